@@ -1,0 +1,52 @@
+// The core's allocator for large blocks. Every block is recorded in a fixed
+// table so the facade can free them all at once; a 2 MB scratch arena serves
+// short-lived pieces of the park-file code; a small byte-stream generator
+// feeds the keyed transform of scrambled file streams.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct MemoryBlockEntry {
+    void* pointer;  // null = free entry
+    int32_t size;   // the size asked for
+};
+
+class MemoryManager {
+public:
+    static constexpr int kBlockCount = 8192;
+    static constexpr int32_t kScratchSize = 0x200000;
+
+    static void Create();   // replaces any existing manager (freeing its blocks)
+    static void Destroy();  // frees everything and clears g_pMemoryManager
+
+    void* Alloc(int32_t size);                  // null when the table is full, size <= 0 or out of memory
+    void Free(void* pointer);                   // untracked pointers are left alone
+    void* Realloc(void* pointer, int32_t size); // null (nothing changed) when untracked or out of memory
+    void FreeAll();                             // the arena among them
+
+    uint8_t* GetScratch() const { return m_pScratch; }
+    int32_t GetScratchSize() const { return m_iScratchSize; }
+    uint8_t* GetScratchBlock() const { return m_pScratch; }
+    void ResetScratch() { m_iScratchUsed = 0; }
+    void* ScratchAlloc(int32_t size);           // rounded up to 4 bytes; null when it does not fit
+    static void EmptyHook() {}
+
+    void SetStreamWord(int index, uint32_t value); // index 0 or 1; others ignored
+    void FillStream(uint8_t* buffer, int32_t count);
+
+    int32_t GetScratchUsed() const { return m_iScratchUsed; }
+    const MemoryBlockEntry& GetEntry(int index) const { return m_aBlocks[index]; }
+
+private:
+    MemoryManager();
+    int FindEntry(const void* pointer) const;
+
+    uint8_t* m_pScratch = nullptr;
+    int32_t m_iScratchSize = 0;
+    int32_t m_iScratchUsed = 0;
+    uint32_t m_aStreamWords[2] = {0, 0};
+    MemoryBlockEntry m_aBlocks[kBlockCount];
+};
+
+extern MemoryManager* g_pMemoryManager;

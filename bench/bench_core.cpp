@@ -1,0 +1,2 @@
+// Benchmarks of the simulation core.
+#include <benchmark/benchmark.h>

@@ -1,0 +1,20 @@
+// Command-line options of the quarnby executable.
+#pragma once
+
+#include <string>
+
+struct LinuxOptions {
+    bool help = false;
+    bool headless = false;
+    bool version = false;
+    std::string dataFolder;     // --data DIR
+    std::string docsFolder;     // --docs DIR
+    int frames = -1;            // --frames N: frames to run headless (-1: until closed)
+    std::string screenshot;     // --screenshot FILE.png
+    std::string openFile;       // a park, scenario or design to open
+    std::string error;          // set when the command line is bad
+};
+
+// Parses argv; on a bad command line sets error and returns false.
+bool LinuxOptionsParse(int argc, const char* const* argv, LinuxOptions& options);
+const char* LinuxOptionsUsage();

@@ -1,0 +1,51 @@
+// Entry of the quarnby executable on Linux: parses the command line, makes
+// the engine with its folders and runs the game, in a window or headless.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "Shared/BrannicEngine2/DebugLog.h"
+#include "platform/linux/BrannicEngineLinux.h"
+#include "platform/linux/LinuxOptions.h"
+#include "platform/linux/LinuxPaths.h"
+
+namespace {
+// The data folder beside the executable (the build's data folder).
+std::string DefaultDataFolder(const char* argv0)
+{
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
+    if (error)
+        exe = std::filesystem::absolute(argv0, error);
+    return (exe.parent_path() / "data").string();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    LinuxOptions options;
+    if (!LinuxOptionsParse(argc, argv, options)) {
+        std::fprintf(stderr, "quarnby: %s\n%s", options.error.c_str(), LinuxOptionsUsage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(LinuxOptionsUsage(), stdout);
+        return 0;
+    }
+    if (options.dataFolder.empty())
+        options.dataFolder = DefaultDataFolder(argv[0]);
+    if (options.docsFolder.empty())
+        options.docsFolder = LinuxDefaultDocumentsFolder();
+
+    auto engine = std::make_unique<BrannicEngineLinux>(options.dataFolder, options.docsFolder);
+    g_pEngine = engine.get();
+    std::printf("Quarnby %s\n", engine->GetAppVersion().c_str());
+    if (options.version) {
+        g_pEngine = nullptr;
+        return 0;
+    }
+    DebugLog("Quarnby: data %s, documents %s%s", engine->GetResourcePath("", "").c_str(),
+             engine->GetDocumentPath().c_str(), options.headless ? ", headless" : "");
+    g_pEngine = nullptr;
+    return 0;
+}

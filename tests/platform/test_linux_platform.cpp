@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "platform/linux/BrannicEngineLinux.h"
+#include "platform/linux/LinuxOptions.h"
+#include "platform/linux/LinuxPaths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path FreshFolder(const char* name)
+{
+    fs::path folder = fs::path(QUARNBY_TEST_TMP) / "platform" / name;
+    fs::remove_all(folder);
+    return folder;
+}
+} // namespace
+
+TEST(LinuxOptions, ParsesTheDocumentedOptions)
+{
+    const char* argv[] = {"quarnby", "--headless", "--data", "/d", "--docs", "/u", "--frames", "40",
+                          "--screenshot", "out.png", "park.sv6"};
+    LinuxOptions options;
+    ASSERT_TRUE(LinuxOptionsParse(11, argv, options)) << options.error;
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.dataFolder, "/d");
+    EXPECT_EQ(options.docsFolder, "/u");
+    EXPECT_EQ(options.frames, 40);
+    EXPECT_EQ(options.screenshot, "out.png");
+    EXPECT_EQ(options.openFile, "park.sv6");
+}
+
+TEST(LinuxOptions, RefusesBadCommandLines)
+{
+    struct Case { std::vector<const char*> argv; };
+    const Case cases[] = {
+        {{"quarnby", "--frames"}},
+        {{"quarnby", "--frames", "-3"}},
+        {{"quarnby", "--frames", "12x"}},
+        {{"quarnby", "--bogus"}},
+        {{"quarnby", "a.sv6", "b.sv6"}},
+    };
+    for (const Case& c : cases) {
+        LinuxOptions options;
+        EXPECT_FALSE(LinuxOptionsParse(static_cast<int>(c.argv.size()), c.argv.data(), options)) << c.argv[1];
+        EXPECT_FALSE(options.error.empty());
+    }
+}
+
+TEST(LinuxPaths, DocumentsFollowEnvironment)
+{
+    // The test runner points QUARNBY_DOCS at the build's temporary folder.
+    const char* docs = std::getenv("QUARNBY_DOCS");
+    ASSERT_NE(docs, nullptr);
+    EXPECT_EQ(LinuxDefaultDocumentsFolder(), docs);
+}
+
+TEST(BrannicEngineLinux, FoldersAndResourcePaths)
+{
+    fs::path docs = FreshFolder("docs");
+    BrannicEngineLinux engine("/game/data", docs.string());
+    EXPECT_TRUE(fs::is_directory(docs));
+    EXPECT_EQ(engine.GetResourcePath("g1", "dat"), "/game/data/g1.dat");
+    EXPECT_EQ(engine.GetDocumentPath(), docs.string() + "/");
+    EXPECT_EQ(engine.GetSavePath(), engine.GetDocumentPath());
+    EXPECT_EQ(engine.GetAppVersion().find('.') != std::string::npos, true);
+}
+
+TEST(BrannicEngineLinux, DeviceIdIsStableBetweenRuns)
+{
+    fs::path docs = FreshFolder("device");
+    std::string first = BrannicEngineLinux("/data", docs.string()).GetDeviceID();
+    std::string second = BrannicEngineLinux("/data", docs.string()).GetDeviceID();
+    EXPECT_EQ(first.size(), 36u);
+    EXPECT_EQ(first, second);
+}
+
+TEST(BrannicEngineLinux, SavesPictureAsPng)
+{
+    fs::path docs = FreshFolder("photos");
+    BrannicEngineLinux engine("/data", docs.string());
+    std::vector<uint8_t> pixels(4 * 3 * 4, 0x80);
+    EXPECT_TRUE(engine.SaveImageToPhotos(pixels.data(), static_cast<int>(pixels.size()), 4, 3));
+    EXPECT_FALSE(engine.SaveImageToPhotos(pixels.data(), 10, 4, 3));
+    int pngs = 0;
+    for (const auto& entry : fs::directory_iterator(docs / "Pictures")) {
+        EXPECT_EQ(entry.path().extension(), ".png");
+        ++pngs;
+    }
+    EXPECT_EQ(pngs, 1);
+}
