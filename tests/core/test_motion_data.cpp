@@ -13,10 +13,11 @@ TEST(MotionData, BuiltInBlobStartsWithStraightRun)
     EXPECT_EQ(MotionDataGetPathLength(path), 32);
     MotionEntry entries[3];
     std::memcpy(entries, path, sizeof entries);
-    EXPECT_EQ(entries[0].x, 31);
-    EXPECT_EQ(entries[0].y, 16);
-    EXPECT_EQ(entries[1].x, 30);
-    EXPECT_EQ(entries[2].x, 29);
+    // Copies: the record is packed, so its fields must not be bound by reference.
+    EXPECT_EQ(int{entries[0].x}, 31);
+    EXPECT_EQ(int{entries[0].y}, 16);
+    EXPECT_EQ(int{entries[1].x}, 30);
+    EXPECT_EQ(int{entries[2].x}, 29);
     const uint8_t* list = MotionDataGetList(0);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list[-1], 6);
