@@ -1,0 +1,41 @@
+// The fixed values that are ours to choose and that saved files, shipped data
+// and the data tools depend on. Each was chosen once: never change one, or
+// every file written with it stops reading back. New ones go at the end of
+// their section, each with a one-line comment.
+#pragma once
+
+#include <cstdint>
+
+// --- Park file chunks (encodings 3 to 5) ----------------------------------------
+constexpr uint8_t kChunkRotateStart = 1;    // left rotation, in bits, of byte 0 of a rotated chunk
+constexpr uint8_t kChunkRotateStep = 2;     // added to the rotation for each further byte, modulo 8
+constexpr uint8_t kChunkKeyStart = 0xA5;    // first key byte of a keyed chunk (encoding 4)
+constexpr uint8_t kChunkKeyAdd = 0x3B;      // key update: key = (key + add) ^ xor; the pair gives a period of 256
+constexpr uint8_t kChunkKeyXor = 0x6C;      // second half of the key update above
+
+// --- Track design files ----------------------------------------------------------
+// The stored checksum is the computed one minus a marker; the reader accepts any of four.
+constexpr uint32_t kTrackDesignMarker = 0x1D4C1A2Bu;            // designs without a speed piece
+constexpr uint32_t kTrackDesignMarkerSpeedPiece = 0x1D4C1A2Fu;  // designs whose flags have bit 15 set
+constexpr uint32_t kTrackDesignMarkerOlder = 0x0C5E3D91u;       // designs of the earlier format
+constexpr uint32_t kTrackDesignMarkerOlderSpeed = 0x0C5E3D95u;  // the same, with a speed piece
+
+// --- Scrambled data files (".sea") ------------------------------------------------
+// The two stream-generator seeds come from the file's base name: seed 0 is an
+// FNV-1a hash from kScrambleSeedBasis, seed 1 a multiplicative hash from
+// kScrambleSeedStart; each is then mixed with its XOR word.
+constexpr uint32_t kScrambleSeedBasis = 0x811C9DC5u;   // FNV-1a offset basis
+constexpr uint32_t kScrambleSeedPrime = 0x01000193u;   // FNV-1a prime
+constexpr uint32_t kScrambleSeedXor0 = 0x5EA7C0DEu;    // mixed into seed 0
+constexpr uint32_t kScrambleSeedStart = 0x2545F491u;   // start of the second hash
+constexpr uint32_t kScrambleSeedMultiplier = 0x9E3779B1u; // second hash: h = (h ^ byte) * this
+constexpr uint32_t kScrambleSeedXor1 = 0x3C6EF372u;    // mixed into seed 1
+constexpr int32_t kScrambleKeystreamSize = 4096;       // keystream bytes per scrambled stream
+// A byte at file position p is combined (XOR) with keystream[p % 4096] and
+// keystream[(p / 4096 * kScrambleBlockStep + kScrambleBlockStart) % 4096], so
+// that every 4 KB block of a file sees a different pair.
+constexpr uint32_t kScrambleBlockStep = 0x0BB5u;       // odd, so the block index walks the whole keystream
+constexpr uint32_t kScrambleBlockStart = 0x0715u;      // block 0's second keystream index
+
+// --- Device identity -------------------------------------------------------------
+constexpr uint32_t kDeviceIdHashMultiplier = 33;       // hash = hash * 33 ^ byte, from 0
