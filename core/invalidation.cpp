@@ -1,0 +1,5 @@
+// Stand-in until the views and the refresh queue exist.
+#include "core/invalidation.h"
+
+void ScreenRefreshRequest(int, int) {}
+void ViewDirtyAllColumns() {}
