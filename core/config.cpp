@@ -13,12 +13,12 @@
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/app_records.h"
-#include "core/audio.h"
+#include "core/sound_glue.h"
 #include "core/constants.h"
 #include "core/file_system.h"
 #include "core/guests.h"
-#include "core/invalidation.h"
-#include "core/language.h"
+#include "core/invalidate.h"
+#include "core/text.h"
 #include "core/map.h"
 #include "core/park.h"
 

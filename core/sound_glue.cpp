@@ -1,4 +1,4 @@
 // Stand-in until the sound glue exists: nothing plays yet.
-#include "core/audio.h"
+#include "core/sound_glue.h"
 
 void AudioApplySoundOptions() {}

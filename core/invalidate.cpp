@@ -1,5 +1,5 @@
 // Stand-in until the views and the refresh queue exist.
-#include "core/invalidation.h"
+#include "core/invalidate.h"
 
 void ScreenRefreshRequest(int, int) {}
 void ViewDirtyAllColumns() {}

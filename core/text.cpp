@@ -1,4 +1,4 @@
 // Stand-in until the language module exists: English.
-#include "core/language.h"
+#include "core/text.h"
 
 int LanguageGet() { return 0; }
