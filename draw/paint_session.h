@@ -151,6 +151,7 @@ int PaintAddImageWithBox(uint32_t imageId, uint16_t z, int16_t xOffset, int16_t 
                          int16_t yLength, int16_t zLength, int32_t boxX, int32_t boxY, int32_t boxZ);
 int PaintAddImageAsChild(uint32_t imageId, uint16_t z, int16_t xOffset, int16_t yOffset, int16_t xLength,
                          int16_t yLength, int16_t zLength, int32_t boxX, int32_t boxY, int32_t boxZ);
+// All callers but one pass an ignored second argument; it is kept for them.
 // drawBase non-zero: baseColour | baseImage first (baseColour 0x7FFFFFFF = the
 // supports colour word, baseZOffset 0x7FFFFFFF = 0) at offset (0, 0), then the
 // image as its child; else the image alone. The second argument is not read.

@@ -38,7 +38,8 @@ extern StationPaintState g_StationPaint;
 
 // Selects the images of the ride's station style. Flags bit 0: the tall variant
 // (+6, heights 39 / 47); bit 1: fence height 31 (47 with bit 0). The colour
-// bits of the style stay only while the third colour word is 0x20000000.
+// bits of the style stay only while the third colour word (index 2 of
+// g_aTrackColours, the word after the supports word) is 0x20000000.
 void StationPaintSetStyle(uint8_t rideIndex, uint32_t flags);
 // Steps the fence image to the next one (not the platform image).
 void StationPaintNextImage();

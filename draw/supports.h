@@ -28,7 +28,8 @@ constexpr uint8_t kSupportFlagPreview = 0x02;  // slot 9: painted alone for the 
 extern SupportHeightSlot g_aSupportSlots[kSupportSlotCount];
 
 // The struct behind which block supports chain a top piece marked for chaining.
-// Painters set it; nothing resets it.
+// Painters set it; nothing resets it. (Also known to painters as the support
+// top anchor; this is its one name.)
 extern PaintStruct* g_pSupportTopParent;
 
 // Segment centres in the painter's frame: corners 0-3, centre 4, edge middles 5-8.
@@ -206,6 +207,8 @@ bool PaintSupportBlocksAboveBase(uint16_t height, uint32_t style, uint32_t colou
 // clear adds extra units above height; set, 0x10000 - extra units of the second
 // piece set from height - 1 upward. Afterwards the segment holds 0xFFFF (a
 // braced-from neighbour holds height) with 0x20 in its slope byte.
+// Chosen where callers' accounts differ: a braced top below 0 returns 1 (not
+// 0), and the post's own segment is left at 0xFFFF (not at height).
 int PaintSupportPost(uint16_t height, int segment, uint32_t supportType, uint32_t colour, uint16_t extra);
 // Only on tiles where bit 5 of (map x XOR map y) is clear; elsewhere 1.
 int PaintSupportPostCheckered(uint16_t height, int segment, uint32_t supportType, uint32_t colour, uint16_t extra);

@@ -24,6 +24,7 @@ constexpr uint32_t kTrackColourThirdPlain = 0x20000000;
 
 // Steps added with 16-bit wrap to a packed tile position (tile x | tile y << 8):
 // x - 1, y - 1, x + 1, y + 1, twice, so that view rotation + 1 stays in range.
+// (Station painters also call it the neighbour offsets; this is its one name.)
 constexpr std::array<uint16_t, 8> g_aPackedTileSteps = {{
     0xFFFF, 0xFF00, 0x0001, 0x0100, 0xFFFF, 0xFF00, 0x0001, 0x0100,
 }};

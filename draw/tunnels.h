@@ -22,7 +22,8 @@ struct TunnelList {
 extern TunnelList g_TunnelList;
 
 // Side 0 or 1 appends ((height + heightOffset) >> 4, type) and ends the list
-// with 255; side 2 sets the vertical entry; other sides do nothing.
+// with 255; side 2 sets the vertical entry (both bytes); other sides do nothing.
+// No result: no caller reads one.
 void PaintPushTunnel(int side, uint16_t height, uint8_t tunnelType, int16_t heightOffset);
 // Empties both lists and the vertical entry; the tile painter calls it per tile.
 void TunnelListReset();
