@@ -26,6 +26,8 @@ uint32_t Get32(const uint8_t* p) { return Get16(p) | static_cast<uint32_t>(Get16
 
 // The largest image side we accept; larger values only come from damage.
 constexpr int kSpriteSideMax = 4096;
+// A sprite file larger than this is not ours; it is refused before it fills memory.
+constexpr size_t kSpriteFileSizeMax = 256u << 20;
 
 // The loaded sprite file, kept for the lifetime of its ids.
 std::vector<uint8_t> s_SpriteFileData;
@@ -188,9 +190,13 @@ int SpriteFileLoadFrom(const char* path)
     std::vector<uint8_t> bytes;
     uint8_t buffer[65536];
     size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0 && bytes.size() <= kSpriteFileSizeMax)
         bytes.insert(bytes.end(), buffer, buffer + got);
     std::fclose(file);
+    if (bytes.size() > kSpriteFileSizeMax) {
+        DebugLog("SpriteFile: %s is larger than any sprite file", path);
+        return 0;
+    }
 
     if (bytes.size() < kSpriteTableHeaderSize) {
         DebugLog("SpriteFile: %s is too short", path);
