@@ -1,0 +1,208 @@
+// The game palette: built-in colours, the working palette, the palette maps
+// and the animation of the range 243-254.
+#include "draw/palette.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "draw/sprite.h"
+
+uint8_t g_aWorkingPalette[kPaletteSize][4];
+const uint8_t g_aBuiltinPalette[kPaletteSize][4] = {
+#include "data/palette/palette.inc"
+};
+ColourRemap g_aPaletteMaps[kPaletteMapCount];
+uint32_t g_uWaterObjectImageBase = 0xFFFFFFFF;
+
+namespace {
+
+enum class PaletteMapKind : uint8_t { Recolour, Tint, Darken };
+struct PaletteMapSource {
+    int number;
+    PaletteMapKind kind;
+    int colour;
+    int strength;   // percent
+};
+constexpr PaletteMapSource kPaletteMapSources[] = {
+#include "data/palette/maps.inc"
+};
+constexpr int kGlassMapFirst = 115;   // glass in colour c blends through map 115 + c
+constexpr int kGlassStrength = 45;
+
+uint8_t s_aColourShades[kColourCount][kRemapShades];
+// Colours the animated range cycles through, blue, green, red, x.
+uint8_t s_aAnimationSource[kPaletteAnimatedLast - kPaletteAnimatedFirst + 1][4];
+
+bool IsMatchCandidate(int index)
+{
+    // Remapped and animated entries change meaning at draw time, so a blend
+    // never lands on them.
+    if (index == kPaletteTransparent)
+        return false;
+    if (index >= kPalettePrimaryRemapFirst && index < kPaletteTertiaryRemapFirst + kRemapShades)
+        return false;
+    return index < kPaletteAnimatedFirst || index > kPaletteAnimatedLast;
+}
+
+uint8_t NearestColour(int r, int g, int b)
+{
+    int best = 1;
+    int bestDistance = 1 << 30;
+    for (int i = 0; i < kPaletteSize; i++) {
+        if (!IsMatchCandidate(i))
+            continue;
+        const int dr = r - g_aBuiltinPalette[i][0];
+        const int dg = g - g_aBuiltinPalette[i][1];
+        const int db = b - g_aBuiltinPalette[i][2];
+        const int distance = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = i;
+        }
+    }
+    return static_cast<uint8_t>(best);
+}
+
+int Brightness(int index)
+{
+    return (g_aBuiltinPalette[index][0] * 3 + g_aBuiltinPalette[index][1] * 4 + g_aBuiltinPalette[index][2] * 2) / 9;
+}
+
+void BuildMap(const PaletteMapSource& source, ColourRemap* pMap)
+{
+    const int colour = std::clamp(source.colour, 0, kColourCount - 1);
+    const uint8_t* tint = g_aBuiltinPalette[PaletteRampIndex(colour, 3)];
+    for (int i = 0; i < kPaletteSize; i++) {
+        if (i == kPaletteTransparent) {
+            pMap->aMap[i] = 0;
+            continue;
+        }
+        switch (source.kind) {
+        case PaletteMapKind::Recolour: {
+            const int shade = std::min(kColourRampShades - 1, Brightness(i) * kColourRampShades / 256);
+            pMap->aMap[i] = PaletteRampIndex(colour, shade);
+            break;
+        }
+        case PaletteMapKind::Tint:
+        case PaletteMapKind::Darken: {
+            const int a = source.strength;
+            const int tr = source.kind == PaletteMapKind::Tint ? tint[0] : 0;
+            const int tg = source.kind == PaletteMapKind::Tint ? tint[1] : 0;
+            const int tb = source.kind == PaletteMapKind::Tint ? tint[2] : 0;
+            pMap->aMap[i] = NearestColour((g_aBuiltinPalette[i][0] * (100 - a) + tr * a) / 100,
+                                          (g_aBuiltinPalette[i][1] * (100 - a) + tg * a) / 100,
+                                          (g_aBuiltinPalette[i][2] * (100 - a) + tb * a) / 100);
+            break;
+        }
+        }
+    }
+}
+
+void CopyBuiltinEntry(int index)
+{
+    g_aWorkingPalette[index][0] = g_aBuiltinPalette[index][2];
+    g_aWorkingPalette[index][1] = g_aBuiltinPalette[index][1];
+    g_aWorkingPalette[index][2] = g_aBuiltinPalette[index][0];
+    g_aWorkingPalette[index][3] = 0;
+}
+
+void ResetAnimationSource()
+{
+    for (int i = kPaletteAnimatedFirst; i <= kPaletteAnimatedLast; i++) {
+        uint8_t* e = s_aAnimationSource[i - kPaletteAnimatedFirst];
+        e[0] = g_aBuiltinPalette[i][2];
+        e[1] = g_aBuiltinPalette[i][1];
+        e[2] = g_aBuiltinPalette[i][0];
+        e[3] = 0;
+    }
+}
+
+// Palette images hold `width` entries of blue, green, red from index xOffset.
+const SpriteElement* PaletteImage(uint32_t id)
+{
+    if (id >= kSpriteTableSize)
+        return nullptr;
+    const SpriteElement& e = g_aSpriteElements[id];
+    if (e.pData == nullptr || !(e.flags & kSpriteFlagPalette) || e.xOffset < 0 || e.width <= 0 ||
+        e.xOffset + e.width > kPaletteSize)
+        return nullptr;
+    return &e;
+}
+
+} // namespace
+
+const uint8_t* PaletteColourShades(int colour)
+{
+    if (colour < 0 || colour >= kColourCount)
+        return nullptr;
+    return s_aColourShades[colour];
+}
+
+void PaletteResetWorking()
+{
+    for (int i = 0; i < kPaletteSize; i++)
+        CopyBuiltinEntry(i);
+    ResetAnimationSource();
+}
+
+void PaletteRemapsBuild()
+{
+    for (int c = 0; c < kColourCount; c++)
+        for (int k = 0; k < kRemapShades; k++)
+            s_aColourShades[c][k] = PaletteRampIndex(c, k * kColourRampShades / kRemapShades);
+
+    for (int m = 0; m < kPaletteMapCount; m++)
+        for (int i = 0; i < kPaletteSize; i++)
+            g_aPaletteMaps[m].aMap[i] = static_cast<uint8_t>(i);
+    for (int c = 0; c < kColourCount; c++)
+        for (int k = 0; k < kRemapShades; k++)
+            g_aPaletteMaps[c].aMap[kPalettePrimaryRemapFirst + k] = s_aColourShades[c][k];
+    for (const PaletteMapSource& source : kPaletteMapSources)
+        BuildMap(source, &g_aPaletteMaps[source.number]);
+    for (int c = 0; c < kColourCount; c++)
+        BuildMap({kGlassMapFirst + c, PaletteMapKind::Tint, c, kGlassStrength}, &g_aPaletteMaps[kGlassMapFirst + c]);
+    ResetAnimationSource();
+}
+
+void PaletteAnimate(uint32_t clockMs)
+{
+    // 243-246 water sparkle and 247-250 chasing lights rotate; 251-254 blink in pairs.
+    const uint32_t sparkle = (clockMs / 160) & 3;
+    const uint32_t chase = (clockMs / 100) & 3;
+    const bool blinkOn = ((clockMs / 500) & 1) == 0;
+    for (int i = 0; i < 4; i++) {
+        std::memcpy(g_aWorkingPalette[243 + i], s_aAnimationSource[(i + sparkle) & 3], 4);
+        std::memcpy(g_aWorkingPalette[247 + i], s_aAnimationSource[4 + ((i + chase) & 3)], 4);
+    }
+    for (int i = 0; i < 2; i++) {
+        std::memcpy(g_aWorkingPalette[251 + i], s_aAnimationSource[blinkOn ? 8 + i : 10 + i], 4);
+        std::memcpy(g_aWorkingPalette[253 + i], s_aAnimationSource[blinkOn ? 10 + i : 8 + i], 4);
+    }
+}
+
+void PaletteApplyWaterObject()
+{
+    // Without a water object the built-in water colours come back.
+    for (int i = 238; i <= 242; i++)
+        CopyBuiltinEntry(i);
+    ResetAnimationSource();
+    if (g_uWaterObjectImageBase > kImageIndexMask)
+        return;
+    if (const SpriteElement* e = PaletteImage(g_uWaterObjectImageBase)) {
+        for (int i = 0; i < e->width; i++) {
+            std::memcpy(g_aWorkingPalette[e->xOffset + i], e->pData + 3 * i, 3);
+            g_aWorkingPalette[e->xOffset + i][3] = 0;
+        }
+    }
+    // base + 1 gives the sparkle colours, base + 4 the chasing lights.
+    const uint32_t sources[2] = {g_uWaterObjectImageBase + 1, g_uWaterObjectImageBase + 4};
+    for (int s = 0; s < 2; s++) {
+        if (const SpriteElement* e = PaletteImage(sources[s])) {
+            for (int i = 0; i < std::min<int>(e->width, 4); i++) {
+                std::memcpy(s_aAnimationSource[4 * s + i], e->pData + 3 * i, 3);
+                s_aAnimationSource[4 * s + i][3] = 0;
+            }
+        }
+    }
+}

@@ -1,0 +1,308 @@
+// The sprite table and the sprite drawer: clipping against the target, zoom,
+// raw and run-length images, colour remaps and see-through blending.
+#include "draw/sprite.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <cstring>
+
+#include "draw/draw_target.h"
+#include "draw/palette.h"
+#include "draw/sprite_file.h"
+
+SpriteElement g_aSpriteElements[kSpriteTableSize];
+
+namespace {
+
+constexpr int kLineMax = 4096;   // widest image the masked drawer decodes
+int32_t s_iLastSpriteWidth;
+int32_t s_iLastSpriteHeight;
+
+uint16_t Get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+uint32_t Get32(const uint8_t* p) { return Get16(p) | static_cast<uint32_t>(Get16(p + 2)) << 16; }
+
+// Floor and ceiling of a / 2^shift for any sign of a.
+int32_t FloorShift(int32_t a, int shift) { return a >> shift; }
+int32_t CeilShift(int32_t a, int shift) { return -((-a) >> shift); }
+
+const SpriteElement* ImageOf(uint32_t imageId)
+{
+    const uint32_t index = imageId & kImageIndexMask;
+    const SpriteElement& e = g_aSpriteElements[index];
+    if (e.pData == nullptr || e.width <= 0 || e.height <= 0 || (e.flags & kSpriteFlagPalette))
+        return nullptr;
+    if (!(e.flags & (kSpriteFlagRaw | kSpriteFlagRunLength)))
+        return nullptr;
+    return &e;
+}
+
+// How source pixels become target pixels.
+struct PixelMode {
+    const uint8_t* pMap = nullptr;  // source pixel -> colour (null: as stored)
+    bool blend = false;             // pMap applies to the pixel beneath instead
+};
+
+// Builds the pixel mode of an image id; `scratch` holds a map composed for it.
+bool PixelModeFor(uint32_t imageId, uint8_t tertiaryColour, ColourRemap* scratch, PixelMode* pMode)
+{
+    const bool primary = imageId & kImageFlagPrimary;
+    const bool blend = imageId & kImageFlagBlend;
+    const bool secondary = imageId & kImageFlagSecondary;
+    if (blend && !secondary) {
+        const uint32_t number = (imageId >> kImagePrimaryShift) & kImageBlendMapMask;
+        if (number >= static_cast<uint32_t>(kPaletteMapCount))
+            return false;
+        pMode->pMap = g_aPaletteMaps[number].aMap;
+        pMode->blend = true;
+        return true;
+    }
+    if (secondary) {
+        // Primary and secondary ranges take the id's colours; without bit 29
+        // the tertiary range takes the caller's third colour as well.
+        for (int i = 0; i < kPaletteSize; i++)
+            scratch->aMap[i] = static_cast<uint8_t>(i);
+        const uint8_t* p = PaletteColourShades((imageId >> kImagePrimaryShift) & kImageColourMask);
+        const uint8_t* s = PaletteColourShades((imageId >> kImageSecondaryShift) & kImageColourMask);
+        std::memcpy(&scratch->aMap[kPalettePrimaryRemapFirst], p, kRemapShades);
+        std::memcpy(&scratch->aMap[kPaletteSecondaryRemapFirst], s, kRemapShades);
+        if (!primary) {
+            const uint8_t* t = PaletteColourShades(tertiaryColour & kImageColourMask);
+            std::memcpy(&scratch->aMap[kPaletteTertiaryRemapFirst], t, kRemapShades);
+        }
+        pMode->pMap = scratch->aMap;
+        return true;
+    }
+    if (primary) {
+        pMode->pMap = g_aPaletteMaps[(imageId >> kImagePrimaryShift) & kImageRemapMask].aMap;
+        return true;
+    }
+    return true;
+}
+
+inline void PutPixel(uint8_t* dst, uint8_t value, const PixelMode& mode)
+{
+    if (value == 0)
+        return;
+    if (mode.blend)
+        *dst = mode.pMap[*dst];
+    else
+        *dst = mode.pMap != nullptr ? mode.pMap[value] : value;
+}
+
+// Calls fn(x, length, pixels) for every run of row r; a raw row is one run
+// whose zero pixels stay transparent.
+template <typename Fn>
+void ForEachRun(const SpriteElement& e, int r, Fn&& fn)
+{
+    if (e.flags & kSpriteFlagRunLength) {
+        const uint8_t* p = e.pData + Get32(e.pData + 4 * static_cast<size_t>(r));
+        for (;;) {
+            const uint8_t header = *p;
+            const int length = header & kSpriteRunMax;
+            const int x = Get16(p + 1);
+            p += 3;
+            // Object images are not checked at load; never write past the row.
+            if (x + length > e.width)
+                return;
+            if (length > 0)
+                fn(x, length, p);
+            p += length;
+            if (header & kSpriteRunLast)
+                return;
+        }
+    } else {
+        fn(0, e.width, e.pData + static_cast<size_t>(r) * e.width);
+    }
+}
+
+// Draws image e with its top-left pixel at screen (left, top).
+void DrawImage(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_t top, const PixelMode& mode)
+{
+    const int z = t.zoomShift;
+    const int32_t targetWidth = t.width >> z;
+    const int32_t targetHeight = t.height >> z;
+    const int32_t stride = targetWidth + t.pitch;
+    // Target row py shows screen row t.y + (py << z), which is image row r.
+    const int32_t rowFirst = std::max<int32_t>(0, CeilShift(top - t.y, z));
+    const int32_t rowEnd = std::min<int32_t>(targetHeight, CeilShift(top + e.height - t.y, z));
+    for (int32_t py = rowFirst; py < rowEnd; py++) {
+        const int r = t.y + (py << z) - top;
+        uint8_t* dstRow = t.pBits + static_cast<ptrdiff_t>(py) * stride;
+        ForEachRun(e, r, [&](int x, int length, const uint8_t* pixels) {
+            const int32_t from = left + x - t.x;   // screen offset of the run within the target
+            const int32_t pxFirst = std::max<int32_t>(0, CeilShift(from, z));
+            const int32_t pxEnd = std::min<int32_t>(targetWidth, CeilShift(from + length, z));
+            for (int32_t px = pxFirst; px < pxEnd; px++)
+                PutPixel(dstRow + px, pixels[(px << z) - from], mode);
+        });
+    }
+}
+
+// Decodes row r of e into line[0..width), 0 where transparent.
+void DecodeRow(const SpriteElement& e, int r, uint8_t* line)
+{
+    std::memset(line, 0, static_cast<size_t>(e.width));
+    ForEachRun(e, r, [&](int x, int length, const uint8_t* pixels) { std::memcpy(line + x, pixels, length); });
+}
+
+bool TargetUsable(const DrawTarget* pTarget)
+{
+    return pTarget != nullptr && pTarget->pBits != nullptr && pTarget->zoomShift <= 3 && pTarget->width > 0 &&
+           pTarget->height > 0 && pTarget->pitch >= 0;
+}
+
+} // namespace
+
+void SpriteDraw(DrawTarget* pTarget, uint32_t imageId, int32_t x, int32_t y, uint8_t tertiaryColour,
+                bool ignoreOffsets)
+{
+    if (!TargetUsable(pTarget))
+        return;
+    const SpriteElement* e = ImageOf(imageId);
+    if (e == nullptr)
+        return;
+    s_iLastSpriteWidth = e->width;
+    s_iLastSpriteHeight = e->height;
+
+    ColourRemap scratch;
+    PixelMode mode;
+    if (!PixelModeFor(imageId, tertiaryColour, &scratch, &mode))
+        return;
+
+    // A zoomed-out view draws the image's half-size twin where it has one, on
+    // the target seen one zoom step closer at half the coordinates.
+    const uint32_t index = imageId & kImageIndexMask;
+    if (pTarget->zoomShift > 0 && (e->flags & kSpriteFlagHasZoomed) && e->zoomedOffset != 0 &&
+        e->zoomedOffset <= index) {
+        const SpriteElement* twin = ImageOf(index - e->zoomedOffset);
+        if (twin != nullptr) {
+            DrawTarget half = *pTarget;
+            half.x = FloorShift(pTarget->x, 1);
+            half.y = FloorShift(pTarget->y, 1);
+            half.width = pTarget->width >> 1;
+            half.height = pTarget->height >> 1;
+            half.zoomShift = static_cast<uint8_t>(pTarget->zoomShift - 1);
+            const int32_t left = FloorShift(x, 1) + (ignoreOffsets ? 0 : twin->xOffset);
+            const int32_t top = FloorShift(y, 1) + (ignoreOffsets ? 0 : twin->yOffset);
+            DrawImage(half, *twin, left, top, mode);
+            return;
+        }
+    }
+    const int32_t left = x + (ignoreOffsets ? 0 : e->xOffset);
+    const int32_t top = y + (ignoreOffsets ? 0 : e->yOffset);
+    DrawImage(*pTarget, *e, left, top, mode);
+}
+
+void SpriteDrawMasked(DrawTarget* pTarget, uint32_t maskImageId, uint32_t colourImageId, int32_t x, int32_t y)
+{
+    if (!TargetUsable(pTarget))
+        return;
+    const SpriteElement* mask = ImageOf(maskImageId);
+    const SpriteElement* colour = ImageOf(colourImageId);
+    if (mask == nullptr || colour == nullptr || mask->width > kLineMax || colour->width > kLineMax)
+        return;
+    s_iLastSpriteWidth = mask->width;
+    s_iLastSpriteHeight = mask->height;
+    ColourRemap scratch;
+    PixelMode mode;
+    if (!PixelModeFor(colourImageId, 0, &scratch, &mode))
+        return;
+
+    const DrawTarget& t = *pTarget;
+    const int z = t.zoomShift;
+    const int32_t targetWidth = t.width >> z;
+    const int32_t targetHeight = t.height >> z;
+    const int32_t stride = targetWidth + t.pitch;
+    const int32_t maskLeft = x + mask->xOffset;
+    const int32_t maskTop = y + mask->yOffset;
+    const int32_t colourLeft = x + colour->xOffset;
+    const int32_t colourTop = y + colour->yOffset;
+    uint8_t maskLine[kLineMax];
+    uint8_t colourLine[kLineMax];
+    const int32_t rowFirst = std::max<int32_t>(0, CeilShift(maskTop - t.y, z));
+    const int32_t rowEnd = std::min<int32_t>(targetHeight, CeilShift(maskTop + mask->height - t.y, z));
+    for (int32_t py = rowFirst; py < rowEnd; py++) {
+        const int32_t screenY = t.y + (py << z);
+        const int cr = screenY - colourTop;
+        if (cr < 0 || cr >= colour->height)
+            continue;
+        DecodeRow(*mask, screenY - maskTop, maskLine);
+        DecodeRow(*colour, cr, colourLine);
+        uint8_t* dstRow = t.pBits + static_cast<ptrdiff_t>(py) * stride;
+        const int32_t pxFirst = std::max<int32_t>(0, CeilShift(maskLeft - t.x, z));
+        const int32_t pxEnd = std::min<int32_t>(targetWidth, CeilShift(maskLeft + mask->width - t.x, z));
+        for (int32_t px = pxFirst; px < pxEnd; px++) {
+            const int32_t screenX = t.x + (px << z);
+            const int32_t cc = screenX - colourLeft;
+            if (maskLine[screenX - maskLeft] == 0 || cc < 0 || cc >= colour->width)
+                continue;
+            PutPixel(dstRow + px, colourLine[cc], mode);
+        }
+    }
+}
+
+void RegionPaintSizeGet(int32_t* pWidth, int32_t* pHeight)
+{
+    *pWidth = s_iLastSpriteWidth;
+    *pHeight = s_iLastSpriteHeight;
+}
+
+void ImageClearPaletteAnimation(uint32_t imageId)
+{
+    const SpriteElement* e = ImageOf(imageId);
+    if (e == nullptr || !(e->flags & kSpriteFlagRunLength))
+        return;
+    for (int r = 0; r < e->height; r++) {
+        ForEachRun(*e, r, [](int, int length, const uint8_t* pixels) {
+            // Image data belongs to the loaded file or object, both writable buffers.
+            uint8_t* p = const_cast<uint8_t*>(pixels);
+            for (int i = 0; i < length; i++)
+                if (p[i] >= kPaletteAnimatedFirst && p[i] <= kPaletteAnimatedLast)
+                    p[i] = kPaletteTransparent;
+        });
+    }
+}
+
+void ImageSetMeasure(ImageSet* pSet, bool keepOffsets)
+{
+    const int frames = std::min<int>(pSet->frameCount, kImageSetFrames);
+    const int perFrame = std::clamp<int>(pSet->imagesPerFrame, 0, kImageSetImagesPerFrame);
+    for (int f = 0; f < frames; f++) {
+        int32_t minX = INT32_MAX, minY = INT32_MAX, maxX = INT32_MIN, maxY = INT32_MIN;
+        for (int i = 0; i < perFrame; i++) {
+            const int slot = f * kImageSetImagesPerFrame + i;
+            const SpriteElement& e = g_aSpriteElements[pSet->aImageIds[slot] & kImageIndexMask];
+            pSet->aOwnX[slot] = e.xOffset;
+            pSet->aOwnY[slot] = e.yOffset;
+            const int32_t x = pSet->ignoreSpriteOffsets ? 0 : e.xOffset;
+            const int32_t y = pSet->ignoreSpriteOffsets ? 0 : e.yOffset;
+            minX = std::min(minX, x);
+            minY = std::min(minY, y);
+            maxX = std::max(maxX, x + e.width);
+            maxY = std::max(maxY, y + e.height);
+        }
+        if (perFrame == 0) {
+            pSet->aWidth[f] = 0;
+            pSet->aHeight[f] = 0;
+            continue;
+        }
+        pSet->aWidth[f] = static_cast<int16_t>(maxX - minX);
+        pSet->aHeight[f] = static_cast<int16_t>(maxY - minY);
+        if (keepOffsets)
+            continue;
+        for (int i = 0; i < perFrame; i++) {
+            const int slot = f * kImageSetImagesPerFrame + i;
+            pSet->aPlaceX[slot] = static_cast<int16_t>((pSet->ignoreSpriteOffsets ? 0 : pSet->aOwnX[slot]) - minX);
+            pSet->aPlaceY[slot] = static_cast<int16_t>((pSet->ignoreSpriteOffsets ? 0 : pSet->aOwnY[slot]) - minY);
+        }
+    }
+}
+
+IndexedImage::IndexedImage(int width, int height)
+    : m_iWidth(std::max(0, width)), m_iHeight(std::max(0, height)),
+      m_pPixels(new uint8_t[static_cast<size_t>(m_iWidth) * m_iHeight]()), m_aPalette()
+{
+}
+
+IndexedImage::~IndexedImage() { delete[] m_pPixels; }

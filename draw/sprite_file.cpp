@@ -1,0 +1,259 @@
+// Reading and writing image tables: the sprite file and the image tables of
+// object files.
+#include "draw/sprite_file.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "Shared/BrannicEngine2/DebugLog.h"
+
+namespace {
+
+void Put16(std::vector<uint8_t>& out, uint32_t v)
+{
+    out.push_back(static_cast<uint8_t>(v));
+    out.push_back(static_cast<uint8_t>(v >> 8));
+}
+void Put32(std::vector<uint8_t>& out, uint32_t v)
+{
+    Put16(out, v & 0xFFFF);
+    Put16(out, v >> 16);
+}
+uint16_t Get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+uint32_t Get32(const uint8_t* p) { return Get16(p) | static_cast<uint32_t>(Get16(p + 2)) << 16; }
+
+// The largest image side we accept; larger values only come from damage.
+constexpr int kSpriteSideMax = 4096;
+// A sprite file larger than this is not ours; it is refused before it fills memory.
+constexpr size_t kSpriteFileSizeMax = 256u << 20;
+
+// The loaded sprite file, kept for the lifetime of its ids.
+std::vector<uint8_t> s_SpriteFileData;
+
+} // namespace
+
+SpriteImage SpriteImageEmpty()
+{
+    const uint8_t pixel = 0;
+    return SpriteImageFromPixels(&pixel, 1, 1, 0, 0);
+}
+
+SpriteImage SpriteImageFromPixels(const uint8_t* pPixels, int width, int height, int xOffset, int yOffset)
+{
+    SpriteImage image;
+    image.width = static_cast<int16_t>(width);
+    image.height = static_cast<int16_t>(height);
+    image.xOffset = static_cast<int16_t>(xOffset);
+    image.yOffset = static_cast<int16_t>(yOffset);
+    image.flags = kSpriteFlagRunLength;
+    std::vector<uint8_t>& out = image.data;
+    out.resize(4 * static_cast<size_t>(height));
+    for (int y = 0; y < height; y++) {
+        const uint32_t rowStart = static_cast<uint32_t>(out.size());
+        std::memcpy(&out[4 * static_cast<size_t>(y)], &rowStart, 4);
+        const uint8_t* row = pPixels + static_cast<size_t>(y) * width;
+        size_t lastHeader = SIZE_MAX;
+        int x = 0;
+        while (x < width) {
+            if (row[x] == 0) {
+                x++;
+                continue;
+            }
+            int length = 0;
+            while (x + length < width && row[x + length] != 0 && length < kSpriteRunMax)
+                length++;
+            lastHeader = out.size();
+            out.push_back(static_cast<uint8_t>(length));
+            Put16(out, static_cast<uint32_t>(x));
+            out.insert(out.end(), row + x, row + x + length);
+            x += length;
+        }
+        if (lastHeader == SIZE_MAX) {
+            out.push_back(kSpriteRunLast);
+            Put16(out, 0);
+        } else {
+            out[lastHeader] |= kSpriteRunLast;
+        }
+    }
+    // Row offsets are stored little-endian whatever the host.
+    for (int y = 0; y < height; y++) {
+        uint32_t v;
+        std::memcpy(&v, &out[4 * static_cast<size_t>(y)], 4);
+        out[4 * y] = static_cast<uint8_t>(v);
+        out[4 * y + 1] = static_cast<uint8_t>(v >> 8);
+        out[4 * y + 2] = static_cast<uint8_t>(v >> 16);
+        out[4 * y + 3] = static_cast<uint8_t>(v >> 24);
+    }
+    return image;
+}
+
+SpriteImage SpriteImagePalette(const uint8_t (*pEntries)[3], int first, int count)
+{
+    SpriteImage image;
+    image.width = static_cast<int16_t>(count);
+    image.height = 1;
+    image.xOffset = static_cast<int16_t>(first);
+    image.flags = kSpriteFlagPalette;
+    for (int i = 0; i < count; i++)
+        image.data.insert(image.data.end(), pEntries[i], pEntries[i] + 3);
+    return image;
+}
+
+std::vector<uint8_t> SpriteImageTableBuild(const std::vector<SpriteImage>& images)
+{
+    size_t dataSize = 0;
+    for (const SpriteImage& image : images)
+        dataSize += image.data.size();
+    std::vector<uint8_t> out;
+    out.reserve(kSpriteTableHeaderSize + kSpriteTableEntrySize * images.size() + dataSize);
+    Put32(out, static_cast<uint32_t>(images.size()));
+    Put32(out, static_cast<uint32_t>(dataSize));
+    uint32_t offset = 0;
+    for (const SpriteImage& image : images) {
+        Put32(out, offset);
+        Put16(out, static_cast<uint16_t>(image.width));
+        Put16(out, static_cast<uint16_t>(image.height));
+        Put16(out, static_cast<uint16_t>(image.xOffset));
+        Put16(out, static_cast<uint16_t>(image.yOffset));
+        Put16(out, image.flags);
+        Put16(out, image.zoomedOffset);
+        offset += static_cast<uint32_t>(image.data.size());
+    }
+    for (const SpriteImage& image : images)
+        out.insert(out.end(), image.data.begin(), image.data.end());
+    return out;
+}
+
+bool SpriteFileWrite(const char* path, const std::vector<SpriteImage>& images)
+{
+    const std::vector<uint8_t> bytes = SpriteImageTableBuild(images);
+    const std::string temporary = std::string(path) + ".tmp";
+    FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (file == nullptr) {
+        DebugLog("SpriteFile: cannot write %s", temporary.c_str());
+        return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed || std::rename(temporary.c_str(), path) != 0) {
+        DebugLog("SpriteFile: cannot write %s", path);
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool SpriteImageCheck(const SpriteElement& image, size_t available)
+{
+    if (image.width < 0 || image.height < 0 || image.width > kSpriteSideMax || image.height > kSpriteSideMax)
+        return false;
+    const size_t width = static_cast<size_t>(image.width);
+    const size_t height = static_cast<size_t>(image.height);
+    if (image.flags & kSpriteFlagPalette)
+        return image.xOffset >= 0 && image.xOffset + image.width <= 256 && 3 * width <= available;
+    if (image.flags & kSpriteFlagRunLength) {
+        if (4 * height > available)
+            return false;
+        for (size_t y = 0; y < height; y++) {
+            size_t at = Get32(image.pData + 4 * y);
+            if (at < 4 * height)
+                return false;
+            for (;;) {
+                if (at + 3 > available)
+                    return false;
+                const uint8_t header = image.pData[at];
+                const size_t length = header & kSpriteRunMax;
+                const size_t x = Get16(image.pData + at + 1);
+                at += 3;
+                if (x + length > width || at + length > available)
+                    return false;
+                at += length;
+                if (header & kSpriteRunLast)
+                    break;
+            }
+        }
+        return true;
+    }
+    // Raw, and any image without a known layout, must hold width x height bytes.
+    return width * height <= available;
+}
+
+int SpriteFileLoadFrom(const char* path)
+{
+    FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) {
+        DebugLog("SpriteFile: cannot open %s", path);
+        return 0;
+    }
+    std::vector<uint8_t> bytes;
+    uint8_t buffer[65536];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0 && bytes.size() <= kSpriteFileSizeMax)
+        bytes.insert(bytes.end(), buffer, buffer + got);
+    std::fclose(file);
+    if (bytes.size() > kSpriteFileSizeMax) {
+        DebugLog("SpriteFile: %s is larger than any sprite file", path);
+        return 0;
+    }
+
+    if (bytes.size() < kSpriteTableHeaderSize) {
+        DebugLog("SpriteFile: %s is too short", path);
+        return 0;
+    }
+    const uint32_t count = Get32(bytes.data());
+    const uint32_t dataSize = Get32(bytes.data() + 4);
+    if (count != kSpriteFileImageCount) {
+        DebugLog("SpriteFile: %s holds %u images, not %u", path, count, kSpriteFileImageCount);
+        return 0;
+    }
+    const size_t dataStart = kSpriteTableHeaderSize + kSpriteTableEntrySize * count;
+    if (bytes.size() != dataStart + dataSize) {
+        DebugLog("SpriteFile: %s is %zu bytes, its table asks for %zu", path, bytes.size(),
+                 dataStart + static_cast<size_t>(dataSize));
+        return 0;
+    }
+    // Check every image before touching the table, so a damaged file changes nothing.
+    std::vector<SpriteElement> elements(count);
+    for (uint32_t id = 0; id < count; id++) {
+        const uint8_t* entry = bytes.data() + kSpriteTableHeaderSize + kSpriteTableEntrySize * id;
+        const uint32_t offset = Get32(entry);
+        SpriteElement& e = elements[id];
+        e.pData = bytes.data() + dataStart + offset;
+        e.width = static_cast<int16_t>(Get16(entry + 4));
+        e.height = static_cast<int16_t>(Get16(entry + 6));
+        e.xOffset = static_cast<int16_t>(Get16(entry + 8));
+        e.yOffset = static_cast<int16_t>(Get16(entry + 10));
+        e.flags = Get16(entry + 12);
+        e.zoomedOffset = Get16(entry + 14);
+        const bool zoomOk = !(e.flags & kSpriteFlagHasZoomed) || (e.zoomedOffset != 0 && e.zoomedOffset <= id);
+        if (offset > dataSize || !zoomOk || !SpriteImageCheck(e, dataSize - offset)) {
+            DebugLog("SpriteFile: image %u of %s is damaged", id, path);
+            return 0;
+        }
+    }
+    s_SpriteFileData = std::move(bytes);
+    // The vector's buffer moved with it; the pointers computed above still point into it.
+    for (uint32_t id = 0; id < count; id++)
+        g_aSpriteElements[id] = elements[id];
+    return 1;
+}
+
+int SpriteFileLoad()
+{
+    if (g_pEngine == nullptr) {
+        DebugLog("SpriteFile: no engine to find \"g1.dat\"");
+        return 0;
+    }
+    const std::string path = g_pEngine->GetResourcePath("g1", "dat");
+    return SpriteFileLoadFrom(path.c_str());
+}
+
+void SpriteFileUnload()
+{
+    for (uint32_t id = 0; id < kSpriteFileImageCount; id++)
+        g_aSpriteElements[id] = SpriteElement{};
+    s_SpriteFileData.clear();
+    s_SpriteFileData.shrink_to_fit();
+}

@@ -1,0 +1,29 @@
+// Tunnel mouths that track painters record for the surface painter of the same
+// tile: two side lists and the vertical-shaft entry.
+#pragma once
+
+#include <cstdint>
+
+struct TunnelEntry {
+    uint8_t height;   // (height + offset) / 16; 255 ends a list
+    uint8_t type;     // tunnel type 0-15
+};
+
+constexpr int kTunnelListCapacity = 65;
+constexpr uint8_t kTunnelNone = 255;
+
+// Side 0 is the tile's high-x edge and side 1 its high-y edge in the view frame
+// (the two sides facing the viewer); the lists end with height 255.
+struct TunnelList {
+    TunnelEntry aSides[2][kTunnelListCapacity];
+    uint8_t aCount[2];
+    TunnelEntry vertical;   // the single vertical-shaft entry; height 255 = none
+};
+extern TunnelList g_TunnelList;
+
+// Side 0 or 1 appends ((height + heightOffset) >> 4, type) and ends the list
+// with 255; side 2 sets the vertical entry (both bytes); other sides do nothing.
+// No result: no caller reads one.
+void PaintPushTunnel(int side, uint16_t height, uint8_t tunnelType, int16_t heightOffset);
+// Empties both lists and the vertical entry; the tile painter calls it per tile.
+void TunnelListReset();

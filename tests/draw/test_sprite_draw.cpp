@@ -1,0 +1,233 @@
+// Sprite drawing: clipping, zoom, remap modes and bad input.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "draw/draw_target.h"
+#include "draw/palette.h"
+#include "draw/sprite.h"
+#include "tests/draw/golden.h"
+#include "tests/draw/sprite_fixtures.h"
+
+namespace {
+
+constexpr uint32_t kArrowImage = kTestImageBase;       // 8 x 6, offsets (-4, -3)
+constexpr uint32_t kArrowRawImage = kTestImageBase + 1;
+constexpr uint32_t kCheckerImage = kTestImageBase + 2; // 16 x 16, zoom test
+constexpr uint32_t kTwinImage = kTestImageBase + 3;    // 8 x 8 half-size twin of the next
+constexpr uint32_t kTwinnedImage = kTestImageBase + 4;
+constexpr uint32_t kRemapImage = kTestImageBase + 5;   // the three remap ranges
+constexpr uint32_t kEmptyId = kTestImageBase + 100;    // never filled
+
+std::vector<uint8_t> ArrowPixels()
+{
+    // An asymmetric shape so that a flip or shift shows.
+    const char* rows[6] = {"...aa...", "..abba..", ".abccba.", "abcddcba", "...dd...", "...ee..f"};
+    std::vector<uint8_t> pixels;
+    for (const char* row : rows)
+        for (int x = 0; x < 8; x++)
+            pixels.push_back(row[x] == '.' ? 0 : static_cast<uint8_t>(PaletteRampIndex(27 - (row[x] - 'a'), 3)));
+    return pixels;
+}
+
+class SpriteDrawTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        PaletteRemapsBuild();
+        const std::vector<uint8_t> arrow = ArrowPixels();
+        PutTestImage(kArrowImage, SpriteImageFromPixels(arrow.data(), 8, 6, -4, -3));
+        PutTestImage(kArrowRawImage, RawImage(arrow, 8, 6, -4, -3));
+
+        std::vector<uint8_t> checker(16 * 16);
+        for (int y = 0; y < 16; y++)
+            for (int x = 0; x < 16; x++)
+                checker[y * 16 + x] = ((x ^ y) & 1) ? PaletteRampIndex(x / 2, 2) : PaletteRampIndex(8 + y / 2, 4);
+        PutTestImage(kCheckerImage, SpriteImageFromPixels(checker.data(), 16, 16, 0, 0));
+
+        std::vector<uint8_t> twin(8 * 8, PaletteRampIndex(11, 3));
+        PutTestImage(kTwinImage, SpriteImageFromPixels(twin.data(), 8, 8, 0, 0));
+        SpriteImage twinned = SpriteImageFromPixels(checker.data(), 16, 16, 0, 0);
+        twinned.flags |= kSpriteFlagHasZoomed;
+        twinned.zoomedOffset = 1;
+        PutTestImage(kTwinnedImage, twinned);
+
+        std::vector<uint8_t> remap(12 * 4);
+        for (int k = 0; k < 12; k++) {
+            remap[k] = static_cast<uint8_t>(kPalettePrimaryRemapFirst + k);
+            remap[12 + k] = static_cast<uint8_t>(kPaletteSecondaryRemapFirst + k);
+            remap[24 + k] = static_cast<uint8_t>(kPaletteTertiaryRemapFirst + k);
+            remap[36 + k] = PaletteRampIndex(k, k % 6);
+        }
+        PutTestImage(kRemapImage, SpriteImageFromPixels(remap.data(), 12, 4, 0, 0));
+    }
+};
+
+TEST_F(SpriteDrawTest, ClipsAtEveryEdge)
+{
+    struct Case {
+        int x, y;                   // where the arrow's anchor goes
+        int targetX, targetY, pitch;
+    };
+    const Case cases[] = {
+        {8, 6, 0, 0, 0},     // inside
+        {1, 6, 0, 0, 0},     // left edge
+        {15, 6, 0, 0, 0},    // right edge
+        {8, 1, 0, 0, 0},     // top edge
+        {8, 11, 0, 0, 0},    // bottom edge
+        {0, 0, 0, 0, 0},     // top-left corner
+        {16, 12, 0, 0, 0},   // bottom-right corner
+        {-4, 6, 0, 0, 0},    // wholly left: nothing
+        {8, 30, 0, 0, 0},    // wholly below: nothing
+        {13, 9, 5, 3, 3},    // a target window away from the origin, rows with padding
+    };
+    GoldenStrip strip(12);
+    for (const Case& c : cases) {
+        TestCanvas canvas(16, 12, 0, c.pitch, c.targetX, c.targetY);
+        SpriteDraw(&canvas.target, kArrowImage, c.x, c.y);
+        TestCanvas raw(16, 12, 0, c.pitch, c.targetX, c.targetY);
+        SpriteDraw(&raw.target, kArrowRawImage, c.x, c.y);
+        EXPECT_EQ(canvas.pixels, raw.pixels) << "raw and run-length images differ at " << c.x << ", " << c.y;
+        strip.Add(canvas.pixels, 16, 16 + c.pitch);
+    }
+    const std::vector<uint8_t> pixels = strip.Pixels();
+    ExpectGolden("sprite_clip", pixels.data(), strip.width, 12);
+}
+
+TEST_F(SpriteDrawTest, EachZoomShift)
+{
+    struct Case {
+        uint32_t image;
+        int zoom, targetX, x, y;
+    };
+    const Case cases[] = {
+        {kCheckerImage, 0, 0, 4, 4}, {kCheckerImage, 1, 0, 4, 4}, {kCheckerImage, 2, 0, 4, 4},
+        {kCheckerImage, 3, 0, 4, 4}, {kCheckerImage, 1, 1, 4, 4}, // odd window start at half size
+        {kCheckerImage, 2, 0, 5, 3},                              // position between target pixels
+        {kTwinnedImage, 0, 0, 4, 4}, {kTwinnedImage, 1, 0, 4, 4}, // the twin replaces sampling
+        {kTwinnedImage, 2, 0, 4, 4},
+    };
+    GoldenStrip strip(24);
+    for (const Case& c : cases) {
+        TestCanvas canvas(24, 24, c.zoom, 0, c.targetX, 0);
+        SpriteDraw(&canvas.target, c.image, c.x, c.y);
+        // Each zoomed result sits in the top-left of a 24 x 24 cell.
+        std::vector<uint8_t> cell(24 * 24, 0);
+        const int side = 24 >> c.zoom;
+        for (int y = 0; y < side; y++)
+            for (int x = 0; x < side; x++)
+                cell[y * 24 + x] = canvas.pixels[y * side + x];
+        strip.Add(cell, 24, 24);
+    }
+    const std::vector<uint8_t> pixels = strip.Pixels();
+    ExpectGolden("sprite_zoom", pixels.data(), strip.width, 24);
+}
+
+TEST_F(SpriteDrawTest, EachRemapMode)
+{
+    struct Case {
+        uint32_t bits;
+        uint8_t tertiary;
+    };
+    const Case cases[] = {
+        {0, 0},                                                 // as stored
+        {ImageIdWithPrimary(0, 5), 0},                          // bit 29: colour 5
+        {ImageIdWithPrimary(0, 47), 0},                         // bit 29: map 47 recolours it all
+        {ImageIdWithColours(0, 5, 20), 0},                      // bits 29 and 31: two colours
+        {kImageFlagSecondary | 5u << 19 | 20u << 24, 27},       // bit 31 alone: third colour too
+        {ImageIdBlended(0, 32), 0},                             // bit 30: water blend
+        {0x610013DBu & ~kImageIndexMask, 0},                    // bits 29 and 30: map 32 as well
+        {ImageIdBlended(0, 115 + 26), 0},                       // glass in colour 26
+        {ImageIdBlended(0, 52), 0},                             // see-through land
+    };
+    GoldenStrip strip(4);
+    for (const Case& c : cases) {
+        TestCanvas canvas(12, 4);
+        for (int x = 0; x < 12; x++)   // a varied background shows what blending does
+            for (int y = 0; y < 4; y++)
+                canvas.pixels[y * 12 + x] = PaletteRampIndex((x * 3 + y * 7) % 32, (x + y) % 6);
+        SpriteDraw(&canvas.target, kRemapImage | c.bits, 0, 0, c.tertiary);
+        strip.Add(canvas.pixels, 12, 12);
+    }
+    const std::vector<uint8_t> pixels = strip.Pixels();
+    ExpectGolden("sprite_remap", pixels.data(), strip.width, 4);
+}
+
+TEST_F(SpriteDrawTest, RemapModesUseTheRightShades)
+{
+    TestCanvas canvas(12, 4, 0, 0, 0, 0, 0);
+    SpriteDraw(&canvas.target, kRemapImage | ImageIdWithColours(0, 5, 20), 0, 0);
+    const uint8_t* primary = PaletteColourShades(5);
+    const uint8_t* secondary = PaletteColourShades(20);
+    for (int k = 0; k < 12; k++) {
+        EXPECT_EQ(canvas.pixels[k], primary[k]);
+        EXPECT_EQ(canvas.pixels[12 + k], secondary[k]);
+        EXPECT_EQ(canvas.pixels[24 + k], kPaletteTertiaryRemapFirst + k);  // untouched with bit 29
+    }
+}
+
+TEST_F(SpriteDrawTest, BadIdsAndDamagedImagesDrawNothing)
+{
+    TestCanvas canvas(16, 12);
+    const std::vector<uint8_t> before = canvas.pixels;
+    SpriteDraw(&canvas.target, kEmptyId, 8, 6);                         // an id with no image
+    SpriteDraw(&canvas.target, kImageIndexMask, 8, 6);                  // the last id
+    SpriteDraw(&canvas.target, kArrowImage | kImageFlagBlend | 0x3FFu << 19, 8, 6); // no such map
+    SpriteDraw(nullptr, kArrowImage, 8, 6);
+
+    // An object image whose run reaches past its row is stopped at that row.
+    std::vector<uint8_t> rle = {4, 0, 0, 0, 0x80 | 3, 6, 0, 50, 51, 52};
+    SpriteImage damaged;
+    damaged.width = 4;
+    damaged.height = 1;
+    damaged.flags = kSpriteFlagRunLength;
+    damaged.data = rle;
+    PutTestImage(kTestImageBase + 101, damaged);
+    SpriteDraw(&canvas.target, kTestImageBase + 101, 0, 0);
+    EXPECT_EQ(canvas.pixels, before);
+
+    // A palette image is not a picture.
+    const uint8_t entries[1][3] = {{1, 2, 3}};
+    PutTestImage(kTestImageBase + 102, SpriteImagePalette(entries, 10, 1));
+    SpriteDraw(&canvas.target, kTestImageBase + 102, 0, 0);
+    EXPECT_EQ(canvas.pixels, before);
+}
+
+TEST_F(SpriteDrawTest, RegionSizeIsTheLastSpriteDrawn)
+{
+    TestCanvas canvas(16, 12);
+    SpriteDraw(&canvas.target, kCheckerImage, 100, 100);   // clipped away, still measured
+    int32_t w = 0, h = 0;
+    RegionPaintSizeGet(&w, &h);
+    EXPECT_EQ(w, 16);
+    EXPECT_EQ(h, 16);
+    SpriteDraw(&canvas.target, kArrowImage, 0, 0);
+    RegionPaintSizeGet(&w, &h);
+    EXPECT_EQ(w, 8);
+    EXPECT_EQ(h, 6);
+}
+
+TEST_F(SpriteDrawTest, MaskedDrawTakesTheMasksShape)
+{
+    // The mask covers screen (0-7, 0-5); the colour image starts at (4, 3).
+    TestCanvas canvas(16, 12, 0, 0, 0, 0, 0);
+    SpriteDrawMasked(&canvas.target, kArrowImage, kCheckerImage, 4, 3);
+    const std::vector<uint8_t> arrow = ArrowPixels();
+    for (int y = 0; y < 12; y++)
+        for (int x = 0; x < 16; x++) {
+            const bool masked = x < 8 && y < 6 && arrow[y * 8 + x] != 0;
+            const int cx = x - 4, cy = y - 3;
+            const uint8_t colour = ((cx ^ cy) & 1) ? PaletteRampIndex(cx / 2, 2) : PaletteRampIndex(8 + cy / 2, 4);
+            EXPECT_EQ(canvas.pixels[y * 16 + x], masked && cx >= 0 && cy >= 0 ? colour : 0) << x << ", " << y;
+        }
+}
+
+TEST(DrawTargetFill, FillsTheWindowAndNotThePadding)
+{
+    TestCanvas canvas(8, 4, 1, 2, 0, 0, 9);   // 4 x 2 pixels, 2 bytes padding a row
+    DrawTargetFill(&canvas.target, 77);
+    const std::vector<uint8_t> expected = {77, 77, 77, 77, 9, 9, 77, 77, 77, 77, 9, 9};
+    EXPECT_EQ(canvas.pixels, expected);
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+// The generated sprite file: deterministic, complete and readable by the game.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "draw/draw_target.h"
+#include "draw/sprite.h"
+
+namespace {
+
+std::vector<char> ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Finds resources in the build's data folder, as the game finds its own.
+class DataFolderEngine : public BrannicEngine {
+public:
+    std::string GetAppVersion() override { return "0.0.0"; }
+    std::string GetResourcePath(const char* name, const char* extension) override
+    {
+        return std::string(QUARNBY_DATA_DIR) + "/" + name + "." + extension;
+    }
+    std::string GetDocumentPath() override { return QUARNBY_TEST_TMP; }
+    std::string GetSavePath() override { return QUARNBY_TEST_TMP; }
+    std::string GetDeviceID() override { return "test"; }
+    bool SaveImageToPhotos(const uint8_t*, int, int, int) override { return false; }
+};
+
+TEST(Spritegen, TwoRunsWriteTheSameBytes)
+{
+    const std::string a = std::string(QUARNBY_TEST_TMP) + "/g1_run_a.dat";
+    const std::string b = std::string(QUARNBY_TEST_TMP) + "/g1_run_b.dat";
+    ASSERT_EQ(std::system((std::string(QUARNBY_SPRITEGEN) + " " + a).c_str()), 0);
+    ASSERT_EQ(std::system((std::string(QUARNBY_SPRITEGEN) + " " + b).c_str()), 0);
+    const std::vector<char> first = ReadAll(a);
+    EXPECT_GT(first.size(), 29357u * 16);
+    EXPECT_TRUE(first == ReadAll(b));
+    std::remove(a.c_str());
+    std::remove(b.c_str());
+}
+
+TEST(Spritegen, TheGameLoadsTheBuiltFile)
+{
+    DataFolderEngine engine;
+    g_pEngine = &engine;
+    const int loaded = SpriteFileLoad();
+    g_pEngine = nullptr;
+    ASSERT_NE(loaded, 0);
+    // Every id holds an image.
+    for (uint32_t id = 0; id < kSpriteFileImageCount; id++) {
+        const SpriteElement& e = g_aSpriteElements[id];
+        ASSERT_NE(e.pData, nullptr) << id;
+        ASSERT_GE(e.width, 1) << id;
+        ASSERT_GE(e.height, 1) << id;
+    }
+    // Land tiles are the 64-unit-wide diamond; a flat one is 32 high.
+    EXPECT_EQ(g_aSpriteElements[1947].width, 64);
+    EXPECT_EQ(g_aSpriteElements[1947].height, 32);
+    EXPECT_EQ(g_aSpriteElements[1947].xOffset, -32);
+    std::vector<uint8_t> pixels(64 * 32, 0);
+    DrawTarget target{pixels.data(), 0, 0, 64, 32, 0, 0};
+    SpriteDraw(&target, 1947, 32, 0);
+    for (int row = 0; row < 32; row++) {
+        int opaque = 0;
+        for (int x = 0; x < 64; x++)
+            opaque += pixels[row * 64 + x] != 0;
+        EXPECT_EQ(opaque, 4 + 4 * (row < 16 ? row : 31 - row)) << "row " << row;
+    }
+    // Sign glyphs fit the 8 x 8 sign cells; the formatting codes are blank.
+    for (uint32_t id = 4341; id <= 4564; id++) {
+        EXPECT_LE(g_aSpriteElements[id].width, 8) << id;
+        EXPECT_LE(g_aSpriteElements[id].height, 8) << id;
+    }
+    EXPECT_EQ(g_aSpriteElements[3893 + 124 - 32].width, 1);
+    // The scrolling-sign slots are left for the text layer.
+    EXPECT_EQ(g_aSpriteElements[1574].width, 1);
+    SpriteFileUnload();
+}
+
+} // namespace
