@@ -1,0 +1,477 @@
+// Language file writer. Sections: escape and character tables; encoding;
+// decoding; source parsing; file layout.
+#include "tools/lnggen/lng_writer.h"
+
+#include <cstdio>
+
+namespace lng {
+
+// ---- Escape and character tables -------------------------------------------
+
+const std::vector<EscapeCode>& EscapeCodes()
+{
+    // Drawing controls whose use is the drawing code's own keep a neutral
+    // CTRLn name; the bytes after them are written as given.
+    static const std::vector<EscapeCode> codes = {
+        {"MOVE_X", 1, 1},       {"CTRL2", 2, 1},        {"CTRL3", 3, 1},       {"CTRL4", 4, 1},
+        {"NEWLINE", 5, 0},      {"CTRL6", 6, 0},        {"FONT2", 7, 0},       {"FONT3", 8, 0},
+        {"FONT1", 9, 0},        {"FONT0", 10, 0},       {"CTRL11", 11, 0},     {"CTRL12", 12, 0},
+        {"CTRL13", 13, 0},      {"CTRL14", 14, 0},      {"CTRL15", 15, 0},     {"CTRL16", 16, 0},
+        {"CTRL17", 17, 2},      {"CTRL18", 18, 2},      {"CTRL19", 19, 2},     {"CTRL20", 20, 2},
+        {"CTRL21", 21, 2},      {"CTRL22", 22, 2},      {"INLINE_SPRITE", 23, 4},
+        {"CTRL24", 24, 0},      {"CTRL25", 25, 0},      {"CTRL26", 26, 0},     {"CTRL27", 27, 0},
+        {"CTRL28", 28, 0},      {"CTRL29", 29, 0},      {"CTRL30", 30, 0},     {"CTRL31", 31, 0},
+        {"UINT32", 124, 0},     {"COMMA2DP32", 125, 0}, {"COMMA16", 126, 0},   {"UINT16", 127, 0},
+        {"CURRENCY2DP", 128, 0}, {"CURRENCY", 129, 0},  {"STRINGID", 130, 0},  {"MONTHYEAR", 133, 0},
+        {"MONTH", 134, 0},      {"VELOCITY", 135, 0},   {"POP16", 136, 0},     {"PUSH16", 137, 0},
+        {"LENGTH", 140, 0},     {"POP32", 141, 0},
+        {"BLACK", 142, 0},      {"GREY", 143, 0},       {"WHITE", 144, 0},     {"RED", 145, 0},
+        {"GREEN", 146, 0},      {"YELLOW", 147, 0},     {"TOPAZ", 148, 0},     {"CELADON", 149, 0},
+        {"BABYBLUE", 150, 0},   {"LAVENDER", 151, 0},   {"PALEGOLD", 152, 0},  {"LIGHTPINK", 153, 0},
+        {"AQUA", 154, 0},       {"SIENNA", 155, 0},
+    };
+    return codes;
+}
+
+const std::vector<EncodedChar>& EncodedChars()
+{
+    // The game's fixed conversion table. It maps "å" to 197 (and has no "Å");
+    // texts that must survive a round trip through the game avoid both.
+    static const std::vector<EncodedChar> chars = {
+        {"£", 163}, {"€", 181}, {"©", 169},
+        {"ä", 228}, {"Ä", 196}, {"â", 226}, {"Â", 194}, {"à", 224}, {"À", 192}, {"á", 225}, {"Á", 193},
+        {"å", 197}, {"ë", 235}, {"Ë", 203}, {"é", 233}, {"É", 201}, {"è", 232}, {"È", 200}, {"ê", 234},
+        {"Ê", 202}, {"ì", 236}, {"Ì", 204}, {"í", 237}, {"Í", 205}, {"î", 238}, {"Î", 206}, {"ï", 239},
+        {"Ï", 207}, {"ö", 246}, {"Ö", 214}, {"ó", 243}, {"Ó", 211}, {"ò", 242}, {"Ò", 210}, {"õ", 245},
+        {"Õ", 213}, {"ô", 244}, {"Ô", 212}, {"ù", 249}, {"Ù", 217}, {"ú", 250}, {"Ú", 218}, {"û", 251},
+        {"Û", 219}, {"ü", 252}, {"Ü", 220}, {"ç", 231}, {"ß", 223}, {"ñ", 241}, {"Ñ", 209},
+    };
+    return chars;
+}
+
+namespace {
+
+constexpr uint8_t kQuoteCode = 180; // a second double quote of the 8-bit encoding
+
+const EscapeCode* FindEscapeByName(std::string_view name)
+{
+    for (const EscapeCode& escape : EscapeCodes())
+        if (name == escape.name)
+            return &escape;
+    return nullptr;
+}
+
+const EscapeCode* FindEscapeByCode(uint8_t code)
+{
+    for (const EscapeCode& escape : EscapeCodes())
+        if (escape.code == code)
+            return &escape;
+    return nullptr;
+}
+
+// Printable ASCII that stands for itself in both encodings. "{" opens an
+// escape, and 124-127 are format codes in the 8-bit encoding.
+bool IsPlainAscii(unsigned char c)
+{
+    return c >= 32 && c <= 122;
+}
+
+// "U+00E5" style name of the UTF-8 character at the start of text, for messages.
+std::string DescribeCharacter(std::string_view text)
+{
+    const unsigned char lead = static_cast<unsigned char>(text[0]);
+    char buffer[32];
+    if (lead < 0x80) {
+        std::snprintf(buffer, sizeof buffer, "'%c' (%u)", lead >= 32 && lead < 127 ? lead : '?', lead);
+        return buffer;
+    }
+    size_t length = 0;
+    uint32_t codePoint = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        codePoint = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        codePoint = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        codePoint = lead & 0x07;
+    }
+    bool valid = length != 0 && text.size() >= length;
+    for (size_t i = 1; valid && i < length; ++i) {
+        const unsigned char next = static_cast<unsigned char>(text[i]);
+        valid = (next & 0xC0) == 0x80;
+        codePoint = codePoint << 6 | (next & 0x3F);
+    }
+    if (valid)
+        std::snprintf(buffer, sizeof buffer, "U+%04X", codePoint);
+    else
+        std::snprintf(buffer, sizeof buffer, "byte 0x%02X (not UTF-8)", lead);
+    return buffer;
+}
+
+// Decimal number of at most 10 digits; false for anything else.
+bool ParseNumber(std::string_view text, uint64_t& value)
+{
+    if (text.empty() || text.size() > 10)
+        return false;
+    value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return true;
+}
+
+// Writes the bytes that follow an escape's code. The texts are read as
+// zero-terminated strings, so no such byte may be 0.
+bool EncodeEscapeArguments(const EscapeCode& escape, std::string_view arguments, std::string& encoded,
+                           std::string& error)
+{
+    const std::string name = escape.name;
+    if (escape.textBytes == 0) {
+        if (!arguments.empty()) {
+            error = "escape {" + name + "} takes no value";
+            return false;
+        }
+        encoded.push_back(static_cast<char>(escape.code));
+        return true;
+    }
+    std::vector<uint64_t> values;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = arguments.find(',', start);
+        const std::string_view piece = arguments.substr(start, comma == std::string_view::npos ? comma : comma - start);
+        uint64_t value = 0;
+        if (!ParseNumber(piece, value)) {
+            error = "escape {" + name + "} needs decimal values, got \"" + std::string(arguments) + "\"";
+            return false;
+        }
+        values.push_back(value);
+        if (comma == std::string_view::npos)
+            break;
+        start = comma + 1;
+    }
+    std::vector<uint8_t> bytes;
+    if (escape.textBytes == 4) {
+        if (values.size() != 1 || values[0] > 0xFFFFFFFFu) {
+            error = "escape {" + name + "} needs one value from 0 to 4294967295";
+            return false;
+        }
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.push_back(static_cast<uint8_t>(values[0] >> shift));
+    } else {
+        if (values.size() != escape.textBytes) {
+            error = "escape {" + name + "} needs " + std::to_string(escape.textBytes) + " value(s) from 1 to 255";
+            return false;
+        }
+        for (uint64_t value : values) {
+            if (value > 255) {
+                error = "escape {" + name + "} value " + std::to_string(value) + " is above 255";
+                return false;
+            }
+            bytes.push_back(static_cast<uint8_t>(value));
+        }
+    }
+    for (uint8_t byte : bytes) {
+        if (byte == 0) {
+            error = "escape {" + name + ":" + std::string(arguments) + "} would put a zero byte into the text";
+            return false;
+        }
+    }
+    encoded.push_back(static_cast<char>(escape.code));
+    encoded.append(bytes.begin(), bytes.end());
+    return true;
+}
+
+} // namespace
+
+// ---- Encoding -------------------------------------------------------------
+
+bool EncodeText(std::string_view source, std::string& encoded, std::string& error)
+{
+    encoded.clear();
+    size_t i = 0;
+    while (i < source.size()) {
+        const unsigned char c = static_cast<unsigned char>(source[i]);
+        if (c == '{') {
+            const size_t close = source.find('}', i + 1);
+            if (close == std::string_view::npos) {
+                error = "escape at column " + std::to_string(i + 1) + " is not closed with '}'";
+                return false;
+            }
+            const std::string_view body = source.substr(i + 1, close - i - 1);
+            const size_t colon = body.find(':');
+            const std::string_view name = body.substr(0, colon);
+            const EscapeCode* escape = FindEscapeByName(name);
+            if (escape == nullptr) {
+                error = "unknown escape {" + std::string(body) + "}";
+                return false;
+            }
+            const std::string_view arguments = colon == std::string_view::npos ? std::string_view() : body.substr(colon + 1);
+            if (colon != std::string_view::npos && arguments.empty()) {
+                error = "escape {" + std::string(body) + "} has an empty value";
+                return false;
+            }
+            if (escape->textBytes != 0 && colon == std::string_view::npos) {
+                error = "escape {" + std::string(name) + "} needs a value, as in {" + std::string(name) + ":1}";
+                return false;
+            }
+            if (!EncodeEscapeArguments(*escape, arguments, encoded, error))
+                return false;
+            i = close + 1;
+        } else if (IsPlainAscii(c)) {
+            encoded.push_back(static_cast<char>(c));
+            ++i;
+        } else if (c < 0x80) {
+            error = "character " + DescribeCharacter(source.substr(i)) +
+                    " has no 8-bit form (use an escape such as {NEWLINE}, or avoid | } ~ and control characters)";
+            return false;
+        } else {
+            const EncodedChar* match = nullptr;
+            for (const EncodedChar& entry : EncodedChars()) {
+                if (source.substr(i).starts_with(entry.utf8)) {
+                    match = &entry;
+                    break;
+                }
+            }
+            if (match == nullptr) {
+                error = "character " + DescribeCharacter(source.substr(i)) + " has no 8-bit form";
+                return false;
+            }
+            encoded.push_back(static_cast<char>(match->code));
+            i += std::string_view(match->utf8).size();
+        }
+    }
+    return true;
+}
+
+// ---- Decoding -------------------------------------------------------------
+
+bool DecodeText(std::string_view encoded, std::string& source, std::string& error)
+{
+    source.clear();
+    size_t i = 0;
+    while (i < encoded.size()) {
+        const uint8_t c = static_cast<uint8_t>(encoded[i]);
+        if (IsPlainAscii(c)) {
+            source.push_back(static_cast<char>(c));
+            ++i;
+            continue;
+        }
+        if (c == kQuoteCode) {
+            source.push_back('"');
+            ++i;
+            continue;
+        }
+        if (const EscapeCode* escape = FindEscapeByCode(c)) {
+            if (encoded.size() - i - 1 < escape->textBytes) {
+                error = "code " + std::to_string(c) + " at byte " + std::to_string(i) + " is cut short";
+                return false;
+            }
+            source += "{";
+            source += escape->name;
+            if (escape->textBytes == 4) {
+                uint32_t value = 0;
+                for (int k = 0; k < 4; ++k)
+                    value |= static_cast<uint32_t>(static_cast<uint8_t>(encoded[i + 1 + k])) << (8 * k);
+                source += ":" + std::to_string(value);
+            } else {
+                for (int k = 0; k < escape->textBytes; ++k)
+                    source += (k == 0 ? ":" : ",") + std::to_string(static_cast<uint8_t>(encoded[i + 1 + k]));
+            }
+            source += "}";
+            i += 1 + escape->textBytes;
+            continue;
+        }
+        bool found = false;
+        for (const EncodedChar& entry : EncodedChars()) {
+            if (entry.code == c) {
+                source += entry.utf8;
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            error = "byte " + std::to_string(c) + " at " + std::to_string(i) + " has no source form";
+            return false;
+        }
+        ++i;
+    }
+    return true;
+}
+
+// ---- Source parsing -------------------------------------------------------
+
+namespace {
+
+// Calls visit(lineNumber, line) for every line that is neither empty nor a
+// comment; a trailing carriage return is dropped. Stops at the first false.
+template <typename Visit>
+bool ForEachSourceLine(std::string_view content, Visit visit)
+{
+    int lineNumber = 0;
+    size_t start = 0;
+    while (start < content.size()) {
+        size_t end = content.find('\n', start);
+        if (end == std::string_view::npos)
+            end = content.size();
+        std::string_view line = content.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.empty() || line.front() == '#')
+            continue;
+        if (!visit(lineNumber, line))
+            return false;
+    }
+    return true;
+}
+
+std::string Where(std::string_view fileName, int lineNumber)
+{
+    return std::string(fileName) + ":" + std::to_string(lineNumber) + ": ";
+}
+
+} // namespace
+
+bool ParseTextSource(std::string_view content, std::string_view fileName, std::vector<std::string>& texts,
+                     std::string& error)
+{
+    texts.assign(kTextCount, std::string());
+    std::vector<int> lineOfId(kTextCount, 0);
+    int expected = 0;
+    const bool ok = ForEachSourceLine(content, [&](int lineNumber, std::string_view line) {
+        const size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) {
+            error = Where(fileName, lineNumber) + "expected \"id<TAB>text\"";
+            return false;
+        }
+        uint64_t id = 0;
+        if (!ParseNumber(line.substr(0, tab), id)) {
+            error = Where(fileName, lineNumber) + "\"" + std::string(line.substr(0, tab)) + "\" is not a text id";
+            return false;
+        }
+        if (id >= static_cast<uint64_t>(kTextCount)) {
+            error = Where(fileName, lineNumber) + "text id " + std::to_string(id) + " is out of range (0-" +
+                    std::to_string(kTextCount - 1) + ")";
+            return false;
+        }
+        if (lineOfId[id] != 0) {
+            error = Where(fileName, lineNumber) + "duplicate text id " + std::to_string(id) + " (first on line " +
+                    std::to_string(lineOfId[id]) + ")";
+            return false;
+        }
+        if (static_cast<int>(id) != expected) {
+            error = Where(fileName, lineNumber) + "text id " + std::to_string(id) + " out of order: expected " +
+                    std::to_string(expected);
+            return false;
+        }
+        lineOfId[id] = lineNumber;
+        ++expected;
+        std::string message;
+        if (!EncodeText(line.substr(tab + 1), texts[id], message)) {
+            error = Where(fileName, lineNumber) + "text " + std::to_string(id) + ": " + message;
+            return false;
+        }
+        return true;
+    });
+    if (!ok)
+        return false;
+    if (expected != kTextCount) {
+        error = std::string(fileName) + ": text ids " + std::to_string(expected) + " to " +
+                std::to_string(kTextCount - 1) + " are missing";
+        return false;
+    }
+    return true;
+}
+
+bool ParseNameSource(std::string_view content, std::string_view fileName, std::vector<std::string>& names,
+                     std::string& error)
+{
+    names.clear();
+    std::vector<int> lines;
+    const bool ok = ForEachSourceLine(content, [&](int lineNumber, std::string_view line) {
+        if (line.find('{') != std::string_view::npos) {
+            error = Where(fileName, lineNumber) + "first names are plain text, without escapes";
+            return false;
+        }
+        if (line.front() == ' ' || line.back() == ' ') {
+            error = Where(fileName, lineNumber) + "first name has a leading or trailing blank";
+            return false;
+        }
+        std::string encoded;
+        std::string message;
+        if (!EncodeText(line, encoded, message)) {
+            error = Where(fileName, lineNumber) + message;
+            return false;
+        }
+        if (encoded.size() > kFirstNameMaxLength) {
+            error = Where(fileName, lineNumber) + "first name is longer than " + std::to_string(kFirstNameMaxLength) +
+                    " characters";
+            return false;
+        }
+        for (size_t k = 0; k < names.size(); ++k) {
+            if (names[k] == encoded) {
+                error = Where(fileName, lineNumber) + "duplicate first name (first on line " +
+                        std::to_string(lines[k]) + ")";
+                return false;
+            }
+        }
+        if (names.size() == kFirstNameCount) {
+            error = Where(fileName, lineNumber) + "more than " + std::to_string(kFirstNameCount) + " first names";
+            return false;
+        }
+        names.push_back(encoded);
+        lines.push_back(lineNumber);
+        return true;
+    });
+    if (!ok)
+        return false;
+    if (names.size() != kFirstNameCount) {
+        error = std::string(fileName) + ": " + std::to_string(names.size()) + " first names, expected " +
+                std::to_string(kFirstNameCount);
+        return false;
+    }
+    return true;
+}
+
+// ---- File layout ----------------------------------------------------------
+
+namespace {
+
+void PutU32(std::vector<uint8_t>& file, size_t at, uint32_t value)
+{
+    for (int k = 0; k < 4; ++k)
+        file[at + k] = static_cast<uint8_t>(value >> (8 * k));
+}
+
+} // namespace
+
+bool BuildLanguageFile(const std::vector<std::string>& texts, const std::vector<std::string>& names,
+                       std::vector<uint8_t>& file, std::string& error)
+{
+    if (texts.size() != static_cast<size_t>(kTextCount) || names.size() != static_cast<size_t>(kFirstNameCount)) {
+        error = "a language file needs " + std::to_string(kTextCount) + " texts and " +
+                std::to_string(kFirstNameCount) + " first names";
+        return false;
+    }
+    file.assign(kTextAreaOffset, 0);
+    PutU32(file, 4, static_cast<uint32_t>(kTextCount));
+    for (int id = 0; id < kTextCount; ++id) {
+        // The two attribute bytes and two reserved bytes stay 0.
+        PutU32(file, 8 + id * kIndexEntrySize, static_cast<uint32_t>(file.size() - kTextAreaOffset));
+        file.insert(file.end(), texts[id].begin(), texts[id].end());
+        file.push_back(0);
+    }
+    for (const std::string& name : names) {
+        file.insert(file.end(), name.begin(), name.end());
+        file.push_back(0);
+    }
+    PutU32(file, 0, static_cast<uint32_t>(file.size()));
+    return true;
+}
+
+} // namespace lng
