@@ -1,0 +1,7 @@
+// Sound glue: stand-ins until the sound glue is built.
+#include "core/sound_glue.h"
+
+void AudioUpdateVehicleSounds() {}
+void AudioUpdateCrowd() {}
+void AudioUpdateWeather() {}
+void AudioUpdateTitleMusic() {}
