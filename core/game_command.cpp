@@ -216,7 +216,7 @@ int32_t GameCommandExecute(int command, int32_t x, int32_t y, GameCommandFlags f
 
     if ((flags & kCommandFlagApply) == 0) {
         --g_bCommandNesting;
-        return g_iCommandCost;
+        return cost;
     }
 
     uint32_t savedFlags = g_uCommandFlags;
@@ -229,8 +229,10 @@ int32_t GameCommandExecute(int command, int32_t x, int32_t y, GameCommandFlags f
     // its reason like any other failure.
     if (applyCost == g_iMoneyFail)
         return CommandFail(flags);
-    if (Magnitude(g_iCommandCost) > Magnitude(applyCost))
-        applyCost = g_iCommandCost;
+    // The query's own cost: commands nested in the apply pass have replaced
+    // g_iCommandCost by theirs.
+    if (Magnitude(cost) > Magnitude(applyCost))
+        applyCost = cost;
 
     --g_bCommandNesting;
     if (g_bCommandNesting == 0 && (flags & kCommandFlagFree) == 0)
