@@ -1,9 +1,14 @@
-// The park: rating, value, guest arrival and park settings.
+// The park: rating, value, guest arrival and park settings, and the bits of
+// the park flag word (g_uParkFlags, kept in the park state block) that other
+// modules test.
 #pragma once
 
 #include <cstdint>
 
 #include "core/game_command.h"
+#include "core/park_state.h"
+
+constexpr uint32_t kParkFlagRealNames = 1u << 4; // guests carry given names, not numbers
 
 void ParkUpdate(); // once per unpaused simulation tick; nothing in the editor modes
 

@@ -5,3 +5,6 @@ void AudioUpdateVehicleSounds(); // once per unpaused simulation tick
 void AudioUpdateCrowd();         // once per unpaused simulation tick
 void AudioUpdateWeather();       // once per unpaused simulation tick
 void AudioUpdateTitleMusic();    // once per frame in which ticks ran
+
+// After a sound option changed: stops what the options now forbid.
+void AudioApplySoundOptions();
