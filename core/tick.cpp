@@ -342,3 +342,5 @@ int ViewportRender(DrawTarget*, int viewIndex, int rotation, uint16_t)
                   0xFFFFFFFFu);
     return 1;
 }
+
+#undef TICK_CALL
