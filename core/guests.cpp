@@ -1,7 +1,10 @@
-// Stand-in until the guests exist: only the park flag follows the choice.
+// Guests and staff: stand-ins until the person code is built; only the park
+// flag follows the naming choice.
 #include "core/guests.h"
 
 #include "core/park.h"
+
+void PersonsUpdate() {}
 
 void GuestsNamesSet(int numbered)
 {

@@ -1,5 +1,98 @@
-// Dirty screen columns of the views and the queue of screen refreshes.
+// Change notices out of the core: the dirty 32-pixel screen columns of each
+// view, which the renderer repaints, and the queue of screen refreshes that
+// goes to the HUD once per frame.
 #pragma once
 
-void ScreenRefreshRequest(int kind, int index); // kind 27: the park window
-void ViewDirtyAllColumns();                     // every column of every view repaints
+#include <cstdint>
+
+struct Entity;
+
+// ---- Views and their dirty columns ------------------------------------------------
+
+constexpr int kViewCount = 15;                // view 0 is the main view
+constexpr int kViewColumnCount = 512;         // 32-pixel columns of the world's screen space
+constexpr int kViewColumnWords = kViewColumnCount / 32;
+constexpr int32_t kViewColumnSpaceWidth = 16384;
+constexpr uint8_t kViewZoomUnused = 255;      // a view that is not in use
+
+// Where a view looks, in screen units of the closest zoom.
+struct ViewRecord {
+    int32_t x;
+    int32_t y;
+    int32_t width;
+    int32_t height;
+    uint8_t zoom;                             // zoom shift 0-3; 255 not in use
+};
+
+struct ViewState {
+    ViewRecord record;
+    uint8_t rotation;                         // 0-3
+    uint8_t fullRedraw;                       // the whole view must be repainted
+    uint32_t dirtyColumns[kViewColumnWords];  // bit c % 32 of word c / 32: column c
+};
+extern ViewState g_aViews[kViewCount];
+extern int g_iCurrentView;                    // the view being drawn; -1 none
+
+// Column c starts at screen x 32c - this, by rotation.
+constexpr int32_t ViewColumnOrigin(int rotation)
+{
+    return rotation == 1 ? 16384 : rotation == 3 ? 0 : 8192;
+}
+
+// Zoom filters of the invalidation calls.
+enum class ZoomFilter : uint8_t {
+    Any = 0,
+    Zoom0 = 1,
+    Zoom1 = 2,
+    Zoom0Or1 = 3,
+};
+
+void ViewsReset();
+void ViewSetView(int view, const ViewRecord* record); // null: not in use; views above 14 ignored
+void ViewSetRotation(int view, int rotation);
+void ViewRequestFullRedraw(int view);
+void ViewRequestFullRedrawAll();
+void ViewGetCentre(int view, int32_t* x, int32_t* y, int* rotation, int* zoom);
+void ViewDirtyAllColumns();
+bool ViewColumnIsDirty(int view, int column);
+
+void MapInvalidateTile(int32_t x, int32_t y);
+void MapInvalidateTileHeights(int32_t x, int32_t y, int32_t lowZ, int32_t highZ, ZoomFilter filter);
+void EntityInvalidate(const Entity& entity);         // any zoom
+void EntityInvalidateZoomedIn(const Entity& entity); // zoom 0
+void EntityInvalidateNear(const Entity& entity);     // zoom 0 or 1
+
+// ---- Screen refreshes ----------------------------------------------------------------
+
+// Refresh kinds the HUD acts on; every other kind is accepted and ignored.
+constexpr int kRefreshRide = 12;        // the screens of ride index
+constexpr int kRefreshRideList = 15;
+constexpr int kRefreshResearch = 16;    // research and new-ride screens
+constexpr int kRefreshScenery = 18;     // scenery selection
+constexpr int kRefreshPerson = 23;      // the screens of person index
+constexpr int kRefreshGuestList = 24;
+constexpr int kRefreshStaffList = 25;
+constexpr int kRefreshPark = 27;        // the park window
+constexpr int kRefreshFinance = 28;     // finance and marketing windows
+constexpr int kRefreshMessages = 31;    // recent messages
+
+constexpr int kRefreshQueueCapacity = 4096;
+
+struct RefreshRequest {
+    uint16_t kind;
+    uint16_t index;
+};
+struct RefreshQueue {
+    RefreshRequest requests[kRefreshQueueCapacity];
+    int count;
+    int repeats;            // requests of this frame already queued
+    bool batching;
+    bool refreshAll;
+};
+extern RefreshQueue g_RefreshQueue;
+
+void ScreenRefreshAllRequest();
+void ScreenRefreshBatchBegin();               // the facade, at the start of each frame's update
+void ScreenRefreshRequest(int kind, int index);
+void ScreenRefreshFlush();                    // the facade, at the end of each frame's update
+void ScreenRefreshDispatch(int kind, int index);

@@ -1,9 +1,17 @@
-// The park's own state: the bits of the park flag word (g_uParkFlags, kept in
-// the park state block) that other modules test.
+// The park: rating, value, guest arrival and park settings, and the bits of
+// the park flag word (g_uParkFlags, kept in the park state block) that other
+// modules test.
 #pragma once
 
 #include <cstdint>
 
+#include "core/game_command.h"
 #include "core/park_state.h"
 
 constexpr uint32_t kParkFlagRealNames = 1u << 4; // guests carry given names, not numbers
+
+void ParkUpdate(); // once per unpaused simulation tick; nothing in the editor modes
+
+// 34: open or close the park, or set the item price flags; option in b, value through extra1.
+void ParkSetOption(int32_t x, int32_t y, GameCommandFlags flags, int32_t, int32_t option, int32_t, int32_t,
+                   int32_t* cost, int32_t* value, int32_t*);

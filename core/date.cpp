@@ -1,0 +1,4 @@
+// The date: a stand-in until the date module is built.
+#include "core/date.h"
+
+void DateUpdate() {}

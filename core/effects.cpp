@@ -1,0 +1,4 @@
+// Effects: a stand-in until the effect entities are built.
+#include "core/effects.h"
+
+void EffectEntitiesUpdate() {}

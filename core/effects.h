@@ -1,0 +1,4 @@
+// Effect entities and litter.
+#pragma once
+
+void EffectEntitiesUpdate(); // once per unpaused simulation tick

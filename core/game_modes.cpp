@@ -1,0 +1,4 @@
+// The screen mode; entering the modes comes with the game modes module.
+#include "core/game_modes.h"
+
+uint8_t g_bScreenMode = kScreenModePark;

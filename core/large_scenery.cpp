@@ -1,0 +1,8 @@
+// Large scenery: stand-ins until the large scenery module is built.
+#include "core/large_scenery.h"
+
+void LargeSceneryRemove(int32_t, int32_t, GameCommandFlags, int32_t, int32_t, int32_t, int32_t, int32_t* cost,
+                        int32_t*, int32_t*)
+{
+    GameCommandFailNotYetAvailable(cost);
+}

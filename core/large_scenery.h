@@ -1,0 +1,10 @@
+// Large scenery and scenery groups.
+#pragma once
+
+#include <cstdint>
+
+#include "core/game_command.h"
+
+// 44: remove a large scenery item by one of its pieces.
+void LargeSceneryRemove(int32_t x, int32_t y, GameCommandFlags flags, int32_t baseHeight, int32_t piece,
+                        int32_t direction, int32_t, int32_t* cost, int32_t*, int32_t*);

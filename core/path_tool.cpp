@@ -1,0 +1,4 @@
+// Footpath tool: a stand-in until the tool is built.
+#include "core/path_tool.h"
+
+void PathToolTick() {}

@@ -1,0 +1,18 @@
+// Footpaths and queue lines: the per-tick sweep and the path commands.
+#pragma once
+
+#include <cstdint>
+
+#include "core/game_command.h"
+
+void PathWideFlagsSweep(); // once per simulation tick
+
+// 17: place a path or queue (or change the one there).
+void PathPlace(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, int32_t type, int32_t slope, int32_t addition,
+               int32_t* cost, int32_t*, int32_t*);
+// 18: place a path with explicit edges.
+void PathPlaceWithEdges(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, int32_t type, int32_t shape, int32_t,
+                        int32_t* cost, int32_t*, int32_t*);
+// 19: remove a path.
+void PathRemove(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, int32_t, int32_t, int32_t, int32_t* cost,
+                int32_t*, int32_t*);

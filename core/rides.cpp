@@ -1,0 +1,6 @@
+// Rides: stand-ins until ride management is built.
+#include "core/rides.h"
+
+void RideReliabilityUpdate() {}
+void RideScanUpdate() {}
+void RideMeasurementsUpdate() {}

@@ -1,0 +1,14 @@
+// Small scenery: stand-ins until the scenery module is built.
+#include "core/scenery.h"
+
+void SmallSceneryRemove(int32_t, int32_t, GameCommandFlags, int32_t, int32_t, int32_t, int32_t, int32_t* cost,
+                        int32_t*, int32_t*)
+{
+    GameCommandFailNotYetAvailable(cost);
+}
+
+void SmallSceneryPlace(int32_t, int32_t, GameCommandFlags, int32_t, int32_t, int32_t, int32_t, int32_t* cost,
+                       int32_t*, int32_t*)
+{
+    GameCommandFailNotYetAvailable(cost);
+}

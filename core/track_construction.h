@@ -1,0 +1,4 @@
+// Track construction: building one ride's track piece by piece.
+#pragma once
+
+void TrackConstructionDrawPreview(); // every simulation tick, also when paused

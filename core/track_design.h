@@ -1,0 +1,12 @@
+// Track designs: the placement tool and the design command.
+#pragma once
+
+#include <cstdint>
+
+#include "core/game_command.h"
+
+void TrackDesignPlacementTick(); // every simulation tick, also when paused
+
+// 47: place the current design; the new ride's index comes back in the first extra value.
+void GameCommandPlaceTrackDesign(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, int32_t, int32_t, int32_t,
+                                 int32_t* cost, int32_t* rideIndex, int32_t*);

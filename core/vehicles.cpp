@@ -1,0 +1,4 @@
+// Vehicles: a stand-in until the vehicle code is built.
+#include "core/vehicles.h"
+
+void VehiclesUpdate() {}

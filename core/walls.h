@@ -1,0 +1,10 @@
+// Walls and their commands.
+#pragma once
+
+#include <cstdint>
+
+#include "core/game_command.h"
+
+// 42: remove the wall on an edge at a base height.
+void WallRemove(int32_t x, int32_t y, GameCommandFlags flags, int32_t edge, int32_t baseHeight, int32_t, int32_t,
+                int32_t* cost, int32_t*, int32_t*);

@@ -1,0 +1,4 @@
+// The weather: a stand-in until the weather module is built.
+#include "core/weather.h"
+
+void WeatherUpdate() {}

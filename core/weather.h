@@ -1,0 +1,4 @@
+// The weather and its changes.
+#pragma once
+
+void WeatherUpdate(); // once per unpaused simulation tick; nothing in the editor modes
