@@ -93,10 +93,10 @@ int SupportPost(uint16_t height, int segment, uint32_t supportType, uint32_t col
     if (!SupportsShown())
         return 1;
     SupportHeightSlot& own = g_aSupportSlots[segment];
-    const uint16_t ownHeight = fromBase ? g_aSupportSlots[kSupportSlotGeneral].height : own.height;
-    if (ownHeight <= height) {
+    const SupportHeightSlot& start = fromBase ? g_aSupportSlots[kSupportSlotGeneral] : own;
+    if (start.height <= height) {
         const SupportSegmentPoint& point = kSupportSegmentPoints[static_cast<size_t>(segment)];
-        AddPostColumn(colour, point.x, point.y, ownHeight, height, own.slope);
+        AddPostColumn(colour, point.x, point.y, start.height, height, start.slope);
         own.height = kSupportHeightNone;
         own.slope |= kSupportSlopeFlat;
         AddExtra(colour, point.x, point.y, height, extra);

@@ -243,8 +243,8 @@ int PaintSupportPostCheckered(uint16_t height, int segment, uint32_t supportType
 // As PaintSupportPost, but 0 without drawing when the brace needed is of kind 4-7.
 int PaintSupportPostLimitedBrace(uint16_t height, int segment, uint32_t supportType, uint32_t colour,
                                  uint16_t extra);
-// As PaintSupportPost with the segment's height taken from slot 9 for this call
-// (its slope byte stays the segment's).
+// As PaintSupportPost with the segment's height taken from slot 9 for this call;
+// the post stands on slot 9's surface, so its foot follows slot 9's slope byte.
 int PaintSupportPostFromBase(uint16_t height, int segment, uint32_t supportType, uint32_t colour, uint16_t extra);
 
 // Resets all eleven slots (height 0xFFFF, slope and flags 0); the tile painter
