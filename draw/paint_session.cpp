@@ -385,12 +385,24 @@ bool PaintHighlightContains(const MapElement* pElement)
 
 uint32_t PaintHighlightColourWord()
 {
-    return kImageFlagPrimary | (g_PaintSession.highlight.colour & kImageColourMask) << kImagePrimaryShift;
+    // A remap number of up to 7 bits (the scenery tools use 48 and 49).
+    return kImageFlagPrimary | (g_PaintSession.highlight.colour & kImageRemapMask) << kImagePrimaryShift;
 }
 
 // --- sorting ----------------------------------------------------------------------
 
 namespace {
+
+// Screen columns of 128 units narrow the pairs a sort compares.
+constexpr int kSortColumnShift = 7;
+
+struct ColumnEntry {
+    int32_t column;
+    int index;              // in bucket order
+};
+
+int32_t FirstColumn(const PaintStruct* ps) { return ps->rectLeft >> kSortColumnShift; }
+int32_t LastColumn(const PaintStruct* ps) { return (ps->rectRight - 1) >> kSortColumnShift; }
 
 // A lies behind B: on some axis A ends before B starts.
 bool Behind(const PaintStruct* a, const PaintStruct* b)
@@ -403,6 +415,7 @@ bool Behind(const PaintStruct* a, const PaintStruct* b)
 void PaintSortAll()
 {
     static std::vector<PaintStruct*> s_order;
+    static std::vector<ColumnEntry> s_columns;
     static std::vector<std::pair<int, int>> s_edges;
     static std::vector<int> s_edgeStart, s_edgeTo, s_inDegree;
     static std::vector<char> s_done;
@@ -413,21 +426,44 @@ void PaintSortAll()
             s_order.push_back(ps);
     const int count = static_cast<int>(s_order.size());
 
-    s_edges.clear();
+    // Candidate pairs: structs that share a screen column, at most
+    // kSortWindow buckets apart. A pair sharing several columns is taken in
+    // the first of them.
+    s_columns.clear();
     for (int i = 0; i < count; i++) {
-        const PaintStruct* a = s_order[static_cast<size_t>(i)];
-        for (int j = i + 1; j < count; j++) {
-            const PaintStruct* b = s_order[static_cast<size_t>(j)];
-            if (b->bucket > a->bucket + kSortWindow)
-                break;
-            if (!RectsOverlap(a, b))
-                continue;
-            const bool aBehind = Behind(a, b), bBehind = Behind(b, a);
-            if (aBehind && !bBehind)
-                s_edges.emplace_back(i, j);
-            else if (bBehind && !aBehind)
-                s_edges.emplace_back(j, i);
+        const PaintStruct* ps = s_order[static_cast<size_t>(i)];
+        if (RectEmpty(ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom))
+            continue;
+        for (int32_t c = FirstColumn(ps); c <= LastColumn(ps); c++)
+            s_columns.push_back({c, i});
+    }
+    std::sort(s_columns.begin(), s_columns.end(), [](const ColumnEntry& l, const ColumnEntry& r) {
+        return l.column != r.column ? l.column < r.column : l.index < r.index;
+    });
+    s_edges.clear();
+    for (size_t start = 0; start < s_columns.size();) {
+        size_t end = start;
+        while (end < s_columns.size() && s_columns[end].column == s_columns[start].column)
+            end++;
+        const int32_t column = s_columns[start].column;
+        for (size_t p = start; p < end; p++) {
+            const int i = s_columns[p].index;
+            const PaintStruct* a = s_order[static_cast<size_t>(i)];
+            for (size_t q = p + 1; q < end; q++) {
+                const int j = s_columns[q].index;
+                const PaintStruct* b = s_order[static_cast<size_t>(j)];
+                if (b->bucket > a->bucket + kSortWindow)
+                    break;
+                if (std::max(FirstColumn(a), FirstColumn(b)) != column || !RectsOverlap(a, b))
+                    continue;
+                const bool aBehind = Behind(a, b), bBehind = Behind(b, a);
+                if (aBehind && !bBehind)
+                    s_edges.emplace_back(i, j);
+                else if (bBehind && !aBehind)
+                    s_edges.emplace_back(j, i);
+            }
         }
+        start = end;
     }
 
     s_edgeStart.assign(static_cast<size_t>(count) + 1, 0);

@@ -105,7 +105,7 @@ struct PaintHighlightList {
     const MapElement* apElements[kPaintHighlightCapacity];
     uint16_t count;
     uint16_t mode;               // highlight mode flags (4 large scenery, 16 small scenery, 32 walls, ...)
-    uint32_t colour;             // colour number of highlighted elements
+    uint32_t colour;             // remap number of highlighted elements (0-127)
 };
 
 // The state of the paint in progress that painters read and set.

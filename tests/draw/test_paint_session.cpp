@@ -453,4 +453,25 @@ TEST_F(PaintSessionTest, RecorderKeepsThePainterFrameAndNesting)
     EXPECT_EQ(state.slots[4].height, kSupportHeightNone);
 }
 
+TEST_F(PaintSessionTest, GhostAndHighlightColours)
+{
+    g_PaintSession.ghostColourIndex = 0;
+    EXPECT_EQ(PaintGhostColour(), 0x21780000u);
+    g_PaintSession.ghostColourIndex = 1;
+    EXPECT_EQ(PaintGhostColour(), 0x42A80000u);
+    g_PaintSession.ghostColourIndex = 0;
+
+    const int elements[3] = {};
+    const MapElement* first = reinterpret_cast<const MapElement*>(&elements[0]);
+    const MapElement* second = reinterpret_cast<const MapElement*>(&elements[1]);
+    g_PaintSession.highlight.apElements[0] = first;
+    g_PaintSession.highlight.count = 1;
+    g_PaintSession.highlight.colour = 48;
+    EXPECT_TRUE(PaintHighlightContains(first));
+    EXPECT_FALSE(PaintHighlightContains(second));
+    EXPECT_EQ(PaintHighlightColourWord(), 0x21800000u);
+    g_PaintSession.highlight.count = 0;
+    EXPECT_FALSE(PaintHighlightContains(first));
+}
+
 } // namespace
