@@ -19,7 +19,7 @@ static_assert(sizeof(SupportHeightSlot) == 4);
 constexpr int kSupportSlotCount = 11;
 constexpr int kSupportSegmentCount = 9;        // slots 0-8
 constexpr int kSupportSlotGeneral = 9;         // base of block supports and later elements
-constexpr int kSupportSlotWater = 10;          // water height, read by the block supports
+constexpr int kSupportSlotWater = 10;          // water height, recorded by the surface painter
 constexpr uint16_t kSupportHeightNone = 0xFFFF;
 constexpr uint8_t kSupportSlopeFlat = 0x20;
 constexpr uint8_t kSupportFlagSurface = 0x01;  // slot 9: the surface painter drew the tile
@@ -207,14 +207,13 @@ constexpr int kSupportTopPieceHalfBlock = 49;
 // flag, its height is 0xFFFF, height lies below the base or the row does not
 // exist. The column: on a slot 9 slope byte with 0x20 (the flat top an element
 // below left) or on flat land (slope code 0) the base plate; else the fitted
-// first block (16 units, 32 on the
-// steep codes); then 32-unit blocks while 32 units remain below height, then
-// one 16-unit block when 16 remain. Every piece is added at image offset (0, 0)
-// with the footprint of its row as box; plates are 1 unit high. The top piece
-// stands on the column's top. "Drawn" counts what was added to the session or
-// refused by the target, so that the result does not depend on the view.
-// Slot 10 (the water height) does not change the column: it stands on the
-// ground and shows through the water.
+// first block (16 units, 32 on the steep codes); then 32-unit blocks while 32
+// units remain below height, then one 16-unit block when 16 remain. Every
+// piece is added at image offset (0, 0) with the footprint of its row as box;
+// plates are 1 unit high. The top piece stands on the column's top. "Drawn"
+// counts every piece asked of the session, added or culled, so that the result
+// does not depend on the view. Slot 10 (the water height) does not change the
+// column: it stands on the ground and shows through the water.
 bool PaintSupportBlocks(uint16_t height, uint32_t style, uint32_t colour, int topPiece);
 // As PaintSupportBlocks; on a flat base (0x20 or flat land) the plate is drawn
 // only when the column is at least one 16-unit step high.
@@ -247,6 +246,6 @@ int PaintSupportPostLimitedBrace(uint16_t height, int segment, uint32_t supportT
 // the post stands on slot 9's surface, so its foot follows slot 9's slope byte.
 int PaintSupportPostFromBase(uint16_t height, int segment, uint32_t supportType, uint32_t colour, uint16_t extra);
 
-// Resets all eleven slots (height 0xFFFF, slope and flags 0); the tile painter
-// calls it before each tile.
+// Resets all eleven slots (height 0xFFFF, slope and flags 0);
+// PaintSessionBeginTile calls it before each tile.
 void SupportSlotsReset();

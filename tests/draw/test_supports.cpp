@@ -184,6 +184,25 @@ TEST_F(SupportsTest, Posts)
     }
 }
 
+TEST_F(SupportsTest, EveryBraceKindPointsFromTheSegmentToItsNeighbour)
+{
+    // Kind k runs along -x, +y, +x, -y for k & 3, over 12 units (24 from kind 4).
+    const int dx[4] = {-1, 0, 1, 0}, dy[4] = {0, 1, 0, -1};
+    auto check = [&](int segment, const SupportBraceOrder& order) {
+        for (const SupportBraceCandidate& candidate : order) {
+            const int length = candidate.braceKind >= 4 ? 24 : 12;
+            const SupportSegmentPoint& from = kSupportSegmentPoints[static_cast<size_t>(segment)];
+            const SupportSegmentPoint& to = kSupportSegmentPoints[candidate.segment];
+            EXPECT_EQ(to.x - from.x, dx[candidate.braceKind & 3] * length) << segment << " to " << +candidate.segment;
+            EXPECT_EQ(to.y - from.y, dy[candidate.braceKind & 3] * length) << segment << " to " << +candidate.segment;
+        }
+    };
+    for (int segment = 0; segment < kSupportSegmentCount; segment++)
+        check(segment, kSupportBraceOrder[static_cast<size_t>(segment)]);
+    for (const SupportBraceOrder& order : kSupportCentreBraceOrder)
+        check(4, order);
+}
+
 struct BlockCase {
     const char* what;
     SupportHeightSlot general;
