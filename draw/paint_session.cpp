@@ -1,5 +1,23 @@
 // The paint session: arena, depth buckets, sorting, drawing and picking.
+//
+//   arena and frames    where structs live and how painter offsets become view and screen positions
+//   primitives          PaintAddImage and its kin, attachments, the parent stack
+//   sorting             PaintSortAll (the ordering rule is in the header)
+//   drawing and picking PaintDrawAll, PaintPickTopmost
 #include "draw/paint_session.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <queue>
+#include <utility>
+#include <vector>
+
+#include "draw/paint_recorder.h"
+#include "draw/sprite.h"
+#include "draw/supports.h"
+#include "draw/track_paint_common.h"
+#include "draw/tunnels.h"
 
 PaintSession g_PaintSession;
 uint8_t g_uViewRotation;
@@ -8,31 +26,588 @@ const MapElement* g_pPaintSurfaceElement;
 uint16_t g_uPaintTileFlags;
 PaintImageStack g_aPaintImageStack;
 
-void PaintSessionReset() {}
-void PaintSortAll() {}
-void PaintDrawAll() {}
+static void DrawImageThroughSprites(DrawTarget* pTarget, uint32_t imageId, int32_t x, int32_t y, uint8_t tertiary)
+{
+    SpriteDraw(pTarget, imageId, x, y, tertiary, false);
+}
+static void DrawMaskedThroughSprites(DrawTarget* pTarget, uint32_t maskImageId, uint32_t colourImageId, int32_t x,
+                                     int32_t y)
+{
+    SpriteDrawMasked(pTarget, maskImageId, colourImageId, x, y);
+}
+PaintDrawImageFn g_pfnPaintDrawImage = DrawImageThroughSprites;
+PaintDrawMaskedFn g_pfnPaintDrawMasked = DrawMaskedThroughSprites;
+
+// --- arena and frames -----------------------------------------------------------
+
+namespace {
+
+union ArenaEntry {
+    PaintStruct ps;
+    AttachedPaintStruct attached;
+};
+
+ArenaEntry s_aArena[kPaintArenaCapacity];
+int s_iArenaUsed;
+int s_iArenaLimit = kPaintArenaCapacity;
+PaintStruct* s_apBucketHead[kPaintDepthBuckets];
+PaintStruct* s_apBucketTail[kPaintDepthBuckets];
+
+// Adds to vx + vy per view rotation so that every map position gives a
+// bucket in 0-511 (map coordinates lie in 0-8191).
+constexpr int32_t kBucketBias[4] = {0, 8192, 16384, 8192};
+// Buckets farther apart than this are taken in bucket order without a test.
+constexpr int kSortWindow = 3;
+
+ArenaEntry* ArenaTake()
+{
+    if (s_iArenaUsed >= s_iArenaLimit)
+        return nullptr;
+    ArenaEntry* pEntry = &s_aArena[s_iArenaUsed++];
+    std::memset(static_cast<void*>(pEntry), 0, sizeof *pEntry);
+    return pEntry;
+}
+
+void ToViewFrame(int32_t x, int32_t y, int rotation, int32_t* pVx, int32_t* pVy)
+{
+    switch (rotation & 3) {
+    case 0: *pVx = x; *pVy = y; break;
+    case 1: *pVx = y; *pVy = -x; break;
+    case 2: *pVx = -x; *pVy = -y; break;
+    default: *pVx = -y; *pVy = x; break;
+    }
+}
+
+int32_t FloorHalf(int32_t v) { return v >> 1; }
+
+bool RectEmpty(int32_t left, int32_t top, int32_t right, int32_t bottom) { return left >= right || top >= bottom; }
+
+bool RectsOverlap(const PaintStruct* a, const PaintStruct* b)
+{
+    if (RectEmpty(a->rectLeft, a->rectTop, a->rectRight, a->rectBottom) ||
+        RectEmpty(b->rectLeft, b->rectTop, b->rectRight, b->rectBottom))
+        return false;
+    return a->rectLeft < b->rectRight && b->rectLeft < a->rectRight && a->rectTop < b->rectBottom &&
+           b->rectTop < a->rectBottom;
+}
+
+bool OutsideTarget(int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    const DrawTarget* t = g_pDrawTarget;
+    if (!t)
+        return false;
+    if (RectEmpty(left, top, right, bottom))
+        return true;
+    return right <= t->x || left >= t->x + t->width || bottom <= t->y || top >= t->y + t->height;
+}
+
+// A struct for the image at the painter-frame offset and box (box z absolute),
+// or null when it lies outside the target or the arena is full. Not yet filed.
+PaintStruct* MakeStruct(uint32_t imageId, int32_t z, int16_t xOffset, int16_t yOffset, int16_t xLength,
+                        int16_t yLength, int16_t zLength, int32_t boxX, int32_t boxY, int32_t boxZ)
+{
+    int32_t ovx, ovy;
+    ToViewFrame(g_PaintSession.originX, g_PaintSession.originY, g_uViewRotation, &ovx, &ovy);
+    const int32_t ax = ovx + xOffset, ay = ovy + yOffset;
+    const int32_t sx = ay - ax, sy = FloorHalf(ax + ay) - z;
+    const SpriteElement& sprite = g_aSpriteElements[ImageIdIndex(imageId)];
+    const int32_t left = sx + sprite.xOffset, top = sy + sprite.yOffset;
+    const int32_t right = left + sprite.width, bottom = top + sprite.height;
+    if (OutsideTarget(left, top, right, bottom))
+        return nullptr;
+    ArenaEntry* pEntry = ArenaTake();
+    if (!pEntry)
+        return nullptr;
+    PaintStruct* ps = &pEntry->ps;
+    ps->imageId = imageId;
+    ps->screenX = sx;
+    ps->screenY = sy;
+    ps->boxX = ovx + boxX;
+    ps->boxY = ovy + boxY;
+    ps->boxZ = boxZ;
+    ps->boxXEnd = ps->boxX + xLength - 1;
+    ps->boxYEnd = ps->boxY + yLength - 1;
+    ps->boxZEnd = ps->boxZ + zLength - 1;
+    ps->rectLeft = left;
+    ps->rectTop = top;
+    ps->rectRight = right;
+    ps->rectBottom = bottom;
+    ps->interaction = g_PaintSession.interaction;
+    ps->pRoot = ps;
+    const int32_t bucket = (ps->boxX + ps->boxY + kBucketBias[g_uViewRotation & 3]) >> 5;
+    ps->bucket = static_cast<uint16_t>(std::clamp(bucket, 0, kPaintDepthBuckets - 1));
+    return ps;
+}
+
+void FileInBucket(PaintStruct* ps)
+{
+    ps->pNext = nullptr;
+    if (s_apBucketTail[ps->bucket])
+        s_apBucketTail[ps->bucket]->pNext = ps;
+    else
+        s_apBucketHead[ps->bucket] = ps;
+    s_apBucketTail[ps->bucket] = ps;
+}
+
+void SetLastStruct(PaintStruct* ps)
+{
+    g_pLastPaintStruct = ps;
+    g_PaintSession.pLastAttached = nullptr;
+}
+
+void KeepStickyBox(uint16_t z, int32_t boxX, int32_t boxY, int32_t boxZ)
+{
+    if (boxX != kPaintKeepBox)
+        g_PaintSession.boxX = boxX;
+    if (boxY != kPaintKeepBox)
+        g_PaintSession.boxY = boxY;
+    if (boxZ != kPaintKeepBox)
+        g_PaintSession.boxZ = z + boxZ;
+}
+
+int RecordImage(PaintOp op, uint32_t imageId, int32_t z, int16_t xOffset, int16_t yOffset, int16_t xLength,
+                int16_t yLength, int16_t zLength, int32_t boxX, int32_t boxY, int32_t boxZ)
+{
+    if (!g_pPaintRecorder)
+        return -1;
+    return g_pPaintRecorder->BeginImage(op, imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY,
+                                        boxZ);
+}
+
+void RecordMade(int index, const void* pMade, const PaintStruct* pParent)
+{
+    if (index >= 0 && g_pPaintRecorder)
+        g_pPaintRecorder->EndImage(index, pMade, pParent);
+}
+
+// The sorted struct with its box added on its own.
+int AddSorted(PaintOp op, uint32_t imageId, uint16_t z, int16_t xOffset, int16_t yOffset, int16_t xLength,
+              int16_t yLength, int16_t zLength, int32_t boxX, int32_t boxY, int32_t boxZ)
+{
+    const int record = RecordImage(op, imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ);
+    SetLastStruct(nullptr);
+    PaintStruct* ps = MakeStruct(imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ);
+    RecordMade(record, ps, nullptr);
+    if (!ps)
+        return 0;
+    FileInBucket(ps);
+    SetLastStruct(ps);
+    return 1;
+}
+
+} // namespace
+
+void PaintArenaSetLimit(int count)
+{
+    s_iArenaLimit = count <= 0 || count > kPaintArenaCapacity ? kPaintArenaCapacity : count;
+}
+
+int PaintArenaUsed() { return s_iArenaUsed; }
+
+void PaintSessionReset()
+{
+    s_iArenaUsed = 0;
+    std::fill(std::begin(s_apBucketHead), std::end(s_apBucketHead), nullptr);
+    std::fill(std::begin(s_apBucketTail), std::end(s_apBucketTail), nullptr);
+    g_pLastPaintStruct = nullptr;
+    g_pSupportTopParent = nullptr;
+    g_PaintSession.pLastAttached = nullptr;
+    g_PaintSession.parentDepth = 0;
+    g_PaintSession.pSortedFirst = nullptr;
+    g_PaintSession.pPicked = nullptr;
+    g_PaintSession.picked = PaintInteraction{};
+}
+
+void PaintSessionBeginTile(int16_t mapX, int16_t mapY)
+{
+    static const int16_t kOriginX[4] = {0, 32, 32, 0};
+    static const int16_t kOriginY[4] = {0, 0, 32, 32};
+    const int rotation = g_uViewRotation & 3;
+    g_PaintSession.mapX = mapX;
+    g_PaintSession.mapY = mapY;
+    g_PaintSession.originX = static_cast<int16_t>(mapX + kOriginX[rotation]);
+    g_PaintSession.originY = static_cast<int16_t>(mapY + kOriginY[rotation]);
+    SupportSlotsReset();
+    TunnelListReset();
+    g_uPaintTileFlags = 0;
+    g_pPaintSurfaceElement = nullptr;
+    // Painters that chain to these set them first; a pointer kept from the
+    // previous tile (or a previous paint whose arena has been reused) would
+    // chain images to a struct of another tile.
+    g_pSupportTopParent = nullptr;
+    g_pLastPaintStruct = nullptr;
+    g_PaintSession.pLastAttached = nullptr;
+    g_PaintSession.parentDepth = 0;
+}
+
 DrawTarget* PaintBegin(DrawTarget* pTarget) { return pTarget; }
 DrawTarget* PaintEnd(DrawTarget* pTarget) { return pTarget; }
 
-int PaintAddImage(uint32_t, uint16_t, int16_t, int16_t, int16_t, int16_t, int16_t) { return 0; }
-int PaintAddImageWithBox(uint32_t, uint16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int32_t, int32_t, int32_t)
+// --- primitives -------------------------------------------------------------------
+
+int PaintAddImage(uint32_t imageId, uint16_t z, int16_t xOffset, int16_t yOffset, int16_t xLength, int16_t yLength,
+                  int16_t zLength)
 {
-    return 0;
+    return AddSorted(PaintOp::AddImage, imageId, z, xOffset, yOffset, xLength, yLength, zLength, xOffset, yOffset,
+                     z);
 }
-int PaintAddImageAsChild(uint32_t, uint16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int32_t, int32_t, int32_t)
+
+int PaintAddImageWithBox(uint32_t imageId, uint16_t z, int16_t xOffset, int16_t yOffset, int16_t xLength,
+                         int16_t yLength, int16_t zLength, int32_t boxX, int32_t boxY, int32_t boxZ)
 {
-    return 0;
+    KeepStickyBox(z, boxX, boxY, boxZ);
+    return AddSorted(PaintOp::AddImageWithBox, imageId, z, xOffset, yOffset, xLength, yLength, zLength,
+                     g_PaintSession.boxX, g_PaintSession.boxY, g_PaintSession.boxZ);
 }
-int PaintAddImageOnSupports(int, int, uint32_t, uint16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t,
-                            int16_t, int16_t, uint32_t, uint32_t, uint32_t)
+
+int PaintAddImageAsChild(uint32_t imageId, uint16_t z, int16_t xOffset, int16_t yOffset, int16_t xLength,
+                         int16_t yLength, int16_t zLength, int32_t boxX, int32_t boxY, int32_t boxZ)
 {
-    return 0;
+    KeepStickyBox(z, boxX, boxY, boxZ);
+    PaintStruct* pParent = g_pLastPaintStruct;
+    if (!pParent)
+        return AddSorted(PaintOp::AddImageAsChild, imageId, z, xOffset, yOffset, xLength, yLength, zLength,
+                         g_PaintSession.boxX, g_PaintSession.boxY, g_PaintSession.boxZ);
+    const int record = RecordImage(PaintOp::AddImageAsChild, imageId, z, xOffset, yOffset, xLength, yLength, zLength,
+                                   g_PaintSession.boxX, g_PaintSession.boxY, g_PaintSession.boxZ);
+    PaintStruct* ps = MakeStruct(imageId, z, xOffset, yOffset, xLength, yLength, zLength, g_PaintSession.boxX,
+                                 g_PaintSession.boxY, g_PaintSession.boxZ);
+    RecordMade(record, ps, ps ? pParent : nullptr);
+    if (!ps)
+        return 0;
+    // Right behind the parent, ahead of children it already has: each child is
+    // drawn right after the struct it was chained to.
+    ps->pRoot = pParent->pRoot;
+    ps->bucket = pParent->bucket;
+    ps->pChild = pParent->pChild;
+    pParent->pChild = ps;
+    PaintStruct* pRoot = ps->pRoot;
+    if (RectEmpty(pRoot->rectLeft, pRoot->rectTop, pRoot->rectRight, pRoot->rectBottom)) {
+        pRoot->rectLeft = ps->rectLeft;
+        pRoot->rectTop = ps->rectTop;
+        pRoot->rectRight = ps->rectRight;
+        pRoot->rectBottom = ps->rectBottom;
+    } else {
+        pRoot->rectLeft = std::min(pRoot->rectLeft, ps->rectLeft);
+        pRoot->rectTop = std::min(pRoot->rectTop, ps->rectTop);
+        pRoot->rectRight = std::max(pRoot->rectRight, ps->rectRight);
+        pRoot->rectBottom = std::max(pRoot->rectBottom, ps->rectBottom);
+    }
+    SetLastStruct(ps);
+    return 1;
 }
-AttachedPaintStruct* PaintAttachImage(uint32_t, int16_t, int16_t) { return nullptr; }
-AttachedPaintStruct* PaintAttachImageAfter(uint32_t, int16_t, int16_t) { return nullptr; }
-void PaintPushParent() {}
-void PaintPopParent() {}
-PaintStruct* PaintPickTopmost(uint32_t, PaintInteraction*) { return nullptr; }
+
+int PaintAddImageOnSupports(int drawBase, int, uint32_t imageId, uint16_t z, int16_t xOffset, int16_t yOffset,
+                            int16_t xLength, int16_t yLength, int16_t zLength, int16_t boxX, int16_t boxY,
+                            int16_t boxZ, uint32_t baseImage, uint32_t baseColour, uint32_t baseZOffset)
+{
+    PaintRoutineRecord record(PaintOp::AddImageOnSupports,
+                              {drawBase, static_cast<int32_t>(imageId), z, static_cast<int32_t>(baseImage),
+                               static_cast<int32_t>(baseColour)});
+    if (!drawBase)
+        return record.Result(
+            PaintAddImageWithBox(imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ));
+    const uint32_t colour = baseColour == static_cast<uint32_t>(kPaintKeepBox) ? g_aTrackColours[TrackColour::Supports]
+                                                                               : baseColour;
+    const uint32_t zOffset = baseZOffset == static_cast<uint32_t>(kPaintKeepBox) ? 0 : baseZOffset;
+    const uint16_t baseZ = static_cast<uint16_t>(z + zOffset);
+    const int result = PaintAddImageWithBox(colour | baseImage, baseZ, 0, 0, xLength, yLength, zLength, boxX, boxY,
+                                            boxZ);
+    PaintAddImageAsChild(imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ);
+    return record.Result(result);
+}
+
+namespace {
+
+AttachedPaintStruct* Attach(PaintOp op, uint32_t imageId, int16_t x, int16_t y)
+{
+    const int record = RecordImage(op, imageId, 0, x, y, 0, 0, 0, 0, 0, 0);
+    PaintStruct* pParent = g_pLastPaintStruct;
+    ArenaEntry* pEntry = pParent ? ArenaTake() : nullptr;
+    if (!pEntry) {
+        RecordMade(record, nullptr, nullptr);
+        return nullptr;
+    }
+    AttachedPaintStruct* pAttached = &pEntry->attached;
+    pAttached->imageId = imageId;
+    pAttached->x = x;
+    pAttached->y = y;
+    AttachedPaintStruct* pAfter = op == PaintOp::AttachImageAfter ? g_PaintSession.pLastAttached : nullptr;
+    if (pAfter) {
+        pAttached->pNext = pAfter->pNext;
+        pAfter->pNext = pAttached;
+    } else {
+        pAttached->pNext = pParent->pAttached;
+        pParent->pAttached = pAttached;
+    }
+    g_PaintSession.pLastAttached = pAttached;
+    RecordMade(record, pAttached, pParent);
+    return pAttached;
+}
+
+} // namespace
+
+AttachedPaintStruct* PaintAttachImage(uint32_t imageId, int16_t x, int16_t y)
+{
+    return Attach(PaintOp::AttachImage, imageId, x, y);
+}
+
+AttachedPaintStruct* PaintAttachImageAfter(uint32_t imageId, int16_t x, int16_t y)
+{
+    return Attach(PaintOp::AttachImageAfter, imageId, x, y);
+}
+
+void PaintPushParent()
+{
+    PaintRoutineRecord record(PaintOp::PushParent, {});
+    if (g_PaintSession.parentDepth < kPaintParentStackSize)
+        g_PaintSession.apParentStack[g_PaintSession.parentDepth++] = g_pLastPaintStruct;
+}
+
+void PaintPopParent()
+{
+    PaintRoutineRecord record(PaintOp::PopParent, {});
+    if (g_PaintSession.parentDepth > 0)
+        SetLastStruct(g_PaintSession.apParentStack[--g_PaintSession.parentDepth]);
+}
+
+uint32_t PaintGhostColour() { return kGhostColours[g_PaintSession.ghostColourIndex ? 1 : 0]; }
+
+bool PaintHighlightContains(const MapElement* pElement)
+{
+    const PaintHighlightList& list = g_PaintSession.highlight;
+    const int count = std::min<int>(list.count, kPaintHighlightCapacity);
+    for (int i = 0; i < count; i++)
+        if (list.apElements[i] == pElement)
+            return true;
+    return false;
+}
+
+uint32_t PaintHighlightColourWord()
+{
+    // A remap number of up to 7 bits (the scenery tools use 48 and 49).
+    return kImageFlagPrimary | (g_PaintSession.highlight.colour & kImageRemapMask) << kImagePrimaryShift;
+}
+
+// --- sorting ----------------------------------------------------------------------
+
+namespace {
+
+// Screen columns of 128 units narrow the pairs a sort compares.
+constexpr int kSortColumnShift = 7;
+
+struct ColumnEntry {
+    int32_t column;
+    int index;              // in bucket order
+};
+
+int32_t FirstColumn(const PaintStruct* ps) { return ps->rectLeft >> kSortColumnShift; }
+int32_t LastColumn(const PaintStruct* ps) { return (ps->rectRight - 1) >> kSortColumnShift; }
+
+// A lies behind B: on some axis A ends before B starts.
+bool Behind(const PaintStruct* a, const PaintStruct* b)
+{
+    return a->boxXEnd < b->boxX || a->boxYEnd < b->boxY || a->boxZEnd < b->boxZ;
+}
+
+} // namespace
+
+void PaintSortAll()
+{
+    static std::vector<PaintStruct*> s_order;
+    static std::vector<ColumnEntry> s_columns;
+    static std::vector<std::pair<int, int>> s_edges;
+    static std::vector<int> s_edgeStart, s_edgeTo, s_inDegree;
+    static std::vector<char> s_done;
+
+    s_order.clear();
+    for (int b = 0; b < kPaintDepthBuckets; b++)
+        for (PaintStruct* ps = s_apBucketHead[b]; ps; ps = ps->pNext)
+            s_order.push_back(ps);
+    const int count = static_cast<int>(s_order.size());
+
+    // Candidate pairs: structs that share a screen column, at most
+    // kSortWindow buckets apart. A pair sharing several columns is taken in
+    // the first of them.
+    s_columns.clear();
+    for (int i = 0; i < count; i++) {
+        const PaintStruct* ps = s_order[static_cast<size_t>(i)];
+        if (RectEmpty(ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom))
+            continue;
+        for (int32_t c = FirstColumn(ps); c <= LastColumn(ps); c++)
+            s_columns.push_back({c, i});
+    }
+    std::sort(s_columns.begin(), s_columns.end(), [](const ColumnEntry& l, const ColumnEntry& r) {
+        return l.column != r.column ? l.column < r.column : l.index < r.index;
+    });
+    s_edges.clear();
+    for (size_t start = 0; start < s_columns.size();) {
+        size_t end = start;
+        while (end < s_columns.size() && s_columns[end].column == s_columns[start].column)
+            end++;
+        const int32_t column = s_columns[start].column;
+        for (size_t p = start; p < end; p++) {
+            const int i = s_columns[p].index;
+            const PaintStruct* a = s_order[static_cast<size_t>(i)];
+            for (size_t q = p + 1; q < end; q++) {
+                const int j = s_columns[q].index;
+                const PaintStruct* b = s_order[static_cast<size_t>(j)];
+                if (b->bucket > a->bucket + kSortWindow)
+                    break;
+                if (std::max(FirstColumn(a), FirstColumn(b)) != column || !RectsOverlap(a, b))
+                    continue;
+                const bool aBehind = Behind(a, b), bBehind = Behind(b, a);
+                if (aBehind && !bBehind)
+                    s_edges.emplace_back(i, j);
+                else if (bBehind && !aBehind)
+                    s_edges.emplace_back(j, i);
+            }
+        }
+        start = end;
+    }
+
+    s_edgeStart.assign(static_cast<size_t>(count) + 1, 0);
+    s_inDegree.assign(static_cast<size_t>(count), 0);
+    for (const auto& [from, to] : s_edges) {
+        s_edgeStart[static_cast<size_t>(from) + 1]++;
+        s_inDegree[static_cast<size_t>(to)]++;
+    }
+    for (int i = 0; i < count; i++)
+        s_edgeStart[static_cast<size_t>(i) + 1] += s_edgeStart[static_cast<size_t>(i)];
+    s_edgeTo.assign(s_edges.size(), 0);
+    {
+        std::vector<int> fill(s_edgeStart.begin(), s_edgeStart.end() - 1);
+        for (const auto& [from, to] : s_edges)
+            s_edgeTo[static_cast<size_t>(fill[static_cast<size_t>(from)]++)] = to;
+    }
+
+    // Ready structs come out in bucket order; a cycle is broken at the
+    // earliest struct not yet placed.
+    std::priority_queue<int, std::vector<int>, std::greater<int>> ready;
+    for (int i = 0; i < count; i++)
+        if (s_inDegree[static_cast<size_t>(i)] == 0)
+            ready.push(i);
+    s_done.assign(static_cast<size_t>(count), 0);
+    PaintStruct** ppLink = &g_PaintSession.pSortedFirst;
+    int placed = 0, scan = 0;
+    while (placed < count) {
+        int i;
+        if (ready.empty()) {
+            while (s_done[static_cast<size_t>(scan)])
+                scan++;
+            i = scan;
+        } else {
+            i = ready.top();
+            ready.pop();
+            if (s_done[static_cast<size_t>(i)])
+                continue;
+        }
+        s_done[static_cast<size_t>(i)] = 1;
+        placed++;
+        PaintStruct* ps = s_order[static_cast<size_t>(i)];
+        *ppLink = ps;
+        ppLink = &ps->pNext;
+        for (int e = s_edgeStart[static_cast<size_t>(i)]; e < s_edgeStart[static_cast<size_t>(i) + 1]; e++) {
+            const int to = s_edgeTo[static_cast<size_t>(e)];
+            if (!s_done[static_cast<size_t>(to)] && --s_inDegree[static_cast<size_t>(to)] == 0)
+                ready.push(to);
+        }
+    }
+    *ppLink = nullptr;
+    // The buckets now share the structs' links with the sorted list.
+    std::fill(std::begin(s_apBucketHead), std::end(s_apBucketHead), nullptr);
+    std::fill(std::begin(s_apBucketTail), std::end(s_apBucketTail), nullptr);
+}
+
+// --- drawing and picking -------------------------------------------------------------
+
+namespace {
+
+void DrawAttached(DrawTarget* pTarget, const PaintStruct* ps)
+{
+    for (const AttachedPaintStruct* a = ps->pAttached; a; a = a->pNext) {
+        const int32_t x = ps->screenX + a->x, y = ps->screenY + a->y;
+        if (a->flags & kAttachedFlagMask)
+            g_pfnPaintDrawMasked(pTarget, a->imageId, a->colourImageId, x, y);
+        else
+            g_pfnPaintDrawImage(pTarget, a->imageId, x, y, 0);
+    }
+}
+
+void DrawWithAttached(DrawTarget* pTarget, const PaintStruct* ps)
+{
+    g_pfnPaintDrawImage(pTarget, ps->imageId, ps->screenX, ps->screenY, ps->tertiaryColour);
+    DrawAttached(pTarget, ps);
+}
+
+// Whether the image leaves an opaque pixel in the one-pixel target: drawn
+// twice over two different backgrounds, a pixel that changes either is its.
+bool ImageCoversPixel(const PaintStruct* ps)
+{
+    const DrawTarget* t = g_pDrawTarget;
+    const int32_t size = 1 << t->zoomShift;
+    if (ps->rectRight <= t->x || ps->rectLeft >= t->x + size || ps->rectBottom <= t->y || ps->rectTop >= t->y + size)
+        return false;
+    const uint8_t backgrounds[2] = {0x00, 0xFF};
+    for (uint8_t background : backgrounds) {
+        uint8_t pixel = background;
+        DrawTarget probe = *t;
+        probe.pBits = &pixel;
+        probe.width = size;
+        probe.height = size;
+        probe.pitch = 0;
+        g_pfnPaintDrawImage(&probe, ps->imageId, ps->screenX, ps->screenY, ps->tertiaryColour);
+        if (pixel != background)
+            return true;
+    }
+    return false;
+}
+
+bool KindInMask(uint8_t kind, uint32_t mask)
+{
+    const int base = kind & 0x7F;
+    const bool ghost = (kind & kInteractionGhost) != 0;
+    if (base < 1 || base > 16)
+        return false;
+    if ((mask & kPickSkipGhosts) && ghost)
+        return false;
+    if ((mask & kPickGhostsOnly) && !ghost)
+        return false;
+    return (mask >> (base - 1) & 1) != 0;
+}
+
+} // namespace
+
+void PaintDrawAll()
+{
+    DrawTarget* pTarget = g_pDrawTarget;
+    if (!pTarget)
+        return;
+    for (const PaintStruct* ps = g_PaintSession.pSortedFirst; ps; ps = ps->pNext) {
+        DrawWithAttached(pTarget, ps);
+        for (const PaintStruct* child = ps->pChild; child; child = child->pChild)
+            DrawWithAttached(pTarget, child);
+    }
+}
+
+PaintStruct* PaintPickTopmost(uint32_t mask, PaintInteraction* pPicked)
+{
+    PaintStruct* pFound = nullptr;
+    if (g_pDrawTarget) {
+        for (PaintStruct* ps = g_PaintSession.pSortedFirst; ps; ps = ps->pNext)
+            for (PaintStruct* candidate = ps; candidate; candidate = candidate->pChild)
+                if (KindInMask(candidate->interaction.kind, mask) && ImageCoversPixel(candidate))
+                    pFound = candidate;
+    }
+    g_PaintSession.pPicked = pFound;
+    g_PaintSession.picked = pFound ? pFound->interaction : PaintInteraction{};
+    if (pPicked)
+        *pPicked = g_PaintSession.picked;
+    return pFound;
+}
+
+// --- left to the tile painter --------------------------------------------------------
+
 void PaintTileAt(int32_t, int32_t) {}
 void ViewPaintRotation() {}
 void ViewMapToScreen(int32_t, int32_t, int32_t, int32_t*, int32_t*, int) {}

@@ -1,6 +1,14 @@
 // The paint session: painters queue images with bounding boxes for the tile in
 // progress; the session sorts them by depth and draws them onto the target, or
 // finds the topmost one under a point for picking.
+//
+// Frames. Painters give offsets, lengths and boxes in their own frame: the
+// frame of view rotation 0 placed at the current tile's origin. The session
+// turns that frame into the view frame (vx, vy), in which the viewer always
+// looks from +vx +vy: map (x, y) is (x, y), (y, -x), (-x, -y), (-y, x) for view
+// rotations 0-3, so a painter offset (ox, oy) is simply added to the origin's
+// view coordinates. Screen position: sx = vy - vx, sy = floor((vx + vy) / 2) - z
+// (rotation 0: sx = y - x, sy = (x + y) / 2 - z). ViewMapToScreen must agree.
 #pragma once
 
 #include <cstdint>
@@ -47,18 +55,24 @@ struct AttachedPaintStruct {
 };
 constexpr uint8_t kAttachedFlagMask = 0x01;
 
-// One queued image with its bounding box (map units after rotation).
+// One queued image with its bounding box. Box values are in the view frame
+// (see above), ends inclusive: end = start + length - 1, so a length of 0
+// gives a box that lies just behind its start on that axis.
 struct PaintStruct {
     uint32_t imageId;
     int32_t screenX;             // where the image's anchor is drawn
     int32_t screenY;
-    int16_t boxX, boxY, boxZ;    // box start
-    int16_t boxXEnd, boxYEnd, boxZEnd; // box far corner (start + length - 1)
+    int32_t boxX, boxY, boxZ;    // box start
+    int32_t boxXEnd, boxYEnd, boxZEnd; // box far corner (start + length - 1)
+    int32_t rectLeft, rectTop;   // screen rectangle of the image and its chained children
+    int32_t rectRight, rectBottom; // (exclusive; empty when left >= right)
     PaintInteraction interaction;
     AttachedPaintStruct* pAttached;
     PaintStruct* pChild;         // chained images drawn right after this one
-    PaintStruct* pNext;          // depth bucket and sorted list
+    PaintStruct* pNext;          // depth bucket, then the sorted list
+    PaintStruct* pRoot;          // the sorted struct a child hangs from (itself when sorted)
     uint16_t bucket;
+    uint8_t tertiaryColour;      // third remap colour handed to the sprite drawer
     uint8_t sortFlags;
 };
 
@@ -79,14 +93,19 @@ enum ViewFlag : uint16_t {
 
 constexpr int kPaintDepthBuckets = 512;
 constexpr int kPaintParentStackSize = 2;
-constexpr int kPaintHighlightCapacity = 64;
+// The scenery tools fill the highlight (placement preview) list with up to
+// 3,200 elements (every piece of a large scenery item, a cleared area).
+constexpr int kPaintHighlightCapacity = 3200;
+// Paint structs and attached images share one arena. A full arena refuses
+// further images (the primitives return 0 / null) and never writes past it.
+constexpr int kPaintArenaCapacity = 16000;
 
 // Highlight (placement preview) list the painters consult.
 struct PaintHighlightList {
     const MapElement* apElements[kPaintHighlightCapacity];
-    uint8_t count;
-    uint8_t mode;                // highlight mode flags
-    uint32_t colour;             // colour word of highlighted elements
+    uint16_t count;
+    uint16_t mode;               // highlight mode flags (4 large scenery, 16 small scenery, 32 walls, ...)
+    uint32_t colour;             // remap number of highlighted elements (0-127)
 };
 
 // The state of the paint in progress that painters read and set.
@@ -94,8 +113,9 @@ struct PaintSession {
     uint16_t viewFlags;          // ViewFlag bits
     int16_t mapX;                // current tile, world units (multiples of 32)
     int16_t mapY;
-    int16_t originX;             // the tile corner facing the viewer, by view rotation:
-    int16_t originY;             // (x, y), (x + 32, y), (x + 32, y + 32), (x, y + 32)
+    int16_t originX;             // where images are placed: for a tile the corner by view
+    int16_t originY;             // rotation (x, y), (x + 32, y), (x + 32, y + 32), (x, y + 32);
+                                 // for an entity its own position (set by the entity painter)
     int16_t entityX;             // map position of the entity being painted
     int16_t entityY;
     int16_t entityZ;
@@ -109,6 +129,9 @@ struct PaintSession {
     AttachedPaintStruct* pLastAttached;
     PaintStruct* apParentStack[kPaintParentStackSize];
     uint8_t parentDepth;
+    PaintStruct* pSortedFirst;   // drawing order after PaintSortAll
+    PaintStruct* pPicked;        // the struct PaintPickTopmost found
+    PaintInteraction picked;     // and its record
 };
 extern PaintSession g_PaintSession;
 
@@ -132,11 +155,35 @@ extern PaintImageStack g_aPaintImageStack;
 // Box argument that keeps the sticky value.
 constexpr int32_t kPaintKeepBox = 0x7FFFFFFF;
 
-// Paint arena and its depth buckets emptied.
+// Paint arena and its depth buckets emptied; the last struct, the parent
+// stack, the support top anchor and the pick result are cleared with it.
 void PaintSessionReset();
+// The tile painter calls this before the elements of each tile: current tile
+// and origin (for g_uViewRotation), support slots, tunnel lists, the surface
+// flag and element, and every struct pointer a painter may have kept (last
+// struct, last attachment, parent stack, support top anchor).
+void PaintSessionBeginTile(int16_t mapX, int16_t mapY);
+// Lowers the arena's end to count entries (at most kPaintArenaCapacity;
+// 0 or less restores the full size). Kept across resets.
+void PaintArenaSetLimit(int count);
+int PaintArenaUsed();
 // Joins the buckets and sorts the structs into drawing order.
+//
+// Ordering rule. Box A lies behind box B when, on some axis, A ends before B
+// starts (A.xEnd < B.x, A.yEnd < B.y or A.zEnd < B.z): then no point of A can
+// hide a point of B, since the viewer looks from +x, +y, +z. A must be drawn
+// before B when A lies behind B and B does not lie behind A; when both or
+// neither hold (boxes side by side, or boxes that intersect) the pair has no
+// order of its own. Only pairs whose screen rectangles overlap and whose depth
+// buckets (floor((vx + vy) / 32) of the box start) lie at most 3 apart are
+// compared; farther pairs keep the bucket order (near pairs are exact for boxes
+// whose x and y lengths add up to at most 96). The structs are then laid out
+// by a topological order of these constraints that otherwise keeps the bucket
+// order (and, within a bucket, the order of adding); a cycle of constraints is
+// broken at the struct added earliest.
 void PaintSortAll();
-// Draws the sorted structs, their children and attachments onto g_pDrawTarget.
+// Draws the sorted structs onto g_pDrawTarget: each struct, its attached
+// images (head first), then each chained child with its own attachments.
 void PaintDrawAll();
 // Stubs around a render; each returns its argument.
 DrawTarget* PaintBegin(DrawTarget* pTarget);
@@ -144,11 +191,17 @@ DrawTarget* PaintEnd(DrawTarget* pTarget);
 
 // Offsets and lengths are in the painter's frame, turned by g_uViewRotation
 // around the current tile. Return 1 when a struct was added, 0 when culled or
-// the arena is full (then g_pLastPaintStruct is null).
+// the arena is full (then g_pLastPaintStruct is null). Culling is against
+// g_pDrawTarget; with no target nothing is culled. PaintAddImage neither reads
+// nor changes the sticky box.
 int PaintAddImage(uint32_t imageId, uint16_t z, int16_t xOffset, int16_t yOffset, int16_t xLength, int16_t yLength,
                   int16_t zLength);
 int PaintAddImageWithBox(uint32_t imageId, uint16_t z, int16_t xOffset, int16_t yOffset, int16_t xLength,
                          int16_t yLength, int16_t zLength, int32_t boxX, int32_t boxY, int32_t boxZ);
+// Chains the image right behind the last struct (before any children it
+// already has) and makes it the last struct; with no last struct it is
+// PaintAddImageWithBox. A culled child chains nothing and leaves the last
+// struct as it was.
 int PaintAddImageAsChild(uint32_t imageId, uint16_t z, int16_t xOffset, int16_t yOffset, int16_t xLength,
                          int16_t yLength, int16_t zLength, int32_t boxX, int32_t boxY, int32_t boxZ);
 // All callers but one pass an ignored second argument; it is kept for them.
@@ -164,14 +217,34 @@ int PaintAddImageOnSupports(int drawBase, int unused, uint32_t imageId, uint16_t
 AttachedPaintStruct* PaintAttachImage(uint32_t imageId, int16_t x, int16_t y);
 // Attaches behind the last attached image (to the last struct when none yet).
 AttachedPaintStruct* PaintAttachImageAfter(uint32_t imageId, int16_t x, int16_t y);
-// Saves / restores the last struct on a two-entry stack.
+// Saves / restores the last struct on a two-entry stack (a push onto a full
+// stack and a pop from an empty one do nothing).
 void PaintPushParent();
 void PaintPopParent();
 
-// After a pick paint into a one-pixel target: the topmost struct whose
-// interaction kind bit is in mask (bits 0x10000-0x80000 select search
-// variants); fills the pick record, or returns null.
+// After a pick paint into a one-pixel target: the topmost struct (a sorted
+// struct or a chained child) whose image covers the target's pixel and whose
+// interaction kind k (1-12, ghost bit left out) has bit k - 1 in mask. Search
+// variants: 0x10000 leaves previews (ghosts) out, 0x20000 takes previews only;
+// other high bits are the caller's. Fills the pick record, or returns null.
+constexpr uint32_t kPickSkipGhosts = 0x10000;
+constexpr uint32_t kPickGhostsOnly = 0x20000;
 PaintStruct* PaintPickTopmost(uint32_t mask, PaintInteraction* pPicked);
+
+// Ghost colour word of the construction-marker option.
+uint32_t PaintGhostColour();
+// True when the highlight list holds the element.
+bool PaintHighlightContains(const MapElement* pElement);
+// Remap colour word of highlighted elements (remap on, the list's colour).
+uint32_t PaintHighlightColourWord();
+
+// The sprite drawer PaintDrawAll and picking go through: SpriteDraw and
+// SpriteDrawMasked unless replaced (a test's fake draw step).
+using PaintDrawImageFn = void (*)(DrawTarget* pTarget, uint32_t imageId, int32_t x, int32_t y, uint8_t tertiary);
+using PaintDrawMaskedFn = void (*)(DrawTarget* pTarget, uint32_t maskImageId, uint32_t colourImageId, int32_t x,
+                                   int32_t y);
+extern PaintDrawImageFn g_pfnPaintDrawImage;
+extern PaintDrawMaskedFn g_pfnPaintDrawMasked;
 
 // Painting tiles and views.
 void PaintTileAt(int32_t x, int32_t y);      // every element of one tile, for the current target

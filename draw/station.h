@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // Image word (sprite base with flag bits) and style flags, by station style.
@@ -36,6 +37,16 @@ struct StationPaintState {
 };
 extern StationPaintState g_StationPaint;
 
+// Where the station style byte of a ride lies: the ride records in the park
+// state block (608 bytes each, 255 of them) and the byte within a record.
+constexpr size_t kStationRideRecordsOffset = 5459280;
+constexpr size_t kStationRideRecordSize = 608;
+constexpr size_t kStationRideRecordCount = 255;
+constexpr size_t kStationStyleByte = 457;
+// The ride's station style byte; 0 (no furniture) for ride 255 and for a byte
+// outside the table.
+uint8_t StationStyleOfRide(uint8_t rideIndex);
+
 // Selects the images of the ride's station style. Flags bit 0: the tall variant
 // (+6, heights 39 / 47); bit 1: fence height 31 (47 with bit 0). The colour
 // bits of the style stay only while the third colour word (index 2 of
@@ -43,9 +54,13 @@ extern StationPaintState g_StationPaint;
 void StationPaintSetStyle(uint8_t rideIndex, uint32_t flags);
 // Steps the fence image to the next one (not the platform image).
 void StationPaintNextImage();
-// A fence along x (alongY 0, 30 x 1 box at (1, 0, 1)) or along y (image + 3,
-// 1 x 30 box at (0, 1, 0)) at height - offset; nothing for images 32 or below.
+// A fence along x (alongY 0: lengths 30 x 1, box (1, 0, 1)) or along y (image
+// + 3: 1 x 30, box (0, 1, 0)) at height - offset, fence height tall, in the
+// track colour word; nothing for image numbers 32 or below. A two-layer style
+// adds its image without bit 30 and without colour word (box (1, 0, 1) or
+// (0, 1, 1)) and chains ((track & 0xF80000) | image) + 0x398000C (+ 3) to it.
 void StationPaintFence(uint16_t height, int alongY, uint16_t offset);
 // The 32 x 32 x 1 platform floor at height - offset, box at (0, 0, fence height):
-// image + 2 for direction 3, else + 5; nothing for images below 32.
+// image + 2 for direction 3, else + 5, in the track colour word; nothing for
+// image numbers below 32. Two-layer styles as the fence.
 void StationPaintPlatform(uint16_t height, int direction, uint16_t offset);

@@ -19,7 +19,7 @@ static_assert(sizeof(SupportHeightSlot) == 4);
 constexpr int kSupportSlotCount = 11;
 constexpr int kSupportSegmentCount = 9;        // slots 0-8
 constexpr int kSupportSlotGeneral = 9;         // base of block supports and later elements
-constexpr int kSupportSlotWater = 10;          // water height, read by the block supports
+constexpr int kSupportSlotWater = 10;          // water height, recorded by the surface painter
 constexpr uint16_t kSupportHeightNone = 0xFFFF;
 constexpr uint8_t kSupportSlopeFlat = 0x20;
 constexpr uint8_t kSupportFlagSurface = 0x01;  // slot 9: the surface painter drew the tile
@@ -28,8 +28,10 @@ constexpr uint8_t kSupportFlagPreview = 0x02;  // slot 9: painted alone for the 
 extern SupportHeightSlot g_aSupportSlots[kSupportSlotCount];
 
 // The struct behind which block supports chain a top piece marked for chaining.
-// Painters set it; nothing resets it. (Also known to painters as the support
-// top anchor; this is its one name.)
+// Painters set it before such a call; PaintSessionReset and
+// PaintSessionBeginTile clear it, so that a pointer left from another tile or
+// an earlier paint never chains into a reused arena. (Also known to painters
+// as the support top anchor; this is its one name.)
 extern PaintStruct* g_pSupportTopParent;
 
 // Segment centres in the painter's frame: corners 0-3, centre 4, edge middles 5-8.
@@ -136,9 +138,9 @@ constexpr std::array<SupportBlockStyle, kSupportBlockStyleCount> kSupportBlockSt
     {3300, 3301, 3434, 3344, 0},    // 3 quarter x 0, y 16
     {3302, 3303, 3435, 3363, 0},    // 4 quarter x 16, y 16
     {3304, 3305, 3436, 3382, 0},    // 5 quarter x 16, y 0
-    {3437, 3438, 3429, 3521, 3713}, // 6 second family, whole tile along x
-    {3439, 3440, 3430, 3521, 3713}, // 7 whole tile along y
-    {3441, 3442, 3431, 3540, 0},    // 8 quarter x 0, y 0
+    {3437, 3438, 3429, 3616, 3713}, // 6 second family, whole tile along x
+    {3439, 3440, 3430, 3616, 3713}, // 7 whole tile along y
+    {3441, 3442, 3431, 3635, 0},    // 8 quarter x 0, y 0
     {3443, 3444, 3432, 3559, 0},    // 9 quarter x 0, y 16
     {3445, 3446, 3477, 3578, 0},    // 10 quarter x 16, y 16
     {3447, 3448, 3478, 3597, 0},    // 11 quarter x 16, y 0
@@ -151,7 +153,9 @@ constexpr std::array<SupportBlockFootprint, 6> kSupportBlockFootprints = {{
     {0, 0, 32, 32}, {0, 0, 32, 32}, {0, 0, 16, 16}, {0, 16, 16, 16}, {16, 16, 16, 16}, {16, 0, 16, 16},
 }};
 
-// Top pieces 1-24 (entry 0 unused), shared by every style with a top-piece base.
+// Top pieces 1-49 (entry 0 unused), shared by every style with a top-piece base:
+// 1-24 fitted to the slope of the track above, 49 a half-height block that
+// tops a column cut down to a multiple of 16 (scenery), 25-48 none.
 struct SupportTopPiece {
     int8_t boxX;        // box offset from the top of the column
     int8_t boxY;
@@ -162,7 +166,7 @@ struct SupportTopPiece {
     uint8_t chained;    // added as a child of g_pSupportTopParent when it is set
     uint8_t present;    // 0 = no top piece
 };
-constexpr int kSupportTopPieceCount = 24;
+constexpr int kSupportTopPieceCount = 49;
 constexpr std::array<SupportTopPiece, kSupportTopPieceCount + 1> kSupportTopPieces = {{
     {0, 0, 0, 0, 0, 0, 0, 0},       // (unused)
     {0, 0, 0, 1, 1, 8, 0, 1},       // 1
@@ -189,16 +193,30 @@ constexpr std::array<SupportTopPiece, kSupportTopPieceCount + 1> kSupportTopPiec
     {10, 0, 2, 10, 32, 76, 1, 1},   // 22
     {0, 10, 2, 32, 10, 76, 1, 1},   // 23
     {0, 0, 0, 1, 1, 8, 0, 1},       // 24
+    {}, {}, {}, {}, {}, {}, {}, {}, // 25-32
+    {}, {}, {}, {}, {}, {}, {}, {}, // 33-40
+    {}, {}, {}, {}, {}, {}, {}, {}, // 41-48
+    {0, 0, 0, 32, 32, 7, 0, 1},     // 49 half-height block
 }};
+constexpr int kSupportTopPieceHalfBlock = 49;
 
 // --- Operations -----------------------------------------------------------------
 // Block supports from slot 9's height (raised to a multiple of 16) up to height;
 // style bits 0-29 pick the row. topPiece 0 none, else 1-based. True when
 // anything was drawn; false when supports are hidden, slot 9 lacks the surface
-// flag, its height is 0xFFFF, or height lies below the base.
+// flag, its height is 0xFFFF, height lies below the base or the row does not
+// exist. The column: on a slot 9 slope byte with 0x20 (the flat top an element
+// below left) or on flat land (slope code 0) the base plate; else the fitted
+// first block (16 units, 32 on the steep codes); then 32-unit blocks while 32
+// units remain below height, then one 16-unit block when 16 remain. Every
+// piece is added at image offset (0, 0) with the footprint of its row as box;
+// plates are 1 unit high. The top piece stands on the column's top. "Drawn"
+// counts every piece asked of the session, added or culled, so that the result
+// does not depend on the view. Slot 10 (the water height) does not change the
+// column: it stands on the ground and shows through the water.
 bool PaintSupportBlocks(uint16_t height, uint32_t style, uint32_t colour, int topPiece);
-// As PaintSupportBlocks; on a flat base the plate is drawn only when the column
-// is at least one 16-unit step high.
+// As PaintSupportBlocks; on a flat base (0x20 or flat land) the plate is drawn
+// only when the column is at least one 16-unit step high.
 bool PaintSupportBlocksAboveBase(uint16_t height, uint32_t style, uint32_t colour, int topPiece);
 
 // The post of one segment up to height. Returns 1, or 0 when a braced post
@@ -209,15 +227,25 @@ bool PaintSupportBlocksAboveBase(uint16_t height, uint32_t style, uint32_t colou
 // braced-from neighbour holds height) with 0x20 in its slope byte.
 // Chosen where callers' accounts differ: a braced top below 0 returns 1 (not
 // 0), and the post's own segment is left at 0xFFFF (not at height).
+// The post: a 6-unit foot fitted to the slot's slope code when the slope byte
+// lacks 0x20 and the column is at least 6 high; one piece up to the next
+// multiple of 16; 16-unit pieces (every fourth the alternate image); a last
+// short piece; each by PaintAddImage at the segment's point with lengths
+// 0 x 0 x piece length. A brace of kind k (direction k & 3: -x, +y, +x, -y;
+// 12 units, 24 for k >= 4) is added at the braced top, its image anchored at the
+// beam's low-coordinate end, box 12 or 24 long, 1 wide, 2 high. Extra pieces
+// (at most 16 units each, from the bottom up) are added with lengths 0 x 0 x 1
+// and the sticky box (all three box arguments 0x7FFFFFFF).
 int PaintSupportPost(uint16_t height, int segment, uint32_t supportType, uint32_t colour, uint16_t extra);
 // Only on tiles where bit 5 of (map x XOR map y) is clear; elsewhere 1.
 int PaintSupportPostCheckered(uint16_t height, int segment, uint32_t supportType, uint32_t colour, uint16_t extra);
 // As PaintSupportPost, but 0 without drawing when the brace needed is of kind 4-7.
 int PaintSupportPostLimitedBrace(uint16_t height, int segment, uint32_t supportType, uint32_t colour,
                                  uint16_t extra);
-// As PaintSupportPost with the segment's height taken from slot 9 for this call.
+// As PaintSupportPost with the segment's height taken from slot 9 for this call;
+// the post stands on slot 9's surface, so its foot follows slot 9's slope byte.
 int PaintSupportPostFromBase(uint16_t height, int segment, uint32_t supportType, uint32_t colour, uint16_t extra);
 
-// Resets all eleven slots (height 0xFFFF, slope and flags 0); the tile painter
-// calls it before each tile.
+// Resets all eleven slots (height 0xFFFF, slope and flags 0);
+// PaintSessionBeginTile calls it before each tile.
 void SupportSlotsReset();

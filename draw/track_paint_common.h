@@ -33,6 +33,14 @@ constexpr std::array<uint16_t, 8> g_aPackedTileSteps = {{
 void TrackPaintEmpty(const MapElement* pElement, int direction, int height, int sequence);
 
 // True when the tile one step ahead (ahead 1) or behind (ahead 0) the element,
-// in its stored map direction, holds a track element of the same ride whose
-// base height equals this one's or lies one step lower.
+// in its stored map direction (0 -x, 1 +y, 2 +x, 3 -y), seen from the current
+// tile of the paint session, holds a track element of the same ride whose base
+// height equals this one's or lies one step (8 units) lower. Reads element
+// bytes 0 (direction and type), 1 (last of tile), 2 (base height) and 7 (ride).
 bool TrackPaintHasAdjacentPiece(const MapElement* pElement, int ahead);
+
+// The first element of the tile at a map position (world units), for the
+// neighbour test; set by the map module when it starts. Null (no map, or a
+// position off the map): nothing is adjacent.
+using PaintTileElementsFn = const MapElement* (*)(int32_t mapX, int32_t mapY);
+extern PaintTileElementsFn g_pfnPaintTileElements;

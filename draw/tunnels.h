@@ -9,6 +9,8 @@ struct TunnelEntry {
     uint8_t type;     // tunnel type 0-15
 };
 
+// 64 entries and the end marker per side. A tile never holds that many
+// pieces; a push onto a full list is dropped rather than written past it.
 constexpr int kTunnelListCapacity = 65;
 constexpr uint8_t kTunnelNone = 255;
 
@@ -21,9 +23,9 @@ struct TunnelList {
 };
 extern TunnelList g_TunnelList;
 
-// Side 0 or 1 appends ((height + heightOffset) >> 4, type) and ends the list
-// with 255; side 2 sets the vertical entry (both bytes); other sides do nothing.
-// No result: no caller reads one.
+// Side 0 or 1 appends (((height + heightOffset) >> 4) & 0xFF, type) and ends the
+// list with 255; side 2 sets the vertical entry (both bytes); other sides do
+// nothing. No result: no caller reads one.
 void PaintPushTunnel(int side, uint16_t height, uint8_t tunnelType, int16_t heightOffset);
-// Empties both lists and the vertical entry; the tile painter calls it per tile.
+// Empties both lists and the vertical entry; PaintSessionBeginTile calls it.
 void TunnelListReset();
