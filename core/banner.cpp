@@ -12,3 +12,7 @@ void BannerRemove(int32_t, int32_t, GameCommandFlags, int32_t, int32_t, int32_t,
 {
     GameCommandFailNotYetAvailable(cost);
 }
+
+int BannerAnimate(int32_t, int32_t, int32_t) { return 1; }
+
+void PaintBanner(const MapElement*, int, int) {}

@@ -2,3 +2,5 @@
 #include "core/date.h"
 
 void DateUpdate() {}
+
+void DateReset() {}

@@ -3,3 +3,4 @@
 #pragma once
 
 void DateUpdate(); // once per unpaused simulation tick; nothing in the editor modes
+void DateReset(); // month counter, month progress and the scenario tick counter to 0

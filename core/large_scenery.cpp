@@ -6,3 +6,7 @@ void LargeSceneryRemove(int32_t, int32_t, GameCommandFlags, int32_t, int32_t, in
 {
     GameCommandFailNotYetAvailable(cost);
 }
+
+int LargeSceneryAnimate(int32_t, int32_t, int32_t) { return 1; }
+
+void LargeSceneryPaint(const MapElement*, int, int) {}

@@ -5,6 +5,11 @@
 
 #include "core/game_command.h"
 
+struct MapElement;
+
 // 44: remove a large scenery item by one of its pieces.
 void LargeSceneryRemove(int32_t x, int32_t y, GameCommandFlags flags, int32_t baseHeight, int32_t piece,
                         int32_t direction, int32_t, int32_t* cost, int32_t*, int32_t*);
+
+int LargeSceneryAnimate(int32_t x, int32_t y, int32_t baseHeight);            // tile animation kind 11
+void LargeSceneryPaint(const MapElement* element, int direction, int height); // element painter of type 6

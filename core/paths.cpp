@@ -20,3 +20,9 @@ void PathRemove(int32_t, int32_t, GameCommandFlags, int32_t, int32_t, int32_t, i
 {
     GameCommandFailNotYetAvailable(cost);
 }
+
+int PathQueueBannerAnimate(int32_t, int32_t, int32_t) { return 1; }
+
+void PathPaint(const MapElement*, int, int) {}
+
+void PathWideFlagsSweepReset() {}

@@ -5,6 +5,8 @@
 
 #include "core/game_command.h"
 
+struct MapElement;
+
 void PathWideFlagsSweep(); // once per simulation tick
 
 // 17: place a path or queue (or change the one there).
@@ -16,3 +18,7 @@ void PathPlaceWithEdges(int32_t x, int32_t y, GameCommandFlags flags, int32_t z,
 // 19: remove a path.
 void PathRemove(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, int32_t, int32_t, int32_t, int32_t* cost,
                 int32_t*, int32_t*);
+
+int PathQueueBannerAnimate(int32_t x, int32_t y, int32_t baseHeight); // tile animation kind 1
+void PathPaint(const MapElement* element, int direction, int height); // element painter of type 1
+void PathWideFlagsSweepReset();                                       // the sweep starts again at (0, 0)

@@ -12,3 +12,7 @@ void SmallSceneryPlace(int32_t, int32_t, GameCommandFlags, int32_t, int32_t, int
 {
     GameCommandFailNotYetAvailable(cost);
 }
+
+int SmallSceneryAnimate(int32_t, int32_t, int32_t) { return 1; }
+
+void SmallSceneryPaint(const MapElement*, int, int) {}

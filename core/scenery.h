@@ -5,9 +5,14 @@
 
 #include "core/game_command.h"
 
+struct MapElement;
+
 // 14: remove the small scenery item at a base height.
 void SmallSceneryRemove(int32_t x, int32_t y, GameCommandFlags flags, int32_t baseHeight, int32_t slot,
                         int32_t elementByte0, int32_t, int32_t* cost, int32_t*, int32_t*);
 // 15: place an item; placement = quadrant | direction << 8, colours = primary | secondary << 8.
 void SmallSceneryPlace(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, int32_t slot, int32_t placement,
                        int32_t colours, int32_t* cost, int32_t*, int32_t*);
+
+int SmallSceneryAnimate(int32_t x, int32_t y, int32_t baseHeight);            // tile animation kind 2
+void SmallSceneryPaint(const MapElement* element, int direction, int height); // element painter of type 3

@@ -6,3 +6,9 @@ void WallRemove(int32_t, int32_t, GameCommandFlags, int32_t, int32_t, int32_t, i
 {
     GameCommandFailNotYetAvailable(cost);
 }
+
+int WallAnimateDoors(int32_t, int32_t, int32_t) { return 1; }
+
+int WallAnimateScroll(int32_t, int32_t, int32_t) { return 1; }
+
+void WallPaint(const MapElement*, int, int) {}

@@ -12,3 +12,5 @@ void WaterLowerArea(int32_t, int32_t, GameCommandFlags, int32_t, int32_t, int32_
 {
     GameCommandFailNotYetAvailable(cost);
 }
+
+void MapFillLowLandWithWater() {}

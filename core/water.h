@@ -10,3 +10,6 @@ void WaterRaiseArea(int32_t x1, int32_t y1, GameCommandFlags flags, int32_t x2, 
                     int32_t* cost, int32_t*, int32_t*);
 void WaterLowerArea(int32_t x1, int32_t y1, GameCommandFlags flags, int32_t x2, int32_t y2, int32_t, int32_t,
                     int32_t* cost, int32_t*, int32_t*);
+
+// Water level 7 on every tile with 1 <= tx, ty <= 254 whose base height is 13 or less.
+void MapFillLowLandWithWater();

@@ -2,3 +2,5 @@
 #include "core/weather.h"
 
 void WeatherUpdate() {}
+
+void WeatherReset(int) {}

@@ -2,3 +2,4 @@
 #pragma once
 
 void WeatherUpdate(); // once per unpaused simulation tick; nothing in the editor modes
+void WeatherReset(int climate); // at scenario start and for a new map

@@ -1,0 +1,4 @@
+// Surface painting: a stand-in until the surface painter is built.
+#include "core/terrain_paint.h"
+
+void PaintSurface(const MapElement*, int, int) {}
