@@ -2,3 +2,14 @@
 #include "core/effects.h"
 
 void EffectEntitiesUpdate() {}
+
+namespace {
+void EffectPaintNothing(Entity*, int, int) {}
+} // namespace
+
+const EntityPainter EffectPaintTable[kEffectKindCount] = {
+    EffectPaintNothing, EffectPaintNothing, EffectPaintNothing, EffectPaintNothing, EffectPaintNothing,
+    EffectPaintNothing, EffectPaintNothing, EffectPaintNothing, EffectPaintNothing, EffectPaintNothing,
+};
+
+void LitterPaint(Entity*, int, int) {}

@@ -1,4 +1,12 @@
 // Effect entities and litter.
 #pragma once
 
+struct Entity;
+
 void EffectEntitiesUpdate(); // once per unpaused simulation tick
+
+using EntityPainter = void (*)(Entity* entity, int z, int imageDirection);
+constexpr int kEffectKindCount = 10;
+extern const EntityPainter EffectPaintTable[kEffectKindCount]; // painters by effect kind
+
+void LitterPaint(Entity* entity, int z, int imageDirection);

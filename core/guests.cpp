@@ -13,3 +13,7 @@ void GuestsNamesSet(int numbered)
     else
         g_uParkFlags &= ~kParkFlagRealNames;
 }
+
+void PersonPaint(Entity*, int, int) {}
+
+void PersonSideRecordClear(Entity*) {}

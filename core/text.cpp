@@ -2,3 +2,5 @@
 #include "core/text.h"
 
 int LanguageGet() { return 0; }
+
+void UserStringFree(uint16_t) {}

@@ -2,3 +2,5 @@
 #include "core/vehicles.h"
 
 void VehiclesUpdate() {}
+
+void VehiclePaint(Entity*, int, int) {}
