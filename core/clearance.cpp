@@ -8,6 +8,7 @@
 #include "core/game_command.h"
 #include "core/map.h"
 #include "core/object_slots.h"
+#include "core/park.h"
 #include "core/park_state.h"
 #include "core/text_format.h"
 

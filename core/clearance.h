@@ -21,9 +21,6 @@ extern uint8_t g_bClearanceFlags;
 using ClearanceCallback = int (*)(MapElement** element);
 extern ClearanceCallback g_fnClearanceCallback; // the callback of the check in progress
 
-// Park flag bit 5: the park limits how high above the land one may build.
-constexpr uint32_t kParkFlagHeightLimit = 1u << 5;
-
 // Quarters mask: bits 0-3 the tile quarters the new thing occupies (bit k is
 // compared with the other elements' occupied quarters and with land corner
 // k); a corner is left out of the land test when bit k + 4 is also set, so a

@@ -10,6 +10,7 @@
 #include "core/effects.h"
 #include "core/guests.h"
 #include "core/map.h"
+#include "core/park.h"
 #include "core/park_state.h"
 #include "core/text.h"
 #include "core/tick.h"

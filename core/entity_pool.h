@@ -13,10 +13,9 @@
 #include "core/entity.h"
 
 // Records 10,000-14,999 are held back until the free count first falls below
-// this; park flag bit 20 then records that they were linked in.
+// this; kParkFlagEntityReserveLinked then records that they were linked in.
 constexpr uint16_t kEntityReserveFirst = 10000;
 constexpr uint16_t kEntityReserveThreshold = 5700;
-constexpr uint32_t kParkFlagEntityReserveLinked = 1u << 20;
 constexpr int kEntityCountAvailableMargin = 400;
 
 constexpr uint8_t kEntityCreateOnEffectList = 0x02; // bit 1 of EntityCreate's listFlag

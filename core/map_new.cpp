@@ -3,7 +3,6 @@
 // Index: helpers; new maps; edges; growing; previews after a load.
 #include "core/map_new.h"
 
-#include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/date.h"
 #include "core/entrances.h"
 #include "core/game_command.h"
@@ -36,7 +35,7 @@ constexpr GameCommandFlags kFlagsApplyQuietFree = kFlagsApplyFree | kCommandFlag
 constexpr GameCommandFlags kFlagsApplyQuietFreeGhost = kFlagsApplyQuietFree | kCommandFlagGhost;
 
 constexpr int32_t kLandRightsSetOwnership = 6;   // command 35 type: ownership bits 4-7 = value
-constexpr int32_t kOwnershipConstructionRightsForSale = 2;
+constexpr int32_t kOwnershipParkOwned = 2;      // as bits 4-7: bit 5, the park owns the land
 constexpr uint16_t kTextTitleCannotRemove = 1158;
 constexpr uint8_t kTrackTypeMaze = 101;
 constexpr uint8_t kWorkspaceLowLandFirstTile = 177;
@@ -109,9 +108,11 @@ void ResetMap(int tiles, int lowLandFirstTile)
     MapRebuildTilePointers();
 }
 
-// Surface q continues the edge of its neighbour p that faces it. The facing
-// corners of p are nearA and nearB (slope bits), the steep corner bits
-// decide the rest; q's corners touching them are farA and farB.
+// Surface q continues the edge of its neighbour p that faces it: nearA and
+// nearB are p's corners on that edge (slope bits), farA and farB q's corners
+// that meet them. With both near corners raised q lies one step higher;
+// then only a steep p keeps one of q's corners raised, the one that goes on
+// up to p's top (otherSide is p's corner beside nearB off the edge).
 void FitSurfaceToNeighbour(const MapElement& p, MapElement& q, uint8_t nearA, uint8_t nearB, uint8_t otherSide,
                            uint8_t farA, uint8_t farB)
 {
@@ -175,7 +176,7 @@ void MapResetWorkspace()
 void MapSetInteriorLandRights()
 {
     const int32_t last = (g_uMapSize - 2) * kMapTileUnits;
-    RunCommand(kCommandLandRightsArea, 64, 64, kFlagsApplyFree, last, last, kOwnershipConstructionRightsForSale);
+    RunCommand(kCommandLandRightsArea, 64, 64, kFlagsApplyFree, last, last, kOwnershipParkOwned);
 }
 
 // ---- Edges ------------------------------------------------------------------------

@@ -9,6 +9,8 @@
 #include "core/park_state.h"
 
 constexpr uint32_t kParkFlagRealNames = 1u << 4; // guests carry given names, not numbers
+constexpr uint32_t kParkFlagHeightLimit = 1u << 5; // nothing may be built far above the land
+constexpr uint32_t kParkFlagEntityReserveLinked = 1u << 20; // entity records 10,000-14,999 are in the free list
 
 void ParkUpdate(); // once per unpaused simulation tick; nothing in the editor modes
 

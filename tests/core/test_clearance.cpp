@@ -6,6 +6,7 @@
 #include "../engine/log_capture.h"
 #include "core/clearance.h"
 #include "core/game_command.h"
+#include "core/park.h"
 #include "core/text_format.h"
 #include "map_fixture.h"
 

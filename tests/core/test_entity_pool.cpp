@@ -7,6 +7,7 @@
 #include "core/entity_pool.h"
 #include "core/map.h"
 #include "core/map_new.h"
+#include "core/park.h"
 #include "core/park_state.h"
 #include "draw/draw_target.h"
 #include "draw/paint_session.h"
