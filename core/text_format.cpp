@@ -1,32 +1,443 @@
-// Text formatting. Texts arrive with the language module; until then every
-// id formats to the empty text.
+// Text formatting.
+//
+//   1. Output and numbers
+//   2. Expansion of the format codes
+//   3. 8-bit results and upper case
+//   4. UTF-8 results
+//   5. Colours and comparisons
 #include "core/text_format.h"
 
-TextFormatArgs g_aTextArgs;
+#include "Shared/BrannicEngine2/DebugLog.h"
+#include "core/config.h"
+#include "core/hud_bridge.h"
 
-void TextFormatToBuffer(char* buffer, size_t capacity, uint16_t, const TextFormatArgs*)
+TextFormatArgs g_aTextArgs = {};
+char g_szTextBuffer[kTextBufferSize] = {};
+
+// ---- 1. Output and numbers ---------------------------------------------------------------
+
+namespace {
+
+// Deep enough for every text of the game (a news text naming a ride whose
+// name names its type is three); a text that names itself stops here.
+constexpr int kTextNestingMax = 16;
+
+// Format codes that read arguments or expand other texts.
+enum FormatCode : uint8_t {
+    kCodeUInt32 = 124,
+    kCodeHundredths = 125,
+    kCodeComma16 = 126,
+    kCodeUInt16 = 127,
+    kCodeMoneyDecimals = 128,
+    kCodeMoney = 129,
+    kCodeStringId = 130,
+    kCodeMonthYear = 133,
+    kCodeMonth = 134,
+    kCodeVelocity = 135,
+    kCodeSkip16 = 136,
+    kCodeBack16 = 137,
+    kCodeLength = 140,
+    kCodeSkip32 = 141,
+};
+constexpr uint8_t kCodeColourFirst = 142;
+constexpr uint8_t kCodeColourLast = 155;
+constexpr uint8_t kCodeQuote = 180;
+
+void Put(TextOutput& out, char c)
 {
+    if (out.full || out.length + 1 >= out.capacity) {
+        out.full = true;
+        return;
+    }
+    out.buffer[out.length++] = c;
+}
+
+// Bytes that belong together (a control and its bytes): all of them or none.
+void PutGroup(TextOutput& out, const char* bytes, size_t count)
+{
+    if (out.full || out.length + count >= out.capacity) {
+        out.full = true;
+        return;
+    }
+    std::memcpy(out.buffer + out.length, bytes, count);
+    out.length += count;
+}
+
+void PutString(TextOutput& out, const char* text)
+{
+    for (; *text != 0 && !out.full; ++text)
+        Put(out, *text);
+}
+
+// Decimal digits, with "," between groups of three when grouped.
+void PutNumber(TextOutput& out, uint64_t value, bool grouped)
+{
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    for (int i = count - 1; i >= 0; --i) {
+        Put(out, digits[i]);
+        if (grouped && i > 0 && i % 3 == 0)
+            Put(out, ',');
+    }
+}
+
+// A HUD formatter's UTF-8 result in the 8-bit encoding.
+void PutFromHud(TextOutput& out, const char* utf8)
+{
+    char encoded[64];
+    TextFromUtf8(utf8, encoded, sizeof encoded);
+    PutString(out, encoded);
+}
+
+// ---- 2. Expansion of the format codes ------------------------------------------------------
+
+void ExpandText(const char* text, size_t limit, TextOutput& out, TextArgCursor& args, int depth);
+
+void ExpandId(uint16_t id, TextOutput& out, TextArgCursor& args, int depth)
+{
+    if (depth > kTextNestingMax) {
+        DebugLog("TextFormat: text %u nests deeper than %d texts; cut there", id, kTextNestingMax);
+        return;
+    }
+    size_t limit = 0;
+    const char* text = TextGetString(id, &args, &limit);
+    if (text != nullptr)
+        ExpandText(text, limit, out, args, depth);
+}
+
+void ExpandText(const char* text, size_t limit, TextOutput& out, TextArgCursor& args, int depth)
+{
+    const uint8_t* at = reinterpret_cast<const uint8_t*>(text);
+    size_t read = 0;
+    // The next byte of the text; 0 at its end (and from then on).
+    auto next = [&]() -> uint8_t {
+        if (read >= limit || at[read] == 0)
+            return 0;
+        return at[read++];
+    };
+    char hud[64];
+    while (!out.full) {
+        const uint8_t c = next();
+        if (c == 0)
+            break;
+        if (const int extra = TextControlArgumentBytes(c)) {
+            char group[5] = {static_cast<char>(c)};
+            for (int i = 1; i <= extra; ++i)
+                if ((group[i] = static_cast<char>(next())) == 0)
+                    return; // a control cut short by the end of the text is dropped
+            PutGroup(out, group, static_cast<size_t>(extra) + 1);
+            continue;
+        }
+        switch (c) {
+        case kCodeUInt32:
+            PutNumber(out, args.ReadUInt32(), false);
+            break;
+        case kCodeHundredths: {
+            const uint32_t value = args.ReadUInt32();
+            PutNumber(out, value / 100, true);
+            Put(out, '.');
+            Put(out, static_cast<char>('0' + value / 10 % 10));
+            Put(out, static_cast<char>('0' + value % 10));
+            break;
+        }
+        case kCodeComma16:
+            PutNumber(out, args.ReadUInt16(), true);
+            break;
+        case kCodeUInt16:
+            PutNumber(out, args.ReadUInt16(), false);
+            break;
+        case kCodeMoneyDecimals:
+            HudBridgeFormatValue(g_pHudBridgeHandle, static_cast<int32_t>(args.ReadUInt32()), hud, sizeof hud);
+            PutFromHud(out, hud);
+            break;
+        case kCodeMoney:
+            HudBridgeFormatCurrency(g_pHudBridgeHandle, static_cast<int32_t>(args.ReadUInt32()), hud, sizeof hud);
+            PutFromHud(out, hud);
+            break;
+        case kCodeStringId:
+            ExpandId(args.ReadUInt16(), out, args, depth + 1);
+            break;
+        case kCodeMonthYear: {
+            const uint16_t months = args.ReadUInt16();
+            const uint16_t year = static_cast<uint16_t>((months >> 3) + 1);
+            const uint16_t month = months & 7;
+            const uint8_t record[4] = {static_cast<uint8_t>(year), static_cast<uint8_t>(year >> 8),
+                                       static_cast<uint8_t>(month), 0};
+            TextArgCursor dateArgs = {record, sizeof record, 0};
+            ExpandText(LanguageDateTemplate(), SIZE_MAX, out, dateArgs, depth + 1);
+            break;
+        }
+        case kCodeMonth:
+            PutString(out, LanguageMonthName((args.ReadUInt16() & 7) + 2)); // 0 is March
+            break;
+        case kCodeVelocity: {
+            const bool metric = ConfigGetDistanceUnit() == 1;
+            uint32_t speed = args.ReadUInt16();
+            if (metric)
+                speed = speed * 1648 >> 10;
+            PutNumber(out, speed, true);
+            PutString(out, LanguageSpeedUnit(metric));
+            break;
+        }
+        case kCodeSkip16:
+            args.Skip(2);
+            break;
+        case kCodeBack16:
+            args.Back(2);
+            break;
+        case kCodeLength:
+            HudBridgeFormatDistance(g_pHudBridgeHandle, args.ReadUInt16(), hud, sizeof hud);
+            PutFromHud(out, hud);
+            break;
+        case kCodeSkip32:
+            args.Skip(4);
+            break;
+        case 131: case 132: case 138: case 139: case 156: case 157: case 158:
+            break; // print nothing
+        default:
+            if (c == kCodeQuote)
+                Put(out, '"');
+            else if (c >= 160 && c <= 190 && c != 161 && c != 162 && !(c >= 166 && c <= 169) && c != 174 && c != 179)
+                break; // signs without a glyph
+            else
+                Put(out, static_cast<char>(c)); // characters, colours, font sizes, line breaks
+            break;
+        }
+    }
+}
+
+TextOutput OutputBegin(char* buffer, size_t capacity)
+{
+    return {buffer, capacity, 0, buffer == nullptr || capacity == 0};
+}
+
+void OutputEnd(TextOutput& out)
+{
+    if (out.buffer != nullptr && out.capacity > 0)
+        out.buffer[out.length] = '\0';
+}
+
+// ---- 3. 8-bit results and upper case -----------------------------------------------------
+
+// ISO 8859-1 upper case; the bytes that follow a drawing control are left alone.
+void MakeUpper(char* text)
+{
+    for (uint8_t* at = reinterpret_cast<uint8_t*>(text); *at != 0; ++at) {
+        const uint8_t c = *at;
+        if (c >= 'a' && c <= 'z')
+            *at = static_cast<uint8_t>(c - 32);
+        else if ((c >= 224 && c <= 246) || (c >= 248 && c <= 252))
+            *at = static_cast<uint8_t>(c - 32);
+        for (int skip = TextControlArgumentBytes(c); skip > 0 && at[1] != 0; --skip)
+            ++at;
+    }
+}
+
+} // namespace
+
+void TextFormatId(uint16_t id, TextOutput& out, TextArgCursor& args)
+{
+    ExpandId(id, out, args, 0);
+    OutputEnd(out);
+}
+
+void TextFormat(uint16_t id, char* buffer, size_t capacity, const TextFormatArgs* args)
+{
+    TextOutput out = OutputBegin(buffer, capacity);
+    TextArgCursor cursor = TextArgsBegin(args);
+    ExpandId(id, out, cursor, 0);
+    OutputEnd(out);
+}
+
+void TextFormatBanner(uint16_t id, char* buffer, size_t capacity, const TextFormatArgs* args)
+{
+    TextFormat(id, buffer, capacity, args);
+    if (buffer != nullptr && capacity > 0 && ConfigGetUppercaseBanners())
+        MakeUpper(buffer);
+}
+
+void TextFormatUpper(uint16_t id, char* buffer, size_t capacity, const TextFormatArgs* args)
+{
+    TextFormat(id, buffer, capacity, args);
     if (buffer != nullptr && capacity > 0)
-        buffer[0] = '\0';
+        MakeUpper(buffer);
+}
+
+// ---- 4. UTF-8 results ------------------------------------------------------------------------
+
+namespace {
+
+// Every 8-bit character is at most 3 bytes of UTF-8 ("€").
+char s_szUtf8Result[kTextBufferSize * 3];
+
+// What the HUD shows of an 8-bit byte: null when it is dropped.
+const char* HudForm(uint8_t c, char (&single)[2])
+{
+    if (c >= 32 && c <= 122) {
+        single[0] = static_cast<char>(c);
+        return single;
+    }
+    if (c == kCodeQuote)
+        return "\"";
+    if (c < 128)
+        return nullptr; // controls, line breaks and 123-127
+    const bool sign = c == 157 || c == 158 || c == 159 || (c >= 161 && c <= 163) || (c >= 166 && c <= 169) ||
+                      c == 174 || c == 179 || c == 181;
+    if (c >= kCodeColourFirst && c <= 190 && !sign)
+        return nullptr; // colours and the codes around them
+    return TextCodeToUtf8(c);
+}
+
+const char* FormatUtf8(uint16_t id, const TextFormatArgs* args)
+{
+    TextFormat(id, g_szTextBuffer, sizeof g_szTextBuffer, args);
+    size_t length = 0;
+    char single[2] = {};
+    for (const uint8_t* at = reinterpret_cast<const uint8_t*>(g_szTextBuffer); *at != 0; ++at) {
+        const char* form = HudForm(*at, single);
+        for (int skip = TextControlArgumentBytes(*at); skip > 0 && at[1] != 0; --skip)
+            ++at;
+        if (form == nullptr)
+            continue;
+        const size_t size = std::strlen(form);
+        std::memcpy(s_szUtf8Result + length, form, size);
+        length += size;
+    }
+    s_szUtf8Result[length] = '\0';
+    return s_szUtf8Result;
+}
+
+} // namespace
+
+const char* TextFormatToUtf8(uint16_t id)
+{
+    return FormatUtf8(id, nullptr);
+}
+
+void TextFormatToBuffer(char* buffer, size_t capacity, uint16_t textId, const TextFormatArgs* args)
+{
+    if (buffer == nullptr || capacity == 0)
+        return;
+    const char* text = FormatUtf8(textId, args);
+    while (*text == ' ')
+        ++text;
+    size_t length = std::strlen(text);
+    if (length >= capacity) {
+        length = capacity - 1;
+        while (length > 0 && (static_cast<uint8_t>(text[length]) & 0xC0) == 0x80)
+            --length; // never half a character
+    }
+    std::memmove(buffer, text, length);
+    buffer[length] = '\0';
 }
 
 void TextFormatTitleAndMessage(uint16_t titleId, uint16_t messageId, char* buffer, size_t capacity)
 {
-    constexpr uint16_t kNone = 0xFFFF;
     if (buffer == nullptr || capacity == 0)
         return;
     buffer[0] = '\0';
-    if (titleId == kNone) {
-        if (messageId != kNone)
+    if (titleId == kTextIdInvalid) {
+        if (messageId != kTextIdInvalid)
             TextFormatToBuffer(buffer, capacity, messageId, nullptr);
         return;
     }
     TextFormatToBuffer(buffer, capacity, titleId, nullptr);
-    if (messageId == kNone)
-        return;
-    size_t length = std::strlen(buffer);
-    if (capacity - length < 3)
+    const size_t length = std::strlen(buffer);
+    if (messageId == kTextIdInvalid || capacity - length < 3)
         return;
     buffer[length] = '\n';
     TextFormatToBuffer(buffer + length + 1, capacity - length - 1, messageId, nullptr);
+}
+
+// ---- 5. Colours and comparisons ------------------------------------------------------------
+
+int TextGetColourIndex(const char* text)
+{
+    for (const uint8_t* at = reinterpret_cast<const uint8_t*>(text != nullptr ? text : ""); *at != 0; ++at) {
+        if (*at >= kCodeColourFirst && *at <= kCodeColourLast)
+            return *at - kCodeColourFirst;
+        for (int skip = TextControlArgumentBytes(*at); skip > 0 && at[1] != 0; --skip)
+            ++at;
+    }
+    return 1;
+}
+
+namespace {
+
+int FoldCase(char c)
+{
+    const signed char s = static_cast<signed char>(c);
+    return s >= 'a' && s <= 'z' ? s - 32 : s;
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int Order(int a, int b)
+{
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+} // namespace
+
+int TextCompare(const char* a, const char* b)
+{
+    a = a != nullptr ? a : "";
+    b = b != nullptr ? b : "";
+    for (;; ++a, ++b) {
+        const int order = Order(static_cast<signed char>(*a), static_cast<signed char>(*b));
+        if (order != 0 || *a == 0)
+            return order;
+    }
+}
+
+int TextCompareNoCase(const char* a, const char* b)
+{
+    a = a != nullptr ? a : "";
+    b = b != nullptr ? b : "";
+    for (;; ++a, ++b) {
+        const int order = Order(FoldCase(*a), FoldCase(*b));
+        if (order != 0 || *a == 0)
+            return order;
+    }
+}
+
+int TextCompareNatural(const char* a, const char* b)
+{
+    a = a != nullptr ? a : "";
+    b = b != nullptr ? b : "";
+    while (true) {
+        if (IsDigit(*a) && IsDigit(*b)) {
+            // Runs of digits by value: fewer significant digits is smaller,
+            // then digit by digit; so no run is too long to compare.
+            while (*a == '0' && IsDigit(a[1]))
+                ++a;
+            while (*b == '0' && IsDigit(b[1]))
+                ++b;
+            size_t lengthA = 0, lengthB = 0;
+            while (IsDigit(a[lengthA]))
+                ++lengthA;
+            while (IsDigit(b[lengthB]))
+                ++lengthB;
+            if (lengthA != lengthB)
+                return lengthA < lengthB ? -1 : 1;
+            const int order = std::strncmp(a, b, lengthA);
+            if (order != 0)
+                return order < 0 ? -1 : 1;
+            a += lengthA;
+            b += lengthB;
+            continue;
+        }
+        const int order = Order(FoldCase(*a), FoldCase(*b));
+        if (order != 0 || *a == 0)
+            return order;
+        ++a;
+        ++b;
+    }
 }

@@ -1,0 +1,10 @@
+// Ids of the language texts that the core and the drawing code name. Every
+// constant here (and every other kText... constant of core/ and draw/) must
+// have English in data/text/english.txt: a test checks the built file.
+#pragma once
+
+#include <cstdint>
+
+constexpr uint16_t kTextIdNameInUse = 825;     // a player-given name that another thing already has
+constexpr uint16_t kTextIdTooManyNames = 826;  // the user string table is full
+constexpr uint16_t kTextIdListCaption = 2414;  // caption of an emptied pick list
