@@ -13,3 +13,8 @@ const EntityPainter EffectPaintTable[kEffectKindCount] = {
 };
 
 void LitterPaint(Entity*, int, int) {}
+
+int BirdsSpawnTry()
+{
+    return 0;
+}

@@ -10,3 +10,7 @@ constexpr int kEffectKindCount = 10;
 extern const EntityPainter EffectPaintTable[kEffectKindCount]; // painters by effect kind
 
 void LitterPaint(Entity* entity, int z, int imageDirection);
+
+// The water birds: one try at a flock on a lake of owned land; non-zero
+// when the flock was made.
+int BirdsSpawnTry();

@@ -17,3 +17,7 @@ void GuestsNamesSet(int numbered)
 void PersonPaint(Entity*, int, int) {}
 
 void PersonSideRecordClear(Entity*) {}
+
+void GuestsDailyUpdate() {}
+void GuestsWeeklyUpdate() {}
+void GuestsNewsThrottleReset() {}

@@ -13,3 +13,9 @@ void GuestsNamesSet(int numbered);
 void PersonPaint(Entity* entity, int z, int imageDirection);
 // Clears the person's trail record and makes it current (before its entity is freed).
 void PersonSideRecordClear(Entity* entity);
+
+// The guests' daily and weekly work, driven by the date.
+void GuestsDailyUpdate();
+void GuestsWeeklyUpdate();
+// Clears every guest's news throttle counters (with the news reset).
+void GuestsNewsThrottleReset();

@@ -8,3 +8,8 @@ void ParkSetOption(int32_t, int32_t, GameCommandFlags, int32_t, int32_t, int32_t
 {
     GameCommandFailNotYetAvailable(cost);
 }
+
+uint16_t g_uHudChangeFlags = 0;
+
+void ParkWeeklyUpdate() {}
+void ParkOwnedLandCount() {}

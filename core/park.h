@@ -17,3 +17,11 @@ void ParkUpdate(); // once per unpaused simulation tick; nothing in the editor m
 // 34: open or close the park, or set the item price flags; option in b, value through extra1.
 void ParkSetOption(int32_t x, int32_t y, GameCommandFlags flags, int32_t, int32_t option, int32_t, int32_t,
                    int32_t* cost, int32_t* value, int32_t*);
+
+// What changed for the HUD to redraw; the HUD reads and clears it.
+extern uint16_t g_uHudChangeFlags;
+constexpr uint16_t kHudChangeNewMonth = 1u << 1;
+constexpr uint16_t kHudChangeWeather = 1u << 3;
+
+void ParkWeeklyUpdate();   // trend, histories, refreshes; weekly from the date
+void ParkOwnedLandCount(); // counts the owned tiles

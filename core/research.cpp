@@ -2,3 +2,5 @@
 #include "core/research.h"
 
 void ResearchUpdate() {}
+
+void ResearchWeeklyCost() {}

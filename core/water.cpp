@@ -14,3 +14,8 @@ void WaterLowerArea(int32_t, int32_t, GameCommandFlags, int32_t, int32_t, int32_
 }
 
 void MapFillLowLandWithWater() {}
+
+bool WaterObjectBirdsVisit()
+{
+    return false;
+}

@@ -13,3 +13,6 @@ void WaterLowerArea(int32_t x1, int32_t y1, GameCommandFlags flags, int32_t x2, 
 
 // Water level 7 on every tile with 1 <= tx, ty <= 254 whose base height is 13 or less.
 void MapFillLowLandWithWater();
+
+// Whether the loaded water object invites water birds (its flag bit 0).
+bool WaterObjectBirdsVisit();
