@@ -1,6 +1,112 @@
-// The date: a stand-in until the date module is built.
+// The date advances a fixed step every tick and is the park's scheduler: it
+// runs the daily, weekly, half-monthly and monthly work of every module in
+// one fixed order.
 #include "core/date.h"
 
-void DateUpdate() {}
+#include "core/effects.h"
+#include "core/finance.h"
+#include "core/game_modes.h"
+#include "core/guests.h"
+#include "core/objectives.h"
+#include "core/park.h"
+#include "core/park_state.h"
+#include "core/research.h"
+#include "core/rides.h"
+#include "core/staff.h"
+#include "core/tick.h"
+#include "core/tick_trace.h"
+#include "core/water.h"
 
-void DateReset() {}
+namespace {
+// Calls a module's dated work and notes it for the tests' recorder.
+#define DATE_CALL(function) (TickTrace(#function), function())
+
+constexpr int kBirdSpawnTries = 100;
+
+// Objective kinds tested every day as well as at the month's end.
+bool ObjectiveTestedDaily(uint8_t kind)
+{
+    return kind <= 10 && ((0x760u >> kind) & 1u) != 0;
+}
+
+void DailyWork()
+{
+    DATE_CALL(FinanceDailyUpdate);
+    DATE_CALL(GuestsDailyUpdate);
+    DATE_CALL(WallClockRead);
+    DATE_CALL(RatingWarningDaily);
+    if (ObjectiveTestedDaily(g_ParkState.objectiveType))
+        DATE_CALL(ObjectiveCheck);
+}
+
+void WeeklyWork()
+{
+    DATE_CALL(StaffWeeklyWages);
+    DATE_CALL(ResearchWeeklyCost);
+    DATE_CALL(FinanceWeeklyInterest);
+    DATE_CALL(CampaignsWeeklyUpdate);
+    DATE_CALL(GuestsWeeklyUpdate);
+    DATE_CALL(RidesWeeklyUpdate);
+    DATE_CALL(RidesWeeklyClear);
+    // Water birds come in the first two months of the year only.
+    if ((g_GameDate.monthCounter & 6) == 0 && WaterObjectBirdsVisit()) {
+        for (int attempt = 0; attempt < kBirdSpawnTries; ++attempt) {
+            TickTrace("BirdsSpawnTry", attempt);
+            if (BirdsSpawnTry() != 0)
+                break;
+        }
+    }
+    DATE_CALL(ParkWeeklyUpdate);
+    DATE_CALL(ParkOwnedLandCount);
+}
+
+void MonthlyWork()
+{
+    DATE_CALL(FinanceMonthlyUpdate);
+    DATE_CALL(ObjectiveCheck);
+    DATE_CALL(EntryFeeWarningMonthly);
+    DATE_CALL(AwardsMonthly);
+}
+} // namespace
+
+void DateReset()
+{
+    g_GameDate.monthCounter = 0;
+    g_GameDate.monthProgress = 0;
+    g_uScenarioTicks = 0;
+}
+
+void DateUpdate()
+{
+    if ((g_bScreenMode & kScreenModeEditorMask) != 0)
+        return;
+
+    const uint32_t days = static_cast<uint32_t>(DateMonthDays(g_GameDate.monthCounter));
+    const uint32_t progress = g_GameDate.monthProgress;
+
+    // The day index is bits 16-23 of days x progress; the sum past the month's
+    // end is kept in 32 bits so the last day of the month is seen too.
+    if (((days * progress) >> 16 & 0xFF) != ((days * (progress + kMonthProgressPerTick)) >> 16 & 0xFF))
+        DailyWork();
+    if ((progress & 0x3FFF) * 4 + 16 >= 0x10000)
+        WeeklyWork();
+    if ((progress & 0x7FFF) * 2 + 8 >= 0x10000)
+        DATE_CALL(RidesHalfMonthlyUpdate);
+
+    const uint32_t next = progress + kMonthProgressPerTick;
+    g_GameDate.monthProgress = static_cast<uint16_t>(next);
+    if (next > 0xFFFF) {
+        ++g_GameDate.monthCounter;
+        TickTrace("MonthBegins", g_GameDate.monthCounter);
+        g_uHudChangeFlags |= kHudChangeNewMonth;
+        MonthlyWork();
+    }
+}
+
+void DateGet(int* day, int* monthNumber, int* year)
+{
+    const uint16_t counter = g_GameDate.monthCounter;
+    *day = static_cast<int>((static_cast<uint32_t>(DateMonthDays(counter)) * g_GameDate.monthProgress) >> 16);
+    *monthNumber = counter % kMonthsPerYear + 2;
+    *year = (counter >> 3) + 1;
+}

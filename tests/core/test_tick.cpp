@@ -40,6 +40,7 @@ protected:
         g_uMapHighlightFlags = 0;
         g_uGameTicks = 0;
         g_uScenarioTicks = 0;
+        g_GameDate = {0, 0}; // no daily work inside the ticks these tests count
         g_bScreenMode = kScreenModePark;
         g_uParkFlags = 0;
         g_ParkState.guestsInPark = 0;
