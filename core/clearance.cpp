@@ -29,10 +29,6 @@ constexpr uint16_t kTextParkEntranceInWay = 936;
 constexpr uint16_t kTextSomethingInWay = 881;
 constexpr int kHeightLimitSteps = 19;            // height units above the land's base
 
-constexpr int kObjectTypeSmallScenery = 1;
-constexpr int kObjectTypeLargeScenery = 2;
-constexpr int kObjectTypeWall = 3;
-
 // The steep slope whose top is corner k.
 constexpr uint8_t kSteepTopOfCorner[4] = {0x1B, 0x17, 0x1E, 0x1D};
 

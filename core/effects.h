@@ -1,6 +1,8 @@
 // Effect entities and litter.
 #pragma once
 
+#include <cstdint>
+
 struct Entity;
 
 void EffectEntitiesUpdate(); // once per unpaused simulation tick
@@ -14,3 +16,6 @@ void LitterPaint(Entity* entity, int z, int imageDirection);
 // The water birds: one try at a flock on a lake of owned land; non-zero
 // when the flock was made.
 int BirdsSpawnTry();
+
+// Litter on the litter list dropped at least minimumAge game ticks ago.
+int LitterCountOlderThan(uint32_t minimumAge);

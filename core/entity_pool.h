@@ -35,6 +35,22 @@ uint16_t EntityIndexOf(const Entity* entity);
 uint16_t EntityListHead(EntityList list);
 uint16_t EntityListCount(EntityList list);
 
+// Calls visit(entity) for every entity of a list, head first. A link out of
+// the pool ends the walk, and so does a list longer than the pool, so a
+// damaged park cannot loop.
+template <typename Visit>
+void EntityListForEach(EntityList list, Visit visit)
+{
+    uint16_t index = EntityListHead(list);
+    for (uint32_t steps = 0; steps < kEntityPoolSize; ++steps) {
+        Entity* entity = EntityGet(index);
+        if (entity == nullptr)
+            return;
+        index = entity->nextInList;
+        visit(*entity);
+    }
+}
+
 Entity* EntityCreate(uint8_t listFlag);   // null when no record is free; the caller sets the type
 void EntityMoveToList(Entity* entity, EntityList list);
 void EntityRemove(Entity* entity);

@@ -1,8 +1,34 @@
-// Guests and staff: stand-ins until the person code is built; only the park
-// flag follows the naming choice.
+// Guests and staff: stand-ins until the person code is built. The park flag
+// follows the naming choice, and the counts are taken from the person list
+// as it stands; making and animating guests come with the person code.
 #include "core/guests.h"
 
+#include "core/entity_pool.h"
 #include "core/park.h"
+
+namespace {
+constexpr uint8_t kPersonGuest = 0;
+constexpr uint8_t kPersonStaff = 1;
+constexpr uint8_t kHappyAbove = 128;
+constexpr uint8_t kLostCounterLimit = 90;
+constexpr uint8_t kRecentThoughtAge = 5;
+
+bool IsPerson(const Entity& e, uint8_t personType)
+{
+    return e.type == static_cast<uint8_t>(EntityType::Person) && e.personType == personType;
+}
+
+template <typename Test>
+int CountGuestsInPark(Test test)
+{
+    int count = 0;
+    EntityListForEach(EntityList::Persons, [&](const Entity& e) {
+        if (IsPerson(e, kPersonGuest) && e.person.outsidePark == 0 && test(e.person))
+            ++count;
+    });
+    return count;
+}
+} // namespace
 
 void PersonsUpdate() {}
 
@@ -21,3 +47,50 @@ void PersonSideRecordClear(Entity*) {}
 void GuestsDailyUpdate() {}
 void GuestsWeeklyUpdate() {}
 void GuestsNewsThrottleReset() {}
+Entity* GuestCreateAt(int32_t, int32_t, int32_t) { return nullptr; }
+void GuestsCelebrate() {}
+uint32_t GuestAnimationFirstImage() { return 0; }
+
+int GuestsCountHappy()
+{
+    return CountGuestsInPark([](const EntityPerson& p) { return p.happiness > kHappyAbove; });
+}
+
+int GuestsCountLost()
+{
+    return CountGuestsInPark([](const EntityPerson& p) { return p.lost != 0 && p.lostCounter < kLostCounterLimit; });
+}
+
+int GuestsCountRecentThought(uint64_t kinds)
+{
+    return CountGuestsInPark([kinds](const EntityPerson& p) {
+        return p.thoughtKind < 64 && ((kinds >> p.thoughtKind) & 1) != 0 && p.thoughtAge <= kRecentThoughtAge;
+    });
+}
+
+int StaffCount()
+{
+    int count = 0;
+    EntityListForEach(EntityList::Persons, [&](const Entity& e) { count += IsPerson(e, kPersonStaff) ? 1 : 0; });
+    return count;
+}
+
+int StaffCountOfType(int staffType)
+{
+    int count = 0;
+    EntityListForEach(EntityList::Persons, [&](const Entity& e) {
+        if (IsPerson(e, kPersonStaff) && e.person.staffType == staffType)
+            ++count;
+    });
+    return count;
+}
+
+void StaffSetColourOfType(int staffType, uint8_t colour)
+{
+    EntityListForEach(EntityList::Persons, [&](Entity& e) {
+        if (IsPerson(e, kPersonStaff) && e.person.staffType == staffType) {
+            e.person.colour1 = colour;
+            e.person.colour2 = colour;
+        }
+    });
+}

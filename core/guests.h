@@ -1,6 +1,8 @@
 // The people of the park: guests and staff.
 #pragma once
 
+#include <cstdint>
+
 struct Entity;
 
 void PersonsUpdate(); // once per unpaused simulation tick; nothing in the editor modes
@@ -19,3 +21,18 @@ void GuestsDailyUpdate();
 void GuestsWeeklyUpdate();
 // Clears every guest's news throttle counters (with the news reset).
 void GuestsNewsThrottleReset();
+// A new guest at a map point (z in map units), or null when the pool has
+// fewer than 400 free records.
+Entity* GuestCreateAt(int32_t x, int32_t y, int32_t z);
+void GuestsCelebrate(); // every guest in the park celebrates a met objective
+uint32_t GuestAnimationFirstImage(); // first image of the guests' animation table
+
+// Counts over the guests in the park (person list, type 0, inside).
+int GuestsCountHappy();                         // happiness above 128
+int GuestsCountLost();                          // lost, with a lost counter below 90
+int GuestsCountRecentThought(uint64_t kinds);   // newest thought of a kind in the mask (bit k = kind k), at most 5 old
+
+int StaffCount();                     // staff on the person list
+int StaffCountOfType(int staffType);  // 0 handymen, 1 mechanics, 2 security, 3 entertainers
+// Both uniform colour bytes of every staff member of a type.
+void StaffSetColourOfType(int staffType, uint8_t colour);

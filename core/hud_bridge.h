@@ -51,6 +51,7 @@ void HudBridgeShowFloatingMoney(HudBridgeHandle, int32_t money, int x, int y, in
 int HudBridgeCloudIsBusy(HudBridgeHandle);              // non-zero when the cloud can take a file now
 int HudBridgeCloudSaveFile(HudBridgeHandle, const void* data, int length); // 1 when the upload started
 void HudBridgeShowTutorialHint(HudBridgeHandle, int hint);
+void HudBridgeFlushSpriteTextureCache(HudBridgeHandle); // the facade's sprite texture cache: every slot empty
 
 // --- Sound (one-shot slots 0-127, monitored slots 0-127, music streams 0-31) --
 void SoundBridgePlayUnmonitored(HudBridgeHandle, int soundId, float volume, float pan);

@@ -6,6 +6,11 @@
 #include "core/game_command.h"
 
 struct MapElement;
+// The items of a loaded scenery group (object type 7): each a scenery id,
+// the object's slot plus its type's base (0 small scenery, 256 path
+// additions, 512 walls, 768 large scenery, 1024 banners).
+int SceneryGroupItemCount(int slot); // 0 when the slot is empty
+uint16_t SceneryGroupItem(int slot, int index);
 
 // 44: remove a large scenery item by one of its pieces.
 void LargeSceneryRemove(int32_t x, int32_t y, GameCommandFlags flags, int32_t baseHeight, int32_t piece,

@@ -2,3 +2,6 @@
 #include "core/path_tool.h"
 
 void PathToolTick() {}
+void PathToolSaveSelectedType() {}
+void PathToolRestoreSelectedType() {}
+void PathToolBuildTypeList() {}

@@ -1,5 +1,23 @@
-// Rides: stand-ins until ride management is built.
+// Rides: stand-ins until ride management is built. The ride objects are read
+// from their loaded data at the byte places the object format fixes; what the
+// ride-type tables hold comes with them, so those answer the neutral value.
 #include "core/rides.h"
+
+#include <cstring>
+
+#include "core/object_slots.h"
+
+namespace {
+// Byte places within a ride object's data.
+constexpr int kRideObjectFlagsOffset = 8;        // 32-bit; byte 9 holds the name and separate bits
+constexpr int kRideObjectRideTypesOffset = 12;   // three bytes
+constexpr int kRideObjectCategoriesOffset = 446; // two bytes
+
+const uint8_t* RideObjectData(int slot)
+{
+    return ObjectSlotData(kObjectTypeRide, slot);
+}
+} // namespace
 
 void RideReliabilityUpdate() {}
 void RideScanUpdate() {}
@@ -18,3 +36,40 @@ uint8_t RideObjectSoldItem(int)
 {
     return 255;
 }
+uint8_t RideTypeGuestCapacity(int) { return 0; }
+uint32_t RideTypeFlagsGet(int) { return 0; }
+bool RideTypeIsStall(int) { return false; }
+bool RideTypeIsThrill(int) { return false; }
+void RideTypeCopyDefaultValues(int) {}
+
+bool RideObjectIsLoaded(int slot)
+{
+    return RideObjectData(slot) != nullptr;
+}
+
+uint32_t RideObjectFlags(int slot)
+{
+    const uint8_t* data = RideObjectData(slot);
+    if (data == nullptr)
+        return 0;
+    uint32_t flags;
+    std::memcpy(&flags, data + kRideObjectFlagsOffset, sizeof flags);
+    return flags;
+}
+
+uint8_t RideObjectRideType(int slot, int which)
+{
+    const uint8_t* data = RideObjectData(slot);
+    if (data == nullptr || which < 0 || which > 2)
+        return kRideObjectNone;
+    return data[kRideObjectRideTypesOffset + which];
+}
+
+uint8_t RideObjectCategory(int slot, int which)
+{
+    const uint8_t* data = RideObjectData(slot);
+    if (data == nullptr || which < 0 || which > 1)
+        return kRideObjectNone;
+    return data[kRideObjectCategoriesOffset + which];
+}
+

@@ -1,4 +1,5 @@
-// Ride management: the per-tick ride updates.
+// Ride management: the per-tick ride updates, and what other modules read of
+// the ride types and of the loaded ride objects.
 #pragma once
 
 #include <cstdint>
@@ -15,3 +16,25 @@ void RidesHalfMonthlyUpdate(); // dated values and the twice-monthly countdown
 // Ride-type and ride-object data the marketing window reads.
 uint16_t RideTypeFlagWord(int rideType);    // bits 1, 7, 8, 9 keep a type out of ride campaigns
 uint8_t RideObjectSoldItem(int objectSlot); // the item the ride object sells; 255 none
+// ---- Ride types -------------------------------------------------------------------
+
+constexpr uint32_t kRideTypeFlagsGuestLimitDouble = 0x10000200; // both: counts double under the guest limit
+
+uint8_t RideTypeGuestCapacity(int rideType); // guests the type adds to the park's capacity
+uint32_t RideTypeFlagsGet(int rideType);     // the type's 32-bit flag word
+bool RideTypeIsStall(int rideType);          // bit 7 of the type's first flag byte
+bool RideTypeIsThrill(int rideType);         // bit 4 of the type's second flag byte
+// Copies the type's two default values (and those of a type that shares
+// them) into the park's per-ride-type values, when the type is invented.
+void RideTypeCopyDefaultValues(int rideType);
+
+// ---- Loaded ride objects (object type 0), by slot -----------------------------------
+
+constexpr uint32_t kRideObjectFlagOwnName = 0x1000;  // named after the object, not its ride type
+constexpr uint32_t kRideObjectFlagSeparate = 0x2000; // invented alone, not with its ride type's others
+constexpr uint8_t kRideObjectNone = 255;             // ride type, category or item: none
+
+bool RideObjectIsLoaded(int slot);
+uint32_t RideObjectFlags(int slot);              // the flag word; 0 when not loaded
+uint8_t RideObjectRideType(int slot, int which); // which 0-2
+uint8_t RideObjectCategory(int slot, int which); // which 0-1

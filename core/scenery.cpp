@@ -1,6 +1,8 @@
 // Small scenery: stand-ins until the scenery module is built.
 #include "core/scenery.h"
 
+void SceneryTabsRefresh() {}
+
 void SmallSceneryRemove(int32_t, int32_t, GameCommandFlags, int32_t, int32_t, int32_t, int32_t, int32_t* cost,
                         int32_t*, int32_t*)
 {

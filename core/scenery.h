@@ -6,6 +6,7 @@
 #include "core/game_command.h"
 
 struct MapElement;
+void SceneryTabsRefresh(); // rebuilds the scenery tool's tabs from the loaded groups and invented items
 
 // 14: remove the small scenery item at a base height.
 void SmallSceneryRemove(int32_t x, int32_t y, GameCommandFlags flags, int32_t baseHeight, int32_t slot,

@@ -65,7 +65,6 @@ constexpr int kDebugPersons = 6;
 constexpr int kDebugTicksPerSecond = 7;
 
 constexpr int kTutorialHintOpenPark = 10;
-constexpr uint32_t kParkFlagOpen = 1u << 0;
 
 // Ticks are counted one subtraction at a time so that the accumulator keeps
 // exactly the single-precision remainder; past this many a frame's time is

@@ -59,6 +59,7 @@ void HudBridgeShowFloatingMoney(HudBridgeHandle, int32_t, int, int, int) {}
 int HudBridgeCloudIsBusy(HudBridgeHandle) { return 0; }
 int HudBridgeCloudSaveFile(HudBridgeHandle, const void*, int) { return 0; }
 void HudBridgeShowTutorialHint(HudBridgeHandle, int) {}
+void HudBridgeFlushSpriteTextureCache(HudBridgeHandle) {}
 
 void SoundBridgePlayUnmonitored(HudBridgeHandle, int, float, float) {}
 void SoundBridgeFreeFinishedSounds(HudBridgeHandle) {}

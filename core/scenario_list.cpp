@@ -1,0 +1,4 @@
+// Scenario lists: a stand-in until the lists are built.
+#include "core/scenario_list.h"
+
+void ScenarioProgressionUpdate(int) {}
