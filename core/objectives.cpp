@@ -41,12 +41,6 @@ constexpr uint64_t Thoughts(std::initializer_list<int> kinds)
 }
 constexpr uint64_t kThoughtsUntidy = Thoughts({26, 31, 33});
 
-void AddNews(uint8_t type, uint16_t stringId, uint32_t subject)
-{
-    TickTrace("NewsItemAdd", type, stringId);
-    NewsItemAdd(type, stringId, subject);
-}
-
 bool RideExists(const RideRecord& ride)
 {
     return ride.type != kRideTypeNull;
@@ -204,7 +198,7 @@ void ObjectiveMet()
 
     NewsItemArchiveAll();
     TextArgsSetInt32(g_aTextArgs, 0, status);
-    AddNews(kNewsTypeLocation, kTextObjectiveMet, ParkEntranceSubject());
+    NewsItemAdd(kNewsTypeLocation, kTextObjectiveMet, ParkEntranceSubject());
     ScreenRefreshRequest(kRefreshPark, 0);
     TickTrace("HudBridgeOpenParkInfo");
     HudBridgeOpenParkInfo(g_pHudBridgeHandle);
@@ -238,7 +232,7 @@ void RatingWarningDaily()
             for (size_t i = 0; i < std::size(kRatingWarningDays); ++i) {
                 if (count != kRatingWarningDays[i])
                     continue;
-                AddNews(kNewsTypeRatingWarning, static_cast<uint16_t>(kTextRatingWarningFirst + i), 0);
+                NewsItemAdd(kNewsTypeRatingWarning, static_cast<uint16_t>(kTextRatingWarningFirst + i), 0);
                 if (i + 1 == std::size(kRatingWarningDays)) {
                     g_uParkFlags &= ~kParkFlagOpen;
                     ObjectiveFail();
@@ -258,7 +252,7 @@ void EntryFeeWarningMonthly()
     uint16_t fee = g_ParkState.tail.entryFee;
     uint32_t worth = g_ParkState.rideValueSum + g_ParkState.rideValueSum / 2u;
     if ((g_uParkFlags & kParkFlagOpen) != 0 && fee != 0 && worth < fee)
-        AddNews(kNewsTypeLocation, kTextEntryFeeTooHigh, ParkEntranceSubject());
+        NewsItemAdd(kNewsTypeLocation, kTextEntryFeeTooHigh, ParkEntranceSubject());
 }
 
 // ---- Awards --------------------------------------------------------------------------------------
@@ -408,7 +402,7 @@ void AwardsMonthly()
                     continue;
                 slot.monthsLeft = kAwardMonths;
                 slot.type = static_cast<uint16_t>(type);
-                AddNews(kNewsTypeAward, static_cast<uint16_t>(kTextAwardNewsFirst + type), 0);
+                NewsItemAdd(kNewsTypeAward, static_cast<uint16_t>(kTextAwardNewsFirst + type), 0);
                 ScreenRefreshRequest(kRefreshPark, 0);
                 break;
             }

@@ -24,7 +24,6 @@
 #include "core/rides.h"
 #include "core/scenery.h"
 #include "core/text_format.h"
-#include "core/tick_trace.h"
 
 namespace {
 constexpr int kListCapacity = static_cast<int>(kResearchListCapacity);
@@ -152,7 +151,6 @@ void AddResearchNews(uint16_t stringId, uint16_t nameId, int32_t item)
     std::fill(std::begin(g_aTextArgs.bytes), std::end(g_aTextArgs.bytes), uint8_t{0});
     g_aTextArgs.bytes[0] = static_cast<uint8_t>(nameId & 0xFF);
     g_aTextArgs.bytes[1] = static_cast<uint8_t>(nameId >> 8);
-    TickTrace("NewsItemAdd", kNewsTypeResearch, stringId);
     NewsItemAdd(kNewsTypeResearch, stringId, static_cast<uint32_t>(item));
 }
 
