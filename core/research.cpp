@@ -30,8 +30,6 @@ constexpr int kListCapacity = static_cast<int>(kResearchListCapacity);
 constexpr int kSceneryItemCount = 1792;
 constexpr uint32_t kResearchUpdateTicks = 32;
 
-uint32_t s_uResetFlags = 0; // the flags of the last reset
-
 ResearchItem* List()
 {
     return g_ParkState.park.researchList;
@@ -272,7 +270,6 @@ bool ResearchSceneryIsInvented(int sceneryId)
 
 void ResearchReset(uint32_t flags)
 {
-    s_uResetFlags = flags;
     if ((flags & 1) != 0)
         ResolveAlternatives();
 

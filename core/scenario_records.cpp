@@ -19,7 +19,8 @@ struct RecordKey {
 RecordKey MakeKey(const char* key)
 {
     RecordKey result = {0, 0, 1};
-    size_t nameLength = std::strlen(key);
+    constexpr size_t kKeySize = 256;
+    size_t nameLength = strnlen(key, kKeySize - 4); // room for the marker bytes
     const unsigned char* marker = reinterpret_cast<const unsigned char*>(key) + nameLength + 1;
     if ((marker[0] & 0x80) != 0 && marker[1] == ' ' && marker[2] == 22)
         result.variant = marker[0] & 0x7F;
