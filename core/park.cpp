@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
-#include <limits>
 
 #include "core/date.h"
 #include "core/effects.h"
@@ -39,27 +38,20 @@ constexpr uint8_t kGuestArrivalTolerance = 5;
 constexpr uint8_t kUniformColoursReset[kUniformColourTypes] = {28, 7, 18};
 constexpr uint8_t kUserStringPark = 4;               // name flags of a park name
 
-// The marketing campaigns' extra guests.
-struct CampaignArrival {
-    uint16_t chance;        // per tick, out of 65,536
+// What the guests a campaign brings carry (their odds are the campaign table's).
+struct CampaignMark {
     int8_t voucherKind;     // -1 none
     bool favouriteRide;     // the target ride becomes the guest's favourite
 };
-constexpr CampaignArrival kCampaignArrivals[kCampaignCount] = {
-    {400, 0, false},  // 0 free entry
-    {300, 1, true},   // 1 free ride
-    {200, 2, false},  // 2 half-price entry
-    {200, 3, false},  // 3 free food or drink
-    {250, -1, false}, // 4 park advertising
-    {200, -1, true},  // 5 ride advertising
+constexpr CampaignMark kCampaignMarks[kCampaignCount] = {
+    {0, false},  // 0 free entry
+    {1, true},   // 1 free ride
+    {2, false},  // 2 half-price entry
+    {3, false},  // 3 free food or drink
+    {-1, false}, // 4 park advertising
+    {-1, true},  // 5 ride advertising
 };
 constexpr uint8_t kFavouriteRideStrength = 240;
-
-ParkMoney Saturate(int64_t value)
-{
-    return static_cast<ParkMoney>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                      std::numeric_limits<int32_t>::max()));
-}
 
 bool RideExists(const RideRecord& ride)
 {
@@ -106,21 +98,21 @@ Entity* PlaceGuest()
 
 uint16_t CampaignChance(int campaign)
 {
-    uint16_t chance = kCampaignArrivals[campaign].chance;
+    uint16_t chance = kCampaignTable[campaign].probability;
     uint8_t target = g_ParkState.campaignTargets[campaign];
     bool cheap = false;
-    if (campaign == 0)
+    if (campaign == kCampaignParkEntryVouchers)
         cheap = g_ParkState.tail.entryFee < 40;
-    else if (campaign == 2)
+    else if (campaign == kCampaignHalfPriceEntry)
         cheap = g_ParkState.tail.entryFee < 60;
-    else if (campaign == 1 && target < kRideCapacity)
+    else if (campaign == kCampaignRideVouchers && target < kRideCapacity)
         cheap = g_ParkState.park.rides[target].price < 30;
     return cheap ? static_cast<uint16_t>(chance / 8) : chance;
 }
 
 void GiveCampaignMark(Entity& guest, int campaign)
 {
-    const CampaignArrival& arrival = kCampaignArrivals[campaign];
+    const CampaignMark& arrival = kCampaignMarks[campaign];
     uint8_t target = g_ParkState.campaignTargets[campaign];
     if (arrival.voucherKind >= 0) {
         guest.person.voucherKind = static_cast<uint8_t>(arrival.voucherKind);
@@ -227,12 +219,12 @@ ParkMoney ParkValueCalculate()
         value += int64_t{ride.value} * costs * 10;
     }
     value += int64_t{70} * g_ParkState.guestsInPark;
-    return Saturate(value);
+    return MoneySaturate(value);
 }
 
 ParkMoney CompanyValueGet()
 {
-    return Saturate(int64_t{g_ParkState.parkValue} + g_iParkCash - g_iParkLoan);
+    return MoneySaturate(int64_t{g_ParkState.parkValue} + g_iParkCash - g_iParkLoan);
 }
 
 uint16_t GuestArrivalChanceCalculate()

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/game_command.h"
+#include "core/map.h"
+#include "core/map_new.h"
 #include "core/park.h"
 #include "core/research.h"
 #include "core/text.h"
@@ -345,6 +347,19 @@ TEST_F(Park, ResetGivesANewPark)
     g_ParkState.park.parkEntrances.x[2] = 320;
     g_ParkState.park.parkEntrances.y[2] = 640;
     EXPECT_EQ(ParkEntranceSubject(), 320u | 640u << 16);
+}
+
+TEST_F(Park, OwnedLandCountsTilesWithEitherOwnershipBit)
+{
+    MapReset();
+    ParkOwnedLandCount();
+    EXPECT_EQ(g_ParkState.ownedLandCount, 0);
+    MapGetSurfaceElement(32 * 10, 32 * 10)->data[3] = 0x20;  // owned
+    MapGetSurfaceElement(32 * 11, 32 * 10)->data[3] = 0x10;  // construction rights
+    MapGetSurfaceElement(32 * 12, 32 * 10)->data[3] = 0x0F;  // edge bits only
+    MapGetSurfaceElement(32 * 255, 32 * 255)->data[3] = 0x30;
+    ParkOwnedLandCount();
+    EXPECT_EQ(g_ParkState.ownedLandCount, 3);
 }
 
 // ---- Settings --------------------------------------------------------------------------------
