@@ -5,5 +5,6 @@
 
 #include "draw/paint_session.h"
 #include "draw/palette.h"
+#include "draw/viewport.h"
 
 void ParkMapTextureUpdate(); // once per frame: redraws the park map texture when asked
