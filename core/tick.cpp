@@ -333,9 +333,8 @@ int ViewStripsWalk(int viewIndex, int32_t x, int32_t width, uint8_t zoomShift, i
 
 namespace {
 // Background of the strips: palette index 10, or the view's own background
-// (index 0) when entities are hidden (previews).
+// (index 0) in views that hide entities (the previews).
 constexpr uint8_t kViewBackground = 10;
-constexpr uint16_t kViewFlagsOwnBackground = 0x4000;
 
 struct RenderWalk {
     const DrawTarget* view;
@@ -363,7 +362,8 @@ void RenderStrip(const ViewStrip& strip, void* user)
     ViewPaintRotation();
     PaintSortAll();
     PaintDrawAll();
-    g_pDrawTarget = PaintEnd(saved);
+    PaintEnd(&target);
+    g_pDrawTarget = saved;
 }
 } // namespace
 
@@ -382,7 +382,7 @@ int ViewportRender(DrawTarget* view, int viewIndex, int rotation, uint16_t viewF
                   0xFFFFFFFFu);
     if (view == nullptr || view->pBits == nullptr || view->zoomShift > 3 || view->pitch < 0)
         return 1;
-    RenderWalk walk = {view, (viewFlags & kViewFlagsOwnBackground) != 0 ? uint8_t{0} : kViewBackground};
+    RenderWalk walk = {view, (viewFlags & kViewFlagHideEntities) != 0 ? uint8_t{0} : kViewBackground};
     ViewStripsWalk(viewIndex, view->x, view->width, view->zoomShift, rotation & 3, RenderStrip, &walk);
     return 1;
 }
