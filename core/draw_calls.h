@@ -1,9 +1,8 @@
-// What the core calls of the drawing core that has no home there yet. The
-// definitions in draw_calls.cpp are temporary and go when the drawing core
-// provides them.
+// The drawing core's headers that the core's frame, renderer and
+// invalidation use.
 #pragma once
 
 #include "draw/paint_session.h"
 #include "draw/palette.h"
-
-void ParkMapTextureUpdate(); // once per frame: redraws the park map texture when asked
+#include "draw/park_map.h"
+#include "draw/viewport.h"

@@ -26,3 +26,11 @@ void LandSmoothMountain(int32_t x1, int32_t y1, GameCommandFlags flags, int32_t 
 // 57: clear the scenery of an area.
 void ClearSceneryArea(int32_t x1, int32_t y1, GameCommandFlags flags, int32_t x2, int32_t y2, int32_t, int32_t,
                       int32_t* cost, int32_t*, int32_t*);
+
+// ---- Land height (stand-in) -------------------------------------------------------
+// Until the land module joins the build the height ignores the tile's slope.
+extern int16_t g_iLandHeight; // land surface at the point, z units; 0 off the grid
+extern int16_t g_iWaterHeight; // water surface (level x 16), 0 without water
+extern int16_t g_iLandBase;   // the tile's base height x 8
+struct MapElement;
+MapElement* LandHeightAt(int32_t x, int32_t y); // the tile's surface (null off the grid); fills the three

@@ -56,6 +56,7 @@ uint16_t g_uClockHour = 0;
 uint16_t g_uClockMinute = 0;
 uint16_t g_uMapHighlightFlags = 0;
 TickTraceHook g_TickTrace = {nullptr, nullptr};
+MainViewRecord g_MainViewLastDrawn = {};
 
 namespace {
 // Debug counters the HUD shows.
@@ -329,16 +330,59 @@ int ViewStripsWalk(int viewIndex, int32_t x, int32_t width, uint8_t zoomShift, i
     return strips;
 }
 
-int ViewportRender(DrawTarget*, int viewIndex, int rotation, uint16_t)
+namespace {
+// Background of the strips: palette index 10, or the view's own background
+// (index 0) in views that hide entities (the previews).
+constexpr uint8_t kViewBackground = 10;
+
+struct RenderWalk {
+    const DrawTarget* view;
+    uint8_t background;
+};
+
+void RenderStrip(const ViewStrip& strip, void* user)
 {
-    // The strips are filled and painted through the drawing core once it
-    // joins the build; until then the render only keeps the state the frame
-    // relies on.
+    if (strip.action == ViewStripAction::Keep)
+        return;
+    const RenderWalk& walk = *static_cast<const RenderWalk*>(user);
+    const uint8_t shift = walk.view->zoomShift;
+    DrawTarget target = *walk.view;
+    target.pBits += strip.pixelOffset;
+    target.x = strip.x;
+    target.width = strip.width;
+    target.pitch = walk.view->pitch + (walk.view->width >> shift) - (strip.width >> shift);
+    DrawTargetFill(&target, walk.background);
+    if (strip.action != ViewStripAction::Paint)
+        return;
+    DrawTarget* const saved = g_pDrawTarget;
+    PaintSessionReset();
+    g_pDrawTarget = PaintBegin(&target);
+    TickTrace("ViewPaintRotation", strip.column);
+    ViewPaintRotation();
+    PaintSortAll();
+    PaintDrawAll();
+    PaintEnd(&target);
+    g_pDrawTarget = saved;
+}
+} // namespace
+
+int ViewportRender(DrawTarget* view, int viewIndex, int rotation, uint16_t viewFlags)
+{
     g_uViewRotation = static_cast<uint8_t>(rotation & 3);
+    g_PaintSession.viewFlags = viewFlags;
     g_iCurrentView = viewIndex;
+    if (viewIndex == 0) {
+        RememberedElementsRefind();
+        if (view != nullptr)
+            g_MainViewLastDrawn = {*view, static_cast<uint8_t>(rotation & 3), viewFlags, 1};
+    }
     if (viewIndex >= 0 && viewIndex < kViewCount && g_aViews[viewIndex].fullRedraw != 0)
         std::fill(std::begin(g_aViews[viewIndex].dirtyColumns), std::end(g_aViews[viewIndex].dirtyColumns),
                   0xFFFFFFFFu);
+    if (view == nullptr || view->pBits == nullptr || view->zoomShift > 3 || view->pitch < 0)
+        return 1;
+    RenderWalk walk = {view, (viewFlags & kViewFlagHideEntities) != 0 ? uint8_t{0} : kViewBackground};
+    ViewStripsWalk(viewIndex, view->x, view->width, view->zoomShift, rotation & 3, RenderStrip, &walk);
     return 1;
 }
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-struct DrawTarget;
+#include "draw/draw_target.h"
 
 constexpr float kTickSeconds = 0.025f;
 constexpr int32_t kMaxTicksDuePerFrame = 4; // a slow frame does not catch up later
@@ -65,8 +65,20 @@ void ViewsDirtyClear();
 
 // ---- The view renderer ------------------------------------------------------------
 
-// Draws the dirty 32-pixel columns of one view into its target. Returns 1.
+// Draws the dirty 32-pixel columns of one view into its target: strips
+// outside the world's columns and dirty strips are filled with the background
+// (palette index 10, or 0 with view flag 0x4000), dirty strips then painted.
+// Returns 1.
 int ViewportRender(DrawTarget* view, int viewIndex, int rotation, uint16_t viewFlags);
+
+// The main view as last drawn (the preview image of a saved park is drawn with it).
+struct MainViewRecord {
+    DrawTarget target;
+    uint8_t rotation;
+    uint16_t viewFlags;
+    uint8_t valid;        // view 0 was drawn since start-up
+};
+extern MainViewRecord g_MainViewLastDrawn;
 
 // One strip of a view and what the renderer does with it.
 enum class ViewStripAction : uint8_t {

@@ -610,5 +610,3 @@ PaintStruct* PaintPickTopmost(uint32_t mask, PaintInteraction* pPicked)
 
 void PaintTileAt(int32_t, int32_t) {}
 void ViewPaintRotation() {}
-void ViewMapToScreen(int32_t, int32_t, int32_t, int32_t*, int32_t*, int) {}
-void ViewScreenToMapFlat(int32_t, int32_t, int32_t*, int32_t*, int) {}

@@ -8,7 +8,8 @@
 // looks from +vx +vy: map (x, y) is (x, y), (y, -x), (-x, -y), (-y, x) for view
 // rotations 0-3, so a painter offset (ox, oy) is simply added to the origin's
 // view coordinates. Screen position: sx = vy - vx, sy = floor((vx + vy) / 2) - z
-// (rotation 0: sx = y - x, sy = (x + y) / 2 - z). ViewMapToScreen must agree.
+// (rotation 0: sx = y - x, sy = (x + y) / 2 - z). The projections of
+// draw/viewport.h follow the same rule.
 #pragma once
 
 #include <cstdint>
@@ -249,7 +250,3 @@ extern PaintDrawMaskedFn g_pfnPaintDrawMasked;
 // Painting tiles and views.
 void PaintTileAt(int32_t x, int32_t y);      // every element of one tile, for the current target
 void ViewPaintRotation();                     // everything visible in the current target
-
-// Isometric projection: rotation 0 gives screen x = y - x, y = (x + y) / 2 - z.
-void ViewMapToScreen(int32_t x, int32_t y, int32_t z, int32_t* pScreenX, int32_t* pScreenY, int rotation);
-void ViewScreenToMapFlat(int32_t screenX, int32_t screenY, int32_t* pX, int32_t* pY, int rotation);

@@ -5,9 +5,12 @@
 #include <memory>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "draw/palette.h"
+#include "draw/sprite.h"
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/LinuxOptions.h"
 #include "platform/linux/LinuxPaths.h"
+#include "platform/linux/LinuxScreenshot.h"
 
 namespace {
 // The data folder beside the executable (the build's data folder).
@@ -46,6 +49,19 @@ int main(int argc, char** argv)
     }
     DebugLog("Quarnby: data %s, documents %s%s", engine->GetResourcePath("", "").c_str(),
              engine->GetDocumentPath().c_str(), options.headless ? ", headless" : "");
+    int status = 0;
+    if (!options.screenshot.empty()) {
+        // A park view needs the sprites; without them the picture shows only
+        // what needs no images.
+        SpriteFileLoad();
+        PaletteRemapsBuild();
+        PaletteResetWorking();
+        if (HeadlessScreenshotWrite(options.screenshot.c_str(), kHeadlessDeviceWidth, kHeadlessDeviceHeight))
+            std::printf("Screenshot written to %s\n", options.screenshot.c_str());
+        else
+            status = 1;
+        SpriteFileUnload();
+    }
     g_pEngine = nullptr;
-    return 0;
+    return status;
 }

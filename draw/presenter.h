@@ -1,0 +1,93 @@
+// The presenter of the 8-bit game views: turns palette indices into colour on
+// the display, scales views to their display rectangles and turns display
+// drags into map movement. This is the CPU path, which draws into an RGBA
+// frame held in memory (headless runs, screenshots and tests); the GL path
+// joins with the engine and keeps these operations.
+//
+// Display coordinates are pixels of the device with the origin at the bottom
+// left and y growing upwards, as the GUI places things; the frame keeps its
+// rows top first. The game buffer is the device size scaled down where needed
+// to fit view 0's 2,048 x 1,024 target.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "draw/draw_target.h"
+
+class IndexedImage;
+
+constexpr int32_t kGameBufferMaxWidth = 2048;
+constexpr int32_t kGameBufferMaxHeight = 1024;
+constexpr int32_t kLargeScreenMinWidth = 800;   // a buffer at least this wide is a large screen
+constexpr int kGloomLevelCount = 3;             // weather gloom 0 (none) to 2
+constexpr int kRainOverlayCount = 3;            // 0 none, 1 light, 2 heavy
+
+// A picture the presenter can draw (the park map): RGBA, rows top first.
+struct PresenterTexture {
+    int32_t width;
+    int32_t height;
+    std::vector<uint8_t> rgba;
+};
+
+// A palette (blue, green, red, x) darkened for the weather's gloom.
+void PaletteApplyGloom(const uint8_t (*pSource)[4], int gloom, uint8_t (*pOut)[4]);
+// The palette of the game views this frame: the working palette with the
+// park's weather gloom.
+void ViewPaletteForFrame(uint8_t (*pOut)[4]);
+
+class GameViewPresenter {
+public:
+    // Makes the one presenter (replacing an existing one) into g_pGameViewPresenter.
+    static GameViewPresenter* Create();
+    static void Destroy();
+
+    bool IsRunning() const { return m_bRunning; }
+    void SetRunning(bool on);                        // on: the frame is made for the device size
+    void SetDeviceSize(int32_t width, int32_t height);
+    bool IsLargeScreen() const { return m_iBufferWidth >= kLargeScreenMinWidth; }
+    void GetBufferSize(int32_t* pWidth, int32_t* pHeight) const;
+    float DeviceToBuffer(float size) const;          // a device length in buffer pixels
+
+    // Draws a target's pixels (through its palette) over the display rectangle
+    // whose bottom-left corner is (x, y), scaled to width x height, with the
+    // rain overlay 0-2; with blend, palette index 0 lets the frame show through.
+    void Present(const DrawTarget& target, const uint8_t (*pPalette)[4], float x, float y, float width,
+                 float height, int rainOverlay, bool blend);
+    void ShowBlank();                                // the frame black
+    // A drag of (dx, dy) display pixels (y up) as the map movement of what is
+    // shown, for a view's zoom shift, fine zoom step and rotation.
+    void DeviceDeltaToMapDelta(float dx, float dy, int zoomShift, int fineZoom, int rotation, int32_t* pMapDx,
+                               int32_t* pMapDy) const;
+
+    PresenterTexture* CreateTexture(int32_t width, int32_t height);
+    void ReleaseTexture(PresenterTexture* pTexture); // null is ignored
+    // An 8-bit image into a texture of its size, through the image's palette.
+    void UploadImage(PresenterTexture* pTexture, const IndexedImage& image);
+    // Draws the texture's part (u0, v0)-(u1, v1) (0-1, v from the top row)
+    // over a display rectangle.
+    void DrawTexture(const PresenterTexture& texture, float u0, float v0, float u1, float v1, float x, float y,
+                     float width, float height);
+
+    void CountFrame() { ++m_uFrames; }
+    uint32_t GetFrameCount() const { return m_uFrames; }
+    const uint8_t* GetFrame() const { return m_aFrame.data(); } // RGBA, device width x height, top row first
+    int32_t GetDeviceWidth() const { return m_iDeviceWidth; }
+    int32_t GetDeviceHeight() const { return m_iDeviceHeight; }
+
+private:
+    GameViewPresenter() = default;
+    // The frame rows and columns a display rectangle covers, clipped.
+    bool CoveredRect(float x, float y, float width, float height, int32_t* pLeft, int32_t* pTop, int32_t* pRight,
+                     int32_t* pBottom) const;
+
+    bool m_bRunning = false;
+    int32_t m_iDeviceWidth = 1024;
+    int32_t m_iDeviceHeight = 768;
+    int32_t m_iBufferWidth = 1024;
+    int32_t m_iBufferHeight = 768;
+    uint32_t m_uFrames = 0;
+    std::vector<uint8_t> m_aFrame;
+};
+
+extern GameViewPresenter* g_pGameViewPresenter;

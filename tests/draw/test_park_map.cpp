@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "core/game_modes.h"
+#include "core/tick.h"
+#include "draw/palette.h"
+#include "draw/park_map.h"
+#include "draw/presenter.h"
+#include "draw/sprite.h"
+#include "draw/viewport.h"
+#include "tests/draw/map_fixture.h"
+
+namespace {
+
+constexpr uint8_t kOwned = 0x20;
+constexpr uint8_t kRights = 0x10;
+constexpr uint8_t kForSale = 0x80;
+
+MapElement MakeTrack(uint8_t rideIndex)
+{
+    MapElement e = MakeElement(MapElementType::Track, 14);
+    e.track.rideIndex = rideIndex;
+    return e;
+}
+
+class ParkMap : public MapFixture {
+protected:
+    void SetUp() override
+    {
+        MapFixture::SetUp();
+        PaletteResetWorking();
+        m_savedHighlight = g_uMapHighlightFlags;
+        m_savedScreenMode = g_bScreenMode;
+        g_uMapHighlightFlags = 0;
+        g_bScreenMode = kScreenModePark;
+        for (RideRecord& ride : g_ParkState.park.rides)
+            ride.type = kRideTypeNull;
+    }
+    void TearDown() override
+    {
+        ParkMapTextureRelease();
+        GameViewPresenter::Destroy();
+        g_pViewportSet = nullptr;
+        g_uMapHighlightFlags = m_savedHighlight;
+        g_bScreenMode = m_savedScreenMode;
+        for (RideRecord& ride : g_ParkState.park.rides)
+            ride.type = kRideTypeNull;
+        MapFixture::TearDown();
+    }
+
+    // Every row of the picture drawn once.
+    static void Redraw()
+    {
+        for (int frame = 0; frame < kParkMapSize / kParkMapRowsPerFrame; ++frame)
+            ParkMapTextureUpdate();
+    }
+    static uint8_t At(int mx, int my) { return ParkMapImage()->m_pPixels[my * kParkMapSize + mx]; }
+    // Both pixels of a tile in rotation 0 match.
+    static uint8_t TileAt(int tileX, int tileY)
+    {
+        const int mx = 256 + tileY - tileX;
+        const int my = 511 - tileX - tileY;
+        EXPECT_EQ(At(mx, my), At(mx + 1, my)) << tileX << "," << tileY;
+        return At(mx, my);
+    }
+
+    uint16_t m_savedHighlight = 0;
+    uint8_t m_savedScreenMode = 0;
+};
+
+} // namespace
+
+TEST_F(ParkMap, PointsOfTheMapViewGiveTilesForEveryRotation)
+{
+    SetTile(127, 127, {MakeSurface(14)});
+    struct Case {
+        int32_t x, y;
+        float scale;
+        int rotation;
+        int32_t tileX, tileY, z;
+    };
+    const Case cases[] = {
+        // The view's centre shows picture point (256, 256).
+        {88, 64, 1.0f, 0, 127, 127, 112}, {88, 64, 1.0f, 1, 128, 127, 0},
+        {88, 64, 1.0f, 2, 128, 128, 0},   {88, 64, 1.0f, 3, 127, 128, 0},
+        // (1 - 88) / 2 and (213 - 256) / 2 are truncated toward zero.
+        {1, 0, 2.0f, 0, 164, 122, 0},     {1, 0, 2.0f, 1, 133, 164, 0},
+        {1, 0, 2.0f, 2, 91, 133, 0},      {1, 0, 2.0f, 3, 122, 91, 0},
+        // Far outside: clamped to the picture's corner; off the grid, z 0.
+        {-1000, 5000, 1.0f, 0, 128, -128, 0},
+    };
+    ParkMapOpen(176, 128, 1.0f);
+    for (const Case& c : cases) {
+        ParkMapSetScale(c.scale);
+        g_aViews[0].rotation = static_cast<uint8_t>(c.rotation);
+        int32_t x, y, z;
+        EXPECT_EQ(ParkMapPointToWorld(c.x, c.y, &x, &y, &z), 1);
+        EXPECT_EQ(x, c.tileX * 32) << c.x << " " << c.rotation;
+        EXPECT_EQ(y, c.tileY * 32) << c.x << " " << c.rotation;
+        EXPECT_EQ(z, c.z) << c.x << " " << c.rotation;
+    }
+}
+
+TEST_F(ParkMap, PeopleMapShowsLandWaterOwnershipPathsAndPeople)
+{
+    MapElement ghostPath = MakeElement(MapElementType::Footpath, 14);
+    ghostPath.SetPreview(true);
+    SetTile(0, 0, {MakeSurface(14, kOwned)});
+    SetTile(1, 0, {MakeSurface(14, 0)});
+    SetTile(2, 0, {MakeSurface(14, kOwned, 8)});
+    SetTile(3, 0, {MakeSurface(14, kOwned), MakeElement(MapElementType::Footpath, 14)});
+    SetTile(0, 1, {MakeSurface(14, kRights, 0, 1)});
+    SetTile(1, 1, {MakeSurface(14, kForSale)});
+    SetTile(0, 2, {MakeSurface(14, kOwned), ghostPath});
+    SetTile(5, 5, {MakeSurface(14, kOwned)});       // beyond the 4-tile map
+    AddPerson(10, 1 * 32 + 5, 2 * 32 + 9);
+    Entity& staff = AddPerson(11, 3 * 32, 3 * 32, 1);
+    staff.person.personFlags = 1u << 9;
+    AddPerson(12, kEntityLocationNull, 0);
+    g_uMapHighlightFlags = kMapHighlightStaffShown;
+
+    ParkMapOpen(176, 128, 1.0f);
+    Redraw();
+    EXPECT_EQ(TileAt(0, 0), PaletteRampIndex(14, 4));   // owned grass
+    EXPECT_EQ(TileAt(1, 0), PaletteRampIndex(14, 2));   // not owned: darker
+    EXPECT_EQ(TileAt(2, 0), PaletteRampIndex(7, 4));    // water above the land
+    EXPECT_EQ(TileAt(3, 0), PaletteRampIndex(2, 3));    // path
+    EXPECT_EQ(TileAt(0, 1), PaletteRampIndex(18, 3));   // sand, construction rights only
+    EXPECT_EQ(TileAt(1, 1), PaletteRampIndex(20, 2));   // for sale
+    EXPECT_EQ(TileAt(0, 2), PaletteRampIndex(14, 4));   // a path preview is no path
+    EXPECT_EQ(At(256, 501), kParkMapClearColour);      // tile (5, 5) lies off the map
+    EXPECT_EQ(At(0, 0), kParkMapClearColour);
+    EXPECT_EQ(At(257, 508), kParkMapPersonColour);     // the guest on tile (1, 2)
+    for (int dy = 0; dy < 2; ++dy)                      // the marked staff member, 2 x 2
+        for (int dx = 0; dx < 2; ++dx)
+            EXPECT_EQ(At(256 + dx, 505 + dy), kParkMapStaffHighlightColour);
+    g_uMapHighlightFlags |= 0x8000;                     // the blink
+    ParkMapTextureUpdate();
+    EXPECT_EQ(At(256, 505), kParkMapHighlightBlinkColour);
+}
+
+TEST_F(ParkMap, RideMapShowsRideCategoriesAndVehicles)
+{
+    g_ParkState.park.rides[3].type = 28;                // a food stall
+    g_ParkState.park.rides[4].type = 10;                // a ride
+    SetTile(2, 1, {MakeSurface(14, kOwned), MakeTrack(3)});
+    SetTile(3, 1, {MakeSurface(14, kOwned), MakeTrack(4)});
+    SetTile(0, 3, {MakeSurface(14, kOwned), MakeTrack(200)}); // a free ride record
+    SetTile(1, 3, {MakeSurface(14, kOwned), MakeElement(MapElementType::Footpath, 14)});
+    Entity& car = g_aEntities[20];
+    car = Entity{};
+    car.type = static_cast<uint8_t>(EntityType::Vehicle);
+    car.index = 20;
+    car.x = 2 * 32;
+    car.y = 2 * 32;
+    car.nextInList = kEntityIndexNull;
+    car.vehicle.nextCar = kEntityIndexNull;
+    g_ParkState.tail.listHeads[static_cast<size_t>(EntityList::TrainHeads) / 2] = 20;
+    AddPerson(10, 1 * 32, 2 * 32);
+
+    ParkMapOpen(176, 128, 1.0f);
+    Redraw();
+    EXPECT_EQ(TileAt(2, 1), PaletteRampIndex(14, 4));   // the people map shows the land
+    ParkMapSetMode(kParkMapModeRides);
+    Redraw();
+    EXPECT_EQ(ParkMapGet()->mode, kParkMapModeRides);
+    EXPECT_EQ(TileAt(2, 1), PaletteRampIndex(17, 3));   // food stall
+    EXPECT_EQ(TileAt(3, 1), PaletteRampIndex(28, 3));   // ride
+    EXPECT_EQ(TileAt(0, 3), PaletteRampIndex(16, 2));   // no ride: land
+    EXPECT_EQ(TileAt(1, 3), PaletteRampIndex(2, 2));    // path
+    EXPECT_EQ(At(256, 507), kParkMapVehicleColour);    // the car on tile (2, 2)
+    EXPECT_EQ(At(257, 508), PaletteRampIndex(16, 2));  // no person dots on the ride map
+}
+
+TEST_F(ParkMap, FollowsTheMainViewsRotation)
+{
+    SetTile(0, 0, {MakeSurface(14, kOwned)});
+    ParkMapOpen(176, 128, 1.0f);
+    Redraw();
+    EXPECT_EQ(At(256, 511), PaletteRampIndex(14, 4));
+    g_aViews[0].rotation = 2;
+    ParkMapTextureUpdate();                             // the picture starts again
+    EXPECT_EQ(At(256, 511), kParkMapClearColour);
+    EXPECT_EQ(At(256, 1), PaletteRampIndex(14, 4));     // tile (0, 0) is now nearest the top
+    EXPECT_EQ(At(257, 1), PaletteRampIndex(14, 4));
+}
+
+TEST_F(ParkMap, RecordLegendScrollAndCategories)
+{
+    const ParkMapRecord* record = ParkMapOpen(176, 128, 0.5f);
+    EXPECT_EQ(record->open, 1);
+    EXPECT_EQ(record->legendShown, 1);
+    const uint8_t* food = g_aWorkingPalette[PaletteRampIndex(17, 3)];
+    EXPECT_EQ(record->legendColours[kParkMapCategoryFoodStall][0], food[2]);
+    EXPECT_EQ(record->legendColours[kParkMapCategoryFoodStall][2], food[0]);
+    ParkMapScroll(300.0f, -400.0f);
+    EXPECT_EQ(record->offsetX, 0.0f);
+    EXPECT_EQ(record->offsetY, 512.0f);
+    ParkMapSetScale(0.0f);                              // a scale of 0 would divide by zero
+    EXPECT_EQ(record->scale, 1.0f);
+    g_bScreenMode = kScreenModeScenarioEditor;
+    EXPECT_EQ(ParkMapOpen(176, 128, 1.0f)->legendShown, 0);
+
+    struct Case {
+        uint8_t rideType;
+        int category;
+    };
+    const Case cases[] = {{0, kParkMapCategoryRide},          {28, kParkMapCategoryFoodStall},
+                          {30, kParkMapCategoryDrinkStall},   {32, kParkMapCategorySouvenirStall},
+                          {35, kParkMapCategoryInformationKiosk}, {36, kParkMapCategoryToilets},
+                          {45, kParkMapCategoryCashMachine},  {48, kParkMapCategoryFirstAid},
+                          {90, kParkMapCategoryRide},         {91, -1}, {255, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ParkMapCategoryOf(c.rideType), c.category) << int(c.rideType);
+}
+
+TEST_F(ParkMap, TextureIsUploadedWhileOpenAndReleasedWithItsView)
+{
+    ViewportSet views(kViewCount, 64, 64, 64, 64);
+    g_pViewportSet = &views;
+    GameViewPresenter::Create();
+    SetTile(0, 0, {MakeSurface(14, kOwned)});
+    ParkMapTextureUpdate();                             // not open: nothing happens
+    EXPECT_EQ(ParkMapTexture(), nullptr);
+    const ParkMapRecord* record = ParkMapOpen(176, 128, 1.0f);
+    EXPECT_EQ(record->viewIndex, 1);
+    EXPECT_EQ(views.GetChangedState(1), 1);             // base palette, not drawn with the game views
+    Redraw();
+    ASSERT_TRUE(ParkMapTextureValid());
+    const PresenterTexture* texture = ParkMapTexture();
+    EXPECT_EQ(texture->width, kParkMapSize);
+    const uint8_t* pixel = &texture->rgba[(511 * kParkMapSize + 256) * 4];
+    const uint8_t* entry = g_aWorkingPalette[PaletteRampIndex(14, 4)];
+    EXPECT_EQ(pixel[0], entry[2]);
+    EXPECT_EQ(pixel[2], entry[0]);
+    ParkMapTextureRelease();
+    EXPECT_FALSE(ParkMapTextureValid());
+    EXPECT_EQ(ParkMapTexture(), nullptr);
+    EXPECT_EQ(record->open, 0);
+    EXPECT_EQ(record->viewIndex, -1);
+    EXPECT_FALSE(views.IsOpen(1));
+    ParkMapTextureUpdate();
+    EXPECT_EQ(ParkMapTexture(), nullptr);
+}
