@@ -8,6 +8,8 @@
 #include "core/game_command.h"
 #include "core/park_state.h"
 
+constexpr uint32_t kParkFlagLandscapeLocked = 1u << 2; // outside the scenario editor the land and water stay as they are
+constexpr uint32_t kParkFlagTallSceneryKept = 1u << 3; // small scenery taller than 64 is not cleared away by construction
 constexpr uint32_t kParkFlagRealNames = 1u << 4; // guests carry given names, not numbers
 constexpr uint32_t kParkFlagHeightLimit = 1u << 5; // nothing may be built far above the land
 constexpr uint32_t kParkFlagEntityReserveLinked = 1u << 20; // entity records 10,000-14,999 are in the free list

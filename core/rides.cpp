@@ -4,3 +4,6 @@
 void RideReliabilityUpdate() {}
 void RideScanUpdate() {}
 void RideMeasurementsUpdate() {}
+
+// No limit until the ride tables exist.
+int RideMaxSupportHeight(int) { return 255; }
