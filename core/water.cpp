@@ -108,8 +108,13 @@ void RaiseOrLowerWater(bool raise, int32_t x1, int32_t y1, GameCommandFlags flag
     const LandArea area = LandAreaOf(x1, y1, x2, y2);
     const int32_t cx = area.centreX + 16;
     const int32_t cy = area.centreY + 16;
-    LandHeightAt(cx, cy);
-    LandSetCommandPosition(cx, cy, g_iWaterHeight + 16);
+    // Lowering takes its position before the water goes; raising after it rose.
+    auto setPosition = [cx, cy]() {
+        LandHeightAt(cx, cy);
+        LandSetCommandPosition(cx, cy, g_iWaterHeight + 16);
+    };
+    if (!raise)
+        setPosition();
 
     int level = raise ? 255 : 0;
     LandAreaForEachTile(area, [&](int32_t x, int32_t y) {
@@ -142,6 +147,8 @@ void RaiseOrLowerWater(bool raise, int32_t x1, int32_t y1, GameCommandFlags flag
     });
 
     g_bExpenditureCategory = kExpenditureLandscaping;
+    if (raise)
+        setPosition();
     if ((flags & kCommandFlagApply) != 0 && total != g_iMoneyFail && !LandCommandIsNested()
         && g_bLandToolSilent == 0) {
         LandHeightAt(cx, cy);
