@@ -9,6 +9,7 @@
 #include "core/map.h"
 #include "draw/paint_recorder.h"
 #include "draw/sprite.h"
+#include "tests/engine/log_capture.h"
 #include "world_fixture.h"
 
 namespace {
@@ -160,7 +161,9 @@ TEST_F(BannerTest, AFullTileStoreFailsThePlacementCleanly)
     // Every slot in use: each tile a surface and footpaths at 16 and 18 with edge 0.
     FillStore([](int) { return 3; });
     ASSERT_EQ(SlotsInUse(), kMapElementStoreSlots);
+    LogCapture log;
     EXPECT_EQ(Run(kPlace, T(10), T(10), kCommandFlagApply, 128, 3, 0, 7), g_iMoneyFail);
+    EXPECT_TRUE(log.Contains("element store full"));
     EXPECT_EQ(g_aBanners[0].objectSlot, kBannerFree);
     EXPECT_EQ(Run(T(10), T(10)).size(), 3u);
     EXPECT_EQ(g_bCommandNesting, 0);
