@@ -191,14 +191,18 @@ void LandUpdateOwnershipEdges(int32_t x, int32_t y)
     if (surface == nullptr)
         return;
     uint8_t ownership = SurfaceOwnership(*surface) & 0xF0;
+    // Only neighbours on the map count: tiles past its edge keep whatever
+    // ownership they had before the map shrank, and no fence may face them.
+    const int32_t mapEnd = g_uMapSizeUnits + kMapTileUnits < kMapUnitsEnd ? g_uMapSizeUnits + kMapTileUnits
+                                                                          : kMapUnitsEnd;
     if ((ownership & kOwnershipOwned) == 0 && !HoldsParkEntrance(x, y)) {
         if (x >= kMapTileUnits && OwnsTile(x - kMapTileUnits, y))
             ownership |= kOwnershipEdgeMinusX;
         if (y >= kMapTileUnits && OwnsTile(x, y - kMapTileUnits))
             ownership |= kOwnershipEdgeMinusY;
-        if (x < kMapUnitsEnd - kMapTileUnits && OwnsTile(x + kMapTileUnits, y))
+        if (x + kMapTileUnits < mapEnd && OwnsTile(x + kMapTileUnits, y))
             ownership |= kOwnershipEdgePlusX;
-        if (y + kMapTileUnits < kMapUnitsEnd && OwnsTile(x, y + kMapTileUnits))
+        if (y + kMapTileUnits < mapEnd && OwnsTile(x, y + kMapTileUnits))
             ownership |= kOwnershipEdgePlusY;
     }
     if (ownership != SurfaceOwnership(*surface)) {
@@ -341,8 +345,8 @@ void LandRightsArea(int32_t x1, int32_t y1, GameCommandFlags flags, int32_t x2, 
     }
     g_bExpenditureCategory = kExpenditureLandPurchase;
     if ((g_bOwnershipChanged & 1) != 0) {
-        const int32_t cx = (x1 + x2) / 2;
-        const int32_t cy = (y1 + y2) / 2;
+        const int32_t cx = (x1 + xEnd) / 2;
+        const int32_t cy = (y1 + yEnd) / 2;
         LandHeightAt(cx, cy);
         AudioPlayEffectAt(kSoundPlaceItem, cx, cy, g_iLandHeight);
     }

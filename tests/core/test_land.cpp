@@ -113,6 +113,21 @@ TEST_F(LandTest, UnownedNeighboursOfOwnedLandGetTheirEdgeBits)
     EXPECT_EQ(Surface(9, 10).data[3], kOwnershipEdgePlusX);
 }
 
+TEST_F(LandTest, NoFenceFacesLandPastTheMapEdge)
+{
+    // Owned land left past the edge after the map shrank.
+    Surface(150, 40).data[3] = kOwnershipOwned;
+    Surface(149, 151).data[3] = kOwnershipOwned;
+    LandUpdateOwnershipEdges(T(149), T(40));
+    LandUpdateOwnershipEdges(T(149), T(150));
+    EXPECT_EQ(Surface(149, 40).data[3], 0);
+    EXPECT_EQ(Surface(149, 150).data[3], 0);
+    // The edge ring itself is on the map.
+    Surface(149, 41).data[3] = kOwnershipOwned;
+    LandUpdateOwnershipEdges(T(148), T(41));
+    EXPECT_EQ(Surface(148, 41).data[3], kOwnershipEdgePlusX);
+}
+
 // ---- Command 35 ----------------------------------------------------------------------------
 
 TEST_F(LandTest, LandRightsTypesWithTheirCostsAndRefusals)

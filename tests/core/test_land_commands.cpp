@@ -5,6 +5,7 @@
 #include "core/land.h"
 #include "core/park.h"
 #include "core/world_pending.h"
+#include "draw/sprite.h"
 #include "world_fixture.h"
 
 namespace {
@@ -443,6 +444,18 @@ TEST_F(LandCommandTest, ToolHeightIsTheWaterOrTheLand)
     EXPECT_EQ(high, 144);
     LandToolHeightAt(T(10), T(10), &low, &high, true);
     EXPECT_EQ(low, 112);
+}
+
+TEST_F(LandCommandTest, TerraformIconsNameEachStyle)
+{
+    ImageSet terrain[kTerrainStyleCount];
+    ImageSet edges[kEdgeStyleIconCount];
+    TerraformStyleImagesInit({terrain, edges});
+    EXPECT_EQ(terrain[0].aImageIds[0], 5614u);
+    EXPECT_EQ(terrain[13].aImageIds[0], 5627u);
+    EXPECT_EQ(edges[3].aImageIds[0], 5631u);
+    EXPECT_EQ(edges[0].frameCount, 1);
+    EXPECT_EQ(edges[0].imagesPerFrame, 1);
 }
 
 } // namespace
