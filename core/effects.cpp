@@ -942,6 +942,19 @@ void LitterCreate(int32_t x, int32_t y, int32_t z, uint8_t direction, uint8_t ki
     EntityInvalidateZoomedIn(*litter);
 }
 
+int LitterCountOlderThan(uint32_t minimumAge)
+{
+    int count = 0;
+    uint16_t index = EntityListHead(EntityList::Litter);
+    for (size_t steps = 0; index < kEntityPoolSize && steps < kEntityPoolSize; ++steps) {
+        const Entity* litter = EntityGet(index);
+        index = litter->nextInList;
+        if (g_uGameTicks - litter->litter.creationTick >= minimumAge)
+            ++count;
+    }
+    return count;
+}
+
 void LitterRemoveAtTile(int32_t x, int32_t y, int32_t z)
 {
     ForEachLitterOnTile(x, y, [z](Entity* litter) {

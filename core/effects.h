@@ -81,6 +81,7 @@ constexpr int kLitterKindCount = 12;
 // Drops litter 4 units away in the direction (0-31, as a sprite direction);
 // nothing unless a footpath is there and the park may build there.
 void LitterCreate(int32_t x, int32_t y, int32_t z, uint8_t direction, uint8_t kind);
+int LitterCountOlderThan(uint32_t minimumAge);            // dropped at least that many game ticks ago
 void LitterRemoveAtTile(int32_t x, int32_t y, int32_t z); // within 32 units of z
 void LitterRemoveNear(int32_t x, int32_t y, int32_t z);   // within 8 units of x and y, 16 of z
 void LitterPaint(Entity* entity, int z, int imageDirection);

@@ -376,6 +376,12 @@ TEST_F(LitterTest, The701stPieceReplacesTheOldest)
     g_uGameTicks = 5000;
     Drop();
     EXPECT_EQ(Litter().front()->litter.creationTick, 0u);
+
+    // Ages: the replacements count as old.
+    g_uGameTicks = 20000;
+    EXPECT_EQ(LitterCountOlderThan(19300), 600); // dropped at ticks 0 and 102-700
+    EXPECT_EQ(LitterCountOlderThan(kLitterReplacedAge), 700);
+    EXPECT_EQ(LitterCountOlderThan(20001), 0);
 }
 
 TEST_F(LitterTest, RemovalByTileHeightAndNearAPoint)
