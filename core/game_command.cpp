@@ -63,7 +63,7 @@ constexpr std::array<GameCommandHandler, kGameCommandCount> kGameCommandTable = 
     GameCommandNotYetAvailable,     // 32 staff setting
     GameCommandNoOp,                // 33
     ParkSetOption,                  // 34 park option
-    GameCommandNotYetAvailable,     // 35 land rights
+    LandRights,                     // 35 land rights
     GameCommandNotYetAvailable,     // 36 place park entrance
     GameCommandNotYetAvailable,     // 37 remove park entrance
     GameCommandMaze,                // 38 maze
@@ -84,7 +84,7 @@ constexpr std::array<GameCommandHandler, kGameCommandCount> kGameCommandTable = 
     GameCommandNoOp,                // 53
     GameCommandNoOp,                // 54
     GameCommandNoOp,                // 55
-    GameCommandNotYetAvailable,     // 56 buy land rights over an area
+    LandRightsArea,                 // 56 buy land rights over an area
     ClearSceneryArea,               // 57 clear scenery from an area
 }};
 static_assert(kGameCommandTable.size() == 58);
@@ -121,6 +121,7 @@ uint16_t g_uErrorMessageId = kTextIdNone;
 uint16_t g_uErrorTitleId = kTextIdNone;
 char g_szCommandError[kCommandErrorSize] = {};
 uint8_t g_bExpenditureCategory = 0;
+CommandPosition g_CommandPosition = {0, 0, 0};
 
 // ---- Placeholder handlers -------------------------------------------------------
 

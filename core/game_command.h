@@ -47,6 +47,15 @@ extern uint16_t g_uErrorTitleId;          // title of the action; set by the cal
 extern char g_szCommandError[kCommandErrorSize]; // "title\nreason" of the last failure; empty when none
 extern uint8_t g_bExpenditureCategory;    // 0-13, set by each handler
 
+// Where the last world command acted, for the cost display and its sound:
+// usually (x + 16, y + 16, a height in z units).
+struct CommandPosition {
+    int32_t x;
+    int32_t y;
+    int32_t z;
+};
+extern CommandPosition g_CommandPosition;
+
 // Runs command (0-57); returns the cost booked (apply) or that would be booked
 // (query), or g_iMoneyFail. extra1 and extra2 may be null.
 int32_t GameCommandExecute(int command, int32_t x, int32_t y, GameCommandFlags flags, int32_t a, int32_t b, int32_t c,

@@ -15,6 +15,8 @@
 
 constexpr uint32_t kParkFlagOpen = 1u << 0;
 constexpr uint32_t kParkFlagRecordNamePending = 1u << 1; // objective met; the record awaits the player's name
+constexpr uint32_t kParkFlagLandscapeLocked = 1u << 2; // outside the scenario editor the land and water stay as they are
+constexpr uint32_t kParkFlagTallSceneryKept = 1u << 3; // small scenery taller than 64 is not cleared away by construction
 constexpr uint32_t kParkFlagRealNames = 1u << 4;          // guests carry given names, not numbers
 constexpr uint32_t kParkFlagHeightLimit = 1u << 5;        // nothing may be built far above the land
 // Bits 7, 8, 11 and 13 are the money rules' (core/finance.h); bit 13 also hides the entry fee.

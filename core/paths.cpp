@@ -26,3 +26,5 @@ int PathQueueBannerAnimate(int32_t, int32_t, int32_t) { return 1; }
 void PathPaint(const MapElement*, int, int) {}
 
 void PathWideFlagsSweepReset() {}
+
+uint16_t PathAdditionObjectFlags(int) { return 0; }

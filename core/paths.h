@@ -19,6 +19,10 @@ void PathPlaceWithEdges(int32_t x, int32_t y, GameCommandFlags flags, int32_t z,
 void PathRemove(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, int32_t, int32_t, int32_t, int32_t* cost,
                 int32_t*, int32_t*);
 
+// Flags of the path addition object loaded in a slot (0-14; 0 for an empty
+// slot): 0x10 the addition is a jumping-jet fountain, 0x20 a snow-jet one.
+uint16_t PathAdditionObjectFlags(int slot);
+
 int PathQueueBannerAnimate(int32_t x, int32_t y, int32_t baseHeight); // tile animation kind 1
 void PathPaint(const MapElement* element, int direction, int height); // element painter of type 1
 void PathWideFlagsSweepReset();                                       // the sweep starts again at (0, 0)

@@ -73,3 +73,5 @@ uint8_t RideObjectCategory(int slot, int which)
     return data[kRideObjectCategoriesOffset + which];
 }
 
+// No limit until the ride tables exist.
+int RideMaxSupportHeight(int) { return 255; }

@@ -38,3 +38,6 @@ bool RideObjectIsLoaded(int slot);
 uint32_t RideObjectFlags(int slot);              // the flag word; 0 when not loaded
 uint8_t RideObjectRideType(int slot, int which); // which 0-2
 uint8_t RideObjectCategory(int slot, int which); // which 0-1
+// Height units that the ride's supports may span: the ride object's limit, or
+// the ride type's default when the object gives none.
+int RideMaxSupportHeight(int ride);

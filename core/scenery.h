@@ -15,5 +15,12 @@ void SmallSceneryRemove(int32_t x, int32_t y, GameCommandFlags flags, int32_t ba
 void SmallSceneryPlace(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, int32_t slot, int32_t placement,
                        int32_t colours, int32_t* cost, int32_t*, int32_t*);
 
+// One ageing step of a small scenery element (the surface update visits it).
+void SmallSceneryAge(int32_t x, int32_t y, MapElement* element);
+// Of the small scenery object loaded in a slot: its height (z units) and its
+// removal price (whole currency units, may be negative); 0 for an empty slot.
+uint8_t SmallSceneryObjectHeight(int slot);
+int16_t SmallSceneryObjectRemovalPrice(int slot);
+
 int SmallSceneryAnimate(int32_t x, int32_t y, int32_t baseHeight);            // tile animation kind 2
 void SmallSceneryPaint(const MapElement* element, int direction, int height); // element painter of type 3

@@ -6,3 +6,5 @@ void AudioUpdateCrowd() {}
 void AudioUpdateWeather() {}
 void AudioUpdateTitleMusic() {}
 void AudioApplySoundOptions() {}
+
+void AudioPlayEffectAt(int, int32_t, int32_t, int32_t) {}

@@ -1,21 +1,233 @@
-// Water: stand-ins until the water module is built.
+// Water levels, the water commands and their tool operations.
+//
+// Index: the primitive; raising and lowering areas; tool operations; the
+// workspace lake; the water object.
 #include "core/water.h"
 
-void WaterRaiseArea(int32_t, int32_t, GameCommandFlags, int32_t, int32_t, int32_t, int32_t, int32_t* cost, int32_t*,
-                    int32_t*)
+#include "core/clearance.h"
+#include "core/effects.h"
+#include "core/hud_bridge.h"
+#include "core/invalidate.h"
+#include "core/land.h"
+#include "core/land_internal.h"
+#include "core/map.h"
+#include "core/park.h"
+#include "core/park_state.h"
+#include "core/sound_glue.h"
+#include "core/tick.h"
+#include "core/walls.h"
+#include "core/finance.h"
+#include "core/glyphs.h"
+#include "core/picking.h"
+#include "core/text_format.h"
+
+WaterObject g_WaterObject = {};
+
+namespace {
+constexpr int kCommandRaiseWater = 26;
+constexpr int kCommandLowerWater = 27;
+constexpr int kSoundWater = 15;
+constexpr int32_t kWallsClearedHeight = 48;
+} // namespace
+
+// ---- The primitive ----------------------------------------------------------------------
+
+int32_t WaterSetLevel(int32_t x, int32_t y, GameCommandFlags flags, int32_t height)
 {
-    GameCommandFailNotYetAvailable(cost);
+    if (g_bGamePaused != 0) {
+        g_uErrorMessageId = kTextLandGamePaused;
+        return g_iMoneyFail;
+    }
+    if (!LandIsScenarioEditor() && (g_uParkFlags & kParkFlagLandscapeLocked) != 0) {
+        g_uErrorMessageId = kTextLandForbidden;
+        return g_iMoneyFail;
+    }
+    if (x < kMapTileUnits || y < kMapTileUnits || x > g_uMapSizeMaxUnits || y > g_uMapSizeMaxUnits) {
+        g_uErrorMessageId = kTextLandOffMap;
+        return g_iMoneyFail;
+    }
+    if (height <= 1) {
+        g_uErrorMessageId = kTextLandTooLow;
+        return g_iMoneyFail;
+    }
+    if (height > kWaterHighest) {
+        g_uErrorMessageId = kTextLandTooHigh;
+        return g_iMoneyFail;
+    }
+    if (!LandIsScenarioEditor() && !LandIsOwned(x, y))
+        return g_iMoneyFail;
+    MapElement* surface = MapGetSurfaceElement(x, y);
+    if (surface == nullptr) {
+        g_uErrorMessageId = kTextIdNone;
+        return g_iMoneyFail;
+    }
+
+    const bool apply = (flags & kCommandFlagApply) != 0;
+    if (apply) {
+        LandHeightAt(x + 16, y + 16);
+        LitterRemoveAtTile(x, y, g_iLandHeight);
+        WallsRemoveInHeightRange(x, y, g_iLandHeight, kWallsClearedHeight);
+        surface = MapGetSurfaceElement(x, y);
+    }
+    if ((surface->typeAndDirection & kSurfaceWaterLocked) != 0) {
+        g_uErrorMessageId = 0;
+        return g_iMoneyFail;
+    }
+
+    const uint8_t level = SurfaceWaterLevel(*surface);
+    const int current = level > 0 ? 2 * level : surface->baseHeight;
+    if (!MapCheckClearance(x, y, current < height ? current : height, current > height ? current : height, 0xFF))
+        return g_iMoneyFail;
+
+    if (apply) {
+        surface = MapGetSurfaceElement(x, y);
+        uint8_t water = surface->data[1] & static_cast<uint8_t>(~kWaterLevelMask);
+        if (surface->baseHeight < height)
+            water |= static_cast<uint8_t>((height / 2) & kWaterLevelMask);
+        surface->data[1] = water;
+        MapInvalidateTile(x, y);
+    }
+    return LandCommandCost(kWaterSetLevelPrice);
 }
 
-void WaterLowerArea(int32_t, int32_t, GameCommandFlags, int32_t, int32_t, int32_t, int32_t, int32_t* cost, int32_t*,
-                    int32_t*)
+// ---- Raising and lowering areas -----------------------------------------------------------
+
+namespace {
+
+// Twice the water level, or the land's base for a dry tile (raising); twice
+// the level, 0 for a dry tile (lowering).
+int WaterValue(const MapElement& surface, bool raise)
 {
-    GameCommandFailNotYetAvailable(cost);
+    const uint8_t level = SurfaceWaterLevel(surface);
+    if (level > 0)
+        return 2 * level;
+    return raise ? surface.baseHeight : 0;
 }
 
-void MapFillLowLandWithWater() {}
+void RaiseOrLowerWater(bool raise, int32_t x1, int32_t y1, GameCommandFlags flags, int32_t x2, int32_t y2,
+                       int32_t* cost)
+{
+    g_bExpenditureCategory = kExpenditureLandscaping;
+    const LandArea area = LandAreaOf(x1, y1, x2, y2);
+    const int32_t cx = area.centreX + 16;
+    const int32_t cy = area.centreY + 16;
+    // Lowering takes its position before the water goes; raising after it rose.
+    auto setPosition = [cx, cy]() {
+        LandHeightAt(cx, cy);
+        LandSetCommandPosition(cx, cy, g_iWaterHeight + 16);
+    };
+    if (!raise)
+        setPosition();
+
+    int level = raise ? 255 : 0;
+    LandAreaForEachTile(area, [&](int32_t x, int32_t y) {
+        const MapElement* surface = MapGetSurfaceElement(x, y);
+        if (surface == nullptr)
+            return;
+        const int value = WaterValue(*surface, raise);
+        if (raise ? value < level : value > level)
+            level = value;
+    });
+
+    int32_t total = 0;
+    LandAreaForEachTile(area, [&](int32_t x, int32_t y) {
+        const MapElement* surface = MapGetSurfaceElement(x, y);
+        if (surface == nullptr)
+            return;
+        const int value = WaterValue(*surface, raise);
+        int32_t tileCost = 0;
+        if (raise ? value <= level : value >= level) {
+            tileCost = WaterSetLevel(x, y, flags, raise ? value + 2 : value - 2);
+        } else if (!LandIsScenarioEditor() && !LandIsOwned(x, y)) {
+            tileCost = g_iMoneyFail;
+        }
+        if (total == g_iMoneyFail)
+            return;
+        if (tileCost == g_iMoneyFail)
+            total = g_iMoneyFail;
+        else if ((flags & kCommandFlagFree) == 0)
+            total += tileCost;
+    });
+
+    g_bExpenditureCategory = kExpenditureLandscaping;
+    if (raise)
+        setPosition();
+    if ((flags & kCommandFlagApply) != 0 && total != g_iMoneyFail && !LandCommandIsNested()
+        && g_bLandToolSilent == 0) {
+        LandHeightAt(cx, cy);
+        AudioPlayEffectAt(kSoundWater, cx, cy, g_iLandHeight);
+    }
+    *cost = total;
+}
+
+} // namespace
+
+void WaterRaiseArea(int32_t x1, int32_t y1, GameCommandFlags flags, int32_t x2, int32_t y2, int32_t, int32_t,
+                    int32_t* cost, int32_t*, int32_t*)
+{
+    RaiseOrLowerWater(true, x1, y1, flags, x2, y2, cost);
+}
+
+void WaterLowerArea(int32_t x1, int32_t y1, GameCommandFlags flags, int32_t x2, int32_t y2, int32_t, int32_t,
+                    int32_t* cost, int32_t*, int32_t*)
+{
+    RaiseOrLowerWater(false, x1, y1, flags, x2, y2, cost);
+}
+
+// ---- Tool operations ----------------------------------------------------------------------
+
+namespace {
+int32_t RunWaterTool(bool raise, GameCommandFlags flags)
+{
+    g_uErrorTitleId = raise ? kTextWaterRaiseTitle : kTextWaterLowerTitle;
+    const ToolSelection& s = g_ToolSelection;
+    return GameCommandExecute(raise ? kCommandRaiseWater : kCommandLowerWater, s.x1, s.y1, flags, s.x2, s.y2, 0, 0);
+}
+} // namespace
+
+int32_t WaterToolLower(GameCommandFlags flags)
+{
+    return RunWaterTool(false, flags);
+}
+
+int32_t WaterToolRaise(GameCommandFlags flags)
+{
+    return RunWaterTool(true, flags);
+}
+
+void WaterToolQueryCosts(int32_t* raiseCost, int32_t* lowerCost)
+{
+    *raiseCost = WaterToolRaise(0);
+    *lowerCost = WaterToolLower(0);
+}
+
+int32_t WaterToolApply(bool raise, int32_t* result, bool silent)
+{
+    const GameCommandFlags flags =
+        LandIsScenarioEditor() ? kCommandFlagApply | kCommandFlagFree : kCommandFlagApply;
+    g_bLandToolSilent = silent ? 1 : 0;
+    *result = raise ? WaterToolRaise(flags) : WaterToolLower(flags);
+    g_bLandToolSilent = 0;
+    HudBridgeRefreshConstructionWindows(g_pHudBridgeHandle);
+    return *result;
+}
+
+// ---- The workspace lake --------------------------------------------------------------------
+
+void MapFillLowLandWithWater()
+{
+    for (int ty = 1; ty <= kMapTilesPerSide - 2; ++ty) {
+        for (int tx = 1; tx <= kMapTilesPerSide - 2; ++tx) {
+            MapElement* surface = MapGetSurfaceElement(tx * kMapTileUnits, ty * kMapTileUnits);
+            if (surface != nullptr && surface->baseHeight <= kWaterLowLandHeight)
+                surface->data[1] = static_cast<uint8_t>((surface->data[1] & ~kWaterLevelMask) | kWaterWorkspaceLevel);
+        }
+    }
+}
+
+// ---- The water object ------------------------------------------------------------------------
 
 bool WaterObjectBirdsVisit()
 {
-    return false;
+    return (g_WaterObject.flags & kWaterObjectFlagBirds) != 0;
 }

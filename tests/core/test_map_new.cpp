@@ -83,7 +83,7 @@ TEST_F(MapNewTest, ClearEdgeTileStripsTheTileAndEnds)
     Put(x, y, MapElementType::Track, 16, 20);
     Put(x, y, MapElementType::SmallScenery, 18, 22);
     Put(x, y, MapElementType::Wall, 20, 26);   // its removal command leaves it in place
-    Put(x, y, MapElementType::Banner, 24, 26); // so does this one's
+    Put(x, y, MapElementType::Banner, 24, 26); // removed by its command
     Put(x, y, MapElementType::Footpath, 30, 32)->typeAndDirection = 0x2C; // type 11
     g_ParkState.tail.guestSpawnPoints[0] = {static_cast<int16_t>(x + 10), static_cast<int16_t>(y + 3), 7, 0};
     g_ParkState.tail.guestSpawnPoints[1] = {static_cast<int16_t>(x + 40), static_cast<int16_t>(y), 7, 0};
@@ -91,7 +91,7 @@ TEST_F(MapNewTest, ClearEdgeTileStripsTheTileAndEnds)
 
     MapClearEdgeTile(x, y);
     const std::vector<MapElement> run = Run(x, y);
-    ASSERT_EQ(run.size(), 3u);
+    ASSERT_EQ(run.size(), 2u);
     EXPECT_EQ(run[0].GetType(), MapElementType::Surface);
     EXPECT_EQ(run[0].baseHeight, 2);
     EXPECT_EQ(run[0].clearanceHeight, 2);
@@ -100,8 +100,7 @@ TEST_F(MapNewTest, ClearEdgeTileStripsTheTileAndEnds)
     EXPECT_EQ(run[0].data[2], 1);
     EXPECT_EQ(run[0].data[3], 0x20);
     EXPECT_EQ(run[1].GetType(), MapElementType::Wall);
-    EXPECT_EQ(run[2].GetType(), MapElementType::Banner);
-    EXPECT_TRUE(run[2].IsLastOfTile());
+    EXPECT_TRUE(run[1].IsLastOfTile());
     EXPECT_EQ(g_uErrorTitleId, 1158);
     EXPECT_EQ(g_ParkState.tail.guestSpawnPoints[0].x, -1);
     EXPECT_EQ(g_ParkState.tail.guestSpawnPoints[1].x, x + 40);

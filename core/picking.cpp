@@ -1,0 +1,9 @@
+// Map picking and the tool selection. The preview list's invalidation comes
+// with the placement tools.
+#include "core/picking.h"
+
+uint16_t g_uToolSelectionFlags = 0;
+ToolSelection g_ToolSelection = {0, 0, 0, 0, 4};
+uint8_t g_uLandToolMode = 0;
+
+void MapPreviewInvalidate() {}

@@ -1,0 +1,99 @@
+// A fresh 150-tile map and entity pool in a running park with money, the
+// dispatcher at rest, and helpers to shape tiles and run commands.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/banner.h"
+#include "core/entity_pool.h"
+#include "core/game_command.h"
+#include "core/game_modes.h"
+#include "core/land.h"
+#include "core/park_state.h"
+#include "core/tick.h"
+#include "core/water.h"
+#include "core/finance.h"
+#include "core/glyphs.h"
+#include "core/picking.h"
+#include "core/text_format.h"
+#include "draw/paint_session.h"
+#include "map_fixture.h"
+
+class WorldTest : public MapTest {
+protected:
+    void SetUp() override
+    {
+        MapTest::SetUp();
+        EntityPoolReset();
+        BannerTableReset();
+        g_bScreenMode = kScreenModePark;
+        g_bGamePaused = 0;
+        g_bCommandNesting = 0;
+        g_bLandToolSilent = 0;
+        g_iParkCash = 1000000;
+        g_uLandPrice = 300;
+        g_uConstructionRightsPrice = 150;
+        g_uScenarioTicks = 0;
+        g_uGameTicks = 0;
+        g_uErrorTitleId = 0xFFFF;
+        g_uToolSelectionFlags = 0;
+        g_uLandToolMode = 1;
+        g_PaintSession.highlight.count = 0;
+        g_PaintSession.highlight.mode = 0;
+        std::memset(g_aBannerObjects, 0, sizeof g_aBannerObjects);
+        g_WaterObject = {};
+        g_aRandomState[0] = 0x12345678;
+        g_aRandomState[1] = 0x9ABCDEF0;
+        for (GuestSpawnPoint& spawn : g_ParkState.tail.guestSpawnPoints)
+            spawn.x = -1;
+    }
+
+    // A fresh world for the next row of a table.
+    void Reset()
+    {
+        TearDown();
+        SetUp();
+    }
+
+    static MapElement& Surface(int tx, int ty) { return *MapGetSurfaceElement(T(tx), T(ty)); }
+
+    // Ownership byte of every tile of the rectangle (inclusive).
+    static void SetOwnership(int tx1, int ty1, int tx2, int ty2, uint8_t ownership)
+    {
+        for (int ty = ty1; ty <= ty2; ++ty)
+            for (int tx = tx1; tx <= tx2; ++tx)
+                Surface(tx, ty).data[3] = ownership;
+    }
+    static void OwnAll() { SetOwnership(1, 1, 148, 148, kOwnershipOwned); }
+
+    static void Shape(int tx, int ty, int base, uint8_t slope)
+    {
+        MapElement& surface = Surface(tx, ty);
+        surface.baseHeight = static_cast<uint8_t>(base);
+        surface.clearanceHeight = static_cast<uint8_t>(base);
+        surface.data[0] = static_cast<uint8_t>((surface.data[0] & 0xE0) | slope);
+    }
+    static void SetWater(int tx, int ty, int level)
+    {
+        MapElement& surface = Surface(tx, ty);
+        surface.data[1] = static_cast<uint8_t>((surface.data[1] & 0xE0) | level);
+    }
+
+    // A footpath with edges (byte 6) and an addition (byte 5).
+    static MapElement* PutPath(int tx, int ty, int base, uint8_t edges = 0x0F, uint8_t addition = 0)
+    {
+        MapElement* path = Put(T(tx), T(ty), MapElementType::Footpath, base, base + 2);
+        path->data[1] = addition;
+        path->data[2] = edges;
+        return path;
+    }
+
+    static int32_t Run(int command, int32_t x, int32_t y, GameCommandFlags flags, int32_t a = 0, int32_t b = 0,
+                       int32_t c = 0, int32_t d = 0)
+    {
+        return GameCommandExecute(command, x, y, flags, a, b, c, d);
+    }
+    using MapTest::Run;
+};
