@@ -39,3 +39,9 @@ constexpr uint32_t kScrambleBlockStart = 0x0715u;      // block 0's second keyst
 
 // --- Device identity -------------------------------------------------------------
 constexpr uint32_t kDeviceIdHashMultiplier = 33;       // hash = hash * 33 ^ byte, from 0
+
+// --- Object files ------------------------------------------------------------------
+// Start of the object checksum x = rotl(x ^ byte, 11) over the flags byte, the
+// eight name bytes and the decoded data. The same value serves every object
+// file, the index cache and the built-in header lists.
+constexpr uint32_t kObjectChecksumStart = 0x5172A9E3u;

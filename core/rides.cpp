@@ -26,6 +26,7 @@ void RideMeasurementsUpdate() {}
 void RidesWeeklyUpdate() {}
 void RidesWeeklyClear() {}
 void RidesHalfMonthlyUpdate() {}
+void RideObjectListsReset() {}
 
 uint16_t RideTypeFlagWord(int)
 {

@@ -34,6 +34,7 @@ constexpr uint32_t kRideObjectFlagOwnName = 0x1000;  // named after the object, 
 constexpr uint32_t kRideObjectFlagSeparate = 0x2000; // invented alone, not with its ride type's others
 constexpr uint8_t kRideObjectNone = 255;             // ride type, category or item: none
 
+void RideObjectListsReset(); // the 91 lists of ride objects by ride type, all empty
 bool RideObjectIsLoaded(int slot);
 uint32_t RideObjectFlags(int slot);              // the flag word; 0 when not loaded
 uint8_t RideObjectRideType(int slot, int which); // which 0-2
