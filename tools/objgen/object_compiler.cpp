@@ -1,0 +1,286 @@
+// The object compiler: header, per-type fixed part, string tables, image
+// table, checksum and chunk.
+#include "tools/objgen/object_compiler.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "core/object_slots.h"
+#include "core/park_chunks.h"
+#include "core/banner.h"
+#include "core/text.h"
+#include "core/water.h"
+
+namespace {
+
+using nlohmann::json;
+
+struct TypeName {
+    const char* name;
+    int type;
+};
+constexpr TypeName kTypeNames[] = {
+    {"ride", 0},          {"small_scenery", 1}, {"large_scenery", 2}, {"wall", 3},
+    {"banner", 4},        {"footpath", 5},      {"path_addition", 6}, {"scenery_group", 7},
+    {"park_entrance", 8}, {"water", 9},         {"scenario_text", 10},
+};
+
+// Language names of the text module's numbers.
+const std::map<std::string, int> kLanguages = {
+    {"english", 0}, {"american", 1}, {"french", 2}, {"german", 3},     {"spanish", 4},
+    {"italian", 5}, {"dutch", 6},    {"swedish", 7}, {"portuguese", 13},
+};
+
+void Put16(std::vector<uint8_t>& out, size_t at, uint16_t value)
+{
+    out[at] = static_cast<uint8_t>(value);
+    out[at + 1] = static_cast<uint8_t>(value >> 8);
+}
+
+bool Fail(std::string* error, const std::string& message)
+{
+    *error = message;
+    return false;
+}
+
+bool ParseName(const json& source, ObjectHeader* header, std::string* error)
+{
+    const std::string name = source.at("name").get<std::string>();
+    const int group = ObjectHeaderSourceGroup(*header);
+    if (name.empty() || name.size() > kObjectNameLength)
+        return Fail(error, "\"name\" must have 1 to 8 characters");
+    for (char c : name) {
+        const bool ours = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (group >= 8 && !ours)
+            return Fail(error, "the names of our own objects use upper-case letters and digits only");
+        if (c <= ' ' || c > '~')
+            return Fail(error, "\"name\" holds a blank or a character outside printable ASCII");
+    }
+    std::memset(header->name, ' ', kObjectNameLength);
+    std::memcpy(header->name, name.data(), name.size());
+    return true;
+}
+
+// A byte field: 0-255, or the default when absent.
+bool ByteField(const json& fields, const char* key, int fallback, uint8_t* value, std::string* error)
+{
+    const int v = fields.contains(key) ? fields.at(key).get<int>() : fallback;
+    if (v < 0 || v > 255)
+        return Fail(error, std::string("\"") + key + "\" is not 0-255");
+    *value = static_cast<uint8_t>(v);
+    return true;
+}
+
+// The type's fixed part, then what follows it before the string tables.
+bool FixedPart(int type, const json& fields, std::vector<uint8_t>* data, std::string* error)
+{
+    switch (type) {
+    case kObjectTypeBanner: {
+        data->assign(sizeof(BannerObjectData), 0);
+        const int price = fields.value("price", 0);
+        if (price <= 0 || price > 32767)
+            return Fail(error, "a banner's \"price\" must be 1-32767 (tenths of the currency unit)");
+        if (!fields.contains("scroll_mode"))
+            return Fail(error, "a banner needs \"scroll_mode\"");
+        if (!ByteField(fields, "scroll_mode", 0, &(*data)[offsetof(BannerObjectData, scrollModeBase)], error))
+            return false;
+        (*data)[offsetof(BannerObjectData, flags)] = fields.value("main_colour", false) ? kBannerObjectFlagColour : 0;
+        Put16(*data, offsetof(BannerObjectData, price), static_cast<uint16_t>(price));
+        return true;
+    }
+    case kObjectTypeParkEntrance:
+        data->assign(sizeof(ParkEntranceObjectData), 0);
+        return ByteField(fields, "scroll_mode", 255, &(*data)[offsetof(ParkEntranceObjectData, scrollMode)], error) &&
+               ByteField(fields, "sign_height", 0, &(*data)[offsetof(ParkEntranceObjectData, signHeight)], error);
+    case kObjectTypeWater:
+        data->assign(sizeof(WaterObjectData), 0);
+        Put16(*data, offsetof(WaterObjectData, flags), fields.value("birds", false) ? kWaterObjectFlagBirds : 0);
+        return true;
+    case kObjectTypeScenarioText:
+        data->assign(sizeof(ScenarioTextObjectData), 0);
+        return true;
+    default:
+        return Fail(error, "objgen cannot write objects of this type yet");
+    }
+}
+
+int StringTableCount(int type) { return type == kObjectTypeScenarioText ? 3 : 1; }
+
+} // namespace
+
+std::vector<uint8_t> ObjectStringTableBytes(const json& table, std::string* error)
+{
+    // By language number, so the bytes never depend on the JSON's key order.
+    std::map<int, std::string> texts;
+    for (const auto& [language, text] : table.items()) {
+        const auto found = kLanguages.find(language);
+        if (found == kLanguages.end()) {
+            *error = "unknown language \"" + language + "\"";
+            return {};
+        }
+        texts[found->second] = text.get<std::string>();
+    }
+    std::vector<uint8_t> out;
+    for (const auto& [language, text] : texts) {
+        std::vector<char> encoded(text.size() + 1);
+        TextFromUtf8(text.c_str(), encoded.data(), encoded.size());
+        out.push_back(static_cast<uint8_t>(language));
+        out.insert(out.end(), encoded.data(), encoded.data() + std::strlen(encoded.data()) + 1);
+    }
+    out.push_back(0xFF);
+    return out;
+}
+
+bool ObjectCompile(const json& source, CompiledObject* out, std::string* error)
+{
+    try {
+        const std::string typeName = source.at("type").get<std::string>();
+        int type = -1;
+        for (const TypeName& t : kTypeNames)
+            if (typeName == t.name)
+                type = t.type;
+        if (type < 0)
+            return Fail(error, "unknown type \"" + typeName + "\"");
+        const int group = source.value("source_group", 8);
+        if (group < 0 || group > 15)
+            return Fail(error, "\"source_group\" is not 0-15");
+
+        ObjectHeader header = {};
+        header.flags = static_cast<uint8_t>(type | group << 4);
+        if (source.contains("flags")) {
+            const std::vector<int> flags = source.at("flags").get<std::vector<int>>();
+            if (flags.size() != 3)
+                return Fail(error, "\"flags\" needs 3 bytes");
+            for (int i = 0; i < 3; i++)
+                header.moreFlags[i] = static_cast<uint8_t>(flags[i]);
+        }
+        if (!ParseName(source, &header, error))
+            return false;
+
+        const int encoding = source.value("encoding", static_cast<int>(kObjectPackEncodings[type]));
+        if (encoding < 0 || encoding > 5 || encoding == ParkChunkRunLengthBackRef)
+            return Fail(error, "\"encoding\" must be 0, 1, 3, 4 or 5");
+
+        std::vector<uint8_t> data;
+        const json fields = source.value("fields", json::object());
+        if (!FixedPart(type, fields, &data, error))
+            return false;
+
+        const json& strings = source.at("strings");
+        if (!strings.is_array() || static_cast<int>(strings.size()) != StringTableCount(type))
+            return Fail(error, "\"strings\" needs " + std::to_string(StringTableCount(type)) + " table(s)");
+        for (const json& table : strings) {
+            std::vector<uint8_t> bytes = ObjectStringTableBytes(table, error);
+            if (bytes.empty())
+                return false;
+            data.insert(data.end(), bytes.begin(), bytes.end());
+        }
+
+        if (type == kObjectTypeBanner) {
+            // The scenery group the banner belongs to, matched by type and name.
+            ObjectHeader groupHeader;
+            std::memset(&groupHeader, 0xFF, sizeof groupHeader);
+            if (fields.contains("scenery_group") && !fields.at("scenery_group").is_null()) {
+                groupHeader = {};
+                groupHeader.flags = 0x80 | kObjectTypeSceneryGroup;
+                json named = {{"name", fields.at("scenery_group")}};
+                if (!ParseName(named, &groupHeader, error))
+                    return false;
+            }
+            const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&groupHeader);
+            data.insert(data.end(), bytes, bytes + sizeof groupHeader);
+        }
+
+        if (type != kObjectTypeScenarioText) {
+            std::vector<SpriteImage> images;
+            if (!ObjectImagesDraw(source.at("images"), &images, error))
+                return false;
+            const size_t needed = type == kObjectTypeBanner         ? kBannerObjectImageCount
+                                  : type == kObjectTypeParkEntrance ? kParkEntranceObjectImageCount
+                                                                   : kWaterObjectImageCount;
+            if (images.size() < needed)
+                return Fail(error, "the type's painters need " + std::to_string(needed) + " images");
+            const std::vector<uint8_t> table = SpriteImageTableBuild(images);
+            data.insert(data.end(), table.begin(), table.end());
+        }
+
+        header.checksum = ObjectChecksumCompute(header, data.data(), data.size());
+        out->header = header;
+        out->encoding = static_cast<uint8_t>(encoding);
+        out->data = std::move(data);
+        return true;
+    } catch (const json::exception& e) {
+        return Fail(error, e.what());
+    }
+}
+
+bool ObjectCompileText(const std::string& jsonText, CompiledObject* out, std::string* error)
+{
+    const json source = json::parse(jsonText, nullptr, false);
+    if (source.is_discarded())
+        return Fail(error, "not valid JSON");
+    return ObjectCompile(source, out, error);
+}
+
+bool ObjectCompileFile(const std::string& path, CompiledObject* out, std::string* error)
+{
+    std::ifstream in(path);
+    if (!in)
+        return Fail(error, "cannot read " + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return ObjectCompileText(text.str(), out, error);
+}
+
+std::vector<uint8_t> ObjectFileBytes(const CompiledObject& object)
+{
+    std::vector<uint8_t> stored;
+    if (object.encoding == ParkChunkRunLength) {
+        stored.resize(2 * object.data.size() + 1);
+        stored.resize(RunLengthEncode(object.data.data(), object.data.size(), stored.data(), 127));
+    } else {
+        stored = object.data;
+        // The data starts at byte 21 of the file, which encoding 5 keys from.
+        ParkChunkTransform(object.encoding, stored.data(), stored.size(), kObjectFileHeaderSize + 5, true);
+    }
+    std::vector<uint8_t> out(kObjectFileHeaderSize + 5);
+    std::memcpy(out.data(), &object.header, kObjectFileHeaderSize);
+    out[16] = object.encoding;
+    const uint32_t length = static_cast<uint32_t>(stored.size());
+    for (int i = 0; i < 4; i++)
+        out[17 + i] = static_cast<uint8_t>(length >> (8 * i));
+    out.insert(out.end(), stored.begin(), stored.end());
+    return out;
+}
+
+std::string ObjectFileName(const ObjectHeader& header)
+{
+    std::string name;
+    for (char c : header.name) {
+        if (c == ' ')
+            break;
+        name += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
+    }
+    return name + ".pob";
+}
+
+bool ObjectFileWrite(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    const std::string temporary = path + ".tmp";
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,38 @@
+// The object compiler: turns one JSON object definition (data/objects/) into
+// the bytes of an object file ".pob": the header, the chunk encoding, the
+// type's fixed part, its string tables and its image table, with images
+// drawn by the sprite generator's rasteriser. The same source always gives
+// the same bytes. The JSON format is described in tools/objgen/README.md.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "core/objects.h"
+#include "draw/sprite_file.h"
+
+struct CompiledObject {
+    ObjectHeader header;
+    uint8_t encoding;            // chunk encoding of the file
+    std::vector<uint8_t> data;   // the decoded object data
+};
+
+// False with a message naming the bad part.
+bool ObjectCompile(const nlohmann::json& source, CompiledObject* out, std::string* error);
+bool ObjectCompileText(const std::string& jsonText, CompiledObject* out, std::string* error);
+bool ObjectCompileFile(const std::string& path, CompiledObject* out, std::string* error);
+
+// The whole file: header, encoding byte, stored length, stored data.
+std::vector<uint8_t> ObjectFileBytes(const CompiledObject& object);
+// The file name the game's data folder holds it under: the name in lower case, ".pob".
+std::string ObjectFileName(const ObjectHeader& header);
+// Writes through a temporary file renamed into place.
+bool ObjectFileWrite(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// Pieces of the compiler, for tests and for the type writers.
+std::vector<uint8_t> ObjectStringTableBytes(const nlohmann::json& table, std::string* error);
+// The images of a JSON image list, in order.
+bool ObjectImagesDraw(const nlohmann::json& images, std::vector<SpriteImage>* out, std::string* error);
