@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <nlohmann/json.hpp>
+
+#include "core/object_slots.h"
+#include "tools/objgen/object_compiler.h"
+
+namespace {
+
+const std::filesystem::path kSources = std::filesystem::path(QUARNBY_TEST_FIXTURES) / ".." / "data" / "objects";
+
+std::vector<uint8_t> ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::filesystem::path> Sources()
+{
+    std::vector<std::filesystem::path> sources;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kSources))
+        if (entry.path().extension() == ".json")
+            sources.push_back(entry.path());
+    std::sort(sources.begin(), sources.end());
+    return sources;
+}
+
+TEST(ObjgenTest, OutputIsDeterministicAndMatchesTheBuiltFiles)
+{
+    const auto sources = Sources();
+    ASSERT_GE(sources.size(), 4u);
+    for (const auto& source : sources) {
+        CompiledObject first, second;
+        std::string error;
+        ASSERT_TRUE(ObjectCompileFile(source.string(), &first, &error)) << source << ": " << error;
+        ASSERT_TRUE(ObjectCompileFile(source.string(), &second, &error)) << error;
+        const std::vector<uint8_t> bytes = ObjectFileBytes(first);
+        EXPECT_EQ(bytes, ObjectFileBytes(second)) << source;
+        EXPECT_EQ(bytes, ReadFile(std::filesystem::path(QUARNBY_DATA_DIR) / ObjectFileName(first.header))) << source;
+        // Our own set: source group 8, an upper-case name, a valid checksum, the folder's type.
+        EXPECT_EQ(ObjectHeaderSourceGroup(first.header), 8);
+        EXPECT_TRUE(ObjectChecksumIsValid(first.header, first.data.data(), first.data.size()));
+        EXPECT_EQ(source.parent_path().filename().string() == "banner", ObjectHeaderType(first.header) == kObjectTypeBanner);
+    }
+}
+
+TEST(ObjgenTest, StringTablesAreOrderedByLanguageAndEncoded)
+{
+    std::string error;
+    const std::vector<uint8_t> table =
+        ObjectStringTableBytes(nlohmann::json::parse(R"({"german": "Tor", "english": "Gate"})"), &error);
+    const std::vector<uint8_t> expected = {0, 'G', 'a', 't', 'e', 0, 3, 'T', 'o', 'r', 0, 0xFF};
+    EXPECT_EQ(table, expected);
+    EXPECT_TRUE(ObjectStringTableBytes(nlohmann::json::parse(R"({"klingon": "x"})"), &error).empty());
+    EXPECT_NE(error.find("klingon"), std::string::npos);
+}
+
+TEST(ObjgenTest, BadDefinitionsAreRefusedWithAMessage)
+{
+    const char* good = R"({"type": "water", "name": "W1", "strings": [{"english": "W"}],
+                            "images": [{"empty": true}, {"empty": true}, {"empty": true}, {"empty": true}, {"empty": true}]})";
+    CompiledObject object;
+    std::string error;
+    ASSERT_TRUE(ObjectCompileText(good, &object, &error)) << error;
+    EXPECT_EQ(object.header.flags, 0x89);
+    EXPECT_EQ(std::string(object.header.name, 8), "W1      ");
+
+    struct Case {
+        const char* what;
+        const char* json;
+    };
+    const Case cases[] = {
+        {"not JSON", "{"},
+        {"unknown type", R"({"type": "rollercoaster", "name": "X", "strings": [{}]})"},
+        {"lower-case name of our own set", R"({"type": "water", "name": "w1", "strings": [{"english": "W"}], "images": []})"},
+        {"name too long", R"({"type": "water", "name": "WATERLONG", "strings": [{"english": "W"}], "images": []})"},
+        {"wrong number of string tables", R"({"type": "scenario_text", "name": "S", "strings": [{"english": "S"}]})"},
+        {"unwritable encoding", R"({"type": "water", "name": "W", "encoding": 2, "strings": [{"english": "W"}], "images": []})"},
+        {"banner without price", R"({"type": "banner", "name": "B", "fields": {"scroll_mode": 1}, "strings": [{}], "images": []})"},
+        {"bad colour", R"({"type": "water", "name": "W", "strings": [{"english": "W"}],
+                           "images": [{"shapes": [{"box": [0, 0, 0, 1, 1, 1], "colour": 40}]}]})"},
+        {"type without a writer", R"({"type": "ride", "name": "R", "strings": [{}, {}, {}]})"},
+        {"too few images", R"({"type": "water", "name": "W", "strings": [{"english": "W"}], "images": [{"empty": true}]})"},
+        {"byte field out of range", R"({"type": "park_entrance", "name": "P", "fields": {"sign_height": 300},
+                                        "strings": [{"english": "P"}], "images": []})"},
+    };
+    for (const Case& c : cases) {
+        error.clear();
+        EXPECT_FALSE(ObjectCompileText(c.json, &object, &error)) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+    }
+}
+
+} // namespace
