@@ -6,7 +6,6 @@
 //   3. Reset, fix-up, unload
 //   4. Park files
 #include "core/object_slots.h"
-#include "core/objects.h"
 
 #include <cstring>
 
@@ -14,6 +13,7 @@
 #include "Shared/BrannicEngine2/MemoryManager.h"
 #include "core/facade_calls.h"
 #include "core/file_system.h"
+#include "core/objects.h"
 #include "core/park_chunks.h"
 #include "core/park_state.h"
 #include "core/rides.h"

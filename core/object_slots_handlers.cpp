@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
-#include "core/object_slots.h"
 #include "core/banner.h"
+#include "core/object_slots.h"
 #include "core/objects.h"
 #include "core/text.h"
 #include "core/text_format.h"
