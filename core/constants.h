@@ -45,3 +45,29 @@ constexpr uint32_t kDeviceIdHashMultiplier = 33;       // hash = hash * 33 ^ byt
 // eight name bytes and the decoded data. The same value serves every object
 // file, the index cache and the built-in header lists.
 constexpr uint32_t kObjectChecksumStart = 0x5172A9E3u;
+
+// --- Park files ----------------------------------------------------------------------
+// The scrambled copy of the cash in the park block: the cash rotated left by
+// kCashScrambleRotation bits, then XOR kCashScrambleMask. Readers take the plain cash.
+constexpr int kCashScrambleRotation = 11;
+constexpr uint32_t kCashScrambleMask = 0x6A09E667u;
+// Titles of the two built-in scenarios whose saved parks get a fix after a
+// game load (compared with the start of the park's scenario file name).
+constexpr char kScenarioFixTitle1[] = "Harbour Heights";      // 15 characters
+constexpr char kScenarioFixTitle2[] = "Lakeside Landmarks";   // 18 characters
+
+// --- Quick saves ---------------------------------------------------------------------
+// Check value = rotl(sum + kQuickSaveCheckAdd, kQuickSaveCheckRotation)
+//               ^ kQuickSaveCheckXor ^ the device hash,
+// the sum being the byte sum of everything after the 140-byte header.
+constexpr uint32_t kQuickSaveCheckAdd = 0x51C0A7E5u;
+constexpr int kQuickSaveCheckRotation = 5;
+constexpr uint32_t kQuickSaveCheckXor = 0xB5297A4Du;
+
+// --- Scenario records ---------------------------------------------------------------
+// Record check value over the 144 bytes (bytes 28-31 taken as 0), from
+// kRecordCheckStart: value = (value ^ byte) * kRecordCheckMultiplier, then
+// value ^= kRecordCheckXor once at the end.
+constexpr uint32_t kRecordCheckStart = 0x2F6B3A1Du;
+constexpr uint32_t kRecordCheckMultiplier = 0x01000197u;
+constexpr uint32_t kRecordCheckXor = 0x7E3D15C9u;

@@ -12,3 +12,8 @@ constexpr uint8_t kScreenModeTrackDesignsManager = 8;
 constexpr uint8_t kScreenModeEditorMask = 0x0E; // any of these: commands cost nothing
 
 extern uint8_t g_bScreenMode;
+
+// ---- The editor around saving and loading -----------------------------------------
+void EditorAfterSave();           // after a scenario save: the editor's step as it was
+void EditorAfterLoad();           // after an editor load: the step the file holds
+void EditorStartAtStep(int step); // the editor runs from this step after a load

@@ -3,6 +3,8 @@
 // as it stands; making and animating guests come with the person code.
 #include "core/guests.h"
 
+#include <cstring>
+
 #include "core/entity_pool.h"
 #include "core/park.h"
 
@@ -93,4 +95,26 @@ void StaffSetColourOfType(int staffType, uint8_t colour)
             e.person.colour2 = colour;
         }
     });
+}
+
+// ---- Person trails ----------------------------------------------------------------
+
+PeepTrailRecord g_aPeepTrails[kPeepTrailRecords + 1];
+
+void PeepTrailClearAll()
+{
+    std::memset(g_aPeepTrails, 0xFF, sizeof g_aPeepTrails);
+}
+
+// Stand-in: the person code starts each guest's trail; until then every trail is empty.
+void PeepTrailStartAll()
+{
+    PeepTrailClearAll();
+}
+
+void PeepTrailClearEmpty()
+{
+    for (PeepTrailRecord& trail : g_aPeepTrails)
+        if (trail.readIndex == trail.writeIndex)
+            std::memset(trail.positions, 0xFF, sizeof trail.positions);
 }

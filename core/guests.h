@@ -1,6 +1,7 @@
 // The people of the park: guests and staff.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 struct Entity;
@@ -36,3 +37,22 @@ int StaffCount();                     // staff on the person list
 int StaffCountOfType(int staffType);  // 0 handymen, 1 mechanics, 2 security, 3 entertainers
 // Both uniform colour bytes of every staff member of a type.
 void StaffSetColourOfType(int staffType, uint8_t colour);
+
+// ---- Person trails ----------------------------------------------------------------
+// One trail record per entity index, and a spare one for indexes past the pool.
+constexpr size_t kPeepTrailRecordSize = 504;
+constexpr size_t kPeepTrailPositions = 500;
+struct PeepTrailRecord {
+    uint8_t readIndex;
+    uint8_t writeIndex;
+    uint8_t reserved[2];
+    uint8_t positions[kPeepTrailPositions];
+};
+static_assert(sizeof(PeepTrailRecord) == kPeepTrailRecordSize);
+constexpr size_t kPeepTrailRecords = 15000;
+constexpr size_t kPeepTrailBufferSize = kPeepTrailRecords * kPeepTrailRecordSize; // saved with the park
+extern PeepTrailRecord g_aPeepTrails[kPeepTrailRecords + 1];
+
+void PeepTrailClearAll();   // every record and the spare one filled with 255
+void PeepTrailStartAll();   // after a park's entities were read: fresh trails for every guest
+void PeepTrailClearEmpty(); // before saving: empty trails hold 255 in every position

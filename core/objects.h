@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "core/object_header.h"
+#include "core/text_ids.h"
 
 struct CoreFileStream;
 
@@ -46,8 +47,7 @@ constexpr const char* kObjectFileExtension = "pob";
 constexpr const char* kObjectTextNoPlugin = "NoPluginString";
 constexpr const char* kObjectTextNoString = "No dynamic string found";
 
-// Text ids this module formats.
-constexpr uint16_t kTextRideTypeNameFirst = 2; // the name of ride type t is text 2 + t
+// Text ids this module formats: the ride type names (kTextRideTypeNameFirst, core/text_ids.h).
 
 // --- Read cursor --------------------------------------------------------------------
 // A read position inside one object's decoded data. Every table reader stays

@@ -28,3 +28,5 @@ void PathPaint(const MapElement*, int, int) {}
 void PathWideFlagsSweepReset() {}
 
 uint16_t PathAdditionObjectFlags(int) { return 0; }
+
+void PathUnlinkNeighbours(int32_t, int32_t, MapElement*) {}

@@ -7,6 +7,7 @@
 
 #include "core/finance.h"
 #include "core/research_item.h"
+#include "core/text_ids.h"
 
 struct ObjectHeader;
 
@@ -29,7 +30,6 @@ constexpr int32_t ResearchRideItem(int rideType, int objectSlot) { return kResea
 
 constexpr uint16_t kTextResearchNewRide = 2249;    // "New ride available: ..."
 constexpr uint16_t kTextResearchNewScenery = 2250; // "New scenery available: ..."
-constexpr uint16_t kTextRideTypeNameFirst = 2;     // + ride type
 
 // ---- Play ---------------------------------------------------------------------------
 

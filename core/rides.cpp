@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/object_slots.h"
+#include "core/park_state.h"
 
 namespace {
 // Byte places within a ride object's data.
@@ -76,3 +77,29 @@ uint8_t RideObjectCategory(int slot, int which)
 
 // No limit until the ride tables exist.
 int RideMaxSupportHeight(int) { return 255; }
+
+
+// ---- Resets and load repairs ----------------------------------------------------------
+
+void RideResetAll()
+{
+    for (RideRecord& ride : g_ParkState.park.rides)
+        ride.type = kRideTypeNull;
+    for (RideMeasurement& measurement : g_ParkState.park.measurements)
+        measurement.rideIndex = 255;
+}
+
+void RideCheckOptionsAfterLoad() {}
+void RideApplyVehicleMinimums() {}
+
+uint8_t RideTypeClass(int rideType)
+{
+    switch (rideType) {
+    case 28: case 29: case 30: case 31: case 32: case 34: case 80: case 82: case 83: case 84:
+        return 1;
+    case 35: case 36: case 45: case 48:
+        return 2;
+    default:
+        return 0;
+    }
+}

@@ -42,3 +42,12 @@ uint8_t RideObjectCategory(int slot, int which); // which 0-1
 // Height units that the ride's supports may span: the ride object's limit, or
 // the ride type's default when the object gives none.
 int RideMaxSupportHeight(int ride);
+
+
+// ---- Resets and load repairs ----------------------------------------------------------
+
+void RideResetAll();              // every ride record and measurement record free
+void RideCheckOptionsAfterLoad(); // modes and music brought back to what this build offers
+void RideApplyVehicleMinimums();  // each ride's setting raised to its vehicle object's minimum
+// 1 shops and stalls, 2 facilities, 0 every other ride type.
+uint8_t RideTypeClass(int rideType);

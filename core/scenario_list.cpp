@@ -2,3 +2,6 @@
 #include "core/scenario_list.h"
 
 void ScenarioProgressionUpdate(int) {}
+
+void ScenarioListScan() {}
+bool ScenarioBuiltinIsLocked(const char*) { return false; }

@@ -2,3 +2,5 @@
 #include "core/staff.h"
 
 void StaffWeeklyWages() {}
+
+void StaffResetAll() {}

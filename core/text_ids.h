@@ -8,3 +8,4 @@
 constexpr uint16_t kTextIdNameInUse = 825;     // a player-given name that another thing already has
 constexpr uint16_t kTextIdTooManyNames = 826;  // the user string table is full
 constexpr uint16_t kTextIdListCaption = 2414;  // caption of an emptied pick list
+constexpr uint16_t kTextRideTypeNameFirst = 2;    // the name of ride type t is text 2 + t

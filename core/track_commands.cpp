@@ -12,3 +12,6 @@ void GameCommandRemoveTrack(int32_t, int32_t, GameCommandFlags, int32_t, int32_t
 {
     GameCommandFailNotYetAvailable(cost);
 }
+
+void TrackRepairAfterLoad() {}
+void RideRecountSpecialPieces() {}

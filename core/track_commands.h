@@ -10,3 +10,8 @@ void GameCommandPlaceTrack(int32_t x, int32_t y, GameCommandFlags flags, int32_t
                            int32_t* cost, int32_t* extra1, int32_t* extra2);
 void GameCommandRemoveTrack(int32_t x, int32_t y, GameCommandFlags flags, int32_t a, int32_t b, int32_t c, int32_t d,
                             int32_t* cost, int32_t* extra1, int32_t* extra2);
+
+// Load-time repairs of the track: doubled pieces and lost links, then the
+// special-piece counts of every ride.
+void TrackRepairAfterLoad();
+void RideRecountSpecialPieces();

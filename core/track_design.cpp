@@ -8,3 +8,5 @@ void GameCommandPlaceTrackDesign(int32_t, int32_t, GameCommandFlags, int32_t, in
 {
     GameCommandFailNotYetAvailable(cost);
 }
+
+void TrackDesignPlacementRidesReset() {}

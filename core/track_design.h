@@ -10,3 +10,6 @@ void TrackDesignPlacementTick(); // every simulation tick, also when paused
 // 47: place the current design; the new ride's index comes back in the first extra value.
 void GameCommandPlaceTrackDesign(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, int32_t, int32_t, int32_t,
                                  int32_t* cost, int32_t* rideIndex, int32_t*);
+
+// The two rides the design placement remembers are forgotten (after a park is loaded).
+void TrackDesignPlacementRidesReset();

@@ -1,0 +1,439 @@
+// Park file information, the saved-park list and the names of files.
+//
+//   1. Names
+//   2. Reading a file's information
+//   3. The saved-park list
+#include "core/park_file_info.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <strings.h>
+
+#include "Shared/BrannicEngine2/DebugLog.h"
+#include "Shared/BrannicEngine2/MemoryManager.h"
+#include "core/date.h"
+#include "core/file_system.h"
+#include "core/finance.h"
+#include "core/park_chunks.h"
+#include "core/park_file_load.h"
+#include "core/park_file_save.h"
+#include "core/park_state.h"
+#include "core/scenario_list.h"
+#include "core/text_format.h"
+
+namespace {
+
+constexpr size_t kNameSize = 64;
+constexpr size_t kSanitiseInputMax = 64;
+constexpr const char* kSavedParkExtension = ".sv6";
+constexpr const char* kScenarioExtension = ".sc6";
+constexpr int32_t kScenarioResultOpen = static_cast<int32_t>(0x80000000u);
+constexpr int32_t kScenarioResultFailed = static_cast<int32_t>(0x80000001u);
+constexpr uint8_t kScenarioKeyGameData = 128; // 128 + folder 0
+constexpr uint8_t kScenarioKeyEnd = 22;
+
+char s_szSaveName[kNameSize] = "";
+char s_szEditorName[kNameSize] = "";
+
+void CopyName(char* out, const char* in, size_t capacity)
+{
+    std::snprintf(out, capacity, "%s", in != nullptr ? in : "");
+}
+
+bool EndsWithNoCase(const char* text, const char* ending)
+{
+    size_t length = std::strlen(text);
+    size_t endingLength = std::strlen(ending);
+    return length >= endingLength && strcasecmp(text + length - endingLength, ending) == 0;
+}
+
+bool IsSanitiseKept(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '&'
+           || c == '\'' || c == '(' || c == ')' || c == '-' || c == '_';
+}
+
+// Opens a park file for reading; the shipped ".sea" files unscramble as they are read.
+CoreFileStream* OpenParkFile(const char* name, int folder)
+{
+    CoreFileStream* stream = FileOpenRead(g_pCoreFileSystem, name, folder, 1);
+    if (stream != nullptr && folder == CoreFolderGameData && EndsWithNoCase(name, "sea"))
+        FileSetScrambled(g_pCoreFileSystem, stream);
+    return stream;
+}
+
+// A footer block's first byte, or -1 when the offset leads outside the file's body.
+int32_t BlockPosition(int32_t size, int32_t offset)
+{
+    int64_t position = int64_t{size} + offset;
+    return position >= 0 && position < int64_t{size} - kParkFileFooterSize ? static_cast<int32_t>(position) : -1;
+}
+
+} // namespace
+
+// ---- 1. Names ----------------------------------------------------------------------------------
+
+void FileNameSanitise(char* buffer, size_t capacity, const char* text)
+{
+    if (buffer == nullptr || capacity == 0)
+        return;
+    size_t out = 0;
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(text != nullptr ? text : "");
+    size_t consumed = 0;
+    while (consumed < kSanitiseInputMax && in[consumed] != 0 && out + 1 < capacity) {
+        unsigned char c = in[consumed++];
+        if (IsSanitiseKept(c)) {
+            buffer[out++] = static_cast<char>(c);
+            continue;
+        }
+        // A lead byte takes its continuation bytes with it: one "_" a character.
+        size_t extra = c >= 0xF0 && c < 0xF8 ? 3 : c >= 0xE0 && c < 0xF0 ? 2 : c >= 0xC0 && c < 0xE0 ? 1 : 0;
+        while (extra > 0 && consumed < kSanitiseInputMax && (in[consumed] & 0xC0) == 0x80) {
+            ++consumed;
+            --extra;
+        }
+        buffer[out++] = '_';
+    }
+    buffer[out] = '\0';
+}
+
+const char* ParkFileGetSaveName() { return s_szSaveName; }
+
+void ParkFileSetSaveName(const char* name)
+{
+    CopyName(s_szSaveName, name, sizeof s_szSaveName);
+    if (char* dot = std::strchr(s_szSaveName, '.'))
+        *dot = '\0';
+}
+
+const char* ParkFileGetEditorName() { return s_szEditorName; }
+
+void ParkFileSetEditorName(const char* name) { CopyName(s_szEditorName, name, sizeof s_szEditorName); }
+
+// ---- 2. Reading a file's information -----------------------------------------------------------
+
+int ParkFileReadInfo(const char* name, int folder, ParkFileInfo* info, uint8_t* completed, uint8_t* failed,
+                     int scenarioFile)
+{
+    if (info == nullptr)
+        return 0;
+    *info = {};
+    if (completed != nullptr)
+        *completed = 0;
+    if (failed != nullptr)
+        *failed = 0;
+    CoreFileStream* stream = OpenParkFile(name, folder);
+    if (stream == nullptr)
+        return 0;
+    CoreFileSystem* fs = g_pCoreFileSystem;
+    ParkFileHeader header = {};
+    if (!ParkFileReadChunkExact(stream, &header, sizeof header, sizeof header) || header.kind != scenarioFile) {
+        FileClose(fs, stream);
+        return 0;
+    }
+    const int32_t size = FileGetSize(fs, stream);
+    ParkFileFooter footer = {};
+    if (header.flags == 0 || size < kParkFileFooterSize || FileSeek(fs, stream, size - kParkFileFooterSize) != 0
+        || FileRead(fs, stream, sizeof footer, &footer) != static_cast<int32_t>(sizeof footer)
+        || std::memcmp(footer.tag, kParkFileTag, sizeof footer.tag) != 0) {
+        FileClose(fs, stream);
+        return 1;
+    }
+
+    int32_t position = BlockPosition(size, footer.previewOffset);
+    if ((header.flags & kParkFileFlagPreview) != 0 && position >= 0 && FileSeek(fs, stream, position) == 0
+        && ParkFileReadChunkExact(stream, &g_ParkFilePreview, sizeof g_ParkFilePreview, sizeof g_ParkFilePreview)) {
+        info->hasPreview = 1;
+        info->previewWidth = g_ParkFilePreview.width;
+        info->previewHeight = g_ParkFilePreview.height;
+        info->previewOffset = footer.previewOffset;
+    }
+
+    ParkFileSummary summary = {};
+    position = BlockPosition(size, footer.summaryOffset);
+    if ((header.flags & kParkFileFlagSummary) != 0 && position >= 0 && FileSeek(fs, stream, position) == 0
+        && ParkFileReadChunkExact(stream, &summary, sizeof summary, sizeof summary)) {
+        info->hasSummary = 1;
+        info->guests = summary.guestsInPark;
+        info->ownedTiles = summary.ownedTiles;
+        info->rides = summary.rideCount;
+        info->mapSize = summary.mapSize;
+        std::memcpy(info->parkName, summary.parkName, sizeof info->parkName - 1);
+        info->parkName[sizeof info->parkName - 1] = '\0';
+        if (scenarioFile == 0) {
+            const uint16_t month = summary.monthCounter;
+            info->hasDate = 1;
+            info->month = static_cast<uint8_t>((month & 7) + 2);
+            info->year = static_cast<uint16_t>(month / 8 + 1);
+            info->day = static_cast<uint8_t>((DateMonthDays(month) * uint32_t{summary.monthProgress}) >> 16);
+            info->parkRating = summary.parkRating;
+            if ((summary.parkFlags.Load() & kParkFlagNoMoney) == 0) {
+                info->hasMoney = 1;
+                info->cash = summary.cash;
+                info->loan = summary.loan;
+                info->parkValue = summary.parkValue;
+                info->companyValue = summary.companyValue;
+            }
+            const int32_t result = summary.scenarioResult;
+            if (result == kScenarioResultFailed && failed != nullptr)
+                *failed = 1;
+            else if (result != kScenarioResultOpen && result != kScenarioResultFailed && completed != nullptr)
+                *completed = 1;
+        }
+    }
+    FileClose(fs, stream);
+    return 1;
+}
+
+int ParkFileLoadPreview(const char* name, int folder, const ParkFileInfo* info)
+{
+    if (info == nullptr || info->hasPreview == 0)
+        return 0;
+    CoreFileStream* stream = OpenParkFile(name, folder);
+    if (stream == nullptr)
+        return 0;
+    CoreFileSystem* fs = g_pCoreFileSystem;
+    const int32_t position = BlockPosition(FileGetSize(fs, stream), info->previewOffset);
+    int ok = position >= 0 && FileSeek(fs, stream, position) == 0
+             && ParkFileReadChunkExact(stream, &g_ParkFilePreview, sizeof g_ParkFilePreview, sizeof g_ParkFilePreview);
+    FileClose(fs, stream);
+    return ok;
+}
+
+int ParkFileReadScenarioKey(const char* name, int folder, char key[256])
+{
+    CoreFileSystem* fs = g_pCoreFileSystem;
+    CoreFileStream* stream = OpenParkFile(name, folder);
+    if (stream == nullptr)
+        return 0;
+    uint8_t* rest = nullptr;
+    bool ok = FileLoadToMemory(fs, stream) != 0 && ParkFileVerifyChecksum(stream) != 0;
+    ParkFileHeader header = {};
+    ok = ok && ParkFileReadChunkExact(stream, &header, sizeof header, sizeof header) && header.kind == kParkFileKindGame;
+    for (uint32_t i = 0; ok && i < header.packedObjectCount; ++i)
+        ok = FileSkip(fs, stream, sizeof(ObjectHeader)) == 0 && ParkFileSkipChunk(stream) != 0;
+    for (int i = 0; ok && i < 3; ++i)
+        ok = ParkFileSkipChunk(stream) != 0;
+    const bool full = (header.flags & kParkFileFlagEntities15000) != 0;
+    const uint32_t restSize = full ? kParkFileRest15000 : kParkFileRest10000;
+    if (ok && g_pMemoryManager != nullptr)
+        rest = static_cast<uint8_t*>(g_pMemoryManager->Alloc(static_cast<int32_t>(restSize)));
+    ok = ok && rest != nullptr && ParkFileReadChunkExact(stream, rest, restSize, restSize);
+    if (ok) {
+        constexpr size_t kKeyOffset = kParkBlockOffset + offsetof(ParkBlock, scenarioKey) - kParkStateEntityBlock.offset;
+        static_assert(kKeyOffset == 3848116);
+        std::memcpy(key, rest + kKeyOffset - (full ? 0 : kParkFileEntityReserveBytes), 256);
+    }
+    if (rest != nullptr)
+        g_pMemoryManager->Free(rest);
+    FileClose(fs, stream);
+    return ok ? 1 : 0;
+}
+
+// ---- 3. The saved-park list -----------------------------------------------------------------------
+
+namespace {
+
+SavedParkEntry s_aSavedParks[kSavedParkCapacity];
+SavedParkEntry* s_pFree = nullptr;
+SavedParkEntry* s_pSaved = nullptr;
+
+void Unlink(SavedParkEntry*& head, SavedParkEntry* entry)
+{
+    if (entry->previous != nullptr)
+        entry->previous->next = entry->next;
+    else
+        head = entry->next;
+    if (entry->next != nullptr)
+        entry->next->previous = entry->previous;
+    entry->next = nullptr;
+    entry->previous = nullptr;
+}
+
+void PushFront(SavedParkEntry*& head, SavedParkEntry* entry)
+{
+    entry->previous = nullptr;
+    entry->next = head;
+    if (head != nullptr)
+        head->previous = entry;
+    head = entry;
+}
+
+void PushBack(SavedParkEntry*& head, SavedParkEntry* entry)
+{
+    entry->next = nullptr;
+    if (head == nullptr) {
+        entry->previous = nullptr;
+        head = entry;
+        return;
+    }
+    SavedParkEntry* last = head;
+    while (last->next != nullptr)
+        last = last->next;
+    last->next = entry;
+    entry->previous = last;
+}
+
+// A park started from a built-in scenario that is still locked is not shown.
+bool IsListed(const char* fileName, int folder)
+{
+    char key[256];
+    if (ParkFileReadScenarioKey(fileName, folder, key) == 0)
+        return true;
+    // The name, its zero byte and the three marker bytes all lie within the key.
+    const size_t length = strnlen(key, sizeof key - 4);
+    const uint8_t* marker = reinterpret_cast<const uint8_t*>(key) + length + 1;
+    if (marker[0] != kScenarioKeyGameData || marker[1] != ' ' || marker[2] != kScenarioKeyEnd)
+        return true;
+    char name[256];
+    std::snprintf(name, sizeof name, "%.*s", static_cast<int>(length), key);
+    return !ScenarioBuiltinIsLocked(name);
+}
+
+void SortSaved()
+{
+    bool moved = true;
+    while (moved) {
+        moved = false;
+        for (SavedParkEntry* entry = s_pSaved; entry != nullptr && entry->next != nullptr;) {
+            SavedParkEntry* next = entry->next;
+            if (TextCompareNatural(entry->name, next->name) > 0) {
+                // Swap the pair: next goes before entry.
+                Unlink(s_pSaved, next);
+                next->previous = entry->previous;
+                next->next = entry;
+                if (entry->previous != nullptr)
+                    entry->previous->next = next;
+                else
+                    s_pSaved = next;
+                entry->previous = next;
+                moved = true;
+            } else {
+                entry = next;
+            }
+        }
+    }
+}
+
+SavedParkEntry* FindSaved(const char* fileName)
+{
+    for (SavedParkEntry* entry = s_pSaved; entry != nullptr; entry = entry->next)
+        if (strcasecmp(entry->fileName, fileName) == 0)
+            return entry;
+    return nullptr;
+}
+
+} // namespace
+
+void SavedGameListReset()
+{
+    s_pFree = nullptr;
+    s_pSaved = nullptr;
+    for (int i = kSavedParkCapacity - 1; i >= 0; --i) {
+        s_aSavedParks[i] = SavedParkEntry{};
+        PushFront(s_pFree, &s_aSavedParks[i]);
+    }
+}
+
+void SavedGameListAdd(const char* fileName, int folder)
+{
+    if (s_pFree == nullptr || fileName == nullptr)
+        return;
+    SavedParkEntry* entry = s_pFree;
+    Unlink(s_pFree, entry);
+    CopyName(entry->fileName, fileName, sizeof entry->fileName);
+    CopyName(entry->name, fileName, sizeof entry->name);
+    if (char* dot = std::strchr(entry->name, '.'))
+        *dot = '\0';
+    entry->folder = static_cast<uint8_t>(folder);
+    FileGetDate(g_pCoreFileSystem, fileName, folder, &entry->year, &entry->month, &entry->day, &entry->hour,
+                &entry->minute, &entry->second);
+    ParkFileReadInfo(fileName, folder, &entry->info, &entry->completed, &entry->failed, 0);
+    entry->listed = IsListed(fileName, folder) ? 1 : 0;
+    if (entry->listed != 0)
+        PushBack(s_pSaved, entry);
+    else
+        PushFront(s_pFree, entry);
+}
+
+void SavedGameListRefresh()
+{
+    CoreFileSystem* fs = g_pCoreFileSystem;
+    if (fs == nullptr)
+        return;
+    SavedGameListReset();
+    const char* autosave = CoreFileName(kCoreFileAutosave);
+    if (FileExists(fs, autosave, CoreFolderDocuments) != 0)
+        SavedGameListAdd(autosave, CoreFolderDocuments);
+
+    // Gather the names first: reading each file's information must not run
+    // inside the listing.
+    static char s_aNames[kSavedParkCapacity][kNameSize];
+    int count = 0;
+    for (const char* name = FileFindFirst(fs, "sv6", CoreFolderDocuments); name != nullptr && count < kSavedParkCapacity;
+         name = FileFindNext(fs)) {
+        if (!EndsWithNoCase(name, kSavedParkExtension) || strcasecmp(name, autosave) == 0
+            || std::strlen(name) >= kNameSize)
+            continue;
+        char base[kNameSize];
+        std::snprintf(base, sizeof base, "%.*s", static_cast<int>(std::strlen(name) - 4), name);
+        char clean[kNameSize + 1];
+        FileNameSanitise(clean, sizeof clean, base);
+        if (std::strcmp(clean, base) != 0)
+            continue;
+        std::snprintf(s_aNames[count++], kNameSize, "%s", name);
+    }
+    FileFindClose(fs);
+    for (int i = 0; i < count; ++i)
+        SavedGameListAdd(s_aNames[i], CoreFolderDocuments);
+    SortSaved();
+}
+
+SavedParkEntry* SavedGameListGet() { return s_pSaved; }
+
+int SavedGameListHasFree() { return s_pFree != nullptr ? 1 : 0; }
+
+int SavedGameExists(const char* name)
+{
+    char fileName[kCoreFileNameMax + 1];
+    std::snprintf(fileName, sizeof fileName, "%s%s", name != nullptr ? name : "", kSavedParkExtension);
+    return FileExists(g_pCoreFileSystem, fileName, CoreFolderDocuments);
+}
+
+void SavedGameDelete(const char* name)
+{
+    char fileName[kCoreFileNameMax + 1];
+    std::snprintf(fileName, sizeof fileName, "%s%s", name != nullptr ? name : "", kSavedParkExtension);
+    if (SavedParkEntry* entry = FindSaved(fileName)) {
+        Unlink(s_pSaved, entry);
+        PushFront(s_pFree, entry);
+    }
+    FileDelete(g_pCoreFileSystem, fileName, CoreFolderDocuments);
+}
+
+int SavedGameRename(const char* oldName, const char* newName)
+{
+    CoreFileSystem* fs = g_pCoreFileSystem;
+    if (oldName == nullptr || newName == nullptr || *newName == '\0')
+        return 0;
+    if (std::strcmp(oldName, newName) == 0)
+        return 1;
+    char oldFile[kCoreFileNameMax + 1];
+    char newFile[kCoreFileNameMax + 1];
+    char scenarioFile[kCoreFileNameMax + 1];
+    std::snprintf(oldFile, sizeof oldFile, "%s%s", oldName, kSavedParkExtension);
+    std::snprintf(newFile, sizeof newFile, "%s%s", newName, kSavedParkExtension);
+    std::snprintf(scenarioFile, sizeof scenarioFile, "%s%s", newName, kScenarioExtension);
+    if (FileExists(fs, scenarioFile, CoreFolderDocuments) != 0)
+        return 0;
+    // Renaming over another saved park would lose it.
+    if (FileExists(fs, newFile, CoreFolderDocuments) != 0) {
+        DebugLog("SavedGame: %s exists; the rename is refused", newFile);
+        return 0;
+    }
+    if (FileRename(fs, oldFile, newFile, CoreFolderDocuments) != 0)
+        return 0;
+    SavedGameListRefresh();
+    return 1;
+}
