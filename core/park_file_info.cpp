@@ -113,8 +113,10 @@ void ParkFileSetEditorName(const char* name) { CopyName(s_szEditorName, name, si
 
 // ---- 2. Reading a file's information -----------------------------------------------------------
 
-int ParkFileReadInfo(const char* name, int folder, ParkFileInfo* info, uint8_t* completed, uint8_t* failed,
-                     int scenarioFile)
+namespace {
+// summaryKey, when given, receives the summary's copy of the scenario key (256 bytes).
+int ReadInfo(const char* name, int folder, ParkFileInfo* info, uint8_t* completed, uint8_t* failed, int scenarioFile,
+             char* summaryKey)
 {
     if (info == nullptr)
         return 0;
@@ -159,6 +161,8 @@ int ParkFileReadInfo(const char* name, int folder, ParkFileInfo* info, uint8_t* 
         info->ownedTiles = summary.ownedTiles;
         info->rides = summary.rideCount;
         info->mapSize = summary.mapSize;
+        if (summaryKey != nullptr)
+            std::memcpy(summaryKey, summary.scenarioKey, sizeof summary.scenarioKey);
         std::memcpy(info->parkName, summary.parkName, sizeof info->parkName - 1);
         info->parkName[sizeof info->parkName - 1] = '\0';
         if (scenarioFile == 0) {
@@ -184,6 +188,14 @@ int ParkFileReadInfo(const char* name, int folder, ParkFileInfo* info, uint8_t* 
     }
     FileClose(fs, stream);
     return 1;
+}
+
+} // namespace
+
+int ParkFileReadInfo(const char* name, int folder, ParkFileInfo* info, uint8_t* completed, uint8_t* failed,
+                     int scenarioFile)
+{
+    return ReadInfo(name, folder, info, completed, failed, scenarioFile, nullptr);
 }
 
 int ParkFileLoadPreview(const char* name, int folder, const ParkFileInfo* info)
@@ -275,19 +287,33 @@ void PushBack(SavedParkEntry*& head, SavedParkEntry* entry)
     entry->previous = last;
 }
 
-// A park started from a built-in scenario that is still locked is not shown.
-bool IsListed(const char* fileName, int folder)
+// The length of a scenario key's file name when the key names a scenario of
+// the game data folder, else -1. The name, its zero byte and the three
+// marker bytes all lie within the key.
+int GameDataScenarioKeyLength(const char* key)
 {
+    const size_t length = strnlen(key, 256 - 4);
+    const uint8_t* marker = reinterpret_cast<const uint8_t*>(key) + length + 1;
+    if (marker[0] != kScenarioKeyGameData || marker[1] != ' ' || marker[2] != kScenarioKeyEnd)
+        return -1;
+    return static_cast<int>(length);
+}
+
+// A park started from a built-in scenario that is still locked is not shown.
+// The summary carries a copy of the key: only a park whose copy names a
+// built-in scenario has its park block read, which means decoding the file.
+bool IsListed(const char* fileName, int folder, const ParkFileInfo& info, const char* summaryKey)
+{
+    if (info.hasSummary != 0 && GameDataScenarioKeyLength(summaryKey) < 0)
+        return true;
     char key[256];
     if (ParkFileReadScenarioKey(fileName, folder, key) == 0)
         return true;
-    // The name, its zero byte and the three marker bytes all lie within the key.
-    const size_t length = strnlen(key, sizeof key - 4);
-    const uint8_t* marker = reinterpret_cast<const uint8_t*>(key) + length + 1;
-    if (marker[0] != kScenarioKeyGameData || marker[1] != ' ' || marker[2] != kScenarioKeyEnd)
+    const int length = GameDataScenarioKeyLength(key);
+    if (length < 0)
         return true;
     char name[256];
-    std::snprintf(name, sizeof name, "%.*s", static_cast<int>(length), key);
+    std::snprintf(name, sizeof name, "%.*s", length, key);
     return !ScenarioBuiltinIsLocked(name);
 }
 
@@ -349,8 +375,9 @@ void SavedGameListAdd(const char* fileName, int folder)
     entry->folder = static_cast<uint8_t>(folder);
     FileGetDate(g_pCoreFileSystem, fileName, folder, &entry->year, &entry->month, &entry->day, &entry->hour,
                 &entry->minute, &entry->second);
-    ParkFileReadInfo(fileName, folder, &entry->info, &entry->completed, &entry->failed, 0);
-    entry->listed = IsListed(fileName, folder) ? 1 : 0;
+    char summaryKey[256] = {};
+    ReadInfo(fileName, folder, &entry->info, &entry->completed, &entry->failed, 0, summaryKey);
+    entry->listed = IsListed(fileName, folder, entry->info, summaryKey) ? 1 : 0;
     if (entry->listed != 0)
         PushBack(s_pSaved, entry);
     else

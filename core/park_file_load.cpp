@@ -809,6 +809,10 @@ void EditorFixup()
 
 void FinishEditor()
 {
+    char name[sizeof s_Load.name];
+    std::memcpy(name, s_Load.name, sizeof name);
+    name[std::strlen(name) > 4 ? std::strlen(name) - 4 : 0] = '\0';
+    ParkFileSetEditorName(name);
     EntitySpatialRebuild();
     EditorStartAtStep(s_iEditorStep);
     ParkFileSetSaveName(g_ScenarioInfo.name);

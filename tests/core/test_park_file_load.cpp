@@ -284,3 +284,25 @@ TEST_F(ParkFileLoadTest, QueueCountsAreRecountedFromThePersons)
     EXPECT_EQ(g_ParkState.park.rides[2].stationPersonCounts[0], 2);
     EXPECT_EQ(g_ParkState.park.rides[2].stationPersonCounts[1], 0);
 }
+
+// A file saved with the editor's marker keeps what the editor had placed; a
+// finished scenario opened again is stripped like a saved park.
+TEST_F(ParkFileLoadTest, EditorKeepsTheRidesOfAMarkerFileOnly)
+{
+    struct Case {
+        int finished;
+        int marker;
+        uint8_t rideType;
+    };
+    for (const Case& c : {Case{0, 1, 5}, Case{1, 0, 255}}) {
+        ResetPark();
+        BuildPark();
+        g_ScenarioInfo.editorMarker = 3;
+        ASSERT_EQ(SaveScenario("Work.sc6", c.finished, c.marker), 0);
+        ResetPark();
+        ASSERT_EQ(LoadFile(Load::Editor, "Work.sc6"), 0);
+        EXPECT_EQ(g_ParkState.park.rides[2].type, c.rideType) << c.marker;
+        EXPECT_STREQ(ParkFileGetEditorName(), "Work");
+        EXPECT_STREQ(g_ScenarioInfo.name, "Unnamed"); // no scenario text object: the defaults
+    }
+}

@@ -1,0 +1,126 @@
+// Feeds arbitrary bytes to the park file loaders and the file information
+// readers. The first byte picks the reader; the checksum (or a quick save's
+// check value) is appended here, so that the input reaches the chunks and the
+// checks of the staged park instead of stopping at the checksum.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "Shared/BrannicEngine2/DebugLog.h"
+#include "Shared/BrannicEngine2/MemoryManager.h"
+#include "core/config.h"
+#include "core/entity_pool.h"
+#include "core/file_system.h"
+#include "core/map_new.h"
+#include "core/park_file_info.h"
+#include "core/park_file_load.h"
+#include "core/park_file_save.h"
+#include "core/quick_save.h"
+
+namespace {
+class FuzzEngine : public BrannicEngine {
+public:
+    explicit FuzzEngine(std::string folder) : m_sFolder(std::move(folder)) {}
+    std::string GetAppVersion() override { return "0.0.0"; }
+    std::string GetResourcePath(const char* name, const char* extension) override
+    {
+        return m_sFolder + "/" + name + "." + extension;
+    }
+    std::string GetDocumentPath() override { return m_sFolder; }
+    std::string GetSavePath() override { return m_sFolder; }
+    std::string GetDeviceID() override { return "FUZZ"; }
+    bool SaveImageToPhotos(const uint8_t*, int, int, int) override { return false; }
+
+private:
+    std::string m_sFolder;
+};
+
+std::filesystem::path s_Folder;
+
+void SetUpOnce()
+{
+    if (g_pCoreFileSystem != nullptr)
+        return;
+    s_Folder = std::filesystem::temp_directory_path() / ("quarnby-fuzz-park-" + std::to_string(getpid()));
+    std::filesystem::create_directories(s_Folder);
+    g_pEngine = new FuzzEngine(s_Folder.string());
+    DebugLogSetSink([](const char*, void*) {}, nullptr); // a log line per damaged input would drown the fuzzer's own
+    MemoryManager::Create();
+    FileSystemCreate();
+    FileSystemInit(g_pCoreFileSystem);
+    ParkFileSystemReset();
+    DeviceIdHashSet("FUZZ");
+    MapReset();
+    EntityPoolReset();
+}
+
+void WriteFile(const char* name, const uint8_t* data, size_t size, uint32_t check)
+{
+    std::FILE* file = std::fopen((s_Folder / name).string().c_str(), "wb");
+    if (file == nullptr)
+        return;
+    std::fwrite(data, 1, size, file);
+    std::fwrite(&check, 1, sizeof check, file);
+    std::fclose(file);
+}
+
+uint32_t Sum(const uint8_t* data, size_t size)
+{
+    uint32_t sum = 0;
+    for (size_t i = 0; i < size; ++i)
+        sum += data[i];
+    return sum;
+}
+
+void RunLoad(int (*begin)(const char*, int), int (*step)(int*, int*), const char* name)
+{
+    if (begin(name, CoreFolderDocuments) == 0)
+        return;
+    int progress = 0;
+    int error = 0;
+    for (int guard = 0; guard < 200; ++guard)
+        if (step(&progress, &error) != 0 || error != 0)
+            return;
+    ParkFileLoadAbort();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    SetUpOnce();
+    if (size < 1 || size > (16u << 20))
+        return 0;
+    const uint8_t mode = data[0] % 5;
+    const uint8_t* body = data + 1;
+    const size_t length = size - 1;
+    if (mode == 3) {
+        uint32_t sum = length > static_cast<size_t>(kQuickSaveHeaderSize) ? Sum(body + kQuickSaveHeaderSize, length - kQuickSaveHeaderSize) : 0;
+        WriteFile("fuzz.qds", body, length, QuickSaveCheckValue(sum));
+        RunLoad(ParkFileLoadGameBegin, ParkFileLoadGameStep, "fuzz.qds");
+        ParkFileQuickSaveNewest();
+        return 0;
+    }
+    // Both checksum forms are accepted; the first byte's top bit picks one.
+    const uint32_t addend = (data[0] & 0x80) != 0 ? 2 : 0;
+    WriteFile("fuzz.sv6", body, length, Sum(body, length) + addend);
+    switch (mode) {
+    case 0: RunLoad(ParkFileLoadGameBegin, ParkFileLoadGameStep, "fuzz.sv6"); break;
+    case 1: RunLoad(ParkFileLoadEditorBegin, ParkFileLoadEditorStep, "fuzz.sv6"); break;
+    case 2: RunLoad(ParkFileLoadScenarioBegin, ParkFileLoadScenarioStep, "fuzz.sv6"); break;
+    default: {
+        ParkFileInfo info;
+        uint8_t completed = 0;
+        uint8_t failed = 0;
+        ParkFileReadInfo("fuzz.sv6", CoreFolderDocuments, &info, &completed, &failed, data[0] & 1);
+        ParkFileLoadPreview("fuzz.sv6", CoreFolderDocuments, &info);
+        char key[256];
+        ParkFileReadScenarioKey("fuzz.sv6", CoreFolderDocuments, key);
+        break;
+    }
+    }
+    return 0;
+}
