@@ -64,8 +64,12 @@ constexpr const char* kCoreFileNames[kCoreFileCount] = {
     "gtbg.qds",            // 11
 };
 
-// Filled by ParkFileSystemReset: the indexes that live in the documents folder.
-int s_aCoreFileFolders[kCoreFileCount] = {};
+// The folder of each: the caches, records and quick saves are the player's.
+constexpr int kCoreFileFolders[kCoreFileCount] = {
+    CoreFolderGameData, CoreFolderDocuments, CoreFolderDocuments, CoreFolderDocuments, CoreFolderDocuments,
+    CoreFolderGameData, CoreFolderGameData, CoreFolderGameData, CoreFolderGameData, CoreFolderDocuments,
+    CoreFolderDocuments, CoreFolderDocuments,
+};
 
 constexpr uint8_t kSaveFlagsGame = kParkFileFlagPreview | kParkFileFlagSummary | kParkFileFlagTrails;
 constexpr uint8_t kSaveFlagsScenario = kParkFileFlagPreview | kParkFileFlagSummary;
@@ -113,16 +117,11 @@ const char* CoreFileName(int index)
 
 int CoreFileFolder(int index)
 {
-    return index >= 0 && index < kCoreFileCount ? s_aCoreFileFolders[index] : CoreFolderGameData;
+    return index >= 0 && index < kCoreFileCount ? kCoreFileFolders[index] : CoreFolderGameData;
 }
 
 void ParkFileSystemReset()
 {
-    for (int i = 0; i < kCoreFileCount; ++i) {
-        bool documents = (i >= kCoreFileObjectIndex && i <= kCoreFileTrackIndex)
-                         || (i >= kCoreFileQuickTemp && i <= kCoreFileQuickBackground);
-        s_aCoreFileFolders[i] = documents ? CoreFolderDocuments : CoreFolderGameData;
-    }
     if (g_ParkFile.stream != nullptr)
         FileClose(g_pCoreFileSystem, g_ParkFile.stream);
     g_ParkFile = {nullptr, ParkFileJob::None, 0, 0, 0, 0};

@@ -184,7 +184,7 @@ constexpr int kCoreFileCount = 12;
 
 const char* CoreFileName(int index);  // "" for an index without a name
 int CoreFileFolder(int index);        // the folder the file lives in
-// Start-up: the folder table, the machine idle, the records loaded.
+// Start-up: the machine idle, the records loaded.
 void ParkFileSystemReset();
 
 // ---- Saving --------------------------------------------------------------------------------
