@@ -78,7 +78,6 @@ uint8_t RideObjectCategory(int slot, int which)
 // No limit until the ride tables exist.
 int RideMaxSupportHeight(int) { return 255; }
 
-
 // ---- Resets and load repairs ----------------------------------------------------------
 
 void RideResetAll()

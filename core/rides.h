@@ -43,7 +43,6 @@ uint8_t RideObjectCategory(int slot, int which); // which 0-1
 // the ride type's default when the object gives none.
 int RideMaxSupportHeight(int ride);
 
-
 // ---- Resets and load repairs ----------------------------------------------------------
 
 void RideResetAll();              // every ride record and measurement record free
