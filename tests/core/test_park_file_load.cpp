@@ -306,3 +306,18 @@ TEST_F(ParkFileLoadTest, EditorKeepsTheRidesOfAMarkerFileOnly)
         EXPECT_STREQ(g_ScenarioInfo.name, "Unnamed"); // no scenario text object: the defaults
     }
 }
+
+TEST_F(ParkFileLoadTest, ObjectReloadRunsItsTenSteps)
+{
+    ASSERT_EQ(ParkFileObjectsReloadBegin(), 1);
+    int progress = 0;
+    int error = 0;
+    int calls = 1;
+    while (ParkFileObjectsReloadStep(&progress, &error) == 0 && error == 0 && calls < 100)
+        ++calls;
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(progress, 100);
+    EXPECT_LE(calls, 10);
+    EXPECT_EQ(ParkFileObjectsReloadStep(&progress, &error), 0);
+    EXPECT_EQ(error, kParkFileErrorNoFile); // nothing runs any more
+}
