@@ -78,7 +78,6 @@ constexpr int kSoundPlaceItem = 6;
 constexpr int kSoundClearScenery = 63;
 constexpr int kTallScenery = 64;      // small scenery above this is kept with kParkFlagTallSceneryKept
 constexpr int kHighestLand = 62;
-constexpr int kLitterReach = 32;
 constexpr int32_t kWallsClearedHeight = 48;
 constexpr int kMountainRings = 32;
 
