@@ -5,4 +5,5 @@
 #include "draw/paint_session.h"
 #include "draw/palette.h"
 #include "draw/park_map.h"
+#include "draw/tile_paint.h"
 #include "draw/viewport.h"

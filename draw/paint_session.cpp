@@ -605,8 +605,3 @@ PaintStruct* PaintPickTopmost(uint32_t mask, PaintInteraction* pPicked)
         *pPicked = g_PaintSession.picked;
     return pFound;
 }
-
-// --- left to the tile painter --------------------------------------------------------
-
-void PaintTileAt(int32_t, int32_t) {}
-void ViewPaintRotation() {}

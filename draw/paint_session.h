@@ -246,7 +246,3 @@ using PaintDrawMaskedFn = void (*)(DrawTarget* pTarget, uint32_t maskImageId, ui
                                    int32_t y);
 extern PaintDrawImageFn g_pfnPaintDrawImage;
 extern PaintDrawMaskedFn g_pfnPaintDrawMasked;
-
-// Painting tiles and views.
-void PaintTileAt(int32_t x, int32_t y);      // every element of one tile, for the current target
-void ViewPaintRotation();                     // everything visible in the current target

@@ -17,12 +17,12 @@ uint32_t g_uWaterObjectImageBase = 0xFFFFFFFF;
 
 namespace {
 
-enum class PaletteMapKind : uint8_t { Recolour, Tint, Darken };
+enum class PaletteMapKind : uint8_t { Recolour, Tint, Darken, Select };
 struct PaletteMapSource {
     int number;
     PaletteMapKind kind;
     int colour;
-    int strength;   // percent
+    int strength;   // percent; Select: the group shown (4 every group)
 };
 constexpr PaletteMapSource kPaletteMapSources[] = {
 #include "data/palette/maps.inc"
@@ -79,6 +79,16 @@ void BuildMap(const PaletteMapSource& source, ColourRemap* pMap)
             continue;
         }
         switch (source.kind) {
+        case PaletteMapKind::Select: {
+            const int offset = i - kPalettePrimaryRemapFirst;
+            if (offset < 0 || offset >= kRemapShades) {
+                pMap->aMap[i] = static_cast<uint8_t>(i);
+                break;
+            }
+            const bool shown = source.strength >= 4 || offset / 3 == source.strength;
+            pMap->aMap[i] = shown ? PaletteRampIndex(colour, 1 + 2 * (offset % 3)) : kPaletteTransparent;
+            break;
+        }
         case PaletteMapKind::Recolour: {
             const int shade = std::min(kColourRampShades - 1, Brightness(i) * kColourRampShades / 256);
             pMap->aMap[i] = PaletteRampIndex(colour, shade);

@@ -84,10 +84,15 @@ inline void PutPixel(uint8_t* dst, uint8_t value, const PixelMode& mode)
 {
     if (value == 0)
         return;
-    if (mode.blend)
+    if (mode.blend) {
         *dst = mode.pMap[*dst];
-    else
-        *dst = mode.pMap != nullptr ? mode.pMap[value] : value;
+        return;
+    }
+    // A map may send a pixel to 0: it is then left out (the selection maps
+    // show one part of an image this way).
+    const uint8_t out = mode.pMap != nullptr ? mode.pMap[value] : value;
+    if (out != 0)
+        *dst = out;
 }
 
 // Calls fn(x, length, pixels) for every run of row r; a raw row is one run

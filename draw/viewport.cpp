@@ -89,12 +89,6 @@ void ViewScreenToMapOnTile(const DrawTarget* pView, int rotation, int32_t screen
     *pZ = z;
 }
 
-void RememberedElementsRefind()
-{
-    // Nothing is remembered until the tool selection keeps elements for
-    // highlighting.
-}
-
 // ---- The view set ----------------------------------------------------------------------
 
 const ZoomStep* ZoomStepsForKind(int kind, int* pCount)

@@ -31,10 +31,6 @@ void ViewScreenToMapAtHeight(int32_t screenX, int32_t screenY, int32_t z, int32_
 void ViewScreenToMapOnTile(const DrawTarget* pView, int rotation, int32_t screenX, int32_t screenY, int32_t tileX,
                            int32_t tileY, int32_t* pX, int32_t* pY, int32_t* pZ);
 
-// Re-finds the map elements the drawing core remembers for highlighting
-// before view 0 is drawn.
-void RememberedElementsRefind();
-
 // ---- Zoom -------------------------------------------------------------------------
 
 constexpr int kZoomLevelCount = 4;   // zoom shift 0 (closest) to 3

@@ -10,10 +10,16 @@
 // whose first corner is higher, +4 whose second corner is higher; sides B and
 // C +5. Corners in side order: A (32, 32) then (32, 0); B (32, 32) then (0, 32);
 // C (32, 0) then (0, 0); D (0, 0) then (0, 32).
+//
+// Tool selections use the primary remap range in four groups of three shades
+// (202 + 3g .. 202 + 3g + 2): the selection palette maps show one group (a
+// corner, an edge, a quarter) or all of them, each in its own colour.
 #include "tools/spritegen/spritegen.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "draw/palette.h"
 
@@ -130,13 +136,16 @@ SpriteImage Face(int side, int shape, const uint8_t* ramp)
     const double fy = kCornerY[firstCorner[side]] - anchor[side][1];
     const double gx = kCornerX[secondCorner[side]] - anchor[side][0];
     const double gy = kCornerY[secondCorner[side]] - anchor[side][1];
-    // Heights at the first and second corner of the face's bottom and top edges.
-    double b1 = 0, b2 = 0, t1 = 16, t2 = 16;
+    // Heights at the first and second corner of the face's bottom and top
+    // edges. The bottom reaches one unit further down, under the rim that a
+    // land image shows beyond its edge: a face drawn in front of lower land
+    // (the wall of water over a lake bed) then covers that rim.
+    double b1 = -1, b2 = -1, t1 = 16, t2 = 16;
     switch (shape) {
     case 1: t2 = 0; break;           // top piece, second corner lower
     case 2: t1 = 0; break;           // top piece, second corner higher
-    case 3: b1 = 16; break;          // bottom piece under a higher first corner
-    case 4: b2 = 16; break;          // bottom piece under a higher second corner
+    case 3: b1 = 15; break;          // bottom piece under a higher first corner
+    case 4: b2 = 15; break;          // bottom piece under a higher second corner
     default: break;
     }
     Raster r;
@@ -204,6 +213,259 @@ SpriteImage Tunnel(int side, bool front, int heightSteps, int widthUnits, const 
     return r.ToSprite();
 }
 
+
+// Calls fn(sx, sy, x, y, shade) for every pixel of the land tile of slope s
+// (the pixels LandTile fills), with the point of the tile under the pixel's
+// centre and the brightness 2-11 of its triangle.
+template <typename Fn>
+void ForEachSurfacePixel(int slope, Fn fn)
+{
+    int h[4];
+    CornerSteps(slope, h);
+    const bool splitOneThree = std::abs(h[1] - h[3]) < std::abs(h[0] - h[2]);
+    const int tri[2][3] = {{0, 1, 2}, {0, 2, 3}};
+    const int triAlt[2][3] = {{1, 2, 3}, {1, 3, 0}};
+    struct Plane {
+        double a, b, c;
+        int shade;
+    } planes[2];
+    Raster which;
+    for (int t = 0; t < 2; t++) {
+        const int* c = splitOneThree ? triAlt[t] : tri[t];
+        const Point3 p = Corner(c[0], h), q = Corner(c[1], h), r = Corner(c[2], h);
+        const double ux = q.x - p.x, uy = q.y - p.y, uz = q.z - p.z;
+        const double vx = r.x - p.x, vy = r.y - p.y, vz = r.z - p.z;
+        const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+        planes[t].a = -nx / nz;
+        planes[t].b = -ny / nz;
+        planes[t].c = p.z - planes[t].a * p.x - planes[t].b * p.y;
+        planes[t].shade = Shade(p, q, r);
+        which.FillPolygon({p, q, r}, static_cast<uint8_t>(t + 1), 1);
+    }
+    for (int sy = -80; sy < 40; sy++)
+        for (int sx = -40; sx < 40; sx++) {
+            const int t = which.Get(sx, sy);
+            if (t == 0)
+                continue;
+            const Plane& pl = planes[t - 1];
+            const double screenX = sx + 0.5, screenY = sy + 0.5;
+            const double den = 1 - pl.a - pl.b;
+            double x = 16, y = 16;
+            if (std::fabs(den) > 1e-9) {
+                x = (screenY + pl.c + pl.b * screenX - screenX / 2) / den;
+                y = x + screenX;
+            }
+            fn(sx, sy, std::clamp(x, 0.0, 32.0), std::clamp(y, 0.0, 32.0), pl.shade);
+        }
+}
+
+constexpr uint8_t SelectionIndex(int group, int level)
+{
+    return static_cast<uint8_t>(kPalettePrimaryRemapFirst + 3 * group + std::clamp(level, 0, 2));
+}
+
+// Selection shapes: the group of a tile point (-1 for none) and whether the
+// pixel is always drawn (a rim) or only every other one.
+enum class SelectionShape { Corners, Edges, Quarters };
+
+SpriteImage SelectionTile(int slope, SelectionShape shape)
+{
+    Raster out;
+    ForEachSurfacePixel(slope, [&](int sx, int sy, double x, double y, int shade) {
+        const int level = (shade - 2) / 3;
+        const bool rim = x < 1.5 || y < 1.5 || x > 30.5 || y > 30.5;
+        const bool dither = ((sx + sy) & 1) == 0;
+        int group = -1;
+        bool solid = false;
+        switch (shape) {
+        case SelectionShape::Corners:
+            // Corners in slope order: 0 (+x +y), 1 (+x -y), 2 (-x -y), 3 (-x +y).
+            group = x >= 16 ? (y >= 16 ? 0 : 1) : (y >= 16 ? 3 : 2);
+            solid = rim;
+            break;
+        case SelectionShape::Edges: {
+            // The edge of view direction d (0 -x, 1 +y, 2 +x, 3 -y) in group d + 1.
+            const double distance[4] = {x, 32 - y, 32 - x, y};
+            int d = 0;
+            for (int k = 1; k < 4; k++)
+                if (distance[k] < distance[d])
+                    d = k;
+            if (distance[d] < 3)
+                group = (d + 1) & 3;
+            solid = true;
+            break;
+        }
+        case SelectionShape::Quarters: {
+            // Quarters with their centres at (7, 7), (7, 23), (23, 23), (23, 7).
+            group = x < 16 ? (y < 16 ? 0 : 1) : (y < 16 ? 3 : 2);
+            const double qx = x < 16 ? x : x - 16, qy = y < 16 ? y : y - 16;
+            solid = qx < 1.5 || qy < 1.5 || qx > 14.5 || qy > 14.5;
+            break;
+        }
+        }
+        if (group >= 0 && (solid || dither))
+            out.Set(sx, sy, SelectionIndex(group, level));
+    });
+    return out.ToSprite();
+}
+
+// The band of the land along one side (A +x, B +y, C -y, D -x) that takes the
+// neighbour's terrain, thinning out away from the edge.
+SpriteImage BlendMask(int slope, int side)
+{
+    Raster out;
+    ForEachSurfacePixel(slope, [&](int sx, int sy, double x, double y, int) {
+        const double distance = side == 0 ? 32 - x : side == 1 ? 32 - y : side == 2 ? y : x;
+        const uint32_t n = Hash(static_cast<uint32_t>(sx + 100), static_cast<uint32_t>(sy + 100), 31);
+        const bool on = distance < 1.5 || (distance < 3.5 && n % 2 == 0) || (distance < 5.5 && n % 4 == 0);
+        if (on)
+            out.Set(sx, sy, 1);
+    });
+    return out.ToSprite();
+}
+
+// A terrain's texture over the whole area a land tile can cover, shaded for
+// the neighbour's edge variant.
+SpriteImage BlendColour(const uint8_t* ramp, int variant, uint32_t seed, int noise)
+{
+    static const int kVariantShade[6] = {5, 6, 7, 8, 9, 6};
+    Raster out;
+    for (int sy = -40; sy < 40; sy++)
+        for (int sx = -33; sx < 33; sx++) {
+            int shade = kVariantShade[variant];
+            const uint32_t n = Hash(static_cast<uint32_t>(sx + 100), static_cast<uint32_t>(sy + 100), seed);
+            if (noise > 0 && n % 100 < static_cast<uint32_t>(noise))
+                shade += (n >> 8) & 1 ? 1 : -1;
+            out.Set(sx, sy, ramp[std::clamp(shade, 0, 11)]);
+        }
+    return out.ToSprite();
+}
+
+// 3 x 5 glyphs of the height labels.
+const uint8_t* LabelGlyph(char c)
+{
+    static const uint8_t digits[10][5] = {
+        {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
+        {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
+    };
+    static const uint8_t minus[5] = {0, 0, 7, 0, 0};
+    static const uint8_t point[5] = {0, 0, 0, 0, 2};
+    static const uint8_t m[5] = {0, 6, 7, 5, 5};
+    static const uint8_t f[5] = {3, 2, 7, 2, 2};
+    static const uint8_t t[5] = {2, 7, 2, 2, 3};
+    if (c >= '0' && c <= '9')
+        return digits[c - '0'];
+    switch (c) {
+    case '-': return minus;
+    case '.': return point;
+    case 'm': return m;
+    case 'f': return f;
+    case 't': return t;
+    default: return nullptr;
+    }
+}
+
+// A height label: the text on a plate of the primary remap range (the
+// painter's colour), its bottom centre at the anchor.
+SpriteImage HeightLabel(const std::string& text)
+{
+    const int width = static_cast<int>(text.size()) * 4 + 3, height = 9;
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height, kPalettePrimaryRemapFirst + 7);
+    for (int x = 0; x < width; x++) {
+        pixels[static_cast<size_t>(x)] = kPalettePrimaryRemapFirst + 2;
+        pixels[static_cast<size_t>((height - 1) * width + x)] = kPalettePrimaryRemapFirst + 2;
+    }
+    for (int y = 0; y < height; y++) {
+        pixels[static_cast<size_t>(y * width)] = kPalettePrimaryRemapFirst + 2;
+        pixels[static_cast<size_t>(y * width + width - 1)] = kPalettePrimaryRemapFirst + 2;
+    }
+    for (size_t i = 0; i < text.size(); i++) {
+        const uint8_t* glyph = LabelGlyph(text[i]);
+        for (int row = 0; glyph != nullptr && row < 5; row++)
+            for (int col = 0; col < 3; col++)
+                if (glyph[row] & (4 >> col))
+                    pixels[static_cast<size_t>((2 + row) * width + 2 + static_cast<int>(i) * 4 + col)] = kPaletteWhite;
+    }
+    return SpriteImageFromPixels(pixels.data(), width, height, -width / 2, -height);
+}
+
+// A for-sale sign on a post, its foot at the anchor.
+SpriteImage SaleSign(int boardColour)
+{
+    Raster r;
+    const uint8_t* post = ColourRamp(23);
+    const uint8_t* board = ColourRamp(boardColour);
+    for (int y = -14; y <= 0; y++)
+        r.Set(0, y, post[4]);
+    for (int y = -19; y <= -12; y++)
+        for (int x = -5; x <= 5; x++) {
+            const bool edge = y == -19 || y == -12 || x == -5 || x == 5;
+            r.Set(x, y, edge ? board[2] : board[8]);
+        }
+    // A cross, its bar high for land and low for rights.
+    for (int y = -18; y <= -13; y++)
+        r.Set(0, y, board[0]);
+    for (int x = -2; x <= 2; x++)
+        r.Set(x, boardColour == 17 ? -17 : -15, board[0]);
+    return r.ToSprite();
+}
+
+// One park fence piece: posts and two rails from the anchor along x (or y)
+// for 30 units, on ground that rises by `rise` units over the tile.
+SpriteImage FencePiece(bool alongY, int riseDirection)
+{
+    Raster r;
+    const uint8_t* ramp = ColourRamp(22);
+    auto ground = [&](double u) {
+        if (riseDirection > 0)
+            return 16.0 * (u + 1) / 32;
+        if (riseDirection < 0)
+            return 16.0 * (31 - u) / 32;
+        return 0.0;
+    };
+    auto at = [&](double u, double z) { return alongY ? Point3{0, u, z} : Point3{u, 0, z}; };
+    for (double rail : {4.0, 8.0}) {
+        r.Line(at(0, ground(0) + rail), at(30, ground(30) + rail), ramp[7]);
+        r.Line(at(0, ground(0) + rail - 1), at(30, ground(30) + rail - 1), ramp[4]);
+    }
+    for (double u : {0.0, 10.0, 20.0, 30.0})
+        for (double z = 0; z <= 10; z += 0.5)
+            r.Line(at(u, ground(u) + z), at(u, ground(u) + z), z > 9.5 ? ramp[10] : ramp[2]);
+    return r.ToSprite();
+}
+
+// Marker images: the maze cursor (75-78) and the diagonal arrows (79-82).
+void DrawLandMarkers(ImageList& images)
+{
+    const uint8_t* ramp = RemapRamp();
+    for (int d = 0; d < 4; d++) {
+        // A ring round the tile's middle with a notch towards direction d (0 -x, 1 +y, 2 +x, 3 -y).
+        Raster r;
+        for (double t = 6; t <= 26; t += 0.5) {
+            r.Line({6, t, 0}, {6, t, 0}, ramp[9]);
+            r.Line({26, t, 0}, {26, t, 0}, ramp[9]);
+            r.Line({t, 6, 0}, {t, 6, 0}, ramp[9]);
+            r.Line({t, 26, 0}, {t, 26, 0}, ramp[9]);
+        }
+        const double dir[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+        const double fx = dir[d][0], fy = dir[d][1];
+        r.FillPolygon({{16 + fx * 14 - fy * 4, 16 + fy * 14 + fx * 4, 0}, {16 + fx * 14 + fy * 4, 16 + fy * 14 - fx * 4, 0},
+                       {16 + fx * 19, 16 + fy * 19, 0}},
+                      ramp[11]);
+        images.Put(75 + static_cast<uint32_t>(d), r.ToSprite());
+    }
+    const double diagonal[4][2] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+    for (int d = 0; d < 4; d++) {
+        Raster r;
+        const double fx = diagonal[d][0] / std::sqrt(2.0), fy = diagonal[d][1] / std::sqrt(2.0);
+        const double sx = -fy, sy = fx;
+        auto p = [&](double f, double s) { return Point3{16 + fx * f + sx * s, 16 + fy * f + sy * s, 0}; };
+        r.FillPolygon({p(-12, -3), p(2, -3), p(2, 3), p(-12, 3)}, ramp[8]);
+        r.FillPolygon({p(2, -9), p(13, 0), p(2, 9)}, ramp[10]);
+        images.Put(79 + static_cast<uint32_t>(d), r.ToSprite());
+    }
+}
+
 } // namespace
 
 void DrawTerrain(ImageList& images)
@@ -251,9 +513,11 @@ void DrawTerrain(ImageList& images)
     PutSlopeSet(images, 2631, RemapRamp(), Texture::Hatch, 0, 0);
     PutSlopeSet(images, 2657, ColourRamp(2), Texture::Dots, 0, 0);
     PutSlopeSet(images, 2676, ColourRamp(18), Texture::Hatch, 0, 0);
-    PutSlopeSet(images, 3075, RemapRamp(), Texture::Dots, 0, 0);
-    PutSlopeSet(images, 3094, RemapRamp(), Texture::GridOnly, 0, 0);
-    PutSlopeSet(images, 3113, RemapRamp(), Texture::GridOnly, 0, 0);
+    for (int o = 0; o < 19; o++) {
+        images.Put(3075 + static_cast<uint32_t>(o), SelectionTile(kImageSlope[o], SelectionShape::Corners));
+        images.Put(3094 + static_cast<uint32_t>(o), SelectionTile(kImageSlope[o], SelectionShape::Edges));
+        images.Put(3113 + static_cast<uint32_t>(o), SelectionTile(kImageSlope[o], SelectionShape::Quarters));
+    }
 
     // Edge styles: near, underground, water faces, far caps, tunnels.
     struct EdgeRow {
@@ -298,18 +562,71 @@ void DrawTerrain(ImageList& images)
         images.Put(1609, c.ToSprite());
         images.Put(1610, d.ToSprite());
     }
+
+    // Blending at tile borders: the band of each side (masks 28932 D, 28951 B,
+    // 28970 A, 28989 C, + slope image) and each style's texture in six edge
+    // variants.
+    const uint32_t maskBase[4] = {28970, 28951, 28989, 28932};   // A, B, C, D
+    for (int side = 0; side < 4; side++)
+        for (int o = 0; o < 19; o++)
+            images.Put(maskBase[side] + static_cast<uint32_t>(o), BlendMask(kImageSlope[o], side));
+    struct BlendRow {
+        uint32_t base;
+        int colour;
+        int noise;
+    };
+    const BlendRow blends[] = {
+        {29008, 11, 30}, {29014, 21, 40}, {29020, 22, 45}, {29026, 23, 45}, {29032, 18, 40},
+        {29038, 1, 50},  {29044, 27, 40}, {29050, 12, 60}, {29056, 8, 20},
+    };
+    for (const BlendRow& row : blends)
+        for (int n = 0; n < 6; n++)
+            images.Put(row.base + static_cast<uint32_t>(n), BlendColour(ColourRamp(row.colour), n, row.base, row.noise));
+
+    // Park fence pieces (22911 + 0-6): along x, along y, then rising towards
+    // -x, -y, +x, +y; 6 stands for slopes no fence meets.
+    images.Put(22911, FencePiece(false, 0));
+    images.Put(22912, FencePiece(true, 0));
+    images.Put(22913, FencePiece(false, -1));
+    images.Put(22914, FencePiece(true, -1));
+    images.Put(22915, FencePiece(false, 1));
+    images.Put(22916, FencePiece(true, 1));
+    images.Put(22917, FencePiece(false, 0));
+    // For-sale signs: land (22994) and construction rights (22995).
+    images.Put(22994, SaleSign(17));
+    images.Put(22995, SaleSign(7));
+
+    // Height labels: 5804 + unit + n for n from -7, in height units (unit 0),
+    // feet (256) and metres (512).
+    for (int n = -7; n <= 248; n++) {
+        char text[16];
+        images.Put(static_cast<uint32_t>(5804 + n), HeightLabel(std::to_string(n)));
+        std::snprintf(text, sizeof text, "%dft", n * 5);
+        images.Put(static_cast<uint32_t>(5804 + 256 + n), HeightLabel(text));
+        std::snprintf(text, sizeof text, "%d%sm", n * 3 / 2, (n & 1) != 0 ? ".5" : "");
+        images.Put(static_cast<uint32_t>(5804 + 512 + n), HeightLabel(text));
+    }
+    DrawLandMarkers(images);
 }
 
 void DrawWater(ImageList& images)
 {
-    // Variant 0 flat, 1-4 the surfaces over slopes 13, 7, 11 and 14.
-    const int slopes[5] = {0, 13, 7, 11, 14};
+    // Variant 0 the whole tile; 1-4 the part of a three-corner slope under
+    // water, lying flat at the raised corners' height: the triangle of the low
+    // corner (1 for slope 13, 3 for 7, 2 for 11, 0 for 14).
+    const int lowCorner[5] = {-1, 1, 3, 2, 0};
+    const int flat[4] = {0, 0, 0, 0};
     for (int v = 0; v < 5; v++) {
-        int h[4];
-        CornerSteps(slopes[v], h);
+        // Unlike land, water is not widened: neighbouring surfaces meet
+        // without overlap, so the see-through tint never doubles at a border.
         Raster surface;
-        surface.FillPolygon({Corner(0, h), Corner(1, h), Corner(2, h), Corner(3, h)}, 240, 1);
-        images.Put(5083 + v, surface.ToSprite());
+        if (lowCorner[v] < 0) {
+            surface.FillPolygon({Corner(0, flat), Corner(1, flat), Corner(2, flat), Corner(3, flat)}, 240);
+        } else {
+            const int k = lowCorner[v];
+            surface.FillPolygon({Corner((k + 3) & 3, flat), Corner(k, flat), Corner((k + 1) & 3, flat)}, 240);
+        }
+        images.Put(5083 + static_cast<uint32_t>(v), surface.ToSprite());
         // Sparkles in the animated colours over the same shape.
         Raster sparkle;
         for (int sy = -60; sy < 40; sy++)
@@ -320,6 +637,6 @@ void DrawWater(ImageList& images)
                 if (n % 23 == 0)
                     sparkle.Set(sx, sy, static_cast<uint8_t>(243 + (n >> 8) % 4));
             }
-        images.Put(5088 + v, sparkle.ToSprite());
+        images.Put(5088 + static_cast<uint32_t>(v), sparkle.ToSprite());
     }
 }

@@ -1,0 +1,248 @@
+// The tile painter and the view painter.
+//
+//   tool selection     the rectangle, the selected tiles, the arrow and their invalidation
+//   height labels      the label image of a height
+//   highlight list     the placement preview elements and their re-finding
+//   painting           PaintTileAt, ViewPaintRotation
+#include "draw/tile_paint.h"
+
+#include <algorithm>
+
+#include "core/config.h"
+#include "core/entity_pool.h"
+#include "core/invalidate.h"
+#include "core/park_state.h"
+#include "draw/paint_session.h"
+#include "draw/sprite.h"
+#include "draw/supports.h"
+
+uint16_t MapSelectionFlags;
+MapSelectionRect g_MapSelection;
+MapSelectionTile MapSelectionTiles[kMapSelectionTilesCapacity + 1] = {{-1, -1}};
+ConstructionArrowRecord ConstructionArrow;
+uint8_t g_bPaintTilePreview;
+PaintElementFn g_pfnPaintElement = PaintElementThroughTable;
+
+// --- tool selection ------------------------------------------------------------------
+
+namespace {
+
+int32_t TileCorner(int32_t v) { return v & ~(kMapTileUnits - 1); }
+
+template <typename Visit>
+void ForEachListedTile(Visit visit)
+{
+    for (int i = 0; i < kMapSelectionTilesCapacity && MapSelectionTiles[i].x != -1; i++)
+        visit(MapSelectionTiles[i]);
+}
+
+} // namespace
+
+bool MapSelectionContains(int32_t x, int32_t y)
+{
+    if ((MapSelectionFlags & kMapSelectionRectangle) == 0)
+        return false;
+    x = TileCorner(x);
+    y = TileCorner(y);
+    return x >= g_MapSelection.x0 && x <= g_MapSelection.x1 && y >= g_MapSelection.y0 && y <= g_MapSelection.y1;
+}
+
+bool MapSelectionTilesContain(int32_t x, int32_t y)
+{
+    if ((MapSelectionFlags & kMapSelectionTilesShown) == 0)
+        return false;
+    x = TileCorner(x);
+    y = TileCorner(y);
+    bool found = false;
+    ForEachListedTile([&](const MapSelectionTile& tile) {
+        found = found || (TileCorner(tile.x) == x && TileCorner(tile.y) == y);
+    });
+    return found;
+}
+
+bool ConstructionArrowOnTile(int32_t x, int32_t y)
+{
+    return (MapSelectionFlags & kMapSelectionArrow) != 0 && TileCorner(ConstructionArrow.x) == TileCorner(x) &&
+           TileCorner(ConstructionArrow.y) == TileCorner(y);
+}
+
+void MapSelectionInvalidate()
+{
+    if (MapSelectionFlags & kMapSelectionArrow)
+        MapInvalidateTile(ConstructionArrow.x, ConstructionArrow.y);
+    if ((MapSelectionFlags & kMapSelectionRectangle) == 0)
+        return;
+    // Clamped to the grid, so a stray rectangle never walks 64k tiles outside it.
+    const int32_t x0 = std::max<int32_t>(TileCorner(g_MapSelection.x0), 0);
+    const int32_t y0 = std::max<int32_t>(TileCorner(g_MapSelection.y0), 0);
+    const int32_t x1 = std::min<int32_t>(g_MapSelection.x1, kMapUnitsEnd - 1);
+    const int32_t y1 = std::min<int32_t>(g_MapSelection.y1, kMapUnitsEnd - 1);
+    for (int32_t y = y0; y <= y1; y += kMapTileUnits)
+        for (int32_t x = x0; x <= x1; x += kMapTileUnits)
+            MapInvalidateTile(x, y);
+}
+
+void MapSelectionTilesInvalidate()
+{
+    if ((MapSelectionFlags & kMapSelectionTilesShown) == 0)
+        return;
+    ForEachListedTile([](const MapSelectionTile& tile) { MapInvalidateTile(tile.x, tile.y); });
+}
+
+// --- height labels -------------------------------------------------------------------
+
+uint32_t PaintHeightLabelImage(uint32_t colourWord, int32_t z)
+{
+    return colourWord + kHeightLabelImage + g_ConfigRecord.heightLabelUnit + static_cast<uint32_t>(z >> 4) -
+           g_uHeightLabelBase;
+}
+
+// --- highlight list -------------------------------------------------------------------
+
+namespace {
+
+// Where each listed element was, so that it can be found after the store moved it.
+MapElementRef s_aHighlightRefs[kPaintHighlightCapacity];
+
+} // namespace
+
+void PaintHighlightClear() { g_PaintSession.highlight.count = 0; }
+
+bool PaintHighlightAdd(const MapElement* element, int32_t x, int32_t y)
+{
+    PaintHighlightList& list = g_PaintSession.highlight;
+    if (element == nullptr || list.count >= kPaintHighlightCapacity)
+        return false;
+    MapElementRefInit(&s_aHighlightRefs[list.count], const_cast<MapElement*>(element), x, y);
+    list.apElements[list.count++] = element;
+    return true;
+}
+
+void MapPreviewInvalidate()
+{
+    const PaintHighlightList& list = g_PaintSession.highlight;
+    const int count = std::min<int>(list.count, kPaintHighlightCapacity);
+    for (int i = 0; i < count; i++)
+        MapInvalidateTile(s_aHighlightRefs[i].x, s_aHighlightRefs[i].y);
+}
+
+void RememberedElementsRefind()
+{
+    PaintHighlightList& list = g_PaintSession.highlight;
+    const int count = std::min<int>(list.count, kPaintHighlightCapacity);
+    int kept = 0;
+    for (int i = 0; i < count; i++) {
+        MapElementRef ref = s_aHighlightRefs[i];
+        // An entry written into the list directly has no record of its own.
+        const MapElement* element = list.apElements[i];
+        if (ref.pElement == element)
+            element = MapElementRefFind(&ref);
+        if (element == nullptr)
+            continue;
+        s_aHighlightRefs[kept] = ref;
+        list.apElements[kept++] = element;
+    }
+    list.count = static_cast<uint16_t>(kept);
+}
+
+// --- painting --------------------------------------------------------------------------
+
+void PaintElementThroughTable(const MapElement* element, int direction, int height)
+{
+    ElementPaintTable[static_cast<int>(element->GetType()) & (kElementPaintTableSize - 1)](element, direction, height);
+}
+
+namespace {
+
+void PaintConstructionArrow(int32_t x, int32_t y)
+{
+    if (g_iCurrentView != 0 || !ConstructionArrowOnTile(x, y))
+        return;
+    const uint32_t direction = ConstructionArrow.direction;
+    const uint32_t turned = (direction & ~3u) | ((direction + g_uViewRotation) & 3u);
+    g_PaintSession.interaction = {kInteractionNone, static_cast<int16_t>(x), static_cast<int16_t>(y), nullptr};
+    PaintAddImage(ImageIdWithPrimary(kConstructionArrowImage + turned, kConstructionArrowColour),
+                  static_cast<uint16_t>(ConstructionArrow.z), 0, 0, 32, 32, 1);
+}
+
+int32_t FloorDiv(int32_t a, int32_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// The map tile shown as view tile (i, j) (view frame coordinates / 32).
+void ViewTileToMapTile(int32_t i, int32_t j, int rotation, int32_t* pTileX, int32_t* pTileY)
+{
+    switch (rotation & 3) {
+    case 0: *pTileX = i; *pTileY = j; break;
+    case 1: *pTileX = -j - 1; *pTileY = i; break;
+    case 2: *pTileX = -i - 1; *pTileY = -j - 1; break;
+    default: *pTileX = j; *pTileY = -i - 1; break;
+    }
+}
+
+} // namespace
+
+void PaintTileAt(int32_t x, int32_t y)
+{
+    x = TileCorner(x);
+    y = TileCorner(y);
+    PaintSessionBeginTile(static_cast<int16_t>(x), static_cast<int16_t>(y));
+    if (g_bPaintTilePreview)
+        g_aSupportSlots[kSupportSlotGeneral].flags |= kSupportFlagPreview;
+    const MapElement* element = MapGetFirstElement(x, y);
+    // A run always ends with its last-of-tile element; the bound only keeps a
+    // damaged store from running the painter off the end.
+    for (size_t steps = 0; element != nullptr && steps < kMapElementStoreSlots; steps++, element++) {
+        g_PaintSession.interaction = {kInteractionNone, static_cast<int16_t>(x), static_cast<int16_t>(y),
+                                      const_cast<MapElement*>(element)};
+        g_pfnPaintElement(element, (element->GetDirection() + g_uViewRotation) & 3, element->BaseZ());
+        if (element->IsLastOfTile())
+            break;
+    }
+    PaintConstructionArrow(x, y);
+    EntityPaintTile(x, y);
+}
+
+void ViewPaintRotation()
+{
+    const DrawTarget* target = g_pDrawTarget;
+    if (target == nullptr)
+        return;
+    g_PaintSession.ghostColourIndex = g_ConfigRecord.constructionMarkers;
+    g_PaintSession.tickCounter = g_uGameTicks;
+    const int rotation = g_uViewRotation & 3;
+
+    // View tile (i, j) covers view x 32i .. 32i + 32 and view y 32j .. 32j + 32:
+    // its column c = j - i puts it at screen x 32c - 32 .. 32c + 32, its
+    // diagonal d = i + j at screen y 16d .. 16d + 32 at height 0.
+    const int32_t left = target->x, right = target->x + target->width;
+    const int32_t top = target->y, bottom = target->y + target->height;
+    int32_t cFirst = FloorDiv(left - 32 - kTileReachSide, 32) + 1;
+    int32_t cLast = FloorDiv(right + 32 + kTileReachSide - 1, 32);
+    int32_t dFirst = FloorDiv(top - 32 - kTileReachBelow, 16) + 1;
+    int32_t dLast = FloorDiv(bottom + kTileReachAbove - 1, 16);
+
+    // The view tiles of the map, by rotation.
+    const int32_t n = std::min<int32_t>(g_uMapSize, kMapTilesPerSide);
+    if (n <= 0)
+        return;
+    const int32_t iLow = rotation >= 2 ? -n : 0;
+    const int32_t jLow = rotation == 1 || rotation == 2 ? -n : 0;
+    const int32_t iHigh = iLow + n - 1, jHigh = jLow + n - 1;
+    cFirst = std::max(cFirst, jLow - iHigh);
+    cLast = std::min(cLast, jHigh - iLow);
+    dFirst = std::max(dFirst, iLow + jLow);
+    dLast = std::min(dLast, iHigh + jHigh);
+
+    // Back to front: diagonals away from the viewer first, each from left to right.
+    for (int32_t d = dFirst; d <= dLast; d++) {
+        for (int32_t c = cFirst; c <= cLast; c++) {
+            if (((c + d) & 1) != 0)
+                continue;
+            const int32_t i = (d - c) / 2, j = (d + c) / 2;
+            if (i < iLow || i > iHigh || j < jLow || j > jHigh)
+                continue;
+            int32_t tileX, tileY;
+            ViewTileToMapTile(i, j, rotation, &tileX, &tileY);
+            PaintTileAt(tileX * kMapTileUnits, tileY * kMapTileUnits);
+        }
+    }
+}

@@ -1,0 +1,113 @@
+// The tile painter and the view painter: every element and entity of a tile
+// through the element paint table, every tile that can show in the current
+// target in back-to-front order; the tool selection, selected tiles and
+// construction arrow the painters show; the height label images; and the
+// placement preview (highlight) list, kept findable across store changes.
+#pragma once
+
+#include <cstdint>
+
+#include "core/map.h"
+
+// ---- Tool selection -----------------------------------------------------------------
+
+// MapSelectionFlags bits.
+constexpr uint16_t kMapSelectionRectangle = 0x0001;   // the rectangle is shown
+constexpr uint16_t kMapSelectionTilesShown = 0x0002;  // the selected-tiles list is shown
+constexpr uint16_t kMapSelectionArrow = 0x0004;       // the construction arrow is shown
+constexpr uint16_t kMapSelectionTilesMarked = 0x0008; // the listed tiles take the second colour
+constexpr uint16_t kMapSelectionToolBit = 0x0010;     // kept for the tools
+
+// Selection kinds the surface painter shows.
+constexpr uint8_t kMapSelectionKindCornerFirst = 0;   // 0-3: one corner (+x +y, +x -y, -x -y, -x +y)
+constexpr uint8_t kMapSelectionKindTile = 4;
+constexpr uint8_t kMapSelectionKindWater = 5;
+constexpr uint8_t kMapSelectionKindQuarterFirst = 6;  // 6-9: one quarter of the tile
+constexpr uint8_t kMapSelectionKindEdgeFirst = 10;    // 10-13: one edge, by map direction
+
+struct MapSelectionRect {
+    int16_t x0;            // world units, multiples of 32, both ends inclusive
+    int16_t y0;
+    int16_t x1;
+    int16_t y1;
+    uint8_t kind;          // kMapSelectionKind...
+};
+
+struct MapSelectionTile {
+    int16_t x;             // world units; x = -1 ends the list
+    int16_t y;
+};
+// Track pieces list up to 16 tiles and a placed design every tile it covers.
+constexpr int kMapSelectionTilesCapacity = 512;
+
+struct ConstructionArrowRecord {
+    int16_t x;             // world units
+    int16_t y;
+    int16_t z;
+    uint8_t direction;     // 0-3 straight, 4-7 the maze cursor, 8-11 diagonal
+};
+
+extern uint16_t MapSelectionFlags;
+extern MapSelectionRect g_MapSelection;
+extern MapSelectionTile MapSelectionTiles[kMapSelectionTilesCapacity + 1]; // room for the end marker
+extern ConstructionArrowRecord ConstructionArrow;
+
+// True when the tile at (x, y) lies in the shown selection rectangle.
+bool MapSelectionContains(int32_t x, int32_t y);
+// True when the shown selected-tiles list holds the tile at (x, y).
+bool MapSelectionTilesContain(int32_t x, int32_t y);
+// True when the construction arrow is shown on the tile at (x, y).
+bool ConstructionArrowOnTile(int32_t x, int32_t y);
+// Invalidate every tile of the shown rectangle and the arrow's tile; the
+// tiles of the shown list; the tile of every element of the highlight list.
+void MapSelectionInvalidate();
+void MapSelectionTilesInvalidate();
+void MapPreviewInvalidate();
+
+// Construction arrow image: sprite 71 plus the direction byte turned by the view.
+constexpr uint32_t kConstructionArrowImage = 71;
+constexpr uint32_t kConstructionArrowColour = 18;
+
+// ---- Height labels ------------------------------------------------------------------
+
+// Label sprites: id 5804 + unit + n shows height n (units 0, 256 imperial,
+// 512 metric from the configuration); n may run down to -7.
+constexpr uint32_t kHeightLabelImage = 5804;
+// Image id of the height label at z for the given colour word.
+uint32_t PaintHeightLabelImage(uint32_t colourWord, int32_t z);
+
+// ---- Highlight list -------------------------------------------------------------------
+
+void PaintHighlightClear();
+// Adds the element of the tile at (x, y); false when the list is full.
+bool PaintHighlightAdd(const MapElement* element, int32_t x, int32_t y);
+
+// ---- Painting -----------------------------------------------------------------------
+
+// Set while the construction preview paints its pieces: every tile painted
+// gets the preview flag in slot 9.
+extern uint8_t g_bPaintTilePreview;
+
+// How the tile painter paints one element: the element paint table, unless a
+// test puts its own painter in.
+using PaintElementFn = void (*)(const MapElement* element, int direction, int height);
+extern PaintElementFn g_pfnPaintElement;
+void PaintElementThroughTable(const MapElement* element, int direction, int height);
+
+// Every element of the tile at (x, y), then the construction arrow and the
+// tile's entities, for the current target and view rotation.
+void PaintTileAt(int32_t x, int32_t y);
+// Every tile and entity that can show in the current target (g_pDrawTarget),
+// back to front for the view rotation.
+void ViewPaintRotation();
+// Re-finds the elements of the highlight list after the store changed (before
+// view 0 is drawn); elements that are gone leave the list.
+void RememberedElementsRefind();
+
+// Screen reach of what a tile may show beyond its own diamond, used by the
+// view painter to find the tiles of a target: images overhang the tile by up
+// to kTileReachSide horizontally, rise up to kTileReachAbove above its ground
+// level at height 0 and hang down to kTileReachBelow below it.
+constexpr int32_t kTileReachSide = 32;
+constexpr int32_t kTileReachAbove = 255 * 8 + 128;
+constexpr int32_t kTileReachBelow = 48;

@@ -1,0 +1,170 @@
+// Golden pictures of a small park drawn by the view renderer with the built
+// sprite file: flat, sloped and raised land, a cliff with a tunnel mouth, a
+// lake, the park fence, terrain styles that blend, and the tool selection
+// with the construction arrow, in every view rotation at zoom levels 0-2.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/config.h"
+#include "core/game_modes.h"
+#include "core/invalidate.h"
+#include "core/tick.h"
+#include "draw/paint_session.h"
+#include "draw/palette.h"
+#include "draw/sprite.h"
+#include "draw/tile_paint.h"
+#include "draw/tunnels.h"
+#include "draw/viewport.h"
+#include "tests/draw/golden.h"
+#include "tests/draw/map_fixture.h"
+
+namespace {
+
+constexpr int kParkTiles = 8;
+constexpr uint8_t kOwned = 0x20;
+constexpr uint8_t kForSale = 0x80;
+constexpr uint8_t kRightsForSale = 0x40;
+constexpr uint8_t kFenceMinusY = 0x04;   // owned land across the -y edge
+constexpr uint8_t kFenceMinusX = 0x08;
+
+// Picture size in screen units; zoom shift z shows it at 1 / 2^z.
+constexpr int32_t kPictureWidth = 512;
+constexpr int32_t kPictureHeight = 384;
+
+MapElement Land(uint8_t height, uint8_t slope = 0, uint8_t ownership = kOwned, uint8_t style = 0, uint8_t grass = 1,
+                uint8_t water = 0)
+{
+    MapElement e = MakeSurface(height, ownership, water, style);
+    e.data[0] = slope;
+    e.data[2] = grass;
+    return e;
+}
+
+// The test's track stand-in: a straight piece along map x pushes its tunnel
+// mouth on the view side that runs across map x.
+void PaintWithTunnels(const MapElement* element, int direction, int height)
+{
+    if (element->GetType() == MapElementType::Track) {
+        PaintPushTunnel(g_uViewRotation & 1, static_cast<uint16_t>(height), 1, 0);
+        return;
+    }
+    PaintElementThroughTable(element, direction, height);
+}
+
+class TileGolden : public MapFixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_NE(SpriteFileLoadFrom((std::string(QUARNBY_DATA_DIR) + "/g1.dat").c_str()), 0);
+        PaletteRemapsBuild();
+    }
+    static void TearDownTestSuite() { SpriteFileUnload(); }
+
+    void SetUp() override
+    {
+        MapFixture::SetUp();
+        g_uMapSize = kParkTiles;
+        m_savedScreenMode = g_bScreenMode;
+        m_savedOptions = g_ConfigRecord.optionBits;
+        g_bScreenMode = kScreenModePark;
+        g_ConfigRecord.optionBits = 0;
+        g_pfnPaintElement = PaintWithTunnels;
+        ViewsReset();
+        BuildPark();
+        MapSelectionFlags = kMapSelectionRectangle | kMapSelectionTilesShown | kMapSelectionArrow;
+        g_MapSelection = {3 * 32, 3 * 32, 4 * 32, 4 * 32, kMapSelectionKindTile};
+        MapSelectionTiles[0] = {1 * 32, 5 * 32};
+        MapSelectionTiles[1] = {-1, -1};
+        ConstructionArrow = {4 * 32, 4 * 32, 14 * 8, 0};
+    }
+    void TearDown() override
+    {
+        MapSelectionFlags = 0;
+        MapSelectionTiles[0] = {-1, -1};
+        g_pfnPaintElement = PaintElementThroughTable;
+        g_bScreenMode = m_savedScreenMode;
+        g_ConfigRecord.optionBits = m_savedOptions;
+        ViewsReset();
+        MapFixture::TearDown();
+    }
+
+    void BuildPark()
+    {
+        for (int y = 0; y < kParkTiles; y++)
+            for (int x = 0; x < kParkTiles; x++) {
+                const bool edge = x == 0 || y == 0 || x == kParkTiles - 1 || y == kParkTiles - 1;
+                if (edge)
+                    SetTile(x, y, {Land(2, 0, 0)});
+                else
+                    SetTile(x, y, {Land(14, 0, kOwned, 0, (x * 3 + y) % 7 == 0 ? 6 : 1)});
+            }
+        // A hill: a raised tile with slopes all round it.
+        SetTile(2, 2, {Land(16)});
+        SetTile(1, 2, {Land(14, 3)});
+        SetTile(3, 2, {Land(14, 12)});
+        SetTile(2, 1, {Land(14, 9)});
+        SetTile(2, 3, {Land(14, 6)});
+        SetTile(1, 1, {Land(14, 1)});
+        SetTile(3, 1, {Land(14, 8)});
+        SetTile(1, 3, {Land(14, 2)});
+        SetTile(3, 3, {Land(14, 4)});
+        // A rock outcrop two steps high with a track running through it.
+        MapElement track = MakeElement(MapElementType::Track, 14);
+        SetTile(5, 2, {track, Land(18, 0, kOwned, 3)});
+        // A lake one step below the land, and sand beside it.
+        for (int y = 4; y <= 5; y++)
+            for (int x = 1; x <= 2; x++)
+                SetTile(x, y, {Land(12, 0, kOwned, 0, 1, 7)});
+        SetTile(3, 4, {Land(14, 0, kOwned, 1)});
+        SetTile(3, 5, {Land(14, 0, kOwned, 1)});
+        // Land for sale outside the park's fence.
+        for (int x = 1; x <= 5; x++)
+            SetTile(x, 6, {Land(14, 0, kForSale | kFenceMinusY)});
+        for (int y = 1; y <= 5; y++)
+            SetTile(6, y, {Land(14, 0, kRightsForSale | kFenceMinusX)});
+        SetTile(6, 6, {Land(14, 0, kForSale)});
+    }
+
+    // The picture of view 0 centred on the park, drawn as the game draws it.
+    std::vector<uint8_t> Render(int rotation, uint8_t zoom, uint16_t viewFlags)
+    {
+        int32_t cx, cy;
+        ViewMapToScreen(kParkTiles * 16, kParkTiles * 16, 14 * 8, &cx, &cy, rotation);
+        const int32_t width = kPictureWidth >> zoom, height = kPictureHeight >> zoom;
+        std::vector<uint8_t> pixels(static_cast<size_t>(width) * height, 0);
+        DrawTarget target{pixels.data(), cx - kPictureWidth / 2, cy - kPictureHeight / 2 + 48, kPictureWidth,
+                          kPictureHeight, 0, zoom};
+        g_aViews[0].rotation = static_cast<uint8_t>(rotation);
+        ViewRequestFullRedraw(0);
+        ViewportRender(&target, 0, rotation, viewFlags);
+        ViewsDirtyClear();
+        return pixels;
+    }
+
+    uint8_t m_savedScreenMode = 0;
+    uint8_t m_savedOptions = 0;
+};
+
+} // namespace
+
+TEST_F(TileGolden, ParkInEveryRotationAndZoom)
+{
+    for (int rotation = 0; rotation < 4; rotation++)
+        for (uint8_t zoom = 0; zoom <= 2; zoom++) {
+            const std::vector<uint8_t> pixels = Render(rotation, zoom, 0);
+            ExpectGolden("tiles_r" + std::to_string(rotation) + "_z" + std::to_string(zoom), pixels.data(),
+                         kPictureWidth >> zoom, kPictureHeight >> zoom);
+        }
+}
+
+TEST_F(TileGolden, OverlaysOfTheViewOptions)
+{
+    const uint16_t flags = kViewFlagHeightLabels | kViewFlagLandOwnership | kViewFlagConstructionRights |
+                           kViewFlagGridLines;
+    const std::vector<uint8_t> pixels = Render(0, 0, flags);
+    ExpectGolden("tiles_options", pixels.data(), kPictureWidth, kPictureHeight);
+    const std::vector<uint8_t> underground = Render(1, 0, kViewFlagUnderground);
+    ExpectGolden("tiles_underground", underground.data(), kPictureWidth, kPictureHeight);
+}
