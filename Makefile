@@ -19,12 +19,13 @@ configure: $(BUILD)/build.ninja
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# A window when a display is present, else a headless run.
+# A window when a display is present, else a headless run that draws the
+# main view into $(BUILD)/quarnby.png.
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  $(BUILD)/quarnby --data $(BUILD)/data $(ARGS); \
 	else \
-	  $(BUILD)/quarnby --headless --data $(BUILD)/data $(ARGS); \
+	  $(BUILD)/quarnby --headless --data $(BUILD)/data --screenshot $(BUILD)/quarnby.png $(ARGS); \
 	fi
 
 test: build

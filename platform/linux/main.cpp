@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "core/map_new.h"
 #include "draw/palette.h"
 #include "draw/sprite.h"
 #include "platform/linux/BrannicEngineLinux.h"
@@ -56,6 +57,8 @@ int main(int argc, char** argv)
         SpriteFileLoad();
         PaletteRemapsBuild();
         PaletteResetWorking();
+        // No park is opened yet: the picture shows a new, empty map.
+        MapReset();
         if (HeadlessScreenshotWrite(options.screenshot.c_str(), kHeadlessDeviceWidth, kHeadlessDeviceHeight))
             std::printf("Screenshot written to %s\n", options.screenshot.c_str());
         else
