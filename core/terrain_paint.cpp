@@ -629,6 +629,7 @@ void PaintSurface(const MapElement* element, int, int height)
     g_PaintSession.interaction.kind = kInteractionTerrain;
     g_PaintSession.interaction.pThing = const_cast<MapElement*>(element);
     g_pPaintSurfaceElement = element;
+    g_uPaintTileFlags |= kPaintTileSurfacePainted;
     SurfaceTile tile = {};
     tile.element = element;
     tile.z = height;

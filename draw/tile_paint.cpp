@@ -120,10 +120,12 @@ bool PaintHighlightAdd(const MapElement* element, int32_t x, int32_t y)
 
 void MapPreviewInvalidate()
 {
+    // An entry written into the list directly has no tile on record and is left out.
     const PaintHighlightList& list = g_PaintSession.highlight;
     const int count = std::min<int>(list.count, kPaintHighlightCapacity);
     for (int i = 0; i < count; i++)
-        MapInvalidateTile(s_aHighlightRefs[i].x, s_aHighlightRefs[i].y);
+        if (s_aHighlightRefs[i].pElement == list.apElements[i])
+            MapInvalidateTile(s_aHighlightRefs[i].x, s_aHighlightRefs[i].y);
 }
 
 void RememberedElementsRefind()
@@ -185,6 +187,9 @@ void PaintTileAt(int32_t x, int32_t y)
     x = TileCorner(x);
     y = TileCorner(y);
     PaintSessionBeginTile(static_cast<int16_t>(x), static_cast<int16_t>(y));
+    // Set per tile, so that the construction preview's single tiles get them too.
+    g_PaintSession.ghostColourIndex = g_ConfigRecord.constructionMarkers;
+    g_PaintSession.tickCounter = g_uGameTicks;
     if (g_bPaintTilePreview)
         g_aSupportSlots[kSupportSlotGeneral].flags |= kSupportFlagPreview;
     const MapElement* element = MapGetFirstElement(x, y);
@@ -206,8 +211,6 @@ void ViewPaintRotation()
     const DrawTarget* target = g_pDrawTarget;
     if (target == nullptr)
         return;
-    g_PaintSession.ghostColourIndex = g_ConfigRecord.constructionMarkers;
-    g_PaintSession.tickCounter = g_uGameTicks;
     const int rotation = g_uViewRotation & 3;
 
     // View tile (i, j) covers view x 32i .. 32i + 32 and view y 32j .. 32j + 32:

@@ -69,6 +69,19 @@ protected:
         BuildStore();
     }
 
+    // Many tiles with one layout of the store.
+    struct TileRun {
+        int tileX;
+        int tileY;
+        std::vector<MapElement> elements;
+    };
+    void SetTiles(const std::vector<TileRun>& tiles)
+    {
+        for (const TileRun& tile : tiles)
+            m_runs[tile.tileY * kMapTilesPerSide + tile.tileX] = tile.elements;
+        BuildStore();
+    }
+
     // Puts a person (type 1) on the person list at a map position.
     Entity& AddPerson(uint16_t index, int16_t x, int16_t y, uint8_t personType = 0)
     {

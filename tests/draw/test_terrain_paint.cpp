@@ -66,9 +66,7 @@ protected:
     {
         MapFixture::SetUp();
         g_uMapSize = 8;
-        for (int y = 0; y < 8; y++)
-            for (int x = 0; x < 8; x++)
-                SetTile(x, y, {Land(14)});
+        Lay(14, {});
         m_savedTarget = g_pDrawTarget;
         m_savedScreenMode = g_bScreenMode;
         m_savedOptions = g_ConfigRecord.optionBits;
@@ -117,6 +115,17 @@ protected:
     std::vector<std::string> Paint(int tileX, int tileY, int rotation = 0)
     {
         return Paint(tileX, tileY, rotation, [] {});
+    }
+
+    // The 8 x 8 map at one height, then the tiles given.
+    void Lay(uint8_t height, std::vector<TileRun> changes)
+    {
+        std::vector<TileRun> tiles;
+        for (int y = 0; y < 8; y++)
+            for (int x = 0; x < 8; x++)
+                tiles.push_back({x, y, {Land(height)}});
+        tiles.insert(tiles.end(), changes.begin(), changes.end());
+        SetTiles(tiles);
     }
 
     DrawTarget* m_savedTarget = nullptr;
@@ -213,11 +222,10 @@ TEST_F(TerrainPaint, CliffFacesDownToLowerNeighbours)
          {"I 1951 z112 off0,0 len32,32,0", "A 1643 at0,0", "I 1618 z112 off0,30 len30,0,15"}},
     };
     for (const Case& c : cases) {
-        for (int y = 0; y < 8; y++)
-            for (int x = 0; x < 8; x++)
-                SetTile(x, y, {Land(14)});
+        std::vector<TileRun> changes;
         for (const auto& [tile, element] : c.tiles)
-            SetTile(tile.first, tile.second, {element});
+            changes.push_back({tile.first, tile.second, {element}});
+        Lay(14, changes);
         EXPECT_EQ(Paint(3, 3, c.rotation), c.lines) << c.what;
     }
 }
@@ -226,9 +234,7 @@ TEST_F(TerrainPaint, UndergroundFacesAndEdgeStyles)
 {
     MapElement own = Land(14);
     own.data[0] = 2 << 5;   // edge style 2
-    SetTile(3, 3, {own});
-    SetTile(2, 3, {Land(12)});
-    SetTile(4, 3, {Land(12)});
+    SetTiles({{3, 3, {own}}, {2, 3, {Land(12)}}, {4, 3, {Land(12)}}});
     EXPECT_EQ(Paint(3, 3), (Lines{"I 1947 z112 off0,0 len32,32,0", "A 1726 at0,0", "I 1695 z96 off30,0 len0,30,15"}));
     g_PaintSession.viewFlags = kViewFlagUnderground;
     EXPECT_EQ(Paint(3, 3), (Lines{"I 0x41A00000|1947 z112 off0,0 len32,32,0", "A 1985 at0,0",
@@ -277,10 +283,7 @@ TEST_F(TerrainPaint, TunnelMouthsAndTheirFallback)
     };
     for (const Case& c : cases) {
         const int neighbourX = c.side == 0 ? 4 : 3, neighbourY = c.side == 0 ? 3 : 4;
-        for (int y = 0; y < 8; y++)
-            for (int x = 0; x < 8; x++)
-                SetTile(x, y, {Land(c.height)});
-        SetTile(neighbourX, neighbourY, {Land(14)});
+        Lay(c.height, {{neighbourX, neighbourY, {Land(14)}}});
         const Lines lines = Paint(3, 3, 0, [&] { PaintPushTunnel(c.side, 112, c.type, 0); });
         EXPECT_EQ(lines, c.lines) << c.what;
         EXPECT_EQ(PaintTileStateRead().sides[c.side].at(0).type, c.typeAfter) << c.what;
@@ -291,10 +294,7 @@ TEST_F(TerrainPaint, LowMouthBoxesNeverReachBelowTheLowestStep)
 {
     // Type 2 at step 1: its box would start 16 below the ground; it starts at
     // 0 instead and is one step shorter.
-    for (int y = 0; y < 8; y++)
-        for (int x = 0; x < 8; x++)
-            SetTile(x, y, {Land(8)});
-    SetTile(4, 3, {Land(2)});
+    Lay(8, {{4, 3, {Land(2)}}});
     const Lines lines = Paint(3, 3, 0, [] { PaintPushTunnel(0, 16, 2, 0); });
     EXPECT_EQ(lines, (Lines{"I 1947 z64 off0,0 len32,32,0", "B 1655 z16 off0,0 len32,1,64 box0,0,0",
                             "B 1656 z16 off0,0 len32,1,64 box0,31,0"}));
@@ -304,11 +304,11 @@ TEST_F(TerrainPaint, WaterSurfaceAndItsWalls)
 {
     // A lake tile two steps below its water, beside land at the water level
     // (+x), lower land (+y) and a tile with the same water (-x).
-    SetTile(3, 3, {Land(10, 0, 0, 7)});
-    SetTile(4, 3, {Land(14)});
-    SetTile(3, 4, {Land(12)});
-    SetTile(2, 3, {Land(10, 0, 0, 7)});
-    SetTile(3, 2, {Land(10, 0, 0, 7)});
+    SetTiles({{3, 3, {Land(10, 0, 0, 7)}},
+              {4, 3, {Land(14)}},
+              {3, 4, {Land(12)}},
+              {2, 3, {Land(10, 0, 0, 7)}},
+              {3, 2, {Land(10, 0, 0, 7)}}});
     const Lines lines = Paint(3, 3);
     // No face of its own land: every neighbour is as high or higher; one
     // water wall, towards the lower land without water.
@@ -503,10 +503,12 @@ TEST_F(TerrainPaint, BlendingIntoTheNeighboursTerrain)
         {"not in the see-through view", 1, 0, 0, kViewFlagSeeThroughLand, 0, {}},
     };
     for (const Case& c : cases) {
+        std::vector<TileRun> tiles;
         for (int y = 2; y <= 4; y++)
             for (int x = 2; x <= 4; x++)
-                SetTile(x, y, {Land(14, 0, c.neighbourStyle)});
-        SetTile(3, 3, {Land(14, c.slope, c.style)});
+                tiles.push_back({x, y, {Land(14, 0, c.neighbourStyle)}});
+        tiles.push_back({3, 3, {Land(14, c.slope, c.style)}});
+        SetTiles(tiles);
         g_ConfigRecord.optionBits = c.options;
         g_PaintSession.viewFlags = c.viewFlags;
         Paint(3, 3);

@@ -92,39 +92,41 @@ protected:
 
     void BuildPark()
     {
+        std::vector<TileRun> tiles;
+        auto put = [&](int x, int y, std::vector<MapElement> elements) { tiles.push_back({x, y, elements}); };
         for (int y = 0; y < kParkTiles; y++)
             for (int x = 0; x < kParkTiles; x++) {
                 const bool edge = x == 0 || y == 0 || x == kParkTiles - 1 || y == kParkTiles - 1;
                 if (edge)
-                    SetTile(x, y, {Land(2, 0, 0)});
+                    put(x, y, {Land(2, 0, 0)});
                 else
-                    SetTile(x, y, {Land(14, 0, kOwned, 0, (x * 3 + y) % 7 == 0 ? 6 : 1)});
+                    put(x, y, {Land(14, 0, kOwned, 0, (x * 3 + y) % 7 == 0 ? 6 : 1)});
             }
         // A hill: a raised tile with slopes all round it.
-        SetTile(2, 2, {Land(16)});
-        SetTile(1, 2, {Land(14, 3)});
-        SetTile(3, 2, {Land(14, 12)});
-        SetTile(2, 1, {Land(14, 9)});
-        SetTile(2, 3, {Land(14, 6)});
-        SetTile(1, 1, {Land(14, 1)});
-        SetTile(3, 1, {Land(14, 8)});
-        SetTile(1, 3, {Land(14, 2)});
-        SetTile(3, 3, {Land(14, 4)});
+        put(2, 2, {Land(16)});
+        put(1, 2, {Land(14, 3)});
+        put(3, 2, {Land(14, 12)});
+        put(2, 1, {Land(14, 9)});
+        put(2, 3, {Land(14, 6)});
+        put(1, 1, {Land(14, 1)});
+        put(3, 1, {Land(14, 8)});
+        put(1, 3, {Land(14, 2)});
+        put(3, 3, {Land(14, 4)});
         // A rock outcrop two steps high with a track running through it.
-        MapElement track = MakeElement(MapElementType::Track, 14);
-        SetTile(5, 2, {track, Land(18, 0, kOwned, 3)});
+        put(5, 2, {MakeElement(MapElementType::Track, 14), Land(18, 0, kOwned, 3)});
         // A lake one step below the land, and sand beside it.
         for (int y = 4; y <= 5; y++)
             for (int x = 1; x <= 2; x++)
-                SetTile(x, y, {Land(12, 0, kOwned, 0, 1, 7)});
-        SetTile(3, 4, {Land(14, 0, kOwned, 1)});
-        SetTile(3, 5, {Land(14, 0, kOwned, 1)});
+                put(x, y, {Land(12, 0, kOwned, 0, 1, 7)});
+        put(3, 4, {Land(14, 0, kOwned, 1)});
+        put(3, 5, {Land(14, 0, kOwned, 1)});
         // Land for sale outside the park's fence.
         for (int x = 1; x <= 5; x++)
-            SetTile(x, 6, {Land(14, 0, kForSale | kFenceMinusY)});
+            put(x, 6, {Land(14, 0, kForSale | kFenceMinusY)});
         for (int y = 1; y <= 5; y++)
-            SetTile(6, y, {Land(14, 0, kRightsForSale | kFenceMinusX)});
-        SetTile(6, 6, {Land(14, 0, kForSale)});
+            put(6, y, {Land(14, 0, kRightsForSale | kFenceMinusX)});
+        put(6, 6, {Land(14, 0, kForSale)});
+        SetTiles(tiles);
     }
 
     // The picture of view 0 centred on the park, drawn as the game draws it.
