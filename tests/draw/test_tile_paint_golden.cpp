@@ -170,3 +170,41 @@ TEST_F(TileGolden, OverlaysOfTheViewOptions)
     const std::vector<uint8_t> underground = Render(1, 0, kViewFlagUnderground);
     ExpectGolden("tiles_underground", underground.data(), kPictureWidth, kPictureHeight);
 }
+
+TEST_F(TileGolden, PicksFindTheLandAndTheWaterUnderAPixel)
+{
+    struct Case {
+        int32_t x, y, z;        // the map point under the pixel
+        uint32_t mask;
+        uint8_t kind;
+        int16_t tileX, tileY;
+    };
+    const Case cases[] = {
+        {4 * 32 + 16, 5 * 32 + 16, 112, 1u << (kInteractionTerrain - 1), kInteractionTerrain, 128, 160},
+        {1 * 32 + 16, 4 * 32 + 16, 112, 1u << (kInteractionWater - 1), kInteractionWater, 32, 128},
+        {1 * 32 + 16, 4 * 32 + 16, 112, 1u << (kInteractionTerrain - 1), kInteractionTerrain, 32, 128},
+        {5 * 32 + 16, 2 * 32 + 16, 144, 1u << (kInteractionTerrain - 1), kInteractionTerrain, 160, 64},
+    };
+    for (int rotation = 0; rotation < 4; rotation++)
+        for (const Case& c : cases) {
+            int32_t sx, sy;
+            ViewMapToScreen(c.x, c.y, c.z, &sx, &sy, rotation);
+            uint8_t pixel = 0;
+            DrawTarget target{&pixel, sx, sy, 1, 1, 0, 0};
+            g_uViewRotation = static_cast<uint8_t>(rotation);
+            g_PaintSession.viewFlags = 0;
+            DrawTarget* saved = g_pDrawTarget;
+            PaintSessionReset();
+            g_pDrawTarget = &target;
+            ViewPaintRotation();
+            PaintSortAll();
+            PaintInteraction picked{};
+            PaintPickTopmost(c.mask, &picked);
+            g_pDrawTarget = saved;
+            EXPECT_EQ(picked.kind, c.kind) << "rotation " << rotation << " at " << c.x << "," << c.y;
+            EXPECT_EQ(picked.mapX, c.tileX) << "rotation " << rotation;
+            EXPECT_EQ(picked.mapY, c.tileY) << "rotation " << rotation;
+            EXPECT_EQ(picked.pThing, MapGetSurfaceElement(c.tileX, c.tileY)) << "rotation " << rotation;
+        }
+    PaintSessionReset();
+}
