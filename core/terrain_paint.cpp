@@ -14,6 +14,7 @@
 #include "core/entity_pool.h"
 #include "core/game_modes.h"
 #include "core/invalidate.h"
+#include "core/land.h"
 #include "core/map.h"
 #include "core/park_state.h"
 #include "core/staff.h"
@@ -207,12 +208,7 @@ constexpr uint32_t kSelectionWater = 0x21300C03;
 constexpr uint32_t kSelectionWaterArrow = 0x22780C03;
 constexpr uint32_t kHeightLabelColour = 0x20780000;  // remap colour 15
 
-// Ownership byte.
-constexpr uint8_t kOwnershipFenceMask = 0x0F;
-constexpr uint8_t kOwnershipRights = 0x10;
-constexpr uint8_t kOwnershipOwned = 0x20;
-constexpr uint8_t kOwnershipRightsForSale = 0x40;
-constexpr uint8_t kOwnershipForSale = 0x80;
+constexpr uint8_t kGrassLengthMask = 0x07;          // byte 6 bits 0-2
 
 // Segment setters: height offset and slope code of slots 0-9, by rotated slope.
 struct SegmentValue {
@@ -261,7 +257,7 @@ const std::array<const SegmentRow*, 32>& SurfaceSegmentTable()
 
 void SetSurfaceSegments(uint8_t rotatedSlope, int32_t height)
 {
-    const SegmentRow& row = *SurfaceSegmentTable()[rotatedSlope & kSurfaceSlopeMask];
+    const SegmentRow& row = *SurfaceSegmentTable()[rotatedSlope & kSlopeMask];
     for (int slot = 0; slot <= kSupportSlotGeneral; slot++) {
         g_aSupportSlots[slot].height = height == kSupportHeightNone
                                            ? kSupportHeightNone
@@ -279,19 +275,16 @@ constexpr int kSideDelta[4][2] = {{1, 0}, {0, 1}, {0, -1}, {-1, 0}};
 constexpr int kSideCorners[4][2] = {{0, 1}, {0, 3}, {1, 2}, {2, 3}};
 constexpr int kSideNeighbourCorners[4][2] = {{3, 2}, {1, 2}, {0, 3}, {1, 0}};
 
-uint8_t Slope(const MapElement& e) { return e.data[0] & kSurfaceSlopeMask; }
-uint8_t WaterLevel(const MapElement& e) { return e.data[1] & kSurfaceWaterLevelMask; }
-uint8_t Ownership(const MapElement& e) { return e.data[3]; }
 // Styles outside the defined ones are drawn as style 0.
 uint8_t TerrainStyle(const MapElement& e)
 {
-    const int style = (e.typeAndDirection & 0x03) << 3 | e.data[1] >> 5;
-    return static_cast<uint8_t>(style < kTerrainStyleCount ? style : 0);
+    const uint8_t style = SurfaceTerrainStyle(e);
+    return style < kTerrainStyleCount ? style : 0;
 }
 uint8_t EdgeStyle(const MapElement& e)
 {
-    const int style = (e.typeAndDirection >> 7) * 8 + (e.data[0] >> 5);
-    return static_cast<uint8_t>(style < kEdgeStyleCount ? style : 0);
+    const uint8_t style = SurfaceEdgeStyle(e);
+    return style < kEdgeStyleCount ? style : 0;
 }
 
 struct Neighbour {
@@ -338,7 +331,7 @@ void FindNeighbours(SurfaceTile& tile)
             n.corners[0] = n.corners[1] = 1;
             continue;
         }
-        n.rotatedSlope = SurfaceRotatedSlope(Slope(*n.surface), tile.rotation);
+        n.rotatedSlope = SurfaceRotatedSlope(SurfaceSlope(*n.surface), tile.rotation);
         const int base = n.surface->baseHeight / 2;
         for (int k = 0; k < 2; k++)
             n.corners[k] = base + SurfaceCornerSteps(n.rotatedSlope, kSideNeighbourCorners[side][k]);
@@ -476,7 +469,7 @@ void PaintWaterEdge(const SurfaceTile& tile, int side, int waterLevel)
         PaintEdge(tile, side, EdgeKind::Water, OwnCorner(tile, side, 0), OwnCorner(tile, side, 1), 1, 1);
         return;
     }
-    if (WaterLevel(*n.surface) == waterLevel)
+    if (SurfaceWaterLevel(*n.surface) == waterLevel)
         return;
     PaintEdge(tile, side, EdgeKind::Water, waterLevel, waterLevel, n.corners[0], n.corners[1]);
 }
@@ -544,7 +537,7 @@ void PaintToolSelection(const SurfaceTile& tile)
     const uint32_t o = tile.slopeImage;
     const uint32_t r = static_cast<uint32_t>(tile.rotation);
     if (MapSelectionContains(x, y)) {
-        const uint32_t kind = g_MapSelection.kind;
+        const uint32_t kind = g_ToolSelection.kind;
         const bool arrowHere = ConstructionArrowOnTile(x, y);
         if (kind < kMapSelectionKindTile) {
             PaintAttachImage(SelectionColour(((kind + r) & 3) + 33) | (kSelectionImage + o), 0, 0);
@@ -552,7 +545,7 @@ void PaintToolSelection(const SurfaceTile& tile)
             PaintAttachImage(SelectionColour(arrowHere ? 83 : 37) | (kSelectionImage + o), 0, 0);
         } else if (kind == kMapSelectionKindWater) {
             const uint32_t image = arrowHere ? kSelectionWaterArrow : kSelectionWater;
-            const int32_t water = WaterLevel(*tile.element) * 16;
+            const int32_t water = SurfaceWaterLevel(*tile.element) * 16;
             PaintPushParent();
             if (tile.z < water) {
                 const bool shore = water == tile.z + 16 && WaterVariant(tile.rotatedSlope) != 0;
@@ -607,7 +600,7 @@ void PaintBlending(const SurfaceTile& tile)
 
 } // namespace
 
-uint8_t SurfaceSlopeImageOffset(uint8_t rotatedSlope) { return kSlopeImageOffset[rotatedSlope & kSurfaceSlopeMask]; }
+uint8_t SurfaceSlopeImageOffset(uint8_t rotatedSlope) { return kSlopeImageOffset[rotatedSlope & kSlopeMask]; }
 
 int SurfaceCornerSteps(uint8_t slope, int corner)
 {
@@ -634,7 +627,7 @@ void PaintSurface(const MapElement* element, int, int height)
     tile.element = element;
     tile.z = height;
     tile.rotation = g_uViewRotation & 3;
-    tile.rotatedSlope = SurfaceRotatedSlope(Slope(*element), tile.rotation);
+    tile.rotatedSlope = SurfaceRotatedSlope(SurfaceSlope(*element), tile.rotation);
     tile.slopeImage = kSlopeImageOffset[tile.rotatedSlope];
     tile.terrainStyle = TerrainStyle(*element);
     tile.edge = &kEdgeStyles[EdgeStyle(*element)];
@@ -646,11 +639,11 @@ void PaintSurface(const MapElement* element, int, int height)
     FindNeighbours(tile);
 
     // 3. Height label, at the middle of the slope.
-    const uint8_t ownSlope = Slope(*element);
+    const uint8_t ownSlope = SurfaceSlope(*element);
     int32_t middle = 0;
     if (ownSlope == 3 || ownSlope == 6 || ownSlope == 9 || ownSlope == 12)
         middle = 8;
-    else if (ownSlope == 7 || ownSlope == 11 || ownSlope == 13 || ownSlope == 14 || (ownSlope & kSurfaceSlopeSteep))
+    else if (ownSlope == 7 || ownSlope == 11 || ownSlope == 13 || ownSlope == 14 || (ownSlope & kSlopeSteep))
         middle = 16;
     const int32_t labelZ = height + middle + 3;
     if ((flags & kViewFlagHeightLabels) && zoom == 0 && (g_bScreenMode & kScreenModeTitle) == 0)
@@ -665,7 +658,7 @@ void PaintSurface(const MapElement* element, int, int height)
         PaintAddImageWithBox(1609, z, 0, 0, 1, 30, 1, 31, 1, 0);
         PaintAddImageWithBox(1610, z, 0, 0, 30, 1, 40, 1, -2, -40);
     } else {
-        const int grass = element->data[2] & kSurfaceGrassLengthMask;
+        const int grass = element->data[2] & kGrassLengthMask;
         const bool grid = (flags & kViewFlagGridLines) != 0;
         const bool plainGrass = (element->typeAndDirection & 0x03) == 0 && (element->data[1] & 0xE0) == 0;
         uint32_t image;
@@ -698,7 +691,7 @@ void PaintSurface(const MapElement* element, int, int height)
     if ((g_bScreenMode & kScreenModeScenarioEditor) && (flags & kViewFlagLandOwnership))
         PaintGuestSpawnPoints(tile);
 
-    const uint8_t ownership = Ownership(*element);
+    const uint8_t ownership = SurfaceOwnership(*element);
     // 7. Construction rights.
     if ((flags & kViewFlagConstructionRights) && !(ownership & kOwnershipOwned)) {
         if (ownership & kOwnershipRights)
@@ -740,7 +733,7 @@ void PaintSurface(const MapElement* element, int, int height)
     }
 
     // 13. Water.
-    const int waterLevel = WaterLevel(*element);
+    const int waterLevel = SurfaceWaterLevel(*element);
     if (waterLevel > 0 && !designCapture) {
         g_PaintSession.interaction.kind = kInteractionWater;
         const uint16_t waterZ = static_cast<uint16_t>(waterLevel * 16);
@@ -754,7 +747,7 @@ void PaintSurface(const MapElement* element, int, int height)
 
     // 14. The park fence along the owned neighbours.
     if (!designCapture) {
-        const unsigned turned = SurfaceRotatedSlope(ownership & kOwnershipFenceMask, tile.rotation);
+        const unsigned turned = SurfaceRotatedSlope(ownership & kOwnershipEdgesMask, tile.rotation);
         for (int bit = 0; bit < 4; bit++) {
             if ((turned >> bit & 1) == 0)
                 continue;

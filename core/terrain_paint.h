@@ -14,18 +14,12 @@ void PaintSurface(const MapElement* element, int direction, int height); // elem
 // draw the land solid in the underground and see-through views.
 extern uint8_t g_bDesignerSolidLand;
 
-// The surface element's bytes, as the painter reads them.
-constexpr uint8_t kSurfaceSlopeMask = 0x1F;        // byte 4 bits 0-4
-constexpr uint8_t kSurfaceSlopeSteep = 0x10;
-constexpr uint8_t kSurfaceWaterLevelMask = 0x1F;   // byte 5 bits 0-4: the water lies at level x 16
-constexpr uint8_t kSurfaceGrassLengthMask = 0x07;  // byte 6 bits 0-2
-
 // The slope seen in a view of the given rotation: corner bits turned with the view.
 constexpr uint8_t SurfaceRotatedSlope(uint8_t slope, int rotation)
 {
     const unsigned corners = slope & 0x0Fu;
     const int r = rotation & 3;
-    return static_cast<uint8_t>(((corners << r | corners >> (4 - r)) & 0x0Fu) | (slope & kSurfaceSlopeSteep));
+    return static_cast<uint8_t>(((corners << r | corners >> (4 - r)) & 0x0Fu) | (slope & 0x10u));
 }
 // Which of the 19 images of a terrain style shows a (rotated) slope.
 uint8_t SurfaceSlopeImageOffset(uint8_t rotatedSlope);

@@ -16,8 +16,6 @@
 #include "draw/sprite.h"
 #include "draw/supports.h"
 
-uint16_t MapSelectionFlags;
-MapSelectionRect g_MapSelection;
 MapSelectionTile MapSelectionTiles[kMapSelectionTilesCapacity + 1] = {{-1, -1}};
 ConstructionArrowRecord ConstructionArrow;
 uint8_t g_bPaintTilePreview;
@@ -44,7 +42,7 @@ bool MapSelectionContains(int32_t x, int32_t y)
         return false;
     x = TileCorner(x);
     y = TileCorner(y);
-    return x >= g_MapSelection.x0 && x <= g_MapSelection.x1 && y >= g_MapSelection.y0 && y <= g_MapSelection.y1;
+    return x >= g_ToolSelection.x1 && x <= g_ToolSelection.x2 && y >= g_ToolSelection.y1 && y <= g_ToolSelection.y2;
 }
 
 bool MapSelectionTilesContain(int32_t x, int32_t y)
@@ -73,10 +71,10 @@ void MapSelectionInvalidate()
     if ((MapSelectionFlags & kMapSelectionRectangle) == 0)
         return;
     // Clamped to the grid, so a stray rectangle never walks 64k tiles outside it.
-    const int32_t x0 = std::max<int32_t>(TileCorner(g_MapSelection.x0), 0);
-    const int32_t y0 = std::max<int32_t>(TileCorner(g_MapSelection.y0), 0);
-    const int32_t x1 = std::min<int32_t>(g_MapSelection.x1, kMapUnitsEnd - 1);
-    const int32_t y1 = std::min<int32_t>(g_MapSelection.y1, kMapUnitsEnd - 1);
+    const int32_t x0 = std::max<int32_t>(TileCorner(g_ToolSelection.x1), 0);
+    const int32_t y0 = std::max<int32_t>(TileCorner(g_ToolSelection.y1), 0);
+    const int32_t x1 = std::min<int32_t>(g_ToolSelection.x2, kMapUnitsEnd - 1);
+    const int32_t y1 = std::min<int32_t>(g_ToolSelection.y2, kMapUnitsEnd - 1);
     for (int32_t y = y0; y <= y1; y += kMapTileUnits)
         for (int32_t x = x0; x <= x1; x += kMapTileUnits)
             MapInvalidateTile(x, y);

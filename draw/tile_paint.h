@@ -8,11 +8,12 @@
 #include <cstdint>
 
 #include "core/map.h"
+#include "core/picking.h"
 
 // ---- Tool selection -----------------------------------------------------------------
 
 // MapSelectionFlags bits.
-constexpr uint16_t kMapSelectionRectangle = 0x0001;   // the rectangle is shown
+constexpr uint16_t kMapSelectionRectangle = kToolSelectionShown; // the rectangle is shown
 constexpr uint16_t kMapSelectionTilesShown = 0x0002;  // the selected-tiles list is shown
 constexpr uint16_t kMapSelectionArrow = 0x0004;       // the construction arrow is shown
 constexpr uint16_t kMapSelectionTilesMarked = 0x0008; // the listed tiles take the second colour
@@ -24,14 +25,6 @@ constexpr uint8_t kMapSelectionKindTile = 4;
 constexpr uint8_t kMapSelectionKindWater = 5;
 constexpr uint8_t kMapSelectionKindQuarterFirst = 6;  // 6-9: one quarter of the tile
 constexpr uint8_t kMapSelectionKindEdgeFirst = 10;    // 10-13: one edge, by map direction
-
-struct MapSelectionRect {
-    int16_t x0;            // world units, multiples of 32, both ends inclusive
-    int16_t y0;
-    int16_t x1;
-    int16_t y1;
-    uint8_t kind;          // kMapSelectionKind...
-};
 
 struct MapSelectionTile {
     int16_t x;             // world units; x = -1 ends the list
@@ -47,8 +40,10 @@ struct ConstructionArrowRecord {
     uint8_t direction;     // 0-3 straight, 4-7 the maze cursor, 8-11 diagonal
 };
 
-extern uint16_t MapSelectionFlags;
-extern MapSelectionRect g_MapSelection;
+// The tool selection's flags under the name the painters know them by; the
+// rectangle and its kind (kMapSelectionKind...) are g_ToolSelection, both
+// ends inclusive.
+inline uint16_t& MapSelectionFlags = g_uToolSelectionFlags;
 extern MapSelectionTile MapSelectionTiles[kMapSelectionTilesCapacity + 1]; // room for the end marker
 extern ConstructionArrowRecord ConstructionArrow;
 
@@ -59,10 +54,11 @@ bool MapSelectionTilesContain(int32_t x, int32_t y);
 // True when the construction arrow is shown on the tile at (x, y).
 bool ConstructionArrowOnTile(int32_t x, int32_t y);
 // Invalidate every tile of the shown rectangle and the arrow's tile; the
-// tiles of the shown list; the tile of every element of the highlight list.
+// tiles of the shown list. (MapPreviewInvalidate, declared with the tool
+// selection, is defined here too: it invalidates the tile of every element of
+// the highlight list.)
 void MapSelectionInvalidate();
 void MapSelectionTilesInvalidate();
-void MapPreviewInvalidate();
 
 // Construction arrow image: sprite 71 plus the direction byte turned by the view.
 constexpr uint32_t kConstructionArrowImage = 71;

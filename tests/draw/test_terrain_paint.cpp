@@ -407,7 +407,7 @@ TEST_F(TerrainPaint, SignsLeaveLaterOverlaysOnTheLand)
     // Rights for sale with a selection: the selection attaches to the land, not the sign.
     g_PaintSession.viewFlags = kViewFlagConstructionRights | kViewFlagLandOwnership;
     MapSelectionFlags = kMapSelectionRectangle;
-    g_MapSelection = {96, 96, 96, 96, kMapSelectionKindTile};
+    g_ToolSelection = {96, 96, 96, 96, kMapSelectionKindTile};
     MapElement forSale = Land(14, 0, 0, 0, 0x40);
     SetTile(3, 3, {forSale});
     g_uViewRotation = 0;
@@ -455,7 +455,7 @@ TEST_F(TerrainPaint, ToolSelectionOnlyInTheMainView)
         SetTile(3, 3, {Land(14, 2)});
         MapSelectionFlags = c.flags;
         const bool outside = c.line == nullptr && c.view == 0;
-        g_MapSelection = {64, 64, static_cast<int16_t>(outside ? 64 : 96), 128, c.kind};
+        g_ToolSelection = {64, outside ? 64 : 96, 64, 128, c.kind};
         MapSelectionTiles[0] = {96, 96};
         MapSelectionTiles[1] = {-1, -1};
         ConstructionArrow = {100, 100, 112, 0};
@@ -476,7 +476,7 @@ TEST_F(TerrainPaint, WaterLevelSelectionStandsOnTheWater)
 {
     SetTile(3, 3, {Land(10, 0, 0, 7)});
     MapSelectionFlags = kMapSelectionRectangle;
-    g_MapSelection = {96, 96, 96, 96, kMapSelectionKindWater};
+    g_ToolSelection = {96, 96, 96, 96, kMapSelectionKindWater};
     const Lines lines = Paint(3, 3);
     EXPECT_EQ(lines.at(1), "I 0x21300000|3075 z112 off0,0 len32,32,2");
 }

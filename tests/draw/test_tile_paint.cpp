@@ -256,7 +256,7 @@ TEST_F(TilePaint, SelectionInvalidatesItsTilesAndTheArrowTile)
     };
     ViewsReset();
     ViewsDirtyClear();
-    g_MapSelection = {0, 0, 32, 0, kMapSelectionKindTile};
+    g_ToolSelection = {0, 32, 0, 0, kMapSelectionKindTile};
     ConstructionArrow = {0, 64, 0, 0};
     MapSelectionFlags = 0;
     MapSelectionInvalidate();

@@ -74,7 +74,7 @@ protected:
         ViewsReset();
         BuildPark();
         MapSelectionFlags = kMapSelectionRectangle | kMapSelectionTilesShown | kMapSelectionArrow;
-        g_MapSelection = {3 * 32, 3 * 32, 4 * 32, 4 * 32, kMapSelectionKindTile};
+        g_ToolSelection = {3 * 32, 4 * 32, 3 * 32, 4 * 32, kMapSelectionKindTile};
         MapSelectionTiles[0] = {1 * 32, 5 * 32};
         MapSelectionTiles[1] = {-1, -1};
         ConstructionArrow = {4 * 32, 4 * 32, 14 * 8, 0};
