@@ -174,7 +174,8 @@ void LandSetHeight(int32_t x, int32_t y, GameCommandFlags flags, int32_t height,
 
     // Small scenery that the new land would bury is cleared (and paid for).
     const bool keepTall = (g_uParkFlags & kParkFlagTallSceneryKept) != 0;
-    LandWalkWithRemovals(x, y, [&](MapElement& element) {
+    MapTileWalkWithRemovals(x, y, [&](MapElement* walked, int) {
+        MapElement& element = *walked;
         if (element.GetType() != MapElementType::SmallScenery || element.clearanceHeight < height
             || element.baseHeight > height + 4)
             return false;
@@ -576,7 +577,8 @@ void ClearSceneryArea(int32_t x1, int32_t y1, GameCommandFlags flags, int32_t x2
     };
 
     LandAreaForEachTile(area, [&](int32_t x, int32_t y) {
-        LandWalkWithRemovals(x, y, [&](MapElement& element) {
+        MapTileWalkWithRemovals(x, y, [&](MapElement* walked, int) {
+        MapElement& element = *walked;
             int32_t removal = g_iMoneyFail;
             int32_t unused1 = 0;
             int32_t unused2 = 0;

@@ -45,24 +45,3 @@ void LandForEachElement(int32_t x, int32_t y, Visit visit)
         visit(element[i]);
 }
 
-// Walks the tile's run; visit(element) returns true when it tried to remove
-// the element (or something else of the tile). When the run got shorter the
-// walk starts again at the tile's first element; when it did not, the walk
-// goes on with the next element, so that an element its removal leaves in
-// place cannot make the walk repeat forever.
-template <typename Visit>
-void LandWalkWithRemovals(int32_t x, int32_t y, Visit visit)
-{
-    int index = 0;
-    for (;;) {
-        MapElement* first = MapGetFirstElement(x, y);
-        const int length = MapTileElementCount(first);
-        if (index >= length)
-            return;
-        if (visit(first[index]) && MapTileElementCount(MapGetFirstElement(x, y)) < length) {
-            index = 0;
-            continue;
-        }
-        ++index;
-    }
-}

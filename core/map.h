@@ -111,3 +111,30 @@ void PaintElementNone(const MapElement* element, int direction, int height);
 // Image of the map tab in the information screens' tab strip, by the tab's
 // sub-kind; frame is the caller's animation counter, read only when animating.
 uint32_t MapTabImageId(int subKind, bool animate, uint32_t frame);
+
+// Walks the run of tile (x, y) while the visitor may remove elements of it:
+// visit(element, runLength) returns true when it handed something of the tile
+// to a removal. When the run got shorter the walk starts again at the tile's
+// first element; otherwise it goes on with the next element, so an element
+// that its removal left in place cannot make the walk repeat forever. A run
+// ends at its last-of-tile element even in a damaged store.
+template <typename Visit>
+void MapTileWalkWithRemovals(int32_t x, int32_t y, Visit visit)
+{
+    int index = 0;
+    for (;;) {
+        MapElement* first = MapGetFirstElement(x, y);
+        const int length = MapTileElementCount(first);
+        if (index >= length)
+            return;
+        MapElement* element = first + index;
+        const bool last = element->IsLastOfTile();
+        if (visit(element, length) && MapTileElementCount(MapGetFirstElement(x, y)) < length) {
+            index = 0;
+            continue;
+        }
+        if (last)
+            return;
+        ++index;
+    }
+}

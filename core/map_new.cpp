@@ -47,35 +47,6 @@ int32_t RunCommand(int command, int32_t x, int32_t y, GameCommandFlags flags, in
     return GameCommandExecute(command, x, y, flags, arg0, arg1, arg2, arg3);
 }
 
-enum class WalkStep {
-    Next,     // go on with the next element
-    Removing, // the element was handed to its removal
-};
-
-// Walks a tile's run; after a removal the walk restarts at the tile's first
-// element. An element that its removal left in place (the run did not get
-// shorter) is skipped, so the walk always ends.
-template <typename Visit>
-void WalkTileWithRemovals(int32_t x, int32_t y, Visit visit)
-{
-    int index = 0;
-    for (;;) {
-        MapElement* first = MapGetFirstElement(x, y);
-        const int length = MapTileElementCount(first);
-        if (index >= length)
-            return;
-        MapElement* element = first + index;
-        const bool last = element->IsLastOfTile();
-        if (visit(element, length) == WalkStep::Removing
-            && MapTileElementCount(MapGetFirstElement(x, y)) < length) {
-            index = 0;
-            continue;
-        }
-        if (last)
-            return;
-        ++index;
-    }
-}
 
 void WriteDefaultSurfaces(int lowLandFirstTile)
 {
@@ -209,11 +180,11 @@ void MapClearEdgeTile(int32_t x, int32_t y)
             spawn.x = -1;
     }
 
-    WalkTileWithRemovals(x, y, [x, y](MapElement* element, int length) {
+    MapTileWalkWithRemovals(x, y, [x, y](MapElement* element, int length) {
         const uint8_t base = element->baseHeight;
         if (element->GetType() == MapElementType::Surface) {
             StripToEdgeLand(*element);
-            return WalkStep::Next;
+            return false;
         }
         if (length == 1) {
             // A tile without a surface (only in a damaged park): its one
@@ -222,7 +193,7 @@ void MapClearEdgeTile(int32_t x, int32_t y)
             element->flags = kMapElementFlagLastOfTile;
             element->data[3] = 0;
             StripToEdgeLand(*element);
-            return WalkStep::Next;
+            return false;
         }
         switch (element->GetType()) {
         case MapElementType::Entrance:
@@ -245,7 +216,7 @@ void MapClearEdgeTile(int32_t x, int32_t y)
             MapElementRemove(element);
             break;
         }
-        return WalkStep::Removing;
+        return true;
     });
 }
 
@@ -276,7 +247,7 @@ void MapRemovePreviewsAfterLoad()
     const int32_t end = g_uMapSizeUnits;
     for (int32_t y = 0; y < end; y += kMapTileUnits) {
         for (int32_t x = 0; x < end; x += kMapTileUnits) {
-            WalkTileWithRemovals(x, y, [x, y, &noted](MapElement* element, int) {
+            MapTileWalkWithRemovals(x, y, [x, y, &noted](MapElement* element, int) {
                 const MapElementType type = element->GetType();
                 if (type == MapElementType::Track)
                     element->typeAndDirection &= static_cast<uint8_t>(~0x40);
@@ -289,7 +260,7 @@ void MapRemovePreviewsAfterLoad()
                     || static_cast<int>(type) > static_cast<int>(MapElementType::Banner)) {
                     if (type == MapElementType::Footpath && (data[1] & 0x80) != 0 && (data[1] & 0x0F) != 0)
                         element->data[1] &= 0x70;
-                    return WalkStep::Next;
+                    return false;
                 }
                 switch (type) {
                 case MapElementType::Track:
@@ -316,7 +287,7 @@ void MapRemovePreviewsAfterLoad()
                     } else if (data[0] == 2 && (data[1] & 0x0F) == 0) {
                         RunCommand(kCommandRemoveParkEntrance, x, y, kFlagsApplyQuietFree, base / 2);
                     } else {
-                        return WalkStep::Next;
+                        return false;
                     }
                     break;
                 case MapElementType::Wall:
@@ -333,7 +304,7 @@ void MapRemovePreviewsAfterLoad()
                     RunCommand(kCommandRemoveFootpath, x, y, kFlagsApplyQuietFreeGhost, base);
                     break;
                 }
-                return WalkStep::Removing;
+                return true;
             });
         }
     }
