@@ -64,10 +64,18 @@ constexpr uint32_t kQuickSaveCheckAdd = 0x51C0A7E5u;
 constexpr int kQuickSaveCheckRotation = 5;
 constexpr uint32_t kQuickSaveCheckXor = 0xB5297A4Du;
 
-// --- Scenario records ---------------------------------------------------------------
+// --- Scenario records ("records.idx") ----------------------------------------------
 // Record check value over the 144 bytes (bytes 28-31 taken as 0), from
 // kRecordCheckStart: value = (value ^ byte) * kRecordCheckMultiplier, then
 // value ^= kRecordCheckXor once at the end.
 constexpr uint32_t kRecordCheckStart = 0x2F6B3A1Du;
 constexpr uint32_t kRecordCheckMultiplier = 0x01000197u;
 constexpr uint32_t kRecordCheckXor = 0x7E3D15C9u;
+
+// --- Records packages (the cloud copy of "records.idx") -----------------------------
+// Checksum: x ^= byte, then x = rotl(x, kRecordPackageChecksumRotation), from 0,
+// over the package from byte 4 on. Scrambler: out = plain ^ key, then
+// key = plain + kRecordPackageKeyAdd (mod 256), key starting at kRecordPackageKeyStart.
+constexpr int kRecordPackageChecksumRotation = 7;
+constexpr uint8_t kRecordPackageKeyStart = 0x5D;
+constexpr uint8_t kRecordPackageKeyAdd = 0x93;

@@ -97,6 +97,10 @@ void StaffSetColourOfType(int staffType, uint8_t colour)
     });
 }
 
+void PeepResetNumbering() {}
+void PeepResetState() {}
+void PeepPickupClear() {}
+
 // ---- Person trails ----------------------------------------------------------------
 
 PeepTrailRecord g_aPeepTrails[kPeepTrailRecords + 1];

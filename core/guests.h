@@ -38,6 +38,11 @@ int StaffCountOfType(int staffType);  // 0 handymen, 1 mechanics, 2 security, 3 
 // Both uniform colour bytes of every staff member of a type.
 void StaffSetColourOfType(int staffType, uint8_t colour);
 
+// ---- Resets ---------------------------------------------------------------------
+void PeepResetNumbering(); // next guest number 1, selection markers none
+void PeepResetState();     // selection markers none, two counters 0
+void PeepPickupClear();    // no person picked up
+
 // ---- Person trails ----------------------------------------------------------------
 // One trail record per entity index, and a spare one for indexes past the pool.
 constexpr size_t kPeepTrailRecordSize = 504;

@@ -5,3 +5,5 @@ void ListsTickUpdate() {}
 void RideListRefresh(int) {}
 void GuestListRefresh(int) {}
 void StaffListRefresh(int) {}
+void ListsReset() {}
+void ListsResetAndNameRides() {}

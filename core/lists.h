@@ -7,3 +7,6 @@ void ListsTickUpdate(); // once per unpaused simulation tick: the refresh countd
 void RideListRefresh(int index);
 void GuestListRefresh(int index);
 void StaffListRefresh(int index);
+
+void ListsReset();             // start-up: all three lists closed and cleared, the ride names emptied
+void ListsResetAndNameRides(); // entering a park or editor: the same, then every ride named

@@ -125,6 +125,8 @@ void ParkFileSystemReset()
     if (g_ParkFile.stream != nullptr)
         FileClose(g_pCoreFileSystem, g_ParkFile.stream);
     g_ParkFile = {nullptr, ParkFileJob::None, 0, 0, 0, 0};
+    // The records and the cloud exchange start empty and idle before the file is read.
+    ScenarioRecordsReset();
     ScenarioRecordsLoad();
 }
 

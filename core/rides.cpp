@@ -88,6 +88,8 @@ void RideResetAll()
         measurement.rideIndex = 255;
 }
 
+void RideModuleReset() {}
+void RideScenarioDateReset() {}
 void RideCheckOptionsAfterLoad() {}
 void RideApplyVehicleMinimums() {}
 

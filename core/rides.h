@@ -46,6 +46,8 @@ int RideMaxSupportHeight(int ride);
 // ---- Resets and load repairs ----------------------------------------------------------
 
 void RideResetAll();              // every ride record and measurement record free
+void RideModuleReset();           // the ride module's scratch state
+void RideScenarioDateReset();     // scenario start: every ride's date word less the month counter
 void RideCheckOptionsAfterLoad(); // modes and music brought back to what this build offers
 void RideApplyVehicleMinimums();  // each ride's setting raised to its vehicle object's minimum
 // 1 shops and stalls, 2 facilities, 0 every other ride type.

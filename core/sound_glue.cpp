@@ -8,3 +8,5 @@ void AudioUpdateTitleMusic() {}
 void AudioApplySoundOptions() {}
 
 void AudioPlayEffectAt(int, int32_t, int32_t, int32_t) {}
+void AudioReset() {}
+void AudioStopAll() {}

@@ -13,3 +13,6 @@ void AudioPlayEffectAt(int soundId, int32_t x, int32_t y, int32_t z);
 
 // After a sound option changed: stops what the options now forbid.
 void AudioApplySoundOptions();
+
+void AudioReset();   // start-up: every handle free, rain and thunder off
+void AudioStopAll(); // a park is left or a mode entered: every sound of the park stops

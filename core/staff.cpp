@@ -6,3 +6,6 @@ uint16_t g_uStaffPatrolDisplay = kStaffPatrolDisplayNone;
 void StaffWeeklyWages() {}
 
 void StaffResetAll() {}
+void StaffModuleReset() {}
+void StaffScenarioReset() {}
+void StaffStartOfPlay() {}

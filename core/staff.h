@@ -9,6 +9,9 @@ void StaffWeeklyWages();
 
 // Clears the per-staff patrol flags, the per-type bytes to 1 and rebuilds the per-type patrol maps.
 void StaffResetAll();
+void StaffModuleReset();   // the staff module's own byte
+void StaffScenarioReset(); // staff records at scenario start
+void StaffStartOfPlay();   // staff records when play starts
 
 // Whose patrol area the land shows: a staff entity index, or
 // kStaffPatrolDisplayType + a staff type for every area of that type.

@@ -10,3 +10,8 @@ void GameCommandPlaceTrackDesign(int32_t, int32_t, GameCommandFlags, int32_t, in
 }
 
 void TrackDesignPlacementRidesReset() {}
+int TrackDesignListBuild(int, int) { return 0; }
+int TrackDesignListBuildUser() { return 0; }
+void TrackDesignIndexRebuild(int) {}
+const char* TrackDesignListGetName(int) { return kTrackDesignListNoEntry; }
+int TrackDesignListGetValue(int) { return 0; }

@@ -13,3 +13,13 @@ void GameCommandPlaceTrackDesign(int32_t x, int32_t y, GameCommandFlags flags, i
 
 // The two rides the design placement remembers are forgotten (after a park is loaded).
 void TrackDesignPlacementRidesReset();
+
+// ---- The design list (the designs of one ride type, or the player's own) ------------------
+constexpr const char* kTrackDesignListNoEntry = "<<NO TRACK DESIGN AT THIS INDEX";
+constexpr int kTrackDesignRideTypeRebuildIfStale = 253; // TrackDesignListBuild: refresh the index only
+
+int TrackDesignListBuild(int rideType, int rideObjectSlot); // the count; 252 and 253 leave it empty
+int TrackDesignListBuildUser();                              // the designs of the documents folder
+void TrackDesignIndexRebuild(int force);
+const char* TrackDesignListGetName(int index);   // kTrackDesignListNoEntry past the end
+int TrackDesignListGetValue(int index);          // location: 0 game data, 1 documents; 0 past the end
