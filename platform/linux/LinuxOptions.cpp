@@ -21,7 +21,9 @@ const char* LinuxOptionsUsage()
            "  --headless          run without a window\n"
            "  --data DIR          game data folder (default: the build's data folder)\n"
            "  --docs DIR          documents folder for saves and settings\n"
-           "  --frames N          run N frames, then exit\n"
+           "  --frames N          run N frames, then exit (headless: 200 by default)\n"
+           "  --speed N           game speed 0-3 (default 0)\n"
+           "  --save FILE.sv6     save the park when done\n"
            "  --screenshot FILE   write a picture of the park view when done\n";
 }
 
@@ -55,6 +57,15 @@ bool LinuxOptionsParse(int argc, const char* const* argv, LinuxOptions& options)
                 options.error = "--frames takes a whole number";
                 return false;
             }
+        } else if (std::strcmp(arg, "--speed") == 0) {
+            if ((value = needValue(i, arg)) == nullptr) return false;
+            if (!ParseCount(value, options.speed) || options.speed > kLinuxSpeedMax) {
+                options.error = "--speed takes 0, 1, 2 or 3";
+                return false;
+            }
+        } else if (std::strcmp(arg, "--save") == 0) {
+            if ((value = needValue(i, arg)) == nullptr) return false;
+            options.save = value;
         } else if (std::strcmp(arg, "--screenshot") == 0) {
             if ((value = needValue(i, arg)) == nullptr) return false;
             options.screenshot = value;

@@ -3,14 +3,18 @@
 
 #include <string>
 
+constexpr int kLinuxSpeedMax = 3;
+
 struct LinuxOptions {
     bool help = false;
     bool headless = false;
     bool version = false;
     std::string dataFolder;     // --data DIR
     std::string docsFolder;     // --docs DIR
-    int frames = -1;            // --frames N: frames to run headless (-1: until closed)
+    int frames = -1;            // --frames N: frames to run (-1: until closed; headless runs its default)
+    int speed = 0;              // --speed 0-3: the game speed of the run
     std::string screenshot;     // --screenshot FILE.png
+    std::string save;           // --save FILE.sv6: the park saved after the run
     std::string openFile;       // a park, scenario or design to open
     std::string error;          // set when the command line is bad
 };

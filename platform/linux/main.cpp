@@ -9,6 +9,7 @@
 #include "draw/palette.h"
 #include "draw/sprite.h"
 #include "platform/linux/BrannicEngineLinux.h"
+#include "platform/linux/HeadlessRunner.h"
 #include "platform/linux/LinuxOptions.h"
 #include "platform/linux/LinuxPaths.h"
 #include "platform/linux/LinuxScreenshot.h"
@@ -51,7 +52,9 @@ int main(int argc, char** argv)
     DebugLog("Quarnby: data %s, documents %s%s", engine->GetResourcePath("", "").c_str(),
              engine->GetDocumentPath().c_str(), options.headless ? ", headless" : "");
     int status = 0;
-    if (!options.screenshot.empty()) {
+    if (options.headless) {
+        status = HeadlessRun(options, stdout, stderr);
+    } else if (!options.screenshot.empty()) {
         // A park view needs the sprites; without them the picture shows only
         // what needs no images.
         SpriteFileLoad();

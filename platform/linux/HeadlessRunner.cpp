@@ -1,0 +1,212 @@
+// The headless run: start-up, the park, the frames, the save and the picture.
+#include "platform/linux/HeadlessRunner.h"
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "Shared/BrannicEngine2/DebugLog.h"
+#include "Shared/BrannicEngine2/MemoryManager.h"
+#include "core/config.h"
+#include "core/file_system.h"
+#include "core/game_modes.h"
+#include "core/park_state.h"
+#include "core/scenario_records.h"
+#include "core/startup.h"
+#include "core/text.h"
+#include "core/tick.h"
+#include "platform/linux/LinuxOptions.h"
+#include "platform/linux/LinuxScreenshot.h"
+
+namespace {
+// A load or save runs one step per frame in the game; here the steps run
+// back to back, bounded so that a step machine that never ends cannot hang
+// the run.
+constexpr int kFileStepLimit = 100000;
+constexpr int kStartupFrameLimit = 1000000;
+
+enum class OpenKind { None, Scenario, SavedPark, Unsupported };
+
+OpenKind KindOf(const std::string& path)
+{
+    if (path.empty())
+        return OpenKind::None;
+    std::string extension = std::filesystem::path(path).extension().string();
+    for (char& c : extension)
+        c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    if (extension == ".sc6" || extension == ".sea")
+        return OpenKind::Scenario;
+    if (extension == ".sv6")
+        return OpenKind::SavedPark;
+    return OpenKind::Unsupported;
+}
+
+// The engine's folders and memory, and the core's file layer, for the run.
+class CoreSession {
+public:
+    CoreSession()
+    {
+        m_bOwnMemory = g_pMemoryManager == nullptr;
+        if (m_bOwnMemory)
+            MemoryManager::Create();
+        FileSystemCreate();
+        FileSystemInit(g_pCoreFileSystem);
+    }
+    ~CoreSession()
+    {
+        TitleSnapshotRelease();
+        FileSystemDestroy();
+        if (m_bOwnMemory)
+            MemoryManager::Destroy();
+    }
+    CoreSession(const CoreSession&) = delete;
+    CoreSession& operator=(const CoreSession&) = delete;
+
+private:
+    bool m_bOwnMemory = false;
+};
+
+bool RunStartup(std::FILE* out, std::FILE* err)
+{
+    CoreStartupReset();
+    int lastProgress = -1;
+    int failedFrames = 0;
+    for (int frame = 0; frame < kStartupFrameLimit; ++frame) {
+        const bool first = g_bStartupStage == 0;
+        const bool started = CoreStartupStep() != 0;
+        if (first) {
+            // As the facade does once stage 0 has run.
+            AppVersionSet(g_pEngine->GetAppVersion().c_str());
+            DeviceIdHashSet(g_pEngine->GetDeviceID().c_str());
+        }
+        const int progress = CoreStartupProgress();
+        if (progress != lastProgress) {
+            std::fprintf(out, "Start-up: %d %%\n", progress);
+            lastProgress = progress;
+        }
+        if (started)
+            return true;
+        failedFrames = g_bStartupFailedStage != kStartupNoFailure ? failedFrames + 1 : 0;
+        if (failedFrames > kHeadlessStartupRetryFrames) {
+            if (g_bStartupFailedStage == kStartupStageSprites)
+                std::fprintf(err, "quarnby: start-up failed: the sprite file \"g1.dat\" could not be read\n");
+            else
+                std::fprintf(err, "quarnby: start-up failed at stage %d\n", g_bStartupFailedStage);
+            return false;
+        }
+    }
+    std::fprintf(err, "quarnby: start-up did not finish\n");
+    return false;
+}
+
+// Runs a load or save to its end: 1 done, else the error (negative).
+template <typename Step>
+int RunSteps(Step step)
+{
+    for (int i = 0; i < kFileStepLimit; ++i) {
+        int progress = 0;
+        int error = 0;
+        if (step(&progress, &error) != 0)
+            return 1;
+        if (error < 0)
+            return error;
+    }
+    return -1;
+}
+
+bool OpenPark(const LinuxOptions& options, std::FILE* out, std::FILE* err, int* status)
+{
+    const OpenKind kind = KindOf(options.openFile);
+    if (kind == OpenKind::None) {
+        // The fresh park the start-up left, played as a park.
+        SavedParkContinue();
+        std::fprintf(out, "New park\n");
+        return true;
+    }
+    if (kind == OpenKind::Unsupported) {
+        std::fprintf(err, "quarnby: %s: a headless run opens only parks (.sv6) and scenarios (.sc6)\n",
+                     options.openFile.c_str());
+        *status = kHeadlessCannotOpen;
+        return false;
+    }
+    std::error_code ec;
+    const std::string path = std::filesystem::absolute(options.openFile, ec).string();
+    int result;
+    if (kind == OpenKind::Scenario) {
+        BeforeLoadScenario();
+        result = ScenarioLoadBegin(path.c_str(), CoreFolderFullPath) != 0 ? RunSteps(ScenarioLoadStep) : 0;
+    } else {
+        BeforeLoadSavedPark();
+        result = FileLoadBegin(path.c_str(), CoreFolderFullPath) != 0 ? RunSteps(FileLoadStep) : 0;
+    }
+    if (result == 0) {
+        std::fprintf(err, "quarnby: %s could not be opened\n", options.openFile.c_str());
+        *status = kHeadlessFailed;
+        return false;
+    }
+    if (result < 0) {
+        std::fprintf(err, "quarnby: %s could not be loaded (error %d)\n", options.openFile.c_str(), result);
+        *status = kHeadlessFailed;
+        return false;
+    }
+    if (kind == OpenKind::Scenario)
+        ScenarioStart(path.c_str(), CoreFolderFullPath);
+    else
+        SavedParkContinue();
+    std::fprintf(out, "Opened %s\n", options.openFile.c_str());
+    return true;
+}
+
+void RunFrames(const LinuxOptions& options, std::FILE* out)
+{
+    const int frames = options.frames >= 0 ? options.frames : kHeadlessDefaultFrames;
+    g_bGameSpeed = static_cast<uint8_t>(options.speed);
+    uint32_t ticks = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        SimulationFrameUpdate(kHeadlessFrameSeconds);
+        ticks += static_cast<uint32_t>(g_iTicksToRun);
+        ScenarioCloudUpdate();
+    }
+    std::fprintf(out, "Ran %d frames at speed %d: %u ticks\n", frames, options.speed, ticks);
+}
+
+bool SavePark(const LinuxOptions& options, std::FILE* out, std::FILE* err)
+{
+    std::error_code ec;
+    const std::string path = std::filesystem::absolute(options.save, ec).string();
+    int result = FileSaveBegin(path.c_str(), CoreFolderFullPath, 0, 0, 0) != 0 ? RunSteps(FileSaveStep) : 0;
+    if (result != 1) {
+        std::fprintf(err, "quarnby: the park could not be saved to %s\n", options.save.c_str());
+        return false;
+    }
+    std::fprintf(out, "Saved %s\n", options.save.c_str());
+    return true;
+}
+} // namespace
+
+int HeadlessRun(const LinuxOptions& options, std::FILE* out, std::FILE* err)
+{
+    if (g_pEngine == nullptr) {
+        std::fprintf(err, "quarnby: no engine to run the core with\n");
+        return kHeadlessFailed;
+    }
+    CoreSession session;
+    if (!RunStartup(out, err))
+        return kHeadlessFailed;
+    int status = kHeadlessOk;
+    if (!OpenPark(options, out, err, &status))
+        return status;
+    RunFrames(options, out);
+    if (!options.save.empty() && !SavePark(options, out, err))
+        status = kHeadlessFailed;
+    if (!options.screenshot.empty()) {
+        if (HeadlessScreenshotWrite(options.screenshot.c_str(), kHeadlessDeviceWidth, kHeadlessDeviceHeight)) {
+            std::fprintf(out, "Screenshot written to %s\n", options.screenshot.c_str());
+        } else {
+            std::fprintf(err, "quarnby: the screenshot could not be written to %s\n", options.screenshot.c_str());
+            status = kHeadlessFailed;
+        }
+    }
+    return status;
+}

@@ -1,0 +1,24 @@
+// The headless run of "quarnby --headless": the core driven the way the game
+// facade drives it, without a window. Start-up stages until started, then a
+// new park, or the scenario or saved park of the command line, a number of
+// frames at a game speed, and optionally a save and a screenshot.
+#pragma once
+
+#include <cstdio>
+
+struct LinuxOptions;
+
+constexpr int kHeadlessDefaultFrames = 200;
+constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+// Frames the start-up may keep failing a stage (the sprite file) before the
+// run gives up; the game itself would keep trying.
+constexpr int kHeadlessStartupRetryFrames = 60;
+
+// Exit statuses.
+constexpr int kHeadlessOk = 0;
+constexpr int kHeadlessFailed = 1;      // start-up, load, save or screenshot failed
+constexpr int kHeadlessCannotOpen = 2;  // a file of a kind a headless run does not open
+
+// Runs with the engine in g_pEngine; progress and results go to out, errors
+// (one clear line each) to err. Returns the process exit status.
+int HeadlessRun(const LinuxOptions& options, std::FILE* out, std::FILE* err);
