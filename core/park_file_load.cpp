@@ -603,31 +603,6 @@ void ReadTrails()
     }
 }
 
-void ScenarioFixes()
-{
-    const char* key = g_ParkState.park.scenarioKey;
-    ParkEntranceTable& entrances = g_ParkState.park.parkEntrances;
-    if (strncasecmp(key, kScenarioFixTitle1, sizeof kScenarioFixTitle1 - 1) == 0) {
-        GuestSpawnPoint& spawn = g_ParkState.tail.guestSpawnPoints[0];
-        if (entrances.x[0] == 5024 && entrances.y[0] == 2112 && spawn.x == 5087 && spawn.y == 2864 && spawn.z == 4) {
-            spawn.y = 2128;
-            spawn.z = 7;
-            spawn.direction = 2;
-        }
-    }
-    if (strncasecmp(key, kScenarioFixTitle2, sizeof kScenarioFixTitle2 - 1) == 0) {
-        constexpr int16_t kNone = static_cast<int16_t>(0x8000);
-        const int16_t xs[4] = {kNone, 3232, kNone, 3232};
-        const int16_t ys[4] = {1824, 1920, 1920, 1824};
-        if (std::equal(xs, xs + 4, entrances.x) && std::equal(ys, ys + 4, entrances.y)) {
-            constexpr uint8_t kOwned = 0x20;
-            for (int32_t y : {2208, 2240})
-                if (MapElement* surface = MapGetSurfaceElement(2752, y); surface != nullptr && (surface->data[3] & kOwned) == 0)
-                    surface->data[3] |= kOwned;
-        }
-    }
-}
-
 void TakeParkNameAsSaveName()
 {
     TextFormatArgs args = {};
@@ -781,7 +756,7 @@ void FinishGame()
     MapAfterLoad();
     ParkFileRepairAfterLoad();
     if (!s_Load.quick)
-        ScenarioFixes();
+        ParkFileBuiltinScenarioFixes();
     EntitySpatialRebuild();
     ParkFileSetSaveName(s_Load.quick ? QuickSaveName() : s_Load.name);
 }
@@ -842,6 +817,31 @@ void ParkFileRepairAfterLoad()
     RideRecountSpecialPieces();
     RideApplyVehicleMinimums();
     MapRemovePreviewsAfterLoad();
+}
+
+void ParkFileBuiltinScenarioFixes()
+{
+    const char* key = g_ParkState.park.scenarioKey;
+    ParkEntranceTable& entrances = g_ParkState.park.parkEntrances;
+    if (strncasecmp(key, kScenarioFixTitle1, sizeof kScenarioFixTitle1 - 1) == 0) {
+        GuestSpawnPoint& spawn = g_ParkState.tail.guestSpawnPoints[0];
+        if (entrances.x[0] == 5024 && entrances.y[0] == 2112 && spawn.x == 5087 && spawn.y == 2864 && spawn.z == 4) {
+            spawn.y = 2128;
+            spawn.z = 7;
+            spawn.direction = 2;
+        }
+    }
+    if (strncasecmp(key, kScenarioFixTitle2, sizeof kScenarioFixTitle2 - 1) == 0) {
+        constexpr int16_t kNone = static_cast<int16_t>(0x8000);
+        const int16_t xs[4] = {kNone, 3232, kNone, 3232};
+        const int16_t ys[4] = {1824, 1920, 1920, 1824};
+        if (std::equal(xs, xs + 4, entrances.x) && std::equal(ys, ys + 4, entrances.y)) {
+            constexpr uint8_t kOwned = 0x20;
+            for (int32_t y : {2208, 2240})
+                if (MapElement* surface = MapGetSurfaceElement(2752, y); surface != nullptr && (surface->data[3] & kOwned) == 0)
+                    surface->data[3] |= kOwned;
+        }
+    }
 }
 
 void ParkMarkPrebuiltRides()

@@ -34,6 +34,8 @@ int ParkFileLoadIsQuickSave();  // 1 while the running load reads a quick save
 // whose entity block and the rest of the state were read 5,000 records low.
 void ParkFileWidenEntities();
 void ParkFileRepairAfterLoad();
+// The fixes of two built-in scenarios' parks (a game load, and a scenario start).
+void ParkFileBuiltinScenarioFixes();
 // Reads a chunk's header and skips its data; 0 when it runs past the file.
 int ParkFileSkipChunk(CoreFileStream* stream);
 void ParkMarkPrebuiltRides();

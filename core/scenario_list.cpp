@@ -20,6 +20,8 @@
 #include "core/object_slots.h"
 #include "core/objects.h"
 #include "core/park_chunks.h"
+#include "core/park_file_info.h"
+#include "core/park_file_save.h"
 #include "core/scenario_records.h"
 #include "core/text.h"
 #include "core/text_format.h"
@@ -198,11 +200,6 @@ constexpr int CountGrouped()
 static_assert(CountGrouped() == 96, "groups 1-10 hold 9 or 10 scenarios each, group 11 one");
 
 constexpr const char* kDescriptionNotAvailable = "Description not available";
-constexpr uint8_t kEditorMarkerFinished = 255;
-constexpr uint8_t kEditorMarkerFlag = 0x80;
-constexpr uint8_t kParkFileKindGame = 0;
-constexpr uint8_t kParkFileKindScenario = 1;
-constexpr uint32_t kParkFileHeaderSize = 32;
 constexpr uint16_t kTextObjectiveFirst = 2385; // + objective type
 constexpr uint8_t kObjectiveTypeCount = 12;
 constexpr int kGroupPositionLast = 20;         // the group lists are built from this position down
@@ -281,10 +278,10 @@ CoreFileStream* OpenParkFile(const char* name, int folder)
 // The header's kind, or -1 when the first chunk is no park file header.
 int ReadHeaderKind(CoreFileStream* stream)
 {
-    uint8_t header[kParkFileHeaderSize];
-    if (!ReadExact(stream, header, sizeof header))
+    ParkFileHeader header;
+    if (!ReadExact(stream, &header, sizeof header))
         return -1;
-    return header[0];
+    return header.kind;
 }
 
 // The scenario text object names the scenario itself: its name and details

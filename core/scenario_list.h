@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/startup_pending.h"
+#include "core/park_file_info.h"
 
 // ---- Built-in scenarios --------------------------------------------------------------
 

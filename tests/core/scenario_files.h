@@ -10,7 +10,7 @@
 
 #include "core/constants.h"
 #include "core/file_system.h"
-#include "core/startup_pending.h"
+#include "core/park_file_save.h"
 
 namespace scenario_files {
 

@@ -152,6 +152,20 @@ TEST_F(GameModes, AScenarioStartsItsPlay)
     }
 }
 
+// The scenario start sets the park's key from the file it started, then the
+// built-in scenario fix sees it.
+TEST_F(GameModes, AScenarioStartAppliesTheBuiltInScenarioFix)
+{
+    g_ParkState.park.parkEntrances.x[0] = 5024;
+    g_ParkState.park.parkEntrances.y[0] = 2112;
+    g_ParkState.tail.guestSpawnPoints[0] = {5087, 2864, 4, 0};
+    ScenarioStart("Harbour Heights.sea", 0);
+    const GuestSpawnPoint& spawn = g_ParkState.tail.guestSpawnPoints[0];
+    EXPECT_EQ(spawn.y, 2128);
+    EXPECT_EQ(spawn.z, 7);
+    EXPECT_EQ(spawn.direction, 2);
+}
+
 TEST_F(GameModes, ASavedParkContinuesAsItWas)
 {
     g_bScreenMode = kScreenModeTitle;
