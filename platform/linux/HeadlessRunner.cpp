@@ -26,13 +26,15 @@ namespace {
 constexpr int kFileStepLimit = 100000;
 constexpr int kStartupFrameLimit = 1000000;
 
+namespace fs = std::filesystem;
+
 enum class OpenKind { None, Scenario, SavedPark, Unsupported };
 
 OpenKind KindOf(const std::string& path)
 {
     if (path.empty())
         return OpenKind::None;
-    std::string extension = std::filesystem::path(path).extension().string();
+    std::string extension = fs::path(path).extension().string();
     for (char& c : extension)
         c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     if (extension == ".sc6" || extension == ".sea")
@@ -41,6 +43,55 @@ OpenKind KindOf(const std::string& path)
         return OpenKind::SavedPark;
     return OpenKind::Unsupported;
 }
+
+// The park-file calls take a file name within one of the core's folders, as
+// the game's screens give them (a saved park is written only as a name of its
+// folder). A file named on the command line is reached through the folder it
+// lies in: the game data or documents folder when it is one of those, else
+// the save folder, pointed at the file's directory while this object lives.
+class FileInFolder {
+public:
+    explicit FileInFolder(const std::string& argument)
+    {
+        std::error_code ec;
+        const fs::path path = fs::absolute(argument, ec);
+        CoreFileSystem* files = g_pCoreFileSystem;
+        if (ec || files == nullptr || !path.has_filename())
+            return;
+        m_sName = path.filename().string();
+        const fs::path directory = path.parent_path();
+        for (int folder : {CoreFolderGameData, CoreFolderDocuments}) {
+            if (files->folderPaths[folder][0] != '\0' && fs::equivalent(directory, files->folderPaths[folder], ec)) {
+                m_iFolder = folder;
+                return;
+            }
+        }
+        const std::string base = directory.string();
+        if (base.size() >= sizeof m_szSavedBase)
+            return;
+        std::memcpy(m_szSavedBase, files->folderPaths[CoreFolderSave], sizeof m_szSavedBase);
+        std::snprintf(files->folderPaths[CoreFolderSave], sizeof m_szSavedBase, "%s", base.c_str());
+        m_bPointed = true;
+        m_iFolder = CoreFolderSave;
+    }
+    ~FileInFolder()
+    {
+        if (m_bPointed && g_pCoreFileSystem != nullptr)
+            std::memcpy(g_pCoreFileSystem->folderPaths[CoreFolderSave], m_szSavedBase, sizeof m_szSavedBase);
+    }
+    FileInFolder(const FileInFolder&) = delete;
+    FileInFolder& operator=(const FileInFolder&) = delete;
+
+    bool IsValid() const { return m_iFolder >= 0; }
+    const char* Name() const { return m_sName.c_str(); }
+    int Folder() const { return m_iFolder; }
+
+private:
+    std::string m_sName;
+    int m_iFolder = -1;
+    bool m_bPointed = false;
+    char m_szSavedBase[kCoreFolderPathSize] = {};
+};
 
 // The engine's folders and memory, and the core's file layer, for the run.
 class CoreSession {
@@ -130,15 +181,14 @@ bool OpenPark(const LinuxOptions& options, std::FILE* out, std::FILE* err, int* 
         *status = kHeadlessCannotOpen;
         return false;
     }
-    std::error_code ec;
-    const std::string path = std::filesystem::absolute(options.openFile, ec).string();
-    int result;
-    if (kind == OpenKind::Scenario) {
+    const FileInFolder file(options.openFile);
+    int result = 0;
+    if (file.IsValid() && kind == OpenKind::Scenario) {
         BeforeLoadScenario();
-        result = ScenarioLoadBegin(path.c_str(), CoreFolderFullPath) != 0 ? RunSteps(ScenarioLoadStep) : 0;
-    } else {
+        result = ScenarioLoadBegin(file.Name(), file.Folder()) != 0 ? RunSteps(ScenarioLoadStep) : 0;
+    } else if (file.IsValid()) {
         BeforeLoadSavedPark();
-        result = FileLoadBegin(path.c_str(), CoreFolderFullPath) != 0 ? RunSteps(FileLoadStep) : 0;
+        result = FileLoadBegin(file.Name(), file.Folder()) != 0 ? RunSteps(FileLoadStep) : 0;
     }
     if (result == 0) {
         std::fprintf(err, "quarnby: %s could not be opened\n", options.openFile.c_str());
@@ -151,7 +201,7 @@ bool OpenPark(const LinuxOptions& options, std::FILE* out, std::FILE* err, int* 
         return false;
     }
     if (kind == OpenKind::Scenario)
-        ScenarioStart(path.c_str(), CoreFolderFullPath);
+        ScenarioStart(file.Name(), file.Folder());
     else
         SavedParkContinue();
     std::fprintf(out, "Opened %s\n", options.openFile.c_str());
@@ -173,9 +223,9 @@ void RunFrames(const LinuxOptions& options, std::FILE* out)
 
 bool SavePark(const LinuxOptions& options, std::FILE* out, std::FILE* err)
 {
-    std::error_code ec;
-    const std::string path = std::filesystem::absolute(options.save, ec).string();
-    int result = FileSaveBegin(path.c_str(), CoreFolderFullPath, 0, 0, 0) != 0 ? RunSteps(FileSaveStep) : 0;
+    const FileInFolder file(options.save);
+    const int result =
+        file.IsValid() && FileSaveBegin(file.Name(), file.Folder(), 0, 0, 0) != 0 ? RunSteps(FileSaveStep) : 0;
     if (result != 1) {
         std::fprintf(err, "quarnby: the park could not be saved to %s\n", options.save.c_str());
         return false;

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "Shared/BrannicEngine2/MemoryManager.h"
+#include "core/file_system.h"
+#include "core/park_file_load.h"
+#include "core/park_state.h"
 #include "core/startup.h"
 #include "core/tick.h"
 #include "draw/sprite.h"
@@ -120,6 +124,53 @@ TEST_F(HeadlessRunner, StartsTheCoreAndRunsANewParkAtTopSpeed)
     EXPECT_LE(g_uRunTicks, 1340u);
     EXPECT_TRUE(fs::exists(m_root / "park.png"));
     EXPECT_TRUE(m_sErr.empty()) << m_sErr;
+}
+
+// A run's save is a park the core's own loader takes back, and a later run
+// opens it from the command line.
+TEST_F(HeadlessRunner, ARunSavesAParkThatLoadsBack)
+{
+    // The run keeps a memory manager it did not make, so that the objects it
+    // loaded stay valid for the load below.
+    MemoryManager::Create();
+    const fs::path park = m_root / "parks" / "run.sv6";
+    fs::create_directories(park.parent_path());
+    LinuxOptions options;
+    options.frames = 4000;
+    options.speed = 3;
+    options.save = park.string();
+    ASSERT_EQ(Run(options), kHeadlessOk) << m_sErr;
+    EXPECT_NE(m_sOut.find("Saved " + park.string()), std::string::npos) << m_sOut;
+    ASSERT_TRUE(fs::is_regular_file(park));
+    EXPECT_FALSE(fs::exists(park.string() + ".tmp"));
+    EXPECT_FALSE(fs::exists(m_root / "docs" / "run.sv6")) << "written where asked, not into the documents";
+
+    const GameDate date = g_GameDate;
+    const uint32_t ticks = g_uGameTicks;
+    ASSERT_GT(ticks, 0u);
+    g_GameDate = {};
+    g_uGameTicks = 0;
+    FileSystemCreate();
+    FileSystemInit(g_pCoreFileSystem);
+    ASSERT_EQ(ParkFileLoadGameBegin(park.c_str(), CoreFolderFullPath), 1);
+    int done = 0;
+    int progress = 0;
+    int error = 0;
+    for (int step = 0; step < 1000 && done == 0 && error == 0; ++step)
+        done = ParkFileLoadGameStep(&progress, &error);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(g_GameDate.monthCounter, date.monthCounter);
+    EXPECT_EQ(g_GameDate.monthProgress, date.monthProgress);
+    EXPECT_EQ(g_uGameTicks, ticks);
+    FileSystemDestroy();
+    MemoryManager::Destroy();
+
+    LinuxOptions reopen;
+    reopen.frames = 10;
+    reopen.openFile = park.string();
+    EXPECT_EQ(Run(reopen), kHeadlessOk) << m_sErr;
+    EXPECT_NE(m_sOut.find("Opened " + park.string()), std::string::npos) << m_sOut;
 }
 
 TEST_F(HeadlessRunner, AFileThatCannotBeLoadedEndsTheRunWithAMessage)
