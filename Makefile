@@ -19,14 +19,10 @@ configure: $(BUILD)/build.ninja
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# A window when a display is present, else a headless run that draws the
-# main view into $(BUILD)/quarnby.png.
+# Starts the game; until the window exists it runs headless and writes a
+# picture of the park it ran.
 run: build
-	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-	  $(BUILD)/quarnby --data $(BUILD)/data $(ARGS); \
-	else \
-	  $(BUILD)/quarnby --headless --data $(BUILD)/data --screenshot $(BUILD)/quarnby.png $(ARGS); \
-	fi
+	@$(BUILD)/quarnby --headless --data $(BUILD)/data --screenshot $(BUILD)/quarnby.png $(ARGS)
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

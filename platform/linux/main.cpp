@@ -5,14 +5,10 @@
 #include <memory>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
-#include "core/map_new.h"
-#include "draw/palette.h"
-#include "draw/sprite.h"
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/HeadlessRunner.h"
 #include "platform/linux/LinuxOptions.h"
 #include "platform/linux/LinuxPaths.h"
-#include "platform/linux/LinuxScreenshot.h"
 
 namespace {
 // The data folder beside the executable (the build's data folder).
@@ -51,23 +47,12 @@ int main(int argc, char** argv)
     }
     DebugLog("Quarnby: data %s, documents %s%s", engine->GetResourcePath("", "").c_str(),
              engine->GetDocumentPath().c_str(), options.headless ? ", headless" : "");
-    int status = 0;
-    if (options.headless) {
-        status = HeadlessRun(options, stdout, stderr);
-    } else if (!options.screenshot.empty()) {
-        // A park view needs the sprites; without them the picture shows only
-        // what needs no images.
-        SpriteFileLoad();
-        PaletteRemapsBuild();
-        PaletteResetWorking();
-        // No park is opened yet: the picture shows a new, empty map.
-        MapReset();
-        if (HeadlessScreenshotWrite(options.screenshot.c_str(), kHeadlessDeviceWidth, kHeadlessDeviceHeight))
-            std::printf("Screenshot written to %s\n", options.screenshot.c_str());
-        else
-            status = 1;
-        SpriteFileUnload();
+    if (!options.headless) {
+        // The window and its HUD are not part of this build yet; the game
+        // runs the way it runs without a display.
+        DebugLog("Quarnby: no window yet, running headless");
     }
+    const int status = HeadlessRun(options, stdout, stderr);
     g_pEngine = nullptr;
     return status;
 }
