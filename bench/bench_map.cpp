@@ -2,6 +2,8 @@
 // churn of insertions and removals that building causes.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "Shared/BrannicEngine2/MemoryManager.h"
 #include "core/entity_pool.h"
 #include "core/map.h"
@@ -27,23 +29,34 @@ void BM_SurfaceLookup(benchmark::State& state)
 }
 BENCHMARK(BM_SurfaceLookup);
 
-// Insert and remove on random tiles; the store fills up with holes that the
-// compaction steps and, rarely, a full compaction pay back.
+// Insert and remove on random tiles with a steady population: every element
+// lives for 1,024 insertions, so the store keeps its holes in balance with
+// what the compaction steps give back instead of filling up.
 void BM_InsertRemoveChurn(benchmark::State& state)
 {
     MemoryManager::Create();
     MapReset();
+    constexpr size_t kLiving = 1024;
+    std::vector<MapElementRef> living(kLiving);
+    std::vector<bool> used(kLiving, false);
+    size_t next = 0;
     uint32_t seed = 7;
     for (auto _ : state) {
-        const int32_t x = static_cast<int32_t>(32 + Step(seed) % 4700);
-        const int32_t y = static_cast<int32_t>(32 + Step(seed) % 4700);
+        if (used[next]) {
+            if (MapElement* old = MapElementRefFind(&living[next]))
+                MapElementRemove(old);
+            used[next] = false;
+        }
+        const int32_t x = static_cast<int32_t>(32 + Step(seed) % 4700) & ~31;
+        const int32_t y = static_cast<int32_t>(32 + Step(seed) % 4700) & ~31;
         MapElement* element = MapElementInsert(x, y, 20 + static_cast<int32_t>(Step(seed) % 40), 0x0F);
-        if (element == nullptr)
-            continue;
-        element->typeAndDirection = 0x04;
-        element->clearanceHeight = 70;
-        if (Step(seed) % 2 == 0)
-            MapElementRemove(element);
+        if (element != nullptr) {
+            element->typeAndDirection = 0x04;
+            element->clearanceHeight = 70;
+            MapElementRefInit(&living[next], element, x, y);
+            used[next] = true;
+        }
+        next = (next + 1) % kLiving;
         MapElementsCompactStep();
     }
     MemoryManager::Destroy();
