@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 ARGS       ?=
 
-.PHONY: all deps configure build run test test-asan bench clean
+.PHONY: all deps configure build run test test-asan fuzz bench clean
 
 all: build
 
@@ -35,8 +35,24 @@ test-asan: $(ASAN_BUILD)/build.ninja
 	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE gl
 
+# The file readers' libFuzzer targets (clang), each run briefly.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 20
+$(FUZZ_BUILD)/build.ninja: | deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DQUARNBY_FUZZ=ON -DQUARNBY_BENCH=OFF >/dev/null
+
+fuzz: $(FUZZ_BUILD)/build.ninja
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_park_chunks fuzz_config fuzz_language fuzz_objects fuzz_park_file
+	@for f in $(FUZZ_BUILD)/tests/fuzz/fuzz_*; do \
+	  echo "fuzz: $$f"; \
+	  "$$f" -max_total_time=$(FUZZ_SECONDS) > $(FUZZ_BUILD)/fuzz.log 2>&1 \
+	    || { tail -40 $(FUZZ_BUILD)/fuzz.log; exit 1; }; \
+	  tail -1 $(FUZZ_BUILD)/fuzz.log; \
+	 done
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
