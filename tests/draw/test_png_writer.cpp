@@ -1,62 +1,18 @@
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "draw/draw_target.h"
 #include "draw/png_writer.h"
+#include "tests/draw/golden.h"
 #include "tests/engine/log_capture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct ReadBack {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> pixels;
-    std::vector<png_color> palette;
-    std::string title;
-};
-
-bool ReadPng(const std::string& path, ReadBack* pOut)
-{
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return false;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    bool ok = false;
-    if (setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, file);
-        png_read_info(png, info);
-        if (png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE) {
-            pOut->width = static_cast<int>(png_get_image_width(png, info));
-            pOut->height = static_cast<int>(png_get_image_height(png, info));
-            png_colorp palette = nullptr;
-            int count = 0;
-            png_get_PLTE(png, info, &palette, &count);
-            pOut->palette.assign(palette, palette + count);
-            png_textp text = nullptr;
-            int texts = 0;
-            png_get_text(png, info, &text, &texts);
-            for (int i = 0; i < texts; ++i)
-                if (std::string(text[i].key) == "Title")
-                    pOut->title = text[i].text;
-            pOut->pixels.assign(static_cast<size_t>(pOut->width) * pOut->height, 0);
-            for (int y = 0; y < pOut->height; ++y)
-                png_read_row(png, pOut->pixels.data() + static_cast<size_t>(y) * pOut->width, nullptr);
-            ok = true;
-        }
-    }
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(file);
-    return ok;
-}
 
 fs::path Folder()
 {
@@ -80,8 +36,8 @@ TEST(PngWriter, WritesTheIndicesAndThePalette)
     const DrawTarget target = {pixels, 0, 0, 6, 4, 1, 1};
     const std::string path = (Folder() / "target.png").string();
     ASSERT_TRUE(PngWriteTarget(path.c_str(), target, palette, "Quarnby park"));
-    ReadBack back;
-    ASSERT_TRUE(ReadPng(path, &back));
+    PngPicture back;
+    ASSERT_TRUE(PngRead(path, &back) && back.IsIndexed8());
     EXPECT_EQ(back.width, 3);
     EXPECT_EQ(back.height, 2);
     EXPECT_EQ(back.pixels, (std::vector<uint8_t>{0, 10, 255, 3, 2, 1}));
