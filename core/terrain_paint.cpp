@@ -270,7 +270,7 @@ void SetSurfaceSegments(uint8_t rotatedSlope, int32_t height)
 
 // Sides of the tile in the view frame: A (+x) and B (+y) face the viewer.
 enum Side { kSideA = 0, kSideB = 1, kSideC = 2, kSideD = 3 };
-constexpr int kSideDelta[4][2] = {{1, 0}, {0, 1}, {0, -1}, {-1, 0}};
+constexpr int32_t kSideDelta[4][2] = {{1, 0}, {0, 1}, {0, -1}, {-1, 0}};
 // The side's two corners in order, and the neighbour's corners that meet them.
 constexpr int kSideCorners[4][2] = {{0, 1}, {0, 3}, {1, 2}, {2, 3}};
 constexpr int kSideNeighbourCorners[4][2] = {{3, 2}, {1, 2}, {0, 3}, {1, 0}};
@@ -310,19 +310,13 @@ struct SurfaceTile {
 
 void FindNeighbours(SurfaceTile& tile)
 {
-    int32_t vx, vy;
     const int32_t mapEnd = static_cast<int32_t>(g_uMapSize) * kMapTileUnits;
     for (int side = 0; side < 4; side++) {
         // The side's direction back in the map frame.
-        const int dvx = kSideDelta[side][0], dvy = kSideDelta[side][1];
-        switch (tile.rotation) {
-        case 0: vx = dvx; vy = dvy; break;
-        case 1: vx = -dvy; vy = dvx; break;
-        case 2: vx = -dvx; vy = -dvy; break;
-        default: vx = dvy; vy = -dvx; break;
-        }
-        const int32_t x = g_PaintSession.mapX + vx * kMapTileUnits;
-        const int32_t y = g_PaintSession.mapY + vy * kMapTileUnits;
+        int32_t dx, dy;
+        MapFromViewFrame(kSideDelta[side][0], kSideDelta[side][1], tile.rotation, &dx, &dy);
+        const int32_t x = g_PaintSession.mapX + dx * kMapTileUnits;
+        const int32_t y = g_PaintSession.mapY + dy * kMapTileUnits;
         Neighbour& n = tile.neighbours[side];
         n.surface = x >= 0 && y >= 0 && x < mapEnd && y < mapEnd ? MapGetSurfaceElement(x, y) : nullptr;
         if (n.surface == nullptr) {

@@ -68,18 +68,6 @@ ArenaEntry* ArenaTake()
     return pEntry;
 }
 
-void ToViewFrame(int32_t x, int32_t y, int rotation, int32_t* pVx, int32_t* pVy)
-{
-    switch (rotation & 3) {
-    case 0: *pVx = x; *pVy = y; break;
-    case 1: *pVx = y; *pVy = -x; break;
-    case 2: *pVx = -x; *pVy = -y; break;
-    default: *pVx = -y; *pVy = x; break;
-    }
-}
-
-int32_t FloorHalf(int32_t v) { return v >> 1; }
-
 bool RectEmpty(int32_t left, int32_t top, int32_t right, int32_t bottom) { return left >= right || top >= bottom; }
 
 bool RectsOverlap(const PaintStruct* a, const PaintStruct* b)
@@ -107,9 +95,9 @@ PaintStruct* MakeStruct(uint32_t imageId, int32_t z, int16_t xOffset, int16_t yO
                         int16_t yLength, int16_t zLength, int32_t boxX, int32_t boxY, int32_t boxZ)
 {
     int32_t ovx, ovy;
-    ToViewFrame(g_PaintSession.originX, g_PaintSession.originY, g_uViewRotation, &ovx, &ovy);
+    ViewFrameFromMap<int32_t>(g_PaintSession.originX, g_PaintSession.originY, g_uViewRotation, &ovx, &ovy);
     const int32_t ax = ovx + xOffset, ay = ovy + yOffset;
-    const int32_t sx = ay - ax, sy = FloorHalf(ax + ay) - z;
+    const int32_t sx = ViewFrameScreenX(ax, ay), sy = ViewFrameScreenY(ax, ay, z);
     const SpriteElement& sprite = g_aSpriteElements[ImageIdIndex(imageId)];
     const int32_t left = sx + sprite.xOffset, top = sy + sprite.yOffset;
     const int32_t right = left + sprite.width, bottom = top + sprite.height;

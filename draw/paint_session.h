@@ -8,13 +8,40 @@
 // looks from +vx +vy: map (x, y) is (x, y), (y, -x), (-x, -y), (-y, x) for view
 // rotations 0-3, so a painter offset (ox, oy) is simply added to the origin's
 // view coordinates. Screen position: sx = vy - vx, sy = floor((vx + vy) / 2) - z
-// (rotation 0: sx = y - x, sy = (x + y) / 2 - z). The projections of
-// draw/viewport.h follow the same rule.
+// (rotation 0: sx = y - x, sy = (x + y) / 2 - z). The functions under
+// "Frames" below are this rule; the projections of draw/viewport.h use them.
 #pragma once
 
 #include <cstdint>
 
 #include "draw/draw_target.h"
+
+// ---- Frames ------------------------------------------------------------------------
+
+// A map point (or step) in the view frame of a view rotation, and back.
+template <typename T>
+constexpr void ViewFrameFromMap(T x, T y, int rotation, T* pVx, T* pVy)
+{
+    switch (rotation & 3) {
+    case 0: *pVx = x; *pVy = y; break;
+    case 1: *pVx = y; *pVy = -x; break;
+    case 2: *pVx = -x; *pVy = -y; break;
+    default: *pVx = -y; *pVy = x; break;
+    }
+}
+template <typename T>
+constexpr void MapFromViewFrame(T vx, T vy, int rotation, T* pX, T* pY)
+{
+    switch (rotation & 3) {
+    case 0: *pX = vx; *pY = vy; break;
+    case 1: *pX = -vy; *pY = vx; break;
+    case 2: *pX = -vx; *pY = -vy; break;
+    default: *pX = vy; *pY = -vx; break;
+    }
+}
+// Screen position of a view-frame point at height z.
+constexpr int32_t ViewFrameScreenX(int32_t vx, int32_t vy) { return vy - vx; }
+constexpr int32_t ViewFrameScreenY(int32_t vx, int32_t vy, int32_t z) { return ((vx + vy) >> 1) - z; }
 
 struct MapElement;
 struct Entity;

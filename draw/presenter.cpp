@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/park_state.h"
+#include "draw/paint_session.h"
 #include "draw/palette.h"
 #include "draw/sprite.h"
 #include "draw/viewport.h"
@@ -178,12 +179,7 @@ void GameViewPresenter::DeviceDeltaToMapDelta(float dx, float dy, int zoomShift,
     const float vx = screenY - screenX / 2.0f;
     const float vy = screenY + screenX / 2.0f;
     float mapX, mapY;
-    switch (rotation & 3) {
-    case 0: mapX = vx; mapY = vy; break;
-    case 1: mapX = -vy; mapY = vx; break;
-    case 2: mapX = -vx; mapY = -vy; break;
-    default: mapX = vy; mapY = -vx; break;
-    }
+    MapFromViewFrame(vx, vy, rotation, &mapX, &mapY);
     *pMapDx = static_cast<int32_t>(std::lround(mapX));
     *pMapDy = static_cast<int32_t>(std::lround(mapY));
 }

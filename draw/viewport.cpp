@@ -11,42 +11,18 @@
 
 #include "core/land.h"
 #include "core/map.h"
+#include "draw/paint_session.h"
 
 ViewportSet* g_pViewportSet = nullptr;
 
 // ---- Projections ---------------------------------------------------------------------
 
-namespace {
-
-// The view frame of a map point: the viewer always looks from +vx +vy.
-void ToViewFrame(int32_t x, int32_t y, int rotation, int32_t* pVx, int32_t* pVy)
-{
-    switch (rotation & 3) {
-    case 0: *pVx = x; *pVy = y; break;
-    case 1: *pVx = y; *pVy = -x; break;
-    case 2: *pVx = -x; *pVy = -y; break;
-    default: *pVx = -y; *pVy = x; break;
-    }
-}
-
-void FromViewFrame(int32_t vx, int32_t vy, int rotation, int32_t* pX, int32_t* pY)
-{
-    switch (rotation & 3) {
-    case 0: *pX = vx; *pY = vy; break;
-    case 1: *pX = -vy; *pY = vx; break;
-    case 2: *pX = -vx; *pY = -vy; break;
-    default: *pX = vy; *pY = -vx; break;
-    }
-}
-
-} // namespace
-
 void ViewMapToScreen(int32_t x, int32_t y, int32_t z, int32_t* pScreenX, int32_t* pScreenY, int rotation)
 {
     int32_t vx, vy;
-    ToViewFrame(x, y, rotation, &vx, &vy);
-    *pScreenX = vy - vx;
-    *pScreenY = ((vx + vy) >> 1) - z;
+    ViewFrameFromMap(x, y, rotation, &vx, &vy);
+    *pScreenX = ViewFrameScreenX(vx, vy);
+    *pScreenY = ViewFrameScreenY(vx, vy, z);
 }
 
 void ViewScreenToMapFlat(int32_t screenX, int32_t screenY, int32_t* pX, int32_t* pY, int rotation)
@@ -61,7 +37,7 @@ void ViewScreenToMapAtHeight(int32_t screenX, int32_t screenY, int32_t z, int32_
     const int32_t sum = 2 * (screenY + z) + (screenX & 1);
     const int32_t vx = (sum - screenX) / 2;
     const int32_t vy = (sum + screenX) / 2;
-    FromViewFrame(vx, vy, rotation, pX, pY);
+    MapFromViewFrame(vx, vy, rotation, pX, pY);
 }
 
 void ViewScreenToMapOnTile(const DrawTarget* pView, int rotation, int32_t screenX, int32_t screenY, int32_t tileX,
