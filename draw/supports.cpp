@@ -85,9 +85,14 @@ void AddBrace(uint32_t supportType, uint32_t colour, const SupportSegmentPoint& 
                   static_cast<int16_t>(alongX ? 1 : length), 2);
 }
 
-int SupportPost(uint16_t height, int segment, uint32_t supportType, uint32_t colour, uint16_t extra,
-                bool limitedBrace, bool fromBase)
+// The post routines differ only by their op: the checkered one skips every
+// other tile, the limited one refuses long braces, the last stands on slot 9.
+int SupportPost(PaintOp op, uint16_t height, int segment, uint32_t supportType, uint32_t colour, uint16_t extra)
 {
+    const bool limitedBrace = op == PaintOp::SupportPostLimitedBrace;
+    const bool fromBase = op == PaintOp::SupportPostFromBase;
+    if (op == PaintOp::SupportPostCheckered && ((g_PaintSession.mapX ^ g_PaintSession.mapY) & 0x20))
+        return 1;
     if (segment < 0 || segment >= kSupportSegmentCount || supportType >= kSupportTypeCount)
         return 1;
     if (!SupportsShown())
@@ -126,8 +131,9 @@ int SupportPost(uint16_t height, int segment, uint32_t supportType, uint32_t col
 
 // --- blocks ----------------------------------------------------------------------
 
-bool SupportBlocks(uint16_t height, uint32_t style, uint32_t colour, int topPiece, bool aboveBase)
+bool SupportBlocks(PaintOp op, uint16_t height, uint32_t style, uint32_t colour, int topPiece)
 {
+    const bool aboveBase = op == PaintOp::SupportBlocksAboveBase;
     if (!SupportsShown())
         return false;
     const SupportHeightSlot& general = g_aSupportSlots[kSupportSlotGeneral];
@@ -184,48 +190,48 @@ bool SupportBlocks(uint16_t height, uint32_t style, uint32_t colour, int topPiec
     return true;
 }
 
+// Each public routine records its call around the shared body.
+bool RecordedBlocks(PaintOp op, uint16_t height, uint32_t style, uint32_t colour, int topPiece)
+{
+    PaintRoutineRecord record(op, {height, static_cast<int32_t>(style), static_cast<int32_t>(colour), topPiece});
+    return record.Result(SupportBlocks(op, height, style, colour, topPiece)) != 0;
+}
+
+int RecordedPost(PaintOp op, uint16_t height, int segment, uint32_t supportType, uint32_t colour, uint16_t extra)
+{
+    PaintRoutineRecord record(op, {height, segment, static_cast<int32_t>(supportType), static_cast<int32_t>(colour),
+                                   extra});
+    return record.Result(SupportPost(op, height, segment, supportType, colour, extra));
+}
+
 } // namespace
 
 bool PaintSupportBlocks(uint16_t height, uint32_t style, uint32_t colour, int topPiece)
 {
-    PaintRoutineRecord record(PaintOp::SupportBlocks,
-                              {height, static_cast<int32_t>(style), static_cast<int32_t>(colour), topPiece});
-    return record.Result(SupportBlocks(height, style, colour, topPiece, false)) != 0;
+    return RecordedBlocks(PaintOp::SupportBlocks, height, style, colour, topPiece);
 }
 
 bool PaintSupportBlocksAboveBase(uint16_t height, uint32_t style, uint32_t colour, int topPiece)
 {
-    PaintRoutineRecord record(PaintOp::SupportBlocksAboveBase,
-                              {height, static_cast<int32_t>(style), static_cast<int32_t>(colour), topPiece});
-    return record.Result(SupportBlocks(height, style, colour, topPiece, true)) != 0;
+    return RecordedBlocks(PaintOp::SupportBlocksAboveBase, height, style, colour, topPiece);
 }
 
 int PaintSupportPost(uint16_t height, int segment, uint32_t supportType, uint32_t colour, uint16_t extra)
 {
-    PaintRoutineRecord record(PaintOp::SupportPost, {height, segment, static_cast<int32_t>(supportType),
-                                                     static_cast<int32_t>(colour), extra});
-    return record.Result(SupportPost(height, segment, supportType, colour, extra, false, false));
+    return RecordedPost(PaintOp::SupportPost, height, segment, supportType, colour, extra);
 }
 
 int PaintSupportPostCheckered(uint16_t height, int segment, uint32_t supportType, uint32_t colour, uint16_t extra)
 {
-    PaintRoutineRecord record(PaintOp::SupportPostCheckered, {height, segment, static_cast<int32_t>(supportType),
-                                                              static_cast<int32_t>(colour), extra});
-    if ((g_PaintSession.mapX ^ g_PaintSession.mapY) & 0x20)
-        return record.Result(1);
-    return record.Result(SupportPost(height, segment, supportType, colour, extra, false, false));
+    return RecordedPost(PaintOp::SupportPostCheckered, height, segment, supportType, colour, extra);
 }
 
 int PaintSupportPostLimitedBrace(uint16_t height, int segment, uint32_t supportType, uint32_t colour, uint16_t extra)
 {
-    PaintRoutineRecord record(PaintOp::SupportPostLimitedBrace, {height, segment, static_cast<int32_t>(supportType),
-                                                                 static_cast<int32_t>(colour), extra});
-    return record.Result(SupportPost(height, segment, supportType, colour, extra, true, false));
+    return RecordedPost(PaintOp::SupportPostLimitedBrace, height, segment, supportType, colour, extra);
 }
 
 int PaintSupportPostFromBase(uint16_t height, int segment, uint32_t supportType, uint32_t colour, uint16_t extra)
 {
-    PaintRoutineRecord record(PaintOp::SupportPostFromBase, {height, segment, static_cast<int32_t>(supportType),
-                                                             static_cast<int32_t>(colour), extra});
-    return record.Result(SupportPost(height, segment, supportType, colour, extra, false, true));
+    return RecordedPost(PaintOp::SupportPostFromBase, height, segment, supportType, colour, extra);
 }
