@@ -31,14 +31,12 @@ uint8_t g_bDesignerSolidLand = 0;
 
 namespace {
 
-constexpr std::array<uint8_t, 32> kSlopeImageOffset = {{
-    0, 2, 1, 3, 8, 10, 9, 11, 4, 6, 5, 7, 12, 14, 13, 15, // 0-15
-    0, 0, 0, 0, 0, 0, 0, 17, 0, 0, 0, 16, 0, 18, 15, 0,   // 16-31: the four steep slopes
-}};
-constexpr int kSlopeImages = 19;
+// The slope images of a terrain style lie in the order of the support feet:
+// kSupportSlopeIndex (draw/supports.h) picks the image of a slope code.
+constexpr int kSlopeImages = kSupportSlopeShapes;
 
-// The steep slope whose top (two steps up) is corner k.
-constexpr std::array<uint8_t, 4> kSteepTop = {{0x1B, 0x17, 0x1E, 0x1D}};
+// Steps (16 z units) that corner k of a slope lies above the base.
+int CornerSteps(uint8_t slope, int corner) { return SurfaceCornerRise(slope, corner) / 2; }
 
 struct TerrainStyleImages {
     uint32_t plain;
@@ -301,6 +299,7 @@ struct SurfaceTile {
     uint8_t rotatedSlope;
     uint8_t slopeImage;
     uint8_t terrainStyle;
+    const TerrainStyleImages* styleImages; // the row of terrainStyle in this view's rotation
     const EdgeStyleImages* edge;
     int corners[4];              // own corner heights in steps
     Neighbour neighbours[4];     // by side
@@ -328,7 +327,7 @@ void FindNeighbours(SurfaceTile& tile)
         n.rotatedSlope = SurfaceRotatedSlope(SurfaceSlope(*n.surface), tile.rotation);
         const int base = n.surface->baseHeight / 2;
         for (int k = 0; k < 2; k++)
-            n.corners[k] = base + SurfaceCornerSteps(n.rotatedSlope, kSideNeighbourCorners[side][k]);
+            n.corners[k] = base + CornerSteps(n.rotatedSlope, kSideNeighbourCorners[side][k]);
     }
 }
 
@@ -575,7 +574,7 @@ void PaintBlending(const SurfaceTile& tile)
         if (n.surface == nullptr || n.corners[0] != OwnCorner(tile, side, 0) || n.corners[1] != OwnCorner(tile, side, 1))
             continue;
         const uint8_t otherStyle = TerrainStyle(*n.surface);
-        const uint8_t otherImage = kSlopeImageOffset[n.rotatedSlope];
+        const uint8_t otherImage = kSupportSlopeIndex[n.rotatedSlope];
         const uint8_t variant = kEdgeVariant[kNeighbourTable[side]][otherImage];
         const uint8_t expected = kEdgeVariant[kOwnTable[side]][tile.slopeImage];
         const bool blend = otherStyle != style
@@ -593,15 +592,6 @@ void PaintBlending(const SurfaceTile& tile)
 }
 
 } // namespace
-
-uint8_t SurfaceSlopeImageOffset(uint8_t rotatedSlope) { return kSlopeImageOffset[rotatedSlope & kSlopeMask]; }
-
-int SurfaceCornerSteps(uint8_t slope, int corner)
-{
-    if (slope == kSteepTop[static_cast<size_t>(corner & 3)])
-        return 2;
-    return (slope >> (corner & 3)) & 1;
-}
 
 // ---- PaintSurface -----------------------------------------------------------------------------
 
@@ -622,12 +612,14 @@ void PaintSurface(const MapElement* element, int, int height)
     tile.z = height;
     tile.rotation = g_uViewRotation & 3;
     tile.rotatedSlope = SurfaceRotatedSlope(SurfaceSlope(*element), tile.rotation);
-    tile.slopeImage = kSlopeImageOffset[tile.rotatedSlope];
+    tile.slopeImage = kSupportSlopeIndex[tile.rotatedSlope];
     tile.terrainStyle = TerrainStyle(*element);
+    const bool oddRotationRow = tile.terrainStyle == kTerrainStyleOddRotationSwap && (tile.rotation & 1);
+    tile.styleImages = &kTerrainStyles[oddRotationRow ? kTerrainStyleOddRotationRow : tile.terrainStyle];
     tile.edge = &kEdgeStyles[EdgeStyle(*element)];
     tile.underground = (flags & kViewFlagUnderground) != 0;
     for (int k = 0; k < 4; k++)
-        tile.corners[k] = height / 16 + SurfaceCornerSteps(tile.rotatedSlope, k);
+        tile.corners[k] = height / 16 + CornerSteps(tile.rotatedSlope, k);
 
     // 2. The neighbours.
     FindNeighbours(tile);
@@ -654,7 +646,7 @@ void PaintSurface(const MapElement* element, int, int height)
     } else {
         const int grass = element->data[2] & kGrassLengthMask;
         const bool grid = (flags & kViewFlagGridLines) != 0;
-        const bool plainGrass = (element->typeAndDirection & 0x03) == 0 && (element->data[1] & 0xE0) == 0;
+        const bool plainGrass = SurfaceTerrainStyle(*element) == 0;
         uint32_t image;
         if (zoom == 0 && plainGrass && !tile.underground && !seeThrough && (grass >= 4 && grass <= 6)) {
             const size_t entry = (grid ? 1 : 0) + 2 * ((g_PaintSession.mapX >> 5) & 1) + 4 * ((g_PaintSession.mapY >> 5) & 1);
@@ -665,11 +657,7 @@ void PaintSurface(const MapElement* element, int, int height)
             if (MapEditingMode()) {
                 image = kEditorLandImage + tile.slopeImage;
             } else {
-                const int row = tile.terrainStyle == kTerrainStyleOddRotationSwap && (tile.rotation & 1)
-                                    ? kTerrainStyleOddRotationRow
-                                    : tile.terrainStyle;
-                const TerrainStyleImages& style = kTerrainStyles[static_cast<size_t>(row)];
-                image = (grid ? style.grid : style.plain) + tile.slopeImage;
+                image = (grid ? tile.styleImages->grid : tile.styleImages->plain) + tile.slopeImage;
             }
             if ((tile.underground || seeThrough) && !(MapEditingMode() && g_bDesignerSolidLand))
                 image = (image & kSeeThroughKeepMask) | kSeeThroughColour;
@@ -711,12 +699,8 @@ void PaintSurface(const MapElement* element, int, int height)
         PaintBlending(tile);
 
     // 11. Grid lines over the land in the underground view.
-    if (tile.underground && !seeThrough && !MapEditingMode()) {
-        const int row = tile.terrainStyle == kTerrainStyleOddRotationSwap && (tile.rotation & 1)
-                            ? kTerrainStyleOddRotationRow
-                            : tile.terrainStyle;
-        PaintAttachImage(kTerrainStyles[static_cast<size_t>(row)].overlay + tile.slopeImage, 0, 0);
-    }
+    if (tile.underground && !seeThrough && !MapEditingMode())
+        PaintAttachImage(tile.styleImages->overlay + tile.slopeImage, 0, 0);
 
     // 12. Cliff faces: the far sides, then the near sides with their tunnels.
     if ((flags & kViewFlagHideLandEdges) == 0) {

@@ -21,8 +21,3 @@ constexpr uint8_t SurfaceRotatedSlope(uint8_t slope, int rotation)
     const int r = rotation & 3;
     return static_cast<uint8_t>(((corners << r | corners >> (4 - r)) & 0x0Fu) | (slope & 0x10u));
 }
-// Which of the 19 images of a terrain style shows a (rotated) slope.
-uint8_t SurfaceSlopeImageOffset(uint8_t rotatedSlope);
-// Steps (16 z units) that corner k (0 +x +y, 1 +x -y, 2 -x -y, 3 -x +y) of a
-// slope lies above the base.
-int SurfaceCornerSteps(uint8_t slope, int corner);
