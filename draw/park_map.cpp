@@ -62,10 +62,6 @@ constexpr int kShadeOwned = 4;
 constexpr int kShadeRights = 3;
 constexpr int kShadeNotOwned = 2;
 
-constexpr uint8_t kOwnershipRights = 0x10;
-constexpr uint8_t kOwnershipLand = 0x20;
-constexpr uint8_t kOwnershipForSale = 0xC0;
-
 // Ride types by the map category they take; every other type up to 90 is a ride.
 struct CategoryOfType {
     uint8_t rideType;
@@ -147,7 +143,7 @@ void TilePixel(int tileX, int tileY, int rotation, int* pMx, int* pMy)
 
 int OwnershipShade(uint8_t ownership)
 {
-    if ((ownership & kOwnershipLand) != 0)
+    if ((ownership & kOwnershipOwned) != 0)
         return kShadeOwned;
     if ((ownership & kOwnershipRights) != 0)
         return kShadeRights;
@@ -192,9 +188,8 @@ uint8_t TileColour(int tileX, int tileY, int mode)
     }
     if (surface == nullptr)
         return kParkMapClearColour;
-    const uint8_t ownership = surface->data[3];
-    const int waterLevel = surface->data[1] & 0x1F;
-    const bool water = waterLevel * 2 > surface->baseHeight;
+    const uint8_t ownership = SurfaceOwnership(*surface);
+    const bool water = SurfaceWaterLevel(*surface) * 2 > surface->baseHeight;
     if (mode == kParkMapModeRides) {
         if (category >= 0)
             return PaletteRampIndex(kCategoryColours[category], 3);
@@ -205,11 +200,11 @@ uint8_t TileColour(int tileX, int tileY, int mode)
     const int shade = OwnershipShade(ownership);
     if (path)
         return PaletteRampIndex(kPathColour, 3);
-    if (shade == kShadeNotOwned && (ownership & kOwnershipForSale) != 0)
+    if (shade == kShadeNotOwned && (ownership & (kOwnershipForSale | kOwnershipRightsForSale)) != 0)
         return PaletteRampIndex(kForSaleColour, 2);
     if (water)
         return PaletteRampIndex(kWaterColour, shade);
-    const int style = (surface->typeAndDirection & 3) << 3 | surface->data[1] >> 5;
+    const int style = SurfaceTerrainStyle(*surface);
     return PaletteRampIndex(kTerrainColours[style < kTerrainStyleCount ? style : 0], shade);
 }
 
