@@ -1,38 +1,40 @@
 // Shared pieces of the track painters.
 #include "draw/track_paint_common.h"
 
+#include "core/map.h"
 #include "draw/paint_session.h"
-
-uint32_t g_aTrackColours[kTrackColourCount];
-PaintTileElementsFn g_pfnPaintTileElements;
-
-void TrackPaintEmpty(const MapElement*, int, int, int) {}
 
 namespace {
 
-constexpr int kElementTypeTrack = 2;
+const MapElement* MapTileElements(int32_t mapX, int32_t mapY) { return MapGetFirstElement(mapX, mapY); }
+
 constexpr int16_t kDirectionStepX[4] = {-32, 0, 32, 0};
 constexpr int16_t kDirectionStepY[4] = {0, 32, 0, -32};
 
 } // namespace
 
+uint32_t g_aTrackColours[kTrackColourCount];
+PaintTileElementsFn g_pfnPaintTileElements = MapTileElements;
+
+void TrackPaintEmpty(const MapElement*, int, int, int) {}
+
 bool TrackPaintHasAdjacentPiece(const MapElement* pElement, int ahead)
 {
     if (!pElement || !g_pfnPaintTileElements)
         return false;
-    const uint8_t* own = reinterpret_cast<const uint8_t*>(pElement);
-    const int direction = own[0] & 3;
+    const int direction = pElement->GetDirection();
     const int sign = ahead ? 1 : -1;
     const int32_t x = g_PaintSession.mapX + sign * kDirectionStepX[direction];
     const int32_t y = g_PaintSession.mapY + sign * kDirectionStepY[direction];
-    const MapElement* pTile = g_pfnPaintTileElements(x, y);
-    if (!pTile)
-        return false;
-    for (const uint8_t* other = reinterpret_cast<const uint8_t*>(pTile);; other += 8) {
-        if ((other[0] >> 2 & 0xF) == kElementTypeTrack && other[7] == own[7] &&
-            (other[2] == own[2] || other[2] + 1 == own[2]))
+    // A run ends with its last-of-tile element; the bound only keeps a damaged
+    // store from being read past its end.
+    const MapElement* other = g_pfnPaintTileElements(x, y);
+    for (size_t steps = 0; other != nullptr && steps < kMapElementStoreSlots; steps++, other++) {
+        if (other->GetType() == MapElementType::Track && other->track.rideIndex == pElement->track.rideIndex &&
+            (other->baseHeight == pElement->baseHeight || other->baseHeight + 1 == pElement->baseHeight))
             return true;
-        if (other[1] & 0x80)
+        if (other->IsLastOfTile())
             return false;
     }
+    return false;
 }

@@ -40,7 +40,7 @@ void TrackPaintEmpty(const MapElement* pElement, int direction, int height, int 
 bool TrackPaintHasAdjacentPiece(const MapElement* pElement, int ahead);
 
 // The first element of the tile at a map position (world units), for the
-// neighbour test; set by the map module when it starts. Null (no map, or a
-// position off the map): nothing is adjacent.
+// neighbour test: the map's own unless a test puts a fake in. Null (no map,
+// or a position off the map): nothing is adjacent.
 using PaintTileElementsFn = const MapElement* (*)(int32_t mapX, int32_t mapY);
 extern PaintTileElementsFn g_pfnPaintTileElements;

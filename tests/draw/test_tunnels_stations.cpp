@@ -7,6 +7,7 @@
 
 #include "core/park_state.h"
 #include "draw/paint_recorder.h"
+#include "tests/draw/map_fixture.h"
 #include "tests/draw/paint_fixture.h"
 
 namespace {
@@ -205,6 +206,7 @@ TEST_F(AdjacentPieceTest, LooksAheadAndBehindInTheStoredDirection)
 {
     std::vector<FakeTile> tiles;
     g_pFakeTiles = &tiles;
+    const PaintTileElementsFn saved = g_pfnPaintTileElements;
     g_pfnPaintTileElements = FakeTileElements;
     // The element on tile (64, 64), direction 1 (+y), base 14, ride 3.
     const std::array<uint8_t, 8> own = Element(2, 1, 14, 3, true);
@@ -237,7 +239,24 @@ TEST_F(AdjacentPieceTest, LooksAheadAndBehindInTheStoredDirection)
     }
     g_pfnPaintTileElements = nullptr;
     EXPECT_FALSE(TrackPaintHasAdjacentPiece(reinterpret_cast<const MapElement*>(own.data()), 1));
+    g_pfnPaintTileElements = saved;
     g_pFakeTiles = nullptr;
+}
+
+using AdjacentPieceOnMapTest = MapFixture;
+
+TEST_F(AdjacentPieceOnMapTest, LooksAtTheMapItselfUnlessATestPutsAFakeIn)
+{
+    // Two pieces of ride 3 heading +x on tiles (1, 1) and (2, 1).
+    MapElement piece = MakeElement(MapElementType::Track, 14);
+    piece.SetDirection(2);
+    piece.track.rideIndex = 3;
+    SetTile(1, 1, {MakeSurface(14), piece});
+    SetTile(2, 1, {MakeSurface(14), piece});
+    const MapElement* own = MapGetFirstElement(32, 32) + 1;
+    PaintSessionBeginTile(32, 32);
+    EXPECT_TRUE(TrackPaintHasAdjacentPiece(own, 1));
+    EXPECT_FALSE(TrackPaintHasAdjacentPiece(own, 0));
 }
 
 } // namespace
