@@ -135,20 +135,23 @@ void GameViewPresenter::Present(const DrawTarget& target, const uint8_t (*pPalet
     const float rectTop = static_cast<float>(m_iDeviceHeight) - (y + height);
     const int32_t stride = sourceWidth + target.pitch;
     const RainPattern rain = kRain[std::clamp(rainOverlay, 0, kRainOverlayCount - 1)];
+    const int32_t phase = rain.period != 0 ? static_cast<int32_t>(m_uFrames % static_cast<uint32_t>(rain.period)) : 0;
+    // Every row samples the same source columns.
+    std::vector<int32_t> sourceColumns(static_cast<size_t>(right - left));
+    for (int32_t column = left; column < right; ++column)
+        sourceColumns[static_cast<size_t>(column - left)] =
+            std::clamp(static_cast<int32_t>((column + 0.5f - x) * sourceWidth / width), 0, sourceWidth - 1);
     for (int32_t row = top; row < bottom; ++row) {
         const int32_t sourceY =
             std::clamp(static_cast<int32_t>((row + 0.5f - rectTop) * sourceHeight / height), 0, sourceHeight - 1);
         const uint8_t* pSourceRow = target.pBits + static_cast<ptrdiff_t>(sourceY) * stride;
         uint8_t* pOut = &m_aFrame[(static_cast<size_t>(row) * m_iDeviceWidth + left) * 4];
         for (int32_t column = left; column < right; ++column, pOut += 4) {
-            const int32_t sourceX =
-                std::clamp(static_cast<int32_t>((column + 0.5f - x) * sourceWidth / width), 0, sourceWidth - 1);
-            const uint8_t index = pSourceRow[sourceX];
+            const uint8_t index = pSourceRow[sourceColumns[static_cast<size_t>(column - left)]];
             if (blend && index == kPaletteTransparent)
                 continue;
             PutPixel(pOut, pPalette[index]);
             if (rain.period != 0) {
-                const int32_t phase = static_cast<int32_t>(m_uFrames % static_cast<uint32_t>(rain.period));
                 const bool streak = (column + row / 2 + phase) % rain.period == 0 && (row / rain.length) % 2 == 0;
                 if (streak)
                     for (int c = 0; c < 3; ++c)
