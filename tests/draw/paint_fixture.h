@@ -90,6 +90,18 @@ protected:
         return ids;
     }
 
+    // Sorts what was added and draws it onto a target reaching `reach` screen
+    // units round the origin; returns the ids drawn, in order.
+    std::vector<uint32_t> SortAndDraw(int32_t reach = 2000)
+    {
+        PaintSortAll();
+        DrawTarget target{nullptr, -reach, -reach, 2 * reach, 2 * reach, 0, 0};
+        g_pDrawTarget = &target;
+        PaintDrawAll();
+        g_pDrawTarget = nullptr;
+        return DrawnIds();
+    }
+
     std::vector<DrawnImage> m_drawn;
 
 private:

@@ -149,14 +149,9 @@ TEST_F(PaintSessionTest, SortOrderOfBoxPairs)
             add(kImageA, c.a);
             add(kImageB, c.b);
         }
-        PaintSortAll();
-        DrawTarget target{nullptr, -2000, -2000, 4000, 4000, 0, 0};
-        g_pDrawTarget = &target;
-        PaintDrawAll();
-        g_pDrawTarget = nullptr;
         const std::vector<uint32_t> expected =
             c.first == 'A' ? std::vector<uint32_t>{kImageA, kImageB} : std::vector<uint32_t>{kImageB, kImageA};
-        EXPECT_EQ(DrawnIds(), expected) << c.what;
+        EXPECT_EQ(SortAndDraw(), expected) << c.what;
     }
 }
 
@@ -175,14 +170,9 @@ TEST_F(PaintSessionTest, NearerTileIsDrawnLastInEveryRotation)
         PaintAddImage(kImageB, 0, 0, 0, 32, 32, 4);
         PaintSessionBeginTile(0, 0);
         PaintAddImage(kImageA, 0, 0, 0, 32, 32, 4);
-        PaintSortAll();
-        DrawTarget target{nullptr, -4000, -4000, 8000, 8000, 0, 0};
-        g_pDrawTarget = &target;
-        PaintDrawAll();
-        g_pDrawTarget = nullptr;
         const std::vector<uint32_t> expected =
             aFirst[rotation] ? std::vector<uint32_t>{kImageA, kImageB} : std::vector<uint32_t>{kImageB, kImageA};
-        EXPECT_EQ(DrawnIds(), expected) << "rotation " << rotation;
+        EXPECT_EQ(SortAndDraw(4000), expected) << "rotation " << rotation;
     }
 }
 
@@ -196,12 +186,7 @@ TEST_F(PaintSessionTest, StructMovedForwardKeepsItsFollowersBehindIt)
     PaintAddImageWithBox(kImageA, 0, 0, 0, 10, 32, 4, 0, 0, 30);
     PaintAddImageWithBox(kImageB, 0, 0, 0, 22, 32, 26, 10, 0, 10);
     PaintAddImageWithBox(kImageC, 0, 0, 0, 32, 32, 21, 0, 0, 0);
-    PaintSortAll();
-    DrawTarget target{nullptr, -2000, -2000, 4000, 4000, 0, 0};
-    g_pDrawTarget = &target;
-    PaintDrawAll();
-    EXPECT_EQ(DrawnIds(), (std::vector<uint32_t>{kImageC, kImageA, kImageB}));
-    g_pDrawTarget = nullptr;
+    EXPECT_EQ(SortAndDraw(), (std::vector<uint32_t>{kImageC, kImageA, kImageB}));
 }
 
 TEST_F(PaintSessionTest, CycleOfConstraintsStillDrawsEveryStructOnce)
@@ -213,14 +198,9 @@ TEST_F(PaintSessionTest, CycleOfConstraintsStillDrawsEveryStructOnce)
     PaintAddImageWithBox(kImageA, 0, 0, 0, 10, 30, 10, 0, 0, 10);
     PaintAddImageWithBox(kImageB, 0, 0, 0, 10, 10, 30, 10, 0, 0);
     PaintAddImageWithBox(kImageC, 0, 0, 0, 20, 20, 10, 0, 10, 0);
-    PaintSortAll();
-    DrawTarget target{nullptr, -2000, -2000, 4000, 4000, 0, 0};
-    g_pDrawTarget = &target;
-    PaintDrawAll();
-    std::vector<uint32_t> ids = DrawnIds();
+    std::vector<uint32_t> ids = SortAndDraw();
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<uint32_t>{kImageA, kImageB, kImageC}));
-    g_pDrawTarget = nullptr;
 }
 
 TEST_F(PaintSessionTest, ChildrenAndAttachmentsAreDrawnRightAfterTheirParent)
@@ -241,14 +221,9 @@ TEST_F(PaintSessionTest, ChildrenAndAttachmentsAreDrawnRightAfterTheirParent)
     ASSERT_EQ(PaintAddImageAsChild(3001, 0, 0, 0, 1, 1, 1, 0, 0, 0), 1);
     ASSERT_NE(PaintAttachImage(2005, 0, 0), nullptr);         // attaches to the child
     ASSERT_EQ(PaintAddImageAsChild(3002, 0, 0, 0, 1, 1, 1, 0, 0, 0), 1);
-    PaintSortAll();
-    DrawTarget target{nullptr, -2000, -2000, 4000, 4000, 0, 0};
-    g_pDrawTarget = &target;
-    PaintDrawAll();
-    EXPECT_EQ(DrawnIds(), (std::vector<uint32_t>{kImageA, 2002, 2003, 2001, 3001, 2005, 3002, kImageD}));
+    EXPECT_EQ(SortAndDraw(), (std::vector<uint32_t>{kImageA, 2002, 2003, 2001, 3001, 2005, 3002, kImageD}));
     EXPECT_EQ(m_drawn[1], (DrawnImage{2002, px + 3, py + 4, 0}));
     EXPECT_EQ(m_drawn[2], (DrawnImage{2003, px + 5, py + 6, 2004}));
-    g_pDrawTarget = nullptr;
 }
 
 TEST_F(PaintSessionTest, ParentStackHoldsTwoEntries)
