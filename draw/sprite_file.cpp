@@ -3,7 +3,6 @@
 #include "draw/sprite_file.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
@@ -20,6 +19,11 @@ void Put32(std::vector<uint8_t>& out, uint32_t v)
 {
     Put16(out, v & 0xFFFF);
     Put16(out, v >> 16);
+}
+void Set32(uint8_t* p, uint32_t v)
+{
+    for (int i = 0; i < 4; i++)
+        p[i] = static_cast<uint8_t>(v >> 8 * i);
 }
 uint16_t Get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 uint32_t Get32(const uint8_t* p) { return Get16(p) | static_cast<uint32_t>(Get16(p + 2)) << 16; }
@@ -51,8 +55,7 @@ SpriteImage SpriteImageFromPixels(const uint8_t* pPixels, int width, int height,
     std::vector<uint8_t>& out = image.data;
     out.resize(4 * static_cast<size_t>(height));
     for (int y = 0; y < height; y++) {
-        const uint32_t rowStart = static_cast<uint32_t>(out.size());
-        std::memcpy(&out[4 * static_cast<size_t>(y)], &rowStart, 4);
+        Set32(&out[4 * static_cast<size_t>(y)], static_cast<uint32_t>(out.size()));
         const uint8_t* row = pPixels + static_cast<size_t>(y) * width;
         size_t lastHeader = SIZE_MAX;
         int x = 0;
@@ -76,15 +79,6 @@ SpriteImage SpriteImageFromPixels(const uint8_t* pPixels, int width, int height,
         } else {
             out[lastHeader] |= kSpriteRunLast;
         }
-    }
-    // Row offsets are stored little-endian whatever the host.
-    for (int y = 0; y < height; y++) {
-        uint32_t v;
-        std::memcpy(&v, &out[4 * static_cast<size_t>(y)], 4);
-        out[4 * y] = static_cast<uint8_t>(v);
-        out[4 * y + 1] = static_cast<uint8_t>(v >> 8);
-        out[4 * y + 2] = static_cast<uint8_t>(v >> 16);
-        out[4 * y + 3] = static_cast<uint8_t>(v >> 24);
     }
     return image;
 }
