@@ -109,23 +109,19 @@ void BuildMap(const PaletteMapSource& source, ColourRemap* pMap)
     }
 }
 
-void CopyBuiltinEntry(int index)
+// A built-in entry (red, green, blue, x) in the working order (blue, green, red, x).
+void BuiltinEntryTo(int index, uint8_t* pOut)
 {
-    g_aWorkingPalette[index][0] = g_aBuiltinPalette[index][2];
-    g_aWorkingPalette[index][1] = g_aBuiltinPalette[index][1];
-    g_aWorkingPalette[index][2] = g_aBuiltinPalette[index][0];
-    g_aWorkingPalette[index][3] = 0;
+    pOut[0] = g_aBuiltinPalette[index][2];
+    pOut[1] = g_aBuiltinPalette[index][1];
+    pOut[2] = g_aBuiltinPalette[index][0];
+    pOut[3] = 0;
 }
 
 void ResetAnimationSource()
 {
-    for (int i = kPaletteAnimatedFirst; i <= kPaletteAnimatedLast; i++) {
-        uint8_t* e = s_aAnimationSource[i - kPaletteAnimatedFirst];
-        e[0] = g_aBuiltinPalette[i][2];
-        e[1] = g_aBuiltinPalette[i][1];
-        e[2] = g_aBuiltinPalette[i][0];
-        e[3] = 0;
-    }
+    for (int i = kPaletteAnimatedFirst; i <= kPaletteAnimatedLast; i++)
+        BuiltinEntryTo(i, s_aAnimationSource[i - kPaletteAnimatedFirst]);
 }
 
 // Palette images hold `width` entries of blue, green, red from index xOffset.
@@ -152,7 +148,7 @@ const uint8_t* PaletteColourShades(int colour)
 void PaletteResetWorking()
 {
     for (int i = 0; i < kPaletteSize; i++)
-        CopyBuiltinEntry(i);
+        BuiltinEntryTo(i, g_aWorkingPalette[i]);
     ResetAnimationSource();
 }
 
@@ -195,7 +191,7 @@ void PaletteApplyWaterObject()
 {
     // Without a water object the built-in water colours come back.
     for (int i = 238; i <= 242; i++)
-        CopyBuiltinEntry(i);
+        BuiltinEntryTo(i, g_aWorkingPalette[i]);
     ResetAnimationSource();
     if (g_uWaterObjectImageBase > kImageIndexMask)
         return;
