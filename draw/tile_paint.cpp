@@ -167,17 +167,6 @@ void PaintConstructionArrow(int32_t x, int32_t y)
 
 int32_t FloorDiv(int32_t a, int32_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-// The map tile shown as view tile (i, j) (view frame coordinates / 32).
-void ViewTileToMapTile(int32_t i, int32_t j, int rotation, int32_t* pTileX, int32_t* pTileY)
-{
-    switch (rotation & 3) {
-    case 0: *pTileX = i; *pTileY = j; break;
-    case 1: *pTileX = -j - 1; *pTileY = i; break;
-    case 2: *pTileX = -i - 1; *pTileY = -j - 1; break;
-    default: *pTileX = j; *pTileY = -i - 1; break;
-    }
-}
-
 } // namespace
 
 void PaintTileAt(int32_t x, int32_t y)
@@ -241,9 +230,11 @@ void ViewPaintRotation()
             const int32_t i = (d - c) / 2, j = (d + c) / 2;
             if (i < iLow || i > iHigh || j < jLow || j > jHigh)
                 continue;
-            int32_t tileX, tileY;
-            ViewTileToMapTile(i, j, rotation, &tileX, &tileY);
-            PaintTileAt(tileX * kMapTileUnits, tileY * kMapTileUnits);
+            // The map point at the view tile's centre lies on the map tile it shows.
+            int32_t x, y;
+            MapFromViewFrame(i * kMapTileUnits + kMapTileUnits / 2, j * kMapTileUnits + kMapTileUnits / 2, rotation,
+                             &x, &y);
+            PaintTileAt(x, y);
         }
     }
 }
