@@ -9,8 +9,6 @@
 
 StationPaintState g_StationPaint;
 
-static_assert(kStationRideRecordsOffset + kStationRideRecordSize * kStationRideRecordCount <= kParkStateSize);
-
 namespace {
 
 constexpr uint32_t kTwoLayerFlag = 0x40000000;
@@ -39,11 +37,9 @@ void AddStationImage(uint32_t image, uint16_t z, int16_t xLength, int16_t yLengt
 
 uint8_t StationStyleOfRide(uint8_t rideIndex)
 {
-    if (rideIndex >= kStationRideRecordCount)
+    if (rideIndex >= kRideCapacity)
         return 0;
-    const uint8_t* pState = reinterpret_cast<const uint8_t*>(&g_ParkState);
-    const uint8_t style =
-        pState[kStationRideRecordsOffset + kStationRideRecordSize * rideIndex + kStationStyleByte];
+    const uint8_t style = g_ParkState.park.rides[rideIndex].stationStyle;
     return style < kStationStyleCount ? style : 0;
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 
 // Image word (sprite base with flag bits) and style flags, by station style.
@@ -37,14 +36,8 @@ struct StationPaintState {
 };
 extern StationPaintState g_StationPaint;
 
-// Where the station style byte of a ride lies: the ride records in the park
-// state block (608 bytes each, 255 of them) and the byte within a record.
-constexpr size_t kStationRideRecordsOffset = 5459280;
-constexpr size_t kStationRideRecordSize = 608;
-constexpr size_t kStationRideRecordCount = 255;
-constexpr size_t kStationStyleByte = 457;
-// The ride's station style byte; 0 (no furniture) for ride 255 and for a byte
-// outside the table.
+// The station style byte of the ride's record; 0 (no furniture) for ride 255
+// and for a byte outside the table.
 uint8_t StationStyleOfRide(uint8_t rideIndex);
 
 // Selects the images of the ride's station style. Flags bit 0: the tall variant

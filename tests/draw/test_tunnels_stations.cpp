@@ -54,9 +54,7 @@ TEST_F(TunnelsTest, FullListDropsFurtherPushes)
 class StationStyleScope {
 public:
     StationStyleScope(uint8_t ride, uint8_t style)
-        : m_pByte(reinterpret_cast<uint8_t*>(&g_ParkState) + kStationRideRecordsOffset +
-                  kStationRideRecordSize * ride + kStationStyleByte),
-          m_saved(*m_pByte)
+        : m_pByte(&g_ParkState.park.rides[ride].stationStyle), m_saved(*m_pByte)
     {
         *m_pByte = style;
     }
