@@ -107,7 +107,8 @@ void ForEachRun(const SpriteElement& e, int r, Fn&& fn)
             const int length = header & kSpriteRunMax;
             const int x = Get16(p + 1);
             p += 3;
-            // Object images are not checked at load; never write past the row.
+            // The loaders check every image; an entry put into the table by
+            // other means still never writes past the row.
             if (x + length > e.width)
                 return;
             if (length > 0)
