@@ -15,7 +15,7 @@ SpriteElement g_aSpriteElements[kSpriteTableSize];
 
 namespace {
 
-constexpr int kLineMax = 4096;   // widest image the masked drawer decodes
+constexpr int kLineMax = 4096;   // widest colour image the masked drawer decodes
 int32_t s_iLastSpriteWidth;
 int32_t s_iLastSpriteHeight;
 
@@ -206,7 +206,7 @@ void SpriteDrawMasked(DrawTarget* pTarget, uint32_t maskImageId, uint32_t colour
         return;
     const SpriteElement* mask = ImageOf(maskImageId);
     const SpriteElement* colour = ImageOf(colourImageId);
-    if (mask == nullptr || colour == nullptr || mask->width > kLineMax || colour->width > kLineMax)
+    if (mask == nullptr || colour == nullptr || colour->width > kLineMax)
         return;
     s_iLastSpriteWidth = mask->width;
     s_iLastSpriteHeight = mask->height;
@@ -224,7 +224,8 @@ void SpriteDrawMasked(DrawTarget* pTarget, uint32_t maskImageId, uint32_t colour
     const int32_t maskTop = y + mask->yOffset;
     const int32_t colourLeft = x + colour->xOffset;
     const int32_t colourTop = y + colour->yOffset;
-    uint8_t maskLine[kLineMax];
+    // The mask's runs are walked as stored; only the colour image's row is
+    // decoded, since it is read at the mask's pixels.
     uint8_t colourLine[kLineMax];
     const int32_t rowFirst = std::max<int32_t>(0, CeilShift(maskTop - t.y, z));
     const int32_t rowEnd = std::min<int32_t>(targetHeight, CeilShift(maskTop + mask->height - t.y, z));
@@ -233,18 +234,19 @@ void SpriteDrawMasked(DrawTarget* pTarget, uint32_t maskImageId, uint32_t colour
         const int cr = screenY - colourTop;
         if (cr < 0 || cr >= colour->height)
             continue;
-        DecodeRow(*mask, screenY - maskTop, maskLine);
         DecodeRow(*colour, cr, colourLine);
         uint8_t* dstRow = t.pBits + static_cast<ptrdiff_t>(py) * stride;
-        const int32_t pxFirst = std::max<int32_t>(0, CeilShift(maskLeft - t.x, z));
-        const int32_t pxEnd = std::min<int32_t>(targetWidth, CeilShift(maskLeft + mask->width - t.x, z));
-        for (int32_t px = pxFirst; px < pxEnd; px++) {
-            const int32_t screenX = t.x + (px << z);
-            const int32_t cc = screenX - colourLeft;
-            if (maskLine[screenX - maskLeft] == 0 || cc < 0 || cc >= colour->width)
-                continue;
-            PutPixel(dstRow + px, colourLine[cc], mode);
-        }
+        ForEachRun(*mask, screenY - maskTop, [&](int runX, int length, const uint8_t* pixels) {
+            const int32_t from = maskLeft + runX - t.x;   // screen offset of the run within the target
+            const int32_t pxFirst = std::max<int32_t>(0, CeilShift(from, z));
+            const int32_t pxEnd = std::min<int32_t>(targetWidth, CeilShift(from + length, z));
+            for (int32_t px = pxFirst; px < pxEnd; px++) {
+                const int32_t cc = t.x + (px << z) - colourLeft;
+                if (pixels[(px << z) - from] == 0 || cc < 0 || cc >= colour->width)
+                    continue;
+                PutPixel(dstRow + px, colourLine[cc], mode);
+            }
+        });
     }
 }
 
