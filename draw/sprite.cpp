@@ -139,6 +139,13 @@ void DrawImage(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_
             const int32_t from = left + x - t.x;   // screen offset of the run within the target
             const int32_t pxFirst = std::max<int32_t>(0, CeilShift(from, z));
             const int32_t pxEnd = std::min<int32_t>(targetWidth, CeilShift(from + length, z));
+            // The common cases get a loop of their own, without the mode's tests per pixel.
+            if (z == 0 && mode.pMap == nullptr) {
+                for (int32_t px = pxFirst; px < pxEnd; px++)
+                    if (pixels[px - from] != 0)
+                        dstRow[px] = pixels[px - from];
+                return;
+            }
             for (int32_t px = pxFirst; px < pxEnd; px++)
                 PutPixel(dstRow + px, pixels[(px << z) - from], mode);
         });
