@@ -214,13 +214,18 @@ void GameViewPresenter::DrawTexture(const PresenterTexture& texture, float u0, f
     if (texture.width <= 0 || texture.height <= 0 || !CoveredRect(x, y, width, height, &left, &top, &right, &bottom))
         return;
     const float rectTop = static_cast<float>(m_iDeviceHeight) - (y + height);
+    // Every row samples the same texture columns.
+    std::vector<int32_t> sourceColumns(static_cast<size_t>(right - left));
+    for (int32_t column = left; column < right; ++column) {
+        const float u = u0 + (u1 - u0) * (column + 0.5f - x) / width;
+        sourceColumns[static_cast<size_t>(column - left)] =
+            std::clamp(static_cast<int32_t>(std::floor(u * texture.width)), 0, texture.width - 1);
+    }
     for (int32_t row = top; row < bottom; ++row) {
         const float v = v0 + (v1 - v0) * (row + 0.5f - rectTop) / height;
         const int32_t sourceY = std::clamp(static_cast<int32_t>(std::floor(v * texture.height)), 0, texture.height - 1);
         for (int32_t column = left; column < right; ++column) {
-            const float u = u0 + (u1 - u0) * (column + 0.5f - x) / width;
-            const int32_t sourceX =
-                std::clamp(static_cast<int32_t>(std::floor(u * texture.width)), 0, texture.width - 1);
+            const int32_t sourceX = sourceColumns[static_cast<size_t>(column - left)];
             std::memcpy(&m_aFrame[(static_cast<size_t>(row) * m_iDeviceWidth + column) * 4],
                         &texture.rgba[(static_cast<size_t>(sourceY) * texture.width + sourceX) * 4], 4);
         }
