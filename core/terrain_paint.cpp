@@ -449,18 +449,11 @@ void PaintEdge(const SurfaceTile& tile, int side, EdgeKind kind, int t1, int t2,
         AddFace(side, kind, group + (t1 > t2 ? kFaceTopSecondLower : kFaceTopSecondHigher), i, false);
 }
 
-void PaintSurfaceEdgeFar(const SurfaceTile& tile, int side)
+// A land side down to the neighbour's land.
+void PaintLandEdge(const SurfaceTile& tile, int side, EdgeKind kind)
 {
     const Neighbour& n = tile.neighbours[side];
-    PaintEdge(tile, side, EdgeKind::Far, OwnCorner(tile, side, 0), OwnCorner(tile, side, 1), n.corners[0],
-              n.corners[1]);
-}
-
-void PaintSurfaceEdgeNear(const SurfaceTile& tile, int side)
-{
-    const Neighbour& n = tile.neighbours[side];
-    PaintEdge(tile, side, EdgeKind::Near, OwnCorner(tile, side, 0), OwnCorner(tile, side, 1), n.corners[0],
-              n.corners[1]);
+    PaintEdge(tile, side, kind, OwnCorner(tile, side, 0), OwnCorner(tile, side, 1), n.corners[0], n.corners[1]);
 }
 
 void PaintWaterEdge(const SurfaceTile& tile, int side, int waterLevel)
@@ -712,10 +705,10 @@ void PaintSurface(const MapElement* element, int, int height)
 
     // 12. Cliff faces: the far sides, then the near sides with their tunnels.
     if ((flags & kViewFlagHideLandEdges) == 0) {
-        PaintSurfaceEdgeFar(tile, kSideC);
-        PaintSurfaceEdgeFar(tile, kSideD);
-        PaintSurfaceEdgeNear(tile, kSideA);
-        PaintSurfaceEdgeNear(tile, kSideB);
+        PaintLandEdge(tile, kSideC, EdgeKind::Far);
+        PaintLandEdge(tile, kSideD, EdgeKind::Far);
+        PaintLandEdge(tile, kSideA, EdgeKind::Near);
+        PaintLandEdge(tile, kSideB, EdgeKind::Near);
     }
 
     // 13. Water.
