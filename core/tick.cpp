@@ -13,7 +13,6 @@
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/date.h"
-#include "core/draw_calls.h"
 #include "core/effects.h"
 #include "core/entity.h"
 #include "core/game_modes.h"
@@ -36,6 +35,10 @@
 #include "core/track_design.h"
 #include "core/vehicles.h"
 #include "core/weather.h"
+#include "draw/paint_session.h"
+#include "draw/palette.h"
+#include "draw/park_map.h"
+#include "draw/tile_paint.h"
 
 // ---- State ------------------------------------------------------------------------
 
