@@ -45,7 +45,6 @@ constexpr int64_t kLoanDailyDivisor = 600;
 constexpr int kInterestShift = 14;
 constexpr int64_t kInterestFactor = 5;
 constexpr int kDaysPerWeek = 7;
-constexpr uint8_t kObjectiveFoodProfit = 11;
 
 bool ParkHasNoMoney()
 {
@@ -54,7 +53,7 @@ bool ParkHasNoMoney()
 
 const RideRecord* RideAt(uint8_t index)
 {
-    if (index >= kRideCapacity || g_ParkState.park.rides[index].type == kRideTypeNull)
+    if (index >= kRideCapacity || !RideExists(g_ParkState.park.rides[index]))
         return nullptr;
     return &g_ParkState.park.rides[index];
 }
@@ -84,7 +83,7 @@ int64_t RideRunningCostTotal()
 {
     int64_t total = 0;
     for (const RideRecord& ride : g_ParkState.park.rides)
-        if (ride.type != kRideTypeNull && ride.status != 0 && ride.upkeep != 0xFFFF)
+        if (RideExists(ride) && ride.status != 0 && ride.upkeep != 0xFFFF)
             total += ride.upkeep;
     return total;
 }
@@ -351,7 +350,7 @@ void FinanceFirstFill(FinanceRecord& r)
     for (int level = 0; level < kResearchFundingLevels; ++level)
         ListModelAddStringId(r.fundingList, static_cast<uint16_t>(kTextResearchFunding + level), nullptr,
                              static_cast<uint32_t>(level));
-    r.objectiveIsFoodProfit = g_ParkState.objectiveType == kObjectiveFoodProfit;
+    r.objectiveIsFoodProfit = g_ParkState.objectiveType == kObjectiveShopProfit;
     r.filled = 1;
 }
 
@@ -519,7 +518,7 @@ void BuildRideTargets(ListModel& list)
     int count = 0;
     for (size_t i = 0; i < kRideCapacity; ++i) {
         const RideRecord& ride = g_ParkState.park.rides[i];
-        if (ride.type != kRideTypeNull && (RideTypeFlagWord(ride.type) & kCampaignRideTypeExcluded) == 0)
+        if (RideExists(ride) && (RideTypeFlagWord(ride.type) & kCampaignRideTypeExcluded) == 0)
             rides[count++] = static_cast<uint8_t>(i);
     }
     while (count > kCampaignRideListLimit) {
@@ -551,7 +550,7 @@ void BuildItemTargets(ListModel& list)
 {
     bool sold[kItemCount] = {};
     for (const RideRecord& ride : g_ParkState.park.rides) {
-        if (ride.type == kRideTypeNull)
+        if (!RideExists(ride))
             continue;
         const uint8_t item = RideObjectSoldItem(ride.objectIndex);
         if (item < kItemCount)

@@ -18,6 +18,7 @@
 #include "core/invalidate.h"
 #include "core/map.h"
 #include "core/news.h"
+#include "core/objectives.h"
 #include "core/random.h"
 #include "core/research.h"
 #include "core/rides.h"
@@ -30,9 +31,8 @@ char g_szScenarioDetails[256];
 
 namespace {
 constexpr uint32_t kParkValuesTicks = 512;
-constexpr uint32_t kRideFlagsNotCounted = 0x480;     // broken down, and bit 10
+constexpr uint32_t kRideFlagsNotCounted = kRideFlagBrokenDown | kRideFlagNotCounted;
 constexpr uint32_t kOldLitterTicks = 7680;
-constexpr uint32_t kNegativeAwards = 0x8A21;         // types 0, 5, 9, 11, 15
 constexpr uint8_t kPersonStateEnteringPark = 13;
 constexpr uint8_t kGuestArrivalTolerance = 5;
 constexpr uint8_t kUniformColoursReset[kUniformColourTypes] = {28, 7, 18};
@@ -52,11 +52,6 @@ constexpr CampaignMark kCampaignMarks[kCampaignCount] = {
     {-1, true},  // 5 ride advertising
 };
 constexpr uint8_t kFavouriteRideStrength = 240;
-
-bool RideExists(const RideRecord& ride)
-{
-    return ride.type != kRideTypeNull;
-}
 
 bool IsEditorMode()
 {
@@ -269,7 +264,7 @@ uint16_t GuestArrivalChanceCalculate()
     for (const AwardSlot& award : g_ParkState.awards) {
         if (award.monthsLeft == 0)
             continue;
-        bool negative = award.type < 16 && (kNegativeAwards >> award.type & 1) != 0;
+        bool negative = award.type < 16 && (kAwardNegativeTypes >> award.type & 1) != 0;
         chance = negative ? chance - chance / 4 : chance + chance / 4;
     }
     return static_cast<uint16_t>(chance);

@@ -535,7 +535,7 @@ void ResearchMarkRidesInPark()
 {
     bool used[256] = {};
     for (const RideRecord& ride : g_ParkState.park.rides)
-        if (ride.type != kRideTypeNull && ride.objectIndex != kRideObjectNone)
+        if (RideExists(ride) && ride.objectIndex != kRideObjectNone)
             used[ride.objectIndex] = true;
     auto typeInUse = [&](int rideType) {
         for (int slot = 0; slot < kObjectSlotCounts[kObjectTypeRide]; ++slot) {

@@ -262,7 +262,7 @@ void TutorialOpenParkHintCheck()
     if (g_bScreenMode != kScreenModePark || (g_uParkFlags & kParkFlagOpen) != 0 || g_ParkState.guestsInPark != 0)
         return;
     for (const RideRecord& ride : g_ParkState.park.rides) {
-        if (ride.type != kRideTypeNull && ride.status == 1) {
+        if (RideExists(ride) && ride.status == 1) {
             TickTrace("HudBridgeShowTutorialHint", kTutorialHintOpenPark);
             HudBridgeShowTutorialHint(g_pHudBridgeHandle, kTutorialHintOpenPark);
             return;
