@@ -94,12 +94,6 @@ ParkMoney ResearchMonthlyCost()
     return level < kResearchFundingLevels ? kResearchMonthlyCosts[level] : 0;
 }
 
-void HistoryPush(ParkMoney (&history)[kFinanceHistoryLength], ParkMoney value)
-{
-    std::memmove(&history[1], &history[0], (kFinanceHistoryLength - 1) * sizeof(ParkMoney));
-    history[0] = value;
-}
-
 ParkMoney MonthTotal(const ParkMoney (&month)[kExpenditureCategories])
 {
     int64_t total = 0;

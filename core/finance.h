@@ -5,6 +5,8 @@
 // the park state block.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/core_util.h"
@@ -95,6 +97,14 @@ constexpr CampaignInfo kCampaignTable[kCampaignCount] = {
 constexpr ParkMoney MoneySaturate(int64_t value)
 {
     return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<ParkMoney>(value);
+}
+
+// Pushes a value in front of a history (newest first); the oldest falls off.
+template <typename T, size_t N>
+void HistoryPush(T (&history)[N], T value)
+{
+    std::copy_backward(history, history + N - 1, history + N);
+    history[0] = value;
 }
 
 // Books an amount (positive spent, negative received) in the category of

@@ -58,14 +58,6 @@ bool IsEditorMode()
     return (g_bScreenMode & kScreenModeEditorMask) != 0;
 }
 
-// Pushes a value in front of a history; the oldest falls off.
-template <typename T, size_t N>
-void HistoryPush(T (&history)[N], T value)
-{
-    std::copy_backward(history, history + N - 1, history + N);
-    history[0] = value;
-}
-
 // ---- Guests arriving ------------------------------------------------------------------
 
 Entity* PlaceGuest()
