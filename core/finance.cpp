@@ -13,11 +13,11 @@
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/date.h"
-#include "core/entity.h"
 #include "core/invalidate.h"
 #include "core/news.h"
 #include "core/objectives.h"
 #include "core/rides.h"
+#include "core/staff.h"
 #include "core/text_format.h"
 
 namespace {
@@ -61,22 +61,6 @@ const RideRecord* RideAt(uint8_t index)
 uint16_t ItemNameId(uint8_t item)
 {
     return static_cast<uint16_t>(item < 32 ? kTextItemName + item : kTextItemNameHigh + (item - 32));
-}
-
-// The wage of every staff member on the person list. The list is walked at
-// most once around the pool, so a damaged link cannot hold the tick.
-int64_t StaffMonthlyWageTotal()
-{
-    int64_t total = 0;
-    uint16_t index = g_ParkState.tail.listHeads[static_cast<size_t>(EntityList::Persons) / 2];
-    for (size_t steps = 0; index < kEntityPoolSize && steps < kEntityPoolSize; ++steps) {
-        const Entity& entity = g_ParkState.entities[index];
-        if (entity.type == static_cast<uint8_t>(EntityType::Person) && entity.personType == 1
-            && entity.person.staffType < kStaffTypeCount)
-            total += kStaffMonthlyWages[entity.person.staffType];
-        index = entity.nextInList;
-    }
-    return total;
 }
 
 int64_t RideRunningCostTotal()
