@@ -223,6 +223,14 @@ void FinanceMonthlyUpdate()
     ScreenRefreshRequest(kRefreshFinance, 0);
 }
 
+int64_t FinanceShopProfitLastMonth()
+{
+    int64_t profit = 0;
+    for (uint8_t category = kExpenditureShopSales; category <= kExpenditureFoodDrinkStock; ++category)
+        profit += g_ParkState.expenditure[1][category];
+    return profit;
+}
+
 void FinanceWeeklyHistoriesUpdate()
 {
     ParkState& s = g_ParkState;
@@ -354,10 +362,7 @@ void FinanceFill(FinanceRecord& r)
     r.cash = g_iParkCash;
     r.parkValue = s.parkValue;
     r.companyValue = s.park.companyValue;
-    int64_t food = 0;
-    for (uint8_t category = kExpenditureShopSales; category <= kExpenditureFoodDrinkStock; ++category)
-        food += s.expenditure[1][category];
-    r.foodShopProfitLastMonth = MoneySaturate(food);
+    r.foodShopProfitLastMonth = MoneySaturate(FinanceShopProfitLastMonth());
     r.cashMinusLoan = MoneySaturate(static_cast<int64_t>(g_iParkCash) - g_iParkLoan);
 
     std::memcpy(r.cashHistory, s.cashHistory, sizeof r.cashHistory);

@@ -120,6 +120,8 @@ void FinanceDailyUpdate();          // the weekly profit estimate
 void FinanceWeeklyInterest();       // the loan's interest
 void CampaignsWeeklyUpdate();       // counts the campaigns down; news when one ends
 void FinanceMonthlyUpdate();        // the expenditure table moves one month older
+// Categories 6-9 (shop and food sales and stock) of the month before, added up.
+int64_t FinanceShopProfitLastMonth();
 // Pushes cash - loan, the week's average profit and the park value into
 // the histories (the park's weekly update calls it).
 void FinanceWeeklyHistoriesUpdate();

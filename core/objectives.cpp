@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/core_util.h"
+#include "core/finance.h"
 #include "core/guests.h"
 #include "core/hud_bridge.h"
 #include "core/invalidate.h"
@@ -105,12 +106,8 @@ bool ObjectiveReached(uint8_t kind)
                }) >= 10;
     case kObjectiveRepayLoan:
         return g_iParkLoan == 0 && g_ParkState.parkValue >= value;
-    case kObjectiveShopProfit: {
-        int64_t profit = 0;
-        for (int category = 6; category <= 9; ++category)
-            profit += g_ParkState.expenditure[1][category];
-        return profit >= value;
-    }
+    case kObjectiveShopProfit:
+        return FinanceShopProfitLastMonth() >= value;
     default: // 9 and 12-255: the five rides of the scenario finished
         for (int i = 0; i < 5; ++i)
             if (!RideExists(rides[i]) || rides[i].status == 0 || !IsRated(rides[i]) || rides[i].excitement < value)
