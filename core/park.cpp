@@ -53,6 +53,15 @@ constexpr CampaignMark kCampaignMarks[kCampaignCount] = {
 };
 constexpr uint8_t kFavouriteRideStrength = 240;
 
+// The text arguments of the park's name: the two words kept beside its id.
+TextFormatArgs ParkNameArgs()
+{
+    TextFormatArgs args = {};
+    TextArgsSetUInt16(args, 0, g_ParkState.tail.parkNameArguments[0]);
+    TextArgsSetUInt16(args, 2, g_ParkState.tail.parkNameArguments[1]);
+    return args;
+}
+
 bool IsEditorMode()
 {
     return (g_bScreenMode & kScreenModeEditorMask) != 0;
@@ -377,15 +386,17 @@ uint32_t ParkEntranceSubject()
 // ---- Settings and command 34 ------------------------------------------------------------------
 
 // A name the table cannot store is a failure: the old name stays and the
-// store's reason (name in use, no room) is left in g_uErrorMessageId.
+// store's reason (name in use, no room) is left in g_uErrorMessageId. The
+// current name is compared in the same 8-bit encoding as the new one: in
+// UTF-8 an unchanged name with a letter outside ASCII would look new and be
+// refused as already in use.
 bool ParkSetName(const char* text)
 {
     if (text == nullptr || strnlen(text, kParkNameLimit) >= static_cast<size_t>(kParkNameLimit))
         return false;
-    TextFormatArgs args = {};
-    std::memcpy(args.bytes, g_ParkState.tail.parkNameArguments, sizeof g_ParkState.tail.parkNameArguments);
+    const TextFormatArgs args = ParkNameArgs();
     char current[64];
-    TextFormatToBuffer(current, sizeof current, g_ParkState.tail.parkName, &args);
+    TextFormat(g_ParkState.tail.parkName, current, sizeof current, &args);
     if (std::strcmp(current, text) == 0)
         return true;
     uint16_t id = UserStringAllocate(text, kUserStringPark);
@@ -471,8 +482,7 @@ void ParkWindowFill(ParkInfoRecord* record)
                        static_cast<uint16_t>(kTextObjectiveFirst + g_ParkState.objectiveType), &args);
     DateGet(&record->day, &record->month, &record->year);
 
-    TextFormatArgs nameArgs = {};
-    std::memcpy(nameArgs.bytes, g_ParkState.tail.parkNameArguments, sizeof g_ParkState.tail.parkNameArguments);
+    const TextFormatArgs nameArgs = ParkNameArgs();
     TextFormatToBuffer(record->parkName, sizeof record->parkName, g_ParkState.tail.parkName, &nameArgs);
     record->parkOpen = (g_uParkFlags & kParkFlagOpen) != 0 ? 1 : 0;
     TextFormatToBuffer(record->openText, sizeof record->openText, record->parkOpen ? kTextParkOpen : kTextParkClosed,
