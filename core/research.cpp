@@ -146,9 +146,8 @@ void SetSceneryInvented(int id, bool on)
 
 void AddResearchNews(uint16_t stringId, uint16_t nameId, int32_t item)
 {
-    std::fill(std::begin(g_aTextArgs.bytes), std::end(g_aTextArgs.bytes), uint8_t{0});
-    g_aTextArgs.bytes[0] = static_cast<uint8_t>(nameId & 0xFF);
-    g_aTextArgs.bytes[1] = static_cast<uint8_t>(nameId >> 8);
+    g_aTextArgs = {};
+    TextArgsSetUInt16(g_aTextArgs, 0, nameId);
     NewsItemAdd(kNewsTypeResearch, stringId, static_cast<uint32_t>(item));
 }
 
