@@ -173,6 +173,10 @@ void FinanceWeeklyInterest()
     FinanceSpend(MoneySaturate(product >> kInterestShift));
 }
 
+namespace {
+// Puts the name of a campaign's target into the text arguments at offset
+// (a ride's name id and its two words, or an item's name id); nothing for
+// campaigns without a target.
 void CampaignTargetNameArgs(int campaign, uint8_t target, size_t offset)
 {
     if (campaign < 0 || campaign >= static_cast<int>(kCampaignCount))
@@ -194,6 +198,7 @@ void CampaignTargetNameArgs(int campaign, uint8_t target, size_t offset)
         break;
     }
 }
+} // namespace
 
 void CampaignsWeeklyUpdate()
 {

@@ -126,11 +126,6 @@ int64_t FinanceShopProfitLastMonth();
 // the histories (the park's weekly update calls it).
 void FinanceWeeklyHistoriesUpdate();
 
-// Puts the name of a campaign's target into the text arguments at offset
-// (a ride's name id and its two words, or an item's name id); nothing for
-// campaigns without a target.
-void CampaignTargetNameArgs(int campaign, uint8_t target, size_t offset);
-
 // ---- Commands ------------------------------------------------------------------------------
 
 // 45: set the loan to a (tenths).
