@@ -14,7 +14,7 @@
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/date.h"
 #include "core/effects.h"
-#include "core/entity.h"
+#include "core/entity_pool.h"
 #include "core/game_modes.h"
 #include "core/guests.h"
 #include "core/hud_bridge.h"
@@ -214,8 +214,7 @@ int32_t SimulationFrameUpdate(float dt)
         g_uDebugTicksPerSecond = 0;
         g_fDebugSecond = 0.0f;
     }
-    SetDebugValue(kDebugPersons,
-                  g_ParkState.tail.listCounts[static_cast<size_t>(EntityList::Persons) / 2]);
+    SetDebugValue(kDebugPersons, EntityListCount(EntityList::Persons));
 
     g_iTicksDue = 0;
     if (g_bGamePaused == 0)
