@@ -78,6 +78,11 @@ ParkMoney ResearchMonthlyCost()
     return level < kResearchFundingLevels ? kResearchMonthlyCosts[level] : 0;
 }
 
+ParkMoney CashMinusLoan()
+{
+    return MoneySaturate(int64_t{g_iParkCash} - g_iParkLoan);
+}
+
 ParkMoney MonthTotal(const ParkMoney (&month)[kExpenditureCategories])
 {
     int64_t total = 0;
@@ -91,13 +96,13 @@ ParkMoney MonthTotal(const ParkMoney (&month)[kExpenditureCategories])
 
 void FinanceSpend(ParkMoney amount)
 {
-    g_iParkCash = MoneySaturate(static_cast<int64_t>(g_iParkCash) - amount);
+    const int64_t change = -int64_t{amount};
+    MoneyAdd(g_iParkCash, change);
     uint8_t category = g_bExpenditureCategory;
     if (category < kExpenditureCategories) {
-        ParkMoney& entry = g_ParkState.expenditure[0][category];
-        entry = MoneySaturate(static_cast<int64_t>(entry) - amount);
+        MoneyAdd(g_ParkState.expenditure[0][category], change);
         if (kCountsTowardDayIncome[category])
-            g_ParkState.dayIncome = MoneySaturate(static_cast<int64_t>(g_ParkState.dayIncome) - amount);
+            MoneyAdd(g_ParkState.dayIncome, change);
     }
     ScreenRefreshRequest(kRefreshFinance, 0);
 }
@@ -158,7 +163,7 @@ void FinanceDailyUpdate()
         weekly += costs / 4;
     }
     s.weeklyProfit = MoneySaturate(weekly);
-    s.profitSum = MoneySaturate(static_cast<int64_t>(s.profitSum) + s.weeklyProfit);
+    MoneyAdd(s.profitSum, s.weeklyProfit);
     if (s.profitDays != UINT16_MAX)
         ++s.profitDays;
     ScreenRefreshRequest(kRefreshFinance, 0);
@@ -239,7 +244,7 @@ int64_t FinanceShopProfitLastMonth()
 void FinanceWeeklyHistoriesUpdate()
 {
     ParkState& s = g_ParkState;
-    HistoryPush(s.cashHistory, MoneySaturate(static_cast<int64_t>(g_iParkCash) - g_iParkLoan));
+    HistoryPush(s.cashHistory, CashMinusLoan());
     HistoryPush(s.profitHistory, s.profitDays > 1 ? s.profitSum / s.profitDays : s.profitSum);
     HistoryPush(s.parkValueHistory, s.parkValue);
     s.profitSum = 0;
@@ -267,9 +272,8 @@ void SetLoan(int32_t, int32_t, GameCommandFlags flags, int32_t loan, int32_t, in
         return;
     }
     if ((flags & kCommandFlagApply) != 0) {
-        const int64_t change = static_cast<int64_t>(loan) - g_iParkLoan;
+        MoneyAdd(g_iParkCash, int64_t{loan} - g_iParkLoan);
         g_iParkLoan = loan;
-        g_iParkCash = MoneySaturate(g_iParkCash + change);
         ScreenRefreshRequest(kRefreshFinance, 0);
     }
     *cost = 0;
@@ -368,7 +372,7 @@ void FinanceFill(FinanceRecord& r)
     r.parkValue = s.parkValue;
     r.companyValue = s.park.companyValue;
     r.foodShopProfitLastMonth = MoneySaturate(FinanceShopProfitLastMonth());
-    r.cashMinusLoan = MoneySaturate(static_cast<int64_t>(g_iParkCash) - g_iParkLoan);
+    r.cashMinusLoan = CashMinusLoan();
 
     std::memcpy(r.cashHistory, s.cashHistory, sizeof r.cashHistory);
     std::memcpy(r.parkValueHistory, s.parkValueHistory, sizeof r.parkValueHistory);

@@ -99,6 +99,12 @@ constexpr ParkMoney MoneySaturate(int64_t value)
     return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<ParkMoney>(value);
 }
 
+// Adds a wide amount to a money value, stopping at the limits.
+inline void MoneyAdd(ParkMoney& value, int64_t amount)
+{
+    value = MoneySaturate(int64_t{value} + amount);
+}
+
 // Pushes a value in front of a history (newest first); the oldest falls off.
 template <typename T, size_t N>
 void HistoryPush(T (&history)[N], T value)
