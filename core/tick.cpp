@@ -135,9 +135,6 @@ uint32_t ClockStep(float dt, int speed)
 
 // ---- One tick -----------------------------------------------------------------------
 
-// Calls a module's update and notes it for the tests' recorder.
-#define TICK_CALL(function, ...) (TickTrace(#function), function(__VA_ARGS__))
-
 void RunTick(bool firstOfFrame)
 {
     ++g_uDebugTicksPerSecond;
@@ -387,5 +384,3 @@ int ViewportRender(DrawTarget* view, int viewIndex, int rotation, uint16_t viewF
     ViewStripsWalk(viewIndex, view->x, view->width, view->zoomShift, rotation & 3, RenderStrip, &walk);
     return 1;
 }
-
-#undef TICK_CALL
