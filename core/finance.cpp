@@ -16,6 +16,7 @@
 #include "core/invalidate.h"
 #include "core/news.h"
 #include "core/objectives.h"
+#include "core/research.h"
 #include "core/rides.h"
 #include "core/staff.h"
 #include "core/text_format.h"
@@ -70,12 +71,6 @@ int64_t RideRunningCostTotal()
         if (RideExists(ride) && ride.status != 0 && ride.upkeep != 0xFFFF)
             total += ride.upkeep;
     return total;
-}
-
-ParkMoney ResearchMonthlyCost()
-{
-    const uint8_t level = g_ParkState.researchFundingLevel;
-    return level < kResearchFundingLevels ? kResearchMonthlyCosts[level] : 0;
 }
 
 ParkMoney CashMinusLoan()

@@ -303,12 +303,17 @@ void ResearchMarkInvented(int32_t item, uint32_t flags)
 
 // ---- The tick and the estimates ----------------------------------------------------------
 
+ParkMoney ResearchMonthlyCost()
+{
+    return kResearchMonthlyCosts[FundingLevel()];
+}
+
 void ResearchWeeklyCost()
 {
     if ((g_uParkFlags & kParkFlagNoMoney) != 0)
         return;
     g_bExpenditureCategory = kExpenditureResearch;
-    FinanceSpend(kResearchMonthlyCosts[FundingLevel()] / 4);
+    FinanceSpend(ResearchMonthlyCost() / 4);
 }
 
 void ResearchUpdate()
