@@ -18,9 +18,6 @@
 #include "core/water.h"
 
 namespace {
-// Calls a module's dated work and notes it for the tests' recorder.
-#define DATE_CALL(function) (TickTrace(#function), function())
-
 constexpr int kBirdSpawnTries = 100;
 
 // Objective kinds tested every day as well as at the month's end.
@@ -31,23 +28,23 @@ bool ObjectiveTestedDaily(uint8_t kind)
 
 void DailyWork()
 {
-    DATE_CALL(FinanceDailyUpdate);
-    DATE_CALL(GuestsDailyUpdate);
-    DATE_CALL(WallClockRead);
-    DATE_CALL(RatingWarningDaily);
+    TICK_CALL(FinanceDailyUpdate);
+    TICK_CALL(GuestsDailyUpdate);
+    TICK_CALL(WallClockRead);
+    TICK_CALL(RatingWarningDaily);
     if (ObjectiveTestedDaily(g_ParkState.objectiveType))
-        DATE_CALL(ObjectiveCheck);
+        TICK_CALL(ObjectiveCheck);
 }
 
 void WeeklyWork()
 {
-    DATE_CALL(StaffWeeklyWages);
-    DATE_CALL(ResearchWeeklyCost);
-    DATE_CALL(FinanceWeeklyInterest);
-    DATE_CALL(CampaignsWeeklyUpdate);
-    DATE_CALL(GuestsWeeklyUpdate);
-    DATE_CALL(RidesWeeklyUpdate);
-    DATE_CALL(RidesWeeklyClear);
+    TICK_CALL(StaffWeeklyWages);
+    TICK_CALL(ResearchWeeklyCost);
+    TICK_CALL(FinanceWeeklyInterest);
+    TICK_CALL(CampaignsWeeklyUpdate);
+    TICK_CALL(GuestsWeeklyUpdate);
+    TICK_CALL(RidesWeeklyUpdate);
+    TICK_CALL(RidesWeeklyClear);
     // Water birds come in the first two months of the year only.
     if ((g_GameDate.monthCounter & 6) == 0 && WaterObjectBirdsVisit()) {
         for (int attempt = 0; attempt < kBirdSpawnTries; ++attempt) {
@@ -56,16 +53,16 @@ void WeeklyWork()
                 break;
         }
     }
-    DATE_CALL(ParkWeeklyUpdate);
-    DATE_CALL(ParkOwnedLandCount);
+    TICK_CALL(ParkWeeklyUpdate);
+    TICK_CALL(ParkOwnedLandCount);
 }
 
 void MonthlyWork()
 {
-    DATE_CALL(FinanceMonthlyUpdate);
-    DATE_CALL(ObjectiveCheck);
-    DATE_CALL(EntryFeeWarningMonthly);
-    DATE_CALL(AwardsMonthly);
+    TICK_CALL(FinanceMonthlyUpdate);
+    TICK_CALL(ObjectiveCheck);
+    TICK_CALL(EntryFeeWarningMonthly);
+    TICK_CALL(AwardsMonthly);
 }
 } // namespace
 
@@ -91,7 +88,7 @@ void DateUpdate()
     if ((progress & 0x3FFF) * 4 + 16 >= 0x10000)
         WeeklyWork();
     if ((progress & 0x7FFF) * 2 + 8 >= 0x10000)
-        DATE_CALL(RidesHalfMonthlyUpdate);
+        TICK_CALL(RidesHalfMonthlyUpdate);
 
     const uint32_t next = progress + kMonthProgressPerTick;
     g_GameDate.monthProgress = static_cast<uint16_t>(next);

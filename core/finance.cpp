@@ -13,11 +13,12 @@
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/date.h"
-#include "core/entity.h"
 #include "core/invalidate.h"
 #include "core/news.h"
 #include "core/objectives.h"
+#include "core/research.h"
 #include "core/rides.h"
+#include "core/staff.h"
 #include "core/text_format.h"
 
 namespace {
@@ -45,7 +46,6 @@ constexpr int64_t kLoanDailyDivisor = 600;
 constexpr int kInterestShift = 14;
 constexpr int64_t kInterestFactor = 5;
 constexpr int kDaysPerWeek = 7;
-constexpr uint8_t kObjectiveFoodProfit = 11;
 
 bool ParkHasNoMoney()
 {
@@ -54,7 +54,7 @@ bool ParkHasNoMoney()
 
 const RideRecord* RideAt(uint8_t index)
 {
-    if (index >= kRideCapacity || g_ParkState.park.rides[index].type == kRideTypeNull)
+    if (index >= kRideCapacity || !RideExists(g_ParkState.park.rides[index]))
         return nullptr;
     return &g_ParkState.park.rides[index];
 }
@@ -64,41 +64,18 @@ uint16_t ItemNameId(uint8_t item)
     return static_cast<uint16_t>(item < 32 ? kTextItemName + item : kTextItemNameHigh + (item - 32));
 }
 
-// The wage of every staff member on the person list. The list is walked at
-// most once around the pool, so a damaged link cannot hold the tick.
-int64_t StaffMonthlyWageTotal()
-{
-    int64_t total = 0;
-    uint16_t index = g_ParkState.tail.listHeads[static_cast<size_t>(EntityList::Persons) / 2];
-    for (size_t steps = 0; index < kEntityPoolSize && steps < kEntityPoolSize; ++steps) {
-        const Entity& entity = g_ParkState.entities[index];
-        if (entity.type == static_cast<uint8_t>(EntityType::Person) && entity.personType == 1
-            && entity.person.staffType < kStaffTypeCount)
-            total += kStaffMonthlyWages[entity.person.staffType];
-        index = entity.nextInList;
-    }
-    return total;
-}
-
 int64_t RideRunningCostTotal()
 {
     int64_t total = 0;
     for (const RideRecord& ride : g_ParkState.park.rides)
-        if (ride.type != kRideTypeNull && ride.status != 0 && ride.upkeep != 0xFFFF)
+        if (RideExists(ride) && ride.status != 0 && ride.upkeep != 0xFFFF)
             total += ride.upkeep;
     return total;
 }
 
-ParkMoney ResearchMonthlyCost()
+ParkMoney CashMinusLoan()
 {
-    const uint8_t level = g_ParkState.researchFundingLevel;
-    return level < kResearchFundingLevels ? kResearchMonthlyCosts[level] : 0;
-}
-
-void HistoryPush(ParkMoney (&history)[kFinanceHistoryLength], ParkMoney value)
-{
-    std::memmove(&history[1], &history[0], (kFinanceHistoryLength - 1) * sizeof(ParkMoney));
-    history[0] = value;
+    return MoneySaturate(int64_t{g_iParkCash} - g_iParkLoan);
 }
 
 ParkMoney MonthTotal(const ParkMoney (&month)[kExpenditureCategories])
@@ -114,13 +91,13 @@ ParkMoney MonthTotal(const ParkMoney (&month)[kExpenditureCategories])
 
 void FinanceSpend(ParkMoney amount)
 {
-    g_iParkCash = MoneySaturate(static_cast<int64_t>(g_iParkCash) - amount);
+    const int64_t change = -int64_t{amount};
+    MoneyAdd(g_iParkCash, change);
     uint8_t category = g_bExpenditureCategory;
     if (category < kExpenditureCategories) {
-        ParkMoney& entry = g_ParkState.expenditure[0][category];
-        entry = MoneySaturate(static_cast<int64_t>(entry) - amount);
+        MoneyAdd(g_ParkState.expenditure[0][category], change);
         if (kCountsTowardDayIncome[category])
-            g_ParkState.dayIncome = MoneySaturate(static_cast<int64_t>(g_ParkState.dayIncome) - amount);
+            MoneyAdd(g_ParkState.dayIncome, change);
     }
     ScreenRefreshRequest(kRefreshFinance, 0);
 }
@@ -181,7 +158,7 @@ void FinanceDailyUpdate()
         weekly += costs / 4;
     }
     s.weeklyProfit = MoneySaturate(weekly);
-    s.profitSum = MoneySaturate(static_cast<int64_t>(s.profitSum) + s.weeklyProfit);
+    MoneyAdd(s.profitSum, s.weeklyProfit);
     if (s.profitDays != UINT16_MAX)
         ++s.profitDays;
     ScreenRefreshRequest(kRefreshFinance, 0);
@@ -196,6 +173,10 @@ void FinanceWeeklyInterest()
     FinanceSpend(MoneySaturate(product >> kInterestShift));
 }
 
+namespace {
+// Puts the name of a campaign's target into the text arguments at offset
+// (a ride's name id and its two words, or an item's name id); nothing for
+// campaigns without a target.
 void CampaignTargetNameArgs(int campaign, uint8_t target, size_t offset)
 {
     if (campaign < 0 || campaign >= static_cast<int>(kCampaignCount))
@@ -217,6 +198,7 @@ void CampaignTargetNameArgs(int campaign, uint8_t target, size_t offset)
         break;
     }
 }
+} // namespace
 
 void CampaignsWeeklyUpdate()
 {
@@ -246,10 +228,18 @@ void FinanceMonthlyUpdate()
     ScreenRefreshRequest(kRefreshFinance, 0);
 }
 
+int64_t FinanceShopProfitLastMonth()
+{
+    int64_t profit = 0;
+    for (uint8_t category = kExpenditureShopSales; category <= kExpenditureFoodDrinkStock; ++category)
+        profit += g_ParkState.expenditure[1][category];
+    return profit;
+}
+
 void FinanceWeeklyHistoriesUpdate()
 {
     ParkState& s = g_ParkState;
-    HistoryPush(s.cashHistory, MoneySaturate(static_cast<int64_t>(g_iParkCash) - g_iParkLoan));
+    HistoryPush(s.cashHistory, CashMinusLoan());
     HistoryPush(s.profitHistory, s.profitDays > 1 ? s.profitSum / s.profitDays : s.profitSum);
     HistoryPush(s.parkValueHistory, s.parkValue);
     s.profitSum = 0;
@@ -277,9 +267,8 @@ void SetLoan(int32_t, int32_t, GameCommandFlags flags, int32_t loan, int32_t, in
         return;
     }
     if ((flags & kCommandFlagApply) != 0) {
-        const int64_t change = static_cast<int64_t>(loan) - g_iParkLoan;
+        MoneyAdd(g_iParkCash, int64_t{loan} - g_iParkLoan);
         g_iParkLoan = loan;
-        g_iParkCash = MoneySaturate(g_iParkCash + change);
         ScreenRefreshRequest(kRefreshFinance, 0);
     }
     *cost = 0;
@@ -351,7 +340,7 @@ void FinanceFirstFill(FinanceRecord& r)
     for (int level = 0; level < kResearchFundingLevels; ++level)
         ListModelAddStringId(r.fundingList, static_cast<uint16_t>(kTextResearchFunding + level), nullptr,
                              static_cast<uint32_t>(level));
-    r.objectiveIsFoodProfit = g_ParkState.objectiveType == kObjectiveFoodProfit;
+    r.objectiveIsFoodProfit = g_ParkState.objectiveType == kObjectiveShopProfit;
     r.filled = 1;
 }
 
@@ -377,11 +366,8 @@ void FinanceFill(FinanceRecord& r)
     r.cash = g_iParkCash;
     r.parkValue = s.parkValue;
     r.companyValue = s.park.companyValue;
-    int64_t food = 0;
-    for (uint8_t category = kExpenditureShopSales; category <= kExpenditureFoodDrinkStock; ++category)
-        food += s.expenditure[1][category];
-    r.foodShopProfitLastMonth = MoneySaturate(food);
-    r.cashMinusLoan = MoneySaturate(static_cast<int64_t>(g_iParkCash) - g_iParkLoan);
+    r.foodShopProfitLastMonth = MoneySaturate(FinanceShopProfitLastMonth());
+    r.cashMinusLoan = CashMinusLoan();
 
     std::memcpy(r.cashHistory, s.cashHistory, sizeof r.cashHistory);
     std::memcpy(r.parkValueHistory, s.parkValueHistory, sizeof r.parkValueHistory);
@@ -519,7 +505,7 @@ void BuildRideTargets(ListModel& list)
     int count = 0;
     for (size_t i = 0; i < kRideCapacity; ++i) {
         const RideRecord& ride = g_ParkState.park.rides[i];
-        if (ride.type != kRideTypeNull && (RideTypeFlagWord(ride.type) & kCampaignRideTypeExcluded) == 0)
+        if (RideExists(ride) && (RideTypeFlagWord(ride.type) & kCampaignRideTypeExcluded) == 0)
             rides[count++] = static_cast<uint8_t>(i);
     }
     while (count > kCampaignRideListLimit) {
@@ -551,7 +537,7 @@ void BuildItemTargets(ListModel& list)
 {
     bool sold[kItemCount] = {};
     for (const RideRecord& ride : g_ParkState.park.rides) {
-        if (ride.type == kRideTypeNull)
+        if (!RideExists(ride))
             continue;
         const uint8_t item = RideObjectSoldItem(ride.objectIndex);
         if (item < kItemCount)

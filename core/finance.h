@@ -5,6 +5,8 @@
 // the park state block.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/core_util.h"
@@ -97,6 +99,20 @@ constexpr ParkMoney MoneySaturate(int64_t value)
     return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<ParkMoney>(value);
 }
 
+// Adds a wide amount to a money value, stopping at the limits.
+inline void MoneyAdd(ParkMoney& value, int64_t amount)
+{
+    value = MoneySaturate(int64_t{value} + amount);
+}
+
+// Pushes a value in front of a history (newest first); the oldest falls off.
+template <typename T, size_t N>
+void HistoryPush(T (&history)[N], T value)
+{
+    std::copy_backward(history, history + N - 1, history + N);
+    history[0] = value;
+}
+
 // Books an amount (positive spent, negative received) in the category of
 // g_bExpenditureCategory.
 void FinanceSpend(ParkMoney amount);
@@ -110,14 +126,11 @@ void FinanceDailyUpdate();          // the weekly profit estimate
 void FinanceWeeklyInterest();       // the loan's interest
 void CampaignsWeeklyUpdate();       // counts the campaigns down; news when one ends
 void FinanceMonthlyUpdate();        // the expenditure table moves one month older
+// Categories 6-9 (shop and food sales and stock) of the month before, added up.
+int64_t FinanceShopProfitLastMonth();
 // Pushes cash - loan, the week's average profit and the park value into
 // the histories (the park's weekly update calls it).
 void FinanceWeeklyHistoriesUpdate();
-
-// Puts the name of a campaign's target into the text arguments at offset
-// (a ride's name id and its two words, or an item's name id); nothing for
-// campaigns without a target.
-void CampaignTargetNameArgs(int campaign, uint8_t target, size_t offset);
 
 // ---- Commands ------------------------------------------------------------------------------
 

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/draw_calls.h"
 #include "core/entity.h"
 #include "core/entity_pool.h"
 #include "core/hud_bridge.h"
 #include "core/lists.h"
 #include "core/tick.h"
 #include "core/tick_trace.h"
+#include "draw/paint_session.h"
 
 ViewState g_aViews[kViewCount];
 int g_iCurrentView = -1;

@@ -107,6 +107,8 @@ void NewsItemAddLevelOpen(const char* text)
 
 // ---- Showing and archiving ---------------------------------------------------------------
 
+namespace {
+// The display time of the front item with this many items behind it.
 uint16_t NewsDisplayTime(int waiting)
 {
     if (waiting == 0)
@@ -117,6 +119,7 @@ uint16_t NewsDisplayTime(int waiting)
         return kNewsDisplayTicksSome;
     return kNewsDisplayTicksMany;
 }
+} // namespace
 
 void NewsUpdate()
 {

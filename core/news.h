@@ -79,6 +79,3 @@ void NewsMessageBuild(const NewsItem& item, NewsMessageRecord* record);
 const NewsMessageRecord& NewsShownMessage();          // the record of the item on display
 const NewsMessageRecord* NewsArchiveListFill();       // the 50 archive slots as records
 int NewsArchiveCount();                               // archive slots in use
-
-// The display time of the front item with this many items behind it.
-uint16_t NewsDisplayTime(int waiting);

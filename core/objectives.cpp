@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/core_util.h"
+#include "core/finance.h"
 #include "core/guests.h"
 #include "core/hud_bridge.h"
 #include "core/invalidate.h"
@@ -22,8 +23,6 @@
 #include "core/tick_trace.h"
 
 namespace {
-constexpr uint32_t kRideFlagAwardsIgnore = 1u << 10;
-constexpr uint32_t kRideFlagFromDesignAward = 0x40000;
 constexpr uint8_t kCategoryCoaster = 2;
 constexpr uint8_t kCategoryGentle = 1;
 constexpr uint8_t kCategoryWater = 4;
@@ -41,11 +40,6 @@ constexpr uint64_t Thoughts(std::initializer_list<int> kinds)
 }
 constexpr uint64_t kThoughtsUntidy = Thoughts({26, 31, 33});
 
-bool RideExists(const RideRecord& ride)
-{
-    return ride.type != kRideTypeNull;
-}
-
 bool IsRated(const RideRecord& ride)
 {
     return ride.excitement != 0xFFFF;
@@ -59,7 +53,7 @@ bool ObjectHasCategory(uint8_t objectSlot, uint8_t category)
 // Open for the awards: status 1 and not left out by ride flag bit 10.
 bool IsOpenForAwards(const RideRecord& ride)
 {
-    return RideExists(ride) && ride.status == 1 && (ride.lifecycleFlags & kRideFlagAwardsIgnore) == 0;
+    return RideExists(ride) && ride.status == 1 && (ride.lifecycleFlags & kRideFlagNotCounted) == 0;
 }
 
 template <typename Test>
@@ -112,12 +106,8 @@ bool ObjectiveReached(uint8_t kind)
                }) >= 10;
     case kObjectiveRepayLoan:
         return g_iParkLoan == 0 && g_ParkState.parkValue >= value;
-    case kObjectiveShopProfit: {
-        int64_t profit = 0;
-        for (int category = 6; category <= 9; ++category)
-            profit += g_ParkState.expenditure[1][category];
-        return profit >= value;
-    }
+    case kObjectiveShopProfit:
+        return FinanceShopProfitLastMonth() >= value;
     default: // 9 and 12-255: the five rides of the scenario finished
         for (int i = 0; i < 5; ++i)
             if (!RideExists(rides[i]) || rides[i].status == 0 || !IsRated(rides[i]) || rides[i].excitement < value)
@@ -198,7 +188,7 @@ void ObjectiveMet()
 
     NewsItemArchiveAll();
     TextArgsSetInt32(g_aTextArgs, 0, status);
-    NewsItemAdd(kNewsTypeLocation, kTextObjectiveMet, ParkEntranceSubject());
+    NewsItemAdd(kNewsTypeLocation, kTextNewsObjectiveMet, ParkEntranceSubject());
     ScreenRefreshRequest(kRefreshPark, 0);
     TickTrace("HudBridgeOpenParkInfo");
     HudBridgeOpenParkInfo(g_pHudBridgeHandle);
@@ -360,7 +350,7 @@ bool AwardPasses(int type)
         return OpenRidesOfCategory(kCategoryWater) >= 6;
     case 13:
         return CountRides([](const RideRecord& r) {
-                   return IsOpenForAwards(r) && RideTypeIsThrill(r.type) && (r.lifecycleFlags & kRideFlagFromDesignAward) == 0 &&
+                   return IsOpenForAwards(r) && RideTypeIsThrill(r.type) && (r.lifecycleFlags & kRideFlagFromDesign) == 0 &&
                           IsRated(r) && r.excitement >= 550;
                }) > 5;
     case 14: {

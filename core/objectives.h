@@ -25,7 +25,6 @@ constexpr int kAwardTypeCount = 17;
 constexpr uint16_t kAwardMonths = 5;
 constexpr uint32_t kAwardNegativeTypes = 0x8A21; // types 0, 5, 9, 11, 15
 
-constexpr uint16_t kTextObjectiveMet = 2788;
 constexpr uint16_t kTextEntryFeeTooHigh = 2813;
 constexpr uint16_t kTextAwardNewsFirst = 2831; // + award type
 constexpr uint16_t kTextRatingWarningFirst = 3075; // 3075-3078 the warnings, 3079 the park closed

@@ -18,6 +18,7 @@
 #include "core/invalidate.h"
 #include "core/map.h"
 #include "core/news.h"
+#include "core/objectives.h"
 #include "core/random.h"
 #include "core/research.h"
 #include "core/rides.h"
@@ -30,9 +31,8 @@ char g_szScenarioDetails[256];
 
 namespace {
 constexpr uint32_t kParkValuesTicks = 512;
-constexpr uint32_t kRideFlagsNotCounted = 0x480;     // broken down, and bit 10
+constexpr uint32_t kRideFlagsNotCounted = kRideFlagBrokenDown | kRideFlagNotCounted;
 constexpr uint32_t kOldLitterTicks = 7680;
-constexpr uint32_t kNegativeAwards = 0x8A21;         // types 0, 5, 9, 11, 15
 constexpr uint8_t kPersonStateEnteringPark = 13;
 constexpr uint8_t kGuestArrivalTolerance = 5;
 constexpr uint8_t kUniformColoursReset[kUniformColourTypes] = {28, 7, 18};
@@ -53,22 +53,18 @@ constexpr CampaignMark kCampaignMarks[kCampaignCount] = {
 };
 constexpr uint8_t kFavouriteRideStrength = 240;
 
-bool RideExists(const RideRecord& ride)
+// The text arguments of the park's name: the two words kept beside its id.
+TextFormatArgs ParkNameArgs()
 {
-    return ride.type != kRideTypeNull;
+    TextFormatArgs args = {};
+    TextArgsSetUInt16(args, 0, g_ParkState.tail.parkNameArguments[0]);
+    TextArgsSetUInt16(args, 2, g_ParkState.tail.parkNameArguments[1]);
+    return args;
 }
 
 bool IsEditorMode()
 {
     return (g_bScreenMode & kScreenModeEditorMask) != 0;
-}
-
-// Pushes a value in front of a history; the oldest falls off.
-template <typename T, size_t N>
-void HistoryPush(T (&history)[N], T value)
-{
-    std::copy_backward(history, history + N - 1, history + N);
-    history[0] = value;
 }
 
 // ---- Guests arriving ------------------------------------------------------------------
@@ -269,7 +265,7 @@ uint16_t GuestArrivalChanceCalculate()
     for (const AwardSlot& award : g_ParkState.awards) {
         if (award.monthsLeft == 0)
             continue;
-        bool negative = award.type < 16 && (kNegativeAwards >> award.type & 1) != 0;
+        bool negative = award.type < 16 && (kAwardNegativeTypes >> award.type & 1) != 0;
         chance = negative ? chance - chance / 4 : chance + chance / 4;
     }
     return static_cast<uint16_t>(chance);
@@ -390,15 +386,17 @@ uint32_t ParkEntranceSubject()
 // ---- Settings and command 34 ------------------------------------------------------------------
 
 // A name the table cannot store is a failure: the old name stays and the
-// store's reason (name in use, no room) is left in g_uErrorMessageId.
+// store's reason (name in use, no room) is left in g_uErrorMessageId. The
+// current name is compared in the same 8-bit encoding as the new one: in
+// UTF-8 an unchanged name with a letter outside ASCII would look new and be
+// refused as already in use.
 bool ParkSetName(const char* text)
 {
     if (text == nullptr || strnlen(text, kParkNameLimit) >= static_cast<size_t>(kParkNameLimit))
         return false;
-    TextFormatArgs args = {};
-    std::memcpy(args.bytes, g_ParkState.tail.parkNameArguments, sizeof g_ParkState.tail.parkNameArguments);
+    const TextFormatArgs args = ParkNameArgs();
     char current[64];
-    TextFormatToBuffer(current, sizeof current, g_ParkState.tail.parkName, &args);
+    TextFormat(g_ParkState.tail.parkName, current, sizeof current, &args);
     if (std::strcmp(current, text) == 0)
         return true;
     uint16_t id = UserStringAllocate(text, kUserStringPark);
@@ -484,8 +482,7 @@ void ParkWindowFill(ParkInfoRecord* record)
                        static_cast<uint16_t>(kTextObjectiveFirst + g_ParkState.objectiveType), &args);
     DateGet(&record->day, &record->month, &record->year);
 
-    TextFormatArgs nameArgs = {};
-    std::memcpy(nameArgs.bytes, g_ParkState.tail.parkNameArguments, sizeof g_ParkState.tail.parkNameArguments);
+    const TextFormatArgs nameArgs = ParkNameArgs();
     TextFormatToBuffer(record->parkName, sizeof record->parkName, g_ParkState.tail.parkName, &nameArgs);
     record->parkOpen = (g_uParkFlags & kParkFlagOpen) != 0 ? 1 : 0;
     TextFormatToBuffer(record->openText, sizeof record->openText, record->parkOpen ? kTextParkOpen : kTextParkClosed,

@@ -146,9 +146,8 @@ void SetSceneryInvented(int id, bool on)
 
 void AddResearchNews(uint16_t stringId, uint16_t nameId, int32_t item)
 {
-    std::fill(std::begin(g_aTextArgs.bytes), std::end(g_aTextArgs.bytes), uint8_t{0});
-    g_aTextArgs.bytes[0] = static_cast<uint8_t>(nameId & 0xFF);
-    g_aTextArgs.bytes[1] = static_cast<uint8_t>(nameId >> 8);
+    g_aTextArgs = {};
+    TextArgsSetUInt16(g_aTextArgs, 0, nameId);
     NewsItemAdd(kNewsTypeResearch, stringId, static_cast<uint32_t>(item));
 }
 
@@ -304,12 +303,17 @@ void ResearchMarkInvented(int32_t item, uint32_t flags)
 
 // ---- The tick and the estimates ----------------------------------------------------------
 
+ParkMoney ResearchMonthlyCost()
+{
+    return kResearchMonthlyCosts[FundingLevel()];
+}
+
 void ResearchWeeklyCost()
 {
     if ((g_uParkFlags & kParkFlagNoMoney) != 0)
         return;
     g_bExpenditureCategory = kExpenditureResearch;
-    FinanceSpend(kResearchMonthlyCosts[FundingLevel()] / 4);
+    FinanceSpend(ResearchMonthlyCost() / 4);
 }
 
 void ResearchUpdate()
@@ -535,7 +539,7 @@ void ResearchMarkRidesInPark()
 {
     bool used[256] = {};
     for (const RideRecord& ride : g_ParkState.park.rides)
-        if (ride.type != kRideTypeNull && ride.objectIndex != kRideObjectNone)
+        if (RideExists(ride) && ride.objectIndex != kRideObjectNone)
             used[ride.objectIndex] = true;
     auto typeInUse = [&](int rideType) {
         for (int slot = 0; slot < kObjectSlotCounts[kObjectTypeRide]; ++slot) {

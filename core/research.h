@@ -37,6 +37,7 @@ constexpr uint16_t kTextResearchNewScenery = 2250; // "New scenery available: ..
 void ResearchReset(uint32_t flags);
 // Flags bit 0: a scenery group's member objects are loaded first.
 void ResearchMarkInvented(int32_t item, uint32_t flags);
+ParkMoney ResearchMonthlyCost(); // of the funding level; a level out of range costs nothing
 void ResearchWeeklyCost(); // a quarter of the funding level's monthly cost, every game week
 void ResearchUpdate();     // once per unpaused simulation tick; nothing in the editor modes
 void ResearchChooseNext();

@@ -31,6 +31,7 @@ constexpr uint32_t kRideFlagHasVehicles = 1u << 0;
 constexpr uint32_t kRideFlagTested = 1u << 1;
 constexpr uint32_t kRideFlagTestResults = 1u << 2;
 constexpr uint32_t kRideFlagBrokenDown = 1u << 7;
+constexpr uint32_t kRideFlagNotCounted = 1u << 10; // left out of the guest arrival counts and the awards
 constexpr uint32_t kRideFlagPrebuilt = 1u << 15;
 constexpr uint32_t kRideFlagFromDesign = 1u << 18;
 
@@ -176,6 +177,11 @@ static_assert(offsetof(RideRecord, trackColourAdditional) == 448);
 static_assert(offsetof(RideRecord, trackColourSupports) == 452);
 static_assert(offsetof(RideRecord, stationStyle) == 457);
 static_assert(offsetof(RideRecord, lifecycleFlags) == 464);
+
+inline bool RideExists(const RideRecord& ride)
+{
+    return ride.type != kRideTypeNull;
+}
 
 constexpr size_t kRideMeasurementCount = 8;
 constexpr size_t kRideMeasurementSamples = 4800;

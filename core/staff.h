@@ -6,6 +6,8 @@
 // Unless the park runs without money, books a quarter of each staff
 // member's monthly wage in expenditure category 10; weekly from the date.
 void StaffWeeklyWages();
+// The monthly wages of every staff member, added up (the weekly profit estimate).
+int64_t StaffMonthlyWageTotal();
 
 // Clears the per-staff patrol flags, the per-type bytes to 1 and rebuilds the per-type patrol maps.
 void StaffResetAll();

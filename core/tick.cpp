@@ -13,9 +13,8 @@
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/date.h"
-#include "core/draw_calls.h"
 #include "core/effects.h"
-#include "core/entity.h"
+#include "core/entity_pool.h"
 #include "core/game_modes.h"
 #include "core/guests.h"
 #include "core/hud_bridge.h"
@@ -36,6 +35,10 @@
 #include "core/track_design.h"
 #include "core/vehicles.h"
 #include "core/weather.h"
+#include "draw/paint_session.h"
+#include "draw/palette.h"
+#include "draw/park_map.h"
+#include "draw/tile_paint.h"
 
 // ---- State ------------------------------------------------------------------------
 
@@ -132,9 +135,6 @@ uint32_t ClockStep(float dt, int speed)
 
 // ---- One tick -----------------------------------------------------------------------
 
-// Calls a module's update and notes it for the tests' recorder.
-#define TICK_CALL(function, ...) (TickTrace(#function), function(__VA_ARGS__))
-
 void RunTick(bool firstOfFrame)
 {
     ++g_uDebugTicksPerSecond;
@@ -211,8 +211,7 @@ int32_t SimulationFrameUpdate(float dt)
         g_uDebugTicksPerSecond = 0;
         g_fDebugSecond = 0.0f;
     }
-    SetDebugValue(kDebugPersons,
-                  g_ParkState.tail.listCounts[static_cast<size_t>(EntityList::Persons) / 2]);
+    SetDebugValue(kDebugPersons, EntityListCount(EntityList::Persons));
 
     g_iTicksDue = 0;
     if (g_bGamePaused == 0)
@@ -259,7 +258,7 @@ void TutorialOpenParkHintCheck()
     if (g_bScreenMode != kScreenModePark || (g_uParkFlags & kParkFlagOpen) != 0 || g_ParkState.guestsInPark != 0)
         return;
     for (const RideRecord& ride : g_ParkState.park.rides) {
-        if (ride.type != kRideTypeNull && ride.status == 1) {
+        if (RideExists(ride) && ride.status == 1) {
             TickTrace("HudBridgeShowTutorialHint", kTutorialHintOpenPark);
             HudBridgeShowTutorialHint(g_pHudBridgeHandle, kTutorialHintOpenPark);
             return;
@@ -385,5 +384,3 @@ int ViewportRender(DrawTarget* view, int viewIndex, int rotation, uint16_t viewF
     ViewStripsWalk(viewIndex, view->x, view->width, view->zoomShift, rotation & 3, RenderStrip, &walk);
     return 1;
 }
-
-#undef TICK_CALL

@@ -17,3 +17,6 @@ inline void TickTrace(const char* call, int a = 0, int b = 0)
     if (g_TickTrace.sink != nullptr)
         g_TickTrace.sink(call, a, b, g_TickTrace.user);
 }
+
+// Calls a module's update and notes it by name for the recorder.
+#define TICK_CALL(function, ...) (TickTrace(#function), function(__VA_ARGS__))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <set>
 
 #include "core/finance.h"
@@ -11,6 +12,7 @@
 #include "core/news.h"
 #include "core/objectives.h"
 #include "core/park_state.h"
+#include "core/staff.h"
 #include "core/text_format.h"
 #include "tests/core/tick_recorder.h"
 #include "tests/engine/log_capture.h"
@@ -58,6 +60,22 @@ protected:
         ride.upkeep = upkeep;
         ride.value = 0;
         return ride;
+    }
+
+    // Persons 1, 2, ... on the person list in this order: a staff type, or -1 for a guest.
+    static void PutOnPersonList(std::initializer_list<int> persons)
+    {
+        Entity* e = g_ParkState.entities;
+        g_ParkState.tail.listHeads[static_cast<size_t>(EntityList::Persons) / 2] = 1;
+        uint16_t index = 1;
+        for (int person : persons) {
+            e[index].type = static_cast<uint8_t>(EntityType::Person);
+            e[index].personType = person < 0 ? 0 : 1;
+            e[index].person.staffType = static_cast<uint8_t>(person < 0 ? 0 : person);
+            e[index].nextInList = static_cast<uint16_t>(index + 1);
+            ++index;
+        }
+        e[index - 1].nextInList = kEntityIndexNull;
     }
 
     static uint16_t ArgWord(size_t offset)
@@ -155,19 +173,7 @@ TEST_F(Finance, ResetGivesTheNewScenarioValues)
 TEST_F(Finance, DailyEstimateOfTheWeeklyProfit)
 {
     // Two staff (handyman 500, mechanic 800) with a guest between them.
-    Entity* e = g_ParkState.entities;
-    g_ParkState.tail.listHeads[static_cast<size_t>(EntityList::Persons) / 2] = 1;
-    e[1].type = static_cast<uint8_t>(EntityType::Person);
-    e[1].personType = 1;
-    e[1].person.staffType = 0;
-    e[1].nextInList = 2;
-    e[2].type = static_cast<uint8_t>(EntityType::Person);
-    e[2].personType = 0;
-    e[2].nextInList = 3;
-    e[3].type = static_cast<uint8_t>(EntityType::Person);
-    e[3].personType = 1;
-    e[3].person.staffType = 1;
-    e[3].nextInList = kEntityIndexNull;
+    PutOnPersonList({0, -1, 1});
     AddRide(0, 2, 1, 100);    // open, running cost 100
     AddRide(1, 2, 0, 300);    // closed: no cost
     AddRide(2, 2, 1, 0xFFFF); // no running cost
@@ -187,6 +193,21 @@ TEST_F(Finance, DailyEstimateOfTheWeeklyProfit)
     EXPECT_EQ(g_ParkState.weeklyProfit, 7000);
     EXPECT_EQ(g_ParkState.profitSum, 13084);
     EXPECT_EQ(g_ParkState.profitDays, 2);
+}
+
+TEST_F(Finance, WeeklyWagesBookAQuarterOfEachStaffMembersWage)
+{
+    // Two entertainers (550 a month each) and a guest: 137 + 137.
+    PutOnPersonList({3, -1, 3});
+    g_bExpenditureCategory = kExpenditureLandscaping;
+    StaffWeeklyWages();
+    EXPECT_EQ(g_iParkCash, kFinanceInitialCash - 274);
+    EXPECT_EQ(g_ParkState.expenditure[0][kExpenditureStaffWages], -274);
+    EXPECT_EQ(g_ParkState.dayIncome, 0); // wages are estimated apart
+
+    g_uParkFlags = kParkFlagNoMoney;
+    StaffWeeklyWages();
+    EXPECT_EQ(g_iParkCash, kFinanceInitialCash - 274);
 }
 
 TEST_F(Finance, DailyEstimateSaturates)

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <vector>
 
-#include "core/draw_calls.h"
 #include "core/entity.h"
 #include "core/invalidate.h"
 #include "core/tick.h"
+#include "draw/paint_session.h"
 #include "tests/core/tick_recorder.h"
 
 namespace {

@@ -301,7 +301,7 @@ TEST_F(Objectives, MetObjectiveRecordsTheBestCompanyValueOnly)
     std::vector<RecordedCall> news = Calls("NewsItemAdd");
     ASSERT_EQ(news.size(), 1u);
     EXPECT_EQ(news[0].a, kNewsTypeLocation);
-    EXPECT_EQ(news[0].b, kTextObjectiveMet);
+    EXPECT_EQ(news[0].b, kTextNewsObjectiveMet);
     EXPECT_EQ(Arg32(news[0].args, 0), 5000);
     EXPECT_EQ(Calls("HudBridgeOpenParkInfo").size(), 1u);
 

@@ -410,6 +410,21 @@ TEST_F(Park, ARenameThatCannotBeStoredFails)
     }
 }
 
+TEST_F(Park, RenamingToTheSameNameKeepsIt)
+{
+    // The current name is compared in the game's own encoding, so a name
+    // with a letter outside ASCII is recognised as unchanged too.
+    for (const char* name : {"River Park", "Caf\xC3\xA9 Park"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(ParkWindowSetText(1, name));
+        const uint16_t id = g_ParkState.tail.parkName;
+        g_uErrorMessageId = kTextIdNone;
+        EXPECT_TRUE(ParkWindowSetText(1, name));
+        EXPECT_EQ(g_ParkState.tail.parkName, id);
+        EXPECT_EQ(g_uErrorMessageId, kTextIdNone);
+    }
+}
+
 TEST_F(Park, WindowTextValueAndToggle)
 {
     g_uErrorMessageId = kTextIdNone;
