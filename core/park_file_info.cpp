@@ -54,15 +54,6 @@ bool IsSanitiseKept(unsigned char c)
            || c == '\'' || c == '(' || c == ')' || c == '-' || c == '_';
 }
 
-// Opens a park file for reading; the shipped ".sea" files unscramble as they are read.
-CoreFileStream* OpenParkFile(const char* name, int folder)
-{
-    CoreFileStream* stream = FileOpenRead(g_pCoreFileSystem, name, folder, 1);
-    if (stream != nullptr && folder == CoreFolderGameData && EndsWithNoCase(name, "sea"))
-        FileSetScrambled(g_pCoreFileSystem, stream);
-    return stream;
-}
-
 // A footer block's first byte, or -1 when the offset leads outside the file's body.
 int32_t BlockPosition(int32_t size, int32_t offset)
 {
@@ -113,6 +104,19 @@ void ParkFileSetEditorName(const char* name) { CopyName(s_szEditorName, name, si
 
 // ---- 2. Reading a file's information -----------------------------------------------------------
 
+CoreFileStream* ParkFileOpenRead(const char* name, int folder)
+{
+    CoreFileSystem* fs = g_pCoreFileSystem;
+    CoreFileStream* stream = FileOpenRead(fs, name, folder, 1);
+    if (stream == nullptr)
+        return nullptr;
+    if (folder == CoreFolderGameData && EndsWithNoCase(name, "sea") && FileSetScrambled(fs, stream) == 0) {
+        FileClose(fs, stream);
+        return nullptr;
+    }
+    return stream;
+}
+
 namespace {
 // summaryKey, when given, receives the summary's copy of the scenario key (256 bytes).
 int ReadInfo(const char* name, int folder, ParkFileInfo* info, uint8_t* completed, uint8_t* failed, int scenarioFile,
@@ -125,7 +129,7 @@ int ReadInfo(const char* name, int folder, ParkFileInfo* info, uint8_t* complete
         *completed = 0;
     if (failed != nullptr)
         *failed = 0;
-    CoreFileStream* stream = OpenParkFile(name, folder);
+    CoreFileStream* stream = ParkFileOpenRead(name, folder);
     if (stream == nullptr)
         return 0;
     CoreFileSystem* fs = g_pCoreFileSystem;
@@ -202,7 +206,7 @@ int ParkFileLoadPreview(const char* name, int folder, const ParkFileInfo* info)
 {
     if (info == nullptr || info->hasPreview == 0)
         return 0;
-    CoreFileStream* stream = OpenParkFile(name, folder);
+    CoreFileStream* stream = ParkFileOpenRead(name, folder);
     if (stream == nullptr)
         return 0;
     CoreFileSystem* fs = g_pCoreFileSystem;
@@ -216,7 +220,7 @@ int ParkFileLoadPreview(const char* name, int folder, const ParkFileInfo* info)
 int ParkFileReadScenarioKey(const char* name, int folder, char key[256])
 {
     CoreFileSystem* fs = g_pCoreFileSystem;
-    CoreFileStream* stream = OpenParkFile(name, folder);
+    CoreFileStream* stream = ParkFileOpenRead(name, folder);
     if (stream == nullptr)
         return 0;
     uint8_t* rest = nullptr;

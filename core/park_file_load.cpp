@@ -898,15 +898,13 @@ int LoadBegin(ParkFileJob job, const char* name, int folder)
     if (ParkFileIsBusy() || fs == nullptr || name == nullptr || g_pMemoryManager == nullptr)
         return 0;
     FileSystemBusyEnter(fs);
-    CoreFileStream* stream = FileOpenRead(fs, name, folder, 1);
+    CoreFileStream* stream = ParkFileOpenRead(name, folder);
     if (stream == nullptr || FileLoadToMemory(fs, stream) == 0) {
         DebugLog("ParkFile: cannot read %s", name);
         FileClose(fs, stream);
         FileSystemBusyLeave(fs);
         return 0;
     }
-    if (folder == CoreFolderGameData && EndsWith(name, "sea"))
-        FileSetScrambled(fs, stream);
     ParkState* staging = static_cast<ParkState*>(g_pMemoryManager->Alloc(static_cast<int32_t>(sizeof(ParkState))));
     if (staging == nullptr) {
         DebugLog("ParkFile: no memory to read %s", name);

@@ -235,22 +235,6 @@ void CopyText(char* target, size_t capacity, const char* text)
     std::snprintf(target, capacity, "%s", text != nullptr ? text : "");
 }
 
-bool EndsWithNoCase(const char* name, const char* ending)
-{
-    const size_t length = std::strlen(name);
-    const size_t endLength = std::strlen(ending);
-    if (length < endLength)
-        return false;
-    for (size_t i = 0; i < endLength; ++i) {
-        char c = name[length - endLength + i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != ending[i])
-            return false;
-    }
-    return true;
-}
-
 // One chunk of exactly `size` bytes: a chunk that holds more is not the block.
 bool ReadExact(CoreFileStream* stream, void* out, uint32_t size)
 {
@@ -259,20 +243,6 @@ bool ReadExact(CoreFileStream* stream, void* out, uint32_t size)
         return false;
     std::memcpy(out, buffer, size);
     return true;
-}
-
-// Opens a park file for reading, unscrambling a ".sea" of the game data folder.
-CoreFileStream* OpenParkFile(const char* name, int folder)
-{
-    CoreFileSystem* fs = g_pCoreFileSystem;
-    CoreFileStream* stream = FileOpenRead(fs, name, folder, 1);
-    if (stream == nullptr)
-        return nullptr;
-    if (folder == CoreFolderGameData && EndsWithNoCase(name, "sea") && FileSetScrambled(fs, stream) == 0) {
-        FileClose(fs, stream);
-        return nullptr;
-    }
-    return stream;
 }
 
 // The header's kind, or -1 when the first chunk is no park file header.
@@ -305,7 +275,7 @@ void ReadScenarioTextObject(ScenarioInfo* info)
 
 bool ReadInfoInto(const char* name, int folder, ScenarioInfo* info)
 {
-    CoreFileStream* stream = OpenParkFile(name, folder);
+    CoreFileStream* stream = ParkFileOpenRead(name, folder);
     if (stream == nullptr)
         return false;
     ChunkStateGuard guard;
