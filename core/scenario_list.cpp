@@ -21,6 +21,7 @@
 #include "core/objects.h"
 #include "core/park_chunks.h"
 #include "core/park_file_info.h"
+#include "core/park_file_load.h"
 #include "core/park_file_save.h"
 #include "core/scenario_records.h"
 #include "core/text.h"
@@ -217,39 +218,16 @@ ScenarioListEntry* s_apAlphaLists[kScenarioAlphaListCount];
 char s_szEditorName2[64];
 char s_szSanitisedName[64];
 
-// The chunk layer's shared state belongs to whatever park file work is under
-// way; the scan keeps it as it found it.
-class ChunkStateGuard {
-public:
-    ChunkStateGuard() : m_Saved(g_ParkChunk) {}
-    ~ChunkStateGuard() { g_ParkChunk = m_Saved; }
-    ChunkStateGuard(const ChunkStateGuard&) = delete;
-    ChunkStateGuard& operator=(const ChunkStateGuard&) = delete;
-
-private:
-    ParkChunkState m_Saved;
-};
-
 void CopyText(char* target, size_t capacity, const char* text)
 {
     std::snprintf(target, capacity, "%s", text != nullptr ? text : "");
-}
-
-// One chunk of exactly `size` bytes: a chunk that holds more is not the block.
-bool ReadExact(CoreFileStream* stream, void* out, uint32_t size)
-{
-    uint8_t buffer[sizeof(ScenarioInfo) + 1];
-    if (size >= sizeof buffer || ParkChunkRead(stream, buffer, size + 1) != size)
-        return false;
-    std::memcpy(out, buffer, size);
-    return true;
 }
 
 // The header's kind, or -1 when the first chunk is no park file header.
 int ReadHeaderKind(CoreFileStream* stream)
 {
     ParkFileHeader header;
-    if (!ReadExact(stream, &header, sizeof header))
+    if (!ParkFileReadChunkExact(stream, &header, sizeof header, sizeof header))
         return -1;
     return header.kind;
 }
@@ -278,8 +256,9 @@ bool ReadInfoInto(const char* name, int folder, ScenarioInfo* info)
     CoreFileStream* stream = ParkFileOpenRead(name, folder);
     if (stream == nullptr)
         return false;
-    ChunkStateGuard guard;
-    const bool ok = ReadHeaderKind(stream) == kParkFileKindScenario && ReadExact(stream, info, sizeof *info);
+    ParkChunkStateGuard guard;
+    const bool ok = ReadHeaderKind(stream) == kParkFileKindScenario
+                    && ParkFileReadChunkExact(stream, info, sizeof *info, sizeof *info);
     FileClose(g_pCoreFileSystem, stream);
     if (!ok)
         return false;
@@ -527,7 +506,7 @@ int ClassifyParkFile(const char* name, bool scenario)
     CoreFileStream* stream = FileOpenRead(fs, name, CoreFolderDocuments, 1);
     if (stream == nullptr)
         return -1;
-    ChunkStateGuard guard;
+    ParkChunkStateGuard guard;
     FileLoadToMemory(fs, stream);
     int type = -1;
     if (ParkFileVerifyChecksum(stream) != 0) {
@@ -536,7 +515,7 @@ int ClassifyParkFile(const char* name, bool scenario)
             type = 2;
         } else if (scenario && kind == kParkFileKindScenario) {
             ScenarioInfo info;
-            if (ReadExact(stream, &info, sizeof info))
+            if (ParkFileReadChunkExact(stream, &info, sizeof info, sizeof info))
                 type = info.editorMarker != kEditorMarkerFinished ? 1 : 0;
         }
     }

@@ -17,6 +17,7 @@
 #include "core/file_system.h"
 #include "core/hud_bridge.h"
 #include "core/park_chunks.h"
+#include "core/park_file_load.h"
 #include "core/random.h"
 #include "core/scenario_list.h"
 
@@ -106,38 +107,13 @@ void RankAll()
 
 // ---- Reading and writing the file --------------------------------------------------------
 
-// The chunk layer's shared state belongs to whatever park file work is under
-// way; records work keeps it as it found it.
-class ChunkStateGuard {
-public:
-    ChunkStateGuard() : m_Saved(g_ParkChunk) {}
-    ~ChunkStateGuard() { g_ParkChunk = m_Saved; }
-    ChunkStateGuard(const ChunkStateGuard&) = delete;
-    ChunkStateGuard& operator=(const ChunkStateGuard&) = delete;
-
-private:
-    ParkChunkState m_Saved;
-};
-
-// One chunk of exactly `size` bytes: a chunk that holds more is damage, not a record.
-bool ReadExact(CoreFileStream* stream, void* out, uint32_t size)
-{
-    uint8_t buffer[sizeof(ScenarioRecord) + 1];
-    if (size >= sizeof buffer)
-        return false;
-    if (ParkChunkRead(stream, buffer, size + 1) != size)
-        return false;
-    std::memcpy(out, buffer, size);
-    return true;
-}
-
 bool WriteFile(const char* name, const ScenarioRecordsHeader& header, const std::vector<ScenarioRecord>& records)
 {
     CoreFileSystem* fs = g_pCoreFileSystem;
     CoreFileStream* stream = FileOpenWrite(fs, kRecordsTempName, CoreFolderDocuments, 1);
     if (stream == nullptr)
         return false;
-    ChunkStateGuard guard;
+    ParkChunkStateGuard guard;
     g_ParkChunk.stream = stream;
     g_ParkChunk.encoding = ParkChunkKeyedByPosition;
     g_ParkChunk.sum = 0;
@@ -252,10 +228,10 @@ int ScenarioRecordsRead(const char* name, int folder, ScenarioRecordsHeader* hea
             list->clear();
         return 0;
     }
-    ChunkStateGuard guard;
+    ParkChunkStateGuard guard;
     FileLoadToMemory(fs, stream);
     const int32_t size = FileGetSize(fs, stream);
-    if (!ReadExact(stream, &read, sizeof read)) {
+    if (!ParkFileReadChunkExact(stream, &read, sizeof read, sizeof read)) {
         DebugLog("ScenarioRecords: %s has no readable header", name);
         read = {0, 0, {}};
     } else if (read.version == kScenarioRecordsVersion || read.version == kScenarioRecordsVersionOld) {
@@ -266,7 +242,7 @@ int ScenarioRecordsRead(const char* name, int folder, ScenarioRecordsHeader* hea
         int dropped = 0;
         for (int32_t i = 0; i < count; ++i) {
             ScenarioRecord record;
-            if (!ReadExact(stream, &record, sizeof record))
+            if (!ParkFileReadChunkExact(stream, &record, sizeof record, sizeof record))
                 break;
             if (read.version == kScenarioRecordsVersion && record.checkValue != ScenarioRecordCheckValue(record)) {
                 ++dropped;
