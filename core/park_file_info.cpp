@@ -54,11 +54,15 @@ bool IsSanitiseKept(unsigned char c)
            || c == '\'' || c == '(' || c == ')' || c == '-' || c == '_';
 }
 
-// A footer block's first byte, or -1 when the offset leads outside the file's body.
-int32_t BlockPosition(int32_t size, int32_t offset)
+// Reads the footer block whose offset (from the end of a file of `size`
+// bytes) the footer gives; false when the offset leads outside the file's
+// body or the chunk there is not exactly the block.
+bool ReadFooterBlock(CoreFileStream* stream, int32_t size, int32_t offset, void* block, uint32_t length)
 {
-    int64_t position = int64_t{size} + offset;
-    return position >= 0 && position < int64_t{size} - kParkFileFooterSize ? static_cast<int32_t>(position) : -1;
+    const int64_t position = int64_t{size} + offset;
+    return position >= 0 && position < int64_t{size} - kParkFileFooterSize
+           && FileSeek(g_pCoreFileSystem, stream, static_cast<int32_t>(position)) == 0
+           && ParkFileReadChunkExact(stream, block, length, length);
 }
 
 } // namespace
@@ -147,9 +151,8 @@ int ReadInfo(const char* name, int folder, ParkFileInfo* info, uint8_t* complete
         return 1;
     }
 
-    int32_t position = BlockPosition(size, footer.previewOffset);
-    if ((header.flags & kParkFileFlagPreview) != 0 && position >= 0 && FileSeek(fs, stream, position) == 0
-        && ParkFileReadChunkExact(stream, &g_ParkFilePreview, sizeof g_ParkFilePreview, sizeof g_ParkFilePreview)) {
+    if ((header.flags & kParkFileFlagPreview) != 0
+        && ReadFooterBlock(stream, size, footer.previewOffset, &g_ParkFilePreview, sizeof g_ParkFilePreview)) {
         info->hasPreview = 1;
         info->previewWidth = g_ParkFilePreview.width;
         info->previewHeight = g_ParkFilePreview.height;
@@ -157,9 +160,8 @@ int ReadInfo(const char* name, int folder, ParkFileInfo* info, uint8_t* complete
     }
 
     ParkFileSummary summary = {};
-    position = BlockPosition(size, footer.summaryOffset);
-    if ((header.flags & kParkFileFlagSummary) != 0 && position >= 0 && FileSeek(fs, stream, position) == 0
-        && ParkFileReadChunkExact(stream, &summary, sizeof summary, sizeof summary)) {
+    if ((header.flags & kParkFileFlagSummary) != 0
+        && ReadFooterBlock(stream, size, footer.summaryOffset, &summary, sizeof summary)) {
         info->hasSummary = 1;
         info->guests = summary.guestsInPark;
         info->ownedTiles = summary.ownedTiles;
@@ -210,11 +212,10 @@ int ParkFileLoadPreview(const char* name, int folder, const ParkFileInfo* info)
     if (stream == nullptr)
         return 0;
     CoreFileSystem* fs = g_pCoreFileSystem;
-    const int32_t position = BlockPosition(FileGetSize(fs, stream), info->previewOffset);
-    int ok = position >= 0 && FileSeek(fs, stream, position) == 0
-             && ParkFileReadChunkExact(stream, &g_ParkFilePreview, sizeof g_ParkFilePreview, sizeof g_ParkFilePreview);
+    const bool ok = ReadFooterBlock(stream, FileGetSize(fs, stream), info->previewOffset, &g_ParkFilePreview,
+                                    sizeof g_ParkFilePreview);
     FileClose(fs, stream);
-    return ok;
+    return ok ? 1 : 0;
 }
 
 int ParkFileReadScenarioKey(const char* name, int folder, char key[256])
