@@ -1009,11 +1009,7 @@ bool ObjectsStep(int* error, const char** why, bool* done)
 
 int LoadStep(ParkFileJob job, int* progress, int* error)
 {
-    int ignoredProgress = 0;
-    int ignoredError = 0;
-    progress = progress != nullptr ? progress : &ignoredProgress;
-    error = error != nullptr ? error : &ignoredError;
-    *error = 0;
+    ParkFileStepOutputs(progress, error);
     if (!ParkFileIsBusy() || g_ParkFile.job != job) {
         *error = job == ParkFileJob::LoadGame ? kParkFileErrorNoFile : kParkFileErrorNoFileLoad;
         *progress = 0;
@@ -1132,11 +1128,7 @@ int ParkFileObjectsReloadBegin()
 
 int ParkFileObjectsReloadStep(int* progress, int* error)
 {
-    int ignoredProgress = 0;
-    int ignoredError = 0;
-    progress = progress != nullptr ? progress : &ignoredProgress;
-    error = error != nullptr ? error : &ignoredError;
-    *error = 0;
+    ParkFileStepOutputs(progress, error);
     if (!s_Reload.running) {
         *error = kParkFileErrorNoFile;
         return 0;

@@ -110,6 +110,15 @@ int ParkFileProgress()
     return std::min(100, g_ParkFile.stepsDone * 100 / g_ParkFile.progressTotal);
 }
 
+void ParkFileStepOutputs(int*& progress, int*& error)
+{
+    static int s_iSpareProgress = 0;
+    static int s_iSpareError = 0;
+    progress = progress != nullptr ? progress : &s_iSpareProgress;
+    error = error != nullptr ? error : &s_iSpareError;
+    *error = 0;
+}
+
 const char* CoreFileName(int index)
 {
     return index >= 0 && index < kCoreFileCount ? kCoreFileNames[index] : "";
@@ -541,11 +550,7 @@ int SaveBegin(ParkFileJob job, const char* name, int folder, bool finished, bool
 
 int SaveStep(ParkFileJob job, int* progress, int* error)
 {
-    int ignoredProgress = 0;
-    int ignoredError = 0;
-    progress = progress != nullptr ? progress : &ignoredProgress;
-    error = error != nullptr ? error : &ignoredError;
-    *error = 0;
+    ParkFileStepOutputs(progress, error);
     if (!ParkFileIsBusy() || g_ParkFile.job != job) {
         *error = kParkFileErrorNoFile;
         return 0;

@@ -166,6 +166,9 @@ extern ParkFileMachine g_ParkFile;
 
 bool ParkFileIsBusy();          // a save or load has its file open
 int ParkFileProgress();         // steps done x 100 / progress total; 0 for a total of 0
+// The start of every step call: a null output is pointed at a scratch word,
+// and the error starts at 0.
+void ParkFileStepOutputs(int*& progress, int*& error);
 
 // ---- Core file names ----------------------------------------------------------------------
 
