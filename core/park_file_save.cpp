@@ -146,7 +146,8 @@ uint32_t ParkCashScramble(int32_t cash)
     return std::rotl(static_cast<uint32_t>(cash), kCashScrambleRotation) ^ kCashScrambleMask;
 }
 
-void ParkFileRecordMainView()
+namespace {
+void RecordMainView()
 {
     int32_t x = 0;
     int32_t y = 0;
@@ -159,6 +160,24 @@ void ParkFileRecordMainView()
     view.rotationZoom = static_cast<uint16_t>((rotation & 3) << 8 | FacadeGetSavedMainViewZoomAdjusted());
     g_ParkState.park.savedViewZoom = FacadeGetSavedMainViewZoom();
     g_ParkState.park.savedViewSubZoom = FacadeGetSavedMainViewSubZoom();
+}
+} // namespace
+
+void ParkFilePrepareState()
+{
+    MapElementsCompact();
+    EntityFreeListClear();
+    g_ParkState.park.formatStamp = kParkFileVersion2;
+    g_ParkState.park.clearedStamp = 0;
+    RecordMainView();
+}
+
+uint32_t ParkFileUsedElementCount()
+{
+    if (g_pElementStoreBase != g_ParkState.elementStore)
+        return 0;
+    ptrdiff_t count = g_pNextFreeElement - g_ParkState.elementStore;
+    return static_cast<uint32_t>(std::clamp<ptrdiff_t>(count, 0, kMapElementStoreSlots));
 }
 
 int ParkMapHasMarkedTrack()
@@ -278,14 +297,6 @@ bool WriteChunk(const void* data, uint32_t length, uint8_t encoding)
 
 int32_t Position() { return FileTell(g_pCoreFileSystem, g_ParkFile.stream); }
 
-uint32_t UsedElementCount()
-{
-    if (g_pElementStoreBase != g_ParkState.elementStore)
-        return 0;
-    ptrdiff_t count = g_pNextFreeElement - g_ParkState.elementStore;
-    return static_cast<uint32_t>(std::clamp<ptrdiff_t>(count, 0, kMapElementStoreSlots));
-}
-
 // The 10,000-record layout drops records 10,000-14,999. It is used only while
 // the reserve was never linked in and every record past 10,000 is free, so
 // that no entity in use is ever left out of a file.
@@ -347,13 +358,9 @@ bool StepPrepare()
         if (s_Save.finished && !s_Save.marker)
             ResearchReset(0);
     }
-    MapElementsCompact();
+    ParkFilePrepareState();
     EntitySpatialRebuild();
-    EntityFreeListClear();
-    g_ParkState.park.formatStamp = kParkFileVersion2;
-    g_ParkState.park.clearedStamp = 0;
     g_ParkState.park.scrambledCash = ParkCashScramble(g_iParkCash);
-    ParkFileRecordMainView();
 
     s_Save.entities15000 = NeedsAllEntities();
     if (!s_Save.entities15000) {
@@ -407,7 +414,7 @@ bool StepHead()
 
 bool StepElements()
 {
-    uint32_t count = UsedElementCount();
+    uint32_t count = ParkFileUsedElementCount();
     return WriteChunk(g_ParkState.elementStore, count * static_cast<uint32_t>(sizeof(MapElement)), ParkChunkRunLength);
 }
 

@@ -204,8 +204,11 @@ int ParkFileSaveGameStep(int* progress, int* error);
 // 1 when a track element of type 100 belongs to a ride of type 4, 15, 51 or 68.
 int ParkMapHasMarkedTrack();
 uint32_t ParkCashScramble(int32_t cash);
-// Shared with the quick save: the main view's position, rotation and zoom into the park block.
-void ParkFileRecordMainView();
+// What every save, the quick save too, does to the park before writing it:
+// the element store compacted, the free entity records wiped, the format
+// stamps and the main view's position, rotation and zoom put into the park block.
+void ParkFilePrepareState();
+uint32_t ParkFileUsedElementCount(); // the used part of the element store: what a save writes
 // Fills the summary block from the park state.
 void ParkFileSummaryBuild(ParkFileSummary* summary);
 // Draws the preview around the main view's centre at zoom level 1.
