@@ -12,9 +12,11 @@
 #include "core/park_file_save.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
@@ -273,6 +275,28 @@ void ParkFilePreviewBuild(ParkFilePreview* preview)
     }
 }
 
+namespace {
+constexpr ParkStateRegion kGameStoredRegions[] = {{kParkStateEntityBlock.offset, kParkFileRest15000}};
+constexpr auto kScenarioStoredRegions = [] {
+    std::array<ParkStateRegion, 1 + std::size(kScenarioStateRegions)> regions = {kParkStateEntityBlock};
+    std::copy(std::begin(kScenarioStateRegions), std::end(kScenarioStateRegions), regions.begin() + 1);
+    return regions;
+}();
+static_assert(kParkStateEntityBlock.size == kParkFileEntityBlock15000);
+} // namespace
+
+int ParkFileStoredRegions(bool scenario, const ParkStateRegion** regions)
+{
+    *regions = scenario ? kScenarioStoredRegions.data() : kGameStoredRegions;
+    return static_cast<int>(scenario ? kScenarioStoredRegions.size() : std::size(kGameStoredRegions));
+}
+
+uint32_t ParkFileBytesAfterEntities(const ParkStateRegion& first)
+{
+    return first.size - static_cast<uint32_t>(kParkStateTailOffset - first.offset);
+}
+static_assert(kParkStateTailOffset - kParkStateEntityBlock.offset + kParkFileAfterEntities == kParkFileRest15000);
+
 // ---- 3. Writing ------------------------------------------------------------------------------
 
 namespace {
@@ -315,11 +339,13 @@ bool NeedsAllEntities()
     return false;
 }
 
-// The word, records 0-9,999 and then everything after record 14,999 up to
-// `after` bytes, with the free count lowered by the 5,000 records left out.
-bool ComposeEntities(uint32_t after)
+// The first stored region in the 10,000-record layout: the word, records
+// 0-9,999 and then what follows record 14,999, with the free count lowered
+// by the 5,000 records left out.
+bool ComposeEntities(const ParkStateRegion& first)
 {
     constexpr uint32_t kHead = 4 + static_cast<uint32_t>(kEntityReserveFirst * sizeof(Entity));
+    const uint32_t after = ParkFileBytesAfterEntities(first);
     const uint32_t size = kHead + after;
     uint8_t* block = g_pMemoryManager != nullptr ? static_cast<uint8_t*>(g_pMemoryManager->Alloc(static_cast<int32_t>(size)))
                                                  : nullptr;
@@ -364,9 +390,9 @@ bool StepPrepare()
 
     s_Save.entities15000 = NeedsAllEntities();
     if (!s_Save.entities15000) {
-        uint32_t after = g_ParkFile.job == ParkFileJob::SaveGame ? kParkFileAfterEntities
-                                                                  : static_cast<uint32_t>(sizeof(EntityBlockTail));
-        if (!ComposeEntities(after)) {
+        const ParkStateRegion* regions = nullptr;
+        ParkFileStoredRegions(g_ParkFile.job == ParkFileJob::SaveScenario, &regions);
+        if (!ComposeEntities(regions[0])) {
             DebugLog("ParkFile: no memory for the 10,000-record layout; saving all 15,000");
             s_Save.entities15000 = true;
         }
@@ -457,37 +483,26 @@ bool WriteFooterBlocks(bool trails)
     return FileWrite(g_pCoreFileSystem, g_ParkFile.stream, sizeof checksum, &checksum) == sizeof checksum;
 }
 
-bool WriteEntityBlockScenario()
+// The regions after the elements, the first from the composed copy in the
+// 10,000-record layout; then the footer blocks, with trails for a saved park.
+bool StepLast()
 {
-    if (s_Save.entities15000)
-        return WriteChunk(StateBytes(kParkStateEntityBlock.offset), kParkFileEntityBlock15000, ParkChunkRunLength);
-    return WriteChunk(s_Save.pComposed, s_Save.composedSize, ParkChunkRunLength);
-}
-
-bool StepLastScenario()
-{
-    if (!WriteEntityBlockScenario())
-        return false;
-    for (const ParkStateRegion& region : kScenarioStateRegions)
-        if (!WriteChunk(StateBytes(region.offset), region.size, ParkChunkRunLength))
-            return false;
-    return WriteFooterBlocks(false);
-}
-
-bool StepLastGame()
-{
-    bool ok = s_Save.entities15000
-                  ? WriteChunk(StateBytes(kParkStateEntityBlock.offset), kParkFileRest15000, ParkChunkRunLength)
-                  : WriteChunk(s_Save.pComposed, s_Save.composedSize, ParkChunkRunLength);
-    return ok && WriteFooterBlocks(true);
+    const bool scenario = g_ParkFile.job == ParkFileJob::SaveScenario;
+    const ParkStateRegion* regions = nullptr;
+    const int count = ParkFileStoredRegions(scenario, &regions);
+    bool ok = s_Save.entities15000 ? WriteChunk(StateBytes(regions[0].offset), regions[0].size, ParkChunkRunLength)
+                                   : WriteChunk(s_Save.pComposed, s_Save.composedSize, ParkChunkRunLength);
+    for (int i = 1; ok && i < count; ++i)
+        ok = WriteChunk(StateBytes(regions[i].offset), regions[i].size, ParkChunkRunLength);
+    return ok && WriteFooterBlocks(!scenario);
 }
 
 using SaveStepFunction = bool (*)();
 constexpr SaveStepFunction kScenarioSteps[kSaveStepsScenario] = {
-    StepPrepare, StepHeader, StepScenarioInfo, StepObjects, StepHead, StepElements, StepLastScenario,
+    StepPrepare, StepHeader, StepScenarioInfo, StepObjects, StepHead, StepElements, StepLast,
 };
 constexpr SaveStepFunction kGameSteps[kSaveStepsGame] = {
-    StepPrepare, StepHeader, StepObjects, StepHead, StepElements, StepLastGame,
+    StepPrepare, StepHeader, StepObjects, StepHead, StepElements, StepLast,
 };
 
 // Flushes and closes the temporary file and gives it the target's name.

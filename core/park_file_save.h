@@ -134,6 +134,16 @@ constexpr uint32_t kParkFileRest10000 = 3048816;
 constexpr uint32_t kParkFileEntityReserveBytes = 1280000; // 5,000 records
 constexpr uint32_t kParkFileAfterEntities = 488812;     // tail and the rest of the state
 
+struct ParkStateRegion;
+// What a file stores of the park state after its elements, in file order, as
+// regions of the 15,000-record layout: a saved park (and a quick save) all
+// from the entity block on, a scenario the entity block and the seven
+// scenario regions. The first region starts with the entity block; in the
+// 10,000-record layout it is stored 5,000 records short. Returns the count.
+int ParkFileStoredRegions(bool scenario, const ParkStateRegion** regions);
+// The bytes of such a first region that follow entity record 14,999.
+uint32_t ParkFileBytesAfterEntities(const ParkStateRegion& first);
+
 // ---- The step machine --------------------------------------------------------------------
 
 enum class ParkFileJob : uint8_t {
