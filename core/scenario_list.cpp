@@ -295,7 +295,8 @@ int CountFiles()
     return count;
 }
 
-void FillEntry(ScenarioListEntry& entry, const char* name, int folder, const ScenarioTableRow* row)
+void FillEntry(ScenarioListEntry& entry, const char* name, int folder, const ScenarioTableRow* row,
+               const ScenarioInfo& info)
 {
     CopyText(entry.fileName, sizeof entry.fileName, name);
     CopyText(entry.baseName, sizeof entry.baseName, name);
@@ -304,7 +305,6 @@ void FillEntry(ScenarioListEntry& entry, const char* name, int folder, const Sce
     entry.folder = static_cast<uint8_t>(folder);
     entry.recordIndex = -1;
 
-    const ScenarioInfo& info = g_ScenarioInfo;
     entry.category = (row != nullptr && (row->flags & kScenarioRowOwnCategory) != 0) ? row->category : info.category;
     if (entry.category >= kScenarioCategoryCount)
         entry.category = kScenarioCategoryCount - 1;
@@ -572,7 +572,6 @@ void ScenarioListScan()
 {
     CoreFileSystem* fs = g_pCoreFileSystem;
     FileSystemBusyEnter(fs);
-    const ScenarioInfo savedInfo = g_ScenarioInfo;
 
     s_Entries.clear();
     ClearLists();
@@ -597,12 +596,13 @@ void ScenarioListScan()
                     continue;
                 }
                 const ScenarioTableRow* row = folder == CoreFolderGameData ? ScenarioTableFind(name.c_str()) : nullptr;
-                if (ScenarioReadInfo(name.c_str(), folder) == 0) {
+                ScenarioInfo info;
+                if (!ReadInfoInto(name.c_str(), folder, &info)) {
                     DebugLog("ScenarioList: \"%s\" is not a readable scenario file, skipped", name.c_str());
                     continue;
                 }
                 ScenarioListEntry entry = {};
-                FillEntry(entry, name.c_str(), folder, row);
+                FillEntry(entry, name.c_str(), folder, row, info);
                 entry.index = static_cast<int32_t>(s_Entries.size());
                 s_Entries.push_back(entry);
             }
@@ -613,7 +613,6 @@ void ScenarioListScan()
     BuildGroupLists();
     ScenarioProgressionUpdate(0);
     ScenarioListSortAlpha();
-    g_ScenarioInfo = savedInfo;
     ScenarioAchievementsReport();
     FileSystemBusyLeave(fs);
 }
