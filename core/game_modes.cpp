@@ -50,13 +50,8 @@ constexpr uint8_t kScenarioKeyFolderFlag = 0x80;
 constexpr uint8_t kScenarioKeyBlank = 0x20;
 constexpr uint8_t kScenarioKeyEnd = 0x16;
 
-// How a save was asked for, kept from its begin to its steps.
-struct SaveRequest {
-    bool scenario;
-    bool finished;
-    bool marker;
-};
-SaveRequest s_Save = {false, false, false};
+// Whether the running save writes a scenario-format file, kept from its begin to its steps.
+bool s_bSaveScenario = false;
 
 // The park's scenario key: the file name, its terminator, then the folder
 // with bit 7, a blank and 22 (the marker the records look for).
@@ -148,7 +143,6 @@ void TitleParkEnter(const char* fileName, int kind)
     // without the rebuild below.
     if (g_pTitleSnapshot != nullptr) {
         std::memcpy(g_pTitleSnapshot, &g_ParkState, sizeof(ParkState));
-        std::memcpy(&g_ParkState, g_pTitleSnapshot, sizeof(ParkState));
         g_bScreenMode = kScreenModeTitle;
         MapRebuildTilePointers();
         EntitiesRebound();
@@ -348,15 +342,15 @@ int FileLoadStep(int* progress, int* error) { return ParkFileLoadGameStep(progre
 
 int FileSaveBegin(const char* name, int folder, int scenario, int finished, int marker)
 {
-    s_Save = {scenario != 0, finished != 0, marker != 0};
-    if (s_Save.scenario)
+    s_bSaveScenario = scenario != 0;
+    if (s_bSaveScenario)
         return ParkFileSaveScenarioBegin(name, folder, finished, marker);
     return ParkFileSaveGameBegin(name, folder);
 }
 
 int FileSaveStep(int* progress, int* error)
 {
-    return s_Save.scenario ? ParkFileSaveScenarioStep(progress, error) : ParkFileSaveGameStep(progress, error);
+    return s_bSaveScenario ? ParkFileSaveScenarioStep(progress, error) : ParkFileSaveGameStep(progress, error);
 }
 
 int LandscapeLoadBegin(const char* name, int folder)
