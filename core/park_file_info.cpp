@@ -20,6 +20,7 @@
 #include "core/park_file_save.h"
 #include "core/park_state.h"
 #include "core/scenario_list.h"
+#include "core/scenario_records.h"
 #include "core/text_format.h"
 
 namespace {
@@ -30,8 +31,6 @@ constexpr const char* kSavedParkExtension = ".sv6";
 constexpr const char* kScenarioExtension = ".sc6";
 constexpr int32_t kScenarioResultOpen = static_cast<int32_t>(0x80000000u);
 constexpr int32_t kScenarioResultFailed = static_cast<int32_t>(0x80000001u);
-constexpr uint8_t kScenarioKeyGameData = 128; // 128 + folder 0
-constexpr uint8_t kScenarioKeyEnd = 22;
 
 char s_szSaveName[kNameSize] = "";
 char s_szEditorName[kNameSize] = "";
@@ -293,15 +292,11 @@ void PushBack(SavedParkEntry*& head, SavedParkEntry* entry)
 }
 
 // The length of a scenario key's file name when the key names a scenario of
-// the game data folder, else -1. The name, its zero byte and the three
-// marker bytes all lie within the key.
+// the game data folder, else -1.
 int GameDataScenarioKeyLength(const char* key)
 {
-    const size_t length = strnlen(key, 256 - 4);
-    const uint8_t* marker = reinterpret_cast<const uint8_t*>(key) + length + 1;
-    if (marker[0] != kScenarioKeyGameData || marker[1] != ' ' || marker[2] != kScenarioKeyEnd)
-        return -1;
-    return static_cast<int>(length);
+    size_t length = 0;
+    return ScenarioKeyParse(key, &length) == CoreFolderGameData ? static_cast<int>(length) : -1;
 }
 
 // A park started from a built-in scenario that is still locked is not shown.

@@ -24,9 +24,10 @@
 ScenarioCloudState g_ScenarioCloud = {kCloudIdle, 0, {0}, 0};
 
 namespace {
-constexpr size_t kScenarioKeySize = 256;
+constexpr uint8_t kScenarioKeyFolderFlag = 0x80;
 constexpr uint8_t kScenarioKeyBlank = 0x20;
 constexpr uint8_t kScenarioKeyEnd = 0x16;
+constexpr size_t kScenarioKeyNameMax = kScenarioKeySize - 4; // the zero byte and the marker follow
 constexpr const char* kRecordsTempName = "records.tmp";
 constexpr const char* kCloudTempRecords = "__temprec__.bin";
 // No package or incoming file is larger than a records file of a few
@@ -173,23 +174,42 @@ bool WriteWholeFile(const char* name, int folder, const uint8_t* data, uint32_t 
 
 // ---- Keys and check values ----------------------------------------------------------------
 
+void ScenarioKeyMake(char* key, const char* fileName, int folder)
+{
+    std::memset(key, 0, kScenarioKeySize);
+    const char* name = fileName != nullptr ? fileName : "";
+    const size_t length = strnlen(name, kScenarioKeyNameMax);
+    std::memcpy(key, name, length);
+    key[length + 1] = static_cast<char>(static_cast<uint8_t>(folder) | kScenarioKeyFolderFlag);
+    key[length + 2] = static_cast<char>(kScenarioKeyBlank);
+    key[length + 3] = static_cast<char>(kScenarioKeyEnd);
+}
+
+int ScenarioKeyParse(const char* key, size_t* nameLength)
+{
+    // The name, its zero byte and the three marker bytes all lie within the key.
+    const size_t length = strnlen(key, kScenarioKeyNameMax);
+    if (nameLength != nullptr)
+        *nameLength = length;
+    const uint8_t* marker = reinterpret_cast<const uint8_t*>(key) + length + 1;
+    if ((marker[0] & kScenarioKeyFolderFlag) == 0 || marker[1] != kScenarioKeyBlank || marker[2] != kScenarioKeyEnd)
+        return -1;
+    return marker[0] & ~kScenarioKeyFolderFlag;
+}
+
 ScenarioRecordKey ScenarioRecordKeyFromScenarioKey(const char* key)
 {
     if (key == nullptr)
         return KeyFromText("", 0, 1);
-    // The name, its zero byte and the three marker bytes all lie within the key.
-    const size_t nameLength = strnlen(key, kScenarioKeySize - 4);
-    const uint8_t* marker = reinterpret_cast<const uint8_t*>(key) + nameLength + 1;
-    uint8_t variant = 1;
-    if ((marker[0] & 0x80) != 0 && marker[1] == kScenarioKeyBlank && marker[2] == kScenarioKeyEnd)
-        variant = marker[0] & 0x7F;
-    return KeyFromText(key, nameLength, variant);
+    size_t nameLength = 0;
+    const int folder = ScenarioKeyParse(key, &nameLength);
+    return KeyFromText(key, nameLength, static_cast<uint8_t>(folder >= 0 ? folder : 1));
 }
 
 ScenarioRecordKey ScenarioRecordKeyFromFile(const char* fileName, int folder)
 {
     const char* name = fileName != nullptr ? fileName : "";
-    return KeyFromText(name, strnlen(name, kScenarioKeySize - 4), static_cast<uint8_t>(folder & 0x7F));
+    return KeyFromText(name, strnlen(name, kScenarioKeyNameMax), static_cast<uint8_t>(folder & 0x7F));
 }
 
 uint32_t ScenarioRecordCheckValue(const ScenarioRecord& record)
