@@ -281,20 +281,6 @@ void ClearLists()
         head = nullptr;
 }
 
-int CountFiles()
-{
-    CoreFileSystem* fs = g_pCoreFileSystem;
-    int count = 0;
-    for (int folder : kScanFolders) {
-        for (const char* extension : kScanExtensions) {
-            for (const char* name = FileFindFirst(fs, extension, folder); name != nullptr; name = FileFindNext(fs))
-                ++count;
-            FileFindClose(fs);
-        }
-    }
-    return count;
-}
-
 void FillEntry(ScenarioListEntry& entry, const char* name, int folder, const ScenarioTableRow* row,
                const ScenarioInfo& info)
 {
@@ -575,9 +561,6 @@ void ScenarioListScan()
 
     s_Entries.clear();
     ClearLists();
-    // The first pass sizes the block; the second never fills more than that.
-    const size_t capacity = static_cast<size_t>(CountFiles());
-    s_Entries.reserve(capacity);
 
     for (int folder : kScanFolders) {
         for (const char* extension : kScanExtensions) {
@@ -588,8 +571,6 @@ void ScenarioListScan()
                 names.emplace_back(name);
             FileFindClose(fs);
             for (const std::string& name : names) {
-                if (s_Entries.size() >= capacity)
-                    break;
                 if (name.size() > kScenarioFileNameMax) {
                     DebugLog("ScenarioList: \"%s\" is not listed, its name is longer than %zu characters",
                              name.c_str(), kScenarioFileNameMax);
