@@ -342,12 +342,18 @@ void SortSaved()
     }
 }
 
+// The entry of exactly this file name, else one that differs only in case
+// (names typed on a case-blind file system).
 SavedParkEntry* FindSaved(const char* fileName)
 {
-    for (SavedParkEntry* entry = s_pSaved; entry != nullptr; entry = entry->next)
-        if (strcasecmp(entry->fileName, fileName) == 0)
+    SavedParkEntry* blind = nullptr;
+    for (SavedParkEntry* entry = s_pSaved; entry != nullptr; entry = entry->next) {
+        if (std::strcmp(entry->fileName, fileName) == 0)
             return entry;
-    return nullptr;
+        if (blind == nullptr && strcasecmp(entry->fileName, fileName) == 0)
+            blind = entry;
+    }
+    return blind;
 }
 
 } // namespace
@@ -432,9 +438,11 @@ void SavedGameDelete(const char* name)
 {
     char fileName[kCoreFileNameMax + 1];
     std::snprintf(fileName, sizeof fileName, "%s%s", name != nullptr ? name : "", kSavedParkExtension);
+    // The file of the entry taken off the list goes, so that the two agree.
     if (SavedParkEntry* entry = FindSaved(fileName)) {
         Unlink(s_pSaved, entry);
         PushFront(s_pFree, entry);
+        std::snprintf(fileName, sizeof fileName, "%s", entry->fileName);
     }
     FileDelete(g_pCoreFileSystem, fileName, CoreFolderDocuments);
 }
