@@ -6,7 +6,8 @@
 // for the 10,000-record layout: the entity block is composed in a copy.
 //
 //   1. State, names and the folder table
-//   2. Helpers shared with the quick save (main view, cash, summary, preview)
+//   2. Helpers shared with the quick save and the loaders (preparation, cash,
+//      summary, preview, the regions each file kind stores)
 //   3. Writing: chunks, the layout's pieces, the footer
 //   4. The two step machines
 #include "core/park_file_save.h"
@@ -141,7 +142,7 @@ void ParkFileSystemReset()
     ScenarioRecordsLoad();
 }
 
-// ---- 2. Helpers shared with the quick save -----------------------------------------------
+// ---- 2. Helpers shared with the quick save and the loaders --------------------------------
 
 uint32_t ParkCashScramble(int32_t cash)
 {
