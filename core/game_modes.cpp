@@ -45,32 +45,10 @@ ParkState* g_pTitleSnapshot = nullptr;
 uint32_t g_uRandomStateAtLoad[2] = {0, 0};
 
 namespace {
-constexpr size_t kScenarioKeySize = sizeof(ParkBlock::scenarioKey);
-constexpr uint8_t kScenarioKeyFolderFlag = 0x80;
-constexpr uint8_t kScenarioKeyBlank = 0x20;
-constexpr uint8_t kScenarioKeyEnd = 0x16;
+static_assert(sizeof(ParkBlock::scenarioKey) == kScenarioKeySize);
 
-// How a save was asked for, kept from its begin to its steps.
-struct SaveRequest {
-    bool scenario;
-    bool finished;
-    bool marker;
-};
-SaveRequest s_Save = {false, false, false};
-
-// The park's scenario key: the file name, its terminator, then the folder
-// with bit 7, a blank and 22 (the marker the records look for).
-void ScenarioKeySet(const char* fileName, int kind)
-{
-    char* key = g_ParkState.park.scenarioKey;
-    std::memset(key, 0, kScenarioKeySize);
-    const char* name = fileName != nullptr ? fileName : "";
-    const size_t length = strnlen(name, kScenarioKeySize - 4);
-    std::memcpy(key, name, length);
-    key[length + 1] = static_cast<char>(static_cast<uint8_t>(kind) | kScenarioKeyFolderFlag);
-    key[length + 2] = static_cast<char>(kScenarioKeyBlank);
-    key[length + 3] = static_cast<char>(kScenarioKeyEnd);
-}
+// Whether the running save writes a scenario-format file, kept from its begin to its steps.
+bool s_bSaveScenario = false;
 
 // The footpath tool starts with the type the path object load chose.
 void ListsResetKeepingPathType()
@@ -138,7 +116,7 @@ void TitleSnapshotRelease()
 
 void TitleParkEnter(const char* fileName, int kind)
 {
-    ScenarioKeySet(fileName, kind);
+    ScenarioKeyMake(g_ParkState.park.scenarioKey, fileName, kind);
     ListsResetKeepingPathType();
 
     TitleSnapshotRelease();
@@ -148,7 +126,6 @@ void TitleParkEnter(const char* fileName, int kind)
     // without the rebuild below.
     if (g_pTitleSnapshot != nullptr) {
         std::memcpy(g_pTitleSnapshot, &g_ParkState, sizeof(ParkState));
-        std::memcpy(&g_ParkState, g_pTitleSnapshot, sizeof(ParkState));
         g_bScreenMode = kScreenModeTitle;
         MapRebuildTilePointers();
         EntitiesRebound();
@@ -168,7 +145,7 @@ void TitleParkEnter(const char* fileName, int kind)
 
 void ScenarioStart(const char* fileName, int kind)
 {
-    ScenarioKeySet(fileName, kind);
+    ScenarioKeyMake(g_ParkState.park.scenarioKey, fileName, kind);
     ListsResetKeepingPathType();
 
     g_bScreenMode = kScreenModePark;
@@ -348,15 +325,15 @@ int FileLoadStep(int* progress, int* error) { return ParkFileLoadGameStep(progre
 
 int FileSaveBegin(const char* name, int folder, int scenario, int finished, int marker)
 {
-    s_Save = {scenario != 0, finished != 0, marker != 0};
-    if (s_Save.scenario)
+    s_bSaveScenario = scenario != 0;
+    if (s_bSaveScenario)
         return ParkFileSaveScenarioBegin(name, folder, finished, marker);
     return ParkFileSaveGameBegin(name, folder);
 }
 
 int FileSaveStep(int* progress, int* error)
 {
-    return s_Save.scenario ? ParkFileSaveScenarioStep(progress, error) : ParkFileSaveGameStep(progress, error);
+    return s_bSaveScenario ? ParkFileSaveScenarioStep(progress, error) : ParkFileSaveGameStep(progress, error);
 }
 
 int LandscapeLoadBegin(const char* name, int folder)

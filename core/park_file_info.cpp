@@ -20,6 +20,7 @@
 #include "core/park_file_save.h"
 #include "core/park_state.h"
 #include "core/scenario_list.h"
+#include "core/scenario_records.h"
 #include "core/text_format.h"
 
 namespace {
@@ -30,8 +31,6 @@ constexpr const char* kSavedParkExtension = ".sv6";
 constexpr const char* kScenarioExtension = ".sc6";
 constexpr int32_t kScenarioResultOpen = static_cast<int32_t>(0x80000000u);
 constexpr int32_t kScenarioResultFailed = static_cast<int32_t>(0x80000001u);
-constexpr uint8_t kScenarioKeyGameData = 128; // 128 + folder 0
-constexpr uint8_t kScenarioKeyEnd = 22;
 
 char s_szSaveName[kNameSize] = "";
 char s_szEditorName[kNameSize] = "";
@@ -54,20 +53,15 @@ bool IsSanitiseKept(unsigned char c)
            || c == '\'' || c == '(' || c == ')' || c == '-' || c == '_';
 }
 
-// Opens a park file for reading; the shipped ".sea" files unscramble as they are read.
-CoreFileStream* OpenParkFile(const char* name, int folder)
+// Reads the footer block whose offset (from the end of a file of `size`
+// bytes) the footer gives; false when the offset leads outside the file's
+// body or the chunk there is not exactly the block.
+bool ReadFooterBlock(CoreFileStream* stream, int32_t size, int32_t offset, void* block, uint32_t length)
 {
-    CoreFileStream* stream = FileOpenRead(g_pCoreFileSystem, name, folder, 1);
-    if (stream != nullptr && folder == CoreFolderGameData && EndsWithNoCase(name, "sea"))
-        FileSetScrambled(g_pCoreFileSystem, stream);
-    return stream;
-}
-
-// A footer block's first byte, or -1 when the offset leads outside the file's body.
-int32_t BlockPosition(int32_t size, int32_t offset)
-{
-    int64_t position = int64_t{size} + offset;
-    return position >= 0 && position < int64_t{size} - kParkFileFooterSize ? static_cast<int32_t>(position) : -1;
+    const int64_t position = int64_t{size} + offset;
+    return position >= 0 && position < int64_t{size} - kParkFileFooterSize
+           && FileSeek(g_pCoreFileSystem, stream, static_cast<int32_t>(position)) == 0
+           && ParkFileReadChunkExact(stream, block, length, length);
 }
 
 } // namespace
@@ -113,6 +107,19 @@ void ParkFileSetEditorName(const char* name) { CopyName(s_szEditorName, name, si
 
 // ---- 2. Reading a file's information -----------------------------------------------------------
 
+CoreFileStream* ParkFileOpenRead(const char* name, int folder)
+{
+    CoreFileSystem* fs = g_pCoreFileSystem;
+    CoreFileStream* stream = FileOpenRead(fs, name, folder, 1);
+    if (stream == nullptr)
+        return nullptr;
+    if (folder == CoreFolderGameData && EndsWithNoCase(name, "sea") && FileSetScrambled(fs, stream) == 0) {
+        FileClose(fs, stream);
+        return nullptr;
+    }
+    return stream;
+}
+
 namespace {
 // summaryKey, when given, receives the summary's copy of the scenario key (256 bytes).
 int ReadInfo(const char* name, int folder, ParkFileInfo* info, uint8_t* completed, uint8_t* failed, int scenarioFile,
@@ -125,7 +132,7 @@ int ReadInfo(const char* name, int folder, ParkFileInfo* info, uint8_t* complete
         *completed = 0;
     if (failed != nullptr)
         *failed = 0;
-    CoreFileStream* stream = OpenParkFile(name, folder);
+    CoreFileStream* stream = ParkFileOpenRead(name, folder);
     if (stream == nullptr)
         return 0;
     CoreFileSystem* fs = g_pCoreFileSystem;
@@ -143,9 +150,8 @@ int ReadInfo(const char* name, int folder, ParkFileInfo* info, uint8_t* complete
         return 1;
     }
 
-    int32_t position = BlockPosition(size, footer.previewOffset);
-    if ((header.flags & kParkFileFlagPreview) != 0 && position >= 0 && FileSeek(fs, stream, position) == 0
-        && ParkFileReadChunkExact(stream, &g_ParkFilePreview, sizeof g_ParkFilePreview, sizeof g_ParkFilePreview)) {
+    if ((header.flags & kParkFileFlagPreview) != 0
+        && ReadFooterBlock(stream, size, footer.previewOffset, &g_ParkFilePreview, sizeof g_ParkFilePreview)) {
         info->hasPreview = 1;
         info->previewWidth = g_ParkFilePreview.width;
         info->previewHeight = g_ParkFilePreview.height;
@@ -153,9 +159,8 @@ int ReadInfo(const char* name, int folder, ParkFileInfo* info, uint8_t* complete
     }
 
     ParkFileSummary summary = {};
-    position = BlockPosition(size, footer.summaryOffset);
-    if ((header.flags & kParkFileFlagSummary) != 0 && position >= 0 && FileSeek(fs, stream, position) == 0
-        && ParkFileReadChunkExact(stream, &summary, sizeof summary, sizeof summary)) {
+    if ((header.flags & kParkFileFlagSummary) != 0
+        && ReadFooterBlock(stream, size, footer.summaryOffset, &summary, sizeof summary)) {
         info->hasSummary = 1;
         info->guests = summary.guestsInPark;
         info->ownedTiles = summary.ownedTiles;
@@ -202,21 +207,20 @@ int ParkFileLoadPreview(const char* name, int folder, const ParkFileInfo* info)
 {
     if (info == nullptr || info->hasPreview == 0)
         return 0;
-    CoreFileStream* stream = OpenParkFile(name, folder);
+    CoreFileStream* stream = ParkFileOpenRead(name, folder);
     if (stream == nullptr)
         return 0;
     CoreFileSystem* fs = g_pCoreFileSystem;
-    const int32_t position = BlockPosition(FileGetSize(fs, stream), info->previewOffset);
-    int ok = position >= 0 && FileSeek(fs, stream, position) == 0
-             && ParkFileReadChunkExact(stream, &g_ParkFilePreview, sizeof g_ParkFilePreview, sizeof g_ParkFilePreview);
+    const bool ok = ReadFooterBlock(stream, FileGetSize(fs, stream), info->previewOffset, &g_ParkFilePreview,
+                                    sizeof g_ParkFilePreview);
     FileClose(fs, stream);
-    return ok;
+    return ok ? 1 : 0;
 }
 
 int ParkFileReadScenarioKey(const char* name, int folder, char key[256])
 {
     CoreFileSystem* fs = g_pCoreFileSystem;
-    CoreFileStream* stream = OpenParkFile(name, folder);
+    CoreFileStream* stream = ParkFileOpenRead(name, folder);
     if (stream == nullptr)
         return 0;
     uint8_t* rest = nullptr;
@@ -288,15 +292,11 @@ void PushBack(SavedParkEntry*& head, SavedParkEntry* entry)
 }
 
 // The length of a scenario key's file name when the key names a scenario of
-// the game data folder, else -1. The name, its zero byte and the three
-// marker bytes all lie within the key.
+// the game data folder, else -1.
 int GameDataScenarioKeyLength(const char* key)
 {
-    const size_t length = strnlen(key, 256 - 4);
-    const uint8_t* marker = reinterpret_cast<const uint8_t*>(key) + length + 1;
-    if (marker[0] != kScenarioKeyGameData || marker[1] != ' ' || marker[2] != kScenarioKeyEnd)
-        return -1;
-    return static_cast<int>(length);
+    size_t length = 0;
+    return ScenarioKeyParse(key, &length) == CoreFolderGameData ? static_cast<int>(length) : -1;
 }
 
 // A park started from a built-in scenario that is still locked is not shown.
@@ -342,12 +342,18 @@ void SortSaved()
     }
 }
 
+// The entry of exactly this file name, else one that differs only in case
+// (names typed on a case-blind file system).
 SavedParkEntry* FindSaved(const char* fileName)
 {
-    for (SavedParkEntry* entry = s_pSaved; entry != nullptr; entry = entry->next)
-        if (strcasecmp(entry->fileName, fileName) == 0)
+    SavedParkEntry* blind = nullptr;
+    for (SavedParkEntry* entry = s_pSaved; entry != nullptr; entry = entry->next) {
+        if (std::strcmp(entry->fileName, fileName) == 0)
             return entry;
-    return nullptr;
+        if (blind == nullptr && strcasecmp(entry->fileName, fileName) == 0)
+            blind = entry;
+    }
+    return blind;
 }
 
 } // namespace
@@ -432,9 +438,11 @@ void SavedGameDelete(const char* name)
 {
     char fileName[kCoreFileNameMax + 1];
     std::snprintf(fileName, sizeof fileName, "%s%s", name != nullptr ? name : "", kSavedParkExtension);
+    // The file of the entry taken off the list goes, so that the two agree.
     if (SavedParkEntry* entry = FindSaved(fileName)) {
         Unlink(s_pSaved, entry);
         PushFront(s_pFree, entry);
+        std::snprintf(fileName, sizeof fileName, "%s", entry->fileName);
     }
     FileDelete(g_pCoreFileSystem, fileName, CoreFolderDocuments);
 }

@@ -32,6 +32,12 @@ struct ParkFileInfo {
     int64_t companyValue;
 };
 
+struct CoreFileStream;
+
+// Opens a park file for reading; a ".sea" of the game data folder (the
+// shipped scenarios, any case) unscrambles as it is read. Null when it
+// cannot be opened.
+CoreFileStream* ParkFileOpenRead(const char* name, int folder);
 // Reads a file's information; scenarioFile 1 expects a scenario, 0 a saved
 // park. A file that cannot be read, of the wrong kind or without the footer
 // tag leaves the presence flags clear. completed / failed: the park's

@@ -412,6 +412,25 @@ bool ReadRegion(CoreFileStream* stream, uint32_t offset, uint32_t size)
     return ParkFileReadChunkExact(stream, StagingBytes(offset), size, size);
 }
 
+// The regions the file stores after its elements, the first read short and
+// widened in the 10,000-record layout.
+bool ReadStoredRegions(CoreFileStream* stream, bool scenario, bool full, const char** why)
+{
+    const ParkStateRegion* regions = nullptr;
+    const int count = ParkFileStoredRegions(scenario, &regions);
+    for (int i = 0; i < count; ++i) {
+        const bool shortened = i == 0 && !full;
+        const uint32_t size = shortened ? regions[i].size - kParkFileEntityReserveBytes : regions[i].size;
+        if (!ReadRegion(stream, regions[i].offset, size))
+            return Refuse(why, i == 0 && scenario ? "the entity block is damaged" : "the park state is damaged");
+        // What follows record 14,999 was read 5,000 records low; a scenario
+        // file stores only the tail there, the rest of the state stays as it is.
+        if (shortened)
+            WidenEntities(*s_Load.pStaging, ParkFileBytesAfterEntities(regions[0]));
+    }
+    return true;
+}
+
 bool ReadElements(CoreFileStream* stream)
 {
     // The start of the store is cleared first, as a fresh load expects.
@@ -509,23 +528,9 @@ bool ScanParkFile(CoreFileStream* stream, const char** why)
         return Refuse(why, "the date part is damaged");
     if (!ReadElements(stream))
         return Refuse(why, "the map elements are damaged");
-    const bool full = (header.flags & kParkFileFlagEntities15000) != 0;
-    if (header.kind == kParkFileKindGame) {
-        if (!ReadRegion(stream, kParkStateEntityBlock.offset, full ? kParkFileRest15000 : kParkFileRest10000))
-            return Refuse(why, "the park state is damaged");
-        if (!full)
-            WidenEntities(*s_Load.pStaging, kParkFileAfterEntities);
-    } else {
-        if (!ReadRegion(stream, kParkStateEntityBlock.offset, full ? kParkFileEntityBlock15000 : kParkFileEntityBlock10000))
-            return Refuse(why, "the entity block is damaged");
-        // Only the tail was read low: the park state after it is not in a
-        // scenario file and stays as it is.
-        if (!full)
-            WidenEntities(*s_Load.pStaging, sizeof(EntityBlockTail));
-        for (const ParkStateRegion& region : kScenarioStateRegions)
-            if (!ReadRegion(stream, region.offset, region.size))
-                return Refuse(why, "the park state is damaged");
-    }
+    if (!ReadStoredRegions(stream, header.kind == kParkFileKindScenario,
+                           (header.flags & kParkFileFlagEntities15000) != 0, why))
+        return false;
     if (g_ParkFile.job == ParkFileJob::LoadGame && (header.flags & kParkFileFlagTrails) != 0 && !FindTrails(stream, why))
         return false;
     return true;
@@ -541,9 +546,10 @@ bool ScanQuickSave(CoreFileStream* stream, const char** why)
     s_Load.objectListStart = kQuickSaveHeaderSize;
     if (!ParkFileReadChunkExact(stream, s_Load.objectList, kParkFileObjectListSize, kParkFileObjectListSize))
         return Refuse(why, "the object list is damaged");
-    if (!ReadRegion(stream, kParkStateHead.offset, kParkStateHead.size) || !ReadElements(stream)
-        || !ReadRegion(stream, kParkStateEntityBlock.offset, kParkFileRest15000))
+    if (!ReadRegion(stream, kParkStateHead.offset, kParkStateHead.size) || !ReadElements(stream))
         return Refuse(why, "the park state is damaged");
+    if (!ReadStoredRegions(stream, false, true, why))
+        return false;
     const int32_t trailStart = FileTell(fs, stream);
     if (!TrailsValid(stream, kQuickSaveTrailChunkMax))
         return Refuse(why, "the person trails are damaged");
@@ -573,18 +579,16 @@ void CopyFromStaging(const ParkStateRegion& region)
 }
 
 // The staged park replaces the running one, region by region as the file
-// stored them; what a scenario file does not store stays as it was.
+// stored them; what a scenario file does not store stays as it was. (A quick
+// save opened in the editor claims kind 1 but stores the whole state.)
 void CommitState()
 {
     CopyFromStaging(kParkStateHead);
     CopyFromStaging(kParkStateElements);
-    if (s_Load.quick || s_Load.header.kind == kParkFileKindGame) {
-        CopyFromStaging({kParkStateEntityBlock.offset, kParkFileRest15000});
-    } else {
-        CopyFromStaging(kParkStateEntityBlock);
-        for (const ParkStateRegion& region : kScenarioStateRegions)
-            CopyFromStaging(region);
-    }
+    const ParkStateRegion* regions = nullptr;
+    const int count = ParkFileStoredRegions(!s_Load.quick && s_Load.header.kind == kParkFileKindScenario, &regions);
+    for (int i = 0; i < count; ++i)
+        CopyFromStaging(regions[i]);
     FreeStaging();
 }
 
@@ -898,15 +902,13 @@ int LoadBegin(ParkFileJob job, const char* name, int folder)
     if (ParkFileIsBusy() || fs == nullptr || name == nullptr || g_pMemoryManager == nullptr)
         return 0;
     FileSystemBusyEnter(fs);
-    CoreFileStream* stream = FileOpenRead(fs, name, folder, 1);
+    CoreFileStream* stream = ParkFileOpenRead(name, folder);
     if (stream == nullptr || FileLoadToMemory(fs, stream) == 0) {
         DebugLog("ParkFile: cannot read %s", name);
         FileClose(fs, stream);
         FileSystemBusyLeave(fs);
         return 0;
     }
-    if (folder == CoreFolderGameData && EndsWith(name, "sea"))
-        FileSetScrambled(fs, stream);
     ParkState* staging = static_cast<ParkState*>(g_pMemoryManager->Alloc(static_cast<int32_t>(sizeof(ParkState))));
     if (staging == nullptr) {
         DebugLog("ParkFile: no memory to read %s", name);
@@ -1011,11 +1013,7 @@ bool ObjectsStep(int* error, const char** why, bool* done)
 
 int LoadStep(ParkFileJob job, int* progress, int* error)
 {
-    int ignoredProgress = 0;
-    int ignoredError = 0;
-    progress = progress != nullptr ? progress : &ignoredProgress;
-    error = error != nullptr ? error : &ignoredError;
-    *error = 0;
+    ParkFileStepOutputs(progress, error);
     if (!ParkFileIsBusy() || g_ParkFile.job != job) {
         *error = job == ParkFileJob::LoadGame ? kParkFileErrorNoFile : kParkFileErrorNoFileLoad;
         *progress = 0;
@@ -1134,11 +1132,7 @@ int ParkFileObjectsReloadBegin()
 
 int ParkFileObjectsReloadStep(int* progress, int* error)
 {
-    int ignoredProgress = 0;
-    int ignoredError = 0;
-    progress = progress != nullptr ? progress : &ignoredProgress;
-    error = error != nullptr ? error : &ignoredError;
-    *error = 0;
+    ParkFileStepOutputs(progress, error);
     if (!s_Reload.running) {
         *error = kParkFileErrorNoFile;
         return 0;

@@ -6,15 +6,18 @@
 // for the 10,000-record layout: the entity block is composed in a copy.
 //
 //   1. State, names and the folder table
-//   2. Helpers shared with the quick save (main view, cash, summary, preview)
+//   2. Helpers shared with the quick save and the loaders (preparation, cash,
+//      summary, preview, the regions each file kind stores)
 //   3. Writing: chunks, the layout's pieces, the footer
 //   4. The two step machines
 #include "core/park_file_save.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
@@ -110,6 +113,15 @@ int ParkFileProgress()
     return std::min(100, g_ParkFile.stepsDone * 100 / g_ParkFile.progressTotal);
 }
 
+void ParkFileStepOutputs(int*& progress, int*& error)
+{
+    static int s_iSpareProgress = 0;
+    static int s_iSpareError = 0;
+    progress = progress != nullptr ? progress : &s_iSpareProgress;
+    error = error != nullptr ? error : &s_iSpareError;
+    *error = 0;
+}
+
 const char* CoreFileName(int index)
 {
     return index >= 0 && index < kCoreFileCount ? kCoreFileNames[index] : "";
@@ -130,14 +142,15 @@ void ParkFileSystemReset()
     ScenarioRecordsLoad();
 }
 
-// ---- 2. Helpers shared with the quick save -----------------------------------------------
+// ---- 2. Helpers shared with the quick save and the loaders --------------------------------
 
 uint32_t ParkCashScramble(int32_t cash)
 {
     return std::rotl(static_cast<uint32_t>(cash), kCashScrambleRotation) ^ kCashScrambleMask;
 }
 
-void ParkFileRecordMainView()
+namespace {
+void RecordMainView()
 {
     int32_t x = 0;
     int32_t y = 0;
@@ -150,6 +163,24 @@ void ParkFileRecordMainView()
     view.rotationZoom = static_cast<uint16_t>((rotation & 3) << 8 | FacadeGetSavedMainViewZoomAdjusted());
     g_ParkState.park.savedViewZoom = FacadeGetSavedMainViewZoom();
     g_ParkState.park.savedViewSubZoom = FacadeGetSavedMainViewSubZoom();
+}
+} // namespace
+
+void ParkFilePrepareState()
+{
+    MapElementsCompact();
+    EntityFreeListClear();
+    g_ParkState.park.formatStamp = kParkFileVersion2;
+    g_ParkState.park.clearedStamp = 0;
+    RecordMainView();
+}
+
+uint32_t ParkFileUsedElementCount()
+{
+    if (g_pElementStoreBase != g_ParkState.elementStore)
+        return 0;
+    ptrdiff_t count = g_pNextFreeElement - g_ParkState.elementStore;
+    return static_cast<uint32_t>(std::clamp<ptrdiff_t>(count, 0, kMapElementStoreSlots));
 }
 
 int ParkMapHasMarkedTrack()
@@ -245,6 +276,28 @@ void ParkFilePreviewBuild(ParkFilePreview* preview)
     }
 }
 
+namespace {
+constexpr ParkStateRegion kGameStoredRegions[] = {{kParkStateEntityBlock.offset, kParkFileRest15000}};
+constexpr auto kScenarioStoredRegions = [] {
+    std::array<ParkStateRegion, 1 + std::size(kScenarioStateRegions)> regions = {kParkStateEntityBlock};
+    std::copy(std::begin(kScenarioStateRegions), std::end(kScenarioStateRegions), regions.begin() + 1);
+    return regions;
+}();
+static_assert(kParkStateEntityBlock.size == kParkFileEntityBlock15000);
+} // namespace
+
+int ParkFileStoredRegions(bool scenario, const ParkStateRegion** regions)
+{
+    *regions = scenario ? kScenarioStoredRegions.data() : kGameStoredRegions;
+    return static_cast<int>(scenario ? kScenarioStoredRegions.size() : std::size(kGameStoredRegions));
+}
+
+uint32_t ParkFileBytesAfterEntities(const ParkStateRegion& first)
+{
+    return first.size - static_cast<uint32_t>(kParkStateTailOffset - first.offset);
+}
+static_assert(kParkStateTailOffset - kParkStateEntityBlock.offset + kParkFileAfterEntities == kParkFileRest15000);
+
 // ---- 3. Writing ------------------------------------------------------------------------------
 
 namespace {
@@ -269,14 +322,6 @@ bool WriteChunk(const void* data, uint32_t length, uint8_t encoding)
 
 int32_t Position() { return FileTell(g_pCoreFileSystem, g_ParkFile.stream); }
 
-uint32_t UsedElementCount()
-{
-    if (g_pElementStoreBase != g_ParkState.elementStore)
-        return 0;
-    ptrdiff_t count = g_pNextFreeElement - g_ParkState.elementStore;
-    return static_cast<uint32_t>(std::clamp<ptrdiff_t>(count, 0, kMapElementStoreSlots));
-}
-
 // The 10,000-record layout drops records 10,000-14,999. It is used only while
 // the reserve was never linked in and every record past 10,000 is free, so
 // that no entity in use is ever left out of a file.
@@ -295,11 +340,13 @@ bool NeedsAllEntities()
     return false;
 }
 
-// The word, records 0-9,999 and then everything after record 14,999 up to
-// `after` bytes, with the free count lowered by the 5,000 records left out.
-bool ComposeEntities(uint32_t after)
+// The first stored region in the 10,000-record layout: the word, records
+// 0-9,999 and then what follows record 14,999, with the free count lowered
+// by the 5,000 records left out.
+bool ComposeEntities(const ParkStateRegion& first)
 {
     constexpr uint32_t kHead = 4 + static_cast<uint32_t>(kEntityReserveFirst * sizeof(Entity));
+    const uint32_t after = ParkFileBytesAfterEntities(first);
     const uint32_t size = kHead + after;
     uint8_t* block = g_pMemoryManager != nullptr ? static_cast<uint8_t*>(g_pMemoryManager->Alloc(static_cast<int32_t>(size)))
                                                  : nullptr;
@@ -338,19 +385,15 @@ bool StepPrepare()
         if (s_Save.finished && !s_Save.marker)
             ResearchReset(0);
     }
-    MapElementsCompact();
+    ParkFilePrepareState();
     EntitySpatialRebuild();
-    EntityFreeListClear();
-    g_ParkState.park.formatStamp = kParkFileVersion2;
-    g_ParkState.park.clearedStamp = 0;
     g_ParkState.park.scrambledCash = ParkCashScramble(g_iParkCash);
-    ParkFileRecordMainView();
 
     s_Save.entities15000 = NeedsAllEntities();
     if (!s_Save.entities15000) {
-        uint32_t after = g_ParkFile.job == ParkFileJob::SaveGame ? kParkFileAfterEntities
-                                                                  : static_cast<uint32_t>(sizeof(EntityBlockTail));
-        if (!ComposeEntities(after)) {
+        const ParkStateRegion* regions = nullptr;
+        ParkFileStoredRegions(g_ParkFile.job == ParkFileJob::SaveScenario, &regions);
+        if (!ComposeEntities(regions[0])) {
             DebugLog("ParkFile: no memory for the 10,000-record layout; saving all 15,000");
             s_Save.entities15000 = true;
         }
@@ -398,7 +441,7 @@ bool StepHead()
 
 bool StepElements()
 {
-    uint32_t count = UsedElementCount();
+    uint32_t count = ParkFileUsedElementCount();
     return WriteChunk(g_ParkState.elementStore, count * static_cast<uint32_t>(sizeof(MapElement)), ParkChunkRunLength);
 }
 
@@ -441,37 +484,26 @@ bool WriteFooterBlocks(bool trails)
     return FileWrite(g_pCoreFileSystem, g_ParkFile.stream, sizeof checksum, &checksum) == sizeof checksum;
 }
 
-bool WriteEntityBlockScenario()
+// The regions after the elements, the first from the composed copy in the
+// 10,000-record layout; then the footer blocks, with trails for a saved park.
+bool StepLast()
 {
-    if (s_Save.entities15000)
-        return WriteChunk(StateBytes(kParkStateEntityBlock.offset), kParkFileEntityBlock15000, ParkChunkRunLength);
-    return WriteChunk(s_Save.pComposed, s_Save.composedSize, ParkChunkRunLength);
-}
-
-bool StepLastScenario()
-{
-    if (!WriteEntityBlockScenario())
-        return false;
-    for (const ParkStateRegion& region : kScenarioStateRegions)
-        if (!WriteChunk(StateBytes(region.offset), region.size, ParkChunkRunLength))
-            return false;
-    return WriteFooterBlocks(false);
-}
-
-bool StepLastGame()
-{
-    bool ok = s_Save.entities15000
-                  ? WriteChunk(StateBytes(kParkStateEntityBlock.offset), kParkFileRest15000, ParkChunkRunLength)
-                  : WriteChunk(s_Save.pComposed, s_Save.composedSize, ParkChunkRunLength);
-    return ok && WriteFooterBlocks(true);
+    const bool scenario = g_ParkFile.job == ParkFileJob::SaveScenario;
+    const ParkStateRegion* regions = nullptr;
+    const int count = ParkFileStoredRegions(scenario, &regions);
+    bool ok = s_Save.entities15000 ? WriteChunk(StateBytes(regions[0].offset), regions[0].size, ParkChunkRunLength)
+                                   : WriteChunk(s_Save.pComposed, s_Save.composedSize, ParkChunkRunLength);
+    for (int i = 1; ok && i < count; ++i)
+        ok = WriteChunk(StateBytes(regions[i].offset), regions[i].size, ParkChunkRunLength);
+    return ok && WriteFooterBlocks(!scenario);
 }
 
 using SaveStepFunction = bool (*)();
 constexpr SaveStepFunction kScenarioSteps[kSaveStepsScenario] = {
-    StepPrepare, StepHeader, StepScenarioInfo, StepObjects, StepHead, StepElements, StepLastScenario,
+    StepPrepare, StepHeader, StepScenarioInfo, StepObjects, StepHead, StepElements, StepLast,
 };
 constexpr SaveStepFunction kGameSteps[kSaveStepsGame] = {
-    StepPrepare, StepHeader, StepObjects, StepHead, StepElements, StepLastGame,
+    StepPrepare, StepHeader, StepObjects, StepHead, StepElements, StepLast,
 };
 
 // Flushes and closes the temporary file and gives it the target's name.
@@ -541,11 +573,7 @@ int SaveBegin(ParkFileJob job, const char* name, int folder, bool finished, bool
 
 int SaveStep(ParkFileJob job, int* progress, int* error)
 {
-    int ignoredProgress = 0;
-    int ignoredError = 0;
-    progress = progress != nullptr ? progress : &ignoredProgress;
-    error = error != nullptr ? error : &ignoredError;
-    *error = 0;
+    ParkFileStepOutputs(progress, error);
     if (!ParkFileIsBusy() || g_ParkFile.job != job) {
         *error = kParkFileErrorNoFile;
         return 0;

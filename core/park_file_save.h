@@ -134,6 +134,16 @@ constexpr uint32_t kParkFileRest10000 = 3048816;
 constexpr uint32_t kParkFileEntityReserveBytes = 1280000; // 5,000 records
 constexpr uint32_t kParkFileAfterEntities = 488812;     // tail and the rest of the state
 
+struct ParkStateRegion;
+// What a file stores of the park state after its elements, in file order, as
+// regions of the 15,000-record layout: a saved park (and a quick save) all
+// from the entity block on, a scenario the entity block and the seven
+// scenario regions. The first region starts with the entity block; in the
+// 10,000-record layout it is stored 5,000 records short. Returns the count.
+int ParkFileStoredRegions(bool scenario, const ParkStateRegion** regions);
+// The bytes of such a first region that follow entity record 14,999.
+uint32_t ParkFileBytesAfterEntities(const ParkStateRegion& first);
+
 // ---- The step machine --------------------------------------------------------------------
 
 enum class ParkFileJob : uint8_t {
@@ -166,6 +176,9 @@ extern ParkFileMachine g_ParkFile;
 
 bool ParkFileIsBusy();          // a save or load has its file open
 int ParkFileProgress();         // steps done x 100 / progress total; 0 for a total of 0
+// The start of every step call: a null output is pointed at a scratch word,
+// and the error starts at 0.
+void ParkFileStepOutputs(int*& progress, int*& error);
 
 // ---- Core file names ----------------------------------------------------------------------
 
@@ -201,8 +214,11 @@ int ParkFileSaveGameStep(int* progress, int* error);
 // 1 when a track element of type 100 belongs to a ride of type 4, 15, 51 or 68.
 int ParkMapHasMarkedTrack();
 uint32_t ParkCashScramble(int32_t cash);
-// Shared with the quick save: the main view's position, rotation and zoom into the park block.
-void ParkFileRecordMainView();
+// What every save, the quick save too, does to the park before writing it:
+// the element store compacted, the free entity records wiped, the format
+// stamps and the main view's position, rotation and zoom put into the park block.
+void ParkFilePrepareState();
+uint32_t ParkFileUsedElementCount(); // the used part of the element store: what a save writes
 // Fills the summary block from the park state.
 void ParkFileSummaryBuild(ParkFileSummary* summary);
 // Draws the preview around the main view's centre at zoom level 1.

@@ -17,7 +17,6 @@
 #include "core/config.h"
 #include "core/constants.h"
 #include "core/core_util.h"
-#include "core/entity_pool.h"
 #include "core/file_system.h"
 #include "core/game_modes.h"
 #include "core/guests.h"
@@ -211,19 +210,13 @@ int ParkFileQuickSaveBegin(int inMemory)
     }
     s_Quick = {stream, {stream, ParkChunkKeyed, 0, 0, ParkChunkError::None}, 0, 0,
                inMemory != 0 ? kCoreFileQuickAuto : kCoreFileQuickBackground, 0, nullptr, nullptr, 0, 0, 0};
-    ParkFileRecordMainView();
     // The header is outside the check value: it is written raw and not summed.
     if (FileWrite(fs, stream, sizeof header, &header) != static_cast<int32_t>(sizeof header)) {
         Fail();
         return 0;
     }
-    MapElementsCompact();
-    if (g_pElementStoreBase == g_ParkState.elementStore)
-        s_Quick.elementCount = static_cast<uint32_t>(
-            std::clamp<ptrdiff_t>(g_pNextFreeElement - g_ParkState.elementStore, 0, kMapElementStoreSlots));
-    EntityFreeListClear();
-    g_ParkState.park.formatStamp = kParkFileVersion2;
-    g_ParkState.park.clearedStamp = 0;
+    ParkFilePrepareState();
+    s_Quick.elementCount = ParkFileUsedElementCount();
 
     if (inMemory != 0 && g_pMemoryManager != nullptr) {
         s_Quick.pState = static_cast<ParkState*>(g_pMemoryManager->Alloc(static_cast<int32_t>(sizeof(ParkState))));

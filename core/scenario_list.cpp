@@ -21,6 +21,7 @@
 #include "core/objects.h"
 #include "core/park_chunks.h"
 #include "core/park_file_info.h"
+#include "core/park_file_load.h"
 #include "core/park_file_save.h"
 #include "core/scenario_records.h"
 #include "core/text.h"
@@ -217,69 +218,16 @@ ScenarioListEntry* s_apAlphaLists[kScenarioAlphaListCount];
 char s_szEditorName2[64];
 char s_szSanitisedName[64];
 
-// The chunk layer's shared state belongs to whatever park file work is under
-// way; the scan keeps it as it found it.
-class ChunkStateGuard {
-public:
-    ChunkStateGuard() : m_Saved(g_ParkChunk) {}
-    ~ChunkStateGuard() { g_ParkChunk = m_Saved; }
-    ChunkStateGuard(const ChunkStateGuard&) = delete;
-    ChunkStateGuard& operator=(const ChunkStateGuard&) = delete;
-
-private:
-    ParkChunkState m_Saved;
-};
-
 void CopyText(char* target, size_t capacity, const char* text)
 {
     std::snprintf(target, capacity, "%s", text != nullptr ? text : "");
-}
-
-bool EndsWithNoCase(const char* name, const char* ending)
-{
-    const size_t length = std::strlen(name);
-    const size_t endLength = std::strlen(ending);
-    if (length < endLength)
-        return false;
-    for (size_t i = 0; i < endLength; ++i) {
-        char c = name[length - endLength + i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != ending[i])
-            return false;
-    }
-    return true;
-}
-
-// One chunk of exactly `size` bytes: a chunk that holds more is not the block.
-bool ReadExact(CoreFileStream* stream, void* out, uint32_t size)
-{
-    uint8_t buffer[sizeof(ScenarioInfo) + 1];
-    if (size >= sizeof buffer || ParkChunkRead(stream, buffer, size + 1) != size)
-        return false;
-    std::memcpy(out, buffer, size);
-    return true;
-}
-
-// Opens a park file for reading, unscrambling a ".sea" of the game data folder.
-CoreFileStream* OpenParkFile(const char* name, int folder)
-{
-    CoreFileSystem* fs = g_pCoreFileSystem;
-    CoreFileStream* stream = FileOpenRead(fs, name, folder, 1);
-    if (stream == nullptr)
-        return nullptr;
-    if (folder == CoreFolderGameData && EndsWithNoCase(name, "sea") && FileSetScrambled(fs, stream) == 0) {
-        FileClose(fs, stream);
-        return nullptr;
-    }
-    return stream;
 }
 
 // The header's kind, or -1 when the first chunk is no park file header.
 int ReadHeaderKind(CoreFileStream* stream)
 {
     ParkFileHeader header;
-    if (!ReadExact(stream, &header, sizeof header))
+    if (!ParkFileReadChunkExact(stream, &header, sizeof header, sizeof header))
         return -1;
     return header.kind;
 }
@@ -305,11 +253,12 @@ void ReadScenarioTextObject(ScenarioInfo* info)
 
 bool ReadInfoInto(const char* name, int folder, ScenarioInfo* info)
 {
-    CoreFileStream* stream = OpenParkFile(name, folder);
+    CoreFileStream* stream = ParkFileOpenRead(name, folder);
     if (stream == nullptr)
         return false;
-    ChunkStateGuard guard;
-    const bool ok = ReadHeaderKind(stream) == kParkFileKindScenario && ReadExact(stream, info, sizeof *info);
+    ParkChunkStateGuard guard;
+    const bool ok = ReadHeaderKind(stream) == kParkFileKindScenario
+                    && ParkFileReadChunkExact(stream, info, sizeof *info, sizeof *info);
     FileClose(g_pCoreFileSystem, stream);
     if (!ok)
         return false;
@@ -332,21 +281,8 @@ void ClearLists()
         head = nullptr;
 }
 
-int CountFiles()
-{
-    CoreFileSystem* fs = g_pCoreFileSystem;
-    int count = 0;
-    for (int folder : kScanFolders) {
-        for (const char* extension : kScanExtensions) {
-            for (const char* name = FileFindFirst(fs, extension, folder); name != nullptr; name = FileFindNext(fs))
-                ++count;
-            FileFindClose(fs);
-        }
-    }
-    return count;
-}
-
-void FillEntry(ScenarioListEntry& entry, const char* name, int folder, const ScenarioTableRow* row)
+void FillEntry(ScenarioListEntry& entry, const char* name, int folder, const ScenarioTableRow* row,
+               const ScenarioInfo& info)
 {
     CopyText(entry.fileName, sizeof entry.fileName, name);
     CopyText(entry.baseName, sizeof entry.baseName, name);
@@ -355,7 +291,6 @@ void FillEntry(ScenarioListEntry& entry, const char* name, int folder, const Sce
     entry.folder = static_cast<uint8_t>(folder);
     entry.recordIndex = -1;
 
-    const ScenarioInfo& info = g_ScenarioInfo;
     entry.category = (row != nullptr && (row->flags & kScenarioRowOwnCategory) != 0) ? row->category : info.category;
     if (entry.category >= kScenarioCategoryCount)
         entry.category = kScenarioCategoryCount - 1;
@@ -557,7 +492,7 @@ int ClassifyParkFile(const char* name, bool scenario)
     CoreFileStream* stream = FileOpenRead(fs, name, CoreFolderDocuments, 1);
     if (stream == nullptr)
         return -1;
-    ChunkStateGuard guard;
+    ParkChunkStateGuard guard;
     FileLoadToMemory(fs, stream);
     int type = -1;
     if (ParkFileVerifyChecksum(stream) != 0) {
@@ -566,7 +501,7 @@ int ClassifyParkFile(const char* name, bool scenario)
             type = 2;
         } else if (scenario && kind == kParkFileKindScenario) {
             ScenarioInfo info;
-            if (ReadExact(stream, &info, sizeof info))
+            if (ParkFileReadChunkExact(stream, &info, sizeof info, sizeof info))
                 type = info.editorMarker != kEditorMarkerFinished ? 1 : 0;
         }
     }
@@ -623,13 +558,9 @@ void ScenarioListScan()
 {
     CoreFileSystem* fs = g_pCoreFileSystem;
     FileSystemBusyEnter(fs);
-    const ScenarioInfo savedInfo = g_ScenarioInfo;
 
     s_Entries.clear();
     ClearLists();
-    // The first pass sizes the block; the second never fills more than that.
-    const size_t capacity = static_cast<size_t>(CountFiles());
-    s_Entries.reserve(capacity);
 
     for (int folder : kScanFolders) {
         for (const char* extension : kScanExtensions) {
@@ -640,20 +571,19 @@ void ScenarioListScan()
                 names.emplace_back(name);
             FileFindClose(fs);
             for (const std::string& name : names) {
-                if (s_Entries.size() >= capacity)
-                    break;
                 if (name.size() > kScenarioFileNameMax) {
                     DebugLog("ScenarioList: \"%s\" is not listed, its name is longer than %zu characters",
                              name.c_str(), kScenarioFileNameMax);
                     continue;
                 }
                 const ScenarioTableRow* row = folder == CoreFolderGameData ? ScenarioTableFind(name.c_str()) : nullptr;
-                if (ScenarioReadInfo(name.c_str(), folder) == 0) {
+                ScenarioInfo info;
+                if (!ReadInfoInto(name.c_str(), folder, &info)) {
                     DebugLog("ScenarioList: \"%s\" is not a readable scenario file, skipped", name.c_str());
                     continue;
                 }
                 ScenarioListEntry entry = {};
-                FillEntry(entry, name.c_str(), folder, row);
+                FillEntry(entry, name.c_str(), folder, row, info);
                 entry.index = static_cast<int32_t>(s_Entries.size());
                 s_Entries.push_back(entry);
             }
@@ -664,7 +594,6 @@ void ScenarioListScan()
     BuildGroupLists();
     ScenarioProgressionUpdate(0);
     ScenarioListSortAlpha();
-    g_ScenarioInfo = savedInfo;
     ScenarioAchievementsReport();
     FileSystemBusyLeave(fs);
 }

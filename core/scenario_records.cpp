@@ -17,15 +17,17 @@
 #include "core/file_system.h"
 #include "core/hud_bridge.h"
 #include "core/park_chunks.h"
+#include "core/park_file_load.h"
 #include "core/random.h"
 #include "core/scenario_list.h"
 
 ScenarioCloudState g_ScenarioCloud = {kCloudIdle, 0, {0}, 0};
 
 namespace {
-constexpr size_t kScenarioKeySize = 256;
+constexpr uint8_t kScenarioKeyFolderFlag = 0x80;
 constexpr uint8_t kScenarioKeyBlank = 0x20;
 constexpr uint8_t kScenarioKeyEnd = 0x16;
+constexpr size_t kScenarioKeyNameMax = kScenarioKeySize - 4; // the zero byte and the marker follow
 constexpr const char* kRecordsTempName = "records.tmp";
 constexpr const char* kCloudTempRecords = "__temprec__.bin";
 // No package or incoming file is larger than a records file of a few
@@ -106,38 +108,13 @@ void RankAll()
 
 // ---- Reading and writing the file --------------------------------------------------------
 
-// The chunk layer's shared state belongs to whatever park file work is under
-// way; records work keeps it as it found it.
-class ChunkStateGuard {
-public:
-    ChunkStateGuard() : m_Saved(g_ParkChunk) {}
-    ~ChunkStateGuard() { g_ParkChunk = m_Saved; }
-    ChunkStateGuard(const ChunkStateGuard&) = delete;
-    ChunkStateGuard& operator=(const ChunkStateGuard&) = delete;
-
-private:
-    ParkChunkState m_Saved;
-};
-
-// One chunk of exactly `size` bytes: a chunk that holds more is damage, not a record.
-bool ReadExact(CoreFileStream* stream, void* out, uint32_t size)
-{
-    uint8_t buffer[sizeof(ScenarioRecord) + 1];
-    if (size >= sizeof buffer)
-        return false;
-    if (ParkChunkRead(stream, buffer, size + 1) != size)
-        return false;
-    std::memcpy(out, buffer, size);
-    return true;
-}
-
 bool WriteFile(const char* name, const ScenarioRecordsHeader& header, const std::vector<ScenarioRecord>& records)
 {
     CoreFileSystem* fs = g_pCoreFileSystem;
     CoreFileStream* stream = FileOpenWrite(fs, kRecordsTempName, CoreFolderDocuments, 1);
     if (stream == nullptr)
         return false;
-    ChunkStateGuard guard;
+    ParkChunkStateGuard guard;
     g_ParkChunk.stream = stream;
     g_ParkChunk.encoding = ParkChunkKeyedByPosition;
     g_ParkChunk.sum = 0;
@@ -197,23 +174,42 @@ bool WriteWholeFile(const char* name, int folder, const uint8_t* data, uint32_t 
 
 // ---- Keys and check values ----------------------------------------------------------------
 
+void ScenarioKeyMake(char* key, const char* fileName, int folder)
+{
+    std::memset(key, 0, kScenarioKeySize);
+    const char* name = fileName != nullptr ? fileName : "";
+    const size_t length = strnlen(name, kScenarioKeyNameMax);
+    std::memcpy(key, name, length);
+    key[length + 1] = static_cast<char>(static_cast<uint8_t>(folder) | kScenarioKeyFolderFlag);
+    key[length + 2] = static_cast<char>(kScenarioKeyBlank);
+    key[length + 3] = static_cast<char>(kScenarioKeyEnd);
+}
+
+int ScenarioKeyParse(const char* key, size_t* nameLength)
+{
+    // The name, its zero byte and the three marker bytes all lie within the key.
+    const size_t length = strnlen(key, kScenarioKeyNameMax);
+    if (nameLength != nullptr)
+        *nameLength = length;
+    const uint8_t* marker = reinterpret_cast<const uint8_t*>(key) + length + 1;
+    if ((marker[0] & kScenarioKeyFolderFlag) == 0 || marker[1] != kScenarioKeyBlank || marker[2] != kScenarioKeyEnd)
+        return -1;
+    return marker[0] & ~kScenarioKeyFolderFlag;
+}
+
 ScenarioRecordKey ScenarioRecordKeyFromScenarioKey(const char* key)
 {
     if (key == nullptr)
         return KeyFromText("", 0, 1);
-    // The name, its zero byte and the three marker bytes all lie within the key.
-    const size_t nameLength = strnlen(key, kScenarioKeySize - 4);
-    const uint8_t* marker = reinterpret_cast<const uint8_t*>(key) + nameLength + 1;
-    uint8_t variant = 1;
-    if ((marker[0] & 0x80) != 0 && marker[1] == kScenarioKeyBlank && marker[2] == kScenarioKeyEnd)
-        variant = marker[0] & 0x7F;
-    return KeyFromText(key, nameLength, variant);
+    size_t nameLength = 0;
+    const int folder = ScenarioKeyParse(key, &nameLength);
+    return KeyFromText(key, nameLength, static_cast<uint8_t>(folder >= 0 ? folder : 1));
 }
 
 ScenarioRecordKey ScenarioRecordKeyFromFile(const char* fileName, int folder)
 {
     const char* name = fileName != nullptr ? fileName : "";
-    return KeyFromText(name, strnlen(name, kScenarioKeySize - 4), static_cast<uint8_t>(folder & 0x7F));
+    return KeyFromText(name, strnlen(name, kScenarioKeyNameMax), static_cast<uint8_t>(folder & 0x7F));
 }
 
 uint32_t ScenarioRecordCheckValue(const ScenarioRecord& record)
@@ -252,10 +248,10 @@ int ScenarioRecordsRead(const char* name, int folder, ScenarioRecordsHeader* hea
             list->clear();
         return 0;
     }
-    ChunkStateGuard guard;
+    ParkChunkStateGuard guard;
     FileLoadToMemory(fs, stream);
     const int32_t size = FileGetSize(fs, stream);
-    if (!ReadExact(stream, &read, sizeof read)) {
+    if (!ParkFileReadChunkExact(stream, &read, sizeof read, sizeof read)) {
         DebugLog("ScenarioRecords: %s has no readable header", name);
         read = {0, 0, {}};
     } else if (read.version == kScenarioRecordsVersion || read.version == kScenarioRecordsVersionOld) {
@@ -266,7 +262,7 @@ int ScenarioRecordsRead(const char* name, int folder, ScenarioRecordsHeader* hea
         int dropped = 0;
         for (int32_t i = 0; i < count; ++i) {
             ScenarioRecord record;
-            if (!ReadExact(stream, &record, sizeof record))
+            if (!ParkFileReadChunkExact(stream, &record, sizeof record, sizeof record))
                 break;
             if (read.version == kScenarioRecordsVersion && record.checkValue != ScenarioRecordCheckValue(record)) {
                 ++dropped;

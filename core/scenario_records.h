@@ -61,8 +61,16 @@ struct ScenarioRecordKey {
     uint8_t variant;
 };
 
+// --- Scenario keys ------------------------------------------------------------------------
+// A park's 256-byte scenario key names the file it was started from: the
+// file name, its zero byte, then 128 + the folder, a blank and 22.
+constexpr size_t kScenarioKeySize = 256;
+void ScenarioKeyMake(char* key, const char* fileName, int folder);
+// The folder a key names, or -1 when it lacks the marker; nameLength (may be
+// null) receives the length of its file name.
+int ScenarioKeyParse(const char* key, size_t* nameLength);
+
 // --- Records ---------------------------------------------------------------------------
-// A key is a park's 256-byte scenario key (file name, 0, 128 + folder, blank, 22).
 ScenarioRecordKey ScenarioRecordKeyFromScenarioKey(const char* key);
 ScenarioRecordKey ScenarioRecordKeyFromFile(const char* fileName, int folder);
 uint32_t ScenarioRecordCheckValue(const ScenarioRecord& record);

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
+#include <sys/resource.h>
 
 #include "core/config.h"
 #include "core/entity_pool.h"
@@ -202,6 +204,24 @@ protected:
             if (step(&progress, &error) != 0 || error != 0)
                 break;
         return error;
+    }
+
+    // Runs `write` under a file size limit of `bytes`, so that a write past
+    // it fails; false when the limit cannot be set (nothing was run).
+    template <typename Write>
+    static bool WithFileSizeLimit(rlim_t bytes, Write write)
+    {
+        struct rlimit saved {};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = bytes;
+        const bool limited = setrlimit(RLIMIT_FSIZE, &small) == 0;
+        if (limited)
+            write();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+        return limited;
     }
 
     Bytes FileBytes(const char* name) const { return ReadBytes(DocsDir() / name); }

@@ -175,6 +175,24 @@ TEST_F(ParkFileInfoTest, RenameRefusesATakenNameAndDeleteRemoves)
     EXPECT_EQ(SavedGameListGet(), nullptr);
 }
 
+// On a case-sensitive file system two parks may differ only in case: a
+// delete takes the exact one off the list and the disk, and a name that
+// differs in case deletes the file of the entry it took off the list.
+TEST_F(ParkFileInfoTest, DeleteRemovesTheFileOfTheEntryItTakesOff)
+{
+    for (const char* name : {"Twin.sv6", "twin.sv6", "Solo.sv6"})
+        WriteFile(name, Bytes{1});
+    SavedGameListRefresh();
+    SavedGameDelete("twin");
+    EXPECT_FALSE(std::filesystem::exists(DocsDir() / "twin.sv6"));
+    EXPECT_TRUE(std::filesystem::exists(DocsDir() / "Twin.sv6"));
+    EXPECT_EQ(SavedNames(), (std::vector<std::string>{"Solo", "Twin"}));
+
+    SavedGameDelete("solo");
+    EXPECT_FALSE(std::filesystem::exists(DocsDir() / "Solo.sv6"));
+    EXPECT_EQ(SavedNames(), (std::vector<std::string>{"Twin"}));
+}
+
 TEST_F(ParkFileInfoTest, ScenarioKeyOfBothLayouts)
 {
     const char key[] = "Pine Ridge.sea\0\x80 \x16";

@@ -6,6 +6,7 @@
 
 #include "core/park_chunks.h"
 #include "park_file_fixture.h"
+#include "scenario_files.h"
 #include "tests/engine/log_capture.h"
 
 namespace {
@@ -79,6 +80,22 @@ TEST_F(ParkFileLoadTest, ScenarioStartTakesTheStoredRegions)
     EXPECT_STREQ(g_ScenarioInfo.name, "Pine Ridge");
     EXPECT_EQ(g_ScenarioInfo.objectiveType, 4);
     EXPECT_STREQ(ParkFileGetEditorName(), "Pine Ridge");
+}
+
+// The scenario list offers a shipped ".sea" whatever the case of its
+// extension; starting it must unscramble it the same way.
+TEST_F(ParkFileLoadTest, ShippedScenarioStartsWhateverTheCaseOfItsExtension)
+{
+    BuildPark();
+    std::strcpy(g_ScenarioInfo.name, "Gull Point");
+    ASSERT_EQ(SaveScenario("Plain.sc6"), 0);
+    const Bytes plain = FileBytes("Plain.sc6");
+    for (const char* name : {"Gull Point.sea", "Gull Point.SEA"}) {
+        WriteBytes(DataDir() / name, scenario_files::Scrambled(name, plain));
+        ResetPark();
+        EXPECT_EQ(LoadFile(Load::Scenario, name, CoreFolderGameData), 0) << name;
+        EXPECT_STREQ(g_ScenarioInfo.name, "Gull Point") << name;
+    }
 }
 
 TEST_F(ParkFileLoadTest, WrongKindIsRefusedAtTheHeaderStep)

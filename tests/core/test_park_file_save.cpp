@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <sys/resource.h>
 
 #include "core/constants.h"
 #include "core/file_system.h"
@@ -219,16 +217,12 @@ TEST_F(ParkFileSaveTest, FailedWriteKeepsTheOldFileWhole)
     WriteFile("Park.sc6", old);
     BuildPark();
 
-    struct rlimit saved {};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 200000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const int gameError = SaveGame("Park.sv6");
-    const int scenarioError = SaveScenario("Park.sc6");
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    int gameError = 0;
+    int scenarioError = 0;
+    ASSERT_TRUE(WithFileSizeLimit(200000, [&] {
+        gameError = SaveGame("Park.sv6");
+        scenarioError = SaveScenario("Park.sc6");
+    }));
 
     EXPECT_EQ(gameError, kParkFileErrorWrite);
     EXPECT_EQ(scenarioError, kParkFileErrorWrite);

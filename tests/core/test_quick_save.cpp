@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <optional>
-#include <sys/resource.h>
 
 #include "core/game_modes.h"
 #include "park_file_fixture.h"
@@ -207,15 +205,7 @@ TEST_F(QuickSaveTest, FailedWriteKeepsTheLastQuickSave)
     const Bytes old = WriteOne();
     WriteFile("gtbg.qds", old);
     BuildPark();
-    struct rlimit saved {};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 100000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    ParkFileQuickSaveBegin(0);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    ASSERT_TRUE(WithFileSizeLimit(100000, [] { ParkFileQuickSaveBegin(0); }));
 
     EXPECT_EQ(ParkFileQuickSaveError(), kParkFileErrorWrite);
     EXPECT_EQ(FileBytes("gtbg.qds"), old);
