@@ -28,10 +28,6 @@ namespace {
 constexpr int kSoundSplash = 17;
 constexpr int kSoundBalloonPop = 33;
 
-// Map units of one step in directions 0-3.
-constexpr int32_t kDirectionX[4] = {-32, 0, 32, 0};
-constexpr int32_t kDirectionY[4] = {0, 32, 0, -32};
-
 // Screen extents by kind: half width, above, below.
 struct Extents {
     uint8_t halfWidth;
@@ -330,8 +326,8 @@ void JetSpawnNext(Entity* jet, bool snow)
 {
     const uint8_t direction = jet->effect.directionAndFlags & 3;
     const uint8_t pattern = static_cast<uint8_t>(jet->effect.directionAndFlags >> 8);
-    const int32_t landX = jet->x + kDirectionX[direction];
-    const int32_t landY = jet->y + kDirectionY[direction];
+    const int32_t landX = jet->x + kDirectionStepX[direction];
+    const int32_t landY = jet->y + kDirectionStepY[direction];
     const int height = jet->z / 8;
     uint8_t neighbours = 0;
     for (int i = 0; i < 8; ++i) {
@@ -503,8 +499,6 @@ constexpr uint8_t kBirdFramesDrinkingLong[] = {4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 
 constexpr const uint8_t* kBirdFrameLists[5] = {kBirdFramesFlying, kBirdFramesSwimming, kBirdFramesDrinking,
                                                kBirdFramesDrinkingLong, kBirdFramesFlying};
 constexpr int kBirdFlyingFrames = 6;
-constexpr int32_t kBirdUnitX[4] = {-1, 0, 1, 0};
-constexpr int32_t kBirdUnitY[4] = {0, 1, 0, -1};
 
 int32_t Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
@@ -518,13 +512,22 @@ void BirdFlap(EntityEffect& e)
         e.birdFrameIndex = 0;
 }
 
+// The point `units` map units ahead of the bird in its sprite direction.
+struct BirdPoint {
+    int32_t x;
+    int32_t y;
+};
+BirdPoint BirdAhead(const Entity& bird, int32_t units)
+{
+    const int f = (bird.spriteDirection >> 3) & 3;
+    return {bird.x + kDirectionStepX[f] / kMapTileUnits * units, bird.y + kDirectionStepY[f] / kMapTileUnits * units};
+}
+
 void BirdFlyIn(Entity* bird)
 {
     EntityEffect& e = bird->effect;
     BirdFlap(e);
-    const int f = (bird->spriteDirection >> 3) & 3;
-    const int32_t nextX = bird->x + 2 * kBirdUnitX[f];
-    const int32_t nextY = bird->y + 2 * kBirdUnitY[f];
+    const auto [nextX, nextY] = BirdAhead(*bird, 2);
     LandHeightAt(e.birdTargetX, e.birdTargetY);
     const int32_t water = g_iWaterHeight;
     const int32_t remaining = Distance(nextX, nextY, e.birdTargetX, e.birdTargetY);
@@ -569,9 +572,7 @@ void BirdSwim(Entity* bird)
     const uint32_t r2 = RandomNext();
     if ((r2 & 0xFFFE) < 2730)
         bird->spriteDirection = static_cast<uint8_t>((r2 >> 16) & 0x18);
-    const int f = (bird->spriteDirection >> 3) & 3;
-    const int32_t x = bird->x + kBirdUnitX[f];
-    const int32_t y = bird->y + kBirdUnitY[f];
+    const auto [x, y] = BirdAhead(*bird, 1);
     LandHeightAt(x, y);
     if (g_iLandHeight < g_iWaterHeight && g_iWaterHeight == water) {
         EntityInvalidateZoomedIn(*bird);
@@ -598,9 +599,7 @@ void BirdFlyAway(Entity* bird)
 {
     EntityEffect& e = bird->effect;
     BirdFlap(e);
-    const int f = (bird->spriteDirection >> 3) & 3;
-    const int32_t x = bird->x + 2 * kBirdUnitX[f];
-    const int32_t y = bird->y + 2 * kBirdUnitY[f];
+    const auto [x, y] = BirdAhead(*bird, 2);
     if (!MapIsOnGrid(x, y)) {
         EntityInvalidateZoomedIn(*bird);
         EntityRemove(bird);
@@ -913,8 +912,8 @@ bool LitterHasPath(int32_t x, int32_t y, int32_t z)
 void LitterCreate(int32_t x, int32_t y, int32_t z, uint8_t direction, uint8_t kind)
 {
     const int d = (direction >> 3) & 3;
-    x += kDirectionX[d] / 8;
-    y += kDirectionY[d] / 8;
+    x += kDirectionStepX[d] / 8;
+    y += kDirectionStepY[d] / 8;
     if (!LandCanBuildAt(x, y, z) || !LitterHasPath(x, y, z))
         return;
 

@@ -172,8 +172,6 @@ void MapRebuildTilePointers()
     g_pNextFreeElement = slot;
 }
 
-void MapElementsClearStart() { std::memset(g_pElementStoreBase, 0, kMapTileCount * sizeof(MapElement)); }
-
 // ---- Load repair ------------------------------------------------------------------
 
 void MapElementsDropInvalid()
