@@ -713,41 +713,30 @@ constexpr EffectUpdate kEffectUpdateTable[kEffectKindCount] = {
     UpdateSnowJet,               // 9
 };
 
-// Walks list 6 from its head, taking each next link before the update runs
-// (an update may remove its entity); bounded by the pool size.
-template <typename Visit>
-void ForEachEffect(Visit visit)
-{
-    uint16_t index = EntityListHead(EntityList::Effects);
-    for (size_t steps = 0; index < kEntityPoolSize && steps < kEntityPoolSize; ++steps) {
-        Entity* entity = EntityGet(index);
-        index = entity->nextInList;
-        visit(entity);
-    }
-}
-
 } // namespace
 
 void EffectEntitiesUpdate()
 {
-    ForEachEffect([](Entity* entity) {
-        if (entity->type != static_cast<uint8_t>(EntityType::Effect))
+    // The walk takes each next link before the update runs, so an update may
+    // remove its entity.
+    EntityListForEach(EntityList::Effects, [](Entity& entity) {
+        if (entity.type != static_cast<uint8_t>(EntityType::Effect))
             return;
         // A kind that no code makes (a damaged park) goes like the placeholder.
-        if (entity->kind >= kEffectKindCount) {
-            EntityRemove(entity);
+        if (entity.kind >= kEffectKindCount) {
+            EntityRemove(&entity);
             return;
         }
-        kEffectUpdateTable[entity->kind](entity);
+        kEffectUpdateTable[entity.kind](&entity);
     });
 }
 
 void EffectEntitiesRemoveKind8()
 {
-    ForEachEffect([](Entity* entity) {
-        if (entity->type == static_cast<uint8_t>(EntityType::Effect)
-            && entity->kind == static_cast<uint8_t>(EffectKind::WaterBird))
-            EntityRemove(entity);
+    EntityListForEach(EntityList::Effects, [](Entity& entity) {
+        if (entity.type == static_cast<uint8_t>(EntityType::Effect)
+            && entity.kind == static_cast<uint8_t>(EffectKind::WaterBird))
+            EntityRemove(&entity);
     });
 }
 
@@ -867,28 +856,25 @@ const EntityPainter EffectPaintTable[kEffectKindCount] = {
 
 namespace {
 
-template <typename Visit>
-void ForEachLitterOnTile(int32_t x, int32_t y, Visit visit)
+// Removes the litter of the tile that near(litter) picks.
+template <typename Near>
+void RemoveLitterOnTile(int32_t x, int32_t y, Near near)
 {
-    uint16_t index = g_aEntitySpatialHash[EntityBucketOf(x, y)];
-    for (size_t steps = 0; index < kEntityPoolSize && steps < kEntityPoolSize; ++steps) {
-        Entity* entity = EntityGet(index);
-        index = entity->nextInTile;
-        if (entity->type == static_cast<uint8_t>(EntityType::Litter))
-            visit(entity);
-    }
+    EntityTileForEach(x, y, [&near](Entity& entity) {
+        if (entity.type == static_cast<uint8_t>(EntityType::Litter) && near(entity)) {
+            EntityInvalidateZoomedIn(entity);
+            EntityRemove(&entity);
+        }
+    });
 }
 
 Entity* OldestLitter()
 {
     Entity* oldest = nullptr;
-    uint16_t index = EntityListHead(EntityList::Litter);
-    for (size_t steps = 0; index < kEntityPoolSize && steps < kEntityPoolSize; ++steps) {
-        Entity* entity = EntityGet(index);
-        index = entity->nextInList;
-        if (oldest == nullptr || entity->litter.creationTick < oldest->litter.creationTick)
-            oldest = entity;
-    }
+    EntityListForEach(EntityList::Litter, [&oldest](Entity& entity) {
+        if (oldest == nullptr || entity.litter.creationTick < oldest->litter.creationTick)
+            oldest = &entity;
+    });
     return oldest;
 }
 
@@ -944,33 +930,22 @@ void LitterCreate(int32_t x, int32_t y, int32_t z, uint8_t direction, uint8_t ki
 int LitterCountOlderThan(uint32_t minimumAge)
 {
     int count = 0;
-    uint16_t index = EntityListHead(EntityList::Litter);
-    for (size_t steps = 0; index < kEntityPoolSize && steps < kEntityPoolSize; ++steps) {
-        const Entity* litter = EntityGet(index);
-        index = litter->nextInList;
-        if (g_uGameTicks - litter->litter.creationTick >= minimumAge)
+    EntityListForEach(EntityList::Litter, [&count, minimumAge](const Entity& litter) {
+        if (g_uGameTicks - litter.litter.creationTick >= minimumAge)
             ++count;
-    }
+    });
     return count;
 }
 
 void LitterRemoveAtTile(int32_t x, int32_t y, int32_t z)
 {
-    ForEachLitterOnTile(x, y, [z](Entity* litter) {
-        if (std::abs(litter->z - z) < 32) {
-            EntityInvalidateZoomedIn(*litter);
-            EntityRemove(litter);
-        }
-    });
+    RemoveLitterOnTile(x, y, [z](const Entity& litter) { return std::abs(litter.z - z) < 32; });
 }
 
 void LitterRemoveNear(int32_t x, int32_t y, int32_t z)
 {
-    ForEachLitterOnTile(x, y, [x, y, z](Entity* litter) {
-        if (std::abs(litter->z - z) <= 16 && std::abs(litter->x - x) <= 8 && std::abs(litter->y - y) <= 8) {
-            EntityInvalidateZoomedIn(*litter);
-            EntityRemove(litter);
-        }
+    RemoveLitterOnTile(x, y, [x, y, z](const Entity& litter) {
+        return std::abs(litter.z - z) <= 16 && std::abs(litter.x - x) <= 8 && std::abs(litter.y - y) <= 8;
     });
 }
 
