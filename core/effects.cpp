@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <span>
 
 #include "core/entity_pool.h"
 #include "core/invalidate.h"
@@ -480,7 +482,6 @@ void FountainSpawnSnowJets(int32_t x, int32_t y, const MapElement* path)
 namespace {
 
 constexpr int32_t kBirdFlightHeight = 496;
-constexpr uint8_t kBirdListEnd = 255;
 
 enum BirdState : uint8_t {
     kBirdFlyingIn = 0,
@@ -490,15 +491,14 @@ enum BirdState : uint8_t {
     kBirdFlyingAway = 4,
 };
 
-constexpr uint8_t kBirdFramesFlying[] = {8, 9, 10, 11, 12, 13, kBirdListEnd};
-constexpr uint8_t kBirdFramesSwimming[] = {0, kBirdListEnd};
-constexpr uint8_t kBirdFramesDrinking[] = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1, 0, 0, 0, 0,
-                                           kBirdListEnd};
+constexpr uint8_t kBirdFramesFlying[] = {8, 9, 10, 11, 12, 13};
+constexpr uint8_t kBirdFramesSwimming[] = {0};
+constexpr uint8_t kBirdFramesDrinking[] = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1, 0, 0, 0, 0};
 constexpr uint8_t kBirdFramesDrinkingLong[] = {4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7,
-                                               6, 6, 6, 6, 5, 5, 5, 5, 4, 4, 4, 4, 0, 0, 0, 0, kBirdListEnd};
-constexpr const uint8_t* kBirdFrameLists[5] = {kBirdFramesFlying, kBirdFramesSwimming, kBirdFramesDrinking,
-                                               kBirdFramesDrinkingLong, kBirdFramesFlying};
-constexpr int kBirdFlyingFrames = 6;
+                                               6, 6, 6, 6, 5, 5, 5, 5, 4, 4, 4, 4, 0, 0, 0, 0};
+constexpr std::span<const uint8_t> kBirdFrameLists[5] = {kBirdFramesFlying, kBirdFramesSwimming, kBirdFramesDrinking,
+                                                         kBirdFramesDrinkingLong, kBirdFramesFlying};
+constexpr int kBirdFlyingFrames = static_cast<int>(std::size(kBirdFramesFlying));
 
 int32_t Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
@@ -584,9 +584,9 @@ void BirdSwim(Entity* bird)
 void BirdDrink(Entity* bird)
 {
     EntityEffect& e = bird->effect;
-    const uint8_t* list = kBirdFrameLists[e.birdState];
-    const int next = e.birdFrameIndex + 1;
-    if (list[next] == kBirdListEnd) {
+    // A damaged park's index below -1 starts the list again.
+    const int next = e.birdFrameIndex < 0 ? 0 : e.birdFrameIndex + 1;
+    if (next >= static_cast<int>(kBirdFrameLists[e.birdState].size())) {
         e.birdState = kBirdSwimming;
         e.birdFrameIndex = 0;
     } else {
@@ -831,9 +831,9 @@ void PaintBird(Entity* entity, int z, int imageDirection)
     const EntityEffect& e = entity->effect;
     const uint8_t state = e.birdState <= kBirdFlyingAway ? e.birdState : static_cast<uint8_t>(kBirdFlyingIn);
     const int index = e.birdFrameIndex < 0 ? 0 : e.birdFrameIndex;
-    uint8_t frame = kBirdFrameLists[state][index];
-    if (frame == kBirdListEnd)
-        frame = kBirdFrameLists[state][0];
+    // Past the end of the list (only in a damaged park) the first frame shows.
+    const std::span<const uint8_t> list = kBirdFrameLists[state];
+    const uint8_t frame = static_cast<size_t>(index) < list.size() ? list[index] : list[0];
     AddEffectImage(kImageBird + static_cast<uint32_t>(imageDirection / 8) + 4u * frame, z);
 }
 

@@ -490,6 +490,37 @@ TEST_F(EffectPaintTest, EffectImagesByKindAndFrame)
     EXPECT_TRUE(Paint(bird, 0).empty());
 }
 
+TEST_F(EffectPaintTest, BirdFrameIndexFromADamagedParkStaysInItsList)
+{
+    struct Case {
+        const char* name;
+        uint8_t state;
+        int8_t index;
+        uint32_t image;      // at image direction 0
+        uint8_t stateAfter;  // after one update
+        int8_t indexAfter;
+    };
+    const Case cases[] = {
+        {"swimming far past its list", 1, 100, 23172 + 4 * 0, 1, 100},
+        {"drinking far past its list", 2, 100, 23172 + 4 * 1, 1, 0},
+        {"drinking far before its list", 3, -100, 23172 + 4 * 4, 3, 0},
+    };
+    for (const Case& c : cases) {
+        Entity* bird = EffectCreateBird(kX, kY);
+        bird->effect.birdState = c.state;
+        bird->effect.birdFrameIndex = c.index;
+        const std::vector<PaintCall> images = Paint(bird, 0);
+        ASSERT_EQ(images.size(), 1u) << c.name;
+        EXPECT_EQ(images[0].imageId, c.image) << c.name;
+        if (c.state != 1) { // a swimming bird moves only on its own ticks
+            EffectEntitiesUpdate();
+            EXPECT_EQ(bird->effect.birdState, c.stateAfter) << c.name;
+            EXPECT_EQ(bird->effect.birdFrameIndex, c.indexAfter) << c.name;
+        }
+        EntityRemove(bird);
+    }
+}
+
 TEST_F(EffectPaintTest, JetBoxesLieAlongTheirEdge)
 {
     struct Case {
