@@ -286,9 +286,6 @@ namespace {
 constexpr int32_t kJetNeighbourX[8] = {-32, -32, 0, -32, 0, 0, 0, -32};
 constexpr int32_t kJetNeighbourY[8] = {0, -32, 0, 0, 0, -32, -32, -32};
 
-constexpr uint16_t kAdditionFlagJets = 0x10;
-constexpr uint16_t kAdditionFlagSnowJets = 0x20;
-
 // Fountain start positions: offset from the tile, direction and position flag.
 constexpr int32_t kFountainX[8] = {32, 0, 0, 32, 32, 32, 0, 0};
 constexpr int32_t kFountainY[8] = {0, 0, 32, 32, 32, 0, 0, 32};
@@ -303,11 +300,8 @@ bool HasFountain(int32_t x, int32_t y, int32_t height, uint16_t additionFlag)
 {
     bool found = false;
     LandForEachElement(x, y, [&](MapElement& element) {
-        if (found || element.GetType() != MapElementType::Footpath || element.baseHeight != height)
-            return;
-        const uint8_t addition = element.data[1];
-        if ((addition & 0x0F) != 0 && (addition & 0x80) == 0
-            && (PathAdditionObjectFlags((addition & 0x0F) - 1) & additionFlag) != 0)
+        if (element.GetType() == MapElementType::Footpath && element.baseHeight == height
+            && (PathElementAdditionFlags(element) & additionFlag) != 0)
             found = true;
     });
     return found;
@@ -337,7 +331,7 @@ void JetSpawnNext(Entity* jet, bool snow)
         if (snow && (i & 1) != 0)
             continue;
         if (HasFountain(landX + kJetNeighbourX[i], landY + kJetNeighbourY[i], height,
-                        snow ? kAdditionFlagSnowJets : kAdditionFlagJets))
+                        snow ? kPathAdditionFlagSnowJets : kPathAdditionFlagJets))
             neighbours |= static_cast<uint8_t>(1 << i);
     }
     if (neighbours == 0)

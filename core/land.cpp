@@ -379,9 +379,6 @@ void LandBuyRights(bool buyLand, int32_t x, int32_t y, LandBuyResult* result)
 
 namespace {
 
-constexpr uint16_t kAdditionFlagJets = 0x10;
-constexpr uint16_t kAdditionFlagSnowJets = 0x20;
-
 bool IsGrass(const MapElement& surface)
 {
     return (surface.typeAndDirection & 0x03) == 0 && (surface.data[1] & 0xE0) == 0;
@@ -445,13 +442,10 @@ void SurfaceUpdateTile(int32_t x, int32_t y)
 
     LandForEachElement(x, y, [x, y](MapElement& element) {
         if (element.GetType() == MapElementType::Footpath) {
-            const uint8_t addition = element.data[1];
-            if ((addition & 0x0F) == 0 || (addition & 0x80) != 0)
-                return;
-            const uint16_t flags = PathAdditionObjectFlags((addition & 0x0F) - 1);
-            if ((flags & kAdditionFlagJets) != 0)
+            const uint16_t flags = PathElementAdditionFlags(element);
+            if ((flags & kPathAdditionFlagJets) != 0)
                 FountainSpawnJets(x, y, &element);
-            if ((flags & kAdditionFlagSnowJets) != 0)
+            if ((flags & kPathAdditionFlagSnowJets) != 0)
                 FountainSpawnSnowJets(x, y, &element);
         } else if (element.GetType() == MapElementType::SmallScenery) {
             SmallSceneryAge(x, y, &element);
