@@ -188,6 +188,14 @@ bool LandCanBuildAt(int32_t x, int32_t y, int32_t z)
     return false;
 }
 
+void LandClearGuestSpawnsAt(int32_t x, int32_t y)
+{
+    for (GuestSpawnPoint& spawn : g_ParkState.tail.guestSpawnPoints) {
+        if ((static_cast<uint16_t>(spawn.x) & 0xFFE0) == x && (static_cast<uint16_t>(spawn.y) & 0xFFE0) == y)
+            spawn.x = -1;
+    }
+}
+
 void LandUpdateOwnershipEdges(int32_t x, int32_t y)
 {
     MapElement* surface = MapGetSurfaceElement(x, y);
@@ -260,12 +268,8 @@ int32_t SetOwnership(int32_t x, int32_t y, bool apply, MapElement& surface, int3
         return g_uLandPrice;
 
     surface.data[3] = static_cast<uint8_t>((surface.data[3] & 0x0F) | bits);
-    if (bits != 0) {
-        for (GuestSpawnPoint& spawn : g_ParkState.tail.guestSpawnPoints) {
-            if ((static_cast<uint16_t>(spawn.x) & 0xFFE0) == x && (static_cast<uint16_t>(spawn.y) & 0xFFE0) == y)
-                spawn.x = -1;
-        }
-    }
+    if (bits != 0)
+        LandClearGuestSpawnsAt(x, y);
     MapInvalidateTile(x, y);
     UpdateEdgesAround(x, y);
     g_bOwnershipChanged |= 1;
