@@ -11,6 +11,7 @@
 #include "core/invalidate.h"
 #include "core/land_internal.h"
 #include "core/map.h"
+#include "core/park.h"
 #include "core/park_state.h"
 #include "core/paths.h"
 #include "core/random.h"
@@ -78,6 +79,41 @@ bool LandIsEditorMode()
 bool LandCommandIsNested()
 {
     return g_bCommandNesting > 1;
+}
+
+bool LandCommandPlaysSound(GameCommandFlags flags)
+{
+    return (flags & kCommandFlagApply) != 0 && !LandCommandIsNested() && g_bLandToolSilent == 0;
+}
+
+bool LandShapingAllowed()
+{
+    if (g_bGamePaused != 0) {
+        g_uErrorMessageId = kTextLandGamePaused;
+        return false;
+    }
+    if (!LandIsScenarioEditor() && (g_uParkFlags & kParkFlagLandscapeLocked) != 0) {
+        g_uErrorMessageId = kTextLandForbidden;
+        return false;
+    }
+    return true;
+}
+
+bool LandTileIsInside(int32_t x, int32_t y)
+{
+    return x >= kMapTileUnits && y >= kMapTileUnits && x <= g_uMapSizeMaxUnits && y <= g_uMapSizeMaxUnits;
+}
+
+void LandAddTileCost(int32_t* total, int32_t cost, GameCommandFlags flags)
+{
+    if (*total == g_iMoneyFail)
+        return;
+    if (cost == g_iMoneyFail) {
+        *total = g_iMoneyFail;
+        return;
+    }
+    if ((flags & kCommandFlagFree) == 0)
+        *total += cost;
 }
 
 LandArea LandAreaOf(int32_t x1, int32_t y1, int32_t x2, int32_t y2)

@@ -78,25 +78,11 @@ constexpr int kSoundPlaceItem = 6;
 constexpr int kSoundClearScenery = 63;
 constexpr int kTallScenery = 64;      // small scenery above this is kept with kParkFlagTallSceneryKept
 constexpr int kHighestLand = 62;
-constexpr int32_t kWallsClearedHeight = 48;
 constexpr int kMountainRings = 32;
 
 bool IsApply(GameCommandFlags flags)
 {
     return (flags & kCommandFlagApply) != 0;
-}
-
-// Adds a tile's cost to an area's total: one failure fails the total for good.
-void AddTileCost(int32_t* total, int32_t cost, GameCommandFlags flags)
-{
-    if (*total == g_iMoneyFail)
-        return;
-    if (cost == g_iMoneyFail) {
-        *total = g_iMoneyFail;
-        return;
-    }
-    if ((flags & kCommandFlagFree) == 0)
-        *total += cost;
 }
 
 int32_t CallSetHeight(int32_t x, int32_t y, GameCommandFlags flags, int height, int slope)
@@ -132,15 +118,9 @@ void LandSetHeight(int32_t x, int32_t y, GameCommandFlags flags, int32_t height,
 {
     g_bExpenditureCategory = kExpenditureLandscaping;
     *cost = g_iMoneyFail;
-    if (g_bGamePaused != 0) {
-        g_uErrorMessageId = kTextLandGamePaused;
+    if (!LandShapingAllowed())
         return;
-    }
-    if (!LandIsScenarioEditor() && (g_uParkFlags & kParkFlagLandscapeLocked) != 0) {
-        g_uErrorMessageId = kTextLandForbidden;
-        return;
-    }
-    if (x < kMapTileUnits || y < kMapTileUnits || x > g_uMapSizeMaxUnits || y > g_uMapSizeMaxUnits) {
+    if (!LandTileIsInside(x, y)) {
         g_uErrorMessageId = kTextLandOffMap;
         return;
     }
@@ -169,7 +149,7 @@ void LandSetHeight(int32_t x, int32_t y, GameCommandFlags flags, int32_t height,
     int32_t total = kLandSetHeightPrice;
     if (apply) {
         LitterRemoveAtTile(x, y, MapGetSurfaceElement(x, y)->baseHeight * 8);
-        WallsRemoveInHeightRange(x, y, height * 8 - 16, kWallsClearedHeight);
+        WallsRemoveInHeightRange(x, y, height * 8 - 16, kLandWallsClearedHeight);
     }
 
     // Small scenery that the new land would bury is cleared (and paid for).
@@ -286,7 +266,7 @@ void RaiseOrLowerArea(bool raise, int32_t x1, int32_t y1, GameCommandFlags flags
         int height = 0;
         int slope = 0;
         ApplyCornerEntry(*surface, entry, raise, &height, &slope);
-        AddTileCost(&total, CallSetHeight(x, y, flags, height, slope), flags);
+        LandAddTileCost(&total, CallSetHeight(x, y, flags, height, slope), flags);
     });
 
     g_bExpenditureCategory = kExpenditureLandscaping;
@@ -294,7 +274,7 @@ void RaiseOrLowerArea(bool raise, int32_t x1, int32_t y1, GameCommandFlags flags
     const int32_t cy = area.centreY + 16;
     LandHeightAt(cx, cy);
     LandSetCommandPosition(cx, cy, g_iLandHeight + 16);
-    if (IsApply(flags) && total != g_iMoneyFail && !LandCommandIsNested() && g_bLandToolSilent == 0)
+    if (total != g_iMoneyFail && LandCommandPlaysSound(flags))
         AudioPlayEffectAt(kSoundPlaceItem, cx, cy, g_iLandHeight);
     *cost = total;
 }
@@ -375,7 +355,7 @@ private:
 
     void Adjust(int32_t x, int32_t y, int corner, int reference, int allowance)
     {
-        if (x < kMapTileUnits || y < kMapTileUnits || x > g_uMapSizeMaxUnits || y > g_uMapSizeMaxUnits)
+        if (!LandTileIsInside(x, y))
             return;
         const MapElement* surface = MapGetSurfaceElement(x, y);
         if (surface == nullptr)
@@ -410,7 +390,7 @@ void LandSmoothMountain(int32_t x1, int32_t y1, GameCommandFlags flags, int32_t 
     const int32_t cx = area.centreX;
     const int32_t cy = area.centreY;
     const bool raise = direction >= 0;
-    if (IsApply(flags) && !LandCommandIsNested() && g_bLandToolSilent == 0) {
+    if (LandCommandPlaysSound(flags)) {
         LandHeightAt(cx + 16, cy + 16);
         AudioPlayEffectAt(kSoundPlaceItem, cx + 16, cy + 16, g_iLandHeight);
     }
@@ -457,14 +437,8 @@ void LandSetStyleArea(int32_t x1, int32_t y1, GameCommandFlags flags, int32_t x2
 {
     g_bExpenditureCategory = kExpenditureLandscaping;
     *cost = g_iMoneyFail;
-    if (g_bGamePaused != 0) {
-        g_uErrorMessageId = kTextLandGamePaused;
+    if (!LandShapingAllowed())
         return;
-    }
-    if (!LandIsScenarioEditor() && (g_uParkFlags & kParkFlagLandscapeLocked) != 0) {
-        g_uErrorMessageId = kTextLandForbidden;
-        return;
-    }
     if (terrainStyle < -1 || terrainStyle >= kTerrainStyleCount || edgeStyle < -1 || edgeStyle >= kEdgeStyleCount) {
         g_uErrorMessageId = kTextIdNone;
         return;
@@ -476,7 +450,7 @@ void LandSetStyleArea(int32_t x1, int32_t y1, GameCommandFlags flags, int32_t x2
     int changed = 0;
     bool failed = false;
     LandAreaForEachTile(area, [&](int32_t x, int32_t y) {
-        if (failed || x < kMapTileUnits || y < kMapTileUnits || x > g_uMapSizeMaxUnits || y > g_uMapSizeMaxUnits)
+        if (failed || !LandTileIsInside(x, y))
             return;
         if (!LandIsScenarioEditor() && !LandIsOwned(x, y)) {
             failed = true;
@@ -662,11 +636,6 @@ int32_t RunLandTool(bool raise, GameCommandFlags flags)
     return GameCommandExecute(raise ? kCommandRaiseLand : kCommandLowerLand, s.x1, s.y1, flags, s.x2, s.y2, s.kind,
                               0);
 }
-
-GameCommandFlags ToolApplyFlags()
-{
-    return LandIsScenarioEditor() ? kCommandFlagApply | kCommandFlagFree : kCommandFlagApply;
-}
 } // namespace
 
 int32_t LandToolLower(GameCommandFlags flags)
@@ -686,13 +655,19 @@ void LandToolQueryCosts(int32_t* raiseCost, int32_t* lowerCost)
     *raiseCost = LandToolRaise(flags);
 }
 
-int32_t LandToolApply(bool raise, int32_t* result, bool silent)
+int32_t LandToolRunApplied(int32_t (*tool)(GameCommandFlags), int32_t* result, bool silent)
 {
+    const GameCommandFlags flags = LandIsScenarioEditor() ? kCommandFlagApply | kCommandFlagFree : kCommandFlagApply;
     g_bLandToolSilent = silent ? 1 : 0;
-    *result = raise ? LandToolRaise(ToolApplyFlags()) : LandToolLower(ToolApplyFlags());
+    *result = tool(flags);
     g_bLandToolSilent = 0;
     HudBridgeRefreshConstructionWindows(g_pHudBridgeHandle);
     return *result;
+}
+
+int32_t LandToolApply(bool raise, int32_t* result, bool silent)
+{
+    return LandToolRunApplied(raise ? LandToolRaise : LandToolLower, result, silent);
 }
 
 int32_t LandStyleToolApply(int32_t terrainStyle, int32_t edgeStyle, bool query, uint8_t* changed)

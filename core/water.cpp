@@ -27,22 +27,15 @@ namespace {
 constexpr int kCommandRaiseWater = 26;
 constexpr int kCommandLowerWater = 27;
 constexpr int kSoundWater = 15;
-constexpr int32_t kWallsClearedHeight = 48;
 } // namespace
 
 // ---- The primitive ----------------------------------------------------------------------
 
 int32_t WaterSetLevel(int32_t x, int32_t y, GameCommandFlags flags, int32_t height)
 {
-    if (g_bGamePaused != 0) {
-        g_uErrorMessageId = kTextLandGamePaused;
+    if (!LandShapingAllowed())
         return g_iMoneyFail;
-    }
-    if (!LandIsScenarioEditor() && (g_uParkFlags & kParkFlagLandscapeLocked) != 0) {
-        g_uErrorMessageId = kTextLandForbidden;
-        return g_iMoneyFail;
-    }
-    if (x < kMapTileUnits || y < kMapTileUnits || x > g_uMapSizeMaxUnits || y > g_uMapSizeMaxUnits) {
+    if (!LandTileIsInside(x, y)) {
         g_uErrorMessageId = kTextLandOffMap;
         return g_iMoneyFail;
     }
@@ -66,7 +59,7 @@ int32_t WaterSetLevel(int32_t x, int32_t y, GameCommandFlags flags, int32_t heig
     if (apply) {
         LandHeightAt(x + 16, y + 16);
         LitterRemoveAtTile(x, y, g_iLandHeight);
-        WallsRemoveInHeightRange(x, y, g_iLandHeight, kWallsClearedHeight);
+        WallsRemoveInHeightRange(x, y, g_iLandHeight, kLandWallsClearedHeight);
         surface = MapGetSurfaceElement(x, y);
     }
     if ((surface->typeAndDirection & kSurfaceWaterLocked) != 0) {
@@ -141,19 +134,13 @@ void RaiseOrLowerWater(bool raise, int32_t x1, int32_t y1, GameCommandFlags flag
         } else if (!LandIsScenarioEditor() && !LandIsOwned(x, y)) {
             tileCost = g_iMoneyFail;
         }
-        if (total == g_iMoneyFail)
-            return;
-        if (tileCost == g_iMoneyFail)
-            total = g_iMoneyFail;
-        else if ((flags & kCommandFlagFree) == 0)
-            total += tileCost;
+        LandAddTileCost(&total, tileCost, flags);
     });
 
     g_bExpenditureCategory = kExpenditureLandscaping;
     if (raise)
         setPosition();
-    if ((flags & kCommandFlagApply) != 0 && total != g_iMoneyFail && !LandCommandIsNested()
-        && g_bLandToolSilent == 0) {
+    if (total != g_iMoneyFail && LandCommandPlaysSound(flags)) {
         LandHeightAt(cx, cy);
         AudioPlayEffectAt(kSoundWater, cx, cy, g_iLandHeight);
     }
@@ -203,13 +190,7 @@ void WaterToolQueryCosts(int32_t* raiseCost, int32_t* lowerCost)
 
 int32_t WaterToolApply(bool raise, int32_t* result, bool silent)
 {
-    const GameCommandFlags flags =
-        LandIsScenarioEditor() ? kCommandFlagApply | kCommandFlagFree : kCommandFlagApply;
-    g_bLandToolSilent = silent ? 1 : 0;
-    *result = raise ? WaterToolRaise(flags) : WaterToolLower(flags);
-    g_bLandToolSilent = 0;
-    HudBridgeRefreshConstructionWindows(g_pHudBridgeHandle);
-    return *result;
+    return LandToolRunApplied(raise ? WaterToolRaise : WaterToolLower, result, silent);
 }
 
 // ---- The workspace lake --------------------------------------------------------------------
