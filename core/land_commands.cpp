@@ -94,9 +94,10 @@ int32_t CallSetHeight(int32_t x, int32_t y, GameCommandFlags flags, int height, 
     return cost;
 }
 
-// New height and slope of a surface after one row of a corner table.
-void ApplyCornerEntry(const MapElement& surface, uint8_t entry, bool raise, int* height, int* slope)
+// New height and slope of a surface after one row of the raise or lower table.
+void ApplyCornerRow(const MapElement& surface, int row, bool raise, int* height, int* slope)
 {
+    const uint8_t entry = (raise ? LandCornerRaiseTable : LandCornerLowerTable)[row][SurfaceSlope(surface)];
     *height = surface.baseHeight;
     if ((entry & kLandCornerMovesBase) != 0)
         *height += raise ? 2 : -2;
@@ -249,7 +250,7 @@ void RaiseOrLowerArea(bool raise, int32_t x1, int32_t y1, GameCommandFlags flags
             level = SurfaceTopHeight(*surface);
     });
 
-    const int row = TableRow(kind) + (raise ? 0 : kLandCornerRows);
+    const int row = TableRow(kind);
     int32_t total = 0;
     LandAreaForEachTile(area, [&](int32_t x, int32_t y) {
         const MapElement* surface = MapGetSurfaceElement(x, y);
@@ -261,11 +262,9 @@ void RaiseOrLowerArea(bool raise, int32_t x1, int32_t y1, GameCommandFlags flags
                 total = g_iMoneyFail;
             return;
         }
-        const uint8_t entry = raise ? LandCornerRaiseTable[row][SurfaceSlope(*surface)]
-                                    : LandCornerLowerTable[row - kLandCornerRows][SurfaceSlope(*surface)];
         int height = 0;
         int slope = 0;
-        ApplyCornerEntry(*surface, entry, raise, &height, &slope);
+        ApplyCornerRow(*surface, row, raise, &height, &slope);
         LandAddTileCost(&total, CallSetHeight(x, y, flags, height, slope), flags);
     });
 
@@ -367,10 +366,9 @@ private:
             raise = true;
         else if (cornerHeight - reference <= allowance)
             return;
-        const uint8_t entry = raise ? LandCornerRaiseTable[corner][slope] : LandCornerLowerTable[corner][slope];
         int height = 0;
         int newSlope = 0;
-        ApplyCornerEntry(*surface, entry, raise, &height, &newSlope);
+        ApplyCornerRow(*surface, corner, raise, &height, &newSlope);
         CallSetHeight(x, y, m_flags, height, newSlope);
     }
 
