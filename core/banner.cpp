@@ -201,11 +201,9 @@ void BannerRemove(int32_t x, int32_t y, GameCommandFlags flags, int32_t baseHeig
     }
     x &= ~(kMapTileUnits - 1);
     y &= ~(kMapTileUnits - 1);
-    MapElement* found = nullptr;
-    LandForEachElement(x, y, [&](MapElement& element) {
-        if (found == nullptr && IsBanner(element) && element.baseHeight == baseHeight
-            && BannerEdge(element) == (edge & 3) && element.IsPreview() == ghost)
-            found = &element;
+    MapElement* found = MapTileFind(x, y, [&](const MapElement& element) {
+        return IsBanner(element) && element.baseHeight == baseHeight && BannerEdge(element) == (edge & 3)
+               && element.IsPreview() == ghost;
     });
     if (found == nullptr)
         return;
@@ -330,11 +328,10 @@ void PaintBanner(const MapElement* element, int direction, int height)
 
 int BannerAnimate(int32_t x, int32_t y, int32_t baseHeight)
 {
-    bool found = false;
-    LandForEachElement(x, y, [&](MapElement& element) {
-        found = found || (IsBanner(element) && element.baseHeight == baseHeight);
-    });
-    if (!found)
+    const auto isBannerAtHeight = [baseHeight](const MapElement& element) {
+        return IsBanner(element) && element.baseHeight == baseHeight;
+    };
+    if (MapTileFind(x, y, isBannerAtHeight) == nullptr)
         return 0;
     MapInvalidateTileHeights(x, y, baseHeight * 8, baseHeight * 8 + 16, ZoomFilter::Any);
     return 1;

@@ -298,13 +298,11 @@ constexpr uint16_t kJetMaxSplitGeneration = 2;
 
 bool HasFountain(int32_t x, int32_t y, int32_t height, uint16_t additionFlag)
 {
-    bool found = false;
-    LandForEachElement(x, y, [&](MapElement& element) {
-        if (element.GetType() == MapElementType::Footpath && element.baseHeight == height
-            && (PathElementAdditionFlags(element) & additionFlag) != 0)
-            found = true;
-    });
-    return found;
+    const auto isFountain = [height, additionFlag](const MapElement& element) {
+        return element.GetType() == MapElementType::Footpath && element.baseHeight == height
+               && (PathElementAdditionFlags(element) & additionFlag) != 0;
+    };
+    return MapTileFind(x, y, isFountain) != nullptr;
 }
 
 // The first set bit of mask from start upwards, cycling through the eight.

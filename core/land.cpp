@@ -47,13 +47,11 @@ bool OwnsTile(int32_t x, int32_t y)
 // The tile holds a piece of a park entrance that is not a preview.
 bool HoldsParkEntrance(int32_t x, int32_t y)
 {
-    bool found = false;
-    LandForEachElement(x, y, [&found](MapElement& element) {
-        if (element.GetType() == MapElementType::Entrance && element.data[0] == kEntranceTypePark
-            && !element.IsPreview())
-            found = true;
-    });
-    return found;
+    const auto isParkEntrance = [](const MapElement& element) {
+        return element.GetType() == MapElementType::Entrance && element.data[0] == kEntranceTypePark
+               && !element.IsPreview();
+    };
+    return MapTileFind(x, y, isParkEntrance) != nullptr;
 }
 
 void UpdateEdgesAround(int32_t x, int32_t y)
@@ -291,11 +289,7 @@ int32_t SetOwnership(int32_t x, int32_t y, bool apply, MapElement& surface, int3
         g_uErrorMessageId = kTextLandTooCloseToEdge;
         return g_iMoneyFail;
     }
-    bool entrance = false;
-    LandForEachElement(x, y, [&entrance](MapElement& element) {
-        entrance = entrance || element.GetType() == MapElementType::Entrance;
-    });
-    if (entrance)
+    if (MapTileFind(x, y, [](const MapElement& e) { return e.GetType() == MapElementType::Entrance; }) != nullptr)
         return 0;
     const uint8_t bits = static_cast<uint8_t>((value & 0x0F) << 4);
     if ((SurfaceOwnership(surface) & 0xF0) == bits)

@@ -171,13 +171,11 @@ void LandSetHeight(int32_t x, int32_t y, GameCommandFlags flags, int32_t height,
         return true;
     });
 
-    bool supportsTooTall = false;
-    LandForEachElement(x, y, [&](MapElement& element) {
-        if (element.GetType() == MapElementType::Track && element.clearanceHeight >= height
-            && (element.clearanceHeight - height) / 2 > RideMaxSupportHeight(element.track.rideIndex))
-            supportsTooTall = true;
+    const MapElement* tooTall = MapTileFind(x, y, [height](const MapElement& element) {
+        return element.GetType() == MapElementType::Track && element.clearanceHeight >= height
+               && (element.clearanceHeight - height) / 2 > RideMaxSupportHeight(element.track.rideIndex);
     });
-    if (supportsTooTall) {
+    if (tooTall != nullptr) {
         g_uErrorMessageId = kTextLandSupportsTooTall;
         return;
     }

@@ -88,6 +88,24 @@ MapElement* MapElementAtPoint(int32_t x, int32_t y, int32_t z);
 void MapElementRefInit(MapElementRef* ref, MapElement* element, int32_t x, int32_t y);
 MapElement* MapElementRefFind(MapElementRef* ref); // also stored in ref->pElement
 
+// The first element of the run of tile (x, y) that match(element) accepts;
+// null off the grid or when none does. A run ends at its last-of-tile
+// element, or at the store's end in a damaged store.
+template <typename Match>
+MapElement* MapTileFind(int32_t x, int32_t y, Match match)
+{
+    MapElement* element = MapGetFirstElement(x, y);
+    if (element == nullptr)
+        return nullptr;
+    for (const MapElement* end = g_pElementStoreBase + kMapElementStoreSlots; element < end; ++element) {
+        if (match(static_cast<const MapElement&>(*element)))
+            return element;
+        if (element->IsLastOfTile())
+            break;
+    }
+    return nullptr;
+}
+
 // ---- Changing ---------------------------------------------------------------------
 
 // A new element in the tile's run, ordered by base height; the caller writes
