@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+#include "core/finance.h"
+#include "core/glyphs.h"
 #include "core/hud_bridge.h"
 #include "core/invalidate.h"
 #include "core/land.h"
@@ -14,11 +16,8 @@
 #include "core/map.h"
 #include "core/park_state.h"
 #include "core/text.h"
-#include "core/tick.h"
-#include "core/finance.h"
-#include "core/glyphs.h"
-#include "core/picking.h"
 #include "core/text_format.h"
+#include "core/tick.h"
 #include "draw/draw_target.h"
 #include "draw/paint_session.h"
 #include "draw/sprite.h"

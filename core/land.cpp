@@ -7,6 +7,7 @@
 #include "core/land.h"
 
 #include "core/effects.h"
+#include "core/finance.h"
 #include "core/game_modes.h"
 #include "core/invalidate.h"
 #include "core/land_internal.h"
@@ -19,10 +20,6 @@
 #include "core/sound_glue.h"
 #include "core/text_format.h"
 #include "core/tick.h"
-#include "core/finance.h"
-#include "core/glyphs.h"
-#include "core/picking.h"
-#include "core/text_format.h"
 
 int16_t g_iLandHeight = 0;
 int16_t g_iWaterHeight = 0;

@@ -6,20 +6,14 @@
 
 #include "core/clearance.h"
 #include "core/effects.h"
-#include "core/hud_bridge.h"
+#include "core/finance.h"
 #include "core/invalidate.h"
 #include "core/land.h"
 #include "core/land_internal.h"
 #include "core/map.h"
-#include "core/park.h"
-#include "core/park_state.h"
-#include "core/sound_glue.h"
-#include "core/tick.h"
-#include "core/walls.h"
-#include "core/finance.h"
-#include "core/glyphs.h"
 #include "core/picking.h"
-#include "core/text_format.h"
+#include "core/sound_glue.h"
+#include "core/walls.h"
 
 WaterObject g_WaterObject = {};
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/banner.h"
+#include "core/glyphs.h"
 #include "core/map.h"
 #include "draw/paint_recorder.h"
 #include "draw/sprite.h"

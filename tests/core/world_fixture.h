@@ -8,16 +8,14 @@
 
 #include "core/banner.h"
 #include "core/entity_pool.h"
+#include "core/finance.h"
 #include "core/game_command.h"
 #include "core/game_modes.h"
 #include "core/land.h"
 #include "core/park_state.h"
+#include "core/picking.h"
 #include "core/tick.h"
 #include "core/water.h"
-#include "core/finance.h"
-#include "core/glyphs.h"
-#include "core/picking.h"
-#include "core/text_format.h"
 #include "draw/paint_session.h"
 #include "map_fixture.h"
 
