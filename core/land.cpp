@@ -377,14 +377,12 @@ void LandRightsArea(int32_t x1, int32_t y1, GameCommandFlags flags, int32_t x2, 
             LandRights(x, y, kCommandFlagApply, kLandRightsSetOwnership, value, 0, 0, &tileCost, &unused1, &unused2);
         }
     }
-    g_bExpenditureCategory = kExpenditureLandPurchase;
     if ((g_bOwnershipChanged & 1) != 0) {
         const int32_t cx = (x1 + xEnd) / 2;
         const int32_t cy = (y1 + yEnd) / 2;
         LandHeightAt(cx, cy);
         AudioPlayEffectAt(kSoundPlaceItem, cx, cy, g_iLandHeight);
     }
-    *cost = 0;
 }
 
 // ---- Buying for the facade --------------------------------------------------------------------

@@ -262,7 +262,6 @@ void RaiseOrLowerArea(bool raise, int32_t x1, int32_t y1, GameCommandFlags flags
         LandAddTileCost(&total, CallSetHeight(x, y, flags, height, slope), flags);
     });
 
-    g_bExpenditureCategory = kExpenditureLandscaping;
     const int32_t cx = area.centreX + 16;
     const int32_t cy = area.centreY + 16;
     LandHeightAt(cx, cy);
@@ -416,7 +415,6 @@ void LandSmoothMountain(int32_t x1, int32_t y1, GameCommandFlags flags, int32_t 
     centre = MapGetSurfaceElement(cx, cy);
     MountainSmoother(cx, cy, flags, *centre).Run();
 
-    g_bExpenditureCategory = kExpenditureLandscaping;
     LandHeightAt(cx + 16, cy + 16);
     LandSetCommandPosition(cx + 16, cy + 16, g_iLandHeight + 16);
     *cost = total;

@@ -131,7 +131,6 @@ void RaiseOrLowerWater(bool raise, int32_t x1, int32_t y1, GameCommandFlags flag
         LandAddTileCost(&total, tileCost, flags);
     });
 
-    g_bExpenditureCategory = kExpenditureLandscaping;
     if (raise)
         setPosition();
     if (total != g_iMoneyFail && LandCommandPlaysSound(flags)) {
