@@ -14,14 +14,8 @@
 
 namespace {
 
-class EffectsTest : public WorldTest {
+class EffectsTest : public OwnedWorldTest {
 protected:
-    void SetUp() override
-    {
-        WorldTest::SetUp();
-        OwnAll();
-    }
-
     // Runs the effect update tick by tick until the entity is freed; the tick
     // on which that happened (0: still there after the limit).
     static int TicksUntilGone(const Entity* entity, int limit = 2000)
@@ -403,24 +397,8 @@ TEST_F(LitterTest, RemovalByTileHeightAndNearAPoint)
 
 // ---- Painters -------------------------------------------------------------------------------------
 
-class EffectPaintTest : public EffectsTest {
+class EffectPaintTest : public WorldPaintTest<EffectsTest> {
 protected:
-    void SetUp() override
-    {
-        EffectsTest::SetUp();
-        m_savedTarget = g_pDrawTarget;
-        g_pDrawTarget = nullptr;
-        g_uViewRotation = 0;
-        PaintSessionReset();
-        PaintSessionBeginTile(static_cast<int16_t>(T(10)), static_cast<int16_t>(T(10)));
-    }
-    void TearDown() override
-    {
-        g_pDrawTarget = m_savedTarget;
-        g_uViewRotation = 0;
-        PaintSessionReset();
-        EffectsTest::TearDown();
-    }
     // The image calls of one painter call.
     static std::vector<PaintCall> Paint(Entity* entity, int imageDirection, bool litter = false)
     {
@@ -432,7 +410,6 @@ protected:
         return recorder.Images();
     }
     DrawTarget m_zoomedOut = {nullptr, 0, 0, 64, 64, 0, 1};
-    DrawTarget* m_savedTarget = nullptr;
 };
 
 TEST_F(EffectPaintTest, EffectImagesByKindAndFrame)

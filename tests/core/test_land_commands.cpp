@@ -18,14 +18,7 @@ constexpr int kLower = 24;
 constexpr int kMountain = 25;
 constexpr int kClearScenery = 57;
 
-class LandCommandTest : public WorldTest {
-protected:
-    void SetUp() override
-    {
-        WorldTest::SetUp();
-        OwnAll();
-    }
-};
+class LandCommandTest : public OwnedWorldTest {};
 
 // ---- Command 1 ---------------------------------------------------------------------------------
 
