@@ -33,7 +33,6 @@ namespace {
 constexpr uint8_t kSteepTopOfCorner[4] = {0x1B, 0x17, 0x1E, 0x1D};
 
 constexpr uint8_t kEntranceTypePark = 2;
-constexpr int kSoundPlaceItem = 6;
 
 bool OwnsTile(int32_t x, int32_t y)
 {

@@ -70,7 +70,6 @@ constexpr int kCommandLowerLand = 24;
 constexpr int kCommandSmoothMountain = 25;
 constexpr int kCommandSetStyle = 20;
 constexpr int kCommandClearScenery = 57;
-constexpr int kSoundPlaceItem = 6;
 constexpr int kSoundClearScenery = 63;
 constexpr int kTallScenery = 64;      // small scenery above this is kept with kParkFlagTallSceneryKept
 constexpr int kHighestLand = 62;

@@ -20,6 +20,7 @@ bool LandCommandPlaysSound(GameCommandFlags flags);
 bool LandShapingAllowed();
 // The tile lies inside the map's edge ring, where land and water may change.
 bool LandTileIsInside(int32_t x, int32_t y);
+constexpr int kSoundPlaceItem = 6; // the sound of land bought or shaped
 // Walls from the shaped height up to this many z units above go with the land or water.
 constexpr int32_t kLandWallsClearedHeight = 48;
 // Adds a tile's cost to an area's total: one failure fails the total for good.
