@@ -230,36 +230,16 @@ void RaiseOrLowerArea(bool raise, int32_t x1, int32_t y1, GameCommandFlags flags
 {
     g_bExpenditureCategory = kExpenditureLandscaping;
     const LandArea area = LandAreaOf(x1, y1, x2, y2);
-
-    // Only the lowest (raising) or highest (lowering) tiles move.
-    int level = raise ? 255 : 0;
-    LandAreaForEachTile(area, [&](int32_t x, int32_t y) {
-        const MapElement* surface = MapGetSurfaceElement(x, y);
-        if (surface == nullptr)
-            return;
-        if (raise && surface->baseHeight < level)
-            level = surface->baseHeight;
-        if (!raise && SurfaceTopHeight(*surface) > level)
-            level = SurfaceTopHeight(*surface);
-    });
-
     const int row = TableRow(kind);
-    int32_t total = 0;
-    LandAreaForEachTile(area, [&](int32_t x, int32_t y) {
-        const MapElement* surface = MapGetSurfaceElement(x, y);
-        if (surface == nullptr)
-            return;
-        const bool atLevel = raise ? surface->baseHeight <= level : SurfaceTopHeight(*surface) >= level;
-        if (!atLevel) {
-            if (!LandIsScenarioEditor() && !LandIsOwned(x, y))
-                total = g_iMoneyFail;
-            return;
-        }
-        int height = 0;
-        int slope = 0;
-        ApplyCornerRow(*surface, row, raise, &height, &slope);
-        LandAddTileCost(&total, CallSetHeight(x, y, flags, height, slope), flags);
-    });
+    const int32_t total = LandAreaMoveLevelTiles(
+        area, raise, flags,
+        [raise](const MapElement& surface) { return raise ? surface.baseHeight : SurfaceTopHeight(surface); },
+        [&](int32_t x, int32_t y, const MapElement& surface, int) {
+            int height = 0;
+            int slope = 0;
+            ApplyCornerRow(surface, row, raise, &height, &slope);
+            return CallSetHeight(x, y, flags, height, slope);
+        });
 
     const int32_t cx = area.centreX + 16;
     const int32_t cy = area.centreY + 16;

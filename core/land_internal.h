@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/game_command.h"
+#include "core/land.h"
 #include "core/map.h"
 
 bool LandIsScenarioEditor();  // the scenario editor, where land is free and unowned land may change
@@ -44,6 +45,39 @@ void LandAreaForEachTile(const LandArea& area, Visit visit)
     for (int32_t y = area.y1; y <= area.y2; y += kMapTileUnits)
         for (int32_t x = area.x1; x <= area.x2; x += kMapTileUnits)
             visit(x, y);
+}
+
+// The raise and lower commands of land and water move only the area's lowest
+// (raising) or highest (lowering) tiles: value(surface) is a tile's height for
+// that choice, move(x, y, surface, value) moves a tile at the level and gives
+// its cost. A tile off the level that the park does not own (outside the
+// scenario editor) fails the whole area. Returns the total cost.
+template <typename Value, typename Move>
+int32_t LandAreaMoveLevelTiles(const LandArea& area, bool raise, GameCommandFlags flags, Value value, Move move)
+{
+    int level = raise ? 255 : 0;
+    LandAreaForEachTile(area, [&](int32_t x, int32_t y) {
+        const MapElement* surface = MapGetSurfaceElement(x, y);
+        if (surface == nullptr)
+            return;
+        const int height = value(*surface);
+        if (raise ? height < level : height > level)
+            level = height;
+    });
+    int32_t total = 0;
+    LandAreaForEachTile(area, [&](int32_t x, int32_t y) {
+        const MapElement* surface = MapGetSurfaceElement(x, y);
+        if (surface == nullptr)
+            return;
+        const int height = value(*surface);
+        int32_t cost = 0;
+        if (raise ? height <= level : height >= level)
+            cost = move(x, y, *surface, height);
+        else if (!LandIsScenarioEditor() && !LandIsOwned(x, y))
+            cost = g_iMoneyFail;
+        LandAddTileCost(&total, cost, flags);
+    });
+    return total;
 }
 
 void LandSetCommandPosition(int32_t x, int32_t y, int32_t z);

@@ -106,30 +106,11 @@ void RaiseOrLowerWater(bool raise, int32_t x1, int32_t y1, GameCommandFlags flag
     if (!raise)
         setPosition();
 
-    int level = raise ? 255 : 0;
-    LandAreaForEachTile(area, [&](int32_t x, int32_t y) {
-        const MapElement* surface = MapGetSurfaceElement(x, y);
-        if (surface == nullptr)
-            return;
-        const int value = WaterValue(*surface, raise);
-        if (raise ? value < level : value > level)
-            level = value;
-    });
-
-    int32_t total = 0;
-    LandAreaForEachTile(area, [&](int32_t x, int32_t y) {
-        const MapElement* surface = MapGetSurfaceElement(x, y);
-        if (surface == nullptr)
-            return;
-        const int value = WaterValue(*surface, raise);
-        int32_t tileCost = 0;
-        if (raise ? value <= level : value >= level) {
-            tileCost = WaterSetLevel(x, y, flags, raise ? value + 2 : value - 2);
-        } else if (!LandIsScenarioEditor() && !LandIsOwned(x, y)) {
-            tileCost = g_iMoneyFail;
-        }
-        LandAddTileCost(&total, tileCost, flags);
-    });
+    const int32_t total = LandAreaMoveLevelTiles(
+        area, raise, flags, [raise](const MapElement& surface) { return WaterValue(surface, raise); },
+        [raise, flags](int32_t x, int32_t y, const MapElement&, int value) {
+            return WaterSetLevel(x, y, flags, raise ? value + 2 : value - 2);
+        });
 
     if (raise)
         setPosition();
