@@ -320,8 +320,8 @@ void JetSpawnNext(Entity* jet, bool snow)
 {
     const uint8_t direction = jet->effect.directionAndFlags & 3;
     const uint8_t pattern = static_cast<uint8_t>(jet->effect.directionAndFlags >> 8);
-    const int32_t landX = jet->x + kDirectionStepX[direction];
-    const int32_t landY = jet->y + kDirectionStepY[direction];
+    const int32_t landX = jet->x + kMapDirectionStepX[direction];
+    const int32_t landY = jet->y + kMapDirectionStepY[direction];
     const int height = jet->z / 8;
     uint8_t neighbours = 0;
     for (int i = 0; i < 8; ++i) {
@@ -512,7 +512,8 @@ struct BirdPoint {
 BirdPoint BirdAhead(const Entity& bird, int32_t units)
 {
     const int f = (bird.spriteDirection >> 3) & 3;
-    return {bird.x + kDirectionStepX[f] / kMapTileUnits * units, bird.y + kDirectionStepY[f] / kMapTileUnits * units};
+    return {bird.x + kMapDirectionStepX[f] / kMapTileUnits * units,
+            bird.y + kMapDirectionStepY[f] / kMapTileUnits * units};
 }
 
 void BirdFlyIn(Entity* bird)
@@ -890,8 +891,8 @@ bool LitterHasPath(int32_t x, int32_t y, int32_t z)
 void LitterCreate(int32_t x, int32_t y, int32_t z, uint8_t direction, uint8_t kind)
 {
     const int d = (direction >> 3) & 3;
-    x += kDirectionStepX[d] / 8;
-    y += kDirectionStepY[d] / 8;
+    x += kMapDirectionStepX[d] / 8;
+    y += kMapDirectionStepY[d] / 8;
     if (!LandCanBuildAt(x, y, z) || !LitterHasPath(x, y, z))
         return;
 

@@ -20,8 +20,8 @@ constexpr int kMapTileUnits = 32;          // map units per tile
 constexpr int32_t kMapUnitsEnd = 8192;     // coordinates at or above it are off the grid
 
 // Map units of one tile step in directions 0-3.
-inline constexpr int32_t kDirectionStepX[4] = {-32, 0, 32, 0};
-inline constexpr int32_t kDirectionStepY[4] = {0, 32, 0, -32};
+inline constexpr int32_t kMapDirectionStepX[4] = {-32, 0, 32, 0};
+inline constexpr int32_t kMapDirectionStepY[4] = {0, 32, 0, -32};
 
 // With this many slots in use below g_pNextFreeElement the store is nearly full
 // (512 or fewer remain) and an insertion tidies it first.
