@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+#include "core/finance.h"
+#include "core/glyphs.h"
 #include "core/hud_bridge.h"
 #include "core/invalidate.h"
 #include "core/land.h"
@@ -14,11 +16,8 @@
 #include "core/map.h"
 #include "core/park_state.h"
 #include "core/text.h"
-#include "core/tick.h"
-#include "core/finance.h"
-#include "core/glyphs.h"
-#include "core/picking.h"
 #include "core/text_format.h"
+#include "core/tick.h"
 #include "draw/draw_target.h"
 #include "draw/paint_session.h"
 #include "draw/sprite.h"
@@ -201,11 +200,9 @@ void BannerRemove(int32_t x, int32_t y, GameCommandFlags flags, int32_t baseHeig
     }
     x &= ~(kMapTileUnits - 1);
     y &= ~(kMapTileUnits - 1);
-    MapElement* found = nullptr;
-    LandForEachElement(x, y, [&](MapElement& element) {
-        if (found == nullptr && IsBanner(element) && element.baseHeight == baseHeight
-            && BannerEdge(element) == (edge & 3) && element.IsPreview() == ghost)
-            found = &element;
+    MapElement* found = MapTileFind(x, y, [&](const MapElement& element) {
+        return IsBanner(element) && element.baseHeight == baseHeight && BannerEdge(element) == (edge & 3)
+               && element.IsPreview() == ghost;
     });
     if (found == nullptr)
         return;
@@ -330,11 +327,10 @@ void PaintBanner(const MapElement* element, int direction, int height)
 
 int BannerAnimate(int32_t x, int32_t y, int32_t baseHeight)
 {
-    bool found = false;
-    LandForEachElement(x, y, [&](MapElement& element) {
-        found = found || (IsBanner(element) && element.baseHeight == baseHeight);
-    });
-    if (!found)
+    const auto isBannerAtHeight = [baseHeight](const MapElement& element) {
+        return IsBanner(element) && element.baseHeight == baseHeight;
+    };
+    if (MapTileFind(x, y, isBannerAtHeight) == nullptr)
         return 0;
     MapInvalidateTileHeights(x, y, baseHeight * 8, baseHeight * 8 + 16, ZoomFilter::Any);
     return 1;

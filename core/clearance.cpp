@@ -6,6 +6,7 @@
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/game_command.h"
+#include "core/land.h"
 #include "core/map.h"
 #include "core/object_slots.h"
 #include "core/park.h"
@@ -17,7 +18,6 @@ ClearanceCallback g_fnClearanceCallback = nullptr;
 
 namespace {
 
-constexpr uint16_t kTextOffMap = 1028;
 constexpr uint16_t kTextUnderWater = 1029;
 constexpr uint16_t kTextAboveHeightLimit = 1035;
 constexpr uint16_t kTextLandInWay = 933;
@@ -28,9 +28,6 @@ constexpr uint16_t kTextRideExitInWay = 935;
 constexpr uint16_t kTextParkEntranceInWay = 936;
 constexpr uint16_t kTextSomethingInWay = 881;
 constexpr int kHeightLimitSteps = 19;            // height units above the land's base
-
-// The steep slope whose top is corner k.
-constexpr uint8_t kSteepTopOfCorner[4] = {0x1B, 0x17, 0x1E, 0x1D};
 
 enum class Collision { None, Element, Water };
 
@@ -48,14 +45,11 @@ void NameObjectInTheWay(int type, int slot)
 
 bool LandCollides(const MapElement& surface, int32_t zLow, uint32_t quarters)
 {
-    const uint8_t slope = surface.data[0] & 0x1F;
-    const int base = surface.baseHeight;
+    const uint8_t slope = SurfaceSlope(surface);
     for (int k = 0; k < 4; ++k) {
         if ((quarters & (0x11111111u << k)) != (1u << k))
             continue;
-        int corner = base;
-        if ((slope & (1 << k)) != 0)
-            corner = slope == kSteepTopOfCorner[k] ? base + 4 : base + 2;
+        const int corner = surface.baseHeight + SurfaceCornerRise(slope, k);
         if (zLow < corner || ((zLow + 4) & 0xFF) < corner)
             return true;
     }
@@ -71,12 +65,12 @@ bool CheckClearance(int32_t x, int32_t y, int32_t zLow, int32_t zHigh, uint32_t 
 {
     g_bClearanceFlags = kClearanceAboveGround;
     if (x < kMapTileUnits || y < kMapTileUnits || x >= g_uMapSizeUnits || y >= g_uMapSizeUnits) {
-        g_uErrorMessageId = kTextOffMap;
+        g_uErrorMessageId = kTextLandOffMap;
         return false;
     }
     MapElement* first = MapGetFirstElement(x, y);
     if (first == nullptr) {
-        g_uErrorMessageId = kTextOffMap;
+        g_uErrorMessageId = kTextLandOffMap;
         return false;
     }
     g_fnClearanceCallback = callback;
@@ -93,7 +87,7 @@ bool CheckClearance(int32_t x, int32_t y, int32_t zLow, int32_t zHigh, uint32_t 
                 && (quarters & 0x0F & element->GetOccupiedQuarters()) != 0)
                 collision = Collision::Element;
         } else {
-            const int water = element->data[1] & 0x1F;
+            const int water = SurfaceWaterLevel(*element);
             if (water > 0 && zLow < 2 * water && zHigh > element->baseHeight) {
                 g_bClearanceFlags |= kClearanceInWater;
                 if (zHigh < 2 * water)

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <span>
 
 #include "core/entity_pool.h"
 #include "core/invalidate.h"
@@ -27,10 +29,6 @@ namespace {
 
 constexpr int kSoundSplash = 17;
 constexpr int kSoundBalloonPop = 33;
-
-// Map units of one step in directions 0-3.
-constexpr int32_t kDirectionX[4] = {-32, 0, 32, 0};
-constexpr int32_t kDirectionY[4] = {0, 32, 0, -32};
 
 // Screen extents by kind: half width, above, below.
 struct Extents {
@@ -288,9 +286,6 @@ namespace {
 constexpr int32_t kJetNeighbourX[8] = {-32, -32, 0, -32, 0, 0, 0, -32};
 constexpr int32_t kJetNeighbourY[8] = {0, -32, 0, 0, 0, -32, -32, -32};
 
-constexpr uint16_t kAdditionFlagJets = 0x10;
-constexpr uint16_t kAdditionFlagSnowJets = 0x20;
-
 // Fountain start positions: offset from the tile, direction and position flag.
 constexpr int32_t kFountainX[8] = {32, 0, 0, 32, 32, 32, 0, 0};
 constexpr int32_t kFountainY[8] = {0, 0, 32, 32, 32, 0, 0, 32};
@@ -303,16 +298,11 @@ constexpr uint16_t kJetMaxSplitGeneration = 2;
 
 bool HasFountain(int32_t x, int32_t y, int32_t height, uint16_t additionFlag)
 {
-    bool found = false;
-    LandForEachElement(x, y, [&](MapElement& element) {
-        if (found || element.GetType() != MapElementType::Footpath || element.baseHeight != height)
-            return;
-        const uint8_t addition = element.data[1];
-        if ((addition & 0x0F) != 0 && (addition & 0x80) == 0
-            && (PathAdditionObjectFlags((addition & 0x0F) - 1) & additionFlag) != 0)
-            found = true;
-    });
-    return found;
+    const auto isFountain = [height, additionFlag](const MapElement& element) {
+        return element.GetType() == MapElementType::Footpath && element.baseHeight == height
+               && (PathElementAdditionFlags(element) & additionFlag) != 0;
+    };
+    return MapTileFind(x, y, isFountain) != nullptr;
 }
 
 // The first set bit of mask from start upwards, cycling through the eight.
@@ -330,8 +320,8 @@ void JetSpawnNext(Entity* jet, bool snow)
 {
     const uint8_t direction = jet->effect.directionAndFlags & 3;
     const uint8_t pattern = static_cast<uint8_t>(jet->effect.directionAndFlags >> 8);
-    const int32_t landX = jet->x + kDirectionX[direction];
-    const int32_t landY = jet->y + kDirectionY[direction];
+    const int32_t landX = jet->x + kMapDirectionStepX[direction];
+    const int32_t landY = jet->y + kMapDirectionStepY[direction];
     const int height = jet->z / 8;
     uint8_t neighbours = 0;
     for (int i = 0; i < 8; ++i) {
@@ -339,7 +329,7 @@ void JetSpawnNext(Entity* jet, bool snow)
         if (snow && (i & 1) != 0)
             continue;
         if (HasFountain(landX + kJetNeighbourX[i], landY + kJetNeighbourY[i], height,
-                        snow ? kAdditionFlagSnowJets : kAdditionFlagJets))
+                        snow ? kPathAdditionFlagSnowJets : kPathAdditionFlagJets))
             neighbours |= static_cast<uint8_t>(1 << i);
     }
     if (neighbours == 0)
@@ -484,7 +474,6 @@ void FountainSpawnSnowJets(int32_t x, int32_t y, const MapElement* path)
 namespace {
 
 constexpr int32_t kBirdFlightHeight = 496;
-constexpr uint8_t kBirdListEnd = 255;
 
 enum BirdState : uint8_t {
     kBirdFlyingIn = 0,
@@ -494,17 +483,14 @@ enum BirdState : uint8_t {
     kBirdFlyingAway = 4,
 };
 
-constexpr uint8_t kBirdFramesFlying[] = {8, 9, 10, 11, 12, 13, kBirdListEnd};
-constexpr uint8_t kBirdFramesSwimming[] = {0, kBirdListEnd};
-constexpr uint8_t kBirdFramesDrinking[] = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1, 0, 0, 0, 0,
-                                           kBirdListEnd};
+constexpr uint8_t kBirdFramesFlying[] = {8, 9, 10, 11, 12, 13};
+constexpr uint8_t kBirdFramesSwimming[] = {0};
+constexpr uint8_t kBirdFramesDrinking[] = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1, 0, 0, 0, 0};
 constexpr uint8_t kBirdFramesDrinkingLong[] = {4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7,
-                                               6, 6, 6, 6, 5, 5, 5, 5, 4, 4, 4, 4, 0, 0, 0, 0, kBirdListEnd};
-constexpr const uint8_t* kBirdFrameLists[5] = {kBirdFramesFlying, kBirdFramesSwimming, kBirdFramesDrinking,
-                                               kBirdFramesDrinkingLong, kBirdFramesFlying};
-constexpr int kBirdFlyingFrames = 6;
-constexpr int32_t kBirdUnitX[4] = {-1, 0, 1, 0};
-constexpr int32_t kBirdUnitY[4] = {0, 1, 0, -1};
+                                               6, 6, 6, 6, 5, 5, 5, 5, 4, 4, 4, 4, 0, 0, 0, 0};
+constexpr std::span<const uint8_t> kBirdFrameLists[5] = {kBirdFramesFlying, kBirdFramesSwimming, kBirdFramesDrinking,
+                                                         kBirdFramesDrinkingLong, kBirdFramesFlying};
+constexpr int kBirdFlyingFrames = static_cast<int>(std::size(kBirdFramesFlying));
 
 int32_t Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
@@ -518,13 +504,23 @@ void BirdFlap(EntityEffect& e)
         e.birdFrameIndex = 0;
 }
 
+// The point `units` map units ahead of the bird in its sprite direction.
+struct BirdPoint {
+    int32_t x;
+    int32_t y;
+};
+BirdPoint BirdAhead(const Entity& bird, int32_t units)
+{
+    const int f = (bird.spriteDirection >> 3) & 3;
+    return {bird.x + kMapDirectionStepX[f] / kMapTileUnits * units,
+            bird.y + kMapDirectionStepY[f] / kMapTileUnits * units};
+}
+
 void BirdFlyIn(Entity* bird)
 {
     EntityEffect& e = bird->effect;
     BirdFlap(e);
-    const int f = (bird->spriteDirection >> 3) & 3;
-    const int32_t nextX = bird->x + 2 * kBirdUnitX[f];
-    const int32_t nextY = bird->y + 2 * kBirdUnitY[f];
+    const auto [nextX, nextY] = BirdAhead(*bird, 2);
     LandHeightAt(e.birdTargetX, e.birdTargetY);
     const int32_t water = g_iWaterHeight;
     const int32_t remaining = Distance(nextX, nextY, e.birdTargetX, e.birdTargetY);
@@ -569,9 +565,7 @@ void BirdSwim(Entity* bird)
     const uint32_t r2 = RandomNext();
     if ((r2 & 0xFFFE) < 2730)
         bird->spriteDirection = static_cast<uint8_t>((r2 >> 16) & 0x18);
-    const int f = (bird->spriteDirection >> 3) & 3;
-    const int32_t x = bird->x + kBirdUnitX[f];
-    const int32_t y = bird->y + kBirdUnitY[f];
+    const auto [x, y] = BirdAhead(*bird, 1);
     LandHeightAt(x, y);
     if (g_iLandHeight < g_iWaterHeight && g_iWaterHeight == water) {
         EntityInvalidateZoomedIn(*bird);
@@ -583,9 +577,9 @@ void BirdSwim(Entity* bird)
 void BirdDrink(Entity* bird)
 {
     EntityEffect& e = bird->effect;
-    const uint8_t* list = kBirdFrameLists[e.birdState];
-    const int next = e.birdFrameIndex + 1;
-    if (list[next] == kBirdListEnd) {
+    // A damaged park's index below -1 starts the list again.
+    const int next = e.birdFrameIndex < 0 ? 0 : e.birdFrameIndex + 1;
+    if (next >= static_cast<int>(kBirdFrameLists[e.birdState].size())) {
         e.birdState = kBirdSwimming;
         e.birdFrameIndex = 0;
     } else {
@@ -598,9 +592,7 @@ void BirdFlyAway(Entity* bird)
 {
     EntityEffect& e = bird->effect;
     BirdFlap(e);
-    const int f = (bird->spriteDirection >> 3) & 3;
-    const int32_t x = bird->x + 2 * kBirdUnitX[f];
-    const int32_t y = bird->y + 2 * kBirdUnitY[f];
+    const auto [x, y] = BirdAhead(*bird, 2);
     if (!MapIsOnGrid(x, y)) {
         EntityInvalidateZoomedIn(*bird);
         EntityRemove(bird);
@@ -714,41 +706,30 @@ constexpr EffectUpdate kEffectUpdateTable[kEffectKindCount] = {
     UpdateSnowJet,               // 9
 };
 
-// Walks list 6 from its head, taking each next link before the update runs
-// (an update may remove its entity); bounded by the pool size.
-template <typename Visit>
-void ForEachEffect(Visit visit)
-{
-    uint16_t index = EntityListHead(EntityList::Effects);
-    for (size_t steps = 0; index < kEntityPoolSize && steps < kEntityPoolSize; ++steps) {
-        Entity* entity = EntityGet(index);
-        index = entity->nextInList;
-        visit(entity);
-    }
-}
-
 } // namespace
 
 void EffectEntitiesUpdate()
 {
-    ForEachEffect([](Entity* entity) {
-        if (entity->type != static_cast<uint8_t>(EntityType::Effect))
+    // The walk takes each next link before the update runs, so an update may
+    // remove its entity.
+    EntityListForEach(EntityList::Effects, [](Entity& entity) {
+        if (entity.type != static_cast<uint8_t>(EntityType::Effect))
             return;
         // A kind that no code makes (a damaged park) goes like the placeholder.
-        if (entity->kind >= kEffectKindCount) {
-            EntityRemove(entity);
+        if (entity.kind >= kEffectKindCount) {
+            EntityRemove(&entity);
             return;
         }
-        kEffectUpdateTable[entity->kind](entity);
+        kEffectUpdateTable[entity.kind](&entity);
     });
 }
 
 void EffectEntitiesRemoveKind8()
 {
-    ForEachEffect([](Entity* entity) {
-        if (entity->type == static_cast<uint8_t>(EntityType::Effect)
-            && entity->kind == static_cast<uint8_t>(EffectKind::WaterBird))
-            EntityRemove(entity);
+    EntityListForEach(EntityList::Effects, [](Entity& entity) {
+        if (entity.type == static_cast<uint8_t>(EntityType::Effect)
+            && entity.kind == static_cast<uint8_t>(EffectKind::WaterBird))
+            EntityRemove(&entity);
     });
 }
 
@@ -843,9 +824,9 @@ void PaintBird(Entity* entity, int z, int imageDirection)
     const EntityEffect& e = entity->effect;
     const uint8_t state = e.birdState <= kBirdFlyingAway ? e.birdState : static_cast<uint8_t>(kBirdFlyingIn);
     const int index = e.birdFrameIndex < 0 ? 0 : e.birdFrameIndex;
-    uint8_t frame = kBirdFrameLists[state][index];
-    if (frame == kBirdListEnd)
-        frame = kBirdFrameLists[state][0];
+    // Past the end of the list (only in a damaged park) the first frame shows.
+    const std::span<const uint8_t> list = kBirdFrameLists[state];
+    const uint8_t frame = static_cast<size_t>(index) < list.size() ? list[index] : list[0];
     AddEffectImage(kImageBird + static_cast<uint32_t>(imageDirection / 8) + 4u * frame, z);
 }
 
@@ -868,28 +849,25 @@ const EntityPainter EffectPaintTable[kEffectKindCount] = {
 
 namespace {
 
-template <typename Visit>
-void ForEachLitterOnTile(int32_t x, int32_t y, Visit visit)
+// Removes the litter of the tile that near(litter) picks.
+template <typename Near>
+void RemoveLitterOnTile(int32_t x, int32_t y, Near near)
 {
-    uint16_t index = g_aEntitySpatialHash[EntityBucketOf(x, y)];
-    for (size_t steps = 0; index < kEntityPoolSize && steps < kEntityPoolSize; ++steps) {
-        Entity* entity = EntityGet(index);
-        index = entity->nextInTile;
-        if (entity->type == static_cast<uint8_t>(EntityType::Litter))
-            visit(entity);
-    }
+    EntityTileForEach(x, y, [&near](Entity& entity) {
+        if (entity.type == static_cast<uint8_t>(EntityType::Litter) && near(entity)) {
+            EntityInvalidateZoomedIn(entity);
+            EntityRemove(&entity);
+        }
+    });
 }
 
 Entity* OldestLitter()
 {
     Entity* oldest = nullptr;
-    uint16_t index = EntityListHead(EntityList::Litter);
-    for (size_t steps = 0; index < kEntityPoolSize && steps < kEntityPoolSize; ++steps) {
-        Entity* entity = EntityGet(index);
-        index = entity->nextInList;
-        if (oldest == nullptr || entity->litter.creationTick < oldest->litter.creationTick)
-            oldest = entity;
-    }
+    EntityListForEach(EntityList::Litter, [&oldest](Entity& entity) {
+        if (oldest == nullptr || entity.litter.creationTick < oldest->litter.creationTick)
+            oldest = &entity;
+    });
     return oldest;
 }
 
@@ -913,8 +891,8 @@ bool LitterHasPath(int32_t x, int32_t y, int32_t z)
 void LitterCreate(int32_t x, int32_t y, int32_t z, uint8_t direction, uint8_t kind)
 {
     const int d = (direction >> 3) & 3;
-    x += kDirectionX[d] / 8;
-    y += kDirectionY[d] / 8;
+    x += kMapDirectionStepX[d] / 8;
+    y += kMapDirectionStepY[d] / 8;
     if (!LandCanBuildAt(x, y, z) || !LitterHasPath(x, y, z))
         return;
 
@@ -945,33 +923,22 @@ void LitterCreate(int32_t x, int32_t y, int32_t z, uint8_t direction, uint8_t ki
 int LitterCountOlderThan(uint32_t minimumAge)
 {
     int count = 0;
-    uint16_t index = EntityListHead(EntityList::Litter);
-    for (size_t steps = 0; index < kEntityPoolSize && steps < kEntityPoolSize; ++steps) {
-        const Entity* litter = EntityGet(index);
-        index = litter->nextInList;
-        if (g_uGameTicks - litter->litter.creationTick >= minimumAge)
+    EntityListForEach(EntityList::Litter, [&count, minimumAge](const Entity& litter) {
+        if (g_uGameTicks - litter.litter.creationTick >= minimumAge)
             ++count;
-    }
+    });
     return count;
 }
 
 void LitterRemoveAtTile(int32_t x, int32_t y, int32_t z)
 {
-    ForEachLitterOnTile(x, y, [z](Entity* litter) {
-        if (std::abs(litter->z - z) < 32) {
-            EntityInvalidateZoomedIn(*litter);
-            EntityRemove(litter);
-        }
-    });
+    RemoveLitterOnTile(x, y, [z](const Entity& litter) { return std::abs(litter.z - z) < 32; });
 }
 
 void LitterRemoveNear(int32_t x, int32_t y, int32_t z)
 {
-    ForEachLitterOnTile(x, y, [x, y, z](Entity* litter) {
-        if (std::abs(litter->z - z) <= 16 && std::abs(litter->x - x) <= 8 && std::abs(litter->y - y) <= 8) {
-            EntityInvalidateZoomedIn(*litter);
-            EntityRemove(litter);
-        }
+    RemoveLitterOnTile(x, y, [x, y, z](const Entity& litter) {
+        return std::abs(litter.z - z) <= 16 && std::abs(litter.x - x) <= 8 && std::abs(litter.y - y) <= 8;
     });
 }
 

@@ -68,7 +68,7 @@ int JetPlanSuccessors(uint8_t direction, uint8_t patternFlags, uint16_t generati
 
 // ---- Birds -----------------------------------------------------------------------------
 
-int BirdsSpawnTry();                                  // one try at a flock on a lake; 1 when placed
+int BirdsSpawnTry();                                  // one try at a flock on a lake of owned land; 1 when placed
 Entity* EffectCreateBird(int32_t targetX, int32_t targetY);
 void EffectEntitiesRemoveKind8();                     // every bird
 
@@ -85,10 +85,3 @@ int LitterCountOlderThan(uint32_t minimumAge);            // dropped at least th
 void LitterRemoveAtTile(int32_t x, int32_t y, int32_t z); // within 32 units of z
 void LitterRemoveNear(int32_t x, int32_t y, int32_t z);   // within 8 units of x and y, 16 of z
 void LitterPaint(Entity* entity, int z, int imageDirection);
-
-// The water birds: one try at a flock on a lake of owned land; non-zero
-// when the flock was made.
-int BirdsSpawnTry();
-
-// Litter on the litter list dropped at least minimumAge game ticks ago.
-int LitterCountOlderThan(uint32_t minimumAge);

@@ -337,13 +337,10 @@ void EntityPaintTile(int32_t x, int32_t y)
     // origin comes back for whatever the tile painter adds after them.
     const int16_t originX = g_PaintSession.originX;
     const int16_t originY = g_PaintSession.originY;
-    uint16_t index = g_aEntitySpatialHash[EntityBucketOf(x, y)];
-    for (size_t steps = 0; IsPoolIndex(index) && steps < kEntityPoolSize; ++steps) {
-        Entity& entity = g_aEntities[index];
-        index = entity.nextInTile;
+    EntityTileForEach(x, y, [&](Entity& entity) {
         if (entity.screenRight < left || entity.screenLeft > right || entity.screenBottom < top
             || entity.screenTop > bottom)
-            continue;
+            return;
         g_PaintSession.entityX = entity.x;
         g_PaintSession.entityY = entity.y;
         g_PaintSession.entityZ = entity.z;
@@ -351,7 +348,7 @@ void EntityPaintTile(int32_t x, int32_t y)
         g_PaintSession.originY = entity.y;
         g_PaintSession.interaction = {kInteractionEntity, entity.x, entity.y, &entity};
         PaintEntity(entity);
-    }
+    });
     g_PaintSession.originX = originX;
     g_PaintSession.originY = originY;
 }

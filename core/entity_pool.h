@@ -51,6 +51,21 @@ void EntityListForEach(EntityList list, Visit visit)
     }
 }
 
+// Calls visit(entity) for every entity in the spatial bucket of (x, y), with
+// the same bounds as EntityListForEach.
+template <typename Visit>
+void EntityTileForEach(int32_t x, int32_t y, Visit visit)
+{
+    uint16_t index = g_aEntitySpatialHash[EntityBucketOf(x, y)];
+    for (uint32_t steps = 0; steps < kEntityPoolSize; ++steps) {
+        Entity* entity = EntityGet(index);
+        if (entity == nullptr)
+            return;
+        index = entity->nextInTile;
+        visit(*entity);
+    }
+}
+
 Entity* EntityCreate(uint8_t listFlag);   // null when no record is free; the caller sets the type
 void EntityMoveToList(Entity* entity, EntityList list);
 void EntityRemove(Entity* entity);

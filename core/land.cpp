@@ -7,10 +7,12 @@
 #include "core/land.h"
 
 #include "core/effects.h"
+#include "core/finance.h"
 #include "core/game_modes.h"
 #include "core/invalidate.h"
 #include "core/land_internal.h"
 #include "core/map.h"
+#include "core/park.h"
 #include "core/park_state.h"
 #include "core/paths.h"
 #include "core/random.h"
@@ -18,10 +20,6 @@
 #include "core/sound_glue.h"
 #include "core/text_format.h"
 #include "core/tick.h"
-#include "core/finance.h"
-#include "core/glyphs.h"
-#include "core/picking.h"
-#include "core/text_format.h"
 
 int16_t g_iLandHeight = 0;
 int16_t g_iWaterHeight = 0;
@@ -35,7 +33,6 @@ namespace {
 constexpr uint8_t kSteepTopOfCorner[4] = {0x1B, 0x17, 0x1E, 0x1D};
 
 constexpr uint8_t kEntranceTypePark = 2;
-constexpr int kSoundPlaceItem = 6;
 
 bool OwnsTile(int32_t x, int32_t y)
 {
@@ -46,13 +43,11 @@ bool OwnsTile(int32_t x, int32_t y)
 // The tile holds a piece of a park entrance that is not a preview.
 bool HoldsParkEntrance(int32_t x, int32_t y)
 {
-    bool found = false;
-    LandForEachElement(x, y, [&found](MapElement& element) {
-        if (element.GetType() == MapElementType::Entrance && element.data[0] == kEntranceTypePark
-            && !element.IsPreview())
-            found = true;
-    });
-    return found;
+    const auto isParkEntrance = [](const MapElement& element) {
+        return element.GetType() == MapElementType::Entrance && element.data[0] == kEntranceTypePark
+               && !element.IsPreview();
+    };
+    return MapTileFind(x, y, isParkEntrance) != nullptr;
 }
 
 void UpdateEdgesAround(int32_t x, int32_t y)
@@ -78,6 +73,41 @@ bool LandIsEditorMode()
 bool LandCommandIsNested()
 {
     return g_bCommandNesting > 1;
+}
+
+bool LandCommandPlaysSound(GameCommandFlags flags)
+{
+    return (flags & kCommandFlagApply) != 0 && !LandCommandIsNested() && g_bLandToolSilent == 0;
+}
+
+bool LandShapingAllowed()
+{
+    if (g_bGamePaused != 0) {
+        g_uErrorMessageId = kTextLandGamePaused;
+        return false;
+    }
+    if (!LandIsScenarioEditor() && (g_uParkFlags & kParkFlagLandscapeLocked) != 0) {
+        g_uErrorMessageId = kTextLandForbidden;
+        return false;
+    }
+    return true;
+}
+
+bool LandTileIsInside(int32_t x, int32_t y)
+{
+    return x >= kMapTileUnits && y >= kMapTileUnits && x <= g_uMapSizeMaxUnits && y <= g_uMapSizeMaxUnits;
+}
+
+void LandAddTileCost(int32_t* total, int32_t cost, GameCommandFlags flags)
+{
+    if (*total == g_iMoneyFail)
+        return;
+    if (cost == g_iMoneyFail) {
+        *total = g_iMoneyFail;
+        return;
+    }
+    if ((flags & kCommandFlagFree) == 0)
+        *total += cost;
 }
 
 LandArea LandAreaOf(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
@@ -188,6 +218,14 @@ bool LandCanBuildAt(int32_t x, int32_t y, int32_t z)
     return false;
 }
 
+void LandClearGuestSpawnsAt(int32_t x, int32_t y)
+{
+    for (GuestSpawnPoint& spawn : g_ParkState.tail.guestSpawnPoints) {
+        if ((static_cast<uint16_t>(spawn.x) & 0xFFE0) == x && (static_cast<uint16_t>(spawn.y) & 0xFFE0) == y)
+            spawn.x = -1;
+    }
+}
+
 void LandUpdateOwnershipEdges(int32_t x, int32_t y)
 {
     MapElement* surface = MapGetSurfaceElement(x, y);
@@ -247,11 +285,7 @@ int32_t SetOwnership(int32_t x, int32_t y, bool apply, MapElement& surface, int3
         g_uErrorMessageId = kTextLandTooCloseToEdge;
         return g_iMoneyFail;
     }
-    bool entrance = false;
-    LandForEachElement(x, y, [&entrance](MapElement& element) {
-        entrance = entrance || element.GetType() == MapElementType::Entrance;
-    });
-    if (entrance)
+    if (MapTileFind(x, y, [](const MapElement& e) { return e.GetType() == MapElementType::Entrance; }) != nullptr)
         return 0;
     const uint8_t bits = static_cast<uint8_t>((value & 0x0F) << 4);
     if ((SurfaceOwnership(surface) & 0xF0) == bits)
@@ -260,12 +294,8 @@ int32_t SetOwnership(int32_t x, int32_t y, bool apply, MapElement& surface, int3
         return g_uLandPrice;
 
     surface.data[3] = static_cast<uint8_t>((surface.data[3] & 0x0F) | bits);
-    if (bits != 0) {
-        for (GuestSpawnPoint& spawn : g_ParkState.tail.guestSpawnPoints) {
-            if ((static_cast<uint16_t>(spawn.x) & 0xFFE0) == x && (static_cast<uint16_t>(spawn.y) & 0xFFE0) == y)
-                spawn.x = -1;
-        }
-    }
+    if (bits != 0)
+        LandClearGuestSpawnsAt(x, y);
     MapInvalidateTile(x, y);
     UpdateEdgesAround(x, y);
     g_bOwnershipChanged |= 1;
@@ -346,14 +376,12 @@ void LandRightsArea(int32_t x1, int32_t y1, GameCommandFlags flags, int32_t x2, 
             LandRights(x, y, kCommandFlagApply, kLandRightsSetOwnership, value, 0, 0, &tileCost, &unused1, &unused2);
         }
     }
-    g_bExpenditureCategory = kExpenditureLandPurchase;
     if ((g_bOwnershipChanged & 1) != 0) {
         const int32_t cx = (x1 + xEnd) / 2;
         const int32_t cy = (y1 + yEnd) / 2;
         LandHeightAt(cx, cy);
         AudioPlayEffectAt(kSoundPlaceItem, cx, cy, g_iLandHeight);
     }
-    *cost = 0;
 }
 
 // ---- Buying for the facade --------------------------------------------------------------------
@@ -378,9 +406,6 @@ void LandBuyRights(bool buyLand, int32_t x, int32_t y, LandBuyResult* result)
 // ---- Surface updates --------------------------------------------------------------------------
 
 namespace {
-
-constexpr uint16_t kAdditionFlagJets = 0x10;
-constexpr uint16_t kAdditionFlagSnowJets = 0x20;
 
 bool IsGrass(const MapElement& surface)
 {
@@ -445,13 +470,10 @@ void SurfaceUpdateTile(int32_t x, int32_t y)
 
     LandForEachElement(x, y, [x, y](MapElement& element) {
         if (element.GetType() == MapElementType::Footpath) {
-            const uint8_t addition = element.data[1];
-            if ((addition & 0x0F) == 0 || (addition & 0x80) != 0)
-                return;
-            const uint16_t flags = PathAdditionObjectFlags((addition & 0x0F) - 1);
-            if ((flags & kAdditionFlagJets) != 0)
+            const uint16_t flags = PathElementAdditionFlags(element);
+            if ((flags & kPathAdditionFlagJets) != 0)
                 FountainSpawnJets(x, y, &element);
-            if ((flags & kAdditionFlagSnowJets) != 0)
+            if ((flags & kPathAdditionFlagSnowJets) != 0)
                 FountainSpawnSnowJets(x, y, &element);
         } else if (element.GetType() == MapElementType::SmallScenery) {
             SmallSceneryAge(x, y, &element);

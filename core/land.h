@@ -88,6 +88,7 @@ MapElement* LandHeightAt(int32_t x, int32_t y);
 bool LandIsOwned(int32_t x, int32_t y);                // else error 1729
 bool LandCanBuildAt(int32_t x, int32_t y, int32_t z); // owned, or rights and z clear of the land; else 1729
 void LandUpdateOwnershipEdges(int32_t x, int32_t y);
+void LandClearGuestSpawnsAt(int32_t x, int32_t y); // unsets the guest spawn points on the tile with corner (x, y)
 
 // Command 35 types.
 constexpr int32_t kLandRightsBuyLand = 0;

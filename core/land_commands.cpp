@@ -8,7 +8,7 @@
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/clearance.h"
 #include "core/effects.h"
-#include "core/game_modes.h"
+#include "core/finance.h"
 #include "core/hud_bridge.h"
 #include "core/invalidate.h"
 #include "core/land.h"
@@ -17,15 +17,11 @@
 #include "core/map.h"
 #include "core/park.h"
 #include "core/park_state.h"
+#include "core/picking.h"
 #include "core/rides.h"
 #include "core/scenery.h"
 #include "core/sound_glue.h"
-#include "core/tick.h"
 #include "core/walls.h"
-#include "core/finance.h"
-#include "core/glyphs.h"
-#include "core/picking.h"
-#include "core/text_format.h"
 #include "draw/paint_session.h"
 #include "draw/sprite.h"
 
@@ -74,29 +70,14 @@ constexpr int kCommandLowerLand = 24;
 constexpr int kCommandSmoothMountain = 25;
 constexpr int kCommandSetStyle = 20;
 constexpr int kCommandClearScenery = 57;
-constexpr int kSoundPlaceItem = 6;
 constexpr int kSoundClearScenery = 63;
 constexpr int kTallScenery = 64;      // small scenery above this is kept with kParkFlagTallSceneryKept
 constexpr int kHighestLand = 62;
-constexpr int32_t kWallsClearedHeight = 48;
 constexpr int kMountainRings = 32;
 
 bool IsApply(GameCommandFlags flags)
 {
     return (flags & kCommandFlagApply) != 0;
-}
-
-// Adds a tile's cost to an area's total: one failure fails the total for good.
-void AddTileCost(int32_t* total, int32_t cost, GameCommandFlags flags)
-{
-    if (*total == g_iMoneyFail)
-        return;
-    if (cost == g_iMoneyFail) {
-        *total = g_iMoneyFail;
-        return;
-    }
-    if ((flags & kCommandFlagFree) == 0)
-        *total += cost;
 }
 
 int32_t CallSetHeight(int32_t x, int32_t y, GameCommandFlags flags, int height, int slope)
@@ -108,9 +89,10 @@ int32_t CallSetHeight(int32_t x, int32_t y, GameCommandFlags flags, int height, 
     return cost;
 }
 
-// New height and slope of a surface after one row of a corner table.
-void ApplyCornerEntry(const MapElement& surface, uint8_t entry, bool raise, int* height, int* slope)
+// New height and slope of a surface after one row of the raise or lower table.
+void ApplyCornerRow(const MapElement& surface, int row, bool raise, int* height, int* slope)
 {
+    const uint8_t entry = (raise ? LandCornerRaiseTable : LandCornerLowerTable)[row][SurfaceSlope(surface)];
     *height = surface.baseHeight;
     if ((entry & kLandCornerMovesBase) != 0)
         *height += raise ? 2 : -2;
@@ -132,15 +114,9 @@ void LandSetHeight(int32_t x, int32_t y, GameCommandFlags flags, int32_t height,
 {
     g_bExpenditureCategory = kExpenditureLandscaping;
     *cost = g_iMoneyFail;
-    if (g_bGamePaused != 0) {
-        g_uErrorMessageId = kTextLandGamePaused;
+    if (!LandShapingAllowed())
         return;
-    }
-    if (!LandIsScenarioEditor() && (g_uParkFlags & kParkFlagLandscapeLocked) != 0) {
-        g_uErrorMessageId = kTextLandForbidden;
-        return;
-    }
-    if (x < kMapTileUnits || y < kMapTileUnits || x > g_uMapSizeMaxUnits || y > g_uMapSizeMaxUnits) {
+    if (!LandTileIsInside(x, y)) {
         g_uErrorMessageId = kTextLandOffMap;
         return;
     }
@@ -169,7 +145,7 @@ void LandSetHeight(int32_t x, int32_t y, GameCommandFlags flags, int32_t height,
     int32_t total = kLandSetHeightPrice;
     if (apply) {
         LitterRemoveAtTile(x, y, MapGetSurfaceElement(x, y)->baseHeight * 8);
-        WallsRemoveInHeightRange(x, y, height * 8 - 16, kWallsClearedHeight);
+        WallsRemoveInHeightRange(x, y, height * 8 - 16, kLandWallsClearedHeight);
     }
 
     // Small scenery that the new land would bury is cleared (and paid for).
@@ -190,13 +166,11 @@ void LandSetHeight(int32_t x, int32_t y, GameCommandFlags flags, int32_t height,
         return true;
     });
 
-    bool supportsTooTall = false;
-    LandForEachElement(x, y, [&](MapElement& element) {
-        if (element.GetType() == MapElementType::Track && element.clearanceHeight >= height
-            && (element.clearanceHeight - height) / 2 > RideMaxSupportHeight(element.track.rideIndex))
-            supportsTooTall = true;
+    const MapElement* tooTall = MapTileFind(x, y, [height](const MapElement& element) {
+        return element.GetType() == MapElementType::Track && element.clearanceHeight >= height
+               && (element.clearanceHeight - height) / 2 > RideMaxSupportHeight(element.track.rideIndex);
     });
-    if (supportsTooTall) {
+    if (tooTall != nullptr) {
         g_uErrorMessageId = kTextLandSupportsTooTall;
         return;
     }
@@ -256,45 +230,22 @@ void RaiseOrLowerArea(bool raise, int32_t x1, int32_t y1, GameCommandFlags flags
 {
     g_bExpenditureCategory = kExpenditureLandscaping;
     const LandArea area = LandAreaOf(x1, y1, x2, y2);
+    const int row = TableRow(kind);
+    const int32_t total = LandAreaMoveLevelTiles(
+        area, raise, flags,
+        [raise](const MapElement& surface) { return raise ? surface.baseHeight : SurfaceTopHeight(surface); },
+        [&](int32_t x, int32_t y, const MapElement& surface, int) {
+            int height = 0;
+            int slope = 0;
+            ApplyCornerRow(surface, row, raise, &height, &slope);
+            return CallSetHeight(x, y, flags, height, slope);
+        });
 
-    // Only the lowest (raising) or highest (lowering) tiles move.
-    int level = raise ? 255 : 0;
-    LandAreaForEachTile(area, [&](int32_t x, int32_t y) {
-        const MapElement* surface = MapGetSurfaceElement(x, y);
-        if (surface == nullptr)
-            return;
-        if (raise && surface->baseHeight < level)
-            level = surface->baseHeight;
-        if (!raise && SurfaceTopHeight(*surface) > level)
-            level = SurfaceTopHeight(*surface);
-    });
-
-    const int row = TableRow(kind) + (raise ? 0 : kLandCornerRows);
-    int32_t total = 0;
-    LandAreaForEachTile(area, [&](int32_t x, int32_t y) {
-        const MapElement* surface = MapGetSurfaceElement(x, y);
-        if (surface == nullptr)
-            return;
-        const bool atLevel = raise ? surface->baseHeight <= level : SurfaceTopHeight(*surface) >= level;
-        if (!atLevel) {
-            if (!LandIsScenarioEditor() && !LandIsOwned(x, y))
-                total = g_iMoneyFail;
-            return;
-        }
-        const uint8_t entry = raise ? LandCornerRaiseTable[row][SurfaceSlope(*surface)]
-                                    : LandCornerLowerTable[row - kLandCornerRows][SurfaceSlope(*surface)];
-        int height = 0;
-        int slope = 0;
-        ApplyCornerEntry(*surface, entry, raise, &height, &slope);
-        AddTileCost(&total, CallSetHeight(x, y, flags, height, slope), flags);
-    });
-
-    g_bExpenditureCategory = kExpenditureLandscaping;
     const int32_t cx = area.centreX + 16;
     const int32_t cy = area.centreY + 16;
     LandHeightAt(cx, cy);
     LandSetCommandPosition(cx, cy, g_iLandHeight + 16);
-    if (IsApply(flags) && total != g_iMoneyFail && !LandCommandIsNested() && g_bLandToolSilent == 0)
+    if (total != g_iMoneyFail && LandCommandPlaysSound(flags))
         AudioPlayEffectAt(kSoundPlaceItem, cx, cy, g_iLandHeight);
     *cost = total;
 }
@@ -375,7 +326,7 @@ private:
 
     void Adjust(int32_t x, int32_t y, int corner, int reference, int allowance)
     {
-        if (x < kMapTileUnits || y < kMapTileUnits || x > g_uMapSizeMaxUnits || y > g_uMapSizeMaxUnits)
+        if (!LandTileIsInside(x, y))
             return;
         const MapElement* surface = MapGetSurfaceElement(x, y);
         if (surface == nullptr)
@@ -387,10 +338,9 @@ private:
             raise = true;
         else if (cornerHeight - reference <= allowance)
             return;
-        const uint8_t entry = raise ? LandCornerRaiseTable[corner][slope] : LandCornerLowerTable[corner][slope];
         int height = 0;
         int newSlope = 0;
-        ApplyCornerEntry(*surface, entry, raise, &height, &newSlope);
+        ApplyCornerRow(*surface, corner, raise, &height, &newSlope);
         CallSetHeight(x, y, m_flags, height, newSlope);
     }
 
@@ -410,7 +360,7 @@ void LandSmoothMountain(int32_t x1, int32_t y1, GameCommandFlags flags, int32_t 
     const int32_t cx = area.centreX;
     const int32_t cy = area.centreY;
     const bool raise = direction >= 0;
-    if (IsApply(flags) && !LandCommandIsNested() && g_bLandToolSilent == 0) {
+    if (LandCommandPlaysSound(flags)) {
         LandHeightAt(cx + 16, cy + 16);
         AudioPlayEffectAt(kSoundPlaceItem, cx + 16, cy + 16, g_iLandHeight);
     }
@@ -444,7 +394,6 @@ void LandSmoothMountain(int32_t x1, int32_t y1, GameCommandFlags flags, int32_t 
     centre = MapGetSurfaceElement(cx, cy);
     MountainSmoother(cx, cy, flags, *centre).Run();
 
-    g_bExpenditureCategory = kExpenditureLandscaping;
     LandHeightAt(cx + 16, cy + 16);
     LandSetCommandPosition(cx + 16, cy + 16, g_iLandHeight + 16);
     *cost = total;
@@ -457,14 +406,8 @@ void LandSetStyleArea(int32_t x1, int32_t y1, GameCommandFlags flags, int32_t x2
 {
     g_bExpenditureCategory = kExpenditureLandscaping;
     *cost = g_iMoneyFail;
-    if (g_bGamePaused != 0) {
-        g_uErrorMessageId = kTextLandGamePaused;
+    if (!LandShapingAllowed())
         return;
-    }
-    if (!LandIsScenarioEditor() && (g_uParkFlags & kParkFlagLandscapeLocked) != 0) {
-        g_uErrorMessageId = kTextLandForbidden;
-        return;
-    }
     if (terrainStyle < -1 || terrainStyle >= kTerrainStyleCount || edgeStyle < -1 || edgeStyle >= kEdgeStyleCount) {
         g_uErrorMessageId = kTextIdNone;
         return;
@@ -476,7 +419,7 @@ void LandSetStyleArea(int32_t x1, int32_t y1, GameCommandFlags flags, int32_t x2
     int changed = 0;
     bool failed = false;
     LandAreaForEachTile(area, [&](int32_t x, int32_t y) {
-        if (failed || x < kMapTileUnits || y < kMapTileUnits || x > g_uMapSizeMaxUnits || y > g_uMapSizeMaxUnits)
+        if (failed || !LandTileIsInside(x, y))
             return;
         if (!LandIsScenarioEditor() && !LandIsOwned(x, y)) {
             failed = true;
@@ -662,11 +605,6 @@ int32_t RunLandTool(bool raise, GameCommandFlags flags)
     return GameCommandExecute(raise ? kCommandRaiseLand : kCommandLowerLand, s.x1, s.y1, flags, s.x2, s.y2, s.kind,
                               0);
 }
-
-GameCommandFlags ToolApplyFlags()
-{
-    return LandIsScenarioEditor() ? kCommandFlagApply | kCommandFlagFree : kCommandFlagApply;
-}
 } // namespace
 
 int32_t LandToolLower(GameCommandFlags flags)
@@ -686,13 +624,19 @@ void LandToolQueryCosts(int32_t* raiseCost, int32_t* lowerCost)
     *raiseCost = LandToolRaise(flags);
 }
 
-int32_t LandToolApply(bool raise, int32_t* result, bool silent)
+int32_t LandToolRunApplied(int32_t (*tool)(GameCommandFlags), int32_t* result, bool silent)
 {
+    const GameCommandFlags flags = LandIsScenarioEditor() ? kCommandFlagApply | kCommandFlagFree : kCommandFlagApply;
     g_bLandToolSilent = silent ? 1 : 0;
-    *result = raise ? LandToolRaise(ToolApplyFlags()) : LandToolLower(ToolApplyFlags());
+    *result = tool(flags);
     g_bLandToolSilent = 0;
     HudBridgeRefreshConstructionWindows(g_pHudBridgeHandle);
     return *result;
+}
+
+int32_t LandToolApply(bool raise, int32_t* result, bool silent)
+{
+    return LandToolRunApplied(raise ? LandToolRaise : LandToolLower, result, silent);
 }
 
 int32_t LandStyleToolApply(int32_t terrainStyle, int32_t edgeStyle, bool query, uint8_t* changed)

@@ -172,8 +172,6 @@ void MapRebuildTilePointers()
     g_pNextFreeElement = slot;
 }
 
-void MapElementsClearStart() { std::memset(g_pElementStoreBase, 0, kMapTileCount * sizeof(MapElement)); }
-
 // ---- Load repair ------------------------------------------------------------------
 
 void MapElementsDropInvalid()
@@ -214,51 +212,28 @@ void MapElementsDropInvalid()
 
 MapElement* MapGetSurfaceElement(int32_t x, int32_t y)
 {
-    MapElement* element = MapGetFirstElement(x, y);
-    if (element == nullptr)
-        return nullptr;
-    for (MapElement* end = StoreEnd(); element < end; ++element) {
-        if (element->GetType() == MapElementType::Surface)
-            return element;
-        if (element->IsLastOfTile())
-            break;
-    }
-    return nullptr;
+    return MapTileFind(x, y, [](const MapElement& element) { return element.GetType() == MapElementType::Surface; });
 }
 
 MapElement* MapElementFind(const MapElementKey& key)
 {
-    MapElement* element = MapGetFirstElement(key.x, key.y);
-    if (element == nullptr)
-        return nullptr;
     const int base = key.z / 8;
-    for (MapElement* end = StoreEnd(); element < end; ++element) {
-        if (element->baseHeight == base && element->typeAndDirection == key.typeAndDirection
-            && MatchesByType(*element, key.extra))
-            return element;
-        if (element->IsLastOfTile())
-            break;
-    }
-    return nullptr;
+    return MapTileFind(key.x, key.y, [&key, base](const MapElement& element) {
+        return element.baseHeight == base && element.typeAndDirection == key.typeAndDirection
+               && MatchesByType(element, key.extra);
+    });
 }
 
 MapElement* MapElementAtPoint(int32_t x, int32_t y, int32_t z)
 {
-    MapElement* element = MapGetFirstElement(x, y);
-    if (element == nullptr)
-        return nullptr;
     const bool plusX = (x & 16) != 0;
     const bool plusY = (y & 16) != 0;
     const uint8_t quarter = plusX ? (plusY ? 1 : 2) : (plusY ? 4 : 8);
     const int height = z / 8;
-    for (MapElement* end = StoreEnd(); element < end; ++element) {
-        if (element->baseHeight <= height && height < element->clearanceHeight
-            && (element->GetOccupiedQuarters() & quarter) != 0)
-            return element;
-        if (element->IsLastOfTile())
-            break;
-    }
-    return nullptr;
+    return MapTileFind(x, y, [quarter, height](const MapElement& element) {
+        return element.baseHeight <= height && height < element.clearanceHeight
+               && (element.GetOccupiedQuarters() & quarter) != 0;
+    });
 }
 
 void MapElementRefInit(MapElementRef* ref, MapElement* element, int32_t x, int32_t y)
@@ -271,21 +246,12 @@ void MapElementRefInit(MapElementRef* ref, MapElement* element, int32_t x, int32
 
 MapElement* MapElementRefFind(MapElementRef* ref)
 {
-    ref->pElement = nullptr;
-    MapElement* element = MapGetFirstElement(ref->x, ref->y);
-    if (element == nullptr)
-        return nullptr;
     const MapElement& copy = ref->copy;
-    for (MapElement* end = StoreEnd(); element < end; ++element) {
-        if (element->typeAndDirection == copy.typeAndDirection && element->baseHeight == copy.baseHeight
-            && element->clearanceHeight == copy.clearanceHeight && RefMatchesByType(*element, copy)) {
-            ref->pElement = element;
-            return element;
-        }
-        if (element->IsLastOfTile())
-            break;
-    }
-    return nullptr;
+    ref->pElement = MapTileFind(ref->x, ref->y, [&copy](const MapElement& element) {
+        return element.typeAndDirection == copy.typeAndDirection && element.baseHeight == copy.baseHeight
+               && element.clearanceHeight == copy.clearanceHeight && RefMatchesByType(element, copy);
+    });
+    return ref->pElement;
 }
 
 // ---- Insertion and removal ------------------------------------------------------------

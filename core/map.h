@@ -18,7 +18,10 @@ constexpr int kMapTilesPerSide = 256;
 constexpr int kMapTileCount = 65536;
 constexpr int kMapTileUnits = 32;          // map units per tile
 constexpr int32_t kMapUnitsEnd = 8192;     // coordinates at or above it are off the grid
-constexpr int16_t kMapLocationNull = -0x8000; // x of a thing that is nowhere on the map
+
+// Map units of one tile step in directions 0-3.
+inline constexpr int32_t kMapDirectionStepX[4] = {-32, 0, 32, 0};
+inline constexpr int32_t kMapDirectionStepY[4] = {0, 32, 0, -32};
 
 // With this many slots in use below g_pNextFreeElement the store is nearly full
 // (512 or fewer remain) and an insertion tidies it first.
@@ -75,7 +78,6 @@ MapElement* MapGetFirstElement(int32_t x, int32_t y);
 int MapTileElementCount(const MapElement* first); // length of the run that starts here
 
 void MapRebuildTilePointers();
-void MapElementsClearStart();   // zeroes the first 65,536 slots before a park's elements are read
 void MapElementsDropInvalid();  // after a load: drops elements of types 8-15 (and at base 255), repairs the runs
 
 // ---- Finding ----------------------------------------------------------------------
@@ -85,6 +87,24 @@ MapElement* MapElementFind(const MapElementKey& key);
 MapElement* MapElementAtPoint(int32_t x, int32_t y, int32_t z);
 void MapElementRefInit(MapElementRef* ref, MapElement* element, int32_t x, int32_t y);
 MapElement* MapElementRefFind(MapElementRef* ref); // also stored in ref->pElement
+
+// The first element of the run of tile (x, y) that match(element) accepts;
+// null off the grid or when none does. A run ends at its last-of-tile
+// element, or at the store's end in a damaged store.
+template <typename Match>
+MapElement* MapTileFind(int32_t x, int32_t y, Match match)
+{
+    MapElement* element = MapGetFirstElement(x, y);
+    if (element == nullptr)
+        return nullptr;
+    for (const MapElement* end = g_pElementStoreBase + kMapElementStoreSlots; element < end; ++element) {
+        if (match(static_cast<const MapElement&>(*element)))
+            return element;
+        if (element->IsLastOfTile())
+            break;
+    }
+    return nullptr;
+}
 
 // ---- Changing ---------------------------------------------------------------------
 

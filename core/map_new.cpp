@@ -6,6 +6,7 @@
 #include "core/date.h"
 #include "core/entrances.h"
 #include "core/game_command.h"
+#include "core/land.h"
 #include "core/map.h"
 #include "core/park_state.h"
 #include "core/paths.h"
@@ -34,8 +35,7 @@ constexpr GameCommandFlags kFlagsApplyFree = kCommandFlagApply | kCommandFlagFre
 constexpr GameCommandFlags kFlagsApplyQuietFree = kFlagsApplyFree | kCommandFlagQuiet;
 constexpr GameCommandFlags kFlagsApplyQuietFreeGhost = kFlagsApplyQuietFree | kCommandFlagGhost;
 
-constexpr int32_t kLandRightsSetOwnership = 6;   // command 35 type: ownership bits 4-7 = value
-constexpr int32_t kOwnershipParkOwned = 2;      // as bits 4-7: bit 5, the park owns the land
+constexpr int32_t kOwnershipParkOwned = kOwnershipOwned >> 4; // as a command 35/56 value (ownership bits 4-7)
 constexpr uint16_t kTextTitleCannotRemove = 1158;
 constexpr uint8_t kTrackTypeMaze = 101;
 constexpr uint8_t kWorkspaceLowLandFirstTile = 177;
@@ -175,10 +175,7 @@ void MapMakeEdges()
 
 void MapClearEdgeTile(int32_t x, int32_t y)
 {
-    for (GuestSpawnPoint& spawn : g_ParkState.tail.guestSpawnPoints) {
-        if ((static_cast<uint16_t>(spawn.x) & 0xFFE0) == x && (static_cast<uint16_t>(spawn.y) & 0xFFE0) == y)
-            spawn.x = -1;
-    }
+    LandClearGuestSpawnsAt(x, y);
 
     MapTileWalkWithRemovals(x, y, [x, y](MapElement* element, int length) {
         const uint8_t base = element->baseHeight;

@@ -1,5 +1,16 @@
-// Footpaths: stand-ins until the path module is built.
+// Footpaths: stand-ins until the path module is built, and the addition
+// flags of a path element.
 #include "core/paths.h"
+
+#include "core/map_element.h"
+
+uint16_t PathElementAdditionFlags(const MapElement& path)
+{
+    const uint8_t addition = path.data[1];
+    if ((addition & 0x0F) == 0 || (addition & 0x80) != 0)
+        return 0;
+    return PathAdditionObjectFlags((addition & 0x0F) - 1);
+}
 
 void PathWideFlagsSweep() {}
 

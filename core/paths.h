@@ -19,9 +19,13 @@ void PathPlaceWithEdges(int32_t x, int32_t y, GameCommandFlags flags, int32_t z,
 void PathRemove(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, int32_t, int32_t, int32_t, int32_t* cost,
                 int32_t*, int32_t*);
 
-// Flags of the path addition object loaded in a slot (0-14; 0 for an empty
-// slot): 0x10 the addition is a jumping-jet fountain, 0x20 a snow-jet one.
+// Flags of the path addition object loaded in a slot (0-14; 0 for an empty slot).
+constexpr uint16_t kPathAdditionFlagJets = 0x10;     // the addition is a jumping-jet fountain
+constexpr uint16_t kPathAdditionFlagSnowJets = 0x20; // a snow-jet fountain
 uint16_t PathAdditionObjectFlags(int slot);
+// The flags of a footpath element's addition (byte 5: bits 0-3 the slot + 1,
+// bit 7 broken); 0 without one or while it is broken.
+uint16_t PathElementAdditionFlags(const MapElement& path);
 
 int PathQueueBannerAnimate(int32_t x, int32_t y, int32_t baseHeight); // tile animation kind 1
 void PathPaint(const MapElement* element, int direction, int height); // element painter of type 1

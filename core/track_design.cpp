@@ -14,4 +14,3 @@ int TrackDesignListBuild(int, int) { return 0; }
 int TrackDesignListBuildUser() { return 0; }
 void TrackDesignIndexRebuild(int) {}
 const char* TrackDesignListGetName(int) { return kTrackDesignListNoEntry; }
-int TrackDesignListGetValue(int) { return 0; }

@@ -22,4 +22,3 @@ int TrackDesignListBuild(int rideType, int rideObjectSlot); // the count; 252 an
 int TrackDesignListBuildUser();                              // the designs of the documents folder
 void TrackDesignIndexRebuild(int force);
 const char* TrackDesignListGetName(int index);   // kTrackDesignListNoEntry past the end
-int TrackDesignListGetValue(int index);          // location: 0 game data, 1 documents; 0 past the end

@@ -6,20 +6,14 @@
 
 #include "core/clearance.h"
 #include "core/effects.h"
-#include "core/hud_bridge.h"
+#include "core/finance.h"
 #include "core/invalidate.h"
 #include "core/land.h"
 #include "core/land_internal.h"
 #include "core/map.h"
-#include "core/park.h"
-#include "core/park_state.h"
-#include "core/sound_glue.h"
-#include "core/tick.h"
-#include "core/walls.h"
-#include "core/finance.h"
-#include "core/glyphs.h"
 #include "core/picking.h"
-#include "core/text_format.h"
+#include "core/sound_glue.h"
+#include "core/walls.h"
 
 WaterObject g_WaterObject = {};
 
@@ -27,22 +21,15 @@ namespace {
 constexpr int kCommandRaiseWater = 26;
 constexpr int kCommandLowerWater = 27;
 constexpr int kSoundWater = 15;
-constexpr int32_t kWallsClearedHeight = 48;
 } // namespace
 
 // ---- The primitive ----------------------------------------------------------------------
 
 int32_t WaterSetLevel(int32_t x, int32_t y, GameCommandFlags flags, int32_t height)
 {
-    if (g_bGamePaused != 0) {
-        g_uErrorMessageId = kTextLandGamePaused;
+    if (!LandShapingAllowed())
         return g_iMoneyFail;
-    }
-    if (!LandIsScenarioEditor() && (g_uParkFlags & kParkFlagLandscapeLocked) != 0) {
-        g_uErrorMessageId = kTextLandForbidden;
-        return g_iMoneyFail;
-    }
-    if (x < kMapTileUnits || y < kMapTileUnits || x > g_uMapSizeMaxUnits || y > g_uMapSizeMaxUnits) {
+    if (!LandTileIsInside(x, y)) {
         g_uErrorMessageId = kTextLandOffMap;
         return g_iMoneyFail;
     }
@@ -66,7 +53,7 @@ int32_t WaterSetLevel(int32_t x, int32_t y, GameCommandFlags flags, int32_t heig
     if (apply) {
         LandHeightAt(x + 16, y + 16);
         LitterRemoveAtTile(x, y, g_iLandHeight);
-        WallsRemoveInHeightRange(x, y, g_iLandHeight, kWallsClearedHeight);
+        WallsRemoveInHeightRange(x, y, g_iLandHeight, kLandWallsClearedHeight);
         surface = MapGetSurfaceElement(x, y);
     }
     if ((surface->typeAndDirection & kSurfaceWaterLocked) != 0) {
@@ -119,41 +106,15 @@ void RaiseOrLowerWater(bool raise, int32_t x1, int32_t y1, GameCommandFlags flag
     if (!raise)
         setPosition();
 
-    int level = raise ? 255 : 0;
-    LandAreaForEachTile(area, [&](int32_t x, int32_t y) {
-        const MapElement* surface = MapGetSurfaceElement(x, y);
-        if (surface == nullptr)
-            return;
-        const int value = WaterValue(*surface, raise);
-        if (raise ? value < level : value > level)
-            level = value;
-    });
+    const int32_t total = LandAreaMoveLevelTiles(
+        area, raise, flags, [raise](const MapElement& surface) { return WaterValue(surface, raise); },
+        [raise, flags](int32_t x, int32_t y, const MapElement&, int value) {
+            return WaterSetLevel(x, y, flags, raise ? value + 2 : value - 2);
+        });
 
-    int32_t total = 0;
-    LandAreaForEachTile(area, [&](int32_t x, int32_t y) {
-        const MapElement* surface = MapGetSurfaceElement(x, y);
-        if (surface == nullptr)
-            return;
-        const int value = WaterValue(*surface, raise);
-        int32_t tileCost = 0;
-        if (raise ? value <= level : value >= level) {
-            tileCost = WaterSetLevel(x, y, flags, raise ? value + 2 : value - 2);
-        } else if (!LandIsScenarioEditor() && !LandIsOwned(x, y)) {
-            tileCost = g_iMoneyFail;
-        }
-        if (total == g_iMoneyFail)
-            return;
-        if (tileCost == g_iMoneyFail)
-            total = g_iMoneyFail;
-        else if ((flags & kCommandFlagFree) == 0)
-            total += tileCost;
-    });
-
-    g_bExpenditureCategory = kExpenditureLandscaping;
     if (raise)
         setPosition();
-    if ((flags & kCommandFlagApply) != 0 && total != g_iMoneyFail && !LandCommandIsNested()
-        && g_bLandToolSilent == 0) {
+    if (total != g_iMoneyFail && LandCommandPlaysSound(flags)) {
         LandHeightAt(cx, cy);
         AudioPlayEffectAt(kSoundWater, cx, cy, g_iLandHeight);
     }
@@ -203,13 +164,7 @@ void WaterToolQueryCosts(int32_t* raiseCost, int32_t* lowerCost)
 
 int32_t WaterToolApply(bool raise, int32_t* result, bool silent)
 {
-    const GameCommandFlags flags =
-        LandIsScenarioEditor() ? kCommandFlagApply | kCommandFlagFree : kCommandFlagApply;
-    g_bLandToolSilent = silent ? 1 : 0;
-    *result = raise ? WaterToolRaise(flags) : WaterToolLower(flags);
-    g_bLandToolSilent = 0;
-    HudBridgeRefreshConstructionWindows(g_pHudBridgeHandle);
-    return *result;
+    return LandToolRunApplied(raise ? WaterToolRaise : WaterToolLower, result, silent);
 }
 
 // ---- The workspace lake --------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/banner.h"
+#include "core/glyphs.h"
 #include "core/map.h"
 #include "draw/paint_recorder.h"
 #include "draw/sprite.h"
@@ -18,12 +19,11 @@ constexpr int kPlace = 50;
 constexpr int kRemove = 51;
 constexpr int32_t kPrice = 250;
 
-class BannerTest : public WorldTest {
+class BannerTest : public OwnedWorldTest {
 protected:
     void SetUp() override
     {
-        WorldTest::SetUp();
-        OwnAll();
+        OwnedWorldTest::SetUp();
         g_aBannerObjects[3] = {3600, 30000, 5, kBannerObjectFlagColour, static_cast<int16_t>(kPrice), 255};
     }
 
@@ -263,36 +263,21 @@ TEST_F(BannerTest, ObjectChecks)
 
 // ---- Painting ----------------------------------------------------------------------------------
 
-class BannerPaintTest : public BannerTest {
+class BannerPaintTest : public WorldPaintTest<BannerTest> {
 protected:
     void SetUp() override
     {
-        BannerTest::SetUp();
-        m_savedTarget = g_pDrawTarget;
-        g_pDrawTarget = nullptr;
-        g_bPaintMode = 0;
-        g_uViewRotation = 0;
-        PaintSessionReset();
-        PaintSessionBeginTile(static_cast<int16_t>(T(10)), static_cast<int16_t>(T(10)));
+        WorldPaintTest::SetUp();
         PutPath(10, 10, 14, 0x0F);
         Place(kCommandFlagApply, 0, 112, 5);
         Place(kCommandFlagApply | kCommandFlagGhost, 1, 112, 5);
     }
-    void TearDown() override
-    {
-        g_pDrawTarget = m_savedTarget;
-        PaintSessionReset();
-        BannerTest::TearDown();
-    }
     static const MapElement* BannerOnEdge(int edge)
     {
-        const MapElement* element = MapGetFirstElement(T(10), T(10));
-        for (int i = 0; i < MapTileElementCount(element); ++i)
-            if (element[i].GetType() == MapElementType::Banner && (element[i].data[1] & 3) == edge)
-                return &element[i];
-        return nullptr;
+        return MapTileFind(T(10), T(10), [edge](const MapElement& element) {
+            return element.GetType() == MapElementType::Banner && (element.data[1] & 3) == edge;
+        });
     }
-    DrawTarget* m_savedTarget = nullptr;
 };
 
 TEST_F(BannerPaintTest, BackAndFrontImagesWithTheTextFacingTheViewer)

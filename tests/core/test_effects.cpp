@@ -14,14 +14,8 @@
 
 namespace {
 
-class EffectsTest : public WorldTest {
+class EffectsTest : public OwnedWorldTest {
 protected:
-    void SetUp() override
-    {
-        WorldTest::SetUp();
-        OwnAll();
-    }
-
     // Runs the effect update tick by tick until the entity is freed; the tick
     // on which that happened (0: still there after the limit).
     static int TicksUntilGone(const Entity* entity, int limit = 2000)
@@ -403,24 +397,8 @@ TEST_F(LitterTest, RemovalByTileHeightAndNearAPoint)
 
 // ---- Painters -------------------------------------------------------------------------------------
 
-class EffectPaintTest : public EffectsTest {
+class EffectPaintTest : public WorldPaintTest<EffectsTest> {
 protected:
-    void SetUp() override
-    {
-        EffectsTest::SetUp();
-        m_savedTarget = g_pDrawTarget;
-        g_pDrawTarget = nullptr;
-        g_uViewRotation = 0;
-        PaintSessionReset();
-        PaintSessionBeginTile(static_cast<int16_t>(T(10)), static_cast<int16_t>(T(10)));
-    }
-    void TearDown() override
-    {
-        g_pDrawTarget = m_savedTarget;
-        g_uViewRotation = 0;
-        PaintSessionReset();
-        EffectsTest::TearDown();
-    }
     // The image calls of one painter call.
     static std::vector<PaintCall> Paint(Entity* entity, int imageDirection, bool litter = false)
     {
@@ -432,7 +410,6 @@ protected:
         return recorder.Images();
     }
     DrawTarget m_zoomedOut = {nullptr, 0, 0, 64, 64, 0, 1};
-    DrawTarget* m_savedTarget = nullptr;
 };
 
 TEST_F(EffectPaintTest, EffectImagesByKindAndFrame)
@@ -488,6 +465,37 @@ TEST_F(EffectPaintTest, EffectImagesByKindAndFrame)
     EXPECT_EQ(Paint(puff, 0).size(), 1u);
     EXPECT_TRUE(Paint(debris, 0).empty());
     EXPECT_TRUE(Paint(bird, 0).empty());
+}
+
+TEST_F(EffectPaintTest, BirdFrameIndexFromADamagedParkStaysInItsList)
+{
+    struct Case {
+        const char* name;
+        uint8_t state;
+        int8_t index;
+        uint32_t image;      // at image direction 0
+        uint8_t stateAfter;  // after one update
+        int8_t indexAfter;
+    };
+    const Case cases[] = {
+        {"swimming far past its list", 1, 100, 23172 + 4 * 0, 1, 100},
+        {"drinking far past its list", 2, 100, 23172 + 4 * 1, 1, 0},
+        {"drinking far before its list", 3, -100, 23172 + 4 * 4, 3, 0},
+    };
+    for (const Case& c : cases) {
+        Entity* bird = EffectCreateBird(kX, kY);
+        bird->effect.birdState = c.state;
+        bird->effect.birdFrameIndex = c.index;
+        const std::vector<PaintCall> images = Paint(bird, 0);
+        ASSERT_EQ(images.size(), 1u) << c.name;
+        EXPECT_EQ(images[0].imageId, c.image) << c.name;
+        if (c.state != 1) { // a swimming bird moves only on its own ticks
+            EffectEntitiesUpdate();
+            EXPECT_EQ(bird->effect.birdState, c.stateAfter) << c.name;
+            EXPECT_EQ(bird->effect.birdFrameIndex, c.indexAfter) << c.name;
+        }
+        EntityRemove(bird);
+    }
 }
 
 TEST_F(EffectPaintTest, JetBoxesLieAlongTheirEdge)

@@ -2,12 +2,10 @@
 // the command table with its query and apply passes.
 #include <gtest/gtest.h>
 
+#include "core/finance.h"
 #include "core/land.h"
 #include "core/park.h"
-#include "core/finance.h"
-#include "core/glyphs.h"
 #include "core/picking.h"
-#include "core/text_format.h"
 #include "draw/sprite.h"
 #include "world_fixture.h"
 
@@ -20,14 +18,7 @@ constexpr int kLower = 24;
 constexpr int kMountain = 25;
 constexpr int kClearScenery = 57;
 
-class LandCommandTest : public WorldTest {
-protected:
-    void SetUp() override
-    {
-        WorldTest::SetUp();
-        OwnAll();
-    }
-};
+class LandCommandTest : public OwnedWorldTest {};
 
 // ---- Command 1 ---------------------------------------------------------------------------------
 

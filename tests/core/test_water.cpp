@@ -12,14 +12,7 @@ namespace {
 constexpr int kRaiseWater = 26;
 constexpr int kLowerWater = 27;
 
-class WaterTest : public WorldTest {
-protected:
-    void SetUp() override
-    {
-        WorldTest::SetUp();
-        OwnAll();
-    }
-};
+class WaterTest : public OwnedWorldTest {};
 
 TEST_F(WaterTest, SetLevelRefusals)
 {

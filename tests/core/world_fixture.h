@@ -1,5 +1,6 @@
 // A fresh 150-tile map and entity pool in a running park with money, the
-// dispatcher at rest, and helpers to shape tiles and run commands.
+// dispatcher at rest, and helpers to shape tiles and run commands; the same
+// with the land inside the edge ring owned; and painting one of its tiles.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,16 +9,15 @@
 
 #include "core/banner.h"
 #include "core/entity_pool.h"
+#include "core/finance.h"
 #include "core/game_command.h"
 #include "core/game_modes.h"
 #include "core/land.h"
 #include "core/park_state.h"
+#include "core/picking.h"
 #include "core/tick.h"
 #include "core/water.h"
-#include "core/finance.h"
-#include "core/glyphs.h"
-#include "core/picking.h"
-#include "core/text_format.h"
+#include "draw/draw_target.h"
 #include "draw/paint_session.h"
 #include "map_fixture.h"
 
@@ -96,4 +96,38 @@ protected:
         return GameCommandExecute(command, x, y, flags, a, b, c, d);
     }
     using MapTest::Run;
+};
+
+// The world with every tile inside the edge ring owned by the park.
+class OwnedWorldTest : public WorldTest {
+protected:
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        OwnAll();
+    }
+};
+
+// A fixture that paints tile (10, 10) at the closest zoom (no draw target) and
+// rotation 0 on top of the world of Base; the draw target comes back after.
+template <typename Base>
+class WorldPaintTest : public Base {
+protected:
+    void SetUp() override
+    {
+        Base::SetUp();
+        m_savedTarget = g_pDrawTarget;
+        g_pDrawTarget = nullptr;
+        g_uViewRotation = 0;
+        PaintSessionReset();
+        PaintSessionBeginTile(static_cast<int16_t>(T(10)), static_cast<int16_t>(T(10)));
+    }
+    void TearDown() override
+    {
+        g_pDrawTarget = m_savedTarget;
+        g_uViewRotation = 0;
+        PaintSessionReset();
+        Base::TearDown();
+    }
+    DrawTarget* m_savedTarget = nullptr;
 };
