@@ -74,17 +74,6 @@ int SlotType(int index)
 
 // ---- 1. Slots ----------------------------------------------------------------------------------
 
-uint32_t ObjectReadU32(const uint8_t* bytes)
-{
-    return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
-}
-
-void ObjectWriteU32(uint8_t* bytes, uint32_t value)
-{
-    for (int i = 0; i < 4; i++)
-        bytes[i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
 uint16_t ObjectGetNameStringId(int type, int slot)
 {
     return ObjectSlotData(type, slot) != nullptr ? ObjectStringId(type, slot, 0) : 0;

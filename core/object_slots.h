@@ -192,9 +192,6 @@ struct ScenarioTextObjectData {
 };
 static_assert(sizeof(ScenarioTextObjectData) == 8);
 
-uint32_t ObjectReadU32(const uint8_t* bytes);
-void ObjectWriteU32(uint8_t* bytes, uint32_t value);
-
 // The handler rows of the types built so far (object_slots_handlers.cpp).
 extern const ObjectTypeHandlers kObjectHandlersBanner;
 extern const ObjectTypeHandlers kObjectHandlersParkEntrance;

@@ -18,6 +18,7 @@
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
+#include "core/byte_order.h"
 #include "core/constants.h"
 #include "core/file_system.h"
 #include "core/object_slots.h"
@@ -32,13 +33,6 @@ ObjectLoadState g_ObjectLoad = {-1, 0, {}, false, false, nullptr, 0, 0, nullptr,
 ObjectTemporary g_ObjectTemporary = {};
 
 namespace {
-
-uint16_t ReadU16(const uint8_t* bytes) { return static_cast<uint16_t>(bytes[0] | bytes[1] << 8); }
-void WriteU16(uint8_t* bytes, uint16_t value)
-{
-    bytes[0] = static_cast<uint8_t>(value);
-    bytes[1] = static_cast<uint8_t>(value >> 8);
-}
 
 // A header's name for messages: its 8 characters, unprintable ones as "?".
 struct HeaderNameText {
@@ -280,13 +274,13 @@ namespace {
 SpriteElement ImageEntry(const uint8_t* entry, const uint8_t* imageData)
 {
     SpriteElement e;
-    e.pData = imageData + ObjectReadU32(entry);
-    e.width = static_cast<int16_t>(ReadU16(entry + 4));
-    e.height = static_cast<int16_t>(ReadU16(entry + 6));
-    e.xOffset = static_cast<int16_t>(ReadU16(entry + 8));
-    e.yOffset = static_cast<int16_t>(ReadU16(entry + 10));
-    e.flags = ReadU16(entry + 12);
-    e.zoomedOffset = ReadU16(entry + 14);
+    e.pData = imageData + LoadLe32(entry);
+    e.width = static_cast<int16_t>(LoadLe16(entry + 4));
+    e.height = static_cast<int16_t>(LoadLe16(entry + 6));
+    e.xOffset = static_cast<int16_t>(LoadLe16(entry + 8));
+    e.yOffset = static_cast<int16_t>(LoadLe16(entry + 10));
+    e.flags = LoadLe16(entry + 12);
+    e.zoomedOffset = LoadLe16(entry + 14);
     return e;
 }
 
@@ -299,8 +293,8 @@ bool ObjectImageTableCheck(ObjectCursor* cursor, uint32_t minImages)
         return false;
     }
     const uint8_t* table = cursor->At();
-    const uint32_t count = ObjectReadU32(table);
-    const uint32_t dataSize = ObjectReadU32(table + 4);
+    const uint32_t count = LoadLe32(table);
+    const uint32_t dataSize = LoadLe32(table + 4);
     const uint64_t total = 8 + uint64_t{16} * count + dataSize;
     if (count > kObjectImagesPerObjectMax || count < minImages || total > cursor->Left()) {
         cursor->failed = true;
@@ -309,7 +303,7 @@ bool ObjectImageTableCheck(ObjectCursor* cursor, uint32_t minImages)
     const uint8_t* imageData = table + 8 + 16 * count;
     for (uint32_t i = 0; i < count; i++) {
         const uint8_t* entry = table + 8 + 16 * i;
-        const uint32_t offset = ObjectReadU32(entry);
+        const uint32_t offset = LoadLe32(entry);
         if (offset > dataSize) {
             cursor->failed = true;
             return false;
@@ -336,7 +330,7 @@ uint32_t ObjectImagesLoad(ObjectCursor* cursor)
         return first;
     }
     const uint8_t* table = cursor->At();
-    const uint32_t count = ObjectReadU32(table);
+    const uint32_t count = LoadLe32(table);
     cursor->position = probe.position;
     if (uint64_t{first} + count > g_ObjectLoad.imageLimit) {
         DebugLog("Objects: the image list is full; the %u images of %s are left out", count, s_szObjectName);
@@ -363,7 +357,7 @@ uint32_t ObjectChunkRead(CoreFileStream* stream, uint8_t* buffer, uint32_t capac
         return 0;
     }
     const uint8_t encoding = header[0];
-    const uint32_t storedLength = ObjectReadU32(header + 1);
+    const uint32_t storedLength = LoadLe32(header + 1);
     const int64_t end = int64_t{start} + 5 + storedLength;
     uint32_t length = 0;
     // Stored and transformed chunks hold their decoded length: one longer
@@ -393,7 +387,7 @@ bool ParseEntry(const uint8_t* block, uint32_t used, uint32_t offset, ObjectInde
     if (block == nullptr || offset > used || used - offset < kEntryFileName + 1)
         return false;
     const uint8_t* entry = block + offset;
-    const uint32_t entryLength = ReadU16(entry + kEntryLength);
+    const uint32_t entryLength = LoadLe16(entry + kEntryLength);
     if (entryLength < kEntryFileName + 8 || entryLength % 4 != 0 || entryLength > used - offset)
         return false;
     const uint8_t* end = entry + entryLength;
@@ -416,8 +410,8 @@ bool ParseEntry(const uint8_t* block, uint32_t used, uint32_t offset, ObjectInde
         return false;
     if (view != nullptr) {
         view->header = reinterpret_cast<const ObjectHeader*>(entry);
-        view->dataSize = ObjectReadU32(entry + kEntryDataSize);
-        view->imageCount = ReadU16(entry + kEntryImageCount);
+        view->dataSize = LoadLe32(entry + kEntryDataSize);
+        view->imageCount = LoadLe16(entry + kEntryImageCount);
         view->folder = folder;
         view->fileName = reinterpret_cast<const char*>(name);
         view->displayName = reinterpret_cast<const char*>(display);
@@ -425,7 +419,7 @@ bool ParseEntry(const uint8_t* block, uint32_t used, uint32_t offset, ObjectInde
         view->memberCount = memberCount;
         view->required = reinterpret_cast<const ObjectHeader*>(entry + headers);
         view->members = view->required + requiredCount;
-        view->rideSummary = ObjectReadU32(entry + headers + 16 * (requiredCount + memberCount));
+        view->rideSummary = LoadLe32(entry + headers + 16 * (requiredCount + memberCount));
     }
     *length = entryLength;
     return true;
@@ -534,10 +528,10 @@ bool ObjectIndexIsCurrent()
     uint8_t header[kIndexHeaderSize];
     bool current = false;
     if (FileRead(fs, stream, kIndexHeaderSize, header) == static_cast<int32_t>(kIndexHeaderSize) &&
-        ObjectReadU32(header) == expected[0] && ObjectReadU32(header + 4) == expected[1] &&
-        ObjectReadU32(header + 8) == expected[2]) {
-        const uint32_t used = ObjectReadU32(header + 12);
-        const uint32_t count = ObjectReadU32(header + 16);
+        LoadLe32(header) == expected[0] && LoadLe32(header + 4) == expected[1] &&
+        LoadLe32(header + 8) == expected[2]) {
+        const uint32_t used = LoadLe32(header + 12);
+        const uint32_t count = LoadLe32(header + 16);
         ObjectIndexFree();
         // The entries are the rest of the file, each at least 36 bytes.
         if (uint64_t{used} + kIndexHeaderSize != static_cast<uint64_t>(fileSize) || count > used / 36) {
@@ -596,11 +590,11 @@ bool ObjectIndexRebuildStep()
         return false;
 
     uint8_t header[kIndexHeaderSize];
-    ObjectWriteU32(header, IndexWord0(s_Rebuild.fileCount));
-    ObjectWriteU32(header + 4, s_Rebuild.sizeSum);
-    ObjectWriteU32(header + 8, s_Rebuild.dateHash);
-    ObjectWriteU32(header + 12, s_Index.used);
-    ObjectWriteU32(header + 16, static_cast<uint32_t>(s_Index.count));
+    StoreLe32(header, IndexWord0(s_Rebuild.fileCount));
+    StoreLe32(header + 4, s_Rebuild.sizeSum);
+    StoreLe32(header + 8, s_Rebuild.dateHash);
+    StoreLe32(header + 12, s_Index.used);
+    StoreLe32(header + 16, static_cast<uint32_t>(s_Index.count));
     // Written beside the cache and renamed over it, so a failed write keeps
     // the old file (which no longer matches and is rebuilt next time).
     CoreFileSystem* fs = g_pCoreFileSystem;
@@ -685,9 +679,9 @@ void ObjectIndexAddFile(const char* name, int folder)
     const uint32_t offset = s_Index.used;
     uint8_t* entry = s_Index.pBlock + offset;
     std::memcpy(entry, &header, sizeof header);
-    ObjectWriteU32(entry + kEntryDataSize, 0);
-    WriteU16(entry + kEntryLength, 0);
-    WriteU16(entry + kEntryImageCount, 0);
+    StoreLe32(entry + kEntryDataSize, 0);
+    StoreLe16(entry + kEntryLength, 0);
+    StoreLe16(entry + kEntryImageCount, 0);
     entry[kEntryFolder] = static_cast<uint8_t>(folder);
     std::memcpy(entry + kEntryFileName, name, nameLength + 1);
 
@@ -757,7 +751,7 @@ void ObjectIndexAddFile(const char* name, int folder)
         return;
     }
     entry = s_Index.pBlock + offset;
-    ObjectWriteU32(entry + kEntryDataSize, length);
+    StoreLe32(entry + kEntryDataSize, length);
     uint8_t* at = entry + kEntryFileName + nameLength + 1;
     std::memcpy(at, display.text, display.length + 1);
     at += display.length + 1;
@@ -767,9 +761,9 @@ void ObjectIndexAddFile(const char* name, int folder)
         *at++ = 0;
     std::memcpy(at, s_aDependencies + 2, 16 * (requiredCount + memberCount));
     at += 16 * (requiredCount + memberCount);
-    ObjectWriteU32(at, g_ObjectLoad.rideSummary);
-    WriteU16(entry + kEntryLength, static_cast<uint16_t>(entryLength));
-    WriteU16(entry + kEntryImageCount, static_cast<uint16_t>(std::min<uint32_t>(g_ObjectLoad.lastImageCount, 0xFFFF)));
+    StoreLe32(at, g_ObjectLoad.rideSummary);
+    StoreLe16(entry + kEntryLength, static_cast<uint16_t>(entryLength));
+    StoreLe16(entry + kEntryImageCount, static_cast<uint16_t>(std::min<uint32_t>(g_ObjectLoad.lastImageCount, 0xFFFF)));
 
     ObjectSlotUnload(type, slot);
     s_Index.used += entryLength;
@@ -1046,7 +1040,7 @@ void SkipChunk(CoreFileStream* stream)
     CoreFileSystem* fs = g_pCoreFileSystem;
     uint8_t header[5];
     if (FileRead(fs, stream, 5, header) == 5)
-        FileSkip(fs, stream, static_cast<int32_t>(std::min<uint32_t>(ObjectReadU32(header + 1), INT32_MAX)));
+        FileSkip(fs, stream, static_cast<int32_t>(std::min<uint32_t>(LoadLe32(header + 1), INT32_MAX)));
 }
 
 // Writes the header and the data as a new object file in folder 2.

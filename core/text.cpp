@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "core/byte_order.h"
 #include "core/file_system.h"
 #include "core/game_command.h"
 #include "core/park_state.h"
@@ -140,11 +141,6 @@ const char* s_apFirstNames[kFirstNameCount];
 std::string s_aObjectTexts[kObjectTextCount];
 bool s_aObjectTextSet[kObjectTextCount];
 
-uint32_t U32At(const uint8_t* bytes)
-{
-    return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-}
-
 void ObjectTextsClear()
 {
     for (int i = 0; i < kObjectTextCount; ++i) {
@@ -176,8 +172,8 @@ bool LanguageFileRead(const char* fileName)
     uint8_t header[kLanguageIndexOffset];
     const bool headerRead = fileSize >= static_cast<int32_t>(kLanguageTextAreaOffset) &&
                             FileRead(g_pCoreFileSystem, stream, sizeof header, header) == sizeof header;
-    const uint32_t total = headerRead ? U32At(header) : 0;
-    const uint32_t count = headerRead ? U32At(header + 4) : 0;
+    const uint32_t total = headerRead ? LoadLe32(header) : 0;
+    const uint32_t count = headerRead ? LoadLe32(header + 4) : 0;
     bool good = false;
     std::vector<uint8_t> index;
     std::vector<char> area;
@@ -205,7 +201,7 @@ bool LanguageFileRead(const char* fileName)
     // last must end there: then every text ends inside it.
     uint32_t lastStart = 0;
     for (int id = 0; id < kLanguageTextCount; ++id) {
-        const uint32_t offset = U32At(&index[id * 8]);
+        const uint32_t offset = LoadLe32(&index[id * 8]);
         if (offset >= area.size()) {
             DebugLog("Language: %s: text %d starts at %u, outside the %zu-byte text area", fileName, id, offset,
                      area.size());
@@ -221,7 +217,7 @@ bool LanguageFileRead(const char* fileName)
     s_languageArea = std::move(area);
     size_t poolStart = 0;
     for (int id = 0; id < kLanguageTextCount; ++id) {
-        const uint32_t offset = U32At(&index[id * 8]);
+        const uint32_t offset = LoadLe32(&index[id * 8]);
         LanguageTextEntry& entry = s_aLanguageTexts[id];
         entry.text = &s_languageArea[offset];
         entry.attributes[0] = index[id * 8 + 4];
