@@ -69,6 +69,7 @@ uint32_t TrackDesignReadBytes(void* buffer, uint32_t length);
 // designs). out needs 2 * length + 1 bytes. Returns the encoded length.
 size_t RunLengthEncode(const uint8_t* data, size_t length, uint8_t* out, size_t maxRun);
 // False when a record runs past the input or the output would pass capacity.
+// A null out only counts the decoded length.
 bool RunLengthDecode(const uint8_t* in, size_t length, uint8_t* out, size_t capacity, size_t* decoded);
 // Expands back-reference codes: BadReference for a reference before the
 // output's start or a 255 without its byte, TooLong for output past capacity.
