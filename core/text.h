@@ -15,6 +15,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/text_encoding.h"
+
 constexpr int kLanguageTextCount = 3493;
 constexpr uint16_t kTextIdReservedFirst = 3493;
 constexpr uint16_t kTextIdObjectFirst = 3509;
@@ -122,6 +124,3 @@ void TextFromUtf8(const char* utf8, char* buffer, size_t capacity);
 void TextToPlain(const char* text, char* buffer, size_t capacity);
 // UTF-8 form of an 8-bit code of the conversion table, or null.
 const char* TextCodeToUtf8(uint8_t code);
-// Bytes that follow a drawing control in a text: 1 for codes 1-4, 2 for 17-22,
-// 4 for 23, else 0.
-int TextControlArgumentBytes(uint8_t code);
