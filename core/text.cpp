@@ -433,7 +433,7 @@ void TextFromUtf8(const char* utf8, char* buffer, size_t capacity)
     buffer[length] = '\0';
 }
 
-void TextToPlain(const char* text, char* buffer, size_t capacity)
+void TextToPlain(const char* text, char* buffer, size_t capacity, bool lineBreaks)
 {
     if (buffer == nullptr || capacity == 0)
         return;
@@ -447,7 +447,7 @@ void TextToPlain(const char* text, char* buffer, size_t capacity)
             out = single;
         else if (c == kTextCodeQuote)
             out = "\"";
-        else if (c == kTextCodeLineBreak)
+        else if (c == kTextCodeLineBreak && lineBreaks)
             out = "\n";
         else if (c >= 128)
             out = TextCodeToUtf8(c);

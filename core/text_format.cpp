@@ -228,8 +228,7 @@ void TextFormat(uint16_t id, char* buffer, size_t capacity, const TextFormatArgs
 {
     TextOutput out = OutputBegin(buffer, capacity);
     TextArgCursor cursor = TextArgsBegin(args);
-    ExpandId(id, out, cursor, 0);
-    OutputEnd(out);
+    TextFormatId(id, out, cursor);
 }
 
 void TextFormatBanner(uint16_t id, char* buffer, size_t capacity, const TextFormatArgs* args)
@@ -250,43 +249,16 @@ void TextFormatUpper(uint16_t id, char* buffer, size_t capacity, const TextForma
 
 namespace {
 
-// Every 8-bit character is at most 3 bytes of UTF-8 ("€").
+// Every 8-bit character is at most 3 bytes of UTF-8 ("€"), so nothing is cut.
 char s_szUtf8Result[kTextBufferSize * 3];
 
-// What the HUD shows of an 8-bit byte: null when it is dropped.
-const char* HudForm(uint8_t c, char (&single)[2])
-{
-    if (c >= 32 && c <= 122) {
-        single[0] = static_cast<char>(c);
-        return single;
-    }
-    if (c == kTextCodeQuote)
-        return "\"";
-    if (c < 128)
-        return nullptr; // controls, line breaks and 123-127
-    const bool sign = c == 157 || c == 158 || c == 159 || (c >= 161 && c <= 163) || (c >= 166 && c <= 169) ||
-                      c == 174 || c == 179 || c == 181;
-    if (c >= kTextCodeColourFirst && c <= 190 && !sign)
-        return nullptr; // colours and the codes around them
-    return TextCodeToUtf8(c);
-}
-
+// The HUD's form is the plain form without line breaks: the colour codes and
+// the other bytes of 142-190 it drops have no letter in the conversion table,
+// so the plain conversion drops them too.
 const char* FormatUtf8(uint16_t id, const TextFormatArgs* args)
 {
     TextFormat(id, g_szTextBuffer, sizeof g_szTextBuffer, args);
-    size_t length = 0;
-    char single[2] = {};
-    for (const uint8_t* at = reinterpret_cast<const uint8_t*>(g_szTextBuffer); *at != 0; ++at) {
-        const char* form = HudForm(*at, single);
-        for (int skip = TextControlArgumentBytes(*at); skip > 0 && at[1] != 0; --skip)
-            ++at;
-        if (form == nullptr)
-            continue;
-        const size_t size = std::strlen(form);
-        std::memcpy(s_szUtf8Result + length, form, size);
-        length += size;
-    }
-    s_szUtf8Result[length] = '\0';
+    TextToPlain(g_szTextBuffer, s_szUtf8Result, sizeof s_szUtf8Result, false);
     return s_szUtf8Result;
 }
 
