@@ -213,7 +213,6 @@ void ObjectsReset()
     std::memset(s_aSlotImageFirst, 0, sizeof s_aSlotImageFirst);
     std::memset(s_aSlotImageCount, 0, sizeof s_aSlotImageCount);
     ObjectModuleReset();
-    g_ObjectLoad.imageHighWater = kSpriteObjectImageBase;
     s_iObjectListCursor = kObjectSlotTotal;
 }
 
@@ -393,5 +392,3 @@ int ObjectListLoadStep(int count)
     }
     return loaded;
 }
-
-const ObjectHeader* ObjectListEntries() { return s_aObjectList; }

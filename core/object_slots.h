@@ -140,8 +140,6 @@ void ObjectWritePacked(CoreFileStream* stream, const ObjectHeader& header);
 void ObjectListWrite();                 // one chunk of 11,536 bytes to g_ParkChunk.stream
 int ObjectListRead();                   // the number of objects listed, or -1
 int ObjectListLoadStep(int count);      // the number loaded, or -1 on a failed load
-// The list read last (for the loaders' messages and tests).
-const ObjectHeader* ObjectListEntries();
 
 // --- Data of the types with handlers -----------------------------------------------------------
 // Byte places within each type's data; the tables follow the fixed part.

@@ -28,8 +28,12 @@
 #include "draw/sprite.h"
 #include "draw/sprite_file.h"
 
-ObjectLoadState g_ObjectLoad = {-1, 0, {}, false, false, nullptr, 0, 0, nullptr,
-                                kSpriteObjectImageBase, kSpriteTableSize, kSpriteObjectImageBase};
+namespace {
+constexpr ObjectLoadState kObjectLoadStart = {-1, 0, {}, false, false, nullptr, 0, 0, nullptr,
+                                              kSpriteObjectImageBase, kSpriteTableSize, kSpriteObjectImageBase};
+} // namespace
+
+ObjectLoadState g_ObjectLoad = kObjectLoadStart;
 ObjectTemporary g_ObjectTemporary = {};
 
 namespace {
@@ -186,17 +190,7 @@ void ObjectModuleReset()
     s_Index = {};
     s_Rebuild = {};
     g_ObjectTemporary = {};
-    g_ObjectLoad.requestedSlot = -1;
-    g_ObjectLoad.errorCode = 0;
-    g_ObjectLoad.errorName[0] = '\0';
-    g_ObjectLoad.rebuildInProgress = false;
-    g_ObjectLoad.indexMode = false;
-    g_ObjectLoad.pDependencies = nullptr;
-    g_ObjectLoad.rideSummary = 0;
-    g_ObjectLoad.lastImageCount = 0;
-    g_ObjectLoad.pLastData = nullptr;
-    g_ObjectLoad.imageCounter = kSpriteObjectImageBase;
-    g_ObjectLoad.imageLimit = kSpriteTableSize;
+    g_ObjectLoad = kObjectLoadStart;
 }
 
 void ObjectDependenciesClear()
