@@ -628,19 +628,13 @@ struct DisplayName {
             text[length++] = *utf8++;
         text[length] = '\0';
     }
-    // The game's 8-bit text as UTF-8 the simple way: bytes 0x80-0xFF become two bytes.
+    // A game text of at most 256 bytes, through the encoding's conversion
+    // table: reading its bytes as Latin-1 would turn "€" into "µ" and "å" into "Å".
     void AppendGameText(const char* gameText)
     {
-        for (size_t i = 0; gameText[i] != '\0' && i < kObjectNameTextMax && length + 3 < sizeof text; i++) {
-            const uint8_t b = static_cast<uint8_t>(gameText[i]);
-            if (b < 0x80) {
-                text[length++] = static_cast<char>(b);
-            } else {
-                text[length++] = static_cast<char>(0xC0 | (b >> 6));
-                text[length++] = static_cast<char>(0x80 | (b & 0x3F));
-            }
-        }
-        text[length] = '\0';
+        char utf8[3 * kObjectNameTextMax + 1];
+        TextToPlain(gameText, utf8, sizeof utf8);
+        Append(utf8);
     }
 };
 

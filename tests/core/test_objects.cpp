@@ -165,6 +165,18 @@ TEST_F(ObjectIndexTest, RebuildIndexesTheStarterSetAndWritesTheCache)
     EXPECT_NE(ObjectIndexFind(Header(kObjectTypeWater, "WATER1")), nullptr);
 }
 
+TEST_F(ObjectIndexTest, DisplayNamesGoToUtf8ThroughTheConversionTable)
+{
+    // "€" and "å" are the letters whose 8-bit codes (181, 197) are not their Latin-1 ones.
+    std::string json = BannerJson("EURO");
+    json.replace(json.find("Banner EURO"), std::strlen("Banner EURO"), "Café € på");
+    PutObject(DataDir(), Compile(json));
+    RebuildIndex();
+    ObjectIndexEntryView view;
+    ASSERT_TRUE(ObjectIndexEntryRead(ObjectIndexFind(Header(kObjectTypeBanner, "EURO")), &view));
+    EXPECT_STREQ(view.displayName, "Café € på");
+}
+
 TEST_F(ObjectIndexTest, CacheGoesStaleOnLanguageFileCountSizeAndDate)
 {
     using std::filesystem::path;
