@@ -355,7 +355,7 @@ int ObjectListRead()
     if (g_ParkChunk.stream == nullptr)
         return -1;
     const uint32_t length =
-        ObjectChunkRead(g_ParkChunk.stream, reinterpret_cast<uint8_t*>(s_aObjectList), kObjectListSize);
+        ParkChunkReadWhole(g_ParkChunk.stream, reinterpret_cast<uint8_t*>(s_aObjectList), kObjectListSize);
     if (length != kObjectListSize) {
         DebugLog("Objects: the object list of the park file is %u bytes, not %zu", length, kObjectListSize);
         std::memset(s_aObjectList, 0xFF, sizeof s_aObjectList);

@@ -3,11 +3,10 @@
 //   1. Header, checksum, identity text
 //   2. Module state
 //   3. String and image tables
-//   4. Chunks of object data
-//   5. The index block
-//   6. Index check and rebuild
-//   7. Loading
-//   8. Packed objects
+//   4. The index block
+//   5. Index check and rebuild
+//   6. Loading
+//   7. Packed objects
 #include "core/objects.h"
 
 #include <algorithm>
@@ -339,38 +338,7 @@ uint32_t ObjectImagesLoad(ObjectCursor* cursor)
     return first;
 }
 
-// ---- 4. Chunks of object data -----------------------------------------------------------------
-
-uint32_t ObjectChunkRead(CoreFileStream* stream, uint8_t* buffer, uint32_t capacity)
-{
-    CoreFileSystem* fs = g_pCoreFileSystem;
-    const int32_t start = FileTell(fs, stream);
-    uint8_t header[5];
-    if (start < 0 || FileRead(fs, stream, 5, header) != 5) {
-        DebugLog("Objects: object data chunk cut short");
-        return 0;
-    }
-    const uint8_t encoding = header[0];
-    const uint32_t storedLength = LoadLe32(header + 1);
-    const int64_t end = int64_t{start} + 5 + storedLength;
-    uint32_t length = 0;
-    // Stored and transformed chunks hold their decoded length: one longer
-    // than the block is refused here, since the chunk reader would cut it.
-    const bool plain = encoding == ParkChunkStored || encoding == ParkChunkRotated || encoding == ParkChunkKeyed ||
-                       encoding == ParkChunkKeyedByPosition;
-    if (plain && storedLength > capacity) {
-        DebugLog("Objects: object data of %u bytes is larger than its block of %u", storedLength, capacity);
-    } else {
-        FileSeek(fs, stream, start);
-        length = ParkChunkRead(stream, buffer, capacity);
-        if (length == 0)
-            DebugLog("Objects: object data chunk is damaged");
-    }
-    FileSeek(fs, stream, static_cast<int32_t>(std::min<int64_t>(end, INT32_MAX)));
-    return length;
-}
-
-// ---- 5. The index block ---------------------------------------------------------------------
+// ---- 4. The index block ---------------------------------------------------------------------
 
 namespace {
 
@@ -499,7 +467,7 @@ void ObjectIndexFree()
     s_Index = {};
 }
 
-// ---- 6. Index check and rebuild --------------------------------------------------------------
+// ---- 5. Index check and rebuild --------------------------------------------------------------
 
 bool ObjectIndexIsCurrent()
 {
@@ -758,7 +726,7 @@ void ObjectIndexAddFile(const char* name, int folder)
     s_Index.count++;
 }
 
-// ---- 7. Loading ------------------------------------------------------------------------------
+// ---- 6. Loading ------------------------------------------------------------------------------
 
 namespace {
 
@@ -786,7 +754,7 @@ int LoadFromEntry(const ObjectIndexEntryView& view, const ObjectHeader& wanted, 
         DebugLog("Objects: no memory to load %s", name.c_str());
         return -1;
     }
-    const uint32_t decoded = ObjectChunkRead(stream, block, capacity);
+    const uint32_t decoded = ParkChunkReadWhole(stream, block, capacity);
     FileClose(fs, stream);
     if (decoded == 0) {
         g_pMemoryManager->Free(block);
@@ -969,7 +937,7 @@ int ObjectFileCheck(const char* fileName)
         FileClose(fs, stream);
         return -1;
     }
-    const uint32_t decoded = ObjectChunkRead(stream, block, kObjectDataMax);
+    const uint32_t decoded = ParkChunkReadWhole(stream, block, kObjectDataMax);
     FileClose(fs, stream);
     int result = 0;
     if (decoded == 0 || !ObjectChecksumIsValid(header, block, decoded)) {
@@ -982,7 +950,7 @@ int ObjectFileCheck(const char* fileName)
     return result;
 }
 
-// ---- 8. Packed objects ---------------------------------------------------------------------------
+// ---- 7. Packed objects ---------------------------------------------------------------------------
 
 bool ObjectPackedFileName(const ObjectHeader& header, char* buffer, size_t capacity)
 {
@@ -1082,7 +1050,7 @@ bool ObjectInstallFromPark()
         SkipChunk(stream);
         return false;
     }
-    const uint32_t decoded = ObjectChunkRead(stream, block, kObjectDataMax);
+    const uint32_t decoded = ParkChunkReadWhole(stream, block, kObjectDataMax);
     if (decoded == 0) {
         g_pMemoryManager->Free(block);
         return false;

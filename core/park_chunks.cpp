@@ -305,6 +305,31 @@ uint32_t ParkChunkRead(CoreFileStream* stream, void* buffer, uint32_t capacity)
     return g_ParkChunk.lastLength;
 }
 
+uint32_t ParkChunkReadWhole(CoreFileStream* stream, void* buffer, uint32_t capacity)
+{
+    CoreFileSystem* fs = g_pCoreFileSystem;
+    const int32_t start = FileTell(fs, stream);
+    uint8_t header[5];
+    if (start < 0 || FileRead(fs, stream, 5, header) != 5)
+        return ReadFailed(ParkChunkError::ShortData, "chunk header cut short");
+    const uint8_t encoding = header[0];
+    const uint32_t stored = LoadLe32(header + 1);
+    // Stored and transformed chunks hold their decoded length, and the
+    // reader would cut one longer than the buffer; the run-length ones it
+    // refuses itself.
+    const bool plain = encoding == ParkChunkStored || encoding == ParkChunkRotated || encoding == ParkChunkKeyed ||
+                       encoding == ParkChunkKeyedByPosition;
+    uint32_t length = 0;
+    if (plain && stored > capacity) {
+        ReadFailed(ParkChunkError::TooLong, "chunk larger than its buffer");
+    } else {
+        FileSeek(fs, stream, start);
+        length = ParkChunkRead(stream, buffer, capacity);
+    }
+    FileSeek(fs, stream, static_cast<int32_t>(std::min<int64_t>(int64_t{start} + 5 + stored, INT32_MAX)));
+    return length;
+}
+
 uint32_t ParkChunkWrite(const void* data, uint32_t length)
 {
     CoreFileSystem* fs = g_pCoreFileSystem;

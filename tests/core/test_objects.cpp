@@ -418,7 +418,7 @@ TEST_F(ObjectFileDamageTest, ChunkLongerThanItsBlockIsRefusedAndSkipped)
         ASSERT_NE(stream, nullptr);
         FileSeek(fs, stream, 16);
         std::vector<uint8_t> block(banner.data.size() - 1 + 8, 0xEE);
-        EXPECT_EQ(ObjectChunkRead(stream, block.data(), static_cast<uint32_t>(banner.data.size() - 1)), 0u)
+        EXPECT_EQ(ParkChunkReadWhole(stream, block.data(), static_cast<uint32_t>(banner.data.size() - 1)), 0u)
             << int(encoding);
         for (size_t i = banner.data.size() - 1; i < block.size(); i++)
             EXPECT_EQ(block[i], 0xEE); // nothing written past the block
