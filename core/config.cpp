@@ -78,6 +78,34 @@ void SetBit(uint8_t& byte, uint8_t mask, bool on)
     byte = static_cast<uint8_t>(on ? byte | mask : byte & ~mask);
 }
 
+// The setters of the one-bit options: change the bit and write the file.
+void SaveBit(uint8_t& byte, uint8_t mask, bool on)
+{
+    SetBit(byte, mask, on);
+    ConfigSave();
+}
+
+// The setters of the ranged options: a value of 0 to maximum is taken and
+// written; others change nothing (false).
+bool SaveRanged(uint8_t& field, int value, int maximum)
+{
+    if (value < 0 || value > maximum)
+        return false;
+    field = static_cast<uint8_t>(value);
+    ConfigSave();
+    return true;
+}
+
+// Music, message and button sounds change only while sound effects are on.
+void SaveSoundBit(uint8_t mask, bool on)
+{
+    if (mask != kSoundEffects && (g_ConfigRecord.soundBits & kSoundEffects) == 0)
+        return;
+    SetBit(g_ConfigRecord.soundBits, mask, on);
+    AudioApplySoundOptions();
+    ConfigSave();
+}
+
 uint16_t DistanceLabelUnit()
 {
     return g_ConfigRecord.distanceUnit != 0 ? kHeightLabelMetric : kHeightLabelImperial;
@@ -211,54 +239,25 @@ int ConfigSave()
 
 // ---- 2. Options ----------------------------------------------------------------------
 
-void ConfigSetMusic(bool on)
-{
-    if ((g_ConfigRecord.soundBits & kSoundEffects) == 0)
-        return;
-    SetBit(g_ConfigRecord.soundBits, kSoundMusic, on);
-    AudioApplySoundOptions();
-    ConfigSave();
-}
+void ConfigSetMusic(bool on) { SaveSoundBit(kSoundMusic, on); }
 bool ConfigGetMusic() { return (g_ConfigRecord.soundBits & (kSoundMusic | kSoundEffects)) == (kSoundMusic | kSoundEffects); }
 bool ConfigGetMusicBit() { return (g_ConfigRecord.soundBits & kSoundMusic) != 0; }
 
-void ConfigSetSoundEffects(bool on)
-{
-    SetBit(g_ConfigRecord.soundBits, kSoundEffects, on);
-    AudioApplySoundOptions();
-    ConfigSave();
-}
+void ConfigSetSoundEffects(bool on) { SaveSoundBit(kSoundEffects, on); }
 bool ConfigGetSoundEffects() { return (g_ConfigRecord.soundBits & kSoundEffects) != 0; }
 
-void ConfigSetMessageSounds(bool on)
-{
-    if ((g_ConfigRecord.soundBits & kSoundEffects) == 0)
-        return;
-    SetBit(g_ConfigRecord.soundBits, kSoundMessages, on);
-    AudioApplySoundOptions();
-    ConfigSave();
-}
+void ConfigSetMessageSounds(bool on) { SaveSoundBit(kSoundMessages, on); }
 bool ConfigGetMessageSounds() { return ConfigGetSoundEffects() && ConfigGetMessageSoundsBit(); }
 bool ConfigGetMessageSoundsBit() { return (g_ConfigRecord.soundBits & kSoundMessages) != 0; }
 
-void ConfigSetButtonSounds(bool on)
-{
-    if ((g_ConfigRecord.soundBits & kSoundEffects) == 0)
-        return;
-    SetBit(g_ConfigRecord.soundBits, kSoundButtons, on);
-    AudioApplySoundOptions();
-    ConfigSave();
-}
+void ConfigSetButtonSounds(bool on) { SaveSoundBit(kSoundButtons, on); }
 bool ConfigGetButtonSounds() { return ConfigGetSoundEffects() && ConfigGetButtonSoundsBit(); }
 bool ConfigGetButtonSoundsBit() { return (g_ConfigRecord.soundBits & kSoundButtons) != 0; }
 
 void ConfigSetCurrency(int currency)
 {
-    if (currency < 0 || currency > 9)
-        return;
-    g_ConfigRecord.currency = static_cast<uint8_t>(currency);
-    ScreenRefreshRequest(27, 0);
-    ConfigSave();
+    if (SaveRanged(g_ConfigRecord.currency, currency, 9))
+        ScreenRefreshRequest(27, 0);
 }
 int ConfigGetCurrency() { return g_ConfigRecord.currency; }
 
@@ -273,13 +272,7 @@ void ConfigSetDistanceUnit(int unit)
 }
 int ConfigGetDistanceUnit() { return g_ConfigRecord.distanceUnit; }
 
-void ConfigSetTemperatureUnit(int unit)
-{
-    if (unit < 0 || unit > 1)
-        return;
-    g_ConfigRecord.temperatureUnit = static_cast<uint8_t>(unit);
-    ConfigSave();
-}
+void ConfigSetTemperatureUnit(int unit) { SaveRanged(g_ConfigRecord.temperatureUnit, unit, 1); }
 int ConfigGetTemperatureUnit() { return g_ConfigRecord.temperatureUnit; }
 
 void ConfigSetHeightMarkers(int on)
@@ -298,36 +291,16 @@ void ConfigSetHeightMarkers(int on)
 int ConfigGetHeightMarkers() { return g_ConfigRecord.optionBits & kOptionHeightLabelsInUnits; }
 int ConfigGetHeightLabelUnit() { return g_ConfigRecord.heightLabelUnit; }
 
-void ConfigSetGridlines(int gridlines)
-{
-    if (gridlines < 0 || gridlines > 2)
-        return;
-    g_ConfigRecord.gridlines = static_cast<uint8_t>(gridlines);
-    ConfigSave();
-}
+void ConfigSetGridlines(int gridlines) { SaveRanged(g_ConfigRecord.gridlines, gridlines, 2); }
 int ConfigGetGridlines() { return g_ConfigRecord.gridlines; }
 
-void ConfigSetConstructionMarkers(int markers)
-{
-    if (markers < 0 || markers > 1)
-        return;
-    g_ConfigRecord.constructionMarkers = static_cast<uint8_t>(markers);
-    ConfigSave();
-}
+void ConfigSetConstructionMarkers(int markers) { SaveRanged(g_ConfigRecord.constructionMarkers, markers, 1); }
 int ConfigGetConstructionMarkers() { return g_ConfigRecord.constructionMarkers; }
 
-void ConfigSetSmoothing(bool on)
-{
-    SetBit(g_ConfigRecord.optionBits, kOptionSmoothingOff, !on);
-    ConfigSave();
-}
+void ConfigSetSmoothing(bool on) { SaveBit(g_ConfigRecord.optionBits, kOptionSmoothingOff, !on); }
 bool ConfigGetSmoothing() { return (g_ConfigRecord.optionBits & kOptionSmoothingOff) == 0; }
 
-void ConfigSetExportPlugIns(bool on)
-{
-    SetBit(g_ConfigRecord.optionBits, kOptionExportPlugIns, on);
-    ConfigSave();
-}
+void ConfigSetExportPlugIns(bool on) { SaveBit(g_ConfigRecord.optionBits, kOptionExportPlugIns, on); }
 bool ConfigGetExportPlugIns() { return (g_ConfigRecord.optionBits & kOptionExportPlugIns) != 0; }
 
 void ConfigSetRealNames(bool on)
@@ -340,18 +313,10 @@ bool ConfigGetRealNames() { return (g_uParkFlags & kParkFlagRealNames) != 0; }
 void ConfigSetUppercaseBanners(bool on) { SetBit(g_ConfigRecord.optionBits, kOptionUppercaseBanners, on); }
 bool ConfigGetUppercaseBanners() { return (g_ConfigRecord.optionBits & kOptionUppercaseBanners) != 0; }
 
-void ConfigSetLoadingTips(bool on)
-{
-    SetBit(g_ConfigRecord.loadingBits, 0x01, on);
-    ConfigSave();
-}
+void ConfigSetLoadingTips(bool on) { SaveBit(g_ConfigRecord.loadingBits, 0x01, on); }
 bool ConfigGetLoadingTips() { return (g_ConfigRecord.loadingBits & 0x01) != 0; }
 
-void ConfigSetLoadingFacts(bool on)
-{
-    SetBit(g_ConfigRecord.loadingBits, 0x02, on);
-    ConfigSave();
-}
+void ConfigSetLoadingFacts(bool on) { SaveBit(g_ConfigRecord.loadingBits, 0x02, on); }
 bool ConfigGetLoadingFacts() { return (g_ConfigRecord.loadingBits & 0x02) != 0; }
 
 void ConfigSetLoadingHintIndex(int index)
@@ -383,32 +348,16 @@ bool ConfigIsHintShown(int hint)
     return hint >= 0 && hint <= 255 && (g_ConfigRecord.hintsShown[hint / 8] & (1u << (hint % 8))) != 0;
 }
 
-void ConfigSetCloudSave(bool on)
-{
-    SetBit(g_ConfigRecord.optionBits, kOptionCloudSave, on);
-    ConfigSave();
-}
+void ConfigSetCloudSave(bool on) { SaveBit(g_ConfigRecord.optionBits, kOptionCloudSave, on); }
 bool ConfigGetCloudSave() { return (g_ConfigRecord.optionBits & kOptionCloudSave) != 0; }
 
-void ConfigSetGuestIncome(bool on)
-{
-    SetBit(g_ConfigRecord.optionBits, kOptionGuestIncomeHidden, !on);
-    ConfigSave();
-}
+void ConfigSetGuestIncome(bool on) { SaveBit(g_ConfigRecord.optionBits, kOptionGuestIncomeHidden, !on); }
 bool ConfigGetGuestIncome() { return (g_ConfigRecord.optionBits & kOptionGuestIncomeHidden) == 0; }
 
-void ConfigSetReverseRightMouse(bool on)
-{
-    SetBit(g_ConfigRecord.optionBits, kOptionReverseRightMouse, on);
-    ConfigSave();
-}
+void ConfigSetReverseRightMouse(bool on) { SaveBit(g_ConfigRecord.optionBits, kOptionReverseRightMouse, on); }
 bool ConfigGetReverseRightMouse() { return (g_ConfigRecord.optionBits & kOptionReverseRightMouse) != 0; }
 
-void ConfigSetTouchScreenUI(bool on)
-{
-    SetBit(g_ConfigRecord.touchBits, 0x01, on);
-    ConfigSave();
-}
+void ConfigSetTouchScreenUI(bool on) { SaveBit(g_ConfigRecord.touchBits, 0x01, on); }
 bool ConfigGetTouchScreenUI() { return (g_ConfigRecord.touchBits & 0x01) != 0; }
 
 void ConfigSetViewScrollSpeed(int32_t speed)

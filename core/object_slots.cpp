@@ -74,17 +74,6 @@ int SlotType(int index)
 
 // ---- 1. Slots ----------------------------------------------------------------------------------
 
-uint32_t ObjectReadU32(const uint8_t* bytes)
-{
-    return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
-}
-
-void ObjectWriteU32(uint8_t* bytes, uint32_t value)
-{
-    for (int i = 0; i < 4; i++)
-        bytes[i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
 uint16_t ObjectGetNameStringId(int type, int slot)
 {
     return ObjectSlotData(type, slot) != nullptr ? ObjectStringId(type, slot, 0) : 0;
@@ -224,7 +213,6 @@ void ObjectsReset()
     std::memset(s_aSlotImageFirst, 0, sizeof s_aSlotImageFirst);
     std::memset(s_aSlotImageCount, 0, sizeof s_aSlotImageCount);
     ObjectModuleReset();
-    g_ObjectLoad.imageHighWater = kSpriteObjectImageBase;
     s_iObjectListCursor = kObjectSlotTotal;
 }
 
@@ -367,7 +355,7 @@ int ObjectListRead()
     if (g_ParkChunk.stream == nullptr)
         return -1;
     const uint32_t length =
-        ObjectChunkRead(g_ParkChunk.stream, reinterpret_cast<uint8_t*>(s_aObjectList), kObjectListSize);
+        ParkChunkReadWhole(g_ParkChunk.stream, reinterpret_cast<uint8_t*>(s_aObjectList), kObjectListSize);
     if (length != kObjectListSize) {
         DebugLog("Objects: the object list of the park file is %u bytes, not %zu", length, kObjectListSize);
         std::memset(s_aObjectList, 0xFF, sizeof s_aObjectList);
@@ -404,5 +392,3 @@ int ObjectListLoadStep(int count)
     }
     return loaded;
 }
-
-const ObjectHeader* ObjectListEntries() { return s_aObjectList; }

@@ -140,8 +140,6 @@ void ObjectWritePacked(CoreFileStream* stream, const ObjectHeader& header);
 void ObjectListWrite();                 // one chunk of 11,536 bytes to g_ParkChunk.stream
 int ObjectListRead();                   // the number of objects listed, or -1
 int ObjectListLoadStep(int count);      // the number loaded, or -1 on a failed load
-// The list read last (for the loaders' messages and tests).
-const ObjectHeader* ObjectListEntries();
 
 // --- Data of the types with handlers -----------------------------------------------------------
 // Byte places within each type's data; the tables follow the fixed part.
@@ -191,9 +189,6 @@ struct ScenarioTextObjectData {
     uint8_t scratch[2];      // 6: cleared on load
 };
 static_assert(sizeof(ScenarioTextObjectData) == 8);
-
-uint32_t ObjectReadU32(const uint8_t* bytes);
-void ObjectWriteU32(uint8_t* bytes, uint32_t value);
 
 // The handler rows of the types built so far (object_slots_handlers.cpp).
 extern const ObjectTypeHandlers kObjectHandlersBanner;

@@ -9,6 +9,7 @@
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/banner.h"
+#include "core/byte_order.h"
 #include "core/object_slots.h"
 #include "core/objects.h"
 #include "core/text.h"
@@ -72,7 +73,7 @@ BannerObject BannerRecordOf(const BannerObjectData& banner)
 {
     BannerObject record;
     record.nameStringId = banner.nameStringId;
-    record.imageBase = ObjectReadU32(banner.imageBase);
+    record.imageBase = LoadLe32(banner.imageBase);
     record.scrollModeBase = banner.scrollModeBase;
     record.flags = banner.flags;
     record.price = banner.price;
@@ -100,7 +101,7 @@ void BannerLoad(uint8_t* data, uint32_t length, int slot)
     } else {
         cursor.failed = true;
     }
-    ObjectWriteU32(banner->imageBase, ObjectImagesLoad(&cursor));
+    StoreLe32(banner->imageBase, ObjectImagesLoad(&cursor));
     ObjectDependenciesClear();
     // A preview borrows slot 0 without owning it: only the slot's own object fills its record.
     if (ObjectSlotData(kObjectTypeBanner, slot) == data)
@@ -114,7 +115,7 @@ void BannerUnload(uint8_t* data, uint32_t length, int slot)
     BannerObjectData* banner = reinterpret_cast<BannerObjectData*>(data);
     ObjectStringFree(banner->nameStringId);
     banner->nameStringId = 0;
-    ObjectWriteU32(banner->imageBase, 0);
+    StoreLe32(banner->imageBase, 0);
     banner->sceneryGroup = 0;
     if (ObjectSlotData(kObjectTypeBanner, slot) == data)
         g_aBannerObjects[slot] = BannerObject{};
@@ -138,7 +139,7 @@ void BannerPaintPreview(uint8_t* data, uint32_t length, int x, int y, DrawTarget
     }
     if (length < sizeof(BannerObjectData) || target == nullptr)
         return;
-    BannerObjectPaintPreview(target, ObjectReadU32(reinterpret_cast<const BannerObjectData*>(data)->imageBase), x, y);
+    BannerObjectPaintPreview(target, LoadLe32(reinterpret_cast<const BannerObjectData*>(data)->imageBase), x, y);
 }
 
 // ---- Park entrance (type 8) ------------------------------------------------------------------
@@ -151,7 +152,7 @@ void ParkEntranceLoad(uint8_t* data, uint32_t length, int slot)
     ObjectCursor cursor = ObjectCursorAt(data, length, sizeof(ParkEntranceObjectData));
     entrance->nameStringId = ObjectStringLoad(cursor, kObjectTypeParkEntrance, slot, 0);
     ObjectStringTableSkip(&cursor);
-    ObjectWriteU32(entrance->imageBase, ObjectImagesLoad(&cursor));
+    StoreLe32(entrance->imageBase, ObjectImagesLoad(&cursor));
     ObjectDependenciesClear();
 }
 
@@ -162,7 +163,7 @@ void ParkEntranceUnload(uint8_t* data, uint32_t length, int)
     ParkEntranceObjectData* entrance = reinterpret_cast<ParkEntranceObjectData*>(data);
     ObjectStringFree(entrance->nameStringId);
     entrance->nameStringId = 0;
-    ObjectWriteU32(entrance->imageBase, 0);
+    StoreLe32(entrance->imageBase, 0);
 }
 
 bool ParkEntranceValidate(uint8_t* data, uint32_t length) { return LayoutCheck(data, length, kParkEntranceLayout); }
@@ -176,7 +177,7 @@ void ParkEntrancePaintPreview(uint8_t* data, uint32_t length, int x, int y, Draw
     }
     if (length < sizeof(ParkEntranceObjectData) || target == nullptr)
         return;
-    const uint32_t first = ObjectReadU32(reinterpret_cast<const ParkEntranceObjectData*>(data)->imageBase);
+    const uint32_t first = LoadLe32(reinterpret_cast<const ParkEntranceObjectData*>(data)->imageBase);
     SpriteDraw(target, first + 1, x - 32, y + 12);
     SpriteDraw(target, first, x, y + 28);
     SpriteDraw(target, first + 2, x + 32, y + 44);
@@ -193,9 +194,9 @@ void WaterLoad(uint8_t* data, uint32_t length, int slot)
     water->nameStringId = ObjectStringLoad(cursor, kObjectTypeWater, slot, 0);
     ObjectStringTableSkip(&cursor);
     const uint32_t base = ObjectImagesLoad(&cursor);
-    ObjectWriteU32(water->imageBase, base);
-    ObjectWriteU32(water->imageBase1, base + 1);
-    ObjectWriteU32(water->imageBase4, base + 4);
+    StoreLe32(water->imageBase, base);
+    StoreLe32(water->imageBase1, base + 1);
+    StoreLe32(water->imageBase4, base + 4);
     ObjectDependenciesClear();
     // Index builds and previews load objects without applying them.
     if (!g_ObjectLoad.indexMode) {
@@ -211,15 +212,15 @@ void WaterUnload(uint8_t* data, uint32_t length, int)
         return;
     WaterObjectData* water = reinterpret_cast<WaterObjectData*>(data);
     ObjectStringFree(water->nameStringId);
-    if (!g_ObjectLoad.indexMode && g_uWaterObjectImageBase == ObjectReadU32(water->imageBase)) {
+    if (!g_ObjectLoad.indexMode && g_uWaterObjectImageBase == LoadLe32(water->imageBase)) {
         g_WaterObject = WaterObject{};
         g_uWaterObjectImageBase = 0xFFFFFFFF;
         PaletteApplyWaterObject();
     }
     water->nameStringId = 0;
-    ObjectWriteU32(water->imageBase, 0);
-    ObjectWriteU32(water->imageBase1, 0);
-    ObjectWriteU32(water->imageBase4, 0);
+    StoreLe32(water->imageBase, 0);
+    StoreLe32(water->imageBase1, 0);
+    StoreLe32(water->imageBase4, 0);
 }
 
 bool WaterValidate(uint8_t* data, uint32_t length) { return LayoutCheck(data, length, kWaterLayout); }

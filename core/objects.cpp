@@ -3,11 +3,10 @@
 //   1. Header, checksum, identity text
 //   2. Module state
 //   3. String and image tables
-//   4. Chunks of object data
-//   5. The index block
-//   6. Index check and rebuild
-//   7. Loading
-//   8. Packed objects
+//   4. The index block
+//   5. Index check and rebuild
+//   6. Loading
+//   7. Packed objects
 #include "core/objects.h"
 
 #include <algorithm>
@@ -18,6 +17,7 @@
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
+#include "core/byte_order.h"
 #include "core/constants.h"
 #include "core/file_system.h"
 #include "core/object_slots.h"
@@ -27,18 +27,15 @@
 #include "draw/sprite.h"
 #include "draw/sprite_file.h"
 
-ObjectLoadState g_ObjectLoad = {-1, 0, {}, false, false, nullptr, 0, 0, nullptr,
-                                kSpriteObjectImageBase, kSpriteTableSize, kSpriteObjectImageBase};
+namespace {
+constexpr ObjectLoadState kObjectLoadStart = {-1, 0, {}, false, false, nullptr, 0, 0, nullptr,
+                                              kSpriteObjectImageBase, kSpriteTableSize, kSpriteObjectImageBase};
+} // namespace
+
+ObjectLoadState g_ObjectLoad = kObjectLoadStart;
 ObjectTemporary g_ObjectTemporary = {};
 
 namespace {
-
-uint16_t ReadU16(const uint8_t* bytes) { return static_cast<uint16_t>(bytes[0] | bytes[1] << 8); }
-void WriteU16(uint8_t* bytes, uint16_t value)
-{
-    bytes[0] = static_cast<uint8_t>(value);
-    bytes[1] = static_cast<uint8_t>(value >> 8);
-}
 
 // A header's name for messages: its 8 characters, unprintable ones as "?".
 struct HeaderNameText {
@@ -192,17 +189,7 @@ void ObjectModuleReset()
     s_Index = {};
     s_Rebuild = {};
     g_ObjectTemporary = {};
-    g_ObjectLoad.requestedSlot = -1;
-    g_ObjectLoad.errorCode = 0;
-    g_ObjectLoad.errorName[0] = '\0';
-    g_ObjectLoad.rebuildInProgress = false;
-    g_ObjectLoad.indexMode = false;
-    g_ObjectLoad.pDependencies = nullptr;
-    g_ObjectLoad.rideSummary = 0;
-    g_ObjectLoad.lastImageCount = 0;
-    g_ObjectLoad.pLastData = nullptr;
-    g_ObjectLoad.imageCounter = kSpriteObjectImageBase;
-    g_ObjectLoad.imageLimit = kSpriteTableSize;
+    g_ObjectLoad = kObjectLoadStart;
 }
 
 void ObjectDependenciesClear()
@@ -280,13 +267,13 @@ namespace {
 SpriteElement ImageEntry(const uint8_t* entry, const uint8_t* imageData)
 {
     SpriteElement e;
-    e.pData = imageData + ObjectReadU32(entry);
-    e.width = static_cast<int16_t>(ReadU16(entry + 4));
-    e.height = static_cast<int16_t>(ReadU16(entry + 6));
-    e.xOffset = static_cast<int16_t>(ReadU16(entry + 8));
-    e.yOffset = static_cast<int16_t>(ReadU16(entry + 10));
-    e.flags = ReadU16(entry + 12);
-    e.zoomedOffset = ReadU16(entry + 14);
+    e.pData = imageData + LoadLe32(entry);
+    e.width = static_cast<int16_t>(LoadLe16(entry + 4));
+    e.height = static_cast<int16_t>(LoadLe16(entry + 6));
+    e.xOffset = static_cast<int16_t>(LoadLe16(entry + 8));
+    e.yOffset = static_cast<int16_t>(LoadLe16(entry + 10));
+    e.flags = LoadLe16(entry + 12);
+    e.zoomedOffset = LoadLe16(entry + 14);
     return e;
 }
 
@@ -299,8 +286,8 @@ bool ObjectImageTableCheck(ObjectCursor* cursor, uint32_t minImages)
         return false;
     }
     const uint8_t* table = cursor->At();
-    const uint32_t count = ObjectReadU32(table);
-    const uint32_t dataSize = ObjectReadU32(table + 4);
+    const uint32_t count = LoadLe32(table);
+    const uint32_t dataSize = LoadLe32(table + 4);
     const uint64_t total = 8 + uint64_t{16} * count + dataSize;
     if (count > kObjectImagesPerObjectMax || count < minImages || total > cursor->Left()) {
         cursor->failed = true;
@@ -309,7 +296,7 @@ bool ObjectImageTableCheck(ObjectCursor* cursor, uint32_t minImages)
     const uint8_t* imageData = table + 8 + 16 * count;
     for (uint32_t i = 0; i < count; i++) {
         const uint8_t* entry = table + 8 + 16 * i;
-        const uint32_t offset = ObjectReadU32(entry);
+        const uint32_t offset = LoadLe32(entry);
         if (offset > dataSize) {
             cursor->failed = true;
             return false;
@@ -336,7 +323,7 @@ uint32_t ObjectImagesLoad(ObjectCursor* cursor)
         return first;
     }
     const uint8_t* table = cursor->At();
-    const uint32_t count = ObjectReadU32(table);
+    const uint32_t count = LoadLe32(table);
     cursor->position = probe.position;
     if (uint64_t{first} + count > g_ObjectLoad.imageLimit) {
         DebugLog("Objects: the image list is full; the %u images of %s are left out", count, s_szObjectName);
@@ -351,38 +338,7 @@ uint32_t ObjectImagesLoad(ObjectCursor* cursor)
     return first;
 }
 
-// ---- 4. Chunks of object data -----------------------------------------------------------------
-
-uint32_t ObjectChunkRead(CoreFileStream* stream, uint8_t* buffer, uint32_t capacity)
-{
-    CoreFileSystem* fs = g_pCoreFileSystem;
-    const int32_t start = FileTell(fs, stream);
-    uint8_t header[5];
-    if (start < 0 || FileRead(fs, stream, 5, header) != 5) {
-        DebugLog("Objects: object data chunk cut short");
-        return 0;
-    }
-    const uint8_t encoding = header[0];
-    const uint32_t storedLength = ObjectReadU32(header + 1);
-    const int64_t end = int64_t{start} + 5 + storedLength;
-    uint32_t length = 0;
-    // Stored and transformed chunks hold their decoded length: one longer
-    // than the block is refused here, since the chunk reader would cut it.
-    const bool plain = encoding == ParkChunkStored || encoding == ParkChunkRotated || encoding == ParkChunkKeyed ||
-                       encoding == ParkChunkKeyedByPosition;
-    if (plain && storedLength > capacity) {
-        DebugLog("Objects: object data of %u bytes is larger than its block of %u", storedLength, capacity);
-    } else {
-        FileSeek(fs, stream, start);
-        length = ParkChunkRead(stream, buffer, capacity);
-        if (length == 0)
-            DebugLog("Objects: object data chunk is damaged");
-    }
-    FileSeek(fs, stream, static_cast<int32_t>(std::min<int64_t>(end, INT32_MAX)));
-    return length;
-}
-
-// ---- 5. The index block ---------------------------------------------------------------------
+// ---- 4. The index block ---------------------------------------------------------------------
 
 namespace {
 
@@ -393,7 +349,7 @@ bool ParseEntry(const uint8_t* block, uint32_t used, uint32_t offset, ObjectInde
     if (block == nullptr || offset > used || used - offset < kEntryFileName + 1)
         return false;
     const uint8_t* entry = block + offset;
-    const uint32_t entryLength = ReadU16(entry + kEntryLength);
+    const uint32_t entryLength = LoadLe16(entry + kEntryLength);
     if (entryLength < kEntryFileName + 8 || entryLength % 4 != 0 || entryLength > used - offset)
         return false;
     const uint8_t* end = entry + entryLength;
@@ -416,8 +372,8 @@ bool ParseEntry(const uint8_t* block, uint32_t used, uint32_t offset, ObjectInde
         return false;
     if (view != nullptr) {
         view->header = reinterpret_cast<const ObjectHeader*>(entry);
-        view->dataSize = ObjectReadU32(entry + kEntryDataSize);
-        view->imageCount = ReadU16(entry + kEntryImageCount);
+        view->dataSize = LoadLe32(entry + kEntryDataSize);
+        view->imageCount = LoadLe16(entry + kEntryImageCount);
         view->folder = folder;
         view->fileName = reinterpret_cast<const char*>(name);
         view->displayName = reinterpret_cast<const char*>(display);
@@ -425,7 +381,7 @@ bool ParseEntry(const uint8_t* block, uint32_t used, uint32_t offset, ObjectInde
         view->memberCount = memberCount;
         view->required = reinterpret_cast<const ObjectHeader*>(entry + headers);
         view->members = view->required + requiredCount;
-        view->rideSummary = ObjectReadU32(entry + headers + 16 * (requiredCount + memberCount));
+        view->rideSummary = LoadLe32(entry + headers + 16 * (requiredCount + memberCount));
     }
     *length = entryLength;
     return true;
@@ -511,7 +467,7 @@ void ObjectIndexFree()
     s_Index = {};
 }
 
-// ---- 6. Index check and rebuild --------------------------------------------------------------
+// ---- 5. Index check and rebuild --------------------------------------------------------------
 
 bool ObjectIndexIsCurrent()
 {
@@ -534,10 +490,10 @@ bool ObjectIndexIsCurrent()
     uint8_t header[kIndexHeaderSize];
     bool current = false;
     if (FileRead(fs, stream, kIndexHeaderSize, header) == static_cast<int32_t>(kIndexHeaderSize) &&
-        ObjectReadU32(header) == expected[0] && ObjectReadU32(header + 4) == expected[1] &&
-        ObjectReadU32(header + 8) == expected[2]) {
-        const uint32_t used = ObjectReadU32(header + 12);
-        const uint32_t count = ObjectReadU32(header + 16);
+        LoadLe32(header) == expected[0] && LoadLe32(header + 4) == expected[1] &&
+        LoadLe32(header + 8) == expected[2]) {
+        const uint32_t used = LoadLe32(header + 12);
+        const uint32_t count = LoadLe32(header + 16);
         ObjectIndexFree();
         // The entries are the rest of the file, each at least 36 bytes.
         if (uint64_t{used} + kIndexHeaderSize != static_cast<uint64_t>(fileSize) || count > used / 36) {
@@ -596,11 +552,11 @@ bool ObjectIndexRebuildStep()
         return false;
 
     uint8_t header[kIndexHeaderSize];
-    ObjectWriteU32(header, IndexWord0(s_Rebuild.fileCount));
-    ObjectWriteU32(header + 4, s_Rebuild.sizeSum);
-    ObjectWriteU32(header + 8, s_Rebuild.dateHash);
-    ObjectWriteU32(header + 12, s_Index.used);
-    ObjectWriteU32(header + 16, static_cast<uint32_t>(s_Index.count));
+    StoreLe32(header, IndexWord0(s_Rebuild.fileCount));
+    StoreLe32(header + 4, s_Rebuild.sizeSum);
+    StoreLe32(header + 8, s_Rebuild.dateHash);
+    StoreLe32(header + 12, s_Index.used);
+    StoreLe32(header + 16, static_cast<uint32_t>(s_Index.count));
     // Written beside the cache and renamed over it, so a failed write keeps
     // the old file (which no longer matches and is rebuilt next time).
     CoreFileSystem* fs = g_pCoreFileSystem;
@@ -640,19 +596,13 @@ struct DisplayName {
             text[length++] = *utf8++;
         text[length] = '\0';
     }
-    // The game's 8-bit text as UTF-8 the simple way: bytes 0x80-0xFF become two bytes.
+    // A game text of at most 256 bytes, through the encoding's conversion
+    // table: reading its bytes as Latin-1 would turn "€" into "µ" and "å" into "Å".
     void AppendGameText(const char* gameText)
     {
-        for (size_t i = 0; gameText[i] != '\0' && i < kObjectNameTextMax && length + 3 < sizeof text; i++) {
-            const uint8_t b = static_cast<uint8_t>(gameText[i]);
-            if (b < 0x80) {
-                text[length++] = static_cast<char>(b);
-            } else {
-                text[length++] = static_cast<char>(0xC0 | (b >> 6));
-                text[length++] = static_cast<char>(0x80 | (b & 0x3F));
-            }
-        }
-        text[length] = '\0';
+        char utf8[3 * kObjectNameTextMax + 1];
+        TextToPlain(gameText, utf8, sizeof utf8);
+        Append(utf8);
     }
 };
 
@@ -685,9 +635,9 @@ void ObjectIndexAddFile(const char* name, int folder)
     const uint32_t offset = s_Index.used;
     uint8_t* entry = s_Index.pBlock + offset;
     std::memcpy(entry, &header, sizeof header);
-    ObjectWriteU32(entry + kEntryDataSize, 0);
-    WriteU16(entry + kEntryLength, 0);
-    WriteU16(entry + kEntryImageCount, 0);
+    StoreLe32(entry + kEntryDataSize, 0);
+    StoreLe16(entry + kEntryLength, 0);
+    StoreLe16(entry + kEntryImageCount, 0);
     entry[kEntryFolder] = static_cast<uint8_t>(folder);
     std::memcpy(entry + kEntryFileName, name, nameLength + 1);
 
@@ -757,7 +707,7 @@ void ObjectIndexAddFile(const char* name, int folder)
         return;
     }
     entry = s_Index.pBlock + offset;
-    ObjectWriteU32(entry + kEntryDataSize, length);
+    StoreLe32(entry + kEntryDataSize, length);
     uint8_t* at = entry + kEntryFileName + nameLength + 1;
     std::memcpy(at, display.text, display.length + 1);
     at += display.length + 1;
@@ -767,16 +717,16 @@ void ObjectIndexAddFile(const char* name, int folder)
         *at++ = 0;
     std::memcpy(at, s_aDependencies + 2, 16 * (requiredCount + memberCount));
     at += 16 * (requiredCount + memberCount);
-    ObjectWriteU32(at, g_ObjectLoad.rideSummary);
-    WriteU16(entry + kEntryLength, static_cast<uint16_t>(entryLength));
-    WriteU16(entry + kEntryImageCount, static_cast<uint16_t>(std::min<uint32_t>(g_ObjectLoad.lastImageCount, 0xFFFF)));
+    StoreLe32(at, g_ObjectLoad.rideSummary);
+    StoreLe16(entry + kEntryLength, static_cast<uint16_t>(entryLength));
+    StoreLe16(entry + kEntryImageCount, static_cast<uint16_t>(std::min<uint32_t>(g_ObjectLoad.lastImageCount, 0xFFFF)));
 
     ObjectSlotUnload(type, slot);
     s_Index.used += entryLength;
     s_Index.count++;
 }
 
-// ---- 7. Loading ------------------------------------------------------------------------------
+// ---- 6. Loading ------------------------------------------------------------------------------
 
 namespace {
 
@@ -804,7 +754,7 @@ int LoadFromEntry(const ObjectIndexEntryView& view, const ObjectHeader& wanted, 
         DebugLog("Objects: no memory to load %s", name.c_str());
         return -1;
     }
-    const uint32_t decoded = ObjectChunkRead(stream, block, capacity);
+    const uint32_t decoded = ParkChunkReadWhole(stream, block, capacity);
     FileClose(fs, stream);
     if (decoded == 0) {
         g_pMemoryManager->Free(block);
@@ -987,7 +937,7 @@ int ObjectFileCheck(const char* fileName)
         FileClose(fs, stream);
         return -1;
     }
-    const uint32_t decoded = ObjectChunkRead(stream, block, kObjectDataMax);
+    const uint32_t decoded = ParkChunkReadWhole(stream, block, kObjectDataMax);
     FileClose(fs, stream);
     int result = 0;
     if (decoded == 0 || !ObjectChecksumIsValid(header, block, decoded)) {
@@ -1000,7 +950,7 @@ int ObjectFileCheck(const char* fileName)
     return result;
 }
 
-// ---- 8. Packed objects ---------------------------------------------------------------------------
+// ---- 7. Packed objects ---------------------------------------------------------------------------
 
 bool ObjectPackedFileName(const ObjectHeader& header, char* buffer, size_t capacity)
 {
@@ -1046,7 +996,7 @@ void SkipChunk(CoreFileStream* stream)
     CoreFileSystem* fs = g_pCoreFileSystem;
     uint8_t header[5];
     if (FileRead(fs, stream, 5, header) == 5)
-        FileSkip(fs, stream, static_cast<int32_t>(std::min<uint32_t>(ObjectReadU32(header + 1), INT32_MAX)));
+        FileSkip(fs, stream, static_cast<int32_t>(std::min<uint32_t>(LoadLe32(header + 1), INT32_MAX)));
 }
 
 // Writes the header and the data as a new object file in folder 2.
@@ -1100,7 +1050,7 @@ bool ObjectInstallFromPark()
         SkipChunk(stream);
         return false;
     }
-    const uint32_t decoded = ObjectChunkRead(stream, block, kObjectDataMax);
+    const uint32_t decoded = ParkChunkReadWhole(stream, block, kObjectDataMax);
     if (decoded == 0) {
         g_pMemoryManager->Free(block);
         return false;

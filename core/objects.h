@@ -170,9 +170,3 @@ bool ObjectInstallFromPark();
 // file exists, the first 4 characters and a four-digit number. False when no
 // free name is left. buffer holds at least 16 bytes.
 bool ObjectPackedFileName(const ObjectHeader& header, char* buffer, size_t capacity);
-
-// Reads one chunk of at most capacity decoded bytes, refusing (without
-// writing past the buffer) a chunk that decodes to more. On every outcome the
-// stream is left just past the chunk when its header could be read. Returns
-// the decoded length, 0 on failure.
-uint32_t ObjectChunkRead(CoreFileStream* stream, uint8_t* buffer, uint32_t capacity);

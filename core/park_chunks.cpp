@@ -14,6 +14,7 @@
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
+#include "core/byte_order.h"
 #include "core/constants.h"
 #include "core/file_system.h"
 
@@ -26,48 +27,12 @@ constexpr uint32_t kChecksumBlock = 1048576;   // the whole-file check reads 1 M
 constexpr uint32_t kTrackDesignFlagsOffset = 108; // 32-bit design flags in the record
 constexpr uint32_t kTrackDesignSpeedPieceBit = 1u << 15;
 
-uint32_t ReadLe32(const uint8_t* bytes)
-{
-    return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
-}
-
-void WriteLe32(uint8_t* bytes, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
 uint32_t ByteSum(const uint8_t* data, size_t length)
 {
     uint32_t sum = 0;
     for (size_t i = 0; i < length; ++i)
         sum += data[i];
     return sum;
-}
-
-// First pass of encoding 2: the size of the run-length output. False when a
-// record runs past the input.
-bool RunLengthDecodedSize(const uint8_t* in, size_t length, uint64_t* size)
-{
-    uint64_t total = 0;
-    size_t i = 0;
-    while (i < length) {
-        int8_t control = static_cast<int8_t>(in[i++]);
-        if (control >= 0) {
-            size_t count = static_cast<size_t>(control) + 1;
-            if (count > length - i)
-                return false;
-            i += count;
-            total += count;
-        } else {
-            if (i >= length)
-                return false;
-            ++i;
-            total += static_cast<uint64_t>(1 - control);
-        }
-    }
-    *size = total;
-    return true;
 }
 
 // ---- 2. Work buffers ---------------------------------------------------------------
@@ -124,6 +89,14 @@ bool WriteCounted(const void* data, uint32_t length)
     return written == static_cast<int32_t>(length);
 }
 
+// The header and the stored data of one chunk; the stored length, or 0.
+uint32_t WriteChunk(uint8_t encoding, const uint8_t* stored, uint32_t length)
+{
+    uint8_t header[5] = {encoding};
+    StoreLe32(header + 1, length);
+    return WriteCounted(header, sizeof header) && WriteCounted(stored, length) ? length : 0;
+}
+
 // ---- 5. Track design body reader state ----------------------------------------------
 
 struct TrackDesignBody {
@@ -174,21 +147,20 @@ bool RunLengthDecode(const uint8_t* in, size_t length, uint8_t* out, size_t capa
     size_t i = 0;
     size_t o = 0;
     while (i < length) {
-        int8_t control = static_cast<int8_t>(in[i++]);
-        if (control >= 0) {
-            size_t count = static_cast<size_t>(control) + 1;
-            if (count > length - i || count > capacity - o)
-                return false;
-            std::memcpy(out + o, in + i, count);
-            i += count;
-            o += count;
-        } else {
-            size_t count = static_cast<size_t>(1 - control);
-            if (i >= length || count > capacity - o)
-                return false;
-            std::memset(out + o, in[i++], count);
-            o += count;
+        const int8_t control = static_cast<int8_t>(in[i++]);
+        const bool literal = control >= 0;
+        const size_t count = literal ? static_cast<size_t>(control) + 1 : static_cast<size_t>(1 - control);
+        const size_t stored = literal ? count : 1;
+        if (stored > length - i || count > capacity - o)
+            return false;
+        if (out != nullptr) {
+            if (literal)
+                std::memcpy(out + o, in + i, count);
+            else
+                std::memset(out + o, in[i], count);
         }
+        i += stored;
+        o += count;
     }
     *decoded = o;
     return true;
@@ -266,7 +238,7 @@ uint32_t ParkChunkRead(CoreFileStream* stream, void* buffer, uint32_t capacity)
     if (FileRead(fs, stream, 5, header) != 5)
         return ReadFailed(ParkChunkError::ShortData, "chunk header cut short");
     uint8_t encoding = header[0];
-    uint32_t length = ReadLe32(header + 1);
+    uint32_t length = LoadLe32(header + 1);
     g_ParkChunk.encoding = encoding;
     uint8_t* out = static_cast<uint8_t*>(buffer);
 
@@ -304,17 +276,16 @@ uint32_t ParkChunkRead(CoreFileStream* stream, void* buffer, uint32_t capacity)
     if (length > INT32_MAX || FileRead(fs, stream, static_cast<int32_t>(length), stored.Data()) != static_cast<int32_t>(length))
         return ReadFailed(ParkChunkError::ShortData, "chunk data cut short");
 
+    // A counting pass first, so that records running past the stored data
+    // are told apart from output that would not fit.
+    size_t size = 0;
+    if (!RunLengthDecode(stored.Data(), length, nullptr, SIZE_MAX, &size))
+        return ReadFailed(ParkChunkError::BadRuns, "run-length record past the chunk's end");
     size_t decoded = 0;
     if (encoding == ParkChunkRunLength) {
-        uint64_t size = 0;
-        if (!RunLengthDecodedSize(stored.Data(), length, &size))
-            return ReadFailed(ParkChunkError::BadRuns, "run-length record past the chunk's end");
         if (!RunLengthDecode(stored.Data(), length, out, capacity, &decoded))
             return ReadFailed(ParkChunkError::TooLong, "chunk larger than its buffer");
     } else {
-        uint64_t size = 0;
-        if (!RunLengthDecodedSize(stored.Data(), length, &size))
-            return ReadFailed(ParkChunkError::BadRuns, "run-length record past the chunk's end");
         // Every code gives at least one byte for at most two, so more than
         // twice the capacity can never fit.
         if (size > uint64_t{capacity} * 2)
@@ -323,7 +294,7 @@ uint32_t ParkChunkRead(CoreFileStream* stream, void* buffer, uint32_t capacity)
         if (codes.Data() == nullptr)
             return ReadFailed(ParkChunkError::NoMemory, "no work memory for a chunk");
         size_t codeCount = 0;
-        RunLengthDecode(stored.Data(), length, codes.Data(), static_cast<size_t>(size), &codeCount);
+        RunLengthDecode(stored.Data(), length, codes.Data(), size, &codeCount);
         ParkChunkError error = BackReferenceExpand(codes.Data(), codeCount, out, capacity, &decoded);
         if (error == ParkChunkError::BadReference)
             return ReadFailed(error, "back-reference before the start of the chunk");
@@ -332,6 +303,31 @@ uint32_t ParkChunkRead(CoreFileStream* stream, void* buffer, uint32_t capacity)
     }
     g_ParkChunk.lastLength = static_cast<uint32_t>(decoded);
     return g_ParkChunk.lastLength;
+}
+
+uint32_t ParkChunkReadWhole(CoreFileStream* stream, void* buffer, uint32_t capacity)
+{
+    CoreFileSystem* fs = g_pCoreFileSystem;
+    const int32_t start = FileTell(fs, stream);
+    uint8_t header[5];
+    if (start < 0 || FileRead(fs, stream, 5, header) != 5)
+        return ReadFailed(ParkChunkError::ShortData, "chunk header cut short");
+    const uint8_t encoding = header[0];
+    const uint32_t stored = LoadLe32(header + 1);
+    // Stored and transformed chunks hold their decoded length, and the
+    // reader would cut one longer than the buffer; the run-length ones it
+    // refuses itself.
+    const bool plain = encoding == ParkChunkStored || encoding == ParkChunkRotated || encoding == ParkChunkKeyed ||
+                       encoding == ParkChunkKeyedByPosition;
+    uint32_t length = 0;
+    if (plain && stored > capacity) {
+        ReadFailed(ParkChunkError::TooLong, "chunk larger than its buffer");
+    } else {
+        FileSeek(fs, stream, start);
+        length = ParkChunkRead(stream, buffer, capacity);
+    }
+    FileSeek(fs, stream, static_cast<int32_t>(std::min<int64_t>(int64_t{start} + 5 + stored, INT32_MAX)));
+    return length;
 }
 
 uint32_t ParkChunkWrite(const void* data, uint32_t length)
@@ -343,14 +339,8 @@ uint32_t ParkChunkWrite(const void* data, uint32_t length)
     if (length > 0 && data == nullptr)
         return 0;
     const uint8_t* bytes = static_cast<const uint8_t*>(data);
-    uint8_t header[5];
-
-    if (encoding == ParkChunkStored) {
-        header[0] = ParkChunkStored;
-        WriteLe32(header + 1, length);
-        bool ok = WriteCounted(header, 5) && WriteCounted(bytes, length);
-        return ok ? length : 0;
-    }
+    if (encoding == ParkChunkStored)
+        return WriteChunk(ParkChunkStored, bytes, length);
 
     ResetScratch();
     if (encoding == ParkChunkRunLength || encoding == ParkChunkRunLengthBackRef) {
@@ -361,10 +351,7 @@ uint32_t ParkChunkWrite(const void* data, uint32_t length)
             return 0;
         }
         uint32_t stored = static_cast<uint32_t>(RunLengthEncode(bytes, length, work.Data(), kChunkMaxRun));
-        header[0] = ParkChunkRunLength;
-        WriteLe32(header + 1, stored);
-        bool ok = WriteCounted(header, 5) && WriteCounted(work.Data(), stored);
-        return ok ? stored : 0;
+        return WriteChunk(ParkChunkRunLength, work.Data(), stored);
     }
 
     WorkBuffer work(length);
@@ -376,10 +363,7 @@ uint32_t ParkChunkWrite(const void* data, uint32_t length)
         std::memcpy(work.Data(), bytes, length);
     uint32_t dataPosition = static_cast<uint32_t>(FileTell(fs, g_ParkChunk.stream)) + 5;
     ParkChunkTransform(encoding, work.Data(), length, dataPosition, true);
-    header[0] = encoding;
-    WriteLe32(header + 1, length);
-    bool ok = WriteCounted(header, 5) && WriteCounted(work.Data(), length);
-    return ok ? length : 0;
+    return WriteChunk(encoding, work.Data(), length);
 }
 
 void ParkChunkAddToSum(const void* data, uint32_t length)
@@ -416,7 +400,7 @@ int ParkFileVerifyChecksum(CoreFileStream* stream)
     FileSeek(fs, stream, 0);
     if (got != 4)
         return 0;
-    uint32_t stored = ReadLe32(tail);
+    uint32_t stored = LoadLe32(tail);
     return stored == sum || stored == sum + 2 ? 1 : 0;
 }
 
@@ -436,9 +420,9 @@ int TrackDesignEncodeWrite(CoreFileStream* stream, const void* data, uint32_t le
     size_t encoded = RunLengthEncode(bytes, length, work.Data(), kTrackDesignMaxRun);
     uint32_t flags = 0;
     if (length >= kTrackDesignFlagsOffset + 4)
-        flags = ReadLe32(bytes + kTrackDesignFlagsOffset);
+        flags = LoadLe32(bytes + kTrackDesignFlagsOffset);
     uint32_t marker = (flags & kTrackDesignSpeedPieceBit) != 0 ? kTrackDesignMarkerSpeedPiece : kTrackDesignMarker;
-    WriteLe32(work.Data() + encoded, TrackDesignChecksum(work.Data(), encoded) - marker);
+    StoreLe32(work.Data() + encoded, TrackDesignChecksum(work.Data(), encoded) - marker);
     int32_t total = static_cast<int32_t>(encoded + 4);
     return FileWrite(g_pCoreFileSystem, stream, total, work.Data()) == total ? 1 : 0;
 }
@@ -470,7 +454,7 @@ int TrackDesignVerifyChecksum()
         return 0;
     uint32_t bodySize = s_TrackDesign.size - 4;
     uint32_t checksum = TrackDesignChecksum(s_TrackDesign.data, bodySize);
-    uint32_t stored = ReadLe32(s_TrackDesign.data + bodySize);
+    uint32_t stored = LoadLe32(s_TrackDesign.data + bodySize);
     for (uint32_t marker : {kTrackDesignMarker, kTrackDesignMarkerSpeedPiece, kTrackDesignMarkerOlder,
                             kTrackDesignMarkerOlderSpeed})
         if (checksum == stored + marker)

@@ -46,6 +46,10 @@ extern ParkChunkState g_ParkChunk;
 // rest unread; run-length chunks that would not fit are refused. Returns the
 // decoded length, also left in g_ParkChunk.lastLength.
 uint32_t ParkChunkRead(CoreFileStream* stream, void* buffer, uint32_t capacity);
+// Reads one chunk that must fit whole: one that decodes to more than capacity
+// is refused (TooLong) instead of cut. On every outcome the stream is left
+// just past the chunk when its header could be read. The decoded length, or 0.
+uint32_t ParkChunkReadWhole(CoreFileStream* stream, void* buffer, uint32_t capacity);
 // Writes one chunk to g_ParkChunk.stream in g_ParkChunk.encoding and adds
 // every byte written to the sum. The stored length, or 0 on failure.
 uint32_t ParkChunkWrite(const void* data, uint32_t length);
@@ -69,6 +73,7 @@ uint32_t TrackDesignReadBytes(void* buffer, uint32_t length);
 // designs). out needs 2 * length + 1 bytes. Returns the encoded length.
 size_t RunLengthEncode(const uint8_t* data, size_t length, uint8_t* out, size_t maxRun);
 // False when a record runs past the input or the output would pass capacity.
+// A null out only counts the decoded length.
 bool RunLengthDecode(const uint8_t* in, size_t length, uint8_t* out, size_t capacity, size_t* decoded);
 // Expands back-reference codes: BadReference for a reference before the
 // output's start or a 255 without its byte, TooLong for output past capacity.

@@ -8,11 +8,11 @@
 #include "core/text.h"
 
 #include <cstring>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "core/byte_order.h"
 #include "core/file_system.h"
 #include "core/game_command.h"
 #include "core/park_state.h"
@@ -64,11 +64,6 @@ constexpr LanguageRow kLanguages[] = {
     {13, "English.lng", &kMonthsPortuguese, "Ano", "mph", "km/h"},
 };
 
-constexpr uint8_t kCodeSkip16 = 136;
-constexpr uint8_t kCodeBack16 = 137;
-constexpr uint8_t kCodeMonth = 134;
-constexpr uint8_t kCodeComma16 = 126;
-
 int s_iLanguage = 0;
 bool s_bLanguageLoaded = false;
 
@@ -113,9 +108,9 @@ const char* LanguageDateTemplate()
     // year, the year as a number, skip the month.
     static char s_szTemplate[32];
     const char* yearWord = CurrentLanguage().yearWord;
-    const char head[] = {static_cast<char>(kCodeSkip16), static_cast<char>(kCodeMonth), ',', ' ', '\0'};
-    const char tail[] = {' ', static_cast<char>(kCodeBack16), static_cast<char>(kCodeBack16),
-                         static_cast<char>(kCodeComma16), static_cast<char>(kCodeSkip16), '\0'};
+    const char head[] = {static_cast<char>(kTextCodeSkip16), static_cast<char>(kTextCodeMonth), ',', ' ', '\0'};
+    const char tail[] = {' ', static_cast<char>(kTextCodeBack16), static_cast<char>(kTextCodeBack16),
+                         static_cast<char>(kTextCodeComma16), static_cast<char>(kTextCodeSkip16), '\0'};
     std::strcpy(s_szTemplate, head);
     std::strcat(s_szTemplate, yearWord);
     std::strcat(s_szTemplate, tail);
@@ -139,11 +134,6 @@ std::vector<char> s_languageArea;                 // the text area of the loaded
 const char* s_apFirstNames[kFirstNameCount];
 std::string s_aObjectTexts[kObjectTextCount];
 bool s_aObjectTextSet[kObjectTextCount];
-
-uint32_t U32At(const uint8_t* bytes)
-{
-    return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-}
 
 void ObjectTextsClear()
 {
@@ -176,8 +166,8 @@ bool LanguageFileRead(const char* fileName)
     uint8_t header[kLanguageIndexOffset];
     const bool headerRead = fileSize >= static_cast<int32_t>(kLanguageTextAreaOffset) &&
                             FileRead(g_pCoreFileSystem, stream, sizeof header, header) == sizeof header;
-    const uint32_t total = headerRead ? U32At(header) : 0;
-    const uint32_t count = headerRead ? U32At(header + 4) : 0;
+    const uint32_t total = headerRead ? LoadLe32(header) : 0;
+    const uint32_t count = headerRead ? LoadLe32(header + 4) : 0;
     bool good = false;
     std::vector<uint8_t> index;
     std::vector<char> area;
@@ -205,7 +195,7 @@ bool LanguageFileRead(const char* fileName)
     // last must end there: then every text ends inside it.
     uint32_t lastStart = 0;
     for (int id = 0; id < kLanguageTextCount; ++id) {
-        const uint32_t offset = U32At(&index[id * 8]);
+        const uint32_t offset = LoadLe32(&index[id * 8]);
         if (offset >= area.size()) {
             DebugLog("Language: %s: text %d starts at %u, outside the %zu-byte text area", fileName, id, offset,
                      area.size());
@@ -221,7 +211,7 @@ bool LanguageFileRead(const char* fileName)
     s_languageArea = std::move(area);
     size_t poolStart = 0;
     for (int id = 0; id < kLanguageTextCount; ++id) {
-        const uint32_t offset = U32At(&index[id * 8]);
+        const uint32_t offset = LoadLe32(&index[id * 8]);
         LanguageTextEntry& entry = s_aLanguageTexts[id];
         entry.text = &s_languageArea[offset];
         entry.attributes[0] = index[id * 8 + 4];
@@ -396,46 +386,12 @@ void UserStringsClear()
 
 // ---- 5. Encodings ----------------------------------------------------------------------
 
-namespace {
-
-struct EncodedChar {
-    const char* utf8;
-    uint8_t code;
-};
-
-// The conversion table. It gives "å" the code 197 (Latin-1's "Å") and has no
-// "Å": both directions follow it, so 197 always comes back as "å".
-constexpr EncodedChar kEncodedChars[] = {
-    {"£", 163}, {"€", 181}, {"©", 169},
-    {"ä", 228}, {"Ä", 196}, {"â", 226}, {"Â", 194}, {"à", 224}, {"À", 192}, {"á", 225}, {"Á", 193},
-    {"å", 197}, {"ë", 235}, {"Ë", 203}, {"é", 233}, {"É", 201}, {"è", 232}, {"È", 200}, {"ê", 234},
-    {"Ê", 202}, {"ì", 236}, {"Ì", 204}, {"í", 237}, {"Í", 205}, {"î", 238}, {"Î", 206}, {"ï", 239},
-    {"Ï", 207}, {"ö", 246}, {"Ö", 214}, {"ó", 243}, {"Ó", 211}, {"ò", 242}, {"Ò", 210}, {"õ", 245},
-    {"Õ", 213}, {"ô", 244}, {"Ô", 212}, {"ù", 249}, {"Ù", 217}, {"ú", 250}, {"Ú", 218}, {"û", 251},
-    {"Û", 219}, {"ü", 252}, {"Ü", 220}, {"ç", 231}, {"ß", 223}, {"ñ", 241}, {"Ñ", 209},
-};
-static_assert(std::size(kEncodedChars) == 50);
-
-constexpr uint8_t kCodeLineBreak = 5;
-constexpr uint8_t kCodeQuote = 180;
-
-} // namespace
-
 const char* TextCodeToUtf8(uint8_t code)
 {
-    for (const EncodedChar& entry : kEncodedChars)
+    for (const TextEncodedChar& entry : kTextEncodedChars)
         if (entry.code == code)
             return entry.utf8;
     return nullptr;
-}
-
-int TextControlArgumentBytes(uint8_t code)
-{
-    if (code >= 1 && code <= 4)
-        return 1;
-    if (code >= 17 && code <= 22)
-        return 2;
-    return code == 23 ? 4 : 0;
 }
 
 void TextFromUtf8(const char* utf8, char* buffer, size_t capacity)
@@ -450,14 +406,14 @@ void TextFromUtf8(const char* utf8, char* buffer, size_t capacity)
             // Control characters and 124-127 are format codes in the 8-bit
             // encoding: a player's "|" must not make a name read arguments.
             if (c == '\n')
-                buffer[length++] = static_cast<char>(kCodeLineBreak);
+                buffer[length++] = static_cast<char>(kTextCodeLineBreak);
             else if (c >= 32 && c < 124)
                 buffer[length++] = static_cast<char>(c);
             ++at;
             continue;
         }
-        const EncodedChar* match = nullptr;
-        for (const EncodedChar& entry : kEncodedChars) {
+        const TextEncodedChar* match = nullptr;
+        for (const TextEncodedChar& entry : kTextEncodedChars) {
             if (std::strncmp(reinterpret_cast<const char*>(at), entry.utf8, std::strlen(entry.utf8)) == 0) {
                 match = &entry;
                 break;
@@ -477,7 +433,7 @@ void TextFromUtf8(const char* utf8, char* buffer, size_t capacity)
     buffer[length] = '\0';
 }
 
-void TextToPlain(const char* text, char* buffer, size_t capacity)
+void TextToPlain(const char* text, char* buffer, size_t capacity, bool lineBreaks)
 {
     if (buffer == nullptr || capacity == 0)
         return;
@@ -489,9 +445,9 @@ void TextToPlain(const char* text, char* buffer, size_t capacity)
         const char* out = nullptr;
         if (c >= 32 && c <= 122)
             out = single;
-        else if (c == kCodeQuote)
+        else if (c == kTextCodeQuote)
             out = "\"";
-        else if (c == kCodeLineBreak)
+        else if (c == kTextCodeLineBreak && lineBreaks)
             out = "\n";
         else if (c >= 128)
             out = TextCodeToUtf8(c);

@@ -15,6 +15,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/text_encoding.h"
+
 constexpr int kLanguageTextCount = 3493;
 constexpr uint16_t kTextIdReservedFirst = 3493;
 constexpr uint16_t kTextIdObjectFirst = 3509;
@@ -117,11 +119,9 @@ void UserStringsClear();
 // codes that would read arguments); a line feed becomes the line break 5.
 void TextFromUtf8(const char* utf8, char* buffer, size_t capacity);
 // The 8-bit encoding into UTF-8: printable ASCII, 180 as a double quote, the
-// line break 5 as a line feed and the letters of the conversion table; the
-// rest is dropped. At most capacity - 1 bytes, never half a character.
-void TextToPlain(const char* text, char* buffer, size_t capacity);
+// line break 5 as a line feed (unless lineBreaks is false) and the letters of
+// the conversion table; the rest is dropped. At most capacity - 1 bytes, never
+// half a character.
+void TextToPlain(const char* text, char* buffer, size_t capacity, bool lineBreaks = true);
 // UTF-8 form of an 8-bit code of the conversion table, or null.
 const char* TextCodeToUtf8(uint8_t code);
-// Bytes that follow a drawing control in a text: 1 for codes 1-4, 2 for 17-22,
-// 4 for 23, else 0.
-int TextControlArgumentBytes(uint8_t code);

@@ -22,27 +22,6 @@ namespace {
 // name names its type is three); a text that names itself stops here.
 constexpr int kTextNestingMax = 16;
 
-// Format codes that read arguments or expand other texts.
-enum FormatCode : uint8_t {
-    kCodeUInt32 = 124,
-    kCodeHundredths = 125,
-    kCodeComma16 = 126,
-    kCodeUInt16 = 127,
-    kCodeMoneyDecimals = 128,
-    kCodeMoney = 129,
-    kCodeStringId = 130,
-    kCodeMonthYear = 133,
-    kCodeMonth = 134,
-    kCodeVelocity = 135,
-    kCodeSkip16 = 136,
-    kCodeBack16 = 137,
-    kCodeLength = 140,
-    kCodeSkip32 = 141,
-};
-constexpr uint8_t kCodeColourFirst = 142;
-constexpr uint8_t kCodeColourLast = 155;
-constexpr uint8_t kCodeQuote = 180;
-
 void Put(TextOutput& out, char c)
 {
     if (out.full || out.length + 1 >= out.capacity) {
@@ -133,10 +112,10 @@ void ExpandText(const char* text, size_t limit, TextOutput& out, TextArgCursor& 
             continue;
         }
         switch (c) {
-        case kCodeUInt32:
+        case kTextCodeUInt32:
             PutNumber(out, args.ReadUInt32(), false);
             break;
-        case kCodeHundredths: {
+        case kTextCodeHundredths: {
             const uint32_t value = args.ReadUInt32();
             PutNumber(out, value / 100, true);
             Put(out, '.');
@@ -144,24 +123,24 @@ void ExpandText(const char* text, size_t limit, TextOutput& out, TextArgCursor& 
             Put(out, static_cast<char>('0' + value % 10));
             break;
         }
-        case kCodeComma16:
+        case kTextCodeComma16:
             PutNumber(out, args.ReadUInt16(), true);
             break;
-        case kCodeUInt16:
+        case kTextCodeUInt16:
             PutNumber(out, args.ReadUInt16(), false);
             break;
-        case kCodeMoneyDecimals:
+        case kTextCodeMoneyDecimals:
             HudBridgeFormatValue(g_pHudBridgeHandle, static_cast<int32_t>(args.ReadUInt32()), hud, sizeof hud);
             PutFromHud(out, hud);
             break;
-        case kCodeMoney:
+        case kTextCodeMoney:
             HudBridgeFormatCurrency(g_pHudBridgeHandle, static_cast<int32_t>(args.ReadUInt32()), hud, sizeof hud);
             PutFromHud(out, hud);
             break;
-        case kCodeStringId:
+        case kTextCodeStringId:
             ExpandId(args.ReadUInt16(), out, args, depth + 1);
             break;
-        case kCodeMonthYear: {
+        case kTextCodeMonthYear: {
             const uint16_t months = args.ReadUInt16();
             const uint16_t year = static_cast<uint16_t>((months >> 3) + 1);
             const uint16_t month = months & 7;
@@ -171,10 +150,10 @@ void ExpandText(const char* text, size_t limit, TextOutput& out, TextArgCursor& 
             ExpandText(LanguageDateTemplate(), SIZE_MAX, out, dateArgs, depth + 1);
             break;
         }
-        case kCodeMonth:
+        case kTextCodeMonth:
             PutString(out, LanguageMonthName((args.ReadUInt16() & 7) + 2)); // 0 is March
             break;
-        case kCodeVelocity: {
+        case kTextCodeVelocity: {
             const bool metric = ConfigGetDistanceUnit() == 1;
             uint32_t speed = args.ReadUInt16();
             if (metric)
@@ -183,23 +162,23 @@ void ExpandText(const char* text, size_t limit, TextOutput& out, TextArgCursor& 
             PutString(out, LanguageSpeedUnit(metric));
             break;
         }
-        case kCodeSkip16:
+        case kTextCodeSkip16:
             args.Skip(2);
             break;
-        case kCodeBack16:
+        case kTextCodeBack16:
             args.Back(2);
             break;
-        case kCodeLength:
+        case kTextCodeLength:
             HudBridgeFormatDistance(g_pHudBridgeHandle, args.ReadUInt16(), hud, sizeof hud);
             PutFromHud(out, hud);
             break;
-        case kCodeSkip32:
+        case kTextCodeSkip32:
             args.Skip(4);
             break;
         case 131: case 132: case 138: case 139: case 156: case 157: case 158:
             break; // print nothing
         default:
-            if (c == kCodeQuote)
+            if (c == kTextCodeQuote)
                 Put(out, '"');
             else if (c >= 160 && c <= 190 && c != 161 && c != 162 && !(c >= 166 && c <= 169) && c != 174 && c != 179)
                 break; // signs without a glyph
@@ -249,8 +228,7 @@ void TextFormat(uint16_t id, char* buffer, size_t capacity, const TextFormatArgs
 {
     TextOutput out = OutputBegin(buffer, capacity);
     TextArgCursor cursor = TextArgsBegin(args);
-    ExpandId(id, out, cursor, 0);
-    OutputEnd(out);
+    TextFormatId(id, out, cursor);
 }
 
 void TextFormatBanner(uint16_t id, char* buffer, size_t capacity, const TextFormatArgs* args)
@@ -271,43 +249,16 @@ void TextFormatUpper(uint16_t id, char* buffer, size_t capacity, const TextForma
 
 namespace {
 
-// Every 8-bit character is at most 3 bytes of UTF-8 ("€").
+// Every 8-bit character is at most 3 bytes of UTF-8 ("€"), so nothing is cut.
 char s_szUtf8Result[kTextBufferSize * 3];
 
-// What the HUD shows of an 8-bit byte: null when it is dropped.
-const char* HudForm(uint8_t c, char (&single)[2])
-{
-    if (c >= 32 && c <= 122) {
-        single[0] = static_cast<char>(c);
-        return single;
-    }
-    if (c == kCodeQuote)
-        return "\"";
-    if (c < 128)
-        return nullptr; // controls, line breaks and 123-127
-    const bool sign = c == 157 || c == 158 || c == 159 || (c >= 161 && c <= 163) || (c >= 166 && c <= 169) ||
-                      c == 174 || c == 179 || c == 181;
-    if (c >= kCodeColourFirst && c <= 190 && !sign)
-        return nullptr; // colours and the codes around them
-    return TextCodeToUtf8(c);
-}
-
+// The HUD's form is the plain form without line breaks: the colour codes and
+// the other bytes of 142-190 it drops have no letter in the conversion table,
+// so the plain conversion drops them too.
 const char* FormatUtf8(uint16_t id, const TextFormatArgs* args)
 {
     TextFormat(id, g_szTextBuffer, sizeof g_szTextBuffer, args);
-    size_t length = 0;
-    char single[2] = {};
-    for (const uint8_t* at = reinterpret_cast<const uint8_t*>(g_szTextBuffer); *at != 0; ++at) {
-        const char* form = HudForm(*at, single);
-        for (int skip = TextControlArgumentBytes(*at); skip > 0 && at[1] != 0; --skip)
-            ++at;
-        if (form == nullptr)
-            continue;
-        const size_t size = std::strlen(form);
-        std::memcpy(s_szUtf8Result + length, form, size);
-        length += size;
-    }
-    s_szUtf8Result[length] = '\0';
+    TextToPlain(g_szTextBuffer, s_szUtf8Result, sizeof s_szUtf8Result, false);
     return s_szUtf8Result;
 }
 
@@ -358,8 +309,8 @@ void TextFormatTitleAndMessage(uint16_t titleId, uint16_t messageId, char* buffe
 int TextGetColourIndex(const char* text)
 {
     for (const uint8_t* at = reinterpret_cast<const uint8_t*>(text != nullptr ? text : ""); *at != 0; ++at) {
-        if (*at >= kCodeColourFirst && *at <= kCodeColourLast)
-            return *at - kCodeColourFirst;
+        if (*at >= kTextCodeColourFirst && *at <= kTextCodeColourLast)
+            return *at - kTextCodeColourFirst;
         for (int skip = TextControlArgumentBytes(*at); skip > 0 && at[1] != 0; --skip)
             ++at;
     }

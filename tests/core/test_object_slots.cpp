@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "../engine/log_capture.h"
+#include "core/byte_order.h"
 #include "object_test_env.h"
 
 namespace {
@@ -71,7 +72,7 @@ TEST_F(ObjectSlotsTest, ObjectListRoundTripKeepsSlotNumbers)
     ObjectsReloadAll();
     ObjectsReloadAll(); // fixing up twice changes nothing
     EXPECT_STREQ(ObjectText(ObjectGetNameStringId(kObjectTypeBanner, 7)), "Banner BANB");
-    EXPECT_EQ(ObjectReadU32(reinterpret_cast<const BannerObjectData*>(ObjectSlotData(kObjectTypeBanner, 7))->imageBase),
+    EXPECT_EQ(LoadLe32(reinterpret_cast<const BannerObjectData*>(ObjectSlotData(kObjectTypeBanner, 7))->imageBase),
               kSpriteObjectImageBase + 8);
 
     WriteChunkFile("list.bin", [] { ObjectListWrite(); });

@@ -9,6 +9,7 @@
 #include "../engine/log_capture.h"
 #include "core/constants.h"
 #include "core/banner.h"
+#include "core/byte_order.h"
 #include "core/park_state.h"
 #include "core/water.h"
 #include "draw/draw_target.h"
@@ -162,6 +163,18 @@ TEST_F(ObjectIndexTest, RebuildIndexesTheStarterSetAndWritesTheCache)
     EXPECT_TRUE(ObjectIndexIsCurrent());
     EXPECT_EQ(ObjectIndexCount(), 4);
     EXPECT_NE(ObjectIndexFind(Header(kObjectTypeWater, "WATER1")), nullptr);
+}
+
+TEST_F(ObjectIndexTest, DisplayNamesGoToUtf8ThroughTheConversionTable)
+{
+    // "€" and "å" are the letters whose 8-bit codes (181, 197) are not their Latin-1 ones.
+    std::string json = BannerJson("EURO");
+    json.replace(json.find("Banner EURO"), std::strlen("Banner EURO"), "Café € på");
+    PutObject(DataDir(), Compile(json));
+    RebuildIndex();
+    ObjectIndexEntryView view;
+    ASSERT_TRUE(ObjectIndexEntryRead(ObjectIndexFind(Header(kObjectTypeBanner, "EURO")), &view));
+    EXPECT_STREQ(view.displayName, "Café € på");
 }
 
 TEST_F(ObjectIndexTest, CacheGoesStaleOnLanguageFileCountSizeAndDate)
@@ -405,7 +418,7 @@ TEST_F(ObjectFileDamageTest, ChunkLongerThanItsBlockIsRefusedAndSkipped)
         ASSERT_NE(stream, nullptr);
         FileSeek(fs, stream, 16);
         std::vector<uint8_t> block(banner.data.size() - 1 + 8, 0xEE);
-        EXPECT_EQ(ObjectChunkRead(stream, block.data(), static_cast<uint32_t>(banner.data.size() - 1)), 0u)
+        EXPECT_EQ(ParkChunkReadWhole(stream, block.data(), static_cast<uint32_t>(banner.data.size() - 1)), 0u)
             << int(encoding);
         for (size_t i = banner.data.size() - 1; i < block.size(); i++)
             EXPECT_EQ(block[i], 0xEE); // nothing written past the block
@@ -556,11 +569,11 @@ TEST_F(ObjectLoadTest, EveryStarterObjectLoadsThroughTheCore)
     const auto* banner = reinterpret_cast<const BannerObjectData*>(ObjectSlotData(kObjectTypeBanner, 0));
     const auto* entrance = reinterpret_cast<const ParkEntranceObjectData*>(ObjectSlotData(kObjectTypeParkEntrance, 0));
     const auto* water = reinterpret_cast<const WaterObjectData*>(ObjectSlotData(kObjectTypeWater, 0));
-    EXPECT_EQ(ObjectReadU32(banner->imageBase), kSpriteObjectImageBase);
+    EXPECT_EQ(LoadLe32(banner->imageBase), kSpriteObjectImageBase);
     EXPECT_EQ(banner->sceneryGroup, 255);
-    EXPECT_EQ(ObjectReadU32(entrance->imageBase), kSpriteObjectImageBase + 8);
-    EXPECT_EQ(ObjectReadU32(water->imageBase), kSpriteObjectImageBase + 20);
-    EXPECT_EQ(ObjectReadU32(water->imageBase4), kSpriteObjectImageBase + 24);
+    EXPECT_EQ(LoadLe32(entrance->imageBase), kSpriteObjectImageBase + 8);
+    EXPECT_EQ(LoadLe32(water->imageBase), kSpriteObjectImageBase + 20);
+    EXPECT_EQ(LoadLe32(water->imageBase4), kSpriteObjectImageBase + 24);
     EXPECT_EQ(g_ObjectLoad.imageCounter, kSpriteObjectImageBase + 25);
     for (uint32_t id = kSpriteObjectImageBase; id < g_ObjectLoad.imageCounter; id++)
         EXPECT_NE(g_aSpriteElements[id].pData, nullptr) << id;
@@ -623,7 +636,7 @@ TEST_F(ObjectLoadTest, LoadsIntoRequestedSlotsAndRenumbersImagesOnFixUp)
 
     ObjectsReloadAll();
     auto base = [](int s) {
-        return ObjectReadU32(reinterpret_cast<const BannerObjectData*>(ObjectSlotData(kObjectTypeBanner, s))->imageBase);
+        return LoadLe32(reinterpret_cast<const BannerObjectData*>(ObjectSlotData(kObjectTypeBanner, s))->imageBase);
     };
     EXPECT_EQ(base(0), kSpriteObjectImageBase);
     EXPECT_EQ(base(2), kSpriteObjectImageBase + 8);
@@ -655,7 +668,7 @@ TEST_F(ObjectLoadTest, TemporaryLoadUsesThePreviewImages)
     RebuildIndex();
     ASSERT_TRUE(ObjectLoadTemporary(Header(kObjectTypeParkEntrance, "PKENT1")));
     EXPECT_EQ(g_ObjectTemporary.imageCount, 12u);
-    EXPECT_EQ(ObjectReadU32(reinterpret_cast<const ParkEntranceObjectData*>(g_ObjectTemporary.pData)->imageBase),
+    EXPECT_EQ(LoadLe32(reinterpret_cast<const ParkEntranceObjectData*>(g_ObjectTemporary.pData)->imageBase),
               kSpritePreviewImageBase);
     EXPECT_NE(g_aSpriteElements[kSpritePreviewImageBase + 11].pData, nullptr);
     EXPECT_EQ(g_ObjectLoad.imageCounter, kSpriteObjectImageBase);

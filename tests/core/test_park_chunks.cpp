@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/byte_order.h"
 #include "core/constants.h"
 #include "core/file_system.h"
 #include "core/park_chunks.h"
@@ -389,8 +390,7 @@ TEST_F(TrackDesignBodyTest, RoundTripWithEitherMarker)
         WriteDesign(record);
         const Bytes file = ReadBytes(DocsDir() / "design.td6");
         uint32_t checksum = TrackDesignChecksum(file.data(), file.size() - 4);
-        uint32_t stored = file[file.size() - 4] | file[file.size() - 3] << 8 | file[file.size() - 2] << 16 |
-                          static_cast<uint32_t>(file[file.size() - 1]) << 24;
+        uint32_t stored = LoadLe32(&file[file.size() - 4]);
         EXPECT_EQ(stored, checksum - (speedPiece ? kTrackDesignMarkerSpeedPiece : kTrackDesignMarker));
 
         ASSERT_TRUE(LoadDesign());

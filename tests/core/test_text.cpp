@@ -5,30 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/byte_order.h"
 #include "core/park_state.h"
 #include "tests/engine/log_capture.h"
 #include "text_test_env.h"
 
 namespace {
-
-uint32_t U32At(const std::vector<uint8_t>& file, size_t at)
-{
-    return file[at] | file[at + 1] << 8 | file[at + 2] << 16 | static_cast<uint32_t>(file[at + 3]) << 24;
-}
-
-void PutU32(std::vector<uint8_t>& file, size_t at, uint32_t value)
-{
-    for (int k = 0; k < 4; ++k)
-        file[at + k] = static_cast<uint8_t>(value >> (8 * k));
-}
-
-std::string Bytes(std::initializer_list<int> values)
-{
-    std::string bytes;
-    for (int value : values)
-        bytes.push_back(static_cast<char>(value));
-    return bytes;
-}
 
 std::string Plain(const char* text)
 {
@@ -78,16 +60,16 @@ TEST_F(TextTest, DamagedFilesFallBackToTheErrorText)
     const Case cases[] = {
         {"missing", nullptr, "English.lng is missing"},
         {"shorter than its index", [](auto& f) { f.resize(1000); }, "is too short (1000 bytes)"},
-        {"one text fewer", [](auto& f) { PutU32(f, 4, 3492); }, "holds 3492 texts, not 3493"},
-        {"count zero", [](auto& f) { PutU32(f, 4, 0); }, "holds 0 texts"},
-        {"length past the end", [](auto& f) { PutU32(f, 0, U32At(f, 0) + 1); }, "gives its length"},
+        {"one text fewer", [](auto& f) { StoreLe32(&f[4], 3492); }, "holds 3492 texts, not 3493"},
+        {"count zero", [](auto& f) { StoreLe32(&f[4], 0); }, "holds 0 texts"},
+        {"length past the end", [](auto& f) { StoreLe32(&f[0], LoadLe32(&f[0]) + 1); }, "gives its length"},
         {"cut short", [](auto& f) { f.resize(f.size() - 100); }, "gives its length"},
-        {"no text area", [](auto& f) { PutU32(f, 0, kLanguageTextAreaOffset); }, "gives its length"},
-        {"offset past the area", [area](auto& f) { PutU32(f, 8 + 8 * 100, area); }, "text 100 starts at"},
-        {"huge offset", [](auto& f) { PutU32(f, 8 + 8 * 3492, 0xFFFFFFF0u); }, "text 3492 starts at"},
+        {"no text area", [](auto& f) { StoreLe32(&f[0], kLanguageTextAreaOffset); }, "gives its length"},
+        {"offset past the area", [area](auto& f) { StoreLe32(&f[8 + 8 * 100], area); }, "text 100 starts at"},
+        {"huge offset", [](auto& f) { StoreLe32(&f[8 + 8 * 3492], 0xFFFFFFF0u); }, "text 3492 starts at"},
         {"last text without end",
          [area](auto& f) {
-             PutU32(f, 8 + 8 * 3492, area - 2);
+             StoreLe32(&f[8 + 8 * 3492], area - 2);
              f[f.size() - 1] = 'x';
              f[f.size() - 2] = 'y';
          },
@@ -120,7 +102,7 @@ TEST_F(TextTest, AShortNamePoolKeepsTheTexts)
 {
     std::vector<uint8_t> file = ReadBytes(BuiltEnglish());
     file.resize(file.size() - 40); // the last names are lost
-    PutU32(file, 0, static_cast<uint32_t>(file.size()));
+    StoreLe32(&file[0], static_cast<uint32_t>(file.size()));
     file.back() = 0;
     PutLanguageFile(file);
     LogCapture log;

@@ -10,14 +10,6 @@
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> values)
-{
-    std::string bytes;
-    for (int value : values)
-        bytes.push_back(static_cast<char>(value));
-    return bytes;
-}
-
 // Argument bytes, little-endian, in the order the codes read them.
 struct Args {
     std::vector<uint8_t> bytes;

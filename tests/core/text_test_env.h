@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,15 @@
 #include "core/text.h"
 #include "core/text_format.h"
 #include "file_test_env.h"
+
+// 8-bit text from byte values, for texts that hold codes and letters above 127.
+inline std::string Bytes(std::initializer_list<int> values)
+{
+    std::string bytes;
+    for (int value : values)
+        bytes.push_back(static_cast<char>(value));
+    return bytes;
+}
 
 class TextTest : public FileTest {
 protected:
