@@ -24,6 +24,7 @@
 
 #include "core/terrain_paint.h"
 #include "draw/palette.h"
+#include "draw/tile_paint.h"
 
 namespace {
 
@@ -540,15 +541,16 @@ void DrawTerrain(ImageList& images)
     images.Put(22994, SaleSign(17));
     images.Put(22995, SaleSign(7));
 
-    // Height labels: 5804 + unit + n for n from -7, in height units (unit 0),
+    // Height labels: first + unit + n for n from -7, in height units (unit 0),
     // feet (256) and metres (512).
     for (int n = -7; n <= 248; n++) {
         char text[16];
-        images.Put(static_cast<uint32_t>(5804 + n), HeightLabel(std::to_string(n)));
+        const uint32_t id = kHeightLabelImage + n;
+        images.Put(id, HeightLabel(std::to_string(n)));
         std::snprintf(text, sizeof text, "%dft", n * 5);
-        images.Put(static_cast<uint32_t>(5804 + 256 + n), HeightLabel(text));
+        images.Put(id + 256, HeightLabel(text));
         std::snprintf(text, sizeof text, "%d%sm", n * 3 / 2, (n & 1) != 0 ? ".5" : "");
-        images.Put(static_cast<uint32_t>(5804 + 512 + n), HeightLabel(text));
+        images.Put(id + 512, HeightLabel(text));
     }
     DrawLandMarkers(images);
 }
@@ -589,7 +591,7 @@ void DrawArrows(ImageList& images)
 {
     for (int d = 0; d < 4; d++) {
         const SpriteImage image = GroundArrow(kDirection[d][0], kDirection[d][1]);
-        images.Put(71 + d, image);
+        images.Put(kConstructionArrowImage + d, image);
         images.Put(3143 + d, image);
     }
     // The guest arrival marker under the arrow: a ring on the ground.
