@@ -43,7 +43,7 @@ $(FUZZ_BUILD)/build.ninja: | deps
 	  -DQUARNBY_FUZZ=ON -DQUARNBY_BENCH=OFF >/dev/null
 
 fuzz: $(FUZZ_BUILD)/build.ninja
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_park_chunks fuzz_config fuzz_language fuzz_objects fuzz_park_file
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target quarnby_fuzz_targets
 	@for f in $(FUZZ_BUILD)/tests/fuzz/fuzz_*; do \
 	  echo "fuzz: $$f"; \
 	  "$$f" -max_total_time=$(FUZZ_SECONDS) > $(FUZZ_BUILD)/fuzz.log 2>&1 \

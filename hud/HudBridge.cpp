@@ -1,19 +1,12 @@
 // The core-to-HUD bridge. Each function forwards to the one HudManager or
 // SoundManager; while neither exists (headless runs, the core's tests) each
-// does nothing and returns the neutral value the core relies on.
+// does nothing and returns the neutral value the core relies on. The bridges
+// that answer with a text are in HudBridgeText.cpp.
 #include "core/hud_bridge.h"
 
 #include <cstdint>
 
 HudBridgeHandle g_pHudBridgeHandle = nullptr;
-
-namespace {
-void ClearText(char* text, size_t capacity)
-{
-    if (text != nullptr && capacity > 0)
-        text[0] = '\0';
-}
-} // namespace
 
 void HudBridgeCreate()
 {
@@ -43,17 +36,6 @@ int HudBridgeGetBusyScreenState(HudBridgeHandle) { return 0; }
 void HudBridgeShowNewsMessage(HudBridgeHandle, const NewsItem*) {}
 void HudBridgeRefreshMessages(HudBridgeHandle) {}
 void HudBridgeCloseNewsMessage(HudBridgeHandle) {}
-
-void HudBridgeFormatCurrency(HudBridgeHandle, int32_t, char* text, size_t capacity) { ClearText(text, capacity); }
-void HudBridgeFormatValue(HudBridgeHandle, int32_t, char* text, size_t capacity) { ClearText(text, capacity); }
-void HudBridgeFormatDistance(HudBridgeHandle, int, char* text, size_t capacity) { ClearText(text, capacity); }
-void HudBridgeTextUnlockedGroup(HudBridgeHandle, int, char* text, size_t capacity) { ClearText(text, capacity); }
-void HudBridgeTextUnlockedScenarioInGroup(HudBridgeHandle, int, const char*, char* text, size_t capacity)
-{
-    ClearText(text, capacity);
-}
-void HudBridgeTextUnlockedGroupPair(HudBridgeHandle, int, int, char* text, size_t capacity) { ClearText(text, capacity); }
-void HudBridgeTextUnlockedFinal(HudBridgeHandle, const char*, char* text, size_t capacity) { ClearText(text, capacity); }
 
 void HudBridgeShowFloatingMoney(HudBridgeHandle, int32_t, int, int, int) {}
 int HudBridgeCloudIsBusy(HudBridgeHandle) { return 0; }

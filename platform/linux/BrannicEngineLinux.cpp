@@ -106,7 +106,7 @@ std::string BrannicEngineLinux::GetDeviceID()
 
 bool BrannicEngineLinux::SaveImageToPhotos(const uint8_t* pixels, int byteCount, int width, int height)
 {
-    if (pixels == nullptr || width <= 0 || height <= 0 || byteCount < width * height * 4) {
+    if (pixels == nullptr || width <= 0 || height <= 0 || byteCount < int64_t{width} * height * 4) {
         DebugLog("BrannicEngineLinux: SaveImageToPhotos given a bad image");
         return false;
     }

@@ -18,8 +18,6 @@ public:
     std::string GetDeviceID() override;
     bool SaveImageToPhotos(const uint8_t* pixels, int byteCount, int width, int height) override;
 
-    const std::string& GetDataFolder() const { return m_sDataFolder; }
-
 private:
     std::string m_sDataFolder;
     std::string m_sDocsFolder;

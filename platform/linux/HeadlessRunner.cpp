@@ -6,15 +6,12 @@
 #include <string>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
-#include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
 #include "core/config.h"
 #include "core/file_system.h"
 #include "core/game_modes.h"
-#include "core/park_state.h"
 #include "core/scenario_records.h"
 #include "core/startup.h"
-#include "core/text.h"
 #include "core/tick.h"
 #include "platform/linux/LinuxOptions.h"
 #include "platform/linux/LinuxScreenshot.h"

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "core/tick.h"
+
 namespace {
 bool ParseCount(const char* text, int& value)
 {
@@ -59,7 +61,7 @@ bool LinuxOptionsParse(int argc, const char* const* argv, LinuxOptions& options)
             }
         } else if (std::strcmp(arg, "--speed") == 0) {
             if ((value = needValue(i, arg)) == nullptr) return false;
-            if (!ParseCount(value, options.speed) || options.speed > kLinuxSpeedMax) {
+            if (!ParseCount(value, options.speed) || options.speed >= kGameSpeedCount) {
                 options.error = "--speed takes 0, 1, 2 or 3";
                 return false;
             }

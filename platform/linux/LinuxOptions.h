@@ -3,8 +3,6 @@
 
 #include <string>
 
-constexpr int kLinuxSpeedMax = 3;
-
 struct LinuxOptions {
     bool help = false;
     bool headless = false;

@@ -1,7 +1,8 @@
 // A HUD for the core's tests whose formatters answer (the real bridges give
-// empty texts while no HUD exists). Every other bridge stays neutral, as in
-// hud/HudBridge.cpp; a bridge added there that the core calls must be added
-// here too, or this binary does not link.
+// empty texts while no HUD exists). This file defines every bridge of
+// hud/HudBridgeText.cpp, so the linker never takes that file and the other
+// bridges stay the real, neutral ones of hud/HudBridge.cpp; a text bridge
+// added there must be added here too, or this binary does not link.
 #include "fake_hud_bridge.h"
 
 #include <cstdio>
@@ -10,7 +11,6 @@
 
 #include "core/hud_bridge.h"
 
-HudBridgeHandle g_pHudBridgeHandle = nullptr;
 FakeHud g_FakeHud;
 
 namespace {
@@ -32,35 +32,6 @@ std::string Grouped(int value)
     return grouped;
 }
 } // namespace
-
-void HudBridgeCreate()
-{
-    delete static_cast<uint8_t*>(g_pHudBridgeHandle);
-    g_pHudBridgeHandle = new uint8_t(0);
-}
-
-void HudBridgeSetDebugValue(HudBridgeHandle, int, int) {}
-int HudBridgeGetDebugValue(HudBridgeHandle, int) { return 0; }
-void HudBridgeShowResumingScreen(HudBridgeHandle) {}
-void HudBridgeOpenParkInfo(HudBridgeHandle) {}
-void HudBridgeOpenParkInfo2(HudBridgeHandle) {}
-void HudBridgeCloseInfoForItem(HudBridgeHandle, int) {}
-void HudBridgeRefreshRideConstruction(HudBridgeHandle) {}
-void HudBridgeRefreshWindow(HudBridgeHandle, int, int, int) {}
-void HudBridgeOpenInfoForItem(HudBridgeHandle, int, int, bool) {}
-void HudBridgeRefreshInfoWindows(HudBridgeHandle) {}
-void HudBridgeRefreshAllScreens(HudBridgeHandle) {}
-void HudBridgeNotifyFollowAll(HudBridgeHandle) {}
-void HudBridgeRefreshToolWindows(HudBridgeHandle) {}
-void HudBridgeRefreshConstructionWindows(HudBridgeHandle) {}
-void HudBridgeRefreshTerraformAndRide(HudBridgeHandle) {}
-void HudBridgeAchievementProgress(HudBridgeHandle, int) {}
-void HudBridgeAchievementCompleteAll(HudBridgeHandle) {}
-int HudBridgeGetTopMiniViewDrawView(HudBridgeHandle) { return 0; }
-int HudBridgeGetBusyScreenState(HudBridgeHandle) { return 0; }
-void HudBridgeShowNewsMessage(HudBridgeHandle, const NewsItem*) {}
-void HudBridgeRefreshMessages(HudBridgeHandle) {}
-void HudBridgeCloseNewsMessage(HudBridgeHandle) {}
 
 // The formatters answer as a HUD set to euros would: "€1,234" and "€1,234.50"
 // from tenths; lengths in metres or, with the imperial unit, feet (× 840 >> 8).
@@ -90,26 +61,3 @@ void HudBridgeTextUnlockedScenarioInGroup(HudBridgeHandle, int, const char*, cha
 }
 void HudBridgeTextUnlockedGroupPair(HudBridgeHandle, int, int, char* text, size_t capacity) { ClearText(text, capacity); }
 void HudBridgeTextUnlockedFinal(HudBridgeHandle, const char*, char* text, size_t capacity) { ClearText(text, capacity); }
-
-void HudBridgeShowFloatingMoney(HudBridgeHandle, int32_t, int, int, int) {}
-int HudBridgeCloudIsBusy(HudBridgeHandle) { return 0; }
-int HudBridgeCloudSaveFile(HudBridgeHandle, const void*, int) { return 0; }
-void HudBridgeShowTutorialHint(HudBridgeHandle, int) {}
-void HudBridgeFlushSpriteTextureCache(HudBridgeHandle) {}
-
-void SoundBridgePlayUnmonitored(HudBridgeHandle, int, float, float) {}
-void SoundBridgeFreeFinishedSounds(HudBridgeHandle) {}
-int SoundBridgePlayMonitored(HudBridgeHandle, int, bool, float, float) { return -1; }
-void SoundBridgeStopMonitored(HudBridgeHandle, int) {}
-void SoundBridgeSetMonitoredFrequency(HudBridgeHandle, int, int) {}
-void SoundBridgeSetMonitoredVolume(HudBridgeHandle, int, float) {}
-void SoundBridgeSetMonitoredPan(HudBridgeHandle, int, float) {}
-bool SoundBridgeIsMonitoredPlaying(HudBridgeHandle, int) { return false; }
-int SoundBridgePlayMusic(HudBridgeHandle, int, bool, int, float, float) { return -1; }
-void SoundBridgeStopMusic(HudBridgeHandle, int) {}
-int SoundBridgeGetMusicLength(HudBridgeHandle, int) { return -1; }
-int SoundBridgeGetMusicFrequency(HudBridgeHandle, int) { return -1; }
-int SoundBridgeGetMusicPosition(HudBridgeHandle, int) { return -1; }
-void SoundBridgeSetMusicFrequency(HudBridgeHandle, int, int) {}
-void SoundBridgeSetMusicVolume(HudBridgeHandle, int, float) {}
-void SoundBridgeSetMusicPan(HudBridgeHandle, int, float) {}

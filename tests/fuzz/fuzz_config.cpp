@@ -1,60 +1,15 @@
 // Feeds arbitrary bytes to the options reader as "config.dat".
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
-#include <string>
-#include <unistd.h>
 
-#include "Shared/BrannicEngine2/BrannicEngine.h"
-#include "Shared/BrannicEngine2/DebugLog.h"
-#include "Shared/BrannicEngine2/MemoryManager.h"
 #include "core/config.h"
-#include "core/file_system.h"
-
-namespace {
-class FuzzEngine : public BrannicEngine {
-public:
-    explicit FuzzEngine(std::string folder) : m_sFolder(std::move(folder)) {}
-    std::string GetAppVersion() override { return "0.0.0"; }
-    std::string GetResourcePath(const char* name, const char* extension) override
-    {
-        return m_sFolder + "/" + name + "." + extension;
-    }
-    std::string GetDocumentPath() override { return m_sFolder; }
-    std::string GetSavePath() override { return m_sFolder; }
-    std::string GetDeviceID() override { return "FUZZ"; }
-    bool SaveImageToPhotos(const uint8_t*, int, int, int) override { return false; }
-
-private:
-    std::string m_sFolder;
-};
-
-std::string s_sConfigPath;
-
-void SetUpOnce()
-{
-    if (g_pCoreFileSystem != nullptr)
-        return;
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("quarnby-fuzz-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    g_pEngine = new FuzzEngine(folder.string());
-    DebugLogSetSink([](const char*, void*) {}, nullptr); // a log line per damaged input would drown the fuzzer's own
-    MemoryManager::Create();
-    FileSystemCreate();
-    FileSystemInit(g_pCoreFileSystem);
-    s_sConfigPath = (folder / kConfigFileName).string();
-}
-} // namespace
+#include "fuzz_env.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    SetUpOnce();
-    std::FILE* file = std::fopen(s_sConfigPath.c_str(), "wb");
-    if (file == nullptr)
-        return 0;
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
+    static const std::filesystem::path s_ConfigPath = FuzzCoreSetUp("config").docs / kConfigFileName;
+    FuzzWriteFile(s_ConfigPath, data, size);
     ConfigLoad();
     RenderFlagsGet();
     return 0;

@@ -9,39 +9,16 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <string>
-#include <unistd.h>
 #include <vector>
 
-#include "Shared/BrannicEngine2/BrannicEngine.h"
-#include "Shared/BrannicEngine2/DebugLog.h"
-#include "Shared/BrannicEngine2/MemoryManager.h"
-#include "core/file_system.h"
 #include "core/object_slots.h"
 #include "core/objects.h"
 #include "core/park_chunks.h"
 #include "core/text.h"
 #include "draw/draw_target.h"
+#include "fuzz_env.h"
 
 namespace {
-class FuzzEngine : public BrannicEngine {
-public:
-    FuzzEngine(std::string data, std::string docs) : m_sData(std::move(data)), m_sDocs(std::move(docs)) {}
-    std::string GetAppVersion() override { return "0.0.0"; }
-    std::string GetResourcePath(const char* name, const char* extension) override
-    {
-        return m_sData + "/" + name + "." + extension;
-    }
-    std::string GetDocumentPath() override { return m_sDocs; }
-    std::string GetSavePath() override { return m_sDocs; }
-    std::string GetDeviceID() override { return "FUZZ"; }
-    bool SaveImageToPhotos(const uint8_t*, int, int, int) override { return false; }
-
-private:
-    std::string m_sData;
-    std::string m_sDocs;
-};
-
 std::filesystem::path s_DataFolder;
 std::filesystem::path s_DocsFolder;
 
@@ -49,28 +26,16 @@ void SetUpOnce()
 {
     if (g_pCoreFileSystem != nullptr)
         return;
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("quarnby-fuzz-objects-" + std::to_string(getpid()));
-    s_DataFolder = root / "data";
-    s_DocsFolder = root / "docs";
-    std::filesystem::create_directories(s_DataFolder);
-    std::filesystem::create_directories(s_DocsFolder);
-    g_pEngine = new FuzzEngine(s_DataFolder.string(), s_DocsFolder.string());
-    DebugLogSetSink([](const char*, void*) {}, nullptr); // a log line per damaged input would drown the fuzzer's own
-    MemoryManager::Create();
-    FileSystemCreate();
-    FileSystemInit(g_pCoreFileSystem);
+    const FuzzFolders folders = FuzzCoreSetUp("objects", true);
+    s_DataFolder = folders.data;
+    s_DocsFolder = folders.docs;
     LanguageSet(0);
     ObjectsReset();
 }
 
 void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
 {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        return;
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
+    FuzzWriteFile(path, bytes.data(), bytes.size());
 }
 
 void EmptyFolders()

@@ -6,52 +6,24 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <string>
-#include <unistd.h>
 
-#include "Shared/BrannicEngine2/BrannicEngine.h"
-#include "Shared/BrannicEngine2/DebugLog.h"
-#include "Shared/BrannicEngine2/MemoryManager.h"
 #include "core/config.h"
 #include "core/entity_pool.h"
-#include "core/file_system.h"
 #include "core/map_new.h"
 #include "core/park_file_info.h"
 #include "core/park_file_load.h"
 #include "core/park_file_save.h"
 #include "core/quick_save.h"
+#include "fuzz_env.h"
 
 namespace {
-class FuzzEngine : public BrannicEngine {
-public:
-    explicit FuzzEngine(std::string folder) : m_sFolder(std::move(folder)) {}
-    std::string GetAppVersion() override { return "0.0.0"; }
-    std::string GetResourcePath(const char* name, const char* extension) override
-    {
-        return m_sFolder + "/" + name + "." + extension;
-    }
-    std::string GetDocumentPath() override { return m_sFolder; }
-    std::string GetSavePath() override { return m_sFolder; }
-    std::string GetDeviceID() override { return "FUZZ"; }
-    bool SaveImageToPhotos(const uint8_t*, int, int, int) override { return false; }
-
-private:
-    std::string m_sFolder;
-};
-
 std::filesystem::path s_Folder;
 
 void SetUpOnce()
 {
     if (g_pCoreFileSystem != nullptr)
         return;
-    s_Folder = std::filesystem::temp_directory_path() / ("quarnby-fuzz-park-" + std::to_string(getpid()));
-    std::filesystem::create_directories(s_Folder);
-    g_pEngine = new FuzzEngine(s_Folder.string());
-    DebugLogSetSink([](const char*, void*) {}, nullptr); // a log line per damaged input would drown the fuzzer's own
-    MemoryManager::Create();
-    FileSystemCreate();
-    FileSystemInit(g_pCoreFileSystem);
+    s_Folder = FuzzCoreSetUp("park").docs;
     ParkFileSystemReset();
     DeviceIdHashSet("FUZZ");
     MapReset();

@@ -86,6 +86,8 @@ TEST(BrannicEngineLinux, SavesPictureAsPng)
     std::vector<uint8_t> pixels(4 * 3 * 4, 0x80);
     EXPECT_TRUE(engine.SaveImageToPhotos(pixels.data(), static_cast<int>(pixels.size()), 4, 3));
     EXPECT_FALSE(engine.SaveImageToPhotos(pixels.data(), 10, 4, 3));
+    // A size whose byte count passes the int range is refused, not read past the pixels.
+    EXPECT_FALSE(engine.SaveImageToPhotos(pixels.data(), static_cast<int>(pixels.size()), 65536, 65536));
     int pngs = 0;
     for (const auto& entry : fs::directory_iterator(docs / "Pictures")) {
         EXPECT_EQ(entry.path().extension(), ".png");

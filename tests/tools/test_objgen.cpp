@@ -86,6 +86,8 @@ TEST(ObjgenTest, BadDefinitionsAreRefusedWithAMessage)
                            "images": [{"shapes": [{"box": [0, 0, 0, 1, 1, 1], "colour": 40}]}]})"},
         {"type without a writer", R"({"type": "ride", "name": "R", "strings": [{}, {}, {}]})"},
         {"too few images", R"({"type": "water", "name": "W", "strings": [{"english": "W"}], "images": [{"empty": true}]})"},
+        {"palette before index 0", R"({"type": "water", "name": "W", "strings": [{"english": "W"}],
+                                       "images": [{"palette": {"first": -4, "count": 4}}]})"},
         {"byte field out of range", R"({"type": "park_entrance", "name": "P", "fields": {"sign_height": 300},
                                         "strings": [{"english": "P"}], "images": []})"},
     };

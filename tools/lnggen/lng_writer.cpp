@@ -35,17 +35,14 @@ const std::vector<EscapeCode>& EscapeCodes()
 
 const std::vector<EncodedChar>& EncodedChars()
 {
-    // The game's fixed conversion table. It maps "å" to 197 (and has no "Å");
-    // texts that must survive a round trip through the game avoid both.
-    static const std::vector<EncodedChar> chars = {
-        {"£", 163}, {"€", 181}, {"©", 169},
-        {"ä", 228}, {"Ä", 196}, {"â", 226}, {"Â", 194}, {"à", 224}, {"À", 192}, {"á", 225}, {"Á", 193},
-        {"å", 197}, {"ë", 235}, {"Ë", 203}, {"é", 233}, {"É", 201}, {"è", 232}, {"È", 200}, {"ê", 234},
-        {"Ê", 202}, {"ì", 236}, {"Ì", 204}, {"í", 237}, {"Í", 205}, {"î", 238}, {"Î", 206}, {"ï", 239},
-        {"Ï", 207}, {"ö", 246}, {"Ö", 214}, {"ó", 243}, {"Ó", 211}, {"ò", 242}, {"Ò", 210}, {"õ", 245},
-        {"Õ", 213}, {"ô", 244}, {"Ô", 212}, {"ù", 249}, {"Ù", 217}, {"ú", 250}, {"Ú", 218}, {"û", 251},
-        {"Û", 219}, {"ü", 252}, {"Ü", 220}, {"ç", 231}, {"ß", 223}, {"ñ", 241}, {"Ñ", 209},
-    };
+    // The game's table, so that a file never holds a letter the game cannot show.
+    static const std::vector<EncodedChar> chars = [] {
+        std::vector<EncodedChar> list;
+        for (int code = 128; code < 256; ++code)
+            if (const char* utf8 = TextCodeToUtf8(static_cast<uint8_t>(code)))
+                list.push_back({utf8, static_cast<uint8_t>(code)});
+        return list;
+    }();
     return chars;
 }
 
@@ -285,18 +282,12 @@ bool DecodeText(std::string_view encoded, std::string& source, std::string& erro
             i += 1 + escape->textBytes;
             continue;
         }
-        bool found = false;
-        for (const EncodedChar& entry : EncodedChars()) {
-            if (entry.code == c) {
-                source += entry.utf8;
-                found = true;
-                break;
-            }
-        }
-        if (!found) {
+        const char* utf8 = TextCodeToUtf8(c);
+        if (utf8 == nullptr) {
             error = "byte " + std::to_string(c) + " at " + std::to_string(i) + " has no source form";
             return false;
         }
+        source += utf8;
         ++i;
     }
     return true;
@@ -458,11 +449,12 @@ bool BuildLanguageFile(const std::vector<std::string>& texts, const std::vector<
                 std::to_string(kFirstNameCount) + " first names";
         return false;
     }
-    file.assign(kTextAreaOffset, 0);
+    file.assign(kLanguageTextAreaOffset, 0);
     PutU32(file, 4, static_cast<uint32_t>(kTextCount));
     for (int id = 0; id < kTextCount; ++id) {
         // The two attribute bytes and two reserved bytes stay 0.
-        PutU32(file, 8 + id * kIndexEntrySize, static_cast<uint32_t>(file.size() - kTextAreaOffset));
+        PutU32(file, kLanguageIndexOffset + id * kIndexEntrySize,
+               static_cast<uint32_t>(file.size() - kLanguageTextAreaOffset));
         file.insert(file.end(), texts[id].begin(), texts[id].end());
         file.push_back(0);
     }

@@ -9,12 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text.h"
+
 namespace lng {
 
-constexpr int kTextCount = 3493;
-constexpr int kFirstNameCount = 1024;
+// The counts and layout are the game's own, as its language loader reads them.
+constexpr int kTextCount = kLanguageTextCount;
+using ::kFirstNameCount;
 constexpr size_t kIndexEntrySize = 8;                                   // offset, 2 attribute bytes, 2 reserved
-constexpr size_t kTextAreaOffset = 8 + kTextCount * kIndexEntrySize;    // 27,952
+static_assert(kLanguageTextAreaOffset == kLanguageIndexOffset + kTextCount * kIndexEntrySize);
 constexpr size_t kFirstNameMaxLength = 20;                              // bytes in the 8-bit encoding
 
 // Every language file the game may look for. Only English has a source so
@@ -33,7 +36,8 @@ struct EscapeCode {
 };
 const std::vector<EscapeCode>& EscapeCodes();
 
-// One character of the 8-bit encoding above 127 and its UTF-8 form.
+// One character of the 8-bit encoding above 127 and its UTF-8 form: the
+// game's conversion table (TextCodeToUtf8), in code order.
 struct EncodedChar {
     const char* utf8;
     uint8_t code;

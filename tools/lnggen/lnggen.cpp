@@ -8,53 +8,12 @@
 // file and line, and nothing is written.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "tools/lnggen/lng_writer.h"
-
-namespace {
-
-bool ReadWholeFile(const std::string& path, std::string& content)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
-// Writes beside the destination and renames into place, so that a failed
-// run never leaves half a file where the game looks for one.
-bool WriteFileAtomically(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
-{
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
-}
-
-} // namespace
+#include "tools/tool_files.h"
 
 int main(int argc, char** argv)
 {
@@ -68,11 +27,11 @@ int main(int argc, char** argv)
 
     std::string textsContent;
     std::string namesContent;
-    if (!ReadWholeFile(textsPath, textsContent)) {
+    if (!ToolFileRead(textsPath, textsContent)) {
         std::fprintf(stderr, "lnggen: cannot read %s\n", textsPath.c_str());
         return 1;
     }
-    if (!ReadWholeFile(namesPath, namesContent)) {
+    if (!ToolFileRead(namesPath, namesContent)) {
         std::fprintf(stderr, "lnggen: cannot read %s\n", namesPath.c_str());
         return 1;
     }
@@ -91,7 +50,7 @@ int main(int argc, char** argv)
     std::error_code dirError;
     std::filesystem::create_directories(outDir, dirError);
     for (const char* fileName : lng::kLanguageFileNames) {
-        if (!WriteFileAtomically(outDir / fileName, file)) {
+        if (!ToolFileWrite((outDir / fileName).string(), file)) {
             std::fprintf(stderr, "lnggen: cannot write %s\n", (outDir / fileName).c_str());
             return 1;
         }

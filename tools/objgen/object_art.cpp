@@ -96,6 +96,10 @@ bool DrawShapes(const json& shapes, int turns, SpriteImage* out, std::string* er
 bool PaletteImage(const json& palette, SpriteImage* out, std::string* error)
 {
     const int first = palette.at("first").get<int>();
+    if (first < 0 || first >= kPaletteSize) {
+        *error = "a palette image must stay within indices 0-255";
+        return false;
+    }
     std::vector<std::array<uint8_t, 3>> entries; // blue, green, red
     if (palette.contains("colours")) {
         for (const json& colour : palette.at("colours")) {
@@ -115,7 +119,7 @@ bool PaletteImage(const json& palette, SpriteImage* out, std::string* error)
         }
     }
     const int count = static_cast<int>(entries.size());
-    if (first < 0 || count <= 0 || first + count > kPaletteSize) {
+    if (count <= 0 || first + count > kPaletteSize) {
         *error = "a palette image must stay within indices 0-255";
         return false;
     }

@@ -5,17 +5,15 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "core/object_slots.h"
 #include "core/park_chunks.h"
 #include "core/banner.h"
 #include "core/text.h"
 #include "core/water.h"
+#include "tools/tool_files.h"
 
 namespace {
 
@@ -230,12 +228,10 @@ bool ObjectCompileText(const std::string& jsonText, CompiledObject* out, std::st
 
 bool ObjectCompileFile(const std::string& path, CompiledObject* out, std::string* error)
 {
-    std::ifstream in(path);
-    if (!in)
+    std::string text;
+    if (!ToolFileRead(path, text))
         return Fail(error, "cannot read " + path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return ObjectCompileText(text.str(), out, error);
+    return ObjectCompileText(text, out, error);
 }
 
 std::vector<uint8_t> ObjectFileBytes(const CompiledObject& object)
@@ -268,19 +264,4 @@ std::string ObjectFileName(const ObjectHeader& header)
         name += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
     }
     return name + ".pob";
-}
-
-bool ObjectFileWrite(const std::string& path, const std::vector<uint8_t>& bytes)
-{
-    const std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
 }

@@ -29,8 +29,6 @@ bool ObjectCompileFile(const std::string& path, CompiledObject* out, std::string
 std::vector<uint8_t> ObjectFileBytes(const CompiledObject& object);
 // The file name the game's data folder holds it under: the name in lower case, ".pob".
 std::string ObjectFileName(const ObjectHeader& header);
-// Writes through a temporary file renamed into place.
-bool ObjectFileWrite(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // Pieces of the compiler, for tests and for the type writers.
 std::vector<uint8_t> ObjectStringTableBytes(const nlohmann::json& table, std::string* error);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tools/objgen/object_compiler.h"
+#include "tools/tool_files.h"
 
 int main(int argc, char** argv)
 {
@@ -38,7 +39,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "objgen: %s: a second object named %s\n", source.c_str(), name.c_str());
             return 1;
         }
-        if (!ObjectFileWrite((folder / name).string(), ObjectFileBytes(object))) {
+        if (!ToolFileWrite((folder / name).string(), ObjectFileBytes(object))) {
             std::fprintf(stderr, "objgen: cannot write %s\n", (folder / name).c_str());
             return 1;
         }

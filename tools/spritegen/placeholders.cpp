@@ -1,6 +1,7 @@
-// Numbered placeholders: every id nothing else draws shows its own number in
-// a small box, so a missing picture is easy to name. The scrolling-sign slots
-// (1,542-1,605), filled at run time, stay 1 x 1 and transparent.
+// Numbered placeholders, and the text plates they share with the height
+// labels: every id nothing else draws shows its own number in a small box, so
+// a missing picture is easy to name. The scrolling-sign slots (1,542-1,605),
+// filled at run time, stay 1 x 1 and transparent.
 #include "tools/spritegen/spritegen.h"
 
 #include <string>
@@ -9,35 +10,54 @@
 
 namespace {
 
-// 3 x 5 digits, one row of three bits per line.
-constexpr uint8_t kDigits[10][5] = {
-    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
-    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
-};
-
-SpriteImage Numbered(uint32_t id)
+// 3 x 5 glyphs, one row of three bits per line; null for other characters.
+const uint8_t* PlateGlyph(char c)
 {
-    const std::string text = std::to_string(id);
-    const int width = static_cast<int>(text.size()) * 4 + 3;
-    const int height = 9;
-    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height, PaletteRampIndex(0, 1));
-    for (int x = 0; x < width; x++) {
-        pixels[x] = PaletteRampIndex(29, 4);
-        pixels[(height - 1) * width + x] = PaletteRampIndex(29, 4);
+    static const uint8_t digits[10][5] = {
+        {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
+        {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
+    };
+    static const uint8_t minus[5] = {0, 0, 7, 0, 0};
+    static const uint8_t point[5] = {0, 0, 0, 0, 2};
+    static const uint8_t m[5] = {0, 6, 7, 5, 5};
+    static const uint8_t f[5] = {3, 2, 7, 2, 2};
+    static const uint8_t t[5] = {2, 7, 2, 2, 3};
+    if (c >= '0' && c <= '9')
+        return digits[c - '0'];
+    switch (c) {
+    case '-': return minus;
+    case '.': return point;
+    case 'm': return m;
+    case 'f': return f;
+    case 't': return t;
+    default: return nullptr;
     }
-    for (int y = 0; y < height; y++) {
-        pixels[y * width] = PaletteRampIndex(29, 4);
-        pixels[y * width + width - 1] = PaletteRampIndex(29, 4);
-    }
-    for (size_t i = 0; i < text.size(); i++)
-        for (int row = 0; row < 5; row++)
-            for (int col = 0; col < 3; col++)
-                if (kDigits[text[i] - '0'][row] & (4 >> col))
-                    pixels[(2 + row) * width + 2 + static_cast<int>(i) * 4 + col] = kPaletteWhite;
-    return SpriteImageFromPixels(pixels.data(), width, height, -width / 2, -height);
 }
 
 } // namespace
+
+SpriteImage TextPlate(const std::string& text, uint8_t fill, uint8_t border)
+{
+    const int width = static_cast<int>(text.size()) * 4 + 3;
+    const int height = 9;
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height, fill);
+    for (int x = 0; x < width; x++) {
+        pixels[x] = border;
+        pixels[(height - 1) * width + x] = border;
+    }
+    for (int y = 0; y < height; y++) {
+        pixels[y * width] = border;
+        pixels[y * width + width - 1] = border;
+    }
+    for (size_t i = 0; i < text.size(); i++) {
+        const uint8_t* glyph = PlateGlyph(text[i]);
+        for (int row = 0; glyph != nullptr && row < 5; row++)
+            for (int col = 0; col < 3; col++)
+                if (glyph[row] & (4 >> col))
+                    pixels[(2 + row) * width + 2 + static_cast<int>(i) * 4 + col] = kPaletteWhite;
+    }
+    return SpriteImageFromPixels(pixels.data(), width, height, -width / 2, -height);
+}
 
 void DrawPlaceholders(ImageList& images)
 {
@@ -47,6 +67,6 @@ void DrawPlaceholders(ImageList& images)
         if (id >= 1542 && id <= 1605)
             images.Put(id, SpriteImageEmpty());
         else
-            images.Put(id, Numbered(id));
+            images.Put(id, TextPlate(std::to_string(id), PaletteRampIndex(0, 1), PaletteRampIndex(29, 4)));
     }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "draw/sprite.h"
@@ -26,6 +27,14 @@ private:
     std::vector<SpriteImage> m_images;
     std::vector<bool> m_drawn;
 };
+
+// The slope each of the 19 images of a land set shows: the inverse of the
+// land painter's slope-to-image table.
+constexpr uint8_t kImageSlope[19] = {0, 2, 1, 3, 8, 10, 9, 11, 4, 6, 5, 7, 12, 14, 13, 0x1E, 0x1B, 0x17, 0x1D};
+
+// A plate of fill colour with a one-pixel border and the text (digits, "-",
+// ".", "m", "f", "t") in 3 x 5 white glyphs, its bottom centre at the anchor.
+SpriteImage TextPlate(const std::string& text, uint8_t fill, uint8_t border);
 
 void DrawTerrain(ImageList& images);
 void DrawWater(ImageList& images);

@@ -7,23 +7,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/terrain_paint.h"
 #include "draw/palette.h"
 #include "draw/supports.h"
 
 namespace {
 
-constexpr uint8_t kImageSlope[19] = {0, 2, 1, 3, 8, 10, 9, 11, 4, 6, 5, 7, 12, 14, 13, 0x1E, 0x1B, 0x17, 0x1D};
-
 // Height in units of slope s at map point (x, y) of the tile (bilinear over the corners).
 double SlopeHeight(int slope, double x, double y)
 {
-    static const int steepTop[4] = {0x1B, 0x17, 0x1E, 0x1D};
     double h[4];
-    for (int k = 0; k < 4; k++) {
-        h[k] = ((slope >> k) & 1) * 16.0;
-        if ((slope & 0x10) && slope == steepTop[k])
-            h[k] = 32;
-    }
+    for (int k = 0; k < 4; k++)
+        h[k] = SurfaceCornerSteps(static_cast<uint8_t>(slope), k) * 16.0;
     const double u = x / 32, v = y / 32;
     // Corners: 0 (32, 32), 1 (32, 0), 2 (0, 0), 3 (0, 32).
     return h[2] * (1 - u) * (1 - v) + h[1] * u * (1 - v) + h[0] * u * v + h[3] * (1 - u) * v;
@@ -122,30 +117,4 @@ void DrawSupports(ImageList& images)
                 images.Put(style.topPieceBase + k - 1, r.ToSprite());
             }
     }
-}
-
-void DrawArrows(ImageList& images)
-{
-    // Flat arrows on the ground of the tile pointing along the map directions
-    // 0-3: -x, +y, +x, -y; remapped by the painter's colour.
-    const double dir[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
-    for (int d = 0; d < 4; d++) {
-        Raster r;
-        const double fx = dir[d][0], fy = dir[d][1];   // forward
-        const double sx = -fy, sy = fx;                 // sideways
-        auto p = [&](double f, double s) { return Point3{16 + fx * f + sx * s, 16 + fy * f + sy * s, 0}; };
-        r.FillPolygon({p(-12, -3), p(2, -3), p(2, 3), p(-12, 3)}, RemapRamp()[8]);
-        r.FillPolygon({p(2, -9), p(13, 0), p(2, 9)}, RemapRamp()[10]);
-        const SpriteImage image = r.ToSprite();
-        images.Put(71 + d, image);
-        images.Put(3143 + d, image);
-    }
-    // The guest arrival marker under the arrow: a ring on the ground.
-    Raster ring;
-    for (int i = 0; i < 48; i++) {
-        const double a = i * 2 * M_PI / 48, b = (i + 1) * 2 * M_PI / 48;
-        ring.Line({16 + 13 * std::cos(a), 16 + 13 * std::sin(a), 0}, {16 + 13 * std::cos(b), 16 + 13 * std::sin(b), 0},
-                  PaletteRampIndex(17, 4));
-    }
-    images.Put(2656, ring.ToSprite());
 }

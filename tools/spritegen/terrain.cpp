@@ -1,4 +1,5 @@
-// Land tiles, their edge faces, tunnel mouths and water.
+// Land tiles, their edge faces, tunnel mouths, water, and the markers and
+// arrows drawn on the ground.
 //
 // Anchors, for the painters that add these images: land, overlay, water and
 // tunnel images are anchored at the tile origin (the corner the view puts at
@@ -21,24 +22,17 @@
 #include <cstdio>
 #include <string>
 
+#include "core/terrain_paint.h"
 #include "draw/palette.h"
+#include "draw/tile_paint.h"
 
 namespace {
-
-// Slope of each of the 19 slope images: the inverse of the land painter's
-// slope-to-image table.
-constexpr uint8_t kImageSlope[19] = {0, 2, 1, 3, 8, 10, 9, 11, 4, 6, 5, 7, 12, 14, 13, 0x1E, 0x1B, 0x17, 0x1D};
 
 // Corner heights in steps for slope s: corners 0 (+x +y), 1 (+x -y), 2 (-x -y), 3 (-x +y).
 void CornerSteps(int slope, int h[4])
 {
-    static const int steepTop[4] = {0x1B, 0x17, 0x1E, 0x1D};
     for (int k = 0; k < 4; k++)
-        h[k] = (slope >> k) & 1;
-    if (slope & 0x10)
-        for (int k = 0; k < 4; k++)
-            if (slope == steepTop[k])
-                h[k] = 2;
+        h[k] = SurfaceCornerSteps(static_cast<uint8_t>(slope), k);
 }
 
 // Map position of each corner in the tile's frame.
@@ -65,41 +59,73 @@ int Shade(const Point3& a, const Point3& b, const Point3& c)
 
 enum class Texture { Plain, Grid, GridOnly, Hatch, Dots, Checker, CheckerShifted };
 
-// One land tile of slope s: two triangles split along the diagonal whose
-// corners differ least, each flat-shaded, then textured.
-SpriteImage LandTile(int slope, const uint8_t* ramp, Texture texture, uint32_t seed, int noise)
+// Calls fn(sx, sy, x, y, shade) for every pixel of the land tile of slope s
+// (the pixels LandTile fills), with the point of the tile under the pixel's
+// centre and the brightness 2-11 of its triangle.
+template <typename Fn>
+void ForEachSurfacePixel(int slope, Fn fn)
 {
     int h[4];
     CornerSteps(slope, h);
     const bool splitOneThree = std::abs(h[1] - h[3]) < std::abs(h[0] - h[2]);
     const int tri[2][3] = {{0, 1, 2}, {0, 2, 3}};
     const int triAlt[2][3] = {{1, 2, 3}, {1, 3, 0}};
-    Raster lit;
+    struct Plane {
+        double a, b, c;
+        int shade;
+    } planes[2];
+    Raster which;
     for (int t = 0; t < 2; t++) {
         const int* c = splitOneThree ? triAlt[t] : tri[t];
-        const Point3 a = Corner(c[0], h), b = Corner(c[1], h), d = Corner(c[2], h);
-        lit.FillPolygon({a, b, d}, static_cast<uint8_t>(1 + Shade(a, b, d)), 1);
+        const Point3 p = Corner(c[0], h), q = Corner(c[1], h), r = Corner(c[2], h);
+        const double ux = q.x - p.x, uy = q.y - p.y, uz = q.z - p.z;
+        const double vx = r.x - p.x, vy = r.y - p.y, vz = r.z - p.z;
+        const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+        planes[t].a = -nx / nz;
+        planes[t].b = -ny / nz;
+        planes[t].c = p.z - planes[t].a * p.x - planes[t].b * p.y;
+        planes[t].shade = Shade(p, q, r);
+        which.FillPolygon({p, q, r}, static_cast<uint8_t>(t + 1), 1);
     }
-    Raster out;
     for (int sy = -80; sy < 40; sy++)
         for (int sx = -40; sx < 40; sx++) {
-            const int level = lit.Get(sx, sy);
-            if (level == 0)
+            const int t = which.Get(sx, sy);
+            if (t == 0)
                 continue;
-            int s = level - 1;
-            const uint32_t n = Hash(static_cast<uint32_t>(sx + 100), static_cast<uint32_t>(sy + 100), seed);
-            if (noise > 0 && n % 100 < static_cast<uint32_t>(noise))
-                s += (n >> 8) & 1 ? 1 : -1;
-            const int square = (((sx + 64) / 8) + ((sy + 64) / 4)) & 1;
-            if ((texture == Texture::Checker && square) || (texture == Texture::CheckerShifted && !square))
-                s -= 4;
-            if (texture == Texture::Hatch && ((sx + sy + 256) % 4) != 0)
-                continue;
-            if (texture == Texture::Dots && (((sx + 64) % 4) != 0 || ((sy + 64) % 2) != 0))
-                continue;
-            out.Set(sx, sy, ramp[std::clamp(s, 0, 11)]);
+            const Plane& pl = planes[t - 1];
+            const double screenX = sx + 0.5, screenY = sy + 0.5;
+            const double den = 1 - pl.a - pl.b;
+            double x = 16, y = 16;
+            if (std::fabs(den) > 1e-9) {
+                x = (screenY + pl.c + pl.b * screenX - screenX / 2) / den;
+                y = x + screenX;
+            }
+            fn(sx, sy, std::clamp(x, 0.0, 32.0), std::clamp(y, 0.0, 32.0), pl.shade);
         }
+}
+
+// One land tile of slope s: two triangles split along the diagonal whose
+// corners differ least, each flat-shaded, then textured.
+SpriteImage LandTile(int slope, const uint8_t* ramp, Texture texture, uint32_t seed, int noise)
+{
+    Raster out;
+    ForEachSurfacePixel(slope, [&](int sx, int sy, double, double, int shade) {
+        int s = shade;
+        const uint32_t n = Hash(static_cast<uint32_t>(sx + 100), static_cast<uint32_t>(sy + 100), seed);
+        if (noise > 0 && n % 100 < static_cast<uint32_t>(noise))
+            s += (n >> 8) & 1 ? 1 : -1;
+        const int square = (((sx + 64) / 8) + ((sy + 64) / 4)) & 1;
+        if ((texture == Texture::Checker && square) || (texture == Texture::CheckerShifted && !square))
+            s -= 4;
+        if (texture == Texture::Hatch && ((sx + sy + 256) % 4) != 0)
+            return;
+        if (texture == Texture::Dots && (((sx + 64) % 4) != 0 || ((sy + 64) % 2) != 0))
+            return;
+        out.Set(sx, sy, ramp[std::clamp(s, 0, 11)]);
+    });
     if (texture == Texture::Grid || texture == Texture::GridOnly) {
+        int h[4];
+        CornerSteps(slope, h);
         Raster edges;
         for (int k = 0; k < 4; k++)
             edges.Line(Corner(k, h), Corner((k + 1) & 3, h), 1);
@@ -213,52 +239,6 @@ SpriteImage Tunnel(int side, bool front, int heightSteps, int widthUnits, const 
     return r.ToSprite();
 }
 
-
-// Calls fn(sx, sy, x, y, shade) for every pixel of the land tile of slope s
-// (the pixels LandTile fills), with the point of the tile under the pixel's
-// centre and the brightness 2-11 of its triangle.
-template <typename Fn>
-void ForEachSurfacePixel(int slope, Fn fn)
-{
-    int h[4];
-    CornerSteps(slope, h);
-    const bool splitOneThree = std::abs(h[1] - h[3]) < std::abs(h[0] - h[2]);
-    const int tri[2][3] = {{0, 1, 2}, {0, 2, 3}};
-    const int triAlt[2][3] = {{1, 2, 3}, {1, 3, 0}};
-    struct Plane {
-        double a, b, c;
-        int shade;
-    } planes[2];
-    Raster which;
-    for (int t = 0; t < 2; t++) {
-        const int* c = splitOneThree ? triAlt[t] : tri[t];
-        const Point3 p = Corner(c[0], h), q = Corner(c[1], h), r = Corner(c[2], h);
-        const double ux = q.x - p.x, uy = q.y - p.y, uz = q.z - p.z;
-        const double vx = r.x - p.x, vy = r.y - p.y, vz = r.z - p.z;
-        const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
-        planes[t].a = -nx / nz;
-        planes[t].b = -ny / nz;
-        planes[t].c = p.z - planes[t].a * p.x - planes[t].b * p.y;
-        planes[t].shade = Shade(p, q, r);
-        which.FillPolygon({p, q, r}, static_cast<uint8_t>(t + 1), 1);
-    }
-    for (int sy = -80; sy < 40; sy++)
-        for (int sx = -40; sx < 40; sx++) {
-            const int t = which.Get(sx, sy);
-            if (t == 0)
-                continue;
-            const Plane& pl = planes[t - 1];
-            const double screenX = sx + 0.5, screenY = sy + 0.5;
-            const double den = 1 - pl.a - pl.b;
-            double x = 16, y = 16;
-            if (std::fabs(den) > 1e-9) {
-                x = (screenY + pl.c + pl.b * screenX - screenX / 2) / den;
-                y = x + screenX;
-            }
-            fn(sx, sy, std::clamp(x, 0.0, 32.0), std::clamp(y, 0.0, 32.0), pl.shade);
-        }
-}
-
 constexpr uint8_t SelectionIndex(int group, int level)
 {
     return static_cast<uint8_t>(kPalettePrimaryRemapFirst + 3 * group + std::clamp(level, 0, 2));
@@ -341,52 +321,10 @@ SpriteImage BlendColour(const uint8_t* ramp, int variant, uint32_t seed, int noi
     return out.ToSprite();
 }
 
-// 3 x 5 glyphs of the height labels.
-const uint8_t* LabelGlyph(char c)
-{
-    static const uint8_t digits[10][5] = {
-        {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
-        {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
-    };
-    static const uint8_t minus[5] = {0, 0, 7, 0, 0};
-    static const uint8_t point[5] = {0, 0, 0, 0, 2};
-    static const uint8_t m[5] = {0, 6, 7, 5, 5};
-    static const uint8_t f[5] = {3, 2, 7, 2, 2};
-    static const uint8_t t[5] = {2, 7, 2, 2, 3};
-    if (c >= '0' && c <= '9')
-        return digits[c - '0'];
-    switch (c) {
-    case '-': return minus;
-    case '.': return point;
-    case 'm': return m;
-    case 'f': return f;
-    case 't': return t;
-    default: return nullptr;
-    }
-}
-
-// A height label: the text on a plate of the primary remap range (the
-// painter's colour), its bottom centre at the anchor.
+// A height label on a plate of the primary remap range (the painter's colour).
 SpriteImage HeightLabel(const std::string& text)
 {
-    const int width = static_cast<int>(text.size()) * 4 + 3, height = 9;
-    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height, kPalettePrimaryRemapFirst + 7);
-    for (int x = 0; x < width; x++) {
-        pixels[static_cast<size_t>(x)] = kPalettePrimaryRemapFirst + 2;
-        pixels[static_cast<size_t>((height - 1) * width + x)] = kPalettePrimaryRemapFirst + 2;
-    }
-    for (int y = 0; y < height; y++) {
-        pixels[static_cast<size_t>(y * width)] = kPalettePrimaryRemapFirst + 2;
-        pixels[static_cast<size_t>(y * width + width - 1)] = kPalettePrimaryRemapFirst + 2;
-    }
-    for (size_t i = 0; i < text.size(); i++) {
-        const uint8_t* glyph = LabelGlyph(text[i]);
-        for (int row = 0; glyph != nullptr && row < 5; row++)
-            for (int col = 0; col < 3; col++)
-                if (glyph[row] & (4 >> col))
-                    pixels[static_cast<size_t>((2 + row) * width + 2 + static_cast<int>(i) * 4 + col)] = kPaletteWhite;
-    }
-    return SpriteImageFromPixels(pixels.data(), width, height, -width / 2, -height);
+    return TextPlate(text, kPalettePrimaryRemapFirst + 7, kPalettePrimaryRemapFirst + 2);
 }
 
 // A for-sale sign on a post, its foot at the anchor.
@@ -434,12 +372,28 @@ SpriteImage FencePiece(bool alongY, int riseDirection)
     return r.ToSprite();
 }
 
+// The map directions 0-3: -x, +y, +x, -y.
+constexpr double kDirection[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+
+// A flat arrow on the ground of the tile pointing along (fx, fy), a unit
+// vector; remapped by the painter's colour.
+SpriteImage GroundArrow(double fx, double fy)
+{
+    const uint8_t* ramp = RemapRamp();
+    Raster r;
+    const double sx = -fy, sy = fx; // sideways
+    auto p = [&](double f, double s) { return Point3{16 + fx * f + sx * s, 16 + fy * f + sy * s, 0}; };
+    r.FillPolygon({p(-12, -3), p(2, -3), p(2, 3), p(-12, 3)}, ramp[8]);
+    r.FillPolygon({p(2, -9), p(13, 0), p(2, 9)}, ramp[10]);
+    return r.ToSprite();
+}
+
 // Marker images: the maze cursor (75-78) and the diagonal arrows (79-82).
 void DrawLandMarkers(ImageList& images)
 {
     const uint8_t* ramp = RemapRamp();
     for (int d = 0; d < 4; d++) {
-        // A ring round the tile's middle with a notch towards direction d (0 -x, 1 +y, 2 +x, 3 -y).
+        // A ring round the tile's middle with a notch towards direction d.
         Raster r;
         for (double t = 6; t <= 26; t += 0.5) {
             r.Line({6, t, 0}, {6, t, 0}, ramp[9]);
@@ -447,23 +401,16 @@ void DrawLandMarkers(ImageList& images)
             r.Line({t, 6, 0}, {t, 6, 0}, ramp[9]);
             r.Line({t, 26, 0}, {t, 26, 0}, ramp[9]);
         }
-        const double dir[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
-        const double fx = dir[d][0], fy = dir[d][1];
+        const double fx = kDirection[d][0], fy = kDirection[d][1];
         r.FillPolygon({{16 + fx * 14 - fy * 4, 16 + fy * 14 + fx * 4, 0}, {16 + fx * 14 + fy * 4, 16 + fy * 14 - fx * 4, 0},
                        {16 + fx * 19, 16 + fy * 19, 0}},
                       ramp[11]);
         images.Put(75 + static_cast<uint32_t>(d), r.ToSprite());
     }
     const double diagonal[4][2] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
-    for (int d = 0; d < 4; d++) {
-        Raster r;
-        const double fx = diagonal[d][0] / std::sqrt(2.0), fy = diagonal[d][1] / std::sqrt(2.0);
-        const double sx = -fy, sy = fx;
-        auto p = [&](double f, double s) { return Point3{16 + fx * f + sx * s, 16 + fy * f + sy * s, 0}; };
-        r.FillPolygon({p(-12, -3), p(2, -3), p(2, 3), p(-12, 3)}, ramp[8]);
-        r.FillPolygon({p(2, -9), p(13, 0), p(2, 9)}, ramp[10]);
-        images.Put(79 + static_cast<uint32_t>(d), r.ToSprite());
-    }
+    for (int d = 0; d < 4; d++)
+        images.Put(79 + static_cast<uint32_t>(d),
+                   GroundArrow(diagonal[d][0] / std::sqrt(2.0), diagonal[d][1] / std::sqrt(2.0)));
 }
 
 } // namespace
@@ -541,13 +488,11 @@ void DrawTerrain(ImageList& images)
             images.Put(e.cap + 1 + rise, Cap(3, rise));
             images.Put(e.cap + 4 + rise, Cap(2, rise));
         }
-        for (int t = 0; t < 12; t++) {
-            const uint32_t base = e.tunnels + 4 * t;
-            images.Put(base + 0, Tunnel(0, false, tunnelHeight[t], tunnelWidth[t], ColourRamp(e.colour)));
-            images.Put(base + 1, Tunnel(0, true, tunnelHeight[t], tunnelWidth[t], ColourRamp(e.colour)));
-            images.Put(base + 2, Tunnel(1, false, tunnelHeight[t], tunnelWidth[t], ColourRamp(e.colour)));
-            images.Put(base + 3, Tunnel(1, true, tunnelHeight[t], tunnelWidth[t], ColourRamp(e.colour)));
-        }
+        // Each type: side A inside and arch, then side B inside and arch.
+        for (int t = 0; t < 12; t++)
+            for (int k = 0; k < 4; k++)
+                images.Put(e.tunnels + 4 * t + k,
+                           Tunnel(k >> 1, (k & 1) != 0, tunnelHeight[t], tunnelWidth[t], ColourRamp(e.colour)));
     }
     // The vertical shaft's four walls (1607-1610).
     {
@@ -596,15 +541,16 @@ void DrawTerrain(ImageList& images)
     images.Put(22994, SaleSign(17));
     images.Put(22995, SaleSign(7));
 
-    // Height labels: 5804 + unit + n for n from -7, in height units (unit 0),
+    // Height labels: first + unit + n for n from -7, in height units (unit 0),
     // feet (256) and metres (512).
     for (int n = -7; n <= 248; n++) {
         char text[16];
-        images.Put(static_cast<uint32_t>(5804 + n), HeightLabel(std::to_string(n)));
+        const uint32_t id = kHeightLabelImage + n;
+        images.Put(id, HeightLabel(std::to_string(n)));
         std::snprintf(text, sizeof text, "%dft", n * 5);
-        images.Put(static_cast<uint32_t>(5804 + 256 + n), HeightLabel(text));
+        images.Put(id + 256, HeightLabel(text));
         std::snprintf(text, sizeof text, "%d%sm", n * 3 / 2, (n & 1) != 0 ? ".5" : "");
-        images.Put(static_cast<uint32_t>(5804 + 512 + n), HeightLabel(text));
+        images.Put(id + 512, HeightLabel(text));
     }
     DrawLandMarkers(images);
 }
@@ -639,4 +585,21 @@ void DrawWater(ImageList& images)
             }
         images.Put(5088 + static_cast<uint32_t>(v), sparkle.ToSprite());
     }
+}
+
+void DrawArrows(ImageList& images)
+{
+    for (int d = 0; d < 4; d++) {
+        const SpriteImage image = GroundArrow(kDirection[d][0], kDirection[d][1]);
+        images.Put(kConstructionArrowImage + d, image);
+        images.Put(3143 + d, image);
+    }
+    // The guest arrival marker under the arrow: a ring on the ground.
+    Raster ring;
+    for (int i = 0; i < 48; i++) {
+        const double a = i * 2 * M_PI / 48, b = (i + 1) * 2 * M_PI / 48;
+        ring.Line({16 + 13 * std::cos(a), 16 + 13 * std::sin(a), 0}, {16 + 13 * std::cos(b), 16 + 13 * std::sin(b), 0},
+                  PaletteRampIndex(17, 4));
+    }
+    images.Put(2656, ring.ToSprite());
 }

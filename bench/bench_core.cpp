@@ -1,2 +1,0 @@
-// Benchmarks of the simulation core.
-#include <benchmark/benchmark.h>

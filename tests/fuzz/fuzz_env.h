@@ -1,0 +1,66 @@
+// What the file readers' fuzz targets share: an engine whose game data and
+// documents lie in a folder of this process below the temporary folder, the
+// memory manager and the core's file layer, and a quiet log.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "Shared/BrannicEngine2/DebugLog.h"
+#include "Shared/BrannicEngine2/MemoryManager.h"
+#include "core/file_system.h"
+
+class FuzzEngine : public BrannicEngine {
+public:
+    FuzzEngine(std::string data, std::string docs) : m_sData(std::move(data)), m_sDocs(std::move(docs)) {}
+    std::string GetAppVersion() override { return "0.0.0"; }
+    std::string GetResourcePath(const char* name, const char* extension) override
+    {
+        return m_sData + "/" + name + "." + extension;
+    }
+    std::string GetDocumentPath() override { return m_sDocs; }
+    std::string GetSavePath() override { return m_sDocs; }
+    std::string GetDeviceID() override { return "FUZZ"; }
+    bool SaveImageToPhotos(const uint8_t*, int, int, int) override { return false; }
+
+private:
+    std::string m_sData;
+    std::string m_sDocs;
+};
+
+struct FuzzFolders {
+    std::filesystem::path data;
+    std::filesystem::path docs;
+};
+
+// Makes "quarnby-fuzz-<name>-<pid>" (with "data" and "docs" below it when
+// apart, else one folder for both), the engine over it, the memory manager
+// and the file layer. Call once per process.
+inline FuzzFolders FuzzCoreSetUp(const char* name, bool apart = false)
+{
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("quarnby-fuzz-" + std::string(name) + "-" + std::to_string(getpid()));
+    const FuzzFolders folders = apart ? FuzzFolders{root / "data", root / "docs"} : FuzzFolders{root, root};
+    std::filesystem::create_directories(folders.data);
+    std::filesystem::create_directories(folders.docs);
+    g_pEngine = new FuzzEngine(folders.data.string(), folders.docs.string());
+    DebugLogSetSink([](const char*, void*) {}, nullptr); // a log line per damaged input would drown the fuzzer's own
+    MemoryManager::Create();
+    FileSystemCreate();
+    FileSystemInit(g_pCoreFileSystem);
+    return folders;
+}
+
+inline void FuzzWriteFile(const std::filesystem::path& path, const uint8_t* data, size_t size)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        return;
+    std::fwrite(data, 1, size, file);
+    std::fclose(file);
+}
