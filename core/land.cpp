@@ -29,9 +29,6 @@ uint8_t g_bOwnershipChanged = 0;
 // ---- Helpers --------------------------------------------------------------------------
 
 namespace {
-// The steep slope whose top is corner k.
-constexpr uint8_t kSteepTopOfCorner[4] = {0x1B, 0x17, 0x1E, 0x1D};
-
 constexpr uint8_t kEntranceTypePark = 2;
 
 bool OwnsTile(int32_t x, int32_t y)
@@ -133,13 +130,6 @@ void LandSetCommandPosition(int32_t x, int32_t y, int32_t z)
 int32_t LandCommandCost(int32_t cost)
 {
     return (g_uParkFlags & kParkFlagNoMoney) != 0 ? 0 : cost;
-}
-
-int SurfaceCornerRise(uint8_t slope, int corner)
-{
-    if ((slope & (1 << corner)) == 0)
-        return 0;
-    return (slope & kSlopeMask) == kSteepTopOfCorner[corner & 3] ? 4 : 2;
 }
 
 // ---- Height -----------------------------------------------------------------------------

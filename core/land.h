@@ -72,8 +72,16 @@ inline int SurfaceSlopeRise(uint8_t slope)
     return (slope & kSlopeSteep) != 0 ? 4 : (slope & kSlopeCornersMask) != 0 ? 2 : 0;
 }
 inline int SurfaceTopHeight(const MapElement& e) { return e.baseHeight + SurfaceSlopeRise(SurfaceSlope(e)); }
-// Height units of corner k (0 +x +y, 1 +x -y, 2 -x -y, 3 -x +y) above the base.
-int SurfaceCornerRise(uint8_t slope, int corner);
+// The steep slope whose top is corner k.
+constexpr uint8_t kSteepTopOfCorner[4] = {0x1B, 0x17, 0x1E, 0x1D};
+// Height units of corner k (0 +x +y, 1 +x -y, 2 -x -y, 3 -x +y) above the
+// base. Inline: the surface painter asks it twelve times a tile.
+constexpr int SurfaceCornerRise(uint8_t slope, int corner)
+{
+    if ((slope & (1 << (corner & 3))) == 0)
+        return 0;
+    return (slope & kSlopeMask) == kSteepTopOfCorner[corner & 3] ? 4 : 2;
+}
 
 // ---- Height and ownership ---------------------------------------------------------
 

@@ -35,16 +35,8 @@ namespace {
 // kSupportSlopeIndex (draw/supports.h) picks the image of a slope code.
 constexpr int kSlopeImages = kSupportSlopeShapes;
 
-// Steps (16 z units) that corner k of a slope lies above the base: the rule of
-// SurfaceCornerRise (core/land.h), kept here so that it inlines into the
-// painter, which asks it twelve times a tile.
-constexpr std::array<uint8_t, 4> kSteepTop = {{0x1B, 0x17, 0x1E, 0x1D}}; // the steep slope topped by corner k
-int CornerSteps(uint8_t slope, int corner)
-{
-    if (slope == kSteepTop[static_cast<size_t>(corner & 3)])
-        return 2;
-    return (slope >> (corner & 3)) & 1;
-}
+// Steps (16 z units) that corner k of a slope lies above the base.
+constexpr int CornerSteps(uint8_t slope, int corner) { return SurfaceCornerRise(slope, corner) / 2; }
 
 struct TerrainStyleImages {
     uint32_t plain;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/land.h"
 #include "core/terrain_paint.h"
 #include "draw/palette.h"
 #include "draw/supports.h"
@@ -18,7 +19,7 @@ double SlopeHeight(int slope, double x, double y)
 {
     double h[4];
     for (int k = 0; k < 4; k++)
-        h[k] = SurfaceCornerSteps(static_cast<uint8_t>(slope), k) * 16.0;
+        h[k] = SurfaceCornerRise(static_cast<uint8_t>(slope), k) / 2 * 16.0;
     const double u = x / 32, v = y / 32;
     // Corners: 0 (32, 32), 1 (32, 0), 2 (0, 0), 3 (0, 32).
     return h[2] * (1 - u) * (1 - v) + h[1] * u * (1 - v) + h[0] * u * v + h[3] * (1 - u) * v;

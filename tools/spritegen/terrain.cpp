@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/land.h"
 #include "core/terrain_paint.h"
 #include "draw/palette.h"
 #include "draw/tile_paint.h"
@@ -32,7 +33,7 @@ namespace {
 void CornerSteps(int slope, int h[4])
 {
     for (int k = 0; k < 4; k++)
-        h[k] = SurfaceCornerSteps(static_cast<uint8_t>(slope), k);
+        h[k] = SurfaceCornerRise(static_cast<uint8_t>(slope), k) / 2;
 }
 
 // Map position of each corner in the tile's frame.
