@@ -38,6 +38,9 @@ protected:
     void SetUp() override
     {
         FileTest::SetUp();
+        // As at start-up: the object slots and index of an earlier test
+        // point into the memory manager that test destroyed.
+        ObjectsReset();
         AppVersionSet("1.2.3");
         DeviceIdHashSet("TEST-DEVICE");
         ResetPark();
