@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "core/byte_order.h"
 #include "draw/draw_target.h"
 #include "draw/palette.h"
 #include "draw/sprite_file.h"
@@ -18,9 +19,6 @@ namespace {
 constexpr int kLineMax = 4096;   // widest colour image the masked drawer decodes
 int32_t s_iLastSpriteWidth;
 int32_t s_iLastSpriteHeight;
-
-uint16_t Get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint32_t Get32(const uint8_t* p) { return Get16(p) | static_cast<uint32_t>(Get16(p + 2)) << 16; }
 
 // Floor and ceiling of a / 2^shift for any sign of a.
 int32_t FloorShift(int32_t a, int shift) { return a >> shift; }
@@ -101,11 +99,11 @@ template <typename Fn>
 void ForEachRun(const SpriteElement& e, int r, Fn&& fn)
 {
     if (e.flags & kSpriteFlagRunLength) {
-        const uint8_t* p = e.pData + Get32(e.pData + 4 * static_cast<size_t>(r));
+        const uint8_t* p = e.pData + LoadLe32(e.pData + 4 * static_cast<size_t>(r));
         for (;;) {
             const uint8_t header = *p;
             const int length = header & kSpriteRunMax;
-            const int x = Get16(p + 1);
+            const int x = LoadLe16(p + 1);
             p += 3;
             // The loaders check every image; an entry put into the table by
             // other means still never writes past the row.

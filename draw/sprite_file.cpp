@@ -7,6 +7,7 @@
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "core/byte_order.h"
 
 namespace {
 
@@ -20,13 +21,6 @@ void Put32(std::vector<uint8_t>& out, uint32_t v)
     Put16(out, v & 0xFFFF);
     Put16(out, v >> 16);
 }
-void Set32(uint8_t* p, uint32_t v)
-{
-    for (int i = 0; i < 4; i++)
-        p[i] = static_cast<uint8_t>(v >> 8 * i);
-}
-uint16_t Get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint32_t Get32(const uint8_t* p) { return Get16(p) | static_cast<uint32_t>(Get16(p + 2)) << 16; }
 
 // The largest image side we accept; larger values only come from damage.
 constexpr int kSpriteSideMax = 4096;
@@ -55,7 +49,7 @@ SpriteImage SpriteImageFromPixels(const uint8_t* pPixels, int width, int height,
     std::vector<uint8_t>& out = image.data;
     out.resize(4 * static_cast<size_t>(height));
     for (int y = 0; y < height; y++) {
-        Set32(&out[4 * static_cast<size_t>(y)], static_cast<uint32_t>(out.size()));
+        StoreLe32(&out[4 * static_cast<size_t>(y)], static_cast<uint32_t>(out.size()));
         const uint8_t* row = pPixels + static_cast<size_t>(y) * width;
         size_t lastHeader = SIZE_MAX;
         int x = 0;
@@ -151,7 +145,7 @@ bool SpriteImageCheck(const SpriteElement& image, size_t available)
         if (4 * height > available)
             return false;
         for (size_t y = 0; y < height; y++) {
-            size_t at = Get32(image.pData + 4 * y);
+            size_t at = LoadLe32(image.pData + 4 * y);
             if (at < 4 * height)
                 return false;
             for (;;) {
@@ -159,7 +153,7 @@ bool SpriteImageCheck(const SpriteElement& image, size_t available)
                     return false;
                 const uint8_t header = image.pData[at];
                 const size_t length = header & kSpriteRunMax;
-                const size_t x = Get16(image.pData + at + 1);
+                const size_t x = LoadLe16(image.pData + at + 1);
                 at += 3;
                 if (x + length > width || at + length > available)
                     return false;
@@ -196,8 +190,8 @@ int SpriteFileLoadFrom(const char* path)
         DebugLog("SpriteFile: %s is too short", path);
         return 0;
     }
-    const uint32_t count = Get32(bytes.data());
-    const uint32_t dataSize = Get32(bytes.data() + 4);
+    const uint32_t count = LoadLe32(bytes.data());
+    const uint32_t dataSize = LoadLe32(bytes.data() + 4);
     if (count != kSpriteFileImageCount) {
         DebugLog("SpriteFile: %s holds %u images, not %u", path, count, kSpriteFileImageCount);
         return 0;
@@ -212,15 +206,15 @@ int SpriteFileLoadFrom(const char* path)
     std::vector<SpriteElement> elements(count);
     for (uint32_t id = 0; id < count; id++) {
         const uint8_t* entry = bytes.data() + kSpriteTableHeaderSize + kSpriteTableEntrySize * id;
-        const uint32_t offset = Get32(entry);
+        const uint32_t offset = LoadLe32(entry);
         SpriteElement& e = elements[id];
         e.pData = bytes.data() + dataStart + offset;
-        e.width = static_cast<int16_t>(Get16(entry + 4));
-        e.height = static_cast<int16_t>(Get16(entry + 6));
-        e.xOffset = static_cast<int16_t>(Get16(entry + 8));
-        e.yOffset = static_cast<int16_t>(Get16(entry + 10));
-        e.flags = Get16(entry + 12);
-        e.zoomedOffset = Get16(entry + 14);
+        e.width = static_cast<int16_t>(LoadLe16(entry + 4));
+        e.height = static_cast<int16_t>(LoadLe16(entry + 6));
+        e.xOffset = static_cast<int16_t>(LoadLe16(entry + 8));
+        e.yOffset = static_cast<int16_t>(LoadLe16(entry + 10));
+        e.flags = LoadLe16(entry + 12);
+        e.zoomedOffset = LoadLe16(entry + 14);
         const bool zoomOk = !(e.flags & kSpriteFlagHasZoomed) || (e.zoomedOffset != 0 && e.zoomedOffset <= id);
         if (offset > dataSize || !zoomOk || !SpriteImageCheck(e, dataSize - offset)) {
             DebugLog("SpriteFile: image %u of %s is damaged", id, path);

@@ -8,9 +8,6 @@ namespace {
 
 const MapElement* MapTileElements(int32_t mapX, int32_t mapY) { return MapGetFirstElement(mapX, mapY); }
 
-constexpr int16_t kDirectionStepX[4] = {-32, 0, 32, 0};
-constexpr int16_t kDirectionStepY[4] = {0, 32, 0, -32};
-
 } // namespace
 
 uint32_t g_aTrackColours[kTrackColourCount];
@@ -24,8 +21,8 @@ bool TrackPaintHasAdjacentPiece(const MapElement* pElement, int ahead)
         return false;
     const int direction = pElement->GetDirection();
     const int sign = ahead ? 1 : -1;
-    const int32_t x = g_PaintSession.mapX + sign * kDirectionStepX[direction];
-    const int32_t y = g_PaintSession.mapY + sign * kDirectionStepY[direction];
+    const int32_t x = g_PaintSession.mapX + sign * kMapDirectionStepX[direction];
+    const int32_t y = g_PaintSession.mapY + sign * kMapDirectionStepY[direction];
     // A run ends with its last-of-tile element; the bound only keeps a damaged
     // store from being read past its end.
     const MapElement* other = g_pfnPaintTileElements(x, y);
