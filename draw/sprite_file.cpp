@@ -7,6 +7,7 @@
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "Shared/BrannicEngine2/FileReplace.h"
 #include "core/byte_order.h"
 
 namespace {
@@ -117,20 +118,7 @@ std::vector<uint8_t> SpriteImageTableBuild(const std::vector<SpriteImage>& image
 bool SpriteFileWrite(const char* path, const std::vector<SpriteImage>& images)
 {
     const std::vector<uint8_t> bytes = SpriteImageTableBuild(images);
-    const std::string temporary = std::string(path) + ".tmp";
-    FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr) {
-        DebugLog("SpriteFile: cannot write %s", temporary.c_str());
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), path) != 0) {
-        DebugLog("SpriteFile: cannot write %s", path);
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    return FileReplaceBytes(path, "SpriteFile", bytes.data(), bytes.size());
 }
 
 bool SpriteImageCheck(const SpriteElement& image, size_t available)

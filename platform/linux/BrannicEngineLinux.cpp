@@ -1,13 +1,13 @@
 // BrannicEngineLinux: folders, version, device identity and picture saving.
 #include "platform/linux/BrannicEngineLinux.h"
 
-#include <cstdio>
 #include <ctime>
 #include <fstream>
-#include <png.h>
 #include <uuid/uuid.h>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "Shared/BrannicEngine2/FileReplace.h"
+#include "draw/png_writer.h"
 #include "platform/linux/LinuxPaths.h"
 
 #ifndef QUARNBY_VERSION
@@ -22,28 +22,6 @@ std::string WithSlash(std::string folder)
     if (!folder.empty() && folder.back() != '/')
         folder.push_back('/');
     return folder;
-}
-
-bool WritePng(const std::string& path, const uint8_t* pixels, int width, int height)
-{
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-    bool ok = false;
-    if (info != nullptr && setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, file);
-        png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_write_info(png, info);
-        for (int y = 0; y < height; ++y)
-            png_write_row(png, pixels + static_cast<size_t>(y) * width * 4);
-        png_write_end(png, nullptr);
-        ok = true;
-    }
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0 && ok;
 }
 } // namespace
 
@@ -95,12 +73,8 @@ std::string BrannicEngineLinux::GetDeviceID()
     uuid_generate(uuid);
     uuid_unparse_upper(uuid, text);
     m_sDeviceID = text;
-    const std::string temp = path + ".tmp";
-    std::ofstream out(temp, std::ios::trunc);
-    out << m_sDeviceID << '\n';
-    out.close();
-    if (!out || std::rename(temp.c_str(), path.c_str()) != 0)
-        DebugLog("BrannicEngineLinux: Cannot store the device identifier in %s", path.c_str());
+    const std::string line = m_sDeviceID + '\n';
+    FileReplaceBytes(path.c_str(), "BrannicEngineLinux", line.data(), line.size());
     return m_sDeviceID;
 }
 
@@ -119,11 +93,5 @@ bool BrannicEngineLinux::SaveImageToPhotos(const uint8_t* pixels, int byteCount,
     char name[64];
     std::strftime(name, sizeof name, "quarnby-%Y%m%d-%H%M%S", &local);
     const std::string path = folder + name + "-" + std::to_string(++m_iPhotoCounter) + ".png";
-    const std::string temp = path + ".tmp";
-    if (!WritePng(temp, pixels, width, height) || std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        DebugLog("BrannicEngineLinux: Cannot save picture %s", path.c_str());
-        return false;
-    }
-    return true;
+    return PngWriteRgba(path.c_str(), pixels, width, height);
 }
