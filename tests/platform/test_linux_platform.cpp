@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "platform/linux/BrannicEngineLinux.h"
@@ -53,10 +54,17 @@ TEST(LinuxOptions, RefusesBadCommandLines)
 
 TEST(LinuxPaths, DocumentsFollowEnvironment)
 {
-    // The test runner points QUARNBY_DOCS at the build's temporary folder.
-    const char* docs = std::getenv("QUARNBY_DOCS");
-    ASSERT_NE(docs, nullptr);
+    // Set here, so that the test holds whether or not the runner set it; the
+    // runner's value comes back afterwards.
+    const char* before = std::getenv("QUARNBY_DOCS");
+    const std::string saved = before != nullptr ? before : "";
+    const std::string docs = (fs::path(QUARNBY_TEST_TMP) / "platform" / "env-docs").string();
+    setenv("QUARNBY_DOCS", docs.c_str(), 1);
     EXPECT_EQ(LinuxDefaultDocumentsFolder(), docs);
+    if (before != nullptr)
+        setenv("QUARNBY_DOCS", saved.c_str(), 1);
+    else
+        unsetenv("QUARNBY_DOCS");
 }
 
 TEST(BrannicEngineLinux, FoldersAndResourcePaths)
