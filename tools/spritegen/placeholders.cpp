@@ -1,14 +1,22 @@
 // Numbered placeholders, and the text plates they share with the height
 // labels: every id nothing else draws shows its own number in a small box, so
-// a missing picture is easy to name. The scrolling-sign slots (1,542-1,605),
-// filled at run time, stay 1 x 1 and transparent.
+// a missing picture is easy to name. The scrolling-sign cache's images, filled
+// at run time, stay 1 x 1 and transparent: each of its 32 slots has its full
+// image at kImageScrollingSignFirst + slot and its half-size one a slot count
+// below, so the cache spans 1,542 to 1,605.
 #include "tools/spritegen/spritegen.h"
 
 #include <string>
 
+#include "core/glyphs.h"
 #include "draw/palette.h"
 
 namespace {
+
+constexpr uint32_t kSignCacheSlots = 32;
+constexpr uint32_t kSignCacheFirst = kImageScrollingSignFirst - kSignCacheSlots; // the half images
+constexpr uint32_t kSignCacheEnd = kImageScrollingSignFirst + kSignCacheSlots;   // one past the full images
+static_assert(kSignCacheEnd == kImageScrollingSignTooFar);
 
 // 3 x 5 glyphs, one row of three bits per line; null for other characters.
 const uint8_t* PlateGlyph(char c)
@@ -64,7 +72,7 @@ void DrawPlaceholders(ImageList& images)
     for (uint32_t id = 0; id < kSpriteFileImageCount; id++) {
         if (images.Drawn(id))
             continue;
-        if (id >= 1542 && id <= 1605)
+        if (id >= kSignCacheFirst && id < kSignCacheEnd)
             images.Put(id, SpriteImageEmpty());
         else
             images.Put(id, TextPlate(std::to_string(id), PaletteRampIndex(0, 1), PaletteRampIndex(29, 4)));
