@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/game_modes.h"
+#include "core/land.h"
 #include "core/tick.h"
 #include "draw/palette.h"
 #include "draw/park_map.h"
@@ -12,10 +13,6 @@
 #include "tests/draw/map_fixture.h"
 
 namespace {
-
-constexpr uint8_t kOwned = 0x20;
-constexpr uint8_t kRights = 0x10;
-constexpr uint8_t kForSale = 0x80;
 
 MapElement MakeTrack(uint8_t rideIndex)
 {
@@ -106,14 +103,14 @@ TEST_F(ParkMap, PeopleMapShowsLandWaterOwnershipPathsAndPeople)
 {
     MapElement ghostPath = MakeElement(MapElementType::Footpath, 14);
     ghostPath.SetPreview(true);
-    SetTile(0, 0, {MakeSurface(14, kOwned)});
+    SetTile(0, 0, {MakeSurface(14, kOwnershipOwned)});
     SetTile(1, 0, {MakeSurface(14, 0)});
-    SetTile(2, 0, {MakeSurface(14, kOwned, 8)});
-    SetTile(3, 0, {MakeSurface(14, kOwned), MakeElement(MapElementType::Footpath, 14)});
-    SetTile(0, 1, {MakeSurface(14, kRights, 0, 1)});
-    SetTile(1, 1, {MakeSurface(14, kForSale)});
-    SetTile(0, 2, {MakeSurface(14, kOwned), ghostPath});
-    SetTile(5, 5, {MakeSurface(14, kOwned)});       // beyond the 4-tile map
+    SetTile(2, 0, {MakeSurface(14, kOwnershipOwned, 8)});
+    SetTile(3, 0, {MakeSurface(14, kOwnershipOwned), MakeElement(MapElementType::Footpath, 14)});
+    SetTile(0, 1, {MakeSurface(14, kOwnershipRights, 0, 1)});
+    SetTile(1, 1, {MakeSurface(14, kOwnershipForSale)});
+    SetTile(0, 2, {MakeSurface(14, kOwnershipOwned), ghostPath});
+    SetTile(5, 5, {MakeSurface(14, kOwnershipOwned)});       // beyond the 4-tile map
     AddPerson(10, 1 * 32 + 5, 2 * 32 + 9);
     Entity& staff = AddPerson(11, 3 * 32, 3 * 32, 1);
     staff.person.personFlags = 1u << 9;
@@ -144,10 +141,10 @@ TEST_F(ParkMap, RideMapShowsRideCategoriesAndVehicles)
 {
     g_ParkState.park.rides[3].type = 28;                // a food stall
     g_ParkState.park.rides[4].type = 10;                // a ride
-    SetTile(2, 1, {MakeSurface(14, kOwned), MakeTrack(3)});
-    SetTile(3, 1, {MakeSurface(14, kOwned), MakeTrack(4)});
-    SetTile(0, 3, {MakeSurface(14, kOwned), MakeTrack(200)}); // a free ride record
-    SetTile(1, 3, {MakeSurface(14, kOwned), MakeElement(MapElementType::Footpath, 14)});
+    SetTile(2, 1, {MakeSurface(14, kOwnershipOwned), MakeTrack(3)});
+    SetTile(3, 1, {MakeSurface(14, kOwnershipOwned), MakeTrack(4)});
+    SetTile(0, 3, {MakeSurface(14, kOwnershipOwned), MakeTrack(200)}); // a free ride record
+    SetTile(1, 3, {MakeSurface(14, kOwnershipOwned), MakeElement(MapElementType::Footpath, 14)});
     Entity& car = g_aEntities[20];
     car = Entity{};
     car.type = static_cast<uint8_t>(EntityType::Vehicle);
@@ -175,7 +172,7 @@ TEST_F(ParkMap, RideMapShowsRideCategoriesAndVehicles)
 
 TEST_F(ParkMap, FollowsTheMainViewsRotation)
 {
-    SetTile(0, 0, {MakeSurface(14, kOwned)});
+    SetTile(0, 0, {MakeSurface(14, kOwnershipOwned)});
     ParkMapOpen(176, 128, 1.0f);
     Redraw();
     EXPECT_EQ(At(256, 511), PaletteRampIndex(14, 4));
@@ -220,7 +217,7 @@ TEST_F(ParkMap, TextureIsUploadedWhileOpenAndReleasedWithItsView)
     ViewportSet views(kViewCount, 64, 64, 64, 64);
     g_pViewportSet = &views;
     GameViewPresenter::Create();
-    SetTile(0, 0, {MakeSurface(14, kOwned)});
+    SetTile(0, 0, {MakeSurface(14, kOwnershipOwned)});
     ParkMapTextureUpdate();                             // not open: nothing happens
     EXPECT_EQ(ParkMapTexture(), nullptr);
     const ParkMapRecord* record = ParkMapOpen(176, 128, 1.0f);

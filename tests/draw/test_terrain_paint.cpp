@@ -11,6 +11,7 @@
 #include "core/config.h"
 #include "core/game_modes.h"
 #include "core/invalidate.h"
+#include "core/land.h"
 #include "core/terrain_paint.h"
 #include "draw/paint_recorder.h"
 #include "draw/paint_session.h"
@@ -22,9 +23,8 @@
 
 namespace {
 
-constexpr uint8_t kOwned = 0x20;
-
-MapElement Land(uint8_t height, uint8_t slope = 0, uint8_t style = 0, uint8_t water = 0, uint8_t ownership = kOwned)
+MapElement Land(uint8_t height, uint8_t slope = 0, uint8_t style = 0, uint8_t water = 0,
+                uint8_t ownership = kOwnershipOwned)
 {
     MapElement e = MakeSurface(height, ownership, water, style);
     e.data[0] = slope;
@@ -374,7 +374,6 @@ TEST_F(TerrainPaint, SupportSlotsAfterTheSurface)
 
 TEST_F(TerrainPaint, OverlaysAndHeightLabel)
 {
-    constexpr uint8_t kRights = 0x10, kRightsForSale = 0x40, kForSale = 0x80;
     struct Case {
         const char* what;
         uint8_t ownership;
@@ -383,14 +382,14 @@ TEST_F(TerrainPaint, OverlaysAndHeightLabel)
         Lines lines;
     };
     const Case cases[] = {
-        {"height label over the middle of a two-corner slope", kOwned, 3, kViewFlagHeightLabels,
+        {"height label over the middle of a two-corner slope", kOwnershipOwned, 3, kViewFlagHeightLabels,
          {"I 0x20780000|5804 z123 off16,16 len1,1,1", "I 1950 z112 off0,0 len32,32,0"}},
-        {"owned land", kOwned, 0, kViewFlagLandOwnership, {"I 1947 z112 off0,0 len32,32,0", "A 2657 at0,0"}},
-        {"land for sale: a sign", kForSale, 0, kViewFlagLandOwnership | kViewFlagConstructionRights,
+        {"owned land", kOwnershipOwned, 0, kViewFlagLandOwnership, {"I 1947 z112 off0,0 len32,32,0", "A 2657 at0,0"}},
+        {"land for sale: a sign", kOwnershipForSale, 0, kViewFlagLandOwnership | kViewFlagConstructionRights,
          {"I 1947 z112 off0,0 len32,32,0", "I 22994 z115 off16,16 len1,1,0"}},
-        {"construction rights owned", kRights, 1, kViewFlagConstructionRights,
+        {"construction rights owned", kOwnershipRights, 1, kViewFlagConstructionRights,
          {"I 1949 z112 off0,0 len32,32,0", "A 2678 at0,0"}},
-        {"construction rights for sale", kRightsForSale, 0, kViewFlagConstructionRights,
+        {"construction rights for sale", kOwnershipRightsForSale, 0, kViewFlagConstructionRights,
          {"I 1947 z112 off0,0 len32,32,0", "I 22995 z115 off16,16 len1,1,1"}},
     };
     for (const Case& c : cases) {

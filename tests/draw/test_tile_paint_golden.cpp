@@ -10,6 +10,7 @@
 #include "core/config.h"
 #include "core/game_modes.h"
 #include "core/invalidate.h"
+#include "core/land.h"
 #include "core/tick.h"
 #include "draw/paint_session.h"
 #include "draw/palette.h"
@@ -23,18 +24,13 @@
 namespace {
 
 constexpr int kParkTiles = 8;
-constexpr uint8_t kOwned = 0x20;
-constexpr uint8_t kForSale = 0x80;
-constexpr uint8_t kRightsForSale = 0x40;
-constexpr uint8_t kFenceMinusY = 0x04;   // owned land across the -y edge
-constexpr uint8_t kFenceMinusX = 0x08;
 
 // Picture size in screen units; zoom shift z shows it at 1 / 2^z.
 constexpr int32_t kPictureWidth = 512;
 constexpr int32_t kPictureHeight = 384;
 
-MapElement Land(uint8_t height, uint8_t slope = 0, uint8_t ownership = kOwned, uint8_t style = 0, uint8_t grass = 1,
-                uint8_t water = 0)
+MapElement Land(uint8_t height, uint8_t slope = 0, uint8_t ownership = kOwnershipOwned, uint8_t style = 0,
+                uint8_t grass = 1, uint8_t water = 0)
 {
     MapElement e = MakeSurface(height, ownership, water, style);
     e.data[0] = slope;
@@ -100,7 +96,7 @@ protected:
                 if (edge)
                     put(x, y, {Land(2, 0, 0)});
                 else
-                    put(x, y, {Land(14, 0, kOwned, 0, (x * 3 + y) % 7 == 0 ? 6 : 1)});
+                    put(x, y, {Land(14, 0, kOwnershipOwned, 0, (x * 3 + y) % 7 == 0 ? 6 : 1)});
             }
         // A hill: a raised tile with slopes all round it.
         put(2, 2, {Land(16)});
@@ -113,19 +109,19 @@ protected:
         put(1, 3, {Land(14, 2)});
         put(3, 3, {Land(14, 4)});
         // A rock outcrop two steps high with a track running through it.
-        put(5, 2, {MakeElement(MapElementType::Track, 14), Land(18, 0, kOwned, 3)});
+        put(5, 2, {MakeElement(MapElementType::Track, 14), Land(18, 0, kOwnershipOwned, 3)});
         // A lake one step below the land, and sand beside it.
         for (int y = 4; y <= 5; y++)
             for (int x = 1; x <= 2; x++)
-                put(x, y, {Land(12, 0, kOwned, 0, 1, 7)});
-        put(3, 4, {Land(14, 0, kOwned, 1)});
-        put(3, 5, {Land(14, 0, kOwned, 1)});
+                put(x, y, {Land(12, 0, kOwnershipOwned, 0, 1, 7)});
+        put(3, 4, {Land(14, 0, kOwnershipOwned, 1)});
+        put(3, 5, {Land(14, 0, kOwnershipOwned, 1)});
         // Land for sale outside the park's fence.
         for (int x = 1; x <= 5; x++)
-            put(x, 6, {Land(14, 0, kForSale | kFenceMinusY)});
+            put(x, 6, {Land(14, 0, kOwnershipForSale | kOwnershipEdgeMinusY)});
         for (int y = 1; y <= 5; y++)
-            put(6, y, {Land(14, 0, kRightsForSale | kFenceMinusX)});
-        put(6, 6, {Land(14, 0, kForSale)});
+            put(6, y, {Land(14, 0, kOwnershipRightsForSale | kOwnershipEdgeMinusX)});
+        put(6, 6, {Land(14, 0, kOwnershipForSale)});
         SetTiles(tiles);
     }
 
