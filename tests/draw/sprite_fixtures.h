@@ -30,14 +30,8 @@ inline void PutTestImage(uint32_t id, SpriteImage image)
 // A raw image of the same pixels.
 inline SpriteImage RawImage(const std::vector<uint8_t>& pixels, int width, int height, int xOffset, int yOffset)
 {
-    SpriteImage image;
-    image.width = static_cast<int16_t>(width);
-    image.height = static_cast<int16_t>(height);
-    image.xOffset = static_cast<int16_t>(xOffset);
-    image.yOffset = static_cast<int16_t>(yOffset);
-    image.flags = kSpriteFlagRaw;
-    image.data = pixels;
-    return image;
+    return {static_cast<int16_t>(width), static_cast<int16_t>(height), static_cast<int16_t>(xOffset),
+            static_cast<int16_t>(yOffset), kSpriteFlagRaw, 0, pixels};
 }
 
 // An 8-bit buffer with a target over it.

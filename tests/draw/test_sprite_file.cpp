@@ -10,6 +10,7 @@
 #include "draw/draw_target.h"
 #include "draw/sprite.h"
 #include "draw/sprite_file.h"
+#include "tests/draw/sprite_fixtures.h"
 #include "tests/engine/log_capture.h"
 
 namespace {
@@ -21,10 +22,7 @@ std::vector<SpriteImage> SoundImages()
     std::vector<SpriteImage> images(kSpriteFileImageCount, SpriteImageEmpty());
     const uint8_t pixels[6] = {0, 10, 11, 12, 0, 13};
     images[71] = SpriteImageFromPixels(pixels, 3, 2, -1, -2);
-    images[72].width = 2;
-    images[72].height = 1;
-    images[72].flags = kSpriteFlagRaw;
-    images[72].data = {40, 41};
+    images[72] = RawImage({40, 41}, 2, 1, 0, 0);
     return images;
 }
 
