@@ -138,7 +138,7 @@ void BannerPlace(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, int32_
         g_uErrorMessageId = kTextBannerNoPath;
         return;
     }
-    if (!LandIsScenarioEditor() && !LandCanBuildAt(x, y, z))
+    if (!IsScenarioEditor() && !LandCanBuildAt(x, y, z))
         return;
     if (taken) {
         g_uErrorMessageId = kTextBannerAlreadyHere;
@@ -189,7 +189,7 @@ void BannerRemove(int32_t x, int32_t y, GameCommandFlags flags, int32_t baseHeig
             g_uErrorMessageId = kTextLandGamePaused;
             return;
         }
-        if (!LandIsScenarioEditor() && !LandCanBuildAt(x, y, baseHeight * 8 - 16))
+        if (!IsScenarioEditor() && !LandCanBuildAt(x, y, baseHeight * 8 - 16))
             return;
     }
     // The edge clearing removes banners from the edge ring too, so only the

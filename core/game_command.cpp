@@ -100,11 +100,6 @@ GameCommandHandler HandlerOf(int command)
     return kGameCommandTable[static_cast<size_t>(command)];
 }
 
-bool IsEditorMode()
-{
-    return (g_bScreenMode & kScreenModeEditorMask) != 0;
-}
-
 int64_t Magnitude(int32_t cost)
 {
     return std::llabs(static_cast<int64_t>(cost));

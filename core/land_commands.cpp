@@ -132,7 +132,7 @@ void LandSetHeight(int32_t x, int32_t y, GameCommandFlags flags, int32_t height,
         g_uErrorMessageId = kTextLandTooHigh;
         return;
     }
-    if (!LandIsScenarioEditor() && !LandIsOwned(x, y))
+    if (!IsScenarioEditor() && !LandIsOwned(x, y))
         return;
     if (MapGetSurfaceElement(x, y) == nullptr) {
         DebugLog("Land: tile %d, %d has no surface", x / kMapTileUnits, y / kMapTileUnits);
@@ -421,7 +421,7 @@ void LandSetStyleArea(int32_t x1, int32_t y1, GameCommandFlags flags, int32_t x2
     LandAreaForEachTile(area, [&](int32_t x, int32_t y) {
         if (failed || !LandTileIsInside(x, y))
             return;
-        if (!LandIsScenarioEditor() && !LandIsOwned(x, y)) {
+        if (!IsScenarioEditor() && !LandIsOwned(x, y)) {
             failed = true;
             return;
         }
@@ -619,14 +619,14 @@ int32_t LandToolRaise(GameCommandFlags flags)
 
 void LandToolQueryCosts(int32_t* raiseCost, int32_t* lowerCost)
 {
-    const GameCommandFlags flags = LandIsScenarioEditor() ? kCommandFlagFree : 0;
+    const GameCommandFlags flags = IsScenarioEditor() ? kCommandFlagFree : 0;
     *lowerCost = LandToolLower(flags);
     *raiseCost = LandToolRaise(flags);
 }
 
 int32_t LandToolRunApplied(int32_t (*tool)(GameCommandFlags), int32_t* result, bool silent)
 {
-    const GameCommandFlags flags = LandIsScenarioEditor() ? kCommandFlagApply | kCommandFlagFree : kCommandFlagApply;
+    const GameCommandFlags flags = IsScenarioEditor() ? kCommandFlagApply | kCommandFlagFree : kCommandFlagApply;
     g_bLandToolSilent = silent ? 1 : 0;
     *result = tool(flags);
     g_bLandToolSilent = 0;
@@ -648,7 +648,7 @@ int32_t LandStyleToolApply(int32_t terrainStyle, int32_t edgeStyle, bool query, 
                                               terrainStyle, edgeStyle);
     if (changed != nullptr)
         *changed = g_bLandStyleChanged;
-    return LandIsEditorMode() ? 0 : result;
+    return IsEditorMode() ? 0 : result;
 }
 
 int32_t ClearSceneryTool(bool preview, int32_t* result)
@@ -663,7 +663,7 @@ int32_t ClearSceneryTool(bool preview, int32_t* result)
         return *result;
 
     GameCommandFlags flags = preview ? 0 : kCommandFlagApply;
-    if (LandIsScenarioEditor())
+    if (IsScenarioEditor())
         flags |= kCommandFlagFree;
     const ToolSelection& s = g_ToolSelection;
     *result = GameCommandExecute(kCommandClearScenery, s.x1, s.y1, flags, s.x2, s.y2, 0, 0);

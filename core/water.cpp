@@ -41,7 +41,7 @@ int32_t WaterSetLevel(int32_t x, int32_t y, GameCommandFlags flags, int32_t heig
         g_uErrorMessageId = kTextLandTooHigh;
         return g_iMoneyFail;
     }
-    if (!LandIsScenarioEditor() && !LandIsOwned(x, y))
+    if (!IsScenarioEditor() && !LandIsOwned(x, y))
         return g_iMoneyFail;
     MapElement* surface = MapGetSurfaceElement(x, y);
     if (surface == nullptr) {
