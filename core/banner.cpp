@@ -34,7 +34,6 @@ const BannerBoxOffsets BannerViewOffsets[4] = {
 };
 
 namespace {
-constexpr int kCommandRemoveBanner = 51;
 constexpr uint8_t kSubjectBanner = 5;
 constexpr uint8_t kPreviewFlagBanners = 0x08; // preview list mode: banners in it are highlighted
 constexpr int kBannerBoxHeight = 22;

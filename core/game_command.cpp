@@ -37,7 +37,7 @@ constexpr std::array<GameCommandHandler, kGameCommandCount> kGameCommandTable = 
     GameCommandNotYetAvailable,     // 6 create ride
     GameCommandNotYetAvailable,     // 7 demolish ride
     GameCommandNotYetAvailable,     // 8 set ride status
-    GameCommandNotYetAvailable,     // 9 ride appearance
+    GameCommandNotYetAvailable,     // 9 vehicle setting
     GameCommandNoOp,                // 10
     GameCommandNotYetAvailable,     // 11 ride operating setting
     GameCommandNotYetAvailable,     // 12 place ride entrance or exit

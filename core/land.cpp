@@ -370,7 +370,6 @@ void LandBuyRights(bool buyLand, int32_t x, int32_t y, LandBuyResult* result)
 {
     result->status = 0;
     result->text[0] = '\0';
-    constexpr int kCommandLandRights = 35;
     result->result = GameCommandExecute(kCommandLandRights, x, y, kCommandFlagApply,
                                         buyLand ? kLandRightsBuyLand : kLandRightsBuyRights, 0, 0, 0);
     if (result->result == g_iMoneyFail) {

@@ -65,11 +65,6 @@ const int32_t TerrainStylePriceTable[kTerrainStyleCount] = {
 
 namespace {
 
-constexpr int kCommandRaiseLand = 23;
-constexpr int kCommandLowerLand = 24;
-constexpr int kCommandSmoothMountain = 25;
-constexpr int kCommandSetStyle = 20;
-constexpr int kCommandClearScenery = 57;
 constexpr int kSoundClearScenery = 63;
 constexpr int kTallScenery = 64;      // small scenery above this is kept with kParkFlagTallSceneryKept
 constexpr int kHighestLand = 62;
@@ -644,8 +639,8 @@ int32_t LandStyleToolApply(int32_t terrainStyle, int32_t edgeStyle, bool query, 
     g_uErrorTitleId = kTextLandStyleTitle;
     g_bLandStyleChanged = 0;
     const ToolSelection& s = g_ToolSelection;
-    const int32_t result = GameCommandExecute(kCommandSetStyle, s.x1, s.y1, query ? 0 : kCommandFlagApply, s.x2, s.y2,
-                                              terrainStyle, edgeStyle);
+    const int32_t result = GameCommandExecute(kCommandSetLandStyle, s.x1, s.y1, query ? 0 : kCommandFlagApply, s.x2,
+                                              s.y2, terrainStyle, edgeStyle);
     if (changed != nullptr)
         *changed = g_bLandStyleChanged;
     return IsEditorMode() ? 0 : result;

@@ -18,8 +18,6 @@
 WaterObject g_WaterObject = {};
 
 namespace {
-constexpr int kCommandRaiseWater = 26;
-constexpr int kCommandLowerWater = 27;
 constexpr int kSoundWater = 15;
 } // namespace
 
