@@ -108,7 +108,6 @@ void BannerPlace(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, int32_
         g_uErrorMessageId = kTextLandGamePaused;
         return;
     }
-    MapElementsEnsureSpace();
     // The map's own size: nothing may stand on the edge ring or beyond it.
     if (x < kMapTileUnits || y < kMapTileUnits || x >= g_uMapSizeUnits || y >= g_uMapSizeUnits) {
         g_uErrorMessageId = kTextLandOffMap;

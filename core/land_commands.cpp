@@ -559,7 +559,6 @@ void ClearSceneryArea(int32_t x1, int32_t y1, GameCommandFlags flags, int32_t x2
         });
     });
 
-    g_bExpenditureCategory = kExpenditureLandscaping;
     const int32_t cx = area.centreX + 16;
     const int32_t cy = area.centreY + 16;
     LandHeightAt(cx, cy);
