@@ -126,11 +126,7 @@ void FinanceReset()
     g_iParkLoan = kFinanceInitialLoan;
     s.maximumLoan = kFinanceInitialMaximumLoan;
     s.park.interestRate = kFinanceInitialInterestRate;
-    std::memset(s.expenditure, 0, sizeof s.expenditure);
-    s.dayIncome = 0;
-    s.weeklyProfit = 0;
-    s.profitSum = 0;
-    s.profitDays = 0;
+    FinanceTotalsClear();
     s.park.oldestMonthTotal = 0;
     s.park.companyValue = 0;
     for (size_t i = 0; i < kFinanceHistoryLength; ++i) {
@@ -142,6 +138,16 @@ void FinanceReset()
     std::memset(s.campaignTargets, 0, sizeof s.campaignTargets);
     s.park.guestSpendingTotal = 0;
     s.park.objectiveStatus = kObjectiveStatusInProgress;
+}
+
+void FinanceTotalsClear()
+{
+    ParkState& s = g_ParkState;
+    std::memset(s.expenditure, 0, sizeof s.expenditure);
+    s.dayIncome = 0;
+    s.weeklyProfit = 0;
+    s.profitSum = 0;
+    s.profitDays = 0;
 }
 
 // ---- The dated updates -------------------------------------------------------------------
