@@ -34,7 +34,6 @@ const BannerBoxOffsets BannerViewOffsets[4] = {
 };
 
 namespace {
-constexpr int kCommandRemoveBanner = 51;
 constexpr uint8_t kSubjectBanner = 5;
 constexpr uint8_t kPreviewFlagBanners = 0x08; // preview list mode: banners in it are highlighted
 constexpr int kBannerBoxHeight = 22;
@@ -109,7 +108,6 @@ void BannerPlace(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, int32_
         g_uErrorMessageId = kTextLandGamePaused;
         return;
     }
-    MapElementsEnsureSpace();
     // The map's own size: nothing may stand on the edge ring or beyond it.
     if (x < kMapTileUnits || y < kMapTileUnits || x >= g_uMapSizeUnits || y >= g_uMapSizeUnits) {
         g_uErrorMessageId = kTextLandOffMap;
@@ -138,7 +136,7 @@ void BannerPlace(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, int32_
         g_uErrorMessageId = kTextBannerNoPath;
         return;
     }
-    if (!LandIsScenarioEditor() && !LandCanBuildAt(x, y, z))
+    if (!IsScenarioEditor() && !LandCanBuildAt(x, y, z))
         return;
     if (taken) {
         g_uErrorMessageId = kTextBannerAlreadyHere;
@@ -189,7 +187,7 @@ void BannerRemove(int32_t x, int32_t y, GameCommandFlags flags, int32_t baseHeig
             g_uErrorMessageId = kTextLandGamePaused;
             return;
         }
-        if (!LandIsScenarioEditor() && !LandCanBuildAt(x, y, baseHeight * 8 - 16))
+        if (!IsScenarioEditor() && !LandCanBuildAt(x, y, baseHeight * 8 - 16))
             return;
     }
     // The edge clearing removes banners from the edge ring too, so only the

@@ -58,7 +58,9 @@ void ScreenRectangleUpdate(Entity& entity, int16_t x, int16_t y, int16_t z)
     int16_t screenX = 0;
     int16_t screenY = 0;
     // 16-bit arithmetic as the renderer projects; "signed halving" shifts
-    // arithmetically (towards minus infinity).
+    // arithmetically (towards minus infinity). Only rotation 0 halves the sum
+    // as unsigned: in rotation 2 an entity off the square's low corner (a
+    // negative sum) must not wrap to the far side of the screen.
     switch (g_uViewRotation & 3) {
     case 0:
         screenX = static_cast<int16_t>(y - x);
@@ -70,7 +72,7 @@ void ScreenRectangleUpdate(Entity& entity, int16_t x, int16_t y, int16_t z)
         break;
     case 2:
         screenX = static_cast<int16_t>(x - y);
-        screenY = static_cast<int16_t>(-(static_cast<uint16_t>(x + y) >> 1) - z);
+        screenY = static_cast<int16_t>(-(static_cast<int16_t>(x + y) >> 1) - z);
         break;
     default:
         screenX = static_cast<int16_t>(x + y);

@@ -126,11 +126,7 @@ void FinanceReset()
     g_iParkLoan = kFinanceInitialLoan;
     s.maximumLoan = kFinanceInitialMaximumLoan;
     s.park.interestRate = kFinanceInitialInterestRate;
-    std::memset(s.expenditure, 0, sizeof s.expenditure);
-    s.dayIncome = 0;
-    s.weeklyProfit = 0;
-    s.profitSum = 0;
-    s.profitDays = 0;
+    FinanceTotalsClear();
     s.park.oldestMonthTotal = 0;
     s.park.companyValue = 0;
     for (size_t i = 0; i < kFinanceHistoryLength; ++i) {
@@ -142,6 +138,16 @@ void FinanceReset()
     std::memset(s.campaignTargets, 0, sizeof s.campaignTargets);
     s.park.guestSpendingTotal = 0;
     s.park.objectiveStatus = kObjectiveStatusInProgress;
+}
+
+void FinanceTotalsClear()
+{
+    ParkState& s = g_ParkState;
+    std::memset(s.expenditure, 0, sizeof s.expenditure);
+    s.dayIncome = 0;
+    s.weeklyProfit = 0;
+    s.profitSum = 0;
+    s.profitDays = 0;
 }
 
 // ---- The dated updates -------------------------------------------------------------------
@@ -422,7 +428,7 @@ FinanceRecord& FinanceLoanButton(int button)
     const bool more = button == 0;
     const int64_t loan = static_cast<int64_t>(g_iParkLoan) + (more ? kLoanButtonStep : -kLoanButtonStep);
     g_uErrorTitleId = more ? kTextLoanMoreTitle : kTextLoanLessTitle;
-    const int32_t result = GameCommandExecute(45, 0, 0, kCommandFlagApply, MoneySaturate(loan), 0, 0, 0);
+    const int32_t result = GameCommandExecute(kCommandSetLoan, 0, 0, kCommandFlagApply, MoneySaturate(loan), 0, 0, 0);
     FinanceFill(s_Finance);
     if (result == g_iMoneyFail) {
         std::strncpy(s_Finance.errorText, g_szCommandError, sizeof s_Finance.errorText - 1);
@@ -615,7 +621,8 @@ CampaignRecord& CampaignWindowStart()
                                : 0;
     g_uErrorTitleId = kTextCampaignStartTitle;
     const int32_t result =
-        GameCommandExecute(48, 0, 0, kCommandFlagApply, s_Campaign.campaign, target, s_Campaign.weeks.current, 0);
+        GameCommandExecute(kCommandStartCampaign, 0, 0, kCommandFlagApply, s_Campaign.campaign, target,
+                           s_Campaign.weeks.current, 0);
     CampaignFill(s_Campaign);
     if (result == g_iMoneyFail) {
         std::strncpy(s_Campaign.errorText, g_szCommandError, sizeof s_Campaign.errorText - 1);

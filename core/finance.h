@@ -121,6 +121,9 @@ bool FinanceCanAfford(ParkMoney amount);
 ParkMoney FinanceGetCash();
 // The money values of a new scenario; the objective in progress.
 void FinanceReset();
+// The expenditure table and the running profit totals back to nothing: a
+// scenario starts its accounts afresh from the money it was saved with.
+void FinanceTotalsClear();
 
 void FinanceDailyUpdate();          // the weekly profit estimate
 void FinanceWeeklyInterest();       // the loan's interest

@@ -37,7 +37,7 @@ constexpr std::array<GameCommandHandler, kGameCommandCount> kGameCommandTable = 
     GameCommandNotYetAvailable,     // 6 create ride
     GameCommandNotYetAvailable,     // 7 demolish ride
     GameCommandNotYetAvailable,     // 8 set ride status
-    GameCommandNotYetAvailable,     // 9 ride appearance
+    GameCommandNotYetAvailable,     // 9 vehicle setting
     GameCommandNoOp,                // 10
     GameCommandNotYetAvailable,     // 11 ride operating setting
     GameCommandNotYetAvailable,     // 12 place ride entrance or exit
@@ -98,11 +98,6 @@ GameCommandHandler HandlerOf(int command)
     if (command == s_iTestCommand && s_pTestHandler != nullptr)
         return s_pTestHandler;
     return kGameCommandTable[static_cast<size_t>(command)];
-}
-
-bool IsEditorMode()
-{
-    return (g_bScreenMode & kScreenModeEditorMask) != 0;
 }
 
 int64_t Magnitude(int32_t cost)

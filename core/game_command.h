@@ -27,6 +27,54 @@ using GameCommandHandler = void (*)(int32_t x, int32_t y, GameCommandFlags flags
 
 constexpr int kGameCommandCount = 58;
 
+// The command numbers, as the handler table in game_command.cpp is indexed;
+// numbers not named here hold no command.
+enum GameCommandId : int {
+    kCommandRideSetting = 0,
+    kCommandSetLandHeight = 1,
+    kCommandPlaceTrack = 3,
+    kCommandRemoveTrack = 4,
+    kCommandCreateRide = 6,
+    kCommandDemolishRide = 7,
+    kCommandSetRideStatus = 8,
+    kCommandRideVehicleSetting = 9,
+    kCommandRideOperatingSetting = 11,
+    kCommandPlaceRideEntrance = 12,
+    kCommandRemoveRideEntrance = 13,
+    kCommandRemoveSmallScenery = 14,
+    kCommandPlaceSmallScenery = 15,
+    kCommandPlaceFootpath = 17,
+    kCommandPlaceFootpathWithEdges = 18,
+    kCommandRemoveFootpath = 19,
+    kCommandSetLandStyle = 20,
+    kCommandSetRidePrice = 21,
+    kCommandRaiseLand = 23,
+    kCommandLowerLand = 24,
+    kCommandSmoothMountain = 25,
+    kCommandRaiseWater = 26,
+    kCommandLowerWater = 27,
+    kCommandHireStaff = 29,
+    kCommandFireStaff = 31,
+    kCommandStaffSetting = 32,
+    kCommandParkSetOption = 34,
+    kCommandLandRights = 35,
+    kCommandPlaceParkEntrance = 36,
+    kCommandRemoveParkEntrance = 37,
+    kCommandMaze = 38,
+    kCommandPlaceWall = 41,
+    kCommandRemoveWall = 42,
+    kCommandPlaceLargeScenery = 43,
+    kCommandRemoveLargeScenery = 44,
+    kCommandSetLoan = 45,
+    kCommandPlaceTrackDesign = 47,
+    kCommandStartCampaign = 48,
+    kCommandPlaceMazeDesignTile = 49,
+    kCommandPlaceBanner = 50,
+    kCommandRemoveBanner = 51,
+    kCommandLandRightsArea = 56,
+    kCommandClearScenery = 57,
+};
+
 constexpr uint16_t kTextIdNone = 0xFFFF;
 constexpr uint16_t kTextIdCannotAfford = 827;
 // Reason given by the commands whose handlers are not built yet; no other

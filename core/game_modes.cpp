@@ -15,6 +15,7 @@
 #include "core/entity_pool.h"
 #include "core/facade_calls.h"
 #include "core/file_system.h"
+#include "core/finance.h"
 #include "core/guests.h"
 #include "core/lists.h"
 #include "core/map.h"
@@ -175,11 +176,7 @@ void ScenarioStart(const char* fileName, int kind)
     g_szScenarioDetails[sizeof g_szScenarioDetails - 1] = '\0';
     ScenarioTextObjectApply();
 
-    std::memset(g_ParkState.expenditure, 0, sizeof g_ParkState.expenditure);
-    g_ParkState.dayIncome = 0;
-    g_ParkState.weeklyProfit = 0;
-    g_ParkState.profitSum = 0;
-    g_ParkState.profitDays = 0;
+    FinanceTotalsClear();
     g_ParkState.park.guestSpendingTotal = 0;
     g_ParkState.park.objectiveStatus = kObjectiveStatusInProgress;
 

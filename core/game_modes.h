@@ -17,6 +17,11 @@ constexpr uint8_t kScreenModeEditorMask = 0x0E; // any of these: commands cost n
 
 extern uint8_t g_bScreenMode;
 
+// Any editor mode: commands cost nothing and the park's clock stands still.
+inline bool IsEditorMode() { return (g_bScreenMode & kScreenModeEditorMask) != 0; }
+// The scenario editor alone: land is free and unowned land may change.
+inline bool IsScenarioEditor() { return g_bScreenMode == kScreenModeScenarioEditor; }
+
 // The title park's state as it was entered (a copy of the whole park state
 // block from the memory manager); null outside the title park.
 extern ParkState* g_pTitleSnapshot;

@@ -57,16 +57,6 @@ void UpdateEdgesAround(int32_t x, int32_t y)
 }
 } // namespace
 
-bool LandIsScenarioEditor()
-{
-    return g_bScreenMode == kScreenModeScenarioEditor;
-}
-
-bool LandIsEditorMode()
-{
-    return (g_bScreenMode & kScreenModeEditorMask) != 0;
-}
-
 bool LandCommandIsNested()
 {
     return g_bCommandNesting > 1;
@@ -83,7 +73,7 @@ bool LandShapingAllowed()
         g_uErrorMessageId = kTextLandGamePaused;
         return false;
     }
-    if (!LandIsScenarioEditor() && (g_uParkFlags & kParkFlagLandscapeLocked) != 0) {
+    if (!IsScenarioEditor() && (g_uParkFlags & kParkFlagLandscapeLocked) != 0) {
         g_uErrorMessageId = kTextLandForbidden;
         return false;
     }
@@ -255,7 +245,7 @@ int32_t BuyBit(int32_t x, int32_t y, bool apply, MapElement& surface, bool land)
     if ((ownership & alreadyHeld) != 0)
         return 0;
     const uint8_t forSale = land ? kOwnershipForSale : kOwnershipRightsForSale;
-    if ((ownership & forSale) == 0 && !LandIsScenarioEditor()) {
+    if ((ownership & forSale) == 0 && !IsScenarioEditor()) {
         g_uErrorMessageId = land ? kTextLandNotForSale : kTextLandRightsNotForSale;
         return g_iMoneyFail;
     }
@@ -303,7 +293,7 @@ void LandRights(int32_t x, int32_t y, GameCommandFlags flags, int32_t type, int3
     LandHeightAt(x + 16, y + 16);
     LandSetCommandPosition(x + 16, y + 16, g_iLandHeight);
     *cost = g_iMoneyFail;
-    if (!LandIsScenarioEditor() && g_bGamePaused != 0) {
+    if (!IsScenarioEditor() && g_bGamePaused != 0) {
         g_uErrorMessageId = kTextLandGamePaused;
         return;
     }
@@ -380,7 +370,6 @@ void LandBuyRights(bool buyLand, int32_t x, int32_t y, LandBuyResult* result)
 {
     result->status = 0;
     result->text[0] = '\0';
-    constexpr int kCommandLandRights = 35;
     result->result = GameCommandExecute(kCommandLandRights, x, y, kCommandFlagApply,
                                         buyLand ? kLandRightsBuyLand : kLandRightsBuyRights, 0, 0, 0);
     if (result->result == g_iMoneyFail) {
@@ -487,7 +476,7 @@ void SurfaceUpdateTileOf(uint16_t cursor, int* tileX, int* tileY)
 
 void SurfaceUpdateTick()
 {
-    if (LandIsEditorMode())
+    if (IsEditorMode())
         return;
     for (int i = 0; i < kSurfaceUpdateTilesPerTick; ++i) {
         int tileX = 0;

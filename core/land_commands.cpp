@@ -65,11 +65,6 @@ const int32_t TerrainStylePriceTable[kTerrainStyleCount] = {
 
 namespace {
 
-constexpr int kCommandRaiseLand = 23;
-constexpr int kCommandLowerLand = 24;
-constexpr int kCommandSmoothMountain = 25;
-constexpr int kCommandSetStyle = 20;
-constexpr int kCommandClearScenery = 57;
 constexpr int kSoundClearScenery = 63;
 constexpr int kTallScenery = 64;      // small scenery above this is kept with kParkFlagTallSceneryKept
 constexpr int kHighestLand = 62;
@@ -132,7 +127,7 @@ void LandSetHeight(int32_t x, int32_t y, GameCommandFlags flags, int32_t height,
         g_uErrorMessageId = kTextLandTooHigh;
         return;
     }
-    if (!LandIsScenarioEditor() && !LandIsOwned(x, y))
+    if (!IsScenarioEditor() && !LandIsOwned(x, y))
         return;
     if (MapGetSurfaceElement(x, y) == nullptr) {
         DebugLog("Land: tile %d, %d has no surface", x / kMapTileUnits, y / kMapTileUnits);
@@ -421,7 +416,7 @@ void LandSetStyleArea(int32_t x1, int32_t y1, GameCommandFlags flags, int32_t x2
     LandAreaForEachTile(area, [&](int32_t x, int32_t y) {
         if (failed || !LandTileIsInside(x, y))
             return;
-        if (!LandIsScenarioEditor() && !LandIsOwned(x, y)) {
+        if (!IsScenarioEditor() && !LandIsOwned(x, y)) {
             failed = true;
             return;
         }
@@ -564,7 +559,6 @@ void ClearSceneryArea(int32_t x1, int32_t y1, GameCommandFlags flags, int32_t x2
         });
     });
 
-    g_bExpenditureCategory = kExpenditureLandscaping;
     const int32_t cx = area.centreX + 16;
     const int32_t cy = area.centreY + 16;
     LandHeightAt(cx, cy);
@@ -619,14 +613,14 @@ int32_t LandToolRaise(GameCommandFlags flags)
 
 void LandToolQueryCosts(int32_t* raiseCost, int32_t* lowerCost)
 {
-    const GameCommandFlags flags = LandIsScenarioEditor() ? kCommandFlagFree : 0;
+    const GameCommandFlags flags = IsScenarioEditor() ? kCommandFlagFree : 0;
     *lowerCost = LandToolLower(flags);
     *raiseCost = LandToolRaise(flags);
 }
 
 int32_t LandToolRunApplied(int32_t (*tool)(GameCommandFlags), int32_t* result, bool silent)
 {
-    const GameCommandFlags flags = LandIsScenarioEditor() ? kCommandFlagApply | kCommandFlagFree : kCommandFlagApply;
+    const GameCommandFlags flags = IsScenarioEditor() ? kCommandFlagApply | kCommandFlagFree : kCommandFlagApply;
     g_bLandToolSilent = silent ? 1 : 0;
     *result = tool(flags);
     g_bLandToolSilent = 0;
@@ -644,11 +638,11 @@ int32_t LandStyleToolApply(int32_t terrainStyle, int32_t edgeStyle, bool query, 
     g_uErrorTitleId = kTextLandStyleTitle;
     g_bLandStyleChanged = 0;
     const ToolSelection& s = g_ToolSelection;
-    const int32_t result = GameCommandExecute(kCommandSetStyle, s.x1, s.y1, query ? 0 : kCommandFlagApply, s.x2, s.y2,
-                                              terrainStyle, edgeStyle);
+    const int32_t result = GameCommandExecute(kCommandSetLandStyle, s.x1, s.y1, query ? 0 : kCommandFlagApply, s.x2,
+                                              s.y2, terrainStyle, edgeStyle);
     if (changed != nullptr)
         *changed = g_bLandStyleChanged;
-    return LandIsEditorMode() ? 0 : result;
+    return IsEditorMode() ? 0 : result;
 }
 
 int32_t ClearSceneryTool(bool preview, int32_t* result)
@@ -663,7 +657,7 @@ int32_t ClearSceneryTool(bool preview, int32_t* result)
         return *result;
 
     GameCommandFlags flags = preview ? 0 : kCommandFlagApply;
-    if (LandIsScenarioEditor())
+    if (IsScenarioEditor())
         flags |= kCommandFlagFree;
     const ToolSelection& s = g_ToolSelection;
     *result = GameCommandExecute(kCommandClearScenery, s.x1, s.y1, flags, s.x2, s.y2, 0, 0);

@@ -1,4 +1,4 @@
-// Helpers the land, water and banner code share: mode tests, the checks and
+// Helpers the land, water and banner code share: the nesting test, the checks and
 // costs of the shaping commands, areas of tiles, the command position, the
 // tool runs, and walks over a tile's run. Not for other modules.
 #pragma once
@@ -6,11 +6,10 @@
 #include <cstdint>
 
 #include "core/game_command.h"
+#include "core/game_modes.h"
 #include "core/land.h"
 #include "core/map.h"
 
-bool LandIsScenarioEditor();  // the scenario editor, where land is free and unowned land may change
-bool LandIsEditorMode();      // any editor mode (commands cost nothing there)
 bool LandCommandIsNested();   // the running handler was issued by another command
 // The apply pass of a command the player issued (not nested) while the tools
 // are not silenced: the pass that plays the command's sound.
@@ -73,7 +72,7 @@ int32_t LandAreaMoveLevelTiles(const LandArea& area, bool raise, GameCommandFlag
         int32_t cost = 0;
         if (raise ? height <= level : height >= level)
             cost = move(x, y, *surface, height);
-        else if (!LandIsScenarioEditor() && !LandIsOwned(x, y))
+        else if (!IsScenarioEditor() && !LandIsOwned(x, y))
             cost = g_iMoneyFail;
         LandAddTileCost(&total, cost, flags);
     });

@@ -17,20 +17,7 @@
 
 namespace {
 
-// Game commands this module issues, and their flags.
-constexpr int kCommandRemoveTrack = 4;
-constexpr int kCommandDemolishRide = 7;
-constexpr int kCommandRemoveRideEntrance = 13;
-constexpr int kCommandRemoveSmallScenery = 14;
-constexpr int kCommandRemoveFootpath = 19;
-constexpr int kCommandLandRights = 35;
-constexpr int kCommandRemoveParkEntrance = 37;
-constexpr int kCommandMaze = 38;
-constexpr int kCommandRemoveWall = 42;
-constexpr int kCommandRemoveLargeScenery = 44;
-constexpr int kCommandRemoveBanner = 51;
-constexpr int kCommandLandRightsArea = 56;
-
+// Flags of the game commands this module issues.
 constexpr GameCommandFlags kFlagsApplyFree = kCommandFlagApply | kCommandFlagFree;
 constexpr GameCommandFlags kFlagsApplyQuietFree = kFlagsApplyFree | kCommandFlagQuiet;
 constexpr GameCommandFlags kFlagsApplyQuietFreeGhost = kFlagsApplyQuietFree | kCommandFlagGhost;

@@ -62,11 +62,6 @@ TextFormatArgs ParkNameArgs()
     return args;
 }
 
-bool IsEditorMode()
-{
-    return (g_bScreenMode & kScreenModeEditorMask) != 0;
-}
-
 // ---- Guests arriving ------------------------------------------------------------------
 
 Entity* PlaceGuest()

@@ -318,7 +318,7 @@ void ResearchWeeklyCost()
 
 void ResearchUpdate()
 {
-    if ((g_bScreenMode & kScreenModeEditorMask) != 0 || g_uGameTicks % kResearchUpdateTicks != 0)
+    if (IsEditorMode() || g_uGameTicks % kResearchUpdateTicks != 0)
         return;
     uint32_t progress = g_ParkState.researchProgress + ResearchFundingTable[FundingLevel()];
     g_ParkState.researchProgress = static_cast<uint16_t>(progress);

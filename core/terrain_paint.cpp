@@ -663,7 +663,7 @@ void PaintSurface(const MapElement* element, int, int height)
     PaintPatrolArea(tile);
 
     // 6. Guest arrival points in the scenario editor.
-    if ((g_bScreenMode & kScreenModeScenarioEditor) && (flags & kViewFlagLandOwnership))
+    if (IsScenarioEditor() && (flags & kViewFlagLandOwnership))
         PaintGuestSpawnPoints(tile);
 
     const uint8_t ownership = SurfaceOwnership(*element);

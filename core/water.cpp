@@ -18,8 +18,6 @@
 WaterObject g_WaterObject = {};
 
 namespace {
-constexpr int kCommandRaiseWater = 26;
-constexpr int kCommandLowerWater = 27;
 constexpr int kSoundWater = 15;
 } // namespace
 
@@ -41,7 +39,7 @@ int32_t WaterSetLevel(int32_t x, int32_t y, GameCommandFlags flags, int32_t heig
         g_uErrorMessageId = kTextLandTooHigh;
         return g_iMoneyFail;
     }
-    if (!LandIsScenarioEditor() && !LandIsOwned(x, y))
+    if (!IsScenarioEditor() && !LandIsOwned(x, y))
         return g_iMoneyFail;
     MapElement* surface = MapGetSurfaceElement(x, y);
     if (surface == nullptr) {

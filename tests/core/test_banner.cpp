@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kPlace = 50;
-constexpr int kRemove = 51;
 constexpr int32_t kPrice = 250;
 
 class BannerTest : public OwnedWorldTest {
@@ -30,7 +28,7 @@ protected:
     // Places a banner on edge of the path at base 14 of tile (10, 10).
     static int32_t Place(GameCommandFlags flags, int edge = 0, int32_t z = 112, uint8_t colour = 7)
     {
-        return Run(kPlace, T(10), T(10), flags, z, 3, edge, colour);
+        return Run(kCommandPlaceBanner, T(10), T(10), flags, z, 3, edge, colour);
     }
     static std::vector<MapElement> Banners(int tx, int ty)
     {
@@ -149,7 +147,7 @@ TEST_F(BannerTest, PlacementRefusals)
         Surface(tx, 10).data[3] = c.ownership;
         g_bGamePaused = c.paused;
         const size_t before = Run(T(tx), T(10)).size();
-        EXPECT_EQ(Run(kPlace, c.x, T(10), kCommandFlagApply, 112, 3, c.edge, 7), g_iMoneyFail) << c.name;
+        EXPECT_EQ(Run(kCommandPlaceBanner, c.x, T(10), kCommandFlagApply, 112, 3, c.edge, 7), g_iMoneyFail) << c.name;
         EXPECT_EQ(g_uErrorMessageId, c.error) << c.name;
         EXPECT_EQ(Run(T(tx), T(10)).size(), before) << c.name;
     }
@@ -162,7 +160,7 @@ TEST_F(BannerTest, AFullTileStoreFailsThePlacementCleanly)
     FillStore([](int) { return 3; });
     ASSERT_EQ(SlotsInUse(), kMapElementStoreSlots);
     LogCapture log;
-    EXPECT_EQ(Run(kPlace, T(10), T(10), kCommandFlagApply, 128, 3, 0, 7), g_iMoneyFail);
+    EXPECT_EQ(Run(kCommandPlaceBanner, T(10), T(10), kCommandFlagApply, 128, 3, 0, 7), g_iMoneyFail);
     EXPECT_TRUE(log.Contains("element store full"));
     EXPECT_EQ(g_aBanners[0].objectSlot, kBannerFree);
     EXPECT_EQ(Run(T(10), T(10)).size(), 3u);
@@ -175,16 +173,16 @@ TEST_F(BannerTest, RemovingRefundsThreeQuartersOfThePrice)
     Place(kCommandFlagApply);
     g_aBanners[0].textId = 0x8003;
     const ParkMoney cash = g_iParkCash;
-    EXPECT_EQ(Run(kRemove, T(10), T(10), 0, 16, 0), -(kPrice * 3 / 4));
+    EXPECT_EQ(Run(kCommandRemoveBanner, T(10), T(10), 0, 16, 0), -(kPrice * 3 / 4));
     EXPECT_EQ(Banners(10, 10).size(), 1u);
-    EXPECT_EQ(Run(kRemove, T(10), T(10), kCommandFlagApply, 16, 0), -187);
+    EXPECT_EQ(Run(kCommandRemoveBanner, T(10), T(10), kCommandFlagApply, 16, 0), -187);
     EXPECT_EQ(g_iParkCash, cash + 187);
     EXPECT_TRUE(Banners(10, 10).empty());
     EXPECT_EQ(g_aBanners[0].objectSlot, kBannerFree);
     EXPECT_EQ(g_CommandPosition.z, 16 * 8 + 16);
 
     // Nothing there any more.
-    EXPECT_EQ(Run(kRemove, T(10), T(10), kCommandFlagApply, 16, 0), g_iMoneyFail);
+    EXPECT_EQ(Run(kCommandRemoveBanner, T(10), T(10), kCommandFlagApply, 16, 0), g_iMoneyFail);
 }
 
 TEST_F(BannerTest, GhostRemovalTakesOnlyPreviewsAndWorksWhilePaused)
@@ -194,9 +192,9 @@ TEST_F(BannerTest, GhostRemovalTakesOnlyPreviewsAndWorksWhilePaused)
     Place(kCommandFlagApply | kCommandFlagGhost, 1);
     g_bGamePaused = 1;
     constexpr GameCommandFlags kGhost = kCommandFlagApply | kCommandFlagGhost | kCommandFlagFree;
-    EXPECT_EQ(Run(kRemove, T(10), T(10), kGhost, 16, 0), g_iMoneyFail);
-    EXPECT_EQ(Run(kRemove, T(10), T(10), kGhost, 16, 1), -187);
-    EXPECT_EQ(Run(kRemove, T(10), T(10), kCommandFlagApply, 16, 0), g_iMoneyFail);
+    EXPECT_EQ(Run(kCommandRemoveBanner, T(10), T(10), kGhost, 16, 0), g_iMoneyFail);
+    EXPECT_EQ(Run(kCommandRemoveBanner, T(10), T(10), kGhost, 16, 1), -187);
+    EXPECT_EQ(Run(kCommandRemoveBanner, T(10), T(10), kCommandFlagApply, 16, 0), g_iMoneyFail);
     EXPECT_EQ(g_uErrorMessageId, kTextLandGamePaused);
     ASSERT_EQ(Banners(10, 10).size(), 1u);
     EXPECT_FALSE(Banners(10, 10)[0].IsPreview());
@@ -251,7 +249,7 @@ TEST_F(BannerTest, AnimationLastsWhileTheBannerStands)
     Place(kCommandFlagApply);
     EXPECT_EQ(BannerAnimate(T(10), T(10), 16), 1);
     EXPECT_EQ(BannerAnimate(T(10), T(10), 18), 0);
-    Run(kRemove, T(10), T(10), kCommandFlagApply, 16, 0);
+    Run(kCommandRemoveBanner, T(10), T(10), kCommandFlagApply, 16, 0);
     EXPECT_EQ(BannerAnimate(T(10), T(10), 16), 0);
 }
 

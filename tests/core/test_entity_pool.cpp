@@ -198,6 +198,7 @@ TEST_F(EntityPoolTest, ScreenRectangleFollowsTheViewRotation)
         {1, 301, 100, 0, -401, -101},  // signed halving of -201 rounds down
         {3, 100, 301, 0, 401, -101},
         {0, 8000, 8000, 0, 0, 8000},
+        {2, -40, -60, 0, 20, 50},      // a negative sum is halved signed, not wrapped
     };
     for (const Case& c : cases) {
         g_uViewRotation = c.rotation;

@@ -18,8 +18,6 @@
 #include "tests/engine/log_capture.h"
 
 namespace {
-constexpr int kCommandSetLoan = 45;
-constexpr int kCommandStartCampaign = 48;
 
 class Finance : public ::testing::Test {
 protected:

@@ -9,8 +9,6 @@ namespace {
 
 class LandTest : public WorldTest {};
 
-constexpr int kCommandLandRights = 35;
-constexpr int kCommandLandRightsArea = 56;
 
 // ---- Height --------------------------------------------------------------------------------
 

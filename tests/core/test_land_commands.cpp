@@ -11,12 +11,6 @@
 
 namespace {
 
-constexpr int kSetHeight = 1;
-constexpr int kSetStyle = 20;
-constexpr int kRaise = 23;
-constexpr int kLower = 24;
-constexpr int kMountain = 25;
-constexpr int kClearScenery = 57;
 
 class LandCommandTest : public OwnedWorldTest {};
 
@@ -54,7 +48,7 @@ TEST_F(LandCommandTest, SetHeightRefusals)
         g_bGamePaused = c.paused;
         g_uParkFlags = c.parkFlags;
         g_bScreenMode = c.screenMode;
-        EXPECT_EQ(Run(kSetHeight, c.x, c.y, kCommandFlagApply, c.height, c.slope), g_iMoneyFail) << c.name;
+        EXPECT_EQ(Run(kCommandSetLandHeight, c.x, c.y, kCommandFlagApply, c.height, c.slope), g_iMoneyFail) << c.name;
         EXPECT_EQ(g_uErrorMessageId, c.error) << c.name;
         EXPECT_EQ(Surface(10, 10).baseHeight, 14) << c.name;
     }
@@ -70,7 +64,7 @@ TEST_F(LandCommandTest, SetHeightRefusals)
         Surface(10, 10).data[3] = c.ownership;
         g_uParkFlags = c.parkFlags;
         g_bScreenMode = c.screenMode;
-        EXPECT_NE(Run(kSetHeight, c.x, c.y, kCommandFlagApply, c.height, c.slope), g_iMoneyFail) << c.name;
+        EXPECT_NE(Run(kCommandSetLandHeight, c.x, c.y, kCommandFlagApply, c.height, c.slope), g_iMoneyFail) << c.name;
         EXPECT_EQ(Surface(10, 10).baseHeight, c.height) << c.name;
     }
 }
@@ -79,10 +73,10 @@ TEST_F(LandCommandTest, SetHeightQueryPricesAndApplyChangesTheTile)
 {
     MapElement& surface = Surface(10, 10);
     surface.data[0] = 0xA0; // edge style bits
-    EXPECT_EQ(Run(kSetHeight, T(10), T(10), 0, 18, 0x03), kLandSetHeightPrice);
+    EXPECT_EQ(Run(kCommandSetLandHeight, T(10), T(10), 0, 18, 0x03), kLandSetHeightPrice);
     EXPECT_EQ(Surface(10, 10).baseHeight, 14);
 
-    EXPECT_EQ(Run(kSetHeight, T(10), T(10), kCommandFlagApply, 18, 0x03), kLandSetHeightPrice);
+    EXPECT_EQ(Run(kCommandSetLandHeight, T(10), T(10), kCommandFlagApply, 18, 0x03), kLandSetHeightPrice);
     EXPECT_EQ(Surface(10, 10).baseHeight, 18);
     EXPECT_EQ(Surface(10, 10).clearanceHeight, 18);
     EXPECT_EQ(Surface(10, 10).data[0], 0xA3);
@@ -90,32 +84,33 @@ TEST_F(LandCommandTest, SetHeightQueryPricesAndApplyChangesTheTile)
     EXPECT_EQ(g_bExpenditureCategory, 3);
 
     g_uParkFlags = kParkFlagNoMoney;
-    EXPECT_EQ(Run(kSetHeight, T(10), T(10), kCommandFlagApply, 20, 0), 0);
+    EXPECT_EQ(Run(kCommandSetLandHeight, T(10), T(10), kCommandFlagApply, 20, 0), 0);
     EXPECT_EQ(Surface(10, 10).baseHeight, 20);
 }
 
 TEST_F(LandCommandTest, LandRisingOutOfTheWaterLosesIt)
 {
     SetWater(10, 10, 8);
-    Run(kSetHeight, T(10), T(10), kCommandFlagApply, 14, 0x01);
+    Run(kCommandSetLandHeight, T(10), T(10), kCommandFlagApply, 14, 0x01);
     EXPECT_EQ(SurfaceWaterLevel(Surface(10, 10)), 8); // 14 / 2 < 8
-    Run(kSetHeight, T(10), T(10), kCommandFlagApply, 16, 0);
+    Run(kCommandSetLandHeight, T(10), T(10), kCommandFlagApply, 16, 0);
     EXPECT_EQ(SurfaceWaterLevel(Surface(10, 10)), 0);
 }
 
 TEST_F(LandCommandTest, SetHeightStopsAtWhatStandsOnTheLand)
 {
     PutPath(10, 10, 16);
-    EXPECT_NE(Run(kSetHeight, T(10), T(10), kCommandFlagApply, 16, 0), g_iMoneyFail); // up to the path
-    EXPECT_EQ(Run(kSetHeight, T(10), T(10), kCommandFlagApply, 18, 0), g_iMoneyFail);
+    EXPECT_NE(Run(kCommandSetLandHeight, T(10), T(10), kCommandFlagApply, 16, 0), g_iMoneyFail); // up to the path
+    EXPECT_EQ(Run(kCommandSetLandHeight, T(10), T(10), kCommandFlagApply, 18, 0), g_iMoneyFail);
     EXPECT_EQ(g_uErrorMessageId, 1179); // the footpath is in the way
-    EXPECT_EQ(Run(kSetHeight, T(10), T(10), kCommandFlagApply, 16, 0x01), g_iMoneyFail); // its top reaches 18
+    // With a corner raised its top reaches 18.
+    EXPECT_EQ(Run(kCommandSetLandHeight, T(10), T(10), kCommandFlagApply, 16, 0x01), g_iMoneyFail);
 
     // Locked water keeps the land below its surface.
     Surface(11, 10).typeAndDirection |= kSurfaceWaterLocked;
     SetWater(11, 10, 8);
-    EXPECT_NE(Run(kSetHeight, T(11), T(10), 0, 14, 0), g_iMoneyFail);
-    EXPECT_EQ(Run(kSetHeight, T(11), T(10), 0, 14, 0x01), g_iMoneyFail);
+    EXPECT_NE(Run(kCommandSetLandHeight, T(11), T(10), 0, 14, 0), g_iMoneyFail);
+    EXPECT_EQ(Run(kCommandSetLandHeight, T(11), T(10), 0, 14, 0x01), g_iMoneyFail);
     EXPECT_EQ(g_uErrorMessageId, 933);
 }
 
@@ -123,9 +118,9 @@ TEST_F(LandCommandTest, SetHeightClearsBuriedSmallScenery)
 {
     Put(T(10), T(10), MapElementType::SmallScenery, 14, 18);
     Put(T(10), T(10), MapElementType::SmallScenery, 30, 34); // well above
-    EXPECT_NE(Run(kSetHeight, T(10), T(10), 0, 16, 0), g_iMoneyFail);
+    EXPECT_NE(Run(kCommandSetLandHeight, T(10), T(10), 0, 16, 0), g_iMoneyFail);
     EXPECT_EQ(Run(T(10), T(10)).size(), 3u);
-    EXPECT_NE(Run(kSetHeight, T(10), T(10), kCommandFlagApply, 16, 0), g_iMoneyFail);
+    EXPECT_NE(Run(kCommandSetLandHeight, T(10), T(10), kCommandFlagApply, 16, 0), g_iMoneyFail);
     const auto run = Run(T(10), T(10));
     ASSERT_EQ(run.size(), 2u);
     EXPECT_EQ(run[1].baseHeight, 30);
@@ -166,7 +161,8 @@ TEST_F(LandCommandTest, CornerRaiseAndLower)
     };
     for (const Case& c : cases) {
         Shape(10, 10, c.base, c.slope);
-        EXPECT_NE(Run(c.raise ? kRaise : kLower, T(10), T(10), kCommandFlagApply, T(10), T(10), c.kind), g_iMoneyFail)
+        const int command = c.raise ? kCommandRaiseLand : kCommandLowerLand;
+        EXPECT_NE(Run(command, T(10), T(10), kCommandFlagApply, T(10), T(10), c.kind), g_iMoneyFail)
             << c.raise << " " << c.kind << " " << int(c.slope);
         EXPECT_EQ(SurfaceSlope(Surface(10, 10)), c.slopeAfter) << c.raise << " " << c.kind << " " << int(c.slope);
         EXPECT_EQ(Surface(10, 10).baseHeight, c.baseAfter) << c.raise << " " << c.kind << " " << int(c.slope);
@@ -194,8 +190,8 @@ TEST_F(LandCommandTest, RaisingAnAreaRaisesOnlyItsLowestTiles)
             Shape(tx, ty, 18, 0);
     Shape(11, 11, 14, 0);
     Shape(12, 10, 14, 0x01);
-    EXPECT_EQ(Run(kRaise, T(10), T(10), 0, T(12), T(12), 4), 2 * kLandSetHeightPrice);
-    EXPECT_EQ(Run(kRaise, T(10), T(10), kCommandFlagApply, T(12), T(12), 4), 2 * kLandSetHeightPrice);
+    EXPECT_EQ(Run(kCommandRaiseLand, T(10), T(10), 0, T(12), T(12), 4), 2 * kLandSetHeightPrice);
+    EXPECT_EQ(Run(kCommandRaiseLand, T(10), T(10), kCommandFlagApply, T(12), T(12), 4), 2 * kLandSetHeightPrice);
     EXPECT_EQ(g_iParkCash, 1000000 - 2 * kLandSetHeightPrice);
     EXPECT_EQ(Surface(11, 11).baseHeight, 16);
     EXPECT_EQ(Surface(12, 10).baseHeight, 16);
@@ -210,7 +206,7 @@ TEST_F(LandCommandTest, LoweringAnAreaLowersOnlyItsHighestTiles)
     Shape(10, 10, 14, 0x1B); // top at 18
     Shape(11, 10, 16, 0);
     Shape(12, 10, 16, 0x01); // top at 18
-    EXPECT_EQ(Run(kLower, T(10), T(10), kCommandFlagApply, T(12), T(10), 4), 2 * kLandSetHeightPrice);
+    EXPECT_EQ(Run(kCommandLowerLand, T(10), T(10), kCommandFlagApply, T(12), T(10), 4), 2 * kLandSetHeightPrice);
     EXPECT_EQ(SurfaceSlope(Surface(10, 10)), 0x0B);
     EXPECT_EQ(Surface(10, 10).baseHeight, 14);
     EXPECT_EQ(SurfaceSlope(Surface(12, 10)), 0);
@@ -222,7 +218,7 @@ TEST_F(LandCommandTest, AreaCommandsFailAsAWhole)
 {
     // One of the tiles that would move is not the park's.
     Surface(12, 12).data[3] = 0;
-    EXPECT_EQ(Run(kRaise, T(10), T(10), kCommandFlagApply, T(12), T(12), 4), g_iMoneyFail);
+    EXPECT_EQ(Run(kCommandRaiseLand, T(10), T(10), kCommandFlagApply, T(12), T(12), 4), g_iMoneyFail);
     EXPECT_EQ(g_uErrorMessageId, kTextLandNotOwned);
     for (int ty = 10; ty <= 12; ++ty)
         for (int tx = 10; tx <= 12; ++tx)
@@ -233,23 +229,23 @@ TEST_F(LandCommandTest, AreaCommandsFailAsAWhole)
     Surface(12, 12).data[3] = kOwnershipOwned;
     Shape(12, 12, 18, 0);
     Surface(12, 12).data[3] = 0;
-    EXPECT_EQ(Run(kRaise, T(10), T(10), kCommandFlagApply, T(12), T(12), 4), g_iMoneyFail);
+    EXPECT_EQ(Run(kCommandRaiseLand, T(10), T(10), kCommandFlagApply, T(12), T(12), 4), g_iMoneyFail);
     EXPECT_EQ(Surface(10, 10).baseHeight, 14);
 }
 
 TEST_F(LandCommandTest, FreeAndEditorAreaCommandsBookNothing)
 {
-    EXPECT_EQ(Run(kRaise, T(10), T(10), kCommandFlagApply | kCommandFlagFree, T(11), T(11), 4), 0);
+    EXPECT_EQ(Run(kCommandRaiseLand, T(10), T(10), kCommandFlagApply | kCommandFlagFree, T(11), T(11), 4), 0);
     EXPECT_EQ(Surface(11, 11).baseHeight, 16);
     g_bScreenMode = kScreenModeScenarioEditor;
-    EXPECT_EQ(Run(kRaise, T(10), T(10), kCommandFlagApply, T(11), T(11), 4), 0);
+    EXPECT_EQ(Run(kCommandRaiseLand, T(10), T(10), kCommandFlagApply, T(11), T(11), 4), 0);
     EXPECT_EQ(Surface(11, 11).baseHeight, 18);
     EXPECT_EQ(g_iParkCash, 1000000);
 }
 
 TEST_F(LandCommandTest, EdgeKindsMoveTheWholeTile)
 {
-    EXPECT_NE(Run(kRaise, T(10), T(10), kCommandFlagApply, T(10), T(10), 7), g_iMoneyFail);
+    EXPECT_NE(Run(kCommandRaiseLand, T(10), T(10), kCommandFlagApply, T(10), T(10), 7), g_iMoneyFail);
     EXPECT_EQ(Surface(10, 10).baseHeight, 16);
     EXPECT_EQ(SurfaceSlope(Surface(10, 10)), 0);
 }
@@ -258,10 +254,10 @@ TEST_F(LandCommandTest, EdgeKindsMoveTheWholeTile)
 
 TEST_F(LandCommandTest, MountainRaisesTheCentreAndRampsTheFirstRing)
 {
-    EXPECT_EQ(Run(kMountain, T(20), T(20), 0, T(20), T(20), 1), kLandSetHeightPrice);
+    EXPECT_EQ(Run(kCommandSmoothMountain, T(20), T(20), 0, T(20), T(20), 1), kLandSetHeightPrice);
     EXPECT_EQ(Surface(20, 20).baseHeight, 14);
 
-    EXPECT_EQ(Run(kMountain, T(20), T(20), kCommandFlagApply, T(20), T(20), 1), kLandSetHeightPrice);
+    EXPECT_EQ(Run(kCommandSmoothMountain, T(20), T(20), kCommandFlagApply, T(20), T(20), 1), kLandSetHeightPrice);
     EXPECT_EQ(g_iParkCash, 1000000 - kLandSetHeightPrice);
     EXPECT_EQ(Surface(20, 20).baseHeight, 16);
     EXPECT_EQ(SurfaceSlope(Surface(20, 20)), 0);
@@ -283,7 +279,7 @@ TEST_F(LandCommandTest, MountainRaisesTheCentreAndRampsTheFirstRing)
 TEST_F(LandCommandTest, MountainBuildsUpWithRepeatedUse)
 {
     for (int i = 0; i < 4; ++i)
-        ASSERT_NE(Run(kMountain, T(40), T(40), kCommandFlagApply, T(40), T(40), 1), g_iMoneyFail) << i;
+        ASSERT_NE(Run(kCommandSmoothMountain, T(40), T(40), kCommandFlagApply, T(40), T(40), 1), g_iMoneyFail) << i;
     EXPECT_EQ(Surface(40, 40).baseHeight, 22);
     // Every corner facing the centre is within its ring's allowance.
     for (int d = 1; d <= 4; ++d) {
@@ -297,8 +293,8 @@ TEST_F(LandCommandTest, MountainBuildsUpWithRepeatedUse)
 TEST_F(LandCommandTest, MountainOnASteepCentreRunsTwiceAndPaysForBoth)
 {
     Shape(20, 20, 14, 0x1B);
-    EXPECT_EQ(Run(kMountain, T(20), T(20), 0, T(20), T(20), 1), 2 * kLandSetHeightPrice);
-    EXPECT_EQ(Run(kMountain, T(20), T(20), kCommandFlagApply, T(20), T(20), 1), 2 * kLandSetHeightPrice);
+    EXPECT_EQ(Run(kCommandSmoothMountain, T(20), T(20), 0, T(20), T(20), 1), 2 * kLandSetHeightPrice);
+    EXPECT_EQ(Run(kCommandSmoothMountain, T(20), T(20), kCommandFlagApply, T(20), T(20), 1), 2 * kLandSetHeightPrice);
     EXPECT_EQ(Surface(20, 20).baseHeight, 18);
     EXPECT_EQ(SurfaceSlope(Surface(20, 20)), 0);
 }
@@ -306,7 +302,7 @@ TEST_F(LandCommandTest, MountainOnASteepCentreRunsTwiceAndPaysForBoth)
 TEST_F(LandCommandTest, MountainFailsWhenTheCentreCannotMove)
 {
     Surface(20, 20).data[3] = 0;
-    EXPECT_EQ(Run(kMountain, T(20), T(20), kCommandFlagApply, T(20), T(20), -1), g_iMoneyFail);
+    EXPECT_EQ(Run(kCommandSmoothMountain, T(20), T(20), kCommandFlagApply, T(20), T(20), -1), g_iMoneyFail);
     EXPECT_EQ(g_uErrorMessageId, kTextLandNotOwned);
     EXPECT_EQ(SurfaceSlope(Surface(19, 19)), 0);
 }
@@ -317,17 +313,18 @@ TEST_F(LandCommandTest, StylesArePricedPerChangedTile)
 {
     Surface(11, 10).data[1] = 0x20; // already terrain style 1
     Surface(10, 10).data[2] = 0x35;
-    EXPECT_EQ(Run(kSetStyle, T(10), T(10), 0, T(11), T(10), 1, -1), TerrainStylePriceTable[1]);
-    EXPECT_EQ(Run(kSetStyle, T(10), T(10), 0, T(11), T(10), 0, 2), 2 * kEdgeStylePrice + TerrainStylePriceTable[0]);
+    EXPECT_EQ(Run(kCommandSetLandStyle, T(10), T(10), 0, T(11), T(10), 1, -1), TerrainStylePriceTable[1]);
+    EXPECT_EQ(Run(kCommandSetLandStyle, T(10), T(10), 0, T(11), T(10), 0, 2),
+              2 * kEdgeStylePrice + TerrainStylePriceTable[0]);
 
-    EXPECT_EQ(Run(kSetStyle, T(10), T(10), kCommandFlagApply, T(11), T(10), 9, 10),
+    EXPECT_EQ(Run(kCommandSetLandStyle, T(10), T(10), kCommandFlagApply, T(11), T(10), 9, 10),
               2 * TerrainStylePriceTable[9] + 2 * kEdgeStylePrice);
     EXPECT_EQ(SurfaceTerrainStyle(Surface(10, 10)), 9);
     EXPECT_EQ(SurfaceEdgeStyle(Surface(11, 10)), 10);
     EXPECT_EQ(g_bLandStyleChanged, 1);
 
     // Back to grass: freshly cut.
-    Run(kSetStyle, T(10), T(10), kCommandFlagApply, T(10), T(10), 0, -1);
+    Run(kCommandSetLandStyle, T(10), T(10), kCommandFlagApply, T(10), T(10), 0, -1);
     EXPECT_EQ(SurfaceTerrainStyle(Surface(10, 10)), 0);
     EXPECT_EQ(Surface(10, 10).data[2], kGrassLengthCut);
 }
@@ -335,17 +332,18 @@ TEST_F(LandCommandTest, StylesArePricedPerChangedTile)
 TEST_F(LandCommandTest, StylesFailAsAWholeOnUnownedLand)
 {
     Surface(11, 11).data[3] = 0;
-    EXPECT_EQ(Run(kSetStyle, T(10), T(10), kCommandFlagApply, T(11), T(11), 3, -1), g_iMoneyFail);
+    EXPECT_EQ(Run(kCommandSetLandStyle, T(10), T(10), kCommandFlagApply, T(11), T(11), 3, -1), g_iMoneyFail);
     EXPECT_EQ(g_uErrorMessageId, kTextLandNotOwned);
     EXPECT_EQ(SurfaceTerrainStyle(Surface(10, 10)), 0);
 
     g_bGamePaused = 1;
-    EXPECT_EQ(Run(kSetStyle, T(10), T(10), kCommandFlagApply, T(10), T(10), 3, -1), g_iMoneyFail);
+    EXPECT_EQ(Run(kCommandSetLandStyle, T(10), T(10), kCommandFlagApply, T(10), T(10), 3, -1), g_iMoneyFail);
     EXPECT_EQ(g_uErrorMessageId, kTextLandGamePaused);
     g_bGamePaused = 0;
-    EXPECT_EQ(Run(kSetStyle, T(10), T(10), kCommandFlagApply, T(10), T(10), kTerrainStyleCount, -1), g_iMoneyFail);
+    EXPECT_EQ(Run(kCommandSetLandStyle, T(10), T(10), kCommandFlagApply, T(10), T(10), kTerrainStyleCount, -1),
+              g_iMoneyFail);
     g_uParkFlags = kParkFlagLandscapeLocked;
-    EXPECT_EQ(Run(kSetStyle, T(10), T(10), kCommandFlagApply, T(10), T(10), 3, -1), g_iMoneyFail);
+    EXPECT_EQ(Run(kCommandSetLandStyle, T(10), T(10), kCommandFlagApply, T(10), T(10), 3, -1), g_iMoneyFail);
     EXPECT_EQ(g_uErrorMessageId, kTextLandForbidden);
 }
 
@@ -353,7 +351,7 @@ TEST_F(LandCommandTest, StylesFailAsAWholeOnUnownedLand)
 
 TEST_F(LandCommandTest, ClearingAnAreaWithNothingToRemoveFails)
 {
-    EXPECT_EQ(Run(kClearScenery, T(10), T(10), kCommandFlagApply, T(12), T(12)), g_iMoneyFail);
+    EXPECT_EQ(Run(kCommandClearScenery, T(10), T(10), kCommandFlagApply, T(12), T(12)), g_iMoneyFail);
 }
 
 TEST_F(LandCommandTest, ClearingEndsWhenARemovalLeavesItsElement)
@@ -362,7 +360,7 @@ TEST_F(LandCommandTest, ClearingEndsWhenARemovalLeavesItsElement)
     Put(T(10), T(10), MapElementType::SmallScenery, 14, 18);
     Put(T(10), T(10), MapElementType::Wall, 14, 18);
     Put(T(10), T(10), MapElementType::LargeScenery, 14, 18);
-    EXPECT_EQ(Run(kClearScenery, T(10), T(10), kCommandFlagApply, T(10), T(10)), g_iMoneyFail);
+    EXPECT_EQ(Run(kCommandClearScenery, T(10), T(10), kCommandFlagApply, T(10), T(10)), g_iMoneyFail);
     EXPECT_EQ(Run(T(10), T(10)).size(), 4u);
 }
 

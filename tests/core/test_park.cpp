@@ -478,7 +478,7 @@ TEST_F(Park, OptionCommand)
         g_ParkState.itemPriceFlags[0] = g_ParkState.itemPriceFlags[1] = 0;
         g_bExpenditureCategory = 0;
         int32_t value = c.value;
-        EXPECT_EQ(GameCommandExecute(34, 0, 0, c.flags, 0, c.option, 0, 0, &value), 0);
+        EXPECT_EQ(GameCommandExecute(kCommandParkSetOption, 0, 0, c.flags, 0, c.option, 0, 0, &value), 0);
         EXPECT_EQ(g_bExpenditureCategory, 4);
         EXPECT_EQ(g_uParkFlags, c.parkFlagsAfter);
         EXPECT_EQ(g_ParkState.itemPriceFlags[0], c.priceFlags[0]);

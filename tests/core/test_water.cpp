@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kRaiseWater = 26;
-constexpr int kLowerWater = 27;
 
 class WaterTest : public OwnedWorldTest {};
 
@@ -76,14 +74,14 @@ TEST_F(WaterTest, RaisingFillsOnlyTheLowestPartsOfTheArea)
     SetWater(10, 10, 8); // water at 16
     Shape(12, 10, 18, 0); // dry land at 18
     // Tile 11 is dry land at 14: the lowest.
-    EXPECT_EQ(Run(kRaiseWater, T(10), T(10), kCommandFlagApply, T(12), T(10)), kWaterSetLevelPrice);
+    EXPECT_EQ(Run(kCommandRaiseWater, T(10), T(10), kCommandFlagApply, T(12), T(10)), kWaterSetLevelPrice);
     EXPECT_EQ(SurfaceWaterLevel(Surface(11, 10)), 8);
     EXPECT_EQ(SurfaceWaterLevel(Surface(10, 10)), 8);
     EXPECT_EQ(SurfaceWaterLevel(Surface(12, 10)), 0);
     EXPECT_EQ(g_iParkCash, 1000000 - kWaterSetLevelPrice);
 
     // Now 10 and 11 are level and both rise.
-    EXPECT_EQ(Run(kRaiseWater, T(10), T(10), kCommandFlagApply, T(12), T(10)), 2 * kWaterSetLevelPrice);
+    EXPECT_EQ(Run(kCommandRaiseWater, T(10), T(10), kCommandFlagApply, T(12), T(10)), 2 * kWaterSetLevelPrice);
     EXPECT_EQ(SurfaceWaterLevel(Surface(10, 10)), 9);
     EXPECT_EQ(SurfaceWaterLevel(Surface(11, 10)), 9);
     EXPECT_EQ(SurfaceWaterLevel(Surface(12, 10)), 0);
@@ -94,28 +92,28 @@ TEST_F(WaterTest, LoweringTakesTheHighestWaterFirst)
 {
     SetWater(10, 10, 9);
     SetWater(11, 10, 8);
-    EXPECT_EQ(Run(kLowerWater, T(10), T(10), kCommandFlagApply, T(11), T(10)), kWaterSetLevelPrice);
+    EXPECT_EQ(Run(kCommandLowerWater, T(10), T(10), kCommandFlagApply, T(11), T(10)), kWaterSetLevelPrice);
     EXPECT_EQ(SurfaceWaterLevel(Surface(10, 10)), 8);
     EXPECT_EQ(SurfaceWaterLevel(Surface(11, 10)), 8);
-    EXPECT_EQ(Run(kLowerWater, T(10), T(10), kCommandFlagApply, T(11), T(10)), 2 * kWaterSetLevelPrice);
+    EXPECT_EQ(Run(kCommandLowerWater, T(10), T(10), kCommandFlagApply, T(11), T(10)), 2 * kWaterSetLevelPrice);
     EXPECT_EQ(SurfaceWaterLevel(Surface(10, 10)), 0); // 14 is the land's base
     EXPECT_EQ(SurfaceWaterLevel(Surface(11, 10)), 0);
 }
 
 TEST_F(WaterTest, LoweringWhereThereIsNoWaterFails)
 {
-    EXPECT_EQ(Run(kLowerWater, T(10), T(10), kCommandFlagApply, T(11), T(11)), g_iMoneyFail);
+    EXPECT_EQ(Run(kCommandLowerWater, T(10), T(10), kCommandFlagApply, T(11), T(11)), g_iMoneyFail);
     EXPECT_EQ(g_uErrorMessageId, kTextLandTooLow);
 }
 
 TEST_F(WaterTest, AreaFailsAsAWhole)
 {
     Surface(11, 10).data[3] = 0;
-    EXPECT_EQ(Run(kRaiseWater, T(10), T(10), kCommandFlagApply, T(11), T(10)), g_iMoneyFail);
+    EXPECT_EQ(Run(kCommandRaiseWater, T(10), T(10), kCommandFlagApply, T(11), T(10)), g_iMoneyFail);
     EXPECT_EQ(SurfaceWaterLevel(Surface(10, 10)), 0);
     // A higher tile that stays must be owned too.
     Shape(11, 10, 20, 0);
-    EXPECT_EQ(Run(kRaiseWater, T(10), T(10), kCommandFlagApply, T(11), T(10)), g_iMoneyFail);
+    EXPECT_EQ(Run(kCommandRaiseWater, T(10), T(10), kCommandFlagApply, T(11), T(10)), g_iMoneyFail);
     EXPECT_EQ(g_uErrorMessageId, kTextLandNotOwned);
     EXPECT_EQ(SurfaceWaterLevel(Surface(10, 10)), 0);
 }
