@@ -767,22 +767,33 @@ int TrackDesignFileDelete(const char* name)
     return FileDelete(g_pCoreFileSystem, file, CoreFolderDocuments) == 0 ? 1 : 0;
 }
 
+int TrackDesignFileRenameNamed(const char* oldName, const char* newName)
+{
+    if (newName == nullptr || newName[0] == '\0')
+        return -3;
+    char from[kCoreFileNameMax + 1];
+    char to[kCoreFileNameMax + 1];
+    if (!FileNameOf(oldName, "td6", from, sizeof from) || !FileNameOf(newName, "td6", to, sizeof to))
+        return -2;
+    if (FileExists(g_pCoreFileSystem, to, CoreFolderDocuments) != 0)
+        return -1;
+    // A design of the game data folder, or one removed since the list was
+    // built, has no file here to rename.
+    if (FileRename(g_pCoreFileSystem, from, to, CoreFolderDocuments) != 0) {
+        DebugLog("ScenarioList: the track design \"%s\" could not be renamed", from);
+        return -2;
+    }
+    DesignListRebuild();
+    return 0;
+}
+
 int TrackDesignFileRename(int listIndex, const char* newName)
 {
     if (newName == nullptr || newName[0] == '\0')
         return -3;
     if (!DesignInList(listIndex))
         return -2;
-    char from[kCoreFileNameMax + 1];
-    char to[kCoreFileNameMax + 1];
-    if (!FileNameOf(TrackDesignListGetName(listIndex), "td6", from, sizeof from) ||
-        !FileNameOf(newName, "td6", to, sizeof to))
-        return -2;
-    if (FileExists(g_pCoreFileSystem, to, CoreFolderDocuments) != 0)
-        return -1;
-    FileRename(g_pCoreFileSystem, from, to, CoreFolderDocuments);
-    DesignListRebuild();
-    return 0;
+    return TrackDesignFileRenameNamed(TrackDesignListGetName(listIndex), newName);
 }
 
 int TrackDesignFileDeleteAt(int listIndex)
