@@ -330,6 +330,19 @@ uint32_t ParkChunkReadWhole(CoreFileStream* stream, void* buffer, uint32_t capac
     return length;
 }
 
+int ParkFileSkipChunk(CoreFileStream* stream)
+{
+    CoreFileSystem* fs = g_pCoreFileSystem;
+    uint8_t header[5];
+    if (FileRead(fs, stream, sizeof header, header) != static_cast<int32_t>(sizeof header))
+        return 0;
+    const uint32_t length = LoadLe32(header + 1);
+    const int32_t position = FileTell(fs, stream);
+    if (stream->size >= 0 && (position < 0 || length > static_cast<uint32_t>(stream->size - position)))
+        return 0;
+    return FileSkip(fs, stream, static_cast<int32_t>(length)) == 0 ? 1 : 0;
+}
+
 uint32_t ParkChunkWrite(const void* data, uint32_t length)
 {
     CoreFileSystem* fs = g_pCoreFileSystem;

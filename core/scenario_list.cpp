@@ -21,7 +21,6 @@
 #include "core/objects.h"
 #include "core/park_chunks.h"
 #include "core/park_file_info.h"
-#include "core/park_file_load.h"
 #include "core/park_file_save.h"
 #include "core/scenario_records.h"
 #include "core/text.h"
@@ -227,7 +226,7 @@ void CopyText(char* target, size_t capacity, const char* text)
 int ReadHeaderKind(CoreFileStream* stream)
 {
     ParkFileHeader header;
-    if (!ParkFileReadChunkExact(stream, &header, sizeof header, sizeof header))
+    if (ParkChunkReadWhole(stream, &header, sizeof header) != sizeof header)
         return -1;
     return header.kind;
 }
@@ -258,7 +257,7 @@ bool ReadInfoInto(const char* name, int folder, ScenarioInfo* info)
         return false;
     ParkChunkStateGuard guard;
     const bool ok = ReadHeaderKind(stream) == kParkFileKindScenario
-                    && ParkFileReadChunkExact(stream, info, sizeof *info, sizeof *info);
+                    && ParkChunkReadWhole(stream, info, sizeof *info) == sizeof *info;
     FileClose(g_pCoreFileSystem, stream);
     if (!ok)
         return false;
@@ -501,7 +500,7 @@ int ClassifyParkFile(const char* name, bool scenario)
             type = 2;
         } else if (scenario && kind == kParkFileKindScenario) {
             ScenarioInfo info;
-            if (ParkFileReadChunkExact(stream, &info, sizeof info, sizeof info))
+            if (ParkChunkReadWhole(stream, &info, sizeof info) == sizeof info)
                 type = info.editorMarker != kEditorMarkerFinished ? 1 : 0;
         }
     }
