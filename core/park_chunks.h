@@ -70,6 +70,10 @@ int ParkFileSkipChunk(CoreFileStream* stream);
 // every byte written to the sum. The stored length, or 0 on failure.
 uint32_t ParkChunkWrite(const void* data, uint32_t length);
 void ParkChunkAddToSum(const void* data, uint32_t length);
+// The byte sum from `start` up to the file's last 4 bytes, and those 4 as a
+// little-endian value. Leaves the position at 0. False when the file is
+// shorter than that or cannot be read.
+bool ParkFileSumToTail(CoreFileStream* stream, int32_t start, uint32_t* sum, uint32_t* stored);
 // 1 when the last 4 bytes are the sum of all before them, or that sum + 2.
 // Leaves the position at 0.
 int ParkFileVerifyChecksum(CoreFileStream* stream);
