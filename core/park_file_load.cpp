@@ -573,9 +573,7 @@ void ReadTrails()
 
 void TakeParkNameAsSaveName()
 {
-    TextFormatArgs args = {};
-    TextArgsSetUInt16(args, 0, g_ParkState.tail.parkNameArguments[0]);
-    TextArgsSetUInt16(args, 2, g_ParkState.tail.parkNameArguments[1]);
+    const TextFormatArgs args = ParkNameArgs();
     char name[256];
     char plain[256];
     TextFormat(g_ParkState.tail.parkName, name, sizeof name, &args);

@@ -226,9 +226,7 @@ void ParkFileSummaryBuild(ParkFileSummary* summary)
     summary->loan = s.tail.loan;
     summary->parkValue = s.parkValue;
     summary->companyValue = s.park.companyValue;
-    TextFormatArgs args = {};
-    TextArgsSetUInt16(args, 0, s.tail.parkNameArguments[0]);
-    TextArgsSetUInt16(args, 2, s.tail.parkNameArguments[1]);
+    const TextFormatArgs args = ParkNameArgs(s);
     TextFormat(s.tail.parkName, summary->parkName, sizeof summary->parkName, &args);
     std::memcpy(summary->scenarioKey, s.park.scenarioKey, sizeof summary->scenarioKey);
     summary->scenarioResult = s.park.objectiveStatus;
