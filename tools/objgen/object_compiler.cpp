@@ -30,11 +30,14 @@ constexpr TypeName kTypeNames[] = {
     {"park_entrance", 8}, {"water", 9},         {"scenario_text", 10},
 };
 
-// Language names of the text module's numbers.
-const std::map<std::string, int> kLanguages = {
-    {"english", 0}, {"american", 1}, {"french", 2}, {"german", 3},     {"spanish", 4},
-    {"italian", 5}, {"dutch", 6},    {"swedish", 7}, {"portuguese", 13},
-};
+// The text module's number of a language key; -1 when there is none.
+int LanguageNumber(const std::string& key)
+{
+    for (const LanguageName& language : kLanguageNames)
+        if (key == language.key)
+            return language.number;
+    return -1;
+}
 
 bool Fail(std::string* error, const std::string& message)
 {
@@ -113,12 +116,12 @@ std::vector<uint8_t> ObjectStringTableBytes(const json& table, std::string* erro
     // By language number, so the bytes never depend on the JSON's key order.
     std::map<int, std::string> texts;
     for (const auto& [language, text] : table.items()) {
-        const auto found = kLanguages.find(language);
-        if (found == kLanguages.end()) {
+        const int number = LanguageNumber(language);
+        if (number < 0) {
             *error = "unknown language \"" + language + "\"";
             return {};
         }
-        texts[found->second] = text.get<std::string>();
+        texts[number] = text.get<std::string>();
     }
     std::vector<uint8_t> out;
     for (const auto& [language, text] : texts) {
