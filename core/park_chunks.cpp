@@ -412,8 +412,10 @@ bool ParkFileSumToTail(CoreFileStream* stream, int32_t start, uint32_t* sum, uin
     uint8_t tail[4];
     const int32_t got = FileRead(fs, stream, 4, tail);
     FileSeek(fs, stream, 0);
+    if (got != 4)
+        return false;
     *stored = LoadLe32(tail);
-    return got == 4;
+    return true;
 }
 
 int ParkFileVerifyChecksum(CoreFileStream* stream)
