@@ -990,15 +990,6 @@ bool ObjectPackedFileName(const ObjectHeader& header, char* buffer, size_t capac
 
 namespace {
 
-// Skips one chunk of a stream, to keep a park file's reader in step.
-void SkipChunk(CoreFileStream* stream)
-{
-    CoreFileSystem* fs = g_pCoreFileSystem;
-    uint8_t header[5];
-    if (FileRead(fs, stream, 5, header) == 5)
-        FileSkip(fs, stream, static_cast<int32_t>(std::min<uint32_t>(LoadLe32(header + 1), INT32_MAX)));
-}
-
 // Writes the header and the data as a new object file in folder 2.
 bool WriteObjectFile(const ObjectHeader& header, const uint8_t* data, uint32_t length)
 {
@@ -1015,13 +1006,13 @@ bool WriteObjectFile(const ObjectHeader& header, const uint8_t* data, uint32_t l
         DebugLog("Objects: cannot write \"%s\"", name);
         return false;
     }
-    // The chunk layer's state belongs to the park file being read: keep it.
-    const ParkChunkState saved = g_ParkChunk;
-    g_ParkChunk.stream = stream;
-    g_ParkChunk.encoding = kObjectPackEncodings[ObjectHeaderType(header)];
-    const bool written = FileWrite(fs, stream, sizeof header, &header) == sizeof header &&
-                         ParkChunkWrite(data, length) != 0;
-    g_ParkChunk = saved;
+    bool written = false;
+    {
+        ParkChunkStateGuard guard; // the state belongs to the park file being read
+        g_ParkChunk.stream = stream;
+        g_ParkChunk.encoding = kObjectPackEncodings[ObjectHeaderType(header)];
+        written = FileWrite(fs, stream, sizeof header, &header) == sizeof header && ParkChunkWrite(data, length) != 0;
+    }
     FileClose(fs, stream);
     if (!written || FileRename(fs, temporary, name, CoreFolderDocuments2) != 0) {
         FileDelete(fs, temporary, CoreFolderDocuments2);
@@ -1047,7 +1038,7 @@ bool ObjectInstallFromPark()
     }
     uint8_t* block = static_cast<uint8_t*>(g_pMemoryManager->Alloc(static_cast<int32_t>(kObjectDataMax)));
     if (block == nullptr) {
-        SkipChunk(stream);
+        ParkFileSkipChunk(stream); // keeps the park file's reader in step
         return false;
     }
     const uint32_t decoded = ParkChunkReadWhole(stream, block, kObjectDataMax);

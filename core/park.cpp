@@ -53,15 +53,6 @@ constexpr CampaignMark kCampaignMarks[kCampaignCount] = {
 };
 constexpr uint8_t kFavouriteRideStrength = 240;
 
-// The text arguments of the park's name: the two words kept beside its id.
-TextFormatArgs ParkNameArgs()
-{
-    TextFormatArgs args = {};
-    TextArgsSetUInt16(args, 0, g_ParkState.tail.parkNameArguments[0]);
-    TextArgsSetUInt16(args, 2, g_ParkState.tail.parkNameArguments[1]);
-    return args;
-}
-
 // ---- Guests arriving ------------------------------------------------------------------
 
 Entity* PlaceGuest()
@@ -115,6 +106,14 @@ void GiveCampaignMark(Entity& guest, int campaign)
     }
 }
 } // namespace
+
+TextFormatArgs ParkNameArgs(const ParkState& state)
+{
+    TextFormatArgs args = {};
+    TextArgsSetUInt16(args, 0, state.tail.parkNameArguments[0]);
+    TextArgsSetUInt16(args, 2, state.tail.parkNameArguments[1]);
+    return args;
+}
 
 // ---- The tick -----------------------------------------------------------------------------
 

@@ -49,6 +49,8 @@ constexpr uint16_t kTextAwardParkWindowFirst = 2814; // + award type
 constexpr uint16_t kTextScenarioDetailsDefault = 3322;
 constexpr uint16_t kTextParkSettingRefused = 3359;
 constexpr uint32_t kImageAwardFirst = 5504;          // + award type
+// The text arguments of the park's name: the two words kept beside its id.
+TextFormatArgs ParkNameArgs(const ParkState& state = g_ParkState);
 
 // ---- Values -------------------------------------------------------------------------
 

@@ -330,6 +330,19 @@ uint32_t ParkChunkReadWhole(CoreFileStream* stream, void* buffer, uint32_t capac
     return length;
 }
 
+int ParkFileSkipChunk(CoreFileStream* stream)
+{
+    CoreFileSystem* fs = g_pCoreFileSystem;
+    uint8_t header[5];
+    if (FileRead(fs, stream, sizeof header, header) != static_cast<int32_t>(sizeof header))
+        return 0;
+    const uint32_t length = LoadLe32(header + 1);
+    const int32_t position = FileTell(fs, stream);
+    if (stream->size >= 0 && (position < 0 || length > static_cast<uint32_t>(stream->size - position)))
+        return 0;
+    return FileSkip(fs, stream, static_cast<int32_t>(length)) == 0 ? 1 : 0;
+}
+
 uint32_t ParkChunkWrite(const void* data, uint32_t length)
 {
     CoreFileSystem* fs = g_pCoreFileSystem;
@@ -374,34 +387,42 @@ void ParkChunkAddToSum(const void* data, uint32_t length)
 
 // ---- 4. Whole-file checksum --------------------------------------------------------
 
-int ParkFileVerifyChecksum(CoreFileStream* stream)
+bool ParkFileSumToTail(CoreFileStream* stream, int32_t start, uint32_t* sum, uint32_t* stored)
 {
     CoreFileSystem* fs = g_pCoreFileSystem;
-    int32_t size = FileGetSize(fs, stream);
-    if (size < 4)
-        return 0;
+    const int32_t size = FileGetSize(fs, stream);
+    if (start < 0 || size < 4 || size - 4 < start)
+        return false;
+    uint32_t left = static_cast<uint32_t>(size - 4 - start);
     ResetScratch();
-    WorkBuffer block(std::min<uint32_t>(static_cast<uint32_t>(size) - 4, kChecksumBlock));
+    WorkBuffer block(std::min(left, kChecksumBlock));
     if (block.Data() == nullptr)
-        return 0;
-    uint32_t sum = 0;
-    uint32_t left = static_cast<uint32_t>(size) - 4;
+        return false;
+    FileSeek(fs, stream, start);
+    *sum = 0;
     while (left > 0) {
-        int32_t piece = static_cast<int32_t>(std::min(left, kChecksumBlock));
+        const int32_t piece = static_cast<int32_t>(std::min(left, kChecksumBlock));
         if (FileRead(fs, stream, piece, block.Data()) != piece) {
             FileSeek(fs, stream, 0);
-            return 0;
+            return false;
         }
-        sum += ByteSum(block.Data(), static_cast<size_t>(piece));
+        *sum += ByteSum(block.Data(), static_cast<size_t>(piece));
         left -= static_cast<uint32_t>(piece);
     }
     uint8_t tail[4];
-    int32_t got = FileRead(fs, stream, 4, tail);
+    const int32_t got = FileRead(fs, stream, 4, tail);
     FileSeek(fs, stream, 0);
     if (got != 4)
-        return 0;
-    uint32_t stored = LoadLe32(tail);
-    return stored == sum || stored == sum + 2 ? 1 : 0;
+        return false;
+    *stored = LoadLe32(tail);
+    return true;
+}
+
+int ParkFileVerifyChecksum(CoreFileStream* stream)
+{
+    uint32_t sum = 0;
+    uint32_t stored = 0;
+    return ParkFileSumToTail(stream, 0, &sum, &stored) && (stored == sum || stored == sum + 2) ? 1 : 0;
 }
 
 // ---- 5. Track design bodies --------------------------------------------------------

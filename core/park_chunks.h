@@ -41,6 +41,20 @@ struct ParkChunkState {
 };
 extern ParkChunkState g_ParkChunk;
 
+// The chunk layer's shared state belongs to whatever park file work is under
+// way; other file work (the scenario scan, the records, packing an object)
+// keeps it as it found it.
+class ParkChunkStateGuard {
+public:
+    ParkChunkStateGuard() : m_Saved(g_ParkChunk) {}
+    ~ParkChunkStateGuard() { g_ParkChunk = m_Saved; }
+    ParkChunkStateGuard(const ParkChunkStateGuard&) = delete;
+    ParkChunkStateGuard& operator=(const ParkChunkStateGuard&) = delete;
+
+private:
+    ParkChunkState m_Saved;
+};
+
 // Reads one chunk into buffer (capacity bytes, never more; 0 decodes nothing).
 // Stored and transformed chunks longer than the capacity fill it and leave the
 // rest unread; run-length chunks that would not fit are refused. Returns the
@@ -50,10 +64,16 @@ uint32_t ParkChunkRead(CoreFileStream* stream, void* buffer, uint32_t capacity);
 // is refused (TooLong) instead of cut. On every outcome the stream is left
 // just past the chunk when its header could be read. The decoded length, or 0.
 uint32_t ParkChunkReadWhole(CoreFileStream* stream, void* buffer, uint32_t capacity);
+// Reads a chunk's header and skips its data; 0 when it runs past the file.
+int ParkFileSkipChunk(CoreFileStream* stream);
 // Writes one chunk to g_ParkChunk.stream in g_ParkChunk.encoding and adds
 // every byte written to the sum. The stored length, or 0 on failure.
 uint32_t ParkChunkWrite(const void* data, uint32_t length);
 void ParkChunkAddToSum(const void* data, uint32_t length);
+// The byte sum from `start` up to the file's last 4 bytes, and those 4 as a
+// little-endian value. Leaves the position at 0. False when the file is
+// shorter than that or cannot be read.
+bool ParkFileSumToTail(CoreFileStream* stream, int32_t start, uint32_t* sum, uint32_t* stored);
 // 1 when the last 4 bytes are the sum of all before them, or that sum + 2.
 // Leaves the position at 0.
 int ParkFileVerifyChecksum(CoreFileStream* stream);

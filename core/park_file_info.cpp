@@ -16,7 +16,6 @@
 #include "core/file_system.h"
 #include "core/finance.h"
 #include "core/park_chunks.h"
-#include "core/park_file_load.h"
 #include "core/park_file_save.h"
 #include "core/park_state.h"
 #include "core/scenario_list.h"
@@ -61,7 +60,7 @@ bool ReadFooterBlock(CoreFileStream* stream, int32_t size, int32_t offset, void*
     const int64_t position = int64_t{size} + offset;
     return position >= 0 && position < int64_t{size} - kParkFileFooterSize
            && FileSeek(g_pCoreFileSystem, stream, static_cast<int32_t>(position)) == 0
-           && ParkFileReadChunkExact(stream, block, length, length);
+           && ParkChunkReadWhole(stream, block, length) == length;
 }
 
 } // namespace
@@ -137,7 +136,7 @@ int ReadInfo(const char* name, int folder, ParkFileInfo* info, uint8_t* complete
         return 0;
     CoreFileSystem* fs = g_pCoreFileSystem;
     ParkFileHeader header = {};
-    if (!ParkFileReadChunkExact(stream, &header, sizeof header, sizeof header) || header.kind != scenarioFile) {
+    if (ParkChunkReadWhole(stream, &header, sizeof header) != sizeof header || header.kind != scenarioFile) {
         FileClose(fs, stream);
         return 0;
     }
@@ -226,7 +225,7 @@ int ParkFileReadScenarioKey(const char* name, int folder, char key[256])
     uint8_t* rest = nullptr;
     bool ok = FileLoadToMemory(fs, stream) != 0 && ParkFileVerifyChecksum(stream) != 0;
     ParkFileHeader header = {};
-    ok = ok && ParkFileReadChunkExact(stream, &header, sizeof header, sizeof header) && header.kind == kParkFileKindGame;
+    ok = ok && ParkChunkReadWhole(stream, &header, sizeof header) == sizeof header && header.kind == kParkFileKindGame;
     for (uint32_t i = 0; ok && i < header.packedObjectCount; ++i)
         ok = FileSkip(fs, stream, sizeof(ObjectHeader)) == 0 && ParkFileSkipChunk(stream) != 0;
     for (int i = 0; ok && i < 3; ++i)
@@ -235,7 +234,7 @@ int ParkFileReadScenarioKey(const char* name, int folder, char key[256])
     const uint32_t restSize = full ? kParkFileRest15000 : kParkFileRest10000;
     if (ok && g_pMemoryManager != nullptr)
         rest = static_cast<uint8_t*>(g_pMemoryManager->Alloc(static_cast<int32_t>(restSize)));
-    ok = ok && rest != nullptr && ParkFileReadChunkExact(stream, rest, restSize, restSize);
+    ok = ok && rest != nullptr && ParkChunkReadWhole(stream, rest, restSize) == restSize;
     if (ok) {
         constexpr size_t kKeyOffset = kParkBlockOffset + offsetof(ParkBlock, scenarioKey) - kParkStateEntityBlock.offset;
         static_assert(kKeyOffset == 3848116);

@@ -63,11 +63,6 @@ constexpr uint32_t kPackedObjectMinimum = sizeof(ObjectHeader) + 5; // a header 
 constexpr uint8_t kRideTypeLast = 90;
 constexpr uint16_t kMapSizeMax = 256;
 
-uint32_t ReadLe32(const uint8_t* bytes)
-{
-    return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
-}
-
 // Moves `moved` bytes that were read just after record 9,999 up to their
 // 15,000-record places and makes records 10,000-14,999 free.
 void WidenEntities(ParkState& state, uint32_t moved)
@@ -209,37 +204,6 @@ bool ParkStateValidate(const ParkState& state, uint32_t elementCount, const Obje
     if (!EntitiesValid(state, reason))
         return false;
     return RidesValid(state, objectList, reason);
-}
-
-bool ParkFileReadChunkExact(CoreFileStream* stream, void* buffer, uint32_t capacity, uint32_t expected)
-{
-    CoreFileSystem* fs = g_pCoreFileSystem;
-    const int32_t position = FileTell(fs, stream);
-    uint8_t header[5];
-    if (position < 0 || FileRead(fs, stream, sizeof header, header) != static_cast<int32_t>(sizeof header))
-        return false;
-    FileSeek(fs, stream, position);
-    const uint8_t encoding = header[0];
-    const uint32_t stored = ReadLe32(header + 1);
-    // A stored or transformed chunk longer than the buffer would be cut and
-    // leave the stream inside it.
-    if (encoding != ParkChunkRunLength && encoding != ParkChunkRunLengthBackRef && stored > capacity)
-        return false;
-    const uint32_t decoded = ParkChunkRead(stream, buffer, capacity);
-    return expected != 0 ? decoded == expected : decoded != 0;
-}
-
-int ParkFileSkipChunk(CoreFileStream* stream)
-{
-    CoreFileSystem* fs = g_pCoreFileSystem;
-    uint8_t header[5];
-    if (FileRead(fs, stream, sizeof header, header) != static_cast<int32_t>(sizeof header))
-        return 0;
-    const uint32_t length = ReadLe32(header + 1);
-    const int32_t position = FileTell(fs, stream);
-    if (stream->size >= 0 && (position < 0 || length > static_cast<uint32_t>(stream->size - position)))
-        return 0;
-    return FileSkip(fs, stream, static_cast<int32_t>(length)) == 0 ? 1 : 0;
 }
 
 void ParkFileWidenEntities()
@@ -409,7 +373,7 @@ uint8_t* StagingBytes(uint32_t offset) { return reinterpret_cast<uint8_t*>(s_Loa
 
 bool ReadRegion(CoreFileStream* stream, uint32_t offset, uint32_t size)
 {
-    return ParkFileReadChunkExact(stream, StagingBytes(offset), size, size);
+    return ParkChunkReadWhole(stream, StagingBytes(offset), size) == size;
 }
 
 // The regions the file stores after its elements, the first read short and
@@ -435,7 +399,7 @@ bool ReadElements(CoreFileStream* stream)
 {
     // The start of the store is cleared first, as a fresh load expects.
     std::memset(s_Load.pStaging->elementStore, 0, kMapTileCount * sizeof(MapElement));
-    if (!ParkFileReadChunkExact(stream, s_Load.pStaging->elementStore, kStateElementBytes, 0))
+    if (ParkChunkReadWhole(stream, s_Load.pStaging->elementStore, kStateElementBytes) == 0)
         return false;
     const uint32_t bytes = g_ParkChunk.lastLength;
     s_Load.elementCount = bytes / sizeof(MapElement);
@@ -453,7 +417,7 @@ bool TrailsValid(CoreFileStream* stream, uint32_t chunkMax)
     bool ok = true;
     for (uint32_t done = 0; ok && done < kPeepTrailBufferSize;) {
         const uint32_t piece = std::min<uint32_t>(chunkMax, static_cast<uint32_t>(kPeepTrailBufferSize) - done);
-        ok = ParkFileReadChunkExact(stream, work, piece, piece);
+        ok = ParkChunkReadWhole(stream, work, piece) == piece;
         done += piece;
     }
     g_pMemoryManager->Free(work);
@@ -504,13 +468,13 @@ bool ScanParkFile(CoreFileStream* stream, const char** why)
 {
     CoreFileSystem* fs = g_pCoreFileSystem;
     FileSeek(fs, stream, 0);
-    if (!ParkFileReadChunkExact(stream, &s_Load.header, sizeof s_Load.header, sizeof s_Load.header))
+    if (ParkChunkReadWhole(stream, &s_Load.header, sizeof s_Load.header) != sizeof s_Load.header)
         return Refuse(why, "the header is damaged");
     const ParkFileHeader& header = s_Load.header;
     if (!KindFits(header.kind))
         return Refuse(why, "the file is of the wrong kind");
     if (header.kind == kParkFileKindScenario
-        && !ParkFileReadChunkExact(stream, &s_Load.info, sizeof s_Load.info, sizeof s_Load.info))
+        && ParkChunkReadWhole(stream, &s_Load.info, sizeof s_Load.info) != sizeof s_Load.info)
         return Refuse(why, "the scenario information is damaged");
 
     // Each packed object needs at least a header and a chunk header.
@@ -521,7 +485,7 @@ bool ScanParkFile(CoreFileStream* stream, const char** why)
         if (FileSkip(fs, stream, sizeof(ObjectHeader)) != 0 || ParkFileSkipChunk(stream) == 0)
             return Refuse(why, "a packed object is cut short");
     s_Load.objectListStart = FileTell(fs, stream);
-    if (!ParkFileReadChunkExact(stream, s_Load.objectList, kParkFileObjectListSize, kParkFileObjectListSize))
+    if (ParkChunkReadWhole(stream, s_Load.objectList, kParkFileObjectListSize) != kParkFileObjectListSize)
         return Refuse(why, "the object list is damaged");
 
     if (!ReadRegion(stream, kParkStateHead.offset, kParkStateHead.size))
@@ -544,7 +508,7 @@ bool ScanQuickSave(CoreFileStream* stream, const char** why)
     FileSeek(fs, stream, kQuickSaveHeaderSize);
     s_Load.packedStart = kQuickSaveHeaderSize;
     s_Load.objectListStart = kQuickSaveHeaderSize;
-    if (!ParkFileReadChunkExact(stream, s_Load.objectList, kParkFileObjectListSize, kParkFileObjectListSize))
+    if (ParkChunkReadWhole(stream, s_Load.objectList, kParkFileObjectListSize) != kParkFileObjectListSize)
         return Refuse(why, "the object list is damaged");
     if (!ReadRegion(stream, kParkStateHead.offset, kParkStateHead.size) || !ReadElements(stream))
         return Refuse(why, "the park state is damaged");
@@ -602,16 +566,14 @@ void ReadTrails()
     uint8_t* bytes = reinterpret_cast<uint8_t*>(g_aPeepTrails);
     for (uint32_t done = 0; done < kPeepTrailBufferSize;) {
         const uint32_t piece = std::min<uint32_t>(s_Load.trailChunkMax, static_cast<uint32_t>(kPeepTrailBufferSize) - done);
-        ParkFileReadChunkExact(stream, bytes + done, piece, piece); // checked at the header step
+        ParkChunkReadWhole(stream, bytes + done, piece); // checked at the header step
         done += piece;
     }
 }
 
 void TakeParkNameAsSaveName()
 {
-    TextFormatArgs args = {};
-    TextArgsSetUInt16(args, 0, g_ParkState.tail.parkNameArguments[0]);
-    TextArgsSetUInt16(args, 2, g_ParkState.tail.parkNameArguments[1]);
+    const TextFormatArgs args = ParkNameArgs();
     char name[256];
     char plain[256];
     TextFormat(g_ParkState.tail.parkName, name, sizeof name, &args);

@@ -13,9 +13,6 @@
 
 #include <cstdint>
 
-#include "core/park_chunks.h"
-
-struct CoreFileStream;
 struct ObjectHeader;
 struct ParkState;
 
@@ -38,31 +35,11 @@ void ParkFileWidenEntities();
 void ParkFileRepairAfterLoad();
 // The fixes of two built-in scenarios' parks (a game load, and a scenario start).
 void ParkFileBuiltinScenarioFixes();
-// Reads a chunk's header and skips its data; 0 when it runs past the file.
-int ParkFileSkipChunk(CoreFileStream* stream);
 void ParkMarkPrebuiltRides();
 void RideQueueCountsRebuild();
 
 int ParkFileObjectsReloadBegin();
 int ParkFileObjectsReloadStep(int* progress, int* error);
-
-// Reads one chunk whose decoded length must be exactly `expected` bytes (with
-// expected 0: any length from 1 up to capacity). False for any other length,
-// a damaged chunk, or a stored chunk longer than the buffer.
-bool ParkFileReadChunkExact(CoreFileStream* stream, void* buffer, uint32_t capacity, uint32_t expected);
-
-// The chunk layer's shared state belongs to whatever park file work is under
-// way; other file work (the scenario scan, the records) keeps it as it found it.
-class ParkChunkStateGuard {
-public:
-    ParkChunkStateGuard() : m_Saved(g_ParkChunk) {}
-    ~ParkChunkStateGuard() { g_ParkChunk = m_Saved; }
-    ParkChunkStateGuard(const ParkChunkStateGuard&) = delete;
-    ParkChunkStateGuard& operator=(const ParkChunkStateGuard&) = delete;
-
-private:
-    ParkChunkState m_Saved;
-};
 
 // The checks a loaded park block passes before it replaces the running one.
 // elementCount: the elements the file gave; objectList: its 721 headers (all

@@ -32,6 +32,7 @@
 #include "core/invalidate.h"
 #include "core/map.h"
 #include "core/object_slots.h"
+#include "core/objects.h"
 #include "core/park.h"
 #include "core/park_chunks.h"
 #include "core/park_file_info.h"
@@ -54,9 +55,9 @@ namespace {
 
 constexpr const char* kCoreFileNames[kCoreFileCount] = {
     "g1.dat",              // 0
-    "plugin.idx",          // 1
+    kObjectIndexFileName,  // 1
     "game.cfg",            // 2
-    "records.idx",         // 3
+    kScenarioRecordsFileName, // 3
     "tracks.idx",          // 4
     "Harbour Heights.sea", // 5: built-in scenario
     "Lakeside Landmarks.sea", // 6: built-in scenario
@@ -225,9 +226,7 @@ void ParkFileSummaryBuild(ParkFileSummary* summary)
     summary->loan = s.tail.loan;
     summary->parkValue = s.parkValue;
     summary->companyValue = s.park.companyValue;
-    TextFormatArgs args = {};
-    TextArgsSetUInt16(args, 0, s.tail.parkNameArguments[0]);
-    TextArgsSetUInt16(args, 2, s.tail.parkNameArguments[1]);
+    const TextFormatArgs args = ParkNameArgs(s);
     TextFormat(s.tail.parkName, summary->parkName, sizeof summary->parkName, &args);
     std::memcpy(summary->scenarioKey, s.park.scenarioKey, sizeof summary->scenarioKey);
     summary->scenarioResult = s.park.objectiveStatus;

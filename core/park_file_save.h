@@ -182,13 +182,8 @@ void ParkFileStepOutputs(int*& progress, int*& error);
 
 // ---- Core file names ----------------------------------------------------------------------
 
-constexpr int kCoreFileSprites = 0;
-constexpr int kCoreFileObjectIndex = 1;
-constexpr int kCoreFileConfig = 2;
-constexpr int kCoreFileRecords = 3;
-constexpr int kCoreFileTrackIndex = 4;
-constexpr int kCoreFileScenario1 = 5;
-constexpr int kCoreFileScenario2 = 6;
+// Indexes 0-6: the sprites, the object index, the options, the records, the
+// track design index and the two built-in scenarios.
 constexpr int kCoreFileAutosave = 8;
 constexpr int kCoreFileQuickTemp = 9;
 constexpr int kCoreFileQuickAuto = 10;

@@ -34,7 +34,6 @@ constexpr int kStepTrailStart = 4;
 constexpr int kStepTrails = 5;
 constexpr int kStepClose = 6;
 constexpr int kBackgroundMaxLoads = 3;   // "gtbg.qds" is offered until it was loaded this often
-constexpr uint32_t kVerifyBlock = 1048576;
 
 struct QuickState {
     CoreFileStream* stream;
@@ -254,32 +253,9 @@ int ParkFileQuickSaveError() { return s_Quick.error; }
 
 int ParkFileQuickSaveVerify(CoreFileStream* stream)
 {
-    CoreFileSystem* fs = g_pCoreFileSystem;
-    const int32_t size = FileGetSize(fs, stream);
-    if (size <= 3 || size < kQuickSaveHeaderSize + 4 || g_pMemoryManager == nullptr)
-        return 0;
-    uint32_t left = static_cast<uint32_t>(size - kQuickSaveHeaderSize - 4);
-    const int32_t blockSize = static_cast<int32_t>(std::min(left, kVerifyBlock));
-    g_pMemoryManager->ResetScratch();
-    uint8_t* block = static_cast<uint8_t*>(g_pMemoryManager->ScratchAlloc(std::max(blockSize, 4)));
-    if (block == nullptr)
-        return 0;
-    FileSeek(fs, stream, kQuickSaveHeaderSize);
     uint32_t sum = 0;
-    while (left > 0) {
-        const int32_t piece = static_cast<int32_t>(std::min(left, kVerifyBlock));
-        if (FileRead(fs, stream, piece, block) != piece) {
-            FileSeek(fs, stream, 0);
-            return 0;
-        }
-        for (int32_t i = 0; i < piece; ++i)
-            sum += block[i];
-        left -= static_cast<uint32_t>(piece);
-    }
     uint32_t stored = 0;
-    const int32_t got = FileRead(fs, stream, sizeof stored, &stored);
-    FileSeek(fs, stream, 0);
-    return got == sizeof stored && stored == QuickSaveCheckValue(sum) ? 1 : 0;
+    return ParkFileSumToTail(stream, kQuickSaveHeaderSize, &sum, &stored) && stored == QuickSaveCheckValue(sum) ? 1 : 0;
 }
 
 uint8_t ParkFileQuickSaveNewest()

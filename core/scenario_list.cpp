@@ -21,7 +21,6 @@
 #include "core/objects.h"
 #include "core/park_chunks.h"
 #include "core/park_file_info.h"
-#include "core/park_file_load.h"
 #include "core/park_file_save.h"
 #include "core/scenario_records.h"
 #include "core/text.h"
@@ -227,7 +226,7 @@ void CopyText(char* target, size_t capacity, const char* text)
 int ReadHeaderKind(CoreFileStream* stream)
 {
     ParkFileHeader header;
-    if (!ParkFileReadChunkExact(stream, &header, sizeof header, sizeof header))
+    if (ParkChunkReadWhole(stream, &header, sizeof header) != sizeof header)
         return -1;
     return header.kind;
 }
@@ -258,7 +257,7 @@ bool ReadInfoInto(const char* name, int folder, ScenarioInfo* info)
         return false;
     ParkChunkStateGuard guard;
     const bool ok = ReadHeaderKind(stream) == kParkFileKindScenario
-                    && ParkFileReadChunkExact(stream, info, sizeof *info, sizeof *info);
+                    && ParkChunkReadWhole(stream, info, sizeof *info) == sizeof *info;
     FileClose(g_pCoreFileSystem, stream);
     if (!ok)
         return false;
@@ -501,7 +500,7 @@ int ClassifyParkFile(const char* name, bool scenario)
             type = 2;
         } else if (scenario && kind == kParkFileKindScenario) {
             ScenarioInfo info;
-            if (ParkFileReadChunkExact(stream, &info, sizeof info, sizeof info))
+            if (ParkChunkReadWhole(stream, &info, sizeof info) == sizeof info)
                 type = info.editorMarker != kEditorMarkerFinished ? 1 : 0;
         }
     }
@@ -767,22 +766,33 @@ int TrackDesignFileDelete(const char* name)
     return FileDelete(g_pCoreFileSystem, file, CoreFolderDocuments) == 0 ? 1 : 0;
 }
 
+int TrackDesignFileRenameNamed(const char* oldName, const char* newName)
+{
+    if (newName == nullptr || newName[0] == '\0')
+        return -3;
+    char from[kCoreFileNameMax + 1];
+    char to[kCoreFileNameMax + 1];
+    if (!FileNameOf(oldName, "td6", from, sizeof from) || !FileNameOf(newName, "td6", to, sizeof to))
+        return -2;
+    if (FileExists(g_pCoreFileSystem, to, CoreFolderDocuments) != 0)
+        return -1;
+    // A design of the game data folder, or one removed since the list was
+    // built, has no file here to rename.
+    if (FileRename(g_pCoreFileSystem, from, to, CoreFolderDocuments) != 0) {
+        DebugLog("ScenarioList: the track design \"%s\" could not be renamed", from);
+        return -2;
+    }
+    DesignListRebuild();
+    return 0;
+}
+
 int TrackDesignFileRename(int listIndex, const char* newName)
 {
     if (newName == nullptr || newName[0] == '\0')
         return -3;
     if (!DesignInList(listIndex))
         return -2;
-    char from[kCoreFileNameMax + 1];
-    char to[kCoreFileNameMax + 1];
-    if (!FileNameOf(TrackDesignListGetName(listIndex), "td6", from, sizeof from) ||
-        !FileNameOf(newName, "td6", to, sizeof to))
-        return -2;
-    if (FileExists(g_pCoreFileSystem, to, CoreFolderDocuments) != 0)
-        return -1;
-    FileRename(g_pCoreFileSystem, from, to, CoreFolderDocuments);
-    DesignListRebuild();
-    return 0;
+    return TrackDesignFileRenameNamed(TrackDesignListGetName(listIndex), newName);
 }
 
 int TrackDesignFileDeleteAt(int listIndex)

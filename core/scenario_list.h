@@ -101,8 +101,10 @@ int EditorFileRename(const char* oldName, const char* newName);
 int EditorFileDelete(const char* name);
 int TrackDesignFileExists(const char* name);   // "%s.td6": 1 game data, 2 documents, 0 none
 int TrackDesignFileDelete(const char* name);   // of the documents folder; 1 or 0
-// -3 empty name, -2 no such design in the list, -1 the new file exists, 0 renamed.
+// -3 empty name, -2 no such design in the list (or no such file to rename),
+// -1 the new file exists, 0 renamed.
 int TrackDesignFileRename(int listIndex, const char* newName);
+int TrackDesignFileRenameNamed(const char* oldName, const char* newName); // the same, by file name
 int TrackDesignFileDeleteAt(int listIndex);    // -1 no such design, 0 deleted
 
 // A file handed over for import, by its extension: type 1 unfinished

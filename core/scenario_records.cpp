@@ -17,7 +17,6 @@
 #include "core/file_system.h"
 #include "core/hud_bridge.h"
 #include "core/park_chunks.h"
-#include "core/park_file_load.h"
 #include "core/random.h"
 #include "core/scenario_list.h"
 
@@ -251,7 +250,7 @@ int ScenarioRecordsRead(const char* name, int folder, ScenarioRecordsHeader* hea
     ParkChunkStateGuard guard;
     FileLoadToMemory(fs, stream);
     const int32_t size = FileGetSize(fs, stream);
-    if (!ParkFileReadChunkExact(stream, &read, sizeof read, sizeof read)) {
+    if (ParkChunkReadWhole(stream, &read, sizeof read) != sizeof read) {
         DebugLog("ScenarioRecords: %s has no readable header", name);
         read = {0, 0, {}};
     } else if (read.version == kScenarioRecordsVersion || read.version == kScenarioRecordsVersionOld) {
@@ -262,7 +261,7 @@ int ScenarioRecordsRead(const char* name, int folder, ScenarioRecordsHeader* hea
         int dropped = 0;
         for (int32_t i = 0; i < count; ++i) {
             ScenarioRecord record;
-            if (!ParkFileReadChunkExact(stream, &record, sizeof record, sizeof record))
+            if (ParkChunkReadWhole(stream, &record, sizeof record) != sizeof record)
                 break;
             if (read.version == kScenarioRecordsVersion && record.checkValue != ScenarioRecordCheckValue(record)) {
                 ++dropped;

@@ -8,6 +8,7 @@
 #include "core/text.h"
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,8 @@ constexpr MonthNames kMonthsSwedish = {"januari", "februari", "mars",      "apri
 constexpr MonthNames kMonthsPortuguese = {"janeiro", "fevereiro", "mar\xE7o",  "abril",   "maio",     "junho",
                                           "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
 
+// The rest of each language, in the order of kLanguageNames.
 struct LanguageRow {
-    int number;
-    const char* fileName;
     const MonthNames* months;
     const char* yearWord;     // 8-bit (\351 é, \xF1 ñ, \xC5 the table's "å")
     const char* speedImperial;
@@ -53,26 +53,33 @@ struct LanguageRow {
 };
 
 constexpr LanguageRow kLanguages[] = {
-    {0, "English.lng", &kMonthsEnglish, "Year", "mph", "km/h"},
-    {1, "American.lng", &kMonthsEnglish, "Year", "mph", "km/h"},
-    {2, "French.lng", &kMonthsFrench, "Ann\351e", "miles/h", "km/h"},
-    {3, "German.lng", &kMonthsGerman, "Jahr", "mph", "km/h"},
-    {4, "Spanish.lng", &kMonthsSpanish, "A\xF1o", "mph", "km/h"},
-    {5, "Italian.lng", &kMonthsItalian, "Anno", "mph", "km/h"},
-    {6, "Dutch.lng", &kMonthsDutch, "jaar", "mph", "kmu"},
-    {7, "Swedish.lng", &kMonthsSwedish, "\xC5r", "mph", "km/h"},
-    {13, "English.lng", &kMonthsPortuguese, "Ano", "mph", "km/h"},
+    {&kMonthsEnglish, "Year", "mph", "km/h"},          // English
+    {&kMonthsEnglish, "Year", "mph", "km/h"},          // American
+    {&kMonthsFrench, "Ann\351e", "miles/h", "km/h"},   // French
+    {&kMonthsGerman, "Jahr", "mph", "km/h"},           // German
+    {&kMonthsSpanish, "A\xF1o", "mph", "km/h"},        // Spanish
+    {&kMonthsItalian, "Anno", "mph", "km/h"},          // Italian
+    {&kMonthsDutch, "jaar", "mph", "kmu"},             // Dutch
+    {&kMonthsSwedish, "\xC5r", "mph", "km/h"},         // Swedish
+    {&kMonthsPortuguese, "Ano", "mph", "km/h"},        // Portuguese
 };
+static_assert(std::size(kLanguages) == std::size(kLanguageNames));
 
 int s_iLanguage = 0;
 bool s_bLanguageLoaded = false;
 
+// The current language's place in the tables.
+size_t CurrentLanguageIndex()
+{
+    for (size_t i = 0; i < std::size(kLanguageNames); ++i)
+        if (kLanguageNames[i].number == s_iLanguage)
+            return i;
+    return 0;
+}
+
 const LanguageRow& CurrentLanguage()
 {
-    for (const LanguageRow& row : kLanguages)
-        if (row.number == s_iLanguage)
-            return row;
-    return kLanguages[0];
+    return kLanguages[CurrentLanguageIndex()];
 }
 
 } // namespace
@@ -82,8 +89,8 @@ void LanguageSet(int number)
     if (s_bLanguageLoaded)
         return;
     s_iLanguage = 0;
-    for (const LanguageRow& row : kLanguages)
-        if (row.number == number)
+    for (const LanguageName& language : kLanguageNames)
+        if (language.number == number)
             s_iLanguage = number;
 }
 
@@ -94,7 +101,7 @@ int LanguageGet()
 
 const char* LanguageFileName()
 {
-    return CurrentLanguage().fileName;
+    return kLanguageNames[CurrentLanguageIndex()].fileName;
 }
 
 const char* LanguageMonthName(int month)

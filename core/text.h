@@ -70,9 +70,20 @@ struct TextArgCursor {
 };
 
 // --- Language -------------------------------------------------------------------
-// 0 English, 1 American, 2 French, 3 German, 4 Spanish, 5 Italian, 6 Dutch,
-// 7 Swedish, 13 Portuguese (reads "English.lng"); other numbers become 0.
-// Ignored once the language file is loaded.
+// The languages by number: the key that names them in object sources and the
+// file each reads (Portuguese has none of its own).
+struct LanguageName {
+    int number;
+    const char* key;
+    const char* fileName;
+};
+inline constexpr LanguageName kLanguageNames[] = {
+    {0, "english", "English.lng"},   {1, "american", "American.lng"}, {2, "french", "French.lng"},
+    {3, "german", "German.lng"},     {4, "spanish", "Spanish.lng"},   {5, "italian", "Italian.lng"},
+    {6, "dutch", "Dutch.lng"},       {7, "swedish", "Swedish.lng"},   {13, "portuguese", "English.lng"},
+};
+
+// A number not in kLanguageNames becomes 0. Ignored once the language file is loaded.
 void LanguageSet(int number);
 int LanguageGet();
 // Loads the current language's file from the game data folder, once; also

@@ -228,6 +228,14 @@ TEST_F(ScenarioList, FileOperationsStayInTheDocumentsFolder)
     EXPECT_EQ(TrackDesignFileRename(0, ""), -3);
     EXPECT_EQ(TrackDesignFileRename(0, "New"), -2) << "the design list is empty";
     EXPECT_EQ(TrackDesignFileDeleteAt(0), -1);
+    EXPECT_EQ(TrackDesignFileRenameNamed("Mine", "Ours"), 0);
+    EXPECT_EQ(TrackDesignFileExists("Ours"), 2);
+    EXPECT_EQ(TrackDesignFileRenameNamed("Ours", "Mine"), 0);
+    // A design with no file in the documents folder (one of the game data
+    // folder, or one already gone) is not renamed, and says so.
+    for (const char* missing : {"Loop", "Gone"})
+        EXPECT_EQ(TrackDesignFileRenameNamed(missing, "Other"), -2) << missing;
+    EXPECT_EQ(TrackDesignFileExists("Other"), 0);
     EXPECT_EQ(TrackDesignFileDelete("Mine"), 1);
     EXPECT_EQ(TrackDesignFileExists("Mine"), 0);
 }

@@ -276,7 +276,8 @@ TEST(LngGameTexts, SourcesBuildTheSameFileEveryTime)
     EXPECT_EQ(first, second);
 
     // The build writes the same bytes for every language until one is translated.
-    for (const char* fileName : lng::kLanguageFileNames) {
+    for (const LanguageName& language : kLanguageNames) {
+        const std::string fileName = language.fileName;
         const std::string built = ReadFile(std::string(QUARNBY_DATA_DIR) + "/" + fileName);
         EXPECT_TRUE(built.size() == first.size() && std::memcmp(built.data(), first.data(), first.size()) == 0)
             << fileName << " differs from the sources (is the build's data folder up to date?)";

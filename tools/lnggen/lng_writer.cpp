@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "core/byte_order.h"
+
 namespace lng {
 
 // ---- Escape and character tables -------------------------------------------
@@ -12,24 +14,35 @@ const std::vector<EscapeCode>& EscapeCodes()
 {
     // Drawing controls whose use is the drawing code's own keep a neutral
     // CTRLn name; the bytes after them are written as given.
-    static const std::vector<EscapeCode> codes = {
-        {"MOVE_X", 1, 1},       {"CTRL2", 2, 1},        {"CTRL3", 3, 1},       {"CTRL4", 4, 1},
-        {"NEWLINE", 5, 0},      {"CTRL6", 6, 0},        {"FONT2", 7, 0},       {"FONT3", 8, 0},
-        {"FONT1", 9, 0},        {"FONT0", 10, 0},       {"CTRL11", 11, 0},     {"CTRL12", 12, 0},
-        {"CTRL13", 13, 0},      {"CTRL14", 14, 0},      {"CTRL15", 15, 0},     {"CTRL16", 16, 0},
-        {"CTRL17", 17, 2},      {"CTRL18", 18, 2},      {"CTRL19", 19, 2},     {"CTRL20", 20, 2},
-        {"CTRL21", 21, 2},      {"CTRL22", 22, 2},      {"INLINE_SPRITE", 23, 4},
-        {"CTRL24", 24, 0},      {"CTRL25", 25, 0},      {"CTRL26", 26, 0},     {"CTRL27", 27, 0},
-        {"CTRL28", 28, 0},      {"CTRL29", 29, 0},      {"CTRL30", 30, 0},     {"CTRL31", 31, 0},
-        {"UINT32", 124, 0},     {"COMMA2DP32", 125, 0}, {"COMMA16", 126, 0},   {"UINT16", 127, 0},
-        {"CURRENCY2DP", 128, 0}, {"CURRENCY", 129, 0},  {"STRINGID", 130, 0},  {"MONTHYEAR", 133, 0},
-        {"MONTH", 134, 0},      {"VELOCITY", 135, 0},   {"POP16", 136, 0},     {"PUSH16", 137, 0},
-        {"LENGTH", 140, 0},     {"POP32", 141, 0},
-        {"BLACK", 142, 0},      {"GREY", 143, 0},       {"WHITE", 144, 0},     {"RED", 145, 0},
-        {"GREEN", 146, 0},      {"YELLOW", 147, 0},     {"TOPAZ", 148, 0},     {"CELADON", 149, 0},
-        {"BABYBLUE", 150, 0},   {"LAVENDER", 151, 0},   {"PALEGOLD", 152, 0},  {"LIGHTPINK", 153, 0},
-        {"AQUA", 154, 0},       {"SIENNA", 155, 0},
+    struct Named {
+        const char* name;
+        uint8_t code;
     };
+    static constexpr Named kNamed[] = {
+        {"MOVE_X", 1},      {"CTRL2", 2},       {"CTRL3", 3},       {"CTRL4", 4},
+        {"NEWLINE", 5},     {"CTRL6", 6},       {"FONT2", 7},       {"FONT3", 8},
+        {"FONT1", 9},       {"FONT0", 10},      {"CTRL11", 11},     {"CTRL12", 12},
+        {"CTRL13", 13},     {"CTRL14", 14},     {"CTRL15", 15},     {"CTRL16", 16},
+        {"CTRL17", 17},     {"CTRL18", 18},     {"CTRL19", 19},     {"CTRL20", 20},
+        {"CTRL21", 21},     {"CTRL22", 22},     {"INLINE_SPRITE", 23},
+        {"CTRL24", 24},     {"CTRL25", 25},     {"CTRL26", 26},     {"CTRL27", 27},
+        {"CTRL28", 28},     {"CTRL29", 29},     {"CTRL30", 30},     {"CTRL31", 31},
+        {"UINT32", 124},    {"COMMA2DP32", 125}, {"COMMA16", 126},   {"UINT16", 127},
+        {"CURRENCY2DP", 128}, {"CURRENCY", 129},  {"STRINGID", 130},  {"MONTHYEAR", 133},
+        {"MONTH", 134},     {"VELOCITY", 135},  {"POP16", 136},     {"PUSH16", 137},
+        {"LENGTH", 140},    {"POP32", 141},
+        {"BLACK", 142},     {"GREY", 143},      {"WHITE", 144},     {"RED", 145},
+        {"GREEN", 146},     {"YELLOW", 147},    {"TOPAZ", 148},     {"CELADON", 149},
+        {"BABYBLUE", 150},  {"LAVENDER", 151},  {"PALEGOLD", 152},  {"LIGHTPINK", 153},
+        {"AQUA", 154},      {"SIENNA", 155},
+    };
+    // The bytes after each code are the core's own count.
+    static const std::vector<EscapeCode> codes = [] {
+        std::vector<EscapeCode> list;
+        for (const Named& named : kNamed)
+            list.push_back({named.name, named.code, static_cast<uint8_t>(TextControlArgumentBytes(named.code))});
+        return list;
+    }();
     return codes;
 }
 
@@ -47,8 +60,6 @@ const std::vector<EncodedChar>& EncodedChars()
 }
 
 namespace {
-
-constexpr uint8_t kQuoteCode = 180; // a second double quote of the 8-bit encoding
 
 const EscapeCode* FindEscapeByName(std::string_view name)
 {
@@ -257,7 +268,7 @@ bool DecodeText(std::string_view encoded, std::string& source, std::string& erro
             ++i;
             continue;
         }
-        if (c == kQuoteCode) {
+        if (c == kTextCodeQuote) {
             source.push_back('"');
             ++i;
             continue;
@@ -431,16 +442,6 @@ bool ParseNameSource(std::string_view content, std::string_view fileName, std::v
 
 // ---- File layout ----------------------------------------------------------
 
-namespace {
-
-void PutU32(std::vector<uint8_t>& file, size_t at, uint32_t value)
-{
-    for (int k = 0; k < 4; ++k)
-        file[at + k] = static_cast<uint8_t>(value >> (8 * k));
-}
-
-} // namespace
-
 bool BuildLanguageFile(const std::vector<std::string>& texts, const std::vector<std::string>& names,
                        std::vector<uint8_t>& file, std::string& error)
 {
@@ -450,11 +451,11 @@ bool BuildLanguageFile(const std::vector<std::string>& texts, const std::vector<
         return false;
     }
     file.assign(kLanguageTextAreaOffset, 0);
-    PutU32(file, 4, static_cast<uint32_t>(kTextCount));
+    StoreLe32(file.data() + 4, static_cast<uint32_t>(kTextCount));
     for (int id = 0; id < kTextCount; ++id) {
         // The two attribute bytes and two reserved bytes stay 0.
-        PutU32(file, kLanguageIndexOffset + id * kIndexEntrySize,
-               static_cast<uint32_t>(file.size() - kLanguageTextAreaOffset));
+        StoreLe32(file.data() + kLanguageIndexOffset + id * kIndexEntrySize,
+                  static_cast<uint32_t>(file.size() - kLanguageTextAreaOffset));
         file.insert(file.end(), texts[id].begin(), texts[id].end());
         file.push_back(0);
     }
@@ -462,7 +463,7 @@ bool BuildLanguageFile(const std::vector<std::string>& texts, const std::vector<
         file.insert(file.end(), name.begin(), name.end());
         file.push_back(0);
     }
-    PutU32(file, 0, static_cast<uint32_t>(file.size()));
+    StoreLe32(file.data(), static_cast<uint32_t>(file.size()));
     return true;
 }
 

@@ -20,13 +20,6 @@ constexpr size_t kIndexEntrySize = 8;                                   // offse
 static_assert(kLanguageTextAreaOffset == kLanguageIndexOffset + kTextCount * kIndexEntrySize);
 constexpr size_t kFirstNameMaxLength = 20;                              // bytes in the 8-bit encoding
 
-// Every language file the game may look for. Only English has a source so
-// far; the others are written as byte copies of it.
-constexpr const char* kLanguageFileNames[] = {
-    "English.lng", "American.lng", "French.lng", "German.lng",
-    "Spanish.lng", "Italian.lng", "Dutch.lng", "Swedish.lng",
-};
-
 // One format code of the 8-bit encoding and its escape in the sources:
 // {NAME}, or {NAME:n} / {NAME:a,b} for the codes that carry bytes in the text.
 struct EscapeCode {

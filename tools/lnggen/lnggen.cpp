@@ -8,6 +8,7 @@
 // file and line, and nothing is written.
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -49,9 +50,13 @@ int main(int argc, char** argv)
 
     std::error_code dirError;
     std::filesystem::create_directories(outDir, dirError);
-    for (const char* fileName : lng::kLanguageFileNames) {
-        if (!ToolFileWrite((outDir / fileName).string(), file)) {
-            std::fprintf(stderr, "lnggen: cannot write %s\n", (outDir / fileName).c_str());
+    // Only English has a source so far: every language file is a copy of it.
+    std::set<std::string> written;
+    for (const LanguageName& language : kLanguageNames) {
+        if (!written.insert(language.fileName).second)
+            continue;
+        if (!ToolFileWrite((outDir / language.fileName).string(), file)) {
+            std::fprintf(stderr, "lnggen: cannot write %s\n", (outDir / language.fileName).c_str());
             return 1;
         }
     }

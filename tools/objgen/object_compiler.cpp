@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 
+#include "core/byte_order.h"
 #include "core/object_slots.h"
 #include "core/park_chunks.h"
 #include "core/banner.h"
@@ -29,16 +30,13 @@ constexpr TypeName kTypeNames[] = {
     {"park_entrance", 8}, {"water", 9},         {"scenario_text", 10},
 };
 
-// Language names of the text module's numbers.
-const std::map<std::string, int> kLanguages = {
-    {"english", 0}, {"american", 1}, {"french", 2}, {"german", 3},     {"spanish", 4},
-    {"italian", 5}, {"dutch", 6},    {"swedish", 7}, {"portuguese", 13},
-};
-
-void Put16(std::vector<uint8_t>& out, size_t at, uint16_t value)
+// The text module's number of a language key; -1 when there is none.
+int LanguageNumber(const std::string& key)
 {
-    out[at] = static_cast<uint8_t>(value);
-    out[at + 1] = static_cast<uint8_t>(value >> 8);
+    for (const LanguageName& language : kLanguageNames)
+        if (key == language.key)
+            return language.number;
+    return -1;
 }
 
 bool Fail(std::string* error, const std::string& message)
@@ -89,7 +87,7 @@ bool FixedPart(int type, const json& fields, std::vector<uint8_t>* data, std::st
         if (!ByteField(fields, "scroll_mode", 0, &(*data)[offsetof(BannerObjectData, scrollModeBase)], error))
             return false;
         (*data)[offsetof(BannerObjectData, flags)] = fields.value("main_colour", false) ? kBannerObjectFlagColour : 0;
-        Put16(*data, offsetof(BannerObjectData, price), static_cast<uint16_t>(price));
+        StoreLe16(data->data() + offsetof(BannerObjectData, price), static_cast<uint16_t>(price));
         return true;
     }
     case kObjectTypeParkEntrance:
@@ -98,7 +96,8 @@ bool FixedPart(int type, const json& fields, std::vector<uint8_t>* data, std::st
                ByteField(fields, "sign_height", 0, &(*data)[offsetof(ParkEntranceObjectData, signHeight)], error);
     case kObjectTypeWater:
         data->assign(sizeof(WaterObjectData), 0);
-        Put16(*data, offsetof(WaterObjectData, flags), fields.value("birds", false) ? kWaterObjectFlagBirds : 0);
+        StoreLe16(data->data() + offsetof(WaterObjectData, flags),
+                  fields.value("birds", false) ? kWaterObjectFlagBirds : 0);
         return true;
     case kObjectTypeScenarioText:
         data->assign(sizeof(ScenarioTextObjectData), 0);
@@ -117,12 +116,12 @@ std::vector<uint8_t> ObjectStringTableBytes(const json& table, std::string* erro
     // By language number, so the bytes never depend on the JSON's key order.
     std::map<int, std::string> texts;
     for (const auto& [language, text] : table.items()) {
-        const auto found = kLanguages.find(language);
-        if (found == kLanguages.end()) {
+        const int number = LanguageNumber(language);
+        if (number < 0) {
             *error = "unknown language \"" + language + "\"";
             return {};
         }
-        texts[found->second] = text.get<std::string>();
+        texts[number] = text.get<std::string>();
     }
     std::vector<uint8_t> out;
     for (const auto& [language, text] : texts) {
@@ -248,9 +247,7 @@ std::vector<uint8_t> ObjectFileBytes(const CompiledObject& object)
     std::vector<uint8_t> out(kObjectFileHeaderSize + 5);
     std::memcpy(out.data(), &object.header, kObjectFileHeaderSize);
     out[16] = object.encoding;
-    const uint32_t length = static_cast<uint32_t>(stored.size());
-    for (int i = 0; i < 4; i++)
-        out[17 + i] = static_cast<uint8_t>(length >> (8 * i));
+    StoreLe32(out.data() + 17, static_cast<uint32_t>(stored.size()));
     out.insert(out.end(), stored.begin(), stored.end());
     return out;
 }
