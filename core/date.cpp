@@ -75,7 +75,7 @@ void DateReset()
 
 void DateUpdate()
 {
-    if ((g_bScreenMode & kScreenModeEditorMask) != 0)
+    if (IsEditorMode())
         return;
 
     const uint32_t days = static_cast<uint32_t>(DateMonthDays(g_GameDate.monthCounter));

@@ -556,7 +556,6 @@ bool ParkWindowSetToggle(int kind, bool on)
         g_uErrorMessageId = kTextParkSettingRefused;
         return false;
     }
-    constexpr int kCommandParkSetOption = 34;
     int32_t value = 0;
     return GameCommandExecute(kCommandParkSetOption, 0, 0, kCommandFlagApply, 0, on ? kParkOptionOpen : kParkOptionClose, 0, 0, &value) !=
            g_iMoneyFail;

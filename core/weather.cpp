@@ -119,7 +119,7 @@ void WeatherReset(int climate)
 
 void WeatherUpdate()
 {
-    if ((g_bScreenMode & kScreenModeEditorMask) != 0)
+    if (IsEditorMode())
         return;
     WeatherState& w = g_ParkState.park.weather;
     if (w.timer != 0) {

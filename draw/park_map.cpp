@@ -337,7 +337,7 @@ void FillLegend()
         s_Record.legendColours[category][1] = entry[1];
         s_Record.legendColours[category][2] = entry[0];
     }
-    s_Record.legendShown = (g_bScreenMode & kScreenModeEditorMask) == 0 ? 1 : 0;
+    s_Record.legendShown = IsEditorMode() ? 0 : 1;
 }
 
 } // namespace
