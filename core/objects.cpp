@@ -261,24 +261,6 @@ bool ObjectStringTableSkip(ObjectCursor* cursor)
     return false;
 }
 
-namespace {
-
-// One image entry of a table as a sprite element over the table's image data.
-SpriteElement ImageEntry(const uint8_t* entry, const uint8_t* imageData)
-{
-    SpriteElement e;
-    e.pData = imageData + LoadLe32(entry);
-    e.width = static_cast<int16_t>(LoadLe16(entry + 4));
-    e.height = static_cast<int16_t>(LoadLe16(entry + 6));
-    e.xOffset = static_cast<int16_t>(LoadLe16(entry + 8));
-    e.yOffset = static_cast<int16_t>(LoadLe16(entry + 10));
-    e.flags = LoadLe16(entry + 12);
-    e.zoomedOffset = LoadLe16(entry + 14);
-    return e;
-}
-
-} // namespace
-
 bool ObjectImageTableCheck(ObjectCursor* cursor, uint32_t minImages)
 {
     if (cursor->failed || cursor->Left() < 8) {
@@ -288,23 +270,16 @@ bool ObjectImageTableCheck(ObjectCursor* cursor, uint32_t minImages)
     const uint8_t* table = cursor->At();
     const uint32_t count = LoadLe32(table);
     const uint32_t dataSize = LoadLe32(table + 4);
-    const uint64_t total = 8 + uint64_t{16} * count + dataSize;
+    const uint64_t total = kSpriteTableHeaderSize + uint64_t{kSpriteTableEntrySize} * count + dataSize;
     if (count > kObjectImagesPerObjectMax || count < minImages || total > cursor->Left()) {
         cursor->failed = true;
         return false;
     }
-    const uint8_t* imageData = table + 8 + 16 * count;
+    const uint8_t* entries = table + kSpriteTableHeaderSize;
+    const uint8_t* imageData = entries + kSpriteTableEntrySize * count;
+    SpriteElement e;
     for (uint32_t i = 0; i < count; i++) {
-        const uint8_t* entry = table + 8 + 16 * i;
-        const uint32_t offset = LoadLe32(entry);
-        if (offset > dataSize) {
-            cursor->failed = true;
-            return false;
-        }
-        const SpriteElement e = ImageEntry(entry, imageData);
-        // A half-size image must be one of this object's own, earlier images.
-        const bool zoomOk = !(e.flags & kSpriteFlagHasZoomed) || (e.zoomedOffset != 0 && e.zoomedOffset <= i);
-        if (!zoomOk || !SpriteImageCheck(e, dataSize - offset)) {
+        if (!SpriteTableEntryRead(entries, imageData, dataSize, i, &e)) {
             cursor->failed = true;
             return false;
         }
@@ -329,9 +304,10 @@ uint32_t ObjectImagesLoad(ObjectCursor* cursor)
         DebugLog("Objects: the image list is full; the %u images of %s are left out", count, s_szObjectName);
         return first;
     }
-    const uint8_t* imageData = table + 8 + 16 * count;
+    const uint8_t* entries = table + kSpriteTableHeaderSize;
+    const uint8_t* imageData = entries + kSpriteTableEntrySize * count;
     for (uint32_t i = 0; i < count; i++)
-        g_aSpriteElements[first + i] = ImageEntry(table + 8 + 16 * i, imageData);
+        g_aSpriteElements[first + i] = SpriteTableEntryDecode(entries, imageData, i);
     g_ObjectLoad.imageCounter = first + count;
     if (g_ObjectLoad.imageLimit == kSpriteTableSize)
         g_ObjectLoad.imageHighWater = std::max(g_ObjectLoad.imageHighWater, g_ObjectLoad.imageCounter);

@@ -121,6 +121,34 @@ bool SpriteFileWrite(const char* path, const std::vector<SpriteImage>& images)
     return FileReplaceBytes(path, "SpriteFile", bytes.data(), bytes.size());
 }
 
+SpriteElement SpriteTableEntryDecode(const uint8_t* entries, const uint8_t* imageData, uint32_t index)
+{
+    const uint8_t* entry = entries + kSpriteTableEntrySize * index;
+    SpriteElement e;
+    e.pData = imageData + LoadLe32(entry);
+    e.width = static_cast<int16_t>(LoadLe16(entry + 4));
+    e.height = static_cast<int16_t>(LoadLe16(entry + 6));
+    e.xOffset = static_cast<int16_t>(LoadLe16(entry + 8));
+    e.yOffset = static_cast<int16_t>(LoadLe16(entry + 10));
+    e.flags = LoadLe16(entry + 12);
+    e.zoomedOffset = LoadLe16(entry + 14);
+    return e;
+}
+
+bool SpriteTableEntryRead(const uint8_t* entries, const uint8_t* imageData, uint32_t dataSize, uint32_t index,
+                          SpriteElement* pOut)
+{
+    const uint32_t offset = LoadLe32(entries + kSpriteTableEntrySize * index);
+    if (offset > dataSize)
+        return false;
+    const SpriteElement e = SpriteTableEntryDecode(entries, imageData, index);
+    const bool zoomOk = !(e.flags & kSpriteFlagHasZoomed) || (e.zoomedOffset != 0 && e.zoomedOffset <= index);
+    if (!zoomOk || !SpriteImageCheck(e, dataSize - offset))
+        return false;
+    *pOut = e;
+    return true;
+}
+
 bool SpriteImageCheck(const SpriteElement& image, size_t available)
 {
     if (image.width < 0 || image.height < 0 || image.width > kSpriteSideMax || image.height > kSpriteSideMax)
@@ -193,18 +221,8 @@ int SpriteFileLoadFrom(const char* path)
     // Check every image before touching the table, so a damaged file changes nothing.
     std::vector<SpriteElement> elements(count);
     for (uint32_t id = 0; id < count; id++) {
-        const uint8_t* entry = bytes.data() + kSpriteTableHeaderSize + kSpriteTableEntrySize * id;
-        const uint32_t offset = LoadLe32(entry);
-        SpriteElement& e = elements[id];
-        e.pData = bytes.data() + dataStart + offset;
-        e.width = static_cast<int16_t>(LoadLe16(entry + 4));
-        e.height = static_cast<int16_t>(LoadLe16(entry + 6));
-        e.xOffset = static_cast<int16_t>(LoadLe16(entry + 8));
-        e.yOffset = static_cast<int16_t>(LoadLe16(entry + 10));
-        e.flags = LoadLe16(entry + 12);
-        e.zoomedOffset = LoadLe16(entry + 14);
-        const bool zoomOk = !(e.flags & kSpriteFlagHasZoomed) || (e.zoomedOffset != 0 && e.zoomedOffset <= id);
-        if (offset > dataSize || !zoomOk || !SpriteImageCheck(e, dataSize - offset)) {
+        if (!SpriteTableEntryRead(bytes.data() + kSpriteTableHeaderSize, bytes.data() + dataStart, dataSize, id,
+                                  &elements[id])) {
             DebugLog("SpriteFile: image %u of %s is damaged", id, path);
             return 0;
         }

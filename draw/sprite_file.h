@@ -45,6 +45,15 @@ std::vector<uint8_t> SpriteImageTableBuild(const std::vector<SpriteImage>& image
 // Writes an image table as a file, through a temporary file renamed into place.
 bool SpriteFileWrite(const char* path, const std::vector<SpriteImage>& images);
 
+// Image `index` of a table as a sprite element, unchecked: entries start at
+// `entries`, image data at imageData.
+SpriteElement SpriteTableEntryDecode(const uint8_t* entries, const uint8_t* imageData, uint32_t index);
+// The same, checked: image `index` of a table whose entries start at `entries` and whose
+// dataSize bytes of image data start at imageData, read into *pOut. False when
+// it is damaged: its data past the table's, a half-size image that is not one
+// of the table's earlier images, or a run outside the image.
+bool SpriteTableEntryRead(const uint8_t* entries, const uint8_t* imageData, uint32_t dataSize, uint32_t index,
+                          SpriteElement* pOut);
 // True when an image's data lies within `available` bytes from its pointer and
 // (run-length) every row and run stays inside the image.
 bool SpriteImageCheck(const SpriteElement& image, size_t available);
