@@ -8,14 +8,14 @@
 #include <cstring>
 #include <memory>
 
-#include "core/entity.h"
-#include "core/facade_calls.h"
-#include "core/game_modes.h"
-#include "core/invalidate.h"
-#include "core/land.h"
-#include "core/map.h"
+#include "core/world/entity.h"
+#include "core/base/facade_calls.h"
+#include "core/sim/game_modes.h"
+#include "core/base/invalidate.h"
+#include "core/world/land.h"
+#include "core/world/map.h"
 #include "core/park_state.h"
-#include "core/tick.h"
+#include "core/sim/tick.h"
 #include "draw/palette.h"
 #include "draw/presenter.h"
 #include "draw/sprite.h"

@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
-#include "core/config.h"
-#include "core/entity_pool.h"
-#include "core/invalidate.h"
+#include "core/base/config.h"
+#include "core/world/entity_pool.h"
+#include "core/base/invalidate.h"
 #include "core/park_state.h"
 #include "draw/paint_session.h"
 #include "draw/sprite.h"

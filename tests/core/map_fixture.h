@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Shared/BrannicEngine2/MemoryManager.h"
-#include "core/map.h"
-#include "core/map_new.h"
+#include "core/world/map.h"
+#include "core/world/map_new.h"
 #include "core/park_state.h"
 
 class MapTest : public ::testing::Test {

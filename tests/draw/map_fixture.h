@@ -11,9 +11,9 @@
 #include <map>
 #include <vector>
 
-#include "core/entity.h"
-#include "core/invalidate.h"
-#include "core/map.h"
+#include "core/world/entity.h"
+#include "core/base/invalidate.h"
+#include "core/world/map.h"
 #include "core/park_state.h"
 
 // A surface element: base height, ownership byte, water level and terrain style.

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/config.h"
-#include "core/game_modes.h"
-#include "core/invalidate.h"
-#include "core/land.h"
-#include "core/terrain_paint.h"
+#include "core/base/config.h"
+#include "core/sim/game_modes.h"
+#include "core/base/invalidate.h"
+#include "core/world/land.h"
+#include "draw/terrain_paint.h"
 #include "draw/paint_recorder.h"
 #include "draw/paint_session.h"
 #include "draw/sprite.h"

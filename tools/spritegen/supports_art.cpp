@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/land.h"
-#include "core/terrain_paint.h"
+#include "core/world/land.h"
+#include "draw/terrain_paint.h"
 #include "draw/palette.h"
 #include "draw/supports.h"
 

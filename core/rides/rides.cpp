@@ -1,0 +1,106 @@
+// Rides: stand-ins until ride management is built. The ride objects are read
+// from their loaded data at the byte places the object format fixes; what the
+// ride-type tables hold comes with them, so those answer the neutral value.
+#include "core/rides/rides.h"
+
+#include <cstring>
+
+#include "core/objects/object_slots.h"
+#include "core/park_state.h"
+
+namespace {
+// Byte places within a ride object's data.
+constexpr int kRideObjectFlagsOffset = 8;        // 32-bit; byte 9 holds the name and separate bits
+constexpr int kRideObjectRideTypesOffset = 12;   // three bytes
+constexpr int kRideObjectCategoriesOffset = 446; // two bytes
+
+const uint8_t* RideObjectData(int slot)
+{
+    return ObjectSlotData(kObjectTypeRide, slot);
+}
+} // namespace
+
+void RideReliabilityUpdate() {}
+void RideScanUpdate() {}
+void RideMeasurementsUpdate() {}
+
+void RidesWeeklyUpdate() {}
+void RidesWeeklyClear() {}
+void RidesHalfMonthlyUpdate() {}
+void RideObjectListsReset() {}
+
+uint16_t RideTypeFlagWord(int)
+{
+    return 0;
+}
+
+uint8_t RideObjectSoldItem(int)
+{
+    return 255;
+}
+uint8_t RideTypeGuestCapacity(int) { return 0; }
+uint32_t RideTypeFlagsGet(int) { return 0; }
+bool RideTypeIsStall(int) { return false; }
+bool RideTypeIsThrill(int) { return false; }
+void RideTypeCopyDefaultValues(int) {}
+
+bool RideObjectIsLoaded(int slot)
+{
+    return RideObjectData(slot) != nullptr;
+}
+
+uint32_t RideObjectFlags(int slot)
+{
+    const uint8_t* data = RideObjectData(slot);
+    if (data == nullptr)
+        return 0;
+    uint32_t flags;
+    std::memcpy(&flags, data + kRideObjectFlagsOffset, sizeof flags);
+    return flags;
+}
+
+uint8_t RideObjectRideType(int slot, int which)
+{
+    const uint8_t* data = RideObjectData(slot);
+    if (data == nullptr || which < 0 || which > 2)
+        return kRideObjectNone;
+    return data[kRideObjectRideTypesOffset + which];
+}
+
+uint8_t RideObjectCategory(int slot, int which)
+{
+    const uint8_t* data = RideObjectData(slot);
+    if (data == nullptr || which < 0 || which > 1)
+        return kRideObjectNone;
+    return data[kRideObjectCategoriesOffset + which];
+}
+
+// No limit until the ride tables exist.
+int RideMaxSupportHeight(int) { return 255; }
+
+// ---- Resets and load repairs ----------------------------------------------------------
+
+void RideResetAll()
+{
+    for (RideRecord& ride : g_ParkState.park.rides)
+        ride.type = kRideTypeNull;
+    for (RideMeasurement& measurement : g_ParkState.park.measurements)
+        measurement.rideIndex = 255;
+}
+
+void RideModuleReset() {}
+void RideScenarioDateReset() {}
+void RideCheckOptionsAfterLoad() {}
+void RideApplyVehicleMinimums() {}
+
+uint8_t RideTypeClass(int rideType)
+{
+    switch (rideType) {
+    case 28: case 29: case 30: case 31: case 32: case 34: case 80: case 82: case 83: case 84:
+        return 1;
+    case 35: case 36: case 45: case 48:
+        return 2;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,6 @@
+// Vehicles: a stand-in until the vehicle code is built.
+#include "core/rides/vehicles.h"
+
+void VehiclesUpdate() {}
+
+void VehiclePaint(Entity*, int, int) {}
