@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/base/invalidate.h"
-#include "core/world/map.h"
 #include "core/park_state.h"
 #include "core/sim/tick.h"
+#include "core/world/map.h"
 #include "draw/palette.h"
 #include "draw/sprite.h"
 #include "draw/viewport.h"

@@ -11,13 +11,13 @@
 #include <array>
 
 #include "core/base/config.h"
-#include "core/world/entity_pool.h"
-#include "core/sim/game_modes.h"
 #include "core/base/invalidate.h"
-#include "core/world/land.h"
-#include "core/world/map.h"
+#include "core/base/screen_mode.h"
 #include "core/park_state.h"
 #include "core/people/staff.h"
+#include "core/world/entity_pool.h"
+#include "core/world/land.h"
+#include "core/world/map.h"
 #include "draw/draw_target.h"
 #include "draw/paint_session.h"
 #include "draw/sprite.h"

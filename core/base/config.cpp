@@ -13,14 +13,14 @@
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/base/app_records.h"
+#include "core/base/file_system.h"
+#include "core/base/invalidate.h"
 #include "core/base/sound_glue.h"
 #include "core/constants.h"
-#include "core/base/file_system.h"
+#include "core/park/park.h"
 #include "core/people/guests.h"
-#include "core/base/invalidate.h"
 #include "core/text/text.h"
 #include "core/world/map.h"
-#include "core/park/park.h"
 
 ConfigRecord g_ConfigRecord = {};
 uint8_t g_bConfigLoaded = 0;

@@ -3,6 +3,7 @@
 // price) and, when asked, an apply pass (carry out and book the cost).
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // ---- Flags ------------------------------------------------------------------
@@ -26,8 +27,10 @@ using GameCommandHandler = void (*)(int32_t x, int32_t y, GameCommandFlags flags
                                     int32_t d, int32_t* cost, int32_t* extra1, int32_t* extra2);
 
 constexpr int kGameCommandCount = 58;
+// The handler of each command number (core/sim/command_table.cpp).
+extern const std::array<GameCommandHandler, kGameCommandCount> kGameCommandTable;
 
-// The command numbers, as the handler table in game_command.cpp is indexed;
+// The command numbers, as the command table is indexed;
 // numbers not named here hold no command.
 enum GameCommandId : int {
     kCommandRideSetting = 0,

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/world/entity.h"
-#include "core/world/entity_pool.h"
+#include "core/base/game_clock.h"
 #include "core/base/hud_bridge.h"
 #include "core/base/lists.h"
-#include "core/sim/tick.h"
 #include "core/base/tick_trace.h"
+#include "core/world/entity.h"
+#include "core/world/entity_pool.h"
 #include "draw/paint_session.h"
 
 ViewState g_aViews[kViewCount];

@@ -14,9 +14,9 @@
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
+#include "core/base/file_system.h"
 #include "core/byte_order.h"
 #include "core/constants.h"
-#include "core/base/file_system.h"
 
 ParkChunkState g_ParkChunk = {nullptr, ParkChunkStored, 0, 0, ParkChunkError::None};
 

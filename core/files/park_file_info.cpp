@@ -12,14 +12,14 @@
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
-#include "core/park/date.h"
 #include "core/base/file_system.h"
-#include "core/park/finance.h"
 #include "core/base/park_chunks.h"
 #include "core/files/park_file_save.h"
-#include "core/park_state.h"
 #include "core/files/scenario_list.h"
 #include "core/files/scenario_records.h"
+#include "core/park/date.h"
+#include "core/park/finance.h"
+#include "core/park_state.h"
 #include "core/text/text_format.h"
 
 namespace {

@@ -15,17 +15,17 @@
 #include "Shared/BrannicEngine2/MemoryManager.h"
 
 #include "core/base/config.h"
-#include "core/constants.h"
 #include "core/base/core_util.h"
 #include "core/base/file_system.h"
-#include "core/sim/game_modes.h"
-#include "core/people/guests.h"
-#include "core/world/map.h"
-#include "core/objects/object_slots.h"
 #include "core/base/park_chunks.h"
+#include "core/base/screen_mode.h"
+#include "core/constants.h"
 #include "core/files/park_file_info.h"
 #include "core/files/park_file_save.h"
+#include "core/objects/object_slots.h"
 #include "core/park_state.h"
+#include "core/people/guests.h"
+#include "core/world/map.h"
 
 namespace {
 

@@ -16,16 +16,16 @@
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/base/file_system.h"
 #include "core/base/hud_bridge.h"
-#include "core/park/news.h"
-#include "core/objects/object_slots.h"
-#include "core/objects/objects.h"
 #include "core/base/park_chunks.h"
 #include "core/files/park_file_info.h"
 #include "core/files/park_file_save.h"
 #include "core/files/scenario_records.h"
+#include "core/objects/object_slots.h"
+#include "core/objects/objects.h"
+#include "core/park/news.h"
+#include "core/rides/track_design.h"
 #include "core/text/text.h"
 #include "core/text/text_format.h"
-#include "core/rides/track_design.h"
 
 namespace {
 // ---- The built-in table -----------------------------------------------------------------

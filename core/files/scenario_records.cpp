@@ -12,12 +12,12 @@
 #include <cstring>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
-#include "core/constants.h"
 #include "core/base/core_util.h"
 #include "core/base/file_system.h"
 #include "core/base/hud_bridge.h"
 #include "core/base/park_chunks.h"
 #include "core/base/random.h"
+#include "core/constants.h"
 #include "core/files/scenario_list.h"
 
 ScenarioCloudState g_ScenarioCloud = {kCloudIdle, 0, {0}, 0};

@@ -8,13 +8,14 @@
 #include <cstring>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
-#include "core/world/banner.h"
 #include "core/byte_order.h"
 #include "core/objects/object_slots.h"
 #include "core/objects/objects.h"
 #include "core/text/text.h"
 #include "core/text/text_format.h"
+#include "core/world/banner.h"
 #include "core/world/water.h"
+#include "draw/element_paint.h"
 #include "draw/palette.h"
 #include "draw/sprite.h"
 

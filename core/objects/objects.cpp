@@ -17,11 +17,11 @@
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
+#include "core/base/file_system.h"
+#include "core/base/park_chunks.h"
 #include "core/byte_order.h"
 #include "core/constants.h"
-#include "core/base/file_system.h"
 #include "core/objects/object_slots.h"
-#include "core/base/park_chunks.h"
 #include "core/text/text.h"
 #include "core/text/text_format.h"
 #include "draw/sprite.h"

@@ -3,18 +3,18 @@
 // one fixed order.
 #include "core/park/date.h"
 
-#include "core/world/effects.h"
+#include "core/base/game_clock.h"
+#include "core/base/screen_mode.h"
+#include "core/base/tick_trace.h"
 #include "core/park/finance.h"
-#include "core/sim/game_modes.h"
-#include "core/people/guests.h"
 #include "core/park/objectives.h"
 #include "core/park/park.h"
-#include "core/park_state.h"
 #include "core/park/research.h"
-#include "core/rides/rides.h"
+#include "core/park_state.h"
+#include "core/people/guests.h"
 #include "core/people/staff.h"
-#include "core/sim/tick.h"
-#include "core/base/tick_trace.h"
+#include "core/rides/rides.h"
+#include "core/world/effects.h"
 #include "core/world/water.h"
 
 namespace {

@@ -12,13 +12,13 @@
 #include <utility>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
-#include "core/park/date.h"
 #include "core/base/invalidate.h"
+#include "core/park/date.h"
 #include "core/park/news.h"
 #include "core/park/objectives.h"
 #include "core/park/research.h"
-#include "core/rides/rides.h"
 #include "core/people/staff.h"
+#include "core/rides/rides.h"
 #include "core/text/text_format.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <cstring>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
-#include "core/park/date.h"
-#include "core/people/guests.h"
 #include "core/base/hud_bridge.h"
 #include "core/base/invalidate.h"
-#include "core/park_state.h"
-#include "core/text/text_format.h"
 #include "core/base/tick_trace.h"
+#include "core/park/date.h"
+#include "core/park_state.h"
+#include "core/people/guests.h"
+#include "core/text/text_format.h"
 
 namespace {
 constexpr uint8_t kLocateNone = 255;

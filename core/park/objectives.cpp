@@ -8,19 +8,19 @@
 #include <cstring>
 
 #include "core/base/core_util.h"
-#include "core/park/finance.h"
-#include "core/people/guests.h"
 #include "core/base/hud_bridge.h"
 #include "core/base/invalidate.h"
+#include "core/base/random.h"
+#include "core/base/tick_trace.h"
+#include "core/files/scenario_list.h"
+#include "core/files/scenario_records.h"
+#include "core/park/finance.h"
 #include "core/park/news.h"
 #include "core/park/park.h"
 #include "core/park_state.h"
-#include "core/base/random.h"
+#include "core/people/guests.h"
 #include "core/rides/rides.h"
-#include "core/files/scenario_list.h"
-#include "core/files/scenario_records.h"
 #include "core/text/text_format.h"
-#include "core/base/tick_trace.h"
 
 namespace {
 constexpr uint8_t kCategoryCoaster = 2;

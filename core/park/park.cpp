@@ -10,20 +10,20 @@
 #include <cstring>
 #include <iterator>
 
-#include "core/park/date.h"
-#include "core/world/effects.h"
-#include "core/world/entity.h"
-#include "core/sim/game_modes.h"
-#include "core/people/guests.h"
 #include "core/base/invalidate.h"
-#include "core/world/map.h"
+#include "core/base/random.h"
+#include "core/base/screen_mode.h"
+#include "core/park/date.h"
 #include "core/park/news.h"
 #include "core/park/objectives.h"
-#include "core/base/random.h"
 #include "core/park/research.h"
+#include "core/people/guests.h"
 #include "core/rides/rides.h"
 #include "core/text/text.h"
 #include "core/text/text_format.h"
+#include "core/world/effects.h"
+#include "core/world/entity.h"
+#include "core/world/map.h"
 
 uint16_t g_uHudChangeFlags = 0;
 char g_szScenarioName[64];

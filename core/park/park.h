@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "core/base/core_util.h"
-#include "core/park/finance.h"
 #include "core/base/game_command.h"
+#include "core/park/finance.h"
 #include "core/park_state.h"
 
 // ---- The park flag word ---------------------------------------------------------------

@@ -9,21 +9,21 @@
 #include <iterator>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
-#include "core/park/date.h"
-#include "core/park/finance.h"
-#include "core/sim/game_modes.h"
 #include "core/base/hud_bridge.h"
 #include "core/base/invalidate.h"
-#include "core/world/large_scenery.h"
-#include "core/park/news.h"
+#include "core/base/random.h"
+#include "core/base/screen_mode.h"
 #include "core/objects/object_slots.h"
+#include "core/park/date.h"
+#include "core/park/finance.h"
+#include "core/park/news.h"
 #include "core/park/park.h"
 #include "core/park_state.h"
-#include "core/world/path_tool.h"
-#include "core/base/random.h"
 #include "core/rides/rides.h"
-#include "core/world/scenery.h"
 #include "core/text/text_format.h"
+#include "core/world/large_scenery.h"
+#include "core/world/path_tool.h"
+#include "core/world/scenery.h"
 
 namespace {
 constexpr int kListCapacity = static_cast<int>(kResearchListCapacity);

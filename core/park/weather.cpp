@@ -3,12 +3,12 @@
 #include "core/park/weather.h"
 
 #include "Shared/BrannicEngine2/DebugLog.h"
-#include "core/park/date.h"
-#include "core/sim/game_modes.h"
 #include "core/base/invalidate.h"
+#include "core/base/random.h"
+#include "core/base/screen_mode.h"
+#include "core/park/date.h"
 #include "core/park/park.h"
 #include "core/park_state.h"
-#include "core/base/random.h"
 
 namespace {
 constexpr ClimateMonth kClimateTable[kClimateCount][kMonthsPerYear] = {

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "core/world/entity_pool.h"
 #include "core/park/park.h"
+#include "core/world/entity_pool.h"
 
 namespace {
 constexpr uint8_t kPersonGuest = 0;
@@ -42,7 +42,6 @@ void GuestsNamesSet(int numbered)
         g_uParkFlags &= ~kParkFlagRealNames;
 }
 
-void PersonPaint(Entity*, int, int) {}
 
 void PersonSideRecordClear(Entity*) {}
 

@@ -13,7 +13,6 @@ void PersonsUpdate(); // once per unpaused simulation tick; nothing in the edito
 void GuestsNamesSet(int numbered);
 
 // Draws a person entity; image direction is its sprite direction turned by the view (0-31).
-void PersonPaint(Entity* entity, int z, int imageDirection);
 // Clears the person's trail record and makes it current (before its entity is freed).
 void PersonSideRecordClear(Entity* entity);
 

@@ -1,8 +1,8 @@
 // The staff: their wages; the rest are stand-ins until the staff module is built.
 #include "core/people/staff.h"
 
-#include "core/world/entity_pool.h"
 #include "core/park/finance.h"
+#include "core/world/entity_pool.h"
 
 uint16_t g_uStaffPatrolDisplay = kStaffPatrolDisplayNone;
 

@@ -7,5 +7,4 @@ int TrackAnimateTile113(int32_t, int32_t, int32_t) { return 1; }
 int TrackAnimateTile114(int32_t, int32_t, int32_t) { return 1; }
 int TrackAnimateTile120(int32_t, int32_t, int32_t) { return 1; }
 int TrackAnimateTile173(int32_t, int32_t, int32_t) { return 1; }
-void TrackPaintElement(const MapElement*, int, int) {}
 bool TrackFindRideStart(int, int32_t*, int32_t*, MapElement**) { return true; }

@@ -12,7 +12,6 @@ int TrackAnimateTile114(int32_t x, int32_t y, int32_t baseHeight);
 int TrackAnimateTile120(int32_t x, int32_t y, int32_t baseHeight);
 int TrackAnimateTile173(int32_t x, int32_t y, int32_t baseHeight);
 
-void TrackPaintElement(const MapElement* element, int direction, int height); // element painter of type 2
 
 // The ride's first track element on the map; false when the ride has none.
 bool TrackFindRideStart(int ride, int32_t* x, int32_t* y, MapElement** element);

@@ -3,4 +3,3 @@
 
 void VehiclesUpdate() {}
 
-void VehiclePaint(Entity*, int, int) {}

@@ -1,26 +1,14 @@
-// Entering the title park, a park and the editors, and the screen mode that
-// says which one runs: on every mode change the facade calls one entry step
+// Entering the title park, a park and the editors (the screen mode that says
+// which one runs is core/base/screen_mode.h): on every mode change the facade calls one entry step
 // here, which prepares the core's state for the new mode. Also the thin
 // forwarders of the load and save modes to the park-file steps.
 #pragma once
 
 #include <cstdint>
 
+#include "core/base/screen_mode.h"
+
 struct ParkState;
-
-constexpr uint8_t kScreenModePark = 0;
-constexpr uint8_t kScreenModeTitle = 1;
-constexpr uint8_t kScreenModeScenarioEditor = 2;
-constexpr uint8_t kScreenModeTrackDesigner = 4;
-constexpr uint8_t kScreenModeTrackDesignsManager = 8;
-constexpr uint8_t kScreenModeEditorMask = 0x0E; // any of these: commands cost nothing
-
-extern uint8_t g_bScreenMode;
-
-// Any editor mode: commands cost nothing and the park's clock stands still.
-inline bool IsEditorMode() { return (g_bScreenMode & kScreenModeEditorMask) != 0; }
-// The scenario editor alone: land is free and unowned land may change.
-inline bool IsScenarioEditor() { return g_bScreenMode == kScreenModeScenarioEditor; }
 
 // The title park's state as it was entered (a copy of the whole park state
 // block from the memory manager); null outside the title park.

@@ -12,29 +12,29 @@
 #include <ctime>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
-#include "core/park/date.h"
-#include "core/world/effects.h"
-#include "core/world/entity_pool.h"
-#include "core/sim/game_modes.h"
-#include "core/people/guests.h"
 #include "core/base/hud_bridge.h"
 #include "core/base/invalidate.h"
-#include "core/world/land.h"
 #include "core/base/lists.h"
-#include "core/world/map.h"
-#include "core/park/news.h"
-#include "core/park/park.h"
-#include "core/park_state.h"
-#include "core/world/path_tool.h"
-#include "core/world/paths.h"
-#include "core/park/research.h"
-#include "core/rides/rides.h"
+#include "core/base/screen_mode.h"
 #include "core/base/sound_glue.h"
 #include "core/base/tick_trace.h"
+#include "core/park/date.h"
+#include "core/park/news.h"
+#include "core/park/park.h"
+#include "core/park/research.h"
+#include "core/park/weather.h"
+#include "core/park_state.h"
+#include "core/people/guests.h"
+#include "core/rides/rides.h"
 #include "core/rides/track_construction.h"
 #include "core/rides/track_design.h"
 #include "core/rides/vehicles.h"
-#include "core/park/weather.h"
+#include "core/world/effects.h"
+#include "core/world/entity_pool.h"
+#include "core/world/land.h"
+#include "core/world/map.h"
+#include "core/world/path_tool.h"
+#include "core/world/paths.h"
 #include "draw/paint_session.h"
 #include "draw/palette.h"
 #include "draw/park_map.h"
@@ -42,22 +42,6 @@
 
 // ---- State ------------------------------------------------------------------------
 
-float g_fTickAccumulator = 0.0f;
-int32_t g_iTicksDue = 0;
-int32_t g_iTicksToRun = 0;
-uint8_t g_bGameSpeed = 0;
-uint8_t g_bGamePaused = 0;
-uint8_t g_bViewsDirty = 0;
-uint32_t g_uClockMs = 0;
-uint32_t g_uFrameTicks = 0;
-uint32_t g_uRunTicks = 0;
-uint16_t g_uPlayTicks16 = 0;
-uint16_t g_uEntityTicks16 = 0;
-float g_fDebugSecond = 0.0f;
-uint32_t g_uDebugTicksPerSecond = 0;
-uint16_t g_uClockHour = 0;
-uint16_t g_uClockMinute = 0;
-uint16_t g_uMapHighlightFlags = 0;
 TickTraceHook g_TickTrace = {nullptr, nullptr};
 MainViewRecord g_MainViewLastDrawn = {};
 
@@ -76,16 +60,6 @@ constexpr int kTutorialHintOpenPark = 10;
 // bounded number of steps (the ticks beyond the cap are dropped anyway).
 constexpr int32_t kTicksCountedExactly = 64;
 
-void LocalClock(int* hour, int* minute)
-{
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    *hour = local.tm_hour;
-    *minute = local.tm_min;
-}
-
-WallClockSource s_pWallClockSource = LocalClock;
 bool s_bBadFrameTimeLogged = false;
 
 void SetDebugValue(int counter, int value)
@@ -264,20 +238,6 @@ void TutorialOpenParkHintCheck()
             return;
         }
     }
-}
-
-void WallClockRead()
-{
-    int hour = 0;
-    int minute = 0;
-    s_pWallClockSource(&hour, &minute);
-    g_uClockHour = static_cast<uint16_t>(std::clamp(hour, 0, 23));
-    g_uClockMinute = static_cast<uint16_t>(std::clamp(minute, 0, 59));
-}
-
-void WallClockSetSource(WallClockSource source)
-{
-    s_pWallClockSource = source != nullptr ? source : LocalClock;
 }
 
 // ---- Views dirty ----------------------------------------------------------------------

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
-#include "core/byte_order.h"
 #include "core/base/file_system.h"
 #include "core/base/game_command.h"
+#include "core/byte_order.h"
 #include "core/park_state.h"
 #include "core/text/text_ids.h"
 

@@ -1,59 +1,35 @@
-// Banners: the record table, the place and remove commands, colours, the
-// painter and the tile animation.
+// Banners: the record table, the place and remove commands, colours and the
+// tile animation. Their painter is draw/banner_paint.cpp.
 //
 // Index: the table; the banner objects; finding banners; commands; colour and
-// removal above paths; painting and animation.
+// removal above paths; animation.
 #include "core/world/banner.h"
 
 #include <cstring>
 
-#include "core/park/finance.h"
-#include "core/text/glyphs.h"
+#include "core/base/game_clock.h"
 #include "core/base/hud_bridge.h"
 #include "core/base/invalidate.h"
-#include "core/world/land.h"
-#include "core/world/land_internal.h"
-#include "core/world/map.h"
+#include "core/park/finance.h"
 #include "core/park_state.h"
 #include "core/text/text.h"
 #include "core/text/text_format.h"
-#include "core/sim/tick.h"
-#include "draw/draw_target.h"
-#include "draw/paint_session.h"
-#include "draw/sprite.h"
+#include "core/world/land.h"
+#include "core/world/land_internal.h"
+#include "core/world/map.h"
 
 BannerObject g_aBannerObjects[kBannerObjectSlots] = {};
 MapElement* g_pLastPlacedSign = nullptr;
 uint8_t g_bLastPlacedSignType = 0;
 
-const BannerBoxOffsets BannerViewOffsets[4] = {
-    {1, 2, 1, 29},   // edge 0
-    {2, 32, 29, 32}, // edge 1
-    {32, 2, 32, 29}, // edge 2
-    {2, 1, 29, 1},   // edge 3
-};
-
 namespace {
 constexpr uint8_t kSubjectBanner = 5;
-constexpr uint8_t kPreviewFlagBanners = 0x08; // preview list mode: banners in it are highlighted
-constexpr int kBannerBoxHeight = 22;
-constexpr size_t kBannerTextSize = 256;
-constexpr uint8_t kMaxSignZoom = 1;
 
 bool IsBanner(const MapElement& element)
 {
     return element.GetType() == MapElementType::Banner;
 }
 
-uint8_t BannerEdge(const MapElement& element)
-{
-    return element.data[1] & 3;
-}
-
-const BannerObject* ObjectOf(uint8_t slot)
-{
-    return slot < kBannerObjectSlots ? &g_aBannerObjects[slot] : nullptr;
-}
 } // namespace
 
 // ---- The table ------------------------------------------------------------------------------
@@ -87,13 +63,6 @@ uint8_t BannerAllocate(GameCommandFlags flags)
 bool BannerObjectIsValid(const BannerObject& object)
 {
     return object.price > 0;
-}
-
-void BannerObjectPaintPreview(DrawTarget* target, uint32_t imageBase, int32_t x, int32_t y)
-{
-    constexpr uint32_t kPreviewColours = 0x20D00000; // primary remap colour 26
-    SpriteDraw(target, imageBase + kPreviewColours, x, y);
-    SpriteDraw(target, imageBase + 1 + kPreviewColours, x, y);
 }
 
 // ---- Commands ----------------------------------------------------------------------------------
@@ -206,7 +175,7 @@ void BannerRemove(int32_t x, int32_t y, GameCommandFlags flags, int32_t baseHeig
         return;
 
     const uint8_t index = found->data[0];
-    const BannerObject* object = index < kBannerCapacity ? ObjectOf(g_aBanners[index].objectSlot) : nullptr;
+    const BannerObject* object = index < kBannerCapacity ? BannerObjectOf(g_aBanners[index].objectSlot) : nullptr;
     const int32_t price = object != nullptr ? object->price : 0;
     if ((flags & kCommandFlagApply) != 0) {
         if (index < kBannerCapacity) {
@@ -229,7 +198,7 @@ int BannerSetColour(int32_t x, int32_t y, MapElement* element, uint8_t colour)
         return 0;
     const uint8_t index = element->data[0];
     if (colour != 255 && index < kBannerCapacity) {
-        const BannerObject* object = ObjectOf(g_aBanners[index].objectSlot);
+        const BannerObject* object = BannerObjectOf(g_aBanners[index].objectSlot);
         if (object != nullptr && (object->flags & kBannerObjectFlagColour) != 0)
             g_aBanners[index].colour = colour;
     }
@@ -264,64 +233,7 @@ void BannersRemoveAbovePath(MapElement* pathElement, int32_t x, int32_t y)
     }
 }
 
-// ---- Painting and animation ----------------------------------------------------------------------
-
-void PaintBanner(const MapElement* element, int direction, int height)
-{
-    if ((g_bPaintMode & (kPaintModeDesignCapture | kPaintModeSuppressed)) != 0)
-        return;
-    if (g_pDrawTarget != nullptr && g_pDrawTarget->zoomShift > kMaxSignZoom)
-        return;
-    const uint8_t index = element->data[0];
-    if (index >= kBannerCapacity)
-        return;
-    const BannerRecord& banner = g_aBanners[index];
-    const BannerObject* object = ObjectOf(banner.objectSlot);
-    if (object == nullptr)
-        return;
-
-    const bool preview = element->IsPreview();
-    g_PaintSession.interaction = {static_cast<uint8_t>(kInteractionBanner | (preview ? kInteractionGhost : 0)),
-                                  g_PaintSession.mapX, g_PaintSession.mapY, const_cast<MapElement*>(element)};
-    const int edge = (BannerEdge(*element) + direction) & 3;
-    uint32_t image = object->imageBase + 2 * static_cast<uint32_t>(edge);
-    uint32_t colourWord = ImageIdWithPrimary(0, banner.colour & kImageColourMask);
-    if (preview)
-        colourWord = PaintGhostColour();
-    else if ((g_PaintSession.highlight.mode & kPreviewFlagBanners) != 0 && PaintHighlightContains(element))
-        colourWord = PaintHighlightColourWord();
-    image = (image & kImageIndexMask) | colourWord;
-
-    const BannerBoxOffsets& box = BannerViewOffsets[edge];
-    const uint16_t z = static_cast<uint16_t>(height - 16);
-    PaintAddImageWithBox(image, z, 0, 0, 1, 1, kBannerBoxHeight, box.backX, box.backY, 2);
-    PaintAddImageWithBox(image + 1, z, 0, 0, 1, 1, kBannerBoxHeight, box.frontX, box.frontY, 2);
-
-    // Only the side that faces the viewer shows the scrolling text.
-    if (preview || ((BannerEdge(*element) + direction - 1) & 2) == 0)
-        return;
-    uint16_t textId = kTextBannerNoEntry;
-    TextFormatArgs args = {};
-    if ((banner.flags & kBannerFlagNoEntry) == 0) {
-        textId = kTextBannerText;
-        std::memcpy(args.bytes, &banner.textId, sizeof banner.textId);
-    }
-    char text[kBannerTextSize];
-    TextFormatBanner(textId, text, sizeof text, &args);
-    g_aTextArgs = args;
-    g_uTextFontSize = kFontSizeSign;
-    const int width = TextGetWidth(text);
-    if (width < 0)
-        return;
-    const uint32_t half = g_uScenarioTicks / 2;
-    const uint16_t position = static_cast<uint16_t>(width == 0 ? half : half % static_cast<uint32_t>(width));
-    const uint16_t mode = static_cast<uint16_t>((object->scrollModeBase + (edge ^ 2) - 1) & 0xFF);
-    const uint32_t textImage = TextScrollingPrepare(text, textId, position, mode);
-    if (textImage == kImageScrollingSignTooFar)
-        return;
-    PaintAddImageAsChild(textImage, static_cast<uint16_t>(z + kBannerBoxHeight), 0, 0, 1, 1, kBannerBoxHeight,
-                         box.frontX, box.frontY, 2);
-}
+// ---- Animation ----------------------------------------------------------------------
 
 int BannerAnimate(int32_t x, int32_t y, int32_t baseHeight)
 {

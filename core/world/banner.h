@@ -7,11 +7,11 @@
 
 #include <cstdint>
 
-#include "core/world/banner_record.h"
 #include "core/base/game_command.h"
+#include "core/world/banner_record.h"
+#include "core/world/map_element.h"
 
 struct DrawTarget;
-struct MapElement;
 
 constexpr uint16_t kTextBannerDefaultName = 778; // the text of a new record
 constexpr uint16_t kTextBannerText = 1731;       // the record's own text as the argument
@@ -40,9 +40,14 @@ struct BannerObject {
 };
 extern BannerObject g_aBannerObjects[kBannerObjectSlots];
 
+inline const BannerObject* BannerObjectOf(uint8_t slot) // null for a slot past the table
+{
+    return slot < kBannerObjectSlots ? &g_aBannerObjects[slot] : nullptr;
+}
+inline uint8_t BannerEdge(const MapElement& element) { return element.data[1] & 3; } // the path edge it stands on
+
 // What the object-type handlers of banners rely on.
 bool BannerObjectIsValid(const BannerObject& object); // the price is above 0
-void BannerObjectPaintPreview(DrawTarget* target, uint32_t imageBase, int32_t x, int32_t y);
 
 // The banner element placed last (also by the wall and large scenery commands
 // for their signs) and its byte 0, for the tools to open its sign screen.
@@ -64,13 +69,4 @@ int BannerSetColour(int32_t x, int32_t y, MapElement* element, uint8_t colour); 
 void BannersRemoveAbovePath(MapElement* pathElement, int32_t x, int32_t y);
 
 int BannerAnimate(int32_t x, int32_t y, int32_t baseHeight);            // tile animation kind 10
-void PaintBanner(const MapElement* element, int direction, int height); // element painter of type 7
 
-// Bounding box offsets of the back and front image, by view-relative edge.
-struct BannerBoxOffsets {
-    int16_t backX;
-    int16_t backY;
-    int16_t frontX;
-    int16_t frontY;
-};
-extern const BannerBoxOffsets BannerViewOffsets[4];

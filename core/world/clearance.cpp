@@ -6,12 +6,12 @@
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/base/game_command.h"
-#include "core/world/land.h"
-#include "core/world/map.h"
 #include "core/objects/object_slots.h"
 #include "core/park/park.h"
 #include "core/park_state.h"
 #include "core/text/text_format.h"
+#include "core/world/land.h"
+#include "core/world/map.h"
 
 uint8_t g_bClearanceFlags = 0;
 ClearanceCallback g_fnClearanceCallback = nullptr;

@@ -1,10 +1,12 @@
 // Effect entities (type 2, list 6): steam puffs, crash debris, explosion
 // clouds and flares, splashes, the water and snow jets that hop between
 // fountains, balloons and water birds; and litter (type 3, list 8). Their
-// creation, per-tick updates and painters.
+// creation and per-tick updates.
 #pragma once
 
 #include <cstdint>
+#include <iterator>
+#include <span>
 
 struct Entity;
 struct MapElement;
@@ -25,8 +27,6 @@ constexpr int kEffectKindCount = 10;
 
 void EffectEntitiesUpdate(); // once per unpaused simulation tick
 
-using EntityPainter = void (*)(Entity* entity, int z, int imageDirection);
-extern const EntityPainter EffectPaintTable[kEffectKindCount]; // painters by effect kind
 
 // ---- Creation (null when the pool has no free record) ----------------------------------
 
@@ -70,6 +70,23 @@ int JetPlanSuccessors(uint8_t direction, uint8_t patternFlags, uint16_t generati
 
 int BirdsSpawnTry();                                  // one try at a flock on a lake of owned land; 1 when placed
 Entity* EffectCreateBird(int32_t targetX, int32_t targetY);
+
+// A bird's state and the image frames each state cycles through.
+enum BirdState : uint8_t {
+    kBirdFlyingIn = 0,
+    kBirdSwimming = 1,
+    kBirdDrinking = 2,
+    kBirdDrinkingLong = 3,
+    kBirdFlyingAway = 4,
+};
+
+inline constexpr uint8_t kBirdFramesFlying[] = {8, 9, 10, 11, 12, 13};
+inline constexpr uint8_t kBirdFramesSwimming[] = {0};
+inline constexpr uint8_t kBirdFramesDrinking[] = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1, 0, 0, 0, 0};
+inline constexpr uint8_t kBirdFramesDrinkingLong[] = {4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7,
+                                               6, 6, 6, 6, 5, 5, 5, 5, 4, 4, 4, 4, 0, 0, 0, 0};
+inline constexpr std::span<const uint8_t> kBirdFrameLists[5] = {kBirdFramesFlying, kBirdFramesSwimming, kBirdFramesDrinking,
+                                                         kBirdFramesDrinkingLong, kBirdFramesFlying};
 void EffectEntitiesRemoveKind8();                     // every bird
 
 // ---- Litter --------------------------------------------------------------------------------
@@ -84,4 +101,3 @@ void LitterCreate(int32_t x, int32_t y, int32_t z, uint8_t direction, uint8_t ki
 int LitterCountOlderThan(uint32_t minimumAge);            // dropped at least that many game ticks ago
 void LitterRemoveAtTile(int32_t x, int32_t y, int32_t z); // within 32 units of z
 void LitterRemoveNear(int32_t x, int32_t y, int32_t z);   // within 8 units of x and y, 16 of z
-void LitterPaint(Entity* entity, int z, int imageDirection);

@@ -7,24 +7,21 @@
 #include <cstring>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
-#include "core/world/effects.h"
-#include "core/people/guests.h"
-#include "core/world/map.h"
+#include "core/base/game_clock.h"
 #include "core/park/park.h"
 #include "core/park_state.h"
-#include "core/text/text.h"
-#include "core/sim/tick.h"
+#include "core/people/guests.h"
 #include "core/rides/vehicles.h"
-#include "draw/draw_target.h"
-#include "draw/paint_session.h"
+#include "core/text/text.h"
+#include "core/world/effects.h"
+#include "core/world/map.h"
+#include "draw/paint_session.h" // the view rotation of the screen rectangles
 
 // ---- State and helpers ----------------------------------------------------------------
 
 uint16_t g_aEntitySpatialHash[kEntitySpatialBuckets];
 
 namespace {
-
-constexpr uint8_t kMaxEntityZoomShift = 2;
 
 bool IsPoolIndex(uint16_t index) { return index < kEntityPoolSize; }
 
@@ -83,28 +80,6 @@ void ScreenRectangleUpdate(Entity& entity, int16_t x, int16_t y, int16_t z)
     entity.screenRight = static_cast<int16_t>(screenX + entity.halfWidth);
     entity.screenTop = static_cast<int16_t>(screenY - entity.extentAbove);
     entity.screenBottom = static_cast<int16_t>(screenY + entity.extentBelow);
-}
-
-void PaintEntity(Entity& entity)
-{
-    const int imageDirection = (entity.spriteDirection + 8 * g_uViewRotation) & 31;
-    switch (static_cast<EntityType>(entity.type)) {
-    case EntityType::Vehicle:
-        VehiclePaint(&entity, entity.z, imageDirection);
-        break;
-    case EntityType::Person:
-        PersonPaint(&entity, entity.z, imageDirection);
-        break;
-    case EntityType::Effect:
-        if (entity.kind < kEffectKindCount)
-            EffectPaintTable[entity.kind](&entity, entity.z, imageDirection);
-        break;
-    case EntityType::Litter:
-        LitterPaint(&entity, entity.z, imageDirection);
-        break;
-    default:
-        break;
-    }
 }
 
 } // namespace
@@ -307,50 +282,4 @@ void EntityFreeListClear()
         entity.listId = static_cast<uint8_t>(EntityList::Free);
         index = next;
     }
-}
-
-// ---- Painting one tile ----------------------------------------------------------------------
-
-void EntityPaintTile(int32_t x, int32_t y)
-{
-    if ((g_bPaintMode & (kPaintModeDesignCapture | kPaintModeSuppressed)) != 0)
-        return;
-    if ((g_PaintSession.viewFlags & kViewFlagHideEntities) != 0)
-        return;
-    const DrawTarget* target = g_pDrawTarget;
-    if (target == nullptr || target->zoomShift > kMaxEntityZoomShift)
-        return;
-    if (x < kMapTileUnits || y < kMapTileUnits || x >= g_uMapSizeUnits || y >= g_uMapSizeUnits)
-        return;
-
-    int32_t left = target->x;
-    int32_t top = target->y;
-    int32_t right = left + target->width;
-    int32_t bottom = top + target->height;
-    if (target->width == 1) {
-        // A pick paints one pixel: widen it so that small sprites can be picked.
-        left -= 8;
-        top -= 8;
-        right += 8;
-        bottom += 8;
-    }
-
-    // Entity images are placed from the entity's own position; the tile's
-    // origin comes back for whatever the tile painter adds after them.
-    const int16_t originX = g_PaintSession.originX;
-    const int16_t originY = g_PaintSession.originY;
-    EntityTileForEach(x, y, [&](Entity& entity) {
-        if (entity.screenRight < left || entity.screenLeft > right || entity.screenBottom < top
-            || entity.screenTop > bottom)
-            return;
-        g_PaintSession.entityX = entity.x;
-        g_PaintSession.entityY = entity.y;
-        g_PaintSession.entityZ = entity.z;
-        g_PaintSession.originX = entity.x;
-        g_PaintSession.originY = entity.y;
-        g_PaintSession.interaction = {kInteractionEntity, entity.x, entity.y, &entity};
-        PaintEntity(entity);
-    });
-    g_PaintSession.originX = originX;
-    g_PaintSession.originY = originY;
 }

@@ -77,4 +77,3 @@ void EntityPoolReset();
 void EntitySpatialRebuild();              // after a park's entities were read
 void EntityFreeListClear();               // before saving: no stale bytes in free records
 
-void EntityPaintTile(int32_t x, int32_t y); // the entities of one tile, for the tile painter

@@ -3,5 +3,4 @@
 
 int RideEntranceAnimate(int32_t, int32_t, int32_t) { return 1; }
 int ParkEntranceAnimate(int32_t, int32_t, int32_t) { return 1; }
-void EntrancePaint(const MapElement*, int, int) {}
 void ParkEntranceRemoveAt(MapElement*, int32_t, int32_t) {}

@@ -6,20 +6,20 @@
 // facade; surface updates.
 #include "core/world/land.h"
 
-#include "core/world/effects.h"
-#include "core/park/finance.h"
-#include "core/sim/game_modes.h"
+#include "core/base/game_clock.h"
 #include "core/base/invalidate.h"
-#include "core/world/land_internal.h"
-#include "core/world/map.h"
+#include "core/base/random.h"
+#include "core/base/screen_mode.h"
+#include "core/base/sound_glue.h"
+#include "core/park/finance.h"
 #include "core/park/park.h"
 #include "core/park_state.h"
-#include "core/world/paths.h"
-#include "core/base/random.h"
-#include "core/world/scenery.h"
-#include "core/base/sound_glue.h"
 #include "core/text/text_format.h"
-#include "core/sim/tick.h"
+#include "core/world/effects.h"
+#include "core/world/land_internal.h"
+#include "core/world/map.h"
+#include "core/world/paths.h"
+#include "core/world/scenery.h"
 
 int16_t g_iLandHeight = 0;
 int16_t g_iWaterHeight = 0;

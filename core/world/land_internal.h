@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/base/game_command.h"
-#include "core/sim/game_modes.h"
+#include "core/base/screen_mode.h"
 #include "core/world/land.h"
 #include "core/world/map.h"
 

@@ -40,7 +40,6 @@ void LargeSceneryRemove(int32_t, int32_t, GameCommandFlags, int32_t, int32_t, in
 
 int LargeSceneryAnimate(int32_t, int32_t, int32_t) { return 1; }
 
-void LargeSceneryPaint(const MapElement*, int, int) {}
 
 MapElement* LargeSceneryFindFirstPiece(int32_t, int32_t, MapElement*) { return nullptr; }
 

@@ -23,4 +23,3 @@ MapElement* LargeSceneryFindFirstPiece(int32_t x, int32_t y, MapElement* element
 void LargeSceneryHighlight(MapElement* element, int32_t x, int32_t y, bool append);
 
 int LargeSceneryAnimate(int32_t x, int32_t y, int32_t baseHeight);            // tile animation kind 11
-void LargeSceneryPaint(const MapElement* element, int direction, int height); // element painter of type 6

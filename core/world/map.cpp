@@ -9,14 +9,13 @@
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
+#include "core/park_state.h"
+#include "core/rides/track.h"
 #include "core/world/banner.h"
 #include "core/world/entrances.h"
 #include "core/world/large_scenery.h"
-#include "core/park_state.h"
 #include "core/world/paths.h"
 #include "core/world/scenery.h"
-#include "draw/terrain_paint.h"
-#include "core/rides/track.h"
 #include "core/world/walls.h"
 
 // ---- State and tables ---------------------------------------------------------------
@@ -43,20 +42,6 @@ const MapAnimationHandler MapAnimationHandlerTable[kMapAnimationKindCount] = {
     LargeSceneryAnimate,    // 11 animated large scenery
     WallAnimateDoors,       // 12 walls with doors
     WallAnimateScroll,      // 13 animated or scrolling-text walls
-};
-
-const ElementPainter ElementPaintTable[kElementPaintTableSize] = {
-    PaintSurface,      // 0 surface
-    PathPaint,         // 1 footpath
-    TrackPaintElement, // 2 track
-    SmallSceneryPaint, // 3 small scenery
-    EntrancePaint,     // 4 entrance
-    WallPaint,         // 5 wall
-    LargeSceneryPaint, // 6 large scenery
-    PaintBanner,       // 7 banner
-    PaintElementNone,  // 8-15: invalid types draw nothing
-    PaintElementNone, PaintElementNone, PaintElementNone,
-    PaintElementNone, PaintElementNone, PaintElementNone, PaintElementNone,
 };
 
 namespace {
@@ -436,7 +421,6 @@ int MapAnimationKeep(int32_t, int32_t, int32_t) { return 1; }
 
 // ---- Painting and the tab image ---------------------------------------------------------
 
-void PaintElementNone(const MapElement*, int, int) {}
 
 uint32_t MapTabImageId(int subKind, bool animate, uint32_t frame)
 {

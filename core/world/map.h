@@ -63,9 +63,6 @@ constexpr int kMapAnimationKindCount = 14;
 extern const MapAnimationHandler MapAnimationHandlerTable[kMapAnimationKindCount];
 
 // Element painters take the element, the view direction and its height in z units.
-using ElementPainter = void (*)(const MapElement* element, int direction, int height);
-constexpr int kElementPaintTableSize = 16;
-extern const ElementPainter ElementPaintTable[kElementPaintTableSize];
 
 // ---- Tiles ----------------------------------------------------------------------
 
@@ -126,7 +123,6 @@ int MapAnimationKeep(int32_t x, int32_t y, int32_t baseHeight); // kind 9: stays
 
 // ---- Painting ---------------------------------------------------------------------
 
-void PaintElementNone(const MapElement* element, int direction, int height);
 
 // Image of the map tab in the information screens' tab strip, by the tab's
 // sub-kind; frame is the caller's animation counter, read only when animating.

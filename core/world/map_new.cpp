@@ -3,17 +3,17 @@
 // Index: helpers; new maps; edges; growing; previews after a load.
 #include "core/world/map_new.h"
 
-#include "core/park/date.h"
-#include "core/world/entrances.h"
+#include "core/base/game_clock.h"
 #include "core/base/game_command.h"
+#include "core/park/date.h"
+#include "core/park/weather.h"
+#include "core/park_state.h"
+#include "core/rides/track.h"
+#include "core/world/entrances.h"
 #include "core/world/land.h"
 #include "core/world/map.h"
-#include "core/park_state.h"
 #include "core/world/paths.h"
-#include "core/sim/tick.h"
-#include "core/rides/track.h"
 #include "core/world/water.h"
-#include "core/park/weather.h"
 
 namespace {
 

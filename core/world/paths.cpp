@@ -34,7 +34,6 @@ void PathRemove(int32_t, int32_t, GameCommandFlags, int32_t, int32_t, int32_t, i
 
 int PathQueueBannerAnimate(int32_t, int32_t, int32_t) { return 1; }
 
-void PathPaint(const MapElement*, int, int) {}
 
 void PathWideFlagsSweepReset() {}
 

@@ -28,7 +28,6 @@ uint16_t PathAdditionObjectFlags(int slot);
 uint16_t PathElementAdditionFlags(const MapElement& path);
 
 int PathQueueBannerAnimate(int32_t x, int32_t y, int32_t baseHeight); // tile animation kind 1
-void PathPaint(const MapElement* element, int direction, int height); // element painter of type 1
 void PathWideFlagsSweepReset();                                       // the sweep starts again at (0, 0)
 
 // Takes the connections of the neighbouring paths away from an element that is about to go.

@@ -21,7 +21,6 @@ void SmallSceneryPlace(int32_t, int32_t, GameCommandFlags, int32_t, int32_t, int
 
 int SmallSceneryAnimate(int32_t, int32_t, int32_t) { return 1; }
 
-void SmallSceneryPaint(const MapElement*, int, int) {}
 
 void SmallSceneryAge(int32_t, int32_t, MapElement*) {}
 

@@ -23,7 +23,6 @@ uint8_t SmallSceneryObjectHeight(int slot);
 int16_t SmallSceneryObjectRemovalPrice(int slot);
 
 int SmallSceneryAnimate(int32_t x, int32_t y, int32_t baseHeight);            // tile animation kind 2
-void SmallSceneryPaint(const MapElement* element, int direction, int height); // element painter of type 3
 
 // Every scenery item invented (the editors show everything).
 void SceneryMarkAllInvented();

@@ -11,6 +11,5 @@ int WallAnimateDoors(int32_t, int32_t, int32_t) { return 1; }
 
 int WallAnimateScroll(int32_t, int32_t, int32_t) { return 1; }
 
-void WallPaint(const MapElement*, int, int) {}
 
 void WallsRemoveInHeightRange(int32_t, int32_t, int32_t, int32_t) {}

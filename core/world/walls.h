@@ -17,4 +17,3 @@ void WallsRemoveInHeightRange(int32_t x, int32_t y, int32_t z, int32_t height);
 
 int WallAnimateDoors(int32_t x, int32_t y, int32_t baseHeight);      // tile animation kind 12
 int WallAnimateScroll(int32_t x, int32_t y, int32_t baseHeight);     // tile animation kind 13
-void WallPaint(const MapElement* element, int direction, int height); // element painter of type 5

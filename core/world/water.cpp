@@ -4,15 +4,15 @@
 // workspace lake; the water object.
 #include "core/world/water.h"
 
+#include "core/base/invalidate.h"
+#include "core/base/sound_glue.h"
+#include "core/park/finance.h"
 #include "core/world/clearance.h"
 #include "core/world/effects.h"
-#include "core/park/finance.h"
-#include "core/base/invalidate.h"
 #include "core/world/land.h"
 #include "core/world/land_internal.h"
 #include "core/world/map.h"
 #include "core/world/picking.h"
-#include "core/base/sound_glue.h"
 #include "core/world/walls.h"
 
 WaterObject g_WaterObject = {};

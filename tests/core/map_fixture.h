@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "Shared/BrannicEngine2/MemoryManager.h"
+#include "core/park_state.h"
 #include "core/world/map.h"
 #include "core/world/map_new.h"
-#include "core/park_state.h"
 
 class MapTest : public ::testing::Test {
 protected:

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/base/park_chunks.h"
 #include "core/objects/object_slots.h"
 #include "core/objects/objects.h"
-#include "core/base/park_chunks.h"
 #include "core/text/text.h"
 #include "draw/palette.h"
 #include "tests/core/file_test_env.h"

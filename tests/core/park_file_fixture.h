@@ -15,20 +15,20 @@
 #include <sys/resource.h>
 
 #include "core/base/config.h"
-#include "core/world/entity_pool.h"
-#include "core/sim/game_modes.h"
-#include "core/people/guests.h"
-#include "core/world/map.h"
-#include "core/world/map_new.h"
-#include "core/objects/object_slots.h"
-#include "core/park/park.h"
 #include "core/base/park_chunks.h"
+#include "core/base/screen_mode.h"
 #include "core/files/park_file_info.h"
 #include "core/files/park_file_load.h"
 #include "core/files/park_file_save.h"
-#include "core/park_state.h"
 #include "core/files/quick_save.h"
+#include "core/objects/object_slots.h"
+#include "core/park/park.h"
+#include "core/park_state.h"
+#include "core/people/guests.h"
 #include "core/rides/rides.h"
+#include "core/world/entity_pool.h"
+#include "core/world/map.h"
+#include "core/world/map_new.h"
 #include "tests/core/file_test_env.h"
 
 using Bytes = std::vector<uint8_t>;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/constants.h"
 #include "core/base/file_system.h"
+#include "core/constants.h"
 #include "core/files/park_file_save.h"
 
 namespace scenario_files {

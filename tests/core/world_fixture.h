@@ -7,15 +7,15 @@
 
 #include <cstring>
 
+#include "core/base/game_command.h"
+#include "core/base/screen_mode.h"
+#include "core/park/finance.h"
+#include "core/park_state.h"
+#include "core/sim/tick.h"
 #include "core/world/banner.h"
 #include "core/world/entity_pool.h"
-#include "core/park/finance.h"
-#include "core/base/game_command.h"
-#include "core/sim/game_modes.h"
 #include "core/world/land.h"
-#include "core/park_state.h"
 #include "core/world/picking.h"
-#include "core/sim/tick.h"
 #include "core/world/water.h"
 #include "draw/draw_target.h"
 #include "draw/paint_session.h"

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "core/sim/game_modes.h"
-#include "core/world/land.h"
+#include "core/base/screen_mode.h"
 #include "core/sim/tick.h"
+#include "core/world/land.h"
 #include "draw/palette.h"
 #include "draw/park_map.h"
 #include "draw/presenter.h"

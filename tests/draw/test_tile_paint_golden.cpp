@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/base/config.h"
-#include "core/sim/game_modes.h"
 #include "core/base/invalidate.h"
-#include "core/world/land.h"
+#include "core/base/screen_mode.h"
 #include "core/sim/tick.h"
+#include "core/world/land.h"
 #include "draw/paint_session.h"
 #include "draw/palette.h"
 #include "draw/sprite.h"

@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/base/park_chunks.h"
 #include "core/objects/object_slots.h"
 #include "core/objects/objects.h"
-#include "core/base/park_chunks.h"
 #include "core/text/text.h"
 #include "draw/draw_target.h"
 #include "fuzz_env.h"

@@ -8,12 +8,12 @@
 #include <filesystem>
 
 #include "core/base/config.h"
-#include "core/world/entity_pool.h"
-#include "core/world/map_new.h"
 #include "core/files/park_file_info.h"
 #include "core/files/park_file_load.h"
 #include "core/files/park_file_save.h"
 #include "core/files/quick_save.h"
+#include "core/world/entity_pool.h"
+#include "core/world/map_new.h"
 #include "fuzz_env.h"
 
 namespace {

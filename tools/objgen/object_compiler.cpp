@@ -8,11 +8,11 @@
 #include <cstring>
 #include <map>
 
+#include "core/base/park_chunks.h"
 #include "core/byte_order.h"
 #include "core/objects/object_slots.h"
-#include "core/base/park_chunks.h"
-#include "core/world/banner.h"
 #include "core/text/text.h"
+#include "core/world/banner.h"
 #include "core/world/water.h"
 #include "tools/tool_files.h"
 

@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "core/world/land.h"
-#include "draw/terrain_paint.h"
 #include "draw/palette.h"
 #include "draw/supports.h"
+#include "draw/terrain_paint.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include <string>
 
 #include "core/world/land.h"
-#include "draw/terrain_paint.h"
 #include "draw/palette.h"
+#include "draw/terrain_paint.h"
 #include "draw/tile_paint.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "core/base/app_records.h"
 #include "core/base/config.h"
-#include "core/world/map.h"
 #include "core/park/park.h"
+#include "core/world/map.h"
 #include "tests/core/file_test_env.h"
 #include "tests/engine/log_capture.h"
 

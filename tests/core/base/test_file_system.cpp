@@ -8,8 +8,8 @@
 #include <sys/time.h>
 #include <vector>
 
-#include "core/constants.h"
 #include "core/base/file_system.h"
+#include "core/constants.h"
 #include "tests/core/file_test_env.h"
 #include "tests/engine/log_capture.h"
 

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <vector>
 
-#include "core/park/finance.h"
 #include "core/base/game_command.h"
-#include "core/sim/game_modes.h"
 #include "core/base/invalidate.h"
+#include "core/base/screen_mode.h"
+#include "core/park/finance.h"
 #include "core/park_state.h"
 #include "core/text/text_format.h"
 

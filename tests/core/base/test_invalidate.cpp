@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
-#include "core/world/entity.h"
 #include "core/base/invalidate.h"
 #include "core/sim/tick.h"
+#include "core/world/entity.h"
 #include "draw/paint_session.h"
 #include "tests/core/tick_recorder.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/byte_order.h"
-#include "core/constants.h"
 #include "core/base/file_system.h"
 #include "core/base/park_chunks.h"
+#include "core/byte_order.h"
+#include "core/constants.h"
 #include "tests/core/file_test_env.h"
 #include "tests/engine/log_capture.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/park_state.h"
 #include "core/base/random.h"
+#include "core/park_state.h"
 
 TEST(RandomNext, FromZeroSeeds)
 {

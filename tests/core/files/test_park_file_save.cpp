@@ -3,8 +3,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "core/constants.h"
 #include "core/base/file_system.h"
+#include "core/constants.h"
 #include "tests/core/park_file_fixture.h"
 
 namespace {

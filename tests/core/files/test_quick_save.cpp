@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "core/sim/game_modes.h"
+#include "core/base/screen_mode.h"
 #include "tests/core/park_file_fixture.h"
 
 namespace {

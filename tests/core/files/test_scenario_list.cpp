@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/objects/objects.h"
 #include "core/files/scenario_list.h"
 #include "core/files/scenario_records.h"
+#include "core/objects/objects.h"
 #include "core/text/text.h"
 #include "tests/core/file_test_env.h"
 #include "tests/core/scenario_files.h"

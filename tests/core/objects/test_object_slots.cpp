@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "tests/engine/log_capture.h"
 #include "core/byte_order.h"
 #include "tests/core/object_test_env.h"
+#include "tests/engine/log_capture.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <functional>
 #include <regex>
 
-#include "tests/engine/log_capture.h"
-#include "core/constants.h"
-#include "core/world/banner.h"
 #include "core/byte_order.h"
+#include "core/constants.h"
 #include "core/park_state.h"
+#include "core/world/banner.h"
 #include "core/world/water.h"
 #include "draw/draw_target.h"
 #include "draw/sprite.h"
 #include "tests/core/object_test_env.h"
+#include "tests/engine/log_capture.h"
 
 namespace {
 

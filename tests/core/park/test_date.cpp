@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/park/date.h"
-#include "core/sim/game_modes.h"
 #include "core/base/invalidate.h"
+#include "core/base/screen_mode.h"
+#include "core/park/date.h"
 #include "core/park/park.h"
 #include "core/park_state.h"
 #include "core/sim/tick.h"

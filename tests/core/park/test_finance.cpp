@@ -5,10 +5,10 @@
 #include <initializer_list>
 #include <set>
 
-#include "core/park/finance.h"
 #include "core/base/game_command.h"
-#include "core/sim/game_modes.h"
 #include "core/base/invalidate.h"
+#include "core/base/screen_mode.h"
+#include "core/park/finance.h"
 #include "core/park/news.h"
 #include "core/park/objectives.h"
 #include "core/park_state.h"

@@ -3,11 +3,11 @@
 #include <cstring>
 #include <string>
 
+#include "core/base/random.h"
+#include "core/files/scenario_records.h"
 #include "core/park/news.h"
 #include "core/park/objectives.h"
 #include "core/park/park.h"
-#include "core/base/random.h"
-#include "core/files/scenario_records.h"
 #include "tests/core/park_fixture.h"
 
 namespace {

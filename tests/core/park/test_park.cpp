@@ -5,12 +5,12 @@
 #include <string>
 
 #include "core/base/game_command.h"
-#include "core/world/map.h"
-#include "core/world/map_new.h"
 #include "core/park/park.h"
 #include "core/park/research.h"
 #include "core/text/text.h"
 #include "core/text/text_ids.h"
+#include "core/world/map.h"
+#include "core/world/map_new.h"
 #include "tests/core/park_fixture.h"
 
 namespace {

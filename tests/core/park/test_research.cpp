@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/park/finance.h"
-#include "core/objects/object_slots.h"
-#include "core/park/park.h"
 #include "core/base/random.h"
+#include "core/objects/object_slots.h"
+#include "core/park/finance.h"
+#include "core/park/park.h"
 #include "core/park/research.h"
 #include "core/rides/rides.h"
 #include "tests/core/park_fixture.h"

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "core/sim/game_modes.h"
 #include "core/base/invalidate.h"
+#include "core/base/screen_mode.h"
 #include "core/park/park.h"
-#include "core/park_state.h"
 #include "core/park/weather.h"
+#include "core/park_state.h"
 #include "tests/engine/log_capture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/sim/game_modes.h"
 #include "core/base/invalidate.h"
+#include "core/base/screen_mode.h"
 #include "core/park_state.h"
 #include "core/sim/tick.h"
 #include "tests/core/tick_recorder.h"

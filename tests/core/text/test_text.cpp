@@ -7,8 +7,8 @@
 
 #include "core/byte_order.h"
 #include "core/park_state.h"
-#include "tests/engine/log_capture.h"
 #include "tests/core/text_test_env.h"
+#include "tests/engine/log_capture.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/park_state.h"
-#include "tests/engine/log_capture.h"
 #include "tests/core/text_test_env.h"
+#include "tests/engine/log_capture.h"
 
 namespace {
 

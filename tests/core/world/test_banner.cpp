@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "core/world/banner.h"
 #include "core/text/glyphs.h"
+#include "core/world/banner.h"
 #include "core/world/map.h"
+#include "draw/element_paint.h"
 #include "draw/paint_recorder.h"
 #include "draw/sprite.h"
-#include "tests/engine/log_capture.h"
 #include "tests/core/world_fixture.h"
+#include "tests/engine/log_capture.h"
 
 namespace {
 

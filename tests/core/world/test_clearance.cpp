@@ -3,12 +3,12 @@
 // obstruction texts.
 #include <gtest/gtest.h>
 
-#include "tests/engine/log_capture.h"
-#include "core/world/clearance.h"
 #include "core/base/game_command.h"
 #include "core/park/park.h"
 #include "core/text/text_format.h"
+#include "core/world/clearance.h"
 #include "tests/core/map_fixture.h"
+#include "tests/engine/log_capture.h"
 
 namespace {
 

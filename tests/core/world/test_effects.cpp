@@ -8,6 +8,7 @@
 
 #include "core/world/effects.h"
 #include "core/world/entity_pool.h"
+#include "draw/element_paint.h"
 #include "draw/paint_recorder.h"
 #include "draw/sprite.h"
 #include "tests/core/world_fixture.h"

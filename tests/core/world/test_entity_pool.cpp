@@ -4,12 +4,13 @@
 
 #include <vector>
 
+#include "core/park/park.h"
+#include "core/park_state.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
 #include "core/world/map_new.h"
-#include "core/park/park.h"
-#include "core/park_state.h"
 #include "draw/draw_target.h"
+#include "draw/element_paint.h"
 #include "draw/paint_session.h"
 
 namespace {

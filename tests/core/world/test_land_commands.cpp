@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/park/finance.h"
-#include "core/world/land.h"
 #include "core/park/park.h"
+#include "core/world/land.h"
 #include "core/world/picking.h"
 #include "draw/sprite.h"
 #include "tests/core/world_fixture.h"

@@ -5,10 +5,10 @@
 #include <map>
 #include <vector>
 
-#include "tests/engine/log_capture.h"
-#include "core/world/map.h"
 #include "core/park_state.h"
+#include "core/world/map.h"
 #include "tests/core/map_fixture.h"
+#include "tests/engine/log_capture.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // their tools, and the workspace lake.
 #include <gtest/gtest.h>
 
-#include "core/world/map_new.h"
 #include "core/park/park.h"
+#include "core/world/map_new.h"
 #include "core/world/water.h"
 #include "tests/core/world_fixture.h"
 
