@@ -810,43 +810,6 @@ void ParkFileBuiltinScenarioFixes()
     }
 }
 
-void ParkMarkPrebuiltRides()
-{
-    constexpr uint8_t kTrackPrebuilt = 0x40;
-    const bool prebuilt = g_ParkState.objectiveType == 9;
-    const MapElement* end = g_pNextFreeElement;
-    for (MapElement* element = g_pElementStoreBase; element < end; ++element) {
-        if (element->baseHeight == kMapElementFreeSlot || element->GetType() != MapElementType::Track)
-            continue;
-        element->flags = static_cast<uint8_t>(prebuilt ? element->flags | kTrackPrebuilt : element->flags & ~kTrackPrebuilt);
-    }
-    for (RideRecord& ride : g_ParkState.park.rides) {
-        if (ride.type == kRideTypeNull || RideTypeClass(ride.type) != 0)
-            continue;
-        ride.lifecycleFlags = prebuilt ? ride.lifecycleFlags | kRideFlagPrebuilt : ride.lifecycleFlags & ~kRideFlagPrebuilt;
-    }
-}
-
-void RideQueueCountsRebuild()
-{
-    for (RideRecord& ride : g_ParkState.park.rides)
-        if (ride.type != kRideTypeNull)
-            std::fill(std::begin(ride.stationPersonCounts), std::end(ride.stationPersonCounts), 0);
-    constexpr uint8_t kStateQueuing = 2;
-    constexpr uint8_t kStateLeaving = 6;
-    EntityListForEach(EntityList::Persons, [](const Entity& entity) {
-        const EntityPerson& person = entity.person;
-        if (entity.type != static_cast<uint8_t>(EntityType::Person)
-            || (person.state != kStateQueuing && person.state != kStateLeaving))
-            return;
-        if (person.currentRide >= kRideCapacity || person.currentStation >= kRideStationCount)
-            return;
-        RideRecord& ride = g_ParkState.park.rides[person.currentRide];
-        if (ride.type != kRideTypeNull)
-            ++ride.stationPersonCounts[person.currentStation];
-    });
-}
-
 // ---- 5. The step machines ---------------------------------------------------------------------
 
 namespace {

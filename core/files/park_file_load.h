@@ -35,8 +35,6 @@ void ParkFileWidenEntities();
 void ParkFileRepairAfterLoad();
 // The fixes of two built-in scenarios' parks (a game load, and a scenario start).
 void ParkFileBuiltinScenarioFixes();
-void ParkMarkPrebuiltRides();
-void RideQueueCountsRebuild();
 
 int ParkFileObjectsReloadBegin();
 int ParkFileObjectsReloadStep(int* progress, int* error);

@@ -46,6 +46,10 @@ int RideMaxSupportHeight(int ride);
 // ---- Resets and load repairs ----------------------------------------------------------
 
 void RideResetAll();              // every ride record and measurement record free
+// Marks every track element and tracked ride as prebuilt when the objective
+// is to finish the park's rides (kind 9), and clears the mark otherwise.
+void ParkMarkPrebuiltRides();
+void RideQueueCountsRebuild();    // the per-station queue counts from the persons queuing or leaving
 void RideModuleReset();           // the ride module's scratch state
 void RideScenarioDateReset();     // scenario start: every ride's date word less the month counter
 void RideCheckOptionsAfterLoad(); // modes and music brought back to what this build offers

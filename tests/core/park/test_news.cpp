@@ -178,7 +178,7 @@ TEST_F(News, DisablingASubjectMarksOnlyItsType)
 
 TEST_F(News, LevelOpenItem)
 {
-    const std::string given = "Forest Frontiers is open";
+    const std::string given = "Gull Point is open";
     NewsItemAddLevelOpen(given.c_str());
     const NewsItem& item = Queue()[0];
     EXPECT_EQ(item.type, kNewsTypeLevelOpen);
