@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 ARGS       ?=
 
-.PHONY: all deps configure build run test test-asan fuzz bench clean
+.PHONY: all deps configure build game run test test-asan fuzz bench clean
 
 all: build
 
@@ -19,9 +19,13 @@ configure: $(BUILD)/build.ninja
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# The game and its data only; the tests and benchmarks come with "build".
+game: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target quarnby quarnby_data
+
 # Starts the game; until the window exists it runs headless and writes a
 # picture of the park it ran.
-run: build
+run: game
 	@$(BUILD)/quarnby --headless --data $(BUILD)/data --screenshot $(BUILD)/quarnby.png $(ARGS)
 
 test: build
