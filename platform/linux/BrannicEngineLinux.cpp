@@ -29,7 +29,7 @@ BrannicEngineLinux::BrannicEngineLinux(std::string dataFolder, std::string docsF
     : m_sDataFolder(WithSlash(std::move(dataFolder))), m_sDocsFolder(WithSlash(std::move(docsFolder)))
 {
     if (!LinuxMakeFolders(m_sDocsFolder))
-        DebugLog("BrannicEngineLinux: Cannot create documents folder %s", m_sDocsFolder.c_str());
+        DebugLogWarning("BrannicEngineLinux: Cannot create documents folder %s", m_sDocsFolder.c_str());
 }
 
 std::string BrannicEngineLinux::GetAppVersion()

@@ -21,6 +21,8 @@ const char* LinuxOptionsUsage()
            "  --help              show this text\n"
            "  --version           print the version\n"
            "  --headless          run without a window\n"
+           "  --verbose           the developer's log lines on stderr too (always in quarnby.log\n"
+           "                      of the documents folder)\n"
            "  --data DIR          game data folder (default: the build's data folder)\n"
            "  --docs DIR          documents folder for saves and settings\n"
            "  --frames N          run N frames, then exit (headless: 200 by default)\n"
@@ -47,6 +49,8 @@ bool LinuxOptionsParse(int argc, const char* const* argv, LinuxOptions& options)
             options.version = true;
         } else if (std::strcmp(arg, "--headless") == 0) {
             options.headless = true;
+        } else if (std::strcmp(arg, "--verbose") == 0) {
+            options.verbose = true;
         } else if (std::strcmp(arg, "--data") == 0) {
             if ((value = needValue(i, arg)) == nullptr) return false;
             options.dataFolder = value;

@@ -3,10 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "Shared/BrannicEngine2/DebugLog.h"
 #include "platform/linux/BrannicEngineLinux.h"
+#include "platform/linux/LinuxLog.h"
 #include "platform/linux/LinuxOptions.h"
 #include "platform/linux/LinuxPaths.h"
 
@@ -102,4 +105,34 @@ TEST(BrannicEngineLinux, SavesPictureAsPng)
         ++pngs;
     }
     EXPECT_EQ(pngs, 1);
+}
+
+TEST(LinuxLog, DeveloperLinesGoToTheLogFileAndWarningsToStderrToo)
+{
+    struct Case {
+        bool verbose;
+        const char* stderrText;
+    };
+    const Case cases[] = {
+        {false, "Objects: cannot read fuzz.pob\n"},
+        {true, "Config: read\nSpriteFile: no g1.dat\n(the line above came 2 more times)\n"
+               "Objects: cannot read fuzz.pob\n"},
+    };
+    for (const Case& c : cases) {
+        const fs::path docs = FreshFolder("log");
+        fs::create_directories(docs);
+        testing::internal::CaptureStderr();
+        const std::string path = LinuxLogOpen(docs.string(), c.verbose);
+        DebugLog("Config: %s", "read");
+        for (int i = 0; i < 3; ++i)
+            DebugLog("SpriteFile: no g1.dat");
+        DebugLogWarning("Objects: cannot read %s", "fuzz.pob");
+        LinuxLogClose();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.stderrText);
+        EXPECT_EQ(path, (docs / kLinuxLogFileName).string());
+        std::ifstream file(path);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}),
+                  "Config: read\nSpriteFile: no g1.dat\n(the line above came 2 more times)\n"
+                  "Objects: cannot read fuzz.pob\n");
+    }
 }
