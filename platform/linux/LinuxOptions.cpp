@@ -17,7 +17,7 @@ bool ParseCount(const char* text, int& value)
 
 const char* LinuxOptionsUsage()
 {
-    return "usage: quarnby [options] [FILE.sv6|FILE.sc6|FILE.td6]\n"
+    return "usage: quarnby [options] [FILE.sv6|FILE.sc6]\n"
            "  --help              show this text\n"
            "  --version           print the version\n"
            "  --headless          run without a window\n"
@@ -36,6 +36,11 @@ bool LinuxOptionsParse(int argc, const char* const* argv, LinuxOptions& options)
     auto needValue = [&](int& i, const char* name) -> const char* {
         if (i + 1 >= argc) {
             options.error = std::string(name) + " needs a value";
+            return nullptr;
+        }
+        // An empty value (--save "") would otherwise be skipped without a word.
+        if (argv[i + 1][0] == '\0') {
+            options.error = std::string(name) + " needs a value that is not empty";
             return nullptr;
         }
         return argv[++i];

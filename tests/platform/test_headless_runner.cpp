@@ -89,6 +89,9 @@ TEST(HeadlessOptions, SpeedAndSave)
         {{"quarnby", "--speed", "fast"}, false, 0, ""},
         {{"quarnby", "--speed"}, false, 0, ""},
         {{"quarnby", "--save"}, false, 0, ""},
+        {{"quarnby", "--save", ""}, false, 0, ""},
+        {{"quarnby", "--screenshot", ""}, false, 0, ""},
+        {{"quarnby", "--data", ""}, false, 0, ""},
     };
     for (const Case& c : cases) {
         LinuxOptions options;
@@ -104,6 +107,8 @@ TEST(HeadlessOptions, SpeedAndSave)
     }
     EXPECT_NE(std::string(LinuxOptionsUsage()).find("--speed"), std::string::npos);
     EXPECT_NE(std::string(LinuxOptionsUsage()).find("--save"), std::string::npos);
+    // Only what a run can open.
+    EXPECT_EQ(std::string(LinuxOptionsUsage()).find(".td6"), std::string::npos);
 }
 
 TEST_F(HeadlessRunner, StartsTheCoreAndRunsANewParkAtTopSpeed)
