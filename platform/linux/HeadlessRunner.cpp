@@ -27,6 +27,12 @@ namespace fs = std::filesystem;
 
 enum class OpenKind { None, Scenario, SavedPark, Unsupported };
 
+bool Exists(const std::string& path)
+{
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
 OpenKind KindOf(const std::string& path)
 {
     if (path.empty())
@@ -137,10 +143,16 @@ bool RunStartup(std::FILE* out, std::FILE* err)
             return true;
         failedFrames = g_bStartupFailedStage != kStartupNoFailure ? failedFrames + 1 : 0;
         if (failedFrames > kHeadlessStartupRetryFrames) {
-            if (g_bStartupFailedStage == kStartupStageSprites)
-                std::fprintf(err, "quarnby: start-up failed: the sprite file \"g1.dat\" could not be read\n");
-            else
-                std::fprintf(err, "quarnby: start-up failed at stage %d\n", g_bStartupFailedStage);
+            if (g_bStartupFailedStage == kStartupStageSprites) {
+                const std::string path = g_pEngine->GetResourcePath("g1", "dat");
+                std::fprintf(err,
+                             "quarnby: start-up failed: the sprite file \"g1.dat\" could not be read: %s %s; "
+                             "pass --data DIR with the game data folder\n",
+                             path.c_str(), Exists(path) ? "is damaged" : "does not exist");
+            } else {
+                std::fprintf(err, "quarnby: start-up failed at stage %d (the log file tells more)\n",
+                             g_bStartupFailedStage);
+            }
             return false;
         }
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -221,5 +222,7 @@ TEST_F(HeadlessRunner, AStartUpWithoutTheSpriteFileGivesUp)
     options.frames = 1;
     EXPECT_EQ(Run(options, data), kHeadlessFailed);
     EXPECT_NE(m_sErr.find("\"g1.dat\" could not be read"), std::string::npos) << m_sErr;
+    EXPECT_NE(m_sErr.find("does not exist; pass --data DIR"), std::string::npos) << m_sErr;
+    EXPECT_EQ(std::count(m_sErr.begin(), m_sErr.end(), '\n'), 1) << "the cause once: " << m_sErr;
     EXPECT_EQ(g_bCoreStarted, 0);
 }
