@@ -13,6 +13,7 @@
 #include "core/sim/game_modes.h"
 #include "core/sim/startup.h"
 #include "core/sim/tick.h"
+#include "core/text/text.h"
 #include "platform/linux/LinuxOptions.h"
 #include "platform/linux/LinuxScreenshot.h"
 
@@ -121,6 +122,18 @@ private:
     bool m_bOwnMemory = false;
 };
 
+// Every text of the game comes from the language file; without it a park
+// would be named "LANGUAGE FILE ERROR" (and saved so), so the run stops here.
+bool LanguageFileGood(std::FILE* err)
+{
+    if (LanguageLoad())
+        return true;
+    const std::string path = g_pEngine->GetResourcePath(LanguageFileName(), "");
+    std::fprintf(err, "quarnby: the language file %s %s; pass --data DIR with the game data folder\n", path.c_str(),
+                 Exists(path) ? "is damaged" : "does not exist");
+    return false;
+}
+
 bool RunStartup(std::FILE* out, std::FILE* err)
 {
     CoreStartupReset();
@@ -134,6 +147,8 @@ bool RunStartup(std::FILE* out, std::FILE* err)
             AppVersionSet(g_pEngine->GetAppVersion().c_str());
             DeviceIdHashSet(g_pEngine->GetDeviceID().c_str());
         }
+        if (LanguageIsLoaded() && !LanguageFileGood(err))
+            return false;
         const int progress = CoreStartupProgress();
         if (progress != lastProgress) {
             std::fprintf(out, "Start-up: %d %%\n", progress);

@@ -13,6 +13,7 @@
 #include "core/park_state.h"
 #include "core/sim/startup.h"
 #include "core/sim/tick.h"
+#include "core/text/text.h"
 #include "draw/sprite.h"
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/HeadlessRunner.h"
@@ -225,4 +226,41 @@ TEST_F(HeadlessRunner, AStartUpWithoutTheSpriteFileGivesUp)
     EXPECT_NE(m_sErr.find("does not exist; pass --data DIR"), std::string::npos) << m_sErr;
     EXPECT_EQ(std::count(m_sErr.begin(), m_sErr.end(), '\n'), 1) << "the cause once: " << m_sErr;
     EXPECT_EQ(g_bCoreStarted, 0);
+}
+
+// Without a good language file every text would read "LANGUAGE FILE ERROR",
+// the new park's name too: the run stops before any park.
+TEST_F(HeadlessRunner, AStartUpWithoutAGoodLanguageFileStopsBeforeThePark)
+{
+    struct Case {
+        const char* what;
+        bool present;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"missing", false, "English.lng does not exist; pass --data DIR"},
+        {"damaged", true, "English.lng is damaged"},
+    };
+    for (const Case& c : cases) {
+        const fs::path data = m_root / "data" / c.what;
+        fs::create_directories(data);
+        for (const fs::directory_entry& entry : fs::directory_iterator(QUARNBY_DATA_DIR))
+            if (entry.path().filename() != "English.lng")
+                fs::copy_file(entry.path(), data / entry.path().filename());
+        if (c.present) {
+            std::FILE* damaged = std::fopen((data / "English.lng").c_str(), "wb");
+            ASSERT_NE(damaged, nullptr);
+            std::fputs("not a language file", damaged);
+            std::fclose(damaged);
+        }
+        LanguageUnload();
+        LinuxOptions options;
+        options.frames = 1;
+        options.save = (m_root / "never.sv6").string();
+        EXPECT_EQ(Run(options, data), kHeadlessFailed) << c.what;
+        EXPECT_NE(m_sErr.find(c.message), std::string::npos) << m_sErr;
+        EXPECT_EQ(m_sOut.find("New park"), std::string::npos) << c.what;
+        EXPECT_FALSE(fs::exists(m_root / "never.sv6")) << c.what;
+        LanguageUnload();
+    }
 }
