@@ -9,6 +9,7 @@
 #include "Shared/BrannicEngine2/MemoryManager.h"
 #include "core/base/config.h"
 #include "core/base/file_system.h"
+#include "core/files/park_file_save.h"
 #include "core/files/scenario_records.h"
 #include "core/sim/game_modes.h"
 #include "core/sim/startup.h"
@@ -175,6 +176,19 @@ bool RunStartup(std::FILE* out, std::FILE* err)
     return false;
 }
 
+// A load's error in words.
+const char* LoadErrorText(int error)
+{
+    switch (error) {
+    case kParkFileErrorBadFile: return "it is damaged or not a park file: its checksum, header or contents are wrong";
+    case kParkFileErrorObject:
+    case kParkFileErrorObjectGame: return "an object it uses could not be loaded";
+    case kParkFileErrorNoFile:
+    case kParkFileErrorNoFileLoad: return "it could not be read";
+    default: return "the load did not finish";
+    }
+}
+
 // Runs a load or save to its end: 1 done, else the error (negative).
 template <typename Step>
 int RunSteps(Step step)
@@ -215,12 +229,14 @@ bool OpenPark(const LinuxOptions& options, std::FILE* out, std::FILE* err, int* 
         result = FileLoadBegin(file.Name(), file.Folder()) != 0 ? RunSteps(FileLoadStep) : 0;
     }
     if (result == 0) {
-        std::fprintf(err, "quarnby: %s could not be opened\n", options.openFile.c_str());
+        std::fprintf(err, "quarnby: %s could not be opened: %s\n", options.openFile.c_str(),
+                     Exists(options.openFile) ? "it could not be read" : "there is no such file");
         *status = kHeadlessFailed;
         return false;
     }
     if (result < 0) {
-        std::fprintf(err, "quarnby: %s could not be loaded (error %d)\n", options.openFile.c_str(), result);
+        std::fprintf(err, "quarnby: %s could not be loaded: %s (error %d)\n", options.openFile.c_str(),
+                     LoadErrorText(result), result);
         *status = kHeadlessFailed;
         return false;
     }

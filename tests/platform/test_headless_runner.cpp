@@ -191,7 +191,16 @@ TEST_F(HeadlessRunner, AFileThatCannotBeLoadedEndsTheRunWithAMessage)
         {(m_root / "missing.sv6").string(), kHeadlessFailed, "could not be opened"},
         {(m_root / "missing.sc6").string(), kHeadlessFailed, "could not be opened"},
         {(m_root / "coaster.td6").string(), kHeadlessCannotOpen, "opens only parks"},
+        {(m_root / "missing.sv6").string(), kHeadlessFailed, "there is no such file"},
+        {(m_root / "damaged.sv6").string(), kHeadlessFailed, "is damaged or not a park file"},
     };
+    {
+        std::FILE* damaged = std::fopen((m_root / "damaged.sv6").c_str(), "wb");
+        ASSERT_NE(damaged, nullptr);
+        const std::string junk(3000, 'q');
+        std::fwrite(junk.data(), 1, junk.size(), damaged);
+        std::fclose(damaged);
+    }
     for (const Case& c : cases) {
         LinuxOptions options;
         options.frames = 1;
