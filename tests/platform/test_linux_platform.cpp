@@ -12,6 +12,7 @@
 #include "platform/linux/LinuxLog.h"
 #include "platform/linux/LinuxOptions.h"
 #include "platform/linux/LinuxPaths.h"
+#include "tests/engine/log_capture.h"
 
 namespace fs = std::filesystem;
 
@@ -88,6 +89,41 @@ TEST(BrannicEngineLinux, DeviceIdIsStableBetweenRuns)
     std::string second = BrannicEngineLinux("/data", docs.string()).GetDeviceID();
     EXPECT_EQ(first.size(), 36u);
     EXPECT_EQ(first, second);
+}
+
+TEST(BrannicEngineLinux, DamagedDeviceIdIsReportedAndKeptAside)
+{
+    struct Case {
+        const char* what;
+        std::string content;
+        bool kept;   // the id read back as it stands
+    };
+    const std::string id = "0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0";
+    const Case cases[] = {
+        {"as written", id + "\n", true},
+        {"edited with a carriage return", id + "\r\n", true},
+        {"empty", "", false},
+        {"cut short", id.substr(0, 20) + "\n", false},
+        {"not an id", std::string(36, 'x') + "\n", false},
+    };
+    for (const Case& c : cases) {
+        const fs::path docs = FreshFolder("device-damaged");
+        fs::create_directories(docs);
+        std::ofstream(docs / "device.id", std::ios::binary) << c.content;
+        LogCapture log;
+        const std::string read = BrannicEngineLinux("/data", docs.string()).GetDeviceID();
+        if (c.kept) {
+            EXPECT_EQ(read, id) << c.what;
+            EXPECT_TRUE(log.Lines().empty()) << c.what;
+            EXPECT_FALSE(fs::exists(docs / "device.id.damaged")) << c.what;
+            continue;
+        }
+        EXPECT_EQ(read.size(), 36u) << c.what;
+        EXPECT_TRUE(log.Contains("device.id is damaged")) << c.what;
+        std::ifstream aside(docs / "device.id.damaged", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), c.content) << c.what;
+        EXPECT_EQ(BrannicEngineLinux("/data", docs.string()).GetDeviceID(), read) << c.what << ": the new id stays";
+    }
 }
 
 TEST(BrannicEngineLinux, SavesPictureAsPng)
