@@ -273,3 +273,30 @@ TEST_F(HeadlessRunner, AStartUpWithoutAGoodLanguageFileStopsBeforeThePark)
         LanguageUnload();
     }
 }
+
+// The park's preview once took the animated palette entries at the game
+// clock of the moment, which runs on from the program's start.
+TEST_F(HeadlessRunner, AReSaveOfAJustLoadedParkIsByteIdentical)
+{
+    const fs::path first = m_root / "first.sv6";
+    const fs::path again = m_root / "again.sv6";
+    LinuxOptions run;
+    run.frames = 300;
+    run.save = first.string();
+    ASSERT_EQ(Run(run), kHeadlessOk) << m_sErr;
+    LinuxOptions resave;
+    resave.frames = 0;
+    resave.openFile = first.string();
+    resave.save = again.string();
+    ASSERT_EQ(Run(resave), kHeadlessOk) << m_sErr;
+    auto bytes = [](const fs::path& path) {
+        std::FILE* file = std::fopen(path.c_str(), "rb");
+        std::string text = file != nullptr ? ReadAll(file) : std::string();
+        if (file != nullptr)
+            std::fclose(file);
+        return text;
+    };
+    const std::string firstBytes = bytes(first);
+    ASSERT_FALSE(firstBytes.empty());
+    EXPECT_TRUE(firstBytes == bytes(again));
+}
