@@ -32,6 +32,34 @@ std::string ReadAll(std::FILE* file)
         text.append(buffer, got);
     return text;
 }
+
+std::string FileBytes(const fs::path& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return {};
+    std::string text = ReadAll(file);
+    std::fclose(file);
+    return text;
+}
+
+void WriteText(const fs::path& path, const std::string& text)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr) << path;
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+}
+
+// A copy of the game data folder without one of its files.
+fs::path DataFolderWithout(const fs::path& folder, const char* left)
+{
+    fs::create_directories(folder);
+    for (const fs::directory_entry& entry : fs::directory_iterator(QUARNBY_DATA_DIR))
+        if (entry.path().filename() != left)
+            fs::copy_file(entry.path(), folder / entry.path().filename());
+    return folder;
+}
 } // namespace
 
 class HeadlessRunner : public testing::Test {
@@ -194,13 +222,7 @@ TEST_F(HeadlessRunner, AFileThatCannotBeLoadedEndsTheRunWithAMessage)
         {(m_root / "missing.sv6").string(), kHeadlessFailed, "there is no such file"},
         {(m_root / "damaged.sv6").string(), kHeadlessFailed, "is damaged or not a park file"},
     };
-    {
-        std::FILE* damaged = std::fopen((m_root / "damaged.sv6").c_str(), "wb");
-        ASSERT_NE(damaged, nullptr);
-        const std::string junk(3000, 'q');
-        std::fwrite(junk.data(), 1, junk.size(), damaged);
-        std::fclose(damaged);
-    }
+    WriteText(m_root / "damaged.sv6", std::string(3000, 'q'));
     for (const Case& c : cases) {
         LinuxOptions options;
         options.frames = 1;
@@ -222,12 +244,7 @@ TEST_F(HeadlessRunner, ASaveThatCannotBeWrittenFailsTheRun)
 
 TEST_F(HeadlessRunner, AStartUpWithoutTheSpriteFileGivesUp)
 {
-    const fs::path data = m_root / "data";
-    fs::create_directories(data);
-    for (const fs::directory_entry& entry : fs::directory_iterator(QUARNBY_DATA_DIR)) {
-        if (entry.path().filename() != "g1.dat")
-            fs::copy_file(entry.path(), data / entry.path().filename());
-    }
+    const fs::path data = DataFolderWithout(m_root / "data", "g1.dat");
     LinuxOptions options;
     options.frames = 1;
     EXPECT_EQ(Run(options, data), kHeadlessFailed);
@@ -251,17 +268,9 @@ TEST_F(HeadlessRunner, AStartUpWithoutAGoodLanguageFileStopsBeforeThePark)
         {"damaged", true, "English.lng is damaged"},
     };
     for (const Case& c : cases) {
-        const fs::path data = m_root / "data" / c.what;
-        fs::create_directories(data);
-        for (const fs::directory_entry& entry : fs::directory_iterator(QUARNBY_DATA_DIR))
-            if (entry.path().filename() != "English.lng")
-                fs::copy_file(entry.path(), data / entry.path().filename());
-        if (c.present) {
-            std::FILE* damaged = std::fopen((data / "English.lng").c_str(), "wb");
-            ASSERT_NE(damaged, nullptr);
-            std::fputs("not a language file", damaged);
-            std::fclose(damaged);
-        }
+        const fs::path data = DataFolderWithout(m_root / "data" / c.what, "English.lng");
+        if (c.present)
+            WriteText(data / "English.lng", "not a language file");
         LanguageUnload();
         LinuxOptions options;
         options.frames = 1;
@@ -289,14 +298,7 @@ TEST_F(HeadlessRunner, AReSaveOfAJustLoadedParkIsByteIdentical)
     resave.openFile = first.string();
     resave.save = again.string();
     ASSERT_EQ(Run(resave), kHeadlessOk) << m_sErr;
-    auto bytes = [](const fs::path& path) {
-        std::FILE* file = std::fopen(path.c_str(), "rb");
-        std::string text = file != nullptr ? ReadAll(file) : std::string();
-        if (file != nullptr)
-            std::fclose(file);
-        return text;
-    };
-    const std::string firstBytes = bytes(first);
+    const std::string firstBytes = FileBytes(first);
     ASSERT_FALSE(firstBytes.empty());
-    EXPECT_TRUE(firstBytes == bytes(again));
+    EXPECT_TRUE(firstBytes == FileBytes(again));
 }
