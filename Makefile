@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 ARGS       ?=
 
-.PHONY: all deps configure build run test test-asan fuzz bench clean
+.PHONY: all deps configure build game run test test-asan fuzz bench clean
 
 all: build
 
@@ -19,9 +19,13 @@ configure: $(BUILD)/build.ninja
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# The game and its data only; the tests and benchmarks come with "build".
+game: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target quarnby quarnby_data
+
 # Starts the game; until the window exists it runs headless and writes a
 # picture of the park it ran.
-run: build
+run: game
 	@$(BUILD)/quarnby --headless --data $(BUILD)/data --screenshot $(BUILD)/quarnby.png $(ARGS)
 
 test: build
@@ -35,9 +39,13 @@ test-asan: $(ASAN_BUILD)/build.ninja
 	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE gl
 
-# The file readers' libFuzzer targets (clang), each run briefly.
+# The file readers' libFuzzer targets (clang), each run briefly from its
+# committed seeds (tests/fuzz/corpus/NAME), with its dictionary (NAME.dict)
+# and options (NAME.options, such as -max_len) when it has them. What a run
+# finds goes into $(FUZZ_BUILD)/corpus/NAME, never into the committed seeds.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 20
+FUZZ_DIR := tests/fuzz
 $(FUZZ_BUILD)/build.ninja: | deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DQUARNBY_FUZZ=ON -DQUARNBY_BENCH=OFF >/dev/null
@@ -45,10 +53,15 @@ $(FUZZ_BUILD)/build.ninja: | deps
 fuzz: $(FUZZ_BUILD)/build.ninja
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target quarnby_fuzz_targets
 	@for f in $(FUZZ_BUILD)/tests/fuzz/fuzz_*; do \
-	  echo "fuzz: $$f"; \
-	  "$$f" -max_total_time=$(FUZZ_SECONDS) > $(FUZZ_BUILD)/fuzz.log 2>&1 \
-	    || { tail -40 $(FUZZ_BUILD)/fuzz.log; exit 1; }; \
-	  tail -1 $(FUZZ_BUILD)/fuzz.log; \
+	  [ -x "$$f" ] || continue; \
+	  name=$$(basename "$$f"); \
+	  found=$(FUZZ_BUILD)/corpus/$$name; mkdir -p "$$found"; \
+	  dict=; [ -f $(FUZZ_DIR)/$$name.dict ] && dict=-dict=$(FUZZ_DIR)/$$name.dict; \
+	  options=$$(cat $(FUZZ_DIR)/$$name.options 2>/dev/null || true); \
+	  echo "fuzz: $$name"; \
+	  "$$f" $$options $$dict -max_total_time=$(FUZZ_SECONDS) "$$found" $(FUZZ_DIR)/corpus/$$name \
+	    > $(FUZZ_BUILD)/$$name.log 2>&1 || { tail -40 $(FUZZ_BUILD)/$$name.log; exit 1; }; \
+	  grep -E '^#[0-9]+' $(FUZZ_BUILD)/$$name.log | tail -1; tail -1 $(FUZZ_BUILD)/$$name.log; \
 	 done
 
 bench: build

@@ -8,34 +8,63 @@
 
 namespace {
 std::atomic<DebugLogSink> s_sink{nullptr};
+std::atomic<DebugLogLevelSink> s_levelSink{nullptr};
 std::atomic<void*> s_sinkUser{nullptr};
+
+void Deliver(DebugLogLevel level, const char* format, va_list args)
+{
+    char buffer[kDebugLogBufferSize];
+    // vsnprintf never writes past the buffer and always terminates it, so a
+    // longer message arrives cut to 2,047 characters.
+    int written = std::vsnprintf(buffer, sizeof buffer, format, args);
+    if (written < 0)
+        buffer[0] = '\0';
+
+    if (DebugLogLevelSink sink = s_levelSink.load()) {
+        sink(level, buffer, s_sinkUser.load());
+        return;
+    }
+    if (DebugLogSink sink = s_sink.load()) {
+        sink(buffer, s_sinkUser.load());
+        return;
+    }
+    std::FILE* out = level == DebugLogLevel::Warning ? stderr : stdout;
+    std::fputs(buffer, out);
+    std::fputc('\n', out);
+    std::fflush(out);
 }
+} // namespace
 
 void DebugLogSetSink(DebugLogSink sink, void* user)
 {
+    s_levelSink.store(nullptr);
     s_sinkUser.store(user);
     s_sink.store(sink);
+}
+
+void DebugLogSetLevelSink(DebugLogLevelSink sink, void* user)
+{
+    s_sink.store(nullptr);
+    s_sinkUser.store(user);
+    s_levelSink.store(sink);
 }
 
 void DebugLog(const char* format, ...)
 {
     if (format == nullptr)
         return;
-    char buffer[kDebugLogBufferSize];
     va_list args;
     va_start(args, format);
-    // vsnprintf never writes past the buffer and always terminates it, so a
-    // longer message arrives cut to 2,047 characters.
-    int written = std::vsnprintf(buffer, sizeof buffer, format, args);
+    Deliver(DebugLogLevel::Developer, format, args);
     va_end(args);
-    if (written < 0)
-        buffer[0] = '\0';
+}
 
-    if (DebugLogSink sink = s_sink.load()) {
-        sink(buffer, s_sinkUser.load());
+void DebugLogWarning(const char* format, ...)
+{
+    if (format == nullptr)
         return;
-    }
-    std::fputs(buffer, stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    va_list args;
+    va_start(args, format);
+    Deliver(DebugLogLevel::Warning, format, args);
+    va_end(args);
 }

@@ -268,11 +268,18 @@ void ParkFilePreviewBuild(ParkFilePreview* preview)
     g_PaintSession.viewFlags = savedFlags;
     g_uViewRotation = savedRotation;
 
+    // The animated entries follow the game clock, which runs on from the
+    // program's start; the preview takes them at time 0, so that a park file
+    // depends on its park only and a re-save of a loaded park is identical.
+    uint8_t running[kPaletteSize][4];
+    std::memcpy(running, g_aWorkingPalette, sizeof running);
+    PaletteAnimate(0);
     for (int i = 0; i < 256; ++i) {
         preview->palette[i][0] = g_aWorkingPalette[i][2];
         preview->palette[i][1] = g_aWorkingPalette[i][1];
         preview->palette[i][2] = g_aWorkingPalette[i][0];
     }
+    std::memcpy(g_aWorkingPalette, running, sizeof running);
 }
 
 namespace {

@@ -1,7 +1,9 @@
 // BrannicEngineLinux: folders, version, device identity and picture saving.
 #include "platform/linux/BrannicEngineLinux.h"
 
+#include <cctype>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <uuid/uuid.h>
 
@@ -29,7 +31,7 @@ BrannicEngineLinux::BrannicEngineLinux(std::string dataFolder, std::string docsF
     : m_sDataFolder(WithSlash(std::move(dataFolder))), m_sDocsFolder(WithSlash(std::move(docsFolder)))
 {
     if (!LinuxMakeFolders(m_sDocsFolder))
-        DebugLog("BrannicEngineLinux: Cannot create documents folder %s", m_sDocsFolder.c_str());
+        DebugLogWarning("BrannicEngineLinux: Cannot create documents folder %s", m_sDocsFolder.c_str());
 }
 
 std::string BrannicEngineLinux::GetAppVersion()
@@ -56,25 +58,52 @@ std::string BrannicEngineLinux::GetSavePath()
 }
 
 // The identifier is made once and kept in the documents folder, the way the
-// phone keeps it in its user defaults.
+// phone keeps it in its user defaults. Quick saves are bound to it, so a file
+// that holds no identifier is never replaced without a word: it is kept
+// beside the new one for whoever wants the old identifier back.
 std::string BrannicEngineLinux::GetDeviceID()
 {
     if (!m_sDeviceID.empty())
         return m_sDeviceID;
     const std::string path = m_sDocsFolder + kDeviceIdFile;
-    std::ifstream in(path);
-    std::string id;
-    if (in && std::getline(in, id) && id.size() == 36) {
-        m_sDeviceID = id;
-        return m_sDeviceID;
+    std::error_code error;
+    const bool present = std::filesystem::exists(path, error);
+    if (present) {
+        std::ifstream in(path);
+        std::string line;
+        std::getline(in, line);
+        // Trailing spaces or a carriage return (an edit by hand) are forgiven;
+        // the id itself is taken as it stands, as the quick saves hash it.
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back())))
+            line.pop_back();
+        uuid_t uuid;
+        if (line.size() == 36 && uuid_parse(line.c_str(), uuid) == 0) {
+            m_sDeviceID = line;
+            return m_sDeviceID;
+        }
     }
     uuid_t uuid;
     char text[37];
     uuid_generate(uuid);
     uuid_unparse_upper(uuid, text);
     m_sDeviceID = text;
+    if (present) {
+        const std::string kept = path + ".damaged";
+        std::filesystem::rename(path, kept, error);
+        if (error) {
+            DebugLogWarning("BrannicEngineLinux: the device id file %s is damaged and cannot be moved aside; "
+                            "this run uses an id of its own",
+                            path.c_str());
+            return m_sDeviceID;
+        }
+        DebugLogWarning("BrannicEngineLinux: the device id file %s is damaged; it is kept as %s and a new id is made "
+                        "(quick saves of the old id will not load)",
+                        path.c_str(), kept.c_str());
+    }
     const std::string line = m_sDeviceID + '\n';
-    FileReplaceBytes(path.c_str(), "BrannicEngineLinux", line.data(), line.size());
+    if (!FileReplaceBytes(path.c_str(), "BrannicEngineLinux", line.data(), line.size()))
+        DebugLogWarning("BrannicEngineLinux: the device id file %s cannot be written; the id lasts this run only",
+                        path.c_str());
     return m_sDeviceID;
 }
 

@@ -9,10 +9,12 @@
 #include "Shared/BrannicEngine2/MemoryManager.h"
 #include "core/base/config.h"
 #include "core/base/file_system.h"
+#include "core/files/park_file_save.h"
 #include "core/files/scenario_records.h"
 #include "core/sim/game_modes.h"
 #include "core/sim/startup.h"
 #include "core/sim/tick.h"
+#include "core/text/text.h"
 #include "platform/linux/LinuxOptions.h"
 #include "platform/linux/LinuxScreenshot.h"
 
@@ -26,6 +28,12 @@ constexpr int kStartupFrameLimit = 1000000;
 namespace fs = std::filesystem;
 
 enum class OpenKind { None, Scenario, SavedPark, Unsupported };
+
+bool Exists(const std::string& path)
+{
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
 
 OpenKind KindOf(const std::string& path)
 {
@@ -115,6 +123,18 @@ private:
     bool m_bOwnMemory = false;
 };
 
+// Every text of the game comes from the language file; without it a park
+// would be named "LANGUAGE FILE ERROR" (and saved so), so the run stops here.
+bool LanguageFileGood(std::FILE* err)
+{
+    if (LanguageLoad())
+        return true;
+    const std::string path = g_pEngine->GetResourcePath(LanguageFileName(), "");
+    std::fprintf(err, "quarnby: the language file %s %s; pass --data DIR with the game data folder\n", path.c_str(),
+                 Exists(path) ? "is damaged" : "does not exist");
+    return false;
+}
+
 bool RunStartup(std::FILE* out, std::FILE* err)
 {
     CoreStartupReset();
@@ -128,6 +148,8 @@ bool RunStartup(std::FILE* out, std::FILE* err)
             AppVersionSet(g_pEngine->GetAppVersion().c_str());
             DeviceIdHashSet(g_pEngine->GetDeviceID().c_str());
         }
+        if (LanguageIsLoaded() && !LanguageFileGood(err))
+            return false;
         const int progress = CoreStartupProgress();
         if (progress != lastProgress) {
             std::fprintf(out, "Start-up: %d %%\n", progress);
@@ -137,15 +159,34 @@ bool RunStartup(std::FILE* out, std::FILE* err)
             return true;
         failedFrames = g_bStartupFailedStage != kStartupNoFailure ? failedFrames + 1 : 0;
         if (failedFrames > kHeadlessStartupRetryFrames) {
-            if (g_bStartupFailedStage == kStartupStageSprites)
-                std::fprintf(err, "quarnby: start-up failed: the sprite file \"g1.dat\" could not be read\n");
-            else
-                std::fprintf(err, "quarnby: start-up failed at stage %d\n", g_bStartupFailedStage);
+            if (g_bStartupFailedStage == kStartupStageSprites) {
+                const std::string path = g_pEngine->GetResourcePath("g1", "dat");
+                std::fprintf(err,
+                             "quarnby: start-up failed: the sprite file \"g1.dat\" could not be read: %s %s; "
+                             "pass --data DIR with the game data folder\n",
+                             path.c_str(), Exists(path) ? "is damaged" : "does not exist");
+            } else {
+                std::fprintf(err, "quarnby: start-up failed at stage %d (the log file tells more)\n",
+                             g_bStartupFailedStage);
+            }
             return false;
         }
     }
     std::fprintf(err, "quarnby: start-up did not finish\n");
     return false;
+}
+
+// A load's error in words.
+const char* LoadErrorText(int error)
+{
+    switch (error) {
+    case kParkFileErrorBadFile: return "it is damaged or not a park file: its checksum, header or contents are wrong";
+    case kParkFileErrorObject:
+    case kParkFileErrorObjectGame: return "an object it uses could not be loaded";
+    case kParkFileErrorNoFile:
+    case kParkFileErrorNoFileLoad: return "it could not be read";
+    default: return "the load did not finish";
+    }
 }
 
 // Runs a load or save to its end: 1 done, else the error (negative).
@@ -188,12 +229,14 @@ bool OpenPark(const LinuxOptions& options, std::FILE* out, std::FILE* err, int* 
         result = FileLoadBegin(file.Name(), file.Folder()) != 0 ? RunSteps(FileLoadStep) : 0;
     }
     if (result == 0) {
-        std::fprintf(err, "quarnby: %s could not be opened\n", options.openFile.c_str());
+        std::fprintf(err, "quarnby: %s could not be opened: %s\n", options.openFile.c_str(),
+                     Exists(options.openFile) ? "it could not be read" : "there is no such file");
         *status = kHeadlessFailed;
         return false;
     }
     if (result < 0) {
-        std::fprintf(err, "quarnby: %s could not be loaded (error %d)\n", options.openFile.c_str(), result);
+        std::fprintf(err, "quarnby: %s could not be loaded: %s (error %d)\n", options.openFile.c_str(),
+                     LoadErrorText(result), result);
         *status = kHeadlessFailed;
         return false;
     }

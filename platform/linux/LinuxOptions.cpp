@@ -17,10 +17,12 @@ bool ParseCount(const char* text, int& value)
 
 const char* LinuxOptionsUsage()
 {
-    return "usage: quarnby [options] [FILE.sv6|FILE.sc6|FILE.td6]\n"
+    return "usage: quarnby [options] [FILE.sv6|FILE.sc6]\n"
            "  --help              show this text\n"
            "  --version           print the version\n"
            "  --headless          run without a window\n"
+           "  --verbose           the developer's log lines on stderr too (always in quarnby.log\n"
+           "                      of the documents folder)\n"
            "  --data DIR          game data folder (default: the build's data folder)\n"
            "  --docs DIR          documents folder for saves and settings\n"
            "  --frames N          run N frames, then exit (headless: 200 by default)\n"
@@ -36,6 +38,11 @@ bool LinuxOptionsParse(int argc, const char* const* argv, LinuxOptions& options)
             options.error = std::string(name) + " needs a value";
             return nullptr;
         }
+        // An empty value (--save "") would otherwise be skipped without a word.
+        if (argv[i + 1][0] == '\0') {
+            options.error = std::string(name) + " needs a value that is not empty";
+            return nullptr;
+        }
         return argv[++i];
     };
     for (int i = 1; i < argc; ++i) {
@@ -47,6 +54,8 @@ bool LinuxOptionsParse(int argc, const char* const* argv, LinuxOptions& options)
             options.version = true;
         } else if (std::strcmp(arg, "--headless") == 0) {
             options.headless = true;
+        } else if (std::strcmp(arg, "--verbose") == 0) {
+            options.verbose = true;
         } else if (std::strcmp(arg, "--data") == 0) {
             if ((value = needValue(i, arg)) == nullptr) return false;
             options.dataFolder = value;

@@ -7,6 +7,7 @@ struct LinuxOptions {
     bool help = false;
     bool headless = false;
     bool version = false;
+    bool verbose = false;       // --verbose: developer log lines on stderr too
     std::string dataFolder;     // --data DIR
     std::string docsFolder;     // --docs DIR
     int frames = -1;            // --frames N: frames to run (-1: until closed; headless runs its default)

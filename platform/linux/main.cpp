@@ -7,6 +7,7 @@
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/HeadlessRunner.h"
+#include "platform/linux/LinuxLog.h"
 #include "platform/linux/LinuxOptions.h"
 #include "platform/linux/LinuxPaths.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
     if (options.docsFolder.empty())
         options.docsFolder = LinuxDefaultDocumentsFolder();
 
+    // The log file lies in the documents folder, which the engine makes.
     auto engine = std::make_unique<BrannicEngineLinux>(options.dataFolder, options.docsFolder);
     g_pEngine = engine.get();
     std::printf("Quarnby %s\n", engine->GetAppVersion().c_str());
@@ -45,6 +47,7 @@ int main(int argc, char** argv)
         g_pEngine = nullptr;
         return 0;
     }
+    LinuxLogOpen(options.docsFolder, options.verbose);
     DebugLog("Quarnby: data %s, documents %s%s", engine->GetResourcePath("", "").c_str(),
              engine->GetDocumentPath().c_str(), options.headless ? ", headless" : "");
     if (!options.headless) {
@@ -54,5 +57,6 @@ int main(int argc, char** argv)
     }
     const int status = HeadlessRun(options, stdout, stderr);
     g_pEngine = nullptr;
+    LinuxLogClose();
     return status;
 }

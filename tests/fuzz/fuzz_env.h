@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -33,6 +34,21 @@ private:
     std::string m_sDocs;
 };
 
+// The process's folder below the temporary folder, removed when the process
+// ends (libFuzzer ends a finished run with exit(), which runs this).
+inline std::filesystem::path& FuzzRootFolder()
+{
+    static std::filesystem::path s_root;
+    return s_root;
+}
+
+inline void FuzzRemoveRootFolder()
+{
+    std::error_code error;
+    if (!FuzzRootFolder().empty())
+        std::filesystem::remove_all(FuzzRootFolder(), error);
+}
+
 struct FuzzFolders {
     std::filesystem::path data;
     std::filesystem::path docs;
@@ -40,11 +56,13 @@ struct FuzzFolders {
 
 // Makes "quarnby-fuzz-<name>-<pid>" (with "data" and "docs" below it when
 // apart, else one folder for both), the engine over it, the memory manager
-// and the file layer. Call once per process.
+// and the file layer. Call once per process; the folder goes at exit.
 inline FuzzFolders FuzzCoreSetUp(const char* name, bool apart = false)
 {
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("quarnby-fuzz-" + std::string(name) + "-" + std::to_string(getpid()));
+    FuzzRootFolder() = root;
+    std::atexit(FuzzRemoveRootFolder);
     const FuzzFolders folders = apart ? FuzzFolders{root / "data", root / "docs"} : FuzzFolders{root, root};
     std::filesystem::create_directories(folders.data);
     std::filesystem::create_directories(folders.docs);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "core/park_state.h"
 #include "core/sim/startup.h"
 #include "core/sim/tick.h"
+#include "core/text/text.h"
 #include "draw/sprite.h"
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/HeadlessRunner.h"
@@ -29,6 +31,34 @@ std::string ReadAll(std::FILE* file)
     while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
         text.append(buffer, got);
     return text;
+}
+
+std::string FileBytes(const fs::path& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return {};
+    std::string text = ReadAll(file);
+    std::fclose(file);
+    return text;
+}
+
+void WriteText(const fs::path& path, const std::string& text)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr) << path;
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+}
+
+// A copy of the game data folder without one of its files.
+fs::path DataFolderWithout(const fs::path& folder, const char* left)
+{
+    fs::create_directories(folder);
+    for (const fs::directory_entry& entry : fs::directory_iterator(QUARNBY_DATA_DIR))
+        if (entry.path().filename() != left)
+            fs::copy_file(entry.path(), folder / entry.path().filename());
+    return folder;
 }
 } // namespace
 
@@ -89,6 +119,9 @@ TEST(HeadlessOptions, SpeedAndSave)
         {{"quarnby", "--speed", "fast"}, false, 0, ""},
         {{"quarnby", "--speed"}, false, 0, ""},
         {{"quarnby", "--save"}, false, 0, ""},
+        {{"quarnby", "--save", ""}, false, 0, ""},
+        {{"quarnby", "--screenshot", ""}, false, 0, ""},
+        {{"quarnby", "--data", ""}, false, 0, ""},
     };
     for (const Case& c : cases) {
         LinuxOptions options;
@@ -104,6 +137,8 @@ TEST(HeadlessOptions, SpeedAndSave)
     }
     EXPECT_NE(std::string(LinuxOptionsUsage()).find("--speed"), std::string::npos);
     EXPECT_NE(std::string(LinuxOptionsUsage()).find("--save"), std::string::npos);
+    // Only what a run can open.
+    EXPECT_EQ(std::string(LinuxOptionsUsage()).find(".td6"), std::string::npos);
 }
 
 TEST_F(HeadlessRunner, StartsTheCoreAndRunsANewParkAtTopSpeed)
@@ -184,7 +219,10 @@ TEST_F(HeadlessRunner, AFileThatCannotBeLoadedEndsTheRunWithAMessage)
         {(m_root / "missing.sv6").string(), kHeadlessFailed, "could not be opened"},
         {(m_root / "missing.sc6").string(), kHeadlessFailed, "could not be opened"},
         {(m_root / "coaster.td6").string(), kHeadlessCannotOpen, "opens only parks"},
+        {(m_root / "missing.sv6").string(), kHeadlessFailed, "there is no such file"},
+        {(m_root / "damaged.sv6").string(), kHeadlessFailed, "is damaged or not a park file"},
     };
+    WriteText(m_root / "damaged.sv6", std::string(3000, 'q'));
     for (const Case& c : cases) {
         LinuxOptions options;
         options.frames = 1;
@@ -206,15 +244,61 @@ TEST_F(HeadlessRunner, ASaveThatCannotBeWrittenFailsTheRun)
 
 TEST_F(HeadlessRunner, AStartUpWithoutTheSpriteFileGivesUp)
 {
-    const fs::path data = m_root / "data";
-    fs::create_directories(data);
-    for (const fs::directory_entry& entry : fs::directory_iterator(QUARNBY_DATA_DIR)) {
-        if (entry.path().filename() != "g1.dat")
-            fs::copy_file(entry.path(), data / entry.path().filename());
-    }
+    const fs::path data = DataFolderWithout(m_root / "data", "g1.dat");
     LinuxOptions options;
     options.frames = 1;
     EXPECT_EQ(Run(options, data), kHeadlessFailed);
     EXPECT_NE(m_sErr.find("\"g1.dat\" could not be read"), std::string::npos) << m_sErr;
+    EXPECT_NE(m_sErr.find("does not exist; pass --data DIR"), std::string::npos) << m_sErr;
+    EXPECT_EQ(std::count(m_sErr.begin(), m_sErr.end(), '\n'), 1) << "the cause once: " << m_sErr;
     EXPECT_EQ(g_bCoreStarted, 0);
+}
+
+// Without a good language file every text would read "LANGUAGE FILE ERROR",
+// the new park's name too: the run stops before any park.
+TEST_F(HeadlessRunner, AStartUpWithoutAGoodLanguageFileStopsBeforeThePark)
+{
+    struct Case {
+        const char* what;
+        bool present;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"missing", false, "English.lng does not exist; pass --data DIR"},
+        {"damaged", true, "English.lng is damaged"},
+    };
+    for (const Case& c : cases) {
+        const fs::path data = DataFolderWithout(m_root / "data" / c.what, "English.lng");
+        if (c.present)
+            WriteText(data / "English.lng", "not a language file");
+        LanguageUnload();
+        LinuxOptions options;
+        options.frames = 1;
+        options.save = (m_root / "never.sv6").string();
+        EXPECT_EQ(Run(options, data), kHeadlessFailed) << c.what;
+        EXPECT_NE(m_sErr.find(c.message), std::string::npos) << m_sErr;
+        EXPECT_EQ(m_sOut.find("New park"), std::string::npos) << c.what;
+        EXPECT_FALSE(fs::exists(m_root / "never.sv6")) << c.what;
+        LanguageUnload();
+    }
+}
+
+// The park's preview once took the animated palette entries at the game
+// clock of the moment, which runs on from the program's start.
+TEST_F(HeadlessRunner, AReSaveOfAJustLoadedParkIsByteIdentical)
+{
+    const fs::path first = m_root / "first.sv6";
+    const fs::path again = m_root / "again.sv6";
+    LinuxOptions run;
+    run.frames = 300;
+    run.save = first.string();
+    ASSERT_EQ(Run(run), kHeadlessOk) << m_sErr;
+    LinuxOptions resave;
+    resave.frames = 0;
+    resave.openFile = first.string();
+    resave.save = again.string();
+    ASSERT_EQ(Run(resave), kHeadlessOk) << m_sErr;
+    const std::string firstBytes = FileBytes(first);
+    ASSERT_FALSE(firstBytes.empty());
+    EXPECT_TRUE(firstBytes == FileBytes(again));
 }

@@ -3,12 +3,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "Shared/BrannicEngine2/DebugLog.h"
 #include "platform/linux/BrannicEngineLinux.h"
+#include "platform/linux/LinuxLog.h"
 #include "platform/linux/LinuxOptions.h"
 #include "platform/linux/LinuxPaths.h"
+#include "tests/engine/log_capture.h"
 
 namespace fs = std::filesystem;
 
@@ -87,6 +91,41 @@ TEST(BrannicEngineLinux, DeviceIdIsStableBetweenRuns)
     EXPECT_EQ(first, second);
 }
 
+TEST(BrannicEngineLinux, DamagedDeviceIdIsReportedAndKeptAside)
+{
+    struct Case {
+        const char* what;
+        std::string content;
+        bool kept;   // the id read back as it stands
+    };
+    const std::string id = "0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0";
+    const Case cases[] = {
+        {"as written", id + "\n", true},
+        {"edited with a carriage return", id + "\r\n", true},
+        {"empty", "", false},
+        {"cut short", id.substr(0, 20) + "\n", false},
+        {"not an id", std::string(36, 'x') + "\n", false},
+    };
+    for (const Case& c : cases) {
+        const fs::path docs = FreshFolder("device-damaged");
+        fs::create_directories(docs);
+        std::ofstream(docs / "device.id", std::ios::binary) << c.content;
+        LogCapture log;
+        const std::string read = BrannicEngineLinux("/data", docs.string()).GetDeviceID();
+        if (c.kept) {
+            EXPECT_EQ(read, id) << c.what;
+            EXPECT_TRUE(log.Lines().empty()) << c.what;
+            EXPECT_FALSE(fs::exists(docs / "device.id.damaged")) << c.what;
+            continue;
+        }
+        EXPECT_EQ(read.size(), 36u) << c.what;
+        EXPECT_TRUE(log.Contains("device.id is damaged")) << c.what;
+        std::ifstream aside(docs / "device.id.damaged", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), c.content) << c.what;
+        EXPECT_EQ(BrannicEngineLinux("/data", docs.string()).GetDeviceID(), read) << c.what << ": the new id stays";
+    }
+}
+
 TEST(BrannicEngineLinux, SavesPictureAsPng)
 {
     fs::path docs = FreshFolder("photos");
@@ -102,4 +141,34 @@ TEST(BrannicEngineLinux, SavesPictureAsPng)
         ++pngs;
     }
     EXPECT_EQ(pngs, 1);
+}
+
+TEST(LinuxLog, DeveloperLinesGoToTheLogFileAndWarningsToStderrToo)
+{
+    struct Case {
+        bool verbose;
+        const char* stderrText;
+    };
+    const Case cases[] = {
+        {false, "Objects: cannot read fuzz.pob\n"},
+        {true, "Config: read\nSpriteFile: no g1.dat\n(the line above came 2 more times)\n"
+               "Objects: cannot read fuzz.pob\n"},
+    };
+    for (const Case& c : cases) {
+        const fs::path docs = FreshFolder("log");
+        fs::create_directories(docs);
+        testing::internal::CaptureStderr();
+        const std::string path = LinuxLogOpen(docs.string(), c.verbose);
+        DebugLog("Config: %s", "read");
+        for (int i = 0; i < 3; ++i)
+            DebugLog("SpriteFile: no g1.dat");
+        DebugLogWarning("Objects: cannot read %s", "fuzz.pob");
+        LinuxLogClose();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.stderrText);
+        EXPECT_EQ(path, (docs / kLinuxLogFileName).string());
+        std::ifstream file(path);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}),
+                  "Config: read\nSpriteFile: no g1.dat\n(the line above came 2 more times)\n"
+                  "Objects: cannot read fuzz.pob\n");
+    }
 }

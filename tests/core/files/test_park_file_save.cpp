@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/base/file_system.h"
+#include "draw/palette.h"
 #include "core/constants.h"
 #include "tests/core/park_file_fixture.h"
 
@@ -177,6 +178,23 @@ TEST_F(ParkFileSaveTest, SavingTwiceGivesTheSameBytes)
     ASSERT_EQ(SaveScenario("A.sc6"), 0);
     ASSERT_EQ(SaveScenario("B.sc6"), 0);
     EXPECT_EQ(FileBytes("A.sc6"), FileBytes("B.sc6"));
+}
+
+TEST_F(ParkFileSaveTest, PreviewPaletteDoesNotFollowTheAnimatedPalette)
+{
+    BuildPark();
+    PaletteResetWorking();
+    PaletteAnimate(0);
+    uint8_t early[kPaletteSize][4];
+    std::memcpy(early, g_aWorkingPalette, sizeof early);
+    ASSERT_EQ(SaveGame("Early.sv6"), 0);
+    PaletteAnimate(1660);   // the sparkle and the blinking a step on
+    uint8_t running[kPaletteSize][4];
+    std::memcpy(running, g_aWorkingPalette, sizeof running);
+    ASSERT_NE(std::memcmp(early, running, sizeof running), 0);
+    ASSERT_EQ(SaveGame("Late.sv6"), 0);
+    EXPECT_EQ(FileBytes("Early.sv6"), FileBytes("Late.sv6"));
+    EXPECT_EQ(std::memcmp(running, g_aWorkingPalette, sizeof running), 0);
 }
 
 TEST_F(ParkFileSaveTest, StepWithoutAnOpenFileReportsMinusThree)
