@@ -293,7 +293,6 @@ void GameCommandRideSetVehicles(int32_t, int32_t, GameCommandFlags flags, int32_
     case kRideVehicleCars: record->carsPerTrain = record->requestedCarsPerTrain = static_cast<uint8_t>(value); break;
     case kRideVehicleObject:
         record->objectIndex = static_cast<uint8_t>(value);
-        record->maxTrains = 0; // recomputed below for the new object
         RideRefreshOperatingSettings(ride);
         break;
     }

@@ -278,15 +278,18 @@ void RideUpdateMaxTrains(int ride)
 {
     RideRecord* record = RideGet(ride);
     const RideObjectData* object = record != nullptr ? RideObjectGet(record->objectIndex) : nullptr;
-    if (object == nullptr || record->stationCount == 0)
+    if (object == nullptr)
         return;
     int stationPieces = 0;
     for (size_t s = 0; s < kRideStationCount; ++s)
         if (record->stationStarts[s] != kRideTileNull)
             stationPieces += record->stationLengths[s];
-    const uint8_t maxTrains = RideTypeClass(record->type) == kRideClassRide
-                                  ? static_cast<uint8_t>(std::clamp<int>(stationPieces, 1, kRideTrainCount))
-                                  : uint8_t{1};
+    // Without a station the trains keep their limit until one is built.
+    uint8_t maxTrains = record->maxTrains;
+    if (record->stationCount != 0)
+        maxTrains = RideTypeClass(record->type) == kRideClassRide
+                        ? static_cast<uint8_t>(std::clamp<int>(stationPieces, 1, kRideTrainCount))
+                        : uint8_t{1};
     const uint8_t minCars = std::max<uint8_t>(object->minCarsPerTrain, 1);
     const uint8_t maxCars = std::max(object->maxCarsPerTrain, minCars);
     if (maxTrains == record->maxTrains && minCars == record->minCarsPerTrain && maxCars == record->maxCarsPerTrain)
@@ -358,6 +361,8 @@ void RideRefreshOperatingSettings(int ride)
     if (record == nullptr || RideObjectGet(record->objectIndex) == nullptr)
         return;
     RideUpdateMaxTrains(ride);
+    if (record->maxTrains == 0)
+        return; // no station yet: nothing to fit the trains to
     record->trainCount = std::min(record->trainCount, record->maxTrains);
     record->requestedTrainCount = std::min(record->requestedTrainCount, record->maxTrains);
     record->carsPerTrain = std::clamp(record->carsPerTrain, record->minCarsPerTrain, record->maxCarsPerTrain);

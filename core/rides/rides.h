@@ -77,6 +77,8 @@ void RideApplyVehicleMinimums();  // each ride's cars per train raised to its ve
 // ---- One ride -------------------------------------------------------------------------------
 
 RideRecord* RideGet(int ride); // null when out of range or free
+// The train limit (one per station piece, at most 32; needs a station) and
+// the car range of the vehicle object; refreshes the ride's screens on a change.
 void RideUpdateMaxTrains(int ride);
 // 1 when the type needs no entrances or every station has both; else 0 with
 // error 1146 (no entrance) or 1147 (no exit).

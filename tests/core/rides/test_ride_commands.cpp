@@ -205,6 +205,18 @@ TEST_F(RideCommands, VehicleSettingsWithinTheObjectsAndTheTracksLimits)
     EXPECT_EQ(g_uErrorMessageId, kTextCloseRideFirst);
 }
 
+TEST_F(RideCommands, ANewObjectOnARideWithoutStationKeepsItsTrain)
+{
+    PutRideObject(0, kTypeMine, 1, 2);
+    PutRideObject(1, kTypeMine, 5, 8);
+    const int ride = Create(kTypeMine, 0);
+    EXPECT_EQ(Command(kCommandRideVehicleSetting, ride, kRideVehicleObject, 1), 0);
+    EXPECT_EQ(Ride(ride).trainCount, 1);
+    EXPECT_EQ(Ride(ride).minCarsPerTrain, 5);
+    EXPECT_EQ(Ride(ride).maxCarsPerTrain, 8);
+    EXPECT_EQ(Ride(ride).carsPerTrain, 5);
+}
+
 // ---- Operating settings ------------------------------------------------------------------------------
 
 TEST_F(RideCommands, OperatingSettingsAndTheirRanges)
