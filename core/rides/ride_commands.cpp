@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "core/base/invalidate.h"
+#include "core/base/screen_mode.h"
 #include "core/park/finance.h"
 #include "core/park_state.h"
 #include "core/rides/rides.h"
@@ -201,9 +202,10 @@ void GameCommandCreateRide(int32_t, int32_t, GameCommandFlags flags, int32_t rid
 int RideCreate(int objectSlot, int rideType)
 {
     if (objectSlot == kRideObjectNone) {
-        // The first object of the type that the park has invented.
+        // The first object of the type that the park has invented; the
+        // editors build with every loaded object.
         for (const uint8_t* entry = RideTypeObjectList(rideType); *entry != kRideObjectNone; ++entry)
-            if ((g_ParkState.inventedRideObjects[*entry / 8] >> (*entry % 8) & 1) != 0) {
+            if (IsEditorMode() || (g_ParkState.inventedRideObjects[*entry / 8] >> (*entry % 8) & 1) != 0) {
                 objectSlot = *entry;
                 break;
             }

@@ -85,6 +85,8 @@ TEST_F(RideCommands, RideCreateTakesTheFirstInventedObjectOfTheType)
     const int ride = RideCreate(255, kTypeMine);
     ASSERT_NE(ride, 255);
     EXPECT_EQ(Ride(ride).objectIndex, 5);
+    g_bScreenMode = kScreenModeTrackDesigner;
+    EXPECT_EQ(Ride(RideCreate(255, kTypeMine)).objectIndex, 2) << "the editors build with every loaded object";
 }
 
 // ---- Demolish ---------------------------------------------------------------------------------
