@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "core/base/facade_calls.h"
@@ -13,6 +14,7 @@
 #include "core/base/invalidate.h"
 #include "core/base/screen_mode.h"
 #include "core/park_state.h"
+#include "core/rides/ride_types.h"
 #include "core/world/entity.h"
 #include "core/world/land.h"
 #include "core/world/map.h"
@@ -62,21 +64,18 @@ constexpr int kShadeOwned = 4;
 constexpr int kShadeRights = 3;
 constexpr int kShadeNotOwned = 2;
 
-// Ride types by the map category they take; every other type up to 90 is a ride.
-struct CategoryOfType {
-    uint8_t rideType;
-    ParkMapCategory category;
+// The map category of each kind of stall and facility, by RideStallKind.
+constexpr ParkMapCategory kStallCategories[] = {
+    kParkMapCategoryRide,             // none: a ride
+    kParkMapCategoryFoodStall,        // food
+    kParkMapCategoryDrinkStall,       // drink
+    kParkMapCategorySouvenirStall,    // souvenir
+    kParkMapCategoryInformationKiosk, // information
+    kParkMapCategoryToilets,          // toilets
+    kParkMapCategoryCashMachine,      // cash machine
+    kParkMapCategoryFirstAid,         // first aid
 };
-constexpr CategoryOfType kStallCategories[] = {
-    {28, kParkMapCategoryFoodStall},     {29, kParkMapCategoryFoodStall},
-    {80, kParkMapCategoryFoodStall},     {82, kParkMapCategoryFoodStall},
-    {30, kParkMapCategoryDrinkStall},    {31, kParkMapCategoryDrinkStall},
-    {83, kParkMapCategoryDrinkStall},    {32, kParkMapCategorySouvenirStall},
-    {34, kParkMapCategorySouvenirStall}, {84, kParkMapCategorySouvenirStall},
-    {35, kParkMapCategoryInformationKiosk}, {36, kParkMapCategoryToilets},
-    {45, kParkMapCategoryCashMachine},   {48, kParkMapCategoryFirstAid},
-};
-constexpr uint8_t kLastRideType = 90;
+static_assert(std::size(kStallCategories) == static_cast<size_t>(RideStallKind::FirstAid) + 1);
 
 // ---- State -------------------------------------------------------------------------------
 
@@ -346,10 +345,9 @@ void FillLegend()
 
 int ParkMapCategoryOf(uint8_t rideType)
 {
-    for (const CategoryOfType& entry : kStallCategories)
-        if (entry.rideType == rideType)
-            return entry.category;
-    return rideType <= kLastRideType ? kParkMapCategoryRide : -1;
+    if (rideType >= kRideTypeTotal)
+        return -1;
+    return kStallCategories[static_cast<size_t>(RideTypeRowGet(rideType).stall)];
 }
 
 const ParkMapRecord* ParkMapOpen(int32_t width, int32_t height, float scale)

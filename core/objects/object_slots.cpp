@@ -135,7 +135,7 @@ template <int Type>
 constexpr ObjectTypeHandlers kRefused = {LoadNothing, LoadNothing, RefuseType<Type>, PreviewNothing};
 
 const ObjectTypeHandlers* const kObjectHandlerTable[kObjectTypeCount] = {
-    &kRefused<0>,                  // 0 ride vehicles
+    &kObjectHandlersRide,          // 0 ride vehicles
     &kRefused<1>,                  // 1 small scenery
     &kRefused<2>,                  // 2 large scenery
     &kRefused<3>,                  // 3 walls

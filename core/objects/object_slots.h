@@ -190,7 +190,9 @@ struct ScenarioTextObjectData {
 };
 static_assert(sizeof(ScenarioTextObjectData) == 8);
 
-// The handler rows of the types built so far (object_slots_handlers.cpp).
+// The handler rows of the types built so far (object_slots_handlers.cpp;
+// ride objects in core/rides/ride_objects.cpp).
+extern const ObjectTypeHandlers kObjectHandlersRide;
 extern const ObjectTypeHandlers kObjectHandlersBanner;
 extern const ObjectTypeHandlers kObjectHandlersParkEntrance;
 extern const ObjectTypeHandlers kObjectHandlersWater;

@@ -8,7 +8,8 @@
 // fields 349, 350, 366 and 374, bytes 396 and 428, the track colours 444,
 // 448 and 452, stationStyle 457 and lifecycleFlags 464; of the measurement
 // record, the free marker in its first byte.
-// Places that are our own choice: every other field. The meanings given to
+// Places that are our own choice: every other field (secondaryPrice to
+// music at 520-529 came with ride management). The meanings given to
 // bytes 199, 396 and 428 (only their places and the tests made on them are
 // fixed) are ours too. The ride's "length value" that the park's guest limit
 // reads is station 0's stationLength.
@@ -152,7 +153,12 @@ struct RideRecord {
     uint32_t lifecycleFlags;              // 464: kRideFlag... bits
     uint8_t vehicleTertiaryColours[32];   // 468: one per train
     uint16_t costWords[10];               // 500: the ride's ten cost words (the park value sums them)
-    uint8_t reserved520[88];
+    uint16_t secondaryPrice;              // 520: tenths; the second item of a shop
+    uint16_t weeklyCustomers;             // 522: cleared every week
+    uint32_t totalCustomers;              // 524
+    uint8_t inspectionInterval;           // 528: 0-6
+    uint8_t music;                        // 529: 1 music plays
+    uint8_t reserved530[78];
 };
 
 static_assert(sizeof(RideRecord) == 608);

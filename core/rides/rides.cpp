@@ -1,86 +1,187 @@
-// Rides: stand-ins until ride management is built. The ride objects are read
-// from their loaded data at the byte places the object format fixes; what the
-// ride-type tables hold comes with them, so those answer the neutral value.
+// Ride management: the ride records and the rules that keep them, the ride
+// types' answers to other modules, the lists of loaded ride objects by ride
+// type, the resets and load repairs, and the dated updates.
+//
+// Index: ride types; ride objects and their lists; per-tick updates and
+// dated work; resets and load repairs; one ride.
+//
+// Rules that are our own: the value of a ride (RideComputeValue), the
+// maximum number of trains (one per station piece, at most 32), the weekly
+// popularity (the week's customers, at most 100) and the status line.
 #include "core/rides/rides.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
+#include "core/base/invalidate.h"
+#include "core/byte_order.h"
 #include "core/objects/object_slots.h"
+#include "core/park/date.h"
 #include "core/park_state.h"
+#include "core/rides/rides_internal.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
 
 namespace {
-// Byte places within a ride object's data.
-constexpr int kRideObjectFlagsOffset = 8;        // 32-bit; byte 9 holds the name and separate bits
-constexpr int kRideObjectRideTypesOffset = 12;   // three bytes
-constexpr int kRideObjectCategoriesOffset = 446; // two bytes
 
-const uint8_t* RideObjectData(int slot)
+constexpr uint8_t kListEnd = 255;
+using ObjectList = std::array<uint8_t, kRideObjectSlots + 1>;
+constexpr std::array<ObjectList, kRideTypeTotal> EmptyLists()
 {
-    return ObjectSlotData(kObjectTypeRide, slot);
+    std::array<ObjectList, kRideTypeTotal> lists{};
+    for (ObjectList& list : lists)
+        list.fill(kListEnd);
+    return lists;
 }
+std::array<ObjectList, kRideTypeTotal> s_aObjectLists = EmptyLists();
+
+constexpr uint8_t kMusicStyleCount = 24; // styles this build offers
+
+bool TypeValid(int rideType) { return rideType >= 0 && rideType < kRideTypeTotal; }
+
 } // namespace
 
-void RideReliabilityUpdate() {}
-void RideScanUpdate() {}
-void RideMeasurementsUpdate() {}
+// ---- Ride types ---------------------------------------------------------------------------
 
-void RidesWeeklyUpdate() {}
-void RidesWeeklyClear() {}
-void RidesHalfMonthlyUpdate() {}
-void RideObjectListsReset() {}
-
-uint16_t RideTypeFlagWord(int)
-{
-    return 0;
-}
-
-uint8_t RideObjectSoldItem(int)
-{
-    return 255;
-}
-uint8_t RideTypeGuestCapacity(int) { return 0; }
+uint16_t RideTypeFlagWord(int rideType) { return RideTypeRowGet(rideType).flagWord; }
+uint8_t RideTypeGuestCapacity(int rideType) { return RideTypeRowGet(rideType).guestCapacity; }
+// The track module's tables give the flag word.
 uint32_t RideTypeFlagsGet(int) { return 0; }
-bool RideTypeIsStall(int) { return false; }
-bool RideTypeIsThrill(int) { return false; }
-void RideTypeCopyDefaultValues(int) {}
+bool RideTypeIsStall(int rideType) { return (RideTypeRowGet(rideType).flags0 & kRideTypeFlag0Stall) != 0; }
+bool RideTypeIsThrill(int rideType) { return (RideTypeRowGet(rideType).flags1 & kRideTypeFlag1Thrill) != 0; }
+uint8_t RideTypeClass(int rideType) { return RideTypeRowGet(rideType).rideClass; }
 
-bool RideObjectIsLoaded(int slot)
+void RideTypeCopyDefaultValues(int rideType)
 {
-    return RideObjectData(slot) != nullptr;
+    if (!TypeValid(rideType))
+        return;
+    const RideTypeRow& row = RideTypeRowGet(rideType);
+    g_ParkState.rideTypeValues[rideType][0] = row.defaultPrice;
+    g_ParkState.rideTypeValues[rideType][1] = row.defaultSecondaryPrice;
 }
+
+// ---- Ride objects and their lists -------------------------------------------------------------
+
+void RideObjectListsReset()
+{
+    s_aObjectLists = EmptyLists();
+}
+
+const uint8_t* RideTypeObjectList(int rideType)
+{
+    static const uint8_t kEmpty[1] = {kListEnd};
+    return TypeValid(rideType) ? s_aObjectLists[rideType].data() : kEmpty;
+}
+
+void RideObjectListAdd(int rideType, int slot)
+{
+    if (!TypeValid(rideType) || slot < 0 || slot >= kRideObjectSlots)
+        return;
+    uint8_t* list = s_aObjectLists[rideType].data();
+    int n = 0;
+    while (list[n] != kListEnd) {
+        if (list[n] == slot)
+            return;
+        ++n;
+    }
+    list[n] = static_cast<uint8_t>(slot);
+    list[n + 1] = kListEnd;
+}
+
+void RideObjectListRemove(int slot)
+{
+    for (ObjectList& list : s_aObjectLists) {
+        auto end = std::remove(list.begin(), list.end() - 1, static_cast<uint8_t>(slot));
+        std::fill(end, list.end(), kListEnd);
+    }
+}
+
+const RideObjectData* RideObjectGet(int slot)
+{
+    if (ObjectSlotLength(kObjectTypeRide, slot) < sizeof(RideObjectData))
+        return nullptr;
+    return reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, slot));
+}
+
+bool RideObjectIsLoaded(int slot) { return RideObjectGet(slot) != nullptr; }
 
 uint32_t RideObjectFlags(int slot)
 {
-    const uint8_t* data = RideObjectData(slot);
-    if (data == nullptr)
-        return 0;
-    uint32_t flags;
-    std::memcpy(&flags, data + kRideObjectFlagsOffset, sizeof flags);
-    return flags;
+    const RideObjectData* object = RideObjectGet(slot);
+    return object != nullptr ? LoadLe32(object->flags) : 0;
 }
 
 uint8_t RideObjectRideType(int slot, int which)
 {
-    const uint8_t* data = RideObjectData(slot);
-    if (data == nullptr || which < 0 || which > 2)
+    const RideObjectData* object = RideObjectGet(slot);
+    if (object == nullptr || which < 0 || which > 2)
         return kRideObjectNone;
-    return data[kRideObjectRideTypesOffset + which];
+    return object->rideTypes[which];
 }
 
 uint8_t RideObjectCategory(int slot, int which)
 {
-    const uint8_t* data = RideObjectData(slot);
-    if (data == nullptr || which < 0 || which > 1)
+    const RideObjectData* object = RideObjectGet(slot);
+    if (object == nullptr || which < 0 || which > 1)
         return kRideObjectNone;
-    return data[kRideObjectCategoriesOffset + which];
+    return object->categories[which];
 }
 
-// No limit until the ride tables exist.
-int RideMaxSupportHeight(int) { return 255; }
+uint8_t RideObjectSoldItem(int slot)
+{
+    const RideObjectData* object = RideObjectGet(slot);
+    return object != nullptr ? object->soldItem : kRideObjectNone;
+}
+
+// The object's limit in 16-unit steps, or the track's own limit (none here).
+int RideMaxSupportHeight(int ride)
+{
+    const RideRecord* record = RideGet(ride);
+    const RideObjectData* object = record != nullptr ? RideObjectGet(record->objectIndex) : nullptr;
+    if (object != nullptr && object->heightLimit != 0)
+        return object->heightLimit;
+    return 255;
+}
+
+// ---- Per-tick updates and dated work --------------------------------------------------------
+
+void RideReliabilityUpdate() {}
+void RideMeasurementsUpdate() {}
+
+void RidesWeeklyUpdate()
+{
+    for (RideRecord& ride : g_ParkState.park.rides) {
+        if (!RideExists(ride))
+            continue;
+        ride.popularity = ride.status == kRideStatusOpen
+                              ? static_cast<uint8_t>(std::min<int>(ride.weeklyCustomers, 100))
+                              : uint8_t{255};
+    }
+}
+
+void RidesWeeklyClear()
+{
+    for (RideRecord& ride : g_ParkState.park.rides)
+        if (RideExists(ride))
+            ride.weeklyCustomers = 0;
+}
+
+// The value falls with age; the countdown of the awards runs down.
+void RidesHalfMonthlyUpdate()
+{
+    for (int i = 0; i < static_cast<int>(kRideCapacity); ++i) {
+        RideRecord& ride = g_ParkState.park.rides[i];
+        if (!RideExists(ride))
+            continue;
+        if (ride.awardCountdown != 0)
+            --ride.awardCountdown;
+        ride.value = RideComputeValue(ride);
+        ScreenRefreshRequest(kRefreshRide, i);
+    }
+}
 
 // ---- Resets and load repairs ----------------------------------------------------------
 
@@ -92,24 +193,40 @@ void RideResetAll()
         measurement.rideIndex = 255;
 }
 
-void RideModuleReset() {}
-void RideScenarioDateReset() {}
-void RideCheckOptionsAfterLoad() {}
-void RideApplyVehicleMinimums() {}
-
-uint8_t RideTypeClass(int rideType)
+void RideModuleReset()
 {
-    switch (rideType) {
-    case 28: case 29: case 30: case 31: case 32: case 34: case 80: case 82: case 83: case 84:
-        return 1;
-    case 35: case 36: case 45: case 48:
-        return 2;
-    default:
-        return 0;
+    RideScanReset();
+}
+
+void RideScenarioDateReset()
+{
+    for (RideRecord& ride : g_ParkState.park.rides)
+        if (RideExists(ride))
+            ride.dateWord = static_cast<uint16_t>(ride.dateWord - g_GameDate.monthCounter);
+}
+
+void RideCheckOptionsAfterLoad()
+{
+    for (RideRecord& ride : g_ParkState.park.rides) {
+        if (!RideExists(ride))
+            continue;
+        if (!RideTypeOffersMode(ride.type, ride.operatingMode))
+            ride.operatingMode = RideTypeRowGet(ride.type).defaultMode;
+        if (ride.musicStyle >= kMusicStyleCount)
+            ride.musicStyle = 0;
     }
 }
 
-// ---- After a load ----------------------------------------------------------------------------
+void RideApplyVehicleMinimums()
+{
+    for (RideRecord& ride : g_ParkState.park.rides) {
+        const RideObjectData* object = RideExists(ride) ? RideObjectGet(ride.objectIndex) : nullptr;
+        if (object == nullptr)
+            continue;
+        ride.carsPerTrain = std::max(ride.carsPerTrain, object->minCarsPerTrain);
+        ride.requestedCarsPerTrain = std::max(ride.requestedCarsPerTrain, object->minCarsPerTrain);
+    }
+}
 
 void ParkMarkPrebuiltRides()
 {
@@ -146,4 +263,188 @@ void RideQueueCountsRebuild()
         if (ride.type != kRideTypeNull)
             ++ride.stationPersonCounts[person.currentStation];
     });
+}
+
+// ---- One ride -------------------------------------------------------------------------------
+
+RideRecord* RideGet(int ride)
+{
+    if (ride < 0 || ride >= static_cast<int>(kRideCapacity) || !RideExists(g_ParkState.park.rides[ride]))
+        return nullptr;
+    return &g_ParkState.park.rides[ride];
+}
+
+void RideUpdateMaxTrains(int ride)
+{
+    RideRecord* record = RideGet(ride);
+    const RideObjectData* object = record != nullptr ? RideObjectGet(record->objectIndex) : nullptr;
+    if (object == nullptr)
+        return;
+    int stationPieces = 0;
+    for (size_t s = 0; s < kRideStationCount; ++s)
+        if (record->stationStarts[s] != kRideTileNull)
+            stationPieces += record->stationLengths[s];
+    // Without a station the trains keep their limit until one is built.
+    uint8_t maxTrains = record->maxTrains;
+    if (record->stationCount != 0)
+        maxTrains = RideTypeClass(record->type) == kRideClassRide
+                        ? static_cast<uint8_t>(std::clamp<int>(stationPieces, 1, kRideTrainCount))
+                        : uint8_t{1};
+    const uint8_t minCars = std::max<uint8_t>(object->minCarsPerTrain, 1);
+    const uint8_t maxCars = std::max(object->maxCarsPerTrain, minCars);
+    if (maxTrains == record->maxTrains && minCars == record->minCarsPerTrain && maxCars == record->maxCarsPerTrain)
+        return;
+    record->maxTrains = maxTrains;
+    record->minCarsPerTrain = minCars;
+    record->maxCarsPerTrain = maxCars;
+    ScreenRefreshRequest(kRefreshRide, ride);
+}
+
+int RideCheckEntrancesAndExits(int ride)
+{
+    const RideRecord* record = RideGet(ride);
+    if (record == nullptr || !RideTypeNeedsEntrances(record->type))
+        return 1;
+    for (size_t s = 0; s < kRideStationCount; ++s) {
+        if (record->stationStarts[s] == kRideTileNull)
+            continue;
+        if (record->stationEntrances[s] == kRideTileNull) {
+            g_uErrorMessageId = kTextNoEntrance;
+            return 0;
+        }
+        if (record->stationExits[s] == kRideTileNull) {
+            g_uErrorMessageId = kTextNoExit;
+            return 0;
+        }
+    }
+    return 1;
+}
+
+void RideInvalidateTestResults(int ride)
+{
+    RideRecord* record = RideGet(ride);
+    if (record == nullptr)
+        return;
+    for (RideMeasurement& measurement : g_ParkState.park.measurements)
+        if (measurement.rideIndex == ride)
+            measurement.rideIndex = 255;
+    record->excitement = 0xFFFF;
+    record->lifecycleFlags &= ~(kRideFlagTested | kRideFlagTestResults);
+    ScreenRefreshRequest(kRefreshRide, ride);
+}
+
+void RideRemoveTrains(int ride)
+{
+    RideRecord* record = RideGet(ride);
+    if (record == nullptr)
+        return;
+    if ((record->lifecycleFlags & kRideFlagHasVehicles) != 0) {
+        for (uint16_t& head : record->trainVehicles) {
+            // Each car links to the next; the last link is 0xFFFF.
+            uint16_t index = head;
+            for (int guard = 0; index != kEntityIndexNull && guard < static_cast<int>(kEntityPoolSize); ++guard) {
+                Entity* car = EntityGet(index);
+                if (car == nullptr || car->type != static_cast<uint8_t>(EntityType::Vehicle))
+                    break;
+                index = car->vehicle.nextCar;
+                EntityRemove(car);
+            }
+        }
+    }
+    std::fill(std::begin(record->trainVehicles), std::end(record->trainVehicles), kEntityIndexNull);
+    record->lifecycleFlags &= ~kRideFlagHasVehicles;
+}
+
+void RideRefreshOperatingSettings(int ride)
+{
+    RideRecord* record = RideGet(ride);
+    if (record == nullptr || RideObjectGet(record->objectIndex) == nullptr)
+        return;
+    RideUpdateMaxTrains(ride);
+    if (record->maxTrains == 0)
+        return; // no station yet: nothing to fit the trains to
+    record->trainCount = std::min(record->trainCount, record->maxTrains);
+    record->requestedTrainCount = std::min(record->requestedTrainCount, record->maxTrains);
+    record->carsPerTrain = std::clamp(record->carsPerTrain, record->minCarsPerTrain, record->maxCarsPerTrain);
+    record->requestedCarsPerTrain =
+        std::clamp(record->requestedCarsPerTrain, record->minCarsPerTrain, record->maxCarsPerTrain);
+}
+
+int RideFindNearest(int32_t x, int32_t y, int32_t z)
+{
+    for (int dx = -32; dx <= 32; dx += 32)
+        for (int dy = -32; dy <= 32; dy += 32) {
+            const MapElement* element = MapTileFind(x + dx, y + dy, [](const MapElement& e) {
+                return e.GetType() == MapElementType::Track && RideExists(g_ParkState.park.rides[e.track.rideIndex]);
+            });
+            if (element != nullptr)
+                return element->track.rideIndex;
+        }
+    (void)z;
+    int best = 255;
+    int bestDistance = INT32_MAX;
+    for (int i = 0; i < static_cast<int>(kRideCapacity); ++i) {
+        const RideRecord& ride = g_ParkState.park.rides[i];
+        if (!RideExists(ride) || ride.referenceTile == kRideTileNull ||
+            (RideTypeFlagsGet(ride.type) & kRideTypeFlagsFlatSet) != 0)
+            continue;
+        const int tileX = ride.referenceTile & 0xFF;
+        const int tileY = ride.referenceTile >> 8;
+        const int distance = std::abs(tileX * 32 - x) + std::abs(tileY * 32 - y);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = i;
+        }
+    }
+    return best;
+}
+
+// Text ids of the ride list's status line.
+constexpr uint16_t kTextStatusClosed = 100;
+constexpr uint16_t kTextStatusOpen = 101;
+constexpr uint16_t kTextStatusBrokenDown = 102;
+constexpr uint16_t kTextStatusCrashed = 103;
+constexpr uint16_t kTextStatusTesting = 104;
+constexpr uint16_t kTextStatusUnderConstruction = 106;
+
+void RideGetStatusText(int ride, uint16_t* textId, uint32_t* argument)
+{
+    const RideRecord* record = RideGet(ride);
+    uint16_t id = kTextStatusClosed;
+    uint32_t value = 0;
+    if (record == nullptr)
+        id = kTextStatusClosed;
+    else if ((record->lifecycleFlags & kRideFlagNotCounted) != 0)
+        id = kTextStatusCrashed;
+    else if ((record->lifecycleFlags & kRideFlagBrokenDown) != 0)
+        id = kTextStatusBrokenDown;
+    else if (record->status == kRideStatusTesting)
+        id = kTextStatusTesting;
+    else if (record->status == kRideStatusOpen)
+        id = kTextStatusOpen;
+    else if (record->stationCount == 0)
+        id = kTextStatusUnderConstruction;
+    if (textId != nullptr)
+        *textId = id;
+    if (argument != nullptr)
+        *argument = value;
+}
+
+// Value in tenths: three parts excitement, two parts intensity, less one
+// part nausea, over 30; then less with age: a tenth from 5 months, a
+// quarter from 13, half from 40.
+uint16_t RideComputeValue(const RideRecord& ride)
+{
+    if (ride.excitement == 0xFFFF)
+        return 0xFFFF;
+    int32_t value = (3 * ride.excitement + 2 * ride.intensity - ride.nausea) / 30;
+    value = std::max(value, 0);
+    const int age = static_cast<uint16_t>(g_GameDate.monthCounter - ride.buildMonth);
+    if (age >= 40)
+        value /= 2;
+    else if (age >= 13)
+        value -= value / 4;
+    else if (age >= 5)
+        value -= value / 10;
+    return static_cast<uint16_t>(std::min(value, 0xFFFE));
 }

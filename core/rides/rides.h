@@ -1,44 +1,63 @@
-// Ride management: the per-tick ride updates, and what other modules read of
-// the ride types and of the loaded ride objects.
+// Ride management: the ride records and what is done to them (creation,
+// settings, resets and load repairs, the dated updates), the ride types'
+// tables as other modules read them, and the loaded ride objects.
+//
+// Index: per-tick updates; dated work; ride types; ride objects; resets and
+// load repairs; one ride; commands (ride_commands.cpp); the ratings scan
+// (ride_scan.cpp); the seams to the track module.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "core/base/game_command.h"
+#include "core/rides/ride_object.h"
+#include "core/rides/ride_record.h"
+#include "core/rides/ride_types.h"
+
+// ---- Per-tick updates ---------------------------------------------------------------
 
 void RideReliabilityUpdate();  // once per unpaused tick: breakdowns, inspections, reliability
 void RideScanUpdate();         // once per unpaused tick: the incremental scan and rating
 void RideMeasurementsUpdate(); // once per unpaused tick: the 8 live test records
 
-// The rides' dated work, driven by the date.
+// ---- The rides' dated work, driven by the date ------------------------------------------
+
 void RidesWeeklyUpdate();
-void RidesWeeklyClear();       // clears one weekly counter of every ride
+void RidesWeeklyClear();       // clears the weekly customer count of every ride
 void RidesHalfMonthlyUpdate(); // dated values and the twice-monthly countdown
 
-// Ride-type and ride-object data the marketing window reads.
-uint16_t RideTypeFlagWord(int rideType);    // bits 1, 7, 8, 9 keep a type out of ride campaigns
-uint8_t RideObjectSoldItem(int objectSlot); // the item the ride object sells; 255 none
-// ---- Ride types -------------------------------------------------------------------
+// ---- Ride types -------------------------------------------------------------------------
 
 constexpr uint32_t kRideTypeFlagsGuestLimitDouble = 0x10000200; // both: counts double under the guest limit
+constexpr uint32_t kRideTypeFlagsFlatSet = 1u << 19;             // the flat-ride set of track tables
 
+uint16_t RideTypeFlagWord(int rideType);     // bits 1, 7, 8, 9 keep a type out of ride campaigns
 uint8_t RideTypeGuestCapacity(int rideType); // guests the type adds to the park's capacity
 uint32_t RideTypeFlagsGet(int rideType);     // the type's 32-bit flag word
 bool RideTypeIsStall(int rideType);          // bit 7 of the type's first flag byte
 bool RideTypeIsThrill(int rideType);         // bit 4 of the type's second flag byte
-// Copies the type's two default values (and those of a type that shares
-// them) into the park's per-ride-type values, when the type is invented.
+// 1 shops and stalls, 2 facilities, 0 every other ride type.
+uint8_t RideTypeClass(int rideType);
+uint8_t RideTypeHighestOperationValue(int rideType); // of the operation option
+// Copies the type's two default values (the prices) into the park's
+// per-ride-type values, when the type is invented.
 void RideTypeCopyDefaultValues(int rideType);
 
-// ---- Loaded ride objects (object type 0), by slot -----------------------------------
+// ---- Loaded ride objects (object type 0), by slot -----------------------------------------
 
-constexpr uint32_t kRideObjectFlagOwnName = 0x1000;  // named after the object, not its ride type
-constexpr uint32_t kRideObjectFlagSeparate = 0x2000; // invented alone, not with its ride type's others
-constexpr uint8_t kRideObjectNone = 255;             // ride type, category or item: none
+constexpr uint8_t kRideObjectNone = 255; // ride type, category, item or slot: none
+constexpr int kRideObjectSlots = 128;
 
 void RideObjectListsReset(); // the 91 lists of ride objects by ride type, all empty
+// The slots of the loaded ride objects serving the type, ended by 255.
+const uint8_t* RideTypeObjectList(int rideType);
 bool RideObjectIsLoaded(int slot);
+const RideObjectData* RideObjectGet(int slot);   // null when not loaded
 uint32_t RideObjectFlags(int slot);              // the flag word; 0 when not loaded
 uint8_t RideObjectRideType(int slot, int which); // which 0-2
 uint8_t RideObjectCategory(int slot, int which); // which 0-1
+uint8_t RideObjectSoldItem(int objectSlot);      // the item the ride object sells; 255 none
 // Height units that the ride's supports may span: the ride object's limit, or
 // the ride type's default when the object gives none.
 int RideMaxSupportHeight(int ride);
@@ -53,6 +72,121 @@ void RideQueueCountsRebuild();    // the per-station queue counts from the perso
 void RideModuleReset();           // the ride module's scratch state
 void RideScenarioDateReset();     // scenario start: every ride's date word less the month counter
 void RideCheckOptionsAfterLoad(); // modes and music brought back to what this build offers
-void RideApplyVehicleMinimums();  // each ride's setting raised to its vehicle object's minimum
-// 1 shops and stalls, 2 facilities, 0 every other ride type.
-uint8_t RideTypeClass(int rideType);
+void RideApplyVehicleMinimums();  // each ride's cars per train raised to its vehicle object's minimum
+
+// ---- One ride -------------------------------------------------------------------------------
+
+RideRecord* RideGet(int ride); // null when out of range or free
+// The train limit (one per station piece, at most 32; needs a station) and
+// the car range of the vehicle object; refreshes the ride's screens on a change.
+void RideUpdateMaxTrains(int ride);
+// 1 when the type needs no entrances or every station has both; else 0 with
+// error 1146 (no entrance) or 1147 (no exit).
+int RideCheckEntrancesAndExits(int ride);
+void RideInvalidateTestResults(int ride);
+void RideRemoveTrains(int ride);
+void RideRefreshOperatingSettings(int ride);
+int RideFindNearest(int32_t x, int32_t y, int32_t z); // a ride index, or 255
+void RideGetStatusText(int ride, uint16_t* textId, uint32_t* argument);
+// The ride's value from its ratings (0xFFFF when not rated).
+uint16_t RideComputeValue(const RideRecord& ride);
+
+// ---- Commands (ride_commands.cpp) -------------------------------------------------------------
+
+constexpr uint16_t kTextTooManyRides = 987;
+constexpr uint16_t kTextCannotCreateRide = 988;
+constexpr uint16_t kTextNoEntrance = 1146;
+constexpr uint16_t kTextNoExit = 1147;
+constexpr uint16_t kTextBrokenDown = 1796;
+constexpr uint16_t kTextCannotChange = 3359;
+
+// Settings of command 0.
+enum RideAppearanceSetting : int {
+    kRideAppearanceTrackMain = 0,       // value colour, index colour scheme 0-3
+    kRideAppearanceTrackAdditional = 1,
+    kRideAppearanceVehicleBody = 2,     // index train 0-31
+    kRideAppearanceVehicleTrim = 3,
+    kRideAppearanceTrackSupports = 4,   // also the maze's style
+    kRideAppearanceVehicleColourMode = 5,
+    kRideAppearanceEntranceStyle = 6,
+    kRideAppearanceVehicleTertiary = 7,
+};
+// Settings of command 9.
+enum RideVehicleSetting : int { kRideVehicleTrains = 0, kRideVehicleCars = 1, kRideVehicleObject = 2 };
+// Settings of command 11.
+enum RideOperatingSetting : int {
+    kRideOperatingMode = 0,
+    kRideOperatingDepartureFlags = 1,
+    kRideOperatingMinWait = 2,
+    kRideOperatingMaxWait = 3,
+    kRideOperatingOption = 4,
+    kRideOperatingInspection = 5,
+    kRideOperatingMusic = 6,
+    kRideOperatingMusicStyle = 7,
+    kRideOperatingLiftSpeed = 8,
+    kRideOperatingCircuits = 9,
+};
+constexpr uint8_t kRideStatusClosed = 0;
+constexpr uint8_t kRideStatusOpen = 1;
+constexpr uint8_t kRideStatusTesting = 2;
+
+// 0: x, y 0; a ride; b setting; c value; d colour scheme or train.
+void GameCommandRideSetAppearance(int32_t x, int32_t y, GameCommandFlags flags, int32_t ride, int32_t setting,
+                                  int32_t value, int32_t index, int32_t* cost, int32_t*, int32_t*);
+// 6: a ride type; b ride object slot or 255; the new ride's index in extra1.
+void GameCommandCreateRide(int32_t x, int32_t y, GameCommandFlags flags, int32_t rideType, int32_t objectSlot,
+                           int32_t, int32_t, int32_t* cost, int32_t* rideIndex, int32_t*);
+// 7: a ride.
+void GameCommandDemolishRide(int32_t x, int32_t y, GameCommandFlags flags, int32_t ride, int32_t, int32_t, int32_t,
+                             int32_t* cost, int32_t*, int32_t*);
+// 8: a ride; b status 0 closed, 1 open, 2 testing.
+void GameCommandSetRideStatus(int32_t x, int32_t y, GameCommandFlags flags, int32_t ride, int32_t status, int32_t,
+                              int32_t, int32_t* cost, int32_t*, int32_t*);
+// 9: a ride; b setting; c value.
+void GameCommandRideSetVehicles(int32_t x, int32_t y, GameCommandFlags flags, int32_t ride, int32_t setting,
+                                int32_t value, int32_t, int32_t* cost, int32_t*, int32_t*);
+// 11: a ride; b setting; c value.
+void GameCommandRideSetOperating(int32_t x, int32_t y, GameCommandFlags flags, int32_t ride, int32_t setting,
+                                 int32_t value, int32_t, int32_t* cost, int32_t*, int32_t*);
+// 21: a ride; b 0 price, 1 secondary price; c the price in tenths.
+void GameCommandSetRidePrice(int32_t x, int32_t y, GameCommandFlags flags, int32_t ride, int32_t which,
+                             int32_t price, int32_t, int32_t* cost, int32_t*, int32_t*);
+
+// A ride through command 6 (error title 988); object 255 takes the first
+// usable object of the type. The new ride's index, or 255 when refused.
+int RideCreate(int objectSlot, int rideType);
+
+// ---- The ratings scan (ride_scan.cpp) ------------------------------------------------------
+
+constexpr int kRideScanCounterCount = 27;
+// The counters of the ride being scanned: 0-26 as the scan fills them, then
+// the pieces of track types 211 and 212 (with the runs of 100 on the types
+// that count them) and the runs of track type 99.
+struct RideRatingsScanCounters {
+    uint16_t counts[kRideScanCounterCount];
+    uint16_t brakePieces;
+    uint16_t speedRuns;
+};
+extern RideRatingsScanCounters g_RideRatingsScanCounters;
+
+using RideRatingFunction = void (*)(RideRecord& ride);
+extern const std::array<RideRatingFunction, kRideTypeTotal> RideRatingsTable; // null: never rated
+
+void RideCheckOperatingLimits(RideRecord& ride);
+void RideComputeUpkeep(RideRecord& ride);
+void RatingsCutExcitementByIntensity(uint32_t& excitement, uint32_t intensity);
+void RatingsApplyVehicleModifiers(const RideRecord& ride, uint32_t& excitement, uint32_t& intensity,
+                                  uint32_t& nausea);
+void RideComputeShelteredEighths(const RideRecord& ride);
+extern uint8_t g_uShelteredEighths;
+extern uint8_t g_uShelteredEighthsMeasured;
+// The whole scan of one ride at once (tests and tools): counters, rating, limits, value.
+void RideScanWhole(int ride);
+
+// ---- Seams to the track module ------------------------------------------------------------
+
+// The circuit checks the status command runs before a ride opens or tests:
+// true when they pass (else the error text is set).
+bool RideTrackCircuitChecks(int ride);
+// Removes every track element of the ride; the refund.
+int32_t RideTrackRemoveAll(int ride);

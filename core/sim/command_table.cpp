@@ -5,6 +5,7 @@
 #include "core/park/finance.h"
 #include "core/park/park.h"
 #include "core/rides/maze.h"
+#include "core/rides/rides.h"
 #include "core/rides/track_commands.h"
 #include "core/rides/track_design.h"
 #include "core/world/banner.h"
@@ -19,18 +20,18 @@
 // GameCommandNotYetAvailable; numbers without a command hold GameCommandNoOp.
 
 constexpr std::array<GameCommandHandler, kGameCommandCount> kGameCommandTable = {{
-    GameCommandNotYetAvailable,     // 0 ride setting
+    GameCommandRideSetAppearance,   // 0 ride setting
     LandSetHeight,                  // 1 change land height
     GameCommandNoOp,                // 2
     GameCommandPlaceTrack,          // 3 place track piece
     GameCommandRemoveTrack,         // 4 remove track piece
     GameCommandNoOp,                // 5
-    GameCommandNotYetAvailable,     // 6 create ride
-    GameCommandNotYetAvailable,     // 7 demolish ride
-    GameCommandNotYetAvailable,     // 8 set ride status
-    GameCommandNotYetAvailable,     // 9 vehicle setting
+    GameCommandCreateRide,          // 6 create ride
+    GameCommandDemolishRide,        // 7 demolish ride
+    GameCommandSetRideStatus,       // 8 set ride status
+    GameCommandRideSetVehicles,     // 9 vehicle setting
     GameCommandNoOp,                // 10
-    GameCommandNotYetAvailable,     // 11 ride operating setting
+    GameCommandRideSetOperating,    // 11 ride operating setting
     GameCommandNotYetAvailable,     // 12 place ride entrance or exit
     GameCommandNotYetAvailable,     // 13 remove ride entrance or exit
     SmallSceneryRemove,             // 14 remove small scenery
@@ -40,7 +41,7 @@ constexpr std::array<GameCommandHandler, kGameCommandCount> kGameCommandTable = 
     PathPlaceWithEdges,             // 18 place footpath from construction
     PathRemove,                     // 19 remove footpath
     LandSetStyleArea,               // 20 land style over an area
-    GameCommandNotYetAvailable,     // 21 set ride price
+    GameCommandSetRidePrice,        // 21 set ride price
     GameCommandNoOp,                // 22
     LandRaiseArea,                  // 23 raise land
     LandLowerArea,                  // 24 lower land

@@ -140,6 +140,7 @@ protected:
         ride = RideRecord{};
         ride.type = 5;
         ride.objectIndex = kRideObjectNone;
+        ride.operatingMode = kRideModeCircuit; // one the type offers: the load keeps it
         ride.stationCount = 1;
         ride.excitement = 456;
 

@@ -118,6 +118,7 @@ public:
         data[446] = category;
         data[447] = category2;
         g_apObjectData[ObjectSlotBase(kObjectTypeRide) + slot] = data.data();
+        g_aObjectSlots[ObjectSlotBase(kObjectTypeRide) + slot].length = static_cast<uint32_t>(data.size());
     }
     void LoadSceneryGroup(int slot, std::vector<uint16_t> items)
     {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <vector>
 
 #include "core/base/park_chunks.h"
@@ -58,7 +59,8 @@ void PutLe32(std::vector<uint8_t>& out, size_t at, uint32_t value)
         out[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-constexpr uint8_t kTypes[] = {kObjectTypeBanner, kObjectTypeParkEntrance, kObjectTypeWater, kObjectTypeScenarioText};
+constexpr uint8_t kTypes[] = {kObjectTypeBanner, kObjectTypeParkEntrance, kObjectTypeWater, kObjectTypeScenarioText,
+                              kObjectTypeRide};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size)
@@ -76,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size)
         file = body;
     } else {
         ObjectHeader header = {};
-        header.flags = static_cast<uint8_t>(kTypes[(mode >> 1) & 3] | ((mode & 8) ? 0x80 : 0x00));
+        header.flags = static_cast<uint8_t>(kTypes[(mode >> 4) % std::size(kTypes)] | ((mode & 8) ? 0x80 : 0x00));
         std::memcpy(header.name, "FUZZ    ", 8);
         header.checksum = ObjectChecksumCompute(header, body.data(), body.size());
         file.resize(sizeof header + 5);

@@ -11,6 +11,7 @@
 #include "core/base/park_chunks.h"
 #include "core/byte_order.h"
 #include "core/objects/object_slots.h"
+#include "core/rides/ride_object.h"
 #include "core/text/text.h"
 #include "core/world/banner.h"
 #include "core/world/water.h"
@@ -73,6 +74,49 @@ bool ByteField(const json& fields, const char* key, int fallback, uint8_t* value
     return true;
 }
 
+// A ride object: its ride types, flags, cars, sold items, categories and
+// rating modifiers.
+bool RideFixedPart(const json& fields, std::vector<uint8_t>* data, std::string* error)
+{
+    data->assign(sizeof(RideObjectData), 0);
+    uint8_t* bytes = data->data();
+    const std::vector<int> types = fields.value("ride_types", std::vector<int>{});
+    if (types.empty() || types.size() > 3)
+        return Fail(error, "a ride object needs \"ride_types\": 1 to 3 ride types");
+    for (size_t i = 0; i < 3; ++i) {
+        const int type = i < types.size() ? types[i] : 255;
+        if (type < 0 || (type > 90 && type != 255))
+            return Fail(error, "a ride type must be 0-90");
+        bytes[offsetof(RideObjectData, rideTypes) + i] = static_cast<uint8_t>(type);
+    }
+    uint32_t flags = 0;
+    if (fields.value("covered", false))
+        flags |= kRideObjectFlagCovered;
+    if (fields.value("limited_airtime", false))
+        flags |= kRideObjectFlagLimitedAirtime;
+    if (fields.value("own_name", false))
+        flags |= kRideObjectFlagOwnName;
+    if (fields.value("separate", false))
+        flags |= kRideObjectFlagSeparate;
+    StoreLe32(bytes + offsetof(RideObjectData, flags), flags);
+    StoreLe16(bytes + offsetof(RideObjectData, vehicleFlags),
+              fields.value("vehicle_images", true) ? kRideVehicleFlagHasImages : 0);
+    const std::vector<int> categories = fields.value("categories", std::vector<int>{255, 255});
+    if (categories.size() != 2)
+        return Fail(error, "\"categories\" needs 2 values (255 none)");
+    for (size_t i = 0; i < 2; ++i)
+        bytes[offsetof(RideObjectData, categories) + i] = static_cast<uint8_t>(categories[i]);
+    return ByteField(fields, "min_cars", 1, bytes + offsetof(RideObjectData, minCarsPerTrain), error) &&
+           ByteField(fields, "max_cars", 1, bytes + offsetof(RideObjectData, maxCarsPerTrain), error) &&
+           ByteField(fields, "default_cars", 1, bytes + offsetof(RideObjectData, defaultCarsPerTrain), error) &&
+           ByteField(fields, "height_limit", 0, bytes + offsetof(RideObjectData, heightLimit), error) &&
+           ByteField(fields, "sold_item", 255, bytes + offsetof(RideObjectData, soldItem), error) &&
+           ByteField(fields, "secondary_item", 255, bytes + offsetof(RideObjectData, secondaryItem), error) &&
+           ByteField(fields, "excitement_modifier", 0, bytes + offsetof(RideObjectData, excitementModifier), error) &&
+           ByteField(fields, "intensity_modifier", 0, bytes + offsetof(RideObjectData, intensityModifier), error) &&
+           ByteField(fields, "nausea_modifier", 0, bytes + offsetof(RideObjectData, nauseaModifier), error);
+}
+
 // The type's fixed part, then what follows it before the string tables.
 bool FixedPart(int type, const json& fields, std::vector<uint8_t>* data, std::string* error)
 {
@@ -102,12 +146,14 @@ bool FixedPart(int type, const json& fields, std::vector<uint8_t>* data, std::st
     case kObjectTypeScenarioText:
         data->assign(sizeof(ScenarioTextObjectData), 0);
         return true;
+    case kObjectTypeRide:
+        return RideFixedPart(fields, data, error);
     default:
         return Fail(error, "objgen cannot write objects of this type yet");
     }
 }
 
-int StringTableCount(int type) { return type == kObjectTypeScenarioText ? 3 : 1; }
+int StringTableCount(int type) { return type == kObjectTypeScenarioText || type == kObjectTypeRide ? 3 : 1; }
 
 } // namespace
 
@@ -200,6 +246,7 @@ bool ObjectCompile(const json& source, CompiledObject* out, std::string* error)
                 return false;
             const size_t needed = type == kObjectTypeBanner         ? kBannerObjectImageCount
                                   : type == kObjectTypeParkEntrance ? kParkEntranceObjectImageCount
+                                  : type == kObjectTypeRide         ? kRideObjectPreviewImages
                                                                    : kWaterObjectImageCount;
             if (images.size() < needed)
                 return Fail(error, "the type's painters need " + std::to_string(needed) + " images");

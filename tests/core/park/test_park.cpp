@@ -7,6 +7,7 @@
 #include "core/base/game_command.h"
 #include "core/park/park.h"
 #include "core/park/research.h"
+#include "core/rides/rides.h"
 #include "core/text/text.h"
 #include "core/text/text_ids.h"
 #include "core/world/map.h"
@@ -128,7 +129,8 @@ TEST_F(Park, ParkValueAndCompanyValue)
     ride.costWords[9] = 200;
     AddRide(4, 0).costWords[0] = 999; // no value: not counted
     g_ParkState.guestsInPark = 10;
-    EXPECT_EQ(ParkValueCalculate(), 100 * 500 * 10 + 700);
+    // The cost words and four times the type's guest capacity.
+    EXPECT_EQ(ParkValueCalculate(), 100 * (500 + 4 * RideTypeGuestCapacity(0)) * 10 + 700);
 
     g_ParkState.parkValue = 1000;
     g_iParkCash = 5000;
@@ -233,7 +235,7 @@ TEST_F(Park, RideValueSumSaturates)
         AddRide(i, 0).value = 0xFFFE;
     GuestArrivalChanceCalculate();
     EXPECT_EQ(g_ParkState.rideValueSum, 0xFFFF);
-    EXPECT_EQ(g_ParkState.suggestedGuestMaximum, 0) << "no ride type adds capacity yet";
+    EXPECT_EQ(g_ParkState.suggestedGuestMaximum, 255 * RideTypeGuestCapacity(0)) << "each ride adds its type's capacity";
 }
 
 TEST_F(Park, UpdateRefreshesTheValuesEvery512Ticks)

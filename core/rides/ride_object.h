@@ -1,0 +1,54 @@
+// The data of a ride object (object type 0): a ride, vehicle or stall that
+// the player can build. The fixed part, then three string tables (name,
+// description, capacity text), then the image table: three preview images
+// (one per ride type of the object) and the vehicle's images from index 3.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct RideObjectData {
+    uint16_t nameStringId;        // 0: set on load
+    uint16_t descriptionStringId; // 2: set on load
+    uint16_t capacityStringId;    // 4: set on load
+    uint8_t reserved6[2];
+    uint8_t flags[4];             // 8: 32-bit, kRideObjectFlag... (byte 9 holds bits 8-15)
+    uint8_t rideTypes[3];         // 12: 255 none
+    uint8_t minCarsPerTrain;      // 15: raised to after a load
+    uint8_t maxCarsPerTrain;      // 16
+    uint8_t defaultCarsPerTrain;  // 17
+    uint8_t reserved18[2];
+    uint8_t trackFeatures[2][4];  // 20: two 32-bit words, ANDed with the researched features
+    uint8_t heightLimit;          // 28: track height limit in 16-unit steps; 0 = the ride type's
+    uint8_t soldItem;             // 29: 255 none
+    uint8_t secondaryItem;        // 30: 255 none
+    uint8_t reserved31;
+    uint8_t imageBase[4];         // 32: first image id of the object, set on load
+    uint8_t reserved36[14];
+    uint8_t vehicleImageBase[4];  // 50: first image of the first vehicle (imageBase + 3), set on load
+    uint8_t vehicleFlags[2];      // 54: 16-bit; bit 0 the vehicle has images
+    uint8_t reserved56[378];
+    uint8_t excitementModifier;   // 434: the ratings add (rating x modifier) >> 7
+    uint8_t intensityModifier;    // 435
+    uint8_t nauseaModifier;       // 436
+    uint8_t reserved437[9];
+    uint8_t categories[2];        // 446: research categories; 255 none
+};
+static_assert(sizeof(RideObjectData) == 448);
+static_assert(offsetof(RideObjectData, flags) == 8);
+static_assert(offsetof(RideObjectData, rideTypes) == 12);
+static_assert(offsetof(RideObjectData, minCarsPerTrain) == 15);
+static_assert(offsetof(RideObjectData, vehicleImageBase) == 50);
+static_assert(offsetof(RideObjectData, excitementModifier) == 434);
+static_assert(offsetof(RideObjectData, categories) == 446);
+
+// Flag word bits.
+constexpr uint32_t kRideObjectFlagCovered = 0x0400;         // byte 9 bit 2: the vehicles are covered
+constexpr uint32_t kRideObjectFlagLimitedAirtime = 0x0800;  // byte 9 bit 3: the airtime bonus is limited
+constexpr uint32_t kRideObjectFlagOwnName = 0x1000;         // byte 9 bit 4: named after the object, not its type
+constexpr uint32_t kRideObjectFlagSeparate = 0x2000;        // byte 9 bit 5: invented alone, own designs only
+constexpr uint32_t kRideObjectFlagNoDoorWall = 0x10000;     // byte 10 bit 0: no door wall across the track
+
+constexpr uint16_t kRideVehicleFlagHasImages = 0x0001;
+constexpr uint32_t kRideObjectPreviewImages = 3; // the images before the vehicle's
+constexpr uint8_t kRideObjectModifierLimit = 75; // excitement and intensity at most, nausea below 76

@@ -1,0 +1,225 @@
+// The ride-type tables of ride management, one row per ride type. The kinds
+// of row (coaster, gentle ride, flat ride, shop, facility) and the values in
+// them are our own choice; the classes, the stall and thrill bits and the
+// lift speed ranges are what the rest of the game reads.
+#include "core/rides/ride_types.h"
+
+#include <array>
+
+namespace {
+
+constexpr uint64_t Modes(std::initializer_list<uint8_t> modes)
+{
+    uint64_t mask = 0;
+    for (uint8_t mode : modes)
+        mask |= uint64_t{1} << mode;
+    return mask;
+}
+
+constexpr uint64_t kCircuitModes = Modes({kRideModeCircuit, kRideModeCircuitBlocks});
+constexpr uint64_t kLaunchModes = Modes({kRideModeCircuit, kRideModeCircuitBlocks, kRideModePoweredLaunch,
+                                         kRideModePoweredLaunchBlocks, kRideModeLinearLaunch});
+
+// Kinds of row.
+constexpr RideTypeRow Coaster(bool thrill, uint64_t modes = kCircuitModes, uint8_t mode = kRideModeCircuit)
+{
+    return {kRideClassRide, RideStallKind::None, 20, kRideTypeFlag0Designer, thrill ? kRideTypeFlag1Thrill : uint8_t{0},
+            0, static_cast<uint16_t>(thrill ? 384 : 320), mode, modes, static_cast<uint16_t>(thrill ? 50 : 40), 0};
+}
+constexpr RideTypeRow Gentle(uint8_t mode = kRideModeCircuit, uint64_t extra = 0)
+{
+    return {kRideClassRide, RideStallKind::None, 15, kRideTypeFlag0Designer, 0, 0, 256, mode,
+            Modes({mode}) | extra, 20, 0};
+}
+constexpr RideTypeRow Flat(bool thrill, uint8_t mode = kRideModeNormal)
+{
+    return {kRideClassRide, RideStallKind::None, 10, 0, thrill ? kRideTypeFlag1Thrill : uint8_t{0}, 0, 256, mode,
+            Modes({mode}), static_cast<uint16_t>(thrill ? 25 : 15), 0};
+}
+constexpr RideTypeRow Shop(RideStallKind kind)
+{
+    return {kRideClassShop, kind, 4, kRideTypeFlag0Stall, 0, kRideTypeWordShop, 128, kRideModeNormal,
+            Modes({kRideModeNormal}), 15, 0};
+}
+constexpr RideTypeRow Facility(RideStallKind kind, uint16_t price = 0)
+{
+    return {kRideClassFacility, kind, 2, 0, 0, kRideTypeWordFacility, 128, kRideModeNormal, Modes({kRideModeNormal}),
+            price, 0};
+}
+constexpr RideTypeRow Unused()
+{
+    RideTypeRow row = Coaster(false);
+    row.flagWord = kRideTypeWordUnused;
+    row.flags0 = 0;
+    return row;
+}
+
+constexpr std::array<RideTypeRow, kRideTypeTotal> kRideTypeRows = {{
+    Coaster(false),                                   // 0 spiral lift coaster
+    Coaster(true),                                    // 1 stand-up coaster
+    Coaster(true),                                    // 2 swinging car coaster
+    Coaster(true),                                    // 3 hanging coaster
+    Coaster(false),                                   // 4 family coaster
+    Gentle(kRideModeCircuit, Modes({kRideModeShuttle})), // 5 miniature railway
+    Gentle(kRideModeCircuit, Modes({kRideModeShuttle})), // 6 monorail
+    Coaster(false),                                   // 7 mini hanging coaster
+    Gentle(),                                         // 8 rowing boats
+    Coaster(false),                                   // 9 wooden mouse coaster
+    Coaster(false),                                   // 10 steeplechase
+    Gentle(),                                         // 11 vintage cars
+    Flat(true, kRideModePoweredShuttle),              // 12 freefall tower
+    Coaster(false),                                   // 13 bobsled coaster
+    Gentle(kRideModeShuttle),                         // 14 observation tower
+    Coaster(true),                                    // 15 looping coaster
+    Gentle(),                                         // 16 water slide
+    Coaster(false),                                   // 17 mine train coaster
+    Gentle(),                                         // 18 chairlift
+    Coaster(true),                                    // 19 corkscrew coaster
+    Flat(false),                                      // 20 hedge maze
+    Flat(false),                                      // 21 helter-skelter
+    Gentle(kRideModeLaps),                            // 22 go-karts
+    Gentle(),                                         // 23 log flume
+    Gentle(),                                         // 24 river rapids
+    Flat(false),                                      // 25 bumper cars
+    Flat(false, kRideModeSwing),                      // 26 pirate ship
+    Flat(true, kRideModeSwing),                       // 27 looping ship
+    Shop(RideStallKind::Food),                        // 28 food stall
+    Shop(RideStallKind::Food),                        // 29 snack stall
+    Shop(RideStallKind::Drink),                       // 30 drinks stall
+    Shop(RideStallKind::Drink),                       // 31 treat stall
+    Shop(RideStallKind::Souvenir),                    // 32 souvenir shop
+    Flat(false, kRideModeRotations),                  // 33 carousel
+    Shop(RideStallKind::Souvenir),                    // 34 gift kiosk
+    Facility(RideStallKind::Information),             // 35 information kiosk
+    Facility(RideStallKind::Toilets, 2),              // 36 toilets
+    Flat(false, kRideModeRotations),                  // 37 big wheel
+    Flat(false),                                      // 38 motion simulator
+    Flat(false),                                      // 39 3D cinema
+    Flat(true),                                       // 40 top spin
+    Flat(true),                                       // 41 gyro rings
+    Coaster(true, Modes({kRideModePoweredShuttle}), kRideModePoweredShuttle), // 42 reverse freefall coaster
+    Gentle(kRideModeShuttle),                         // 43 elevator
+    Coaster(true),                                    // 44 dive coaster
+    Facility(RideStallKind::CashMachine),             // 45 cash machine
+    Flat(true, kRideModeRotations),                   // 46 twister
+    Flat(false),                                      // 47 haunted house
+    Facility(RideStallKind::FirstAid),                // 48 first aid room
+    Flat(false),                                      // 49 circus tent
+    Gentle(),                                         // 50 ghost train
+    Coaster(true),                                    // 51 hyper twister coaster
+    Coaster(false),                                   // 52 wooden coaster
+    Coaster(false),                                   // 53 side-friction coaster
+    Coaster(false),                                   // 54 steel mouse coaster
+    Coaster(true),                                    // 55 multi-axis coaster
+    Coaster(true),                                    // 56 multi-axis coaster (inverted)
+    Coaster(true),                                    // 57 flying coaster
+    Coaster(true),                                    // 58 flying coaster (inverted)
+    Coaster(false),                                   // 59 tub coaster
+    Gentle(),                                         // 60 splash boats
+    Gentle(),                                         // 61 mini helicopters
+    Coaster(true),                                    // 62 lay-down coaster
+    Gentle(kRideModeCircuit, Modes({kRideModeShuttle})), // 63 suspended monorail
+    Coaster(true),                                    // 64 lay-down coaster (inverted)
+    Coaster(false),                                   // 65 reverser coaster
+    Coaster(true),                                    // 66 heartline coaster
+    Gentle(),                                         // 67 mini golf
+    Coaster(true, kLaunchModes),                      // 68 giga coaster
+    Flat(true, kRideModePoweredShuttle),              // 69 drop tower
+    Flat(false),                                      // 70 flying saucers
+    Flat(false),                                      // 71 crooked house
+    Gentle(),                                         // 72 monorail cycles
+    Coaster(true),                                    // 73 compact inverted coaster
+    Coaster(false),                                   // 74 water coaster
+    Coaster(true, Modes({kRideModePoweredShuttle}), kRideModePoweredShuttle), // 75 launched tower coaster
+    Coaster(false),                                   // 76 hairpin coaster
+    Flat(false, kRideModeSwing),                      // 77 flying carpet
+    Gentle(),                                         // 78 submarine ride
+    Gentle(),                                         // 79 river rafts
+    Shop(RideStallKind::Food),                        // 80 market stall
+    Flat(false, kRideModeRotations),                  // 81 spinning wheel
+    Shop(RideStallKind::Food),                        // 82 vending stall
+    Shop(RideStallKind::Drink),                       // 83 snack kiosk
+    Shop(RideStallKind::Souvenir),                    // 84 merchandise stand
+    Unused(),                                         // 85 unused ride type A
+    Coaster(true, kLaunchModes, kRideModePoweredLaunch), // 86 inverted launch coaster
+    Coaster(false),                                   // 87 compact coaster
+    Coaster(false),                                   // 88 runaway mine ride
+    Unused(),                                         // 89 unused ride type B
+    Coaster(true, kLaunchModes, kRideModePoweredLaunch), // 90 launched looping coaster
+}};
+static_assert(kRideTypeRows.size() == kRideTypeTotal);
+
+// Lowest and highest chain speeds; the default is the lowest, the powered speed the highest.
+constexpr uint8_t kLiftRanges[kRideTypeTotal][2] = {
+    {7, 7}, {4, 6}, {4, 6}, {5, 7}, {4, 6}, {5, 5}, {5, 5}, {4, 5}, {5, 5}, {4, 5}, // 0-9
+    {4, 5}, {5, 5}, {5, 5}, {4, 5}, {5, 5}, {4, 6}, {4, 5}, {4, 6}, {5, 5}, {4, 6}, // 10-19
+    {5, 5}, {5, 5}, {5, 5}, {5, 5}, {5, 5}, {5, 5}, {5, 5}, {5, 5}, {5, 5}, {5, 5}, // 20-29
+    {5, 5}, {5, 5}, {5, 5}, {5, 5}, {5, 5}, {5, 5}, {5, 5}, {5, 5}, {5, 5}, {5, 5}, // 30-39
+    {5, 5}, {5, 5}, {5, 5}, {5, 5}, {4, 5}, {5, 5}, {5, 5}, {5, 5}, {5, 5}, {5, 5}, // 40-49
+    {5, 5}, {5, 8}, {5, 7}, {3, 4}, {4, 6}, {4, 6}, {4, 6}, {4, 6}, {4, 6}, {3, 4}, // 50-59
+    {5, 5}, {5, 5}, {4, 6}, {5, 5}, {4, 6}, {3, 4}, {4, 6}, {5, 5}, {5, 8}, {5, 5}, // 60-69
+    {5, 5}, {5, 5}, {5, 5}, {4, 6}, {4, 6}, {5, 5}, {4, 6}, {5, 5}, {5, 5}, {5, 5}, // 70-79
+    {5, 5}, {5, 5}, {5, 5}, {5, 5}, {5, 5}, {4, 7}, {4, 7}, {4, 6}, {5, 5}, {4, 6}, // 80-89
+    {4, 6},                                                                         // 90
+};
+
+constexpr std::array<RideTypeLiftSpeeds, kRideTypeTotal> BuildLiftSpeeds()
+{
+    std::array<RideTypeLiftSpeeds, kRideTypeTotal> speeds{};
+    for (int t = 0; t < kRideTypeTotal; ++t)
+        speeds[t] = {kLiftRanges[t][0], kLiftRanges[t][0], kLiftRanges[t][1], kLiftRanges[t][1]};
+    return speeds;
+}
+constexpr std::array<RideTypeLiftSpeeds, kRideTypeTotal> kLiftSpeeds = BuildLiftSpeeds();
+
+constexpr RideTypeRow kNeutralRow = {kRideClassRide, RideStallKind::None, 0, 0, 0, kRideTypeWordUnused, 0,
+                                     kRideModeNormal, 0, 0, 0};
+constexpr RideTypeLiftSpeeds kNeutralLift = {0, 0, 0, 0};
+
+bool ValidType(int rideType) { return rideType >= 0 && rideType < kRideTypeTotal; }
+
+} // namespace
+
+// Coasters first, then the gentle and transport rides, the flat rides, the
+// water rides, the shops and the facilities.
+const uint8_t kRideTypeDisplayOrder[kRideTypeTotal + 1] = {
+    0,  1,  2,  3,  4,  7,  9,  10, 13, 15, 17, 19, 42, 44, 51, 52, 53, 54, 55, 56, 57, 58, 59, 62, 64, 65, 66,
+    68, 73, 74, 75, 76, 86, 87, 88, 90, 5,  6,  63, 72, 18, 43, 11, 22, 61, 67, 50, 14, 20, 21, 25, 26, 27, 33,
+    37, 38, 39, 40, 41, 46, 47, 49, 69, 70, 71, 77, 81, 12, 8,  16, 23, 24, 60, 78, 79, 28, 29, 80, 82, 30, 31,
+    83, 32, 34, 84, 35, 36, 45, 48, 85, 89, 255,
+};
+
+const RideTypeRow& RideTypeRowGet(int rideType)
+{
+    return ValidType(rideType) ? kRideTypeRows[rideType] : kNeutralRow;
+}
+
+const RideTypeLiftSpeeds& RideTypeLiftSpeedsGet(int rideType)
+{
+    return ValidType(rideType) ? kLiftSpeeds[rideType] : kNeutralLift;
+}
+
+bool RideTypeIsShopOrFacility(int rideType)
+{
+    return RideTypeRowGet(rideType).rideClass != kRideClassRide;
+}
+
+bool RideTypeNeedsEntrances(int rideType)
+{
+    return ValidType(rideType) && !RideTypeIsShopOrFacility(rideType);
+}
+
+bool RideTypeOffersMode(int rideType, int mode)
+{
+    return mode >= 0 && mode < 64 && (RideTypeRowGet(rideType).modes & (uint64_t{1} << mode)) != 0;
+}
+
+bool RideTypeAllowedInDesigner(int rideType)
+{
+    return (RideTypeRowGet(rideType).flags0 & kRideTypeFlag0Designer) != 0;
+}
+
+uint16_t RideTypePriceFactor(int rideType)
+{
+    return RideTypeRowGet(rideType).priceFactor;
+}

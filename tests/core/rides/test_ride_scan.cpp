@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "core/world/land.h"
+#include "tests/core/rides/ride_fixture.h"
+
+namespace {
+
+constexpr int kTypeMine = 17;
+
+class RideScan : public RideTest {
+protected:
+    void SetUp() override
+    {
+        RideTest::SetUp();
+        ride = Create(kTypeMine);
+        other = Create(kTypeMine);
+        GiveStation(ride, 0, 100, 100);
+        ground = SurfaceBase(20, 20);
+    }
+    int Counter(int n) const { return g_RideRatingsScanCounters.counts[n]; }
+    // A further element of a piece: not counted as a piece of its own.
+    MapElement* Block(int owner, int tx, int ty, int base, uint8_t trackType = 0, uint8_t direction = 0,
+                      uint8_t sequence = 1)
+    {
+        return PutTrack(owner, tx, ty, base, trackType, direction, sequence);
+    }
+    MapElement* Path(int tx, int ty, int base, uint8_t pathType = 0)
+    {
+        MapElement* path = Put(T(tx), T(ty), MapElementType::Footpath, base, base + 2);
+        path->data[0] = pathType;
+        return path;
+    }
+
+    int ride = 0;
+    int other = 0;
+    int ground = 0;
+};
+
+TEST_F(RideScan, WaterUnderThePieces)
+{
+    for (int tx : {10, 11, 12, 13})
+        MapGetSurfaceElement(T(tx), T(10))->data[1] |= 8; // water surface at 128
+    PutTrack(ride, 10, 10, 16); // at the surface
+    PutTrack(ride, 11, 10, 18); // 16 above
+    PutTrack(ride, 12, 10, 32); // 128 above
+    PutTrack(ride, 13, 10, 14); // below it
+    RideScanWhole(ride);
+    EXPECT_EQ(Counter(0), 4);
+    EXPECT_EQ(Counter(1), 3);
+    EXPECT_EQ(Counter(2), 1);
+    EXPECT_EQ(Counter(3), 1);
+    EXPECT_EQ(Counter(4), 1);
+}
+
+TEST_F(RideScan, PathsAndTrackOnThePiecesTile)
+{
+    const int b = ground + 10;
+    PutTrack(ride, 20, 20, b);          // the piece: b to b + 2
+    Path(20, 20, b - 2);                // its top at the piece's base: 6 and 7
+    Path(20, 20, b + 2, 20);            // a path type of 16 or more on the piece's top: 10
+    Block(ride, 20, 20, b + 2);         // the same ride touching on top: 11
+    Block(ride, 20, 20, b - 6, 1);      // a station block 4 steps below: 19
+    Block(other, 20, 20, b + 6);        // another ride 4 steps above: 13 and 15
+    RideScanWhole(ride);
+    EXPECT_EQ(Counter(0), 1);
+    EXPECT_EQ(Counter(6), 1);
+    EXPECT_EQ(Counter(7), 1);
+    EXPECT_EQ(Counter(8), 0);
+    EXPECT_EQ(Counter(9), 0);
+    EXPECT_EQ(Counter(10), 1);
+    EXPECT_EQ(Counter(11), 1);
+    EXPECT_EQ(Counter(12), 0);
+    EXPECT_EQ(Counter(18), 0);
+    EXPECT_EQ(Counter(19), 1);
+    EXPECT_EQ(Counter(13), 1);
+    EXPECT_EQ(Counter(14), 0);
+    EXPECT_EQ(Counter(15), 1);
+}
+
+TEST_F(RideScan, WhatStandsBesideThePiece)
+{
+    // Direction 0 runs along x: the sides are the tiles at y + 1 and y - 1.
+    PutTrack(ride, 30, 30, ground);                           // on the ground: 5
+    Put(T(30), T(31), MapElementType::SmallScenery, ground, ground + 4); // overlapping: 16
+    Put(T(30), T(29), MapElementType::SmallScenery, ground - 2, ground);  // wholly below: 17
+    Path(30, 31, ground + 1);                                 // within 2 steps: 24
+    Block(other, 30, 29, ground + 2);                         // another ride within 2: 25
+    MapGetSurfaceElement(T(30), T(31))->baseHeight = static_cast<uint8_t>(ground + 4); // land over the top: 26
+    Put(T(31), T(30), MapElementType::SmallScenery, ground, ground + 4); // ahead, not beside: nothing
+    RideScanWhole(ride);
+    EXPECT_EQ(Counter(5), 1);
+    EXPECT_EQ(Counter(16), 1);
+    EXPECT_EQ(Counter(17), 1);
+    EXPECT_EQ(Counter(24), 1);
+    EXPECT_EQ(Counter(25), 1);
+    EXPECT_EQ(Counter(26), 1);
+}
+
+TEST_F(RideScan, CrossingsOverTrackTypes40And41)
+{
+    const int b = ground + 4;
+    PutTrack(ride, 40, 40, b, 40);                 // direction 0: the tile ahead is x - 1
+    Block(other, 40, 40, b + 1, 41, 1);            // crossing 8 above: 20 and 22
+    Path(40, 40, b + 2);                           // a path 16 above: 21
+    Block(other, 39, 40, b + 3, 40, 0, 3);         // ahead, sequence 3, 8 over the top: 23
+    Block(other, 39, 40, b + 3, 40, 0, 4);         // sequence 4: not counted
+    RideScanWhole(ride);
+    EXPECT_EQ(Counter(20), 1);
+    EXPECT_EQ(Counter(21), 1);
+    EXPECT_EQ(Counter(22), 1);
+    EXPECT_EQ(Counter(23), 1);
+}
+
+TEST_F(RideScan, BrakePiecesAndRunsOfSpeedPieces)
+{
+    const int b = ground + 2;
+    PutTrack(ride, 50, 50, b, 211);
+    PutTrack(ride, 50, 52, b, 212);
+    PutTrack(ride, 50, 55, b, 99); // a run of two (direction 0 runs toward x - 1)
+    PutTrack(ride, 49, 55, b, 99);
+    PutTrack(ride, 40, 55, b, 99); // a run of one
+    RideScanWhole(ride);
+    EXPECT_EQ(g_RideRatingsScanCounters.brakePieces, 2);
+    EXPECT_EQ(g_RideRatingsScanCounters.speedRuns, 2);
+}
+
+TEST_F(RideScan, NothingIsCountedWhileNoStationHasAnEntrance)
+{
+    Ride(ride).stationEntrances[0] = kRideTileNull;
+    PutTrack(ride, 10, 10, ground + 2);
+    RideScanWhole(ride);
+    EXPECT_EQ(Counter(0), 0);
+}
+
+TEST_F(RideScan, RatingThenLimitsThenValue)
+{
+    PutTrack(ride, 10, 10, ground + 2);
+    PutTrack(ride, 11, 10, ground + 2);
+    RideRecord& r = Ride(ride);
+    r.liftHillSpeed = static_cast<uint8_t>(RideTypeLiftSpeedsGet(kTypeMine).highest + 1);
+    r.reliability = 80 << 8;
+    RideScanWhole(ride);
+    EXPECT_NE(r.excitement, 0xFFFF);
+    EXPECT_NE(r.lifecycleFlags & kRideFlagTested, 0u);
+    EXPECT_NE(r.upkeep, 0xFFFF);
+    EXPECT_NE(r.refreshFlags & 0x02, 0);
+    EXPECT_EQ(r.unreliabilityFactor, 255) << "the limits check ran after the rating";
+    EXPECT_EQ(r.reliability, (80 << 8) >> 3);
+    EXPECT_EQ(r.value, RideComputeValue(r)) << "the value comes from the stored ratings";
+    EXPECT_NE(r.value, 0xFFFF);
+}
+
+TEST_F(RideScan, TheTickByTickScanMatchesTheWholeScan)
+{
+    PutTrack(ride, 10, 10, ground + 2);
+    Path(10, 11, ground + 2);
+    PutTrack(ride, 140, 10, ground + 2);
+    RideScanWhole(ride);
+    const RideRatingsScanCounters whole = g_RideRatingsScanCounters;
+    const uint16_t excitement = Ride(ride).excitement;
+    Ride(ride).excitement = 0xFFFF;
+    Ride(ride).value = 0xFFFF;
+    RideModuleReset();
+    RideScanUpdate(); // takes up ride 0
+    for (int tick = 0; tick < 31; ++tick)
+        RideScanUpdate();
+    EXPECT_EQ(Ride(ride).excitement, 0xFFFF) << "one row short of the map";
+    RideScanUpdate();
+    EXPECT_EQ(std::memcmp(&whole, &g_RideRatingsScanCounters, sizeof whole), 0);
+    EXPECT_EQ(Ride(ride).excitement, excitement);
+    EXPECT_NE(Ride(ride).value, 0xFFFF);
+}
+
+TEST_F(RideScan, TypesWithoutARatingFunctionAreNeverRated)
+{
+    for (int type : {80, 82, 83, 84, 85, 89})
+        EXPECT_EQ(RideRatingsTable[type], nullptr) << type;
+    const int stall = Create(80);
+    RideScanWhole(stall);
+    EXPECT_EQ(Ride(stall).excitement, 0xFFFF);
+    EXPECT_EQ(Ride(stall).value, 0xFFFF);
+}
+
+// ---- The shared rating steps ----------------------------------------------------------------
+
+TEST(RideRatingSteps, ExcitementCutByIntensity)
+{
+    struct Case {
+        uint32_t intensity;
+        uint32_t excitement;
+    } cases[] = {{999, 1000}, {1000, 750}, {1100, 563}, {1450, 239}};
+    for (const Case& c : cases) {
+        uint32_t excitement = 1000;
+        RatingsCutExcitementByIntensity(excitement, c.intensity);
+        EXPECT_EQ(excitement, c.excitement) << c.intensity;
+    }
+}
+
+TEST_F(RideScan, UpkeepByModeAndShelteredEighths)
+{
+    RideRecord& r = Ride(ride);
+    r.stationLength[0] = 8u << 16;
+    r.shelteredLength = 3u << 16;
+    RideComputeShelteredEighths(r);
+    EXPECT_EQ(g_uShelteredEighthsMeasured, 3);
+    EXPECT_EQ(g_uShelteredEighths, 3);
+
+    std::memset(&g_RideRatingsScanCounters, 0, sizeof g_RideRatingsScanCounters);
+    r.operatingMode = kRideModeCircuit;
+    RideComputeUpkeep(r);
+    const uint16_t plain = r.upkeep;
+    r.operatingMode = kRideModeLinearLaunch;
+    RideComputeUpkeep(r);
+    EXPECT_EQ(r.upkeep - plain, 200) << "320 more before the five eighths";
+}
+
+} // namespace
