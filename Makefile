@@ -55,8 +55,12 @@ $(FUZZ_BUILD)/build.ninja: | deps
 fuzz: $(FUZZ_BUILD)/build.ninja
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target quarnby_fuzz_targets
 	@for f in $(FUZZ_BUILD)/tests/fuzz/fuzz_*; do \
+	  name=$$(basename $$f); corpus=""; \
+	  if [ -d tests/fuzz/corpus/$$name ]; then \
+	    mkdir -p $(FUZZ_BUILD)/corpus/$$name; corpus="$(FUZZ_BUILD)/corpus/$$name tests/fuzz/corpus/$$name"; \
+	  fi; \
 	  echo "fuzz: $$f"; \
-	  "$$f" -max_total_time=$(FUZZ_SECONDS) > $(FUZZ_BUILD)/fuzz.log 2>&1 \
+	  "$$f" -max_total_time=$(FUZZ_SECONDS) $$corpus > $(FUZZ_BUILD)/fuzz.log 2>&1 \
 	    || { tail -40 $(FUZZ_BUILD)/fuzz.log; exit 1; }; \
 	  tail -1 $(FUZZ_BUILD)/fuzz.log; \
 	 done

@@ -25,6 +25,15 @@ void BEShader::CopyMissingFrom(const BEShader* other)
         m_pMVP = other->m_pMVP;
 }
 
+void BEShader::BindQuad(const float* vertices, const float* texCoords, const Matrix43* transform, const float* colour)
+{
+    m_pPositions = vertices;
+    m_iComponents = 2;
+    m_pTexCoords = texCoords;
+    m_pTransform = transform;
+    m_pColour = colour;
+}
+
 void BEShader::BuildMatrix(float out[16]) const
 {
     if (m_pMVP != nullptr) {

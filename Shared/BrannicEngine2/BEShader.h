@@ -25,6 +25,8 @@ public:
     // The model-view-projection of the next draw: the ready matrix when set,
     // else the engine's projection after the model transform.
     void BuildMatrix(float out[16]) const;
+    // Points the shader at a quad of 2-component vertices and its data.
+    void BindQuad(const float* vertices, const float* texCoords, const Matrix43* transform, const float* colour);
 
     int32_t m_iKind;
     const float* m_pPositions = nullptr;

@@ -107,3 +107,22 @@ void GameObject::GetColour(float* out) const
     for (int i = 0; i < 4; ++i)
         out[i] = m_Colour[i];
 }
+
+void GameObject::CreateQuadShader(const float* vertices, const float* texCoords)
+{
+    auto* shader = new BEShaderTexColor();
+    shader->BindQuad(vertices, texCoords, &m_Transform, m_Colour);
+    if (m_bOwnsShader)
+        delete m_pShader;
+    m_pShader = shader;
+    m_bOwnsShader = true;
+}
+
+void GameObject::ScrollOffset(float& offset, float speed, float dt, float maximum)
+{
+    offset += speed * dt;
+    if (offset > maximum)
+        offset -= maximum;
+    else if (offset < -maximum)
+        offset += maximum;
+}

@@ -64,6 +64,12 @@ public:
     BELinkedListNode* GetNode() { return &m_Node; }
 
 protected:
+    // Makes an owned BEShaderTexColor over the quad the default shader of
+    // sprites and beams draws.
+    void CreateQuadShader(const float* vertices, const float* texCoords);
+    // Moves a texture-coordinate offset by speed x dt and wraps it into -max..max.
+    static void ScrollOffset(float& offset, float speed, float dt, float maximum);
+
     BELinkedListNode m_Node;
     int32_t m_iDrawableKind = kDrawablePlain;
     int32_t m_iListKind = 0;

@@ -18,16 +18,7 @@ GameObjectBeam::~GameObjectBeam()
 
 void GameObjectBeam::CreateDefaultShader()
 {
-    auto* shader = new BEShaderTexColor();
-    shader->m_pPositions = m_aVertices;
-    shader->m_iComponents = 2;
-    shader->m_pTexCoords = m_aTexCoords;
-    shader->m_pTransform = &m_Transform;
-    shader->m_pColour = m_Colour;
-    if (m_bOwnsShader)
-        delete m_pShader;
-    m_pShader = shader;
-    m_bOwnsShader = true;
+    CreateQuadShader(m_aVertices, m_aTexCoords);
 }
 
 void GameObjectBeam::SetTexture(DataTexture* texture)
@@ -145,12 +136,7 @@ bool GameObjectBeam::Update(float dt)
     if (!GameObject::Update(dt))
         return false;
     if (m_fScrollSpeed != 0.0f && m_pTexture != nullptr) {
-        const float maximum = m_pTexture->GetMaxU();
-        m_fScrollOffset += m_fScrollSpeed * dt;
-        if (m_fScrollOffset > maximum)
-            m_fScrollOffset -= maximum;
-        else if (m_fScrollOffset < -maximum)
-            m_fScrollOffset += maximum;
+        ScrollOffset(m_fScrollOffset, m_fScrollSpeed, dt, m_pTexture->GetMaxU());
         m_bTexCoordsDirty = true;
     }
     return true;
@@ -180,11 +166,7 @@ void GameObjectBeam::DrawLightPass(float intensity)
     if (m_pLightShader == nullptr)
         m_pLightShader = new BEShaderLightmap();
     m_fLightIntensity = intensity;
-    m_pLightShader->m_pPositions = m_aLightVertices;
-    m_pLightShader->m_iComponents = 2;
-    m_pLightShader->m_pTexCoords = m_aTexCoords;
-    m_pLightShader->m_pTransform = &m_Transform;
-    m_pLightShader->m_pColour = m_Colour;
+    m_pLightShader->BindQuad(m_aLightVertices, m_aTexCoords, &m_Transform, m_Colour);
     m_pLightShader->m_pParameter = &m_fLightIntensity;
     g_pEngine->SetBlendFunc(BEBlendFactor::SrcAlpha, BEBlendFactor::One);
     g_pEngine->DrawWithShader(kPrimTriangleStrip, 4, m_pLightShader, m_pTexture);

@@ -25,16 +25,7 @@ GameObjectSprite::~GameObjectSprite()
 
 void GameObjectSprite::CreateDefaultShader()
 {
-    auto* shader = new BEShaderTexColor();
-    shader->m_pPositions = m_aVertices;
-    shader->m_iComponents = 2;
-    shader->m_pTexCoords = m_aTexCoords;
-    shader->m_pTransform = &m_Transform;
-    shader->m_pColour = m_Colour;
-    if (m_bOwnsShader)
-        delete m_pShader;
-    m_pShader = shader;
-    m_bOwnsShader = true;
+    CreateQuadShader(m_aVertices, m_aTexCoords);
 }
 
 void GameObjectSprite::SetTexture(DataTexture* texture)
@@ -176,15 +167,6 @@ void GameObjectSprite::Draw()
     g_pEngine->DrawWithShader(kPrimTriangleStrip, 4, m_pShader, m_pTexture);
 }
 
-void GameObjectSprite::ScrollOffset(float& offset, float speed, float dt, float maximum)
-{
-    offset += speed * dt;
-    if (offset > maximum)
-        offset -= maximum;
-    else if (offset < -maximum)
-        offset += maximum;
-}
-
 bool GameObjectSprite::Update(float dt)
 {
     if (!GameObject::Update(dt))
@@ -267,11 +249,7 @@ void GameObjectSprite::DrawLightPass(float intensity)
     if (m_pLightShader == nullptr)
         m_pLightShader = new BEShaderLightmap();
     m_fLightIntensity = intensity;
-    m_pLightShader->m_pPositions = m_aVertices;
-    m_pLightShader->m_iComponents = 2;
-    m_pLightShader->m_pTexCoords = m_aTexCoords;
-    m_pLightShader->m_pTransform = &m_LightTransform;
-    m_pLightShader->m_pColour = m_Colour;
+    m_pLightShader->BindQuad(m_aVertices, m_aTexCoords, &m_LightTransform, m_Colour);
     m_pLightShader->m_pParameter = &m_fLightIntensity;
     g_pEngine->SetBlendFunc(BEBlendFactor::SrcAlpha, BEBlendFactor::One);
     g_pEngine->DrawWithShader(kPrimTriangleStrip, 4, m_pLightShader, m_pTexture);

@@ -57,8 +57,6 @@ protected:
     // Rebuilds texture coordinates and geometry when marked dirty.
     void RefreshDirty();
     void ApplyBlend();
-    // Texture-coordinate scroll: the offset moves and wraps into -max..max.
-    static void ScrollOffset(float& offset, float speed, float dt, float maximum);
 
     float m_fWidth = 0.0f;
     float m_fHeight = 0.0f;
