@@ -321,6 +321,12 @@ public:
     virtual bool IsNetworkAvailable() { return false; }
     virtual bool StartNetworkSession() { return false; }
     virtual void StopNetworkSession() {}
+    virtual std::string GetAvailablePeerID(int /*index*/) { return std::string(); }
+    virtual std::string GetConnectedPeerID(int /*index*/) { return std::string(); }
+    virtual std::string GetAvailablePeerName(int /*index*/) { return std::string(); }
+    virtual std::string GetConnectedPeerName(int /*index*/) { return std::string(); }
+    virtual bool ConnectToPeer(const char* /*peerID*/) { return false; }
+    virtual bool SendNetworkData(const void* /*bytes*/, int /*length*/) { return false; }
     virtual int GetNumberOfAvailablePlayers() { return 0; }
     virtual int GetNumberOfConnectedPlayers() { return 0; }
 
@@ -403,7 +409,9 @@ protected:
     void PurgePendingDeletes();
 
     BEConfig m_Config;
-    std::atomic<DataBase*> m_apData[kDataSlotCount];  // the data-load thread reads them too
+    // Written on the main thread only; atomic so that a platform thread may
+    // look at a slot without a data race.
+    std::atomic<DataBase*> m_apData[kDataSlotCount];
     std::vector<BELinkedList> m_BackgroundLists;
     std::vector<BELinkedList> m_WorldLists;
     SoundObject* m_apSoundObjects[kSoundObjectSlotCount] = {};

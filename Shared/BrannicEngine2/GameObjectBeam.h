@@ -22,6 +22,7 @@ public:
     void SetEndPoint(const Vector3& point);
     void SetWidth(float halfWidth);
     void SetScrollSpeed(float uPerSecond) { m_fScrollSpeed = uPerSecond; }
+    void SetAdditiveBlend(bool on) { m_bAdditive = on; }
     void SetTileScale(float scale);
     void SetTileAlongLength(bool on);
     const float* GetVertices() const { return m_aVertices; }

@@ -2,6 +2,8 @@
 // and text tables with their language fallback.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "Shared/BrannicEngine2/DataTypes/DataAnimSet.h"
 #include "Shared/BrannicEngine2/DataTypes/DataMLT.h"
 #include "Shared/BrannicEngine2/DataTypes/DataObjectAnimSet.h"
@@ -113,4 +115,27 @@ TEST_F(EngineTest, AUSEnglishTableIsKeptWhateverItsLoadReported)
     DataMLT* table = engine->DataLoadMLT("Short", 2);
     ASSERT_NE(table, nullptr);
     EXPECT_STREQ(table->GetText("HUD_A"), "Alpha");
+}
+
+TEST(EngineDataBase, FreshResourcesAndFileNames)
+{
+    DataBase base;
+    EXPECT_EQ(base.GetKind(), kDataKindBase);
+    EXPECT_EQ(base.GetFileVariant(), 0);
+    EXPECT_EQ(base.GetLoadState(), kLoadCreated);
+    EXPECT_EQ(DataTexture().GetKind(), kDataKindTexture);
+    EXPECT_EQ(DataMLT().GetKind(), kDataKindMLT);
+    EXPECT_EQ(DataAnimSet().GetKind(), kDataKindAnimSet);
+    EXPECT_EQ(DataObjectAnimSet().GetKind(), kDataKindObjectAnimSet);
+
+    LogCapture log;
+    EXPECT_FALSE(base.SetFileName(nullptr));
+    EXPECT_TRUE(log.Lines().empty());
+    const std::string longest(255, 'a');
+    EXPECT_TRUE(base.SetFileName(longest.c_str()));
+    EXPECT_FALSE(base.SetFileName(std::string(256, 'b').c_str()));
+    EXPECT_TRUE(log.Contains("Filename is too long to be stored for this piece of data!"));
+    EXPECT_EQ(std::string(base.GetFileName()), longest);
+
+    base.SetRawData(static_cast<uint8_t*>(std::malloc(16))); // freed with the resource
 }
