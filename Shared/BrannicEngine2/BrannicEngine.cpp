@@ -208,6 +208,20 @@ void BrannicEngine::NotifyDataLoaded(DataBase* data)
         m_pSystemHandler->OnDataLoaded(data);
 }
 
+// The platform's own notices go to the system handler, the one the
+// application registers for the platform's events.
+void BrannicEngine::NotifyMovieFinished()
+{
+    if (m_pSystemHandler != nullptr)
+        m_pSystemHandler->OnMovieFinished();
+}
+
+void BrannicEngine::NotifyMusicFinished()
+{
+    if (m_pSystemHandler != nullptr)
+        m_pSystemHandler->OnMusicFinished();
+}
+
 void BrannicEngine::OnGUIEventCallback(void* context, GUIObject* object, int eventType)
 {
     auto* engine = static_cast<BrannicEngine*>(context);

@@ -115,6 +115,8 @@ public:
     void NotifySystemEvent(int code);
     void NotifyImageSaved(int result);
     void NotifyDataLoaded(DataBase* data);
+    void NotifyMovieFinished();
+    void NotifyMusicFinished();
 
     // Pause counts: true adds one, false removes one (never below 0) --------
     void PauseEngineUpdates(bool pause);
@@ -216,7 +218,9 @@ public:
     void TouchGetOtherTouch(Vector2* out, int slot);
     Vector2 TouchGetPosition(int slot) const;                 // (-1, -1) for a free or bad slot
     virtual void ResetTouches();
-    void NotifyScreenLayout() { FreeTouches(); }
+    // The platform laid out its view: every touch is freed (no ended calls)
+    // and the system handler is told the reason.
+    void NotifyScreenLayout(int reason = 0);
     virtual bool IsKeyDown(int /*key*/) { return false; }     // 16 shift, 17 control, 37-40 arrows
     virtual void SetPointerPosition(const Vector2& /*position*/) {}
     virtual bool IsPointerHovering() { return false; }

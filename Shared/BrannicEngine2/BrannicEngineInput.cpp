@@ -34,6 +34,13 @@ void BrannicEngine::ResetTouches()
     FreeTouches();
 }
 
+void BrannicEngine::NotifyScreenLayout(int reason)
+{
+    FreeTouches();
+    if (m_pSystemHandler != nullptr)
+        m_pSystemHandler->OnScreenLayout(reason);
+}
+
 int BrannicEngine::TouchAddPosition(const Vector2* position, int preferredSlot)
 {
     if (position == nullptr)

@@ -32,6 +32,9 @@ public:
     virtual void OnDataLoaded(DataBase* /*data*/) {}
     virtual void OnSystemEvent17() {}
     virtual void OnSystemEvent19() {}
+    virtual void OnScreenLayout(int /*reason*/) {}
+    virtual void OnMovieFinished() {}
+    virtual void OnMusicFinished() {}
     // Graphics-context notices: start of the world pass, start of the
     // interface pass, before the frame is presented.
     virtual void OnGfxBeginWorld() {}

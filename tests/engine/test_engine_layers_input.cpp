@@ -112,6 +112,7 @@ public:
     void OnTouchBegan(int slot, const Vector2&) override { calls.push_back("began " + std::to_string(slot)); }
     void OnTouchMoved(int slot, const Vector2&, const Vector2&) override { calls.push_back("moved " + std::to_string(slot)); }
     void OnTouchEnded(int slot, const Vector2&) override { calls.push_back("ended " + std::to_string(slot)); }
+    void OnScreenLayout(int reason) override { calls.push_back("layout " + std::to_string(reason)); }
     std::vector<std::string> calls;
 };
 
@@ -192,14 +193,15 @@ TEST_F(EngineTest, ScreenLayoutFreesTouchesWithoutEndedCalls)
 {
     TouchJournal handler;
     engine->SetExternalTouchHandler(&handler);
+    engine->SetExternalSystemHandler(&handler);
     const Vector2 a{1, 1}, b{4, 4};
     engine->TouchAddPosition(&a, -1);
-    engine->NotifyScreenLayout();
+    engine->NotifyScreenLayout(4);
     EXPECT_EQ(engine->TouchGetCount(), 0);
     LogCapture log;
     engine->TouchMovePosition(0, &b);
     engine->TouchRemovePosition(0);
     EXPECT_TRUE(log.Contains("cannot move touch at index 0"));
     EXPECT_TRUE(log.Contains("cannot remove touch at index 0"));
-    EXPECT_EQ(handler.calls, std::vector<std::string>{"began 0"});
+    EXPECT_EQ(handler.calls, (std::vector<std::string>{"began 0", "layout 4"}));
 }

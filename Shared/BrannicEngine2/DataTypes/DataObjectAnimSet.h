@@ -48,6 +48,7 @@ public:
     void SetAlpha(float alpha);
     const char* GetName() const { return m_sName.c_str(); }
     int GetLoopCount() const { return m_iLoopCount; }
+    int GetPlaybackType() const { return m_iPlaybackType; }
 
 private:
     BEObjectAnimState* LastState();
