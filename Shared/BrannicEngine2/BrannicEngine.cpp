@@ -74,8 +74,20 @@ BrannicEngine::~BrannicEngine()
         g_pEngine = nullptr;
 }
 
+void BrannicEngine::UnlinkExternalObjects()
+{
+    // External objects may outlive the engine; their nodes must not point
+    // into lists that are gone.
+    while (m_ExternalUpdateList.m_pFirst != nullptr)
+        m_ExternalUpdateList.Remove(m_ExternalUpdateList.m_pFirst);
+    for (BELinkedList& list : m_WorldDrawLists)
+        while (list.m_pFirst != nullptr)
+            list.Remove(list.m_pFirst);
+}
+
 void BrannicEngine::ReleaseAll()
 {
+    UnlinkExternalObjects();
     for (BELinkedList& list : m_WorldLists)
         while (list.m_pFirst != nullptr) {
             BELinkedListNode* node = list.m_pFirst;
@@ -124,6 +136,7 @@ void BrannicEngine::Shutdown()
     DataDestroyAll();
     if (g_pEngine == this)
         g_pEngine = nullptr;
+    UnlinkExternalObjects();
     m_BackgroundLists.clear();
     m_WorldLists.clear();
     m_WorldDrawLists.clear();

@@ -450,6 +450,7 @@ private:
     GUIObject* SpawnGUI(int type, int layer);
     void FreeTouches();
     void ReleaseAll();
+    void UnlinkExternalObjects();
     static void OnGUIEventCallback(void* context, GUIObject* object, int eventType);
     static void OnSocialEventCallback(void* context, int value);
     static void OnCloudEventCallback(void* context, int value);

@@ -12,6 +12,9 @@ GameObject::GameObject()
 
 GameObject::~GameObject()
 {
+    // An object deleted while still listed leaves its list whole.
+    if (BELinkedList* list = m_Node.GetList())
+        list->Remove(&m_Node);
     if (m_bOwnsShader)
         delete m_pShader;
 }

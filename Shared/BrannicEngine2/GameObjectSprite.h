@@ -76,7 +76,6 @@ protected:
     ObjectAnimController* m_pObjectAnim = nullptr;
     float m_aVertices[8] = {};
     float m_aTexCoords[8] = {};
-    float m_aLightVertices[8] = {};
     Matrix43 m_LightTransform{};
     float m_fLightIntensity = 0.0f;
     BEShader* m_pLightShader = nullptr;

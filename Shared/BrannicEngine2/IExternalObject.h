@@ -15,7 +15,7 @@ class GUIObject;
 class IExternalObject {
 public:
     IExternalObject();
-    virtual ~IExternalObject() = default;
+    virtual ~IExternalObject();            // leaves the lists it is still in
     IExternalObject(const IExternalObject&) = delete;
     IExternalObject& operator=(const IExternalObject&) = delete;
 

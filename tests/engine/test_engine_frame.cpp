@@ -340,3 +340,30 @@ TEST(EngineServices, SocialOperationsForwardToTheSocialManager)
     EXPECT_EQ(social.updates, 1);
     engine.SetServices(nullptr, nullptr, nullptr, nullptr, nullptr);
 }
+
+TEST_F(EngineTest, ObjectsDeletedWhileListedLeaveTheirLists)
+{
+    {
+        RecordingHandler handler;
+        engine->AddExternalUpdate(&handler);
+        engine->AddExternalDraw(&handler, 2);
+    }
+    GameObject* object = AddCounting(*engine, kListKindWorld, 1, "gone");
+    delete object;
+    EXPECT_EQ(engine->GetObjectList(kListKindWorld, 1)->m_iCount, 0);
+    engine->Update(0.1f);
+    engine->Draw();
+    EXPECT_TRUE(engine->m_journal.empty());
+}
+
+TEST(EngineLifeCycle, ExternalObjectsMayOutliveTheEngine)
+{
+    RecordingHandler handler;
+    {
+        TestEngine engine(EngineTestFolder().string());
+        engine.AddExternalUpdate(&handler);
+        engine.AddExternalDraw(&handler, 0);
+    }
+    EXPECT_EQ(handler.m_UpdateNode.GetList(), nullptr);
+    EXPECT_EQ(handler.m_DrawNode.GetList(), nullptr);
+}
