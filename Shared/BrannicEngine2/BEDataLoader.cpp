@@ -264,26 +264,31 @@ DataTexture* BEDataLoader::CreateTexture(const void* pixels, int format, float w
     return texture;
 }
 
-DataAnimSet* BEDataLoader::LoadAnimSet(const char* path)
+namespace {
+
+// Animation sets are kept even when their file did not load (they are empty then).
+template <class Set>
+Set* LoadSet(BrannicEngine& engine, const char* path)
 {
-    if (path == nullptr || m_Engine.FindFreeDataSlot() < 0)
+    if (path == nullptr || engine.FindFreeDataSlot() < 0)
         return nullptr;
-    auto* set = new DataAnimSet();
+    auto* set = new Set();
     set->SetFileName(path);
     set->Load(path);
-    m_Engine.DataStore(set);
+    engine.DataStore(set);
     return set;
+}
+
+} // namespace
+
+DataAnimSet* BEDataLoader::LoadAnimSet(const char* path)
+{
+    return LoadSet<DataAnimSet>(m_Engine, path);
 }
 
 DataObjectAnimSet* BEDataLoader::LoadObjectAnimSet(const char* path)
 {
-    if (path == nullptr || m_Engine.FindFreeDataSlot() < 0)
-        return nullptr;
-    auto* set = new DataObjectAnimSet();
-    set->SetFileName(path);
-    set->Load(path);
-    m_Engine.DataStore(set);
-    return set;
+    return LoadSet<DataObjectAnimSet>(m_Engine, path);
 }
 
 // The main thread's step ------------------------------------------------------------
