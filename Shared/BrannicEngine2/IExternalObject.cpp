@@ -1,0 +1,18 @@
+// IExternalObject: its three list nodes name the object as their owner.
+#include "Shared/BrannicEngine2/IExternalObject.h"
+
+#include <initializer_list>
+
+IExternalObject::IExternalObject()
+{
+    m_UpdateNode.m_pOwner = this;
+    m_DrawNode.m_pOwner = this;
+    m_SpareNode.m_pOwner = this;
+}
+
+IExternalObject::~IExternalObject()
+{
+    for (BELinkedListNode* node : {&m_UpdateNode, &m_DrawNode, &m_SpareNode})
+        if (BELinkedList* list = node->GetList())
+            list->Remove(node);
+}
