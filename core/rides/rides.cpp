@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "core/objects/object_slots.h"
+#include "core/rides/track_tables.h"
 #include "core/park_state.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
@@ -43,7 +44,7 @@ uint8_t RideObjectSoldItem(int)
     return 255;
 }
 uint8_t RideTypeGuestCapacity(int) { return 0; }
-uint32_t RideTypeFlagsGet(int) { return 0; }
+uint32_t RideTypeFlagsGet(int rideType) { return RideTypeFlagsOf(rideType); }
 bool RideTypeIsStall(int) { return false; }
 bool RideTypeIsThrill(int) { return false; }
 void RideTypeCopyDefaultValues(int) {}
