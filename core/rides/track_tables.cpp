@@ -141,45 +141,45 @@ constexpr TrackBlock kMainBlocks[] = {
     {0, 0, 0, 0, 56, 0x0F, 0}, kTrackBlockEnd, // 130 vertical down
     {0, 0, 0, 0, 56, 0x0F, 0}, {1, 32, 0, 0, 0, 0x00, 1}, kTrackBlockEnd, // 131 vertical to steep down
     {0, 0, 0, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 132 level track with anchored posts
-    {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, -32, -32, 0, 0, 0x01, 1}, {3, -64, 0, 0, 0, 0x0F, 0}, {4, -64, -32, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 133 left turn onto the diagonal
-    {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, -32, 32, 0, 0, 0x01, 1}, {3, -64, 0, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 134 right turn onto the diagonal
-    {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, 0, 32, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 135 left turn off the diagonal
-    {0, 0, 0, 0, 0, 0x0F, 0}, {1, 0, 32, 0, 0, 0x0F, 0}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -32, 64, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 136 right turn off the diagonal
-    {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, -32, -32, 0, 0, 0x01, 1}, {3, -64, 0, 0, 0, 0x0F, 0}, {4, -64, -32, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 137 left turn onto the diagonal, eighth
-    {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, -32, 32, 0, 0, 0x01, 1}, {3, -64, 0, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 138 right turn onto the diagonal, eighth
-    {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, 0, 32, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 139 left turn off the diagonal, eighth
-    {0, 0, 0, 0, 0, 0x0F, 0}, {1, 0, 32, 0, 0, 0x0F, 0}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -32, 64, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 140 right turn off the diagonal, eighth
-    {0, 0, 0, 0, 0, 0x0D, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x07, 0}, kTrackBlockEnd, // 141 diagonal level
-    {0, 0, 0, 0, 16, 0x0D, 0}, {1, 0, 32, 8, 16, 0x04, 1}, {2, -32, 0, 8, 16, 0x01, 1}, {3, -32, 32, 16, 16, 0x07, 0}, kTrackBlockEnd, // 142 diagonal gentle up
-    {0, 0, 0, 0, 64, 0x0D, 0}, {1, 0, 32, 32, 64, 0x04, 1}, {2, -32, 0, 32, 64, 0x01, 1}, {3, -32, 32, 64, 64, 0x07, 0}, kTrackBlockEnd, // 143 diagonal steep up
-    {0, 0, 0, 0, 8, 0x0D, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x07, 0}, kTrackBlockEnd, // 144 diagonal level to gentle up
-    {0, 0, 0, 0, 32, 0x0D, 0}, {1, 0, 32, 16, 32, 0x04, 1}, {2, -32, 0, 16, 32, 0x01, 1}, {3, -32, 32, 32, 32, 0x07, 0}, kTrackBlockEnd, // 145 diagonal gentle to steep up
-    {0, 0, 0, 0, 32, 0x0D, 0}, {1, 0, 32, 16, 32, 0x04, 1}, {2, -32, 0, 16, 32, 0x01, 1}, {3, -32, 32, 32, 32, 0x07, 0}, kTrackBlockEnd, // 146 diagonal steep to gentle up
-    {0, 0, 0, 0, 8, 0x0D, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x07, 0}, kTrackBlockEnd, // 147 diagonal gentle up to level
-    {0, 0, 0, 0, 16, 0x0D, 0}, {1, 0, 32, 0, 16, 0x04, 1}, {2, -32, 0, 0, 16, 0x01, 1}, {3, -32, 32, 0, 16, 0x07, 0}, kTrackBlockEnd, // 148 diagonal down
-    {0, 0, 0, 0, 64, 0x0D, 0}, {1, 0, 32, 0, 64, 0x04, 1}, {2, -32, 0, 0, 64, 0x01, 1}, {3, -32, 32, 0, 64, 0x07, 0}, kTrackBlockEnd, // 149 diagonal down
-    {0, 0, 0, 0, 8, 0x0D, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x07, 0}, kTrackBlockEnd, // 150 diagonal down
-    {0, 0, 0, 0, 32, 0x0D, 0}, {1, 0, 32, 0, 32, 0x04, 1}, {2, -32, 0, 0, 32, 0x01, 1}, {3, -32, 32, 0, 32, 0x07, 0}, kTrackBlockEnd, // 151 diagonal down
-    {0, 0, 0, 0, 32, 0x0D, 0}, {1, 0, 32, 0, 32, 0x04, 1}, {2, -32, 0, 0, 32, 0x01, 1}, {3, -32, 32, 0, 32, 0x07, 0}, kTrackBlockEnd, // 152 diagonal down
-    {0, 0, 0, 0, 8, 0x0D, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x07, 0}, kTrackBlockEnd, // 153 diagonal down
-    {0, 0, 0, 0, 24, 0x0D, 0}, {1, 0, 32, 12, 24, 0x04, 1}, {2, -32, 0, 12, 24, 0x01, 1}, {3, -32, 32, 24, 24, 0x07, 0}, kTrackBlockEnd, // 154 diagonal level to steep up
-    {0, 0, 0, 0, 24, 0x0D, 0}, {1, 0, 32, 12, 24, 0x04, 1}, {2, -32, 0, 12, 24, 0x01, 1}, {3, -32, 32, 24, 24, 0x07, 0}, kTrackBlockEnd, // 155 diagonal steep up to level
-    {0, 0, 0, 0, 24, 0x0D, 0}, {1, 0, 32, 0, 24, 0x04, 1}, {2, -32, 0, 0, 24, 0x01, 1}, {3, -32, 32, 0, 24, 0x07, 0}, kTrackBlockEnd, // 156 diagonal level to steep down
-    {0, 0, 0, 0, 24, 0x0D, 0}, {1, 0, 32, 0, 24, 0x04, 1}, {2, -32, 0, 0, 24, 0x01, 1}, {3, -32, 32, 0, 24, 0x07, 0}, kTrackBlockEnd, // 157 diagonal steep down to level
-    {0, 0, 0, 0, 0, 0x0D, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x07, 0}, kTrackBlockEnd, // 158 diagonal banking
-    {0, 0, 0, 0, 0, 0x0D, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x07, 0}, kTrackBlockEnd, // 159 diagonal banking
-    {0, 0, 0, 0, 0, 0x0D, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x07, 0}, kTrackBlockEnd, // 160 diagonal banking
-    {0, 0, 0, 0, 0, 0x0D, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x07, 0}, kTrackBlockEnd, // 161 diagonal banking
-    {0, 0, 0, 0, 8, 0x0D, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x07, 0}, kTrackBlockEnd, // 162 diagonal banking
-    {0, 0, 0, 0, 8, 0x0D, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x07, 0}, kTrackBlockEnd, // 163 diagonal banking
-    {0, 0, 0, 0, 8, 0x0D, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x07, 0}, kTrackBlockEnd, // 164 diagonal banking
-    {0, 0, 0, 0, 8, 0x0D, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x07, 0}, kTrackBlockEnd, // 165 diagonal banking
-    {0, 0, 0, 0, 8, 0x0D, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x07, 0}, kTrackBlockEnd, // 166 diagonal banking
-    {0, 0, 0, 0, 8, 0x0D, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x07, 0}, kTrackBlockEnd, // 167 diagonal banking
-    {0, 0, 0, 0, 8, 0x0D, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x07, 0}, kTrackBlockEnd, // 168 diagonal banking
-    {0, 0, 0, 0, 8, 0x0D, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x07, 0}, kTrackBlockEnd, // 169 diagonal banking
-    {0, 0, 0, 0, 0, 0x0D, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x07, 0}, kTrackBlockEnd, // 170 diagonal banking
-    {0, 0, 0, 0, 0, 0x0D, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x07, 0}, kTrackBlockEnd, // 171 diagonal banking
+    {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, -32, -32, 0, 0, 0x01, 1}, {3, -64, 0, 0, 0, 0x0F, 0}, {4, -64, -32, 0, 0, 0x01, 1}, kTrackBlockEnd, // 133 left turn onto the diagonal
+    {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, -32, 32, 0, 0, 0x01, 1}, {3, -64, 0, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x02, 1}, kTrackBlockEnd, // 134 right turn onto the diagonal
+    {0, 0, 0, 0, 0, 0x08, 1}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, 0, 32, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 135 left turn off the diagonal
+    {0, 0, 0, 0, 0, 0x08, 1}, {1, 0, 32, 0, 0, 0x0F, 0}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -32, 64, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 136 right turn off the diagonal
+    {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, -32, -32, 0, 0, 0x01, 1}, {3, -64, 0, 0, 0, 0x0F, 0}, {4, -64, -32, 0, 0, 0x01, 1}, kTrackBlockEnd, // 137 left turn onto the diagonal, eighth
+    {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, -32, 32, 0, 0, 0x01, 1}, {3, -64, 0, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x02, 1}, kTrackBlockEnd, // 138 right turn onto the diagonal, eighth
+    {0, 0, 0, 0, 0, 0x08, 1}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, 0, 32, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 139 left turn off the diagonal, eighth
+    {0, 0, 0, 0, 0, 0x08, 1}, {1, 0, 32, 0, 0, 0x0F, 0}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -32, 64, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 140 right turn off the diagonal, eighth
+    {0, 0, 0, 0, 0, 0x08, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x02, 0}, kTrackBlockEnd, // 141 diagonal level
+    {0, 0, 0, 0, 16, 0x08, 0}, {1, 0, 32, 8, 16, 0x04, 1}, {2, -32, 0, 8, 16, 0x01, 1}, {3, -32, 32, 16, 16, 0x02, 0}, kTrackBlockEnd, // 142 diagonal gentle up
+    {0, 0, 0, 0, 64, 0x08, 0}, {1, 0, 32, 32, 64, 0x04, 1}, {2, -32, 0, 32, 64, 0x01, 1}, {3, -32, 32, 64, 64, 0x02, 0}, kTrackBlockEnd, // 143 diagonal steep up
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x02, 0}, kTrackBlockEnd, // 144 diagonal level to gentle up
+    {0, 0, 0, 0, 32, 0x08, 0}, {1, 0, 32, 16, 32, 0x04, 1}, {2, -32, 0, 16, 32, 0x01, 1}, {3, -32, 32, 32, 32, 0x02, 0}, kTrackBlockEnd, // 145 diagonal gentle to steep up
+    {0, 0, 0, 0, 32, 0x08, 0}, {1, 0, 32, 16, 32, 0x04, 1}, {2, -32, 0, 16, 32, 0x01, 1}, {3, -32, 32, 32, 32, 0x02, 0}, kTrackBlockEnd, // 146 diagonal steep to gentle up
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x02, 0}, kTrackBlockEnd, // 147 diagonal gentle up to level
+    {0, 0, 0, 0, 16, 0x08, 0}, {1, 0, 32, 0, 16, 0x04, 1}, {2, -32, 0, 0, 16, 0x01, 1}, {3, -32, 32, 0, 16, 0x02, 0}, kTrackBlockEnd, // 148 diagonal down
+    {0, 0, 0, 0, 64, 0x08, 0}, {1, 0, 32, 0, 64, 0x04, 1}, {2, -32, 0, 0, 64, 0x01, 1}, {3, -32, 32, 0, 64, 0x02, 0}, kTrackBlockEnd, // 149 diagonal down
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 150 diagonal down
+    {0, 0, 0, 0, 32, 0x08, 0}, {1, 0, 32, 0, 32, 0x04, 1}, {2, -32, 0, 0, 32, 0x01, 1}, {3, -32, 32, 0, 32, 0x02, 0}, kTrackBlockEnd, // 151 diagonal down
+    {0, 0, 0, 0, 32, 0x08, 0}, {1, 0, 32, 0, 32, 0x04, 1}, {2, -32, 0, 0, 32, 0x01, 1}, {3, -32, 32, 0, 32, 0x02, 0}, kTrackBlockEnd, // 152 diagonal down
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 153 diagonal down
+    {0, 0, 0, 0, 24, 0x08, 0}, {1, 0, 32, 12, 24, 0x04, 1}, {2, -32, 0, 12, 24, 0x01, 1}, {3, -32, 32, 24, 24, 0x02, 0}, kTrackBlockEnd, // 154 diagonal level to steep up
+    {0, 0, 0, 0, 24, 0x08, 0}, {1, 0, 32, 12, 24, 0x04, 1}, {2, -32, 0, 12, 24, 0x01, 1}, {3, -32, 32, 24, 24, 0x02, 0}, kTrackBlockEnd, // 155 diagonal steep up to level
+    {0, 0, 0, 0, 24, 0x08, 0}, {1, 0, 32, 0, 24, 0x04, 1}, {2, -32, 0, 0, 24, 0x01, 1}, {3, -32, 32, 0, 24, 0x02, 0}, kTrackBlockEnd, // 156 diagonal level to steep down
+    {0, 0, 0, 0, 24, 0x08, 0}, {1, 0, 32, 0, 24, 0x04, 1}, {2, -32, 0, 0, 24, 0x01, 1}, {3, -32, 32, 0, 24, 0x02, 0}, kTrackBlockEnd, // 157 diagonal steep down to level
+    {0, 0, 0, 0, 0, 0x08, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x02, 0}, kTrackBlockEnd, // 158 diagonal banking
+    {0, 0, 0, 0, 0, 0x08, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x02, 0}, kTrackBlockEnd, // 159 diagonal banking
+    {0, 0, 0, 0, 0, 0x08, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x02, 0}, kTrackBlockEnd, // 160 diagonal banking
+    {0, 0, 0, 0, 0, 0x08, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x02, 0}, kTrackBlockEnd, // 161 diagonal banking
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x02, 0}, kTrackBlockEnd, // 162 diagonal banking
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x02, 0}, kTrackBlockEnd, // 163 diagonal banking
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x02, 0}, kTrackBlockEnd, // 164 diagonal banking
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x02, 0}, kTrackBlockEnd, // 165 diagonal banking
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 166 diagonal banking
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 167 diagonal banking
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 168 diagonal banking
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 169 diagonal banking
+    {0, 0, 0, 0, 0, 0x08, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x02, 0}, kTrackBlockEnd, // 170 diagonal banking
+    {0, 0, 0, 0, 0, 0x08, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x02, 0}, kTrackBlockEnd, // 171 diagonal banking
     {0, 0, 0, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 172 level track with a post on every tile
     {0, 0, 0, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 173 animated level track, fourth form
     {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, -64, 0, 0, 0, 0x0F, 0}, {3, -64, -32, 0, 0, 0x0F, 0}, {4, -96, -32, 0, 0, 0x0F, 0}, {5, -128, -32, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 174 long shift left
@@ -400,45 +400,45 @@ constexpr TrackBlock kFlatBlocks[] = {
     {0, 0, 0, 0, 56, 0x0F, 0}, kTrackBlockEnd, // 130 vertical down
     {0, 0, 0, 0, 56, 0x0F, 0}, {1, 32, 0, 0, 0, 0x00, 1}, kTrackBlockEnd, // 131 vertical to steep down
     {0, 0, 0, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 132 level track with anchored posts
-    {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, -32, -32, 0, 0, 0x01, 1}, {3, -64, 0, 0, 0, 0x0F, 0}, {4, -64, -32, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 133 left turn onto the diagonal
-    {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, -32, 32, 0, 0, 0x01, 1}, {3, -64, 0, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 134 right turn onto the diagonal
-    {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, 0, 32, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 135 left turn off the diagonal
-    {0, 0, 0, 0, 0, 0x0F, 0}, {1, 0, 32, 0, 0, 0x0F, 0}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -32, 64, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 136 right turn off the diagonal
-    {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, -32, -32, 0, 0, 0x01, 1}, {3, -64, 0, 0, 0, 0x0F, 0}, {4, -64, -32, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 137 left turn onto the diagonal, eighth
-    {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, -32, 32, 0, 0, 0x01, 1}, {3, -64, 0, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 138 right turn onto the diagonal, eighth
-    {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, 0, 32, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 139 left turn off the diagonal, eighth
-    {0, 0, 0, 0, 0, 0x0F, 0}, {1, 0, 32, 0, 0, 0x0F, 0}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -32, 64, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 140 right turn off the diagonal, eighth
-    {0, 0, 0, 0, 0, 0x0D, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x07, 0}, kTrackBlockEnd, // 141 diagonal level
-    {0, 0, 0, 0, 16, 0x0D, 0}, {1, 0, 32, 8, 16, 0x04, 1}, {2, -32, 0, 8, 16, 0x01, 1}, {3, -32, 32, 16, 16, 0x07, 0}, kTrackBlockEnd, // 142 diagonal gentle up
-    {0, 0, 0, 0, 64, 0x0D, 0}, {1, 0, 32, 32, 64, 0x04, 1}, {2, -32, 0, 32, 64, 0x01, 1}, {3, -32, 32, 64, 64, 0x07, 0}, kTrackBlockEnd, // 143 diagonal steep up
-    {0, 0, 0, 0, 8, 0x0D, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x07, 0}, kTrackBlockEnd, // 144 diagonal level to gentle up
-    {0, 0, 0, 0, 32, 0x0D, 0}, {1, 0, 32, 16, 32, 0x04, 1}, {2, -32, 0, 16, 32, 0x01, 1}, {3, -32, 32, 32, 32, 0x07, 0}, kTrackBlockEnd, // 145 diagonal gentle to steep up
-    {0, 0, 0, 0, 32, 0x0D, 0}, {1, 0, 32, 16, 32, 0x04, 1}, {2, -32, 0, 16, 32, 0x01, 1}, {3, -32, 32, 32, 32, 0x07, 0}, kTrackBlockEnd, // 146 diagonal steep to gentle up
-    {0, 0, 0, 0, 8, 0x0D, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x07, 0}, kTrackBlockEnd, // 147 diagonal gentle up to level
-    {0, 0, 0, 0, 16, 0x0D, 0}, {1, 0, 32, 0, 16, 0x04, 1}, {2, -32, 0, 0, 16, 0x01, 1}, {3, -32, 32, 0, 16, 0x07, 0}, kTrackBlockEnd, // 148 diagonal down
-    {0, 0, 0, 0, 64, 0x0D, 0}, {1, 0, 32, 0, 64, 0x04, 1}, {2, -32, 0, 0, 64, 0x01, 1}, {3, -32, 32, 0, 64, 0x07, 0}, kTrackBlockEnd, // 149 diagonal down
-    {0, 0, 0, 0, 8, 0x0D, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x07, 0}, kTrackBlockEnd, // 150 diagonal down
-    {0, 0, 0, 0, 32, 0x0D, 0}, {1, 0, 32, 0, 32, 0x04, 1}, {2, -32, 0, 0, 32, 0x01, 1}, {3, -32, 32, 0, 32, 0x07, 0}, kTrackBlockEnd, // 151 diagonal down
-    {0, 0, 0, 0, 32, 0x0D, 0}, {1, 0, 32, 0, 32, 0x04, 1}, {2, -32, 0, 0, 32, 0x01, 1}, {3, -32, 32, 0, 32, 0x07, 0}, kTrackBlockEnd, // 152 diagonal down
-    {0, 0, 0, 0, 8, 0x0D, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x07, 0}, kTrackBlockEnd, // 153 diagonal down
-    {0, 0, 0, 0, 24, 0x0D, 0}, {1, 0, 32, 12, 24, 0x04, 1}, {2, -32, 0, 12, 24, 0x01, 1}, {3, -32, 32, 24, 24, 0x07, 0}, kTrackBlockEnd, // 154 diagonal level to steep up
-    {0, 0, 0, 0, 24, 0x0D, 0}, {1, 0, 32, 12, 24, 0x04, 1}, {2, -32, 0, 12, 24, 0x01, 1}, {3, -32, 32, 24, 24, 0x07, 0}, kTrackBlockEnd, // 155 diagonal steep up to level
-    {0, 0, 0, 0, 24, 0x0D, 0}, {1, 0, 32, 0, 24, 0x04, 1}, {2, -32, 0, 0, 24, 0x01, 1}, {3, -32, 32, 0, 24, 0x07, 0}, kTrackBlockEnd, // 156 diagonal level to steep down
-    {0, 0, 0, 0, 24, 0x0D, 0}, {1, 0, 32, 0, 24, 0x04, 1}, {2, -32, 0, 0, 24, 0x01, 1}, {3, -32, 32, 0, 24, 0x07, 0}, kTrackBlockEnd, // 157 diagonal steep down to level
-    {0, 0, 0, 0, 0, 0x0D, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x07, 0}, kTrackBlockEnd, // 158 diagonal banking
-    {0, 0, 0, 0, 0, 0x0D, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x07, 0}, kTrackBlockEnd, // 159 diagonal banking
-    {0, 0, 0, 0, 0, 0x0D, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x07, 0}, kTrackBlockEnd, // 160 diagonal banking
-    {0, 0, 0, 0, 0, 0x0D, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x07, 0}, kTrackBlockEnd, // 161 diagonal banking
-    {0, 0, 0, 0, 8, 0x0D, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x07, 0}, kTrackBlockEnd, // 162 diagonal banking
-    {0, 0, 0, 0, 8, 0x0D, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x07, 0}, kTrackBlockEnd, // 163 diagonal banking
-    {0, 0, 0, 0, 8, 0x0D, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x07, 0}, kTrackBlockEnd, // 164 diagonal banking
-    {0, 0, 0, 0, 8, 0x0D, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x07, 0}, kTrackBlockEnd, // 165 diagonal banking
-    {0, 0, 0, 0, 8, 0x0D, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x07, 0}, kTrackBlockEnd, // 166 diagonal banking
-    {0, 0, 0, 0, 8, 0x0D, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x07, 0}, kTrackBlockEnd, // 167 diagonal banking
-    {0, 0, 0, 0, 8, 0x0D, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x07, 0}, kTrackBlockEnd, // 168 diagonal banking
-    {0, 0, 0, 0, 8, 0x0D, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x07, 0}, kTrackBlockEnd, // 169 diagonal banking
-    {0, 0, 0, 0, 0, 0x0D, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x07, 0}, kTrackBlockEnd, // 170 diagonal banking
-    {0, 0, 0, 0, 0, 0x0D, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x07, 0}, kTrackBlockEnd, // 171 diagonal banking
+    {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, -32, -32, 0, 0, 0x01, 1}, {3, -64, 0, 0, 0, 0x0F, 0}, {4, -64, -32, 0, 0, 0x01, 1}, kTrackBlockEnd, // 133 left turn onto the diagonal
+    {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, -32, 32, 0, 0, 0x01, 1}, {3, -64, 0, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x02, 1}, kTrackBlockEnd, // 134 right turn onto the diagonal
+    {0, 0, 0, 0, 0, 0x08, 1}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, 0, 32, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 135 left turn off the diagonal
+    {0, 0, 0, 0, 0, 0x08, 1}, {1, 0, 32, 0, 0, 0x0F, 0}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -32, 64, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 136 right turn off the diagonal
+    {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, -32, -32, 0, 0, 0x01, 1}, {3, -64, 0, 0, 0, 0x0F, 0}, {4, -64, -32, 0, 0, 0x01, 1}, kTrackBlockEnd, // 137 left turn onto the diagonal, eighth
+    {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, -32, 32, 0, 0, 0x01, 1}, {3, -64, 0, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x02, 1}, kTrackBlockEnd, // 138 right turn onto the diagonal, eighth
+    {0, 0, 0, 0, 0, 0x08, 1}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, 0, 32, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 139 left turn off the diagonal, eighth
+    {0, 0, 0, 0, 0, 0x08, 1}, {1, 0, 32, 0, 0, 0x0F, 0}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -32, 64, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 140 right turn off the diagonal, eighth
+    {0, 0, 0, 0, 0, 0x08, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x02, 0}, kTrackBlockEnd, // 141 diagonal level
+    {0, 0, 0, 0, 16, 0x08, 0}, {1, 0, 32, 8, 16, 0x04, 1}, {2, -32, 0, 8, 16, 0x01, 1}, {3, -32, 32, 16, 16, 0x02, 0}, kTrackBlockEnd, // 142 diagonal gentle up
+    {0, 0, 0, 0, 64, 0x08, 0}, {1, 0, 32, 32, 64, 0x04, 1}, {2, -32, 0, 32, 64, 0x01, 1}, {3, -32, 32, 64, 64, 0x02, 0}, kTrackBlockEnd, // 143 diagonal steep up
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x02, 0}, kTrackBlockEnd, // 144 diagonal level to gentle up
+    {0, 0, 0, 0, 32, 0x08, 0}, {1, 0, 32, 16, 32, 0x04, 1}, {2, -32, 0, 16, 32, 0x01, 1}, {3, -32, 32, 32, 32, 0x02, 0}, kTrackBlockEnd, // 145 diagonal gentle to steep up
+    {0, 0, 0, 0, 32, 0x08, 0}, {1, 0, 32, 16, 32, 0x04, 1}, {2, -32, 0, 16, 32, 0x01, 1}, {3, -32, 32, 32, 32, 0x02, 0}, kTrackBlockEnd, // 146 diagonal steep to gentle up
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x02, 0}, kTrackBlockEnd, // 147 diagonal gentle up to level
+    {0, 0, 0, 0, 16, 0x08, 0}, {1, 0, 32, 0, 16, 0x04, 1}, {2, -32, 0, 0, 16, 0x01, 1}, {3, -32, 32, 0, 16, 0x02, 0}, kTrackBlockEnd, // 148 diagonal down
+    {0, 0, 0, 0, 64, 0x08, 0}, {1, 0, 32, 0, 64, 0x04, 1}, {2, -32, 0, 0, 64, 0x01, 1}, {3, -32, 32, 0, 64, 0x02, 0}, kTrackBlockEnd, // 149 diagonal down
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 150 diagonal down
+    {0, 0, 0, 0, 32, 0x08, 0}, {1, 0, 32, 0, 32, 0x04, 1}, {2, -32, 0, 0, 32, 0x01, 1}, {3, -32, 32, 0, 32, 0x02, 0}, kTrackBlockEnd, // 151 diagonal down
+    {0, 0, 0, 0, 32, 0x08, 0}, {1, 0, 32, 0, 32, 0x04, 1}, {2, -32, 0, 0, 32, 0x01, 1}, {3, -32, 32, 0, 32, 0x02, 0}, kTrackBlockEnd, // 152 diagonal down
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 153 diagonal down
+    {0, 0, 0, 0, 24, 0x08, 0}, {1, 0, 32, 12, 24, 0x04, 1}, {2, -32, 0, 12, 24, 0x01, 1}, {3, -32, 32, 24, 24, 0x02, 0}, kTrackBlockEnd, // 154 diagonal level to steep up
+    {0, 0, 0, 0, 24, 0x08, 0}, {1, 0, 32, 12, 24, 0x04, 1}, {2, -32, 0, 12, 24, 0x01, 1}, {3, -32, 32, 24, 24, 0x02, 0}, kTrackBlockEnd, // 155 diagonal steep up to level
+    {0, 0, 0, 0, 24, 0x08, 0}, {1, 0, 32, 0, 24, 0x04, 1}, {2, -32, 0, 0, 24, 0x01, 1}, {3, -32, 32, 0, 24, 0x02, 0}, kTrackBlockEnd, // 156 diagonal level to steep down
+    {0, 0, 0, 0, 24, 0x08, 0}, {1, 0, 32, 0, 24, 0x04, 1}, {2, -32, 0, 0, 24, 0x01, 1}, {3, -32, 32, 0, 24, 0x02, 0}, kTrackBlockEnd, // 157 diagonal steep down to level
+    {0, 0, 0, 0, 0, 0x08, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x02, 0}, kTrackBlockEnd, // 158 diagonal banking
+    {0, 0, 0, 0, 0, 0x08, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x02, 0}, kTrackBlockEnd, // 159 diagonal banking
+    {0, 0, 0, 0, 0, 0x08, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x02, 0}, kTrackBlockEnd, // 160 diagonal banking
+    {0, 0, 0, 0, 0, 0x08, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x02, 0}, kTrackBlockEnd, // 161 diagonal banking
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x02, 0}, kTrackBlockEnd, // 162 diagonal banking
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x02, 0}, kTrackBlockEnd, // 163 diagonal banking
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x02, 0}, kTrackBlockEnd, // 164 diagonal banking
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x02, 0}, kTrackBlockEnd, // 165 diagonal banking
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 166 diagonal banking
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 167 diagonal banking
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 168 diagonal banking
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 169 diagonal banking
+    {0, 0, 0, 0, 0, 0x08, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x02, 0}, kTrackBlockEnd, // 170 diagonal banking
+    {0, 0, 0, 0, 0, 0x08, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x02, 0}, kTrackBlockEnd, // 171 diagonal banking
     {0, 0, 0, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 172 level track with a post on every tile
     {0, 0, 0, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 173 animated level track, fourth form
     {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, -64, 0, 0, 0, 0x0F, 0}, {3, -64, -32, 0, 0, 0x0F, 0}, {4, -96, -32, 0, 0, 0x0F, 0}, {5, -128, -32, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 174 long shift left

@@ -179,7 +179,9 @@ HELIX8_RIGHT = [(0, 0), (0, 32), (-32, 0), (-32, 32), (-32, 64), (0, 64), (-32, 
 HELIX14_RIGHT = [(0, 0), (0, 32), (-32, 0), (-32, 32), (-32, 64), (-64, 32), (-64, 64), (-64, 96), (-32, 96),
                  (-64, 128), (-32, 128), (0, 128), (-32, 160), (0, 160)]
 DIAG = [(0, 0), (0, 32), (-32, 0), (-32, 32)]
-DIAG_QUARTERS = [0x0D, 0x04, 0x01, 0x07]
+# Consecutive diagonal pieces share a tile: the last tile of one holds the
+# corner the track enters by, the first tile of the next the corner it leaves by.
+DIAG_QUARTERS = [0x08, 0x04, 0x01, 0x02]
 
 
 def turn7(right, rise=0, s=FLAT, bank=NONE, clearance=0, **kw):
@@ -227,8 +229,12 @@ def eighth(kind, **kw):
         136: ([(0, 0), (0, 32), (-32, 0), (-32, 32), (-32, 64)], 4, 1, (-32, 64)),
     }
     pts, sd, ed, end = table[kind]
-    return Piece(tiles_at(pts, None, 0, small=(2,)), sd, ed, 0, 0, end, length=106, price=200000,
-                 marker=0x11, **kw)
+    tiles = tiles_at(pts, None, 0, small=(2,))
+    # The diagonal end shares its tile with the diagonal piece next to it.
+    shared = {133: (4, 0x01), 134: (4, 0x02), 135: (0, 0x08), 136: (0, 0x08)}[kind]
+    x, y, z, c, q, f = tiles[shared[0]]
+    tiles[shared[0]] = (x, y, z, c, shared[1], f | BF_SMALL)
+    return Piece(tiles, sd, ed, 0, 0, end, length=106, price=200000, marker=0x11, **kw)
 
 
 def diagonal(rise=0, start_z=0, clearance=0, s0=FLAT, s1=FLAT, b0=NONE, b1=NONE, **kw):
