@@ -66,17 +66,17 @@ TEST_F(TrackWalkTest, ForwardsAndBackwardsAroundACircuit)
 
 TEST_F(TrackWalkTest, TheEndOfTheTrackGivesTheNextJoint)
 {
-    ASSERT_TRUE(Lay(20, 20, kGround, 0, {0, 4}));
+    ASSERT_TRUE(Lay(20, 20, kGround, 0, {0, 6}));
     int32_t x = T(19);
     int32_t y = T(20);
     int32_t z = 0;
     int direction = 0;
     MapElement* next = nullptr;
-    EXPECT_FALSE(TrackGetNextPiece(x, y, TrackAt(19, 20, 4), &x, &y, &z, &direction, &next));
+    EXPECT_FALSE(TrackGetNextPiece(x, y, TrackAt(19, 20, 6), &x, &y, &z, &direction, &next));
     EXPECT_EQ(next, nullptr);
     EXPECT_EQ(x, T(18));
     EXPECT_EQ(y, T(20));
-    EXPECT_EQ(z, kGround + 16);
+    EXPECT_EQ(z, kGround + 8);
     EXPECT_EQ(direction, 0);
 
     TrackPreviousPiece previous{};
