@@ -171,21 +171,23 @@ void SetStationPieceType(int32_t x, int32_t y, int ride, int baseHeight, int dir
 // ---- Scenery cleared by the place command ------------------------------------------------
 
 GameCommandFlags s_placeFlags = 0;
+int s_sceneryPriceFactor = 2;
 int64_t s_sceneryCost = 0;
 int32_t s_clearX = 0;
 int32_t s_clearY = 0;
 
+// The conflict callback of the place command's clearance check: small
+// scenery gives way (unless tall scenery is kept), at its removal price.
 int TrackPlaceClearScenery(MapElement** element)
 {
     MapElement* e = *element;
-    if (e->GetType() != MapElementType::SmallScenery) {
+    if (e->GetType() != MapElementType::SmallScenery)
         return 0;
-    }
     const int slot = e->data[0];
     if ((g_uParkFlags & kParkFlagTallSceneryKept) != 0 && SmallSceneryObjectHeight(slot) > 64)
         return 0;
     if ((g_uParkFlags & kParkFlagNoMoney) == 0)
-        s_sceneryCost += static_cast<int64_t>(SmallSceneryObjectRemovalPrice(slot)) * 2;
+        s_sceneryCost += static_cast<int64_t>(SmallSceneryObjectRemovalPrice(slot)) * s_sceneryPriceFactor;
     if ((s_placeFlags & kCommandFlagApply) != 0 && (s_placeFlags & (kCommandFlagQuiet | kCommandFlagGhost)) == 0) {
         MapInvalidateTile(s_clearX, s_clearY);
         MapElementRemove(e);
@@ -206,6 +208,19 @@ uint32_t RideTypeResearchedFeatures(int)
 void TrackConnectFootpaths(int32_t, int32_t, MapElement*) {}
 
 } // namespace
+
+bool TrackCheckClearanceClearingScenery(int32_t x, int32_t y, int base, int top, uint8_t quarters,
+                                        GameCommandFlags flags, int sceneryPriceFactor, int64_t* sceneryCost)
+{
+    s_placeFlags = flags;
+    s_sceneryPriceFactor = sceneryPriceFactor;
+    s_sceneryCost = 0;
+    s_clearX = x;
+    s_clearY = y;
+    const bool clear = MapCheckClearanceWithCallback(x, y, base, top, quarters, TrackPlaceClearScenery);
+    *sceneryCost = s_sceneryCost;
+    return clear;
+}
 
 // ---- Stations --------------------------------------------------------------------------
 
@@ -467,11 +482,8 @@ void GameCommandPlaceTrack(int32_t x, int32_t y, GameCommandFlags flags, int32_t
         const int clearance = base + clearanceSum / 8;
         if (clearance >= 255)
             return fail(kTextTooHigh);
-        s_placeFlags = flags;
-        s_sceneryCost = 0;
-        s_clearX = bx;
-        s_clearY = by;
-        if (!MapCheckClearanceWithCallback(bx, by, base, clearance, quarters, TrackPlaceClearScenery)) {
+        int64_t sceneryCost = 0;
+        if (!TrackCheckClearanceClearingScenery(bx, by, base, clearance, quarters, flags, 2, &sceneryCost)) {
             *cost = g_iMoneyFail;
             return;
         }
@@ -528,7 +540,7 @@ void GameCommandPlaceTrack(int32_t x, int32_t y, GameCommandFlags flags, int32_t
             if ((clearance - ground) / 2 > limit)
                 return fail(kTextTooHighForSupports);
         }
-        sum += s_sceneryCost + HeightCost(base, ground, price.heightStep);
+        sum += sceneryCost + HeightCost(base, ground, price.heightStep);
 
         if (!apply)
             continue;

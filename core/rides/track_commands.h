@@ -22,6 +22,11 @@ void GameCommandRemoveTrack(int32_t x, int32_t y, GameCommandFlags flags, int32_
 // that base height; apply 0 only checks. False with error 998 or 1026.
 bool TrackStationRegister(int32_t x, int32_t y, int baseHeight, int direction, bool apply, int ride);
 bool TrackStationUnregister(int32_t x, int32_t y, int baseHeight, int direction, bool apply, int ride);
+// The place command's clearance check of one tile from base to top (element
+// heights): small scenery in the way is cleared away at its removal price x
+// sceneryPriceFactor (in an apply pass that is neither quiet nor a ghost).
+bool TrackCheckClearanceClearingScenery(int32_t x, int32_t y, int base, int top, uint8_t quarters,
+                                        GameCommandFlags flags, int sceneryPriceFactor, int64_t* sceneryCost);
 // Writes each station's index into byte 5 of its station pieces.
 void TrackRenumberStations(int ride);
 

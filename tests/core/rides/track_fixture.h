@@ -79,7 +79,8 @@ public:
             if (cost == g_iMoneyFail)
                 return false;
             MapElement* element = MapTileFind(x, y, [&](const MapElement& e) {
-                return e.GetType() == MapElementType::Track && e.track.trackType == type && e.track.Sequence() == 0
+                // Station pieces may have been renamed by the station they joined.
+                return e.GetType() == MapElementType::Track && e.track.rideIndex == kRide && e.track.Sequence() == 0
                     && e.BaseZ() == pieceZ + TrackBlocksOf(kCoaster, type)[0].z;
             });
             int32_t nz = 0;
