@@ -12,6 +12,8 @@
 #include "core/rides/track_tables.h"
 #include "core/world/map.h"
 
+uint8_t g_uTrackDesignCaptureRide = 255;
+
 namespace {
 int s_currentRide = 0; // the ride whose pieces the next and previous steps match
 

@@ -23,6 +23,10 @@ constexpr int kLocateSetMarkedRun = 0x08;
 constexpr int kLocateClearMarkedRun = 0x10;
 constexpr int kLocateSetRotation = 0x20;
 
+// The ride whose track alone is drawn while the view shows only the design
+// capture's ride (paint mode bit 0); the design capture sets it.
+extern uint8_t g_uTrackDesignCaptureRide;
+
 // The ride type of the element's ride (255 for a free record).
 int TrackElementRideType(const MapElement* element);
 bool TrackElementIsStation(const MapElement* element); // bit 4 of its first sequence byte, main set
