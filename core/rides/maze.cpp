@@ -166,6 +166,18 @@ void MazeTidyTile(int32_t x, int32_t y, int ride, int base)
         --record.mazeTileCount;
 }
 
+// Clears litter and walls from a tile a maze tile is built on (in an apply
+// pass that is neither quiet nor a ghost); false when the land may not be
+// built on, with the land's error.
+bool PrepareTile(int32_t tileX, int32_t tileY, int32_t z, GameCommandFlags flags)
+{
+    if ((flags & kCommandFlagApply) != 0 && (flags & (kCommandFlagQuiet | kCommandFlagGhost)) == 0) {
+        LitterRemoveAtTile(tileX, tileY, z);
+        WallsRemoveInHeightRange(tileX, tileY, z, 32);
+    }
+    return LandCanBuildAt(tileX, tileY, z);
+}
+
 // Height above the ground in land steps of the top of a maze tile at z.
 int StepsAboveGround(int32_t x, int32_t y, int32_t z)
 {
@@ -199,11 +211,7 @@ void GameCommandMaze(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, in
     const bool ghost = (flags & kCommandFlagGhost) != 0;
     const int32_t tileX = x & ~31;
     const int32_t tileY = y & ~31;
-    if (apply && (flags & (kCommandFlagQuiet | kCommandFlagGhost)) == 0) {
-        LitterRemoveAtTile(tileX, tileY, z);
-        WallsRemoveInHeightRange(tileX, tileY, z, 32);
-    }
-    if (!LandCanBuildAt(tileX, tileY, z))
+    if (!PrepareTile(tileX, tileY, z, flags))
         return fail(kTextIdNone);
     if (StepsAboveGround(tileX, tileY, z) > RideTypeTrackInfoOf(kMazeRideType).maxHeight)
         return fail(kTextTooHighForSupports);
@@ -264,11 +272,7 @@ void GameCommandPlaceMazeDesignTile(int32_t x, int32_t y, GameCommandFlags flags
     const bool apply = (flags & kCommandFlagApply) != 0;
     const int32_t tileX = x & ~31;
     const int32_t tileY = y & ~31;
-    if (apply && (flags & (kCommandFlagQuiet | kCommandFlagGhost)) == 0) {
-        LitterRemoveAtTile(tileX, tileY, z);
-        WallsRemoveInHeightRange(tileX, tileY, z, 32);
-    }
-    if (!LandCanBuildAt(tileX, tileY, z))
+    if (!PrepareTile(tileX, tileY, z, flags))
         return fail(kTextIdNone);
     const int steps = StepsAboveGround(tileX, tileY, z);
     if (steps > 0 && steps > RideTypeTrackInfoOf(kMazeRideType).maxHeight)
