@@ -592,6 +592,40 @@ put(254, Piece(list(T[206].tiles), 0, 0, 96, 0, (-64, 0), FLAT, DOWN_STEEP, leng
 put(255, Piece(list(T[253].tiles), 0, 0, 0, 96, (-64, 0), UP_STEEP, FLAT, length=112, price=196608,
                key=0x80 | 56), "rise, inverted")
 
+# The text ids naming the special pieces in the construction list.
+SPECIAL_NAMES = {
+    1660: [40, 41],  # Vertical loop
+    1661: [56, 57],  # Half loop
+    1662: [58, 59, 60, 61],  # Corkscrew
+    1663: [52, 53, 54, 55],  # Barrel roll
+    1664: [87, 88, 89, 90],  # Small helix
+    1665: [91, 92, 93, 94],  # Large helix
+    1666: [95, 96, 97, 98],  # Vertical quarter turn
+    1667: [102, 103, 104, 105],  # Quarter helix
+    1668: [106, 107, 108, 109],  # Inverted quarter helix
+    1669: [117],  # Water splash
+    1670: [114],  # On-ride photo section
+    1671: [123],  # Cable lift hill
+    1674: [118, 119, 121, 122],  # Long slope
+    1675: [66],  # Tower base
+    1676: [67],  # Tower section
+    1677: [124, 125, 213, 214, 215],  # Launch tower
+    1678: [126, 127, 128, 129, 130, 131, 207, 208, 249, 250, 251, 252],  # Vertical track
+    1679: [112],  # Spinning section
+    1680: [113],  # Rapids
+    1681: [120],  # Waterfall
+    1682: [173],  # Whirlpool
+    1683: [132, 172],  # Heavy track
+    1684: [206, 253, 254, 255],  # Drop
+    1685: [209, 210],  # Lift turn
+    1686: [211, 212],  # Double-width track
+    1687: [182, 197, 198, 199, 200, 201, 202, 203, 204, 205],  # Special track
+    1688: [191, 192],  # Climbing half turn
+}
+for text_id, types in SPECIAL_NAMES.items():
+    for t in types:
+        T[t].name = text_id
+
 # ---- The flat-ride set: footprints of flat rides, stalls and shops -----------------
 
 FLAT_RIDE_TYPES = {95, 110, 111, 115, 116, 118, 119, 121, 122, 123}
