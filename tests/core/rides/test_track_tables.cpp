@@ -164,9 +164,11 @@ TEST(TrackTables, RideTypes)
     EXPECT_EQ(specialPieces, 88);
     // Every special piece the construction list offers has a name (the maze
     // tile is built by its own controls).
-    for (int t = 0; t < kTrackTypeCount; ++t)
-        if (kTrackPieceShapeMain[t].key != 0 && t != 101)
+    for (int t = 0; t < kTrackTypeCount; ++t) {
+        if (kTrackPieceShapeMain[t].key != 0 && t != 101) {
             EXPECT_NE(kTrackPieceNameText[t], 0) << t;
+        }
+    }
 }
 
 } // namespace
