@@ -758,6 +758,7 @@ RF_ONE_TILE_STATIONS = 1 << 3
 RF_WATER = 1 << 6
 RF_GFORCES = 1 << 7
 RF_CHECK_CIRCUIT = 1 << 8
+RF_COUNTS_DOUBLE = 1 << 9  # with RF_DESIGNS: counts double under the park's guest limit
 RF_DROPS = 1 << 10
 RF_ALTERNATIVE = 1 << 12
 RF_FLAT = 1 << 15
@@ -789,10 +790,10 @@ def ride_type_row(r):
         kind, start = 3, ONE_PIECE_RIDES[r]
         track_info = (64, 24, 24)
     else:
-        flags |= RF_GFORCES | RF_DROPS | RF_DESIGNS | RF_CHECK_CIRCUIT | RF_SLOPED_TURNS
+        flags |= RF_GFORCES | RF_DROPS | RF_DESIGNS | RF_CHECK_CIRCUIT | RF_SLOPED_TURNS | RF_COUNTS_DOUBLE
         if r in WATER_RIDES:
             flags |= RF_WATER
-            flags &= ~(RF_GFORCES | RF_DROPS)
+            flags &= ~(RF_GFORCES | RF_DROPS | RF_COUNTS_DOUBLE)
         if r in (16, 74):
             flags |= RF_ALTERNATIVE
         kind, start = (5 if r % 3 else 4), 1

@@ -165,6 +165,27 @@ TEST_F(TrackCommandTest, StationLimits)
     EXPECT_EQ(g_uErrorMessageId, 1026);
 }
 
+TEST_F(TrackCommandTest, FlatRideFootprint)
+{
+    MakeRide(1, 40); // a flat ride on a 3 x 3 square
+    ASSERT_NE(Place(20, 20, kGround, 0, 123, 1, 1), g_iMoneyFail);
+    int tiles = 0;
+    for (int tx = 19; tx <= 21; ++tx)
+        for (int ty = 19; ty <= 21; ++ty)
+            if (const MapElement* e = TrackAt(tx, ty, 123, 1)) {
+                ++tiles;
+                EXPECT_EQ(e->track.StationIndex(), 0);
+            }
+    EXPECT_EQ(tiles, 9);
+    EXPECT_EQ(Ride(1).stationCount, 1);
+    EXPECT_EQ(Ride(1).stationStarts[0], RidePackTile(20, 20));
+    // Removed from one of its outer tiles.
+    const MapElement* corner = TrackAt(21, 21, 123, 1);
+    EXPECT_LT(Remove(21, 21, kGround, 0, 123, corner->track.Sequence(), 1, 1), 0);
+    EXPECT_EQ(TrackAt(20, 20, 123, 1), nullptr);
+    EXPECT_EQ(Ride(1).stationCount, 0);
+}
+
 TEST_F(TrackCommandTest, BlockBrakesSetAndResetTheOperatingMode)
 {
     for (int rideType : {kCoaster, 90}) {
