@@ -23,6 +23,7 @@
 #include "core/world/walls.h"
 
 bool g_bTrackBuildingDesignPreview = false;
+bool g_bTrackPlacedOffGround = false;
 
 namespace {
 
@@ -273,8 +274,6 @@ bool TrackStationRegister(int32_t x, int32_t y, int baseHeight, int direction, b
     }
     if (!apply)
         return true;
-    // The piece itself may still be counted as a station of its own.
-    StationFreeAt(ride, x, y, baseHeight);
     StationAdd(ride, frontX, frontY, baseHeight, length);
     for (int32_t tx = frontX, ty = frontY, i = 0; i < length; ++i, tx -= dx, ty -= dy) {
         const int type = i == 0 ? 1 : i == length - 1 ? 2 : 3;
@@ -461,6 +460,7 @@ void GameCommandPlaceTrack(int32_t x, int32_t y, GameCommandFlags flags, int32_t
     const bool ghost = (flags & kCommandFlagGhost) != 0;
     const bool quietOrGhost = (flags & (kCommandFlagQuiet | kCommandFlagGhost)) != 0;
     const uint8_t firstSequenceFlags = TrackSequenceFlagsOf(rideType, trackType, 0);
+    g_bTrackPlacedOffGround = false;
     const bool station = (firstSequenceFlags & kTrackSequenceStation) != 0;
     int64_t sum = 0;
     uint8_t groundReport = 0;
@@ -513,6 +513,8 @@ void GameCommandPlaceTrack(int32_t x, int32_t y, GameCommandFlags flags, int32_t
             return fail(kTextInWater);
         const MapElement* surface = MapGetSurfaceElement(bx, by);
         const int ground = surface != nullptr ? surface->baseHeight : 0;
+        if (base != ground)
+            g_bTrackPlacedOffGround = true;
         if ((rideFlags & kRideTypeOnWater) != 0 && !g_bTrackBuildingDesignPreview) {
             const int water = surface != nullptr ? SurfaceWaterLevel(*surface) : 0;
             if (water == 0 || base != water * 2)

@@ -33,6 +33,9 @@ void TrackRenumberStations(int ride);
 // While set, the place command builds a design's preview: the water and
 // height rules are not applied.
 extern bool g_bTrackBuildingDesignPreview;
+// Set by the place command when a block of the piece does not sit on the
+// ground (construction then shows the slope and height views).
+extern bool g_bTrackPlacedOffGround;
 
 // Load-time repairs of the track: doubled pieces and incomplete pieces, then
 // the special-piece counts of every ride.
