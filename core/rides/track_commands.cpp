@@ -4,8 +4,6 @@
 //   shared helpers | stations | place | remove | load repairs
 #include "core/rides/track_commands.h"
 
-#include <cstdlib>
-
 #include "core/base/game_clock.h"
 #include "core/base/invalidate.h"
 #include "core/park/finance.h"
@@ -360,7 +358,8 @@ void TrackRenumberStations(int ride)
         const int height = record.stationHeights[i];
         MapElement* e = MapTileFind(x, y, [&](const MapElement& m) {
             return m.GetType() == MapElementType::Track && m.track.rideIndex == ride && m.baseHeight == height
-                && TrackElementIsStation(&m);
+                && (TrackSequenceFlagsOf(record.type, m.track.trackType, m.track.Sequence()) & kTrackSequenceStation)
+                    != 0;
         });
         if (e == nullptr)
             continue;

@@ -179,11 +179,22 @@ TEST_F(TrackCommandTest, FlatRideFootprint)
     EXPECT_EQ(tiles, 9);
     EXPECT_EQ(Ride(1).stationCount, 1);
     EXPECT_EQ(Ride(1).stationStarts[0], RidePackTile(20, 20));
+    // One such square to a ride: its track type is the cable lift's.
+    EXPECT_EQ(Place(30, 20, kGround, 0, 123, 1, 1), g_iMoneyFail);
+    EXPECT_EQ(g_uErrorMessageId, 1774);
     // Removed from one of its outer tiles.
     const MapElement* corner = TrackAt(21, 21, 123, 1);
     EXPECT_LT(Remove(21, 21, kGround, 0, 123, corner->track.Sequence(), 1, 1), 0);
     EXPECT_EQ(TrackAt(20, 20, 123, 1), nullptr);
     EXPECT_EQ(Ride(1).stationCount, 0);
+
+    // Every footprint is a station of its own, numbered on each of its tiles.
+    MakeRide(2, 21); // a 2 x 2 ride
+    ASSERT_NE(Place(40, 20, kGround, 0, 110, 1, 2), g_iMoneyFail);
+    ASSERT_NE(Place(40, 30, kGround, 0, 110, 1, 2), g_iMoneyFail);
+    EXPECT_EQ(Ride(2).stationCount, 2);
+    EXPECT_EQ(TrackAt(41, 31, 110, 2)->track.StationIndex(), 1);
+    EXPECT_EQ(TrackAt(41, 21, 110, 2)->track.StationIndex(), 0);
 }
 
 TEST_F(TrackCommandTest, BlockBrakesSetAndResetTheOperatingMode)
