@@ -337,16 +337,16 @@ put(56, Piece([(0, 0, 0, 16, 0xCF, 0), (-32, 0, 16, 16, 0xCF, 0), (-64, 0, 32, 9
 put_reverse(57, 56, "half loop down")
 T[57].key = 8
 put(58, Piece([(0, 0, 0, 16, 0x0F, 0), (-32, 0, 24, 32, 0x07, 0), (-32, -32, 48, 16, 0x0F, 0)], 0, 3, 0, 80,
-              (-32, -32), UP, FLAT, NONE, INVERTED, flags=TF_INVERTS, length=128, price=320000, key=9),
+              (-32, -32), FLAT, FLAT, NONE, INVERTED, flags=TF_INVERTS, length=128, price=320000, key=9),
     "corkscrew left up")
 put(59, Piece([(0, 0, 0, 16, 0x0F, 0), (-32, 0, 24, 32, 0x0B, 0), (-32, 32, 48, 16, 0x0F, 0)], 0, 1, 0, 80,
-              (-32, 32), UP, FLAT, NONE, INVERTED, flags=TF_INVERTS, length=128, price=320000, key=9),
+              (-32, 32), FLAT, FLAT, NONE, INVERTED, flags=TF_INVERTS, length=128, price=320000, key=9),
     "corkscrew right up")
 put(60, Piece([(0, 0, 80, 16, 0x0F, 0), (-32, 0, 56, 32, 0x07, 0), (-32, -32, 0, 16, 0x0F, 0)], 0, 3, 80, 0,
-              (-32, -32), FLAT, DOWN, INVERTED, NONE, flags=TF_INVERTS, length=128, price=320000, key=9),
+              (-32, -32), FLAT, FLAT, INVERTED, NONE, flags=TF_INVERTS, length=128, price=320000, key=9),
     "corkscrew left down")
 put(61, Piece([(0, 0, 80, 16, 0x0F, 0), (-32, 0, 56, 32, 0x0B, 0), (-32, 32, 0, 16, 0x0F, 0)], 0, 1, 80, 0,
-              (-32, 32), FLAT, DOWN, INVERTED, NONE, flags=TF_INVERTS, length=128, price=320000, key=9),
+              (-32, 32), FLAT, FLAT, INVERTED, NONE, flags=TF_INVERTS, length=128, price=320000, key=9),
     "corkscrew right down")
 put(62, slope(24, 24, FLAT, UP_STEEP, flags=TF_CHAIN, key=0x80 | 54), "level to steep up")
 put(63, slope(24, 24, UP_STEEP, FLAT, flags=TF_CHAIN, key=0x80 | 54), "steep up to level")
@@ -410,10 +410,10 @@ put_reverse(115, 111, "left-banked gentle down")
 put_reverse(116, 110, "right-banked gentle down")
 put(117, line(5, key=20, price=400000), "water section")
 RISE4 = [(0, 0, 0, 48, 0x0F, 0), (-32, 0, 8, 48, 0x0F, 0), (-32 * 2, 0, 24, 64, 0x0F, 0), (-96, 0, 48, 80, 0x0F, 0)]
-put(118, Piece(RISE4, 0, 0, 0, 64, (-96, 0), FLAT, UP_STEEP, length=128, price=262144, key=21),
+put(118, Piece(RISE4, 0, 0, 0, 56, (-96, 0), FLAT, UP_STEEP, length=128, price=262144, key=21),
     "long level to steep up")
 put(119, Piece([(0, 0, 0, 80, 0x0F, 0), (-32, 0, 40, 64, 0x0F, 0), (-64, 0, 56, 48, 0x0F, 0),
-                (-96, 0, 64, 48, 0x0F, 0)], 0, 0, 0, 64, (-96, 0), UP_STEEP, FLAT, length=128, price=262144,
+                (-96, 0, 56, 48, 0x0F, 0)], 0, 0, 0, 56, (-96, 0), UP_STEEP, FLAT, length=128, price=262144,
                key=21), "long steep up to level")
 put(120, one(key=22), "animated level track, third form")
 put_reverse(121, 118, "long steep down to level")
@@ -428,7 +428,7 @@ put(124, Piece(TOWER7, 0, 0, 0, 240, (-160, 0), FLAT, UP_VERT, length=320, price
     "launch tower")
 put(125, Piece([(0, 0, 0, 48, 0x0F, 0), (32, 0, 0, 48, 0x0F, 0)], 0, 0, 0, 80, (0, 0), UP_VERT, UP_VERT,
                length=80, price=196608, key=0x80 | 42), "launch tower section")
-put(126, Piece([(0, 0, 0, 8, 0x0F, 0), (32, 0, 0, 0, 0x00, BF_SMALL)], 0, 0, 0, 32, (0, 0), UP_STEEP, UP_VERT,
+put(126, Piece([(0, 0, 0, 8, 0x0F, 0), (32, 0, 0, 0, 0x00, BF_SMALL)], 0, 0, 0, 40, (0, 0), UP_STEEP, UP_VERT,
                length=40, price=131072, key=24), "steep to vertical up")
 put_reverse(127, 126, "vertical to steep down")
 T[127].key = 24
@@ -436,7 +436,7 @@ put(128, Piece([(0, 0, 0, 32, 0x0F, 0), (32, 0, 0, 0, 0x00, BF_SMALL)], 0, 0, 0,
                length=32, price=131072, key=24), "vertical up")
 put(129, one(0, 0, 32, start_slope=UP_VERT, end_slope=DOWN_VERT, end_dir=2, key=24), "vertical top")
 put(130, one(0, 0, 56, start_slope=DOWN_VERT, end_slope=DOWN_VERT, key=24), "vertical down")
-put(131, Piece([(0, 0, 0, 56, 0x0F, 0), (32, 0, 0, 0, 0x00, BF_SMALL)], 0, 0, 32, 0, (0, 0), DOWN_VERT, DOWN_STEEP,
+put(131, Piece([(0, 0, 0, 56, 0x0F, 0), (32, 0, 0, 0, 0x00, BF_SMALL)], 0, 0, 40, 0, (0, 0), DOWN_VERT, DOWN_STEEP,
                length=40, price=131072, key=24), "vertical to steep down")
 put(132, one(key=0x80 | 44), "level track with anchored posts")
 put(133, eighth(133), "left turn onto the diagonal")
@@ -527,7 +527,7 @@ for t in range(201, 204):
 for t in (204, 205):
     put(t, line(3, 0, 24, key=0x80 | 67, price=196608), "three-tile piece")
 put(206, Piece([(0, 0, 96, 16, 0x0F, 0), (-32, 0, 56, 40, 0x0F, 0), (-64, 0, 0, 56, 0x0F, 0)], 0, 0, 96, 0,
-               (-64, 0), FLAT, DOWN_STEEP, length=112, price=196608, key=0x80 | 55), "drop")
+               (-64, 0), FLAT, FLAT, length=112, price=196608, key=0x80 | 55), "drop")
 put(207, Piece([(0, 0, 0, 16, 0x0F, 0), (-32, 0, 16, 32, 0x0F, 0), (-64, 0, 48, 64, 0x0F, 0)], 0, 0, 0, 112,
                (-64, 0), FLAT, UP_VERT, length=112, price=196608, key=0x80 | 90), "level to vertical up")
 put(208, Piece([(0, 0, 112, 64, 0x0F, 0), (-32, 0, 48, 64, 0x0F, 0), (-64, 0, 16, 32, 0x0F, 0),
@@ -586,10 +586,10 @@ put(251, Piece([(0, 0, 0, 72, 0x0F, 0), (0, 32, 0, 0, 0x00, BF_SMALL)], 0, 1, 32
 put(252, Piece([(0, 0, 0, 72, 0x0F, 0), (0, -32, 0, 0, 0x00, BF_SMALL)], 0, 3, 32, 0, (0, 0), DOWN_VERT,
                DOWN_VERT, length=40, price=131072, key=0x80 | 90), "vertical twist right down")
 put(253, Piece([(0, 0, 0, 56, 0x0F, 0), (-32, 0, 56, 40, 0x0F, 0), (-64, 0, 96, 16, 0x0F, 0)], 0, 0, 0, 96,
-               (-64, 0), UP_STEEP, FLAT, length=112, price=196608, key=0x80 | 55), "rise")
-put(254, Piece(list(T[206].tiles), 0, 0, 96, 0, (-64, 0), FLAT, DOWN_STEEP, length=112, price=196608,
+               (-64, 0), FLAT, FLAT, length=112, price=196608, key=0x80 | 55), "rise")
+put(254, Piece(list(T[206].tiles), 0, 0, 96, 0, (-64, 0), FLAT, FLAT, length=112, price=196608,
                key=0x80 | 56), "drop, inverted")
-put(255, Piece(list(T[253].tiles), 0, 0, 0, 96, (-64, 0), UP_STEEP, FLAT, length=112, price=196608,
+put(255, Piece(list(T[253].tiles), 0, 0, 0, 96, (-64, 0), FLAT, FLAT, length=112, price=196608,
                key=0x80 | 56), "rise, inverted")
 
 # The text ids naming the special pieces in the construction list.
@@ -870,6 +870,10 @@ def main():
             T[t].flags |= TF_ODD_HEIGHT
         else:
             T[t].flags &= ~TF_ODD_HEIGHT
+        # The end joint lies on the grid of the end slope, so the next piece fits.
+        end_joint = ((8 if odd_height(T[t]) else 0) + T[t].end_z) % 16
+        on_slope = T[t].end_slope in (UP, UP_STEEP, DOWN, DOWN_STEEP)
+        assert end_joint == (8 if on_slope else 0), (t, T[t].what)
     w = sys.stdout.write
     w("// The per-track-type tables of both sets and the per-ride-type tables.\n")
     w("// Generated by data/track/track_pieces.py from its piece descriptions; edit\n")

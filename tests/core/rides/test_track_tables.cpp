@@ -117,6 +117,21 @@ TEST(TrackTables, EveryBlockListIsWellFormed)
     }
 }
 
+// Track on a slope joins 8 above the 16 grid; every piece starts and ends on
+// the grid of its end slopes, so that any piece may follow any other whose
+// slope matches.
+TEST(TrackTables, PiecesJoinOnTheGridOfTheirSlopes)
+{
+    auto onSlope = [](int slope) { return slope == 2 || slope == 4 || slope == 6 || slope == 8; };
+    for (int t = 0; t < kTrackTypeCount; ++t) {
+        const int pieceZ = (kTrackTypeFlagsMain[t] & kTrackTypeOddHeight) != 0 ? 8 : 0;
+        const TrackPieceEnds& ends = kTrackPieceEndsMain[t];
+        const TrackPieceShape& shape = kTrackPieceShapeMain[t];
+        EXPECT_EQ((pieceZ + ends.startZ + 32) % 16, onSlope(shape.startSlope) ? 8 : 0) << t;
+        EXPECT_EQ((pieceZ + ends.endZ + 32) % 16, onSlope(shape.endSlope) ? 8 : 0) << t;
+    }
+}
+
 TEST(TrackTables, MirrorAndAlternativePieces)
 {
     for (int t = 0; t < kTrackTypeCount; ++t) {
