@@ -25,11 +25,6 @@ constexpr int kMazeTrackType = 101;
 constexpr int kMazeRideType = 20;
 constexpr uint16_t kMazeCellsMask = 0x8888;
 
-constexpr uint16_t kTextInWater = 1031;
-constexpr uint16_t kTextUnderground = 1033;
-constexpr uint16_t kTextTooHighForSupports = 1363;
-constexpr uint16_t kTextWrongHeight = 954;
-constexpr uint16_t kTextPaused = 2214;
 
 // The wall of cell c (3, 7, 11, 15) towards direction d: entry d + c - 3.
 constexpr uint8_t kMazeCellWall[16] = {14, 0, 1, 2, 6, 2, 4, 5, 9, 10, 6, 8, 12, 13, 14, 10};
@@ -204,9 +199,9 @@ void GameCommandMaze(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, in
     if (!MapElementsEnsureSpace())
         return fail(kTextIdNone);
     if (g_bGamePaused != 0 && (flags & kCommandFlagQuiet) == 0)
-        return fail(kTextPaused);
+        return fail(kTrackErrorPaused);
     if ((z & 15) != 0)
-        return fail(kTextWrongHeight);
+        return fail(kTrackErrorWrongHeight);
     const bool apply = (flags & kCommandFlagApply) != 0;
     const bool ghost = (flags & kCommandFlagGhost) != 0;
     const int32_t tileX = x & ~31;
@@ -214,7 +209,7 @@ void GameCommandMaze(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, in
     if (!PrepareTile(tileX, tileY, z, flags))
         return fail(kTextIdNone);
     if (StepsAboveGround(tileX, tileY, z) > RideTypeTrackInfoOf(kMazeRideType).maxHeight)
-        return fail(kTextTooHighForSupports);
+        return fail(kTrackErrorTooHighForSupports);
     const int base = z / 8;
     RideRecord& record = g_ParkState.park.rides[ride];
     MapElement* element = MazeElementAt(tileX, tileY, ride, base);
@@ -223,14 +218,14 @@ void GameCommandMaze(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, in
             return fail(kTextIdNone);
         if (!MapCheckClearance(tileX, tileY, base, base + 4, 0x0F)) {
             if ((g_bClearanceFlags & kClearanceInWater) != 0)
-                g_uErrorMessageId = kTextInWater;
+                g_uErrorMessageId = kTrackErrorInWater;
             *cost = g_iMoneyFail;
             return;
         }
         if ((g_bClearanceFlags & kClearanceUnderground) != 0)
-            return fail(kTextUnderground);
+            return fail(kTrackErrorUnderground);
         if ((g_bClearanceFlags & kClearanceInWater) != 0)
-            return fail(kTextInWater);
+            return fail(kTrackErrorInWater);
         *cost = PieceCost(ride);
         if (!apply)
             return;
@@ -268,7 +263,7 @@ void GameCommandPlaceMazeDesignTile(int32_t x, int32_t y, GameCommandFlags flags
     if (!ValidRide(ride) || !MapIsOnGrid(x, y) || (z & 15) != 0)
         return fail(kTextIdNone);
     if (g_bGamePaused != 0 && (flags & kCommandFlagQuiet) == 0)
-        return fail(kTextPaused);
+        return fail(kTrackErrorPaused);
     const bool apply = (flags & kCommandFlagApply) != 0;
     const int32_t tileX = x & ~31;
     const int32_t tileY = y & ~31;
@@ -276,7 +271,7 @@ void GameCommandPlaceMazeDesignTile(int32_t x, int32_t y, GameCommandFlags flags
         return fail(kTextIdNone);
     const int steps = StepsAboveGround(tileX, tileY, z);
     if (steps > 0 && steps > RideTypeTrackInfoOf(kMazeRideType).maxHeight)
-        return fail(kTextTooHighForSupports);
+        return fail(kTrackErrorTooHighForSupports);
     const int base = z / 8;
     int64_t sceneryCost = 0;
     if (!TrackCheckClearanceClearingScenery(tileX, tileY, base, base + 4, 0x0F, flags, 20, &sceneryCost)) {
@@ -284,7 +279,7 @@ void GameCommandPlaceMazeDesignTile(int32_t x, int32_t y, GameCommandFlags flags
         return;
     }
     if ((g_bClearanceFlags & kClearanceInWater) != 0)
-        return fail(kTextInWater);
+        return fail(kTrackErrorInWater);
     const int rideType = g_ParkState.park.rides[ride].type;
     const int64_t price = (static_cast<int64_t>(RideTypePriceOf(rideType).piece)
                            * TrackPiecePriceOf(rideType, kMazeTrackType)) >> 17;

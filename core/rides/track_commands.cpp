@@ -25,23 +25,6 @@ bool g_bTrackPlacedOffGround = false;
 
 namespace {
 
-// Error texts.
-constexpr uint16_t kTextTooLow = 877;
-constexpr uint16_t kTextTooHigh = 878;
-constexpr uint16_t kTextAboveAndBelowGround = 895;
-constexpr uint16_t kTextWrongHeight = 954;
-constexpr uint16_t kTextTooManyStations = 998;
-constexpr uint16_t kTextStationTooLong = 1026;
-constexpr uint16_t kTextInWater = 1031;
-constexpr uint16_t kTextOnlyOnWater = 1032;
-constexpr uint16_t kTextUnderground = 1033;
-constexpr uint16_t kTextTooHighForSupports = 1363;
-constexpr uint16_t kTextNoChainLift = 1462;
-constexpr uint16_t kTextOnePhotoSection = 1773;
-constexpr uint16_t kTextOneCableLift = 1774;
-constexpr uint16_t kTextPaused = 2214;
-constexpr uint16_t kTextCannotRemove = 3093;
-constexpr uint16_t kTextStationsFixed = 3094;
 
 // Bits of the ride's flag word.
 constexpr uint32_t kRideHasPhotoSection = 1u << 5;  // a piece of track type 114
@@ -228,7 +211,7 @@ bool TrackStationRegister(int32_t x, int32_t y, int baseHeight, int direction, b
     RideRecord& record = Ride(ride);
     if ((RideTypeFlagsOf(record.type) & kRideTypeOneTileStations) != 0) {
         if (record.stationCount >= 4 || FreeStationSlot(record) < 0) {
-            g_uErrorMessageId = kTextTooManyStations;
+            g_uErrorMessageId = kTrackErrorTooManyStations;
             return false;
         }
         if (apply)
@@ -263,11 +246,11 @@ bool TrackStationRegister(int32_t x, int32_t y, int baseHeight, int direction, b
         ++length;
     }
     if (length == 1 && record.stationCount > 3) {
-        g_uErrorMessageId = kTextTooManyStations;
+        g_uErrorMessageId = kTrackErrorTooManyStations;
         return false;
     }
     if (length > kStationMaxLength) {
-        g_uErrorMessageId = kTextStationTooLong;
+        g_uErrorMessageId = kTrackErrorStationTooLong;
         return false;
     }
     if (!apply)
@@ -322,7 +305,7 @@ bool TrackStationUnregister(int32_t x, int32_t y, int baseHeight, int direction,
     }
     if (!apply) {
         if (behind > 0 && ahead > 0 && record.stationCount >= 4) {
-            g_uErrorMessageId = kTextTooManyStations;
+            g_uErrorMessageId = kTrackErrorTooManyStations;
             return false;
         }
         return true;
@@ -435,22 +418,22 @@ void GameCommandPlaceTrack(int32_t x, int32_t y, GameCommandFlags flags, int32_t
         return;
     }
     if (trackType == 1 && (record.lifecycleFlags & kRideStationsFixed) != 0)
-        return fail(kTextStationsFixed);
+        return fail(kTrackErrorStationsFixed);
     if (!MapElementsEnsureSpace())
         return fail(kTextIdNone);
     if (g_bGamePaused != 0 && (flags & kCommandFlagQuiet) == 0)
-        return fail(kTextPaused);
+        return fail(kTrackErrorPaused);
     const uint16_t typeFlags = TrackTypeFlagsOf(rideType, trackType);
     const bool odd = (typeFlags & kTrackTypeOddHeight) != 0;
     if ((z & 15) != (odd ? 8 : 0))
-        return fail(kTextWrongHeight);
+        return fail(kTrackErrorWrongHeight);
     if (trackType == 114 && (record.lifecycleFlags & kRideHasPhotoSection) != 0)
-        return fail(kTextOnePhotoSection);
+        return fail(kTrackErrorOnePhotoSection);
     if (trackType == 123 && (record.lifecycleFlags & kRideHasCableLift) != 0)
-        return fail(kTextOneCableLift);
+        return fail(kTrackErrorOneCableLift);
     if (chain && (kTrackTypeFlagsMain[trackType] & kTrackTypeChainResearched) != 0
         && (RideTypeResearchedFeatures(rideType) & 0x10) == 0)
-        return fail(kTextNoChainLift);
+        return fail(kTrackErrorNoChainLift);
 
     const uint32_t rideFlags = RideTypeFlagsOf(rideType);
     const RideTypeTrackInfo& trackInfo = RideTypeTrackInfoOf(rideType);
@@ -472,7 +455,7 @@ void GameCommandPlaceTrack(int32_t x, int32_t y, GameCommandFlags flags, int32_t
         const uint8_t quarters = TrackRotateQuarters(direction, b->quarters);
         const int32_t blockZ = z + b->z;
         if (static_cast<uint16_t>(blockZ) < 16)
-            return fail(kTextTooLow);
+            return fail(kTrackErrorTooLow);
         const int base = blockZ / 8;
         int vehicleClearance = trackInfo.vehicleClearance;
         if ((b->flags & kTrackBlockLowClearance) != 0 && vehicleClearance >= 25)
@@ -480,7 +463,7 @@ void GameCommandPlaceTrack(int32_t x, int32_t y, GameCommandFlags flags, int32_t
         const int clearanceSum = vehicleClearance + b->clearance;
         const int clearance = base + clearanceSum / 8;
         if (clearance >= 255)
-            return fail(kTextTooHigh);
+            return fail(kTrackErrorTooHigh);
         int64_t sceneryCost = 0;
         if (!TrackCheckClearanceClearingScenery(bx, by, base, clearance, quarters, flags, 2, &sceneryCost)) {
             *cost = g_iMoneyFail;
@@ -504,12 +487,12 @@ void GameCommandPlaceTrack(int32_t x, int32_t y, GameCommandFlags flags, int32_t
         }
         const uint8_t where = report & (kClearanceAboveGround | kClearanceUnderground);
         if (groundReport != 0 && (groundReport & where) == 0)
-            return fail(kTextAboveAndBelowGround);
+            return fail(kTrackErrorAboveAndBelowGround);
         groundReport = where;
         if ((typeFlags & kTrackTypeNotUnderground) != 0 && (report & kClearanceUnderground) != 0)
-            return fail(kTextUnderground);
+            return fail(kTrackErrorUnderground);
         if ((report & kClearanceInWater) != 0 && (rideFlags & kRideTypeOnWater) == 0)
-            return fail(kTextInWater);
+            return fail(kTrackErrorInWater);
         const MapElement* surface = MapGetSurfaceElement(bx, by);
         const int ground = surface != nullptr ? surface->baseHeight : 0;
         if (base != ground)
@@ -517,10 +500,10 @@ void GameCommandPlaceTrack(int32_t x, int32_t y, GameCommandFlags flags, int32_t
         if ((rideFlags & kRideTypeOnWater) != 0 && !g_bTrackBuildingDesignPreview) {
             const int water = surface != nullptr ? SurfaceWaterLevel(*surface) : 0;
             if (water == 0 || base != water * 2)
-                return fail(kTextOnlyOnWater);
+                return fail(kTrackErrorOnlyOnWater);
             const int slope = surface->data[0] & 0x0F;
             if (base == ground + 2 && (slope == 7 || slope == 11 || slope == 13 || slope == 14))
-                return fail(kTextOnlyOnWater);
+                return fail(kTrackErrorOnlyOnWater);
         }
         if (b == list && station && !TrackStationRegister(x, y, base, direction, false, ride)) {
             *cost = g_iMoneyFail;
@@ -539,7 +522,7 @@ void GameCommandPlaceTrack(int32_t x, int32_t y, GameCommandFlags flags, int32_t
             if (limit == 0 || limit == 255)
                 limit = trackInfo.maxHeight;
             if ((clearance - ground) / 2 > limit)
-                return fail(kTextTooHighForSupports);
+                return fail(kTrackErrorTooHighForSupports);
         }
         sum += sceneryCost + HeightCost(base, ground, price.heightStep);
 
@@ -614,7 +597,7 @@ void GameCommandRemoveTrack(int32_t x, int32_t y, GameCommandFlags flags, int32_
     g_CommandPosition = {x + 16, y + 16, z + 24};
     *cost = 0;
     if (g_bGamePaused != 0 && (flags & kCommandFlagQuiet) == 0) {
-        g_uErrorMessageId = kTextPaused;
+        g_uErrorMessageId = kTrackErrorPaused;
         *cost = g_iMoneyFail;
         return;
     }
@@ -633,7 +616,7 @@ void GameCommandRemoveTrack(int32_t x, int32_t y, GameCommandFlags flags, int32_
     if (found == nullptr || ride >= static_cast<int>(kRideCapacity))
         return;
     if ((found->flags & kTrackIndestructible) != 0) {
-        g_uErrorMessageId = kTextCannotRemove;
+        g_uErrorMessageId = kTrackErrorCannotRemove;
         *cost = g_iMoneyFail;
         return;
     }

@@ -8,6 +8,24 @@
 
 struct MapElement;
 
+// The reasons the track commands give for a refusal (text ids).
+constexpr uint16_t kTrackErrorTooLow = 877;
+constexpr uint16_t kTrackErrorTooHigh = 878;
+constexpr uint16_t kTrackErrorAboveAndBelowGround = 895;
+constexpr uint16_t kTrackErrorWrongHeight = 954;
+constexpr uint16_t kTrackErrorTooManyStations = 998;
+constexpr uint16_t kTrackErrorStationTooLong = 1026;
+constexpr uint16_t kTrackErrorInWater = 1031;
+constexpr uint16_t kTrackErrorOnlyOnWater = 1032;
+constexpr uint16_t kTrackErrorUnderground = 1033;
+constexpr uint16_t kTrackErrorTooHighForSupports = 1363;
+constexpr uint16_t kTrackErrorNoChainLift = 1462;
+constexpr uint16_t kTrackErrorOnePhotoSection = 1773;
+constexpr uint16_t kTrackErrorOneCableLift = 1774;
+constexpr uint16_t kTrackErrorPaused = 2214;
+constexpr uint16_t kTrackErrorCannotRemove = 3093;
+constexpr uint16_t kTrackErrorStationsFixed = 3094;
+
 // 3: place one track piece. a z (units), b direction 0-3, c ride, d track
 // type; *extra1 bits 16-23 speed setting, 24-27 colour scheme, 28-31
 // rotation setting; *extra2 bit 16 chain lift, bit 17 inverted.
