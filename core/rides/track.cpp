@@ -359,6 +359,10 @@ bool TrackPieceLocate(int32_t x, int32_t y, int32_t z, int trackType, int direct
 
 bool TrackMarkStationRun(int mode, int ride)
 {
+    if (ride < 0 || ride >= static_cast<int>(kRideCapacity)) {
+        g_uErrorMessageId = kTextCableLiftRun;
+        return false;
+    }
     const RideRecord& record = g_ParkState.park.rides[ride];
     int station = 0;
     while (station < 4 && record.stationStarts[station] == kRideTileNull)

@@ -139,6 +139,8 @@ bool CheckEveryPiece(int32_t x, int32_t y, MapElement* element, uint16_t forbidd
 // The first existing station's piece of a ride.
 bool FirstStationPiece(int ride, Step* step)
 {
+    if (ride < 0 || ride >= static_cast<int>(kRideCapacity))
+        return false;
     const RideRecord& record = g_ParkState.park.rides[ride];
     for (int i = 0; i < 4; ++i) {
         if (record.stationStarts[i] == kRideTileNull)
@@ -281,7 +283,7 @@ bool TrackFindShuttleEnds(int32_t x, int32_t y, MapElement* element)
 {
     Step step{x, y, element};
     if (Walk(&step, false, [](const Step&, const Step&) { return true; }) == WalkEnd::Lap
-        || !TrackElementIsStation(step.element))
+        || !TrackElementIsStation(step.element) || step.element->track.rideIndex >= kRideCapacity)
         return false;
     RideRecord& record = g_ParkState.park.rides[step.element->track.rideIndex];
     record.shuttleStartTile = RidePackTile(step.x / kMapTileUnits, step.y / kMapTileUnits);

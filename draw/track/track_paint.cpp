@@ -127,6 +127,9 @@ void TrackPaintElement(const MapElement* element, int direction, int height)
 {
     if ((g_bPaintMode & kPaintModeSuppressed) != 0)
         return;
+    // Ride index 255 names no record (only a damaged park holds such track).
+    if (element->track.rideIndex >= kRideCapacity)
+        return;
     if ((g_bPaintMode & kPaintModeDesignCapture) != 0 && element->track.rideIndex != g_uTrackDesignCaptureRide)
         return;
     const int trackType = element->track.trackType;
@@ -155,6 +158,8 @@ void TrackPaintElement(const MapElement* element, int direction, int height)
 void TrackPaintTemporaryPiece(int32_t x, int32_t y, int32_t z, int ride, int direction, int trackType,
                               uint32_t flags)
 {
+    if (ride < 0 || ride >= static_cast<int>(kRideCapacity))
+        return;
     const uint16_t viewFlags = g_PaintSession.viewFlags;
     g_PaintSession.viewFlags = 0;
     PaintArenaSetLimit(0);
@@ -165,7 +170,7 @@ void TrackPaintTemporaryPiece(int32_t x, int32_t y, int32_t z, int ride, int dir
     g_uMapSize = 256;
     g_uMapSizeMaxUnits = 8191;
 
-    const int rideType = g_ParkState.park.rides[ride & 0xFF].type;
+    const int rideType = g_ParkState.park.rides[ride].type;
     const TrackBlock* blocks = TrackBlocksOf(rideType, trackType);
     // The neighbours see a flat surface high up: no track next to the piece.
     MapElement neighbour{};

@@ -169,6 +169,9 @@ TEST_F(TrackPaintTest, WhatDrawsNothing)
         g_ParkState.park.rides[kRide].type = static_cast<uint8_t>(rideType);
         TrackPaintElement(&e, 0, 160);
     }
+    MapElement noRide = Track(0);
+    noRide.track.rideIndex = 255; // beyond the ride records
+    TrackPaintElement(&noRide, 0, 160);
     EXPECT_TRUE(g_calls.empty());
 }
 
