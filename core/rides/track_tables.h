@@ -111,7 +111,8 @@ static_assert(sizeof(RideTypePriceRow) == 4);
 // RideTypeFlags bits read by the track code.
 constexpr uint32_t kRideTypeOneTileStations = 1u << 3;
 constexpr uint32_t kRideTypeOnWater = 1u << 6;
-constexpr uint32_t kRideTypeCheckCircuit = 1u << 8;
+constexpr uint32_t kRideTypeCheckCircuit = 1u << 8; // gentle slopes; construction walks the circuit first
+constexpr uint32_t kRideTypeSteepSlopes = 1u << 9;
 constexpr uint32_t kRideTypeAlternativeTrack = 1u << 12;
 constexpr uint32_t kRideTypeFlatRide = 1u << 15;
 constexpr uint32_t kRideTypeFacesFootpath = 1u << 17;
