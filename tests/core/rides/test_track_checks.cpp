@@ -172,6 +172,35 @@ TEST_F(CircuitTest, BlockBrakeSpacing)
     ASSERT_TRUE(Lay(20, 20, kGround, 0, {1, 0, 43, 43, 216, 216, 43, 43}));
     EXPECT_FALSE(TrackCheckSpecialPieceSpacing(T(20), T(20), TrackAt(20, 20, 1)));
     EXPECT_EQ(g_uErrorMessageId, 3235);
+    // A chain lift on the lift turn (track type 209) may lead into block
+    // brakes: the open track below fails only as a broken circuit.
+    for (int lifted : {209, 0}) {
+        Reset();
+        ASSERT_TRUE(Lay(20, 20, kGround, 0, {1, 0, 6}));
+        if (lifted == 209) {
+            ASSERT_TRUE(Lay(17, 20, kGround + 8, 0, {209}));
+        }
+        const int tileX = lifted == 209 ? 17 : 18;
+        MapElement* chained = TrackAt(tileX, 20, lifted == 209 ? 209 : 6);
+        ASSERT_NE(chained, nullptr);
+        chained->typeAndDirection |= kTrackChainLift;
+        int32_t x = T(tileX);
+        int32_t y = T(20);
+        int32_t z = 0;
+        int direction = 0;
+        MapElement* none = nullptr;
+        TrackGetNextPiece(x, y, chained, &x, &y, &z, &direction, &none);
+        // Block brakes at the joint, put down by hand (the slope's joint is
+        // off the level grid).
+        MapElement* brakes = MapElementInsert(x, y, z / 8, 0x0F);
+        ASSERT_NE(brakes, nullptr);
+        brakes->typeAndDirection = static_cast<uint8_t>(0x08 | (direction & 3));
+        brakes->clearanceHeight = static_cast<uint8_t>(z / 8 + 4);
+        brakes->track = {216, 0, 0, kRide};
+        g_uErrorMessageId = 0;
+        EXPECT_FALSE(TrackCheckSpecialPieceSpacing(T(20), T(20), TrackAt(20, 20, 1)));
+        EXPECT_EQ(g_uErrorMessageId, lifted == 209 ? 3234 : 3236) << lifted;
+    }
     // An open track fails as a broken circuit.
     Reset();
     ASSERT_TRUE(Lay(20, 20, kGround, 0, {1, 0}));
