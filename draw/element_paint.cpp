@@ -24,7 +24,6 @@ void PaintElementNone(const MapElement*, int, int) {}
 // ---- Painters still to come ----------------------------------------------------------------
 
 void PathPaint(const MapElement*, int, int) {}
-void TrackPaintElement(const MapElement*, int, int) {}
 void SmallSceneryPaint(const MapElement*, int, int) {}
 void EntrancePaint(const MapElement*, int, int) {}
 void WallPaint(const MapElement*, int, int) {}

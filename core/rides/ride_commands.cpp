@@ -15,7 +15,11 @@
 #include "core/base/screen_mode.h"
 #include "core/park/finance.h"
 #include "core/park_state.h"
+#include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
+#include "core/rides/track.h"
+#include "core/rides/track_checks.h"
+#include "core/rides/track_tables.h"
 #include "core/text/text.h"
 #include "core/text/text_ids.h"
 #include "core/world/map.h"
@@ -228,7 +232,7 @@ void GameCommandDemolishRide(int32_t, int32_t, GameCommandFlags flags, int32_t r
     if (record == nullptr || !Apply(flags))
         return;
     RideRemoveTrains(ride);
-    *cost = RideTrackRemoveAll(ride);
+    *cost = RideRemoveAllTrack(ride);
     RideInvalidateTestResults(ride);
     UserStringFree(record->name);
     for (uint8_t& target : g_ParkState.campaignTargets)
@@ -388,24 +392,54 @@ void GameCommandSetRidePrice(int32_t, int32_t, GameCommandFlags flags, int32_t r
     }
 }
 
-// ---- Seams to the track module ------------------------------------------------------------
+// ---- The circuit checks before a ride opens ------------------------------------------------
 
-// Until the track module answers: every circuit passes.
-bool RideTrackCircuitChecks(int) { return true; }
+namespace {
+constexpr uint16_t kTextTrackNotComplete = 3237;
+constexpr uint16_t kTextStationTooShort = 3238;
+constexpr uint16_t kTextShuttleEndsNotStations = 3239;
 
-// Until the track module removes pieces with their refunds: the ride's track
-// elements leave the map and nothing is refunded.
-int32_t RideTrackRemoveAll(int ride)
+bool IsShuttleMode(uint8_t mode)
 {
-    for (int32_t x = 0; x < kMapUnitsEnd; x += 32)
-        for (int32_t y = 0; y < kMapUnitsEnd; y += 32)
-            MapTileWalkWithRemovals(x, y, [&](MapElement* element, int length) {
-                const bool ours = element->GetType() == MapElementType::Track && element->track.rideIndex == ride;
-                if (!ours || length < 2)
-                    return false;
-                MapInvalidateTile(x, y);
-                MapElementRemove(element);
-                return true;
-            });
-    return 0;
+    return mode == kRideModeShuttle || mode == kRideModeInclineShuttle || mode == kRideModePoweredShuttle;
+}
+
+bool CircuitFails(uint16_t text)
+{
+    g_uErrorMessageId = text;
+    return false;
+}
+} // namespace
+
+// Rides without a track (flat rides, shops, facilities) pass. A shuttle's
+// track runs there and back, so it need not close; a shuttle between two
+// stations must end in a station at both ends. Every other tracked ride needs
+// a complete circuit, stations of more than one piece and, with block
+// brakes, block sections that do not follow a station, a chain lift or each
+// other directly.
+bool RideTrackCircuitChecks(int ride)
+{
+    const RideRecord& record = g_ParkState.park.rides[ride];
+    if (RideTypeClass(record.type) != kRideClassRide || RideTypeUsesFlatSet(record.type))
+        return true;
+    int32_t x = 0;
+    int32_t y = 0;
+    MapElement* element = nullptr;
+    if (!TrackFindRideStart(ride, &x, &y, &element))
+        return CircuitFails(kTextTrackNotComplete);
+    if (record.operatingMode == kRideModeShuttle) {
+        if (!TrackFindShuttleEnds(x, y, element))
+            return CircuitFails(kTextShuttleEndsNotStations);
+    } else if (!IsShuttleMode(record.operatingMode)) {
+        int32_t endX = x;
+        int32_t endY = y;
+        MapElement* end = element;
+        if (!TrackCircuitCheckContinuity(&endX, &endY, &end))
+            return CircuitFails(kTextTrackNotComplete);
+    }
+    if (!TrackCheckStationLengths(x, y, element))
+        return CircuitFails(kTextStationTooShort);
+    if (record.operatingMode == kRideModeCircuitBlocks && !TrackCheckSpecialPieceSpacing(x, y, element))
+        return false; // the check names its own error
+    return true;
 }

@@ -20,6 +20,7 @@
 #include "core/byte_order.h"
 #include "core/objects/object_slots.h"
 #include "core/park/date.h"
+#include "core/rides/track_tables.h"
 #include "core/park_state.h"
 #include "core/rides/rides_internal.h"
 #include "core/world/entity_pool.h"
@@ -48,8 +49,7 @@ bool TypeValid(int rideType) { return rideType >= 0 && rideType < kRideTypeTotal
 
 uint16_t RideTypeFlagWord(int rideType) { return RideTypeRowGet(rideType).flagWord; }
 uint8_t RideTypeGuestCapacity(int rideType) { return RideTypeRowGet(rideType).guestCapacity; }
-// The track module's tables give the flag word.
-uint32_t RideTypeFlagsGet(int) { return 0; }
+uint32_t RideTypeFlagsGet(int rideType) { return RideTypeFlagsOf(rideType); } // the track tables' flag word
 bool RideTypeIsStall(int rideType) { return (RideTypeRowGet(rideType).flags0 & kRideTypeFlag0Stall) != 0; }
 bool RideTypeIsThrill(int rideType) { return (RideTypeRowGet(rideType).flags1 & kRideTypeFlag1Thrill) != 0; }
 uint8_t RideTypeClass(int rideType) { return RideTypeRowGet(rideType).rideClass; }

@@ -183,10 +183,6 @@ extern uint8_t g_uShelteredEighthsMeasured;
 // The whole scan of one ride at once (tests and tools): counters, rating, limits, value.
 void RideScanWhole(int ride);
 
-// ---- Seams to the track module ------------------------------------------------------------
-
 // The circuit checks the status command runs before a ride opens or tests:
 // true when they pass (else the error text is set).
 bool RideTrackCircuitChecks(int ride);
-// Removes every track element of the ride; the refund.
-int32_t RideTrackRemoveAll(int ride);

@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kTypeMine = 17;
 constexpr int kTypeFoodStall = 28;
+constexpr int kTypeFlat = 40;
 constexpr uint16_t kTextCloseRideFirst = 1006;
 
 using RideCommands = RideTest;
@@ -131,6 +132,11 @@ TEST_F(RideCommands, OpeningChecksEveryStationsEntranceAndExit)
 
     Ride(ride).stationEntrances[0] = RidePackTile(10, 11);
     Ride(ride).stationExits[2] = RidePackTile(20, 19);
+    EXPECT_EQ(Command(kCommandSetRideStatus, ride, kRideStatusTesting), g_iMoneyFail);
+    EXPECT_EQ(g_uErrorMessageId, 3237) << "then the circuit checks: the ride has no track";
+
+    // A flat ride has no circuit to check.
+    Ride(ride).type = kTypeFlat;
     EXPECT_EQ(Command(kCommandSetRideStatus, ride, kRideStatusTesting), 0);
     EXPECT_EQ(Ride(ride).status, kRideStatusTesting);
     EXPECT_EQ(Command(kCommandSetRideStatus, ride, kRideStatusOpen), 0);

@@ -64,7 +64,7 @@ TEST_F(RideSave, ARatedRideCarriesItsFiguresIntoTheParkAfterALoad)
         MapElement* track = Put(tx * 32, 20 * 32, MapElementType::Track, base, base + 2);
         track->track.rideIndex = static_cast<uint8_t>(index);
     }
-    ASSERT_EQ(GameCommandExecute(kCommandSetRideStatus, 0, 0, kCommandFlagApply, index, kRideStatusOpen, 0, 0), 0);
+    ride.status = kRideStatusOpen; // the pieces above make no circuit, so the status command would refuse
     RideScanWhole(index);
     ASSERT_NE(ride.excitement, 0xFFFF);
     ASSERT_NE(ride.value, 0xFFFF);

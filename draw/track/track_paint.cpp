@@ -1,0 +1,233 @@
+// The track painter entry and the piece tables of every ride type.
+#include "draw/track/track_paint.h"
+
+#include <array>
+
+#include "core/base/config.h"
+#include "core/base/screen_mode.h"
+#include "core/park_state.h"
+#include "core/rides/track_tables.h"
+#include "core/rides/track.h"
+#include "core/world/map.h"
+#include "draw/draw_target.h"
+#include "draw/element_paint.h"
+#include "draw/paint_session.h"
+#include "draw/supports.h"
+#include "draw/tile_paint.h"
+#include "draw/track_paint_common.h"
+
+const MapElement* g_pTrackCurrentElement = nullptr;
+const TrackPieceTable* g_pTrackPaintTableOverride = nullptr;
+
+namespace {
+
+// ---- The piece tables ---------------------------------------------------------------------
+
+// The plate of the generic painter: the level track image, one per axis.
+constexpr uint32_t kGenericPlateImage = 15039;
+constexpr int kGenericClearance = 32;
+
+constexpr TrackPaintGroup kGroupEmpty = {{TrackPaintEmpty, TrackPaintEmpty, TrackPaintEmpty, TrackPaintEmpty}};
+constexpr TrackPaintGroup kGroupGeneric = {{TrackPaintGeneric, TrackPaintGeneric, TrackPaintGeneric,
+                                            TrackPaintGeneric}};
+
+// Until the painters of each ride type are written every ride type shares
+// one table: the generic painter for every track type its set holds.
+constexpr std::array<const TrackPaintGroup*, kTrackTypeCount> MakeGenericGroups(int count)
+{
+    std::array<const TrackPaintGroup*, kTrackTypeCount> groups{};
+    for (int t = 0; t < kTrackTypeCount; ++t)
+        groups[t] = t < count ? &kGroupGeneric : &kGroupEmpty;
+    return groups;
+}
+constexpr auto kGenericGroupsMain = MakeGenericGroups(kTrackTypeCount);
+constexpr auto kGenericGroupsFlat = MakeGenericGroups(kTrackTypeCountFlat);
+constexpr TrackPieceTable kGenericTableMain = {kGenericGroupsMain.data(), kTrackTypeCount};
+constexpr TrackPieceTable kGenericTableFlat = {kGenericGroupsFlat.data(), kTrackTypeCountFlat};
+
+constexpr const TrackPieceTable* M = &kGenericTableMain;
+constexpr const TrackPieceTable* F = &kGenericTableFlat;
+
+} // namespace
+
+const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
+    M, M, M, M, M, M, M, M, M, M,       // 0-9
+    M, M, M, M, M, M, M, M, M, M,       // 10-19
+    M, F, M, M, M, F, F, F, F, F,       // 20-29
+    F, F, F, F, F, F, F, F, F, F,       // 30-39
+    F, F, M, M, M, F, F, F, F, F,       // 40-49
+    M, M, M, M, M, M, M, M, M, M,       // 50-59
+    M, M, M, M, M, M, M, M, M, M,       // 60-69
+    F, F, M, M, M, M, M, F, M, M,       // 70-79
+    F, F, F, F, F, nullptr, M, M, M, nullptr, // 80-89: 85 and 89 draw nothing
+    M,                                  // 90
+};
+
+// ---- The generic painter ------------------------------------------------------------------
+
+void TrackPaintGeneric(const MapElement*, int direction, int height, int)
+{
+    const uint32_t image = g_aTrackColours[TrackColour::Track] | (kGenericPlateImage + (direction & 1));
+    PaintAddImageWithBox(image, static_cast<uint16_t>(height), 0, 0, 32, 32, 2, 0, 0, 0);
+    for (int segment = 0; segment < kSupportSegmentCount; ++segment)
+        g_aSupportSlots[segment].height = kSupportHeightNone;
+    SupportHeightSlot& general = g_aSupportSlots[kSupportSlotGeneral];
+    const int top = height + kGenericClearance;
+    if ((top & 0xFFFF) == 0xFFFF) {
+        general.height = kSupportHeightNone;
+    } else if (general.height < top) {
+        general.height = static_cast<uint16_t>(top);
+        general.slope = kSupportSlopeFlat;
+    }
+}
+
+// ---- The entry --------------------------------------------------------------------------
+
+namespace {
+
+void SetColourWords(const MapElement* element)
+{
+    uint32_t* words = g_aTrackColours;
+    if (element->IsPreview()) {
+        const uint32_t ghost = kGhostColours[g_PaintSession.ghostColourIndex & 1];
+        words[0] = words[1] = words[2] = words[3] = ghost;
+        g_PaintSession.interaction.kind = kInteractionRide | kInteractionGhost;
+        return;
+    }
+    if (element->TrackHasFixedColour()) {
+        words[0] = words[1] = words[2] = words[3] = kTrackHighlightColour;
+        return;
+    }
+    const RideRecord& ride = g_ParkState.park.rides[element->track.rideIndex];
+    const int s = element->track.ColourScheme();
+    words[TrackColour::Track] = static_cast<uint32_t>(ride.trackColourMain[s]) << 19
+        | static_cast<uint32_t>(ride.trackColourAdditional[s]) << 24 | 0xA0000000u;
+    words[TrackColour::Supports] = static_cast<uint32_t>(ride.trackColourSupports[s]) << 19 | 0x20000000u;
+    words[TrackColour::Third] = kTrackColourThirdPlain;
+    words[TrackColour::Fourth] = 0x20C00000u;
+}
+
+void PaintHeightMarker(const MapElement* element, int height)
+{
+    const int rideType = TrackElementRideType(element);
+    g_PaintSession.interaction.kind = kInteractionNone;
+    g_PaintSession.boxX = 1000;
+    g_PaintSession.boxY = 1000;
+    g_PaintSession.boxZ = 2047;
+    const uint32_t image = kTrackHeightMarkerImage + g_ConfigRecord.heightLabelUnit
+        + static_cast<uint32_t>((height + 8) >> 4) - g_uHeightLabelBase;
+    const int16_t z = static_cast<int16_t>(height + RideTypeTrackInfoOf(rideType).markerOffset + 3);
+    PaintAddImageWithBox(image, static_cast<uint16_t>(z), 16, 16, 1, 1, 1, kPaintKeepBox, kPaintKeepBox,
+                         kPaintKeepBox);
+}
+
+} // namespace
+
+void TrackPaintElement(const MapElement* element, int direction, int height)
+{
+    if ((g_bPaintMode & kPaintModeSuppressed) != 0)
+        return;
+    // Ride index 255 names no record (only a damaged park holds such track).
+    if (element->track.rideIndex >= kRideCapacity)
+        return;
+    if ((g_bPaintMode & kPaintModeDesignCapture) != 0 && element->track.rideIndex != g_uTrackDesignCaptureRide)
+        return;
+    const int trackType = element->track.trackType;
+    const int sequence = element->track.Sequence();
+    const bool closest = g_pDrawTarget == nullptr || g_pDrawTarget->zoomShift == 0;
+    if ((g_PaintSession.viewFlags & kViewFlagTrackHeights) != 0 && closest && (g_bScreenMode & 1) == 0
+        && (kTrackHeightMarkerBits[trackType] & (1u << sequence)) != 0)
+        PaintHeightMarker(element, height);
+    g_PaintSession.interaction.kind = kInteractionRide;
+    SetColourWords(element);
+
+    const int rideType = g_ParkState.park.rides[element->track.rideIndex].type;
+    if (rideType >= kRideTypePaintTableSize)
+        return;
+    const TrackPieceTable* table = RideTypePaintTable[rideType];
+    if (table != nullptr && g_pTrackPaintTableOverride != nullptr)
+        table = g_pTrackPaintTableOverride;
+    if (table == nullptr || trackType >= table->count)
+        return;
+    g_pTrackCurrentElement = element;
+    table->groups[trackType]->painters[direction & 3](element, direction & 3, height, sequence);
+}
+
+// ---- The temporary piece ---------------------------------------------------------------------
+
+void TrackPaintTemporaryPiece(int32_t x, int32_t y, int32_t z, int ride, int direction, int trackType,
+                              uint32_t flags)
+{
+    if (ride < 0 || ride >= static_cast<int>(kRideCapacity))
+        return;
+    const uint16_t viewFlags = g_PaintSession.viewFlags;
+    g_PaintSession.viewFlags = 0;
+    PaintArenaSetLimit(0);
+    PaintSessionReset();
+    const uint16_t sizes[4] = {g_uMapSizeUnits, g_uMapSizeOuterUnits, g_uMapSize, g_uMapSizeMaxUnits};
+    g_uMapSizeUnits = 8160;
+    g_uMapSizeOuterUnits = 8446;
+    g_uMapSize = 256;
+    g_uMapSizeMaxUnits = 8191;
+
+    const int rideType = g_ParkState.park.rides[ride].type;
+    const TrackBlock* blocks = TrackBlocksOf(rideType, trackType);
+    // The neighbours see a flat surface high up: no track next to the piece.
+    MapElement neighbour{};
+    neighbour.typeAndDirection = 0x80;
+    neighbour.flags = 0x8F;
+    neighbour.baseHeight = 128;
+    neighbour.clearanceHeight = 128;
+    MapElement temporary{};
+    const uint8_t savedPreview = g_bPaintTilePreview;
+    g_bPaintTilePreview = 1;
+    for (const TrackBlock* b = blocks; b != nullptr && b->sequence != 0xFF; ++b) {
+        int32_t rx = 0;
+        int32_t ry = 0;
+        TrackRotateOffset(direction, b->x, b->y, &rx, &ry);
+        const int32_t bx = x + rx;
+        const int32_t by = y + ry;
+        if (!MapIsOnGrid(bx, by))
+            continue;
+        const int base = (z + b->z) / 8;
+        temporary.typeAndDirection = static_cast<uint8_t>((direction & 3) | 0x08 | ((flags & 0x10000) ? 0x80 : 0));
+        temporary.flags = static_cast<uint8_t>(kMapElementFlagLastOfTile | (TrackRotateQuarters(direction, b->quarters) & 0x0F));
+        temporary.baseHeight = static_cast<uint8_t>(base);
+        temporary.clearanceHeight = static_cast<uint8_t>(
+            base + (RideTypeTrackInfoOf(rideType).vehicleClearance + b->clearance) / 8 + 4);
+        temporary.track.trackType = static_cast<uint8_t>(trackType);
+        temporary.track.sequence = b->sequence;
+        temporary.track.colour = (flags & 0x20000) ? 4 : 0;
+        temporary.track.rideIndex = static_cast<uint8_t>(ride);
+
+        const int index = MapTileIndex(bx, by);
+        const int tx = bx / kMapTileUnits;
+        const int ty = by / kMapTileUnits;
+        MapElement* saved[5] = {g_apMapTiles[index]};
+        int neighbours[4] = {-1, -1, -1, -1};
+        const int steps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+        for (int i = 0; i < 4; ++i) {
+            const int nx = tx + steps[i][0];
+            const int ny = ty + steps[i][1];
+            if (nx < 0 || ny < 0 || nx >= kMapTilesPerSide || ny >= kMapTilesPerSide)
+                continue;
+            neighbours[i] = ny * kMapTilesPerSide + nx;
+            saved[i + 1] = g_apMapTiles[neighbours[i]];
+            g_apMapTiles[neighbours[i]] = &neighbour;
+        }
+        g_apMapTiles[index] = &temporary;
+        PaintTileAt(bx, by);
+        g_apMapTiles[index] = saved[0];
+        for (int i = 0; i < 4; ++i)
+            if (neighbours[i] >= 0)
+                g_apMapTiles[neighbours[i]] = saved[i + 1];
+    }
+    g_bPaintTilePreview = savedPreview;
+    g_uMapSizeUnits = sizes[0];
+    g_uMapSizeOuterUnits = sizes[1];
+    g_uMapSize = sizes[2];
+    g_uMapSizeMaxUnits = sizes[3];
+    PaintSortAll();
+    PaintDrawAll();
+    g_PaintSession.viewFlags = viewFlags;
+}

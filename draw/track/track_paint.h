@@ -1,0 +1,55 @@
+// The track painter entry: every track element in view goes through
+// TrackPaintElement to the painter of its ride type, track type and
+// direction in RideTypePaintTable; TrackPaintTemporaryPiece draws a piece
+// that is not on the map (the construction preview) through the same
+// painters.
+#pragma once
+
+#include <cstdint>
+
+struct MapElement;
+
+// Every track painter: the element, the drawing direction (element direction
+// plus view rotation, 0-3), the height (base height x 8) and the sequence.
+using TrackPiecePainter = void (*)(const MapElement* element, int direction, int height, int sequence);
+
+// The four painters of one track type, by drawing direction.
+struct TrackPaintGroup {
+    TrackPiecePainter painters[4];
+};
+
+// A ride type's piece table: one group per track type up to the largest the
+// ride type uses.
+struct TrackPieceTable {
+    const TrackPaintGroup* const* groups;
+    uint16_t count;
+};
+
+constexpr int kRideTypePaintTableSize = 91;
+// By ride type; null draws nothing (ride types 85 and 89).
+extern const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize];
+
+// Tests only: when set, used in place of RideTypePaintTable's entry for
+// every ride type that has one.
+extern const TrackPieceTable* g_pTrackPaintTableOverride;
+
+// The element being painted; painters and the support and station routines
+// may read it.
+extern const MapElement* g_pTrackCurrentElement;
+
+// Colour words of a ghost and of the highlighted (blinking) piece.
+constexpr uint32_t kTrackHighlightColour = 0x21880000;
+// Height marker: sprite 5804 with primary remap colour 7.
+constexpr uint32_t kTrackHeightMarkerImage = 0x203816AC;
+
+// The element painter of map elements of type 2.
+void TrackPaintElement(const MapElement* element, int direction, int height);
+// Draws every block of a piece of trackType with its origin at (x, y, z)
+// for ride in direction into the current target, then sorts and draws the
+// paint. flags bit 16: chain lift; bit 17: the inverted variant.
+void TrackPaintTemporaryPiece(int32_t x, int32_t y, int32_t z, int ride, int direction, int trackType,
+                              uint32_t flags);
+
+// The painter every ride type uses until its own painters exist: a plate
+// over the tile, with the segments and clearance a piece leaves behind.
+void TrackPaintGeneric(const MapElement* element, int direction, int height, int sequence);

@@ -1,0 +1,241 @@
+// The track place and remove commands: refusals, prices and refunds, the
+// station table, the special pieces and the load repairs.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/base/game_clock.h"
+#include "core/park/finance.h"
+#include "core/park/park.h"
+#include "tests/core/rides/track_fixture.h"
+
+namespace {
+
+constexpr int kGround = 112;
+
+using TrackCommandTest = TrackTest;
+
+TEST_F(TrackCommandTest, PlaceRefusals)
+{
+    struct Row {
+        const char* what;
+        std::function<void()> setUp;
+        int trackType;
+        int z;
+        uint16_t error;
+    };
+    const Row rows[] = {
+        {"height not on the 16 grid", [] {}, 0, kGround + 8, 954},
+        {"below 16", [] {}, 0, 0, 877},
+        {"reaches height 255", [] {}, 0, 2016, 878},
+        {"partly below ground", [] { Shape(21, 20, 30, 0); }, 125, kGround, 895},
+        {"underground where it may not", [] {
+             Shape(20, 20, 30, 0);
+             Shape(21, 20, 30, 0);
+         }, 67, kGround, 1033},
+        {"second photo section", [] { Place(30, 30, kGround, 0, 114); }, 114, kGround, 1773},
+        {"second cable lift", [] { Place(30, 30, 240, 0, 123); }, 123, 240, 1774},
+        {"stations fixed", [] { Ride().lifecycleFlags |= 1u << 15; }, 1, kGround, 3094},
+        {"paused", [] { g_bGamePaused = 1; }, 0, kGround, 2214},
+        {"too high for the supports", [] {}, 0, kGround + 16 * 40, 1363},
+    };
+    for (const Row& row : rows) {
+        Reset();
+        row.setUp();
+        g_uErrorMessageId = 0;
+        EXPECT_EQ(Place(20, 20, row.z, 0, row.trackType), g_iMoneyFail) << row.what;
+        EXPECT_EQ(g_uErrorMessageId, row.error) << row.what;
+        EXPECT_EQ(TrackAt(20, 20, row.trackType), nullptr) << row.what;
+    }
+}
+
+TEST_F(TrackCommandTest, SlopesSitOnTheOtherGrid)
+{
+    EXPECT_NE(TrackTypeFlagsOf(kCoaster, 4) & kTrackTypeOddHeight, 0);
+    g_uErrorMessageId = 0;
+    EXPECT_EQ(Place(20, 20, kGround, 0, 4), g_iMoneyFail);
+    EXPECT_EQ(g_uErrorMessageId, 954);
+    EXPECT_NE(Place(20, 20, kGround + 8, 0, 4), g_iMoneyFail);
+    // Level track, up and back to level again joins up on both grids.
+    EXPECT_TRUE(Lay(25, 20, kGround, 0, {0, 6, 4, 4, 9, 0, 12, 10, 15, 0}));
+}
+
+TEST_F(TrackCommandTest, PriceAndRefund)
+{
+    const RideTypePriceRow& price = RideTypePriceOf(kCoaster);
+    const int32_t level = (0 + price.piece) / 2 * 10; // on the ground: no height steps
+    EXPECT_EQ(Place(20, 20, kGround, 0, 0, 0), level);
+    // Two land steps above the ground: two height steps.
+    const int32_t raised = (2 * price.heightStep + price.piece) / 2 * 10;
+    EXPECT_EQ(Place(20, 20, kGround + 32, 0, 0), raised);
+    EXPECT_EQ(Remove(20, 20, kGround + 32, 0, 0), -raised);
+    EXPECT_EQ(TrackAt(20, 20), nullptr);
+
+    // Seven tenths back on a ride with flag bit 12.
+    Place(20, 20, kGround + 32, 0, 0);
+    Ride().lifecycleFlags |= 1u << 12;
+    EXPECT_EQ(Remove(20, 20, kGround + 32, 0, 0), -((2 * price.heightStep + price.piece) / 2) * 7);
+
+    // A ghost costs nothing to take away; nothing found costs nothing either.
+    Place(22, 20, kGround, 0, 0, 0x41);
+    ASSERT_NE(TrackAt(22, 20), nullptr);
+    EXPECT_TRUE(TrackAt(22, 20)->IsPreview());
+    EXPECT_EQ(Remove(22, 20, kGround, 0, 0, 0, 0x41), 0);
+    EXPECT_EQ(Remove(22, 20, kGround, 0, 0), 0);
+
+    // A park without money pays nothing.
+    g_uParkFlags |= kParkFlagNoMoney;
+    EXPECT_EQ(Place(24, 20, kGround, 0, 0), 0);
+}
+
+TEST_F(TrackCommandTest, PlacedElementBytes)
+{
+    int32_t e1 = 10 << 16 | 3 << 24 | 7 << 28; // speed 10, colour scheme 3, rotation 7
+    int32_t e2 = 1 << 16 | 1 << 17;            // chain lift, inverted
+    ASSERT_NE(GameCommandExecute(3, T(20), T(20), 1, kGround + 8, 1, kRide, 4, &e1, &e2), g_iMoneyFail);
+    const MapElement* slope = TrackAt(20, 20, 4);
+    ASSERT_NE(slope, nullptr);
+    EXPECT_EQ(slope->typeAndDirection, 0x80 | 0x08 | 1);
+    EXPECT_EQ(slope->track.colour, 7 << 4 | 3 | 4);
+    EXPECT_EQ(slope->clearanceHeight, slope->baseHeight + (RideTypeTrackInfoOf(kCoaster).vehicleClearance + 16) / 8);
+    EXPECT_EQ(Ride().trackOrigin, MapTileIndex(T(20), T(20)));
+
+    ASSERT_NE(GameCommandExecute(3, T(22), T(20), 1, kGround, 0, kRide, 99, &e1, &e2), g_iMoneyFail);
+    EXPECT_EQ(TrackAt(22, 20, 99)->track.sequence >> 4, 5); // the speed setting halved
+}
+
+TEST_F(TrackCommandTest, RemoveWithABlockMissing)
+{
+    ASSERT_TRUE(Lay(20, 20, kGround, 0, {17}));
+    MapElementRemove(MapTileFind(T(19), T(22), [](const MapElement& e) {
+        return e.GetType() == MapElementType::Track;
+    }));
+    // The query finds the piece incomplete and changes nothing.
+    EXPECT_EQ(Remove(20, 20, kGround, 0, 17, 0, 0), 0);
+    EXPECT_NE(TrackAt(20, 20, 17), nullptr);
+    // The apply pass takes what is left, with its refund.
+    EXPECT_LT(Remove(20, 20, kGround, 0, 17), 0);
+    int left = 0;
+    for (int tx = 17; tx <= 21; ++tx)
+        for (int ty = 19; ty <= 23; ++ty)
+            left += TrackAt(tx, ty, 17) != nullptr;
+    EXPECT_EQ(left, 0);
+}
+
+TEST_F(TrackCommandTest, StationsJoinSplitAndCount)
+{
+    // Two stations two tiles apart; the piece between joins them.
+    ASSERT_NE(Place(30, 20, kGround, 0, 1), g_iMoneyFail);
+    ASSERT_NE(Place(28, 20, kGround, 0, 1), g_iMoneyFail);
+    EXPECT_EQ(Ride().stationCount, 2);
+    ASSERT_NE(Place(29, 20, kGround, 0, 3), g_iMoneyFail);
+    EXPECT_EQ(Ride().stationCount, 1);
+    EXPECT_EQ(TrackAt(28, 20)->track.trackType, 1); // the front, in the direction of travel
+    EXPECT_EQ(TrackAt(29, 20)->track.trackType, 3);
+    EXPECT_EQ(TrackAt(30, 20)->track.trackType, 2);
+    const int station = Ride().stationStarts[0] != kRideTileNull ? 0 : 1;
+    EXPECT_EQ(Ride().stationStarts[station], RidePackTile(28, 20));
+    EXPECT_EQ(Ride().stationLengths[station], 3);
+
+    // Taking the middle out splits it in two.
+    EXPECT_LT(Remove(29, 20, kGround, 0, 3), 0);
+    EXPECT_EQ(Ride().stationCount, 2);
+    EXPECT_EQ(TrackAt(28, 20)->track.trackType, 1);
+    EXPECT_EQ(TrackAt(30, 20)->track.trackType, 1);
+}
+
+TEST_F(TrackCommandTest, StationLimits)
+{
+    for (int i = 0; i < 4; ++i)
+        ASSERT_NE(Place(20 + 3 * i, 20, kGround, 0, 1), g_iMoneyFail) << i;
+    EXPECT_EQ(Ride().stationCount, 4);
+    g_uErrorMessageId = 0;
+    EXPECT_EQ(Place(40, 20, kGround, 0, 1), g_iMoneyFail);
+    EXPECT_EQ(g_uErrorMessageId, 998);
+    // Lengthening one of the four is allowed.
+    EXPECT_NE(Place(21, 20, kGround, 0, 3), g_iMoneyFail);
+    EXPECT_EQ(Ride().stationCount, 4);
+
+    Reset();
+    for (int i = 0; i < 12; ++i)
+        ASSERT_NE(Place(20 + i, 20, kGround, 0, 3), g_iMoneyFail) << i;
+    EXPECT_EQ(Ride().stationCount, 1);
+    g_uErrorMessageId = 0;
+    EXPECT_EQ(Place(32, 20, kGround, 0, 3), g_iMoneyFail);
+    EXPECT_EQ(g_uErrorMessageId, 1026);
+}
+
+TEST_F(TrackCommandTest, FlatRideFootprint)
+{
+    MakeRide(1, 40); // a flat ride on a 3 x 3 square
+    ASSERT_NE(Place(20, 20, kGround, 0, 123, 1, 1), g_iMoneyFail);
+    int tiles = 0;
+    for (int tx = 19; tx <= 21; ++tx)
+        for (int ty = 19; ty <= 21; ++ty)
+            if (const MapElement* e = TrackAt(tx, ty, 123, 1)) {
+                ++tiles;
+                EXPECT_EQ(e->track.StationIndex(), 0);
+            }
+    EXPECT_EQ(tiles, 9);
+    EXPECT_EQ(Ride(1).stationCount, 1);
+    EXPECT_EQ(Ride(1).stationStarts[0], RidePackTile(20, 20));
+    // One such square to a ride: its track type is the cable lift's.
+    EXPECT_EQ(Place(30, 20, kGround, 0, 123, 1, 1), g_iMoneyFail);
+    EXPECT_EQ(g_uErrorMessageId, 1774);
+    // Removed from one of its outer tiles.
+    const MapElement* corner = TrackAt(21, 21, 123, 1);
+    EXPECT_LT(Remove(21, 21, kGround, 0, 123, corner->track.Sequence(), 1, 1), 0);
+    EXPECT_EQ(TrackAt(20, 20, 123, 1), nullptr);
+    EXPECT_EQ(Ride(1).stationCount, 0);
+
+    // Every footprint is a station of its own, numbered on each of its tiles.
+    MakeRide(2, 21); // a 2 x 2 ride
+    ASSERT_NE(Place(40, 20, kGround, 0, 110, 1, 2), g_iMoneyFail);
+    ASSERT_NE(Place(40, 30, kGround, 0, 110, 1, 2), g_iMoneyFail);
+    EXPECT_EQ(Ride(2).stationCount, 2);
+    EXPECT_EQ(TrackAt(41, 31, 110, 2)->track.StationIndex(), 1);
+    EXPECT_EQ(TrackAt(41, 21, 110, 2)->track.StationIndex(), 0);
+}
+
+TEST_F(TrackCommandTest, BlockBrakesSetAndResetTheOperatingMode)
+{
+    for (int rideType : {kCoaster, 90}) {
+        Reset();
+        MakeRide(kRide, rideType);
+        Ride().operatingMode = 1;
+        ASSERT_NE(Place(20, 20, kGround, 0, 216), g_iMoneyFail);
+        EXPECT_EQ(Ride().operatingMode, rideType == 90 ? 36 : 34);
+        EXPECT_EQ(Ride().specialPieceCount, 1);
+        EXPECT_LE(Remove(20, 20, kGround, 0, 216), 0);
+        EXPECT_EQ(Ride().operatingMode, rideType == 90 ? 35 : 1);
+        EXPECT_NE(Ride().refreshFlags & 0x10, 0);
+    }
+}
+
+TEST_F(TrackCommandTest, LoadRepairDropsIncompletePieces)
+{
+    ASSERT_TRUE(Lay(20, 20, kGround, 0, {0, 43}));
+    MapElementRemove(MapTileFind(T(19), T(21), [](const MapElement& e) {
+        return e.GetType() == MapElementType::Track;
+    }));
+    g_bMapRepaired = 0;
+    TrackRepairAfterLoad();
+    EXPECT_EQ(g_bMapRepaired, 1);
+    EXPECT_NE(TrackAt(20, 20, 0), nullptr);
+    EXPECT_EQ(TrackAt(19, 20, 43), nullptr);
+    EXPECT_EQ(TrackAt(18, 20, 43), nullptr);
+    EXPECT_EQ(TrackAt(18, 21, 43), nullptr);
+}
+
+TEST_F(TrackCommandTest, RecountSpecialPieces)
+{
+    int32_t e1 = 0;
+    int32_t e2 = 1 << 16;
+    ASSERT_TRUE(Lay(20, 20, kGround, 0, {1, 0, 216, 6}));
+    ASSERT_NE(GameCommandExecute(3, T(16), T(20), 1, kGround + 8, 0, kRide, 9, &e1, &e2), g_iMoneyFail);
+    Ride().specialPieceCount = 200;
+    RideRecountSpecialPieces();
+    EXPECT_EQ(Ride().specialPieceCount, 2); // the block brakes and the chain-lifted slope
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+// A park with a circuit, its station and a maze keeps them through a save and
+// a load, and the load's track repairs leave a sound track alone.
+#include <gtest/gtest.h>
+
+#include "core/base/game_clock.h"
+#include "core/base/game_command.h"
+#include "core/park/finance.h"
+#include "core/rides/ride_types.h"
+#include "core/rides/track.h"
+#include "core/rides/track_checks.h"
+#include "core/world/land.h"
+#include "tests/core/park_file_fixture.h"
+
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int32_t T(int tile) { return tile * 32; }
+constexpr int kGround = 112;
+
+using TrackSaveTest = ParkFileTest;
+
+void MakeRide(int ride, int type)
+{
+    RideRecord& record = g_ParkState.park.rides[ride];
+    record = RideRecord{};
+    record.type = static_cast<uint8_t>(type);
+    record.operatingMode = RideTypeRowGet(type).defaultMode; // a mode the type offers, as the load keeps
+    record.objectIndex = kRideObjectNone;
+    record.trackOrigin = kRideTileNull;
+    for (int i = 0; i < 4; ++i)
+        record.stationStarts[i] = record.stationEntrances[i] = record.stationExits[i] = kRideTileNull;
+}
+
+int32_t PlaceAt(int32_t x, int32_t y, int z, int direction, int type)
+{
+    int32_t e1 = 0;
+    int32_t e2 = 0;
+    return GameCommandExecute(3, x, y, kCommandFlagApply, z, direction, 0, type, &e1, &e2);
+}
+
+// Every track element with its tile, in map order.
+std::vector<std::pair<int, uint64_t>> TrackElements()
+{
+    std::vector<std::pair<int, uint64_t>> out;
+    for (int32_t x = 0; x < kMapUnitsEnd; x += 32)
+        for (int32_t y = 0; y < kMapUnitsEnd; y += 32) {
+            const MapElement* e = MapGetFirstElement(x, y);
+            for (int i = 0, n = MapTileElementCount(e); i < n; ++i)
+                if (e[i].GetType() == MapElementType::Track) {
+                    uint64_t bytes = 0;
+                    std::memcpy(&bytes, &e[i], sizeof bytes);
+                    out.emplace_back(MapTileIndex(x, y), bytes);
+                }
+        }
+    return out;
+}
+
+Bytes RideBytes(int ride)
+{
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&g_ParkState.park.rides[ride]);
+    return Bytes(bytes, bytes + sizeof(RideRecord));
+}
+
+TEST_F(TrackSaveTest, TrackStationsAndMazesSurviveSaveAndLoad)
+{
+    for (int32_t x = T(10); x < T(40); x += 32)
+        for (int32_t y = T(10); y < T(40); y += 32)
+            MapGetSurfaceElement(x, y)->data[3] = kOwnershipOwned;
+    g_bGamePaused = 0;
+    g_bCommandNesting = 0;
+    g_iParkCash = 1000000;
+    MakeRide(0, 52);
+    MakeRide(1, 20);
+
+    // A circuit: a station, a small right turn, and so on round.
+    int32_t x = T(20);
+    int32_t y = T(20);
+    int z = kGround;
+    int direction = 0;
+    for (int type : {1, 43, 43, 0, 43, 43}) {
+        ASSERT_NE(PlaceAt(x, y, z, direction, type), g_iMoneyFail) << type;
+        MapElement* element = MapTileFind(x, y, [&](const MapElement& e) {
+            return e.GetType() == MapElementType::Track && e.track.Sequence() == 0 && e.BaseZ() == z;
+        });
+        MapElement* next = nullptr;
+        TrackGetNextPiece(x, y, element, &x, &y, &z, &direction, &next);
+    }
+    for (int tx = 30; tx < 33; ++tx)
+        ASSERT_NE(GameCommandExecute(38, T(tx), T(30), kCommandFlagApply, kGround, 1, 4, 0), g_iMoneyFail);
+
+    const int32_t length = RideGetTrackLength(0);
+    ASSERT_GT(length, 0);
+    ASSERT_EQ(SaveGame("Track.sv6"), 0);
+    const auto elements = TrackElements();
+    ASSERT_EQ(elements.size(), 1u + 4 * 4 + 1 + 3);
+    const Bytes coaster = RideBytes(0);
+    const Bytes maze = RideBytes(1);
+
+    ResetPark();
+    ASSERT_EQ(LoadFile(Load::Game, "Track.sv6"), 0);
+    EXPECT_EQ(g_bMapRepaired, 0);
+    EXPECT_EQ(TrackElements(), elements);
+    EXPECT_EQ(RideBytes(0), coaster);
+    EXPECT_EQ(RideBytes(1), maze);
+    EXPECT_EQ(RideGetTrackLength(0), length);
+    EXPECT_EQ(g_ParkState.park.rides[0].stationCount, 1);
+    EXPECT_EQ(g_ParkState.park.rides[0].stationStarts[0], RidePackTile(20, 20));
+    EXPECT_EQ(g_ParkState.park.rides[1].mazeTileCount, 3);
+    int32_t sx = T(20);
+    int32_t sy = T(20);
+    MapElement* start = MapTileFind(sx, sy, [](const MapElement& e) { return e.GetType() == MapElementType::Track; });
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(TrackCircuitCheckContinuity(&sx, &sy, &start));
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+// The track piece and ride-type tables: tile counts as the painters expect
+// them, the quoted rows, and properties over whole tables.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "core/rides/ride_record.h"
+#include "core/rides/rides.h"
+#include "core/rides/track_tables.h"
+
+namespace {
+
+constexpr int kMainRide = 52;  // a coaster: main set
+constexpr int kFlatRide = 40;  // a flat ride: flat-ride set
+
+struct TileCountRange {
+    int first;
+    int last;
+    int tiles;
+};
+
+// Tile counts of the main set as the track painters of every ride type
+// dispatch on them (one painter per tile and direction).
+const std::vector<TileCountRange> kPainterTileCounts = {
+    {0, 15, 1},    {16, 17, 7},   {18, 21, 1},   {22, 23, 7},   {24, 33, 1},   {34, 37, 7},   {38, 39, 4},
+    {40, 41, 10},  {42, 49, 4},   {50, 51, 1},   {52, 55, 3},   {56, 57, 4},   {58, 61, 3},   {62, 65, 1},
+    {66, 66, 9},   {67, 67, 2},   {87, 90, 8},   {91, 94, 14},  {95, 100, 1},  {102, 109, 7}, {110, 116, 1},
+    {117, 117, 5}, {118, 119, 4}, {121, 123, 4}, {124, 124, 7}, {125, 128, 2}, {129, 130, 1}, {131, 131, 2},
+    {132, 132, 1}, {133, 140, 5}, {141, 171, 4}, {172, 173, 1}, {174, 175, 6}, {176, 177, 3}, {178, 181, 4},
+    {182, 182, 1}, {183, 186, 7}, {187, 190, 3}, {191, 192, 4}, {193, 196, 3}, {201, 203, 2}, {204, 207, 3},
+    {208, 210, 4}, {211, 212, 6}, {213, 213, 4}, {214, 214, 2}, {215, 215, 7}, {216, 216, 1}, {217, 220, 4},
+    {221, 224, 7}, {225, 248, 1}, {249, 252, 2}, {253, 255, 3},
+};
+
+TEST(TrackTables, TileCountsAgreeWithThePainters)
+{
+    for (const TileCountRange& range : kPainterTileCounts)
+        for (int t = range.first; t <= range.last; ++t)
+            EXPECT_EQ(TrackBlockCount(TrackBlocksOf(kMainRide, t)), range.tiles) << "track type " << t;
+}
+
+TEST(TrackTables, FlatRideFootprints)
+{
+    const std::vector<std::pair<int, int>> footprints = {
+        {95, 4}, {110, 4}, {111, 16}, {116, 5}, {118, 1}, {119, 4}, {121, 1}, {123, 9}};
+    for (auto [trackType, tiles] : footprints)
+        EXPECT_EQ(TrackBlockCount(TrackBlocksOf(kFlatRide, trackType)), tiles) << "track type " << trackType;
+    // Outside the differing types the two sets agree; the flat set stops at 252.
+    EXPECT_EQ(TrackBlockCount(TrackBlocksOf(kFlatRide, 16)), 7);
+    EXPECT_EQ(TrackBlocksOf(kFlatRide, 253), nullptr);
+    // A tracked ride reading track type 111 gets the one-tile piece.
+    EXPECT_EQ(TrackBlockCount(TrackBlocksOf(kMainRide, 111)), 1);
+}
+
+TEST(TrackTables, QuotedRows)
+{
+    const TrackBlock* flat = TrackBlocksOf(kMainRide, 0);
+    EXPECT_EQ(flat->clearance, 0);
+    EXPECT_EQ(flat->quarters, 0x0F);
+    const TrackBlock* slope = TrackBlocksOf(kMainRide, 4);
+    EXPECT_EQ(slope->clearance, 16);
+    EXPECT_EQ(slope->quarters, 0xCF);
+    const TrackBlock* turn = TrackBlocksOf(kMainRide, 16);
+    EXPECT_EQ(turn[6].x, -64);
+    EXPECT_EQ(turn[6].y, -64);
+    const TrackBlock* sbend = TrackBlocksOf(kMainRide, 38);
+    const std::vector<std::pair<int, int>> sbendTiles = {{0, 0}, {-32, 0}, {-32, -32}, {-64, -32}};
+    for (size_t i = 0; i < sbendTiles.size(); ++i)
+        EXPECT_EQ(std::make_pair(static_cast<int>(sbend[i].x), static_cast<int>(sbend[i].y)), sbendTiles[i]);
+    const TrackBlock* tower = TrackBlocksOf(kMainRide, 66);
+    EXPECT_EQ(tower[0].clearance, 64);
+    EXPECT_EQ(tower[8].flags, kTrackBlockPreviewOrigin);
+    EXPECT_EQ(TrackBlocksOf(kMainRide, 123)[3].z, -96);
+    const TrackBlock* square = TrackBlocksOf(kFlatRide, 123);
+    EXPECT_EQ(square[8].flags, kTrackBlockPreviewOrigin);
+
+    EXPECT_EQ(kTrackPieceEndsMain[4].endZ, 16);
+    EXPECT_EQ(kTrackPieceEndsMain[16].endDirection, 3);
+    EXPECT_EQ(kTrackPieceEndsMain[16].endX, -64);
+    EXPECT_EQ(kTrackPieceEndsMain[66].endZ, 96);
+    EXPECT_EQ(kTrackSequenceFlagsMain[1].block[0], 0x5A);
+    EXPECT_EQ(kTrackSequenceFlagsFlat[1].block[0], 0x1A);
+    EXPECT_EQ(kTrackHeightMarkerBits[16], 0x41u);
+    EXPECT_EQ(kTrackHeightMarkerBits[17], 0x41u);
+    EXPECT_EQ(kTrackHeightMarkerBits[38], 0x09u);
+    EXPECT_EQ(kTrackPiecePriceMain[0], 65536u);
+    EXPECT_EQ(kTrackPiecePriceMain[1], 98304u);
+    EXPECT_EQ(kTrackPiecePriceMain[17], 257359u);
+    EXPECT_EQ(kTrackPieceLength[0], 32u);
+    EXPECT_EQ(kTrackPieceLength[16], 124u);
+    EXPECT_EQ(kTrackPieceLength[39], 96u);
+    EXPECT_EQ(kTrackPieceNameText[1], 991);
+    EXPECT_EQ(kTrackPieceNameText[99], 1672);
+    EXPECT_EQ(kTrackPieceNameText[100], 1673);
+    EXPECT_EQ(kTrackPieceNameText[216], 1689);
+    EXPECT_EQ(RideTypeTrackInfoOf(20).maxHeight, 6);
+}
+
+TEST(TrackTables, EveryBlockListIsWellFormed)
+{
+    for (int rideType : {kMainRide, kFlatRide}) {
+        const int count = RideTypeUsesFlatSet(rideType) ? kTrackTypeCountFlat : kTrackTypeCount;
+        for (int t = 0; t < count; ++t) {
+            const TrackBlock* blocks = TrackBlocksOf(rideType, t);
+            const int n = TrackBlockCount(blocks);
+            ASSERT_GE(n, 1) << t;
+            ASSERT_LE(n, kTrackBlockMax) << t;
+            std::set<int> sequences;
+            for (int i = 0; i < n; ++i)
+                sequences.insert(blocks[i].sequence);
+            EXPECT_EQ(static_cast<int>(sequences.size()), n) << t;
+            EXPECT_EQ(*sequences.rbegin(), n - 1) << t;
+            EXPECT_TRUE(TrackBlockIsLast(&blocks[n - 1])) << t;
+        }
+    }
+}
+
+// Track on a slope joins 8 above the 16 grid; every piece starts and ends on
+// the grid of its end slopes, so that any piece may follow any other whose
+// slope matches.
+TEST(TrackTables, PiecesJoinOnTheGridOfTheirSlopes)
+{
+    auto onSlope = [](int slope) { return slope == 2 || slope == 4 || slope == 6 || slope == 8; };
+    for (int t = 0; t < kTrackTypeCount; ++t) {
+        const int pieceZ = (kTrackTypeFlagsMain[t] & kTrackTypeOddHeight) != 0 ? 8 : 0;
+        const TrackPieceEnds& ends = kTrackPieceEndsMain[t];
+        const TrackPieceShape& shape = kTrackPieceShapeMain[t];
+        EXPECT_EQ((pieceZ + ends.startZ + 32) % 16, onSlope(shape.startSlope) ? 8 : 0) << t;
+        EXPECT_EQ((pieceZ + ends.endZ + 32) % 16, onSlope(shape.endSlope) ? 8 : 0) << t;
+    }
+}
+
+TEST(TrackTables, MirrorAndAlternativePieces)
+{
+    for (int t = 0; t < kTrackTypeCount; ++t) {
+        const int mirror = kTrackMirrorPiece[t];
+        EXPECT_EQ(kTrackMirrorPiece[mirror], t) << t;
+        EXPECT_EQ(TrackBlockCount(TrackBlocksOf(kMainRide, mirror)), TrackBlockCount(TrackBlocksOf(kMainRide, t)))
+            << t;
+    }
+    EXPECT_EQ(kTrackMirrorPiece[16], 17);
+    EXPECT_EQ(kTrackMirrorPiece[0], 0);
+    EXPECT_EQ(kTrackMirrorPiece[252], 251);
+    EXPECT_EQ(kTrackAlternativePiece[0], 68);
+    EXPECT_EQ(kTrackAlternativePiece[17], 82);
+    EXPECT_EQ(kTrackAlternativePiece[43], 86);
+    EXPECT_EQ(kTrackAlternativePiece[18], 18);
+    for (int t = 0; t < kTrackTypeCount; ++t)
+        EXPECT_EQ(TrackBlockCount(TrackBlocksOf(kMainRide, kTrackAlternativePiece[t])),
+                  TrackBlockCount(TrackBlocksOf(kMainRide, t)))
+            << t;
+}
+
+TEST(TrackTables, RideTypes)
+{
+    const std::set<int> flatSet = {21, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
+                                   45, 46, 47, 48, 49, 70, 71, 77, 80, 81, 82, 83, 84};
+    for (int r = 0; r < kRideTypeTableSize; ++r) {
+        const uint32_t flags = RideTypeFlagsGet(r);
+        EXPECT_EQ((flags & kRideTypeFlatSet) != 0, flatSet.count(r) == 1) << r;
+        EXPECT_EQ((flags & kRideTypeFlatSet) != 0, (flags & kRideTypeFlatRide) != 0) << r;
+        // Construction starts with a piece the ride type's set holds.
+        EXPECT_NE(TrackBlocksOf(r, kRideTypeBuildInfo[r].startPiece), nullptr) << r;
+    }
+    EXPECT_EQ(RideTypeFlagsGet(kRideTypeNull), 0u);
+    EXPECT_NE(RideTypeFlagsGet(8) & kRideTypeOnWater, 0u);
+    EXPECT_NE(RideTypeFlagsGet(78) & kRideTypeOnWater, 0u);
+    EXPECT_EQ(kRideTypeBuildInfo[20].startPiece, 101);
+    EXPECT_EQ(kRideTypeBuildInfo[20].constructionKind, 0);
+    EXPECT_EQ(kRideTypeBuildInfo[40].startPiece, 123);
+    EXPECT_EQ(kRideTypeInfo[55].alternativeType, 56);
+    EXPECT_EQ(kRideTypeInfo[15].speedShift, 1);
+    EXPECT_EQ(kRideTypeInfo[68].speedShift, 2);
+    int specialPieces = 0;
+    for (int t = 0; t < kTrackTypeCount; ++t)
+        specialPieces += kTrackPieceShapeMain[t].key != 0;
+    EXPECT_EQ(specialPieces, 88);
+    // Every special piece the construction list offers has a name (the maze
+    // tile is built by its own controls).
+    for (int t = 0; t < kTrackTypeCount; ++t) {
+        if (kTrackPieceShapeMain[t].key != 0 && t != 101) {
+            EXPECT_NE(kTrackPieceNameText[t], 0) << t;
+        }
+    }
+}
+
+} // namespace
