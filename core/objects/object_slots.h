@@ -192,6 +192,8 @@ static_assert(sizeof(ScenarioTextObjectData) == 8);
 
 // The handler rows of the types built so far (object_slots_handlers.cpp).
 extern const ObjectTypeHandlers kObjectHandlersBanner;
+extern const ObjectTypeHandlers kObjectHandlersFootpath;     // core/world/paths.h holds their data
+extern const ObjectTypeHandlers kObjectHandlersPathAddition;
 extern const ObjectTypeHandlers kObjectHandlersParkEntrance;
 extern const ObjectTypeHandlers kObjectHandlersWater;
 extern const ObjectTypeHandlers kObjectHandlersScenarioText;

@@ -117,7 +117,7 @@ TEST(GameCommandTable, CommandsNotYetBuiltFailWithTheirReason)
 {
     g_bCommandNesting = 0;
     g_uErrorTitleId = kTitle;
-    for (int command : {0, 17, 21}) {
+    for (int command : {0, 21}) {
         EXPECT_EQ(GameCommandExecute(command, 0, 0, kCommandFlagApply, 0, 0, 0, 0), g_iMoneyFail) << command;
         EXPECT_EQ(g_uErrorMessageId, kTextIdNotYetAvailable) << command;
         EXPECT_EQ(g_bCommandNesting, 0) << command;
