@@ -83,16 +83,13 @@ void Surface(Raster& raster, const uint8_t* ramp, int slope, double z = 0)
     }
 }
 
-// The kerb along an unconnected side d of a flat or sloped surface.
+// The kerb along an unconnected side of a flat or sloped surface.
 void Kerb(Raster& raster, const uint8_t* ramp, int side, int slope)
 {
     static constexpr double kSide[4][4] = {{0, 0, 2, 32}, {0, 30, 32, 32}, {30, 0, 32, 32}, {0, 0, 32, 2}};
     const double* s = kSide[side];
-    const double z0 = SurfaceZ(s[0], s[1], slope);
-    const double z1 = SurfaceZ(s[2], s[3], slope);
-    raster.FillPolygon({{s[0], s[1], z0 + 1}, {s[2], s[1], (side & 1) ? z0 + 1 : z1 + 1},
-                        {s[2], s[3], z1 + 1}, {s[0], s[3], (side & 1) ? z1 + 1 : z0 + 1}},
-                       ramp[10]);
+    const auto at = [slope](double x, double y) { return Point3{x, y, SurfaceZ(x, y, slope) + 1}; };
+    raster.FillPolygon({at(s[0], s[1]), at(s[2], s[1]), at(s[2], s[3]), at(s[0], s[3])}, ramp[10]);
 }
 
 SpriteImage FlatPiece(const FootpathColours& c, const uint8_t* surface, uint8_t edges, uint8_t corners)
