@@ -32,19 +32,9 @@ constexpr size_t kSignTextSize = 256;
 
 uint32_t Coloured(uint32_t image, uint32_t colour) { return (image & kImageIndexMask) | colour; }
 
-// A scrolling sign as a child of the last image; false when nothing was added.
-void AddSign(uint16_t textId, const TextFormatArgs& args, uint16_t mode, int z, int zLength)
+// A scrolling sign as a child of the last image.
+void AddSign(uint32_t image, int z, int zLength)
 {
-    char text[kSignTextSize];
-    TextFormatBanner(textId, text, sizeof text, &args);
-    g_aTextArgs = args;
-    g_uTextFontSize = kFontSizeSign;
-    const int width = TextGetWidth(text);
-    if (width < 0)
-        return;
-    const uint32_t half = g_uGameTicks / 2;
-    const uint16_t position = static_cast<uint16_t>(width == 0 ? half : half % static_cast<uint32_t>(width));
-    const uint32_t image = TextScrollingPrepare(text, textId, position, mode);
     if (image != kImageScrollingSignTooFar)
         PaintAddImageAsChild(image, static_cast<uint16_t>(z), 0, 0, 28, 28, static_cast<int16_t>(zLength), 2, 2, z);
 }
@@ -95,13 +85,8 @@ void PaintRideEntrance(const MapElement& element, int v, int height)
                              zLength, odd ? 28 : 2, odd ? 2 : 28, height);
     PaintPushTunnel(v & 1, static_cast<uint16_t>(height), 6, 0);
 
-    if (!exit && !preview) {
-        const bool open = ride.status == 1 && (ride.lifecycleFlags & kRideFlagBrokenDown) == 0;
-        TextFormatArgs args = {};
-        std::memcpy(args.bytes, &ride.name, sizeof ride.name);
-        std::memcpy(args.bytes + 2, ride.nameArguments, sizeof ride.nameArguments);
-        AddSign(open ? kTextRideSign : kTextRideSignClosed, args, style.scrollingMode, height + style.signHeight, 52);
-    }
+    if (!exit && !preview)
+        AddSign(PaintRideSignImage(ride, style.scrollingMode), height + style.signHeight, 52);
     PaintSupportBlocks(static_cast<uint16_t>(height), static_cast<uint32_t>(v & 1),
                        preview ? PaintGhostColour() : kSupportColour, 0);
     BlockSegments(kSupportSegmentCount);
@@ -163,7 +148,7 @@ void PaintParkEntrance(const MapElement& element, int v, int height)
                 std::memcpy(args.bytes + 2, g_ParkState.tail.parkNameArguments,
                             sizeof g_ParkState.tail.parkNameArguments);
                 const uint16_t mode = static_cast<uint16_t>(object.scrollMode + (v == 3 ? 1 : 0));
-                AddSign(open ? kTextParkSign : kTextParkSignClosed, args, mode,
+                AddSign(PaintSignImage(open ? kTextParkSign : kTextParkSignClosed, args, mode),
                         height + object.signHeight + (v == 3 ? 1 : 0), 48);
             }
         } else {
@@ -182,6 +167,29 @@ void PaintParkEntrance(const MapElement& element, int v, int height)
 }
 
 } // namespace
+
+uint32_t PaintSignImage(uint16_t textId, const TextFormatArgs& args, uint16_t mode)
+{
+    char text[kSignTextSize];
+    TextFormatBanner(textId, text, sizeof text, &args);
+    g_aTextArgs = args;
+    g_uTextFontSize = kFontSizeSign;
+    const int width = TextGetWidth(text);
+    if (width < 0)
+        return kImageScrollingSignTooFar;
+    const uint32_t half = g_uGameTicks / 2;
+    const uint16_t position = static_cast<uint16_t>(width == 0 ? half : half % static_cast<uint32_t>(width));
+    return TextScrollingPrepare(text, textId, position, mode);
+}
+
+uint32_t PaintRideSignImage(const RideRecord& ride, uint16_t mode)
+{
+    const bool open = ride.status == 1 && (ride.lifecycleFlags & kRideFlagBrokenDown) == 0;
+    TextFormatArgs args = {};
+    std::memcpy(args.bytes, &ride.name, sizeof ride.name);
+    std::memcpy(args.bytes + 2, ride.nameArguments, sizeof ride.nameArguments);
+    return PaintSignImage(open ? kTextRideSign : kTextRideSignClosed, args, mode);
+}
 
 void EntrancePaint(const MapElement* element, int direction, int height)
 {

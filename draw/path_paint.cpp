@@ -97,9 +97,6 @@ constexpr uint8_t PoleFootImage(uint8_t slope)
 
 constexpr uint32_t kDesignSelectionColour = 0x21700000;
 constexpr uint32_t kPathHeightMarkerImage = 0x200816AC;
-constexpr uint16_t kTextQueueSignClosed = 1171;
-constexpr uint16_t kTextQueueSignOpen = 1172;
-constexpr size_t kSignTextSize = 256;
 
 uint8_t Rotate4(uint8_t bits, int rotation)
 {
@@ -345,25 +342,10 @@ void PaintQueueBanner(const PathPaintState& state, uint32_t b, int z)
     const RideRecord& ride = g_ParkState.park.rides[rideIndex];
     if (!RideExists(ride))
         return;
-    const bool open = ride.status == 1 && (ride.lifecycleFlags & kRideFlagBrokenDown) == 0;
-    const uint16_t textId = open ? kTextQueueSignOpen : kTextQueueSignClosed;
-    TextFormatArgs args = {};
-    std::memcpy(args.bytes, &ride.name, sizeof ride.name);
-    std::memcpy(args.bytes + 2, ride.nameArguments, sizeof ride.nameArguments);
-    char text[kSignTextSize];
-    TextFormatBanner(textId, text, sizeof text, &args);
-    g_aTextArgs = args;
-    g_uTextFontSize = kFontSizeSign;
-    const int width = TextGetWidth(text);
-    if (width < 0)
-        return;
-    const uint32_t half = g_uGameTicks / 2;
-    const uint16_t position = static_cast<uint16_t>(width == 0 ? half : half % static_cast<uint32_t>(width));
     const uint16_t mode = static_cast<uint16_t>((w + state.object->scrollingMode - 1) & 0xFF);
-    const uint32_t image = TextScrollingPrepare(text, textId, position, mode);
-    if (image == kImageScrollingSignTooFar)
-        return;
-    PaintAddImageAsChild(image, static_cast<uint16_t>(at + 7), 0, 0, 1, 1, 22, box[2], box[3], at + 2);
+    const uint32_t image = PaintRideSignImage(ride, mode);
+    if (image != kImageScrollingSignTooFar)
+        PaintAddImageAsChild(image, static_cast<uint16_t>(at + 7), 0, 0, 1, 1, 22, box[2], box[3], at + 2);
 }
 
 // ---- Supports ------------------------------------------------------------------------------------

@@ -67,6 +67,35 @@ bool IsEntranceOfKind(const MapElement& e, int kind, int base)
     return e.GetType() == MapElementType::Entrance && e.data[0] == kind && e.baseHeight == base;
 }
 
+// The ride of a station command, which must be closed; null (with the error set) otherwise.
+RideRecord* ClosedRideStation(int ride, int station)
+{
+    RideRecord* record = RideAt(ride);
+    if (record == nullptr || station < 0 || station >= static_cast<int>(kRideStationCount)) {
+        g_uErrorMessageId = kTextIdNone;
+        return nullptr;
+    }
+    if (record->status != 0) {
+        g_uErrorMessageId = kTextCloseRideFirst;
+        return nullptr;
+    }
+    return record;
+}
+
+// The start of commands 12 and 13: category, tile corner, the pause check.
+bool BeginRideEntranceCommand(int32_t& x, int32_t& y, GameCommandFlags flags, int32_t* cost)
+{
+    g_bExpenditureCategory = kExpenditureRideConstruction;
+    *cost = g_iMoneyFail;
+    x &= ~(kMapTileUnits - 1);
+    y &= ~(kMapTileUnits - 1);
+    if (g_bGamePaused != 0 && (flags & kCommandFlagGhost) == 0) {
+        g_uErrorMessageId = kTextLandGamePaused;
+        return false;
+    }
+    return true;
+}
+
 int32_t TileX(uint16_t tile) { return (tile & 0xFF) * kMapTileUnits; }
 int32_t TileY(uint16_t tile) { return (tile >> 8) * kMapTileUnits; }
 
@@ -107,18 +136,12 @@ bool CheckRideEntranceSpace(int32_t x, int32_t y, GameCommandFlags flags, int ba
 void RideEntrancePlace(int32_t x, int32_t y, GameCommandFlags flags, int32_t direction, int32_t ride, int32_t exit,
                        int32_t station, int32_t* cost, int32_t*, int32_t*)
 {
-    g_bExpenditureCategory = kExpenditureRideConstruction;
-    *cost = g_iMoneyFail;
-    x &= ~(kMapTileUnits - 1);
-    y &= ~(kMapTileUnits - 1);
+    if (!BeginRideEntranceCommand(x, y, flags, cost))
+        return;
     g_CommandPosition = {x, y, 0};
     MapElementsEnsureSpace();
     const bool apply = (flags & kCommandFlagApply) != 0;
     const bool ghost = (flags & kCommandFlagGhost) != 0;
-    if (g_bGamePaused != 0 && !ghost) {
-        g_uErrorMessageId = kTextLandGamePaused;
-        return;
-    }
     const int height = exit != 0 ? kRideExitHeight : kRideEntranceHeight;
     int32_t clearing = 0;
 
@@ -141,15 +164,9 @@ void RideEntrancePlace(int32_t x, int32_t y, GameCommandFlags flags, int32_t dir
         return;
     }
 
-    RideRecord* record = RideAt(ride);
-    if (record == nullptr || station < 0 || station >= static_cast<int>(kRideStationCount)) {
-        g_uErrorMessageId = kTextIdNone;
+    RideRecord* record = ClosedRideStation(ride, station);
+    if (record == nullptr)
         return;
-    }
-    if (record->status != 0) {
-        g_uErrorMessageId = kTextCloseRideFirst;
-        return;
-    }
     if ((record->lifecycleFlags & kRideFlagLocked) != 0) {
         g_uErrorMessageId = kTextIdNone;
         return;
@@ -213,24 +230,11 @@ void RideEntrancePlace(int32_t x, int32_t y, GameCommandFlags flags, int32_t dir
 void RideEntranceRemove(int32_t x, int32_t y, GameCommandFlags flags, int32_t ride, int32_t station, int32_t, int32_t,
                         int32_t* cost, int32_t*, int32_t*)
 {
-    g_bExpenditureCategory = kExpenditureRideConstruction;
-    *cost = g_iMoneyFail;
-    x &= ~(kMapTileUnits - 1);
-    y &= ~(kMapTileUnits - 1);
-    const bool ghost = (flags & kCommandFlagGhost) != 0;
-    if (g_bGamePaused != 0 && !ghost) {
-        g_uErrorMessageId = kTextLandGamePaused;
+    if (!BeginRideEntranceCommand(x, y, flags, cost))
         return;
-    }
-    RideRecord* record = RideAt(ride);
-    if (record == nullptr || station < 0 || station >= static_cast<int>(kRideStationCount)) {
-        g_uErrorMessageId = kTextIdNone;
+    RideRecord* record = ClosedRideStation(ride, station);
+    if (record == nullptr)
         return;
-    }
-    if (record->status != 0) {
-        g_uErrorMessageId = kTextCloseRideFirst;
-        return;
-    }
     // The query pass finds the element too, so that a query never promises a removal.
     const int base = record->stationHeights[station];
     MapElement* element = MapTileFind(x, y, [base](const MapElement& e) {
@@ -314,52 +318,42 @@ void RideEvictPersons(int ride)
 
 namespace {
 
-MapElement* MazePieceAhead(const MapElement* entrance, int32_t x, int32_t y, int32_t* mx, int32_t* my)
+uint16_t WallBit(int bit) { return static_cast<uint16_t>(1u << (bit & 15)); }
+
+// The maze piece one tile ahead of the entrance (same ride, same base) gets
+// its wall bits (bytes 5-6) cleared by clear and then set by set.
+void ChangeMazeWalls(const MapElement* entrance, int32_t x, int32_t y, uint16_t clear, uint16_t set)
 {
     const int d = entrance->GetDirection();
-    *mx = x + kMapDirectionStepX[d];
-    *my = y + kMapDirectionStepY[d];
+    const int32_t mx = x + kMapDirectionStepX[d];
+    const int32_t my = y + kMapDirectionStepY[d];
     const uint8_t ride = entrance->data[3];
     const uint8_t base = entrance->baseHeight;
-    return MapTileFind(*mx, *my, [ride, base](const MapElement& e) {
+    MapElement* maze = MapTileFind(mx, my, [ride, base](const MapElement& e) {
         return e.GetType() == MapElementType::Track && e.track.rideIndex == ride && e.baseHeight == base
                && e.track.trackType == kTrackTypeMaze;
     });
+    if (maze == nullptr)
+        return;
+    const uint16_t walls = static_cast<uint16_t>(((maze->data[1] | maze->data[2] << 8) & ~clear) | set);
+    maze->data[1] = static_cast<uint8_t>(walls);
+    maze->data[2] = static_cast<uint8_t>(walls >> 8);
+    MapInvalidateTile(mx, my);
 }
-
-uint16_t MazeWalls(const MapElement& maze) { return static_cast<uint16_t>(maze.data[1] | maze.data[2] << 8); }
-void SetMazeWalls(MapElement& maze, uint16_t walls)
-{
-    maze.data[1] = static_cast<uint8_t>(walls);
-    maze.data[2] = static_cast<uint8_t>(walls >> 8);
-}
-uint16_t WallBit(int bit) { return static_cast<uint16_t>(1u << (bit & 15)); }
 
 } // namespace
 
 void MazeOpenForEntrance(const MapElement* entrance, int32_t x, int32_t y)
 {
-    int32_t mx = 0;
-    int32_t my = 0;
-    MapElement* maze = MazePieceAhead(entrance, x, y, &mx, &my);
-    if (maze == nullptr)
-        return;
     const int m = 4 * entrance->GetDirection();
-    const uint16_t open = WallBit(m - 1) | WallBit((m - 6) | 1) | WallBit(m - 6) | WallBit(m - 7) | WallBit(m - 4);
-    SetMazeWalls(*maze, static_cast<uint16_t>(MazeWalls(*maze) & ~open));
-    MapInvalidateTile(mx, my);
+    ChangeMazeWalls(entrance, x, y,
+                    WallBit(m - 1) | WallBit((m - 6) | 1) | WallBit(m - 6) | WallBit(m - 7) | WallBit(m - 4), 0);
 }
 
 void MazeCloseForEntrance(const MapElement* entrance, int32_t x, int32_t y)
 {
-    int32_t mx = 0;
-    int32_t my = 0;
-    MapElement* maze = MazePieceAhead(entrance, x, y, &mx, &my);
-    if (maze == nullptr)
-        return;
     const int m = 4 * entrance->GetDirection();
-    SetMazeWalls(*maze, static_cast<uint16_t>(MazeWalls(*maze) | WallBit(m - 7) | WallBit(m - 4)));
-    MapInvalidateTile(mx, my);
+    ChangeMazeWalls(entrance, x, y, 0, WallBit(m - 7) | WallBit(m - 4));
 }
 
 // ---- Park entrances ---------------------------------------------------------------------------------

@@ -41,8 +41,12 @@ int32_t s_iTileY = 0;
 
 int32_t Cost(int32_t cost) { return (g_uParkFlags & kParkFlagNoMoney) != 0 ? 0 : cost; }
 
-bool Begin(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, int32_t* cost)
+// Every path command: the tile corner, the category and position, the pause check.
+bool Begin(int32_t& x, int32_t& y, GameCommandFlags flags, int32_t z, int32_t* cost)
 {
+    x &= ~(kMapTileUnits - 1);
+    y &= ~(kMapTileUnits - 1);
+    s_iRunningCost = 0;
     g_bExpenditureCategory = kExpenditureLandscaping;
     g_CommandPosition = {x + 16, y + 16, z * 8};
     *cost = g_iMoneyFail;
@@ -280,11 +284,8 @@ void PathForgetLastQueue() { g_PathCommand.lastQueueX = kPathLastQueueNone; }
 void PathPlace(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, int32_t type, int32_t slope, int32_t addition,
                int32_t* cost, int32_t*, int32_t*)
 {
-    x &= ~(kMapTileUnits - 1);
-    y &= ~(kMapTileUnits - 1);
     if (!Begin(x, y, flags, z, cost))
         return;
-    s_iRunningCost = 0;
     g_PathCommand.additionPrice = 0;
     g_PathCommand.clearanceFlags = 0;
     addition &= 0x0F;
@@ -357,11 +358,8 @@ void PathPlace(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, int32_t 
 void PathPlaceWithEdges(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, int32_t type, int32_t shape, int32_t,
                         int32_t* cost, int32_t*, int32_t*)
 {
-    x &= ~(kMapTileUnits - 1);
-    y &= ~(kMapTileUnits - 1);
     if (!Begin(x, y, flags, z, cost))
         return;
-    s_iRunningCost = 0;
     if (!IsScenarioEditor() && !LandCanBuildAt(x, y, z * 8))
         return;
     if (z <= 1) {
@@ -387,8 +385,6 @@ void PathPlaceWithEdges(int32_t x, int32_t y, GameCommandFlags flags, int32_t z,
 void PathRemove(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, int32_t, int32_t, int32_t, int32_t* cost,
                 int32_t*, int32_t*)
 {
-    x &= ~(kMapTileUnits - 1);
-    y &= ~(kMapTileUnits - 1);
     if (!Begin(x, y, flags, z, cost))
         return;
     const bool apply = (flags & kCommandFlagApply) != 0;

@@ -9,6 +9,7 @@
 #include "core/world/entrances.h"
 #include "core/world/entity_pool.h"
 #include "core/world/paths.h"
+#include "tests/core/world/ride_fixture.h"
 #include "tests/core/world_fixture.h"
 
 namespace {
@@ -27,16 +28,7 @@ protected:
         std::memset(g_aPathObjects, 0, sizeof g_aPathObjects);
         g_aPathObjects[0] = {true, 3600, 40000, 40109, kPathObjectSupportBoxes, 0, 1};
         PathForgetLastQueue();
-        RideRecord& ride = g_ParkState.park.rides[0];
-        std::memset(&ride, 0, sizeof ride);
-        ride.type = 1;
-        for (size_t s = 0; s < kRideStationCount; ++s) {
-            ride.stationStarts[s] = kRideTileNull;
-            ride.stationEntrances[s] = kRideTileNull;
-            ride.stationExits[s] = kRideTileNull;
-        }
-        ride.stationStarts[0] = RidePackTile(20, 20);
-        ride.stationHeights[0] = 14;
+        MakeTestRide(0);
     }
 
     static RideRecord& Ride() { return g_ParkState.park.rides[0]; }

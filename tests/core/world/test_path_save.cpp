@@ -9,6 +9,7 @@
 #include "core/world/land.h"
 #include "core/world/paths.h"
 #include "tests/core/park_file_fixture.h"
+#include "tests/core/world/ride_fixture.h"
 
 namespace {
 
@@ -28,14 +29,7 @@ TEST_F(PathSaveTest, PathsQueuesAdditionsAndEntrancesSurviveASave)
     g_aPathAdditionObjects[0] = {true, 3700, 42000, 0, 0, 150, 255};
     for (size_t i = 0; i < kParkEntranceCount; ++i)
         g_ParkState.park.parkEntrances.x[i] = static_cast<int16_t>(0x8000);
-    RideRecord& ride = g_ParkState.park.rides[1];
-    ride = RideRecord{};
-    ride.type = 1;
-    ride.objectIndex = 255;
-    for (size_t s = 0; s < kRideStationCount; ++s)
-        ride.stationStarts[s] = ride.stationEntrances[s] = ride.stationExits[s] = kRideTileNull;
-    ride.stationStarts[0] = RidePackTile(30, 30);
-    ride.stationHeights[0] = 14;
+    RideRecord& ride = MakeTestRide(1);
 
     for (int ty = 18; ty <= 22; ++ty)
         for (int tx = 18; tx <= 32; ++tx)

@@ -9,6 +9,7 @@
 #include "core/rides/ride_record.h"
 #include "core/world/entrances.h"
 #include "core/world/paths.h"
+#include "tests/core/world/ride_fixture.h"
 #include "tests/core/world_fixture.h"
 
 namespace {
@@ -55,21 +56,7 @@ protected:
     }
     static uint8_t Edges(int tx, int ty, int z = 14) { return PathAt(tx, ty, z)->data[2] & 0x0F; }
 
-    // Ride 0 with station 0 at base 14; its entrance at (tx, ty) facing the station in direction.
-    static void MakeRide()
-    {
-        RideRecord& ride = g_ParkState.park.rides[0];
-        std::memset(&ride, 0, sizeof ride);
-        ride.type = 1;
-        ride.status = 0;
-        for (size_t s = 0; s < kRideStationCount; ++s) {
-            ride.stationStarts[s] = kRideTileNull;
-            ride.stationEntrances[s] = kRideTileNull;
-            ride.stationExits[s] = kRideTileNull;
-        }
-        ride.stationStarts[0] = RidePackTile(20, 20);
-        ride.stationHeights[0] = 14;
-    }
+    static void MakeRide() { MakeTestRide(0); }
 };
 
 // ---- Command 17 and 19: prices ------------------------------------------------------------------
