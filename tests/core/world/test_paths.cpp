@@ -345,6 +345,42 @@ TEST_F(PathTest, ACircularQueueIsWalkedOnce)
         EXPECT_EQ(PathAt(tx, ty)->data[3], 5) << tx << "," << ty;
 }
 
+TEST_F(PathTest, QueueChainsFollowSlopesAlongTheirWay)
+{
+    // Queue tiles laid with command 18: a flat tile, a slope climbing away, a flat tile at the top.
+    const int queue = kQueue;
+    ASSERT_NE(Run(kCommandPlaceFootpathWithEdges, T(10), T(10), kCommandFlagApply, 14, queue, 0x05), g_iMoneyFail);
+    Shape(11, 10, 14, 0x03);
+    ASSERT_NE(Run(kCommandPlaceFootpathWithEdges, T(11), T(10), kCommandFlagApply, 14, queue, 0x05 | 0x10 | 2 << 5),
+              g_iMoneyFail);
+    Shape(12, 10, 16, 0);
+    ASSERT_NE(Run(kCommandPlaceFootpathWithEdges, T(12), T(10), kCommandFlagApply, 16, queue, 0x01), g_iMoneyFail);
+    PathChainRideQueue(PathAt(10, 10), T(10), T(10), 7, 0, 2);
+    EXPECT_EQ(PathAt(11, 10)->data[3], 7);
+    EXPECT_EQ(PathAt(12, 10, 16)->data[3], 7);
+    // A slope rising across the way stops the chain.
+    Shape(11, 12, 14, 0x09);
+    ASSERT_NE(Run(kCommandPlaceFootpathWithEdges, T(10), T(12), kCommandFlagApply, 14, queue, 0x05), g_iMoneyFail);
+    ASSERT_NE(Run(kCommandPlaceFootpathWithEdges, T(11), T(12), kCommandFlagApply, 14, queue, 0x0A | 0x10 | 1 << 5),
+              g_iMoneyFail);
+    PathChainRideQueue(PathAt(10, 12), T(10), T(12), 7, 0, 2);
+    EXPECT_EQ(PathAt(11, 12)->data[3], kPathRideNone);
+}
+
+TEST_F(PathTest, SmallSceneryInTheWayIsCleared)
+{
+    MapElement* item = Put(T(10), T(10), MapElementType::SmallScenery, 14, 16);
+    item->data[0] = 0;
+    EXPECT_EQ(Place(10, 10, 14, 0, 0, 0, 0), 120); // the query leaves it standing
+    EXPECT_EQ(Run(T(10), T(10)).size(), 2u);
+    EXPECT_EQ(Place(10, 10), 120);
+    for (const MapElement& element : Run(T(10), T(10)))
+        EXPECT_NE(element.GetType(), MapElementType::SmallScenery);
+    // Other things in the way still block.
+    Put(T(11), T(10), MapElementType::Wall, 14, 18)->flags = 0x0F;
+    EXPECT_EQ(Place(11, 10), g_iMoneyFail);
+}
+
 TEST_F(PathTest, TouchedRidesHoldEachRideOnceAndNeverOverflow)
 {
     PathTouchedRidesReset();
