@@ -20,6 +20,7 @@
 #include "draw/paint_session.h"
 #include "draw/sprite.h"
 #include "draw/supports.h"
+#include "draw/terrain_paint.h"
 #include "draw/tile_paint.h"
 #include "draw/tunnels.h"
 
@@ -97,6 +98,8 @@ constexpr uint8_t PoleFootImage(uint8_t slope)
 
 constexpr uint32_t kDesignSelectionColour = 0x21700000;
 constexpr uint32_t kPathHeightMarkerImage = 0x200816AC;
+constexpr uint32_t kPatrolFlatImage = 2650;
+constexpr uint32_t kPatrolSlopedImage = 2651;
 
 uint8_t Rotate4(uint8_t bits, int rotation)
 {
@@ -500,6 +503,14 @@ void PathPaint(const MapElement* element, int, int height)
         state.offLand = sloped ? landSlope != kMatchingLandSlope[PathSlopeDirection(path)] : landSlope != 0;
     }
     const bool surfacePainted = (g_uPaintTileFlags & kPaintTileSurfacePainted) != 0;
+
+    // The staff patrol area the path lies in.
+    const uint32_t patrol = PatrolAreaColour(g_PaintSession.mapX, g_PaintSession.mapY);
+    if (patrol != 0) {
+        const uint32_t image = sloped ? kPatrolSlopedImage + ((state.rotation + PathSlopeDirection(path)) & 3)
+                                      : kPatrolFlatImage;
+        PaintAddImage(image | patrol, static_cast<uint16_t>(height + (sloped ? 18 : 2)), 16, 16, 1, 1, 1);
+    }
 
     // Height marker.
     if ((g_PaintSession.viewFlags & kViewFlagPathHeights) != 0 && AtZoom(0) && (g_bScreenMode & 1) == 0) {

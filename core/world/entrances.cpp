@@ -171,7 +171,9 @@ void RideEntrancePlace(int32_t x, int32_t y, GameCommandFlags flags, int32_t dir
         g_uErrorMessageId = kTextIdNone;
         return;
     }
-    RideEvictPersons(ride);
+    // Only a real placement moves anybody: queries and ghosts run every frame.
+    if (apply && !ghost)
+        RideEvictPersons(ride);
     uint16_t& slot = exit != 0 ? record->stationExits[station] : record->stationEntrances[station];
     if (slot != kRideTileNull) {
         if (ghost) {

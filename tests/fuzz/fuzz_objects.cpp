@@ -58,7 +58,10 @@ void PutLe32(std::vector<uint8_t>& out, size_t at, uint32_t value)
         out[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-constexpr uint8_t kTypes[] = {kObjectTypeBanner, kObjectTypeParkEntrance, kObjectTypeWater, kObjectTypeScenarioText};
+// By mode bits 1-2, and with bit 4 the footpath types.
+constexpr uint8_t kTypes[] = {kObjectTypeBanner,       kObjectTypeParkEntrance, kObjectTypeWater,
+                              kObjectTypeScenarioText, kObjectTypeFootpath,     kObjectTypePathAddition,
+                              kObjectTypeFootpath,     kObjectTypePathAddition};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size)
@@ -76,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size)
         file = body;
     } else {
         ObjectHeader header = {};
-        header.flags = static_cast<uint8_t>(kTypes[(mode >> 1) & 3] | ((mode & 8) ? 0x80 : 0x00));
+        const uint8_t type = kTypes[((mode >> 1) & 3) | ((mode >> 2) & 4)];
+        header.flags = static_cast<uint8_t>(type | ((mode & 8) ? 0x80 : 0x00));
         std::memcpy(header.name, "FUZZ    ", 8);
         header.checksum = ObjectChecksumCompute(header, body.data(), body.size());
         file.resize(sizeof header + 5);

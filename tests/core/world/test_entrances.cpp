@@ -188,6 +188,12 @@ TEST_F(EntranceTest, EvictingRidersWithoutAnExitLeavesThemOnTheirTile)
     EXPECT_EQ(person->person.evictCounters[0], 5);
     EXPECT_EQ(person->person.evictCounters[1], 5);
 
+    // A query or a ghost of an entrance moves nobody.
+    person->person.state = 3;
+    ASSERT_EQ(PlaceRide(10, 10, 0, 0), 0);
+    ASSERT_EQ(PlaceRide(10, 10, 0, kCommandFlagApply | kCommandFlagGhost), 0);
+    EXPECT_EQ(person->person.state, 3);
+
     // With an exit they step out in front of it.
     ASSERT_EQ(PlaceRide(12, 10, 1, kCommandFlagApply, 2), 0);
     person->person.state = 2;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/people/staff.h"
 #include "core/rides/ride_record.h"
 #include "core/world/entrances.h"
 #include "core/world/paths.h"
@@ -176,6 +177,26 @@ TEST_F(PathPaintTest, GhostsTakeTheGhostColour)
     PathPaint(path, 0, 112);
     EXPECT_EQ(recorder.calls[0].imageId, kBase | PaintGhostColour());
     EXPECT_EQ(recorder.calls[0].kind, kInteractionFootpath | kInteractionGhost);
+}
+
+TEST_F(PathPaintTest, PatrolAreaOverlay)
+{
+    MapElement* path = Path(14, 0x05);
+    const uint16_t saved = g_uStaffPatrolDisplay;
+    g_uStaffPatrolDisplay = kStaffPatrolDisplayType | 1;
+    StaffPatrolMap& map = g_ParkState.park.staffPatrols.types[1];
+    const StaffPatrolMap before = map;
+    // Tile (10, 10) lies in block (2, 2): word 4, bit 2.
+    map.words[4] = 1u << 2;
+    PaintRecorder recorder;
+    PathPaint(path, 0, 112);
+    map = before;
+    g_uStaffPatrolDisplay = saved;
+    const std::vector<PaintCall> images = recorder.Images();
+    ASSERT_FALSE(images.empty());
+    EXPECT_TRUE(std::any_of(images.begin(), images.end(), [](const PaintCall& call) {
+        return call.imageId == (2650u | 0x20380000u) && call.z == 114;
+    }));
 }
 
 // ---- Entrances -----------------------------------------------------------------------------------
