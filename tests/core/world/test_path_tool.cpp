@@ -8,6 +8,7 @@
 #include "core/world/path_tool.h"
 #include "core/world/paths.h"
 #include "draw/tile_paint.h"
+#include "tests/core/world/ride_fixture.h"
 #include "tests/core/world_fixture.h"
 
 namespace {
@@ -167,6 +168,30 @@ TEST_F(PathToolTest, RemovingTheLastPieceOfATurnWalksBack)
     EXPECT_EQ(m_status->arrows[1], 2);
     PathToolInput(kPathToolCodeBuild);
     EXPECT_TRUE(RealPathAt(11, 11));
+}
+
+TEST_F(PathToolTest, BuildingAQueueFromARideEntrance)
+{
+    MakeTestRide(0);
+    ASSERT_NE(Run(kCommandPlaceRideEntrance, T(9), T(10), kCommandFlagApply, 0, 0, 0, 0), g_iMoneyFail);
+    PathToolInput(kPathToolCodeBuildMode);
+    PathToolInput(kPathToolCodeQueue);
+    // The entrance opens away from its station: building starts towards +x whatever direction was asked.
+    PathToolPick(T(9), T(10), kGround, 1, 1);
+    EXPECT_EQ(m_status->arrows[2], 2);
+    PathToolInput(kPathToolCodeBuild);
+    EXPECT_EQ(PathToolMode(), kPathToolBuilding);
+    PathToolInput(kPathToolCodeBuild);
+    PathToolInput(kPathToolCodeBuild);
+    ASSERT_TRUE(RealPathAt(10, 10));
+    ASSERT_TRUE(RealPathAt(11, 10));
+    EXPECT_TRUE(PathIsQueue(*PathAt(11, 10)));
+    EXPECT_EQ(PathAt(10, 10)->data[3], 0); // chained to the ride
+    EXPECT_EQ(Edges(10, 10), 0x05);
+    // Back to point mode: the pick and the arrow are gone.
+    PathToolInput(kPathToolCodePointMode);
+    EXPECT_EQ(PathToolMode(), kPathToolPoint);
+    EXPECT_EQ(MapSelectionFlags & kMapSelectionArrow, 0);
 }
 
 TEST_F(PathToolTest, TheArrowBlinksEverySixTicks)
