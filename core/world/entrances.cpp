@@ -46,7 +46,6 @@ constexpr uint16_t kTextParkEntrancesFull = 3232;
 constexpr uint16_t kTextCannotRemove = 1158;
 constexpr int kSoundPlaceItem = 6;
 constexpr uint8_t kTrackTypeMaze = 101;
-constexpr uint32_t kRideFlagLocked = 1u << 15;
 
 // Sides open to paths by kind and part (bit k: direction + k).
 constexpr uint8_t kEntranceOpenings[3][16] = {
@@ -167,7 +166,7 @@ void RideEntrancePlace(int32_t x, int32_t y, GameCommandFlags flags, int32_t dir
     RideRecord* record = ClosedRideStation(ride, station);
     if (record == nullptr)
         return;
-    if ((record->lifecycleFlags & kRideFlagLocked) != 0) {
+    if ((record->lifecycleFlags & kRideFlagPrebuilt) != 0) {
         g_uErrorMessageId = kTextIdNone;
         return;
     }
