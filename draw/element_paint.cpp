@@ -23,9 +23,7 @@ void PaintElementNone(const MapElement*, int, int) {}
 
 // ---- Painters still to come ----------------------------------------------------------------
 
-void PathPaint(const MapElement*, int, int) {}
 void SmallSceneryPaint(const MapElement*, int, int) {}
-void EntrancePaint(const MapElement*, int, int) {}
 void WallPaint(const MapElement*, int, int) {}
 void LargeSceneryPaint(const MapElement*, int, int) {}
 void PersonPaint(Entity*, int, int) {}

@@ -26,6 +26,13 @@ void WallPaint(const MapElement* element, int direction, int height);         //
 void LargeSceneryPaint(const MapElement* element, int direction, int height); // type 6
 void PaintBanner(const MapElement* element, int direction, int height);       // type 7
 
+// Scrolling signs of queue banners, ride entrances and the park entrance
+// (draw/entrance_paint.cpp): the text formatted for a sign and scrolled by the
+// game ticks in the mode; kImageScrollingSignTooFar when nothing is to show.
+uint32_t PaintSignImage(uint16_t textId, const struct TextFormatArgs& args, uint16_t mode);
+// A ride's name sign: open, or closed when the ride is not open or broken down.
+uint32_t PaintRideSignImage(const struct RideRecord& ride, uint16_t mode);
+
 void BannerObjectPaintPreview(DrawTarget* target, uint32_t imageBase, int32_t x, int32_t y);
 
 void EntityPaintTile(int32_t x, int32_t y); // the entities of one tile, for the tile painter

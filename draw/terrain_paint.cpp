@@ -470,26 +470,9 @@ bool PatrolMapHas(const StaffPatrolMap& map, int32_t x, int32_t y)
 
 void PaintPatrolArea(const SurfaceTile& tile)
 {
-    const uint16_t shown = g_uStaffPatrolDisplay;
-    if (shown == kStaffPatrolDisplayNone)
-        return;
-    const int32_t x = g_PaintSession.mapX, y = g_PaintSession.mapY;
-    if (x < 0 || y < 0 || x >= kMapUnitsEnd || y >= kMapUnitsEnd)
-        return;
-    const StaffPatrolData& patrols = g_ParkState.park.staffPatrols;
-    if (shown & kStaffPatrolDisplayType) {
-        const size_t type = shown & ~kStaffPatrolDisplayType;
-        if (type < kStaffTypeCount && PatrolMapHas(patrols.types[type], x, y))
-            PaintAttachImage(kPatrolOwnImage + tile.slopeImage, 0, 0);
-        return;
-    }
-    const Entity* staff = EntityGet(shown);
-    if (staff == nullptr || staff->type != static_cast<uint8_t>(EntityType::Person) || staff->personType != 1)
-        return;
-    if (staff->person.staffNumber < kStaffPatrolCapacity && PatrolMapHas(patrols.staff[staff->person.staffNumber], x, y))
-        PaintAttachImage(kPatrolOwnImage + tile.slopeImage, 0, 0);
-    else if (staff->person.staffType < kStaffTypeCount && PatrolMapHas(patrols.types[staff->person.staffType], x, y))
-        PaintAttachImage(kPatrolTypeImage + tile.slopeImage, 0, 0);
+    const uint32_t colour = PatrolAreaColour(g_PaintSession.mapX, g_PaintSession.mapY);
+    if (colour != 0)
+        PaintAttachImage((kPatrolOwnImage & kImageIndexMask) + colour + tile.slopeImage, 0, 0);
 }
 
 void PaintGuestSpawnPoints(const SurfaceTile& tile)
@@ -585,6 +568,27 @@ void PaintBlending(const SurfaceTile& tile)
 }
 
 } // namespace
+
+uint32_t PatrolAreaColour(int32_t x, int32_t y)
+{
+    const uint16_t shown = g_uStaffPatrolDisplay;
+    if (shown == kStaffPatrolDisplayNone || x < 0 || y < 0 || x >= kMapUnitsEnd || y >= kMapUnitsEnd)
+        return 0;
+    const StaffPatrolData& patrols = g_ParkState.park.staffPatrols;
+    const uint32_t own = kPatrolOwnImage & ~kImageIndexMask;
+    if (shown & kStaffPatrolDisplayType) {
+        const size_t type = shown & ~kStaffPatrolDisplayType;
+        return type < kStaffTypeCount && PatrolMapHas(patrols.types[type], x, y) ? own : 0;
+    }
+    const Entity* staff = EntityGet(shown);
+    if (staff == nullptr || staff->type != static_cast<uint8_t>(EntityType::Person) || staff->personType != 1)
+        return 0;
+    if (staff->person.staffNumber < kStaffPatrolCapacity && PatrolMapHas(patrols.staff[staff->person.staffNumber], x, y))
+        return own;
+    if (staff->person.staffType < kStaffTypeCount && PatrolMapHas(patrols.types[staff->person.staffType], x, y))
+        return kPatrolTypeImage & ~kImageIndexMask;
+    return 0;
+}
 
 // ---- PaintSurface -----------------------------------------------------------------------------
 

@@ -21,3 +21,7 @@ constexpr uint8_t SurfaceRotatedSlope(uint8_t slope, int rotation)
     const int r = rotation & 3;
     return static_cast<uint8_t>(((corners << r | corners >> (4 - r)) & 0x0Fu) | (slope & 0x10u));
 }
+
+// The colour word of the staff patrol overlay at a map point for the patrol
+// area shown (a staff member's own area, or a staff type's); 0 when none.
+uint32_t PatrolAreaColour(int32_t x, int32_t y);

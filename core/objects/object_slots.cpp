@@ -140,8 +140,8 @@ const ObjectTypeHandlers* const kObjectHandlerTable[kObjectTypeCount] = {
     &kRefused<2>,                  // 2 large scenery
     &kRefused<3>,                  // 3 walls
     &kObjectHandlersBanner,        // 4 banners
-    &kRefused<5>,                  // 5 footpaths
-    &kRefused<6>,                  // 6 path additions
+    &kObjectHandlersFootpath,      // 5 footpaths
+    &kObjectHandlersPathAddition,  // 6 path additions
     &kRefused<7>,                  // 7 scenery groups
     &kObjectHandlersParkEntrance,  // 8 park entrance
     &kObjectHandlersWater,         // 9 water

@@ -194,6 +194,8 @@ static_assert(sizeof(ScenarioTextObjectData) == 8);
 // ride objects in core/rides/ride_objects.cpp).
 extern const ObjectTypeHandlers kObjectHandlersRide;
 extern const ObjectTypeHandlers kObjectHandlersBanner;
+extern const ObjectTypeHandlers kObjectHandlersFootpath;     // core/world/paths.h holds their data
+extern const ObjectTypeHandlers kObjectHandlersPathAddition;
 extern const ObjectTypeHandlers kObjectHandlersParkEntrance;
 extern const ObjectTypeHandlers kObjectHandlersWater;
 extern const ObjectTypeHandlers kObjectHandlersScenarioText;

@@ -1,5 +1,5 @@
-// The handlers of the object types built so far: banners, the park
-// entrance, water and the scenario text. Each validate handler walks the
+// The handlers of the object types built so far: banners, footpaths and
+// path additions, the park entrance, water and the scenario text. Each validate handler walks the
 // type's whole layout, so that a slot only ever holds data whose tables lie
 // within it and whose images are sound; the load handlers then read through
 // bounded cursors all the same. Besides fixing up the data in place, the
@@ -14,6 +14,7 @@
 #include "core/text/text.h"
 #include "core/text/text_format.h"
 #include "core/world/banner.h"
+#include "core/world/paths.h"
 #include "core/world/water.h"
 #include "draw/element_paint.h"
 #include "draw/palette.h"
@@ -60,6 +61,9 @@ constexpr ObjectLayout kBannerLayout = {"banner", sizeof(BannerObjectData), 1, t
 constexpr ObjectLayout kParkEntranceLayout = {"park entrance", sizeof(ParkEntranceObjectData), 1, false, true,
                                               kParkEntranceObjectImageCount};
 constexpr ObjectLayout kWaterLayout = {"water", sizeof(WaterObjectData), 1, false, true, kWaterObjectImageCount};
+constexpr ObjectLayout kFootpathLayout = {"footpath", sizeof(PathObjectData), 1, false, true, kPathObjectImageCount};
+constexpr ObjectLayout kPathAdditionLayout = {"path addition", sizeof(PathAdditionObjectData), 1, true, true,
+                                              kPathAdditionObjectImageCount};
 constexpr ObjectLayout kScenarioTextLayout = {"scenario text", sizeof(ScenarioTextObjectData), 3, false, false, 0};
 
 void ClearText(char* buffer, size_t capacity)
@@ -273,8 +277,28 @@ void ScenarioTextPaintPreview(uint8_t* data, uint32_t length, int, int, DrawTarg
         TextFormat(reinterpret_cast<const ScenarioTextObjectData*>(data)->stringIds[2], buffer, capacity, nullptr);
 }
 
+// ---- Footpaths (type 5) and path additions (type 6): handlers in core/world/paths.cpp ----------
+
+bool FootpathValidate(uint8_t* data, uint32_t length)
+{
+    if (!LayoutCheck(data, length, kFootpathLayout))
+        return false;
+    return PathObjectValidate(data, length) || Refuse(kFootpathLayout, "its support type is not 0 or 1");
+}
+
+bool PathAdditionValidate(uint8_t* data, uint32_t length)
+{
+    if (!LayoutCheck(data, length, kPathAdditionLayout))
+        return false;
+    return PathAdditionObjectValidate(data, length) || Refuse(kPathAdditionLayout, "its price is 0");
+}
+
 } // namespace
 
+const ObjectTypeHandlers kObjectHandlersFootpath = {PathObjectLoad, PathObjectUnload, FootpathValidate,
+                                                    PathObjectPaintPreview};
+const ObjectTypeHandlers kObjectHandlersPathAddition = {PathAdditionObjectLoad, PathAdditionObjectUnload,
+                                                        PathAdditionValidate, PathAdditionObjectPaintPreview};
 const ObjectTypeHandlers kObjectHandlersBanner = {BannerLoad, BannerUnload, BannerValidate, BannerPaintPreview};
 const ObjectTypeHandlers kObjectHandlersParkEntrance = {ParkEntranceLoad, ParkEntranceUnload, ParkEntranceValidate,
                                                         ParkEntrancePaintPreview};

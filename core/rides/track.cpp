@@ -111,6 +111,14 @@ bool TrackElementIsStation(const MapElement* element)
     return TrackTypeIsStation(element->track.trackType);
 }
 
+uint8_t TrackPathOpenings(const MapElement& element)
+{
+    constexpr uint8_t kSequenceOpensToPaths = 0x20;
+    const uint8_t flags =
+        TrackSequenceFlagsOf(TrackElementRideType(&element), element.track.trackType, element.track.Sequence());
+    return (flags & kSequenceOpensToPaths) != 0 ? flags & 0x0F : 0;
+}
+
 int TrackDirectionOffsetTurn(int direction, int offset)
 {
     return ((direction + offset) & 3) | (offset & 4);

@@ -30,6 +30,10 @@ extern uint8_t g_uTrackDesignCaptureRide;
 // The ride type of the element's ride (255 for a free record).
 int TrackElementRideType(const MapElement* element);
 bool TrackElementIsStation(const MapElement* element); // bit 4 of its first sequence byte, main set
+// The sides of the element's block (bits 0-3, relative to the piece's
+// direction) that footpaths join: the entrance sides of a block whose sequence
+// byte opens them to paths (flat rides and stalls); 0 otherwise.
+uint8_t TrackPathOpenings(const MapElement& element);
 int TrackDirectionOffsetTurn(int direction, int offset); // (d + offset) & 3 with bit 2 of the offset kept
 
 // Tile animations of kinds 4-8, by the track type they follow.

@@ -185,9 +185,14 @@ uint32_t RideTypeResearchedFeatures(int)
     return 0xFFFFFFFFu;
 }
 
-// Where footpaths and queues meet a new piece they join it; the footpath
-// module links them once it offers the routine (Footpaths and entrances).
-void TrackConnectFootpaths(int32_t, int32_t, MapElement*) {}
+// Where footpaths and queues meet a new piece they join it, and the queues of
+// the rides they touched are linked anew.
+void TrackConnectFootpaths(int32_t x, int32_t y, MapElement* element, GameCommandFlags flags)
+{
+    PathTouchedRidesReset();
+    PathConnectEdges(element, x, y, flags);
+    PathRelinkTouchedRideQueues();
+}
 
 } // namespace
 
@@ -574,11 +579,15 @@ void GameCommandPlaceTrack(int32_t x, int32_t y, GameCommandFlags flags, int32_t
             if (MapElement* water = MapGetSurfaceElement(bx, by))
                 water->typeAndDirection |= 0x40;
         }
+        // Found again: the insertions may have moved it, and joining a station
+        // may have turned it into another station piece.
         element = MapTileFind(bx, by, [&](const MapElement& e) {
             return e.GetType() == MapElementType::Track && e.baseHeight == base && e.track.rideIndex == ride
-                && e.track.trackType == trackType && e.track.Sequence() == b->sequence;
+                && (e.track.trackType == trackType || (station && TrackTypeIsStation(e.track.trackType)))
+                && e.track.Sequence() == b->sequence;
         });
-        TrackConnectFootpaths(bx, by, element);
+        if (element != nullptr)
+            TrackConnectFootpaths(bx, by, element, flags);
         MapInvalidateTile(bx, by);
     }
     if ((g_uParkFlags & kParkFlagNoMoney) != 0) {

@@ -9,6 +9,7 @@
 #include "core/rides/track_commands.h"
 #include "core/rides/track_design.h"
 #include "core/world/banner.h"
+#include "core/world/entrances.h"
 #include "core/world/land.h"
 #include "core/world/large_scenery.h"
 #include "core/world/paths.h"
@@ -32,8 +33,8 @@ constexpr std::array<GameCommandHandler, kGameCommandCount> kGameCommandTable = 
     GameCommandRideSetVehicles,     // 9 vehicle setting
     GameCommandNoOp,                // 10
     GameCommandRideSetOperating,    // 11 ride operating setting
-    GameCommandNotYetAvailable,     // 12 place ride entrance or exit
-    GameCommandNotYetAvailable,     // 13 remove ride entrance or exit
+    RideEntrancePlace,              // 12 place ride entrance or exit
+    RideEntranceRemove,             // 13 remove ride entrance or exit
     SmallSceneryRemove,             // 14 remove small scenery
     SmallSceneryPlace,              // 15 place small scenery
     GameCommandNoOp,                // 16
@@ -56,8 +57,8 @@ constexpr std::array<GameCommandHandler, kGameCommandCount> kGameCommandTable = 
     GameCommandNoOp,                // 33
     ParkSetOption,                  // 34 park option
     LandRights,                     // 35 land rights
-    GameCommandNotYetAvailable,     // 36 place park entrance
-    GameCommandNotYetAvailable,     // 37 remove park entrance
+    ParkEntrancePlace,              // 36 place park entrance
+    ParkEntranceRemove,             // 37 remove park entrance
     GameCommandMaze,                // 38 maze
     GameCommandNoOp,                // 39
     GameCommandNoOp,                // 40

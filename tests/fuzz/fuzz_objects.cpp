@@ -59,8 +59,9 @@ void PutLe32(std::vector<uint8_t>& out, size_t at, uint32_t value)
         out[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-constexpr uint8_t kTypes[] = {kObjectTypeBanner, kObjectTypeParkEntrance, kObjectTypeWater, kObjectTypeScenarioText,
-                              kObjectTypeRide};
+constexpr uint8_t kTypes[] = {kObjectTypeBanner,       kObjectTypeParkEntrance, kObjectTypeWater,
+                              kObjectTypeScenarioText, kObjectTypeRide,         kObjectTypeFootpath,
+                              kObjectTypePathAddition};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size)

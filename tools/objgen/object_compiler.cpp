@@ -14,6 +14,7 @@
 #include "core/rides/ride_object.h"
 #include "core/text/text.h"
 #include "core/world/banner.h"
+#include "core/world/paths.h"
 #include "core/world/water.h"
 #include "tools/tool_files.h"
 
@@ -134,6 +135,41 @@ bool FixedPart(int type, const json& fields, std::vector<uint8_t>* data, std::st
         StoreLe16(data->data() + offsetof(BannerObjectData, price), static_cast<uint16_t>(price));
         return true;
     }
+    case kObjectTypeFootpath: {
+        data->assign(sizeof(PathObjectData), 0);
+        const std::string support = fields.value("support", std::string("boxes"));
+        if (support != "boxes" && support != "poles")
+            return Fail(error, "a footpath's \"support\" must be \"boxes\" or \"poles\"");
+        (*data)[offsetof(PathObjectData, supportType)] =
+            support == "poles" ? kPathObjectSupportPoles : kPathObjectSupportBoxes;
+        uint8_t flags = 0;
+        if (fields.value("pole_feet", false))
+            flags |= kPathObjectFlagPoleFeet;
+        if (fields.value("corner_posts", false))
+            flags |= kPathObjectFlagCornerPosts;
+        if (fields.value("editor_only", false))
+            flags |= kPathObjectFlagEditorOnly;
+        (*data)[offsetof(PathObjectData, flags)] = flags;
+        return ByteField(fields, "scroll_mode", 0, &(*data)[offsetof(PathObjectData, scrollingMode)], error);
+    }
+    case kObjectTypePathAddition: {
+        data->assign(sizeof(PathAdditionObjectData), 0);
+        const int price = fields.value("price", 0);
+        if (price <= 0 || price > 65535)
+            return Fail(error, "a path addition's \"price\" must be 1-65535 (tenths of the currency unit)");
+        static const std::pair<const char*, uint16_t> kFlags[] = {
+            {"status", kPathAdditionFlagStatus},     {"jets", kPathAdditionFlagJets},
+            {"snow_jets", kPathAdditionFlagSnowJets}, {"no_queue", kPathAdditionFlagNoQueue},
+            {"no_slope", kPathAdditionFlagNoSlope},   {"queue_only", kPathAdditionFlagQueueOnly},
+        };
+        uint16_t flags = 0;
+        for (const auto& [key, bit] : kFlags)
+            if (fields.value(key, false))
+                flags |= bit;
+        StoreLe16(data->data() + offsetof(PathAdditionObjectData, flags), flags);
+        StoreLe16(data->data() + offsetof(PathAdditionObjectData, price), static_cast<uint16_t>(price));
+        return ByteField(fields, "draw_type", 0, &(*data)[offsetof(PathAdditionObjectData, drawType)], error);
+    }
     case kObjectTypeParkEntrance:
         data->assign(sizeof(ParkEntranceObjectData), 0);
         return ByteField(fields, "scroll_mode", 255, &(*data)[offsetof(ParkEntranceObjectData, scrollMode)], error) &&
@@ -225,8 +261,8 @@ bool ObjectCompile(const json& source, CompiledObject* out, std::string* error)
             data.insert(data.end(), bytes.begin(), bytes.end());
         }
 
-        if (type == kObjectTypeBanner) {
-            // The scenery group the banner belongs to, matched by type and name.
+        if (type == kObjectTypeBanner || type == kObjectTypePathAddition) {
+            // The scenery group the item belongs to, matched by type and name.
             ObjectHeader groupHeader;
             std::memset(&groupHeader, 0xFF, sizeof groupHeader);
             if (fields.contains("scenery_group") && !fields.at("scenery_group").is_null()) {
@@ -242,12 +278,20 @@ bool ObjectCompile(const json& source, CompiledObject* out, std::string* error)
 
         if (type != kObjectTypeScenarioText) {
             std::vector<SpriteImage> images;
-            if (!ObjectImagesDraw(source.at("images"), &images, error))
+            if (type == kObjectTypeFootpath) {
+                // A footpath's images are drawn whole from its colours.
+                if (!FootpathImagesDraw(source.at("images"), fields.value("support", std::string()) == "poles",
+                                        &images, error))
+                    return false;
+            } else if (!ObjectImagesDraw(source.at("images"), &images, error)) {
                 return false;
-            const size_t needed = type == kObjectTypeBanner         ? kBannerObjectImageCount
-                                  : type == kObjectTypeParkEntrance ? kParkEntranceObjectImageCount
-                                  : type == kObjectTypeRide         ? kRideObjectPreviewImages
-                                                                   : kWaterObjectImageCount;
+            }
+            const size_t needed = type == kObjectTypeBanner           ? kBannerObjectImageCount
+                                  : type == kObjectTypeParkEntrance   ? kParkEntranceObjectImageCount
+                                  : type == kObjectTypeFootpath       ? kPathObjectImageCount
+                                  : type == kObjectTypePathAddition   ? kPathAdditionObjectImageCount
+                                  : type == kObjectTypeRide           ? kRideObjectPreviewImages
+                                                                      : kWaterObjectImageCount;
             if (images.size() < needed)
                 return Fail(error, "the type's painters need " + std::to_string(needed) + " images");
             const std::vector<uint8_t> table = SpriteImageTableBuild(images);

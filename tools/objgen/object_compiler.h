@@ -34,3 +34,6 @@ std::string ObjectFileName(const ObjectHeader& header);
 std::vector<uint8_t> ObjectStringTableBytes(const nlohmann::json& table, std::string* error);
 // The images of a JSON image list, in order.
 bool ObjectImagesDraw(const nlohmann::json& images, std::vector<SpriteImage>* out, std::string* error);
+// The 168 images of a footpath from its colours ("surface", "kerb", "queue",
+// "rail", "support": colour numbers 0-31) and its support kind.
+bool FootpathImagesDraw(const nlohmann::json& style, bool poles, std::vector<SpriteImage>* out, std::string* error);

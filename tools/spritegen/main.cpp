@@ -17,6 +17,7 @@ int main(int argc, char** argv)
     DrawWater(images);
     DrawSupports(images);
     DrawArrows(images);
+    DrawRideEntrances(images);
     if (!DrawGlyphs(images, regular, bold))
         return 1;
     DrawPlaceholders(images);

@@ -117,7 +117,7 @@ TEST(GameCommandTable, CommandsNotYetBuiltFailWithTheirReason)
 {
     g_bCommandNesting = 0;
     g_uErrorTitleId = kTitle;
-    for (int command : {12, 17, 29}) {
+    for (int command : {29, 31, 32}) {
         EXPECT_EQ(GameCommandExecute(command, 0, 0, kCommandFlagApply, 0, 0, 0, 0), g_iMoneyFail) << command;
         EXPECT_EQ(g_uErrorMessageId, kTextIdNotYetAvailable) << command;
         EXPECT_EQ(g_bCommandNesting, 0) << command;
