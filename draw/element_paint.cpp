@@ -25,9 +25,6 @@ void PaintElementNone(const MapElement*, int, int) {}
 
 void PathPaint(const MapElement*, int, int) {}
 void TrackPaintElement(const MapElement*, int, int) {}
-void SmallSceneryPaint(const MapElement*, int, int) {}
 void EntrancePaint(const MapElement*, int, int) {}
-void WallPaint(const MapElement*, int, int) {}
-void LargeSceneryPaint(const MapElement*, int, int) {}
 void PersonPaint(Entity*, int, int) {}
 void VehiclePaint(Entity*, int, int) {}

@@ -136,13 +136,13 @@ constexpr ObjectTypeHandlers kRefused = {LoadNothing, LoadNothing, RefuseType<Ty
 
 const ObjectTypeHandlers* const kObjectHandlerTable[kObjectTypeCount] = {
     &kRefused<0>,                  // 0 ride vehicles
-    &kRefused<1>,                  // 1 small scenery
-    &kRefused<2>,                  // 2 large scenery
-    &kRefused<3>,                  // 3 walls
+    &kObjectHandlersSmallScenery,  // 1 small scenery
+    &kObjectHandlersLargeScenery,  // 2 large scenery
+    &kObjectHandlersWall,          // 3 walls
     &kObjectHandlersBanner,        // 4 banners
     &kRefused<5>,                  // 5 footpaths
     &kRefused<6>,                  // 6 path additions
-    &kRefused<7>,                  // 7 scenery groups
+    &kObjectHandlersSceneryGroup,  // 7 scenery groups
     &kObjectHandlersParkEntrance,  // 8 park entrance
     &kObjectHandlersWater,         // 9 water
     &kObjectHandlersScenarioText,  // 10 scenario text

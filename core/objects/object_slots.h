@@ -195,3 +195,7 @@ extern const ObjectTypeHandlers kObjectHandlersBanner;
 extern const ObjectTypeHandlers kObjectHandlersParkEntrance;
 extern const ObjectTypeHandlers kObjectHandlersWater;
 extern const ObjectTypeHandlers kObjectHandlersScenarioText;
+extern const ObjectTypeHandlers kObjectHandlersSmallScenery;
+extern const ObjectTypeHandlers kObjectHandlersLargeScenery;
+extern const ObjectTypeHandlers kObjectHandlersWall;
+extern const ObjectTypeHandlers kObjectHandlersSceneryGroup;

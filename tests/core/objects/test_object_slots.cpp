@@ -53,7 +53,9 @@ TEST(ObjectTypeTableTest, SlotCountsAndHandlers)
     EXPECT_EQ(ObjectSlotBase(kObjectTypeScenarioText), 720);
     for (int type = 0; type < kObjectTypeCount; type++) {
         const bool built = type == kObjectTypeBanner || type == kObjectTypeParkEntrance || type == kObjectTypeWater ||
-                           type == kObjectTypeScenarioText;
+                           type == kObjectTypeScenarioText || type == kObjectTypeSmallScenery ||
+                           type == kObjectTypeLargeScenery || type == kObjectTypeWall ||
+                           type == kObjectTypeSceneryGroup;
         EXPECT_EQ(ObjectTypeIsSupported(type), built) << type;
     }
     EXPECT_FALSE(ObjectTypeIsSupported(11));
