@@ -16,8 +16,17 @@
 #include "core/world/walls.h"
 #include "tests/core/world_fixture.h"
 
+// One tile list entry of a large scenery object.
+struct SceneryPiece {
+    int16_t x, y, z;
+    uint8_t height;
+    uint16_t flags;
+};
+
 class SceneryTest : public OwnedWorldTest {
 protected:
+    using Piece = SceneryPiece;
+
     void TearDown() override
     {
         for (int index : m_slots) {
@@ -67,11 +76,6 @@ protected:
         return object;
     }
 
-    struct Piece {
-        int16_t x, y, z;
-        uint8_t height;
-        uint16_t flags;
-    };
     LargeSceneryObjectData* InstallLarge(int slot, const std::vector<Piece>& pieces, int16_t price = 40,
                                          int16_t removal = 10, uint8_t scrollMode = kLargeSceneryNoText,
                                          uint32_t imageBase = 22000)
