@@ -26,9 +26,9 @@
 #include "core/world/scenery.h"
 #include "core/world/walls.h"
 #include "draw/paint_session.h"
+#include "draw/tile_paint.h"
 
 SceneryToolState g_SceneryTool = {};
-ScenerySelectionTile g_aScenerySelectionTiles[kScenerySelectionTilesMax] = {};
 
 namespace {
 
@@ -41,8 +41,6 @@ constexpr GameCommandFlags kPathKeepConnections = kCommandFlagHandler80;
 constexpr uint8_t kSelectionWholeTile = 4;
 constexpr uint8_t kSelectionWallEdge = 10;
 constexpr uint8_t kSelectionQuarter = 6;
-constexpr uint16_t kSelectionTilesEnd = 0xFFFF;
-constexpr uint16_t kToolSelectionTiles = 0x0002;
 constexpr uint8_t kViewToolGhostUnderground = 4;
 constexpr uint8_t kViewToolGhost = 5;
 constexpr uint16_t kTextQueueLine = 1426;
@@ -65,9 +63,10 @@ void ShowRectangle(int32_t x, int32_t y, uint8_t kind)
 
 void ClearSelection()
 {
-    MapPreviewInvalidate();
-    g_uToolSelectionFlags &= static_cast<uint16_t>(~(kToolSelectionShown | kToolSelectionTiles));
-    g_aScenerySelectionTiles[0].x = kSelectionTilesEnd;
+    MapSelectionInvalidate();
+    MapSelectionTilesInvalidate();
+    MapSelectionFlags &= static_cast<uint16_t>(~(kMapSelectionRectangle | kMapSelectionTilesShown));
+    MapSelectionTiles[0].x = -1;
 }
 
 // The tile's path at a base height; null when none.
@@ -236,14 +235,15 @@ int32_t PlaceWallOrLarge(const Request& r, int kind, int32_t* lower, int32_t* up
         } else if (const LargeSceneryObjectData* object = LargeSceneryObjectOf(r.item)) {
             int n = 0;
             LargeSceneryTile tile;
-            for (int piece = 0; n < kScenerySelectionTilesMax - 1 && LargeSceneryPiece(*object, piece, &tile); ++piece) {
+            for (int piece = 0; n < kMapSelectionTilesCapacity && LargeSceneryPiece(*object, piece, &tile); ++piece) {
                 int32_t dx = 0;
                 int32_t dy = 0;
                 LargeSceneryRotate(tile.x, tile.y, r.direction, &dx, &dy);
-                g_aScenerySelectionTiles[n++] = {static_cast<uint16_t>(r.x + dx), static_cast<uint16_t>(r.y + dy)};
+                MapSelectionTiles[n++] = {static_cast<int16_t>(r.x + dx), static_cast<int16_t>(r.y + dy)};
             }
-            g_aScenerySelectionTiles[n].x = kSelectionTilesEnd;
-            g_uToolSelectionFlags |= kToolSelectionTiles;
+            MapSelectionTiles[n].x = -1;
+            MapSelectionFlags |= kMapSelectionTilesShown;
+            MapSelectionTilesInvalidate();
         }
     }
     int32_t z = r.z;

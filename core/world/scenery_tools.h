@@ -70,14 +70,6 @@ struct SceneryToolState {
 };
 extern SceneryToolState g_SceneryTool;
 
-// The selection of a large scenery ghost: its footprint's tiles, ended by x = 0xFFFF.
-constexpr int kScenerySelectionTilesMax = 65;
-struct ScenerySelectionTile {
-    uint16_t x;
-    uint16_t y;
-};
-extern ScenerySelectionTile g_aScenerySelectionTiles[kScenerySelectionTilesMax];
-
 void SceneryToolStart();
 void SceneryToolEnd();
 void SceneryToolRemoveGhosts();
