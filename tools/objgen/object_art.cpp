@@ -227,9 +227,7 @@ bool DrawGlyphs(const json& spec, std::vector<SpriteImage>* out, std::string* er
             for (int row = 0; row < 7; row++)
                 for (int col = 0; col < 5; col++)
                     if (letter->rows[row] & (0x10 >> col))
-                        raster.Set(Raster::kAnchorX + col, Raster::kAnchorY - 8 + row + down +
-                                                               static_cast<int>(std::floor(col * step)),
-                                   RemapRamp()[shade]);
+                        raster.Set(col, row - 8 + down + static_cast<int>(std::floor(col * step)), RemapRamp()[shade]);
             out->push_back(raster.ToSprite());
         }
     }
