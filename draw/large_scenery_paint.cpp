@@ -172,7 +172,7 @@ void LargeSceneryPaint(const MapElement* element, int d, int height)
     const QuarterBox& box = (tile.flags & 0x0F00) == 0 ? kQuarterBoxes[16] : kQuarterBoxes[turned];
     const int16_t lengthZ = static_cast<int16_t>(tile.height >= 128 ? 126 : tile.height - 2);
     const uint16_t z = static_cast<uint16_t>(height);
-    PaintAddImageWithBox(image, z, box.x, box.y, box.lengthX, box.lengthY, lengthZ, box.x, box.y, height);
+    PaintAddImageWithBox(image, z, box.x, box.y, box.lengthX, box.lengthY, lengthZ, box.x, box.y, 0);
 
     const bool zoomedIn = g_pDrawTarget == nullptr || g_pDrawTarget->zoomShift <= kMaxSignZoom;
     const uint8_t bannerIndex = LargeSceneryBanner(*element);
@@ -190,7 +190,7 @@ void LargeSceneryPaint(const MapElement* element, int d, int height)
             if (SignTextWidthAndImage(banner, style, static_cast<uint16_t>(object->scrollMode + ((d + 1) & 3)), &textImage) > 0
                 && textImage != kImageScrollingSignTooFar)
                 PaintAddImageAsChild(textImage, static_cast<uint16_t>(height + 25), box.x, box.y, 1, 1, 22, box.x,
-                                     box.y, height + 25);
+                                     box.y, 0);
         }
     }
 

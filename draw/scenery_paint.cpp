@@ -110,10 +110,10 @@ void SmallSceneryPaint(const MapElement* element, int d, int z)
     const uint16_t uz = static_cast<uint16_t>(z);
     if (!(flags & kSmallSceneryLayersOnly))
         PaintAddImageWithBox(InColour(image | colours, m), uz, box.x, box.y, box.lengthX, box.lengthY, boxHeight,
-                             box.x, box.y, z);
+                             box.x, box.y, 0);
     if ((flags & kSmallSceneryGlass) && m == 0) {
         const uint32_t glass = (image + 4) | (kGlassMapFirst + SmallSceneryPrimary(*element)) << kImagePrimaryShift | kGlassBlend;
-        PaintAddImageAsChild(glass, uz, box.x, box.y, box.lengthX, box.lengthY, boxHeight, box.x, box.y, z);
+        PaintAddImageAsChild(glass, uz, box.x, box.y, box.lengthX, box.lengthY, boxHeight, box.x, box.y, 0);
     }
 
     const bool zoomedIn = g_pDrawTarget == nullptr || g_pDrawTarget->zoomShift < kLayerZoomLimit;
@@ -122,7 +122,7 @@ void SmallSceneryPaint(const MapElement* element, int d, int z)
         const uint32_t t = g_PaintSession.tickCounter;
         auto child = [&](uint32_t layer) {
             PaintAddImageAsChild(InColour(layer, m), uz, box.x, box.y, box.lengthX, box.lengthY, layerHeight, box.x,
-                                 box.y, z);
+                                 box.y, 0);
         };
         if (flags & kSmallSceneryAnimCycle)
             child(base + 4 + (t / 2) % 16);
@@ -150,7 +150,7 @@ void SmallSceneryPaint(const MapElement* element, int d, int z)
                 layer += 4;
             layer = InColour(layer | colours, m);
             if (flags & kSmallSceneryLayersOnly)
-                PaintAddImageWithBox(layer, uz, box.x, box.y, box.lengthX, box.lengthY, layerHeight, box.x, box.y, z);
+                PaintAddImageWithBox(layer, uz, box.x, box.y, box.lengthX, box.lengthY, layerHeight, box.x, box.y, 0);
             else
                 child(layer);
         }

@@ -141,7 +141,7 @@ void WallPaint(const MapElement* element, int v, int height)
         if (!(element->data[3] & kWallDoorAcrossTrack)) {
             for (uint32_t part = 0; part < 2; ++part) {
                 PaintAddImageWithBox(g + part, z, place.offsetX, place.offsetY, place.lengthX, place.lengthY,
-                                     static_cast<int16_t>(w + 1), place.boxX, place.boxY, height + 1);
+                                     static_cast<int16_t>(w + 1), place.boxX, place.boxY, 1);
                 lastGetsTertiary();
             }
         } else {
@@ -150,7 +150,7 @@ void WallPaint(const MapElement* element, int v, int height)
             for (uint32_t part = 0; part < 2; ++part) {
                 const DoorPart& p = *parts[part];
                 PaintAddImageWithBox(g + part, z, place.offsetX, place.offsetY, p.lengthX, p.lengthY,
-                                     DoorValue(p.lengthZ, w), p.boxX, p.boxY, height + DoorValue(p.boxZ, w));
+                                     DoorValue(p.lengthZ, w), p.boxX, p.boxY, DoorValue(p.boxZ, w));
                 lastGetsTertiary();
             }
         }
@@ -161,12 +161,12 @@ void WallPaint(const MapElement* element, int v, int height)
             index += 6;
         const uint32_t image = base + index;
         PaintAddImageWithBox(image | colour, z, place.offsetX, place.offsetY, place.lengthX, place.lengthY, boxHeight,
-                             place.boxX, place.boxY, height + 1);
+                             place.boxX, place.boxY, 1);
         lastGetsTertiary();
         if ((object->flags & kWallFlagGlass) && !highlighted) {
             const uint32_t glass = (image + 6) | (kGlassMapFirst + c1) << kImagePrimaryShift | kGlassBlend;
             PaintAddImageAsChild(glass, z, place.offsetX, place.offsetY, place.lengthX, place.lengthY, boxHeight,
-                                 place.boxX, place.boxY, height + 1);
+                                 place.boxX, place.boxY, 1);
         }
     }
 
@@ -182,7 +182,7 @@ void WallPaint(const MapElement* element, int v, int height)
         || textImage == kImageScrollingSignTooFar)
         return;
     PaintAddImageAsChild(textImage, static_cast<uint16_t>(height + 8), place.offsetX, place.offsetY, 1, 1, 14,
-                         place.boxX, place.boxY, height + 8);
+                         place.boxX, place.boxY, 0);
 }
 
 void WallPaintObjectPreview(DrawTarget* target, const WallObjectData& object, int, int y)

@@ -15,6 +15,8 @@
 #include "core/objects/object_slots.h"
 #include "core/objects/objects.h"
 #include "core/text/text.h"
+#include "core/world/large_scenery.h"
+#include "core/world/scenery.h"
 #include "draw/draw_target.h"
 #include "fuzz_env.h"
 
@@ -58,7 +60,9 @@ void PutLe32(std::vector<uint8_t>& out, size_t at, uint32_t value)
         out[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-constexpr uint8_t kTypes[] = {kObjectTypeBanner, kObjectTypeParkEntrance, kObjectTypeWater, kObjectTypeScenarioText};
+constexpr uint8_t kTypes[] = {kObjectTypeBanner,       kObjectTypeParkEntrance, kObjectTypeWater,
+                              kObjectTypeScenarioText,  kObjectTypeSmallScenery, kObjectTypeLargeScenery,
+                              kObjectTypeWall,          kObjectTypeSceneryGroup};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size)
@@ -76,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size)
         file = body;
     } else {
         ObjectHeader header = {};
-        header.flags = static_cast<uint8_t>(kTypes[(mode >> 1) & 3] | ((mode & 8) ? 0x80 : 0x00));
+        header.flags = static_cast<uint8_t>(kTypes[((mode >> 1) & 3) | ((mode >> 2) & 4)] | ((mode & 8) ? 0x80 : 0x00));
         std::memcpy(header.name, "FUZZ    ", 8);
         header.checksum = ObjectChecksumCompute(header, body.data(), body.size());
         file.resize(sizeof header + 5);
@@ -108,6 +112,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size)
                 ObjectTypePaintPreview(data, ObjectSlotLength(type, slot), type, 0, 0, &target, false, text, sizeof text);
                 ObjectTypePaintPreview(data, ObjectSlotLength(type, slot), type, 0, 0, &target, true, text, sizeof text);
             }
+    // The tables the scenery painters and commands read.
+    for (int slot = 0; slot < kObjectSlotCounts[kObjectTypeLargeScenery]; slot++)
+        if (const LargeSceneryObjectData* large = LargeSceneryObjectOf(slot)) {
+            LargeScenerySign sign;
+            LargeScenerySignOf(*large, &sign);
+            LargeSceneryPieceCount(*large);
+        }
+    for (int slot = 0; slot < kObjectSlotCounts[kObjectTypeSmallScenery]; slot++)
+        if (const SmallSceneryObjectData* small = SmallSceneryObjectOf(slot))
+            for (int frame = 0; frame < small->frameCount; frame++)
+                SmallSceneryFrame(*small, frame);
+    SceneryTabsBuild();
     ObjectsUnloadAll();
 
     // The same file as a packed object of a park file.
