@@ -37,7 +37,6 @@ constexpr int kSubjectSign = 6;
 constexpr uint8_t kBannerFlagLargeScenery = 0x02;
 constexpr uint8_t kBannerFlagRideName = 0x04;
 constexpr uint8_t kPendingSignLargeScenery = 24;
-constexpr int kTallSceneryHeight = 64;
 constexpr uint16_t kHighlightModeLargeScenery = 4;
 
 bool IsLargeScenery(const MapElement& e) { return e.GetType() == MapElementType::LargeScenery; }
@@ -199,12 +198,7 @@ bool LargeSceneryObjectValidate(uint8_t* data, uint32_t length)
 void LargeSceneryObjectPaintPreview(uint8_t* data, uint32_t length, int x, int y, DrawTarget* target, bool text,
                                     char* buffer, size_t capacity)
 {
-    if (text) {
-        if (buffer != nullptr && capacity > 0)
-            buffer[0] = '\0';
-        return;
-    }
-    if (length < sizeof(LargeSceneryObjectData) || target == nullptr)
+    if (SceneryPreviewIsText(text, buffer, capacity) || length < sizeof(LargeSceneryObjectData) || target == nullptr)
         return;
     LargeSceneryPaintObjectPreview(target, reinterpret_cast<const LargeSceneryObjectData*>(data)->ImageBase(), x, y);
 }
@@ -266,27 +260,13 @@ bool ForEachPiece(int32_t x, int32_t y, const MapElement& element, Visit visit)
     return true;
 }
 
-GameCommandFlags s_ClearFlags = 0;
-int32_t s_ClearCost = 0;
-int32_t s_ClearX = 0;
-int32_t s_ClearY = 0;
-
-// Small scenery in the way of a placement is cleared and paid for.
+// Small scenery in the way of a placement is cleared and paid for, unless
+// the command's flag 0x80 keeps it.
 int LargeSceneryClearSmall(MapElement** element)
 {
-    MapElement* e = *element;
-    if (e->GetType() != MapElementType::SmallScenery || (s_ClearFlags & kCommandFlagHandler80) != 0)
+    if ((*element)->GetType() != MapElementType::SmallScenery || (g_SceneryClearing.flags & kCommandFlagHandler80) != 0)
         return 0;
-    const SmallSceneryObjectData* object = SmallSceneryObjectOf(SmallScenerySlot(*e));
-    if ((g_uParkFlags & kParkFlagTallSceneryKept) != 0 && object != nullptr && object->height > kTallSceneryHeight)
-        return 0;
-    s_ClearCost += (object != nullptr ? object->removalPrice : 0) * 10;
-    if ((s_ClearFlags & kCommandFlagApply) != 0 && (s_ClearFlags & kCommandFlagGhost) == 0) {
-        MapInvalidateTileHeights(s_ClearX, s_ClearY, e->BaseZ(), e->BaseZ() + 255, ZoomFilter::Any);
-        MapElementRemove(e);
-        *element = e - 1;
-    }
-    return 1;
+    return SceneryClearSmall(element);
 }
 
 // The lowest surface under the item's tiles on the map, in units.
@@ -348,8 +328,7 @@ void LargeSceneryPlace(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, 
     const int32_t base = z != 0 ? z : LowestSurface(*object, x, y, direction);
     g_CommandPosition.z = base;
 
-    s_ClearFlags = flags;
-    s_ClearCost = 0;
+    SceneryClearingBegin(flags, x, y);
     bool firstAboveGround = false;
     LargeSceneryTile tile;
     for (int piece = 0; LargeSceneryPiece(*object, piece, &tile); ++piece) {
@@ -361,8 +340,8 @@ void LargeSceneryPlace(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, 
         const int zLow = (base + tile.z) / 8;
         const int zHigh = zLow + tile.height / 8;
         const uint8_t quarters = RotatedQuarters(tile.flags, direction);
-        s_ClearX = px;
-        s_ClearY = py;
+        g_SceneryClearing.x = px;
+        g_SceneryClearing.y = py;
         if (!MapCheckClearanceWithCallback(px, py, zLow, zHigh, quarters, LargeSceneryClearSmall))
             return;
         const bool aboveGround = (g_bClearanceFlags & kClearanceAboveGround) != 0;
@@ -430,7 +409,7 @@ void LargeSceneryPlace(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, 
         LargeSceneryRotate(tile.x, tile.y, direction, &px, &py);
         g_pSceneryLastPlaced = FindPiece(x + px, y + py, (base + tile.z) / 8, direction, slot, 0, ghost);
     }
-    *cost = LandCommandCost(object->price * 10 + s_ClearCost);
+    *cost = LandCommandCost(object->price * 10 + g_SceneryClearing.cost);
 }
 
 // ---- Removing -----------------------------------------------------------------------------------
@@ -438,14 +417,9 @@ void LargeSceneryPlace(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, 
 void LargeSceneryRemove(int32_t x, int32_t y, GameCommandFlags flags, int32_t baseHeight, int32_t piece,
                         int32_t direction, int32_t, int32_t* cost, int32_t*, int32_t*)
 {
-    g_bExpenditureCategory = kExpenditureLandscaping;
-    LandSetCommandPosition(x + 16, y + 16, baseHeight * 8 + 16);
-    *cost = g_iMoneyFail;
-    const bool ghost = (flags & kCommandFlagGhost) != 0;
-    if (!ghost && g_bGamePaused != 0) {
-        g_uErrorMessageId = kTextLandGamePaused;
+    if (!SceneryRemovalBegins(x, y, flags, baseHeight, cost))
         return;
-    }
+    const bool ghost = (flags & kCommandFlagGhost) != 0;
     if (!MapIsOnGrid(x, y)) {
         g_uErrorMessageId = kTextIdNone;
         return;

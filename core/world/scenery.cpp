@@ -42,11 +42,6 @@ constexpr uint8_t kAgeWatered = 5;         // younger items are not watered
 
 bool IsSmallScenery(const MapElement& e) { return e.GetType() == MapElementType::SmallScenery; }
 
-// The clearing of command 15 in progress.
-GameCommandFlags s_ClearFlags = 0;
-int32_t s_ClearCost = 0;
-int32_t s_ClearX = 0;
-int32_t s_ClearY = 0;
 
 // The images the painters reach for an object of these flags.
 uint32_t MinImages(uint32_t flags, int maxFrame)
@@ -109,6 +104,48 @@ bool SceneryRefuseObject(const char* what, const char* why)
 {
     DebugLog("Objects: %s object refused: %s", what, why);
     return false;
+}
+
+bool SceneryPreviewIsText(bool text, char* buffer, size_t capacity)
+{
+    if (text && buffer != nullptr && capacity > 0)
+        buffer[0] = '\0';
+    return text;
+}
+
+SceneryClearing g_SceneryClearing = {};
+
+void SceneryClearingBegin(GameCommandFlags flags, int32_t x, int32_t y)
+{
+    g_SceneryClearing = {flags, x, y, 0};
+}
+
+int SceneryClearSmall(MapElement** element)
+{
+    MapElement* e = *element;
+    const SmallSceneryObjectData* object = SmallSceneryObjectOf(SmallScenerySlot(*e));
+    if ((g_uParkFlags & kParkFlagTallSceneryKept) != 0 && object != nullptr && object->height > kTallSceneryHeight)
+        return 0;
+    SceneryClearing& clearing = g_SceneryClearing;
+    clearing.cost += (object != nullptr ? object->removalPrice : 0) * 10;
+    if ((clearing.flags & kCommandFlagApply) != 0 && (clearing.flags & kCommandFlagGhost) == 0) {
+        MapInvalidateTileHeights(clearing.x, clearing.y, e->BaseZ(), e->BaseZ() + 255, ZoomFilter::Any);
+        MapElementRemove(e);
+        *element = e - 1;
+    }
+    return 1;
+}
+
+bool SceneryRemovalBegins(int32_t x, int32_t y, GameCommandFlags flags, int32_t baseHeight, int32_t* cost)
+{
+    g_bExpenditureCategory = kExpenditureLandscaping;
+    LandSetCommandPosition(x + 16, y + 16, baseHeight * 8 + 16);
+    *cost = g_iMoneyFail;
+    if ((flags & kCommandFlagGhost) == 0 && g_bGamePaused != 0) {
+        g_uErrorMessageId = kTextLandGamePaused;
+        return false;
+    }
+    return true;
 }
 
 uint8_t SceneryFindRideNear(int32_t x, int32_t y, int32_t baseHeight)
@@ -202,12 +239,7 @@ bool SmallSceneryObjectValidate(uint8_t* data, uint32_t length)
 void SmallSceneryObjectPaintPreview(uint8_t* data, uint32_t length, int, int y, DrawTarget* target, bool text,
                                     char* buffer, size_t capacity)
 {
-    if (text) {
-        if (buffer != nullptr && capacity > 0)
-            buffer[0] = '\0';
-        return;
-    }
-    if (length < sizeof(SmallSceneryObjectData) || target == nullptr)
+    if (SceneryPreviewIsText(text, buffer, capacity) || length < sizeof(SmallSceneryObjectData) || target == nullptr)
         return;
     SmallSceneryPaintObjectPreview(target, *reinterpret_cast<const SmallSceneryObjectData*>(data), y);
 }
@@ -247,20 +279,10 @@ namespace {
 
 int SmallSceneryClearOther(MapElement** element)
 {
-    MapElement* e = *element;
-    if (!IsSmallScenery(*e) || (s_ClearFlags & kCommandFlagHandler80) == 0)
+    // Only with the command's clearing flag does other small scenery give way.
+    if (!IsSmallScenery(**element) || (g_SceneryClearing.flags & kCommandFlagHandler80) == 0)
         return 0;
-    const SmallSceneryObjectData* object = SmallSceneryObjectOf(SmallScenerySlot(*e));
-    const int height = object != nullptr ? object->height : 0;
-    if ((g_uParkFlags & kParkFlagTallSceneryKept) != 0 && height > kTallSceneryHeight)
-        return 0;
-    s_ClearCost += (object != nullptr ? object->removalPrice : 0) * 10;
-    if ((s_ClearFlags & kCommandFlagApply) != 0 && (s_ClearFlags & kCommandFlagGhost) == 0) {
-        MapInvalidateTileHeights(s_ClearX, s_ClearY, e->BaseZ(), e->BaseZ() + 255, ZoomFilter::Any);
-        MapElementRemove(e);
-        *element = e - 1;
-    }
-    return 1;
+    return SceneryClearSmall(element);
 }
 
 } // namespace
@@ -343,10 +365,7 @@ void SmallSceneryPlace(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, 
     const uint8_t quarters = SmallSceneryQuarters(objectFlags, quadrant, direction);
     const int zLow = z / 8;
     const int zHigh = (z + object->height + 7) / 8;
-    s_ClearFlags = flags;
-    s_ClearCost = 0;
-    s_ClearX = px;
-    s_ClearY = py;
+    SceneryClearingBegin(flags, px, py);
     const uint32_t clearanceQuarters = quarters | (requested ? 0 : 0xF0);
     if (!MapCheckClearanceWithCallback(px, py, zLow, zHigh, clearanceQuarters, SmallSceneryClearOther))
         return;
@@ -378,22 +397,17 @@ void SmallSceneryPlace(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, 
         if (objectFlags & kSmallSceneryAnimated)
             MapAnimationAdd(px, py, zLow, kMapAnimationSmallScenery);
     }
-    *cost = LandCommandCost(object->price * 10 + s_ClearCost);
+    *cost = LandCommandCost(object->price * 10 + g_SceneryClearing.cost);
 }
 
 void SmallSceneryRemove(int32_t x, int32_t y, GameCommandFlags flags, int32_t baseHeight, int32_t slot,
                         int32_t elementByte0, int32_t, int32_t* cost, int32_t*, int32_t*)
 {
-    g_bExpenditureCategory = kExpenditureLandscaping;
-    LandSetCommandPosition(x + 16, y + 16, baseHeight * 8 + 16);
-    *cost = g_iMoneyFail;
+    if (!SceneryRemovalBegins(x, y, flags, baseHeight, cost))
+        return;
     const bool ghost = (flags & kCommandFlagGhost) != 0;
     const SmallSceneryObjectData* object = SmallSceneryObjectOf(slot);
     if (!ghost) {
-        if (g_bGamePaused != 0) {
-            g_uErrorMessageId = kTextLandGamePaused;
-            return;
-        }
         if (!IsScenarioEditor()) {
             if ((g_uParkFlags & kParkFlagTallSceneryKept) != 0 && object != nullptr
                 && object->height > kTallSceneryHeight) {

@@ -195,12 +195,7 @@ bool SceneryGroupObjectValidate(uint8_t* data, uint32_t length)
 void SceneryGroupObjectPaintPreview(uint8_t* data, uint32_t length, int x, int y, DrawTarget* target, bool text,
                                     char* buffer, size_t capacity)
 {
-    if (text) {
-        if (buffer != nullptr && capacity > 0)
-            buffer[0] = '\0';
-        return;
-    }
-    if (length < kSceneryGroupFixedSize || target == nullptr)
+    if (SceneryPreviewIsText(text, buffer, capacity) || length < kSceneryGroupFixedSize || target == nullptr)
         return;
     SceneryGroupPaintObjectPreview(target, LoadLe32(data + kGroupImageOffset), x, y);
 }

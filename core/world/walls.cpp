@@ -133,12 +133,7 @@ bool WallObjectValidate(uint8_t* data, uint32_t length)
 void WallObjectPaintPreview(uint8_t* data, uint32_t length, int x, int y, DrawTarget* target, bool text,
                             char* buffer, size_t capacity)
 {
-    if (text) {
-        if (buffer != nullptr && capacity > 0)
-            buffer[0] = '\0';
-        return;
-    }
-    if (length < sizeof(WallObjectData) || target == nullptr)
+    if (SceneryPreviewIsText(text, buffer, capacity) || length < sizeof(WallObjectData) || target == nullptr)
         return;
     WallPaintObjectPreview(target, *reinterpret_cast<const WallObjectData*>(data), x, y);
 }
@@ -397,18 +392,11 @@ void WallsRemoveWhere(int32_t x, int32_t y, Match match)
 void WallRemove(int32_t x, int32_t y, GameCommandFlags flags, int32_t edge, int32_t baseHeight, int32_t, int32_t,
                 int32_t* cost, int32_t*, int32_t*)
 {
-    g_bExpenditureCategory = kExpenditureLandscaping;
-    LandSetCommandPosition(x + 16, y + 16, baseHeight * 8 + 16);
-    *cost = g_iMoneyFail;
+    if (!SceneryRemovalBegins(x, y, flags, baseHeight, cost))
+        return;
     const bool ghost = (flags & kCommandFlagGhost) != 0;
-    if (!ghost) {
-        if (g_bGamePaused != 0) {
-            g_uErrorMessageId = kTextLandGamePaused;
-            return;
-        }
-        if (!IsScenarioEditor() && !LandCanBuildAt(x, y, baseHeight * 8 - 16))
-            return;
-    }
+    if (!ghost && !IsScenarioEditor() && !LandCanBuildAt(x, y, baseHeight * 8 - 16))
+        return;
     if (!MapIsOnGrid(x, y)) {
         g_uErrorMessageId = kTextIdNone;
         return;
