@@ -384,7 +384,8 @@ void LargeSceneryPlace(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, 
         element->SetPreview(ghost);
         MapInvalidateTile(px, py);
         MapAnimationAdd(px, py, zLow, kMapAnimationLargeScenery);
-        if (piece == 0 && banner != kBannerNone && g_pLastPlacedSign == nullptr) {
+        // A preview's sign opens no sign window.
+        if (piece == 0 && banner != kBannerNone && !ghost) {
             g_pLastPlacedSign = element;
             g_bLastPlacedSignType = kPendingSignLargeScenery;
         }

@@ -196,7 +196,7 @@ int32_t PlaceOnce(const Request& r, int kind, int32_t z, uint8_t* sign)
 {
     if (!r.real)
         return PlaceGhost(-1, kind, r.item, r.x, r.y, z, r.position, r.direction, r.colours) ? 0 : g_iMoneyFail;
-    MapElement* signBefore = g_pLastPlacedSign;
+    g_pLastPlacedSign = nullptr; // the command notes a sign it placed here
     int32_t cost = g_iMoneyFail;
     switch (kind) {
     case kSceneryKindSmall:
@@ -216,7 +216,7 @@ int32_t PlaceOnce(const Request& r, int kind, int32_t z, uint8_t* sign)
     }
     if (cost != g_iMoneyFail) {
         AudioPlayEffectAt(kSoundPlaceScenery, g_CommandPosition.x, g_CommandPosition.y, g_CommandPosition.z);
-        if (g_pLastPlacedSign != signBefore)
+        if (g_pLastPlacedSign != nullptr)
             *sign = kScenerySignOpened;
     }
     return cost;
@@ -400,12 +400,12 @@ int32_t PlaceOnPath(const Request& r, int kind, uint8_t* sign)
     const int32_t z = risesAway ? r.z + 16 : r.z;
     if (!r.real)
         return PlaceGhost(-1, kSceneryKindBanner, r.item, r.x, r.y, z, 0, r.direction, r.colours) ? 0 : g_iMoneyFail;
-    MapElement* signBefore = g_pLastPlacedSign;
+    g_pLastPlacedSign = nullptr; // the command notes a sign it placed here
     const int32_t cost = GameCommandExecute(kCommandPlaceBanner, r.x, r.y, kCommandFlagApply, z, r.item, r.direction,
                                             static_cast<int32_t>(r.colours & 0xFF));
     if (cost != g_iMoneyFail) {
         AudioPlayEffectAt(kSoundPlaceScenery, g_CommandPosition.x, g_CommandPosition.y, g_CommandPosition.z);
-        if (g_pLastPlacedSign != signBefore)
+        if (g_pLastPlacedSign != nullptr)
             *sign = kScenerySignOpened;
     }
     return cost;

@@ -343,7 +343,7 @@ void WallPlace(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, int32_t 
     WallSetColours(x, y, element, static_cast<uint8_t>(colours & 0x1F), static_cast<uint8_t>((colours >> 8) & 0x1F),
                    255);
     g_pSceneryLastPlaced = element;
-    if (banner != kBannerNone) {
+    if (banner != kBannerNone && (flags & kCommandFlagGhost) == 0) { // a preview's sign opens no window
         g_pLastPlacedSign = element;
         g_bLastPlacedSignType = kPendingSignWall;
     }

@@ -83,6 +83,20 @@ TEST_F(SceneryToolTest, ASignWallOpensItsSignWindow)
     EXPECT_EQ(sign, kScenerySignNone);
 }
 
+TEST_F(SceneryToolTest, SignGhostsOpenNoWindowButAPlacedLargeSignDoes)
+{
+    InstallLarge(3, {{0, 0, 0, 32, 0xF000}}, 40, 10, 5);
+    g_pLastPlacedSign = nullptr;
+    EXPECT_EQ(Tool(0, kSceneryKindWall, 2), 0);
+    EXPECT_EQ(g_pLastPlacedSign, nullptr);
+    EXPECT_EQ(Tool(0, kSceneryKindLarge, 3, 12, 12), 0);
+    EXPECT_EQ(g_pLastPlacedSign, nullptr);
+    EXPECT_EQ(sign, kScenerySignNone);
+    EXPECT_EQ(Tool(kSceneryToolApply, kSceneryKindLarge, 3, 12, 12), 400);
+    EXPECT_EQ(sign, kScenerySignOpened);
+    EXPECT_EQ(g_aBanners[0].objectSlot, 0) << "the ghost's banner record was given back and taken again";
+}
+
 TEST_F(SceneryToolTest, PathAdditionsNeedAPath)
 {
     EXPECT_EQ(Tool(kSceneryToolApply, kSceneryKindPathAddition, 0), g_iMoneyFail);
