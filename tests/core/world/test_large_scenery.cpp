@@ -147,4 +147,17 @@ TEST_F(LargeSceneryTest, ASignKeepsItsBannerInEveryPiece)
     EXPECT_EQ(g_aBanners[1].objectSlot, kBannerFree);
 }
 
+TEST_F(LargeSceneryTest, ClearingAnAreaTakesEveryKindAndChargesItsRemoval)
+{
+    InstallWall(1, kWallFlagPrimary, 4);
+    ASSERT_EQ(Place(kCommandFlagApply, 1), 400);
+    ASSERT_NE(Run(kCommandPlaceSmallScenery, T(13), T(10), kCommandFlagApply, 0, 1, 0, 0), g_iMoneyFail);
+    ASSERT_NE(Run(kCommandPlaceWall, T(13), T(11), kCommandFlagApply, 0, 1, 2, 0), g_iMoneyFail);
+    EXPECT_EQ(Run(kCommandClearScenery, T(10), T(10), 0, T(13), T(11)), 100 + 20 + 0);
+    EXPECT_EQ(Run(kCommandClearScenery, T(10), T(10), kCommandFlagApply, T(13), T(11)), 100 + 20 + 0);
+    EXPECT_EQ(Pieces(), 0);
+    EXPECT_TRUE(OfType(13, 10, MapElementType::SmallScenery).empty());
+    EXPECT_TRUE(OfType(13, 11, MapElementType::Wall).empty());
+}
+
 } // namespace
