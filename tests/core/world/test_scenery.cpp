@@ -202,6 +202,25 @@ TEST_F(SmallSceneryTest, AClockAnimatesWhileItStands)
     EXPECT_EQ(SmallSceneryAnimate(T(10), T(10), 14), 0);
 }
 
+TEST_F(SmallSceneryTest, AClockCallsAWalkingPasserByEveryThousandTwentyFourTicks)
+{
+    InstallSmall(7, kTree | kSmallSceneryAnimated | kSmallSceneryClock, 40);
+    ASSERT_NE(Place(kCommandFlagApply, 7), g_iMoneyFail); // facing direction 0: its front tile is +x
+    Entity* walker = EntityCreate(0);
+    ASSERT_NE(walker, nullptr);
+    walker->type = static_cast<uint8_t>(EntityType::Person);
+    walker->person.state = 5;
+    walker->person.action = 254;
+    EntityMoveTo(walker, T(11) + 16, T(10) + 16, 112);
+    g_uScenarioTicks = 1023;
+    EXPECT_EQ(SmallSceneryAnimate(T(10), T(10), 14), 1);
+    EXPECT_EQ(walker->person.action, 254);
+    g_uScenarioTicks = 1024;
+    EXPECT_EQ(SmallSceneryAnimate(T(10), T(10), 14), 1);
+    EXPECT_EQ(walker->person.action, 0);
+    EXPECT_EQ(walker->person.actionFrame, 0);
+}
+
 TEST(SmallSceneryClock, HandImages)
 {
     struct Case {
