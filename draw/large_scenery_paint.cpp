@@ -73,6 +73,14 @@ void LayLine(const LargeScenerySign& sign, uint32_t glyphBase, uint32_t colour, 
         const int size = vertical ? glyph.height : glyph.width;
         if (size > budget)
             break;
+        // A glyph entry naming an image the object does not have takes its
+        // room but draws nothing (the object's check counts only its images).
+        if (glyph.image >= sign.glyphImageCount) {
+            budget -= size;
+            along += size;
+            across += (d == 0 ? 1 : -1) * slope * size;
+            continue;
+        }
         budget -= size;
         uint32_t image = glyphBase + (vertical ? 2u : 4u) * glyph.image;
         if (!vertical && (across & 0x80))

@@ -51,7 +51,7 @@ uint32_t MinImages(uint32_t flags, int maxFrame)
     if (flags & (kSmallSceneryWithers))
         atLeast(12);
     if (flags & (kSmallSceneryGlass | kSmallSceneryPreviewOverlay))
-        atLeast(8);
+        atLeast((flags & kSmallSceneryWithers) ? 16 : 8); // the glass of a dead item lies at base + 3 + 8 + 4
     if (flags & kSmallSceneryAnimCycle)
         atLeast(20);
     if (flags & kSmallSceneryAnimLayers)
