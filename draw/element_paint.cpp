@@ -23,8 +23,5 @@ void PaintElementNone(const MapElement*, int, int) {}
 
 // ---- Painters still to come ----------------------------------------------------------------
 
-void SmallSceneryPaint(const MapElement*, int, int) {}
-void WallPaint(const MapElement*, int, int) {}
-void LargeSceneryPaint(const MapElement*, int, int) {}
 void PersonPaint(Entity*, int, int) {}
 void VehiclePaint(Entity*, int, int) {}

@@ -11,6 +11,9 @@
 struct DrawTarget;
 struct Entity;
 struct MapElement;
+struct BannerRecord;
+struct SmallSceneryObjectData;
+struct WallObjectData;
 
 using ElementPainter = void (*)(const MapElement* element, int direction, int height);
 constexpr int kElementPaintTableSize = 16;
@@ -34,6 +37,19 @@ uint32_t PaintSignImage(uint16_t textId, const struct TextFormatArgs& args, uint
 uint32_t PaintRideSignImage(const struct RideRecord& ride, uint16_t mode);
 
 void BannerObjectPaintPreview(DrawTarget* target, uint32_t imageBase, int32_t x, int32_t y);
+
+// The scenery painters' previews of their objects and their shared pieces.
+void SmallSceneryPaintObjectPreview(DrawTarget* target, const SmallSceneryObjectData& object, int y);
+void WallPaintObjectPreview(DrawTarget* target, const WallObjectData& object, int x, int y);
+void LargeSceneryPaintObjectPreview(DrawTarget* target, uint32_t imageBase, int x, int y);
+void SceneryGroupPaintObjectPreview(DrawTarget* target, uint32_t image, int x, int y);
+// Image offsets of a clock's hour and minute hands from the object's first image.
+uint32_t SmallSceneryClockHourImage(int direction, int hour, int minute);
+uint32_t SmallSceneryClockMinuteImage(int direction, int minute);
+// The scrolling text of a sign's banner record (its text, or the ride it
+// names) in a style byte and scroll mode: its width (0: nothing to show) and
+// its image.
+int SignTextWidthAndImage(const BannerRecord& banner, uint8_t style, uint16_t scrollMode, uint32_t* image);
 
 void EntityPaintTile(int32_t x, int32_t y); // the entities of one tile, for the tile painter
 

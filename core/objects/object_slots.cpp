@@ -112,37 +112,15 @@ void ObjectSlotStore(int type, int slot, const ObjectHeader& header, uint8_t* da
 
 namespace {
 
-constexpr const char* kObjectTypeNames[kObjectTypeCount] = {
-    "ride vehicle", "small scenery", "large scenery", "wall",     "banner",       "footpath",
-    "path addition", "scenery group", "park entrance", "water", "scenario text",
-};
-
-// The rows of the types whose handlers come with their own subsystems: they
-// refuse every object, so nothing of such a type ever reaches a slot.
-template <int Type>
-bool RefuseType(uint8_t*, uint32_t)
-{
-    DebugLog("Objects: %s objects (type %d) cannot be loaded yet; the object is refused", kObjectTypeNames[Type], Type);
-    return false;
-}
-void LoadNothing(uint8_t*, uint32_t, int) {}
-void PreviewNothing(uint8_t*, uint32_t, int, int, DrawTarget*, bool text, char* buffer, size_t capacity)
-{
-    if (text && buffer != nullptr && capacity > 0)
-        buffer[0] = '\0';
-}
-template <int Type>
-constexpr ObjectTypeHandlers kRefused = {LoadNothing, LoadNothing, RefuseType<Type>, PreviewNothing};
-
 const ObjectTypeHandlers* const kObjectHandlerTable[kObjectTypeCount] = {
     &kObjectHandlersRide,          // 0 ride vehicles
-    &kRefused<1>,                  // 1 small scenery
-    &kRefused<2>,                  // 2 large scenery
-    &kRefused<3>,                  // 3 walls
+    &kObjectHandlersSmallScenery,  // 1 small scenery
+    &kObjectHandlersLargeScenery,  // 2 large scenery
+    &kObjectHandlersWall,          // 3 walls
     &kObjectHandlersBanner,        // 4 banners
     &kObjectHandlersFootpath,      // 5 footpaths
     &kObjectHandlersPathAddition,  // 6 path additions
-    &kRefused<7>,                  // 7 scenery groups
+    &kObjectHandlersSceneryGroup,  // 7 scenery groups
     &kObjectHandlersParkEntrance,  // 8 park entrance
     &kObjectHandlersWater,         // 9 water
     &kObjectHandlersScenarioText,  // 10 scenario text
@@ -157,8 +135,7 @@ const ObjectTypeHandlers* Handlers(int type)
 
 bool ObjectTypeIsSupported(int type)
 {
-    const ObjectTypeHandlers* handlers = Handlers(type);
-    return handlers != nullptr && handlers->load != LoadNothing;
+    return Handlers(type) != nullptr;
 }
 
 void ObjectTypeLoad(uint8_t* data, uint32_t length, int type, int slot)

@@ -117,7 +117,7 @@ void ObjectTypeUnload(uint8_t* data, uint32_t length, int type, int slot);
 bool ObjectTypeValidate(uint8_t* data, uint32_t length, int type);
 void ObjectTypePaintPreview(uint8_t* data, uint32_t length, int type, int x, int y, DrawTarget* target, bool text,
                             char* buffer, size_t capacity);
-// Whether the type has handlers in this build (the others refuse every object).
+// Whether the type is one of the object types (0-10), each with its handlers.
 bool ObjectTypeIsSupported(int type);
 
 // --- Slots as a whole -------------------------------------------------------------------------
@@ -199,3 +199,7 @@ extern const ObjectTypeHandlers kObjectHandlersPathAddition;
 extern const ObjectTypeHandlers kObjectHandlersParkEntrance;
 extern const ObjectTypeHandlers kObjectHandlersWater;
 extern const ObjectTypeHandlers kObjectHandlersScenarioText;
+extern const ObjectTypeHandlers kObjectHandlersSmallScenery;
+extern const ObjectTypeHandlers kObjectHandlersLargeScenery;
+extern const ObjectTypeHandlers kObjectHandlersWall;
+extern const ObjectTypeHandlers kObjectHandlersSceneryGroup;

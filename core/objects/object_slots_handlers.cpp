@@ -14,7 +14,10 @@
 #include "core/text/text.h"
 #include "core/text/text_format.h"
 #include "core/world/banner.h"
+#include "core/world/large_scenery.h"
 #include "core/world/paths.h"
+#include "core/world/scenery.h"
+#include "core/world/walls.h"
 #include "core/world/water.h"
 #include "draw/element_paint.h"
 #include "draw/palette.h"
@@ -305,3 +308,11 @@ const ObjectTypeHandlers kObjectHandlersParkEntrance = {ParkEntranceLoad, ParkEn
 const ObjectTypeHandlers kObjectHandlersWater = {WaterLoad, WaterUnload, WaterValidate, WaterPaintPreview};
 const ObjectTypeHandlers kObjectHandlersScenarioText = {ScenarioTextLoad, ScenarioTextUnload, ScenarioTextValidate,
                                                         ScenarioTextPaintPreview};
+const ObjectTypeHandlers kObjectHandlersSmallScenery = {SmallSceneryObjectLoad, SmallSceneryObjectUnload,
+                                                        SmallSceneryObjectValidate, SmallSceneryObjectPaintPreview};
+const ObjectTypeHandlers kObjectHandlersLargeScenery = {LargeSceneryObjectLoad, LargeSceneryObjectUnload,
+                                                        LargeSceneryObjectValidate, LargeSceneryObjectPaintPreview};
+const ObjectTypeHandlers kObjectHandlersWall = {WallObjectLoad, WallObjectUnload, WallObjectValidate,
+                                                WallObjectPaintPreview};
+const ObjectTypeHandlers kObjectHandlersSceneryGroup = {SceneryGroupObjectLoad, SceneryGroupObjectUnload,
+                                                        SceneryGroupObjectValidate, SceneryGroupObjectPaintPreview};

@@ -62,9 +62,9 @@ constexpr std::array<GameCommandHandler, kGameCommandCount> kGameCommandTable = 
     GameCommandMaze,                // 38 maze
     GameCommandNoOp,                // 39
     GameCommandNoOp,                // 40
-    GameCommandNotYetAvailable,     // 41 place wall
+    WallPlace,                      // 41 place wall
     WallRemove,                     // 42 remove wall
-    GameCommandNotYetAvailable,     // 43 place large scenery
+    LargeSceneryPlace,              // 43 place large scenery
     LargeSceneryRemove,             // 44 remove large scenery
     SetLoan,                        // 45 set loan
     GameCommandNoOp,                // 46

@@ -16,6 +16,8 @@
 #include "core/objects/object_slots.h"
 #include "core/objects/objects.h"
 #include "core/text/text.h"
+#include "core/world/large_scenery.h"
+#include "core/world/scenery.h"
 #include "draw/draw_target.h"
 #include "fuzz_env.h"
 
@@ -61,7 +63,8 @@ void PutLe32(std::vector<uint8_t>& out, size_t at, uint32_t value)
 
 constexpr uint8_t kTypes[] = {kObjectTypeBanner,       kObjectTypeParkEntrance, kObjectTypeWater,
                               kObjectTypeScenarioText, kObjectTypeRide,         kObjectTypeFootpath,
-                              kObjectTypePathAddition};
+                              kObjectTypePathAddition, kObjectTypeSmallScenery, kObjectTypeLargeScenery,
+                              kObjectTypeWall,         kObjectTypeSceneryGroup};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size)
@@ -111,6 +114,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size)
                 ObjectTypePaintPreview(data, ObjectSlotLength(type, slot), type, 0, 0, &target, false, text, sizeof text);
                 ObjectTypePaintPreview(data, ObjectSlotLength(type, slot), type, 0, 0, &target, true, text, sizeof text);
             }
+    // The tables the scenery painters and commands read.
+    for (int slot = 0; slot < kObjectSlotCounts[kObjectTypeLargeScenery]; slot++)
+        if (const LargeSceneryObjectData* large = LargeSceneryObjectOf(slot)) {
+            LargeScenerySign sign;
+            LargeScenerySignOf(*large, &sign);
+            LargeSceneryPieceCount(*large);
+        }
+    for (int slot = 0; slot < kObjectSlotCounts[kObjectTypeSmallScenery]; slot++)
+        if (const SmallSceneryObjectData* small = SmallSceneryObjectOf(slot))
+            for (int frame = 0; frame < small->frameCount; frame++)
+                SmallSceneryFrame(*small, frame);
+    SceneryTabsBuild();
     ObjectsUnloadAll();
 
     // The same file as a packed object of a park file.

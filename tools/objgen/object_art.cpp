@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "draw/palette.h"
 #include "tools/objgen/object_compiler.h"
@@ -130,6 +131,109 @@ bool PaletteImage(const json& palette, SpriteImage* out, std::string* error)
     return true;
 }
 
+// Hands or blades turning about a centre in a level plane: count images,
+// image i turned i / count of a full turn clockwise as the views show it
+// (12 o'clock points up the screen).
+bool DrawHands(const json& spec, std::vector<SpriteImage>* out, std::string* error)
+{
+    const int count = spec.at("count").get<int>();
+    const std::vector<double> centre = spec.at("centre").get<std::vector<double>>();
+    if (count < 1 || count > 256 || centre.size() != 3) {
+        *error = "\"hands\" needs a count of 1-256 and a centre x, y, z";
+        return false;
+    }
+    const uint8_t* ramp = nullptr;
+    if (!Ramp(spec.at("colour"), &ramp, error))
+        return false;
+    const double length = spec.value("length", 10.0);
+    const double width = spec.value("width", 1.0);
+    const int blades = spec.value("blades", 1);
+    constexpr double kPi = 3.14159265358979323846;
+    const double upX = -0.7071067811865476, upY = -0.7071067811865476;   // up the screen
+    const double rightX = -0.7071067811865476, rightY = 0.7071067811865476; // to the right
+    for (int i = 0; i < count; i++) {
+        Raster raster;
+        for (int b = 0; b < blades; b++) {
+            const double a = 2 * kPi * (i / static_cast<double>(count) + b / static_cast<double>(blades));
+            const double dx = std::cos(a) * upX + std::sin(a) * rightX;
+            const double dy = std::cos(a) * upY + std::sin(a) * rightY;
+            const double nx = -dy * width / 2, ny = dx * width / 2;
+            const Point3 c{centre[0], centre[1], centre[2]};
+            const Point3 tip{c.x + dx * length, c.y + dy * length, c.z};
+            raster.FillPolygon({{c.x + nx, c.y + ny, c.z}, {tip.x + nx, tip.y + ny, c.z}, {tip.x - nx, tip.y - ny, c.z},
+                                {c.x - nx, c.y - ny, c.z}},
+                               ramp[spec.value("shade", 2)]);
+            raster.Line(c, tip, ramp[spec.value("shade", 2)]);
+        }
+        out->push_back(raster.ToSprite());
+    }
+    return true;
+}
+
+// Our own 5 x 7 letters for sign glyphs: seven rows of five bits, the
+// leftmost column in bit 4.
+struct Letter {
+    char c;
+    uint8_t rows[7];
+};
+constexpr Letter kLetters[] = {
+    {'A', {0x0E, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11}}, {'B', {0x1E, 0x11, 0x11, 0x1E, 0x11, 0x11, 0x1E}},
+    {'C', {0x0E, 0x11, 0x10, 0x10, 0x10, 0x11, 0x0E}}, {'D', {0x1E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1E}},
+    {'E', {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x1F}}, {'F', {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x10}},
+    {'G', {0x0E, 0x11, 0x10, 0x17, 0x11, 0x11, 0x0F}}, {'H', {0x11, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11}},
+    {'I', {0x0E, 0x04, 0x04, 0x04, 0x04, 0x04, 0x0E}}, {'J', {0x07, 0x02, 0x02, 0x02, 0x02, 0x12, 0x0C}},
+    {'K', {0x11, 0x12, 0x14, 0x18, 0x14, 0x12, 0x11}}, {'L', {0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x1F}},
+    {'M', {0x11, 0x1B, 0x15, 0x15, 0x11, 0x11, 0x11}}, {'N', {0x11, 0x11, 0x19, 0x15, 0x13, 0x11, 0x11}},
+    {'O', {0x0E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}}, {'P', {0x1E, 0x11, 0x11, 0x1E, 0x10, 0x10, 0x10}},
+    {'Q', {0x0E, 0x11, 0x11, 0x11, 0x15, 0x12, 0x0D}}, {'R', {0x1E, 0x11, 0x11, 0x1E, 0x14, 0x12, 0x11}},
+    {'S', {0x0F, 0x10, 0x10, 0x0E, 0x01, 0x01, 0x1E}}, {'T', {0x1F, 0x04, 0x04, 0x04, 0x04, 0x04, 0x04}},
+    {'U', {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}}, {'V', {0x11, 0x11, 0x11, 0x11, 0x11, 0x0A, 0x04}},
+    {'W', {0x11, 0x11, 0x11, 0x15, 0x15, 0x15, 0x0A}}, {'X', {0x11, 0x11, 0x0A, 0x04, 0x0A, 0x11, 0x11}},
+    {'Y', {0x11, 0x11, 0x0A, 0x04, 0x04, 0x04, 0x04}}, {'Z', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x10, 0x1F}},
+    {'0', {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}}, {'1', {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E}},
+    {'2', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}}, {'3', {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E}},
+    {'4', {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}}, {'5', {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E}},
+    {'6', {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E}}, {'7', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08}},
+    {'8', {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E}}, {'9', {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C}},
+    {'!', {0x04, 0x04, 0x04, 0x04, 0x04, 0x00, 0x04}}, {'-', {0x00, 0x00, 0x00, 0x1F, 0x00, 0x00, 0x00}},
+    {' ', {0, 0, 0, 0, 0, 0, 0}},
+};
+
+// Four images per character for the 3D text of large scenery signs: the
+// glyph for view direction 0, for view direction 3, and both a pixel lower.
+// Each column steps down the sign's slope (view 0) or up it (view 3).
+bool DrawGlyphs(const json& spec, std::vector<SpriteImage>* out, std::string* error)
+{
+    const std::string text = spec.at("text").get<std::string>();
+    const int shade = spec.value("shade", 3);
+    const double slope = spec.value("slope", 128) / 256.0;
+    for (char c : text) {
+        const Letter* letter = nullptr;
+        for (const Letter& l : kLetters)
+            if (l.c == c)
+                letter = &l;
+        if (letter == nullptr) {
+            *error = std::string("no glyph for '") + c + "'";
+            return false;
+        }
+        for (int variant = 0; variant < 4; variant++) {
+            if (c == ' ') {
+                out->push_back(SpriteImageEmpty());
+                continue;
+            }
+            Raster raster;
+            const int down = variant >= 2 ? 1 : 0;
+            const double step = (variant & 1) ? -slope : slope;
+            for (int row = 0; row < 7; row++)
+                for (int col = 0; col < 5; col++)
+                    if (letter->rows[row] & (0x10 >> col))
+                        raster.Set(col, row - 8 + down + static_cast<int>(std::floor(col * step)), RemapRamp()[shade]);
+            out->push_back(raster.ToSprite());
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool ObjectImagesDraw(const json& images, std::vector<SpriteImage>* out, std::string* error)
@@ -144,6 +248,12 @@ bool ObjectImagesDraw(const json& images, std::vector<SpriteImage>* out, std::st
             if (!PaletteImage(image.at("palette"), &sprite, error))
                 return false;
             out->push_back(std::move(sprite));
+        } else if (image.contains("hands")) {
+            if (!DrawHands(image.at("hands"), out, error))
+                return false;
+        } else if (image.contains("glyphs")) {
+            if (!DrawGlyphs(image.at("glyphs"), out, error))
+                return false;
         } else if (image.contains("empty")) {
             out->push_back(SpriteImageEmpty());
         } else if (image.contains("views")) {

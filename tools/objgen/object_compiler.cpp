@@ -184,14 +184,53 @@ bool FixedPart(int type, const json& fields, std::vector<uint8_t>* data, std::st
         return true;
     case kObjectTypeRide:
         return RideFixedPart(fields, data, error);
+    case kObjectTypeSmallScenery:
+    case kObjectTypeLargeScenery:
+    case kObjectTypeWall:
+    case kObjectTypeSceneryGroup:
+        return SceneryFixedPart(type, fields, data, error);
     default:
         return Fail(error, "objgen cannot write objects of this type yet");
     }
 }
 
+bool IsSceneryType(int type)
+{
+    return type == kObjectTypeSmallScenery || type == kObjectTypeLargeScenery || type == kObjectTypeWall ||
+           type == kObjectTypeSceneryGroup;
+}
+
 int StringTableCount(int type) { return type == kObjectTypeScenarioText || type == kObjectTypeRide ? 3 : 1; }
 
 } // namespace
+
+bool ObjectHeaderOfMember(const json& member, ObjectHeader* header, std::string* error)
+{
+    const std::string typeName = member.at("type").get<std::string>();
+    int type = -1;
+    for (const TypeName& t : kTypeNames)
+        if (typeName == t.name)
+            type = t.type;
+    if (type < 0)
+        return Fail(error, "unknown member type \"" + typeName + "\"");
+    *header = {};
+    header->flags = static_cast<uint8_t>(0x80 | type);
+    json named = {{"name", member.at("name")}};
+    return ParseName(named, header, error);
+}
+
+bool ObjectGroupHeaderAppend(const json& fields, std::vector<uint8_t>* data, std::string* error)
+{
+    // The scenery group the object belongs to, matched by type and name.
+    ObjectHeader groupHeader;
+    std::memset(&groupHeader, 0xFF, sizeof groupHeader);
+    if (fields.contains("scenery_group") && !fields.at("scenery_group").is_null()
+        && !ObjectHeaderOfMember({{"type", "scenery_group"}, {"name", fields.at("scenery_group")}}, &groupHeader, error))
+        return false;
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&groupHeader);
+    data->insert(data->end(), bytes, bytes + sizeof groupHeader);
+    return true;
+}
 
 std::vector<uint8_t> ObjectStringTableBytes(const json& table, std::string* error)
 {
@@ -261,20 +300,10 @@ bool ObjectCompile(const json& source, CompiledObject* out, std::string* error)
             data.insert(data.end(), bytes.begin(), bytes.end());
         }
 
-        if (type == kObjectTypeBanner || type == kObjectTypePathAddition) {
-            // The scenery group the item belongs to, matched by type and name.
-            ObjectHeader groupHeader;
-            std::memset(&groupHeader, 0xFF, sizeof groupHeader);
-            if (fields.contains("scenery_group") && !fields.at("scenery_group").is_null()) {
-                groupHeader = {};
-                groupHeader.flags = 0x80 | kObjectTypeSceneryGroup;
-                json named = {{"name", fields.at("scenery_group")}};
-                if (!ParseName(named, &groupHeader, error))
-                    return false;
-            }
-            const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&groupHeader);
-            data.insert(data.end(), bytes, bytes + sizeof groupHeader);
-        }
+        if ((type == kObjectTypeBanner || type == kObjectTypePathAddition) && !ObjectGroupHeaderAppend(fields, &data, error))
+            return false;
+        if (IsSceneryType(type) && !SceneryAfterStrings(type, fields, &data, error))
+            return false;
 
         if (type != kObjectTypeScenarioText) {
             std::vector<SpriteImage> images;
@@ -291,12 +320,16 @@ bool ObjectCompile(const json& source, CompiledObject* out, std::string* error)
                                   : type == kObjectTypeFootpath       ? kPathObjectImageCount
                                   : type == kObjectTypePathAddition   ? kPathAdditionObjectImageCount
                                   : type == kObjectTypeRide           ? kRideObjectPreviewImages
-                                                                      : kWaterObjectImageCount;
+                                  : type == kObjectTypeWater          ? kWaterObjectImageCount
+                                                                      : 1;
             if (images.size() < needed)
                 return Fail(error, "the type's painters need " + std::to_string(needed) + " images");
             const std::vector<uint8_t> table = SpriteImageTableBuild(images);
             data.insert(data.end(), table.begin(), table.end());
         }
+        // The scenery types' own checks: their tables and the images their painters reach.
+        if (IsSceneryType(type) && !ObjectTypeValidate(data.data(), static_cast<uint32_t>(data.size()), type))
+            return Fail(error, "the game refuses the object (its tables or image count; see the log)");
 
         header.checksum = ObjectChecksumCompute(header, data.data(), data.size());
         out->header = header;

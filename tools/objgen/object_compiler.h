@@ -32,6 +32,13 @@ std::string ObjectFileName(const ObjectHeader& header);
 
 // Pieces of the compiler, for tests and for the type writers.
 std::vector<uint8_t> ObjectStringTableBytes(const nlohmann::json& table, std::string* error);
+// The 16-byte header of an object named by type and name ({"type": ..., "name": ...}).
+bool ObjectHeaderOfMember(const nlohmann::json& member, ObjectHeader* header, std::string* error);
+// Appends the header of the scenery group "scenery_group" names (0xFF bytes for none).
+bool ObjectGroupHeaderAppend(const nlohmann::json& fields, std::vector<uint8_t>* data, std::string* error);
+// The scenery types (scenery_objects.cpp): the fixed part, and what follows the string table.
+bool SceneryFixedPart(int type, const nlohmann::json& fields, std::vector<uint8_t>* data, std::string* error);
+bool SceneryAfterStrings(int type, const nlohmann::json& fields, std::vector<uint8_t>* data, std::string* error);
 // The images of a JSON image list, in order.
 bool ObjectImagesDraw(const nlohmann::json& images, std::vector<SpriteImage>* out, std::string* error);
 // The 168 images of a footpath from its colours ("surface", "kerb", "queue",

@@ -52,9 +52,7 @@ TEST(ObjectTypeTableTest, SlotCountsAndHandlers)
     EXPECT_EQ(ObjectSlotBase(kObjectTypeBanner), 128 + 252 + 128 + 128);
     EXPECT_EQ(ObjectSlotBase(kObjectTypeScenarioText), 720);
     for (int type = 0; type < kObjectTypeCount; type++) {
-        const bool built = type == kObjectTypeRide || type == kObjectTypeBanner || type == kObjectTypeFootpath ||
-                           type == kObjectTypePathAddition || type == kObjectTypeParkEntrance || type == kObjectTypeWater ||
-                           type == kObjectTypeScenarioText;
+        const bool built = type != 11; // every object type loads
         EXPECT_EQ(ObjectTypeIsSupported(type), built) << type;
     }
     EXPECT_FALSE(ObjectTypeIsSupported(11));

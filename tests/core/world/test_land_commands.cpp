@@ -356,10 +356,10 @@ TEST_F(LandCommandTest, ClearingAnAreaWithNothingToRemoveFails)
 
 TEST_F(LandCommandTest, ClearingEndsWhenARemovalLeavesItsElement)
 {
-    // The removal commands are not built yet and refuse: the walk must still end.
-    Put(T(10), T(10), MapElementType::SmallScenery, 14, 18);
-    Put(T(10), T(10), MapElementType::Wall, 14, 18);
-    Put(T(10), T(10), MapElementType::LargeScenery, 14, 18);
+    // A real removal never takes a preview, so each command refuses: the walk must still end.
+    Put(T(10), T(10), MapElementType::SmallScenery, 14, 18, 0x0F | kMapElementFlagPreview);
+    Put(T(10), T(10), MapElementType::Wall, 14, 18, kMapElementFlagPreview);
+    Put(T(10), T(10), MapElementType::LargeScenery, 14, 18, 0x0F | kMapElementFlagPreview);
     EXPECT_EQ(Run(kCommandClearScenery, T(10), T(10), kCommandFlagApply, T(10), T(10)), g_iMoneyFail);
     EXPECT_EQ(Run(T(10), T(10)).size(), 4u);
 }

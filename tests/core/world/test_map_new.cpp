@@ -82,7 +82,7 @@ TEST_F(MapNewTest, ClearEdgeTileStripsTheTileAndEnds)
     Put(x, y, MapElementType::Footpath, 14, 18);
     Put(x, y, MapElementType::Track, 16, 20);
     Put(x, y, MapElementType::SmallScenery, 18, 22);
-    Put(x, y, MapElementType::Wall, 20, 26);   // its removal command leaves it in place
+    Put(x, y, MapElementType::Wall, 20, 26, kMapElementFlagPreview); // a real removal leaves a preview in place
     Put(x, y, MapElementType::Banner, 24, 26); // removed by its command
     Put(x, y, MapElementType::Footpath, 30, 32)->typeAndDirection = 0x2C; // type 11
     g_ParkState.tail.guestSpawnPoints[0] = {static_cast<int16_t>(x + 10), static_cast<int16_t>(y + 3), 7, 0};
@@ -184,17 +184,17 @@ TEST_F(MapNewTest, LoadCleanUpFixesFlagsAndEndsOnStubbornPreviews)
     MapGetFirstElement(x, y)[2].data[1] = 0x93;
     Put(x, y, MapElementType::Footpath, 24, 28);
     MapGetFirstElement(x, y)[3].data[1] = 0x80;
-    Put(x, y, MapElementType::SmallScenery, 28, 30, 0x0F | kMapElementFlagPreview); // its command leaves it
+    Put(x, y, MapElementType::SmallScenery, 28, 30, 0x0F | kMapElementFlagPreview); // its ghost removal takes it
     MapElement* outside = Put(T(149), y, MapElementType::Track, 16, 20);
     outside->typeAndDirection |= 0x40;
 
     MapRemovePreviewsAfterLoad();
     const std::vector<MapElement> run = Run(x, y);
-    ASSERT_EQ(run.size(), 5u);
+    ASSERT_EQ(run.size(), 4u);
     EXPECT_EQ(run[1].typeAndDirection & 0x40, 0);
     EXPECT_EQ(run[2].data[1], 0x10); // keeps bits 4-6
     EXPECT_EQ(run[3].data[1], 0x80); // no low nibble: unchanged
-    EXPECT_TRUE(run[4].IsPreview());
+    EXPECT_TRUE(run[3].IsLastOfTile());
     EXPECT_NE(Run(T(149), y)[1].typeAndDirection & 0x40, 0); // outside the map: untouched
 }
 

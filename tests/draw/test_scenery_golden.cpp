@@ -1,0 +1,206 @@
+// Golden pictures of the starter scenery drawn by the view renderer with the
+// built sprite file and the starter objects: trees, a shrub, flower beds, a
+// clock at a fixed time, a pinwheel, fence, glass, door and sign walls, a
+// stone keep and a block-letter sign, in two view rotations.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Shared/BrannicEngine2/MemoryManager.h"
+#include "core/base/config.h"
+#include "core/base/game_clock.h"
+#include "core/base/invalidate.h"
+#include "core/base/screen_mode.h"
+#include "core/sim/tick.h"
+#include "core/world/land.h"
+#include "core/objects/object_slots.h"
+#include "core/objects/objects.h"
+#include "core/text/text.h"
+#include "core/world/banner.h"
+#include "core/world/large_scenery.h"
+#include "core/world/scenery.h"
+#include "core/world/walls.h"
+#include "draw/paint_session.h"
+#include "draw/palette.h"
+#include "draw/sprite.h"
+#include "draw/tile_paint.h"
+#include "draw/viewport.h"
+#include "tests/draw/golden.h"
+#include "tests/draw/map_fixture.h"
+#include "tools/objgen/object_compiler.h"
+
+namespace {
+
+constexpr int kParkTiles = 8;
+constexpr int32_t kPictureWidth = 512;
+constexpr int32_t kPictureHeight = 384;
+constexpr uint8_t kGround = 14;
+
+const std::filesystem::path kSources = std::filesystem::path(QUARNBY_TEST_FIXTURES) / ".." / "data" / "objects";
+
+MapElement Small(int slot, int direction = 0, int quadrant = 0, uint8_t quarters = 0x0F, uint8_t colour = 0,
+                 uint8_t height = 8)
+{
+    MapElement e = MakeElement(MapElementType::SmallScenery, kGround);
+    e.typeAndDirection = static_cast<uint8_t>(kSmallSceneryElementType | direction | quadrant << 6);
+    e.flags = quarters;
+    e.clearanceHeight = static_cast<uint8_t>(kGround + height);
+    e.data[0] = static_cast<uint8_t>(slot);
+    e.data[2] = colour;
+    return e;
+}
+
+MapElement Wall(int slot, int edge, uint8_t colour, uint8_t height, uint8_t byte5 = 0)
+{
+    MapElement e = MakeElement(MapElementType::Wall, kGround);
+    e.typeAndDirection = static_cast<uint8_t>(kWallElementType | edge);
+    e.clearanceHeight = static_cast<uint8_t>(kGround + height);
+    e.data[0] = static_cast<uint8_t>(slot);
+    e.data[1] = byte5;
+    e.data[2] = colour;
+    return e;
+}
+
+MapElement Large(int slot, int piece, int direction, uint8_t height, uint8_t banner = 0)
+{
+    MapElement e = MakeElement(MapElementType::LargeScenery, kGround);
+    e.typeAndDirection = static_cast<uint8_t>(kLargeSceneryElementType | direction | (banner & 0xC0));
+    e.flags = 0x0F;
+    e.clearanceHeight = static_cast<uint8_t>(kGround + height / 8);
+    e.data[0] = static_cast<uint8_t>(slot);
+    e.data[1] = static_cast<uint8_t>(piece << 2);
+    e.data[2] = static_cast<uint8_t>(20 | (banner & 0x38) << 2);
+    e.data[3] = static_cast<uint8_t>(27 | (banner & 0x07) << 5);
+    return e;
+}
+
+MapElement Land()
+{
+    MapElement e = MakeSurface(kGround, kOwnershipOwned);
+    e.data[2] = 1;
+    return e;
+}
+
+class SceneryGolden : public MapFixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_NE(SpriteFileLoadFrom((std::string(QUARNBY_DATA_DIR) + "/g1.dat").c_str()), 0);
+        PaletteRemapsBuild();
+    }
+    static void TearDownTestSuite() { SpriteFileUnload(); }
+
+    void SetUp() override
+    {
+        MapFixture::SetUp();
+        MemoryManager::Create();
+        ObjectsReset();
+        g_uMapSize = kParkTiles;
+        m_savedScreenMode = g_bScreenMode;
+        m_savedOptions = g_ConfigRecord.optionBits;
+        g_bScreenMode = kScreenModePark;
+        g_ConfigRecord.optionBits = 0;
+        g_uClockHour = 15;
+        g_uClockMinute = 42;
+        g_uGameTicks = 0;
+        ViewsReset();
+        BannerTableReset();
+        for (const char* name : {"small_scenery/TREEOAK1", "small_scenery/TREEPIN1", "small_scenery/SHRUB1",
+                                 "small_scenery/FLOWER1", "small_scenery/CLOCK1", "small_scenery/SPIN1",
+                                 "wall/WALLFEN1", "wall/WALLGLS1", "wall/WALLDOR1", "wall/WALLSGN1",
+                                 "large_scenery/LSKEEP1", "large_scenery/LSIGN1"})
+            Load(name);
+        BuildPark();
+    }
+    void TearDown() override
+    {
+        ObjectsUnloadAll();
+        ObjectsReset();
+        BannerTableReset();
+        UserStringsClear();
+        g_bScreenMode = m_savedScreenMode;
+        g_ConfigRecord.optionBits = m_savedOptions;
+        ViewsReset();
+        MemoryManager::Destroy();
+        MapFixture::TearDown();
+    }
+
+    // Compiles a starter definition and loads it into its type's first free slot.
+    static void Load(const std::string& name)
+    {
+        CompiledObject object;
+        std::string error;
+        ASSERT_TRUE(ObjectCompileFile((kSources / (name + ".json")).string(), &object, &error)) << error;
+        const int type = object.header.flags & 0x0F;
+        const int slot = ObjectFirstFreeSlot(type);
+        const uint32_t length = static_cast<uint32_t>(object.data.size());
+        auto* data = static_cast<uint8_t*>(g_pMemoryManager->Alloc(static_cast<int32_t>(length)));
+        std::memcpy(data, object.data.data(), length);
+        ObjectSlotStore(type, slot, object.header, data, length);
+        ObjectTypeLoad(data, length, type, slot);
+    }
+
+    void BuildPark()
+    {
+        const uint8_t signBanner = BannerAllocate(kCommandFlagApply);
+        g_aBanners[signBanner].textId = UserStringAllocate("QUARNBY", 0);
+        const uint8_t boardBanner = BannerAllocate(kCommandFlagApply);
+        g_aBanners[boardBanner].textId = UserStringAllocate("WELCOME", 0);
+
+        std::vector<TileRun> tiles;
+        for (int y = 0; y < kParkTiles; y++)
+            for (int x = 0; x < kParkTiles; x++)
+                tiles.push_back({x, y, {Land()}});
+        auto put = [&](int x, int y, std::vector<MapElement> elements) {
+            elements.insert(elements.begin(), Land());
+            tiles[static_cast<size_t>(y * kParkTiles + x)] = {x, y, elements};
+        };
+        put(1, 1, {Small(0, 0, 0, 0x0F, 0, 8)});                        // oak
+        put(2, 1, {Small(1, 0, 0, 0x0F, 0, 10)});                       // pine
+        put(3, 1, {Small(2, 0, 0, 0x04, 0, 2), Small(2, 1, 2, 0x01)});  // two shrubs
+        put(4, 1, {Small(3, 0, 0, 0x0F, 28, 1)});                       // red tulips
+        put(5, 1, {Small(4, 0, 0, 0x0F, 0, 5)});                        // clock
+        put(6, 1, {Small(5, 0, 0, 0x0F, 30, 5)});                       // pinwheel
+        put(1, 3, {Wall(0, 3, 2, 2), Wall(0, 0, 2, 2)});                // fence corner
+        put(2, 3, {Wall(0, 3, 2, 2)});
+        put(3, 3, {Wall(1, 3, 7, 4)});                                  // glass
+        put(4, 3, {Wall(2, 3, 17, 4)});                                 // door
+        put(5, 3, {Wall(3, 3, 6, 2, boardBanner)});                     // sign board
+        put(2, 5, {Large(0, 0, 0, 64)});                                // keep
+        put(3, 5, {Large(0, 1, 0, 64)});
+        put(2, 6, {Large(0, 2, 0, 64)});
+        put(3, 6, {Large(0, 3, 0, 64)});
+        put(5, 5, {Large(1, 0, 0, 48, signBanner)});                    // block-letter sign
+        SetTiles(tiles);
+    }
+
+    std::vector<uint8_t> Render(int rotation)
+    {
+        int32_t cx, cy;
+        ViewMapToScreen(kParkTiles * 16, kParkTiles * 16, kGround * 8, &cx, &cy, rotation);
+        std::vector<uint8_t> pixels(static_cast<size_t>(kPictureWidth) * kPictureHeight, 0);
+        DrawTarget target{pixels.data(), cx - kPictureWidth / 2, cy - kPictureHeight / 2, kPictureWidth,
+                          kPictureHeight, 0, 0};
+        g_aViews[0].rotation = static_cast<uint8_t>(rotation);
+        ViewRequestFullRedraw(0);
+        ViewportRender(&target, 0, rotation, 0);
+        ViewsDirtyClear();
+        return pixels;
+    }
+
+    uint8_t m_savedScreenMode = 0;
+    uint8_t m_savedOptions = 0;
+};
+
+} // namespace
+
+TEST_F(SceneryGolden, EveryKindInTwoRotations)
+{
+    for (int rotation : {0, 1}) {
+        const std::vector<uint8_t> pixels = Render(rotation);
+        EXPECT_GT(std::count_if(pixels.begin(), pixels.end(), [](uint8_t p) { return p != 0; }), 1000);
+        ExpectGolden("scenery_r" + std::to_string(rotation), pixels.data(), kPictureWidth, kPictureHeight);
+    }
+}
