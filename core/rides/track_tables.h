@@ -84,7 +84,7 @@ struct RideTypeTrackInfo {
 };
 
 struct RideTypeInfo {
-    uint16_t flags;          // bit 3 inverted variant, bit 7 airtime, bit 15 starts inverted
+    uint16_t flags;          // bit 0 doors across the track, bit 3 inverted variant, bit 7 airtime, bit 15 starts inverted
     uint8_t alternativeType; // the ride type whose pieces the inverted variant uses; 255 none
     uint8_t reserved[3];
     uint8_t flagByte;        // bit 1: track type 100 is a speed piece (text 3473); bit 2: text 3474
@@ -109,6 +109,7 @@ static_assert(sizeof(RideTypeBuildInfo) == 2);
 static_assert(sizeof(RideTypePriceRow) == 4);
 
 // RideTypeFlags bits read by the track code.
+constexpr uint16_t kRideTypeInfoDoors = 1u << 0; // RideTypeInfo: walls with doors may stand across the track
 constexpr uint32_t kRideTypeOneTileStations = 1u << 3;
 constexpr uint32_t kRideTypeOnWater = 1u << 6;
 constexpr uint32_t kRideTypeCheckCircuit = 1u << 8; // gentle slopes; construction walks the circuit first

@@ -19,6 +19,7 @@
 #include "core/world/map.h"
 #include "core/world/paths.h"
 #include "core/world/paths_internal.h"
+#include "core/world/walls.h"
 #include "draw/paint_session.h" // the view rotation the park entrance tool turns by
 
 // ---- Tables ------------------------------------------------------------------------------------
@@ -190,7 +191,7 @@ void RideEntrancePlace(int32_t x, int32_t y, GameCommandFlags flags, int32_t dir
     if (apply && !ghost && (flags & kCommandFlagQuiet) == 0) {
         LitterRemoveAtTile(x, y, base * 8);
         for (int edge = 0; edge < 4; ++edge)
-            PathRemoveWallsOnEdge(x, y, base, base + height, edge);
+            WallsRemoveAtEdge(x, y, base, base + height, edge);
     }
     if (!CheckRideEntranceSpace(x, y, flags, base, height, &clearing))
         return;

@@ -4,6 +4,7 @@
 //
 // Index: the object; pieces; placing; removing; colours and highlighting;
 // animation.
+#include "core/rides/rides.h"
 #include "core/world/large_scenery.h"
 
 #include <cstring>
@@ -398,7 +399,7 @@ void LargeSceneryPlace(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, 
             record.flags |= kBannerFlagLargeScenery;
             record.tileX = static_cast<uint8_t>(x / kMapTileUnits);
             record.tileY = static_cast<uint8_t>(y / kMapTileUnits);
-            const uint8_t ride = SceneryFindRideNear(x, y, base / 8);
+            const auto ride = static_cast<uint8_t>(RideFindNearest(x, y, base));
             if (ride != kSceneryNoRide) {
                 record.colour = ride;
                 record.flags |= kBannerFlagRideName;

@@ -15,6 +15,7 @@
 #include "core/world/map.h"
 #include "core/world/paths.h"
 #include "core/world/paths_internal.h"
+#include "core/world/walls.h"
 #include "core/world/scenery.h"
 
 PathCommandState g_PathCommand = {0, 0, kPathLastQueueNone, 0, 0};
@@ -160,8 +161,8 @@ void Finish(int32_t x, int32_t y, int z, GameCommandFlags flags, int slopeBits)
     const bool ghost = (flags & kCommandFlagGhost) != 0;
     if (!ghost && (slopeBits & kPathSloped) != 0) {
         const int d = slopeBits & 3;
-        PathRemoveWallsOnEdge(x, y, z, z + 6, d ^ 2);
-        PathRemoveWallsOnEdge(x, y, z, z + 6, d);
+        WallsRemoveAtEdge(x, y, z, z + 6, d ^ 2);
+        WallsRemoveAtEdge(x, y, z, z + 6, d);
     }
     MapElement* path = MapTileFind(x, y, [z, slopeBits](const MapElement& e) {
         return e.GetType() == MapElementType::Footpath && e.baseHeight == z && (e.data[0] & 7) == (slopeBits & 7);

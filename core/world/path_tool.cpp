@@ -25,6 +25,7 @@
 #include "core/world/map.h"
 #include "core/world/paths.h"
 #include "core/world/paths_internal.h"
+#include "core/world/walls.h"
 #include "draw/paint_session.h" // the view rotation the arrows are seen in
 #include "draw/tile_paint.h"    // the selection, arrow and highlight list the tool shows
 
@@ -361,8 +362,8 @@ void BuildNext()
         != g_iMoneyFail) {
         // The walls between the two tiles make way.
         const int top = next.height + (next.slope != 0 ? 6 : 4);
-        PathRemoveWallsOnEdge(next.x, next.y, next.height, top, s_tool.buildDirection ^ 2);
-        PathRemoveWallsOnEdge(s_tool.pointX, s_tool.pointY, next.height, next.height + 4, s_tool.buildDirection);
+        WallsRemoveAtEdge(next.x, next.y, next.height, top, s_tool.buildDirection ^ 2);
+        WallsRemoveAtEdge(s_tool.pointX, s_tool.pointY, next.height, next.height + 4, s_tool.buildDirection);
     }
     g_uErrorTitleId = kTextBuildTitle;
     const int32_t result = GameCommandExecute(kCommandPlaceFootpath, next.x, next.y, kCommandFlagApply | EditorFree(),

@@ -21,6 +21,7 @@
 #include "core/world/entrances.h"
 #include "core/world/map.h"
 #include "core/world/paths_internal.h"
+#include "core/world/walls.h"
 #include "draw/paint_session.h" // the view rotation of the queue banners
 #include "draw/sprite.h"
 
@@ -400,7 +401,7 @@ void InvalidateElement(int32_t x, int32_t y, const MapElement& element)
 // Steps 2-4 of a connection for one direction, in the current pass.
 void ConnectDirection(MapElement* element, int32_t x, int32_t y, int d)
 {
-    if (!s_bApplyPass && PathWallOnEdge(x, y, element->baseHeight, element->clearanceHeight, d))
+    if (!s_bApplyPass && WallExistsAt(x, y, element->baseHeight, element->clearanceHeight, d))
         return;
     if (!ElementOpensTowards(*element, d))
         return;
@@ -457,7 +458,7 @@ void ConnectDirection(MapElement* element, int32_t x, int32_t y, int d)
             break;
         default: {
             if (!s_bApplyPass) {
-                if (PathWallOnEdge(nx, ny, match->baseHeight, match->clearanceHeight, d ^ 2))
+                if (WallExistsAt(nx, ny, match->baseHeight, match->clearanceHeight, d ^ 2))
                     return;
                 if (!PathIsQueue(*match))
                     PushNeighbour(2, d);
@@ -625,33 +626,7 @@ int PathFindAdjacentFlatPath(int32_t x, int32_t y, int32_t z, int first)
     return 255;
 }
 
-// ---- Beside paths: walls and flat-ride track ----------------------------------------------------
-
-namespace {
-
-bool IsWallOnEdge(const MapElement& e, int zLow, int zHigh, int edge)
-{
-    return e.GetType() == MapElementType::Wall && !e.IsPreview() && e.GetDirection() == (edge & 3)
-           && e.baseHeight < zHigh && e.clearanceHeight > zLow;
-}
-
-} // namespace
-
-bool PathWallOnEdge(int32_t x, int32_t y, int zLow, int zHigh, int edge)
-{
-    return MapTileFind(x, y, [&](const MapElement& e) { return IsWallOnEdge(e, zLow, zHigh, edge); }) != nullptr;
-}
-
-void PathRemoveWallsOnEdge(int32_t x, int32_t y, int zLow, int zHigh, int edge)
-{
-    MapTileWalkWithRemovals(x, y, [&](MapElement* element, int) {
-        if (!IsWallOnEdge(*element, zLow, zHigh, edge))
-            return false;
-        MapInvalidateTileHeights(x, y, element->BaseZ(), element->ClearanceZ(), ZoomFilter::Any);
-        MapElementRemove(element);
-        return true;
-    });
-}
+// ---- Beside paths: flat-ride track ----------------------------------------------------
 
 bool TrackIsFlatRide(const MapElement& track)
 {

@@ -1,6 +1,6 @@
 // What the footpath, path tool and entrance code share about the elements
-// beside a path: walls on a tile's edges and the flat-ride track pieces paths
-// may join. Not for other modules.
+// beside a path: the flat-ride track pieces paths may join and the clearing of
+// small scenery. Not for other modules.
 #pragma once
 
 #include <cstdint>
@@ -8,12 +8,6 @@
 #include "core/base/game_command.h"
 
 struct MapElement;
-
-// A real (not preview) wall on the tile's edge whose base is below zHigh and
-// whose clearance is above zLow (heights in steps of 8 units).
-bool PathWallOnEdge(int32_t x, int32_t y, int zLow, int zHigh, int edge);
-// Removes the walls on that edge whose base is below zHigh and clearance above zLow.
-void PathRemoveWallsOnEdge(int32_t x, int32_t y, int zLow, int zHigh, int edge);
 
 // The piece belongs to a ride whose type has the flat-ride property.
 bool TrackIsFlatRide(const MapElement& track);

@@ -148,20 +148,6 @@ bool SceneryRemovalBegins(int32_t x, int32_t y, GameCommandFlags flags, int32_t 
     return true;
 }
 
-uint8_t SceneryFindRideNear(int32_t x, int32_t y, int32_t baseHeight)
-{
-    for (int dy = -kMapTileUnits; dy <= kMapTileUnits; dy += kMapTileUnits)
-        for (int dx = -kMapTileUnits; dx <= kMapTileUnits; dx += kMapTileUnits) {
-            const MapElement* track = MapTileFind(x + dx, y + dy, [baseHeight](const MapElement& e) {
-                return e.GetType() == MapElementType::Track && !e.IsPreview()
-                       && e.baseHeight <= baseHeight + 4 && e.clearanceHeight + 4 >= baseHeight;
-            });
-            if (track != nullptr && track->track.rideIndex < kRideCapacity)
-                return track->track.rideIndex;
-        }
-    return kSceneryNoRide;
-}
-
 // ---- The object -------------------------------------------------------------------------
 
 const SmallSceneryObjectData* SmallSceneryObjectOf(int slot)

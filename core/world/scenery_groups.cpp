@@ -9,6 +9,7 @@
 #include "core/text/text.h"
 #include "core/world/banner.h"
 #include "core/world/large_scenery.h"
+#include "core/world/paths.h"
 #include "core/world/scenery.h"
 #include "core/world/scenery_internal.h"
 #include "core/world/walls.h"
@@ -73,10 +74,13 @@ bool TabHolds(const uint16_t* tab, uint16_t id)
     return false;
 }
 
-// The scenery group a path addition names. Path addition objects keep it in
-// the footpath module's record; until that record is readable here no path
-// addition names a group, and every invented one goes to the last tab.
-uint8_t PathAdditionSceneryGroup(int) { return 255; }
+// The scenery group a path addition names, kept in its object's data (255 none).
+uint8_t PathAdditionSceneryGroup(int slot)
+{
+    if (ObjectSlotLength(kObjectTypePathAddition, slot) < sizeof(PathAdditionObjectData))
+        return 255;
+    return reinterpret_cast<const PathAdditionObjectData*>(ObjectSlotData(kObjectTypePathAddition, slot))->sceneryGroup;
+}
 
 // The group slot the loaded object of an item kind names (255 none), and
 // whether the slot holds an object at all.

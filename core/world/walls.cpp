@@ -18,6 +18,8 @@
 #include "core/park/finance.h"
 #include "core/park_state.h"
 #include "core/rides/rides.h"
+#include "core/rides/track.h"
+#include "core/rides/track_tables.h"
 #include "core/text/text.h"
 #include "core/world/banner.h"
 #include "core/world/clearance.h"
@@ -140,18 +142,22 @@ void WallObjectPaintPreview(uint8_t* data, uint32_t length, int x, int y, DrawTa
 
 // ---- Track under a wall ------------------------------------------------------------------------
 
-// Answered from the element's own bytes: a piece counts as one straight
-// unbanked tile in its direction, whose sides stay open and whose ends take
-// a door at the element's own height. The track tables of the ride types
-// (wall sides, the piece's start and end, its banking) replace this rule
-// where they know better.
+// A wall beside a piece is free on the sides the block leaves open (unless the
+// ride type keeps every wall away). Otherwise only a door may stand there, and
+// only across the open end of the piece where its start or end is unbanked
+// and not diagonal, at that end's own height; a door across a start that the
+// sequence byte marks, or for a ride type or vehicle without doors, is an
+// obstruction like any other wall.
 WallTrackMeeting WallMeetsTrack(const MapElement& track, int edge, int wallBase, bool door)
 {
+    const int rideType = TrackElementRideType(&track);
+    const int trackType = track.track.trackType;
+    const int sequence = track.track.Sequence();
     const int direction = track.GetDirection();
-    const int side = (edge - direction) & 3;
-    if ((side & 1) != 0)
+    if ((RideTypeFlagsOf(rideType) & kRideTypeRemovesAllWalls) == 0
+        && (TrackWallSidesOf(rideType, trackType, sequence) & (1 << ((edge - direction) & 3))) != 0)
         return WallTrackMeeting::Free;
-    if (!door || (wallBase & 1) != 0 || wallBase != track.baseHeight)
+    if (!door || (RideTypeInfoOf(rideType).flags & kRideTypeInfoDoors) == 0 || (wallBase & 1) != 0)
         return WallTrackMeeting::Blocked;
     const uint8_t ride = track.track.rideIndex;
     if (ride < kRideCapacity) {
@@ -161,7 +167,20 @@ WallTrackMeeting WallMeetsTrack(const MapElement& track, int edge, int wallBase,
             && (vehicle[kVehicleNoDoorsByte] & 0x01) != 0)
             return WallTrackMeeting::Blocked;
     }
-    return WallTrackMeeting::Door;
+    const TrackBlock* block = TrackBlockFind(TrackBlocksOf(rideType, trackType), sequence);
+    const TrackPieceEnds* ends = TrackPieceEndsOf(rideType, trackType);
+    const TrackPieceShape* shape = TrackPieceShapeOf(rideType, trackType);
+    if (block == nullptr || ends == nullptr || shape == nullptr)
+        return WallTrackMeeting::Blocked;
+    constexpr uint8_t kDiagonal = 0x04;
+    if (sequence == 0 && (TrackSequenceFlagsOf(rideType, trackType, 0) & kTrackSequenceWalls) == 0
+        && shape->startBank == 0 && (ends->startDirection & kDiagonal) == 0 && edge == (direction ^ 2)
+        && wallBase == track.baseHeight + (ends->startZ - block->z) / 8)
+        return WallTrackMeeting::Door;
+    if (TrackBlockIsLast(block) && shape->endBank == 0 && (ends->endDirection & kDiagonal) == 0
+        && edge == ((direction + ends->endDirection) & 3) && wallBase == track.baseHeight + (ends->endZ - block->z) / 8)
+        return WallTrackMeeting::Door;
+    return WallTrackMeeting::Blocked;
 }
 
 // ---- Placing ----------------------------------------------------------------------------------
@@ -317,7 +336,7 @@ void WallPlace(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, int32_t 
         record.flags |= kBannerFlagWall;
         record.tileX = static_cast<uint8_t>(x / kMapTileUnits);
         record.tileY = static_cast<uint8_t>(y / kMapTileUnits);
-        const uint8_t ride = SceneryFindRideNear(x, y, base);
+        const auto ride = static_cast<uint8_t>(RideFindNearest(x, y, base * 8));
         if (ride != kSceneryNoRide) {
             record.colour = ride;
             record.flags |= kBannerFlagRideName;

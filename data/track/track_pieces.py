@@ -805,6 +805,11 @@ def ride_type_row(r):
     return flags, max_option, max_speed, kind, start, track_info
 
 
+# Ride types whose trains run through walls with doors placed across the track:
+# the mine train and the ghost train.
+DOOR_RIDES = (17, 50)
+
+
 def ride_info_row(r):
     word = 0
     alt = 0
@@ -812,6 +817,8 @@ def ride_info_row(r):
     shift = 0
     if r not in FLAT_SET_RIDES and r != 20 and r not in ONE_PIECE_RIDES:
         word |= 1 << 7
+    if r in DOOR_RIDES:
+        word |= 1 << 0
     if r in (55, 57, 62):
         word |= 1 << 3
         alt = {55: 56, 57: 58, 62: 64}[r]

@@ -86,11 +86,19 @@ TEST_F(WallTest, UnderWaterAndPathsRefuse)
 
 TEST_F(WallTest, ADoorStandsAcrossTheStartOfATrackPiece)
 {
+    constexpr int kGhostTrain = 50; // a ride type whose trains run through doors
+    RideRecord& ride = g_ParkState.park.rides[0];
+    ride = RideRecord{};
+    ride.type = kGhostTrain;
+    ride.objectIndex = 255;
     MapElement* track = Put(T(10), T(10), MapElementType::Track, 14, 16, 0x0F, 0);
-    track->track.rideIndex = 255;
+    track->track.rideIndex = 0;
     EXPECT_EQ(Place(kCommandFlagApply, 1, 2), g_iMoneyFail) << "a plain wall across the track";
     EXPECT_EQ(Place(kCommandFlagApply, 1, 1), 30) << "beside the track";
     EXPECT_EQ(Place(kCommandFlagApply, 2, 0, 120), g_iMoneyFail) << "a door one step higher";
+    ride.type = 52;
+    EXPECT_EQ(Place(kCommandFlagApply, 2, 2, 112), g_iMoneyFail) << "a wooden coaster's track takes no doors";
+    ride.type = kGhostTrain;
     EXPECT_EQ(Place(kCommandFlagApply, 2, 2, 112), 30);
     const std::vector<MapElement> walls = OfType(10, 10, MapElementType::Wall);
     ASSERT_EQ(walls.size(), 2u);
