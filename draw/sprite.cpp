@@ -139,6 +139,15 @@ void DrawImage(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_
             const int32_t pxEnd = std::min<int32_t>(targetWidth, CeilShift(from + length, z));
             // The common cases get a loop of their own, without the mode's tests per pixel.
             if (z == 0 && mode.pMap == nullptr) {
+                if (pxFirst >= pxEnd)
+                    return;
+                // Runs are opaque as a rule: copied whole unless they hold a transparent pixel.
+                const uint8_t* src = pixels + (pxFirst - from);
+                const size_t count = static_cast<size_t>(pxEnd - pxFirst);
+                if (std::memchr(src, 0, count) == nullptr) {
+                    std::memcpy(dstRow + pxFirst, src, count);
+                    return;
+                }
                 for (int32_t px = pxFirst; px < pxEnd; px++)
                     if (pixels[px - from] != 0)
                         dstRow[px] = pixels[px - from];
