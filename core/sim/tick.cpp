@@ -297,22 +297,57 @@ constexpr uint8_t kViewBackground = 10;
 struct RenderWalk {
     const DrawTarget* view;
     uint8_t background;
+    int32_t fillX;           // strips gathered for one background fill (width 0: none)
+    int32_t fillWidth;
+    int32_t fillOffset;
 };
 
-void RenderStrip(const ViewStrip& strip, void* user)
+// The part of the view's target under screen x .. x + width.
+DrawTarget StripTarget(const DrawTarget& view, int32_t x, int32_t width, int32_t pixelOffset)
 {
-    if (strip.action == ViewStripAction::Keep)
+    DrawTarget target = view;
+    target.pBits += pixelOffset;
+    target.x = x;
+    target.width = width;
+    target.pitch = view.pitch + (view.width >> view.zoomShift) - (width >> view.zoomShift);
+    return target;
+}
+
+void FillGathered(RenderWalk& walk)
+{
+    if (walk.fillWidth <= 0)
         return;
-    const RenderWalk& walk = *static_cast<const RenderWalk*>(user);
-    const uint8_t shift = walk.view->zoomShift;
-    DrawTarget target = *walk.view;
-    target.pBits += strip.pixelOffset;
-    target.x = strip.x;
-    target.width = strip.width;
-    target.pitch = walk.view->pitch + (walk.view->width >> shift) - (strip.width >> shift);
+    DrawTarget target = StripTarget(*walk.view, walk.fillX, walk.fillWidth, walk.fillOffset);
     DrawTargetFill(&target, walk.background);
+    walk.fillWidth = 0;
+}
+
+// First pass: the background of every strip that is not kept, adjacent
+// strips in one fill.
+void FillStrip(const ViewStrip& strip, void* user)
+{
+    RenderWalk& walk = *static_cast<RenderWalk*>(user);
+    if (strip.action == ViewStripAction::Keep) {
+        FillGathered(walk);
+        return;
+    }
+    if (walk.fillWidth > 0 && walk.fillX + walk.fillWidth == strip.x) {
+        walk.fillWidth += strip.width;
+        return;
+    }
+    FillGathered(walk);
+    walk.fillX = strip.x;
+    walk.fillWidth = strip.width;
+    walk.fillOffset = strip.pixelOffset;
+}
+
+// Second pass: everything visible in each dirty strip, over its background.
+void PaintStrip(const ViewStrip& strip, void* user)
+{
     if (strip.action != ViewStripAction::Paint)
         return;
+    const RenderWalk& walk = *static_cast<const RenderWalk*>(user);
+    DrawTarget target = StripTarget(*walk.view, strip.x, strip.width, strip.pixelOffset);
     DrawTarget* const saved = g_pDrawTarget;
     PaintSessionReset();
     g_pDrawTarget = PaintBegin(&target);
@@ -340,7 +375,9 @@ int ViewportRender(DrawTarget* view, int viewIndex, int rotation, uint16_t viewF
                   0xFFFFFFFFu);
     if (view == nullptr || view->pBits == nullptr || view->zoomShift > 3 || view->pitch < 0)
         return 1;
-    RenderWalk walk = {view, (viewFlags & kViewFlagHideEntities) != 0 ? uint8_t{0} : kViewBackground};
-    ViewStripsWalk(viewIndex, view->x, view->width, view->zoomShift, rotation & 3, RenderStrip, &walk);
+    RenderWalk walk = {view, (viewFlags & kViewFlagHideEntities) != 0 ? uint8_t{0} : kViewBackground, 0, 0, 0};
+    ViewStripsWalk(viewIndex, view->x, view->width, view->zoomShift, rotation & 3, FillStrip, &walk);
+    FillGathered(walk);
+    ViewStripsWalk(viewIndex, view->x, view->width, view->zoomShift, rotation & 3, PaintStrip, &walk);
     return 1;
 }
