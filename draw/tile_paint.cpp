@@ -168,6 +168,23 @@ void PaintConstructionArrow(int32_t x, int32_t y)
 
 int32_t FloorDiv(int32_t a, int32_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
+// Entities keep screen rectangles of their own: a tile holding any is always painted.
+bool TileHasEntities(int32_t x, int32_t y)
+{
+    return MapIsOnGrid(x, y) && g_aEntitySpatialHash[EntityBucketOf(x, y)] != kEntityIndexNull;
+}
+
+// Whether anything of the tile at (x, y), on view diagonal d, can reach above
+// screen row `bottom`: its elements' images rise at most kTileImageRise above
+// their highest point, the arrow's above its own height.
+bool TileReachesAbove(int32_t x, int32_t y, int32_t d, int32_t bottom)
+{
+    int32_t top = MapTileTopZ(MapGetFirstElement(x, y));
+    if (ConstructionArrowOnTile(x, y))
+        top = std::max<int32_t>(top, ConstructionArrow.z);
+    return 16 * d - top - kTileImageRise < bottom;
+}
+
 } // namespace
 
 void PaintTileAt(int32_t x, int32_t y)
@@ -235,7 +252,10 @@ void ViewPaintRotation()
             int32_t x, y;
             MapFromViewFrame(i * kMapTileUnits + kMapTileUnits / 2, j * kMapTileUnits + kMapTileUnits / 2, rotation,
                              &x, &y);
-            PaintTileAt(x, y);
+            x = TileCorner(x);
+            y = TileCorner(y);
+            if (TileHasEntities(x, y) || TileReachesAbove(x, y, d, bottom))
+                PaintTileAt(x, y);
         }
     }
 }

@@ -102,8 +102,11 @@ void RememberedElementsRefind();
 
 // Screen reach of what a tile may show beyond its own diamond, used by the
 // view painter to find the tiles of a target: images overhang the tile by up
-// to kTileReachSide horizontally, rise up to kTileReachAbove above its ground
-// level at height 0 and hang down to kTileReachBelow below it.
+// to kTileReachSide horizontally, rise up to kTileImageRise above the highest
+// point of the tile's elements (MapTileTopZ), so never more than
+// kTileReachAbove above its ground level at height 0, and hang down to
+// kTileReachBelow below it. A tile whose reach misses the target is not painted.
 constexpr int32_t kTileReachSide = 32;
-constexpr int32_t kTileReachAbove = 255 * 8 + 128;
+constexpr int32_t kTileImageRise = 128;
+constexpr int32_t kTileReachAbove = 255 * 8 + kTileImageRise;
 constexpr int32_t kTileReachBelow = 48;
