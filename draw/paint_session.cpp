@@ -53,6 +53,7 @@ int s_iArenaLimit = kPaintArenaCapacity;
 PaintStruct* s_apBucketHead[kPaintDepthBuckets];
 PaintStruct* s_apBucketTail[kPaintDepthBuckets];
 int s_iBucketLow = kPaintDepthBuckets, s_iBucketHigh = -1; // the buckets in use
+int32_t s_iExtentLeft, s_iExtentTop, s_iExtentRight, s_iExtentBottom; // see PaintImageExtentGet
 
 // Adds to vx + vy per view rotation so that every map position gives a
 // bucket in 0-511 (map coordinates lie in 0-8191).
@@ -103,6 +104,12 @@ PaintStruct* MakeStruct(uint32_t imageId, int32_t z, int16_t xOffset, int16_t yO
     const SpriteElement& sprite = g_aSpriteElements[ImageIdIndex(imageId)];
     const int32_t left = sx + sprite.xOffset, top = sy + sprite.yOffset;
     const int32_t right = left + sprite.width, bottom = top + sprite.height;
+    if (!RectEmpty(left, top, right, bottom)) {
+        s_iExtentLeft = std::min(s_iExtentLeft, left);
+        s_iExtentTop = std::min(s_iExtentTop, top);
+        s_iExtentRight = std::max(s_iExtentRight, right);
+        s_iExtentBottom = std::max(s_iExtentBottom, bottom);
+    }
     if (OutsideTarget(left, top, right, bottom))
         return nullptr;
     ArenaEntry* pEntry = ArenaTake();
@@ -195,6 +202,20 @@ void PaintArenaSetLimit(int count)
 }
 
 int PaintArenaUsed() { return s_iArenaUsed; }
+
+void PaintImageExtentReset()
+{
+    s_iExtentLeft = s_iExtentTop = INT32_MAX;
+    s_iExtentRight = s_iExtentBottom = INT32_MIN;
+}
+
+void PaintImageExtentGet(int32_t* pLeft, int32_t* pTop, int32_t* pRight, int32_t* pBottom)
+{
+    *pLeft = s_iExtentLeft;
+    *pTop = s_iExtentTop;
+    *pRight = s_iExtentRight;
+    *pBottom = s_iExtentBottom;
+}
 
 void PaintSessionReset()
 {

@@ -195,6 +195,10 @@ void PaintSessionBeginTile(int16_t mapX, int16_t mapY);
 // 0 or less restores the full size). Kept across resets.
 void PaintArenaSetLimit(int count);
 int PaintArenaUsed();
+// The screen rectangle covering every image asked for since the last reset of
+// the extent, whether it was culled or not (empty: left >= right).
+void PaintImageExtentReset();
+void PaintImageExtentGet(int32_t* pLeft, int32_t* pTop, int32_t* pRight, int32_t* pBottom);
 // Joins the buckets and sorts the structs into drawing order.
 //
 // Ordering rule. Box A lies behind box B when, on some axis, A ends before B

@@ -185,6 +185,35 @@ bool TileReachesAbove(int32_t x, int32_t y, int32_t d, int32_t bottom)
     return 16 * d - top - kTileImageRise < bottom;
 }
 
+// Where the images of each tile lie, learnt in the render in progress.
+struct TileExtent {
+    int32_t left, top, right, bottom;  // empty when left >= right
+    uint32_t frame;                    // the render it was learnt in
+};
+TileExtent s_aTileExtents[kMapTileCount];
+uint32_t s_uFrame;
+bool s_bFrameOpen;
+
+// Paints the tile unless the render in progress knows its images miss the target.
+void PaintTileInFrame(int32_t x, int32_t y, const DrawTarget& target)
+{
+    if (!s_bFrameOpen || !MapIsOnGrid(x, y) || TileHasEntities(x, y)) {
+        PaintTileAt(x, y);
+        return;
+    }
+    TileExtent& extent = s_aTileExtents[MapTileIndex(x, y)];
+    if (extent.frame == s_uFrame) {
+        if (extent.left < extent.right && extent.right > target.x && extent.left < target.x + target.width &&
+            extent.bottom > target.y && extent.top < target.y + target.height)
+            PaintTileAt(x, y);
+        return;
+    }
+    PaintImageExtentReset();
+    PaintTileAt(x, y);
+    PaintImageExtentGet(&extent.left, &extent.top, &extent.right, &extent.bottom);
+    extent.frame = s_uFrame;
+}
+
 } // namespace
 
 void PaintTileAt(int32_t x, int32_t y)
@@ -210,6 +239,18 @@ void PaintTileAt(int32_t x, int32_t y)
     PaintConstructionArrow(x, y);
     EntityPaintTile(x, y);
 }
+
+void ViewPaintFrameBegin()
+{
+    if (++s_uFrame == 0) {
+        for (TileExtent& extent : s_aTileExtents)
+            extent.frame = 0;
+        s_uFrame = 1;
+    }
+    s_bFrameOpen = true;
+}
+
+void ViewPaintFrameEnd() { s_bFrameOpen = false; }
 
 void ViewPaintRotation()
 {
@@ -255,7 +296,7 @@ void ViewPaintRotation()
             x = TileCorner(x);
             y = TileCorner(y);
             if (TileHasEntities(x, y) || TileReachesAbove(x, y, d, bottom))
-                PaintTileAt(x, y);
+                PaintTileInFrame(x, y, *target);
         }
     }
 }

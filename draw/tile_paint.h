@@ -96,6 +96,12 @@ void PaintTileAt(int32_t x, int32_t y);
 // Every tile and entity that can show in the current target (g_pDrawTarget),
 // back to front for the view rotation.
 void ViewPaintRotation();
+// Around the strips of one render: the view painter keeps where each tile's
+// images lie (from the first strip that paints it), and later strips that
+// those images cannot reach skip the tile. Tiles holding entities are always
+// painted. Outside a render every candidate tile is painted.
+void ViewPaintFrameBegin();
+void ViewPaintFrameEnd();
 // Re-finds the elements of the highlight list after the store changed (before
 // view 0 is drawn); elements that are gone leave the list.
 void RememberedElementsRefind();

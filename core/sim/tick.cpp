@@ -378,6 +378,10 @@ int ViewportRender(DrawTarget* view, int viewIndex, int rotation, uint16_t viewF
     RenderWalk walk = {view, (viewFlags & kViewFlagHideEntities) != 0 ? uint8_t{0} : kViewBackground, 0, 0, 0};
     ViewStripsWalk(viewIndex, view->x, view->width, view->zoomShift, rotation & 3, FillStrip, &walk);
     FillGathered(walk);
+    // The strips of one render share what the view painter learns of each
+    // tile (where its images lie).
+    ViewPaintFrameBegin();
     ViewStripsWalk(viewIndex, view->x, view->width, view->zoomShift, rotation & 3, PaintStrip, &walk);
+    ViewPaintFrameEnd();
     return 1;
 }
