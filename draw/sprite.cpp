@@ -120,8 +120,49 @@ void ForEachRun(const SpriteElement& e, int r, Fn&& fn)
     }
 }
 
+// How a run's pixels reach the target: as stored, through a colour map, or
+// the map applied to the pixel beneath (see PutPixel).
+enum class PixelOp { Copy, Remap, Blend };
+
+// Writes count target pixels from every step-th pixel of a run.
+template <PixelOp op>
+void PutRun(uint8_t* dst, const uint8_t* src, int32_t count, int step, const uint8_t* map)
+{
+    const size_t n = static_cast<size_t>(count);
+    // Runs are opaque as a rule: a run without a transparent pixel skips the test per pixel.
+    const bool opaque = step == 1 && std::memchr(src, 0, n) == nullptr;
+    if constexpr (op == PixelOp::Copy) {
+        if (opaque) {
+            std::memcpy(dst, src, n);
+            return;
+        }
+        for (size_t k = 0; k < n; k++)
+            if (const uint8_t value = src[k * step]; value != 0)
+                dst[k] = value;
+    } else if constexpr (op == PixelOp::Blend) {
+        if (opaque) {
+            for (size_t k = 0; k < n; k++)
+                dst[k] = map[dst[k]];
+            return;
+        }
+        for (size_t k = 0; k < n; k++)
+            if (src[k * step] != 0)
+                dst[k] = map[dst[k]];
+    } else {
+        for (size_t k = 0; k < n; k++) {
+            const uint8_t value = src[k * step];
+            if (value == 0)
+                continue;
+            // A map may send a pixel to 0: it is then left out.
+            if (const uint8_t out = map[value]; out != 0)
+                dst[k] = out;
+        }
+    }
+}
+
 // Draws image e with its top-left pixel at screen (left, top).
-void DrawImage(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_t top, const PixelMode& mode)
+template <PixelOp op>
+void DrawImageAs(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_t top, const uint8_t* map)
 {
     const int z = t.zoomShift;
     const int32_t targetWidth = t.width >> z;
@@ -137,26 +178,20 @@ void DrawImage(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_
             const int32_t from = left + x - t.x;   // screen offset of the run within the target
             const int32_t pxFirst = std::max<int32_t>(0, CeilShift(from, z));
             const int32_t pxEnd = std::min<int32_t>(targetWidth, CeilShift(from + length, z));
-            // The common cases get a loop of their own, without the mode's tests per pixel.
-            if (z == 0 && mode.pMap == nullptr) {
-                if (pxFirst >= pxEnd)
-                    return;
-                // Runs are opaque as a rule: copied whole unless they hold a transparent pixel.
-                const uint8_t* src = pixels + (pxFirst - from);
-                const size_t count = static_cast<size_t>(pxEnd - pxFirst);
-                if (std::memchr(src, 0, count) == nullptr) {
-                    std::memcpy(dstRow + pxFirst, src, count);
-                    return;
-                }
-                for (int32_t px = pxFirst; px < pxEnd; px++)
-                    if (pixels[px - from] != 0)
-                        dstRow[px] = pixels[px - from];
-                return;
-            }
-            for (int32_t px = pxFirst; px < pxEnd; px++)
-                PutPixel(dstRow + px, pixels[(px << z) - from], mode);
+            if (pxFirst < pxEnd)
+                PutRun<op>(dstRow + pxFirst, pixels + ((pxFirst << z) - from), pxEnd - pxFirst, 1 << z, map);
         });
     }
+}
+
+void DrawImage(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_t top, const PixelMode& mode)
+{
+    if (mode.blend)
+        DrawImageAs<PixelOp::Blend>(t, e, left, top, mode.pMap);
+    else if (mode.pMap != nullptr)
+        DrawImageAs<PixelOp::Remap>(t, e, left, top, mode.pMap);
+    else
+        DrawImageAs<PixelOp::Copy>(t, e, left, top, nullptr);
 }
 
 // Decodes row r of e into line[0..width), 0 where transparent.
