@@ -283,9 +283,8 @@ void ViewPaintRotation()
 
     // Back to front: diagonals away from the viewer first, each from left to right.
     for (int32_t d = dFirst; d <= dLast; d++) {
-        for (int32_t c = cFirst; c <= cLast; c++) {
-            if (((c + d) & 1) != 0)
-                continue;
+        // View tiles lie where c and d have the same parity.
+        for (int32_t c = cFirst + ((cFirst + d) & 1); c <= cLast; c += 2) {
             const int32_t i = (d - c) / 2, j = (d + c) / 2;
             if (i < iLow || i > iHigh || j < jLow || j > jHigh)
                 continue;
