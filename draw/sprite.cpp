@@ -160,11 +160,12 @@ void PutRun(uint8_t* dst, const uint8_t* src, int32_t count, int step, const uin
     }
 }
 
-// Draws image e with its top-left pixel at screen (left, top).
-template <PixelOp op>
+// Draws image e with its top-left pixel at screen (left, top); zoomed: the
+// target's zoom shift is not 0.
+template <PixelOp op, bool zoomed>
 void DrawImageAs(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_t top, const uint8_t* map)
 {
-    const int z = t.zoomShift;
+    const int z = zoomed ? t.zoomShift : 0;
     const int32_t targetWidth = t.width >> z;
     const int32_t targetHeight = t.height >> z;
     const int32_t stride = targetWidth + t.pitch;
@@ -182,6 +183,15 @@ void DrawImageAs(const DrawTarget& t, const SpriteElement& e, int32_t left, int3
                 PutRun<op>(dstRow + pxFirst, pixels + ((pxFirst << z) - from), pxEnd - pxFirst, 1 << z, map);
         });
     }
+}
+
+template <PixelOp op>
+void DrawImageAs(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_t top, const uint8_t* map)
+{
+    if (t.zoomShift != 0)
+        DrawImageAs<op, true>(t, e, left, top, map);
+    else
+        DrawImageAs<op, false>(t, e, left, top, map);
 }
 
 void DrawImage(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_t top, const PixelMode& mode)
