@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/world/entity.h"
 #include "draw/paint_recorder.h"
 #include "draw/sprite.h"
 #include "draw/supports.h"
@@ -54,6 +55,7 @@ PaintStruct* s_apBucketHead[kPaintDepthBuckets];
 PaintStruct* s_apBucketTail[kPaintDepthBuckets];
 int s_iBucketLow = kPaintDepthBuckets, s_iBucketHigh = -1; // the buckets in use
 int32_t s_iExtentLeft, s_iExtentTop, s_iExtentRight, s_iExtentBottom; // see PaintImageExtentGet
+bool s_bInseparable;     // see PaintStructsSeparable
 
 // Adds to vx + vy per view rotation so that every map position gives a
 // bucket in 0-511 (map coordinates lie in 0-8191).
@@ -63,8 +65,10 @@ constexpr int kSortWindow = 3;
 
 ArenaEntry* ArenaTake()
 {
-    if (s_iArenaUsed >= s_iArenaLimit)
+    if (s_iArenaUsed >= s_iArenaLimit) {
+        s_bInseparable = true;
         return nullptr;
+    }
     ArenaEntry* pEntry = &s_aArena[s_iArenaUsed++];
     std::memset(static_cast<void*>(pEntry), 0, sizeof *pEntry);
     return pEntry;
@@ -220,6 +224,7 @@ void PaintImageExtentGet(int32_t* pLeft, int32_t* pTop, int32_t* pRight, int32_t
 void PaintSessionReset()
 {
     s_iArenaUsed = 0;
+    s_bInseparable = false;
     ClearBuckets();
     g_pLastPaintStruct = nullptr;
     g_pSupportTopParent = nullptr;
@@ -287,6 +292,7 @@ int PaintAddImageAsChild(uint32_t imageId, uint16_t z, int16_t xOffset, int16_t 
     RecordMade(record, ps, ps ? pParent : nullptr);
     if (!ps)
         return 0;
+    s_bInseparable = true;
     // Right behind the parent, ahead of children it already has: each child is
     // drawn right after the struct it was chained to.
     ps->pRoot = pParent->pRoot;
@@ -340,6 +346,8 @@ AttachedPaintStruct* Attach(PaintOp op, uint32_t imageId, int16_t x, int16_t y)
         RecordMade(record, nullptr, nullptr);
         return nullptr;
     }
+    if (pParent->pRoot != pParent)
+        s_bInseparable = true;
     AttachedPaintStruct* pAttached = &pEntry->attached;
     pAttached->imageId = imageId;
     pAttached->x = x;
@@ -372,6 +380,7 @@ AttachedPaintStruct* PaintAttachImageAfter(uint32_t imageId, int16_t x, int16_t 
 void PaintPushParent()
 {
     PaintRoutineRecord record(PaintOp::PushParent, {});
+    s_bInseparable = true;
     if (g_PaintSession.parentDepth < kPaintParentStackSize)
         g_PaintSession.apParentStack[g_PaintSession.parentDepth++] = g_pLastPaintStruct;
 }
@@ -379,6 +388,7 @@ void PaintPushParent()
 void PaintPopParent()
 {
     PaintRoutineRecord record(PaintOp::PopParent, {});
+    s_bInseparable = true;
     if (g_PaintSession.parentDepth > 0)
         SetLastStruct(g_PaintSession.apParentStack[--g_PaintSession.parentDepth]);
 }
@@ -430,30 +440,39 @@ bool Behind(const SortItem& a, const SortItem& b) { return a.xEnd < b.x || a.yEn
 
 } // namespace
 
-void PaintSortAll()
+namespace {
+
+// The filed structs in bucket order.
+void CollectFiled(std::vector<PaintStruct*>& order)
 {
-    static std::vector<PaintStruct*> s_order;
+    order.clear();
+    for (int b = s_iBucketLow; b <= s_iBucketHigh; b++)
+        for (PaintStruct* ps = s_apBucketHead[b]; ps; ps = ps->pNext)
+            order.push_back(ps);
+}
+
+// Links the structs, given in bucket order, into drawing order from
+// g_PaintSession.pSortedFirst (the rule is PaintSortAll's).
+void SortInto(const std::vector<PaintStruct*>& order)
+{
     static std::vector<SortItem> s_items;
     static std::vector<int> s_columnStart, s_columnIndex;
     static std::vector<std::pair<int, int>> s_edges;
     static std::vector<int> s_edgeStart, s_edgeTo, s_inDegree, s_fill, s_ready;
     static std::vector<char> s_done;
 
-    s_order.clear();
     s_items.clear();
     int32_t columnLow = INT32_MAX, columnHigh = INT32_MIN;
-    for (int b = s_iBucketLow; b <= s_iBucketHigh; b++)
-        for (PaintStruct* ps = s_apBucketHead[b]; ps; ps = ps->pNext) {
-            s_order.push_back(ps);
-            const bool empty = RectEmpty(ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom);
-            s_items.push_back({ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom, ps->boxX, ps->boxY, ps->boxZ,
-                               ps->boxXEnd, ps->boxYEnd, ps->boxZEnd, ps->bucket, !empty});
-            if (!empty) {
-                columnLow = std::min(columnLow, FirstColumn(ps));
-                columnHigh = std::max(columnHigh, LastColumn(ps));
-            }
+    for (const PaintStruct* ps : order) {
+        const bool empty = RectEmpty(ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom);
+        s_items.push_back({ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom, ps->boxX, ps->boxY, ps->boxZ,
+                           ps->boxXEnd, ps->boxYEnd, ps->boxZEnd, ps->bucket, !empty});
+        if (!empty) {
+            columnLow = std::min(columnLow, FirstColumn(ps));
+            columnHigh = std::max(columnHigh, LastColumn(ps));
         }
-    const int count = static_cast<int>(s_order.size());
+    }
+    const int count = static_cast<int>(order.size());
 
     // Candidate pairs: structs that share a screen column, at most
     // kSortWindow buckets apart. A pair sharing several columns is taken in
@@ -535,7 +554,7 @@ void PaintSortAll()
         }
         s_done[static_cast<size_t>(i)] = 1;
         placed++;
-        PaintStruct* ps = s_order[static_cast<size_t>(i)];
+        PaintStruct* ps = order[static_cast<size_t>(i)];
         *ppLink = ps;
         ppLink = &ps->pNext;
         for (int e = s_edgeStart[static_cast<size_t>(i)]; e < s_edgeStart[static_cast<size_t>(i) + 1]; e++) {
@@ -547,6 +566,15 @@ void PaintSortAll()
         }
     }
     *ppLink = nullptr;
+}
+
+} // namespace
+
+void PaintSortAll()
+{
+    static std::vector<PaintStruct*> s_order;
+    CollectFiled(s_order);
+    SortInto(s_order);
     // The buckets now share the structs' links with the sorted list.
     ClearBuckets();
 }
@@ -620,6 +648,47 @@ void PaintDrawAll()
         for (const PaintStruct* child = ps->pChild; child; child = child->pChild)
             DrawWithAttached(pTarget, child);
     }
+}
+
+bool PaintStructsSeparable() { return !s_bInseparable; }
+
+namespace {
+
+// Whether a paint made for the part alone holds the struct: its image meets
+// the part, and an entity's image only where EntityPaintTile paints the
+// entity for the part.
+bool StructInPart(const PaintStruct* ps, const DrawTarget& part)
+{
+    if (RectEmpty(ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom) || ps->rectRight <= part.x ||
+        ps->rectLeft >= part.x + part.width || ps->rectBottom <= part.y || ps->rectTop >= part.y + part.height)
+        return false;
+    if ((ps->interaction.kind & ~kInteractionGhost) != kInteractionEntity || ps->interaction.pThing == nullptr)
+        return true;
+    const Entity& entity = *static_cast<const Entity*>(ps->interaction.pThing);
+    const int32_t widen = part.width == 1 ? 8 : 0;
+    return !(entity.screenRight < part.x - widen || entity.screenLeft > part.x + part.width + widen ||
+             entity.screenBottom < part.y - widen || entity.screenTop > part.y + part.height + widen);
+}
+
+} // namespace
+
+void PaintSortAndDrawParts(DrawTarget* pParts, int count)
+{
+    static std::vector<PaintStruct*> s_all, s_part;
+    CollectFiled(s_all);
+    ClearBuckets();
+    DrawTarget* const saved = g_pDrawTarget;
+    for (int i = 0; i < count; i++) {
+        s_part.clear();
+        for (PaintStruct* ps : s_all)
+            if (StructInPart(ps, pParts[i]))
+                s_part.push_back(ps);
+        SortInto(s_part);
+        g_pDrawTarget = &pParts[i];
+        PaintDrawAll();
+    }
+    g_pDrawTarget = saved;
+    g_PaintSession.pSortedFirst = nullptr;
 }
 
 PaintStruct* PaintPickTopmost(uint32_t mask, PaintInteraction* pPicked)
