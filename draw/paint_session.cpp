@@ -56,6 +56,7 @@ PaintStruct* s_apBucketTail[kPaintDepthBuckets];
 int s_iBucketLow = kPaintDepthBuckets, s_iBucketHigh = -1; // the buckets in use
 int32_t s_iExtentLeft, s_iExtentTop, s_iExtentRight, s_iExtentBottom; // see PaintImageExtentGet
 bool s_bInseparable;     // see PaintStructsSeparable
+uint8_t s_uStickyGiven;  // sticky box values given on the current tile: bits x, y, z
 
 // Adds to vx + vy per view rotation so that every map position gives a
 // bucket in 0-511 (map coordinates lie in 0-8191).
@@ -160,12 +161,18 @@ void SetLastStruct(PaintStruct* ps)
 
 void KeepStickyBox(uint16_t z, int32_t boxX, int32_t boxY, int32_t boxZ)
 {
+    // A value kept from an earlier tile depends on which tiles the paint
+    // took before: a paint of another width might keep another.
+    if ((boxX == kPaintKeepBox && !(s_uStickyGiven & 1)) || (boxY == kPaintKeepBox && !(s_uStickyGiven & 2)) ||
+        (boxZ == kPaintKeepBox && !(s_uStickyGiven & 4)))
+        s_bInseparable = true;
     if (boxX != kPaintKeepBox)
         g_PaintSession.boxX = boxX;
     if (boxY != kPaintKeepBox)
         g_PaintSession.boxY = boxY;
     if (boxZ != kPaintKeepBox)
         g_PaintSession.boxZ = z + boxZ;
+    s_uStickyGiven |= (boxX != kPaintKeepBox ? 1 : 0) | (boxY != kPaintKeepBox ? 2 : 0) | (boxZ != kPaintKeepBox ? 4 : 0);
 }
 
 int RecordImage(PaintOp op, uint32_t imageId, int32_t z, int16_t xOffset, int16_t yOffset, int16_t xLength,
@@ -246,6 +253,7 @@ void PaintSessionBeginTile(int16_t mapX, int16_t mapY)
     g_PaintSession.originY = static_cast<int16_t>(mapY + kOriginY[rotation]);
     SupportSlotsReset();
     TunnelListReset();
+    s_uStickyGiven = 0;
     g_uPaintTileFlags = 0;
     g_pPaintSurfaceElement = nullptr;
     // Painters that chain to these set them first; a pointer kept from the
