@@ -204,11 +204,16 @@ void DrawImage(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_
         DrawImageAs<PixelOp::Copy>(t, e, left, top, nullptr);
 }
 
-// Decodes row r of e into line[0..width), 0 where transparent.
-void DecodeRow(const SpriteElement& e, int r, uint8_t* line)
+// Decodes columns first .. end - 1 of row r of e into the same places of
+// line, 0 where transparent.
+void DecodeRow(const SpriteElement& e, int r, int32_t first, int32_t end, uint8_t* line)
 {
-    std::memset(line, 0, static_cast<size_t>(e.width));
-    ForEachRun(e, r, [&](int x, int length, const uint8_t* pixels) { std::memcpy(line + x, pixels, length); });
+    std::memset(line + first, 0, static_cast<size_t>(end - first));
+    ForEachRun(e, r, [&](int x, int length, const uint8_t* pixels) {
+        const int32_t from = std::max<int32_t>(x, first), to = std::min<int32_t>(x + length, end);
+        for (int32_t c = from; c < to; c++)
+            line[c] = pixels[c - x];
+    });
 }
 
 bool TargetUsable(const DrawTarget* pTarget)
@@ -286,6 +291,9 @@ void SpriteDrawMasked(DrawTarget* pTarget, uint32_t maskImageId, uint32_t colour
     // The mask's runs are walked as stored; only the colour image's row is
     // decoded, since it is read at the mask's pixels.
     uint8_t colourLine[kLineMax];
+    // The columns of the colour image under the target.
+    const int32_t colourFirst = std::clamp<int32_t>(t.x - colourLeft, 0, colour->width);
+    const int32_t colourEnd = std::clamp<int32_t>(t.x + t.width - colourLeft, colourFirst, colour->width);
     const int32_t rowFirst = std::max<int32_t>(0, CeilShift(maskTop - t.y, z));
     const int32_t rowEnd = std::min<int32_t>(targetHeight, CeilShift(maskTop + mask->height - t.y, z));
     for (int32_t py = rowFirst; py < rowEnd; py++) {
@@ -293,7 +301,7 @@ void SpriteDrawMasked(DrawTarget* pTarget, uint32_t maskImageId, uint32_t colour
         const int cr = screenY - colourTop;
         if (cr < 0 || cr >= colour->height)
             continue;
-        DecodeRow(*colour, cr, colourLine);
+        DecodeRow(*colour, cr, colourFirst, colourEnd, colourLine);
         uint8_t* dstRow = t.pBits + static_cast<ptrdiff_t>(py) * stride;
         ForEachRun(*mask, screenY - maskTop, [&](int runX, int length, const uint8_t* pixels) {
             const int32_t from = maskLeft + runX - t.x;   // screen offset of the run within the target
