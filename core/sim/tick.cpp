@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <iterator>
-#include <vector>
 #include <cmath>
 #include <ctime>
+#include <vector>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/base/hud_bridge.h"
