@@ -3,87 +3,24 @@
 // Reports the time of one frame (every strip painted, sorted and drawn).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cmath>
-#include <string>
 #include <vector>
 
+#include "bench/hilly_park.h"
 #include "core/base/invalidate.h"
-#include "core/park_state.h"
 #include "core/sim/tick.h"
-#include "core/world/map.h"
-#include "draw/palette.h"
-#include "draw/sprite.h"
 #include "draw/viewport.h"
 
 namespace {
 
-constexpr int kSide = kMapTilesPerSide;
-constexpr int kWaterStep = 8;        // lakes fill everything below 8 steps (z 128)
-
-// Corner heights in steps on the grid of tile corners: gentle hills, never
-// more than a step between neighbouring corners.
-int VertexStep(int x, int y)
-{
-    const double h = 9.0 + 3.2 * std::sin(x * 0.11) * std::cos(y * 0.07) + 2.1 * std::sin((x + 2 * y) * 0.045) +
-                     1.2 * std::cos(x * 0.23 + y * 0.19);
-    return std::max(2, static_cast<int>(std::lround(h)));
-}
-
-// A surface fitting the four corner heights: base at the lowest corner, a raised
-// bit for each corner a step above it, the steep form for a corner two steps up.
-MapElement SurfaceFor(int tx, int ty)
-{
-    // Corners 0 (+x +y), 1 (+x -y), 2 (-x -y), 3 (-x +y).
-    const int h[4] = {VertexStep(tx + 1, ty + 1), VertexStep(tx + 1, ty), VertexStep(tx, ty), VertexStep(tx, ty + 1)};
-    const int low = *std::min_element(h, h + 4);
-    uint8_t slope = 0;
-    for (int k = 0; k < 4; k++)
-        if (h[k] > low)
-            slope |= static_cast<uint8_t>(1 << k);
-    for (int k = 0; k < 4; k++)
-        if (h[k] >= low + 2 && slope == (0x0F & ~(1 << ((k + 2) & 3))))
-            slope |= 0x10;
-    MapElement e = {};
-    const bool edge = tx == 0 || ty == 0 || tx == kSide - 1 || ty == kSide - 1;
-    e.baseHeight = e.clearanceHeight = static_cast<uint8_t>(edge ? 2 : low * 2);
-    e.data[0] = edge ? 0 : slope;
-    e.data[1] = static_cast<uint8_t>(!edge && low < kWaterStep ? kWaterStep : 0);
-    e.data[2] = static_cast<uint8_t>((tx * 7 + ty * 13) % 7);   // every grass length
-    e.data[3] = 0x20;
-    return e;
-}
-
-void BuildHillyMap()
-{
-    g_uMapSize = kSide;
-    MapElement* slot = g_pElementStoreBase;
-    for (int ty = 0; ty < kSide; ty++)
-        for (int tx = 0; tx < kSide; tx++) {
-            *slot = SurfaceFor(tx, ty);
-            slot->SetLastOfTile(true);
-            slot++;
-        }
-    MapRebuildTilePointers();
-}
-
-bool PrepareSprites()
-{
-    static int s_loaded = -1;
-    if (s_loaded < 0) {
-        s_loaded = SpriteFileLoadFrom((std::string(QUARNBY_DATA_DIR) + "/g1.dat").c_str()) != 0;
-        PaletteRemapsBuild();
-    }
-    return s_loaded == 1;
-}
+using hilly_park::kSide;
 
 void BM_RenderHillyView(benchmark::State& state)
 {
-    if (!PrepareSprites()) {
+    if (!hilly_park::PrepareSprites(QUARNBY_DATA_DIR)) {
         state.SkipWithError("no sprite file in the data folder");
         return;
     }
-    BuildHillyMap();
+    hilly_park::Build(false);
     ViewsReset();
     const int rotation = static_cast<int>(state.range(0));
     constexpr int32_t kWidth = 2048, kHeight = 1024;

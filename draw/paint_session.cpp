@@ -7,12 +7,13 @@
 #include "draw/paint_session.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <functional>
-#include <queue>
 #include <utility>
 #include <vector>
 
+#include "core/world/entity.h"
 #include "draw/paint_recorder.h"
 #include "draw/sprite.h"
 #include "draw/supports.h"
@@ -52,6 +53,10 @@ int s_iArenaUsed;
 int s_iArenaLimit = kPaintArenaCapacity;
 PaintStruct* s_apBucketHead[kPaintDepthBuckets];
 PaintStruct* s_apBucketTail[kPaintDepthBuckets];
+int s_iBucketLow = kPaintDepthBuckets, s_iBucketHigh = -1; // the buckets in use
+int32_t s_iExtentLeft, s_iExtentTop, s_iExtentRight, s_iExtentBottom; // see PaintImageExtentGet
+bool s_bInseparable;     // see PaintStructsSeparable
+uint8_t s_uStickyGiven;  // sticky box values given on the current tile: bits x, y, z
 
 // Adds to vx + vy per view rotation so that every map position gives a
 // bucket in 0-511 (map coordinates lie in 0-8191).
@@ -61,8 +66,10 @@ constexpr int kSortWindow = 3;
 
 ArenaEntry* ArenaTake()
 {
-    if (s_iArenaUsed >= s_iArenaLimit)
+    if (s_iArenaUsed >= s_iArenaLimit) {
+        s_bInseparable = true;
         return nullptr;
+    }
     ArenaEntry* pEntry = &s_aArena[s_iArenaUsed++];
     std::memset(static_cast<void*>(pEntry), 0, sizeof *pEntry);
     return pEntry;
@@ -70,13 +77,14 @@ ArenaEntry* ArenaTake()
 
 bool RectEmpty(int32_t left, int32_t top, int32_t right, int32_t bottom) { return left >= right || top >= bottom; }
 
-bool RectsOverlap(const PaintStruct* a, const PaintStruct* b)
+void ClearBuckets()
 {
-    if (RectEmpty(a->rectLeft, a->rectTop, a->rectRight, a->rectBottom) ||
-        RectEmpty(b->rectLeft, b->rectTop, b->rectRight, b->rectBottom))
-        return false;
-    return a->rectLeft < b->rectRight && b->rectLeft < a->rectRight && a->rectTop < b->rectBottom &&
-           b->rectTop < a->rectBottom;
+    if (s_iBucketLow <= s_iBucketHigh) {
+        std::fill(s_apBucketHead + s_iBucketLow, s_apBucketHead + s_iBucketHigh + 1, nullptr);
+        std::fill(s_apBucketTail + s_iBucketLow, s_apBucketTail + s_iBucketHigh + 1, nullptr);
+    }
+    s_iBucketLow = kPaintDepthBuckets;
+    s_iBucketHigh = -1;
 }
 
 bool OutsideTarget(int32_t left, int32_t top, int32_t right, int32_t bottom)
@@ -101,6 +109,12 @@ PaintStruct* MakeStruct(uint32_t imageId, int32_t z, int16_t xOffset, int16_t yO
     const SpriteElement& sprite = g_aSpriteElements[ImageIdIndex(imageId)];
     const int32_t left = sx + sprite.xOffset, top = sy + sprite.yOffset;
     const int32_t right = left + sprite.width, bottom = top + sprite.height;
+    if (!RectEmpty(left, top, right, bottom)) {
+        s_iExtentLeft = std::min(s_iExtentLeft, left);
+        s_iExtentTop = std::min(s_iExtentTop, top);
+        s_iExtentRight = std::max(s_iExtentRight, right);
+        s_iExtentBottom = std::max(s_iExtentBottom, bottom);
+    }
     if (OutsideTarget(left, top, right, bottom))
         return nullptr;
     ArenaEntry* pEntry = ArenaTake();
@@ -130,6 +144,8 @@ PaintStruct* MakeStruct(uint32_t imageId, int32_t z, int16_t xOffset, int16_t yO
 void FileInBucket(PaintStruct* ps)
 {
     ps->pNext = nullptr;
+    s_iBucketLow = std::min<int>(s_iBucketLow, ps->bucket);
+    s_iBucketHigh = std::max<int>(s_iBucketHigh, ps->bucket);
     if (s_apBucketTail[ps->bucket])
         s_apBucketTail[ps->bucket]->pNext = ps;
     else
@@ -145,12 +161,18 @@ void SetLastStruct(PaintStruct* ps)
 
 void KeepStickyBox(uint16_t z, int32_t boxX, int32_t boxY, int32_t boxZ)
 {
+    // A value kept from an earlier tile depends on which tiles the paint
+    // took before: a paint of another width might keep another.
+    if ((boxX == kPaintKeepBox && !(s_uStickyGiven & 1)) || (boxY == kPaintKeepBox && !(s_uStickyGiven & 2)) ||
+        (boxZ == kPaintKeepBox && !(s_uStickyGiven & 4)))
+        s_bInseparable = true;
     if (boxX != kPaintKeepBox)
         g_PaintSession.boxX = boxX;
     if (boxY != kPaintKeepBox)
         g_PaintSession.boxY = boxY;
     if (boxZ != kPaintKeepBox)
         g_PaintSession.boxZ = z + boxZ;
+    s_uStickyGiven |= (boxX != kPaintKeepBox ? 1 : 0) | (boxY != kPaintKeepBox ? 2 : 0) | (boxZ != kPaintKeepBox ? 4 : 0);
 }
 
 int RecordImage(PaintOp op, uint32_t imageId, int32_t z, int16_t xOffset, int16_t yOffset, int16_t xLength,
@@ -192,11 +214,25 @@ void PaintArenaSetLimit(int count)
 
 int PaintArenaUsed() { return s_iArenaUsed; }
 
+void PaintImageExtentReset()
+{
+    s_iExtentLeft = s_iExtentTop = INT32_MAX;
+    s_iExtentRight = s_iExtentBottom = INT32_MIN;
+}
+
+void PaintImageExtentGet(int32_t* pLeft, int32_t* pTop, int32_t* pRight, int32_t* pBottom)
+{
+    *pLeft = s_iExtentLeft;
+    *pTop = s_iExtentTop;
+    *pRight = s_iExtentRight;
+    *pBottom = s_iExtentBottom;
+}
+
 void PaintSessionReset()
 {
     s_iArenaUsed = 0;
-    std::fill(std::begin(s_apBucketHead), std::end(s_apBucketHead), nullptr);
-    std::fill(std::begin(s_apBucketTail), std::end(s_apBucketTail), nullptr);
+    s_bInseparable = false;
+    ClearBuckets();
     g_pLastPaintStruct = nullptr;
     g_pSupportTopParent = nullptr;
     g_PaintSession.pLastAttached = nullptr;
@@ -217,6 +253,7 @@ void PaintSessionBeginTile(int16_t mapX, int16_t mapY)
     g_PaintSession.originY = static_cast<int16_t>(mapY + kOriginY[rotation]);
     SupportSlotsReset();
     TunnelListReset();
+    s_uStickyGiven = 0;
     g_uPaintTileFlags = 0;
     g_pPaintSurfaceElement = nullptr;
     // Painters that chain to these set them first; a pointer kept from the
@@ -263,6 +300,7 @@ int PaintAddImageAsChild(uint32_t imageId, uint16_t z, int16_t xOffset, int16_t 
     RecordMade(record, ps, ps ? pParent : nullptr);
     if (!ps)
         return 0;
+    s_bInseparable = true;
     // Right behind the parent, ahead of children it already has: each child is
     // drawn right after the struct it was chained to.
     ps->pRoot = pParent->pRoot;
@@ -316,6 +354,8 @@ AttachedPaintStruct* Attach(PaintOp op, uint32_t imageId, int16_t x, int16_t y)
         RecordMade(record, nullptr, nullptr);
         return nullptr;
     }
+    if (pParent->pRoot != pParent)
+        s_bInseparable = true;
     AttachedPaintStruct* pAttached = &pEntry->attached;
     pAttached->imageId = imageId;
     pAttached->x = x;
@@ -348,6 +388,7 @@ AttachedPaintStruct* PaintAttachImageAfter(uint32_t imageId, int16_t x, int16_t 
 void PaintPushParent()
 {
     PaintRoutineRecord record(PaintOp::PushParent, {});
+    s_bInseparable = true;
     if (g_PaintSession.parentDepth < kPaintParentStackSize)
         g_PaintSession.apParentStack[g_PaintSession.parentDepth++] = g_pLastPaintStruct;
 }
@@ -355,6 +396,7 @@ void PaintPushParent()
 void PaintPopParent()
 {
     PaintRoutineRecord record(PaintOp::PopParent, {});
+    s_bInseparable = true;
     if (g_PaintSession.parentDepth > 0)
         SetLastStruct(g_PaintSession.apParentStack[--g_PaintSession.parentDepth]);
 }
@@ -384,65 +426,94 @@ namespace {
 // Screen columns of 128 units narrow the pairs a sort compares.
 constexpr int kSortColumnShift = 7;
 
-struct ColumnEntry {
-    int32_t column;
-    int index;              // in bucket order
+// What the sort reads of a struct, laid out together.
+struct SortItem {
+    int32_t left, top, right, bottom;   // screen rectangle
+    int32_t x, y, z, xEnd, yEnd, zEnd;  // box
+    int32_t bucket;
+    bool drawn;                         // the rectangle is not empty
 };
 
 int32_t FirstColumn(const PaintStruct* ps) { return ps->rectLeft >> kSortColumnShift; }
 int32_t LastColumn(const PaintStruct* ps) { return (ps->rectRight - 1) >> kSortColumnShift; }
 
-// A lies behind B: on some axis A ends before B starts.
-bool Behind(const PaintStruct* a, const PaintStruct* b)
+// Both rectangles are not empty.
+bool ItemsOverlap(const SortItem& a, const SortItem& b)
 {
-    return a->boxXEnd < b->boxX || a->boxYEnd < b->boxY || a->boxZEnd < b->boxZ;
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
+
+// A lies behind B: on some axis A ends before B starts.
+bool Behind(const SortItem& a, const SortItem& b) { return a.xEnd < b.x || a.yEnd < b.y || a.zEnd < b.z; }
 
 } // namespace
 
-void PaintSortAll()
+namespace {
+
+// The filed structs in bucket order.
+void CollectFiled(std::vector<PaintStruct*>& order)
 {
-    static std::vector<PaintStruct*> s_order;
-    static std::vector<ColumnEntry> s_columns;
+    order.clear();
+    for (int b = s_iBucketLow; b <= s_iBucketHigh; b++)
+        for (PaintStruct* ps = s_apBucketHead[b]; ps; ps = ps->pNext)
+            order.push_back(ps);
+}
+
+// Links the structs, given in bucket order, into drawing order from
+// g_PaintSession.pSortedFirst (the rule is PaintSortAll's).
+void SortInto(const std::vector<PaintStruct*>& order)
+{
+    static std::vector<SortItem> s_items;
+    static std::vector<int> s_columnStart, s_columnIndex;
     static std::vector<std::pair<int, int>> s_edges;
-    static std::vector<int> s_edgeStart, s_edgeTo, s_inDegree;
+    static std::vector<int> s_edgeStart, s_edgeTo, s_inDegree, s_fill, s_ready;
     static std::vector<char> s_done;
 
-    s_order.clear();
-    for (int b = 0; b < kPaintDepthBuckets; b++)
-        for (PaintStruct* ps = s_apBucketHead[b]; ps; ps = ps->pNext)
-            s_order.push_back(ps);
-    const int count = static_cast<int>(s_order.size());
+    s_items.clear();
+    int32_t columnLow = INT32_MAX, columnHigh = INT32_MIN;
+    for (const PaintStruct* ps : order) {
+        const bool empty = RectEmpty(ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom);
+        s_items.push_back({ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom, ps->boxX, ps->boxY, ps->boxZ,
+                           ps->boxXEnd, ps->boxYEnd, ps->boxZEnd, ps->bucket, !empty});
+        if (!empty) {
+            columnLow = std::min(columnLow, FirstColumn(ps));
+            columnHigh = std::max(columnHigh, LastColumn(ps));
+        }
+    }
+    const int count = static_cast<int>(order.size());
 
     // Candidate pairs: structs that share a screen column, at most
     // kSortWindow buckets apart. A pair sharing several columns is taken in
-    // the first of them.
-    s_columns.clear();
+    // the first of them. Each column lists its structs in bucket order.
+    const int columns = columnLow <= columnHigh ? columnHigh - columnLow + 1 : 0;
+    s_columnStart.assign(static_cast<size_t>(columns) + 1, 0);
+    for (const SortItem& item : s_items)
+        if (item.drawn)
+            for (int32_t c = item.left >> kSortColumnShift; c <= (item.right - 1) >> kSortColumnShift; c++)
+                s_columnStart[static_cast<size_t>(c - columnLow) + 1]++;
+    for (int c = 0; c < columns; c++)
+        s_columnStart[static_cast<size_t>(c) + 1] += s_columnStart[static_cast<size_t>(c)];
+    s_columnIndex.resize(static_cast<size_t>(s_columnStart.back()));
+    s_fill.assign(s_columnStart.begin(), s_columnStart.end() - 1);
     for (int i = 0; i < count; i++) {
-        const PaintStruct* ps = s_order[static_cast<size_t>(i)];
-        if (RectEmpty(ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom))
-            continue;
-        for (int32_t c = FirstColumn(ps); c <= LastColumn(ps); c++)
-            s_columns.push_back({c, i});
+        const SortItem& item = s_items[static_cast<size_t>(i)];
+        if (item.drawn)
+            for (int32_t c = item.left >> kSortColumnShift; c <= (item.right - 1) >> kSortColumnShift; c++)
+                s_columnIndex[static_cast<size_t>(s_fill[static_cast<size_t>(c - columnLow)]++)] = i;
     }
-    std::sort(s_columns.begin(), s_columns.end(), [](const ColumnEntry& l, const ColumnEntry& r) {
-        return l.column != r.column ? l.column < r.column : l.index < r.index;
-    });
     s_edges.clear();
-    for (size_t start = 0; start < s_columns.size();) {
-        size_t end = start;
-        while (end < s_columns.size() && s_columns[end].column == s_columns[start].column)
-            end++;
-        const int32_t column = s_columns[start].column;
-        for (size_t p = start; p < end; p++) {
-            const int i = s_columns[p].index;
-            const PaintStruct* a = s_order[static_cast<size_t>(i)];
-            for (size_t q = p + 1; q < end; q++) {
-                const int j = s_columns[q].index;
-                const PaintStruct* b = s_order[static_cast<size_t>(j)];
-                if (b->bucket > a->bucket + kSortWindow)
+    for (int c = 0; c < columns; c++) {
+        const int32_t column = columnLow + c;
+        const int end = s_columnStart[static_cast<size_t>(c) + 1];
+        for (int p = s_columnStart[static_cast<size_t>(c)]; p < end; p++) {
+            const int i = s_columnIndex[static_cast<size_t>(p)];
+            const SortItem& a = s_items[static_cast<size_t>(i)];
+            for (int q = p + 1; q < end; q++) {
+                const int j = s_columnIndex[static_cast<size_t>(q)];
+                const SortItem& b = s_items[static_cast<size_t>(j)];
+                if (b.bucket > a.bucket + kSortWindow)
                     break;
-                if (std::max(FirstColumn(a), FirstColumn(b)) != column || !RectsOverlap(a, b))
+                if (std::max(a.left, b.left) >> kSortColumnShift != column || !ItemsOverlap(a, b))
                     continue;
                 const bool aBehind = Behind(a, b), bBehind = Behind(b, a);
                 if (aBehind && !bBehind)
@@ -451,7 +522,6 @@ void PaintSortAll()
                     s_edges.emplace_back(j, i);
             }
         }
-        start = end;
     }
 
     s_edgeStart.assign(static_cast<size_t>(count) + 1, 0);
@@ -462,49 +532,59 @@ void PaintSortAll()
     }
     for (int i = 0; i < count; i++)
         s_edgeStart[static_cast<size_t>(i) + 1] += s_edgeStart[static_cast<size_t>(i)];
-    s_edgeTo.assign(s_edges.size(), 0);
-    {
-        std::vector<int> fill(s_edgeStart.begin(), s_edgeStart.end() - 1);
-        for (const auto& [from, to] : s_edges)
-            s_edgeTo[static_cast<size_t>(fill[static_cast<size_t>(from)]++)] = to;
-    }
+    s_edgeTo.resize(s_edges.size());
+    s_fill.assign(s_edgeStart.begin(), s_edgeStart.end() - 1);
+    for (const auto& [from, to] : s_edges)
+        s_edgeTo[static_cast<size_t>(s_fill[static_cast<size_t>(from)]++)] = to;
 
     // Ready structs come out in bucket order; a cycle is broken at the
-    // earliest struct not yet placed.
-    std::priority_queue<int, std::vector<int>, std::greater<int>> ready;
+    // earliest struct not yet placed. The heap keeps its buffer across sorts.
+    s_ready.clear();
     for (int i = 0; i < count; i++)
         if (s_inDegree[static_cast<size_t>(i)] == 0)
-            ready.push(i);
+            s_ready.push_back(i);   // ascending: already a min-heap
+    const auto later = std::greater<int>();
     s_done.assign(static_cast<size_t>(count), 0);
     PaintStruct** ppLink = &g_PaintSession.pSortedFirst;
     int placed = 0, scan = 0;
     while (placed < count) {
         int i;
-        if (ready.empty()) {
+        if (s_ready.empty()) {
             while (s_done[static_cast<size_t>(scan)])
                 scan++;
             i = scan;
         } else {
-            i = ready.top();
-            ready.pop();
+            std::pop_heap(s_ready.begin(), s_ready.end(), later);
+            i = s_ready.back();
+            s_ready.pop_back();
             if (s_done[static_cast<size_t>(i)])
                 continue;
         }
         s_done[static_cast<size_t>(i)] = 1;
         placed++;
-        PaintStruct* ps = s_order[static_cast<size_t>(i)];
+        PaintStruct* ps = order[static_cast<size_t>(i)];
         *ppLink = ps;
         ppLink = &ps->pNext;
         for (int e = s_edgeStart[static_cast<size_t>(i)]; e < s_edgeStart[static_cast<size_t>(i) + 1]; e++) {
             const int to = s_edgeTo[static_cast<size_t>(e)];
-            if (!s_done[static_cast<size_t>(to)] && --s_inDegree[static_cast<size_t>(to)] == 0)
-                ready.push(to);
+            if (!s_done[static_cast<size_t>(to)] && --s_inDegree[static_cast<size_t>(to)] == 0) {
+                s_ready.push_back(to);
+                std::push_heap(s_ready.begin(), s_ready.end(), later);
+            }
         }
     }
     *ppLink = nullptr;
+}
+
+} // namespace
+
+void PaintSortAll()
+{
+    static std::vector<PaintStruct*> s_order;
+    CollectFiled(s_order);
+    SortInto(s_order);
     // The buckets now share the structs' links with the sorted list.
-    std::fill(std::begin(s_apBucketHead), std::end(s_apBucketHead), nullptr);
-    std::fill(std::begin(s_apBucketTail), std::end(s_apBucketTail), nullptr);
+    ClearBuckets();
 }
 
 // --- drawing and picking -------------------------------------------------------------
@@ -576,6 +656,47 @@ void PaintDrawAll()
         for (const PaintStruct* child = ps->pChild; child; child = child->pChild)
             DrawWithAttached(pTarget, child);
     }
+}
+
+bool PaintStructsSeparable() { return !s_bInseparable; }
+
+namespace {
+
+// Whether a paint made for the part alone holds the struct: its image meets
+// the part, and an entity's image only where EntityPaintTile paints the
+// entity for the part.
+bool StructInPart(const PaintStruct* ps, const DrawTarget& part)
+{
+    if (RectEmpty(ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom) || ps->rectRight <= part.x ||
+        ps->rectLeft >= part.x + part.width || ps->rectBottom <= part.y || ps->rectTop >= part.y + part.height)
+        return false;
+    if ((ps->interaction.kind & ~kInteractionGhost) != kInteractionEntity || ps->interaction.pThing == nullptr)
+        return true;
+    const Entity& entity = *static_cast<const Entity*>(ps->interaction.pThing);
+    const int32_t widen = part.width == 1 ? 8 : 0;
+    return !(entity.screenRight < part.x - widen || entity.screenLeft > part.x + part.width + widen ||
+             entity.screenBottom < part.y - widen || entity.screenTop > part.y + part.height + widen);
+}
+
+} // namespace
+
+void PaintSortAndDrawParts(DrawTarget* pParts, int count)
+{
+    static std::vector<PaintStruct*> s_all, s_part;
+    CollectFiled(s_all);
+    ClearBuckets();
+    DrawTarget* const saved = g_pDrawTarget;
+    for (int i = 0; i < count; i++) {
+        s_part.clear();
+        for (PaintStruct* ps : s_all)
+            if (StructInPart(ps, pParts[i]))
+                s_part.push_back(ps);
+        SortInto(s_part);
+        g_pDrawTarget = &pParts[i];
+        PaintDrawAll();
+    }
+    g_pDrawTarget = saved;
+    g_PaintSession.pSortedFirst = nullptr;
 }
 
 PaintStruct* PaintPickTopmost(uint32_t mask, PaintInteraction* pPicked)

@@ -195,6 +195,10 @@ void PaintSessionBeginTile(int16_t mapX, int16_t mapY);
 // 0 or less restores the full size). Kept across resets.
 void PaintArenaSetLimit(int count);
 int PaintArenaUsed();
+// The screen rectangle covering every image asked for since the last reset of
+// the extent, whether it was culled or not (empty: left >= right).
+void PaintImageExtentReset();
+void PaintImageExtentGet(int32_t* pLeft, int32_t* pTop, int32_t* pRight, int32_t* pBottom);
 // Joins the buckets and sorts the structs into drawing order.
 //
 // Ordering rule. Box A lies behind box B when, on some axis, A ends before B
@@ -213,6 +217,16 @@ void PaintSortAll();
 // Draws the sorted structs onto g_pDrawTarget: each struct, its attached
 // images (head first), then each chained child with its own attachments.
 void PaintDrawAll();
+// True while every struct of the paint in progress (since the last reset)
+// stands on its own with only attached images hanging from it: no chained
+// child, no use of the parent stack, no full arena. The paint made for a
+// part of the target alone then holds exactly the structs whose images meet
+// that part (an entity's where the entity painter paints the entity for it).
+bool PaintStructsSeparable();
+// For a separable paint: sorts and draws, part by part, the structs that a
+// paint made for each part alone would hold, as that paint would. Empties
+// the depth buckets.
+void PaintSortAndDrawParts(DrawTarget* pParts, int count);
 // Stubs around a render; each returns its argument.
 DrawTarget* PaintBegin(DrawTarget* pTarget);
 DrawTarget* PaintEnd(DrawTarget* pTarget);

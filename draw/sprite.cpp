@@ -120,10 +120,52 @@ void ForEachRun(const SpriteElement& e, int r, Fn&& fn)
     }
 }
 
-// Draws image e with its top-left pixel at screen (left, top).
-void DrawImage(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_t top, const PixelMode& mode)
+// How a run's pixels reach the target: as stored, through a colour map, or
+// the map applied to the pixel beneath (see PutPixel).
+enum class PixelOp { Copy, Remap, Blend };
+
+// Writes count target pixels from every step-th pixel of a run.
+template <PixelOp op>
+void PutRun(uint8_t* dst, const uint8_t* src, int32_t count, int step, const uint8_t* map)
 {
-    const int z = t.zoomShift;
+    const size_t n = static_cast<size_t>(count);
+    // Runs are opaque as a rule: a run without a transparent pixel skips the test per pixel.
+    const bool opaque = step == 1 && std::memchr(src, 0, n) == nullptr;
+    if constexpr (op == PixelOp::Copy) {
+        if (opaque) {
+            std::memcpy(dst, src, n);
+            return;
+        }
+        for (size_t k = 0; k < n; k++)
+            if (const uint8_t value = src[k * step]; value != 0)
+                dst[k] = value;
+    } else if constexpr (op == PixelOp::Blend) {
+        if (opaque) {
+            for (size_t k = 0; k < n; k++)
+                dst[k] = map[dst[k]];
+            return;
+        }
+        for (size_t k = 0; k < n; k++)
+            if (src[k * step] != 0)
+                dst[k] = map[dst[k]];
+    } else {
+        for (size_t k = 0; k < n; k++) {
+            const uint8_t value = src[k * step];
+            if (value == 0)
+                continue;
+            // A map may send a pixel to 0: it is then left out.
+            if (const uint8_t out = map[value]; out != 0)
+                dst[k] = out;
+        }
+    }
+}
+
+// Draws image e with its top-left pixel at screen (left, top); zoomed: the
+// target's zoom shift is not 0.
+template <PixelOp op, bool zoomed>
+void DrawImageAs(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_t top, const uint8_t* map)
+{
+    const int z = zoomed ? t.zoomShift : 0;
     const int32_t targetWidth = t.width >> z;
     const int32_t targetHeight = t.height >> z;
     const int32_t stride = targetWidth + t.pitch;
@@ -137,24 +179,41 @@ void DrawImage(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_
             const int32_t from = left + x - t.x;   // screen offset of the run within the target
             const int32_t pxFirst = std::max<int32_t>(0, CeilShift(from, z));
             const int32_t pxEnd = std::min<int32_t>(targetWidth, CeilShift(from + length, z));
-            // The common cases get a loop of their own, without the mode's tests per pixel.
-            if (z == 0 && mode.pMap == nullptr) {
-                for (int32_t px = pxFirst; px < pxEnd; px++)
-                    if (pixels[px - from] != 0)
-                        dstRow[px] = pixels[px - from];
-                return;
-            }
-            for (int32_t px = pxFirst; px < pxEnd; px++)
-                PutPixel(dstRow + px, pixels[(px << z) - from], mode);
+            if (pxFirst < pxEnd)
+                PutRun<op>(dstRow + pxFirst, pixels + ((pxFirst << z) - from), pxEnd - pxFirst, 1 << z, map);
         });
     }
 }
 
-// Decodes row r of e into line[0..width), 0 where transparent.
-void DecodeRow(const SpriteElement& e, int r, uint8_t* line)
+template <PixelOp op>
+void DrawImageAs(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_t top, const uint8_t* map)
 {
-    std::memset(line, 0, static_cast<size_t>(e.width));
-    ForEachRun(e, r, [&](int x, int length, const uint8_t* pixels) { std::memcpy(line + x, pixels, length); });
+    if (t.zoomShift != 0)
+        DrawImageAs<op, true>(t, e, left, top, map);
+    else
+        DrawImageAs<op, false>(t, e, left, top, map);
+}
+
+void DrawImage(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_t top, const PixelMode& mode)
+{
+    if (mode.blend)
+        DrawImageAs<PixelOp::Blend>(t, e, left, top, mode.pMap);
+    else if (mode.pMap != nullptr)
+        DrawImageAs<PixelOp::Remap>(t, e, left, top, mode.pMap);
+    else
+        DrawImageAs<PixelOp::Copy>(t, e, left, top, nullptr);
+}
+
+// Decodes columns first .. end - 1 of row r of e into the same places of
+// line, 0 where transparent.
+void DecodeRow(const SpriteElement& e, int r, int32_t first, int32_t end, uint8_t* line)
+{
+    std::memset(line + first, 0, static_cast<size_t>(end - first));
+    ForEachRun(e, r, [&](int x, int length, const uint8_t* pixels) {
+        const int32_t from = std::max<int32_t>(x, first), to = std::min<int32_t>(x + length, end);
+        for (int32_t c = from; c < to; c++)
+            line[c] = pixels[c - x];
+    });
 }
 
 bool TargetUsable(const DrawTarget* pTarget)
@@ -232,6 +291,9 @@ void SpriteDrawMasked(DrawTarget* pTarget, uint32_t maskImageId, uint32_t colour
     // The mask's runs are walked as stored; only the colour image's row is
     // decoded, since it is read at the mask's pixels.
     uint8_t colourLine[kLineMax];
+    // The columns of the colour image under the target.
+    const int32_t colourFirst = std::clamp<int32_t>(t.x - colourLeft, 0, colour->width);
+    const int32_t colourEnd = std::clamp<int32_t>(t.x + t.width - colourLeft, colourFirst, colour->width);
     const int32_t rowFirst = std::max<int32_t>(0, CeilShift(maskTop - t.y, z));
     const int32_t rowEnd = std::min<int32_t>(targetHeight, CeilShift(maskTop + mask->height - t.y, z));
     for (int32_t py = rowFirst; py < rowEnd; py++) {
@@ -239,7 +301,7 @@ void SpriteDrawMasked(DrawTarget* pTarget, uint32_t maskImageId, uint32_t colour
         const int cr = screenY - colourTop;
         if (cr < 0 || cr >= colour->height)
             continue;
-        DecodeRow(*colour, cr, colourLine);
+        DecodeRow(*colour, cr, colourFirst, colourEnd, colourLine);
         uint8_t* dstRow = t.pBits + static_cast<ptrdiff_t>(py) * stride;
         ForEachRun(*mask, screenY - maskTop, [&](int runX, int length, const uint8_t* pixels) {
             const int32_t from = maskLeft + runX - t.x;   // screen offset of the run within the target

@@ -168,6 +168,52 @@ void PaintConstructionArrow(int32_t x, int32_t y)
 
 int32_t FloorDiv(int32_t a, int32_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
+// Entities keep screen rectangles of their own: a tile holding any is always painted.
+bool TileHasEntities(int32_t x, int32_t y)
+{
+    return MapIsOnGrid(x, y) && g_aEntitySpatialHash[EntityBucketOf(x, y)] != kEntityIndexNull;
+}
+
+// Whether anything of the tile at (x, y), on view diagonal d, can reach above
+// screen row `bottom`: its elements' images rise at most kTileImageRise above
+// their highest point, the arrow's above its own height.
+bool TileReachesAbove(int32_t x, int32_t y, int32_t d, int32_t bottom)
+{
+    int32_t top = MapTileTopZ(MapGetFirstElement(x, y));
+    if (ConstructionArrowOnTile(x, y))
+        top = std::max<int32_t>(top, ConstructionArrow.z);
+    return 16 * d - top - kTileImageRise < bottom;
+}
+
+// Where the images of each tile lie, learnt in the render in progress.
+struct TileExtent {
+    int32_t left, top, right, bottom;  // empty when left >= right
+    uint32_t frame;                    // the render it was learnt in
+};
+TileExtent s_aTileExtents[kMapTileCount];
+uint32_t s_uFrame;
+bool s_bFrameOpen;
+
+// Paints the tile unless the render in progress knows its images miss the target.
+void PaintTileInFrame(int32_t x, int32_t y, const DrawTarget& target)
+{
+    if (!s_bFrameOpen || !MapIsOnGrid(x, y) || TileHasEntities(x, y)) {
+        PaintTileAt(x, y);
+        return;
+    }
+    TileExtent& extent = s_aTileExtents[MapTileIndex(x, y)];
+    if (extent.frame == s_uFrame) {
+        if (extent.left < extent.right && extent.right > target.x && extent.left < target.x + target.width &&
+            extent.bottom > target.y && extent.top < target.y + target.height)
+            PaintTileAt(x, y);
+        return;
+    }
+    PaintImageExtentReset();
+    PaintTileAt(x, y);
+    PaintImageExtentGet(&extent.left, &extent.top, &extent.right, &extent.bottom);
+    extent.frame = s_uFrame;
+}
+
 } // namespace
 
 void PaintTileAt(int32_t x, int32_t y)
@@ -193,6 +239,18 @@ void PaintTileAt(int32_t x, int32_t y)
     PaintConstructionArrow(x, y);
     EntityPaintTile(x, y);
 }
+
+void ViewPaintFrameBegin()
+{
+    if (++s_uFrame == 0) {
+        for (TileExtent& extent : s_aTileExtents)
+            extent.frame = 0;
+        s_uFrame = 1;
+    }
+    s_bFrameOpen = true;
+}
+
+void ViewPaintFrameEnd() { s_bFrameOpen = false; }
 
 void ViewPaintRotation()
 {
@@ -225,9 +283,8 @@ void ViewPaintRotation()
 
     // Back to front: diagonals away from the viewer first, each from left to right.
     for (int32_t d = dFirst; d <= dLast; d++) {
-        for (int32_t c = cFirst; c <= cLast; c++) {
-            if (((c + d) & 1) != 0)
-                continue;
+        // View tiles lie where c and d have the same parity.
+        for (int32_t c = cFirst + ((cFirst + d) & 1); c <= cLast; c += 2) {
             const int32_t i = (d - c) / 2, j = (d + c) / 2;
             if (i < iLow || i > iHigh || j < jLow || j > jHigh)
                 continue;
@@ -235,7 +292,10 @@ void ViewPaintRotation()
             int32_t x, y;
             MapFromViewFrame(i * kMapTileUnits + kMapTileUnits / 2, j * kMapTileUnits + kMapTileUnits / 2, rotation,
                              &x, &y);
-            PaintTileAt(x, y);
+            x = TileCorner(x);
+            y = TileCorner(y);
+            if (TileHasEntities(x, y) || TileReachesAbove(x, y, d, bottom))
+                PaintTileInFrame(x, y, *target);
         }
     }
 }

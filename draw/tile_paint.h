@@ -96,14 +96,23 @@ void PaintTileAt(int32_t x, int32_t y);
 // Every tile and entity that can show in the current target (g_pDrawTarget),
 // back to front for the view rotation.
 void ViewPaintRotation();
+// Around the strips of one render: the view painter keeps where each tile's
+// images lie (from the first strip that paints it), and later strips that
+// those images cannot reach skip the tile. Tiles holding entities are always
+// painted. Outside a render every candidate tile is painted.
+void ViewPaintFrameBegin();
+void ViewPaintFrameEnd();
 // Re-finds the elements of the highlight list after the store changed (before
 // view 0 is drawn); elements that are gone leave the list.
 void RememberedElementsRefind();
 
 // Screen reach of what a tile may show beyond its own diamond, used by the
 // view painter to find the tiles of a target: images overhang the tile by up
-// to kTileReachSide horizontally, rise up to kTileReachAbove above its ground
-// level at height 0 and hang down to kTileReachBelow below it.
+// to kTileReachSide horizontally, rise up to kTileImageRise above the highest
+// point of the tile's elements (MapTileTopZ), so never more than
+// kTileReachAbove above its ground level at height 0, and hang down to
+// kTileReachBelow below it. A tile whose reach misses the target is not painted.
 constexpr int32_t kTileReachSide = 32;
-constexpr int32_t kTileReachAbove = 255 * 8 + 128;
+constexpr int32_t kTileImageRise = 128;
+constexpr int32_t kTileReachAbove = 255 * 8 + kTileImageRise;
 constexpr int32_t kTileReachBelow = 48;

@@ -105,11 +105,11 @@ int32_t GlideAxis(int32_t from, int32_t to, int mode)
 ViewportSet::ViewportSet(int count, int32_t mainWidth, int32_t mainHeight, int32_t width, int32_t height)
     : m_aViews(static_cast<size_t>(std::max(count, 0)))
 {
+    // Each view's pixels are made when it first opens.
     for (size_t i = 0; i < m_aViews.size(); ++i) {
-        if (i == 0)
-            MakeTarget(&m_aViews[i].target, mainWidth, mainHeight);
-        else
-            MakeTarget(&m_aViews[i].target, width, height);
+        RenderTarget& target = m_aViews[i].target;
+        target.width = std::clamp(i == 0 ? mainWidth : width, 0, kViewportTargetMaxSide);
+        target.height = std::clamp(i == 0 ? mainHeight : height, 0, kViewportTargetMaxSide);
     }
 }
 
@@ -136,6 +136,8 @@ int ViewportSet::Open(int kind, bool searchFromZero)
         RenderTarget target = std::move(view.target);
         view = Viewport{};
         view.target = std::move(target);
+        if (view.target.pixels.empty())
+            MakeTarget(&view.target, view.target.width, view.target.height);
         view.target.kind = kind;
         view.active = true;
         view.mainView = index == 0;

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <cmath>
 #include <ctime>
+#include <vector>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/base/hud_bridge.h"
@@ -294,34 +295,133 @@ namespace {
 // (index 0) in views that hide entities (the previews).
 constexpr uint8_t kViewBackground = 10;
 
+// Adjacent dirty strips are painted as one run up to this width in screen
+// units, by zoom: a zoomed-out strip shows more tiles, and a run's images
+// must fit the paint arena.
+constexpr int32_t kPaintRunMaxUnits[4] = {2048, 2048, 1024, 512};
+
 struct RenderWalk {
     const DrawTarget* view;
     uint8_t background;
+    int32_t fillX;           // strips gathered for one background fill (width 0: none)
+    int32_t fillWidth;
+    int32_t fillOffset;
+    int32_t runX;            // dirty strips gathered for one paint (width 0: none)
+    int32_t runWidth;
+    int32_t runOffset;
+    int32_t runColumn;       // of the first
 };
 
-void RenderStrip(const ViewStrip& strip, void* user)
+// The part of the view's target under screen x .. x + width.
+DrawTarget StripTarget(const DrawTarget& view, int32_t x, int32_t width, int32_t pixelOffset)
 {
-    if (strip.action == ViewStripAction::Keep)
+    DrawTarget target = view;
+    target.pBits += pixelOffset;
+    target.x = x;
+    target.width = width;
+    target.pitch = view.pitch + (view.width >> view.zoomShift) - (width >> view.zoomShift);
+    return target;
+}
+
+void FillGathered(RenderWalk& walk)
+{
+    if (walk.fillWidth <= 0)
         return;
-    const RenderWalk& walk = *static_cast<const RenderWalk*>(user);
-    const uint8_t shift = walk.view->zoomShift;
-    DrawTarget target = *walk.view;
-    target.pBits += strip.pixelOffset;
-    target.x = strip.x;
-    target.width = strip.width;
-    target.pitch = walk.view->pitch + (walk.view->width >> shift) - (strip.width >> shift);
+    DrawTarget target = StripTarget(*walk.view, walk.fillX, walk.fillWidth, walk.fillOffset);
     DrawTargetFill(&target, walk.background);
-    if (strip.action != ViewStripAction::Paint)
+    walk.fillWidth = 0;
+}
+
+// First pass: the background of every strip that is not kept, adjacent
+// strips in one fill.
+void FillStrip(const ViewStrip& strip, void* user)
+{
+    RenderWalk& walk = *static_cast<RenderWalk*>(user);
+    if (strip.action == ViewStripAction::Keep) {
+        FillGathered(walk);
         return;
+    }
+    if (walk.fillWidth > 0 && walk.fillX + walk.fillWidth == strip.x) {
+        walk.fillWidth += strip.width;
+        return;
+    }
+    FillGathered(walk);
+    walk.fillX = strip.x;
+    walk.fillWidth = strip.width;
+    walk.fillOffset = strip.pixelOffset;
+}
+
+// Paints everything visible in the target; false when the paint cannot be
+// drawn part by part (see PaintStructsSeparable).
+bool PaintTarget(DrawTarget* target)
+{
     DrawTarget* const saved = g_pDrawTarget;
     PaintSessionReset();
-    g_pDrawTarget = PaintBegin(&target);
-    TickTrace("ViewPaintRotation", strip.column);
+    g_pDrawTarget = PaintBegin(target);
+    ViewPaintRotation();
+    g_pDrawTarget = saved;
+    return PaintStructsSeparable();
+}
+
+void PaintColumn(DrawTarget* column)
+{
+    DrawTarget* const saved = g_pDrawTarget;
+    PaintSessionReset();
+    g_pDrawTarget = PaintBegin(column);
     ViewPaintRotation();
     PaintSortAll();
     PaintDrawAll();
-    PaintEnd(&target);
+    PaintEnd(column);
     g_pDrawTarget = saved;
+}
+
+// Second pass: everything visible in each run of dirty strips. Each strip
+// shows what a paint of that strip alone shows; a run is painted in one pass
+// (each tile once) and then sorted and drawn strip by strip, unless its paint
+// cannot be split (then strip by strip from the start).
+void PaintRun(RenderWalk& walk)
+{
+    static std::vector<DrawTarget> s_columns;
+    if (walk.runWidth <= 0)
+        return;
+    const DrawTarget& view = *walk.view;
+    s_columns.clear();
+    for (int32_t x = walk.runX, end = walk.runX + walk.runWidth, offset = walk.runOffset; x < end;) {
+        const int32_t width = std::min(32 - (x & 31), end - x);
+        TickTrace("ViewPaintRotation", walk.runColumn + static_cast<int32_t>(s_columns.size()));
+        s_columns.push_back(StripTarget(view, x, width, offset));
+        x += width;
+        offset += width >> view.zoomShift;
+    }
+    walk.runWidth = 0;
+    if (s_columns.size() > 1) {
+        DrawTarget run = StripTarget(view, walk.runX, s_columns.back().x + s_columns.back().width - walk.runX,
+                                     walk.runOffset);
+        if (PaintTarget(&run)) {
+            PaintSortAndDrawParts(s_columns.data(), static_cast<int>(s_columns.size()));
+            PaintEnd(&run);
+            return;
+        }
+    }
+    for (DrawTarget& column : s_columns)
+        PaintColumn(&column);
+}
+
+void PaintStrip(const ViewStrip& strip, void* user)
+{
+    RenderWalk& walk = *static_cast<RenderWalk*>(user);
+    if (strip.action == ViewStripAction::Paint && walk.runWidth > 0 && walk.runX + walk.runWidth == strip.x &&
+        walk.runWidth + strip.width <= kPaintRunMaxUnits[walk.view->zoomShift & 3]) {
+        walk.runWidth += strip.width;
+        return;
+    }
+    PaintRun(walk);
+    if (strip.action != ViewStripAction::Paint)
+        return;
+    walk.runX = strip.x;
+    walk.runWidth = strip.width;
+    walk.runOffset = strip.pixelOffset;
+    walk.runColumn = strip.column;
 }
 } // namespace
 
@@ -340,7 +440,15 @@ int ViewportRender(DrawTarget* view, int viewIndex, int rotation, uint16_t viewF
                   0xFFFFFFFFu);
     if (view == nullptr || view->pBits == nullptr || view->zoomShift > 3 || view->pitch < 0)
         return 1;
-    RenderWalk walk = {view, (viewFlags & kViewFlagHideEntities) != 0 ? uint8_t{0} : kViewBackground};
-    ViewStripsWalk(viewIndex, view->x, view->width, view->zoomShift, rotation & 3, RenderStrip, &walk);
+    RenderWalk walk = {view, (viewFlags & kViewFlagHideEntities) != 0 ? uint8_t{0} : kViewBackground, 0, 0, 0, 0, 0,
+                       0, 0};
+    ViewStripsWalk(viewIndex, view->x, view->width, view->zoomShift, rotation & 3, FillStrip, &walk);
+    FillGathered(walk);
+    // The strips of one render share what the view painter learns of each
+    // tile (where its images lie).
+    ViewPaintFrameBegin();
+    ViewStripsWalk(viewIndex, view->x, view->width, view->zoomShift, rotation & 3, PaintStrip, &walk);
+    PaintRun(walk);
+    ViewPaintFrameEnd();
     return 1;
 }

@@ -5,6 +5,7 @@
 // insertion and removal; compaction; tile animations; tab image.
 #include "core/world/map.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
@@ -13,6 +14,7 @@
 #include "core/rides/track.h"
 #include "core/world/banner.h"
 #include "core/world/entrances.h"
+#include "core/world/land.h"
 #include "core/world/large_scenery.h"
 #include "core/world/paths.h"
 #include "core/world/scenery.h"
@@ -198,6 +200,22 @@ void MapElementsDropInvalid()
 MapElement* MapGetSurfaceElement(int32_t x, int32_t y)
 {
     return MapTileFind(x, y, [](const MapElement& element) { return element.GetType() == MapElementType::Surface; });
+}
+
+int MapTileTopZ(const MapElement* first)
+{
+    if (first == nullptr)
+        return 0;
+    int top = 0;
+    const MapElement* end = StoreEnd();
+    for (const MapElement* element = first; element < end; ++element) {
+        top = std::max({top, static_cast<int>(element->baseHeight), static_cast<int>(element->clearanceHeight)});
+        if (element->GetType() == MapElementType::Surface)
+            top = std::max(top, SurfaceWaterLevel(*element) * 2);
+        if (element->IsLastOfTile())
+            break;
+    }
+    return top * 8;
 }
 
 MapElement* MapElementFind(const MapElementKey& key)

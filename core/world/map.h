@@ -80,6 +80,10 @@ void MapElementsDropInvalid();  // after a load: drops elements of types 8-15 (a
 // ---- Finding ----------------------------------------------------------------------
 
 MapElement* MapGetSurfaceElement(int32_t x, int32_t y); // null off the grid
+// The highest point (map z units) that anything of the run starting at first
+// reaches: each element's base and clearance, a surface's water. Read fresh,
+// so it holds after any change of the store; 0 for null.
+int MapTileTopZ(const MapElement* first);
 MapElement* MapElementFind(const MapElementKey& key);
 MapElement* MapElementAtPoint(int32_t x, int32_t y, int32_t z);
 void MapElementRefInit(MapElementRef* ref, MapElement* element, int32_t x, int32_t y);

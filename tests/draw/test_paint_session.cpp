@@ -270,6 +270,91 @@ TEST_F(PaintSessionTest, CulledParentLeavesNoLastStructAndItsChildStandsAlone)
     g_pDrawTarget = nullptr;
 }
 
+TEST_F(PaintSessionTest, SeparablePaintsHoldOnlyStructsStandingOnTheirOwn)
+{
+    struct Case {
+        const char* name;
+        void (*paint)();
+        bool separable;
+    };
+    const Case cases[] = {
+        {"images and attachments",
+         [] {
+             PaintAddImage(kImageA, 0, 0, 0, 1, 1, 1);
+             PaintAttachImage(2001, 0, 0);
+             PaintAddImageWithBox(kImageB, 0, 0, 0, 1, 1, 1, 0, 0, 0);
+         },
+         true},
+        {"a box kept on its own tile",
+         [] {
+             PaintAddImageWithBox(kImageA, 0, 0, 0, 1, 1, 1, 2, 2, 0);
+             PaintAddImageWithBox(kImageB, 0, 0, 0, 1, 1, 1, kPaintKeepBox, kPaintKeepBox, kPaintKeepBox);
+         },
+         true},
+        {"a chained child",
+         [] {
+             PaintAddImage(kImageA, 0, 0, 0, 1, 1, 1);
+             PaintAddImageAsChild(kImageB, 0, 0, 0, 1, 1, 1, 0, 0, 0);
+         },
+         false},
+        {"the parent stack",
+         [] {
+             PaintAddImage(kImageA, 0, 0, 0, 1, 1, 1);
+             PaintPushParent();
+             PaintPopParent();
+         },
+         false},
+        {"a box kept from an earlier tile",
+         [] { PaintAddImageWithBox(kImageA, 0, 0, 0, 1, 1, 1, kPaintKeepBox, 0, 0); }, false},
+        {"a full arena",
+         [] {
+             PaintArenaSetLimit(1);
+             PaintAddImage(kImageA, 0, 0, 0, 1, 1, 1);
+             PaintAddImage(kImageB, 0, 0, 0, 1, 1, 1);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        PaintArenaSetLimit(0);
+        PaintSessionReset();
+        PaintSessionBeginTile(0, 0);
+        c.paint();
+        EXPECT_EQ(PaintStructsSeparable(), c.separable) << c.name;
+    }
+}
+
+TEST_F(PaintSessionTest, PartsAreDrawnAsPaintsOfTheirOwnWouldDrawThem)
+{
+    SetSprite(kImageA, 40, 10, -20, -5);   // meets both parts
+    SetSprite(kImageB, 10, 10, 5, -5);     // the right part only
+    SetSprite(kImageC, 10, 10, -15, -5);   // the left part only
+    DrawTarget parts[2] = {{nullptr, -32, -16, 32, 32, 0, 0}, {nullptr, 0, -16, 32, 32, 0, 0}};
+    auto paint = [] {
+        PaintSessionReset();
+        PaintSessionBeginTile(0, 0);
+        PaintAddImage(kImageB, 0, 0, 0, 1, 1, 1);
+        PaintAddImage(kImageA, 0, 0, 0, 32, 32, 1);
+        PaintAttachImage(2001, 0, 0);
+        PaintAddImage(kImageC, 0, 0, 0, 1, 1, 1);
+    };
+    for (DrawTarget& part : parts) {
+        g_pDrawTarget = &part;
+        paint();
+        PaintSortAll();
+        PaintDrawAll();
+    }
+    const std::vector<uint32_t> byParts = DrawnIds();
+    m_drawn.clear();
+    DrawTarget whole{nullptr, -32, -16, 64, 32, 0, 0};
+    g_pDrawTarget = &whole;
+    paint();
+    ASSERT_TRUE(PaintStructsSeparable());
+    PaintSortAndDrawParts(parts, 2);
+    EXPECT_EQ(DrawnIds(), byParts);
+    EXPECT_EQ(byParts.size(), 6u);
+    g_pDrawTarget = nullptr;
+}
+
 TEST_F(PaintSessionTest, FullArenaRefusesCleanly)
 {
     PaintArenaSetLimit(3);

@@ -128,17 +128,41 @@ protected:
     // The picture of view 0 centred on the park, drawn as the game draws it.
     std::vector<uint8_t> Render(int rotation, uint8_t zoom, uint16_t viewFlags)
     {
-        int32_t cx, cy;
-        ViewMapToScreen(kParkTiles * 16, kParkTiles * 16, 14 * 8, &cx, &cy, rotation);
-        const int32_t width = kPictureWidth >> zoom, height = kPictureHeight >> zoom;
-        std::vector<uint8_t> pixels(static_cast<size_t>(width) * height, 0);
-        DrawTarget target{pixels.data(), cx - kPictureWidth / 2, cy - kPictureHeight / 2 + 48, kPictureWidth,
-                          kPictureHeight, 0, zoom};
+        std::vector<uint8_t> pixels = Blank(zoom);
+        DrawTarget target = Target(rotation, zoom, pixels);
         g_aViews[0].rotation = static_cast<uint8_t>(rotation);
         ViewRequestFullRedraw(0);
         ViewportRender(&target, 0, rotation, viewFlags);
         ViewsDirtyClear();
         return pixels;
+    }
+
+    // The same picture with one dirty column at a time: every column painted
+    // as a strip of its own while the others keep their pixels.
+    std::vector<uint8_t> RenderByColumns(int rotation, uint8_t zoom)
+    {
+        std::vector<uint8_t> pixels = Blank(zoom);
+        DrawTarget target = Target(rotation, zoom, pixels);
+        g_aViews[0].rotation = static_cast<uint8_t>(rotation);
+        for (int column = 0; column < kViewColumnCount; column++) {
+            ViewsDirtyClear();
+            g_aViews[0].dirtyColumns[column / 32] = 1u << (column % 32);
+            ViewportRender(&target, 0, rotation, 0);
+        }
+        ViewsDirtyClear();
+        return pixels;
+    }
+
+    static std::vector<uint8_t> Blank(uint8_t zoom)
+    {
+        return std::vector<uint8_t>(static_cast<size_t>(kPictureWidth >> zoom) * (kPictureHeight >> zoom), 0);
+    }
+    static DrawTarget Target(int rotation, uint8_t zoom, std::vector<uint8_t>& pixels)
+    {
+        int32_t cx, cy;
+        ViewMapToScreen(kParkTiles * 16, kParkTiles * 16, 14 * 8, &cx, &cy, rotation);
+        return DrawTarget{pixels.data(), cx - kPictureWidth / 2, cy - kPictureHeight / 2 + 48, kPictureWidth,
+                          kPictureHeight, 0, zoom};
     }
 
     uint8_t m_savedScreenMode = 0;
@@ -154,6 +178,22 @@ TEST_F(TileGolden, ParkInEveryRotationAndZoom)
             const std::vector<uint8_t> pixels = Render(rotation, zoom, 0);
             ExpectGolden("tiles_r" + std::to_string(rotation) + "_z" + std::to_string(zoom), pixels.data(),
                          kPictureWidth >> zoom, kPictureHeight >> zoom);
+        }
+}
+
+// A full redraw skips the tiles whose images cannot reach a strip (by their
+// height, and by where their images lay in the strips before): painting one
+// column per render, where nothing is known ahead, draws the same pictures.
+TEST_F(TileGolden, OneColumnAtATimeDrawsTheSamePictures)
+{
+    for (int rotation = 0; rotation < 4; rotation++)
+        for (uint8_t zoom = 0; zoom <= 3; zoom++) {
+            const std::vector<uint8_t> byColumns = RenderByColumns(rotation, zoom);
+            if (zoom <= 2)
+                ExpectGolden("tiles_r" + std::to_string(rotation) + "_z" + std::to_string(zoom), byColumns.data(),
+                             kPictureWidth >> zoom, kPictureHeight >> zoom);
+            else
+                EXPECT_EQ(byColumns, Render(rotation, zoom, 0)) << "rotation " << rotation;
         }
 }
 

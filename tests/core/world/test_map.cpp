@@ -52,6 +52,20 @@ TEST_F(MapTest, InsertionKeepsTheRunOrderedByBaseHeight)
     }
 }
 
+TEST_F(MapTest, TileTopIsTheHighestBaseClearanceOrWater)
+{
+    EXPECT_EQ(MapTileTopZ(nullptr), 0);
+    EXPECT_EQ(MapTileTopZ(MapGetFirstElement(kX, kY)), 14 * 8);   // the surface alone
+    MapElement* tall = MapElementInsert(kX, kY, 20, 0);
+    ASSERT_NE(tall, nullptr);
+    tall->clearanceHeight = 30;
+    EXPECT_EQ(MapTileTopZ(MapGetFirstElement(kX, kY)), 30 * 8);
+    tall->clearanceHeight = 0;                                     // a clearance below the base
+    EXPECT_EQ(MapTileTopZ(MapGetFirstElement(kX, kY)), 20 * 8);
+    MapGetSurfaceElement(kX, kY)->data[1] = 16;                     // water level 16: z 256
+    EXPECT_EQ(MapTileTopZ(MapGetFirstElement(kX, kY)), 256);
+}
+
 TEST_F(MapTest, InsertionMovesTheRunToTheFreeEnd)
 {
     MapElement* old = MapGetFirstElement(kX, kY);

@@ -1,0 +1,96 @@
+// One 1920 x 1080 frame of the main view over the busy hilly park, at every
+// zoom level, drawn by the view renderer with the built sprite file: CPU time
+// per frame (every column dirty: each strip painted, sorted and drawn),
+// printed as a table. Arguments: --frames N (frames timed per cell, 40),
+// --zoom Z (that zoom only).
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include "bench/hilly_park.h"
+#include "core/base/invalidate.h"
+#include "core/sim/tick.h"
+#include "draw/viewport.h"
+
+namespace {
+
+constexpr int32_t kWidth = 1920, kHeight = 1080;
+
+double ThreadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+double WallMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+struct Timing {
+    double cpu;    // CPU time of the calling thread, ms
+    double wall;   // wall time, ms
+};
+
+// The fastest of the timed frames at the zoom shift: on a shared machine the
+// fastest frame is the one least disturbed by other work.
+Timing TimeFrame(int zoom, int frames, std::vector<uint8_t>& pixels)
+{
+    const int32_t units = 1 << zoom;
+    int32_t cx, cy;
+    ViewMapToScreen(hilly_park::kSide * 16, hilly_park::kSide * 16, 18 * 8, &cx, &cy, 0);
+    DrawTarget target{pixels.data(), (cx - kWidth * units / 2) & -units, (cy - kHeight * units / 2) & -units,
+                      kWidth * units, kHeight * units, 0, static_cast<uint8_t>(zoom)};
+    std::vector<double> cpu, wall;
+    for (int frame = -3; frame < frames; frame++) {
+        ViewRequestFullRedraw(0);
+        const double c0 = ThreadMilliseconds(), w0 = WallMilliseconds();
+        ViewportRender(&target, 0, 0, 0);
+        const double c1 = ThreadMilliseconds(), w1 = WallMilliseconds();
+        ViewsDirtyClear();
+        if (frame >= 0) {
+            cpu.push_back(c1 - c0);
+            wall.push_back(w1 - w0);
+        }
+    }
+    return {*std::min_element(cpu.begin(), cpu.end()), *std::min_element(wall.begin(), wall.end())};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int frames = 40, onlyZoom = -1;
+    for (int i = 1; i + 1 < argc; i++) {
+        if (std::strcmp(argv[i], "--frames") == 0)
+            frames = std::max(1, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--zoom") == 0)
+            onlyZoom = std::clamp(std::atoi(argv[i + 1]), 0, 3);
+    }
+    if (!hilly_park::PrepareSprites(QUARNBY_DATA_DIR)) {
+        std::fprintf(stderr, "bench_frame: no sprite file in %s\n", QUARNBY_DATA_DIR);
+        return 1;
+    }
+    hilly_park::Build(true);
+    ViewsReset();
+    g_aViews[0].rotation = 0;
+    std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight);
+
+    std::printf("1920 x 1080 frame of the busy hilly park, view 0, fastest of %d frames (ms)\n\n", frames);
+    std::printf("| threads | zoom 0 | zoom 1 | zoom 2 | zoom 3 |\n|---|---|---|---|---|\n");
+    std::printf("| 1 (CPU) |");
+    for (int zoom = 0; zoom < 4; zoom++) {
+        if (onlyZoom < 0 || onlyZoom == zoom)
+            std::printf(" %6.2f |", TimeFrame(zoom, frames, pixels).cpu);
+        else
+            std::printf("      - |");
+    }
+    std::printf("\n");
+    return 0;
+}
