@@ -14,6 +14,7 @@
 #include "core/base/invalidate.h"
 #include "core/park_state.h"
 #include "core/world/entity.h"
+#include "core/world/entity_pool.h"
 #include "core/world/map.h"
 
 // A surface element: base height, ownership byte, water level and terrain style.
@@ -47,6 +48,7 @@ protected:
         m_savedRotation = g_aViews[0].rotation;
         std::copy(std::begin(g_ParkState.tail.listHeads), std::end(g_ParkState.tail.listHeads), m_savedHeads);
         std::fill(std::begin(g_ParkState.tail.listHeads), std::end(g_ParkState.tail.listHeads), kEntityIndexNull);
+        std::fill(std::begin(g_aEntitySpatialHash), std::end(g_aEntitySpatialHash), kEntityIndexNull); // no entity on any tile
         g_uMapSize = 4;
         g_aViews[0].rotation = 0;
         BuildStore();

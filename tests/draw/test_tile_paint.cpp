@@ -150,9 +150,10 @@ TEST_F(TilePaint, ViewPainterFindsEveryTileThatCanReachTheTarget)
                         top = std::min(top, cy);
                         bottom = std::max(bottom, cy);
                     }
+                    // Images rise at most kTileImageRise above the tile's highest point.
                     left -= kTileReachSide;
                     right += kTileReachSide;
-                    top -= kTileReachAbove;
+                    top -= MapTileTopZ(MapGetFirstElement(tx * 32, ty * 32)) + kTileImageRise;
                     bottom += kTileReachBelow;
                     if (left < target.x + target.width && right > target.x && top < target.y + target.height &&
                         bottom > target.y)
