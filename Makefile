@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 ARGS       ?=
 
-.PHONY: all deps configure build game run test test-asan fuzz bench clean
+.PHONY: all deps configure build game run test test-asan test-tsan fuzz bench clean
 
 all: build
 
@@ -39,6 +39,16 @@ test-asan: $(ASAN_BUILD)/build.ninja
 	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE gl
 
+# The engine's tests under ThreadSanitizer: the data-load thread hands
+# textures to the main thread without a lock on their load state.
+TSAN_BUILD ?= build-tsan
+$(TSAN_BUILD)/build.ninja: | deps
+	@cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARNBY_TSAN=ON -DQUARNBY_BENCH=OFF >/dev/null
+
+test-tsan: $(TSAN_BUILD)/build.ninja
+	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target quarnby_engine_tests
+	@TSAN_OPTIONS=halt_on_error=1 ctest --test-dir $(TSAN_BUILD) --output-on-failure -R quarnby_engine_tests
+
 # The file readers' libFuzzer targets (clang), each run briefly from its
 # committed seeds (tests/fuzz/corpus/NAME), with its dictionary (NAME.dict)
 # and options (NAME.options, such as -max_len) when it has them. What a run
@@ -68,4 +78,4 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)
