@@ -2,6 +2,7 @@
 // information, picture saving, loaders and the frame.
 #include "platform/linux/BrannicEngineLinux.h"
 
+#include <png.h>
 #include <sys/utsname.h>
 #include <uuid/uuid.h>
 
@@ -318,6 +319,28 @@ bool BrannicEngineLinux::SaveImageToPhotos(const uint8_t* pixels, int byteCount,
     }
     NotifyImageSaved(saved ? 1 : 0);
     return saved;
+}
+
+bool BrannicEngineLinux::LoadPlatformImage(const char* path, BEPlatformImage& out)
+{
+    if (path == nullptr)
+        return false;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, path) == 0)
+        return false;
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) {
+        DebugLogWarning("BrannicEngineLinux: the image %s cannot be read: %s", path, image.message);
+        png_image_free(&image);
+        return false;
+    }
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.channels = 4;
+    out.pixels = std::move(pixels);
+    return true;
 }
 
 // User data -------------------------------------------------------------------

@@ -60,6 +60,10 @@ public:
     // documents folder's "Pictures" (always there for a --docs run).
     void SetPicturesFolder(std::string folder) { m_sPicturesFolder = std::move(folder); }
 
+    // The images the engine's own PNG reader leaves (sides other than 64 to
+    // 2,048 in powers of two): any PNG, as RGBA.
+    bool LoadPlatformImage(const char* path, BEPlatformImage& out) override;
+
     // User data: a key/value file in the documents folder, replaced whole on
     // every change.
     bool UserDataSave(const void* bytes, int length, const char* key) override;

@@ -5,6 +5,9 @@
 #include <GLES2/gl2.h>
 
 #include <array>
+#include <chrono>
+#include <cstdio>
+#include <thread>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -12,6 +15,7 @@
 
 #include "Shared/BrannicEngine2/BEShader.h"
 #include "Shared/BrannicEngine2/DataTypes/DataTexture.h"
+#include "draw/png_writer.h"
 #include "draw/presenter.h"
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/GLUtils.h"
@@ -249,4 +253,41 @@ TEST_F(GLFixture, PalettePresenterReadsBackExactly)
     presenter->ShowBlank();
     EXPECT_EQ(ReadPixel(1, 1), (Pixel{0, 0, 0, 255}));
     GameViewPresenter::Destroy();
+}
+
+TEST_F(GLFixture, TexturesLoadOnTheDataLoadThreadAndUploadOnTheMainThread)
+{
+    const fs::path folder = fs::path(QUARNBY_TEST_TMP) / "platform-gl-textures";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const uint8_t pixels[] = {10, 20, 30, 255, 40, 50, 60, 255, 70, 80, 90, 255, 100, 110, 120, 255};
+    const std::string good = (folder / "good.png").string();
+    ASSERT_TRUE(PngWriteRgba(good.c_str(), pixels, 2, 2));
+    const std::string bad = (folder / "bad.png").string();
+    std::FILE* file = std::fopen(bad.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("not a picture", file);
+    std::fclose(file);
+
+    DataTexture* loaded = m_pEngine->DataLoadTextureAsync(good.c_str(), 0, 0, false, kPixelRGBA8888);
+    DataTexture* failed = m_pEngine->DataLoadTextureAsync(bad.c_str(), 0, 0, false, kPixelRGBA8888);
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(m_pEngine->DataGetPendingLoadCount(), 2);
+    // The main thread's steps, one a frame, until both are final.
+    for (int frame = 0; frame < 100000 && m_pEngine->DataGetPendingLoadCount() > 0; ++frame) {
+        m_pEngine->Update(1.0f / 60.0f);
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    EXPECT_EQ(loaded->GetLoadState(), kLoadLoaded);
+    EXPECT_NE(loaded->GetTextureID(), 0u);
+    EXPECT_EQ(failed->GetLoadState(), kLoadFailed);
+    EXPECT_FALSE(m_pEngine->GetLoader().IsThreadRunning());
+
+    // A synchronous load makes its GL texture at once.
+    DataTexture* now = m_pEngine->DataLoadTexture(good.c_str(), 0, 0, false, kPixelRGBA8888);
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->GetLoadState(), kLoadLoaded);
+    EXPECT_EQ(glIsTexture(now->GetTextureID()), GL_TRUE);
+    EXPECT_EQ(m_pEngine->DataLoadTexture(bad.c_str(), 0, 0, false, kPixelRGBA8888), nullptr);
 }
