@@ -275,6 +275,12 @@ bool SavePark(const LinuxOptions& options, std::FILE* out, std::FILE* err)
 }
 } // namespace
 
+bool LinuxOpensDirectly(const std::string& path)
+{
+    const OpenKind kind = KindOf(path);
+    return kind == OpenKind::Scenario || kind == OpenKind::SavedPark;
+}
+
 int LinuxRunGame(const LinuxOptions& options, std::FILE* out, std::FILE* err, const LinuxGamePlay& play)
 {
     if (g_pEngine == nullptr) {

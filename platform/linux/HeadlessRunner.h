@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
 
 struct LinuxOptions;
 
@@ -29,3 +30,6 @@ int HeadlessRun(const LinuxOptions& options, std::FILE* out, std::FILE* err);
 using LinuxGamePlay = std::function<int(const LinuxOptions& options, std::FILE* out, std::FILE* err)>;
 // Start-up, then the park of the command line (or a new one), then play.
 int LinuxRunGame(const LinuxOptions& options, std::FILE* out, std::FILE* err, const LinuxGamePlay& play);
+// Whether a run opens the file itself (a saved park or a scenario); other
+// files are handed to the game's import.
+bool LinuxOpensDirectly(const std::string& path);

@@ -14,6 +14,7 @@
 #include "platform/linux/HeadlessRunner.h"
 #include "platform/linux/LinuxEAGLView.h"
 #include "platform/linux/LinuxGLContext.h"
+#include "platform/linux/LinuxImport.h"
 #include "platform/linux/LinuxOptions.h"
 #include "platform/linux/LinuxParkView.h"
 
@@ -92,6 +93,12 @@ private:
         case SDL_MOUSEWHEEL:
             if (m_pPark != nullptr)
                 m_pPark->Zoom(event.wheel.y > 0 ? 1 : event.wheel.y < 0 ? -1 : 0);
+            break;
+        case SDL_DROPFILE:
+            // Handed over: copied for the import screen, never opened in place.
+            if (event.drop.file != nullptr)
+                LinuxImportFile(event.drop.file, m_Engine.GetDocumentPath());
+            SDL_free(event.drop.file);
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: HandleKey(event.key.keysym.sym, event.type == SDL_KEYDOWN); break;
@@ -192,7 +199,18 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
     WindowLoop loop(engine, window, glView);
     std::fprintf(out, "Window %d x %d\n", glView.GetWindowX(), glView.GetWindowY());
 
-    const int status = LinuxRunGame(options, out, err, [&](const LinuxOptions& run, std::FILE* output, std::FILE* errors) {
+    // A file the game does not open itself (a track design) is handed over
+    // for the import screen, and the game starts as it would without it.
+    LinuxOptions launch = options;
+    if (!launch.openFile.empty() && !LinuxOpensDirectly(launch.openFile)) {
+        const std::string copy = LinuxImportFile(launch.openFile, engine.GetDocumentPath());
+        if (copy.empty())
+            std::fprintf(err, "quarnby: %s could not be imported\n", launch.openFile.c_str());
+        else
+            std::fprintf(out, "Imported %s as %s\n", launch.openFile.c_str(), copy.c_str());
+        launch.openFile.clear();
+    }
+    const int status = LinuxRunGame(launch, out, err, [&](const LinuxOptions& run, std::FILE* output, std::FILE* errors) {
         LinuxParkView park(glView.GetWindowX(), glView.GetWindowY(), true);
         g_pEngine->AddExternalUpdate(&park);
         g_pEngine->AddExternalDraw(&park, 0);

@@ -11,6 +11,7 @@
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/GLUtils.h"
 #include "platform/linux/LinuxEAGLView.h"
+#include "platform/linux/LinuxImport.h"
 #include "platform/linux/LinuxUserData.h"
 #include "platform/linux/LinuxWindowRun.h"
 #include "tests/engine/log_capture.h"
@@ -214,4 +215,32 @@ TEST_F(EngineFixture, PicturesAreSavedTopRowFirst)
     ASSERT_TRUE(engine.SaveImageToPhotos(pixels, sizeof pixels, 2, 2));
     ASSERT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
     EXPECT_FALSE(engine.SaveImageToPhotos(pixels, 4, 2, 2));
+}
+
+TEST(LinuxImport, NamesOfHandedOverFiles)
+{
+    EXPECT_EQ(LinuxImportName("park.sv6"), "park.sv_");
+    EXPECT_EQ(LinuxImportName("x"), "_");
+    EXPECT_EQ(LinuxImportName(""), "");
+}
+
+TEST(LinuxImport, AWaitingFileIsNeverReplaced)
+{
+    const fs::path docs = FreshFolder("import-docs");
+    const fs::path source = FreshFolder("import-source");
+    fs::create_directories(docs);
+    fs::create_directories(source);
+    const fs::path park = source / "Harbour.td6";
+    std::ofstream(park) << "first";
+    LogCapture log;
+    EXPECT_EQ(LinuxImportFile(park.string(), docs.string()), (docs / "Harbour.td_").string());
+    EXPECT_TRUE(log.Contains("Imported file"));
+    std::ofstream(park) << "second";
+    EXPECT_EQ(LinuxImportFile(park.string(), docs.string()), (docs / "Harbour-2.td_").string());
+    std::ifstream first(docs / "Harbour.td_");
+    std::string text;
+    first >> text;
+    EXPECT_EQ(text, "first");
+    EXPECT_EQ(LinuxImportFile((source / "missing.td6").string(), docs.string()), "");
+    EXPECT_TRUE(log.Contains("cannot be read"));
 }
