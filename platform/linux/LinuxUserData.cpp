@@ -53,7 +53,8 @@ UserDataMap UserDataParse(const std::string& text)
         const size_t tab = text.find('\t', start);
         std::vector<uint8_t> bytes;
         if (last > start) {
-            if (tab == std::string::npos || tab >= last || tab == start || !ParseHex(text, tab + 1, last, &bytes))
+            if (tab == std::string::npos || tab >= last || tab == start ||
+                text.find('\r', start) < tab || !ParseHex(text, tab + 1, last, &bytes))
                 DebugLogWarning("UserData: line %d is damaged and skipped", lineNumber);
             else
                 values[text.substr(start, tab - start)] = std::move(bytes);
