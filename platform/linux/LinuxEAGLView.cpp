@@ -244,6 +244,21 @@ void LinuxEAGLView::LayoutSubviews()
     m_pEngine->DrawFrame();
 }
 
+void LinuxEAGLView::ResizeWindow(int width, int height)
+{
+    if (!m_bWindowFramebuffer || width <= 0 || height <= 0 ||
+        (width == m_iPointsWidth && height == m_iPointsHeight))
+        return;
+    m_iPointsWidth = width;
+    m_iPointsHeight = height;
+    m_iBackingWidth = static_cast<int>(static_cast<float>(width) * m_pConfig->fContentScale);
+    m_iBackingHeight = static_cast<int>(static_cast<float>(height) * m_pConfig->fContentScale);
+    m_pConfig->iScreenWidth = m_iBackingWidth;
+    m_pConfig->iScreenHeight = m_iBackingHeight;
+    m_bFirstDraw = true;   // what was outside the old size is cleared once
+    LayoutSubviews();
+}
+
 // Touches -----------------------------------------------------------------------
 
 Vector2 LinuxEAGLView::TouchPosition(float x, float y) const

@@ -86,6 +86,10 @@ public:
     // The first layout makes the buffers and the programs; every layout frees
     // the touch slots and draws one frame.
     void LayoutSubviews();
+    // The window's new size in points: its own frame buffer follows it, and
+    // the layout notice and a frame follow. Nothing for a view with a
+    // render buffer of its own.
+    void ResizeWindow(int width, int height);
 
     // Touches, by the platform's id of each finger (the mouse is one more);
     // positions in points, y down, as the window reports them.

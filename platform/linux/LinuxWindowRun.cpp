@@ -118,6 +118,14 @@ private:
             m_Engine.ResetFrameTimer();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: m_Engine.ResetFrameTimer(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            int width = 0, height = 0;
+            m_Window.GetPointSize(&width, &height);
+            m_View.ResizeWindow(width, height);
+            if (m_pPark != nullptr)
+                m_pPark->Resize(m_View.GetWindowX(), m_View.GetWindowY());
+            break;
+        }
         default: break;
         }
     }
