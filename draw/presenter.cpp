@@ -223,6 +223,10 @@ void GameViewPresenter::UploadImage(PresenterTexture* pTexture, const IndexedIma
 void GameViewPresenter::DrawTexture(const PresenterTexture& texture, float u0, float v0, float u1, float v1, float x,
                                     float y, float width, float height)
 {
+    if (m_bGL) {
+        DrawTextureGL(texture, u0, v0, u1, v1, x, y, width, height);
+        return;
+    }
     int32_t left, top, right, bottom;
     if (texture.width <= 0 || texture.height <= 0 || !CoveredRect(x, y, width, height, &left, &top, &right, &bottom))
         return;

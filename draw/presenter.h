@@ -84,14 +84,6 @@ public:
     int32_t GetDeviceHeight() const { return m_iDeviceHeight; }
 
 private:
-    GameViewPresenter() = default;
-    ~GameViewPresenter();
-    // The GL path's Present and ShowBlank.
-    void PresentGL(const DrawTarget& target, const uint8_t (*pPalette)[4], float x, float y, float width, float height,
-                   bool blend);
-    void ShowBlankGL();
-    void ReleaseGL();
-
     // A program of the GL path and the locations it is fed through.
     struct GLProgram {
         uint32_t program = 0;
@@ -100,7 +92,23 @@ private:
         int matrix = -1;
         int texture = -1;
         int palette = -1;
+        int colour = -1;
     };
+
+    GameViewPresenter() = default;
+    ~GameViewPresenter();
+    // The GL path's Present and ShowBlank.
+    void PresentGL(const DrawTarget& target, const uint8_t (*pPalette)[4], float x, float y, float width, float height,
+                   bool blend);
+    void ShowBlankGL();
+    void DrawTextureGL(const PresenterTexture& texture, float u0, float v0, float u1, float v1, float x, float y,
+                       float width, float height);
+    // A rectangle of the device drawn with the program in use, with texture
+    // coordinates (u0, v0) at its top left and (u1, v1) at its bottom right.
+    void DrawQuadGL(const GLProgram& program, float u0, float v0, float u1, float v1, float x, float y, float width,
+                    float height);
+    void ReleaseGL();
+
     // The frame rows and columns a display rectangle covers, clipped.
     bool CoveredRect(float x, float y, float width, float height, int32_t* pLeft, int32_t* pTop, int32_t* pRight,
                      int32_t* pBottom) const;
@@ -113,7 +121,8 @@ private:
     uint32_t m_uFrames = 0;
     std::vector<uint8_t> m_aFrame;
     bool m_bGL = false;
-    GLProgram m_aGLPrograms[2];           // opaque, and with index 0 showing through
+    GLProgram m_aGLPrograms[3];           // opaque, with index 0 showing through, and RGBA pictures
+    uint32_t m_uPictureTexture = 0;
     uint32_t m_uIndexTexture = 0;
     uint32_t m_uPaletteTexture = 0;
     int32_t m_iIndexTextureWidth = 0;

@@ -10,7 +10,8 @@
 #include "draw/presenter.h"
 
 namespace {
-constexpr const char* kProgramNames[2] = {"8Bit_v2", "8Bit_v3"};
+constexpr const char* kProgramNames[3] = {"8Bit_v2", "8Bit_v3", "TextureUniColor"};
+constexpr int kPictureProgram = 2;
 constexpr int kPaletteUnit = 1;
 
 // The whole device, one unit per pixel, origin bottom left, as 4 x 4 columns.
@@ -47,7 +48,7 @@ bool GameViewPresenter::SetGL(bool on)
     }
     if (m_bGL)
         return true;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i) {
         GLProgram& entry = m_aGLPrograms[i];
         entry.program = g_pEngine != nullptr ? g_pEngine->CreateShaderProgram(kProgramNames[i]) : 0;
         if (entry.program == 0) {
@@ -61,8 +62,10 @@ bool GameViewPresenter::SetGL(bool on)
         entry.matrix = glGetUniformLocation(entry.program, "u_ModelViewProjection");
         entry.texture = glGetUniformLocation(entry.program, "u_Texture");
         entry.palette = glGetUniformLocation(entry.program, "u_Palette");
+        entry.colour = glGetUniformLocation(entry.program, "u_Color");
     }
     m_uIndexTexture = MakeTexture();
+    m_uPictureTexture = MakeTexture();
     m_uPaletteTexture = MakeTexture();
     m_iIndexTextureWidth = m_iIndexTextureHeight = 0;
     m_bGL = true;
@@ -78,7 +81,7 @@ void GameViewPresenter::ReleaseGL()
             glDeleteProgram(entry.program);
         entry = GLProgram();
     }
-    for (uint32_t* texture : {&m_uIndexTexture, &m_uPaletteTexture}) {
+    for (uint32_t* texture : {&m_uIndexTexture, &m_uPaletteTexture, &m_uPictureTexture}) {
         if (*texture != 0)
             glDeleteTextures(1, texture);
         *texture = 0;
@@ -140,21 +143,47 @@ void GameViewPresenter::PresentGL(const DrawTarget& target, const uint8_t (*pPal
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kPaletteSize, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, palette);
     glActiveTexture(GL_TEXTURE0);
 
-    // The rectangle, its top edge showing the target's first row.
+    const GLboolean blending = glIsEnabled(GL_BLEND);
+    glDisable(GL_BLEND);
+    DrawQuadGL(program, 0.0f, 0.0f, 1.0f, 1.0f, x, y, width, height);
+    if (blending == GL_TRUE)
+        glEnable(GL_BLEND);
+}
+
+void GameViewPresenter::DrawTextureGL(const PresenterTexture& texture, float u0, float v0, float u1, float v1, float x,
+                                      float y, float width, float height)
+{
+    if (texture.width <= 0 || texture.height <= 0 || !(width > 0.0f) || !(height > 0.0f) ||
+        texture.rgba.size() < static_cast<size_t>(texture.width) * texture.height * 4)
+        return;
+    const GLProgram& program = m_aGLPrograms[kPictureProgram];
+    g_pEngine->UseProgram(program.program);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_uPictureTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture.rgba.data());
+    g_pEngine->SetBoundTexture(m_uPictureTexture);
+    static constexpr float kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    glUniform4fv(program.colour, 1, kWhite);
+    DrawQuadGL(program, u0, v0, u1, v1, x, y, width, height);
+}
+
+void GameViewPresenter::DrawQuadGL(const GLProgram& program, float u0, float v0, float u1, float v1, float x, float y,
+                                   float width, float height)
+{
+    // Texture rows run from the top: v0 is the rectangle's top edge.
     const float positions[8] = {x, y, x + width, y, x, y + height, x + width, y + height};
-    const float texCoords[8] = {0.0f, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 1.0f, 0.0f};
+    const float texCoords[8] = {u0, v1, u1, v1, u0, v0, u1, v0};
     float matrix[16];
     DeviceProjection(m_iDeviceWidth, m_iDeviceHeight, matrix);
     glUniformMatrix4fv(program.matrix, 1, GL_FALSE, matrix);
     glUniform1i(program.texture, 0);
-    glUniform1i(program.palette, kPaletteUnit);
+    if (program.palette >= 0)
+        glUniform1i(program.palette, kPaletteUnit);
     const int arrays[2] = {program.position, program.texCoord};
     g_pEngine->ActivateVertexArrays(arrays, 2);
     glVertexAttribPointer(static_cast<GLuint>(program.position), 2, GL_FLOAT, GL_FALSE, 0, positions);
     glVertexAttribPointer(static_cast<GLuint>(program.texCoord), 2, GL_FLOAT, GL_FALSE, 0, texCoords);
-    const GLboolean blending = glIsEnabled(GL_BLEND);
-    glDisable(GL_BLEND);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    if (blending == GL_TRUE)
-        glEnable(GL_BLEND);
 }

@@ -291,3 +291,26 @@ TEST_F(GLFixture, TexturesLoadOnTheDataLoadThreadAndUploadOnTheMainThread)
     EXPECT_EQ(glIsTexture(now->GetTextureID()), GL_TRUE);
     EXPECT_EQ(m_pEngine->DataLoadTexture(bad.c_str(), 0, 0, false, kPixelRGBA8888), nullptr);
 }
+
+TEST_F(GLFixture, PresenterPicturesDrawTheirPartTopRowFirst)
+{
+    GameViewPresenter* presenter = GameViewPresenter::Create();
+    presenter->SetDeviceSize(kWidth, kHeight);
+    presenter->SetRunning(true);
+    ASSERT_TRUE(presenter->SetGL(true));
+    // 2 x 2: red, green on the top row; blue, white below.
+    PresenterTexture* picture = presenter->CreateTexture(2, 2);
+    picture->rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    m_pEngine->RenderToBackBuffer();
+    glDisable(GL_BLEND);
+    presenter->DrawTexture(*picture, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f, kWidth, kHeight);
+    EXPECT_EQ(ReadPixel(5, kHeight - 5), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(ReadPixel(kWidth - 5, kHeight - 5), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(ReadPixel(5, 5), (Pixel{0, 0, 255, 255}));
+    // The right column only, over the left half of the screen.
+    presenter->DrawTexture(*picture, 0.5f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f, kWidth / 2.0f, kHeight);
+    EXPECT_EQ(ReadPixel(5, kHeight - 5), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(ReadPixel(5, 5), (Pixel{255, 255, 255, 255}));
+    presenter->ReleaseTexture(picture);
+    GameViewPresenter::Destroy();
+}
