@@ -244,3 +244,25 @@ TEST(LinuxImport, AWaitingFileIsNeverReplaced)
     EXPECT_EQ(LinuxImportFile((source / "missing.td6").string(), docs.string()), "");
     EXPECT_TRUE(log.Contains("cannot be read"));
 }
+
+TEST_F(EngineFixture, TextureVariantsByScaleAndDevice)
+{
+    const fs::path folder = FreshFolder("variants");
+    fs::create_directories(folder);
+    for (const char* name : {"ui.png", "ui@2x.png", "ui@2x~ipad.png", "pad~ipad.png"})
+        std::ofstream(folder / name) << "x";
+    struct Case {
+        int device;
+        float scale;
+        const char* file;
+        int variant;
+    } cases[] = {{1, 1.0f, "ui.png", 0},   {1, 2.0f, "ui.png", 1},  {1, 3.0f, "ui.png", 3},
+                 {2, 2.0f, "ui.png", 3},   {2, 1.0f, "pad.png", 2}, {2, 1.0f, "ui.png", 1},
+                 {1, 2.0f, "none.png", 0}, {1, 2.0f, "noext", 0}};
+    for (const Case& c : cases) {
+        engine.GetConfig()->iDeviceType = c.device;
+        engine.GetConfig()->fContentScale = c.scale;
+        EXPECT_EQ(engine.GetLoader().ChooseFileVariant((folder / c.file).c_str()), c.variant)
+            << c.device << " " << c.scale << " " << c.file;
+    }
+}
