@@ -60,6 +60,11 @@ GameViewPresenter* GameViewPresenter::Create()
     return g_pGameViewPresenter;
 }
 
+GameViewPresenter::~GameViewPresenter()
+{
+    ReleaseGL();
+}
+
 void GameViewPresenter::Destroy()
 {
     delete g_pGameViewPresenter;
@@ -127,6 +132,10 @@ void GameViewPresenter::Present(const DrawTarget& target, const uint8_t (*pPalet
 {
     if (target.pBits == nullptr || pPalette == nullptr || target.zoomShift > 3 || target.pitch < 0)
         return;
+    if (m_bGL) {
+        PresentGL(target, pPalette, x, y, width, height, blend);
+        return;
+    }
     const int32_t sourceWidth = target.width >> target.zoomShift;
     const int32_t sourceHeight = target.height >> target.zoomShift;
     int32_t left, top, right, bottom;
@@ -163,6 +172,10 @@ void GameViewPresenter::Present(const DrawTarget& target, const uint8_t (*pPalet
 
 void GameViewPresenter::ShowBlank()
 {
+    if (m_bGL) {
+        ShowBlankGL();
+        return;
+    }
     for (size_t i = 0; i < m_aFrame.size(); i += 4) {
         m_aFrame[i] = m_aFrame[i + 1] = m_aFrame[i + 2] = 0;
         m_aFrame[i + 3] = 255;
@@ -210,6 +223,10 @@ void GameViewPresenter::UploadImage(PresenterTexture* pTexture, const IndexedIma
 void GameViewPresenter::DrawTexture(const PresenterTexture& texture, float u0, float v0, float u1, float v1, float x,
                                     float y, float width, float height)
 {
+    if (m_bGL) {
+        DrawTextureGL(texture, u0, v0, u1, v1, x, y, width, height);
+        return;
+    }
     int32_t left, top, right, bottom;
     if (texture.width <= 0 || texture.height <= 0 || !CoveredRect(x, y, width, height, &left, &top, &right, &bottom))
         return;
