@@ -140,7 +140,19 @@ private:
     std::atomic<bool> m_bSuspended{false};
 };
 
+AudioOutputKind g_eDefaultOutput = AudioOutputKind::Null;
+
 } // namespace
+
+void AudioOutputSetDefault(AudioOutputKind kind)
+{
+    g_eDefaultOutput = kind;
+}
+
+AudioOutputKind AudioOutputGetDefault()
+{
+    return g_eDefaultOutput;
+}
 
 std::unique_ptr<AudioOutput> AudioOutputCreate(AudioOutputKind kind)
 {

@@ -19,3 +19,8 @@ public:
 enum class AudioOutputKind { Null, OpenAL };
 
 std::unique_ptr<AudioOutput> AudioOutputCreate(AudioOutputKind kind);
+
+// The output a sound manager's own kit plays through: the platform sets
+// OpenAL when it has a window; tests and headless runs keep Null.
+void AudioOutputSetDefault(AudioOutputKind kind);
+AudioOutputKind AudioOutputGetDefault();
