@@ -1,6 +1,5 @@
 // The audio kit's outputs. The OpenAL one queues a few short buffers on one
-// source and keeps them filled from its own thread; it uses the context the
-// platform made current, or opens the default device itself.
+// source and keeps them filled from its own thread.
 #include "Shared/BrannicEngine2/Audio/AudioOutput.h"
 
 #include <AL/al.h>
@@ -25,6 +24,9 @@ public:
     void SetSuspended(bool) override {}
 };
 
+// Opens its own device and keeps its context to its own thread
+// (ALC_EXT_thread_local_context), so the platform's effects context stays
+// current on the main thread and outlives nothing of ours.
 class OpenALAudioOutput final : public AudioOutput {
 public:
     ~OpenALAudioOutput() override { Stop(); }
@@ -32,31 +34,22 @@ public:
     bool Start(SoftAudioKit* kit) override
     {
         m_pKit = kit;
-        if (alcGetCurrentContext() == nullptr) {
-            m_pDevice = alcOpenDevice(nullptr);
-            if (m_pDevice == nullptr) {
-                DebugLog("AudioOutput: no OpenAL device; sound is off");
-                return false;
-            }
-            m_pContext = alcCreateContext(m_pDevice, nullptr);
-            if (m_pContext == nullptr || alcMakeContextCurrent(m_pContext) == ALC_FALSE) {
-                DebugLog("AudioOutput: no OpenAL context; sound is off");
-                Release();
-                return false;
-            }
+        m_pSetThreadContext = reinterpret_cast<ThreadContextSetter>(alcGetProcAddress(nullptr, "alcSetThreadContext"));
+        if (m_pSetThreadContext == nullptr) {
+            DebugLog("AudioOutput: OpenAL has no thread contexts; sound is off");
+            return false;
         }
-        alGetError();
-        alGenSources(1, &m_source);
-        alGenBuffers(kBufferCount, m_buffers);
-        if (alGetError() != AL_NO_ERROR) {
-            DebugLog("AudioOutput: cannot make the OpenAL source; sound is off");
+        m_pDevice = alcOpenDevice(nullptr);
+        if (m_pDevice == nullptr) {
+            DebugLog("AudioOutput: no OpenAL device; sound is off");
+            return false;
+        }
+        m_pContext = alcCreateContext(m_pDevice, nullptr);
+        if (m_pContext == nullptr) {
+            DebugLog("AudioOutput: no OpenAL context; sound is off");
             Release();
             return false;
         }
-        for (ALuint buffer : m_buffers)
-            Fill(buffer);
-        alSourceQueueBuffers(m_source, kBufferCount, m_buffers);
-        alSourcePlay(m_source);
         m_bRunning = true;
         m_thread = std::thread([this] { Run(); });
         return true;
@@ -74,6 +67,7 @@ public:
     void SetSuspended(bool suspended) override { m_bSuspended = suspended; }
 
 private:
+    using ThreadContextSetter = ALCboolean (*)(ALCcontext*);
     static constexpr int kBufferCount = 4;
     static constexpr int kBufferFrames = 1024;
 
@@ -88,37 +82,48 @@ private:
 
     void Run()
     {
+        m_pSetThreadContext(m_pContext);
+        alGetError();
+        ALuint source = 0;
+        ALuint buffers[kBufferCount] = {};
+        alGenSources(1, &source);
+        alGenBuffers(kBufferCount, buffers);
+        if (alGetError() != AL_NO_ERROR) {
+            DebugLog("AudioOutput: cannot make the OpenAL source; sound is off");
+            m_pSetThreadContext(nullptr);
+            return;
+        }
+        for (ALuint buffer : buffers)
+            Fill(buffer);
+        alSourceQueueBuffers(source, kBufferCount, buffers);
+        alSourcePlay(source);
         while (m_bRunning) {
             if (!m_bSuspended) {
                 ALint processed = 0;
-                alGetSourcei(m_source, AL_BUFFERS_PROCESSED, &processed);
+                alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
                 while (processed-- > 0) {
                     ALuint buffer = 0;
-                    alSourceUnqueueBuffers(m_source, 1, &buffer);
+                    alSourceUnqueueBuffers(source, 1, &buffer);
                     Fill(buffer);
-                    alSourceQueueBuffers(m_source, 1, &buffer);
+                    alSourceQueueBuffers(source, 1, &buffer);
                 }
                 ALint state = 0;
-                alGetSourcei(m_source, AL_SOURCE_STATE, &state);
+                alGetSourcei(source, AL_SOURCE_STATE, &state);
                 if (state != AL_PLAYING)
-                    alSourcePlay(m_source); // it ran dry: start again
+                    alSourcePlay(source); // it ran dry: start again
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
+        alSourceStop(source);
+        alSourcei(source, AL_BUFFER, 0);
+        alDeleteSources(1, &source);
+        alDeleteBuffers(kBufferCount, buffers);
+        m_pSetThreadContext(nullptr);
     }
 
     void Release()
     {
-        if (m_source != 0) {
-            alSourceStop(m_source);
-            alSourcei(m_source, AL_BUFFER, 0);
-            alDeleteSources(1, &m_source);
-            alDeleteBuffers(kBufferCount, m_buffers);
-            m_source = 0;
-        }
         if (m_pContext != nullptr) {
-            if (alcGetCurrentContext() == m_pContext)
-                alcMakeContextCurrent(nullptr);
             alcDestroyContext(m_pContext);
             m_pContext = nullptr;
         }
@@ -129,10 +134,9 @@ private:
     }
 
     SoftAudioKit* m_pKit = nullptr;
-    ALCdevice* m_pDevice = nullptr;   // ours only when no context was current
+    ThreadContextSetter m_pSetThreadContext = nullptr;
+    ALCdevice* m_pDevice = nullptr;
     ALCcontext* m_pContext = nullptr;
-    ALuint m_source = 0;
-    ALuint m_buffers[kBufferCount] = {};
     std::vector<float> m_mix = std::vector<float>(2 * kBufferFrames);
     std::vector<int16_t> m_pcm = std::vector<int16_t>(2 * kBufferFrames);
     std::thread m_thread;
