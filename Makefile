@@ -23,10 +23,14 @@ build: configure
 game: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target quarnby quarnby_data
 
-# Starts the game; until the window exists it runs headless and writes a
-# picture of the park it ran.
+# Starts the game: in a window when a display is present, else headless,
+# writing a picture of the park it ran.
 run: game
-	@$(BUILD)/quarnby --headless --data $(BUILD)/data --screenshot $(BUILD)/quarnby.png $(ARGS)
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  $(BUILD)/quarnby --data $(BUILD)/data $(ARGS); \
+	else \
+	  $(BUILD)/quarnby --headless --data $(BUILD)/data --screenshot $(BUILD)/quarnby.png $(ARGS); \
+	fi
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

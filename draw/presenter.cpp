@@ -60,6 +60,11 @@ GameViewPresenter* GameViewPresenter::Create()
     return g_pGameViewPresenter;
 }
 
+GameViewPresenter::~GameViewPresenter()
+{
+    ReleaseGL();
+}
+
 void GameViewPresenter::Destroy()
 {
     delete g_pGameViewPresenter;
@@ -127,6 +132,10 @@ void GameViewPresenter::Present(const DrawTarget& target, const uint8_t (*pPalet
 {
     if (target.pBits == nullptr || pPalette == nullptr || target.zoomShift > 3 || target.pitch < 0)
         return;
+    if (m_bGL) {
+        PresentGL(target, pPalette, x, y, width, height, blend);
+        return;
+    }
     const int32_t sourceWidth = target.width >> target.zoomShift;
     const int32_t sourceHeight = target.height >> target.zoomShift;
     int32_t left, top, right, bottom;
@@ -163,6 +172,10 @@ void GameViewPresenter::Present(const DrawTarget& target, const uint8_t (*pPalet
 
 void GameViewPresenter::ShowBlank()
 {
+    if (m_bGL) {
+        ShowBlankGL();
+        return;
+    }
     for (size_t i = 0; i < m_aFrame.size(); i += 4) {
         m_aFrame[i] = m_aFrame[i + 1] = m_aFrame[i + 2] = 0;
         m_aFrame[i + 3] = 255;

@@ -1,8 +1,10 @@
 // The presenter of the 8-bit game views: turns palette indices into colour on
 // the display, scales views to their display rectangles and turns display
-// drags into map movement. This is the CPU path, which draws into an RGBA
-// frame held in memory (headless runs, screenshots and tests); the GL path
-// joins with the engine and keeps these operations.
+// drags into map movement. The CPU path draws into an RGBA frame held in
+// memory (headless runs, screenshots and tests); the GL path draws with the
+// current GL ES 2 context: the 8-bit frame as an index texture looked up in a
+// palette texture by the engine's "8Bit_v2" program ("8Bit_v3" where index 0
+// lets what is drawn show through).
 //
 // Display coordinates are pixels of the device with the origin at the bottom
 // left and y growing upwards, as the GUI places things; the frame keeps its
@@ -69,6 +71,12 @@ public:
     void DrawTexture(const PresenterTexture& texture, float u0, float v0, float u1, float v1, float x, float y,
                      float width, float height);
 
+    // The GL path on or off; on needs the GL context current, and so does
+    // Destroy while it is on (it frees the GL objects). False when the
+    // programs cannot be made: the CPU path stays.
+    bool SetGL(bool on);
+    bool IsGL() const { return m_bGL; }
+
     void CountFrame() { ++m_uFrames; }
     uint32_t GetFrameCount() const { return m_uFrames; }
     const uint8_t* GetFrame() const { return m_aFrame.data(); } // RGBA, device width x height, top row first
@@ -77,6 +85,22 @@ public:
 
 private:
     GameViewPresenter() = default;
+    ~GameViewPresenter();
+    // The GL path's Present and ShowBlank.
+    void PresentGL(const DrawTarget& target, const uint8_t (*pPalette)[4], float x, float y, float width, float height,
+                   bool blend);
+    void ShowBlankGL();
+    void ReleaseGL();
+
+    // A program of the GL path and the locations it is fed through.
+    struct GLProgram {
+        uint32_t program = 0;
+        int position = -1;
+        int texCoord = -1;
+        int matrix = -1;
+        int texture = -1;
+        int palette = -1;
+    };
     // The frame rows and columns a display rectangle covers, clipped.
     bool CoveredRect(float x, float y, float width, float height, int32_t* pLeft, int32_t* pTop, int32_t* pRight,
                      int32_t* pBottom) const;
@@ -88,6 +112,13 @@ private:
     int32_t m_iBufferHeight = 768;
     uint32_t m_uFrames = 0;
     std::vector<uint8_t> m_aFrame;
+    bool m_bGL = false;
+    GLProgram m_aGLPrograms[2];           // opaque, and with index 0 showing through
+    uint32_t m_uIndexTexture = 0;
+    uint32_t m_uPaletteTexture = 0;
+    int32_t m_iIndexTextureWidth = 0;
+    int32_t m_iIndexTextureHeight = 0;
+    std::vector<uint8_t> m_aUpload;       // the target's rows without their pitch, and the palette
 };
 
 extern GameViewPresenter* g_pGameViewPresenter;

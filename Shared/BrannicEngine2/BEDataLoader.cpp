@@ -2,6 +2,7 @@
 // data-load thread.
 #include "Shared/BrannicEngine2/BEDataLoader.h"
 
+#include <chrono>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -371,13 +372,24 @@ void BEDataLoader::Stop()
     m_iPendingLoads.store(0, std::memory_order_release);
 }
 
+namespace {
+// Nothing for the thread to do until the main thread's next step (one a
+// frame): it waits a moment rather than spin a core the game needs.
+void IdleWait()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+} // namespace
+
 void BEDataLoader::ThreadMain()
 {
     DebugLog("DataLoad thread started!!");
     while (!m_bStop.load(std::memory_order_acquire)) {
         std::this_thread::yield();
-        if (GetPendingLoadCount() < 1)
+        if (GetPendingLoadCount() < 1) {
+            IdleWait();
             continue;
+        }
         DataTexture* texture = nullptr;
         int32_t claimed = 0;
         {
@@ -392,8 +404,10 @@ void BEDataLoader::ThreadMain()
                 }
             }
         }
-        if (texture == nullptr)
+        if (texture == nullptr) {
+            IdleWait();
             continue;
+        }
         if (claimed == kLoadReading) {
             const bool read = ReadTextureFile(texture, texture->GetFileName(), false,
                                               static_cast<int>(texture->GetImageWidth()),

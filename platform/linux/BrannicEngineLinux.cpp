@@ -1,16 +1,28 @@
-// BrannicEngineLinux: folders, version, device identity and picture saving.
+// BrannicEngineLinux: folders, user data, version, device identity and
+// information, picture saving, loaders and the frame.
 #include "platform/linux/BrannicEngineLinux.h"
 
+#include <png.h>
+#include <sys/utsname.h>
+#include <uuid/uuid.h>
+
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <uuid/uuid.h>
+#include <map>
+#include <vector>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/FileReplace.h"
+#include "Shared/BrannicEngine2/MTRandom.h"
 #include "draw/png_writer.h"
+#include "platform/linux/LinuxEAGLView.h"
 #include "platform/linux/LinuxPaths.h"
+#include "platform/linux/LinuxUserData.h"
 
 #ifndef QUARNBY_VERSION
 #define QUARNBY_VERSION "0.0.0"
@@ -18,6 +30,29 @@
 
 namespace {
 constexpr const char* kDeviceIdFile = "device.id";
+constexpr const char* kUserDataFile = "userdata.txt";
+constexpr int kSimulatorGfxLevel = 5;     // a device name of one part
+constexpr float kFallbackDensity = 160.0f; // dots per inch at scale 1
+
+struct LanguageEntry {
+    const char* language;
+    const char* country;   // null: any
+    int index;
+};
+constexpr LanguageEntry kLanguages[] = {
+    {"en", "GB", 3}, {"en", nullptr, 2}, {"de", nullptr, 6}, {"fr", nullptr, 4},
+    {"it", nullptr, 5}, {"es", nullptr, 7}, {"nl", nullptr, 8},
+};
+constexpr int kDefaultLanguage = 2;
+
+bool SameLetters(const char* a, const char* b, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])) ||
+            a[i] == '\0')
+            return false;
+    return true;
+}
 
 std::string WithSlash(std::string folder)
 {
@@ -27,11 +62,130 @@ std::string WithSlash(std::string folder)
 }
 } // namespace
 
-BrannicEngineLinux::BrannicEngineLinux(std::string dataFolder, std::string docsFolder)
-    : m_sDataFolder(WithSlash(std::move(dataFolder))), m_sDocsFolder(WithSlash(std::move(docsFolder)))
+BEConfig LinuxLaunchConfig()
 {
+    BEConfig config;
+    config.iDeviceType = 0;
+    config.iRenderer = 1;
+    config.iOrientations = 12;
+    config.bWindowed = true;
+    config.iGraphicsLevel = 6;
+    config.iScreenWidth = 0;
+    config.iScreenHeight = 0;
+    config.fContentScale = 0.0f;
+    config.iWindowWidth = 640;
+    config.iWindowHeight = 480;
+    config.fUIScale = 1.0f;
+    config.iConfigValue48 = 2;
+    config.fFrameRate = 60.0f;
+    config.fMaxFrameStep = 1.0f;
+    config.fMinFrameStep = 1.0f / 256.0f;
+    config.bSocialAutoLogin = true;
+    config.iGUILayerCount = 20;
+    config.iGUISlotsPerLayer = 2304;
+    std::snprintf(config.szAppName, sizeof config.szAppName, "%s", "Quarnby");
+    return config;
+}
+
+int LinuxLanguageFromLocale(const char* locale)
+{
+    if (locale == nullptr)
+        return kDefaultLanguage;
+    // "ll_CC.charset@modifier": the language, then the country after "_".
+    const char* country = std::strchr(locale, '_');
+    for (const LanguageEntry& entry : kLanguages) {
+        if (!SameLetters(locale, entry.language, 2) || std::isalpha(static_cast<unsigned char>(locale[2])))
+            continue;
+        if (entry.country == nullptr || (country != nullptr && SameLetters(country + 1, entry.country, 2) &&
+                                         !std::isalpha(static_cast<unsigned char>(country[3]))))
+            return entry.index;
+    }
+    return kDefaultLanguage;
+}
+
+int LinuxGfxLevelFromDeviceName(const char* name)
+{
+    if (name == nullptr || *name == '\0')
+        return -1;
+    // Phones name their model "Kind<major>,<minor>"; a computer names only
+    // its machine, and is as capable as the best phones.
+    return kSimulatorGfxLevel;
+}
+
+BrannicEngineLinux::BrannicEngineLinux(std::string dataFolder, std::string docsFolder, const BEConfig* config)
+    : BrannicEngine(config), m_sDataFolder(WithSlash(std::move(dataFolder))),
+      m_sDocsFolder(WithSlash(std::move(docsFolder))), m_Loader(*this)
+{
+    if (config == nullptr) {
+        const BEConfig launch = LinuxLaunchConfig();
+        *GetConfig() = launch;
+    }
     if (!LinuxMakeFolders(m_sDocsFolder))
         DebugLogWarning("BrannicEngineLinux: Cannot create documents folder %s", m_sDocsFolder.c_str());
+    m_sPicturesFolder = LinuxPicturesFolder(m_sDocsFolder);
+    Initialise();
+    BEConfig* settings = GetConfig();
+    settings->iDeviceType = 1;
+    if (settings->iGraphicsLevel == 6)
+        settings->iGraphicsLevel = LinuxGfxLevelFromDeviceName(GetDeviceNameCode().c_str());
+    MthRandomSeed(static_cast<uint32_t>(std::time(nullptr)));
+}
+
+BrannicEngineLinux::~BrannicEngineLinux()
+{
+    m_Loader.Stop();
+    Shutdown();
+    m_pGLView.reset();
+}
+
+void BrannicEngineLinux::SetView(std::unique_ptr<LinuxEAGLView> view)
+{
+    m_pGLView = std::move(view);
+    // A new context starts with nothing bound and no program in use.
+    m_uCurrentProgram = 0;
+    SetBoundTexture(0);
+}
+
+void BrannicEngineLinux::Update(float dt)
+{
+    BrannicEngine::Update(dt);
+    m_Loader.FinishAsyncLoads();
+}
+
+void BrannicEngineLinux::DrawFrame()
+{
+    if (m_pGLView == nullptr || GetPauseDraw() > 0)
+        return;
+    m_pGLView->StartBGDraw();
+    DrawBackground();
+    m_pGLView->StartDraw();
+    Draw();
+    m_pGLView->StartUIDraw();
+    DrawUI();
+    m_pGLView->FinishDraw();
+}
+
+void BrannicEngineLinux::SetKeyDown(int key, bool down)
+{
+    if (key > 0 && key < static_cast<int>(sizeof m_aKeysDown))
+        m_aKeysDown[key] = down;
+}
+
+bool BrannicEngineLinux::IsKeyDown(int key)
+{
+    return key > 0 && key < static_cast<int>(sizeof m_aKeysDown) && m_aKeysDown[key];
+}
+
+void BrannicEngineLinux::ResetTouches()
+{
+    BrannicEngine::ResetTouches();
+    ResetFrameTimer();
+}
+
+void BrannicEngineLinux::ResetFrameTimer()
+{
+    if (m_pGLView != nullptr)
+        m_pGLView->ResetTElapse(LinuxClockSeconds());
 }
 
 std::string BrannicEngineLinux::GetAppVersion()
@@ -107,20 +261,153 @@ std::string BrannicEngineLinux::GetDeviceID()
     return m_sDeviceID;
 }
 
+std::string BrannicEngineLinux::GetDeviceNameCode()
+{
+    utsname system{};
+    if (uname(&system) != 0)
+        return std::string();
+    return system.machine;
+}
+
+int BrannicEngineLinux::GetLanguage()
+{
+    // The first of the locale settings that is set, as the C library reads them.
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0')
+            return LinuxLanguageFromLocale(value);
+    }
+    return kDefaultLanguage;
+}
+
+float BrannicEngineLinux::GetDPI()
+{
+    DebugLog("Device Code %s not found, fallback DPI calc used", GetDeviceNameCode().c_str());
+    const float scale = GetConfig()->fContentScale > 0.0f ? GetConfig()->fContentScale : 1.0f;
+    return scale * kFallbackDensity;
+}
+
+// The rows come bottom first, as the GL reads them back; the file has them
+// top first. The system handler hears the outcome either way.
 bool BrannicEngineLinux::SaveImageToPhotos(const uint8_t* pixels, int byteCount, int width, int height)
 {
     if (pixels == nullptr || width <= 0 || height <= 0 || byteCount < int64_t{width} * height * 4) {
-        DebugLog("BrannicEngineLinux: SaveImageToPhotos given a bad image");
+        DebugLogWarning("BrannicEngineLinux: SaveImageToPhotos given a bad image");
+        NotifyImageSaved(0);
         return false;
     }
-    const std::string folder = m_sDocsFolder + "Pictures/";
-    if (!LinuxMakeFolders(folder))
+    bool saved = false;
+    const std::string folder = WithSlash(m_sPicturesFolder);
+    if (LinuxMakeFolders(folder)) {
+        std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        char name[64];
+        std::strftime(name, sizeof name, "quarnby-%Y%m%d-%H%M%S", &local);
+        const std::string path = folder + name + "-" + std::to_string(++m_iPhotoCounter) + ".png";
+        const size_t row = static_cast<size_t>(width) * 4;
+        std::vector<uint8_t> flipped(row * static_cast<size_t>(height));
+        for (int y = 0; y < height; ++y)
+            std::memcpy(&flipped[row * static_cast<size_t>(y)], pixels + row * static_cast<size_t>(height - 1 - y), row);
+        saved = PngWriteRgba(path.c_str(), flipped.data(), width, height);
+        if (saved)
+            DebugLog("BrannicEngineLinux: picture saved as %s", path.c_str());
+        else
+            DebugLogWarning("BrannicEngineLinux: the picture %s cannot be written", path.c_str());
+    } else {
+        DebugLogWarning("BrannicEngineLinux: the pictures folder %s cannot be made", folder.c_str());
+    }
+    NotifyImageSaved(saved ? 1 : 0);
+    return saved;
+}
+
+bool BrannicEngineLinux::LoadPlatformImage(const char* path, BEPlatformImage& out)
+{
+    if (path == nullptr)
         return false;
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char name[64];
-    std::strftime(name, sizeof name, "quarnby-%Y%m%d-%H%M%S", &local);
-    const std::string path = folder + name + "-" + std::to_string(++m_iPhotoCounter) + ".png";
-    return PngWriteRgba(path.c_str(), pixels, width, height);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, path) == 0)
+        return false;
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) {
+        DebugLogWarning("BrannicEngineLinux: the image %s cannot be read: %s", path, image.message);
+        png_image_free(&image);
+        return false;
+    }
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.channels = 4;
+    out.pixels = std::move(pixels);
+    return true;
+}
+
+// User data -------------------------------------------------------------------
+
+std::string BrannicEngineLinux::UserDataPath() const
+{
+    return m_sDocsFolder + kUserDataFile;
+}
+
+bool BrannicEngineLinux::UserDataSave(const void* bytes, int length, const char* key)
+{
+    if (key == nullptr || *key == '\0' || std::strpbrk(key, "\t\r\n") != nullptr || (bytes == nullptr && length > 0) ||
+        length < 0)
+        return false;
+    UserDataMap values = UserDataRead(UserDataPath());
+    const auto* begin = static_cast<const uint8_t*>(bytes);
+    values[key] = std::vector<uint8_t>(begin, begin + length);
+    return UserDataWrite(UserDataPath(), values);
+}
+
+bool BrannicEngineLinux::UserDataLoad(void* buffer, int* length, const char* key)
+{
+    if (length == nullptr)
+        return false;
+    const UserDataMap values = UserDataRead(UserDataPath());
+    const auto found = key != nullptr ? values.find(key) : values.end();
+    if (*length <= 0 || buffer == nullptr || found == values.end() || found->second.empty()) {
+        *length = 0;
+        return false;
+    }
+    const int count = std::min(*length, static_cast<int>(found->second.size()));
+    std::memcpy(buffer, found->second.data(), static_cast<size_t>(count));
+    *length = count;
+    return true;
+}
+
+void BrannicEngineLinux::UserDataDelete(const char* key)
+{
+    UserDataMap values = UserDataRead(UserDataPath());
+    if (key != nullptr && values.erase(key) != 0)
+        UserDataWrite(UserDataPath(), values);
+}
+
+// Loaders -----------------------------------------------------------------------
+
+DataTexture* BrannicEngineLinux::DataLoadTexture(const char* path, int width, int height, bool variants, int format)
+{
+    return m_Loader.LoadTexture(path, width, height, variants, format);
+}
+
+DataTexture* BrannicEngineLinux::DataLoadTextureAsync(const char* path, int width, int height, bool variants,
+                                                      int format)
+{
+    return m_Loader.LoadTextureAsync(path, width, height, variants, format);
+}
+
+DataTexture* BrannicEngineLinux::DataCreateTexture(const void* pixels, int format, float width, float height)
+{
+    return m_Loader.CreateTexture(pixels, format, width, height);
+}
+
+DataAnimSet* BrannicEngineLinux::DataLoadAnimSet(const char* path)
+{
+    return m_Loader.LoadAnimSet(path);
+}
+
+DataObjectAnimSet* BrannicEngineLinux::DataLoadObjectAnimSet(const char* path)
+{
+    return m_Loader.LoadObjectAnimSet(path);
 }

@@ -1,26 +1,125 @@
-// The engine's Linux implementation of the platform interface.
+// The engine's Linux implementation of the platform interface: folders,
+// user data, device identity and information, picture saving, the texture
+// loaders with their data-load thread, and the GL operations through the GL
+// view (none in a run without GL: drawing then does nothing).
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "Shared/BrannicEngine2/BEConfig.h"
+#include "Shared/BrannicEngine2/BEDataLoader.h"
 #include "Shared/BrannicEngine2/BrannicEngine.h"
+
+class LinuxEAGLView;
+
+// The configuration the game launches with.
+BEConfig LinuxLaunchConfig();
+// The language index of a locale name as the environment gives it
+// ("en_GB.UTF-8"): 2 US, 3 UK, 4 FR, 5 IT, 6 DE, 7 ES, 8 NL; 2 for any other.
+int LinuxLanguageFromLocale(const char* locale);
+// The graphics level of a device name ("x86_64", "iPhone9,1"): 5 for a
+// name of one part; -1 when there is no name.
+int LinuxGfxLevelFromDeviceName(const char* name);
 
 class BrannicEngineLinux : public BrannicEngine {
 public:
     // dataFolder: the game data ("g1.dat" and the rest); docsFolder: the
-    // player's documents, created when missing.
-    BrannicEngineLinux(std::string dataFolder, std::string docsFolder);
+    // player's documents, created when missing. Without a config the launch
+    // configuration is used.
+    BrannicEngineLinux(std::string dataFolder, std::string docsFolder, const BEConfig* config = nullptr);
+    ~BrannicEngineLinux() override;
 
+    // The GL view (owned); null for none. Its context must be current.
+    void SetView(std::unique_ptr<LinuxEAGLView> view);
+    LinuxEAGLView* GetView() const { return m_pGLView.get(); }
+
+    // Life cycle and the frame.
+    void Update(float dt) override;
+    // One whole frame through the GL view's four frame points; nothing
+    // without a view or while drawing is paused.
+    void DrawFrame();
+    void ResetTouches() override;
+    void ResetFrameTimer() override;
+
+    // Keys by the virtual-key codes of the key map (0-255).
+    void SetKeyDown(int key, bool down);
+    bool IsKeyDown(int key) override;
+
+    // Files, folders, device.
     std::string GetAppVersion() override;
     std::string GetResourcePath(const char* name, const char* extension) override;
     std::string GetDocumentPath() override;
     std::string GetSavePath() override;
     std::string GetDeviceID() override;
+    std::string GetDeviceNameCode() override;
+    int GetLanguage() override;
+    float GetDPI() override;
     bool SaveImageToPhotos(const uint8_t* pixels, int byteCount, int width, int height) override;
+    // Where saved pictures go: $XDG_PICTURES_DIR, else ~/Pictures, else the
+    // documents folder's "Pictures" (always there for a --docs run).
+    void SetPicturesFolder(std::string folder) { m_sPicturesFolder = std::move(folder); }
+
+    // The images the engine's own PNG reader leaves (sides other than 64 to
+    // 2,048 in powers of two): any PNG, as RGBA.
+    bool LoadPlatformImage(const char* path, BEPlatformImage& out) override;
+
+    // User data: a key/value file in the documents folder, replaced whole on
+    // every change.
+    bool UserDataSave(const void* bytes, int length, const char* key) override;
+    bool UserDataLoad(void* buffer, int* length, const char* key) override;
+    void UserDataDelete(const char* key) override;
+
+    // Loaders.
+    DataTexture* DataLoadTexture(const char* path, int width, int height, bool variants, int format) override;
+    DataTexture* DataLoadTextureAsync(const char* path, int width, int height, bool variants, int format) override;
+    DataTexture* DataCreateTexture(const void* pixels, int format, float width, float height) override;
+    DataAnimSet* DataLoadAnimSet(const char* path) override;
+    DataObjectAnimSet* DataLoadObjectAnimSet(const char* path) override;
+    int DataGetPendingLoadCount() override { return m_Loader.GetPendingLoadCount(); }
+    BEDataLoader& GetLoader() { return m_Loader; }
+
+    // GL.
+    void UseProgram(uint32_t program) override;
+    void ActivateVertexArrays(const int* locations, int count) override;
+    uint32_t GfxGenTexture() override;
+    bool GfxTexImage(uint32_t texture, int format, int width, int height, const void* pixels,
+                     size_t byteCount) override;
+    void GfxSetTextureFilter(uint32_t texture, int minMode, int magMode) override;
+    void GfxDeleteTexture(uint32_t texture) override;
+    void SetBlendFunc(BEBlendFactor source, BEBlendFactor destination) override;
+    void SetTargetFramerate(float framesPerSecond) override;
+    void CreateScreenDepthBuffer(int width, int height) override;
+    void CreateOffScreenBuffer(int width, int height) override;
+    void CreateOffScreenDepthBuffer(int width, int height) override;
+    void GfxContextPush(int flags) override;
+    void GfxContextPop() override;
+    void GfxContextRestoreDefaultState() override;
+    void RenderToBackBuffer() override;
+    void RenderToPPBuffer(int buffer) override;
+    void RenderToOffScreenBuffer() override;
+    bool IsRenderTargetReady() override { return true; }
+    uint32_t GetOffScreenTexture() override;
+    void GetWindowSize(int* width, int* height) override;
+    int GetMaxTextureSize() override;
+    void SetScissorRect(int x, int y, int width, int height) override;
+    void ClearScissorRect() override { SetScissorRect(0, 0, 0, 0); }
+    uint32_t CreateShaderProgram(const char* name) override;
+    void GetProjectionMatrix(Matrix43& out) override;
+    void DrawVertList(int primitive, int vertexCount, const float* positions, int components, const float* texCoords,
+                      const float* colour, const Matrix43* transform, uint32_t texture) override;
+    void DrawWithShader(int primitive, int vertexCount, BEShader* shader, DataTexture* texture) override;
 
 private:
+    std::string UserDataPath() const;
+
     std::string m_sDataFolder;
     std::string m_sDocsFolder;
+    std::string m_sPicturesFolder;
     std::string m_sDeviceID;
     int m_iPhotoCounter = 0;
+    int m_iPushFlags = 0;
+    bool m_aKeysDown[256] = {};
+    std::unique_ptr<LinuxEAGLView> m_pGLView;
+    BEDataLoader m_Loader;
 };

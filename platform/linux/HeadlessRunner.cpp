@@ -275,7 +275,13 @@ bool SavePark(const LinuxOptions& options, std::FILE* out, std::FILE* err)
 }
 } // namespace
 
-int HeadlessRun(const LinuxOptions& options, std::FILE* out, std::FILE* err)
+bool LinuxOpensDirectly(const std::string& path)
+{
+    const OpenKind kind = KindOf(path);
+    return kind == OpenKind::Scenario || kind == OpenKind::SavedPark;
+}
+
+int LinuxRunGame(const LinuxOptions& options, std::FILE* out, std::FILE* err, const LinuxGamePlay& play)
 {
     if (g_pEngine == nullptr) {
         std::fprintf(err, "quarnby: no engine to run the core with\n");
@@ -287,16 +293,24 @@ int HeadlessRun(const LinuxOptions& options, std::FILE* out, std::FILE* err)
     int status = kHeadlessOk;
     if (!OpenPark(options, out, err, &status))
         return status;
-    RunFrames(options, out);
-    if (!options.save.empty() && !SavePark(options, out, err))
-        status = kHeadlessFailed;
-    if (!options.screenshot.empty()) {
-        if (HeadlessScreenshotWrite(options.screenshot.c_str(), kHeadlessDeviceWidth, kHeadlessDeviceHeight)) {
-            std::fprintf(out, "Screenshot written to %s\n", options.screenshot.c_str());
-        } else {
-            std::fprintf(err, "quarnby: the screenshot could not be written to %s\n", options.screenshot.c_str());
+    return play(options, out, err);
+}
+
+int HeadlessRun(const LinuxOptions& options, std::FILE* out, std::FILE* err)
+{
+    return LinuxRunGame(options, out, err, [](const LinuxOptions& run, std::FILE* output, std::FILE* errors) {
+        int status = kHeadlessOk;
+        RunFrames(run, output);
+        if (!run.save.empty() && !SavePark(run, output, errors))
             status = kHeadlessFailed;
+        if (!run.screenshot.empty()) {
+            if (HeadlessScreenshotWrite(run.screenshot.c_str(), kHeadlessDeviceWidth, kHeadlessDeviceHeight)) {
+                std::fprintf(output, "Screenshot written to %s\n", run.screenshot.c_str());
+            } else {
+                std::fprintf(errors, "quarnby: the screenshot could not be written to %s\n", run.screenshot.c_str());
+                status = kHeadlessFailed;
+            }
         }
-    }
-    return status;
+        return status;
+    });
 }

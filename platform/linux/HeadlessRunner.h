@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
+#include <string>
 
 struct LinuxOptions;
 
@@ -22,3 +24,12 @@ constexpr int kHeadlessCannotOpen = 2;  // a file of a kind a headless run does 
 // Runs with the engine in g_pEngine; progress and results go to out, errors
 // (one clear line each) to err. Returns the process exit status.
 int HeadlessRun(const LinuxOptions& options, std::FILE* out, std::FILE* err);
+
+// What a run does once the park is ready: the frames of a headless run, or
+// the window's loop. Returns the process exit status.
+using LinuxGamePlay = std::function<int(const LinuxOptions& options, std::FILE* out, std::FILE* err)>;
+// Start-up, then the park of the command line (or a new one), then play.
+int LinuxRunGame(const LinuxOptions& options, std::FILE* out, std::FILE* err, const LinuxGamePlay& play);
+// Whether a run opens the file itself (a saved park or a scenario); other
+// files are handed to the game's import.
+bool LinuxOpensDirectly(const std::string& path);

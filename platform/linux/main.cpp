@@ -7,9 +7,11 @@
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/HeadlessRunner.h"
+#include "platform/linux/LinuxGLContext.h"
 #include "platform/linux/LinuxLog.h"
 #include "platform/linux/LinuxOptions.h"
 #include "platform/linux/LinuxPaths.h"
+#include "platform/linux/LinuxWindowRun.h"
 
 namespace {
 // The data folder beside the executable (the build's data folder).
@@ -50,12 +52,13 @@ int main(int argc, char** argv)
     LinuxLogOpen(options.docsFolder, options.verbose);
     DebugLog("Quarnby: data %s, documents %s%s", engine->GetResourcePath("", "").c_str(),
              engine->GetDocumentPath().c_str(), options.headless ? ", headless" : "");
-    if (!options.headless) {
-        // The window and its HUD are not part of this build yet; the game
-        // runs the way it runs without a display.
-        DebugLog("Quarnby: no window yet, running headless");
-    }
-    const int status = HeadlessRun(options, stdout, stderr);
+    int status = -1;
+    if (!options.headless && LinuxDisplayAvailable())
+        status = LinuxWindowRun(options, *engine, stdout, stderr);
+    else if (!options.headless)
+        DebugLog("Quarnby: no display, running headless");
+    if (status < 0)
+        status = HeadlessRun(options, stdout, stderr);
     g_pEngine = nullptr;
     LinuxLogClose();
     return status;

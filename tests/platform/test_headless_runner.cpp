@@ -18,6 +18,9 @@
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/HeadlessRunner.h"
 #include "platform/linux/LinuxOptions.h"
+#include "platform/linux/LinuxParkView.h"
+#include "draw/presenter.h"
+#include "draw/viewport.h"
 
 namespace fs = std::filesystem;
 
@@ -301,4 +304,32 @@ TEST_F(HeadlessRunner, AReSaveOfAJustLoadedParkIsByteIdentical)
     const std::string firstBytes = FileBytes(first);
     ASSERT_FALSE(firstBytes.empty());
     EXPECT_TRUE(firstBytes == FileBytes(again));
+}
+
+// The park view of the window, on the CPU presenter: a drag moves the map
+// with the pointer, the wheel steps the zoom, and each frame it draws.
+TEST_F(HeadlessRunner, TheParkViewScrollsZoomsAndDraws)
+{
+    BrannicEngineLinux engine(QUARNBY_DATA_DIR, (m_root / "docs").string());
+    std::FILE* out = std::tmpfile();
+    const int status = LinuxRunGame(LinuxOptions(), out, out, [](const LinuxOptions&, std::FILE*, std::FILE*) {
+        LinuxParkView park(320, 240, false);
+        EXPECT_TRUE(park.IsOpen());
+        const ViewportSet& views = *g_pViewportSet;
+        int32_t x0, y0, z0, x1, y1, z1;
+        views.GetPosition(0, &x0, &y0, &z0);
+        park.OnTouchMoved(0, Vector2{100.0f, 100.0f}, Vector2{160.0f, 100.0f});
+        views.GetPosition(0, &x1, &y1, &z1);
+        EXPECT_NE(std::make_pair(x0, y0), std::make_pair(x1, y1));
+        const uint8_t zoom = views.GetZoomShift(0);
+        park.Zoom(-1);
+        EXPECT_EQ(views.GetZoomShift(0), zoom + 1);
+        park.Zoom(1);
+        EXPECT_EQ(views.GetZoomShift(0), zoom);
+        park.OnDraw(0);
+        EXPECT_EQ(g_pGameViewPresenter->GetFrameCount(), 1u);
+        return kHeadlessOk;
+    });
+    std::fclose(out);
+    EXPECT_EQ(status, kHeadlessOk);
 }
