@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Shared/BrannicEngine2/Audio/AudioDecode.h"
+#include "Shared/BrannicEngine2/Audio/AudioOutput.h"
 #include "Shared/BrannicEngine2/Audio/SoftAudioKit.h"
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DataTypes/DataSound.h"
@@ -46,6 +47,10 @@ std::string DataPath(const char* name, const char* extension)
 
 LinuxAudioSFX::LinuxAudioSFX()
 {
+    // Only where the platform plays sound at all (a window): a headless run
+    // opens no device.
+    if (AudioOutputGetDefault() != AudioOutputKind::OpenAL)
+        return;
     ALCdevice* device = alcOpenDevice(nullptr);
     if (device != nullptr) {
         m_pContext = alcCreateContext(device, nullptr);

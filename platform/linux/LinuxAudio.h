@@ -14,7 +14,8 @@
 #include <AL/alc.h>
 
 // The OpenAL device and context of the engine's effects. Without a device
-// (no sound card, CI) it holds no context and its volume reads 0.
+// (no sound card, CI, a headless run) it holds no context and its volume
+// reads 0.
 class LinuxAudioSFX {
 public:
     LinuxAudioSFX(); // opens the default device

@@ -10,6 +10,7 @@
 #include "Shared/BrannicEngine2/Audio/SoftAudioKit.h"
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DataTypes/DataSound.h"
+#include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/LinuxAudio.h"
 #include "tests/audio/audio_fixture.h"
 #include "tests/audio/openal_loopback.h"
@@ -193,6 +194,29 @@ TEST(SoundObjectLinux, AttachQueryAndDestroyOnALoopbackDevice)
     EXPECT_TRUE(log.Contains("SoundObject: destroying sound that is currently playing....."));
     EXPECT_TRUE(log.Contains("SoundObject: sound stopped, continuing"));
     EXPECT_FALSE(log.Contains("SoundObject: Error deleting source"));
+}
+
+TEST(BrannicEngineLinuxAudio, SoundLoaderFillsASlotAndSoundObjectsAttach)
+{
+    OpenALLoopback openal;
+    if (!openal.Ready())
+        GTEST_SKIP() << "no OpenAL loopback device";
+    const std::string folder = std::string(QUARNBY_TEST_TMP) + "/";
+    WriteConstantWav("engine_effect.wav", 441, 1000, 44100);
+    {
+        BrannicEngineLinux engine(folder, folder + "audio_docs");
+        g_pEngine = &engine;
+        DataSound* sound = engine.DataLoadSoundFromBundle("audio_engine_effect", "wav");
+        ASSERT_NE(sound, nullptr);
+        EXPECT_EQ(sound->GetLoadState(), kLoadLoaded);
+        EXPECT_EQ(engine.GetDataSlot(0), sound);
+        SoundObject* object = engine.CreateSoundObject(sound);
+        ASSERT_NE(object, nullptr);
+        EXPECT_NE(static_cast<SoundObjectLinux*>(object)->GetSource(), 0u);
+        engine.DestroySoundObject(object);
+        EXPECT_EQ(engine.DataLoadSoundFromBundle("audio_no_such_effect", "wav"), nullptr);
+        g_pEngine = nullptr;
+    }
 }
 
 TEST(LinuxAudio, EffectsVolumeWithoutADeviceIsZero)
