@@ -41,8 +41,8 @@ struct SynthBuffer {
 class Biquad {
 public:
     static Biquad BandPass(float rate, float centre, float q);
-    static Biquad LowPass(float rate, float cutoff, float q = 0.707f);
-    static Biquad HighPass(float rate, float cutoff, float q = 0.707f);
+    static Biquad LowPass(float rate, float cutoff, float q = 0.707f) { return Pass(rate, cutoff, q, false); }
+    static Biquad HighPass(float rate, float cutoff, float q = 0.707f) { return Pass(rate, cutoff, q, true); }
     float Run(float x)
     {
         const float y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
@@ -51,6 +51,7 @@ public:
     }
 
 private:
+    static Biquad Pass(float rate, float cutoff, float q, bool high);
     float b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
     float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
 };

@@ -18,30 +18,17 @@ Biquad Biquad::BandPass(float rate, float centre, float q)
     return f;
 }
 
-Biquad Biquad::LowPass(float rate, float cutoff, float q)
+// The low and high passes differ only in the sign of their odd tap.
+Biquad Biquad::Pass(float rate, float cutoff, float q, bool high)
 {
     Biquad f;
     const float w = 2.0f * kPi * std::min(cutoff, rate * 0.45f) / rate;
     const float alpha = std::sin(w) / (2.0f * q);
     const float c = std::cos(w);
     const float a0 = 1.0f + alpha;
-    f.b0 = (1.0f - c) / 2.0f / a0;
-    f.b1 = (1.0f - c) / a0;
-    f.b2 = f.b0;
-    f.a1 = -2.0f * c / a0;
-    f.a2 = (1.0f - alpha) / a0;
-    return f;
-}
-
-Biquad Biquad::HighPass(float rate, float cutoff, float q)
-{
-    Biquad f;
-    const float w = 2.0f * kPi * std::min(cutoff, rate * 0.45f) / rate;
-    const float alpha = std::sin(w) / (2.0f * q);
-    const float c = std::cos(w);
-    const float a0 = 1.0f + alpha;
-    f.b0 = (1.0f + c) / 2.0f / a0;
-    f.b1 = -(1.0f + c) / a0;
+    const float side = high ? 1.0f + c : 1.0f - c;
+    f.b0 = side / 2.0f / a0;
+    f.b1 = (high ? -side : side) / a0;
     f.b2 = f.b0;
     f.a1 = -2.0f * c / a0;
     f.a2 = (1.0f - alpha) / a0;

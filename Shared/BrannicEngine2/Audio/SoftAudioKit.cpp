@@ -292,16 +292,23 @@ int SoftAudioKit::PlaySound(AudioSound handle, bool paused, AudioChannel* out)
     return kAudioErrNoFreeChannel;
 }
 
-int SoftAudioKit::SetVolume(AudioChannel handle, float volume)
+// Runs a change on a live channel under the lock; a stale handle changes nothing.
+template <typename Change>
+int SoftAudioKit::OnChannel(AudioChannel handle, Change change)
 {
     std::lock_guard<std::mutex> lock(m_lock);
     Channel* channel = FindChannel(handle);
     if (channel == nullptr)
         return kAudioErrInvalidHandle;
+    change(*channel);
+    return kAudioOk;
+}
+
+int SoftAudioKit::SetVolume(AudioChannel handle, float volume)
+{
     if (!std::isfinite(volume))
         return kAudioErrInvalidParam;
-    channel->volume = std::max(volume, 0.0f);
-    return kAudioOk;
+    return OnChannel(handle, [volume](Channel& channel) { channel.volume = std::max(volume, 0.0f); });
 }
 
 int SoftAudioKit::GetVolume(AudioChannel handle, float* volume)
@@ -316,44 +323,24 @@ int SoftAudioKit::GetVolume(AudioChannel handle, float* volume)
 
 int SoftAudioKit::SetPan(AudioChannel handle, float pan)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    Channel* channel = FindChannel(handle);
-    if (channel == nullptr)
-        return kAudioErrInvalidHandle;
     if (!std::isfinite(pan))
         return kAudioErrInvalidParam;
-    channel->pan = std::clamp(pan, -1.0f, 1.0f);
-    return kAudioOk;
+    return OnChannel(handle, [pan](Channel& channel) { channel.pan = std::clamp(pan, -1.0f, 1.0f); });
 }
 
 int SoftAudioKit::SetPaused(AudioChannel handle, bool paused)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    Channel* channel = FindChannel(handle);
-    if (channel == nullptr)
-        return kAudioErrInvalidHandle;
-    channel->paused = paused;
-    return kAudioOk;
+    return OnChannel(handle, [paused](Channel& channel) { channel.paused = paused; });
 }
 
 int SoftAudioKit::Stop(AudioChannel handle)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    Channel* channel = FindChannel(handle);
-    if (channel == nullptr)
-        return kAudioErrInvalidHandle;
-    FreeChannel(*channel);
-    return kAudioOk;
+    return OnChannel(handle, [this](Channel& channel) { FreeChannel(channel); });
 }
 
 int SoftAudioKit::SetMode(AudioChannel handle, uint32_t mode)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    Channel* channel = FindChannel(handle);
-    if (channel == nullptr)
-        return kAudioErrInvalidHandle;
-    channel->loop = (mode & kAudioModeLoopNormal) != 0;
-    return kAudioOk;
+    return OnChannel(handle, [mode](Channel& channel) { channel.loop = (mode & kAudioModeLoopNormal) != 0; });
 }
 
 int SoftAudioKit::IsPlaying(AudioChannel handle, bool* playing)
@@ -393,14 +380,9 @@ int SoftAudioKit::GetPosition(AudioChannel handle, uint32_t* milliseconds)
 
 int SoftAudioKit::SetFrequency(AudioChannel handle, float frequency)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    Channel* channel = FindChannel(handle);
-    if (channel == nullptr)
-        return kAudioErrInvalidHandle;
     if (!std::isfinite(frequency) || frequency < 0.0f)
         return kAudioErrInvalidParam;
-    channel->frequency = frequency;
-    return kAudioOk;
+    return OnChannel(handle, [frequency](Channel& channel) { channel.frequency = frequency; });
 }
 
 // --- Mixing ----------------------------------------------------------------------

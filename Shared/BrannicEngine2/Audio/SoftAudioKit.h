@@ -62,6 +62,8 @@ private:
     Channel* FindChannel(AudioChannel handle);
     int Create(const char* path, uint32_t mode, bool stream, AudioSound* sound);
     void FreeChannel(Channel& channel);
+    template <typename Change>
+    int OnChannel(AudioChannel handle, Change change);
     float FrameSample(Channel& channel, uint64_t frame, int c);
     bool MixChannel(Channel& channel, float* out, int frames);
 

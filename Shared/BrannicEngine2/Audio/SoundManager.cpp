@@ -28,6 +28,22 @@ void* g_pTitleMusicContext = nullptr;
 
 bool InRange(int value, int count) { return value >= 0 && value < count; }
 
+// The two messages every per-slot operation may give, with its word: the
+// slot (or entry) is empty, or the kit refused.
+bool LogEmpty(bool empty, const char* word)
+{
+    if (empty)
+        DebugLog("SoundManager: %s (Slot empty) error!", word);
+    return empty;
+}
+
+bool LogKit(int result, const char* word)
+{
+    if (result != kAudioOk)
+        DebugLog("SoundManager: %s FMOD error! (%d)", word, result);
+    return result == kAudioOk;
+}
+
 std::string ResourcePath(const char* name, const char* extension)
 {
     if (g_pEngine != nullptr)
@@ -111,80 +127,66 @@ void SoundManager::FreeSlot(SoundChannelSlot& slot)
     slot.channel = 0;
 }
 
-void SoundManager::CreateSound(int id, const char* name, const char* extension, int type)
+// Loads an effect (`kind` "Sound") or opens a track ("Music") into its entry.
+void SoundManager::Create(AudioSound* entries, int count, int id, const char* name, const char* extension, int type,
+                          const char* kind)
 {
-    if (!InRange(id, kSoundEffectCount)) {
-        DebugLog("SoundManager: Create Sound (Bad id) error! (%d)", id);
+    if (!InRange(id, count)) {
+        DebugLog("SoundManager: Create %s (Bad id) error! (%d)", kind, id);
         return;
     }
-    if (m_aSounds[id] != 0) {
-        DebugLog("Create Sound (Slot already used) error!");
+    if (entries[id] != 0) {
+        DebugLog("Create %s (Slot already used) error!", kind);
         return;
     }
     uint32_t mode = kAudioModeDefault;
     if (type == kType3D)
         mode = kAudioMode3D;
     else if (type != kTypePlain)
-        DebugLog("SoundManager: Create Sound (Unknown type) error! (%d)", type);
+        DebugLog("SoundManager: Create %s (Unknown type) error! (%d)", kind, type);
     const std::string path = ResourcePath(name, extension);
-    int result = m_pSystem->CreateSound(path.c_str(), mode, &m_aSounds[id]);
+    const bool stream = entries == m_aMusic;
+    int result = stream ? m_pSystem->CreateStream(path.c_str(), mode, &entries[id])
+                        : m_pSystem->CreateSound(path.c_str(), mode, &entries[id]);
     if (result != kAudioOk) {
-        DebugLog("SoundManager: Create Sound FMOD error! (%d)", result);
+        DebugLog("SoundManager: Create %s FMOD error! (%d)", kind, result);
         return;
     }
     if (mode == kAudioMode3D) {
-        result = m_pSystem->SetSound3DMinMaxDistance(m_aSounds[id], 1.0f, 1000.0f);
+        result = m_pSystem->SetSound3DMinMaxDistance(entries[id], 1.0f, 1000.0f);
         if (result != kAudioOk)
-            DebugLog("SoundManager: Create Sound Set 3D Min Max Distance FMOD error! (%d)", result);
+            DebugLog("SoundManager: Create %s Set 3D Min Max Distance FMOD error! (%d)", kind, result);
     }
+}
+
+void SoundManager::Remove(AudioSound* entries, int count, int id, const char* kind)
+{
+    if (!InRange(id, count) || entries[id] == 0)
+        return;
+    const int result = m_pSystem->ReleaseSound(entries[id]);
+    if (result != kAudioOk)
+        DebugLog("SoundManager: Remove %s FMOD error! (%d)", kind, result);
+    entries[id] = 0;
+}
+
+void SoundManager::CreateSound(int id, const char* name, const char* extension, int type)
+{
+    Create(m_aSounds, kSoundEffectCount, id, name, extension, type, "Sound");
 }
 
 void SoundManager::CreateMusic(int id, const char* name, const char* extension, int type)
 {
-    if (!InRange(id, kMusicTrackCount)) {
-        DebugLog("SoundManager: Create Music (Bad id) error! (%d)", id);
-        return;
-    }
-    if (m_aMusic[id] != 0) {
-        DebugLog("Create Music (Slot already used) error!");
-        return;
-    }
-    uint32_t mode = kAudioModeDefault;
-    if (type == kType3D)
-        mode = kAudioMode3D;
-    else if (type != kTypePlain)
-        DebugLog("SoundManager: Create Music (Unknown type) error! (%d)", type);
-    const std::string path = ResourcePath(name, extension);
-    int result = m_pSystem->CreateStream(path.c_str(), mode, &m_aMusic[id]);
-    if (result != kAudioOk) {
-        DebugLog("SoundManager: Create Music FMOD error! (%d)", result);
-        return;
-    }
-    if (mode == kAudioMode3D) {
-        result = m_pSystem->SetSound3DMinMaxDistance(m_aMusic[id], 1.0f, 1000.0f);
-        if (result != kAudioOk)
-            DebugLog("SoundManager: Create Music Set 3D Min Max Distance FMOD error! (%d)", result);
-    }
+    Create(m_aMusic, kMusicTrackCount, id, name, extension, type, "Music");
 }
 
 void SoundManager::RemoveSound(int id)
 {
-    if (!InRange(id, kSoundEffectCount) || m_aSounds[id] == 0)
-        return;
-    const int result = m_pSystem->ReleaseSound(m_aSounds[id]);
-    if (result != kAudioOk)
-        DebugLog("SoundManager: Remove Sound FMOD error! (%d)", result);
-    m_aSounds[id] = 0;
+    Remove(m_aSounds, kSoundEffectCount, id, "Sound");
 }
 
 void SoundManager::RemoveMusic(int id)
 {
-    if (!InRange(id, kMusicTrackCount) || m_aMusic[id] == 0)
-        return;
-    const int result = m_pSystem->ReleaseSound(m_aMusic[id]);
-    if (result != kAudioOk)
-        DebugLog("SoundManager: Remove Music FMOD error! (%d)", result);
-    m_aMusic[id] = 0;
+    Remove(m_aMusic, kMusicTrackCount, id, "Music");
 }
 
 void SoundManager::RemoveAllSounds()
@@ -311,51 +313,28 @@ bool SoundManager::StartSoundChannel(int slot, int effect, bool paused)
 
 bool SoundManager::StopSound(int slot)
 {
-    if (!InRange(slot, kOneShotSlotCount) || m_aOneShots[slot].soundId == -1) {
-        DebugLog("SoundManager: Stop (Slot empty) error!");
+    if (LogEmpty(!InRange(slot, kOneShotSlotCount) || m_aOneShots[slot].soundId == -1, "Stop"))
         return false;
-    }
-    const int result = m_pSystem->Stop(m_aOneShots[slot].channel);
-    if (result != kAudioOk) {
-        DebugLog("SoundManager: Stop FMOD error! (%d)", result);
-        return false;
-    }
-    return true;
+    return LogKit(m_pSystem->Stop(m_aOneShots[slot].channel), "Stop");
 }
 
 void SoundManager::SetSoundVolume(int slot, float volume)
 {
-    if (!InRange(slot, kOneShotSlotCount) || m_aOneShots[slot].soundId == -1) {
-        DebugLog("SoundManager: Set Volume (Slot empty) error!");
-        return;
-    }
-    const int result = m_pSystem->SetVolume(m_aOneShots[slot].channel, volume * volume);
-    if (result != kAudioOk)
-        DebugLog("SoundManager: Set Volume FMOD error! (%d)", result);
+    if (!LogEmpty(!InRange(slot, kOneShotSlotCount) || m_aOneShots[slot].soundId == -1, "Set Volume"))
+        LogKit(m_pSystem->SetVolume(m_aOneShots[slot].channel, volume * volume), "Set Volume");
 }
 
 void SoundManager::SetSoundPan(int slot, float pan)
 {
-    if (!InRange(slot, kOneShotSlotCount) || m_aOneShots[slot].soundId == -1) {
-        DebugLog("SoundManager: Sound Set Pan (Slot empty) error!");
-        return;
-    }
-    const int result = m_pSystem->SetPan(m_aOneShots[slot].channel, pan);
-    if (result != kAudioOk)
-        DebugLog("SoundManager: Sound Set Pan FMOD error! (%d)", result);
+    if (!LogEmpty(!InRange(slot, kOneShotSlotCount) || m_aOneShots[slot].soundId == -1, "Sound Set Pan"))
+        LogKit(m_pSystem->SetPan(m_aOneShots[slot].channel, pan), "Sound Set Pan");
 }
 
 void SoundManager::SetSoundPaused(int slot, bool paused)
 {
-    if (!InRange(slot, kOneShotSlotCount) || m_aOneShots[slot].soundId == -1) {
-        DebugLog("SoundManager: Set Paused (Slot empty) error!");
-        return;
-    }
-    if (m_aOneShots[slot].channel == 0)
-        return;
-    const int result = m_pSystem->SetPaused(m_aOneShots[slot].channel, paused);
-    if (result != kAudioOk)
-        DebugLog("SoundManager: Set Paused FMOD error! (%d)", result);
+    if (!LogEmpty(!InRange(slot, kOneShotSlotCount) || m_aOneShots[slot].soundId == -1, "Set Paused") &&
+        m_aOneShots[slot].channel != 0)
+        LogKit(m_pSystem->SetPaused(m_aOneShots[slot].channel, paused), "Set Paused");
 }
 
 bool SoundManager::IsSoundPlaying(int slot)
@@ -407,65 +386,35 @@ bool SoundManager::IsMonitoredPlaying(int slot)
 
 void SoundManager::SetMonitoredVolume(int slot, float volume)
 {
-    if (!InRange(slot, kMonitoredSlotCount))
-        return;
-    if (m_aMonitored[slot].soundId == -1) {
-        DebugLog("SoundManager: Monitored sound Set Volume (Slot empty) error!");
-        return;
-    }
-    const int result = m_pSystem->SetVolume(m_aMonitored[slot].channel, volume * volume);
-    if (result != kAudioOk)
-        DebugLog("SoundManager: Monitored sound Set Volume FMOD error! (%d)", result);
+    if (InRange(slot, kMonitoredSlotCount) && !LogEmpty(m_aMonitored[slot].soundId == -1, "Monitored sound Set Volume"))
+        LogKit(m_pSystem->SetVolume(m_aMonitored[slot].channel, volume * volume), "Monitored sound Set Volume");
 }
 
 void SoundManager::SetMonitoredPan(int slot, float pan)
 {
-    if (!InRange(slot, kMonitoredSlotCount))
-        return;
-    if (m_aMonitored[slot].soundId == -1) {
-        DebugLog("SoundManager: Monitored sound Set Pan (Slot empty) error!");
-        return;
-    }
-    const int result = m_pSystem->SetPan(m_aMonitored[slot].channel, pan);
-    if (result != kAudioOk)
-        DebugLog("SoundManager: Monitored sound Set Pan FMOD error! (%d)", result);
+    if (InRange(slot, kMonitoredSlotCount) && !LogEmpty(m_aMonitored[slot].soundId == -1, "Monitored sound Set Pan"))
+        LogKit(m_pSystem->SetPan(m_aMonitored[slot].channel, pan), "Monitored sound Set Pan");
 }
 
 void SoundManager::SetMonitoredFrequency(int slot, int frequency)
 {
-    if (!InRange(slot, kMonitoredSlotCount))
-        return;
-    if (m_aMonitored[slot].soundId == -1) {
-        DebugLog("SoundManager: Monitored sound Set Frequency (Slot empty) error!");
-        return;
-    }
-    const int result = m_pSystem->SetFrequency(m_aMonitored[slot].channel, float(frequency));
-    if (result != kAudioOk)
-        DebugLog("SoundManager: Monitored sound Set Frequency FMOD error! (%d)", result);
+    if (InRange(slot, kMonitoredSlotCount) &&
+        !LogEmpty(m_aMonitored[slot].soundId == -1, "Monitored sound Set Frequency"))
+        LogKit(m_pSystem->SetFrequency(m_aMonitored[slot].channel, float(frequency)), "Monitored sound Set Frequency");
 }
 
 void SoundManager::SetMonitoredMode(int slot, int mode)
 {
-    if (!InRange(slot, kMonitoredSlotCount) || m_aMonitored[slot].soundId == -1) {
-        DebugLog("SoundManager: Monitored sound Set Mode (Slot empty) error!");
-        return;
-    }
-    const int result = m_pSystem->SetMode(m_aMonitored[slot].channel, ModeBits(mode));
-    if (result != kAudioOk)
-        DebugLog("SoundManager: Monitored sound Set Mode FMOD error! (%d)", result);
+    if (!LogEmpty(!InRange(slot, kMonitoredSlotCount) || m_aMonitored[slot].soundId == -1, "Monitored sound Set Mode"))
+        LogKit(m_pSystem->SetMode(m_aMonitored[slot].channel, ModeBits(mode)), "Monitored sound Set Mode");
 }
 
 void SoundManager::SetMonitoredPaused(int slot, bool paused)
 {
-    if (!InRange(slot, kMonitoredSlotCount) || m_aMonitored[slot].soundId == -1) {
-        DebugLog("SoundManager: Monitored sound Set Paused (Slot empty) error!");
-        return;
-    }
-    if (m_aMonitored[slot].channel == 0)
-        return;
-    const int result = m_pSystem->SetPaused(m_aMonitored[slot].channel, paused);
-    if (result != kAudioOk)
-        DebugLog("SoundManager: Monitored sound Set Paused FMOD error! (%d)", result);
+    if (!LogEmpty(!InRange(slot, kMonitoredSlotCount) || m_aMonitored[slot].soundId == -1,
+                  "Monitored sound Set Paused") &&
+        m_aMonitored[slot].channel != 0)
+        LogKit(m_pSystem->SetPaused(m_aMonitored[slot].channel, paused), "Monitored sound Set Paused");
 }
 
 bool SoundManager::StartMonitoredChannel(int slot, int effect, bool paused)
@@ -533,92 +482,54 @@ int SoundManager::GetPlayingMusicPosition(int channel)
 
 void SoundManager::SetMusicVolume(int channel, float volume)
 {
-    if (!InRange(channel, kMusicChannelCount))
-        return;
-    if (m_aMusicChannels[channel].trackId == -1) {
-        DebugLog("SoundManager: Music Set Volume (Slot empty) error!");
-        return;
-    }
-    const int result = m_pSystem->SetVolume(m_aMusicChannels[channel].channel, volume * volume);
-    if (result != kAudioOk)
-        DebugLog("SoundManager: Music Set Volume FMOD error! (%d)", result);
+    if (InRange(channel, kMusicChannelCount) && !LogEmpty(m_aMusicChannels[channel].trackId == -1, "Music Set Volume"))
+        LogKit(m_pSystem->SetVolume(m_aMusicChannels[channel].channel, volume * volume), "Music Set Volume");
 }
 
 void SoundManager::SetMusicPan(int channel, float pan)
 {
-    if (!InRange(channel, kMusicChannelCount))
-        return;
-    if (m_aMusicChannels[channel].trackId == -1) {
-        DebugLog("SoundManager: Music Set Pan (Slot empty) error!");
-        return;
-    }
-    const int result = m_pSystem->SetPan(m_aMusicChannels[channel].channel, pan);
-    if (result != kAudioOk)
-        DebugLog("SoundManager: Music Set Pan FMOD error! (%d)", result);
+    if (InRange(channel, kMusicChannelCount) && !LogEmpty(m_aMusicChannels[channel].trackId == -1, "Music Set Pan"))
+        LogKit(m_pSystem->SetPan(m_aMusicChannels[channel].channel, pan), "Music Set Pan");
 }
 
 void SoundManager::SetMusicFrequency(int channel, int frequency)
 {
-    if (!InRange(channel, kMusicChannelCount))
-        return;
-    if (m_aMusicChannels[channel].trackId == -1) {
-        DebugLog("SoundManager: Music Set Frequency (Slot empty) error!");
-        return;
-    }
-    const int result = m_pSystem->SetFrequency(m_aMusicChannels[channel].channel, float(frequency));
-    if (result != kAudioOk)
-        DebugLog("SoundManager: Music Set Frequency FMOD error! (%d)", result);
+    if (InRange(channel, kMusicChannelCount) &&
+        !LogEmpty(m_aMusicChannels[channel].trackId == -1, "Music Set Frequency"))
+        LogKit(m_pSystem->SetFrequency(m_aMusicChannels[channel].channel, float(frequency)), "Music Set Frequency");
 }
 
 void SoundManager::SetMusicMode(int channel, int mode)
 {
-    if (!InRange(channel, kMusicChannelCount) || m_aMusicChannels[channel].trackId == -1) {
-        DebugLog("SoundManager: Music Set Mode (Slot empty) error!");
-        return;
-    }
-    const int result = m_pSystem->SetMode(m_aMusicChannels[channel].channel, ModeBits(mode));
-    if (result != kAudioOk)
-        DebugLog("SoundManager: Music Set Mode FMOD error! (%d)", result);
+    if (!LogEmpty(!InRange(channel, kMusicChannelCount) || m_aMusicChannels[channel].trackId == -1, "Music Set Mode"))
+        LogKit(m_pSystem->SetMode(m_aMusicChannels[channel].channel, ModeBits(mode)), "Music Set Mode");
 }
 
 void SoundManager::SetMusicPosition(int channel, int milliseconds)
 {
-    if (!InRange(channel, kMusicChannelCount) || m_aMusicChannels[channel].trackId == -1) {
-        DebugLog("SoundManager: Music Set Position (Slot empty) error!");
-        return;
-    }
-    const int result = m_pSystem->SetPosition(m_aMusicChannels[channel].channel,
-                                              uint32_t(milliseconds > 0 ? milliseconds : 0));
-    if (result != kAudioOk)
-        DebugLog("SoundManager: Music Set Position FMOD error! (%d)", result);
+    if (!LogEmpty(!InRange(channel, kMusicChannelCount) || m_aMusicChannels[channel].trackId == -1,
+                  "Music Set Position"))
+        LogKit(m_pSystem->SetPosition(m_aMusicChannels[channel].channel, uint32_t(milliseconds > 0 ? milliseconds : 0)),
+               "Music Set Position");
 }
 
 int SoundManager::GetMusicPosition(int channel)
 {
-    if (!InRange(channel, kMusicChannelCount) || m_aMusicChannels[channel].trackId == -1) {
-        DebugLog("SoundManager: Music Get Position (Slot empty) error!");
+    if (LogEmpty(!InRange(channel, kMusicChannelCount) || m_aMusicChannels[channel].trackId == -1,
+                 "Music Get Position"))
         return 0;
-    }
     uint32_t position = 0;
-    const int result = m_pSystem->GetPosition(m_aMusicChannels[channel].channel, &position);
-    if (result != kAudioOk) {
-        DebugLog("SoundManager: Music Get Position FMOD error! (%d)", result);
+    if (!LogKit(m_pSystem->GetPosition(m_aMusicChannels[channel].channel, &position), "Music Get Position"))
         return 0;
-    }
     return int(position & 0x7FFFFFFF);
 }
 
 void SoundManager::SetMusicPaused(int channel, bool paused)
 {
-    if (!InRange(channel, kMusicChannelCount) || m_aMusicChannels[channel].trackId == -1) {
-        DebugLog("SoundManager: Music Set Paused (Slot empty) error!");
-        return;
-    }
-    if (m_aMusicChannels[channel].channel == 0)
-        return;
-    const int result = m_pSystem->SetPaused(m_aMusicChannels[channel].channel, paused);
-    if (result != kAudioOk)
-        DebugLog("SoundManager: Music Set Paused FMOD error! (%d)", result);
+    if (!LogEmpty(!InRange(channel, kMusicChannelCount) || m_aMusicChannels[channel].trackId == -1,
+                  "Music Set Paused") &&
+        m_aMusicChannels[channel].channel != 0)
+        LogKit(m_pSystem->SetPaused(m_aMusicChannels[channel].channel, paused), "Music Set Paused");
 }
 
 bool SoundManager::StartMusicChannel(int channel, int track, bool paused)
@@ -663,11 +574,8 @@ int SoundManager::GetMusicTrackLength(int track)
         return 0;
     }
     uint32_t length = 0;
-    const int result = m_pSystem->GetSoundLength(m_aMusic[track], &length);
-    if (result != kAudioOk) {
-        DebugLog("SoundManager: Music Get Track Length FMOD error! (%d)", result);
+    if (!LogKit(m_pSystem->GetSoundLength(m_aMusic[track], &length), "Music Get Track Length"))
         return 0;
-    }
     return int(length & 0x7FFFFFFF);
 }
 
@@ -678,11 +586,8 @@ int SoundManager::GetMusicTrackFrequency(int track)
         return 0;
     }
     float frequency = 0.0f;
-    const int result = m_pSystem->GetSoundDefaults(m_aMusic[track], &frequency);
-    if (result != kAudioOk) {
-        DebugLog("SoundManager: Music Get Track Frequency FMOD error! (%d)", result);
+    if (!LogKit(m_pSystem->GetSoundDefaults(m_aMusic[track], &frequency), "Music Get Track Frequency"))
         return 0;
-    }
     return int(frequency);
 }
 
@@ -704,37 +609,20 @@ bool SoundManager::PlayUISound(int channel, int effect, float volume, float pan)
 
 void SoundManager::SetUIVolume(int channel, float volume)
 {
-    if (!InRange(channel, kUIChannelCount) || m_aUIChannels[channel].soundId == -1) {
-        DebugLog("SoundManager: Set UISetVolume (Slot empty) error!");
-        return;
-    }
-    if (m_aUIChannels[channel].channel == 0)
-        return;
-    const int result = m_pSystem->SetVolume(m_aUIChannels[channel].channel, volume);
-    if (result != kAudioOk)
-        DebugLog("SoundManager: Set UISetVolume FMOD error! (%d)", result);
+    if (!LogEmpty(!InRange(channel, kUIChannelCount) || m_aUIChannels[channel].soundId == -1, "Set UISetVolume") &&
+        m_aUIChannels[channel].channel != 0)
+        LogKit(m_pSystem->SetVolume(m_aUIChannels[channel].channel, volume), "Set UISetVolume");
 }
 
 void SoundManager::SetUIPan(int channel, float pan)
 {
-    if (!InRange(channel, kUIChannelCount) || m_aUIChannels[channel].soundId == -1) {
-        DebugLog("SoundManager: UISound Set Pan (Slot empty) error!");
-        return;
-    }
-    const int result = m_pSystem->SetPan(m_aUIChannels[channel].channel, pan);
-    if (result != kAudioOk)
-        DebugLog("SoundManager: UISound Set Pan FMOD error! (%d)", result);
+    if (!LogEmpty(!InRange(channel, kUIChannelCount) || m_aUIChannels[channel].soundId == -1, "UISound Set Pan"))
+        LogKit(m_pSystem->SetPan(m_aUIChannels[channel].channel, pan), "UISound Set Pan");
 }
 
 void SoundManager::SetUIPaused(int channel, bool paused)
 {
-    if (!InRange(channel, kUIChannelCount) || m_aUIChannels[channel].soundId == -1) {
-        DebugLog("SoundManager: Set UIPaused (Slot empty) error!");
-        return;
-    }
-    if (m_aUIChannels[channel].channel == 0)
-        return;
-    const int result = m_pSystem->SetPaused(m_aUIChannels[channel].channel, paused);
-    if (result != kAudioOk)
-        DebugLog("SoundManager: Set UIPaused FMOD error! (%d)", result);
+    if (!LogEmpty(!InRange(channel, kUIChannelCount) || m_aUIChannels[channel].soundId == -1, "Set UIPaused") &&
+        m_aUIChannels[channel].channel != 0)
+        LogKit(m_pSystem->SetPaused(m_aUIChannels[channel].channel, paused), "Set UIPaused");
 }

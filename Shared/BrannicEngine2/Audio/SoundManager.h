@@ -109,6 +109,9 @@ public:
     const SoundChannelSlot& GetOneShotSlot(int slot) const { return m_aOneShots[slot]; }
 
 private:
+    void Create(AudioSound* entries, int count, int id, const char* name, const char* extension, int type,
+                const char* kind);
+    void Remove(AudioSound* entries, int count, int id, const char* kind);
     void LimitInstances(int effect);
     bool StartChannel(SoundChannelSlot& slot, int effect, bool paused, const char* word);
     static uint32_t ModeBits(int mode);
