@@ -204,8 +204,7 @@ TEST(BrannicEngineLinuxAudio, SoundLoaderFillsASlotAndSoundObjectsAttach)
     const std::string folder = std::string(QUARNBY_TEST_TMP) + "/";
     WriteConstantWav("engine_effect.wav", 441, 1000, 44100);
     {
-        BrannicEngineLinux engine(folder, folder + "audio_docs");
-        g_pEngine = &engine;
+        BrannicEngineLinux engine(folder, folder + "audio_docs"); // the engine of g_pEngine while it lives
         DataSound* sound = engine.DataLoadSoundFromBundle("audio_engine_effect", "wav");
         ASSERT_NE(sound, nullptr);
         EXPECT_EQ(sound->GetLoadState(), kLoadLoaded);
@@ -215,7 +214,6 @@ TEST(BrannicEngineLinuxAudio, SoundLoaderFillsASlotAndSoundObjectsAttach)
         EXPECT_NE(static_cast<SoundObjectLinux*>(object)->GetSource(), 0u);
         engine.DestroySoundObject(object);
         EXPECT_EQ(engine.DataLoadSoundFromBundle("audio_no_such_effect", "wav"), nullptr);
-        g_pEngine = nullptr;
     }
 }
 
