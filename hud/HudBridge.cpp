@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "Shared/BrannicEngine2/Audio/SoundManager.h"
+
 HudBridgeHandle g_pHudBridgeHandle = nullptr;
 
 void HudBridgeCreate()
@@ -43,19 +45,93 @@ int HudBridgeCloudSaveFile(HudBridgeHandle, const void*, int) { return 0; }
 void HudBridgeShowTutorialHint(HudBridgeHandle, int) {}
 void HudBridgeFlushSpriteTextureCache(HudBridgeHandle) {}
 
-void SoundBridgePlayUnmonitored(HudBridgeHandle, int, float, float) {}
-void SoundBridgeFreeFinishedSounds(HudBridgeHandle) {}
-int SoundBridgePlayMonitored(HudBridgeHandle, int, bool, float, float) { return -1; }
-void SoundBridgeStopMonitored(HudBridgeHandle, int) {}
-void SoundBridgeSetMonitoredFrequency(HudBridgeHandle, int, int) {}
-void SoundBridgeSetMonitoredVolume(HudBridgeHandle, int, float) {}
-void SoundBridgeSetMonitoredPan(HudBridgeHandle, int, float) {}
-bool SoundBridgeIsMonitoredPlaying(HudBridgeHandle, int) { return false; }
-int SoundBridgePlayMusic(HudBridgeHandle, int, bool, int, float, float) { return -1; }
-void SoundBridgeStopMusic(HudBridgeHandle, int) {}
-int SoundBridgeGetMusicLength(HudBridgeHandle, int) { return -1; }
-int SoundBridgeGetMusicFrequency(HudBridgeHandle, int) { return -1; }
-int SoundBridgeGetMusicPosition(HudBridgeHandle, int) { return -1; }
-void SoundBridgeSetMusicFrequency(HudBridgeHandle, int, int) {}
-void SoundBridgeSetMusicVolume(HudBridgeHandle, int, float) {}
-void SoundBridgeSetMusicPan(HudBridgeHandle, int, float) {}
+// The sound bridges: the sound manager checks every slot and id itself.
+void SoundBridgePlayUnmonitored(HudBridgeHandle, int soundId, float volume, float pan)
+{
+    if (g_pSoundManager != nullptr)
+        g_pSoundManager->PlayOneShot(soundId, volume, pan);
+}
+
+void SoundBridgeFreeFinishedSounds(HudBridgeHandle)
+{
+    if (g_pSoundManager != nullptr)
+        g_pSoundManager->FreeFinishedOneShots();
+}
+
+int SoundBridgePlayMonitored(HudBridgeHandle, int soundId, bool loop, float volume, float pan)
+{
+    return g_pSoundManager != nullptr ? g_pSoundManager->PlayMonitored(soundId, loop, volume, pan) : -1;
+}
+
+void SoundBridgeStopMonitored(HudBridgeHandle, int slot)
+{
+    if (g_pSoundManager != nullptr)
+        g_pSoundManager->StopMonitored(slot);
+}
+
+void SoundBridgeSetMonitoredFrequency(HudBridgeHandle, int slot, int frequency)
+{
+    if (g_pSoundManager != nullptr)
+        g_pSoundManager->SetMonitoredFrequency(slot, frequency);
+}
+
+void SoundBridgeSetMonitoredVolume(HudBridgeHandle, int slot, float volume)
+{
+    if (g_pSoundManager != nullptr)
+        g_pSoundManager->SetMonitoredVolume(slot, volume);
+}
+
+void SoundBridgeSetMonitoredPan(HudBridgeHandle, int slot, float pan)
+{
+    if (g_pSoundManager != nullptr)
+        g_pSoundManager->SetMonitoredPan(slot, pan);
+}
+
+bool SoundBridgeIsMonitoredPlaying(HudBridgeHandle, int slot)
+{
+    return g_pSoundManager != nullptr && g_pSoundManager->IsMonitoredPlaying(slot);
+}
+
+int SoundBridgePlayMusic(HudBridgeHandle, int track, bool loop, int startMs, float volume, float pan)
+{
+    return g_pSoundManager != nullptr ? g_pSoundManager->PlayMusic(track, loop, startMs, volume, pan) : -1;
+}
+
+void SoundBridgeStopMusic(HudBridgeHandle, int stream)
+{
+    if (g_pSoundManager != nullptr)
+        g_pSoundManager->StopMusic(stream);
+}
+
+int SoundBridgeGetMusicLength(HudBridgeHandle, int track)
+{
+    return g_pSoundManager != nullptr ? g_pSoundManager->GetMusicTrackLength(track) : -1;
+}
+
+int SoundBridgeGetMusicFrequency(HudBridgeHandle, int track)
+{
+    return g_pSoundManager != nullptr ? g_pSoundManager->GetMusicTrackFrequency(track) : -1;
+}
+
+int SoundBridgeGetMusicPosition(HudBridgeHandle, int stream)
+{
+    return g_pSoundManager != nullptr ? g_pSoundManager->GetPlayingMusicPosition(stream) : -1;
+}
+
+void SoundBridgeSetMusicFrequency(HudBridgeHandle, int stream, int frequency)
+{
+    if (g_pSoundManager != nullptr)
+        g_pSoundManager->SetMusicFrequency(stream, frequency);
+}
+
+void SoundBridgeSetMusicVolume(HudBridgeHandle, int stream, float volume)
+{
+    if (g_pSoundManager != nullptr)
+        g_pSoundManager->SetMusicVolume(stream, volume);
+}
+
+void SoundBridgeSetMusicPan(HudBridgeHandle, int stream, float pan)
+{
+    if (g_pSoundManager != nullptr)
+        g_pSoundManager->SetMusicPan(stream, pan);
+}

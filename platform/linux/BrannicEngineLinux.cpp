@@ -20,6 +20,7 @@
 #include "Shared/BrannicEngine2/FileReplace.h"
 #include "Shared/BrannicEngine2/MTRandom.h"
 #include "draw/png_writer.h"
+#include "platform/linux/LinuxAudio.h"
 #include "platform/linux/LinuxEAGLView.h"
 #include "platform/linux/LinuxPaths.h"
 #include "platform/linux/LinuxUserData.h"
@@ -124,6 +125,7 @@ BrannicEngineLinux::BrannicEngineLinux(std::string dataFolder, std::string docsF
         DebugLogWarning("BrannicEngineLinux: Cannot create documents folder %s", m_sDocsFolder.c_str());
     m_sPicturesFolder = LinuxPicturesFolder(m_sDocsFolder);
     Initialise();
+    m_pAudio = std::make_unique<LinuxAudio>();
     BEConfig* settings = GetConfig();
     settings->iDeviceType = 1;
     if (settings->iGraphicsLevel == 6)
@@ -134,6 +136,7 @@ BrannicEngineLinux::BrannicEngineLinux(std::string dataFolder, std::string docsF
 BrannicEngineLinux::~BrannicEngineLinux()
 {
     m_Loader.Stop();
+    m_pAudio.reset();
     Shutdown();
     m_pGLView.reset();
 }
@@ -149,6 +152,7 @@ void BrannicEngineLinux::SetView(std::unique_ptr<LinuxEAGLView> view)
 void BrannicEngineLinux::Update(float dt)
 {
     BrannicEngine::Update(dt);
+    m_pAudio->UpdateMusic(dt);
     m_Loader.FinishAsyncLoads();
 }
 

@@ -12,6 +12,7 @@
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 
 class LinuxEAGLView;
+class LinuxAudio;
 
 // The configuration the game launches with.
 BEConfig LinuxLaunchConfig();
@@ -77,6 +78,7 @@ public:
     DataAnimSet* DataLoadAnimSet(const char* path) override;
     DataObjectAnimSet* DataLoadObjectAnimSet(const char* path) override;
     int DataGetPendingLoadCount() override { return m_Loader.GetPendingLoadCount(); }
+    DataSound* DataLoadSound(const char* path) override;
     BEDataLoader& GetLoader() { return m_Loader; }
 
     // GL.
@@ -110,6 +112,21 @@ public:
                       const float* colour, const Matrix43* transform, uint32_t texture) override;
     void DrawWithShader(int primitive, int vertexCount, BEShader* shader, DataTexture* texture) override;
 
+    // Sound effects and background music through the audio object.
+    LinuxAudio* GetAudio() const { return m_pAudio.get(); }
+    void SetSoundEffectsVolume(float volume) override;
+    float GetSoundEffectsVolume() override;
+    void PlayMusic(const char* name, const char* extension, bool loop) override;
+    void StopMusic() override;
+    void PauseMusic() override;
+    void ResumeMusic() override;
+    void SetMusicVolume(float volume) override;
+    float GetMusicVolume() override;
+    void FadeMusic(float targetVolume, float seconds) override;
+
+protected:
+    SoundObject* NewSoundObject() override;
+
 private:
     std::string UserDataPath() const;
 
@@ -121,5 +138,6 @@ private:
     int m_iPushFlags = 0;
     bool m_aKeysDown[256] = {};
     std::unique_ptr<LinuxEAGLView> m_pGLView;
+    std::unique_ptr<LinuxAudio> m_pAudio;
     BEDataLoader m_Loader;
 };

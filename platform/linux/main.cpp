@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "Shared/BrannicEngine2/Audio/AudioOutput.h"
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/HeadlessRunner.h"
 #include "platform/linux/LinuxGLContext.h"
@@ -41,6 +42,9 @@ int main(int argc, char** argv)
     if (options.docsFolder.empty())
         options.docsFolder = LinuxDefaultDocumentsFolder();
 
+    // Sound plays with a window; headless runs stay silent.
+    if (!options.headless && LinuxDisplayAvailable())
+        AudioOutputSetDefault(AudioOutputKind::OpenAL);
     // The log file lies in the documents folder, which the engine makes.
     auto engine = std::make_unique<BrannicEngineLinux>(options.dataFolder, options.docsFolder);
     g_pEngine = engine.get();

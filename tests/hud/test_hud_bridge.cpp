@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include "Shared/BrannicEngine2/Audio/SoundManager.h"
 #include "core/base/hud_bridge.h"
+#include "tests/audio/recording_kit.h"
+#include "tests/engine/log_capture.h"
 
 // Without a HUD and a sound manager the bridges return their neutral values.
 TEST(HudBridge, NeutralWithoutHud)
@@ -39,4 +42,43 @@ TEST(HudBridge, CreateReplacesHandle)
     EXPECT_NE(first, nullptr);
     HudBridgeCreate();
     EXPECT_NE(g_pHudBridgeHandle, nullptr);
+}
+
+// With a sound manager the bridges reach it: slots come back, volumes are
+// squared on the way to the kit, and numbers out of range do nothing.
+TEST(HudBridge, SoundReachesTheSoundManager)
+{
+    LogCapture log;
+    auto owned = std::make_unique<RecordingKit>();
+    RecordingKit* kit = owned.get();
+    SoundManager manager(std::move(owned));
+    manager.CreateSound(7, "COASTER2", "ogg", 1);
+    manager.CreateMusic(3, "css7", "ogg", 1);
+
+    const int slot = SoundBridgePlayMonitored(nullptr, 7, true, 0.5f, 0.0f);
+    EXPECT_EQ(slot, 0);
+    const AudioChannel channel = kit->channels.rbegin()->first;
+    EXPECT_FLOAT_EQ(kit->channels[channel].volume, 0.25f);
+    SoundBridgeSetMonitoredFrequency(nullptr, slot, 11025);
+    EXPECT_FLOAT_EQ(kit->channels[channel].frequency, 11025.0f);
+    EXPECT_TRUE(SoundBridgeIsMonitoredPlaying(nullptr, slot));
+    SoundBridgeSetMonitoredVolume(nullptr, 128, 1.0f);
+    SoundBridgeStopMonitored(nullptr, slot);
+    EXPECT_FALSE(SoundBridgeIsMonitoredPlaying(nullptr, slot));
+
+    const int stream = SoundBridgePlayMusic(nullptr, 3, true, 250, 1.0f, 0.0f);
+    EXPECT_EQ(stream, 0);
+    EXPECT_EQ(SoundBridgeGetMusicPosition(nullptr, stream), 250);
+    EXPECT_EQ(SoundBridgeGetMusicPosition(nullptr, 32), -1);
+    EXPECT_EQ(SoundBridgeGetMusicLength(nullptr, 3), 61000);
+    EXPECT_EQ(SoundBridgeGetMusicFrequency(nullptr, 3), 22050);
+    EXPECT_EQ(SoundBridgeGetMusicLength(nullptr, 4), 0); // not opened
+    SoundBridgeStopMusic(nullptr, stream);
+    EXPECT_EQ(SoundBridgeGetMusicPosition(nullptr, stream), -1);
+
+    SoundBridgePlayUnmonitored(nullptr, 7, 1.0f, 0.0f);
+    EXPECT_TRUE(manager.GetOneShotSlot(0).inUse);
+    kit->ended.insert(manager.GetOneShotSlot(0).channel);
+    SoundBridgeFreeFinishedSounds(nullptr);
+    EXPECT_FALSE(manager.GetOneShotSlot(0).inUse);
 }
