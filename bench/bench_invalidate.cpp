@@ -3,7 +3,7 @@
 // begin and its flush.
 #include <benchmark/benchmark.h>
 
-#include "core/invalidate.h"
+#include "core/base/invalidate.h"
 
 namespace {
 

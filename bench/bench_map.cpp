@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Shared/BrannicEngine2/MemoryManager.h"
-#include "core/entity_pool.h"
-#include "core/map.h"
-#include "core/map_new.h"
+#include "core/world/entity_pool.h"
+#include "core/world/map.h"
+#include "core/world/map_new.h"
 
 namespace {
 

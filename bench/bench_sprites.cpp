@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/random.h"
+#include "core/base/random.h"
 #include "draw/draw_target.h"
 #include "draw/palette.h"
 #include "draw/sprite.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/invalidate.h"
-#include "core/map.h"
+#include "core/base/invalidate.h"
 #include "core/park_state.h"
-#include "core/tick.h"
+#include "core/sim/tick.h"
+#include "core/world/map.h"
 #include "draw/palette.h"
 #include "draw/sprite.h"
 #include "draw/viewport.h"

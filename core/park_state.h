@@ -31,15 +31,15 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/banner_record.h"
-#include "core/entity.h"
-#include "core/map_element.h"
-#include "core/news_item.h"
-#include "core/park_entrance.h"
-#include "core/research_item.h"
-#include "core/ride_record.h"
-#include "core/staff_patrol.h"
-#include "core/user_string_table.h"
+#include "core/park/news_item.h"
+#include "core/park/research_item.h"
+#include "core/people/staff_patrol.h"
+#include "core/rides/ride_record.h"
+#include "core/text/user_string_table.h"
+#include "core/world/banner_record.h"
+#include "core/world/entity.h"
+#include "core/world/map_element.h"
+#include "core/world/park_entrance.h"
 
 static_assert(std::endian::native == std::endian::little, "the state block is stored little-endian as it lies in memory");
 

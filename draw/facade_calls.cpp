@@ -1,10 +1,10 @@
 // The facade's view operations the core calls, answered over the drawing
-// core's view set until the facade joins the build (core/facade_calls.h).
-#include "core/facade_calls.h"
+// core's view set until the facade joins the build (core/base/facade_calls.h).
+#include "core/base/facade_calls.h"
 
 #include <algorithm>
 
-#include "core/invalidate.h"
+#include "core/base/invalidate.h"
 #include "draw/presenter.h"
 #include "draw/viewport.h"
 

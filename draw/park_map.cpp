@@ -8,14 +8,14 @@
 #include <cstring>
 #include <memory>
 
-#include "core/entity.h"
-#include "core/facade_calls.h"
-#include "core/game_modes.h"
-#include "core/invalidate.h"
-#include "core/land.h"
-#include "core/map.h"
+#include "core/base/facade_calls.h"
+#include "core/base/game_clock.h"
+#include "core/base/invalidate.h"
+#include "core/base/screen_mode.h"
 #include "core/park_state.h"
-#include "core/tick.h"
+#include "core/world/entity.h"
+#include "core/world/land.h"
+#include "core/world/map.h"
 #include "draw/palette.h"
 #include "draw/presenter.h"
 #include "draw/sprite.h"

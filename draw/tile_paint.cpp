@@ -4,14 +4,15 @@
 //   height labels      the label image of a height
 //   highlight list     the placement preview elements and their re-finding
 //   painting           PaintTileAt, ViewPaintRotation
+#include "draw/element_paint.h"
 #include "draw/tile_paint.h"
 
 #include <algorithm>
 
-#include "core/config.h"
-#include "core/entity_pool.h"
-#include "core/invalidate.h"
+#include "core/base/config.h"
+#include "core/base/invalidate.h"
 #include "core/park_state.h"
+#include "core/world/entity_pool.h"
 #include "draw/paint_session.h"
 #include "draw/sprite.h"
 #include "draw/supports.h"

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "core/map.h"
-#include "core/picking.h"
+#include "core/world/map.h"
+#include "core/world/picking.h"
 
 // ---- Tool selection -----------------------------------------------------------------
 

@@ -1,7 +1,7 @@
 // Shared pieces of the track painters.
 #include "draw/track_paint_common.h"
 
-#include "core/map.h"
+#include "core/world/map.h"
 #include "draw/paint_session.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <iterator>
 
-#include "core/land.h"
-#include "core/map.h"
+#include "core/world/land.h"
+#include "core/world/map.h"
 #include "draw/paint_session.h"
 
 ViewportSet* g_pViewportSet = nullptr;

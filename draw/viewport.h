@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/facade_calls.h"
+#include "core/base/facade_calls.h"
 #include "draw/draw_target.h"
 
 // ---- Projections -------------------------------------------------------------------

@@ -2,7 +2,7 @@
 // SoundManager; while neither exists (headless runs, the core's tests) each
 // does nothing and returns the neutral value the core relies on. The bridges
 // that answer with a text are in HudBridgeText.cpp.
-#include "core/hud_bridge.h"
+#include "core/base/hud_bridge.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // The core-to-HUD bridges that answer with a text: the HUD's formatters and
 // its unlock messages. Empty texts while no HUD exists. Apart from the other
 // bridges so that a test can link formatters of its own in their place.
-#include "core/hud_bridge.h"
+#include "core/base/hud_bridge.h"
 
 namespace {
 void ClearText(char* text, size_t capacity)

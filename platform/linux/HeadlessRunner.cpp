@@ -7,12 +7,12 @@
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
-#include "core/config.h"
-#include "core/file_system.h"
-#include "core/game_modes.h"
-#include "core/scenario_records.h"
-#include "core/startup.h"
-#include "core/tick.h"
+#include "core/base/config.h"
+#include "core/base/file_system.h"
+#include "core/files/scenario_records.h"
+#include "core/sim/game_modes.h"
+#include "core/sim/startup.h"
+#include "core/sim/tick.h"
 #include "platform/linux/LinuxOptions.h"
 #include "platform/linux/LinuxScreenshot.h"
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "core/tick.h"
+#include "core/sim/tick.h"
 
 namespace {
 bool ParseCount(const char* text, int& value)

@@ -2,8 +2,8 @@
 #include "platform/linux/LinuxScreenshot.h"
 
 #include "Shared/BrannicEngine2/DebugLog.h"
-#include "core/invalidate.h"
-#include "core/tick.h"
+#include "core/base/invalidate.h"
+#include "core/sim/tick.h"
 #include "draw/palette.h"
 #include "draw/png_writer.h"
 #include "draw/presenter.h"

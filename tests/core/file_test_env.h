@@ -13,7 +13,7 @@
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
-#include "core/file_system.h"
+#include "core/base/file_system.h"
 
 class TestFileEngine : public BrannicEngine {
 public:

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "Shared/BrannicEngine2/MemoryManager.h"
-#include "core/map.h"
-#include "core/map_new.h"
 #include "core/park_state.h"
+#include "core/world/map.h"
+#include "core/world/map_new.h"
 
 class MapTest : public ::testing::Test {
 protected:

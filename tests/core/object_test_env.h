@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "core/object_slots.h"
-#include "core/objects.h"
-#include "core/park_chunks.h"
-#include "core/text.h"
+#include "core/base/park_chunks.h"
+#include "core/objects/object_slots.h"
+#include "core/objects/objects.h"
+#include "core/text/text.h"
 #include "draw/palette.h"
-#include "file_test_env.h"
+#include "tests/core/file_test_env.h"
 #include "tools/objgen/object_compiler.h"
 
 class ObjectTest : public FileTest {

@@ -14,22 +14,22 @@
 #include <vector>
 #include <sys/resource.h>
 
-#include "core/config.h"
-#include "core/entity_pool.h"
-#include "core/game_modes.h"
-#include "core/guests.h"
-#include "core/map.h"
-#include "core/map_new.h"
-#include "core/object_slots.h"
-#include "core/park.h"
-#include "core/park_chunks.h"
-#include "core/park_file_info.h"
-#include "core/park_file_load.h"
-#include "core/park_file_save.h"
+#include "core/base/config.h"
+#include "core/base/park_chunks.h"
+#include "core/base/screen_mode.h"
+#include "core/files/park_file_info.h"
+#include "core/files/park_file_load.h"
+#include "core/files/park_file_save.h"
+#include "core/files/quick_save.h"
+#include "core/objects/object_slots.h"
+#include "core/park/park.h"
 #include "core/park_state.h"
-#include "core/quick_save.h"
-#include "core/rides.h"
-#include "file_test_env.h"
+#include "core/people/guests.h"
+#include "core/rides/rides.h"
+#include "core/world/entity_pool.h"
+#include "core/world/map.h"
+#include "core/world/map_new.h"
+#include "tests/core/file_test_env.h"
 
 using Bytes = std::vector<uint8_t>;
 

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "core/entity.h"
-#include "core/game_modes.h"
-#include "core/invalidate.h"
-#include "core/object_slots.h"
-#include "core/park.h"
+#include "core/base/invalidate.h"
+#include "core/base/screen_mode.h"
+#include "core/base/tick_trace.h"
+#include "core/objects/object_slots.h"
+#include "core/park/park.h"
 #include "core/park_state.h"
-#include "core/text_format.h"
-#include "core/tick_trace.h"
+#include "core/text/text_format.h"
+#include "core/world/entity.h"
 
 struct RecordedCall {
     std::string call;

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/base/file_system.h"
 #include "core/constants.h"
-#include "core/file_system.h"
-#include "core/park_file_save.h"
+#include "core/files/park_file_save.h"
 
 namespace scenario_files {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/config.h"
-#include "core/game_command.h"
-#include "core/text.h"
-#include "core/text_format.h"
-#include "file_test_env.h"
+#include "core/base/config.h"
+#include "core/base/game_command.h"
+#include "core/text/text.h"
+#include "core/text/text_format.h"
+#include "tests/core/file_test_env.h"
 
 // 8-bit text from byte values, for texts that hold codes and letters above 127.
 inline std::string Bytes(std::initializer_list<int> values)

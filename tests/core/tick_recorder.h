@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/tick_trace.h"
+#include "core/base/tick_trace.h"
 
 struct TracedCall {
     std::string call;

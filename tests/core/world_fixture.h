@@ -7,19 +7,19 @@
 
 #include <cstring>
 
-#include "core/banner.h"
-#include "core/entity_pool.h"
-#include "core/finance.h"
-#include "core/game_command.h"
-#include "core/game_modes.h"
-#include "core/land.h"
+#include "core/base/game_command.h"
+#include "core/base/screen_mode.h"
+#include "core/park/finance.h"
 #include "core/park_state.h"
-#include "core/picking.h"
-#include "core/tick.h"
-#include "core/water.h"
+#include "core/sim/tick.h"
+#include "core/world/banner.h"
+#include "core/world/entity_pool.h"
+#include "core/world/land.h"
+#include "core/world/picking.h"
+#include "core/world/water.h"
 #include "draw/draw_target.h"
 #include "draw/paint_session.h"
-#include "map_fixture.h"
+#include "tests/core/map_fixture.h"
 
 class WorldTest : public MapTest {
 protected:

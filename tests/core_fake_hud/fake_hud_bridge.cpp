@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/hud_bridge.h"
+#include "core/base/hud_bridge.h"
 
 FakeHud g_FakeHud;
 

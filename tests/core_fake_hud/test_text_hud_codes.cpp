@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/text.h"
-#include "core/text_format.h"
+#include "core/text/text.h"
+#include "core/text/text_format.h"
 #include "fake_hud_bridge.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include <map>
 #include <vector>
 
-#include "core/entity.h"
-#include "core/invalidate.h"
-#include "core/map.h"
+#include "core/base/invalidate.h"
 #include "core/park_state.h"
+#include "core/world/entity.h"
+#include "core/world/map.h"
 
 // A surface element: base height, ownership byte, water level and terrain style.
 inline MapElement MakeSurface(uint8_t baseHeight, uint8_t ownership = 0x20, uint8_t waterLevel = 0,

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "core/game_modes.h"
-#include "core/land.h"
-#include "core/tick.h"
+#include "core/base/screen_mode.h"
+#include "core/sim/tick.h"
+#include "core/world/land.h"
 #include "draw/palette.h"
 #include "draw/park_map.h"
 #include "draw/presenter.h"

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "core/config.h"
-#include "core/game_modes.h"
-#include "core/invalidate.h"
-#include "core/land.h"
-#include "core/terrain_paint.h"
+#include "core/base/config.h"
+#include "core/base/invalidate.h"
+#include "core/base/screen_mode.h"
+#include "core/world/land.h"
 #include "draw/paint_recorder.h"
 #include "draw/paint_session.h"
 #include "draw/sprite.h"
 #include "draw/supports.h"
+#include "draw/terrain_paint.h"
 #include "draw/tile_paint.h"
 #include "draw/tunnels.h"
 #include "tests/draw/map_fixture.h"

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/invalidate.h"
-#include "core/tick.h"
+#include "core/base/invalidate.h"
+#include "core/sim/tick.h"
 #include "draw/paint_recorder.h"
 #include "draw/paint_session.h"
 #include "draw/sprite.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/config.h"
-#include "core/game_modes.h"
-#include "core/invalidate.h"
-#include "core/land.h"
-#include "core/tick.h"
+#include "core/base/config.h"
+#include "core/base/invalidate.h"
+#include "core/base/screen_mode.h"
+#include "core/sim/tick.h"
+#include "core/world/land.h"
 #include "draw/paint_session.h"
 #include "draw/palette.h"
 #include "draw/sprite.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/facade_calls.h"
-#include "core/invalidate.h"
+#include "core/base/facade_calls.h"
+#include "core/base/invalidate.h"
 #include "draw/viewport.h"
 #include "tests/draw/map_fixture.h"
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "core/text.h"
-#include "core/text_format.h"
+#include "core/text/text.h"
+#include "core/text/text_format.h"
 #include "fuzz_env.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

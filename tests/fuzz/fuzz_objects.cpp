@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/object_slots.h"
-#include "core/objects.h"
-#include "core/park_chunks.h"
-#include "core/text.h"
+#include "core/base/park_chunks.h"
+#include "core/objects/object_slots.h"
+#include "core/objects/objects.h"
+#include "core/text/text.h"
 #include "draw/draw_target.h"
 #include "fuzz_env.h"
 

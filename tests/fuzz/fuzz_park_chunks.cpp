@@ -7,8 +7,8 @@
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
-#include "core/file_system.h"
-#include "core/park_chunks.h"
+#include "core/base/file_system.h"
+#include "core/base/park_chunks.h"
 
 namespace {
 CoreFileStream MemoryStream(std::vector<uint8_t>& bytes)

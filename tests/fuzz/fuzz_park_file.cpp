@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "core/config.h"
-#include "core/entity_pool.h"
-#include "core/map_new.h"
-#include "core/park_file_info.h"
-#include "core/park_file_load.h"
-#include "core/park_file_save.h"
-#include "core/quick_save.h"
+#include "core/base/config.h"
+#include "core/files/park_file_info.h"
+#include "core/files/park_file_load.h"
+#include "core/files/park_file_save.h"
+#include "core/files/quick_save.h"
+#include "core/world/entity_pool.h"
+#include "core/world/map_new.h"
 #include "fuzz_env.h"
 
 namespace {

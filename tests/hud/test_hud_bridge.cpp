@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/hud_bridge.h"
+#include "core/base/hud_bridge.h"
 
 // Without a HUD and a sound manager the bridges return their neutral values.
 TEST(HudBridge, NeutralWithoutHud)

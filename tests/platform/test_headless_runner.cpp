@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "Shared/BrannicEngine2/MemoryManager.h"
-#include "core/file_system.h"
-#include "core/park_file_load.h"
+#include "core/base/file_system.h"
+#include "core/files/park_file_load.h"
 #include "core/park_state.h"
-#include "core/startup.h"
-#include "core/tick.h"
+#include "core/sim/startup.h"
+#include "core/sim/tick.h"
 #include "draw/sprite.h"
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/HeadlessRunner.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/invalidate.h"
+#include "core/base/invalidate.h"
 #include "draw/viewport.h"
 #include "platform/linux/LinuxScreenshot.h"
 #include "tests/draw/golden.h"

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/object_slots.h"
+#include "core/objects/object_slots.h"
 #include "tools/objgen/object_compiler.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <cstring>
 #include <map>
 
+#include "core/base/park_chunks.h"
 #include "core/byte_order.h"
-#include "core/object_slots.h"
-#include "core/park_chunks.h"
-#include "core/banner.h"
-#include "core/text.h"
-#include "core/water.h"
+#include "core/objects/object_slots.h"
+#include "core/text/text.h"
+#include "core/world/banner.h"
+#include "core/world/water.h"
 #include "tools/tool_files.h"
 
 namespace {

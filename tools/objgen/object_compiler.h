@@ -11,7 +11,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "core/objects.h"
+#include "core/objects/objects.h"
 #include "draw/sprite_file.h"
 
 struct CompiledObject {

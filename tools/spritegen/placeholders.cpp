@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "core/glyphs.h"
+#include "core/text/glyphs.h"
 #include "draw/palette.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/land.h"
-#include "core/terrain_paint.h"
+#include "core/world/land.h"
 #include "draw/palette.h"
 #include "draw/supports.h"
+#include "draw/terrain_paint.h"
 
 namespace {
 

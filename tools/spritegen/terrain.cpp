@@ -22,9 +22,9 @@
 #include <cstdio>
 #include <string>
 
-#include "core/land.h"
-#include "core/terrain_paint.h"
+#include "core/world/land.h"
 #include "draw/palette.h"
+#include "draw/terrain_paint.h"
 #include "draw/tile_paint.h"
 
 namespace {

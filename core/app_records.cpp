@@ -1,4 +1,0 @@
-// The application-side records the core resets.
-#include "core/app_records.h"
-
-AppSelectedSubject g_AppSelectedSubject = {255, -1};

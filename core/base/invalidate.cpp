@@ -1,0 +1,328 @@
+// Dirty columns of the views and the screen-refresh queue.
+//
+// Index: views; marking columns; tiles and entities; the refresh queue.
+#include "core/base/invalidate.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "core/base/game_clock.h"
+#include "core/base/hud_bridge.h"
+#include "core/base/lists.h"
+#include "core/base/tick_trace.h"
+#include "core/world/entity.h"
+#include "core/world/entity_pool.h"
+#include "draw/paint_session.h"
+
+ViewState g_aViews[kViewCount];
+int g_iCurrentView = -1;
+RefreshQueue g_RefreshQueue;
+
+// ---- Views ----------------------------------------------------------------------
+
+void ViewsReset()
+{
+    for (ViewState& view : g_aViews) {
+        view.fullRedraw = 0;
+        view.rotation = 0;
+        std::fill(std::begin(view.dirtyColumns), std::end(view.dirtyColumns), 0u);
+    }
+    g_iCurrentView = -1;
+    // The tool selection, the drawing core's remembered elements and the
+    // highlight marker are reset by their owners when they join the build.
+}
+
+void ViewSetView(int view, const ViewRecord* record)
+{
+    if (view < 0 || view >= kViewCount)
+        return;
+    if (record == nullptr) {
+        g_aViews[view].record.zoom = kViewZoomUnused;
+        return;
+    }
+    g_aViews[view].record = *record;
+}
+
+void ViewSetRotation(int view, int rotation)
+{
+    if (view < 0 || view >= kViewCount)
+        return;
+    g_aViews[view].rotation = static_cast<uint8_t>(rotation & 3);
+    g_aViews[view].fullRedraw = 1;
+    if (view == 0) {
+        g_uViewRotation = static_cast<uint8_t>(rotation & 3);
+        EntityRehashAll();
+    }
+}
+
+void ViewRequestFullRedraw(int view)
+{
+    if (view < 0 || view >= kViewCount)
+        return;
+    g_aViews[view].fullRedraw = 1;
+    g_bViewsDirty = 1;
+}
+
+void ViewRequestFullRedrawAll()
+{
+    for (ViewState& view : g_aViews)
+        view.fullRedraw = 1;
+    g_bViewsDirty = 1;
+}
+
+void ViewGetCentre(int view, int32_t* x, int32_t* y, int* rotation, int* zoom)
+{
+    if (view < 0 || view >= kViewCount)
+        return;
+    const ViewRecord& record = g_aViews[view].record;
+    *x = record.x + record.width / 2;
+    *y = record.y + record.height / 2;
+    *rotation = g_uViewRotation;
+    *zoom = record.zoom;
+}
+
+void ViewDirtyAllColumns()
+{
+    for (ViewState& view : g_aViews)
+        std::fill(std::begin(view.dirtyColumns), std::end(view.dirtyColumns), 0xFFFFFFFFu);
+}
+
+bool ViewColumnIsDirty(int view, int column)
+{
+    if (view < 0 || view >= kViewCount || column < 0 || column >= kViewColumnCount)
+        return false;
+    return (g_aViews[view].dirtyColumns[column / 32] >> (column % 32) & 1u) != 0;
+}
+
+// ---- Marking columns --------------------------------------------------------------
+
+namespace {
+// Marks the columns under a span of column space (pixels, both ends included).
+void MarkColumns(ViewState& view, int32_t start, int32_t end)
+{
+    if (start >= kViewColumnSpaceWidth || end < 0)
+        return;
+    int first = std::max(start, 0) / 32;
+    int last = std::min(end, kViewColumnSpaceWidth - 1) / 32;
+    for (int column = first; column <= last; ++column)
+        view.dirtyColumns[column / 32] |= 1u << (column % 32);
+}
+
+bool ZoomPasses(const ViewState& view, ZoomFilter filter)
+{
+    uint8_t zoom = view.record.zoom;
+    if (zoom == kViewZoomUnused)
+        return false;
+    switch (filter) {
+    case ZoomFilter::Any: return true;
+    case ZoomFilter::Zoom0: return zoom == 0;
+    case ZoomFilter::Zoom1: return zoom == 1;
+    case ZoomFilter::Zoom0Or1: return zoom <= 1;
+    }
+    return false;
+}
+
+// Screen x of a tile centre in column space, by rotation.
+int32_t TileColumnX(int32_t x, int32_t y, int rotation)
+{
+    switch (rotation & 3) {
+    case 0: return y - x + 8192;
+    case 1: return 16384 - x - y;
+    case 2: return x - y + 8192;
+    default: return x + y;
+    }
+}
+
+void EntityInvalidateFiltered(const Entity& entity, ZoomFilter filter)
+{
+    int32_t left = entity.screenLeft;
+    if (left == static_cast<int16_t>(0x8000))
+        return;
+    int32_t top = entity.screenTop;
+    int32_t right = entity.screenRight;
+    int32_t bottom = entity.screenBottom;
+    for (ViewState& view : g_aViews) {
+        if (view.fullRedraw != 0 || !ZoomPasses(view, filter))
+            continue;
+        const ViewRecord& record = view.record;
+        if (left > record.x + record.width || right < record.x || top > record.y + record.height
+            || bottom < record.y)
+            continue;
+        int32_t origin = ViewColumnOrigin(view.rotation & 3);
+        MarkColumns(view, left + origin, right + origin);
+    }
+}
+} // namespace
+
+// ---- Tiles and entities -----------------------------------------------------------
+
+void MapInvalidateTile(int32_t x, int32_t y)
+{
+    int32_t cx = (x & ~31) + 16;
+    int32_t cy = (y & ~31) + 16;
+    for (ViewState& view : g_aViews) {
+        if (view.fullRedraw != 0)
+            continue;
+        int32_t centre = TileColumnX(cx, cy, view.rotation);
+        MarkColumns(view, centre - 16, centre + 16);
+    }
+}
+
+void MapInvalidateTileHeights(int32_t x, int32_t y, int32_t lowZ, int32_t highZ, ZoomFilter filter)
+{
+    int32_t cx = (x & ~31) + 16;
+    int32_t cy = (y & ~31) + 16;
+    for (ViewState& view : g_aViews) {
+        if (view.fullRedraw != 0 || !ZoomPasses(view, filter))
+            continue;
+        int rotation = view.rotation & 3;
+        int32_t sx;
+        int32_t ty;
+        switch (rotation) {
+        case 0: sx = cy - cx; ty = (cx + cy) / 2 - highZ; break;
+        case 1: sx = -(cx + cy); ty = (cy - cx) / 2 - highZ; break;
+        case 2: sx = cx - cy; ty = -(cx + cy) / 2 - highZ; break;
+        default: sx = cx + cy; ty = (cx - cy) / 2 - highZ; break;
+        }
+        int32_t bottom = ty + highZ - lowZ;
+        const ViewRecord& record = view.record;
+        int32_t left = sx - 16 - record.x;
+        if (left + 32 < -32 || bottom - record.y < -16 || left > record.width + 32
+            || ty - record.y > record.height + 16)
+            continue;
+        int32_t centre = sx + ViewColumnOrigin(rotation);
+        MarkColumns(view, centre - 16, centre + 16);
+    }
+}
+
+void EntityInvalidate(const Entity& entity)
+{
+    EntityInvalidateFiltered(entity, ZoomFilter::Any);
+}
+
+void EntityInvalidateZoomedIn(const Entity& entity)
+{
+    EntityInvalidateFiltered(entity, ZoomFilter::Zoom0);
+}
+
+void EntityInvalidateNear(const Entity& entity)
+{
+    EntityInvalidateFiltered(entity, ZoomFilter::Zoom0Or1);
+}
+
+// ---- The refresh queue ------------------------------------------------------------
+
+void ScreenRefreshAllRequest()
+{
+    g_RefreshQueue.refreshAll = true;
+}
+
+void ScreenRefreshBatchBegin()
+{
+    g_RefreshQueue.count = 0;
+    g_RefreshQueue.repeats = 0;
+    g_RefreshQueue.batching = true;
+}
+
+void ScreenRefreshRequest(int kind, int index)
+{
+    RefreshQueue& queue = g_RefreshQueue;
+    if (!queue.batching || queue.count >= kRefreshQueueCapacity) {
+        ScreenRefreshDispatch(kind, index);
+        return;
+    }
+    RefreshRequest request = {static_cast<uint16_t>(kind), static_cast<uint16_t>(index)};
+    for (int i = 0; i < queue.count; ++i) {
+        if (queue.requests[i].kind == request.kind && queue.requests[i].index == request.index) {
+            ++queue.repeats;
+            return;
+        }
+    }
+    queue.requests[queue.count++] = request;
+}
+
+void ScreenRefreshFlush()
+{
+    RefreshQueue& queue = g_RefreshQueue;
+    if (queue.refreshAll) {
+        // Everything repaints and refreshes; the queue is left for the next
+        // batch to empty.
+        queue.refreshAll = false;
+        ViewDirtyAllColumns();
+        TickTrace("StaffListRefresh", 0xFFFF);
+        StaffListRefresh(0xFFFF);
+        TickTrace("GuestListRefresh", 0xFFFF);
+        GuestListRefresh(0xFFFF);
+        TickTrace("HudBridgeRefreshAllScreens");
+        HudBridgeRefreshAllScreens(g_pHudBridgeHandle);
+        return;
+    }
+    for (int i = 0; i < queue.count; ++i)
+        ScreenRefreshDispatch(queue.requests[i].kind, queue.requests[i].index);
+    queue.batching = false;
+}
+
+namespace {
+enum class RefreshTarget : uint8_t {
+    Window,        // the HUD's screens about a subject code
+    IndexWindow,   // the screens of one ride or person: index x 256 + code
+    RideList,
+    GuestList,
+    StaffList,
+};
+struct RefreshRoute {
+    uint8_t kind;
+    RefreshTarget target;
+    uint8_t subject;
+};
+constexpr RefreshRoute kRefreshRoutes[] = {
+    {kRefreshRide, RefreshTarget::IndexWindow, 7},   // a ride's screens
+    {kRefreshRideList, RefreshTarget::RideList, 0},
+    {kRefreshResearch, RefreshTarget::Window, 10},   // research and ride selection
+    {kRefreshScenery, RefreshTarget::Window, 12},    // scenery selection
+    {kRefreshPerson, RefreshTarget::IndexWindow, 8}, // a person's screens
+    {kRefreshGuestList, RefreshTarget::GuestList, 0},
+    {kRefreshStaffList, RefreshTarget::StaffList, 0},
+    {kRefreshPark, RefreshTarget::Window, 9},        // park window
+    {kRefreshFinance, RefreshTarget::Window, 13},    // finance and marketing
+    {kRefreshMessages, RefreshTarget::Window, 11},   // recent messages
+};
+
+void RefreshWindow(int subject, int skip, int extra)
+{
+    TickTrace("HudBridgeRefreshWindow", subject, skip);
+    HudBridgeRefreshWindow(g_pHudBridgeHandle, subject, skip, extra);
+}
+} // namespace
+
+void ScreenRefreshDispatch(int kind, int index)
+{
+    kind &= 0xFFFF;
+    index &= 0xFFFF;
+    if ((kind & 0x80) != 0) {
+        // Reaches the HUD with its refresh flag cleared: nothing is refreshed.
+        RefreshWindow(kind & 0x7F, 1, kind >> 8);
+        return;
+    }
+    for (const RefreshRoute& route : kRefreshRoutes) {
+        if (route.kind != kind)
+            continue;
+        switch (route.target) {
+        case RefreshTarget::Window: RefreshWindow(route.subject, 0, 0); break;
+        case RefreshTarget::IndexWindow: RefreshWindow(index * 256 + route.subject, 0, 0); break;
+        case RefreshTarget::RideList:
+            TickTrace("RideListRefresh", index);
+            RideListRefresh(index);
+            break;
+        case RefreshTarget::GuestList:
+            TickTrace("GuestListRefresh", index);
+            GuestListRefresh(index);
+            break;
+        case RefreshTarget::StaffList:
+            TickTrace("StaffListRefresh", index);
+            StaffListRefresh(index);
+            break;
+        }
+        return;
+    }
+}

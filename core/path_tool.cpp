@@ -1,7 +1,0 @@
-// Footpath tool: a stand-in until the tool is built.
-#include "core/path_tool.h"
-
-void PathToolTick() {}
-void PathToolSaveSelectedType() {}
-void PathToolRestoreSelectedType() {}
-void PathToolBuildTypeList() {}

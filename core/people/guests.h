@@ -1,0 +1,62 @@
+// The people of the park: guests and staff.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct Entity;
+
+void PersonsUpdate(); // once per unpaused simulation tick; nothing in the editor modes
+
+// 0 gives every guest a given name and sets park flag bit 4; 1 gives
+// numbered names and clears it.
+void GuestsNamesSet(int numbered);
+
+// Draws a person entity; image direction is its sprite direction turned by the view (0-31).
+// Clears the person's trail record and makes it current (before its entity is freed).
+void PersonSideRecordClear(Entity* entity);
+
+// The guests' daily and weekly work, driven by the date.
+void GuestsDailyUpdate();
+void GuestsWeeklyUpdate();
+// Clears every guest's news throttle counters (with the news reset).
+void GuestsNewsThrottleReset();
+// A new guest at a map point (z in map units), or null when the pool has
+// fewer than 400 free records.
+Entity* GuestCreateAt(int32_t x, int32_t y, int32_t z);
+void GuestsCelebrate(); // every guest in the park celebrates a met objective
+uint32_t GuestAnimationFirstImage(); // first image of the guests' animation table
+
+// Counts over the guests in the park (person list, type 0, inside).
+int GuestsCountHappy();                         // happiness above 128
+int GuestsCountLost();                          // lost, with a lost counter below 90
+int GuestsCountRecentThought(uint64_t kinds);   // newest thought of a kind in the mask (bit k = kind k), at most 5 old
+
+int StaffCount();                     // staff on the person list
+int StaffCountOfType(int staffType);  // 0 handymen, 1 mechanics, 2 security, 3 entertainers
+// Both uniform colour bytes of every staff member of a type.
+void StaffSetColourOfType(int staffType, uint8_t colour);
+
+// ---- Resets ---------------------------------------------------------------------
+void PeepResetNumbering(); // next guest number 1, selection markers none
+void PeepResetState();     // selection markers none, two counters 0
+void PeepPickupClear();    // no person picked up
+
+// ---- Person trails ----------------------------------------------------------------
+// One trail record per entity index, and a spare one for indexes past the pool.
+constexpr size_t kPeepTrailRecordSize = 504;
+constexpr size_t kPeepTrailPositions = 500;
+struct PeepTrailRecord {
+    uint8_t readIndex;
+    uint8_t writeIndex;
+    uint8_t reserved[2];
+    uint8_t positions[kPeepTrailPositions];
+};
+static_assert(sizeof(PeepTrailRecord) == kPeepTrailRecordSize);
+constexpr size_t kPeepTrailRecords = 15000;
+constexpr size_t kPeepTrailBufferSize = kPeepTrailRecords * kPeepTrailRecordSize; // saved with the park
+extern PeepTrailRecord g_aPeepTrails[kPeepTrailRecords + 1];
+
+void PeepTrailClearAll();   // every record and the spare one filled with 255
+void PeepTrailStartAll();   // after a park's entities were read: fresh trails for every guest
+void PeepTrailClearEmpty(); // before saving: empty trails hold 255 in every position

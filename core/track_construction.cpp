@@ -1,4 +1,0 @@
-// Track construction: a stand-in until construction is built.
-#include "core/track_construction.h"
-
-void TrackConstructionDrawPreview() {}

@@ -1,0 +1,285 @@
+// The entity pool: lists, spatial buckets, creation, removal and moves.
+//
+// Index: state and helpers; lookups; the lists; creation and removal;
+// moving; resets and rebuilds; painting one tile.
+#include "core/world/entity_pool.h"
+
+#include <cstring>
+
+#include "Shared/BrannicEngine2/DebugLog.h"
+#include "core/base/game_clock.h"
+#include "core/park/park.h"
+#include "core/park_state.h"
+#include "core/people/guests.h"
+#include "core/rides/vehicles.h"
+#include "core/text/text.h"
+#include "core/world/effects.h"
+#include "core/world/map.h"
+#include "draw/paint_session.h" // the view rotation of the screen rectangles
+
+// ---- State and helpers ----------------------------------------------------------------
+
+uint16_t g_aEntitySpatialHash[kEntitySpatialBuckets];
+
+namespace {
+
+bool IsPoolIndex(uint16_t index) { return index < kEntityPoolSize; }
+
+int ListSlot(EntityList list) { return static_cast<int>(list) / 2; }
+
+bool IsValidList(uint8_t listId) { return listId % 2 == 0 && listId / 2 < kEntityListCount; }
+
+void BucketPush(Entity& entity, int bucket)
+{
+    entity.nextInTile = g_aEntitySpatialHash[bucket];
+    g_aEntitySpatialHash[bucket] = entity.index;
+}
+
+// Takes the entity out of the bucket's chain; a chain that loops back on
+// itself (a damaged pool) is walked at most once round the pool.
+void BucketUnlink(Entity& entity, int bucket)
+{
+    const uint16_t index = EntityIndexOf(&entity);
+    uint16_t* link = &g_aEntitySpatialHash[bucket];
+    for (size_t steps = 0; IsPoolIndex(*link) && steps < kEntityPoolSize; ++steps) {
+        if (*link == index) {
+            *link = entity.nextInTile;
+            return;
+        }
+        link = &g_aEntities[*link].nextInTile;
+    }
+}
+
+void ScreenRectangleUpdate(Entity& entity, int16_t x, int16_t y, int16_t z)
+{
+    int16_t screenX = 0;
+    int16_t screenY = 0;
+    // 16-bit arithmetic as the renderer projects; "signed halving" shifts
+    // arithmetically (towards minus infinity). Only rotation 0 halves the sum
+    // as unsigned: in rotation 2 an entity off the square's low corner (a
+    // negative sum) must not wrap to the far side of the screen.
+    switch (g_uViewRotation & 3) {
+    case 0:
+        screenX = static_cast<int16_t>(y - x);
+        screenY = static_cast<int16_t>((static_cast<uint16_t>(x + y) >> 1) - z);
+        break;
+    case 1:
+        screenX = static_cast<int16_t>(-x - y);
+        screenY = static_cast<int16_t>((static_cast<int16_t>(y - x) >> 1) - z);
+        break;
+    case 2:
+        screenX = static_cast<int16_t>(x - y);
+        screenY = static_cast<int16_t>(-(static_cast<int16_t>(x + y) >> 1) - z);
+        break;
+    default:
+        screenX = static_cast<int16_t>(x + y);
+        screenY = static_cast<int16_t>((static_cast<int16_t>(x - y) >> 1) - z);
+        break;
+    }
+    entity.screenLeft = static_cast<int16_t>(screenX - entity.halfWidth);
+    entity.screenRight = static_cast<int16_t>(screenX + entity.halfWidth);
+    entity.screenTop = static_cast<int16_t>(screenY - entity.extentAbove);
+    entity.screenBottom = static_cast<int16_t>(screenY + entity.extentBelow);
+}
+
+} // namespace
+
+// ---- Lookups ------------------------------------------------------------------------
+
+int EntityBucketOf(int32_t x, int32_t y)
+{
+    if (!MapIsOnGrid(x, y))
+        return kEntityBucketOffMap;
+    return (x >> 5) * kMapTilesPerSide + (y >> 5);
+}
+
+Entity* EntityGet(uint16_t index) { return IsPoolIndex(index) ? &g_aEntities[index] : nullptr; }
+
+uint16_t EntityIndexOf(const Entity* entity) { return static_cast<uint16_t>(entity - g_aEntities); }
+
+uint16_t EntityListHead(EntityList list) { return g_ParkState.tail.listHeads[ListSlot(list)]; }
+
+uint16_t EntityListCount(EntityList list) { return g_ParkState.tail.listCounts[ListSlot(list)]; }
+
+// ---- The lists ------------------------------------------------------------------------
+
+void EntityMoveToList(Entity* entity, EntityList list)
+{
+    const uint8_t newList = static_cast<uint8_t>(list);
+    if (entity == nullptr || !IsValidList(newList) || entity->listId == newList)
+        return;
+    uint16_t* heads = g_ParkState.tail.listHeads;
+    uint16_t* counts = g_ParkState.tail.listCounts;
+    const uint16_t index = EntityIndexOf(entity);
+
+    if (IsValidList(entity->listId)) {
+        const int oldSlot = entity->listId / 2;
+        if (IsPoolIndex(entity->previousInList))
+            g_aEntities[entity->previousInList].nextInList = entity->nextInList;
+        else
+            heads[oldSlot] = entity->nextInList;
+        if (IsPoolIndex(entity->nextInList))
+            g_aEntities[entity->nextInList].previousInList = entity->previousInList;
+        --counts[oldSlot];
+    } else {
+        DebugLog("EntityPool: entity %u was on no list (%u)", index, entity->listId);
+    }
+
+    const int newSlot = newList / 2;
+    entity->listId = newList;
+    entity->previousInList = kEntityIndexNull;
+    entity->nextInList = heads[newSlot];
+    if (IsPoolIndex(heads[newSlot]))
+        g_aEntities[heads[newSlot]].previousInList = index;
+    heads[newSlot] = index;
+    ++counts[newSlot];
+}
+
+// ---- Creation and removal ---------------------------------------------------------------
+
+Entity* EntityCreate(uint8_t listFlag)
+{
+    uint16_t* heads = g_ParkState.tail.listHeads;
+    uint16_t& freeCount = g_ParkState.tail.listCounts[0];
+    if ((g_uParkFlags & kParkFlagEntityReserveLinked) == 0 && freeCount < kEntityReserveThreshold) {
+        for (size_t i = kEntityReserveFirst; i < kEntityPoolSize; ++i) {
+            Entity& reserve = g_aEntities[i];
+            reserve.type = static_cast<uint8_t>(EntityType::Free);
+            reserve.index = static_cast<uint16_t>(i);
+            reserve.listId = static_cast<uint8_t>(EntityList::Free);
+            reserve.previousInList = kEntityIndexNull;
+            reserve.nextInList = heads[0];
+            if (IsPoolIndex(heads[0]))
+                g_aEntities[heads[0]].previousInList = static_cast<uint16_t>(i);
+            heads[0] = static_cast<uint16_t>(i);
+        }
+        g_uParkFlags |= kParkFlagEntityReserveLinked;
+    }
+    if (freeCount == 0)
+        return nullptr;
+    if (!IsPoolIndex(heads[0])) {
+        DebugLog("EntityPool: free count %u but the free list is empty", freeCount);
+        return nullptr;
+    }
+
+    Entity& entity = g_aEntities[heads[0]];
+    entity.index = heads[0];
+    EntityMoveToList(&entity, (listFlag & kEntityCreateOnEffectList) != 0 ? EntityList::Effects : EntityList::New);
+    BucketPush(entity, kEntityBucketOffMap);
+    entity.name = 0;
+    entity.halfWidth = 16;
+    entity.extentAbove = 20;
+    entity.extentBelow = 8;
+    entity.typeWord12 = 0;
+    entity.x = kEntityLocationNull;
+    entity.y = kEntityLocationNull;
+    entity.z = 0;
+    entity.screenLeft = kEntityLocationNull;
+    return &entity;
+}
+
+void EntityRemove(Entity* entity)
+{
+    if (entity == nullptr || entity->type == static_cast<uint8_t>(EntityType::Free))
+        return; // removing twice would free the name a second time
+    if (entity->type == static_cast<uint8_t>(EntityType::Person))
+        PersonSideRecordClear(entity);
+    EntityMoveToList(entity, EntityList::Free);
+    UserStringFree(entity->name);
+    entity->type = static_cast<uint8_t>(EntityType::Free);
+    BucketUnlink(*entity, EntityBucketOf(entity->x, entity->y));
+}
+
+int EntityCountAvailable()
+{
+    const int available = EntityListCount(EntityList::Free) + EntityListCount(EntityList::Effects)
+                          - kEntityCountAvailableMargin;
+    return available > 0 ? available : 0;
+}
+
+// ---- Moving -----------------------------------------------------------------------------
+
+void EntityMoveTo(Entity* entity, int32_t x, int32_t y, int32_t z)
+{
+    if (entity == nullptr)
+        return;
+    const int16_t newX = static_cast<int16_t>(x);
+    const int16_t newY = static_cast<int16_t>(y);
+    const int16_t newZ = static_cast<int16_t>(z);
+    const int oldBucket = EntityBucketOf(entity->x, entity->y);
+    const int newBucket = EntityBucketOf(newX, newY);
+    if (oldBucket != newBucket) {
+        BucketUnlink(*entity, oldBucket);
+        BucketPush(*entity, newBucket);
+    }
+    if (newX == kEntityLocationNull)
+        entity->screenLeft = kEntityLocationNull;
+    else
+        ScreenRectangleUpdate(*entity, newX, newY, newZ);
+    entity->x = newX;
+    entity->y = newY;
+    entity->z = newZ;
+}
+
+void EntityRehashAll()
+{
+    for (Entity& entity : g_aEntities) {
+        if (entity.type != static_cast<uint8_t>(EntityType::Free))
+            EntityMoveTo(&entity, entity.x, entity.y, entity.z);
+    }
+}
+
+// ---- Resets and rebuilds ------------------------------------------------------------------
+
+void EntityPoolReset()
+{
+    g_uEntityTicks16 = 0;
+    g_uParkFlags &= ~kParkFlagEntityReserveLinked;
+    std::memset(g_aEntities, 0, sizeof g_aEntities);
+    for (size_t i = 0; i < kEntityListCount; ++i) {
+        g_ParkState.tail.listHeads[i] = kEntityIndexNull;
+        g_ParkState.tail.listCounts[i] = 0;
+    }
+    for (size_t i = 0; i < kEntityPoolSize; ++i) {
+        Entity& entity = g_aEntities[i];
+        entity.type = static_cast<uint8_t>(EntityType::Free);
+        entity.index = static_cast<uint16_t>(i);
+        entity.nextInList = kEntityIndexNull;
+        entity.listId = static_cast<uint8_t>(EntityList::Free);
+    }
+    // Records 0-9,999 chained in ascending order; the reserve waits.
+    for (size_t i = 0; i < kEntityReserveFirst; ++i) {
+        g_aEntities[i].previousInList = i == 0 ? kEntityIndexNull : static_cast<uint16_t>(i - 1);
+        g_aEntities[i].nextInList = i + 1 < kEntityReserveFirst ? static_cast<uint16_t>(i + 1) : kEntityIndexNull;
+    }
+    g_ParkState.tail.listHeads[0] = 0;
+    g_ParkState.tail.listCounts[0] = static_cast<uint16_t>(kEntityPoolSize);
+    EntitySpatialRebuild();
+}
+
+void EntitySpatialRebuild()
+{
+    for (uint16_t& head : g_aEntitySpatialHash)
+        head = kEntityIndexNull;
+    for (Entity& entity : g_aEntities) {
+        if (entity.type != static_cast<uint8_t>(EntityType::Free))
+            BucketPush(entity, EntityBucketOf(entity.x, entity.y));
+    }
+}
+
+void EntityFreeListClear()
+{
+    uint16_t index = g_ParkState.tail.listHeads[0];
+    for (size_t steps = 0; IsPoolIndex(index) && steps < kEntityPoolSize; ++steps) {
+        Entity& entity = g_aEntities[index];
+        const uint16_t next = entity.nextInList;
+        const uint16_t previous = entity.previousInList;
+        std::memset(&entity, 0, sizeof entity);
+        entity.type = static_cast<uint8_t>(EntityType::Free);
+        entity.index = index;
+        entity.nextInList = next;
+        entity.previousInList = previous;
+        entity.listId = static_cast<uint8_t>(EntityList::Free);
+        index = next;
+    }
+}

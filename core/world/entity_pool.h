@@ -1,0 +1,79 @@
+// The pool of 15,000 entities (vehicles, persons, effects, litter): the free
+// list and the typed lists through which the simulation walks them, the
+// spatial index that finds the entities of a tile, and the painter dispatch
+// for one tile.
+//
+// A record is free (type 255, list 0, in no bucket) or used (type 0-3, on one
+// of lists 2-10, in exactly one bucket); EntityCreate and EntityRemove are the
+// only transitions.
+#pragma once
+
+#include <cstdint>
+
+#include "core/world/entity.h"
+
+// Records 10,000-14,999 are held back until the free count first falls below
+// this; kParkFlagEntityReserveLinked then records that they were linked in.
+constexpr uint16_t kEntityReserveFirst = 10000;
+constexpr uint16_t kEntityReserveThreshold = 5700;
+constexpr int kEntityCountAvailableMargin = 400;
+
+constexpr uint8_t kEntityCreateOnEffectList = 0x02; // bit 1 of EntityCreate's listFlag
+
+// Spatial index: bucket (x / 32) * 256 + y / 32 (the tile x in the high byte,
+// the transpose of the tile pointer table), and one more bucket for every
+// entity off the 0-8191 square (x = 0x8000 among them).
+constexpr int kEntitySpatialBuckets = 65537;
+constexpr int kEntityBucketOffMap = 65536;
+extern uint16_t g_aEntitySpatialHash[kEntitySpatialBuckets]; // chain heads; 0xFFFF empty
+
+int EntityBucketOf(int32_t x, int32_t y);
+
+Entity* EntityGet(uint16_t index);        // null for an index outside the pool
+uint16_t EntityIndexOf(const Entity* entity);
+
+uint16_t EntityListHead(EntityList list);
+uint16_t EntityListCount(EntityList list);
+
+// Calls visit(entity) for every entity of a list, head first. A link out of
+// the pool ends the walk, and so does a list longer than the pool, so a
+// damaged park cannot loop.
+template <typename Visit>
+void EntityListForEach(EntityList list, Visit visit)
+{
+    uint16_t index = EntityListHead(list);
+    for (uint32_t steps = 0; steps < kEntityPoolSize; ++steps) {
+        Entity* entity = EntityGet(index);
+        if (entity == nullptr)
+            return;
+        index = entity->nextInList;
+        visit(*entity);
+    }
+}
+
+// Calls visit(entity) for every entity in the spatial bucket of (x, y), with
+// the same bounds as EntityListForEach.
+template <typename Visit>
+void EntityTileForEach(int32_t x, int32_t y, Visit visit)
+{
+    uint16_t index = g_aEntitySpatialHash[EntityBucketOf(x, y)];
+    for (uint32_t steps = 0; steps < kEntityPoolSize; ++steps) {
+        Entity* entity = EntityGet(index);
+        if (entity == nullptr)
+            return;
+        index = entity->nextInTile;
+        visit(*entity);
+    }
+}
+
+Entity* EntityCreate(uint8_t listFlag);   // null when no record is free; the caller sets the type
+void EntityMoveToList(Entity* entity, EntityList list);
+void EntityRemove(Entity* entity);
+void EntityMoveTo(Entity* entity, int32_t x, int32_t y, int32_t z);
+void EntityRehashAll();                   // after the view rotation changed
+int EntityCountAvailable();               // free + effects - 400, not below 0
+
+void EntityPoolReset();
+void EntitySpatialRebuild();              // after a park's entities were read
+void EntityFreeListClear();               // before saving: no stale bytes in free records
+

@@ -1,0 +1,33 @@
+// The element painters by element type, and the painters of the kinds whose
+// drawing is still to come: they draw nothing, so that a park holding such
+// elements or entities still draws everything else.
+#include "draw/element_paint.h"
+
+#include "draw/terrain_paint.h"
+
+const ElementPainter ElementPaintTable[kElementPaintTableSize] = {
+    PaintSurface,      // 0 surface
+    PathPaint,         // 1 footpath
+    TrackPaintElement, // 2 track
+    SmallSceneryPaint, // 3 small scenery
+    EntrancePaint,     // 4 entrance
+    WallPaint,         // 5 wall
+    LargeSceneryPaint, // 6 large scenery
+    PaintBanner,       // 7 banner
+    PaintElementNone,  // 8-15: invalid types draw nothing
+    PaintElementNone, PaintElementNone, PaintElementNone,
+    PaintElementNone, PaintElementNone, PaintElementNone, PaintElementNone,
+};
+
+void PaintElementNone(const MapElement*, int, int) {}
+
+// ---- Painters still to come ----------------------------------------------------------------
+
+void PathPaint(const MapElement*, int, int) {}
+void TrackPaintElement(const MapElement*, int, int) {}
+void SmallSceneryPaint(const MapElement*, int, int) {}
+void EntrancePaint(const MapElement*, int, int) {}
+void WallPaint(const MapElement*, int, int) {}
+void LargeSceneryPaint(const MapElement*, int, int) {}
+void PersonPaint(Entity*, int, int) {}
+void VehiclePaint(Entity*, int, int) {}

@@ -1,0 +1,735 @@
+// The land surface painter.
+//
+//   tables          slope images, terrain and edge styles, grass, tunnels, fences,
+//                   blending, the segment setters
+//   the tile        neighbours and corner heights
+//   edges           cliff faces, far caps, tunnel mouths and water walls
+//   PaintSurface    the painter, step by step
+#include "draw/terrain_paint.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/base/config.h"
+#include "core/base/invalidate.h"
+#include "core/base/screen_mode.h"
+#include "core/park_state.h"
+#include "core/people/staff.h"
+#include "core/world/entity_pool.h"
+#include "core/world/land.h"
+#include "core/world/map.h"
+#include "draw/draw_target.h"
+#include "draw/paint_session.h"
+#include "draw/sprite.h"
+#include "draw/supports.h"
+#include "draw/tile_paint.h"
+#include "draw/tunnels.h"
+
+uint8_t g_bDesignerSolidLand = 0;
+
+// ---- Tables -----------------------------------------------------------------------------
+
+namespace {
+
+// The slope images of a terrain style lie in the order of the support feet:
+// kSupportSlopeIndex (draw/supports.h) picks the image of a slope code.
+constexpr int kSlopeImages = kSupportSlopeShapes;
+
+// Steps (16 z units) that corner k of a slope lies above the base.
+constexpr int CornerSteps(uint8_t slope, int corner) { return SurfaceCornerRise(slope, corner) / 2; }
+
+struct TerrainStyleImages {
+    uint32_t plain;
+    uint32_t grid;
+    uint32_t overlay;    // grid lines alone, attached to the land
+};
+constexpr int kTerrainStyleCount = 14;
+constexpr int kTerrainStyleOddRotationRow = 14;
+constexpr uint8_t kTerrainStyleOddRotationSwap = 5;  // drawn with row 14 in views of odd rotation
+constexpr std::array<TerrainStyleImages, kTerrainStyleCount + 1> kTerrainStyles = {{
+    {1947, 1966, 1985},                      // 0 grass
+    {2118, 2137, 2156},                      // 1
+    {2517, 2536, 2555},                      // 2
+    {2574, 2593, 2612},                      // 3
+    {2346, 2365, 2384},                      // 4
+    {2403, 2422, 2441},                      // 5
+    {2232, 2251, 2270},                      // 6
+    {2175, 2194, 2213},                      // 7
+    {0x20E008F1, 0x20E00904, 0x20E00917},    // 8: one image set in remap colour 28
+    {0x209008F1, 0x20900904, 0x20900917},    // 9: colour 18
+    {0x202808F1, 0x20280904, 0x20280917},    // 10: colour 5
+    {0x207008F1, 0x20700904, 0x20700917},    // 11: colour 14
+    {2061, 2080, 2099},                      // 12
+    {2004, 2023, 2042},                      // 13
+    {2460, 2479, 2498},                      // 14: style 5 in views of odd rotation
+}};
+constexpr uint32_t kEditorLandImage = 2655;
+constexpr uint32_t kSeeThroughKeepMask = 0x9C07FFFF;
+constexpr uint32_t kSeeThroughColour = 0x41A00000;   // see-through through palette map 52
+
+// Grass of style 0 at the closest zoom, by (grid flag) + 2 x (tile x bit 5) + 4 x (tile y bit 5).
+constexpr std::array<uint32_t, 8> kGrassLong = {{2771, 2790, 2809, 2828, 2847, 2866, 2885, 2904}};   // length 4, 5
+constexpr std::array<uint32_t, 8> kGrassLonger = {{2923, 2942, 2961, 2980, 2999, 3018, 3037, 3056}}; // length 6
+// Length 0, by (grid flag) + 2 x view rotation.
+constexpr std::array<uint32_t, 8> kGrassBare = {{2733, 2752, 2695, 2714, 2733, 2752, 2695, 2714}};
+
+struct EdgeStyleImages {
+    uint32_t nearFaces;
+    uint32_t undergroundFaces;
+    uint32_t waterFaces;
+    uint32_t farCaps;
+    uint32_t tunnels;
+};
+constexpr int kEdgeStyleCount = 4;
+constexpr std::array<EdgeStyleImages, kEdgeStyleCount> kEdgeStyles = {{
+    {1611, 1631, 1621, 1641, 1647}, // 0
+    {1779, 1799, 1789, 1809, 1815}, // 1
+    {1695, 1715, 1705, 1725, 1731}, // 2
+    {1863, 1883, 1873, 1893, 1899}, // 3
+}};
+// Within a face group: +0 full block, +1 / +2 top pieces (second corner
+// lower / higher), +3 / +4 bottom pieces (neighbour's first / second corner
+// higher); sides B and C +5.
+constexpr uint32_t kFaceFull = 0, kFaceTopSecondLower = 1, kFaceTopSecondHigher = 2;
+constexpr uint32_t kFaceBottomFirstHigher = 3, kFaceBottomSecondHigher = 4, kFaceOtherSides = 5;
+
+struct TunnelType {
+    uint8_t height;      // steps of 16 the mouth takes in the face
+    uint8_t box;         // box height in steps
+    int8_t offset;       // box bottom from the mouth's base, z units
+    uint8_t fallback;    // type drawn when the mouth does not fit under the land
+};
+constexpr int kTunnelTypeCount = 16;
+constexpr std::array<TunnelType, kTunnelTypeCount> kTunnelTypes = {{
+    {2, 2, 0, 0},     // 0
+    {3, 3, 0, 0},     // 1
+    {3, 5, -32, 0},   // 2
+    {3, 3, 0, 3},     // 3
+    {4, 4, 0, 3},     // 4
+    {4, 6, -48, 3},   // 5
+    {2, 2, 0, 6},     // 6
+    {3, 3, 0, 6},     // 7
+    {3, 5, -32, 6},   // 8
+    {3, 3, 0, 6},     // 9
+    {2, 3, -16, 10},  // 10
+    {2, 3, -16, 11},  // 11
+    {2, 3, -16, 12},  // 12
+    {3, 4, -16, 13},  // 13
+    {2, 3, -16, 14},  // 14
+    {3, 4, -16, 14},  // 15
+}};
+// Types 0-11 have images of their own, 4 apart; 12-15 share those of 0, 3, 6, 9.
+constexpr uint32_t TunnelImageBase(uint32_t tunnels, int type)
+{
+    return type < 12 ? tunnels + 4u * static_cast<uint32_t>(type) : tunnels + 12u * static_cast<uint32_t>(type - 12);
+}
+// +0 back and +1 front on side A, +2 back and +3 front on side B.
+constexpr uint32_t kTunnelBack = 0, kTunnelFront = 1, kTunnelSideB = 2;
+
+constexpr uint32_t kWaterImage = 0x610013DB;   // 5083, drawn see-through (map 32) with bit 24
+constexpr uint32_t kWaterOverlayImage = 5088;
+// Water surface variant by rotated slope: the part of a three-corner slope under water.
+uint32_t WaterVariant(uint8_t rotatedSlope)
+{
+    switch (rotatedSlope) {
+    case 7: return 2;
+    case 11: return 3;
+    case 13: return 1;
+    case 14: return 4;
+    default: return 0;
+    }
+}
+
+// Park fence: image offset and height adjustment by side bit and rotated
+// slope; the slopes not listed give (6, 0).
+constexpr uint32_t kFenceImage = 22911;
+struct FencePiece {
+    uint8_t image;
+    uint8_t raise;
+};
+constexpr std::array<uint8_t, 19> kFenceSlopes = {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 23, 27, 29, 30}};
+constexpr FencePiece kFenceDefault = {6, 0};
+constexpr FencePiece kFencePieces[4][19] = {
+    {{0, 0}, {4, 0}, {0, 0}, {4, 0}, {0, 0}, {4, 0}, {0, 0}, {4, 0}, {2, 0}, {0, 16}, {2, 0}, {0, 16}, {2, 0}, {0, 16},
+     {2, 0}, {4, 0}, {4, 16}, {2, 16}, {2, 0}},   // bit 0
+    {{1, 0}, {5, 0}, {3, 0}, {1, 16}, {1, 0}, {5, 0}, {3, 0}, {1, 16}, {1, 0}, {5, 0}, {3, 0}, {1, 16}, {1, 0}, {5, 0},
+     {3, 0}, {3, 16}, {5, 16}, {5, 0}, {3, 0}},   // bit 1
+    {{0, 0}, {0, 0}, {4, 0}, {4, 0}, {2, 0}, {2, 0}, {0, 16}, {0, 16}, {0, 0}, {0, 0}, {4, 0}, {4, 0}, {2, 0}, {2, 0},
+     {0, 16}, {4, 16}, {4, 0}, {2, 0}, {2, 16}},  // bit 2
+    {{1, 0}, {1, 0}, {1, 0}, {1, 0}, {3, 0}, {3, 0}, {3, 0}, {3, 0}, {5, 0}, {5, 0}, {5, 0}, {5, 0}, {1, 16}, {1, 16},
+     {1, 16}, {3, 0}, {5, 0}, {5, 16}, {3, 16}},  // bit 3
+};
+FencePiece FenceFor(int bit, uint8_t rotatedSlope)
+{
+    for (size_t k = 0; k < kFenceSlopes.size(); k++)
+        if (kFenceSlopes[k] == rotatedSlope)
+            return kFencePieces[bit][k];
+    return kFenceDefault;
+}
+// Per side bit: image offset, box offset and box lengths (x, y) in the painter's frame.
+struct FencePlacement {
+    int8_t x, y, boxX, boxY, lengthX, lengthY;
+};
+constexpr std::array<FencePlacement, 4> kFencePlacements = {{
+    {1, 31, 1, 31, 30, 1},   // bit 0: the +y edge
+    {31, 0, 31, 1, 1, 30},   // bit 1: the +x edge
+    {1, 0, 1, 1, 30, 1},     // bit 2: the -y edge
+    {1, 1, 1, 1, 1, 30},     // bit 3: the -x edge
+}};
+constexpr int16_t kFenceHeight = 10;
+
+// Terrain blending at tile borders.
+constexpr uint8_t kBlendNoOtherStyle = 0x01;   // never blends into another style
+constexpr uint8_t kBlendNoOwnStyle = 0x02;     // never blends into its own style
+constexpr std::array<uint8_t, kTerrainStyleCount> kBlendFlags = {{0, 0, 0, 2, 2, 3, 0, 0, 3, 3, 3, 3, 0, 0}};
+constexpr std::array<uint32_t, kTerrainStyleCount> kBlendBases = {
+    {29008, 29032, 29026, 29038, 29044, 29008, 29050, 29056, 29008, 29008, 29008, 29008, 29020, 29014}};
+// Edge variant of each side of a slope image, by slope image offset.
+constexpr uint8_t kEdgeVariant[4][kSlopeImages] = {
+    {2, 5, 1, 4, 2, 5, 1, 2, 2, 4, 1, 2, 1, 3, 0, 3, 1, 5, 0}, // E0
+    {2, 5, 2, 4, 2, 5, 1, 1, 3, 4, 3, 2, 1, 2, 0, 3, 1, 5, 0}, // E1
+    {2, 2, 2, 4, 0, 0, 1, 1, 3, 4, 3, 5, 1, 2, 2, 3, 1, 5, 0}, // E2
+    {2, 2, 1, 4, 0, 0, 1, 2, 2, 4, 1, 5, 1, 3, 2, 3, 1, 5, 0}, // E3
+};
+
+// Overlays (all + slope offset).
+constexpr uint32_t kPatrolOwnImage = 0x20380A47;     // 2631 in remap colour 7
+constexpr uint32_t kPatrolTypeImage = 0x20080A47;    // colour 1
+constexpr uint32_t kGuestSpawnImage = 2656;
+constexpr uint32_t kGuestSpawnArrowImage = 0x20380C47;
+constexpr uint32_t kRightsOwnedImage = 2676;
+constexpr uint32_t kRightsForSaleSign = 22995;
+constexpr uint32_t kLandOwnedImage = 2657;
+constexpr uint32_t kLandForSaleSign = 22994;
+constexpr uint32_t kSelectionImage = 0xC03;          // 3075
+constexpr uint32_t kSelectionWater = 0x21300C03;
+constexpr uint32_t kSelectionWaterArrow = 0x22780C03;
+constexpr uint32_t kHeightLabelColour = 0x20780000;  // remap colour 15
+
+constexpr uint8_t kGrassLengthMask = 0x07;          // byte 6 bits 0-2
+
+// Segment setters: height offset and slope code of slots 0-9, by rotated slope.
+struct SegmentValue {
+    uint8_t offset;
+    uint8_t code;
+};
+using SegmentRow = std::array<SegmentValue, 10>;
+struct SegmentSetter {
+    uint8_t slope;
+    SegmentRow row;
+};
+constexpr std::array<SegmentSetter, 19> kSegmentSetters = {{
+    {0, {{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}}},
+    {1, {{{0, 0}, {0, 1}, {0, 1}, {12, 27}, {0, 1}, {0, 0}, {0, 0}, {6, 27}, {6, 27}, {0, 1}}}},
+    {2, {{{0, 2}, {12, 23}, {0, 0}, {0, 2}, {0, 2}, {6, 23}, {0, 0}, {6, 23}, {0, 0}, {0, 2}}}},
+    {3, {{{2, 3}, {14, 3}, {2, 3}, {14, 3}, {8, 3}, {8, 3}, {2, 3}, {14, 3}, {8, 3}, {0, 3}}}},
+    {4, {{{12, 30}, {0, 4}, {0, 4}, {0, 0}, {0, 4}, {6, 30}, {6, 30}, {0, 0}, {0, 0}, {0, 4}}}},
+    {5, {{{12, 30}, {0, 5}, {0, 5}, {12, 27}, {0, 5}, {6, 14}, {6, 14}, {6, 27}, {6, 27}, {0, 5}}}},
+    {6, {{{14, 6}, {14, 6}, {2, 6}, {2, 6}, {8, 6}, {14, 6}, {8, 6}, {8, 6}, {2, 6}, {0, 6}}}},
+    {7, {{{16, 7}, {16, 0}, {4, 23}, {16, 7}, {16, 7}, {16, 0}, {10, 23}, {16, 0}, {10, 23}, {0, 7}}}},
+    {8, {{{0, 8}, {0, 0}, {12, 29}, {0, 8}, {0, 8}, {0, 0}, {6, 29}, {0, 0}, {6, 29}, {0, 8}}}},
+    {9, {{{2, 9}, {2, 9}, {14, 9}, {14, 9}, {8, 9}, {2, 9}, {8, 9}, {8, 9}, {14, 9}, {0, 9}}}},
+    {10, {{{0, 10}, {12, 23}, {12, 29}, {0, 10}, {0, 10}, {6, 23}, {6, 29}, {6, 23}, {6, 29}, {0, 10}}}},
+    {11, {{{4, 27}, {16, 11}, {16, 11}, {16, 0}, {16, 11}, {10, 27}, {10, 27}, {16, 0}, {16, 0}, {0, 11}}}},
+    {12, {{{14, 12}, {2, 12}, {14, 12}, {2, 12}, {8, 12}, {8, 12}, {14, 12}, {2, 12}, {8, 12}, {0, 12}}}},
+    {13, {{{16, 13}, {4, 29}, {16, 0}, {16, 13}, {16, 13}, {10, 29}, {16, 0}, {10, 29}, {16, 0}, {0, 13}}}},
+    {14, {{{16, 0}, {16, 14}, {16, 14}, {4, 30}, {16, 14}, {16, 0}, {16, 0}, {10, 30}, {10, 30}, {0, 14}}}},
+    {23, {{{16, 23}, {28, 23}, {4, 23}, {16, 23}, {16, 23}, {22, 23}, {10, 23}, {22, 23}, {10, 23}, {0, 23}}}},
+    {27, {{{4, 27}, {16, 27}, {16, 27}, {28, 27}, {16, 27}, {10, 27}, {10, 27}, {22, 27}, {22, 27}, {0, 27}}}},
+    {29, {{{16, 29}, {4, 29}, {28, 29}, {16, 29}, {16, 29}, {10, 29}, {22, 29}, {10, 29}, {22, 29}, {0, 29}}}},
+    {30, {{{28, 30}, {16, 30}, {16, 30}, {4, 30}, {16, 30}, {22, 30}, {22, 30}, {10, 30}, {10, 30}, {0, 30}}}},
+}};
+
+// The surface table, one setter per rotated slope (the flat one where none is listed).
+const std::array<const SegmentRow*, 32>& SurfaceSegmentTable()
+{
+    static const std::array<const SegmentRow*, 32> s_table = [] {
+        std::array<const SegmentRow*, 32> table{};
+        table.fill(&kSegmentSetters[0].row);
+        for (const SegmentSetter& setter : kSegmentSetters)
+            table[setter.slope] = &setter.row;
+        return table;
+    }();
+    return s_table;
+}
+
+void SetSurfaceSegments(uint8_t rotatedSlope, int32_t height)
+{
+    const SegmentRow& row = *SurfaceSegmentTable()[rotatedSlope & kSlopeMask];
+    for (int slot = 0; slot <= kSupportSlotGeneral; slot++) {
+        g_aSupportSlots[slot].height = height == kSupportHeightNone
+                                           ? kSupportHeightNone
+                                           : static_cast<uint16_t>(height + row[static_cast<size_t>(slot)].offset);
+        g_aSupportSlots[slot].slope = row[static_cast<size_t>(slot)].code;
+    }
+}
+
+// ---- The tile ----------------------------------------------------------------------------
+
+// Sides of the tile in the view frame: A (+x) and B (+y) face the viewer.
+enum Side { kSideA = 0, kSideB = 1, kSideC = 2, kSideD = 3 };
+constexpr int32_t kSideDelta[4][2] = {{1, 0}, {0, 1}, {0, -1}, {-1, 0}};
+// The side's two corners in order, and the neighbour's corners that meet them.
+constexpr int kSideCorners[4][2] = {{0, 1}, {0, 3}, {1, 2}, {2, 3}};
+constexpr int kSideNeighbourCorners[4][2] = {{3, 2}, {1, 2}, {0, 3}, {1, 0}};
+
+// Styles outside the defined ones are drawn as style 0.
+uint8_t TerrainStyle(const MapElement& e)
+{
+    const uint8_t style = SurfaceTerrainStyle(e);
+    return style < kTerrainStyleCount ? style : 0;
+}
+uint8_t EdgeStyle(const MapElement& e)
+{
+    const uint8_t style = SurfaceEdgeStyle(e);
+    return style < kEdgeStyleCount ? style : 0;
+}
+
+struct Neighbour {
+    const MapElement* surface;   // null outside the map
+    uint8_t rotatedSlope;
+    int corners[2];              // its heights in steps at the side's two corners
+};
+
+// What the painter knows of its tile for the length of one call.
+struct SurfaceTile {
+    const MapElement* element;
+    int32_t z;
+    int rotation;
+    uint8_t rotatedSlope;
+    uint8_t slopeImage;
+    uint8_t terrainStyle;
+    const TerrainStyleImages* styleImages; // the row of terrainStyle in this view's rotation
+    const EdgeStyleImages* edge;
+    int corners[4];              // own corner heights in steps
+    Neighbour neighbours[4];     // by side
+    bool underground;            // view flag 0: every face seen from inside
+    bool landDrawn;
+};
+
+void FindNeighbours(SurfaceTile& tile)
+{
+    const int32_t mapEnd = static_cast<int32_t>(g_uMapSize) * kMapTileUnits;
+    for (int side = 0; side < 4; side++) {
+        // The side's direction back in the map frame.
+        int32_t dx, dy;
+        MapFromViewFrame(kSideDelta[side][0], kSideDelta[side][1], tile.rotation, &dx, &dy);
+        const int32_t x = g_PaintSession.mapX + dx * kMapTileUnits;
+        const int32_t y = g_PaintSession.mapY + dy * kMapTileUnits;
+        Neighbour& n = tile.neighbours[side];
+        n.surface = x >= 0 && y >= 0 && x < mapEnd && y < mapEnd ? MapGetSurfaceElement(x, y) : nullptr;
+        if (n.surface == nullptr) {
+            // Beyond the map the land counts as one step high.
+            n.rotatedSlope = 0;
+            n.corners[0] = n.corners[1] = 1;
+            continue;
+        }
+        n.rotatedSlope = SurfaceRotatedSlope(SurfaceSlope(*n.surface), tile.rotation);
+        const int base = n.surface->baseHeight / 2;
+        for (int k = 0; k < 2; k++)
+            n.corners[k] = base + CornerSteps(n.rotatedSlope, kSideNeighbourCorners[side][k]);
+    }
+}
+
+int OwnCorner(const SurfaceTile& tile, int side, int k) { return tile.corners[kSideCorners[side][k]]; }
+
+uint8_t ZoomShift() { return g_pDrawTarget != nullptr ? g_pDrawTarget->zoomShift : 0; }
+
+bool MapEditingMode() { return (g_bScreenMode & (kScreenModeTrackDesigner | kScreenModeTrackDesignsManager)) != 0; }
+
+// ---- Edges ------------------------------------------------------------------------------
+
+enum class EdgeKind { Near, Far, Water };
+
+// Image offsets and box lengths of a face piece, by side.
+struct FacePlacement {
+    int8_t x, y, lengthX, lengthY;
+};
+constexpr std::array<FacePlacement, 4> kFacePlacements = {{
+    {30, 0, 0, 30},   // A
+    {0, 30, 30, 0},   // B
+    {0, -2, 30, 0},   // C
+    {-2, 0, 0, 30},   // D
+}};
+constexpr int16_t kFaceBoxHeight = 15;
+
+void AddFace(int side, EdgeKind kind, uint32_t image, int step, bool full)
+{
+    FacePlacement p = kFacePlacements[static_cast<size_t>(side)];
+    if (kind == EdgeKind::Water && full && (side == kSideC || side == kSideD))
+        p.x = p.y = 0;
+    PaintAddImage(image, static_cast<uint16_t>(step * 16), p.x, p.y, p.lengthX, p.lengthY, kFaceBoxHeight);
+}
+
+// The entry of the side's tunnel list at a height, or null.
+TunnelEntry* TunnelAt(int side, int step)
+{
+    TunnelEntry* list = g_TunnelList.aSides[side == kSideA ? 0 : 1];
+    for (int k = 0; k < kTunnelListCapacity && list[k].height != kTunnelNone; k++)
+        if (list[k].height == step)
+            return &list[k];
+    return nullptr;
+}
+
+// A tunnel mouth at step i of a near side; returns the steps it takes.
+int AddTunnel(const SurfaceTile& tile, int side, TunnelEntry& entry, int step, int t1, int t2)
+{
+    int type = entry.type & (kTunnelTypeCount - 1);
+    if (step + kTunnelTypes[static_cast<size_t>(type)].height > t1 ||
+        step + kTunnelTypes[static_cast<size_t>(type)].height > t2) {
+        type = kTunnelTypes[static_cast<size_t>(type)].fallback;
+        entry.type = static_cast<uint8_t>(type);
+    }
+    const TunnelType& tunnel = kTunnelTypes[static_cast<size_t>(type)];
+    // The box starts at the offset below the mouth, but never within the
+    // lowest 16 units.
+    int32_t boxZ = step * 16 + tunnel.offset;
+    int boxSteps = tunnel.box;
+    if (boxZ <= 15) {
+        boxZ += 16;
+        boxSteps -= 1;
+    }
+    const uint32_t images = TunnelImageBase(tile.edge->tunnels, type) + (side == kSideB ? kTunnelSideB : 0);
+    const int16_t lengthX = side == kSideA ? 32 : 1, lengthY = side == kSideA ? 1 : 32;
+    const uint16_t z = static_cast<uint16_t>(step * 16);
+    const int16_t zLength = static_cast<int16_t>(boxSteps * 16);
+    // The back lies behind a track running through the mouth, the front ahead of it.
+    PaintAddImageWithBox(images + kTunnelBack, z, 0, 0, lengthX, lengthY, zLength, 0, 0, boxZ - z);
+    PaintAddImageWithBox(images + kTunnelFront, z, 0, 0, lengthX, lengthY, zLength, side == kSideA ? 0 : 31,
+                         side == kSideA ? 31 : 0, boxZ - z);
+    return tunnel.height;
+}
+
+// One side's face from the own corner heights (t1, t2) down to the neighbour's (b1, b2).
+void PaintEdge(const SurfaceTile& tile, int side, EdgeKind kind, int t1, int t2, int b1, int b2)
+{
+    if (b1 >= t1 && b2 >= t2)
+        return;
+    uint32_t group;
+    if (tile.underground || kind == EdgeKind::Far)
+        group = tile.edge->undergroundFaces;
+    else if (kind == EdgeKind::Water && (side == kSideC || side == kSideD))
+        group = tile.edge->waterFaces;
+    else
+        group = tile.edge->nearFaces;
+    if (side == kSideB || side == kSideC)
+        group += kFaceOtherSides;
+    if (kind == EdgeKind::Far && !tile.underground) {
+        // From outside only the rim of a far side shows.
+        const uint32_t cap = tile.edge->farCaps + (side == kSideC ? 4 : 1) + static_cast<uint32_t>(t2 - t1);
+        PaintAttachImage(cap, 0, static_cast<int16_t>((tile.z / 16 - t1) * 16));
+        return;
+    }
+    int i = b2;
+    if (b1 != b2) {
+        i = std::min(b1, b2);
+        if (t1 != i && t2 != i) {
+            AddFace(side, kind, group + (b1 > b2 ? kFaceBottomFirstHigher : kFaceBottomSecondHigher), i, false);
+            i++;
+        }
+    }
+    while (i < t1 && i < t2) {
+        TunnelEntry* tunnel = kind == EdgeKind::Near && (side == kSideA || side == kSideB) ? TunnelAt(side, i) : nullptr;
+        if (tunnel != nullptr) {
+            i += AddTunnel(tile, side, *tunnel, i, t1, t2);
+            continue;
+        }
+        AddFace(side, kind, group + kFaceFull, i, true);
+        i++;
+    }
+    if (t1 != t2)
+        AddFace(side, kind, group + (t1 > t2 ? kFaceTopSecondLower : kFaceTopSecondHigher), i, false);
+}
+
+// A land side down to the neighbour's land.
+void PaintLandEdge(const SurfaceTile& tile, int side, EdgeKind kind)
+{
+    const Neighbour& n = tile.neighbours[side];
+    PaintEdge(tile, side, kind, OwnCorner(tile, side, 0), OwnCorner(tile, side, 1), n.corners[0], n.corners[1]);
+}
+
+void PaintWaterEdge(const SurfaceTile& tile, int side, int waterLevel)
+{
+    const Neighbour& n = tile.neighbours[side];
+    if (n.surface == nullptr) {
+        PaintEdge(tile, side, EdgeKind::Water, OwnCorner(tile, side, 0), OwnCorner(tile, side, 1), 1, 1);
+        return;
+    }
+    if (SurfaceWaterLevel(*n.surface) == waterLevel)
+        return;
+    PaintEdge(tile, side, EdgeKind::Water, waterLevel, waterLevel, n.corners[0], n.corners[1]);
+}
+
+// ---- Overlays -----------------------------------------------------------------------------
+
+bool PatrolMapHas(const StaffPatrolMap& map, int32_t x, int32_t y)
+{
+    const uint32_t word = map.words[static_cast<size_t>((y >> 7) * 2 + (x >> 12))];
+    return (word >> ((x >> 7) & 31) & 1) != 0;
+}
+
+void PaintPatrolArea(const SurfaceTile& tile)
+{
+    const uint16_t shown = g_uStaffPatrolDisplay;
+    if (shown == kStaffPatrolDisplayNone)
+        return;
+    const int32_t x = g_PaintSession.mapX, y = g_PaintSession.mapY;
+    if (x < 0 || y < 0 || x >= kMapUnitsEnd || y >= kMapUnitsEnd)
+        return;
+    const StaffPatrolData& patrols = g_ParkState.park.staffPatrols;
+    if (shown & kStaffPatrolDisplayType) {
+        const size_t type = shown & ~kStaffPatrolDisplayType;
+        if (type < kStaffTypeCount && PatrolMapHas(patrols.types[type], x, y))
+            PaintAttachImage(kPatrolOwnImage + tile.slopeImage, 0, 0);
+        return;
+    }
+    const Entity* staff = EntityGet(shown);
+    if (staff == nullptr || staff->type != static_cast<uint8_t>(EntityType::Person) || staff->personType != 1)
+        return;
+    if (staff->person.staffNumber < kStaffPatrolCapacity && PatrolMapHas(patrols.staff[staff->person.staffNumber], x, y))
+        PaintAttachImage(kPatrolOwnImage + tile.slopeImage, 0, 0);
+    else if (staff->person.staffType < kStaffTypeCount && PatrolMapHas(patrols.types[staff->person.staffType], x, y))
+        PaintAttachImage(kPatrolTypeImage + tile.slopeImage, 0, 0);
+}
+
+void PaintGuestSpawnPoints(const SurfaceTile& tile)
+{
+    for (const GuestSpawnPoint& point : g_ParkState.tail.guestSpawnPoints) {
+        if (point.x < 0 || (point.x & ~31) != g_PaintSession.mapX || (point.y & ~31) != g_PaintSession.mapY)
+            continue;
+        const uint16_t z = static_cast<uint16_t>(point.z * 16);
+        PaintAddImage(kGuestSpawnImage, z, 0, 0, 32, 32, 17);
+        PaintAddImage(kGuestSpawnArrowImage + (((point.direction ^ 2u) + static_cast<uint32_t>(tile.rotation)) & 3u),
+                      z, 0, 0, 32, 32, 20);
+    }
+}
+
+// A sign on the tile's middle that leaves the land image the one later
+// overlays attach to.
+void PaintSign(uint32_t image, int32_t z, int16_t zLength)
+{
+    PaintPushParent();
+    PaintAddImage(image, static_cast<uint16_t>(z), 16, 16, 1, 1, zLength);
+    PaintPopParent();
+}
+
+uint32_t SelectionColour(uint32_t value) { return kImageFlagPrimary | value << kImagePrimaryShift; }
+
+void PaintToolSelection(const SurfaceTile& tile)
+{
+    if (g_iCurrentView != 0)
+        return;
+    const int32_t x = g_PaintSession.mapX, y = g_PaintSession.mapY;
+    const uint32_t o = tile.slopeImage;
+    const uint32_t r = static_cast<uint32_t>(tile.rotation);
+    if (MapSelectionContains(x, y)) {
+        const uint32_t kind = g_ToolSelection.kind;
+        const bool arrowHere = ConstructionArrowOnTile(x, y);
+        if (kind < kMapSelectionKindTile) {
+            PaintAttachImage(SelectionColour(((kind + r) & 3) + 33) | (kSelectionImage + o), 0, 0);
+        } else if (kind == kMapSelectionKindTile) {
+            PaintAttachImage(SelectionColour(arrowHere ? 83 : 37) | (kSelectionImage + o), 0, 0);
+        } else if (kind == kMapSelectionKindWater) {
+            const uint32_t image = arrowHere ? kSelectionWaterArrow : kSelectionWater;
+            const int32_t water = SurfaceWaterLevel(*tile.element) * 16;
+            PaintPushParent();
+            if (tile.z < water) {
+                const bool shore = water == tile.z + 16 && WaterVariant(tile.rotatedSlope) != 0;
+                PaintAddImage(image + (shore ? o : 0), static_cast<uint16_t>(water), 0, 0, 32, 32, 2);
+            } else {
+                PaintAddImage(image + o, static_cast<uint16_t>(tile.z), 0, 0, 32, 32, 2);
+            }
+            PaintPopParent();
+        } else if (kind < kMapSelectionKindEdgeFirst) {
+            const uint32_t colour = (((kind + r) * 0x80000 + 0x100000) & 0x180000) + 0x1380000;
+            PaintAttachImage((0x20000C29 | colour) + o, 0, 0);
+        } else {
+            const uint32_t colour = (((kind + r) * 0x80000 + 0x180000) & 0x180000) + 0x1080000;
+            PaintAttachImage((0x20000C16 | colour) + o, 0, 0);
+        }
+    }
+    if (MapSelectionTilesContain(x, y)) {
+        const uint32_t colour = (MapSelectionFlags & kMapSelectionTilesMarked) ? 0x1580000 : 0x1280000;
+        PaintAttachImage((0x20000C03 + o) | colour, 0, 0);
+    }
+}
+
+void PaintBlending(const SurfaceTile& tile)
+{
+    static constexpr int kOrder[4] = {kSideC, kSideD, kSideA, kSideB};
+    // Mask images by side, the neighbour's edge table and the own one.
+    static constexpr uint32_t kMaskBase[4] = {28970, 28951, 28989, 28932};   // A, B, C, D
+    static constexpr int kNeighbourTable[4] = {2, 1, 3, 0};
+    static constexpr int kOwnTable[4] = {0, 3, 1, 2};
+    const uint8_t style = tile.terrainStyle;
+    for (int side : kOrder) {
+        const Neighbour& n = tile.neighbours[side];
+        if (n.surface == nullptr || n.corners[0] != OwnCorner(tile, side, 0) || n.corners[1] != OwnCorner(tile, side, 1))
+            continue;
+        const uint8_t otherStyle = TerrainStyle(*n.surface);
+        const uint8_t otherImage = kSupportSlopeIndex[n.rotatedSlope];
+        const uint8_t variant = kEdgeVariant[kNeighbourTable[side]][otherImage];
+        const uint8_t expected = kEdgeVariant[kOwnTable[side]][tile.slopeImage];
+        const bool blend = otherStyle != style
+                               ? (kBlendFlags[style] & kBlendNoOtherStyle) == 0 &&
+                                     (kBlendFlags[otherStyle] & kBlendNoOtherStyle) == 0
+                               : variant != expected && (kBlendFlags[style] & kBlendNoOwnStyle) == 0;
+        if (!blend)
+            continue;
+        AttachedPaintStruct* mask = PaintAttachImage(kMaskBase[side] + tile.slopeImage, 0, 0);
+        if (mask != nullptr) {
+            mask->colourImageId = kBlendBases[otherStyle] + variant;
+            mask->flags |= kAttachedFlagMask;
+        }
+    }
+}
+
+} // namespace
+
+// ---- PaintSurface -----------------------------------------------------------------------------
+
+void PaintSurface(const MapElement* element, int, int height)
+{
+    const uint16_t flags = g_PaintSession.viewFlags;
+    const uint8_t zoom = ZoomShift();
+    const bool seeThrough = (flags & kViewFlagSeeThroughLand) != 0;
+    const bool designCapture = (g_bPaintMode & kPaintModeDesignCapture) != 0;
+
+    // 1. The tile.
+    g_PaintSession.interaction.kind = kInteractionTerrain;
+    g_PaintSession.interaction.pThing = const_cast<MapElement*>(element);
+    g_pPaintSurfaceElement = element;
+    g_uPaintTileFlags |= kPaintTileSurfacePainted;
+    SurfaceTile tile = {};
+    tile.element = element;
+    tile.z = height;
+    tile.rotation = g_uViewRotation & 3;
+    tile.rotatedSlope = SurfaceRotatedSlope(SurfaceSlope(*element), tile.rotation);
+    tile.slopeImage = kSupportSlopeIndex[tile.rotatedSlope];
+    tile.terrainStyle = TerrainStyle(*element);
+    const bool oddRotationRow = tile.terrainStyle == kTerrainStyleOddRotationSwap && (tile.rotation & 1);
+    tile.styleImages = &kTerrainStyles[oddRotationRow ? kTerrainStyleOddRotationRow : tile.terrainStyle];
+    tile.edge = &kEdgeStyles[EdgeStyle(*element)];
+    tile.underground = (flags & kViewFlagUnderground) != 0;
+    for (int k = 0; k < 4; k++)
+        tile.corners[k] = height / 16 + CornerSteps(tile.rotatedSlope, k);
+
+    // 2. The neighbours.
+    FindNeighbours(tile);
+
+    // 3. Height label, at the middle of the slope.
+    const uint8_t ownSlope = SurfaceSlope(*element);
+    int32_t middle = 0;
+    if (ownSlope == 3 || ownSlope == 6 || ownSlope == 9 || ownSlope == 12)
+        middle = 8;
+    else if (ownSlope == 7 || ownSlope == 11 || ownSlope == 13 || ownSlope == 14 || (ownSlope & kSlopeSteep))
+        middle = 16;
+    const int32_t labelZ = height + middle + 3;
+    if ((flags & kViewFlagHeightLabels) && zoom == 0 && (g_bScreenMode & kScreenModeTitle) == 0)
+        PaintAddImage(PaintHeightLabelImage(kHeightLabelColour, labelZ), static_cast<uint16_t>(labelZ), 16, 16, 1, 1, 1);
+
+    // 4. The land image, or the walls of a vertical shaft.
+    const TunnelEntry shaft = g_TunnelList.vertical;
+    if (shaft.height != kTunnelNone && height == shaft.height * 16) {
+        const uint16_t z = static_cast<uint16_t>(height);
+        PaintAddImageWithBox(1607, z, 0, 0, 1, 30, 40, -2, 1, -40);
+        PaintAddImageWithBox(1608, z, 0, 0, 30, 1, 1, 1, 31, 0);
+        PaintAddImageWithBox(1609, z, 0, 0, 1, 30, 1, 31, 1, 0);
+        PaintAddImageWithBox(1610, z, 0, 0, 30, 1, 40, 1, -2, -40);
+    } else {
+        const int grass = element->data[2] & kGrassLengthMask;
+        const bool grid = (flags & kViewFlagGridLines) != 0;
+        const bool plainGrass = SurfaceTerrainStyle(*element) == 0;
+        uint32_t image;
+        if (zoom == 0 && plainGrass && !tile.underground && !seeThrough && (grass >= 4 && grass <= 6)) {
+            const size_t entry = (grid ? 1 : 0) + 2 * ((g_PaintSession.mapX >> 5) & 1) + 4 * ((g_PaintSession.mapY >> 5) & 1);
+            image = (grass == 6 ? kGrassLonger : kGrassLong)[entry] + tile.slopeImage;
+        } else if (zoom == 0 && plainGrass && !tile.underground && !seeThrough && grass == 0) {
+            image = kGrassBare[static_cast<size_t>((grid ? 1 : 0) + 2 * tile.rotation)] + tile.slopeImage;
+        } else {
+            if (MapEditingMode()) {
+                image = kEditorLandImage + tile.slopeImage;
+            } else {
+                image = (grid ? tile.styleImages->grid : tile.styleImages->plain) + tile.slopeImage;
+            }
+            if ((tile.underground || seeThrough) && !(MapEditingMode() && g_bDesignerSolidLand))
+                image = (image & kSeeThroughKeepMask) | kSeeThroughColour;
+        }
+        PaintAddImage(image, static_cast<uint16_t>(height), 0, 0, 32, 32, 0);
+        tile.landDrawn = true;
+    }
+
+    // 5. Staff patrol areas.
+    PaintPatrolArea(tile);
+
+    // 6. Guest arrival points in the scenario editor.
+    if (IsScenarioEditor() && (flags & kViewFlagLandOwnership))
+        PaintGuestSpawnPoints(tile);
+
+    const uint8_t ownership = SurfaceOwnership(*element);
+    // 7. Construction rights.
+    if ((flags & kViewFlagConstructionRights) && !(ownership & kOwnershipOwned)) {
+        if (ownership & kOwnershipRights)
+            PaintAttachImage(kRightsOwnedImage + tile.slopeImage, 0, 0);
+        else if (ownership & kOwnershipRightsForSale)
+            PaintSign(kRightsForSaleSign, labelZ, 1);
+    }
+
+    // 8. The tool selection and the selected tiles.
+    PaintToolSelection(tile);
+
+    // 9. Land ownership.
+    if (flags & kViewFlagLandOwnership) {
+        if (ownership & kOwnershipOwned)
+            PaintAttachImage(kLandOwnedImage + tile.slopeImage, 0, 0);
+        else if (ownership & kOwnershipForSale)
+            PaintSign(kLandForSaleSign, labelZ, 0);
+    }
+
+    // 10. Blending into the neighbours' terrain.
+    if (zoom == 0 && tile.landDrawn && !tile.underground && !seeThrough &&
+        (g_ConfigRecord.optionBits & kOptionSmoothingOff) == 0)
+        PaintBlending(tile);
+
+    // 11. Grid lines over the land in the underground view.
+    if (tile.underground && !seeThrough && !MapEditingMode())
+        PaintAttachImage(tile.styleImages->overlay + tile.slopeImage, 0, 0);
+
+    // 12. Cliff faces: the far sides, then the near sides with their tunnels.
+    if ((flags & kViewFlagHideLandEdges) == 0) {
+        PaintLandEdge(tile, kSideC, EdgeKind::Far);
+        PaintLandEdge(tile, kSideD, EdgeKind::Far);
+        PaintLandEdge(tile, kSideA, EdgeKind::Near);
+        PaintLandEdge(tile, kSideB, EdgeKind::Near);
+    }
+
+    // 13. Water.
+    const int waterLevel = SurfaceWaterLevel(*element);
+    if (waterLevel > 0 && !designCapture) {
+        g_PaintSession.interaction.kind = kInteractionWater;
+        const uint16_t waterZ = static_cast<uint16_t>(waterLevel * 16);
+        g_aSupportSlots[kSupportSlotWater].height = waterZ;
+        const uint32_t variant = height + 16 >= waterZ ? WaterVariant(tile.rotatedSlope) : 0;
+        PaintAddImage(kWaterImage + variant, waterZ, 0, 0, 32, 32, 0);
+        PaintAttachImage(kWaterOverlayImage + variant, 0, 0);
+        for (int side : {kSideC, kSideD, kSideA, kSideB})
+            PaintWaterEdge(tile, side, waterLevel);
+    }
+
+    // 14. The park fence along the owned neighbours.
+    if (!designCapture) {
+        const unsigned turned = SurfaceRotatedSlope(ownership & kOwnershipEdgesMask, tile.rotation);
+        for (int bit = 0; bit < 4; bit++) {
+            if ((turned >> bit & 1) == 0)
+                continue;
+            const FencePiece piece = FenceFor(bit, tile.rotatedSlope);
+            const FencePlacement& p = kFencePlacements[static_cast<size_t>(bit)];
+            PaintAddImageWithBox(kFenceImage + piece.image, static_cast<uint16_t>(height + piece.raise), p.x, p.y,
+                                 p.lengthX, p.lengthY, kFenceHeight, p.boxX, p.boxY, 1);
+        }
+    }
+
+    // 15. The support heights of the land.
+    g_aSupportSlots[kSupportSlotGeneral].flags |= kSupportFlagSurface;
+    SetSurfaceSegments(tile.rotatedSlope, height);
+}

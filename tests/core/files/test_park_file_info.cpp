@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/core/park_file_fixture.h"
+
+using ParkFileInfoTest = ParkFileTest;
+
+namespace {
+std::vector<std::string> SavedNames()
+{
+    std::vector<std::string> names;
+    for (const SavedParkEntry* entry = SavedGameListGet(); entry != nullptr; entry = entry->next)
+        names.emplace_back(entry->name);
+    return names;
+}
+} // namespace
+
+TEST_F(ParkFileInfoTest, SavedParkInformationFromItsFooterBlocks)
+{
+    BuildPark();
+    g_ParkState.date = {1, 32768}; // April of year 1, half way through
+    ASSERT_EQ(SaveGame("Park.sv6"), 0);
+    ParkFileInfo info;
+    uint8_t completed = 9;
+    uint8_t failed = 9;
+    ASSERT_EQ(ParkFileReadInfo("Park.sv6", CoreFolderDocuments, &info, &completed, &failed, 0), 1);
+    EXPECT_EQ(info.hasPreview, 1);
+    EXPECT_EQ(info.previewWidth, 512);
+    EXPECT_EQ(info.previewHeight, 512);
+    EXPECT_LT(info.previewOffset, 0);
+    EXPECT_EQ(info.hasSummary, 1);
+    EXPECT_EQ(info.guests, 2);
+    EXPECT_EQ(info.rides, 1);
+    EXPECT_EQ(info.mapSize, 150);
+    EXPECT_EQ(info.hasDate, 1);
+    EXPECT_EQ(info.day, 15); // 30 x 32,768 >> 16
+    EXPECT_EQ(info.month, 3);
+    EXPECT_EQ(info.year, 1);
+    EXPECT_EQ(info.parkRating, 640);
+    EXPECT_EQ(info.hasMoney, 1);
+    EXPECT_EQ(info.cash, 123456);
+    EXPECT_EQ(info.loan, 50000);
+    EXPECT_EQ(info.companyValue, 773456);
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(failed, 0);
+
+    std::memset(&g_ParkFilePreview, 0, sizeof g_ParkFilePreview);
+    EXPECT_EQ(ParkFileLoadPreview("Park.sv6", CoreFolderDocuments, &info), 1);
+    EXPECT_EQ(g_ParkFilePreview.width, 512);
+}
+
+TEST_F(ParkFileInfoTest, ScenarioResultGivesCompletedOrFailed)
+{
+    struct Case {
+        uint32_t result;
+        uint8_t completed;
+        uint8_t failed;
+    };
+    for (const Case& c : {Case{0x80000000u, 0, 0}, Case{0x80000001u, 0, 1}, Case{12345, 1, 0}}) {
+        g_ParkState.park.objectiveStatus = static_cast<int32_t>(c.result);
+        ASSERT_EQ(SaveGame("Park.sv6"), 0);
+        ParkFileInfo info;
+        uint8_t completed = 9;
+        uint8_t failed = 9;
+        ParkFileReadInfo("Park.sv6", CoreFolderDocuments, &info, &completed, &failed, 0);
+        EXPECT_EQ(completed, c.completed) << c.result;
+        EXPECT_EQ(failed, c.failed) << c.result;
+    }
+}
+
+TEST_F(ParkFileInfoTest, NoMoneyParkAndWrongKindAndMissingFile)
+{
+    g_uParkFlags |= kParkFlagNoMoney;
+    ASSERT_EQ(SaveGame("Park.sv6"), 0);
+    ParkFileInfo info;
+    ASSERT_EQ(ParkFileReadInfo("Park.sv6", CoreFolderDocuments, &info, nullptr, nullptr, 0), 1);
+    EXPECT_EQ(info.hasSummary, 1);
+    EXPECT_EQ(info.hasMoney, 0);
+
+    EXPECT_EQ(ParkFileReadInfo("Park.sv6", CoreFolderDocuments, &info, nullptr, nullptr, 1), 0);
+    EXPECT_EQ(info.hasPreview + info.hasSummary, 0);
+    EXPECT_EQ(ParkFileReadInfo("None.sv6", CoreFolderDocuments, &info, nullptr, nullptr, 0), 0);
+
+    // A footer without its tag: the header is right, the blocks are not read.
+    Bytes file = FileBytes("Park.sv6");
+    file[file.size() - 5] = '?';
+    WriteFile("Park.sv6", file);
+    EXPECT_EQ(ParkFileReadInfo("Park.sv6", CoreFolderDocuments, &info, nullptr, nullptr, 0), 1);
+    EXPECT_EQ(info.hasPreview + info.hasSummary, 0);
+}
+
+TEST_F(ParkFileInfoTest, FileNameSanitise)
+{
+    struct Case {
+        const char* text;
+        const char* clean;
+    };
+    const Case cases[] = {
+        {"Park (2)", "Park (2)"},
+        {"Park?", "Park_"},
+        {"Tom's & Jerry's_-", "Tom's & Jerry's_-"},
+        {"a/b.c", "a_b_c"},
+        {"Caf\xC3\xA9", "Caf_"},             // one 2-byte character, one "_"
+        {"\xE2\x82\xAC" "5", "_5"},          // 3 bytes
+        {"x\xF0\x9F\x8E\xA2y", "x_y"},       // 4 bytes
+        {"\x80z", "_z"},                     // a stray continuation byte
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        char buffer[80];
+        FileNameSanitise(buffer, sizeof buffer, c.text);
+        EXPECT_STREQ(buffer, c.clean) << c.text;
+    }
+    char buffer[80];
+    FileNameSanitise(buffer, sizeof buffer, std::string(70, 'a').c_str());
+    EXPECT_EQ(std::strlen(buffer), 64u); // 64 bytes of the text at most
+    char tiny[4];
+    FileNameSanitise(tiny, sizeof tiny, "abcdef");
+    EXPECT_STREQ(tiny, "abc");
+}
+
+TEST_F(ParkFileInfoTest, SavedListTakesSanitisedNamesAutosaveFirstThenSorts)
+{
+    const Bytes dummy = {1, 2, 3};
+    for (const char* name : {"Park (2).sv6", "Park?.sv6", "a10.sv6", "a9.sv6", "b.sv6", "x.sc6", "y.sv6x"})
+        WriteFile(name, dummy);
+    SavedGameListRefresh();
+    EXPECT_EQ(SavedNames(), (std::vector<std::string>{"a9", "a10", "b", "Park (2)"})); // natural order, any case
+
+    WriteFile("++(autosave)++.sv6", dummy);
+    SavedGameListRefresh();
+    const std::vector<std::string> names = SavedNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "++(autosave)++"), 1);
+    EXPECT_EQ(names.size(), 5u);
+    EXPECT_EQ(SavedGameListHasFree(), 1);
+}
+
+TEST_F(ParkFileInfoTest, SavingAParkRefreshesTheList)
+{
+    ASSERT_EQ(SaveGame("Mine.sv6"), 0);
+    ASSERT_NE(SavedGameListGet(), nullptr);
+    EXPECT_STREQ(SavedGameListGet()->name, "Mine");
+    EXPECT_EQ(SavedGameListGet()->info.hasSummary, 1);
+    EXPECT_EQ(SavedGameExists("Mine"), 1);
+    EXPECT_EQ(SavedGameExists("Yours"), 0);
+}
+
+TEST_F(ParkFileInfoTest, RenameRefusesATakenNameAndDeleteRemoves)
+{
+    const Bytes one = {1};
+    const Bytes two = {2};
+    WriteFile("One.sv6", one);
+    WriteFile("Two.sv6", two);
+    WriteFile("Land.sc6", one);
+    SavedGameListRefresh();
+
+    EXPECT_EQ(SavedGameRename("One", "Land"), 0); // a scenario has that name
+    EXPECT_EQ(SavedGameRename("One", "Two"), 0);  // another saved park would be lost
+    EXPECT_EQ(FileBytes("Two.sv6"), two);
+    EXPECT_EQ(FileBytes("One.sv6"), one);
+
+    EXPECT_EQ(SavedGameRename("One", "Three"), 1);
+    EXPECT_EQ(FileBytes("Three.sv6"), one);
+    EXPECT_FALSE(std::filesystem::exists(DocsDir() / "One.sv6"));
+    EXPECT_EQ(SavedNames(), (std::vector<std::string>{"Three", "Two"}));
+
+    SavedGameDelete("two");
+    EXPECT_EQ(SavedNames(), (std::vector<std::string>{"Three"})); // matched without regard to case
+    SavedGameDelete("Three");
+    EXPECT_FALSE(std::filesystem::exists(DocsDir() / "Three.sv6"));
+    EXPECT_EQ(SavedGameListGet(), nullptr);
+}
+
+// On a case-sensitive file system two parks may differ only in case: a
+// delete takes the exact one off the list and the disk, and a name that
+// differs in case deletes the file of the entry it took off the list.
+TEST_F(ParkFileInfoTest, DeleteRemovesTheFileOfTheEntryItTakesOff)
+{
+    for (const char* name : {"Twin.sv6", "twin.sv6", "Solo.sv6"})
+        WriteFile(name, Bytes{1});
+    SavedGameListRefresh();
+    SavedGameDelete("twin");
+    EXPECT_FALSE(std::filesystem::exists(DocsDir() / "twin.sv6"));
+    EXPECT_TRUE(std::filesystem::exists(DocsDir() / "Twin.sv6"));
+    EXPECT_EQ(SavedNames(), (std::vector<std::string>{"Solo", "Twin"}));
+
+    SavedGameDelete("solo");
+    EXPECT_FALSE(std::filesystem::exists(DocsDir() / "Solo.sv6"));
+    EXPECT_EQ(SavedNames(), (std::vector<std::string>{"Twin"}));
+}
+
+TEST_F(ParkFileInfoTest, ScenarioKeyOfBothLayouts)
+{
+    const char key[] = "Pine Ridge.sea\0\x80 \x16";
+    for (bool reserve : {false, true}) {
+        ResetPark();
+        if (reserve)
+            LinkEntityReserve();
+        std::memcpy(g_ParkState.park.scenarioKey, key, sizeof key);
+        ASSERT_EQ(SaveGame("Park.sv6"), 0);
+        char read[256] = {};
+        ASSERT_EQ(ParkFileReadScenarioKey("Park.sv6", CoreFolderDocuments, read), 1);
+        EXPECT_EQ(std::memcmp(read, key, sizeof key), 0) << reserve;
+    }
+    EXPECT_EQ(ParkFileReadScenarioKey("None.sv6", CoreFolderDocuments, nullptr), 0);
+}

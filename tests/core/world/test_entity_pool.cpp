@@ -1,0 +1,383 @@
+// The entity pool: the reset, the reserve, the lists, the spatial buckets and
+// the screen rectangles that moves keep current.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/park/park.h"
+#include "core/park_state.h"
+#include "core/world/entity_pool.h"
+#include "core/world/map.h"
+#include "core/world/map_new.h"
+#include "draw/draw_target.h"
+#include "draw/element_paint.h"
+#include "draw/paint_session.h"
+
+namespace {
+
+constexpr int32_t T(int tile) { return tile * 32; }
+
+class EntityPoolTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_uParkFlags = 0;
+        g_uViewRotation = 0;
+        MapReset();
+        EntityPoolReset();
+    }
+
+    // A used entity of the given type, on its list.
+    static Entity* Make(EntityType type, EntityList list)
+    {
+        Entity* entity = EntityCreate(0);
+        entity->type = static_cast<uint8_t>(type);
+        EntityMoveToList(entity, list);
+        return entity;
+    }
+
+    static std::vector<uint16_t> ListOrder(EntityList list)
+    {
+        std::vector<uint16_t> order;
+        for (uint16_t index = EntityListHead(list); index != kEntityIndexNull && order.size() <= kEntityPoolSize;
+             index = g_aEntities[index].nextInList)
+            order.push_back(index);
+        return order;
+    }
+
+    static std::vector<uint16_t> Bucket(int bucket)
+    {
+        std::vector<uint16_t> chain;
+        for (uint16_t index = g_aEntitySpatialHash[bucket]; index != kEntityIndexNull && chain.size() <= kEntityPoolSize;
+             index = g_aEntities[index].nextInTile)
+            chain.push_back(index);
+        return chain;
+    }
+};
+
+TEST_F(EntityPoolTest, ResetLinksTheFirst10000RecordsAndCounts15000)
+{
+    const std::vector<uint16_t> free = ListOrder(EntityList::Free);
+    ASSERT_EQ(free.size(), 10000u);
+    EXPECT_EQ(free.front(), 0);
+    EXPECT_EQ(free.back(), 9999);
+    EXPECT_EQ(g_aEntities[5].previousInList, 4);
+    EXPECT_EQ(g_aEntities[0].previousInList, kEntityIndexNull);
+    EXPECT_EQ(EntityListCount(EntityList::Free), 15000);
+    EXPECT_EQ(g_aEntities[12345].type, static_cast<uint8_t>(EntityType::Free));
+    EXPECT_EQ(g_aEntities[12345].index, 12345);
+    for (EntityList list : {EntityList::TrainHeads, EntityList::Persons, EntityList::Effects, EntityList::Litter,
+                            EntityList::New}) {
+        EXPECT_EQ(EntityListHead(list), kEntityIndexNull);
+        EXPECT_EQ(EntityListCount(list), 0);
+    }
+    EXPECT_EQ(g_uParkFlags & kParkFlagEntityReserveLinked, 0u);
+    EXPECT_TRUE(Bucket(kEntityBucketOffMap).empty());
+}
+
+TEST_F(EntityPoolTest, ReserveIsLinkedWhenTheFreeCountFallsBelow5700)
+{
+    for (int i = 0; i < 9301; ++i)
+        ASSERT_NE(EntityCreate(0), nullptr) << i;
+    EXPECT_EQ(EntityListCount(EntityList::Free), 5699);
+    EXPECT_EQ(ListOrder(EntityList::Free).size(), 699u);
+    EXPECT_EQ(g_uParkFlags & kParkFlagEntityReserveLinked, 0u);
+
+    Entity* next = EntityCreate(0);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(EntityIndexOf(next), 14999); // the reserve is pushed in ascending order
+    EXPECT_NE(g_uParkFlags & kParkFlagEntityReserveLinked, 0u);
+    EXPECT_EQ(EntityListCount(EntityList::Free), 5698);
+    EXPECT_EQ(ListOrder(EntityList::Free).size(), 5698u);
+
+    for (int i = 9302; i < 15000; ++i)
+        ASSERT_NE(EntityCreate(0), nullptr) << i;
+    EXPECT_EQ(EntityListCount(EntityList::Free), 0);
+    EXPECT_EQ(EntityCreate(0), nullptr);
+    EXPECT_EQ(EntityListCount(EntityList::New), 15000);
+}
+
+TEST_F(EntityPoolTest, CreateGivesAFreshRecordOffTheMap)
+{
+    Entity* effect = EntityCreate(kEntityCreateOnEffectList);
+    Entity* other = EntityCreate(0);
+    EXPECT_EQ(effect->listId, static_cast<uint8_t>(EntityList::Effects));
+    EXPECT_EQ(other->listId, static_cast<uint8_t>(EntityList::New));
+    EXPECT_EQ(other->x, kEntityLocationNull);
+    EXPECT_EQ(other->y, kEntityLocationNull);
+    EXPECT_EQ(other->z, 0);
+    EXPECT_EQ(other->screenLeft, kEntityLocationNull);
+    EXPECT_EQ(other->halfWidth, 16);
+    EXPECT_EQ(other->extentAbove, 20);
+    EXPECT_EQ(other->extentBelow, 8);
+    EXPECT_EQ(other->name, 0);
+    EXPECT_EQ(Bucket(kEntityBucketOffMap), (std::vector<uint16_t>{EntityIndexOf(other), EntityIndexOf(effect)}));
+}
+
+TEST_F(EntityPoolTest, MoveToListPutsTheEntityAtTheHead)
+{
+    Entity* a = Make(EntityType::Person, EntityList::Persons);
+    Entity* b = Make(EntityType::Person, EntityList::Persons);
+    Entity* c = Make(EntityType::Person, EntityList::Persons);
+    EXPECT_EQ(ListOrder(EntityList::Persons), (std::vector<uint16_t>{c->index, b->index, a->index}));
+
+    EntityMoveToList(b, EntityList::Persons); // already there: its place stays
+    EXPECT_EQ(ListOrder(EntityList::Persons), (std::vector<uint16_t>{c->index, b->index, a->index}));
+
+    EntityMoveToList(b, EntityList::Litter);
+    EXPECT_EQ(ListOrder(EntityList::Persons), (std::vector<uint16_t>{c->index, a->index}));
+    EXPECT_EQ(g_aEntities[a->index].previousInList, c->index);
+    EXPECT_EQ(ListOrder(EntityList::Litter), (std::vector<uint16_t>{b->index}));
+    EXPECT_EQ(EntityListCount(EntityList::Persons), 2);
+    EXPECT_EQ(EntityListCount(EntityList::Litter), 1);
+    EXPECT_EQ(EntityListCount(EntityList::New), 0);
+
+    EntityMoveToList(c, EntityList::Litter); // the old head leaves
+    EXPECT_EQ(ListOrder(EntityList::Persons), (std::vector<uint16_t>{a->index}));
+    EXPECT_EQ(a->previousInList, kEntityIndexNull);
+    EXPECT_EQ(ListOrder(EntityList::Litter), (std::vector<uint16_t>{c->index, b->index}));
+}
+
+TEST(EntityBucketTest, KeyIsTheTransposedTileOrTheOffMapBucket)
+{
+    struct Case {
+        int32_t x, y;
+        int expected;
+    };
+    const Case cases[] = {
+        {0, 0, 0},
+        {100, 200, 3 * 256 + 6},
+        {0, 8191, 255},
+        {8191, 0, 255 * 256},
+        {8191, 8191, 65535},
+        {-32768, 0, kEntityBucketOffMap}, // x = 0x8000: nowhere on the map
+        {-1, 5, kEntityBucketOffMap},
+        {5, -32, kEntityBucketOffMap},
+        {8192, 0, kEntityBucketOffMap},
+        {0, 8192, kEntityBucketOffMap},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EntityBucketOf(c.x, c.y), c.expected) << c.x << ", " << c.y;
+}
+
+TEST_F(EntityPoolTest, MovesKeepTheBucketsCurrent)
+{
+    Entity* a = Make(EntityType::Litter, EntityList::Litter);
+    Entity* b = Make(EntityType::Litter, EntityList::Litter);
+    const int tile = EntityBucketOf(100, 200);
+    EntityMoveTo(a, 100, 200, 112);
+    EntityMoveTo(b, 110, 210, 112);
+    EXPECT_EQ(Bucket(tile), (std::vector<uint16_t>{b->index, a->index}));
+    EXPECT_TRUE(Bucket(kEntityBucketOffMap).empty());
+
+    EntityMoveTo(a, 101, 201, 120); // within its tile: its place in the chain stays
+    EXPECT_EQ(Bucket(tile), (std::vector<uint16_t>{b->index, a->index}));
+
+    EntityMoveTo(b, 0x8000, 0, 0);
+    EXPECT_EQ(Bucket(tile), (std::vector<uint16_t>{a->index}));
+    EXPECT_EQ(Bucket(kEntityBucketOffMap), (std::vector<uint16_t>{b->index}));
+    EXPECT_EQ(b->x, kEntityLocationNull);
+    EXPECT_EQ(b->screenLeft, kEntityLocationNull);
+
+    EntityMoveTo(a, -40, 300, 0); // off the square: the off-map bucket, never a stray index
+    EXPECT_TRUE(Bucket(tile).empty());
+    EXPECT_EQ(Bucket(kEntityBucketOffMap), (std::vector<uint16_t>{a->index, b->index}));
+}
+
+TEST_F(EntityPoolTest, ScreenRectangleFollowsTheViewRotation)
+{
+    struct Case {
+        uint8_t rotation;
+        int x, y, z;
+        int screenX, screenY;
+    };
+    const Case cases[] = {
+        {0, 100, 300, 40, 200, 160},   // y - x, (x + y) / 2 - z
+        {1, 100, 300, 40, -400, 60},   // -x - y, (y - x) / 2 - z
+        {2, 100, 300, 40, -200, -240}, // x - y, -((x + y) / 2) - z
+        {3, 100, 300, 40, 400, -140},  // x + y, (x - y) / 2 - z
+        {1, 301, 100, 0, -401, -101},  // signed halving of -201 rounds down
+        {3, 100, 301, 0, 401, -101},
+        {0, 8000, 8000, 0, 0, 8000},
+        {2, -40, -60, 0, 20, 50},      // a negative sum is halved signed, not wrapped
+    };
+    for (const Case& c : cases) {
+        g_uViewRotation = c.rotation;
+        Entity* entity = Make(EntityType::Person, EntityList::Persons);
+        entity->halfWidth = 10;
+        entity->extentAbove = 30;
+        entity->extentBelow = 5;
+        EntityMoveTo(entity, c.x, c.y, c.z);
+        EXPECT_EQ(entity->screenLeft, c.screenX - 10) << "rotation " << int(c.rotation);
+        EXPECT_EQ(entity->screenRight, c.screenX + 10) << "rotation " << int(c.rotation);
+        EXPECT_EQ(entity->screenTop, c.screenY - 30) << "rotation " << int(c.rotation);
+        EXPECT_EQ(entity->screenBottom, c.screenY + 5) << "rotation " << int(c.rotation);
+    }
+}
+
+TEST_F(EntityPoolTest, RehashRecomputesForTheNewRotation)
+{
+    Entity* entity = Make(EntityType::Vehicle, EntityList::TrainHeads);
+    EntityMoveTo(entity, 100, 300, 40);
+    g_uViewRotation = 3;
+    EntityRehashAll();
+    EXPECT_EQ(entity->screenLeft, 400 - 16);
+    EXPECT_EQ(Bucket(EntityBucketOf(100, 300)), (std::vector<uint16_t>{entity->index}));
+}
+
+TEST_F(EntityPoolTest, RemoveFreesTheRecordOnce)
+{
+    Entity* a = Make(EntityType::Person, EntityList::Persons);
+    Entity* b = Make(EntityType::Person, EntityList::Persons);
+    EntityMoveTo(a, 100, 200, 0);
+    EntityMoveTo(b, 100, 200, 0);
+    const uint16_t freeBefore = EntityListCount(EntityList::Free);
+
+    EntityRemove(a);
+    EXPECT_EQ(a->type, static_cast<uint8_t>(EntityType::Free));
+    EXPECT_EQ(EntityListHead(EntityList::Free), a->index);
+    EXPECT_EQ(EntityListCount(EntityList::Free), freeBefore + 1);
+    EXPECT_EQ(ListOrder(EntityList::Persons), (std::vector<uint16_t>{b->index}));
+    EXPECT_EQ(Bucket(EntityBucketOf(100, 200)), (std::vector<uint16_t>{b->index}));
+    EXPECT_EQ(a->x, 100); // kept as it was
+
+    EntityRemove(a);
+    EXPECT_EQ(EntityListCount(EntityList::Free), freeBefore + 1);
+    EXPECT_EQ(EntityCreate(0), a);
+}
+
+TEST_F(EntityPoolTest, SpatialRebuildPutsTheHighestIndexFirst)
+{
+    Entity* a = Make(EntityType::Litter, EntityList::Litter);
+    Entity* b = Make(EntityType::Litter, EntityList::Litter);
+    Entity* c = Make(EntityType::Litter, EntityList::Litter);
+    EntityMoveTo(c, 40, 40, 0);
+    EntityMoveTo(a, 40, 40, 0);
+    EntityMoveTo(b, 50, 50, 0);
+    EXPECT_EQ(Bucket(EntityBucketOf(40, 40)), (std::vector<uint16_t>{b->index, a->index, c->index}));
+    EntitySpatialRebuild();
+    EXPECT_EQ(Bucket(EntityBucketOf(40, 40)), (std::vector<uint16_t>{c->index, b->index, a->index}));
+}
+
+TEST_F(EntityPoolTest, CountAvailableNeverGoesBelowZero)
+{
+    EXPECT_EQ(EntityCountAvailable(), 15000 - 400);
+    Make(EntityType::Effect, EntityList::Effects);
+    EXPECT_EQ(EntityCountAvailable(), 15000 - 400); // an effect counts as available
+    for (int i = 0; i < 14700; ++i)
+        EntityCreate(0);
+    EXPECT_EQ(EntityListCount(EntityList::Free), 299);
+    EXPECT_EQ(EntityCountAvailable(), 0);
+}
+
+TEST_F(EntityPoolTest, FreeListClearWipesFreeRecordsButKeepsTheirLinks)
+{
+    Entity* entity = Make(EntityType::Person, EntityList::Persons);
+    entity->person.happiness = 200;
+    EntityMoveTo(entity, 100, 200, 30);
+    Entity* kept = Make(EntityType::Person, EntityList::Persons);
+    kept->person.happiness = 77;
+    EntityRemove(entity);
+
+    EntityFreeListClear();
+    EXPECT_EQ(entity->person.happiness, 0);
+    EXPECT_EQ(entity->x, 0);
+    EXPECT_EQ(entity->index, EntityIndexOf(entity));
+    EXPECT_EQ(entity->type, static_cast<uint8_t>(EntityType::Free));
+    EXPECT_EQ(ListOrder(EntityList::Free).size(), 10000u - 2 + 1);
+    EXPECT_EQ(kept->person.happiness, 77);
+}
+
+TEST_F(EntityPoolTest, GetRefusesIndexesOutsideThePool)
+{
+    EXPECT_EQ(EntityGet(0), &g_aEntities[0]);
+    EXPECT_EQ(EntityGet(14999), &g_aEntities[14999]);
+    EXPECT_EQ(EntityGet(15000), nullptr);
+    EXPECT_EQ(EntityGet(kEntityIndexNull), nullptr);
+}
+
+class EntityPaintTileTest : public EntityPoolTest {
+protected:
+    void SetUp() override
+    {
+        EntityPoolTest::SetUp();
+        g_bPaintMode = 0;
+        g_PaintSession.viewFlags = 0;
+        g_PaintSession.originX = 1234;
+        g_PaintSession.originY = 567;
+        m_target = {nullptr, 0, 0, 640, 480, 0, 0};
+        g_pDrawTarget = &m_target;
+        // Screen rectangle at rotation 0: left 84, right 116, top 130, bottom 158.
+        m_entity = Make(EntityType::Person, EntityList::Persons);
+        EntityMoveTo(m_entity, 100, 200, 0);
+    }
+    void TearDown() override { g_pDrawTarget = nullptr; }
+
+    bool Painted(int32_t x = 96, int32_t y = 192)
+    {
+        g_PaintSession.interaction = {};
+        EntityPaintTile(x, y);
+        return g_PaintSession.interaction.pThing == m_entity && g_PaintSession.interaction.kind == kInteractionEntity;
+    }
+
+    DrawTarget m_target;
+    Entity* m_entity = nullptr;
+};
+
+TEST_F(EntityPaintTileTest, DrawsEntitiesWhoseRectangleMeetsTheTarget)
+{
+    struct Case {
+        const char* name;
+        DrawTarget target;
+        bool painted;
+    };
+    const Case cases[] = {
+        {"covering", {nullptr, 0, 0, 640, 480, 0, 0}, true},
+        {"target starts at the entity's right", {nullptr, 116, 0, 100, 480, 0, 0}, true},
+        {"target starts past it", {nullptr, 117, 0, 100, 480, 0, 0}, false},
+        {"target ends at the entity's left", {nullptr, 0, 0, 84, 480, 0, 0}, true},
+        {"target ends before it", {nullptr, 0, 0, 83, 480, 0, 0}, false},
+        {"target starts at the entity's bottom", {nullptr, 0, 158, 640, 10, 0, 0}, true},
+        {"target starts below it", {nullptr, 0, 159, 640, 10, 0, 0}, false},
+        {"zoom 2", {nullptr, 0, 0, 640, 480, 0, 2}, true},
+        {"zoom 3", {nullptr, 0, 0, 640, 480, 0, 3}, false},
+        {"a pick pixel 8 beyond the right", {nullptr, 124, 140, 1, 1, 0, 0}, true},
+        {"a pick pixel 9 beyond the right", {nullptr, 125, 140, 1, 1, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        m_target = c.target;
+        EXPECT_EQ(Painted(), c.painted) << c.name;
+    }
+    EXPECT_EQ(g_PaintSession.originX, 1234);
+    EXPECT_EQ(g_PaintSession.originY, 567);
+}
+
+TEST_F(EntityPaintTileTest, DrawsNothingWhenEntitiesAreHiddenOrOutsideTheMap)
+{
+    m_target = {nullptr, -10000, -10000, 20000, 20000, 0, 0}; // sees every entity
+    EXPECT_TRUE(Painted());
+    EXPECT_FALSE(Painted(T(4), 192)); // another tile's bucket
+
+    g_PaintSession.viewFlags = kViewFlagHideEntities;
+    EXPECT_FALSE(Painted());
+    g_PaintSession.viewFlags = 0;
+
+    for (uint8_t mode : {kPaintModeDesignCapture, kPaintModeSuppressed}) {
+        g_bPaintMode = mode;
+        EXPECT_FALSE(Painted()) << int(mode);
+    }
+    g_bPaintMode = 0;
+
+    g_pDrawTarget = nullptr;
+    EXPECT_FALSE(Painted());
+    g_pDrawTarget = &m_target;
+
+    EntityMoveTo(m_entity, 10, 200, 0); // the tile of x 0 is the map's edge
+    EXPECT_FALSE(Painted(0, 192));
+    EntityMoveTo(m_entity, 4770, 200, 0); // beyond the last interior tile
+    EXPECT_FALSE(Painted(4768, 192));
+    EntityMoveTo(m_entity, 4740, 200, 0); // the last interior tile
+    EXPECT_TRUE(Painted(4736, 192));
+}
+
+} // namespace
