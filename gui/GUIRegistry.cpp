@@ -1,0 +1,30 @@
+// The table of the toolkit's own widget classes, registered in this order.
+#include "gui/GUIRegistry.h"
+
+#include "gui/GUIManager.h"
+#include "gui/GUIView.h"
+
+namespace {
+
+template <typename T> GUIObject* Create()
+{
+    return new T();
+}
+
+struct ClassRow {
+    int typeId;
+    const char* name;
+    GUICreateFunction create;
+};
+
+constexpr ClassRow kEngineClasses[] = {
+    {kGUITypeView, "GUIView", &Create<GUIView>},   // 0
+};
+
+} // namespace
+
+void GUIRegisterEngineClasses(GUIManager& manager)
+{
+    for (const ClassRow& row : kEngineClasses)
+        manager.AddObjectDefinition(row.typeId, row.name, row.create);
+}
