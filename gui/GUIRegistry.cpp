@@ -1,7 +1,9 @@
 // The table of the toolkit's own widget classes, registered in this order.
 #include "gui/GUIRegistry.h"
 
+#include "gui/GUIFrameView.h"
 #include "gui/GUIManager.h"
+#include "gui/GUIText.h"
 #include "gui/GUIView.h"
 
 namespace {
@@ -18,7 +20,9 @@ struct ClassRow {
 };
 
 constexpr ClassRow kEngineClasses[] = {
-    {kGUITypeView, "GUIView", &Create<GUIView>},   // 0
+    {kGUITypeView, "GUIView", &Create<GUIView>},                // 0
+    {kGUITypeFrameView, "GUIFrameView", &Create<GUIFrameView>}, // 1
+    {kGUITypeText, "GUIText", &Create<GUIText>},                // 2
 };
 
 } // namespace
