@@ -4,25 +4,12 @@
 
 #include <tinyxml.h>
 
-#include <cstdlib>
-#include <cstring>
-
-#include "Shared/BrannicEngine2/BEShader.h"
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DataTypes/DataTexture.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/StringUtil.h"
 
-GUIFrameView::GUIFrameView()
-{
-    CreateFrameShader();
-}
-
-GUIFrameView::~GUIFrameView()
-{
-    if (m_bOwnsFrameShader)
-        delete m_pFrameShader;
-}
+GUIFrameView::GUIFrameView() : m_Frame(&m_Transform) {}
 
 GUIFrameView* GUIFrameView::Cast(GUIObject* object)
 {
@@ -33,30 +20,6 @@ GUIFrameView* GUIFrameView::Cast(GUIObject* object)
         return nullptr;
     }
     return static_cast<GUIFrameView*>(object);
-}
-
-void GUIFrameView::CreateFrameShader()
-{
-    if (m_bOwnsFrameShader)
-        delete m_pFrameShader;
-    auto* shader = new BEShaderTexColor();
-    shader->m_pPositions = m_aFrameVertices;
-    shader->m_iComponents = 2;
-    shader->m_pTexCoords = m_aFrameTexCoords;
-    shader->m_pTransform = &m_Transform;       // identity: the vertices are already on the screen
-    shader->m_pColour = m_aFrameDrawColour;
-    m_pFrameShader = shader;
-    m_bOwnsFrameShader = true;
-}
-
-void GUIFrameView::SetFrameShader(BEShader* shader, bool owns)
-{
-    if (shader != nullptr)
-        shader->CopyMissingFrom(m_pFrameShader);
-    if (m_bOwnsFrameShader && shader != m_pFrameShader)
-        delete m_pFrameShader;
-    m_pFrameShader = shader;
-    m_bOwnsFrameShader = owns;
 }
 
 void GUIFrameView::OnSpawned()
@@ -80,18 +43,9 @@ void GUIFrameView::SetFrameSizeEx(float width, float height, bool canScaleWidth,
 void GUIFrameView::SetFrameSizeAndCenter(const Vector2* center, float width, float height, bool canScaleWidth,
                                          bool canScaleHeight)
 {
-    const Vector2 newCenter = center != nullptr ? *center : m_vFrameCenter;
-    if (m_bHasFrameSize && width == m_fFrameWidth && height == m_fFrameHeight && newCenter.x == m_vFrameCenter.x
-        && newCenter.y == m_vFrameCenter.y && canScaleWidth == m_bFrameCanScaleWidth
-        && canScaleHeight == m_bFrameCanScaleHeight)
+    if (!m_Frame.SetSizeAndCenter(center, width, height, canScaleWidth, canScaleHeight))
         return;
-    m_fFrameWidth = width;
-    m_fFrameHeight = height;
-    m_vFrameCenter = newCenter;
-    m_bFrameCanScaleWidth = canScaleWidth;
-    m_bFrameCanScaleHeight = canScaleHeight;
-    m_bHasFrameSize = true;
-    SetSizeAndCenter(&newCenter, width, height, canScaleWidth, canScaleHeight);
+    SetSizeAndCenter(&m_Frame.center, width, height, canScaleWidth, canScaleHeight);
     MarkDirty(kGUIFlagTransformDirty | kGUIFlagGeometryDirty, true);
 }
 
@@ -101,18 +55,10 @@ void GUIFrameView::SetFrameColor(float r, float g, float b, float a)
     SetFrameColor(colour);
 }
 
-void GUIFrameView::SetFrameColor(const float* colour)
-{
-    if (colour == nullptr)
-        return;
-    for (int i = 0; i < 4; ++i)
-        m_aFrameColour[i] = colour[i];
-}
-
 void GUIFrameView::SetFrameTexture(DataTexture* texture, int region)
 {
-    m_pFrameTexture = texture;
-    m_iFrameRegion = region;
+    m_Frame.texture = texture;
+    m_Frame.region = region;
     MarkDirty(kGUIFlagTextureDirty, false);
 }
 
@@ -130,59 +76,42 @@ void GUIFrameView::UpdateGeometry()
 {
     GUIView::UpdateGeometry();
     const float scale = GetGUIScale();
-    float w = m_fFrameWidth;
-    float cx = m_vFrameCenter.x;
-    float kx = m_vCornerSize.x;
-    float h = m_fFrameHeight;
-    float cy = m_vFrameCenter.y;
-    float ky = m_vCornerSize.y;
-    if (m_bFrameCanScaleWidth) {
-        w *= scale;
-        cx *= scale;
-        kx *= scale;
-    }
-    if (m_bFrameCanScaleHeight) {
-        h *= scale;
-        cy *= scale;
-        ky *= scale;
-    }
+    const float sx = m_Frame.canScaleWidth ? scale : 1.0f;
+    const float sy = m_Frame.canScaleHeight ? scale : 1.0f;
+    const float w = m_Frame.width * sx;
+    const float h = m_Frame.height * sy;
+    float kx = m_vCornerSize.x * sx;
+    float ky = m_vCornerSize.y * sy;
     if (w <= 0.0f || h <= 0.0f) {
-        // Nothing of the frame shows: every vertex sits at the view's position.
-        static const bool kAllHidden[kNineSliceParts] = {true, true, true, true, true, true, true, true, true};
-        GUIBuildNineSliceQuads(m_aFrameVertices, kAllHidden, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        m_Frame.ClearVertices();   // nothing of the frame shows: every vertex at the view's position
     } else {
         if (2.0f * kx > w)
             kx = w / 2.0f;
         if (2.0f * ky > h)
             ky = h / 2.0f;
-        GUIBuildNineSliceQuads(m_aFrameVertices, m_abHiddenParts, w, h, kx, ky, cx, cy);
+        GUIBuildNineSliceQuads(m_Frame.vertices, m_abHiddenParts, w, h, kx, ky, m_Frame.center.x * sx,
+                               m_Frame.center.y * sy);
     }
-    for (int i = 0; i < kNineSliceVertices; ++i) {
-        Vector2 p{m_aFrameVertices[2 * i], m_aFrameVertices[2 * i + 1]};
-        MthMatrix34_TransformPoint2(m_WorldTransform, p);
-        m_aFrameVertices[2 * i] = p.x;
-        m_aFrameVertices[2 * i + 1] = p.y;
-    }
+    m_Frame.ToWorld(m_WorldTransform);
 }
 
 void GUIFrameView::UpdateTexCoords()
 {
     GUIView::UpdateTexCoords();
-    if (m_pFrameTexture != nullptr)
-        GUIBuildNineSliceUVs(m_pFrameTexture, m_aFrameTexCoords, m_iFrameRegion);
+    if (m_Frame.texture != nullptr)
+        GUIBuildNineSliceUVs(m_Frame.texture, m_Frame.texCoords, m_Frame.region);
 }
 
 void GUIFrameView::GetBounds(Vector2& min, Vector2& max, bool withChildren) const
 {
     GUIView::GetBounds(min, max, withChildren);
-    if (m_bHasFrameSize)
-        GUIBoundsOfPoints(m_aFrameVertices, kNineSliceVertices, &min, &max, false);
+    m_Frame.WidenBounds(min, max);
 }
 
 bool GUIFrameView::IsPointInShape(const Vector2& point) const
 {
     if (m_pOwner != nullptr)
-        return GUIManager::PointInTriangleStrip(point, m_aFrameVertices, kNineSliceVertices * 2);
+        return m_Frame.ContainsPoint(point);
     return GUIView::IsPointInShape(point);
 }
 
@@ -190,15 +119,10 @@ bool GUIFrameView::IsPointInShape(const Vector2& point) const
 
 void GUIFrameView::Draw()
 {
-    if (m_fMasterAlpha == 0.0f || m_aFrameColour[3] == 0.0f || g_pEngine == nullptr)
+    if (!m_Frame.IsShown(m_fMasterAlpha) || g_pEngine == nullptr)
         return;
     ApplyBlend();
-    if (m_pFrameTexture != nullptr) {
-        for (int i = 0; i < 3; ++i)
-            m_aFrameDrawColour[i] = m_aFrameColour[i];
-        m_aFrameDrawColour[3] = m_aFrameColour[3] * m_fMasterAlpha;
-        g_pEngine->DrawWithShader(kPrimTriangles, kNineSliceVertices, m_pFrameShader, m_pFrameTexture);
-    }
+    m_Frame.Draw(m_fMasterAlpha);
     GUIView::Draw();
 }
 
@@ -209,34 +133,22 @@ void GUIFrameView::LoadFromXML(TiXmlElement* element)
     GUIView::LoadFromXML(element);
     if (element == nullptr)
         return;
-    Vector2 size;
-    if (GUIReadVector2(element, "frameSize", size)) {
-        TiXmlElement* sizeElement = element->FirstChildElement("frameSize");
-        const bool scaleW = GUIReadScaleAttribute(sizeElement, "canScaleWidth");
-        const bool scaleH = GUIReadScaleAttribute(sizeElement, "canScaleHeight");
-        Vector2 center;
-        if (GUIReadVector2(element, "frameCenter", center))
-            SetFrameSizeAndCenter(&center, size.x, size.y, scaleW, scaleH);
-        else
-            SetFrameSizeEx(size.x, size.y, scaleW, scaleH);
+    GUISizeValue size;
+    if (GUIReadSizeValue(element, "frameSize", "frameCenter", size)) {
+        const Vector2 center = size.hasCenter ? size.center : Vector2{size.size.x / 2.0f, size.size.y / 2.0f};
+        SetFrameSizeAndCenter(&center, size.size.x, size.size.y, size.canScaleWidth, size.canScaleHeight);
     }
     float colour[4];
     if (GUIReadColor(element, "frameColor", colour))
         SetFrameColor(colour);
-    std::string text;
-    if (GUIReadString(element, "frameTexture", text)) {
-        StringList parts;
-        StringSplit(parts, text.c_str(), ',');
-        const std::string name = parts.empty() ? std::string() : parts[0];
-        DataBase* data = g_pEngine != nullptr ? g_pEngine->DataFind(name.c_str()) : nullptr;
-        if (data == nullptr || data->GetKind() != kDataKindTexture)
-            DebugLog("Can't find texture while loading GUI! %s", name.c_str());
-        else
-            SetFrameTexture(static_cast<DataTexture*>(data), parts.size() > 1 ? std::atoi(parts[1].c_str()) : 0);
-    }
+    DataTexture* texture = nullptr;
+    int region = 0;
+    if (GUIReadTextureRegion(element, "frameTexture", texture, region))
+        SetFrameTexture(texture, region);
     Vector2 corner;
     if (GUIReadVector2(element, "frameCornerSize", corner))
         SetFrameCornerSize(corner.x, corner.y);
+    std::string text;
     if (GUIReadString(element, "hideParts", text)) {
         StringList words;
         StringSplit(words, text.c_str(), ',');

@@ -4,14 +4,12 @@
 #pragma once
 
 #include "gui/GUIReaders.h"
+#include "gui/GUIStretchParts.h"
 #include "gui/GUIView.h"
-
-class BEShader;
 
 class GUIFrameView : public GUIView {
 public:
     GUIFrameView();
-    ~GUIFrameView() override;
 
     static GUIFrameView* Cast(GUIObject* object);
 
@@ -30,34 +28,21 @@ public:
     // A null center keeps the current one.
     virtual void SetFrameSizeAndCenter(const Vector2* center, float width, float height, bool canScaleWidth,
                                        bool canScaleHeight);
-    virtual void SetFrameShader(BEShader* shader, bool owns);
-    virtual void CreateFrameShader();
+    virtual void SetFrameShader(BEShader* shader, bool owns) { m_Frame.SetShader(shader, owns); }
+    virtual void CreateFrameShader() { m_Frame.CreateShader(); }
 
     void SetFrameColor(float r, float g, float b, float a);
-    void SetFrameColor(const float* colour);
+    void SetFrameColor(const float* colour) { m_Frame.SetColour(colour); }
     void SetFrameTexture(DataTexture* texture, int region);
     void SetFrameCornerSize(float width, float height) { m_vCornerSize = Vector2{width, height}; }
     void SetPartHidden(int part, bool hidden);
-    const float* GetFrameVertices() const { return m_aFrameVertices; }
-    const float* GetFrameTexCoords() const { return m_aFrameTexCoords; }
-    const float* GetFrameColor() const { return m_aFrameColour; }
-    BEShader* GetFrameShader() const { return m_pFrameShader; }
+    const float* GetFrameVertices() const { return m_Frame.vertices; }
+    const float* GetFrameTexCoords() const { return m_Frame.texCoords; }
+    const float* GetFrameColor() const { return m_Frame.colour; }
+    BEShader* GetFrameShader() const { return m_Frame.GetShader(); }
 
 private:
-    float m_aFrameColour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    DataTexture* m_pFrameTexture = nullptr;    // not owned
-    int32_t m_iFrameRegion = -1;
+    GUIStretchParts<kNineSliceVertices> m_Frame;
     Vector2 m_vCornerSize{32.0f, 32.0f};
-    BEShader* m_pFrameShader = nullptr;
-    bool m_bOwnsFrameShader = true;
-    float m_aFrameVertices[kNineSliceVertices * 2] = {};
-    float m_aFrameTexCoords[kNineSliceVertices * 2] = {};
-    float m_fFrameWidth = 0.0f;
-    float m_fFrameHeight = 0.0f;
-    Vector2 m_vFrameCenter;
-    bool m_bFrameCanScaleWidth = true;
-    bool m_bFrameCanScaleHeight = true;
-    bool m_bHasFrameSize = false;
     bool m_abHiddenParts[kNineSliceParts] = {};
-    float m_aFrameDrawColour[4] = {};
 };

@@ -234,9 +234,7 @@ Vector2 GUIObject::GetAnchorPosition() const
             point.y = min.y;
         return point;
     }
-    BEConfig fallback;
-    const BEConfig& config = m_pOwner != nullptr ? m_pOwner->GetConfig()
-                                                 : (g_pEngine != nullptr ? *g_pEngine->GetConfig() : fallback);
+    const BEConfig& config = GetEngineConfig();
     const float width = static_cast<float>(config.iScreenWidth);
     const float height = static_cast<float>(config.iScreenHeight);
     if (m_iHorzAnchor == kAnchorHorzCenter)
@@ -255,6 +253,14 @@ void GUIObject::SetMasterAlpha(float alpha)
     m_fMasterAlpha = alpha;
     for (GUIObject* child = m_pFirstChild; child != nullptr; child = child->m_pNextSibling)
         child->SetMasterAlpha(alpha);
+}
+
+const BEConfig& GUIObject::GetEngineConfig() const
+{
+    static const BEConfig kDefaults;
+    if (m_pOwner != nullptr)
+        return m_pOwner->GetConfig();
+    return g_pEngine != nullptr ? *g_pEngine->GetConfig() : kDefaults;
 }
 
 float GUIObject::GetGUIScale() const

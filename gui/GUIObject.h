@@ -160,6 +160,8 @@ public:
     void SetMasterAlpha(float alpha);
     float GetMasterAlpha() const { return m_fMasterAlpha; }
     float GetGUIScale() const;
+    // The owner's configuration, else the engine's, else the defaults.
+    const BEConfig& GetEngineConfig() const;
     float GetTextureScale(const DataTexture* texture) const;
     bool IsWithinBounds(const Vector2& min, const Vector2& max) const;
     bool GetVisible() const { return m_bVisible; }

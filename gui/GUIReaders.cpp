@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DataTypes/DataTexture.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/StringUtil.h"
@@ -125,6 +126,47 @@ bool GUIReadScaleAttribute(TiXmlElement* element, const char* attribute)
         return true;
     const char* value = element->Attribute(attribute);
     return value == nullptr || std::strcmp(value, "true") == 0;
+}
+
+DataBase* GUIFindResource(const std::string& value, int kind, const char* message, std::string* second)
+{
+    StringList parts;
+    StringSplit(parts, value.c_str(), ',');
+    const std::string name = parts.empty() ? std::string() : parts[0];
+    if (second != nullptr)
+        *second = parts.size() > 1 ? parts[1] : std::string();
+    DataBase* data = g_pEngine != nullptr ? g_pEngine->DataFind(name.c_str()) : nullptr;
+    if (data == nullptr || data->GetKind() != kind) {
+        DebugLog(message, name.c_str());
+        return nullptr;
+    }
+    return data;
+}
+
+bool GUIReadTextureRegion(TiXmlElement* element, const char* name, DataTexture*& texture, int& region)
+{
+    texture = nullptr;
+    region = 0;
+    std::string value;
+    if (!GUIReadString(element, name, value))
+        return false;
+    std::string second;
+    texture = static_cast<DataTexture*>(
+        GUIFindResource(value, kDataKindTexture, "Can't find texture while loading GUI! %s", &second));
+    region = second.empty() ? 0 : std::atoi(second.c_str());
+    return texture != nullptr;
+}
+
+bool GUIReadSizeValue(TiXmlElement* element, const char* sizeKey, const char* centerKey, GUISizeValue& out)
+{
+    out = GUISizeValue{};
+    if (!GUIReadVector2(element, sizeKey, out.size))
+        return false;
+    TiXmlElement* sizeElement = element->FirstChildElement(sizeKey);
+    out.canScaleWidth = GUIReadScaleAttribute(sizeElement, "canScaleWidth");
+    out.canScaleHeight = GUIReadScaleAttribute(sizeElement, "canScaleHeight");
+    out.hasCenter = GUIReadVector2(element, centerKey, out.center);
+    return true;
 }
 
 void GUIBoundsOfPoints(const float* points, int count, Vector2* min, Vector2* max, bool reset)

@@ -8,6 +8,7 @@
 
 #include "Shared/BrannicEngine2/MthUtil.h"
 
+class DataBase;
 class DataTexture;
 class TiXmlElement;
 
@@ -23,6 +24,24 @@ bool GUIReadVector2(TiXmlElement* element, const char* name, Vector2& out);
 bool GUIReadColor(TiXmlElement* element, const char* name, float out[4]);  // four decimals r,g,b,a
 // The element's attribute: absent or exactly "true" is on (the scale flags).
 bool GUIReadScaleAttribute(TiXmlElement* element, const char* attribute);
+
+// The engine's resource named by "name" or "name,second" when it is of that
+// kind; else null, with message logged (it takes the name as %s). The
+// second value, when asked for, is the text after the comma (or empty).
+DataBase* GUIFindResource(const std::string& value, int kind, const char* message, std::string* second);
+// A "name,region" texture key: true when it was present and names a texture.
+bool GUIReadTextureRegion(TiXmlElement* element, const char* name, DataTexture*& texture, int& region);
+
+// A stretched image's size key (two expressions, with the attributes
+// "canScaleWidth" and "canScaleHeight") and its optional center key.
+struct GUISizeValue {
+    Vector2 size;
+    Vector2 center;
+    bool hasCenter = false;
+    bool canScaleWidth = true;
+    bool canScaleHeight = true;
+};
+bool GUIReadSizeValue(TiXmlElement* element, const char* sizeKey, const char* centerKey, GUISizeValue& out);
 
 // Bounds: with reset, min and max start far apart; either may be null.
 void GUIBoundsOfPoints(const float* points, int count, Vector2* min, Vector2* max, bool reset);

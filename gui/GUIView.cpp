@@ -456,26 +456,6 @@ void GUIView::OnDragEnded()
 
 // Loading ------------------------------------------------------------------------------------------
 
-namespace {
-
-// "name" or "name,number": the resource of that kind, or null (logged).
-DataBase* FindResource(const std::string& value, int kind, const char* message, std::string* second)
-{
-    StringList parts;
-    StringSplit(parts, value.c_str(), ',');
-    const std::string name = parts.empty() ? std::string() : parts[0];
-    if (second != nullptr)
-        *second = parts.size() > 1 ? parts[1] : std::string();
-    DataBase* data = g_pEngine != nullptr ? g_pEngine->DataFind(name.c_str()) : nullptr;
-    if (data == nullptr || data->GetKind() != kind) {
-        DebugLog(message, name.c_str());
-        return nullptr;
-    }
-    return data;
-}
-
-} // namespace
-
 void GUIView::LoadFromXML(TiXmlElement* element)
 {
     GUIObject::LoadFromXML(element);
@@ -521,7 +501,7 @@ void GUIView::LoadFromXML(TiXmlElement* element)
     if (GUIReadString(element, "texture", text)) {
         std::string region;
         auto* texture = static_cast<DataTexture*>(
-            FindResource(text, kDataKindTexture, "Can't find texture while loading GUI! %s", &region));
+            GUIFindResource(text, kDataKindTexture, "Can't find texture while loading GUI! %s", &region));
         const char* resize = element->FirstChildElement("texture")->Attribute("resizeToRegion");
         const bool resizeToRegion = resize != nullptr && std::strcmp(resize, "true") == 0;
         SetTexture(texture, region.empty() ? 0 : std::atoi(region.c_str()), resizeToRegion, true);
@@ -538,7 +518,7 @@ void GUIView::LoadFromXML(TiXmlElement* element)
     if (GUIReadString(element, "anim", text)) {
         std::string anim;
         if (auto* set = static_cast<DataAnimSet*>(
-                FindResource(text, kDataKindAnimSet, "Can't find anim while loading GUI! %s", &anim))) {
+                GUIFindResource(text, kDataKindAnimSet, "Can't find anim while loading GUI! %s", &anim))) {
             SetAnimSet(set);
             if (!anim.empty())
                 PlayAnim(anim.c_str(), false, false);
@@ -546,7 +526,7 @@ void GUIView::LoadFromXML(TiXmlElement* element)
     }
     if (GUIReadString(element, "objectAnim", text)) {
         std::string anim;
-        if (auto* set = static_cast<DataObjectAnimSet*>(FindResource(
+        if (auto* set = static_cast<DataObjectAnimSet*>(GUIFindResource(
                 text, kDataKindObjectAnimSet, "Can't find object anim while loading GUI! %s", &anim))) {
             SetObjectAnimSet(set);
             if (!anim.empty())

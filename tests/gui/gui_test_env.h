@@ -15,6 +15,7 @@
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIObject.h"
+#include "gui/GUIRegistry.h"
 
 struct GUIEventRecord {
     GUIObject* object;
@@ -95,7 +96,12 @@ public:
     bool hovering = false;
 
 protected:
-    IGUIManager* CreateGUIManager() override { return new GUIManager(); }
+    IGUIManager* CreateGUIManager() override
+    {
+        auto* manager = new GUIManager();
+        GUIRegisterHudClasses(*manager);   // as the HUD manager does at its start
+        return manager;
+    }
 };
 
 class GUITest : public testing::Test {
