@@ -2,6 +2,11 @@
 #include "gui/GUIRegistry.h"
 
 #include "gui/GUIBarView.h"
+#include "gui/GUIButton.h"
+#include "gui/GUIButtonBar.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIButtonText.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIText.h"
@@ -21,13 +26,18 @@ struct ClassRow {
 };
 
 constexpr ClassRow kEngineClasses[] = {
-    {kGUITypeView, "GUIView", &Create<GUIView>},                // 0
-    {kGUITypeFrameView, "GUIFrameView", &Create<GUIFrameView>}, // 1
-    {kGUITypeText, "GUIText", &Create<GUIText>},                // 2
+    {kGUITypeView, "GUIView", &Create<GUIView>},                       // 0
+    {kGUITypeFrameView, "GUIFrameView", &Create<GUIFrameView>},        // 1
+    {kGUITypeText, "GUIText", &Create<GUIText>},                       // 2
+    {kGUITypeButton, "GUIButton", &Create<GUIButton>},                 // 3
+    {kGUITypeButtonText, "GUIButtonText", &Create<GUIButtonText>},     // 4
+    {kGUITypeButtonIcon, "GUIButtonIcon", &Create<GUIButtonIcon>},     // 5
 };
 
 constexpr ClassRow kHudClasses[] = {
-    {kGUITypeBarView, "GUIBarView", &Create<GUIBarView>},       // 21
+    {kGUITypeBarView, "GUIBarView", &Create<GUIBarView>},              // 21
+    {kGUITypeButtonBar, "GUIButtonBar", &Create<GUIButtonBar>},        // 22
+    {kGUITypeButtonFrame, "GUIButtonFrame", &Create<GUIButtonFrame>},  // 23
 };
 
 } // namespace
