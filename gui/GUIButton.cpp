@@ -191,16 +191,6 @@ void GUIButton::ApplyStateLook(int state)
 
 // Children of the labelled buttons ------------------------------------------------------------
 
-bool GUIButton::IsLiveChild(const GUIObject* child) const
-{
-    if (child == nullptr)
-        return false;
-    for (const GUIObject* c = m_pFirstChild; c != nullptr; c = c->GetNextSibling())
-        if (c == child)
-            return !c->IsDestroyed();
-    return false;
-}
-
 GUIObject* GUIButton::SpawnCentredChild(int type)
 {
     if (m_pOwner == nullptr)
@@ -227,7 +217,7 @@ void GUIButton::DestroyChild(GUIObject* child)
 {
     // Only a child still linked here: during the purge the children were
     // unlinked first and may already be gone.
-    if (m_pOwner != nullptr && IsLiveChild(child))
+    if (m_pOwner != nullptr && HasLiveChild(child))
         m_pOwner->DestroyObject(child);
 }
 

@@ -93,8 +93,7 @@ protected:
                      const bool* partResize, const float* partColour);
     void MakeLooks();
     // The child when it is still a live child of this button, else null.
-    template <typename T> T* Live(T* child) const { return IsLiveChild(child) ? child : nullptr; }
-    bool IsLiveChild(const GUIObject* child) const;
+    template <typename T> T* Live(T* child) const { return HasLiveChild(child) ? child : nullptr; }
     // Spawns a child of the given type on layer 0, anchored at the middle.
     GUIObject* SpawnCentredChild(int type);
     GUIText* SpawnLabel();

@@ -141,6 +141,16 @@ GUIObject* GUIObject::FindChild(const char* name, bool recursive) const
     return nullptr;
 }
 
+bool GUIObject::HasLiveChild(const GUIObject* child) const
+{
+    if (child == nullptr)
+        return false;
+    for (const GUIObject* c = m_pFirstChild; c != nullptr; c = c->m_pNextSibling)
+        if (c == child)
+            return !c->m_bDestroyed;
+    return false;
+}
+
 void GUIObject::DestroyChildren()
 {
     if (m_pOwner == nullptr)

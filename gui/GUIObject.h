@@ -125,6 +125,8 @@ public:
     GUIObject* GetNextSibling() const { return m_pNextSibling; }
     GUIObject* GetPrevSibling() const { return m_pPrevSibling; }
     GUIObject* FindChild(const char* name, bool recursive) const;
+    // True while child is a direct child of this object and not marked destroyed.
+    bool HasLiveChild(const GUIObject* child) const;
 
     // Identity --------------------------------------------------------------------
     const char* GetID() const { return m_bHasID ? m_sID.c_str() : "NO ID SET!"; }

@@ -7,6 +7,8 @@
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIButtonText.h"
+#include "gui/GUIContentView.h"
+#include "gui/GUIMultiView.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIText.h"
@@ -32,6 +34,8 @@ constexpr ClassRow kEngineClasses[] = {
     {kGUITypeButton, "GUIButton", &Create<GUIButton>},                 // 3
     {kGUITypeButtonText, "GUIButtonText", &Create<GUIButtonText>},     // 4
     {kGUITypeButtonIcon, "GUIButtonIcon", &Create<GUIButtonIcon>},     // 5
+    {kGUITypeMultiView, "GUIMultiView", &Create<GUIMultiView>},        // 6
+    {kGUITypeContentView, "GUIContentView", &Create<GUIContentView>},  // 7
 };
 
 constexpr ClassRow kHudClasses[] = {
