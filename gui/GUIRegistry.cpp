@@ -9,6 +9,9 @@
 #include "gui/GUIButtonText.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIMultiView.h"
+#include "gui/GUISlider.h"
+#include "gui/GUISwitch.h"
+#include "gui/GUISwitchToggle.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIText.h"
@@ -36,6 +39,9 @@ constexpr ClassRow kEngineClasses[] = {
     {kGUITypeButtonIcon, "GUIButtonIcon", &Create<GUIButtonIcon>},     // 5
     {kGUITypeMultiView, "GUIMultiView", &Create<GUIMultiView>},        // 6
     {kGUITypeContentView, "GUIContentView", &Create<GUIContentView>},  // 7
+    {kGUITypeSwitch, "GUISwitch", &Create<GUISwitch>},                 // 8
+    {kGUITypeSwitchToggle, "GUISwitchToggle", &Create<GUISwitchToggle>}, // 9
+    {kGUITypeSlider, "GUISlider", &Create<GUISlider>},                 // 10
 };
 
 constexpr ClassRow kHudClasses[] = {

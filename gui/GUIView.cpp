@@ -211,23 +211,23 @@ void GUIView::SetDragOffset(float x, float y)
 
 // Quad ------------------------------------------------------------------------------------------
 
-void GUIView::GetLocalCorners(float out[8]) const
+void GUIView::GetLocalCornersFor(const DataTexture* texture, int region, float out[8]) const
 {
     float left = -m_vCenter.x;
     float bottom = -m_vCenter.y;
     float width = m_fWidth;
     float height = m_fHeight;
-    if (m_pTexture != nullptr && m_pTexture->GetRegion(m_iRegion) != nullptr) {
-        const float maxU = m_pTexture->GetMaxU();
-        const float maxV = m_pTexture->GetMaxV();
-        const float naturalW = maxU > 0.0f ? m_pTexture->GetRegSourceWidth(m_iRegion) / maxU : 0.0f;
-        const float naturalH = maxV > 0.0f ? m_pTexture->GetRegSourceHeight(m_iRegion) / maxV : 0.0f;
+    if (texture != nullptr && texture->GetRegion(region) != nullptr) {
+        const float maxU = texture->GetMaxU();
+        const float maxV = texture->GetMaxV();
+        const float naturalW = maxU > 0.0f ? texture->GetRegSourceWidth(region) / maxU : 0.0f;
+        const float naturalH = maxV > 0.0f ? texture->GetRegSourceHeight(region) / maxV : 0.0f;
         const float fx = naturalW > 0.0f ? m_fWidth / naturalW : 1.0f;
         const float fy = naturalH > 0.0f ? m_fHeight / naturalH : 1.0f;
         float offset[2] = {};
-        m_pTexture->GetTexOffsetForReg(offset, m_iRegion);
-        const float regionW = m_pTexture->GetRegWidth(m_iRegion);
-        const float regionH = m_pTexture->GetRegHeight(m_iRegion);
+        texture->GetTexOffsetForReg(offset, region);
+        const float regionW = texture->GetRegWidth(region);
+        const float regionH = texture->GetRegHeight(region);
         left = offset[0] * fx + naturalW * fx / 2.0f - m_vCenter.x - regionW * fx / 2.0f;
         bottom = offset[1] * fy + naturalH * fy / 2.0f - m_vCenter.y - regionH * fy / 2.0f;
         width = regionW * fx;
@@ -242,6 +242,21 @@ void GUIView::GetLocalCorners(float out[8]) const
                               left * sx, top * sy,    right * sx, top * sy};
     for (int i = 0; i < 8; ++i)
         out[i] = corners[i];
+}
+
+bool GUIView::GetRegionTexCoords(const DataTexture* texture, int region, float out[8]) const
+{
+    if (texture == nullptr || texture->GetRegion(region) == nullptr)
+        return false;
+    float c[8];
+    texture->GetTexCoordsForReg(c, region);
+    if (m_bHalfTexelInset)
+        GUIApplyHalfTexelInset(texture, c);
+    for (int i = 0; i < 8; i += 2) {
+        out[i] = c[i] + m_fTexOffsetU;
+        out[i + 1] = c[i + 1] + m_fTexOffsetV;
+    }
+    return true;
 }
 
 void GUIView::GetLocalBounds(Vector2& min, Vector2& max) const

@@ -58,7 +58,12 @@ public:
 
     void SetTexture(DataTexture* texture, int region, bool resizeToRegion, bool rebuildShader);
     void SetDragOffset(float x, float y);
-    void GetLocalCorners(float out[8]) const;
+    void GetLocalCorners(float out[8]) const { GetLocalCornersFor(m_pTexture, m_iRegion, out); }
+    // The untransformed quad this view would have showing that texture region.
+    void GetLocalCornersFor(const DataTexture* texture, int region, float out[8]) const;
+    // A region's strip-ordered texture coordinates with the sprite's offset and
+    // half-texel inset; false (out untouched) when it is not a region of the texture.
+    bool GetRegionTexCoords(const DataTexture* texture, int region, float out[8]) const;
     const float* GetWorldCorners() const { return m_aWorldCorners; }
     Vector2 GetCenter() const { return m_vCenter; }
     bool HasDragArea() const { return m_bHasDragArea; }
