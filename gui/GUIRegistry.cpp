@@ -7,12 +7,14 @@
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIButtonText.h"
+#include "gui/GUICircularBar.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIMultiView.h"
 #include "gui/GUISlider.h"
 #include "gui/GUISwitch.h"
 #include "gui/GUISwitchToggle.h"
 #include "gui/GUIFrameView.h"
+#include "gui/GUILoadingBar.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
@@ -48,6 +50,8 @@ constexpr ClassRow kHudClasses[] = {
     {kGUITypeBarView, "GUIBarView", &Create<GUIBarView>},              // 21
     {kGUITypeButtonBar, "GUIButtonBar", &Create<GUIButtonBar>},        // 22
     {kGUITypeButtonFrame, "GUIButtonFrame", &Create<GUIButtonFrame>},  // 23
+    {kGUITypeLoadingBar, "GUILoadingBar", &Create<GUILoadingBar>},     // 24
+    {kGUITypeCircularBar, "GUICircularBar", &Create<GUICircularBar>},  // 25
 };
 
 } // namespace

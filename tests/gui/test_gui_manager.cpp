@@ -30,12 +30,12 @@ TEST_F(GUITest, SpawnRefusesBadLayersAndTypes)
         EXPECT_EQ(gui().SpawnObject(c.type, c.layer), nullptr);
         EXPECT_TRUE(log.Contains(c.message)) << c.message;
     }
-    gui().AddObjectDefinition(25, "Wrong", &CreateWrongType);
-    EXPECT_EQ(gui().SpawnObject(25, 0), nullptr);
-    EXPECT_TRUE(log.Contains("GUIObject: Spawned UI node has wrong type 25!"));
-    gui().AddObjectDefinition(26, "Missing", nullptr);
-    EXPECT_EQ(gui().SpawnObject(26, 0), nullptr);
-    EXPECT_TRUE(log.Contains("GUIManager: No GUIObject creation function to spawn! -26"));
+    gui().AddObjectDefinition(40, "Wrong", &CreateWrongType);
+    EXPECT_EQ(gui().SpawnObject(40, 0), nullptr);
+    EXPECT_TRUE(log.Contains("GUIObject: Spawned UI node has wrong type 40!"));
+    gui().AddObjectDefinition(41, "Missing", nullptr);
+    EXPECT_EQ(gui().SpawnObject(41, 0), nullptr);
+    EXPECT_TRUE(log.Contains("GUIManager: No GUIObject creation function to spawn! -41"));
     EXPECT_EQ(gui().GetLiveCount(), 0);
 }
 
