@@ -299,6 +299,14 @@ void GUIObject::GetBounds(Vector2& min, Vector2& max, bool withChildren) const
     }
 }
 
+Vector2 GUIObject::GetBoundsCorner() const
+{
+    Vector2 min;
+    Vector2 max;
+    GetBounds(min, max, false);
+    return min;
+}
+
 bool GUIObject::IsWithinBounds(const Vector2& min, const Vector2& max) const
 {
     if (!HasFlag(kGUIFlagCheckDrawBounds))

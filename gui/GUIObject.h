@@ -166,6 +166,8 @@ public:
     const BEConfig& GetEngineConfig() const;
     float GetTextureScale(const DataTexture* texture) const;
     bool IsWithinBounds(const Vector2& min, const Vector2& max) const;
+    // The lower-left corner of the object's own bounds (children left out).
+    Vector2 GetBoundsCorner() const;
     bool GetVisible() const { return m_bVisible; }
 
     // Touch state (GUIObjectTouch.cpp) ------------------------------------------------

@@ -7,6 +7,19 @@
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIButtonText.h"
+#include "gui/GUIButtonTarnelDraw.h"
+#include "gui/GUICarryingView.h"
+#include "gui/GUICustomDraw.h"
+#include "gui/GUIFaceListView.h"
+#include "gui/GUIGraphView.h"
+#include "gui/GUIGraphViewFinance.h"
+#include "gui/GUIMapView.h"
+#include "gui/GUIMiniView.h"
+#include "gui/GUIMultiViewTarnel.h"
+#include "gui/GUIPellmarkView.h"
+#include "gui/GUIPreviewView.h"
+#include "gui/GUISimpleMiniView.h"
+#include "gui/GUITrailView.h"
 #include "gui/GUICircularBar.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIMultiView.h"
@@ -47,11 +60,24 @@ constexpr ClassRow kEngineClasses[] = {
 };
 
 constexpr ClassRow kHudClasses[] = {
+    {kGUITypeCustomDraw, "GUICustomDraw", &Create<GUICustomDraw>},     // 11
+    {kGUITypeButtonTarnelDraw, "GUIButtonTarnelDraw", &Create<GUIButtonTarnelDraw>}, // 12
+    {kGUITypeMultiViewTarnel, "GUIMultiViewTarnel", &Create<GUIMultiViewTarnel>},    // 13
+    {kGUITypeMiniView, "GUIMiniView", &Create<GUIMiniView>},           // 15
+    {kGUITypeSimpleMiniView, "GUISimpleMiniView", &Create<GUISimpleMiniView>}, // 16
+    {kGUITypePreviewView, "GUIPreviewView", &Create<GUIPreviewView>},  // 17
+    {kGUITypeGraphView, "GUIGraphView", &Create<GUIGraphView>},        // 18
+    {kGUITypeGraphViewFinance, "GUIGraphViewFinance", &Create<GUIGraphViewFinance>}, // 19
+    {kGUITypeMapView, "GUIMapView", &Create<GUIMapView>},              // 20
     {kGUITypeBarView, "GUIBarView", &Create<GUIBarView>},              // 21
     {kGUITypeButtonBar, "GUIButtonBar", &Create<GUIButtonBar>},        // 22
     {kGUITypeButtonFrame, "GUIButtonFrame", &Create<GUIButtonFrame>},  // 23
     {kGUITypeLoadingBar, "GUILoadingBar", &Create<GUILoadingBar>},     // 24
     {kGUITypeCircularBar, "GUICircularBar", &Create<GUICircularBar>},  // 25
+    {kGUITypeCarryingView, "GUICarryingView", &Create<GUICarryingView>}, // 26
+    {kGUITypeTrailView, "GUITrailView", &Create<GUITrailView>},        // 27
+    {kGUITypePellmarkView, "GUIPellmarkView", &Create<GUIPellmarkView>}, // 28
+    {kGUITypeFaceListView, "GUIFaceListView", &Create<GUIFaceListView>}, // 29
 };
 
 } // namespace

@@ -85,7 +85,15 @@ public:
             record.positions.assign(shader->m_pPositions, shader->m_pPositions + count * shader->m_iComponents);
         if (shader != nullptr && shader->m_pColour != nullptr)
             record.colour.assign(shader->m_pColour, shader->m_pColour + 4);
+        if (shader != nullptr && shader->m_pTransform != nullptr && texture != nullptr)
+            faceOrigins.push_back(shader->m_pTransform->M[3][0]);
         draws.push_back(std::move(record));
+    }
+    void DrawVertList(int, int count, const float* positions, int components, const float*, const float* colour,
+                      const Matrix43*, uint32_t) override
+    {
+        vertLists.emplace_back(positions, positions + count * components);
+        vertColours.emplace_back(colour, colour + 4);
     }
 
     GUIManager* GUI() { return static_cast<GUIManager*>(GetGUIManager()); }
@@ -93,6 +101,9 @@ public:
     GUIEventJournal journal;
     std::vector<GUIDrawRecord> draws;
     std::vector<std::vector<int>> scissors;
+    std::vector<std::vector<float>> vertLists;
+    std::vector<std::vector<float>> vertColours;
+    std::vector<float> faceOrigins;   // x of the transform of each textured draw
     bool hovering = false;
 
 protected:
