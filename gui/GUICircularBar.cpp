@@ -25,12 +25,6 @@ GUICircularBar::GUICircularBar()
     CreateSegmentShader();
 }
 
-GUICircularBar::~GUICircularBar()
-{
-    if (m_bOwnsSegmentShader)
-        delete m_pSegmentShader;
-}
-
 GUICircularBar* GUICircularBar::Cast(GUIObject* object)
 {
     if (object == nullptr)
@@ -44,24 +38,8 @@ GUICircularBar* GUICircularBar::Cast(GUIObject* object)
 
 void GUICircularBar::CreateSegmentShader()
 {
-    if (m_bOwnsSegmentShader)
-        delete m_pSegmentShader;
-    auto* shader = new BEShaderTexColor();
-    shader->m_iComponents = 2;
-    shader->m_pTransform = &m_Transform;   // identity: the vertices are already on the screen
-    shader->m_pColour = m_aDrawColour;
-    m_pSegmentShader = shader;
-    m_bOwnsSegmentShader = true;
-}
-
-void GUICircularBar::SetSegmentShader(BEShader* shader, bool owns)
-{
-    if (shader != nullptr)
-        shader->CopyMissingFrom(m_pSegmentShader);
-    if (m_bOwnsSegmentShader && shader != m_pSegmentShader)
-        delete m_pSegmentShader;
-    m_pSegmentShader = shader;
-    m_bOwnsSegmentShader = owns;
+    // Positions and texture coordinates are bound at each draw (the arrays follow the places).
+    m_SegmentShader.Create(nullptr, nullptr, &m_Transform, m_aDrawColour);
 }
 
 void GUICircularBar::SetSegmentTexture(DataTexture* texture, int region)
@@ -190,9 +168,12 @@ void GUICircularBar::Draw()
     for (int i = 0; i < 3; ++i)
         m_aDrawColour[i] = m_aSegmentColour[i];
     m_aDrawColour[3] = m_aSegmentColour[3] * m_fMasterAlpha;
-    m_pSegmentShader->m_pPositions = m_Vertices.data();
-    m_pSegmentShader->m_pTexCoords = m_TexCoords.data();
-    g_pEngine->DrawWithShader(kPrimTriangles, lit * 6, m_pSegmentShader, m_pSegmentTexture);
+    BEShader* shader = m_SegmentShader.Get();
+    if (shader == nullptr)
+        return;
+    shader->m_pPositions = m_Vertices.data();
+    shader->m_pTexCoords = m_TexCoords.data();
+    g_pEngine->DrawWithShader(kPrimTriangles, lit * 6, shader, m_pSegmentTexture);
 }
 
 void GUICircularBar::LoadFromXML(TiXmlElement* element)

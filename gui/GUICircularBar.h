@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "gui/GUIOwnedShader.h"
 #include "gui/GUIView.h"
 
 class GUICircularBar : public GUIView {
 public:
     GUICircularBar();
-    ~GUICircularBar() override;
 
     static GUICircularBar* Cast(GUIObject* object);
 
@@ -21,7 +21,7 @@ public:
     void Draw() override;
     void LoadFromXML(TiXmlElement* element) override;
 
-    virtual void SetSegmentShader(BEShader* shader, bool owns);
+    virtual void SetSegmentShader(BEShader* shader, bool owns) { m_SegmentShader.Set(shader, owns); }
     virtual void CreateSegmentShader();
 
     void SetSegmentTexture(DataTexture* texture, int region);
@@ -47,8 +47,7 @@ private:
     float m_aSegmentColour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     DataTexture* m_pSegmentTexture = nullptr;   // not owned
     int32_t m_iRegion = -1;
-    BEShader* m_pSegmentShader = nullptr;
-    bool m_bOwnsSegmentShader = true;
+    GUIOwnedShader m_SegmentShader;
     std::vector<float> m_Vertices;       // 6 points per place, world positions
     std::vector<float> m_TexCoords;      // 12 floats per place
     bool m_bBuilt = false;               // segments were laid out by the last rebuild

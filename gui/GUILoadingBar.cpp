@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 
-#include "Shared/BrannicEngine2/BEShader.h"
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DataTypes/DataTexture.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
@@ -15,12 +14,6 @@
 GUILoadingBar::GUILoadingBar()
 {
     CreateSegmentShader();
-}
-
-GUILoadingBar::~GUILoadingBar()
-{
-    if (m_bOwnsSegmentShader)
-        delete m_pSegmentShader;
 }
 
 GUILoadingBar* GUILoadingBar::Cast(GUIObject* object)
@@ -36,26 +29,8 @@ GUILoadingBar* GUILoadingBar::Cast(GUIObject* object)
 
 void GUILoadingBar::CreateSegmentShader()
 {
-    if (m_bOwnsSegmentShader)
-        delete m_pSegmentShader;
-    auto* shader = new BEShaderTexColor();
-    shader->m_iComponents = 2;
-    shader->m_pPositions = m_aVertices;
-    shader->m_pTexCoords = m_aBarTexCoords;
-    shader->m_pTransform = &m_WorldTransform;   // the vertices are relative to the pivot
-    shader->m_pColour = m_aDrawColour;
-    m_pSegmentShader = shader;
-    m_bOwnsSegmentShader = true;
-}
-
-void GUILoadingBar::SetSegmentShader(BEShader* shader, bool owns)
-{
-    if (shader != nullptr)
-        shader->CopyMissingFrom(m_pSegmentShader);
-    if (m_bOwnsSegmentShader && shader != m_pSegmentShader)
-        delete m_pSegmentShader;
-    m_pSegmentShader = shader;
-    m_bOwnsSegmentShader = owns;
+    // The vertices are relative to the pivot: the world transform places them.
+    m_SegmentShader.Create(m_aVertices, m_aBarTexCoords, &m_WorldTransform, m_aDrawColour);
 }
 
 void GUILoadingBar::SetSegmentTexture(DataTexture* texture, int left, int middle, int right)
@@ -152,7 +127,7 @@ void GUILoadingBar::Draw()
     for (int i = 0; i < 3; ++i)
         m_aDrawColour[i] = m_aSegmentColour[i];
     m_aDrawColour[3] = m_aSegmentColour[3] * m_fMasterAlpha;
-    g_pEngine->DrawWithShader(kPrimTriangleStrip, 12, m_pSegmentShader, m_pSegmentTexture);
+    g_pEngine->DrawWithShader(kPrimTriangleStrip, 12, m_SegmentShader.Get(), m_pSegmentTexture);
 }
 
 void GUILoadingBar::LoadFromXML(TiXmlElement* element)

@@ -2,12 +2,12 @@
 // texture in three parts: left cap, stretched middle, right cap.
 #pragma once
 
+#include "gui/GUIOwnedShader.h"
 #include "gui/GUIView.h"
 
 class GUILoadingBar : public GUIView {
 public:
     GUILoadingBar();
-    ~GUILoadingBar() override;
 
     static GUILoadingBar* Cast(GUIObject* object);
 
@@ -19,7 +19,7 @@ public:
     void Draw() override;
     void LoadFromXML(TiXmlElement* element) override;
 
-    virtual void SetSegmentShader(BEShader* shader, bool owns);
+    virtual void SetSegmentShader(BEShader* shader, bool owns) { m_SegmentShader.Set(shader, owns); }
     virtual void CreateSegmentShader();
 
     void SetSegmentTexture(DataTexture* texture, int left, int middle, int right);
@@ -34,8 +34,7 @@ private:
     float m_aSegmentColour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     DataTexture* m_pSegmentTexture = nullptr;   // not owned
     int32_t m_aRegions[3] = {-1, -1, -1};       // left, middle, right
-    BEShader* m_pSegmentShader = nullptr;
-    bool m_bOwnsSegmentShader = true;
+    GUIOwnedShader m_SegmentShader;
     float m_fBarCoef = 0.0f;
     float m_aVertices[24] = {};
     float m_aBarTexCoords[24] = {};

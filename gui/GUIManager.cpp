@@ -422,42 +422,35 @@ void GUIManager::InvalidateAll(bool immediate)
 
 // Input ---------------------------------------------------------------------------
 
-void GUIManager::SetTouchBegan(int index, const Vector2& position)
+// Stores one touch of the frame; indices outside 0-7 are ignored.
+GUITouchRecord* GUIManager::RecordTouch(int index, uint32_t flag, const Vector2& position)
 {
     if (index < 0 || index >= kGUITouchCount)
-        return;
+        return nullptr;
     GUITouchRecord& record = m_Touches.records[index];
     record.index = index;
     record.position = position;
-    record.start = position;
-    record.state |= kGUITouchBegan;
+    record.state |= flag;
     if (m_Touches.highest < index)
         m_Touches.highest = index;
+    return &record;
+}
+
+void GUIManager::SetTouchBegan(int index, const Vector2& position)
+{
+    if (GUITouchRecord* record = RecordTouch(index, kGUITouchBegan, position))
+        record->start = position;
 }
 
 void GUIManager::SetTouchMoved(int index, const Vector2& previous, const Vector2& current)
 {
-    if (index < 0 || index >= kGUITouchCount)
-        return;
-    GUITouchRecord& record = m_Touches.records[index];
-    record.index = index;
-    record.position = current;
-    record.previous = previous;
-    record.state |= kGUITouchMoved;
-    if (m_Touches.highest < index)
-        m_Touches.highest = index;
+    if (GUITouchRecord* record = RecordTouch(index, kGUITouchMoved, current))
+        record->previous = previous;
 }
 
 void GUIManager::SetTouchEnded(int index, const Vector2& position)
 {
-    if (index < 0 || index >= kGUITouchCount)
-        return;
-    GUITouchRecord& record = m_Touches.records[index];
-    record.index = index;
-    record.position = position;
-    record.state |= kGUITouchEnded;
-    if (m_Touches.highest < index)
-        m_Touches.highest = index;
+    RecordTouch(index, kGUITouchEnded, position);
 }
 
 static void QueueKey(GUIKeyEvent* keys, int32_t& count, int kind, int code, const char* text)

@@ -225,6 +225,7 @@ private:
     void MarkDestroyed(GUIObject* object);
     GUIObject*& Slot(int layer, int slot) { return m_Objects[static_cast<size_t>(layer * m_iSlotsPerLayer + slot)]; }
     void ClearFrameInput();
+    GUITouchRecord* RecordTouch(int index, uint32_t flag, const Vector2& position);
     template <typename Visit> void ForEachLive(bool descending, bool rootsOnly, Visit visit);
     void LoadTemplateInto(GUIObject* object, const char* name, const char* missingMessage);
 

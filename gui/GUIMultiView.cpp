@@ -217,40 +217,29 @@ constexpr ArrowPlacement kArrows[4] = {
 void GUIMultiView::AddVertScrollArrows(DataTexture* texture, int region, float r, float g, float b, float size,
                                        float extra, float margin)
 {
-    m_bHasArrows = true;
     m_fVertArrowSize = size;
     m_fVertArrowExtra = extra;
-    const float scale = GetGUIScale() > 0.0f ? GetGUIScale() : 1.0f;
-    m_fVertArrowMargin = margin < 0.0f ? size / 3.0f : margin / scale;
-    for (int i = 0; i < 2; ++i) {
-        GUIView* arrow = SpawnChildView();
-        m_apArrows[i] = arrow;
-        if (arrow == nullptr)
-            continue;
-        arrow->SetSize(GetWidth() + extra, size);
-        arrow->SetTexture(texture, region, false, true);
-        arrow->SetColourRGBA(r, g, b, 0.0f);
-        arrow->SetHorzAnchor(kArrows[i].horz);
-        arrow->SetVertAnchor(kArrows[i].vert);
-        arrow->SetPositionXY(kArrows[i].x * size, kArrows[i].y * size);
-        arrow->SetAngle(kArrows[i].angle * kPi);
-    }
+    m_fVertArrowMargin = AddArrows(0, texture, region, r, g, b, size, GetWidth() + extra, margin);
 }
 
 void GUIMultiView::AddHorzScrollArrows(DataTexture* texture, int region, float r, float g, float b, float size,
                                        float extra, float margin)
 {
-    m_bHasArrows = true;
     m_fHorzArrowSize = size;
     m_fHorzArrowExtra = extra;
-    const float scale = GetGUIScale() > 0.0f ? GetGUIScale() : 1.0f;
-    m_fHorzArrowMargin = margin < 0.0f ? size / 3.0f : margin / scale;
-    for (int i = 2; i < 4; ++i) {
+    m_fHorzArrowMargin = AddArrows(2, texture, region, r, g, b, size, GetHeight() + extra, margin);
+}
+
+float GUIMultiView::AddArrows(int first, DataTexture* texture, int region, float r, float g, float b, float size,
+                              float length, float margin)
+{
+    m_bHasArrows = true;
+    for (int i = first; i < first + 2; ++i) {
         GUIView* arrow = SpawnChildView();
         m_apArrows[i] = arrow;
         if (arrow == nullptr)
             continue;
-        arrow->SetSize(GetHeight() + extra, size);
+        arrow->SetSize(length, size);
         arrow->SetTexture(texture, region, false, true);
         arrow->SetColourRGBA(r, g, b, 0.0f);
         arrow->SetHorzAnchor(kArrows[i].horz);
@@ -258,6 +247,8 @@ void GUIMultiView::AddHorzScrollArrows(DataTexture* texture, int region, float r
         arrow->SetPositionXY(kArrows[i].x * size, kArrows[i].y * size);
         arrow->SetAngle(kArrows[i].angle * kPi);
     }
+    const float scale = GetGUIScale() > 0.0f ? GetGUIScale() : 1.0f;
+    return margin < 0.0f ? size / 3.0f : margin / scale;
 }
 
 void GUIMultiView::UpdateArrows(float dt)

@@ -48,6 +48,9 @@ public:
 private:
     template <typename T> T* Live(T* child) const { return HasLiveChild(child) ? child : nullptr; }
     GUIView* SpawnChildView();
+    // Spawns the arrows first and first + 1 (length x size); returns the margin to keep.
+    float AddArrows(int first, DataTexture* texture, int region, float r, float g, float b, float size, float length,
+                    float margin);
     void UpdateArrows(float dt);
     void UpdateBars(float dt);
 

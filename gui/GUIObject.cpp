@@ -452,33 +452,16 @@ void GUIObject::LoadFromXML(TiXmlElement* element)
         SetID(text.c_str());
     if (GUIReadString(element, "tag", text) && m_pOwner != nullptr)
         m_iTag = static_cast<int32_t>(m_pOwner->EvaluateExpression(text.c_str()));
-    if (GUIReadString(element, "anchorType", text)) {
-        StringList words;
-        StringSplit(words, text.c_str(), ',');
-        if (words.size() < 2) {
-            DebugLog("Not enough anchor types!");
-        } else {
-            static const char* const kHorz[] = {"Left", "Center", "Right"};
-            static const char* const kVert[] = {"Top", "Center", "Bottom"};
-            int horz = -1;
-            int vert = -1;
-            for (int i = 0; i < 3; ++i) {
-                if (words[0] == kHorz[i])
-                    horz = i;
-                if (words[1] == kVert[i])
-                    vert = i;
-            }
-            if (horz < 0) {
-                DebugLog("Horz anchor type not specified! %s", words[0].c_str());
-                horz = kAnchorLeft;
-            }
-            if (vert < 0) {
-                DebugLog("Vert anchor type not specified! %s", words[1].c_str());
-                vert = kAnchorBottom;
-            }
-            SetHorzAnchor(horz);
-            SetVertAnchor(vert);
-        }
+    static const char* const kHorz[] = {"Left", "Center", "Right"};
+    static const char* const kVert[] = {"Top", "Center", "Bottom"};
+    static const GUIWordPair kAnchors = {kHorz, "Horz anchor type not specified! %s", kAnchorLeft,
+                                         kVert, "Vert anchor type not specified! %s", kAnchorBottom,
+                                         "Not enough anchor types!"};
+    int horz = 0;
+    int vert = 0;
+    if (GUIReadWordPair(element, "anchorType", kAnchors, horz, vert)) {
+        SetHorzAnchor(horz);
+        SetVertAnchor(vert);
     }
     if (GUIReadString(element, "addFlag", text))
         m_uFlags |= ParseFlagList(text);

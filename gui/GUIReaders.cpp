@@ -157,6 +157,36 @@ bool GUIReadTextureRegion(TiXmlElement* element, const char* name, DataTexture*&
     return texture != nullptr;
 }
 
+bool GUIReadWordPair(TiXmlElement* element, const char* name, const GUIWordPair& pair, int& first, int& second)
+{
+    std::string text;
+    if (!GUIReadString(element, name, text))
+        return false;
+    StringList words;
+    StringSplit(words, text.c_str(), ',');
+    if (words.size() < 2) {
+        DebugLog("%s", pair.notEnough);
+        return false;
+    }
+    auto find = [](const char* const* list, const std::string& word) {
+        for (int i = 0; i < 3; ++i)
+            if (word == list[i])
+                return i;
+        return -1;
+    };
+    first = find(pair.firstWords, words[0]);
+    second = find(pair.secondWords, words[1]);
+    if (first < 0) {
+        DebugLog(pair.firstMessage, words[0].c_str());
+        first = pair.firstDefault;
+    }
+    if (second < 0) {
+        DebugLog(pair.secondMessage, words[1].c_str());
+        second = pair.secondDefault;
+    }
+    return true;
+}
+
 bool GUIReadSizeValue(TiXmlElement* element, const char* sizeKey, const char* centerKey, GUISizeValue& out)
 {
     out = GUISizeValue{};

@@ -43,6 +43,20 @@ struct GUISizeValue {
 };
 bool GUIReadSizeValue(TiXmlElement* element, const char* sizeKey, const char* centerKey, GUISizeValue& out);
 
+// Two words separated by ',' each looked up in its list of three (the
+// index is the value). Fewer than two words log notEnough and give false;
+// an unknown word logs its message (with the word) and takes its default.
+struct GUIWordPair {
+    const char* const* firstWords;
+    const char* firstMessage;
+    int firstDefault;
+    const char* const* secondWords;
+    const char* secondMessage;
+    int secondDefault;
+    const char* notEnough;
+};
+bool GUIReadWordPair(TiXmlElement* element, const char* name, const GUIWordPair& pair, int& first, int& second);
+
 // Bounds: with reset, min and max start far apart; either may be null.
 void GUIBoundsOfPoints(const float* points, int count, Vector2* min, Vector2* max, bool reset);
 bool GUIPointInBox(const Vector2& point, const Vector2& min, const Vector2& max);

@@ -3,28 +3,12 @@
 
 #include <tinyxml.h>
 
-#include "Shared/BrannicEngine2/BEShader.h"
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DataTypes/DataTexture.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "gui/GUIReaders.h"
 
 namespace {
-
-// An owned shader over a layer's corners and texture coordinates.
-BEShader* MakeLayerShader(BEShader* old, bool ownsOld, const float* corners, const float* texCoords,
-                          const Matrix43* identity, const float* colour)
-{
-    if (ownsOld)
-        delete old;
-    auto* shader = new BEShaderTexColor();
-    shader->m_pPositions = corners;
-    shader->m_iComponents = 2;
-    shader->m_pTexCoords = texCoords;
-    shader->m_pTransform = identity;
-    shader->m_pColour = colour;
-    return shader;
-}
 
 void ToWorld(const Matrix43& world, const float* local, float* out, int count)
 {
@@ -43,14 +27,6 @@ GUISlider::GUISlider()
     CreateDefaultShader();
 }
 
-GUISlider::~GUISlider()
-{
-    if (m_bOwnsMiddleShader)
-        delete m_pMiddleShader;
-    if (m_bOwnsFrontShader)
-        delete m_pFrontShader;
-}
-
 GUISlider* GUISlider::Cast(GUIObject* object)
 {
     if (object == nullptr)
@@ -66,12 +42,8 @@ void GUISlider::CreateDefaultShader()
 {
     GUIView::CreateDefaultShader();
     // One texture-and-colour program serves the layers with and without texture.
-    m_pMiddleShader = MakeLayerShader(m_pMiddleShader, m_bOwnsMiddleShader, m_aMiddleCorners, m_aMiddleTexCoords,
-                                      &m_Transform, m_aLayerColour);
-    m_bOwnsMiddleShader = true;
-    m_pFrontShader = MakeLayerShader(m_pFrontShader, m_bOwnsFrontShader, m_aFrontCorners, m_aFrontTexCoords,
-                                     &m_Transform, m_aLayerColour);
-    m_bOwnsFrontShader = true;
+    m_MiddleShader.Create(m_aMiddleCorners, m_aMiddleTexCoords, &m_Transform, m_aLayerColour);
+    m_FrontShader.Create(m_aFrontCorners, m_aFrontTexCoords, &m_Transform, m_aLayerColour);
 }
 
 void GUISlider::SetMiddleTexture(DataTexture* texture, int region)
@@ -162,8 +134,8 @@ void GUISlider::Draw()
     for (int i = 0; i < 3; ++i)
         m_aLayerColour[i] = m_Colour[i];
     m_aLayerColour[3] = m_Colour[3] * m_fMasterAlpha;
-    g_pEngine->DrawWithShader(kPrimTriangleStrip, 4, m_pMiddleShader, m_pMiddleTexture);
-    g_pEngine->DrawWithShader(kPrimTriangleStrip, 4, m_pFrontShader, m_pFrontTexture);
+    g_pEngine->DrawWithShader(kPrimTriangleStrip, 4, m_MiddleShader.Get(), m_pMiddleTexture);
+    g_pEngine->DrawWithShader(kPrimTriangleStrip, 4, m_FrontShader.Get(), m_pFrontTexture);
 }
 
 // Loading --------------------------------------------------------------------------------------------

@@ -3,12 +3,12 @@
 // both. A touch on it sets the value from its x position while it moves.
 #pragma once
 
+#include "gui/GUIOwnedShader.h"
 #include "gui/GUIView.h"
 
 class GUISlider : public GUIView {
 public:
     GUISlider();
-    ~GUISlider() override;
 
     static GUISlider* Cast(GUIObject* object);
 
@@ -42,10 +42,8 @@ private:
     float m_aFrontTexCoords[8] = {};
     int32_t m_iFrontRegion = -1;
     DataTexture* m_pFrontTexture = nullptr;    // not owned
-    BEShader* m_pMiddleShader = nullptr;
-    bool m_bOwnsMiddleShader = true;
-    BEShader* m_pFrontShader = nullptr;
-    bool m_bOwnsFrontShader = true;
+    GUIOwnedShader m_MiddleShader;
+    GUIOwnedShader m_FrontShader;
     float m_fValue = 1.0f;
     int32_t m_iDraggingTouch = -1;
     float m_aLayerColour[4] = {};

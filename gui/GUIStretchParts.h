@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "Shared/BrannicEngine2/BEShader.h"
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "gui/GUIManager.h"
+#include "gui/GUIOwnedShader.h"
 #include "gui/GUIReaders.h"
 
 class DataTexture;
@@ -16,39 +16,14 @@ class DataTexture;
 template <int kVertices> class GUIStretchParts {
 public:
     explicit GUIStretchParts(const Matrix43* identity) : m_pIdentity(identity) { CreateShader(); }
-    ~GUIStretchParts()
-    {
-        if (m_bOwnsShader)
-            delete m_pShader;
-    }
     GUIStretchParts(const GUIStretchParts&) = delete;
     GUIStretchParts& operator=(const GUIStretchParts&) = delete;
 
-    void CreateShader()
-    {
-        if (m_bOwnsShader)
-            delete m_pShader;
-        auto* shader = new BEShaderTexColor();
-        shader->m_pPositions = vertices;
-        shader->m_iComponents = 2;
-        shader->m_pTexCoords = texCoords;
-        shader->m_pTransform = m_pIdentity;     // the vertices are already on the screen
-        shader->m_pColour = m_aDrawColour;
-        m_pShader = shader;
-        m_bOwnsShader = true;
-    }
-
+    // The vertices are already on the screen: the transform is the identity.
+    void CreateShader() { m_Shader.Create(vertices, texCoords, m_pIdentity, m_aDrawColour); }
     // The new shader takes the bindings it lacks from the current one.
-    void SetShader(BEShader* shader, bool owns)
-    {
-        if (shader != nullptr)
-            shader->CopyMissingFrom(m_pShader);
-        if (m_bOwnsShader && shader != m_pShader)
-            delete m_pShader;
-        m_pShader = shader;
-        m_bOwnsShader = owns;
-    }
-    BEShader* GetShader() const { return m_pShader; }
+    void SetShader(BEShader* shader, bool owns) { m_Shader.Set(shader, owns); }
+    BEShader* GetShader() const { return m_Shader.Get(); }
 
     // Stores the size; false when everything was already so.
     bool SetSizeAndCenter(const Vector2* center, float newWidth, float newHeight, bool scaleWidth, bool scaleHeight)
@@ -99,7 +74,7 @@ public:
         for (int i = 0; i < 3; ++i)
             m_aDrawColour[i] = colour[i];
         m_aDrawColour[3] = colour[3] * masterAlpha;
-        g_pEngine->DrawWithShader(kPrimTriangles, kVertices, m_pShader, texture);
+        g_pEngine->DrawWithShader(kPrimTriangles, kVertices, m_Shader.Get(), texture);
     }
     void WidenBounds(Vector2& min, Vector2& max) const
     {
@@ -125,7 +100,6 @@ public:
 
 private:
     const Matrix43* m_pIdentity;
-    BEShader* m_pShader = nullptr;
-    bool m_bOwnsShader = true;
+    GUIOwnedShader m_Shader;
     float m_aDrawColour[4] = {};
 };

@@ -89,8 +89,6 @@ GUIText::GUIText()
 
 GUIText::~GUIText()
 {
-    if (m_bOwnsTextShader)
-        delete m_pTextShader;
     delete[] m_pLocalVertices;
     delete[] m_pWorldVertices;
     delete[] m_pTexCoords;
@@ -109,24 +107,8 @@ GUIText* GUIText::Cast(GUIObject* object)
 
 void GUIText::CreateTextShader()
 {
-    if (m_bOwnsTextShader)
-        delete m_pTextShader;
-    auto* shader = new BEShaderTexColor();
-    shader->m_iComponents = 2;
-    shader->m_pTransform = &m_Transform;      // identity: the vertices are already on the screen
-    shader->m_pColour = m_aTextDrawColour;
-    m_pTextShader = shader;
-    m_bOwnsTextShader = true;
-}
-
-void GUIText::SetTextShader(BEShader* shader, bool owns)
-{
-    if (shader != nullptr)
-        shader->CopyMissingFrom(m_pTextShader);
-    if (m_bOwnsTextShader && shader != m_pTextShader)
-        delete m_pTextShader;
-    m_pTextShader = shader;
-    m_bOwnsTextShader = owns;
+    // The vertex arrays grow with the text: positions and coordinates are bound at each draw.
+    m_TextShader.Create(nullptr, nullptr, &m_Transform, m_aTextDrawColour);
 }
 
 void GUIText::OnSpawned()
@@ -563,13 +545,14 @@ void GUIText::Draw()
             g_pEngine->SetBlendFunc(BEBlendFactor::SrcAlpha, BEBlendFactor::OneMinusSrcAlpha);
     }
     if (m_pFontTexture == nullptr || m_pWorldVertices == nullptr || m_pTexCoords == nullptr
-        || m_pTextShader == nullptr || m_iVertexCount == 0)
+        || m_TextShader.Get() == nullptr || m_iVertexCount == 0)
         return;
     for (int i = 0; i < 4; ++i)
         m_aTextDrawColour[i] = m_aTextColour[i] * (m_bPremultiplied || i == 3 ? m_fMasterAlpha : 1.0f);
-    m_pTextShader->m_pPositions = m_pWorldVertices;
-    m_pTextShader->m_pTexCoords = m_pTexCoords;
-    g_pEngine->DrawWithShader(kPrimTriangles, m_iVertexCount, m_pTextShader, m_pFontTexture);
+    BEShader* shader = m_TextShader.Get();
+    shader->m_pPositions = m_pWorldVertices;
+    shader->m_pTexCoords = m_pTexCoords;
+    g_pEngine->DrawWithShader(kPrimTriangles, m_iVertexCount, shader, m_pFontTexture);
 }
 
 // Loading ---------------------------------------------------------------------------------------
@@ -607,33 +590,16 @@ void GUIText::LoadFromXML(TiXmlElement* element)
     Vector2 size;
     if (GUIReadVector2(element, "textCharSize", size))
         SetCharSize(size.x, size.y);
-    if (GUIReadString(element, "textJustify", text)) {
-        StringList words;
-        StringSplit(words, text.c_str(), ',');
-        if (words.size() < 2) {
-            DebugLog("Not enough text justify types!");
-        } else {
-            static const char* const kHorz[] = {"Left", "Center", "Right"};
-            static const char* const kVert[] = {"Bottom", "Center", "Top"};
-            int horz = -1;
-            int vert = -1;
-            for (int i = 0; i < 3; ++i) {
-                if (words[0] == kHorz[i])
-                    horz = i;
-                if (words[1] == kVert[i])
-                    vert = i;
-            }
-            if (horz < 0) {
-                DebugLog("Text horz Justify type not specified! %s", words[0].c_str());
-                horz = kTextHorzCenter;
-            }
-            if (vert < 0) {
-                DebugLog("Text vert justify type not specified! %s", words[1].c_str());
-                vert = kTextVertCenter;
-            }
-            SetHorzJustify(horz);
-            SetVertJustify(vert);
-        }
+    static const char* const kHorz[] = {"Left", "Center", "Right"};
+    static const char* const kVert[] = {"Bottom", "Center", "Top"};
+    static const GUIWordPair kJustify = {kHorz, "Text horz Justify type not specified! %s", kTextHorzCenter,
+                                         kVert, "Text vert justify type not specified! %s", kTextVertCenter,
+                                         "Not enough text justify types!"};
+    int horz = 0;
+    int vert = 0;
+    if (GUIReadWordPair(element, "textJustify", kJustify, horz, vert)) {
+        SetHorzJustify(horz);
+        SetVertJustify(vert);
     }
     if (GUIReadString(element, "textMaxSize", text) && m_pOwner != nullptr) {
         StringList values;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/GUIOwnedShader.h"
 #include "gui/GUIView.h"
 
 class BEShader;
@@ -56,7 +57,7 @@ public:
     void Draw() override;
     void LoadFromXML(TiXmlElement* element) override;
 
-    virtual void SetTextShader(BEShader* shader, bool owns);
+    virtual void SetTextShader(BEShader* shader, bool owns) { m_TextShader.Set(shader, owns); }
     virtual void CreateTextShader();
     virtual void RebuildTextIfDirty();
 
@@ -99,8 +100,7 @@ private:
     int32_t m_iVertJustify = kTextVertCenter;
     float m_aTextColour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     DataTexture* m_pFontTexture = nullptr; // not owned
-    BEShader* m_pTextShader = nullptr;
-    bool m_bOwnsTextShader = true;
+    GUIOwnedShader m_TextShader;
     float* m_pLocalVertices = nullptr;
     float* m_pWorldVertices = nullptr;
     int32_t m_textVecCount = 0;
