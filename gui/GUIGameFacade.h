@@ -43,9 +43,13 @@ public:
     virtual int GetIconFrameCount(const GameIcon* icon) = 0;
     virtual void GetIconFrameSize(const GameIcon* icon, int frame, int& width, int& height) = 0;
 
-    // The HUD's frame time (seconds) and its textures of resource sets 0-4 (3 is "UI").
+    // The HUD's frame time (seconds), its textures of resource sets 0-4 (3 is
+    // "UI") and its interface sounds.
     virtual float GetFrameTime() = 0;
     virtual DataTexture* GetResourceSet(int index) = 0;
+    virtual void PlayKeySound() = 0;
+    virtual void PlayButtonPressSound() = 0;
+    virtual void PlayButtonReleaseSound() = 0;
 };
 
 extern GUIGameFacade* g_pGUIGame;

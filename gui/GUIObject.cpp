@@ -151,6 +151,16 @@ bool GUIObject::HasLiveChild(const GUIObject* child) const
     return false;
 }
 
+bool GUIObject::HasLiveDescendant(const GUIObject* object) const
+{
+    if (object == nullptr)
+        return false;
+    for (const GUIObject* c = m_pFirstChild; c != nullptr; c = c->m_pNextSibling)
+        if ((c == object && !c->m_bDestroyed) || c->HasLiveDescendant(object))
+            return true;
+    return false;
+}
+
 void GUIObject::DestroyChildren()
 {
     if (m_pOwner == nullptr)

@@ -127,6 +127,9 @@ public:
     GUIObject* FindChild(const char* name, bool recursive) const;
     // True while child is a direct child of this object and not marked destroyed.
     bool HasLiveChild(const GUIObject* child) const;
+    // The same anywhere below this object. Both compare pointers only, so a
+    // pointer to an object already deleted is safely answered false.
+    bool HasLiveDescendant(const GUIObject* object) const;
 
     // Identity --------------------------------------------------------------------
     const char* GetID() const { return m_bHasID ? m_sID.c_str() : "NO ID SET!"; }

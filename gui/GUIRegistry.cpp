@@ -13,6 +13,7 @@
 #include "gui/GUIFaceListView.h"
 #include "gui/GUIGraphView.h"
 #include "gui/GUIGraphViewFinance.h"
+#include "gui/GUIKeyboard.h"
 #include "gui/GUIMapView.h"
 #include "gui/GUIMiniView.h"
 #include "gui/GUIMultiViewTarnel.h"
@@ -63,6 +64,7 @@ constexpr ClassRow kHudClasses[] = {
     {kGUITypeCustomDraw, "GUICustomDraw", &Create<GUICustomDraw>},     // 11
     {kGUITypeButtonTarnelDraw, "GUIButtonTarnelDraw", &Create<GUIButtonTarnelDraw>}, // 12
     {kGUITypeMultiViewTarnel, "GUIMultiViewTarnel", &Create<GUIMultiViewTarnel>},    // 13
+    {kGUITypeKeyboard, "GUIKeyboard", &Create<GUIKeyboard>},           // 14
     {kGUITypeMiniView, "GUIMiniView", &Create<GUIMiniView>},           // 15
     {kGUITypeSimpleMiniView, "GUISimpleMiniView", &Create<GUISimpleMiniView>}, // 16
     {kGUITypePreviewView, "GUIPreviewView", &Create<GUIPreviewView>},  // 17

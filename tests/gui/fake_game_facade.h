@@ -63,6 +63,9 @@ public:
     }
     float GetFrameTime() override { return frameTime; }
     DataTexture* GetResourceSet(int index) override { return index == 3 ? uiTexture : nullptr; }
+    void PlayKeySound() override { Log("keySound"); }
+    void PlayButtonPressSound() override { Log("pressSound"); }
+    void PlayButtonReleaseSound() override { Log("releaseSound"); }
 
     std::vector<std::string> calls;
     int nextViewport = 3;
