@@ -228,13 +228,12 @@ void GUIManager::DestroyAllObjects()
 void GUIManager::PurgeDestroyedObjects()
 {
     m_bPurgePending = false;
-    // Children are unlinked from parents that go in the same sweep before
-    // anything is deleted, so no deletion touches an object already freed.
+    // Every child of a parent that goes in this sweep is unlinked before
+    // anything is deleted, so no deletion touches an object already freed (a
+    // live child attached to a marked parent becomes a root).
     for (GUIObject* object : m_Objects)
-        if (object != nullptr && object->m_bDestroyed) {
-            if (object->m_pParent != nullptr && object->m_pParent->m_bDestroyed)
-                object->SetParent(nullptr);
-        }
+        if (object != nullptr && object->m_pParent != nullptr && object->m_pParent->m_bDestroyed)
+            object->SetParent(nullptr);
     for (int layer = 0; layer < m_iLayerCount; ++layer) {
         bool removed = false;
         for (int slot = 0; slot <= m_HighestSlot[static_cast<size_t>(layer)]; ++slot) {

@@ -12,6 +12,7 @@
 #include "gui/GUIManager.h"
 #include "gui/GUIObject.h"
 #include "gui/GUIReaders.h"
+#include "gui/GUIRegistry.h"
 
 namespace {
 
@@ -29,7 +30,12 @@ public:
     bool SaveImageToPhotos(const uint8_t*, int, int, int) override { return false; }
 
 protected:
-    IGUIManager* CreateGUIManager() override { return new GUIManager(); }
+    IGUIManager* CreateGUIManager() override
+    {
+        auto* manager = new GUIManager();
+        GUIRegisterHudClasses(*manager);   // every widget class can be named by a layout
+        return manager;
+    }
 };
 
 GUIManager* SetUp()
