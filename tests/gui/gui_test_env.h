@@ -13,6 +13,7 @@
 #include "../engine/log_capture.h"
 #include "Shared/BrannicEngine2/BEShader.h"
 #include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "Shared/BrannicEngine2/DataTypes/DataTexture.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIObject.h"
 #include "gui/GUIRegistry.h"
@@ -55,6 +56,15 @@ inline BEConfig GUITestConfig(int deviceType = 1, float contentScale = 1.0f)
     config.iGUILayerCount = 4;
     config.iGUISlotsPerLayer = 16;
     return config;
+}
+
+// A texture of width x height pixels cut into columns x rows equal regions,
+// without pixels (nothing reaches GL in these tests).
+inline void MakeGridTexture(DataTexture& texture, float width, float height, int columns, int rows)
+{
+    texture.SetFormatAndSize(kPixelRGBA8888, width, height);
+    texture.SetMaxUV(1.0f, 1.0f);
+    texture.MakeGridRegions(columns, rows);
 }
 
 class GUITestEngine : public BrannicEngine {

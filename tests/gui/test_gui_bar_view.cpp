@@ -65,9 +65,7 @@ TEST_F(GUIBarTest, EndWidthsInTextureUnits)
     const Case cases[] = {{0, 0.0625f}, {1, 0.125f}, {3, 0.25f}};
     for (const Case& c : cases) {
         DataTexture texture;
-        texture.SetFormatAndSize(kPixelRGBA8888, 256, 64);
-        texture.SetMaxUV(1.0f, 1.0f);
-        texture.MakeGridRegions(1, 1);
+        MakeGridTexture(texture, 256, 64, 1, 1);
         texture.SetFileVariant(c.variant);
         GUIBarView* bar = Bar(100, 16);
         bar->SetBarTexture(&texture, 0);

@@ -130,9 +130,7 @@ TEST_F(GUIButtonTest, LookColourFadesWithTheButton)
 TEST_F(GUIButtonTest, IconButtonTakesItsIconsSize)
 {
     DataTexture icon;
-    icon.SetFormatAndSize(kPixelRGBA8888, 32, 32);
-    icon.SetMaxUV(1.0f, 1.0f);
-    icon.MakeGridRegions(1, 1);
+    MakeGridTexture(icon, 32, 32, 1, 1);
     auto* button = Spawn<GUIButtonIcon>(kGUITypeButtonIcon);
     ASSERT_NE(button->GetIcon(), nullptr);
     ASSERT_NE(button->GetLabel(), nullptr);
@@ -149,9 +147,7 @@ TEST_F(GUIButtonTest, IconButtonTakesItsIconsSize)
 TEST_F(GUIButtonTest, TextButtonGivesItsLabelTheMaximumBox)
 {
     DataTexture font;
-    font.SetFormatAndSize(kPixelRGBA8888, 170, 160);
-    font.SetMaxUV(1.0f, 1.0f);
-    font.MakeGridRegions(17, 16);
+    MakeGridTexture(font, 170, 160, 17, 16);
     auto* button = Spawn<GUIButtonText>(kGUITypeButtonText);
     GUIText* label = button->GetLabel();
     ASSERT_NE(label, nullptr);

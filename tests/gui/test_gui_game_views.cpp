@@ -198,9 +198,7 @@ TEST_F(GUIGameViewTest, FaceListOverlapsFaces)
 {
     MakeEngine(GUITestConfig(1, 2.0f));
     DataTexture ui;
-    ui.SetFormatAndSize(kPixelRGBA8888, 64, 64);
-    ui.SetMaxUV(1.0f, 1.0f);
-    ui.MakeGridRegions(8, 8);
+    MakeGridTexture(ui, 64, 64, 8, 8);
     game.uiTexture = &ui;
     auto* faces = View<GUIFaceListView>(kGUITypeFaceListView, 20, 20);
     faces->SetColourRGBA(1, 1, 1, 0);

@@ -19,9 +19,7 @@ protected:
         config.iGUILayerCount = 20;
         config.iGUISlotsPerLayer = 2304;
         MakeEngine(config);
-        font.SetFormatAndSize(kPixelRGBA8888, 170, 160);
-        font.SetMaxUV(1.0f, 1.0f);
-        font.MakeGridRegions(17, 16);
+        MakeGridTexture(font, 170, 160, 17, 16);
     }
     GUIKeyboard* Keyboard(int kind)
     {

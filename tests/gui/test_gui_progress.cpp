@@ -16,9 +16,7 @@ protected:
     {
         GUITest::SetUp();
         // Three regions of 8 pixels side by side: caps and middle.
-        texture.SetFormatAndSize(kPixelRGBA8888, 24, 8);
-        texture.SetMaxUV(1.0f, 1.0f);
-        texture.MakeGridRegions(3, 1);
+        MakeGridTexture(texture, 24, 8, 3, 1);
     }
     // The angle in degrees of a segment vertex around the bar's position.
     static float AngleOf(const GUICircularBar* bar, int vertex, const Vector2& center)

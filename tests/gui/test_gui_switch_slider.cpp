@@ -121,9 +121,7 @@ TEST_F(GUIWidgetTest, KnobTouchWithoutMoveFlips)
 TEST_F(GUIWidgetTest, SliderValueFollowsOneFinger)
 {
     DataTexture texture;
-    texture.SetFormatAndSize(kPixelRGBA8888, 100, 20);
-    texture.SetMaxUV(1.0f, 1.0f);
-    texture.MakeGridRegions(1, 1);
+    MakeGridTexture(texture, 100, 20, 1, 1);
     auto* slider = Spawn<GUISlider>(kGUITypeSlider);
     slider->SetSize(100, 20);
     slider->SetPositionXY(100, 100);

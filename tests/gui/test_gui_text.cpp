@@ -14,9 +14,7 @@ protected:
     void SetUp() override
     {
         GUITest::SetUp();
-        font.SetFormatAndSize(kPixelRGBA8888, 170, 160);
-        font.SetMaxUV(1.0f, 1.0f);
-        font.MakeGridRegions(17, 16);
+        MakeGridTexture(font, 170, 160, 17, 16);
     }
     GUIText* Label(const char* text, int horz = kTextLeft, int vert = kTextTop)
     {
