@@ -107,6 +107,13 @@ public:
     }
 
     GUIManager* GUI() { return static_cast<GUIManager*>(GetGUIManager()); }
+    // A hovering pointer at the position, resting for seconds.
+    void Hover(const Vector2& position, float seconds)
+    {
+        hovering = true;
+        m_vPointer = position;
+        m_fHoverTime = seconds;
+    }
 
     GUIEventJournal journal;
     std::vector<GUIDrawRecord> draws;

@@ -173,3 +173,39 @@ TEST_F(GUITouchTest, SwipeNeedsAFreshFastMove)
         EXPECT_EQ(std::count(events.begin(), events.end(), 27), c.swipe ? 1 : 0) << c.restingFrames;
     }
 }
+
+TEST_F(GUITouchTest, ToolTipsFollowTheRestingPointer)
+{
+    GUIView* view = Button(0, 0);
+    view->SetHasToolTip(true);
+    Settle();
+    engine->Hover(Vector2{50, 50}, 0.1f);
+    Frame();
+    EXPECT_EQ(Events(view), (std::vector<int>{21}));
+    engine->Hover(Vector2{50, 50}, 0.6f);
+    Frame();
+    EXPECT_TRUE(view->IsToolTipShown());
+    EXPECT_EQ(Events(view).back(), 28);
+    EXPECT_EQ(gui().FindToolTipObject(), view);
+    engine->Hover(Vector2{50, 50}, 0.0f);   // the pointer moved on
+    Frame();
+    EXPECT_EQ(Events(view).back(), 29);
+    engine->hovering = false;
+}
+
+TEST_F(GUITouchTest, FadesDriveTheMasterAlphaOfTheSubtree)
+{
+    GUIView* parent = Button(0, 0);
+    auto* child = Spawn<GUIView>(kGUITypeView);
+    child->SetParent(parent);
+    parent->StartFade(false, 0.0f, 1.0f, false);
+    EXPECT_EQ(child->GetMasterAlpha(), 1.0f);
+    Frame(0.5f);
+    EXPECT_NEAR(parent->GetMasterAlpha(), 0.5f, 1e-4f);
+    EXPECT_NEAR(child->GetMasterAlpha(), 0.5f, 1e-4f);
+    float colour[4];
+    parent->GetColour(colour);
+    EXPECT_EQ(colour[3], 1.0f);   // the colour itself is left alone
+    Frame(0.5f);
+    EXPECT_FALSE(parent->IsTouchable());
+}
