@@ -219,3 +219,25 @@ TEST_F(GUIKeyboardTest, PopupStaysOnTheScreen)
     Frame();
     EXPECT_EQ(gui().GetHighestSlot(0), -1);
 }
+
+TEST_F(GUIKeyboardTest, KeysAreSizedFromTheScreen)
+{
+    GUIKeyboard* keyboard = Keyboard(kKeyboardFull);
+    const float k = (480.0f - 16.0f - 20.0f) / 12.0f;   // 37
+    EXPECT_FLOAT_EQ(keyboard->GetKeySize(), k);
+    EXPECT_FLOAT_EQ(keyboard->GetHeight(), 5.0f * k + 24.0f);
+    Vector2 position;
+    keyboard->GetKeyButton(0)->GetPosition(position);
+    EXPECT_FLOAT_EQ(position.x, k / 2.0f + 8.0f);
+    EXPECT_FLOAT_EQ(position.y, -(k / 2.0f + 8.0f));
+    keyboard->GetKeyButton(kKeyBackspace)->GetPosition(position);
+    EXPECT_FLOAT_EQ(position.x, k / 2.0f + 8.0f + 9.0f * (k + 2.0f) + 1.25f * k + 2.0f);
+    EXPECT_FLOAT_EQ(keyboard->GetKeyButton(kKeyBackspace)->GetWidth(), 1.5f * k);
+    keyboard->GetKeyButton(kKeySpace)->GetPosition(position);
+    EXPECT_FLOAT_EQ(position.y, -(k / 2.0f + 8.0f) - 4.0f * (k + 2.0f));
+    EXPECT_FLOAT_EQ(keyboard->GetKeyButton(kKeySpace)->GetWidth(), 6.0f * k);
+    GUIKeyboard* field = Keyboard(kKeyboardFieldFull);
+    EXPECT_EQ(field->GetKeyButton(0), nullptr);
+    EXPECT_EQ(GUIKeyboard::Cast(keyboard->GetKeyButton(0)), nullptr);
+    EXPECT_TRUE(log.Contains("GUIKeyboard: Can't convert from GUIObject!"));
+}
