@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include "tools/uigen/uigen.h"
 #include "tools/uigen/uigen_cairo.h"
@@ -71,6 +72,7 @@ bool ParseGlyphLayout(const std::string& content, const std::string& path, std::
                       std::string& error)
 {
     glyphs.clear();
+    std::vector<FontGlyph> read;
     std::istringstream in(content);
     std::string line;
     std::map<int, int> seen;
@@ -94,9 +96,10 @@ bool ParseGlyphLayout(const std::string& content, const std::string& path, std::
             error = path + ":" + std::to_string(lineNumber) + ": region " + region + " given twice";
             return false;
         }
-        glyphs.push_back({static_cast<int>(r), static_cast<uint32_t>(cp)});
+        read.push_back({static_cast<int>(r), static_cast<uint32_t>(cp)});
     }
-    std::sort(glyphs.begin(), glyphs.end(), [](const FontGlyph& a, const FontGlyph& b) { return a.region < b.region; });
+    std::sort(read.begin(), read.end(), [](const FontGlyph& a, const FontGlyph& b) { return a.region < b.region; });
+    glyphs = std::move(read);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include "tools/uigen/uigen.h"
 #include "tools/uigen/uigen_cairo.h"
@@ -392,6 +393,7 @@ bool ParseRegionLayout(const std::string& content, const std::string& path, std:
                        std::string& error)
 {
     roles.clear();
+    std::vector<RegionRole> read;
     std::istringstream in(content);
     std::string raw;
     std::map<int, int> seen;
@@ -418,10 +420,11 @@ bool ParseRegionLayout(const std::string& content, const std::string& path, std:
                 return false;
             }
             const std::string a = !arg.empty() || first == last ? arg : std::to_string(i - first);
-            roles.push_back({static_cast<int>(i), kind, a});
+            read.push_back({static_cast<int>(i), kind, a});
         }
     }
-    std::sort(roles.begin(), roles.end(), [](const RegionRole& a, const RegionRole& b) { return a.index < b.index; });
+    std::sort(read.begin(), read.end(), [](const RegionRole& a, const RegionRole& b) { return a.index < b.index; });
+    roles = std::move(read);
     return true;
 }
 
