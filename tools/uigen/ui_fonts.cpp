@@ -205,13 +205,7 @@ bool DrawFont(const std::string& fontPath, int pixelSize, bool outlined, const s
         blit(regions[i], cell, cell.coverage, 0, 0xFF);
     }
     cairo_surface_mark_dirty(surface);
-    const bool ok = SurfacePng(surface, sheet.png, error);
-    cairo_surface_destroy(surface);
-    if (!ok)
-        return false;
-    sheet.width = sheet.height = side;
-    sheet.regionFile = RegionPlist(outlined ? "FontOutlined" : "Font1", side, side, regions);
-    return true;
+    return FinishSheet(surface, outlined ? "FontOutlined" : "Font1", regions, sheet, error);
 }
 
 } // namespace uigen

@@ -357,8 +357,6 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned in
     return CAIRO_STATUS_SUCCESS;
 }
 
-} // namespace
-
 bool SurfacePng(cairo_surface_t* surface, std::vector<uint8_t>& png, std::string& error)
 {
     png.clear();
@@ -368,6 +366,19 @@ bool SurfacePng(cairo_surface_t* surface, std::vector<uint8_t>& png, std::string
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool FinishSheet(cairo_surface_t* surface, const char* name, const std::vector<SheetRegion>& regions, Sheet& sheet,
+                 std::string& error)
+{
+    sheet.width = cairo_image_surface_get_width(surface);
+    sheet.height = cairo_image_surface_get_height(surface);
+    const bool ok = SurfacePng(surface, sheet.png, error);
+    cairo_surface_destroy(surface);
+    sheet.regionFile = name != nullptr ? RegionPlist(name, sheet.width, sheet.height, regions) : std::string();
+    return ok;
 }
 
 std::string RegionPlist(const std::string& name, int width, int height, const std::vector<SheetRegion>& regions)
@@ -460,11 +471,7 @@ bool DrawUISheet(const std::vector<RegionRole>& roles, const std::string& symbol
         regions.push_back(r);
     }
     cairo_destroy(cr);
-    ok = ok && SurfacePng(surface, sheet.png, error);
-    cairo_surface_destroy(surface);
-    sheet.width = sheet.height = kUISheetSide;
-    sheet.regionFile = RegionPlist("UI", kUISheetSide, kUISheetSide, regions);
-    return ok;
+    return FinishSheet(surface, "UI", regions, sheet, error) && ok;
 }
 
 bool DrawUIOtherSheet(const std::string& symbolFont, Sheet& sheet, std::string& error)
@@ -545,11 +552,7 @@ bool DrawUIOtherSheet(const std::string& symbolFont, Sheet& sheet, std::string& 
     cairo_fill(cr);
     cairo_restore(cr);
     cairo_destroy(cr);
-    const bool ok = SurfacePng(surface, sheet.png, error);
-    cairo_surface_destroy(surface);
-    sheet.width = sheet.height = kSide;
-    sheet.regionFile = RegionPlist("UIOther", kSide, kSide, regions);
-    return ok;
+    return FinishSheet(surface, "UIOther", regions, sheet, error);
 }
 
 bool DrawBeamsSheet(Sheet& sheet, std::string& error)
@@ -574,11 +577,7 @@ bool DrawBeamsSheet(Sheet& sheet, std::string& error)
         cairo_pattern_destroy(edge);
     }
     cairo_destroy(cr);
-    const bool ok = SurfacePng(surface, sheet.png, error);
-    cairo_surface_destroy(surface);
-    sheet.width = sheet.height = kSide;
-    sheet.regionFile.clear();
-    return ok;
+    return FinishSheet(surface, nullptr, {}, sheet, error);
 }
 
 } // namespace uigen
