@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -44,6 +45,21 @@ public:
     SymbolFont(const SymbolFont&) = delete;
     SymbolFont& operator=(const SymbolFont&) = delete;
     cairo_font_face_t* Face() const { return m_cairoFace; }
+    // The first character of text the font has no glyph for, or 0.
+    uint32_t FirstMissing(const std::string& text) const
+    {
+        for (size_t i = 0; i < text.size();) {
+            const auto lead = static_cast<uint8_t>(text[i]);
+            const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            uint32_t cp = length == 1 ? lead : lead & (0x3F >> (length - 1));
+            for (int k = 1; k < length && i + k < text.size(); ++k)
+                cp = (cp << 6) | (static_cast<uint8_t>(text[i + k]) & 0x3F);
+            if (FT_Get_Char_Index(m_face, cp) == 0)
+                return cp;
+            i += static_cast<size_t>(length);
+        }
+        return 0;
+    }
 
 private:
     FT_Library m_library = nullptr;
@@ -258,9 +274,17 @@ void DrawSymbol(cairo_t* cr, double s, cairo_font_face_t* face, const std::strin
     // A dark rim around a white symbol keeps it readable on any tint.
     cairo_save(cr);
     cairo_set_font_face(cr, face);
-    cairo_set_font_size(cr, s * (disc ? 0.5 : 0.72));
+    double size = s * (disc ? 0.5 : 0.72);
+    cairo_set_font_size(cr, size);
     cairo_text_extents_t ext;
     cairo_text_extents(cr, symbol.c_str(), &ext);
+    // Runs of several symbols (the fast-forward arrows) shrink to fit.
+    const double room = s * (disc ? 0.7 : 0.88);
+    if (ext.width > room) {
+        size *= room / ext.width;
+        cairo_set_font_size(cr, size);
+        cairo_text_extents(cr, symbol.c_str(), &ext);
+    }
     cairo_move_to(cr, (s - ext.width) / 2 - ext.x_bearing, (s - ext.height) / 2 - ext.y_bearing);
     cairo_text_path(cr, symbol.c_str());
     Grey(cr, 0.2);
@@ -279,8 +303,9 @@ const char* const kSpareSymbols[] = {
     "\u273F", "\u2744", "\u2690", "\u2654", "\u2658", "\u265C", "\u2690", "\u267B", "\u2622", "\u2624",
 };
 
-bool DrawRole(cairo_t* cr, double s, const RegionRole& role, cairo_font_face_t* face, std::string& error)
+bool DrawRole(cairo_t* cr, double s, const RegionRole& role, const SymbolFont& font, std::string& error)
 {
+    cairo_font_face_t* face = font.Face();
     const std::string& k = role.kind;
     if (k == "white") {
         Grey(cr, 1.0);
@@ -322,6 +347,12 @@ bool DrawRole(cairo_t* cr, double s, const RegionRole& role, cairo_font_face_t* 
             cairo_fill(cr);
         }
     } else if (k == "symbol" || k == "award") {
+        if (const uint32_t missing = font.FirstMissing(role.arg); missing != 0 || role.arg.empty()) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(missing));
+            error = "region " + std::to_string(role.index) + ": the symbol font has no glyph for " + code;
+            return false;
+        }
         DrawSymbol(cr, s, face, role.arg, k == "award");
     } else {
         error = "unknown region kind \"" + k + "\" for region " + std::to_string(role.index);
@@ -466,7 +497,7 @@ bool DrawUISheet(const std::vector<RegionRole>& roles, const std::string& symbol
         cairo_rectangle(cr, r.x, r.y, r.w, r.h);
         cairo_clip(cr);
         cairo_translate(cr, r.x, r.y);
-        ok = DrawRole(cr, kRegionSide, role, font.Face(), error);
+        ok = DrawRole(cr, kRegionSide, role, font, error);
         cairo_restore(cr);
         regions.push_back(r);
     }

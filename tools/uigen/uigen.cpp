@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     if (!uigen::ParseRegionLayout(layoutText, layoutPath, roles, error) ||
         !uigen::ParseGlyphLayout(glyphsText, glyphsPath, glyphs, error) ||
         !uigen::BuildTextTable(textsText, textsPath, table, error) ||
-        !uigen::DrawUISheet(roles, bold, ui, error) || !uigen::DrawUIOtherSheet(bold, other, error) ||
+        !uigen::DrawUISheet(roles, regular, ui, error) || !uigen::DrawUIOtherSheet(bold, other, error) ||
         !uigen::DrawFont(regular, kFontPixelSize, false, glyphs, font, error) ||
         !uigen::DrawFont(bold, kFontPixelSize, true, glyphs, outlined, error) || !uigen::DrawBeamsSheet(beams, error)) {
         std::fprintf(stderr, "uigen: %s\n", error.c_str());
