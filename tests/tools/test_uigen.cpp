@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -108,6 +109,9 @@ TEST(UiData, EveryNamedRegionAnimationAndTextExists)
     const std::string table = ReadText(kData / "HudText_US.mlt");
     DataMLT texts;
     ASSERT_TRUE(texts.Parse(table.data(), table.size()));
+    // Keys are looked up by a 64-bit hash where the first text wins: every
+    // line of the table must keep a text of its own.
+    EXPECT_EQ(texts.GetTextCount(), static_cast<size_t>(std::count(table.begin(), table.end(), '\n')));
     for (const std::string& key : required.texts) {
         const std::string text = texts.GetText(key.c_str());
         EXPECT_NE(text, key) << "no text for " << key;
@@ -228,7 +232,7 @@ TEST(UiData, RegionFileCutsWhatItNames)
 
 TEST(UiData, SheetsAreDrawnTheSameEveryTime)
 {
-    const std::string font = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    const std::string font = std::string(QUARNBY_DEJAVU_DIR) + "/DejaVuSans.ttf";
     std::vector<uigen::RegionRole> roles;
     std::string error;
     ASSERT_TRUE(uigen::ParseRegionLayout(ReadText(kSources / "ui" / "ui_regions.txt"), "layout", roles, error));
@@ -239,4 +243,6 @@ TEST(UiData, SheetsAreDrawnTheSameEveryTime)
     EXPECT_EQ(first.regionFile, second.regionFile);
     EXPECT_FALSE(uigen::DrawUISheet({{0, "sparkle", ""}}, font, first, error));
     EXPECT_NE(error.find("sparkle"), std::string::npos);
+    EXPECT_FALSE(uigen::DrawUISheet({{0, "symbol", "\xEE\x80\x80"}}, font, first, error)); // U+E000
+    EXPECT_NE(error.find("U+E000"), std::string::npos);
 }
