@@ -303,6 +303,12 @@ const char* const kSpareSymbols[] = {
     "\u273F", "\u2744", "\u2690", "\u2654", "\u2658", "\u265C", "\u2690", "\u267B", "\u2622", "\u2624",
 };
 
+// Badges of the award types, taken in turn by numbered award regions.
+const char* const kAwardSymbols[] = {
+    "\u2605", "\u263A", "\u2665", "\u273F", "\u2699", "\u266B", "\u2615", "\u2708", "\u2691",
+    "\u2663", "\u2693", "\u2602", "\u265B", "\u2696", "\u267B", "\u2618", "\u2600", "\u2744",
+};
+
 bool DrawRole(cairo_t* cr, double s, const RegionRole& role, const SymbolFont& font, std::string& error)
 {
     cairo_font_face_t* face = font.Face();
@@ -347,13 +353,16 @@ bool DrawRole(cairo_t* cr, double s, const RegionRole& role, const SymbolFont& f
             cairo_fill(cr);
         }
     } else if (k == "symbol" || k == "award") {
-        if (const uint32_t missing = font.FirstMissing(role.arg); missing != 0 || role.arg.empty()) {
+        std::string symbol = role.arg;
+        if (k == "award" && !symbol.empty() && symbol.find_first_not_of("0123456789") == std::string::npos)
+            symbol = kAwardSymbols[std::strtoul(symbol.c_str(), nullptr, 10) % std::size(kAwardSymbols)];
+        if (const uint32_t missing = font.FirstMissing(symbol); missing != 0 || symbol.empty()) {
             char code[16];
             std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(missing));
             error = "region " + std::to_string(role.index) + ": the symbol font has no glyph for " + code;
             return false;
         }
-        DrawSymbol(cr, s, face, role.arg, k == "award");
+        DrawSymbol(cr, s, face, symbol, k == "award");
     } else {
         error = "unknown region kind \"" + k + "\" for region " + std::to_string(role.index);
         return false;
