@@ -1,0 +1,248 @@
+// The interface's data made by uigen: every region, animation and text the
+// interface names is there and loads through the engine's own readers, the
+// fonts follow the glyph layout, and bad sources are refused.
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Shared/BrannicEngine2/DataTypes/DataMLT.h"
+#include "Shared/BrannicEngine2/DataTypes/DataObjectAnimSet.h"
+#include "Shared/BrannicEngine2/DataTypes/DataTexture.h"
+#include "tools/uigen/uigen.h"
+
+namespace {
+
+const std::filesystem::path kSources = std::filesystem::path(QUARNBY_TEST_FIXTURES) / ".." / "data";
+const std::filesystem::path kData = QUARNBY_DATA_DIR;
+
+std::string ReadText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct Required {
+    std::vector<std::pair<std::string, int>> regions; // sheet, index
+    std::vector<std::string> anims;
+    std::vector<std::string> texts;
+};
+
+// data/hud/required_keys.txt. It lists what the interface names until the
+// HUD and screens exist; then this test should take the names from their code.
+Required ReadRequired()
+{
+    Required required;
+    std::istringstream in(ReadText(kSources / "hud" / "required_keys.txt"));
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string kind, a;
+        int index = -1;
+        fields >> kind >> a;
+        if (kind == "region" && fields >> index)
+            required.regions.emplace_back(a, index);
+        else if (kind == "anim")
+            required.anims.push_back(a);
+        else if (kind == "text")
+            required.texts.push_back(a);
+    }
+    return required;
+}
+
+// The width and height a PNG file declares.
+std::pair<int, int> PngSize(const std::filesystem::path& path)
+{
+    const std::string bytes = ReadText(path);
+    if (bytes.size() < 24)
+        return {0, 0};
+    auto word = [&](size_t at) {
+        return (static_cast<uint8_t>(bytes[at]) << 24) | (static_cast<uint8_t>(bytes[at + 1]) << 16) |
+               (static_cast<uint8_t>(bytes[at + 2]) << 8) | static_cast<uint8_t>(bytes[at + 3]);
+    };
+    return {word(16), word(20)};
+}
+
+void LoadSheet(const char* name, DataTexture& texture)
+{
+    texture.LoadRegionFile((kData / (std::string(name) + ".xml")).c_str());
+}
+
+} // namespace
+
+TEST(UiData, EveryNamedRegionAnimationAndTextExists)
+{
+    const Required required = ReadRequired();
+    ASSERT_GT(required.regions.size(), 100u);
+    ASSERT_GT(required.anims.size(), 15u);
+    ASSERT_GT(required.texts.size(), 900u);
+
+    for (const char* name : {"UI", "UIOther"}) {
+        DataTexture sheet;
+        LoadSheet(name, sheet);
+        const auto [width, height] = PngSize(kData / (std::string(name) + ".png"));
+        for (const auto& [sheetName, index] : required.regions) {
+            if (sheetName != name)
+                continue;
+            ASSERT_LT(index, sheet.GetRegionCount()) << name << " region " << index;
+            // A region the file does not cut covers the whole sheet: that is a gap.
+            EXPECT_LT(sheet.GetRegSourceWidth(index), static_cast<float>(width)) << name << " region " << index;
+            EXPECT_LT(sheet.GetRegSourceHeight(index), static_cast<float>(height)) << name << " region " << index;
+        }
+    }
+
+    DataObjectAnimSet anims;
+    anims.Load((kData / "HudObjectAnim.xml").c_str());
+    for (const std::string& name : required.anims) {
+        const BEObjectAnim* anim = anims.GetAnim(name.c_str());
+        ASSERT_NE(anim, nullptr) << name;
+        EXPECT_GT(anim->GetStateCount(0), 0) << name;
+    }
+
+    const std::string table = ReadText(kData / "HudText_US.mlt");
+    DataMLT texts;
+    ASSERT_TRUE(texts.Parse(table.data(), table.size()));
+    // Keys are looked up by a 64-bit hash where the first text wins: every
+    // line of the table must keep a text of its own.
+    EXPECT_EQ(texts.GetTextCount(), static_cast<size_t>(std::count(table.begin(), table.end(), '\n')));
+    for (const std::string& key : required.texts) {
+        const std::string text = texts.GetText(key.c_str());
+        EXPECT_NE(text, key) << "no text for " << key;
+    }
+}
+
+TEST(UiData, SheetsLoadAsPowerOfTwoPngs)
+{
+    // The engine's PNG reader takes sides of 64 to 2048 that are powers of two.
+    for (const char* name : {"UI", "UIOther", "Font1", "FontOutlined", "Beams"}) {
+        const auto [width, height] = PngSize(kData / (std::string(name) + ".png"));
+        for (const int side : {width, height}) {
+            EXPECT_GE(side, 64) << name;
+            EXPECT_LE(side, 2048) << name;
+            EXPECT_EQ(side & (side - 1), 0) << name;
+        }
+    }
+}
+
+TEST(UiData, FontsCoverTheGlyphLayoutWithOneLineHeight)
+{
+    std::vector<uigen::FontGlyph> glyphs;
+    std::string error;
+    ASSERT_TRUE(uigen::ParseGlyphLayout(ReadText(kSources / "ui" / "font_glyphs.txt"), "glyphs", glyphs, error)) << error;
+    for (const char* name : {"Font1", "FontOutlined"}) {
+        DataTexture font;
+        LoadSheet(name, font);
+        ASSERT_EQ(font.GetRegionCount(), glyphs.back().region + 1) << name;
+        const float line = font.GetRegSourceHeight(16); // "A"
+        EXPECT_GT(line, 10.0f) << name;
+        for (int i = 0; i < font.GetRegionCount(); ++i) {
+            EXPECT_EQ(font.GetRegSourceHeight(i), line) << name << " glyph " << i;
+            EXPECT_GT(font.GetRegSourceWidth(i), 0.0f) << name << " glyph " << i;
+        }
+        // "W" (the stand-in for missing characters) is wider than "i".
+        EXPECT_GT(font.GetRegSourceWidth(38), font.GetRegSourceWidth(50)) << name;
+    }
+}
+
+TEST(UiData, EveryLanguageHasATable)
+{
+    const std::string us = ReadText(kData / "HudText_US.mlt");
+    for (const char* language : uigen::kTextTableLanguages)
+        EXPECT_EQ(ReadText(kData / (std::string("HudText_") + language + ".mlt")), us) << language;
+}
+
+TEST(UiData, TextSourcesAreCheckedLineByLine)
+{
+    struct Case { const char* what; const char* source; bool ok; const char* table; };
+    const Case cases[] = {
+        {"plain", "HUD_A\tAlpha\nHUD_B\tBeta\n", true, "HUD_A|Alpha\r\nHUD_B|Beta\r\n"},
+        {"comments and crlf", "# note\r\nHUD_A\tAlpha\r\n\nHUD_B\tBeta", true, "HUD_A|Alpha\r\nHUD_B|Beta\r\n"},
+        {"one-byte text", "HUD_A\tA\nHUD_B\tBeta\n", false, ""},
+        {"bar in text", "HUD_A\tA|B\nHUD_B\tBeta\n", false, ""},
+        {"key twice", "HUD_A\tAlpha\nHUD_A\tBeta\n", false, ""},
+        {"no tab", "HUD_A Alpha\nHUD_B\tBeta\n", false, ""},
+        {"one text only", "HUD_A\tAlpha\n", false, ""},
+    };
+    for (const Case& c : cases) {
+        std::string table, error;
+        EXPECT_EQ(uigen::BuildTextTable(c.source, "texts", table, error), c.ok) << c.what;
+        if (c.ok)
+            EXPECT_EQ(table, c.table) << c.what;
+        else
+            EXPECT_FALSE(error.empty()) << c.what;
+    }
+}
+
+TEST(UiData, RegionLayoutsAreCheckedLineByLine)
+{
+    struct Case { const char* what; const char* source; bool ok; size_t count; };
+    const Case cases[] = {
+        {"single and range", "0 white\n150-152 face # moods\n", true, 4},
+        {"argument with spaces", "3 symbol \xE2\x96\xB6\xE2\x96\xB6\n", true, 1},
+        {"index twice", "1 white\n0-2 frame light\n", false, 0},
+        {"beyond the table", "1024 white\n", false, 0},
+        {"no kind", "5\n", false, 0},
+        {"reversed range", "9-3 face\n", false, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<uigen::RegionRole> roles;
+        std::string error;
+        EXPECT_EQ(uigen::ParseRegionLayout(c.source, "layout", roles, error), c.ok) << c.what;
+        EXPECT_EQ(roles.size(), c.count) << c.what;
+    }
+    std::vector<uigen::RegionRole> roles;
+    std::string error;
+    ASSERT_TRUE(uigen::ParseRegionLayout("150-152 face\n", "layout", roles, error));
+    EXPECT_EQ(roles[2].index, 152);
+    EXPECT_EQ(roles[2].arg, "2"); // a range numbers its regions from 0
+
+    std::vector<uigen::FontGlyph> glyphs;
+    EXPECT_TRUE(uigen::ParseGlyphLayout("16 U+0041\n0 U+0030\n", "glyphs", glyphs, error));
+    EXPECT_EQ(glyphs.front().codepoint, 0x30u);
+    EXPECT_FALSE(uigen::ParseGlyphLayout("16 0041\n", "glyphs", glyphs, error));
+    EXPECT_FALSE(uigen::ParseGlyphLayout("16 U+0041\n16 U+0042\n", "glyphs", glyphs, error));
+}
+
+TEST(UiData, RegionFileCutsWhatItNames)
+{
+    // Two frames with a gap: the region between them covers the whole sheet,
+    // as the reader fills indices that have no frame.
+    const std::string plist = uigen::RegionPlist("T", 64, 32, {{0, 2, 4, 8, 16}, {2, 10, 0, 4, 4}});
+    TiXmlDocument document;
+    document.Parse(plist.c_str());
+    DataTexture texture;
+    texture.LoadRegions(document);
+    ASSERT_EQ(texture.GetRegionCount(), 3);
+    float corners[8];
+    ASSERT_TRUE(texture.GetTexCoordsForReg(corners, 0));
+    EXPECT_FLOAT_EQ(corners[0], 2.0f / 64);
+    EXPECT_FLOAT_EQ(corners[1], 20.0f / 32);
+    EXPECT_FLOAT_EQ(corners[6], 10.0f / 64);
+    EXPECT_FLOAT_EQ(corners[7], 4.0f / 32);
+    EXPECT_EQ(texture.GetRegSourceWidth(0), 8.0f);
+    EXPECT_EQ(texture.GetRegSourceWidth(1), 64.0f);
+}
+
+TEST(UiData, SheetsAreDrawnTheSameEveryTime)
+{
+    const std::string font = std::string(QUARNBY_DEJAVU_DIR) + "/DejaVuSans.ttf";
+    std::vector<uigen::RegionRole> roles;
+    std::string error;
+    ASSERT_TRUE(uigen::ParseRegionLayout(ReadText(kSources / "ui" / "ui_regions.txt"), "layout", roles, error));
+    uigen::Sheet first, second;
+    ASSERT_TRUE(uigen::DrawUISheet(roles, font, first, error)) << error;
+    ASSERT_TRUE(uigen::DrawUISheet(roles, font, second, error)) << error;
+    EXPECT_EQ(first.png, second.png);
+    EXPECT_EQ(first.regionFile, second.regionFile);
+    EXPECT_FALSE(uigen::DrawUISheet({{0, "sparkle", ""}}, font, first, error));
+    EXPECT_NE(error.find("sparkle"), std::string::npos);
+    EXPECT_FALSE(uigen::DrawUISheet({{0, "symbol", "\xEE\x80\x80"}}, font, first, error)); // U+E000
+    EXPECT_NE(error.find("U+E000"), std::string::npos);
+}

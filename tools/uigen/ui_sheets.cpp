@@ -1,0 +1,623 @@
+// The interface's texture sheets, drawn with Cairo: the "UI" sheet of frames,
+// buttons, tabs, arrows, faces and icons, the "UIOther" sheet and "Beams".
+// Pieces are drawn light and neutral: the screens tint them with their colours.
+#include <cairo-ft.h>
+#include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <utility>
+
+#include "tools/uigen/uigen.h"
+#include "tools/uigen/uigen_cairo.h"
+
+namespace uigen {
+namespace {
+
+// ---- sheet plumbing --------------------------------------------------------
+
+// A Cairo font face on one font file, kept with its FreeType library.
+class SymbolFont {
+public:
+    explicit SymbolFont(const std::string& path)
+    {
+        if (FT_Init_FreeType(&m_library) != 0)
+            return;
+        if (FT_New_Face(m_library, path.c_str(), 0, &m_face) != 0)
+            return;
+        m_cairoFace = cairo_ft_font_face_create_for_ft_face(m_face, 0);
+    }
+    ~SymbolFont()
+    {
+        if (m_cairoFace != nullptr)
+            cairo_font_face_destroy(m_cairoFace);
+        if (m_face != nullptr)
+            FT_Done_Face(m_face);
+        if (m_library != nullptr)
+            FT_Done_FreeType(m_library);
+    }
+    SymbolFont(const SymbolFont&) = delete;
+    SymbolFont& operator=(const SymbolFont&) = delete;
+    cairo_font_face_t* Face() const { return m_cairoFace; }
+    // The first character of text the font has no glyph for, or 0.
+    uint32_t FirstMissing(const std::string& text) const
+    {
+        for (size_t i = 0; i < text.size();) {
+            const auto lead = static_cast<uint8_t>(text[i]);
+            const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            uint32_t cp = length == 1 ? lead : lead & (0x3F >> (length - 1));
+            for (int k = 1; k < length && i + k < text.size(); ++k)
+                cp = (cp << 6) | (static_cast<uint8_t>(text[i + k]) & 0x3F);
+            if (FT_Get_Char_Index(m_face, cp) == 0)
+                return cp;
+            i += static_cast<size_t>(length);
+        }
+        return 0;
+    }
+
+private:
+    FT_Library m_library = nullptr;
+    FT_Face m_face = nullptr;
+    cairo_font_face_t* m_cairoFace = nullptr;
+};
+
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r)
+{
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+void Grey(cairo_t* cr, double level, double alpha = 1.0) { cairo_set_source_rgba(cr, level, level, level, alpha); }
+
+// Text centred in a box of size s at the origin; the glyph fills about 70 %.
+void CentredText(cairo_t* cr, cairo_font_face_t* face, const std::string& text, double s, double scale = 0.7)
+{
+    if (face == nullptr || text.empty())
+        return;
+    cairo_set_font_face(cr, face);
+    cairo_set_font_size(cr, s * scale);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, text.c_str(), &ext);
+    cairo_move_to(cr, (s - ext.width) / 2 - ext.x_bearing, (s - ext.height) / 2 - ext.y_bearing);
+    cairo_show_text(cr, text.c_str());
+}
+
+// ---- the pieces, each drawn into a square of side s at the origin ---------
+
+void DrawFrame(cairo_t* cr, double s, const std::string& style)
+{
+    // Nine-slice frames: the rim and the rounded corners stay inside the outer
+    // thirds, so the middle third stretches cleanly.
+    const double fill = style == "dark" ? 0.55 : style == "plain" ? 1.0 : 0.92;
+    RoundedRect(cr, 1, 1, s - 2, s - 2, s / 5);
+    Grey(cr, fill);
+    cairo_fill_preserve(cr);
+    Grey(cr, 0.3);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    if (style != "plain") {
+        RoundedRect(cr, 4, 4, s - 8, s - 8, s / 7);
+        Grey(cr, 1.0, 0.5);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+}
+
+void DrawButton(cairo_t* cr, double s, const std::string& look)
+{
+    // Five looks: normal, down (pressed, darker and sunk), hover (brighter
+    // rim), off (toggled off: flat and dim), disabled (faded).
+    double top = 1.0, bottom = 0.8, rim = 0.35, alpha = 1.0, sink = 0.0;
+    if (look == "down") { top = 0.7; bottom = 0.85; sink = 1.5; }
+    else if (look == "hover") { rim = 0.95; }
+    else if (look == "off") { top = 0.75; bottom = 0.75; rim = 0.5; }
+    else if (look == "disabled") { alpha = 0.45; }
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, s);
+    cairo_pattern_add_color_stop_rgba(gradient, 0, top, top, top, alpha);
+    cairo_pattern_add_color_stop_rgba(gradient, 1, bottom, bottom, bottom, alpha);
+    RoundedRect(cr, 1.5, 1.5 + sink, s - 3, s - 3 - sink, s / 5);
+    cairo_set_source(cr, gradient);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(gradient);
+    Grey(cr, rim, alpha);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
+void DrawTab(cairo_t* cr, double s, const std::string& state)
+{
+    // A tab: rounded above, open below; the chosen tab is full and bright.
+    const double level = state == "on" ? 1.0 : 0.7;
+    cairo_move_to(cr, 1, s);
+    cairo_line_to(cr, 1, s / 4);
+    cairo_arc(cr, 1 + s / 4, s / 4 + 1, s / 4, M_PI, 3 * M_PI / 2);
+    cairo_arc(cr, s - 1 - s / 4, s / 4 + 1, s / 4, 3 * M_PI / 2, 2 * M_PI);
+    cairo_line_to(cr, s - 1, s);
+    cairo_close_path(cr);
+    Grey(cr, level);
+    cairo_fill_preserve(cr);
+    Grey(cr, 0.3);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
+void DrawArrow(cairo_t* cr, double s, const std::string& direction)
+{
+    static const std::map<std::string, double> kTurns = {{"up", 0}, {"right", 0.5}, {"down", 1}, {"left", 1.5}};
+    const auto turn = kTurns.find(direction);
+    cairo_save(cr);
+    cairo_translate(cr, s / 2, s / 2);
+    cairo_rotate(cr, (turn != kTurns.end() ? turn->second : 0) * M_PI);
+    cairo_move_to(cr, 0, -s * 0.38);
+    cairo_line_to(cr, s * 0.36, s * 0.22);
+    cairo_line_to(cr, -s * 0.36, s * 0.22);
+    cairo_close_path(cr);
+    Grey(cr, 1.0);
+    cairo_fill_preserve(cr);
+    Grey(cr, 0.25);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void DrawStepper(cairo_t* cr, double s, bool plus)
+{
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int pass = 0; pass < 2; ++pass) {
+        Grey(cr, pass == 0 ? 0.25 : 1.0);
+        cairo_set_line_width(cr, pass == 0 ? s * 0.24 : s * 0.14);
+        cairo_move_to(cr, s * 0.22, s / 2);
+        cairo_line_to(cr, s * 0.78, s / 2);
+        if (plus) {
+            cairo_move_to(cr, s / 2, s * 0.22);
+            cairo_line_to(cr, s / 2, s * 0.78);
+        }
+        cairo_stroke(cr);
+    }
+}
+
+void DrawTick(cairo_t* cr, double s, bool cross)
+{
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (int pass = 0; pass < 2; ++pass) {
+        Grey(cr, pass == 0 ? 0.2 : 1.0);
+        cairo_set_line_width(cr, pass == 0 ? s * 0.22 : s * 0.12);
+        if (cross) {
+            cairo_move_to(cr, s * 0.25, s * 0.25);
+            cairo_line_to(cr, s * 0.75, s * 0.75);
+            cairo_move_to(cr, s * 0.75, s * 0.25);
+            cairo_line_to(cr, s * 0.25, s * 0.75);
+        } else {
+            cairo_move_to(cr, s * 0.2, s * 0.52);
+            cairo_line_to(cr, s * 0.42, s * 0.74);
+            cairo_line_to(cr, s * 0.8, s * 0.26);
+        }
+        cairo_stroke(cr);
+    }
+}
+
+void DrawLock(cairo_t* cr, double s)
+{
+    cairo_set_line_width(cr, s * 0.09);
+    Grey(cr, 0.25);
+    cairo_arc(cr, s / 2, s * 0.4, s * 0.17, M_PI, 2 * M_PI);
+    cairo_line_to(cr, s * 0.67, s * 0.5);
+    cairo_move_to(cr, s * 0.33, s * 0.5);
+    cairo_line_to(cr, s * 0.33, s * 0.4);
+    cairo_stroke(cr);
+    RoundedRect(cr, s * 0.22, s * 0.48, s * 0.56, s * 0.38, s * 0.06);
+    Grey(cr, 0.95);
+    cairo_fill_preserve(cr);
+    Grey(cr, 0.25);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_arc(cr, s / 2, s * 0.64, s * 0.05, 0, 2 * M_PI);
+    cairo_fill(cr);
+}
+
+// Mood faces: 0 is the happiest, the last the angriest; the mouth bends from
+// a wide smile to a frown and the face turns from yellow to red.
+void DrawFace(cairo_t* cr, double s, int mood, int moods)
+{
+    const double t = moods > 1 ? static_cast<double>(mood) / (moods - 1) : 0.0;
+    cairo_arc(cr, s / 2, s / 2, s * 0.44, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, 1.0, 0.9 - 0.55 * t, 0.25 - 0.15 * t);
+    cairo_fill_preserve(cr);
+    Grey(cr, 0.2);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    for (const double x : {0.36, 0.64}) {
+        cairo_arc(cr, s * x, s * 0.4, s * 0.05, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+    const double bend = (0.5 - t) * s * 0.36;
+    cairo_move_to(cr, s * 0.3, s * 0.66 - bend / 2);
+    cairo_curve_to(cr, s * 0.4, s * 0.66 + bend / 2, s * 0.6, s * 0.66 + bend / 2, s * 0.7, s * 0.66 - bend / 2);
+    cairo_set_line_width(cr, s * 0.07);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+void DrawBar(cairo_t* cr, double s, const std::string& part)
+{
+    // Bar segments: a rounded left end, a middle that tiles, a rounded right end.
+    const double r = s * 0.3;
+    const double left = part == "left" ? 1 : -r;
+    const double right = part == "right" ? s - 1 : s + r;
+    RoundedRect(cr, left, s / 2 - r, right - left, 2 * r, r);
+    Grey(cr, 1.0);
+    cairo_fill(cr);
+}
+
+void DrawSymbol(cairo_t* cr, double s, cairo_font_face_t* face, const std::string& symbol, bool disc)
+{
+    if (disc) {
+        // Award rosettes and similar badges: a ringed disc behind the symbol.
+        cairo_arc(cr, s / 2, s / 2, s * 0.45, 0, 2 * M_PI);
+        cairo_set_source_rgb(cr, 0.95, 0.8, 0.3);
+        cairo_fill_preserve(cr);
+        Grey(cr, 0.3);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    // A dark rim around a white symbol keeps it readable on any tint.
+    cairo_save(cr);
+    cairo_set_font_face(cr, face);
+    double size = s * (disc ? 0.5 : 0.72);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, symbol.c_str(), &ext);
+    // Runs of several symbols (the fast-forward arrows) shrink to fit.
+    const double room = s * (disc ? 0.7 : 0.88);
+    if (ext.width > room) {
+        size *= room / ext.width;
+        cairo_set_font_size(cr, size);
+        cairo_text_extents(cr, symbol.c_str(), &ext);
+    }
+    cairo_move_to(cr, (s - ext.width) / 2 - ext.x_bearing, (s - ext.height) / 2 - ext.y_bearing);
+    cairo_text_path(cr, symbol.c_str());
+    Grey(cr, 0.2);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke_preserve(cr);
+    Grey(cr, 1.0);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// Symbols for regions that the layout leaves to us, one per index.
+const char* const kSpareSymbols[] = {
+    "\u2605", "\u2600", "\u2601", "\u2602", "\u2603", "\u2660", "\u2663", "\u2665", "\u2666", "\u266A",
+    "\u266B", "\u2691", "\u2699", "\u26A0", "\u26A1", "\u2708", "\u2709", "\u270E", "\u2702", "\u260E",
+    "\u263A", "\u2639", "\u2302", "\u2693", "\u2696", "\u2668", "\u2615", "\u263C", "\u2618", "\u2740",
+    "\u273F", "\u2744", "\u2690", "\u2654", "\u2658", "\u265C", "\u2690", "\u267B", "\u2622", "\u2624",
+};
+
+// Badges of the award types, taken in turn by numbered award regions.
+const char* const kAwardSymbols[] = {
+    "\u2605", "\u263A", "\u2665", "\u273F", "\u2699", "\u266B", "\u2615", "\u2708", "\u2691",
+    "\u2663", "\u2693", "\u2602", "\u265B", "\u2696", "\u267B", "\u2618", "\u2600", "\u2744",
+};
+
+bool DrawRole(cairo_t* cr, double s, const RegionRole& role, const SymbolFont& font, std::string& error)
+{
+    cairo_font_face_t* face = font.Face();
+    const std::string& k = role.kind;
+    if (k == "white") {
+        Grey(cr, 1.0);
+        cairo_rectangle(cr, 0, 0, s, s);
+        cairo_fill(cr);
+    } else if (k == "swatch") {
+        RoundedRect(cr, 2, 2, s - 4, s - 4, s / 6);
+        Grey(cr, 1.0);
+        cairo_fill_preserve(cr);
+        Grey(cr, 0.2, 0.6);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    } else if (k == "frame") {
+        DrawFrame(cr, s, role.arg);
+    } else if (k == "button") {
+        DrawButton(cr, s, role.arg);
+    } else if (k == "tab") {
+        DrawTab(cr, s, role.arg);
+    } else if (k == "arrow") {
+        DrawArrow(cr, s, role.arg);
+    } else if (k == "plus" || k == "minus") {
+        DrawStepper(cr, s, k == "plus");
+    } else if (k == "tick" || k == "cross") {
+        DrawTick(cr, s, k == "cross");
+    } else if (k == "lock") {
+        DrawLock(cr, s);
+    } else if (k == "face") {
+        const int mood = std::atoi(role.arg.c_str());
+        DrawFace(cr, s, mood, 13);
+    } else if (k == "bar") {
+        DrawBar(cr, s, role.arg);
+    } else if (k == "ring" || k == "dot") {
+        cairo_arc(cr, s / 2, s / 2, k == "ring" ? s * 0.38 : s * 0.25, 0, 2 * M_PI);
+        Grey(cr, 1.0);
+        if (k == "ring") {
+            cairo_set_line_width(cr, s * 0.12);
+            cairo_stroke(cr);
+        } else {
+            cairo_fill(cr);
+        }
+    } else if (k == "symbol" || k == "award") {
+        std::string symbol = role.arg;
+        if (k == "award" && !symbol.empty() && symbol.find_first_not_of("0123456789") == std::string::npos)
+            symbol = kAwardSymbols[std::strtoul(symbol.c_str(), nullptr, 10) % std::size(kAwardSymbols)];
+        if (const uint32_t missing = font.FirstMissing(symbol); missing != 0 || symbol.empty()) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(missing));
+            error = "region " + std::to_string(role.index) + ": the symbol font has no glyph for " + code;
+            return false;
+        }
+        DrawSymbol(cr, s, face, symbol, k == "award");
+    } else {
+        error = "unknown region kind \"" + k + "\" for region " + std::to_string(role.index);
+        return false;
+    }
+    return true;
+}
+
+// Cells of the UI sheet: every region is 45 x 45 pixels (equal thirds for the
+// nine-slice frames) in a 48-pixel cell, so that filtering never reaches a
+// neighbour.
+constexpr int kCell = 48;
+constexpr int kRegionSide = 45;
+constexpr int kUISheetSide = 1024;
+
+bool Trim(const std::string& line, std::string& out)
+{
+    const size_t hash = line.find('#');
+    out = line.substr(0, hash);
+    while (!out.empty() && (out.back() == ' ' || out.back() == '\t' || out.back() == '\r'))
+        out.pop_back();
+    size_t start = 0;
+    while (start < out.size() && (out[start] == ' ' || out[start] == '\t'))
+        ++start;
+    out.erase(0, start);
+    return !out.empty();
+}
+
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length)
+{
+    auto* out = static_cast<std::vector<uint8_t>*>(closure);
+    out->insert(out->end(), data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+bool SurfacePng(cairo_surface_t* surface, std::vector<uint8_t>& png, std::string& error)
+{
+    png.clear();
+    cairo_surface_flush(surface);
+    if (cairo_surface_write_to_png_stream(surface, AppendBytes, &png) != CAIRO_STATUS_SUCCESS) {
+        error = "cannot encode the sheet as PNG";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool FinishSheet(cairo_surface_t* surface, const char* name, const std::vector<SheetRegion>& regions, Sheet& sheet,
+                 std::string& error)
+{
+    sheet.width = cairo_image_surface_get_width(surface);
+    sheet.height = cairo_image_surface_get_height(surface);
+    const bool ok = SurfacePng(surface, sheet.png, error);
+    cairo_surface_destroy(surface);
+    sheet.regionFile = name != nullptr ? RegionPlist(name, sheet.width, sheet.height, regions) : std::string();
+    return ok;
+}
+
+std::string RegionPlist(const std::string& name, int width, int height, const std::vector<SheetRegion>& regions)
+{
+    std::ostringstream out;
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<plist version=\"1.0\">\n<dict>\n  <key>frames</key>\n  <dict>\n";
+    for (const SheetRegion& r : regions) {
+        out << "    <key>" << name << '_' << r.index << ".png</key>\n    <dict>\n"
+            << "      <key>frame</key><string>{{" << r.x << ',' << r.y << "},{" << r.w << ',' << r.h << "}}</string>\n"
+            << "      <key>offset</key><string>{0,0}</string>\n"
+            << "      <key>sourceSize</key><string>{" << r.w << ',' << r.h << "}</string>\n"
+            << "    </dict>\n";
+    }
+    out << "  </dict>\n  <key>metadata</key>\n  <dict>\n"
+        << "    <key>size</key><string>{" << width << ',' << height << "}</string>\n"
+        << "    <key>textureFileName</key><string>" << name << ".png</string>\n"
+        << "  </dict>\n</dict>\n</plist>\n";
+    return out.str();
+}
+
+bool ParseRegionLayout(const std::string& content, const std::string& path, std::vector<RegionRole>& roles,
+                       std::string& error)
+{
+    roles.clear();
+    std::vector<RegionRole> read;
+    std::istringstream in(content);
+    std::string raw;
+    std::map<int, int> seen;
+    for (int lineNumber = 1; std::getline(in, raw); ++lineNumber) {
+        std::string line;
+        if (!Trim(raw, line))
+            continue;
+        std::istringstream fields(line);
+        std::string range, kind, arg;
+        fields >> range >> kind;
+        std::getline(fields >> std::ws, arg);
+        char* end = nullptr;
+        const long first = std::strtol(range.c_str(), &end, 10);
+        long last = first;
+        if (*end == '-')
+            last = std::strtol(end + 1, &end, 10);
+        if (range.empty() || *end != '\0' || kind.empty() || first < 0 || last < first || last > 1023) {
+            error = path + ":" + std::to_string(lineNumber) + ": expected \"INDEX KIND [ARG]\" with an index 0-1023";
+            return false;
+        }
+        for (long i = first; i <= last; ++i) {
+            if (!seen.emplace(static_cast<int>(i), lineNumber).second) {
+                error = path + ":" + std::to_string(lineNumber) + ": region " + std::to_string(i) + " given twice";
+                return false;
+            }
+            const std::string a = !arg.empty() || first == last ? arg : std::to_string(i - first);
+            read.push_back({static_cast<int>(i), kind, a});
+        }
+    }
+    std::sort(read.begin(), read.end(), [](const RegionRole& a, const RegionRole& b) { return a.index < b.index; });
+    roles = std::move(read);
+    return true;
+}
+
+bool DrawUISheet(const std::vector<RegionRole>& roles, const std::string& symbolFont, Sheet& sheet, std::string& error)
+{
+    const SymbolFont font(symbolFont);
+    if (font.Face() == nullptr) {
+        error = "cannot open the font " + symbolFont;
+        return false;
+    }
+    const int count = roles.empty() ? 0 : roles.back().index + 1;
+    const int perRow = kUISheetSide / kCell;
+    if (count > perRow * perRow) {
+        error = "too many regions for one sheet";
+        return false;
+    }
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kUISheetSide, kUISheetSide);
+    cairo_t* cr = cairo_create(surface);
+    std::vector<SheetRegion> regions;
+    size_t next = 0;
+    bool ok = true;
+    for (int i = 0; i < count && ok; ++i) {
+        RegionRole role{i, "symbol", kSpareSymbols[i % std::size(kSpareSymbols)]};
+        if (next < roles.size() && roles[next].index == i)
+            role = roles[next++];
+        const SheetRegion r{i, (i % perRow) * kCell + 1, (i / perRow) * kCell + 1, kRegionSide, kRegionSide};
+        cairo_save(cr);
+        cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+        cairo_clip(cr);
+        cairo_translate(cr, r.x, r.y);
+        ok = DrawRole(cr, kRegionSide, role, font, error);
+        cairo_restore(cr);
+        regions.push_back(r);
+    }
+    cairo_destroy(cr);
+    return FinishSheet(surface, "UI", regions, sheet, error) && ok;
+}
+
+bool DrawUIOtherSheet(const std::string& symbolFont, Sheet& sheet, std::string& error)
+{
+    const SymbolFont font(symbolFont);
+    if (font.Face() == nullptr) {
+        error = "cannot open the font " + symbolFont;
+        return false;
+    }
+    constexpr int kSide = 512;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide);
+    cairo_t* cr = cairo_create(surface);
+    const std::vector<SheetRegion> regions = {
+        {0, 1, 1, 30, 30}, {1, 33, 1, 222, 94}, {2, 257, 1, 94, 94}, {3, 1, 257, 254, 254}, {4, 257, 257, 120, 120},
+    };
+    // 0: white, for plain tinted quads.
+    Grey(cr, 1.0);
+    cairo_rectangle(cr, 1, 1, 30, 30);
+    cairo_fill(cr);
+    // 1: the game's name on a ribbon.
+    cairo_save(cr);
+    cairo_translate(cr, 33, 1);
+    RoundedRect(cr, 2, 12, 218, 70, 30);
+    cairo_set_source_rgb(cr, 0.85, 0.35, 0.2);
+    cairo_fill_preserve(cr);
+    Grey(cr, 0.15);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_set_source_rgb(cr, 1.0, 0.95, 0.8);
+    cairo_translate(cr, 14, -51);
+    CentredText(cr, font.Face(), "Quarnby", 194, 0.19);
+    cairo_restore(cr);
+    // 2: a progress ring of twelve fading spokes.
+    cairo_save(cr);
+    cairo_translate(cr, 257 + 47, 1 + 47);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 8);
+    for (int i = 0; i < 12; ++i) {
+        Grey(cr, 1.0, 0.2 + 0.8 * i / 11.0);
+        cairo_move_to(cr, 0, -22);
+        cairo_line_to(cr, 0, -40);
+        cairo_stroke(cr);
+        cairo_rotate(cr, M_PI / 6);
+    }
+    cairo_restore(cr);
+    // 3: the loading backdrop: sky over green hills, stretched to the screen.
+    cairo_save(cr);
+    cairo_translate(cr, 1, 257);
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 254);
+    cairo_pattern_add_color_stop_rgb(sky, 0, 0.35, 0.6, 0.9);
+    cairo_pattern_add_color_stop_rgb(sky, 1, 0.8, 0.9, 1.0);
+    cairo_rectangle(cr, 0, 0, 254, 254);
+    cairo_set_source(cr, sky);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sky);
+    cairo_move_to(cr, 0, 170);
+    cairo_curve_to(cr, 60, 130, 120, 200, 254, 150);
+    cairo_line_to(cr, 254, 254);
+    cairo_line_to(cr, 0, 254);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 0.3, 0.6, 0.25);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // 4: the saving badge: a dark disc with a turning arrow.
+    cairo_save(cr);
+    cairo_translate(cr, 257, 257);
+    cairo_arc(cr, 60, 60, 56, 0, 2 * M_PI);
+    Grey(cr, 0.1, 0.7);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 1.0, 0.85, 0.25);
+    cairo_set_line_width(cr, 10);
+    cairo_arc(cr, 60, 60, 32, 0, 1.6 * M_PI);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 60 + 32, 60 - 18);
+    cairo_line_to(cr, 60 + 48, 60 + 6);
+    cairo_line_to(cr, 60 + 16, 60 + 6);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_destroy(cr);
+    return FinishSheet(surface, "UIOther", regions, sheet, error);
+}
+
+bool DrawBeamsSheet(Sheet& sheet, std::string& error)
+{
+    // 64 x 64, cut by the HUD into two rows: a solid line with soft edges
+    // above, the same line in dashes below (it tiles along the beam).
+    constexpr int kSide = 64;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide);
+    cairo_t* cr = cairo_create(surface);
+    for (int row = 0; row < 2; ++row) {
+        cairo_pattern_t* edge = cairo_pattern_create_linear(0, row * 32, 0, row * 32 + 32);
+        cairo_pattern_add_color_stop_rgba(edge, 0.0, 1, 1, 1, 0);
+        cairo_pattern_add_color_stop_rgba(edge, 0.3, 1, 1, 1, 1);
+        cairo_pattern_add_color_stop_rgba(edge, 0.7, 1, 1, 1, 1);
+        cairo_pattern_add_color_stop_rgba(edge, 1.0, 1, 1, 1, 0);
+        cairo_set_source(cr, edge);
+        if (row == 0)
+            cairo_rectangle(cr, 0, 0, kSide, 32);
+        else
+            cairo_rectangle(cr, 8, 32, 48, 32);
+        cairo_fill(cr);
+        cairo_pattern_destroy(edge);
+    }
+    cairo_destroy(cr);
+    return FinishSheet(surface, nullptr, {}, sheet, error);
+}
+
+} // namespace uigen
