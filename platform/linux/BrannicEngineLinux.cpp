@@ -20,6 +20,7 @@
 #include "Shared/BrannicEngine2/FileReplace.h"
 #include "Shared/BrannicEngine2/MTRandom.h"
 #include "draw/png_writer.h"
+#include "gui/GUIManager.h"
 #include "platform/linux/LinuxAudio.h"
 #include "platform/linux/LinuxEAGLView.h"
 #include "platform/linux/LinuxPaths.h"
@@ -147,6 +148,11 @@ void BrannicEngineLinux::SetView(std::unique_ptr<LinuxEAGLView> view)
     // A new context starts with nothing bound and no program in use.
     m_uCurrentProgram = 0;
     SetBoundTexture(0);
+}
+
+IGUIManager* BrannicEngineLinux::CreateGUIManager()
+{
+    return new GUIManager();
 }
 
 void BrannicEngineLinux::Update(float dt)

@@ -37,6 +37,7 @@ public:
 
     // Life cycle and the frame.
     void Update(float dt) override;
+    IGUIManager* CreateGUIManager() override; // the GUI toolkit's manager
     // One whole frame through the GL view's four frame points; nothing
     // without a view or while drawing is paused.
     void DrawFrame();
