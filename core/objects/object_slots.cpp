@@ -261,6 +261,22 @@ bool ObjectFindLoaded(const ObjectHeader* header, int* type, int* slot)
     return false;
 }
 
+uint8_t ObjectSceneryGroupRead(ObjectCursor* cursor)
+{
+    if (cursor->failed || cursor->Left() < sizeof(ObjectHeader)) {
+        cursor->failed = true;
+        return 255;
+    }
+    ObjectHeader group;
+    std::memcpy(&group, cursor->At(), sizeof group);
+    cursor->position += sizeof group;
+    int type = 0;
+    int slot = 0;
+    if (group.flags != 0xFF && ObjectFindLoaded(&group, &type, &slot) && type == kObjectTypeSceneryGroup)
+        return static_cast<uint8_t>(slot);
+    return 255;
+}
+
 // Scenery group members and the built-in lists come with the scenery group
 // handler and the object selection.
 void SceneryGroupLoadMembers(int) {}

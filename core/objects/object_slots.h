@@ -12,6 +12,7 @@
 
 struct CoreFileStream;
 struct DrawTarget;
+struct ObjectCursor;
 
 constexpr int kObjectTypeCount = 11;
 constexpr int kObjectTypeRide = 0;
@@ -91,6 +92,10 @@ uint16_t ObjectGetNameStringId(int type, int slot);
 
 // The first loaded slot of the header's type whose header matches.
 bool ObjectFindLoaded(const ObjectHeader* header, int* type, int* slot);
+// Reads the 16-byte header of the scenery group an object names and moves the
+// cursor past it: the group's slot when that group is loaded, else 255 (also
+// for the "none" header of 0xFF bytes). A header past the data fails the cursor.
+uint8_t ObjectSceneryGroupRead(ObjectCursor* cursor);
 
 // Loads the member objects a scenery group lists, so that inventing the
 // group makes them available.

@@ -97,18 +97,7 @@ void BannerLoad(uint8_t* data, uint32_t length, int slot)
     ObjectCursor cursor = ObjectCursorAt(data, length, sizeof(BannerObjectData));
     banner->nameStringId = ObjectStringLoad(cursor, kObjectTypeBanner, slot, 0);
     ObjectStringTableSkip(&cursor);
-    banner->sceneryGroup = 255;
-    if (!cursor.failed && cursor.Left() >= sizeof(ObjectHeader)) {
-        ObjectHeader group;
-        std::memcpy(&group, cursor.At(), sizeof group);
-        cursor.position += sizeof group;
-        int type = 0;
-        int groupSlot = 0;
-        if (group.flags != 0xFF && ObjectFindLoaded(&group, &type, &groupSlot))
-            banner->sceneryGroup = static_cast<uint8_t>(groupSlot);
-    } else {
-        cursor.failed = true;
-    }
+    banner->sceneryGroup = ObjectSceneryGroupRead(&cursor);
     StoreLe32(banner->imageBase, ObjectImagesLoad(&cursor));
     ObjectDependenciesClear();
     // A preview borrows slot 0 without owning it: only the slot's own object fills its record.

@@ -133,7 +133,7 @@ void LargeSceneryObjectLoad(uint8_t* data, uint32_t length, int slot)
     ObjectCursor cursor = ObjectCursorAt(data, length, sizeof(LargeSceneryObjectData));
     object->nameStringId = ObjectStringLoad(cursor, kObjectTypeLargeScenery, slot, 0);
     ObjectStringTableSkip(&cursor);
-    object->sceneryGroup = SceneryReadGroupHeader(&cursor);
+    object->sceneryGroup = ObjectSceneryGroupRead(&cursor);
     uint32_t glyphImages = 0;
     StoreLe32(object->signOffset, kNoSign);
     if (object->flags & kLargeSceneryFlag3dText) {

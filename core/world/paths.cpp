@@ -123,18 +123,7 @@ void PathAdditionObjectLoad(uint8_t* data, uint32_t length, int slot)
     ObjectCursor cursor = ObjectCursorAt(data, length, sizeof(PathAdditionObjectData));
     addition->nameStringId = ObjectStringLoad(cursor, kObjectTypePathAddition, slot, 0);
     ObjectStringTableSkip(&cursor);
-    addition->sceneryGroup = 255;
-    if (!cursor.failed && cursor.Left() >= sizeof(ObjectHeader)) {
-        ObjectHeader group;
-        std::memcpy(&group, cursor.At(), sizeof group);
-        cursor.position += sizeof group;
-        int type = 0;
-        int groupSlot = 0;
-        if (group.flags != 0xFF && ObjectFindLoaded(&group, &type, &groupSlot))
-            addition->sceneryGroup = static_cast<uint8_t>(groupSlot);
-    } else {
-        cursor.failed = true;
-    }
+    addition->sceneryGroup = ObjectSceneryGroupRead(&cursor);
     StoreLe32(addition->imageBase, ObjectImagesLoad(&cursor));
     ObjectDependenciesClear();
     if (g_ObjectLoad.indexMode || ObjectSlotData(kObjectTypePathAddition, slot) != data)

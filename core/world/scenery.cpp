@@ -84,22 +84,6 @@ bool SkipFrameList(ObjectCursor* cursor, int* maxFrame)
 
 // ---- Shared with walls and large scenery ------------------------------------------------
 
-uint8_t SceneryReadGroupHeader(ObjectCursor* cursor)
-{
-    if (cursor->failed || cursor->Left() < sizeof(ObjectHeader)) {
-        cursor->failed = true;
-        return 255;
-    }
-    ObjectHeader group;
-    std::memcpy(&group, cursor->At(), sizeof group);
-    cursor->position += sizeof group;
-    int type = 0;
-    int slot = 0;
-    if (group.flags != 0xFF && ObjectFindLoaded(&group, &type, &slot) && type == kObjectTypeSceneryGroup)
-        return static_cast<uint8_t>(slot);
-    return 255;
-}
-
 bool SceneryRefuseObject(const char* what, const char* why)
 {
     DebugLog("Objects: %s object refused: %s", what, why);
@@ -178,7 +162,7 @@ void SmallSceneryObjectLoad(uint8_t* data, uint32_t length, int slot)
     ObjectCursor cursor = ObjectCursorAt(data, length, sizeof(SmallSceneryObjectData));
     object->nameStringId = ObjectStringLoad(cursor, kObjectTypeSmallScenery, slot, 0);
     ObjectStringTableSkip(&cursor);
-    object->sceneryGroup = SceneryReadGroupHeader(&cursor);
+    object->sceneryGroup = ObjectSceneryGroupRead(&cursor);
     StoreLe32(object->frameListOffset, 0);
     if (object->Flags() & kSmallSceneryFrameList) {
         StoreLe32(object->frameListOffset, cursor.position);

@@ -8,11 +8,7 @@
 #include "core/base/game_command.h"
 
 struct MapElement;
-struct ObjectCursor;
 
-// The scenery group slot named by the 16-byte object header at the cursor
-// (255 none, or a group that is not loaded); moves past it.
-uint8_t SceneryReadGroupHeader(ObjectCursor* cursor);
 // Logs why an object of a scenery type is refused; returns false.
 bool SceneryRefuseObject(const char* what, const char* why);
 

@@ -98,7 +98,7 @@ void WallObjectLoad(uint8_t* data, uint32_t length, int slot)
     ObjectCursor cursor = ObjectCursorAt(data, length, sizeof(WallObjectData));
     object->nameStringId = ObjectStringLoad(cursor, kObjectTypeWall, slot, 0);
     ObjectStringTableSkip(&cursor);
-    object->sceneryGroup = SceneryReadGroupHeader(&cursor);
+    object->sceneryGroup = ObjectSceneryGroupRead(&cursor);
     StoreLe32(object->imageBase, ObjectImagesLoad(&cursor));
     ObjectDependenciesClear();
 }
