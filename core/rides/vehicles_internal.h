@@ -1,0 +1,63 @@
+// What the vehicle files share: the car's place on its motion path, the
+// piece lookups and the constants of the motion.
+#pragma once
+
+#include <cstdint>
+
+#include "core/rides/motion_data.h"
+
+struct Entity;
+struct MapElement;
+struct RideRecord;
+
+// Speeds are 16.16 map units per tick.
+constexpr int32_t kVehicleGravity = 0x1800;         // acceleration on a vertical drop, per tick
+constexpr int32_t kVehicleMinimumSpeed = 0x8000;    // trains never stall or roll back
+constexpr int32_t kVehicleMaximumSpeed = 0xC0000;   // 12 units per tick
+constexpr int32_t kVehicleStationSpeed = 0x10000;   // through and into stations
+constexpr int32_t kVehicleLaunchSpeed = 0x14000;    // leaving a station
+constexpr int32_t kVehicleBlockBrakeSpeed = 0x18000;
+constexpr int32_t kVehicleBrakeSpeed = 0x20000;      // brakes (track type 99)
+constexpr int32_t kVehicleChainSpeedStep = 0x4000;  // per unit of the ride's lift hill speed
+constexpr int kVehicleDefaultCarSpacing = 24;
+constexpr int kVehicleDefaultSeats = 2;
+constexpr uint16_t kVehicleDefaultWeight = 200;
+constexpr int16_t kVehicleBlockNone = -0x8000;
+
+// The motion path of a track type and its entry count.
+struct VehiclePath {
+    const MotionEntry* entries;
+    int count;
+};
+VehiclePath VehiclePathOf(int trackType);
+
+// The car's position and orientation from its piece and path entry.
+void VehiclePlaceOnPath(Entity& car);
+
+// The car's current piece element (block 0); null when it is gone.
+MapElement* VehiclePieceElement(const Entity& car);
+
+// Sets the car on the piece whose block 0 element is given (progress 0) and
+// reads the piece's flags into carFlags.
+void VehicleEnterPiece(Entity& car, int32_t tileX, int32_t tileY, MapElement* element);
+
+// Moves the car back along the track by distance units from where it is;
+// false when the track behind ends.
+bool VehicleMoveBack(Entity& car, int distance);
+
+// Block pieces: their byte 1 bit 5 marks the block section after them held.
+bool VehicleIsBlockPiece(const MapElement& element);
+
+// Runs the train one tick.
+void VehicleTrainUpdate(Entity& head, RideRecord& ride, int rideIndex);
+// Runs the flat ride's car one tick.
+void VehicleFlatUpdate(Entity& car, RideRecord& ride);
+
+// The ride's test begins with the train whose first car is head: the
+// measured values are cleared and a measurement record taken.
+void RideTestBegin(int ride, Entity& head);
+
+// Sine of an angle in 256ths of a turn, scaled by 16,384.
+int32_t VehicleSine(int angle);
+
+bool RideIsFlat(const RideRecord& ride);

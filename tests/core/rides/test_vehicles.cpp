@@ -1,0 +1,311 @@
+// Trains on a circuit: their runs, block sections, tests and measurements,
+// breakdowns, and a run that goes on identically from a copy of the state.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/base/random.h"
+#include "core/objects/object_slots.h"
+#include "core/rides/rides.h"
+#include "core/rides/rides_internal.h"
+#include "core/rides/vehicles.h"
+#include "core/world/map.h"
+#include "tests/core/rides/track_fixture.h"
+
+namespace {
+
+constexpr int kGround = 112;
+constexpr int kObjectSlot = 3;
+
+class VehicleTest : public TrackTest {
+protected:
+    void SetUp() override
+    {
+        TrackTest::SetUp();
+        RideObjectListsReset();
+        m_object.assign(sizeof(RideObjectData), 0);
+        auto& object = *reinterpret_cast<RideObjectData*>(m_object.data());
+        object.rideTypes[0] = kCoaster;
+        object.rideTypes[1] = object.rideTypes[2] = 255;
+        object.minCarsPerTrain = 1;
+        object.maxCarsPerTrain = 4;
+        object.carSpacing = 20;
+        g_apObjectData[ObjectSlotBase(kObjectTypeRide) + kObjectSlot] = m_object.data();
+        g_aObjectSlots[ObjectSlotBase(kObjectTypeRide) + kObjectSlot].length = sizeof(RideObjectData);
+        RideObjectListAdd(kCoaster, kObjectSlot);
+    }
+    void TearDown() override
+    {
+        g_apObjectData[ObjectSlotBase(kObjectTypeRide) + kObjectSlot] = nullptr;
+        g_aObjectSlots[ObjectSlotBase(kObjectTypeRide) + kObjectSlot].length = 0;
+        RideObjectListsReset();
+        TrackTest::TearDown();
+    }
+
+    // A station of three pieces, a chain lift up 48 units, a U-turn, the drop
+    // back down, brakes, block brakes and a U-turn into the station.
+    static void LayCircuit()
+    {
+        ASSERT_TRUE(Lay(20, 20, kGround, 0,
+                        {2, 3, 1, 6, 4, 4, 9, 43, 43, 12, 10, 10, 15, 99, 216, 0, 43, 43}, 0x78));
+        RideRecord& ride = Ride();
+        ride.objectIndex = kObjectSlot;
+        ride.carsPerTrain = 3;
+        ride.requestedTrainCount = 1;
+        ride.maxTrains = 4;
+        ride.minWaitingTime = 2;
+        ride.liftHillSpeed = 5;
+        ride.circuits = 1;
+        ride.excitement = 0xFFFF;
+        ride.testTrain = 255;
+        ride.reliability = 100 << 8;
+        ride.status = kRideStatusOpen;
+    }
+
+    // The ride's piece of a track type near the circuit.
+    static MapElement* FindPiece(int trackType)
+    {
+        for (int tx = 5; tx < 30; ++tx)
+            for (int ty = 10; ty < 30; ++ty)
+                if (MapElement* element = TrackAt(tx, ty, trackType); element != nullptr)
+                    return element;
+        return nullptr;
+    }
+
+    static void Run(int ticks)
+    {
+        for (int i = 0; i < ticks; ++i) {
+            VehiclesUpdate();
+            RideReliabilityUpdate();
+            RideMeasurementsUpdate();
+        }
+    }
+
+    // Every car of the ride: its position along the trace.
+    static std::vector<int> Positions()
+    {
+        std::vector<int> out;
+        for (int t = 0; t < Ride().trainCount; ++t)
+            VehicleTrainForEach(RideTrainHead(kRide, t), [&](Entity& car) {
+                out.insert(out.end(), {car.x, car.y, car.z, car.heading, car.vehicle.velocity});
+            });
+        return out;
+    }
+
+private:
+    std::vector<uint8_t> m_object;
+};
+
+TEST_F(VehicleTest, AnOpenRideGetsItsTrainAtTheStation)
+{
+    LayCircuit();
+    Run(1);
+    ASSERT_NE(Ride().lifecycleFlags & kRideFlagHasVehicles, 0u);
+    Entity* head = RideTrainHead(kRide, 0);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->vehicle.trackType, 1);
+    EXPECT_EQ(head->vehicle.state, kVehicleInStation);
+    int cars = 0;
+    VehicleTrainForEach(head, [&](Entity& car) {
+        EXPECT_EQ(car.vehicle.ride, kRide);
+        EXPECT_NE(car.vehicle.carFlags & kCarOnStation, 0) << "a short train stands within its station";
+        ++cars;
+    });
+    EXPECT_EQ(cars, 3);
+    EXPECT_EQ(EntityListCount(EntityList::TrainHeads), 1);
+}
+
+TEST_F(VehicleTest, ATrainRunsRoundTheCircuitAndBackToTheStation)
+{
+    LayCircuit();
+    Run(1);
+    Entity* head = RideTrainHead(kRide, 0);
+    ASSERT_NE(head, nullptr);
+    int departures = 0;
+    int arrivals = 0;
+    int lapStart = -1;
+    std::vector<int> laps;
+    bool onLift = false;
+    int highest = 0;
+    uint8_t previous = head->vehicle.state;
+    for (int tick = 0; tick < 6000; ++tick) {
+        Run(1);
+        const uint8_t state = head->vehicle.state;
+        if (previous == kVehicleInStation && state != kVehicleInStation) {
+            ++departures;
+            lapStart = tick;
+        }
+        if (previous != kVehicleInStation && state == kVehicleInStation) {
+            ++arrivals;
+            laps.push_back(tick - lapStart);
+        }
+        previous = state;
+        onLift |= (head->vehicle.carFlags & kCarOnChain) != 0;
+        highest = std::max<int>(highest, head->z);
+        ASSERT_EQ(head->vehicle.trainFlags & kTrainStuck, 0) << tick;
+    }
+    EXPECT_GE(arrivals, 3);
+    EXPECT_TRUE(onLift);
+    EXPECT_GE(highest, kGround + 48);
+    ASSERT_GE(laps.size(), 2u);
+    // The track is about 700 units long: a lap at half a unit to four units a tick.
+    EXPECT_GT(laps[0], 175);
+    EXPECT_LT(laps[0], 1400);
+    EXPECT_EQ(laps[0], laps[1]) << "every lap runs the same";
+}
+
+TEST_F(VehicleTest, TheRunIsTheSameEveryTime)
+{
+    LayCircuit();
+    Run(400);
+    const std::vector<int> first = Positions();
+    Reset();
+    LayCircuit();
+    Run(400);
+    EXPECT_EQ(Positions(), first);
+}
+
+TEST_F(VehicleTest, BlockSectionsKeepTwoTrainsApart)
+{
+    LayCircuit();
+    Ride().requestedTrainCount = 2;
+    MapElement* blockBrakes = FindPiece(216);
+    ASSERT_NE(blockBrakes, nullptr);
+    bool brakesSet = false;
+    bool brakesCleared = false;
+    bool waited = false;
+    for (int tick = 0; tick < 6000; ++tick) {
+        Run(1);
+        const bool set = (blockBrakes->flags & 0x20) != 0;
+        brakesSet |= set;
+        brakesCleared |= brakesSet && !set;
+        for (int t = 0; t < Ride().trainCount; ++t)
+            waited |= RideTrainHead(kRide, t)->vehicle.state == kVehicleWaiting;
+        if (Ride().trainCount < 2)
+            continue;
+        // No two cars of different trains on the same spot.
+        std::vector<Entity*> cars[2];
+        for (int t = 0; t < 2; ++t)
+            VehicleTrainForEach(RideTrainHead(kRide, t), [&](Entity& car) { cars[t].push_back(&car); });
+        for (Entity* a : cars[0])
+            for (Entity* b : cars[1]) {
+                const int dx = std::abs(a->x - b->x);
+                const int dy = std::abs(a->y - b->y);
+                const int dz = std::abs(a->z - b->z);
+                ASSERT_FALSE(dx + dy < 8 && dz < 8) << "trains overlap at tick " << tick;
+            }
+    }
+    EXPECT_EQ(Ride().trainCount, 2);
+    EXPECT_TRUE(brakesSet);
+    EXPECT_TRUE(brakesCleared);
+    EXPECT_TRUE(waited) << "one train waited for the other's block";
+}
+
+TEST_F(VehicleTest, ATestRunMeasuresTheRideAndRatesIt)
+{
+    LayCircuit();
+    Ride().status = kRideStatusTesting;
+    for (int tick = 0; tick < 3000 && (Ride().lifecycleFlags & kRideFlagTestResults) == 0; ++tick)
+        Run(1);
+    const RideRecord& ride = Ride();
+    ASSERT_NE(ride.lifecycleFlags & kRideFlagTestResults, 0u);
+    EXPECT_NE(ride.lifecycleFlags & kRideFlagTested, 0u);
+    EXPECT_GT(ride.maxSpeed, 0x10000);
+    EXPECT_GT(ride.averageSpeed, 0);
+    EXPECT_LE(ride.averageSpeed, ride.maxSpeed);
+    EXPECT_GT(ride.maxPositiveVerticalG, 100);
+    EXPECT_EQ(ride.drops & 0x3F, 1);
+    EXPECT_EQ(ride.drops >> 6, 1) << "one lift";
+    EXPECT_EQ(ride.highestDropHeight, 6);
+    EXPECT_EQ(ride.flatTurns, 4);
+    EXPECT_EQ(ride.testTrain, 255);
+    const RideMeasurement* measurement = nullptr;
+    for (const RideMeasurement& m : g_ParkState.park.measurements)
+        if (m.rideIndex == kRide)
+            measurement = &m;
+    ASSERT_NE(measurement, nullptr);
+    EXPECT_GT(measurement->sampleCount, 100);
+
+    RideScanWhole(kRide);
+    EXPECT_NE(Ride().excitement, 0xFFFF);
+    EXPECT_GT(Ride().intensity, 0);
+
+    RideInvalidateTestResults(kRide);
+    EXPECT_EQ(Ride().lifecycleFlags & kRideFlagTestResults, 0u);
+    EXPECT_EQ(RideTrainHead(kRide, 0)->vehicle.trainFlags & kTrainTestDone, 0);
+}
+
+TEST_F(VehicleTest, ABreakdownStopsTheRideUntilItIsFixed)
+{
+    LayCircuit();
+    Ride().reliability = 10 << 8; // worn out: breakdowns are likely
+    Ride().unreliabilityFactor = 20;
+    g_aRandomState[0] = 1;
+    g_aRandomState[1] = 2;
+    int tick = 0;
+    for (; tick < 200000 && (Ride().lifecycleFlags & kRideFlagBrokenDown) == 0; ++tick)
+        Run(1);
+    ASSERT_NE(Ride().lifecycleFlags & kRideFlagBrokenDown, 0u);
+    const int brokeAt = tick;
+    EXPECT_LT(Ride().breakdownKind, kBreakdownKindCount);
+    EXPECT_EQ(Ride().mechanicStatus, kMechanicCalled);
+
+    // The same random state breaks it at the same tick.
+    Reset();
+    LayCircuit();
+    Ride().reliability = 10 << 8;
+    Ride().unreliabilityFactor = 20;
+    g_aRandomState[0] = 1;
+    g_aRandomState[1] = 2;
+    Run(brokeAt - 1);
+    EXPECT_EQ(Ride().lifecycleFlags & kRideFlagBrokenDown, 0u);
+    Run(1);
+    EXPECT_NE(Ride().lifecycleFlags & kRideFlagBrokenDown, 0u);
+
+    // Broken down, the train stays in the station once it is there.
+    Run(3000);
+    EXPECT_EQ(RideTrainHead(kRide, 0)->vehicle.state, kVehicleInStation);
+    Run(4096);
+    EXPECT_GT(Ride().downtime, 0);
+
+    RideInspect(kRide);
+    EXPECT_EQ(Ride().lifecycleFlags & kRideFlagBrokenDown, 0u);
+    EXPECT_EQ(Ride().mechanicStatus, kMechanicNone);
+    EXPECT_EQ(Ride().sinceInspection, 0);
+    EXPECT_GT(Ride().reliability, 10 << 8);
+}
+
+// The park state copied mid-run (every byte a save holds: rides, entities,
+// track elements, the random state) and put back goes on exactly as the
+// original run did. The map's layout does not change during the run, so its
+// tile index stays valid.
+TEST_F(VehicleTest, ARunGoesOnIdenticallyFromACopyOfTheState)
+{
+    LayCircuit();
+    Ride().requestedTrainCount = 2;
+    Run(700);
+    auto saved = std::make_unique<ParkState>(g_ParkState);
+    Run(900);
+    const std::vector<int> expected = Positions();
+    const uint16_t blockFlags = FindPiece(216)->flags;
+
+    g_ParkState = *saved;
+    EntitySpatialRebuild();
+    Run(900);
+    EXPECT_EQ(Positions(), expected);
+    EXPECT_EQ(FindPiece(216)->flags, blockFlags);
+}
+
+TEST_F(VehicleTest, ClosedRidesKeepTheirTrainsAtTheStation)
+{
+    LayCircuit();
+    Run(1);
+    Ride().status = kRideStatusClosed;
+    Run(2000);
+    EXPECT_EQ(RideTrainHead(kRide, 0)->vehicle.state, kVehicleInStation);
+    RideRemoveTrains(kRide);
+    EXPECT_EQ(EntityListCount(EntityList::TrainHeads), 0);
+}
+
+} // namespace
