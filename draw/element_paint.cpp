@@ -29,4 +29,3 @@ void EntrancePaint(const MapElement*, int, int) {}
 void WallPaint(const MapElement*, int, int) {}
 void LargeSceneryPaint(const MapElement*, int, int) {}
 void PersonPaint(Entity*, int, int) {}
-void VehiclePaint(Entity*, int, int) {}

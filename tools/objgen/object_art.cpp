@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "draw/palette.h"
 #include "tools/objgen/object_compiler.h"
@@ -130,6 +131,76 @@ bool PaletteImage(const json& palette, SpriteImage* out, std::string* error)
     return true;
 }
 
+// ---- Ride vehicles --------------------------------------------------------------------
+
+constexpr int kVehicleHeadings = 32;
+constexpr double kPi = 3.14159265358979323846;
+
+// A box of the car's own frame (u along its heading, v across it, both from
+// the car's centre) turned to the heading: its faces toward the viewer, then
+// its top.
+void CarBox(Raster& raster, int heading, double u0, double v0, double u1, double v1, double z0, double z1,
+            const uint8_t* ramp)
+{
+    const double a = heading * 2 * kPi / kVehicleHeadings;
+    const double fx = -std::cos(a), fy = std::sin(a); // heading 0 runs along -x, 8 along +y
+    const double sx = -fy, sy = fx;
+    auto at = [&](double u, double v, double z) { return Point3{fx * u + sx * v, fy * u + sy * v, z}; };
+    const std::array<std::array<double, 2>, 4> corners = {{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}};
+    for (int i = 0; i < 4; i++) {
+        const auto& p = corners[i];
+        const auto& q = corners[(i + 1) % 4];
+        const Point3 a0 = at(p[0], p[1], z0), b0 = at(q[0], q[1], z0);
+        // Outward normal of the side from p to q (the corners run anticlockwise in u, v).
+        const double nx = (b0.y - a0.y), ny = -(b0.x - a0.x);
+        if (nx + ny <= 0)
+            continue;
+        raster.FillPolygon({a0, b0, at(q[0], q[1], z1), at(p[0], p[1], z1)}, ramp[nx > ny ? 7 : 4]);
+    }
+    raster.FillPolygon({at(u0, v0, z1), at(u1, v0, z1), at(u1, v1, z1), at(u0, v1, z1)}, ramp[10]);
+}
+
+// A car at every heading (body in the remap colour on a dark chassis, with
+// its seats), then for each seat row the riders at every heading (in the
+// remap colour, so the painter gives each its own).
+bool VehicleImages(const json& vehicle, std::vector<SpriteImage>* out, std::string* error)
+{
+    const double length = vehicle.value("length", 20.0);
+    const double width = vehicle.value("width", 12.0);
+    const int rows = vehicle.value("rows", 2);
+    if (length < 4 || length > 48 || width < 4 || width > 24 || rows < 1 || rows > 4) {
+        *error = "a vehicle needs length 4-48, width 4-24 and 1-4 rows";
+        return false;
+    }
+    const double hl = length / 2, hw = width / 2, row = length / rows;
+    const uint8_t* chassis = ColourRamp(0);
+    const uint8_t* seat = ColourRamp(vehicle.value("seat_colour", 2));
+    const uint8_t* skin = ColourRamp(vehicle.value("skin_colour", 20));
+    for (int h = 0; h < kVehicleHeadings; h++) {
+        Raster raster;
+        CarBox(raster, h, -hl, -hw, hl, hw, 0, 3, chassis);
+        CarBox(raster, h, -hl, -hw, hl, hw, 3, 9, RemapRamp());
+        for (int r = 0; r < rows; r++) {
+            const double back = -hl + r * row;
+            CarBox(raster, h, back + 1, -hw + 1, back + 3, hw - 1, 9, 14, seat);
+            CarBox(raster, h, back + 3, -hw + 1, back + row - 1, hw - 1, 9, 10, seat);
+        }
+        CarBox(raster, h, hl - 2, -hw, hl, hw, 9, 12, RemapRamp());
+        out->push_back(raster.ToSprite());
+    }
+    for (int r = 0; r < rows; r++)
+        for (int h = 0; h < kVehicleHeadings; h++) {
+            Raster raster;
+            const double mid = -hl + r * row + row / 2 + 1;
+            for (double v : {-hw / 2, hw / 2}) {
+                CarBox(raster, h, mid - 1.5, v - 2, mid + 1.5, v + 2, 10, 17, RemapRamp());
+                CarBox(raster, h, mid - 1, v - 1, mid + 1, v + 1, 17, 20, skin);
+            }
+            out->push_back(raster.ToSprite());
+        }
+    return true;
+}
+
 } // namespace
 
 bool ObjectImagesDraw(const json& images, std::vector<SpriteImage>* out, std::string* error)
@@ -160,13 +231,16 @@ bool ObjectImagesDraw(const json& images, std::vector<SpriteImage>* out, std::st
                         return false;
                     out->push_back(std::move(sprite));
                 }
+        } else if (image.contains("vehicle")) {
+            if (!VehicleImages(image.at("vehicle"), out, error))
+                return false;
         } else if (image.contains("shapes")) {
             SpriteImage sprite;
             if (!DrawShapes(image.at("shapes"), image.value("rotate", 0), &sprite, error))
                 return false;
             out->push_back(std::move(sprite));
         } else {
-            *error = "an image is none of palette, empty, shapes or views";
+            *error = "an image is none of palette, empty, shapes, views or vehicle";
             return false;
         }
     }
