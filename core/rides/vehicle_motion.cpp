@@ -374,12 +374,16 @@ void VehicleTrainUpdate(Entity& head, RideRecord& ride, int rideIndex)
     if (moved < steps)
         v.remainder = 0;
     v.motionCounter = static_cast<uint16_t>(v.motionCounter + moved);
+    if (moved == 0)
+        return;
     Entity* last = &head;
     for (Entity* car = VehicleNextCar(head); car != nullptr; car = VehicleNextCar(*car)) {
         Advance(*car, moved);
         car->vehicle.motionCounter = v.motionCounter;
         last = car;
     }
-    TakeBlock(head, *last);
+    // The last car's progress restarts on each piece it runs onto.
+    if (last->vehicle.trackProgress < moved)
+        TakeBlock(head, *last);
     PlaceTrain(head);
 }

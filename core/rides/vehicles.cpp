@@ -107,6 +107,7 @@ bool AddTrain(int rideIndex, RideRecord& ride, int train)
     return true;
 }
 
+// No car of the ride on a station piece and no train holding a station's block.
 bool StationIsClear(int rideIndex, const RideRecord& ride)
 {
     for (int t = 0; t < ride.trainCount; ++t) {
@@ -117,11 +118,17 @@ bool StationIsClear(int rideIndex, const RideRecord& ride)
         });
         if (!clear)
             return false;
+        // A train still holding the block that begins at a station.
+        const Entity* head = RideTrainHead(rideIndex, t);
+        const EntityVehicle& v = head->vehicle;
+        if (v.blockX != kVehicleBlockNone
+            && MapTileFind(v.blockX, v.blockY, [&](const MapElement& e) {
+                   return e.GetType() == MapElementType::Track && e.track.rideIndex == rideIndex
+                       && e.baseHeight == v.blockBaseHeight && e.track.trackType == 1;
+               }) != nullptr)
+            return false;
     }
-    int32_t x = 0;
-    int32_t y = 0;
-    MapElement* start = nullptr;
-    return TrackFindRideStart(rideIndex, &x, &y, &start) && (start->flags & 0x20) == 0;
+    return true;
 }
 
 int WantedTrains(const RideRecord& ride)
