@@ -116,6 +116,7 @@ void Tick()
     VehiclesUpdate();
     RideReliabilityUpdate();
     RideMeasurementsUpdate();
+    ++g_uGameTicks;
 }
 
 void BM_VehicleTicks(benchmark::State& state)

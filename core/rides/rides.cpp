@@ -342,6 +342,7 @@ void RideRemoveTrains(int ride)
     if (record == nullptr)
         return;
     if ((record->lifecycleFlags & kRideFlagHasVehicles) != 0) {
+        RideReleaseBlocks(ride);
         for (uint16_t& head : record->trainVehicles) {
             // Each car links to the next; the last link is 0xFFFF.
             uint16_t index = head;

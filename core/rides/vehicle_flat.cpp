@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "core/base/invalidate.h"
+#include "core/park_state.h"
 #include "core/rides/rides.h"
 #include "core/rides/vehicles.h"
 #include "core/rides/vehicles_internal.h"
@@ -17,6 +18,10 @@
 namespace {
 
 constexpr int kFlatTurnTicks = 64;
+constexpr uint8_t kStationPhaseRideType = 18;
+constexpr uint8_t kOccupantRideType = 21;
+constexpr uint8_t kOccupantSteps = 48;
+constexpr uint32_t kPhaseHeldFlags = (1u << 6) | (1u << 7) | (1u << 10);
 constexpr int32_t kFlatSpeed = 0x20000;
 
 } // namespace
@@ -71,5 +76,29 @@ void VehicleFlatUpdate(Entity& car, RideRecord& ride)
     if ((v.trainFlags & kTrainUnderTest) != 0) {
         v.trainFlags = static_cast<uint8_t>((v.trainFlags & ~kTrainUnderTest) | kTrainTestDone);
         RideTestFinish(rideIndex);
+    }
+}
+
+void (*g_pRideOccupantLeaves)(int ride, uint16_t person) = nullptr;
+
+// Our own choice: the phase also runs while a mechanic is at the ride.
+void RideAnimationsUpdate(int index, RideRecord& ride)
+{
+    if (ride.type == kStationPhaseRideType && (ride.lifecycleFlags & kRideFlagHasVehicles) != 0
+        && ((ride.lifecycleFlags & kPhaseHeldFlags) == 0 || ride.mechanicStatus != kMechanicNone)) {
+        const int frame = ride.stationAnimationPhase >> 14;
+        ride.stationAnimationPhase = static_cast<uint16_t>(ride.stationAnimationPhase + ride.operationOption * 2048);
+        if ((ride.stationAnimationPhase >> 14) != frame) {
+            for (uint16_t tile : {ride.stationStarts[0], ride.trackOrigin})
+                if (tile != kRideTileNull)
+                    MapInvalidateTileHeights((tile & 0xFF) * 32, (tile >> 8) * 32, ride.stationHeights[0] * 8,
+                                             ride.stationHeights[0] * 8 + 32, ZoomFilter::Any);
+        }
+    }
+    if (ride.type == kOccupantRideType && ride.occupantFlag != 0 && (g_uGameTicks & 3) == 0
+        && ++ride.occupantStep >= kOccupantSteps) {
+        ride.occupantFlag = 0;
+        if (g_pRideOccupantLeaves != nullptr)
+            g_pRideOccupantLeaves(index, ride.occupantEntity);
     }
 }

@@ -102,16 +102,7 @@ void TakeBlock(Entity& head, const Entity& last)
     if (piece == nullptr || !VehicleIsBlockPiece(*piece) || HoldsBlock(head, last.vehicle.trackX, last.vehicle.trackY, *piece))
         return;
     EntityVehicle& v = head.vehicle;
-    if (v.blockX != kVehicleBlockNone) {
-        MapElement* held = MapTileFind(v.blockX, v.blockY, [&](const MapElement& e) {
-            return e.GetType() == MapElementType::Track && e.track.rideIndex == v.ride && e.baseHeight == v.blockBaseHeight
-                && VehicleIsBlockPiece(e);
-        });
-        if (held != nullptr) {
-            held->flags &= static_cast<uint8_t>(~kTrackBlockFlag);
-            MapInvalidateTile(v.blockX, v.blockY);
-        }
-    }
+    VehicleReleaseBlock(head);
     piece->flags |= kTrackBlockFlag;
     MapInvalidateTile(last.vehicle.trackX, last.vehicle.trackY);
     v.blockX = last.vehicle.trackX;
@@ -188,13 +179,27 @@ int RunHead(Entity& head, RideRecord& ride, int rideIndex, int steps)
     return moved;
 }
 
+// Every car at its new place with the train's speed; the first car carries
+// the train's sounds: rolling while it moves, a scream while riders drop.
 void PlaceTrain(Entity& head)
 {
-    VehicleTrainForEach(&head, [](Entity& car) {
-        EntityInvalidate(car);
+    const int32_t velocity = head.vehicle.velocity;
+    int riders = 0;
+    VehicleTrainForEach(&head, [&](Entity& car) {
         VehiclePlaceOnPath(car);
-        EntityInvalidate(car);
+        car.vehicle.velocity = velocity;
+        riders += car.vehicle.riderCount;
     });
+    EntityVehicle& v = head.vehicle;
+    v.runningSoundId = velocity >= kVehicleMinimumSpeed ? kVehicleSoundRolling : 255;
+    v.runningSoundVolume = static_cast<uint8_t>(std::min(velocity >> 11, 255));
+    v.soundPitch = static_cast<uint8_t>(std::min(velocity >> 12, 255));
+    const bool dropping = static_cast<int8_t>(v.pitch) <= kVehicleScreamPitch && riders != 0;
+    if (dropping && v.screamSoundId == 255) {
+        v.screamSoundId = kVehicleSoundScream;
+        v.screamSoundVolume = 255;
+        v.screamState = 0;
+    }
 }
 
 void StationStop(Entity& head, RideRecord& ride, int rideIndex)
@@ -236,6 +241,22 @@ bool VehicleIsBlockPiece(const MapElement& element)
     case 9: case 63: case 147: case 155: return element.TrackHasChainLift();
     default: return false;
     }
+}
+
+void VehicleReleaseBlock(Entity& head)
+{
+    EntityVehicle& v = head.vehicle;
+    if (v.blockX == kVehicleBlockNone)
+        return;
+    MapElement* held = MapTileFind(v.blockX, v.blockY, [&](const MapElement& e) {
+        return e.GetType() == MapElementType::Track && e.track.rideIndex == v.ride && e.baseHeight == v.blockBaseHeight
+            && VehicleIsBlockPiece(e);
+    });
+    if (held != nullptr) {
+        held->flags &= static_cast<uint8_t>(~kTrackBlockFlag);
+        MapInvalidateTile(v.blockX, v.blockY);
+    }
+    v.blockX = kVehicleBlockNone;
 }
 
 VehiclePath VehiclePathOf(int trackType)
@@ -292,8 +313,6 @@ void VehicleEnterPiece(Entity& car, int32_t tileX, int32_t tileY, MapElement* el
     if ((element->track.colour & kTrackInverted) != 0)
         flags |= kCarUpsideDown;
     v.carFlags = flags;
-    if (g_pVehicleEntersTile != nullptr)
-        g_pVehicleEntersTile(car, tileX, tileY, origin.z, car.heading);
 }
 
 bool VehicleMoveBack(Entity& car, int distance)
@@ -335,12 +354,22 @@ void VehiclePlaceOnPath(Entity& car)
         rx = ry;
         ry = -t;
     }
-    car.heading = static_cast<uint8_t>((e.orientation[0] + 8 * v.trackDirection) & 31);
+    const uint8_t heading = static_cast<uint8_t>((e.orientation[0] + 8 * v.trackDirection) & 31);
     v.pitch = e.orientation[1];
     v.bank = e.orientation[2];
     if ((v.carFlags & kCarUpsideDown) != 0)
         v.bank = v.bank == 15 ? 0 : v.bank == 0 ? 15 : v.bank;
-    EntityMoveTo(&car, v.trackX + rx + 16, v.trackY + ry + 16, v.trackZ + e.z);
+    const int32_t x = v.trackX + rx + 16;
+    const int32_t y = v.trackY + ry + 16;
+    const int32_t z = v.trackZ + e.z;
+    if (x == car.x && y == car.y && z == car.z && heading == car.heading)
+        return;
+    if (g_pVehicleEntersTile != nullptr && ((x ^ car.x) & ~31) + ((y ^ car.y) & ~31) != 0)
+        g_pVehicleEntersTile(car, x, y, z, heading);
+    EntityInvalidate(car);
+    car.heading = heading;
+    EntityMoveTo(&car, x, y, z);
+    EntityInvalidate(car);
 }
 
 void VehicleTrainUpdate(Entity& head, RideRecord& ride, int rideIndex)
@@ -361,6 +390,7 @@ void VehicleTrainUpdate(Entity& head, RideRecord& ride, int rideIndex)
     }
     if ((ride.lifecycleFlags & kRideFlagBrokenDown) != 0 && ride.breakdownKind == kBreakdownSafetyCutOut) {
         v.velocity = 0;
+        PlaceTrain(head);
         return;
     }
     v.state = kVehicleTravelling;
@@ -374,8 +404,10 @@ void VehicleTrainUpdate(Entity& head, RideRecord& ride, int rideIndex)
     if (moved < steps)
         v.remainder = 0;
     v.motionCounter = static_cast<uint16_t>(v.motionCounter + moved);
-    if (moved == 0)
+    if (moved == 0) {
+        PlaceTrain(head);
         return;
+    }
     Entity* last = &head;
     for (Entity* car = VehicleNextCar(head); car != nullptr; car = VehicleNextCar(*car)) {
         Advance(*car, moved);

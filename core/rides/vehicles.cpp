@@ -160,6 +160,13 @@ Entity* RideTrainHead(int ride, int train)
     return IsVehicle(head) ? head : nullptr;
 }
 
+void RideReleaseBlocks(int ride)
+{
+    for (int train = 0; train < static_cast<int>(kRideTrainCount); ++train)
+        if (Entity* head = RideTrainHead(ride, train); head != nullptr)
+            VehicleReleaseBlock(*head);
+}
+
 bool RideCreateTrains(int rideIndex)
 {
     RideRecord* ride = RideGet(rideIndex);
@@ -197,10 +204,16 @@ void VehiclesUpdate()
         return;
     for (int r = 0; r < static_cast<int>(kRideCapacity); ++r) {
         RideRecord& ride = g_ParkState.park.rides[r];
-        if (!RideExists(ride) || ride.status == kRideStatusClosed || ride.objectIndex == kRideObjectNone)
+        if (!RideExists(ride))
+            continue;
+        RideAnimationsUpdate(r, ride);
+        if (ride.status == kRideStatusClosed || ride.objectIndex == kRideObjectNone)
             continue;
         if ((ride.lifecycleFlags & kRideFlagHasVehicles) == 0) {
-            RideCreateTrains(r);
+            // Tried every 64 ticks, rides in turn, since a ride that cannot
+            // have trains yet would otherwise search the map every tick.
+            if (((g_uGameTicks + static_cast<uint32_t>(r)) & 63) == 0)
+                RideCreateTrains(r);
         } else if (!RideIsFlat(ride) && ride.trainCount < WantedTrains(ride)
                    && (ride.lifecycleFlags & kRideFlagBrokenDown) == 0 && StationIsClear(r, ride)) {
             AddTrain(r, ride, ride.trainCount);

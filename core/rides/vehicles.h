@@ -45,6 +45,10 @@ void VehiclesUpdate(); // once per unpaused simulation tick
 // that has no vehicles.
 bool RideCreateTrains(int ride);
 
+// Clears the block flags the ride's trains hold, before they are taken off
+// the track (RideRemoveTrains).
+void RideReleaseBlocks(int ride);
+
 // The train's first car (trainVehicles[train]); null when none.
 Entity* RideTrainHead(int ride, int train);
 
@@ -60,8 +64,12 @@ bool VehicleAddRider(Entity& car, uint16_t person, uint8_t colour);
 // Called for each car with riders when its train stops at the station, before
 // its seats are emptied; the guests' code connects it.
 extern void (*g_pVehicleRidersArrive)(Entity& car);
-// Called when a car runs onto a new tile (x, y, z in map units, heading 0-31),
-// so the walls' code can open its door walls there by the car's frame.
+// Called when the occupant of a ride of type 21 has had its 48 steps; the
+// guests' code connects it to move the guest on.
+extern void (*g_pRideOccupantLeaves)(int ride, uint16_t person);
+// Called when a car runs onto a new tile (its new position x, y, z in map
+// units and heading 0-31), so the walls' code can open the door walls it
+// passes by the car's frame.
 extern void (*g_pVehicleEntersTile)(const Entity& car, int32_t x, int32_t y, int32_t z, int heading);
 
 // ---- Tests, measurements, breakdowns ----------------------------------------------------------

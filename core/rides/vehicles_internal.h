@@ -23,6 +23,9 @@ constexpr int kVehicleDefaultCarSpacing = 24;
 constexpr int kVehicleDefaultSeats = 2;
 constexpr uint16_t kVehicleDefaultWeight = 200;
 constexpr int16_t kVehicleBlockNone = -0x8000;
+constexpr uint8_t kVehicleSoundRolling = 1;        // sound id of a train rolling on its track
+constexpr uint8_t kVehicleSoundScream = 59;        // riders screaming; the sound code clears it when it ends
+constexpr int kVehicleScreamPitch = -16;           // a first car pitched this far down makes its riders scream
 
 // The motion path of a track type and its entry count.
 struct VehiclePath {
@@ -31,7 +34,8 @@ struct VehiclePath {
 };
 VehiclePath VehiclePathOf(int trackType);
 
-// The car's position and orientation from its piece and path entry.
+// The car's position and orientation from its piece and path entry; its
+// screen area is redrawn when it moved or turned.
 void VehiclePlaceOnPath(Entity& car);
 
 // The car's current piece element (block 0); null when it is gone.
@@ -48,6 +52,9 @@ bool VehicleMoveBack(Entity& car, int distance);
 // Block pieces: their byte 1 bit 5 marks the block section after them held.
 bool VehicleIsBlockPiece(const MapElement& element);
 
+// Lets go of the block the train holds (its flag cleared).
+void VehicleReleaseBlock(Entity& head);
+
 // Runs the train one tick.
 void VehicleTrainUpdate(Entity& head, RideRecord& ride, int rideIndex);
 // Runs the flat ride's car one tick.
@@ -61,3 +68,7 @@ void RideTestBegin(int ride, Entity& head);
 int32_t VehicleSine(int angle);
 
 bool RideIsFlat(const RideRecord& ride);
+
+// The per-tick animations some ride types keep in their record: the station
+// gate phase of ride type 18 and the occupant of ride type 21.
+void RideAnimationsUpdate(int ride, RideRecord& record);

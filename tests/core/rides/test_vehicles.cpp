@@ -79,6 +79,7 @@ protected:
             VehiclesUpdate();
             RideReliabilityUpdate();
             RideMeasurementsUpdate();
+            ++g_uGameTicks;
         }
     }
 
@@ -306,6 +307,105 @@ TEST_F(VehicleTest, ClosedRidesKeepTheirTrainsAtTheStation)
     EXPECT_EQ(RideTrainHead(kRide, 0)->vehicle.state, kVehicleInStation);
     RideRemoveTrains(kRide);
     EXPECT_EQ(EntityListCount(EntityList::TrainHeads), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VehicleTest, TakingTheTrainsOffLetsGoOfTheirBlocks)
+{
+    LayCircuit();
+    Run(600);
+    bool anySet = false;
+    for (int type : {1, 9, 216})
+        anySet |= (FindPiece(type)->flags & 0x20) != 0;
+    ASSERT_TRUE(anySet);
+    RideRemoveTrains(kRide);
+    for (int type : {1, 9, 216})
+        EXPECT_EQ(FindPiece(type)->flags & 0x20, 0) << type;
+}
+
+constexpr int kFlatRide = 1;
+constexpr int kTopSpin = 40;
+
+TEST_F(VehicleTest, AFlatRideTurnsAndOpensBetweenRides)
+{
+    MakeRide(kFlatRide, kTopSpin);
+    MapElement* piece = Put(T(40), T(40), MapElementType::Track, kGround / 8, kGround / 8 + 4);
+    piece->track.trackType = 123;
+    piece->track.rideIndex = kFlatRide;
+    RideObjectListAdd(kTopSpin, kObjectSlot);
+    RideRecord& ride = Ride(kFlatRide);
+    ride.objectIndex = kObjectSlot;
+    ride.operationOption = 2;
+    ride.minWaitingTime = 2;
+    ride.testTrain = 255;
+    ride.status = kRideStatusTesting;
+    ride.excitement = 0xFFFF;
+    g_uGameTicks = 63; // ride 1's turn to get its vehicles
+    VehiclesUpdate();
+    g_uGameTicks = 0;
+    Entity* car = RideTrainHead(kFlatRide, 0);
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->x, T(40) + 16);
+    EXPECT_EQ(car->vehicle.state, kVehicleFlatIdle);
+    EXPECT_EQ(car->vehicle.openingPhase, 255);
+    std::vector<int> frames;
+    std::vector<int> headings;
+    int ticks = 0;
+    for (; car->vehicle.state != kVehicleFlatRunning && ticks < 200; ++ticks)
+        VehiclesUpdate();
+    EXPECT_EQ(ticks, 2 * kVehicleTicksPerSecond - 1);
+    EXPECT_EQ(car->vehicle.openingPhase, 0);
+    for (; car->vehicle.state == kVehicleFlatRunning && ticks < 1000; ++ticks) {
+        frames.push_back(car->frame);
+        headings.push_back(car->heading);
+        VehiclesUpdate();
+        RideMeasurementsUpdate();
+    }
+    EXPECT_EQ(frames.size() + 1, 128u) << "two turns of 64 ticks, the first in the tick it starts";
+    EXPECT_NE(*std::max_element(frames.begin(), frames.end()), 0);
+    EXPECT_NE(*std::max_element(headings.begin(), headings.end()), *std::min_element(headings.begin(), headings.end()));
+    EXPECT_NE(Ride(kFlatRide).lifecycleFlags & kRideFlagTestResults, 0u);
+}
+
+TEST_F(VehicleTest, StationGatesOfRideType18FollowTheOperatingSetting)
+{
+    MakeRide(kFlatRide, 18);
+    RideRecord& ride = Ride(kFlatRide);
+    ride.lifecycleFlags = kRideFlagHasVehicles;
+    ride.operationOption = 4;
+    VehiclesUpdate();
+    EXPECT_EQ(ride.stationAnimationPhase, 4 * 2048);
+    ride.lifecycleFlags |= kRideFlagBrokenDown;
+    VehiclesUpdate();
+    EXPECT_EQ(ride.stationAnimationPhase, 4 * 2048) << "held while broken down";
+    ride.mechanicStatus = kMechanicFixing;
+    VehiclesUpdate();
+    EXPECT_EQ(ride.stationAnimationPhase, 8 * 2048);
+}
+
+TEST_F(VehicleTest, TheOccupantOfRideType21LeavesAfter48Steps)
+{
+    MakeRide(kFlatRide, 21);
+    RideRecord& ride = Ride(kFlatRide);
+    ride.occupantFlag = 1;
+    ride.occupantEntity = 77;
+    static int left = -1;
+    g_pRideOccupantLeaves = [](int, uint16_t person) { left = person; };
+    for (int tick = 0; tick < 4 * 47; ++tick) {
+        g_uGameTicks = static_cast<uint32_t>(tick);
+        VehiclesUpdate();
+    }
+    EXPECT_EQ(ride.occupantStep, 47);
+    EXPECT_EQ(ride.occupantFlag, 1);
+    g_uGameTicks = 4 * 47;
+    VehiclesUpdate();
+    EXPECT_EQ(ride.occupantFlag, 0);
+    EXPECT_EQ(left, 77);
+    g_pRideOccupantLeaves = nullptr;
+    g_uGameTicks = 0;
 }
 
 } // namespace
