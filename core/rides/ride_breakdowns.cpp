@@ -18,6 +18,7 @@
 #include "core/park_state.h"
 #include "core/rides/rides.h"
 #include "core/rides/vehicles.h"
+#include "core/rides/vehicles_internal.h"
 #include "core/text/text_format.h"
 
 namespace {
@@ -29,16 +30,6 @@ constexpr int kStepTicks = 256;
 // Inspection intervals 0-5 in 1,024-tick steps (10, 20, 30, 45, 60 and 120
 // minutes of 2,400 ticks); 6 never.
 constexpr uint16_t kInspectionSteps[7] = {23, 47, 70, 105, 141, 281, 0xFFFF};
-
-void RideNews(int ride, uint16_t text)
-{
-    const RideRecord& record = g_ParkState.park.rides[ride];
-    g_aTextArgs = {};
-    TextArgsSetUInt16(g_aTextArgs, 0, record.name);
-    TextArgsSetUInt16(g_aTextArgs, 2, record.nameArguments[0]);
-    TextArgsSetUInt16(g_aTextArgs, 4, record.nameArguments[1]);
-    NewsItemAdd(kNewsTypeRide, text, static_cast<uint32_t>(ride));
-}
 
 bool InspectionOverdue(const RideRecord& ride)
 {
@@ -60,6 +51,16 @@ void Step(int index, RideRecord& ride)
 }
 
 } // namespace
+
+void RideNews(int ride, uint16_t text)
+{
+    const RideRecord& record = g_ParkState.park.rides[ride];
+    g_aTextArgs = {};
+    TextArgsSetUInt16(g_aTextArgs, 0, record.name);
+    TextArgsSetUInt16(g_aTextArgs, 2, record.nameArguments[0]);
+    TextArgsSetUInt16(g_aTextArgs, 4, record.nameArguments[1]);
+    NewsItemAdd(kNewsTypeRide, text, static_cast<uint32_t>(ride));
+}
 
 void RideBreakDown(int ride, uint8_t kind)
 {

@@ -9,7 +9,8 @@
 // time (at least two seconds) while the ride is open or testing and not
 // broken down. Block sections follow the block flag of the block pieces: a
 // train's first car does not run onto a block piece whose flag is set by
-// another train.
+// another train. A train that runs off the end of open track faster than
+// 1.5 units a tick crashes; a closed ride's crashed trains are cleared away.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -21,6 +22,7 @@
 #include "core/rides/track_tables.h"
 #include "core/rides/vehicles.h"
 #include "core/rides/vehicles_internal.h"
+#include "core/world/effects.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
 
@@ -160,6 +162,8 @@ int RunHead(Entity& head, RideRecord& ride, int rideIndex, int steps)
         int32_t y = 0;
         MapElement* next = nullptr;
         if (!NextPiece(head, &x, &y, &next)) {
+            if (v.velocity > kVehicleCrashSpeed)
+                v.state = kVehicleCrashed;
             v.trainFlags |= kTrainStuck;
             v.velocity = 0;
             return moved;
@@ -199,6 +203,25 @@ void PlaceTrain(Entity& head)
         v.screamSoundId = kVehicleSoundScream;
         v.screamSoundVolume = 255;
         v.screamState = 0;
+    }
+}
+
+// The train ran off open track: every car bursts into debris, the ride is
+// marked crashed and the news tells of it.
+void Crash(Entity& head, RideRecord& ride, int rideIndex)
+{
+    const VehicleColour colour = ride.vehicleColours[std::min<int>(head.vehicle.trainIndex, kRideTrainCount - 1)];
+    VehicleTrainForEach(&head, [&](Entity& car) {
+        car.vehicle.state = kVehicleCrashed;
+        car.vehicle.velocity = 0;
+        EffectEntityCreateKind3(car.x, car.y, car.z);
+        EffectEntityCreateKind5(car.x, car.y, car.z);
+        for (int piece = 0; piece < 4; ++piece)
+            EffectEntityCreateKind2(car.x, car.y, car.z, colour.body, colour.trim);
+    });
+    if ((ride.lifecycleFlags & kRideFlagCrashed) == 0) {
+        ride.lifecycleFlags |= kRideFlagCrashed;
+        RideNews(rideIndex, kTextNewsCrashed);
     }
 }
 
@@ -375,6 +398,8 @@ void VehiclePlaceOnPath(Entity& car)
 void VehicleTrainUpdate(Entity& head, RideRecord& ride, int rideIndex)
 {
     EntityVehicle& v = head.vehicle;
+    if (v.state == kVehicleCrashed)
+        return;
     v.previousHeading = head.heading;
     v.previousPitch = v.pitch;
     if (v.state == kVehicleInStation) {
@@ -418,4 +443,6 @@ void VehicleTrainUpdate(Entity& head, RideRecord& ride, int rideIndex)
     if (last->vehicle.trackProgress < moved)
         TakeBlock(head, *last);
     PlaceTrain(head);
+    if (v.state == kVehicleCrashed)
+        Crash(head, ride, rideIndex);
 }

@@ -207,6 +207,10 @@ void VehiclesUpdate()
         if (!RideExists(ride))
             continue;
         RideAnimationsUpdate(r, ride);
+        if (ride.status == kRideStatusClosed && (ride.lifecycleFlags & kRideFlagCrashed) != 0) {
+            RideRemoveTrains(r);
+            ride.lifecycleFlags &= ~kRideFlagCrashed;
+        }
         if (ride.status == kRideStatusClosed || ride.objectIndex == kRideObjectNone)
             continue;
         if ((ride.lifecycleFlags & kRideFlagHasVehicles) == 0) {

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+#include "core/rides/ride_record.h"
+
 struct Entity;
 
 // Vehicle states (EntityVehicle::state).
@@ -20,6 +22,7 @@ enum VehicleState : uint8_t {
     kVehicleWaiting = 2,    // held before a block section that is occupied
     kVehicleFlatIdle = 3,   // a flat ride's car between rides
     kVehicleFlatRunning = 4,
+    kVehicleCrashed = 5,    // ran off the end of open track; stays until the ride closes
 };
 
 // EntityVehicle::carFlags: what the piece under the car does to it.
@@ -33,6 +36,10 @@ constexpr uint8_t kCarUpsideDown = 0x10;
 constexpr uint8_t kTrainUnderTest = 0x01;  // measured by RideMeasurementsUpdate
 constexpr uint8_t kTrainTestDone = 0x02;   // RideInvalidateTestResults clears it
 constexpr uint8_t kTrainStuck = 0x04;      // ran to the end of open track
+
+// Lifecycle flag of a ride whose train has crashed (with the broken-down
+// flag, it keeps the ride out of the park's counts).
+constexpr uint32_t kRideFlagCrashed = kRideFlagNotCounted;
 
 // Ticks per second of game time.
 constexpr int kVehicleTicksPerSecond = 40;
@@ -90,6 +97,7 @@ constexpr uint8_t kBreakdownKindCount = 5;
 constexpr uint8_t kBreakdownNone = 255;
 constexpr uint16_t kTextBreakdownFirst = 111; // + kind: the breakdown's name
 constexpr uint16_t kTextNewsBrokenDown = 190;
+constexpr uint16_t kTextNewsCrashed = 191;
 constexpr uint16_t kTextNewsFixed = 193;
 constexpr uint16_t kTextNewsInspection = 192;
 

@@ -18,6 +18,7 @@ constexpr int32_t kVehicleStationSpeed = 0x10000;   // through and into stations
 constexpr int32_t kVehicleLaunchSpeed = 0x14000;    // leaving a station
 constexpr int32_t kVehicleBlockBrakeSpeed = 0x18000;
 constexpr int32_t kVehicleBrakeSpeed = 0x20000;      // brakes (track type 99)
+constexpr int32_t kVehicleCrashSpeed = 0x18000;      // off the end of open track faster than this
 constexpr int32_t kVehicleChainSpeedStep = 0x4000;  // per unit of the ride's lift hill speed
 constexpr int kVehicleDefaultCarSpacing = 24;
 constexpr int kVehicleDefaultSeats = 2;
@@ -63,6 +64,9 @@ void VehicleFlatUpdate(Entity& car, RideRecord& ride);
 // The ride's test begins with the train whose first car is head: the
 // measured values are cleared and a measurement record taken.
 void RideTestBegin(int ride, Entity& head);
+
+// Adds a news item about the ride (its name as the text's argument).
+void RideNews(int ride, uint16_t text);
 
 // Sine of an angle in 256ths of a turn, scaled by 16,384.
 int32_t VehicleSine(int angle);

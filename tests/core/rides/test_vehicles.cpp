@@ -409,3 +409,37 @@ TEST_F(VehicleTest, TheOccupantOfRideType21LeavesAfter48Steps)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VehicleTest, ATrainRunningOffOpenTrackCrashes)
+{
+    ASSERT_TRUE(Lay(20, 20, kGround, 0, {2, 3, 1, 6, 4, 4, 9, 12, 10, 10, 15, 0}, 0x78));
+    RideRecord& ride = Ride();
+    ride.objectIndex = kObjectSlot;
+    ride.carsPerTrain = 2;
+    ride.requestedTrainCount = 1;
+    ride.maxTrains = 1;
+    ride.liftHillSpeed = 5;
+    ride.circuits = 1;
+    ride.testTrain = 255;
+    ride.status = kRideStatusOpen;
+    const int effects = EntityListCount(EntityList::Effects);
+    Run(1500);
+    Entity* head = RideTrainHead(kRide, 0);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->vehicle.state, kVehicleCrashed);
+    EXPECT_NE(ride.lifecycleFlags & kRideFlagCrashed, 0u);
+    EXPECT_GT(EntityListCount(EntityList::Effects), effects);
+
+    // Closed, the wreck is cleared away; opened again, a new train comes.
+    ride.status = kRideStatusClosed;
+    Run(1);
+    EXPECT_EQ(ride.lifecycleFlags & (kRideFlagCrashed | kRideFlagHasVehicles), 0u);
+    ride.status = kRideStatusOpen;
+    Run(64);
+    ASSERT_NE(RideTrainHead(kRide, 0), nullptr);
+    EXPECT_EQ(RideTrainHead(kRide, 0)->vehicle.state, kVehicleInStation);
+}
+
+} // namespace
