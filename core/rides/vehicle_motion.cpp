@@ -39,7 +39,8 @@ const PathTable& Paths()
 {
     static const PathTable table = [] {
         PathTable t{};
-        MotionDataInit();
+        if (MotionDataGetTrackPath(0) == nullptr)
+            MotionDataInit(); // not yet done by the start-up (tests, tools)
         for (int type = 0; type < kTrackTypeCount; ++type) {
             const uint8_t* path = MotionDataGetTrackPath(type);
             if (path != nullptr)
@@ -74,6 +75,8 @@ bool Advance(Entity& car, int steps)
     int progress = car.vehicle.trackProgress + steps;
     for (int guard = 0; guard < 64; ++guard) {
         const int count = VehiclePathOf(car.vehicle.trackType).count;
+        if (count == 0)
+            return false;
         if (progress < count)
             break;
         int32_t x = 0;
@@ -141,6 +144,11 @@ int RunHead(Entity& head, RideRecord& ride, int rideIndex, int steps)
     int moved = 0;
     while (steps > 0) {
         const int count = VehiclePathOf(v.trackType).count;
+        if (count == 0) {
+            v.trainFlags |= kTrainStuck;
+            v.velocity = 0;
+            return moved;
+        }
         const int room = count - 1 - v.trackProgress;
         if (steps <= room) {
             v.trackProgress = static_cast<uint16_t>(v.trackProgress + steps);

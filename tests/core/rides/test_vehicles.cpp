@@ -49,11 +49,17 @@ protected:
     {
         ASSERT_TRUE(Lay(20, 20, kGround, 0,
                         {2, 3, 1, 6, 4, 4, 9, 43, 43, 12, 10, 10, 15, 99, 216, 0, 43, 43}, 0x78));
+        OpenRide(3, 4);
+    }
+
+    // The ride opened with its vehicle object, trains of cars and a train limit.
+    static void OpenRide(int cars, int maxTrains)
+    {
         RideRecord& ride = Ride();
         ride.objectIndex = kObjectSlot;
-        ride.carsPerTrain = 3;
+        ride.carsPerTrain = static_cast<uint8_t>(cars);
         ride.requestedTrainCount = 1;
-        ride.maxTrains = 4;
+        ride.maxTrains = static_cast<uint8_t>(maxTrains);
         ride.minWaitingTime = 2;
         ride.liftHillSpeed = 5;
         ride.circuits = 1;
@@ -415,15 +421,8 @@ namespace {
 TEST_F(VehicleTest, ATrainRunningOffOpenTrackCrashes)
 {
     ASSERT_TRUE(Lay(20, 20, kGround, 0, {2, 3, 1, 6, 4, 4, 9, 12, 10, 10, 15, 0}, 0x78));
+    OpenRide(2, 1);
     RideRecord& ride = Ride();
-    ride.objectIndex = kObjectSlot;
-    ride.carsPerTrain = 2;
-    ride.requestedTrainCount = 1;
-    ride.maxTrains = 1;
-    ride.liftHillSpeed = 5;
-    ride.circuits = 1;
-    ride.testTrain = 255;
-    ride.status = kRideStatusOpen;
     const int effects = EntityListCount(EntityList::Effects);
     Run(1500);
     Entity* head = RideTrainHead(kRide, 0);
