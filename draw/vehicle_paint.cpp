@@ -42,12 +42,12 @@ void VehiclePaint(Entity* entity, int z, int imageDirection)
     const uint32_t carColour = static_cast<uint32_t>(colour.body) << 19 | static_cast<uint32_t>(colour.trim) << 24
                              | kColourFlagsTwo;
     const uint16_t height = static_cast<uint16_t>(std::max(z, 0));
-    PaintAddImageWithBox(carColour | (base + direction), height, 0, 0, 12, 12, 12, -6, -6, z + 2);
+    PaintAddImageWithBox(carColour | (base + direction), height, 0, 0, 12, 12, 12, -6, -6, 2);
     const int seats = std::min<int>(v.riderCount, 16);
     const int rows = std::min(kMaxRows, ((object->carSeats != 0 ? object->carSeats : kSeatsPerRow) + 1) / kSeatsPerRow);
     for (int row = 0; row * kSeatsPerRow < seats && row < rows; ++row) {
         const uint32_t riderColour = static_cast<uint32_t>(v.riderColours[row * kSeatsPerRow]) << 19 | kColourFlagsOne;
         const uint32_t image = base + kVehicleDirections * (1 + row) + direction;
-        PaintAddImageAsChild(riderColour | image, height, 0, 0, 12, 12, 12, -6, -6, z + 2);
+        PaintAddImageAsChild(riderColour | image, height, 0, 0, 12, 12, 12, -6, -6, 2);
     }
 }
