@@ -139,6 +139,11 @@ int WantedTrains(const RideRecord& ride)
 
 } // namespace
 
+bool RideHasVehicles(const RideRecord& ride)
+{
+    return RideTypeClass(ride.type) == kRideClassRide && ride.type != kMazeRideType;
+}
+
 bool RideIsFlat(const RideRecord& ride)
 {
     return (RideTypeFlagsGet(ride.type) & kRideTypeFlagsFlatSet) != 0;
@@ -170,15 +175,19 @@ void RideReleaseBlocks(int ride)
 bool RideCreateTrains(int rideIndex)
 {
     RideRecord* ride = RideGet(rideIndex);
-    if (ride == nullptr || RideObjectGet(ride->objectIndex) == nullptr)
+    if (ride == nullptr || RideObjectGet(ride->objectIndex) == nullptr || !RideHasVehicles(*ride))
+        return false;
+    int32_t x = 0;
+    int32_t y = 0;
+    MapElement* start = nullptr;
+    if (!TrackFindRideStart(rideIndex, &x, &y, &start))
         return false;
     RideRemoveTrains(rideIndex);
     ride->trainCount = 0;
-    if (RideIsFlat(*ride)) {
-        int32_t x = 0;
-        int32_t y = 0;
-        MapElement* start = nullptr;
-        if (!TrackFindRideStart(rideIndex, &x, &y, &start) || EntityCountAvailable() < 1)
+    // Rides without a station front to leave from (flat rides, the one-piece
+    // rides) get a single car standing on their first piece.
+    if (RideIsFlat(*ride) || start->track.trackType != 1) {
+        if (EntityCountAvailable() < 1)
             return false;
         Entity* car = NewCar(rideIndex, *ride, 0, 0);
         car->vehicle.trackX = static_cast<int16_t>(x);
@@ -218,7 +227,8 @@ void VehiclesUpdate()
             // have trains yet would otherwise search the map every tick.
             if (((g_uGameTicks + static_cast<uint32_t>(r)) & 63) == 0)
                 RideCreateTrains(r);
-        } else if (!RideIsFlat(ride) && ride.trainCount < WantedTrains(ride)
+        } else if (!RideIsFlat(ride) && ride.trainCount < WantedTrains(ride) && RideTrainHead(r, 0) != nullptr
+                   && RideTrainHead(r, 0)->vehicle.state <= kVehicleWaiting
                    && (ride.lifecycleFlags & kRideFlagBrokenDown) == 0 && StationIsClear(r, ride)) {
             AddTrain(r, ride, ride.trainCount);
         }
@@ -229,7 +239,7 @@ void VehiclesUpdate()
         RideRecord* ride = RideGet(head.vehicle.ride);
         if (ride == nullptr)
             return;
-        if (RideIsFlat(*ride))
+        if (head.vehicle.state == kVehicleFlatIdle || head.vehicle.state == kVehicleFlatRunning)
             VehicleFlatUpdate(head, *ride);
         else
             VehicleTrainUpdate(head, *ride, head.vehicle.ride);

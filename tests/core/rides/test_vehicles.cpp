@@ -442,3 +442,34 @@ TEST_F(VehicleTest, ATrainRunningOffOpenTrackCrashes)
 }
 
 } // namespace
+
+namespace {
+
+// Shops, facilities and mazes run no vehicles; a ride without a station
+// front to leave from (a one-piece ride) gets one standing car.
+TEST_F(VehicleTest, WhichRidesGetWhatVehicles)
+{
+    struct Row {
+        int rideType;
+        int trackType;
+        bool vehicles;
+    } rows[] = {{30, 118, false}, {36, 121, false}, {20, 101, false}, {12, 66, true}};
+    for (const Row& row : rows) {
+        Reset();
+        MakeRide(kFlatRide, row.rideType);
+        MapElement* piece = Put(T(40), T(40), MapElementType::Track, kGround / 8, kGround / 8 + 4);
+        piece->track.trackType = static_cast<uint8_t>(row.trackType);
+        piece->track.rideIndex = kFlatRide;
+        RideObjectListAdd(static_cast<uint8_t>(row.rideType), kObjectSlot);
+        Ride(kFlatRide).objectIndex = kObjectSlot;
+        Ride(kFlatRide).status = kRideStatusOpen;
+        EXPECT_EQ(RideCreateTrains(kFlatRide), row.vehicles) << row.rideType;
+        if (row.vehicles) {
+            ASSERT_NE(RideTrainHead(kFlatRide, 0), nullptr);
+            EXPECT_EQ(RideTrainHead(kFlatRide, 0)->vehicle.state, kVehicleFlatIdle);
+            EXPECT_EQ(RideTrainHead(kFlatRide, 0)->vehicle.nextCar, kEntityIndexNull);
+        }
+    }
+}
+
+} // namespace
