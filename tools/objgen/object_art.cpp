@@ -139,13 +139,18 @@ constexpr double kPi = 3.14159265358979323846;
 // A box of the car's own frame (u along its heading, v across it, both from
 // the car's centre) turned to the heading: its faces toward the viewer, then
 // its top.
-void CarBox(Raster& raster, int heading, double u0, double v0, double u1, double v1, double z0, double z1,
-            const uint8_t* ramp)
+// Pitch tilts the box about the car's centre, nose up for a positive angle.
+void CarBox(Raster& raster, int heading, double pitch, double u0, double v0, double u1, double v1, double z0,
+            double z1, const uint8_t* ramp)
 {
     const double a = heading * 2 * kPi / kVehicleHeadings;
     const double fx = -std::cos(a), fy = std::sin(a); // heading 0 runs along -x, 8 along +y
     const double sx = -fy, sy = fx;
-    auto at = [&](double u, double v, double z) { return Point3{fx * u + sx * v, fy * u + sy * v, z}; };
+    const double cp = std::cos(pitch), sp = std::sin(pitch);
+    auto at = [&](double u, double v, double z) {
+        const double along = u * cp - z * sp;
+        return Point3{fx * along + sx * v, fy * along + sy * v, u * sp + z * cp};
+    };
     const std::array<std::array<double, 2>, 4> corners = {{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}};
     for (int i = 0; i < 4; i++) {
         const auto& p = corners[i];
@@ -160,9 +165,14 @@ void CarBox(Raster& raster, int heading, double u0, double v0, double u1, double
     raster.FillPolygon({at(u0, v0, z1), at(u1, v0, z1), at(u1, v1, z1), at(u0, v1, z1)}, ramp[10]);
 }
 
-// A car at every heading (body in the remap colour on a dark chassis, with
-// its seats), then for each seat row the riders at every heading (in the
-// remap colour, so the painter gives each its own).
+// The pitches drawn: level, gentle and steep climbs, gentle and steep falls
+// (a gentle slope rises 16 in 32, a steep one 64 in 32).
+constexpr double kVehiclePitches[5] = {0, 0.4636476, 1.1071487, -0.4636476, -1.1071487};
+
+// For each pitch a car at every heading (body in the remap colour on a dark
+// chassis, with its seat rows), then for each seat row and pitch the row's
+// two riders at every heading (in the remap colour, so the painter gives each
+// row its riders' colour).
 bool VehicleImages(const json& vehicle, std::vector<SpriteImage>* out, std::string* error)
 {
     const double length = vehicle.value("length", 20.0);
@@ -176,28 +186,30 @@ bool VehicleImages(const json& vehicle, std::vector<SpriteImage>* out, std::stri
     const uint8_t* chassis = ColourRamp(0);
     const uint8_t* seat = ColourRamp(vehicle.value("seat_colour", 2));
     const uint8_t* skin = ColourRamp(vehicle.value("skin_colour", 20));
-    for (int h = 0; h < kVehicleHeadings; h++) {
-        Raster raster;
-        CarBox(raster, h, -hl, -hw, hl, hw, 0, 3, chassis);
-        CarBox(raster, h, -hl, -hw, hl, hw, 3, 9, RemapRamp());
-        for (int r = 0; r < rows; r++) {
-            const double back = -hl + r * row;
-            CarBox(raster, h, back + 1, -hw + 1, back + 3, hw - 1, 9, 14, seat);
-            CarBox(raster, h, back + 3, -hw + 1, back + row - 1, hw - 1, 9, 10, seat);
-        }
-        CarBox(raster, h, hl - 2, -hw, hl, hw, 9, 12, RemapRamp());
-        out->push_back(raster.ToSprite());
-    }
-    for (int r = 0; r < rows; r++)
+    for (double pitch : kVehiclePitches)
         for (int h = 0; h < kVehicleHeadings; h++) {
             Raster raster;
-            const double mid = -hl + r * row + row / 2 + 1;
-            for (double v : {-hw / 2, hw / 2}) {
-                CarBox(raster, h, mid - 1.5, v - 2, mid + 1.5, v + 2, 10, 17, RemapRamp());
-                CarBox(raster, h, mid - 1, v - 1, mid + 1, v + 1, 17, 20, skin);
+            CarBox(raster, h, pitch, -hl, -hw, hl, hw, 0, 3, chassis);
+            CarBox(raster, h, pitch, -hl, -hw, hl, hw, 3, 9, RemapRamp());
+            for (int r = 0; r < rows; r++) {
+                const double back = -hl + r * row;
+                CarBox(raster, h, pitch, back + 1, -hw + 1, back + 3, hw - 1, 9, 14, seat);
+                CarBox(raster, h, pitch, back + 3, -hw + 1, back + row - 1, hw - 1, 9, 10, seat);
             }
+            CarBox(raster, h, pitch, hl - 2, -hw, hl, hw, 9, 12, RemapRamp());
             out->push_back(raster.ToSprite());
         }
+    for (int r = 0; r < rows; r++)
+        for (double pitch : kVehiclePitches)
+            for (int h = 0; h < kVehicleHeadings; h++) {
+                Raster raster;
+                const double mid = -hl + r * row + row / 2 + 1;
+                for (double v : {-hw / 2, hw / 2}) {
+                    CarBox(raster, h, pitch, mid - 1.5, v - 2, mid + 1.5, v + 2, 10, 17, RemapRamp());
+                    CarBox(raster, h, pitch, mid - 1, v - 1, mid + 1, v + 1, 17, 20, skin);
+                }
+                out->push_back(raster.ToSprite());
+            }
     return true;
 }
 
