@@ -115,13 +115,24 @@ void TakeBlock(Entity& head, const Entity& last)
     v.blockBaseHeight = last.vehicle.trackBaseHeight;
 }
 
+// Brakes hold a train to their setting (twice the nibble kept in the
+// element's byte 5, in quarters of a unit per tick), at least one unit a
+// tick; a setting of 0 gives the default.
+int32_t BrakeSpeed(uint8_t setting)
+{
+    return setting == 0 ? kVehicleBrakeSpeed : std::max(kVehicleStationSpeed, setting * 2 * 0x4000);
+}
+
 int32_t NewSpeed(const Entity& head, const RideRecord& ride, int cars)
 {
     int32_t pull = 0;
     uint8_t flags = 0;
+    int32_t brakes = kVehicleMaximumSpeed;
     VehicleTrainForEach(const_cast<Entity*>(&head), [&](Entity& car) {
         pull -= (kVehicleGravity * VehicleSine(static_cast<int8_t>(car.vehicle.pitch))) >> 14;
         flags |= car.vehicle.carFlags;
+        if ((car.vehicle.carFlags & kCarOnBrakes) != 0)
+            brakes = std::min(brakes, BrakeSpeed(car.vehicle.brakeSetting));
     });
     int32_t v = head.vehicle.velocity;
     v += pull / std::max(cars, 1) - (v >> 7) - 0x100;
@@ -131,8 +142,7 @@ int32_t NewSpeed(const Entity& head, const RideRecord& ride, int cars)
         v = kVehicleStationSpeed;
     if ((flags & kCarOnBlockBrakes) != 0)
         v = std::min(v, kVehicleBlockBrakeSpeed);
-    if ((flags & kCarOnBrakes) != 0)
-        v = std::min(v, kVehicleBrakeSpeed);
+    v = std::min(v, brakes);
     return std::clamp(v, kVehicleMinimumSpeed, kVehicleMaximumSpeed);
 }
 
@@ -330,7 +340,10 @@ void VehicleEnterPiece(Entity& car, int32_t tileX, int32_t tileY, MapElement* el
     uint8_t flags = 0;
     switch (v.trackType) {
     case 1: case 2: case 3: flags |= kCarOnStation; break;
-    case 99: flags |= kCarOnBrakes; break;
+    case 99:
+        flags |= kCarOnBrakes;
+        v.brakeSetting = static_cast<uint8_t>(element->track.sequence >> 4);
+        break;
     case 216: flags |= kCarOnBlockBrakes; break;
     case 114:
         // The photo section's countdown: its animation redraws it until 0.

@@ -77,7 +77,7 @@ struct EntityVehicle {
     int16_t blockX;              // 84: first car: the block piece this train holds, map units; 0x8000 none
     int16_t blockY;              // 86
     uint8_t blockBaseHeight;     // 88
-    uint8_t reserved89;
+    uint8_t brakeSetting;        // 89: the speed setting of the brakes under the car (track type 99)
     int16_t lastZ;               // 90: first car of a train under test: z a tick ago
     uint32_t testSpeedSum;       // 92: first car of a train under test: speeds summed
     uint32_t testTicks;          // 96: ticks summed

@@ -473,3 +473,33 @@ TEST_F(VehicleTest, WhichRidesGetWhatVehicles)
 }
 
 } // namespace
+
+namespace {
+
+// Brakes hold a train to their setting: twice byte 5's high nibble in
+// quarters of a unit a tick, at least one unit; 0 is two units.
+TEST_F(VehicleTest, BrakesHoldTheTrainToTheirSetting)
+{
+    for (int setting : {0, 3}) {
+        Reset();
+        LayCircuit();
+        MapElement* brakes = FindPiece(99);
+        ASSERT_NE(brakes, nullptr);
+        brakes->track.sequence = static_cast<uint8_t>(setting << 4);
+        const int32_t limit = setting == 0 ? 0x20000 : 3 * 2 * 0x4000;
+        int32_t fastest = 0;
+        bool wasOn = false;
+        for (int tick = 0; tick < 1500; ++tick) {
+            Run(1);
+            const Entity* head = RideTrainHead(kRide, 0);
+            const bool on = head->vehicle.trackType == 99;
+            if (on && wasOn) // the tick after it ran onto them
+                fastest = std::max(fastest, head->vehicle.velocity);
+            wasOn = on;
+        }
+        EXPECT_GT(fastest, 0) << setting;
+        EXPECT_LE(fastest, limit) << setting;
+    }
+}
+
+} // namespace
