@@ -15,6 +15,7 @@
 #include "core/rides/vehicles.h"
 #include "core/world/land.h"
 #include "tests/core/park_file_fixture.h"
+#include "tests/core/rides/vehicle_helpers.h"
 
 namespace {
 
@@ -28,55 +29,15 @@ protected:
     void SetUp() override
     {
         ParkFileTest::SetUp();
-        m_object.assign(sizeof(RideObjectData), 0);
-        auto& object = *reinterpret_cast<RideObjectData*>(m_object.data());
-        object.rideTypes[0] = kCoaster;
-        object.rideTypes[1] = object.rideTypes[2] = 255;
-        object.minCarsPerTrain = 1;
-        object.maxCarsPerTrain = 4;
-        InstallObject();
+        PutVehicleObject(m_object, kSlot, kCoaster);
     }
     void TearDown() override
     {
-        RemoveObject();
+        RemoveVehicleObject(kSlot);
         ParkFileTest::TearDown();
     }
-    static void RemoveObject()
-    {
-        g_apObjectData[ObjectSlotBase(kObjectTypeRide) + kSlot] = nullptr;
-        g_aObjectSlots[ObjectSlotBase(kObjectTypeRide) + kSlot].length = 0;
-        RideObjectListsReset();
-    }
-    // The ride object in its slot, as the game has it loaded.
-    void InstallObject()
-    {
-        g_apObjectData[ObjectSlotBase(kObjectTypeRide) + kSlot] = m_object.data();
-        g_aObjectSlots[ObjectSlotBase(kObjectTypeRide) + kSlot].length = sizeof(RideObjectData);
-        RideObjectListsReset();
-        RideObjectListAdd(kCoaster, kSlot);
-    }
-
-    static void Run(int ticks)
-    {
-        for (int i = 0; i < ticks; ++i) {
-            VehiclesUpdate();
-            RideReliabilityUpdate();
-            RideMeasurementsUpdate();
-            ++g_uGameTicks;
-        }
-    }
-
-    // Every car: position, heading, speed and place on the track.
-    static std::vector<int> Cars()
-    {
-        std::vector<int> out;
-        for (int t = 0; t < 2; ++t)
-            VehicleTrainForEach(RideTrainHead(0, t), [&](Entity& car) {
-                out.insert(out.end(), {car.x, car.y, car.z, car.heading, car.vehicle.velocity, car.vehicle.trackType,
-                                       car.vehicle.trackProgress, car.vehicle.state});
-            });
-        return out;
-    }
+    static void Run(int ticks) { RunVehicleTicks(ticks); }
+    static std::vector<int> Cars() { return VehicleTrace(0); }
 
 private:
     std::vector<uint8_t> m_object;
@@ -135,7 +96,7 @@ TEST_F(VehicleSaveTest, TrainsSavedMidRunGoOnIdentically)
     // The stand-in object has no file a load could find: the ride lets go of
     // it before the save (its trains need it only to be made).
     ride.objectIndex = kRideObjectNone;
-    RemoveObject();
+    RemoveVehicleObject(kSlot);
     ASSERT_EQ(SaveGame("Trains.sv6"), 0);
     const std::vector<int> saved = Cars();
     Run(700);

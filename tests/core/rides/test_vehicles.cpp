@@ -12,6 +12,7 @@
 #include "core/rides/vehicles.h"
 #include "core/world/map.h"
 #include "tests/core/rides/track_fixture.h"
+#include "tests/core/rides/vehicle_helpers.h"
 
 namespace {
 
@@ -23,23 +24,11 @@ protected:
     void SetUp() override
     {
         TrackTest::SetUp();
-        RideObjectListsReset();
-        m_object.assign(sizeof(RideObjectData), 0);
-        auto& object = *reinterpret_cast<RideObjectData*>(m_object.data());
-        object.rideTypes[0] = kCoaster;
-        object.rideTypes[1] = object.rideTypes[2] = 255;
-        object.minCarsPerTrain = 1;
-        object.maxCarsPerTrain = 4;
-        object.carSpacing = 20;
-        g_apObjectData[ObjectSlotBase(kObjectTypeRide) + kObjectSlot] = m_object.data();
-        g_aObjectSlots[ObjectSlotBase(kObjectTypeRide) + kObjectSlot].length = sizeof(RideObjectData);
-        RideObjectListAdd(kCoaster, kObjectSlot);
+        PutVehicleObject(m_object, kObjectSlot, kCoaster);
     }
     void TearDown() override
     {
-        g_apObjectData[ObjectSlotBase(kObjectTypeRide) + kObjectSlot] = nullptr;
-        g_aObjectSlots[ObjectSlotBase(kObjectTypeRide) + kObjectSlot].length = 0;
-        RideObjectListsReset();
+        RemoveVehicleObject(kObjectSlot);
         TrackTest::TearDown();
     }
 
@@ -79,26 +68,8 @@ protected:
         return nullptr;
     }
 
-    static void Run(int ticks)
-    {
-        for (int i = 0; i < ticks; ++i) {
-            VehiclesUpdate();
-            RideReliabilityUpdate();
-            RideMeasurementsUpdate();
-            ++g_uGameTicks;
-        }
-    }
-
-    // Every car of the ride: its position along the trace.
-    static std::vector<int> Positions()
-    {
-        std::vector<int> out;
-        for (int t = 0; t < Ride().trainCount; ++t)
-            VehicleTrainForEach(RideTrainHead(kRide, t), [&](Entity& car) {
-                out.insert(out.end(), {car.x, car.y, car.z, car.heading, car.vehicle.velocity});
-            });
-        return out;
-    }
+    static void Run(int ticks) { RunVehicleTicks(ticks); }
+    static std::vector<int> Positions() { return VehicleTrace(kRide); }
 
 private:
     std::vector<uint8_t> m_object;
