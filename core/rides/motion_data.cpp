@@ -2,7 +2,10 @@
 #include "core/rides/motion_data.h"
 
 #include <cstring>
-#include <vector>
+
+// The generated blob (motion_tables.cpp).
+extern const uint8_t kMotionBlob[];
+extern const size_t kMotionBlobSize;
 
 namespace {
 
@@ -19,58 +22,13 @@ bool ReadWord(size_t offset, uint32_t& value)
     return true;
 }
 
-void Put32(std::vector<uint8_t>& blob, size_t at, uint32_t value)
-{
-    std::memcpy(blob.data() + at, &value, 4);
-}
-
-// The built-in blob until the vehicles' own tables are generated from the
-// track geometry: every group has one key, a straight run of 32 entries
-// along -x; every list is the run 0..5.
-const std::vector<uint8_t>& BuiltInBlob()
-{
-    static const std::vector<uint8_t> blob = [] {
-        constexpr uint32_t kPathEntries = 32;
-        std::vector<uint8_t> out(12);
-        uint32_t groupTable = static_cast<uint32_t>(out.size());
-        out.resize(out.size() + kMotionGroupCount * 4);
-        uint32_t listTable = static_cast<uint32_t>(out.size());
-        out.resize(out.size() + kMotionListCount * 4);
-        // One path shared by all groups.
-        out.resize(out.size() + 2);
-        std::memcpy(out.data() + out.size() - 2, &kPathEntries, 2);
-        uint32_t path = static_cast<uint32_t>(out.size());
-        for (uint32_t i = 0; i < kPathEntries; ++i) {
-            MotionEntry entry{static_cast<int16_t>(31 - i), 16, 0, {0, 0, 0}};
-            out.resize(out.size() + sizeof entry);
-            std::memcpy(out.data() + out.size() - sizeof entry, &entry, sizeof entry);
-        }
-        uint32_t keyTable = static_cast<uint32_t>(out.size());
-        out.resize(out.size() + 4);
-        Put32(out, keyTable, path);
-        out.push_back(6);
-        uint32_t list = static_cast<uint32_t>(out.size());
-        for (uint8_t b = 0; b < 6; ++b)
-            out.push_back(b);
-        Put32(out, 0, 0);
-        Put32(out, 4, groupTable);
-        Put32(out, 8, listTable);
-        for (int g = 0; g < kMotionGroupCount; ++g)
-            Put32(out, groupTable + 4 * g, keyTable);
-        for (int l = 0; l < kMotionListCount; ++l)
-            Put32(out, listTable + 4 * l, list);
-        return out;
-    }();
-    return blob;
-}
-
 } // namespace
 
 bool MotionDataInit(const uint8_t* blob, size_t size)
 {
     if (blob == nullptr) {
-        blob = BuiltInBlob().data();
-        size = BuiltInBlob().size();
+        blob = kMotionBlob;
+        size = kMotionBlobSize;
     }
     s_pBlob = blob;
     s_uBlobSize = size;

@@ -27,7 +27,12 @@ struct RideObjectData {
     uint8_t reserved36[14];
     uint8_t vehicleImageBase[4];  // 50: first image of the first vehicle (imageBase + 3), set on load
     uint8_t vehicleFlags[2];      // 54: 16-bit; bit 0 the vehicle has images
-    uint8_t reserved56[378];
+    uint8_t carSpacing;           // 56: map units from one car to the next; 0 = 24
+    uint8_t carSeats;             // 57: riders per car; 0 = 2
+    uint8_t carTypeFlags;         // 58: bit 0 doubles the velocity term of the running sound
+    uint8_t reserved59;
+    uint8_t carWeight[2];         // 60: 16-bit weight of one car, for the sound priority; 0 = 200
+    uint8_t reserved62[372];
     uint8_t excitementModifier;   // 434: the ratings add (rating x modifier) >> 7
     uint8_t intensityModifier;    // 435
     uint8_t nauseaModifier;       // 436

@@ -140,7 +140,13 @@ struct RideRecord {
     uint8_t occupantStep;                 // 374: animation step, 0-48
     uint8_t reserved375[21];
     uint8_t breakdownKind;                // 396: 7 with lifecycle bits 6-7 and breakdownFlags bit 7 makes ride type 33 bounce
-    uint8_t reserved397[31];
+    uint8_t mechanicStatus;               // 397: kMechanic... (vehicles.h)
+    uint16_t mechanicEntity;              // 398: the mechanic called; 0xFFFF none
+    uint16_t sinceInspection;             // 400: 1,024-tick steps since the last inspection
+    uint16_t downtimeTicks;               // 402: broken-down ticks in the current period
+    uint16_t periodTicks;                 // 404: ticks of the current downtime period
+    uint8_t testTrain;                    // 406: the train under test; 255 none
+    uint8_t reserved407[21];
     uint8_t breakdownFlags;               // 428
     uint8_t reserved429[15];
     uint8_t trackColourMain[4];           // 444: by colour scheme 0-3

@@ -23,6 +23,7 @@
 #include "core/rides/track_tables.h"
 #include "core/park_state.h"
 #include "core/rides/rides_internal.h"
+#include "core/rides/vehicles.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
 
@@ -148,8 +149,6 @@ int RideMaxSupportHeight(int ride)
 
 // ---- Per-tick updates and dated work --------------------------------------------------------
 
-void RideReliabilityUpdate() {}
-void RideMeasurementsUpdate() {}
 
 void RidesWeeklyUpdate()
 {
@@ -330,6 +329,10 @@ void RideInvalidateTestResults(int ride)
             measurement.rideIndex = 255;
     record->excitement = 0xFFFF;
     record->lifecycleFlags &= ~(kRideFlagTested | kRideFlagTestResults);
+    record->testTrain = 255;
+    for (int train = 0; train < static_cast<int>(kRideTrainCount); ++train)
+        if (Entity* head = RideTrainHead(ride, train); head != nullptr)
+            head->vehicle.trainFlags &= static_cast<uint8_t>(~(kTrainUnderTest | kTrainTestDone));
     ScreenRefreshRequest(kRefreshRide, ride);
 }
 
@@ -339,6 +342,7 @@ void RideRemoveTrains(int ride)
     if (record == nullptr)
         return;
     if ((record->lifecycleFlags & kRideFlagHasVehicles) != 0) {
+        RideReleaseBlocks(ride);
         for (uint16_t& head : record->trainVehicles) {
             // Each car links to the next; the last link is 0xFFFF.
             uint16_t index = head;

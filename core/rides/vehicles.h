@@ -1,8 +1,131 @@
-// Ride vehicles and their motion.
+// Ride vehicles: the trains of track rides and the cars of flat rides, their
+// motion over the track, the rides' tests and measurements, and breakdowns.
+//
+// A train is a chain of car entities linked by nextCar; its first car is on
+// the list of first cars (EntityList::TrainHeads) and in the ride's
+// trainVehicles, the others stay on the new-entity list. Every car runs the
+// motion path of the piece under it (motion_data.h) and keeps its place on
+// the track in its own fields, so a saved park carries the trains as they
+// were.
 #pragma once
+
+#include <cstdint>
+
+#include "core/rides/ride_record.h"
 
 struct Entity;
 
+// Vehicle states (EntityVehicle::state).
+enum VehicleState : uint8_t {
+    kVehicleTravelling = 0, // running the track
+    kVehicleInStation = 1,  // stopped at the station: riders leave and board
+    kVehicleWaiting = 2,    // held before a block section that is occupied
+    kVehicleFlatIdle = 3,   // a flat ride's car between rides
+    kVehicleFlatRunning = 4,
+    kVehicleCrashed = 5,    // ran off the end of open track; stays until the ride closes
+};
+
+// EntityVehicle::carFlags: what the piece under the car does to it.
+constexpr uint8_t kCarOnChain = 0x01;
+constexpr uint8_t kCarOnStation = 0x02;
+constexpr uint8_t kCarOnBrakes = 0x04;
+constexpr uint8_t kCarOnBlockBrakes = 0x08;
+constexpr uint8_t kCarUpsideDown = 0x10;
+
+// EntityVehicle::trainFlags (first car).
+constexpr uint8_t kTrainUnderTest = 0x01;  // measured by RideMeasurementsUpdate
+constexpr uint8_t kTrainTestDone = 0x02;   // RideInvalidateTestResults clears it
+constexpr uint8_t kTrainStuck = 0x04;      // ran to the end of open track
+
+// Lifecycle flag of a ride whose train has crashed (with the broken-down
+// flag, it keeps the ride out of the park's counts).
+constexpr uint32_t kRideFlagCrashed = kRideFlagNotCounted;
+
+// Ticks per second of game time.
+constexpr int kVehicleTicksPerSecond = 40;
+
 void VehiclesUpdate(); // once per unpaused simulation tick
 
-// Draws a vehicle entity; image direction is its sprite direction turned by the view (0-31).
+// Puts the ride's requested trains (or its flat-ride car) on the track, at
+// its first station; false when the ride has no vehicle object, no station
+// or no free entities. Done by VehiclesUpdate for every open or testing ride
+// that has no vehicles.
+bool RideCreateTrains(int ride);
+
+// Clears the block flags the ride's trains hold, before they are taken off
+// the track (RideRemoveTrains).
+void RideReleaseBlocks(int ride);
+
+// The train's first car (trainVehicles[train]); null when none.
+Entity* RideTrainHead(int ride, int train);
+
+// Calls visit(car) for each car of the train that starts at head.
+template <typename Visit>
+void VehicleTrainForEach(Entity* head, Visit visit);
+
+// ---- Seams for the guests, the staff and the walls ------------------------------------------
+
+// A person boards the car: stores the rider in the next free seat with the
+// colour the painter draws; false when the car is full.
+bool VehicleAddRider(Entity& car, uint16_t person, uint8_t colour);
+// Called for each car with riders when its train stops at the station, before
+// its seats are emptied; the guests' code connects it.
+extern void (*g_pVehicleRidersArrive)(Entity& car);
+// Called when the occupant of a ride of type 21 has had its 48 steps; the
+// guests' code connects it to move the guest on.
+extern void (*g_pRideOccupantLeaves)(int ride, uint16_t person);
+// Called when a car runs onto a new tile (its new position x, y, z in map
+// units and heading 0-31), so the walls' code can open the door walls it
+// passes by the car's frame.
+extern void (*g_pVehicleEntersTile)(const Entity& car, int32_t x, int32_t y, int32_t z, int heading);
+
+// ---- Tests, measurements, breakdowns ----------------------------------------------------------
+
+// The ride's test has ended: tested flags set, the measurement record kept
+// for the graphs and the ratings left to the scan.
+void RideTestFinish(int ride);
+// The first car of a train under test entered a piece (called by the motion).
+void RideMeasurementPieceEntered(int ride, const Entity& head, int trackType, bool chain);
+
+// Breakdown kinds (RideRecord::breakdownKind) and their status texts.
+constexpr uint8_t kBreakdownSafetyCutOut = 0;   // every train stops where it is
+constexpr uint8_t kBreakdownRestraintsStuck = 1;
+constexpr uint8_t kBreakdownDoorsStuck = 2;
+constexpr uint8_t kBreakdownVehicleFault = 3;
+constexpr uint8_t kBreakdownBrakesFailure = 4;
+constexpr uint8_t kBreakdownKindCount = 5;
+constexpr uint8_t kBreakdownNone = 255;
+constexpr uint16_t kTextBreakdownFirst = 111; // + kind: the breakdown's name
+constexpr uint16_t kTextNewsBrokenDown = 190;
+constexpr uint16_t kTextNewsCrashed = 191;
+constexpr uint16_t kTextNewsFixed = 193;
+constexpr uint16_t kTextNewsInspection = 192;
+
+// Mechanic status (RideRecord::mechanicStatus), which the staff's code advances.
+constexpr uint8_t kMechanicNone = 0;
+constexpr uint8_t kMechanicCalled = 1;   // broken down, waiting for a mechanic
+constexpr uint8_t kMechanicHeading = 2;  // a mechanic is on the way (mechanicEntity)
+constexpr uint8_t kMechanicFixing = 3;
+constexpr uint8_t kMechanicInspecting = 4;
+
+// Breaks the ride down with the kind (news, flags, mechanic called).
+void RideBreakDown(int ride, uint8_t kind);
+// A mechanic has fixed the ride: running again, reliability partly restored.
+void RideFixBreakdown(int ride);
+// A mechanic has inspected the ride: its inspection timer restarts and a
+// pending breakdown is cleared.
+void RideInspect(int ride);
+
+// ---- Implementation of the template above --------------------------------------------------
+
+Entity* VehicleNextCar(const Entity& car);
+
+template <typename Visit>
+void VehicleTrainForEach(Entity* head, Visit visit)
+{
+    for (int guard = 0; head != nullptr && guard < 64; ++guard) {
+        Entity* next = VehicleNextCar(*head);
+        visit(*head);
+        head = next;
+    }
+}

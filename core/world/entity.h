@@ -52,11 +52,38 @@ struct EntityVehicle {
     uint8_t screamSoundVolume;   // 51
     uint8_t screamState;         // 52
     int8_t angle;                // 53: swing position of swinging cars, 0 = at rest
-    uint8_t reserved54[22];
+    uint8_t state;               // 54: VehicleState
+    uint8_t trainIndex;          // 55: the train's place in the ride's list
+    int16_t trackX;              // 56: tile of the current piece's block 0, map units
+    int16_t trackY;              // 58
+    int16_t trackZ;              // 60: the piece's z (its block offsets are taken from it)
+    uint8_t trackType;           // 62
+    uint8_t trackDirection;      // 63
+    uint16_t trackProgress;      // 64: entry of the piece's motion path
+    uint16_t remainder;          // 66: fraction of a map unit still to run
+    uint16_t waitTicks;          // 68: ticks waited at the station
+    uint8_t stationIndex;        // 70
+    uint8_t carFlags;            // 71: kCar... bits of the piece under the car
+    uint8_t trackBaseHeight;     // 72: base height of the current piece's block 0
+    uint8_t carIndex;            // 73: 0 for the first car
+    uint8_t laps;                // 74: laps run since leaving the station
+    uint8_t pitch;               // 75: signed, 256ths of a turn
     uint16_t motionCounter;      // 76
-    uint8_t reserved78[4];
+    uint8_t bank;                // 78: 0 none, 2 left, 4 right, 15 upside down
+    uint8_t previousHeading;     // 79: the first car's heading a tick ago
+    uint8_t previousPitch;       // 80
+    uint8_t trainFlags;          // 81: first car: kTrain... bits
     uint16_t riderEntity;        // 82: entity index of the person riding in it
-    uint8_t reserved84[62];
+    int16_t blockX;              // 84: first car: the block piece this train holds, map units; 0x8000 none
+    int16_t blockY;              // 86
+    uint8_t blockBaseHeight;     // 88
+    uint8_t brakeSetting;        // 89: the speed setting of the brakes under the car (track type 99)
+    int16_t lastZ;               // 90: first car of a train under test: z a tick ago
+    uint32_t testSpeedSum;       // 92: first car of a train under test: speeds summed
+    uint32_t testTicks;          // 96: ticks summed
+    int16_t dropTopZ;            // 100: height where the current drop began
+    uint8_t dropState;           // 102: bit 0 falling, bit 6 sheltered, bit 7 on a lift
+    uint8_t reserved103[43];
     uint8_t riderColours[16];    // 146-161: one remap colour per seat
     uint8_t reserved162[17];
     uint8_t riderCount;          // 179: persons on board

@@ -131,6 +131,8 @@ bool PaletteImage(const json& palette, SpriteImage* out, std::string* error)
     return true;
 }
 
+constexpr double kPi = 3.14159265358979323846;
+
 // Hands or blades turning about a centre in a level plane: count images,
 // image i turned i / count of a full turn clockwise as the views show it
 // (12 o'clock points up the screen).
@@ -148,7 +150,6 @@ bool DrawHands(const json& spec, std::vector<SpriteImage>* out, std::string* err
     const double length = spec.value("length", 10.0);
     const double width = spec.value("width", 1.0);
     const int blades = spec.value("blades", 1);
-    constexpr double kPi = 3.14159265358979323846;
     const double upX = -0.7071067811865476, upY = -0.7071067811865476;   // up the screen
     const double rightX = -0.7071067811865476, rightY = 0.7071067811865476; // to the right
     for (int i = 0; i < count; i++) {
@@ -234,6 +235,87 @@ bool DrawGlyphs(const json& spec, std::vector<SpriteImage>* out, std::string* er
     return true;
 }
 
+// ---- Ride vehicles --------------------------------------------------------------------
+
+constexpr int kVehicleHeadings = 32;
+
+// A box of the car's own frame (u along its heading, v across it, both from
+// the car's centre) turned to the heading: its faces toward the viewer, then
+// its top.
+// Pitch tilts the box about the car's centre, nose up for a positive angle.
+void CarBox(Raster& raster, int heading, double pitch, double u0, double v0, double u1, double v1, double z0,
+            double z1, const uint8_t* ramp)
+{
+    const double a = heading * 2 * kPi / kVehicleHeadings;
+    const double fx = -std::cos(a), fy = std::sin(a); // heading 0 runs along -x, 8 along +y
+    const double sx = -fy, sy = fx;
+    const double cp = std::cos(pitch), sp = std::sin(pitch);
+    auto at = [&](double u, double v, double z) {
+        const double along = u * cp - z * sp;
+        return Point3{fx * along + sx * v, fy * along + sy * v, u * sp + z * cp};
+    };
+    const std::array<std::array<double, 2>, 4> corners = {{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}};
+    for (int i = 0; i < 4; i++) {
+        const auto& p = corners[i];
+        const auto& q = corners[(i + 1) % 4];
+        const Point3 a0 = at(p[0], p[1], z0), b0 = at(q[0], q[1], z0);
+        // Outward normal of the side from p to q (the corners run anticlockwise in u, v).
+        const double nx = (b0.y - a0.y), ny = -(b0.x - a0.x);
+        if (nx + ny <= 0)
+            continue;
+        raster.FillPolygon({a0, b0, at(q[0], q[1], z1), at(p[0], p[1], z1)}, ramp[nx > ny ? 7 : 4]);
+    }
+    raster.FillPolygon({at(u0, v0, z1), at(u1, v0, z1), at(u1, v1, z1), at(u0, v1, z1)}, ramp[10]);
+}
+
+// The pitches drawn: level, gentle and steep climbs, gentle and steep falls
+// (a gentle slope rises 16 in 32, a steep one 64 in 32).
+constexpr double kVehiclePitches[5] = {0, 0.4636476, 1.1071487, -0.4636476, -1.1071487};
+
+// For each pitch a car at every heading (body in the remap colour on a dark
+// chassis, with its seat rows), then for each seat row and pitch the row's
+// two riders at every heading (in the remap colour, so the painter gives each
+// row its riders' colour).
+bool VehicleImages(const json& vehicle, std::vector<SpriteImage>* out, std::string* error)
+{
+    const double length = vehicle.value("length", 20.0);
+    const double width = vehicle.value("width", 12.0);
+    const int rows = vehicle.value("rows", 2);
+    if (length < 4 || length > 48 || width < 4 || width > 24 || rows < 1 || rows > 4) {
+        *error = "a vehicle needs length 4-48, width 4-24 and 1-4 rows";
+        return false;
+    }
+    const double hl = length / 2, hw = width / 2, row = length / rows;
+    const uint8_t* chassis = ColourRamp(0);
+    const uint8_t* seat = ColourRamp(vehicle.value("seat_colour", 2));
+    const uint8_t* skin = ColourRamp(vehicle.value("skin_colour", 20));
+    for (double pitch : kVehiclePitches)
+        for (int h = 0; h < kVehicleHeadings; h++) {
+            Raster raster;
+            CarBox(raster, h, pitch, -hl, -hw, hl, hw, 0, 3, chassis);
+            CarBox(raster, h, pitch, -hl, -hw, hl, hw, 3, 9, RemapRamp());
+            for (int r = 0; r < rows; r++) {
+                const double back = -hl + r * row;
+                CarBox(raster, h, pitch, back + 1, -hw + 1, back + 3, hw - 1, 9, 14, seat);
+                CarBox(raster, h, pitch, back + 3, -hw + 1, back + row - 1, hw - 1, 9, 10, seat);
+            }
+            CarBox(raster, h, pitch, hl - 2, -hw, hl, hw, 9, 12, RemapRamp());
+            out->push_back(raster.ToSprite());
+        }
+    for (int r = 0; r < rows; r++)
+        for (double pitch : kVehiclePitches)
+            for (int h = 0; h < kVehicleHeadings; h++) {
+                Raster raster;
+                const double mid = -hl + r * row + row / 2 + 1;
+                for (double v : {-hw / 2, hw / 2}) {
+                    CarBox(raster, h, pitch, mid - 1.5, v - 2, mid + 1.5, v + 2, 10, 17, RemapRamp());
+                    CarBox(raster, h, pitch, mid - 1, v - 1, mid + 1, v + 1, 17, 20, skin);
+                }
+                out->push_back(raster.ToSprite());
+            }
+    return true;
+}
+
 } // namespace
 
 bool ObjectImagesDraw(const json& images, std::vector<SpriteImage>* out, std::string* error)
@@ -270,13 +352,16 @@ bool ObjectImagesDraw(const json& images, std::vector<SpriteImage>* out, std::st
                         return false;
                     out->push_back(std::move(sprite));
                 }
+        } else if (image.contains("vehicle")) {
+            if (!VehicleImages(image.at("vehicle"), out, error))
+                return false;
         } else if (image.contains("shapes")) {
             SpriteImage sprite;
             if (!DrawShapes(image.at("shapes"), image.value("rotate", 0), &sprite, error))
                 return false;
             out->push_back(std::move(sprite));
         } else {
-            *error = "an image is none of palette, empty, shapes or views";
+            *error = "an image is none of palette, empty, shapes, views or vehicle";
             return false;
         }
     }

@@ -111,6 +111,8 @@ bool RideFixedPart(const json& fields, std::vector<uint8_t>* data, std::string* 
            ByteField(fields, "max_cars", 1, bytes + offsetof(RideObjectData, maxCarsPerTrain), error) &&
            ByteField(fields, "default_cars", 1, bytes + offsetof(RideObjectData, defaultCarsPerTrain), error) &&
            ByteField(fields, "height_limit", 0, bytes + offsetof(RideObjectData, heightLimit), error) &&
+           ByteField(fields, "car_spacing", 0, bytes + offsetof(RideObjectData, carSpacing), error) &&
+           ByteField(fields, "car_seats", 0, bytes + offsetof(RideObjectData, carSeats), error) &&
            ByteField(fields, "sold_item", 255, bytes + offsetof(RideObjectData, soldItem), error) &&
            ByteField(fields, "secondary_item", 255, bytes + offsetof(RideObjectData, secondaryItem), error) &&
            ByteField(fields, "excitement_modifier", 0, bytes + offsetof(RideObjectData, excitementModifier), error) &&

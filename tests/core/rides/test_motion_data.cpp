@@ -40,3 +40,25 @@ TEST(MotionData, OutOfRangeLookupsGiveNull)
     EXPECT_EQ(MotionDataGetList(0), nullptr);
     MotionDataInit();
 }
+
+#include "core/rides/track_tables.h"
+
+// Every piece's path starts on its entry edge and ends at the height of its
+// end, so a car runs on from one piece to the next.
+TEST(MotionData, EveryTrackTypeHasAPathFromItsStartToItsEnd)
+{
+    ASSERT_TRUE(MotionDataInit());
+    for (int type = 0; type < 256; ++type) {
+        const uint8_t* path = MotionDataGetTrackPath(type);
+        ASSERT_NE(path, nullptr) << type;
+        int count = MotionDataGetPathLength(path);
+        ASSERT_EQ(count, static_cast<int>(kTrackPieceLength[type])) << type;
+        MotionEntry last;
+        std::memcpy(&last, path + (count - 1) * sizeof last, sizeof last);
+        EXPECT_EQ(int{last.z}, kTrackPieceEndsMain[type].endZ) << type;
+        EXPECT_LT(last.orientation[0], 32) << type;
+    }
+    const uint8_t* circle = MotionDataGetPath(kMotionFlatGroup, 0);
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(MotionDataGetPathLength(circle), 64);
+}

@@ -63,17 +63,19 @@ public:
     }
 
     // Lays the pieces one after the other, starting at tile (tx, ty), height
-    // z and direction; each next piece starts at the joint of the last.
-    // Returns false (with a test failure) when a piece is refused.
-    static bool Lay(int tx, int ty, int z, int direction, std::initializer_list<int> types)
+    // z and direction; each next piece starts at the joint of the last; bit i
+    // of chains puts a chain lift on piece i. Returns false (with a test
+    // failure) when a piece is refused.
+    static bool Lay(int tx, int ty, int z, int direction, std::initializer_list<int> types, uint32_t chains = 0)
     {
         int32_t x = T(tx);
         int32_t y = T(ty);
+        int index = 0;
         for (int type : types) {
             const TrackPieceEnds& ends = kTrackPieceEndsMain[type];
             const int32_t pieceZ = z - ends.startZ;
             int32_t e1 = 0;
-            int32_t e2 = 0;
+            int32_t e2 = ((chains >> index++) & 1) != 0 ? 0x10000 : 0;
             const int32_t cost = GameCommandExecute(3, x, y, 1, pieceZ, direction & 3, kRide, type, &e1, &e2);
             EXPECT_NE(cost, g_iMoneyFail) << "track type " << type << " error " << g_uErrorMessageId;
             if (cost == g_iMoneyFail)

@@ -1,0 +1,128 @@
+// Reliability, breakdowns and inspections. Every 256 ticks of an open or
+// testing ride with vehicles its reliability falls by its unreliability
+// factor and a breakdown may happen; mechanics (the staff's code) fix broken
+// rides with RideFixBreakdown and inspect them with RideInspect.
+//
+// Our own rules: the chance of a breakdown per 256 ticks is
+// (100% - reliability) / 8 out of 65,536 (reliability in percent x 256),
+// doubled when the inspection is overdue; the kind is RandomNext() mod 5; a
+// fix restores 30 points of reliability; the down time is the broken share of
+// the last 4,096 ticks.
+#include <algorithm>
+#include <iterator>
+
+#include "core/base/invalidate.h"
+#include "core/base/random.h"
+#include "core/base/screen_mode.h"
+#include "core/park/news.h"
+#include "core/park_state.h"
+#include "core/rides/rides.h"
+#include "core/rides/vehicles.h"
+#include "core/rides/vehicles_internal.h"
+#include "core/text/text_format.h"
+
+namespace {
+
+constexpr int kReliabilityFull = 100 << 8;
+constexpr int kReliabilityRestored = 30 << 8;
+constexpr uint16_t kDowntimePeriod = 4096;
+constexpr int kStepTicks = 256;
+// Inspection intervals 0-5 in 1,024-tick steps (10, 20, 30, 45, 60 and 120
+// minutes of 2,400 ticks); 6 never.
+constexpr uint16_t kInspectionSteps[7] = {23, 47, 70, 105, 141, 281, 0xFFFF};
+
+bool InspectionOverdue(const RideRecord& ride)
+{
+    return ride.sinceInspection >= kInspectionSteps[std::min<int>(ride.inspectionInterval, 6)];
+}
+
+void Step(int index, RideRecord& ride)
+{
+    if (ride.sinceInspection < 0xFFFF && (ride.periodTicks & 1023) == 0)
+        ++ride.sinceInspection;
+    if ((ride.lifecycleFlags & kRideFlagBrokenDown) != 0)
+        return;
+    ride.reliability = static_cast<uint16_t>(std::max(0, ride.reliability - ride.unreliabilityFactor));
+    uint32_t chance = static_cast<uint32_t>(kReliabilityFull - std::min<int>(ride.reliability, kReliabilityFull)) >> 3;
+    if (InspectionOverdue(ride))
+        chance *= 2;
+    if ((RandomNext() & 0xFFFF) < chance)
+        RideBreakDown(index, static_cast<uint8_t>(RandomNext() % kBreakdownKindCount));
+}
+
+} // namespace
+
+void RideNews(int ride, uint16_t text)
+{
+    const RideRecord& record = g_ParkState.park.rides[ride];
+    g_aTextArgs = {};
+    TextArgsSetUInt16(g_aTextArgs, 0, record.name);
+    TextArgsSetUInt16(g_aTextArgs, 2, record.nameArguments[0]);
+    TextArgsSetUInt16(g_aTextArgs, 4, record.nameArguments[1]);
+    NewsItemAdd(kNewsTypeRide, text, static_cast<uint32_t>(ride));
+}
+
+void RideBreakDown(int ride, uint8_t kind)
+{
+    RideRecord* record = RideGet(ride);
+    if (record == nullptr || (record->lifecycleFlags & kRideFlagBrokenDown) != 0)
+        return;
+    record->lifecycleFlags |= kRideFlagBrokenDown;
+    record->breakdownKind = kind;
+    record->mechanicStatus = kMechanicCalled;
+    record->mechanicEntity = 0xFFFF;
+    RideNews(ride, kTextNewsBrokenDown);
+    ScreenRefreshRequest(kRefreshRide, ride);
+}
+
+void RideFixBreakdown(int ride)
+{
+    RideRecord* record = RideGet(ride);
+    if (record == nullptr || (record->lifecycleFlags & kRideFlagBrokenDown) == 0)
+        return;
+    record->lifecycleFlags &= ~kRideFlagBrokenDown;
+    record->breakdownKind = kBreakdownNone;
+    record->mechanicStatus = kMechanicNone;
+    record->mechanicEntity = 0xFFFF;
+    record->sinceInspection = 0;
+    record->reliability = static_cast<uint16_t>(std::min(kReliabilityFull, record->reliability + kReliabilityRestored));
+    RideNews(ride, kTextNewsFixed);
+    ScreenRefreshRequest(kRefreshRide, ride);
+}
+
+void RideInspect(int ride)
+{
+    RideRecord* record = RideGet(ride);
+    if (record == nullptr)
+        return;
+    if ((record->lifecycleFlags & kRideFlagBrokenDown) != 0)
+        return RideFixBreakdown(ride);
+    record->sinceInspection = 0;
+    record->mechanicStatus = kMechanicNone;
+    record->mechanicEntity = 0xFFFF;
+    ScreenRefreshRequest(kRefreshRide, ride);
+}
+
+void RideReliabilityUpdate()
+{
+    if (IsScenarioEditor())
+        return;
+    for (int r = 0; r < static_cast<int>(kRideCapacity); ++r) {
+        RideRecord& ride = g_ParkState.park.rides[r];
+        if (!RideExists(ride) || (ride.lifecycleFlags & kRideFlagHasVehicles) == 0)
+            continue;
+        const bool broken = (ride.lifecycleFlags & kRideFlagBrokenDown) != 0;
+        if (ride.status == kRideStatusClosed && !broken)
+            continue;
+        ++ride.periodTicks;
+        if (broken)
+            ++ride.downtimeTicks;
+        if (ride.periodTicks >= kDowntimePeriod) {
+            ride.downtime = static_cast<uint8_t>(ride.downtimeTicks * 100u / kDowntimePeriod);
+            ride.periodTicks = 0;
+            ride.downtimeTicks = 0;
+        }
+        if ((ride.periodTicks & (kStepTicks - 1)) == 0)
+            Step(r, ride);
+    }
+}

@@ -1,0 +1,476 @@
+// Trains on a circuit: their runs, block sections, tests and measurements,
+// breakdowns, and a run that goes on identically from a copy of the state.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/base/random.h"
+#include "core/objects/object_slots.h"
+#include "core/rides/rides.h"
+#include "core/rides/rides_internal.h"
+#include "core/rides/vehicles.h"
+#include "core/world/map.h"
+#include "tests/core/rides/track_fixture.h"
+#include "tests/core/rides/vehicle_helpers.h"
+
+namespace {
+
+constexpr int kGround = 112;
+constexpr int kObjectSlot = 3;
+
+class VehicleTest : public TrackTest {
+protected:
+    void SetUp() override
+    {
+        TrackTest::SetUp();
+        PutVehicleObject(m_object, kObjectSlot, kCoaster);
+    }
+    void TearDown() override
+    {
+        RemoveVehicleObject(kObjectSlot);
+        TrackTest::TearDown();
+    }
+
+    // A station of three pieces, a chain lift up 48 units, a U-turn, the drop
+    // back down, brakes, block brakes and a U-turn into the station.
+    static void LayCircuit()
+    {
+        ASSERT_TRUE(Lay(20, 20, kGround, 0,
+                        {2, 3, 1, 6, 4, 4, 9, 43, 43, 12, 10, 10, 15, 99, 216, 0, 43, 43}, 0x78));
+        OpenRide(3, 4);
+    }
+
+    // The ride opened with its vehicle object, trains of cars and a train limit.
+    static void OpenRide(int cars, int maxTrains)
+    {
+        RideRecord& ride = Ride();
+        ride.objectIndex = kObjectSlot;
+        ride.carsPerTrain = static_cast<uint8_t>(cars);
+        ride.requestedTrainCount = 1;
+        ride.maxTrains = static_cast<uint8_t>(maxTrains);
+        ride.minWaitingTime = 2;
+        ride.liftHillSpeed = 5;
+        ride.circuits = 1;
+        ride.excitement = 0xFFFF;
+        ride.testTrain = 255;
+        ride.reliability = 100 << 8;
+        ride.status = kRideStatusOpen;
+    }
+
+    // The ride's piece of a track type near the circuit.
+    static MapElement* FindPiece(int trackType)
+    {
+        for (int tx = 5; tx < 30; ++tx)
+            for (int ty = 10; ty < 30; ++ty)
+                if (MapElement* element = TrackAt(tx, ty, trackType); element != nullptr)
+                    return element;
+        return nullptr;
+    }
+
+    static void Run(int ticks) { RunVehicleTicks(ticks); }
+    static std::vector<int> Positions() { return VehicleTrace(kRide); }
+
+private:
+    std::vector<uint8_t> m_object;
+};
+
+TEST_F(VehicleTest, AnOpenRideGetsItsTrainAtTheStation)
+{
+    LayCircuit();
+    Run(1);
+    ASSERT_NE(Ride().lifecycleFlags & kRideFlagHasVehicles, 0u);
+    Entity* head = RideTrainHead(kRide, 0);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->vehicle.trackType, 1);
+    EXPECT_EQ(head->vehicle.state, kVehicleInStation);
+    int cars = 0;
+    VehicleTrainForEach(head, [&](Entity& car) {
+        EXPECT_EQ(car.vehicle.ride, kRide);
+        EXPECT_NE(car.vehicle.carFlags & kCarOnStation, 0) << "a short train stands within its station";
+        ++cars;
+    });
+    EXPECT_EQ(cars, 3);
+    EXPECT_EQ(EntityListCount(EntityList::TrainHeads), 1);
+}
+
+TEST_F(VehicleTest, ATrainRunsRoundTheCircuitAndBackToTheStation)
+{
+    LayCircuit();
+    Run(1);
+    Entity* head = RideTrainHead(kRide, 0);
+    ASSERT_NE(head, nullptr);
+    int departures = 0;
+    int arrivals = 0;
+    int lapStart = -1;
+    std::vector<int> laps;
+    bool onLift = false;
+    int highest = 0;
+    uint8_t previous = head->vehicle.state;
+    for (int tick = 0; tick < 6000; ++tick) {
+        Run(1);
+        const uint8_t state = head->vehicle.state;
+        if (previous == kVehicleInStation && state != kVehicleInStation) {
+            ++departures;
+            lapStart = tick;
+        }
+        if (previous != kVehicleInStation && state == kVehicleInStation) {
+            ++arrivals;
+            laps.push_back(tick - lapStart);
+        }
+        previous = state;
+        onLift |= (head->vehicle.carFlags & kCarOnChain) != 0;
+        highest = std::max<int>(highest, head->z);
+        ASSERT_EQ(head->vehicle.trainFlags & kTrainStuck, 0) << tick;
+    }
+    EXPECT_GE(arrivals, 3);
+    EXPECT_TRUE(onLift);
+    EXPECT_GE(highest, kGround + 48);
+    ASSERT_GE(laps.size(), 2u);
+    // The track is about 700 units long: a lap at half a unit to four units a tick.
+    EXPECT_GT(laps[0], 175);
+    EXPECT_LT(laps[0], 1400);
+    EXPECT_EQ(laps[0], laps[1]) << "every lap runs the same";
+}
+
+TEST_F(VehicleTest, TheRunIsTheSameEveryTime)
+{
+    LayCircuit();
+    Run(400);
+    const std::vector<int> first = Positions();
+    Reset();
+    LayCircuit();
+    Run(400);
+    EXPECT_EQ(Positions(), first);
+}
+
+TEST_F(VehicleTest, BlockSectionsKeepTwoTrainsApart)
+{
+    LayCircuit();
+    Ride().requestedTrainCount = 2;
+    MapElement* blockBrakes = FindPiece(216);
+    ASSERT_NE(blockBrakes, nullptr);
+    bool brakesSet = false;
+    bool brakesCleared = false;
+    bool waited = false;
+    for (int tick = 0; tick < 6000; ++tick) {
+        Run(1);
+        const bool set = (blockBrakes->flags & 0x20) != 0;
+        brakesSet |= set;
+        brakesCleared |= brakesSet && !set;
+        for (int t = 0; t < Ride().trainCount; ++t)
+            waited |= RideTrainHead(kRide, t)->vehicle.state == kVehicleWaiting;
+        if (Ride().trainCount < 2)
+            continue;
+        // No two cars of different trains on the same spot.
+        std::vector<Entity*> cars[2];
+        for (int t = 0; t < 2; ++t)
+            VehicleTrainForEach(RideTrainHead(kRide, t), [&](Entity& car) { cars[t].push_back(&car); });
+        for (Entity* a : cars[0])
+            for (Entity* b : cars[1]) {
+                const int dx = std::abs(a->x - b->x);
+                const int dy = std::abs(a->y - b->y);
+                const int dz = std::abs(a->z - b->z);
+                ASSERT_FALSE(dx + dy < 8 && dz < 8) << "trains overlap at tick " << tick;
+            }
+    }
+    EXPECT_EQ(Ride().trainCount, 2);
+    EXPECT_TRUE(brakesSet);
+    EXPECT_TRUE(brakesCleared);
+    EXPECT_TRUE(waited) << "one train waited for the other's block";
+}
+
+TEST_F(VehicleTest, ATestRunMeasuresTheRideAndRatesIt)
+{
+    LayCircuit();
+    Ride().status = kRideStatusTesting;
+    for (int tick = 0; tick < 3000 && (Ride().lifecycleFlags & kRideFlagTestResults) == 0; ++tick)
+        Run(1);
+    const RideRecord& ride = Ride();
+    ASSERT_NE(ride.lifecycleFlags & kRideFlagTestResults, 0u);
+    EXPECT_NE(ride.lifecycleFlags & kRideFlagTested, 0u);
+    EXPECT_GT(ride.maxSpeed, 0x10000);
+    EXPECT_GT(ride.averageSpeed, 0);
+    EXPECT_LE(ride.averageSpeed, ride.maxSpeed);
+    EXPECT_GT(ride.maxPositiveVerticalG, 100);
+    EXPECT_EQ(ride.drops & 0x3F, 1);
+    EXPECT_EQ(ride.drops >> 6, 1) << "one lift";
+    EXPECT_EQ(ride.highestDropHeight, 6);
+    EXPECT_EQ(ride.flatTurns, 4);
+    EXPECT_EQ(ride.testTrain, 255);
+    const RideMeasurement* measurement = nullptr;
+    for (const RideMeasurement& m : g_ParkState.park.measurements)
+        if (m.rideIndex == kRide)
+            measurement = &m;
+    ASSERT_NE(measurement, nullptr);
+    EXPECT_GT(measurement->sampleCount, 100);
+
+    RideScanWhole(kRide);
+    EXPECT_NE(Ride().excitement, 0xFFFF);
+    EXPECT_GT(Ride().intensity, 0);
+
+    RideInvalidateTestResults(kRide);
+    EXPECT_EQ(Ride().lifecycleFlags & kRideFlagTestResults, 0u);
+    EXPECT_EQ(RideTrainHead(kRide, 0)->vehicle.trainFlags & kTrainTestDone, 0);
+}
+
+TEST_F(VehicleTest, ABreakdownStopsTheRideUntilItIsFixed)
+{
+    LayCircuit();
+    Ride().reliability = 10 << 8; // worn out: breakdowns are likely
+    Ride().unreliabilityFactor = 20;
+    g_aRandomState[0] = 1;
+    g_aRandomState[1] = 2;
+    int tick = 0;
+    for (; tick < 200000 && (Ride().lifecycleFlags & kRideFlagBrokenDown) == 0; ++tick)
+        Run(1);
+    ASSERT_NE(Ride().lifecycleFlags & kRideFlagBrokenDown, 0u);
+    const int brokeAt = tick;
+    EXPECT_LT(Ride().breakdownKind, kBreakdownKindCount);
+    EXPECT_EQ(Ride().mechanicStatus, kMechanicCalled);
+
+    // The same random state breaks it at the same tick.
+    Reset();
+    LayCircuit();
+    Ride().reliability = 10 << 8;
+    Ride().unreliabilityFactor = 20;
+    g_aRandomState[0] = 1;
+    g_aRandomState[1] = 2;
+    Run(brokeAt - 1);
+    EXPECT_EQ(Ride().lifecycleFlags & kRideFlagBrokenDown, 0u);
+    Run(1);
+    EXPECT_NE(Ride().lifecycleFlags & kRideFlagBrokenDown, 0u);
+
+    // Broken down, the train stays in the station once it is there.
+    Run(3000);
+    EXPECT_EQ(RideTrainHead(kRide, 0)->vehicle.state, kVehicleInStation);
+    Run(4096);
+    EXPECT_GT(Ride().downtime, 0);
+
+    RideInspect(kRide);
+    EXPECT_EQ(Ride().lifecycleFlags & kRideFlagBrokenDown, 0u);
+    EXPECT_EQ(Ride().mechanicStatus, kMechanicNone);
+    EXPECT_EQ(Ride().sinceInspection, 0);
+    EXPECT_GT(Ride().reliability, 10 << 8);
+}
+
+// The park state copied mid-run (every byte a save holds: rides, entities,
+// track elements, the random state) and put back goes on exactly as the
+// original run did. The map's layout does not change during the run, so its
+// tile index stays valid.
+TEST_F(VehicleTest, ARunGoesOnIdenticallyFromACopyOfTheState)
+{
+    LayCircuit();
+    Ride().requestedTrainCount = 2;
+    Run(700);
+    auto saved = std::make_unique<ParkState>(g_ParkState);
+    Run(900);
+    const std::vector<int> expected = Positions();
+    const uint16_t blockFlags = FindPiece(216)->flags;
+
+    g_ParkState = *saved;
+    EntitySpatialRebuild();
+    Run(900);
+    EXPECT_EQ(Positions(), expected);
+    EXPECT_EQ(FindPiece(216)->flags, blockFlags);
+}
+
+TEST_F(VehicleTest, ClosedRidesKeepTheirTrainsAtTheStation)
+{
+    LayCircuit();
+    Run(1);
+    Ride().status = kRideStatusClosed;
+    Run(2000);
+    EXPECT_EQ(RideTrainHead(kRide, 0)->vehicle.state, kVehicleInStation);
+    RideRemoveTrains(kRide);
+    EXPECT_EQ(EntityListCount(EntityList::TrainHeads), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VehicleTest, TakingTheTrainsOffLetsGoOfTheirBlocks)
+{
+    LayCircuit();
+    Run(600);
+    bool anySet = false;
+    for (int type : {1, 9, 216})
+        anySet |= (FindPiece(type)->flags & 0x20) != 0;
+    ASSERT_TRUE(anySet);
+    RideRemoveTrains(kRide);
+    for (int type : {1, 9, 216})
+        EXPECT_EQ(FindPiece(type)->flags & 0x20, 0) << type;
+}
+
+constexpr int kFlatRide = 1;
+constexpr int kTopSpin = 40;
+
+TEST_F(VehicleTest, AFlatRideTurnsAndOpensBetweenRides)
+{
+    MakeRide(kFlatRide, kTopSpin);
+    MapElement* piece = Put(T(40), T(40), MapElementType::Track, kGround / 8, kGround / 8 + 4);
+    piece->track.trackType = 123;
+    piece->track.rideIndex = kFlatRide;
+    RideObjectListAdd(kTopSpin, kObjectSlot);
+    RideRecord& ride = Ride(kFlatRide);
+    ride.objectIndex = kObjectSlot;
+    ride.operationOption = 2;
+    ride.minWaitingTime = 2;
+    ride.testTrain = 255;
+    ride.status = kRideStatusTesting;
+    ride.excitement = 0xFFFF;
+    g_uGameTicks = 63; // ride 1's turn to get its vehicles
+    VehiclesUpdate();
+    g_uGameTicks = 0;
+    Entity* car = RideTrainHead(kFlatRide, 0);
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->x, T(40) + 16);
+    EXPECT_EQ(car->vehicle.state, kVehicleFlatIdle);
+    EXPECT_EQ(car->vehicle.openingPhase, 255);
+    std::vector<int> frames;
+    std::vector<int> headings;
+    int ticks = 0;
+    for (; car->vehicle.state != kVehicleFlatRunning && ticks < 200; ++ticks)
+        VehiclesUpdate();
+    EXPECT_EQ(ticks, 2 * kVehicleTicksPerSecond - 1);
+    EXPECT_EQ(car->vehicle.openingPhase, 0);
+    for (; car->vehicle.state == kVehicleFlatRunning && ticks < 1000; ++ticks) {
+        frames.push_back(car->frame);
+        headings.push_back(car->heading);
+        VehiclesUpdate();
+        RideMeasurementsUpdate();
+    }
+    EXPECT_EQ(frames.size() + 1, 128u) << "two turns of 64 ticks, the first in the tick it starts";
+    EXPECT_NE(*std::max_element(frames.begin(), frames.end()), 0);
+    EXPECT_NE(*std::max_element(headings.begin(), headings.end()), *std::min_element(headings.begin(), headings.end()));
+    EXPECT_NE(Ride(kFlatRide).lifecycleFlags & kRideFlagTestResults, 0u);
+}
+
+TEST_F(VehicleTest, StationGatesOfRideType18FollowTheOperatingSetting)
+{
+    MakeRide(kFlatRide, 18);
+    RideRecord& ride = Ride(kFlatRide);
+    ride.lifecycleFlags = kRideFlagHasVehicles;
+    ride.operationOption = 4;
+    VehiclesUpdate();
+    EXPECT_EQ(ride.stationAnimationPhase, 4 * 2048);
+    ride.lifecycleFlags |= kRideFlagBrokenDown;
+    VehiclesUpdate();
+    EXPECT_EQ(ride.stationAnimationPhase, 4 * 2048) << "held while broken down";
+    ride.mechanicStatus = kMechanicFixing;
+    VehiclesUpdate();
+    EXPECT_EQ(ride.stationAnimationPhase, 8 * 2048);
+}
+
+TEST_F(VehicleTest, TheOccupantOfRideType21LeavesAfter48Steps)
+{
+    MakeRide(kFlatRide, 21);
+    RideRecord& ride = Ride(kFlatRide);
+    ride.occupantFlag = 1;
+    ride.occupantEntity = 77;
+    static int left = -1;
+    g_pRideOccupantLeaves = [](int, uint16_t person) { left = person; };
+    for (int tick = 0; tick < 4 * 47; ++tick) {
+        g_uGameTicks = static_cast<uint32_t>(tick);
+        VehiclesUpdate();
+    }
+    EXPECT_EQ(ride.occupantStep, 47);
+    EXPECT_EQ(ride.occupantFlag, 1);
+    g_uGameTicks = 4 * 47;
+    VehiclesUpdate();
+    EXPECT_EQ(ride.occupantFlag, 0);
+    EXPECT_EQ(left, 77);
+    g_pRideOccupantLeaves = nullptr;
+    g_uGameTicks = 0;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VehicleTest, ATrainRunningOffOpenTrackCrashes)
+{
+    ASSERT_TRUE(Lay(20, 20, kGround, 0, {2, 3, 1, 6, 4, 4, 9, 12, 10, 10, 15, 0}, 0x78));
+    OpenRide(2, 1);
+    RideRecord& ride = Ride();
+    const int effects = EntityListCount(EntityList::Effects);
+    Run(1500);
+    Entity* head = RideTrainHead(kRide, 0);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->vehicle.state, kVehicleCrashed);
+    EXPECT_NE(ride.lifecycleFlags & kRideFlagCrashed, 0u);
+    EXPECT_GT(EntityListCount(EntityList::Effects), effects);
+
+    // Closed, the wreck is cleared away; opened again, a new train comes.
+    ride.status = kRideStatusClosed;
+    Run(1);
+    EXPECT_EQ(ride.lifecycleFlags & (kRideFlagCrashed | kRideFlagHasVehicles), 0u);
+    ride.status = kRideStatusOpen;
+    Run(64);
+    ASSERT_NE(RideTrainHead(kRide, 0), nullptr);
+    EXPECT_EQ(RideTrainHead(kRide, 0)->vehicle.state, kVehicleInStation);
+}
+
+} // namespace
+
+namespace {
+
+// Shops, facilities and mazes run no vehicles; a ride without a station
+// front to leave from (a one-piece ride) gets one standing car.
+TEST_F(VehicleTest, WhichRidesGetWhatVehicles)
+{
+    struct Row {
+        int rideType;
+        int trackType;
+        bool vehicles;
+    } rows[] = {{30, 118, false}, {36, 121, false}, {20, 101, false}, {12, 66, true}};
+    for (const Row& row : rows) {
+        Reset();
+        MakeRide(kFlatRide, row.rideType);
+        MapElement* piece = Put(T(40), T(40), MapElementType::Track, kGround / 8, kGround / 8 + 4);
+        piece->track.trackType = static_cast<uint8_t>(row.trackType);
+        piece->track.rideIndex = kFlatRide;
+        RideObjectListAdd(static_cast<uint8_t>(row.rideType), kObjectSlot);
+        Ride(kFlatRide).objectIndex = kObjectSlot;
+        Ride(kFlatRide).status = kRideStatusOpen;
+        EXPECT_EQ(RideCreateTrains(kFlatRide), row.vehicles) << row.rideType;
+        if (row.vehicles) {
+            ASSERT_NE(RideTrainHead(kFlatRide, 0), nullptr);
+            EXPECT_EQ(RideTrainHead(kFlatRide, 0)->vehicle.state, kVehicleFlatIdle);
+            EXPECT_EQ(RideTrainHead(kFlatRide, 0)->vehicle.nextCar, kEntityIndexNull);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Brakes hold a train to their setting: twice byte 5's high nibble in
+// quarters of a unit a tick, at least one unit; 0 is two units.
+TEST_F(VehicleTest, BrakesHoldTheTrainToTheirSetting)
+{
+    for (int setting : {0, 3}) {
+        Reset();
+        LayCircuit();
+        MapElement* brakes = FindPiece(99);
+        ASSERT_NE(brakes, nullptr);
+        brakes->track.sequence = static_cast<uint8_t>(setting << 4);
+        const int32_t limit = setting == 0 ? 0x20000 : 3 * 2 * 0x4000;
+        int32_t fastest = 0;
+        bool wasOn = false;
+        for (int tick = 0; tick < 1500; ++tick) {
+            Run(1);
+            const Entity* head = RideTrainHead(kRide, 0);
+            const bool on = head->vehicle.trackType == 99;
+            if (on && wasOn) // the tick after it ran onto them
+                fastest = std::max(fastest, head->vehicle.velocity);
+            wasOn = on;
+        }
+        EXPECT_GT(fastest, 0) << setting;
+        EXPECT_LE(fastest, limit) << setting;
+    }
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+// The vehicle painter: a car image by direction in its train's colours, and a
+// rider image per occupied seat row in that row's colour.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "core/byte_order.h"
+#include "core/objects/object_slots.h"
+#include "core/park_state.h"
+#include "core/rides/rides.h"
+#include "core/world/entity.h"
+#include "draw/element_paint.h"
+#include "draw/paint_recorder.h"
+#include "tests/draw/paint_fixture.h"
+
+namespace {
+
+constexpr int kSlot = 5;
+constexpr int kRide = 3;
+constexpr uint32_t kBase = 20000;
+
+class VehiclePaintTest : public PaintFixture {
+protected:
+    void SetUp() override
+    {
+        PaintFixture::SetUp();
+        m_object.assign(sizeof(RideObjectData), 0);
+        auto& object = *reinterpret_cast<RideObjectData*>(m_object.data());
+        StoreLe32(object.vehicleImageBase, kBase);
+        StoreLe16(object.vehicleFlags, kRideVehicleFlagHasImages);
+        object.carSeats = 4;
+        g_apObjectData[ObjectSlotBase(kObjectTypeRide) + kSlot] = m_object.data();
+        g_aObjectSlots[ObjectSlotBase(kObjectTypeRide) + kSlot].length = sizeof(RideObjectData);
+        m_saved = g_ParkState.park.rides[kRide];
+        RideRecord& ride = g_ParkState.park.rides[kRide];
+        ride = RideRecord{};
+        ride.type = 52;
+        ride.objectIndex = kSlot;
+        ride.vehicleColourMode = 1;
+        ride.vehicleColours[2] = {7, 9};
+        std::memset(&m_car, 0, sizeof m_car);
+        m_car.vehicle.ride = kRide;
+        m_car.vehicle.rideObjectSlot = kSlot;
+        m_car.vehicle.trainIndex = 2;
+    }
+    void TearDown() override
+    {
+        g_apObjectData[ObjectSlotBase(kObjectTypeRide) + kSlot] = nullptr;
+        g_aObjectSlots[ObjectSlotBase(kObjectTypeRide) + kSlot].length = 0;
+        g_ParkState.park.rides[kRide] = m_saved;
+        PaintFixture::TearDown();
+    }
+
+    std::vector<uint8_t> m_object;
+    RideRecord m_saved{};
+    Entity m_car{};
+};
+
+TEST_F(VehiclePaintTest, TheCarInItsTrainsColoursAtItsDirection)
+{
+    PaintRecorder recorder;
+    VehiclePaint(&m_car, 120, 13);
+    ASSERT_EQ(recorder.calls.size(), 1u) << "no riders, no rider images";
+    EXPECT_EQ(recorder.calls[0].imageId, (7u << 19 | 9u << 24 | 0xA0000000) + kBase + 13);
+    EXPECT_EQ(recorder.calls[0].z, 120);
+}
+
+TEST_F(VehiclePaintTest, RidersByRowInTheirColours)
+{
+    m_car.vehicle.riderCount = 3;
+    const uint8_t colours[3] = {4, 5, 6};
+    std::memcpy(m_car.vehicle.riderColours, colours, 3);
+    PaintRecorder recorder;
+    VehiclePaint(&m_car, 120, 40); // directions wrap at 32
+    ASSERT_EQ(recorder.calls.size(), 3u);
+    EXPECT_EQ(recorder.calls[0].imageId & 0x7FFFF, kBase + 8);
+    EXPECT_EQ(recorder.calls[1].imageId, (4u << 19 | 0x20000000) + kBase + 160 + 8);
+    EXPECT_EQ(recorder.calls[2].imageId, (6u << 19 | 0x20000000) + kBase + 320 + 8);
+    EXPECT_EQ(recorder.calls[2].op, PaintOp::AddImageAsChild);
+}
+
+TEST_F(VehiclePaintTest, ThePitchPicksTheImageSet)
+{
+    m_car.vehicle.riderCount = 1;
+    struct Row {
+        int pitch;
+        uint32_t group;
+    } rows[] = {{0, 0}, {9, 0}, {19, 1}, {45, 2}, {64, 2}, {-19, 3}, {-45, 4}, {-9, 0}};
+    for (const Row& row : rows) {
+        m_car.vehicle.pitch = static_cast<uint8_t>(row.pitch);
+        PaintRecorder recorder;
+        VehiclePaint(&m_car, 120, 3);
+        ASSERT_EQ(recorder.calls.size(), 2u);
+        EXPECT_EQ(recorder.calls[0].imageId & 0x7FFFF, kBase + 32 * row.group + 3) << row.pitch;
+        EXPECT_EQ(recorder.calls[1].imageId & 0x7FFFF, kBase + 160 + 32 * row.group + 3) << row.pitch;
+    }
+}
+
+TEST_F(VehiclePaintTest, NothingWithoutImagesOrRide)
+{
+    StoreLe16(reinterpret_cast<RideObjectData*>(m_object.data())->vehicleFlags, 0);
+    {
+        PaintRecorder recorder;
+        VehiclePaint(&m_car, 120, 0);
+        EXPECT_TRUE(recorder.calls.empty());
+    }
+    StoreLe16(reinterpret_cast<RideObjectData*>(m_object.data())->vehicleFlags, kRideVehicleFlagHasImages);
+    g_ParkState.park.rides[kRide].type = kRideTypeNull;
+    PaintRecorder recorder;
+    VehiclePaint(&m_car, 120, 0);
+    EXPECT_TRUE(recorder.calls.empty());
+}
+
+} // namespace
