@@ -23,10 +23,14 @@
 #include "core/rides/track_commands.h"
 #include "core/rides/track_tables.h"
 #include "core/text/text_format.h"
+#include "core/world/clearance.h"
 #include "core/world/entrances.h"
 #include "core/world/land.h"
 #include "core/world/map.h"
+#include "draw/sprite.h"
 #include "draw/tile_paint.h"
+#include "draw/track/track_paint.h"
+#include "draw/viewport.h"
 
 TrackConstructionState g_TrackConstruction = [] {
     TrackConstructionState s{};
@@ -191,7 +195,8 @@ static int64_t PlaceGhost()
     c.ghostDirection = static_cast<uint8_t>(TrackDirectionOffsetTurn(c.pieceDirection & 3,
                                                                      ends != nullptr ? ends->startDirection : 0));
     c.blinkFlags |= kBlinkPieceGhost;
-    SetViewBits(g_bTrackPlacedOffGround && z < 0 ? kViewUnderground : 0, 0);
+    const bool below = (g_bClearanceFlags & kClearanceUnderground) != 0;
+    SetViewBits(below ? kViewUnderground : 0, below ? 0 : kViewUnderground);
     if (c.params.chosenSlope != 0)
         SetViewBits(kViewSlopes, 0);
     return cost;
@@ -306,13 +311,71 @@ void TrackConstructionTick()
     }
 }
 
+// The piece in the preview view: centred between its origin and its last
+// block, drawn far from the park at (4096, 4096, 1024).
+static void DrawPiecePreview(const ViewportView& view)
+{
+    TrackConstructionState& c = C();
+    const int rideType = RideTypeOf(c.ride);
+    const int trackType = c.pieceWord >> 8 & 0xFF;
+    const TrackBlock* blocks = TrackBlocksOf(rideType, trackType);
+    const TrackPieceShape* shape = TrackPieceShapeOf(rideType, trackType);
+    if (blocks == nullptr)
+        return;
+    const TrackBlock* last = blocks;
+    while (!TrackBlockIsLast(last))
+        ++last;
+    const int direction = c.pieceDirection & 3;
+    int32_t rx = 0, ry = 0;
+    if (!(last->flags & kTrackBlockPreviewOrigin))
+        TrackRotateOffset(direction, last->x, last->y, &rx, &ry);
+    const int32_t z = 1024 + last->z - (shape != nullptr ? shape->previewHeight : 0);
+    int32_t sx = 0, sy = 0;
+    ViewMapToScreen(4112 + rx / 2, 4112 + ry / 2, z, &sx, &sy, view.rotation);
+    DrawTarget target = view.target;
+    target.x = sx - target.width / 2;
+    target.y = sy - target.height / 2;
+    DrawTarget* saved = g_pDrawTarget;
+    g_pDrawTarget = &target;
+    TrackPaintTemporaryPiece(4096, 4096, 1024, c.ride, direction, trackType, c.pieceWord & 0x30000);
+    g_pDrawTarget = saved;
+}
+
+// The ride's entrance or exit in the preview view: the style's images, in the
+// ride's first track colours.
+static void DrawEntrancePreview(const ViewportView& view)
+{
+    TrackConstructionState& c = C();
+    const RideRecord* ride = RideGet(c.ride);
+    if (ride == nullptr)
+        return;
+    const EntranceStyle& style = kEntranceStyles[ride->stationStyle < kEntranceStyleCount ? ride->stationStyle : 0];
+    const uint32_t colours = static_cast<uint32_t>(ride->trackColourMain[0]) << 19
+        | static_cast<uint32_t>(ride->trackColourAdditional[0]) << 24 | 0xA0000000u;
+    const uint32_t base = style.imageBase + (c.entranceIsExit ? 8 : 0);
+    DrawTarget target = view.target;
+    DrawTarget* saved = g_pDrawTarget;
+    g_pDrawTarget = &target;
+    SpriteDraw(&target, base | colours, 0, 20);
+    SpriteDraw(&target, (base + 4) | colours, 0, 20);
+    if (style.glass)
+        SpriteDraw(&target, (base + 20) | colours, 0, 20);
+    g_pDrawTarget = saved;
+}
+
 void TrackConstructionDrawPreview()
 {
     TrackConstructionState& c = C();
     if (!c.active)
         return;
-    if (c.previewViewport >= 0 && FacadeGetViewportView(c.previewViewport) != nullptr) {
+    const ViewportView* view = c.previewViewport >= 0 ? FacadeGetViewportView(c.previewViewport) : nullptr;
+    if (view != nullptr) {
+        const bool piece = TrackConstructionChoosePiece();
         FacadeClearViewport(c.previewViewport, 0);
+        if (c.state == kConstructionEntrance)
+            DrawEntrancePreview(*view);
+        else if (piece && !IsMaze())
+            DrawPiecePreview(*view);
     }
     TrackConstructionTick();
 }
@@ -496,6 +559,8 @@ static void PlacePiece()
         return;
     }
     AudioPlayEffectAt(kSoundPiecePlaced, c.x, c.y, c.z);
+    const bool below = (g_bClearanceFlags & kClearanceUnderground) != 0;
+    SetViewBits(below ? kViewUnderground : 0, below ? 0 : kViewUnderground);
     c.notGroundLevel = g_bTrackPlacedOffGround;
     if (IsHelixSpecial(c.params.curveChoice) || c.params.chosenSlope != 0 || c.notGroundLevel)
         SetViewBits(kViewSlopes, 0);
@@ -761,8 +826,13 @@ void TrackConstructionStartNewRide(int ride, ConstructionStatus* status)
     c.y = 0;
     c.active = true;
     TrackConstructionReset();
+    // A flat ride or stall has one piece, its type's own: a straight piece
+    // would be no ride at all.
+    const int type = RideTypeOf(ride);
     c.params.curveChoice = kCurveStraight;
-    if (RideTypeOf(ride) == 20)
+    if ((RideTypeFlagsOf(type) & kRideTypeFlatRide) && type < kRideTypeTotal)
+        c.params.curveChoice = static_cast<uint16_t>(kCurveSpecial + kRideTypeBuildInfo[type].startPiece);
+    if (type == 20)
         TrackConstructionSetState(kConstructionFirstPiece, false);
     else
         TrackConstructionRefresh(false);

@@ -286,3 +286,55 @@ TEST_F(ConstructionTest, EntranceThenExitThenDone)
 }
 
 } // namespace
+
+namespace {
+
+class FlatRideConstructionTest : public ConstructionTest {
+protected:
+    static constexpr int kFlat = 21;
+
+    void SetUp() override
+    {
+        ConstructionTest::SetUp();
+        MakeRide(kRide, kFlat);
+    }
+
+    // Touches the tiles around (cx, cy) until one takes the ghost; true when
+    // one was found and built.
+    bool PlaceBeside(int cx, int cy, int reach)
+    {
+        for (int tx = cx - reach; tx <= cx + reach; ++tx) {
+            for (int ty = cy - reach; ty <= cy + reach; ++ty) {
+                TrackConstructionMoveEntrance(T(tx) + 16, T(ty) + 16, kGround);
+                if (status.enabled[kControlBuild]) {
+                    TrackConstructionAction(kControlBuild);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(FlatRideConstructionTest, BuildingTheRideAndItsEntrancesCompletesIt)
+{
+    TrackConstructionStartNewRide(kRide, &status);
+    TrackConstructionPlaceFirstPiece(T(20), T(20), kGround);
+    ASSERT_EQ(status.statusCode, kConstructionStatusReady) << status.message;
+    Build();
+    EXPECT_EQ(status.statusCode, kConstructionStatusBuilt);
+    // The piece is down; the missing entrance is asked for next.
+    ASSERT_NE(Ride().stationStarts[0], kRideTileNull);
+    ASSERT_EQ(g_TrackConstruction.state, kConstructionEntrance);
+    EXPECT_TRUE(status.entranceMode);
+    EXPECT_FALSE(status.complete);
+    g_TrackConstruction.entranceStation = 0;
+    ASSERT_TRUE(PlaceBeside(20, 20, 3));
+    EXPECT_NE(Ride().stationEntrances[0], kRideTileNull);
+    EXPECT_EQ(g_TrackConstruction.entranceIsExit, 1);
+    ASSERT_TRUE(PlaceBeside(20, 20, 3));
+    EXPECT_NE(Ride().stationExits[0], kRideTileNull);
+    EXPECT_TRUE(status.complete);
+}
+
+} // namespace
