@@ -62,7 +62,6 @@ void TrackConstructionResetStatus(ConstructionStatus& s, int ride)
     ListModelClear(s.specialPieces);
     s.specialPieces.selected = 255;
     s.previewViewport = -1;
-    g_TrackConstruction.previewViewport = -1;
     FormatRideName(ride, s.rideName, sizeof s.rideName);
     const RideRecord* record = RideGet(ride);
     if (record == nullptr)

@@ -1249,6 +1249,7 @@ void TrackConstructionAction(int action)
             SetControl(s_status->enabled, kControlEntrance, station);
             SetControl(s_status->enabled, kControlExit, station);
         }
+        HudBridgeCloseToolWindows(g_pHudBridgeHandle);
         return;
     case 9:
         TrackConstructionStopBlink();
