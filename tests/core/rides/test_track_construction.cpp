@@ -279,6 +279,18 @@ TEST_F(ConstructionTest, EntranceThenExitThenDone)
     // The exit of the same station comes next.
     EXPECT_EQ(g_TrackConstruction.state, kConstructionEntrance);
     EXPECT_EQ(g_TrackConstruction.entranceIsExit, 1);
+    // Touching the new entrance while placing removes it again.
+    MapElement* entrance = MapTileFind(T(21), T(19), [](const MapElement& e) {
+        return e.GetType() == MapElementType::Entrance;
+    });
+    ASSERT_NE(entrance, nullptr);
+    TrackConstructionTouch(T(21), T(19), entrance, &status);
+    EXPECT_EQ(Ride().stationEntrances[0], kRideTileNull);
+    EXPECT_EQ(g_TrackConstruction.entranceIsExit, 0) << "placing the touched kind";
+    TrackConstructionMoveEntrance(T(21), T(19), kGround);
+    TrackConstructionAction(kControlBuild);
+    ASSERT_NE(Ride().stationEntrances[0], kRideTileNull);
+    EXPECT_EQ(g_TrackConstruction.entranceIsExit, 1);
     TrackConstructionMoveEntrance(T(21), T(21), kGround);
     TrackConstructionAction(kControlBuild);
     EXPECT_NE(Ride().stationExits[0], kRideTileNull);
