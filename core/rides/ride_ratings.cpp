@@ -222,7 +222,8 @@ uint32_t RatingsTrainLengthTerm(const RideRecord& ride, uint32_t weight)
 void RatingsSetUnreliability(RideRecord& ride, int base)
 {
     const int lowest = RideTypeLiftSpeedsGet(ride.type).lowest;
-    ride.unreliabilityFactor = static_cast<uint8_t>(2 * (ride.liftHillSpeed - lowest) + base);
+    // A lift slower than the type's lowest speed counts as the lowest.
+    ride.unreliabilityFactor = static_cast<uint8_t>(2 * std::max(ride.liftHillSpeed - lowest, 0) + base);
 }
 
 void RatingsFinish(RideRecord& ride, uint32_t excitement, uint32_t intensity, uint32_t nausea)
@@ -266,10 +267,12 @@ void RatingsScoreGForces(const RideRecord& ride)
     const int32_t p = ride.maxPositiveVerticalG;
     const int32_t q = ride.maxNegativeVerticalG;
     const int32_t l = ride.maxLateralG;
-    uint32_t e = static_cast<uint32_t>(T16(p * 5242) + T16(std::max(std::min(q, 0), -250) * -15728)
-                                       + T16(std::min(l, 150) * 26214));
-    uint32_t i = static_cast<uint32_t>(T16(p * 52428) + T16((100 - q) * 52428));
-    uint32_t n = static_cast<uint32_t>(T16(p * 17039) + T16((100 - q) * 14563));
+    // A negative g reading above 1.00 g (or a negative peak) would make these
+    // sums negative; they stop at zero rather than wrapping.
+    auto clamp = [](int32_t v) { return static_cast<uint32_t>(std::max(v, 0)); };
+    uint32_t e = clamp(T16(p * 5242) + T16(std::max(std::min(q, 0), -250) * -15728) + T16(std::min(l, 150) * 26214));
+    uint32_t i = clamp(T16(p * 52428) + T16((100 - q) * 52428));
+    uint32_t n = clamp(T16(p * 17039) + T16((100 - q) * 14563));
     if (l > 310) {
         i += 1225;
         n += 600;
@@ -278,8 +281,8 @@ void RatingsScoreGForces(const RideRecord& ride)
         i += 375;
         n += 200;
     }
-    i += static_cast<uint32_t>(l);
-    n += static_cast<uint32_t>(T16(l * 21845));
+    i += clamp(l);
+    n += clamp(T16(l * 21845));
     SetPartials(e, i, n);
 }
 

@@ -299,7 +299,8 @@ void Rate18(RideRecord& ride)
 {
     if (!Tested(ride)) return;
     const int lowest = RideTypeLiftSpeedsGet(ride.type).lowest;
-    ride.unreliabilityFactor = static_cast<uint8_t>(2 * (ride.liftHillSpeed + ride.operationOption - lowest) + 14);
+    ride.unreliabilityFactor =
+        static_cast<uint8_t>(2 * std::max(ride.liftHillSpeed + ride.operationOption - lowest, 0) + 14);
     const Measures m = Measure(ride);
     const Partials tu = Turns(ride);
     const Partials sh = Shelter(ride);

@@ -320,3 +320,26 @@ TEST_F(RatingsTest, NeverRatedTypesHaveNoFunction)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RatingsTest, DeductionsStopAtZero)
+{
+    // A lowest vertical g above 1.00 g would take the intensity below zero.
+    RideRecord& r = Make(52);
+    r.maxNegativeVerticalG = 400;
+    RatingsScoreGForces(r);
+    EXPECT_EQ(g_uRatingPartialIntensity, 0u);
+    EXPECT_EQ(g_uRatingPartialNausea, 0u);
+    // A lift below the type's lowest speed counts as the lowest.
+    r.liftHillSpeed = 0;
+    RatingsSetUnreliability(r, 14);
+    EXPECT_EQ(r.unreliabilityFactor, 14);
+    // A train without cars gives no train length term.
+    r.carsPerTrain = 0;
+    EXPECT_EQ(RatingsTrainLengthTerm(r, 187245), 0u);
+    r.carsPerTrain = 3;
+    EXPECT_EQ(RatingsTrainLengthTerm(r, 187245), (3u * 187245 - 187245) >> 16);
+}
+
+} // namespace
