@@ -229,6 +229,33 @@ TEST_F(ConstructionTest, SelectedPieceDisablesThePieceControls)
     EXPECT_TRUE(status.enabled[kControlRemove]);
 }
 
+TEST_F(ConstructionTest, ControlsFollowTheChoices)
+{
+    TrackConstructionStartNewRide(kRide, &status);
+    TrackConstructionPlaceFirstPiece(T(20), T(20), kGround);
+    Build();
+    ASSERT_EQ(g_TrackConstruction.state, kConstructionForwards);
+    EXPECT_TRUE(status.enabled[kControlStraight]);
+    EXPECT_TRUE(status.enabled[kControlUpGentle]);
+    EXPECT_TRUE(status.enabled[kControlBuild]);
+    EXPECT_FALSE(status.enabled[kControlNext]) << "nothing follows the joint";
+    EXPECT_TRUE(status.selected[kControlStraight]);
+    EXPECT_TRUE(status.selected[kControlFlat]);
+    // A special piece takes the slope, bank and chain controls away.
+    ASSERT_GT(status.specialPieces.count, 0);
+    TrackConstructionSelectSpecial(0);
+    EXPECT_TRUE(status.selected[kControlSpecialList]);
+    for (int control : {20, 21, 23, 24, 25, 27, 28, 29, 30})
+        EXPECT_FALSE(status.enabled[control]) << control;
+    // A left bank leaves the medium, large and diagonal right turns out (the
+    // small turns are left to the piece choice, which has no banked one).
+    TrackConstructionAction(kControlStraight);
+    TrackConstructionAction(kControlBankLeft);
+    EXPECT_TRUE(status.selected[kControlBankLeft]);
+    for (int control : {17, 18, 19})
+        EXPECT_FALSE(status.enabled[control]) << control;
+}
+
 TEST_F(ConstructionTest, EntranceSpotsLieOnTheStationsLongSides)
 {
     // A station of three pieces heading towards lower x, from tile 22 to 20.
