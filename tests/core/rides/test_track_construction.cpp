@@ -229,6 +229,52 @@ TEST_F(ConstructionTest, SelectedPieceDisablesThePieceControls)
     EXPECT_TRUE(status.enabled[kControlRemove]);
 }
 
+TEST_F(ConstructionTest, BuildingBackwardsFromTheStart)
+{
+    TrackConstructionStartNewRide(kRide, &status);
+    TrackConstructionPlaceFirstPiece(T(20), T(20), kGround);
+    Build();
+    Build();
+    ASSERT_EQ(g_TrackConstruction.x, T(18));
+    TrackConstructionAction(kControlPrevious); // the piece on tile 19
+    TrackConstructionAction(kControlPrevious); // the piece on tile 20
+    EXPECT_EQ(g_TrackConstruction.state, kConstructionSelected);
+    EXPECT_EQ(g_TrackConstruction.x, T(20));
+    TrackConstructionAction(kControlPrevious); // nothing before it
+    EXPECT_EQ(g_TrackConstruction.state, kConstructionBackwards);
+    EXPECT_EQ(g_TrackConstruction.x, T(21));
+    EXPECT_EQ(g_TrackConstruction.direction, 2);
+    Build();
+    EXPECT_EQ(status.statusCode, kConstructionStatusBuilt);
+    ASSERT_NE(TrackAt(21, 20, 0), nullptr);
+    EXPECT_FALSE(TrackAt(21, 20, 0)->IsPreview());
+    EXPECT_EQ(g_TrackConstruction.state, kConstructionBackwards);
+    EXPECT_EQ(g_TrackConstruction.x, T(22));
+}
+
+TEST_F(ConstructionTest, BackwardsPieceEndsOnTheJoint)
+{
+    TrackConstructionStartNewRide(kRide, &status);
+    TrackConstructionState& c = g_TrackConstruction;
+    c.state = kConstructionBackwards;
+    c.x = T(20);
+    c.y = T(20);
+    c.z = kGround;
+    c.direction = 2; // the joint faces direction 0
+    c.params = TrackConstructionParams{};
+    c.params.chosenSlope = 2;
+    ASSERT_TRUE(TrackConstructionChoosePiece());
+    const int type = c.pieceWord >> 8 & 0xFF;
+    EXPECT_EQ(type, 9);
+    const TrackPieceEnds& ends = kTrackPieceEndsMain[type];
+    int32_t rx = 0, ry = 0;
+    TrackRotateOffset(c.pieceDirection & 3, ends.endX, ends.endY, &rx, &ry);
+    EXPECT_EQ(c.pieceX + rx, T(20));
+    EXPECT_EQ(c.pieceY + ry, T(20));
+    EXPECT_EQ(static_cast<int16_t>(c.pieceZWord & 0xFFFF) + ends.endZ, kGround);
+    EXPECT_EQ(TrackDirectionOffsetTurn(c.pieceDirection & 3, ends.endDirection), 0);
+}
+
 TEST_F(ConstructionTest, ControlsFollowTheChoices)
 {
     TrackConstructionStartNewRide(kRide, &status);
