@@ -29,6 +29,7 @@ void HudBridgeRefreshInfoWindows(HudBridgeHandle) {}
 void HudBridgeRefreshAllScreens(HudBridgeHandle) {}
 void HudBridgeNotifyFollowAll(HudBridgeHandle) {}
 void HudBridgeRefreshToolWindows(HudBridgeHandle) {}
+void HudBridgeCloseToolWindows(HudBridgeHandle) {}
 void HudBridgeRefreshConstructionWindows(HudBridgeHandle) {}
 void HudBridgeRefreshTerraformAndRide(HudBridgeHandle) {}
 void HudBridgeAchievementProgress(HudBridgeHandle, int) {}

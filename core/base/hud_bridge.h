@@ -30,6 +30,7 @@ void HudBridgeRefreshInfoWindows(HudBridgeHandle);
 void HudBridgeRefreshAllScreens(HudBridgeHandle);       // every open screen
 void HudBridgeNotifyFollowAll(HudBridgeHandle);
 void HudBridgeRefreshToolWindows(HudBridgeHandle);        // after track removal
+void HudBridgeCloseToolWindows(HudBridgeHandle);          // after a construction build or remove
 void HudBridgeRefreshConstructionWindows(HudBridgeHandle);// after land or water changes
 void HudBridgeRefreshTerraformAndRide(HudBridgeHandle);   // after a construction step
 void HudBridgeAchievementProgress(HudBridgeHandle, int achievement); // 0-10

@@ -1,14 +1,11 @@
 // The ratings scan: once per tick the scan walks a few rows of the map for
 // the ride it is on, counting what lies on and around each of the ride's
 // track pieces; when the map is done it rates the ride through its type's
-// rating function, checks its settings against the type's limits and works
-// out its value. Also the steps every rating function shares (the cut of
-// excitement by intensity, the vehicle modifiers, the upkeep, the sheltered
-// eighths) and the limits check.
+// rating function (ride_ratings.cpp), checks its settings against the type's
+// limits and works out its value.
 //
 // Rules that are our own: the scan counts each piece once, at its block 0,
-// eight map rows per tick; a footpath's type is its byte 4; the one rating
-// function that serves every rated type for now (GenericRating).
+// eight map rows per tick; a footpath's type is its byte 4.
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -23,128 +20,8 @@
 #include "core/world/map.h"
 
 RideRatingsScanCounters g_RideRatingsScanCounters;
-uint8_t g_uShelteredEighths;
-uint8_t g_uShelteredEighthsMeasured;
 
 namespace {
-
-// ---- Per-type upkeep and limits ------------------------------------------------------------
-
-struct RideUpkeepRow {
-    uint16_t base;
-    uint16_t perLift;
-    uint16_t lengthMultiplier;
-    uint16_t perTrain;
-    uint16_t perCar;
-    uint16_t perStation;
-    uint8_t highestOperationValue;
-    bool airtime; // the type gets the airtime adjustment
-};
-
-constexpr uint16_t kUpkeepTrackType114 = 40;
-constexpr uint16_t kUpkeepRunOf99 = 20;
-
-constexpr RideUpkeepRow kRideUpkeepTable[kRideTypeTotal] = {
-    { 41, 80, 20, 10, 3, 10,  27, true }, // 0
-    { 40, 80, 20, 10, 3, 10,  27, true }, // 1
-    { 40, 80, 20, 20, 3, 10,   0, true }, // 2
-    { 40, 80, 20, 13, 3, 10,  27, true }, // 3
-    { 40, 80, 20,  8, 3,  5,   0, true }, // 4
-    { 60,  0, 20, 10, 3,  5,   0, false}, // 5
-    { 65,  0, 20, 10, 3, 10,   0, false}, // 6
-    { 40, 80, 20, 10, 3, 10,   0, true }, // 7
-    { 50,  0,  0,  4, 0,  0,   0, false}, // 8
-    { 40, 80, 20,  9, 3, 10,   0, true }, // 9
-    { 40, 80, 20, 10, 3, 10,   0, true }, // 10
-    { 70,  0, 20,  8, 3,  5,   0, false}, // 11
-    { 50,  0, 20, 10, 0,  0,  40, false}, // 12
-    { 40, 80, 20, 10, 3, 10,   0, true }, // 13
-    { 50,  0, 20, 10, 0,  0,   0, false}, // 14
-    { 40, 80, 20, 10, 3, 10,  27, true }, // 15
-    { 40, 80, 20,  4, 3, 10,   0, true }, // 16
-    { 40, 80, 20, 10, 3, 10,   0, true }, // 17
-    { 60,  0, 20,  4, 3, 10,   4, false}, // 18
-    { 40, 80, 20, 11, 3, 10,  12, true }, // 19
-    { 50,  0,  0,  0, 0,  0,  16, false}, // 20
-    { 50,  0,  0,  0, 0,  0,   5, false}, // 21
-    { 50,  0, 20,  8, 0,  0,  10, false}, // 22
-    { 80,  0, 20,  9, 0, 10,   0, true }, // 23
-    { 82,  0, 20, 10, 0, 10,   0, true }, // 24
-    { 50,  0,  0,  5, 0,  0, 180, false}, // 25
-    { 50,  0,  0,  0, 0,  0,  25, false}, // 26
-    { 50,  0,  0,  0, 0,  0,  15, false}, // 27
-    { 50,  0,  0,  0, 0,  0,   0, false}, // 28
-    { 50,  0,  0,  0, 0,  0,   0, false}, // 29
-    { 50,  0,  0,  0, 0,  0,   0, false}, // 30
-    { 50,  0,  0,  0, 0,  0,   0, false}, // 31
-    { 50,  0,  0,  0, 0,  0,   0, false}, // 32
-    { 50,  0,  0,  0, 0,  0,  25, false}, // 33
-    { 50,  0,  0,  0, 0,  0,   0, false}, // 34
-    { 50,  0,  0,  0, 0,  0,   0, false}, // 35
-    { 50,  0,  0,  0, 0,  0,   4, false}, // 36
-    { 50,  0,  0,  0, 0,  0,   3, false}, // 37
-    { 50,  0,  0,  0, 0,  0,   0, false}, // 38
-    { 50,  0,  0,  0, 0,  0,   0, false}, // 39
-    { 50,  0,  0,  0, 0,  0,   0, false}, // 40
-    { 50,  0,  0,  0, 0,  0,   0, false}, // 41
-    { 80,  0, 20,  0, 0, 10,  30, true }, // 42
-    { 50,  0, 20, 10, 0,  0,   0, false}, // 43
-    { 44, 80, 20, 11, 3, 10,  27, true }, // 44
-    { 40,  0,  0,  0, 0,  0,   0, false}, // 45
-    { 50,  0,  0,  0, 0,  0,   6, false}, // 46
-    { 50,  0,  0,  0, 0,  0,   0, false}, // 47
-    { 45,  0,  0,  0, 0,  0,   8, false}, // 48
-    { 50,  0,  0,  0, 0,  0,   0, false}, // 49
-    { 80,  0, 20,  8, 3,  5,   0, true }, // 50
-    { 43, 80, 20, 11, 3, 10,  27, true }, // 51
-    { 40, 80, 20, 10, 3, 10,   0, true }, // 52
-    { 39, 80, 20, 10, 3, 10,   0, true }, // 53
-    { 40, 80, 20,  9, 3, 10,   0, true }, // 54
-    { 75, 90, 20, 11, 3, 15,  27, true }, // 55
-    { 75, 90, 20, 11, 3, 15,  27, false}, // 56
-    { 49, 90, 20, 11, 3, 15,  27, true }, // 57
-    { 49, 90, 20, 11, 3, 15,  27, false}, // 58
-    { 39, 80, 20, 10, 3, 10,   0, true }, // 59
-    { 70,  0, 20,  9, 0, 10,   0, true }, // 60
-    { 70,  0, 20,  8, 3,  5,   0, false}, // 61
-    { 49, 90, 20, 11, 3, 15,  27, true }, // 62
-    { 70,  0, 20, 10, 3, 10,   0, false}, // 63
-    { 49, 90, 20, 11, 3, 15,  27, false}, // 64
-    { 39, 80, 20, 10, 3, 10,   0, true }, // 65
-    { 47, 80, 20, 11, 3, 10,  27, true }, // 66
-    { 30, 80, 20, 11, 3, 10,   0, false}, // 67
-    { 10, 80, 20, 12, 3, 40,  27, true }, // 68
-    { 50,  0, 20, 10, 0,  0,   0, false}, // 69
-    { 90,  0,  0,  5, 0,  0, 180, false}, // 70
-    { 30,  0,  0,  0, 0,  0,   0, false}, // 71
-    { 47,  0, 20,  8, 3,  5,   0, false}, // 72
-    { 40, 80, 20, 13, 3, 10,  27, true }, // 73
-    { 60, 80, 20,  8, 3, 10,   0, true }, // 74
-    { 90,  0, 20,  0, 0, 10,  50, true }, // 75
-    { 40, 80, 20,  9, 3, 10,   0, true }, // 76
-    { 50,  0,  0,  0, 0,  0,  15, false}, // 77
-    { 50,  0,  0,  4, 0,  0,   0, false}, // 78
-    { 50,  0, 20,  9, 0, 10,   0, false}, // 79
-    { 50,  0,  0,  0, 0,  0,   0, false}, // 80
-    { 50,  0,  0,  0, 0,  0,  20, false}, // 81
-    { 50,  0,  0,  0, 0,  0,   0, false}, // 82
-    { 50,  0,  0,  0, 0,  0,   0, false}, // 83
-    { 50,  0,  0,  0, 0,  0,   0, false}, // 84
-    { 40, 80, 20, 11, 3, 10,  27, true }, // 85
-    {180, 80, 20, 11, 3, 10,  33, true }, // 86
-    { 35, 80, 20,  8, 3, 10,   0, true }, // 87
-    { 50, 80, 20, 10, 3, 10,   0, true }, // 88
-    { 42, 80, 20,  9, 3, 10,   0, true }, // 89
-    {180, 80, 20, 10, 3, 10,  31, true }, // 90
-};
-
-uint16_t UpkeepPerBrakePiece(int rideType) { return rideType == 65 ? 10 : 80; }
-
-const RideUpkeepRow& UpkeepRow(int rideType)
-{
-    static constexpr RideUpkeepRow kNone = {};
-    return rideType >= 0 && rideType < kRideTypeTotal ? kRideUpkeepTable[rideType] : kNone;
-}
 
 // ---- The scan ---------------------------------------------------------------------------
 
@@ -361,78 +238,7 @@ void FinishRide()
         ride->value = RideComputeValue(*ride);
 }
 
-// ---- The rating function every rated type uses for now ---------------------------------------
-
-uint32_t Capped(uint32_t value, uint32_t cap) { return std::min(value, cap); }
-
-void GenericRating(RideRecord& ride)
-{
-    const RideRatingsScanCounters& c = g_RideRatingsScanCounters;
-    ride.lifecycleFlags |= kRideFlagTested | (1u << 3);
-    const RideTypeLiftSpeeds& lift = RideTypeLiftSpeedsGet(ride.type);
-    ride.unreliabilityFactor = static_cast<uint8_t>(2 * std::max(0, ride.liftHillSpeed - lift.lowest) + 10);
-    uint32_t excitement = 0;
-    uint32_t intensity = 0;
-    uint32_t nausea = 0;
-    if (RideTypeClass(ride.type) == kRideClassRide) {
-        const uint32_t inversions = ride.inversions & 0x1F;
-        const uint32_t drops = ride.drops & 0x3F;
-        excitement = 120 + Capped(c.counts[0] * 4u, 240) + Capped(c.counts[16] * 6u, 120) + Capped(c.counts[1] * 8u, 80) +
-                     Capped(c.counts[14] * 10u + c.counts[25] * 5u, 100) + inversions * 30 + drops * 10 +
-                     ride.highestDropHeight * 2u;
-        intensity = 80 + Capped(c.counts[0] * 2u, 160) + inversions * 40 + drops * 15 +
-                    static_cast<uint16_t>(ride.maxPositiveVerticalG) / 4u;
-        nausea = 40 + intensity / 3 + inversions * 20;
-    }
-    RatingsCutExcitementByIntensity(excitement, intensity);
-    RatingsApplyVehicleModifiers(ride, excitement, intensity, nausea);
-    ride.excitement = static_cast<uint16_t>(excitement);
-    ride.intensity = static_cast<uint16_t>(intensity);
-    ride.nausea = static_cast<uint16_t>(nausea);
-    RideComputeUpkeep(ride);
-    RideComputeShelteredEighths(ride);
-    ride.inversions = static_cast<uint8_t>((ride.inversions & 0x1F) | g_uShelteredEighths << 5);
-}
-
-constexpr RideRatingFunction BuildEntry(int rideType)
-{
-    switch (rideType) {
-    case 80: case 82: case 83: case 84: case 85: case 89:
-        return nullptr;
-    default:
-        return GenericRating;
-    }
-}
-
-template <size_t... I>
-constexpr std::array<RideRatingFunction, sizeof...(I)> BuildTable(std::index_sequence<I...>)
-{
-    return {BuildEntry(static_cast<int>(I))...};
-}
-
-uint32_t SumStationLengths(const RideRecord& ride)
-{
-    uint32_t total = 0;
-    for (uint32_t length : ride.stationLength)
-        total += length;
-    return total;
-}
-
-void Penalise(RideRecord& ride)
-{
-    ride.unreliabilityFactor = 255;
-    ride.reliability >>= 3;
-}
-
 } // namespace
-
-const std::array<RideRatingFunction, kRideTypeTotal> RideRatingsTable =
-    BuildTable(std::make_index_sequence<kRideTypeTotal>{});
-
-uint8_t RideTypeHighestOperationValue(int rideType)
-{
-    return UpkeepRow(rideType).highestOperationValue;
-}
 
 // ---- The scan -----------------------------------------------------------------------------------
 
@@ -479,85 +285,4 @@ void RideScanWhole(int ride)
         for (int row = 0; row < kTilesPerSide; ++row)
             ScanRow(row);
     FinishRide();
-}
-
-// ---- Steps every rating function shares -------------------------------------------------------
-
-void RatingsCutExcitementByIntensity(uint32_t& excitement, uint32_t intensity)
-{
-    for (uint32_t limit : {1000u, 1100u, 1200u, 1320u, 1450u})
-        if (intensity >= limit)
-            excitement -= excitement / 4;
-}
-
-void RatingsApplyVehicleModifiers(const RideRecord& ride, uint32_t& excitement, uint32_t& intensity, uint32_t& nausea)
-{
-    const RideObjectData* object = RideObjectGet(ride.objectIndex);
-    if (object != nullptr) {
-        excitement += (excitement * object->excitementModifier) >> 7;
-        intensity += (intensity * object->intensityModifier) >> 7;
-        nausea += (nausea * object->nauseaModifier) >> 7;
-    }
-    if (!UpkeepRow(ride.type).airtime)
-        return;
-    const uint32_t airtime = ride.airTime;
-    if ((RideObjectFlags(ride.objectIndex) & kRideObjectFlagLimitedAirtime) == 0) {
-        nausea += airtime >> 4;
-        excitement += std::min<uint32_t>(airtime >> 3, 25);
-    } else if (airtime >= 96) {
-        const uint32_t over = airtime - 96;
-        nausea += over >> 4;
-        // Stops at zero rather than wrapping.
-        excitement -= std::min({over >> 3, 25u, excitement});
-    }
-}
-
-void RideComputeUpkeep(RideRecord& ride)
-{
-    const RideUpkeepRow& row = UpkeepRow(ride.type);
-    uint32_t upkeep = row.base + (ride.drops >> 6) * row.perLift + (((SumStationLengths(ride) >> 16) * row.lengthMultiplier) >> 10);
-    if ((ride.lifecycleFlags & (1u << 5)) != 0)
-        upkeep += kUpkeepTrackType114;
-    upkeep += g_RideRatingsScanCounters.brakePieces * UpkeepPerBrakePiece(ride.type) +
-              g_RideRatingsScanCounters.speedRuns * kUpkeepRunOf99;
-    upkeep += ride.trainCount * row.perTrain + ride.carsPerTrain * row.perCar + ride.stationCount * row.perStation;
-    switch (ride.operatingMode) {
-    case 2: upkeep += 30; break;
-    case 3: upkeep += 160; break;
-    case 23: upkeep += 320; break;
-    case 35: case 36: upkeep += 220; break;
-    default: break;
-    }
-    ride.upkeep = static_cast<uint16_t>((upkeep * 5) >> 3);
-    ride.refreshFlags |= 0x02;
-}
-
-void RideComputeShelteredEighths(const RideRecord& ride)
-{
-    const uint32_t eighth = SumStationLengths(ride) >> 3;
-    uint8_t measured = 0;
-    for (uint32_t k = 1; k <= 7 && ride.shelteredLength >= k * eighth; ++k)
-        measured = static_cast<uint8_t>(k);
-    g_uShelteredEighthsMeasured = measured;
-    g_uShelteredEighths = (RideObjectFlags(ride.objectIndex) & kRideObjectFlagCovered) != 0 ? 7 : measured;
-}
-
-void RideCheckOperatingLimits(RideRecord& ride)
-{
-    const int index = static_cast<int>(&ride - g_ParkState.park.rides);
-    const uint8_t mode = ride.operatingMode;
-    const bool optionLimited = mode == 3 || mode == 6 || mode == 23 || mode == 35 || mode == 36;
-    if (optionLimited && ride.operationOption > RideTypeHighestOperationValue(ride.type))
-        return Penalise(ride);
-    RideUpdateMaxTrains(index);
-    if (ride.trainCount > ride.maxTrains)
-        return Penalise(ride);
-    if (ride.liftHillSpeed > RideTypeLiftSpeedsGet(ride.type).highest)
-        return Penalise(ride);
-    const uint8_t* list = RideTypeObjectList(ride.type);
-    bool listed = *list == kRideObjectNone && ride.objectIndex == kRideObjectNone;
-    for (; *list != kRideObjectNone; ++list)
-        listed = listed || *list == ride.objectIndex;
-    if (!listed)
-        Penalise(ride);
 }

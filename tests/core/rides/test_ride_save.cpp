@@ -65,6 +65,7 @@ TEST_F(RideSave, ARatedRideCarriesItsFiguresIntoTheParkAfterALoad)
         track->track.rideIndex = static_cast<uint8_t>(index);
     }
     ride.status = kRideStatusOpen; // the pieces above make no circuit, so the status command would refuse
+    ride.lifecycleFlags |= kRideFlagTested; // rated once its test has run
     RideScanWhole(index);
     ASSERT_NE(ride.excitement, 0xFFFF);
     ASSERT_NE(ride.value, 0xFFFF);

@@ -139,6 +139,7 @@ TEST_F(RideScan, RatingThenLimitsThenValue)
     RideRecord& r = Ride(ride);
     r.liftHillSpeed = static_cast<uint8_t>(RideTypeLiftSpeedsGet(kTypeMine).highest + 1);
     r.reliability = 80 << 8;
+    r.lifecycleFlags |= kRideFlagTested; // a tracked ride is rated once its test has run
     RideScanWhole(ride);
     EXPECT_NE(r.excitement, 0xFFFF);
     EXPECT_NE(r.lifecycleFlags & kRideFlagTested, 0u);
@@ -155,6 +156,7 @@ TEST_F(RideScan, TheTickByTickScanMatchesTheWholeScan)
     PutTrack(ride, 10, 10, ground + 2);
     Path(10, 11, ground + 2);
     PutTrack(ride, 140, 10, ground + 2);
+    Ride(ride).lifecycleFlags |= kRideFlagTested;
     RideScanWhole(ride);
     const RideRatingsScanCounters whole = g_RideRatingsScanCounters;
     const uint16_t excitement = Ride(ride).excitement;

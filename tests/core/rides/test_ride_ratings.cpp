@@ -1,0 +1,345 @@
+// Ride ratings: the shared steps, the measurement scores and the rating
+// functions of each family on small ride records built in code.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/park_state.h"
+#include "core/rides/ride_ratings.h"
+#include "core/rides/rides.h"
+
+namespace {
+
+class RatingsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::memset(&g_RideRatingsScanCounters, 0, sizeof g_RideRatingsScanCounters);
+        Make(0);
+    }
+
+    RideRecord& Make(int type)
+    {
+        RideRecord& r = g_ParkState.park.rides[0];
+        r = RideRecord{};
+        r.type = static_cast<uint8_t>(type);
+        r.objectIndex = 255;
+        for (size_t i = 0; i < kRideStationCount; ++i) {
+            r.stationStarts[i] = kRideTileNull;
+            r.stationEntrances[i] = kRideTileNull;
+            r.stationExits[i] = kRideTileNull;
+        }
+        r.excitement = r.intensity = r.nausea = 0xFFFF;
+        r.upkeep = 0xFFFF;
+        r.liftHillSpeed = RideTypeLiftSpeedsGet(type).lowest;
+        return r;
+    }
+
+    static RideRecord& R() { return g_ParkState.park.rides[0]; }
+
+    static void Rate()
+    {
+        RideRecord& r = R();
+        RideRatingsTable[r.type](r);
+    }
+};
+
+TEST_F(RatingsTest, CutOfExcitementByIntensity)
+{
+    struct Row {
+        uint32_t intensity;
+        uint32_t expected;
+    };
+    for (const Row& row : {Row{999, 1000}, Row{1000, 750}, Row{1100, 563}, Row{1450, 239}}) {
+        uint32_t e = 1000;
+        RatingsCutExcitementByIntensity(e, row.intensity);
+        EXPECT_EQ(e, row.expected) << row.intensity;
+    }
+}
+
+TEST_F(RatingsTest, AirtimeOnAnAirtimeType)
+{
+    RideRecord& r = Make(52);
+    r.airTime = 200;
+    uint32_t e = 100, i = 100, n = 100;
+    RatingsApplyVehicleModifiers(r, e, i, n);
+    EXPECT_EQ(e, 125u);
+    EXPECT_EQ(i, 100u);
+    EXPECT_EQ(n, 112u);
+    Make(5).airTime = 200; // no airtime adjustment
+    e = i = n = 100;
+    RatingsApplyVehicleModifiers(R(), e, i, n);
+    EXPECT_EQ(e, 100u);
+}
+
+TEST_F(RatingsTest, ShelteredEighths)
+{
+    RideRecord& r = Make(52);
+    RideComputeShelteredEighths(r);
+    EXPECT_EQ(g_uShelteredEighthsMeasured, 7) << "no station length: every compare holds";
+    r.stationLength[0] = 800u << 16;
+    RideComputeShelteredEighths(r);
+    EXPECT_EQ(g_uShelteredEighthsMeasured, 0);
+    r.shelteredLength = 300u << 16;
+    RideComputeShelteredEighths(r);
+    EXPECT_EQ(g_uShelteredEighthsMeasured, 3);
+}
+
+TEST_F(RatingsTest, UpkeepOfALaunchedRide)
+{
+    RideRecord& r = Make(52);
+    RideComputeUpkeep(r);
+    const uint16_t plain = r.upkeep;
+    EXPECT_EQ(plain, (40u * 5) >> 3);
+    EXPECT_NE(r.refreshFlags & 0x02, 0);
+    r.operatingMode = 23;
+    RideComputeUpkeep(r);
+    EXPECT_EQ(r.upkeep, plain + 200);
+}
+
+TEST_F(RatingsTest, LimitsStopAtTheFirstPenalty)
+{
+    RideRecord& r = Make(15);
+    r.operatingMode = 3;
+    r.operationOption = 28; // above the type's 27
+    r.reliability = 80 << 8;
+    RideCheckOperatingLimits(r);
+    EXPECT_EQ(r.unreliabilityFactor, 255);
+    EXPECT_EQ(r.reliability, (80 << 8) >> 3);
+}
+
+TEST_F(RatingsTest, GForceScore)
+{
+    struct Row {
+        int16_t lateral;
+        uint32_t extraI;
+        uint32_t extraN;
+        bool halved;
+    };
+    RideRecord& r = Make(52);
+    r.maxPositiveVerticalG = 100;
+    r.maxNegativeVerticalG = 0;
+    r.maxLateralG = 280;
+    RatingsScoreGForces(r);
+    const uint32_t e280 = g_uRatingPartialExcitement;
+    const uint32_t i280 = g_uRatingPartialIntensity;
+    const uint32_t n280 = g_uRatingPartialNausea;
+    for (const Row& row : {Row{281, 375, 200, false}, Row{311, 1225, 600, true}}) {
+        r.maxLateralG = row.lateral;
+        RatingsScoreGForces(r);
+        const uint32_t lateralI = static_cast<uint32_t>(row.lateral - 280);
+        const uint32_t lateralN = static_cast<uint32_t>(row.lateral * 21845 / 65536 - 280 * 21845 / 65536);
+        EXPECT_EQ(g_uRatingPartialIntensity, i280 + row.extraI + lateralI) << row.lateral;
+        EXPECT_EQ(g_uRatingPartialNausea, n280 + row.extraN + lateralN) << row.lateral;
+        EXPECT_EQ(g_uRatingPartialExcitement, row.halved ? e280 >> 1 : e280) << row.lateral;
+    }
+    // A negative g below -2.50 counts as -2.50 in the excitement only.
+    r.maxPositiveVerticalG = 0;
+    r.maxLateralG = 0;
+    r.maxNegativeVerticalG = -250;
+    RatingsScoreGForces(r);
+    const uint32_t e250 = g_uRatingPartialExcitement;
+    const uint32_t i250 = g_uRatingPartialIntensity;
+    r.maxNegativeVerticalG = -300;
+    RatingsScoreGForces(r);
+    EXPECT_EQ(g_uRatingPartialExcitement, e250);
+    EXPECT_EQ(e250, 59u);
+    EXPECT_GT(g_uRatingPartialIntensity, i250);
+}
+
+TEST_F(RatingsTest, TurnDropAndProximityScores)
+{
+    RideRecord& r = Make(52);
+    r.slopedTurns = 7 << 8;
+    RatingsScoreTurnsAndElements(r);
+    EXPECT_EQ(g_uRatingPartialExcitement, 24u);
+    // Six three-piece sloped turns weigh to 24.9999: 24 (the formula, not 25).
+    r.slopedTurns = 6 << 8;
+    RatingsScoreTurnsAndElements(r);
+    EXPECT_EQ(g_uRatingPartialExcitement, 24u);
+
+    r.drops = 9;
+    RatingsScoreDrops(r);
+    const uint32_t e9 = g_uRatingPartialExcitement;
+    r.drops = 20;
+    RatingsScoreDrops(r);
+    EXPECT_EQ(g_uRatingPartialExcitement, e9);
+    EXPECT_EQ(g_uRatingPartialNausea, 200u);
+
+    RatingsScoreProximity();
+    EXPECT_EQ(g_uRatingPartialExcitement, 50u) << "counter 6 counts even at 0";
+    struct Row {
+        int counter;
+        uint16_t value;
+        uint32_t adds;
+    };
+    for (const Row& row : {Row{20, 1, 100}, Row{21, 1, 75}, Row{23, 1, 50}, Row{20, 2, 120}, Row{21, 9, 90}}) {
+        std::memset(&g_RideRatingsScanCounters, 0, sizeof g_RideRatingsScanCounters);
+        g_RideRatingsScanCounters.counts[row.counter] = row.value;
+        RatingsScoreProximity();
+        EXPECT_EQ(g_uRatingPartialExcitement, 50 + row.adds) << row.counter << " at " << row.value;
+    }
+}
+
+TEST_F(RatingsTest, UntestedTrackRideKeepsItsFigures)
+{
+    for (int type : {0, 52, 55, 5, 23, 42, 14, 12}) {
+        Make(type).unreliabilityFactor = 9;
+        Rate();
+        EXPECT_EQ(R().excitement, 0xFFFF) << type;
+        EXPECT_EQ(R().upkeep, 0xFFFF) << type;
+        EXPECT_EQ(R().unreliabilityFactor, 9) << type;
+    }
+}
+
+TEST_F(RatingsTest, TestedTrackRidesArePenalised)
+{
+    RideRecord& r = Make(0);
+    r.lifecycleFlags = kRideFlagTested;
+    Rate();
+    // Worked by hand: E 345 (proximity 15, base 330), I 66 (g-forces 36, base
+    // 30), N 46 (g-forces 16, base 30); three penalties hold (drop height,
+    // speed, drop count) and each halves all three.
+    EXPECT_EQ(r.excitement, 43);
+    EXPECT_EQ(r.intensity, 8);
+    EXPECT_EQ(r.nausea, 5);
+    EXPECT_EQ(r.upkeep, (41 * 5) >> 3);
+    EXPECT_EQ(r.inversions >> 5, 7) << "no station length: seven eighths measured";
+    EXPECT_EQ(r.unreliabilityFactor, 14);
+    // With an inversion only the speed penalty holds.
+    Make(0).lifecycleFlags = kRideFlagTested;
+    R().inversions = 1;
+    Rate();
+    EXPECT_GT(R().excitement, 43);
+    // Types 55 to 58 never halve intensity or nausea.
+    RideRecord& s = Make(57);
+    s.lifecycleFlags = kRideFlagTested;
+    Rate();
+    const uint16_t intensity57 = s.intensity;
+    EXPECT_GE(intensity57, 185);
+}
+
+TEST_F(RatingsTest, UntestedRidesFromFixedValues)
+{
+    struct Row {
+        const char* what;
+        int type;
+        uint8_t mode;
+        uint8_t option;
+        uint8_t trains;
+        uint16_t tiles;
+        uint16_t e, i, n;
+        uint8_t eighths;
+    };
+    const Row rows[] = {
+        {"26 at 0", 26, 0, 0, 0, 0, 150, 190, 141, 0},
+        {"26 at 2", 26, 0, 2, 0, 0, 160, 200, 161, 0},
+        {"25 with 3 trains", 25, 0, 10, 3, 0, 140, 55, 35, 7},
+        {"25 with 4 trains", 25, 0, 10, 4, 0, 220, 55, 35, 7},
+        {"70 with 4 trains", 70, 0, 0, 4, 0, 320, 55, 39, 0},
+        {"maze of 250 tiles", 20, 0, 0, 0, 250, 230, 100, 0, 0},
+        {"40 in mode 28", 40, 28, 0, 0, 0, 320, 680, 794, 0},
+        {"21 in mode 10", 21, 10, 0, 0, 0, 190, 160, 115, 2},
+        {"81 at 1", 81, 0, 1, 0, 0, 361, 471, 588, 3},
+    };
+    for (const Row& row : rows) {
+        RideRecord& r = Make(row.type);
+        r.operatingMode = row.mode;
+        r.operationOption = row.option;
+        r.trainCount = row.trains;
+        r.mazeTileCount = row.tiles;
+        Rate();
+        EXPECT_EQ(r.excitement, row.e) << row.what;
+        EXPECT_EQ(r.intensity, row.i) << row.what;
+        EXPECT_EQ(r.nausea, row.n) << row.what;
+        EXPECT_EQ(r.inversions >> 5, row.eighths) << row.what;
+        EXPECT_EQ(r.lifecycleFlags & (kRideFlagTested | 8u), kRideFlagTested | 8u) << row.what;
+    }
+}
+
+TEST_F(RatingsTest, UpkeepOnlyTypesKeepTheirRatings)
+{
+    RideRecord& r = Make(28);
+    r.excitement = 123;
+    Rate();
+    EXPECT_EQ(r.excitement, 123);
+    EXPECT_NE(r.upkeep, 0xFFFF);
+    EXPECT_EQ(r.lifecycleFlags & kRideFlagTested, 0u);
+}
+
+TEST_F(RatingsTest, SingleRides)
+{
+    // Type 8 is rated untested, 20 higher than when tested.
+    Make(8);
+    Rate();
+    const uint16_t untested = R().excitement;
+    Make(8).lifecycleFlags = kRideFlagTested;
+    Rate();
+    EXPECT_EQ(untested, R().excitement + 20);
+    EXPECT_EQ(R().lifecycleFlags, kRideFlagTested) << "never marked tested by itself";
+
+    // Type 22 in mode 12 with 3 trains and operation value 1: e = 0.
+    RideRecord& r = Make(22);
+    r.lifecycleFlags = kRideFlagTested;
+    r.operatingMode = 12;
+    r.trainCount = 3;
+    r.operationOption = 1;
+    r.stationLength[0] = 100u << 16; // unsheltered: the excitement is not halved after
+    Rate();
+    const uint16_t withTrains = r.excitement;
+    const uint16_t intensityWithTrains = r.intensity;
+    r.trainCount = 2;
+    Rate();
+    EXPECT_EQ(withTrains, r.excitement + 140);
+    EXPECT_EQ(intensityWithTrains, r.intensity + 50);
+
+    // Type 18 with a single station stores no excitement.
+    RideRecord& s = Make(18);
+    s.lifecycleFlags = kRideFlagTested;
+    s.stationCount = 1;
+    Rate();
+    EXPECT_EQ(s.excitement, 0);
+
+    // Types 14 and 43 store 7 eighths whatever their shelter.
+    RideRecord& t = Make(14);
+    t.lifecycleFlags = kRideFlagTested;
+    t.stationLength[0] = 100u << 16;
+    Rate();
+    EXPECT_EQ(t.inversions >> 5, 7);
+}
+
+TEST_F(RatingsTest, NeverRatedTypesHaveNoFunction)
+{
+    for (int type : {80, 82, 83, 84, 85, 89})
+        EXPECT_EQ(RideRatingsTable[type], nullptr) << type;
+    for (int type = 0; type < kRideTypeTotal; ++type) {
+        if (type != 80 && type != 82 && type != 83 && type != 84 && type != 85 && type != 89) {
+            EXPECT_NE(RideRatingsTable[type], nullptr) << type;
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RatingsTest, DeductionsStopAtZero)
+{
+    // A lowest vertical g above 1.00 g would take the intensity below zero.
+    RideRecord& r = Make(52);
+    r.maxNegativeVerticalG = 400;
+    RatingsScoreGForces(r);
+    EXPECT_EQ(g_uRatingPartialIntensity, 0u);
+    EXPECT_EQ(g_uRatingPartialNausea, 0u);
+    // A lift below the type's lowest speed counts as the lowest.
+    r.liftHillSpeed = 0;
+    RatingsSetUnreliability(r, 14);
+    EXPECT_EQ(r.unreliabilityFactor, 14);
+    // A train without cars gives no train length term.
+    r.carsPerTrain = 0;
+    EXPECT_EQ(RatingsTrainLengthTerm(r, 187245), 0u);
+    r.carsPerTrain = 3;
+    EXPECT_EQ(RatingsTrainLengthTerm(r, 187245), (3u * 187245 - 187245) >> 16);
+}
+
+} // namespace

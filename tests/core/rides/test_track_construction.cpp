@@ -1,0 +1,425 @@
+// Track construction: the piece chosen for each state and set of parameters,
+// a ride built, stepped along and taken down again through the construction
+// operations, the controls offered, and the entrance spot search.
+#include <gtest/gtest.h>
+
+#include "core/rides/rides.h"
+#include "core/rides/track_construction.h"
+#include "tests/core/rides/track_fixture.h"
+
+namespace {
+
+constexpr int kGround = 112;
+constexpr uint32_t kNoLongSteep = 0;
+constexpr uint32_t kLongSteep = 1u << 8;
+
+TrackConstructionParams Params(uint16_t curve, uint8_t jointSlope, uint8_t chosenSlope, uint8_t jointBank = 0,
+                               uint8_t chosenBank = 0, uint8_t modifiers = 0)
+{
+    TrackConstructionParams p{};
+    p.curveChoice = curve;
+    p.jointSlope = jointSlope;
+    p.chosenSlope = chosenSlope;
+    p.jointBank = jointBank;
+    p.chosenBank = chosenBank;
+    p.modifiers = modifiers;
+    return p;
+}
+
+TEST(TrackSelection, PieceByStateAndParameters)
+{
+    struct Row {
+        const char* what;
+        int state;
+        int direction;
+        TrackConstructionParams params;
+        int rideType;
+        uint32_t feature2;
+        int expected;
+    };
+    const Row rows[] = {
+        {"flat straight", 1, 0, Params(0, 0, 0), 52, kNoLongSteep, 0},
+        {"flat to banked left", 1, 0, Params(0, 0, 0, 0, 2), 52, kNoLongSteep, 18},
+        {"banked left on", 1, 0, Params(0, 0, 0, 2, 2), 52, kNoLongSteep, 32},
+        {"banked left back to flat", 1, 0, Params(0, 0, 0, 2, 0), 52, kNoLongSteep, 20},
+        {"banked left to right", 1, 0, Params(0, 0, 0, 2, 4), 52, kNoLongSteep, -1},
+        {"flat to gentle up", 1, 0, Params(0, 0, 2), 52, kNoLongSteep, 6},
+        {"backwards from flat, gentle", 2, 0, Params(0, 0, 2), 52, kNoLongSteep, 9},
+        {"flat to steep", 1, 0, Params(0, 0, 4), 52, kNoLongSteep, 62},
+        {"flat to steep, long transitions", 1, 0, Params(0, 0, 4), 52, kLongSteep, 118},
+        {"diagonal flat to steep, long transitions", 1, 4, Params(0, 0, 4), 52, kLongSteep, -1},
+        {"medium turn on a steep slope", 1, 0, Params(3, 4, 4), 52, kNoLongSteep, 95},
+        {"small turn on a steep slope", 1, 0, Params(5, 4, 4), 52, kNoLongSteep, 95},
+        {"large turn with a slope change", 1, 0, Params(1, 0, 2), 52, kNoLongSteep, -1},
+        {"large right banked", 1, 0, Params(2, 0, 0, 0, 4), 52, kNoLongSteep, 23},
+        {"diagonal flat", 1, 5, Params(0, 0, 0), 52, kNoLongSteep, 141},
+        {"to diagonal, forwards", 1, 0, Params(7, 0, 0), 52, kNoLongSteep, 133},
+        {"from diagonal, forwards", 1, 4, Params(8, 0, 0), 52, kNoLongSteep, 136},
+        {"station special on a slope", 1, 0, Params(256 + 1, 2, 2), 52, kNoLongSteep, -1},
+        {"station special on the flat", 1, 0, Params(256 + 1, 0, 0), 52, kNoLongSteep, 1},
+        {"none", 1, 0, Params(0xFFFF, 0, 0), 52, kNoLongSteep, -1},
+        {"alternative straight on 74", 1, 0, Params(0, 0, 0, 0, 0, kModifierAlternative), 74, kNoLongSteep, 68},
+        {"alternative gentle on 74 stays", 1, 0, Params(0, 2, 2, 0, 0, kModifierAlternative), 74, kNoLongSteep, 4},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(TrackConstructionPieceFor(row.state, row.direction, row.params, row.rideType, row.feature2),
+                  row.expected)
+            << row.what;
+}
+
+class ConstructionTest : public TrackTest {
+protected:
+    void SetUp() override
+    {
+        TrackTest::SetUp();
+        status = ConstructionStatus{};
+        g_TrackConstruction.active = false;
+        g_TrackConstruction.ride = 255;
+        g_TrackConstruction.state = 0;
+        g_TrackConstruction.blinkFlags = 0;
+        g_TrackConstruction.previewViewport = -1;
+    }
+
+    // Builds the current ghost for real and runs the tick that places the
+    // next ghost.
+    void Build()
+    {
+        TrackConstructionAction(kControlBuild);
+        TrackConstructionDrawPreview();
+    }
+
+    ConstructionStatus status{};
+};
+
+TEST_F(ConstructionTest, BuildsStepsAndRemovesAStraightRun)
+{
+    TrackConstructionStartNewRide(kRide, &status);
+    EXPECT_EQ(g_TrackConstruction.state, kConstructionFirstPiece);
+    EXPECT_TRUE(status.firstPieceMode);
+
+    TrackConstructionPlaceFirstPiece(T(20), T(20), kGround);
+    EXPECT_EQ(status.statusCode, kConstructionStatusReady);
+    EXPECT_NE(g_TrackConstruction.blinkFlags & kBlinkPieceGhost, 0);
+    MapElement* ghost = TrackAt(20, 20, 0);
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_TRUE(ghost->IsPreview());
+    EXPECT_EQ(ghost->BaseZ(), kGround);
+
+    Build();
+    EXPECT_EQ(status.statusCode, kConstructionStatusBuilt);
+    EXPECT_EQ(g_TrackConstruction.state, kConstructionForwards);
+    ASSERT_NE(TrackAt(20, 20, 0), nullptr);
+    EXPECT_FALSE(TrackAt(20, 20, 0)->IsPreview());
+    // Direction 0 heads towards lower x: the next piece goes one tile on.
+    EXPECT_EQ(g_TrackConstruction.x, T(19));
+    EXPECT_EQ(g_TrackConstruction.y, T(20));
+    EXPECT_EQ(g_TrackConstruction.z, kGround);
+
+    Build();
+    Build();
+    EXPECT_EQ(g_TrackConstruction.x, T(17));
+    for (int tx = 18; tx <= 20; ++tx) {
+        ASSERT_NE(TrackAt(tx, 20, 0), nullptr) << tx;
+        EXPECT_FALSE(TrackAt(tx, 20, 0)->IsPreview()) << tx;
+    }
+    EXPECT_NE(TrackAt(17, 20, 0), nullptr) << "the ghost of the next piece";
+
+    // Remove in state 1 takes the piece ending at the joint.
+    TrackConstructionAction(kControlRemove);
+    EXPECT_EQ(TrackAt(18, 20, 0), nullptr);
+    EXPECT_EQ(g_TrackConstruction.state, kConstructionForwards);
+    EXPECT_EQ(g_TrackConstruction.x, T(18));
+
+    // Previous selects the last piece; removing it continues at the one before.
+    TrackConstructionAction(kControlPrevious);
+    EXPECT_EQ(g_TrackConstruction.state, kConstructionSelected);
+    EXPECT_EQ(g_TrackConstruction.x, T(19));
+    TrackConstructionAction(kControlRemove);
+    EXPECT_EQ(TrackAt(19, 20, 0), nullptr);
+
+    // The only piece removed: back to the first piece with the old direction.
+    TrackConstructionAction(kControlRemove);
+    TrackConstructionAction(kControlRemove);
+    EXPECT_EQ(TrackAt(20, 20, 0), nullptr);
+    EXPECT_EQ(g_TrackConstruction.state, kConstructionFirstPiece);
+    EXPECT_EQ(g_TrackConstruction.direction, 0);
+    EXPECT_EQ(Ride().trackOrigin, kRideTileNull);
+
+    // Ending on a ride without track deletes the ride.
+    TrackConstructionEnd();
+    EXPECT_EQ(Ride().type, kRideTypeNull);
+    EXPECT_EQ(TrackConstructionGetRide(), 255);
+}
+
+TEST_F(ConstructionTest, EndingWithOnlyAGhostDeletesTheRide)
+{
+    TrackConstructionStartNewRide(kRide, &status);
+    TrackConstructionPlaceFirstPiece(T(20), T(20), kGround);
+    ASSERT_NE(TrackAt(20, 20, 0), nullptr);
+    TrackConstructionEnd();
+    EXPECT_EQ(TrackAt(20, 20, 0), nullptr);
+    EXPECT_EQ(Ride().type, kRideTypeNull);
+}
+
+TEST_F(ConstructionTest, FirstPieceOnASlopeFindsTheFirstHeightThatTakesIt)
+{
+    Shape(20, 20, 14, 0x01);
+    TrackConstructionStartNewRide(kRide, &status);
+    TrackConstructionPlaceFirstPiece(T(20), T(20), kGround);
+    EXPECT_EQ(status.statusCode, kConstructionStatusReady);
+    const MapElement* ghost = TrackAt(20, 20, 0);
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_GE(ghost->BaseZ(), kGround + 16);
+}
+
+TEST_F(ConstructionTest, ParameterActionsChooseThePiece)
+{
+    TrackConstructionStartNewRide(kRide, &status);
+    TrackConstructionPlaceFirstPiece(T(20), T(20), kGround);
+    Build();
+    ASSERT_EQ(g_TrackConstruction.state, kConstructionForwards);
+    TrackConstructionAction(kControlUpGentle);
+    EXPECT_EQ(g_TrackConstruction.params.chosenSlope, 2);
+    ASSERT_TRUE(TrackConstructionChoosePiece());
+    EXPECT_EQ(g_TrackConstruction.pieceWord >> 8 & 0xFF, 6u);
+    EXPECT_TRUE(status.selected[kControlUpGentle]);
+    // Selecting a list index beyond the list is refused.
+    const uint16_t curve = g_TrackConstruction.params.curveChoice;
+    TrackConstructionSelectSpecial(status.specialPieces.count + 2);
+    EXPECT_EQ(status.statusCode, kConstructionStatusInvalid);
+    EXPECT_EQ(g_TrackConstruction.params.curveChoice, curve);
+    TrackConstructionAction(99);
+    EXPECT_EQ(status.statusCode, kConstructionStatusInvalid);
+}
+
+TEST_F(ConstructionTest, ControlsByConstructionKind)
+{
+    struct Row {
+        int rideType;
+        int kind;
+        bool showsNext;
+        bool showsEntrance;
+    };
+    const Row rows[] = {
+        {20, 0, false, true},
+        {21, 2, false, true},
+        {52, 5, true, true},
+    };
+    for (const Row& row : rows) {
+        MakeRide(1, row.rideType);
+        ConstructionStatus s{};
+        g_TrackConstruction.ride = 1;
+        TrackConstructionResetStatus(s, 1);
+        EXPECT_EQ(s.constructionKind, row.kind) << row.rideType;
+        EXPECT_EQ(s.shown[kControlNext] != 0, row.showsNext) << row.rideType;
+        EXPECT_EQ(s.shown[kControlEntrance] != 0, row.showsEntrance) << row.rideType;
+        EXPECT_FALSE(s.enabled[kControlEntrance]) << row.rideType;
+    }
+}
+
+TEST_F(ConstructionTest, SelectedPieceDisablesThePieceControls)
+{
+    TrackConstructionStartNewRide(kRide, &status);
+    TrackConstructionPlaceFirstPiece(T(20), T(20), kGround);
+    Build();
+    TrackConstructionAction(kControlPrevious);
+    ASSERT_EQ(g_TrackConstruction.state, kConstructionSelected);
+    for (int control : {11, 12, 14, 16, 18, 20, 21, 23, 24, 25, 27, 28, 29, 30})
+        EXPECT_FALSE(status.enabled[control]) << control;
+    EXPECT_TRUE(status.enabled[kControlRemove]);
+}
+
+TEST_F(ConstructionTest, BuildingBackwardsFromTheStart)
+{
+    TrackConstructionStartNewRide(kRide, &status);
+    TrackConstructionPlaceFirstPiece(T(20), T(20), kGround);
+    Build();
+    Build();
+    ASSERT_EQ(g_TrackConstruction.x, T(18));
+    TrackConstructionAction(kControlPrevious); // the piece on tile 19
+    TrackConstructionAction(kControlPrevious); // the piece on tile 20
+    EXPECT_EQ(g_TrackConstruction.state, kConstructionSelected);
+    EXPECT_EQ(g_TrackConstruction.x, T(20));
+    TrackConstructionAction(kControlPrevious); // nothing before it
+    EXPECT_EQ(g_TrackConstruction.state, kConstructionBackwards);
+    EXPECT_EQ(g_TrackConstruction.x, T(21));
+    EXPECT_EQ(g_TrackConstruction.direction, 2);
+    Build();
+    EXPECT_EQ(status.statusCode, kConstructionStatusBuilt);
+    ASSERT_NE(TrackAt(21, 20, 0), nullptr);
+    EXPECT_FALSE(TrackAt(21, 20, 0)->IsPreview());
+    EXPECT_EQ(g_TrackConstruction.state, kConstructionBackwards);
+    EXPECT_EQ(g_TrackConstruction.x, T(22));
+}
+
+TEST_F(ConstructionTest, BackwardsPieceEndsOnTheJoint)
+{
+    TrackConstructionStartNewRide(kRide, &status);
+    TrackConstructionState& c = g_TrackConstruction;
+    c.state = kConstructionBackwards;
+    c.x = T(20);
+    c.y = T(20);
+    c.z = kGround;
+    c.direction = 2; // the joint faces direction 0
+    c.params = TrackConstructionParams{};
+    c.params.chosenSlope = 2;
+    ASSERT_TRUE(TrackConstructionChoosePiece());
+    const int type = c.pieceWord >> 8 & 0xFF;
+    EXPECT_EQ(type, 9);
+    const TrackPieceEnds& ends = kTrackPieceEndsMain[type];
+    int32_t rx = 0, ry = 0;
+    TrackRotateOffset(c.pieceDirection & 3, ends.endX, ends.endY, &rx, &ry);
+    EXPECT_EQ(c.pieceX + rx, T(20));
+    EXPECT_EQ(c.pieceY + ry, T(20));
+    EXPECT_EQ(static_cast<int16_t>(c.pieceZWord & 0xFFFF) + ends.endZ, kGround);
+    EXPECT_EQ(TrackDirectionOffsetTurn(c.pieceDirection & 3, ends.endDirection), 0);
+}
+
+TEST_F(ConstructionTest, ControlsFollowTheChoices)
+{
+    TrackConstructionStartNewRide(kRide, &status);
+    TrackConstructionPlaceFirstPiece(T(20), T(20), kGround);
+    Build();
+    ASSERT_EQ(g_TrackConstruction.state, kConstructionForwards);
+    EXPECT_TRUE(status.enabled[kControlStraight]);
+    EXPECT_TRUE(status.enabled[kControlUpGentle]);
+    EXPECT_TRUE(status.enabled[kControlBuild]);
+    EXPECT_FALSE(status.enabled[kControlNext]) << "nothing follows the joint";
+    EXPECT_TRUE(status.selected[kControlStraight]);
+    EXPECT_TRUE(status.selected[kControlFlat]);
+    // A special piece takes the slope, bank and chain controls away.
+    ASSERT_GT(status.specialPieces.count, 0);
+    TrackConstructionSelectSpecial(0);
+    EXPECT_TRUE(status.selected[kControlSpecialList]);
+    for (int control : {20, 21, 23, 24, 25, 27, 28, 29, 30})
+        EXPECT_FALSE(status.enabled[control]) << control;
+    // A left bank leaves the medium, large and diagonal right turns out (the
+    // small turns are left to the piece choice, which has no banked one).
+    TrackConstructionAction(kControlStraight);
+    TrackConstructionAction(kControlBankLeft);
+    EXPECT_TRUE(status.selected[kControlBankLeft]);
+    for (int control : {17, 18, 19})
+        EXPECT_FALSE(status.enabled[control]) << control;
+}
+
+TEST_F(ConstructionTest, EntranceSpotsLieOnTheStationsLongSides)
+{
+    // A station of three pieces heading towards lower x, from tile 22 to 20.
+    ASSERT_TRUE(Lay(22, 20, kGround, 0, {1, 2, 3}));
+    ASSERT_NE(Ride().stationStarts[0], kRideTileNull);
+    g_TrackConstruction.ride = kRide;
+    g_TrackConstruction.entranceStation = 0;
+    struct Row {
+        int tx;
+        int ty;
+        bool found;
+        int direction;
+    };
+    const Row rows[] = {
+        {21, 19, true, 3},  // low-y side
+        {21, 21, true, 1},  // high-y side
+        {19, 19, false, 0}, // a corner of the grown rectangle
+        {19, 20, false, 0}, // the end, parallel to the station
+        {23, 20, false, 0}, // the other end
+        {21, 23, false, 0}, // away from the station
+    };
+    for (const Row& row : rows) {
+        g_TrackConstruction.touchX = T(row.tx) + 5;
+        g_TrackConstruction.touchY = T(row.ty) + 5;
+        EXPECT_EQ(TrackConstructionFindEntranceSpot(), row.found) << row.tx << "," << row.ty;
+        if (row.found) {
+            EXPECT_EQ(g_TrackConstruction.spotDirection, row.direction) << row.tx << "," << row.ty;
+            EXPECT_EQ(g_TrackConstruction.spotX, T(row.tx));
+        }
+    }
+}
+
+TEST_F(ConstructionTest, EntranceThenExitThenDone)
+{
+    ASSERT_TRUE(Lay(22, 20, kGround, 0, {1, 2, 3}));
+    int result = 0;
+    TrackConstructionStartNewRide(kRide, &status);
+    TrackConstructionBeginAt(T(22), T(20), TrackAt(22, 20), &result);
+    ASSERT_EQ(result, 1);
+    TrackConstructionAction(kControlEntrance);
+    EXPECT_EQ(g_TrackConstruction.state, kConstructionEntrance);
+    EXPECT_TRUE(status.entranceMode);
+    TrackConstructionMoveEntrance(T(21), T(19), kGround);
+    EXPECT_EQ(status.statusCode, kConstructionStatusReady);
+    EXPECT_TRUE(status.enabled[kControlBuild]);
+    TrackConstructionAction(kControlBuild);
+    EXPECT_NE(Ride().stationEntrances[0], kRideTileNull);
+    // The exit of the same station comes next.
+    EXPECT_EQ(g_TrackConstruction.state, kConstructionEntrance);
+    EXPECT_EQ(g_TrackConstruction.entranceIsExit, 1);
+    // Touching the new entrance while placing removes it again.
+    MapElement* entrance = MapTileFind(T(21), T(19), [](const MapElement& e) {
+        return e.GetType() == MapElementType::Entrance;
+    });
+    ASSERT_NE(entrance, nullptr);
+    TrackConstructionTouch(T(21), T(19), entrance, &status);
+    EXPECT_EQ(Ride().stationEntrances[0], kRideTileNull);
+    EXPECT_EQ(g_TrackConstruction.entranceIsExit, 0) << "placing the touched kind";
+    TrackConstructionMoveEntrance(T(21), T(19), kGround);
+    TrackConstructionAction(kControlBuild);
+    ASSERT_NE(Ride().stationEntrances[0], kRideTileNull);
+    EXPECT_EQ(g_TrackConstruction.entranceIsExit, 1);
+    TrackConstructionMoveEntrance(T(21), T(21), kGround);
+    TrackConstructionAction(kControlBuild);
+    EXPECT_NE(Ride().stationExits[0], kRideTileNull);
+    EXPECT_NE(g_TrackConstruction.state, kConstructionEntrance);
+}
+
+} // namespace
+
+namespace {
+
+class FlatRideConstructionTest : public ConstructionTest {
+protected:
+    static constexpr int kFlat = 21;
+
+    void SetUp() override
+    {
+        ConstructionTest::SetUp();
+        MakeRide(kRide, kFlat);
+    }
+
+    // Touches the tiles around (cx, cy) until one takes the ghost; true when
+    // one was found and built.
+    bool PlaceBeside(int cx, int cy, int reach)
+    {
+        for (int tx = cx - reach; tx <= cx + reach; ++tx) {
+            for (int ty = cy - reach; ty <= cy + reach; ++ty) {
+                TrackConstructionMoveEntrance(T(tx) + 16, T(ty) + 16, kGround);
+                if (status.enabled[kControlBuild]) {
+                    TrackConstructionAction(kControlBuild);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(FlatRideConstructionTest, BuildingTheRideAndItsEntrancesCompletesIt)
+{
+    TrackConstructionStartNewRide(kRide, &status);
+    TrackConstructionPlaceFirstPiece(T(20), T(20), kGround);
+    ASSERT_EQ(status.statusCode, kConstructionStatusReady) << status.message;
+    Build();
+    EXPECT_EQ(status.statusCode, kConstructionStatusBuilt);
+    // The piece is down; the missing entrance is asked for next.
+    ASSERT_NE(Ride().stationStarts[0], kRideTileNull);
+    ASSERT_EQ(g_TrackConstruction.state, kConstructionEntrance);
+    EXPECT_TRUE(status.entranceMode);
+    EXPECT_FALSE(status.complete);
+    g_TrackConstruction.entranceStation = 0;
+    ASSERT_TRUE(PlaceBeside(20, 20, 3));
+    EXPECT_NE(Ride().stationEntrances[0], kRideTileNull);
+    EXPECT_EQ(g_TrackConstruction.entranceIsExit, 1);
+    ASSERT_TRUE(PlaceBeside(20, 20, 3));
+    EXPECT_NE(Ride().stationExits[0], kRideTileNull);
+    EXPECT_TRUE(status.complete);
+}
+
+} // namespace
