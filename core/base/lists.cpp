@@ -486,6 +486,29 @@ void RideRefill()
     RideListFillView(s_Rides.firstVisible, s_Rides.visibleCount);
 }
 
+// A person list's refresh: the members built again into scratch; when they
+// are unchanged and a subject was named, only its visible entry is filled
+// again (true); otherwise the new members are taken and the view is cleared.
+template <typename List, typename Build, typename Fill>
+bool RefreshMembers(List& list, int index, uint16_t* scratch, Build build, Fill fill)
+{
+    int32_t count = 0, hash = 0;
+    build(&count, &hash, scratch);
+    if (index != kListSubjectAll && count == list.count && hash == list.hash) {
+        for (int i = 0; i < list.visibleCount; i++)
+            if (list.entries[i].entity == index)
+                fill(list.entries[i], static_cast<uint16_t>(index));
+        return true;
+    }
+    list.entriesUpdated = 0;
+    list.firstVisible = 0;
+    list.visibleCount = 0;
+    list.count = count;
+    list.hash = hash;
+    std::copy(scratch, scratch + count, list.members);
+    return false;
+}
+
 void CloseAll()
 {
     s_Staff = {};
@@ -648,22 +671,9 @@ void StaffListRefresh(int index)
 {
     if (s_Staff.selectedType == kListClosed)
         return;
-    int32_t count = 0, hash = 0;
     static uint16_t scratch[kStaffListCapacity];
-    StaffBuild(&count, &hash, scratch);
-    if (index != kListSubjectAll && count == s_Staff.count && hash == s_Staff.hash) {
-        for (int i = 0; i < s_Staff.visibleCount; i++)
-            if (s_Staff.entries[i].entity == index)
-                StaffFillEntry(s_Staff.entries[i], static_cast<uint16_t>(index));
-        return;
-    }
-    s_Staff.refresh = 1;
-    s_Staff.entriesUpdated = 0;
-    s_Staff.firstVisible = 0;
-    s_Staff.visibleCount = 0;
-    s_Staff.count = count;
-    s_Staff.hash = hash;
-    std::copy(scratch, scratch + count, s_Staff.members);
+    if (!RefreshMembers(s_Staff, index, scratch, StaffBuild, StaffFillEntry))
+        s_Staff.refresh = 1;
 }
 
 const StaffListData* StaffListGetData()
@@ -785,21 +795,9 @@ void GuestListRefresh(int index)
 {
     if (s_Guests.open == 0)
         return;
-    int32_t count = 0, hash = 0;
     static uint16_t scratch[kGuestListCapacity];
-    GuestBuild(&count, &hash, scratch);
-    if (index != kListSubjectAll && count == s_Guests.count && hash == s_Guests.hash) {
-        for (int i = 0; i < s_Guests.visibleCount; i++)
-            if (s_Guests.entries[i].entity == index)
-                GuestFillEntry(s_Guests.entries[i], static_cast<uint16_t>(index));
-        return;
-    }
-    s_Guests.entriesUpdated = 1;
-    s_Guests.firstVisible = 0;
-    s_Guests.visibleCount = 0;
-    s_Guests.count = count;
-    s_Guests.hash = hash;
-    std::copy(scratch, scratch + count, s_Guests.members);
+    if (!RefreshMembers(s_Guests, index, scratch, GuestBuild, GuestFillEntry))
+        s_Guests.entriesUpdated = 1;
 }
 
 const GuestListData* GuestListGetData()
