@@ -721,10 +721,16 @@ void AudioUpdateTitleMusic()
     }
     if (s_iTitleMusic >= 0 && SoundBridgeGetMusicPosition(H(), s_iTitleMusic) >= 0)
         return;
+    // The two title tracks take turns. The choice is saved only once a track
+    // started: without a sound manager nothing starts, and the options file
+    // would otherwise be written again every frame.
     g_ConfigRecord.soundBits ^= kSoundTitleMusicNext;
-    ConfigSave();
     const int track = (g_ConfigRecord.soundBits & kSoundTitleMusicNext) != 0 ? kMusicTrackTitleB : kMusicTrackTitleA;
     s_iTitleMusic = SoundBridgePlayMusic(H(), track, true, 0, 1.0f, 0.0f);
+    if (s_iTitleMusic >= 0)
+        ConfigSave();
+    else
+        g_ConfigRecord.soundBits ^= kSoundTitleMusicNext;
 }
 
 // ---- Stopping ----------------------------------------------------------------------------------------

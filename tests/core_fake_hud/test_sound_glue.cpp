@@ -239,3 +239,19 @@ TEST_F(SoundGlueTest, OnlyTheTwoNearestRidesPlayAndNeverTheSameTrack)
     EXPECT_TRUE((music[0].id == 20 && music[1].id == 21) || (music[0].id == 21 && music[1].id == 20));
     EXPECT_FLOAT_EQ(music[0].volume, 0.0f);   // streams start silent and fade in
 }
+
+TEST_F(SoundGlueTest, TitleMusicTakesTurnsAndStopsOutsideTheTitlePark)
+{
+    g_bScreenMode = kScreenModeTitle;
+    const uint8_t before = g_ConfigRecord.soundBits & kSoundTitleMusicNext;
+    AudioUpdateTitleMusic();
+    auto music = g_RecordingSound.Of("PlayMusic");
+    ASSERT_EQ(music.size(), 1u);
+    EXPECT_EQ(music[0].id, before != 0 ? kMusicTrackTitleA : kMusicTrackTitleB);
+    EXPECT_NE(g_ConfigRecord.soundBits & kSoundTitleMusicNext, before);
+    AudioUpdateTitleMusic();   // still playing: nothing new
+    EXPECT_EQ(g_RecordingSound.Of("PlayMusic").size(), 1u);
+    g_bScreenMode = kScreenModePark;
+    AudioUpdateTitleMusic();
+    EXPECT_EQ(g_RecordingSound.Of("StopMusic").size(), 1u);
+}
