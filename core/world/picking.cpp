@@ -17,6 +17,7 @@
 #include "core/base/sound_glue.h"
 #include "core/park_state.h"
 #include "core/rides/ride_record.h"
+#include "core/world/banner.h"
 #include "core/world/effects.h"
 #include "core/world/entity_pool.h"
 #include "core/world/entrances.h"
@@ -549,12 +550,41 @@ bool LocatePerson(int32_t index, PickResult* r)
     return true;
 }
 
+// The sign just placed (by a banner, sign wall or large scenery sign command):
+// its tile is found by the run that holds the element.
+bool LocatePlacedSign(PickResult* r)
+{
+    MapElement* sign = g_pLastPlacedSign;
+    if (sign == nullptr)
+        return false;
+    uint8_t kind = 0;
+    switch (sign->GetType()) {
+    case MapElementType::Banner: kind = kInteractionBanner; break;
+    case MapElementType::Wall: kind = kInteractionWall; break;
+    case MapElementType::LargeScenery: kind = kInteractionLargeScenery; break;
+    default: return false;
+    }
+    for (int32_t y = 0; y < g_uMapSize * 32; y += 32)
+        for (int32_t x = 0; x < g_uMapSize * 32; x += 32) {
+            const MapElement* first = MapGetFirstElement(x, y);
+            if (first == nullptr || sign < first || sign >= first + MapTileElementCount(first))
+                continue;
+            PaintInteraction picked = {kind, static_cast<int16_t>(x), static_cast<int16_t>(y), sign};
+            PickClassify(&picked, r, false);
+            r->state = 2;
+            return r->subjectKind == kSubjectSign || r->subjectKind == kSubjectBanner;
+        }
+    return false;
+}
+
 } // namespace
 
 bool SubjectLocate(int subjectKind, int32_t index, PickResult* result)
 {
     ResultClear(result);
     switch (subjectKind) {
+    case kSubjectSign:
+        return index == 0xFFFF && LocatePlacedSign(result);
     case kSubjectRide:
         return LocateRide(index, result);
     case kSubjectPerson:

@@ -12,6 +12,7 @@
 
 #include "core/base/config.h"
 #include "core/park_state.h"
+#include "core/world/banner.h"
 #include "core/world/entrances.h"
 #include "core/world/picking.h"
 #include "draw/paint_session.h"
@@ -242,6 +243,15 @@ TEST_F(PickingTest, ClassifyingElementsBySubject)
     EXPECT_EQ(r.subjectCode, 12 << 8 | kSubjectBanner);
     EXPECT_EQ(r.kind, 10);
     EXPECT_EQ(r.x, 176);
+
+    // The banner just placed is found by its subject alone.
+    g_pLastPlacedSign = MapGetFirstElement(160, 160) + 2;
+    ASSERT_TRUE(SubjectLocate(kSubjectSign, 0xFFFF, &r));
+    EXPECT_EQ(r.state, 2);
+    EXPECT_EQ(r.subjectCode, 12 << 8 | kSubjectBanner);
+    EXPECT_EQ(r.x, 176);
+    g_pLastPlacedSign = nullptr;
+    EXPECT_FALSE(SubjectLocate(kSubjectSign, 0xFFFF, &r));
 
     // A pointer that is neither an element nor an entity picks nothing.
     int stray = 0;
