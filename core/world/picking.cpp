@@ -487,7 +487,7 @@ bool PickPathEdge(int32_t* x, int32_t* y, int32_t* z, int32_t* nextX, int32_t* n
     if (!s_bLastPickValid || !IsElementPointer(s_LastPick.pThing))
         return false;
     const auto* e = static_cast<const MapElement*>(s_LastPick.pThing);
-    if (e->GetType() != MapElementType::Footpath || (e->data[1] & 0x04) == 0)
+    if (e->GetType() != MapElementType::Footpath || (PathEdges(*e) & 0x04) == 0)
         return false;
     const int d = e->GetDirection();
     *x = (s_LastPick.mapX & ~31) + 16;
