@@ -44,6 +44,7 @@
 #include "core/world/map.h"
 #include "draw/paint_session.h"
 #include "draw/palette.h"
+#include "draw/screenshot.h"
 
 // ---- 1. State, names and the folder table ---------------------------------------------
 
@@ -80,8 +81,6 @@ constexpr uint8_t kSaveFlagsScenario = kParkFileFlagPreview | kParkFileFlagSumma
 constexpr int kSaveStepsScenario = 7;
 constexpr int kSaveStepsGame = 6;
 constexpr uint16_t kEntityReserveRecords = 5000;
-// A view index the preview is drawn through; its dirty state is put back after.
-constexpr int kPreviewView = kViewCount - 1;
 constexpr uint32_t kMarkedTrackType = 100;
 constexpr uint32_t kChecksumAddend = 2;
 
@@ -237,36 +236,7 @@ void ParkFilePreviewBuild(ParkFilePreview* preview)
     preview->width = kParkPreviewSide;
     preview->height = kParkPreviewSide;
     std::memset(preview->pixels, 0, sizeof preview->pixels);
-    int32_t centreX = 0;
-    int32_t centreY = 0;
-    int rotation = 0;
-    uint16_t viewFlags = 0;
-    if (g_MainViewLastDrawn.valid != 0) {
-        const DrawTarget& last = g_MainViewLastDrawn.target;
-        centreX = last.x + last.width / 2;
-        centreY = last.y + last.height / 2;
-        rotation = g_MainViewLastDrawn.rotation;
-        viewFlags = g_MainViewLastDrawn.viewFlags;
-    } else {
-        int zoom = 0;
-        ViewGetCentre(0, &centreX, &centreY, &rotation, &zoom);
-    }
-    // Zoom level 1: 512 pixels cover 1,024 screen units.
-    constexpr int32_t kSpan = kParkPreviewSide * 2;
-    DrawTarget target = {preview->pixels, centreX - kSpan / 2, centreY - kSpan / 2, kSpan, kSpan, 0, 1};
-
-    // The renderer leaves its marks on the view it draws through and on the
-    // paint session; the running views must not notice the preview.
-    const ViewState savedView = g_aViews[kPreviewView];
-    const int savedCurrent = g_iCurrentView;
-    const uint16_t savedFlags = g_PaintSession.viewFlags;
-    const uint8_t savedRotation = g_uViewRotation;
-    g_aViews[kPreviewView].fullRedraw = 1;
-    ViewportRender(&target, kPreviewView, rotation, viewFlags);
-    g_aViews[kPreviewView] = savedView;
-    g_iCurrentView = savedCurrent;
-    g_PaintSession.viewFlags = savedFlags;
-    g_uViewRotation = savedRotation;
+    ParkPreviewRender(preview->pixels, kParkPreviewSide, kParkPreviewSide);
 
     // The animated entries follow the game clock, which runs on from the
     // program's start; the preview takes them at time 0, so that a park file

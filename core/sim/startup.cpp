@@ -27,6 +27,7 @@
 #include "core/rides/rides.h"
 #include "core/rides/track_design.h"
 #include "core/sim/tick.h"
+#include "core/text/glyphs.h"
 #include "core/text/text.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
@@ -73,6 +74,7 @@ void StageResets()
 void StageFinal()
 {
     PaletteRemapsBuild();
+    TextInitGlyphs();
     AudioReset();
     NewsReset();
     WallClockRead();

@@ -222,10 +222,16 @@ int32_t SimulationFrameUpdate(float dt)
 
 // ---- Small per-frame checks ---------------------------------------------------------
 
-void SoundListenerUpdate(int)
+void SoundListenerUpdate(int viewportIndex)
 {
-    // Follows the facade's viewports into the sound glue's view once both
-    // join the build.
+    int index = viewportIndex;
+    const ViewportView* view = FacadeGetViewportView(index);
+    if (view == nullptr) {
+        index = 0;
+        view = FacadeGetViewportView(index);
+    }
+    if (view != nullptr)
+        AudioSetView(view, FacadeGetViewportZoomShift(index), FacadeGetViewportFineZoom(index));
 }
 
 void TutorialOpenParkHintCheck()

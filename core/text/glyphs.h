@@ -1,14 +1,43 @@
-// Glyph widths and the text images of scrolling signs. Measuring and sign
-// images arrive with the sign work; until then texts measure 0 and every
-// sign shows the first slot of the sign-image cache.
+// Glyph widths of the sprite file's four fonts, text measuring, and the cache
+// of scrolling-sign images that banners, signs and entrances draw.
 #pragma once
 
 #include <cstdint>
 
+constexpr int kGlyphFontSizes = 4;
+constexpr int kGlyphCount = 224;                      // codes 32-255
+constexpr uint32_t kGlyphImageFirst = 3893;           // size s starts at 3,893 + 224 s
+extern int8_t g_aGlyphWidths[kGlyphFontSizes * kGlyphCount]; // by size offset + code - 32
+
 extern uint16_t g_uTextFontSize;   // size offset of measuring and drawing: 0, 224, 448 (sign font), 672
 constexpr uint16_t kFontSizeSign = 448;
-int TextGetWidth(const char* text); // pixels, in the current font size
-// The image of a scrolling sign's text at a scroll position and mode.
+
+// Builds the width table and the sign font from the loaded sprite file and
+// registers the 32 sign images; once the sprite file and palettes are loaded.
+void TextInitGlyphs();
+int TextGetWidth(const char* text); // pixels, from the current font size
+
+// The image of a scrolling sign's text at a scroll position and mode; the
+// text's colour is the low 7 bits of byte 7 of g_aTextArgs.
 uint32_t TextScrollingPrepare(const char* text, uint16_t textId, uint16_t scrollPosition, uint16_t scrollMode);
-constexpr uint32_t kImageScrollingSignFirst = 1574;   // first slot of the sign-image cache
-constexpr uint32_t kImageScrollingSignTooFar = 1606;  // no text image (zoomed too far out)
+void TextScrollingReset(); // every sign image is built again when next asked for
+
+constexpr int kScrollingSignSlots = 32;
+constexpr int kScrollingSignWidth = 64;
+constexpr int kScrollingSignHeight = 40;
+constexpr uint32_t kImageScrollingSignHalfFirst = 1542; // half-size images, one per slot
+constexpr uint32_t kImageScrollingSignFirst = 1574;     // first slot of the sign-image cache
+constexpr uint32_t kImageScrollingSignTooFar = 1606;    // no text image (zoomed too far out)
+constexpr uint16_t kScrollingSignEmpty = 0xFFFF;        // text id of an empty slot
+
+// One slot of the cache (read by tests).
+struct ScrollingSignSlot {
+    uint16_t textId;          // kScrollingSignEmpty = empty
+    uint16_t scrollPosition;
+    uint16_t scrollMode;
+    uint32_t arguments[2];    // the first two words of g_aTextArgs
+    uint32_t buildStamp;      // the call counter when built
+    uint8_t image[kScrollingSignWidth * kScrollingSignHeight];
+    uint8_t halfImage[(kScrollingSignWidth / 2) * (kScrollingSignHeight / 2)];
+};
+extern ScrollingSignSlot g_aScrollingSigns[kScrollingSignSlots];

@@ -1,8 +1,8 @@
 // A HUD for the core's tests whose formatters answer (the real bridges give
 // empty texts while no HUD exists). This file defines every bridge of
-// hud/HudBridgeText.cpp, so the linker never takes that file and the other
-// bridges stay the real, neutral ones of hud/HudBridge.cpp; a text bridge
-// added there must be added here too, or this binary does not link.
+// hud/HudBridgeText.cpp, so the linker never takes that file (the other
+// bridges are recording_sound_bridge.cpp's); a text bridge added there must be
+// added here too, or this binary does not link.
 #include "fake_hud_bridge.h"
 
 #include <cstdio>

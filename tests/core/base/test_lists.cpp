@@ -1,0 +1,174 @@
+// The list records for a small park built in code: rides with player-given
+// names in the ride list, guests with thoughts in the guest list's groups.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/base/lists.h"
+#include "core/park_state.h"
+#include "core/rides/rides.h"
+#include "core/text/text.h"
+#include "core/world/entity_pool.h"
+
+namespace {
+
+constexpr uint8_t kRideTypeRide = 0;    // a ride of category 0
+constexpr uint8_t kRideTypeShop = 28;   // a shop
+
+class ListsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RideResetAll();
+        EntityPoolReset();
+        UserStringsClear();
+        ListsReset();
+    }
+    void TearDown() override
+    {
+        RideListClose();
+        GuestListClose();
+        RideResetAll();
+        EntityPoolReset();
+        UserStringsClear();
+        ListsReset();
+    }
+    static void MakeRide(int index, uint8_t type, const char* name, uint8_t popularity = 255)
+    {
+        RideRecord& r = g_ParkState.park.rides[index];
+        r.type = type;
+        r.name = UserStringAllocate(name, 0);
+        r.nameArguments[0] = r.nameArguments[1] = 0;
+        r.popularity = popularity;
+        r.satisfaction = 255;
+        r.profit = static_cast<int32_t>(0x80000000u);
+        r.upkeep = 0xFFFF;
+        for (uint16_t& start : r.stationStarts)
+            start = 0xFFFF;
+    }
+    static Entity* MakeGuest(uint8_t thought, uint8_t argument, uint8_t happiness = 200)
+    {
+        Entity* e = EntityCreate(0);
+        if (e == nullptr)
+            return nullptr;
+        e->type = static_cast<uint8_t>(EntityType::Person);
+        e->personType = 0;
+        EntityMoveToList(e, EntityList::Persons);
+        e->person.outsidePark = 0;
+        e->person.thoughtKind = thought;
+        e->person.thoughtArgument = argument;
+        e->person.happiness = happiness;
+        return e;
+    }
+    static std::vector<std::string> SortedNames()
+    {
+        const RideListData* list = RideListGetOrder();
+        std::vector<std::string> names;
+        for (int i = 0; i < list->count; i++)
+            names.push_back(RideListGetName(list->rides[list->order[i]]));
+        return names;
+    }
+};
+
+} // namespace
+
+TEST_F(ListsTest, RidesSortByNaturalNameAndByValue)
+{
+    MakeRide(0, kRideTypeRide, "Ride 10", 40);
+    MakeRide(3, kRideTypeRide, "ride 2", 90);
+    MakeRide(4, kRideTypeRide, "Ride 1", 10);
+    MakeRide(7, kRideTypeShop, "Stall", 50);
+    ListsResetAndNameRides();
+    RideListOpen();
+    EXPECT_EQ(SortedNames(), (std::vector<std::string>{"Ride 1", "ride 2", "Ride 10"}));
+    RideListSetSortKey(1);   // popularity, highest first
+    EXPECT_EQ(SortedNames(), (std::vector<std::string>{"ride 2", "Ride 10", "Ride 1"}));
+    EXPECT_STREQ(RideListGetName(1), "-blank-");
+
+    RideListSelectTab(1);
+    EXPECT_EQ(SortedNames(), (std::vector<std::string>{"Stall"}));
+    RideListSetInfoColumn(8);   // shops show column 3 instead
+    EXPECT_EQ(RideListGetOrder()->infoColumn, 3);
+    EXPECT_EQ(RideListFillView(0, 40), 1);
+    EXPECT_EQ(RideListGetOrder()->entries[0].ride, 7);
+}
+
+TEST_F(ListsTest, RideRefreshKeepsTheListWhenItsMembersStay)
+{
+    MakeRide(2, kRideTypeRide, "Alpha");
+    MakeRide(5, kRideTypeRide, "Beta");
+    ListsResetAndNameRides();
+    RideListOpen();
+    RideListFillView(0, 32);
+    const int32_t hash = RideListGetOrder()->hash;
+    RideListClearMarks();
+    RideListRefresh(5);
+    EXPECT_EQ(RideListGetOrder()->hash, hash);
+    EXPECT_EQ(RideListGetOrder()->visibleCount, 2);   // the view is kept, one entry filled again
+    EXPECT_EQ(RideListGetOrder()->entries[0].refreshed, 0);
+    EXPECT_EQ(RideListGetOrder()->entries[1].refreshed, 1);
+    MakeRide(6, kRideTypeRide, "Gamma");
+    RideListRefresh(6);
+    EXPECT_EQ(RideListGetOrder()->count, 3);
+    EXPECT_EQ(RideListGetOrder()->visibleCount, 0);   // a new member: the screen rebuilds
+    EXPECT_NE(RideListGetOrder()->hash, hash);
+}
+
+TEST_F(ListsTest, GuestGroupsBySameThoughtAndArguments)
+{
+    ASSERT_NE(MakeGuest(4, 1), nullptr);
+    ASSERT_NE(MakeGuest(4, 1), nullptr);
+    ASSERT_NE(MakeGuest(4, 2), nullptr);   // the same thought about another ride
+    ASSERT_NE(MakeGuest(9, 0), nullptr);
+    ASSERT_NE(MakeGuest(4, 1), nullptr);
+    GuestListOpen();
+    GuestListSetSummaryKind(1);
+    const GuestListData* g = GuestListGetData();
+    ASSERT_EQ(g->groupCount, 3);
+    const GuestGroup& top = g->groups[g->groupOrder[0]];
+    EXPECT_EQ(top.guestCount, 3);
+    EXPECT_EQ(top.arguments[0], 1);
+    EXPECT_EQ(top.faceCount, 3);
+    EXPECT_EQ(top.thoughtType, 4);
+    EXPECT_EQ(g->groups[g->groupOrder[1]].guestCount, 1);
+    EXPECT_EQ(g->count, 5);
+
+    GuestListFilterByGroup(0);
+    EXPECT_EQ(g->filterMode, 2);
+    EXPECT_EQ(g->count, 3);
+    int marked = 0;
+    EntityListForEach(EntityList::Persons, [&](Entity& e) { marked += (e.person.personFlags & 0x0200) != 0; });
+    EXPECT_EQ(marked, 3);
+    GuestListFilterByGroup(99);   // past the last group: the filter is cleared
+    EXPECT_EQ(g->filterMode, 0);
+    EXPECT_EQ(g->count, 5);
+}
+
+TEST_F(ListsTest, RefreshOfAGuestOffThePageChangesNothing)
+{
+    std::vector<Entity*> guests;
+    for (int i = 0; i < 40; i++)
+        guests.push_back(MakeGuest(255, 0));
+    GuestListOpen();
+    GuestListFillView(0, 32);
+    GuestListResetView();
+    const GuestListData* g = GuestListGetData();
+    const int32_t hash = g->hash;
+    GuestListRefresh(g->members[35]);   // the list's 36th guest, on the second page
+    EXPECT_EQ(g->hash, hash);
+    EXPECT_EQ(g->visibleCount, 32);
+    int refreshed = 0;
+    for (const GuestListEntry& entry : g->entries)
+        refreshed += entry.refreshed;
+    EXPECT_EQ(refreshed, 0);
+    EXPECT_EQ(g->viewRefresh, 0);
+}
+
+TEST_F(ListsTest, TickAsksTheHudToRefreshFlaggedRides)
+{
+    MakeRide(3, kRideTypeRide, "Alpha");
+    g_ParkState.park.rides[3].refreshRequest = 1;
+    ListsTickUpdate();
+    EXPECT_EQ(g_ParkState.park.rides[3].refreshRequest, 0);
+}

@@ -1,0 +1,311 @@
+// Picking on a small rendered park: the land through the real terrain
+// painter, and a footpath, a ride's track, a guest and a ghost through a test
+// painter that draws an 8 x 8 block at the tile centre with the kind the real
+// painters give them.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "core/base/config.h"
+#include "core/park_state.h"
+#include "core/world/banner.h"
+#include "core/world/entrances.h"
+#include "core/world/picking.h"
+#include "draw/paint_session.h"
+#include "draw/palette.h"
+#include "draw/sprite.h"
+#include "draw/tile_paint.h"
+#include "draw/viewport.h"
+#include "tests/draw/map_fixture.h"
+
+namespace {
+
+constexpr uint32_t kBlockImage = kSpritePreviewImageBase;   // a free id for the test's block
+constexpr uint16_t kGuestIndex = 100;
+constexpr uint8_t kRide = 5;
+constexpr uint8_t kLand = 14;
+std::array<uint8_t, 64> s_aBlock;
+
+// The test painter: land through the table, the rest as a block at the tile
+// centre. Small scenery stands for a guest (the person painter's kind and entity).
+void PaintBlocks(const MapElement* element, int direction, int height)
+{
+    uint8_t kind = 0;
+    void* thing = const_cast<MapElement*>(element);
+    switch (element->GetType()) {
+    case MapElementType::Surface:
+        PaintElementThroughTable(element, direction, height);
+        return;
+    case MapElementType::Footpath: kind = kInteractionFootpath; break;
+    case MapElementType::Track: kind = kInteractionRide; break;
+    case MapElementType::SmallScenery:
+        kind = kInteractionEntity;
+        thing = &g_aEntities[kGuestIndex];
+        break;
+    default: return;
+    }
+    if (element->IsPreview())
+        kind |= kInteractionGhost;
+    g_PaintSession.interaction = {kind, g_PaintSession.mapX, g_PaintSession.mapY, thing};
+    PaintAddImageWithBox(kBlockImage, static_cast<uint16_t>(height + 8), 16, 16, 1, 1, 1, 15, 15, height + 8);
+}
+
+class PickingTest : public MapFixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_NE(SpriteFileLoadFrom((std::string(QUARNBY_DATA_DIR) + "/g1.dat").c_str()), 0);
+        PaletteRemapsBuild();
+    }
+    static void TearDownTestSuite() { SpriteFileUnload(); }
+
+    void SetUp() override
+    {
+        MapFixture::SetUp();
+        m_savedImage = g_aSpriteElements[kBlockImage];
+        s_aBlock.fill(PaletteRampIndex(3, 3));
+        g_aSpriteElements[kBlockImage] = {s_aBlock.data(), 8, 8, -4, -4, kSpriteFlagRaw, 0};
+        g_pfnPaintElement = PaintBlocks;
+        m_savedTouch = ConfigGetTouchScreenUI();
+        ConfigSetTouchScreenUI(true);
+        m_savedMapUnits = g_uMapSizeUnits;
+        g_uMapSize = 8;
+        g_uMapSizeUnits = 7 * 32;
+        MapElement path = MakeElement(MapElementType::Footpath, kLand);
+        MapElement track = MakeElement(MapElementType::Track, kLand);
+        track.track.rideIndex = kRide;
+        MapElement guest = MakeElement(MapElementType::SmallScenery, kLand);
+        MapElement ghost = MakeElement(MapElementType::Track, kLand);
+        ghost.SetPreview(true);
+        std::vector<TileRun> tiles;
+        for (int y = 0; y < 8; y++)
+            for (int x = 0; x < 8; x++) {
+                TileRun run = {x, y, {MakeSurface(kLand, 0x20)}};
+                if (x == 2 && y == 2)
+                    run.elements.push_back(path);
+                if (x == 4 && y == 2)
+                    run.elements.push_back(track);
+                if (x == 2 && y == 4)
+                    run.elements.push_back(guest);
+                if (x == 4 && y == 4)
+                    run.elements.push_back(ghost);
+                tiles.push_back(run);
+            }
+        SetTiles(tiles);
+        Entity& e = g_aEntities[kGuestIndex];
+        m_savedEntity = e;
+        e.type = static_cast<uint8_t>(EntityType::Person);
+        e.index = kGuestIndex;
+        e.x = 2 * 32 + 16;
+        e.y = 4 * 32 + 16;
+        e.z = kLand * 8;
+        m_view.target = {nullptr, -256, -64, 512, 384, 0, 0};
+        m_view.rotation = 0;
+    }
+    void TearDown() override
+    {
+        g_aEntities[kGuestIndex] = m_savedEntity;
+        g_uMapSizeUnits = m_savedMapUnits;
+        g_aSpriteElements[kBlockImage] = m_savedImage;
+        g_pfnPaintElement = PaintElementThroughTable;
+        ConfigSetTouchScreenUI(m_savedTouch);
+        PaintSessionReset();
+        MapFixture::TearDown();
+    }
+    // The view pixel that shows the tile centre's block.
+    std::pair<int32_t, int32_t> CentreOf(int tileX, int tileY) const
+    {
+        int32_t sx = 0, sy = 0;
+        MapToViewScreen(&m_view, 0, tileX * 32 + 16, tileY * 32 + 16, kLand * 8 + 8, &sx, &sy);
+        return {sx, sy};
+    }
+    PickResult Pick(std::pair<int32_t, int32_t> at, uint32_t mask, int dx = 0, int dy = 0)
+    {
+        PickResult result;
+        MapPick(&m_view, 0, 0, at.first + dx, at.second + dy, mask, &result);
+        return result;
+    }
+
+    ViewportView m_view = {};
+    SpriteElement m_savedImage = {};
+    Entity m_savedEntity = {};
+    bool m_savedTouch = false;
+    uint16_t m_savedMapUnits = 0;
+};
+
+} // namespace
+
+TEST(PickOffsets, NearAndWideTablesRunOutwardWithoutRepeats)
+{
+    const PickOffset* near = PickOffsetTable(kPickOffsetsNear);
+    const PickOffset* wide = PickOffsetTable(kPickOffsetsWide);
+    EXPECT_EQ(PickOffsetTable(kPickOffsetsSingle)[0].dx, 0);
+    std::set<std::pair<int, int>> seen;
+    int lastRing = 0;
+    for (int i = 0; i < kPickOffsetsWide; i++) {
+        if (i < kPickOffsetsNear) {
+            EXPECT_EQ(wide[i].dx, near[i].dx);
+            EXPECT_EQ(wide[i].dy, near[i].dy);
+        }
+        EXPECT_TRUE(seen.insert({wide[i].dx, wide[i].dy}).second) << i;
+        const int ring = static_cast<int>(std::lround(std::sqrt(wide[i].dx * wide[i].dx + wide[i].dy * wide[i].dy)));
+        EXPECT_LE(ring, 7);
+        if (i >= kPickOffsetsNear) {
+            EXPECT_GE(ring, lastRing) << i;
+            lastRing = ring;
+        }
+    }
+    EXPECT_EQ(wide[kPickOffsetsNear].dx, 4);   // ring 4 starts at its +x point
+    EXPECT_EQ(wide[kPickOffsetsNear].dy, 0);
+}
+
+TEST_F(PickingTest, KnownScreenPointsGiveTheirThings)
+{
+    struct Case {
+        int tileX, tileY;
+        uint32_t mask;
+        int32_t kind;
+        int32_t subject;
+        uint8_t isElement;
+    };
+    const Case cases[] = {
+        {6, 6, kPickMaskTerrain, 0, kSubjectMap, 1},
+        {2, 2, kPickMaskFootpath, 5, kSubjectFootpath, 1},
+        {4, 2, kPickMaskRide, 2, kRide << 8 | kSubjectRide, 1},
+        {2, 4, kPickMaskEntity, 1, kGuestIndex << 8 | kSubjectPerson, 0},
+        {4, 4, kPickMaskRide, 2, kSubjectNone, 1},   // a ghost: its kind alone
+    };
+    for (const Case& c : cases) {
+        const PickResult r = Pick(CentreOf(c.tileX, c.tileY), c.mask);
+        EXPECT_EQ(r.state, 1) << c.tileX << "," << c.tileY;
+        EXPECT_EQ(r.kind, c.kind) << c.tileX << "," << c.tileY;
+        EXPECT_EQ(r.subjectCode, c.subject) << c.tileX << "," << c.tileY;
+        EXPECT_EQ(r.isElement, c.isElement) << c.tileX << "," << c.tileY;
+        EXPECT_EQ(r.x, c.tileX * 32) << c.tileX << "," << c.tileY;
+        EXPECT_EQ(r.y, c.tileY * 32) << c.tileX << "," << c.tileY;
+    }
+    EXPECT_EQ(Pick(CentreOf(2, 4), kPickMaskEntity).z, kLand * 8);
+    EXPECT_EQ(Pick(CentreOf(6, 6), kPickMaskRide).state, -1);
+}
+
+TEST_F(PickingTest, ATouchBesideAGuestStillPicksItButAMouseDoesNot)
+{
+    // The block reaches 4 pixels out; 9 pixels away only the wide table reaches it.
+    EXPECT_EQ(Pick(CentreOf(2, 4), kPickMaskEntity, 9, 0).subjectKind, kSubjectPerson);
+    EXPECT_EQ(Pick(CentreOf(2, 4), kPickMaskEntity, 2, 2).subjectKind, kSubjectPerson);
+    ConfigSetTouchScreenUI(false);
+    EXPECT_EQ(Pick(CentreOf(2, 4), kPickMaskEntity | kPickMaskExact, 5, 0).state, -1);
+    EXPECT_EQ(Pick(CentreOf(2, 4), kPickMaskEntity | kPickMaskExact, 0, 0).subjectKind, kSubjectPerson);
+}
+
+TEST_F(PickingTest, ThingsOnTheLandWinOverTheLand)
+{
+    // 6 pixels beside the path the first pixel shows land.
+    EXPECT_EQ(Pick(CentreOf(2, 2), kPickMaskTerrain | kPickMaskFootpath, 6, 0).subjectKind, kSubjectMap);
+    EXPECT_EQ(Pick(CentreOf(2, 2), kPickMaskTerrain | kPickMaskFootpath | 0x2000, 6, 0).subjectKind,
+              kSubjectFootpath);
+    // With nothing else near, the land found first stays the pick.
+    EXPECT_EQ(Pick(CentreOf(6, 6), kPickMaskTerrain | kPickMaskFootpath | 0x2000).subjectKind, kSubjectMap);
+}
+
+TEST_F(PickingTest, ClassifyingElementsBySubject)
+{
+    MapElement entrance = MakeElement(MapElementType::Entrance, kLand);
+    entrance.data[0] = kEntranceKindPark;
+    entrance.data[1] = 1;                  // the side at direction - 1
+    entrance.SetDirection(1);
+    MapElement rideExit = MakeElement(MapElementType::Entrance, kLand);
+    rideExit.data[0] = kEntranceKindExit;
+    rideExit.data[3] = kRide;
+    MapElement banner = MakeElement(MapElementType::Banner, kLand);
+    banner.data[0] = 12;
+    SetTiles({{3, 3, {MakeSurface(kLand), entrance}}, {5, 5, {MakeSurface(kLand), rideExit, banner}}});
+    MapElement* onMap = MapGetFirstElement(96, 96) + 1;
+    PaintInteraction picked = {kInteractionParkEntrance, 96, 96, onMap};
+    PickResult r;
+    PickClassify(&picked, &r, false);
+    EXPECT_EQ(r.subjectCode, kSubjectParkEntrance);
+    // The side at direction - 1 of an entrance facing 1: the middle lies a step toward direction 2.
+    EXPECT_EQ(r.x, 96 + kMapDirectionStepX[2] + 16);
+    EXPECT_EQ(r.y, 96 + kMapDirectionStepY[2] + 16);
+    EXPECT_EQ(r.kind, 7);
+
+    picked = {kInteractionEntrance, 160, 160, MapGetFirstElement(160, 160) + 1};
+    PickClassify(&picked, &r, false);
+    EXPECT_EQ(r.subjectCode, kRide << 8 | kSubjectRide);
+    EXPECT_EQ(r.kind, -1);
+    picked = {kInteractionBanner, 160, 160, MapGetFirstElement(160, 160) + 2};
+    PickClassify(&picked, &r, false);
+    EXPECT_EQ(r.subjectCode, 12 << 8 | kSubjectBanner);
+    EXPECT_EQ(r.kind, 10);
+    EXPECT_EQ(r.x, 176);
+
+    // The banner just placed is found by its subject alone.
+    g_pLastPlacedSign = MapGetFirstElement(160, 160) + 2;
+    ASSERT_TRUE(SubjectLocate(kSubjectSign, 0xFFFF, &r));
+    EXPECT_EQ(r.state, 2);
+    EXPECT_EQ(r.subjectCode, 12 << 8 | kSubjectBanner);
+    EXPECT_EQ(r.x, 176);
+    g_pLastPlacedSign = nullptr;
+    EXPECT_FALSE(SubjectLocate(kSubjectSign, 0xFFFF, &r));
+
+    // A pointer that is neither an element nor an entity picks nothing.
+    int stray = 0;
+    picked = {kInteractionRide, 0, 0, &stray};
+    PickClassify(&picked, &r, false);
+    EXPECT_EQ(r.state, -1);
+}
+
+TEST_F(PickingTest, ToolPositionFindsTheLandPoint)
+{
+    int32_t x = 0, y = 0, z = 0;
+    bool water = true, path = true;
+    const auto at = CentreOf(6, 6);
+    ASSERT_TRUE(PickToolPosition(&m_view, 0, 0, at.first, at.second, &x, &y, &z, &water, &path, false));
+    EXPECT_EQ(x, 6 * 32);
+    EXPECT_EQ(y, 6 * 32);
+    EXPECT_EQ(z, kLand * 8);
+    EXPECT_FALSE(path);
+}
+
+TEST_F(PickingTest, SelectionRectangleIsClampedToTheMap)
+{
+    SelectionSetRectangle(0, 6, 4, 9);
+    EXPECT_EQ(g_ToolSelection.x1, 32);
+    EXPECT_EQ(g_ToolSelection.y1, 6 * 32);
+    EXPECT_EQ(g_ToolSelection.x2, 4 * 32);
+    EXPECT_EQ(g_ToolSelection.y2, 6 * 32);
+    EXPECT_NE(g_uToolSelectionFlags & kToolSelectionShown, 0);
+    SelectionEnd();
+    EXPECT_EQ(g_uToolSelectionFlags & kToolSelectionShown, 0);
+
+    int32_t cx = 0, cy = 0, cz = 0;
+    EXPECT_EQ(MapClampPoint(100, 100, &cx, &cy, &cz), 0);
+    EXPECT_EQ(cx, 100);
+    EXPECT_EQ(MapClampPoint(5, 900, &cx, &cy, &cz), 1);
+    EXPECT_EQ(cx, 32 + 16);
+    EXPECT_EQ(cy, 6 * 32 + 16);
+    EXPECT_EQ(cz, kLand * 8);
+    TileCentre(3, 4, &cx, &cy, &cz);
+    EXPECT_EQ(cx, 3 * 32 + 16);
+    EXPECT_EQ(cz, kLand * 8);
+    TileCentre(9, 4, &cx, &cy, &cz);
+    EXPECT_EQ(cx, 0);
+}
+
+TEST_F(PickingTest, SpriteRenderedIntoACallersBuffer)
+{
+    std::array<uint8_t, 16 * 16> buffer;
+    buffer.fill(7);
+    int32_t w = 0, h = 0;
+    SpriteRenderToBuffer(kBlockImage, 0, buffer.data(), 16, 16, true, 8, 8, false, &w, &h, false);
+    EXPECT_EQ(w, 8);
+    EXPECT_EQ(h, 8);
+    EXPECT_EQ(buffer[0], 0);                        // cleared
+    EXPECT_EQ(buffer[4 * 16 + 4], s_aBlock[0]);     // offsets (-4, -4) from (8, 8)
+    EXPECT_EQ(buffer[12 * 16 + 12], 0);
+}
