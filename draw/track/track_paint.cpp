@@ -14,6 +14,7 @@
 #include "draw/paint_session.h"
 #include "draw/supports.h"
 #include "draw/tile_paint.h"
+#include "draw/track/ride_paint_tables.h"
 #include "draw/track_paint_common.h"
 
 const MapElement* g_pTrackCurrentElement = nullptr;
@@ -56,7 +57,7 @@ const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
     M, F, M, M, M, F, F, F, F, F,       // 20-29
     F, F, F, F, F, F, F, F, F, F,       // 30-39
     F, F, M, M, M, F, F, F, F, F,       // 40-49
-    M, M, M, M, M, M, M, M, M, M,       // 50-59
+    &kRide50PaintTable, M, M, M, M, M, M, M, M, M, // 50-59
     M, M, M, M, M, M, M, M, M, M,       // 60-69
     F, F, M, M, M, M, M, F, M, M,       // 70-79
     F, F, F, F, F, nullptr, M, M, M, nullptr, // 80-89: 85 and 89 draw nothing

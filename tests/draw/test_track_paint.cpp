@@ -3,6 +3,7 @@
 // height marker, the temporary piece and the generic painter.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 #include "core/base/config.h"
@@ -224,6 +225,8 @@ TEST_F(TrackPaintTest, TemporaryPieceUsesTheRideTypesSet)
 
 TEST_F(TrackPaintTest, EveryRideTypeButTwoHasATable)
 {
+    // Ride types with painters of their own end their tables at their last drawn track type.
+    const std::map<int, int> own = {{50, 174}};
     for (int rideType = 0; rideType < kRideTypePaintTableSize; ++rideType) {
         const TrackPieceTable* table = RideTypePaintTable[rideType];
         if (rideType == 85 || rideType == 89) {
@@ -231,7 +234,11 @@ TEST_F(TrackPaintTest, EveryRideTypeButTwoHasATable)
             continue;
         }
         ASSERT_NE(table, nullptr) << rideType;
-        EXPECT_EQ(table->count, RideTypeUsesFlatSet(rideType) ? kTrackTypeCountFlat : kTrackTypeCount) << rideType;
+        const auto found = own.find(rideType);
+        const int count = found != own.end() ? found->second
+            : RideTypeUsesFlatSet(rideType)   ? kTrackTypeCountFlat
+                                              : kTrackTypeCount;
+        EXPECT_EQ(table->count, count) << rideType;
     }
 }
 

@@ -1,0 +1,7 @@
+// The piece tables of the ride types that have painters of their own; the
+// track painter entry puts them into RideTypePaintTable.
+#pragma once
+
+#include "draw/track/track_paint.h"
+
+extern const TrackPieceTable kRide50PaintTable;
