@@ -5,3 +5,4 @@
 #include "draw/track/track_paint.h"
 
 extern const TrackPieceTable kRide50PaintTable;
+extern const TrackPieceTable kRide54PaintTable;
