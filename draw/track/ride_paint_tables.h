@@ -6,3 +6,6 @@
 
 extern const TrackPieceTable kRide50PaintTable;
 extern const TrackPieceTable kRide54PaintTable;
+extern const TrackPieceTable kRide40PaintTable;
+extern const TrackPieceTable kRide77PaintTable;
+extern const TrackPieceTable kRide81PaintTable;
