@@ -4,6 +4,7 @@
 
 #include "draw/track/track_paint.h"
 
+extern const TrackPieceTable kRide17PaintTable;
 extern const TrackPieceTable kRide50PaintTable;
 extern const TrackPieceTable kRide54PaintTable;
 extern const TrackPieceTable kRide40PaintTable;

@@ -106,6 +106,9 @@ void TrackPaintRow(const TrackTileRow& row, const MapElement* element, int heigh
     case TrackSupport::BlocksThird:
         PaintSupportBlocks(h, row.supportArg, g_aTrackColours[TrackColour::Third], 0);
         break;
+    case TrackSupport::BlocksAbove16:
+        PaintSupportBlocksAboveBase(static_cast<uint16_t>(h + 16), row.supportArg, supports, 0);
+        break;
     }
     TrackBlockSegments(row.blocked);
     for (const TrackTunnel& tunnel : row.tunnels)

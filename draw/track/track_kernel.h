@@ -71,6 +71,7 @@ enum class TrackSupport : uint8_t {
     PostCheckered,  // PaintSupportPostCheckered
     Blocks,         // PaintSupportBlocks (h, style, S, 0)
     BlocksThird,    // PaintSupportBlocks (h, style, W3, 0)
+    BlocksAbove16,  // PaintSupportBlocksAboveBase (h + 16, style, S, 0)
 };
 
 constexpr uint8_t kTrackNoTunnel = 0xFF;

@@ -53,7 +53,7 @@ constexpr const TrackPieceTable* F = &kGenericTableFlat;
 
 const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
     M, M, M, M, M, M, M, M, M, M,       // 0-9
-    M, M, M, M, M, M, M, M, M, M,       // 10-19
+    M, M, M, M, M, M, M, &kRide17PaintTable, M, M, // 10-19
     M, F, M, M, M, F, F, F, F, F,       // 20-29
     F, F, F, F, F, F, F, F, F, F,       // 30-39
     &kRide40PaintTable, F, M, M, M, F, F, F, F, F, // 40-49

@@ -103,7 +103,8 @@ protected:
         PaintSessionReset();
         PaintSessionBeginTile(64, 64);
         g_aSupportSlots[kSupportSlotGeneral].flags = m_surfaceFlags;
-        g_aSupportSlots[kSupportSlotGeneral].height = 0;
+        g_aSupportSlots[kSupportSlotGeneral].height = m_generalHeight;
+        g_aSupportSlots[kSupportSlotGeneral].slope = 0;
         for (int s = 0; s < kSupportSegmentCount; ++s)
             g_aSupportSlots[s].height = 0;
         TrackPaintResult result;
@@ -128,6 +129,7 @@ protected:
     }
 
     uint8_t m_surfaceFlags = kSupportFlagSurface;
+    uint16_t m_generalHeight = 0;   // the general support height before the painter
 
 private:
     RideRecord m_savedRide;
