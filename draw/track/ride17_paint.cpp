@@ -243,17 +243,14 @@ void PaintStation(const MapElement* element, int direction, int height, int sequ
 
 // ---- The map ------------------------------------------------------------------------------
 
-constexpr TrackPaintGroup kEmpty = {{TrackPaintEmpty, TrackPaintEmpty, TrackPaintEmpty, TrackPaintEmpty}};
-constexpr TrackPaintGroup kStation = {{PaintStation, PaintStation, PaintStation, PaintStation}};
+constexpr TrackPaintGroup kStation = TrackSameGroup(PaintStation);
 // Pieces whose tiles have no rows of their own yet draw the generic plate.
-constexpr TrackPaintGroup kPlate = {{TrackPaintGeneric, TrackPaintGeneric, TrackPaintGeneric, TrackPaintGeneric}};
+constexpr TrackPaintGroup kPlate = TrackSameGroup(TrackPaintGeneric);
 
 constexpr int kRide17TrackTypes = 217;
 constexpr std::array<const TrackPaintGroup*, kRide17TrackTypes> MakeMap()
 {
-    std::array<const TrackPaintGroup*, kRide17TrackTypes> map{};
-    for (auto& group : map)
-        group = &kEmpty;
+    auto map = TrackEmptyMap<kRide17TrackTypes>();
     map[0] = &kTrackRowGroup<kFlat>;
     map[1] = map[2] = map[3] = &kStation;
     map[4] = &kTrackRowGroup<kGentle>;

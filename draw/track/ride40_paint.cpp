@@ -100,18 +100,9 @@ void PaintTile(const MapElement* element, int direction, int height, int sequenc
 
 // ---- The map ------------------------------------------------------------------------------
 
-constexpr TrackPaintGroup kEmpty = {{TrackPaintEmpty, TrackPaintEmpty, TrackPaintEmpty, TrackPaintEmpty}};
-constexpr TrackPaintGroup kSquare = {{PaintTile, PaintTile, PaintTile, PaintTile}};
+constexpr TrackPaintGroup kSquare = TrackSameGroup(PaintTile);
 
-constexpr std::array<const TrackPaintGroup*, kTrackType + 1> MakeMap()
-{
-    std::array<const TrackPaintGroup*, kTrackType + 1> map{};
-    for (auto& group : map)
-        group = &kEmpty;
-    map[kTrackType] = &kSquare;
-    return map;
-}
-constexpr auto kRide40PaintMap = MakeMap();
+constexpr auto kRide40PaintMap = TrackOnePieceMap<kTrackType + 1>(&kSquare);
 
 } // namespace
 

@@ -136,16 +136,13 @@ void PaintAnimated(const MapElement*, int direction, int height, int sequence)
 
 // ---- The map ------------------------------------------------------------------------------
 
-constexpr TrackPaintGroup kEmpty = {{TrackPaintEmpty, TrackPaintEmpty, TrackPaintEmpty, TrackPaintEmpty}};
-constexpr TrackPaintGroup kStation = {{PaintStation, PaintStation, PaintStation, PaintStation}};
-constexpr TrackPaintGroup kAnimated = {{PaintAnimated, PaintAnimated, PaintAnimated, PaintAnimated}};
+constexpr TrackPaintGroup kStation = TrackSameGroup(PaintStation);
+constexpr TrackPaintGroup kAnimated = TrackSameGroup(PaintAnimated);
 
 constexpr int kRide50TrackTypes = 174;
 constexpr std::array<const TrackPaintGroup*, kRide50TrackTypes> MakeMap()
 {
-    std::array<const TrackPaintGroup*, kRide50TrackTypes> map{};
-    for (auto& group : map)
-        group = &kEmpty;
+    auto map = TrackEmptyMap<kRide50TrackTypes>();
     map[0] = &kTrackRowGroup<kFlat>;
     map[1] = map[2] = map[3] = &kStation;
     map[4] = &kTrackRowGroup<kGentle>;

@@ -207,8 +207,7 @@ void PaintStation(const MapElement* element, int direction, int height, int sequ
 
 // ---- The map ------------------------------------------------------------------------------
 
-constexpr TrackPaintGroup kEmpty = {{TrackPaintEmpty, TrackPaintEmpty, TrackPaintEmpty, TrackPaintEmpty}};
-constexpr TrackPaintGroup kStation = {{PaintStation, PaintStation, PaintStation, PaintStation}};
+constexpr TrackPaintGroup kStation = TrackSameGroup(PaintStation);
 
 constexpr auto kGentleDown = TrackTurned(kGentle, 2);               // 10
 constexpr auto kSteepDown = TrackTurned(kSteep, 2);                 // 11
@@ -222,9 +221,7 @@ constexpr auto kTransitionDown = TrackTurned(kTransitionUp, 2);     // 65
 constexpr int kRide54TrackTypes = 217;
 constexpr std::array<const TrackPaintGroup*, kRide54TrackTypes> MakeMap()
 {
-    std::array<const TrackPaintGroup*, kRide54TrackTypes> map{};
-    for (auto& group : map)
-        group = &kEmpty;
+    auto map = TrackEmptyMap<kRide54TrackTypes>();
     map[0] = &kTrackRowGroup<kFlat>;
     map[1] = map[2] = map[3] = &kStation;
     map[4] = &kTrackRowGroup<kGentle>;

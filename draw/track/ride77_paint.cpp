@@ -106,18 +106,9 @@ void PaintTile(const MapElement* element, int direction, int height, int sequenc
 
 // ---- The map ------------------------------------------------------------------------------
 
-constexpr TrackPaintGroup kEmpty = {{TrackPaintEmpty, TrackPaintEmpty, TrackPaintEmpty, TrackPaintEmpty}};
-constexpr TrackPaintGroup kLine = {{PaintTile, PaintTile, PaintTile, PaintTile}};
+constexpr TrackPaintGroup kLine = TrackSameGroup(PaintTile);
 
-constexpr std::array<const TrackPaintGroup*, kTrackType + 1> MakeMap()
-{
-    std::array<const TrackPaintGroup*, kTrackType + 1> map{};
-    for (auto& group : map)
-        group = &kEmpty;
-    map[kTrackType] = &kLine;
-    return map;
-}
-constexpr auto kRide77PaintMap = MakeMap();
+constexpr auto kRide77PaintMap = TrackOnePieceMap<kTrackType + 1>(&kLine);
 
 } // namespace
 

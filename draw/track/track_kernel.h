@@ -129,6 +129,28 @@ void TrackSequenceDispatcher(const MapElement* element, int direction, int heigh
         Table[static_cast<size_t>(sequence)](element, direction, height, sequence);
 }
 
+// The group of track types a ride type does not draw, and a ride type's map
+// with that group in every entry, for the drawn entries to be set.
+constexpr TrackPaintGroup kTrackEmptyGroup = {{TrackPaintEmpty, TrackPaintEmpty, TrackPaintEmpty, TrackPaintEmpty}};
+template <size_t Count>
+constexpr std::array<const TrackPaintGroup*, Count> TrackEmptyMap()
+{
+    std::array<const TrackPaintGroup*, Count> map{};
+    for (auto& group : map)
+        group = &kTrackEmptyGroup;
+    return map;
+}
+// The map of a ride type that draws one piece, its last track type.
+template <size_t Count>
+constexpr std::array<const TrackPaintGroup*, Count> TrackOnePieceMap(const TrackPaintGroup* piece)
+{
+    auto map = TrackEmptyMap<Count>();
+    map[Count - 1] = piece;
+    return map;
+}
+// One painter for all four directions.
+constexpr TrackPaintGroup TrackSameGroup(TrackPiecePainter painter) { return {{painter, painter, painter, painter}}; }
+
 // ---- Builders --------------------------------------------------------------------------
 
 // Rows of a piece that draws, in direction d and sequence s, what the owner

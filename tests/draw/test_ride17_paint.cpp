@@ -10,12 +10,6 @@ namespace {
 using Ride17PaintTest = TrackPainterFixture;
 using Lines = std::vector<std::string>;
 
-MapElement Chain(MapElement e)
-{
-    e.typeAndDirection = static_cast<uint8_t>(e.typeAndDirection | 0x80);
-    return e;
-}
-
 TEST_F(Ride17PaintTest, MapReusesPaintersOfTurnedAndMirroredPieces)
 {
     struct Case {

@@ -11,12 +11,6 @@ namespace {
 using Ride54PaintTest = TrackPainterFixture;
 using Lines = std::vector<std::string>;
 
-MapElement Chain(MapElement e)
-{
-    e.typeAndDirection = static_cast<uint8_t>(e.typeAndDirection | 0x80);
-    return e;
-}
-
 TEST_F(Ride54PaintTest, LiftChainFlatPieceShowsFourImages)
 {
     for (int d = 0; d < 4; ++d) {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,7 +24,7 @@
 #include "draw/viewport.h"
 #include "tests/draw/golden.h"
 #include "tests/draw/map_fixture.h"
-#include "tools/objgen/object_compiler.h"
+#include "tests/draw/starter_objects.h"
 
 namespace {
 
@@ -33,8 +32,6 @@ constexpr int kParkTiles = 16;
 constexpr int32_t kPictureWidth = 640;
 constexpr int32_t kPictureHeight = 448;
 constexpr uint8_t kGround = 14;
-
-const std::filesystem::path kSources = std::filesystem::path(QUARNBY_TEST_FIXTURES) / ".." / "data" / "objects";
 
 MapElement Land()
 {
@@ -86,22 +83,7 @@ protected:
         MapFixture::TearDown();
     }
 
-    // Compiles a starter definition, loads it into its type's first free slot
-    // and returns the slot.
-    static uint8_t Load(const std::string& name)
-    {
-        CompiledObject object;
-        std::string error;
-        EXPECT_TRUE(ObjectCompileFile((kSources / (name + ".json")).string(), &object, &error)) << error;
-        const int type = object.header.flags & 0x0F;
-        const int slot = ObjectFirstFreeSlot(type);
-        const uint32_t length = static_cast<uint32_t>(object.data.size());
-        auto* data = static_cast<uint8_t*>(g_pMemoryManager->Alloc(static_cast<int32_t>(length)));
-        std::memcpy(data, object.data.data(), length);
-        ObjectSlotStore(type, slot, object.header, data, length);
-        ObjectTypeLoad(data, length, type, slot);
-        return static_cast<uint8_t>(slot);
-    }
+    static uint8_t Load(const std::string& name) { return static_cast<uint8_t>(LoadStarterObject(name)); }
 
     static void SetRide(int index, uint8_t type, uint8_t object, uint8_t main, uint8_t additional, uint8_t supports)
     {

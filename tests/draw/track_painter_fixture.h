@@ -62,6 +62,13 @@ inline std::string TrackCallShort(const PaintCall& c, int height)
     return text;
 }
 
+// The element with its lift-chain flag set.
+inline MapElement Chain(MapElement e)
+{
+    e.typeAndDirection = static_cast<uint8_t>(e.typeAndDirection | 0x80);
+    return e;
+}
+
 class TrackPainterFixture : public PaintFixture {
 protected:
     static constexpr int kRide = 5;
