@@ -77,6 +77,91 @@ constexpr auto kDown30 = TrackTurned(kBankRightUp, 2);              // 30
 constexpr auto kDown31 = TrackTurned(kBankLeftUp, 2);               // 31
 constexpr auto kBankedBack = TrackTurned(kBanked, 2);               // 33
 
+// ---- Multi-tile pieces ---------------------------------------------------------------------
+
+// A piece of N tiles per direction: each tile draws the next image of the
+// piece's run as a plate (tiles in emptyMask draw none) on block supports of
+// style 6 or 7, blocks every segment and clears the piece's height; the end
+// tiles push their tunnels.
+template <size_t N>
+constexpr TrackPieceRows<N> MultiTile(uint16_t firstImage, uint32_t emptyMask, uint8_t clearance)
+{
+    TrackPieceRows<N> piece{};
+    uint16_t image = firstImage;
+    for (int d = 0; d < 4; ++d)
+        for (size_t s = 0; s < N; ++s) {
+            TrackTileRow& row = piece.rows[d * N + s];
+            if ((emptyMask & (1u << s)) == 0)
+                row.images[0] = TrackBoxImage(T::Track, image++, 32, 32, 2, 0, 0, 0);
+            row.support = TrackSupport::Blocks;
+            row.supportArg = static_cast<uint8_t>((d & 1) ? 7 : 6);
+            row.blocked = kSegmentsAll;
+            if (s == 0 || s == N - 1)
+                row.tunnels[0] = Tn(static_cast<uint8_t>(d & 1), 0, 0);
+            row.clearance = clearance;
+        }
+    return piece;
+}
+// The rows of a piece read as four quarter runs (run q = direction q's rows).
+template <size_t N>
+constexpr std::array<std::array<TrackTileRow, N>, 4> Runs(const TrackPieceRows<N>& piece)
+{
+    std::array<std::array<TrackTileRow, N>, 4> runs{};
+    for (int q = 0; q < 4; ++q)
+        for (size_t s = 0; s < N; ++s)
+            runs[q][s] = piece.At(q, static_cast<int>(s));
+    return runs;
+}
+// Directions 2 and 3 read the tiles of directions 0 and 1 backwards.
+constexpr TrackPieceRows<4> BackwardsInDirections2And3(const TrackPieceRows<4>& owner)
+{
+    TrackPieceRows<4> piece = owner;
+    for (int s = 0; s < 4; ++s) {
+        piece.rows[2 * 4 + s] = owner.At(0, 3 - s);
+        piece.rows[3 * 4 + s] = owner.At(1, 3 - s);
+    }
+    return piece;
+}
+
+constexpr uint32_t kSevenEmpty = 1u << 2 | 1u << 4;
+constexpr auto kLargeTurnRight = MultiTile<7>(20185, kSevenEmpty, 32);                     // 17
+constexpr auto kLargeTurnLeft = TrackReuse(kLargeTurnRight, 1, kTrackOrderSeven);          // 16
+constexpr auto kLargeBankedRight = MultiTile<7>(20205, kSevenEmpty, 32);                   // 23
+constexpr auto kLargeBankedLeft = TrackReuse(kLargeBankedRight, 1, kTrackOrderSeven);      // 22
+constexpr auto kLargeUpRight = MultiTile<7>(20225, kSevenEmpty, 96);                       // 35
+constexpr auto kLargeDownLeft = TrackReuse(kLargeUpRight, 1, kTrackOrderSeven);            // 36
+constexpr auto kLargeDownRight = MultiTile<7>(20245, kSevenEmpty, 96);                     // 37
+constexpr auto kLargeUpLeft = TrackReuse(kLargeDownRight, 1, kTrackOrderSeven);            // 34
+constexpr auto kSBendLeft = BackwardsInDirections2And3(MultiTile<4>(20265, 0, 32));        // 38
+constexpr auto kSBendRight = BackwardsInDirections2And3(MultiTile<4>(20273, 0, 32));       // 39
+constexpr uint32_t kFourEmpty = 1u << 1;
+constexpr auto kMediumTurnRight = MultiTile<4>(20281, kFourEmpty, 32);                     // 43
+constexpr auto kMediumTurnLeft = TrackReuse(kMediumTurnRight, 1, kTrackOrderQuarter);      // 42
+constexpr auto kMediumBankedRight = MultiTile<4>(20293, kFourEmpty, 32);                   // 45
+constexpr auto kMediumBankedLeft = TrackReuse(kMediumBankedRight, 1, kTrackOrderQuarter);  // 44
+constexpr auto kMediumUpRight = MultiTile<4>(20305, kFourEmpty, 64);                       // 47
+constexpr auto kMediumDownLeft = TrackReuse(kMediumUpRight, 1, kTrackOrderQuarter);        // 48
+constexpr auto kMediumDownRight = MultiTile<4>(20317, kFourEmpty, 64);                     // 49
+constexpr auto kMediumUpLeft = TrackReuse(kMediumDownRight, 1, kTrackOrderQuarter);        // 46
+// Half helices from quarter runs; the reverse pieces read their twin's runs backwards.
+constexpr auto kSmallHelixRuns = Runs(MultiTile<4>(20329, kFourEmpty, 48));               // of 88
+constexpr auto kSmallHelixRuns90 = Runs(MultiTile<4>(20341, kFourEmpty, 48));             // of 90
+constexpr auto kHelix88 = TrackHalfTurn<4>(kSmallHelixRuns, false, kTrackOrderQuarter);
+constexpr auto kHelix89 = TrackHalfTurn<4>(kSmallHelixRuns, true, kTrackOrderQuarter);
+constexpr auto kHelix90 = TrackHalfTurn<4>(kSmallHelixRuns90, false, kTrackOrderQuarter);
+constexpr auto kHelix87 = TrackHalfTurn<4>(kSmallHelixRuns90, true, kTrackOrderQuarter);
+constexpr auto kLargeHelixRuns = Runs(MultiTile<7>(20353, kSevenEmpty, 48));              // of 92
+constexpr auto kLargeHelixRuns94 = Runs(MultiTile<7>(20373, kSevenEmpty, 48));            // of 94
+constexpr auto kHelix92 = TrackHalfTurn<7>(kLargeHelixRuns, false, kTrackOrderSeven);
+constexpr auto kHelix93 = TrackHalfTurn<7>(kLargeHelixRuns, true, kTrackOrderSeven);
+constexpr auto kHelix94 = TrackHalfTurn<7>(kLargeHelixRuns94, false, kTrackOrderSeven);
+constexpr auto kHelix91 = TrackHalfTurn<7>(kLargeHelixRuns94, true, kTrackOrderSeven);
+constexpr uint32_t kFiveEmpty = 1u << 3;
+constexpr auto kEighthLeft = MultiTile<5>(20475, kFiveEmpty, 32);                          // 133
+constexpr auto kEighthRight = MultiTile<5>(20491, kFiveEmpty, 32);                         // 134
+constexpr auto kEighthBackRight = TrackReuse(kEighthRight, 2, kTrackOrderEighth);          // 135
+constexpr auto kEighthBackLeft = TrackReuse(kEighthLeft, 3, kTrackOrderEighth);            // 136
+
 // ---- Eighth turns 137 and 138 -------------------------------------------------------------
 
 // Image, box lengths and offset, block support style (0 none), tunnel side (0xFF none).
@@ -244,7 +329,7 @@ void PaintStation(const MapElement* element, int direction, int height, int sequ
 // ---- The map ------------------------------------------------------------------------------
 
 constexpr TrackPaintGroup kStation = TrackSameGroup(PaintStation);
-// Pieces whose tiles have no rows of their own yet draw the generic plate.
+// Track type 114 draws the generic plate until its rows are written.
 constexpr TrackPaintGroup kPlate = TrackSameGroup(TrackPaintGeneric);
 
 constexpr int kRide17TrackTypes = 217;
@@ -281,9 +366,37 @@ constexpr std::array<const TrackPaintGroup*, kRide17TrackTypes> MakeMap()
     map[33] = &kTrackRowGroup<kBankedBack>;
     map[99] = &kTrackRowGroup<kFlat99>;
     map[216] = &kTrackRowGroup<kFlat216>;
-    for (int t : {16, 17, 22, 23, 34, 35, 36, 37, 38, 39, 42, 43, 44, 45, 46, 47, 48, 49, 87, 88, 89, 90, 91, 92, 93,
-                  94, 114, 133, 134, 135, 136})
-        map[t] = &kPlate;
+    map[16] = &kTrackRowGroup<kLargeTurnLeft>;
+    map[17] = &kTrackRowGroup<kLargeTurnRight>;
+    map[22] = &kTrackRowGroup<kLargeBankedLeft>;
+    map[23] = &kTrackRowGroup<kLargeBankedRight>;
+    map[34] = &kTrackRowGroup<kLargeUpLeft>;
+    map[35] = &kTrackRowGroup<kLargeUpRight>;
+    map[36] = &kTrackRowGroup<kLargeDownLeft>;
+    map[37] = &kTrackRowGroup<kLargeDownRight>;
+    map[38] = &kTrackRowGroup<kSBendLeft>;
+    map[39] = &kTrackRowGroup<kSBendRight>;
+    map[42] = &kTrackRowGroup<kMediumTurnLeft>;
+    map[43] = &kTrackRowGroup<kMediumTurnRight>;
+    map[44] = &kTrackRowGroup<kMediumBankedLeft>;
+    map[45] = &kTrackRowGroup<kMediumBankedRight>;
+    map[46] = &kTrackRowGroup<kMediumUpLeft>;
+    map[47] = &kTrackRowGroup<kMediumUpRight>;
+    map[48] = &kTrackRowGroup<kMediumDownLeft>;
+    map[49] = &kTrackRowGroup<kMediumDownRight>;
+    map[87] = &kTrackRowGroup<kHelix87>;
+    map[88] = &kTrackRowGroup<kHelix88>;
+    map[89] = &kTrackRowGroup<kHelix89>;
+    map[90] = &kTrackRowGroup<kHelix90>;
+    map[91] = &kTrackRowGroup<kHelix91>;
+    map[92] = &kTrackRowGroup<kHelix92>;
+    map[93] = &kTrackRowGroup<kHelix93>;
+    map[94] = &kTrackRowGroup<kHelix94>;
+    map[114] = &kPlate;
+    map[133] = &kTrackRowGroup<kEighthLeft>;
+    map[134] = &kTrackRowGroup<kEighthRight>;
+    map[135] = &kTrackRowGroup<kEighthBackRight>;
+    map[136] = &kTrackRowGroup<kEighthBackLeft>;
     map[137] = &kTrackRowGroup<kEighthToDiagonalLeft>;
     map[138] = &kTrackRowGroup<kEighthToDiagonalRight>;
     map[139] = &kTrackRowGroup<kEighthFromDiagonalLeft>;
