@@ -1,8 +1,12 @@
-// Ride type 17: one-tile pieces and stations, the level eighth turns 137 to
-// 140 and the 27 diagonal pieces, each from constant rows; the pieces that
-// reuse another piece's painting are built from their owner's rows.
+// Ride type 17: one-tile pieces, stations, multi-tile turns and helices, the
+// level eighth turns 137 to 140 and the 27 diagonal pieces, each from
+// constant rows; the pieces that reuse another piece's painting are built
+// from their owner's rows.
 #include <array>
 
+#include "core/world/map.h"
+#include "draw/paint_session.h"
+#include "draw/supports.h"
 #include "draw/track/ride_paint_tables.h"
 #include "draw/track/track_kernel.h"
 
@@ -326,11 +330,30 @@ void PaintStation(const MapElement* element, int direction, int height, int sequ
         TrackPaintStation(kStationStyle, element, direction, height);
 }
 
+// Track type 114: level track with two posts beside it and a third image in
+// the third colour word, the other of its pair once element byte 5 reaches 16.
+void PaintType114(const MapElement* element, int direction, int height, int sequence)
+{
+    if (sequence != 0)
+        return;
+    TrackPaintRow(kFlat.At(direction, 0), element, height);
+    const bool alongY = (direction & 1) != 0;
+    const uint16_t h = static_cast<uint16_t>(height);
+    const uint32_t supports = g_aTrackColours[TrackColour::Supports];
+    PaintSupportPost(h, alongY ? 6 : 5, 0, supports, 0);
+    PaintSupportPost(h, alongY ? 7 : 8, 0, supports, 0);
+    const uint32_t image = 20393u + (alongY ? 1 : 0) + (element->track.sequence >= 16 ? 2 : 0);
+    if (alongY)
+        PaintAddImageWithBox(g_aTrackColours[TrackColour::Third] | image, h, 0, 0, 1, 32, 20, 30, 0, 0);
+    else
+        PaintAddImageWithBox(g_aTrackColours[TrackColour::Third] | image, h, 0, 0, 32, 1, 20, 0, 30, 0);
+    TrackRaiseGeneralSupport(height, 48);
+}
+
 // ---- The map ------------------------------------------------------------------------------
 
 constexpr TrackPaintGroup kStation = TrackSameGroup(PaintStation);
-// Track type 114 draws the generic plate until its rows are written.
-constexpr TrackPaintGroup kPlate = TrackSameGroup(TrackPaintGeneric);
+constexpr TrackPaintGroup kType114 = TrackSameGroup(PaintType114);
 
 constexpr int kRide17TrackTypes = 217;
 constexpr std::array<const TrackPaintGroup*, kRide17TrackTypes> MakeMap()
@@ -392,7 +415,7 @@ constexpr std::array<const TrackPaintGroup*, kRide17TrackTypes> MakeMap()
     map[92] = &kTrackRowGroup<kHelix92>;
     map[93] = &kTrackRowGroup<kHelix93>;
     map[94] = &kTrackRowGroup<kHelix94>;
-    map[114] = &kPlate;
+    map[114] = &kType114;
     map[133] = &kTrackRowGroup<kEighthLeft>;
     map[134] = &kTrackRowGroup<kEighthRight>;
     map[135] = &kTrackRowGroup<kEighthBackRight>;

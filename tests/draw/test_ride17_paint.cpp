@@ -90,6 +90,18 @@ TEST_F(Ride17PaintTest, DiagonalPiecesDrawOneImageFromTheirImageTile)
         EXPECT_EQ(r170.state.slots[seg].height, 0) << seg;
 }
 
+TEST_F(Ride17PaintTest, Type114IsLevelTrackWithTwoPostsAndAThirdImage)
+{
+    const TrackPaintResult r = Paint(17, 114, 1);
+    EXPECT_EQ(r.calls, (Lines{"W 20092+0 20,32,2 @6,0,0", "Blocks style7", "Tunnel side1 type0 +0",
+                              "Post seg6 type0 extra0", "Post seg7 type0 extra0", "W 20394+0 1,32,20 @30,0,0"}));
+    EXPECT_EQ(r.images.back() & 0xFFF80000u, kTrackColourThirdPlain);
+    MapElement late = Element(114, 0);
+    late.track.sequence = 16;
+    EXPECT_EQ(Paint(17, late, 0).images.back() & 0x7FFFF, 20395u);
+    EXPECT_EQ(r.state.slots[kSupportSlotGeneral].height, 48 + 48);
+}
+
 TEST_F(Ride17PaintTest, WholeTableReachesPaintersStaysInItsRangeAndDiagonalsPushNoTunnel)
 {
     for (int t = 0; t < 217; ++t) {
