@@ -66,8 +66,14 @@ const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
 
 // ---- The generic painter ------------------------------------------------------------------
 
-void TrackPaintGeneric(const MapElement*, int direction, int height, int)
+void TrackPaintGeneric(const MapElement* element, int direction, int height, int sequence)
 {
+    // Only the tiles the piece has: a damaged park may hold any track type and sequence.
+    if (element != nullptr) {
+        const int count = TrackBlockCount(TrackBlocksOf(TrackElementRideType(element), element->track.trackType));
+        if (sequence < 0 || sequence >= count)
+            return;
+    }
     const uint32_t image = g_aTrackColours[TrackColour::Track] | (kGenericPlateImage + (direction & 1));
     PaintAddImageWithBox(image, static_cast<uint16_t>(height), 0, 0, 32, 32, 2, 0, 0, 0);
     for (int segment = 0; segment < kSupportSegmentCount; ++segment)

@@ -256,4 +256,23 @@ TEST_F(TrackPaintTest, GenericPainterLeavesTheSlotsOfAPiece)
     EXPECT_EQ(g_aSupportSlots[kSupportSlotGeneral].slope, kSupportSlopeFlat);
 }
 
+TEST_F(TrackPaintTest, GenericPainterDrawsOnlyTheTilesThePieceHas)
+{
+    g_pTrackPaintTableOverride = nullptr;
+    struct Case {
+        int trackType;
+        int sequence;
+        size_t calls;
+    };
+    const int quarterTurn = 42;   // four tiles
+    for (const Case& c : {Case{0, 0, 1}, Case{0, 1, 0}, Case{quarterTurn, 3, 1}, Case{quarterTurn, 4, 0},
+                          Case{0, 15, 0}}) {
+        MapElement e = Track(c.trackType);
+        e.track.sequence = static_cast<uint8_t>(c.sequence);
+        PaintRecorder recorder;
+        TrackPaintElement(&e, 0, 160);
+        EXPECT_EQ(recorder.calls.size(), c.calls) << c.trackType << " " << c.sequence;
+    }
+}
+
 } // namespace
