@@ -14,6 +14,7 @@
 #include "draw/paint_session.h"
 #include "draw/supports.h"
 #include "draw/tile_paint.h"
+#include "draw/track/ride_paint_tables.h"
 #include "draw/track_paint_common.h"
 
 const MapElement* g_pTrackCurrentElement = nullptr;
@@ -52,21 +53,27 @@ constexpr const TrackPieceTable* F = &kGenericTableFlat;
 
 const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
     M, M, M, M, M, M, M, M, M, M,       // 0-9
-    M, M, M, M, M, M, M, M, M, M,       // 10-19
+    M, M, M, M, M, M, M, &kRide17PaintTable, M, M, // 10-19
     M, F, M, M, M, F, F, F, F, F,       // 20-29
     F, F, F, F, F, F, F, F, F, F,       // 30-39
-    F, F, M, M, M, F, F, F, F, F,       // 40-49
-    M, M, M, M, M, M, M, M, M, M,       // 50-59
+    &kRide40PaintTable, F, M, M, M, F, F, F, F, F, // 40-49
+    &kRide50PaintTable, M, M, M, &kRide54PaintTable, M, M, M, M, M, // 50-59
     M, M, M, M, M, M, M, M, M, M,       // 60-69
-    F, F, M, M, M, M, M, F, M, M,       // 70-79
-    F, F, F, F, F, nullptr, M, M, M, nullptr, // 80-89: 85 and 89 draw nothing
+    F, F, M, M, M, M, M, &kRide77PaintTable, M, M, // 70-79
+    F, &kRide81PaintTable, F, F, F, nullptr, M, M, M, nullptr, // 80-89: 85 and 89 draw nothing
     M,                                  // 90
 };
 
 // ---- The generic painter ------------------------------------------------------------------
 
-void TrackPaintGeneric(const MapElement*, int direction, int height, int)
+void TrackPaintGeneric(const MapElement* element, int direction, int height, int sequence)
 {
+    // Only the tiles the piece has: a damaged park may hold any track type and sequence.
+    if (element != nullptr) {
+        const int count = TrackBlockCount(TrackBlocksOf(TrackElementRideType(element), element->track.trackType));
+        if (sequence < 0 || sequence >= count)
+            return;
+    }
     const uint32_t image = g_aTrackColours[TrackColour::Track] | (kGenericPlateImage + (direction & 1));
     PaintAddImageWithBox(image, static_cast<uint16_t>(height), 0, 0, 32, 32, 2, 0, 0, 0);
     for (int segment = 0; segment < kSupportSegmentCount; ++segment)

@@ -4,7 +4,6 @@
 // stone keep and a block-letter sign, in two view rotations.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,7 +28,7 @@
 #include "draw/viewport.h"
 #include "tests/draw/golden.h"
 #include "tests/draw/map_fixture.h"
-#include "tools/objgen/object_compiler.h"
+#include "tests/draw/starter_objects.h"
 
 namespace {
 
@@ -37,8 +36,6 @@ constexpr int kParkTiles = 8;
 constexpr int32_t kPictureWidth = 512;
 constexpr int32_t kPictureHeight = 384;
 constexpr uint8_t kGround = 14;
-
-const std::filesystem::path kSources = std::filesystem::path(QUARNBY_TEST_FIXTURES) / ".." / "data" / "objects";
 
 MapElement Small(int slot, int direction = 0, int quadrant = 0, uint8_t quarters = 0x0F, uint8_t colour = 0,
                  uint8_t height = 8)
@@ -127,20 +124,7 @@ protected:
         MapFixture::TearDown();
     }
 
-    // Compiles a starter definition and loads it into its type's first free slot.
-    static void Load(const std::string& name)
-    {
-        CompiledObject object;
-        std::string error;
-        ASSERT_TRUE(ObjectCompileFile((kSources / (name + ".json")).string(), &object, &error)) << error;
-        const int type = object.header.flags & 0x0F;
-        const int slot = ObjectFirstFreeSlot(type);
-        const uint32_t length = static_cast<uint32_t>(object.data.size());
-        auto* data = static_cast<uint8_t*>(g_pMemoryManager->Alloc(static_cast<int32_t>(length)));
-        std::memcpy(data, object.data.data(), length);
-        ObjectSlotStore(type, slot, object.header, data, length);
-        ObjectTypeLoad(data, length, type, slot);
-    }
+    static void Load(const std::string& name) { LoadStarterObject(name); }
 
     void BuildPark()
     {

@@ -3,6 +3,7 @@
 // height marker, the temporary piece and the generic painter.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 #include "core/base/config.h"
@@ -224,6 +225,8 @@ TEST_F(TrackPaintTest, TemporaryPieceUsesTheRideTypesSet)
 
 TEST_F(TrackPaintTest, EveryRideTypeButTwoHasATable)
 {
+    // Ride types with painters of their own end their tables at their last drawn track type.
+    const std::map<int, int> own = {{17, 217}, {40, 124}, {50, 174}, {54, 217}, {77, 96}, {81, 112}};
     for (int rideType = 0; rideType < kRideTypePaintTableSize; ++rideType) {
         const TrackPieceTable* table = RideTypePaintTable[rideType];
         if (rideType == 85 || rideType == 89) {
@@ -231,7 +234,11 @@ TEST_F(TrackPaintTest, EveryRideTypeButTwoHasATable)
             continue;
         }
         ASSERT_NE(table, nullptr) << rideType;
-        EXPECT_EQ(table->count, RideTypeUsesFlatSet(rideType) ? kTrackTypeCountFlat : kTrackTypeCount) << rideType;
+        const auto found = own.find(rideType);
+        const int count = found != own.end() ? found->second
+            : RideTypeUsesFlatSet(rideType)   ? kTrackTypeCountFlat
+                                              : kTrackTypeCount;
+        EXPECT_EQ(table->count, count) << rideType;
     }
 }
 
@@ -247,6 +254,25 @@ TEST_F(TrackPaintTest, GenericPainterLeavesTheSlotsOfAPiece)
         EXPECT_EQ(g_aSupportSlots[segment].height, kSupportHeightNone);
     EXPECT_EQ(g_aSupportSlots[kSupportSlotGeneral].height, 160 + 32);
     EXPECT_EQ(g_aSupportSlots[kSupportSlotGeneral].slope, kSupportSlopeFlat);
+}
+
+TEST_F(TrackPaintTest, GenericPainterDrawsOnlyTheTilesThePieceHas)
+{
+    g_pTrackPaintTableOverride = nullptr;
+    struct Case {
+        int trackType;
+        int sequence;
+        size_t calls;
+    };
+    const int quarterTurn = 42;   // four tiles
+    for (const Case& c : {Case{0, 0, 1}, Case{0, 1, 0}, Case{quarterTurn, 3, 1}, Case{quarterTurn, 4, 0},
+                          Case{0, 15, 0}}) {
+        MapElement e = Track(c.trackType);
+        e.track.sequence = static_cast<uint8_t>(c.sequence);
+        PaintRecorder recorder;
+        TrackPaintElement(&e, 0, 160);
+        EXPECT_EQ(recorder.calls.size(), c.calls) << c.trackType << " " << c.sequence;
+    }
 }
 
 } // namespace

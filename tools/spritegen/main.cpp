@@ -20,6 +20,7 @@ int main(int argc, char** argv)
     DrawRideEntrances(images);
     if (!DrawGlyphs(images, regular, bold))
         return 1;
+    DrawTrackPieces(images);
     DrawPlaceholders(images);
     return SpriteFileWrite(argv[1], images.Images()) ? 0 : 1;
 }

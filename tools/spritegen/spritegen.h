@@ -43,4 +43,8 @@ void DrawArrows(ImageList& images);
 void DrawRideEntrances(ImageList& images);
 // Returns false when a font cannot be read.
 bool DrawGlyphs(ImageList& images, const char* regularFont, const char* boldFont);
+// Track and ride images as prisms from the boxes the track painters record.
+void DrawTrackPieces(ImageList& images);
+// The sprite ids the track painters draw (sprite-file ids only), ascending.
+std::vector<uint32_t> TrackPainterImageIds();
 void DrawPlaceholders(ImageList& images);

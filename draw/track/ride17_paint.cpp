@@ -1,0 +1,460 @@
+// Ride type 17: one-tile pieces, stations, multi-tile turns and helices, the
+// level eighth turns 137 to 140 and the 27 diagonal pieces, each from
+// constant rows; the pieces that reuse another piece's painting are built
+// from their owner's rows.
+#include <array>
+
+#include "core/world/map.h"
+#include "draw/paint_session.h"
+#include "draw/supports.h"
+#include "draw/track/ride_paint_tables.h"
+#include "draw/track/track_kernel.h"
+
+namespace {
+
+using T = TrackColour;
+
+// ---- One-tile pieces ------------------------------------------------------------------------
+
+struct OneTilePiece {
+    uint16_t image;         // directions 0-3 from here on
+    uint8_t chainOffset;    // 0: no lift-chain images
+    uint8_t rise;           // height of the image's box
+    TrackTunnel tunnels[4];
+    uint8_t clearance;
+    uint8_t altOffset;
+};
+
+constexpr TrackPieceRows<1> OneTile(const OneTilePiece& p)
+{
+    TrackPieceRows<1> piece{};
+    for (int d = 0; d < 4; ++d) {
+        TrackTileRow& row = piece.rows[d];
+        const uint16_t image = static_cast<uint16_t>(p.image + d);
+        row.images[0] = (d & 1) ? TrackBoxImage(T::Track, image, 20, 32, p.rise, 6, 0, 0)
+                                : TrackBoxImage(T::Track, image, 32, 20, p.rise, 0, 6, 0);
+        row.support = TrackSupport::Blocks;
+        row.supportArg = static_cast<uint8_t>((d & 1) ? 7 : 6);
+        row.blocked = kSegmentsAll;
+        row.tunnels[0] = p.tunnels[d];
+        row.clearance = p.clearance;
+        row.chainOffset = p.chainOffset;
+        row.altOffset = p.altOffset;
+    }
+    return piece;
+}
+
+constexpr TrackTunnel Tn(uint8_t side, uint8_t type, int8_t offset) { return {side, type, offset}; }
+#define LEVEL {Tn(0, 0, 0), Tn(1, 0, 0), Tn(0, 0, 0), Tn(1, 0, 0)}
+#define HALF {Tn(0, 0, 0), Tn(1, 2, 0), Tn(0, 2, 0), Tn(1, 0, 0)}
+// image, chain offset, box height, tunnels, clearance, alternate offset
+constexpr auto kFlat = OneTile({20091, 4, 2, LEVEL, 32, 0});                                               // 0
+constexpr auto kGentle = OneTile({20099, 4, 16, {Tn(0, 1, -8), Tn(1, 2, 8), Tn(0, 2, 8), Tn(1, 1, -8)}, 56, 0});   // 4
+constexpr auto kSteep = OneTile({20107, 4, 64, {Tn(0, 1, -8), Tn(1, 2, 56), Tn(0, 2, 56), Tn(1, 1, -8)}, 104, 0}); // 5
+constexpr auto kFlatToGentle = OneTile({20115, 4, 8, HALF, 48, 0});                                        // 6
+constexpr auto kGentleToSteep = OneTile({20123, 4, 32, {Tn(0, 1, -8), Tn(1, 2, 24), Tn(0, 2, 24), Tn(1, 1, -8)}, 72, 0}); // 7
+constexpr auto kSteepToGentle = OneTile({20131, 4, 32, {Tn(0, 1, -8), Tn(1, 2, 24), Tn(0, 2, 24), Tn(1, 1, -8)}, 72, 0}); // 8
+constexpr auto kGentleToFlat = OneTile({20139, 4, 8, {Tn(0, 0, -8), Tn(1, 12, 8), Tn(0, 12, 8), Tn(1, 0, -8)}, 40, 0}); // 9
+constexpr auto kBankLeft = OneTile({20147, 0, 2, LEVEL, 32, 0});                                           // 18
+constexpr auto kBankRight = OneTile({20151, 0, 2, LEVEL, 32, 0});                                          // 19
+constexpr auto kBankLeftUp = OneTile({20155, 0, 8, HALF, 48, 0});                                          // 24
+constexpr auto kBankRightUp = OneTile({20159, 0, 8, HALF, 48, 0});                                         // 25
+constexpr auto kUpBankLeft = OneTile({20163, 0, 8, HALF, 48, 0});                                          // 26
+constexpr auto kUpBankRight = OneTile({20167, 0, 8, HALF, 48, 0});                                         // 27
+constexpr auto kBanked = OneTile({20171, 0, 2, LEVEL, 32, 0});                                             // 32
+constexpr auto kFlat99 = TrackPairDirections(OneTile({20175, 0, 2, LEVEL, 32, 0}));                        // 99
+constexpr auto kFlat216 = TrackPairDirections(OneTile({20177, 0, 2, LEVEL, 32, 2}));                       // 216
+#undef LEVEL
+#undef HALF
+// The pieces run the other way: their owners turned by two.
+constexpr auto kGentleDown = TrackTurned(kGentle, 2);               // 10
+constexpr auto kSteepDown = TrackTurned(kSteep, 2);                 // 11
+constexpr auto kFlatToGentleDown = TrackTurned(kGentleToFlat, 2);   // 12
+constexpr auto kGentleToSteepDown = TrackTurned(kSteepToGentle, 2); // 13
+constexpr auto kSteepToGentleDown = TrackTurned(kGentleToSteep, 2); // 14
+constexpr auto kGentleDownToFlat = TrackTurned(kFlatToGentle, 2);   // 15
+constexpr auto kBankRightBack = TrackTurned(kBankRight, 2);         // 20
+constexpr auto kBankLeftBack = TrackTurned(kBankLeft, 2);           // 21
+constexpr auto kDown28 = TrackTurned(kUpBankRight, 2);              // 28
+constexpr auto kDown29 = TrackTurned(kUpBankLeft, 2);               // 29
+constexpr auto kDown30 = TrackTurned(kBankRightUp, 2);              // 30
+constexpr auto kDown31 = TrackTurned(kBankLeftUp, 2);               // 31
+constexpr auto kBankedBack = TrackTurned(kBanked, 2);               // 33
+
+// ---- Multi-tile pieces ---------------------------------------------------------------------
+
+// A piece of N tiles per direction: each tile draws the next image of the
+// piece's run as a plate (tiles in emptyMask draw none) on block supports of
+// style 6 or 7, blocks every segment and clears the piece's height; the end
+// tiles push their tunnels.
+template <size_t N>
+constexpr TrackPieceRows<N> MultiTile(uint16_t firstImage, uint32_t emptyMask, uint8_t clearance)
+{
+    TrackPieceRows<N> piece{};
+    uint16_t image = firstImage;
+    for (int d = 0; d < 4; ++d)
+        for (size_t s = 0; s < N; ++s) {
+            TrackTileRow& row = piece.rows[d * N + s];
+            if ((emptyMask & (1u << s)) == 0)
+                row.images[0] = TrackBoxImage(T::Track, image++, 32, 32, 2, 0, 0, 0);
+            row.support = TrackSupport::Blocks;
+            row.supportArg = static_cast<uint8_t>((d & 1) ? 7 : 6);
+            row.blocked = kSegmentsAll;
+            if (s == 0 || s == N - 1)
+                row.tunnels[0] = Tn(static_cast<uint8_t>(d & 1), 0, 0);
+            row.clearance = clearance;
+        }
+    return piece;
+}
+// The rows of a piece read as four quarter runs (run q = direction q's rows).
+template <size_t N>
+constexpr std::array<std::array<TrackTileRow, N>, 4> Runs(const TrackPieceRows<N>& piece)
+{
+    std::array<std::array<TrackTileRow, N>, 4> runs{};
+    for (int q = 0; q < 4; ++q)
+        for (size_t s = 0; s < N; ++s)
+            runs[q][s] = piece.At(q, static_cast<int>(s));
+    return runs;
+}
+// Directions 2 and 3 read the tiles of directions 0 and 1 backwards.
+constexpr TrackPieceRows<4> BackwardsInDirections2And3(const TrackPieceRows<4>& owner)
+{
+    TrackPieceRows<4> piece = owner;
+    for (int s = 0; s < 4; ++s) {
+        piece.rows[2 * 4 + s] = owner.At(0, 3 - s);
+        piece.rows[3 * 4 + s] = owner.At(1, 3 - s);
+    }
+    return piece;
+}
+
+constexpr uint32_t kSevenEmpty = 1u << 2 | 1u << 4;
+constexpr auto kLargeTurnRight = MultiTile<7>(20185, kSevenEmpty, 32);                     // 17
+constexpr auto kLargeTurnLeft = TrackReuse(kLargeTurnRight, 1, kTrackOrderSeven);          // 16
+constexpr auto kLargeBankedRight = MultiTile<7>(20205, kSevenEmpty, 32);                   // 23
+constexpr auto kLargeBankedLeft = TrackReuse(kLargeBankedRight, 1, kTrackOrderSeven);      // 22
+constexpr auto kLargeUpRight = MultiTile<7>(20225, kSevenEmpty, 96);                       // 35
+constexpr auto kLargeDownLeft = TrackReuse(kLargeUpRight, 1, kTrackOrderSeven);            // 36
+constexpr auto kLargeDownRight = MultiTile<7>(20245, kSevenEmpty, 96);                     // 37
+constexpr auto kLargeUpLeft = TrackReuse(kLargeDownRight, 1, kTrackOrderSeven);            // 34
+constexpr auto kSBendLeft = BackwardsInDirections2And3(MultiTile<4>(20265, 0, 32));        // 38
+constexpr auto kSBendRight = BackwardsInDirections2And3(MultiTile<4>(20273, 0, 32));       // 39
+constexpr uint32_t kFourEmpty = 1u << 1;
+constexpr auto kMediumTurnRight = MultiTile<4>(20281, kFourEmpty, 32);                     // 43
+constexpr auto kMediumTurnLeft = TrackReuse(kMediumTurnRight, 1, kTrackOrderQuarter);      // 42
+constexpr auto kMediumBankedRight = MultiTile<4>(20293, kFourEmpty, 32);                   // 45
+constexpr auto kMediumBankedLeft = TrackReuse(kMediumBankedRight, 1, kTrackOrderQuarter);  // 44
+constexpr auto kMediumUpRight = MultiTile<4>(20305, kFourEmpty, 64);                       // 47
+constexpr auto kMediumDownLeft = TrackReuse(kMediumUpRight, 1, kTrackOrderQuarter);        // 48
+constexpr auto kMediumDownRight = MultiTile<4>(20317, kFourEmpty, 64);                     // 49
+constexpr auto kMediumUpLeft = TrackReuse(kMediumDownRight, 1, kTrackOrderQuarter);        // 46
+// Half helices from quarter runs; the reverse pieces read their twin's runs backwards.
+constexpr auto kSmallHelixRuns = Runs(MultiTile<4>(20329, kFourEmpty, 48));               // of 88
+constexpr auto kSmallHelixRuns90 = Runs(MultiTile<4>(20341, kFourEmpty, 48));             // of 90
+constexpr auto kHelix88 = TrackHalfTurn<4>(kSmallHelixRuns, false, kTrackOrderQuarter);
+constexpr auto kHelix89 = TrackHalfTurn<4>(kSmallHelixRuns, true, kTrackOrderQuarter);
+constexpr auto kHelix90 = TrackHalfTurn<4>(kSmallHelixRuns90, false, kTrackOrderQuarter);
+constexpr auto kHelix87 = TrackHalfTurn<4>(kSmallHelixRuns90, true, kTrackOrderQuarter);
+constexpr auto kLargeHelixRuns = Runs(MultiTile<7>(20353, kSevenEmpty, 48));              // of 92
+constexpr auto kLargeHelixRuns94 = Runs(MultiTile<7>(20373, kSevenEmpty, 48));            // of 94
+constexpr auto kHelix92 = TrackHalfTurn<7>(kLargeHelixRuns, false, kTrackOrderSeven);
+constexpr auto kHelix93 = TrackHalfTurn<7>(kLargeHelixRuns, true, kTrackOrderSeven);
+constexpr auto kHelix94 = TrackHalfTurn<7>(kLargeHelixRuns94, false, kTrackOrderSeven);
+constexpr auto kHelix91 = TrackHalfTurn<7>(kLargeHelixRuns94, true, kTrackOrderSeven);
+constexpr uint32_t kFiveEmpty = 1u << 3;
+constexpr auto kEighthLeft = MultiTile<5>(20475, kFiveEmpty, 32);                          // 133
+constexpr auto kEighthRight = MultiTile<5>(20491, kFiveEmpty, 32);                         // 134
+constexpr auto kEighthBackRight = TrackReuse(kEighthRight, 2, kTrackOrderEighth);          // 135
+constexpr auto kEighthBackLeft = TrackReuse(kEighthLeft, 3, kTrackOrderEighth);            // 136
+
+// ---- Eighth turns 137 and 138 -------------------------------------------------------------
+
+// Image, box lengths and offset, block support style (0 none), tunnel side (0xFF none).
+struct EighthTile {
+    uint16_t image;
+    uint8_t lx, ly, lz;
+    int8_t bx, by, bz;
+    uint8_t style;
+    uint8_t tunnel;
+};
+constexpr uint8_t N = kTrackNoTunnel;
+
+constexpr TrackPieceRows<5> Eighth(const std::array<EighthTile, 20>& tiles)
+{
+    TrackPieceRows<5> piece{};
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const EighthTile& t = tiles[i];
+        TrackTileRow& row = piece.rows[i];
+        if (t.image != 0)
+            row.images[0] = TrackBoxImage(T::Track, t.image, t.lx, t.ly, t.lz, t.bx, t.by, t.bz);
+        if (t.style != 0) {
+            row.support = TrackSupport::Blocks;
+            row.supportArg = t.style;
+        }
+        row.blocked = kSegmentsAll;
+        if (t.tunnel != N)
+            row.tunnels[0] = Tn(t.tunnel, 6, 0);
+        row.clearance = 32;
+    }
+    return piece;
+}
+
+constexpr auto kEighthToDiagonalLeft = Eighth({{
+    {20523, 32, 1, 27, 0, 27, 0, 6, 0}, {20524, 32, 16, 2, 0, 0, 0, 6, N}, {20525, 16, 16, 2, 0, 16, 0, 9, N},
+    {0, 0, 0, 0, 0, 0, 0, 11, N}, {20526, 16, 16, 2, 16, 16, 0, 0, N},                                      // direction 0
+    {20527, 1, 32, 27, 27, 0, 0, 7, N}, {20528, 16, 34, 1, 0, 0, 27, 7, N}, {20529, 16, 16, 1, 16, 16, 27, 10, N},
+    {0, 0, 0, 0, 0, 0, 0, 8, N}, {20530, 18, 16, 1, 16, 0, 27, 0, N},                                       // 1
+    {20531, 32, 32, 2, 0, 0, 0, 6, N}, {20532, 32, 16, 2, 0, 16, 0, 6, N}, {20533, 16, 16, 2, 16, 0, 0, 11, N},
+    {0, 0, 0, 0, 0, 0, 0, 9, N}, {20534, 16, 16, 2, 0, 0, 0, 0, N},                                         // 2
+    {20535, 32, 32, 2, 0, 0, 0, 7, 1}, {20536, 16, 32, 2, 16, 0, 0, 7, N}, {20537, 16, 16, 2, 0, 0, 0, 8, N},
+    {0, 0, 0, 0, 0, 0, 0, 10, N}, {20538, 16, 16, 2, 0, 16, 0, 0, N},                                       // 3
+}}); // 137
+constexpr auto kEighthToDiagonalRight = Eighth({{
+    {20507, 32, 32, 2, 0, 0, 0, 6, 0}, {20508, 32, 16, 2, 0, 16, 0, 6, N}, {20509, 16, 16, 2, 0, 0, 0, 8, N},
+    {0, 0, 0, 0, 0, 0, 0, 10, N}, {20510, 16, 16, 2, 16, 0, 0, 0, N},                                       // direction 0
+    {20511, 32, 32, 2, 0, 0, 0, 7, N}, {20512, 16, 32, 2, 16, 0, 0, 7, N}, {20513, 16, 16, 2, 0, 16, 0, 9, N},
+    {0, 0, 0, 0, 0, 0, 0, 11, N}, {20514, 16, 16, 2, 0, 0, 0, 0, N},                                        // 1
+    {20515, 32, 1, 27, 0, 27, 0, 6, N}, {20516, 34, 16, 1, 0, 0, 27, 6, N}, {20517, 28, 28, 1, 4, 4, 27, 10, N},
+    {0, 0, 0, 0, 0, 0, 0, 8, N}, {20518, 16, 18, 1, 0, 16, 27, 0, N},                                       // 2
+    {20519, 1, 32, 27, 27, 0, 0, 7, 1}, {20520, 16, 32, 2, 0, 0, 0, 7, N}, {20521, 16, 16, 2, 16, 0, 0, 11, N},
+    {0, 0, 0, 0, 0, 0, 0, 9, N}, {20522, 16, 16, 2, 16, 16, 0, 0, N},                                       // 3
+}}); // 138
+constexpr auto kEighthFromDiagonalLeft = TrackReuse(kEighthToDiagonalRight, 2, kTrackOrderEighth); // 139
+constexpr auto kEighthFromDiagonalRight = TrackReuse(kEighthToDiagonalLeft, 3, kTrackOrderEighth); // 140
+
+// ---- Diagonal pieces ------------------------------------------------------------------------
+
+// The tile that draws the image by direction, and the support styles of sequences 1 and 2.
+constexpr int kImageTile[4] = {1, 3, 2, 0};
+constexpr uint8_t kSideStyles[4][2] = {{8, 10}, {9, 11}, {10, 8}, {11, 9}};
+
+struct DiagonalPiece {
+    uint16_t images[4];
+    bool chain;
+    bool aboveBase;
+    uint8_t clearance;
+    int8_t secondDirection;   // -1 none
+    uint16_t secondImage;
+    uint8_t secondZ;
+    bool firstTileLower;      // direction 0, sequence 0 clears 48
+};
+
+constexpr TrackImage DiagonalImage(uint16_t image, uint8_t lx, uint8_t ly, uint8_t lz, int8_t bx, int8_t by, int8_t bz)
+{
+    TrackImage i = TrackBoxImage(T::Track, image, lx, ly, lz, bx, by, bz);
+    i.ox = -16;
+    i.oy = -16;
+    return i;
+}
+
+constexpr TrackPieceRows<4> Diagonal(const DiagonalPiece& p)
+{
+    TrackPieceRows<4> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 4; ++s) {
+            TrackTileRow& row = piece.rows[d * 4 + s];
+            if (s == kImageTile[d]) {
+                const uint16_t image = p.images[d];
+                row.images[0] = image == 20418 ? DiagonalImage(image, 16, 16, 2, 0, 0, 0)
+                                               : DiagonalImage(image, 32, 32, 2, -16, -16, 0);
+                if (p.secondDirection == d)
+                    row.images[1] = DiagonalImage(p.secondImage, 32, 32, 1, -16, -16, static_cast<int8_t>(p.secondZ));
+                row.chainOffset = p.chain ? 28 : 0;
+            }
+            if (s == 1 || s == 2) {
+                row.support = p.aboveBase ? TrackSupport::BlocksAbove16 : TrackSupport::Blocks;
+                row.supportArg = kSideStyles[d][s - 1];
+            }
+            row.blocked = kSegmentsAll;
+            row.clearance = p.firstTileLower && d == 0 && s == 0 ? 48 : p.clearance;
+        }
+    return piece;
+}
+
+// images, chain, above base, clearance, second image (direction, id, z), lower first tile
+constexpr auto kDiag141 = Diagonal({{20397, 20398, 20399, 20400}, true, false, 32, -1, 0, 0, false});
+constexpr auto kDiag142 = Diagonal({{20409, 20410, 20411, 20412}, true, true, 56, -1, 0, 0, false});
+constexpr auto kDiag143 = Diagonal({{20421, 20422, 20423, 20424}, false, true, 104, -1, 0, 0, false});
+constexpr auto kDiag144 = Diagonal({{20401, 20402, 20403, 20404}, true, false, 48, -1, 0, 0, false});
+constexpr auto kDiag145 = Diagonal({{20413, 20414, 20415, 20416}, false, true, 72, -1, 0, 0, false});
+constexpr auto kDiag146 = Diagonal({{20417, 20418, 20419, 20420}, false, true, 72, -1, 0, 0, false});
+constexpr auto kDiag147 = Diagonal({{20405, 20406, 20407, 20408}, true, true, 56, -1, 0, 0, false});
+constexpr auto kDiag148 = Diagonal({{20411, 20412, 20409, 20410}, true, true, 56, -1, 0, 0, false});
+constexpr auto kDiag149 = Diagonal({{20423, 20424, 20421, 20422}, false, true, 104, -1, 0, 0, false});
+constexpr auto kDiag150 = Diagonal({{20407, 20408, 20405, 20406}, true, true, 56, -1, 0, 0, true});
+constexpr auto kDiag151 = Diagonal({{20419, 20420, 20417, 20418}, false, true, 72, -1, 0, 0, false});
+constexpr auto kDiag152 = Diagonal({{20415, 20416, 20413, 20414}, false, true, 72, -1, 0, 0, false});
+constexpr auto kDiag153 = Diagonal({{20403, 20404, 20401, 20402}, true, false, 48, -1, 0, 0, false});
+constexpr auto kDiag158 = Diagonal({{20445, 20446, 20447, 20448}, false, false, 32, 0, 20449, 27, false});
+constexpr auto kDiag159 = Diagonal({{20450, 20451, 20452, 20453}, false, false, 32, 2, 20454, 27, false});
+constexpr auto kDiag160 = Diagonal({{20452, 20453, 20450, 20451}, false, false, 32, 0, 20454, 27, false});
+constexpr auto kDiag161 = Diagonal({{20447, 20448, 20445, 20446}, false, false, 32, 2, 20449, 27, false});
+constexpr auto kDiag162 = Diagonal({{20465, 20466, 20467, 20468}, false, false, 48, 0, 20469, 35, false});
+constexpr auto kDiag163 = Diagonal({{20470, 20471, 20472, 20473}, false, false, 48, 2, 20474, 35, false});
+constexpr auto kDiag164 = Diagonal({{20455, 20456, 20457, 20458}, false, true, 56, 0, 20459, 35, false});
+constexpr auto kDiag165 = Diagonal({{20460, 20461, 20462, 20463}, false, true, 56, 2, 20464, 35, false});
+constexpr auto kDiag166 = Diagonal({{20462, 20463, 20460, 20461}, false, true, 56, 0, 20464, 35, true});
+constexpr auto kDiag167 = Diagonal({{20457, 20458, 20455, 20456}, false, true, 56, 2, 20459, 35, true});
+constexpr auto kDiag168 = Diagonal({{20472, 20473, 20470, 20471}, false, false, 48, 0, 20474, 35, false});
+constexpr auto kDiag169 = Diagonal({{20467, 20468, 20465, 20466}, false, false, 48, 2, 20469, 35, false});
+
+// Track types 170 and 171: the high image lies 27 up alone; four segments blocked per tile.
+constexpr TrackPieceRows<4> Diagonal170(const uint16_t (&images)[4])
+{
+    TrackPieceRows<4> piece = Diagonal({{images[0], images[1], images[2], images[3]}, false, false, 32, -1, 0, 0, false});
+    constexpr uint16_t kBlocked[4][4] = {
+        {TrackSegments({2, 4, 6, 8}), TrackSegments({0, 4, 5, 6}), TrackSegments({3, 4, 7, 8}), TrackSegments({1, 4, 5, 7})},
+        {TrackSegments({3, 4, 7, 8}), TrackSegments({2, 4, 6, 8}), TrackSegments({1, 4, 5, 7}), TrackSegments({0, 4, 5, 6})},
+        {TrackSegments({1, 4, 5, 7}), TrackSegments({3, 4, 7, 8}), TrackSegments({0, 4, 5, 6}), TrackSegments({2, 4, 6, 8})},
+        {TrackSegments({0, 4, 5, 6}), TrackSegments({1, 4, 5, 7}), TrackSegments({2, 4, 6, 8}), TrackSegments({3, 4, 7, 8})},
+    };
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 4; ++s) {
+            TrackTileRow& row = piece.rows[d * 4 + s];
+            row.blocked = kBlocked[d][s];
+            if (s == kImageTile[d])
+                row.images[0] = images[d] == 20441 ? DiagonalImage(20441, 32, 32, 1, -16, -16, 27)
+                                                   : DiagonalImage(images[d], 32, 32, 4, -16, -16, 0);
+        }
+    return piece;
+}
+constexpr auto kDiag170 = Diagonal170({20441, 20442, 20443, 20444});
+constexpr auto kDiag171 = Diagonal170({20443, 20444, 20441, 20442});
+
+// ---- Stations ---------------------------------------------------------------------------------
+
+constexpr TrackStationStyle kStationStyle = {4, {20091, 20092}, {20091, 20092}, 0, false};
+
+void PaintStation(const MapElement* element, int direction, int height, int sequence)
+{
+    if (sequence == 0)
+        TrackPaintStation(kStationStyle, element, direction, height);
+}
+
+// Track type 114: level track with two posts beside it and a third image in
+// the third colour word, the other of its pair once element byte 5 reaches 16.
+void PaintType114(const MapElement* element, int direction, int height, int sequence)
+{
+    if (sequence != 0)
+        return;
+    TrackPaintRow(kFlat.At(direction, 0), element, height);
+    const bool alongY = (direction & 1) != 0;
+    const uint16_t h = static_cast<uint16_t>(height);
+    const uint32_t supports = g_aTrackColours[TrackColour::Supports];
+    PaintSupportPost(h, alongY ? 6 : 5, 0, supports, 0);
+    PaintSupportPost(h, alongY ? 7 : 8, 0, supports, 0);
+    const uint32_t image = 20393u + (alongY ? 1 : 0) + (element->track.sequence >= 16 ? 2 : 0);
+    if (alongY)
+        PaintAddImageWithBox(g_aTrackColours[TrackColour::Third] | image, h, 0, 0, 1, 32, 20, 30, 0, 0);
+    else
+        PaintAddImageWithBox(g_aTrackColours[TrackColour::Third] | image, h, 0, 0, 32, 1, 20, 0, 30, 0);
+    TrackRaiseGeneralSupport(height, 48);
+}
+
+// ---- The map ------------------------------------------------------------------------------
+
+constexpr TrackPaintGroup kStation = TrackSameGroup(PaintStation);
+constexpr TrackPaintGroup kType114 = TrackSameGroup(PaintType114);
+
+constexpr int kRide17TrackTypes = 217;
+constexpr std::array<const TrackPaintGroup*, kRide17TrackTypes> MakeMap()
+{
+    auto map = TrackEmptyMap<kRide17TrackTypes>();
+    map[0] = &kTrackRowGroup<kFlat>;
+    map[1] = map[2] = map[3] = &kStation;
+    map[4] = &kTrackRowGroup<kGentle>;
+    map[5] = &kTrackRowGroup<kSteep>;
+    map[6] = &kTrackRowGroup<kFlatToGentle>;
+    map[7] = &kTrackRowGroup<kGentleToSteep>;
+    map[8] = &kTrackRowGroup<kSteepToGentle>;
+    map[9] = &kTrackRowGroup<kGentleToFlat>;
+    map[18] = &kTrackRowGroup<kBankLeft>;
+    map[19] = &kTrackRowGroup<kBankRight>;
+    map[24] = &kTrackRowGroup<kBankLeftUp>;
+    map[25] = &kTrackRowGroup<kBankRightUp>;
+    map[26] = &kTrackRowGroup<kUpBankLeft>;
+    map[27] = &kTrackRowGroup<kUpBankRight>;
+    map[10] = &kTrackRowGroup<kGentleDown>;
+    map[11] = &kTrackRowGroup<kSteepDown>;
+    map[12] = &kTrackRowGroup<kFlatToGentleDown>;
+    map[13] = &kTrackRowGroup<kGentleToSteepDown>;
+    map[14] = &kTrackRowGroup<kSteepToGentleDown>;
+    map[15] = &kTrackRowGroup<kGentleDownToFlat>;
+    map[20] = &kTrackRowGroup<kBankRightBack>;
+    map[21] = &kTrackRowGroup<kBankLeftBack>;
+    map[28] = &kTrackRowGroup<kDown28>;
+    map[29] = &kTrackRowGroup<kDown29>;
+    map[30] = &kTrackRowGroup<kDown30>;
+    map[31] = &kTrackRowGroup<kDown31>;
+    map[32] = &kTrackRowGroup<kBanked>;
+    map[33] = &kTrackRowGroup<kBankedBack>;
+    map[99] = &kTrackRowGroup<kFlat99>;
+    map[216] = &kTrackRowGroup<kFlat216>;
+    map[16] = &kTrackRowGroup<kLargeTurnLeft>;
+    map[17] = &kTrackRowGroup<kLargeTurnRight>;
+    map[22] = &kTrackRowGroup<kLargeBankedLeft>;
+    map[23] = &kTrackRowGroup<kLargeBankedRight>;
+    map[34] = &kTrackRowGroup<kLargeUpLeft>;
+    map[35] = &kTrackRowGroup<kLargeUpRight>;
+    map[36] = &kTrackRowGroup<kLargeDownLeft>;
+    map[37] = &kTrackRowGroup<kLargeDownRight>;
+    map[38] = &kTrackRowGroup<kSBendLeft>;
+    map[39] = &kTrackRowGroup<kSBendRight>;
+    map[42] = &kTrackRowGroup<kMediumTurnLeft>;
+    map[43] = &kTrackRowGroup<kMediumTurnRight>;
+    map[44] = &kTrackRowGroup<kMediumBankedLeft>;
+    map[45] = &kTrackRowGroup<kMediumBankedRight>;
+    map[46] = &kTrackRowGroup<kMediumUpLeft>;
+    map[47] = &kTrackRowGroup<kMediumUpRight>;
+    map[48] = &kTrackRowGroup<kMediumDownLeft>;
+    map[49] = &kTrackRowGroup<kMediumDownRight>;
+    map[87] = &kTrackRowGroup<kHelix87>;
+    map[88] = &kTrackRowGroup<kHelix88>;
+    map[89] = &kTrackRowGroup<kHelix89>;
+    map[90] = &kTrackRowGroup<kHelix90>;
+    map[91] = &kTrackRowGroup<kHelix91>;
+    map[92] = &kTrackRowGroup<kHelix92>;
+    map[93] = &kTrackRowGroup<kHelix93>;
+    map[94] = &kTrackRowGroup<kHelix94>;
+    map[114] = &kType114;
+    map[133] = &kTrackRowGroup<kEighthLeft>;
+    map[134] = &kTrackRowGroup<kEighthRight>;
+    map[135] = &kTrackRowGroup<kEighthBackRight>;
+    map[136] = &kTrackRowGroup<kEighthBackLeft>;
+    map[137] = &kTrackRowGroup<kEighthToDiagonalLeft>;
+    map[138] = &kTrackRowGroup<kEighthToDiagonalRight>;
+    map[139] = &kTrackRowGroup<kEighthFromDiagonalLeft>;
+    map[140] = &kTrackRowGroup<kEighthFromDiagonalRight>;
+    map[141] = &kTrackRowGroup<kDiag141>;
+    map[142] = &kTrackRowGroup<kDiag142>;
+    map[143] = &kTrackRowGroup<kDiag143>;
+    map[144] = &kTrackRowGroup<kDiag144>;
+    map[145] = &kTrackRowGroup<kDiag145>;
+    map[146] = &kTrackRowGroup<kDiag146>;
+    map[147] = &kTrackRowGroup<kDiag147>;
+    map[148] = &kTrackRowGroup<kDiag148>;
+    map[149] = &kTrackRowGroup<kDiag149>;
+    map[150] = &kTrackRowGroup<kDiag150>;
+    map[151] = &kTrackRowGroup<kDiag151>;
+    map[152] = &kTrackRowGroup<kDiag152>;
+    map[153] = &kTrackRowGroup<kDiag153>;
+    map[158] = &kTrackRowGroup<kDiag158>;
+    map[159] = &kTrackRowGroup<kDiag159>;
+    map[160] = &kTrackRowGroup<kDiag160>;
+    map[161] = &kTrackRowGroup<kDiag161>;
+    map[162] = &kTrackRowGroup<kDiag162>;
+    map[163] = &kTrackRowGroup<kDiag163>;
+    map[164] = &kTrackRowGroup<kDiag164>;
+    map[165] = &kTrackRowGroup<kDiag165>;
+    map[166] = &kTrackRowGroup<kDiag166>;
+    map[167] = &kTrackRowGroup<kDiag167>;
+    map[168] = &kTrackRowGroup<kDiag168>;
+    map[169] = &kTrackRowGroup<kDiag169>;
+    map[170] = &kTrackRowGroup<kDiag170>;
+    map[171] = &kTrackRowGroup<kDiag171>;
+    return map;
+}
+constexpr auto kRide17PaintMap = MakeMap();
+
+} // namespace
+
+const TrackPieceTable kRide17PaintTable = {kRide17PaintMap.data(), kRide17TrackTypes};

@@ -1,0 +1,12 @@
+// The piece tables of the ride types that have painters of their own; the
+// track painter entry puts them into RideTypePaintTable.
+#pragma once
+
+#include "draw/track/track_paint.h"
+
+extern const TrackPieceTable kRide17PaintTable;
+extern const TrackPieceTable kRide50PaintTable;
+extern const TrackPieceTable kRide54PaintTable;
+extern const TrackPieceTable kRide40PaintTable;
+extern const TrackPieceTable kRide77PaintTable;
+extern const TrackPieceTable kRide81PaintTable;

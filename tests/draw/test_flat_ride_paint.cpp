@@ -1,0 +1,207 @@
+// Flat rides 40, 81 and 77 through the recording session: tiles, fences,
+// segments, the structure with its vehicle and riders, and the vehicle check.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/world/entity.h"
+#include "core/world/entity_pool.h"
+#include "tests/draw/track_painter_fixture.h"
+
+namespace {
+
+class FlatRidePaintTest : public TrackPainterFixture {
+protected:
+    static constexpr uint16_t kVehicle = 40;
+
+    void SetUp() override
+    {
+        TrackPainterFixture::SetUp();
+        m_savedEntity = g_aEntities[kVehicle];
+        m_savedTarget = g_pDrawTarget;
+    }
+    void TearDown() override
+    {
+        g_aEntities[kVehicle] = m_savedEntity;
+        g_pDrawTarget = m_savedTarget;
+        TrackPainterFixture::TearDown();
+    }
+    Entity& AddVehicle(uint8_t frame, uint8_t riders)
+    {
+        Entity& v = g_aEntities[kVehicle];
+        v = Entity{};
+        v.type = static_cast<uint8_t>(EntityType::Vehicle);
+        v.index = kVehicle;
+        v.frame = frame;
+        v.vehicle.riderCount = riders;
+        for (int k = 0; k < 16; ++k)
+            v.vehicle.riderColours[k] = static_cast<uint8_t>(k + 1);
+        RideRecord& ride = g_ParkState.park.rides[kRide];
+        ride.lifecycleFlags |= kRideFlagHasVehicles;
+        ride.trainVehicles[0] = kVehicle;
+        return v;
+    }
+    void SetZoom(uint8_t zoom)
+    {
+        m_target = DrawTarget{};
+        m_target.zoomShift = zoom;
+        m_target.width = m_target.height = 1 << 14;
+        m_target.x = m_target.y = -(1 << 13);
+        g_pDrawTarget = &m_target;
+    }
+    static std::vector<uint32_t> Numbers(const TrackPaintResult& r)
+    {
+        std::vector<uint32_t> n;
+        for (uint32_t id : r.images)
+            n.push_back(id & 0x7FFFF);
+        return n;
+    }
+
+private:
+    Entity m_savedEntity{};
+    DrawTarget* m_savedTarget = nullptr;
+    DrawTarget m_target{};
+};
+
+TEST_F(FlatRidePaintTest, Ride40WithoutTrainsDrawsFrameZeroAndTheVehicleTenUnitsDown)
+{
+    const TrackPaintResult r = Paint(40, 123, 0, 1);   // tile (-1, -1): anchor (32, 32)
+    EXPECT_EQ(r.calls, (std::vector<std::string>{
+                           "Blocks style0", "W 22176+0 32,32,2 @0,0,0", "C 22180+0 32,1,8 @0,2,2",
+                           "C 22177+0 1,32,8 @2,0,2", "W 572+3 24,24,91 @48,48,0", "C 380+3 24,24,91 @48,48,0",
+                           "C 0-7 24,24,91 @48,48,10", "C 476+3 24,24,91 @48,48,0", "C 573+3 24,24,91 @48,48,0"}))
+        << ::testing::PrintToString(r.calls);
+    for (int s : {0, 5, 6})
+        EXPECT_EQ(r.state.slots[s].height, 50) << s;
+    for (int s : {1, 2, 3, 4, 7, 8})
+        EXPECT_EQ(r.state.slots[s].height, 0xFFFF) << s;
+    EXPECT_EQ(r.state.slots[kSupportSlotGeneral].height, 48 + 112);
+}
+
+TEST_F(FlatRidePaintTest, Ride40CentreAndBackEdgeTilesLeaveTheStructureToTheOthers)
+{
+    // Direction 0: sequences 0, 2 and 4 stand at (0, 0), (-1, 0) and (0, -1).
+    for (int seq = 0; seq < 9; ++seq) {
+        const size_t images = Paint(40, 123, 0, seq).images.size();
+        const bool drawsStructure = seq != 0 && seq != 2 && seq != 4;
+        EXPECT_EQ(images > 5, drawsStructure) << seq;
+    }
+    // Direction 1 turns the square: sequence 8 stands at (0, -1).
+    EXPECT_EQ(Paint(40, 123, 1, 8).images.size(), 2u);
+    EXPECT_TRUE(Paint(40, 123, 0, 9).calls.empty());
+}
+
+TEST_F(FlatRidePaintTest, Ride40VehicleImagesFollowFrameOpeningAndRiders)
+{
+    Entity& v = AddVehicle(0, 3);
+    struct Case {
+        int direction;
+        uint8_t frame, opening, subFrame;
+        uint32_t moving, vehicle;
+    };
+    const Case cases[] = {
+        {2, 0, 0, 0, 380, 32}, {2, 1, 0, 0, 427, 32}, {0, 1, 63, 2, 381, 2}, {1, 0, 64, 0, 428, 67},
+        {3, 0, 128, 0, 428, 74}, {0, 0, 255, 0, 380, 66},
+    };
+    for (const Case& c : cases) {
+        v.frame = c.frame;
+        v.vehicle.openingPhase = c.opening;
+        v.subFrame = c.subFrame;
+        const std::vector<uint32_t> n = Numbers(Paint(40, 123, c.direction, 7));
+        ASSERT_EQ(n.size(), 10u);   // floor, two fences, structure, moving, vehicle, two rider pairs, two fronts
+        EXPECT_EQ(n[4], c.moving) << c.direction << " " << int(c.frame);
+        EXPECT_EQ(n[5], c.vehicle) << c.direction << " " << int(c.opening);
+        EXPECT_EQ(n[6], c.vehicle + 76);
+        EXPECT_EQ(n[7], c.vehicle + 152);
+    }
+    SetZoom(2);
+    EXPECT_EQ(Paint(40, 123, 0, 7).images.size(), 8u);
+}
+
+TEST_F(FlatRidePaintTest, AVehicleIndexThatNamesNoVehicleDrawsWithoutOne)
+{
+    Entity& v = AddVehicle(5, 4);
+    v.type = static_cast<uint8_t>(EntityType::Person);
+    const TrackPaintResult r = Paint(40, 123, 0, 7);
+    EXPECT_EQ(r.images.size(), 8u);   // no riders
+    g_ParkState.park.rides[kRide].trainVehicles[0] = 0xFFFE;   // beyond the pool
+    EXPECT_EQ(Paint(40, 123, 0, 7).images.size(), 8u);
+}
+
+TEST_F(FlatRidePaintTest, BackFenceIsLeftOutBesideTheEntrance)
+{
+    // Tile (2, 2); the low-x edge looks along step 0 (x - 1) at view rotation 0.
+    g_ParkState.park.rides[kRide].stationExits[0] = static_cast<uint16_t>(2 << 8 | 1);
+    const TrackPaintResult r = Paint(40, 123, 0, 1);
+    EXPECT_EQ(r.calls[2], "C 22180+0 32,1,8 @0,2,2");
+    EXPECT_NE(r.calls[3], "C 22177+0 1,32,8 @2,0,2");
+}
+
+TEST_F(FlatRidePaintTest, Ride81InnerFloorsTakeTheThirdWordAndStructureFramesFollowTheVehicle)
+{
+    g_aTrackColours[TrackColour::Third] = kTrackColourThirdPlain;
+    g_aTrackColours[TrackColour::Track] = 0xA0000000 | 7u << 19;
+    // Sequence 5 stands at (-1, -1) in direction 0: an inner tile.
+    const TrackPaintResult inner = Paint(81, 111, 0, 5);
+    EXPECT_EQ(inner.images[0], kTrackColourThirdPlain | 22176);
+    EXPECT_EQ(Paint(81, 111, 0, 15).images[0], (0xA0000000 | 7u << 19 | 22173));
+    // Without trains: frame (element direction + view rotation) mod 4.
+    MapElement e = Element(111, 5);
+    e.SetDirection(3);
+    g_uViewRotation = 2;
+    EXPECT_EQ(Numbers(Paint(81, e, 1)).at(1), 1u);
+    g_uViewRotation = 0;
+
+    Entity& v = AddVehicle(2, 17);
+    v.heading = 8;
+    std::vector<uint32_t> n = Numbers(Paint(81, 111, 0, 5));
+    ASSERT_EQ(n.size(), 2u + 16u);   // 17 riders on board draw 16
+    EXPECT_EQ(n[1], 9u);             // g = 4 x 2 + 1
+    EXPECT_EQ(n[2], 196u + 32 + 4 * 1 + 0);
+    v.frame = 3;                     // structure frames 12 and above: no riders
+    EXPECT_EQ(Paint(81, 111, 0, 5).images.size(), 2u);
+    // The four back edge tiles draw no structure.
+    for (int seq : {1, 2, 4, 8})
+        EXPECT_EQ(Paint(81, 111, 0, seq).images.size(), 2u) << seq;
+}
+
+TEST_F(FlatRidePaintTest, Ride77RidersByPairsAndSwingRunningBackwards)
+{
+    Entity& v = AddVehicle(1, 3);
+    const std::vector<uint32_t> n = Numbers(Paint(77, 95, 2, 1));   // an end tile
+    ASSERT_EQ(n.size(), 6u);
+    EXPECT_EQ(n[0], 22041u);
+    EXPECT_EQ(n[1], 22045u + 31);
+    EXPECT_EQ(n[2], 2u);            // B + direction
+    EXPECT_EQ(n[3], 2u + 4);        // one pair for three riders
+    EXPECT_EQ(n[4], 22109u + 31);
+    v.vehicle.riderCount = 1;
+    EXPECT_EQ(Paint(77, 95, 2, 1).images.size(), 5u);
+}
+
+TEST_F(FlatRidePaintTest, Ride77EndTilesLeaveTheMiddlesFreeAndFloorTilesStandOnPosts)
+{
+    for (int d = 0; d < 4; ++d) {
+        const TrackPaintResult end = Paint(77, 95, d, 1);
+        EXPECT_EQ(end.state.slots[5].height, 0) << d;
+        EXPECT_EQ(end.state.slots[8].height, 0) << d;
+        EXPECT_EQ(end.state.slots[kSupportSlotGeneral].height, 48 + 176);
+        const TrackPaintResult floor = Paint(77, 95, d, 2);
+        EXPECT_EQ(floor.calls[0].rfind("Post seg", 0), 0u);
+        EXPECT_EQ(floor.calls[2], "P 22471+0 32,32,2 @0,0");
+        EXPECT_EQ(floor.state.slots[8].height, d == 1 ? 0 : 0xFFFF);
+        EXPECT_EQ(floor.state.slots[kSupportSlotGeneral].height, 48 + (d == 1 ? 167 : 176));
+    }
+}
+
+TEST_F(FlatRidePaintTest, OtherTrackTypesOfFlatRidesDrawNothing)
+{
+    for (int rideType : {40, 81, 77})
+        for (int t : {0, 1, 94}) {
+            const TrackPaintResult r = Paint(rideType, t, 0);
+            EXPECT_TRUE(r.calls.empty()) << rideType << " " << t;
+            EXPECT_EQ(r.state.slots[kSupportSlotGeneral].height, 0);
+        }
+}
+
+} // namespace

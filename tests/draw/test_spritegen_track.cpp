@@ -1,0 +1,30 @@
+// Track and ride images of the sprite generator: every id the painters draw
+// gets a prism, shaped by the box its painter records.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tools/spritegen/spritegen.h"
+
+namespace {
+
+TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
+{
+    const std::vector<uint32_t> ids = TrackPainterImageIds();
+    // One image of each kind of this set of painters: flat track, a slope's
+    // side wall, a station base, a turn, the lift chain, a flat-ride floor,
+    // fence and frame, the generic plate.
+    for (uint32_t id : {28870u, 28892u, 22467u, 28900u, 16945u, 17060u, 22173u, 22180u, 22041u, 22471u, 15039u})
+        EXPECT_TRUE(std::binary_search(ids.begin(), ids.end(), id)) << id;
+    ImageList images;
+    DrawTrackPieces(images);
+    for (uint32_t id : ids)
+        EXPECT_TRUE(images.Drawn(id)) << id;
+    const SpriteImage& flat = images.Images()[28870];
+    const SpriteImage& wall = images.Images()[28892];   // 32 long, 1 wide, 24 high
+    EXPECT_EQ(flat.width, 32 + 20);     // across the iso diamond
+    EXPECT_LT(flat.height, 32);
+    EXPECT_GT(wall.height, 36);         // half the length plus the height
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+// Golden pictures of a small park with track drawn by the view renderer, the
+// built sprite file and the starter ride objects: a ride of type 50 with its
+// station, lift, slopes and turns, and the flat rides 40, 81 and 77, in two
+// view rotations.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Shared/BrannicEngine2/MemoryManager.h"
+#include "core/base/config.h"
+#include "core/base/invalidate.h"
+#include "core/base/screen_mode.h"
+#include "core/objects/object_slots.h"
+#include "core/objects/objects.h"
+#include "core/rides/track_tables.h"
+#include "core/sim/tick.h"
+#include "core/world/land.h"
+#include "draw/paint_session.h"
+#include "draw/palette.h"
+#include "draw/sprite.h"
+#include "draw/viewport.h"
+#include "tests/draw/golden.h"
+#include "tests/draw/map_fixture.h"
+#include "tests/draw/starter_objects.h"
+
+namespace {
+
+constexpr int kParkTiles = 16;
+constexpr int32_t kPictureWidth = 640;
+constexpr int32_t kPictureHeight = 448;
+constexpr uint8_t kGround = 14;
+
+MapElement Land()
+{
+    MapElement e = MakeSurface(kGround, kOwnershipOwned);
+    e.data[2] = 1;
+    return e;
+}
+
+class TrackGolden : public MapFixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_NE(SpriteFileLoadFrom((std::string(QUARNBY_DATA_DIR) + "/g1.dat").c_str()), 0);
+        PaletteRemapsBuild();
+    }
+    static void TearDownTestSuite() { SpriteFileUnload(); }
+
+    void SetUp() override
+    {
+        MapFixture::SetUp();
+        MemoryManager::Create();
+        ObjectsReset();
+        g_uMapSize = kParkTiles;
+        m_savedScreenMode = g_bScreenMode;
+        m_savedOptions = g_ConfigRecord.optionBits;
+        g_bScreenMode = kScreenModePark;
+        g_ConfigRecord.optionBits = 0;
+        m_savedTicks = g_uGameTicks;
+        g_uGameTicks = 0;
+        ViewsReset();
+        for (int r = 0; r < 4; ++r)
+            m_savedRides[r] = g_ParkState.park.rides[r];
+        SetRide(0, 50, Load("ride/GHOSTTR1"), 5, 12, 20);
+        SetRide(1, 40, Load("ride/TOPSPIN1"), 2, 18, 24);
+        SetRide(2, 81, Load("ride/PINWHL1"), 28, 7, 21);
+        SetRide(3, 77, Load("ride/CARPET1"), 14, 3, 12);
+        BuildPark();
+    }
+    void TearDown() override
+    {
+        ObjectsUnloadAll();
+        for (int r = 0; r < 4; ++r)
+            g_ParkState.park.rides[r] = m_savedRides[r];
+        g_uGameTicks = m_savedTicks;
+        g_bScreenMode = m_savedScreenMode;
+        g_ConfigRecord.optionBits = m_savedOptions;
+        ViewsReset();
+        MemoryManager::Destroy();
+        MapFixture::TearDown();
+    }
+
+    static uint8_t Load(const std::string& name) { return static_cast<uint8_t>(LoadStarterObject(name)); }
+
+    static void SetRide(int index, uint8_t type, uint8_t object, uint8_t main, uint8_t additional, uint8_t supports)
+    {
+        RideRecord& ride = g_ParkState.park.rides[index];
+        ride = RideRecord{};
+        ride.type = type;
+        ride.objectIndex = object;
+        ride.trackColourMain[0] = main;
+        ride.trackColourAdditional[0] = additional;
+        ride.trackColourSupports[0] = supports;
+        ride.vehicleColours[0] = {main, additional};
+        ride.stationStyle = 1;
+        for (int s = 0; s < 4; ++s)
+            ride.stationEntrances[s] = ride.stationExits[s] = 0xFFFF;
+    }
+
+    // Every tile of a piece placed from the block table, direction 0.
+    void Piece(int ride, int trackType, int tileX, int tileY, uint8_t base, bool chain = false)
+    {
+        const int rideType = g_ParkState.park.rides[ride].type;
+        for (const TrackBlock* b = TrackBlocksOf(rideType, trackType); b != nullptr && b->sequence != 0xFF; ++b) {
+            MapElement e = MakeElement(MapElementType::Track, static_cast<uint8_t>(base + b->z / 8));
+            e.clearanceHeight = static_cast<uint8_t>(e.baseHeight + 4);
+            e.typeAndDirection = static_cast<uint8_t>(e.typeAndDirection | (chain ? 0x80 : 0));
+            e.track.trackType = static_cast<uint8_t>(trackType);
+            e.track.sequence = b->sequence;
+            e.track.rideIndex = static_cast<uint8_t>(ride);
+            const int x = tileX + b->x / 32;
+            const int y = tileY + b->y / 32;
+            m_tiles[static_cast<size_t>(y * kParkTiles + x)].elements.push_back(e);
+        }
+    }
+
+    void BuildPark()
+    {
+        for (int y = 0; y < kParkTiles; y++)
+            for (int x = 0; x < kParkTiles; x++)
+                m_tiles.push_back({x, y, {Land()}});
+        // Ride type 50: a station of three pieces with its entrance beside the
+        // middle one, a lift, slopes up to raised track, and turns.
+        Piece(0, 1, 3, 2, kGround);
+        Piece(0, 3, 4, 2, kGround);
+        Piece(0, 2, 5, 2, kGround);
+        g_ParkState.park.rides[0].stationEntrances[0] = static_cast<uint16_t>(1 << 8 | 4);
+        Piece(0, 0, 6, 2, kGround, true);
+        Piece(0, 0, 7, 2, kGround, true);
+        Piece(0, 50, 2, 2, kGround);
+        Piece(0, 43, 9, 3, kGround);
+        Piece(0, 0, 8, 4, kGround);
+        Piece(0, 6, 7, 4, kGround);
+        Piece(0, 4, 6, 4, kGround + 1);
+        Piece(0, 9, 5, 4, kGround + 3);
+        Piece(0, 0, 4, 4, kGround + 4);
+        Piece(0, 51, 3, 4, kGround + 4);
+        Piece(0, 173, 2, 5, kGround);
+        // The flat rides.
+        Piece(1, 123, 3, 9, kGround);
+        Piece(2, 111, 9, 9, kGround);
+        Piece(3, 95, 12, 3, kGround);
+        std::vector<TileRun> runs = m_tiles;
+        SetTiles(runs);
+    }
+
+    std::vector<uint8_t> Render(int rotation)
+    {
+        int32_t cx, cy;
+        ViewMapToScreen(kParkTiles * 16, kParkTiles * 16, kGround * 8, &cx, &cy, rotation);
+        std::vector<uint8_t> pixels(static_cast<size_t>(kPictureWidth) * kPictureHeight, 0);
+        DrawTarget target{pixels.data(), cx - kPictureWidth / 2, cy - kPictureHeight / 2 - 32, kPictureWidth,
+                          kPictureHeight, 0, 0};
+        g_aViews[0].rotation = static_cast<uint8_t>(rotation);
+        ViewRequestFullRedraw(0);
+        ViewportRender(&target, 0, rotation, 0);
+        ViewsDirtyClear();
+        return pixels;
+    }
+
+    std::vector<TileRun> m_tiles;
+    RideRecord m_savedRides[4];
+    uint8_t m_savedScreenMode = 0;
+    uint8_t m_savedOptions = 0;
+    uint32_t m_savedTicks = 0;
+};
+
+} // namespace
+
+TEST_F(TrackGolden, RideOfType50AndThreeFlatRidesInTwoRotations)
+{
+    for (int rotation : {0, 1}) {
+        const std::vector<uint8_t> pixels = Render(rotation);
+        EXPECT_GT(std::count_if(pixels.begin(), pixels.end(), [](uint8_t p) { return p != 0; }), 1000);
+        ExpectGolden("track_r" + std::to_string(rotation), pixels.data(), kPictureWidth, kPictureHeight);
+    }
+}

@@ -1,0 +1,178 @@
+// Track and ride images drawn from the painters themselves: every painter of
+// every ride type runs, for each direction and sequence, on a recording
+// session; the first box recorded for a sprite id becomes a shaded prism in
+// the ramp of its colour word, so that a piece looks like what it is.
+#include "tools/spritegen/spritegen.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+#include "core/park_state.h"
+#include "core/rides/track_tables.h"
+#include "core/world/map.h"
+#include "draw/paint_recorder.h"
+#include "draw/paint_session.h"
+#include "draw/palette.h"
+#include "draw/supports.h"
+#include "draw/track/track_paint.h"
+#include "draw/track_paint_common.h"
+
+namespace {
+
+// Colour words the painters get here, told apart by their colour bits.
+constexpr uint32_t kTrackWord = 0xA0000000u | 1u << 19 | 2u << 24;
+constexpr uint32_t kSupportsWord = 0x20000000u | 3u << 19;
+// Colour 30 marks the words built from the ride record (flat-ride
+// structures, whose images belong to the ride objects).
+constexpr uint8_t kObjectColour = 30;
+constexpr int kRide = 0;
+
+enum class WordClass : uint8_t { Track, Supports, Plain };
+
+struct ImageShape {
+    WordClass word;
+    int16_t ox, oy;          // image offset (the anchor) in the painter's frame
+    int32_t bx, by, bz;      // box start from the anchor
+    int16_t lx, ly, lz;
+};
+
+WordClass ClassOf(uint32_t id)
+{
+    const uint32_t colour = (id >> 19) & 0x1F;
+    if ((id & 0x80000000u) != 0 && colour == 1)
+        return WordClass::Track;
+    if (colour == 3)
+        return WordClass::Supports;
+    return WordClass::Plain;
+}
+
+void Record(const PaintRecorder& recorder, std::map<uint32_t, ImageShape>& shapes)
+{
+    for (const PaintCall& c : recorder.calls) {
+        if (c.op != PaintOp::AddImage && c.op != PaintOp::AddImageWithBox && c.op != PaintOp::AddImageAsChild)
+            continue;
+        const uint32_t n = c.imageId & 0x7FFFF;
+        if (n >= kSpriteFileImageCount || ((c.imageId >> 19) & 0x1F) == kObjectColour
+            || ((c.imageId >> 24) & 0x1F) == kObjectColour || shapes.count(n) != 0)
+            continue;
+        ImageShape s{ClassOf(c.imageId), c.xOffset, c.yOffset, c.boxX - c.xOffset, c.boxY - c.yOffset,
+                     c.boxZ - c.z, c.xLength, c.yLength, c.zLength};
+        // A structure drawn at an anchor tiles away from its box stands
+        // centred on the anchor's tile.
+        if (std::abs(c.xOffset) >= 16 || std::abs(c.yOffset) >= 16) {
+            s.bx = 16 - s.lx / 2;
+            s.by = 16 - s.ly / 2;
+            s.bz = 0;
+        }
+        shapes[n] = s;
+    }
+}
+
+// Runs every painter of every ride type and collects the shapes.
+std::map<uint32_t, ImageShape> CollectShapes()
+{
+    std::map<uint32_t, ImageShape> shapes;
+    RideRecord& ride = g_ParkState.park.rides[kRide];
+    const RideRecord saved = ride;
+    DrawTarget* savedTarget = g_pDrawTarget;
+    g_pDrawTarget = nullptr;
+    g_uViewRotation = 0;
+    for (int rideType = 0; rideType < kRideTypePaintTableSize; ++rideType) {
+        const TrackPieceTable* table = RideTypePaintTable[rideType];
+        if (table == nullptr)
+            continue;
+        ride = RideRecord{};
+        ride.type = static_cast<uint8_t>(rideType);
+        ride.objectIndex = 255;
+        ride.trackColourMain[0] = ride.trackColourAdditional[0] = ride.trackColourSupports[0] = kObjectColour;
+        ride.vehicleColours[0] = {kObjectColour, kObjectColour};
+        for (int s = 0; s < 4; ++s)
+            ride.stationEntrances[s] = ride.stationExits[s] = 0xFFFF;
+        ride.stationStyle = 1;
+        for (int t = 0; t < table->count; ++t) {
+            const int sequences = std::max(1, TrackBlockCount(TrackBlocksOf(rideType, t)));
+            for (int d = 0; d < 4; ++d)
+                for (int s = 0; s < sequences; ++s)
+                    for (int variant = 0; variant < 8; ++variant) {
+                        MapElement e{};
+                        e.SetType(MapElementType::Track);
+                        e.SetDirection(static_cast<uint8_t>(d));
+                        e.typeAndDirection = static_cast<uint8_t>(e.typeAndDirection | ((variant & 1) ? 0x80 : 0));
+                        e.flags = static_cast<uint8_t>((variant & 2) ? 0x20 : 0);
+                        e.baseHeight = e.clearanceHeight = 8;
+                        e.track.trackType = static_cast<uint8_t>(t);
+                        e.track.sequence = static_cast<uint8_t>(s | ((variant & 4) ? 0x80 : 0));
+                        e.track.rideIndex = kRide;
+                        PaintSessionReset();
+                        PaintSessionBeginTile(64, 64);
+                        g_aSupportSlots[kSupportSlotGeneral].flags = kSupportFlagSurface;
+                        g_aTrackColours[TrackColour::Track] = kTrackWord;
+                        g_aTrackColours[TrackColour::Supports] = kSupportsWord;
+                        g_aTrackColours[TrackColour::Third] = kTrackColourThirdPlain;
+                        g_aTrackColours[TrackColour::Fourth] = 0x20C00000;
+                        g_pTrackCurrentElement = &e;
+                        PaintRecorder recorder;
+                        table->groups[t]->painters[d](&e, d, 64, s);
+                        Record(recorder, shapes);
+                    }
+        }
+    }
+    PaintSessionReset();
+    ride = saved;
+    g_pDrawTarget = savedTarget;
+    g_pTrackCurrentElement = nullptr;
+    return shapes;
+}
+
+SpriteImage Prism(const ImageShape& s)
+{
+    Raster r;
+    const double x0 = s.bx, y0 = s.by, z0 = s.bz;
+    const double x1 = x0 + std::max<int>(s.lx, 1), y1 = y0 + std::max<int>(s.ly, 1), z1 = z0 + std::max<int>(s.lz, 1);
+    static uint8_t plain[kRemapShades];
+    for (int k = 0; k < kRemapShades; ++k)
+        plain[k] = PaletteRampIndex(10, k);   // a fixed grey for floors and bases
+    static uint8_t secondary[kRemapShades];
+    for (int k = 0; k < kRemapShades; ++k)
+        secondary[k] = static_cast<uint8_t>(kPaletteSecondaryRemapFirst + k);
+    const uint8_t* ramp = s.word == WordClass::Plain ? plain : RemapRamp();
+    // Square plates (floors) stay plain; pieces along an axis get rails.
+    const bool thinTrack = s.word == WordClass::Track && s.lz <= 4 && s.lx >= 8 && s.ly >= 8 && s.lx != s.ly;
+    if (s.word == WordClass::Supports && s.lx <= 2 && s.ly <= 2) {
+        // A post.
+        r.Box(x0 - 1, y0 - 1, z0, x0 + 1, y0 + 1, z1, ramp);
+    } else if (thinTrack) {
+        // Ties in the secondary colour across the piece, two rails along it.
+        const bool alongY = s.ly > s.lx;
+        r.Box(x0, y0, z0, x1, y1, z0 + 1, secondary);
+        const double a0 = alongY ? x0 : y0;
+        const double a1 = alongY ? x1 : y1;
+        for (double rail : {a0 + (a1 - a0) * 0.25, a0 + (a1 - a0) * 0.75}) {
+            if (alongY)
+                r.Box(rail - 1, y0, z0 + 1, rail + 1, y1, z0 + 3, ramp);
+            else
+                r.Box(x0, rail - 1, z0 + 1, x1, rail + 1, z0 + 3, ramp);
+        }
+    } else {
+        r.Box(x0, y0, z0, x1, y1, z1, ramp);
+    }
+    return r.ToSprite();
+}
+
+} // namespace
+
+std::vector<uint32_t> TrackPainterImageIds()
+{
+    std::vector<uint32_t> ids;
+    for (const auto& entry : CollectShapes())
+        ids.push_back(entry.first);
+    return ids;
+}
+
+void DrawTrackPieces(ImageList& images)
+{
+    for (const auto& [id, shape] : CollectShapes())
+        if (!images.Drawn(id))
+            images.Put(id, Prism(shape));
+}
