@@ -3,6 +3,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 #include "Shared/BrannicEngine2/BEShader.h"
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DataTypes/DataTexture.h"
@@ -163,4 +165,21 @@ void GLUtilsDrawVertList(const float* positions, int count, int components, int 
     MthMatrix34_ToMatrix44(combined, s_Matrix);
     shader.m_pMVP = s_Matrix;
     GLUtilsDrawWithShaderTexture(primitive, count, &shader, texture);
+}
+
+std::vector<uint8_t> GLUtilsReadPixels(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return {};
+    // GL gives the bottom row first.
+    const size_t row = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> pixels(row * static_cast<size_t>(height));
+    std::vector<uint8_t> flipped(pixels.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&pixels[row * static_cast<size_t>(height - 1 - y)], row, &flipped[row * static_cast<size_t>(y)]);
+    for (size_t i = 3; i < flipped.size(); i += 4)
+        flipped[i] = 255;
+    return flipped;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "Shared/BrannicEngine2/MthUtil.h"
 
@@ -26,3 +27,7 @@ void GLUtilsDrawWithShaderTexture(int primitive, int count, BEShader* shader, ui
 // transform and the projection (null: the engine's).
 void GLUtilsDrawVertList(const float* positions, int count, int components, int primitive, const float* colour,
                          uint32_t texture, const float* texCoords, const Matrix43* model, const Matrix43* projection);
+// The bound frame buffer's width x height pixels as a picture shows them:
+// the top row first, red, green, blue and an opaque alpha (what the screen
+// keeps in its alpha is not shown).
+std::vector<uint8_t> GLUtilsReadPixels(int width, int height);
