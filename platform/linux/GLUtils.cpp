@@ -57,10 +57,14 @@ public:
     }
 };
 
-// Feeds the program of the shader's kind from its pointers.
-bool ApplyProgram(BEShader& shader)
+// Feeds the program of the shader's kind from its pointers. A texture and
+// colour shader drawn without a texture draws in its plain colour: views
+// with and without texture share that kind, and the texture program would
+// sample whatever texture was bound last.
+bool ApplyProgram(BEShader& shader, bool textured)
 {
-    const char* name = ProgramName(shader.m_iKind);
+    const int32_t kind = shader.m_iKind == kShaderTexColor && !textured ? kShaderUniColor : shader.m_iKind;
+    const char* name = ProgramName(kind);
     const LinuxShaderProgram* program = name != nullptr ? LinuxShaderProgramGet(name) : nullptr;
     if (program == nullptr || shader.m_pPositions == nullptr)
         return false;
@@ -80,9 +84,9 @@ bool ApplyProgram(BEShader& shader)
     glUniform1i(LinuxShaderUniform(*program, "u_BloomTexture"), 1);
     if (shader.m_pColour != nullptr)
         glUniform4fv(LinuxShaderUniform(*program, "u_Color"), 1, shader.m_pColour);
-    const char* parameter = ParameterUniform(shader.m_iKind);
+    const char* parameter = ParameterUniform(kind);
     if (parameter != nullptr && shader.m_pParameter != nullptr) {
-        if (shader.m_iKind == kShaderTexColorMod)
+        if (kind == kShaderTexColorMod)
             glUniform4fv(LinuxShaderUniform(*program, parameter), 1, shader.m_pParameter);
         else
             glUniform1f(LinuxShaderUniform(*program, parameter), *shader.m_pParameter);
@@ -127,7 +131,7 @@ void GLUtilsDrawWithShaderTexture(int primitive, int count, BEShader* shader, ui
     }
     // The shader's own checks and program, then its data into the program.
     shader->Apply();
-    if (!ApplyProgram(*shader))
+    if (!ApplyProgram(*shader, texture != 0))
         return;
     glDrawArrays(GLUtilsPrimitive(primitive), 0, count);
 }

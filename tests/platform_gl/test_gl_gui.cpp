@@ -16,6 +16,7 @@
 #include "gui/GUIFrameView.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIText.h"
+#include "gui/GUIView.h"
 #include "platform/linux/GLUtils.h"
 #include "tests/platform_gl/gl_fixture.h"
 
@@ -140,4 +141,26 @@ TEST_F(GUIPixels, ALabelOnAFrame)
     ASSERT_NE(frame, nullptr);
     frame->SetFrameColor(0.55f, 0.75f, 1.0f, 1.0f);
     ExpectPicture("gui_label_on_frame", DrawOneFrame());
+}
+
+// A view without texture draws in its colour, even after the label left the
+// font texture bound.
+TEST_F(GUIPixels, AViewWithoutTextureShowsItsColour)
+{
+    ASSERT_NE(SpawnLabel("Open", 27.0f, 11.0f), nullptr);
+    auto* view = static_cast<GUIView*>(m_pEngine->SpawnGUIView(2));
+    ASSERT_NE(view, nullptr);
+    view->SetSize(20.0f, 10.0f);
+    view->SetPositionXY(50.0f, 20.0f);   // its center: (40, 15) to (60, 25)
+    view->SetColourRGBA(1.0f, 0.0f, 0.0f, 1.0f);
+    const std::vector<uint8_t> pixels = DrawOneFrame();
+    auto pixel = [&](int x, int y) {
+        const size_t i = (static_cast<size_t>(kHeight - 1 - y) * kWidth + static_cast<size_t>(x)) * 4;
+        return std::vector<int>{pixels[i], pixels[i + 1], pixels[i + 2]};
+    };
+    for (const int y : {15, 20, 24})
+        for (const int x : {40, 50, 59})
+            EXPECT_EQ(pixel(x, y), (std::vector<int>{255, 0, 0})) << x << ", " << y;
+    EXPECT_EQ(pixel(39, 20), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(pixel(60, 20), (std::vector<int>{0, 0, 0}));
 }
