@@ -136,10 +136,25 @@ TEST_F(GUIPixels, AFrame)
 // The frame's layer is drawn first: the label lies on the frame.
 TEST_F(GUIPixels, ALabelOnAFrame)
 {
-    ASSERT_NE(SpawnLabel("Open", 27.0f, 11.0f), nullptr);
-    GUIFrameView* frame = SpawnFrame(6.0f, 4.0f, 84.0f, 32.0f);
+    ASSERT_NE(SpawnLabel("Open", 25.0f, 11.0f), nullptr);
+    GUIFrameView* frame = SpawnFrame(4.0f, 4.0f, 84.0f, 32.0f);
     ASSERT_NE(frame, nullptr);
     frame->SetFrameColor(0.55f, 0.75f, 1.0f, 1.0f);
+    ExpectPicture("gui_label_on_frame", DrawOneFrame());
+}
+
+// The same label as a child of the frame, placed from the frame's center:
+// the same picture.
+TEST_F(GUIPixels, ALabelInsideAFrame)
+{
+    GUIFrameView* frame = SpawnFrame(4.0f, 4.0f, 84.0f, 32.0f);
+    ASSERT_NE(frame, nullptr);
+    frame->SetFrameColor(0.55f, 0.75f, 1.0f, 1.0f);
+    GUIText* label = SpawnLabel("Open", -21.0f, -9.0f);
+    ASSERT_NE(label, nullptr);
+    label->SetParent(frame);
+    label->SetHorzAnchor(kAnchorHorzCenter);
+    label->SetVertAnchor(kAnchorVertCenter);
     ExpectPicture("gui_label_on_frame", DrawOneFrame());
 }
 
