@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Shared/BrannicEngine2/DataTypes/DataTexture.h"
@@ -59,7 +60,7 @@ protected:
         return label;
     }
 
-    // A frame of width x height with its lower-left corner at (x, y).
+    // A frame of width x height tinted light blue, its lower-left corner at (x, y).
     GUIFrameView* SpawnFrame(float x, float y, float width, float height)
     {
         GUIFrameView* frame = GUIFrameView::Cast(m_pEngine->SpawnGUIFrameView(0));
@@ -68,6 +69,7 @@ protected:
         frame->SetFrameTexture(m_pSheet, kFrameRegion);
         frame->SetFrameCornerSize(kFrameCorner, kFrameCorner);
         frame->SetFrameSize(width, height);
+        frame->SetFrameColor(0.55f, 0.75f, 1.0f, 1.0f);
         frame->SetPositionXY(x + width / 2.0f, y + height / 2.0f);
         return frame;
     }
@@ -127,9 +129,7 @@ TEST_F(GUIPixels, ALabel)
 
 TEST_F(GUIPixels, AFrame)
 {
-    GUIFrameView* frame = SpawnFrame(6.0f, 4.0f, 84.0f, 32.0f);
-    ASSERT_NE(frame, nullptr);
-    frame->SetFrameColor(0.55f, 0.75f, 1.0f, 1.0f);
+    ASSERT_NE(SpawnFrame(6.0f, 4.0f, 84.0f, 32.0f), nullptr);
     ExpectPicture("gui_frame", DrawOneFrame());
 }
 
@@ -137,9 +137,7 @@ TEST_F(GUIPixels, AFrame)
 TEST_F(GUIPixels, ALabelOnAFrame)
 {
     ASSERT_NE(SpawnLabel("Open", 25.0f, 11.0f), nullptr);
-    GUIFrameView* frame = SpawnFrame(4.0f, 4.0f, 84.0f, 32.0f);
-    ASSERT_NE(frame, nullptr);
-    frame->SetFrameColor(0.55f, 0.75f, 1.0f, 1.0f);
+    ASSERT_NE(SpawnFrame(4.0f, 4.0f, 84.0f, 32.0f), nullptr);
     ExpectPicture("gui_label_on_frame", DrawOneFrame());
 }
 
@@ -149,7 +147,6 @@ TEST_F(GUIPixels, ALabelInsideAFrame)
 {
     GUIFrameView* frame = SpawnFrame(4.0f, 4.0f, 84.0f, 32.0f);
     ASSERT_NE(frame, nullptr);
-    frame->SetFrameColor(0.55f, 0.75f, 1.0f, 1.0f);
     GUIText* label = SpawnLabel("Open", -21.0f, -9.0f);
     ASSERT_NE(label, nullptr);
     label->SetParent(frame);
@@ -162,20 +159,20 @@ TEST_F(GUIPixels, ALabelInsideAFrame)
 // font texture bound.
 TEST_F(GUIPixels, AViewWithoutTextureShowsItsColour)
 {
-    ASSERT_NE(SpawnLabel("Open", 27.0f, 11.0f), nullptr);
+    ASSERT_NE(SpawnLabel("Open", 2.0f, 2.0f), nullptr);   // (2, 2) to (45, 21)
     auto* view = static_cast<GUIView*>(m_pEngine->SpawnGUIView(2));
     ASSERT_NE(view, nullptr);
     view->SetSize(20.0f, 10.0f);
-    view->SetPositionXY(50.0f, 20.0f);   // its center: (40, 15) to (60, 25)
+    view->SetPositionXY(70.0f, 25.0f);   // its center: (60, 20) to (80, 30)
     view->SetColourRGBA(1.0f, 0.0f, 0.0f, 1.0f);
     const std::vector<uint8_t> pixels = DrawOneFrame();
     auto pixel = [&](int x, int y) {
         const size_t i = (static_cast<size_t>(kHeight - 1 - y) * kWidth + static_cast<size_t>(x)) * 4;
         return std::vector<int>{pixels[i], pixels[i + 1], pixels[i + 2]};
     };
-    for (const int y : {15, 20, 24})
-        for (const int x : {40, 50, 59})
+    for (const int y : {20, 25, 29})
+        for (const int x : {60, 70, 79})
             EXPECT_EQ(pixel(x, y), (std::vector<int>{255, 0, 0})) << x << ", " << y;
-    EXPECT_EQ(pixel(39, 20), (std::vector<int>{0, 0, 0}));
-    EXPECT_EQ(pixel(60, 20), (std::vector<int>{0, 0, 0}));
+    for (const auto& [x, y] : {std::pair{59, 25}, std::pair{80, 25}, std::pair{70, 19}, std::pair{70, 30}})
+        EXPECT_EQ(pixel(x, y), (std::vector<int>{0, 0, 0})) << x << ", " << y;
 }
