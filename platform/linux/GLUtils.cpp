@@ -138,6 +138,10 @@ void GLUtilsDrawWithShaderTexture(int primitive, int count, BEShader* shader, ui
 
 void GLUtilsDrawWithShader(int primitive, int count, BEShader* shader, const DataTexture* texture)
 {
+    // A texture that has no GL texture (still loading, or failed) draws
+    // nothing, not a quad in the plain colour.
+    if (texture != nullptr && texture->GetTextureID() == 0)
+        return;
     GLUtilsDrawWithShaderTexture(primitive, count, shader, texture != nullptr ? texture->GetTextureID() : 0);
 }
 

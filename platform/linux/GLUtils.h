@@ -19,7 +19,8 @@ bool GLUtilsOrientationAllowed(int orientations, int orientation);
 
 // Draws count vertices of the shader's data as the primitive, with the
 // texture on unit 0 (null: none; a texture-and-colour shader then draws in
-// its plain colour). A colour of alpha 0 or less draws nothing.
+// its plain colour). A colour of alpha 0 or less, or a texture without its
+// GL texture yet, draws nothing.
 void GLUtilsDrawWithShader(int primitive, int count, BEShader* shader, const DataTexture* texture);
 // The same with a GL texture name (0: none).
 void GLUtilsDrawWithShaderTexture(int primitive, int count, BEShader* shader, uint32_t texture);

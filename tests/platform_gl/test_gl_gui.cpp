@@ -176,3 +176,23 @@ TEST_F(GUIPixels, AViewWithoutTextureShowsItsColour)
     for (const auto& [x, y] : {std::pair{59, 25}, std::pair{80, 25}, std::pair{70, 19}, std::pair{70, 30}})
         EXPECT_EQ(pixel(x, y), (std::vector<int>{0, 0, 0})) << x << ", " << y;
 }
+
+// A view whose texture is still loading shows nothing yet: no plain quad.
+TEST_F(GUIPixels, AViewWaitingForItsTextureShowsNothing)
+{
+    const std::string path = m_pEngine->GetResourcePath("UIOther", "png");
+    DataTexture* loading = m_pEngine->DataLoadTextureAsync(path.c_str(), 0, 0, false, kPixelRGBA8888);
+    ASSERT_NE(loading, nullptr);
+    auto* view = static_cast<GUIView*>(m_pEngine->SpawnGUIView(0));
+    ASSERT_NE(view, nullptr);
+    view->SetTexture(loading, 0, false, true);
+    view->SetSize(20.0f, 10.0f);
+    view->SetPositionXY(70.0f, 25.0f);
+    // The GUI's update alone: the engine's would upload the texture.
+    GUIManager::FromEngine()->Update(kFrameStep);
+    m_pEngine->DrawFrame();
+    EXPECT_EQ(loading->GetTextureID(), 0u);
+    const std::vector<uint8_t> pixels = GLUtilsReadPixels(kWidth, kHeight);
+    for (size_t i = 0; i < pixels.size(); i += 4)
+        ASSERT_EQ(pixels[i] + pixels[i + 1] + pixels[i + 2], 0) << "pixel " << i / 4;
+}
