@@ -3,6 +3,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 #include "Shared/BrannicEngine2/BEShader.h"
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DataTypes/DataTexture.h"
@@ -55,10 +57,14 @@ public:
     }
 };
 
-// Feeds the program of the shader's kind from its pointers.
-bool ApplyProgram(BEShader& shader)
+// Feeds the program of the shader's kind from its pointers. A texture and
+// colour shader drawn without a texture draws in its plain colour: views
+// with and without texture share that kind, and the texture program would
+// sample whatever texture was bound last.
+bool ApplyProgram(BEShader& shader, bool textured)
 {
-    const char* name = ProgramName(shader.m_iKind);
+    const int32_t kind = shader.m_iKind == kShaderTexColor && !textured ? kShaderUniColor : shader.m_iKind;
+    const char* name = ProgramName(kind);
     const LinuxShaderProgram* program = name != nullptr ? LinuxShaderProgramGet(name) : nullptr;
     if (program == nullptr || shader.m_pPositions == nullptr)
         return false;
@@ -78,9 +84,9 @@ bool ApplyProgram(BEShader& shader)
     glUniform1i(LinuxShaderUniform(*program, "u_BloomTexture"), 1);
     if (shader.m_pColour != nullptr)
         glUniform4fv(LinuxShaderUniform(*program, "u_Color"), 1, shader.m_pColour);
-    const char* parameter = ParameterUniform(shader.m_iKind);
+    const char* parameter = ParameterUniform(kind);
     if (parameter != nullptr && shader.m_pParameter != nullptr) {
-        if (shader.m_iKind == kShaderTexColorMod)
+        if (kind == kShaderTexColorMod)
             glUniform4fv(LinuxShaderUniform(*program, parameter), 1, shader.m_pParameter);
         else
             glUniform1f(LinuxShaderUniform(*program, parameter), *shader.m_pParameter);
@@ -125,13 +131,17 @@ void GLUtilsDrawWithShaderTexture(int primitive, int count, BEShader* shader, ui
     }
     // The shader's own checks and program, then its data into the program.
     shader->Apply();
-    if (!ApplyProgram(*shader))
+    if (!ApplyProgram(*shader, texture != 0))
         return;
     glDrawArrays(GLUtilsPrimitive(primitive), 0, count);
 }
 
 void GLUtilsDrawWithShader(int primitive, int count, BEShader* shader, const DataTexture* texture)
 {
+    // A texture that has no GL texture (still loading, or failed) draws
+    // nothing, not a quad in the plain colour.
+    if (texture != nullptr && texture->GetTextureID() == 0)
+        return;
     GLUtilsDrawWithShaderTexture(primitive, count, shader, texture != nullptr ? texture->GetTextureID() : 0);
 }
 
@@ -163,4 +173,21 @@ void GLUtilsDrawVertList(const float* positions, int count, int components, int 
     MthMatrix34_ToMatrix44(combined, s_Matrix);
     shader.m_pMVP = s_Matrix;
     GLUtilsDrawWithShaderTexture(primitive, count, &shader, texture);
+}
+
+std::vector<uint8_t> GLUtilsReadPixels(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return {};
+    // GL gives the bottom row first.
+    const size_t row = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> pixels(row * static_cast<size_t>(height));
+    std::vector<uint8_t> flipped(pixels.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&pixels[row * static_cast<size_t>(height - 1 - y)], row, &flipped[row * static_cast<size_t>(y)]);
+    for (size_t i = 3; i < flipped.size(); i += 4)
+        flipped[i] = 255;
+    return flipped;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "Shared/BrannicEngine2/MthUtil.h"
 
@@ -17,7 +18,9 @@ uint32_t GLUtilsPrimitive(int primitive);
 bool GLUtilsOrientationAllowed(int orientations, int orientation);
 
 // Draws count vertices of the shader's data as the primitive, with the
-// texture on unit 0 (null: none). A colour of alpha 0 or less draws nothing.
+// texture on unit 0 (null: none; a texture-and-colour shader then draws in
+// its plain colour). A colour of alpha 0 or less, or a texture without its
+// GL texture yet, draws nothing.
 void GLUtilsDrawWithShader(int primitive, int count, BEShader* shader, const DataTexture* texture);
 // The same with a GL texture name (0: none).
 void GLUtilsDrawWithShaderTexture(int primitive, int count, BEShader* shader, uint32_t texture);
@@ -26,3 +29,7 @@ void GLUtilsDrawWithShaderTexture(int primitive, int count, BEShader* shader, ui
 // transform and the projection (null: the engine's).
 void GLUtilsDrawVertList(const float* positions, int count, int components, int primitive, const float* colour,
                          uint32_t texture, const float* texCoords, const Matrix43* model, const Matrix43* projection);
+// The bound frame buffer's width x height pixels as a picture shows them:
+// the top row first, red, green, blue and an opaque alpha (what the screen
+// keeps in its alpha is not shown).
+std::vector<uint8_t> GLUtilsReadPixels(int width, int height);

@@ -1,16 +1,15 @@
 // The window's loop.
 #include "platform/linux/LinuxWindowRun.h"
 
-#include <GLES2/gl2.h>
 #include <SDL.h>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "draw/png_writer.h"
 #include "platform/linux/BrannicEngineLinux.h"
+#include "platform/linux/GLUtils.h"
 #include "platform/linux/HeadlessRunner.h"
 #include "platform/linux/LinuxEAGLView.h"
 #include "platform/linux/LinuxGLContext.h"
@@ -26,19 +25,11 @@ constexpr int kVirtualUp = 38;
 constexpr int kVirtualRight = 39;
 constexpr int kVirtualDown = 40;
 
-// Writes what the window shows (the rows GL reads bottom first) as a PNG.
+// Writes what the window shows as a PNG.
 bool WriteWindowPicture(const char* path, int width, int height)
 {
-    const size_t row = static_cast<size_t>(width) * 4;
-    std::vector<uint8_t> pixels(row * static_cast<size_t>(height));
-    std::vector<uint8_t> flipped(pixels.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    for (int y = 0; y < height; ++y)
-        std::copy_n(&pixels[row * static_cast<size_t>(height - 1 - y)], row, &flipped[row * static_cast<size_t>(y)]);
-    for (size_t i = 3; i < flipped.size(); i += 4)
-        flipped[i] = 255;
-    return PngWriteRgba(path, flipped.data(), width, height);
+    const std::vector<uint8_t> pixels = GLUtilsReadPixels(width, height);
+    return !pixels.empty() && PngWriteRgba(path, pixels.data(), width, height);
 }
 
 class WindowLoop {

@@ -22,6 +22,7 @@
 #include "platform/linux/LinuxEAGLView.h"
 #include "platform/linux/LinuxGLContext.h"
 #include "tests/engine/log_capture.h"
+#include "tests/platform_gl/gl_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -31,28 +32,10 @@ constexpr int kHeight = 48;
 
 using Pixel = std::array<uint8_t, 4>;
 
-// A GL context, an engine on the built data folder and a view of 64 x 48
-// pixels with its buffers and programs made.
-class GLFixture : public ::testing::Test {
+// The fixture's view is 64 x 48 pixels.
+class GLFixture : public HeadlessGLTest {
 protected:
-    void SetUp() override
-    {
-        m_pGL = std::make_unique<LinuxHeadlessGL>();
-        ASSERT_TRUE(m_pGL->IsValid()) << m_pGL->GetError();
-        const fs::path docs = fs::path(QUARNBY_TEST_TMP) / "platform-gl";
-        m_pEngine = std::make_unique<BrannicEngineLinux>(QUARNBY_DATA_DIR, docs.string());
-        m_pEngine->SetView(std::make_unique<LinuxEAGLView>(m_pEngine.get(), kWidth, kHeight, 1.0f, false, nullptr));
-        View().LayoutSubviews();
-    }
-    void TearDown() override
-    {
-        if (m_pEngine != nullptr)
-            m_pEngine->SetView(nullptr);
-        m_pEngine.reset();
-        m_pGL.reset();
-    }
-
-    LinuxEAGLView& View() { return *m_pEngine->GetView(); }
+    GLFixture() : HeadlessGLTest(kWidth, kHeight, "platform-gl") {}
 
     Pixel ReadPixel(int x, int y)
     {
@@ -60,9 +43,6 @@ protected:
         glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
         return pixel;
     }
-
-    std::unique_ptr<LinuxHeadlessGL> m_pGL;
-    std::unique_ptr<BrannicEngineLinux> m_pEngine;
 };
 } // namespace
 
