@@ -24,6 +24,7 @@ void HudBridgeShowResumingScreen(HudBridgeHandle) {}
 void HudBridgeOpenParkInfo(HudBridgeHandle) {}
 void HudBridgeOpenParkInfo2(HudBridgeHandle) {}
 void HudBridgeCloseInfoForItem(HudBridgeHandle, int) {}
+void HudBridgeCloseToolWindows(HudBridgeHandle) {}
 void HudBridgeRefreshRideConstruction(HudBridgeHandle) {}
 void HudBridgeRefreshWindow(HudBridgeHandle, int, int, int) {}
 void HudBridgeOpenInfoForItem(HudBridgeHandle, int, int, bool) {}
