@@ -23,5 +23,5 @@ void PaintElementNone(const MapElement*, int, int) {}
 
 // ---- Painters still to come ----------------------------------------------------------------
 
-void PersonPaint(Entity*, int, int) {}
+
 void VehiclePaint(Entity*, int, int) {}
