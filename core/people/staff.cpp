@@ -9,6 +9,7 @@
 #include "core/park/finance.h"
 #include "core/park_state.h"
 #include "core/world/entity_pool.h"
+#include "core/world/map.h"
 
 uint16_t g_uStaffPatrolDisplay = kStaffPatrolDisplayNone;
 
@@ -82,9 +83,20 @@ void StaffHire(int32_t, int32_t, GameCommandFlags flags, int32_t staffType, int3
         Fail(cost);
         return;
     }
-    const int32_t x = (entrances.x[slot] & ~31) + kTileCentre;
-    const int32_t y = (entrances.y[slot] & ~31) + kTileCentre;
-    PersonInitCommon(*e, kPersonStaff, x, y, entrances.z[slot]);
+    // On the path inside the gate: a park entrance faces out along its direction.
+    const int inward = (entrances.direction[slot] + 2) & 3;
+    int32_t x = entrances.x[slot] & ~31;
+    int32_t y = entrances.y[slot] & ~31;
+    const int32_t z = entrances.z[slot];
+    const int32_t insideX = x + kMapDirectionStepX[inward];
+    const int32_t insideY = y + kMapDirectionStepY[inward];
+    if (MapTileFind(insideX, insideY, [z](const MapElement& m) {
+            return m.GetType() == MapElementType::Footpath && m.baseHeight == z / 8;
+        }) != nullptr) {
+        x = insideX;
+        y = insideY;
+    }
+    PersonInitCommon(*e, kPersonStaff, x + kTileCentre, y + kTileCentre, z);
     EntityPerson& p = e->person;
     p.staffType = static_cast<uint8_t>(staffType);
     p.staffNumber = static_cast<uint8_t>(number);
