@@ -29,7 +29,7 @@ uint32_t GuestAnimationFirstImage(); // first image of the guests' animation tab
 
 // The person images of the sprite file: per animation group 6 frames of 4
 // directions, image = first + group x 24 + frame x 4 + direction.
-constexpr uint32_t kPersonImageFirst = 6409;
+constexpr uint32_t kPersonImageFirst = 6600; // the sprite generator draws them there
 constexpr int kPersonFrames = 6;
 constexpr int kPersonImagesPerGroup = kPersonFrames * 4;
 enum PersonAnimationGroup : uint8_t {
