@@ -202,7 +202,7 @@ void PeepReleaseAtTile(int32_t x, int32_t y, int32_t z)
         EntityPerson& p = e.person;
         if (p.state != kStateBuying && p.state != kStateStaffWorking)
             return;
-        p.state = kStateStaffWalking;
+        p.state = IsStaff(e) ? kStateStaffWalking : kStateWalking;
         p.stateTimer = 0;
         p.destinationX = static_cast<int16_t>(tileX + kTileCentre);
         p.destinationY = static_cast<int16_t>(tileY + kTileCentre);

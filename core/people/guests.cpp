@@ -295,6 +295,13 @@ void PeepSelect(uint16_t index)
     s_uSelectedPerson = index;
 }
 
+void PersonPositionGet(const Entity* person, int32_t* x, int32_t* y, int32_t* z)
+{
+    *x = person != nullptr ? person->x : kEntityLocationNull;
+    *y = person != nullptr ? person->y : kEntityLocationNull;
+    *z = person != nullptr ? person->z : 0;
+}
+
 uint16_t PeepSelected()
 {
     return s_uSelectedPerson;

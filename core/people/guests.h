@@ -82,6 +82,9 @@ void GuestBoardRide(Entity* guest, int ride, int station);
 void GuestLeaveRide(Entity* guest);
 uint16_t GuestRideDuration(int ride); // ticks a ride lasts without trains
 
+// The person's map position; x = 0x8000 when it is off the map (riding).
+void PersonPositionGet(const Entity* person, int32_t* x, int32_t* y, int32_t* z);
+
 // ---- Selection -------------------------------------------------------------------
 void PeepSelect(uint16_t index); // the person whose trail is shown; 0xFFFF none
 uint16_t PeepSelected();

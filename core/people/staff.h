@@ -45,3 +45,7 @@ void StaffPatrolTypeMapsRebuild();
 // Sends the nearest free mechanic to a broken-down ride (inspect false) or
 // to inspect it (true); the mechanic's entity index, or 0xFFFF when none is free.
 uint16_t StaffCallMechanic(int ride, bool inspect);
+
+// The staff member nearest to map point (x, y) on its tile, within 16 units;
+// 0xFFFF when none. kind is kept for the caller and unused.
+uint16_t StaffFindAt(int32_t kind, int32_t x, int32_t y);

@@ -3,6 +3,7 @@
 // litter there, a mechanic with a call heads for the ride's exit (or
 // entrance) and works there until the ride runs again, and security guards
 // and entertainers keep walking.
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/people/guests.h"
@@ -167,4 +168,23 @@ uint16_t StaffStatusText(const Entity& e)
     case 3: return kTextStatusFirst + 25;
     default: return kTextStatusFirst + 20;
     }
+}
+
+uint16_t StaffFindAt(int32_t, int32_t x, int32_t y)
+{
+    constexpr int kReach = 16;
+    uint16_t found = kEntityIndexNull;
+    int best = kReach + 1;
+    if (!MapIsOnGrid(x, y))
+        return found;
+    EntityTileForEach(x, y, [&](const Entity& e) {
+        if (!IsStaff(e))
+            return;
+        const int distance = std::max(std::abs(e.x - x), std::abs(e.y - y));
+        if (distance < best) {
+            best = distance;
+            found = e.index;
+        }
+    });
+    return found;
 }

@@ -63,6 +63,16 @@ TEST_F(StaffTest, HireAndFire)
     EXPECT_EQ(Staff(again).person.staffNumber, 0) << "the freed number is taken again";
 }
 
+TEST_F(StaffTest, FoundAtAPoint)
+{
+    int32_t index = -1;
+    Hire(2, &index);
+    const Entity& guard = Staff(index);
+    EXPECT_EQ(StaffFindAt(0, guard.x + 3, guard.y - 2), index);
+    EXPECT_EQ(StaffFindAt(0, guard.x + 40, guard.y), kEntityIndexNull);
+    EXPECT_EQ(StaffFindAt(0, -5, 0), kEntityIndexNull);
+}
+
 TEST_F(StaffTest, NoParkEntranceNoHiring)
 {
     for (size_t i = 0; i < kParkEntranceCount; ++i)
