@@ -4,7 +4,6 @@
 // work with a broom), at the ids the person painter reads.
 #include "tools/spritegen/spritegen.h"
 
-#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -15,17 +14,6 @@ namespace {
 
 constexpr int kSkinColour = 20;
 constexpr int kBroomColour = 22;
-
-const uint8_t* SecondaryRamp()
-{
-    static std::array<uint8_t, kRemapShades> ramp = [] {
-        std::array<uint8_t, kRemapShades> shades{};
-        for (int i = 0; i < kRemapShades; ++i)
-            shades[i] = static_cast<uint8_t>(kPaletteSecondaryRemapFirst + i);
-        return shades;
-    }();
-    return ramp.data();
-}
 
 // A box centred at (cx, cy) with half sizes along the walking direction (a)
 // and across it (b).
@@ -50,11 +38,11 @@ SpriteImage Figure(int group, int frame, int direction)
     const bool sitting = group == kPersonGroupSitting;
     const double hip = sitting ? 3 : 6;
     if (sitting) {
-        Part(r, direction, 1.5, -1, 2, 0.8, 2, 3.5, SecondaryRamp());
-        Part(r, direction, 1.5, 1, 2, 0.8, 2, 3.5, SecondaryRamp());
+        Part(r, direction, 1.5, -1, 2, 0.8, 2, 3.5, SecondaryRemapRamp());
+        Part(r, direction, 1.5, 1, 2, 0.8, 2, 3.5, SecondaryRemapRamp());
     } else {
-        Part(r, direction, swing, -1, 0.8, 0.8, 0, hip, SecondaryRamp());
-        Part(r, direction, -swing, 1, 0.8, 0.8, 0, hip, SecondaryRamp());
+        Part(r, direction, swing, -1, 0.8, 0.8, 0, hip, SecondaryRemapRamp());
+        Part(r, direction, -swing, 1, 0.8, 0.8, 0, hip, SecondaryRemapRamp());
     }
     Part(r, direction, 0, 0, 1.3, 2.2, hip, hip + 6, RemapRamp());
     Part(r, direction, 0, 0, 1.2, 1.2, hip + 6, hip + 9, ColourRamp(kSkinColour));
