@@ -148,6 +148,11 @@ bool IntensityFits(const EntityPerson& p, const RideRecord& ride)
 
 } // namespace
 
+bool GuestRideStillOpen(uint8_t rideIndex)
+{
+    return rideIndex < kRideCapacity && RideUsable(g_ParkState.park.rides[rideIndex]);
+}
+
 void GuestRidesPrepare()
 {
     s_iOpenRideCount = 0;

@@ -43,7 +43,8 @@ bool AcceptWalking(const Entity& e, const MapElement& m)
         if (m.data[3] == e.person.goalRide)
             return true;
         const MapElement* here = PersonCurrentElement(e);
-        return here != nullptr && here->GetType() == MapElementType::Footpath && PathIsQueue(*here);
+        return here != nullptr && (here->GetType() == MapElementType::Entrance ||
+                                   (here->GetType() == MapElementType::Footpath && PathIsQueue(*here)));
     }
     return IsRideEntranceOf(m, e.person.goalRide);
 }
@@ -183,6 +184,8 @@ void AtTileCentre(Entity& e)
         GuestArriveAtRide(e, *here);
         return;
     }
+    if (p.goalRide != kNoRide && !GuestRideStillOpen(p.goalRide))
+        p.goalRide = kNoRide;
     if (p.state == kStateWalking && here->GetType() == MapElementType::Footpath) {
         if (PathIsQueue(*here) && here->data[3] == p.goalRide) {
             GuestJoinQueue(e, p.goalRide, (here->data[1] >> 4) & 7);

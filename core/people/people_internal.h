@@ -96,6 +96,7 @@ void GuestStartLeaving(Entity& e);
 void GuestRemove(Entity& e);
 // guest_rides.cpp
 void GuestRidesPrepare(); // once per tick before the persons: the open rides
+bool GuestRideStillOpen(uint8_t ride); // open and running
 void GuestChooseGoal(Entity& e);
 bool GuestRideGoalTile(uint8_t ride, int32_t* x, int32_t* y); // the tile a guest walks to for a ride
 void GuestJoinQueue(Entity& e, uint8_t ride, int station);

@@ -149,6 +149,19 @@ TEST_F(GuestStateTest, ABrokenRideTurnsTheQueueAway)
     EXPECT_EQ(m_guest->person.thoughtKind, kThoughtBrokenDown);
 }
 
+TEST_F(GuestStateTest, ARideBrokenAtTheEntranceSendsTheGuestBackOut)
+{
+    ASSERT_GE(RunUntil(kStateQueuing, 64), 0);
+    for (int t = 0; t < 400 && m_guest->person.tileX != T(23); ++t)
+        Tick(0);
+    ASSERT_EQ(m_guest->person.tileX, T(23)) << "heading onto the entrance";
+    g_ParkState.park.rides[0].lifecycleFlags |= kRideFlagBrokenDown;
+    ASSERT_GE(RunUntil(kStateWalking, 64), 0);
+    for (int t = 0; t < 200; ++t)
+        Tick(0);
+    EXPECT_LT(m_guest->person.tileX, T(23)) << "walked back out through the queue";
+}
+
 TEST_F(GuestStateTest, TooLittleMoneyForTheRide)
 {
     m_guest->person.cash = 5;
