@@ -1,6 +1,4 @@
-// The element painters by element type, and the painters of the kinds whose
-// drawing is still to come: they draw nothing, so that a park holding such
-// elements or entities still draws everything else.
+// The element painters by element type.
 #include "draw/element_paint.h"
 
 #include "draw/terrain_paint.h"
@@ -20,7 +18,3 @@ const ElementPainter ElementPaintTable[kElementPaintTableSize] = {
 };
 
 void PaintElementNone(const MapElement*, int, int) {}
-
-// ---- Painters still to come ----------------------------------------------------------------
-
-void PersonPaint(Entity*, int, int) {}

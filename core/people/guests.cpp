@@ -1,38 +1,185 @@
-// Guests and staff: stand-ins until the person code is built. The park flag
-// follows the naming choice, and the counts are taken from the person list
-// as it stands; making and animating guests come with the person code.
+// Guests: making them, the per-tick update of every person, the counts the
+// park reads, names, the resets and the person trails.
+//
+// Index: creation; the tick; counts and names; resets; trails.
 #include "core/people/guests.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "core/base/random.h"
+#include "core/base/screen_mode.h"
+#include "core/people/people_internal.h"
+#include "core/people/staff.h"
 #include "core/park/park.h"
+#include "core/park_state.h"
 #include "core/world/entity_pool.h"
 
 namespace {
-constexpr uint8_t kPersonGuest = 0;
-constexpr uint8_t kPersonStaff = 1;
 constexpr uint8_t kHappyAbove = 128;
 constexpr uint8_t kLostCounterLimit = 90;
 constexpr uint8_t kRecentThoughtAge = 5;
+constexpr int32_t kDefaultGuestCash = 500;
+constexpr uint8_t kPersonHalfWidth = 8;
+constexpr uint8_t kPersonExtentAbove = 28;
+constexpr uint8_t kPersonExtentBelow = 8;
 
-bool IsPerson(const Entity& e, uint8_t personType)
-{
-    return e.type == static_cast<uint8_t>(EntityType::Person) && e.personType == personType;
-}
+uint16_t s_uSelectedPerson = kEntityIndexNull;
+uint16_t s_uPickedUp = kEntityIndexNull;
+int16_t s_iPickedUpX = kEntityLocationNull;
 
 template <typename Test>
 int CountGuestsInPark(Test test)
 {
     int count = 0;
     EntityListForEach(EntityList::Persons, [&](const Entity& e) {
-        if (IsPerson(e, kPersonGuest) && e.person.outsidePark == 0 && test(e.person))
+        if (IsGuest(e) && e.person.outsidePark == 0 && test(e.person))
             ++count;
     });
     return count;
 }
+
+PeepTrailRecord& TrailOf(const Entity& e)
+{
+    const uint16_t index = e.index;
+    return g_aPeepTrails[index < kPeepTrailRecords ? index : kPeepTrailRecords];
+}
 } // namespace
 
-void PersonsUpdate() {}
+// ---- Creation -------------------------------------------------------------------------------
+
+void PersonInitCommon(Entity& e, uint8_t personType, int32_t x, int32_t y, int32_t z)
+{
+    e.type = static_cast<uint8_t>(EntityType::Person);
+    e.personType = personType;
+    std::memset(e.typeData, 0, sizeof e.typeData);
+    e.halfWidth = kPersonHalfWidth;
+    e.extentAbove = kPersonExtentAbove;
+    e.extentBelow = kPersonExtentBelow;
+    e.typeByte31 = 0;
+    e.typeWord32 = 0;
+    EntityPerson& p = e.person;
+    p.tileX = static_cast<int16_t>(x & ~31);
+    p.tileY = static_cast<int16_t>(y & ~31);
+    p.tileHeight = static_cast<uint8_t>(z / 8);
+    p.destinationX = static_cast<int16_t>(x);
+    p.destinationY = static_cast<int16_t>(y);
+    p.currentRide = kNoRide;
+    p.goalRide = kNoRide;
+    p.favouriteRide = kNoRide;
+    p.staffTaskRide = kNoRide;
+    p.thoughtKind = kThoughtNone;
+    for (auto& thought : p.olderThoughts)
+        thought[0] = kThoughtNone;
+    p.action = kActionNone;
+    p.actionPrevious = kActionNone;
+    p.voucherKind = 255;
+    p.nextInQueue = kEntityIndexNull;
+    p.energy = 255;
+    p.happiness = kHappyAbove;
+    EntityMoveTo(&e, x, y, z);
+    EntityMoveToList(&e, EntityList::Persons);
+    PeepTrailRecord& trail = TrailOf(e);
+    trail.readIndex = 0;
+    trail.writeIndex = 0;
+}
+
+Entity* GuestCreateAt(int32_t x, int32_t y, int32_t z)
+{
+    if (EntityCountAvailable() <= 0)
+        return nullptr;
+    Entity* guest = EntityCreate(0);
+    if (guest == nullptr)
+        return nullptr;
+    PersonInitCommon(*guest, kPersonGuest, x, y, z);
+    EntityPerson& p = guest->person;
+    const uint32_t r = RandomNext();
+    const uint32_t r2 = RandomNext();
+    p.outsidePark = 1;
+    p.state = kStateEnteringPark;
+    p.happiness = static_cast<uint8_t>(kHappyAbove + (r & 63));
+    p.energy = static_cast<uint8_t>(192 + ((r >> 6) & 63));
+    p.hunger = static_cast<uint8_t>((r >> 12) & 63);
+    p.thirst = static_cast<uint8_t>((r >> 18) & 63);
+    const int lowest = (r >> 24) & 3;
+    const int highest = std::min(15, lowest + 4 + static_cast<int>((r >> 26) % 5));
+    p.intensityPreference = static_cast<uint8_t>(lowest | highest << 4);
+    p.nauseaTolerance = static_cast<uint8_t>(r2 & 3);
+    p.colour1 = static_cast<uint8_t>((r2 >> 2) & 31);
+    p.colour2 = static_cast<uint8_t>((r2 >> 7) & 31);
+    if ((g_uParkFlags & kParkFlagNoMoney) == 0) {
+        const int32_t base = g_ParkState.newGuestCash != 0 ? g_ParkState.newGuestCash : kDefaultGuestCash;
+        p.cash = base * static_cast<int32_t>(3 + ((r2 >> 12) % 3)) / 4; // 3/4, 4/4 or 5/4 of the park's amount
+    }
+    p.nameArgument = static_cast<uint32_t>(guest->index) + 1; // a guest's number is its record's, so a loaded park numbers alike
+    ++g_ParkState.guestsHeadingForPark;
+    return guest;
+}
+
+// ---- The tick -----------------------------------------------------------------------------------
+
+void PersonsUpdate()
+{
+    if (IsEditorMode())
+        return;
+    GuestRidesPrepare();
+    EntityListForEach(EntityList::Persons, [](Entity& e) {
+        if (IsGuest(e))
+            GuestUpdate(e);
+        else if (IsStaff(e))
+            StaffUpdate(e);
+    });
+}
+
+void PersonTrailPush(const Entity& e)
+{
+    PeepTrailRecord& trail = TrailOf(e);
+    constexpr uint8_t kEntries = kPeepTrailPositions / 2;
+    if (trail.writeIndex >= kEntries || trail.readIndex >= kEntries)
+        trail.readIndex = trail.writeIndex = 0;
+    trail.positions[trail.writeIndex * 2] = static_cast<uint8_t>(e.person.tileX >> 5);
+    trail.positions[trail.writeIndex * 2 + 1] = static_cast<uint8_t>(e.person.tileY >> 5);
+    trail.writeIndex = static_cast<uint8_t>((trail.writeIndex + 1) % kEntries);
+    if (trail.writeIndex == trail.readIndex)
+        trail.readIndex = static_cast<uint8_t>((trail.readIndex + 1) % kEntries);
+}
+
+uint32_t GuestAnimationFirstImage()
+{
+    return kPersonImageFirst;
+}
+
+PersonAnimationGroup PersonAnimationOf(const Entity& e, int* frame)
+{
+    const EntityPerson& p = e.person;
+    const int walkFrame = ((e.x + e.y) >> 2) % kPersonFrames;
+    *frame = 0;
+    if (IsStaff(e)) {
+        if (p.state == kStateStaffWorking) {
+            *frame = (p.stateTimer >> 2) % kPersonFrames;
+            return kPersonGroupStaffWorking;
+        }
+        *frame = walkFrame;
+        return kPersonGroupStaffWalking;
+    }
+    switch (p.state) {
+    case kStateQueuing:
+        if (e.x == p.destinationX && e.y == p.destinationY)
+            return kPersonGroupStanding;
+        *frame = walkFrame;
+        return kPersonGroupWalking;
+    case kStateBuying:
+        return kPersonGroupStanding;
+    case kStateEnteringRide:
+    case kStateOnRide:
+        return kPersonGroupSitting;
+    default:
+        *frame = walkFrame;
+        return kPersonGroupWalking;
+    }
+}
+
+// ---- Counts and names ------------------------------------------------------------------------------
 
 void GuestsNamesSet(int numbered)
 {
@@ -42,15 +189,44 @@ void GuestsNamesSet(int numbered)
         g_uParkFlags &= ~kParkFlagRealNames;
 }
 
-
-void PersonSideRecordClear(Entity*) {}
+void PersonSideRecordClear(Entity* entity)
+{
+    if (entity == nullptr)
+        return;
+    PeepTrailRecord& trail = TrailOf(*entity);
+    std::memset(&trail, 0, 4);
+    if (s_uSelectedPerson == entity->index)
+        s_uSelectedPerson = kEntityIndexNull;
+}
 
 void GuestsDailyUpdate() {}
-void GuestsWeeklyUpdate() {}
-void GuestsNewsThrottleReset() {}
-Entity* GuestCreateAt(int32_t, int32_t, int32_t) { return nullptr; }
-void GuestsCelebrate() {}
-uint32_t GuestAnimationFirstImage() { return 0; }
+
+void GuestsWeeklyUpdate()
+{
+    // Favourite rides fade a little each week.
+    EntityListForEach(EntityList::Persons, [](Entity& e) {
+        if (IsGuest(e) && e.person.favouriteRideStrength > 0)
+            --e.person.favouriteRideStrength;
+    });
+}
+
+void GuestsNewsThrottleReset()
+{
+    EntityListForEach(EntityList::Persons, [](Entity& e) {
+        if (IsGuest(e))
+            e.person.newsThrottle = 0;
+    });
+}
+
+void GuestsCelebrate()
+{
+    EntityListForEach(EntityList::Persons, [](Entity& e) {
+        if (IsGuest(e) && e.person.outsidePark == 0) {
+            e.person.happiness = static_cast<uint8_t>(std::min(255, e.person.happiness + 32));
+            GuestThink(e, kThoughtGreatTime, 0);
+        }
+    });
+}
 
 int GuestsCountHappy()
 {
@@ -72,7 +248,7 @@ int GuestsCountRecentThought(uint64_t kinds)
 int StaffCount()
 {
     int count = 0;
-    EntityListForEach(EntityList::Persons, [&](const Entity& e) { count += IsPerson(e, kPersonStaff) ? 1 : 0; });
+    EntityListForEach(EntityList::Persons, [&](const Entity& e) { count += IsStaff(e) ? 1 : 0; });
     return count;
 }
 
@@ -80,7 +256,7 @@ int StaffCountOfType(int staffType)
 {
     int count = 0;
     EntityListForEach(EntityList::Persons, [&](const Entity& e) {
-        if (IsPerson(e, kPersonStaff) && e.person.staffType == staffType)
+        if (IsStaff(e) && e.person.staffType == staffType)
             ++count;
     });
     return count;
@@ -89,16 +265,47 @@ int StaffCountOfType(int staffType)
 void StaffSetColourOfType(int staffType, uint8_t colour)
 {
     EntityListForEach(EntityList::Persons, [&](Entity& e) {
-        if (IsPerson(e, kPersonStaff) && e.person.staffType == staffType) {
+        if (IsStaff(e) && e.person.staffType == staffType) {
             e.person.colour1 = colour;
             e.person.colour2 = colour;
         }
     });
 }
 
-void PeepResetNumbering() {}
-void PeepResetState() {}
-void PeepPickupClear() {}
+// ---- Resets -----------------------------------------------------------------------------------------
+
+void PeepResetNumbering()
+{
+    s_uSelectedPerson = kEntityIndexNull;
+}
+
+void PeepResetState()
+{
+    s_uSelectedPerson = kEntityIndexNull;
+}
+
+void PeepPickupClear()
+{
+    s_uPickedUp = kEntityIndexNull;
+    s_iPickedUpX = kEntityLocationNull;
+}
+
+void PeepSelect(uint16_t index)
+{
+    s_uSelectedPerson = index;
+}
+
+void PersonPositionGet(const Entity* person, int32_t* x, int32_t* y, int32_t* z)
+{
+    *x = person != nullptr ? person->x : kEntityLocationNull;
+    *y = person != nullptr ? person->y : kEntityLocationNull;
+    *z = person != nullptr ? person->z : 0;
+}
+
+uint16_t PeepSelected()
+{
+    return s_uSelectedPerson;
+}
 
 // ---- Person trails ----------------------------------------------------------------
 
@@ -109,10 +316,16 @@ void PeepTrailClearAll()
     std::memset(g_aPeepTrails, 0xFF, sizeof g_aPeepTrails);
 }
 
-// Stand-in: the person code starts each guest's trail; until then every trail is empty.
 void PeepTrailStartAll()
 {
     PeepTrailClearAll();
+    EntityListForEach(EntityList::Persons, [&](const Entity& e) {
+        if (!IsGuest(e))
+            return;
+        PeepTrailRecord& trail = TrailOf(e);
+        trail.readIndex = 0;
+        trail.writeIndex = 0;
+    });
 }
 
 void PeepTrailClearEmpty()

@@ -27,6 +27,22 @@ Entity* GuestCreateAt(int32_t x, int32_t y, int32_t z);
 void GuestsCelebrate(); // every guest in the park celebrates a met objective
 uint32_t GuestAnimationFirstImage(); // first image of the guests' animation table
 
+// The person images of the sprite file: per animation group 6 frames of 4
+// directions, image = first + group x 24 + frame x 4 + direction.
+constexpr uint32_t kPersonImageFirst = 6600; // the sprite generator draws them there
+constexpr int kPersonFrames = 6;
+constexpr int kPersonImagesPerGroup = kPersonFrames * 4;
+enum PersonAnimationGroup : uint8_t {
+    kPersonGroupWalking = 0,
+    kPersonGroupStanding = 1,   // queuing, buying
+    kPersonGroupSitting = 2,    // on a ride
+    kPersonGroupStaffWalking = 3,
+    kPersonGroupStaffWorking = 4,
+    kPersonGroupCount = 5,
+};
+// The animation group and frame a person shows now.
+PersonAnimationGroup PersonAnimationOf(const Entity& person, int* frame);
+
 // Counts over the guests in the park (person list, type 0, inside).
 int GuestsCountHappy();                         // happiness above 128
 int GuestsCountLost();                          // lost, with a lost counter below 90
@@ -36,6 +52,42 @@ int StaffCount();                     // staff on the person list
 int StaffCountOfType(int staffType);  // 0 handymen, 1 mechanics, 2 security, 3 entertainers
 // Both uniform colour bytes of every staff member of a type.
 void StaffSetColourOfType(int staffType, uint8_t colour);
+
+// ---- Queries of the screens ------------------------------------------------------
+uint8_t PeepGetMoodFace(const Entity* person);   // 0 happiest to 12; 6 for a staff member
+// The status line's text id; its arguments go to the shared text arguments.
+uint16_t PeepGetStatusText(const Entity* person);
+// kind 0: the status text; kind 1: the newest thought of at most 5 old (0 for none).
+uint16_t PeepGetThoughtText(const Entity* person, int kind);
+// Guest groups of the summary list: 0 walking, 1 queuing, 2 on a ride,
+// 3 buying or resting, 4 leaving, 5 outside the park.
+int GuestGroupOf(const Entity& person);
+
+// ---- Operations the path, ride and entrance code call ------------------------------
+void PeepReleaseAtTile(int32_t x, int32_t y, int32_t z); // persons standing still (8, 18) walk on
+void PeepUpdateActionSprite(Entity* person);
+void PeepRideCountLeave(Entity* person);
+void PersonQueueRemove(Entity* person);
+void PersonSetAction(Entity* person, uint8_t action);
+// From (x, y) at base height z toward direction: 0 when the walkable
+// elements lead to the map edge; result gets flags, with 0x40 when blocked.
+int PeepPathSearch(int32_t x, int32_t y, int32_t z, int direction, uint8_t flags, uint8_t* result);
+
+// ---- Riding ----------------------------------------------------------------------
+// The seam through which guests ride. A guest reaching a ride's entrance
+// pays and is handed to GuestBoardRide; until trains carry guests, the guest
+// then rides for the ride's duration off the map (state 4) and
+// GuestLeaveRide sets it down at the station's exit.
+void GuestBoardRide(Entity* guest, int ride, int station);
+void GuestLeaveRide(Entity* guest);
+uint16_t GuestRideDuration(int ride); // ticks a ride lasts without trains
+
+// The person's map position; x = 0x8000 when it is off the map (riding).
+void PersonPositionGet(const Entity* person, int32_t* x, int32_t* y, int32_t* z);
+
+// ---- Selection -------------------------------------------------------------------
+void PeepSelect(uint16_t index); // the person whose trail is shown; 0xFFFF none
+uint16_t PeepSelected();
 
 // ---- Resets ---------------------------------------------------------------------
 void PeepResetNumbering(); // next guest number 1, selection markers none

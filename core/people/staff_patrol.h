@@ -30,3 +30,16 @@ static_assert(sizeof(StaffPatrolData) == 104648);
 static_assert(alignof(StaffPatrolData) == 1);
 static_assert(offsetof(StaffPatrolData, types) == 102400);
 static_assert(offsetof(StaffPatrolData, staffFlags) == 104448);
+
+constexpr uint8_t kStaffFlagHasPatrol = 0x02; // in staffFlags
+
+// The word and bit of map point (x, y) in a patrol map.
+constexpr int StaffPatrolWord(int32_t x, int32_t y) { return (y >> 7) * 2 + (x >> 12); }
+constexpr uint32_t StaffPatrolBit(int32_t x) { return 1u << ((x >> 7) & 31); }
+
+inline bool StaffPatrolMapTest(const StaffPatrolMap& map, int32_t x, int32_t y)
+{
+    if (x < 0 || y < 0 || x >= 8192 || y >= 8192)
+        return false;
+    return (map.words[StaffPatrolWord(x, y)] & StaffPatrolBit(x)) != 0;
+}

@@ -4,6 +4,7 @@
 
 #include "core/park/finance.h"
 #include "core/park/park.h"
+#include "core/people/staff.h"
 #include "core/rides/maze.h"
 #include "core/rides/rides.h"
 #include "core/rides/track_commands.h"
@@ -50,10 +51,10 @@ constexpr std::array<GameCommandHandler, kGameCommandCount> kGameCommandTable = 
     WaterRaiseArea,                 // 26 raise water
     WaterLowerArea,                 // 27 lower water
     GameCommandNoOp,                // 28
-    GameCommandNotYetAvailable,     // 29 hire staff
+    StaffHire,                      // 29 hire staff
     GameCommandNoOp,                // 30
-    GameCommandNotYetAvailable,     // 31 fire staff member
-    GameCommandNotYetAvailable,     // 32 staff setting
+    StaffFire,                      // 31 fire staff member
+    StaffSetting,                   // 32 staff setting
     GameCommandNoOp,                // 33
     ParkSetOption,                  // 34 park option
     LandRights,                     // 35 land rights

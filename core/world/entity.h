@@ -137,7 +137,32 @@ struct EntityPerson {
     int32_t cash;                // 96: tenths of the currency unit
     uint8_t hunger;              // 100
     uint8_t thirst;              // 101
-    uint8_t reserved102[154];
+    uint8_t energy;              // 102: 0 exhausted, 255 fresh
+    uint8_t nausea;              // 103: 0 well
+    uint8_t toilet;              // 104: need of a toilet, 0 none
+    uint8_t intensityPreference; // 105: bits 0-3 lowest, 4-7 highest ride intensity in whole points
+    uint8_t nauseaTolerance;     // 106: 0-3
+    uint8_t goalRide;            // 107: the ride the guest is heading for; 255 none
+    uint16_t stateTimer;         // 108: ticks left in a timed state
+    uint16_t timeInPark;         // 110: needs steps (128 ticks) since entering
+    uint32_t itemsCarried;       // 112: bit k = item k (items 0-31)
+    int32_t cashSpent;           // 116: tenths
+    int32_t paidToEnter;         // 120
+    int32_t paidOnRides;         // 124
+    int32_t paidOnFood;          // 128
+    int32_t paidOnDrink;         // 132
+    int32_t paidOnSouvenirs;     // 136
+    uint16_t nextInQueue;        // 140: unused link, kept 0xFFFF
+    uint16_t ridesRidden;        // 142
+    uint8_t ridesBeenOn[32];     // 144: bit per ride index
+    uint8_t olderThoughts[3][3]; // 176: kind, argument, age; kind 255 none
+    uint8_t newsThrottle;        // 185: the guests' news throttle counter
+    uint16_t staffTally[4];      // 186: handymen litter, bins, gardens, lawns; mechanics fixes, inspections
+    uint8_t staffTaskRide;       // 194: the ride a mechanic is called to; 255 none
+    uint8_t pathByte4;           // 195: slope byte of the path the person walks on
+    uint8_t stepsToGoal;         // 196: tiles walked toward the goal
+    uint8_t litterCountdown;     // 197: ticks until a finished item is dropped, by 16
+    uint8_t reserved198[58];
 };
 
 // An effect (steam, debris, clouds, splashes, jets, balloons, birds).
@@ -248,4 +273,5 @@ static_assert(offsetof(Entity, vehicle.riderCount) == 179);
 static_assert(offsetof(Entity, vehicle.openingPhase) == 181);
 static_assert(offsetof(Entity, person.colour1) == 48);
 static_assert(offsetof(Entity, person.colour2) == 49);
+static_assert(offsetof(Entity, person.reserved198) == 198);
 

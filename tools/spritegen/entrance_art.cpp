@@ -5,23 +5,11 @@
 // colour (secondary remap) and the frames its main colour (primary remap).
 #include "tools/spritegen/spritegen.h"
 
-#include <array>
 
 #include "core/world/entrances.h"
 #include "draw/palette.h"
 
 namespace {
-
-const uint8_t* SecondaryRamp()
-{
-    static std::array<uint8_t, kRemapShades> ramp = [] {
-        std::array<uint8_t, kRemapShades> shades{};
-        for (int i = 0; i < kRemapShades; ++i)
-            shades[i] = static_cast<uint8_t>(kPaletteSecondaryRemapFirst + i);
-        return shades;
-    }();
-    return ramp.data();
-}
 
 // One side wall with its half roof: side 0 the wall at the low edge across
 // the passage, side 1 the one at the high edge.
@@ -42,7 +30,7 @@ SpriteImage Half(int style, bool alongY, int side, double wallTop, bool glass)
         return r.ToSprite();
     }
     const uint8_t* frame = RemapRamp();
-    const uint8_t* wall = SecondaryRamp();
+    const uint8_t* wall = SecondaryRemapRamp();
     box(2, b0, 0, 5, b1, wallTop, frame);   // posts at both ends
     box(27, b0, 0, 30, b1, wallTop, frame);
     if (style != 8)

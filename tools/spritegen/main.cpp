@@ -18,6 +18,7 @@ int main(int argc, char** argv)
     DrawSupports(images);
     DrawArrows(images);
     DrawRideEntrances(images);
+    DrawPersons(images);
     if (!DrawGlyphs(images, regular, bold))
         return 1;
     DrawTrackPieces(images);

@@ -110,6 +110,14 @@ const uint8_t* RemapRamp()
     return ramp;
 }
 
+const uint8_t* SecondaryRemapRamp()
+{
+    static uint8_t ramp[kRemapShades];
+    for (int k = 0; k < kRemapShades; k++)
+        ramp[k] = static_cast<uint8_t>(kPaletteSecondaryRemapFirst + k);
+    return ramp;
+}
+
 const uint8_t* ColourRamp(int colour)
 {
     static uint8_t ramps[kColourCount][kRemapShades];

@@ -48,6 +48,7 @@ private:
 
 // The 12 shades of a palette ramp: the primary remap range, or a colour ramp.
 const uint8_t* RemapRamp();
+const uint8_t* SecondaryRemapRamp(); // the secondary remap range
 const uint8_t* ColourRamp(int colour);
 // A deterministic hash for texture noise.
 uint32_t Hash(uint32_t a, uint32_t b, uint32_t c);

@@ -41,6 +41,7 @@ void DrawWater(ImageList& images);
 void DrawSupports(ImageList& images);
 void DrawArrows(ImageList& images);
 void DrawRideEntrances(ImageList& images);
+void DrawPersons(ImageList& images);
 // Returns false when a font cannot be read.
 bool DrawGlyphs(ImageList& images, const char* regularFont, const char* boldFont);
 // Track and ride images as prisms from the boxes the track painters record.

@@ -113,13 +113,13 @@ TEST(GameCommandTable, FiftyEightHandlersAndSpareSlots)
     EXPECT_FALSE(GameCommandInstallTestHandler(1, GameCommandNoOp)); // a real command's slot
 }
 
-TEST(GameCommandTable, CommandsNotYetBuiltFailWithTheirReason)
+TEST(GameCommandTable, StaffCommandsRefuseWhatIsNotThere)
 {
+    // Hiring a type past the four, firing or setting a staff member who is not there.
     g_bCommandNesting = 0;
     g_uErrorTitleId = kTitle;
     for (int command : {29, 31, 32}) {
-        EXPECT_EQ(GameCommandExecute(command, 0, 0, kCommandFlagApply, 0, 0, 0, 0), g_iMoneyFail) << command;
-        EXPECT_EQ(g_uErrorMessageId, kTextIdNotYetAvailable) << command;
+        EXPECT_EQ(GameCommandExecute(command, 0, 0, kCommandFlagApply, 0xFFFF, 0, 0, 0), g_iMoneyFail) << command;
         EXPECT_EQ(g_bCommandNesting, 0) << command;
     }
 }

@@ -6,6 +6,7 @@
 
 #include "core/base/game_command.h"
 #include "core/park/park.h"
+#include "core/people/guests.h"
 #include "core/park/research.h"
 #include "core/rides/rides.h"
 #include "core/text/text.h"
@@ -558,7 +559,7 @@ TEST_F(Park, TabIcons)
     };
     const Case cases[] = {
         {0, true, 99, 5235, 1},      {1, false, 99, 5280, 3},        {1, true, 99, 5280 + 4, 3},
-        {2, true, 23, 1 + 20 + 0xA9E00000u, 1},                      {3, true, 5, 5288 + 2, 1},
+        {2, true, 23, GuestAnimationFirstImage() + 1 + 20 + 0xA9E00000u, 1},                      {3, true, 5, 5288 + 2, 1},
         {4, true, 33, 5312 + 1, 1},  {5, true, 100, 5546 + 9, 1},    {6, true, 7, 5562, 1},
         {9, true, 7, 5235, 1},
     };

@@ -1,0 +1,242 @@
+// Guests' needs and thoughts: every 128 ticks a guest in the park grows
+// hungry, thirsty and tired, gets over nausea, drops what it has finished,
+// thinks about its most pressing need and may decide to go home. Also the
+// texts and faces the screens show, and the small operations on a person
+// that other rooms call.
+#include <algorithm>
+
+#include "core/base/invalidate.h"
+#include "core/base/random.h"
+#include "core/people/guests.h"
+#include "core/people/people_internal.h"
+#include "core/park/park.h"
+#include "core/park_state.h"
+#include "core/rides/ride_record.h"
+#include "core/text/text_format.h"
+#include "core/world/effects.h"
+#include "core/world/entity_pool.h"
+
+namespace {
+
+constexpr uint8_t kUnhappy = 40;
+constexpr uint8_t kExhausted = 40;
+constexpr uint16_t kLongestVisit = 400;   // needs steps (about 51,000 ticks)
+constexpr uint8_t kPressing = 180;
+constexpr uint8_t kNoThoughtAge = 255;
+constexpr uint16_t kTextStatusFirst = 120;
+constexpr uint16_t kTextThoughtFirst = 1480;
+constexpr uint8_t kSpriteTypeWalking = 0;
+constexpr uint8_t kSpriteTypeQueuing = 1;
+constexpr uint8_t kSpriteTypeSitting = 2;
+
+uint8_t Raise(uint8_t value, int by)
+{
+    return static_cast<uint8_t>(std::clamp(value + by, 0, 255));
+}
+
+void AgeThoughts(EntityPerson& p)
+{
+    if (p.thoughtKind != kThoughtNone && p.thoughtAge < kNoThoughtAge)
+        ++p.thoughtAge;
+    for (auto& thought : p.olderThoughts)
+        if (thought[0] != kThoughtNone && thought[2] < kNoThoughtAge)
+            ++thought[2];
+}
+
+void SetRideNameArgs(uint8_t rideIndex, size_t offset)
+{
+    const RideRecord& ride = g_ParkState.park.rides[rideIndex < kRideCapacity ? rideIndex : 0];
+    TextArgsSetUInt16(g_aTextArgs, offset, ride.name);
+    TextArgsSetUInt16(g_aTextArgs, offset + 2, ride.nameArguments[0]);
+    TextArgsSetUInt16(g_aTextArgs, offset + 4, ride.nameArguments[1]);
+}
+
+} // namespace
+
+void GuestThink(Entity& e, uint8_t kind, uint8_t argument)
+{
+    EntityPerson& p = e.person;
+    if (p.thoughtKind == kind && p.thoughtArgument == argument && p.thoughtAge < 5)
+        return; // the same thought again so soon is not news
+    for (int i = 2; i > 0; --i)
+        std::copy(std::begin(p.olderThoughts[i - 1]), std::end(p.olderThoughts[i - 1]), std::begin(p.olderThoughts[i]));
+    p.olderThoughts[0][0] = p.thoughtKind;
+    p.olderThoughts[0][1] = p.thoughtArgument;
+    p.olderThoughts[0][2] = p.thoughtAge;
+    p.thoughtKind = kind;
+    p.thoughtArgument = argument;
+    p.thoughtAge = 0;
+}
+
+void GuestNeedsStep(Entity& e)
+{
+    EntityPerson& p = e.person;
+    AgeThoughts(p);
+    if (p.timeInPark < 0xFFFF)
+        ++p.timeInPark;
+    p.hunger = Raise(p.hunger, 2);
+    p.thirst = Raise(p.thirst, 3);
+    p.toilet = Raise(p.toilet, 1);
+    p.energy = Raise(p.energy, p.state == kStateOnRide || p.state == kStateBuying ? 1 : -1);
+    p.nausea = Raise(p.nausea, -4);
+    if (p.lost != 0 && p.lostCounter < 255 && ++p.lostCounter >= 30)
+        p.lost = 0;
+
+    int mood = 0;
+    if (p.hunger >= kPressing || p.thirst >= kPressing || p.toilet >= kPressing || p.nausea >= kPressing)
+        mood -= 2;
+    if (p.energy < 60)
+        mood -= 1;
+    if (p.lost != 0)
+        mood -= 1;
+    p.happiness = Raise(p.happiness, mood);
+
+    if (p.litterCountdown > 0 && --p.litterCountdown == 0 && e.x != kEntityLocationNull) {
+        const uint32_t r = RandomNext();
+        LitterCreate(e.x, e.y, e.z, e.spriteDirection, static_cast<uint8_t>(r % kLitterKindCount));
+    }
+
+    const uint32_t r = RandomNext();
+    if ((r & 3) == 0) {
+        if (p.nausea >= kPressing)
+            GuestThink(e, p.nausea >= 230 ? kThoughtVerySick : kThoughtSick, 0);
+        else if (p.thirst >= kPressing)
+            GuestThink(e, kThoughtThirsty, 0);
+        else if (p.hunger >= kPressing)
+            GuestThink(e, kThoughtHungry, 0);
+        else if (p.toilet >= kPressing)
+            GuestThink(e, kThoughtToilet, 0);
+        else if (p.energy < 60)
+            GuestThink(e, kThoughtTired, 0);
+        else if (p.happiness >= 220)
+            GuestThink(e, kThoughtGreatTime, 0);
+    }
+}
+
+bool GuestWantsToLeave(const Entity& e)
+{
+    const EntityPerson& p = e.person;
+    const bool broke = (g_uParkFlags & kParkFlagNoMoney) == 0 && p.cash <= 0;
+    return p.happiness < kUnhappy || p.energy < kExhausted || broke ||
+           p.timeInPark >= kLongestVisit + (e.index & 127);
+}
+
+// ---- Texts and faces ----------------------------------------------------------------
+
+uint8_t PeepGetMoodFace(const Entity* person)
+{
+    if (person == nullptr || !IsGuest(*person))
+        return 6;
+    const EntityPerson& p = person->person;
+    if (p.nausea >= kPressing)
+        return 12;
+    return static_cast<uint8_t>((255 - p.happiness) * 12 / 255);
+}
+
+uint16_t PeepGetStatusText(const Entity* person)
+{
+    if (person == nullptr || person->type != static_cast<uint8_t>(EntityType::Person))
+        return 0;
+    const EntityPerson& p = person->person;
+    if (IsStaff(*person))
+        return StaffStatusText(*person);
+    switch (p.state) {
+    case kStateEnteringPark: return kTextStatusFirst + 1;
+    case kStateLeavingPark: return kTextStatusFirst + 2;
+    case kStateQueuing: SetRideNameArgs(p.currentRide, 0); return kTextStatusFirst + 3;
+    case kStateEnteringRide:
+    case kStateOnRide: SetRideNameArgs(p.currentRide, 0); return kTextStatusFirst + 4;
+    case kStateLeavingRide:
+    case kStateStepOffRide: SetRideNameArgs(p.currentRide, 0); return kTextStatusFirst + 5;
+    case kStateBuying: return kTextStatusFirst + 8; // resting after buying: "Sitting down"
+    default: break;
+    }
+    if (p.lost != 0)
+        return kTextStatusFirst + 12;
+    if (p.goalRide != kNoRide) {
+        SetRideNameArgs(p.goalRide, 0);
+        return kTextStatusFirst + 6;
+    }
+    return kTextStatusFirst;
+}
+
+uint16_t PeepGetThoughtText(const Entity* person, int kind)
+{
+    if (person == nullptr || !IsGuest(*person))
+        return 0;
+    if (kind == 0)
+        return PeepGetStatusText(person);
+    const EntityPerson& p = person->person;
+    if (p.thoughtKind == kThoughtNone || p.thoughtAge > 5)
+        return 0;
+    SetRideNameArgs(p.thoughtArgument, 0);
+    return static_cast<uint16_t>(kTextThoughtFirst + p.thoughtKind);
+}
+
+int GuestGroupOf(const Entity& person)
+{
+    const EntityPerson& p = person.person;
+    if (p.outsidePark != 0)
+        return 5;
+    switch (p.state) {
+    case kStateQueuing: return 1;
+    case kStateEnteringRide:
+    case kStateOnRide:
+    case kStateStepOffRide:
+    case kStateLeavingRide: return 2;
+    case kStateBuying: return 3;
+    case kStateLeavingPark: return 4;
+    default: return 0;
+    }
+}
+
+// ---- Operations on a person ------------------------------------------------------------
+
+void PeepReleaseAtTile(int32_t x, int32_t y, int32_t z)
+{
+    const int32_t tileX = x & ~31;
+    const int32_t tileY = y & ~31;
+    EntityTileForEach(x, y, [&](Entity& e) {
+        if (e.type != static_cast<uint8_t>(EntityType::Person) || e.z != z)
+            return;
+        EntityPerson& p = e.person;
+        if (p.state != kStateBuying && p.state != kStateStaffWorking)
+            return;
+        p.state = IsStaff(e) ? kStateStaffWalking : kStateWalking;
+        p.stateTimer = 0;
+        p.destinationX = static_cast<int16_t>(tileX + kTileCentre);
+        p.destinationY = static_cast<int16_t>(tileY + kTileCentre);
+        EntityMoveTo(&e, p.destinationX, p.destinationY, z);
+    });
+}
+
+void PeepUpdateActionSprite(Entity* person)
+{
+    if (person == nullptr)
+        return;
+    EntityPerson& p = person->person;
+    uint8_t sprite = kSpriteTypeWalking;
+    if (p.action < 254)
+        sprite = kSpriteTypeSitting;
+    else if (p.state == kStateQueuing)
+        sprite = kSpriteTypeQueuing;
+    if (IsStaff(*person) && p.staffType == 3)
+        sprite = static_cast<uint8_t>(p.spriteType >= 4 ? p.spriteType : 4);
+    if (sprite == p.spriteType)
+        return;
+    EntityInvalidate(*person);
+    p.spriteType = sprite;
+    EntityInvalidate(*person);
+}
+
+void PersonSetAction(Entity* person, uint8_t action)
+{
+    if (person == nullptr)
+        return;
+    EntityPerson& p = person->person;
+    if (p.action >= 254)
+        p.actionFrame = 0;
+    p.actionPrevious = p.action;
+    p.action = action;
+    PeepUpdateActionSprite(person);
+}

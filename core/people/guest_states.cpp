@@ -1,0 +1,269 @@
+// A guest's tick: the state machine of arriving, walking, queuing, riding,
+// buying and leaving. What happens at each tile centre is decided here; the
+// rides, stalls and needs have their own files.
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/base/game_clock.h"
+#include "core/people/guests.h"
+#include "core/people/people_internal.h"
+#include "core/park/finance.h"
+#include "core/park/park.h"
+#include "core/park_state.h"
+#include "core/rides/ride_record.h"
+#include "core/world/entity_pool.h"
+#include "core/world/entrances.h"
+#include "core/world/map.h"
+#include "core/world/paths.h"
+
+namespace {
+
+constexpr int kNeedsInterval = 128;
+constexpr uint8_t kStepsBeforeLost = 200;
+constexpr uint8_t kVoucherFreeEntry = 0;
+constexpr uint8_t kVoucherHalfEntry = 2;
+
+bool IsParkEntrance(const MapElement& m)
+{
+    return m.GetType() == MapElementType::Entrance && m.data[0] == kEntranceKindPark;
+}
+
+bool IsRideEntranceOf(const MapElement& m, uint8_t ride)
+{
+    return m.GetType() == MapElementType::Entrance && m.data[0] == kEntranceKindRide && m.data[3] == ride;
+}
+
+// Where the guest may step next, by state.
+bool AcceptWalking(const Entity& e, const MapElement& m)
+{
+    if (m.GetType() == MapElementType::Footpath) {
+        if (!PathIsQueue(m))
+            return true;
+        // A queue only toward the ride the guest heads for, or out of the queue it stands in.
+        if (m.data[3] == e.person.goalRide)
+            return true;
+        const MapElement* here = PersonCurrentElement(e);
+        return here != nullptr && (here->GetType() == MapElementType::Entrance ||
+                                   (here->GetType() == MapElementType::Footpath && PathIsQueue(*here)));
+    }
+    return IsRideEntranceOf(m, e.person.goalRide);
+}
+
+bool AcceptQueuing(const Entity& e, const MapElement& m)
+{
+    if (m.GetType() == MapElementType::Footpath)
+        return PathIsQueue(m) && m.data[3] == e.person.currentRide;
+    return IsRideEntranceOf(m, e.person.currentRide);
+}
+
+bool AcceptLeavingRide(const Entity&, const MapElement& m)
+{
+    return m.GetType() == MapElementType::Footpath && !PathIsQueue(m);
+}
+
+bool AcceptParkWay(const Entity&, const MapElement& m)
+{
+    if (m.GetType() == MapElementType::Footpath)
+        return !PathIsQueue(m);
+    return IsParkEntrance(m);
+}
+
+// The park entrance nearest to the guest's tile; false when the park has none.
+bool NearestParkEntrance(const Entity& e, int32_t* x, int32_t* y)
+{
+    const ParkEntranceTable& table = g_ParkState.park.parkEntrances;
+    int best = 0x7FFFFFFF;
+    for (int i = 0; i < 4; ++i) {
+        if (table.x[i] == kEntityLocationNull)
+            continue;
+        const int dist = std::abs(table.x[i] - e.person.tileX) + std::abs(table.y[i] - e.person.tileY);
+        if (dist < best) {
+            best = dist;
+            *x = table.x[i] & ~31;
+            *y = table.y[i] & ~31;
+        }
+    }
+    return best != 0x7FFFFFFF;
+}
+
+void EnterPark(Entity& e)
+{
+    EntityPerson& p = e.person;
+    if ((g_uParkFlags & kParkFlagOpen) == 0) {
+        GuestRemove(e); // a closed park sends arriving guests home
+        return;
+    }
+    int32_t fee = (g_uParkFlags & kParkFlagNoMoney) != 0 ? 0 : g_ParkState.tail.entryFee;
+    if (p.voucherKind == kVoucherFreeEntry)
+        fee = 0;
+    else if (p.voucherKind == kVoucherHalfEntry)
+        fee /= 2;
+    if (fee > p.cash) {
+        GuestRemove(e);
+        return;
+    }
+    if (p.voucherKind == kVoucherFreeEntry || p.voucherKind == kVoucherHalfEntry)
+        p.voucherKind = 255;
+    if (fee > 0)
+        GuestPay(e, fee, kExpenditureParkEntranceTickets, &EntityPerson::paidToEnter);
+    ++g_ParkState.guestTotals[0];
+    g_ParkState.guestTotals[1] += static_cast<uint32_t>(fee);
+    p.outsidePark = 0;
+    p.state = kStateWalking;
+    if (g_ParkState.guestsHeadingForPark > 0)
+        --g_ParkState.guestsHeadingForPark;
+    ++g_ParkState.guestsInPark;
+}
+
+// The next tile: toward the goal of the state, through the state's filter.
+void WalkOn(Entity& e)
+{
+    EntityPerson& p = e.person;
+    int32_t goalX = -1;
+    int32_t goalY = -1;
+    NeighbourFilter filter = AcceptWalking;
+    switch (p.state) {
+    case kStateEnteringPark:
+    case kStateLeavingPark:
+        NearestParkEntrance(e, &goalX, &goalY);
+        filter = AcceptParkWay;
+        break;
+    case kStateQueuing:
+        filter = AcceptQueuing;
+        GuestRideGoalTile(p.currentRide, &goalX, &goalY);
+        break;
+    case kStateLeavingRide:
+        filter = AcceptLeavingRide;
+        break;
+    default:
+        if (p.goalRide != kNoRide)
+            GuestRideGoalTile(p.goalRide, &goalX, &goalY);
+        break;
+    }
+    if (PersonWalkOn(e, goalX, goalY, filter) < 0)
+        return;
+    if (p.state == kStateLeavingRide)
+        p.state = kStateWalking;
+    PersonTrailPush(e);
+    if (goalX >= 0 && p.state == kStateWalking && ++p.stepsToGoal >= kStepsBeforeLost) {
+        // Too long on the way: the guest gives up and is lost for a while.
+        p.lost = 1;
+        p.lostCounter = 0;
+        p.goalRide = kNoRide;
+        p.stepsToGoal = 0;
+        GuestThink(e, kThoughtLost, 0);
+    }
+}
+
+void AtTileCentre(Entity& e)
+{
+    EntityPerson& p = e.person;
+    MapElement* here = PersonCurrentElement(e);
+    if (here == nullptr) {
+        GuestRemove(e); // the way under the guest is gone: it goes home
+        return;
+    }
+    if (IsParkEntrance(*here)) {
+        if (p.state == kStateEnteringPark) {
+            EnterPark(e);
+            if (e.type != static_cast<uint8_t>(EntityType::Person))
+                return;
+        } else if (p.state == kStateLeavingPark) {
+            GuestRemove(e);
+            return;
+        }
+    }
+    if (p.state == kStateQueuing && IsRideEntranceOf(*here, p.currentRide)) {
+        GuestArriveAtRide(e, *here);
+        return;
+    }
+    if (p.state == kStateWalking && here->GetType() == MapElementType::Entrance && here->data[0] == kEntranceKindRide &&
+        here->data[3] == p.goalRide) {
+        // An entrance straight off a plain path: the guest queues there and boards at once.
+        GuestJoinQueue(e, p.goalRide, (here->data[1] >> 4) & 7);
+        GuestArriveAtRide(e, *here);
+        return;
+    }
+    if (p.goalRide != kNoRide && !GuestRideStillOpen(p.goalRide))
+        p.goalRide = kNoRide;
+    if (p.state == kStateWalking && here->GetType() == MapElementType::Footpath) {
+        if (PathIsQueue(*here) && here->data[3] == p.goalRide) {
+            GuestJoinQueue(e, p.goalRide, (here->data[1] >> 4) & 7);
+        } else if (!PathIsQueue(*here)) {
+            if (GuestWantsToLeave(e)) {
+                GuestStartLeaving(e);
+            } else {
+                if (GuestTryStallsAround(e))
+                    return;
+                GuestChooseGoal(e);
+            }
+        }
+    }
+    WalkOn(e);
+}
+
+} // namespace
+
+void GuestUpdate(Entity& e)
+{
+    EntityPerson& p = e.person;
+    if (p.outsidePark == 0 && ((g_uScenarioTicks + e.index) % kNeedsInterval) == 0) {
+        GuestNeedsStep(e);
+        if (e.type != static_cast<uint8_t>(EntityType::Person))
+            return;
+    }
+    switch (p.state) {
+    case kStateEnteringRide:
+    case kStateOnRide:
+    case kStateStepOffRide:
+        GuestRideTick(e);
+        return;
+    case kStateBuying:
+    case kStateStaffWorking:
+        if (p.stateTimer > 0) {
+            --p.stateTimer;
+            return;
+        }
+        p.state = kStateWalking;
+        WalkOn(e);
+        return;
+    case kStateEnteringPark:
+    case kStateLeavingPark:
+    case kStateWalking:
+    case kStateQueuing:
+    case kStateLeavingRide:
+        if (PersonStep(e))
+            AtTileCentre(e);
+        return;
+    default:
+        p.state = kStateWalking;
+        return;
+    }
+}
+
+void GuestRemove(Entity& e)
+{
+    EntityPerson& p = e.person;
+    if (p.state == kStateQueuing)
+        PersonQueueRemove(&e);
+    if (p.outsidePark == 0) {
+        if (g_ParkState.guestsInPark > 0)
+            --g_ParkState.guestsInPark;
+    } else if (g_ParkState.guestsHeadingForPark > 0) {
+        --g_ParkState.guestsHeadingForPark;
+    }
+    if (p.favouriteRide != kNoRide) {
+        RideRecord& ride = g_ParkState.park.rides[p.favouriteRide];
+        if (RideExists(ride) && ride.favouriteCount > 0)
+            --ride.favouriteCount;
+    }
+    EntityRemove(&e);
+}
+
+void GuestStartLeaving(Entity& e)
+{
+    EntityPerson& p = e.person;
+    p.state = kStateLeavingPark;
+    p.goalRide = kNoRide;
+    GuestThink(e, kThoughtGoHome, 0);
+}

@@ -1,0 +1,238 @@
+// Walking: one map unit per tick toward the destination, and at each tile
+// centre a choice of the next tile among the connected paths and entrances.
+// The choice looks one tile ahead only (at most four neighbours), so its
+// cost is flat however large the park: toward a goal the neighbour nearest
+// to it wins, with one choice in eight at random so that guests find their
+// way round corners; without a goal the person wanders, never turning back
+// unless the path ends. PeepPathSearch is the bounded breadth-first search
+// that the editor runs from the park entrances.
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+
+#include "core/base/random.h"
+#include "core/people/guests.h"
+#include "core/people/people_internal.h"
+#include "core/people/staff.h"
+#include "core/people/staff_patrol.h"
+#include "core/park_state.h"
+#include "core/world/entity_pool.h"
+#include "core/world/entrances.h"
+#include "core/world/map.h"
+#include "core/world/paths.h"
+
+namespace {
+
+bool IsWalkable(const MapElement& e)
+{
+    if (e.IsPreview())
+        return false;
+    const MapElementType type = e.GetType();
+    return type == MapElementType::Footpath || type == MapElementType::Entrance;
+}
+
+// The sides of a walkable element open toward each direction (bit d).
+uint8_t OpenSides(const MapElement& e)
+{
+    if (e.GetType() == MapElementType::Footpath)
+        return PathEdges(e);
+    const uint8_t relative = EntranceOpenings(e) & 0x0F;
+    const int d = e.GetDirection();
+    return static_cast<uint8_t>(((relative << d) | (relative >> (4 - d))) & 0x0F);
+}
+
+// Height in base units of the element's edge toward direction d.
+int EdgeHeight(const MapElement& e, int d)
+{
+    if (e.GetType() == MapElementType::Footpath)
+        return PathEdgeHeight(e, d);
+    return e.baseHeight;
+}
+
+int Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    return std::abs(x1 - x2) + std::abs(y1 - y2);
+}
+
+} // namespace
+
+MapElement* PersonCurrentElement(const Entity& e)
+{
+    const uint8_t height = e.person.tileHeight;
+    return MapTileFind(e.person.tileX, e.person.tileY,
+                       [height](const MapElement& m) { return IsWalkable(m) && m.baseHeight == height; });
+}
+
+MapElement* PersonNeighbour(const Entity& e, int direction)
+{
+    const MapElement* here = PersonCurrentElement(e);
+    if (here == nullptr || (OpenSides(*here) & (1 << direction)) == 0)
+        return nullptr;
+    const int edge = EdgeHeight(*here, direction);
+    const int back = direction ^ 2;
+    const int32_t x = e.person.tileX + kMapDirectionStepX[direction];
+    const int32_t y = e.person.tileY + kMapDirectionStepY[direction];
+    if (!MapIsOnGrid(x, y))
+        return nullptr;
+    return MapTileFind(x, y, [edge, back](const MapElement& m) {
+        return IsWalkable(m) && EdgeHeight(m, back) == edge && (OpenSides(m) & (1 << back)) != 0;
+    });
+}
+
+void PersonHeadTo(Entity& e, int direction, const MapElement& next)
+{
+    EntityPerson& p = e.person;
+    p.tileX = static_cast<int16_t>(p.tileX + kMapDirectionStepX[direction]);
+    p.tileY = static_cast<int16_t>(p.tileY + kMapDirectionStepY[direction]);
+    p.tileHeight = next.baseHeight;
+    p.pathByte4 = next.GetType() == MapElementType::Footpath ? next.data[0] : 0;
+    p.destinationX = static_cast<int16_t>(p.tileX + kTileCentre);
+    p.destinationY = static_cast<int16_t>(p.tileY + kTileCentre);
+    p.destinationTolerance = 0;
+    p.direction = static_cast<uint8_t>(direction);
+    p.nextDirection = static_cast<uint8_t>(direction);
+    e.spriteDirection = static_cast<uint8_t>(direction * 8);
+}
+
+bool PersonStep(Entity& e)
+{
+    EntityPerson& p = e.person;
+    if (e.x == kEntityLocationNull)
+        return false;
+    const int dx = p.destinationX - e.x;
+    const int dy = p.destinationY - e.y;
+    if (std::abs(dx) <= p.destinationTolerance && std::abs(dy) <= p.destinationTolerance)
+        return true;
+    int32_t x = e.x;
+    int32_t y = e.y;
+    if (dx != 0)
+        x += dx > 0 ? 1 : -1;
+    if (dy != 0)
+        y += dy > 0 ? 1 : -1;
+    const int32_t z = p.tileHeight * 8 + PathGetSlopeHeight(x, y, p.pathByte4);
+    EntityMoveTo(&e, x, y, z);
+    return false;
+}
+
+bool PersonInPatrol(const Entity& e, int32_t x, int32_t y)
+{
+    if (!IsStaff(e) || e.person.staffNumber >= kStaffPatrolCapacity)
+        return true;
+    const StaffPatrolData& patrols = g_ParkState.park.staffPatrols;
+    if ((patrols.staffFlags[e.person.staffNumber] & kStaffFlagHasPatrol) == 0)
+        return true;
+    return StaffPatrolMapTest(patrols.staff[e.person.staffNumber], x, y);
+}
+
+int PersonWalkOn(Entity& e, int32_t goalX, int32_t goalY, NeighbourFilter accept)
+{
+    EntityPerson& p = e.person;
+    int options[4];
+    const MapElement* elements[4];
+    int count = 0;
+    const int back = p.direction ^ 2;
+    int backIndex = -1;
+    for (int d = 0; d < 4; ++d) {
+        const MapElement* next = PersonNeighbour(e, d);
+        if (next == nullptr || (accept != nullptr && !accept(e, *next)))
+            continue;
+        if (!PersonInPatrol(e, p.tileX + kMapDirectionStepX[d], p.tileY + kMapDirectionStepY[d]))
+            continue;
+        if (d == back)
+            backIndex = count;
+        options[count] = d;
+        elements[count] = next;
+        ++count;
+    }
+    if (count == 0)
+        return -1;
+    int chosen = -1;
+    const uint32_t r = RandomNext();
+    if (count == 1) {
+        chosen = 0;
+    } else if (goalX >= 0 && (r & 7) != 0) {
+        int best = 0x7FFFFFFF;
+        for (int i = 0; i < count; ++i) {
+            const int dist = Distance(p.tileX + kMapDirectionStepX[options[i]], p.tileY + kMapDirectionStepY[options[i]],
+                                      goalX, goalY);
+            if (dist < best || (dist == best && ((r >> (8 + i)) & 1) != 0)) {
+                best = dist;
+                chosen = i;
+            }
+        }
+    } else {
+        // Wander: any way but back.
+        const int forward = count - (backIndex >= 0 ? 1 : 0);
+        int pick = static_cast<int>((r >> 8) % static_cast<uint32_t>(forward));
+        for (int i = 0; i < count; ++i) {
+            if (i == backIndex)
+                continue;
+            if (pick-- == 0) {
+                chosen = i;
+                break;
+            }
+        }
+    }
+    PersonHeadTo(e, options[chosen], *elements[chosen]);
+    return options[chosen];
+}
+
+// ---- The editor's search -------------------------------------------------------------------
+
+int PeepPathSearch(int32_t x, int32_t y, int32_t z, int direction, uint8_t flags, uint8_t* result)
+{
+    // Breadth-first over walkable elements from (x, y) at base height z,
+    // starting toward direction; found when the walk leaves the map's
+    // outer usable ring or reaches a tile of the map edge.
+    constexpr int kLimit = 4096;
+    struct Node {
+        int16_t x, y;
+        uint8_t height;
+    };
+    static Node queue[kLimit];
+    static uint8_t seen[256 * 256 / 8];
+    std::fill(std::begin(seen), std::end(seen), 0);
+    Entity walker{};
+    walker.type = static_cast<uint8_t>(EntityType::Person);
+    walker.personType = kPersonGuest;
+    int head = 0;
+    int tail = 0;
+    auto mark = [](int32_t tx, int32_t ty) {
+        const int bit = (ty >> 5) * 256 + (tx >> 5);
+        const bool was = (seen[bit >> 3] >> (bit & 7)) & 1;
+        seen[bit >> 3] = static_cast<uint8_t>(seen[bit >> 3] | 1 << (bit & 7));
+        return !was;
+    };
+    const int32_t startX = (x & ~31) + kMapDirectionStepX[direction & 3];
+    const int32_t startY = (y & ~31) + kMapDirectionStepY[direction & 3];
+    uint8_t found = flags | 0x40;
+    walker.person.tileX = static_cast<int16_t>(x & ~31);
+    walker.person.tileY = static_cast<int16_t>(y & ~31);
+    walker.person.tileHeight = static_cast<uint8_t>(z);
+    mark(walker.person.tileX, walker.person.tileY);
+    if (const MapElement* first = PersonNeighbour(walker, direction & 3)) {
+        queue[tail++] = {static_cast<int16_t>(startX), static_cast<int16_t>(startY), first->baseHeight};
+        mark(startX, startY);
+    }
+    const int32_t edge = static_cast<int32_t>(g_ParkState.park.mapSizeUnits) - 32;
+    while (head < tail) {
+        const Node node = queue[head++];
+        if (node.x <= 32 || node.y <= 32 || node.x >= edge || node.y >= edge) {
+            found = static_cast<uint8_t>(found & ~0x40);
+            break;
+        }
+        walker.person.tileX = node.x;
+        walker.person.tileY = node.y;
+        walker.person.tileHeight = node.height;
+        for (int d = 0; d < 4 && tail < kLimit; ++d) {
+            const MapElement* next = PersonNeighbour(walker, d);
+            const int32_t nx = node.x + kMapDirectionStepX[d];
+            const int32_t ny = node.y + kMapDirectionStepY[d];
+            if (next != nullptr && mark(nx, ny))
+                queue[tail++] = {static_cast<int16_t>(nx), static_cast<int16_t>(ny), next->baseHeight};
+        }
+    }
+    if (result != nullptr)
+        *result = found;
+    return (found & 0x40) != 0 ? 1 : 0;
+}

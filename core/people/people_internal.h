@@ -1,0 +1,110 @@
+// What the person files share: states, thought kinds, the walking helpers
+// and the per-concern update functions that PersonsUpdate dispatches to.
+#pragma once
+
+#include <cstdint>
+
+#include "core/world/entity.h"
+
+struct MapElement;
+struct RideRecord;
+
+constexpr uint8_t kPersonGuest = 0;
+constexpr uint8_t kPersonStaff = 1;
+
+// Person states (the state byte).
+constexpr uint8_t kStateWalking = 0;
+constexpr uint8_t kStateLeavingPark = 1;
+constexpr uint8_t kStateQueuing = 2;
+constexpr uint8_t kStateEnteringRide = 3;
+constexpr uint8_t kStateOnRide = 4;
+constexpr uint8_t kStateStaffWalking = 5;
+constexpr uint8_t kStateLeavingRide = 6;
+constexpr uint8_t kStateStepOffRide = 7;
+constexpr uint8_t kStateBuying = 8;
+constexpr uint8_t kStateEnteringPark = 13;
+constexpr uint8_t kStateStaffWorking = 18;
+
+constexpr uint8_t kNoRide = 255;
+constexpr uint8_t kActionNone = 255;
+constexpr int kTileCentre = 16;
+
+// Thought kinds (text 1480 + kind).
+enum ThoughtKind : uint8_t {
+    kThoughtTooExpensive = 0,
+    kThoughtNoMoney = 1,
+    kThoughtSick = 2,
+    kThoughtVerySick = 3,
+    kThoughtMoreThrilling = 4,
+    kThoughtTooIntense = 5,
+    kThoughtGoHome = 9,
+    kThoughtGoodValue = 10,
+    kThoughtCantAffordItem = 12,
+    kThoughtLost = 16,
+    kThoughtWasGreat = 17,
+    kThoughtTired = 19,
+    kThoughtHungry = 20,
+    kThoughtThirsty = 21,
+    kThoughtToilet = 22,
+    kThoughtLitter = 26,
+    kThoughtGreatTime = 48,
+    kThoughtBrokenDown = 42,
+    kThoughtSickAfter = 56,
+    kThoughtDelicious = 63,
+    kThoughtRefreshing = 64,
+    kThoughtNone = 255,
+};
+
+inline bool IsGuest(const Entity& e)
+{
+    return e.type == static_cast<uint8_t>(EntityType::Person) && e.personType == kPersonGuest;
+}
+inline bool IsStaff(const Entity& e)
+{
+    return e.type == static_cast<uint8_t>(EntityType::Person) && e.personType == kPersonStaff;
+}
+
+// ---- Walking (guest_walk.cpp) -------------------------------------------------------------
+// One step toward the destination; true when the person stands at it.
+bool PersonStep(Entity& e);
+// Heads for the centre of the neighbouring tile in direction d, on the
+// walkable element found there.
+void PersonHeadTo(Entity& e, int direction, const MapElement& next);
+// The walkable element on the person's tile (path or entrance at its height); null when none.
+MapElement* PersonCurrentElement(const Entity& e);
+// The walkable element reached from the person's tile in direction d; null when none.
+MapElement* PersonNeighbour(const Entity& e, int direction);
+// Chooses a way on from the tile centre toward (goalX, goalY), or at random
+// with goalX < 0; accept(element, direction) filters the neighbours. Returns
+// the direction taken, or -1 when the person stays (it then turns round
+// when it can).
+using NeighbourFilter = bool (*)(const Entity& e, const MapElement& element);
+int PersonWalkOn(Entity& e, int32_t goalX, int32_t goalY, NeighbourFilter accept);
+bool PersonInPatrol(const Entity& e, int32_t x, int32_t y);
+
+// ---- Creation and trails (guests.cpp) --------------------------------------------------------
+// Fills the person record of a new entity and puts it on the person list at (x, y, z).
+void PersonInitCommon(Entity& e, uint8_t personType, int32_t x, int32_t y, int32_t z);
+void PersonTrailPush(const Entity& e); // the tile the person stepped onto
+
+// ---- Guests ------------------------------------------------------------------------------
+void GuestUpdate(Entity& e);
+void GuestThink(Entity& e, uint8_t kind, uint8_t argument);
+void GuestNeedsStep(Entity& e);       // every 128 ticks (guest_needs.cpp)
+bool GuestWantsToLeave(const Entity& e);
+void GuestStartLeaving(Entity& e);
+void GuestRemove(Entity& e);
+// guest_rides.cpp
+void GuestRidesPrepare(); // once per tick before the persons: the open rides
+bool GuestRideStillOpen(uint8_t ride); // open and running
+void GuestChooseGoal(Entity& e);
+bool GuestRideGoalTile(uint8_t ride, int32_t* x, int32_t* y); // the tile a guest walks to for a ride
+void GuestJoinQueue(Entity& e, uint8_t ride, int station);
+void GuestArriveAtRide(Entity& e, const MapElement& entrance);
+void GuestRideTick(Entity& e);        // states 3, 4 and 7
+bool GuestTryStallsAround(Entity& e);
+void GuestPay(Entity& e, int32_t price, uint8_t category, int32_t EntityPerson::*breakdown);
+
+// ---- Staff (staff_tasks.cpp) ---------------------------------------------------------------
+void StaffUpdate(Entity& e);
+uint16_t StaffStatusText(const Entity& e); // arguments in the shared text arguments

@@ -1,0 +1,295 @@
+// Guests in the fixture park: arriving, walking, queuing, riding, buying,
+// leaving; the state transitions; trails; and a run that repeats exactly.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/people/people_internal.h"
+#include "core/park/finance.h"
+#include "core/world/effects.h"
+#include "tests/core/people/people_fixture.h"
+
+namespace {
+
+TEST_F(PeopleTest, TheFixtureConnects)
+{
+    BuildPark();
+    const MapElement* queue = MapTileFind(T(21), T(12), [](const MapElement& m) {
+        return m.GetType() == MapElementType::Footpath;
+    });
+    ASSERT_NE(queue, nullptr);
+    EXPECT_TRUE(PathIsQueue(*queue));
+    EXPECT_EQ(queue->data[3], 0) << "the queue leads to ride 0";
+    EXPECT_NE(PathEdges(*queue) & 0x01, 0) << "joined to the loop";
+    EXPECT_NE(PathEdges(*queue) & 0x04, 0) << "joined toward the entrance";
+    uint8_t result = 0;
+    EXPECT_EQ(PeepPathSearch(T(12), T(12), kBase, 0, 0, &result), 0) << "the loop leads out to the map edge";
+    EXPECT_EQ(result & 0x40, 0);
+}
+
+TEST_F(PeopleTest, CreationNeedsFreeRecords)
+{
+    BuildPark();
+    Entity* guest = GuestCreateAt(T(3) + 16, T(12) + 16, kBase * 8);
+    ASSERT_NE(guest, nullptr);
+    EXPECT_EQ(guest->person.outsidePark, 1);
+    EXPECT_EQ(guest->person.state, kStateEnteringPark);
+    EXPECT_EQ(g_ParkState.guestsHeadingForPark, 1);
+    EXPECT_EQ(guest->person.cash >= 750 && guest->person.cash <= 1250, true);
+    // With 400 or fewer records free, no guest is made.
+    while (EntityCountAvailable() > 0)
+        ASSERT_NE(EntityCreate(0), nullptr);
+    EXPECT_EQ(GuestCreateAt(T(3) + 16, T(12) + 16, kBase * 8), nullptr);
+}
+
+TEST_F(PeopleTest, GuestsArriveRideBuyAndLeave)
+{
+    BuildPark();
+    const ParkMoney cashBefore = g_iParkCash;
+    int maxInPark = 0;
+    for (int t = 0; t < 30000; ++t) {
+        Tick(t < 3000 ? 2048 : 0);
+        maxInPark = std::max<int>(maxInPark, g_ParkState.guestsInPark);
+    }
+    EXPECT_GT(maxInPark, 10);
+    EXPECT_GT(g_ParkState.guestTotals[0], 10u) << "admissions";
+    EXPECT_EQ(g_ParkState.guestTotals[1], g_ParkState.guestTotals[0] * 100) << "admission income";
+    const RideRecord& ride = g_ParkState.park.rides[0];
+    const RideRecord& stall = g_ParkState.park.rides[1];
+    const RideRecord& toilets = g_ParkState.park.rides[2];
+    EXPECT_GT(ride.totalCustomers, 0u);
+    EXPECT_GT(stall.totalCustomers, 0u);
+    EXPECT_GT(toilets.totalCustomers, 0u);
+    EXPECT_GT(g_ParkState.expenditure[0][kExpenditureParkEntranceTickets], 0) << "income is booked positive in the table";
+    EXPECT_GT(g_ParkState.expenditure[0][kExpenditureRideTickets], 0);
+    EXPECT_GT(g_ParkState.expenditure[0][kExpenditureFoodDrinkSales], 0);
+    EXPECT_GT(g_iParkCash, cashBefore);
+    EXPECT_LT(g_ParkState.guestsInPark, maxInPark) << "some guests went home";
+    EXPECT_GT(LitterCountOlderThan(0), 0) << "finished food was dropped";
+}
+
+TEST_F(PeopleTest, AClosedParkSendsGuestsHome)
+{
+    BuildPark();
+    g_uParkFlags = 0;
+    for (int t = 0; t < 2000; ++t)
+        Tick();
+    EXPECT_EQ(g_ParkState.guestsInPark, 0);
+    EXPECT_EQ(g_ParkState.guestTotals[0], 0u);
+}
+
+// ---- State transitions ------------------------------------------------------------------
+
+class GuestStateTest : public PeopleTest {
+protected:
+    void SetUp() override
+    {
+        PeopleTest::SetUp();
+        BuildPark();
+        Entity* guest = GuestCreateAt(T(20) + 16, T(12) + 16, kBase * 8);
+        ASSERT_NE(guest, nullptr);
+        m_guest = guest;
+        guest->person.outsidePark = 0;
+        guest->person.state = kStateWalking;
+        guest->person.goalRide = 0;
+        guest->person.direction = 2;
+        g_ParkState.guestsHeadingForPark = 0;
+        g_ParkState.guestsInPark = 1;
+    }
+    // Ticks until the guest is in the state, at most limit; the ticks taken or -1.
+    int RunUntil(uint8_t state, int limit)
+    {
+        for (int t = 0; t < limit; ++t) {
+            if (m_guest->person.state == state)
+                return t;
+            Tick(0);
+        }
+        return -1;
+    }
+    Entity* m_guest = nullptr;
+};
+
+TEST_F(GuestStateTest, QueuingBoardingAndLeavingARide)
+{
+    struct Step {
+        uint8_t state;
+        int within;
+    };
+    const Step steps[] = {
+        {kStateQueuing, 64},       // onto the queue from the loop
+        {kStateOnRide, 128},       // through the queue to the entrance: paid and boarded
+        {kStateLeavingRide, 400},  // the ride's time up: set down at the exit
+        {kStateWalking, 64},       // off the exit onto the loop
+    };
+    const int32_t cash = m_guest->person.cash;
+    for (const Step& step : steps) {
+        ASSERT_GE(RunUntil(step.state, step.within), 0) << int(step.state);
+        if (step.state == kStateQueuing) {
+            EXPECT_EQ(g_ParkState.park.rides[0].stationQueueLengths[0], 1);
+        }
+        if (step.state == kStateOnRide) {
+            EXPECT_EQ(g_ParkState.park.rides[0].stationQueueLengths[0], 0);
+            EXPECT_EQ(m_guest->x, kEntityLocationNull) << "riding off the map";
+            EXPECT_EQ(m_guest->person.cash, cash - 20);
+            EXPECT_EQ(m_guest->person.paidOnRides, 20);
+        }
+    }
+    EXPECT_EQ(m_guest->person.ridesRidden, 1);
+    EXPECT_EQ(m_guest->person.ridesBeenOn[0] & 1, 1);
+    EXPECT_EQ(m_guest->person.favouriteRide, 0);
+    EXPECT_EQ(m_guest->person.tileY, T(14));
+}
+
+TEST_F(GuestStateTest, ABrokenRideTurnsTheQueueAway)
+{
+    ASSERT_GE(RunUntil(kStateQueuing, 64), 0);
+    g_ParkState.park.rides[0].lifecycleFlags |= kRideFlagBrokenDown;
+    ASSERT_GE(RunUntil(kStateWalking, 200), 0);
+    EXPECT_EQ(g_ParkState.park.rides[0].stationQueueLengths[0], 0);
+    EXPECT_EQ(m_guest->person.thoughtKind, kThoughtBrokenDown);
+}
+
+TEST_F(GuestStateTest, ARideBrokenAtTheEntranceSendsTheGuestBackOut)
+{
+    ASSERT_GE(RunUntil(kStateQueuing, 64), 0);
+    for (int t = 0; t < 400 && m_guest->person.tileX != T(23); ++t)
+        Tick(0);
+    ASSERT_EQ(m_guest->person.tileX, T(23)) << "heading onto the entrance";
+    g_ParkState.park.rides[0].lifecycleFlags |= kRideFlagBrokenDown;
+    ASSERT_GE(RunUntil(kStateWalking, 64), 0);
+    for (int t = 0; t < 200; ++t)
+        Tick(0);
+    EXPECT_LT(m_guest->person.tileX, T(23)) << "walked back out through the queue";
+}
+
+TEST_F(GuestStateTest, TooLittleMoneyForTheRide)
+{
+    m_guest->person.cash = 5;
+    ASSERT_GE(RunUntil(kStateQueuing, 64), 0);
+    ASSERT_GE(RunUntil(kStateWalking, 200), 0);
+    EXPECT_EQ(m_guest->person.ridesRidden, 0);
+    EXPECT_EQ(m_guest->person.cash, 5);
+}
+
+TEST_F(GuestStateTest, AnUnhappyGuestLeavesThroughTheGate)
+{
+    m_guest->person.goalRide = kNoRide;
+    m_guest->person.happiness = 10;
+    ASSERT_GE(RunUntil(kStateLeavingPark, 64), 0);
+    EXPECT_EQ(m_guest->person.thoughtKind, kThoughtGoHome);
+    for (int t = 0; t < 4000 && g_ParkState.guestsInPark != 0; ++t)
+        Tick(0);
+    EXPECT_EQ(g_ParkState.guestsInPark, 0);
+    EXPECT_EQ(CountPersons(0), 0);
+}
+
+TEST_F(GuestStateTest, ThoughtsAgeAndShiftDown)
+{
+    GuestThink(*m_guest, kThoughtHungry, 0);
+    GuestThink(*m_guest, kThoughtThirsty, 0);
+    GuestThink(*m_guest, kThoughtThirsty, 0); // the same again: no news
+    EXPECT_EQ(m_guest->person.thoughtKind, kThoughtThirsty);
+    EXPECT_EQ(m_guest->person.olderThoughts[0][0], kThoughtHungry);
+    EXPECT_EQ(m_guest->person.olderThoughts[1][0], kThoughtNone);
+    EXPECT_EQ(PeepGetThoughtText(m_guest, 1), 1480 + kThoughtThirsty);
+    for (int i = 0; i < 6; ++i)
+        GuestNeedsStep(*m_guest);
+    EXPECT_EQ(PeepGetThoughtText(m_guest, 1) == 0 || m_guest->person.thoughtAge <= 5, true);
+}
+
+TEST_F(GuestStateTest, StatusTexts)
+{
+    struct Case {
+        uint8_t state;
+        uint16_t text;
+    };
+    const Case cases[] = {{kStateEnteringPark, 121}, {kStateLeavingPark, 122}, {kStateQueuing, 123},
+                          {kStateOnRide, 124},       {kStateLeavingRide, 125}, {kStateWalking, 126}};
+    for (const Case& c : cases) {
+        m_guest->person.state = c.state;
+        m_guest->person.currentRide = 0;
+        EXPECT_EQ(PeepGetStatusText(m_guest), c.text) << int(c.state);
+    }
+    m_guest->person.goalRide = kNoRide;
+    m_guest->person.state = kStateWalking;
+    EXPECT_EQ(PeepGetStatusText(m_guest), 120);
+    m_guest->person.happiness = 255;
+    EXPECT_EQ(PeepGetMoodFace(m_guest), 0);
+    m_guest->person.happiness = 0;
+    EXPECT_EQ(PeepGetMoodFace(m_guest), 12);
+}
+
+// ---- Trails -------------------------------------------------------------------------------
+
+TEST_F(GuestStateTest, TrailsRecordStepsAndClear)
+{
+    const PeepTrailRecord& trail = g_aPeepTrails[m_guest->index];
+    for (int t = 0; t < 200; ++t)
+        Tick(0);
+    EXPECT_NE(trail.readIndex, trail.writeIndex);
+    PersonSideRecordClear(m_guest);
+    EXPECT_EQ(trail.readIndex, 0);
+    EXPECT_EQ(trail.writeIndex, 0);
+    PeepTrailClearEmpty();
+    EXPECT_EQ(trail.positions[0], 255);
+    PeepTrailClearAll();
+    EXPECT_EQ(g_aPeepTrails[kPeepTrailRecords].readIndex, 255);
+    PeepTrailStartAll();
+    EXPECT_EQ(trail.readIndex, 0);
+}
+
+// ---- Determinism ---------------------------------------------------------------------------
+
+TEST_F(PeopleTest, TwoRunsAndASaveInTheMiddleAgree)
+{
+    BuildPark();
+    const std::vector<uint8_t> start(reinterpret_cast<const uint8_t*>(&g_ParkState),
+                                     reinterpret_cast<const uint8_t*>(&g_ParkState) + sizeof g_ParkState);
+    const uint32_t random0 = g_aRandomState[0];
+    const uint32_t random1 = g_aRandomState[1];
+    auto restart = [&] {
+        std::memcpy(&g_ParkState, start.data(), start.size());
+        g_aRandomState[0] = random0;
+        g_aRandomState[1] = random1;
+        MapRebuildTilePointers();
+        EntitySpatialRebuild();
+        PeepTrailStartAll();
+    };
+    auto snapshot = [] {
+        return std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(&g_ParkState),
+                                    reinterpret_cast<const uint8_t*>(&g_ParkState) + sizeof g_ParkState);
+    };
+    restart();
+    for (int t = 0; t < 6000; ++t)
+        Tick();
+    const std::vector<uint8_t> first = snapshot();
+
+    restart();
+    for (int t = 0; t < 6000; ++t)
+        Tick();
+    EXPECT_TRUE(snapshot() == first) << "a second run";
+
+    // The same again, with the state block copied out and back in at the middle, as a save and load do.
+    restart();
+    for (int t = 0; t < 3000; ++t)
+        Tick();
+    const std::vector<uint8_t> saved = snapshot();
+    const uint32_t r0 = g_aRandomState[0];
+    const uint32_t r1 = g_aRandomState[1];
+    std::memset(&g_ParkState, 0, sizeof g_ParkState);
+    std::memcpy(&g_ParkState, saved.data(), saved.size());
+    g_aRandomState[0] = r0;
+    g_aRandomState[1] = r1;
+    MapRebuildTilePointers();
+    EntitySpatialRebuild();
+    PeepTrailStartAll();
+    for (int t = 0; t < 3000; ++t)
+        Tick();
+    const std::vector<uint8_t> second = snapshot();
+    size_t differ = 0;
+    while (differ < first.size() && first[differ] == second[differ])
+        ++differ;
+    EXPECT_EQ(differ, first.size()) << "first difference at byte " << differ;
+}
+
+} // namespace

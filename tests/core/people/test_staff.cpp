@@ -1,0 +1,197 @@
+// Staff: hiring, firing and settings through the command table; patrol
+// areas; handymen sweeping and mechanics answering a breakdown.
+#include <gtest/gtest.h>
+
+#include "core/people/people_internal.h"
+#include "core/people/staff_patrol.h"
+#include "core/world/effects.h"
+#include "tests/core/people/people_fixture.h"
+
+namespace {
+
+class StaffTest : public PeopleTest {
+protected:
+    void SetUp() override
+    {
+        PeopleTest::SetUp();
+        BuildPark();
+    }
+    static int32_t Hire(int type, int32_t* index)
+    {
+        return GameCommandExecute(kCommandHireStaff, 0x8000, 0, kCommandFlagApply, type, -1, -1, 0, index);
+    }
+    static Entity& Staff(int32_t index) { return *EntityGet(static_cast<uint16_t>(index)); }
+};
+
+TEST_F(StaffTest, HireAndFire)
+{
+    struct Case {
+        int type;
+        bool hired;
+        uint8_t orders;
+    };
+    const Case cases[] = {{0, true, 0x0F}, {1, true, 0x03}, {2, true, 0}, {3, true, 0}, {4, false, 0}, {-1, false, 0}};
+    int hired = 0;
+    for (const Case& c : cases) {
+        int32_t index = -1;
+        const int32_t cost = Hire(c.type, &index);
+        EXPECT_EQ(cost != g_iMoneyFail, c.hired) << c.type;
+        if (!c.hired)
+            continue;
+        ++hired;
+        const Entity& e = Staff(index);
+        EXPECT_EQ(e.personType, kPersonStaff);
+        EXPECT_EQ(e.person.staffType, c.type);
+        EXPECT_EQ(e.person.staffOrders, c.orders);
+        EXPECT_EQ(e.person.staffNumber, hired - 1) << "the lowest free number";
+        EXPECT_EQ(e.person.tileX, T(10)) << "on the path inside the park entrance";
+    }
+    EXPECT_EQ(StaffCount(), 4);
+    EXPECT_EQ(StaffMonthlyWageTotal(), 500 + 800 + 600 + 550);
+
+    int32_t first = -1;
+    EntityListForEach(EntityList::Persons, [&](const Entity& e) {
+        if (e.person.staffNumber == 0)
+            first = e.index;
+    });
+    EXPECT_NE(GameCommandExecute(kCommandFireStaff, 0, 0, kCommandFlagApply, first, 0, 0, 0), g_iMoneyFail);
+    EXPECT_EQ(StaffCount(), 3);
+    EXPECT_EQ(GameCommandExecute(kCommandFireStaff, 0, 0, kCommandFlagApply, first, 0, 0, 0), g_iMoneyFail)
+        << "no one there any more";
+    int32_t again = -1;
+    Hire(0, &again);
+    EXPECT_EQ(Staff(again).person.staffNumber, 0) << "the freed number is taken again";
+}
+
+TEST_F(StaffTest, FoundAtAPoint)
+{
+    int32_t index = -1;
+    Hire(2, &index);
+    const Entity& guard = Staff(index);
+    EXPECT_EQ(StaffFindAt(0, guard.x + 3, guard.y - 2), index);
+    EXPECT_EQ(StaffFindAt(0, guard.x + 40, guard.y), kEntityIndexNull);
+    EXPECT_EQ(StaffFindAt(0, -5, 0), kEntityIndexNull);
+}
+
+TEST_F(StaffTest, NoParkEntranceNoHiring)
+{
+    for (size_t i = 0; i < kParkEntranceCount; ++i)
+        g_ParkState.park.parkEntrances.x[i] = static_cast<int16_t>(0x8000);
+    int32_t index = -1;
+    EXPECT_EQ(Hire(0, &index), g_iMoneyFail);
+}
+
+TEST_F(StaffTest, Settings)
+{
+    int32_t handyman = -1;
+    Hire(0, &handyman);
+    int32_t entertainer = -1;
+    Hire(3, &entertainer);
+    EXPECT_NE(GameCommandExecute(kCommandStaffSetting, 0, 0, kCommandFlagApply, handyman, kStaffSettingOrders, 0xFF, 0),
+              g_iMoneyFail);
+    EXPECT_EQ(Staff(handyman).person.staffOrders, 0x0F) << "only the handymen's four order bits";
+    EXPECT_NE(GameCommandExecute(kCommandStaffSetting, 0, 0, kCommandFlagApply, handyman, kStaffSettingColour, 12, 0),
+              g_iMoneyFail);
+    EXPECT_EQ(Staff(handyman).person.colour1, 12);
+    EXPECT_EQ(GameCommandExecute(kCommandStaffSetting, 0, 0, kCommandFlagApply, handyman, kStaffSettingCostume, 2, 0),
+              g_iMoneyFail)
+        << "a costume is for entertainers";
+    EXPECT_NE(GameCommandExecute(kCommandStaffSetting, 0, 0, kCommandFlagApply, entertainer, kStaffSettingCostume, 2, 0),
+              g_iMoneyFail);
+    EXPECT_EQ(Staff(entertainer).person.spriteType, 6);
+}
+
+TEST(StaffPatrolBits, WordAndBitOfAPoint)
+{
+    struct Case {
+        int32_t x, y;
+        int word;
+        uint32_t bit;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 1u},  {127, 127, 0, 1u},  {128, 0, 0, 2u},          {4095, 0, 0, 1u << 31},
+        {4096, 0, 1, 1u}, {0, 128, 2, 1u}, {8191, 8191, 127, 1u << 31},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StaffPatrolWord(c.x, c.y), c.word) << c.x << "," << c.y;
+        EXPECT_EQ(StaffPatrolBit(c.x), c.bit) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(StaffTest, PatrolAreaKeepsAHandymanInside)
+{
+    int32_t index = -1;
+    Hire(0, &index);
+    // Blocks of 4 x 4 tiles: the loop's west half (tiles 8-15) in the blocks x 2-3, y 2-3.
+    for (int bx = 2; bx <= 3; ++bx)
+        for (int by = 2; by <= 3; ++by)
+            StaffPatrolToggle(static_cast<uint16_t>(index), bx * 128, by * 128);
+    const StaffPatrolData& patrols = g_ParkState.park.staffPatrols;
+    EXPECT_NE(patrols.staffFlags[0] & kStaffFlagHasPatrol, 0);
+    EXPECT_TRUE(StaffPatrolMapTest(patrols.types[0], T(12), T(12))) << "the type's map follows";
+    for (int t = 0; t < 5000; ++t) {
+        Tick(0);
+        const Entity& e = Staff(index);
+        if (e.person.tileX >= T(10)) {
+            ASSERT_LT(e.person.tileX, T(16)) << "left the patrol area at tick " << t;
+        }
+    }
+    StaffPatrolToggle(static_cast<uint16_t>(index), 2 * 128, 2 * 128);
+    StaffPatrolToggle(static_cast<uint16_t>(index), 3 * 128, 2 * 128);
+    StaffPatrolToggle(static_cast<uint16_t>(index), 2 * 128, 3 * 128);
+    StaffPatrolToggle(static_cast<uint16_t>(index), 3 * 128, 3 * 128);
+    EXPECT_EQ(patrols.staffFlags[0] & kStaffFlagHasPatrol, 0) << "an empty area is no area";
+}
+
+TEST_F(StaffTest, HandymenKeepTheLitterDown)
+{
+    int32_t index = -1;
+    Hire(0, &index);
+    Hire(0, &index);
+    int most = 0;
+    for (int t = 0; t < 40000; ++t) {
+        Tick(t < 6000 ? 2048 : 0);
+        if (t % 97 == 0) {
+            // Litter dropped on the loop now and then, beside what the guests drop.
+            LitterCreate(T(12 + (t / 97) % 9) + 16, T(14) + 16, kBase * 8, 0, 0);
+        }
+        most = std::max(most, LitterCountOlderThan(0));
+    }
+    EXPECT_GT(Staff(index).person.staffTally[0], 0);
+    EXPECT_LT(LitterCountOlderThan(0), 40);
+}
+
+TEST_F(StaffTest, AMechanicFixesABrokenRide)
+{
+    EXPECT_EQ(StaffCallMechanic(0, false), kEntityIndexNull) << "no mechanic yet";
+    int32_t index = -1;
+    Hire(1, &index);
+    RideRecord& ride = g_ParkState.park.rides[0];
+    ride.lifecycleFlags |= kRideFlagBrokenDown;
+    EXPECT_EQ(StaffCallMechanic(0, false), index);
+    EXPECT_EQ(Staff(index).person.staffTaskRide, 0);
+    EXPECT_EQ(StaffCallMechanic(0, false), kEntityIndexNull) << "the only mechanic is busy";
+    int fixedAt = -1;
+    for (int t = 0; t < 3000 && fixedAt < 0; ++t) {
+        Tick(0);
+        if ((ride.lifecycleFlags & kRideFlagBrokenDown) == 0)
+            fixedAt = t;
+    }
+    EXPECT_GE(fixedAt, 0);
+    EXPECT_EQ(Staff(index).person.staffTally[0], 1);
+    EXPECT_EQ(Staff(index).person.staffTaskRide, kNoRide);
+}
+
+TEST_F(StaffTest, WeeklyWages)
+{
+    int32_t index = -1;
+    Hire(1, &index);
+    const ParkMoney cash = g_iParkCash;
+    StaffWeeklyWages();
+    EXPECT_EQ(g_iParkCash, cash - 200);
+    g_uParkFlags |= kParkFlagNoMoney;
+    StaffWeeklyWages();
+    EXPECT_EQ(g_iParkCash, cash - 200);
+}
+
+} // namespace
