@@ -265,11 +265,7 @@ bool ObjectFindLoaded(const ObjectHeader* header, int* type, int* slot)
 // handler and the object selection.
 void SceneryGroupLoadMembers(int) {}
 
-const ObjectHeader* ObjectAlwaysRequiredList()
-{
-    static const ObjectHeader kEmpty = {kObjectHeaderListEnd, {0, 0, 0}, {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '}, 0};
-    return &kEmpty;
-}
+// ObjectAlwaysRequiredList is the object selection's (object_selection.cpp).
 
 // ---- 4. Park files ----------------------------------------------------------------------------------
 
