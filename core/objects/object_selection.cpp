@@ -41,8 +41,7 @@ constexpr ObjectHeader Builtin(int type, const char (&name)[9])
 constexpr ObjectHeader kListEnd = {kObjectHeaderListEnd, {0, 0, 0}, {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '}, 0};
 
 constexpr ObjectHeader kAlwaysRequired[] = {
-    Builtin(kObjectTypeSceneryGroup, "SGGARDEN"), // the garden group
-    Builtin(kObjectTypeSceneryGroup, "SGORNAM "), // ornaments
+    Builtin(kObjectTypeSceneryGroup, "SGGARDEN"), // trees and gardens
     Builtin(kObjectTypeSceneryGroup, "SGWALLS "), // walls and fences
     Builtin(kObjectTypeFootpath, "PATHQUE1"),     // the queue line every ride needs
     Builtin(kObjectTypeWall, "WALLFEN1"),         // the plain fence
