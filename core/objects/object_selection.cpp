@@ -545,8 +545,10 @@ void LoadSelected(bool fixUp)
     for (size_t i = 0; i < s_aEntries.size(); ++i) {
         int type = 0;
         int slot = 0;
-        if ((s_aFlags[i] & kSelectionSelected) != 0 && !ObjectFindLoaded(s_aEntries[i].header, &type, &slot))
+        if ((s_aFlags[i] & kSelectionSelected) != 0 && !ObjectFindLoaded(s_aEntries[i].header, &type, &slot)) {
+            g_ObjectLoad.requestedSlot = -1; // the type's first free slot
             ObjectLoad(*s_aEntries[i].header);
+        }
     }
     if (fixUp)
         ObjectsReloadAll();

@@ -350,13 +350,23 @@ void ConvertToScenario(bool fromScenario, bool resetStep)
     S.converted = 1;
 }
 
+// The design modes offer every ride type and vehicle of the loaded objects.
+void RidesAllResearched()
+{
+    ResearchListBuild(2);
+    for (int slot = 0; slot < kObjectSlotCounts[kObjectTypeRide]; ++slot)
+        for (int which = 0; which < 3 && RideObjectIsLoaded(slot); ++which)
+            if (const uint8_t type = RideObjectRideType(slot, which); type != kRideObjectNone)
+                ResearchMarkInvented(ResearchRideItem(type, slot), 0);
+}
+
 void DesignerObjectsLoad()
 {
     ObjectSelectionBegin(kSelectionModeInvented);
     ObjectSelectionApply();
     SceneryMarkAllInvented();
     SceneryTabsRefresh();
-    ResearchListBuild(2); // every ride type and vehicle researched
+    RidesAllResearched();
 }
 
 } // namespace
@@ -459,7 +469,7 @@ bool EditorLeaveStepForward()
         ObjectSelectionApply();
         FileSystemBusyLeave(g_pCoreFileSystem);
         if (IsTrackDesigner() || g_bScreenMode == kScreenModeTrackDesignsManager) {
-            ResearchListBuild(2);
+            RidesAllResearched();
             StepSet(IsTrackDesigner() ? kEditorStepTrackDesigner : kEditorStepTrackManager);
         } else {
             StepSet(kEditorStepLandscape);
