@@ -19,10 +19,7 @@ protected:
     void SetUp() override
     {
         ObjectTest::SetUp();
-        for (const auto& file : std::filesystem::directory_iterator(QUARNBY_DATA_DIR))
-            if (file.path().extension() == ".pob")
-                std::filesystem::copy_file(file.path(), DataDir() / file.path().filename(),
-                                           std::filesystem::copy_options::overwrite_existing);
+        CopyBuiltObjectsAndEnglish();
         RideResetAll();
         g_bScreenMode = kScreenModeScenarioEditor;
     }

@@ -18,10 +18,7 @@ protected:
     void SetUp() override
     {
         ParkFileTest::SetUp();
-        for (const auto& file : std::filesystem::directory_iterator(QUARNBY_DATA_DIR))
-            if (file.path().extension() == ".pob" || file.path().filename() == "English.lng")
-                std::filesystem::copy_file(file.path(), DataDir() / file.path().filename(),
-                                           std::filesystem::copy_options::overwrite_existing);
+        CopyBuiltObjectsAndEnglish();
         LanguageUnload();
         LanguageSet(0);
         LanguageLoad();
