@@ -198,6 +198,18 @@ void EditorSpawnPlace()
 
 namespace {
 
+// The entrance's tile and its two neighbours across its direction.
+void ShowEntranceTiles(int32_t x, int32_t y, int direction)
+{
+    const int a = (direction + 3) & 3;
+    const int b = (direction + 1) & 3;
+    const int32_t xa = x + kStepX[a] * kMapTileUnits;
+    const int32_t ya = y + kStepY[a] * kMapTileUnits;
+    const int32_t xb = x + kStepX[b] * kMapTileUnits;
+    const int32_t yb = y + kStepY[b] * kMapTileUnits;
+    SelectionShow(std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb));
+}
+
 void GhostRemove()
 {
     if ((s_Ghost.placed & 1) == 0)
@@ -243,17 +255,38 @@ void EditorEntranceToolPlaceGhost(int32_t x, int32_t y, int direction)
     S.entranceY = y & ~31;
     S.entranceHeight = height;
     S.entranceDirection = static_cast<uint8_t>(direction & 3);
+    ShowEntranceTiles(S.entranceX, S.entranceY, outDirection);
     g_uErrorTitleId = kTextEditorPlaceEntrance;
     const int32_t cost = GameCommandExecute(kCommandPlaceParkEntrance, S.entranceX, S.entranceY,
                                             kCommandFlagApply | kCommandFlagFree | kCommandFlagGhost, height,
-                                            S.entranceDirection, 0, 0);
+                                            outDirection, 0, 0);
     if (cost == g_iMoneyFail) {
         S.entranceToolState = 0;
         Fail(kTextEditorPlaceEntrance, g_uErrorMessageId);
         return;
     }
     S.entranceToolState = 1;
-    s_Ghost = {1, S.entranceX, S.entranceY, height, S.entranceDirection};
+    s_Ghost = {1, S.entranceX, S.entranceY, height, static_cast<uint8_t>(outDirection & 3)};
+}
+
+void EditorEntranceToolPick(int32_t x, int32_t y, const MapElement* hit)
+{
+    S.result = 1;
+    S.entranceToolState = 0;
+    MapSelectionInvalidate();
+    GhostRemove();
+    S.entranceX = S.entranceY = kNone;
+    if (x < 0 || y < 0 || x >= 8192 || y >= 8192)
+        return;
+    if (hit != nullptr && hit->GetType() == MapElementType::Entrance && hit->data[0] == kEntranceKindPark) {
+        S.entranceToolState = 2;
+        S.entranceX = x & ~31;
+        S.entranceY = y & ~31;
+        S.entranceHeight = hit->baseHeight * 8;
+        ShowEntranceTiles(S.entranceX, S.entranceY, hit->typeAndDirection & 3);
+        return;
+    }
+    EditorEntranceToolPlaceGhost(x, y, S.entranceDirection);
 }
 
 void EditorEntranceToolRotate(int direction)

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-struct PickResult;
+struct MapElement;
 
 constexpr uint16_t kTextEditorMapSmallest = 3218;
 constexpr uint16_t kTextEditorMapLargest = 3219;
@@ -42,6 +42,9 @@ void EditorSpawnPlace();
 
 void EditorEntranceToolStart();
 void EditorEntranceToolEnd();
+// A touch on the park: hit is the element it found (null or the surface for
+// the ground). The ground takes a ghost; a park entrance is chosen for removal.
+void EditorEntranceToolPick(int32_t x, int32_t y, const MapElement* hit);
 void EditorEntranceToolPlaceGhost(int32_t x, int32_t y, int direction);
 void EditorEntranceToolRotate(int direction);
 void EditorEntrancePlace();

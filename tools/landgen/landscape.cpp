@@ -7,6 +7,7 @@
 #include "core/sim/editor.h"
 #include "core/sim/editor_tools.h"
 #include "core/sim/game_modes.h"
+#include "draw/paint_session.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ bool LandscapeBuildThroughEditor(const char* fileName, std::string* error)
 
     // The park entrance with its ghost, then placed.
     EditorEntranceToolStart();
-    EditorEntranceToolPlaceGhost(kEntranceTileX * 32, kEntranceTileY * 32, 0);
+    // The tool turns the view's direction into the map's: facing -x in any view.
+    EditorEntranceToolPlaceGhost(kEntranceTileX * 32, kEntranceTileY * 32, g_uViewRotation & 3);
     EditorEntrancePlace();
     EditorEntranceToolEnd();
     if (g_EditorState.result == 0)
@@ -62,7 +64,7 @@ bool LandscapeBuildThroughEditor(const char* fileName, std::string* error)
     // A footpath from the map's edge through the entrance into the park.
     for (int tx = kSpawnTileX; tx < kEntranceTileX; ++tx)
         if (!Command(kCommandPlaceFootpath, tx, kEntranceTileY, kLandHeight, 0)) {
-            *error = "footpath refused";
+            *error = "footpath refused, message " + std::to_string(g_uErrorMessageId);
             return false;
         }
     for (int tx = kEntranceTileX + 1; tx <= kEntranceTileX + 12; ++tx)

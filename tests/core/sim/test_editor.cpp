@@ -7,6 +7,7 @@
 #include "core/files/park_file_save.h"
 #include "core/park/finance.h"
 #include "core/park/park.h"
+#include "core/park/research.h"
 #include "core/park_state.h"
 #include "core/sim/editor.h"
 #include "core/sim/editor_tools.h"
@@ -273,4 +274,53 @@ TEST_F(Editor, ASpawnGhostOnOwnedLandIsRefusedSilently)
     EXPECT_EQ(g_EditorState.result, 1);
     EditorSpawnPlace();
     EXPECT_EQ(g_ParkState.tail.guestSpawnPoints[0].x, -1);
+}
+
+TEST_F(Editor, AParkEntranceIsPlacedFromItsGhostAndRemovedWhenChosen)
+{
+    for (size_t i = 0; i < kParkEntranceCount; ++i)
+        g_ParkState.park.parkEntrances.x[i] = kParkEntranceNone;
+    EditorEntranceToolStart();
+    EditorEntranceToolPick(30 * 32, 20 * 32, nullptr);
+    ASSERT_EQ(g_EditorState.entranceToolState, 1) << Error();
+    EXPECT_NE(MapTileFind(30 * 32, 20 * 32, [](const MapElement& e) { return e.IsPreview(); }), nullptr); // a ghost
+    EditorEntrancePlace();
+    EXPECT_EQ(g_EditorState.entranceToolState, 0);
+    EXPECT_EQ(g_ParkState.park.parkEntrances.x[0], 30 * 32);
+    EXPECT_EQ(g_EditorState.result, 1);
+
+    const MapElement* entrance = MapTileFind(30 * 32, 20 * 32, [](const MapElement& e) {
+        return e.GetType() == MapElementType::Entrance && !e.IsPreview();
+    });
+    ASSERT_NE(entrance, nullptr);
+    EditorEntranceToolPick(30 * 32, 20 * 32, entrance);
+    EXPECT_EQ(g_EditorState.entranceToolState, 2);
+    EditorEntranceRemove();
+    EXPECT_EQ(g_ParkState.park.parkEntrances.x[0], kParkEntranceNone);
+    EditorEntranceToolEnd();
+    EXPECT_EQ(g_EditorState.entranceToolActive, 0);
+}
+
+TEST_F(Editor, TheInventionListCountsAndKeepsItsMarkedItems)
+{
+    const int32_t items[] = {5 | kResearchMarkDefault, kResearchMarkerInvented, 3, 4, kResearchMarkerResearch,
+                             kResearchMarkerEnd};
+    for (size_t i = 0; i < std::size(items); ++i) {
+        g_ParkState.park.researchList[i].item = items[i];
+        g_ParkState.park.researchList[i].category = kResearchCategorySceneryGroup;
+    }
+    EditorInventionListBuild();
+    EXPECT_EQ(g_EditorState.inventionCount, 5);
+    EXPECT_EQ(g_EditorState.inventionPreInvented, 1);
+    EXPECT_EQ(g_EditorState.inventionAfterMarker, 2);
+    EXPECT_EQ(g_EditorState.inventionToInvent, 2);
+    EXPECT_EQ(g_EditorState.inventionEntries[0].defaultGroup, 1);
+    EXPECT_STREQ(g_EditorState.inventionEntries[1].name, "!");
+    EXPECT_EQ(g_EditorState.inventionEntries[1].marker, 1);
+
+    EditorInventionListMove(0, 3); // a default group stays where it is
+    EXPECT_EQ(int32_t(g_ParkState.park.researchList[0].item), items[0]);
+    EditorInventionListMove(2, 4); // before the end of the items to research
+    EXPECT_EQ(int32_t(g_ParkState.park.researchList[2].item), 4);
+    EXPECT_EQ(int32_t(g_ParkState.park.researchList[3].item), 3);
 }
