@@ -398,6 +398,7 @@ void EditorStartTrackDesigner()
     ModeResets(kScreenModeTrackDesigner);
     DesignerObjectsLoad();
     StepSet(kEditorStepObjectSelection);
+    EditorSetupStep(); // the selection again, now of the loaded objects
     EditorChangeStep(1);
     ParkFileSetSaveName(kSaveNameWorkspace);
 }

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "core/files/scenario_list.h"
+#include "core/files/park_file_info.h"
 #include "core/objects/objects.h"
+#include "core/park/research.h"
 #include "core/sim/editor.h"
 #include "core/sim/game_modes.h"
 #include "core/text/text.h"
@@ -64,4 +66,42 @@ TEST_F(EditorScenario, MadeThroughTheStepsItSavesIsListedAndStarts)
     EXPECT_NE(g_ParkState.park.parkEntrances.x[0], kParkEntranceNone);
     EXPECT_NE(g_ParkState.tail.guestSpawnPoints[0].x, kSpawnPointNone);
     EXPECT_GT(g_ParkState.ownedLandCount, 0);
+}
+
+TEST_F(EditorScenario, TheTrackDesignerStartsAtItsDesignStepWithEveryRideInvented)
+{
+    EditorStartTrackDesigner();
+    EXPECT_EQ(g_bScreenMode, kScreenModeTrackDesigner);
+    EXPECT_EQ(g_EditorState.step, kEditorStepTrackDesigner);
+    EXPECT_STREQ(ParkFileGetSaveName(), "workspace");
+    EXPECT_EQ(g_uMapSize, 200); // the designer's workspace
+    int rides = 0;
+    for (int slot = 0; slot < kObjectSlotCounts[kObjectTypeRide]; ++slot)
+        if (ObjectSlotData(kObjectTypeRide, slot) != nullptr) {
+            ++rides;
+            EXPECT_TRUE(ResearchRideObjectIsInvented(slot)) << slot;
+        }
+    EXPECT_GT(rides, 0);
+    EditorChangeStep(-1);
+    EXPECT_EQ(g_EditorState.step, kEditorStepObjectSelection);
+}
+
+TEST_F(EditorScenario, AParkThatHasNotRunKeepsItsStep)
+{
+    g_bScreenMode = kScreenModeScenarioEditor;
+    g_EditorState.step = kEditorStepOptions;
+    g_uParkFlags = 0;
+    EditorStartFromPark(1);
+    EXPECT_EQ(g_EditorState.step, kEditorStepOptions);
+    EXPECT_EQ(g_EditorState.converted, 0);
+}
+
+TEST_F(EditorScenario, LeavingTheSelectionNamesWhatIsMissing)
+{
+    EditorStartDesignManager(); // nothing selected in the designs manager
+    EXPECT_EQ(g_EditorState.step, kEditorStepObjectSelection);
+    EditorChangeStep(1);
+    EXPECT_EQ(g_EditorState.step, kEditorStepObjectSelection);
+    EXPECT_EQ(g_EditorState.missingType, kObjectTypeRide);
+    EXPECT_STREQ(g_EditorState.errorText, "Can't go on to the next stage\nAt least one ride must be selected");
 }
