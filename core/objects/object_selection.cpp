@@ -91,6 +91,8 @@ bool s_bPartialFailure = false;
 std::vector<ObjectSelectionEntry> s_aListEntries;
 std::vector<int32_t> s_aListed[kObjectTypeCount];
 
+constexpr int kRequirementDepthMax = 32;
+
 int EntryType(int entry) { return ObjectHeaderType(*s_aEntries[entry].header); }
 
 bool DesignModes() { return (g_bScreenMode & (kScreenModeTrackDesigner | kScreenModeTrackDesignsManager)) != 0; }
@@ -125,7 +127,7 @@ void IdentityArg(int which, const ObjectHeader& header)
 
 void MarkRequiredFrom(int entry, int guard)
 {
-    if (guard > 64)
+    if (guard > kRequirementDepthMax)
         return; // a cycle of requirements ends here
     const ObjectIndexEntryView& view = s_aEntries[entry];
     for (int r = 0; r < view.requiredCount; ++r) {
@@ -368,6 +370,10 @@ bool ObjectSelectionSet(const ObjectHeader& header, uint32_t flags, int depth)
         return false;
     };
 
+    // Objects that require one another in a circle would select each other
+    // without end; such a chain is refused where it closes.
+    if (depth > kRequirementDepthMax)
+        return fail(kTextSelectRequiredNotSelected);
     if ((flags & kSelectSelect) != 0) {
         if (depth == 0 && (flags & kSelectAlways) != 0)
             bits |= kSelectionAlwaysRequired;

@@ -175,3 +175,21 @@ TEST_F(ObjectSelectionTest, TheListsAreSortedByNameWithTabTitles)
     EXPECT_EQ(record.entries[Entry(kObjectTypeRide, "CARPET1")].selected, 1);
     EXPECT_EQ(record.entries[Entry(kObjectTypeSmallScenery, "TREEOAK1")].alwaysRequired, 1);
 }
+
+TEST_F(ObjectSelectionTest, GroupsThatListEachOtherDoNotSelectWithoutEnd)
+{
+    const auto group = [](const char* name, const char* member) {
+        return std::string(R"({"type": "scenery_group", "name": ")") + name +
+               R"(", "strings": [{"english": "Loop"}], "fields": {"members": [{"type": "scenery_group", "name": ")" +
+               member + R"("}]}, "images": [{"shapes": [{"box": [0, 0, 0, 2, 2, 4], "colour": 1}]}]})";
+    };
+    PutObject(DataDir(), Compile(group("LOOPA", "LOOPB")));
+    PutObject(DataDir(), Compile(group("LOOPB", "LOOPA")));
+    Begin();
+    // The circle is cut where it closes: both are selected, the group reported as partly selected.
+    EXPECT_EQ(Toggle(kObjectTypeSceneryGroup, "LOOPA", true), kTextGroupPartialMessage);
+    EXPECT_TRUE(Selected(kObjectTypeSceneryGroup, "LOOPA"));
+    EXPECT_TRUE(Selected(kObjectTypeSceneryGroup, "LOOPB"));
+    EXPECT_EQ(Toggle(kObjectTypeSceneryGroup, "LOOPA", false), 0);
+    EXPECT_FALSE(Selected(kObjectTypeSceneryGroup, "LOOPA"));
+}
