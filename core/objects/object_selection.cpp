@@ -24,6 +24,7 @@
 #include "core/world/banner.h"
 #include "core/world/scenery.h"
 #include "core/world/walls.h"
+#include "draw/draw_target.h"
 
 char g_aSelectionMessageArgs[2][32];
 
@@ -488,7 +489,7 @@ void ObjectSelectionListBuild(ObjectSelectionRecord* record)
     }
 }
 
-void ObjectSelectionPreview(int entry, ObjectSelectionRecord* record)
+void ObjectSelectionPreview(int entry, ObjectSelectionRecord* record, DrawTarget* target)
 {
     if (entry < 0 || static_cast<size_t>(entry) >= s_aEntries.size())
         return;
@@ -502,8 +503,14 @@ void ObjectSelectionPreview(int entry, ObjectSelectionRecord* record)
     record->previewDescription[0] = '\0';
     if (!ObjectLoadTemporary(*view.header))
         return;
-    ObjectTypePaintPreview(g_ObjectTemporary.pData, g_ObjectTemporary.length, ObjectHeaderType(*view.header), 0, 0,
-                           nullptr, true, record->previewDescription, sizeof record->previewDescription);
+    const int type = ObjectHeaderType(*view.header);
+    if (target != nullptr) {
+        DrawTargetFill(target, 0);
+        ObjectTypePaintPreview(g_ObjectTemporary.pData, g_ObjectTemporary.length, type, target->width / 2,
+                               target->height / 2, target, false, nullptr, 0);
+    }
+    ObjectTypePaintPreview(g_ObjectTemporary.pData, g_ObjectTemporary.length, type, 0, 0, nullptr, true,
+                           record->previewDescription, sizeof record->previewDescription);
     ObjectTemporaryFree();
 }
 

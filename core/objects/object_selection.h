@@ -101,8 +101,10 @@ bool ObjectSelectionToggle(int entry, bool select, uint16_t* title);
 void ObjectSelectionMarkRequired();
 // Whether the selection is complete; else the missing type and g_uErrorMessageId.
 bool ObjectSelectionCheck(int* missingType);
-// Loads the entry's object for a moment and fills the preview's texts.
-void ObjectSelectionPreview(int entry, ObjectSelectionRecord* record);
+struct DrawTarget;
+// Loads the entry's object for a moment, fills the preview's texts and, with
+// a target, clears it and draws the object's preview into it.
+void ObjectSelectionPreview(int entry, ObjectSelectionRecord* record, DrawTarget* target);
 void ObjectSelectionApply();
 void ObjectsTrimToUse(uint32_t flags);
 void ObjectSelectionFree();   // the flags and the lists

@@ -71,6 +71,7 @@ EditorState& S = g_EditorState;
 char s_szPendingLoad[256];
 int s_iPendingFolder = 0;
 int s_iStepAfterLoad = 0;
+DrawTarget s_PreviewTarget; // the preview view's target as last fetched
 
 void PlayCountersReset()
 {
@@ -983,10 +984,35 @@ bool EditorObjectToggle(int entry)
     return done;
 }
 
+DrawTarget* EditorPreviewTarget()
+{
+    if (S.previewViewport < 0) {
+        S.previewViewport = FacadeOpenViewport(0);
+        if (S.previewViewport < 0)
+            return nullptr;
+        constexpr uint8_t kBackground[4] = {32, 32, 32, 255};
+        FacadeSetViewportBackgroundColour(S.previewViewport, kBackground);
+        FacadeSetViewportPaletteGroup(S.previewViewport, 1);
+        FacadeResizeViewport(S.previewViewport, kEditorPreviewSide, kEditorPreviewSide, true);
+        FacadeSetViewportZoom(S.previewViewport, 0, 0);
+        FacadeSetViewportRotation(S.previewViewport, 0);
+        FacadeScrollViewportTo(S.previewViewport, kEditorPreviewSide / 2, kEditorPreviewSide / 2,
+                               kEditorPreviewSide / 2, 0);
+    }
+    const ViewportView* view = FacadeGetViewportView(S.previewViewport);
+    if (view == nullptr)
+        return nullptr;
+    s_PreviewTarget = view->target;
+    return &s_PreviewTarget;
+}
+
 void EditorObjectPreview(int entry)
 {
     S.previewEmpty = 1;
-    ObjectSelectionPreview(entry, &S.selection);
+    DrawTarget* target = EditorPreviewTarget();
+    ObjectSelectionPreview(entry, &S.selection, target);
+    if (target != nullptr)
+        S.previewEmpty = 0;
 }
 
 uint32_t EditorTabImageSetup(int tab, bool animate, uint32_t frame)

@@ -200,6 +200,10 @@ bool EditorLandscapeCheck();
 void EditorSetSaveMarker(int finished, int marker);
 
 // ---- Object selection screen ---------------------------------------------------------------------
+constexpr int kEditorPreviewSide = 112; // pixels of the preview view
+// The editor's preview view (opened when none is), or null without one.
+struct DrawTarget;
+DrawTarget* EditorPreviewTarget();
 bool EditorObjectToggle(int entry);
 void EditorObjectPreview(int entry);
 // The image of an option tab's icon (animate: the frame counter moves it).

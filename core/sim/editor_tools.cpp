@@ -20,6 +20,8 @@
 #include "core/world/map.h"
 #include "core/world/map_new.h"
 #include "core/world/picking.h"
+#include "core/objects/object_slots.h"
+#include "draw/draw_target.h"
 #include "draw/park_map.h"
 #include "draw/tile_paint.h"
 
@@ -429,6 +431,16 @@ void EditorInventionItemPreview(int item)
     S.inventionName[0] = S.inventionCategory[0] = '\0';
     if (item < 0 || item >= S.inventionCount || s_aInventions[item].marker != 0)
         return;
+    const int32_t research = g_ParkState.park.researchList[item].item & ~(kResearchMarkDefault | kResearchMarkInPark);
+    const bool ride = (research & kResearchItemRide) != 0;
+    const int type = ride ? kObjectTypeRide : kObjectTypeSceneryGroup;
+    const int slot = research & 0xFF;
+    if (DrawTarget* target = EditorPreviewTarget(); target != nullptr && ObjectSlotData(type, slot) != nullptr) {
+        DrawTargetFill(target, 0);
+        ObjectTypePaintPreview(ObjectSlotData(type, slot), ObjectSlotLength(type, slot), type, target->width / 2,
+                               target->height / 2, target, false, nullptr, 0);
+        S.previewEmpty = 0;
+    }
     std::snprintf(S.inventionName, sizeof S.inventionName, "%s", s_aInventions[item].name);
     TextFormat(static_cast<uint16_t>(kTextCategoryFirst + g_ParkState.park.researchList[item].category),
                S.inventionCategory, sizeof S.inventionCategory, nullptr);

@@ -105,3 +105,18 @@ TEST_F(EditorScenario, LeavingTheSelectionNamesWhatIsMissing)
     EXPECT_EQ(g_EditorState.missingType, kObjectTypeRide);
     EXPECT_STREQ(g_EditorState.errorText, "Can't go on to the next stage\nAt least one ride must be selected");
 }
+
+TEST_F(EditorScenario, ThePreviewNamesTheObjectAndDescribesIt)
+{
+    EditorStartNewScenario();
+    ObjectHeader carpet = {};
+    carpet.flags = static_cast<uint8_t>(kObjectTypeRide | 8 << 4);
+    std::memcpy(carpet.name, "CARPET1 ", 8);
+    const int entry = ObjectSelectionEntryOf(carpet);
+    ASSERT_GE(entry, 0);
+    EditorObjectPreview(entry);
+    EXPECT_STRNE(g_EditorState.selection.previewName, "");
+    EXPECT_EQ(std::string(g_EditorState.selection.previewIdentity).rfind("CARPET1/", 0), 0u)
+        << g_EditorState.selection.previewIdentity;
+    EXPECT_EQ(g_ObjectTemporary.pData, nullptr); // the temporary object is freed again
+}
