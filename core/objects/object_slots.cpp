@@ -281,11 +281,7 @@ uint8_t ObjectSceneryGroupRead(ObjectCursor* cursor)
 // handler and the object selection.
 void SceneryGroupLoadMembers(int) {}
 
-const ObjectHeader* ObjectAlwaysRequiredList()
-{
-    static const ObjectHeader kEmpty = {kObjectHeaderListEnd, {0, 0, 0}, {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '}, 0};
-    return &kEmpty;
-}
+// ObjectAlwaysRequiredList is the object selection's (object_selection.cpp).
 
 // ---- 4. Park files ----------------------------------------------------------------------------------
 

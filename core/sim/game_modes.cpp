@@ -31,6 +31,7 @@
 #include "core/people/guests.h"
 #include "core/people/staff.h"
 #include "core/rides/rides.h"
+#include "core/sim/editor.h"
 #include "core/text/text_format.h"
 #include "core/world/effects.h"
 #include "core/world/entity_pool.h"
@@ -322,8 +323,10 @@ int FileLoadStep(int* progress, int* error) { return ParkFileLoadGameStep(progre
 int FileSaveBegin(const char* name, int folder, int scenario, int finished, int marker)
 {
     s_bSaveScenario = scenario != 0;
-    if (s_bSaveScenario)
+    if (s_bSaveScenario) {
+        EditorSetSaveMarker(finished, marker);
         return ParkFileSaveScenarioBegin(name, folder, finished, marker);
+    }
     return ParkFileSaveGameBegin(name, folder);
 }
 
@@ -345,16 +348,3 @@ int QuickSaveBegin(int inMemory) { return ParkFileQuickSaveBegin(inMemory); }
 int QuickSaveStep() { return ParkFileQuickSaveStep(); }
 int LoadRepairFlagGet() { return g_bMapRepaired; }
 void LoadRepairFlagClear() { g_bMapRepaired = 0; }
-
-// ---- The editor's set-ups (stand-ins until the editor is built) --------------------------------
-
-void EditorStartNewScenario() {}
-void EditorStartFromScenario() {}
-void EditorStartFromPark(int) {}
-void EditorStartTrackDesigner() {}
-void EditorStartDesignManager() {}
-void EditorBeforeLoad(const char*) {}
-void EditorChangeStep(int) {}
-void EditorAfterSave() {}
-void EditorAfterLoad() {}
-void EditorStartAtStep(int) {}

@@ -61,6 +61,15 @@ protected:
     std::filesystem::path DataDir() const { return m_root / "data"; }
     std::filesystem::path DocsDir() const { return m_root / "docs"; }
 
+    // The built object files and "English.lng" of the build's data folder, copied into the game data folder.
+    void CopyBuiltObjectsAndEnglish() const
+    {
+        for (const auto& file : std::filesystem::directory_iterator(QUARNBY_DATA_DIR))
+            if (file.path().extension() == ".pob" || file.path().filename() == "English.lng")
+                std::filesystem::copy_file(file.path(), DataDir() / file.path().filename(),
+                                           std::filesystem::copy_options::overwrite_existing);
+    }
+
     static void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
