@@ -2,10 +2,8 @@
 //
 // Index: shared (hash, names, tabs, the tick); staff; guests; rides.
 //
-// The person code does not yet give a person's status line, newest thought
-// text or mood face; until it does, the lists take them from the person's
-// own fields: no status line, the thought text 1480 + the newest thought kind
-// with its argument, and a face from the happiness byte.
+// A person's status line and mood face come from the person code
+// (core/people/guests.h).
 #include "core/base/lists.h"
 
 #include <algorithm>
@@ -91,16 +89,27 @@ struct PersonText {
     uint16_t textId;    // kTextIdNone: none
     int32_t arguments[2];
 };
+// Kind 0: the person code's status line with the arguments it sets; kind 1:
+// the newest thought with its raw argument (the ride it names), so that the
+// thought groups and their filter compare rides, not formatted names.
 PersonText PersonTextOf(const Entity& e, int kind)
 {
-    if (kind == 1 && e.person.thoughtKind != kThoughtNone)
-        return {static_cast<uint16_t>(kTextThoughtFirst + e.person.thoughtKind), {e.person.thoughtArgument, 0}};
-    return {kTextIdNone, {0, 0}};
+    if (kind == 1) {
+        if (e.person.thoughtKind != kThoughtNone)
+            return {static_cast<uint16_t>(kTextThoughtFirst + e.person.thoughtKind), {e.person.thoughtArgument, 0}};
+        return {kTextIdNone, {0, 0}};
+    }
+    const uint16_t id = PeepGetStatusText(&e);
+    if (id == 0)
+        return {kTextIdNone, {0, 0}};
+    PersonText text = {id, {0, 0}};
+    std::memcpy(text.arguments, g_aTextArgs.bytes, sizeof text.arguments); // the arguments the person code set
+    return text;
 }
 
 uint8_t MoodFace(const Entity& e)
 {
-    return static_cast<uint8_t>(e.person.happiness * 13 / 256);
+    return PeepGetMoodFace(&e);
 }
 
 void SetUpTabs(ListTabHeader* tabs, int count, uint8_t kind)
