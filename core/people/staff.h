@@ -45,6 +45,8 @@ void StaffPatrolTypeMapsRebuild();
 // Sends the nearest free mechanic to a broken-down ride (inspect false) or
 // to inspect it (true); the mechanic's entity index, or 0xFFFF when none is free.
 uint16_t StaffCallMechanic(int ride, bool inspect);
+// Whether that mechanic is still on its way to, or working at, the ride.
+bool StaffMechanicIsOnRide(uint16_t mechanic, int ride);
 
 // The staff member nearest to map point (x, y) on its tile, within 16 units;
 // 0xFFFF when none. kind is kept for the caller and unused.

@@ -12,6 +12,7 @@
 #include "core/park_state.h"
 #include "core/rides/ride_record.h"
 #include "core/rides/rides.h"
+#include "core/rides/vehicles.h"
 #include "core/text/text_format.h"
 #include "core/world/effects.h"
 #include "core/world/entity_pool.h"
@@ -65,11 +66,12 @@ void FinishWork(Entity& e)
 {
     EntityPerson& p = e.person;
     if (p.staffType == kStaffMechanic && p.staffTaskRide != kNoRide) {
-        if (RideRecord* ride = RideGet(p.staffTaskRide)) {
+        if (RideGet(p.staffTaskRide) != nullptr) {
             if ((p.stepsToGoal & kTaskInspect) != 0) {
+                RideInspect(p.staffTaskRide);
                 ++p.staffTally[1];
             } else {
-                ride->lifecycleFlags &= ~kRideFlagBrokenDown;
+                RideFixBreakdown(p.staffTaskRide);
                 ++p.staffTally[0];
             }
         }
@@ -96,7 +98,10 @@ void AtTileCentre(Entity& e)
             p.staffTaskRide = kNoRide;
         } else if (std::abs(goalX - p.tileX) + std::abs(goalY - p.tileY) <= 32) {
             p.state = kStateStaffWorking;
-            p.stateTimer = (p.stepsToGoal & kTaskInspect) != 0 ? kInspectTicks : kFixTicks;
+            const bool inspecting = (p.stepsToGoal & kTaskInspect) != 0;
+            p.stateTimer = inspecting ? kInspectTicks : kFixTicks;
+            if (RideRecord* ride = RideGet(p.staffTaskRide))
+                ride->mechanicStatus = inspecting ? kMechanicInspecting : kMechanicFixing;
             return;
         }
     }
@@ -149,6 +154,12 @@ uint16_t StaffCallMechanic(int rideIndex, bool inspect)
     best->person.staffTaskRide = static_cast<uint8_t>(rideIndex);
     best->person.stepsToGoal = inspect ? kTaskInspect : 0;
     return best->index;
+}
+
+bool StaffMechanicIsOnRide(uint16_t mechanic, int ride)
+{
+    const Entity* e = EntityGet(mechanic);
+    return e != nullptr && IsStaff(*e) && e->person.staffType == kStaffMechanic && e->person.staffTaskRide == ride;
 }
 
 uint16_t StaffStatusText(const Entity& e)

@@ -16,10 +16,12 @@
 #include "core/base/screen_mode.h"
 #include "core/park/news.h"
 #include "core/park_state.h"
+#include "core/people/staff.h"
 #include "core/rides/rides.h"
 #include "core/rides/vehicles.h"
 #include "core/rides/vehicles_internal.h"
 #include "core/text/text_format.h"
+#include "core/world/entity.h"
 
 namespace {
 
@@ -36,10 +38,29 @@ bool InspectionOverdue(const RideRecord& ride)
     return ride.sinceInspection >= kInspectionSteps[std::min<int>(ride.inspectionInterval, 6)];
 }
 
+// A broken-down ride, and one whose inspection is overdue, calls a mechanic
+// until one answers; a ride whose mechanic was taken off the job (fired, or
+// sent elsewhere) calls again.
+void CallMechanic(int index, RideRecord& ride)
+{
+    if (ride.mechanicStatus != kMechanicNone && ride.mechanicStatus != kMechanicCalled
+        && !StaffMechanicIsOnRide(ride.mechanicEntity, index))
+        ride.mechanicStatus = (ride.lifecycleFlags & kRideFlagBrokenDown) != 0 ? kMechanicCalled : kMechanicNone;
+    const bool inspect = ride.mechanicStatus == kMechanicNone && InspectionOverdue(ride);
+    if (ride.mechanicStatus != kMechanicCalled && !inspect)
+        return;
+    const uint16_t mechanic = StaffCallMechanic(index, inspect);
+    if (mechanic == kEntityIndexNull)
+        return;
+    ride.mechanicStatus = kMechanicHeading;
+    ride.mechanicEntity = mechanic;
+}
+
 void Step(int index, RideRecord& ride)
 {
     if (ride.sinceInspection < 0xFFFF && (ride.periodTicks & 1023) == 0)
         ++ride.sinceInspection;
+    CallMechanic(index, ride);
     if ((ride.lifecycleFlags & kRideFlagBrokenDown) != 0)
         return;
     ride.reliability = static_cast<uint16_t>(std::max(0, ride.reliability - ride.unreliabilityFactor));

@@ -4,6 +4,7 @@
 
 #include "core/people/people_internal.h"
 #include "core/people/staff_patrol.h"
+#include "core/rides/vehicles.h"
 #include "core/world/effects.h"
 #include "tests/core/people/people_fixture.h"
 
@@ -180,6 +181,31 @@ TEST_F(StaffTest, AMechanicFixesABrokenRide)
     EXPECT_GE(fixedAt, 0);
     EXPECT_EQ(Staff(index).person.staffTally[0], 1);
     EXPECT_EQ(Staff(index).person.staffTaskRide, kNoRide);
+}
+
+// The ride's own reliability update calls the mechanic, who fixes it on the spot.
+TEST_F(StaffTest, ABrokenDownRideCallsAMechanic)
+{
+    int32_t index = -1;
+    Hire(1, &index);
+    RideRecord& ride = g_ParkState.park.rides[0];
+    ride.lifecycleFlags |= kRideFlagHasVehicles;
+    ride.status = kRideStatusOpen;
+    RideBreakDown(0, 0);
+    ASSERT_EQ(ride.mechanicStatus, kMechanicCalled);
+    int fixedAt = -1;
+    for (int t = 0; t < 6000 && fixedAt < 0; ++t) {
+        RideReliabilityUpdate();
+        Tick(0);
+        if (ride.mechanicStatus == kMechanicHeading) {
+            EXPECT_EQ(ride.mechanicEntity, index);
+        }
+        if ((ride.lifecycleFlags & kRideFlagBrokenDown) == 0)
+            fixedAt = t;
+    }
+    EXPECT_GE(fixedAt, 0);
+    EXPECT_EQ(ride.mechanicStatus, kMechanicNone);
+    EXPECT_EQ(Staff(index).person.staffTally[0], 1);
 }
 
 TEST_F(StaffTest, WeeklyWages)
