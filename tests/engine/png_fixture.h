@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-struct PngSpec {
+struct PngImageDesc {
     int width = 64;
     int height = 64;
     int colourType = PNG_COLOR_TYPE_RGB_ALPHA;
@@ -18,7 +18,7 @@ struct PngSpec {
     std::vector<uint8_t> transparency;   // tRNS: palette alphas, or one grey/RGB value (16-bit)
 };
 
-inline bool WritePng(const std::string& path, const PngSpec& spec)
+inline bool WritePng(const std::string& path, const PngImageDesc& desc)
 {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr)
@@ -31,19 +31,19 @@ inline bool WritePng(const std::string& path, const PngSpec& spec)
         return false;
     }
     png_init_io(png, file);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(spec.width), static_cast<png_uint_32>(spec.height), spec.bitDepth,
-                 spec.colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (!spec.palette.empty())
-        png_set_PLTE(png, info, spec.palette.data(), static_cast<int>(spec.palette.size()));
-    if (!spec.transparency.empty()) {
-        if (spec.colourType == PNG_COLOR_TYPE_PALETTE) {
-            png_set_tRNS(png, info, spec.transparency.data(), static_cast<int>(spec.transparency.size()), nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(desc.width), static_cast<png_uint_32>(desc.height), desc.bitDepth,
+                 desc.colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (!desc.palette.empty())
+        png_set_PLTE(png, info, desc.palette.data(), static_cast<int>(desc.palette.size()));
+    if (!desc.transparency.empty()) {
+        if (desc.colourType == PNG_COLOR_TYPE_PALETTE) {
+            png_set_tRNS(png, info, desc.transparency.data(), static_cast<int>(desc.transparency.size()), nullptr);
         } else {
             png_color_16 value{};
-            value.gray = spec.transparency[0];
-            value.red = spec.transparency[0];
-            value.green = spec.transparency.size() > 1 ? spec.transparency[1] : 0;
-            value.blue = spec.transparency.size() > 2 ? spec.transparency[2] : 0;
+            value.gray = desc.transparency[0];
+            value.red = desc.transparency[0];
+            value.green = desc.transparency.size() > 1 ? desc.transparency[1] : 0;
+            value.blue = desc.transparency.size() > 2 ? desc.transparency[2] : 0;
             png_set_tRNS(png, info, nullptr, 0, &value);
         }
     }
@@ -51,8 +51,8 @@ inline bool WritePng(const std::string& path, const PngSpec& spec)
     const size_t rowBytes = png_get_rowbytes(png, info);
     std::vector<uint8_t> row(rowBytes);
     for (size_t i = 0; i < rowBytes; ++i)
-        row[i] = spec.pixel[i % spec.pixel.size()];
-    for (int y = 0; y < spec.height; ++y)
+        row[i] = desc.pixel[i % desc.pixel.size()];
+    for (int y = 0; y < desc.height; ++y)
         png_write_row(png, row.data());
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);

@@ -193,7 +193,7 @@ TEST_F(EngineTest, RegionFilesThatCannotBeUsedLeaveTheRegions)
 
 TEST_F(EngineTest, PngColourTypesBecomeRGBOrRGBA)
 {
-    struct Case { const char* what; PngSpec spec; int format; std::vector<uint8_t> firstPixel; };
+    struct Case { const char* what; PngImageDesc desc; int format; std::vector<uint8_t> firstPixel; };
     const Case cases[] = {
         {"rgba", {256, 128, PNG_COLOR_TYPE_RGB_ALPHA, 8, {1, 2, 3, 4}, {}, {}}, kPixelRGBA8888, {1, 2, 3, 4}},
         {"rgb", {64, 64, PNG_COLOR_TYPE_RGB, 8, {9, 8, 7}, {}, {}}, kPixelRGB888, {9, 8, 7}},
@@ -206,13 +206,13 @@ TEST_F(EngineTest, PngColourTypesBecomeRGBOrRGBA)
     };
     for (const Case& c : cases) {
         const std::string path = PathOf(std::string(c.what) + ".png");
-        ASSERT_TRUE(WritePng(path, c.spec)) << c.what;
+        ASSERT_TRUE(WritePng(path, c.desc)) << c.what;
         DataTexture* texture = nullptr;
         ASSERT_TRUE(DecodePNGFile(path.c_str(), &texture, true)) << c.what;
         EXPECT_EQ(texture->GetPixelFormat(), c.format) << c.what;
-        EXPECT_FLOAT_EQ(texture->GetImageWidth(), static_cast<float>(c.spec.width));
+        EXPECT_FLOAT_EQ(texture->GetImageWidth(), static_cast<float>(c.desc.width));
         const UploadCall& upload = engine->m_uploads.back();
-        EXPECT_EQ(upload.width, c.spec.width);
+        EXPECT_EQ(upload.width, c.desc.width);
         EXPECT_EQ(upload.bytes, upload.pixels.size());
         EXPECT_EQ(std::vector<uint8_t>(upload.pixels.begin(), upload.pixels.begin() + static_cast<long>(c.firstPixel.size())),
                   c.firstPixel) << c.what;

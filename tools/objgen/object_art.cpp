@@ -136,20 +136,20 @@ constexpr double kPi = 3.14159265358979323846;
 // Hands or blades turning about a centre in a level plane: count images,
 // image i turned i / count of a full turn clockwise as the views show it
 // (12 o'clock points up the screen).
-bool DrawHands(const json& spec, std::vector<SpriteImage>* out, std::string* error)
+bool DrawHands(const json& desc, std::vector<SpriteImage>* out, std::string* error)
 {
-    const int count = spec.at("count").get<int>();
-    const std::vector<double> centre = spec.at("centre").get<std::vector<double>>();
+    const int count = desc.at("count").get<int>();
+    const std::vector<double> centre = desc.at("centre").get<std::vector<double>>();
     if (count < 1 || count > 256 || centre.size() != 3) {
         *error = "\"hands\" needs a count of 1-256 and a centre x, y, z";
         return false;
     }
     const uint8_t* ramp = nullptr;
-    if (!Ramp(spec.at("colour"), &ramp, error))
+    if (!Ramp(desc.at("colour"), &ramp, error))
         return false;
-    const double length = spec.value("length", 10.0);
-    const double width = spec.value("width", 1.0);
-    const int blades = spec.value("blades", 1);
+    const double length = desc.value("length", 10.0);
+    const double width = desc.value("width", 1.0);
+    const int blades = desc.value("blades", 1);
     const double upX = -0.7071067811865476, upY = -0.7071067811865476;   // up the screen
     const double rightX = -0.7071067811865476, rightY = 0.7071067811865476; // to the right
     for (int i = 0; i < count; i++) {
@@ -163,8 +163,8 @@ bool DrawHands(const json& spec, std::vector<SpriteImage>* out, std::string* err
             const Point3 tip{c.x + dx * length, c.y + dy * length, c.z};
             raster.FillPolygon({{c.x + nx, c.y + ny, c.z}, {tip.x + nx, tip.y + ny, c.z}, {tip.x - nx, tip.y - ny, c.z},
                                 {c.x - nx, c.y - ny, c.z}},
-                               ramp[spec.value("shade", 2)]);
-            raster.Line(c, tip, ramp[spec.value("shade", 2)]);
+                               ramp[desc.value("shade", 2)]);
+            raster.Line(c, tip, ramp[desc.value("shade", 2)]);
         }
         out->push_back(raster.ToSprite());
     }
@@ -203,11 +203,11 @@ constexpr Letter kLetters[] = {
 // Four images per character for the 3D text of large scenery signs: the
 // glyph for view direction 0, for view direction 3, and both a pixel lower.
 // Each column steps down the sign's slope (view 0) or up it (view 3).
-bool DrawGlyphs(const json& spec, std::vector<SpriteImage>* out, std::string* error)
+bool DrawGlyphs(const json& desc, std::vector<SpriteImage>* out, std::string* error)
 {
-    const std::string text = spec.at("text").get<std::string>();
-    const int shade = spec.value("shade", 3);
-    const double slope = spec.value("slope", 128) / 256.0;
+    const std::string text = desc.at("text").get<std::string>();
+    const int shade = desc.value("shade", 3);
+    const double slope = desc.value("slope", 128) / 256.0;
     for (char c : text) {
         const Letter* letter = nullptr;
         for (const Letter& l : kLetters)
