@@ -25,6 +25,7 @@
 #include "core/world/effects.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
+#include "core/world/walls.h"
 
 namespace {
 
@@ -408,8 +409,8 @@ void VehiclePlaceOnPath(Entity& car)
     const int32_t z = v.trackZ + e.z;
     if (x == car.x && y == car.y && z == car.z && heading == car.heading)
         return;
-    if (g_pVehicleEntersTile != nullptr && ((x ^ car.x) & ~31) + ((y ^ car.y) & ~31) != 0)
-        g_pVehicleEntersTile(car, x, y, z, heading);
+    if (((x ^ car.x) & ~31) + ((y ^ car.y) & ~31) != 0)
+        WallDoorsVehicleCrossing(car.x, car.y, x, y, z, v.nextCar == kEntityIndexNull);
     EntityInvalidate(car);
     car.heading = heading;
     EntityMoveTo(&car, x, y, z);

@@ -15,7 +15,6 @@
 #include "core/world/map.h"
 
 void (*g_pVehicleRidersArrive)(Entity& car) = nullptr;
-void (*g_pVehicleEntersTile)(const Entity& car, int32_t x, int32_t y, int32_t z, int heading) = nullptr;
 
 namespace {
 

@@ -74,11 +74,6 @@ extern void (*g_pVehicleRidersArrive)(Entity& car);
 // Called when the occupant of a ride of type 21 has had its 48 steps; the
 // guests' code connects it to move the guest on.
 extern void (*g_pRideOccupantLeaves)(int ride, uint16_t person);
-// Called when a car runs onto a new tile (its new position x, y, z in map
-// units and heading 0-31), so the walls' code can open the door walls it
-// passes by the car's frame.
-extern void (*g_pVehicleEntersTile)(const Entity& car, int32_t x, int32_t y, int32_t z, int heading);
-
 // ---- Tests, measurements, breakdowns ----------------------------------------------------------
 
 // The ride's test has ended: tested flags set, the measurement record kept

@@ -62,6 +62,9 @@ constexpr int32_t kWallEdgeMax = 8160;
 constexpr uint8_t kDoorFrameHold = 5;
 constexpr uint8_t kDoorFrameLast = 15;
 constexpr uint8_t kDoorFrameShortEnd = 12;
+constexpr uint8_t kDoorFrameOpening = 1; // a door runs 1-5 opening and 6 on closing
+constexpr uint8_t kDoorFrameClosing = 6;
+constexpr int kDoorReach = 4;            // steps above or below a car that a door it crosses may stand
 
 bool IsWall(const MapElement& e) { return e.GetType() == MapElementType::Wall; }
 
@@ -492,6 +495,41 @@ uint8_t WallDoorNextFrame(uint8_t frame, bool longSequence)
     if (frame == kDoorFrameShortEnd && !longSequence)
         return kDoorFrameLast;
     return static_cast<uint8_t>(frame + 1);
+}
+
+void WallDoorsVehicleCrossing(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, int32_t z, bool lastCar)
+{
+    const int32_t tileX = fromX & ~31, tileY = fromY & ~31;
+    const int32_t nextX = toX & ~31, nextY = toY & ~31;
+    int edge = -1;
+    for (int d = 0; d < 4; ++d)
+        if (tileX + kMapDirectionStepX[d] == nextX && tileY + kMapDirectionStepY[d] == nextY)
+            edge = d;
+    if (edge < 0)
+        return; // not to a neighbouring tile: no edge crossed
+    const int base = z / 8;
+    const auto swing = [&](int32_t x, int32_t y, int wallEdge) {
+        MapElement* element = MapGetFirstElement(x, y);
+        const int count = MapTileElementCount(element);
+        for (int i = 0; i < count; ++i) {
+            MapElement& e = element[i];
+            if (!IsWall(e) || WallEdge(e) != wallEdge || (e.data[3] & kWallDoorAcrossTrack) == 0
+                || e.baseHeight > base + kDoorReach || e.clearanceHeight + kDoorReach < base)
+                continue;
+            const uint8_t frame = WallDoorFrame(e);
+            uint8_t next = frame;
+            if (!lastCar && frame == 0)
+                next = kDoorFrameOpening;
+            else if (lastCar && (frame == 0 || frame == kDoorFrameHold))
+                next = kDoorFrameClosing;
+            if (next == frame)
+                continue;
+            e.data[3] = static_cast<uint8_t>((e.data[3] & 0x87) | next << 3);
+            MapAnimationAdd(x, y, e.baseHeight * 8, kMapAnimationWallDoor);
+        }
+    };
+    swing(tileX, tileY, edge);
+    swing(nextX, nextY, edge ^ 2);
 }
 
 int WallAnimateDoors(int32_t x, int32_t y, int32_t baseHeight)

@@ -109,6 +109,11 @@ void WallsRemoveAround(int32_t x, int32_t y, int32_t z); // height 48
 void WallsRemoveAtEdge(int32_t x, int32_t y, int32_t zLow, int32_t zHigh, int edge);
 
 int WallAnimateDoors(int32_t x, int32_t y, int32_t baseHeight);  // tile animation kind 12
+// A car of a train moving from one tile to the next at height z (units) swings
+// the doors across the track on the edge it crosses: a door that stands shut
+// opens for the cars, and the last car of the train closes it behind the
+// train (an open door starts closing; one it finds shut swings closed).
+void WallDoorsVehicleCrossing(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, int32_t z, bool lastCar);
 int WallAnimateScroll(int32_t x, int32_t y, int32_t baseHeight); // tile animation kind 13
 // The frame after f in a door's sequence (the long sequence runs 13 and 14).
 uint8_t WallDoorNextFrame(uint8_t frame, bool longSequence);

@@ -106,6 +106,40 @@ TEST_F(WallTest, ADoorStandsAcrossTheStartOfATrackPiece)
     EXPECT_EQ(walls[0].data[3] & kWallDoorAcrossTrack, 0);
 }
 
+// A train crossing the edge of a door across its track opens it with its
+// first car and closes it behind its last.
+TEST_F(WallTest, TrainsSwingTheDoorsAcrossTheirTrack)
+{
+    RideRecord& ride = g_ParkState.park.rides[0];
+    ride = RideRecord{};
+    ride.type = 50; // a ghost train
+    ride.objectIndex = 255;
+    MapElement* track = Put(T(10), T(10), MapElementType::Track, 14, 16, 0x0F, 0);
+    track->track.rideIndex = 0;
+    ASSERT_EQ(Place(kCommandFlagApply, 2, 2, 112), 30);
+    const auto door = [] {
+        return MapTileFind(T(10), T(10), [](const MapElement& e) { return e.GetType() == MapElementType::Wall; });
+    };
+    ASSERT_NE(door(), nullptr);
+    const auto cross = [](int32_t toX, int32_t toY, bool lastCar) {
+        WallDoorsVehicleCrossing(T(10) + 16, T(10) + 16, toX + 16, toY + 16, 112, lastCar);
+    };
+
+    cross(T(10), T(11), false);
+    EXPECT_EQ(WallDoorFrame(*door()), 0) << "another edge";
+    cross(T(11), T(10), false);
+    EXPECT_EQ(WallDoorFrame(*door()), 1) << "the first car opens it";
+    for (int tick = 0; tick < 16; ++tick) {
+        g_uScenarioTicks = static_cast<uint32_t>(tick);
+        WallAnimateDoors(T(10), T(10), 14);
+    }
+    EXPECT_EQ(WallDoorFrame(*door()), 5) << "held open";
+    cross(T(11), T(10), false);
+    EXPECT_EQ(WallDoorFrame(*door()), 5) << "the middle cars pass";
+    cross(T(11), T(10), true);
+    EXPECT_EQ(WallDoorFrame(*door()), 6) << "the last car closes it";
+}
+
 TEST(WallDoor, FrameSequences)
 {
     auto run = [](uint8_t frame, bool longSequence) {
