@@ -27,6 +27,7 @@
 #include "draw/tile_paint.h"
 #include "draw/viewport.h"
 #include "tests/draw/golden.h"
+#include "tests/draw/golden_park_fixture.h"
 #include "tests/draw/map_fixture.h"
 #include "tests/draw/starter_objects.h"
 
@@ -35,7 +36,7 @@ namespace {
 constexpr int kParkTiles = 8;
 constexpr int32_t kPictureWidth = 512;
 constexpr int32_t kPictureHeight = 384;
-constexpr uint8_t kGround = 14;
+constexpr uint8_t kGround = GoldenParkFixture::kGround;
 
 MapElement Small(int slot, int direction = 0, int quadrant = 0, uint8_t quarters = 0x0F, uint8_t colour = 0,
                  uint8_t height = 8)
@@ -73,36 +74,13 @@ MapElement Large(int slot, int piece, int direction, uint8_t height, uint8_t ban
     return e;
 }
 
-MapElement Land()
-{
-    MapElement e = MakeSurface(kGround, kOwnershipOwned);
-    e.data[2] = 1;
-    return e;
-}
-
-class SceneryGolden : public MapFixture {
+class SceneryGolden : public GoldenParkFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_NE(SpriteFileLoadFrom((std::string(QUARNBY_DATA_DIR) + "/g1.dat").c_str()), 0);
-        PaletteRemapsBuild();
-    }
-    static void TearDownTestSuite() { SpriteFileUnload(); }
-
     void SetUp() override
     {
-        MapFixture::SetUp();
-        MemoryManager::Create();
-        ObjectsReset();
-        g_uMapSize = kParkTiles;
-        m_savedScreenMode = g_bScreenMode;
-        m_savedOptions = g_ConfigRecord.optionBits;
-        g_bScreenMode = kScreenModePark;
-        g_ConfigRecord.optionBits = 0;
+        SetUpPark(kParkTiles);
         g_uClockHour = 15;
         g_uClockMinute = 42;
-        g_uGameTicks = 0;
-        ViewsReset();
         BannerTableReset();
         for (const char* name : {"small_scenery/TREEOAK1", "small_scenery/TREEPIN1", "small_scenery/SHRUB1",
                                  "small_scenery/FLOWER1", "small_scenery/CLOCK1", "small_scenery/SPIN1",
@@ -113,15 +91,9 @@ protected:
     }
     void TearDown() override
     {
-        ObjectsUnloadAll();
-        ObjectsReset();
         BannerTableReset();
         UserStringsClear();
-        g_bScreenMode = m_savedScreenMode;
-        g_ConfigRecord.optionBits = m_savedOptions;
-        ViewsReset();
-        MemoryManager::Destroy();
-        MapFixture::TearDown();
+        GoldenParkFixture::TearDown();
     }
 
     static void Load(const std::string& name) { LoadStarterObject(name); }
@@ -174,8 +146,6 @@ protected:
         return pixels;
     }
 
-    uint8_t m_savedScreenMode = 0;
-    uint8_t m_savedOptions = 0;
 };
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "draw/sprite.h"
 #include "draw/viewport.h"
 #include "tests/draw/golden.h"
+#include "tests/draw/golden_park_fixture.h"
 #include "tests/draw/map_fixture.h"
 #include "tests/draw/starter_objects.h"
 
@@ -31,37 +32,11 @@ namespace {
 constexpr int kParkTiles = 16;
 constexpr int32_t kPictureWidth = 640;
 constexpr int32_t kPictureHeight = 448;
-constexpr uint8_t kGround = 14;
-
-MapElement Land()
-{
-    MapElement e = MakeSurface(kGround, kOwnershipOwned);
-    e.data[2] = 1;
-    return e;
-}
-
-class TrackGolden : public MapFixture {
+class TrackGolden : public GoldenParkFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_NE(SpriteFileLoadFrom((std::string(QUARNBY_DATA_DIR) + "/g1.dat").c_str()), 0);
-        PaletteRemapsBuild();
-    }
-    static void TearDownTestSuite() { SpriteFileUnload(); }
-
     void SetUp() override
     {
-        MapFixture::SetUp();
-        MemoryManager::Create();
-        ObjectsReset();
-        g_uMapSize = kParkTiles;
-        m_savedScreenMode = g_bScreenMode;
-        m_savedOptions = g_ConfigRecord.optionBits;
-        g_bScreenMode = kScreenModePark;
-        g_ConfigRecord.optionBits = 0;
-        m_savedTicks = g_uGameTicks;
-        g_uGameTicks = 0;
-        ViewsReset();
+        SetUpPark(kParkTiles);
         for (int r = 0; r < 4; ++r)
             m_savedRides[r] = g_ParkState.park.rides[r];
         SetRide(0, 50, Load("ride/GHOSTTR1"), 5, 12, 20);
@@ -72,15 +47,9 @@ protected:
     }
     void TearDown() override
     {
-        ObjectsUnloadAll();
         for (int r = 0; r < 4; ++r)
             g_ParkState.park.rides[r] = m_savedRides[r];
-        g_uGameTicks = m_savedTicks;
-        g_bScreenMode = m_savedScreenMode;
-        g_ConfigRecord.optionBits = m_savedOptions;
-        ViewsReset();
-        MemoryManager::Destroy();
-        MapFixture::TearDown();
+        GoldenParkFixture::TearDown();
     }
 
     static uint8_t Load(const std::string& name) { return static_cast<uint8_t>(LoadStarterObject(name)); }
