@@ -154,6 +154,7 @@ void TrackConstructionReportCost(int32_t code, int64_t cost)
 // ghost is only a preview: each ghost command runs between a copy of the
 // ride record and its restoration, so placing and taking away the ghost
 // leave the record as it was.
+namespace {
 class RideRecordKeeper {
 public:
     explicit RideRecordKeeper(int ride) : m_pRide(RideGet(ride))
@@ -173,6 +174,7 @@ private:
     RideRecord* m_pRide;
     RideRecord m_kept{};
 };
+} // namespace
 
 
 void TrackConstructionRemoveGhost()
