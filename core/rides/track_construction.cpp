@@ -149,37 +149,22 @@ void TrackConstructionReportCost(int32_t code, int64_t cost)
 
 // ---- The ghost ------------------------------------------------------------------------------
 
-// The place, remove and maze commands keep the ride record in step with the
-// pieces they change (stations, track origin, tile count, test results). A
-// ghost is only a preview: each ghost command runs between a copy of the
-// ride record and its restoration, so placing and taking away the ghost
-// leave the record as it was.
-namespace {
-class RideRecordKeeper {
-public:
-    explicit RideRecordKeeper(int ride) : m_pRide(RideGet(ride))
-    {
-        if (m_pRide != nullptr)
-            m_kept = *m_pRide;
-    }
-    ~RideRecordKeeper()
-    {
-        if (m_pRide != nullptr)
-            *m_pRide = m_kept;
-    }
-    RideRecordKeeper(const RideRecordKeeper&) = delete;
-    RideRecordKeeper& operator=(const RideRecordKeeper&) = delete;
+RideRecordKeeper::RideRecordKeeper(int ride) : m_pRide(RideGet(ride))
+{
+    if (m_pRide != nullptr)
+        m_kept = *m_pRide;
+}
 
-private:
-    RideRecord* m_pRide;
-    RideRecord m_kept{};
-};
-} // namespace
-
+RideRecordKeeper::~RideRecordKeeper()
+{
+    if (m_pRide != nullptr)
+        *m_pRide = m_kept;
+}
 
 void TrackConstructionRemoveGhost()
 {
     TrackConstructionState& c = C();
+    const RideRecordKeeper keep(c.ride);
     if (c.blinkFlags & kBlinkEntranceGhost) {
         GameCommandExecute(13, c.entranceGhostX, c.entranceGhostY, 0x29, c.ride, c.entranceGhostStation, -1, -1);
         c.blinkFlags &= ~kBlinkEntranceGhost;
@@ -187,7 +172,6 @@ void TrackConstructionRemoveGhost()
     if (!(c.blinkFlags & kBlinkPieceGhost))
         return;
     c.blinkFlags &= ~kBlinkPieceGhost;
-    const RideRecordKeeper keep(c.ride);
     if (IsMaze()) {
         // Mode 2 clears the hedge of each quarter in turn, direction 0-3; the
         // last clearing takes the element away.

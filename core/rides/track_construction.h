@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "core/base/core_util.h"
+#include "core/rides/ride_record.h"
 
 struct MapElement;
 
@@ -215,6 +216,24 @@ void TrackConstructionTouchAt(int32_t x, int32_t y, MapElement* element, Constru
 void TrackConstructionSelectSpecialPiece(int index);
 
 // ---- Steps the other construction files share ---------------------------------------------------
+
+// The place, remove, maze and entrance commands keep the ride record in step
+// with what they change (stations, entrances, track origin, tile count, test
+// results). A ghost is only a preview: each ghost command of construction
+// runs while a keeper holds a copy of the ride record, which it puts back,
+// so placing and taking away a ghost leave the record as it was.
+class RideRecordKeeper {
+public:
+    explicit RideRecordKeeper(int ride);
+    ~RideRecordKeeper();
+    RideRecordKeeper(const RideRecordKeeper&) = delete;
+    RideRecordKeeper& operator=(const RideRecordKeeper&) = delete;
+
+private:
+    RideRecord* m_pRide;
+    RideRecord m_kept{};
+};
+
 
 void TrackConstructionTick();
 void TrackConstructionRemoveGhost();

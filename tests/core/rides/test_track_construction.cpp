@@ -549,7 +549,7 @@ TEST_F(ConstructionTest, TheFacadesCallsBuildARide)
     EXPECT_EQ(g_TrackConstruction.state, kConstructionSelected);
 }
 
-TEST_F(ConstructionTest, TheEntranceTouchRunsWhilePaused)
+TEST_F(ConstructionTest, TheEntranceTouchRunsWhilePausedAndItsGhostIsNoEntrance)
 {
     ASSERT_TRUE(Lay(22, 20, kGround, 0, {1, 2, 3}));
     int result = 0;
@@ -562,6 +562,10 @@ TEST_F(ConstructionTest, TheEntranceTouchRunsWhilePaused)
     g_bGamePaused = 0;
     EXPECT_EQ(status.statusCode, kConstructionStatusReady);
     EXPECT_NE(g_TrackConstruction.blinkFlags & kBlinkEntranceGhost, 0);
+    EXPECT_EQ(Ride().stationEntrances[0], kRideTileNull) << "a ghost entrance leaves the record as it was";
+    TrackConstructionControl(kControlBuild);
+    EXPECT_EQ(Ride().stationEntrances[0], RidePackTile(21, 19));
+    EXPECT_EQ(g_TrackConstruction.blinkFlags & kBlinkEntranceGhost, 0);
 }
 
 class MazeConstructionTest : public ConstructionTest {
