@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 
 #include "core/rides/ride_ratings.h"
 #include "tests/core/rides/ride_fixture.h"
@@ -56,6 +57,11 @@ struct GoldenRow {
     Outcome strong, weak;
 };
 
+// One row worked in full, type 26 on the strong record (o = 25, SC = 35):
+// E = 25 x 5 + 35.16,732 + 150 = 283, I = 25 x 5 + 190 = 315, N = 25 x 10 +
+// 141 = 391; no cut below 1,000; the modifiers give 283 + 22, 315 + 14 and
+// 391 + 9. Upkeep: 50 + 40 (track type 114) + 2 x 80 (brakes) + 20 (a run of
+// 99) = 270, and 270 x 5 / 8 = 168.
 // clang-format off
 constexpr GoldenRow kGoldenRows[] = {
     { 0, kRated,       0,  27, 1, 7, 7, {14, 931, 643, 398, 253, 2},       {14, 21, 8, 6, 41, 7}},

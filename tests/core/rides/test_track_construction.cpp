@@ -609,6 +609,11 @@ TEST_F(MazeConstructionTest, CursorMovesFollowTheModeAndTheView)
     TrackConstructionPlaceFirstPiece(T(20), T(20), kGround);
     TrackConstructionAction(kControlBuild);
     ASSERT_EQ(g_TrackConstruction.state, kConstructionMazeBuild);
+    EXPECT_TRUE(status.selected[kControlMazeBuild]);
+    EXPECT_FALSE(status.enabled[kControlMazeBuild]);
+    EXPECT_TRUE(status.enabled[kControlMazeClear]);
+    for (int move = 39; move <= 42; ++move)
+        EXPECT_TRUE(status.enabled[move]) << move;
     const int32_t x0 = g_TrackConstruction.x;
     const int32_t y0 = g_TrackConstruction.y;
 
