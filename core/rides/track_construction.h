@@ -234,7 +234,6 @@ private:
     RideRecord m_kept{};
 };
 
-
 void TrackConstructionTick();
 void TrackConstructionRemoveGhost();
 void TrackConstructionStopBlink();
