@@ -206,8 +206,12 @@ void TrackConstructionMoveEntrance(int32_t x, int32_t y, int32_t)
     MapSelectionInvalidate();
     TrackConstructionRemoveGhost();
     g_uErrorTitleId = kTitleCannotBuild;
-    const int32_t cost = GameCommandExecute(12, c.spotX, c.spotY, 0x61, c.spotDirection ^ 2, c.ride,
-                                            c.entranceIsExit, c.entranceStation);
+    int32_t cost = 0;
+    {
+        const RideRecordKeeper keep(c.ride);
+        cost = GameCommandExecute(12, c.spotX, c.spotY, 0x61, c.spotDirection ^ 2, c.ride, c.entranceIsExit,
+                                  c.entranceStation);
+    }
     if (cost == g_iMoneyFail) {
         TrackConstructionReportFailure();
         SetBuildEnabled(false);

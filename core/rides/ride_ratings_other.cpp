@@ -182,7 +182,7 @@ struct LongRow {
     uint32_t syncE;
     uint32_t speedE;
     uint32_t timeCap;
-    uint32_t turnsE, dropsE, proximity, baseE;
+    uint32_t turnsE, dropsE, proximity, scenery, baseE;
     uint32_t speedI; // 0: S x 10
     uint32_t turnsI, dropsI, baseI;
     uint32_t turnsN;
@@ -205,7 +205,7 @@ void RateLong(RideRecord& ride, const LongRow& r)
     const uint32_t pr = Proximity();
     const uint32_t sc = Scenery(ride);
     w.e += M(m.speed, r.speedE) + M(std::min(m.time, r.timeCap), 13107) + M(tu.e, r.turnsE) + M(dr.e, r.dropsE)
-        + M(sh.e, 16705) + M(pr, r.proximity) + M(sc, 11155) + r.baseE;
+        + M(sh.e, 16705) + M(pr, r.proximity) + M(sc, r.scenery) + r.baseE;
     w.i += (r.speedI == 0 ? m.speed * 10 : M(m.speed, r.speedI)) + M(tu.i, r.turnsI) + M(dr.i, r.dropsI)
         + M(sh.i, 30583) + r.baseI;
     w.n = M(m.speed, r.speedN) + M(tu.n, r.turnsN) + RatingsWeigh(dr.n, r.dropsN) + M(sh.n, 35108) + r.baseN;
@@ -217,10 +217,10 @@ void RateLong(RideRecord& ride, const LongRow& r)
     }
     FinishMeasured(ride, w);
 }
-void Rate23(RideRecord& ride) { RateLong(ride, {15, 7208, 40, 531372, 300, 22291, 69905, 22367, 150, 0, 20860, 62415, 55, 4574, kWeight3_4, 30, 301111}); }
-void Rate24(RideRecord& ride) { RateLong(ride, {16, 6225, 30, 115130, 500, 29721, 40777, 31314, 120, 159411, 22598, 46811, 70, 5718, kWeight3_4, 50, 106274}); }
-void Rate60(RideRecord& ride) { RateLong(ride, {15, 7208, 40, 797059, 500, 22291, 87381, 22367, 146, 0, 20860, 93622, 35, 4574, 62259, 30, 301111}); }
-void Rate79(RideRecord& ride) { RateLong(ride, {12, 7208, 40, 531372, 500, 22291, 78643, 13420, 145, 0, 20860, 93622, 25, 4574, 62259, 34, 301111}); }
+void Rate23(RideRecord& ride) { RateLong(ride, {15, 7208, 40, 531372, 300, 22291, 69905, 22367, 11155, 150, 0, 20860, 62415, 55, 4574, kWeight3_4, 30, 301111}); }
+void Rate24(RideRecord& ride) { RateLong(ride, {16, 6225, 30, 115130, 500, 29721, 40777, 31314, 13943, 120, 159411, 22598, 46811, 70, 5718, kWeight3_4, 50, 106274}); }
+void Rate60(RideRecord& ride) { RateLong(ride, {15, 7208, 40, 797059, 500, 22291, 87381, 22367, 11155, 146, 0, 20860, 93622, 35, 4574, 62259, 30, 301111}); }
+void Rate79(RideRecord& ride) { RateLong(ride, {12, 7208, 40, 531372, 500, 22291, 78643, 13420, 11155, 145, 0, 20860, 93622, 25, 4574, 62259, 34, 301111}); }
 
 // ---- G-forces and shelter only -------------------------------------------------------------------
 

@@ -27,6 +27,8 @@
 #include "core/world/entrances.h"
 #include "core/world/land.h"
 #include "core/world/map.h"
+#include "core/world/picking.h"
+#include "draw/paint_session.h"
 #include "draw/sprite.h"
 #include "draw/tile_paint.h"
 #include "draw/track/track_paint.h"
@@ -115,6 +117,16 @@ ConstructionStatus* TrackConstructionStatusRecord() { return s_status; }
 
 int TrackConstructionGetRide() { return C().active ? C().ride : 255; }
 
+uint32_t* TrackConstructionGetRideRef(uint32_t* out)
+{
+    const TrackConstructionState& c = C();
+    const RideRecord* ride = c.active ? RideGet(c.ride) : nullptr;
+    if (ride == nullptr || ride->trackOrigin == kRideTileNull)
+        return nullptr;
+    *out = static_cast<uint32_t>(c.ride) << 8 | kSubjectRide;
+    return out;
+}
+
 void TrackConstructionReportFailure()
 {
     if (s_status == nullptr)
@@ -137,9 +149,22 @@ void TrackConstructionReportCost(int32_t code, int64_t cost)
 
 // ---- The ghost ------------------------------------------------------------------------------
 
+RideRecordKeeper::RideRecordKeeper(int ride) : m_pRide(RideGet(ride))
+{
+    if (m_pRide != nullptr)
+        m_kept = *m_pRide;
+}
+
+RideRecordKeeper::~RideRecordKeeper()
+{
+    if (m_pRide != nullptr)
+        *m_pRide = m_kept;
+}
+
 void TrackConstructionRemoveGhost()
 {
     TrackConstructionState& c = C();
+    const RideRecordKeeper keep(c.ride);
     if (c.blinkFlags & kBlinkEntranceGhost) {
         GameCommandExecute(13, c.entranceGhostX, c.entranceGhostY, 0x29, c.ride, c.entranceGhostStation, -1, -1);
         c.blinkFlags &= ~kBlinkEntranceGhost;
@@ -148,9 +173,11 @@ void TrackConstructionRemoveGhost()
         return;
     c.blinkFlags &= ~kBlinkPieceGhost;
     if (IsMaze()) {
+        // Mode 2 clears the hedge of each quarter in turn, direction 0-3; the
+        // last clearing takes the element away.
         static constexpr int kQuarter[4][2] = {{0, 0}, {0, 16}, {16, 16}, {16, 0}};
         for (int i = 0; i < 4; ++i)
-            GameCommandExecute(38, c.ghostX + kQuarter[i][0], c.ghostY + kQuarter[i][1], 0x29, c.ghostZ, c.ride, 2, i);
+            GameCommandExecute(38, c.ghostX + kQuarter[i][0], c.ghostY + kQuarter[i][1], 0x29, c.ghostZ, c.ride, i, 2);
         return;
     }
     int32_t x = c.ghostX - StepX(c.ghostDirection);
@@ -169,6 +196,7 @@ static int64_t PlaceGhost()
     TrackConstructionState& c = C();
     TrackConstructionRemoveGhost();
     const int16_t z = static_cast<int16_t>(c.pieceZWord & 0xFFFF);
+    const RideRecordKeeper keep(c.ride);
     if (IsMaze()) {
         const int32_t cost = GameCommandExecute(38, c.pieceX, c.pieceY, 0x61, z, c.ride, 4, 0);
         if (cost != g_iMoneyFail) {
@@ -612,6 +640,9 @@ static void Build()
 {
     TrackConstructionState& c = C();
     if (IsMaze()) {
+        // The ghost goes first: the command would otherwise find it and
+        // leave it a ghost.
+        TrackConstructionStopBlink();
         g_uErrorTitleId = kTitleCannotBuild;
         const int32_t cost = GameCommandExecute(38, c.x, c.y, 0x21, c.z, c.ride, 4, 0);
         if (cost == g_iMoneyFail) {
@@ -948,7 +979,7 @@ int TrackConstructionPickRide(const MapElement* element)
     if (element == nullptr)
         return 255;
     if (element->GetType() == MapElementType::Entrance) {
-        if (element->data[0] > 1)
+        if (element->data[0] > 1 || OptionSwitchIsOn(kOptionSwitchNoEntrancePick))
             return 255;
         return element->data[3];
     }
@@ -1123,7 +1154,6 @@ void TrackConstructionPlaceFirstPiece(int32_t x, int32_t y, int32_t z)
     if (c.notGroundLevel)
         SetViewBits(kViewSlopes, 0);
     g_bGamePaused = paused;
-    TrackConstructionDrawPreview();
 }
 
 // Raise (+16) or lower (-16) the first piece.
@@ -1182,29 +1212,44 @@ static void RaiseOrLower(int delta)
 
 // ---- Actions ----------------------------------------------------------------------------------
 
-// The maze's modes (36 build, 37 clear, 38 move) and its cursor moves (39-42
-// by direction 0-3), each move running the maze command of the mode.
+// The maze's modes (36 build, 37 clear, 38 move) and its cursor moves: 39-42
+// step the cursor half a tile in a direction relative to the view and run the
+// maze command of the mode at the new position, which the cursor takes when
+// the command succeeds.
 static void MazeAction(int action)
 {
     TrackConstructionState& c = C();
     if (action <= 38) {
         static constexpr uint8_t kState[3] = {kConstructionMazeBuild, kConstructionMazeClear, kConstructionMazeMove};
-        TrackConstructionSetState(kState[action - 36], false);
+        TrackConstructionSetState(kState[action - 36], true);
         return;
     }
-    if (c.state < kConstructionMazeBuild)
-        return;
-    const int direction = action - 39;
-    const int mode = c.state == kConstructionMazeBuild ? 0 : c.state == kConstructionMazeMove ? 1 : 2;
+    struct MazeMove {
+        int mode;
+        GameCommandFlags flags;
+    };
+    MazeMove move;
+    switch (c.state) {
+    case kConstructionMazeBuild: move = {0, kCommandFlagApply}; break;
+    case kConstructionMazeMove: move = {1, kCommandFlagApply | kCommandFlagQuiet}; break;
+    case kConstructionMazeClear: move = {2, kCommandFlagApply | kCommandFlagQuiet}; break;
+    default: return;
+    }
+    const int direction = (action - g_uViewRotation + 1) & 3;
+    const int32_t x = c.x + kMapDirectionStepX[direction] / 2;
+    const int32_t y = c.y + kMapDirectionStepY[direction] / 2;
     g_uErrorTitleId = kTitleCannotBuild;
-    const int32_t cost = GameCommandExecute(38, c.x, c.y, 1, c.z, c.ride, direction, mode);
+    const int32_t cost = GameCommandExecute(38, x, y, move.flags, c.z, c.ride, direction, move.mode);
     if (cost == g_iMoneyFail) {
         TrackConstructionReportFailure();
         return;
     }
-    c.x += kMapDirectionStepX[direction] / 2;
-    c.y += kMapDirectionStepY[direction] / 2;
-    TrackConstructionReportCost(kConstructionStatusBuilt, cost);
+    c.x = x;
+    c.y = y;
+    if (c.state != kConstructionMazeMove)
+        AudioPlayEffectAt(kSoundPiecePlaced, c.x, c.y, c.z);
+    if (cost != 0)
+        TrackConstructionReportCost(kConstructionStatusBuilt, cost);
 }
 
 void TrackConstructionAction(int action)
@@ -1321,4 +1366,47 @@ void TrackConstructionEnd()
     }
     c.ride = 255;
     c.state = kConstructionIdle;
+}
+
+// ---- The game facade's construction calls ---------------------------------------------------
+
+void TrackConstructionBeginNew(int ride, int32_t, int32_t, ConstructionStatus* status)
+{
+    if (C().previewViewport < 0)
+        TrackConstructionOpenPreview(status);
+    TrackConstructionStartNewRide(ride, status);
+    TrackConstructionDrawPreview();
+}
+
+void TrackConstructionControl(int control)
+{
+    TrackConstructionAction(control);
+    TrackConstructionDrawPreview();
+}
+
+void TrackConstructionPlaceAt(int32_t x, int32_t y, int32_t z)
+{
+    const uint8_t paused = g_bGamePaused;
+    g_bGamePaused = 0;
+    TrackConstructionMoveEntrance(x, y, z);
+    g_bGamePaused = paused;
+    TrackConstructionDrawPreview();
+}
+
+void TrackConstructionStep(int32_t x, int32_t y, int32_t z)
+{
+    TrackConstructionPlaceFirstPiece(x, y, z);
+    TrackConstructionDrawPreview();
+}
+
+void TrackConstructionTouchAt(int32_t x, int32_t y, MapElement* element, ConstructionStatus* status)
+{
+    TrackConstructionTouch(x, y, element, status);
+    TrackConstructionDrawPreview();
+}
+
+void TrackConstructionSelectSpecialPiece(int index)
+{
+    TrackConstructionSelectSpecial(index);
+    TrackConstructionDrawPreview();
 }

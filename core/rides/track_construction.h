@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "core/base/core_util.h"
+#include "core/rides/ride_record.h"
 
 struct MapElement;
 
@@ -133,7 +134,7 @@ enum TrackConstructionControl : int {
     kControlDownGentle = 24, kControlDownSteep = 25, kControlDownVertical = 26, kControlChainLift = 27,
     kControlBankLeft = 28, kControlBankNone = 29, kControlBankRight = 30,
     kControlAlternativeOff = 31, kControlAlternativeOn = 32, kControlRotationUp = 33, kControlRotationDown = 34,
-    kControlStopBlink = 35, kControlMazeBuild = 36, kControlMazeMove = 37, kControlMazeClear = 38,
+    kControlStopBlink = 35, kControlMazeBuild = 36, kControlMazeClear = 37, kControlMazeMove = 38,
     kControlSpecialList = 43,
 };
 
@@ -190,11 +191,48 @@ void TrackConstructionSelectSpecial(int index);
 void TrackConstructionEnd();
 int TrackConstructionPickRide(const MapElement* element); // 255 none
 int TrackConstructionGetRide();                        // 255 when inactive
+// The ride under construction as a thing reference (ride << 8 | kind 7) in
+// *out; returns out, or null when construction is inactive or the ride has no
+// track origin yet.
+uint32_t* TrackConstructionGetRideRef(uint32_t* out);
 void ViewSetToolFlags(int mode);                       // 0-5
 void TrackConstructionDrawPreview();                   // every simulation tick, also when paused
 ConstructionStatus* TrackConstructionStatusRecord();   // the record handed over; null before one was
 
+// The option switch that keeps a touched ride entrance or exit from picking
+// its ride for construction (only track picks a ride while it is on).
+constexpr uint32_t kOptionSwitchNoEntrancePick = 1u << 0;
+
+// ---- The game facade's construction calls ----------------------------------------------------
+
+// One call per request of the construction screens: the operation, then the
+// preview drawn (which runs the construction tick), as the facade makes them.
+// The two values after the ride are handed on by the facade and unused here.
+void TrackConstructionBeginNew(int ride, int32_t, int32_t, ConstructionStatus* status); // opens the preview too
+void TrackConstructionControl(int control);                      // 0-42
+void TrackConstructionPlaceAt(int32_t x, int32_t y, int32_t z);  // the entrance or exit touch, pause cleared
+void TrackConstructionStep(int32_t x, int32_t y, int32_t z);     // the first-piece touch, pause cleared
+void TrackConstructionTouchAt(int32_t x, int32_t y, MapElement* element, ConstructionStatus* status);
+void TrackConstructionSelectSpecialPiece(int index);
+
 // ---- Steps the other construction files share ---------------------------------------------------
+
+// The place, remove, maze and entrance commands keep the ride record in step
+// with what they change (stations, entrances, track origin, tile count, test
+// results). A ghost is only a preview: each ghost command of construction
+// runs while a keeper holds a copy of the ride record, which it puts back,
+// so placing and taking away a ghost leave the record as it was.
+class RideRecordKeeper {
+public:
+    explicit RideRecordKeeper(int ride);
+    ~RideRecordKeeper();
+    RideRecordKeeper(const RideRecordKeeper&) = delete;
+    RideRecordKeeper& operator=(const RideRecordKeeper&) = delete;
+
+private:
+    RideRecord* m_pRide;
+    RideRecord m_kept{};
+};
 
 void TrackConstructionTick();
 void TrackConstructionRemoveGhost();

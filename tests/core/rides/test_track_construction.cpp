@@ -3,8 +3,14 @@
 // operations, the controls offered, and the entrance spot search.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
+#include "core/base/config.h"
+#include "core/base/game_clock.h"
 #include "core/rides/rides.h"
 #include "core/rides/track_construction.h"
+#include "draw/paint_session.h"
 #include "tests/core/rides/track_fixture.h"
 
 namespace {
@@ -76,6 +82,7 @@ protected:
         g_TrackConstruction.active = false;
         g_TrackConstruction.ride = 255;
         g_TrackConstruction.state = 0;
+        g_TrackConstruction.direction = 0; // a new ride starts in the last direction built
         g_TrackConstruction.blinkFlags = 0;
         g_TrackConstruction.previewViewport = -1;
     }
@@ -420,6 +427,227 @@ TEST_F(FlatRideConstructionTest, BuildingTheRideAndItsEntrancesCompletesIt)
     ASSERT_TRUE(PlaceBeside(20, 20, 3));
     EXPECT_NE(Ride().stationExits[0], kRideTileNull);
     EXPECT_TRUE(status.complete);
+}
+
+} // namespace
+
+namespace {
+
+// The ride fields the place, remove and maze commands change.
+struct RideTrackFields {
+    uint16_t stationStarts[4];
+    uint8_t stationLengths[4];
+    uint8_t stationCreated[4];
+    uint8_t stationCount;
+    uint16_t trackOrigin;
+    uint16_t mazeTileCount;
+    uint16_t excitement;
+    uint32_t lifecycleFlags;
+
+    static RideTrackFields Of(const RideRecord& r)
+    {
+        RideTrackFields f{};
+        std::copy(std::begin(r.stationStarts), std::end(r.stationStarts), f.stationStarts);
+        std::copy(std::begin(r.stationLengths), std::end(r.stationLengths), f.stationLengths);
+        std::copy(std::begin(r.stationCreated), std::end(r.stationCreated), f.stationCreated);
+        f.stationCount = r.stationCount;
+        f.trackOrigin = r.trackOrigin;
+        f.mazeTileCount = r.mazeTileCount;
+        f.excitement = r.excitement;
+        f.lifecycleFlags = r.lifecycleFlags;
+        return f;
+    }
+    bool operator==(const RideTrackFields& o) const
+    {
+        return std::equal(std::begin(stationStarts), std::end(stationStarts), o.stationStarts)
+            && std::equal(std::begin(stationLengths), std::end(stationLengths), o.stationLengths)
+            && std::equal(std::begin(stationCreated), std::end(stationCreated), o.stationCreated)
+            && stationCount == o.stationCount && trackOrigin == o.trackOrigin && mazeTileCount == o.mazeTileCount
+            && excitement == o.excitement && lifecycleFlags == o.lifecycleFlags;
+    }
+};
+
+TEST_F(ConstructionTest, AGhostLeavesTheRideRecordAsItWas)
+{
+    TrackConstructionStartNewRide(kRide, &status);
+    g_TrackConstruction.params.curveChoice = kCurveSpecial + 1; // a station front first
+    Ride().excitement = 420; // rated before: a ghost does not throw the ratings away
+    const RideTrackFields before = RideTrackFields::Of(Ride());
+    TrackConstructionPlaceFirstPiece(T(20), T(20), kGround);
+    ASSERT_NE(g_TrackConstruction.blinkFlags & kBlinkPieceGhost, 0);
+    ASSERT_NE(TrackAt(20, 20, 1), nullptr) << "a station piece";
+    EXPECT_TRUE(RideTrackFields::Of(Ride()) == before);
+    EXPECT_EQ(Ride().stationCount, 0);
+    EXPECT_EQ(Ride().trackOrigin, kRideTileNull);
+
+    // Built for real, the station is registered; the ghost beside it changes nothing.
+    TrackConstructionAction(kControlBuild);
+    ASSERT_EQ(Ride().stationCount, 1);
+    ASSERT_EQ(g_TrackConstruction.blinkFlags & kBlinkPieceGhost, 0);
+    const RideTrackFields built = RideTrackFields::Of(Ride());
+    TrackConstructionDrawPreview();
+    ASSERT_NE(g_TrackConstruction.blinkFlags & kBlinkPieceGhost, 0);
+    EXPECT_TRUE(RideTrackFields::Of(Ride()) == built);
+    TrackConstructionRemoveGhost();
+    EXPECT_TRUE(RideTrackFields::Of(Ride()) == built);
+    ASSERT_NE(TrackAt(20, 20), nullptr);
+    EXPECT_EQ(TrackAt(20, 20)->track.trackType, 1) << "the built piece is a station front again";
+}
+
+TEST_F(ConstructionTest, TheRideReferenceNeedsTrack)
+{
+    uint32_t reference = 0;
+    EXPECT_EQ(TrackConstructionGetRideRef(&reference), nullptr) << "inactive";
+    TrackConstructionStartNewRide(kRide, &status);
+    EXPECT_EQ(TrackConstructionGetRideRef(&reference), nullptr) << "no track yet";
+    TrackConstructionPlaceFirstPiece(T(20), T(20), kGround);
+    EXPECT_EQ(TrackConstructionGetRideRef(&reference), nullptr) << "a ghost is no track";
+    Build();
+    ASSERT_EQ(TrackConstructionGetRideRef(&reference), &reference);
+    EXPECT_EQ(reference, static_cast<uint32_t>(kRide) << 8 | 7);
+    TrackConstructionEnd();
+    EXPECT_EQ(TrackConstructionGetRideRef(&reference), nullptr) << "ended";
+}
+
+TEST_F(ConstructionTest, ASwitchKeepsEntrancesFromPickingTheirRide)
+{
+    MapElement entrance{};
+    entrance.SetType(MapElementType::Entrance);
+    entrance.data[0] = 1; // an exit
+    entrance.data[3] = kRide;
+    EXPECT_EQ(TrackConstructionPickRide(&entrance), kRide);
+    g_uOptionSwitchBits = kOptionSwitchNoEntrancePick;
+    EXPECT_EQ(TrackConstructionPickRide(&entrance), 255);
+    g_uOptionSwitchBits = 0;
+    entrance.data[0] = 2; // a park entrance never picks a ride
+    EXPECT_EQ(TrackConstructionPickRide(&entrance), 255);
+}
+
+// A ride started, its first piece touched, three straights built and the
+// last taken back, through the calls the game facade makes.
+TEST_F(ConstructionTest, TheFacadesCallsBuildARide)
+{
+    TrackConstructionBeginNew(kRide, 0, 0, &status);
+    EXPECT_EQ(TrackConstructionGetRide(), kRide);
+    EXPECT_EQ(g_TrackConstruction.state, kConstructionFirstPiece);
+    g_bGamePaused = 1;
+    TrackConstructionStep(T(20), T(20), kGround);
+    EXPECT_EQ(g_bGamePaused, 1) << "the pause comes back after the step";
+    g_bGamePaused = 0;
+    EXPECT_EQ(status.statusCode, kConstructionStatusReady);
+    for (int piece = 0; piece < 3; ++piece) {
+        TrackConstructionControl(kControlBuild);
+        EXPECT_EQ(status.statusCode, kConstructionStatusBuilt) << piece;
+        EXPECT_NE(g_TrackConstruction.blinkFlags & kBlinkPieceGhost, 0) << "the next ghost is drawn at once";
+    }
+    EXPECT_EQ(g_TrackConstruction.x, T(17));
+    TrackConstructionControl(kControlRemove);
+    const MapElement* removed = TrackAt(18, 20);
+    EXPECT_TRUE(removed == nullptr || removed->IsPreview()) << "only the ghost of the next piece";
+    EXPECT_EQ(g_TrackConstruction.x, T(18));
+    TrackConstructionControl(kControlPrevious);
+    EXPECT_EQ(g_TrackConstruction.state, kConstructionSelected);
+}
+
+TEST_F(ConstructionTest, TheEntranceTouchRunsWhilePausedAndItsGhostIsNoEntrance)
+{
+    ASSERT_TRUE(Lay(22, 20, kGround, 0, {1, 2, 3}));
+    int result = 0;
+    TrackConstructionStartNewRide(kRide, &status);
+    TrackConstructionBeginAt(T(22), T(20), TrackAt(22, 20), &result);
+    TrackConstructionControl(kControlEntrance);
+    g_bGamePaused = 1;
+    TrackConstructionPlaceAt(T(21), T(19), kGround);
+    EXPECT_EQ(g_bGamePaused, 1);
+    g_bGamePaused = 0;
+    EXPECT_EQ(status.statusCode, kConstructionStatusReady);
+    EXPECT_NE(g_TrackConstruction.blinkFlags & kBlinkEntranceGhost, 0);
+    EXPECT_EQ(Ride().stationEntrances[0], kRideTileNull) << "a ghost entrance leaves the record as it was";
+    TrackConstructionControl(kControlBuild);
+    EXPECT_EQ(Ride().stationEntrances[0], RidePackTile(21, 19));
+    EXPECT_EQ(g_TrackConstruction.blinkFlags & kBlinkEntranceGhost, 0);
+}
+
+class MazeConstructionTest : public ConstructionTest {
+protected:
+    void SetUp() override
+    {
+        ConstructionTest::SetUp();
+        MakeRide(kRide, 20);
+        g_uViewRotation = 0;
+    }
+    void TearDown() override
+    {
+        g_uViewRotation = 0;
+        ConstructionTest::TearDown();
+    }
+    static MapElement* MazeAt(int tx, int ty) { return TrackAt(tx, ty, 101); }
+};
+
+TEST_F(MazeConstructionTest, TheGhostGoesAndTheBaseIsBuilt)
+{
+    TrackConstructionStartNewRide(kRide, &status);
+    TrackConstructionPlaceFirstPiece(T(20), T(20), kGround);
+    ASSERT_NE(MazeAt(20, 20), nullptr);
+    EXPECT_TRUE(MazeAt(20, 20)->IsPreview());
+    EXPECT_EQ(Ride().mazeTileCount, 0) << "a ghost leaves the record as it was";
+    TrackConstructionRemoveGhost();
+    EXPECT_EQ(MazeAt(20, 20), nullptr) << "every quarter cleared";
+
+    TrackConstructionPlaceFirstPiece(T(20), T(20), kGround);
+    TrackConstructionAction(kControlBuild);
+    EXPECT_EQ(status.statusCode, kConstructionStatusBuilt);
+    EXPECT_EQ(g_TrackConstruction.state, kConstructionMazeBuild);
+    ASSERT_NE(MazeAt(20, 20), nullptr);
+    EXPECT_FALSE(MazeAt(20, 20)->IsPreview());
+    EXPECT_EQ(Ride().mazeTileCount, 1);
+}
+
+TEST_F(MazeConstructionTest, CursorMovesFollowTheModeAndTheView)
+{
+    TrackConstructionStartNewRide(kRide, &status);
+    TrackConstructionPlaceFirstPiece(T(20), T(20), kGround);
+    TrackConstructionAction(kControlBuild);
+    ASSERT_EQ(g_TrackConstruction.state, kConstructionMazeBuild);
+    EXPECT_TRUE(status.selected[kControlMazeBuild]);
+    EXPECT_FALSE(status.enabled[kControlMazeBuild]);
+    EXPECT_TRUE(status.enabled[kControlMazeClear]);
+    for (int move = 39; move <= 42; ++move)
+        EXPECT_TRUE(status.enabled[move]) << move;
+    const int32_t x0 = g_TrackConstruction.x;
+    const int32_t y0 = g_TrackConstruction.y;
+
+    // Building: 39 heads direction 0 on an unturned view, half a tile into
+    // the next tile, which the move lays.
+    TrackConstructionAction(39);
+    EXPECT_EQ(g_TrackConstruction.x, x0 - 16);
+    EXPECT_EQ(g_TrackConstruction.y, y0);
+    ASSERT_NE(MazeAt(19, 20), nullptr);
+    EXPECT_EQ(Ride().mazeTileCount, 2);
+    EXPECT_EQ(status.statusCode, kConstructionStatusBuilt);
+    EXPECT_GT(status.lastCost, 0);
+
+    // Moving: the cursor walks over the maze but not off it.
+    TrackConstructionAction(kControlMazeMove);
+    EXPECT_EQ(g_TrackConstruction.state, kConstructionMazeMove);
+    TrackConstructionAction(41); // direction 2: back towards higher x
+    EXPECT_EQ(g_TrackConstruction.x, x0);
+    TrackConstructionAction(41);
+    EXPECT_EQ(g_TrackConstruction.x, x0 + 16);
+    TrackConstructionAction(41);
+    EXPECT_EQ(g_TrackConstruction.x, x0 + 16) << "no maze on the next tile";
+    EXPECT_EQ(status.statusCode, kConstructionStatusFailed);
+    EXPECT_EQ(MazeAt(21, 20), nullptr);
+
+    // With the view turned three quarters, 39 heads direction 1.
+    g_uViewRotation = 3;
+    TrackConstructionAction(39);
+    EXPECT_EQ(g_TrackConstruction.x, x0 + 16);
+    EXPECT_EQ(g_TrackConstruction.y, y0 + 16) << "direction 1 heads towards higher y";
+
+    // Clearing needs a maze to clear.
+    TrackConstructionAction(kControlMazeClear);
+    EXPECT_EQ(g_TrackConstruction.state, kConstructionMazeClear);
 }
 
 } // namespace
