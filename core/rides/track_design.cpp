@@ -1,6 +1,9 @@
 // Track designs: stand-ins until the track design module is built.
 #include "core/rides/track_design.h"
 
+TrackDesign g_TrackDesign;
+char g_szTrackDesignName[256];
+
 void TrackDesignPlacementTick() {}
 
 void GameCommandPlaceTrackDesign(int32_t, int32_t, GameCommandFlags, int32_t, int32_t, int32_t, int32_t,
