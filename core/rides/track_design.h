@@ -206,9 +206,36 @@ const char* TrackDesignDefaultName();            // a file name for the current 
 
 // ---- Capture and scenery selection -----------------------------------------------------------
 
+struct MapElement;
+struct PickResult;
+
+constexpr size_t kTrackDesignPickedSceneryOffset = 8219; // the picked scenery, kept in the record meanwhile
+constexpr int kTrackDesignSelectedCapacity = 1499;       // selected element references
+constexpr size_t kTrackDesignResultSize = 256;           // a result byte, then on failure "title\nmessage"
+
 void TrackDesignSetRide(int ride);
 int TrackDesignCurrentRide();
-int TrackDesignCapture(int ride); // fills g_TrackDesign from the ride; 1 or 0
+// Fills g_TrackDesign from the ride; 1 or 0 (a track longer than a design
+// holds is refused with text 3353 in g_uErrorMessageId).
+int TrackDesignCapture(int ride);
+// Captures the current ride and writes "name.td6" to the documents folder,
+// with the picked scenery or without. result[0] is 1 or 0, then on failure
+// the title and message. 1 or 0.
+int TrackDesignSaveRide(char* result, size_t capacity, int withScenery, const char* name);
+
+// Picking the scenery a design carries (the game pauses meanwhile and the
+// views show the ride alone). Element references stay valid because the
+// tile store does not compact while the views are in this mode.
+void TrackDesignScenerySelectBegin(int ride);
+void TrackDesignScenerySelectEnd();
+// Toggles what a map pick found: result as for TrackDesignSaveRide.
+void TrackDesignScenerySelectPick(char* result, size_t capacity, const PickResult* pick);
+int TrackDesignSceneryToggle(int selected, MapElement* element, int kind, int32_t x, int32_t y); // 1 or 0
+int TrackDesignSceneryCanAdd(MapElement* element, int32_t x, int32_t y);
+void TrackDesignScenerySelectNearby();  // everything next to the current ride's track, entrances and queues
+void TrackDesignScenerySelectClear();
+int TrackDesignScenerySelectCount();    // selected element references
+bool TrackDesignSceneryIsSelected(const MapElement* element);
 
 // ---- Placement tool and the design command ------------------------------------------------
 
