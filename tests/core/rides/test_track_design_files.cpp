@@ -437,3 +437,27 @@ TEST_F(TrackDesignIndexTest, ADamagedIndexFileIsRebuilt)
 }
 
 } // namespace
+
+namespace {
+
+// The designs the data tools make, as the game finds them in its data folder.
+TEST_F(TrackDesignIndexTest, TheBuiltInDesignsLoadAndAreListed)
+{
+    int count = 0;
+    for (const auto& file : std::filesystem::directory_iterator(QUARNBY_DATA_DIR)) {
+        if (file.path().extension() != ".td6")
+            continue;
+        const std::string name = file.path().filename().string();
+        std::filesystem::copy_file(file.path(), DataDir() / name);
+        ASSERT_EQ(TrackDesignLoad(CoreFolderGameData, name.c_str()), 1) << name;
+        EXPECT_EQ(TrackDesignVersionOf(g_TrackDesign), kTrackDesignVersion) << name;
+        EXPECT_NE(g_TrackDesign.excitement, 0) << name << " was tested";
+        EXPECT_GT(TrackDesignEntrancesOffset(g_TrackDesign), kTrackDesignAreaOffset + 2) << name;
+        ++count;
+    }
+    EXPECT_GE(count, 3);
+    TrackDesignIndexRebuild(0);
+    EXPECT_EQ(TrackDesignListBuildUser(), 0) << "built-in designs are not the player's";
+}
+
+} // namespace
