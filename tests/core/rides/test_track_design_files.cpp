@@ -312,6 +312,11 @@ TEST_F(TrackDesignFileTest, OlderVersionsLoseTheirEntrancesAndScenery)
     EXPECT_EQ(d.area[8], kTrackDesignStoredType255) << "the pieces stay";
     for (size_t i = 11; i < kTrackDesignAreaSize; ++i)
         ASSERT_EQ(d.area[i], kTrackDesignListEnd) << i;
+    // Written back, it stays a version 1 design and loads to the same record.
+    const TrackDesign loaded = d;
+    ASSERT_EQ(TrackDesignWriteFile(CoreFolderDocuments, "Again.td6"), 1);
+    ASSERT_EQ(TrackDesignLoad(CoreFolderDocuments, "Again.td6"), 1);
+    EXPECT_EQ(std::memcmp(&loaded, &g_TrackDesign, sizeof loaded), 0);
 
     // Version 0 maze: its own entrance and exit entries stay.
     Bytes maze = Plain(Sample());
