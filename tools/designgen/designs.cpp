@@ -1,6 +1,7 @@
 // Builds, tests and saves the built-in track designs in the track designer.
 #include "tools/designgen/designs.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/base/game_clock.h"
