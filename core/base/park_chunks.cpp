@@ -520,3 +520,10 @@ uint32_t TrackDesignReadBytes(void* buffer, uint32_t length)
     }
     return done;
 }
+
+bool TrackDesignBodyFinished()
+{
+    const TrackDesignBody& body = s_TrackDesign;
+    const uint32_t end = body.size >= 4 ? body.size - 4 : 0;
+    return body.repeatLeft == 0 && body.literalLeft == 0 && body.cursor >= end;
+}

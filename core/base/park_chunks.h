@@ -87,6 +87,8 @@ int TrackDesignVerifyChecksum();  // 1 when the loaded file's checksum is valid
 // Decodes the next bytes of the loaded body. Returns the count delivered;
 // fewer than asked (the rest zeroed) when the body ends or is damaged.
 uint32_t TrackDesignReadBytes(void* buffer, uint32_t length);
+// True when the loaded body has been read to its last byte (nothing of a run left).
+bool TrackDesignBodyFinished();
 
 // --- Pieces shared with the tests and the data tools -------------------------------
 // Run-length records with runs of at most maxRun (127 in chunks, 125 in track
