@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/objects/object_slots.h"
 #include "core/rides/rides.h"
 #include "core/rides/track_design_place.h"
 #include "draw/tile_paint.h"
@@ -553,6 +554,94 @@ TEST_F(DesignPlaceTest, CapturedRideIsPlacedAsTheSameTrackOnAFreshMap)
         EXPECT_GT(chained, 0);
     }
     EXPECT_TRUE(matched);
+}
+
+} // namespace
+
+// ---- Scenery ----------------------------------------------------------------------------------------
+
+namespace {
+
+// The loop with one small scenery item whose object no park has loaded.
+void AddUnloadedScenery()
+{
+    TrackDesignSceneryEntry entry{};
+    ObjectHeader header{};
+    std::memset(&header, 0xEE, sizeof header);
+    header.flags = kObjectTypeSmallScenery;
+    entry.object = header;
+    entry.x = 1;
+    entry.y = 1;
+    const size_t at = TrackDesignAreaScenery();
+    std::memcpy(g_TrackDesign.area + at, &entry, sizeof entry);
+    g_TrackDesign.area[at + sizeof entry] = kTrackDesignListEnd;
+}
+
+TEST_F(DesignPlaceTest, SceneryResultBits)
+{
+    struct Row {
+        const char* what;
+        bool scenery;
+        uint8_t mode;
+        uint8_t expected;
+    };
+    const Row rows[] = {
+        {"no scenery", false, kTrackDesignRunMeasure, 0},
+        {"missing object", true, kTrackDesignRunMeasure,
+         kTrackDesignResultHasScenery | kTrackDesignResultSceneryMissing},
+        {"missing object, skipped", true, kTrackDesignRunMeasure | kTrackDesignRunSkipScenery,
+         kTrackDesignResultHasScenery | kTrackDesignResultScenerySkipped},
+        {"no scenery, skipped", false, kTrackDesignRunMark | kTrackDesignRunSkipScenery,
+         kTrackDesignResultScenerySkipped},
+    };
+    for (const Row& row : rows) {
+        MakeLoopDesign();
+        if (row.scenery)
+            AddUnloadedScenery();
+        TrackDesignPlaceRun(T(20), T(20), kGround, row.mode, kNoRide, nullptr, nullptr);
+        EXPECT_EQ(g_TrackDesignRun.result, row.expected) << row.what;
+    }
+}
+
+TEST_F(DesignPlaceTest, MissingSceneryIsLeftOutOfPreviewAndPlacement)
+{
+    AddUnloadedScenery();
+    int32_t cost = 0;
+    bool vehicle = false, scenery = false;
+    ASSERT_TRUE(TrackDesignPreviewBuild(&cost, &vehicle, &scenery));
+    EXPECT_TRUE(scenery);
+    EXPECT_FALSE(g_bTrackDesignPreviewNoScenery);
+
+    TrackDesignPlacementInfo info{};
+    TrackDesignPlacementBegin(0, &info);
+    EXPECT_TRUE(g_bTrackDesignPreviewNoScenery);
+    TrackDesignPlacementMove(T(20), T(20));
+    EXPECT_TRUE(TrackDesignPlacementGhostPresent()) << info.text;
+    TrackDesignPlacementConfirm();
+    EXPECT_EQ(info.status, kDesignPlacementReady) << info.text;
+    TrackDesignPlacementEnd();
+    g_bTrackDesignPreviewNoScenery = false;
+
+    // The design command alone prices and places it without the item too.
+    Reset();
+    AddUnloadedScenery();
+    EXPECT_GE(PlaceDesign(40, 40, kGround), 0) << g_uErrorMessageId;
+}
+
+TEST_F(DesignPlaceTest, PausedGameRefusesThePlacementButShowsTheGhost)
+{
+    g_bGamePaused = 1;
+    EXPECT_EQ(PlaceDesign(20, 20, kGround), -1);
+    EXPECT_EQ(g_uErrorMessageId, kTrackErrorPaused);
+    EXPECT_EQ(RidesInUse(), 0);
+
+    TrackDesignPlacementInfo info{};
+    TrackDesignPlacementBegin(0, &info);
+    TrackDesignPlacementMove(T(20), T(20));
+    EXPECT_TRUE(TrackDesignPlacementGhostPresent()) << info.text;
+    EXPECT_EQ(g_bGamePaused, 1);
+    TrackDesignPlacementEnd();
+    EXPECT_EQ(RidesInUse(), 0);
 }
 
 } // namespace
