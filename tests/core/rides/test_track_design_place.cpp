@@ -9,9 +9,11 @@
 #include <tuple>
 #include <vector>
 
+#include "core/byte_order.h"
 #include "core/objects/object_slots.h"
 #include "core/rides/rides.h"
 #include "core/rides/track_design_place.h"
+#include "core/world/scenery.h"
 #include "draw/tile_paint.h"
 #include "tests/core/rides/track_fixture.h"
 
@@ -59,6 +61,7 @@ protected:
         TrackTest::SetUp();
         RideResetAll(); // the design command makes its own ride
         g_uTrackDesignRotation = 0;
+        g_uViewRotation = 0;
         g_bTrackDesignPreviewNoScenery = false;
         TrackDesignPlacementRidesReset();
         MapSelectionTiles[0].x = -1;
@@ -642,6 +645,88 @@ TEST_F(DesignPlaceTest, PausedGameRefusesThePlacementButShowsTheGhost)
     EXPECT_EQ(g_bGamePaused, 1);
     TrackDesignPlacementEnd();
     EXPECT_EQ(RidesInUse(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A small scenery object of one full tile standing in slot 0 for the test.
+class DesignSceneryTest : public DesignPlaceTest {
+protected:
+    void SetUp() override
+    {
+        DesignPlaceTest::SetUp();
+        m_object.assign(sizeof(SmallSceneryObjectData), 0);
+        auto* object = reinterpret_cast<SmallSceneryObjectData*>(m_object.data());
+        StoreLe32(object->flags, kSmallSceneryFullTile);
+        object->height = 16;
+        object->price = 5;
+        object->removalPrice = 2;
+        std::memset(&m_header, 0, sizeof m_header);
+        m_header.flags = kObjectTypeSmallScenery;
+        std::memcpy(m_header.name, "OAKSTUMP", 8);
+        const int index = ObjectSlotBase(kObjectTypeSmallScenery);
+        g_apObjectData[index] = m_object.data();
+        g_aObjectSlots[index].length = static_cast<uint32_t>(m_object.size());
+        g_aObjectSlots[index].header = m_header;
+
+        TrackDesignSceneryEntry entry{};
+        entry.object = m_header;
+        entry.x = 2; // two tiles along +x and -y of the first piece, clear of the loop
+        entry.y = -2;
+        entry.colour1 = 3;
+        const size_t at = TrackDesignAreaScenery();
+        std::memcpy(g_TrackDesign.area + at, &entry, sizeof entry);
+        g_TrackDesign.area[at + sizeof entry] = kTrackDesignListEnd;
+    }
+    void TearDown() override
+    {
+        const int index = ObjectSlotBase(kObjectTypeSmallScenery);
+        g_apObjectData[index] = nullptr;
+        g_aObjectSlots[index].length = 0;
+        DesignPlaceTest::TearDown();
+    }
+
+    static const MapElement* SceneryAt(int tx, int ty)
+    {
+        return MapTileFind(T(tx), T(ty), [](const MapElement& e) { return e.GetType() == MapElementType::SmallScenery; });
+    }
+
+    std::vector<uint8_t> m_object;
+    ObjectHeader m_header{};
+};
+
+TEST_F(DesignSceneryTest, SceneryGoesWhereTheRotationTurnsIt)
+{
+    for (int rotation = 0; rotation < 4; ++rotation) {
+        Reset();
+        g_uTrackDesignRotation = static_cast<uint8_t>(rotation);
+        const int32_t cash = g_iParkCash;
+        int32_t cost = 0;
+        ASSERT_GE(PlaceDesign(40, 40, kGround, kCommandFlagApply, &cost), 0) << g_uErrorMessageId;
+        EXPECT_NE(g_TrackDesignRun.result & kTrackDesignResultHasScenery, 0);
+        EXPECT_EQ(g_TrackDesignRun.result & kTrackDesignResultSceneryMissing, 0);
+        int32_t tx = 0, ty = 0;
+        TrackRotateOffset(rotation, 2 * 32, -2 * 32, &tx, &ty);
+        const MapElement* item = SceneryAt(40 + tx / 32, 40 + ty / 32);
+        EXPECT_NE(item, nullptr) << "rotation " << rotation;
+        EXPECT_EQ(g_iParkCash, cash - cost);
+    }
+}
+
+TEST_F(DesignSceneryTest, GhostSceneryGoesWithTheGhost)
+{
+    TrackDesignPlacementInfo info{};
+    TrackDesignPlacementBegin(2, &info); // design rotation 0 in view rotation 0
+    ASSERT_EQ(g_uTrackDesignRotation, 0);
+    TrackDesignPlacementMove(T(40), T(40));
+    ASSERT_TRUE(TrackDesignPlacementGhostPresent()) << info.text;
+    const MapElement* item = SceneryAt(42, 38);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->IsPreview());
+    TrackDesignPlacementEnd();
+    EXPECT_EQ(SceneryAt(42, 38), nullptr);
 }
 
 } // namespace
