@@ -147,25 +147,7 @@ int32_t TrackDesignGroundHeight(int32_t x, int32_t y)
     return std::max(ground, water);
 }
 
-// ---- The track walk -------------------------------------------------------------------------
-
-namespace {
-
-// The piece list's entries in order: the visitor gets the entry index, its
-// track type (the stored 101 read as 255) and flag byte; it returns false to stop.
-template <typename Visit>
-void ForEachPiece(Visit visit)
-{
-    const uint8_t* area = Area();
-    for (size_t at = 0, index = 0; at + 1 < kAreaEnd && area[at] != kTrackDesignListEnd; at += 2, ++index) {
-        const int trackType = area[at] == kTrackDesignStoredType255 ? 255 : area[at];
-        if (!visit(static_cast<int>(index), trackType, area[at + 1]))
-            return;
-    }
-}
-
-// The joint after a piece that starts at (x, y, z) heading direction.
-void Advance(int rideType, int trackType, int32_t* x, int32_t* y, int32_t* z, uint8_t* direction)
+void TrackDesignPieceAdvance(int rideType, int trackType, int32_t* x, int32_t* y, int32_t* z, uint8_t* direction)
 {
     const TrackPieceEnds* ends = TrackPieceEndsOf(rideType, trackType);
     if (ends == nullptr)
@@ -183,13 +165,32 @@ void Advance(int rideType, int trackType, int32_t* x, int32_t* y, int32_t* z, ui
     }
 }
 
+void TrackDesignApplyColours(RideRecord& record)
+{
+    const TrackDesign& d = g_TrackDesign;
+    const int version = TrackDesignVersionOf(d);
+    if (version >= 2)
+        record.stationStyle = d.entranceStyle;
+    // Designs of the first format keep one set of track colours in bytes 72-74.
+    for (int scheme = 0; scheme < 4; ++scheme) {
+        record.trackColourMain[scheme] = version == 0 ? d.oldTrackMainColour : d.trackMainColours[scheme];
+        record.trackColourAdditional[scheme] = version == 0 ? d.entranceStyle : d.trackAdditionalColours[scheme];
+        record.trackColourSupports[scheme] = version == 0 ? d.airTime : d.trackSupportsColours[scheme];
+    }
+    std::memcpy(record.vehicleColours, d.vehicleColours, sizeof record.vehicleColours);
+}
+
+// ---- The track walk -------------------------------------------------------------------------
+
+namespace {
+
 bool TrackWalk(int32_t* cost, int32_t* last)
 {
     TrackDesignRunState& r = R();
     const int rideType = RideTypeOfDesign();
     const GameCommandFlags flags = kModeFlags[r.mode].track;
     bool ok = true;
-    ForEachPiece([&](int, int trackType, uint8_t pieceFlags) {
+    TrackDesignForEachPiece([&](size_t, int trackType, uint8_t pieceFlags) {
         Widen(r.x, r.y);
         WidenZ(r.z);
         const TrackPieceEnds* ends = TrackPieceEndsOf(rideType, trackType);
@@ -248,7 +249,7 @@ bool TrackWalk(int32_t* cost, int32_t* last)
             break;
         }
         }
-        Advance(rideType, trackType, &r.x, &r.y, &r.z, &r.direction);
+        TrackDesignPieceAdvance(rideType, trackType, &r.x, &r.y, &r.z, &r.direction);
         return true;
     });
     return ok;
@@ -318,12 +319,8 @@ bool MazeWalk(int32_t runX, int32_t runY, int32_t runZ, int32_t* cost, int32_t* 
 {
     TrackDesignRunState& r = R();
     const GameCommandFlags flags = kModeFlags[r.mode].track;
-    const uint8_t* area = Area();
-    for (size_t at = 0; at + sizeof(TrackDesignMazeEntry) <= kAreaEnd; at += sizeof(TrackDesignMazeEntry)) {
-        TrackDesignMazeEntry entry;
-        std::memcpy(&entry, area + at, sizeof entry);
-        if (entry.x == 0 && entry.y == 0 && entry.low == 0 && entry.high == 0)
-            break;
+    bool ok = true;
+    TrackDesignForEachMazeEntry([&](size_t, const TrackDesignMazeEntry& entry) {
         int32_t ox = 0, oy = 0;
         TrackRotateOffset(g_uTrackDesignRotation, entry.x * kMapTileUnits, entry.y * kMapTileUnits, &ox, &oy);
         const int32_t x = runX + ox;
@@ -331,17 +328,17 @@ bool MazeWalk(int32_t runX, int32_t runY, int32_t runZ, int32_t* cost, int32_t* 
         Widen(x, y);
         if (r.mode == kTrackDesignRunMark) {
             MarkTile(x, y);
-            continue;
+            return true;
         }
         if (r.mode == kTrackDesignRunMeasure) {
             if (MapIsOnGrid(x, y))
                 *raise = std::max(*raise, TrackDesignGroundHeight(x, y) - runZ);
-            continue;
+            return true;
         }
         if (!Places(r.mode))
-            continue;
+            return true;
         int32_t result = 0;
-        if (entry.high == kTrackDesignMazeEntrance || entry.high == kTrackDesignMazeExit) {
+        if (TrackDesignMazeEntryIsDoor(entry)) {
             const int exit = entry.high == kTrackDesignMazeExit ? 1 : 0;
             const int direction = (g_uTrackDesignRotation + entry.low) & 3;
             if (r.mode == kTrackDesignRunQuery)
@@ -357,11 +354,14 @@ bool MazeWalk(int32_t runX, int32_t runY, int32_t runZ, int32_t* cost, int32_t* 
             result = RunCommand(kCommandPlaceMazeDesignTile, kTitleTrack, x, y, flags, runZ, r.ride, bits & 0xFF,
                                 bits >> 8);
         }
-        if (result == g_iMoneyFail)
+        if (result == g_iMoneyFail) {
+            ok = false;
             return false;
+        }
         *cost += result;
-    }
-    return true;
+        return true;
+    });
+    return ok;
 }
 
 // ---- Scenery ----------------------------------------------------------------------------------------
@@ -778,13 +778,9 @@ void TrackDesignMirror()
 {
     uint8_t* area = g_TrackDesign.area;
     if (IsMaze()) {
-        for (size_t at = 0; at + sizeof(TrackDesignMazeEntry) <= kAreaEnd; at += sizeof(TrackDesignMazeEntry)) {
-            TrackDesignMazeEntry entry;
-            std::memcpy(&entry, area + at, sizeof entry);
-            if (entry.x == 0 && entry.y == 0 && entry.low == 0 && entry.high == 0)
-                break;
+        TrackDesignForEachMazeEntry([&](size_t at, TrackDesignMazeEntry entry) {
             entry.y = static_cast<int8_t>(-entry.y);
-            if (entry.high == kTrackDesignMazeEntrance || entry.high == kTrackDesignMazeExit) {
+            if (TrackDesignMazeEntryIsDoor(entry)) {
                 entry.low = MirrorOddDirection(entry.low);
             } else {
                 const uint16_t bits = MirrorMazeBits(static_cast<uint16_t>(entry.low | entry.high << 8));
@@ -792,16 +788,15 @@ void TrackDesignMirror()
                 entry.high = static_cast<uint8_t>(bits >> 8);
             }
             std::memcpy(area + at, &entry, sizeof entry);
-        }
+            return true;
+        });
     } else {
-        const bool keepTypes = RideTypeUsesFlatSet(g_TrackDesign.rideType);
-        for (size_t at = 0; at + 1 < kAreaEnd && area[at] != kTrackDesignListEnd; at += 2) {
-            if (keepTypes)
-                continue;
-            const int trackType = area[at] == kTrackDesignStoredType255 ? 255 : area[at];
-            const int mirrored = kTrackMirrorPiece[trackType];
-            area[at] = static_cast<uint8_t>(mirrored == 255 ? kTrackDesignStoredType255 : mirrored);
-        }
+        if (!RideTypeUsesFlatSet(g_TrackDesign.rideType))
+            TrackDesignForEachPiece([&](size_t at, int trackType, uint8_t) {
+                const int mirrored = kTrackMirrorPiece[trackType];
+                area[at] = static_cast<uint8_t>(mirrored == 255 ? kTrackDesignStoredType255 : mirrored);
+                return true;
+            });
         for (size_t at = TrackDesignAreaEntrances();
              at + sizeof(TrackDesignEntranceEntry) <= kAreaEnd && area[at] != kTrackDesignListEnd;
              at += sizeof(TrackDesignEntranceEntry)) {
@@ -913,21 +908,7 @@ void GameCommandPlaceTrackDesign(int32_t x, int32_t y, GameCommandFlags flags, i
     if ((static_cast<uint32_t>(design.flags) & kTrackDesignFlagExtended) != 0)
         record.lifecycleFlags |= 1u << 19;
     record.vehicleColourMode = design.versionAndColourMode & 3;
-    const int version = TrackDesignVersionOf(design);
-    if (version >= 2)
-        record.stationStyle = design.entranceStyle;
-    for (int scheme = 0; scheme < 4; ++scheme) {
-        if (version == 0) {
-            record.trackColourMain[scheme] = design.oldTrackMainColour;
-            record.trackColourAdditional[scheme] = design.entranceStyle;
-            record.trackColourSupports[scheme] = design.airTime;
-        } else {
-            record.trackColourMain[scheme] = design.trackMainColours[scheme];
-            record.trackColourAdditional[scheme] = design.trackAdditionalColours[scheme];
-            record.trackColourSupports[scheme] = design.trackSupportsColours[scheme];
-        }
-    }
-    std::memcpy(record.vehicleColours, design.vehicleColours, sizeof record.vehicleColours);
+    TrackDesignApplyColours(record);
     std::memcpy(record.vehicleTertiaryColours, design.vehicleTertiaryColours, sizeof record.vehicleTertiaryColours);
     const uint16_t name = UserStringAllocate(g_szTrackDesignName, 4);
     if (name != kTextIdInvalid) {

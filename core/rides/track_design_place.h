@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "core/rides/track_design.h"
 
@@ -72,6 +73,47 @@ size_t TrackDesignAreaScenery();
 // True when every scenery object of the current design is loaded; with load,
 // the missing ones are loaded first.
 bool TrackDesignSceneryAllLoaded(bool load);
+
+// Moves a track walk from the joint where a piece starts (x, y, z, heading
+// direction, 4-7 diagonal) to the joint where the next one starts.
+void TrackDesignPieceAdvance(int rideType, int trackType, int32_t* x, int32_t* y, int32_t* z, uint8_t* direction);
+// Copies the design's entrance style, track colours and vehicle colours into a ride.
+void TrackDesignApplyColours(RideRecord& record);
+
+// The piece list of the current design in order: visit(entry offset in the
+// area, track type with the stored 101 read as 255, flag byte) returns false
+// to stop.
+template <typename Visit>
+void TrackDesignForEachPiece(Visit visit)
+{
+    const uint8_t* area = g_TrackDesign.area;
+    for (size_t at = 0; at + 1 < kTrackDesignAreaSize && area[at] != kTrackDesignListEnd; at += 2) {
+        const int trackType = area[at] == kTrackDesignStoredType255 ? 255 : area[at];
+        if (!visit(at, trackType, area[at + 1]))
+            return;
+    }
+}
+
+// The maze list of the current design up to its four zero bytes:
+// visit(entry offset, entry) returns false to stop.
+template <typename Visit>
+void TrackDesignForEachMazeEntry(Visit visit)
+{
+    const uint8_t* area = g_TrackDesign.area;
+    for (size_t at = 0; at + sizeof(TrackDesignMazeEntry) <= kTrackDesignAreaSize; at += sizeof(TrackDesignMazeEntry)) {
+        TrackDesignMazeEntry entry;
+        std::memcpy(&entry, area + at, sizeof entry);
+        if (entry.x == 0 && entry.y == 0 && entry.low == 0 && entry.high == 0)
+            return;
+        if (!visit(at, entry))
+            return;
+    }
+}
+
+inline bool TrackDesignMazeEntryIsDoor(const TrackDesignMazeEntry& entry)
+{
+    return entry.high == kTrackDesignMazeEntrance || entry.high == kTrackDesignMazeExit;
+}
 
 // Height the ground needs under a point, in map units: the surface's base
 // plus its raised corners, or the water surface when that lies higher.

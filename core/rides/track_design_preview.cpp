@@ -287,15 +287,7 @@ int BuildPreviewRide(int32_t* cost, bool* vehicleUnavailable)
         record.name = name;
     }
     ScreenRefreshRequest(kRefreshRideList, 0xFFFF);
-    const int version = TrackDesignVersionOf(d);
-    if (version >= 2)
-        record.stationStyle = d.entranceStyle;
-    std::memcpy(record.vehicleColours, d.vehicleColours, sizeof record.vehicleColours);
-    for (int scheme = 0; scheme < 4; ++scheme) {
-        record.trackColourMain[scheme] = version == 0 ? d.oldTrackMainColour : d.trackMainColours[scheme];
-        record.trackColourAdditional[scheme] = version == 0 ? d.entranceStyle : d.trackAdditionalColours[scheme];
-        record.trackColourSupports[scheme] = version == 0 ? d.airTime : d.trackSupportsColours[scheme];
-    }
+    TrackDesignApplyColours(record);
 
     g_bTrackBuildingDesignPreview = true;
     const uint8_t rotation = g_uTrackDesignRotation;
@@ -459,49 +451,32 @@ struct OutlineBlock {
 template <typename Visit>
 void WalkPlan(int32_t ox, int32_t oy, int rotation, Visit visit)
 {
-    const uint8_t* area = g_TrackDesign.area;
     if (IsMazeDesign()) {
-        for (size_t at = 0; at + sizeof(TrackDesignMazeEntry) <= kTrackDesignAreaSize;
-             at += sizeof(TrackDesignMazeEntry)) {
-            TrackDesignMazeEntry entry;
-            std::memcpy(&entry, area + at, sizeof entry);
-            if (entry.x == 0 && entry.y == 0 && entry.low == 0 && entry.high == 0)
-                break;
+        TrackDesignForEachMazeEntry([&](size_t, const TrackDesignMazeEntry& entry) {
             int32_t dx = 0, dy = 0;
             TrackRotateOffset(rotation, entry.x * 32, entry.y * 32, &dx, &dy);
-            const bool door = entry.high == kTrackDesignMazeEntrance || entry.high == kTrackDesignMazeExit;
-            visit(OutlineBlock{ox + dx, oy + dy, 0x0F, door});
-        }
+            visit(OutlineBlock{ox + dx, oy + dy, 0x0F, TrackDesignMazeEntryIsDoor(entry)});
+            return true;
+        });
         return;
     }
     const int rideType = g_TrackDesign.rideType;
     int32_t x = ox, y = oy, z = 0;
     uint8_t direction = static_cast<uint8_t>(rotation & 3);
-    for (size_t at = 0; at + 1 < kTrackDesignAreaSize && area[at] != kTrackDesignListEnd; at += 2) {
-        const int trackType = area[at] == kTrackDesignStoredType255 ? 255 : area[at];
+    TrackDesignForEachPiece([&](size_t, int trackType, uint8_t) {
         const TrackBlock* blocks = TrackBlocksOf(rideType, trackType);
-        const TrackPieceEnds* ends = TrackPieceEndsOf(rideType, trackType);
-        if (blocks == nullptr || ends == nullptr)
-            return;
+        if (blocks == nullptr || TrackPieceEndsOf(rideType, trackType) == nullptr)
+            return false;
         const bool station = (TrackSequenceFlagsOf(rideType, trackType, 0) & kTrackSequenceStation) != 0;
         for (const TrackBlock* b = blocks; b->sequence != 0xFF; ++b) {
             int32_t bx = 0, by = 0;
             TrackRotateOffset(direction & 3, b->x, b->y, &bx, &by);
-            visit(OutlineBlock{x + bx, y + by, static_cast<uint8_t>(TrackRotateQuarters(direction & 3, b->quarters) & 0x0F),
-                               station});
+            const uint8_t quarters = static_cast<uint8_t>(TrackRotateQuarters(direction & 3, b->quarters) & 0x0F);
+            visit(OutlineBlock{x + bx, y + by, quarters, station});
         }
-        int32_t rx = 0, ry = 0;
-        TrackRotateOffset(direction & 3, ends->endX, ends->endY, &rx, &ry);
-        x += rx;
-        y += ry;
-        z += ends->endZ - ends->startZ;
-        const int turned = ((direction & 3) + ends->endDirection - ends->startDirection) & 3;
-        direction = static_cast<uint8_t>(turned | (ends->endDirection & 4));
-        if ((ends->endDirection & 4) == 0) {
-            x += kMapDirectionStepX[turned];
-            y += kMapDirectionStepY[turned];
-        }
-    }
+        TrackDesignPieceAdvance(rideType, trackType, &x, &y, &z, &direction);
+        return true;
+    });
 }
 
 void DrawOutline(uint8_t* pixels, int32_t width, int32_t height, int32_t stride, int rotation)
