@@ -196,12 +196,13 @@ bool TrackWalk(int32_t* cost, int32_t* last)
         const TrackPieceEnds* ends = TrackPieceEndsOf(rideType, trackType);
         const TrackBlock* blocks = TrackBlocksOf(rideType, trackType);
         if (ends == nullptr || blocks == nullptr) {
-            // A piece this ride type does not have: nothing can be built from here.
+            // A piece this ride type does not have: the walk cannot go on, and
+            // nothing can be built from it.
             if (Places(r.mode)) {
                 g_uErrorMessageId = kTextIdNone;
                 ok = false;
             }
-            return Places(r.mode) ? false : true;
+            return false;
         }
         const int direction = r.direction & 3;
         const int32_t pieceZ = r.z - ends->startZ;

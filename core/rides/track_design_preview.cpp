@@ -27,6 +27,7 @@
 #include "core/text/text.h"
 #include "core/text/text_format.h"
 #include "core/world/map.h"
+#include "core/world/scenery.h"
 #include "draw/paint_session.h"
 #include "draw/tile_paint.h"
 
@@ -253,6 +254,10 @@ void RestorePark(const SavedPark& saved, ScratchBlocks* blocks)
     g_uCompactCursor = saved.compactCursor;
     g_uViewRotation = saved.viewRotation;
     g_bGamePaused = saved.paused;
+    // The scenery commands remember the element they placed last: not one of
+    // the scratch map's, which goes now.
+    if (g_pSceneryLastPlaced >= blocks->store && g_pSceneryLastPlaced < blocks->store + kMapElementStoreSlots)
+        g_pSceneryLastPlaced = nullptr;
     g_pMemoryManager->Free(blocks->tiles);
     g_pMemoryManager->Free(blocks->store);
     g_pMemoryManager->Free(blocks->rides);
