@@ -13,6 +13,7 @@
 #include "core/objects/object_slots.h"
 #include "core/rides/rides.h"
 #include "core/rides/track_design_place.h"
+#include "core/world/paths.h"
 #include "core/world/scenery.h"
 #include "draw/tile_paint.h"
 #include "tests/core/rides/track_fixture.h"
@@ -727,6 +728,99 @@ TEST_F(DesignSceneryTest, GhostSceneryGoesWithTheGhost)
     EXPECT_TRUE(item->IsPreview());
     TrackDesignPlacementEnd();
     EXPECT_EQ(SceneryAt(42, 38), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A footpath object standing in slot 0 and a path tile two tiles off the loop.
+class DesignPathTest : public DesignPlaceTest {
+protected:
+    void SetUp() override
+    {
+        DesignPlaceTest::SetUp();
+        m_object.assign(sizeof(PathObjectData), 0);
+        std::memset(&m_header, 0, sizeof m_header);
+        m_header.flags = kObjectTypeFootpath;
+        std::memcpy(m_header.name, "GRAVELWK", 8);
+        const int index = ObjectSlotBase(kObjectTypeFootpath);
+        g_apObjectData[index] = m_object.data();
+        g_aObjectSlots[index].length = static_cast<uint32_t>(m_object.size());
+        g_aObjectSlots[index].header = m_header;
+
+        TrackDesignSceneryEntry entry{};
+        entry.object = m_header;
+        entry.x = 2;
+        entry.y = -2;
+        entry.placement = 0x05; // edges towards -x and +x
+        const size_t at = TrackDesignAreaScenery();
+        std::memcpy(g_TrackDesign.area + at, &entry, sizeof entry);
+        g_TrackDesign.area[at + sizeof entry] = kTrackDesignListEnd;
+    }
+    void TearDown() override
+    {
+        const int index = ObjectSlotBase(kObjectTypeFootpath);
+        g_apObjectData[index] = nullptr;
+        g_aObjectSlots[index].length = 0;
+        DesignPlaceTest::TearDown();
+    }
+
+    std::vector<uint8_t> m_object;
+    ObjectHeader m_header{};
+};
+
+TEST_F(DesignPathTest, APathThatCannotBePlacedIsSkippedOnlyWhenApplying)
+{
+    MakeRide(kRide, kCoaster); // the runs lay track for a ride of the type
+    int32_t cost = 0;
+    TrackDesignPlaceRun(T(40), T(40), kGround, kTrackDesignRunQuery, kRide, nullptr, &cost);
+    ASSERT_NE(cost, g_iMoneyFail) << g_uErrorMessageId;
+
+    SetOwnership(42, 38, 42, 38, 0); // the path's tile is not the park's
+    TrackDesignPlaceRun(T(40), T(40), kGround, kTrackDesignRunQuery, kRide, nullptr, &cost);
+    EXPECT_EQ(cost, g_iMoneyFail) << "a query fails on the path";
+    int32_t applied = 0;
+    TrackDesignPlaceRun(T(40), T(40), kGround, kTrackDesignRunApply, kRide, nullptr, &applied);
+    ASSERT_NE(applied, g_iMoneyFail) << g_uErrorMessageId;
+    EXPECT_EQ(MapTileFind(T(42), T(38), [](const MapElement& e) { return e.GetType() == MapElementType::Footpath; }),
+              nullptr);
+
+    // The same run without scenery costs the same.
+    Reset();
+    MakeRide(kRide, kCoaster);
+    int32_t withoutScenery = 0;
+    TrackDesignPlaceRun(T(40), T(40), kGround, kTrackDesignRunApply | kTrackDesignRunSkipScenery, kRide, nullptr,
+                        &withoutScenery);
+    EXPECT_EQ(applied, withoutScenery);
+}
+
+TEST_F(DesignPathTest, PlacedPathJoinsItsNeighbours)
+{
+    Put(T(43), T(38), MapElementType::Footpath, kGround / 8, kGround / 8 + 2);
+    ASSERT_GE(PlaceDesign(40, 40, kGround), 0) << g_uErrorMessageId;
+    const MapElement* path = MapTileFind(T(42), T(38), [](const MapElement& e) {
+        return e.GetType() == MapElementType::Footpath;
+    });
+    ASSERT_NE(path, nullptr);
+    const MapElement* neighbour = MapTileFind(T(43), T(38), [](const MapElement& e) {
+        return e.GetType() == MapElementType::Footpath;
+    });
+    ASSERT_NE(neighbour, nullptr);
+    EXPECT_NE(neighbour->data[2] & 0x0F, 0) << "the neighbour now leads onto the placed path";
+}
+
+TEST_F(DesignMazeTest, MazeGhostGoesWithTheTool)
+{
+    TrackDesignPlacementInfo info{};
+    TrackDesignPlacementBegin(2, &info);
+    TrackDesignPlacementMove(T(20), T(20));
+    ASSERT_TRUE(TrackDesignPlacementGhostPresent()) << info.text;
+    const int ghost = info.ghostRide;
+    EXPECT_EQ(PiecesOf(ghost).size(), 3u);
+    TrackDesignPlacementEnd();
+    EXPECT_TRUE(PiecesOf(ghost).empty());
+    EXPECT_EQ(RidesInUse(), 0);
 }
 
 } // namespace
