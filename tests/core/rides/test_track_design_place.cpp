@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <tuple>
 #include <vector>
 
+#include "core/base/facade_calls.h"
+#include "core/base/invalidate.h"
 #include "core/byte_order.h"
 #include "core/objects/object_slots.h"
 #include "core/rides/rides.h"
@@ -16,6 +19,7 @@
 #include "core/world/paths.h"
 #include "core/world/scenery.h"
 #include "draw/tile_paint.h"
+#include "draw/viewport.h"
 #include "tests/core/rides/track_fixture.h"
 
 namespace {
@@ -821,6 +825,85 @@ TEST_F(DesignMazeTest, MazeGhostGoesWithTheTool)
     TrackDesignPlacementEnd();
     EXPECT_TRUE(PiecesOf(ghost).empty());
     EXPECT_EQ(RidesInUse(), 0);
+}
+
+} // namespace
+
+// ---- Views ----------------------------------------------------------------------------------------
+
+namespace {
+
+class DesignViewTest : public DesignPlaceTest {
+protected:
+    void SetUp() override
+    {
+        DesignPlaceTest::SetUp();
+        m_set = std::make_unique<ViewportSet>(kViewCount, 512, 512, 512, 512);
+        g_pViewportSet = m_set.get();
+    }
+    void TearDown() override
+    {
+        TrackDesignPreviewViewportsClose();
+        g_pViewportSet = nullptr;
+        m_set.reset();
+        ViewsReset();
+        DesignPlaceTest::TearDown();
+    }
+
+    static std::vector<uint8_t> Pixels(int view)
+    {
+        const ViewportView* shown = FacadeGetViewportView(view);
+        if (shown == nullptr)
+            return {};
+        const DrawTarget& t = shown->target;
+        const int32_t width = t.width >> t.zoomShift;
+        const int32_t height = t.height >> t.zoomShift;
+        std::vector<uint8_t> pixels;
+        for (int32_t row = 0; row < height; ++row)
+            pixels.insert(pixels.end(), t.pBits + row * (width + t.pitch), t.pBits + row * (width + t.pitch) + width);
+        return pixels;
+    }
+
+    std::unique_ptr<ViewportSet> m_set;
+};
+
+TEST_F(DesignViewTest, FourPreviewViewsOneARotation)
+{
+    TrackDesignPreviewViewportsOpen(740, 400);
+    for (int rotation = 0; rotation < 4; ++rotation) {
+        const int view = TrackDesignPreviewViewport(rotation);
+        ASSERT_GE(view, 0);
+        EXPECT_EQ(FacadeGetViewportView(view)->rotation, rotation);
+        EXPECT_EQ(FacadeGetViewportView(view)->target.width >> FacadeGetViewportView(view)->target.zoomShift, 370);
+    }
+    int32_t cost = 0;
+    bool vehicle = false, scenery = false;
+    ASSERT_TRUE(TrackDesignPreviewBuild(&cost, &vehicle, &scenery));
+    for (int rotation = 0; rotation < 4; ++rotation)
+        EXPECT_EQ(FacadeGetViewportZoomShift(TrackDesignPreviewViewport(rotation)), 1) << "a small design";
+    TrackDesignPreviewInfo info{};
+    TrackDesignPreviewSetRotation(&info, 3);
+    EXPECT_EQ(info.viewport, TrackDesignPreviewViewport(3));
+    TrackDesignPreviewViewportsClose();
+    for (int rotation = 0; rotation < 4; ++rotation)
+        EXPECT_EQ(TrackDesignPreviewViewport(rotation), -1);
+}
+
+TEST_F(DesignViewTest, OutlineIsRedrawnWhenTheViewTurns)
+{
+    TrackDesignPlacementInfo info{};
+    TrackDesignPlacementBegin(0, &info);
+    ASSERT_GE(info.outlineViewport, 0);
+    const std::vector<uint8_t> first = Pixels(info.outlineViewport);
+    ASSERT_EQ(first.size(), 192u * 64u);
+    EXPECT_NE(std::count(first.begin(), first.end(), 222), 0);
+    TrackDesignPlacementTick();
+    EXPECT_EQ(Pixels(info.outlineViewport), first) << "nothing turned";
+    g_uViewRotation = 1;
+    TrackDesignPlacementTick();
+    EXPECT_NE(Pixels(info.outlineViewport), first);
+    TrackDesignPlacementEnd();
+    EXPECT_EQ(FacadeGetViewportView(info.outlineViewport), nullptr);
 }
 
 } // namespace
