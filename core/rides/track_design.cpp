@@ -157,6 +157,33 @@ bool Decode(TrackDesign* design, const char* fileName)
     return true;
 }
 
+// The record laid out as its format version stores it (a design of an older
+// version that was loaded is written back in its own version, which loads
+// again to the same record). Returns the length.
+uint32_t Serialise(const TrackDesign& design, uint8_t* out)
+{
+    const uint8_t* bytes = Bytes(design);
+    const int version = TrackDesignVersionOf(design);
+    uint32_t at = 0;
+    auto put = [&](const uint8_t* from, uint32_t length) {
+        std::memcpy(out + at, from, length);
+        at += length;
+    };
+    put(bytes, kHeadSize);
+    if (version >= 2)
+        put(bytes + kHeadSize, kLateColoursSize);
+    put(bytes + kMiddleOffset, kMiddleSize);
+    if (version >= 1) {
+        put(bytes + kBlockOffset, kBlockSize);
+        if (version == 1) {
+            std::memset(out + at, 0, kOldBlockSize - kBlockSize);
+            at += kOldBlockSize - kBlockSize;
+        }
+    }
+    put(design.area, kTrackDesignAreaSize);
+    return at;
+}
+
 // The design being decoded; the current record changes only once a file has
 // been read whole and found sound.
 TrackDesign s_Staged;
@@ -203,7 +230,9 @@ int TrackDesignWriteFile(int folder, const char* fileName)
         DebugLog("TrackDesign: cannot create %s", temp);
         return 0;
     }
-    const int written = TrackDesignEncodeWrite(stream, &g_TrackDesign, sizeof g_TrackDesign);
+    static uint8_t s_Body[kTrackDesignSize + kOldBlockSize];
+    const uint32_t length = Serialise(g_TrackDesign, s_Body);
+    const int written = TrackDesignEncodeWrite(stream, s_Body, length);
     FileClose(fs, stream);
     if (written == 0 || FileRename(fs, temp, fileName, folder) != 0) {
         DebugLog("TrackDesign: %s could not be written", fileName);

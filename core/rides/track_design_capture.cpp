@@ -591,9 +591,8 @@ int TrackDesignSceneryCanAdd(MapElement* element, int32_t, int32_t)
                : 0;
 }
 
-int TrackDesignSceneryToggle(int selected, MapElement* element, int kind, int32_t x, int32_t y)
+int TrackDesignSceneryToggle(int selected, MapElement* element, int, int32_t x, int32_t y)
 {
-    (void)kind;
     const bool large = element->GetType() == MapElementType::LargeScenery;
     if (selected != 0 || IsSelected(element)) {
         if (!large) {

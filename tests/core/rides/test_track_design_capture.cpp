@@ -216,6 +216,13 @@ TEST_F(TrackDesignCaptureTest, SceneryIsPickedAndDropped)
     EXPECT_EQ(g_bGamePaused & 0x04, 0);
 }
 
+TEST_F(TrackDesignCaptureTest, AFreeRideSlotSuggestsNoName)
+{
+    Ride(200).type = kRideTypeNull;
+    TrackDesignSetRide(200);
+    EXPECT_STREQ(TrackDesignDefaultName(), "NoRideName");
+}
+
 // The world of the capture tests with a file layer over a documents folder.
 class TrackDesignSaveTest : public TrackDesignCaptureTest {
 protected:

@@ -312,6 +312,11 @@ TEST_F(TrackDesignFileTest, OlderVersionsLoseTheirEntrancesAndScenery)
     EXPECT_EQ(d.area[8], kTrackDesignStoredType255) << "the pieces stay";
     for (size_t i = 11; i < kTrackDesignAreaSize; ++i)
         ASSERT_EQ(d.area[i], kTrackDesignListEnd) << i;
+    // Written back, it stays a version 1 design and loads to the same record.
+    const TrackDesign loaded = d;
+    ASSERT_EQ(TrackDesignWriteFile(CoreFolderDocuments, "Again.td6"), 1);
+    ASSERT_EQ(TrackDesignLoad(CoreFolderDocuments, "Again.td6"), 1);
+    EXPECT_EQ(std::memcmp(&loaded, &g_TrackDesign, sizeof loaded), 0);
 
     // Version 0 maze: its own entrance and exit entries stay.
     Bytes maze = Plain(Sample());
@@ -434,6 +439,30 @@ TEST_F(TrackDesignIndexTest, ADamagedIndexFileIsRebuilt)
     EXPECT_EQ(TrackDesignListBuildUser(), 0);
     TrackDesignIndexRebuild(0);
     EXPECT_EQ(UserList(), (std::vector<std::string>{"Kept"}));
+}
+
+} // namespace
+
+namespace {
+
+// The designs the data tools make, as the game finds them in its data folder.
+TEST_F(TrackDesignIndexTest, TheBuiltInDesignsLoadAndAreListed)
+{
+    int count = 0;
+    for (const auto& file : std::filesystem::directory_iterator(QUARNBY_DATA_DIR)) {
+        if (file.path().extension() != ".td6")
+            continue;
+        const std::string name = file.path().filename().string();
+        std::filesystem::copy_file(file.path(), DataDir() / name);
+        ASSERT_EQ(TrackDesignLoad(CoreFolderGameData, name.c_str()), 1) << name;
+        EXPECT_EQ(TrackDesignVersionOf(g_TrackDesign), kTrackDesignVersion) << name;
+        EXPECT_NE(g_TrackDesign.excitement, 0) << name << " was tested";
+        EXPECT_GT(TrackDesignEntrancesOffset(g_TrackDesign), kTrackDesignAreaOffset + 2) << name;
+        ++count;
+    }
+    EXPECT_GE(count, 3);
+    TrackDesignIndexRebuild(0);
+    EXPECT_EQ(TrackDesignListBuildUser(), 0) << "built-in designs are not the player's";
 }
 
 } // namespace

@@ -1,0 +1,138 @@
+// Builds, tests and saves the built-in track designs in the track designer.
+#include "tools/designgen/designs.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/base/game_clock.h"
+#include "core/base/game_command.h"
+#include "core/objects/object_slots.h"
+#include "core/park_state.h"
+#include "core/rides/rides.h"
+#include "core/rides/track.h"
+#include "core/rides/track_design.h"
+#include "core/rides/track_tables.h"
+#include "core/sim/editor.h"
+#include "core/sim/game_modes.h"
+#include "core/sim/tick.h"
+#include "core/world/map.h"
+
+namespace {
+
+constexpr int kStartTile = 100;      // the middle of the designer's workspace
+constexpr int32_t kGroundZ = 112;    // new land lies at height 14
+constexpr int kDirectionMinusX = 0;  // the stations head -x; the track turns towards +y
+constexpr int kDirectionPlusY = 1;
+constexpr int kMaxFrames = 20000;    // a test lap and the ratings take far fewer
+constexpr float kFrameSeconds = 0.1f;
+
+bool Refused(std::string* error, const std::string& what)
+{
+    *error = what + " (error text " + std::to_string(g_uErrorMessageId) + ")";
+    return false;
+}
+
+// The slot of the loaded ride object of that name serving the ride type; -1 none.
+int VehicleSlot(int rideType, const char* name)
+{
+    char padded[8];
+    std::memset(padded, ' ', sizeof padded);
+    std::memcpy(padded, name, std::min(std::strlen(name), sizeof padded));
+    for (const uint8_t* slot = RideTypeObjectList(rideType); slot != nullptr && *slot != 255; ++slot) {
+        const ObjectHeader& header = g_aObjectSlots[ObjectSlotBase(kObjectTypeRide) + *slot].header;
+        if (std::memcmp(header.name, padded, sizeof padded) == 0)
+            return *slot;
+    }
+    return -1;
+}
+
+int32_t Command(int command, int32_t x, int32_t y, int32_t a, int32_t b = 0, int32_t c = 0, int32_t d = 0,
+                int32_t* extra = nullptr)
+{
+    int32_t unused = 0;
+    return GameCommandExecute(command, x, y, kCommandFlagApply, a, b, c, d, extra != nullptr ? extra : &unused);
+}
+
+// Each piece starts at the joint where the one before it ends.
+bool LayTrack(int ride, const BuiltInDesign& design, std::string* error)
+{
+    int32_t x = kStartTile * 32;
+    int32_t y = kStartTile * 32;
+    int32_t z = kGroundZ;
+    int direction = kDirectionMinusX;
+    for (size_t i = 0; i < design.pieces.size(); ++i) {
+        const int type = design.pieces[i];
+        const TrackPieceEnds* ends = TrackPieceEndsOf(design.rideType, type);
+        const TrackBlock* blocks = TrackBlocksOf(design.rideType, type);
+        if (ends == nullptr || blocks == nullptr)
+            return Refused(error, "track type " + std::to_string(type) + " unknown");
+        const int32_t pieceZ = z - ends->startZ;
+        int32_t extra1 = 0;
+        int32_t extra2 = ((design.chains >> i) & 1) != 0 ? 0x10000 : 0;
+        if (GameCommandExecute(kCommandPlaceTrack, x, y, kCommandFlagApply, pieceZ, direction & 3, ride, type, &extra1,
+                               &extra2)
+            == g_iMoneyFail)
+            return Refused(error, "piece " + std::to_string(i) + " (track type " + std::to_string(type) + ")");
+        MapElement* element = MapTileFind(x, y, [&](const MapElement& e) {
+            return e.GetType() == MapElementType::Track && e.track.rideIndex == ride && e.track.Sequence() == 0
+                   && e.BaseZ() == pieceZ + blocks[0].z;
+        });
+        MapElement* next = nullptr;
+        if (element == nullptr)
+            return Refused(error, "piece " + std::to_string(i) + " not found after placing it");
+        TrackGetNextPiece(x, y, element, &x, &y, &z, &direction, &next);
+    }
+    return true;
+}
+
+} // namespace
+
+const std::vector<BuiltInDesign>& BuiltInDesigns()
+{
+    // Each a loop: a row from the station, a U-turn of two right turns, the
+    // row back and another U-turn into the station; the rows are equally long.
+    static const std::vector<BuiltInDesign> kDesigns = {
+        {"Copper Hollow Run.td6", "MINETRN1", 17, {2, 3, 1, 6, 4, 9, 43, 43, 12, 10, 15, 0, 0, 0, 43, 43}, 0x38},
+        {"Whisker Twist.td6", "MOUSE1", 54, {2, 3, 1, 0, 0, 43, 43, 0, 0, 0, 0, 0, 43, 43}, 0},
+        {"Lantern Lane.td6", "GHOSTTR1", 50, {2, 3, 1, 0, 43, 43, 0, 0, 0, 0, 43, 43}, 0},
+    };
+    return kDesigns;
+}
+
+bool DesignBuildInDesigner(const BuiltInDesign& design, std::string* error)
+{
+    EditorStartTrackDesigner();
+    g_bGamePaused = 0;
+    const int slot = VehicleSlot(design.rideType, design.vehicle);
+    if (slot < 0)
+        return Refused(error, std::string("no vehicle ") + design.vehicle);
+    int32_t ride = -1;
+    if (Command(kCommandCreateRide, 0, 0, design.rideType, slot, -1, -1, &ride) == g_iMoneyFail)
+        return Refused(error, "the ride");
+    if (!LayTrack(ride, design, error))
+        return false;
+
+    // The entrance and the exit beside the station, on the side away from the loop.
+    const int32_t sideY = (kStartTile - 1) * 32;
+    if (Command(kCommandPlaceRideEntrance, (kStartTile - 1) * 32, sideY, kDirectionPlusY, ride, 0, 0) == g_iMoneyFail)
+        return Refused(error, "the entrance");
+    if (Command(kCommandPlaceRideEntrance, (kStartTile - 2) * 32, sideY, kDirectionPlusY, ride, 1, 0) == g_iMoneyFail)
+        return Refused(error, "the exit");
+
+    if (Command(kCommandSetRideStatus, 0, 0, ride, kRideStatusTesting) == g_iMoneyFail)
+        return Refused(error, "the test");
+    const RideRecord& record = g_ParkState.park.rides[ride];
+    for (int frame = 0; frame < kMaxFrames; ++frame) {
+        if ((record.lifecycleFlags & kRideFlagTested) != 0 && record.excitement != 0xFFFF)
+            break;
+        SimulationFrameUpdate(kFrameSeconds);
+    }
+
+    std::string name = design.fileName;
+    name.resize(name.size() - 4);
+    char result[kTrackDesignResultSize];
+    TrackDesignSetRide(ride);
+    if (TrackDesignSaveRide(result, sizeof result, 0, name.c_str()) == 0)
+        return Refused(error, std::string("saving: ") + (result + 1));
+    return true;
+}

@@ -1,0 +1,22 @@
+// Track designs made the way a player makes one in the track designer: a ride
+// of a starter vehicle built piece by piece with the game's commands, given an
+// entrance and an exit, tested until it is rated, and saved as a design. The
+// core must be started (file layer, language, object index); the files go to
+// the documents folder.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct BuiltInDesign {
+    const char* fileName;        // "%s.td6"
+    const char* vehicle;         // the ride object, by its name in the object files
+    int rideType;
+    std::vector<int> pieces;     // track types from the first station piece on, heading -x
+    uint32_t chains;             // bit i: piece i has a chain lift
+};
+
+const std::vector<BuiltInDesign>& BuiltInDesigns();
+
+// False with a message when the designer refused a step.
+bool DesignBuildInDesigner(const BuiltInDesign& design, std::string* error);
