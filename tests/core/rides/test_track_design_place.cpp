@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/base/facade_calls.h"
+#include "core/base/file_system.h"
 #include "core/base/invalidate.h"
 #include "core/byte_order.h"
 #include "core/objects/object_slots.h"
@@ -20,6 +21,7 @@
 #include "core/world/scenery.h"
 #include "draw/tile_paint.h"
 #include "draw/viewport.h"
+#include "tests/core/file_test_env.h"
 #include "tests/core/rides/track_fixture.h"
 
 namespace {
@@ -904,6 +906,74 @@ TEST_F(DesignViewTest, OutlineIsRedrawnWhenTheViewTurns)
     EXPECT_NE(Pixels(info.outlineViewport), first);
     TrackDesignPlacementEnd();
     EXPECT_EQ(FacadeGetViewportView(info.outlineViewport), nullptr);
+}
+
+} // namespace
+
+// ---- The designs that come with the game ------------------------------------------------------------
+
+namespace {
+
+// The built-in designs of the build's data folder, copied into the player's
+// documents folder so that they are listed as the player's own.
+class BuiltInDesignTest : public DesignPlaceTest {
+protected:
+    void SetUp() override
+    {
+        DesignPlaceTest::SetUp();
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        m_root = std::filesystem::path(QUARNBY_TEST_TMP) / "core_files" / test->test_suite_name() / test->name();
+        std::filesystem::remove_all(m_root);
+        std::filesystem::create_directories(m_root / "data");
+        std::filesystem::create_directories(m_root / "docs");
+        for (const auto& file : std::filesystem::directory_iterator(QUARNBY_DATA_DIR))
+            if (file.path().extension() == ".td6")
+                std::filesystem::copy_file(file.path(), m_root / "docs" / file.path().filename());
+        m_engine = std::make_unique<TestFileEngine>((m_root / "data").string(), (m_root / "docs").string());
+        m_previousEngine = g_pEngine;
+        g_pEngine = m_engine.get();
+        FileSystemCreate();
+        FileSystemInit(g_pCoreFileSystem);
+        TrackDesignIndexRebuild(1);
+    }
+    void TearDown() override
+    {
+        FileSystemDestroy();
+        g_pEngine = m_previousEngine;
+        DesignPlaceTest::TearDown();
+    }
+
+    std::filesystem::path m_root;
+    std::unique_ptr<TestFileEngine> m_engine;
+    BrannicEngine* m_previousEngine = nullptr;
+};
+
+TEST_F(BuiltInDesignTest, EachIsPreviewedAndPlaced)
+{
+    const int count = TrackDesignListBuildUser();
+    ASSERT_GE(count, 3);
+    for (int i = 0; i < count; ++i) {
+        TrackDesignPreviewInfo info{};
+        ASSERT_EQ(TrackDesignPreviewLoad(&info, i, 0, 1), 1) << TrackDesignListGetName(i);
+        const std::string name = info.name;
+        EXPECT_EQ(info.status, 1);
+        EXPECT_EQ(info.built, 1) << name;
+        EXPECT_GT(info.cost, 0) << name;
+        EXPECT_GT(info.excitement, 0) << name;
+        EXPECT_NE(info.statistics & kDesignStatFootprint, 0) << name;
+
+        const TrackDesign design = g_TrackDesign;
+        int32_t cost = 0;
+        const int ride = PlaceDesign(60, 60, kGround, kCommandFlagApply, &cost);
+        ASSERT_GE(ride, 0) << name << " error " << g_uErrorMessageId;
+        EXPECT_EQ(cost, info.cost) << name << ": the price the preview showed";
+        EXPECT_FALSE(PiecesOf(ride).empty()) << name;
+        EXPECT_NE(g_ParkState.park.rides[ride].stationEntrances[0], kRideTileNull) << name;
+        EXPECT_NE(g_ParkState.park.rides[ride].stationExits[0], kRideTileNull) << name;
+        EXPECT_EQ(std::memcmp(&design, &g_TrackDesign, sizeof design), 0) << name << ": placing leaves the design";
+        Reset();
+        TrackDesignListBuildUser();
+    }
 }
 
 } // namespace
