@@ -612,8 +612,8 @@ int32_t TrackDesignPlaceRun(int32_t x, int32_t y, int32_t z, uint8_t modeByte, i
 
 void TrackDesignLinkStations(int ride)
 {
-    RideRecord* record = RideGet(ride);
-    if (record == nullptr && (ride < 0 || ride >= static_cast<int>(kRideCapacity)))
+    // A ride being taken down may already be marked free: its record is still read.
+    if (ride < 0 || ride >= static_cast<int>(kRideCapacity))
         return;
     RideRecord& rec = g_ParkState.park.rides[ride];
     const int rideType = rec.type;

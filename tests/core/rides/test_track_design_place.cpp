@@ -977,3 +977,28 @@ TEST_F(BuiltInDesignTest, EachIsPreviewedAndPlaced)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DesignPlaceTest, StationLinksKeepWhatFacesAStationAndRemoveTheRest)
+{
+    const int ride = PlaceDesign(20, 20, kGround);
+    ASSERT_GE(ride, 0) << g_uErrorMessageId;
+    RideRecord& record = g_ParkState.park.rides[ride];
+    const uint16_t entrance = record.stationEntrances[0];
+    const uint16_t exit = record.stationExits[0];
+    TrackDesignLinkStations(ride);
+    EXPECT_EQ(record.stationEntrances[0], entrance);
+    EXPECT_EQ(record.stationExits[0], exit);
+
+    // Without the station piece nothing is left for them to face.
+    ASSERT_NE(Remove(20, 20, kGround, 0, 1, 0, kCommandFlagApply, ride), g_iMoneyFail) << g_uErrorMessageId;
+    TrackDesignLinkStations(ride);
+    EXPECT_EQ(record.stationEntrances[0], kRideTileNull);
+    EXPECT_EQ(record.stationExits[0], kRideTileNull);
+    for (int ty : {19, 21})
+        EXPECT_EQ(MapTileFind(T(20), T(ty), [](const MapElement& e) { return e.GetType() == MapElementType::Entrance; }),
+                  nullptr);
+}
+
+} // namespace
