@@ -192,6 +192,7 @@ struct SavedPark {
     MapElement* nextFree;
     uint16_t mapSize, mapSizeUnits, mapSizeOuterUnits, mapSizeMaxUnits;
     uint32_t compactCursor;
+    uint16_t animationCount;
     uint8_t viewRotation;
     uint8_t paused;
 };
@@ -200,10 +201,22 @@ struct ScratchBlocks {
     MapElement** tiles;       // the park's tile pointers
     MapElement* store;        // the scratch element store
     RideRecord* rides;        // the park's ride table
+    // The tile animations and banners that placing on the scratch map adds.
+    MapAnimation* animations;
+    BannerRecord* banners;
 };
 
 // A flat owned surface at base height 2, last of its tile.
 constexpr MapElement kScratchSurface = {0x00, 0x80, 0x02, 0x00, {{0x00, 0x00, 0x01, 0x20}}};
+
+void FreeBlocks(ScratchBlocks* blocks)
+{
+    g_pMemoryManager->Free(blocks->tiles);
+    g_pMemoryManager->Free(blocks->store);
+    g_pMemoryManager->Free(blocks->rides);
+    g_pMemoryManager->Free(blocks->animations);
+    g_pMemoryManager->Free(blocks->banners);
+}
 
 bool SwapInScratchMap(SavedPark* saved, ScratchBlocks* blocks)
 {
@@ -213,17 +226,20 @@ bool SwapInScratchMap(SavedPark* saved, ScratchBlocks* blocks)
     blocks->store = static_cast<MapElement*>(
         g_pMemoryManager->Alloc(static_cast<int32_t>(kMapElementStoreSlots * sizeof(MapElement))));
     blocks->rides = static_cast<RideRecord*>(g_pMemoryManager->Alloc(sizeof g_ParkState.park.rides));
-    if (blocks->tiles == nullptr || blocks->store == nullptr || blocks->rides == nullptr) {
+    blocks->animations = static_cast<MapAnimation*>(g_pMemoryManager->Alloc(sizeof g_aMapAnimations));
+    blocks->banners = static_cast<BannerRecord*>(g_pMemoryManager->Alloc(sizeof g_aBanners));
+    if (blocks->tiles == nullptr || blocks->store == nullptr || blocks->rides == nullptr
+        || blocks->animations == nullptr || blocks->banners == nullptr) {
         DebugLog("TrackDesign: no memory for the preview's scratch map");
-        g_pMemoryManager->Free(blocks->tiles);
-        g_pMemoryManager->Free(blocks->store);
-        g_pMemoryManager->Free(blocks->rides);
+        FreeBlocks(blocks);
         return false;
     }
     std::memcpy(blocks->tiles, g_apMapTiles, sizeof g_apMapTiles);
     std::memcpy(blocks->rides, g_ParkState.park.rides, sizeof g_ParkState.park.rides);
+    std::memcpy(blocks->animations, g_aMapAnimations, sizeof g_aMapAnimations);
+    std::memcpy(blocks->banners, g_aBanners, sizeof g_aBanners);
     *saved = {g_pElementStoreBase, g_pNextFreeElement, g_uMapSize, g_uMapSizeUnits, g_uMapSizeOuterUnits,
-              g_uMapSizeMaxUnits, g_uCompactCursor, g_uViewRotation, g_bGamePaused};
+              g_uMapSizeMaxUnits, g_uCompactCursor, g_uMapAnimationCount, g_uViewRotation, g_bGamePaused};
 
     for (int tile = 0; tile < kMapTileCount; ++tile)
         blocks->store[tile] = kScratchSurface;
@@ -247,6 +263,9 @@ void RestorePark(const SavedPark& saved, ScratchBlocks* blocks)
     g_pNextFreeElement = saved.nextFree;
     std::memcpy(g_apMapTiles, blocks->tiles, sizeof g_apMapTiles);
     std::memcpy(g_ParkState.park.rides, blocks->rides, sizeof g_ParkState.park.rides);
+    std::memcpy(g_aMapAnimations, blocks->animations, sizeof g_aMapAnimations);
+    std::memcpy(g_aBanners, blocks->banners, sizeof g_aBanners);
+    g_uMapAnimationCount = saved.animationCount;
     g_uMapSize = saved.mapSize;
     g_uMapSizeUnits = saved.mapSizeUnits;
     g_uMapSizeOuterUnits = saved.mapSizeOuterUnits;
@@ -258,9 +277,7 @@ void RestorePark(const SavedPark& saved, ScratchBlocks* blocks)
     // the scratch map's, which goes now.
     if (g_pSceneryLastPlaced >= blocks->store && g_pSceneryLastPlaced < blocks->store + kMapElementStoreSlots)
         g_pSceneryLastPlaced = nullptr;
-    g_pMemoryManager->Free(blocks->tiles);
-    g_pMemoryManager->Free(blocks->store);
-    g_pMemoryManager->Free(blocks->rides);
+    FreeBlocks(blocks);
 }
 
 void FreeRide(int ride)

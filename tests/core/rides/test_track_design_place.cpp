@@ -270,6 +270,7 @@ TEST_F(DesignPlaceTest, PreviewLeavesTheParkAsItWas)
     std::vector<uint8_t> rides(reinterpret_cast<const uint8_t*>(g_ParkState.park.rides),
                                reinterpret_cast<const uint8_t*>(g_ParkState.park.rides) + sizeof g_ParkState.park.rides);
     const int32_t cash = g_iParkCash;
+    const uint16_t animations = g_uMapAnimationCount;
 
     int32_t cost = 0;
     bool vehicleUnavailable = false;
@@ -289,6 +290,7 @@ TEST_F(DesignPlaceTest, PreviewLeavesTheParkAsItWas)
     EXPECT_TRUE(std::equal(tiles.begin(), tiles.end(), g_apMapTiles));
     EXPECT_EQ(std::memcmp(rides.data(), g_ParkState.park.rides, rides.size()), 0);
     EXPECT_EQ(g_iParkCash, cash);
+    EXPECT_EQ(g_uMapAnimationCount, animations) << "the design's entrance animates on the scratch map only";
     EXPECT_FALSE(g_bTrackBuildingDesignPreview);
 
     int32_t x = 0, y = 0, z = 0, size = 0;
