@@ -115,6 +115,58 @@ protected:
         std::memcpy(g_TrackDesign.area + at, &entry, sizeof entry);
     }
 
+    // An object of the type standing in its slot 0 under the name, its data
+    // size bytes of zeros; taken out again after the test.
+    uint8_t* StandIn(int type, const char* name, size_t size)
+    {
+        m_standIn.assign(size, 0);
+        std::memset(&m_standInHeader, 0, sizeof m_standInHeader);
+        m_standInHeader.flags = static_cast<uint8_t>(type);
+        std::memcpy(m_standInHeader.name, name, sizeof m_standInHeader.name);
+        m_standInIndex = ObjectSlotBase(type);
+        g_apObjectData[m_standInIndex] = m_standIn.data();
+        g_aObjectSlots[m_standInIndex].length = static_cast<uint32_t>(size);
+        g_aObjectSlots[m_standInIndex].header = m_standInHeader;
+        return m_standIn.data();
+    }
+    void TearDown() override
+    {
+        if (m_standInIndex >= 0) {
+            g_apObjectData[m_standInIndex] = nullptr;
+            g_aObjectSlots[m_standInIndex].length = 0;
+            m_standInIndex = -1;
+        }
+        TrackTest::TearDown();
+    }
+
+    // The design's scenery: this one item two tiles along +x and -y of the
+    // first piece, clear of the loop.
+    static void SetScenery(const ObjectHeader& header, uint8_t placement = 0, uint8_t colour1 = 0)
+    {
+        TrackDesignSceneryEntry entry{};
+        entry.object = header;
+        entry.x = 2;
+        entry.y = -2;
+        entry.placement = placement;
+        entry.colour1 = colour1;
+        const size_t at = TrackDesignAreaScenery();
+        std::memcpy(g_TrackDesign.area + at, &entry, sizeof entry);
+        g_TrackDesign.area[at + sizeof entry] = kTrackDesignListEnd;
+    }
+
+    // The loop with one small scenery item whose object no park has loaded.
+    static void AddUnloadedScenery()
+    {
+        ObjectHeader header{};
+        std::memset(&header, 0xEE, sizeof header);
+        header.flags = kObjectTypeSmallScenery;
+        SetScenery(header);
+    }
+
+    std::vector<uint8_t> m_standIn;
+    ObjectHeader m_standInHeader{};
+    int m_standInIndex = -1;
+
     // Command 47 at tile (tx, ty); the new ride or -1.
     static int PlaceDesign(int tx, int ty, int z, GameCommandFlags flags = kCommandFlagApply, int32_t* cost = nullptr)
     {
@@ -574,21 +626,6 @@ TEST_F(DesignPlaceTest, CapturedRideIsPlacedAsTheSameTrackOnAFreshMap)
 
 namespace {
 
-// The loop with one small scenery item whose object no park has loaded.
-void AddUnloadedScenery()
-{
-    TrackDesignSceneryEntry entry{};
-    ObjectHeader header{};
-    std::memset(&header, 0xEE, sizeof header);
-    header.flags = kObjectTypeSmallScenery;
-    entry.object = header;
-    entry.x = 1;
-    entry.y = 1;
-    const size_t at = TrackDesignAreaScenery();
-    std::memcpy(g_TrackDesign.area + at, &entry, sizeof entry);
-    g_TrackDesign.area[at + sizeof entry] = kTrackDesignListEnd;
-}
-
 TEST_F(DesignPlaceTest, SceneryResultBits)
 {
     struct Row {
@@ -666,44 +703,19 @@ protected:
     void SetUp() override
     {
         DesignPlaceTest::SetUp();
-        m_object.assign(sizeof(SmallSceneryObjectData), 0);
-        auto* object = reinterpret_cast<SmallSceneryObjectData*>(m_object.data());
+        auto* object = reinterpret_cast<SmallSceneryObjectData*>(
+            StandIn(kObjectTypeSmallScenery, "OAKSTUMP", sizeof(SmallSceneryObjectData)));
         StoreLe32(object->flags, kSmallSceneryFullTile);
         object->height = 16;
         object->price = 5;
         object->removalPrice = 2;
-        std::memset(&m_header, 0, sizeof m_header);
-        m_header.flags = kObjectTypeSmallScenery;
-        std::memcpy(m_header.name, "OAKSTUMP", 8);
-        const int index = ObjectSlotBase(kObjectTypeSmallScenery);
-        g_apObjectData[index] = m_object.data();
-        g_aObjectSlots[index].length = static_cast<uint32_t>(m_object.size());
-        g_aObjectSlots[index].header = m_header;
-
-        TrackDesignSceneryEntry entry{};
-        entry.object = m_header;
-        entry.x = 2; // two tiles along +x and -y of the first piece, clear of the loop
-        entry.y = -2;
-        entry.colour1 = 3;
-        const size_t at = TrackDesignAreaScenery();
-        std::memcpy(g_TrackDesign.area + at, &entry, sizeof entry);
-        g_TrackDesign.area[at + sizeof entry] = kTrackDesignListEnd;
-    }
-    void TearDown() override
-    {
-        const int index = ObjectSlotBase(kObjectTypeSmallScenery);
-        g_apObjectData[index] = nullptr;
-        g_aObjectSlots[index].length = 0;
-        DesignPlaceTest::TearDown();
+        SetScenery(m_standInHeader, 0, 3);
     }
 
     static const MapElement* SceneryAt(int tx, int ty)
     {
         return MapTileFind(T(tx), T(ty), [](const MapElement& e) { return e.GetType() == MapElementType::SmallScenery; });
     }
-
-    std::vector<uint8_t> m_object;
-    ObjectHeader m_header{};
 };
 
 TEST_F(DesignSceneryTest, SceneryGoesWhereTheRotationTurnsIt)
@@ -748,34 +760,9 @@ protected:
     void SetUp() override
     {
         DesignPlaceTest::SetUp();
-        m_object.assign(sizeof(PathObjectData), 0);
-        std::memset(&m_header, 0, sizeof m_header);
-        m_header.flags = kObjectTypeFootpath;
-        std::memcpy(m_header.name, "GRAVELWK", 8);
-        const int index = ObjectSlotBase(kObjectTypeFootpath);
-        g_apObjectData[index] = m_object.data();
-        g_aObjectSlots[index].length = static_cast<uint32_t>(m_object.size());
-        g_aObjectSlots[index].header = m_header;
-
-        TrackDesignSceneryEntry entry{};
-        entry.object = m_header;
-        entry.x = 2;
-        entry.y = -2;
-        entry.placement = 0x05; // edges towards -x and +x
-        const size_t at = TrackDesignAreaScenery();
-        std::memcpy(g_TrackDesign.area + at, &entry, sizeof entry);
-        g_TrackDesign.area[at + sizeof entry] = kTrackDesignListEnd;
+        StandIn(kObjectTypeFootpath, "GRAVELWK", sizeof(PathObjectData));
+        SetScenery(m_standInHeader, 0x05); // edges towards -x and +x
     }
-    void TearDown() override
-    {
-        const int index = ObjectSlotBase(kObjectTypeFootpath);
-        g_apObjectData[index] = nullptr;
-        g_aObjectSlots[index].length = 0;
-        DesignPlaceTest::TearDown();
-    }
-
-    std::vector<uint8_t> m_object;
-    ObjectHeader m_header{};
 };
 
 TEST_F(DesignPathTest, APathThatCannotBePlacedIsSkippedOnlyWhenApplying)
