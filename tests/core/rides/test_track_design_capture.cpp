@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/objects/object_slots.h"
 #include "core/rides/track_checks.h"
 #include "core/rides/track_design.h"
 #include "core/world/entrances.h"
@@ -264,11 +265,17 @@ TEST_F(TrackDesignSaveTest, OnlyATestedRideIsSaved)
 
     Ride().lifecycleFlags |= kRideFlagTested;
     Ride().excitement = 612;
-    MapElement* path = PutPath(31, 31, 15);
+    MapElement* path = PutPath(31, 31, 15, 0x01); // joined towards -x only
+    path->data[0] = 0x04 | 1;                      // sloped, rising towards +y, path object 0
+    ObjectHeader& pathObject = g_aObjectSlots[ObjectSlotBase(kObjectTypeFootpath)].header;
+    const ObjectHeader savedPathObject = pathObject;
+    pathObject.flags = kObjectTypeFootpath;
     TrackDesignScenerySelectBegin(kRide);
     ASSERT_EQ(TrackDesignSceneryToggle(0, path, 6, T(31), T(31)), 1);
     TrackDesignScenerySelectEnd();
-    ASSERT_EQ(TrackDesignSaveRide(result, sizeof result, 1, "Tested"), 1);
+    const int saved = TrackDesignSaveRide(result, sizeof result, 1, "Tested");
+    pathObject = savedPathObject;
+    ASSERT_EQ(saved, 1);
     EXPECT_EQ(result[0], 1);
     ASSERT_TRUE(std::filesystem::exists(DocsDir() / "Tested.td6"));
     ASSERT_EQ(TrackDesignListBuildUser(), 1);
@@ -284,6 +291,9 @@ TEST_F(TrackDesignSaveTest, OnlyATestedRideIsSaved)
     EXPECT_EQ(entry.x, -1);
     EXPECT_EQ(entry.y, -1);
     EXPECT_EQ(entry.z, 1);
+    // Turned with the design (its first piece heads +x, a half turn): the
+    // edge and the slope direction turn by two, the slope bit stays.
+    EXPECT_EQ(entry.placement, 0x04 | 0x10 | 3 << 5);
     EXPECT_EQ(reinterpret_cast<const uint8_t*>(&g_TrackDesign)[at + sizeof entry], kTrackDesignListEnd);
 }
 
