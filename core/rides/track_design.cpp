@@ -2,7 +2,6 @@
 //
 //   1. The record and the lists of its variable area
 //   2. Loading (every format version) and writing (version 2)
-//   3. Stand-ins of the placement tool and the design command
 #include "core/rides/track_design.h"
 
 #include <cstdio>
@@ -242,15 +241,3 @@ int TrackDesignWriteFile(int folder, const char* fileName)
     }
     return 1;
 }
-
-// ---- 3. Stand-ins until the placement tool and the design command are built -----------------
-
-void TrackDesignPlacementTick() {}
-
-void GameCommandPlaceTrackDesign(int32_t, int32_t, GameCommandFlags, int32_t, int32_t, int32_t, int32_t,
-                                 int32_t* cost, int32_t*, int32_t*)
-{
-    GameCommandFailNotYetAvailable(cost);
-}
-
-void TrackDesignPlacementRidesReset() {}
