@@ -21,6 +21,7 @@
 #include "core/park_state.h"
 #include "core/rides/track.h"
 #include "core/rides/track_design.h"
+#include "core/rides/track_design_place.h"
 #include "core/rides/track_tables.h"
 #include "core/text/text_format.h"
 #include "core/world/entrances.h"
@@ -30,6 +31,7 @@
 #include "core/world/picking.h"
 #include "core/world/scenery.h"
 #include "core/world/walls.h"
+#include "draw/tile_paint.h"
 
 // ---- 1. Capture state ---------------------------------------------------------------------------
 
@@ -97,60 +99,19 @@ uint8_t HeightByte(int32_t steps) { return steps == -1 ? kTrackDesignHeightMinus
 
 // ---- 2. The footprint ------------------------------------------------------------------------
 
-struct Extents {
-    int32_t minX = 0, maxX = 0, minY = 0, maxY = 0;
-    void Add(int32_t x, int32_t y)
-    {
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
-    }
-};
-
-// The tiles the design covers laid out from (0, 0) at rotation 0: every block
-// of every piece (every maze entry) and every entrance.
+// The footprint is what the placement run marks at the design's rotation,
+// run far from the map's edges; the marked tiles are hidden again.
 void MeasureFootprint(TrackDesign& design)
 {
-    Extents extents;
-    const uint8_t* area = design.area;
-    if (design.rideType == kTrackDesignRideTypeMaze) {
-        const auto* entry = reinterpret_cast<const TrackDesignMazeEntry*>(area);
-        for (; (entry->x | entry->y | entry->low | entry->high) != 0; ++entry)
-            extents.Add(entry->x * 32, entry->y * 32);
-    } else {
-        int32_t x = 0;
-        int32_t y = 0;
-        int direction = 0;
-        const auto* piece = reinterpret_cast<const TrackDesignPieceEntry*>(area);
-        for (; piece->trackType != kTrackDesignListEnd; ++piece) {
-            const int type = piece->trackType == kTrackDesignStoredType255 ? 255 : piece->trackType;
-            const TrackBlock* blocks = TrackBlocksOf(design.rideType, type);
-            const TrackPieceEnds* ends = TrackPieceEndsOf(design.rideType, type);
-            if (blocks == nullptr || ends == nullptr)
-                break;
-            extents.Add(x, y);
-            for (const TrackBlock* block = blocks; block->sequence != 0xFF; ++block) {
-                int32_t bx = 0, by = 0;
-                TrackRotateOffset(direction & 3, block->x, block->y, &bx, &by);
-                extents.Add(x + bx, y + by);
-            }
-            int32_t ex = 0, ey = 0;
-            TrackRotateOffset(direction & 3, ends->endX, ends->endY, &ex, &ey);
-            x += ex;
-            y += ey;
-            direction = ((direction + ends->endDirection - ends->startDirection) & 3) | (ends->endDirection & 4);
-            if ((ends->endDirection & 4) == 0) {
-                x += kMapDirectionStepX[direction];
-                y += kMapDirectionStepY[direction];
-            }
-        }
-        const auto* entrance = reinterpret_cast<const TrackDesignEntranceEntry*>(&piece->flags);
-        for (; entrance->height != kTrackDesignListEnd; ++entrance)
-            extents.Add(entrance->x, entrance->y);
-    }
-    design.footprintX = static_cast<uint8_t>(((extents.maxX - extents.minX) >> 5) + 1);
-    design.footprintY = static_cast<uint8_t>(((extents.maxY - extents.minY) >> 5) + 1);
+    const uint8_t rotation = g_uTrackDesignRotation;
+    g_uTrackDesignRotation = static_cast<uint8_t>(s_Capture.rotation & 3);
+    TrackDesignPlaceRun(4096, 4096, 0, kTrackDesignRunMark, s_Capture.ride, nullptr, nullptr);
+    g_uTrackDesignRotation = rotation;
+    MapSelectionFlags &= static_cast<uint16_t>(~kMapSelectionTilesShown);
+    MapSelectionTilesInvalidate();
+    const TrackDesignRunState& run = g_TrackDesignRun;
+    design.footprintX = static_cast<uint8_t>(((run.maxX - run.minX) >> 5) + 1);
+    design.footprintY = static_cast<uint8_t>(((run.maxY - run.minY) >> 5) + 1);
 }
 
 // ---- 3. Capture -----------------------------------------------------------------------------
