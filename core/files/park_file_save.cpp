@@ -62,7 +62,7 @@ constexpr const char* kCoreFileNames[kCoreFileCount] = {
     "tracks.idx",          // 4
     "Harbour Heights.sea", // 5: built-in scenario
     "Lakeside Landmarks.sea", // 6: built-in scenario
-    "",                    // 7
+    "Quarnby Vale.sc6",    // 7: the title park
     "++(autosave)++.sv6",  // 8
     "temp.qds",            // 9
     "auto.qds",            // 10

@@ -184,6 +184,7 @@ void ParkFileStepOutputs(int*& progress, int*& error);
 
 // Indexes 0-6: the sprites, the object index, the options, the records, the
 // track design index and the two built-in scenarios.
+constexpr int kCoreFileTitlePark = 7;   // the park behind the front-end menus, a scenario file
 constexpr int kCoreFileAutosave = 8;
 constexpr int kCoreFileQuickTemp = 9;
 constexpr int kCoreFileQuickAuto = 10;
