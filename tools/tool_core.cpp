@@ -51,10 +51,10 @@ bool EndsWith(const std::string& text, const char* tail)
 
 } // namespace
 
-ToolCore::ToolCore(const std::filesystem::path& dataFolder, const char* tool)
+ToolCore::ToolCore(const std::filesystem::path& dataFolder, const char* tool, const std::filesystem::path& work)
     : m_data(std::filesystem::absolute(dataFolder)), m_sTool(tool)
 {
-    m_docs = m_data.parent_path() / (m_sTool + "-work");
+    m_docs = work.empty() ? m_data.parent_path() / (m_sTool + "-work") : std::filesystem::absolute(work);
     std::error_code ignored;
     std::filesystem::remove_all(m_docs, ignored);
     std::filesystem::create_directories(m_docs, ignored);

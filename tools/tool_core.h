@@ -12,8 +12,9 @@ class BrannicEngine;
 
 class ToolCore {
 public:
-    // tool names the program in messages and is its device id.
-    ToolCore(const std::filesystem::path& dataFolder, const char* tool);
+    // tool names the program in messages and is its device id; the scratch
+    // documents folder is work, or "TOOL-work" beside the data folder.
+    ToolCore(const std::filesystem::path& dataFolder, const char* tool, const std::filesystem::path& work = {});
     ~ToolCore();
     ToolCore(const ToolCore&) = delete;
     ToolCore& operator=(const ToolCore&) = delete;
