@@ -81,8 +81,11 @@ fuzz: $(FUZZ_BUILD)/build.ninja
 	  grep -E '^#[0-9]+' $(FUZZ_BUILD)/$$name.log | tail -1; tail -1 $(FUZZ_BUILD)/$$name.log; \
 	 done
 
+# Every benchmark, then the title park's summary table against its aims.
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+	@for b in $(BUILD)/bench/bench_*; do \
+	  [ "$$b" = $(BUILD)/bench/bench_park ] && continue; [ -x "$$b" ] && "$$b" || exit 1; done
+	@$(BUILD)/bench/bench_park
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)
