@@ -37,6 +37,7 @@
 #include "core/park/research.h"
 #include "core/park_state.h"
 #include "core/people/guests.h"
+#include "core/rides/rides.h"
 #include "core/sim/game_modes.h"
 #include "core/sim/tick.h"
 #include "core/text/text_format.h"
@@ -173,6 +174,10 @@ void ParkFilePrepareState()
     g_ParkState.park.formatStamp = kParkFileVersion2;
     g_ParkState.park.clearedStamp = 0;
     RecordMainView();
+    // A load recounts the persons queuing at each station; the file holds
+    // the same counts, so that a park saved, loaded and saved again gives
+    // the same bytes even where play let a running count drift.
+    RideQueueCountsRebuild();
 }
 
 uint32_t ParkFileUsedElementCount()

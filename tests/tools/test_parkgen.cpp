@@ -220,6 +220,8 @@ TEST_F(ParkBuildTest, TheTitleParkRunsTheSameTwice)
     EXPECT_EQ(differ, first.size()) << "the state blocks first differ at byte " << differ;
 }
 
+// The stations' queue counts are recounted at a load; a save writes them
+// recounted too, or a park with guests queuing would not round-trip.
 TEST_F(ParkBuildTest, ASaveLoadsBackAndSavesTheSameBytes)
 {
     std::vector<uint8_t> loaded;
