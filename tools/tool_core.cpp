@@ -13,6 +13,7 @@
 #include "core/objects/object_slots.h"
 #include "core/objects/objects.h"
 #include "core/park_state.h"
+#include "core/sim/game_modes.h"
 #include "core/text/text.h"
 #include "tools/tool_files.h"
 
@@ -115,6 +116,23 @@ bool ToolCore::Publish(const std::string& savedName, const std::string& dataName
     }
     if (!ToolFileWrite((m_data / dataName).string(), bytes)) {
         *error = dataName + ": cannot write";
+        return false;
+    }
+    return true;
+}
+
+bool ToolCoreSaveScenario(const std::string& fileName, std::string* error)
+{
+    if (FileSaveBegin(fileName.c_str(), CoreFolderDocuments, 1, 1, 0) == 0) {
+        *error = fileName + ": the save did not begin";
+        return false;
+    }
+    int progress = 0;
+    int failure = 0;
+    while (FileSaveStep(&progress, &failure) == 0 && failure == 0) {
+    }
+    if (failure != 0) {
+        *error = fileName + ": the save failed (" + std::to_string(failure) + ")";
         return false;
     }
     return true;

@@ -33,3 +33,7 @@ private:
     std::string m_sTool;
     std::unique_ptr<BrannicEngine> m_pEngine;
 };
+
+// Saves the park as a finished scenario into the documents folder with the
+// core's own writer; false with a message.
+bool ToolCoreSaveScenario(const std::string& fileName, std::string* error);

@@ -39,6 +39,7 @@
 #include "core/world/water.h"
 #include "draw/paint_session.h"
 #include "draw/viewport.h"
+#include "tools/tool_core.h"
 
 namespace {
 
@@ -754,17 +755,5 @@ bool ParkBuild(const ParkScript& script, ParkBuildOutput* output, std::string* e
 
 bool ParkSave(const ParkBuildOutput& output, std::string* error)
 {
-    if (FileSaveBegin(output.savedName.c_str(), CoreFolderDocuments, 1, 1, 0) == 0) {
-        *error = output.savedName + ": the save did not begin";
-        return false;
-    }
-    int progress = 0;
-    int failure = 0;
-    while (FileSaveStep(&progress, &failure) == 0 && failure == 0) {
-    }
-    if (failure != 0) {
-        *error = output.savedName + ": the save failed (" + std::to_string(failure) + ")";
-        return false;
-    }
-    return true;
+    return ToolCoreSaveScenario(output.savedName, error);
 }
