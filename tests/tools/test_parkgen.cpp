@@ -12,6 +12,7 @@
 #include "core/base/game_clock.h"
 #include "core/files/park_file_save.h"
 #include "core/park_state.h"
+#include "core/rides/rides.h"
 #include "core/sim/game_modes.h"
 #include "core/sim/tick.h"
 #include "tools/parkgen/park_builder.h"
@@ -210,6 +211,11 @@ TEST_F(ParkBuildTest, TheTitleParkRunsTheSameTwice)
     RunTitlePark(kTicks, &loaded);
     ASSERT_GE(g_uRunTicks, static_cast<uint32_t>(kTicks - 10));
     ASSERT_GT(g_ParkState.guestsInPark, 0);
+    // The coaster and the flat rides ran their tests and have ratings.
+    int rated = 0;
+    for (const RideRecord& ride : g_ParkState.park.rides)
+        rated += RideExists(ride) && ride.excitement != 0xFFFF && ride.excitement != 0;
+    EXPECT_EQ(rated, 4);
     std::vector<uint8_t> first(sizeof(ParkState));
     std::memcpy(first.data(), &g_ParkState, sizeof(ParkState));
     RunTitlePark(kTicks, &loaded);

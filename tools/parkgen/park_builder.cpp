@@ -51,6 +51,7 @@ constexpr int kQueueFlag = 0x80;           // path type: a queue
 constexpr int kChainLift = 0x10000;        // track place extra word: a chain lift
 constexpr int kMaxTicks = 200000;          // what a script may run before saving
 constexpr float kTickSeconds = 0.025f;     // one tick of the game clock
+constexpr long kTestCheckTicks = 40;       // a run looks for finished test runs once a second
 
 struct Builder {
     const ParkScript& script;
@@ -619,6 +620,26 @@ bool VerbOpen(Builder& b)
     return true;
 }
 
+// test: the ride runs its test; a run opens it once the test is done.
+bool VerbTest(Builder& b)
+{
+    if (!b.NeedRide() || !b.Arity(0, 0))
+        return false;
+    if (Failed(Command(kCommandSetRideStatus, 0, 0, b.ride, kRideStatusTesting)))
+        return b.Refused("testing the ride");
+    return true;
+}
+
+// Opens the rides whose test run is done, as the park's manager would.
+void OpenTestedRides()
+{
+    for (int index = 0; index < static_cast<int>(kRideCapacity); ++index) {
+        const RideRecord& ride = g_ParkState.park.rides[index];
+        if (RideExists(ride) && ride.status == kRideStatusTesting && (ride.lifecycleFlags & kRideFlagTested) != 0)
+            Command(kCommandSetRideStatus, 0, 0, index, kRideStatusOpen);
+    }
+}
+
 struct StaffKind {
     const char* name;
     int type;
@@ -649,7 +670,8 @@ bool VerbStaff(Builder& b)
 // ---- 6. Running and saving ---------------------------------------------------------------------
 
 // run TICKS: the editor's steps are finished, the park opens and runs as in
-// the game, so that trains test and guests come in before the save.
+// the game, so that trains test and guests come in before the save; a ride
+// that finished its test run opens.
 bool VerbRun(Builder& b)
 {
     long ticks = 0;
@@ -659,8 +681,11 @@ bool VerbRun(Builder& b)
     if (Failed(Command(kCommandParkSetOption, 0, 0, 0, kParkOptionOpen)))
         return b.Refused("opening the park");
     g_bGameSpeed = 0;
-    for (long i = 0; i < ticks; ++i)
+    for (long i = 0; i < ticks; ++i) {
         SimulationFrameUpdate(kTickSeconds);
+        if (i % kTestCheckTicks == 0)
+            OpenTestedRides();
+    }
     g_bScreenMode = kScreenModeScenarioEditor;
     return true;
 }
@@ -670,7 +695,7 @@ struct Verb {
     const char* name;
     VerbHandler handler;
 };
-constexpr std::array<Verb, 26> kVerbs = {{
+constexpr std::array<Verb, 27> kVerbs = {{
     {"scenario", VerbScenario},
     {"park", VerbPark},
     {"details", VerbDetails},
@@ -696,6 +721,7 @@ constexpr std::array<Verb, 26> kVerbs = {{
     {"ride-exit", VerbRideExit},
     {"price", VerbPrice},
     {"open", VerbOpen},
+    {"test", VerbTest},
     {"staff", VerbStaff},
 }};
 
