@@ -241,3 +241,36 @@ TEST_F(ParkBuildTest, ASaveLoadsBackAndSavesTheSameBytes)
     ASSERT_GT(first.size(), 0u);
     EXPECT_TRUE(first == Saved("again.sv6"));
 }
+
+// A saved park loaded into a process that ran another park first runs as it
+// does in a fresh process: nothing of the first park's run outside the state
+// block (the ride scan's progress, for one) carries into the second.
+TEST_F(ParkBuildTest, ASavedParkRunsTheSameAfterAnotherPark)
+{
+    constexpr int kTicks = 6000;
+    std::vector<uint8_t> loaded;
+    RunTitlePark(2000, &loaded);
+    ASSERT_TRUE(Save("start.sv6"));
+    const auto runSaved = [](int before) {
+        // Some other play first, then the saved park.
+        for (int frame = 0; frame < before; ++frame)
+            SimulationFrameUpdate(0.025f);
+        BeforeLoadSavedPark();
+        EXPECT_TRUE(Load("start.sv6", CoreFolderDocuments, false));
+        SavedParkContinue();
+        g_fTickAccumulator = 0.0f;
+        g_uClockMs = 0;
+        for (int frame = 0; frame < kTicks / 10; ++frame)
+            SimulationFrameUpdate(0.025f);
+        return std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(&g_ParkState),
+                                    reinterpret_cast<const uint8_t*>(&g_ParkState) + sizeof(ParkState));
+    };
+    const std::vector<uint8_t> first = runSaved(0);
+    for (int before : {1, 37, 250}) {
+        const std::vector<uint8_t> second = runSaved(before);
+        size_t differ = 0;
+        while (differ < first.size() && first[differ] == second[differ])
+            ++differ;
+        EXPECT_EQ(differ, first.size()) << "after " << before << " frames the blocks first differ at byte " << differ;
+    }
+}
