@@ -11,6 +11,7 @@
 #include "core/base/file_system.h"
 #include "core/files/park_file_load.h"
 #include "core/files/park_file_save.h"
+#include "core/files/scenario_list.h"
 #include "core/park_state.h"
 #include "core/sim/startup.h"
 #include "core/sim/tick.h"
@@ -231,6 +232,24 @@ TEST_F(HeadlessRunner, ABuiltInScenarioStartsByItsName)
         EXPECT_NE(g_ParkState.objectiveType, 0) << name;
         EXPECT_EQ(g_ParkState.guestsInPark, 0) << name;
     }
+    // The scenario list of the started core finds them in the first group, in their table's order.
+    std::vector<std::string> group;
+    BrannicEngineLinux engine(QUARNBY_DATA_DIR, (m_root / "docs").string());
+    g_pEngine = &engine;
+    std::FILE* quiet = std::tmpfile();
+    LinuxOptions options;
+    options.headless = true;
+    EXPECT_EQ(LinuxRunGame(options, quiet, quiet,
+                           [&](const LinuxOptions&, std::FILE*, std::FILE*) {
+                               ScenarioListScan();
+                               for (const ScenarioListEntry* e = ScenarioGroupListGet(0); e != nullptr; e = e->next)
+                                   group.push_back(e->displayName);
+                               return kHeadlessOk;
+                           }),
+              kHeadlessOk);
+    std::fclose(quiet);
+    EXPECT_EQ(group, (std::vector<std::string>{"Quarnby Common", "Primrose Meadow", "Willowbank Green"}));
+
     LinuxOptions unknown;
     unknown.frames = 1;
     unknown.openFile = "Nowhere In Particular";
