@@ -10,12 +10,9 @@
 #include "tools/parkgen/park_builder.h"
 
 #include <array>
-#include <cstdio>
-#include <cstring>
-#include <functional>
 
-#include "core/base/game_clock.h"
 #include "core/base/file_system.h"
+#include "core/base/game_clock.h"
 #include "core/base/game_command.h"
 #include "core/base/invalidate.h"
 #include "core/base/screen_mode.h"
