@@ -253,8 +253,12 @@ bool OpenPark(const LinuxOptions& options, std::FILE* out, std::FILE* err, int* 
     if (kind == OpenKind::None) {
         // As the game starts: the title park, when the data folder has it.
         const char* title = CoreFileName(kCoreFileTitlePark);
-        if (FileExists(g_pCoreFileSystem, title, CoreFolderGameData) != 0)
-            return OpenTitlePark(title, err, status) && (std::fprintf(out, "Title park %s\n", title), true);
+        if (FileExists(g_pCoreFileSystem, title, CoreFolderGameData) != 0) {
+            if (!OpenTitlePark(title, err, status))
+                return false;
+            std::fprintf(out, "Title park %s\n", title);
+            return true;
+        }
         // Else the fresh park the start-up left, played as a park.
         SavedParkContinue();
         std::fprintf(out, "New park\n");
@@ -268,7 +272,9 @@ bool OpenPark(const LinuxOptions& options, std::FILE* out, std::FILE* err, int* 
         return true;
     }
     if (kind == OpenKind::Unsupported) {
-        std::fprintf(err, "quarnby: %s: a headless run opens only parks (.sv6), scenarios (.sc6) and the built-in scenarios by name\n",
+        std::fprintf(err,
+                     "quarnby: %s: a headless run opens only parks (.sv6), scenarios (.sc6) and the built-in "
+                     "scenarios by name\n",
                      options.openFile.c_str());
         *status = kHeadlessCannotOpen;
         return false;
