@@ -23,13 +23,16 @@ build: configure
 game: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target quarnby quarnby_data
 
-# Starts the game: in a window when a display is present, else headless,
-# writing a picture of the park it ran.
+# Starts the game: in a window when a display is present, else headless: the
+# title park runs a minute of frames (60 x 60) at the top speed, then its
+# figures are printed and a picture of it is written.
+RUN_FRAMES ?= 3600
 run: game
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  $(BUILD)/quarnby --data $(BUILD)/data $(ARGS); \
 	else \
-	  $(BUILD)/quarnby --headless --data $(BUILD)/data --screenshot $(BUILD)/quarnby.png $(ARGS); \
+	  $(BUILD)/quarnby --headless --data $(BUILD)/data --frames $(RUN_FRAMES) --speed 3 \
+	    --screenshot $(BUILD)/quarnby.png $(ARGS); \
 	fi
 
 test: build
@@ -78,8 +81,11 @@ fuzz: $(FUZZ_BUILD)/build.ninja
 	  grep -E '^#[0-9]+' $(FUZZ_BUILD)/$$name.log | tail -1; tail -1 $(FUZZ_BUILD)/$$name.log; \
 	 done
 
+# Every benchmark, then the title park's summary table against its aims.
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+	@for b in $(BUILD)/bench/bench_*; do \
+	  [ "$$b" = $(BUILD)/bench/bench_park ] && continue; [ -x "$$b" ] && "$$b" || exit 1; done
+	@$(BUILD)/bench/bench_park
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

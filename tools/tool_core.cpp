@@ -1,7 +1,6 @@
-// Starting and stopping the core inside a data tool.
+// The core started inside a data tool.
 #include "tools/tool_core.h"
 
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -10,16 +9,22 @@
 #include "core/base/config.h"
 #include "core/base/file_system.h"
 #include "core/base/game_command.h"
+#include "core/constants.h"
 #include "core/objects/object_slots.h"
 #include "core/objects/objects.h"
 #include "core/park_state.h"
+#include "core/sim/game_modes.h"
 #include "core/text/text.h"
 #include "tools/tool_files.h"
 
+namespace {
+
+constexpr int kIndexStepLimit = 100000;
+
 // The file layer's view of the tool's two folders.
-class ToolCore::Engine : public BrannicEngine {
+class ToolEngine : public BrannicEngine {
 public:
-    Engine(std::string data, std::string docs, std::string device)
+    ToolEngine(std::string data, std::string docs, std::string device)
         : m_sData(std::move(data)), m_sDocs(std::move(docs)), m_sDevice(std::move(device))
     {
     }
@@ -39,16 +44,25 @@ private:
     std::string m_sDevice;
 };
 
-ToolCore::ToolCore(const char* tool, const std::filesystem::path& data, uint32_t random0, uint32_t random1)
-    : m_sTool(tool), m_Data(std::filesystem::absolute(data)), m_Docs(m_Data.parent_path() / (m_sTool + "-work"))
+bool EndsWith(const std::string& text, const char* tail)
 {
+    const size_t n = std::strlen(tail);
+    return text.size() >= n && text.compare(text.size() - n, n, tail) == 0;
+}
+
+} // namespace
+
+ToolCore::ToolCore(const std::filesystem::path& dataFolder, const char* tool, const std::filesystem::path& work)
+    : m_data(std::filesystem::absolute(dataFolder)), m_sTool(tool)
+{
+    m_docs = work.empty() ? m_data.parent_path() / (m_sTool + "-work") : std::filesystem::absolute(work);
     std::error_code ignored;
-    std::filesystem::remove_all(m_Docs, ignored);
-    std::filesystem::create_directories(m_Docs);
+    std::filesystem::remove_all(m_docs, ignored);
+    std::filesystem::create_directories(m_docs, ignored);
     std::string device = m_sTool;
     for (char& c : device)
-        c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    m_pEngine = std::make_unique<Engine>(m_Data.string(), m_Docs.string(), device);
+        c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    m_pEngine = std::make_unique<ToolEngine>(m_data.string(), m_docs.string(), device);
     g_pEngine = m_pEngine.get();
     MemoryManager::Create();
     FileSystemCreate();
@@ -58,17 +72,8 @@ ToolCore::ToolCore(const char* tool, const std::filesystem::path& data, uint32_t
     DeviceIdHashSet(device.c_str());
     ObjectsReset();
     std::memset(&g_ParkState, 0, sizeof g_ParkState);
-    g_aRandomState[0] = random0;
-    g_aRandomState[1] = random1;
-    LanguageSet(0);
-    if (!LanguageLoad()) {
-        std::fprintf(stderr, "%s: %s: no English.lng\n", tool, m_Data.c_str());
-        return;
-    }
-    ObjectIndexRebuildBegin();
-    for (int step = 0; step < 100000 && !ObjectIndexRebuildStep(); step++) {
-    }
-    m_bStarted = true;
+    g_aRandomState[0] = 0x51A7E5u; // a fixed start: the same park every time
+    g_aRandomState[1] = 0x0B0E5Eu;
 }
 
 ToolCore::~ToolCore()
@@ -79,15 +84,56 @@ ToolCore::~ToolCore()
     MemoryManager::Destroy();
     g_pEngine = nullptr;
     std::error_code ignored;
-    std::filesystem::remove_all(m_Docs, ignored);
+    std::filesystem::remove_all(m_docs, ignored);
 }
 
-bool ToolCore::Publish(const char* fileName) const
+bool ToolCore::Start(std::string* error)
 {
-    std::string bytes;
-    if (ToolFileRead((m_Docs / fileName).string(), bytes)
-        && ToolFileWrite((m_Data / fileName).string(), std::vector<uint8_t>(bytes.begin(), bytes.end())))
-        return true;
-    std::fprintf(stderr, "%s: %s: cannot write\n", m_sTool.c_str(), fileName);
-    return false;
+    LanguageSet(0);
+    if (!LanguageLoad()) {
+        *error = m_data.string() + ": no English.lng";
+        return false;
+    }
+    ObjectIndexRebuildBegin();
+    for (int step = 0; step < kIndexStepLimit && !ObjectIndexRebuildStep(); step++) {
+    }
+    return true;
+}
+
+bool ToolCore::Publish(const std::string& savedName, const std::string& dataName, std::string* error) const
+{
+    std::string text;
+    if (!ToolFileRead((m_docs / savedName).string(), text)) {
+        *error = savedName + ": the saved file cannot be read";
+        return false;
+    }
+    std::vector<uint8_t> bytes(text.begin(), text.end());
+    if (EndsWith(dataName, ".sea")) {
+        // The game reads its built-in scenarios through the keystream of their name.
+        std::vector<uint8_t> keystream(kScrambleKeystreamSize);
+        FileScrambleKeystream(dataName.c_str(), keystream.data());
+        FileScrambleBytes(keystream.data(), bytes.data(), static_cast<int32_t>(bytes.size()), 0);
+    }
+    if (!ToolFileWrite((m_data / dataName).string(), bytes)) {
+        *error = dataName + ": cannot write";
+        return false;
+    }
+    return true;
+}
+
+bool ToolCoreSaveScenario(const std::string& fileName, std::string* error)
+{
+    if (FileSaveBegin(fileName.c_str(), CoreFolderDocuments, 1, 1, 0) == 0) {
+        *error = fileName + ": the save did not begin";
+        return false;
+    }
+    int progress = 0;
+    int failure = 0;
+    while (FileSaveStep(&progress, &failure) == 0 && failure == 0) {
+    }
+    if (failure != 0) {
+        *error = fileName + ": the save failed (" + std::to_string(failure) + ")";
+        return false;
+    }
+    return true;
 }

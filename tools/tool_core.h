@@ -1,31 +1,39 @@
-// The core started the way the data tools that run it need it: an engine over
-// the data folder and a work folder for its documents, the memory manager, the
-// file layer, the English texts and the object index, and a fixed random start.
+// The core started inside a data tool, as the game starts it but without a
+// window: the file layer over the tool's data folder and a scratch documents
+// folder, the language file and the object index, and a fixed random start so
+// that the same sources give the same bytes.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+class BrannicEngine;
+
 class ToolCore {
 public:
-    // tool names the work folder beside the data folder and the device.
-    ToolCore(const char* tool, const std::filesystem::path& data, uint32_t random0, uint32_t random1);
-    ~ToolCore(); // stops the core and removes the work folder
+    // tool names the program in messages and is its device id; the scratch
+    // documents folder is work, or "TOOL-work" beside the data folder.
+    ToolCore(const std::filesystem::path& dataFolder, const char* tool, const std::filesystem::path& work = {});
+    ~ToolCore();
     ToolCore(const ToolCore&) = delete;
     ToolCore& operator=(const ToolCore&) = delete;
 
-    bool Started() const { return m_bStarted; } // false when "English.lng" did not load
-    const std::filesystem::path& Docs() const { return m_Docs; }
-    // Copies a file the core saved in the work folder into the data folder.
-    bool Publish(const char* fileName) const;
+    // False with a message when the language file is missing.
+    bool Start(std::string* error);
+    const std::filesystem::path& DataFolder() const { return m_data; }
+    const std::filesystem::path& Documents() const { return m_docs; }
+    // Copies a file that the core saved into its documents folder to the data
+    // folder, scrambled for a built-in scenario's ".sea" name.
+    bool Publish(const std::string& savedName, const std::string& dataName, std::string* error) const;
 
 private:
-    class Engine;
+    std::filesystem::path m_data;
+    std::filesystem::path m_docs;
     std::string m_sTool;
-    std::filesystem::path m_Data;
-    std::filesystem::path m_Docs;
-    std::unique_ptr<Engine> m_pEngine;
-    bool m_bStarted = false;
+    std::unique_ptr<BrannicEngine> m_pEngine;
 };
+
+// Saves the park as a finished scenario into the documents folder with the
+// core's own writer; false with a message.
+bool ToolCoreSaveScenario(const std::string& fileName, std::string* error);

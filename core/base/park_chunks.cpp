@@ -112,15 +112,29 @@ TrackDesignBody s_TrackDesign = {};
 
 // ---- 1. Codecs ---------------------------------------------------------------------
 
+// The encoder compares eight bytes at a time where it can (a park block is
+// mostly long runs of zeros and long stretches without a repeat); the bytes
+// it writes are those of the byte-by-byte rule.
 size_t RunLengthEncode(const uint8_t* data, size_t length, uint8_t* out, size_t maxRun)
 {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHighs = 0x8080808080808080ull;
+    const auto load = [](const uint8_t* p) {
+        uint64_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    };
     size_t i = 0;
     size_t o = 0;
     while (i < length) {
-        size_t left = length - i;
+        const size_t left = length - i;
+        const size_t limit = std::min(maxRun, left);
         if (left >= 2 && data[i] == data[i + 1]) {
             size_t count = 2;
-            while (count < maxRun && count < left && data[i + count] == data[i])
+            const uint64_t pattern = kOnes * data[i];
+            while (count + 8 <= limit && load(data + i + count) == pattern)
+                count += 8;
+            while (count < limit && data[i + count] == data[i])
                 ++count;
             out[o++] = static_cast<uint8_t>(257 - count);
             out[o++] = data[i];
@@ -128,8 +142,16 @@ size_t RunLengthEncode(const uint8_t* data, size_t length, uint8_t* out, size_t 
             continue;
         }
         size_t count = 1;
-        while (count < maxRun && count < left) {
-            size_t next = i + count;
+        while (count < limit) {
+            const size_t next = i + count;
+            if (count + 8 <= limit && next + 9 <= length) {
+                // No byte of the eight equals the one after it: all eight are literals.
+                const uint64_t pairs = load(data + next) ^ load(data + next + 1);
+                if (((pairs - kOnes) & ~pairs & kHighs) == 0) {
+                    count += 8;
+                    continue;
+                }
+            }
             if (next + 1 < length && data[next] == data[next + 1])
                 break;
             ++count;

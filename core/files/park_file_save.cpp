@@ -37,6 +37,7 @@
 #include "core/park/research.h"
 #include "core/park_state.h"
 #include "core/people/guests.h"
+#include "core/rides/rides.h"
 #include "core/sim/game_modes.h"
 #include "core/sim/tick.h"
 #include "core/text/text_format.h"
@@ -62,7 +63,7 @@ constexpr const char* kCoreFileNames[kCoreFileCount] = {
     "tracks.idx",          // 4
     "Harbour Heights.sea", // 5: built-in scenario
     "Lakeside Landmarks.sea", // 6: built-in scenario
-    "",                    // 7
+    "Quarnby Vale.sc6",    // 7: the title park
     "++(autosave)++.sv6",  // 8
     "temp.qds",            // 9
     "auto.qds",            // 10
@@ -173,6 +174,10 @@ void ParkFilePrepareState()
     g_ParkState.park.formatStamp = kParkFileVersion2;
     g_ParkState.park.clearedStamp = 0;
     RecordMainView();
+    // A load recounts the persons queuing at each station; the file holds
+    // the same counts, so that a park saved, loaded and saved again gives
+    // the same bytes even where play let a running count drift.
+    RideQueueCountsRebuild();
 }
 
 uint32_t ParkFileUsedElementCount()

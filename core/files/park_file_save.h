@@ -184,6 +184,7 @@ void ParkFileStepOutputs(int*& progress, int*& error);
 
 // Indexes 0-6: the sprites, the object index, the options, the records, the
 // track design index and the two built-in scenarios.
+constexpr int kCoreFileTitlePark = 7;   // the park behind the front-end menus, a scenario file
 constexpr int kCoreFileAutosave = 8;
 constexpr int kCoreFileQuickTemp = 9;
 constexpr int kCoreFileQuickAuto = 10;
@@ -211,7 +212,8 @@ int ParkMapHasMarkedTrack();
 uint32_t ParkCashScramble(int32_t cash);
 // What every save, the quick save too, does to the park before writing it:
 // the element store compacted, the free entity records wiped, the format
-// stamps and the main view's position, rotation and zoom put into the park block.
+// stamps and the main view's position, rotation and zoom put into the park
+// block, the stations' queue counts recounted as a load recounts them.
 void ParkFilePrepareState();
 uint32_t ParkFileUsedElementCount(); // the used part of the element store: what a save writes
 // Fills the summary block from the park state.

@@ -193,10 +193,20 @@ void CountPiece(const MapElement& piece, int32_t x, int32_t y)
         ++g_RideRatingsScanCounters.speedRuns;
 }
 
+// Only the map's own tiles can hold track: a smaller map's rows and columns
+// past its size are passed over (the scan still takes its rows' ticks).
+int ScannedTiles()
+{
+    return g_uMapSize > 0 && g_uMapSize < kTilesPerSide ? g_uMapSize : kTilesPerSide;
+}
+
 void ScanRow(int row)
 {
     const int32_t x = row * 32;
-    for (int column = 0; column < kTilesPerSide; ++column) {
+    const int tiles = ScannedTiles();
+    if (row >= tiles)
+        return;
+    for (int column = 0; column < tiles; ++column) {
         const int32_t y = column * 32;
         ForEachElement(x, y, [&](const MapElement& e) {
             if (e.GetType() == MapElementType::Track && e.track.rideIndex == s_Scan.ride && e.track.Sequence() == 0 &&

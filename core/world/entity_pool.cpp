@@ -29,10 +29,22 @@ int ListSlot(EntityList list) { return static_cast<int>(list) / 2; }
 
 bool IsValidList(uint8_t listId) { return listId % 2 == 0 && listId / 2 < kEntityListCount; }
 
+// Each entity's predecessor in its bucket's chain (kBucketHead: the chain's
+// head), kept beside the saved single links so that a move unlinks without
+// walking a crowded tile's chain. Only a hint: it is checked against the
+// chain before use, and a chain that a load or a copy replaced is walked as
+// before. It changes which records are visited, never the chains.
+constexpr uint16_t kBucketHead = 0xFFFE;
+uint16_t s_aPreviousInTile[kEntityPoolSize];
+
 void BucketPush(Entity& entity, int bucket)
 {
-    entity.nextInTile = g_aEntitySpatialHash[bucket];
+    const uint16_t head = g_aEntitySpatialHash[bucket];
+    entity.nextInTile = head;
+    if (IsPoolIndex(head))
+        s_aPreviousInTile[head] = EntityIndexOf(&entity);
     g_aEntitySpatialHash[bucket] = entity.index;
+    s_aPreviousInTile[EntityIndexOf(&entity)] = kBucketHead;
 }
 
 // Takes the entity out of the bucket's chain; a chain that loops back on
@@ -40,14 +52,25 @@ void BucketPush(Entity& entity, int bucket)
 void BucketUnlink(Entity& entity, int bucket)
 {
     const uint16_t index = EntityIndexOf(&entity);
-    uint16_t* link = &g_aEntitySpatialHash[bucket];
-    for (size_t steps = 0; IsPoolIndex(*link) && steps < kEntityPoolSize; ++steps) {
-        if (*link == index) {
-            *link = entity.nextInTile;
-            return;
+    uint16_t previous = s_aPreviousInTile[index];
+    uint16_t* link = nullptr;
+    if (previous == kBucketHead && g_aEntitySpatialHash[bucket] == index) {
+        link = &g_aEntitySpatialHash[bucket];
+    } else if (IsPoolIndex(previous) && g_aEntities[previous].nextInTile == index) {
+        link = &g_aEntities[previous].nextInTile;
+    } else {
+        previous = kBucketHead;
+        link = &g_aEntitySpatialHash[bucket];
+        for (size_t steps = 0; IsPoolIndex(*link) && *link != index && steps < kEntityPoolSize; ++steps) {
+            previous = *link;
+            link = &g_aEntities[*link].nextInTile;
         }
-        link = &g_aEntities[*link].nextInTile;
+        if (*link != index)
+            return;
     }
+    *link = entity.nextInTile;
+    if (IsPoolIndex(entity.nextInTile))
+        s_aPreviousInTile[entity.nextInTile] = previous;
 }
 
 void ScreenRectangleUpdate(Entity& entity, int16_t x, int16_t y, int16_t z)

@@ -10,7 +10,11 @@
 #include "core/base/config.h"
 #include "core/base/file_system.h"
 #include "core/files/park_file_save.h"
+#include "core/files/scenario_list.h"
 #include "core/files/scenario_records.h"
+#include "core/park/date.h"
+#include "core/park_state.h"
+#include "core/rides/rides.h"
 #include "core/sim/game_modes.h"
 #include "core/sim/startup.h"
 #include "core/sim/tick.h"
@@ -27,7 +31,7 @@ constexpr int kStartupFrameLimit = 1000000;
 
 namespace fs = std::filesystem;
 
-enum class OpenKind { None, Scenario, SavedPark, Unsupported };
+enum class OpenKind { None, Scenario, SavedPark, BuiltinScenario, Unsupported };
 
 bool Exists(const std::string& path)
 {
@@ -46,6 +50,9 @@ OpenKind KindOf(const std::string& path)
         return OpenKind::Scenario;
     if (extension == ".sv6")
         return OpenKind::SavedPark;
+    // A built-in scenario is named as the scenario list names it.
+    if (path.find('/') == std::string::npos && ScenarioTableFind((path + ".sea").c_str()) != nullptr)
+        return OpenKind::BuiltinScenario;
     return OpenKind::Unsupported;
 }
 
@@ -204,17 +211,70 @@ int RunSteps(Step step)
     return -1;
 }
 
+// A scenario file of the game data folder loaded to its end; false with the
+// error printed and the status set.
+bool LoadGameDataScenario(const char* name, std::FILE* err, int* status)
+{
+    const int result = ScenarioLoadBegin(name, CoreFolderGameData) != 0 ? RunSteps(ScenarioLoadStep) : 0;
+    if (result == 1)
+        return true;
+    std::fprintf(err, "quarnby: %s could not be loaded: %s (error %d)\n", name,
+                 result == 0 ? "it could not be read" : LoadErrorText(result), result);
+    *status = kHeadlessFailed;
+    return false;
+}
+
+bool OpenTitlePark(const char* name, std::FILE* err, int* status)
+{
+    BeforeLoadFromFrontEnd();
+    if (!LoadGameDataScenario(name, err, status))
+        return false;
+    TitleParkEnter(name, CoreFolderGameData);
+    return true;
+}
+
+bool OpenBuiltinScenario(const char* name, std::FILE* err, int* status)
+{
+    if (FileExists(g_pCoreFileSystem, name, CoreFolderGameData) == 0) {
+        std::fprintf(err, "quarnby: the built-in scenario %s is not in the game data folder\n", name);
+        *status = kHeadlessFailed;
+        return false;
+    }
+    BeforeLoadScenario();
+    if (!LoadGameDataScenario(name, err, status))
+        return false;
+    ScenarioStart(name, CoreFolderGameData);
+    return true;
+}
+
 bool OpenPark(const LinuxOptions& options, std::FILE* out, std::FILE* err, int* status)
 {
     const OpenKind kind = KindOf(options.openFile);
     if (kind == OpenKind::None) {
-        // The fresh park the start-up left, played as a park.
+        // As the game starts: the title park, when the data folder has it.
+        const char* title = CoreFileName(kCoreFileTitlePark);
+        if (FileExists(g_pCoreFileSystem, title, CoreFolderGameData) != 0) {
+            if (!OpenTitlePark(title, err, status))
+                return false;
+            std::fprintf(out, "Title park %s\n", title);
+            return true;
+        }
+        // Else the fresh park the start-up left, played as a park.
         SavedParkContinue();
         std::fprintf(out, "New park\n");
         return true;
     }
+    if (kind == OpenKind::BuiltinScenario) {
+        const std::string name = options.openFile + ".sea";
+        if (!OpenBuiltinScenario(name.c_str(), err, status))
+            return false;
+        std::fprintf(out, "Scenario %s\n", options.openFile.c_str());
+        return true;
+    }
     if (kind == OpenKind::Unsupported) {
-        std::fprintf(err, "quarnby: %s: a headless run opens only parks (.sv6) and scenarios (.sc6)\n",
+        std::fprintf(err,
+                     "quarnby: %s: a headless run opens only parks (.sv6), scenarios (.sc6) and the built-in "
+                     "scenarios by name\n",
                      options.openFile.c_str());
         *status = kHeadlessCannotOpen;
         return false;
@@ -254,11 +314,14 @@ void RunFrames(const LinuxOptions& options, std::FILE* out)
     g_bGameSpeed = static_cast<uint8_t>(options.speed);
     uint32_t ticks = 0;
     for (int frame = 0; frame < frames; ++frame) {
-        SimulationFrameUpdate(kHeadlessFrameSeconds);
-        ticks += static_cast<uint32_t>(g_iTicksToRun);
+        // A frame without a due tick runs none; the ticks-to-run word still
+        // holds the count of the last frame that ran.
+        if (SimulationFrameUpdate(kHeadlessFrameSeconds) > 0)
+            ticks += static_cast<uint32_t>(g_iTicksToRun);
         ScenarioCloudUpdate();
     }
     std::fprintf(out, "Ran %d frames at speed %d: %u ticks\n", frames, options.speed, ticks);
+    std::fprintf(out, "%s\n", HeadlessFiguresText(HeadlessFiguresRead(ticks)).c_str());
 }
 
 bool SavePark(const LinuxOptions& options, std::FILE* out, std::FILE* err)
@@ -278,7 +341,40 @@ bool SavePark(const LinuxOptions& options, std::FILE* out, std::FILE* err)
 bool LinuxOpensDirectly(const std::string& path)
 {
     const OpenKind kind = KindOf(path);
-    return kind == OpenKind::Scenario || kind == OpenKind::SavedPark;
+    return kind == OpenKind::Scenario || kind == OpenKind::SavedPark || kind == OpenKind::BuiltinScenario;
+}
+
+HeadlessFigures HeadlessFiguresRead(uint32_t ticks)
+{
+    HeadlessFigures figures{};
+    figures.ticks = ticks;
+    figures.guestsInPark = g_ParkState.guestsInPark;
+    for (const RideRecord& ride : g_ParkState.park.rides) {
+        if (!RideExists(ride))
+            continue;
+        figures.ridesOpen += ride.status == kRideStatusOpen;
+        figures.customers += ride.totalCustomers;
+    }
+    figures.parkRating = g_ParkState.parkRating;
+    figures.cash = g_iParkCash;
+    int day = 0;
+    DateGet(&day, &figures.month, &figures.year);
+    figures.day = day + 1;
+    return figures;
+}
+
+std::string HeadlessFiguresText(const HeadlessFigures& f)
+{
+    static constexpr const char* kMonths[] = {"March", "April", "May", "June", "July", "August", "September", "October"};
+    const char* month = f.month >= 2 && f.month <= 9 ? kMonths[f.month - 2] : "?";
+    const int32_t units = f.cash / 10;
+    const int32_t tenths = (f.cash < 0 ? -f.cash : f.cash) % 10;
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "Guests in park: %d, rides open: %d (%u customers), park rating: %d, cash: %s%d.%d, date: %d %s, year %d",
+                  f.guestsInPark, f.ridesOpen, f.customers, f.parkRating, f.cash < 0 && units == 0 ? "-" : "", units,
+                  tenths, f.day, month, f.year);
+    return text;
 }
 
 int LinuxRunGame(const LinuxOptions& options, std::FILE* out, std::FILE* err, const LinuxGamePlay& play)

@@ -4,6 +4,7 @@
 // frames at a game speed, and optionally a save and a screenshot.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -20,6 +21,22 @@ constexpr int kHeadlessStartupRetryFrames = 60;
 constexpr int kHeadlessOk = 0;
 constexpr int kHeadlessFailed = 1;      // start-up, load, save or screenshot failed
 constexpr int kHeadlessCannotOpen = 2;  // a file of a kind a headless run does not open
+
+// The park's figures a run prints at its end.
+struct HeadlessFigures {
+    uint32_t ticks;          // simulation ticks the frames ran
+    int guestsInPark;
+    int ridesOpen;
+    uint32_t customers;      // every ride's customers since it opened
+    int parkRating;          // 0-999
+    int32_t cash;            // tenths of the currency unit
+    int day;                 // 1-based
+    int month;               // 2-9: March to October
+    int year;                // from 1
+};
+HeadlessFigures HeadlessFiguresRead(uint32_t ticks);
+// "Guests in park: 12, rides open: 9 (40 customers), park rating: 612, cash: 4,980.0, date: 3 March, year 1"
+std::string HeadlessFiguresText(const HeadlessFigures& figures);
 
 // Runs with the engine in g_pEngine; progress and results go to out, errors
 // (one clear line each) to err. Returns the process exit status.

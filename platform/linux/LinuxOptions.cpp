@@ -17,7 +17,9 @@ bool ParseCount(const char* text, int& value)
 
 const char* LinuxOptionsUsage()
 {
-    return "usage: quarnby [options] [FILE.sv6|FILE.sc6]\n"
+    return "usage: quarnby [options] [FILE.sv6|FILE.sc6|SCENARIO]\n"
+           "  SCENARIO            a built-in scenario by its name, such as \"Quarnby Common\"\n"
+           "                      (without a file the game starts in its title park)\n"
            "  --help              show this text\n"
            "  --version           print the version\n"
            "  --headless          run without a window\n"

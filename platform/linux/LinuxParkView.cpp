@@ -4,6 +4,8 @@
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/base/invalidate.h"
 #include "core/files/scenario_records.h"
+#include "core/park_state.h"
+#include "core/sim/game_modes.h"
 #include "core/sim/tick.h"
 #include "draw/palette.h"
 #include "draw/presenter.h"
@@ -34,7 +36,16 @@ LinuxParkView::LinuxParkView(int32_t width, int32_t height, bool gl)
     Resize(width, height);
     m_pViews->SetZoom(m_iView, 0, 0);
     m_pViews->SetRotation(m_iView, 0);
-    m_pViews->ScrollTo(m_iView, kDefaultViewX, kDefaultViewY, kDefaultViewZ, 0);
+    // A park that was saved with a view opens where it was looked at.
+    const SavedMainView& saved = g_ParkState.park.savedView;
+    if (saved.x != 0 || saved.y != 0) {
+        int32_t x = 0, y = 0;
+        int zoom = 0, rotation = 0, halfZoom = 0;
+        MainViewRestore(&x, &y, &zoom, &rotation, &halfZoom);
+        m_pViews->ScrollTo(m_iView, x, y, 0, 0);
+    } else {
+        m_pViews->ScrollTo(m_iView, kDefaultViewX, kDefaultViewY, kDefaultViewZ, 0);
+    }
 }
 
 LinuxParkView::~LinuxParkView()

@@ -10,6 +10,8 @@
 #include "Shared/BrannicEngine2/MemoryManager.h"
 #include "core/base/file_system.h"
 #include "core/files/park_file_load.h"
+#include "core/files/park_file_save.h"
+#include "core/files/scenario_list.h"
 #include "core/park_state.h"
 #include "core/sim/startup.h"
 #include "core/sim/tick.h"
@@ -146,11 +148,13 @@ TEST(HeadlessOptions, SpeedAndSave)
 
 TEST_F(HeadlessRunner, StartsTheCoreAndRunsANewParkAtTopSpeed)
 {
+    // Without the title park in the data folder the run plays a new park.
+    const fs::path data = DataFolderWithout(m_root / "data", "Quarnby Vale.sc6");
     LinuxOptions options;
     options.frames = 200;
     options.speed = 3;
     options.screenshot = (m_root / "park.png").string();
-    ASSERT_EQ(Run(options), kHeadlessOk) << m_sErr;
+    ASSERT_EQ(Run(options, data), kHeadlessOk) << m_sErr;
     EXPECT_EQ(g_bCoreStarted, 1);
     EXPECT_NE(m_sOut.find("Start-up: 100 %"), std::string::npos) << m_sOut;
     EXPECT_NE(m_sOut.find("New park"), std::string::npos);
@@ -162,6 +166,95 @@ TEST_F(HeadlessRunner, StartsTheCoreAndRunsANewParkAtTopSpeed)
     EXPECT_LE(g_uRunTicks, 1340u);
     EXPECT_TRUE(fs::exists(m_root / "park.png"));
     EXPECT_TRUE(m_sErr.empty()) << m_sErr;
+}
+
+// The printed ticks are those that ran: a frame without a due tick runs none,
+// and at speed 3 a frame with one runs ten. The figures are the park's own.
+TEST_F(HeadlessRunner, TheTitleParkRunsAndItsFiguresArePrinted)
+{
+    struct Case {
+        int frames;
+        uint32_t ticks;
+    };
+    // 1/60 s frames bring a tick due on two frames of three (40 ticks a second).
+    const Case cases[] = {{3, 20}, {60, 400}, {4000, 26660}};
+    for (const Case& c : cases) {
+        LinuxOptions options;
+        options.frames = c.frames;
+        options.speed = 3;
+        ASSERT_EQ(Run(options), kHeadlessOk) << m_sErr;
+        EXPECT_NE(m_sOut.find("Title park Quarnby Vale.sc6"), std::string::npos) << m_sOut;
+        const uint32_t runTicks = g_uRunTicks;
+        EXPECT_NEAR(static_cast<double>(runTicks), c.ticks, 10.0) << c.frames;
+        const HeadlessFigures figures = HeadlessFiguresRead(runTicks);
+        EXPECT_NE(m_sOut.find("Ran " + std::to_string(c.frames) + " frames at speed 3: " + std::to_string(runTicks) +
+                              " ticks\n"),
+                  std::string::npos)
+            << m_sOut;
+        EXPECT_NE(m_sOut.find(HeadlessFiguresText(figures)), std::string::npos) << m_sOut;
+        EXPECT_EQ(figures.guestsInPark, g_ParkState.guestsInPark);
+        EXPECT_EQ(figures.cash, g_iParkCash);
+        // Every ride of the title park is open and takes riders.
+        EXPECT_EQ(figures.ridesOpen, 9);
+        EXPECT_GT(figures.customers, 0u);
+        EXPECT_GT(figures.guestsInPark, 0);
+    }
+}
+
+TEST(HeadlessFigures, TextTable)
+{
+    struct Case {
+        HeadlessFigures figures;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{0, 12, 9, 40, 612, 49805, 3, 2, 1},
+         "Guests in park: 12, rides open: 9 (40 customers), park rating: 612, cash: 4980.5, date: 3 March, year 1"},
+        {{0, 0, 0, 0, 0, -5, 31, 9, 12},
+         "Guests in park: 0, rides open: 0 (0 customers), park rating: 0, cash: -0.5, date: 31 October, year 12"},
+        {{0, 1, 1, 1, 999, -12345, 1, 5, 2},
+         "Guests in park: 1, rides open: 1 (1 customers), park rating: 999, cash: -1234.5, date: 1 June, year 2"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HeadlessFiguresText(c.figures), c.text);
+}
+
+// A built-in scenario starts by its name, with its objective and its park closed.
+TEST_F(HeadlessRunner, ABuiltInScenarioStartsByItsName)
+{
+    for (const char* name : {"Quarnby Common", "Primrose Meadow", "Willowbank Green"}) {
+        LinuxOptions options;
+        options.frames = 10;
+        options.openFile = name;
+        ASSERT_EQ(Run(options), kHeadlessOk) << name << m_sErr;
+        EXPECT_NE(m_sOut.find(std::string("Scenario ") + name), std::string::npos) << m_sOut;
+        EXPECT_STREQ(g_ScenarioInfo.name, name);
+        EXPECT_NE(g_ParkState.objectiveType, 0) << name;
+        EXPECT_EQ(g_ParkState.guestsInPark, 0) << name;
+    }
+    // The scenario list of the started core finds them in the first group, in their table's order.
+    std::vector<std::string> group;
+    BrannicEngineLinux engine(QUARNBY_DATA_DIR, (m_root / "docs").string());
+    g_pEngine = &engine;
+    std::FILE* quiet = std::tmpfile();
+    LinuxOptions options;
+    options.headless = true;
+    EXPECT_EQ(LinuxRunGame(options, quiet, quiet,
+                           [&](const LinuxOptions&, std::FILE*, std::FILE*) {
+                               ScenarioListScan();
+                               for (const ScenarioListEntry* e = ScenarioGroupListGet(0); e != nullptr; e = e->next)
+                                   group.push_back(e->displayName);
+                               return kHeadlessOk;
+                           }),
+              kHeadlessOk);
+    std::fclose(quiet);
+    EXPECT_EQ(group, (std::vector<std::string>{"Quarnby Common", "Primrose Meadow", "Willowbank Green"}));
+
+    LinuxOptions unknown;
+    unknown.frames = 1;
+    unknown.openFile = "Nowhere In Particular";
+    EXPECT_EQ(Run(unknown), kHeadlessCannotOpen);
+    EXPECT_NE(m_sErr.find("built-in scenarios by name"), std::string::npos) << m_sErr;
 }
 
 // A run's save is a park the core's own loader takes back, and a later run

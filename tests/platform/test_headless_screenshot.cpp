@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/base/invalidate.h"
+#include "core/park_state.h"
 #include "draw/viewport.h"
 #include "platform/linux/LinuxScreenshot.h"
 #include "tests/draw/golden.h"
@@ -17,6 +18,7 @@ TEST(HeadlessScreenshot, WritesViewZeroOfAnEmptyParkAsAPalettizedPicture)
     fs::create_directories(folder);
     const std::string path = (folder / "park.png").string();
     fs::remove(path);
+    g_ParkState.park.savedView = {}; // no saved view: the default place, where an empty park has no tiles
     ASSERT_TRUE(HeadlessScreenshotWrite(path.c_str(), 96, 40));
     EXPECT_EQ(g_pViewportSet, nullptr);          // nothing left behind
     EXPECT_EQ(g_aViews[0].record.zoom, kViewZoomUnused);

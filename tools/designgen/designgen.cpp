@@ -16,16 +16,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: designgen DATA_FOLDER\n");
         return 2;
     }
-    ToolCore core("designgen", argv[1], 0x7D5E11u, 0x0B0E5Eu); // a fixed start: the same designs every time
-    if (!core.Started())
+    ToolCore core(argv[1], "designgen");
+    std::string error;
+    if (!core.Start(&error)) {
+        std::fprintf(stderr, "designgen: %s\n", error.c_str());
         return 1;
+    }
     int status = 0;
     for (const BuiltInDesign& design : BuiltInDesigns()) {
-        std::string error;
-        if (!DesignBuildInDesigner(design, &error)) {
+        if (!DesignBuildInDesigner(design, &error) || !core.Publish(design.fileName, design.fileName, &error)) {
             std::fprintf(stderr, "designgen: %s: %s\n", design.fileName, error.c_str());
-            status = 1;
-        } else if (!core.Publish(design.fileName)) {
             status = 1;
         }
     }

@@ -15,13 +15,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: landgen DATA_FOLDER\n");
         return 2;
     }
-    ToolCore core("landgen", argv[1], 0x51A7E5u, 0x0B0E5Eu); // a fixed start: the same landscape every time
-    if (!core.Started())
-        return 1;
+    ToolCore core(argv[1], "landgen");
     std::string error;
-    if (!LandscapeBuildThroughEditor(kLandscapeFileName, &error)) {
+    if (!core.Start(&error)) {
+        std::fprintf(stderr, "landgen: %s\n", error.c_str());
+        return 1;
+    }
+    if (!LandscapeBuildThroughEditor(kLandscapeFileName, &error) ||
+        !core.Publish(kLandscapeFileName, kLandscapeFileName, &error)) {
         std::fprintf(stderr, "landgen: %s: %s\n", kLandscapeFileName, error.c_str());
         return 1;
     }
-    return core.Publish(kLandscapeFileName) ? 0 : 1;
+    return 0;
 }

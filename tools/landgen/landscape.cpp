@@ -8,6 +8,7 @@
 #include "core/sim/editor_tools.h"
 #include "core/sim/game_modes.h"
 #include "draw/paint_session.h"
+#include "tools/tool_core.h"
 
 namespace {
 
@@ -90,17 +91,5 @@ bool LandscapeBuildThroughEditor(const char* fileName, std::string* error)
     if (g_EditorState.step != kEditorStepSave)
         return Refused(error, "objective");
 
-    if (FileSaveBegin(fileName, CoreFolderDocuments, 1, 1, 0) == 0) {
-        *error = "the save did not begin";
-        return false;
-    }
-    int progress = 0;
-    int failure = 0;
-    while (FileSaveStep(&progress, &failure) == 0 && failure == 0) {
-    }
-    if (failure != 0) {
-        *error = "the save failed";
-        return false;
-    }
-    return true;
+    return ToolCoreSaveScenario(fileName, error);
 }

@@ -464,3 +464,47 @@ TEST_F(TrackDesignBodyTest, DamagedDesigns)
     EXPECT_EQ(TrackDesignVerifyChecksum(), 0);
     EXPECT_EQ(TrackDesignReadBytes(read, 4), 0u);
 }
+
+// The encoder compares words where it can; its bytes must be those of the
+// plain byte-by-byte rule for every mix of runs, repeats and lengths.
+TEST(RunLengthEncode, WordScanWritesTheByteRulesBytes)
+{
+    const auto reference = [](const Bytes& data, size_t maxRun) {
+        Bytes out;
+        size_t i = 0;
+        while (i < data.size()) {
+            const size_t left = data.size() - i;
+            size_t count = 1;
+            if (left >= 2 && data[i] == data[i + 1]) {
+                while (count < maxRun && count < left && data[i + count] == data[i])
+                    ++count;
+                out.push_back(static_cast<uint8_t>(257 - count));
+                out.push_back(data[i]);
+            } else {
+                while (count < maxRun && count < left && !(i + count + 1 < data.size() && data[i + count] == data[i + count + 1]))
+                    ++count;
+                out.push_back(static_cast<uint8_t>(count - 1));
+                out.insert(out.end(), data.begin() + static_cast<long>(i), data.begin() + static_cast<long>(i + count));
+            }
+            i += count;
+        }
+        return out;
+    };
+    uint32_t seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int round = 0; round < 300; ++round) {
+        Bytes data;
+        const size_t length = next() % 700;
+        while (data.size() < length) {
+            const uint32_t kind = next() % 3;
+            const size_t stretch = 1 + next() % 140;
+            for (size_t k = 0; k < stretch && data.size() < length; ++k)
+                data.push_back(kind == 0 ? 0 : kind == 1 ? static_cast<uint8_t>(next() >> 24) : static_cast<uint8_t>(k));
+        }
+        for (size_t maxRun : {125u, 127u, 128u}) {
+            Bytes out(data.size() * 2 + 16);
+            out.resize(RunLengthEncode(data.data(), data.size(), out.data(), maxRun));
+            ASSERT_EQ(out, reference(data, maxRun)) << "round " << round << " length " << length;
+        }
+    }
+}

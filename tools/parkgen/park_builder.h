@@ -1,0 +1,23 @@
+// Builds a park from its script the way a player and a scenario maker would:
+// the scenario editor's steps, tools and options for the land rights, the
+// park entrance, the guest spawn and the objective; the game commands for the
+// land, water, paths, rides, track, scenery and staff; then the park runs for
+// the ticks the script asks (trains test, guests arrive) and is saved as a
+// finished scenario with the core's own writer. The core must be started
+// (tools/tool_core.h).
+#pragma once
+
+#include <string>
+
+#include "tools/parkgen/park_script.h"
+
+struct ParkBuildOutput {
+    std::string fileName;           // what the script names it: "Name.sc6" or "Name.sea"
+    std::string savedName;          // the scenario file written into the documents folder
+};
+
+// Builds the park of the script into the running core; false with
+// "script:line: reason" when a statement is wrong or the core refused it.
+bool ParkBuild(const ParkScript& script, ParkBuildOutput* output, std::string* error);
+// Saves the built park as a finished scenario into the documents folder.
+bool ParkSave(const ParkBuildOutput& output, std::string* error);

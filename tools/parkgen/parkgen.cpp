@@ -1,0 +1,41 @@
+// parkgen: makes the title park and the built-in scenarios from their scripts
+// (data/parks), through the core's own editor, game commands and writer.
+//   parkgen DATA_FOLDER SCRIPT...
+// Reads the object files and "English.lng" of the data folder and writes
+// each script's file into it. The same sources give the same bytes.
+#include <cstdio>
+#include <string>
+
+#include "tools/parkgen/park_builder.h"
+#include "tools/parkgen/park_script.h"
+#include "tools/tool_core.h"
+#include "tools/tool_files.h"
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: parkgen DATA_FOLDER SCRIPT...\n");
+        return 2;
+    }
+    ToolCore core(argv[1], "parkgen");
+    std::string error;
+    if (!core.Start(&error)) {
+        std::fprintf(stderr, "parkgen: %s\n", error.c_str());
+        return 1;
+    }
+    for (int i = 2; i < argc; ++i) {
+        std::string text;
+        ParkScript script;
+        ParkBuildOutput output;
+        if (!ToolFileRead(argv[i], text)) {
+            std::fprintf(stderr, "parkgen: %s: cannot be read\n", argv[i]);
+            return 1;
+        }
+        if (!ParkScriptParse(argv[i], text, &script, &error) || !ParkBuild(script, &output, &error) ||
+            !ParkSave(output, &error) || !core.Publish(output.savedName, output.fileName, &error)) {
+            std::fprintf(stderr, "parkgen: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
