@@ -33,8 +33,12 @@ constexpr RideTypeRow Gentle(uint8_t mode = kRideModeCircuit, uint64_t extra = 0
 }
 constexpr RideTypeRow Flat(bool thrill, uint8_t mode = kRideModeNormal)
 {
+    // A turning ride may turn one way, the other, or both in one ride.
+    const uint64_t modes = mode == kRideModeRotations
+        ? Modes({kRideModeRotations, kRideModeForwardRotations, kRideModeBackwardRotations})
+        : Modes({mode});
     return {kRideClassRide, RideStallKind::None, 10, 0, thrill ? kRideTypeFlag1Thrill : uint8_t{0}, 0, 256, mode,
-            Modes({mode}), static_cast<uint16_t>(thrill ? 25 : 15), 0};
+            modes, static_cast<uint16_t>(thrill ? 25 : 15), 0};
 }
 constexpr RideTypeRow Shop(RideStallKind kind)
 {

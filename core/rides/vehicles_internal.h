@@ -20,6 +20,8 @@ constexpr int32_t kVehicleBlockBrakeSpeed = 0x18000;
 constexpr int32_t kVehicleBrakeSpeed = 0x20000;      // brakes (track type 99)
 constexpr int32_t kVehicleCrashSpeed = 0x18000;      // off the end of open track faster than this
 constexpr int32_t kVehicleChainSpeedStep = 0x4000;  // per unit of the ride's lift hill speed
+constexpr int32_t kVehicleCableLiftSpeed = 0x20000;  // the cable's pull, whatever the train's speed
+constexpr int32_t kVehicleLaunchStep = 0x4000;       // launch speed per unit of the mode's option
 constexpr int kVehicleDefaultCarSpacing = 24;
 constexpr int kVehicleDefaultSeats = 2;
 constexpr uint16_t kVehicleDefaultWeight = 200;
@@ -27,6 +29,47 @@ constexpr int16_t kVehicleBlockNone = -0x8000;
 constexpr uint8_t kVehicleSoundRolling = 1;        // sound id of a train rolling on its track
 constexpr uint8_t kVehicleSoundScream = 59;        // riders screaming; the sound code clears it when it ends
 constexpr int kVehicleScreamPitch = -16;           // a first car pitched this far down makes its riders scream
+
+// EntityVehicle::trainFlags of the motion (first car), beside the public ones.
+constexpr uint8_t kTrainDeparting = 0x08;  // leaving the station, its stop not yet passed
+constexpr uint8_t kTrainReversing = 0x10;  // a shuttle running backwards, its last car leading
+constexpr uint8_t kTrainLaunching = 0x20;  // launched while a car of it is on a station piece
+
+// How an operating mode runs a ride's trains.
+enum class TrainRun : uint8_t {
+    Circuit,         // round the circuit, through the station circuits times
+    Shuttle,         // powered along open track to its far end and back, stopping at both
+    LaunchedShuttle, // launched out of the station, rolling to and fro until its passes are run
+};
+struct TrainModeRule {
+    TrainRun run;
+    bool launch;   // leaves the station at the option's launch speed
+    bool relaunch; // and is launched again each time it runs forward through the station
+};
+TrainModeRule VehicleModeRule(uint8_t operatingMode);
+int32_t VehicleLaunchSpeed(const RideRecord& ride);
+// Speed of the trains of a powered shuttle.
+int32_t VehiclePoweredSpeed(const RideRecord& ride);
+
+// What the pieces under a train do to it this tick.
+struct TrainForces {
+    int32_t pull;     // gravity along the track over the whole train, per tick
+    uint8_t flags;    // kCar... bits of all its cars
+    int32_t brakes;   // the lowest brake speed under it (kVehicleMaximumSpeed with none)
+    int cars;
+};
+TrainForces VehicleTrainForces(Entity& head);
+
+// Moves a following car forward by steps path entries; false when the track ends.
+bool VehicleAdvance(Entity& car, int steps);
+// The piece after the car's; false when the track ends there.
+bool VehicleNextPiece(const Entity& car, int32_t* x, int32_t* y, MapElement** next);
+// Every car at its new place with the train's speed, and the train's sounds.
+void VehiclePlaceTrain(Entity& head);
+// Runs a shuttle's train one tick (TrainRun::Shuttle and LaunchedShuttle).
+void VehicleShuttleRun(Entity& head, RideRecord& ride, int rideIndex);
+// The train leaves its station: the mode's launch, and the way a shuttle goes.
+void VehicleModeDepart(Entity& head, const RideRecord& ride);
 
 // The motion path of a track type and its entry count.
 struct VehiclePath {
