@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/base/random.h"
+#include "core/base/tick_trace.h"
+#include "core/park/news.h"
 #include "core/objects/object_slots.h"
 #include "core/rides/rides.h"
 #include "core/rides/rides_internal.h"
@@ -471,6 +474,33 @@ TEST_F(VehicleTest, BrakesHoldTheTrainToTheirSetting)
         EXPECT_GT(fastest, 0) << setting;
         EXPECT_LE(fastest, limit) << setting;
     }
+}
+
+} // namespace
+
+namespace {
+
+// With no mechanic to answer, the player hears of the overdue inspection when
+// it falls due and again one interval later; an inspection starts it over.
+TEST_F(VehicleTest, AnOverdueInspectionIsNews)
+{
+    LayCircuit();
+    Ride().inspectionInterval = 0; // every 23 steps of 1,024 ticks
+    static std::vector<int> ticks;
+    ticks.clear();
+    g_TickTrace = {[](const char* call, int type, int text, void*) {
+                       if (std::string_view(call) == "NewsItemAdd" && type == kNewsTypeRide && text == kTextNewsInspection)
+                           ticks.push_back(static_cast<int>(g_uGameTicks));
+                   },
+                   nullptr};
+    Run(2 * 23 * 1024 + 2048);
+    g_TickTrace = {};
+    ASSERT_EQ(ticks.size(), 2u);
+    EXPECT_EQ(ticks[1] - ticks[0], 23 * 1024);
+    EXPECT_EQ(Ride().lifecycleFlags & kRideFlagBrokenDown, 0u);
+
+    RideInspect(kRide);
+    EXPECT_EQ(Ride().sinceInspection, 0);
 }
 
 } // namespace
