@@ -534,8 +534,13 @@ void VehicleTrainUpdate(Entity& head, RideRecord& ride, int rideIndex)
     if (moved < steps)
         v.remainder = 0;
     v.motionCounter = static_cast<uint16_t>(v.motionCounter + moved);
+    // A train that reaches the end of open track exactly at a tick's start
+    // crashes without moving; it must still burst (the wreck was left whole
+    // and the ride never marked crashed).
     if (moved == 0) {
         VehiclePlaceTrain(head);
+        if (v.state == kVehicleCrashed)
+            Crash(head, ride, rideIndex);
         return;
     }
     Entity* last = &head;
