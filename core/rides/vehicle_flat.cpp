@@ -10,8 +10,10 @@
 // the first half of its turns and backward for the rest. Between rides the
 // car waits the minimum waiting time (at least two seconds). The frame that
 // the ride's painter reads follows the swing (a circle of 32 frames, 48 for
-// ride type 40) or the frame run of list (ride type mod 9) of the motion
-// data; ride type 40's gondola turns through 16 sub-frames.
+// ride type 40), the arms of ride type 40 going round (its gondola turning
+// through 16 sub-frames), the wheel of ride type 81 tilting up a frame a
+// tick and down again at the end, or else the frame run of list (ride type
+// mod 9) of the motion data.
 #include <algorithm>
 
 #include "core/base/invalidate.h"
@@ -34,6 +36,8 @@ constexpr int kSwingFrames = 32;
 constexpr int kSpinnerRideType = 40; // its arms turn through 48 frames, its gondola through 16
 constexpr int kSpinnerFrames = 48;
 constexpr int kSwingAmplitude = 96;  // 256ths of a turn
+constexpr int kTiltingRideType = 81; // its wheel tilts up through 48 frames as it turns
+constexpr int kTiltFrames = 48;
 
 // The car's angle in a swinging ride, t ticks into a ride of length ticks.
 int8_t SwingAngle(int t, int length)
@@ -76,6 +80,10 @@ void FlatMove(Entity& car, const RideRecord& ride, int length)
         return;
     }
     car.subFrame = static_cast<uint8_t>(v.trackProgress);
+    if (ride.type == kTiltingRideType) {
+        car.frame = static_cast<uint8_t>(std::clamp(std::min(t, length - t), 0, kTiltFrames));
+        return;
+    }
     if (const uint8_t* list = MotionDataGetList(ride.type % kMotionListCount); list != nullptr && list[-1] != 0)
         car.frame = list[(t / 4) % list[-1]];
 }

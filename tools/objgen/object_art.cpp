@@ -384,6 +384,9 @@ bool ObjectImagesDraw(const json& images, std::vector<SpriteImage>* out, std::st
                         return false;
                     out->push_back(std::move(sprite));
                 }
+        } else if (image.contains("flat_ride")) {
+            if (!FlatRideImagesDraw(image.at("flat_ride"), out, error))
+                return false;
         } else if (image.contains("vehicle")) {
             if (!VehicleImages(image.at("vehicle"), out, error))
                 return false;
@@ -393,7 +396,7 @@ bool ObjectImagesDraw(const json& images, std::vector<SpriteImage>* out, std::st
                 return false;
             out->push_back(std::move(sprite));
         } else {
-            *error = "an image is none of palette, empty, shapes, views or vehicle";
+            *error = "an image is none of palette, empty, shapes, views, vehicle or flat_ride";
             return false;
         }
     }
