@@ -246,18 +246,29 @@ void Depart(Entity& head, RideRecord& ride, int rideIndex)
 
 // ---- Operating modes ----------------------------------------------------------------------------
 
+namespace {
+
+constexpr std::array<TrainModeRule, 256> BuildModeRules()
+{
+    std::array<TrainModeRule, 256> rules{};
+    for (TrainModeRule& rule : rules)
+        rule = {TrainRun::Circuit, false, false};
+    rules[kRideModeShuttle] = {TrainRun::Shuttle, false, false};
+    rules[kRideModeInclineShuttle] = {TrainRun::LaunchedShuttle, true, false};
+    rules[kRideModePoweredShuttle] = {TrainRun::LaunchedShuttle, true, true};
+    rules[kRideModeUpwardLaunch] = {TrainRun::LaunchedShuttle, true, true};
+    rules[kRideModeLinearLaunch] = {TrainRun::Circuit, true, true};
+    rules[kRideModePoweredLaunch] = {TrainRun::Circuit, true, true};
+    rules[kRideModePoweredLaunchBlocks] = {TrainRun::Circuit, true, true};
+    return rules;
+}
+constexpr std::array<TrainModeRule, 256> kModeRules = BuildModeRules();
+
+} // namespace
+
 TrainModeRule VehicleModeRule(uint8_t operatingMode)
 {
-    switch (operatingMode) {
-    case kRideModeShuttle: return {TrainRun::Shuttle, false, false};
-    case kRideModeInclineShuttle: return {TrainRun::LaunchedShuttle, true, false};
-    case kRideModePoweredShuttle:
-    case kRideModeUpwardLaunch: return {TrainRun::LaunchedShuttle, true, true};
-    case kRideModeLinearLaunch:
-    case kRideModePoweredLaunch:
-    case kRideModePoweredLaunchBlocks: return {TrainRun::Circuit, true, true};
-    default: return {TrainRun::Circuit, false, false};
-    }
+    return kModeRules[operatingMode];
 }
 
 // Our own scale: a quarter of a unit a tick per unit of the option, at least
