@@ -140,57 +140,37 @@ int32_t NewSpeed(Entity& head, const RideRecord& ride, const TrainForces& forces
 int RunHead(Entity& head, RideRecord& ride, int rideIndex, int steps)
 {
     EntityVehicle& v = head.vehicle;
-    int moved = 0;
-    while (steps > 0) {
-        const int count = VehiclePathOf(v.trackType).count;
-        if (count == 0) {
-            v.trainFlags |= kTrainStuck;
+    const auto atEnd = [&] {
+        if (v.trackType != 1 || (v.trainFlags & kTrainDeparting) != 0)
+            return false;
+        if (!PassesStation(v, ride) || !MayLeaveStation(ride)) {
+            v.state = kVehicleInStation;
+            v.waitTicks = 0;
             v.velocity = 0;
-            return moved;
+            v.trainFlags &= static_cast<uint8_t>(~kTrainLaunching);
+            return true;
         }
-        const int room = count - 1 - v.trackProgress;
-        if (steps <= room) {
-            v.trackProgress = static_cast<uint16_t>(v.trackProgress + steps);
-            return moved + steps;
-        }
-        v.trackProgress = static_cast<uint16_t>(count - 1);
-        moved += room;
-        steps -= room;
-        if (v.trackType == 1 && (v.trainFlags & kTrainDeparting) == 0) {
-            if (!PassesStation(v, ride) || !MayLeaveStation(ride)) {
-                v.state = kVehicleInStation;
-                v.waitTicks = 0;
-                v.velocity = 0;
-                v.trainFlags &= static_cast<uint8_t>(~kTrainLaunching);
-                return moved;
-            }
-            ++v.laps;
-            if (VehicleModeRule(ride.operatingMode).relaunch)
-                v.trainFlags |= kTrainLaunching;
-        }
-        int32_t x = 0;
-        int32_t y = 0;
-        MapElement* next = nullptr;
-        if (!VehicleNextPiece(head, &x, &y, &next)) {
+        ++v.laps;
+        if (VehicleModeRule(ride.operatingMode).relaunch)
+            v.trainFlags |= kTrainLaunching;
+        return false;
+    };
+    const auto before = [&](bool found, int32_t x, int32_t y, const MapElement* next) {
+        if (!found) {
             if (v.velocity > kVehicleCrashSpeed)
                 v.state = kVehicleCrashed;
             v.trainFlags |= kTrainStuck;
             v.velocity = 0;
-            return moved;
+            return true;
         }
         if (VehicleIsBlockPiece(*next) && (next->flags & kTrackBlockFlag) != 0 && !HoldsBlock(head, x, y, *next)) {
             v.state = kVehicleWaiting;
             v.velocity = 0;
-            return moved;
+            return true;
         }
-        v.trainFlags &= static_cast<uint8_t>(~kTrainDeparting);
-        VehicleEnterPiece(head, x, y, next);
-        if ((v.trainFlags & kTrainUnderTest) != 0)
-            RideMeasurementPieceEntered(rideIndex, head, next->track.trackType, next->TrackHasChainLift());
-        --steps;
-        ++moved;
-    }
-    return moved;
+        return false;
+    };
+    return VehicleRunFirstCar(head, rideIndex, steps, atEnd, before);
 }
 
 // The train ran off open track: every car bursts into debris, the ride is

@@ -26,39 +26,6 @@ namespace {
 
 int32_t Sign(bool backwards) { return backwards ? -1 : 1; }
 
-// Runs the first car forward up to steps entries; returns the entries run
-// (fewer where the track ends).
-int RunForward(Entity& head, int rideIndex, int steps)
-{
-    EntityVehicle& v = head.vehicle;
-    int moved = 0;
-    while (steps > 0) {
-        const int count = VehiclePathOf(v.trackType).count;
-        if (count == 0)
-            return moved;
-        const int room = count - 1 - v.trackProgress;
-        if (steps <= room) {
-            v.trackProgress = static_cast<uint16_t>(v.trackProgress + steps);
-            return moved + steps;
-        }
-        v.trackProgress = static_cast<uint16_t>(count - 1);
-        moved += room;
-        steps -= room;
-        int32_t x = 0;
-        int32_t y = 0;
-        MapElement* next = nullptr;
-        if (!VehicleNextPiece(head, &x, &y, &next))
-            return moved;
-        v.trainFlags &= static_cast<uint8_t>(~kTrainDeparting);
-        VehicleEnterPiece(head, x, y, next);
-        if ((v.trainFlags & kTrainUnderTest) != 0)
-            RideMeasurementPieceEntered(rideIndex, head, next->track.trackType, next->TrackHasChainLift());
-        --steps;
-        ++moved;
-    }
-    return moved;
-}
-
 // Runs the train backwards up to steps entries, its last car leading;
 // returns the entries run (fewer where the track behind ends).
 int RunBackward(Entity& head, int steps)
@@ -135,7 +102,9 @@ void VehicleShuttleRun(Entity& head, RideRecord& ride, int rideIndex)
     const uint32_t run = static_cast<uint32_t>(v.remainder) + static_cast<uint32_t>(std::abs(v.velocity));
     v.remainder = static_cast<uint16_t>(run & 0xFFFF);
     const int steps = static_cast<int>(run >> 16);
-    const int moved = backwards ? RunBackward(head, steps) : RunForward(head, rideIndex, steps);
+    // Forward, nothing stops it but the end of the track.
+    const auto never = [](auto...) { return false; };
+    const int moved = backwards ? RunBackward(head, steps) : VehicleRunFirstCar(head, rideIndex, steps, never, never);
     if (!backwards)
         for (Entity* car = VehicleNextCar(head); car != nullptr; car = VehicleNextCar(*car))
             VehicleAdvance(*car, moved);

@@ -5,6 +5,9 @@
 #include <cstdint>
 
 #include "core/rides/motion_data.h"
+#include "core/rides/vehicles.h"
+#include "core/world/entity.h"
+#include "core/world/map_element.h"
 
 struct Entity;
 struct MapElement;
@@ -66,6 +69,14 @@ bool VehicleAdvance(Entity& car, int steps);
 bool VehicleNextPiece(const Entity& car, int32_t* x, int32_t* y, MapElement** next);
 // Every car at its new place with the train's speed, and the train's sounds.
 void VehiclePlaceTrain(Entity& head);
+// Runs the first car forward up to steps path entries, piece after piece,
+// and returns the entries run. Where it reaches the end of a piece,
+// atEnd() may stop it there (returning true); then before it runs onto the
+// next piece, before(found, x, y, next) may, and it stops anyway where the
+// track ends (found false). A train under test has every piece it enters
+// measured.
+template <typename AtEnd, typename Before>
+int VehicleRunFirstCar(Entity& head, int rideIndex, int steps, AtEnd atEnd, Before before);
 // Runs a shuttle's train one tick (TrainRun::Shuttle and LaunchedShuttle).
 void VehicleShuttleRun(Entity& head, RideRecord& ride, int rideIndex);
 // The train leaves its station: the mode's launch, and the way a shuttle goes.
@@ -122,3 +133,42 @@ constexpr uint8_t kMazeRideType = 20;
 // The per-tick animations some ride types keep in their record: the station
 // gate phase of ride type 18 and the occupant of ride type 21.
 void RideAnimationsUpdate(int ride, RideRecord& record);
+
+// ---- Implementation of the template above --------------------------------------------------
+
+template <typename AtEnd, typename Before>
+int VehicleRunFirstCar(Entity& head, int rideIndex, int steps, AtEnd atEnd, Before before)
+{
+    EntityVehicle& v = head.vehicle;
+    int moved = 0;
+    while (steps > 0) {
+        const int count = VehiclePathOf(v.trackType).count;
+        if (count == 0) {
+            before(false, 0, 0, nullptr);
+            return moved;
+        }
+        const int room = count - 1 - v.trackProgress;
+        if (steps <= room) {
+            v.trackProgress = static_cast<uint16_t>(v.trackProgress + steps);
+            return moved + steps;
+        }
+        v.trackProgress = static_cast<uint16_t>(count - 1);
+        moved += room;
+        steps -= room;
+        if (atEnd())
+            return moved;
+        int32_t x = 0;
+        int32_t y = 0;
+        MapElement* next = nullptr;
+        const bool found = VehicleNextPiece(head, &x, &y, &next);
+        if (before(found, x, y, next) || !found)
+            return moved;
+        v.trainFlags &= static_cast<uint8_t>(~kTrainDeparting);
+        VehicleEnterPiece(head, x, y, next);
+        if ((v.trainFlags & kTrainUnderTest) != 0)
+            RideMeasurementPieceEntered(rideIndex, head, next->track.trackType, next->TrackHasChainLift());
+        --steps;
+        ++moved;
+    }
+    return moved;
+}
