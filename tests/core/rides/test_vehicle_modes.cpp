@@ -12,26 +12,13 @@
 #include "core/rides/vehicles.h"
 #include "core/rides/vehicles_internal.h"
 #include "core/world/map.h"
-#include "tests/core/rides/track_fixture.h"
-#include "tests/core/rides/vehicle_helpers.h"
+#include "tests/core/rides/vehicle_fixture.h"
 
 namespace {
 
 constexpr int kGround = 112;
-constexpr int kObjectSlot = 3;
-
-class VehicleModeTest : public TrackTest {
+class VehicleModeTest : public VehicleObjectTest {
 protected:
-    void SetUp() override
-    {
-        TrackTest::SetUp();
-        PutVehicleObject(m_object, kObjectSlot, kCoaster);
-    }
-    void TearDown() override
-    {
-        RemoveVehicleObject(kObjectSlot);
-        TrackTest::TearDown();
-    }
 
     static void OpenRide(uint8_t mode, uint8_t option, uint8_t circuits = 1, int ride = kRide)
     {
@@ -77,9 +64,6 @@ protected:
         VehicleTrainForEach(&head, [&](Entity& car) { any |= (car.vehicle.carFlags & carFlag) != 0; });
         return any;
     }
-
-private:
-    std::vector<uint8_t> m_object;
 };
 
 // ---- Shuttles ---------------------------------------------------------------------------------

@@ -14,26 +14,13 @@
 #include "core/rides/rides_internal.h"
 #include "core/rides/vehicles.h"
 #include "core/world/map.h"
-#include "tests/core/rides/track_fixture.h"
-#include "tests/core/rides/vehicle_helpers.h"
+#include "tests/core/rides/vehicle_fixture.h"
 
 namespace {
 
 constexpr int kGround = 112;
-constexpr int kObjectSlot = 3;
-
-class VehicleTest : public TrackTest {
+class VehicleTest : public VehicleObjectTest {
 protected:
-    void SetUp() override
-    {
-        TrackTest::SetUp();
-        PutVehicleObject(m_object, kObjectSlot, kCoaster);
-    }
-    void TearDown() override
-    {
-        RemoveVehicleObject(kObjectSlot);
-        TrackTest::TearDown();
-    }
 
     // A station of three pieces, a chain lift up 48 units, a U-turn, the drop
     // back down, brakes, block brakes and a U-turn into the station.
@@ -73,9 +60,6 @@ protected:
 
     static void Run(int ticks) { RunVehicleTicks(ticks); }
     static std::vector<int> Positions() { return VehicleTrace(kRide); }
-
-private:
-    std::vector<uint8_t> m_object;
 };
 
 TEST_F(VehicleTest, AnOpenRideGetsItsTrainAtTheStation)
