@@ -56,6 +56,9 @@ void VehiclePaint(Entity* entity, int z, int imageDirection)
     const RideObjectData* object = RideObjectGet(v.rideObjectSlot);
     if (ride == nullptr || object == nullptr || (LoadLe16(object->vehicleFlags) & kRideVehicleFlagHasImages) == 0)
         return;
+    // A flat ride's painter draws its car with the ride, from images of its own.
+    if ((RideTypeFlagsGet(ride->type) & kRideTypeFlagsFlatSet) != 0)
+        return;
     const uint32_t base = LoadLe32(object->vehicleImageBase);
     if (base == 0)
         return;

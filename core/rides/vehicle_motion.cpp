@@ -95,10 +95,12 @@ int32_t BrakeSpeed(uint8_t setting)
 }
 
 // The train passes through the station at the front end of the piece its
-// first car is on, rather than stopping there.
+// first car is on, rather than stopping there: it has laps to run, the
+// ride's circuits or, in the laps mode, the laps of the mode's option.
 bool PassesStation(const EntityVehicle& v, const RideRecord& ride)
 {
-    return v.laps + 1 < std::max<int>(ride.circuits, 1);
+    const int laps = ride.operatingMode == kRideModeLaps ? ride.operationOption : ride.circuits;
+    return v.laps + 1 < std::max(laps, 1);
 }
 
 // A launched train gains an eighth of its launch speed a tick while a car of

@@ -104,7 +104,7 @@ TEST_F(VehiclePaintTest, PitchAndBankPickTheImageSet)
     }
 }
 
-TEST_F(VehiclePaintTest, NothingWithoutImagesOrRide)
+TEST_F(VehiclePaintTest, NothingWithoutImagesOrRideNorForFlatRides)
 {
     StoreLe16(reinterpret_cast<RideObjectData*>(m_object.data())->vehicleFlags, 0);
     {
@@ -113,6 +113,13 @@ TEST_F(VehiclePaintTest, NothingWithoutImagesOrRide)
         EXPECT_TRUE(recorder.calls.empty());
     }
     StoreLe16(reinterpret_cast<RideObjectData*>(m_object.data())->vehicleFlags, kRideVehicleFlagHasImages);
+    {
+        // The car of a flat ride is its ride painter's to draw.
+        g_ParkState.park.rides[kRide].type = 40;
+        PaintRecorder recorder;
+        VehiclePaint(&m_car, 120, 0);
+        EXPECT_TRUE(recorder.calls.empty());
+    }
     g_ParkState.park.rides[kRide].type = kRideTypeNull;
     PaintRecorder recorder;
     VehiclePaint(&m_car, 120, 0);

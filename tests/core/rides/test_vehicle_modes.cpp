@@ -180,6 +180,40 @@ TEST_F(VehicleModeTest, ALaunchReachesItsSpeedOnEveryPass)
     }
 }
 
+// A train runs through its station until its laps are run: the ride's
+// circuits, or the option's laps in the laps mode.
+TEST_F(VehicleModeTest, TrainsRunTheirLapsBeforeStopping)
+{
+    struct Case {
+        uint8_t mode;
+        uint8_t option;
+        uint8_t circuits;
+        int passes;
+    } cases[] = {
+        {kRideModeCircuit, 0, 1, 0},
+        {kRideModeCircuit, 0, 3, 2},
+        {kRideModeLaps, 3, 1, 2},
+        {kRideModeLaps, 0, 5, 0},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        LayCircuit();
+        OpenRide(c.mode, c.option, c.circuits);
+        RunVehicleTicks(1);
+        bool departed = false;
+        int tick = 0;
+        for (; tick < 8000; ++tick) {
+            RunVehicleTicks(1);
+            const bool inStation = Head().vehicle.state == kVehicleInStation;
+            if (departed && inStation)
+                break;
+            departed |= !inStation;
+        }
+        ASSERT_LT(tick, 8000) << int{c.mode};
+        EXPECT_EQ(Head().vehicle.laps, c.passes) << "mode " << int{c.mode} << ", option " << int{c.option};
+    }
+}
+
 // ---- Cable lift -------------------------------------------------------------------------------
 
 TEST_F(VehicleModeTest, TheCableCarriesTheTrainAtItsOwnSpeed)
