@@ -98,39 +98,56 @@ TEST_F(VehicleModeTest, APoweredShuttleGoesToTheFarStationAndComesBack)
 }
 
 // A launched shuttle leaves at its launch speed, climbs until gravity turns
-// it, rolls back through its station into the buffers, is launched again and
-// after its passes stops with its first car on the station's front piece.
+// it, rolls back through its station into the buffers, is pushed out again
+// (launched again where its mode launches every pass) and after its passes
+// stops with its first car on the station's front piece.
 TEST_F(VehicleModeTest, ALaunchedShuttleRunsItsPassesAndStopsAtTheStation)
 {
-    ASSERT_TRUE(Lay(20, 20, kGround, 0, {2, 3, 1, 0, 0, 6, 4, 4, 4, 4, 7, 5, 5, 5, 5}));
-    OpenRide(kRideModePoweredShuttle, 16, 2);
-    RunVehicleTicks(1);
-    int departures = 0;
-    int highest = 0;
-    int32_t fastest = 0;
-    uint8_t previous = Head().vehicle.state;
-    int tick = 0;
-    for (; tick < 6000; ++tick) {
+    struct Case {
+        uint8_t mode;
+        uint8_t circuits;
+        int passes;
+        int launches;
+    } cases[] = {
+        {kRideModePoweredShuttle, 1, 1, 1}, // out and home
+        {kRideModePoweredShuttle, 2, 3, 2}, // out, back into the buffers, out again and home
+        {kRideModeInclineShuttle, 2, 3, 1},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        ASSERT_TRUE(Lay(20, 20, kGround, 0, {2, 3, 1, 0, 0, 6, 4, 4, 4, 4, 7, 5, 5, 5, 5}));
+        OpenRide(c.mode, 16, c.circuits);
         RunVehicleTicks(1);
-        Entity& head = Head();
-        ASSERT_NE(head.vehicle.state, kVehicleCrashed);
-        if (previous == kVehicleInStation && head.vehicle.state != kVehicleInStation)
-            ++departures;
-        if (departures == 1)
+        int highest = 0;
+        int launches = 0;
+        bool launching = false;
+        int32_t fastest = 0;
+        bool departed = false;
+        int tick = 0;
+        for (; tick < 6000; ++tick) {
+            RunVehicleTicks(1);
+            Entity& head = Head();
+            ASSERT_NE(head.vehicle.state, kVehicleCrashed);
+            const bool inStation = head.vehicle.state == kVehicleInStation;
+            if (departed && inStation)
+                break;
+            departed |= !inStation;
             highest = std::max<int>(highest, head.z);
-        if ((head.vehicle.trainFlags & kTrainLaunching) != 0)
-            fastest = std::max(fastest, head.vehicle.velocity);
-        if (previous != kVehicleInStation && head.vehicle.state == kVehicleInStation)
-            break;
-        previous = head.vehicle.state;
+            const bool now = (head.vehicle.trainFlags & kTrainLaunching) != 0;
+            launches += now && !launching;
+            launching = now;
+            if (now)
+                fastest = std::max(fastest, head.vehicle.velocity);
+        }
+        ASSERT_LT(tick, 6000) << "the shuttle came home, mode " << int{c.mode};
+        Entity& head = Head();
+        EXPECT_EQ(head.vehicle.trackType, 1) << int{c.mode};
+        EXPECT_EQ(head.vehicle.laps, c.passes) << int{c.mode} << " " << int{c.circuits};
+        EXPECT_EQ(launches, c.launches) << int{c.mode} << " " << int{c.circuits};
+        EXPECT_EQ(fastest, 16 * kVehicleLaunchStep) << int{c.mode};
+        EXPECT_GT(highest, kGround + 40) << int{c.mode};
+        EXPECT_EQ(head.vehicle.trainFlags & (kTrainReversing | kTrainLaunching), 0) << int{c.mode};
     }
-    ASSERT_LT(tick, 6000) << "the shuttle came home";
-    Entity& head = Head();
-    EXPECT_EQ(head.vehicle.trackType, 1);
-    EXPECT_EQ(head.vehicle.laps, 3) << "out, back into the buffers, out again and home";
-    EXPECT_EQ(fastest, 16 * kVehicleLaunchStep);
-    EXPECT_GT(highest, kGround + 40);
-    EXPECT_EQ(head.vehicle.trainFlags & (kTrainReversing | kTrainLaunching), 0);
 }
 
 // ---- Launches on a circuit --------------------------------------------------------------------
