@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "core/rides/rides.h"
@@ -148,6 +149,26 @@ TEST_F(VehicleModeTest, ALaunchedShuttleRunsItsPassesAndStopsAtTheStation)
         EXPECT_GT(highest, kGround + 40) << int{c.mode};
         EXPECT_EQ(head.vehicle.trainFlags & (kTrainReversing | kTrainLaunching), 0) << int{c.mode};
     }
+}
+
+// Everything a shuttle keeps of its run (its way, passes and launch) is in
+// the saved state: a copy taken on its way back goes on as the original did.
+TEST_F(VehicleModeTest, AShuttleGoesOnIdenticallyFromACopyOfTheState)
+{
+    ASSERT_TRUE(Lay(20, 20, kGround, 0, {2, 3, 1, 0, 0, 6, 4, 4, 4, 4, 7, 5, 5, 5, 5}));
+    OpenRide(kRideModePoweredShuttle, 16, 2);
+    RunVehicleTicks(1);
+    int tick = 0;
+    for (; tick < 3000 && (Head().vehicle.trainFlags & kTrainReversing) == 0; ++tick)
+        RunVehicleTicks(1);
+    ASSERT_LT(tick, 3000);
+    auto saved = std::make_unique<ParkState>(g_ParkState);
+    RunVehicleTicks(500);
+    const std::vector<int> expected = VehicleTrace(kRide);
+    g_ParkState = *saved;
+    EntitySpatialRebuild();
+    RunVehicleTicks(500);
+    EXPECT_EQ(VehicleTrace(kRide), expected);
 }
 
 // ---- Launches on a circuit --------------------------------------------------------------------
