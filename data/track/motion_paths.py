@@ -74,7 +74,7 @@ def piece_path(p):
                 hermite(z0, zm0, z1, zm1, t) + bump * math.sin(math.pi * t))
 
     # A dense run along the curve and the distance covered at each point.
-    dense = 64 * n
+    dense = 16 * n
     curve = [at(k / dense) for k in range(dense + 1)]
     covered = [0.0]
     for k in range(1, dense + 1):
