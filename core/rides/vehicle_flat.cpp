@@ -8,7 +8,8 @@
 // grows to three eighths of a turn either side over its first 64 ticks and
 // dies away over its last 64; in the rotations mode the car turns forward for
 // the first half of its turns and backward for the rest. Between rides the
-// car waits the minimum waiting time (at least two seconds). The frame that
+// car waits the minimum waiting time (at least two seconds), its restraints
+// opening over its first 32 ticks. The frame that
 // the ride's painter reads follows the swing (a circle of 32 frames, 48 for
 // ride type 40), the arms of ride type 40 going round (its gondola turning
 // through 16 sub-frames), the wheel of ride type 81 tilting up a frame a
@@ -31,6 +32,7 @@ constexpr uint8_t kOccupantRideType = 21;
 constexpr uint8_t kOccupantSteps = 48;
 constexpr uint32_t kPhaseHeldFlags = (1u << 6) | (1u << 7) | (1u << 10);
 constexpr int32_t kFlatSpeed = 0x20000;
+constexpr int kOpeningStep = 8; // the restraints open over 32 ticks after a ride
 
 constexpr int kSwingFrames = 32;
 constexpr int kSpinnerRideType = 40; // its arms turn through 48 frames, its gondola through 16
@@ -58,6 +60,7 @@ void FlatMove(Entity& car, const RideRecord& ride, int length)
 {
     EntityVehicle& v = car.vehicle;
     const int t = v.motionCounter;
+    VehicleMotionDataEnsure();
     const uint8_t* circle = MotionDataGetPath(kMotionFlatGroup, 0);
     const int count = circle != nullptr ? MotionDataGetPathLength(circle) : 0;
     if (ride.operatingMode == kRideModeSwing) {
@@ -97,7 +100,7 @@ void VehicleFlatUpdate(Entity& car, RideRecord& ride)
     if (v.state != kVehicleFlatRunning) {
         v.state = kVehicleFlatIdle;
         v.velocity = 0;
-        v.openingPhase = 255;
+        v.openingPhase = static_cast<uint8_t>(std::min(v.openingPhase + kOpeningStep, 255));
         if (v.waitTicks < 0xFFFF)
             ++v.waitTicks;
         const bool mayRun = (ride.status == kRideStatusOpen || ride.status == kRideStatusTesting)

@@ -45,8 +45,7 @@ const PathTable& Paths()
 {
     static const PathTable table = [] {
         PathTable t{};
-        if (MotionDataGetTrackPath(0) == nullptr)
-            MotionDataInit(); // not yet done by the start-up (tests, tools)
+        VehicleMotionDataEnsure();
         for (int type = 0; type < kTrackTypeCount; ++type) {
             const uint8_t* path = MotionDataGetTrackPath(type);
             if (path != nullptr)
@@ -373,6 +372,12 @@ void VehicleReleaseBlock(Entity& head)
         MapInvalidateTile(v.blockX, v.blockY);
     }
     v.blockX = kVehicleBlockNone;
+}
+
+void VehicleMotionDataEnsure()
+{
+    if (MotionDataGetTrackPath(0) == nullptr)
+        MotionDataInit(); // not yet done by the start-up (tests, tools)
 }
 
 VehiclePath VehiclePathOf(int trackType)

@@ -88,6 +88,8 @@ struct VehiclePath {
     int count;
 };
 VehiclePath VehiclePathOf(int trackType);
+// The built-in motion data, loaded on first use where the start-up has not.
+void VehicleMotionDataEnsure();
 
 // The car's position and orientation from its piece and path entry; its
 // screen area is redrawn when it moved or turned.

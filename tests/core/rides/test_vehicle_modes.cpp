@@ -334,6 +334,15 @@ TEST_F(FlatModeTest, ASwingingRideSwingsItsCountAndComesToRest)
     EXPECT_EQ(car.vehicle.angle, 0);
     EXPECT_EQ(car.frame, 0) << "at rest at the bottom";
     EXPECT_EQ(car.vehicle.state, kVehicleFlatIdle);
+
+    // The restraints open over 32 ticks.
+    EXPECT_EQ(car.vehicle.openingPhase, 0);
+    for (int tick = 0; tick < 16; ++tick)
+        VehiclesUpdate();
+    EXPECT_EQ(car.vehicle.openingPhase, 128);
+    for (int tick = 0; tick < 16; ++tick)
+        VehiclesUpdate();
+    EXPECT_EQ(car.vehicle.openingPhase, 255);
 }
 
 // Forward the car's place on the circle rises, backward it falls; the
