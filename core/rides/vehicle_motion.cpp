@@ -2,8 +2,9 @@
 // car decides how far the train runs each tick (gravity, friction, chain
 // lifts, brakes, stations and block sections) and the others follow it.
 //
-// Our own rules: a circuit train never rolls back (it keeps at least half a map unit
-// per tick); station pieces move trains at one unit per tick; a train stops
+// Our own rules: a circuit train never rolls back (it keeps at least half a
+// map unit per tick); station pieces bring trains in at one unit per tick
+// (one running through keeps its speed, and at least that); a train stops
 // with its first car at the end of a station's front piece (track type 1)
 // once it has run the ride's circuits, and leaves after the minimum waiting
 // time (at least two seconds) while the ride is open or testing and not
@@ -125,8 +126,8 @@ int32_t NewSpeed(Entity& head, const RideRecord& ride, const TrainForces& forces
         v = std::max(v, std::max<int32_t>(ride.liftHillSpeed, 3) * kVehicleChainSpeedStep);
     if ((forces.flags & kCarOnCableLift) != 0)
         v = kVehicleCableLiftSpeed;
-    // Stations bring a train in at their own speed, and move on at no
-    // less one that runs through.
+    // Stations bring a train in at their own speed; one that runs through
+    // keeps its speed, and at least theirs.
     if ((hv.carFlags & kCarOnStation) != 0)
         v = PassesStation(hv, ride) ? std::max(v, kVehicleStationSpeed) : kVehicleStationSpeed;
     v = Launch(hv, ride, forces.flags, v);
