@@ -2,10 +2,11 @@
 // (heading turned by the view), in its train's colours, with a rider image
 // per seat row in that row's first rider's colour.
 //
-// The images of a vehicle (from the object's first vehicle image): per pitch
-// (level, gentle climb, steep climb, gentle fall, steep fall) 32 cars by
-// direction, then per seat row and pitch 32 rider images by direction; the
-// rows are the object's seats two to a row.
+// The images of a vehicle (from the object's first vehicle image): per
+// attitude (level, gentle climb, steep climb, gentle fall, steep fall, banked
+// left, banked right, upside down) 32 cars by direction, then per seat row
+// and attitude 32 rider images by direction; the rows are the object's seats
+// two to a row.
 #include <algorithm>
 
 #include "core/byte_order.h"
@@ -22,14 +23,26 @@ constexpr uint32_t kColourFlagsTwo = 0xA0000000;  // remap with a body and a tri
 constexpr uint32_t kColourFlagsOne = 0x20000000;  // remap with one colour
 constexpr int kSeatsPerRow = 2;
 constexpr int kMaxRows = 4;
-constexpr uint32_t kPitchGroups = 5;
+constexpr uint32_t kAttitudes = 8;
+constexpr uint32_t kBankedLeft = 5;
+constexpr uint32_t kBankedRight = 6;
+constexpr uint32_t kUpsideDown = 7;
+constexpr uint8_t kBankLeft = 2;
+constexpr uint8_t kBankRight = 4;
+constexpr uint8_t kBankInverted = 15;
 
-// The drawn pitch nearest to the car's (256ths of a turn, positive climbing).
-uint32_t PitchGroup(int8_t pitch)
+// The drawn attitude nearest to the car's: upside down whatever its pitch;
+// else its pitch (256ths of a turn, positive climbing) when it climbs or
+// falls, else its bank.
+uint32_t Attitude(int8_t pitch, uint8_t bank)
 {
+    if (bank == kBankInverted)
+        return kUpsideDown;
     const int steep = pitch < 0 ? 2 : 0;
     const int size = pitch < 0 ? -pitch : pitch;
-    return size < 10 ? 0 : static_cast<uint32_t>((size < 32 ? 1 : 2) + steep);
+    if (size >= 10)
+        return static_cast<uint32_t>((size < 32 ? 1 : 2) + steep);
+    return bank == kBankLeft ? kBankedLeft : bank == kBankRight ? kBankedRight : 0;
 }
 
 } // namespace
@@ -43,22 +56,25 @@ void VehiclePaint(Entity* entity, int z, int imageDirection)
     const RideObjectData* object = RideObjectGet(v.rideObjectSlot);
     if (ride == nullptr || object == nullptr || (LoadLe16(object->vehicleFlags) & kRideVehicleFlagHasImages) == 0)
         return;
+    // A flat ride's painter draws its car with the ride, from images of its own.
+    if ((RideTypeFlagsGet(ride->type) & kRideTypeFlagsFlatSet) != 0)
+        return;
     const uint32_t base = LoadLe32(object->vehicleImageBase);
     if (base == 0)
         return;
     const uint32_t direction = static_cast<uint32_t>(imageDirection) % kVehicleDirections;
-    const uint32_t pitch = PitchGroup(static_cast<int8_t>(v.pitch));
+    const uint32_t attitude = Attitude(static_cast<int8_t>(v.pitch), v.bank);
     const int train = std::min<int>(v.trainIndex, static_cast<int>(kRideTrainCount) - 1);
     const VehicleColour colour = ride->vehicleColours[(ride->vehicleColourMode & 3) == 1 ? train : 0];
     const uint32_t carColour = static_cast<uint32_t>(colour.body) << 19 | static_cast<uint32_t>(colour.trim) << 24
                              | kColourFlagsTwo;
     const uint16_t height = static_cast<uint16_t>(std::max(z, 0));
-    PaintAddImageWithBox(carColour | (base + kVehicleDirections * pitch + direction), height, 0, 0, 12, 12, 12, -6, -6, 2);
+    PaintAddImageWithBox(carColour | (base + kVehicleDirections * attitude + direction), height, 0, 0, 12, 12, 12, -6, -6, 2);
     const int seats = std::min<int>(v.riderCount, 16);
     const int rows = std::min(kMaxRows, ((object->carSeats != 0 ? object->carSeats : kSeatsPerRow) + 1) / kSeatsPerRow);
     for (int row = 0; row * kSeatsPerRow < seats && row < rows; ++row) {
         const uint32_t riderColour = static_cast<uint32_t>(v.riderColours[row * kSeatsPerRow]) << 19 | kColourFlagsOne;
-        const uint32_t image = base + kVehicleDirections * (kPitchGroups * (1 + row) + pitch) + direction;
+        const uint32_t image = base + kVehicleDirections * (kAttitudes * (1 + row) + attitude) + direction;
         PaintAddImageAsChild(riderColour | image, height, 0, 0, 12, 12, 12, -6, -6, 2);
     }
 }

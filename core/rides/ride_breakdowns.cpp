@@ -7,7 +7,9 @@
 // (100% - reliability) / 8 out of 65,536 (reliability in percent x 256),
 // doubled when the inspection is overdue; the kind is RandomNext() mod 5; a
 // fix restores 30 points of reliability; the down time is the broken share of
-// the last 4,096 ticks.
+// the last 4,096 ticks. The player is told of an overdue inspection when it
+// falls due, and again each further interval, while no mechanic is on the
+// way to the ride.
 #include <algorithm>
 #include <iterator>
 
@@ -56,11 +58,25 @@ void CallMechanic(int index, RideRecord& ride)
     ride.mechanicEntity = mechanic;
 }
 
+void InspectionDueNews(int index, const RideRecord& ride)
+{
+    const uint16_t interval = kInspectionSteps[std::min<int>(ride.inspectionInterval, 6)];
+    if (interval == 0xFFFF || ride.sinceInspection == 0 || ride.sinceInspection % interval != 0)
+        return;
+    if ((ride.lifecycleFlags & kRideFlagBrokenDown) != 0
+        || (ride.mechanicStatus != kMechanicNone && ride.mechanicStatus != kMechanicCalled))
+        return;
+    RideNews(index, kTextNewsInspection);
+}
+
 void Step(int index, RideRecord& ride)
 {
-    if (ride.sinceInspection < 0xFFFF && (ride.periodTicks & 1023) == 0)
+    const bool due = ride.sinceInspection < 0xFFFF && (ride.periodTicks & 1023) == 0;
+    if (due)
         ++ride.sinceInspection;
     CallMechanic(index, ride);
+    if (due)
+        InspectionDueNews(index, ride);
     if ((ride.lifecycleFlags & kRideFlagBrokenDown) != 0)
         return;
     ride.reliability = static_cast<uint16_t>(std::max(0, ride.reliability - ride.unreliabilityFactor));

@@ -11,6 +11,7 @@
 // land lies 16 units or more above the first car.
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "core/base/invalidate.h"
 #include "core/base/screen_mode.h"
@@ -56,7 +57,7 @@ bool Sheltered(const Entity& car)
 void Sample(RideRecord& ride, RideMeasurement* m, Entity& head)
 {
     EntityVehicle& v = head.vehicle;
-    const int32_t speed = std::max(v.velocity, 0);
+    const int32_t speed = std::abs(v.velocity); // a shuttle runs backwards too
     ride.maxSpeed = std::max(ride.maxSpeed, speed);
     v.testSpeedSum += static_cast<uint32_t>(speed >> 8);
     ++v.testTicks;

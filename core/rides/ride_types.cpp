@@ -17,6 +17,9 @@ constexpr uint64_t Modes(std::initializer_list<uint8_t> modes)
 }
 
 constexpr uint64_t kCircuitModes = Modes({kRideModeCircuit, kRideModeCircuitBlocks});
+// Coasters that may also run as a launched shuttle, out of the station and back.
+constexpr uint64_t kShuttleLaunchModes = Modes({kRideModeCircuit, kRideModeCircuitBlocks, kRideModePoweredShuttle});
+constexpr uint64_t kInclineShuttleModes = Modes({kRideModeCircuit, kRideModeCircuitBlocks, kRideModeInclineShuttle});
 constexpr uint64_t kLaunchModes = Modes({kRideModeCircuit, kRideModeCircuitBlocks, kRideModePoweredLaunch,
                                          kRideModePoweredLaunchBlocks, kRideModeLinearLaunch});
 
@@ -33,8 +36,12 @@ constexpr RideTypeRow Gentle(uint8_t mode = kRideModeCircuit, uint64_t extra = 0
 }
 constexpr RideTypeRow Flat(bool thrill, uint8_t mode = kRideModeNormal)
 {
+    // A turning ride may turn one way, the other, or both in one ride.
+    const uint64_t modes = mode == kRideModeRotations
+        ? Modes({kRideModeRotations, kRideModeForwardRotations, kRideModeBackwardRotations})
+        : Modes({mode});
     return {kRideClassRide, RideStallKind::None, 10, 0, thrill ? kRideTypeFlag1Thrill : uint8_t{0}, 0, 256, mode,
-            Modes({mode}), static_cast<uint16_t>(thrill ? 25 : 15), 0};
+            modes, static_cast<uint16_t>(thrill ? 25 : 15), 0};
 }
 constexpr RideTypeRow Shop(RideStallKind kind)
 {
@@ -70,7 +77,7 @@ constexpr std::array<RideTypeRow, kRideTypeTotal> kRideTypeRows = {{
     Flat(true, kRideModePoweredShuttle),              // 12 freefall tower
     Coaster(false),                                   // 13 bobsled coaster
     Gentle(kRideModeShuttle),                         // 14 observation tower
-    Coaster(true),                                    // 15 looping coaster
+    Coaster(true, kShuttleLaunchModes),               // 15 looping coaster
     Gentle(),                                         // 16 water slide
     Coaster(false),                                   // 17 mine train coaster
     Gentle(),                                         // 18 chairlift
@@ -128,7 +135,7 @@ constexpr std::array<RideTypeRow, kRideTypeTotal> kRideTypeRows = {{
     Flat(false),                                      // 70 flying saucers
     Flat(false),                                      // 71 crooked house
     Gentle(),                                         // 72 monorail cycles
-    Coaster(true),                                    // 73 compact inverted coaster
+    Coaster(true, kInclineShuttleModes),              // 73 compact inverted coaster
     Coaster(false),                                   // 74 water coaster
     Coaster(true, Modes({kRideModePoweredShuttle}), kRideModePoweredShuttle), // 75 launched tower coaster
     Coaster(false),                                   // 76 hairpin coaster

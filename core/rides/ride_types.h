@@ -32,9 +32,12 @@ constexpr uint8_t kRideModeCircuit = 1;            // trains go round and round
 constexpr uint8_t kRideModeInclineShuttle = 2;     // launched up a reverse incline and back
 constexpr uint8_t kRideModePoweredShuttle = 3;     // powered launch through the station, option = launch speed
 constexpr uint8_t kRideModeShuttle = 4;            // there and back between two stations
-constexpr uint8_t kRideModeSwing = 6;              // option = swings
-constexpr uint8_t kRideModeRotations = 9;          // option = rotations
+constexpr uint8_t kRideModeUpwardLaunch = 6;       // launched out of the station and back, option = launch speed
 constexpr uint8_t kRideModeLaps = 12;              // option = laps (go-karts)
+constexpr uint8_t kRideModeSwing = 14;             // option = swings
+constexpr uint8_t kRideModeRotations = 16;         // option = rotations, forward then backward
+constexpr uint8_t kRideModeForwardRotations = 17;  // option = rotations
+constexpr uint8_t kRideModeBackwardRotations = 18; // option = rotations
 constexpr uint8_t kRideModeLinearLaunch = 23;      // linear motors, option = launch speed
 constexpr uint8_t kRideModeCircuitBlocks = 34;     // circuit with block brakes (a track type 216 piece exists)
 constexpr uint8_t kRideModePoweredLaunch = 35;     // powered launch on a circuit

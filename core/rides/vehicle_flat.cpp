@@ -1,11 +1,20 @@
 // Flat rides: one car stands on the ride's place and runs a ride of its own,
-// turning round the motion data's circle and stepping through a frame run,
-// then stops, opens its restraints and waits for the next riders.
+// then stops, opens its restraints and waits for the next riders. How it
+// moves follows the operating mode: swinging rides swing to and fro, turning
+// rides go round the motion data's circle, forward, backward or both.
 //
-// Our own rules: a ride lasts max(operation option, 1) turns of the circle
-// (64 ticks each); between rides the car waits the minimum waiting time (at
-// least two seconds); the frame run is list (ride type mod 9) of the motion
-// data.
+// Our own rules: a ride lasts max(operation option, 1) swings or turns of 64
+// ticks each (the option is the number of swings or rotations); a swing
+// grows to three eighths of a turn either side over its first 64 ticks and
+// dies away over its last 64; in the rotations mode the car turns forward for
+// the first half of its turns and backward for the rest. Between rides the
+// car waits the minimum waiting time (at least two seconds), its restraints
+// opening over its first 32 ticks. The frame that
+// the ride's painter reads follows the swing (a circle of 32 frames, 48 for
+// ride type 40), the arms of ride type 40 going round (its gondola turning
+// through 16 sub-frames), the wheel of ride type 81 tilting up a frame a
+// tick and down again at the end, or else the frame run of list (ride type
+// mod 9) of the motion data.
 #include <algorithm>
 
 #include "core/base/invalidate.h"
@@ -23,6 +32,64 @@ constexpr uint8_t kOccupantRideType = 21;
 constexpr uint8_t kOccupantSteps = 48;
 constexpr uint32_t kPhaseHeldFlags = (1u << 6) | (1u << 7) | (1u << 10);
 constexpr int32_t kFlatSpeed = 0x20000;
+constexpr int kOpeningStep = 8; // the restraints open over 32 ticks after a ride
+
+constexpr int kSwingFrames = 32;
+constexpr int kSpinnerRideType = 40; // its arms turn through 48 frames, its gondola through 16
+constexpr int kSpinnerFrames = 48;
+constexpr int kSwingAmplitude = 96;  // 256ths of a turn
+constexpr int kTiltingRideType = 81; // its wheel tilts up through 48 frames as it turns
+constexpr int kTiltFrames = 48;
+
+// The car's angle in a swinging ride, t ticks into a ride of length ticks.
+int8_t SwingAngle(int t, int length)
+{
+    const int ramp = std::clamp(std::min(t, length - t), 0, kFlatTurnTicks);
+    const int amplitude = kSwingAmplitude * ramp / kFlatTurnTicks;
+    return static_cast<int8_t>(amplitude * VehicleSine(t * 256 / kFlatTurnTicks) >> 14);
+}
+
+// The frame of a circle of frames at an angle in 256ths of a turn.
+uint8_t CircleFrame(int angle, int frames)
+{
+    return static_cast<uint8_t>(((angle * frames / 256) % frames + frames) % frames);
+}
+
+// One tick of the car's ride: its angle, place on the circle, heading and frames.
+void FlatMove(Entity& car, const RideRecord& ride, int length)
+{
+    EntityVehicle& v = car.vehicle;
+    const int t = v.motionCounter;
+    VehicleMotionDataEnsure();
+    const uint8_t* circle = MotionDataGetPath(kMotionFlatGroup, 0);
+    const int count = circle != nullptr ? MotionDataGetPathLength(circle) : 0;
+    if (ride.operatingMode == kRideModeSwing) {
+        v.angle = SwingAngle(t, length);
+        car.frame = CircleFrame(v.angle, ride.type == kSpinnerRideType ? kSpinnerFrames : kSwingFrames);
+        car.subFrame = static_cast<uint8_t>((t / 4) & 15);
+        return;
+    }
+    const bool backward = ride.operatingMode == kRideModeBackwardRotations
+        || (ride.operatingMode == kRideModeRotations && 2 * t > length);
+    if (count != 0) {
+        v.trackProgress = static_cast<uint16_t>((v.trackProgress + (backward ? count - 1 : 1)) % count);
+        const auto* entries = reinterpret_cast<const MotionEntry*>(circle);
+        car.heading = entries[v.trackProgress].orientation[0];
+    }
+    v.angle = static_cast<int8_t>(VehicleSine(t * 2) >> 8);
+    if (ride.type == kSpinnerRideType) {
+        car.frame = static_cast<uint8_t>(t * kSpinnerFrames / kFlatTurnTicks % kSpinnerFrames);
+        car.subFrame = static_cast<uint8_t>((v.trackProgress / 4) & 15);
+        return;
+    }
+    car.subFrame = static_cast<uint8_t>(v.trackProgress);
+    if (ride.type == kTiltingRideType) {
+        car.frame = static_cast<uint8_t>(std::clamp(std::min(t, length - t), 0, kTiltFrames));
+        return;
+    }
+    if (const uint8_t* list = MotionDataGetList(ride.type % kMotionListCount); list != nullptr && list[-1] != 0)
+        car.frame = list[(t / 4) % list[-1]];
+}
 
 } // namespace
 
@@ -33,7 +100,7 @@ void VehicleFlatUpdate(Entity& car, RideRecord& ride)
     if (v.state != kVehicleFlatRunning) {
         v.state = kVehicleFlatIdle;
         v.velocity = 0;
-        v.openingPhase = 255;
+        v.openingPhase = static_cast<uint8_t>(std::min(v.openingPhase + kOpeningStep, 255));
         if (v.waitTicks < 0xFFFF)
             ++v.waitTicks;
         const bool mayRun = (ride.status == kRideStatusOpen || ride.status == kRideStatusTesting)
@@ -53,18 +120,11 @@ void VehicleFlatUpdate(Entity& car, RideRecord& ride)
     EntityInvalidate(car);
     ++v.motionCounter;
     v.velocity = kFlatSpeed;
-    if (const uint8_t* circle = MotionDataGetPath(kMotionFlatGroup, 0); circle != nullptr) {
-        const int count = MotionDataGetPathLength(circle);
-        const auto* entries = reinterpret_cast<const MotionEntry*>(circle);
-        const MotionEntry& e = entries[v.motionCounter % count];
-        car.heading = e.orientation[0];
-        car.subFrame = static_cast<uint8_t>(v.motionCounter % count);
-    }
-    if (const uint8_t* list = MotionDataGetList(ride.type % kMotionListCount); list != nullptr && list[-1] != 0)
-        car.frame = list[(v.motionCounter / 4) % list[-1]];
-    v.angle = static_cast<int8_t>(VehicleSine(v.motionCounter * 2) >> 8);
+    const int length = std::max<int>(ride.operationOption, 1) * kFlatTurnTicks;
+    FlatMove(car, ride, length);
+    v.laps = static_cast<uint8_t>(std::min(v.motionCounter / kFlatTurnTicks, 255));
     EntityInvalidate(car);
-    if (v.motionCounter < std::max<int>(ride.operationOption, 1) * kFlatTurnTicks)
+    if (v.motionCounter < length)
         return;
     v.state = kVehicleFlatIdle;
     v.angle = 0;

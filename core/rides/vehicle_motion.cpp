@@ -2,18 +2,25 @@
 // car decides how far the train runs each tick (gravity, friction, chain
 // lifts, brakes, stations and block sections) and the others follow it.
 //
-// Our own rules: a train never rolls back (it keeps at least half a map unit
-// per tick); station pieces move trains at one unit per tick; a train stops
+// Our own rules: a circuit train never rolls back (it keeps at least half a
+// map unit per tick); station pieces bring trains in at one unit per tick
+// (one running through keeps its speed, and at least that); a train stops
 // with its first car at the end of a station's front piece (track type 1)
 // once it has run the ride's circuits, and leaves after the minimum waiting
 // time (at least two seconds) while the ride is open or testing and not
-// broken down. Block sections follow the block flag of the block pieces: a
+// broken down. In the launch modes a train gains an eighth of its launch
+// speed (a quarter unit a tick per unit of the option) each tick while a car
+// of it is on a station piece, on leaving and on each run through; a train
+// running through a station keeps at least station speed. A cable lift piece
+// moves its train at two units a tick. Shuttles run in vehicle_shuttle.cpp.
+// Block sections follow the block flag of the block pieces: a
 // train's first car does not run onto a block piece whose flag is set by
 // another train. A train that runs off the end of open track faster than
 // 1.5 units a tick crashes; a closed ride's crashed trains are cleared away.
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/base/invalidate.h"
@@ -30,7 +37,6 @@
 namespace {
 
 constexpr uint8_t kTrackBlockFlag = 0x20; // element byte 1 bit 5
-constexpr uint8_t kTrainDeparting = 0x08; // first car: leaving the station, its stop not yet passed
 
 struct PathTable {
     VehiclePath paths[kTrackTypeCount];
@@ -40,8 +46,7 @@ const PathTable& Paths()
 {
     static const PathTable table = [] {
         PathTable t{};
-        if (MotionDataGetTrackPath(0) == nullptr)
-            MotionDataInit(); // not yet done by the start-up (tests, tools)
+        VehicleMotionDataEnsure();
         for (int type = 0; type < kTrackTypeCount; ++type) {
             const uint8_t* path = MotionDataGetTrackPath(type);
             if (path != nullptr)
@@ -57,41 +62,6 @@ const PathTable& Paths()
 bool HoldsBlock(const Entity& head, int32_t x, int32_t y, const MapElement& element)
 {
     return head.vehicle.blockX == x && head.vehicle.blockY == y && head.vehicle.blockBaseHeight == element.baseHeight;
-}
-
-// The piece after the car's; false when the track ends there.
-bool NextPiece(const Entity& car, int32_t* x, int32_t* y, MapElement** next)
-{
-    MapElement* element = VehiclePieceElement(car);
-    if (element == nullptr)
-        return false;
-    int32_t z = 0;
-    int direction = 0;
-    return TrackGetNextPiece(car.vehicle.trackX, car.vehicle.trackY, element, x, y, &z, &direction, next);
-}
-
-// Moves a following car forward by steps path entries; false when the track ends.
-bool Advance(Entity& car, int steps)
-{
-    int progress = car.vehicle.trackProgress + steps;
-    for (int guard = 0; guard < 64; ++guard) {
-        const int count = VehiclePathOf(car.vehicle.trackType).count;
-        if (count == 0)
-            return false;
-        if (progress < count)
-            break;
-        int32_t x = 0;
-        int32_t y = 0;
-        MapElement* next = nullptr;
-        if (!NextPiece(car, &x, &y, &next)) {
-            car.vehicle.trackProgress = static_cast<uint16_t>(count - 1);
-            return false;
-        }
-        progress -= count;
-        VehicleEnterPiece(car, x, y, next);
-    }
-    car.vehicle.trackProgress = static_cast<uint16_t>(progress);
-    return true;
 }
 
 bool MayLeaveStation(const RideRecord& ride)
@@ -124,26 +94,46 @@ int32_t BrakeSpeed(uint8_t setting)
     return setting == 0 ? kVehicleBrakeSpeed : std::max(kVehicleStationSpeed, setting * 2 * 0x4000);
 }
 
-int32_t NewSpeed(const Entity& head, const RideRecord& ride, int cars)
+// The train passes through the station at the front end of the piece its
+// first car is on, rather than stopping there: it has laps to run, the
+// ride's circuits or, in the laps mode, the laps of the mode's option.
+bool PassesStation(const EntityVehicle& v, const RideRecord& ride)
 {
-    int32_t pull = 0;
-    uint8_t flags = 0;
-    int32_t brakes = kVehicleMaximumSpeed;
-    VehicleTrainForEach(const_cast<Entity*>(&head), [&](Entity& car) {
-        pull -= (kVehicleGravity * VehicleSine(static_cast<int8_t>(car.vehicle.pitch))) >> 14;
-        flags |= car.vehicle.carFlags;
-        if ((car.vehicle.carFlags & kCarOnBrakes) != 0)
-            brakes = std::min(brakes, BrakeSpeed(car.vehicle.brakeSetting));
-    });
-    int32_t v = head.vehicle.velocity;
-    v += pull / std::max(cars, 1) - (v >> 7) - 0x100;
-    if ((flags & kCarOnChain) != 0)
+    const int laps = ride.operatingMode == kRideModeLaps ? ride.operationOption : ride.circuits;
+    return v.laps + 1 < std::max(laps, 1);
+}
+
+// A launched train gains an eighth of its launch speed a tick while a car of
+// it is on a station piece; off the station the launch is over.
+int32_t Launch(EntityVehicle& v, const RideRecord& ride, uint8_t flags, int32_t speed)
+{
+    if ((v.trainFlags & kTrainLaunching) == 0)
+        return speed;
+    if ((flags & kCarOnStation) == 0) {
+        v.trainFlags &= static_cast<uint8_t>(~kTrainLaunching);
+        return speed;
+    }
+    const int32_t launch = VehicleLaunchSpeed(ride);
+    return std::max(speed, std::min(std::max(speed, kVehicleStationSpeed) + launch / 8, launch));
+}
+
+int32_t NewSpeed(Entity& head, const RideRecord& ride, const TrainForces& forces)
+{
+    EntityVehicle& hv = head.vehicle;
+    int32_t v = hv.velocity;
+    v += forces.pull / std::max(forces.cars, 1) - (v >> 7) - 0x100;
+    if ((forces.flags & kCarOnChain) != 0)
         v = std::max(v, std::max<int32_t>(ride.liftHillSpeed, 3) * kVehicleChainSpeedStep);
-    if ((head.vehicle.carFlags & kCarOnStation) != 0)
-        v = kVehicleStationSpeed;
-    if ((flags & kCarOnBlockBrakes) != 0)
+    if ((forces.flags & kCarOnCableLift) != 0)
+        v = kVehicleCableLiftSpeed;
+    // Stations bring a train in at their own speed; one that runs through
+    // keeps its speed, and at least theirs.
+    if ((hv.carFlags & kCarOnStation) != 0)
+        v = PassesStation(hv, ride) ? std::max(v, kVehicleStationSpeed) : kVehicleStationSpeed;
+    v = Launch(hv, ride, forces.flags, v);
+    if ((forces.flags & kCarOnBlockBrakes) != 0)
         v = std::min(v, kVehicleBlockBrakeSpeed);
-    v = std::min(v, brakes);
+    v = std::min(v, forces.brakes);
     return std::clamp(v, kVehicleMinimumSpeed, kVehicleMaximumSpeed);
 }
 
@@ -152,77 +142,37 @@ int32_t NewSpeed(const Entity& head, const RideRecord& ride, int cars)
 int RunHead(Entity& head, RideRecord& ride, int rideIndex, int steps)
 {
     EntityVehicle& v = head.vehicle;
-    int moved = 0;
-    while (steps > 0) {
-        const int count = VehiclePathOf(v.trackType).count;
-        if (count == 0) {
-            v.trainFlags |= kTrainStuck;
+    const auto atEnd = [&] {
+        if (v.trackType != 1 || (v.trainFlags & kTrainDeparting) != 0)
+            return false;
+        if (!PassesStation(v, ride) || !MayLeaveStation(ride)) {
+            v.state = kVehicleInStation;
+            v.waitTicks = 0;
             v.velocity = 0;
-            return moved;
+            v.trainFlags &= static_cast<uint8_t>(~kTrainLaunching);
+            return true;
         }
-        const int room = count - 1 - v.trackProgress;
-        if (steps <= room) {
-            v.trackProgress = static_cast<uint16_t>(v.trackProgress + steps);
-            return moved + steps;
-        }
-        v.trackProgress = static_cast<uint16_t>(count - 1);
-        moved += room;
-        steps -= room;
-        if (v.trackType == 1 && (v.trainFlags & kTrainDeparting) == 0) {
-            if (v.laps + 1 >= std::max<int>(ride.circuits, 1) || !MayLeaveStation(ride)) {
-                v.state = kVehicleInStation;
-                v.waitTicks = 0;
-                v.velocity = 0;
-                return moved;
-            }
-            ++v.laps;
-        }
-        int32_t x = 0;
-        int32_t y = 0;
-        MapElement* next = nullptr;
-        if (!NextPiece(head, &x, &y, &next)) {
+        ++v.laps;
+        if (VehicleModeRule(ride.operatingMode).relaunch)
+            v.trainFlags |= kTrainLaunching;
+        return false;
+    };
+    const auto before = [&](bool found, int32_t x, int32_t y, const MapElement* next) {
+        if (!found) {
             if (v.velocity > kVehicleCrashSpeed)
                 v.state = kVehicleCrashed;
             v.trainFlags |= kTrainStuck;
             v.velocity = 0;
-            return moved;
+            return true;
         }
         if (VehicleIsBlockPiece(*next) && (next->flags & kTrackBlockFlag) != 0 && !HoldsBlock(head, x, y, *next)) {
             v.state = kVehicleWaiting;
             v.velocity = 0;
-            return moved;
+            return true;
         }
-        v.trainFlags &= static_cast<uint8_t>(~kTrainDeparting);
-        VehicleEnterPiece(head, x, y, next);
-        if ((v.trainFlags & kTrainUnderTest) != 0)
-            RideMeasurementPieceEntered(rideIndex, head, next->track.trackType, next->TrackHasChainLift());
-        --steps;
-        ++moved;
-    }
-    return moved;
-}
-
-// Every car at its new place with the train's speed; the first car carries
-// the train's sounds: rolling while it moves, a scream while riders drop.
-void PlaceTrain(Entity& head)
-{
-    const int32_t velocity = head.vehicle.velocity;
-    int riders = 0;
-    VehicleTrainForEach(&head, [&](Entity& car) {
-        VehiclePlaceOnPath(car);
-        car.vehicle.velocity = velocity;
-        riders += car.vehicle.riderCount;
-    });
-    EntityVehicle& v = head.vehicle;
-    v.runningSoundId = velocity >= kVehicleMinimumSpeed ? kVehicleSoundRolling : 255;
-    v.runningSoundVolume = static_cast<uint8_t>(std::min(velocity >> 11, 255));
-    v.soundPitch = static_cast<uint8_t>(std::min(velocity >> 12, 255));
-    const bool dropping = static_cast<int8_t>(v.pitch) <= kVehicleScreamPitch && riders != 0;
-    if (dropping && v.screamSoundId == 255) {
-        v.screamSoundId = kVehicleSoundScream;
-        v.screamSoundVolume = 255;
-        v.screamState = 0;
-    }
+        return false;
+    };
+    return VehicleRunFirstCar(head, rideIndex, steps, atEnd, before);
 }
 
 // The train ran off open track: every car bursts into debris, the ride is
@@ -276,6 +226,130 @@ void Depart(Entity& head, RideRecord& ride, int rideIndex)
 
 } // namespace
 
+// ---- Operating modes ----------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::array<TrainModeRule, 256> BuildModeRules()
+{
+    std::array<TrainModeRule, 256> rules{};
+    for (TrainModeRule& rule : rules)
+        rule = {TrainRun::Circuit, false, false};
+    rules[kRideModeShuttle] = {TrainRun::Shuttle, false, false};
+    rules[kRideModeInclineShuttle] = {TrainRun::LaunchedShuttle, true, false};
+    rules[kRideModePoweredShuttle] = {TrainRun::LaunchedShuttle, true, true};
+    rules[kRideModeUpwardLaunch] = {TrainRun::LaunchedShuttle, true, true};
+    rules[kRideModeLinearLaunch] = {TrainRun::Circuit, true, true};
+    rules[kRideModePoweredLaunch] = {TrainRun::Circuit, true, true};
+    rules[kRideModePoweredLaunchBlocks] = {TrainRun::Circuit, true, true};
+    return rules;
+}
+constexpr std::array<TrainModeRule, 256> kModeRules = BuildModeRules();
+
+} // namespace
+
+TrainModeRule VehicleModeRule(uint8_t operatingMode)
+{
+    return kModeRules[operatingMode];
+}
+
+// Our own scale: a quarter of a unit a tick per unit of the option, at least
+// the speed a train leaves any station with.
+int32_t VehicleLaunchSpeed(const RideRecord& ride)
+{
+    return std::clamp(ride.operationOption * kVehicleLaunchStep, kVehicleLaunchSpeed, kVehicleMaximumSpeed);
+}
+
+// The ride type's speed of powered track, in steps of the chain's.
+int32_t VehiclePoweredSpeed(const RideRecord& ride)
+{
+    return std::max<int32_t>(RideTypeLiftSpeedsGet(ride.type).poweredSpeed, 3) * kVehicleChainSpeedStep;
+}
+
+void VehicleModeDepart(Entity& head, const RideRecord& ride)
+{
+    EntityVehicle& v = head.vehicle;
+    const TrainModeRule rule = VehicleModeRule(ride.operatingMode);
+    if (rule.launch)
+        v.trainFlags |= kTrainLaunching;
+    if (rule.run == TrainRun::Circuit)
+        v.trainFlags &= static_cast<uint8_t>(~kTrainReversing);
+    else if ((v.trainFlags & kTrainReversing) != 0)
+        v.velocity = -v.velocity;
+}
+
+// ---- The motion ---------------------------------------------------------------------------------
+
+TrainForces VehicleTrainForces(Entity& head)
+{
+    TrainForces forces{0, 0, kVehicleMaximumSpeed, 0};
+    VehicleTrainForEach(&head, [&](Entity& car) {
+        forces.pull -= (kVehicleGravity * VehicleSine(static_cast<int8_t>(car.vehicle.pitch))) >> 14;
+        forces.flags |= car.vehicle.carFlags;
+        if ((car.vehicle.carFlags & kCarOnBrakes) != 0)
+            forces.brakes = std::min(forces.brakes, BrakeSpeed(car.vehicle.brakeSetting));
+        ++forces.cars;
+    });
+    return forces;
+}
+
+bool VehicleNextPiece(const Entity& car, int32_t* x, int32_t* y, MapElement** next)
+{
+    MapElement* element = VehiclePieceElement(car);
+    if (element == nullptr)
+        return false;
+    int32_t z = 0;
+    int direction = 0;
+    return TrackGetNextPiece(car.vehicle.trackX, car.vehicle.trackY, element, x, y, &z, &direction, next);
+}
+
+bool VehicleAdvance(Entity& car, int steps)
+{
+    int progress = car.vehicle.trackProgress + steps;
+    for (int guard = 0; guard < 64; ++guard) {
+        const int count = VehiclePathOf(car.vehicle.trackType).count;
+        if (count == 0)
+            return false;
+        if (progress < count)
+            break;
+        int32_t x = 0;
+        int32_t y = 0;
+        MapElement* next = nullptr;
+        if (!VehicleNextPiece(car, &x, &y, &next)) {
+            car.vehicle.trackProgress = static_cast<uint16_t>(count - 1);
+            return false;
+        }
+        progress -= count;
+        VehicleEnterPiece(car, x, y, next);
+    }
+    car.vehicle.trackProgress = static_cast<uint16_t>(progress);
+    return true;
+}
+
+// The first car carries the train's sounds: rolling while it moves (either
+// way), a scream while riders drop.
+void VehiclePlaceTrain(Entity& head)
+{
+    const int32_t velocity = head.vehicle.velocity;
+    const int32_t speed = std::abs(velocity);
+    int riders = 0;
+    VehicleTrainForEach(&head, [&](Entity& car) {
+        VehiclePlaceOnPath(car);
+        car.vehicle.velocity = velocity;
+        riders += car.vehicle.riderCount;
+    });
+    EntityVehicle& v = head.vehicle;
+    v.runningSoundId = speed >= kVehicleMinimumSpeed ? kVehicleSoundRolling : 255;
+    v.runningSoundVolume = static_cast<uint8_t>(std::min(speed >> 11, 255));
+    v.soundPitch = static_cast<uint8_t>(std::min(speed >> 12, 255));
+    const bool dropping = static_cast<int8_t>(v.pitch) <= kVehicleScreamPitch && riders != 0;
+    if (dropping && v.screamSoundId == 255) {
+        v.screamSoundId = kVehicleSoundScream;
+        v.screamSoundVolume = 255;
+        v.screamState = 0;
+    }
+}
+
 bool VehicleIsBlockPiece(const MapElement& element)
 {
     switch (element.track.trackType) {
@@ -299,6 +373,12 @@ void VehicleReleaseBlock(Entity& head)
         MapInvalidateTile(v.blockX, v.blockY);
     }
     v.blockX = kVehicleBlockNone;
+}
+
+void VehicleMotionDataEnsure()
+{
+    if (MotionDataGetTrackPath(0) == nullptr)
+        MotionDataInit(); // not yet done by the start-up (tests, tools)
 }
 
 VehiclePath VehiclePathOf(int trackType)
@@ -346,6 +426,7 @@ void VehicleEnterPiece(Entity& car, int32_t tileX, int32_t tileY, MapElement* el
         v.brakeSetting = static_cast<uint8_t>(element->track.sequence >> 4);
         break;
     case 216: flags |= kCarOnBlockBrakes; break;
+    case 123: flags |= kCarOnCableLift; break;
     case 114:
         // The photo section's countdown: its animation redraws it until 0.
         element->track.sequence = static_cast<uint8_t>((element->track.sequence & 0x0F) | 0x30);
@@ -434,16 +515,17 @@ void VehicleTrainUpdate(Entity& head, RideRecord& ride, int rideIndex)
         if (v.waitTicks < wait || !MayLeaveStation(ride))
             return;
         Depart(head, ride, rideIndex);
+        VehicleModeDepart(head, ride);
     }
     if ((ride.lifecycleFlags & kRideFlagBrokenDown) != 0 && ride.breakdownKind == kBreakdownSafetyCutOut) {
         v.velocity = 0;
-        PlaceTrain(head);
+        VehiclePlaceTrain(head);
         return;
     }
     v.state = kVehicleTravelling;
-    int cars = 0;
-    VehicleTrainForEach(&head, [&](Entity&) { ++cars; });
-    v.velocity = NewSpeed(head, ride, cars);
+    if (VehicleModeRule(ride.operatingMode).run != TrainRun::Circuit)
+        return VehicleShuttleRun(head, ride, rideIndex);
+    v.velocity = NewSpeed(head, ride, VehicleTrainForces(head));
     const uint32_t run = static_cast<uint32_t>(v.remainder) + static_cast<uint32_t>(v.velocity);
     v.remainder = static_cast<uint16_t>(run & 0xFFFF);
     const int steps = static_cast<int>(run >> 16);
@@ -451,20 +533,25 @@ void VehicleTrainUpdate(Entity& head, RideRecord& ride, int rideIndex)
     if (moved < steps)
         v.remainder = 0;
     v.motionCounter = static_cast<uint16_t>(v.motionCounter + moved);
+    // A train that reaches the end of open track exactly at a tick's start
+    // crashes without moving; it must still burst (the wreck was left whole
+    // and the ride never marked crashed).
     if (moved == 0) {
-        PlaceTrain(head);
+        VehiclePlaceTrain(head);
+        if (v.state == kVehicleCrashed)
+            Crash(head, ride, rideIndex);
         return;
     }
     Entity* last = &head;
     for (Entity* car = VehicleNextCar(head); car != nullptr; car = VehicleNextCar(*car)) {
-        Advance(*car, moved);
+        VehicleAdvance(*car, moved);
         car->vehicle.motionCounter = v.motionCounter;
         last = car;
     }
     // The last car's progress restarts on each piece it runs onto.
     if (last->vehicle.trackProgress < moved)
         TakeBlock(head, *last);
-    PlaceTrain(head);
+    VehiclePlaceTrain(head);
     if (v.state == kVehicleCrashed)
         Crash(head, ride, rideIndex);
 }

@@ -130,8 +130,11 @@ bool StationIsClear(int rideIndex, const RideRecord& ride)
     return true;
 }
 
+// A shuttle's track carries one train.
 int WantedTrains(const RideRecord& ride)
 {
+    if (VehicleModeRule(ride.operatingMode).run != TrainRun::Circuit)
+        return 1;
     const int wanted = std::max<int>(1, ride.requestedTrainCount);
     return std::min<int>(wanted, ride.maxTrains != 0 ? ride.maxTrains : 1);
 }

@@ -31,6 +31,7 @@ constexpr uint8_t kCarOnStation = 0x02;
 constexpr uint8_t kCarOnBrakes = 0x04;
 constexpr uint8_t kCarOnBlockBrakes = 0x08;
 constexpr uint8_t kCarUpsideDown = 0x10;
+constexpr uint8_t kCarOnCableLift = 0x20;  // track type 123: its cable pulls the car at a fixed speed
 
 // EntityVehicle::trainFlags (first car).
 constexpr uint8_t kTrainUnderTest = 0x01;  // measured by RideMeasurementsUpdate

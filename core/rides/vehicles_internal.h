@@ -5,6 +5,9 @@
 #include <cstdint>
 
 #include "core/rides/motion_data.h"
+#include "core/rides/vehicles.h"
+#include "core/world/entity.h"
+#include "core/world/map_element.h"
 
 struct Entity;
 struct MapElement;
@@ -20,6 +23,8 @@ constexpr int32_t kVehicleBlockBrakeSpeed = 0x18000;
 constexpr int32_t kVehicleBrakeSpeed = 0x20000;      // brakes (track type 99)
 constexpr int32_t kVehicleCrashSpeed = 0x18000;      // off the end of open track faster than this
 constexpr int32_t kVehicleChainSpeedStep = 0x4000;  // per unit of the ride's lift hill speed
+constexpr int32_t kVehicleCableLiftSpeed = 0x20000;  // the cable's pull, whatever the train's speed
+constexpr int32_t kVehicleLaunchStep = 0x4000;       // launch speed per unit of the mode's option
 constexpr int kVehicleDefaultCarSpacing = 24;
 constexpr int kVehicleDefaultSeats = 2;
 constexpr uint16_t kVehicleDefaultWeight = 200;
@@ -28,12 +33,63 @@ constexpr uint8_t kVehicleSoundRolling = 1;        // sound id of a train rollin
 constexpr uint8_t kVehicleSoundScream = 59;        // riders screaming; the sound code clears it when it ends
 constexpr int kVehicleScreamPitch = -16;           // a first car pitched this far down makes its riders scream
 
+// EntityVehicle::trainFlags of the motion (first car), beside the public ones.
+constexpr uint8_t kTrainDeparting = 0x08;  // leaving the station, its stop not yet passed
+constexpr uint8_t kTrainReversing = 0x10;  // a shuttle running backwards, its last car leading
+constexpr uint8_t kTrainLaunching = 0x20;  // launched while a car of it is on a station piece
+
+// How an operating mode runs a ride's trains.
+enum class TrainRun : uint8_t {
+    Circuit,         // round the circuit, through the station circuits times
+    Shuttle,         // powered along open track to its far end and back, stopping at both
+    LaunchedShuttle, // launched out of the station, rolling to and fro until its passes are run
+};
+struct TrainModeRule {
+    TrainRun run;
+    bool launch;   // leaves the station at the option's launch speed
+    bool relaunch; // and is launched again each time it runs forward through the station
+};
+TrainModeRule VehicleModeRule(uint8_t operatingMode);
+int32_t VehicleLaunchSpeed(const RideRecord& ride);
+// Speed of the trains of a powered shuttle.
+int32_t VehiclePoweredSpeed(const RideRecord& ride);
+
+// What the pieces under a train do to it this tick.
+struct TrainForces {
+    int32_t pull;     // gravity along the track over the whole train, per tick
+    uint8_t flags;    // kCar... bits of all its cars
+    int32_t brakes;   // the lowest brake speed under it (kVehicleMaximumSpeed with none)
+    int cars;
+};
+TrainForces VehicleTrainForces(Entity& head);
+
+// Moves a following car forward by steps path entries; false when the track ends.
+bool VehicleAdvance(Entity& car, int steps);
+// The piece after the car's; false when the track ends there.
+bool VehicleNextPiece(const Entity& car, int32_t* x, int32_t* y, MapElement** next);
+// Every car at its new place with the train's speed, and the train's sounds.
+void VehiclePlaceTrain(Entity& head);
+// Runs the first car forward up to steps path entries, piece after piece,
+// and returns the entries run. Where it reaches the end of a piece,
+// atEnd() may stop it there (returning true); then before it runs onto the
+// next piece, before(found, x, y, next) may, and it stops anyway where the
+// track ends (found false). A train under test has every piece it enters
+// measured.
+template <typename AtEnd, typename Before>
+int VehicleRunFirstCar(Entity& head, int rideIndex, int steps, AtEnd atEnd, Before before);
+// Runs a shuttle's train one tick (TrainRun::Shuttle and LaunchedShuttle).
+void VehicleShuttleRun(Entity& head, RideRecord& ride, int rideIndex);
+// The train leaves its station: the mode's launch, and the way a shuttle goes.
+void VehicleModeDepart(Entity& head, const RideRecord& ride);
+
 // The motion path of a track type and its entry count.
 struct VehiclePath {
     const MotionEntry* entries;
     int count;
 };
 VehiclePath VehiclePathOf(int trackType);
+// The built-in motion data, loaded on first use where the start-up has not.
+void VehicleMotionDataEnsure();
 
 // The car's position and orientation from its piece and path entry; its
 // screen area is redrawn when it moved or turned.
@@ -79,3 +135,42 @@ constexpr uint8_t kMazeRideType = 20;
 // The per-tick animations some ride types keep in their record: the station
 // gate phase of ride type 18 and the occupant of ride type 21.
 void RideAnimationsUpdate(int ride, RideRecord& record);
+
+// ---- Implementation of the template above --------------------------------------------------
+
+template <typename AtEnd, typename Before>
+int VehicleRunFirstCar(Entity& head, int rideIndex, int steps, AtEnd atEnd, Before before)
+{
+    EntityVehicle& v = head.vehicle;
+    int moved = 0;
+    while (steps > 0) {
+        const int count = VehiclePathOf(v.trackType).count;
+        if (count == 0) {
+            before(false, 0, 0, nullptr);
+            return moved;
+        }
+        const int room = count - 1 - v.trackProgress;
+        if (steps <= room) {
+            v.trackProgress = static_cast<uint16_t>(v.trackProgress + steps);
+            return moved + steps;
+        }
+        v.trackProgress = static_cast<uint16_t>(count - 1);
+        moved += room;
+        steps -= room;
+        if (atEnd())
+            return moved;
+        int32_t x = 0;
+        int32_t y = 0;
+        MapElement* next = nullptr;
+        const bool found = VehicleNextPiece(head, &x, &y, &next);
+        if (before(found, x, y, next) || !found)
+            return moved;
+        v.trainFlags &= static_cast<uint8_t>(~kTrainDeparting);
+        VehicleEnterPiece(head, x, y, next);
+        if ((v.trainFlags & kTrainUnderTest) != 0)
+            RideMeasurementPieceEntered(rideIndex, head, next->track.trackType, next->TrackHasChainLift());
+        --steps;
+        ++moved;
+    }
+    return moved;
+}

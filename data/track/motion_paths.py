@@ -40,28 +40,62 @@ def clamp16(v):
     return max(-32768, min(32767, int(round(v))))
 
 
+def unit(v):
+    length = math.hypot(v[0], v[1])
+    return (v[0] / length, v[1] / length)
+
+
 def piece_path(p):
-    """Entries (x, y, z, heading, pitch, bank) of a piece in direction 0."""
+    """Entries (x, y, z, heading, pitch, bank) of a piece in direction 0.
+
+    The curve is a Hermite spline between the piece's two joints with unit
+    tangents scaled by the span, so a diagonal end leaves at the same rate as
+    a straight one; the entries are spaced evenly along it (by arc length), so
+    a car keeps its pace through the piece and its steps on either side of a
+    joint are the two pieces' own even steps: no piece ends in a stretched or
+    squeezed step."""
     n = max(1, p.length)
     sd, ed = STEP[p.start_dir], STEP[p.end_dir]
     sx, sy = -16 * sd[0], -16 * sd[1]
     ex, ey = p.end[0] + 16 * ed[0], p.end[1] + 16 * ed[1]
     span = max(32.0, math.hypot(ex - sx, ey - sy))
-    m0 = (sd[0] * span, sd[1] * span)
-    m1 = (ed[0] * span, ed[1] * span)
+    su, eu = unit(sd), unit(ed)
+    m0 = (su[0] * span, su[1] * span)
+    m1 = (eu[0] * span, eu[1] * span)
     z0, z1 = p.start_z, p.end_z
     zm0 = SLOPE_RISE.get(p.start_slope, 0.0) * span
     zm1 = SLOPE_RISE.get(p.end_slope, 0.0) * span
     top = max(t[2] for t in p.tiles)
     bump = max(0, top - max(z0, z1))
     inverts = p.flags & tp.TF_INVERTS
-    points = []
-    for i in range(n + 1):
-        t = i / n
-        x = hermite(sx, m0[0], ex, m1[0], t)
-        y = hermite(sy, m0[1], ey, m1[1], t)
-        z = hermite(z0, zm0, z1, zm1, t) + bump * math.sin(math.pi * t)
-        points.append((x, y, z))
+
+    def at(t):
+        return (hermite(sx, m0[0], ex, m1[0], t), hermite(sy, m0[1], ey, m1[1], t),
+                hermite(z0, zm0, z1, zm1, t) + bump * math.sin(math.pi * t))
+
+    # A dense run along the curve and the distance covered at each point.
+    dense = 16 * n
+    curve = [at(k / dense) for k in range(dense + 1)]
+    covered = [0.0]
+    for k in range(1, dense + 1):
+        covered.append(covered[-1] + math.dist(curve[k - 1], curve[k]))
+    total = covered[-1]
+
+    def at_distance(d):
+        lo, hi = 1, dense
+        while lo < hi:  # the first point at or past d
+            mid = (lo + hi) // 2
+            if covered[mid] < d:
+                lo = mid + 1
+            else:
+                hi = mid
+        k = lo
+        a, b = curve[k - 1], curve[k]
+        piece = covered[k] - covered[k - 1]
+        f = 0.0 if piece <= 0 else (d - covered[k - 1]) / piece
+        return tuple(a[j] + (b[j] - a[j]) * f for j in range(3))
+
+    points = [curve[0]] + [at_distance(total * i / n) for i in range(1, n)] + [curve[-1]]
     out = []
     for i in range(1, n + 1):
         (ax, ay, az), (bx, by, bz) = points[i - 1], points[i]

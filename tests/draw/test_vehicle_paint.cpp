@@ -75,29 +75,36 @@ TEST_F(VehiclePaintTest, RidersByRowInTheirColours)
     VehiclePaint(&m_car, 120, 40); // directions wrap at 32
     ASSERT_EQ(recorder.calls.size(), 3u);
     EXPECT_EQ(recorder.calls[0].imageId & 0x7FFFF, kBase + 8);
-    EXPECT_EQ(recorder.calls[1].imageId, (4u << 19 | 0x20000000) + kBase + 160 + 8);
-    EXPECT_EQ(recorder.calls[2].imageId, (6u << 19 | 0x20000000) + kBase + 320 + 8);
+    EXPECT_EQ(recorder.calls[1].imageId, (4u << 19 | 0x20000000) + kBase + 256 + 8);
+    EXPECT_EQ(recorder.calls[2].imageId, (6u << 19 | 0x20000000) + kBase + 512 + 8);
     EXPECT_EQ(recorder.calls[2].op, PaintOp::AddImageAsChild);
 }
 
-TEST_F(VehiclePaintTest, ThePitchPicksTheImageSet)
+// Climbing or falling, the pitch picks the image set; level, the bank does;
+// upside down always shows the hanging car.
+TEST_F(VehiclePaintTest, PitchAndBankPickTheImageSet)
 {
     m_car.vehicle.riderCount = 1;
     struct Row {
         int pitch;
+        uint8_t bank;
         uint32_t group;
-    } rows[] = {{0, 0}, {9, 0}, {19, 1}, {45, 2}, {64, 2}, {-19, 3}, {-45, 4}, {-9, 0}};
+    } rows[] = {
+        {0, 0, 0},   {9, 0, 0},   {19, 0, 1}, {45, 0, 2},   {64, 0, 2},  {-19, 0, 3}, {-45, 0, 4},
+        {-9, 0, 0},  {0, 2, 5},   {0, 4, 6},  {-9, 2, 5},   {19, 4, 1},  {0, 15, 7},  {45, 15, 7},
+    };
     for (const Row& row : rows) {
         m_car.vehicle.pitch = static_cast<uint8_t>(row.pitch);
+        m_car.vehicle.bank = row.bank;
         PaintRecorder recorder;
         VehiclePaint(&m_car, 120, 3);
         ASSERT_EQ(recorder.calls.size(), 2u);
-        EXPECT_EQ(recorder.calls[0].imageId & 0x7FFFF, kBase + 32 * row.group + 3) << row.pitch;
-        EXPECT_EQ(recorder.calls[1].imageId & 0x7FFFF, kBase + 160 + 32 * row.group + 3) << row.pitch;
+        EXPECT_EQ(recorder.calls[0].imageId & 0x7FFFF, kBase + 32 * row.group + 3) << row.pitch << " " << int{row.bank};
+        EXPECT_EQ(recorder.calls[1].imageId & 0x7FFFF, kBase + 256 + 32 * row.group + 3) << row.pitch;
     }
 }
 
-TEST_F(VehiclePaintTest, NothingWithoutImagesOrRide)
+TEST_F(VehiclePaintTest, NothingWithoutImagesOrRideNorForFlatRides)
 {
     StoreLe16(reinterpret_cast<RideObjectData*>(m_object.data())->vehicleFlags, 0);
     {
@@ -106,6 +113,13 @@ TEST_F(VehiclePaintTest, NothingWithoutImagesOrRide)
         EXPECT_TRUE(recorder.calls.empty());
     }
     StoreLe16(reinterpret_cast<RideObjectData*>(m_object.data())->vehicleFlags, kRideVehicleFlagHasImages);
+    {
+        // The car of a flat ride is its ride painter's to draw.
+        g_ParkState.park.rides[kRide].type = 40;
+        PaintRecorder recorder;
+        VehiclePaint(&m_car, 120, 0);
+        EXPECT_TRUE(recorder.calls.empty());
+    }
     g_ParkState.park.rides[kRide].type = kRideTypeNull;
     PaintRecorder recorder;
     VehiclePaint(&m_car, 120, 0);

@@ -99,3 +99,29 @@ TEST(ObjgenTest, BadDefinitionsAreRefusedWithAMessage)
 }
 
 } // namespace
+
+// The flat-ride painters read their objects' images at fixed places: each
+// kind draws exactly as many as its painter reads; a car has 8 attitudes of
+// 32 headings for itself and for each seat row.
+TEST(ObjgenTest, RideImageRunsHaveTheCountsThePaintersRead)
+{
+    struct Case {
+        const char* json;
+        size_t images;
+    } cases[] = {
+        {R"([{"flat_ride": "tumbler"}])", 576},
+        {R"([{"flat_ride": "carpet"}])", 24},
+        {R"([{"flat_ride": "pinwheel"}])", 244},
+        {R"([{"vehicle": {"length": 20, "width": 12, "rows": 2}}])", 3 * 8 * 32},
+    };
+    for (const Case& c : cases) {
+        std::vector<SpriteImage> images;
+        std::string error;
+        ASSERT_TRUE(ObjectImagesDraw(nlohmann::json::parse(c.json), &images, &error)) << c.json << error;
+        EXPECT_EQ(images.size(), c.images) << c.json;
+    }
+    std::vector<SpriteImage> images;
+    std::string error;
+    EXPECT_FALSE(ObjectImagesDraw(nlohmann::json::parse(R"([{"flat_ride": "roundabout"}])"), &images, &error));
+    EXPECT_FALSE(error.empty());
+}

@@ -239,18 +239,35 @@ bool DrawGlyphs(const json& desc, std::vector<SpriteImage>* out, std::string* er
 
 constexpr int kVehicleHeadings = 32;
 
+// How a car sits: its pitch (nose up for a positive angle), its roll about
+// its length (positive lowers its left side) and whether it hangs upside down.
+struct Attitude {
+    double pitch;
+    double roll;
+    bool inverted;
+};
+
 // A box of the car's own frame (u along its heading, v across it, both from
 // the car's centre) turned to the heading: its faces toward the viewer, then
-// its top.
-// Pitch tilts the box about the car's centre, nose up for a positive angle.
-void CarBox(Raster& raster, int heading, double pitch, double u0, double v0, double u1, double v1, double z0,
-            double z1, const uint8_t* ramp)
+// its top. Roll turns the box about the car's length, then pitch tilts it
+// about its centre. Upside down the box hangs below the track: the car is
+// drawn mirrored in height, so what is on top of it is drawn under it.
+void CarBox(Raster& raster, int heading, const Attitude& attitude, double u0, double v0, double u1, double v1,
+            double z0, double z1, const uint8_t* ramp)
 {
+    if (attitude.inverted) {
+        const double top = z1;
+        z1 = -z0;
+        z0 = -top;
+    }
     const double a = heading * 2 * kPi / kVehicleHeadings;
     const double fx = -std::cos(a), fy = std::sin(a); // heading 0 runs along -x, 8 along +y
     const double sx = -fy, sy = fx;
-    const double cp = std::cos(pitch), sp = std::sin(pitch);
-    auto at = [&](double u, double v, double z) {
+    const double cp = std::cos(attitude.pitch), sp = std::sin(attitude.pitch);
+    const double cr = std::cos(attitude.roll), sr = std::sin(attitude.roll);
+    auto at = [&](double u, double across, double up) {
+        const double v = across * cr - up * sr;
+        const double z = across * sr + up * cr;
         const double along = u * cp - z * sp;
         return Point3{fx * along + sx * v, fy * along + sy * v, u * sp + z * cp};
     };
@@ -268,14 +285,18 @@ void CarBox(Raster& raster, int heading, double pitch, double u0, double v0, dou
     raster.FillPolygon({at(u0, v0, z1), at(u1, v0, z1), at(u1, v1, z1), at(u0, v1, z1)}, ramp[10]);
 }
 
-// The pitches drawn: level, gentle and steep climbs, gentle and steep falls
-// (a gentle slope rises 16 in 32, a steep one 64 in 32).
-constexpr double kVehiclePitches[5] = {0, 0.4636476, 1.1071487, -0.4636476, -1.1071487};
+// The attitudes drawn: level, gentle and steep climbs, gentle and steep falls
+// (a gentle slope rises 16 in 32, a steep one 64 in 32), banked to the left
+// and to the right (a quarter of a right angle), and upside down.
+constexpr Attitude kVehicleAttitudes[8] = {
+    {0, 0, false},          {0.4636476, 0, false}, {1.1071487, 0, false}, {-0.4636476, 0, false},
+    {-1.1071487, 0, false}, {0, 0.3926991, false}, {0, -0.3926991, false}, {0, 0, true},
+};
 
-// For each pitch a car at every heading (body in the remap colour on a dark
-// chassis, with its seat rows), then for each seat row and pitch the row's
-// two riders at every heading (in the remap colour, so the painter gives each
-// row its riders' colour).
+// For each attitude a car at every heading (body in the remap colour on a
+// dark chassis, with its seat rows), then for each seat row and attitude the
+// row's two riders at every heading (in the remap colour, so the painter
+// gives each row its riders' colour).
 bool VehicleImages(const json& vehicle, std::vector<SpriteImage>* out, std::string* error)
 {
     const double length = vehicle.value("length", 20.0);
@@ -289,30 +310,41 @@ bool VehicleImages(const json& vehicle, std::vector<SpriteImage>* out, std::stri
     const uint8_t* chassis = ColourRamp(0);
     const uint8_t* seat = ColourRamp(vehicle.value("seat_colour", 2));
     const uint8_t* skin = ColourRamp(vehicle.value("skin_colour", 20));
-    for (double pitch : kVehiclePitches)
-        for (int h = 0; h < kVehicleHeadings; h++) {
-            Raster raster;
-            CarBox(raster, h, pitch, -hl, -hw, hl, hw, 0, 3, chassis);
-            CarBox(raster, h, pitch, -hl, -hw, hl, hw, 3, 9, RemapRamp());
-            for (int r = 0; r < rows; r++) {
-                const double back = -hl + r * row;
-                CarBox(raster, h, pitch, back + 1, -hw + 1, back + 3, hw - 1, 9, 14, seat);
-                CarBox(raster, h, pitch, back + 3, -hw + 1, back + row - 1, hw - 1, 9, 10, seat);
-            }
-            CarBox(raster, h, pitch, hl - 2, -hw, hl, hw, 9, 12, RemapRamp());
-            out->push_back(raster.ToSprite());
+    // The boxes of one image from the bottom up; a car upside down has them
+    // drawn the other way round, its chassis now the highest part.
+    struct Part {
+        double u0, v0, u1, v1, z0, z1;
+        const uint8_t* ramp;
+    };
+    auto draw = [&](const std::vector<Part>& parts, const Attitude& attitude, int h) {
+        Raster raster;
+        for (size_t i = 0; i < parts.size(); i++) {
+            const Part& p = parts[attitude.inverted ? parts.size() - 1 - i : i];
+            CarBox(raster, h, attitude, p.u0, p.v0, p.u1, p.v1, p.z0, p.z1, p.ramp);
         }
-    for (int r = 0; r < rows; r++)
-        for (double pitch : kVehiclePitches)
-            for (int h = 0; h < kVehicleHeadings; h++) {
-                Raster raster;
-                const double mid = -hl + r * row + row / 2 + 1;
-                for (double v : {-hw / 2, hw / 2}) {
-                    CarBox(raster, h, pitch, mid - 1.5, v - 2, mid + 1.5, v + 2, 10, 17, RemapRamp());
-                    CarBox(raster, h, pitch, mid - 1, v - 1, mid + 1, v + 1, 17, 20, skin);
-                }
-                out->push_back(raster.ToSprite());
-            }
+        out->push_back(raster.ToSprite());
+    };
+    std::vector<Part> car = {{-hl, -hw, hl, hw, 0, 3, chassis}, {-hl, -hw, hl, hw, 3, 9, RemapRamp()}};
+    for (int r = 0; r < rows; r++) {
+        const double back = -hl + r * row;
+        car.push_back({back + 1, -hw + 1, back + 3, hw - 1, 9, 14, seat});
+        car.push_back({back + 3, -hw + 1, back + row - 1, hw - 1, 9, 10, seat});
+    }
+    car.push_back({hl - 2, -hw, hl, hw, 9, 12, RemapRamp()});
+    for (const Attitude& attitude : kVehicleAttitudes)
+        for (int h = 0; h < kVehicleHeadings; h++)
+            draw(car, attitude, h);
+    for (int r = 0; r < rows; r++) {
+        const double mid = -hl + r * row + row / 2 + 1;
+        std::vector<Part> riders;
+        for (double v : {-hw / 2, hw / 2}) {
+            riders.push_back({mid - 1.5, v - 2, mid + 1.5, v + 2, 10, 17, RemapRamp()});
+            riders.push_back({mid - 1, v - 1, mid + 1, v + 1, 17, 20, skin});
+        }
+        for (const Attitude& attitude : kVehicleAttitudes)
+            for (int h = 0; h < kVehicleHeadings; h++)
+                draw(riders, attitude, h);
+    }
     return true;
 }
 
@@ -352,6 +384,9 @@ bool ObjectImagesDraw(const json& images, std::vector<SpriteImage>* out, std::st
                         return false;
                     out->push_back(std::move(sprite));
                 }
+        } else if (image.contains("flat_ride")) {
+            if (!FlatRideImagesDraw(image.at("flat_ride"), out, error))
+                return false;
         } else if (image.contains("vehicle")) {
             if (!VehicleImages(image.at("vehicle"), out, error))
                 return false;
@@ -361,7 +396,7 @@ bool ObjectImagesDraw(const json& images, std::vector<SpriteImage>* out, std::st
                 return false;
             out->push_back(std::move(sprite));
         } else {
-            *error = "an image is none of palette, empty, shapes, views or vehicle";
+            *error = "an image is none of palette, empty, shapes, views, vehicle or flat_ride";
             return false;
         }
     }

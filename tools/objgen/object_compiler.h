@@ -41,6 +41,9 @@ bool SceneryFixedPart(int type, const nlohmann::json& fields, std::vector<uint8_
 bool SceneryAfterStrings(int type, const nlohmann::json& fields, std::vector<uint8_t>* data, std::string* error);
 // The images of a JSON image list, in order.
 bool ObjectImagesDraw(const nlohmann::json& images, std::vector<SpriteImage>* out, std::string* error);
+// The images a flat ride's painter reads from its object, by the ride's kind
+// ("tumbler", "carpet" or "pinwheel"; flat_ride_art.cpp).
+bool FlatRideImagesDraw(const nlohmann::json& kind, std::vector<SpriteImage>* out, std::string* error);
 // The 168 images of a footpath from its colours ("surface", "kerb", "queue",
 // "rail", "support": colour numbers 0-31) and its support kind.
 bool FootpathImagesDraw(const nlohmann::json& style, bool poles, std::vector<SpriteImage>* out, std::string* error);

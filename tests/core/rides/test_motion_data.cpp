@@ -62,3 +62,35 @@ TEST(MotionData, EveryTrackTypeHasAPathFromItsStartToItsEnd)
     ASSERT_NE(circle, nullptr);
     EXPECT_EQ(MotionDataGetPathLength(circle), 64);
 }
+
+#include <cmath>
+
+// A car keeps its pace through a piece: the entries lie evenly along the
+// path, so its first and last steps (those next to the joints, where a car
+// runs on from the piece before or onto the next) are no longer or shorter
+// than those in its middle, beyond what whole map units allow.
+TEST(MotionData, EntriesAreEvenlySpacedUpToTheJoints)
+{
+    ASSERT_TRUE(MotionDataInit());
+    auto entry = [](const uint8_t* path, int i) {
+        MotionEntry e;
+        std::memcpy(&e, path + i * sizeof e, sizeof e);
+        return e;
+    };
+    auto span = [&](const uint8_t* path, int from, int to) {
+        const MotionEntry a = entry(path, from);
+        const MotionEntry b = entry(path, to);
+        return std::hypot(std::hypot(b.x - a.x, b.y - a.y), b.z - a.z);
+    };
+    for (int type = 0; type < 256; ++type) {
+        const uint8_t* path = MotionDataGetTrackPath(type);
+        const int n = MotionDataGetPathLength(path);
+        if (n < 12)
+            continue;
+        const double middle = std::max(span(path, n / 2 - 2, n / 2 + 2), 0.5);
+        for (double end : {span(path, 0, 4), span(path, n - 5, n - 1)}) {
+            EXPECT_LT(end / middle, 2.0) << type;
+            EXPECT_GT(end / middle, 0.5) << type;
+        }
+    }
+}

@@ -3,34 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/base/random.h"
+#include "core/base/tick_trace.h"
+#include "core/park/news.h"
 #include "core/objects/object_slots.h"
 #include "core/rides/rides.h"
 #include "core/rides/rides_internal.h"
 #include "core/rides/vehicles.h"
 #include "core/world/map.h"
-#include "tests/core/rides/track_fixture.h"
-#include "tests/core/rides/vehicle_helpers.h"
+#include "tests/core/rides/vehicle_fixture.h"
 
 namespace {
 
 constexpr int kGround = 112;
-constexpr int kObjectSlot = 3;
-
-class VehicleTest : public TrackTest {
+class VehicleTest : public VehicleObjectTest {
 protected:
-    void SetUp() override
-    {
-        TrackTest::SetUp();
-        PutVehicleObject(m_object, kObjectSlot, kCoaster);
-    }
-    void TearDown() override
-    {
-        RemoveVehicleObject(kObjectSlot);
-        TrackTest::TearDown();
-    }
 
     // A station of three pieces, a chain lift up 48 units, a U-turn, the drop
     // back down, brakes, block brakes and a U-turn into the station.
@@ -70,9 +60,6 @@ protected:
 
     static void Run(int ticks) { RunVehicleTicks(ticks); }
     static std::vector<int> Positions() { return VehicleTrace(kRide); }
-
-private:
-    std::vector<uint8_t> m_object;
 };
 
 TEST_F(VehicleTest, AnOpenRideGetsItsTrainAtTheStation)
@@ -471,6 +458,33 @@ TEST_F(VehicleTest, BrakesHoldTheTrainToTheirSetting)
         EXPECT_GT(fastest, 0) << setting;
         EXPECT_LE(fastest, limit) << setting;
     }
+}
+
+} // namespace
+
+namespace {
+
+// With no mechanic to answer, the player hears of the overdue inspection when
+// it falls due and again one interval later; an inspection starts it over.
+TEST_F(VehicleTest, AnOverdueInspectionIsNews)
+{
+    LayCircuit();
+    Ride().inspectionInterval = 0; // every 23 steps of 1,024 ticks
+    static std::vector<int> ticks;
+    ticks.clear();
+    g_TickTrace = {[](const char* call, int type, int text, void*) {
+                       if (std::string_view(call) == "NewsItemAdd" && type == kNewsTypeRide && text == kTextNewsInspection)
+                           ticks.push_back(static_cast<int>(g_uGameTicks));
+                   },
+                   nullptr};
+    Run(2 * 23 * 1024 + 2048);
+    g_TickTrace = {};
+    ASSERT_EQ(ticks.size(), 2u);
+    EXPECT_EQ(ticks[1] - ticks[0], 23 * 1024);
+    EXPECT_EQ(Ride().lifecycleFlags & kRideFlagBrokenDown, 0u);
+
+    RideInspect(kRide);
+    EXPECT_EQ(Ride().sinceInspection, 0);
 }
 
 } // namespace

@@ -1,0 +1,371 @@
+// The images of flat rides whose painters draw the ride from its object:
+// solid boxes turned freely in space (a tumbling gondola, a tilting wheel),
+// drawn face by face with the faces toward the viewer, in the order the
+// painters read them.
+//
+// Every drawing is centred on (16, 16) of the anchor tile, where the painters
+// anchor the ride's middle. Colours follow the painters' colour words: the
+// primary and secondary remap ranges take the structure's or the vehicle's
+// two colours; riders are drawn in the remap ranges the painter fills with
+// their colours.
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "draw/palette.h"
+#include "tools/objgen/object_compiler.h"
+#include "tools/spritegen/raster.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct Vec {
+    double x, y, z;
+};
+Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vec operator*(Vec a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec Cross(Vec a, Vec b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+Vec Unit(Vec a)
+{
+    const double length = std::sqrt(Dot(a, a));
+    return length > 0 ? a * (1 / length) : a;
+}
+
+// A frame in space: an origin and three axes, each point placed as
+// origin + u a + v b + w c.
+struct Frame {
+    Vec origin;
+    Vec a, b, c;
+    Vec At(double u, double v, double w) const { return origin + a * u + b * v + c * w; }
+};
+
+// The frame turned by angle about its own a axis.
+Frame Rolled(Frame f, double angle)
+{
+    const Vec b = f.b * std::cos(angle) + f.c * std::sin(angle);
+    const Vec c = f.c * std::cos(angle) - f.b * std::sin(angle);
+    f.b = b;
+    f.c = c;
+    return f;
+}
+
+// Rodrigues' turn of v about the unit axis k.
+Vec Turned(Vec v, Vec k, double angle)
+{
+    return v * std::cos(angle) + Cross(k, v) * std::sin(angle) + k * (Dot(k, v) * (1 - std::cos(angle)));
+}
+
+// The faces of a box of the frame that look toward the viewer (who looks
+// along -(1, 1, 1)), each shaded by where it faces: top faces light, faces
+// toward +x lighter than those toward +y.
+void SolidBox(Raster& raster, const Frame& f, double u0, double u1, double v0, double v1, double w0, double w1,
+              const uint8_t* ramp)
+{
+    const double us[2] = {u0, u1}, vs[2] = {v0, v1}, ws[2] = {w0, w1};
+    Vec corner[8];
+    for (int i = 0; i < 8; i++)
+        corner[i] = f.At(us[i & 1], vs[(i >> 1) & 1], ws[(i >> 2) & 1]);
+    const Vec centre = f.At((u0 + u1) / 2, (v0 + v1) / 2, (w0 + w1) / 2);
+    static constexpr std::array<std::array<int, 4>, 6> kFaces = {{
+        {0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6},
+    }};
+    for (const auto& face : kFaces) {
+        const Vec p0 = corner[face[0]], p1 = corner[face[1]], p2 = corner[face[2]], p3 = corner[face[3]];
+        Vec normal = Unit(Cross(p1 - p0, p3 - p0));
+        const Vec middle = (p0 + p1 + p2 + p3) * 0.25;
+        if (Dot(normal, middle - centre) < 0)
+            normal = normal * -1;
+        if (Dot(normal, {1, 1, 1}) <= 1e-6)
+            continue;
+        const int shade = std::clamp(static_cast<int>(std::lround(4 + 3 * normal.x + 6 * normal.z)), 1, 11);
+        raster.FillPolygon({{p0.x, p0.y, p0.z}, {p1.x, p1.y, p1.z}, {p2.x, p2.y, p2.z}, {p3.x, p3.y, p3.z}},
+                           ramp[shade]);
+    }
+}
+
+// A beam of square section from a to b.
+void Beam(Raster& raster, Vec a, Vec b, double half, const uint8_t* ramp)
+{
+    const Vec along = b - a;
+    const double length = std::sqrt(Dot(along, along));
+    if (length <= 0)
+        return;
+    const Vec u = along * (1 / length);
+    Vec side = Cross(u, {0, 0, 1});
+    if (Dot(side, side) < 1e-6)
+        side = {1, 0, 0};
+    side = Unit(side);
+    const Frame f{a, u, side, Cross(u, side)};
+    SolidBox(raster, f, 0, length, -half, half, -half, half, ramp);
+}
+
+const Vec kCentre = {16, 16, 0};
+const uint8_t* Dark() { return ColourRamp(0); }
+const uint8_t* Skin() { return ColourRamp(20); }
+
+// ---- The tumbler: a row of seats turning between two arms that swing round a high axle ---------
+
+// The painter's offsets of the gondola (sideways, height) for each of the 48
+// frames of the arms' circle; the arms are drawn to the gondola's axle.
+constexpr int kTumblerFrames = 48;
+constexpr int8_t kTumblerHeight[kTumblerFrames] = {
+    -10, -10, -9, -7, -4, -1, 2, 6, 11, 16, 21, 26, 31, 37, 42, 47, 52, 57, 61, 64, 67, 70, 72, 73,
+    73, 73, 72, 70, 67, 64, 61, 57, 52, 47, 42, 37, 31, 26, 21, 16, 11, 6, 2, -1, -4, -7, -9, -10,
+};
+constexpr int8_t kTumblerSide[kTumblerFrames] = {
+    0, 4, 9, 13, 17, 21, 24, 27, 29, 31, 33, 34, 34, 34, 33, 31, 29, 27, 24, 21, 17, 13, 9, 4,
+    0, -3, -8, -12, -16, -20, -23, -26, -28, -30, -32, -33, -33, -33, -32, -30, -28, -26, -23, -20, -16, -12, -8, -3,
+};
+constexpr double kGondolaAxle = 10;   // the gondola's axle above its anchor
+constexpr double kTumblerAxle = 41.5; // the arms' axle above the structure's anchor
+constexpr double kArmOffset = 12;     // the arms either side of the middle
+constexpr int kTumblerSeatPairs = 4;
+
+// The gondola's frame for direction d (its axle along y for 0 and 2, along x
+// for 1 and 3) turned by angle about its axle.
+Frame GondolaFrame(int d, double angle)
+{
+    const bool alongY = (d & 1) != 0;
+    const double sense = d >= 2 ? -1 : 1;
+    const Vec axle = alongY ? Vec{sense, 0, 0} : Vec{0, sense, 0};
+    const Vec facing = alongY ? Vec{0, -sense, 0} : Vec{sense, 0, 0};
+    return Rolled(Frame{{16, 16, kGondolaAxle}, axle, facing, {0, 0, 1}}, angle);
+}
+
+// The gondola: its floor frame, the seat row, seat backs and the restraints
+// (raised by opening 0-3), in the vehicle's two colours.
+void DrawGondola(Raster& raster, const Frame& f, int opening)
+{
+    SolidBox(raster, f, -12, 12, -5, 5, -7, -5, Dark());
+    SolidBox(raster, f, -13, -11, -5, 5, -7, 6, RemapRamp());
+    SolidBox(raster, f, 11, 13, -5, 5, -7, 6, RemapRamp());
+    SolidBox(raster, f, -11, 11, -1, 4, -5, 0, RemapRamp());
+    SolidBox(raster, f, -11, 11, 3, 5, -5, 8, SecondaryRemapRamp());
+    for (int i = 0; i < kTumblerSeatPairs; i++) {
+        const double u = -8.25 + 5.5 * i;
+        const double lift = 3.0 * opening;
+        SolidBox(raster, f, u - 1, u + 1, -2 + lift / 2, 0 + lift / 2, 2 + lift, 6 + lift, SecondaryRemapRamp());
+    }
+}
+
+// Seat pair k of the gondola: two riders, the first in the primary range,
+// the second in the secondary.
+void DrawTumblerRiders(Raster& raster, const Frame& f, int k)
+{
+    const double u = -8.25 + 5.5 * k;
+    for (int r = 0; r < 2; r++) {
+        const double ur = u + (r == 0 ? -1.4 : 1.4);
+        SolidBox(raster, f, ur - 1.2, ur + 1.2, 0, 2.5, 0, 6, r == 0 ? RemapRamp() : SecondaryRemapRamp());
+        SolidBox(raster, f, ur - 0.9, ur + 0.9, 0.3, 2.2, 6, 8.5, Skin());
+    }
+}
+
+// The arm on one side at a frame: from the axle to the gondola's axle.
+void DrawTumblerArm(Raster& raster, bool alongY, double offset, int frame)
+{
+    const double side = kTumblerSide[frame];
+    const double height = kTumblerHeight[frame] + kGondolaAxle;
+    const Vec axle = alongY ? Vec{16 + offset, 16, kTumblerAxle} : Vec{16, 16 + offset, kTumblerAxle};
+    const Vec end = alongY ? Vec{16 + offset, 16 + side, height} : Vec{16 - side, 16 + offset, height};
+    Beam(raster, axle, end, 1.6, SecondaryRemapRamp());
+    Beam(raster, axle + Vec{-1, -1, 0}, axle + Vec{1, 1, 0}, 2.5, Dark());
+}
+
+// An A-shaped support standing across the axle's end.
+void DrawTumblerSupport(Raster& raster, bool alongY, double offset)
+{
+    const auto at = [&](double along, double z) {
+        return alongY ? Vec{16 + offset, 16 + along, z} : Vec{16 + along, 16 + offset, z};
+    };
+    Beam(raster, at(-16, 0), at(0, kTumblerAxle + 2), 1.8, RemapRamp());
+    Beam(raster, at(16, 0), at(0, kTumblerAxle + 2), 1.8, RemapRamp());
+    Beam(raster, at(-9, 18), at(9, 18), 1.2, SecondaryRemapRamp());
+}
+
+// 576 images: the gondola by direction (4) and turn (16); opened by direction
+// (4) and stage (3); for each of those 76, four seat pairs of riders; the back
+// arm and the front arm by axle (along y, along x) and frame (48); the back
+// and front supports by axle.
+void TumblerImages(std::vector<SpriteImage>* out)
+{
+    std::vector<Frame> gondolas;
+    std::vector<int> openings;
+    for (int d = 0; d < 4; d++)
+        for (int s = 0; s < 16; s++) {
+            gondolas.push_back(GondolaFrame(d, 2 * kPi * s / 16));
+            openings.push_back(0);
+        }
+    for (int d = 0; d < 4; d++)
+        for (int stage = 0; stage < 3; stage++) {
+            gondolas.push_back(GondolaFrame(d, 0));
+            openings.push_back(stage + 1);
+        }
+    for (size_t i = 0; i < gondolas.size(); i++) {
+        Raster raster;
+        DrawGondola(raster, gondolas[i], openings[i]);
+        out->push_back(raster.ToSprite());
+    }
+    for (int k = 0; k < kTumblerSeatPairs; k++)
+        for (const Frame& f : gondolas) {
+            Raster raster;
+            DrawTumblerRiders(raster, f, k);
+            out->push_back(raster.ToSprite());
+        }
+    for (double offset : {-kArmOffset, kArmOffset})
+        for (bool alongY : {false, true})
+            for (int frame = 0; frame < kTumblerFrames; frame++) {
+                Raster raster;
+                DrawTumblerArm(raster, alongY, offset, frame);
+                out->push_back(raster.ToSprite());
+            }
+    for (bool alongY : {false, true})
+        for (double offset : {-kArmOffset - 3, kArmOffset + 3}) {
+            Raster raster;
+            DrawTumblerSupport(raster, alongY, offset);
+            out->push_back(raster.ToSprite());
+        }
+}
+
+// ---- The carpet: a long platform of seats that swings level on its arms ------------------------
+
+constexpr int kCarpetRiderPairs = 5;
+
+Frame CarpetFrame(int d)
+{
+    const bool alongY = (d & 1) != 0;
+    return Frame{kCentre, alongY ? Vec{0, 1, 0} : Vec{1, 0, 0}, alongY ? Vec{1, 0, 0} : Vec{0, 1, 0}, {0, 0, 1}};
+}
+
+// 24 images: the platform by direction, then five rider pairs by direction.
+void CarpetImages(std::vector<SpriteImage>* out)
+{
+    for (int d = 0; d < 4; d++) {
+        const Frame f = CarpetFrame(d);
+        Raster raster;
+        SolidBox(raster, f, -17, 17, -7, 7, -2, 0, Dark());
+        SolidBox(raster, f, -16, 16, -6.5, 6.5, 0, 2, RemapRamp());
+        for (double v : {-6.5, 5.5})
+            SolidBox(raster, f, -16, 16, v, v + 1, 2, 4, SecondaryRemapRamp());
+        for (int k = 0; k < kCarpetRiderPairs; k++)
+            SolidBox(raster, f, -13 + 6.5 * k - 1, -13 + 6.5 * k + 1, -5, 5, 2, 5, SecondaryRemapRamp());
+        out->push_back(raster.ToSprite());
+    }
+    for (int k = 0; k < kCarpetRiderPairs; k++)
+        for (int d = 0; d < 4; d++) {
+            const Frame f = CarpetFrame(d);
+            Raster raster;
+            const double u = -13 + 6.5 * k + 2.5;
+            for (int r = 0; r < 2; r++) {
+                const double v = r == 0 ? -2.5 : 2.5;
+                SolidBox(raster, f, u - 1.2, u + 1.2, v - 1.3, v + 1.3, 2, 8, r == 0 ? RemapRamp() : SecondaryRemapRamp());
+                SolidBox(raster, f, u - 0.9, u + 0.9, v - 1, v + 1, 8, 10.5, Skin());
+            }
+            out->push_back(raster.ToSprite());
+        }
+}
+
+// ---- The pinwheel: a ring of cars on a wheel that spins and tilts up on its tower --------------
+
+constexpr int kWheelFrames = 49;      // tilt 0 (flat) to 48 (steepest)
+constexpr int kWheelCars = 16;
+constexpr int kWheelRiderFrames = 3;  // riders are drawn on the flattest frames only
+constexpr double kWheelRadius = 44;
+constexpr double kWheelHeight = 14;
+constexpr double kWheelTilt = 1.05;   // radians at frame 48
+
+struct Wheel {
+    Vec hub;
+    Vec axis;  // the wheel's own up
+    Vec first; // toward car 0
+};
+
+// The wheel at tilt frame t, its tilt leaning toward quarter q.
+Wheel WheelAt(int t, int q)
+{
+    const double tilt = kWheelTilt * t / (kWheelFrames - 1);
+    const double phi = kPi / 2 * q;
+    const Vec hinge = {std::cos(phi), std::sin(phi), 0};
+    Wheel w;
+    w.hub = kCentre + Vec{0, 0, kWheelHeight + 18 * tilt};
+    w.axis = Turned({0, 0, 1}, hinge, tilt);
+    w.first = Turned({-std::sin(phi), std::cos(phi), 0}, hinge, tilt);
+    return w;
+}
+
+// The frame of car c: its length along the rim, its side toward the hub.
+Frame WheelCar(const Wheel& w, int c)
+{
+    const double angle = 2 * kPi * c / kWheelCars;
+    const Vec out = Turned(w.first, w.axis, angle);
+    const Vec along = Cross(w.axis, out);
+    return Frame{w.hub + out * kWheelRadius, along, out, w.axis};
+}
+
+double Depth(Vec p) { return p.x + p.y + p.z; }
+
+// One image: the tower, then the wheel's arms and cars from the farthest to
+// the nearest.
+void DrawWheel(Raster& raster, const Wheel& w)
+{
+    Beam(raster, kCentre + Vec{0, 0, 0}, w.hub, 4, Dark());
+    std::vector<int> order(kWheelCars);
+    for (int c = 0; c < kWheelCars; c++)
+        order[c] = c;
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return Depth(WheelCar(w, a).origin) < Depth(WheelCar(w, b).origin); });
+    SolidBox(raster, Frame{w.hub, Unit(w.first), Cross(w.axis, w.first), w.axis}, -7, 7, -7, 7, -2, 2,
+             SecondaryRemapRamp());
+    for (int c : order) {
+        const Frame car = WheelCar(w, c);
+        Beam(raster, w.hub, car.origin, 1, SecondaryRemapRamp());
+        SolidBox(raster, car, -4, 4, -3.5, 3.5, 0, 2, Dark());
+        SolidBox(raster, car, -3.5, 3.5, -3, 3, 2, 6, RemapRamp());
+        SolidBox(raster, car, -3.5, 3.5, 2, 3, 2, 8, SecondaryRemapRamp());
+    }
+}
+
+// 244 images: the wheel by tilt frame (49) and quarter (4); then, for the
+// three flattest frames, the rider of each car (16, car 4 j + m at 4 j + m),
+// drawn in the primary range.
+void PinwheelImages(std::vector<SpriteImage>* out)
+{
+    for (int t = 0; t < kWheelFrames; t++)
+        for (int q = 0; q < 4; q++) {
+            Raster raster;
+            DrawWheel(raster, WheelAt(t, q));
+            out->push_back(raster.ToSprite());
+        }
+    for (int t = 0; t < kWheelRiderFrames; t++)
+        for (int c = 0; c < kWheelCars; c++) {
+            const Frame car = WheelCar(WheelAt(t, 0), c);
+            Raster raster;
+            SolidBox(raster, car, -1.3, 1.3, -1.2, 1.2, 4, 10, RemapRamp());
+            SolidBox(raster, car, -1, 1, -1, 1, 10, 12.5, Skin());
+            out->push_back(raster.ToSprite());
+        }
+}
+
+} // namespace
+
+bool FlatRideImagesDraw(const json& desc, std::vector<SpriteImage>* out, std::string* error)
+{
+    const std::string kind = desc.is_string() ? desc.get<std::string>() : std::string();
+    if (kind == "tumbler")
+        TumblerImages(out);
+    else if (kind == "carpet")
+        CarpetImages(out);
+    else if (kind == "pinwheel")
+        PinwheelImages(out);
+    else {
+        *error = "\"flat_ride\" is none of \"tumbler\", \"carpet\" or \"pinwheel\"";
+        return false;
+    }
+    return true;
+}
