@@ -3,9 +3,9 @@
 // then stops, opens its restraints and waits for the next riders.
 //
 // Our own rules: a ride lasts max(operation option, 1) turns of the circle
-// (64 ticks each); between rides the car waits the minimum waiting time (at
-// least two seconds); the frame run is list (ride type mod 9) of the motion
-// data.
+// (64 ticks each); between rides the car opens, lets its riders off and
+// loads as a train does at its station (vehicle_station.cpp); the frame run
+// is list (ride type mod 9) of the motion data.
 #include <algorithm>
 
 #include "core/base/invalidate.h"
@@ -33,12 +33,7 @@ void VehicleFlatUpdate(Entity& car, RideRecord& ride)
     if (v.state != kVehicleFlatRunning) {
         v.state = kVehicleFlatIdle;
         v.velocity = 0;
-        v.openingPhase = 255;
-        if (v.waitTicks < 0xFFFF)
-            ++v.waitTicks;
-        const bool mayRun = (ride.status == kRideStatusOpen || ride.status == kRideStatusTesting)
-            && (ride.lifecycleFlags & kRideFlagBrokenDown) == 0;
-        if (!mayRun || v.waitTicks < std::max<int>(ride.minWaitingTime, 2) * kVehicleTicksPerSecond)
+        if (!VehicleStationUpdate(car, ride, rideIndex))
             return;
         v.state = kVehicleFlatRunning;
         v.waitTicks = 0;
@@ -66,13 +61,10 @@ void VehicleFlatUpdate(Entity& car, RideRecord& ride)
     EntityInvalidate(car);
     if (v.motionCounter < std::max<int>(ride.operationOption, 1) * kFlatTurnTicks)
         return;
+    // The riders stay seated until the restraints are open again.
     v.state = kVehicleFlatIdle;
     v.angle = 0;
     v.velocity = 0;
-    if (v.riderCount != 0 && g_pVehicleRidersArrive != nullptr)
-        g_pVehicleRidersArrive(car);
-    v.riderCount = 0;
-    v.riderEntity = kEntityIndexNull;
     if ((v.trainFlags & kTrainUnderTest) != 0) {
         v.trainFlags = static_cast<uint8_t>((v.trainFlags & ~kTrainUnderTest) | kTrainTestDone);
         RideTestFinish(rideIndex);

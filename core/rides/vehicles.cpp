@@ -1,5 +1,4 @@
-// Ride vehicles: making trains, the per-tick pass over them, and the seams
-// to the guests and the walls.
+// Ride vehicles: making trains and the per-tick pass over them.
 #include "core/rides/vehicles.h"
 
 #include <algorithm>
@@ -13,8 +12,6 @@
 #include "core/rides/vehicles_internal.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
-
-void (*g_pVehicleRidersArrive)(Entity& car) = nullptr;
 
 namespace {
 
@@ -47,6 +44,7 @@ Entity* NewCar(int rideIndex, const RideRecord& ride, int train, int carIndex)
     v.runningSoundId = 255;
     v.screamSoundId = 255;
     v.riderEntity = kEntityIndexNull;
+    std::fill(std::begin(v.seatPersons), std::end(v.seatPersons), kEntityIndexNull);
     v.trainIndex = static_cast<uint8_t>(train);
     v.carIndex = static_cast<uint8_t>(carIndex);
     v.blockX = kVehicleBlockNone;
@@ -243,17 +241,4 @@ void VehiclesUpdate()
         else
             VehicleTrainUpdate(head, *ride, head.vehicle.ride);
     });
-}
-
-bool VehicleAddRider(Entity& car, uint16_t person, uint8_t colour)
-{
-    const RideObjectData* object = RideObjectGet(car.vehicle.rideObjectSlot);
-    const int seats = std::min<int>(16, object != nullptr && object->carSeats != 0 ? object->carSeats
-                                                                                  : kVehicleDefaultSeats);
-    if (car.vehicle.riderCount >= seats)
-        return false;
-    if (car.vehicle.riderCount == 0)
-        car.vehicle.riderEntity = person;
-    car.vehicle.riderColours[car.vehicle.riderCount++] = colour;
-    return true;
 }

@@ -89,7 +89,9 @@ struct EntityVehicle {
     uint8_t riderCount;          // 179: persons on board
     uint8_t reserved180;
     uint8_t openingPhase;        // 181: restraints or doors, 0 closed to 255 open
-    uint8_t reserved182[74];
+    uint16_t seatPersons[16];    // 182: persons seated or walking to a seat; 0xFFFF free
+    uint8_t boardingPhase;       // 214: first car at a station: 0 arriving and letting riders off, 1 loading
+    uint8_t reserved215[41];
 };
 
 // A guest or staff member.
@@ -124,7 +126,7 @@ struct EntityPerson {
     uint8_t voucherTarget;       // 67
     uint8_t favouriteRide;       // 68
     uint8_t favouriteRideStrength; // 69
-    uint8_t reserved70[2];
+    uint16_t rideVehicle;        // 70: the car the guest rides or walks to; 0xFFFF none
     uint16_t personFlags;        // 72: bit 3 guest summary mark, bit 9 park map list mark
     uint8_t staffOrders;         // 74: handymen bits 0-3, mechanics bits 0-1
     uint8_t staffNumber;         // 75: selects the patrol flags
