@@ -54,8 +54,38 @@ Entity* NewCar(int rideIndex, const RideRecord& ride, int train, int carIndex)
     return car;
 }
 
+// A train made at the station holds the block section it stands in, as a
+// train that ran in would: the nearest block piece behind its last car (the
+// piece under it included). False when another train holds that piece: the
+// train is made later, so that no two trains share a section.
+bool HoldSectionBehind(Entity& head, const Entity& last)
+{
+    int32_t x = last.vehicle.trackX;
+    int32_t y = last.vehicle.trackY;
+    MapElement* element = VehiclePieceElement(last);
+    for (int guard = 0; element != nullptr && guard < 256; ++guard) {
+        if (VehicleIsBlockPiece(*element)) {
+            if ((element->flags & 0x20) != 0)
+                return false;
+            element->flags |= 0x20;
+            head.vehicle.blockX = static_cast<int16_t>(x);
+            head.vehicle.blockY = static_cast<int16_t>(y);
+            head.vehicle.blockBaseHeight = element->baseHeight;
+            return true;
+        }
+        TrackPreviousPiece previous{};
+        int32_t z = 0;
+        if (!TrackGetPreviousPiece(x, y, element, &previous)
+            || !TrackPieceLocate(previous.tileX, previous.tileY, previous.element->BaseZ(),
+                                 previous.element->track.trackType, previous.element->GetDirection(), 0, 0, &x, &y, &z,
+                                 &element))
+            return true; // open track behind: no section to hold
+    }
+    return true;
+}
+
 // A track ride's train behind the station's front end; false (nothing made)
-// when the pool is short or the track behind runs out.
+// when the pool is short, the track behind runs out or its section is held.
 bool AddTrain(int rideIndex, RideRecord& ride, int train)
 {
     int32_t x = 0;
@@ -92,12 +122,13 @@ bool AddTrain(int rideIndex, RideRecord& ride, int train)
     EntityMoveToList(head, EntityList::TrainHeads);
     head->vehicle.state = kVehicleInStation;
     head->vehicle.previousHeading = head->heading;
-    // The last car already stands on a block piece: the train holds it.
-    if (MapElement* piece = VehiclePieceElement(*previous); piece != nullptr && VehicleIsBlockPiece(*piece)) {
-        piece->flags |= 0x20;
-        head->vehicle.blockX = previous->vehicle.trackX;
-        head->vehicle.blockY = previous->vehicle.trackY;
-        head->vehicle.blockBaseHeight = previous->vehicle.trackBaseHeight;
+    if (!HoldSectionBehind(*head, *previous)) {
+        for (Entity* c = head; c != nullptr;) {
+            Entity* next = VehicleNextCar(*c);
+            EntityRemove(c);
+            c = next;
+        }
+        return false;
     }
     ride.trainVehicles[train] = head->index;
     ride.trainCount = static_cast<uint8_t>(train + 1);
