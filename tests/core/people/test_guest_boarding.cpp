@@ -271,6 +271,39 @@ TEST_F(BoardingTest, TrainsLeaveByTheirDepartureFlags)
     }
 }
 
+// Waiting for a full load that never comes, the first train leaves at the
+// maximum waiting time; the second, made once the station is clear, leaves as
+// soon as the first comes back and waits to come in.
+TEST_F(BoardingTest, ATrainLeavesWhenAnotherWaitsToComeIn)
+{
+    BuildCoaster();
+    RideRecord& ride = TrackTest::Ride(kCoasterRide);
+    ride.departureFlags = kDepartureWaitForLoad | kLoadFull | kDepartureMaximumWait | kDepartureLeaveIfAnother;
+    ride.maxWaitingTime = 30;
+    ride.requestedTrainCount = 2;
+    ride.status = kRideStatusOpen;
+    std::vector<int> stops; // ticks each train stood at the station before it left
+    uint8_t previous[2] = {kVehicleInStation, kVehicleInStation};
+    for (int t = 0; t < 8000; ++t) {
+        RunVehicleTicks(1);
+        if (ride.trainCount == 2) {
+            ASSERT_FALSE(RideTrainHead(kCoasterRide, 0)->vehicle.state == kVehicleInStation
+                         && RideTrainHead(kCoasterRide, 1)->vehicle.state == kVehicleInStation)
+                << "one train in the station at a time, tick " << t;
+        }
+        for (int train = 0; train < ride.trainCount; ++train) {
+            const Entity* head = RideTrainHead(kCoasterRide, train);
+            if (previous[train] == kVehicleInStation && head->vehicle.state != kVehicleInStation)
+                stops.push_back(head->vehicle.waitTicks);
+            previous[train] = head->vehicle.state;
+        }
+    }
+    ASSERT_GE(stops.size(), 2u);
+    EXPECT_EQ(stops[0], 30 * kVehicleTicksPerSecond) << "the first leaves at the maximum waiting time";
+    EXPECT_LT(stops[1], 30 * kVehicleTicksPerSecond) << "the second leaves when the first waits to come in";
+    EXPECT_GE(stops[1], kStationMinimumTicks);
+}
+
 TEST_F(BoardingTest, ATrainWaitsForTheGuestsOnTheWayAndFillsUpForAFullLoad)
 {
     BuildCoaster();
