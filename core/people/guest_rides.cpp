@@ -16,7 +16,10 @@
 // kSeatPatience ticks; a rider whose car is taken off the track is set down
 // at the exit without feeling the ride; the riders of a crashed train do not
 // come back. Rides without vehicles (mazes, rides without a vehicle object)
-// keep the timed ride: GuestRideDuration ticks off the map.
+// keep the timed ride: GuestRideDuration ticks off the map. A ride of type 21
+// holds one guest at a time in its place instead (its occupant fields, which
+// its painter draws): the guest at the entrance takes the place when it is
+// free and is handed back after the place's 48 steps.
 #include <algorithm>
 
 #include "core/base/random.h"
@@ -51,6 +54,8 @@ constexpr uint16_t kSeatPatience = 2400;
 constexpr uint8_t kSubWaitForSeat = 0;
 constexpr uint8_t kSubToPlatform = 1;
 constexpr uint8_t kSubToCar = 2;
+constexpr uint8_t kSubRiding = 0;
+constexpr uint8_t kSubOccupying = 1; // state 4 in a ride that holds one guest at a time
 constexpr uint8_t kSubToExitPlatform = 0;
 constexpr uint8_t kSubToExit = 1;
 
@@ -452,8 +457,28 @@ void GuestSitDown(Entity& e, Entity& car)
     ++ride.totalCustomers;
     ++ride.weeklyCustomers;
     p.state = kStateOnRide;
-    p.subState = 0;
+    p.subState = kSubRiding;
     EntityMoveTo(&e, kEntityLocationNull, kEntityLocationNull, 0);
+}
+
+// Takes the place of a ride that holds one guest at a time; false while it is taken.
+bool Occupy(Entity& e, RideRecord& ride)
+{
+    if (ride.occupantFlag != 0)
+        return false;
+    EntityPerson& p = e.person;
+    PayForRide(e, ride, p.currentRide);
+    ++ride.totalCustomers;
+    ++ride.weeklyCustomers;
+    ride.occupantFlag = 1;
+    ride.occupantEntity = e.index;
+    ride.occupantColour = p.colour1;
+    ride.occupantStep = 0;
+    p.state = kStateOnRide;
+    p.subState = kSubOccupying;
+    p.rideVehicle = kEntityIndexNull;
+    EntityMoveTo(&e, kEntityLocationNull, kEntityLocationNull, 0);
+    return true;
 }
 
 void EnteringRideTick(Entity& e)
@@ -463,6 +488,16 @@ void EnteringRideTick(Entity& e)
         if (!GuestRideStillOpen(p.currentRide)) {
             GuestThink(e, kThoughtBrokenDown, p.currentRide);
             p.state = kStateWalking;
+            return;
+        }
+        RideRecord& ride = g_ParkState.park.rides[p.currentRide];
+        if (ride.type == kOccupantRideType) {
+            if (!Occupy(e, ride)) {
+                if (p.stateTimer > 0)
+                    --p.stateTimer;
+                else
+                    p.state = kStateWalking;
+            }
             return;
         }
         Entity* car = VehicleFindSeat(p.currentRide, p.currentStation & 3);
@@ -497,6 +532,13 @@ void EnteringRideTick(Entity& e)
 void OnRideTick(Entity& e)
 {
     EntityPerson& p = e.person;
+    if (p.subState == kSubOccupying) {
+        // The ride's animation hands the occupant back (GuestOccupantLeaves).
+        const RideRecord* ride = RideGet(p.currentRide);
+        if (ride == nullptr || ride->occupantFlag == 0 || ride->occupantEntity != e.index)
+            StepOff(e, nullptr);
+        return;
+    }
     if (p.rideVehicle == kEntityIndexNull) {
         // A ride without vehicles: its time off the map.
         if (p.stateTimer > 0)
@@ -551,7 +593,7 @@ void GuestArriveAtRide(Entity& e, const MapElement& entrance)
         return;
     }
     const int station = (entrance.data[1] >> 4) & 3;
-    if (!RideCarriesRiders(rideIndex)) {
+    if (ride.type != kOccupantRideType && !RideCarriesRiders(rideIndex)) {
         PayForRide(e, ride, rideIndex);
         GuestBoardRide(&e, rideIndex, station);
         return;
@@ -579,7 +621,7 @@ void GuestBoardRide(Entity* guest, int rideIndex, int station)
         return;
     EntityPerson& p = guest->person;
     p.state = kStateOnRide;
-    p.subState = 0;
+    p.subState = kSubRiding;
     p.currentRide = static_cast<uint8_t>(rideIndex);
     p.currentStation = static_cast<uint8_t>(station & 3);
     p.stateTimer = GuestRideDuration(rideIndex);
@@ -638,7 +680,18 @@ void GuestRidersArrive(Entity& car)
     }
 }
 
+void GuestOccupantLeaves(int rideIndex, uint16_t person)
+{
+    Entity* guest = EntityGet(person);
+    if (guest == nullptr || !IsGuest(*guest) || guest->person.currentRide != rideIndex
+        || guest->person.state != kStateOnRide || guest->person.subState != kSubOccupying)
+        return;
+    GuestLeaveRide(guest);
+}
+
+// The vehicles' seams to the guests, connected here.
 void (*g_pVehicleRidersArrive)(Entity& car) = GuestRidersArrive;
+void (*g_pRideOccupantLeaves)(int ride, uint16_t person) = GuestOccupantLeaves;
 
 // ---- Operations the other rooms call ----------------------------------------------------
 

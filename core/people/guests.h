@@ -87,6 +87,8 @@ uint16_t GuestRideDuration(int ride); // ticks a ride lasts without vehicles
 void GuestRidersArrive(Entity& car);
 // Whether the person is a guest walking to a seat it holds in the car.
 bool GuestWalksToSeat(const Entity& person, uint16_t car);
+// The occupant of a ride that holds one guest at a time has had its turn.
+void GuestOccupantLeaves(int ride, uint16_t person);
 
 // The person's map position; x = 0x8000 when it is off the map (riding).
 void PersonPositionGet(const Entity* person, int32_t* x, int32_t* y, int32_t* z);

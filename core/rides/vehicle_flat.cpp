@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kFlatTurnTicks = 64;
 constexpr uint8_t kStationPhaseRideType = 18;
-constexpr uint8_t kOccupantRideType = 21;
 constexpr uint8_t kOccupantSteps = 48;
 constexpr uint32_t kPhaseHeldFlags = (1u << 6) | (1u << 7) | (1u << 10);
 constexpr int32_t kFlatSpeed = 0x20000;
@@ -70,8 +69,6 @@ void VehicleFlatUpdate(Entity& car, RideRecord& ride)
         RideTestFinish(rideIndex);
     }
 }
-
-void (*g_pRideOccupantLeaves)(int ride, uint16_t person) = nullptr;
 
 // Our own choice: the phase also runs while a mechanic is at the ride.
 void RideAnimationsUpdate(int index, RideRecord& ride)

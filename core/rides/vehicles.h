@@ -109,6 +109,9 @@ bool VehicleAddRider(Entity& car, uint16_t person, uint8_t colour);
 // they are let off (the doors fully open at the station, or the ride no
 // longer runs), before its seats are emptied; the guests' code connects it.
 extern void (*g_pVehicleRidersArrive)(Entity& car);
+// A ride of this type holds one guest at a time in its place (the ride's
+// occupant fields) instead of carrying riders in its car.
+constexpr uint8_t kOccupantRideType = 21;
 // Called when the occupant of a ride of type 21 has had its 48 steps; the
 // guests' code connects it to move the guest on.
 extern void (*g_pRideOccupantLeaves)(int ride, uint16_t person);

@@ -375,6 +375,41 @@ TEST_F(BoardingTest, AFlatRideTakesItsRidersRoundAndLetsThemOffWhenOpen)
     EXPECT_EQ(second->person.state, kStateWalking);
 }
 
+// ---- A ride that holds one guest at a time ---------------------------------------------
+
+TEST_F(BoardingTest, OneGuestAtATimeOccupiesARideOfType21)
+{
+    BuildFlatRide();
+    RideRecord& ride = TrackTest::Ride(kFlatRide);
+    ride.type = kOccupantRideType;
+    ride.status = kRideStatusOpen;
+    Entity* first = Guest(22, kFlatRide);
+    Entity* second = Guest(24, kFlatRide);
+    int occupied = 0;
+    uint16_t previous = kEntityIndexNull;
+    for (int t = 0; t < 3000; ++t) {
+        Step(1);
+        if (ride.occupantFlag == 0) {
+            previous = kEntityIndexNull;
+            continue;
+        }
+        const Entity* occupant = EntityGet(ride.occupantEntity);
+        ASSERT_NE(occupant, nullptr);
+        EXPECT_EQ(occupant->person.state, kStateOnRide);
+        EXPECT_EQ(occupant->x, kEntityLocationNull) << "the ride draws its occupant";
+        EXPECT_EQ(ride.occupantColour, occupant->person.colour1);
+        const Entity* other = occupant == first ? second : first;
+        EXPECT_NE(other->person.state, kStateOnRide) << "one at a time";
+        occupied += ride.occupantEntity != previous;
+        previous = ride.occupantEntity;
+    }
+    EXPECT_EQ(occupied, 2);
+    EXPECT_EQ(first->person.ridesRidden, 1);
+    EXPECT_EQ(second->person.ridesRidden, 1);
+    EXPECT_EQ(ride.totalCustomers, 2u);
+    EXPECT_EQ(first->person.state, kStateWalking);
+}
+
 // ---- Closing, breakdowns and crashes with riders aboard -----------------------------------------------
 
 TEST_F(BoardingTest, ClosingTheRideLetsTheRidersOffWhenTheTrainReturnsAndSendsTheQueueAway)
