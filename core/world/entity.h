@@ -126,7 +126,7 @@ struct EntityPerson {
     uint8_t voucherTarget;       // 67
     uint8_t favouriteRide;       // 68
     uint8_t favouriteRideStrength; // 69
-    uint16_t rideVehicle;        // 70: the car the guest rides or walks to; 0xFFFF none
+    uint8_t reserved70[2];
     uint16_t personFlags;        // 72: bit 3 guest summary mark, bit 9 park map list mark
     uint8_t staffOrders;         // 74: handymen bits 0-3, mechanics bits 0-1
     uint8_t staffNumber;         // 75: selects the patrol flags
@@ -164,7 +164,8 @@ struct EntityPerson {
     uint8_t pathByte4;           // 195: slope byte of the path the person walks on
     uint8_t stepsToGoal;         // 196: tiles walked toward the goal
     uint8_t litterCountdown;     // 197: ticks until a finished item is dropped, by 16
-    uint8_t reserved198[58];
+    uint16_t rideVehicle;        // 198: the car whose seat the guest holds; 0xFFFF none
+    uint8_t reserved200[56];
 };
 
 // An effect (steam, debris, clouds, splashes, jets, balloons, birds).
@@ -275,5 +276,6 @@ static_assert(offsetof(Entity, vehicle.riderCount) == 179);
 static_assert(offsetof(Entity, vehicle.openingPhase) == 181);
 static_assert(offsetof(Entity, person.colour1) == 48);
 static_assert(offsetof(Entity, person.colour2) == 49);
-static_assert(offsetof(Entity, person.reserved198) == 198);
+static_assert(offsetof(Entity, person.rideVehicle) == 198);
+static_assert(offsetof(Entity, person.reserved200) == 200);
 
