@@ -11,9 +11,10 @@
 // sits down and pays (state 4, off the map: the car draws its riders). When
 // the doors open at the end of the run the car hands its riders back; they
 // feel the ride, step out at the car, walk onto the platform in front of
-// the exit (state 7, sub-state 0) and to the exit (1), and leave it as the
-// timed ride did (state 6). Our own rules: a guest waits for a seat at most
-// kSeatPatience ticks; a rider whose car is taken off the track is set down
+// the exit (state 7, sub-state 0) and to the exit (1), and walk off it onto
+// the path (state 6). Our own rules: a guest pays when it sits down, so one
+// that turns back pays nothing; it waits for a seat at most kSeatPatience
+// ticks; a rider whose car is taken off the track is set down
 // at the exit without feeling the ride; the riders of a crashed train do not
 // come back. Rides without vehicles (mazes, rides without a vehicle object)
 // keep the timed ride: GuestRideDuration ticks off the map. A ride of type 21
