@@ -513,6 +513,8 @@ TEST_F(BoardingTest, ACopyOfTheStateTakenMidRideGoesOnIdentically)
         Step(1);
     ASSERT_LT(t, 3000);
     Step(40);
+    // As a save does: the element store put into tile order first.
+    MapElementsCompact();
     auto saved = std::make_unique<ParkState>(g_ParkState);
     const uint32_t r0 = g_aRandomState[0];
     const uint32_t r1 = g_aRandomState[1];
@@ -526,7 +528,7 @@ TEST_F(BoardingTest, ACopyOfTheStateTakenMidRideGoesOnIdentically)
     g_aRandomState[1] = r1;
     g_uScenarioTicks = scenarioTicks;
     g_uGameTicks = gameTicks;
-    // The map does not change during the run: its tile index stays valid.
+    MapRebuildTilePointers();
     EntitySpatialRebuild();
     Step(2500);
     const auto* a = reinterpret_cast<const uint8_t*>(expected.get());
