@@ -1,8 +1,26 @@
-// Guests and rides: choosing a ride, queuing, paying, riding through the
-// boarding seam, and buying at stalls and facilities beside the path.
+// Guests and rides: choosing a ride, queuing, boarding and riding the
+// ride's vehicles, and buying at stalls and facilities beside the path.
 //
 // Choosing is cheap and flat: once per tick the open rides are listed, and a
 // guest without a goal looks at one of them, at random, on one tile in four.
+//
+// Boarding (the vehicles' side is core/rides/vehicle_station.cpp): a guest at
+// the front of the queue stands on the entrance (state 3, sub-state 0) until
+// a car at its station loads with a seat free, keeps that seat, walks onto
+// the platform in front of the entrance (1) and along it to the car (2),
+// sits down and pays (state 4, off the map: the car draws its riders). When
+// the doors open at the end of the run the car hands its riders back; they
+// feel the ride, step out at the car, walk onto the platform in front of
+// the exit (state 7, sub-state 0) and to the exit (1), and walk off it onto
+// the path (state 6). Our own rules: a guest pays when it sits down, so one
+// that turns back pays nothing; it waits for a seat at most kSeatPatience
+// ticks; a rider whose car is taken off the track is set down
+// at the exit without feeling the ride; the riders of a crashed train do not
+// come back. Rides without vehicles (mazes, rides without a vehicle object)
+// keep the timed ride: GuestRideDuration ticks off the map. A ride of type 21
+// holds one guest at a time in its place instead (its occupant fields, which
+// its painter draws): the guest at the entrance takes the place when it is
+// free and is handed back after the place's 48 steps.
 #include <algorithm>
 
 #include "core/base/random.h"
@@ -14,6 +32,7 @@
 #include "core/rides/ride_record.h"
 #include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
+#include "core/rides/vehicles.h"
 #include "core/world/entity_pool.h"
 #include "core/world/entrances.h"
 #include "core/world/map.h"
@@ -30,6 +49,16 @@ constexpr uint16_t kUnratedExcitement = 400;
 constexpr uint16_t kUnratedIntensity = 300;
 constexpr uint16_t kUnratedNausea = 200;
 constexpr uint8_t kLitterAfterSteps = 2;
+constexpr uint16_t kSeatPatience = 2400;
+
+// Sub-states of state 3 (entering a ride) and state 7 (stepping off).
+constexpr uint8_t kSubWaitForSeat = 0;
+constexpr uint8_t kSubToPlatform = 1;
+constexpr uint8_t kSubToCar = 2;
+constexpr uint8_t kSubRiding = 0;
+constexpr uint8_t kSubOccupying = 1; // state 4 in a ride that holds one guest at a time
+constexpr uint8_t kSubToExitPlatform = 0;
+constexpr uint8_t kSubToExit = 1;
 
 uint8_t s_aOpenRides[kRideCapacity];
 int s_iOpenRideCount = 0;
@@ -264,6 +293,288 @@ void GuestJoinQueue(Entity& e, uint8_t rideIndex, int station)
     ++ride.stationQueueLengths[p.currentStation];
 }
 
+namespace {
+
+// The ride's price for the guest: 0 with a free-ride voucher for it.
+int32_t RidePriceFor(const EntityPerson& p, const RideRecord& ride, uint8_t rideIndex)
+{
+    if ((g_uParkFlags & kParkFlagNoMoney) != 0)
+        return 0;
+    if (p.voucherKind == kVoucherFreeRide && p.voucherTarget == rideIndex)
+        return 0;
+    return ride.price;
+}
+
+// Pays for the ride, using up a free-ride voucher for it.
+void PayForRide(Entity& e, const RideRecord& ride, uint8_t rideIndex)
+{
+    EntityPerson& p = e.person;
+    const int32_t price = RidePriceFor(p, ride, rideIndex);
+    if (p.voucherKind == kVoucherFreeRide && p.voucherTarget == rideIndex)
+        p.voucherKind = 255;
+    GuestPay(e, price, kExpenditureRideTickets, &EntityPerson::paidOnRides);
+}
+
+// The door of the guest's station: its exit (or its entrance), or the entrance
+// itself; null when it is gone.
+const MapElement* StationDoor(uint8_t rideIndex, int station, bool exit, uint16_t* tileOut)
+{
+    const RideRecord& ride = g_ParkState.park.rides[rideIndex];
+    uint16_t tile = exit ? ride.stationExits[station] : ride.stationEntrances[station];
+    uint8_t kind = exit ? kEntranceKindExit : kEntranceKindRide;
+    if (exit && tile == kRideTileNull) {
+        tile = ride.stationEntrances[station];
+        kind = kEntranceKindRide;
+    }
+    if (tile == kRideTileNull)
+        return nullptr;
+    *tileOut = tile;
+    return MapTileFind(TileXOf(tile), TileYOf(tile), [kind, rideIndex](const MapElement& m) {
+        return m.GetType() == MapElementType::Entrance && m.data[0] == kind && m.data[3] == rideIndex;
+    });
+}
+
+// Walks the guest toward (x, y) inside the station, at the given height.
+void WalkInside(Entity& e, int32_t x, int32_t y)
+{
+    EntityPerson& p = e.person;
+    p.destinationX = static_cast<int16_t>(x);
+    p.destinationY = static_cast<int16_t>(y);
+    p.destinationTolerance = 0;
+    p.pathByte4 = 0;
+    const int dx = x - e.x;
+    const int dy = y - e.y;
+    if (dx != 0 || dy != 0) {
+        const int direction = std::abs(dx) >= std::abs(dy) ? (dx < 0 ? 0 : 2) : (dy < 0 ? 3 : 1);
+        p.direction = static_cast<uint8_t>(direction);
+        e.spriteDirection = static_cast<uint8_t>(direction * 8);
+    }
+}
+
+// Toward the platform in front of the door (the station tile its front faces).
+bool WalkToDoorPlatform(Entity& e, bool exit)
+{
+    EntityPerson& p = e.person;
+    uint16_t tile = kRideTileNull;
+    const MapElement* door = StationDoor(p.currentRide, p.currentStation & 3, exit, &tile);
+    if (door == nullptr)
+        return false;
+    const int d = door->GetDirection();
+    p.tileHeight = door->baseHeight;
+    WalkInside(e, TileXOf(tile) + kTileCentre + kMapDirectionStepX[d], TileYOf(tile) + kTileCentre + kMapDirectionStepY[d]);
+    return true;
+}
+
+// The car whose seat the guest holds; null when it is gone.
+Entity* CarOf(const Entity& e)
+{
+    Entity* car = EntityGet(e.person.rideVehicle);
+    if (car == nullptr || car->type != static_cast<uint8_t>(EntityType::Vehicle) || car->vehicle.ride != e.person.currentRide
+        || !VehicleHasSeatOf(*car, e.index))
+        return nullptr;
+    return car;
+}
+
+// How the ride felt: happiness, nausea, thoughts, the rides ridden and the favourite.
+void FeelTheRide(Entity& e, RideRecord& ride, uint8_t rideIndex)
+{
+    EntityPerson& p = e.person;
+    const int excitement = ride.excitement == 0xFFFF ? kUnratedExcitement : ride.excitement;
+    const int intensity = ride.intensity == 0xFFFF ? kUnratedIntensity : ride.intensity;
+    const int nausea = ride.nausea == 0xFFFF ? kUnratedNausea : ride.nausea;
+    int happiness = p.happiness + std::min(excitement / 20, 40);
+    if (intensity / 100 > (p.intensityPreference >> 4))
+        happiness -= 30;
+    p.happiness = static_cast<uint8_t>(std::clamp(happiness, 0, 255));
+    p.nausea = static_cast<uint8_t>(std::min(255, p.nausea + nausea / (8 * (p.nauseaTolerance + 1))));
+    if (p.nausea >= 200)
+        GuestThink(e, kThoughtSickAfter, rideIndex);
+    else if (excitement >= 500)
+        GuestThink(e, kThoughtWasGreat, rideIndex);
+    ++p.ridesRidden;
+    p.ridesBeenOn[rideIndex >> 3] = static_cast<uint8_t>(p.ridesBeenOn[rideIndex >> 3] | 1 << (rideIndex & 7));
+    // The most exciting ride so far becomes the favourite.
+    const RideRecord* favourite = RideGet(p.favouriteRide);
+    if (favourite == nullptr || (favourite->excitement != 0xFFFF && excitement > favourite->excitement)) {
+        if (favourite != nullptr && favourite->favouriteCount > 0)
+            --g_ParkState.park.rides[p.favouriteRide].favouriteCount;
+        p.favouriteRide = rideIndex;
+        p.favouriteRideStrength = 128;
+        ++ride.favouriteCount;
+    }
+}
+
+// Sets the guest down on the station's exit (or its entrance when it has
+// none), facing the path: it walks off as after any ride. A guest whose
+// station has no door left goes home.
+void SetDownAtExit(Entity& e)
+{
+    EntityPerson& p = e.person;
+    uint16_t tile = kRideTileNull;
+    const MapElement* door = StationDoor(p.currentRide, p.currentStation & 3, true, &tile);
+    if (door == nullptr) {
+        GuestRemove(e);
+        return;
+    }
+    p.tileX = static_cast<int16_t>(TileXOf(tile));
+    p.tileY = static_cast<int16_t>(TileYOf(tile));
+    p.tileHeight = door->baseHeight;
+    p.pathByte4 = 0;
+    p.destinationX = static_cast<int16_t>(p.tileX + kTileCentre);
+    p.destinationY = static_cast<int16_t>(p.tileY + kTileCentre);
+    p.destinationTolerance = 0;
+    p.direction = static_cast<uint8_t>((door->GetDirection() + 2) & 3);
+    e.spriteDirection = static_cast<uint8_t>(p.direction * 8);
+    p.state = kStateLeavingRide;
+    p.subState = 0;
+    p.rideVehicle = kEntityIndexNull;
+    EntityMoveTo(&e, p.destinationX, p.destinationY, door->BaseZ());
+}
+
+// The guest gets out where it stands (or at the car it rode) and walks to the exit.
+void StepOff(Entity& e, const Entity* car)
+{
+    EntityPerson& p = e.person;
+    if (e.x == kEntityLocationNull && car != nullptr)
+        EntityMoveTo(&e, car->x, car->y, car->z);
+    p.state = kStateStepOffRide;
+    p.subState = kSubToExitPlatform;
+    p.rideVehicle = kEntityIndexNull;
+    if (e.x == kEntityLocationNull || !WalkToDoorPlatform(e, true))
+        SetDownAtExit(e);
+}
+
+void GuestSitDown(Entity& e, Entity& car)
+{
+    EntityPerson& p = e.person;
+    const uint8_t rideIndex = p.currentRide;
+    RideRecord& ride = g_ParkState.park.rides[rideIndex];
+    if (RidePriceFor(p, ride, rideIndex) > p.cash || !VehicleAddRider(car, e.index, p.colour1)) {
+        VehicleReleaseSeat(car, e.index);
+        StepOff(e, nullptr);
+        return;
+    }
+    PayForRide(e, ride, rideIndex);
+    ++ride.totalCustomers;
+    ++ride.weeklyCustomers;
+    p.state = kStateOnRide;
+    p.subState = kSubRiding;
+    EntityMoveTo(&e, kEntityLocationNull, kEntityLocationNull, 0);
+}
+
+// Takes the place of a ride that holds one guest at a time; false while it is taken.
+bool Occupy(Entity& e, RideRecord& ride)
+{
+    if (ride.occupantFlag != 0)
+        return false;
+    EntityPerson& p = e.person;
+    PayForRide(e, ride, p.currentRide);
+    ++ride.totalCustomers;
+    ++ride.weeklyCustomers;
+    ride.occupantFlag = 1;
+    ride.occupantEntity = e.index;
+    ride.occupantColour = p.colour1;
+    ride.occupantStep = 0;
+    p.state = kStateOnRide;
+    p.subState = kSubOccupying;
+    p.rideVehicle = kEntityIndexNull;
+    EntityMoveTo(&e, kEntityLocationNull, kEntityLocationNull, 0);
+    return true;
+}
+
+void EnteringRideTick(Entity& e)
+{
+    EntityPerson& p = e.person;
+    if (p.subState == kSubWaitForSeat) {
+        if (!GuestRideStillOpen(p.currentRide)) {
+            GuestThink(e, kThoughtBrokenDown, p.currentRide);
+            p.state = kStateWalking;
+            return;
+        }
+        RideRecord& ride = g_ParkState.park.rides[p.currentRide];
+        if (ride.type == kOccupantRideType) {
+            if (!Occupy(e, ride)) {
+                if (p.stateTimer > 0)
+                    --p.stateTimer;
+                else
+                    p.state = kStateWalking;
+            }
+            return;
+        }
+        Entity* car = VehicleFindSeat(p.currentRide, p.currentStation & 3);
+        if (car == nullptr || !VehicleReserveSeat(*car, e.index)) {
+            if (p.stateTimer > 0)
+                --p.stateTimer;
+            else
+                p.state = kStateWalking; // tired of waiting: back out through the queue
+            return;
+        }
+        p.rideVehicle = car->index;
+        p.subState = kSubToPlatform;
+        if (!WalkToDoorPlatform(e, false))
+            WalkInside(e, car->x, car->y);
+        return;
+    }
+    Entity* car = CarOf(e);
+    if (car == nullptr) {
+        StepOff(e, nullptr);
+        return;
+    }
+    if (!PersonStep(e))
+        return;
+    if (p.subState == kSubToPlatform) {
+        p.subState = kSubToCar;
+        WalkInside(e, car->x, car->y);
+        return;
+    }
+    GuestSitDown(e, *car);
+}
+
+void OnRideTick(Entity& e)
+{
+    EntityPerson& p = e.person;
+    if (p.subState == kSubOccupying) {
+        // The ride's animation hands the occupant back (GuestOccupantLeaves).
+        const RideRecord* ride = RideGet(p.currentRide);
+        if (ride == nullptr || ride->occupantFlag == 0 || ride->occupantEntity != e.index)
+            StepOff(e, nullptr);
+        return;
+    }
+    if (p.rideVehicle == kEntityIndexNull) {
+        // A ride without vehicles: its time off the map.
+        if (p.stateTimer > 0)
+            --p.stateTimer;
+        else
+            GuestLeaveRide(&e);
+        return;
+    }
+    const Entity* car = CarOf(e);
+    if (car == nullptr) {
+        StepOff(e, nullptr); // the car was taken off the track
+        return;
+    }
+    if (car->vehicle.state == kVehicleCrashed)
+        GuestRemove(e);
+}
+
+void StepOffTick(Entity& e)
+{
+    EntityPerson& p = e.person;
+    if (!PersonStep(e))
+        return;
+    if (p.subState == kSubToExitPlatform) {
+        uint16_t tile = kRideTileNull;
+        if (StationDoor(p.currentRide, p.currentStation & 3, true, &tile) != nullptr) {
+            p.subState = kSubToExit;
+            WalkInside(e, TileXOf(tile) + kTileCentre, TileYOf(tile) + kTileCentre);
+            return;
+        }
+    }
+    SetDownAtExit(e);
+}
+
+} // namespace
+
 void GuestArriveAtRide(Entity& e, const MapElement& entrance)
 {
     EntityPerson& p = e.person;
@@ -277,24 +588,28 @@ void GuestArriveAtRide(Entity& e, const MapElement& entrance)
         p.state = kStateWalking;
         return;
     }
-    int32_t price = (g_uParkFlags & kParkFlagNoMoney) != 0 ? 0 : ride.price;
-    if (p.voucherKind == kVoucherFreeRide && p.voucherTarget == rideIndex) {
-        price = 0;
-        p.voucherKind = 255;
-    }
-    if (price > p.cash) {
+    if (RidePriceFor(p, ride, rideIndex) > p.cash) {
         GuestThink(e, kThoughtTooExpensive, rideIndex);
         p.state = kStateWalking;
         return;
     }
-    GuestPay(e, price, kExpenditureRideTickets, &EntityPerson::paidOnRides);
-    GuestBoardRide(&e, rideIndex, (entrance.data[1] >> 4) & 7);
+    const int station = (entrance.data[1] >> 4) & 3;
+    if (ride.type != kOccupantRideType && !RideCarriesRiders(rideIndex)) {
+        PayForRide(e, ride, rideIndex);
+        GuestBoardRide(&e, rideIndex, station);
+        return;
+    }
+    p.state = kStateEnteringRide;
+    p.subState = kSubWaitForSeat;
+    p.currentRide = rideIndex;
+    p.currentStation = static_cast<uint8_t>(station);
+    p.stateTimer = kSeatPatience;
+    p.rideVehicle = kEntityIndexNull;
 }
 
 uint16_t GuestRideDuration(int rideIndex)
 {
-    // Our own rule until trains carry guests: a ride lasts 200 ticks and
-    // 40 more per station piece.
+    // A ride without vehicles lasts 200 ticks and 40 more per station piece.
     const RideRecord* ride = RideGet(rideIndex);
     if (ride == nullptr)
         return 0;
@@ -307,9 +622,11 @@ void GuestBoardRide(Entity* guest, int rideIndex, int station)
         return;
     EntityPerson& p = guest->person;
     p.state = kStateOnRide;
+    p.subState = kSubRiding;
     p.currentRide = static_cast<uint8_t>(rideIndex);
     p.currentStation = static_cast<uint8_t>(station & 3);
     p.stateTimer = GuestRideDuration(rideIndex);
+    p.rideVehicle = kEntityIndexNull;
     EntityMoveTo(guest, kEntityLocationNull, kEntityLocationNull, 0);
     RideRecord& ride = g_ParkState.park.rides[rideIndex];
     ++ride.totalCustomers;
@@ -318,80 +635,64 @@ void GuestBoardRide(Entity* guest, int rideIndex, int station)
 
 void GuestRideTick(Entity& e)
 {
-    EntityPerson& p = e.person;
-    if (p.stateTimer > 0) {
-        --p.stateTimer;
-        return;
+    switch (e.person.state) {
+    case kStateEnteringRide: EnteringRideTick(e); break;
+    case kStateOnRide: OnRideTick(e); break;
+    default: StepOffTick(e); break;
     }
-    GuestLeaveRide(&e);
 }
 
 void GuestLeaveRide(Entity* guest)
 {
     if (guest == nullptr)
         return;
-    EntityPerson& p = guest->person;
-    const uint8_t rideIndex = p.currentRide;
-    RideRecord* found = RideGet(rideIndex);
-    if (found == nullptr) {
+    RideRecord* ride = RideGet(guest->person.currentRide);
+    if (ride == nullptr) {
         GuestRemove(*guest);
         return;
     }
-    RideRecord& ride = *found;
-    // How the ride felt.
-    const int excitement = ride.excitement == 0xFFFF ? kUnratedExcitement : ride.excitement;
-    const int intensity = ride.intensity == 0xFFFF ? kUnratedIntensity : ride.intensity;
-    const int nausea = ride.nausea == 0xFFFF ? kUnratedNausea : ride.nausea;
-    int happiness = p.happiness + std::min(excitement / 20, 40);
-    if (intensity / 100 > (p.intensityPreference >> 4))
-        happiness -= 30;
-    p.happiness = static_cast<uint8_t>(std::clamp(happiness, 0, 255));
-    p.nausea = static_cast<uint8_t>(std::min(255, p.nausea + nausea / (8 * (p.nauseaTolerance + 1))));
-    if (p.nausea >= 200)
-        GuestThink(*guest, kThoughtSickAfter, rideIndex);
-    else if (excitement >= 500)
-        GuestThink(*guest, kThoughtWasGreat, rideIndex);
-    ++p.ridesRidden;
-    p.ridesBeenOn[rideIndex >> 3] = static_cast<uint8_t>(p.ridesBeenOn[rideIndex >> 3] | 1 << (rideIndex & 7));
-    // The most exciting ride so far becomes the favourite.
-    const RideRecord* favourite = RideGet(p.favouriteRide);
-    if (favourite == nullptr || (favourite->excitement != 0xFFFF && excitement > favourite->excitement)) {
-        if (favourite != nullptr && favourite->favouriteCount > 0)
-            --g_ParkState.park.rides[p.favouriteRide].favouriteCount;
-        p.favouriteRide = rideIndex;
-        p.favouriteRideStrength = 128;
-        ++ride.favouriteCount;
-    }
-
-    // Set down at the station's exit, or its entrance when it has none.
-    const int station = p.currentStation;
-    uint16_t tile = ride.stationExits[station];
-    uint8_t kind = kEntranceKindExit;
-    if (tile == kRideTileNull) {
-        tile = ride.stationEntrances[station];
-        kind = kEntranceKindRide;
-    }
-    const MapElement* door = nullptr;
-    if (tile != kRideTileNull)
-        door = MapTileFind(TileXOf(tile), TileYOf(tile), [kind, rideIndex](const MapElement& m) {
-            return m.GetType() == MapElementType::Entrance && m.data[0] == kind && m.data[3] == rideIndex;
-        });
-    if (door == nullptr) {
-        GuestRemove(*guest);
-        return;
-    }
-    p.tileX = static_cast<int16_t>(TileXOf(tile));
-    p.tileY = static_cast<int16_t>(TileYOf(tile));
-    p.tileHeight = door->baseHeight;
-    p.pathByte4 = 0;
-    p.destinationX = static_cast<int16_t>(p.tileX + kTileCentre);
-    p.destinationY = static_cast<int16_t>(p.tileY + kTileCentre);
-    p.destinationTolerance = 0;
-    p.direction = static_cast<uint8_t>((door->GetDirection() + 2) & 3);
-    guest->spriteDirection = static_cast<uint8_t>(p.direction * 8);
-    p.state = kStateLeavingRide;
-    EntityMoveTo(guest, p.destinationX, p.destinationY, door->BaseZ());
+    FeelTheRide(*guest, *ride, guest->person.currentRide);
+    SetDownAtExit(*guest);
 }
+
+bool GuestWalksToSeat(const Entity& person, uint16_t car)
+{
+    return IsGuest(person) && person.person.state == kStateEnteringRide && person.person.subState != kSubWaitForSeat
+        && person.person.rideVehicle == car;
+}
+
+// The vehicles hand back the persons of a car whose doors opened (or whose
+// ride stopped running): riders feel the ride and step off, guests on the way
+// to a seat turn back.
+void GuestRidersArrive(Entity& car)
+{
+    for (const uint16_t index : car.vehicle.seatPersons) {
+        Entity* guest = EntityGet(index);
+        if (guest == nullptr || !IsGuest(*guest) || guest->person.currentRide != car.vehicle.ride
+            || guest->person.rideVehicle != car.index)
+            continue;
+        EntityPerson& p = guest->person;
+        if (p.state == kStateOnRide) {
+            FeelTheRide(*guest, g_ParkState.park.rides[p.currentRide], p.currentRide);
+            StepOff(*guest, &car);
+        } else if (p.state == kStateEnteringRide && p.subState != kSubWaitForSeat) {
+            StepOff(*guest, &car);
+        }
+    }
+}
+
+void GuestOccupantLeaves(int rideIndex, uint16_t person)
+{
+    Entity* guest = EntityGet(person);
+    if (guest == nullptr || !IsGuest(*guest) || guest->person.currentRide != rideIndex
+        || guest->person.state != kStateOnRide || guest->person.subState != kSubOccupying)
+        return;
+    GuestLeaveRide(guest);
+}
+
+// The vehicles' seams to the guests, connected here.
+void (*g_pVehicleRidersArrive)(Entity& car) = GuestRidersArrive;
+void (*g_pRideOccupantLeaves)(int ride, uint16_t person) = GuestOccupantLeaves;
 
 // ---- Operations the other rooms call ----------------------------------------------------
 

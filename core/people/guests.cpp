@@ -164,13 +164,13 @@ PersonAnimationGroup PersonAnimationOf(const Entity& e, int* frame)
     }
     switch (p.state) {
     case kStateQueuing:
+    case kStateEnteringRide: // waiting for a seat, then walking to it
         if (e.x == p.destinationX && e.y == p.destinationY)
             return kPersonGroupStanding;
         *frame = walkFrame;
         return kPersonGroupWalking;
     case kStateBuying:
         return kPersonGroupStanding;
-    case kStateEnteringRide:
     case kStateOnRide:
         return kPersonGroupSitting;
     default:

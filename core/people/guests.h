@@ -74,13 +74,21 @@ void PersonSetAction(Entity* person, uint8_t action);
 int PeepPathSearch(int32_t x, int32_t y, int32_t z, int direction, uint8_t flags, uint8_t* result);
 
 // ---- Riding ----------------------------------------------------------------------
-// The seam through which guests ride. A guest reaching a ride's entrance
-// pays and is handed to GuestBoardRide; until trains carry guests, the guest
-// then rides for the ride's duration off the map (state 4) and
-// GuestLeaveRide sets it down at the station's exit.
+// A guest reaching a ride's entrance waits there for a seat in a car at its
+// station, walks to the car and rides it (state 4, off the map); the car
+// hands its riders back through GuestRidersArrive when its doors open, and
+// they walk out by the station's exit. A ride without vehicles is ridden
+// through GuestBoardRide for GuestRideDuration ticks off the map, after which
+// GuestLeaveRide sets the guest down at the station's exit.
 void GuestBoardRide(Entity* guest, int ride, int station);
 void GuestLeaveRide(Entity* guest);
-uint16_t GuestRideDuration(int ride); // ticks a ride lasts without trains
+uint16_t GuestRideDuration(int ride); // ticks a ride lasts without vehicles
+// The car's riders get off and the guests on the way to its seats turn back.
+void GuestRidersArrive(Entity& car);
+// Whether the person is a guest walking to a seat it holds in the car.
+bool GuestWalksToSeat(const Entity& person, uint16_t car);
+// The occupant of a ride that holds one guest at a time has had its turn.
+void GuestOccupantLeaves(int ride, uint16_t person);
 
 // The person's map position; x = 0x8000 when it is off the map (riding).
 void PersonPositionGet(const Entity* person, int32_t* x, int32_t* y, int32_t* z);

@@ -8,13 +8,12 @@
 // grows to three eighths of a turn either side over its first 64 ticks and
 // dies away over its last 64; in the rotations mode the car turns forward for
 // the first half of its turns and backward for the rest. Between rides the
-// car waits the minimum waiting time (at least two seconds), its restraints
-// opening over its first 32 ticks. The frame that
-// the ride's painter reads follows the swing (a circle of 32 frames, 48 for
-// ride type 40), the arms of ride type 40 going round (its gondola turning
-// through 16 sub-frames), the wheel of ride type 81 tilting up a frame a
-// tick and down again at the end, or else the frame run of list (ride type
-// mod 9) of the motion data.
+// car opens, lets its riders off and loads as a train does at its station
+// (vehicle_station.cpp). The frame that the ride's painter reads follows the
+// swing (a circle of 32 frames, 48 for ride type 40), the arms of ride type
+// 40 going round (its gondola turning through 16 sub-frames), the wheel of
+// ride type 81 tilting up a frame a tick and down again at the end, or else
+// the frame run of list (ride type mod 9) of the motion data.
 #include <algorithm>
 
 #include "core/base/invalidate.h"
@@ -28,11 +27,9 @@ namespace {
 
 constexpr int kFlatTurnTicks = 64;
 constexpr uint8_t kStationPhaseRideType = 18;
-constexpr uint8_t kOccupantRideType = 21;
 constexpr uint8_t kOccupantSteps = 48;
 constexpr uint32_t kPhaseHeldFlags = (1u << 6) | (1u << 7) | (1u << 10);
 constexpr int32_t kFlatSpeed = 0x20000;
-constexpr int kOpeningStep = 8; // the restraints open over 32 ticks after a ride
 
 constexpr int kSwingFrames = 32;
 constexpr int kSpinnerRideType = 40; // its arms turn through 48 frames, its gondola through 16
@@ -100,12 +97,7 @@ void VehicleFlatUpdate(Entity& car, RideRecord& ride)
     if (v.state != kVehicleFlatRunning) {
         v.state = kVehicleFlatIdle;
         v.velocity = 0;
-        v.openingPhase = static_cast<uint8_t>(std::min(v.openingPhase + kOpeningStep, 255));
-        if (v.waitTicks < 0xFFFF)
-            ++v.waitTicks;
-        const bool mayRun = (ride.status == kRideStatusOpen || ride.status == kRideStatusTesting)
-            && (ride.lifecycleFlags & kRideFlagBrokenDown) == 0;
-        if (!mayRun || v.waitTicks < std::max<int>(ride.minWaitingTime, 2) * kVehicleTicksPerSecond)
+        if (!VehicleStationUpdate(car, ride, rideIndex))
             return;
         v.state = kVehicleFlatRunning;
         v.waitTicks = 0;
@@ -126,20 +118,15 @@ void VehicleFlatUpdate(Entity& car, RideRecord& ride)
     EntityInvalidate(car);
     if (v.motionCounter < length)
         return;
+    // The riders stay seated until the restraints are open again.
     v.state = kVehicleFlatIdle;
     v.angle = 0;
     v.velocity = 0;
-    if (v.riderCount != 0 && g_pVehicleRidersArrive != nullptr)
-        g_pVehicleRidersArrive(car);
-    v.riderCount = 0;
-    v.riderEntity = kEntityIndexNull;
     if ((v.trainFlags & kTrainUnderTest) != 0) {
         v.trainFlags = static_cast<uint8_t>((v.trainFlags & ~kTrainUnderTest) | kTrainTestDone);
         RideTestFinish(rideIndex);
     }
 }
-
-void (*g_pRideOccupantLeaves)(int ride, uint16_t person) = nullptr;
 
 // Our own choice: the phase also runs while a mechanic is at the ride.
 void RideAnimationsUpdate(int index, RideRecord& ride)

@@ -6,8 +6,8 @@
 // map unit per tick); station pieces bring trains in at one unit per tick
 // (one running through keeps its speed, and at least that); a train stops
 // with its first car at the end of a station's front piece (track type 1)
-// once it has run the ride's circuits, and leaves after the minimum waiting
-// time (at least two seconds) while the ride is open or testing and not
+// once it has run the ride's circuits, and leaves by the ride's departure
+// rules (vehicle_station.cpp) while the ride is open or testing and not
 // broken down. In the launch modes a train gains an eighth of its launch
 // speed (a quarter unit a tick per unit of the option) each tick while a car
 // of it is on a station piece, on leaving and on each run through; a train
@@ -196,12 +196,6 @@ void Crash(Entity& head, RideRecord& ride, int rideIndex)
 
 void StationStop(Entity& head, RideRecord& ride, int rideIndex)
 {
-    VehicleTrainForEach(&head, [](Entity& car) {
-        if (car.vehicle.riderCount != 0 && g_pVehicleRidersArrive != nullptr)
-            g_pVehicleRidersArrive(car);
-        car.vehicle.riderCount = 0;
-        car.vehicle.riderEntity = kEntityIndexNull;
-    });
     if (ride.testTrain == head.vehicle.trainIndex && (head.vehicle.trainFlags & kTrainUnderTest) != 0) {
         head.vehicle.trainFlags = static_cast<uint8_t>((head.vehicle.trainFlags & ~kTrainUnderTest) | kTrainTestDone);
         RideTestFinish(rideIndex);
@@ -508,11 +502,7 @@ void VehicleTrainUpdate(Entity& head, RideRecord& ride, int rideIndex)
     if (v.state == kVehicleInStation) {
         if (v.waitTicks == 0)
             StationStop(head, ride, rideIndex);
-        if (v.waitTicks < 0xFFFF)
-            ++v.waitTicks;
-        const int wait = std::max<int>(ride.minWaitingTime, 2) * kVehicleTicksPerSecond;
-        VehicleTrainForEach(&head, [](Entity& car) { car.vehicle.openingPhase = 255; });
-        if (v.waitTicks < wait || !MayLeaveStation(ride))
+        if (!VehicleStationUpdate(head, ride, rideIndex))
             return;
         Depart(head, ride, rideIndex);
         VehicleModeDepart(head, ride);

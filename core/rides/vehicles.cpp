@@ -1,5 +1,4 @@
-// Ride vehicles: making trains, the per-tick pass over them, and the seams
-// to the guests and the walls.
+// Ride vehicles: making trains and the per-tick pass over them.
 #include "core/rides/vehicles.h"
 
 #include <algorithm>
@@ -13,8 +12,6 @@
 #include "core/rides/vehicles_internal.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
-
-void (*g_pVehicleRidersArrive)(Entity& car) = nullptr;
 
 namespace {
 
@@ -47,6 +44,7 @@ Entity* NewCar(int rideIndex, const RideRecord& ride, int train, int carIndex)
     v.runningSoundId = 255;
     v.screamSoundId = 255;
     v.riderEntity = kEntityIndexNull;
+    std::fill(std::begin(v.seatPersons), std::end(v.seatPersons), kEntityIndexNull);
     v.trainIndex = static_cast<uint8_t>(train);
     v.carIndex = static_cast<uint8_t>(carIndex);
     v.blockX = kVehicleBlockNone;
@@ -56,8 +54,38 @@ Entity* NewCar(int rideIndex, const RideRecord& ride, int train, int carIndex)
     return car;
 }
 
+// A train made at the station holds the block section it stands in, as a
+// train that ran in would: the nearest block piece behind its last car (the
+// piece under it included). False when another train holds that piece: the
+// train is made later, so that no two trains share a section.
+bool HoldSectionBehind(Entity& head, const Entity& last)
+{
+    int32_t x = last.vehicle.trackX;
+    int32_t y = last.vehicle.trackY;
+    MapElement* element = VehiclePieceElement(last);
+    for (int guard = 0; element != nullptr && guard < 256; ++guard) {
+        if (VehicleIsBlockPiece(*element)) {
+            if ((element->flags & 0x20) != 0)
+                return false;
+            element->flags |= 0x20;
+            head.vehicle.blockX = static_cast<int16_t>(x);
+            head.vehicle.blockY = static_cast<int16_t>(y);
+            head.vehicle.blockBaseHeight = element->baseHeight;
+            return true;
+        }
+        TrackPreviousPiece previous{};
+        int32_t z = 0;
+        if (!TrackGetPreviousPiece(x, y, element, &previous)
+            || !TrackPieceLocate(previous.tileX, previous.tileY, previous.element->BaseZ(),
+                                 previous.element->track.trackType, previous.element->GetDirection(), 0, 0, &x, &y, &z,
+                                 &element))
+            return true; // open track behind: no section to hold
+    }
+    return true;
+}
+
 // A track ride's train behind the station's front end; false (nothing made)
-// when the pool is short or the track behind runs out.
+// when the pool is short, the track behind runs out or its section is held.
 bool AddTrain(int rideIndex, RideRecord& ride, int train)
 {
     int32_t x = 0;
@@ -94,12 +122,13 @@ bool AddTrain(int rideIndex, RideRecord& ride, int train)
     EntityMoveToList(head, EntityList::TrainHeads);
     head->vehicle.state = kVehicleInStation;
     head->vehicle.previousHeading = head->heading;
-    // The last car already stands on a block piece: the train holds it.
-    if (MapElement* piece = VehiclePieceElement(*previous); piece != nullptr && VehicleIsBlockPiece(*piece)) {
-        piece->flags |= 0x20;
-        head->vehicle.blockX = previous->vehicle.trackX;
-        head->vehicle.blockY = previous->vehicle.trackY;
-        head->vehicle.blockBaseHeight = previous->vehicle.trackBaseHeight;
+    if (!HoldSectionBehind(*head, *previous)) {
+        for (Entity* c = head; c != nullptr;) {
+            Entity* next = VehicleNextCar(*c);
+            EntityRemove(c);
+            c = next;
+        }
+        return false;
     }
     ride.trainVehicles[train] = head->index;
     ride.trainCount = static_cast<uint8_t>(train + 1);
@@ -246,17 +275,4 @@ void VehiclesUpdate()
         else
             VehicleTrainUpdate(head, *ride, head.vehicle.ride);
     });
-}
-
-bool VehicleAddRider(Entity& car, uint16_t person, uint8_t colour)
-{
-    const RideObjectData* object = RideObjectGet(car.vehicle.rideObjectSlot);
-    const int seats = std::min<int>(16, object != nullptr && object->carSeats != 0 ? object->carSeats
-                                                                                  : kVehicleDefaultSeats);
-    if (car.vehicle.riderCount >= seats)
-        return false;
-    if (car.vehicle.riderCount == 0)
-        car.vehicle.riderEntity = person;
-    car.vehicle.riderColours[car.vehicle.riderCount++] = colour;
-    return true;
 }

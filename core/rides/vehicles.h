@@ -66,12 +66,53 @@ void VehicleTrainForEach(Entity* head, Visit visit);
 
 // ---- Seams for the guests, the staff and the walls ------------------------------------------
 
+// Boarding. A train standing at a station (or a flat ride's car between
+// rides) first opens its doors, lets its riders off and then loads: a guest
+// at the front of the queue takes a seat (VehicleFindSeat, then
+// VehicleReserveSeat), walks to the car and sits down (VehicleAddRider).
+// The train leaves by the ride's departure flags (below) once nobody is on
+// the way to a seat.
+
+// Departure flags (RideRecord::departureFlags).
+constexpr uint8_t kDepartureLoadMask = 0x07;        // the load waited for, with kDepartureWaitForLoad
+constexpr uint8_t kDepartureWaitForLoad = 0x08;
+constexpr uint8_t kDepartureLeaveIfAnother = 0x10; // leave when another train waits to come in
+constexpr uint8_t kDepartureSynchronise = 0x20;
+constexpr uint8_t kDepartureMinimumWait = 0x40;    // minWaitingTime applies
+constexpr uint8_t kDepartureMaximumWait = 0x80;    // maxWaitingTime applies
+// The loads waited for (departure flags bits 0-2).
+enum DepartureLoad : uint8_t {
+    kLoadQuarter = 0,
+    kLoadHalf = 1,
+    kLoadThreeQuarters = 2,
+    kLoadFull = 3,
+    kLoadAny = 4, // at least one rider
+};
+constexpr int kStationMinimumTicks = 2 * kVehicleTicksPerSecond; // every stop lasts at least this
+
+// Whether guests ride the ride's vehicles: it runs vehicles and has its
+// vehicle object (a maze or a ride without its object has none to ride).
+bool RideCarriesRiders(int ride);
+// A car of the ride loading at the station with a seat free; null when none.
+Entity* VehicleFindSeat(int ride, int station);
+// Keeps a seat of the car for the person walking to it; false when full.
+bool VehicleReserveSeat(Entity& car, uint16_t person);
+// Gives up the seat the person kept or sat in (without riding).
+void VehicleReleaseSeat(Entity& car, uint16_t person);
+// Seats in the car (its object's, at most 16).
+int VehicleSeats(const Entity& car);
+// Whether the person holds a seat of the car.
+bool VehicleHasSeatOf(const Entity& car, uint16_t person);
 // A person boards the car: stores the rider in the next free seat with the
 // colour the painter draws; false when the car is full.
 bool VehicleAddRider(Entity& car, uint16_t person, uint8_t colour);
-// Called for each car with riders when its train stops at the station, before
-// its seats are emptied; the guests' code connects it.
+// Called for each car with riders or persons on the way to its seats when
+// they are let off (the doors fully open at the station, or the ride no
+// longer runs), before its seats are emptied; the guests' code connects it.
 extern void (*g_pVehicleRidersArrive)(Entity& car);
+// A ride of this type holds one guest at a time in its place (the ride's
+// occupant fields) instead of carrying riders in its car.
+constexpr uint8_t kOccupantRideType = 21;
 // Called when the occupant of a ride of type 21 has had its 48 steps; the
 // guests' code connects it to move the guest on.
 extern void (*g_pRideOccupantLeaves)(int ride, uint16_t person);

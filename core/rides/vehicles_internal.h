@@ -114,6 +114,11 @@ void VehicleReleaseBlock(Entity& head);
 
 // Runs the train one tick.
 void VehicleTrainUpdate(Entity& head, RideRecord& ride, int rideIndex);
+// One tick of a train (or a flat ride's car) standing at its station: doors,
+// riders off, loading and the departure rule; true when it leaves now.
+bool VehicleStationUpdate(Entity& head, RideRecord& ride, int rideIndex);
+// The station the train's first car stands at (by the piece under it).
+int VehicleStationOf(const Entity& head, const RideRecord& ride);
 // Runs the flat ride's car one tick.
 void VehicleFlatUpdate(Entity& car, RideRecord& ride);
 

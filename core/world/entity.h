@@ -89,7 +89,9 @@ struct EntityVehicle {
     uint8_t riderCount;          // 179: persons on board
     uint8_t reserved180;
     uint8_t openingPhase;        // 181: restraints or doors, 0 closed to 255 open
-    uint8_t reserved182[74];
+    uint16_t seatPersons[16];    // 182: persons seated or walking to a seat; 0xFFFF free
+    uint8_t boardingPhase;       // 214: first car at a station: 0 arriving and letting riders off, 1 loading
+    uint8_t reserved215[41];
 };
 
 // A guest or staff member.
@@ -162,7 +164,8 @@ struct EntityPerson {
     uint8_t pathByte4;           // 195: slope byte of the path the person walks on
     uint8_t stepsToGoal;         // 196: tiles walked toward the goal
     uint8_t litterCountdown;     // 197: ticks until a finished item is dropped, by 16
-    uint8_t reserved198[58];
+    uint16_t rideVehicle;        // 198: the car whose seat the guest holds; 0xFFFF none
+    uint8_t reserved200[56];
 };
 
 // An effect (steam, debris, clouds, splashes, jets, balloons, birds).
@@ -273,5 +276,6 @@ static_assert(offsetof(Entity, vehicle.riderCount) == 179);
 static_assert(offsetof(Entity, vehicle.openingPhase) == 181);
 static_assert(offsetof(Entity, person.colour1) == 48);
 static_assert(offsetof(Entity, person.colour2) == 49);
-static_assert(offsetof(Entity, person.reserved198) == 198);
+static_assert(offsetof(Entity, person.rideVehicle) == 198);
+static_assert(offsetof(Entity, person.reserved200) == 200);
 

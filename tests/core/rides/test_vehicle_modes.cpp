@@ -335,12 +335,12 @@ TEST_F(FlatModeTest, ASwingingRideSwingsItsCountAndComesToRest)
     EXPECT_EQ(car.frame, 0) << "at rest at the bottom";
     EXPECT_EQ(car.vehicle.state, kVehicleFlatIdle);
 
-    // The restraints open over 32 ticks.
+    // The restraints open by 20 a tick, as a train's doors do.
     EXPECT_EQ(car.vehicle.openingPhase, 0);
-    for (int tick = 0; tick < 16; ++tick)
+    for (int tick = 0; tick < 6; ++tick)
         VehiclesUpdate();
-    EXPECT_EQ(car.vehicle.openingPhase, 128);
-    for (int tick = 0; tick < 16; ++tick)
+    EXPECT_EQ(car.vehicle.openingPhase, 120);
+    for (int tick = 0; tick < 7; ++tick)
         VehiclesUpdate();
     EXPECT_EQ(car.vehicle.openingPhase, 255);
 }

@@ -357,6 +357,7 @@ TEST_F(VehicleTest, TheOccupantOfRideType21LeavesAfter48Steps)
     ride.occupantFlag = 1;
     ride.occupantEntity = 77;
     static int left = -1;
+    auto* const connected = g_pRideOccupantLeaves;
     g_pRideOccupantLeaves = [](int, uint16_t person) { left = person; };
     for (int tick = 0; tick < 4 * 47; ++tick) {
         g_uGameTicks = static_cast<uint32_t>(tick);
@@ -368,7 +369,7 @@ TEST_F(VehicleTest, TheOccupantOfRideType21LeavesAfter48Steps)
     VehiclesUpdate();
     EXPECT_EQ(ride.occupantFlag, 0);
     EXPECT_EQ(left, 77);
-    g_pRideOccupantLeaves = nullptr;
+    g_pRideOccupantLeaves = connected;
     g_uGameTicks = 0;
 }
 
