@@ -189,7 +189,9 @@ void AtTileCentre(Entity& e)
     if (p.state == kStateWalking && here->GetType() == MapElementType::Footpath) {
         if (PathIsQueue(*here) && here->data[3] == p.goalRide) {
             GuestJoinQueue(e, p.goalRide, (here->data[1] >> 4) & 7);
+            p.queueTime = 0;
         } else if (!PathIsQueue(*here)) {
+            GuestPassPathItems(e, *here);
             if (GuestWantsToLeave(e)) {
                 GuestStartLeaving(e);
             } else {

@@ -12,6 +12,12 @@ struct RideRecord;
 constexpr uint8_t kPersonGuest = 0;
 constexpr uint8_t kPersonStaff = 1;
 
+// Staff types (the staffType byte).
+constexpr uint8_t kStaffHandyman = 0;
+constexpr uint8_t kStaffMechanic = 1;
+constexpr uint8_t kStaffSecurity = 2;
+constexpr uint8_t kStaffEntertainer = 3;
+
 // Person states (the state byte).
 constexpr uint8_t kStateWalking = 0;
 constexpr uint8_t kStateLeavingPark = 1;
@@ -22,6 +28,7 @@ constexpr uint8_t kStateStaffWalking = 5;
 constexpr uint8_t kStateLeavingRide = 6;
 constexpr uint8_t kStateStepOffRide = 7;
 constexpr uint8_t kStateBuying = 8;
+constexpr uint8_t kStatePickedUp = 9;    // carried by the player, off the map
 constexpr uint8_t kStateEnteringPark = 13;
 constexpr uint8_t kStateStaffWorking = 18;
 
@@ -42,14 +49,22 @@ enum ThoughtKind : uint8_t {
     kThoughtCantAffordItem = 12,
     kThoughtLost = 16,
     kThoughtWasGreat = 17,
+    kThoughtQueuingForAges = 18,
     kThoughtTired = 19,
     kThoughtHungry = 20,
     kThoughtThirsty = 21,
     kThoughtToilet = 22,
+    kThoughtNotWhileRaining = 25,
     kThoughtLitter = 26,
+    kThoughtVandalism = 33,
+    kThoughtUmbrella = 46,
+    kThoughtHot = 47,
     kThoughtGreatTime = 48,
     kThoughtBrokenDown = 42,
     kThoughtSickAfter = 56,
+    kThoughtGuardsSafe = 57,
+    kThoughtEntertainersFun = 58,
+    kThoughtMoreBins = 60,
     kThoughtDelicious = 63,
     kThoughtRefreshing = 64,
     kThoughtNone = 255,
@@ -104,6 +119,11 @@ void GuestArriveAtRide(Entity& e, const MapElement& entrance);
 void GuestRideTick(Entity& e);        // states 3, 4 and 7
 bool GuestTryStallsAround(Entity& e);
 void GuestPay(Entity& e, int32_t price, uint8_t category, int32_t EntityPerson::*breakdown);
+
+// ---- Guests and the path furniture (guest_paths.cpp) ----------------------------------------
+bool GuestPutInBin(Entity& e);                         // a bin with room on or next to the guest's tile
+void GuestDropLitter(Entity& e, uint8_t kind);         // into a bin, else onto the path
+void GuestPassPathItems(Entity& e, MapElement& path);  // at a tile centre: broken items, vandalism
 
 // ---- Staff (staff_tasks.cpp) ---------------------------------------------------------------
 void StaffUpdate(Entity& e);
