@@ -127,6 +127,7 @@ void GuestNeedsStep(Entity& e)
     p.nausea = Raise(p.nausea, -4);
     if (p.lost != 0 && p.lostCounter < 255 && ++p.lostCounter >= 30)
         p.lost = 0;
+    GuestLostNews(e);
 
     int mood = 0;
     if (p.hunger >= kPressing || p.thirst >= kPressing || p.toilet >= kPressing || p.nausea >= kPressing)

@@ -8,6 +8,7 @@
 #include "core/people/guests.h"
 #include "core/people/people_internal.h"
 #include "core/park/finance.h"
+#include "core/park/news.h"
 #include "core/park/park.h"
 #include "core/park_state.h"
 #include "core/rides/ride_record.h"
@@ -259,6 +260,7 @@ void GuestRemove(Entity& e)
         if (RideExists(ride) && ride.favouriteCount > 0)
             --ride.favouriteCount;
     }
+    NewsItemDisableSubject(kNewsTypeGuest, e.index);
     EntityRemove(&e);
 }
 

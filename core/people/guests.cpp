@@ -1,7 +1,7 @@
 // Guests: making them, the per-tick update of every person, the counts the
-// park reads, names, the resets and the person trails.
+// park reads, the resets and the person trails.
 //
-// Index: creation; the tick; counts and names; resets; trails.
+// Index: creation; the tick; counts; resets; trails.
 #include "core/people/guests.h"
 
 #include <algorithm>
@@ -112,6 +112,8 @@ Entity* GuestCreateAt(int32_t x, int32_t y, int32_t z)
         p.cash = base * static_cast<int32_t>(3 + ((r2 >> 12) % 3)) / 4; // 3/4, 4/4 or 5/4 of the park's amount
     }
     p.nameArgument = static_cast<uint32_t>(guest->index) + 1; // a guest's number is its record's, so a loaded park numbers alike
+    if ((g_uParkFlags & kParkFlagRealNames) != 0)
+        guest->name = GuestGivenName(p.nameArgument);
     ++g_ParkState.guestsHeadingForPark;
     return guest;
 }
@@ -179,15 +181,7 @@ PersonAnimationGroup PersonAnimationOf(const Entity& e, int* frame)
     }
 }
 
-// ---- Counts and names ------------------------------------------------------------------------------
-
-void GuestsNamesSet(int numbered)
-{
-    if (numbered == 0)
-        g_uParkFlags |= kParkFlagRealNames;
-    else
-        g_uParkFlags &= ~kParkFlagRealNames;
-}
+// ---- Counts ------------------------------------------------------------------------------------
 
 void PersonSideRecordClear(Entity* entity)
 {
@@ -200,15 +194,6 @@ void PersonSideRecordClear(Entity* entity)
 }
 
 void GuestsDailyUpdate() {}
-
-void GuestsWeeklyUpdate()
-{
-    // Favourite rides fade a little each week.
-    EntityListForEach(EntityList::Persons, [](Entity& e) {
-        if (IsGuest(e) && e.person.favouriteRideStrength > 0)
-            --e.person.favouriteRideStrength;
-    });
-}
 
 void GuestsNewsThrottleReset()
 {

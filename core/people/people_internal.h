@@ -2,6 +2,7 @@
 // and the per-concern update functions that PersonsUpdate dispatches to.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "core/world/entity.h"
@@ -119,6 +120,11 @@ void GuestArriveAtRide(Entity& e, const MapElement& entrance);
 void GuestRideTick(Entity& e);        // states 3, 4 and 7
 bool GuestTryStallsAround(Entity& e);
 void GuestPay(Entity& e, int32_t price, uint8_t category, int32_t EntityPerson::*breakdown);
+
+// ---- Names and news (guest_news.cpp) ------------------------------------------------------
+uint16_t GuestGivenName(uint32_t number); // a text id of the generated-name range, fixed by the guest's number
+void PersonNameArgs(const Entity& e, size_t offset); // its name as a text id and a 32-bit argument
+void GuestLostNews(Entity& e);            // once per guest while it stays lost
 
 // ---- Guests and the path furniture (guest_paths.cpp) ----------------------------------------
 bool GuestPutInBin(Entity& e);                         // a bin with room on or next to the guest's tile
