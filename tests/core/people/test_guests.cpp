@@ -219,6 +219,41 @@ TEST_F(GuestStateTest, StatusTexts)
     EXPECT_EQ(PeepGetMoodFace(m_guest), 12);
 }
 
+// Four guests put on one spot at the start of the queue walk it in a line,
+// each keeping its distance to the one ahead, and all of them get to ride.
+TEST_F(PeopleTest, QueuingGuestsKeepTheirDistance)
+{
+    BuildPark();
+    Entity* guests[4];
+    for (Entity*& guest : guests) {
+        guest = GuestCreateAt(T(21) + 2, T(12) + 16, kBase * 8);
+        ASSERT_NE(guest, nullptr);
+        EntityPerson& p = guest->person;
+        p.outsidePark = 0;
+        p.direction = 2;
+        p.destinationX = static_cast<int16_t>(T(21) + 16);
+        GuestJoinQueue(*guest, 0, 0);
+    }
+    int minGap = 1000;
+    for (int t = 0; t < 600; ++t) {
+        Tick(0);
+        if (t < 40)
+            continue;
+        for (int a = 0; a < 4; ++a)
+            for (int b = a + 1; b < 4; ++b) {
+                const Entity& ga = *guests[a];
+                const Entity& gb = *guests[b];
+                if (ga.person.state != kStateQueuing || gb.person.state != kStateQueuing)
+                    continue;
+                minGap = std::min(minGap, std::max(std::abs(ga.x - gb.x), std::abs(ga.y - gb.y)));
+            }
+    }
+    EXPECT_GE(minGap, 10) << "a line, not a crowd";
+    EXPECT_LT(minGap, 1000) << "they stood in the queue together";
+    for (const Entity* guest : guests)
+        EXPECT_EQ(guest->person.ridesRidden + (guest->person.state == kStateOnRide ? 1 : 0) > 0, true);
+}
+
 // ---- Trails -------------------------------------------------------------------------------
 
 TEST_F(GuestStateTest, TrailsRecordStepsAndClear)
