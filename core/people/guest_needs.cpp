@@ -188,6 +188,8 @@ uint16_t PeepGetStatusText(const Entity* person)
     if (person == nullptr || person->type != static_cast<uint8_t>(EntityType::Person))
         return 0;
     const EntityPerson& p = person->person;
+    if (p.state == kStatePickedUp)
+        return kTextStatusFirst + 15; // "Being carried"
     if (IsStaff(*person))
         return StaffStatusText(*person);
     switch (p.state) {

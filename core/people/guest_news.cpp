@@ -71,13 +71,17 @@ void GuestsNamesSet(int numbered)
     ScreenRefreshAllRequest();
 }
 
+uint16_t PersonNameId(const Entity& e)
+{
+    if (e.name != 0)
+        return e.name;
+    return IsStaff(e) ? static_cast<uint16_t>(kTextStaffNumbered + std::min<int>(e.person.staffType, 3))
+                      : kTextGuestNumbered;
+}
+
 void PersonNameArgs(const Entity& e, size_t offset)
 {
-    uint16_t id = e.name;
-    if (id == 0)
-        id = IsStaff(e) ? static_cast<uint16_t>(kTextStaffNumbered + std::min<int>(e.person.staffType, 3))
-                        : kTextGuestNumbered;
-    TextArgsSetUInt16(g_aTextArgs, offset, id);
+    TextArgsSetUInt16(g_aTextArgs, offset, PersonNameId(e));
     TextArgsSetInt32(g_aTextArgs, offset + 2, static_cast<int32_t>(e.person.nameArgument));
 }
 

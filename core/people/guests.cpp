@@ -10,6 +10,7 @@
 #include "core/base/random.h"
 #include "core/base/screen_mode.h"
 #include "core/people/people_internal.h"
+#include "core/people/person_info.h"
 #include "core/people/staff.h"
 #include "core/park/park.h"
 #include "core/park_state.h"
@@ -25,8 +26,6 @@ constexpr uint8_t kPersonExtentAbove = 28;
 constexpr uint8_t kPersonExtentBelow = 8;
 
 uint16_t s_uSelectedPerson = kEntityIndexNull;
-uint16_t s_uPickedUp = kEntityIndexNull;
-int16_t s_iPickedUpX = kEntityLocationNull;
 
 template <typename Test>
 int CountGuestsInPark(Test test)
@@ -126,6 +125,11 @@ void PersonsUpdate()
         return;
     GuestRidesPrepare();
     EntityListForEach(EntityList::Persons, [](Entity& e) {
+        if (e.person.state == kStatePickedUp) {
+            if (PersonPickedUp() != e.index)
+                PersonPutBack(e);
+            return;
+        }
         if (IsGuest(e))
             GuestUpdate(e);
         else if (IsStaff(e))
@@ -267,12 +271,6 @@ void PeepResetNumbering()
 void PeepResetState()
 {
     s_uSelectedPerson = kEntityIndexNull;
-}
-
-void PeepPickupClear()
-{
-    s_uPickedUp = kEntityIndexNull;
-    s_iPickedUpX = kEntityLocationNull;
 }
 
 void PeepSelect(uint16_t index)

@@ -6,6 +6,7 @@
 #include "core/base/invalidate.h"
 #include "core/people/guests.h"
 #include "core/people/people_internal.h"
+#include "core/people/person_info.h"
 #include "core/park/finance.h"
 #include "core/park_state.h"
 #include "core/world/entity_pool.h"
@@ -134,6 +135,10 @@ void StaffFire(int32_t, int32_t, GameCommandFlags flags, int32_t index, int32_t,
         g_ParkState.park.staffPatrols.staffFlags[number] = 0;
     if (g_uStaffPatrolDisplay == e->index)
         g_uStaffPatrolDisplay = kStaffPatrolDisplayNone;
+    if (PersonPickedUp() == e->index)
+        PeepPickupClear();
+    if (StaffPatrolEdited() == e->index)
+        StaffPatrolEnd();
     EntityInvalidate(*e);
     EntityRemove(e);
     ScreenRefreshRequest(kRefreshStaffList, 0);

@@ -39,6 +39,7 @@ void StaffSetting(int32_t x, int32_t y, GameCommandFlags flags, int32_t index, i
 
 // ---- Patrols -----------------------------------------------------------------------
 void StaffPatrolToggle(uint16_t staffIndex, int32_t x, int32_t y); // the 4 x 4 block at the point
+void StaffPatrolToggle(int32_t x, int32_t y); // of the staff member whose area is being edited; every view redrawn
 void StaffPatrolTypeMapsRebuild();
 
 // ---- Mechanics ---------------------------------------------------------------------
