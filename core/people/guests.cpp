@@ -160,6 +160,12 @@ PersonAnimationGroup PersonAnimationOf(const Entity& e, int* frame)
     const EntityPerson& p = e.person;
     const int walkFrame = ((e.x + e.y) >> 2) % kPersonFrames;
     *frame = 0;
+    if (IsStaff(e) && p.staffType == kStaffEntertainer) {
+        const int costume = std::clamp(p.spriteType - 4, 0, kPersonCostumes - 1);
+        const bool performing = p.state == kStateStaffWorking;
+        *frame = performing ? (p.stateTimer >> 2) % kPersonFrames : walkFrame;
+        return static_cast<PersonAnimationGroup>(kPersonGroupCostumeFirst + costume * 2 + (performing ? 1 : 0));
+    }
     if (IsStaff(e)) {
         if (p.state == kStateStaffWorking) {
             *frame = (p.stateTimer >> 2) % kPersonFrames;

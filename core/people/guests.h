@@ -32,13 +32,15 @@ uint32_t GuestAnimationFirstImage(); // first image of the guests' animation tab
 constexpr uint32_t kPersonImageFirst = 6600; // the sprite generator draws them there
 constexpr int kPersonFrames = 6;
 constexpr int kPersonImagesPerGroup = kPersonFrames * 4;
+constexpr int kPersonCostumes = 8;           // an entertainer's costume is its sprite type - 4
 enum PersonAnimationGroup : uint8_t {
     kPersonGroupWalking = 0,
     kPersonGroupStanding = 1,   // queuing, buying
     kPersonGroupSitting = 2,    // on a ride
     kPersonGroupStaffWalking = 3,
     kPersonGroupStaffWorking = 4,
-    kPersonGroupCount = 5,
+    kPersonGroupCostumeFirst = 5, // per costume two groups: walking, then performing
+    kPersonGroupCount = kPersonGroupCostumeFirst + 2 * kPersonCostumes,
 };
 // The animation group and frame a person shows now.
 PersonAnimationGroup PersonAnimationOf(const Entity& person, int* frame);

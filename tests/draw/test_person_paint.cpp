@@ -35,6 +35,30 @@ TEST_F(PersonPaintTest, ImageOfGroupFrameAndDirection)
     EXPECT_EQ(ImageIdIndex(g_pLastPaintStruct->imageId), kPersonImageFirst + kPersonImagesPerGroup);
 }
 
+// An entertainer shows its costume: per costume a walking and a performing group.
+TEST_F(PersonPaintTest, AnEntertainerInItsCostume)
+{
+    Entity entertainer{};
+    entertainer.type = static_cast<uint8_t>(EntityType::Person);
+    entertainer.personType = 1;
+    entertainer.person.staffType = 3;
+    struct Case {
+        uint8_t spriteType;
+        uint8_t state;
+        int group;
+    };
+    const Case cases[] = {{4, 5, 5}, {4, 18, 6}, {9, 5, 15}, {11, 18, 20}};
+    for (const Case& c : cases) {
+        entertainer.person.spriteType = c.spriteType;
+        entertainer.person.state = c.state;
+        PersonPaint(&entertainer, 112, 0);
+        ASSERT_NE(g_pLastPaintStruct, nullptr);
+        const uint32_t index = ImageIdIndex(g_pLastPaintStruct->imageId);
+        EXPECT_EQ((index - kPersonImageFirst) / kPersonImagesPerGroup, static_cast<uint32_t>(c.group))
+            << int(c.spriteType) << " " << int(c.state);
+    }
+}
+
 TEST_F(PersonPaintTest, NothingOffTheMap)
 {
     Entity guest{};
