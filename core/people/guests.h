@@ -56,6 +56,9 @@ int StaffCountOfType(int staffType);  // 0 handymen, 1 mechanics, 2 security, 3 
 void StaffSetColourOfType(int staffType, uint8_t colour);
 
 // ---- Queries of the screens ------------------------------------------------------
+// The text id of a person's name: the name the player gave, its given name,
+// or its number ("Guest 12", "Handyman 3"); the name's argument is its nameArgument.
+uint16_t PersonNameId(const Entity& person);
 uint8_t PeepGetMoodFace(const Entity* person);   // 0 happiest to 12; 6 for a staff member
 // The status line's text id; its arguments go to the shared text arguments.
 uint16_t PeepGetStatusText(const Entity* person);

@@ -123,7 +123,6 @@ void GuestPay(Entity& e, int32_t price, uint8_t category, int32_t EntityPerson::
 
 // ---- Names and news (guest_news.cpp) ------------------------------------------------------
 uint16_t GuestGivenName(uint32_t number); // a text id of the generated-name range, fixed by the guest's number
-uint16_t PersonNameId(const Entity& e);              // the text id of its name; its argument is nameArgument
 void PersonNameArgs(const Entity& e, size_t offset); // its name as a text id and a 32-bit argument
 void GuestLostNews(Entity& e);            // once per guest while it stays lost
 
