@@ -49,6 +49,12 @@ uint16_t StaffCallMechanic(int ride, bool inspect);
 // Whether that mechanic is still on its way to, or working at, the ride.
 bool StaffMechanicIsOnRide(uint16_t mechanic, int ride);
 
+// Of the staff of a type on the map, the one nearest to map point (x, y)
+// among those whose patrol area covers it, else the nearest of all; 0xFFFF none.
+uint16_t StaffFindAtPatrolPoint(int32_t staffType, int32_t x, int32_t y);
+// The mechanic called to a ride (on its way or at work there); 0xFFFF none.
+uint16_t StaffFindMechanicForRide(int ride);
+
 // The staff member nearest to map point (x, y) on its tile, within 16 units;
 // 0xFFFF when none. kind is kept for the caller and unused.
 uint16_t StaffFindAt(int32_t kind, int32_t x, int32_t y);

@@ -15,6 +15,7 @@
 #include "core/people/guests.h"
 #include "core/people/people_internal.h"
 #include "core/people/staff.h"
+#include "core/people/staff_patrol.h"
 #include "core/park_state.h"
 #include "core/rides/ride_record.h"
 #include "core/rides/rides.h"
@@ -325,6 +326,39 @@ uint16_t StaffFindAt(int32_t, int32_t x, int32_t y)
             best = distance;
             found = e.index;
         }
+    });
+    return found;
+}
+
+uint16_t StaffFindAtPatrolPoint(int32_t staffType, int32_t x, int32_t y)
+{
+    uint16_t found[2] = {kEntityIndexNull, kEntityIndexNull}; // covering the point, any
+    int best[2] = {0x7FFFFFFF, 0x7FFFFFFF};
+    EntityListForEach(EntityList::Persons, [&](const Entity& e) {
+        if (!IsStaff(e) || e.person.staffType != staffType || e.x == kEntityLocationNull)
+            return;
+        const int distance = std::abs(e.x - x) + std::abs(e.y - y);
+        // Only a patrol area drawn on the map covers a point; without one a member goes anywhere.
+        const StaffPatrolData& patrols = g_ParkState.park.staffPatrols;
+        const uint8_t number = e.person.staffNumber;
+        const bool covers = number < kStaffPatrolCapacity && (patrols.staffFlags[number] & kStaffFlagHasPatrol) != 0 &&
+                            StaffPatrolMapTest(patrols.staff[number], x, y);
+        for (int kind = covers ? 0 : 1; kind < 2; ++kind)
+            if (distance < best[kind]) {
+                best[kind] = distance;
+                found[kind] = e.index;
+            }
+    });
+    return found[0] != kEntityIndexNull ? found[0] : found[1];
+}
+
+uint16_t StaffFindMechanicForRide(int ride)
+{
+    uint16_t found = kEntityIndexNull;
+    EntityListForEach(EntityList::Persons, [&](const Entity& e) {
+        if (found == kEntityIndexNull && IsStaff(e) && e.person.staffType == kStaffMechanic &&
+            e.person.staffTaskRide == ride)
+            found = e.index;
     });
     return found;
 }
