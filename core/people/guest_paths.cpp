@@ -1,8 +1,8 @@
 // Guests and what stands on the paths. Finished food and drink go into a
 // litter bin on the guest's tile or the next one along the path when one has
 // room, else onto the path. An angry guest with no security guard in sight
-// breaks the lamp, bench or bin it passes; a broken item spoils the mood of
-// the guests who pass it afterwards.
+// breaks the lamp, bench or bin it passes; a broken item, and litter lying
+// about, spoil the mood of the guests who pass.
 //
 // A bin keeps its fill in the path's addition status byte: two bits per side,
 // 3 for an empty side down to 0 for a full one (placing a bin sets all 255).
@@ -22,6 +22,7 @@ namespace {
 constexpr uint8_t kVandalMood = 70;     // below this happiness a guest may break things
 constexpr uint32_t kVandalChance = 15;  // one tile centre in 16 (the random value's low bits)
 constexpr int kGuardSight = 2;          // tiles around the guest a guard keeps in order
+constexpr int kLitterNoticed = 2;       // pieces of litter on a tile that spoil a guest's mood
 constexpr uint16_t kFountainFlags = kPathAdditionFlagJets | kPathAdditionFlagSnowJets;
 
 bool IsBin(const MapElement* path)
@@ -91,6 +92,16 @@ void GuestDropLitter(Entity& e, uint8_t kind)
 void GuestPassPathItems(Entity& e, MapElement& path)
 {
     EntityPerson& p = e.person;
+    int litter = 0;
+    EntityTileForEach(p.tileX, p.tileY, [&](const Entity& other) {
+        litter += other.type == static_cast<uint8_t>(EntityType::Litter) ? 1 : 0;
+    });
+    if (litter >= kLitterNoticed) {
+        if (p.happiness > 0)
+            --p.happiness;
+        if ((RandomNext() & 3) == 0)
+            GuestThink(e, kThoughtLitter, 0);
+    }
     if (PathAddition(path) == 0 || PathIsQueue(path) || (path.data[1] & kPathAdditionGhost) != 0)
         return;
     if ((path.flags & kPathFlagAdditionBroken) != 0) {

@@ -226,6 +226,26 @@ TEST_F(UpkeepTest, AnAngryGuestBreaksThingsUnlessAGuardIsInSight)
     EXPECT_EQ(PeepGetThoughtText(&happy, 1), 1480 + kThoughtVandalism);
 }
 
+TEST_F(UpkeepTest, LitterLyingAboutSpoilsTheMood)
+{
+    struct Case {
+        int pieces;
+        bool noticed;
+    };
+    for (const Case c : {Case{0, false}, Case{1, false}, Case{2, true}}) {
+        for (int i = 0; i < c.pieces; ++i)
+            LitterCreate(T(14) + 10 + i, T(14) + 16, kBase * 8, 0, 0);
+        Entity& guest = Guest(14, 14);
+        guest.person.happiness = 200;
+        for (int i = 0; i < 8; ++i)
+            GuestPassPathItems(guest, PathAt(14, 14));
+        EXPECT_EQ(guest.person.happiness < 200, c.noticed) << c.pieces;
+        EXPECT_EQ(guest.person.thoughtKind == kThoughtLitter, c.noticed) << c.pieces;
+        LitterRemoveAtTile(T(14), T(14), kBase * 8);
+        GuestRemove(guest);
+    }
+}
+
 TEST_F(UpkeepTest, AnEntertainerCheersTheGuestsAroundIt)
 {
     Entity& entertainer = Hire(3);
