@@ -31,7 +31,6 @@ constexpr uint8_t kSpriteTypeQueuing = 1;
 constexpr uint8_t kSpriteTypeSitting = 2;
 constexpr uint8_t kQueueLong = 16;        // needs steps (about 2,000 ticks) before a wait feels long
 constexpr int8_t kHotDay = 25;            // degrees from which guests grow thirsty faster
-constexpr uint8_t kItemUmbrella = 4;
 
 uint8_t Raise(uint8_t value, int by)
 {

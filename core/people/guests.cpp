@@ -187,6 +187,8 @@ PersonAnimationGroup PersonAnimationOf(const Entity& e, int* frame)
         return kPersonGroupSitting;
     default:
         *frame = walkFrame;
+        if (g_ParkState.park.weather.rainLevel > 0 && (p.itemsCarried & (1u << kItemUmbrella)) != 0)
+            return kPersonGroupUmbrella;
         return kPersonGroupWalking;
     }
 }

@@ -40,7 +40,8 @@ enum PersonAnimationGroup : uint8_t {
     kPersonGroupStaffWalking = 3,
     kPersonGroupStaffWorking = 4,
     kPersonGroupCostumeFirst = 5, // per costume two groups: walking, then performing
-    kPersonGroupCount = kPersonGroupCostumeFirst + 2 * kPersonCostumes,
+    kPersonGroupUmbrella = kPersonGroupCostumeFirst + 2 * kPersonCostumes, // a guest walking under its umbrella in the rain
+    kPersonGroupCount,
 };
 // The animation group and frame a person shows now.
 PersonAnimationGroup PersonAnimationOf(const Entity& person, int* frame);

@@ -33,6 +33,7 @@ constexpr uint8_t kStatePickedUp = 9;    // carried by the player, off the map
 constexpr uint8_t kStateEnteringPark = 13;
 constexpr uint8_t kStateStaffWorking = 18;
 
+constexpr uint8_t kItemUmbrella = 4; // of the items a guest carries
 constexpr uint8_t kNoRide = 255;
 constexpr uint8_t kActionNone = 255;
 constexpr int kTileCentre = 16;

@@ -1,8 +1,9 @@
 // Persons: small figures with a head, a body in the primary remap colour and
 // legs in the secondary one, for 4 directions and 6 frames in each
 // animation group (walking, standing, sitting, staff walking, staff at
-// work with a broom), and the entertainers' costumes in their own colours,
-// walking and performing, at the ids the person painter reads.
+// work with a broom, a guest under its umbrella), and the entertainers'
+// costumes in their own colours, walking and performing, at the ids the
+// person painter reads.
 #include "tools/spritegen/spritegen.h"
 
 #include <cmath>
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kSkinColour = 20;
 constexpr int kBroomColour = 22;
+constexpr int kUmbrellaColour = 27;
+constexpr int kUmbrellaHandleColour = 0;
 
 // A box centred at (cx, cy) with half sizes along the walking direction (a)
 // and across it (b).
@@ -84,12 +87,13 @@ SpriteImage CostumeFigure(int costume, bool performing, int frame, int direction
 
 SpriteImage Figure(int group, int frame, int direction)
 {
-    if (group >= kPersonGroupCostumeFirst) {
+    if (group >= kPersonGroupCostumeFirst && group < kPersonGroupUmbrella) {
         const int costume = (group - kPersonGroupCostumeFirst) / 2;
         return CostumeFigure(costume, (group - kPersonGroupCostumeFirst) % 2 == 1, frame, direction);
     }
     Raster r;
-    const bool walking = group == kPersonGroupWalking || group == kPersonGroupStaffWalking;
+    const bool walking =
+        group == kPersonGroupWalking || group == kPersonGroupStaffWalking || group == kPersonGroupUmbrella;
     const double swing = walking ? 2.0 * std::sin(frame * 2.0 * 3.14159265 / kPersonFrames) : 0.0;
     const bool sitting = group == kPersonGroupSitting;
     const double hip = sitting ? 3 : 6;
@@ -102,6 +106,11 @@ SpriteImage Figure(int group, int frame, int direction)
     }
     Part(r, direction, 0, 0, 1.3, 2.2, hip, hip + 6, RemapRamp());
     Part(r, direction, 0, 0, 1.2, 1.2, hip + 6, hip + 9, ColourRamp(kSkinColour));
+    if (group == kPersonGroupUmbrella) {
+        Part(r, direction, 0.8, 1.8, 0.3, 0.3, hip + 4, hip + 12, ColourRamp(kUmbrellaHandleColour));
+        Part(r, direction, 0.8, 1.8, 3.2, 3.2, hip + 12, hip + 13, ColourRamp(kUmbrellaColour));
+        Part(r, direction, 0.8, 1.8, 1.6, 1.6, hip + 13, hip + 14, ColourRamp(kUmbrellaColour));
+    }
     if (group == kPersonGroupStaffWorking) {
         const double sweep = 2.0 * std::sin(frame * 2.0 * 3.14159265 / kPersonFrames);
         Part(r, direction, 2.5, sweep, 0.4, 0.4, 0, hip + 5, ColourRamp(kBroomColour));
