@@ -7,6 +7,7 @@
 #include "core/people/person_info.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/base/game_command.h"
@@ -57,7 +58,8 @@ bool Riding(uint8_t state)
 }
 
 // The path a person may be put down on at a map point (z in map units): a
-// plain path or a ride's queue, at about that height.
+// plain path (a queue would count it in a line it never joined) within two
+// height steps of the point.
 const MapElement* PlaceAt(int32_t x, int32_t y, int32_t z)
 {
     if (!MapIsOnGrid(x, y))
