@@ -315,4 +315,29 @@ TEST_F(UpkeepTest, RainLongQueuesAndHeatOnAGuestsMood)
     }
 }
 
+// The whole park at work, in the rain: guests, bins, a broken-prone bench,
+// a flower bed and all four kinds of staff. Two runs from one block agree.
+TEST_F(UpkeepTest, TheParkAtWorkRunsTheSameTwice)
+{
+    AddOn(14, 14, kBinSlot);
+    AddOn(16, 10, kBinSlot);
+    AddOn(18, 14, kBenchSlot);
+    Garden(13, 13, 30);
+    Grass(18, 11) = 6;
+    for (int type = 0; type < 4; ++type)
+        Hire(type);
+    g_ParkState.park.weather.rainLevel = 1;
+    const std::vector<uint8_t> start = TakeBlock();
+    PutBlock(start);
+    for (int t = 0; t < 8000; ++t)
+        Tick(t < 3000 ? 2048 : 0);
+    EXPECT_GT(g_ParkState.guestTotals[0], 10u);
+    const std::vector<uint8_t> first = TakeBlock();
+    PutBlock(start);
+    for (int t = 0; t < 8000; ++t)
+        Tick(t < 3000 ? 2048 : 0);
+    MapElementsCompact();
+    EXPECT_EQ(FirstDifference(first), first.size());
+}
+
 } // namespace
