@@ -27,8 +27,6 @@ GuestListData s_Guests;
 RideListData s_Rides;
 
 constexpr uint16_t kPersonListMark = 0x0200;     // bit 9 of the person flags: shown on the park map
-constexpr uint16_t kTextGuestNumbered = 170;
-constexpr uint16_t kTextStaffNumbered = 171;     // + staff type
 constexpr uint16_t kTextThoughtFirst = 1480;
 constexpr uint16_t kTextHireTitle = 1704;
 constexpr uint8_t kThoughtNone = 255;
@@ -73,15 +71,7 @@ void SetMark(Entity& e, bool on)
 
 void PersonName(const Entity& e, char* out, size_t capacity)
 {
-    if (e.name != 0) {
-        TextFormatArgs args = {};
-        TextArgsSetInt32(args, 0, static_cast<int32_t>(e.person.nameArgument));
-        TextFormat(e.name, out, capacity, &args);
-        return;
-    }
-    const uint16_t id = e.personType == 0 ? kTextGuestNumbered
-                                          : static_cast<uint16_t>(kTextStaffNumbered + std::min<int>(e.person.staffType, 3));
-    FormatInto(out, capacity, id, static_cast<int32_t>(e.person.nameArgument));
+    FormatInto(out, capacity, PersonNameId(e), static_cast<int32_t>(e.person.nameArgument));
 }
 
 // A person's text of the summary kind: 0 its state, 1 its newest thought.

@@ -15,6 +15,7 @@
 #include "core/text/text_format.h"
 #include "core/world/effects.h"
 #include "core/world/entity_pool.h"
+#include "core/world/map.h"
 
 namespace {
 
@@ -28,10 +29,54 @@ constexpr uint16_t kTextThoughtFirst = 1480;
 constexpr uint8_t kSpriteTypeWalking = 0;
 constexpr uint8_t kSpriteTypeQueuing = 1;
 constexpr uint8_t kSpriteTypeSitting = 2;
+constexpr uint8_t kQueueLong = 16;        // needs steps (about 2,000 ticks) before a wait feels long
+constexpr int8_t kHotDay = 25;            // degrees from which guests grow thirsty faster
 
 uint8_t Raise(uint8_t value, int by)
 {
     return static_cast<uint8_t>(std::clamp(value + by, 0, 255));
+}
+
+bool Carries(const EntityPerson& p, uint8_t item)
+{
+    return (p.itemsCarried & (1u << item)) != 0;
+}
+
+// Something stands over the guest's path: a roof, a track, a tree.
+bool Sheltered(const Entity& e)
+{
+    const int above = e.person.tileHeight + 4;
+    return MapTileFind(e.person.tileX, e.person.tileY, [above](const MapElement& m) {
+               return m.GetType() != MapElementType::Surface && !m.IsPreview() && m.baseHeight >= above;
+           }) != nullptr;
+}
+
+// Rain without an umbrella or a roof, and the long wait in a queue, wear a
+// guest down; a hot day makes it thirsty. Returns the thought the weather or
+// the queue gives, kThoughtNone for none.
+uint8_t WeatherAndWait(Entity& e, int* mood)
+{
+    EntityPerson& p = e.person;
+    const WeatherState& weather = g_ParkState.park.weather;
+    uint8_t thought = kThoughtNone;
+    if (p.state == kStateQueuing) {
+        if (p.queueTime < 255)
+            ++p.queueTime;
+        if (p.queueTime >= kQueueLong) {
+            *mood -= 1;
+            thought = kThoughtQueuingForAges;
+        }
+    }
+    if (weather.temperature >= kHotDay) {
+        p.thirst = Raise(p.thirst, 2);
+        if (thought == kThoughtNone)
+            thought = kThoughtHot;
+    }
+    if (weather.rainLevel > 0 && e.x != kEntityLocationNull && !Carries(p, kItemUmbrella) && !Sheltered(e)) {
+        *mood -= weather.rainLevel;
+        thought = kThoughtUmbrella;
+    }
+    return thought;
 }
 
 void AgeThoughts(EntityPerson& p)
@@ -81,6 +126,7 @@ void GuestNeedsStep(Entity& e)
     p.nausea = Raise(p.nausea, -4);
     if (p.lost != 0 && p.lostCounter < 255 && ++p.lostCounter >= 30)
         p.lost = 0;
+    GuestLostNews(e);
 
     int mood = 0;
     if (p.hunger >= kPressing || p.thirst >= kPressing || p.toilet >= kPressing || p.nausea >= kPressing)
@@ -89,11 +135,12 @@ void GuestNeedsStep(Entity& e)
         mood -= 1;
     if (p.lost != 0)
         mood -= 1;
+    const uint8_t weatherThought = WeatherAndWait(e, &mood);
     p.happiness = Raise(p.happiness, mood);
 
     if (p.litterCountdown > 0 && --p.litterCountdown == 0 && e.x != kEntityLocationNull) {
         const uint32_t r = RandomNext();
-        LitterCreate(e.x, e.y, e.z, e.spriteDirection, static_cast<uint8_t>(r % kLitterKindCount));
+        GuestDropLitter(e, static_cast<uint8_t>(r % kLitterKindCount));
     }
 
     const uint32_t r = RandomNext();
@@ -108,6 +155,8 @@ void GuestNeedsStep(Entity& e)
             GuestThink(e, kThoughtToilet, 0);
         else if (p.energy < 60)
             GuestThink(e, kThoughtTired, 0);
+        else if (weatherThought != kThoughtNone)
+            GuestThink(e, weatherThought, weatherThought == kThoughtQueuingForAges ? p.currentRide : 0);
         else if (p.happiness >= 220)
             GuestThink(e, kThoughtGreatTime, 0);
     }
@@ -138,6 +187,8 @@ uint16_t PeepGetStatusText(const Entity* person)
     if (person == nullptr || person->type != static_cast<uint8_t>(EntityType::Person))
         return 0;
     const EntityPerson& p = person->person;
+    if (p.state == kStatePickedUp)
+        return kTextStatusFirst + 15; // "Being carried"
     if (IsStaff(*person))
         return StaffStatusText(*person);
     switch (p.state) {

@@ -8,6 +8,7 @@
 #include "core/people/guests.h"
 #include "core/people/people_internal.h"
 #include "core/park/finance.h"
+#include "core/park/news.h"
 #include "core/park/park.h"
 #include "core/park_state.h"
 #include "core/rides/ride_record.h"
@@ -22,6 +23,7 @@ constexpr int kNeedsInterval = 128;
 constexpr uint8_t kStepsBeforeLost = 200;
 constexpr uint8_t kVoucherFreeEntry = 0;
 constexpr uint8_t kVoucherHalfEntry = 2;
+constexpr int kQueueGap = 10; // map units a queuing guest keeps to the one ahead
 
 bool IsParkEntrance(const MapElement& m)
 {
@@ -189,7 +191,9 @@ void AtTileCentre(Entity& e)
     if (p.state == kStateWalking && here->GetType() == MapElementType::Footpath) {
         if (PathIsQueue(*here) && here->data[3] == p.goalRide) {
             GuestJoinQueue(e, p.goalRide, (here->data[1] >> 4) & 7);
+            p.queueTime = 0;
         } else if (!PathIsQueue(*here)) {
+            GuestPassPathItems(e, *here);
             if (GuestWantsToLeave(e)) {
                 GuestStartLeaving(e);
             } else {
@@ -200,6 +204,41 @@ void AtTileCentre(Entity& e)
         }
     }
     WalkOn(e);
+}
+
+// Queuing guests keep their distance: a guest waits while another guest of
+// the same queue stands close ahead of it on its way. Guests on one spot let
+// the lower record go first; a guest coming the other way (the queue turned
+// back) is passed.
+int Toward(int from, int to)
+{
+    return to > from ? 1 : (to < from ? -1 : 0);
+}
+
+bool QueueBlocked(const Entity& e)
+{
+    const EntityPerson& p = e.person;
+    const int vx = Toward(e.x, p.destinationX);
+    const int vy = Toward(e.y, p.destinationY);
+    if (vx == 0 && vy == 0)
+        return false;
+    bool blocked = false;
+    auto look = [&](const Entity& other) {
+        if (blocked || &other == &e || !IsGuest(other) || other.person.state != kStateQueuing ||
+            other.person.currentRide != p.currentRide)
+            return;
+        const int dx = other.x - e.x;
+        const int dy = other.y - e.y;
+        if (std::max(std::abs(dx), std::abs(dy)) > kQueueGap)
+            return;
+        const int ahead = dx * vx + dy * vy;
+        const int coming = -(dx * Toward(other.x, other.person.destinationX) + dy * Toward(other.y, other.person.destinationY));
+        blocked = coming <= 0 && (ahead > 0 || (dx == 0 && dy == 0 && other.index < e.index));
+    };
+    EntityTileForEach(e.x, e.y, look);
+    if ((e.x & ~31) != p.tileX || (e.y & ~31) != p.tileY)
+        EntityTileForEach(p.tileX, p.tileY, look);
+    return blocked;
 }
 
 } // namespace
@@ -227,10 +266,13 @@ void GuestUpdate(Entity& e)
         p.state = kStateWalking;
         WalkOn(e);
         return;
+    case kStateQueuing:
+        if (QueueBlocked(e))
+            return;
+        [[fallthrough]];
     case kStateEnteringPark:
     case kStateLeavingPark:
     case kStateWalking:
-    case kStateQueuing:
     case kStateLeavingRide:
         if (PersonStep(e))
             AtTileCentre(e);
@@ -257,6 +299,7 @@ void GuestRemove(Entity& e)
         if (RideExists(ride) && ride.favouriteCount > 0)
             --ride.favouriteCount;
     }
+    NewsItemDisableSubject(kNewsTypeGuest, e.index);
     EntityRemove(&e);
 }
 

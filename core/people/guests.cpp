@@ -1,7 +1,7 @@
 // Guests: making them, the per-tick update of every person, the counts the
-// park reads, names, the resets and the person trails.
+// park reads, the resets and the person trails.
 //
-// Index: creation; the tick; counts and names; resets; trails.
+// Index: creation; the tick; counts; resets; trails.
 #include "core/people/guests.h"
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "core/base/random.h"
 #include "core/base/screen_mode.h"
 #include "core/people/people_internal.h"
+#include "core/people/person_info.h"
 #include "core/people/staff.h"
 #include "core/park/park.h"
 #include "core/park_state.h"
@@ -25,8 +26,6 @@ constexpr uint8_t kPersonExtentAbove = 28;
 constexpr uint8_t kPersonExtentBelow = 8;
 
 uint16_t s_uSelectedPerson = kEntityIndexNull;
-uint16_t s_uPickedUp = kEntityIndexNull;
-int16_t s_iPickedUpX = kEntityLocationNull;
 
 template <typename Test>
 int CountGuestsInPark(Test test)
@@ -112,6 +111,8 @@ Entity* GuestCreateAt(int32_t x, int32_t y, int32_t z)
         p.cash = base * static_cast<int32_t>(3 + ((r2 >> 12) % 3)) / 4; // 3/4, 4/4 or 5/4 of the park's amount
     }
     p.nameArgument = static_cast<uint32_t>(guest->index) + 1; // a guest's number is its record's, so a loaded park numbers alike
+    if ((g_uParkFlags & kParkFlagRealNames) != 0)
+        guest->name = GuestGivenName(p.nameArgument);
     ++g_ParkState.guestsHeadingForPark;
     return guest;
 }
@@ -124,6 +125,11 @@ void PersonsUpdate()
         return;
     GuestRidesPrepare();
     EntityListForEach(EntityList::Persons, [](Entity& e) {
+        if (e.person.state == kStatePickedUp) {
+            if (PersonPickedUp() != e.index)
+                PersonPutBack(e);
+            return;
+        }
         if (IsGuest(e))
             GuestUpdate(e);
         else if (IsStaff(e))
@@ -154,6 +160,12 @@ PersonAnimationGroup PersonAnimationOf(const Entity& e, int* frame)
     const EntityPerson& p = e.person;
     const int walkFrame = ((e.x + e.y) >> 2) % kPersonFrames;
     *frame = 0;
+    if (IsStaff(e) && p.staffType == kStaffEntertainer) {
+        const int costume = std::clamp(p.spriteType - 4, 0, kPersonCostumes - 1);
+        const bool performing = p.state == kStateStaffWorking;
+        *frame = performing ? (p.stateTimer >> 2) % kPersonFrames : walkFrame;
+        return static_cast<PersonAnimationGroup>(kPersonGroupCostumeFirst + costume * 2 + (performing ? 1 : 0));
+    }
     if (IsStaff(e)) {
         if (p.state == kStateStaffWorking) {
             *frame = (p.stateTimer >> 2) % kPersonFrames;
@@ -175,19 +187,13 @@ PersonAnimationGroup PersonAnimationOf(const Entity& e, int* frame)
         return kPersonGroupSitting;
     default:
         *frame = walkFrame;
+        if (g_ParkState.park.weather.rainLevel > 0 && (p.itemsCarried & (1u << kItemUmbrella)) != 0)
+            return kPersonGroupUmbrella;
         return kPersonGroupWalking;
     }
 }
 
-// ---- Counts and names ------------------------------------------------------------------------------
-
-void GuestsNamesSet(int numbered)
-{
-    if (numbered == 0)
-        g_uParkFlags |= kParkFlagRealNames;
-    else
-        g_uParkFlags &= ~kParkFlagRealNames;
-}
+// ---- Counts ------------------------------------------------------------------------------------
 
 void PersonSideRecordClear(Entity* entity)
 {
@@ -200,15 +206,6 @@ void PersonSideRecordClear(Entity* entity)
 }
 
 void GuestsDailyUpdate() {}
-
-void GuestsWeeklyUpdate()
-{
-    // Favourite rides fade a little each week.
-    EntityListForEach(EntityList::Persons, [](Entity& e) {
-        if (IsGuest(e) && e.person.favouriteRideStrength > 0)
-            --e.person.favouriteRideStrength;
-    });
-}
 
 void GuestsNewsThrottleReset()
 {
@@ -282,12 +279,6 @@ void PeepResetNumbering()
 void PeepResetState()
 {
     s_uSelectedPerson = kEntityIndexNull;
-}
-
-void PeepPickupClear()
-{
-    s_uPickedUp = kEntityIndexNull;
-    s_iPickedUpX = kEntityLocationNull;
 }
 
 void PeepSelect(uint16_t index)

@@ -32,13 +32,16 @@ uint32_t GuestAnimationFirstImage(); // first image of the guests' animation tab
 constexpr uint32_t kPersonImageFirst = 6600; // the sprite generator draws them there
 constexpr int kPersonFrames = 6;
 constexpr int kPersonImagesPerGroup = kPersonFrames * 4;
+constexpr int kPersonCostumes = 8;           // an entertainer's costume is its sprite type - 4
 enum PersonAnimationGroup : uint8_t {
     kPersonGroupWalking = 0,
     kPersonGroupStanding = 1,   // queuing, buying
     kPersonGroupSitting = 2,    // on a ride
     kPersonGroupStaffWalking = 3,
     kPersonGroupStaffWorking = 4,
-    kPersonGroupCount = 5,
+    kPersonGroupCostumeFirst = 5, // per costume two groups: walking, then performing
+    kPersonGroupUmbrella = kPersonGroupCostumeFirst + 2 * kPersonCostumes, // a guest walking under its umbrella in the rain
+    kPersonGroupCount,
 };
 // The animation group and frame a person shows now.
 PersonAnimationGroup PersonAnimationOf(const Entity& person, int* frame);
@@ -54,6 +57,9 @@ int StaffCountOfType(int staffType);  // 0 handymen, 1 mechanics, 2 security, 3 
 void StaffSetColourOfType(int staffType, uint8_t colour);
 
 // ---- Queries of the screens ------------------------------------------------------
+// The text id of a person's name: the name the player gave, its given name,
+// or its number ("Guest 12", "Handyman 3"); the name's argument is its nameArgument.
+uint16_t PersonNameId(const Entity& person);
 uint8_t PeepGetMoodFace(const Entity* person);   // 0 happiest to 12; 6 for a staff member
 // The status line's text id; its arguments go to the shared text arguments.
 uint16_t PeepGetStatusText(const Entity* person);

@@ -2,6 +2,7 @@
 // and the per-concern update functions that PersonsUpdate dispatches to.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "core/world/entity.h"
@@ -11,6 +12,12 @@ struct RideRecord;
 
 constexpr uint8_t kPersonGuest = 0;
 constexpr uint8_t kPersonStaff = 1;
+
+// Staff types (the staffType byte).
+constexpr uint8_t kStaffHandyman = 0;
+constexpr uint8_t kStaffMechanic = 1;
+constexpr uint8_t kStaffSecurity = 2;
+constexpr uint8_t kStaffEntertainer = 3;
 
 // Person states (the state byte).
 constexpr uint8_t kStateWalking = 0;
@@ -22,9 +29,11 @@ constexpr uint8_t kStateStaffWalking = 5;
 constexpr uint8_t kStateLeavingRide = 6;
 constexpr uint8_t kStateStepOffRide = 7;
 constexpr uint8_t kStateBuying = 8;
+constexpr uint8_t kStatePickedUp = 9;    // carried by the player, off the map
 constexpr uint8_t kStateEnteringPark = 13;
 constexpr uint8_t kStateStaffWorking = 18;
 
+constexpr uint8_t kItemUmbrella = 4; // of the items a guest carries
 constexpr uint8_t kNoRide = 255;
 constexpr uint8_t kActionNone = 255;
 constexpr int kTileCentre = 16;
@@ -42,14 +51,22 @@ enum ThoughtKind : uint8_t {
     kThoughtCantAffordItem = 12,
     kThoughtLost = 16,
     kThoughtWasGreat = 17,
+    kThoughtQueuingForAges = 18,
     kThoughtTired = 19,
     kThoughtHungry = 20,
     kThoughtThirsty = 21,
     kThoughtToilet = 22,
+    kThoughtNotWhileRaining = 25,
     kThoughtLitter = 26,
+    kThoughtVandalism = 33,
+    kThoughtUmbrella = 46,
+    kThoughtHot = 47,
     kThoughtGreatTime = 48,
     kThoughtBrokenDown = 42,
     kThoughtSickAfter = 56,
+    kThoughtGuardsSafe = 57,
+    kThoughtEntertainersFun = 58,
+    kThoughtMoreBins = 60,
     kThoughtDelicious = 63,
     kThoughtRefreshing = 64,
     kThoughtNone = 255,
@@ -104,6 +121,21 @@ void GuestArriveAtRide(Entity& e, const MapElement& entrance);
 void GuestRideTick(Entity& e);        // states 3, 4 and 7
 bool GuestTryStallsAround(Entity& e);
 void GuestPay(Entity& e, int32_t price, uint8_t category, int32_t EntityPerson::*breakdown);
+
+// ---- Names and news (guest_news.cpp) ------------------------------------------------------
+uint16_t GuestGivenName(uint32_t number); // a text id of the generated-name range, fixed by the guest's number
+void PersonNameArgs(const Entity& e, size_t offset); // its name as a text id and a 32-bit argument
+void GuestLostNews(Entity& e);            // once per guest while it stays lost
+
+// ---- Carrying (person_info.cpp) -------------------------------------------------------------
+// A person found carried (state 9) that the carry no longer holds (a load or
+// a reset forgot it) is set back on its tile.
+void PersonPutBack(Entity& e);
+
+// ---- Guests and the path furniture (guest_paths.cpp) ----------------------------------------
+bool GuestPutInBin(Entity& e);                         // a bin with room on or next to the guest's tile
+void GuestDropLitter(Entity& e, uint8_t kind);         // into a bin, else onto the path
+void GuestPassPathItems(Entity& e, MapElement& path);  // at a tile centre: broken items, vandalism
 
 // ---- Staff (staff_tasks.cpp) ---------------------------------------------------------------
 void StaffUpdate(Entity& e);

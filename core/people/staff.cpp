@@ -6,6 +6,7 @@
 #include "core/base/invalidate.h"
 #include "core/people/guests.h"
 #include "core/people/people_internal.h"
+#include "core/people/person_info.h"
 #include "core/park/finance.h"
 #include "core/park_state.h"
 #include "core/world/entity_pool.h"
@@ -16,10 +17,15 @@ uint16_t g_uStaffPatrolDisplay = kStaffPatrolDisplayNone;
 namespace {
 
 constexpr uint8_t kStaffOrdersMask[kStaffTypeCount] = {0x0F, 0x03, 0x00, 0x00};
-constexpr uint8_t kStaffDefaultColours[kStaffTypeCount] = {28, 7, 18, 5};
+constexpr uint8_t kEntertainerColour = 5; // costumes have their own colours; this tints what they leave plain
 constexpr uint8_t kCostumeFirstSprite = 4;
+constexpr uint8_t kUniformTypes = 3;      // the uniform colours of handymen, mechanics and guards live in the park
 
-uint8_t s_aTypeColours[kStaffTypeCount] = {28, 7, 18, 5};
+// The uniform colour of a staff type: the park's for the uniformed types.
+uint8_t UniformColour(uint8_t staffType)
+{
+    return staffType < kUniformTypes ? g_ParkState.staffUniformColours[staffType] : kEntertainerColour;
+}
 
 // Calls pay(wage) with the monthly wage of every staff member on the person list.
 template <typename Pay>
@@ -101,7 +107,8 @@ void StaffHire(int32_t, int32_t, GameCommandFlags flags, int32_t staffType, int3
     p.staffType = static_cast<uint8_t>(staffType);
     p.staffNumber = static_cast<uint8_t>(number);
     p.staffOrders = kStaffOrdersMask[staffType];
-    p.colour1 = p.colour2 = s_aTypeColours[staffType];
+    p.colour1 = p.colour2 = UniformColour(p.staffType);
+    p.hireMonth = g_ParkState.date.monthCounter;
     p.spriteType = staffType == 3 ? kCostumeFirstSprite : 0;
     p.state = kStateStaffWalking;
     p.nameArgument = static_cast<uint32_t>(number) + 1;
@@ -128,6 +135,10 @@ void StaffFire(int32_t, int32_t, GameCommandFlags flags, int32_t index, int32_t,
         g_ParkState.park.staffPatrols.staffFlags[number] = 0;
     if (g_uStaffPatrolDisplay == e->index)
         g_uStaffPatrolDisplay = kStaffPatrolDisplayNone;
+    if (PersonPickedUp() == e->index)
+        PeepPickupClear();
+    if (StaffPatrolEdited() == e->index)
+        StaffPatrolEnd();
     EntityInvalidate(*e);
     EntityRemove(e);
     ScreenRefreshRequest(kRefreshStaffList, 0);
@@ -152,7 +163,8 @@ void StaffSetting(int32_t, int32_t, GameCommandFlags flags, int32_t index, int32
         p.staffOrders = static_cast<uint8_t>(value & kStaffOrdersMask[p.staffType & 3]);
         break;
     case kStaffSettingColour:
-        s_aTypeColours[p.staffType & 3] = static_cast<uint8_t>(value);
+        if (p.staffType < kUniformTypes)
+            g_ParkState.staffUniformColours[p.staffType] = static_cast<uint8_t>(value);
         StaffSetColourOfType(p.staffType, static_cast<uint8_t>(value));
         break;
     default:
@@ -236,7 +248,8 @@ void StaffModuleReset()
 
 void StaffScenarioReset()
 {
-    std::memcpy(s_aTypeColours, kStaffDefaultColours, sizeof s_aTypeColours);
+    for (uint8_t type = 0; type < kUniformTypes; ++type)
+        StaffSetColourOfType(type, UniformColour(type));
 }
 
 void StaffStartOfPlay()

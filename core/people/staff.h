@@ -39,6 +39,7 @@ void StaffSetting(int32_t x, int32_t y, GameCommandFlags flags, int32_t index, i
 
 // ---- Patrols -----------------------------------------------------------------------
 void StaffPatrolToggle(uint16_t staffIndex, int32_t x, int32_t y); // the 4 x 4 block at the point
+void StaffPatrolToggle(int32_t x, int32_t y); // of the staff member whose area is being edited; every view redrawn
 void StaffPatrolTypeMapsRebuild();
 
 // ---- Mechanics ---------------------------------------------------------------------
@@ -47,6 +48,12 @@ void StaffPatrolTypeMapsRebuild();
 uint16_t StaffCallMechanic(int ride, bool inspect);
 // Whether that mechanic is still on its way to, or working at, the ride.
 bool StaffMechanicIsOnRide(uint16_t mechanic, int ride);
+
+// Of the staff of a type on the map, the one nearest to map point (x, y)
+// among those whose patrol area covers it, else the nearest of all; 0xFFFF none.
+uint16_t StaffFindAtPatrolPoint(int32_t staffType, int32_t x, int32_t y);
+// The mechanic called to a ride (on its way or at work there); 0xFFFF none.
+uint16_t StaffFindMechanicForRide(int ride);
 
 // The staff member nearest to map point (x, y) on its tile, within 16 units;
 // 0xFFFF when none. kind is kept for the caller and unused.

@@ -1,14 +1,21 @@
 // What staff do on their patrols. Every staff member walks the plain paths
-// of its patrol area at random; at each tile centre a handyman sweeps up the
-// litter there, a mechanic with a call heads for the ride's exit (or
-// entrance) and works there until the ride runs again, and security guards
-// and entertainers keep walking.
+// of its patrol area at random. At each tile centre a handyman does the first
+// of its duties that the tile calls for: sweeps up litter, empties a bin with
+// anything in it, waters a dry flower bed on this tile or the next, mows long
+// grass beside the path. A mechanic with a call heads for the ride's exit (or
+// entrance) and works there until the ride runs again. An entertainer stops
+// to perform at every tile centre: the guests around it cheer up and those
+// queuing there forget some of their wait. Security guards keep walking: a
+// guest who sees one within two tiles does not break things (guest_paths.cpp).
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/base/invalidate.h"
+#include "core/base/random.h"
 #include "core/people/guests.h"
 #include "core/people/people_internal.h"
 #include "core/people/staff.h"
+#include "core/people/staff_patrol.h"
 #include "core/park_state.h"
 #include "core/rides/ride_record.h"
 #include "core/rides/rides.h"
@@ -16,21 +23,38 @@
 #include "core/text/text_format.h"
 #include "core/world/effects.h"
 #include "core/world/entity_pool.h"
+#include "core/world/land.h"
 #include "core/world/map.h"
 #include "core/world/paths.h"
+#include "core/world/scenery.h"
 
 namespace {
 
-constexpr uint8_t kStaffHandyman = 0;
-constexpr uint8_t kStaffMechanic = 1;
 constexpr uint8_t kOrderSweep = 0x01;
+constexpr uint8_t kOrderWater = 0x02;
+constexpr uint8_t kOrderEmptyBins = 0x04;
+constexpr uint8_t kOrderMow = 0x08;
 constexpr uint8_t kOrderInspect = 0x01;
 constexpr uint8_t kOrderFix = 0x02;
 constexpr uint16_t kSweepTicks = 32;
+constexpr uint16_t kEmptyBinTicks = 24;
+constexpr uint16_t kWaterTicks = 40;
+constexpr uint16_t kMowTicks = 48;
+constexpr uint16_t kPerformTicks = 24;
 constexpr uint16_t kFixTicks = 96;
 constexpr uint16_t kInspectTicks = 48;
 constexpr uint8_t kTaskInspect = 0x80; // in a mechanic's stepsToGoal: the call is an inspection
 constexpr uint16_t kTextStatusFirst = 120;
+constexpr uint8_t kBinEmpty = 0xFF;
+constexpr uint8_t kGardenDry = 20;     // a flower bed this old is watered (it withers past 40)
+constexpr uint8_t kGrassLong = 4;      // grass this long is mown (drawn as long grass from 4)
+constexpr uint8_t kGrassLengthMask = 0x07;
+constexpr uint8_t kCheer = 4;          // happiness an entertainer's act gives each guest around
+constexpr uint8_t kQueueForgotten = 4; // needs steps of waiting an act takes off a queuing guest
+
+// A handyman's task, kept in the sub-state while it works (the status line reads it).
+enum HandymanTask : uint8_t { kTaskNone = 0, kTaskSweep, kTaskEmptyBin, kTaskWater, kTaskMow };
+constexpr uint8_t kActDone = 1; // an entertainer's sub-state after an act: it walks on from the next tile centre
 
 bool AcceptStaffWay(const Entity&, const MapElement& m)
 {
@@ -77,8 +101,109 @@ void FinishWork(Entity& e)
         }
         p.staffTaskRide = kNoRide;
     }
+    if (p.staffType != kStaffEntertainer)
+        p.subState = kTaskNone;
     p.stepsToGoal = 0;
     p.state = kStateStaffWalking;
+}
+
+void StartWork(EntityPerson& p, uint8_t task, uint16_t ticks)
+{
+    p.state = kStateStaffWorking;
+    p.subState = task;
+    p.stateTimer = ticks;
+}
+
+// A flower bed that wants water on the tile; null when none does.
+MapElement* DryGarden(int32_t x, int32_t y)
+{
+    if (!MapIsOnGrid(x, y))
+        return nullptr;
+    return MapTileFind(x, y, [](const MapElement& m) {
+        if (m.GetType() != MapElementType::SmallScenery || m.IsPreview() || SmallSceneryAgeOf(m) < kGardenDry)
+            return false;
+        const SmallSceneryObjectData* object = SmallSceneryObjectOf(SmallScenerySlot(m));
+        return object != nullptr && (object->Flags() & kSmallSceneryWatered) != 0;
+    });
+}
+
+// The surface of a grass tile beside the path whose grass is long; null otherwise.
+MapElement* LongGrass(int32_t x, int32_t y)
+{
+    MapElement* surface = MapGetSurfaceElement(x, y);
+    if (surface == nullptr || SurfaceTerrainStyle(*surface) != 0 || !SurfaceIsOwned(*surface) ||
+        SurfaceWaterLevel(*surface) != 0 || (surface->data[2] & kGrassLengthMask) < kGrassLong)
+        return nullptr;
+    return surface;
+}
+
+// The first duty of the handyman's orders that its tile calls for; true when it set to work.
+bool HandymanWork(Entity& e)
+{
+    EntityPerson& p = e.person;
+    if ((p.staffOrders & kOrderSweep) != 0 && LitterOnTile(e)) {
+        LitterRemoveAtTile(p.tileX, p.tileY, e.z);
+        ++p.staffTally[0];
+        StartWork(p, kTaskSweep, kSweepTicks);
+        return true;
+    }
+    MapElement* here = PersonCurrentElement(e);
+    if ((p.staffOrders & kOrderEmptyBins) != 0 && here != nullptr && here->GetType() == MapElementType::Footpath &&
+        !PathIsQueue(*here) && (PathElementAdditionFlags(*here) & kPathAdditionFlagStatus) != 0 &&
+        here->data[3] != kBinEmpty) {
+        here->data[3] = kBinEmpty;
+        MapInvalidateTile(p.tileX, p.tileY);
+        ++p.staffTally[1];
+        StartWork(p, kTaskEmptyBin, kEmptyBinTicks);
+        return true;
+    }
+    for (int d = -1; d < 4; ++d) {
+        const int32_t x = p.tileX + (d < 0 ? 0 : kMapDirectionStepX[d]);
+        const int32_t y = p.tileY + (d < 0 ? 0 : kMapDirectionStepY[d]);
+        if ((p.staffOrders & kOrderWater) != 0) {
+            if (MapElement* garden = DryGarden(x, y)) {
+                garden->data[1] = 0;
+                MapInvalidateTileHeights(x, y, garden->BaseZ(), garden->ClearanceZ(), ZoomFilter::Zoom0);
+                ++p.staffTally[2];
+                StartWork(p, kTaskWater, kWaterTicks);
+                return true;
+            }
+        }
+        if (d >= 0 && (p.staffOrders & kOrderMow) != 0) {
+            if (MapElement* lawn = LongGrass(x, y)) {
+                lawn->data[2] = static_cast<uint8_t>((lawn->data[2] & ~kGrassLengthMask) | kGrassLengthCut);
+                MapInvalidateTile(x, y);
+                ++p.staffTally[3];
+                StartWork(p, kTaskMow, kMowTicks);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The act: every guest in the park on the entertainer's tile and the eight around it.
+void Entertain(Entity& e)
+{
+    EntityPerson& p = e.person;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int32_t x = p.tileX + dx * 32;
+            const int32_t y = p.tileY + dy * 32;
+            if (!MapIsOnGrid(x, y))
+                continue;
+            EntityTileForEach(x, y, [](Entity& guest) {
+                if (!IsGuest(guest) || guest.person.outsidePark != 0 || guest.x == kEntityLocationNull)
+                    return;
+                EntityPerson& g = guest.person;
+                g.happiness = static_cast<uint8_t>(std::min(255, g.happiness + kCheer));
+                if (g.state == kStateQueuing)
+                    g.queueTime = static_cast<uint8_t>(std::max(0, g.queueTime - kQueueForgotten));
+                if ((RandomNext() & 15) == 0)
+                    GuestThink(guest, kThoughtEntertainersFun, 0);
+            });
+        }
+    StartWork(p, kActDone, kPerformTicks);
 }
 
 void AtTileCentre(Entity& e)
@@ -86,13 +211,13 @@ void AtTileCentre(Entity& e)
     EntityPerson& p = e.person;
     int32_t goalX = -1;
     int32_t goalY = -1;
-    if (p.staffType == kStaffHandyman && (p.staffOrders & kOrderSweep) != 0 && LitterOnTile(e)) {
-        LitterRemoveAtTile(p.tileX, p.tileY, e.z);
-        ++p.staffTally[0];
-        p.state = kStateStaffWorking;
-        p.stateTimer = kSweepTicks;
+    if (p.staffType == kStaffHandyman && HandymanWork(e))
+        return;
+    if (p.staffType == kStaffEntertainer && p.subState != kActDone && PersonCurrentElement(e) != nullptr) {
+        Entertain(e); // every other tile centre
         return;
     }
+    p.subState = kTaskNone;
     if (p.staffType == kStaffMechanic && p.staffTaskRide != kNoRide) {
         if (!RideDoorTile(p.staffTaskRide, &goalX, &goalY)) {
             p.staffTaskRide = kNoRide;
@@ -174,9 +299,14 @@ uint16_t StaffStatusText(const Entity& e)
             return (p.stepsToGoal & kTaskInspect) != 0 ? kTextStatusFirst + 22 : kTextStatusFirst + 23;
         return kTextStatusFirst + 21;
     }
+    // Sweeping, emptying a bin, watering, mowing; walking is patrolling.
+    constexpr uint16_t kHandymanTaskText[] = {kTextStatusFirst + 20, kTextStatusFirst + 16, kTextStatusFirst + 17,
+                                              kTextStatusFirst + 19, kTextStatusFirst + 18};
     switch (p.staffType) {
-    case kStaffHandyman: return p.state == kStateStaffWorking ? kTextStatusFirst + 16 : kTextStatusFirst + 20;
-    case 3: return kTextStatusFirst + 25;
+    case kStaffHandyman:
+        return p.state == kStateStaffWorking && p.subState <= kTaskMow ? kHandymanTaskText[p.subState]
+                                                                        : kTextStatusFirst + 20;
+    case kStaffEntertainer: return kTextStatusFirst + 25;
     default: return kTextStatusFirst + 20;
     }
 }
@@ -196,6 +326,39 @@ uint16_t StaffFindAt(int32_t, int32_t x, int32_t y)
             best = distance;
             found = e.index;
         }
+    });
+    return found;
+}
+
+uint16_t StaffFindAtPatrolPoint(int32_t staffType, int32_t x, int32_t y)
+{
+    uint16_t found[2] = {kEntityIndexNull, kEntityIndexNull}; // covering the point, any
+    int best[2] = {0x7FFFFFFF, 0x7FFFFFFF};
+    EntityListForEach(EntityList::Persons, [&](const Entity& e) {
+        if (!IsStaff(e) || e.person.staffType != staffType || e.x == kEntityLocationNull)
+            return;
+        const int distance = std::abs(e.x - x) + std::abs(e.y - y);
+        // Only a patrol area drawn on the map covers a point; without one a member goes anywhere.
+        const StaffPatrolData& patrols = g_ParkState.park.staffPatrols;
+        const uint8_t number = e.person.staffNumber;
+        const bool covers = number < kStaffPatrolCapacity && (patrols.staffFlags[number] & kStaffFlagHasPatrol) != 0 &&
+                            StaffPatrolMapTest(patrols.staff[number], x, y);
+        for (int kind = covers ? 0 : 1; kind < 2; ++kind)
+            if (distance < best[kind]) {
+                best[kind] = distance;
+                found[kind] = e.index;
+            }
+    });
+    return found[0] != kEntityIndexNull ? found[0] : found[1];
+}
+
+uint16_t StaffFindMechanicForRide(int ride)
+{
+    uint16_t found = kEntityIndexNull;
+    EntityListForEach(EntityList::Persons, [&](const Entity& e) {
+        if (found == kEntityIndexNull && IsStaff(e) && e.person.staffType == kStaffMechanic &&
+            e.person.staffTaskRide == ride)
+            found = e.index;
     });
     return found;
 }

@@ -126,14 +126,15 @@ struct EntityPerson {
     uint8_t voucherTarget;       // 67
     uint8_t favouriteRide;       // 68
     uint8_t favouriteRideStrength; // 69
-    uint8_t reserved70[2];
+    uint16_t hireMonth;          // 70: staff: the date's month counter when hired
     uint16_t personFlags;        // 72: bit 3 guest summary mark, bit 9 park map list mark
     uint8_t staffOrders;         // 74: handymen bits 0-3, mechanics bits 0-1
     uint8_t staffNumber;         // 75: selects the patrol flags
     uint32_t listFlags[2];       // 76: copied into guest list entries
     uint8_t listFlagByte;        // 84: copied into guest list entries
     uint8_t refreshFlags;        // 85
-    uint8_t reserved86[2];
+    uint8_t queueTime;           // 86: needs steps spent in the current queue
+    uint8_t reserved87;
     uint32_t nameArgument;       // 88: argument of the name text id
     uint16_t evictCounters[2];   // 92: the paired counters a ride evacuation sets
     int32_t cash;                // 96: tenths of the currency unit

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "core/people/guests.h"
 #include "draw/draw_target.h"
 #include "draw/sprite.h"
+#include "tests/draw/golden.h"
 
 namespace {
 
@@ -82,6 +84,28 @@ TEST(Spritegen, TheGameLoadsTheBuiltFile)
     EXPECT_EQ(g_aSpriteElements[3893 + 124 - 32].width, 1);
     // The scrolling-sign slots are left for the text layer.
     EXPECT_EQ(g_aSpriteElements[1574].width, 1);
+    SpriteFileUnload();
+}
+
+// Every animation group of the persons in a row, first frame, facing the
+// viewer: the guests' and staff figures, then each costume walking and performing.
+TEST(Spritegen, PersonFigures)
+{
+    DataFolderEngine engine;
+    g_pEngine = &engine;
+    ASSERT_NE(SpriteFileLoad(), 0);
+    g_pEngine = nullptr;
+    constexpr int kCell = 20;
+    constexpr int kWidth = kCell * kPersonGroupCount;
+    constexpr int kHeight = 40;
+    std::vector<uint8_t> pixels(kWidth * kHeight, 0);
+    DrawTarget target{pixels.data(), 0, 0, kWidth, kHeight, 0, 0};
+    for (int group = 0; group < kPersonGroupCount; ++group) {
+        const uint32_t id = kPersonImageFirst + static_cast<uint32_t>(group * kPersonImagesPerGroup + 1);
+        EXPECT_GT(g_aSpriteElements[id].height, 8) << group;
+        SpriteDraw(&target, id, group * kCell + kCell / 2, 32);
+    }
+    ExpectGolden("persons", pixels.data(), kWidth, kHeight);
     SpriteFileUnload();
 }
 

@@ -9,8 +9,10 @@
 #pragma once
 
 #include <cstring>
+#include <vector>
 
 #include "core/base/game_clock.h"
+#include "core/base/random.h"
 #include "core/people/guests.h"
 #include "core/people/staff.h"
 #include "core/park/park.h"
@@ -113,6 +115,33 @@ protected:
             ParkUpdate();
         }
         PersonsUpdate();
+    }
+
+    // The state block as a save takes it: the element store compacted into
+    // tile order first, since the tile pointers that lead into it live
+    // outside the block and are rebuilt from that order.
+    static std::vector<uint8_t> TakeBlock()
+    {
+        MapElementsCompact();
+        const uint8_t* block = reinterpret_cast<const uint8_t*>(&g_ParkState);
+        return std::vector<uint8_t>(block, block + sizeof g_ParkState);
+    }
+    // Copies a block back in and rebuilds what lives beside it, as a load does.
+    static void PutBlock(const std::vector<uint8_t>& block)
+    {
+        std::memcpy(&g_ParkState, block.data(), block.size());
+        MapRebuildTilePointers();
+        EntitySpatialRebuild();
+        PeepTrailStartAll();
+    }
+    // Index of the first byte where the block differs from a taken one; its size when none does.
+    static size_t FirstDifference(const std::vector<uint8_t>& block)
+    {
+        const uint8_t* now = reinterpret_cast<const uint8_t*>(&g_ParkState);
+        size_t at = 0;
+        while (at < block.size() && block[at] == now[at])
+            ++at;
+        return at;
     }
 
     static int CountPersons(uint8_t personType)

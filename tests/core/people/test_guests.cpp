@@ -219,6 +219,41 @@ TEST_F(GuestStateTest, StatusTexts)
     EXPECT_EQ(PeepGetMoodFace(m_guest), 12);
 }
 
+// Four guests put on one spot at the start of the queue walk it in a line,
+// each keeping its distance to the one ahead, and all of them get to ride.
+TEST_F(PeopleTest, QueuingGuestsKeepTheirDistance)
+{
+    BuildPark();
+    Entity* guests[4];
+    for (Entity*& guest : guests) {
+        guest = GuestCreateAt(T(21) + 2, T(12) + 16, kBase * 8);
+        ASSERT_NE(guest, nullptr);
+        EntityPerson& p = guest->person;
+        p.outsidePark = 0;
+        p.direction = 2;
+        p.destinationX = static_cast<int16_t>(T(21) + 16);
+        GuestJoinQueue(*guest, 0, 0);
+    }
+    int minGap = 1000;
+    for (int t = 0; t < 600; ++t) {
+        Tick(0);
+        if (t < 40)
+            continue;
+        for (int a = 0; a < 4; ++a)
+            for (int b = a + 1; b < 4; ++b) {
+                const Entity& ga = *guests[a];
+                const Entity& gb = *guests[b];
+                if (ga.person.state != kStateQueuing || gb.person.state != kStateQueuing)
+                    continue;
+                minGap = std::min(minGap, std::max(std::abs(ga.x - gb.x), std::abs(ga.y - gb.y)));
+            }
+    }
+    EXPECT_GE(minGap, 10) << "a line, not a crowd";
+    EXPECT_LT(minGap, 1000) << "they stood in the queue together";
+    for (const Entity* guest : guests)
+        EXPECT_EQ(guest->person.ridesRidden + (guest->person.state == kStateOnRide ? 1 : 0) > 0, true);
+}
+
 // ---- Trails -------------------------------------------------------------------------------
 
 TEST_F(GuestStateTest, TrailsRecordStepsAndClear)
@@ -240,56 +275,50 @@ TEST_F(GuestStateTest, TrailsRecordStepsAndClear)
 
 // ---- Determinism ---------------------------------------------------------------------------
 
+// The tile pointers are rebuilt from the store's order, so a block copied
+// before its store was compacted pointed the guests at the wrong elements:
+// a run straight after building then differed from every later one.
+TEST_F(PeopleTest, ARunStraightAfterBuildingMatchesARunFromACopy)
+{
+    BuildPark();
+    const std::vector<uint8_t> start = TakeBlock();
+    for (int t = 0; t < 6000; ++t)
+        Tick();
+    EXPECT_GT(g_ParkState.guestTotals[0], 10u) << "guests came in";
+    const std::vector<uint8_t> first = TakeBlock();
+    PutBlock(start);
+    for (int t = 0; t < 6000; ++t)
+        Tick();
+    MapElementsCompact();
+    EXPECT_EQ(FirstDifference(first), first.size());
+}
+
 TEST_F(PeopleTest, TwoRunsAndASaveInTheMiddleAgree)
 {
     BuildPark();
-    const std::vector<uint8_t> start(reinterpret_cast<const uint8_t*>(&g_ParkState),
-                                     reinterpret_cast<const uint8_t*>(&g_ParkState) + sizeof g_ParkState);
-    const uint32_t random0 = g_aRandomState[0];
-    const uint32_t random1 = g_aRandomState[1];
-    auto restart = [&] {
-        std::memcpy(&g_ParkState, start.data(), start.size());
-        g_aRandomState[0] = random0;
-        g_aRandomState[1] = random1;
-        MapRebuildTilePointers();
-        EntitySpatialRebuild();
-        PeepTrailStartAll();
-    };
-    auto snapshot = [] {
-        return std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(&g_ParkState),
-                                    reinterpret_cast<const uint8_t*>(&g_ParkState) + sizeof g_ParkState);
-    };
-    restart();
+    const std::vector<uint8_t> start = TakeBlock();
+    PutBlock(start);
     for (int t = 0; t < 6000; ++t)
         Tick();
-    const std::vector<uint8_t> first = snapshot();
+    const std::vector<uint8_t> first = TakeBlock();
 
-    restart();
+    PutBlock(start);
     for (int t = 0; t < 6000; ++t)
         Tick();
-    EXPECT_TRUE(snapshot() == first) << "a second run";
+    MapElementsCompact();
+    EXPECT_EQ(FirstDifference(first), first.size()) << "a second run";
 
-    // The same again, with the state block copied out and back in at the middle, as a save and load do.
-    restart();
+    // The same again, with the block taken out and put back in the middle, as a save and load do.
+    PutBlock(start);
     for (int t = 0; t < 3000; ++t)
         Tick();
-    const std::vector<uint8_t> saved = snapshot();
-    const uint32_t r0 = g_aRandomState[0];
-    const uint32_t r1 = g_aRandomState[1];
+    const std::vector<uint8_t> saved = TakeBlock();
     std::memset(&g_ParkState, 0, sizeof g_ParkState);
-    std::memcpy(&g_ParkState, saved.data(), saved.size());
-    g_aRandomState[0] = r0;
-    g_aRandomState[1] = r1;
-    MapRebuildTilePointers();
-    EntitySpatialRebuild();
-    PeepTrailStartAll();
+    PutBlock(saved);
     for (int t = 0; t < 3000; ++t)
         Tick();
-    const std::vector<uint8_t> second = snapshot();
-    size_t differ = 0;
-    while (differ < first.size() && first[differ] == second[differ])
-        ++differ;
-    EXPECT_EQ(differ, first.size()) << "first difference at byte " << differ;
+    MapElementsCompact();
+    EXPECT_EQ(FirstDifference(first), first.size()) << "across a save";
 }
 
 } // namespace

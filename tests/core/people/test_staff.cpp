@@ -74,6 +74,25 @@ TEST_F(StaffTest, FoundAtAPoint)
     EXPECT_EQ(StaffFindAt(0, -5, 0), kEntityIndexNull);
 }
 
+TEST_F(StaffTest, FoundByPatrolPointAndByRide)
+{
+    int32_t inside = -1;
+    int32_t outside = -1;
+    Hire(0, &inside);
+    Hire(0, &outside);
+    StaffPatrolToggle(static_cast<uint16_t>(inside), T(18), T(14));
+    EntityMoveTo(&Staff(inside), T(12) + 16, T(10) + 16, kBase * 8);
+    EntityMoveTo(&Staff(outside), T(18) + 16, T(10) + 16, kBase * 8);
+    EXPECT_EQ(StaffFindAtPatrolPoint(0, T(18), T(14)), inside) << "its area covers the point";
+    EXPECT_EQ(StaffFindAtPatrolPoint(0, T(12), T(10)), inside) << "nearest; the other's area lies elsewhere";
+    EXPECT_EQ(StaffFindAtPatrolPoint(2, T(12), T(10)), kEntityIndexNull);
+    int32_t mechanic = -1;
+    Hire(1, &mechanic);
+    EXPECT_EQ(StaffFindMechanicForRide(0), kEntityIndexNull);
+    StaffCallMechanic(0, false);
+    EXPECT_EQ(StaffFindMechanicForRide(0), mechanic);
+}
+
 TEST_F(StaffTest, NoParkEntranceNoHiring)
 {
     for (size_t i = 0; i < kParkEntranceCount; ++i)

@@ -1,0 +1,343 @@
+// The park's upkeep: guests filling bins, handymen emptying them, watering
+// flower beds and mowing by their orders, vandals and the guards who stop
+// them, entertainers, and the weather and long queues on a guest's mood.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/byte_order.h"
+#include "core/objects/object_slots.h"
+#include "core/people/people_internal.h"
+#include "core/world/effects.h"
+#include "core/world/land.h"
+#include "core/world/scenery.h"
+#include "tests/core/people/people_fixture.h"
+
+namespace {
+
+constexpr int kBinSlot = 0;
+constexpr int kBenchSlot = 1;
+constexpr int kGardenSlot = 0; // small scenery
+
+class UpkeepTest : public PeopleTest {
+protected:
+    void SetUp() override
+    {
+        PeopleTest::SetUp();
+        BuildPark();
+        g_aPathAdditionObjects[kBinSlot] = {true, 0, 0, kPathAdditionFlagStatus, 1, 120, 255};
+        g_aPathAdditionObjects[kBenchSlot] = {true, 0, 0, 0, 2, 200, 255};
+        m_garden.assign(sizeof(SmallSceneryObjectData), 0);
+        auto* garden = reinterpret_cast<SmallSceneryObjectData*>(m_garden.data());
+        StoreLe32(garden->flags, kSmallSceneryWatered | kSmallSceneryFullTile);
+        garden->height = 8;
+        const int index = ObjectSlotBase(kObjectTypeSmallScenery) + kGardenSlot;
+        g_apObjectData[index] = m_garden.data();
+        g_aObjectSlots[index].length = static_cast<uint32_t>(m_garden.size());
+    }
+    void TearDown() override
+    {
+        const int index = ObjectSlotBase(kObjectTypeSmallScenery) + kGardenSlot;
+        g_apObjectData[index] = nullptr;
+        g_aObjectSlots[index].length = 0;
+        PeopleTest::TearDown();
+    }
+
+    static MapElement& PathAt(int tx, int ty)
+    {
+        MapElement* path = MapTileFind(T(tx), T(ty), [](const MapElement& m) {
+            return m.GetType() == MapElementType::Footpath;
+        });
+        EXPECT_NE(path, nullptr) << tx << "," << ty;
+        return *path;
+    }
+    static MapElement& AddOn(int tx, int ty, int slot, uint8_t status = 0xFF)
+    {
+        MapElement& path = PathAt(tx, ty);
+        path.data[1] = static_cast<uint8_t>((path.data[1] & 0xF0) | (slot + 1));
+        path.data[3] = status;
+        return path;
+    }
+    static MapElement& Garden(int tx, int ty, uint8_t age)
+    {
+        MapElement* e = Put(T(tx), T(ty), MapElementType::SmallScenery, kBase, kBase + 1, 0x0F, 0);
+        e->data[0] = kGardenSlot;
+        e->data[1] = age;
+        return *e;
+    }
+    static uint8_t& Grass(int tx, int ty) { return MapGetSurfaceElement(T(tx), T(ty))->data[2]; }
+
+    // A person standing at the centre of a path tile, facing direction.
+    static void Stand(Entity& e, int tx, int ty, int direction = 2)
+    {
+        e.person.tileX = static_cast<int16_t>(T(tx));
+        e.person.tileY = static_cast<int16_t>(T(ty));
+        e.person.tileHeight = kBase;
+        e.person.direction = static_cast<uint8_t>(direction);
+        e.person.destinationX = static_cast<int16_t>(T(tx) + 16);
+        e.person.destinationY = static_cast<int16_t>(T(ty) + 16);
+        EntityMoveTo(&e, T(tx) + 16, T(ty) + 16, kBase * 8);
+    }
+    Entity& Guest(int tx, int ty)
+    {
+        Entity* guest = GuestCreateAt(T(tx) + 16, T(ty) + 16, kBase * 8);
+        EXPECT_NE(guest, nullptr);
+        guest->person.outsidePark = 0;
+        guest->person.state = kStateWalking;
+        Stand(*guest, tx, ty);
+        return *guest;
+    }
+    static Entity& Hire(int type, uint8_t orders = 0xFF)
+    {
+        int32_t index = -1;
+        GameCommandExecute(kCommandHireStaff, 0x8000, 0, kCommandFlagApply, type, -1, -1, 0, &index);
+        Entity& e = *EntityGet(static_cast<uint16_t>(index));
+        if (orders != 0xFF)
+            GameCommandExecute(kCommandStaffSetting, 0, 0, kCommandFlagApply, index, kStaffSettingOrders, orders, 0);
+        return e;
+    }
+
+    std::vector<uint8_t> m_garden;
+};
+
+TEST_F(UpkeepTest, GuestsFillABinSideBySideUntilItIsFull)
+{
+    MapElement& bin = AddOn(14, 14, kBinSlot);
+    Entity& guest = Guest(14, 14);
+    // Facing west (0), the guest fills the east side (2) first, then 3, 0, 1.
+    guest.person.direction = 0;
+    const uint8_t expected[] = {0xEF, 0xDF, 0xCF, 0x8F, 0x4F, 0x0F, 0x0E, 0x0D, 0x0C, 0x08, 0x04, 0x00};
+    int taken = 0;
+    for (uint8_t status : expected) {
+        ASSERT_TRUE(GuestPutInBin(guest)) << taken;
+        EXPECT_EQ(bin.data[3], status) << taken;
+        ++taken;
+    }
+    EXPECT_FALSE(GuestPutInBin(guest)) << "two bits a side, four sides: twelve pieces";
+    EXPECT_EQ(bin.data[3], 0);
+    const int before = LitterCountOlderThan(0);
+    GuestDropLitter(guest, 0);
+    EXPECT_EQ(LitterCountOlderThan(0), before + 1) << "a full bin: onto the path";
+}
+
+TEST_F(UpkeepTest, ABinOnTheNextTileAlongThePathTakesTheLitter)
+{
+    MapElement& bin = AddOn(15, 14, kBinSlot);
+    Entity& guest = Guest(14, 14);
+    ASSERT_TRUE(GuestPutInBin(guest));
+    EXPECT_NE(bin.data[3], 0xFF);
+    AddOn(15, 14, kBinSlot, 0);
+    bin.flags |= kPathFlagAdditionBroken;
+    EXPECT_FALSE(GuestPutInBin(guest)) << "a broken bin takes nothing";
+    Entity& far = Guest(17, 14);
+    AddOn(15, 14, kBinSlot, 0xFF);
+    EXPECT_FALSE(GuestPutInBin(far)) << "two tiles is too far";
+}
+
+// Each duty by the handyman's order bits: litter, a used bin, a dry flower
+// bed and long grass lie along the loop; a handyman walks it for a while.
+TEST_F(UpkeepTest, HandymenDoTheDutiesTheirOrdersName)
+{
+    struct Case {
+        uint8_t orders;
+        bool swept, emptied, watered, mown;
+    };
+    const Case cases[] = {
+        {0x00, false, false, false, false}, {0x01, true, false, false, false}, {0x02, false, false, true, false},
+        {0x04, false, true, false, false},  {0x08, false, false, false, true}, {0x0F, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.orders));
+        LitterCreate(T(14) + 16, T(10) + 16, kBase * 8, 0, 0);
+        MapElement& bin = AddOn(18, 14, kBinSlot, 0x3F);
+        MapElement& garden = Garden(13, 13, 30);
+        Grass(13, 13) = 1;
+        Grass(18, 11) = 6;
+        Entity& handyman = Hire(0, c.orders);
+        for (int t = 0; t < 6000; ++t)
+            Tick(0);
+        EXPECT_EQ(LitterCountOlderThan(0) == 0, c.swept);
+        EXPECT_EQ(bin.data[3] == 0xFF, c.emptied);
+        EXPECT_EQ(garden.data[1] < 30, c.watered);
+        EXPECT_EQ((Grass(18, 11) & 7) == kGrassLengthCut, c.mown);
+        EXPECT_EQ(handyman.person.staffTally[0] > 0, c.swept);
+        EXPECT_EQ(handyman.person.staffTally[1] > 0, c.emptied);
+        EXPECT_EQ(handyman.person.staffTally[2] > 0, c.watered);
+        EXPECT_EQ(handyman.person.staffTally[3] > 0, c.mown);
+        GameCommandExecute(kCommandFireStaff, 0, 0, kCommandFlagApply, handyman.index, 0, 0, 0);
+        LitterRemoveAtTile(T(14), T(10), kBase * 8);
+        MapElementRemove(&garden);
+    }
+}
+
+TEST_F(UpkeepTest, AHandymanAtWorkSaysWhatItDoes)
+{
+    AddOn(14, 14, kBinSlot, 0x3F);
+    Entity& handyman = Hire(0);
+    Stand(handyman, 14, 14);
+    StaffUpdate(handyman);
+    EXPECT_EQ(handyman.person.state, kStateStaffWorking);
+    EXPECT_EQ(PeepGetStatusText(&handyman), 137) << "emptying a litter bin";
+    Grass(15, 13) = 5;
+    for (int t = 0; t < 40; ++t)
+        StaffUpdate(handyman);
+    Stand(handyman, 15, 14);
+    StaffUpdate(handyman);
+    EXPECT_EQ(PeepGetStatusText(&handyman), 138) << "mowing the grass";
+}
+
+TEST_F(UpkeepTest, AnAngryGuestBreaksThingsUnlessAGuardIsInSight)
+{
+    struct Case {
+        bool guard;
+        bool broken;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        MapElement& bench = AddOn(14, 14, kBenchSlot);
+        bench.flags &= ~kPathFlagAdditionBroken;
+        Entity& guest = Guest(14, 14);
+        guest.person.happiness = 50;
+        Entity* guard = nullptr;
+        if (c.guard) {
+            guard = &Hire(2);
+            Stand(*guard, 16, 14);
+        }
+        for (int i = 0; i < 200 && (bench.flags & kPathFlagAdditionBroken) == 0; ++i)
+            GuestPassPathItems(guest, bench);
+        EXPECT_EQ((bench.flags & kPathFlagAdditionBroken) != 0, c.broken) << c.guard;
+        if (c.guard) {
+            EXPECT_EQ(guest.person.thoughtKind, kThoughtGuardsSafe);
+            GameCommandExecute(kCommandFireStaff, 0, 0, kCommandFlagApply, guard->index, 0, 0, 0);
+        }
+        GuestRemove(guest);
+    }
+    // A happy guest never breaks anything, and is put out by what is broken.
+    MapElement& lamp = AddOn(15, 14, kBenchSlot);
+    Entity& happy = Guest(15, 14);
+    happy.person.happiness = 200;
+    for (int i = 0; i < 200; ++i)
+        GuestPassPathItems(happy, lamp);
+    EXPECT_EQ(lamp.flags & kPathFlagAdditionBroken, 0);
+    lamp.flags |= kPathFlagAdditionBroken;
+    for (int i = 0; i < 20; ++i)
+        GuestPassPathItems(happy, lamp);
+    EXPECT_EQ(happy.person.happiness, 180);
+    EXPECT_EQ(PeepGetThoughtText(&happy, 1), 1480 + kThoughtVandalism);
+}
+
+TEST_F(UpkeepTest, LitterLyingAboutSpoilsTheMood)
+{
+    struct Case {
+        int pieces;
+        bool noticed;
+    };
+    for (const Case c : {Case{0, false}, Case{1, false}, Case{2, true}}) {
+        for (int i = 0; i < c.pieces; ++i)
+            LitterCreate(T(14) + 10 + i, T(14) + 16, kBase * 8, 0, 0);
+        Entity& guest = Guest(14, 14);
+        guest.person.happiness = 200;
+        for (int i = 0; i < 8; ++i)
+            GuestPassPathItems(guest, PathAt(14, 14));
+        EXPECT_EQ(guest.person.happiness < 200, c.noticed) << c.pieces;
+        EXPECT_EQ(guest.person.thoughtKind == kThoughtLitter, c.noticed) << c.pieces;
+        LitterRemoveAtTile(T(14), T(14), kBase * 8);
+        GuestRemove(guest);
+    }
+}
+
+TEST_F(UpkeepTest, AnEntertainerCheersTheGuestsAroundIt)
+{
+    Entity& entertainer = Hire(3);
+    Stand(entertainer, 20, 12);
+    Entity& near = Guest(21, 12);
+    near.person.state = kStateQueuing;
+    near.person.currentRide = 0;
+    near.person.happiness = 100;
+    near.person.queueTime = 20;
+    Entity& far = Guest(20, 14);
+    far.person.happiness = 100;
+    StaffUpdate(entertainer);
+    EXPECT_EQ(entertainer.person.state, kStateStaffWorking);
+    EXPECT_EQ(PeepGetStatusText(&entertainer), 145) << "entertaining the guests";
+    EXPECT_GT(near.person.happiness, 100);
+    EXPECT_LT(near.person.queueTime, 20) << "the wait feels shorter";
+    EXPECT_EQ(far.person.happiness, 100) << "two tiles away";
+}
+
+TEST_F(UpkeepTest, RainLongQueuesAndHeatOnAGuestsMood)
+{
+    struct Case {
+        const char* what;
+        uint8_t rain;
+        bool umbrella, roof, queuingLong;
+        int8_t temperature;
+        uint8_t thought;
+        int moodChange;
+    };
+    const Case cases[] = {
+        {"fair", 0, false, false, false, 15, kThoughtNone, 0},
+        {"rain", 2, false, false, false, 15, kThoughtUmbrella, -2},
+        {"rain, umbrella", 2, true, false, false, 15, kThoughtNone, 0},
+        {"rain, roof", 3, false, true, false, 15, kThoughtNone, 0},
+        {"long queue", 0, false, false, true, 15, kThoughtQueuingForAges, -1},
+        {"hot", 0, false, false, false, 30, kThoughtHot, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_ParkState.park.weather.rainLevel = c.rain;
+        g_ParkState.park.weather.temperature = c.temperature;
+        Entity& guest = Guest(14, 14);
+        MapElement* roof = c.roof ? Put(T(14), T(14), MapElementType::SmallScenery, kBase + 6, kBase + 8, 0x0F, 0)
+                                  : nullptr;
+        EntityPerson& p = guest.person;
+        p.happiness = 150;
+        p.hunger = p.thirst = p.toilet = p.nausea = 0;
+        p.energy = 200;
+        p.itemsCarried = c.umbrella ? 1u << 4 : 0;
+        if (c.queuingLong) {
+            p.state = kStateQueuing;
+            p.currentRide = 0;
+            p.queueTime = 30;
+        }
+        uint8_t newest = kThoughtNone;
+        for (int i = 0; i < 16 && newest == kThoughtNone; ++i) {
+            p.happiness = 150;
+            GuestNeedsStep(guest);
+            if (p.thoughtKind != kThoughtNone)
+                newest = p.thoughtKind;
+        }
+        EXPECT_EQ(newest, c.thought);
+        EXPECT_EQ(p.happiness - 150, c.moodChange);
+        if (roof != nullptr)
+            MapElementRemove(roof);
+        GuestRemove(guest);
+    }
+}
+
+// The whole park at work, in the rain: guests, bins, a broken-prone bench,
+// a flower bed and all four kinds of staff. Two runs from one block agree.
+TEST_F(UpkeepTest, TheParkAtWorkRunsTheSameTwice)
+{
+    AddOn(14, 14, kBinSlot);
+    AddOn(16, 10, kBinSlot);
+    AddOn(18, 14, kBenchSlot);
+    Garden(13, 13, 30);
+    Grass(18, 11) = 6;
+    for (int type = 0; type < 4; ++type)
+        Hire(type);
+    g_ParkState.park.weather.rainLevel = 1;
+    const std::vector<uint8_t> start = TakeBlock();
+    PutBlock(start);
+    for (int t = 0; t < 8000; ++t)
+        Tick(t < 3000 ? 2048 : 0);
+    EXPECT_GT(g_ParkState.guestTotals[0], 10u);
+    const std::vector<uint8_t> first = TakeBlock();
+    PutBlock(start);
+    for (int t = 0; t < 8000; ++t)
+        Tick(t < 3000 ? 2048 : 0);
+    MapElementsCompact();
+    EXPECT_EQ(FirstDifference(first), first.size());
+}
+
+} // namespace
