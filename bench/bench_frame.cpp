@@ -1,8 +1,9 @@
 // One 1920 x 1080 frame of the main view over the busy hilly park, at every
 // zoom level, drawn by the view renderer with the built sprite file: CPU time
 // per frame (every column dirty: each strip painted, sorted and drawn),
-// printed as a table. Arguments: --frames N (frames timed per cell, 40),
-// --zoom Z (that zoom only).
+// printed as a table, with a checksum of each zoom's picture so that two
+// builds can be compared for identical output. Arguments: --frames N (frames
+// timed per cell, 40), --zoom Z (that zoom only).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +63,15 @@ Timing TimeFrame(int zoom, int frames, std::vector<uint8_t>& pixels)
     return {*std::min_element(cpu.begin(), cpu.end()), *std::min_element(wall.begin(), wall.end())};
 }
 
+// FNV-1a over the picture's bytes.
+uint64_t PictureChecksum(const std::vector<uint8_t>& pixels)
+{
+    uint64_t hash = 14695981039346656037ull;
+    for (uint8_t pixel : pixels)
+        hash = (hash ^ pixel) * 1099511628211ull;
+    return hash;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -84,13 +94,20 @@ int main(int argc, char** argv)
 
     std::printf("1920 x 1080 frame of the busy hilly park, view 0, fastest of %d frames (ms)\n\n", frames);
     std::printf("| threads | zoom 0 | zoom 1 | zoom 2 | zoom 3 |\n|---|---|---|---|---|\n");
+    uint64_t checksums[4] = {};
     std::printf("| 1 (CPU) |");
     for (int zoom = 0; zoom < 4; zoom++) {
-        if (onlyZoom < 0 || onlyZoom == zoom)
+        if (onlyZoom < 0 || onlyZoom == zoom) {
+            std::fill(pixels.begin(), pixels.end(), uint8_t{0});
             std::printf(" %6.2f |", TimeFrame(zoom, frames, pixels).cpu);
-        else
+            checksums[zoom] = PictureChecksum(pixels);
+        } else {
             std::printf("      - |");
+        }
     }
+    std::printf("\n\npicture checksums:");
+    for (int zoom = 0; zoom < 4; zoom++)
+        std::printf(" %016llx", static_cast<unsigned long long>(checksums[zoom]));
     std::printf("\n");
     return 0;
 }
