@@ -434,9 +434,6 @@ struct SortItem {
     bool drawn;                         // the rectangle is not empty
 };
 
-int32_t FirstColumn(const PaintStruct* ps) { return ps->rectLeft >> kSortColumnShift; }
-int32_t LastColumn(const PaintStruct* ps) { return (ps->rectRight - 1) >> kSortColumnShift; }
-
 // Both rectangles are not empty.
 bool ItemsOverlap(const SortItem& a, const SortItem& b)
 {
@@ -459,44 +456,48 @@ void CollectFiled(std::vector<PaintStruct*>& order)
             order.push_back(ps);
 }
 
-// Links the structs, given in bucket order, into drawing order from
-// g_PaintSession.pSortedFirst (the rule is PaintSortAll's).
-void SortInto(const std::vector<PaintStruct*>& order)
+SortItem SortItemOf(const PaintStruct* ps)
 {
-    static std::vector<SortItem> s_items;
-    static std::vector<int> s_columnStart, s_columnIndex;
+    return {ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom, ps->boxX, ps->boxY, ps->boxZ,
+            ps->boxXEnd, ps->boxYEnd, ps->boxZEnd, ps->bucket,
+            !RectEmpty(ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom)};
+}
+
+// Links the structs, given in bucket order with what the sort reads of each,
+// into drawing order from g_PaintSession.pSortedFirst (the rule is
+// PaintSortAll's). The buffers are kept across sorts.
+void SortInto(PaintStruct* const* structs, const SortItem* items, int count)
+{
+    static std::vector<int> s_columnStart, s_columnIndex, s_fill, s_edgeStart, s_edgeTo, s_inDegree;
     static std::vector<std::pair<int, int>> s_edges;
-    static std::vector<int> s_edgeStart, s_edgeTo, s_inDegree, s_fill, s_ready;
+    static std::vector<uint64_t> s_ready;
     static std::vector<char> s_done;
 
-    s_items.clear();
     int32_t columnLow = INT32_MAX, columnHigh = INT32_MIN;
-    for (const PaintStruct* ps : order) {
-        const bool empty = RectEmpty(ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom);
-        s_items.push_back({ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom, ps->boxX, ps->boxY, ps->boxZ,
-                           ps->boxXEnd, ps->boxYEnd, ps->boxZEnd, ps->bucket, !empty});
-        if (!empty) {
-            columnLow = std::min(columnLow, FirstColumn(ps));
-            columnHigh = std::max(columnHigh, LastColumn(ps));
+    for (int i = 0; i < count; i++) {
+        if (items[i].drawn) {
+            columnLow = std::min(columnLow, items[i].left >> kSortColumnShift);
+            columnHigh = std::max(columnHigh, (items[i].right - 1) >> kSortColumnShift);
         }
     }
-    const int count = static_cast<int>(order.size());
 
     // Candidate pairs: structs that share a screen column, at most
     // kSortWindow buckets apart. A pair sharing several columns is taken in
     // the first of them. Each column lists its structs in bucket order.
     const int columns = columnLow <= columnHigh ? columnHigh - columnLow + 1 : 0;
     s_columnStart.assign(static_cast<size_t>(columns) + 1, 0);
-    for (const SortItem& item : s_items)
+    for (int i = 0; i < count; i++) {
+        const SortItem& item = items[i];
         if (item.drawn)
             for (int32_t c = item.left >> kSortColumnShift; c <= (item.right - 1) >> kSortColumnShift; c++)
                 s_columnStart[static_cast<size_t>(c - columnLow) + 1]++;
+    }
     for (int c = 0; c < columns; c++)
         s_columnStart[static_cast<size_t>(c) + 1] += s_columnStart[static_cast<size_t>(c)];
     s_columnIndex.resize(static_cast<size_t>(s_columnStart.back()));
     s_fill.assign(s_columnStart.begin(), s_columnStart.end() - 1);
     for (int i = 0; i < count; i++) {
-        const SortItem& item = s_items[static_cast<size_t>(i)];
+        const SortItem& item = items[i];
         if (item.drawn)
             for (int32_t c = item.left >> kSortColumnShift; c <= (item.right - 1) >> kSortColumnShift; c++)
                 s_columnIndex[static_cast<size_t>(s_fill[static_cast<size_t>(c - columnLow)]++)] = i;
@@ -507,10 +508,10 @@ void SortInto(const std::vector<PaintStruct*>& order)
         const int end = s_columnStart[static_cast<size_t>(c) + 1];
         for (int p = s_columnStart[static_cast<size_t>(c)]; p < end; p++) {
             const int i = s_columnIndex[static_cast<size_t>(p)];
-            const SortItem& a = s_items[static_cast<size_t>(i)];
+            const SortItem& a = items[i];
             for (int q = p + 1; q < end; q++) {
                 const int j = s_columnIndex[static_cast<size_t>(q)];
-                const SortItem& b = s_items[static_cast<size_t>(j)];
+                const SortItem& b = items[j];
                 if (b.bucket > a.bucket + kSortWindow)
                     break;
                 if (std::max(a.left, b.left) >> kSortColumnShift != column || !ItemsOverlap(a, b))
@@ -537,39 +538,40 @@ void SortInto(const std::vector<PaintStruct*>& order)
     for (const auto& [from, to] : s_edges)
         s_edgeTo[static_cast<size_t>(s_fill[static_cast<size_t>(from)]++)] = to;
 
-    // Ready structs come out in bucket order; a cycle is broken at the
-    // earliest struct not yet placed. The heap keeps its buffer across sorts.
-    s_ready.clear();
+    // The ready structs are a bit set, taken lowest first: structs come out
+    // in bucket order where nothing holds them back, and a held struct waits
+    // only on near ones, so the lowest ready word is found in a step or two.
+    // A cycle is broken at the earliest struct not yet placed.
+    const int words = (count + 63) >> 6;
+    s_ready.assign(static_cast<size_t>(words), 0);
     for (int i = 0; i < count; i++)
         if (s_inDegree[static_cast<size_t>(i)] == 0)
-            s_ready.push_back(i);   // ascending: already a min-heap
-    const auto later = std::greater<int>();
+            s_ready[static_cast<size_t>(i >> 6)] |= uint64_t{1} << (i & 63);
     s_done.assign(static_cast<size_t>(count), 0);
     PaintStruct** ppLink = &g_PaintSession.pSortedFirst;
-    int placed = 0, scan = 0;
-    while (placed < count) {
+    int readyLow = 0, scan = 0;   // no ready bit below word readyLow; none placed below scan
+    for (int placed = 0; placed < count; placed++) {
+        while (readyLow < words && s_ready[static_cast<size_t>(readyLow)] == 0)
+            readyLow++;
         int i;
-        if (s_ready.empty()) {
+        if (readyLow == words) {
             while (s_done[static_cast<size_t>(scan)])
                 scan++;
             i = scan;
         } else {
-            std::pop_heap(s_ready.begin(), s_ready.end(), later);
-            i = s_ready.back();
-            s_ready.pop_back();
-            if (s_done[static_cast<size_t>(i)])
-                continue;
+            uint64_t& word = s_ready[static_cast<size_t>(readyLow)];
+            i = (readyLow << 6) + __builtin_ctzll(word);
+            word &= word - 1;
         }
         s_done[static_cast<size_t>(i)] = 1;
-        placed++;
-        PaintStruct* ps = order[static_cast<size_t>(i)];
+        PaintStruct* ps = structs[i];
         *ppLink = ps;
         ppLink = &ps->pNext;
         for (int e = s_edgeStart[static_cast<size_t>(i)]; e < s_edgeStart[static_cast<size_t>(i) + 1]; e++) {
             const int to = s_edgeTo[static_cast<size_t>(e)];
             if (!s_done[static_cast<size_t>(to)] && --s_inDegree[static_cast<size_t>(to)] == 0) {
-                s_ready.push_back(to);
-                std::push_heap(s_ready.begin(), s_ready.end(), later);
+                s_ready[static_cast<size_t>(to >> 6)] |= uint64_t{1} << (to & 63);
+                readyLow = std::min(readyLow, to >> 6);
             }
         }
     }
@@ -581,8 +583,12 @@ void SortInto(const std::vector<PaintStruct*>& order)
 void PaintSortAll()
 {
     static std::vector<PaintStruct*> s_order;
+    static std::vector<SortItem> s_items;
     CollectFiled(s_order);
-    SortInto(s_order);
+    s_items.clear();
+    for (const PaintStruct* ps : s_order)
+        s_items.push_back(SortItemOf(ps));
+    SortInto(s_order.data(), s_items.data(), static_cast<int>(s_order.size()));
     // The buckets now share the structs' links with the sorted list.
     ClearBuckets();
 }
@@ -682,17 +688,59 @@ bool StructInPart(const PaintStruct* ps, const DrawTarget& part)
 
 void PaintSortAndDrawParts(DrawTarget* pParts, int count)
 {
-    static std::vector<PaintStruct*> s_all, s_part;
+    static std::vector<PaintStruct*> s_all, s_partStructs;
+    static std::vector<SortItem> s_allItems, s_partItems;
+    static std::vector<int> s_partStart, s_partMember, s_fill;
+    static std::vector<std::pair<int, int>> s_memberships;   // (part, struct), structs ascending
     CollectFiled(s_all);
     ClearBuckets();
+    const int structs = static_cast<int>(s_all.size());
+    s_allItems.clear();
+    for (const PaintStruct* ps : s_all)
+        s_allItems.push_back(SortItemOf(ps));
+
+    // Parts laid side by side from left to right (the strips of a run) are
+    // looked up by a struct's left edge; others are each tested.
+    bool sideBySide = true;
+    for (int p = 1; p < count; p++)
+        sideBySide = sideBySide && pParts[p].x >= pParts[p - 1].x + pParts[p - 1].width;
+    s_memberships.clear();
+    for (int i = 0; i < structs; i++) {
+        const SortItem& item = s_allItems[static_cast<size_t>(i)];
+        if (!item.drawn)
+            continue;
+        int p = 0;
+        if (sideBySide)
+            p = static_cast<int>(std::partition_point(pParts, pParts + count,
+                                                      [&](const DrawTarget& part) {
+                                                          return part.x + part.width <= item.left;
+                                                      }) -
+                                 pParts);
+        for (; p < count && (!sideBySide || pParts[p].x < item.right); p++)
+            if (StructInPart(s_all[static_cast<size_t>(i)], pParts[p]))
+                s_memberships.emplace_back(p, i);
+    }
+    s_partStart.assign(static_cast<size_t>(count) + 1, 0);
+    for (const auto& [part, i] : s_memberships)
+        s_partStart[static_cast<size_t>(part) + 1]++;
+    for (int p = 0; p < count; p++)
+        s_partStart[static_cast<size_t>(p) + 1] += s_partStart[static_cast<size_t>(p)];
+    s_partMember.resize(s_memberships.size());
+    s_fill.assign(s_partStart.begin(), s_partStart.end() - 1);
+    for (const auto& [part, i] : s_memberships)
+        s_partMember[static_cast<size_t>(s_fill[static_cast<size_t>(part)]++)] = i;
+
     DrawTarget* const saved = g_pDrawTarget;
-    for (int i = 0; i < count; i++) {
-        s_part.clear();
-        for (PaintStruct* ps : s_all)
-            if (StructInPart(ps, pParts[i]))
-                s_part.push_back(ps);
-        SortInto(s_part);
-        g_pDrawTarget = &pParts[i];
+    for (int p = 0; p < count; p++) {
+        s_partStructs.clear();
+        s_partItems.clear();
+        for (int m = s_partStart[static_cast<size_t>(p)]; m < s_partStart[static_cast<size_t>(p) + 1]; m++) {
+            const int i = s_partMember[static_cast<size_t>(m)];
+            s_partStructs.push_back(s_all[static_cast<size_t>(i)]);
+            s_partItems.push_back(s_allItems[static_cast<size_t>(i)]);
+        }
+        SortInto(s_partStructs.data(), s_partItems.data(), static_cast<int>(s_partStructs.size()));
+        g_pDrawTarget = &pParts[p];
         PaintDrawAll();
     }
     g_pDrawTarget = saved;
