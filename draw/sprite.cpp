@@ -169,11 +169,13 @@ inline void CopyOver(uint8_t* dst, const uint8_t* src, size_t n)
         k += 8;
     }
     for (; k < n; k++)
-        if (src[k] != 0)
-            dst[k] = src[k];
+        dst[k] = src[k] != 0 ? src[k] : dst[k];
 }
 
-// Writes count target pixels from every step-th pixel of a run.
+// Writes count target pixels from every step-th pixel of a run. Each pixel
+// is written whether it shows or not (with its old value where it does not):
+// whether a pixel is transparent follows no pattern a branch predictor could
+// learn.
 template <PixelOp op>
 void PutRun(uint8_t* dst, const uint8_t* src, int32_t count, int step, const uint8_t* map)
 {
@@ -183,21 +185,22 @@ void PutRun(uint8_t* dst, const uint8_t* src, int32_t count, int step, const uin
             CopyOver(dst, src, n);
             return;
         }
-        for (size_t k = 0; k < n; k++)
-            if (const uint8_t value = src[k * step]; value != 0)
-                dst[k] = value;
-    } else if constexpr (op == PixelOp::Blend) {
-        for (size_t k = 0; k < n; k++)
-            if (src[k * step] != 0)
-                dst[k] = map[dst[k]];
-    } else {
         for (size_t k = 0; k < n; k++) {
             const uint8_t value = src[k * step];
-            if (value == 0)
-                continue;
+            dst[k] = value != 0 ? value : dst[k];
+        }
+    } else if constexpr (op == PixelOp::Blend) {
+        for (size_t k = 0; k < n; k++) {
+            const uint8_t beneath = dst[k];
+            const uint8_t blended = map[beneath];
+            dst[k] = src[k * step] != 0 ? blended : beneath;
+        }
+    } else {
+        for (size_t k = 0; k < n; k++) {
             // A map may send a pixel to 0: it is then left out.
-            if (const uint8_t out = map[value]; out != 0)
-                dst[k] = out;
+            const uint8_t value = src[k * step];
+            const uint8_t out = map[value];
+            dst[k] = (value != 0) & (out != 0) ? out : dst[k];
         }
     }
 }
