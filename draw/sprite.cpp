@@ -6,6 +6,8 @@
 #include <climits>
 #include <cstddef>
 #include <cstring>
+#include <unordered_map>
+#include <vector>
 
 #include "core/byte_order.h"
 #include "draw/draw_target.h"
@@ -308,21 +310,12 @@ void SpriteDraw(DrawTarget* pTarget, uint32_t imageId, int32_t x, int32_t y, uin
     DrawImage(*pTarget, *e, left, top, mode);
 }
 
-void SpriteDrawMasked(DrawTarget* pTarget, uint32_t maskImageId, uint32_t colourImageId, int32_t x, int32_t y)
-{
-    if (!TargetUsable(pTarget))
-        return;
-    const SpriteElement* mask = ImageOf(maskImageId);
-    const SpriteElement* colour = ImageOf(colourImageId);
-    if (mask == nullptr || colour == nullptr || colour->width > kLineMax)
-        return;
-    s_iLastSpriteWidth = mask->width;
-    s_iLastSpriteHeight = mask->height;
-    PixelMode mode;
-    if (!PixelModeFor(colourImageId, 0, &mode))
-        return;
+namespace {
 
-    const DrawTarget& t = *pTarget;
+// Draws the colour image through the mask image's shape, pixel by pixel.
+void DrawMaskedDirect(const DrawTarget& t, const SpriteElement* mask, const SpriteElement* colour, int32_t x,
+                      int32_t y, const PixelMode& mode)
+{
     const int z = t.zoomShift;
     const int32_t targetWidth = t.width >> z;
     const int32_t targetHeight = t.height >> z;
@@ -377,6 +370,87 @@ void SpriteDrawMasked(DrawTarget* pTarget, uint32_t maskImageId, uint32_t colour
     }
 }
 
+// Masked pairs of the sprite file's images put together: the colour image's
+// pixels where the mask's are opaque, as one raw image of the mask's size and
+// place, drawn as any image is. The file's pixels change only when it is
+// loaded again (or its animated colours are cleared), which empties the store.
+struct ComposedImage {
+    bool made = false;
+    SpriteElement mask, colour;   // what it was made from
+    SpriteElement element;
+    std::vector<uint8_t> pixels;
+};
+constexpr size_t kComposedMax = 4096;   // pairs kept before the store starts again
+uint32_t s_uSpritePixelsChanged;        // counts changes of the file's pixels in place
+
+bool SameElement(const SpriteElement& a, const SpriteElement& b)
+{
+    return a.pData == b.pData && a.width == b.width && a.height == b.height && a.xOffset == b.xOffset &&
+           a.yOffset == b.yOffset && a.flags == b.flags;
+}
+
+const SpriteElement* ComposedMasked(uint32_t maskIndex, const SpriteElement& mask, uint32_t colourIndex,
+                                    const SpriteElement& colour)
+{
+    static std::unordered_map<uint64_t, ComposedImage> s_images;
+    static uint32_t s_fileGeneration, s_pixelsChanged;
+    if (!SpriteFileHoldsPixels(mask.pData) || !SpriteFileHoldsPixels(colour.pData))
+        return nullptr;
+    if (s_fileGeneration != SpriteFileGeneration() || s_pixelsChanged != s_uSpritePixelsChanged ||
+        s_images.size() >= kComposedMax) {
+        s_images.clear();
+        s_fileGeneration = SpriteFileGeneration();
+        s_pixelsChanged = s_uSpritePixelsChanged;
+    }
+    ComposedImage& image = s_images[uint64_t{maskIndex} << 32 | colourIndex];
+    if (image.made && SameElement(image.mask, mask) && SameElement(image.colour, colour))
+        return &image.element;
+
+    image.mask = mask;
+    image.colour = colour;
+    image.made = true;
+    image.pixels.assign(static_cast<size_t>(mask.width) * mask.height, 0);
+    uint8_t colourLine[kLineMax];
+    for (int r = 0; r < mask.height; r++) {
+        const int cr = r + mask.yOffset - colour.yOffset;
+        if (cr < 0 || cr >= colour.height)
+            continue;
+        DecodeRow(colour, cr, 0, colour.width, colourLine);
+        uint8_t* out = image.pixels.data() + static_cast<size_t>(r) * mask.width;
+        ForEachRun(mask, r, [&](int runX, int length, const uint8_t* pixels) {
+            for (int k = 0; k < length; k++) {
+                const int cc = runX + k + mask.xOffset - colour.xOffset;
+                if (pixels[k] != 0 && cc >= 0 && cc < colour.width)
+                    out[runX + k] = colourLine[cc];
+            }
+        });
+    }
+    image.element = {image.pixels.data(), mask.width, mask.height, mask.xOffset, mask.yOffset, kSpriteFlagRaw, 0};
+    return &image.element;
+}
+
+} // namespace
+
+void SpriteDrawMasked(DrawTarget* pTarget, uint32_t maskImageId, uint32_t colourImageId, int32_t x, int32_t y)
+{
+    if (!TargetUsable(pTarget))
+        return;
+    const SpriteElement* mask = ImageOf(maskImageId);
+    const SpriteElement* colour = ImageOf(colourImageId);
+    if (mask == nullptr || colour == nullptr || colour->width > kLineMax)
+        return;
+    s_iLastSpriteWidth = mask->width;
+    s_iLastSpriteHeight = mask->height;
+    PixelMode mode;
+    if (!PixelModeFor(colourImageId, 0, &mode))
+        return;
+    if (const SpriteElement* composed = ComposedMasked(maskImageId & kImageIndexMask, *mask,
+                                                       colourImageId & kImageIndexMask, *colour))
+        DrawImage(*pTarget, *composed, x + mask->xOffset, y + mask->yOffset, mode);
+    else
+        DrawMaskedDirect(*pTarget, mask, colour, x, y, mode);
+}
+
 void RegionPaintSizeGet(int32_t* pWidth, int32_t* pHeight)
 {
     *pWidth = s_iLastSpriteWidth;
@@ -388,6 +462,8 @@ void ImageClearPaletteAnimation(uint32_t imageId)
     const SpriteElement* e = ImageOf(imageId);
     if (e == nullptr || !(e->flags & kSpriteFlagRunLength))
         return;
+    if (SpriteFileHoldsPixels(e->pData))
+        s_uSpritePixelsChanged++;
     for (int r = 0; r < e->height; r++) {
         ForEachRun(*e, r, [](int, int length, const uint8_t* pixels) {
             // Image data belongs to the loaded file or object, both writable buffers.
