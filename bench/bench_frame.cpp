@@ -1,8 +1,10 @@
 // One 1920 x 1080 frame of the main view over the busy hilly park, at every
 // zoom level, drawn by the view renderer with the built sprite file: CPU time
 // per frame (every column dirty: each strip painted, sorted and drawn),
-// printed as a table. Arguments: --frames N (frames timed per cell, 40),
-// --zoom Z (that zoom only).
+// printed as a table, with a checksum of each zoom's picture so that two
+// builds can be compared for identical output. Arguments: --frames N (frames
+// timed per cell, 40), --zoom Z (that zoom only), --rotation R (view rotation,
+// 0).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -40,18 +42,18 @@ struct Timing {
 
 // The fastest of the timed frames at the zoom shift: on a shared machine the
 // fastest frame is the one least disturbed by other work.
-Timing TimeFrame(int zoom, int frames, std::vector<uint8_t>& pixels)
+Timing TimeFrame(int zoom, int rotation, int frames, std::vector<uint8_t>& pixels)
 {
     const int32_t units = 1 << zoom;
     int32_t cx, cy;
-    ViewMapToScreen(hilly_park::kSide * 16, hilly_park::kSide * 16, 18 * 8, &cx, &cy, 0);
+    ViewMapToScreen(hilly_park::kSide * 16, hilly_park::kSide * 16, 18 * 8, &cx, &cy, rotation);
     DrawTarget target{pixels.data(), (cx - kWidth * units / 2) & -units, (cy - kHeight * units / 2) & -units,
                       kWidth * units, kHeight * units, 0, static_cast<uint8_t>(zoom)};
     std::vector<double> cpu, wall;
     for (int frame = -3; frame < frames; frame++) {
         ViewRequestFullRedraw(0);
         const double c0 = ThreadMilliseconds(), w0 = WallMilliseconds();
-        ViewportRender(&target, 0, 0, 0);
+        ViewportRender(&target, 0, rotation, 0);
         const double c1 = ThreadMilliseconds(), w1 = WallMilliseconds();
         ViewsDirtyClear();
         if (frame >= 0) {
@@ -62,16 +64,27 @@ Timing TimeFrame(int zoom, int frames, std::vector<uint8_t>& pixels)
     return {*std::min_element(cpu.begin(), cpu.end()), *std::min_element(wall.begin(), wall.end())};
 }
 
+// FNV-1a over the picture's bytes.
+uint64_t PictureChecksum(const std::vector<uint8_t>& pixels)
+{
+    uint64_t hash = 14695981039346656037ull;
+    for (uint8_t pixel : pixels)
+        hash = (hash ^ pixel) * 1099511628211ull;
+    return hash;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    int frames = 40, onlyZoom = -1;
+    int frames = 40, onlyZoom = -1, rotation = 0;
     for (int i = 1; i + 1 < argc; i++) {
         if (std::strcmp(argv[i], "--frames") == 0)
             frames = std::max(1, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--zoom") == 0)
             onlyZoom = std::clamp(std::atoi(argv[i + 1]), 0, 3);
+        if (std::strcmp(argv[i], "--rotation") == 0)
+            rotation = std::atoi(argv[i + 1]) & 3;
     }
     if (!hilly_park::PrepareSprites(QUARNBY_DATA_DIR)) {
         std::fprintf(stderr, "bench_frame: no sprite file in %s\n", QUARNBY_DATA_DIR);
@@ -79,18 +92,25 @@ int main(int argc, char** argv)
     }
     hilly_park::Build(true);
     ViewsReset();
-    g_aViews[0].rotation = 0;
+    g_aViews[0].rotation = static_cast<uint8_t>(rotation);
     std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight);
 
     std::printf("1920 x 1080 frame of the busy hilly park, view 0, fastest of %d frames (ms)\n\n", frames);
     std::printf("| threads | zoom 0 | zoom 1 | zoom 2 | zoom 3 |\n|---|---|---|---|---|\n");
+    uint64_t checksums[4] = {};
     std::printf("| 1 (CPU) |");
     for (int zoom = 0; zoom < 4; zoom++) {
-        if (onlyZoom < 0 || onlyZoom == zoom)
-            std::printf(" %6.2f |", TimeFrame(zoom, frames, pixels).cpu);
-        else
+        if (onlyZoom < 0 || onlyZoom == zoom) {
+            std::fill(pixels.begin(), pixels.end(), uint8_t{0});
+            std::printf(" %6.2f |", TimeFrame(zoom, rotation, frames, pixels).cpu);
+            checksums[zoom] = PictureChecksum(pixels);
+        } else {
             std::printf("      - |");
+        }
     }
+    std::printf("\n\npicture checksums:");
+    for (int zoom = 0; zoom < 4; zoom++)
+        std::printf(" %016llx", static_cast<unsigned long long>(checksums[zoom]));
     std::printf("\n");
     return 0;
 }

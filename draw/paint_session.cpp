@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -423,8 +424,13 @@ uint32_t PaintHighlightColourWord()
 
 namespace {
 
-// Screen columns of 128 units narrow the pairs a sort compares.
+// Screen columns narrow the pairs a sort compares: two structs whose images
+// overlap share every column their overlap meets, so any width of column
+// finds the same pairs. A sort of one target uses columns of 128 units; the
+// sort of a run of strips uses 32, since the run is much wider than the pairs
+// that matter in any one strip.
 constexpr int kSortColumnShift = 7;
+constexpr int kPartColumnShift = 5;
 
 // What the sort reads of a struct, laid out together.
 struct SortItem {
@@ -432,19 +438,17 @@ struct SortItem {
     int32_t x, y, z, xEnd, yEnd, zEnd;  // box
     int32_t bucket;
     bool drawn;                         // the rectangle is not empty
+    bool entity;                        // an entity's image
 };
-
-int32_t FirstColumn(const PaintStruct* ps) { return ps->rectLeft >> kSortColumnShift; }
-int32_t LastColumn(const PaintStruct* ps) { return (ps->rectRight - 1) >> kSortColumnShift; }
 
 // Both rectangles are not empty.
 bool ItemsOverlap(const SortItem& a, const SortItem& b)
 {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    return (a.left < b.right) & (b.left < a.right) & (a.top < b.bottom) & (b.top < a.bottom);
 }
 
 // A lies behind B: on some axis A ends before B starts.
-bool Behind(const SortItem& a, const SortItem& b) { return a.xEnd < b.x || a.yEnd < b.y || a.zEnd < b.z; }
+bool Behind(const SortItem& a, const SortItem& b) { return (a.xEnd < b.x) | (a.yEnd < b.y) | (a.zEnd < b.z); }
 
 } // namespace
 
@@ -459,121 +463,179 @@ void CollectFiled(std::vector<PaintStruct*>& order)
             order.push_back(ps);
 }
 
-// Links the structs, given in bucket order, into drawing order from
-// g_PaintSession.pSortedFirst (the rule is PaintSortAll's).
-void SortInto(const std::vector<PaintStruct*>& order)
+SortItem SortItemOf(const PaintStruct* ps)
 {
-    static std::vector<SortItem> s_items;
-    static std::vector<int> s_columnStart, s_columnIndex;
-    static std::vector<std::pair<int, int>> s_edges;
-    static std::vector<int> s_edgeStart, s_edgeTo, s_inDegree, s_fill, s_ready;
-    static std::vector<char> s_done;
+    return {ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom, ps->boxX, ps->boxY, ps->boxZ,
+            ps->boxXEnd, ps->boxYEnd, ps->boxZEnd, ps->bucket,
+            !RectEmpty(ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom),
+            (ps->interaction.kind & ~kInteractionGhost) == kInteractionEntity};
+}
 
-    s_items.clear();
+// The constraints of the ordering rule between structs given in bucket
+// order: for each struct, the structs that must be drawn after it. Whether a
+// pair is constrained depends on the two structs alone, so the constraints
+// among any subset of the structs are the ones found here between its members.
+struct SortGraph {
+    std::vector<int> edgeStart;   // edges of struct i: edgeTo[edgeStart[i] .. edgeStart[i + 1])
+    std::vector<int> edgeTo;
+};
+
+void BuildSortGraph(const SortItem* items, int count, int columnShift, SortGraph& graph)
+{
+    static std::vector<int> s_columnStart, s_columnIndex, s_fill, s_starterStart, s_starterPlace, s_starterFill;
+    static std::vector<std::pair<int, int>> s_edges;
+
     int32_t columnLow = INT32_MAX, columnHigh = INT32_MIN;
-    for (const PaintStruct* ps : order) {
-        const bool empty = RectEmpty(ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom);
-        s_items.push_back({ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom, ps->boxX, ps->boxY, ps->boxZ,
-                           ps->boxXEnd, ps->boxYEnd, ps->boxZEnd, ps->bucket, !empty});
-        if (!empty) {
-            columnLow = std::min(columnLow, FirstColumn(ps));
-            columnHigh = std::max(columnHigh, LastColumn(ps));
+    for (int i = 0; i < count; i++) {
+        if (items[i].drawn) {
+            columnLow = std::min(columnLow, items[i].left >> columnShift);
+            columnHigh = std::max(columnHigh, (items[i].right - 1) >> columnShift);
         }
     }
-    const int count = static_cast<int>(order.size());
 
     // Candidate pairs: structs that share a screen column, at most
-    // kSortWindow buckets apart. A pair sharing several columns is taken in
-    // the first of them. Each column lists its structs in bucket order.
+    // kSortWindow buckets apart, each pair taken in the first column the two
+    // share, where one of them starts. Each column lists its structs in
+    // bucket order, and apart those that start in it (by their place in the
+    // column's list).
     const int columns = columnLow <= columnHigh ? columnHigh - columnLow + 1 : 0;
     s_columnStart.assign(static_cast<size_t>(columns) + 1, 0);
-    for (const SortItem& item : s_items)
-        if (item.drawn)
-            for (int32_t c = item.left >> kSortColumnShift; c <= (item.right - 1) >> kSortColumnShift; c++)
-                s_columnStart[static_cast<size_t>(c - columnLow) + 1]++;
-    for (int c = 0; c < columns; c++)
-        s_columnStart[static_cast<size_t>(c) + 1] += s_columnStart[static_cast<size_t>(c)];
-    s_columnIndex.resize(static_cast<size_t>(s_columnStart.back()));
-    s_fill.assign(s_columnStart.begin(), s_columnStart.end() - 1);
+    s_starterStart.assign(static_cast<size_t>(columns) + 1, 0);
     for (int i = 0; i < count; i++) {
-        const SortItem& item = s_items[static_cast<size_t>(i)];
-        if (item.drawn)
-            for (int32_t c = item.left >> kSortColumnShift; c <= (item.right - 1) >> kSortColumnShift; c++)
-                s_columnIndex[static_cast<size_t>(s_fill[static_cast<size_t>(c - columnLow)]++)] = i;
+        const SortItem& item = items[i];
+        if (!item.drawn)
+            continue;
+        s_starterStart[static_cast<size_t>((item.left >> columnShift) - columnLow) + 1]++;
+        for (int32_t c = item.left >> columnShift; c <= (item.right - 1) >> columnShift; c++)
+            s_columnStart[static_cast<size_t>(c - columnLow) + 1]++;
     }
-    s_edges.clear();
+    for (int c = 0; c < columns; c++) {
+        s_columnStart[static_cast<size_t>(c) + 1] += s_columnStart[static_cast<size_t>(c)];
+        s_starterStart[static_cast<size_t>(c) + 1] += s_starterStart[static_cast<size_t>(c)];
+    }
+    s_columnIndex.resize(static_cast<size_t>(s_columnStart.back()));
+    s_starterPlace.resize(static_cast<size_t>(s_starterStart.back()));
+    s_fill.assign(s_columnStart.begin(), s_columnStart.end() - 1);
+    s_starterFill.assign(s_starterStart.begin(), s_starterStart.end() - 1);
+    for (int i = 0; i < count; i++) {
+        const SortItem& item = items[i];
+        if (!item.drawn)
+            continue;
+        const int32_t first = (item.left >> columnShift) - columnLow;
+        s_starterPlace[static_cast<size_t>(s_starterFill[static_cast<size_t>(first)]++)] =
+            s_fill[static_cast<size_t>(first)];
+        for (int32_t c = first; c <= ((item.right - 1) >> columnShift) - columnLow; c++)
+            s_columnIndex[static_cast<size_t>(s_fill[static_cast<size_t>(c)]++)] = i;
+    }
+    // The tests are combined without branches and every candidate is written
+    // (kept only when it is an edge): which pairs make edges follows no
+    // pattern a branch predictor could learn.
+    int edges = 0;
+    const auto test = [&](int i, int j) {
+        const SortItem& a = items[i];
+        const SortItem& b = items[j];
+        const bool aBehind = Behind(a, b), bBehind = Behind(b, a);
+        s_edges[static_cast<size_t>(edges)] = aBehind ? std::pair{i, j} : std::pair{j, i};
+        edges += ItemsOverlap(a, b) & (aBehind != bBehind);
+    };
     for (int c = 0; c < columns; c++) {
         const int32_t column = columnLow + c;
         const int end = s_columnStart[static_cast<size_t>(c) + 1];
+        const int startersEnd = s_starterStart[static_cast<size_t>(c) + 1];
+        int starter = s_starterStart[static_cast<size_t>(c)];   // the first starter after place p
         for (int p = s_columnStart[static_cast<size_t>(c)]; p < end; p++) {
             const int i = s_columnIndex[static_cast<size_t>(p)];
-            const SortItem& a = s_items[static_cast<size_t>(i)];
-            for (int q = p + 1; q < end; q++) {
-                const int j = s_columnIndex[static_cast<size_t>(q)];
-                const SortItem& b = s_items[static_cast<size_t>(j)];
-                if (b.bucket > a.bucket + kSortWindow)
-                    break;
-                if (std::max(a.left, b.left) >> kSortColumnShift != column || !ItemsOverlap(a, b))
-                    continue;
-                const bool aBehind = Behind(a, b), bBehind = Behind(b, a);
-                if (aBehind && !bBehind)
-                    s_edges.emplace_back(i, j);
-                else if (bBehind && !aBehind)
-                    s_edges.emplace_back(j, i);
+            const int32_t bucket = items[i].bucket;
+            while (starter < startersEnd && s_starterPlace[static_cast<size_t>(starter)] <= p)
+                starter++;
+            if (s_edges.size() < static_cast<size_t>(edges + end - p))
+                s_edges.resize(static_cast<size_t>(edges + end - p) * 2);
+            if (items[i].left >> columnShift == column) {
+                // Starts here: every later struct of the column.
+                for (int q = p + 1; q < end; q++) {
+                    const int j = s_columnIndex[static_cast<size_t>(q)];
+                    if (items[j].bucket > bucket + kSortWindow)
+                        break;
+                    test(i, j);
+                }
+            } else {
+                // Started before: only the later structs that start here.
+                for (int t = starter; t < startersEnd; t++) {
+                    const int j = s_columnIndex[static_cast<size_t>(s_starterPlace[static_cast<size_t>(t)])];
+                    if (items[j].bucket > bucket + kSortWindow)
+                        break;
+                    test(i, j);
+                }
             }
         }
     }
 
-    s_edgeStart.assign(static_cast<size_t>(count) + 1, 0);
-    s_inDegree.assign(static_cast<size_t>(count), 0);
-    for (const auto& [from, to] : s_edges) {
-        s_edgeStart[static_cast<size_t>(from) + 1]++;
-        s_inDegree[static_cast<size_t>(to)]++;
-    }
+    const auto edgeList = std::span(s_edges).first(static_cast<size_t>(edges));
+    graph.edgeStart.assign(static_cast<size_t>(count) + 1, 0);
+    for (const auto& [from, to] : edgeList)
+        graph.edgeStart[static_cast<size_t>(from) + 1]++;
     for (int i = 0; i < count; i++)
-        s_edgeStart[static_cast<size_t>(i) + 1] += s_edgeStart[static_cast<size_t>(i)];
-    s_edgeTo.resize(s_edges.size());
-    s_fill.assign(s_edgeStart.begin(), s_edgeStart.end() - 1);
-    for (const auto& [from, to] : s_edges)
-        s_edgeTo[static_cast<size_t>(s_fill[static_cast<size_t>(from)]++)] = to;
+        graph.edgeStart[static_cast<size_t>(i) + 1] += graph.edgeStart[static_cast<size_t>(i)];
+    graph.edgeTo.resize(edgeList.size());
+    s_fill.assign(graph.edgeStart.begin(), graph.edgeStart.end() - 1);
+    for (const auto& [from, to] : edgeList)
+        graph.edgeTo[static_cast<size_t>(s_fill[static_cast<size_t>(from)]++)] = to;
+}
 
-    // Ready structs come out in bucket order; a cycle is broken at the
-    // earliest struct not yet placed. The heap keeps its buffer across sorts.
-    s_ready.clear();
+// Links the structs, given in bucket order, into drawing order from
+// g_PaintSession.pSortedFirst by the constraints of the graph (over these
+// structs; inDegree counts each struct's incoming edges and is used up): a
+// topological order that otherwise keeps the bucket order.
+void PlaceInOrder(PaintStruct* const* structs, int count, const SortGraph& graph, std::vector<int>& inDegree)
+{
+    static std::vector<uint64_t> s_ready;
+    static std::vector<char> s_done;
+
+    // The ready structs are a bit set, taken lowest first: structs come out
+    // in bucket order where nothing holds them back, and a held struct waits
+    // only on near ones, so the lowest ready word is found in a step or two.
+    // A cycle is broken at the earliest struct not yet placed.
+    const int words = (count + 63) >> 6;
+    s_ready.assign(static_cast<size_t>(words), 0);
     for (int i = 0; i < count; i++)
-        if (s_inDegree[static_cast<size_t>(i)] == 0)
-            s_ready.push_back(i);   // ascending: already a min-heap
-    const auto later = std::greater<int>();
+        if (inDegree[static_cast<size_t>(i)] == 0)
+            s_ready[static_cast<size_t>(i >> 6)] |= uint64_t{1} << (i & 63);
     s_done.assign(static_cast<size_t>(count), 0);
     PaintStruct** ppLink = &g_PaintSession.pSortedFirst;
-    int placed = 0, scan = 0;
-    while (placed < count) {
+    int readyLow = 0, scan = 0;   // no ready bit below word readyLow; none placed below scan
+    for (int placed = 0; placed < count; placed++) {
+        while (readyLow < words && s_ready[static_cast<size_t>(readyLow)] == 0)
+            readyLow++;
         int i;
-        if (s_ready.empty()) {
+        if (readyLow == words) {
             while (s_done[static_cast<size_t>(scan)])
                 scan++;
             i = scan;
         } else {
-            std::pop_heap(s_ready.begin(), s_ready.end(), later);
-            i = s_ready.back();
-            s_ready.pop_back();
-            if (s_done[static_cast<size_t>(i)])
-                continue;
+            uint64_t& word = s_ready[static_cast<size_t>(readyLow)];
+            i = (readyLow << 6) + __builtin_ctzll(word);
+            word &= word - 1;
         }
         s_done[static_cast<size_t>(i)] = 1;
-        placed++;
-        PaintStruct* ps = order[static_cast<size_t>(i)];
+        PaintStruct* ps = structs[i];
         *ppLink = ps;
         ppLink = &ps->pNext;
-        for (int e = s_edgeStart[static_cast<size_t>(i)]; e < s_edgeStart[static_cast<size_t>(i) + 1]; e++) {
-            const int to = s_edgeTo[static_cast<size_t>(e)];
-            if (!s_done[static_cast<size_t>(to)] && --s_inDegree[static_cast<size_t>(to)] == 0) {
-                s_ready.push_back(to);
-                std::push_heap(s_ready.begin(), s_ready.end(), later);
+        for (int e = graph.edgeStart[static_cast<size_t>(i)]; e < graph.edgeStart[static_cast<size_t>(i) + 1]; e++) {
+            const int to = graph.edgeTo[static_cast<size_t>(e)];
+            if (!s_done[static_cast<size_t>(to)] && --inDegree[static_cast<size_t>(to)] == 0) {
+                s_ready[static_cast<size_t>(to >> 6)] |= uint64_t{1} << (to & 63);
+                readyLow = std::min(readyLow, to >> 6);
             }
         }
     }
     *ppLink = nullptr;
+}
+
+void InDegrees(const SortGraph& graph, int count, std::vector<int>& inDegree)
+{
+    inDegree.assign(static_cast<size_t>(count), 0);
+    for (int to : graph.edgeTo)
+        inDegree[static_cast<size_t>(to)]++;
 }
 
 } // namespace
@@ -581,8 +643,17 @@ void SortInto(const std::vector<PaintStruct*>& order)
 void PaintSortAll()
 {
     static std::vector<PaintStruct*> s_order;
+    static std::vector<SortItem> s_items;
+    static SortGraph s_graph;
+    static std::vector<int> s_inDegree;
     CollectFiled(s_order);
-    SortInto(s_order);
+    s_items.clear();
+    for (const PaintStruct* ps : s_order)
+        s_items.push_back(SortItemOf(ps));
+    const int count = static_cast<int>(s_order.size());
+    BuildSortGraph(s_items.data(), count, kSortColumnShift, s_graph);
+    InDegrees(s_graph, count, s_inDegree);
+    PlaceInOrder(s_order.data(), count, s_graph, s_inDegree);
     // The buckets now share the structs' links with the sorted list.
     ClearBuckets();
 }
@@ -682,17 +753,88 @@ bool StructInPart(const PaintStruct* ps, const DrawTarget& part)
 
 void PaintSortAndDrawParts(DrawTarget* pParts, int count)
 {
-    static std::vector<PaintStruct*> s_all, s_part;
+    static std::vector<PaintStruct*> s_all, s_partStructs;
+    static std::vector<SortItem> s_allItems;
+    static std::vector<int> s_partStart, s_partMember, s_fill, s_local, s_inDegree;
+    static SortGraph s_allGraph, s_partGraph;
+    static std::vector<std::pair<int, int>> s_memberships;   // (part, struct), structs ascending
     CollectFiled(s_all);
     ClearBuckets();
+    const int structs = static_cast<int>(s_all.size());
+    s_allItems.clear();
+    for (const PaintStruct* ps : s_all)
+        s_allItems.push_back(SortItemOf(ps));
+
+    // Parts laid side by side from left to right (the strips of a run) are
+    // looked up by a struct's left edge; others are each tested.
+    bool sideBySide = true;
+    for (int p = 1; p < count; p++)
+        sideBySide = sideBySide && pParts[p].x >= pParts[p - 1].x + pParts[p - 1].width;
+    s_memberships.clear();
+    for (int i = 0; i < structs; i++) {
+        const SortItem& item = s_allItems[static_cast<size_t>(i)];
+        if (!item.drawn)
+            continue;
+        int p = 0;
+        if (sideBySide)
+            p = static_cast<int>(std::partition_point(pParts, pParts + count,
+                                                      [&](const DrawTarget& part) {
+                                                          return part.x + part.width <= item.left;
+                                                      }) -
+                                 pParts);
+        for (; p < count && (!sideBySide || pParts[p].x < item.right); p++) {
+            const DrawTarget& part = pParts[p];
+            const bool meets = item.entity ? StructInPart(s_all[static_cast<size_t>(i)], part)
+                                           : item.right > part.x && item.left < part.x + part.width &&
+                                                 item.bottom > part.y && item.top < part.y + part.height;
+            if (meets)
+                s_memberships.emplace_back(p, i);
+        }
+    }
+    s_partStart.assign(static_cast<size_t>(count) + 1, 0);
+    for (const auto& [part, i] : s_memberships)
+        s_partStart[static_cast<size_t>(part) + 1]++;
+    for (int p = 0; p < count; p++)
+        s_partStart[static_cast<size_t>(p) + 1] += s_partStart[static_cast<size_t>(p)];
+    s_partMember.resize(s_memberships.size());
+    s_fill.assign(s_partStart.begin(), s_partStart.end() - 1);
+    for (const auto& [part, i] : s_memberships)
+        s_partMember[static_cast<size_t>(s_fill[static_cast<size_t>(part)]++)] = i;
+
+    // The constraints are found once for the whole paint; each part takes
+    // those between its own members.
+    BuildSortGraph(s_allItems.data(), structs, kPartColumnShift, s_allGraph);
+    s_local.assign(static_cast<size_t>(structs), -1);
     DrawTarget* const saved = g_pDrawTarget;
-    for (int i = 0; i < count; i++) {
-        s_part.clear();
-        for (PaintStruct* ps : s_all)
-            if (StructInPart(ps, pParts[i]))
-                s_part.push_back(ps);
-        SortInto(s_part);
-        g_pDrawTarget = &pParts[i];
+    for (int p = 0; p < count; p++) {
+        const int first = s_partStart[static_cast<size_t>(p)];
+        const int members = s_partStart[static_cast<size_t>(p) + 1] - first;
+        s_partStructs.clear();
+        for (int m = 0; m < members; m++) {
+            const int i = s_partMember[static_cast<size_t>(first + m)];
+            s_local[static_cast<size_t>(i)] = m;
+            s_partStructs.push_back(s_all[static_cast<size_t>(i)]);
+        }
+        s_partGraph.edgeStart.resize(static_cast<size_t>(members) + 1);
+        s_partGraph.edgeTo.clear();
+        s_inDegree.assign(static_cast<size_t>(members), 0);
+        for (int m = 0; m < members; m++) {
+            const int i = s_partMember[static_cast<size_t>(first + m)];
+            s_partGraph.edgeStart[static_cast<size_t>(m)] = static_cast<int>(s_partGraph.edgeTo.size());
+            for (int e = s_allGraph.edgeStart[static_cast<size_t>(i)];
+                 e < s_allGraph.edgeStart[static_cast<size_t>(i) + 1]; e++) {
+                const int to = s_local[static_cast<size_t>(s_allGraph.edgeTo[static_cast<size_t>(e)])];
+                if (to >= 0) {
+                    s_partGraph.edgeTo.push_back(to);
+                    s_inDegree[static_cast<size_t>(to)]++;
+                }
+            }
+        }
+        s_partGraph.edgeStart[static_cast<size_t>(members)] = static_cast<int>(s_partGraph.edgeTo.size());
+        PlaceInOrder(s_partStructs.data(), members, s_partGraph, s_inDegree);
+        for (int m = 0; m < members; m++)
+            s_local[static_cast<size_t>(s_partMember[static_cast<size_t>(first + m)])] = -1;
+        g_pDrawTarget = &pParts[p];
         PaintDrawAll();
     }
     g_pDrawTarget = saved;

@@ -6,6 +6,8 @@
 #include <climits>
 #include <cstddef>
 #include <cstring>
+#include <unordered_map>
+#include <vector>
 
 #include "core/byte_order.h"
 #include "draw/draw_target.h"
@@ -41,8 +43,22 @@ struct PixelMode {
     bool blend = false;             // pMap applies to the pixel beneath instead
 };
 
-// Builds the pixel mode of an image id; `scratch` holds a map composed for it.
-bool PixelModeFor(uint32_t imageId, uint8_t tertiaryColour, ColourRemap* scratch, PixelMode* pMode)
+// The map of a secondary remap: the identity but for the three remap ranges,
+// which each image writes. Kept per thread, so that an image writes only the
+// ranges.
+uint8_t* SecondaryRemapMap()
+{
+    thread_local ColourRemap t_map = [] {
+        ColourRemap map;
+        for (int i = 0; i < kPaletteSize; i++)
+            map.aMap[i] = static_cast<uint8_t>(i);
+        return map;
+    }();
+    return t_map.aMap;
+}
+
+// Builds the pixel mode of an image id.
+bool PixelModeFor(uint32_t imageId, uint8_t tertiaryColour, PixelMode* pMode)
 {
     const bool primary = imageId & kImageFlagPrimary;
     const bool blend = imageId & kImageFlagBlend;
@@ -58,17 +74,19 @@ bool PixelModeFor(uint32_t imageId, uint8_t tertiaryColour, ColourRemap* scratch
     if (secondary) {
         // Primary and secondary ranges take the id's colours; without bit 29
         // the tertiary range takes the caller's third colour as well.
-        for (int i = 0; i < kPaletteSize; i++)
-            scratch->aMap[i] = static_cast<uint8_t>(i);
+        uint8_t* map = SecondaryRemapMap();
         const uint8_t* p = PaletteColourShades((imageId >> kImagePrimaryShift) & kImageColourMask);
         const uint8_t* s = PaletteColourShades((imageId >> kImageSecondaryShift) & kImageColourMask);
-        std::memcpy(&scratch->aMap[kPalettePrimaryRemapFirst], p, kRemapShades);
-        std::memcpy(&scratch->aMap[kPaletteSecondaryRemapFirst], s, kRemapShades);
+        std::memcpy(&map[kPalettePrimaryRemapFirst], p, kRemapShades);
+        std::memcpy(&map[kPaletteSecondaryRemapFirst], s, kRemapShades);
         if (!primary) {
             const uint8_t* t = PaletteColourShades(tertiaryColour & kImageColourMask);
-            std::memcpy(&scratch->aMap[kPaletteTertiaryRemapFirst], t, kRemapShades);
+            std::memcpy(&map[kPaletteTertiaryRemapFirst], t, kRemapShades);
+        } else {
+            for (int i = kPaletteTertiaryRemapFirst; i < kPaletteTertiaryRemapFirst + kRemapShades; i++)
+                map[i] = static_cast<uint8_t>(i);
         }
-        pMode->pMap = scratch->aMap;
+        pMode->pMap = map;
         return true;
     }
     if (primary) {
@@ -124,38 +142,67 @@ void ForEachRun(const SpriteElement& e, int r, Fn&& fn)
 // the map applied to the pixel beneath (see PutPixel).
 enum class PixelOp { Copy, Remap, Blend };
 
-// Writes count target pixels from every step-th pixel of a run.
+// Sixteen pixels side by side.
+using Pixels16 = uint8_t __attribute__((vector_size(16)));
+
+// The pixels of src over dst, where src's transparent ones (0) keep dst's:
+// sixteen at a time, then eight, then one by one.
+inline void CopyOver(uint8_t* dst, const uint8_t* src, size_t n)
+{
+    size_t k = 0;
+    for (; k + 16 <= n; k += 16) {
+        Pixels16 from, to;
+        std::memcpy(&from, src + k, 16);
+        std::memcpy(&to, dst + k, 16);
+        to = from | (to & reinterpret_cast<Pixels16>(from == 0));
+        std::memcpy(dst + k, &to, 16);
+    }
+    if (k + 8 <= n) {
+        uint64_t from, to;
+        std::memcpy(&from, src + k, 8);
+        std::memcpy(&to, dst + k, 8);
+        // High bit of each byte set where the source byte is not 0 (no carry
+        // crosses bytes: at most 0x7F + 0x7F per byte).
+        constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full, kHigh = 0x8080808080808080ull;
+        const uint64_t opaque = (((from & kLow7) + kLow7) | from) & kHigh;
+        const uint64_t keep = ((opaque >> 7) ^ 0x0101010101010101ull) * 0xFF;
+        to = from | (to & keep);
+        std::memcpy(dst + k, &to, 8);
+        k += 8;
+    }
+    for (; k < n; k++)
+        dst[k] = src[k] != 0 ? src[k] : dst[k];
+}
+
+// Writes count target pixels from every step-th pixel of a run. Each pixel
+// is written whether it shows or not (with its old value where it does not):
+// whether a pixel is transparent follows no pattern a branch predictor could
+// learn.
 template <PixelOp op>
 void PutRun(uint8_t* dst, const uint8_t* src, int32_t count, int step, const uint8_t* map)
 {
     const size_t n = static_cast<size_t>(count);
-    // Runs are opaque as a rule: a run without a transparent pixel skips the test per pixel.
-    const bool opaque = step == 1 && std::memchr(src, 0, n) == nullptr;
     if constexpr (op == PixelOp::Copy) {
-        if (opaque) {
-            std::memcpy(dst, src, n);
+        if (step == 1) {
+            CopyOver(dst, src, n);
             return;
         }
-        for (size_t k = 0; k < n; k++)
-            if (const uint8_t value = src[k * step]; value != 0)
-                dst[k] = value;
-    } else if constexpr (op == PixelOp::Blend) {
-        if (opaque) {
-            for (size_t k = 0; k < n; k++)
-                dst[k] = map[dst[k]];
-            return;
-        }
-        for (size_t k = 0; k < n; k++)
-            if (src[k * step] != 0)
-                dst[k] = map[dst[k]];
-    } else {
         for (size_t k = 0; k < n; k++) {
             const uint8_t value = src[k * step];
-            if (value == 0)
-                continue;
+            dst[k] = value != 0 ? value : dst[k];
+        }
+    } else if constexpr (op == PixelOp::Blend) {
+        for (size_t k = 0; k < n; k++) {
+            const uint8_t beneath = dst[k];
+            const uint8_t blended = map[beneath];
+            dst[k] = src[k * step] != 0 ? blended : beneath;
+        }
+    } else {
+        for (size_t k = 0; k < n; k++) {
             // A map may send a pixel to 0: it is then left out.
-            if (const uint8_t out = map[value]; out != 0)
-                dst[k] = out;
+            const uint8_t value = src[k * step];
+            const uint8_t out = map[value];
+            dst[k] = (value != 0) & (out != 0) ? out : dst[k];
         }
     }
 }
@@ -211,8 +258,8 @@ void DecodeRow(const SpriteElement& e, int r, int32_t first, int32_t end, uint8_
     std::memset(line + first, 0, static_cast<size_t>(end - first));
     ForEachRun(e, r, [&](int x, int length, const uint8_t* pixels) {
         const int32_t from = std::max<int32_t>(x, first), to = std::min<int32_t>(x + length, end);
-        for (int32_t c = from; c < to; c++)
-            line[c] = pixels[c - x];
+        if (from < to)
+            std::memcpy(line + from, pixels + (from - x), static_cast<size_t>(to - from));
     });
 }
 
@@ -235,9 +282,8 @@ void SpriteDraw(DrawTarget* pTarget, uint32_t imageId, int32_t x, int32_t y, uin
     s_iLastSpriteWidth = e->width;
     s_iLastSpriteHeight = e->height;
 
-    ColourRemap scratch;
     PixelMode mode;
-    if (!PixelModeFor(imageId, tertiaryColour, &scratch, &mode))
+    if (!PixelModeFor(imageId, tertiaryColour, &mode))
         return;
 
     // A zoomed-out view draws the image's half-size twin where it has one, on
@@ -264,22 +310,12 @@ void SpriteDraw(DrawTarget* pTarget, uint32_t imageId, int32_t x, int32_t y, uin
     DrawImage(*pTarget, *e, left, top, mode);
 }
 
-void SpriteDrawMasked(DrawTarget* pTarget, uint32_t maskImageId, uint32_t colourImageId, int32_t x, int32_t y)
-{
-    if (!TargetUsable(pTarget))
-        return;
-    const SpriteElement* mask = ImageOf(maskImageId);
-    const SpriteElement* colour = ImageOf(colourImageId);
-    if (mask == nullptr || colour == nullptr || colour->width > kLineMax)
-        return;
-    s_iLastSpriteWidth = mask->width;
-    s_iLastSpriteHeight = mask->height;
-    ColourRemap scratch;
-    PixelMode mode;
-    if (!PixelModeFor(colourImageId, 0, &scratch, &mode))
-        return;
+namespace {
 
-    const DrawTarget& t = *pTarget;
+// Draws the colour image through the mask image's shape, pixel by pixel.
+void DrawMaskedDirect(const DrawTarget& t, const SpriteElement* mask, const SpriteElement* colour, int32_t x,
+                      int32_t y, const PixelMode& mode)
+{
     const int z = t.zoomShift;
     const int32_t targetWidth = t.width >> z;
     const int32_t targetHeight = t.height >> z;
@@ -301,20 +337,118 @@ void SpriteDrawMasked(DrawTarget* pTarget, uint32_t maskImageId, uint32_t colour
         const int cr = screenY - colourTop;
         if (cr < 0 || cr >= colour->height)
             continue;
-        DecodeRow(*colour, cr, colourFirst, colourEnd, colourLine);
+        // The colour row is decoded when the first mask run meets the target.
+        bool decoded = false;
         uint8_t* dstRow = t.pBits + static_cast<ptrdiff_t>(py) * stride;
         ForEachRun(*mask, screenY - maskTop, [&](int runX, int length, const uint8_t* pixels) {
             const int32_t from = maskLeft + runX - t.x;   // screen offset of the run within the target
-            const int32_t pxFirst = std::max<int32_t>(0, CeilShift(from, z));
-            const int32_t pxEnd = std::min<int32_t>(targetWidth, CeilShift(from + length, z));
-            for (int32_t px = pxFirst; px < pxEnd; px++) {
-                const int32_t cc = t.x + (px << z) - colourLeft;
-                if (pixels[(px << z) - from] == 0 || cc < 0 || cc >= colour->width)
-                    continue;
-                PutPixel(dstRow + px, colourLine[cc], mode);
+            // Target pixels of the run that also lie over the colour image.
+            const int32_t pxFirst = std::max({0, CeilShift(from, z), CeilShift(colourLeft - t.x, z)});
+            const int32_t pxEnd = std::min({targetWidth, CeilShift(from + length, z),
+                                            CeilShift(colourLeft + colour->width - t.x, z)});
+            if (pxFirst >= pxEnd)
+                return;
+            if (!decoded) {
+                DecodeRow(*colour, cr, colourFirst, colourEnd, colourLine);
+                decoded = true;
+            }
+            const uint8_t* maskPixel = pixels + ((pxFirst << z) - from);
+            const uint8_t* colourPixel = colourLine + (t.x + (pxFirst << z) - colourLeft);
+            uint8_t* dst = dstRow + pxFirst;
+            const int32_t count = pxEnd - pxFirst;
+            const int step = 1 << z;
+            if (mode.pMap == nullptr) {
+                for (int32_t k = 0; k < count; k++)
+                    if (const uint8_t value = colourPixel[k * step]; maskPixel[k * step] != 0 && value != 0)
+                        dst[k] = value;
+            } else {
+                for (int32_t k = 0; k < count; k++)
+                    if (maskPixel[k * step] != 0)
+                        PutPixel(dst + k, colourPixel[k * step], mode);
             }
         });
     }
+}
+
+// Masked pairs of the sprite file's images put together: the colour image's
+// pixels where the mask's are opaque, as one raw image of the mask's size and
+// place, drawn as any image is. The file's pixels change only when it is
+// loaded again (or its animated colours are cleared), which empties the store.
+struct ComposedImage {
+    bool made = false;
+    SpriteElement mask, colour;   // what it was made from
+    SpriteElement element;
+    std::vector<uint8_t> pixels;
+};
+constexpr size_t kComposedMax = 4096;   // pairs kept before the store starts again
+uint32_t s_uSpritePixelsChanged;        // counts changes of the file's pixels in place
+
+bool SameElement(const SpriteElement& a, const SpriteElement& b)
+{
+    return a.pData == b.pData && a.width == b.width && a.height == b.height && a.xOffset == b.xOffset &&
+           a.yOffset == b.yOffset && a.flags == b.flags;
+}
+
+const SpriteElement* ComposedMasked(uint32_t maskIndex, const SpriteElement& mask, uint32_t colourIndex,
+                                    const SpriteElement& colour)
+{
+    static std::unordered_map<uint64_t, ComposedImage> s_images;
+    static uint32_t s_fileGeneration, s_pixelsChanged;
+    if (!SpriteFileHoldsPixels(mask.pData) || !SpriteFileHoldsPixels(colour.pData))
+        return nullptr;
+    if (s_fileGeneration != SpriteFileGeneration() || s_pixelsChanged != s_uSpritePixelsChanged ||
+        s_images.size() >= kComposedMax) {
+        s_images.clear();
+        s_fileGeneration = SpriteFileGeneration();
+        s_pixelsChanged = s_uSpritePixelsChanged;
+    }
+    ComposedImage& image = s_images[uint64_t{maskIndex} << 32 | colourIndex];
+    if (image.made && SameElement(image.mask, mask) && SameElement(image.colour, colour))
+        return &image.element;
+
+    image.mask = mask;
+    image.colour = colour;
+    image.made = true;
+    image.pixels.assign(static_cast<size_t>(mask.width) * mask.height, 0);
+    uint8_t colourLine[kLineMax];
+    for (int r = 0; r < mask.height; r++) {
+        const int cr = r + mask.yOffset - colour.yOffset;
+        if (cr < 0 || cr >= colour.height)
+            continue;
+        DecodeRow(colour, cr, 0, colour.width, colourLine);
+        uint8_t* out = image.pixels.data() + static_cast<size_t>(r) * mask.width;
+        ForEachRun(mask, r, [&](int runX, int length, const uint8_t* pixels) {
+            for (int k = 0; k < length; k++) {
+                const int cc = runX + k + mask.xOffset - colour.xOffset;
+                if (pixels[k] != 0 && cc >= 0 && cc < colour.width)
+                    out[runX + k] = colourLine[cc];
+            }
+        });
+    }
+    image.element = {image.pixels.data(), mask.width, mask.height, mask.xOffset, mask.yOffset, kSpriteFlagRaw, 0};
+    return &image.element;
+}
+
+} // namespace
+
+void SpriteDrawMasked(DrawTarget* pTarget, uint32_t maskImageId, uint32_t colourImageId, int32_t x, int32_t y)
+{
+    if (!TargetUsable(pTarget))
+        return;
+    const SpriteElement* mask = ImageOf(maskImageId);
+    const SpriteElement* colour = ImageOf(colourImageId);
+    if (mask == nullptr || colour == nullptr || colour->width > kLineMax)
+        return;
+    s_iLastSpriteWidth = mask->width;
+    s_iLastSpriteHeight = mask->height;
+    PixelMode mode;
+    if (!PixelModeFor(colourImageId, 0, &mode))
+        return;
+    if (const SpriteElement* composed = ComposedMasked(maskImageId & kImageIndexMask, *mask,
+                                                       colourImageId & kImageIndexMask, *colour))
+        DrawImage(*pTarget, *composed, x + mask->xOffset, y + mask->yOffset, mode);
+    else
+        DrawMaskedDirect(*pTarget, mask, colour, x, y, mode);
 }
 
 void RegionPaintSizeGet(int32_t* pWidth, int32_t* pHeight)
@@ -328,6 +462,8 @@ void ImageClearPaletteAnimation(uint32_t imageId)
     const SpriteElement* e = ImageOf(imageId);
     if (e == nullptr || !(e->flags & kSpriteFlagRunLength))
         return;
+    if (SpriteFileHoldsPixels(e->pData))
+        s_uSpritePixelsChanged++;
     for (int r = 0; r < e->height; r++) {
         ForEachRun(*e, r, [](int, int length, const uint8_t* pixels) {
             // Image data belongs to the loaded file or object, both writable buffers.

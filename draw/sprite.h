@@ -72,6 +72,10 @@ int SpriteFileLoad();
 int SpriteFileLoadFrom(const char* path);
 // Frees the loaded sprite file and empties its ids.
 void SpriteFileUnload();
+// Whether p points into the pixels of the loaded sprite file, and a number
+// that changes with every load and unload of it.
+bool SpriteFileHoldsPixels(const uint8_t* p);
+uint32_t SpriteFileGeneration();
 
 // Draws one image onto a target at screen position (x, y) plus the image's own
 // offsets (left out with ignoreOffsets). tertiaryColour is the third remap
@@ -79,7 +83,8 @@ void SpriteFileUnload();
 void SpriteDraw(DrawTarget* pTarget, uint32_t imageId, int32_t x, int32_t y, uint8_t tertiaryColour = 0,
                 bool ignoreOffsets = false);
 // Draws the colour image through the shape of the mask image: a pixel is drawn
-// where both are opaque (terrain blending at tile borders).
+// where both are opaque (terrain blending at tile borders). A pair of images
+// of the sprite file is put together once and then drawn as one image.
 void SpriteDrawMasked(DrawTarget* pTarget, uint32_t maskImageId, uint32_t colourImageId, int32_t x, int32_t y);
 
 // The screen rectangle of the last sprite drawn, before clipping.

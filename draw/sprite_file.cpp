@@ -3,6 +3,7 @@
 #include "draw/sprite_file.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
@@ -30,6 +31,7 @@ constexpr size_t kSpriteFileSizeMax = 256u << 20;
 
 // The loaded sprite file, kept for the lifetime of its ids.
 std::vector<uint8_t> s_SpriteFileData;
+uint32_t s_uSpriteFileGeneration;
 
 } // namespace
 
@@ -228,6 +230,7 @@ int SpriteFileLoadFrom(const char* path)
         }
     }
     s_SpriteFileData = std::move(bytes);
+    s_uSpriteFileGeneration++;
     // The vector's buffer moved with it; the pointers computed above still point into it.
     for (uint32_t id = 0; id < count; id++)
         g_aSpriteElements[id] = elements[id];
@@ -250,4 +253,14 @@ void SpriteFileUnload()
         g_aSpriteElements[id] = SpriteElement{};
     s_SpriteFileData.clear();
     s_SpriteFileData.shrink_to_fit();
+    s_uSpriteFileGeneration++;
 }
+
+bool SpriteFileHoldsPixels(const uint8_t* p)
+{
+    const uint8_t* first = s_SpriteFileData.data();
+    return p != nullptr && first != nullptr && std::less_equal<>()(first, p) &&
+           std::less<>()(p, first + s_SpriteFileData.size());
+}
+
+uint32_t SpriteFileGeneration() { return s_uSpriteFileGeneration; }

@@ -1,6 +1,8 @@
 // Sprite drawing: clipping, zoom, remap modes and bad input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "draw/draw_target.h"
@@ -220,6 +222,55 @@ TEST_F(SpriteDrawTest, MaskedDrawTakesTheMasksShape)
             const uint8_t colour = ((cx ^ cy) & 1) ? PaletteRampIndex(cx / 2, 2) : PaletteRampIndex(8 + cy / 2, 4);
             EXPECT_EQ(canvas.pixels[y * 16 + x], masked && cx >= 0 && cy >= 0 ? colour : 0) << x << ", " << y;
         }
+}
+
+// The sprite file's masked pairs are put together once and then drawn as one
+// image: they draw exactly what the pixel-by-pixel drawer draws for the same
+// images outside the file, at every zoom and place, plain, remapped and
+// see-through, from the store and after the file is loaded again.
+TEST(SpriteDrawMaskedPairs, DrawAsThePixelByPixelDrawer)
+{
+    const std::string file = std::string(QUARNBY_DATA_DIR) + "/g1.dat";
+    ASSERT_NE(SpriteFileLoadFrom(file.c_str()), 0);
+    PaletteRemapsBuild();
+    // The same images outside the file, as raw pixels.
+    const auto copyOutside = [](uint32_t id, uint32_t copyId) {
+        const SpriteElement e = g_aSpriteElements[id];
+        TestCanvas canvas(e.width, e.height, 0, 0, 0, 0, 0);
+        SpriteDraw(&canvas.target, id, 0, 0, 0, true);
+        PutTestImage(copyId, RawImage(canvas.pixels, e.width, e.height, e.xOffset, e.yOffset));
+    };
+    struct Pair {
+        uint32_t mask, colour;
+    };
+    // Side masks over slopes, and the blending edges of several styles.
+    const Pair pairs[] = {{28970, 29008}, {28956, 29035}, {29007, 29051}, {28941, 29025}, {28989, 29044}};
+    const uint32_t colourWords[] = {0, ImageIdWithPrimary(0, 7), ImageIdBlended(0, 1)};
+    const int32_t places[][2] = {{0, 0}, {5, 3}, {-7, 11}, {-37, -20}};
+    const auto drawAll = [&](bool outside, int zoom) {
+        TestCanvas canvas(128, 64, zoom, 3, -64, -32, 1);
+        for (size_t p = 0; p < std::size(pairs); p++) {
+            const uint32_t mask = outside ? kTestImageBase + 300 + 2 * static_cast<uint32_t>(p) : pairs[p].mask;
+            const uint32_t colour = outside ? mask + 1 : pairs[p].colour;
+            for (uint32_t word : colourWords)
+                for (const auto& place : places)
+                    SpriteDrawMasked(&canvas.target, mask, colour | word, place[0] + 8 * static_cast<int32_t>(p),
+                                     place[1]);
+        }
+        return canvas.pixels;
+    };
+    for (size_t p = 0; p < std::size(pairs); p++) {
+        copyOutside(pairs[p].mask, kTestImageBase + 300 + 2 * static_cast<uint32_t>(p));
+        copyOutside(pairs[p].colour, kTestImageBase + 301 + 2 * static_cast<uint32_t>(p));
+    }
+    for (int zoom = 0; zoom <= 3; zoom++) {
+        const std::vector<uint8_t> direct = drawAll(true, zoom);
+        ASSERT_GT(std::count_if(direct.begin(), direct.end(), [](uint8_t pixel) { return pixel != 1; }), 20);
+        EXPECT_EQ(drawAll(false, zoom), direct) << "zoom " << zoom;
+        EXPECT_EQ(drawAll(false, zoom), direct) << "zoom " << zoom << ", from the store";
+        ASSERT_NE(SpriteFileLoadFrom(file.c_str()), 0);
+        EXPECT_EQ(drawAll(false, zoom), direct) << "zoom " << zoom << ", the file loaded again";
+    }
 }
 
 TEST(DrawTargetFill, FillsTheWindowAndNotThePadding)
