@@ -6,6 +6,7 @@
 
 #include "core/base/invalidate.h"
 #include "core/park_state.h"
+#include "core/world/map_new.h"
 #include "draw/viewport.h"
 #include "platform/linux/LinuxScreenshot.h"
 #include "tests/draw/golden.h"
@@ -18,6 +19,7 @@ TEST(HeadlessScreenshot, WritesViewZeroOfAnEmptyParkAsAPalettizedPicture)
     fs::create_directories(folder);
     const std::string path = (folder / "park.png").string();
     fs::remove(path);
+    MapReset();                      // whatever park an earlier test left: a new, empty one
     g_ParkState.park.savedView = {}; // no saved view: the default place, where an empty park has no tiles
     ASSERT_TRUE(HeadlessScreenshotWrite(path.c_str(), 96, 40));
     EXPECT_EQ(g_pViewportSet, nullptr);          // nothing left behind
