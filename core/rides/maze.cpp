@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kMazeTrackType = 101;
-constexpr int kMazeRideType = 20;
 constexpr uint16_t kMazeCellsMask = 0x8888;
 
 

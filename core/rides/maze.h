@@ -5,6 +5,9 @@
 
 #include "core/base/game_command.h"
 
+constexpr int kMazeRideType = 20;    // the ride type of hedge mazes
+constexpr int kMazeTrackType = 101;  // the one track type of a maze tile
+
 // 38: x, y on an 8-unit grid; direction 0-3 or 4 none; mode 0 build hedge, 1 move only, 2 clear hedge.
 void GameCommandMaze(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, int32_t ride, int32_t direction,
                      int32_t mode, int32_t* cost, int32_t*, int32_t*);

@@ -9,13 +9,13 @@
 #include "core/base/game_clock.h"
 #include "core/base/game_command.h"
 #include "core/park_state.h"
+#include "core/rides/maze.h"
 #include "core/rides/track.h"
 #include "core/rides/track_tables.h"
 #include "core/world/map.h"
 
 namespace {
 
-constexpr int kMazeTrackType = 101;
 constexpr int kWalkLimit = 4096; // more pieces than any ride can hold: the walk is looping
 constexpr uint16_t kTextBlockBrakesAfterStation = 3234;
 constexpr uint16_t kTextBlockBrakesAfterBlockBrakes = 3235;

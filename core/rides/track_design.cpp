@@ -23,7 +23,7 @@ constexpr size_t kPieceListLimit = kTrackDesignAreaOffset + kTrackDesignMaxPiece
 
 const uint8_t* Bytes(const TrackDesign& design) { return reinterpret_cast<const uint8_t*>(&design); }
 
-bool IsMaze(const TrackDesign& design) { return design.rideType == kTrackDesignRideTypeMaze; }
+bool IsMaze(const TrackDesign& design) { return design.rideType == kMazeRideType; }
 
 // The record offset of a list's end mark: the first entry (of `size` bytes from
 // `start`) that `isEnd` accepts, looking no further than `limit` (the mark's

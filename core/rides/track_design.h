@@ -9,6 +9,7 @@
 
 #include "core/base/game_command.h"
 #include "core/objects/object_header.h"
+#include "core/rides/maze.h"
 #include "core/rides/ride_record.h"
 #include "core/unaligned.h"
 
@@ -26,7 +27,6 @@ constexpr int kTrackDesignMaxPieces = 3998;
 constexpr int kTrackDesignMaxMazeEntries = 1997;
 constexpr int kTrackDesignMaxScenery = 749;
 constexpr uint8_t kTrackDesignNoFootprint = 255; // footprintX when none was measured
-constexpr int kTrackDesignRideTypeMaze = 20;
 
 // Piece features (bit: the track types that set it).
 constexpr uint32_t kTrackDesignFeature40 = 1u << 7;        // 40, 41

@@ -43,7 +43,6 @@ constexpr uint16_t kTextSaveFailed = 3352;
 constexpr uint16_t kTextTrackTooLong = 3353;
 constexpr uint16_t kTextPickTitle = 3394;
 constexpr uint16_t kTextPickTooMuch = 3395;
-constexpr int kMazeTrackType = 101;
 constexpr size_t kMazeEntryLimit = 8153;      // a maze entry must start before this record offset
 constexpr int kOffsetMin = -126;              // range of every stored offset, in its own steps
 constexpr int kOffsetMax = 127;
@@ -388,7 +387,7 @@ int TrackDesignCapture(int rideIndex)
     if (ride == nullptr || !RideExists(*ride) || ride->type >= kRideTypeTableSize)
         return 0;
     CaptureSettings(*ride);
-    const bool captured = ride->type == kTrackDesignRideTypeMaze ? CaptureMaze(rideIndex, *ride)
+    const bool captured = ride->type == kMazeRideType ? CaptureMaze(rideIndex, *ride)
                                                                   : CaptureTrack(rideIndex, *ride);
     if (!captured)
         return 0;

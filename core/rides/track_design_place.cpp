@@ -40,8 +40,6 @@ namespace {
 constexpr uint16_t kTitleTrack = 927;
 constexpr uint16_t kTitleSmallScenery = 1161;
 constexpr uint16_t kTitleOtherScenery = 1811;
-constexpr int kMazeRideType = 20;
-constexpr int kMazeTrackType = 101;
 
 // Command flags of each mode, by what is placed: track, maze, entrances and
 // paths; small and large scenery; walls.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/rides/maze.h"
 #include "core/rides/motion_data.h"
 #include "core/rides/vehicles.h"
 #include "core/world/entity.h"
@@ -135,7 +136,6 @@ int32_t VehicleSine(int angle);
 bool RideIsFlat(const RideRecord& ride);
 // Rides that run vehicles: not shops, stalls, facilities or mazes.
 bool RideHasVehicles(const RideRecord& ride);
-constexpr uint8_t kMazeRideType = 20;
 
 // The per-tick animations some ride types keep in their record: the station
 // gate phase of ride type 18 and the occupant of ride type 21.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/objects/object_slots.h"
+#include "core/rides/maze.h"
 #include "core/rides/track_checks.h"
 #include "core/rides/track_design.h"
 #include "core/world/entrances.h"
@@ -177,7 +178,7 @@ TEST_F(TrackDesignCaptureTest, ATrackTooLongForADesignIsRefused)
 
 TEST_F(TrackDesignCaptureTest, AMazeWithItsEntranceAndExit)
 {
-    MakeRide(kRide, kTrackDesignRideTypeMaze);
+    MakeRide(kRide, kMazeRideType);
     for (int tx : {40, 41}) {
         MapElement* hedge = Put(T(tx), T(40), MapElementType::Track, 14, 18);
         hedge->track.trackType = 101;

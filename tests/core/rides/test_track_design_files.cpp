@@ -10,6 +10,7 @@
 #include "core/base/park_chunks.h"
 #include "core/byte_order.h"
 #include "core/constants.h"
+#include "core/rides/maze.h"
 #include "core/rides/track_design.h"
 #include "tests/core/file_test_env.h"
 
@@ -320,7 +321,7 @@ TEST_F(TrackDesignFileTest, OlderVersionsLoseTheirEntrancesAndScenery)
 
     // Version 0 maze: its own entrance and exit entries stay.
     Bytes maze = Plain(Sample());
-    maze[0] = kTrackDesignRideTypeMaze;
+    maze[0] = kMazeRideType;
     maze[7] = 0;
     const uint8_t entries[] = {0, 0, 0xFF, 0x7F, 1, 0, 0xF0, 0xFF, 0, 1, 2, kTrackDesignMazeEntrance,
                                1, 1, 0, kTrackDesignMazeExit, 0, 0, 0, 0, 9, 9, 9};
