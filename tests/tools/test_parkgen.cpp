@@ -145,15 +145,16 @@ protected:
         return error;
     }
 
-    // A load of a scenario file of the game data folder or a park of the documents.
-    static bool Load(const char* name, int folder, bool scenario)
+    // Runs a load or a save that began to its end; false when it did not
+    // begin or failed.
+    static bool RunToEnd(int begun, int (*step)(int*, int*))
     {
-        if ((scenario ? ScenarioLoadBegin(name, folder) : FileLoadBegin(name, folder)) == 0)
+        if (begun == 0)
             return false;
         for (int i = 0; i < 100000; ++i) {
             int progress = 0;
             int error = 0;
-            if ((scenario ? ScenarioLoadStep(&progress, &error) : FileLoadStep(&progress, &error)) != 0)
+            if (step(&progress, &error) != 0)
                 return true;
             if (error < 0)
                 return false;
@@ -161,41 +162,20 @@ protected:
         return false;
     }
 
-    static bool Save(const char* name)
+    // A load of a scenario file of the game data folder or a park of the documents.
+    static bool Load(const char* name, int folder, bool scenario)
     {
-        if (FileSaveBegin(name, CoreFolderDocuments, 0, 0, 0) == 0)
-            return false;
-        for (int i = 0; i < 100000; ++i) {
-            int progress = 0;
-            int error = 0;
-            if (FileSaveStep(&progress, &error) != 0)
-                return true;
-            if (error < 0)
-                return false;
-        }
-        return false;
+        return scenario ? RunToEnd(ScenarioLoadBegin(name, folder), ScenarioLoadStep)
+                        : RunToEnd(FileLoadBegin(name, folder), FileLoadStep);
     }
+
+    static bool Save(const char* name) { return RunToEnd(FileSaveBegin(name, CoreFolderDocuments, 0, 0, 0), FileSaveStep); }
 
     std::string Saved(const char* name) const
     {
         std::string bytes;
         EXPECT_TRUE(ToolFileRead((m_core->Documents() / name).string(), bytes)) << name;
         return bytes;
-    }
-
-    static bool LoadLandscape(const char* name)
-    {
-        if (LandscapeLoadBegin(name, CoreFolderGameData) == 0)
-            return false;
-        for (int i = 0; i < 100000; ++i) {
-            int progress = 0;
-            int error = 0;
-            if (LandscapeLoadStep(&progress, &error) != 0)
-                return true;
-            if (error < 0)
-                return false;
-        }
-        return false;
     }
 
     // The three ways into a park from a scenario file, as the game takes
@@ -223,7 +203,7 @@ protected:
         if (entry == "landscape") {
             LeaveToFrontEnd();
             EditorEnterLandscape();
-            return LoadLandscape(kLandscape);
+            return RunToEnd(LandscapeLoadBegin(kLandscape, CoreFolderGameData), LandscapeLoadStep);
         }
         return false;
     }
