@@ -388,7 +388,7 @@ bool ReadStoredRegions(CoreFileStream* stream, bool scenario, bool full, const c
         if (!ReadRegion(stream, regions[i].offset, size))
             return Refuse(why, i == 0 && scenario ? "the entity block is damaged" : "the park state is damaged");
         // What follows record 14,999 was read 5,000 records low; a scenario
-        // file stores only the tail there, the rest of the state stays as it is.
+        // file stores only the tail there, the rest of the state in chunks of its own.
         if (shortened)
             WidenEntities(*s_Load.pStaging, ParkFileBytesAfterEntities(regions[0]));
     }
