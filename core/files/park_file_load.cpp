@@ -388,7 +388,7 @@ bool ReadStoredRegions(CoreFileStream* stream, bool scenario, bool full, const c
         if (!ReadRegion(stream, regions[i].offset, size))
             return Refuse(why, i == 0 && scenario ? "the entity block is damaged" : "the park state is damaged");
         // What follows record 14,999 was read 5,000 records low; a scenario
-        // file stores only the tail there, the rest of the state stays as it is.
+        // file stores only the tail there, the rest of the state in chunks of its own.
         if (shortened)
             WidenEntities(*s_Load.pStaging, ParkFileBytesAfterEntities(regions[0]));
     }
@@ -542,18 +542,52 @@ void CopyFromStaging(const ParkStateRegion& region)
     std::memcpy(reinterpret_cast<uint8_t*>(&g_ParkState) + region.offset, StagingBytes(region.offset), region.size);
 }
 
+constexpr bool ScenarioRegionsAscend()
+{
+    uint32_t from = kParkStateRest.offset;
+    for (const ParkStateRegion& region : kScenarioStateRegions) {
+        if (region.offset < from)
+            return false;
+        from = region.offset + region.size;
+    }
+    return from <= kParkStateRest.offset + kParkStateRest.size;
+}
+static_assert(ScenarioRegionsAscend());
+
+// A scenario-format file carries only part of the rest of the state: the
+// expenditure table, the money histories, the research under way, the ride
+// types' prices and the invented sets are left out. Kept as the running park
+// had them, a park entered after another would start with the other's
+// accounts and research, and would not run as it runs in a fresh process:
+// what the file leaves out starts as in a new park instead.
+void UnstoredStateReset()
+{
+    uint8_t* state = reinterpret_cast<uint8_t*>(&g_ParkState);
+    uint32_t from = kParkStateRest.offset;
+    for (const ParkStateRegion& region : kScenarioStateRegions) {
+        std::memset(state + from, 0, region.offset - from);
+        from = region.offset + region.size;
+    }
+    std::memset(state + from, 0, kParkStateRest.offset + kParkStateRest.size - from);
+    FinanceHistoriesClear();
+    ResearchProgressReset();
+}
+
 // The staged park replaces the running one, region by region as the file
-// stored them; what a scenario file does not store stays as it was. (A quick
-// save opened in the editor claims kind 1 but stores the whole state.)
+// stored them. (A quick save opened in the editor claims kind 1 but stores
+// the whole state.)
 void CommitState()
 {
     CopyFromStaging(kParkStateHead);
     CopyFromStaging(kParkStateElements);
+    const bool scenario = !s_Load.quick && s_Load.header.kind == kParkFileKindScenario;
     const ParkStateRegion* regions = nullptr;
-    const int count = ParkFileStoredRegions(!s_Load.quick && s_Load.header.kind == kParkFileKindScenario, &regions);
+    const int count = ParkFileStoredRegions(scenario, &regions);
     for (int i = 0; i < count; ++i)
         CopyFromStaging(regions[i]);
     FreeStaging();
+    if (scenario)
+        UnstoredStateReset();
 }
 
 void ReadTrails()

@@ -8,7 +8,9 @@
 // loss.
 #include "core/park/finance.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
@@ -129,11 +131,7 @@ void FinanceReset()
     FinanceTotalsClear();
     s.park.oldestMonthTotal = 0;
     s.park.companyValue = 0;
-    for (size_t i = 0; i < kFinanceHistoryLength; ++i) {
-        s.cashHistory[i] = kMoneyHistoryNone;
-        s.profitHistory[i] = kMoneyHistoryNone;
-        s.parkValueHistory[i] = kMoneyHistoryNone;
-    }
+    FinanceHistoriesClear();
     std::memset(s.campaignWeeks, 0, sizeof s.campaignWeeks);
     std::memset(s.campaignTargets, 0, sizeof s.campaignTargets);
     s.park.guestSpendingTotal = 0;
@@ -148,6 +146,14 @@ void FinanceTotalsClear()
     s.weeklyProfit = 0;
     s.profitSum = 0;
     s.profitDays = 0;
+}
+
+void FinanceHistoriesClear()
+{
+    ParkState& s = g_ParkState;
+    std::fill(std::begin(s.cashHistory), std::end(s.cashHistory), kMoneyHistoryNone);
+    std::fill(std::begin(s.profitHistory), std::end(s.profitHistory), kMoneyHistoryNone);
+    std::fill(std::begin(s.parkValueHistory), std::end(s.parkValueHistory), kMoneyHistoryNone);
 }
 
 // ---- The dated updates -------------------------------------------------------------------

@@ -124,6 +124,8 @@ void FinanceReset();
 // The expenditure table and the running profit totals back to nothing: a
 // scenario starts its accounts afresh from the money it was saved with.
 void FinanceTotalsClear();
+// The cash, profit and park value histories without values.
+void FinanceHistoriesClear();
 
 void FinanceDailyUpdate();          // the weekly profit estimate
 void FinanceWeeklyInterest();       // the loan's interest

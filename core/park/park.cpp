@@ -310,9 +310,7 @@ void ParkHistoriesReset()
         award = {0, 0};
     std::fill(std::begin(g_ParkState.ratingHistory), std::end(g_ParkState.ratingHistory), kHistoryNoValue);
     std::fill(std::begin(g_ParkState.guestHistory), std::end(g_ParkState.guestHistory), kHistoryNoValue);
-    std::fill(std::begin(g_ParkState.cashHistory), std::end(g_ParkState.cashHistory), kMoneyHistoryNone);
-    std::fill(std::begin(g_ParkState.profitHistory), std::end(g_ParkState.profitHistory), kMoneyHistoryNone);
-    std::fill(std::begin(g_ParkState.parkValueHistory), std::end(g_ParkState.parkValueHistory), kMoneyHistoryNone);
+    FinanceHistoriesClear();
 }
 
 void ParkEntrancesReset()
@@ -336,11 +334,7 @@ void ParkReset()
     g_ParkState.parkRating = 0;
     g_ParkState.guestArrivalChance = 0;
     g_ParkState.rideValueSum = 0;
-    g_ParkState.researchCurrentItem = -1;
-    g_ParkState.researchLastInventedItem = -1;
-    g_ParkState.researchPhase = kResearchPhaseChoosing;
-    g_ParkState.researchProgress = 0;
-    g_ParkState.researchExpectedDay = kResearchExpectedNone;
+    ResearchProgressReset();
     std::fill(std::begin(g_ParkState.campaignWeeks), std::end(g_ParkState.campaignWeeks), uint8_t{0});
     ResearchListClear();
     FinanceReset();

@@ -290,6 +290,18 @@ void ResearchReset(uint32_t flags)
     g_ParkState.researchProgress = 0;
 }
 
+void ResearchProgressReset()
+{
+    g_ParkState.researchCurrentItem = -1;
+    g_ParkState.researchLastInventedItem = -1;
+    g_ParkState.researchProgress = 0;
+    g_ParkState.researchCategoriesLeft = 0;
+    g_ParkState.researchPhase = kResearchPhaseChoosing;
+    g_ParkState.researchCurrentCategory = 0;
+    g_ParkState.researchExpectedDay = kResearchExpectedNone;
+    g_ParkState.researchExpectedMonth = 0;
+}
+
 void ResearchMarkInvented(int32_t item, uint32_t flags)
 {
     g_ParkState.researchLastInventedItem = item;

@@ -35,6 +35,8 @@ constexpr uint16_t kTextResearchNewScenery = 2250; // "New scenery available: ..
 
 // Flags bit 0 (scenario start): the alternative pairs are resolved at random.
 void ResearchReset(uint32_t flags);
+// Nothing under way: no current or last item, no expected date, no category left.
+void ResearchProgressReset();
 // Flags bit 0: a scenery group's member objects are loaded first.
 void ResearchMarkInvented(int32_t item, uint32_t flags);
 ParkMoney ResearchMonthlyCost(); // of the funding level; a level out of range costs nothing

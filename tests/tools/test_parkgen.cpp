@@ -1,16 +1,23 @@
 // The park scripts and their builder, and the title park they make: a run of
-// it is the same twice, and a save of it loads back to the same bytes.
+// it is the same twice, and a save of it loads back to the same bytes. A park
+// entered from a scenario file after another park is the park a fresh
+// process enters.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "core/base/file_system.h"
 #include "core/base/game_clock.h"
 #include "core/files/park_file_save.h"
+#include "core/park/finance.h"
 #include "core/park_state.h"
 #include "core/rides/rides.h"
 #include "core/sim/game_modes.h"
@@ -25,6 +32,31 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kTitlePark = "Quarnby Vale.sc6";
+constexpr const char* kFirstScenario = "Quarnby Common.sea";
+constexpr const char* kLandscape = "Willowmere Flats.sc6";
+
+// The helper test that a fresh process runs: the way it enters a park, and
+// the file it writes the state block to.
+constexpr const char* kFreshEntryVariable = "QUARNBY_TEST_FRESH_ENTRY";
+constexpr const char* kFreshBlockVariable = "QUARNBY_TEST_FRESH_BLOCK";
+constexpr const char* kFreshEntryTest = "ParkBuildTest.DISABLED_AFreshProcessEntersAPark";
+
+std::vector<uint8_t> StateBlock()
+{
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&g_ParkState);
+    return std::vector<uint8_t>(bytes, bytes + sizeof(ParkState));
+}
+
+// The offset of the first byte where the block differs from the one given,
+// or its size.
+size_t FirstDifference(const std::vector<uint8_t>& block)
+{
+    const std::vector<uint8_t> now = StateBlock();
+    size_t at = 0;
+    while (at < block.size() && block[at] == now[at])
+        ++at;
+    return at;
+}
 
 fs::path WorkFolder()
 {
@@ -113,15 +145,16 @@ protected:
         return error;
     }
 
-    // A load of a scenario file of the game data folder or a park of the documents.
-    static bool Load(const char* name, int folder, bool scenario)
+    // Runs a load or a save that began to its end; false when it did not
+    // begin or failed.
+    static bool RunToEnd(int begun, int (*step)(int*, int*))
     {
-        if ((scenario ? ScenarioLoadBegin(name, folder) : FileLoadBegin(name, folder)) == 0)
+        if (begun == 0)
             return false;
         for (int i = 0; i < 100000; ++i) {
             int progress = 0;
             int error = 0;
-            if ((scenario ? ScenarioLoadStep(&progress, &error) : FileLoadStep(&progress, &error)) != 0)
+            if (step(&progress, &error) != 0)
                 return true;
             if (error < 0)
                 return false;
@@ -129,20 +162,14 @@ protected:
         return false;
     }
 
-    static bool Save(const char* name)
+    // A load of a scenario file of the game data folder or a park of the documents.
+    static bool Load(const char* name, int folder, bool scenario)
     {
-        if (FileSaveBegin(name, CoreFolderDocuments, 0, 0, 0) == 0)
-            return false;
-        for (int i = 0; i < 100000; ++i) {
-            int progress = 0;
-            int error = 0;
-            if (FileSaveStep(&progress, &error) != 0)
-                return true;
-            if (error < 0)
-                return false;
-        }
-        return false;
+        return scenario ? RunToEnd(ScenarioLoadBegin(name, folder), ScenarioLoadStep)
+                        : RunToEnd(FileLoadBegin(name, folder), FileLoadStep);
     }
+
+    static bool Save(const char* name) { return RunToEnd(FileSaveBegin(name, CoreFolderDocuments, 0, 0, 0), FileSaveStep); }
 
     std::string Saved(const char* name) const
     {
@@ -151,19 +178,65 @@ protected:
         return bytes;
     }
 
-    // The title park as the game enters it, then ticks at the top speed from
-    // a clock at rest. A scenario file holds only part of the state block (not
-    // the finance tables and histories, for one): the rest is what the last
-    // park left, so a second run starts from the first run's loaded block.
-    static void RunTitlePark(int ticks, std::vector<uint8_t>* loaded)
+    // The three ways into a park from a scenario file, as the game takes
+    // them: "title" (the title park), "scenario" (the first scenario started
+    // from the front end, whose random sequence went on from these words) and
+    // "landscape" (a landscape opened in the landscape editor).
+    static bool Enter(const std::string& entry)
     {
-        ASSERT_TRUE(Load(kTitlePark, CoreFolderGameData, true));
-        if (loaded->empty())
-            loaded->assign(reinterpret_cast<const uint8_t*>(&g_ParkState),
-                           reinterpret_cast<const uint8_t*>(&g_ParkState) + sizeof(ParkState));
-        else
-            std::memcpy(&g_ParkState, loaded->data(), sizeof(ParkState));
-        TitleParkEnter(kTitlePark, CoreFolderGameData);
+        if (entry == "title") {
+            BeforeLoadFromFrontEnd();
+            if (!Load(kTitlePark, CoreFolderGameData, true))
+                return false;
+            TitleParkEnter(kTitlePark, CoreFolderGameData);
+            return true;
+        }
+        if (entry == "scenario") {
+            g_aRandomState[0] = 0x2C0FFEEu;
+            g_aRandomState[1] = 0x5EED17u;
+            BeforeLoadScenario();
+            if (!Load(kFirstScenario, CoreFolderGameData, true))
+                return false;
+            ScenarioStart(kFirstScenario, CoreFolderGameData);
+            return true;
+        }
+        if (entry == "landscape") {
+            LeaveToFrontEnd();
+            EditorEnterLandscape();
+            return RunToEnd(LandscapeLoadBegin(kLandscape, CoreFolderGameData), LandscapeLoadStep);
+        }
+        return false;
+    }
+
+    // The state block of a fresh process that made the entry.
+    static std::vector<uint8_t> FreshProcessBlock(const std::string& entry)
+    {
+        const fs::path out = WorkFolder().parent_path() / (entry + ".fresh");
+        fs::remove(out);
+        setenv(kFreshEntryVariable, entry.c_str(), 1);
+        setenv(kFreshBlockVariable, out.c_str(), 1);
+        const std::string filter = std::string("--gtest_filter=") + kFreshEntryTest;
+        char program[] = "/proc/self/exe";
+        char disabled[] = "--gtest_also_run_disabled_tests";
+        char brief[] = "--gtest_brief=1";
+        char* argv[] = {program, const_cast<char*>(filter.c_str()), disabled, brief, nullptr};
+        pid_t child = 0;
+        int status = -1;
+        if (posix_spawn(&child, program, nullptr, nullptr, argv, environ) == 0)
+            waitpid(child, &status, 0);
+        unsetenv(kFreshEntryVariable);
+        unsetenv(kFreshBlockVariable);
+        EXPECT_EQ(status, 0) << "the fresh process entering by \"" << entry << "\" failed";
+        std::string bytes;
+        ToolFileRead(out.string(), bytes);
+        return std::vector<uint8_t>(bytes.begin(), bytes.end());
+    }
+
+    // The title park as the game enters it, then ticks at the top speed from
+    // a clock at rest.
+    static void RunTitlePark(int ticks)
+    {
+        ASSERT_TRUE(Enter("title"));
         g_fTickAccumulator = 0.0f;
         g_uClockMs = 0;
         g_bGameSpeed = 3;
@@ -207,8 +280,7 @@ TEST_F(ParkBuildTest, ARefusedCommandNamesItsLine)
 TEST_F(ParkBuildTest, TheTitleParkRunsTheSameTwice)
 {
     constexpr int kTicks = 20000;
-    std::vector<uint8_t> loaded;
-    RunTitlePark(kTicks, &loaded);
+    RunTitlePark(kTicks);
     ASSERT_GE(g_uRunTicks, static_cast<uint32_t>(kTicks - 10));
     ASSERT_GT(g_ParkState.guestsInPark, 0);
     // The coaster and the flat rides ran their tests and have ratings.
@@ -216,13 +288,10 @@ TEST_F(ParkBuildTest, TheTitleParkRunsTheSameTwice)
     for (const RideRecord& ride : g_ParkState.park.rides)
         rated += RideExists(ride) && ride.excitement != 0xFFFF && ride.excitement != 0;
     EXPECT_EQ(rated, 4);
-    std::vector<uint8_t> first(sizeof(ParkState));
-    std::memcpy(first.data(), &g_ParkState, sizeof(ParkState));
-    RunTitlePark(kTicks, &loaded);
-    const auto* second = reinterpret_cast<const uint8_t*>(&g_ParkState);
-    size_t differ = 0;
-    while (differ < first.size() && first[differ] == second[differ])
-        ++differ;
+    // The second run enters the title park from where the first one ended.
+    const std::vector<uint8_t> first = StateBlock();
+    RunTitlePark(kTicks);
+    const size_t differ = FirstDifference(first);
     EXPECT_EQ(differ, first.size()) << "the state blocks first differ at byte " << differ;
 }
 
@@ -230,8 +299,7 @@ TEST_F(ParkBuildTest, TheTitleParkRunsTheSameTwice)
 // recounted too, or a park with guests queuing would not round-trip.
 TEST_F(ParkBuildTest, ASaveLoadsBackAndSavesTheSameBytes)
 {
-    std::vector<uint8_t> loaded;
-    RunTitlePark(2000, &loaded);
+    RunTitlePark(2000);
     ASSERT_TRUE(Save("first.sv6"));
     BeforeLoadSavedPark();
     ASSERT_TRUE(Load("first.sv6", CoreFolderDocuments, false));
@@ -248,8 +316,7 @@ TEST_F(ParkBuildTest, ASaveLoadsBackAndSavesTheSameBytes)
 TEST_F(ParkBuildTest, ASavedParkRunsTheSameAfterAnotherPark)
 {
     constexpr int kTicks = 6000;
-    std::vector<uint8_t> loaded;
-    RunTitlePark(2000, &loaded);
+    RunTitlePark(2000);
     ASSERT_TRUE(Save("start.sv6"));
     const auto runSaved = [](int before) {
         // Some other play first, then the saved park.
@@ -262,15 +329,55 @@ TEST_F(ParkBuildTest, ASavedParkRunsTheSameAfterAnotherPark)
         g_uClockMs = 0;
         for (int frame = 0; frame < kTicks / 10; ++frame)
             SimulationFrameUpdate(0.025f);
-        return std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(&g_ParkState),
-                                    reinterpret_cast<const uint8_t*>(&g_ParkState) + sizeof(ParkState));
+        return StateBlock();
     };
     const std::vector<uint8_t> first = runSaved(0);
     for (int before : {1, 37, 250}) {
-        const std::vector<uint8_t> second = runSaved(before);
-        size_t differ = 0;
-        while (differ < first.size() && first[differ] == second[differ])
-            ++differ;
+        runSaved(before);
+        const size_t differ = FirstDifference(first);
         EXPECT_EQ(differ, first.size()) << "after " << before << " frames the blocks first differ at byte " << differ;
+    }
+}
+
+// Run alone by a fresh process for the test below; the game never runs it.
+TEST_F(ParkBuildTest, DISABLED_AFreshProcessEntersAPark)
+{
+    const char* entry = std::getenv(kFreshEntryVariable);
+    const char* out = std::getenv(kFreshBlockVariable);
+    ASSERT_TRUE(entry != nullptr && out != nullptr);
+    ASSERT_TRUE(Enter(entry));
+    ASSERT_TRUE(ToolFileWrite(out, StateBlock()));
+}
+
+// A scenario file carries only part of the state block (not the expenditure
+// table, the money histories or the research under way). A park entered from
+// one after another park has run, and after every byte of the block was
+// spoilt, is the park a fresh process enters: nothing of the other is left.
+TEST_F(ParkBuildTest, AParkEnteredAfterAnotherIsTheParkAFreshProcessEnters)
+{
+    for (const char* entry : {"title", "scenario", "landscape"}) {
+        const std::vector<uint8_t> fresh = FreshProcessBlock(entry);
+        ASSERT_EQ(fresh.size(), sizeof(ParkState)) << entry;
+
+        // Another park runs a while: money is spent and earned, the months
+        // and their accounts move on, research goes forward.
+        const std::string other = std::strcmp(entry, "title") == 0 ? "scenario" : "title";
+        ASSERT_TRUE(Enter(other));
+        g_fTickAccumulator = 0.0f;
+        g_uClockMs = 0;
+        g_bGameSpeed = 3;
+        for (int frame = 0; frame < 4000; ++frame)
+            SimulationFrameUpdate(0.025f);
+        int booked = 0;
+        for (const auto& month : g_ParkState.expenditure)
+            for (ParkMoney amount : month)
+                booked += amount != 0;
+        EXPECT_GT(booked, 0) << other;
+        EXPECT_NE(g_ParkState.cashHistory[0], kMoneyHistoryNone) << other;
+        std::memset(&g_ParkState, 0xA5, sizeof g_ParkState);
+
+        ASSERT_TRUE(Enter(entry)) << entry;
+        const size_t differ = FirstDifference(fresh);
+        EXPECT_EQ(differ, fresh.size()) << "entering by \"" << entry << "\", the block first differs at byte " << differ;
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/base/park_chunks.h"
+#include "core/park/finance.h"
 #include "tests/core/park_file_fixture.h"
 #include "tests/core/scenario_files.h"
 #include "tests/engine/log_capture.h"
@@ -62,6 +63,9 @@ TEST_F(ParkFileLoadTest, SavedParkComesBackAsSaved)
     }
 }
 
+// What a scenario file does not store of the rest of the state (the
+// expenditure table, the money histories, the research under way, ...) starts
+// as in a new park, whatever the running park had there.
 TEST_F(ParkFileLoadTest, ScenarioStartTakesTheStoredRegions)
 {
     BuildPark();
@@ -69,14 +73,24 @@ TEST_F(ParkFileLoadTest, ScenarioStartTakesTheStoredRegions)
     g_ScenarioInfo.objectiveType = 4;
     ASSERT_EQ(SaveScenario("Pine Ridge.sc6"), 0);
     const Bytes saved = StateBytes();
+    ResetPark();
+    ParkReset();
+    const Bytes newPark = StateBytes();
 
     ResetPark();
-    g_ParkState.expenditure[0][0] = 99; // not in scenario files: stays as it is
+    std::memset(reinterpret_cast<uint8_t*>(&g_ParkState) + kParkStateRest.offset, 0x5C, kParkStateRest.size);
     ASSERT_EQ(LoadFile(Load::Scenario, "Pine Ridge.sc6"), 0);
     Bytes expected = saved;
-    std::memcpy(expected.data() + offsetof(ParkState, expenditure), &g_ParkState.expenditure, sizeof g_ParkState.expenditure);
+    size_t from = kParkStateRest.offset;
+    for (const ParkStateRegion& region : kScenarioStateRegions) {
+        std::copy(newPark.begin() + static_cast<ptrdiff_t>(from), newPark.begin() + region.offset,
+                  expected.begin() + static_cast<ptrdiff_t>(from));
+        from = region.offset + region.size;
+    }
     ExpectSameBlock(expected, StateBytes(), true);
-    EXPECT_EQ(g_ParkState.expenditure[0][0], 99);
+    EXPECT_EQ(g_ParkState.expenditure[0][0], 0);
+    EXPECT_EQ(g_ParkState.cashHistory[0], kMoneyHistoryNone);
+    EXPECT_EQ(g_ParkState.researchCurrentItem, -1);
     EXPECT_STREQ(g_ScenarioInfo.name, "Pine Ridge");
     EXPECT_EQ(g_ScenarioInfo.objectiveType, 4);
     EXPECT_STREQ(ParkFileGetEditorName(), "Pine Ridge");
