@@ -42,6 +42,8 @@ void DrawSupports(ImageList& images);
 void DrawArrows(ImageList& images);
 void DrawRideEntrances(ImageList& images);
 void DrawPersons(ImageList& images);
+// Effects (steam, debris, smoke, fire, splashes, jets, balloons, birds) and litter.
+void DrawEffects(ImageList& images);
 // Returns false when a font cannot be read.
 bool DrawGlyphs(ImageList& images, const char* regularFont, const char* boldFont);
 // Track and ride images as prisms from the boxes the track painters record.
