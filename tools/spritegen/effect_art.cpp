@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "draw/palette.h"
 
@@ -88,12 +89,12 @@ void Blob(Raster& r, double cx, double cy, double radius, const uint8_t* shades,
 
 // Points of a polygon turned by angle about (cx, cy), flattened vertically by squash.
 std::vector<std::pair<double, double>> Turned(const std::vector<std::pair<double, double>>& shape, double cx,
-                                              double cy, double angle, double squash)
+                                              double cy, double angle, double squash, double scale = 1.5)
 {
     std::vector<std::pair<double, double>> out;
     for (const auto& [x, y] : shape)
-        out.push_back({cx + x * std::cos(angle) - y * std::sin(angle),
-                       cy + (x * std::sin(angle) + y * std::cos(angle)) * squash});
+        out.push_back({cx + scale * (x * std::cos(angle) - y * std::sin(angle)),
+                       cy + scale * (x * std::sin(angle) + y * std::cos(angle)) * squash});
     return out;
 }
 
@@ -119,7 +120,7 @@ SpriteImage Cloud(int frame)
     const double t = static_cast<double>(frame) / (kCloudFrames - 1);
     const uint8_t fire[4] = {Shade(kDarkOrange, 2), Shade(kDarkOrange, 4), Shade(kLightOrange, 4),
                              Shade(kBrightYellow, 5)};
-    const uint8_t smoke[4] = {Shade(kBlack, 1), Shade(kBlack, 3), Shade(kGrey, 2), Shade(kGrey, 3)};
+    const uint8_t smoke[4] = {Shade(kBlack, 3), Shade(kGrey, 1), Shade(kGrey, 2), Shade(kGrey, 4)};
     const uint8_t* shades = frame < 3 ? fire : smoke;
     const double radius = 3 + 8 * t;
     const double fade = std::max(0.0, (t - 0.55) * 2);
@@ -145,6 +146,11 @@ SpriteImage Flare(int frame)
     const uint8_t core[3] = {Shade(kLightOrange, 5), Shade(kBrightYellow, 4), kPaletteWhite};
     const double cy = -radius - 1;
     Blob(r, 0, cy, radius, outer, 3, 0);
+    // Tongues of flame licking up round the rim.
+    for (int i = 0; i < 5; i++) {
+        const double a = -kPi / 2 + (i - 2) * 0.55 + 0.2 * std::sin(frame + i);
+        Blob(r, std::cos(a) * radius * 0.9, cy + std::sin(a) * radius * 0.9, radius * 0.35, outer, 3, 0);
+    }
     if (heat >= 1)
         Blob(r, -radius * 0.1, cy - radius * 0.1, radius * 0.7, middle, 3, 0);
     if (heat >= 2)
@@ -171,6 +177,14 @@ SpriteImage Splash(int frame)
             continue;
         r.Set(static_cast<int>(std::lround(std::cos(a) * ring)), static_cast<int>(std::lround(std::sin(a) * ring * 0.5)),
               i < 32 ? kWater[4] : kPaletteWhite);
+    }
+    // A spout of water that leaps up and falls back into the ring.
+    if (t < 0.45) {
+        const double height = 11 * std::sin(kPi * t / 0.45);
+        for (int y = 0; y < static_cast<int>(height); y++)
+            for (int x = -1; x <= 1; x++)
+                if (std::abs(x) + (y > height - 2 ? 1 : 0) <= 1)
+                    r.Set(x, -y, x < 0 ? kPaletteWhite : x == 0 ? kWater[4] : kWater[3]);
     }
     // Drops thrown up in a crown that fall back by the end.
     for (int i = 0; i < 12; i++) {
@@ -291,7 +305,7 @@ SpriteImage Debris(int piece, int frame)
     const double face = std::cos(a);
     const uint8_t main = primary[static_cast<int>(7 + 3 * face)];
     const uint8_t detail = secondary[static_cast<int>(6 + 3 * face)];
-    const double cy = -4;
+    const double cy = -5;
     switch (piece) {
     case 0:
         r.FillScreenPolygon(Turned({{-4, -1}, {4, -1}, {4, 1}, {-4, 1}}, 0, cy, a, 0.7), main);
@@ -300,10 +314,12 @@ SpriteImage Debris(int piece, int frame)
     case 1:
         for (int i = 0; i < 16; i++) {
             const double b = i * 2 * kPi / 16;
-            r.Set(static_cast<int>(std::lround(std::cos(b) * 3 * std::max(0.3, std::fabs(face)))),
-                  static_cast<int>(std::lround(cy + std::sin(b) * 3)), Shade(kBlack, 2));
+            for (double radius : {3.5, 4.5})
+                r.Set(static_cast<int>(std::lround(std::cos(b) * radius * std::max(0.3, std::fabs(face)))),
+                      static_cast<int>(std::lround(cy + std::sin(b) * radius)), Shade(kBlack, 2));
         }
         r.Set(0, static_cast<int>(cy), detail);
+        r.Set(0, static_cast<int>(cy) - 1, detail);
         break;
     case 2: r.FillScreenPolygon(Turned({{-3, 2}, {3, 2}, {0, -3}}, 0, cy, a, 0.8), main); break;
     case 3:
@@ -369,6 +385,11 @@ SpriteImage Bird(int direction, int frame)
 void LitterBox(Raster& r, int turn, double x0, double y0, double x1, double y1, double z0, double z1,
                const uint8_t* ramp)
 {
+    constexpr double kScale = 1.4;
+    x0 *= kScale;
+    y0 *= kScale;
+    x1 *= kScale;
+    y1 *= kScale;
     for (int i = 0; i < (turn & 3); i++) {
         const double nx0 = -y1, nx1 = -y0;
         y0 = x0;

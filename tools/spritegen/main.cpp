@@ -22,6 +22,7 @@ int main(int argc, char** argv)
     DrawEffects(images);
     if (!DrawGlyphs(images, regular, bold))
         return 1;
+    DrawSwingRide(images);
     DrawTrackPieces(images);
     DrawPlaceholders(images);
     return SpriteFileWrite(argv[1], images.Images()) ? 0 : 1;
