@@ -19,8 +19,10 @@ int main(int argc, char** argv)
     DrawArrows(images);
     DrawRideEntrances(images);
     DrawPersons(images);
+    DrawEffects(images);
     if (!DrawGlyphs(images, regular, bold))
         return 1;
+    DrawSwingRide(images);
     DrawTrackPieces(images);
     DrawPlaceholders(images);
     return SpriteFileWrite(argv[1], images.Images()) ? 0 : 1;

@@ -19,19 +19,10 @@ constexpr int kBroomColour = 22;
 constexpr int kUmbrellaColour = 27;
 constexpr int kUmbrellaHandleColour = 0;
 
-// A box centred at (cx, cy) with half sizes along the walking direction (a)
-// and across it (b).
 void Part(Raster& r, int direction, double along, double across, double ha, double hb, double z0, double z1,
           const uint8_t* ramp)
 {
-    const double ax = direction == 0 ? -1 : direction == 2 ? 1 : 0;
-    const double ay = direction == 1 ? 1 : direction == 3 ? -1 : 0;
-    const double cx = ax * along - ay * across;
-    const double cy = ay * along + ax * across;
-    const bool alongX = ax != 0;
-    const double hx = alongX ? ha : hb;
-    const double hy = alongX ? hb : ha;
-    r.Box(cx - hx, cy - hy, z0, cx + hx, cy + hy, z1, ramp);
+    r.DirectedBox(direction, along, across, ha, hb, z0, z1, ramp);
 }
 
 // A costume: colours of its legs, wide body and big head (by its half size),

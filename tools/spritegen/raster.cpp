@@ -80,6 +80,19 @@ void Raster::Box(double x0, double y0, double z0, double x1, double y1, double z
     FillPolygon({{x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}}, ramp[10]);
 }
 
+void Raster::DirectedBox(int direction, double along, double across, double ha, double hb, double z0, double z1,
+                         const uint8_t* ramp)
+{
+    const double ax = direction == 0 ? -1 : direction == 2 ? 1 : 0;
+    const double ay = direction == 1 ? 1 : direction == 3 ? -1 : 0;
+    const double cx = ax * along - ay * across;
+    const double cy = ay * along + ax * across;
+    const bool alongX = ax != 0;
+    const double hx = alongX ? ha : hb;
+    const double hy = alongX ? hb : ha;
+    Box(cx - hx, cy - hy, z0, cx + hx, cy + hy, z1, ramp);
+}
+
 SpriteImage Raster::ToSprite() const
 {
     int left = kSize, top = kSize, right = -1, bottom = -1;

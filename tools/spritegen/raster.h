@@ -33,6 +33,10 @@ public:
     void Line(const Point3& a, const Point3& b, uint8_t colour);
     // The visible faces of a box (top, the +x face and the +y face), shaded by ramp.
     void Box(double x0, double y0, double z0, double x1, double y1, double z1, const uint8_t* ramp12);
+    // A box facing map direction 0-3 (0 = -x, 1 = +y, 2 = +x, 3 = -y), centred
+    // `along` that direction and `across` it, with half sizes ha along and hb across.
+    void DirectedBox(int direction, double along, double across, double ha, double hb, double z0, double z1,
+                     const uint8_t* ramp12);
     void Set(int sx, int sy, uint8_t colour);
     uint8_t Get(int sx, int sy) const;
     // The drawn pixels as a sprite anchored at the map origin.

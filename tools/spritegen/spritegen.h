@@ -42,8 +42,12 @@ void DrawSupports(ImageList& images);
 void DrawArrows(ImageList& images);
 void DrawRideEntrances(ImageList& images);
 void DrawPersons(ImageList& images);
+// Effects (steam, debris, smoke, fire, splashes, jets, balloons, birds) and litter.
+void DrawEffects(ImageList& images);
 // Returns false when a font cannot be read.
 bool DrawGlyphs(ImageList& images, const char* regularFont, const char* boldFont);
+// The frames and swinging arms of ride 77, drawn before the prisms would be.
+void DrawSwingRide(ImageList& images);
 // Track and ride images as prisms from the boxes the track painters record.
 void DrawTrackPieces(ImageList& images);
 // The sprite ids the track painters draw (sprite-file ids only), ascending.
