@@ -51,8 +51,8 @@ constexpr uint16_t kUnratedNausea = 200;
 constexpr uint8_t kLitterAfterSteps = 2;
 constexpr uint16_t kSeatPatience = 2400;
 
-// Sub-states of state 3 (entering a ride) and state 7 (stepping off).
-constexpr uint8_t kSubWaitForSeat = 0;
+// Sub-states of state 3 (entering a ride; waiting for a seat is kSubWaitForSeat)
+// and state 7 (stepping off).
 constexpr uint8_t kSubToPlatform = 1;
 constexpr uint8_t kSubToCar = 2;
 constexpr uint8_t kSubRiding = 0;
@@ -219,7 +219,8 @@ void GuestChooseGoal(Entity& e)
         if (!GuestNeedsStall(e, row.stall, StallItem(ride, row.stall)))
             return;
     } else {
-        if (StationWithEntrance(ride) < 0)
+        const int station = StationWithEntrance(ride);
+        if (station < 0 || GuestQueueFull(index, station))
             return;
         const bool free = p.voucherKind == kVoucherFreeRide && p.voucherTarget == index;
         if (!free && (g_uParkFlags & kParkFlagNoMoney) == 0 && ride.price > p.cash) {
@@ -574,6 +575,21 @@ void StepOffTick(Entity& e)
 }
 
 } // namespace
+
+bool GuestQueueFull(uint8_t ride, int station)
+{
+    return g_ParkState.park.rides[ride].stationQueueLengths[station & 3] >= kQueueCapacity;
+}
+
+bool GuestEntranceFull(int32_t x, int32_t y, uint8_t ride)
+{
+    int waiting = 0;
+    EntityTileForEach(x, y, [&](const Entity& other) {
+        waiting += IsGuest(other) && other.person.state == kStateEnteringRide
+            && other.person.subState == kSubWaitForSeat && other.person.currentRide == ride;
+    });
+    return waiting >= kEntranceWaitCapacity;
+}
 
 void GuestArriveAtRide(Entity& e, const MapElement& entrance)
 {

@@ -181,17 +181,26 @@ void AtTileCentre(Entity& e)
     }
     if (p.state == kStateWalking && here->GetType() == MapElementType::Entrance && here->data[0] == kEntranceKindRide &&
         here->data[3] == p.goalRide) {
-        // An entrance straight off a plain path: the guest queues there and boards at once.
-        GuestJoinQueue(e, p.goalRide, (here->data[1] >> 4) & 7);
-        GuestArriveAtRide(e, *here);
-        return;
+        // An entrance straight off a plain path: the guest queues there and
+        // boards at once, or walks on when the entrance is crowded.
+        if (!GuestEntranceFull(e.x, e.y, p.goalRide)) {
+            GuestJoinQueue(e, p.goalRide, (here->data[1] >> 4) & 7);
+            GuestArriveAtRide(e, *here);
+            return;
+        }
+        p.goalRide = kNoRide;
     }
     if (p.goalRide != kNoRide && !GuestRideStillOpen(p.goalRide))
         p.goalRide = kNoRide;
     if (p.state == kStateWalking && here->GetType() == MapElementType::Footpath) {
         if (PathIsQueue(*here) && here->data[3] == p.goalRide) {
-            GuestJoinQueue(e, p.goalRide, (here->data[1] >> 4) & 7);
-            p.queueTime = 0;
+            const int station = (here->data[1] >> 4) & 7;
+            if (GuestQueueFull(p.goalRide, station)) {
+                p.goalRide = kNoRide; // the line has filled since: another ride then
+            } else {
+                GuestJoinQueue(e, p.goalRide, station);
+                p.queueTime = 0;
+            }
         } else if (!PathIsQueue(*here)) {
             GuestPassPathItems(e, *here);
             if (GuestWantsToLeave(e)) {
@@ -224,8 +233,9 @@ bool QueueBlocked(const Entity& e)
         return false;
     bool blocked = false;
     auto look = [&](const Entity& other) {
-        if (blocked || &other == &e || !IsGuest(other) || other.person.state != kStateQueuing ||
-            other.person.currentRide != p.currentRide)
+        const bool inLine = other.person.state == kStateQueuing
+            || (other.person.state == kStateEnteringRide && other.person.subState == kSubWaitForSeat);
+        if (blocked || &other == &e || !IsGuest(other) || !inLine || other.person.currentRide != p.currentRide)
             return;
         const int dx = other.x - e.x;
         const int dy = other.y - e.y;

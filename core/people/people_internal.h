@@ -32,6 +32,9 @@ constexpr uint8_t kStateBuying = 8;
 constexpr uint8_t kStatePickedUp = 9;    // carried by the player, off the map
 constexpr uint8_t kStateEnteringPark = 13;
 constexpr uint8_t kStateStaffWorking = 18;
+// A guest entering a ride first waits on the entrance for a seat; it still
+// heads its queue there.
+constexpr uint8_t kSubWaitForSeat = 0;
 
 constexpr uint8_t kItemUmbrella = 4; // of the items a guest carries
 constexpr uint8_t kNoRide = 255;
@@ -118,6 +121,13 @@ void GuestChooseGoal(Entity& e);
 bool GuestRideGoalTile(uint8_t ride, int32_t* x, int32_t* y); // the tile a guest walks to for a ride
 void GuestJoinQueue(Entity& e, uint8_t ride, int station);
 void GuestArriveAtRide(Entity& e, const MapElement& entrance);
+// An entrance straight off a plain path (no queue) holds at most
+// kEntranceWaitCapacity guests waiting for a seat; true when it is full.
+constexpr int kEntranceWaitCapacity = 8;
+bool GuestEntranceFull(int32_t x, int32_t y, uint8_t ride);
+// A station's queue holds at most kQueueCapacity guests; others choose another ride.
+constexpr uint16_t kQueueCapacity = 40;
+bool GuestQueueFull(uint8_t ride, int station);
 void GuestRideTick(Entity& e);        // states 3, 4 and 7
 bool GuestTryStallsAround(Entity& e);
 void GuestPay(Entity& e, int32_t price, uint8_t category, int32_t EntityPerson::*breakdown);

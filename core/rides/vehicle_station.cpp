@@ -195,9 +195,11 @@ Entity* VehicleFindSeat(int rideIndex, int station)
     const RideRecord* ride = RideGet(rideIndex);
     if (ride == nullptr || !RideRuns(*ride))
         return nullptr;
-    for (int t = 0; t < static_cast<int>(kRideTrainCount); ++t) {
-        Entity* head = RideTrainHead(rideIndex, t);
-        if (head == nullptr || !Standing(*head) || head->vehicle.boardingPhase != kPhaseLoading
+    if ((ride->lifecycleFlags & kRideFlagHasVehicles) == 0)
+        return nullptr;
+    for (uint16_t headIndex : ride->trainVehicles) {
+        Entity* head = EntityGet(headIndex);
+        if (head == nullptr || head->type != static_cast<uint8_t>(EntityType::Vehicle) || !Standing(*head) || head->vehicle.boardingPhase != kPhaseLoading
             || (head->vehicle.state == kVehicleInStation && head->vehicle.stationIndex != station))
             continue;
         Entity* found = nullptr;

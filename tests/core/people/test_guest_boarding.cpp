@@ -221,6 +221,31 @@ TEST_F(BoardingTest, QueuingEnteringBoardingRidingAndLeaving)
     EXPECT_EQ(guest->person.favouriteRide, kCoasterRide);
 }
 
+// A station's queue takes at most kQueueCapacity guests: one who reaches a
+// full queue gives up on the ride, and no guest chooses it while it is full.
+TEST_F(BoardingTest, AFullQueueTakesNoMoreGuests)
+{
+    BuildCoaster();
+    RideRecord& ride = TrackTest::Ride(kCoasterRide);
+    ride.status = kRideStatusOpen;
+    ride.stationQueueLengths[0] = kQueueCapacity;
+    Entity* guest = Guest(16, kCoasterRide);
+    for (int t = 0; t < 200 && guest->person.goalRide == kCoasterRide; ++t)
+        Step(1);
+    EXPECT_NE(guest->person.goalRide, kCoasterRide);
+    EXPECT_NE(guest->person.state, kStateQueuing);
+    EXPECT_EQ(ride.stationQueueLengths[0], kQueueCapacity);
+
+    GuestRidesPrepare();
+    for (int i = 0; i < 64; ++i)
+        GuestChooseGoal(*guest);
+    EXPECT_NE(guest->person.goalRide, kCoasterRide);
+    ride.stationQueueLengths[0] = kQueueCapacity - 1;
+    for (int i = 0; i < 64 && guest->person.goalRide == kNoRide; ++i)
+        GuestChooseGoal(*guest);
+    EXPECT_EQ(guest->person.goalRide, kCoasterRide) << "chosen again once there is room";
+}
+
 // ---- Departure rules --------------------------------------------------------------------
 
 TEST_F(BoardingTest, TrainsLeaveByTheirDepartureFlags)

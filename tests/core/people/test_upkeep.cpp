@@ -237,7 +237,7 @@ TEST_F(UpkeepTest, LitterLyingAboutSpoilsTheMood)
             LitterCreate(T(14) + 10 + i, T(14) + 16, kBase * 8, 0, 0);
         Entity& guest = Guest(14, 14);
         guest.person.happiness = 200;
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 8; ++i, ++g_uScenarioTicks) // eight tile centres, one tick apart
             GuestPassPathItems(guest, PathAt(14, 14));
         EXPECT_EQ(guest.person.happiness < 200, c.noticed) << c.pieces;
         EXPECT_EQ(guest.person.thoughtKind == kThoughtLitter, c.noticed) << c.pieces;
