@@ -1,4 +1,4 @@
-// A fresh 150-tile map with the memory manager up, and small helpers to lay
+// A fresh 150-tile map of an unpaused park with the memory manager up, and small helpers to lay
 // out a tile's elements and to fill the element store to a given level.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Shared/BrannicEngine2/MemoryManager.h"
+#include "core/base/game_clock.h"
 #include "core/park_state.h"
 #include "core/world/map.h"
 #include "core/world/map_new.h"
@@ -18,6 +19,7 @@ protected:
     void SetUp() override
     {
         MemoryManager::Create();
+        g_bGamePaused = 0; // the commands that clear tiles refuse a paused game
         g_bPaintMode = 0;
         g_bMapRepaired = 0;
         g_uParkFlags = 0;

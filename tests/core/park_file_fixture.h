@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 
 #include "core/base/config.h"
+#include "core/base/game_clock.h"
 #include "core/base/park_chunks.h"
 #include "core/base/screen_mode.h"
 #include "core/files/park_file_info.h"
@@ -58,6 +59,7 @@ protected:
         g_bPaintMode = 0;
         g_bMapRepaired = 0;
         g_bScreenMode = kScreenModePark;
+        g_bGamePaused = 0;
         ParkFileSystemReset();
         MapReset();
         EntityPoolReset();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -19,6 +20,7 @@
 #include "core/park_state.h"
 #include "core/text/text_format.h"
 #include "core/world/entity.h"
+#include "core/world/map.h"
 
 struct RecordedCall {
     std::string call;
@@ -185,6 +187,8 @@ private:
     void Clear()
     {
         std::memset(&g_ParkState, 0, sizeof g_ParkState);
+        // The element store is gone with the state: no tile may point into it.
+        std::fill(std::begin(g_apMapTiles), std::end(g_apMapTiles), nullptr);
         for (uint16_t& head : g_ParkState.tail.listHeads)
             head = kEntityIndexNull;
         for (RideRecord& ride : g_ParkState.park.rides)

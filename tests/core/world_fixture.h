@@ -1,4 +1,4 @@
-// A fresh 150-tile map and entity pool in a running park with money, the
+// A fresh 150-tile map and entity pool in a running park with money and no rides, the
 // dispatcher at rest, and helpers to shape tiles and run commands; the same
 // with the land inside the edge ring owned; and painting one of its tiles.
 #pragma once
@@ -7,10 +7,12 @@
 
 #include <cstring>
 
+#include "core/base/config.h"
 #include "core/base/game_command.h"
 #include "core/base/screen_mode.h"
 #include "core/park/finance.h"
 #include "core/park_state.h"
+#include "core/rides/rides.h"
 #include "core/sim/tick.h"
 #include "core/world/banner.h"
 #include "core/world/entity_pool.h"
@@ -27,6 +29,7 @@ protected:
     {
         MapTest::SetUp();
         EntityPoolReset();
+        RideResetAll(); // their trains went with the pool
         BannerTableReset();
         g_bScreenMode = kScreenModePark;
         g_bGamePaused = 0;
@@ -40,6 +43,8 @@ protected:
         g_uErrorTitleId = 0xFFFF;
         g_uToolSelectionFlags = 0;
         g_uLandToolMode = 1;
+        g_uViewRotation = 0;
+        ConfigSetTouchScreenUI(false); // the tools' pointer rules, not the touch screen's
         g_PaintSession.highlight.count = 0;
         g_PaintSession.highlight.mode = 0;
         std::memset(g_aBannerObjects, 0, sizeof g_aBannerObjects);

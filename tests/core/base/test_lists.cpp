@@ -24,6 +24,9 @@ protected:
         EntityPoolReset();
         UserStringsClear();
         ListsReset();
+        // The ride list keeps the player's sort and column from one park to the next.
+        RideListSetSortKey(0);
+        RideListSetInfoColumn(0);
     }
     void TearDown() override
     {

@@ -8,6 +8,7 @@
 #include "core/files/scenario_list.h"
 #include "core/files/scenario_records.h"
 #include "core/objects/objects.h"
+#include "core/rides/track_design.h"
 #include "core/text/text.h"
 #include "tests/core/file_test_env.h"
 #include "tests/core/scenario_files.h"
@@ -27,6 +28,7 @@ protected:
         LanguageSet(0);
         LanguageLoad();
         ScenarioRecordsReset();
+        TrackDesignIndexLoad(); // the fresh documents folder has no design index: the design list is empty
     }
     void TearDown() override
     {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/park_state.h"
 #include "core/rides/rides.h"
 #include "core/text/text_format.h"
+#include "core/world/map.h"
 #include "tests/core/object_test_env.h"
 
 // The selection over the index of our starter objects, on a park with no map
@@ -21,6 +23,8 @@ protected:
         ObjectTest::SetUp();
         CopyBuiltObjectsAndEnglish();
         RideResetAll();
+        // No map: an earlier test's tiles may still point into a store since cleared.
+        std::fill(std::begin(g_apMapTiles), std::end(g_apMapTiles), nullptr);
         g_bScreenMode = kScreenModeScenarioEditor;
     }
     void TearDown() override

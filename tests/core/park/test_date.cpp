@@ -9,6 +9,7 @@
 #include "core/park/park.h"
 #include "core/park_state.h"
 #include "core/sim/tick.h"
+#include "core/world/water.h"
 #include "tests/core/tick_recorder.h"
 
 namespace {
@@ -31,6 +32,7 @@ protected:
         for (uint8_t& weeks : g_ParkState.campaignWeeks)
             weeks = 0;
         g_RefreshQueue.batching = false;
+        g_WaterObject = {}; // no birds: their tries would join the weekly work
         WallClockSetSource(FixedClock);
     }
     void TearDown() override

@@ -738,6 +738,11 @@ TEST_F(DesignSceneryTest, SceneryGoesWhereTheRotationTurnsIt)
 
 TEST_F(DesignSceneryTest, GhostSceneryGoesWithTheGhost)
 {
+    // As in play, the tool opens on the design whose preview was just built:
+    // the tool leaves scenery out when that preview had to.
+    int32_t cost = 0;
+    bool vehicle = false, scenery = false;
+    ASSERT_TRUE(TrackDesignPreviewBuild(&cost, &vehicle, &scenery));
     TrackDesignPlacementInfo info{};
     TrackDesignPlacementBegin(2, &info); // design rotation 0 in view rotation 0
     ASSERT_EQ(g_uTrackDesignRotation, 0);

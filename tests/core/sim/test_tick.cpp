@@ -8,6 +8,7 @@
 
 #include "core/base/invalidate.h"
 #include "core/base/screen_mode.h"
+#include "core/park/news.h"
 #include "core/park_state.h"
 #include "core/sim/tick.h"
 #include "tests/core/tick_recorder.h"
@@ -46,6 +47,7 @@ protected:
         g_ParkState.guestsInPark = 0;
         for (RideRecord& ride : g_ParkState.park.rides)
             ride.type = kRideTypeNull;
+        NewsReset(); // a queued item would be shown inside the counted tick
         WallClockSetSource(FixedClock);
     }
     void TearDown() override { WallClockSetSource(nullptr); }

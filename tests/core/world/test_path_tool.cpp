@@ -29,6 +29,7 @@ protected:
         m_status = std::make_unique<PathToolStatus>();
         std::memset(m_status.get(), 0, sizeof(PathToolStatus));
         PathToolStart(m_status.get());
+        PathToolInput(kPathToolCodePath); // the tool keeps the path-or-queue choice of its last use
     }
     void TearDown() override
     {

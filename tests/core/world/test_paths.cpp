@@ -377,7 +377,7 @@ TEST_F(PathTest, SmallSceneryInTheWayIsCleared)
     for (const MapElement& element : Run(T(10), T(10)))
         EXPECT_NE(element.GetType(), MapElementType::SmallScenery);
     // Other things in the way still block.
-    Put(T(11), T(10), MapElementType::Wall, 14, 18)->flags = 0x0F;
+    Put(T(11), T(10), MapElementType::Wall, 14, 18); // on all four quarters
     EXPECT_EQ(Place(11, 10), g_iMoneyFail);
 }
 
