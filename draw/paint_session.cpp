@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "core/world/entity.h"
-#include "draw/draw_target.h"
 #include "draw/paint_recorder.h"
 #include "draw/sprite.h"
 #include "draw/supports.h"
@@ -752,7 +751,7 @@ bool StructInPart(const PaintStruct* ps, const DrawTarget& part)
 
 } // namespace
 
-void PaintSortAndDrawParts(DrawTarget* pParts, int count, int background)
+void PaintSortAndDrawParts(DrawTarget* pParts, int count)
 {
     static std::vector<PaintStruct*> s_all, s_partStructs;
     static std::vector<SortItem> s_allItems;
@@ -835,8 +834,6 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count, int background)
         PlaceInOrder(s_partStructs.data(), members, s_partGraph, s_inDegree);
         for (int m = 0; m < members; m++)
             s_local[static_cast<size_t>(s_partMember[static_cast<size_t>(first + m)])] = -1;
-        if (background >= 0)
-            DrawTargetFill(&pParts[p], static_cast<uint8_t>(background));
         g_pDrawTarget = &pParts[p];
         PaintDrawAll();
     }

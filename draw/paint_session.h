@@ -225,9 +225,8 @@ void PaintDrawAll();
 bool PaintStructsSeparable();
 // For a separable paint: sorts and draws, part by part, the structs that a
 // paint made for each part alone would hold, as that paint would. Empties
-// the depth buckets. With a background colour (0-255), each part is filled
-// with it just before it is drawn, while its rows are still in the cache.
-void PaintSortAndDrawParts(DrawTarget* pParts, int count, int background = -1);
+// the depth buckets.
+void PaintSortAndDrawParts(DrawTarget* pParts, int count);
 // Stubs around a render; each returns its argument.
 DrawTarget* PaintBegin(DrawTarget* pTarget);
 DrawTarget* PaintEnd(DrawTarget* pTarget);

@@ -145,45 +145,65 @@ enum class PixelOp { Copy, Remap, Blend };
 // Sixteen pixels side by side.
 using Pixels16 = uint8_t __attribute__((vector_size(16)));
 
-// The pixels of src over dst, where src's transparent ones (0) keep dst's:
-// sixteen at a time, then eight, then one by one.
+// The pixels of src over dst, where src's transparent ones (0) keep dst's,
+// in blocks of sixteen, eight or four. Putting a block over dst twice gives
+// what putting it once gives, so a row's last block may overlap the one
+// before it instead of ending pixel by pixel.
+inline void CopyOver16(uint8_t* dst, const uint8_t* src)
+{
+    Pixels16 from, to;
+    std::memcpy(&from, src, 16);
+    std::memcpy(&to, dst, 16);
+    to = from | (to & reinterpret_cast<Pixels16>(from == 0));
+    std::memcpy(dst, &to, 16);
+}
+
+template <typename Word>
+inline void CopyOverWord(uint8_t* dst, const uint8_t* src)
+{
+    Word from, to;
+    std::memcpy(&from, src, sizeof(Word));
+    std::memcpy(&to, dst, sizeof(Word));
+    // High bit of each byte set where the source byte is not 0 (no carry
+    // crosses bytes: at most 0x7F + 0x7F per byte).
+    constexpr Word kLow7 = static_cast<Word>(0x7F7F7F7F7F7F7F7Full), kHigh = static_cast<Word>(0x8080808080808080ull);
+    constexpr Word kOnes = static_cast<Word>(0x0101010101010101ull);
+    const Word opaque = (((from & kLow7) + kLow7) | from) & kHigh;
+    const Word keep = static_cast<Word>(((opaque >> 7) ^ kOnes) * 0xFF);
+    to = from | (to & keep);
+    std::memcpy(dst, &to, sizeof(Word));
+}
+
 inline void CopyOver(uint8_t* dst, const uint8_t* src, size_t n)
 {
-    size_t k = 0;
-    for (; k + 16 <= n; k += 16) {
-        Pixels16 from, to;
-        std::memcpy(&from, src + k, 16);
-        std::memcpy(&to, dst + k, 16);
-        to = from | (to & reinterpret_cast<Pixels16>(from == 0));
-        std::memcpy(dst + k, &to, 16);
+    if (n >= 16) {
+        size_t k = 0;
+        for (; k + 16 <= n; k += 16)
+            CopyOver16(dst + k, src + k);
+        if (k < n)
+            CopyOver16(dst + n - 16, src + n - 16);
+    } else if (n >= 8) {
+        CopyOverWord<uint64_t>(dst, src);
+        CopyOverWord<uint64_t>(dst + n - 8, src + n - 8);
+    } else if (n >= 4) {
+        CopyOverWord<uint32_t>(dst, src);
+        CopyOverWord<uint32_t>(dst + n - 4, src + n - 4);
+    } else {
+        for (size_t k = 0; k < n; k++)
+            dst[k] = src[k] != 0 ? src[k] : dst[k];
     }
-    if (k + 8 <= n) {
-        uint64_t from, to;
-        std::memcpy(&from, src + k, 8);
-        std::memcpy(&to, dst + k, 8);
-        // High bit of each byte set where the source byte is not 0 (no carry
-        // crosses bytes: at most 0x7F + 0x7F per byte).
-        constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full, kHigh = 0x8080808080808080ull;
-        const uint64_t opaque = (((from & kLow7) + kLow7) | from) & kHigh;
-        const uint64_t keep = ((opaque >> 7) ^ 0x0101010101010101ull) * 0xFF;
-        to = from | (to & keep);
-        std::memcpy(dst + k, &to, 8);
-        k += 8;
-    }
-    for (; k < n; k++)
-        dst[k] = src[k] != 0 ? src[k] : dst[k];
 }
 
 // Writes count target pixels from every step-th pixel of a run. Each pixel
 // is written whether it shows or not (with its old value where it does not):
 // whether a pixel is transparent follows no pattern a branch predictor could
 // learn.
-template <PixelOp op>
-void PutRun(uint8_t* dst, const uint8_t* src, int32_t count, int step, const uint8_t* map)
+template <PixelOp op, int step>
+void PutRun(uint8_t* dst, const uint8_t* src, int32_t count, const uint8_t* map)
 {
     const size_t n = static_cast<size_t>(count);
     if constexpr (op == PixelOp::Copy) {
-        if (step == 1) {
+        if constexpr (step == 1) {
             CopyOver(dst, src, n);
             return;
         }
@@ -207,12 +227,11 @@ void PutRun(uint8_t* dst, const uint8_t* src, int32_t count, int step, const uin
     }
 }
 
-// Draws image e with its top-left pixel at screen (left, top); zoomed: the
-// target's zoom shift is not 0.
-template <PixelOp op, bool zoomed>
+// Draws image e with its top-left pixel at screen (left, top) on a target of
+// zoom shift z.
+template <PixelOp op, int z>
 void DrawImageAs(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_t top, const uint8_t* map)
 {
-    const int z = zoomed ? t.zoomShift : 0;
     const int32_t targetWidth = t.width >> z;
     const int32_t targetHeight = t.height >> z;
     const int32_t stride = targetWidth + t.pitch;
@@ -227,7 +246,7 @@ void DrawImageAs(const DrawTarget& t, const SpriteElement& e, int32_t left, int3
             const int32_t pxFirst = std::max<int32_t>(0, CeilShift(from, z));
             const int32_t pxEnd = std::min<int32_t>(targetWidth, CeilShift(from + length, z));
             if (pxFirst < pxEnd)
-                PutRun<op>(dstRow + pxFirst, pixels + ((pxFirst << z) - from), pxEnd - pxFirst, 1 << z, map);
+                PutRun<op, 1 << z>(dstRow + pxFirst, pixels + ((pxFirst << z) - from), pxEnd - pxFirst, map);
         });
     }
 }
@@ -235,20 +254,111 @@ void DrawImageAs(const DrawTarget& t, const SpriteElement& e, int32_t left, int3
 template <PixelOp op>
 void DrawImageAs(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_t top, const uint8_t* map)
 {
-    if (t.zoomShift != 0)
-        DrawImageAs<op, true>(t, e, left, top, map);
-    else
-        DrawImageAs<op, false>(t, e, left, top, map);
+    switch (t.zoomShift) {
+    case 0: DrawImageAs<op, 0>(t, e, left, top, map); break;
+    case 1: DrawImageAs<op, 1>(t, e, left, top, map); break;
+    case 2: DrawImageAs<op, 2>(t, e, left, top, map); break;
+    default: DrawImageAs<op, 3>(t, e, left, top, map); break;
+    }
+}
+
+uint32_t s_uSpritePixelsChanged;   // counts changes of the file's pixels in place
+
+bool SameElement(const SpriteElement& a, const SpriteElement& b)
+{
+    return a.pData == b.pData && a.width == b.width && a.height == b.height && a.xOffset == b.xOffset &&
+           a.yOffset == b.yOffset && a.flags == b.flags;
+}
+
+// Bytes of e's pixel data that its rows reach (for a run-length image, up to
+// where ForEachRun stops reading).
+size_t ImageDataSize(const SpriteElement& e)
+{
+    if (!(e.flags & kSpriteFlagRunLength))
+        return static_cast<size_t>(e.width) * e.height;
+    const uint8_t* end = e.pData + 4 * static_cast<size_t>(e.height);
+    for (int r = 0; r < e.height; r++) {
+        const uint8_t* p = e.pData + LoadLe32(e.pData + 4 * static_cast<size_t>(r));
+        for (;;) {
+            const uint8_t header = *p;
+            const int length = header & kSpriteRunMax;
+            const int x = LoadLe16(p + 1);
+            p += 3;
+            end = std::max(end, p);
+            if (x + length > e.width)
+                break;
+            p += length;
+            end = std::max(end, p);
+            if (header & kSpriteRunLast)
+                break;
+        }
+    }
+    return static_cast<size_t>(end - e.pData);
+}
+
+// Colour-remapped images of the sprite file, each kept as a copy whose pixels
+// went through its map once (0 where the map sends a pixel to 0), so that it
+// is drawn as plain pixels are: the same remap of the same image recurs on
+// every tile and every strip. Found by the image and the map's contents.
+struct RemappedImage {
+    SpriteElement source;
+    uint8_t aMap[kPaletteSize];
+    SpriteElement element;
+    std::vector<uint8_t> data;
+};
+constexpr size_t kRemappedMax = 4096;   // images kept before the store starts again
+
+const SpriteElement* RemappedOf(const SpriteElement& e, const uint8_t* map)
+{
+    static std::unordered_map<uint64_t, RemappedImage> s_images;
+    static uint32_t s_fileGeneration, s_pixelsChanged;
+    if (!SpriteFileHoldsPixels(e.pData))
+        return nullptr;
+    if (s_fileGeneration != SpriteFileGeneration() || s_pixelsChanged != s_uSpritePixelsChanged ||
+        s_images.size() >= kRemappedMax) {
+        s_images.clear();
+        s_fileGeneration = SpriteFileGeneration();
+        s_pixelsChanged = s_uSpritePixelsChanged;
+    }
+    // The key only spreads the images; the source and the map are compared
+    // in full, and a differing pair takes the place over.
+    uint64_t key = reinterpret_cast<uintptr_t>(e.pData);
+    for (int range = kPalettePrimaryRemapFirst; range < kPaletteTertiaryRemapFirst + kRemapShades;
+         range += kRemapShades)
+        key = key * 1099511628211ull ^ (uint64_t{map[range]} | uint64_t{map[range + kRemapShades - 1]} << 8);
+    RemappedImage& image = s_images[key];
+    if (!image.data.empty() && SameElement(image.source, e) &&
+        std::memcmp(image.aMap, map, sizeof image.aMap) == 0)
+        return &image.element;
+
+    image.source = e;
+    std::memcpy(image.aMap, map, sizeof image.aMap);
+    image.data.assign(e.pData, e.pData + ImageDataSize(e));
+    image.element = e;
+    image.element.pData = image.data.data();
+    for (int r = 0; r < e.height; r++)
+        ForEachRun(image.element, r, [&](int, int length, const uint8_t* pixels) {
+            uint8_t* p = image.data.data() + (pixels - image.data.data());
+            for (int k = 0; k < length; k++)
+                p[k] = map[p[k]];
+        });
+    return &image.element;
 }
 
 void DrawImage(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_t top, const PixelMode& mode)
 {
-    if (mode.blend)
+    if (mode.blend) {
         DrawImageAs<PixelOp::Blend>(t, e, left, top, mode.pMap);
-    else if (mode.pMap != nullptr)
-        DrawImageAs<PixelOp::Remap>(t, e, left, top, mode.pMap);
-    else
+    } else if (mode.pMap != nullptr) {
+        // Kept copies pay where pixels are copied side by side; a zoomed
+        // draw reads every few pixels of many more images.
+        if (const SpriteElement* remapped = t.zoomShift == 0 ? RemappedOf(e, mode.pMap) : nullptr)
+            DrawImageAs<PixelOp::Copy>(t, *remapped, left, top, nullptr);
+        else
+            DrawImageAs<PixelOp::Remap>(t, e, left, top, mode.pMap);
+    } else {
         DrawImageAs<PixelOp::Copy>(t, e, left, top, nullptr);
+    }
 }
 
 // Decodes columns first .. end - 1 of row r of e into the same places of
@@ -381,13 +491,6 @@ struct ComposedImage {
     std::vector<uint8_t> pixels;
 };
 constexpr size_t kComposedMax = 4096;   // pairs kept before the store starts again
-uint32_t s_uSpritePixelsChanged;        // counts changes of the file's pixels in place
-
-bool SameElement(const SpriteElement& a, const SpriteElement& b)
-{
-    return a.pData == b.pData && a.width == b.width && a.height == b.height && a.xOffset == b.xOffset &&
-           a.yOffset == b.yOffset && a.flags == b.flags;
-}
 
 const SpriteElement* ComposedMasked(uint32_t maskIndex, const SpriteElement& mask, uint32_t colourIndex,
                                     const SpriteElement& colour)

@@ -340,7 +340,7 @@ void FillGathered(RenderWalk& walk)
 
 // First pass: the background of the strips outside the map's columns,
 // adjacent strips in one fill. A strip that is painted is filled just before
-// it is drawn, while its rows are still in the cache.
+// its run is drawn, while its rows are still in the cache.
 void FillStrip(const ViewStrip& strip, void* user)
 {
     RenderWalk& walk = *static_cast<RenderWalk*>(user);
@@ -406,7 +406,8 @@ void PaintRun(RenderWalk& walk)
         DrawTarget run = StripTarget(view, walk.runX, s_columns.back().x + s_columns.back().width - walk.runX,
                                      walk.runOffset);
         if (PaintTarget(&run)) {
-            PaintSortAndDrawParts(s_columns.data(), static_cast<int>(s_columns.size()), walk.background);
+            DrawTargetFill(&run, walk.background);
+            PaintSortAndDrawParts(s_columns.data(), static_cast<int>(s_columns.size()));
             PaintEnd(&run);
             return;
         }
