@@ -350,9 +350,10 @@ void DrawImage(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_
     if (mode.blend) {
         DrawImageAs<PixelOp::Blend>(t, e, left, top, mode.pMap);
     } else if (mode.pMap != nullptr) {
-        // Kept copies pay where pixels are copied side by side; a zoomed
-        // draw reads every few pixels of many more images.
-        if (const SpriteElement* remapped = t.zoomShift == 0 ? RemappedOf(e, mode.pMap) : nullptr)
+        // Kept copies pay where most of an image's pixels are read; a draw
+        // zoomed further out reads every fourth or eighth pixel of many more
+        // images.
+        if (const SpriteElement* remapped = t.zoomShift <= 1 ? RemappedOf(e, mode.pMap) : nullptr)
             DrawImageAs<PixelOp::Copy>(t, *remapped, left, top, nullptr);
         else
             DrawImageAs<PixelOp::Remap>(t, e, left, top, mode.pMap);
