@@ -230,7 +230,8 @@ void PutRun(uint8_t* dst, const uint8_t* src, int32_t count, const uint8_t* map)
 // Draws image e with its top-left pixel at screen (left, top) on a target of
 // zoom shift z.
 template <PixelOp op, int z>
-void DrawImageAs(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_t top, const uint8_t* map)
+[[gnu::always_inline]] inline void DrawImageRows(const DrawTarget& t, const SpriteElement& e, int32_t left,
+                                                 int32_t top, const uint8_t* map)
 {
     const int32_t targetWidth = t.width >> z;
     const int32_t targetHeight = t.height >> z;
@@ -248,6 +249,20 @@ void DrawImageAs(const DrawTarget& t, const SpriteElement& e, int32_t left, int3
             if (pxFirst < pxEnd)
                 PutRun<op, 1 << z>(dstRow + pxFirst, pixels + ((pxFirst << z) - from), pxEnd - pxFirst, map);
         });
+    }
+}
+
+template <PixelOp op, int z>
+void DrawImageAs(const DrawTarget& target, const SpriteElement& image, int32_t left, int32_t top, const uint8_t* map)
+{
+    if constexpr (z <= 1) {
+        // Copies that the pixel writes cannot change, so that they stay in
+        // registers from run to run: the rows here are many pixels wide.
+        const DrawTarget t = target;
+        const SpriteElement e = image;
+        DrawImageRows<op, z>(t, e, left, top, map);
+    } else {
+        DrawImageRows<op, z>(target, image, left, top, map);
     }
 }
 
