@@ -197,9 +197,9 @@ inline void CopyOver(uint8_t* dst, const uint8_t* src, size_t n)
 // Writes count target pixels from every step-th pixel of a run. Each pixel
 // is written whether it shows or not (with its old value where it does not):
 // whether a pixel is transparent follows no pattern a branch predictor could
-// learn.
+// learn. The target, the image and the map never share bytes.
 template <PixelOp op, int step>
-void PutRun(uint8_t* dst, const uint8_t* src, int32_t count, const uint8_t* map)
+void PutRun(uint8_t* __restrict dst, const uint8_t* __restrict src, int32_t count, const uint8_t* __restrict map)
 {
     const size_t n = static_cast<size_t>(count);
     if constexpr (op == PixelOp::Copy) {
@@ -207,17 +207,20 @@ void PutRun(uint8_t* dst, const uint8_t* src, int32_t count, const uint8_t* map)
             CopyOver(dst, src, n);
             return;
         }
+#pragma GCC unroll 4
         for (size_t k = 0; k < n; k++) {
             const uint8_t value = src[k * step];
             dst[k] = value != 0 ? value : dst[k];
         }
     } else if constexpr (op == PixelOp::Blend) {
+#pragma GCC unroll 4
         for (size_t k = 0; k < n; k++) {
             const uint8_t beneath = dst[k];
             const uint8_t blended = map[beneath];
             dst[k] = src[k * step] != 0 ? blended : beneath;
         }
     } else {
+#pragma GCC unroll 4
         for (size_t k = 0; k < n; k++) {
             // A map may send a pixel to 0: it is then left out.
             const uint8_t value = src[k * step];
