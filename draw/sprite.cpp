@@ -112,9 +112,9 @@ inline void PutPixel(uint8_t* dst, uint8_t value, const PixelMode& mode)
 }
 
 // Calls fn(x, length, pixels) for every run of row r; a raw row is one run
-// whose zero pixels stay transparent.
+// whose zero pixels stay transparent. Returns the end of the bytes it read.
 template <typename Fn>
-void ForEachRun(const SpriteElement& e, int r, Fn&& fn)
+const uint8_t* ForEachRun(const SpriteElement& e, int r, Fn&& fn)
 {
     if (e.flags & kSpriteFlagRunLength) {
         const uint8_t* p = e.pData + LoadLe32(e.pData + 4 * static_cast<size_t>(r));
@@ -126,16 +126,16 @@ void ForEachRun(const SpriteElement& e, int r, Fn&& fn)
             // The loaders check every image; an entry put into the table by
             // other means still never writes past the row.
             if (x + length > e.width)
-                return;
+                return p;
             if (length > 0)
                 fn(x, length, p);
             p += length;
             if (header & kSpriteRunLast)
-                return;
+                return p;
         }
-    } else {
-        fn(0, e.width, e.pData + static_cast<size_t>(r) * e.width);
     }
+    fn(0, e.width, e.pData + static_cast<size_t>(r) * e.width);
+    return e.pData + static_cast<size_t>(r + 1) * e.width;
 }
 
 // How a run's pixels reach the target: as stored, through a colour map, or
@@ -288,29 +288,36 @@ bool SameElement(const SpriteElement& a, const SpriteElement& b)
            a.yOffset == b.yOffset && a.flags == b.flags;
 }
 
+// Images made from the sprite file's pixels, by key. The file's pixels change
+// only when it is loaded again (or its animated colours are cleared), which
+// empties the store, as does reaching kMax images.
+template <typename Image>
+class FileImageStore {
+public:
+    Image& At(uint64_t key)
+    {
+        if (m_fileGeneration != SpriteFileGeneration() || m_pixelsChanged != s_uSpritePixelsChanged ||
+            m_images.size() >= kMax) {
+            m_images.clear();
+            m_fileGeneration = SpriteFileGeneration();
+            m_pixelsChanged = s_uSpritePixelsChanged;
+        }
+        return m_images[key];
+    }
+
+private:
+    static constexpr size_t kMax = 4096;
+    std::unordered_map<uint64_t, Image> m_images;
+    uint32_t m_fileGeneration = 0, m_pixelsChanged = 0;
+};
+
 // Bytes of e's pixel data that its rows reach (for a run-length image, up to
 // where ForEachRun stops reading).
 size_t ImageDataSize(const SpriteElement& e)
 {
-    if (!(e.flags & kSpriteFlagRunLength))
-        return static_cast<size_t>(e.width) * e.height;
-    const uint8_t* end = e.pData + 4 * static_cast<size_t>(e.height);
-    for (int r = 0; r < e.height; r++) {
-        const uint8_t* p = e.pData + LoadLe32(e.pData + 4 * static_cast<size_t>(r));
-        for (;;) {
-            const uint8_t header = *p;
-            const int length = header & kSpriteRunMax;
-            const int x = LoadLe16(p + 1);
-            p += 3;
-            end = std::max(end, p);
-            if (x + length > e.width)
-                break;
-            p += length;
-            end = std::max(end, p);
-            if (header & kSpriteRunLast)
-                break;
-        }
-    }
+    const uint8_t* end = e.pData + ((e.flags & kSpriteFlagRunLength) ? 4 * static_cast<size_t>(e.height) : 0);
+    for (int r = 0; r < e.height; r++)
+        end = std::max(end, ForEachRun(e, r, [](int, int, const uint8_t*) {}));
     return static_cast<size_t>(end - e.pData);
 }
 
@@ -324,27 +331,19 @@ struct RemappedImage {
     SpriteElement element;
     std::vector<uint8_t> data;
 };
-constexpr size_t kRemappedMax = 4096;   // images kept before the store starts again
 
 const SpriteElement* RemappedOf(const SpriteElement& e, const uint8_t* map)
 {
-    static std::unordered_map<uint64_t, RemappedImage> s_images;
-    static uint32_t s_fileGeneration, s_pixelsChanged;
+    static FileImageStore<RemappedImage> s_store;
     if (!SpriteFileHoldsPixels(e.pData))
         return nullptr;
-    if (s_fileGeneration != SpriteFileGeneration() || s_pixelsChanged != s_uSpritePixelsChanged ||
-        s_images.size() >= kRemappedMax) {
-        s_images.clear();
-        s_fileGeneration = SpriteFileGeneration();
-        s_pixelsChanged = s_uSpritePixelsChanged;
-    }
     // The key only spreads the images; the source and the map are compared
     // in full, and a differing pair takes the place over.
     uint64_t key = reinterpret_cast<uintptr_t>(e.pData);
     for (int range = kPalettePrimaryRemapFirst; range < kPaletteTertiaryRemapFirst + kRemapShades;
          range += kRemapShades)
         key = key * 1099511628211ull ^ (uint64_t{map[range]} | uint64_t{map[range + kRemapShades - 1]} << 8);
-    RemappedImage& image = s_images[key];
+    RemappedImage& image = s_store.At(key);
     if (!image.data.empty() && SameElement(image.source, e) &&
         std::memcmp(image.aMap, map, sizeof image.aMap) == 0)
         return &image.element;
@@ -501,30 +500,20 @@ void DrawMaskedDirect(const DrawTarget& t, const SpriteElement* mask, const Spri
 
 // Masked pairs of the sprite file's images put together: the colour image's
 // pixels where the mask's are opaque, as one raw image of the mask's size and
-// place, drawn as any image is. The file's pixels change only when it is
-// loaded again (or its animated colours are cleared), which empties the store.
+// place, drawn as any image is.
 struct ComposedImage {
     bool made = false;
     SpriteElement mask, colour;   // what it was made from
     SpriteElement element;
     std::vector<uint8_t> pixels;
 };
-constexpr size_t kComposedMax = 4096;   // pairs kept before the store starts again
-
 const SpriteElement* ComposedMasked(uint32_t maskIndex, const SpriteElement& mask, uint32_t colourIndex,
                                     const SpriteElement& colour)
 {
-    static std::unordered_map<uint64_t, ComposedImage> s_images;
-    static uint32_t s_fileGeneration, s_pixelsChanged;
+    static FileImageStore<ComposedImage> s_store;
     if (!SpriteFileHoldsPixels(mask.pData) || !SpriteFileHoldsPixels(colour.pData))
         return nullptr;
-    if (s_fileGeneration != SpriteFileGeneration() || s_pixelsChanged != s_uSpritePixelsChanged ||
-        s_images.size() >= kComposedMax) {
-        s_images.clear();
-        s_fileGeneration = SpriteFileGeneration();
-        s_pixelsChanged = s_uSpritePixelsChanged;
-    }
-    ComposedImage& image = s_images[uint64_t{maskIndex} << 32 | colourIndex];
+    ComposedImage& image = s_store.At(uint64_t{maskIndex} << 32 | colourIndex);
     if (image.made && SameElement(image.mask, mask) && SameElement(image.colour, colour))
         return &image.element;
 

@@ -224,6 +224,26 @@ TEST_F(SpriteDrawTest, MaskedDrawTakesTheMasksShape)
         }
 }
 
+namespace {
+
+// drawAll(outside, zoom) draws a picture of images outside the sprite file
+// (true) or of the file's own: at every zoom the two are the same, from the
+// kept stores and after the file is loaded again.
+template <typename DrawAll>
+void ExpectFileImagesDrawAsOutside(const std::string& file, const DrawAll& drawAll)
+{
+    for (int zoom = 0; zoom <= 3; zoom++) {
+        const std::vector<uint8_t> direct = drawAll(true, zoom);
+        ASSERT_GT(std::count_if(direct.begin(), direct.end(), [](uint8_t pixel) { return pixel != 1; }), 20);
+        EXPECT_EQ(drawAll(false, zoom), direct) << "zoom " << zoom;
+        EXPECT_EQ(drawAll(false, zoom), direct) << "zoom " << zoom << ", from the store";
+        ASSERT_NE(SpriteFileLoadFrom(file.c_str()), 0);
+        EXPECT_EQ(drawAll(false, zoom), direct) << "zoom " << zoom << ", the file loaded again";
+    }
+}
+
+} // namespace
+
 // The sprite file's masked pairs are put together once and then drawn as one
 // image: they draw exactly what the pixel-by-pixel drawer draws for the same
 // images outside the file, at every zoom and place, plain, remapped and
@@ -263,14 +283,7 @@ TEST(SpriteDrawMaskedPairs, DrawAsThePixelByPixelDrawer)
         copyOutside(pairs[p].mask, kTestImageBase + 300 + 2 * static_cast<uint32_t>(p));
         copyOutside(pairs[p].colour, kTestImageBase + 301 + 2 * static_cast<uint32_t>(p));
     }
-    for (int zoom = 0; zoom <= 3; zoom++) {
-        const std::vector<uint8_t> direct = drawAll(true, zoom);
-        ASSERT_GT(std::count_if(direct.begin(), direct.end(), [](uint8_t pixel) { return pixel != 1; }), 20);
-        EXPECT_EQ(drawAll(false, zoom), direct) << "zoom " << zoom;
-        EXPECT_EQ(drawAll(false, zoom), direct) << "zoom " << zoom << ", from the store";
-        ASSERT_NE(SpriteFileLoadFrom(file.c_str()), 0);
-        EXPECT_EQ(drawAll(false, zoom), direct) << "zoom " << zoom << ", the file loaded again";
-    }
+    ExpectFileImagesDrawAsOutside(file, drawAll);
 }
 
 // Remapped images of the sprite file are kept as copies with their colours
@@ -316,14 +329,7 @@ TEST(SpriteDrawRemappedImages, DrawAsThePixelByPixelRemap)
         }
         return canvas.pixels;
     };
-    for (int zoom = 0; zoom <= 3; zoom++) {
-        const std::vector<uint8_t> direct = drawAll(true, zoom);
-        ASSERT_GT(std::count_if(direct.begin(), direct.end(), [](uint8_t pixel) { return pixel != 1; }), 20);
-        EXPECT_EQ(drawAll(false, zoom), direct) << "zoom " << zoom;
-        EXPECT_EQ(drawAll(false, zoom), direct) << "zoom " << zoom << ", from the store";
-        ASSERT_NE(SpriteFileLoadFrom(file.c_str()), 0);
-        EXPECT_EQ(drawAll(false, zoom), direct) << "zoom " << zoom << ", the file loaded again";
-    }
+    ExpectFileImagesDrawAsOutside(file, drawAll);
 }
 
 TEST(DrawTargetFill, FillsTheWindowAndNotThePadding)
