@@ -112,9 +112,10 @@ inline void PutPixel(uint8_t* dst, uint8_t value, const PixelMode& mode)
 }
 
 // Calls fn(x, length, pixels) for every run of row r; a raw row is one run
-// whose zero pixels stay transparent. Returns the end of the bytes it read.
+// whose zero pixels stay transparent. pEnd (if given) receives the end of
+// the bytes it read.
 template <typename Fn>
-const uint8_t* ForEachRun(const SpriteElement& e, int r, Fn&& fn)
+void ForEachRun(const SpriteElement& e, int r, Fn&& fn, const uint8_t** pEnd = nullptr)
 {
     if (e.flags & kSpriteFlagRunLength) {
         const uint8_t* p = e.pData + LoadLe32(e.pData + 4 * static_cast<size_t>(r));
@@ -126,16 +127,20 @@ const uint8_t* ForEachRun(const SpriteElement& e, int r, Fn&& fn)
             // The loaders check every image; an entry put into the table by
             // other means still never writes past the row.
             if (x + length > e.width)
-                return p;
+                break;
             if (length > 0)
                 fn(x, length, p);
             p += length;
             if (header & kSpriteRunLast)
-                return p;
+                break;
         }
+        if (pEnd != nullptr)
+            *pEnd = p;
+    } else {
+        fn(0, e.width, e.pData + static_cast<size_t>(r) * e.width);
+        if (pEnd != nullptr)
+            *pEnd = e.pData + static_cast<size_t>(r + 1) * e.width;
     }
-    fn(0, e.width, e.pData + static_cast<size_t>(r) * e.width);
-    return e.pData + static_cast<size_t>(r + 1) * e.width;
 }
 
 // How a run's pixels reach the target: as stored, through a colour map, or
@@ -316,8 +321,11 @@ private:
 size_t ImageDataSize(const SpriteElement& e)
 {
     const uint8_t* end = e.pData + ((e.flags & kSpriteFlagRunLength) ? 4 * static_cast<size_t>(e.height) : 0);
-    for (int r = 0; r < e.height; r++)
-        end = std::max(end, ForEachRun(e, r, [](int, int, const uint8_t*) {}));
+    for (int r = 0; r < e.height; r++) {
+        const uint8_t* rowEnd = end;
+        ForEachRun(e, r, [](int, int, const uint8_t*) {}, &rowEnd);
+        end = std::max(end, rowEnd);
+    }
     return static_cast<size_t>(end - e.pData);
 }
 
