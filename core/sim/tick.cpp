@@ -339,8 +339,8 @@ void FillGathered(RenderWalk& walk)
 }
 
 // First pass: the background of the strips outside the map's columns,
-// adjacent strips in one fill. A strip that is painted is filled just before
-// its run is drawn, while its rows are still in the cache.
+// adjacent strips in one fill. A painted strip is filled with its run just
+// before the run is drawn (a narrow run's rows then stay in the cache).
 void FillStrip(const ViewStrip& strip, void* user)
 {
     RenderWalk& walk = *static_cast<RenderWalk*>(user);
