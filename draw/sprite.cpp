@@ -112,9 +112,10 @@ inline void PutPixel(uint8_t* dst, uint8_t value, const PixelMode& mode)
 }
 
 // Calls fn(x, length, pixels) for every run of row r; a raw row is one run
-// whose zero pixels stay transparent.
+// whose zero pixels stay transparent. pEnd (if given) receives the end of
+// the bytes it read.
 template <typename Fn>
-void ForEachRun(const SpriteElement& e, int r, Fn&& fn)
+void ForEachRun(const SpriteElement& e, int r, Fn&& fn, const uint8_t** pEnd = nullptr)
 {
     if (e.flags & kSpriteFlagRunLength) {
         const uint8_t* p = e.pData + LoadLe32(e.pData + 4 * static_cast<size_t>(r));
@@ -126,15 +127,19 @@ void ForEachRun(const SpriteElement& e, int r, Fn&& fn)
             // The loaders check every image; an entry put into the table by
             // other means still never writes past the row.
             if (x + length > e.width)
-                return;
+                break;
             if (length > 0)
                 fn(x, length, p);
             p += length;
             if (header & kSpriteRunLast)
-                return;
+                break;
         }
+        if (pEnd != nullptr)
+            *pEnd = p;
     } else {
         fn(0, e.width, e.pData + static_cast<size_t>(r) * e.width);
+        if (pEnd != nullptr)
+            *pEnd = e.pData + static_cast<size_t>(r + 1) * e.width;
     }
 }
 
@@ -145,59 +150,82 @@ enum class PixelOp { Copy, Remap, Blend };
 // Sixteen pixels side by side.
 using Pixels16 = uint8_t __attribute__((vector_size(16)));
 
-// The pixels of src over dst, where src's transparent ones (0) keep dst's:
-// sixteen at a time, then eight, then one by one.
+// The pixels of src over dst, where src's transparent ones (0) keep dst's,
+// in blocks of sixteen, eight or four. Putting a block over dst twice gives
+// what putting it once gives, so a row's last block may overlap the one
+// before it instead of ending pixel by pixel.
+inline void CopyOver16(uint8_t* dst, const uint8_t* src)
+{
+    Pixels16 from, to;
+    std::memcpy(&from, src, 16);
+    std::memcpy(&to, dst, 16);
+    to = from | (to & reinterpret_cast<Pixels16>(from == 0));
+    std::memcpy(dst, &to, 16);
+}
+
+template <typename Word>
+inline void CopyOverWord(uint8_t* dst, const uint8_t* src)
+{
+    Word from, to;
+    std::memcpy(&from, src, sizeof(Word));
+    std::memcpy(&to, dst, sizeof(Word));
+    // High bit of each byte set where the source byte is not 0 (no carry
+    // crosses bytes: at most 0x7F + 0x7F per byte).
+    constexpr Word kLow7 = static_cast<Word>(0x7F7F7F7F7F7F7F7Full), kHigh = static_cast<Word>(0x8080808080808080ull);
+    constexpr Word kOnes = static_cast<Word>(0x0101010101010101ull);
+    const Word opaque = (((from & kLow7) + kLow7) | from) & kHigh;
+    const Word keep = static_cast<Word>(((opaque >> 7) ^ kOnes) * 0xFF);
+    to = from | (to & keep);
+    std::memcpy(dst, &to, sizeof(Word));
+}
+
 inline void CopyOver(uint8_t* dst, const uint8_t* src, size_t n)
 {
-    size_t k = 0;
-    for (; k + 16 <= n; k += 16) {
-        Pixels16 from, to;
-        std::memcpy(&from, src + k, 16);
-        std::memcpy(&to, dst + k, 16);
-        to = from | (to & reinterpret_cast<Pixels16>(from == 0));
-        std::memcpy(dst + k, &to, 16);
+    if (n >= 16) {
+        size_t k = 0;
+        for (; k + 16 <= n; k += 16)
+            CopyOver16(dst + k, src + k);
+        if (k < n)
+            CopyOver16(dst + n - 16, src + n - 16);
+    } else if (n >= 8) {
+        CopyOverWord<uint64_t>(dst, src);
+        CopyOverWord<uint64_t>(dst + n - 8, src + n - 8);
+    } else if (n >= 4) {
+        CopyOverWord<uint32_t>(dst, src);
+        CopyOverWord<uint32_t>(dst + n - 4, src + n - 4);
+    } else {
+        for (size_t k = 0; k < n; k++)
+            dst[k] = src[k] != 0 ? src[k] : dst[k];
     }
-    if (k + 8 <= n) {
-        uint64_t from, to;
-        std::memcpy(&from, src + k, 8);
-        std::memcpy(&to, dst + k, 8);
-        // High bit of each byte set where the source byte is not 0 (no carry
-        // crosses bytes: at most 0x7F + 0x7F per byte).
-        constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full, kHigh = 0x8080808080808080ull;
-        const uint64_t opaque = (((from & kLow7) + kLow7) | from) & kHigh;
-        const uint64_t keep = ((opaque >> 7) ^ 0x0101010101010101ull) * 0xFF;
-        to = from | (to & keep);
-        std::memcpy(dst + k, &to, 8);
-        k += 8;
-    }
-    for (; k < n; k++)
-        dst[k] = src[k] != 0 ? src[k] : dst[k];
 }
 
 // Writes count target pixels from every step-th pixel of a run. Each pixel
 // is written whether it shows or not (with its old value where it does not):
 // whether a pixel is transparent follows no pattern a branch predictor could
-// learn.
-template <PixelOp op>
-void PutRun(uint8_t* dst, const uint8_t* src, int32_t count, int step, const uint8_t* map)
+// learn. The target, the image and the map never share bytes.
+template <PixelOp op, int step>
+void PutRun(uint8_t* __restrict dst, const uint8_t* __restrict src, int32_t count, const uint8_t* __restrict map)
 {
     const size_t n = static_cast<size_t>(count);
     if constexpr (op == PixelOp::Copy) {
-        if (step == 1) {
+        if constexpr (step == 1) {
             CopyOver(dst, src, n);
             return;
         }
+#pragma GCC unroll 4
         for (size_t k = 0; k < n; k++) {
             const uint8_t value = src[k * step];
             dst[k] = value != 0 ? value : dst[k];
         }
     } else if constexpr (op == PixelOp::Blend) {
+#pragma GCC unroll 4
         for (size_t k = 0; k < n; k++) {
             const uint8_t beneath = dst[k];
             const uint8_t blended = map[beneath];
             dst[k] = src[k * step] != 0 ? blended : beneath;
         }
     } else {
+#pragma GCC unroll 4
         for (size_t k = 0; k < n; k++) {
             // A map may send a pixel to 0: it is then left out.
             const uint8_t value = src[k * step];
@@ -207,12 +235,12 @@ void PutRun(uint8_t* dst, const uint8_t* src, int32_t count, int step, const uin
     }
 }
 
-// Draws image e with its top-left pixel at screen (left, top); zoomed: the
-// target's zoom shift is not 0.
-template <PixelOp op, bool zoomed>
-void DrawImageAs(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_t top, const uint8_t* map)
+// Draws image e with its top-left pixel at screen (left, top) on a target of
+// zoom shift z.
+template <PixelOp op, int z>
+[[gnu::always_inline]] inline void DrawImageRows(const DrawTarget& t, const SpriteElement& e, int32_t left,
+                                                 int32_t top, const uint8_t* map)
 {
-    const int z = zoomed ? t.zoomShift : 0;
     const int32_t targetWidth = t.width >> z;
     const int32_t targetHeight = t.height >> z;
     const int32_t stride = targetWidth + t.pitch;
@@ -227,28 +255,136 @@ void DrawImageAs(const DrawTarget& t, const SpriteElement& e, int32_t left, int3
             const int32_t pxFirst = std::max<int32_t>(0, CeilShift(from, z));
             const int32_t pxEnd = std::min<int32_t>(targetWidth, CeilShift(from + length, z));
             if (pxFirst < pxEnd)
-                PutRun<op>(dstRow + pxFirst, pixels + ((pxFirst << z) - from), pxEnd - pxFirst, 1 << z, map);
+                PutRun<op, 1 << z>(dstRow + pxFirst, pixels + ((pxFirst << z) - from), pxEnd - pxFirst, map);
         });
+    }
+}
+
+template <PixelOp op, int z>
+void DrawImageAs(const DrawTarget& target, const SpriteElement& image, int32_t left, int32_t top, const uint8_t* map)
+{
+    if constexpr (z <= 1) {
+        // Copies that the pixel writes cannot change, so that they stay in
+        // registers from run to run: the rows here are many pixels wide.
+        const DrawTarget t = target;
+        const SpriteElement e = image;
+        DrawImageRows<op, z>(t, e, left, top, map);
+    } else {
+        DrawImageRows<op, z>(target, image, left, top, map);
     }
 }
 
 template <PixelOp op>
 void DrawImageAs(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_t top, const uint8_t* map)
 {
-    if (t.zoomShift != 0)
-        DrawImageAs<op, true>(t, e, left, top, map);
-    else
-        DrawImageAs<op, false>(t, e, left, top, map);
+    switch (t.zoomShift) {
+    case 0: DrawImageAs<op, 0>(t, e, left, top, map); break;
+    case 1: DrawImageAs<op, 1>(t, e, left, top, map); break;
+    case 2: DrawImageAs<op, 2>(t, e, left, top, map); break;
+    default: DrawImageAs<op, 3>(t, e, left, top, map); break;
+    }
+}
+
+uint32_t s_uSpritePixelsChanged;   // counts changes of the file's pixels in place
+
+bool SameElement(const SpriteElement& a, const SpriteElement& b)
+{
+    return a.pData == b.pData && a.width == b.width && a.height == b.height && a.xOffset == b.xOffset &&
+           a.yOffset == b.yOffset && a.flags == b.flags;
+}
+
+// Images made from the sprite file's pixels, by key. The file's pixels change
+// only when it is loaded again (or its animated colours are cleared), which
+// empties the store, as does reaching kMax images.
+template <typename Image>
+class FileImageStore {
+public:
+    Image& At(uint64_t key)
+    {
+        if (m_fileGeneration != SpriteFileGeneration() || m_pixelsChanged != s_uSpritePixelsChanged ||
+            m_images.size() >= kMax) {
+            m_images.clear();
+            m_fileGeneration = SpriteFileGeneration();
+            m_pixelsChanged = s_uSpritePixelsChanged;
+        }
+        return m_images[key];
+    }
+
+private:
+    static constexpr size_t kMax = 4096;
+    std::unordered_map<uint64_t, Image> m_images;
+    uint32_t m_fileGeneration = 0, m_pixelsChanged = 0;
+};
+
+// Bytes of e's pixel data that its rows reach (for a run-length image, up to
+// where ForEachRun stops reading).
+size_t ImageDataSize(const SpriteElement& e)
+{
+    const uint8_t* end = e.pData + ((e.flags & kSpriteFlagRunLength) ? 4 * static_cast<size_t>(e.height) : 0);
+    for (int r = 0; r < e.height; r++) {
+        const uint8_t* rowEnd = end;
+        ForEachRun(e, r, [](int, int, const uint8_t*) {}, &rowEnd);
+        end = std::max(end, rowEnd);
+    }
+    return static_cast<size_t>(end - e.pData);
+}
+
+// Colour-remapped images of the sprite file, each kept as a copy whose pixels
+// went through its map once (0 where the map sends a pixel to 0), so that it
+// is drawn as plain pixels are: the same remap of the same image recurs on
+// every tile and every strip. Found by the image and the map's contents.
+struct RemappedImage {
+    SpriteElement source;
+    uint8_t aMap[kPaletteSize];
+    SpriteElement element;
+    std::vector<uint8_t> data;
+};
+
+const SpriteElement* RemappedOf(const SpriteElement& e, const uint8_t* map)
+{
+    static FileImageStore<RemappedImage> s_store;
+    if (!SpriteFileHoldsPixels(e.pData))
+        return nullptr;
+    // The key only spreads the images; the source and the map are compared
+    // in full, and a differing pair takes the place over.
+    uint64_t key = reinterpret_cast<uintptr_t>(e.pData);
+    for (int range = kPalettePrimaryRemapFirst; range < kPaletteTertiaryRemapFirst + kRemapShades;
+         range += kRemapShades)
+        key = key * 1099511628211ull ^ (uint64_t{map[range]} | uint64_t{map[range + kRemapShades - 1]} << 8);
+    RemappedImage& image = s_store.At(key);
+    if (!image.data.empty() && SameElement(image.source, e) &&
+        std::memcmp(image.aMap, map, sizeof image.aMap) == 0)
+        return &image.element;
+
+    image.source = e;
+    std::memcpy(image.aMap, map, sizeof image.aMap);
+    image.data.assign(e.pData, e.pData + ImageDataSize(e));
+    image.element = e;
+    image.element.pData = image.data.data();
+    for (int r = 0; r < e.height; r++)
+        ForEachRun(image.element, r, [&](int, int length, const uint8_t* pixels) {
+            uint8_t* p = image.data.data() + (pixels - image.data.data());
+            for (int k = 0; k < length; k++)
+                p[k] = map[p[k]];
+        });
+    return &image.element;
 }
 
 void DrawImage(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_t top, const PixelMode& mode)
 {
-    if (mode.blend)
+    if (mode.blend) {
         DrawImageAs<PixelOp::Blend>(t, e, left, top, mode.pMap);
-    else if (mode.pMap != nullptr)
-        DrawImageAs<PixelOp::Remap>(t, e, left, top, mode.pMap);
-    else
+    } else if (mode.pMap != nullptr) {
+        // Kept copies pay where most of an image's pixels are read; a draw
+        // zoomed further out reads every fourth or eighth pixel of many more
+        // images.
+        if (const SpriteElement* remapped = t.zoomShift <= 1 ? RemappedOf(e, mode.pMap) : nullptr)
+            DrawImageAs<PixelOp::Copy>(t, *remapped, left, top, nullptr);
+        else
+            DrawImageAs<PixelOp::Remap>(t, e, left, top, mode.pMap);
+    } else {
         DrawImageAs<PixelOp::Copy>(t, e, left, top, nullptr);
+    }
 }
 
 // Decodes columns first .. end - 1 of row r of e into the same places of
@@ -372,37 +508,20 @@ void DrawMaskedDirect(const DrawTarget& t, const SpriteElement* mask, const Spri
 
 // Masked pairs of the sprite file's images put together: the colour image's
 // pixels where the mask's are opaque, as one raw image of the mask's size and
-// place, drawn as any image is. The file's pixels change only when it is
-// loaded again (or its animated colours are cleared), which empties the store.
+// place, drawn as any image is.
 struct ComposedImage {
     bool made = false;
     SpriteElement mask, colour;   // what it was made from
     SpriteElement element;
     std::vector<uint8_t> pixels;
 };
-constexpr size_t kComposedMax = 4096;   // pairs kept before the store starts again
-uint32_t s_uSpritePixelsChanged;        // counts changes of the file's pixels in place
-
-bool SameElement(const SpriteElement& a, const SpriteElement& b)
-{
-    return a.pData == b.pData && a.width == b.width && a.height == b.height && a.xOffset == b.xOffset &&
-           a.yOffset == b.yOffset && a.flags == b.flags;
-}
-
 const SpriteElement* ComposedMasked(uint32_t maskIndex, const SpriteElement& mask, uint32_t colourIndex,
                                     const SpriteElement& colour)
 {
-    static std::unordered_map<uint64_t, ComposedImage> s_images;
-    static uint32_t s_fileGeneration, s_pixelsChanged;
+    static FileImageStore<ComposedImage> s_store;
     if (!SpriteFileHoldsPixels(mask.pData) || !SpriteFileHoldsPixels(colour.pData))
         return nullptr;
-    if (s_fileGeneration != SpriteFileGeneration() || s_pixelsChanged != s_uSpritePixelsChanged ||
-        s_images.size() >= kComposedMax) {
-        s_images.clear();
-        s_fileGeneration = SpriteFileGeneration();
-        s_pixelsChanged = s_uSpritePixelsChanged;
-    }
-    ComposedImage& image = s_images[uint64_t{maskIndex} << 32 | colourIndex];
+    ComposedImage& image = s_store.At(uint64_t{maskIndex} << 32 | colourIndex);
     if (image.made && SameElement(image.mask, mask) && SameElement(image.colour, colour))
         return &image.element;
 

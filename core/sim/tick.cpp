@@ -338,12 +338,13 @@ void FillGathered(RenderWalk& walk)
     walk.fillWidth = 0;
 }
 
-// First pass: the background of every strip that is not kept, adjacent
-// strips in one fill.
+// First pass: the background of the strips outside the map's columns,
+// adjacent strips in one fill. A painted strip is filled with its run just
+// before the run is drawn (a narrow run's rows then stay in the cache).
 void FillStrip(const ViewStrip& strip, void* user)
 {
     RenderWalk& walk = *static_cast<RenderWalk*>(user);
-    if (strip.action == ViewStripAction::Keep) {
+    if (strip.action != ViewStripAction::Background) {
         FillGathered(walk);
         return;
     }
@@ -369,9 +370,10 @@ bool PaintTarget(DrawTarget* target)
     return PaintStructsSeparable();
 }
 
-void PaintColumn(DrawTarget* column)
+void PaintColumn(DrawTarget* column, uint8_t background)
 {
     DrawTarget* const saved = g_pDrawTarget;
+    DrawTargetFill(column, background);
     PaintSessionReset();
     g_pDrawTarget = PaintBegin(column);
     ViewPaintRotation();
@@ -404,13 +406,14 @@ void PaintRun(RenderWalk& walk)
         DrawTarget run = StripTarget(view, walk.runX, s_columns.back().x + s_columns.back().width - walk.runX,
                                      walk.runOffset);
         if (PaintTarget(&run)) {
+            DrawTargetFill(&run, walk.background);
             PaintSortAndDrawParts(s_columns.data(), static_cast<int>(s_columns.size()));
             PaintEnd(&run);
             return;
         }
     }
     for (DrawTarget& column : s_columns)
-        PaintColumn(&column);
+        PaintColumn(&column, walk.background);
 }
 
 void PaintStrip(const ViewStrip& strip, void* user)

@@ -224,6 +224,26 @@ TEST_F(SpriteDrawTest, MaskedDrawTakesTheMasksShape)
         }
 }
 
+namespace {
+
+// drawAll(outside, zoom) draws a picture of images outside the sprite file
+// (true) or of the file's own: at every zoom the two are the same, from the
+// kept stores and after the file is loaded again.
+template <typename DrawAll>
+void ExpectFileImagesDrawAsOutside(const std::string& file, const DrawAll& drawAll)
+{
+    for (int zoom = 0; zoom <= 3; zoom++) {
+        const std::vector<uint8_t> direct = drawAll(true, zoom);
+        ASSERT_GT(std::count_if(direct.begin(), direct.end(), [](uint8_t pixel) { return pixel != 1; }), 20);
+        EXPECT_EQ(drawAll(false, zoom), direct) << "zoom " << zoom;
+        EXPECT_EQ(drawAll(false, zoom), direct) << "zoom " << zoom << ", from the store";
+        ASSERT_NE(SpriteFileLoadFrom(file.c_str()), 0);
+        EXPECT_EQ(drawAll(false, zoom), direct) << "zoom " << zoom << ", the file loaded again";
+    }
+}
+
+} // namespace
+
 // The sprite file's masked pairs are put together once and then drawn as one
 // image: they draw exactly what the pixel-by-pixel drawer draws for the same
 // images outside the file, at every zoom and place, plain, remapped and
@@ -263,14 +283,53 @@ TEST(SpriteDrawMaskedPairs, DrawAsThePixelByPixelDrawer)
         copyOutside(pairs[p].mask, kTestImageBase + 300 + 2 * static_cast<uint32_t>(p));
         copyOutside(pairs[p].colour, kTestImageBase + 301 + 2 * static_cast<uint32_t>(p));
     }
-    for (int zoom = 0; zoom <= 3; zoom++) {
-        const std::vector<uint8_t> direct = drawAll(true, zoom);
-        ASSERT_GT(std::count_if(direct.begin(), direct.end(), [](uint8_t pixel) { return pixel != 1; }), 20);
-        EXPECT_EQ(drawAll(false, zoom), direct) << "zoom " << zoom;
-        EXPECT_EQ(drawAll(false, zoom), direct) << "zoom " << zoom << ", from the store";
-        ASSERT_NE(SpriteFileLoadFrom(file.c_str()), 0);
-        EXPECT_EQ(drawAll(false, zoom), direct) << "zoom " << zoom << ", the file loaded again";
+    ExpectFileImagesDrawAsOutside(file, drawAll);
+}
+
+// Remapped images of the sprite file are kept as copies with their colours
+// already put in: they draw exactly what the pixel-by-pixel remap draws for
+// the same images outside the file, in every remap mode and zoom, one image
+// under several maps in turn, from the store and after the file is loaded
+// again.
+TEST(SpriteDrawRemappedImages, DrawAsThePixelByPixelRemap)
+{
+    const std::string file = std::string(QUARNBY_DATA_DIR) + "/g1.dat";
+    ASSERT_NE(SpriteFileLoadFrom(file.c_str()), 0);
+    PaletteRemapsBuild();
+    const auto inRemapRange = [](uint8_t pixel) {
+        return pixel >= kPalettePrimaryRemapFirst && pixel < kPaletteTertiaryRemapFirst + kRemapShades;
+    };
+    // The first few images of the file that hold pixels of the remap ranges,
+    // each copied outside the file as run-length rows.
+    std::vector<uint32_t> ids;
+    for (uint32_t id = 1; id < kSpriteTableSize && ids.size() < 4; id++) {
+        const SpriteElement e = g_aSpriteElements[id];
+        if (e.pData == nullptr || e.width < 4 || e.width > 96 || e.height <= 0 || e.height > 96 ||
+            (e.flags & (kSpriteFlagHasZoomed | kSpriteFlagPalette)) || !(e.flags & kSpriteFlagRunLength))
+            continue;
+        TestCanvas canvas(e.width, e.height, 0, 0, 0, 0, 0);
+        SpriteDraw(&canvas.target, id, 0, 0, 0, true);
+        if (std::count_if(canvas.pixels.begin(), canvas.pixels.end(), inRemapRange) < 4)
+            continue;
+        PutTestImage(kTestImageBase + 320 + static_cast<uint32_t>(ids.size()),
+                     SpriteImageFromPixels(canvas.pixels.data(), e.width, e.height, e.xOffset, e.yOffset));
+        ids.push_back(id);
     }
+    ASSERT_EQ(ids.size(), 4u);
+    const uint32_t colourWords[] = {ImageIdWithPrimary(0, 3), ImageIdWithPrimary(0, 17), ImageIdWithColours(0, 5, 21),
+                                    ImageIdWithColours(0, 5, 21) & ~kImageFlagPrimary};
+    const int32_t places[][2] = {{0, 0}, {5, 3}, {-7, 11}, {-37, -20}};
+    const auto drawAll = [&](bool outside, int zoom) {
+        TestCanvas canvas(256, 128, zoom, 3, -64, -32, 1);
+        for (size_t i = 0; i < ids.size(); i++) {
+            const uint32_t id = outside ? kTestImageBase + 320 + static_cast<uint32_t>(i) : ids[i];
+            for (uint32_t word : colourWords)
+                for (const auto& place : places)
+                    SpriteDraw(&canvas.target, id | word, place[0] + 40 * static_cast<int32_t>(i), place[1], 9);
+        }
+        return canvas.pixels;
+    };
+    ExpectFileImagesDrawAsOutside(file, drawAll);
 }
 
 TEST(DrawTargetFill, FillsTheWindowAndNotThePadding)
