@@ -12,6 +12,7 @@
 #include <ctime>
 #include <vector>
 
+#include "bench/bench_clock.h"
 #include "bench/hilly_park.h"
 #include "core/base/invalidate.h"
 #include "core/sim/tick.h"
@@ -20,20 +21,6 @@
 namespace {
 
 constexpr int32_t kWidth = 1920, kHeight = 1080;
-
-double ThreadMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
-
-double WallMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
 
 struct Timing {
     double cpu;    // CPU time of the calling thread, ms
@@ -52,9 +39,9 @@ Timing TimeFrame(int zoom, int rotation, int frames, std::vector<uint8_t>& pixel
     std::vector<double> cpu, wall;
     for (int frame = -3; frame < frames; frame++) {
         ViewRequestFullRedraw(0);
-        const double c0 = ThreadMilliseconds(), w0 = WallMilliseconds();
+        const double c0 = BenchCpuMilliseconds(), w0 = BenchWallMilliseconds();
         ViewportRender(&target, 0, rotation, 0);
-        const double c1 = ThreadMilliseconds(), w1 = WallMilliseconds();
+        const double c1 = BenchCpuMilliseconds(), w1 = BenchWallMilliseconds();
         ViewsDirtyClear();
         if (frame >= 0) {
             cpu.push_back(c1 - c0);

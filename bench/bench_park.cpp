@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "bench/bench_clock.h"
 #include "core/base/file_system.h"
 #include "core/base/game_clock.h"
 #include "core/base/invalidate.h"
@@ -38,20 +39,6 @@ constexpr int32_t kWidth = 1920;
 constexpr int32_t kHeight = 1080;
 constexpr float kFrameSeconds = 0.025f;     // one tick due a frame; speed 3 runs ten
 constexpr int kFileRounds = 5;
-
-double CpuMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
-
-double WallMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
 
 struct Row {
     const char* what;
@@ -83,10 +70,10 @@ double TicksPerSecond(int ticks)
 {
     g_bGameSpeed = 3;
     const uint32_t before = g_uRunTicks;
-    const double start = CpuMilliseconds();
+    const double start = BenchCpuMilliseconds();
     while (g_uRunTicks - before < static_cast<uint32_t>(ticks))
         SimulationFrameUpdate(kFrameSeconds);
-    const double ms = CpuMilliseconds() - start;
+    const double ms = BenchCpuMilliseconds() - start;
     return (g_uRunTicks - before) * 1000.0 / std::max(ms, 1e-3);
 }
 
@@ -101,9 +88,9 @@ double FrameMilliseconds(int zoom, int frames, std::vector<uint8_t>& pixels)
     double best = 1e9;
     for (int frame = -2; frame < frames; ++frame) {
         ViewRequestFullRedraw(0);
-        const double start = CpuMilliseconds();
+        const double start = BenchCpuMilliseconds();
         ViewportRender(&target, 0, 0, 0);
-        const double ms = CpuMilliseconds() - start;
+        const double ms = BenchCpuMilliseconds() - start;
         ViewsDirtyClear();
         if (frame >= 0)
             best = std::min(best, ms);
@@ -147,9 +134,9 @@ int main(int argc, char** argv)
     options.headless = true;
     std::vector<Row> rows;
     std::FILE* quiet = std::fopen("/dev/null", "w");
-    const double startWall = WallMilliseconds();
+    const double startWall = BenchWallMilliseconds();
     const int status = LinuxRunGame(options, quiet, stderr, [&](const LinuxOptions&, std::FILE*, std::FILE* err) {
-        rows.push_back({"start-up to the title park", (WallMilliseconds() - startWall) / 1000.0, "s", 1.0, true});
+        rows.push_back({"start-up to the title park", (BenchWallMilliseconds() - startWall) / 1000.0, "s", 1.0, true});
         if (g_bScreenMode != kScreenModeTitle) {
             std::fprintf(err, "bench_park: the title park is not in %s\n", QUARNBY_DATA_DIR);
             return 1;
@@ -168,20 +155,20 @@ int main(int argc, char** argv)
         double save = 1e9;
         double load = 1e9;
         for (int round = 0; round < kFileRounds; ++round) {
-            double start = CpuMilliseconds();
+            double start = BenchCpuMilliseconds();
             if (FileSaveBegin("bench.sv6", CoreFolderDocuments, 0, 0, 0) == 0 || !RunSteps(FileSaveStep)) {
                 std::fprintf(err, "bench_park: the park could not be saved\n");
                 return 1;
             }
-            save = std::min(save, CpuMilliseconds() - start);
-            start = CpuMilliseconds();
+            save = std::min(save, BenchCpuMilliseconds() - start);
+            start = BenchCpuMilliseconds();
             BeforeLoadSavedPark();
             if (FileLoadBegin("bench.sv6", CoreFolderDocuments) == 0 || !RunSteps(FileLoadStep)) {
                 std::fprintf(err, "bench_park: the park could not be loaded\n");
                 return 1;
             }
             SavedParkContinue();
-            load = std::min(load, CpuMilliseconds() - start);
+            load = std::min(load, BenchCpuMilliseconds() - start);
         }
         rows.push_back({"save the park", save, "ms", 30.0, true});
         rows.push_back({"load the park", load, "ms", 30.0, true});
