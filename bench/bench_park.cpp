@@ -17,6 +17,7 @@
 #include "core/base/file_system.h"
 #include "core/base/game_clock.h"
 #include "core/base/invalidate.h"
+#include "core/files/park_file_save.h"
 #include "core/park_state.h"
 #include "core/people/guests.h"
 #include "core/sim/game_modes.h"
@@ -98,20 +99,6 @@ double FrameMilliseconds(int zoom, int frames, std::vector<uint8_t>& pixels)
     return best;
 }
 
-template <typename Step>
-bool RunSteps(Step step)
-{
-    for (int i = 0; i < 100000; ++i) {
-        int progress = 0;
-        int error = 0;
-        if (step(&progress, &error) != 0)
-            return true;
-        if (error < 0)
-            return false;
-    }
-    return false;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -156,14 +143,14 @@ int main(int argc, char** argv)
         double load = 1e9;
         for (int round = 0; round < kFileRounds; ++round) {
             double start = BenchCpuMilliseconds();
-            if (FileSaveBegin("bench.sv6", CoreFolderDocuments, 0, 0, 0) == 0 || !RunSteps(FileSaveStep)) {
+            if (FileSaveBegin("bench.sv6", CoreFolderDocuments, 0, 0, 0) == 0 || ParkFileRunSteps(FileSaveStep) != 1) {
                 std::fprintf(err, "bench_park: the park could not be saved\n");
                 return 1;
             }
             save = std::min(save, BenchCpuMilliseconds() - start);
             start = BenchCpuMilliseconds();
             BeforeLoadSavedPark();
-            if (FileLoadBegin("bench.sv6", CoreFolderDocuments) == 0 || !RunSteps(FileLoadStep)) {
+            if (FileLoadBegin("bench.sv6", CoreFolderDocuments) == 0 || ParkFileRunSteps(FileLoadStep) != 1) {
                 std::fprintf(err, "bench_park: the park could not be loaded\n");
                 return 1;
             }

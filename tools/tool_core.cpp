@@ -10,6 +10,7 @@
 #include "core/base/file_system.h"
 #include "core/base/game_command.h"
 #include "core/constants.h"
+#include "core/files/park_file_save.h"
 #include "core/objects/object_slots.h"
 #include "core/objects/objects.h"
 #include "core/park_state.h"
@@ -127,11 +128,8 @@ bool ToolCoreSaveScenario(const std::string& fileName, std::string* error)
         *error = fileName + ": the save did not begin";
         return false;
     }
-    int progress = 0;
-    int failure = 0;
-    while (FileSaveStep(&progress, &failure) == 0 && failure == 0) {
-    }
-    if (failure != 0) {
+    const int failure = ParkFileRunSteps(FileSaveStep);
+    if (failure != 1) {
         *error = fileName + ": the save failed (" + std::to_string(failure) + ")";
         return false;
     }

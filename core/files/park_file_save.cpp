@@ -639,3 +639,17 @@ int ParkFileSaveGameStep(int* progress, int* error)
     }
     return done;
 }
+
+int ParkFileRunSteps(int (*step)(int* progress, int* error))
+{
+    constexpr int kStepLimit = 100000; // far more than a park of the largest map takes
+    for (int i = 0; i < kStepLimit; ++i) {
+        int progress = 0;
+        int error = 0;
+        if (step(&progress, &error) != 0)
+            return 1;
+        if (error < 0)
+            return error;
+    }
+    return kParkFileErrorUnfinished;
+}

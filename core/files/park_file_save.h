@@ -162,6 +162,11 @@ constexpr int kParkFileErrorBadFile = -4;     // checksum, header, information, 
 constexpr int kParkFileErrorWrite = -5;       // a write failed; the old file is whole
 constexpr int kParkFileErrorObject = -6;      // scenario and editor loads: an object did not load
 constexpr int kParkFileErrorObjectGame = -7;  // game loads and quick saves: an object did not load
+constexpr int kParkFileErrorUnfinished = -1;  // ParkFileRunSteps: still running after its bound of steps
+
+// Runs a load or save that began to its end, step by step: 1 when it
+// finished, else its error (negative).
+int ParkFileRunSteps(int (*step)(int* progress, int* error));
 
 // One save or load at a time: the open stream is the sign that one runs.
 struct ParkFileMachine {

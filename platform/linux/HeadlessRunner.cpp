@@ -26,7 +26,6 @@ namespace {
 // A load or save runs one step per frame in the game; here the steps run
 // back to back, bounded so that a step machine that never ends cannot hang
 // the run.
-constexpr int kFileStepLimit = 100000;
 constexpr int kStartupFrameLimit = 1000000;
 
 namespace fs = std::filesystem;
@@ -196,26 +195,11 @@ const char* LoadErrorText(int error)
     }
 }
 
-// Runs a load or save to its end: 1 done, else the error (negative).
-template <typename Step>
-int RunSteps(Step step)
-{
-    for (int i = 0; i < kFileStepLimit; ++i) {
-        int progress = 0;
-        int error = 0;
-        if (step(&progress, &error) != 0)
-            return 1;
-        if (error < 0)
-            return error;
-    }
-    return -1;
-}
-
 // A scenario file of the game data folder loaded to its end; false with the
 // error printed and the status set.
 bool LoadGameDataScenario(const char* name, std::FILE* err, int* status)
 {
-    const int result = ScenarioLoadBegin(name, CoreFolderGameData) != 0 ? RunSteps(ScenarioLoadStep) : 0;
+    const int result = ScenarioLoadBegin(name, CoreFolderGameData) != 0 ? ParkFileRunSteps(ScenarioLoadStep) : 0;
     if (result == 1)
         return true;
     std::fprintf(err, "quarnby: %s could not be loaded: %s (error %d)\n", name,
@@ -283,10 +267,10 @@ bool OpenPark(const LinuxOptions& options, std::FILE* out, std::FILE* err, int* 
     int result = 0;
     if (file.IsValid() && kind == OpenKind::Scenario) {
         BeforeLoadScenario();
-        result = ScenarioLoadBegin(file.Name(), file.Folder()) != 0 ? RunSteps(ScenarioLoadStep) : 0;
+        result = ScenarioLoadBegin(file.Name(), file.Folder()) != 0 ? ParkFileRunSteps(ScenarioLoadStep) : 0;
     } else if (file.IsValid()) {
         BeforeLoadSavedPark();
-        result = FileLoadBegin(file.Name(), file.Folder()) != 0 ? RunSteps(FileLoadStep) : 0;
+        result = FileLoadBegin(file.Name(), file.Folder()) != 0 ? ParkFileRunSteps(FileLoadStep) : 0;
     }
     if (result == 0) {
         std::fprintf(err, "quarnby: %s could not be opened: %s\n", options.openFile.c_str(),
@@ -328,7 +312,7 @@ bool SavePark(const LinuxOptions& options, std::FILE* out, std::FILE* err)
 {
     const FileInFolder file(options.save);
     const int result =
-        file.IsValid() && FileSaveBegin(file.Name(), file.Folder(), 0, 0, 0) != 0 ? RunSteps(FileSaveStep) : 0;
+        file.IsValid() && FileSaveBegin(file.Name(), file.Folder(), 0, 0, 0) != 0 ? ParkFileRunSteps(FileSaveStep) : 0;
     if (result != 1) {
         std::fprintf(err, "quarnby: the park could not be saved to %s\n", options.save.c_str());
         return false;

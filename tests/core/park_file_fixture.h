@@ -168,26 +168,21 @@ protected:
         return Bytes(bytes, bytes + sizeof g_ParkState);
     }
 
+    // A run's result as the error output: 0 when it finished.
+    static int ErrorOf(int result) { return result == 1 ? 0 : result; }
+
     // Runs a save to its end; the error output (0 on success).
     static int SaveGame(const char* name, int folder = CoreFolderDocuments)
     {
         if (ParkFileSaveGameBegin(name, folder) == 0)
             return 1;
-        int progress = 0;
-        int error = 0;
-        while (ParkFileSaveGameStep(&progress, &error) == 0 && error == 0) {
-        }
-        return error;
+        return ErrorOf(ParkFileRunSteps(ParkFileSaveGameStep));
     }
     static int SaveScenario(const char* name, int finished = 0, int marker = 0)
     {
         if (ParkFileSaveScenarioBegin(name, CoreFolderDocuments, finished, marker) == 0)
             return 1;
-        int progress = 0;
-        int error = 0;
-        while (ParkFileSaveScenarioStep(&progress, &error) == 0 && error == 0) {
-        }
-        return error;
+        return ErrorOf(ParkFileRunSteps(ParkFileSaveScenarioStep));
     }
 
     enum class Load { Scenario, Editor, Game };
@@ -204,12 +199,7 @@ protected:
                                            : ParkFileLoadGameStep;
         if (begin(name, folder) == 0)
             return 1;
-        int progress = 0;
-        int error = 0;
-        for (int guard = 0; guard < 1000; ++guard)
-            if (step(&progress, &error) != 0 || error != 0)
-                break;
-        return error;
+        return ErrorOf(ParkFileRunSteps(step));
     }
 
     // Runs `write` under a file size limit of `bytes`, so that a write past

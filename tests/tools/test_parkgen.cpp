@@ -147,20 +147,7 @@ protected:
 
     // Runs a load or a save that began to its end; false when it did not
     // begin or failed.
-    static bool RunToEnd(int begun, int (*step)(int*, int*))
-    {
-        if (begun == 0)
-            return false;
-        for (int i = 0; i < 100000; ++i) {
-            int progress = 0;
-            int error = 0;
-            if (step(&progress, &error) != 0)
-                return true;
-            if (error < 0)
-                return false;
-        }
-        return false;
-    }
+    static bool RunToEnd(int begun, int (*step)(int*, int*)) { return begun != 0 && ParkFileRunSteps(step) == 1; }
 
     // A load of a scenario file of the game data folder or a park of the documents.
     static bool Load(const char* name, int folder, bool scenario)
