@@ -122,6 +122,8 @@ TEST_F(EngineTest, OldRegionFormat)
         {"<regionInfo count='1'>" + std::string(region) + region + region + "</regionInfo>", 1, nullptr},
         {"<regionInfo count='0'/>", 0, "XML error: Region count is zero"},
         {"<regionInfo/>", 0, "XML error: Region count is zero"},
+        {"<regionInfo count='266666666'>" + std::string(region) + "</regionInfo>", kMaxPlistRegions,
+         "only the first 1024 are read"},
     };
     for (const Case& c : cases) {
         LogCapture log;

@@ -38,7 +38,7 @@ struct sTextureRegion {
 };
 static_assert(sizeof(sTextureRegion) == 12 * sizeof(float));
 
-constexpr int kMaxPlistRegions = 1024;
+constexpr int kMaxPlistRegions = 1024; // the most regions a region file of either format gives
 
 class DataTexture : public DataBase {
 public:

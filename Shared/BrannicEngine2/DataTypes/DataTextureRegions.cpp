@@ -115,6 +115,12 @@ void DataTexture::ParseXMLRegion(TiXmlElement* root)
         DebugLog("XML error: Region count is zero");
         return;
     }
+    if (count > kMaxPlistRegions) {
+        // The header's count sizes the table: a damaged one must not ask for gigabytes.
+        DebugLog("Region XML count %d in %s is above %d: only the first %d are read", count, GetFileName(),
+                 kMaxPlistRegions, kMaxPlistRegions);
+        count = kMaxPlistRegions;
+    }
     auto* regions = new sTextureRegion[static_cast<size_t>(count)]();
     const float textureWidth = m_fMaxU != 0.0f ? m_fImageWidth / m_fMaxU : 0.0f;
     const float textureHeight = m_fMaxV != 0.0f ? m_fImageHeight / m_fMaxV : 0.0f;
