@@ -199,30 +199,62 @@ inline void CopyOver(uint8_t* dst, const uint8_t* src, size_t n)
     }
 }
 
+// The n pixels of src over dst, all of them shown: a copy in blocks of
+// sixteen, eight or four bytes, the last block overlapping the one before.
+inline void CopySolid(uint8_t* dst, const uint8_t* src, size_t n)
+{
+    if (n >= 16) {
+        size_t k = 0;
+        for (; k + 16 <= n; k += 16)
+            std::memcpy(dst + k, src + k, 16);
+        if (k < n)
+            std::memcpy(dst + n - 16, src + n - 16, 16);
+    } else if (n >= 8) {
+        uint64_t head, tail;
+        std::memcpy(&head, src, 8);
+        std::memcpy(&tail, src + n - 8, 8);
+        std::memcpy(dst, &head, 8);
+        std::memcpy(dst + n - 8, &tail, 8);
+    } else if (n >= 4) {
+        uint32_t head, tail;
+        std::memcpy(&head, src, 4);
+        std::memcpy(&tail, src + n - 4, 4);
+        std::memcpy(dst, &head, 4);
+        std::memcpy(dst + n - 4, &tail, 4);
+    } else {
+        for (size_t k = 0; k < n; k++)
+            dst[k] = src[k];
+    }
+}
+
 // Writes count target pixels from every step-th pixel of a run. Each pixel
 // is written whether it shows or not (with its old value where it does not):
 // whether a pixel is transparent follows no pattern a branch predictor could
-// learn. The target, the image and the map never share bytes.
-template <PixelOp op, int step>
+// learn. A solid run (no see-through pixel) skips the test. The target, the
+// image and the map never share bytes.
+template <PixelOp op, int step, bool solid>
 void PutRun(uint8_t* __restrict dst, const uint8_t* __restrict src, int32_t count, const uint8_t* __restrict map)
 {
     const size_t n = static_cast<size_t>(count);
     if constexpr (op == PixelOp::Copy) {
         if constexpr (step == 1) {
-            CopyOver(dst, src, n);
+            if constexpr (solid)
+                CopySolid(dst, src, n);
+            else
+                CopyOver(dst, src, n);
             return;
         }
 #pragma GCC unroll 4
         for (size_t k = 0; k < n; k++) {
             const uint8_t value = src[k * step];
-            dst[k] = value != 0 ? value : dst[k];
+            dst[k] = solid || value != 0 ? value : dst[k];
         }
     } else if constexpr (op == PixelOp::Blend) {
 #pragma GCC unroll 4
         for (size_t k = 0; k < n; k++) {
             const uint8_t beneath = dst[k];
             const uint8_t blended = map[beneath];
-            dst[k] = src[k * step] != 0 ? blended : beneath;
+            dst[k] = solid || src[k * step] != 0 ? blended : beneath;
         }
     } else {
 #pragma GCC unroll 4
@@ -230,14 +262,14 @@ void PutRun(uint8_t* __restrict dst, const uint8_t* __restrict src, int32_t coun
             // A map may send a pixel to 0: it is then left out.
             const uint8_t value = src[k * step];
             const uint8_t out = map[value];
-            dst[k] = (value != 0) & (out != 0) ? out : dst[k];
+            dst[k] = (solid || value != 0) & (out != 0) ? out : dst[k];
         }
     }
 }
 
 // Draws image e with its top-left pixel at screen (left, top) on a target of
 // zoom shift z.
-template <PixelOp op, int z>
+template <PixelOp op, int z, bool solid>
 [[gnu::always_inline]] inline void DrawImageRows(const DrawTarget& t, const SpriteElement& e, int32_t left,
                                                  int32_t top, const uint8_t* map)
 {
@@ -255,12 +287,12 @@ template <PixelOp op, int z>
             const int32_t pxFirst = std::max<int32_t>(0, CeilShift(from, z));
             const int32_t pxEnd = std::min<int32_t>(targetWidth, CeilShift(from + length, z));
             if (pxFirst < pxEnd)
-                PutRun<op, 1 << z>(dstRow + pxFirst, pixels + ((pxFirst << z) - from), pxEnd - pxFirst, map);
+                PutRun<op, 1 << z, solid>(dstRow + pxFirst, pixels + ((pxFirst << z) - from), pxEnd - pxFirst, map);
         });
     }
 }
 
-template <PixelOp op, int z>
+template <PixelOp op, int z, bool solid>
 void DrawImageAs(const DrawTarget& target, const SpriteElement& image, int32_t left, int32_t top, const uint8_t* map)
 {
     if constexpr (z <= 1) {
@@ -268,10 +300,19 @@ void DrawImageAs(const DrawTarget& target, const SpriteElement& image, int32_t l
         // registers from run to run: the rows here are many pixels wide.
         const DrawTarget t = target;
         const SpriteElement e = image;
-        DrawImageRows<op, z>(t, e, left, top, map);
+        DrawImageRows<op, z, solid>(t, e, left, top, map);
     } else {
-        DrawImageRows<op, z>(target, image, left, top, map);
+        DrawImageRows<op, z, solid>(target, image, left, top, map);
     }
+}
+
+template <PixelOp op, int z>
+void DrawImageAs(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_t top, const uint8_t* map)
+{
+    if (e.solidRuns && (e.flags & kSpriteFlagRunLength))
+        DrawImageAs<op, z, true>(t, e, left, top, map);
+    else
+        DrawImageAs<op, z, false>(t, e, left, top, map);
 }
 
 template <PixelOp op>
@@ -361,12 +402,16 @@ const SpriteElement* RemappedOf(const SpriteElement& e, const uint8_t* map)
     image.data.assign(e.pData, e.pData + ImageDataSize(e));
     image.element = e;
     image.element.pData = image.data.data();
+    bool anyHidden = false;   // a pixel the map sends to 0
     for (int r = 0; r < e.height; r++)
         ForEachRun(image.element, r, [&](int, int length, const uint8_t* pixels) {
             uint8_t* p = image.data.data() + (pixels - image.data.data());
-            for (int k = 0; k < length; k++)
+            for (int k = 0; k < length; k++) {
                 p[k] = map[p[k]];
+                anyHidden = anyHidden || p[k] == 0;
+            }
         });
+    image.element.solidRuns = e.solidRuns && !anyHidden;
     return &image.element;
 }
 
@@ -583,15 +628,23 @@ void ImageClearPaletteAnimation(uint32_t imageId)
         return;
     if (SpriteFileHoldsPixels(e->pData))
         s_uSpritePixelsChanged++;
+    bool cleared = false;
     for (int r = 0; r < e->height; r++) {
-        ForEachRun(*e, r, [](int, int length, const uint8_t* pixels) {
+        ForEachRun(*e, r, [&](int, int length, const uint8_t* pixels) {
             // Image data belongs to the loaded file or object, both writable buffers.
             uint8_t* p = const_cast<uint8_t*>(pixels);
             for (int i = 0; i < length; i++)
-                if (p[i] >= kPaletteAnimatedFirst && p[i] <= kPaletteAnimatedLast)
+                if (p[i] >= kPaletteAnimatedFirst && p[i] <= kPaletteAnimatedLast) {
                     p[i] = kPaletteTransparent;
+                    cleared = true;
+                }
         });
     }
+    // Its runs now hold see-through pixels, as do those of any image sharing its data.
+    if (cleared)
+        for (SpriteElement& other : g_aSpriteElements)
+            if (other.pData == e->pData)
+                other.solidRuns = false;
 }
 
 void ImageSetMeasure(ImageSet* pSet, bool keepOffsets)

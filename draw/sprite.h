@@ -17,6 +17,7 @@ struct SpriteElement {
     int16_t yOffset;
     uint16_t flags;         // kSpriteFlag*
     uint16_t zoomedOffset;  // the zoomed-out image is id - zoomedOffset (flag 0x10)
+    bool solidRuns = false; // run-length runs known to hold no see-through (0) pixel: drawn without testing each
 };
 
 constexpr uint16_t kSpriteFlagRaw = 0x01;        // width x height bytes, 0 = transparent

@@ -3,6 +3,7 @@
 #include "draw/sprite_file.h"
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -148,7 +149,29 @@ bool SpriteTableEntryRead(const uint8_t* entries, const uint8_t* imageData, uint
     if (!zoomOk || !SpriteImageCheck(e, dataSize - offset))
         return false;
     *pOut = e;
+    SpriteImageMarkSolidRuns(pOut);
     return true;
+}
+
+void SpriteImageMarkSolidRuns(SpriteElement* pImage)
+{
+    SpriteElement& image = *pImage;
+    image.solidRuns = false;
+    if (!(image.flags & kSpriteFlagRunLength) || (image.flags & kSpriteFlagPalette))
+        return;
+    for (int y = 0; y < image.height; y++) {
+        const uint8_t* p = image.pData + LoadLe32(image.pData + 4 * static_cast<size_t>(y));
+        for (;;) {
+            const uint8_t header = p[0];
+            const size_t length = header & kSpriteRunMax;
+            if (std::memchr(p + 3, 0, length) != nullptr)
+                return;
+            p += 3 + length;
+            if (header & kSpriteRunLast)
+                break;
+        }
+    }
+    image.solidRuns = true;
 }
 
 bool SpriteImageCheck(const SpriteElement& image, size_t available)

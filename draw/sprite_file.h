@@ -54,6 +54,9 @@ SpriteElement SpriteTableEntryDecode(const uint8_t* entries, const uint8_t* imag
 // of the table's earlier images, or a run outside the image.
 bool SpriteTableEntryRead(const uint8_t* entries, const uint8_t* imageData, uint32_t dataSize, uint32_t index,
                           SpriteElement* pOut);
+// Sets the image's solidRuns: a run-length image whose runs hold no see-through
+// pixel. Only for an image that passed SpriteImageCheck.
+void SpriteImageMarkSolidRuns(SpriteElement* pImage);
 // True when an image's data lies within `available` bytes from its pointer and
 // (run-length) every row and run stays inside the image.
 bool SpriteImageCheck(const SpriteElement& image, size_t available);

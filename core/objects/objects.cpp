@@ -306,8 +306,10 @@ uint32_t ObjectImagesLoad(ObjectCursor* cursor)
     }
     const uint8_t* entries = table + kSpriteTableHeaderSize;
     const uint8_t* imageData = entries + kSpriteTableEntrySize * count;
-    for (uint32_t i = 0; i < count; i++)
+    for (uint32_t i = 0; i < count; i++) {
         g_aSpriteElements[first + i] = SpriteTableEntryDecode(entries, imageData, i);
+        SpriteImageMarkSolidRuns(&g_aSpriteElements[first + i]);
+    }
     g_ObjectLoad.imageCounter = first + count;
     if (g_ObjectLoad.imageLimit == kSpriteTableSize)
         g_ObjectLoad.imageHighWater = std::max(g_ObjectLoad.imageHighWater, g_ObjectLoad.imageCounter);

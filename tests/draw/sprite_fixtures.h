@@ -25,6 +25,10 @@ inline void PutTestImage(uint32_t id, SpriteImage image)
     e.yOffset = image.yOffset;
     e.flags = image.flags;
     e.zoomedOffset = image.zoomedOffset;
+    // As a loaded image is: its runs known solid only when they check out.
+    e.solidRuns = false;
+    if (SpriteImageCheck(e, s_keep.back().size()))
+        SpriteImageMarkSolidRuns(&e);
 }
 
 // A raw image of the same pixels.

@@ -195,6 +195,46 @@ TEST_F(SpriteDrawTest, BadIdsAndDamagedImagesDrawNothing)
     EXPECT_EQ(canvas.pixels, before);
 }
 
+TEST_F(SpriteDrawTest, SeeThroughPixelsInsideRunsKeepWhatIsBeneath)
+{
+    // The same row stored as our encoder stores it (runs split at see-through
+    // pixels) and as a file may store it (one run holding them).
+    const uint8_t pixels[8] = {40, 0, 41, 42, 0, 0, 43, 44};
+    const SpriteImage split = SpriteImageFromPixels(pixels, 8, 1, 0, 0);
+    SpriteImage whole;
+    whole.width = 8;
+    whole.height = 1;
+    whole.flags = kSpriteFlagRunLength;
+    whole.data = {4, 0, 0, 0, 0x80 | 8, 0, 0};
+    whole.data.insert(whole.data.end(), pixels, pixels + 8);
+    const std::vector<uint8_t> table = SpriteImageTableBuild({split, whole});
+    const uint8_t* entries = table.data() + kSpriteTableHeaderSize;
+    const uint8_t* data = entries + 2 * kSpriteTableEntrySize;
+    const uint32_t dataSize = static_cast<uint32_t>(table.size() - (data - table.data()));
+    SpriteElement read[2];
+    for (uint32_t i = 0; i < 2; i++)
+        ASSERT_TRUE(SpriteTableEntryRead(entries, data, dataSize, i, &read[i]));
+    EXPECT_TRUE(read[0].solidRuns);
+    EXPECT_FALSE(read[1].solidRuns);
+    g_aSpriteElements[kTestImageBase + 103] = read[0];
+    g_aSpriteElements[kTestImageBase + 104] = read[1];
+
+    const uint32_t words[] = {0, ImageIdWithPrimary(0, 5), ImageIdBlended(0, 32)};
+    for (uint32_t word : words) {
+        for (int zoom = 0; zoom <= 1; zoom++) {
+            TestCanvas a(8, 2, zoom, 0, 0, 0, 9), b(8, 2, zoom, 0, 0, 0, 9);
+            SpriteDraw(&a.target, (kTestImageBase + 103) | word, 0, 0);
+            SpriteDraw(&b.target, (kTestImageBase + 104) | word, 0, 0);
+            EXPECT_EQ(a.pixels, b.pixels) << "colour word " << word << ", zoom " << zoom;
+        }
+    }
+    TestCanvas plain(8, 1, 0, 0, 0, 0, 9);
+    SpriteDraw(&plain.target, kTestImageBase + 104, 0, 0);
+    EXPECT_EQ(plain.pixels, (std::vector<uint8_t>{40, 9, 41, 42, 9, 9, 43, 44}));
+    g_aSpriteElements[kTestImageBase + 103] = SpriteElement{};
+    g_aSpriteElements[kTestImageBase + 104] = SpriteElement{};
+}
+
 TEST_F(SpriteDrawTest, RegionSizeIsTheLastSpriteDrawn)
 {
     TestCanvas canvas(16, 12);
