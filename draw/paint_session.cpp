@@ -749,6 +749,172 @@ bool StructInPart(const PaintStruct* ps, const DrawTarget& part)
              entity.screenBottom < part.y - widen || entity.screenTop > part.y + part.height + widen);
 }
 
+// Adjacent parts drawn as one. Each part's structs must be drawn in the
+// part's own order; where two parts hold their shared structs in the same
+// order, one order keeps both (the parts' orders merged), and each struct is
+// drawn once into the span of the group's parts it belongs to, instead of
+// once per part: a pixel of a part then sees exactly the part's structs, in
+// the part's order.
+class PartGroup {
+public:
+    PartGroup() { std::fill(std::begin(m_position), std::end(m_position), -1); }
+    // Parts laid edge to edge on one buffer, each a whole number of pixels
+    // wide, can be drawn in groups; others are drawn one by one.
+    void Begin(const DrawTarget* pParts, int count)
+    {
+        NextGeneration();
+        m_order.clear();
+        m_first = m_last = -1;
+        const int z = pParts[0].zoomShift;
+        const int32_t pixel = (1 << z) - 1;
+        const int32_t stride = (pParts[0].width >> z) + pParts[0].pitch;
+        m_groupable = true;
+        for (int p = 0; p < count; p++) {
+            const DrawTarget& part = pParts[p];
+            m_groupable = m_groupable && part.pBits != nullptr && part.zoomShift == z && (part.x & pixel) == 0 &&
+                          (part.width & pixel) == 0 && part.y == pParts[0].y && part.height == pParts[0].height &&
+                          (part.width >> z) + part.pitch == stride &&
+                          (p == 0 || (part.x == pParts[p - 1].x + pParts[p - 1].width &&
+                                      part.pBits == pParts[p - 1].pBits + (pParts[p - 1].width >> z)));
+        }
+    }
+    void NoteMember(const PaintStruct* ps, int part)
+    {
+        Range& range = m_range[Index(ps)];
+        if (range.generation != m_generation) {
+            range = {part, part, m_generation};
+            return;
+        }
+        range.last = part;
+    }
+    // Takes part p with its structs sorted from pFirst.
+    void Add(const DrawTarget* pParts, int p, const PaintStruct* pFirst)
+    {
+        m_incoming.clear();
+        for (const PaintStruct* ps = pFirst; ps; ps = ps->pNext)
+            m_incoming.push_back(ps);
+        if (!m_groupable) {
+            DrawSpan(pParts, p, p, m_incoming);
+            return;
+        }
+        const int32_t groupUnits = pParts[p].x + pParts[p].width - (m_first >= 0 ? pParts[m_first].x : 0);
+        if (m_first >= 0 && (groupUnits > kGroupUnitsMax[pParts[p].zoomShift & 3] || !Agrees()))
+            Flush(pParts);
+        if (m_first < 0) {
+            m_first = p;
+            m_order.swap(m_incoming);
+            Number();
+        } else {
+            Merge();
+        }
+        m_last = p;
+    }
+    void Flush(const DrawTarget* pParts)
+    {
+        if (m_first >= 0) {
+            DrawTarget* const saved = g_pDrawTarget;
+            for (const PaintStruct* ps : m_order) {
+                const Range& range = m_range[Index(ps)];
+                DrawTarget span = Span(pParts, std::max(range.first, m_first), std::min(range.last, m_last));
+                g_pDrawTarget = &span;
+                DrawWithAttached(&span, ps);
+            }
+            g_pDrawTarget = saved;
+            for (const PaintStruct* ps : m_order)
+                m_position[Index(ps)] = -1;
+        }
+        m_order.clear();
+        m_first = m_last = -1;
+    }
+    void NextGeneration()
+    {
+        if (++m_generation == 0) {
+            for (Range& range : m_range)
+                range.generation = 0;
+            m_generation = 1;
+        }
+    }
+
+private:
+    // The widest group by zoom, in screen units: merging costs more as a
+    // group grows, and a group only needs to be a few images wide.
+    static constexpr int32_t kGroupUnitsMax[4] = {256, 512, 1024, 2048};
+    struct Range {
+        int first = -1, last = -1;
+        uint32_t generation = 0;
+    };
+
+    static size_t Index(const PaintStruct* ps)
+    {
+        return static_cast<size_t>(reinterpret_cast<const ArenaEntry*>(ps) - s_aArena);
+    }
+    static DrawTarget Span(const DrawTarget* pParts, int a, int b)
+    {
+        DrawTarget span = pParts[a];
+        span.width = pParts[b].x + pParts[b].width - pParts[a].x;
+        const int32_t stride = (pParts[a].width >> pParts[a].zoomShift) + pParts[a].pitch;
+        span.pitch = stride - (span.width >> span.zoomShift);
+        return span;
+    }
+    void DrawSpan(const DrawTarget* pParts, int a, int b, const std::vector<const PaintStruct*>& order)
+    {
+        DrawTarget span = Span(pParts, a, b);
+        DrawTarget* const saved = g_pDrawTarget;
+        g_pDrawTarget = &span;
+        for (const PaintStruct* ps : order)
+            DrawWithAttached(&span, ps);
+        g_pDrawTarget = saved;
+    }
+    // The incoming part holds the structs it shares with the group in the group's order.
+    bool Agrees() const
+    {
+        int last = -1;
+        for (const PaintStruct* ps : m_incoming) {
+            const int at = m_position[Index(ps)];
+            if (at < 0)
+                continue;
+            if (at < last)
+                return false;
+            last = at;
+        }
+        return true;
+    }
+    void Number()
+    {
+        for (size_t k = 0; k < m_order.size(); k++)
+            m_position[Index(m_order[k])] = static_cast<int>(k);
+    }
+    // The incoming structs placed among the group's: each new one right after
+    // the shared struct before it in the incoming order.
+    void Merge()
+    {
+        m_merged.clear();
+        size_t taken = 0;
+        for (const PaintStruct* ps : m_incoming) {
+            const int at = m_position[Index(ps)];
+            if (at < 0) {
+                m_merged.push_back(ps);
+                continue;
+            }
+            while (taken <= static_cast<size_t>(at))
+                m_merged.push_back(m_order[taken++]);
+        }
+        while (taken < m_order.size())
+            m_merged.push_back(m_order[taken++]);
+        m_order.swap(m_merged);
+        Number();
+    }
+
+    std::vector<const PaintStruct*> m_order, m_incoming, m_merged;
+    int m_position[kPaintArenaCapacity] = {};
+    Range m_range[kPaintArenaCapacity];
+    uint32_t m_generation = 1;
+    int m_first = -1, m_last = -1;   // the parts in the group
+    bool m_groupable = false;
+};
+
+PartGroup s_group;
+
 } // namespace
 
 void PaintSortAndDrawParts(DrawTarget* pParts, int count)
@@ -761,6 +927,7 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
     CollectFiled(s_all);
     ClearBuckets();
     const int structs = static_cast<int>(s_all.size());
+    s_group.Begin(pParts, count);
     s_allItems.clear();
     for (const PaintStruct* ps : s_all)
         s_allItems.push_back(SortItemOf(ps));
@@ -787,8 +954,10 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
             const bool meets = item.entity ? StructInPart(s_all[static_cast<size_t>(i)], part)
                                            : item.right > part.x && item.left < part.x + part.width &&
                                                  item.bottom > part.y && item.top < part.y + part.height;
-            if (meets)
+            if (meets) {
                 s_memberships.emplace_back(p, i);
+                s_group.NoteMember(s_all[static_cast<size_t>(i)], p);
+            }
         }
     }
     s_partStart.assign(static_cast<size_t>(count) + 1, 0);
@@ -834,9 +1003,9 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
         PlaceInOrder(s_partStructs.data(), members, s_partGraph, s_inDegree);
         for (int m = 0; m < members; m++)
             s_local[static_cast<size_t>(s_partMember[static_cast<size_t>(first + m)])] = -1;
-        g_pDrawTarget = &pParts[p];
-        PaintDrawAll();
+        s_group.Add(pParts, p, g_PaintSession.pSortedFirst);
     }
+    s_group.Flush(pParts);
     g_pDrawTarget = saved;
     g_PaintSession.pSortedFirst = nullptr;
 }

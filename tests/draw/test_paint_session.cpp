@@ -355,6 +355,71 @@ TEST_F(PaintSessionTest, PartsAreDrawnAsPaintsOfTheirOwnWouldDrawThem)
     g_pDrawTarget = nullptr;
 }
 
+// Fills an image's rectangle with the low byte of its id, clipped to the
+// target (zoom 0): enough to see which image a pixel shows last.
+void FillRectDraw(DrawTarget* pTarget, uint32_t imageId, int32_t x, int32_t y, uint8_t)
+{
+    const SpriteElement& sprite = g_aSpriteElements[ImageIdIndex(imageId)];
+    const int32_t stride = pTarget->width + pTarget->pitch;
+    for (int32_t sy = std::max(y + sprite.yOffset, pTarget->y);
+         sy < std::min(y + sprite.yOffset + sprite.height, pTarget->y + pTarget->height); sy++)
+        for (int32_t sx = std::max(x + sprite.xOffset, pTarget->x);
+             sx < std::min(x + sprite.xOffset + sprite.width, pTarget->x + pTarget->width); sx++)
+            pTarget->pBits[(sy - pTarget->y) * stride + (sx - pTarget->x)] = static_cast<uint8_t>(imageId);
+}
+
+TEST_F(PaintSessionTest, PartsDrawnTogetherShowWhatEachPartShowsAlone)
+{
+    g_pfnPaintDrawImage = FillRectDraw;
+    // Three parts side by side. A spans all three, B the first two, C the last
+    // two, and their boxes make a cycle (A before B along x, B before C along
+    // y, C before A along z), so the parts do not all agree on an order. D
+    // stands in the first part only, with an attachment reaching into the
+    // second, where D is not drawn.
+    SetSprite(kImageA, 90, 8, -45, -4);
+    SetSprite(kImageB, 50, 8, -45, -2);
+    SetSprite(kImageC, 50, 8, -5, -6);
+    SetSprite(kImageD, 6, 6, -44, -3);
+    SetSprite(2005, 40, 2, -44, 0);
+    auto paint = [] {
+        PaintSessionReset();
+        PaintSessionBeginTile(0, 0);
+        PaintAddImageWithBox(kImageA, 0, 0, 0, 10, 30, 10, 0, 0, 10);
+        PaintAddImageWithBox(kImageB, 0, 0, 0, 10, 10, 30, 10, 0, 0);
+        PaintAddImageWithBox(kImageC, 0, 0, 0, 20, 20, 10, 0, 10, 0);
+        PaintAddImageWithBox(kImageD, 0, 0, 0, 4, 4, 40, 24, 24, 0);
+        PaintAttachImage(2005, 0, 0);
+    };
+    constexpr int32_t kWidth = 96, kHeight = 16;
+    auto partsOver = [](std::vector<uint8_t>& pixels, DrawTarget* parts) {
+        for (int p = 0; p < 3; p++)
+            parts[p] = {pixels.data() + 32 * p, -48 + 32 * p, -8, 32, kHeight, kWidth - 32, 0};
+    };
+    std::vector<uint8_t> alone(kWidth * kHeight, 0), together(kWidth * kHeight, 0);
+    DrawTarget parts[3];
+    partsOver(alone, parts);
+    for (DrawTarget& part : parts) {
+        g_pDrawTarget = &part;
+        paint();
+        PaintSortAll();
+        PaintDrawAll();
+    }
+    partsOver(together, parts);
+    DrawTarget whole{together.data(), -48, -8, kWidth, kHeight, 0, 0};
+    g_pDrawTarget = &whole;
+    paint();
+    ASSERT_TRUE(PaintStructsSeparable());
+    PaintSortAndDrawParts(parts, 3);
+    EXPECT_EQ(together, alone);
+    // Every image shows somewhere, and the attachment stops at D's part.
+    for (uint32_t id : {kImageA, kImageB, kImageC, kImageD, 2005u})
+        EXPECT_NE(std::count(alone.begin(), alone.end(), static_cast<uint8_t>(id)), 0) << id;
+    for (int32_t row = 0; row < kHeight; row++)
+        for (int32_t column = 32; column < kWidth; column++)
+            EXPECT_NE(alone[row * kWidth + column], static_cast<uint8_t>(2005)) << row << ", " << column;
+    g_pDrawTarget = nullptr;
+}
+
 TEST_F(PaintSessionTest, FullArenaRefusesCleanly)
 {
     PaintArenaSetLimit(3);
