@@ -415,8 +415,97 @@ const SpriteElement* RemappedOf(const SpriteElement& e, const uint8_t* map)
     return &image.element;
 }
 
+// Decodes columns first .. end - 1 of row r of e into the same places of
+// line, 0 where transparent.
+void DecodeRow(const SpriteElement& e, int r, int32_t first, int32_t end, uint8_t* line)
+{
+    std::memset(line + first, 0, static_cast<size_t>(end - first));
+    ForEachRun(e, r, [&](int x, int length, const uint8_t* pixels) {
+        const int32_t from = std::max<int32_t>(x, first), to = std::min<int32_t>(x + length, end);
+        if (from < to)
+            std::memcpy(line + from, pixels + (from - x), static_cast<size_t>(to - from));
+    });
+}
+
+// Zoomed-out draws of the sprite file's images. A target of zoom z shows
+// every 2^z-th pixel of every 2^z-th row of an image, starting from the
+// column and row its placement picks (the phase); each image is kept as
+// those pixels alone, per zoom and phase, and drawn as a close-up image is,
+// run by run, instead of picking pixels out of the whole image on every
+// draw.
+struct SampledImage {
+    SpriteElement source;
+    int zoom = -1, phaseX = 0, phaseY = 0;
+    SpriteElement element;
+    std::vector<uint8_t> data;
+};
+
+const SpriteElement* SampledOf(const SpriteElement& e, int z, int phaseX, int phaseY)
+{
+    static FileImageStore<SampledImage> s_store;
+    if (!SpriteFileHoldsPixels(e.pData) || e.width > kLineMax)
+        return nullptr;
+    const uint64_t key = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(e.pData)) << 8 ^
+                         static_cast<uint64_t>(z << 6 | phaseX << 3 | phaseY);
+    SampledImage& image = s_store.At(key);
+    if (image.zoom == z && image.phaseX == phaseX && image.phaseY == phaseY && SameElement(image.source, e))
+        return &image.element;
+
+    const int step = 1 << z;
+    const int width = std::max(0, (e.width - phaseX + step - 1) >> z);
+    const int height = std::max(0, (e.height - phaseY + step - 1) >> z);
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height);
+    uint8_t line[kLineMax];
+    for (int k = 0; k < height; k++) {
+        DecodeRow(e, phaseY + (k << z), 0, e.width, line);
+        for (int j = 0; j < width; j++)
+            pixels[static_cast<size_t>(k) * width + j] = line[phaseX + (j << z)];
+    }
+    SpriteImage sampled = SpriteImageFromPixels(pixels.data(), width, height, 0, 0);
+    image.source = e;
+    image.zoom = z;
+    image.phaseX = phaseX;
+    image.phaseY = phaseY;
+    image.data = std::move(sampled.data);
+    image.element = {image.data.data(), sampled.width, sampled.height, 0, 0, kSpriteFlagRunLength, 0, true};
+    return &image.element;
+}
+
+// Draws the sampled image of e where the target's corner lies on its zoom's
+// grid (the picked pixels are then the same for every image of one phase);
+// false where it does not, or the image is not the file's.
+bool DrawSampled(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_t top, const PixelMode& mode)
+{
+    const int z = t.zoomShift;
+    const int32_t mask = (1 << z) - 1;
+    if (z == 0 || (t.x & mask) != 0 || (t.y & mask) != 0)
+        return false;
+    const int phaseX = (t.x - left) & mask, phaseY = (t.y - top) & mask;
+    const SpriteElement* sampled = SampledOf(e, z, phaseX, phaseY);
+    if (sampled == nullptr)
+        return false;
+    DrawTarget close = t;
+    close.x = t.x >> z;
+    close.y = t.y >> z;
+    close.width = t.width >> z;
+    close.height = t.height >> z;
+    close.zoomShift = 0;
+    const int32_t sampledLeft = (left + phaseX) >> z, sampledTop = (top + phaseY) >> z;
+    if (mode.blend)
+        DrawImageAs<PixelOp::Blend, 0, true>(close, *sampled, sampledLeft, sampledTop, mode.pMap);
+    else if (mode.pMap != nullptr)
+        DrawImageAs<PixelOp::Remap, 0, true>(close, *sampled, sampledLeft, sampledTop, mode.pMap);
+    else
+        DrawImageAs<PixelOp::Copy, 0, true>(close, *sampled, sampledLeft, sampledTop, nullptr);
+    return true;
+}
+
 void DrawImage(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_t top, const PixelMode& mode)
 {
+    // At the farthest zoom an image gives a few pixels, fewer than finding
+    // its sampled copy costs.
+    if (t.zoomShift > 0 && t.zoomShift < 3 && DrawSampled(t, e, left, top, mode))
+        return;
     if (mode.blend) {
         DrawImageAs<PixelOp::Blend>(t, e, left, top, mode.pMap);
     } else if (mode.pMap != nullptr) {
@@ -430,18 +519,6 @@ void DrawImage(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_
     } else {
         DrawImageAs<PixelOp::Copy>(t, e, left, top, nullptr);
     }
-}
-
-// Decodes columns first .. end - 1 of row r of e into the same places of
-// line, 0 where transparent.
-void DecodeRow(const SpriteElement& e, int r, int32_t first, int32_t end, uint8_t* line)
-{
-    std::memset(line + first, 0, static_cast<size_t>(end - first));
-    ForEachRun(e, r, [&](int x, int length, const uint8_t* pixels) {
-        const int32_t from = std::max<int32_t>(x, first), to = std::min<int32_t>(x + length, end);
-        if (from < to)
-            std::memcpy(line + from, pixels + (from - x), static_cast<size_t>(to - from));
-    });
 }
 
 bool TargetUsable(const DrawTarget* pTarget)

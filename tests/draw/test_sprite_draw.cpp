@@ -326,12 +326,13 @@ TEST(SpriteDrawMaskedPairs, DrawAsThePixelByPixelDrawer)
     ExpectFileImagesDrawAsOutside(file, drawAll);
 }
 
-// Remapped images of the sprite file are kept as copies with their colours
-// already put in: they draw exactly what the pixel-by-pixel remap draws for
-// the same images outside the file, in every remap mode and zoom, one image
-// under several maps in turn, from the store and after the file is loaded
-// again.
-TEST(SpriteDrawRemappedImages, DrawAsThePixelByPixelRemap)
+// Images of the sprite file are kept as copies with their colours already put
+// in, and as the pixels each zoom and placement picks: they draw exactly what
+// the pixel-by-pixel drawer draws for the same images outside the file, plain,
+// in every remap mode and see-through, at every zoom and at places of every
+// phase, one image under several maps in turn, from the store and after the
+// file is loaded again.
+TEST(SpriteDrawKeptImages, DrawAsThePixelByPixelDrawer)
 {
     const std::string file = std::string(QUARNBY_DATA_DIR) + "/g1.dat";
     ASSERT_NE(SpriteFileLoadFrom(file.c_str()), 0);
@@ -356,8 +357,12 @@ TEST(SpriteDrawRemappedImages, DrawAsThePixelByPixelRemap)
         ids.push_back(id);
     }
     ASSERT_EQ(ids.size(), 4u);
-    const uint32_t colourWords[] = {ImageIdWithPrimary(0, 3), ImageIdWithPrimary(0, 17), ImageIdWithColours(0, 5, 21),
-                                    ImageIdWithColours(0, 5, 21) & ~kImageFlagPrimary};
+    const uint32_t colourWords[] = {0,
+                                    ImageIdWithPrimary(0, 3),
+                                    ImageIdWithPrimary(0, 17),
+                                    ImageIdWithColours(0, 5, 21),
+                                    ImageIdWithColours(0, 5, 21) & ~kImageFlagPrimary,
+                                    ImageIdBlended(0, 32)};
     const int32_t places[][2] = {{0, 0}, {5, 3}, {-7, 11}, {-37, -20}};
     const auto drawAll = [&](bool outside, int zoom) {
         TestCanvas canvas(256, 128, zoom, 3, -64, -32, 1);
