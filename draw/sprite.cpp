@@ -336,18 +336,21 @@ bool SameElement(const SpriteElement& a, const SpriteElement& b)
 
 // Images made from the sprite file's pixels, by key. The file's pixels change
 // only when it is loaded again (or its animated colours are cleared), which
-// empties the store, as does reaching kMax images.
+// empties the store, as does a new image once it holds kMax.
 template <typename Image>
 class FileImageStore {
 public:
     Image& At(uint64_t key)
     {
-        if (m_fileGeneration != SpriteFileGeneration() || m_pixelsChanged != s_uSpritePixelsChanged ||
-            m_images.size() >= kMax) {
+        if (m_fileGeneration != SpriteFileGeneration() || m_pixelsChanged != s_uSpritePixelsChanged) {
             m_images.clear();
             m_fileGeneration = SpriteFileGeneration();
             m_pixelsChanged = s_uSpritePixelsChanged;
         }
+        if (auto found = m_images.find(key); found != m_images.end())
+            return found->second;
+        if (m_images.size() >= kMax)
+            m_images.clear();
         return m_images[key];
     }
 
