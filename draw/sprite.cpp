@@ -384,6 +384,16 @@ struct RemappedImage {
     std::vector<uint8_t> data;
 };
 
+// A store key of an image under a colour map: the colours the map gives the
+// remap ranges' ends.
+uint64_t MappedKey(uint64_t key, const uint8_t* map)
+{
+    for (int range = kPalettePrimaryRemapFirst; range < kPaletteTertiaryRemapFirst + kRemapShades;
+         range += kRemapShades)
+        key = key * 1099511628211ull ^ (uint64_t{map[range]} | uint64_t{map[range + kRemapShades - 1]} << 8);
+    return key;
+}
+
 const SpriteElement* RemappedOf(const SpriteElement& e, const uint8_t* map)
 {
     static FileImageStore<RemappedImage> s_store;
@@ -391,11 +401,7 @@ const SpriteElement* RemappedOf(const SpriteElement& e, const uint8_t* map)
         return nullptr;
     // The key only spreads the images; the source and the map are compared
     // in full, and a differing pair takes the place over.
-    uint64_t key = reinterpret_cast<uintptr_t>(e.pData);
-    for (int range = kPalettePrimaryRemapFirst; range < kPaletteTertiaryRemapFirst + kRemapShades;
-         range += kRemapShades)
-        key = key * 1099511628211ull ^ (uint64_t{map[range]} | uint64_t{map[range + kRemapShades - 1]} << 8);
-    RemappedImage& image = s_store.At(key);
+    RemappedImage& image = s_store.At(MappedKey(reinterpret_cast<uintptr_t>(e.pData), map));
     if (!image.data.empty() && SameElement(image.source, e) &&
         std::memcmp(image.aMap, map, sizeof image.aMap) == 0)
         return &image.element;
@@ -439,19 +445,26 @@ void DecodeRow(const SpriteElement& e, int r, int32_t first, int32_t end, uint8_
 struct SampledImage {
     SpriteElement source;
     int zoom = -1, phaseX = 0, phaseY = 0;
+    bool mapped = false;
+    uint8_t aMap[kPaletteSize];   // when mapped
     SpriteElement element;
     std::vector<uint8_t> data;
 };
 
-const SpriteElement* SampledOf(const SpriteElement& e, int z, int phaseX, int phaseY)
+// The pixels of e that zoom z picks from the phase's column and row, put
+// through map when one is given (0 where it sends a pixel to 0).
+const SpriteElement* SampledOf(const SpriteElement& e, int z, int phaseX, int phaseY, const uint8_t* map)
 {
     static FileImageStore<SampledImage> s_store;
     if (!SpriteFileHoldsPixels(e.pData) || e.width > kLineMax)
         return nullptr;
-    const uint64_t key = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(e.pData)) << 8 ^
-                         static_cast<uint64_t>(z << 6 | phaseX << 3 | phaseY);
+    uint64_t key = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(e.pData)) << 8 ^
+                   static_cast<uint64_t>(z << 6 | phaseX << 3 | phaseY);
+    if (map != nullptr)
+        key = MappedKey(key, map);
     SampledImage& image = s_store.At(key);
-    if (image.zoom == z && image.phaseX == phaseX && image.phaseY == phaseY && SameElement(image.source, e))
+    if (image.zoom == z && image.phaseX == phaseX && image.phaseY == phaseY && SameElement(image.source, e) &&
+        image.mapped == (map != nullptr) && (map == nullptr || std::memcmp(image.aMap, map, kPaletteSize) == 0))
         return &image.element;
 
     const int step = 1 << z;
@@ -461,14 +474,19 @@ const SpriteElement* SampledOf(const SpriteElement& e, int z, int phaseX, int ph
     uint8_t line[kLineMax];
     for (int k = 0; k < height; k++) {
         DecodeRow(e, phaseY + (k << z), 0, e.width, line);
-        for (int j = 0; j < width; j++)
-            pixels[static_cast<size_t>(k) * width + j] = line[phaseX + (j << z)];
+        for (int j = 0; j < width; j++) {
+            const uint8_t pixel = line[phaseX + (j << z)];
+            pixels[static_cast<size_t>(k) * width + j] = map != nullptr && pixel != 0 ? map[pixel] : pixel;
+        }
     }
     SpriteImage sampled = SpriteImageFromPixels(pixels.data(), width, height, 0, 0);
     image.source = e;
     image.zoom = z;
     image.phaseX = phaseX;
     image.phaseY = phaseY;
+    image.mapped = map != nullptr;
+    if (map != nullptr)
+        std::memcpy(image.aMap, map, kPaletteSize);
     image.data = std::move(sampled.data);
     image.element = {image.data.data(), sampled.width, sampled.height, 0, 0, kSpriteFlagRunLength, 0, true};
     return &image.element;
@@ -476,7 +494,9 @@ const SpriteElement* SampledOf(const SpriteElement& e, int z, int phaseX, int ph
 
 // Draws the sampled image of e where the target's corner lies on its zoom's
 // grid (the picked pixels are then the same for every image of one phase);
-// false where it does not, or the image is not the file's.
+// false where it does not, or the image is not the file's. A see-through
+// image's map applies to the pixels beneath; any other map is put into the
+// sampled copy.
 bool DrawSampled(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_t top, const PixelMode& mode)
 {
     const int z = t.zoomShift;
@@ -484,7 +504,7 @@ bool DrawSampled(const DrawTarget& t, const SpriteElement& e, int32_t left, int3
     if (z == 0 || (t.x & mask) != 0 || (t.y & mask) != 0)
         return false;
     const int phaseX = (t.x - left) & mask, phaseY = (t.y - top) & mask;
-    const SpriteElement* sampled = SampledOf(e, z, phaseX, phaseY);
+    const SpriteElement* sampled = SampledOf(e, z, phaseX, phaseY, mode.blend ? nullptr : mode.pMap);
     if (sampled == nullptr)
         return false;
     DrawTarget close = t;
@@ -496,8 +516,6 @@ bool DrawSampled(const DrawTarget& t, const SpriteElement& e, int32_t left, int3
     const int32_t sampledLeft = (left + phaseX) >> z, sampledTop = (top + phaseY) >> z;
     if (mode.blend)
         DrawImageAs<PixelOp::Blend, 0, true>(close, *sampled, sampledLeft, sampledTop, mode.pMap);
-    else if (mode.pMap != nullptr)
-        DrawImageAs<PixelOp::Remap, 0, true>(close, *sampled, sampledLeft, sampledTop, mode.pMap);
     else
         DrawImageAs<PixelOp::Copy, 0, true>(close, *sampled, sampledLeft, sampledTop, nullptr);
     return true;
