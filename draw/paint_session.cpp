@@ -434,9 +434,9 @@ constexpr int kPartColumnShift = 5;
 
 // What the sort reads of a struct, laid out together.
 struct SortItem {
-    int32_t left, top, right, bottom;   // screen rectangle
-    int32_t x, y, z, xEnd, yEnd, zEnd;  // box
     int32_t bucket;
+    int32_t x, y, z, xEnd, yEnd, zEnd;  // box
+    int32_t left, top, right, bottom;   // screen rectangle
     bool drawn;                         // the rectangle is not empty
     bool entity;                        // an entity's image
 };
@@ -450,40 +450,38 @@ bool ItemsOverlap(const SortItem& a, const SortItem& b)
 // A lies behind B: on some axis A ends before B starts.
 bool Behind(const SortItem& a, const SortItem& b) { return (a.xEnd < b.x) | (a.yEnd < b.y) | (a.zEnd < b.z); }
 
-} // namespace
-
-namespace {
-
-// The filed structs in bucket order.
-void CollectFiled(std::vector<PaintStruct*>& order)
+// For a pair in bucket order (a first): the rule has b drawn before a. Rare,
+// and the first test alone turns nearly every pair away (in bucket order the
+// earlier box almost always ends before the later one starts on some axis).
+// Inlined: it is the inner step of the pair search.
+[[gnu::always_inline]] inline bool OrderedAgainstBuckets(const SortItem& a, const SortItem& b)
 {
-    order.clear();
+    return !Behind(a, b) && Behind(b, a) && ItemsOverlap(a, b);
+}
+
+// The filed structs in bucket order, with what the sort reads of each.
+void CollectFiled(std::vector<PaintStruct*>& structs, std::vector<SortItem>& items)
+{
+    structs.clear();
+    items.clear();
     for (int b = s_iBucketLow; b <= s_iBucketHigh; b++)
-        for (PaintStruct* ps = s_apBucketHead[b]; ps; ps = ps->pNext)
-            order.push_back(ps);
+        for (PaintStruct* ps = s_apBucketHead[b]; ps; ps = ps->pNext) {
+            structs.push_back(ps);
+            items.push_back({ps->bucket, ps->boxX, ps->boxY, ps->boxZ, ps->boxXEnd, ps->boxYEnd, ps->boxZEnd,
+                             ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom,
+                             !RectEmpty(ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom),
+                             (ps->interaction.kind & ~kInteractionGhost) == kInteractionEntity});
+        }
 }
 
-SortItem SortItemOf(const PaintStruct* ps)
+// Calls visit(i, j), i < j, once for every pair of drawn items (given in
+// bucket order) that share a screen column and lie at most kSortWindow
+// buckets apart: in the first column the two share, where one of them starts.
+// Each column lists its items in bucket order, and apart those that start in it.
+template <typename Visit>
+void ForEachNearPair(const SortItem* items, int count, int columnShift, Visit visit)
 {
-    return {ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom, ps->boxX, ps->boxY, ps->boxZ,
-            ps->boxXEnd, ps->boxYEnd, ps->boxZEnd, ps->bucket,
-            !RectEmpty(ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom),
-            (ps->interaction.kind & ~kInteractionGhost) == kInteractionEntity};
-}
-
-// The constraints of the ordering rule between structs given in bucket
-// order: for each struct, the structs that must be drawn after it. Whether a
-// pair is constrained depends on the two structs alone, so the constraints
-// among any subset of the structs are the ones found here between its members.
-struct SortGraph {
-    std::vector<int> edgeStart;   // edges of struct i: edgeTo[edgeStart[i] .. edgeStart[i + 1])
-    std::vector<int> edgeTo;
-};
-
-void BuildSortGraph(const SortItem* items, int count, int columnShift, SortGraph& graph)
-{
-    static std::vector<int> s_columnStart, s_columnIndex, s_fill, s_starterStart, s_starterPlace, s_starterFill;
-    static std::vector<std::pair<int, int>> s_edges;
+    static std::vector<int> s_columnStart, s_columnItems, s_starterStart, s_starterItems, s_fill, s_starterFill;
 
     int32_t columnLow = INT32_MAX, columnHigh = INT32_MIN;
     for (int i = 0; i < count; i++) {
@@ -492,12 +490,6 @@ void BuildSortGraph(const SortItem* items, int count, int columnShift, SortGraph
             columnHigh = std::max(columnHigh, (items[i].right - 1) >> columnShift);
         }
     }
-
-    // Candidate pairs: structs that share a screen column, at most
-    // kSortWindow buckets apart, each pair taken in the first column the two
-    // share, where one of them starts. Each column lists its structs in
-    // bucket order, and apart those that start in it (by their place in the
-    // column's list).
     const int columns = columnLow <= columnHigh ? columnHigh - columnLow + 1 : 0;
     s_columnStart.assign(static_cast<size_t>(columns) + 1, 0);
     s_starterStart.assign(static_cast<size_t>(columns) + 1, 0);
@@ -505,88 +497,106 @@ void BuildSortGraph(const SortItem* items, int count, int columnShift, SortGraph
         const SortItem& item = items[i];
         if (!item.drawn)
             continue;
-        s_starterStart[static_cast<size_t>((item.left >> columnShift) - columnLow) + 1]++;
-        for (int32_t c = item.left >> columnShift; c <= (item.right - 1) >> columnShift; c++)
-            s_columnStart[static_cast<size_t>(c - columnLow) + 1]++;
+        const int32_t first = (item.left >> columnShift) - columnLow, last = ((item.right - 1) >> columnShift) - columnLow;
+        s_starterStart[static_cast<size_t>(first) + 1]++;
+        for (int32_t c = first; c <= last; c++)
+            s_columnStart[static_cast<size_t>(c) + 1]++;
     }
     for (int c = 0; c < columns; c++) {
         s_columnStart[static_cast<size_t>(c) + 1] += s_columnStart[static_cast<size_t>(c)];
         s_starterStart[static_cast<size_t>(c) + 1] += s_starterStart[static_cast<size_t>(c)];
     }
-    s_columnIndex.resize(static_cast<size_t>(s_columnStart.back()));
-    s_starterPlace.resize(static_cast<size_t>(s_starterStart.back()));
+    s_columnItems.resize(static_cast<size_t>(s_columnStart.back()));
+    s_starterItems.resize(static_cast<size_t>(s_starterStart.back()));
     s_fill.assign(s_columnStart.begin(), s_columnStart.end() - 1);
     s_starterFill.assign(s_starterStart.begin(), s_starterStart.end() - 1);
     for (int i = 0; i < count; i++) {
         const SortItem& item = items[i];
         if (!item.drawn)
             continue;
-        const int32_t first = (item.left >> columnShift) - columnLow;
-        s_starterPlace[static_cast<size_t>(s_starterFill[static_cast<size_t>(first)]++)] =
-            s_fill[static_cast<size_t>(first)];
-        for (int32_t c = first; c <= ((item.right - 1) >> columnShift) - columnLow; c++)
-            s_columnIndex[static_cast<size_t>(s_fill[static_cast<size_t>(c)]++)] = i;
+        const int32_t first = (item.left >> columnShift) - columnLow, last = ((item.right - 1) >> columnShift) - columnLow;
+        s_starterItems[static_cast<size_t>(s_starterFill[static_cast<size_t>(first)]++)] = i;
+        for (int32_t c = first; c <= last; c++)
+            s_columnItems[static_cast<size_t>(s_fill[static_cast<size_t>(c)]++)] = i;
     }
-    // The tests are combined without branches and every candidate is written
-    // (kept only when it is an edge): which pairs make edges follows no
-    // pattern a branch predictor could learn.
-    int edges = 0;
-    const auto test = [&](int i, int j) {
-        const SortItem& a = items[i];
-        const SortItem& b = items[j];
-        const bool aBehind = Behind(a, b), bBehind = Behind(b, a);
-        s_edges[static_cast<size_t>(edges)] = aBehind ? std::pair{i, j} : std::pair{j, i};
-        edges += ItemsOverlap(a, b) & (aBehind != bBehind);
-    };
+
     for (int c = 0; c < columns; c++) {
-        const int32_t column = columnLow + c;
-        const int end = s_columnStart[static_cast<size_t>(c) + 1];
-        const int startersEnd = s_starterStart[static_cast<size_t>(c) + 1];
-        int starter = s_starterStart[static_cast<size_t>(c)];   // the first starter after place p
-        for (int p = s_columnStart[static_cast<size_t>(c)]; p < end; p++) {
-            const int i = s_columnIndex[static_cast<size_t>(p)];
-            const int32_t bucket = items[i].bucket;
-            while (starter < startersEnd && s_starterPlace[static_cast<size_t>(starter)] <= p)
-                starter++;
-            if (s_edges.size() < static_cast<size_t>(edges + end - p))
-                s_edges.resize(static_cast<size_t>(edges + end - p) * 2);
-            if (items[i].left >> columnShift == column) {
-                // Starts here: every later struct of the column.
-                for (int q = p + 1; q < end; q++) {
-                    const int j = s_columnIndex[static_cast<size_t>(q)];
-                    if (items[j].bucket > bucket + kSortWindow)
-                        break;
-                    test(i, j);
-                }
+        const int* const column = s_columnItems.data() + s_columnStart[static_cast<size_t>(c)];
+        const int length = s_columnStart[static_cast<size_t>(c) + 1] - s_columnStart[static_cast<size_t>(c)];
+        const int* const starters = s_starterItems.data() + s_starterStart[static_cast<size_t>(c)];
+        const int starterCount = s_starterStart[static_cast<size_t>(c) + 1] - s_starterStart[static_cast<size_t>(c)];
+        const int32_t columnX = columnLow + c;
+        int later = 0;   // the first starter after the item in hand
+        for (int p = 0; p < length; p++) {
+            const int i = column[p];
+            const int32_t bucketLimit = items[i].bucket + kSortWindow;
+            if (items[i].left >> columnShift == columnX) {
+                // Starts here: every later item of the column.
+                for (int q = p + 1; q < length && items[column[q]].bucket <= bucketLimit; q++)
+                    visit(i, column[q]);
             } else {
-                // Started before: only the later structs that start here.
-                for (int t = starter; t < startersEnd; t++) {
-                    const int j = s_columnIndex[static_cast<size_t>(s_starterPlace[static_cast<size_t>(t)])];
-                    if (items[j].bucket > bucket + kSortWindow)
-                        break;
-                    test(i, j);
-                }
+                // Started before: only the later items that start here.
+                while (later < starterCount && starters[later] <= i)
+                    later++;
+                for (int t = later; t < starterCount && items[starters[t]].bucket <= bucketLimit; t++)
+                    visit(i, starters[t]);
             }
         }
     }
+}
 
-    const auto edgeList = std::span(s_edges).first(static_cast<size_t>(edges));
+// The pairs (i, j), i < j, of items in bucket order where the rule has j
+// drawn before i.
+void FindOrderedAgainstBuckets(const SortItem* items, int count, int columnShift,
+                               std::vector<std::pair<int, int>>& pairs)
+{
+    pairs.clear();
+    ForEachNearPair(items, count, columnShift, [&](int i, int j) {
+        if (OrderedAgainstBuckets(items[i], items[j]))
+            pairs.emplace_back(i, j);
+    });
+}
+
+// The constraints of the ordering rule between items given in bucket order:
+// for each item, the items that must be drawn after it.
+struct SortGraph {
+    std::vector<int> edgeStart;   // edges of item i: edgeTo[edgeStart[i] .. edgeStart[i + 1])
+    std::vector<int> edgeTo;
+    std::vector<int> inDegree;    // incoming edges of each item
+};
+
+void BuildSortGraph(const SortItem* items, int count, int columnShift, SortGraph& graph)
+{
+    static std::vector<std::pair<int, int>> s_edges;
+    static std::vector<int> s_fill;
+    s_edges.clear();
+    ForEachNearPair(items, count, columnShift, [&](int i, int j) {
+        const SortItem& a = items[i];
+        const SortItem& b = items[j];
+        const bool aBehind = Behind(a, b), bBehind = Behind(b, a);
+        if (aBehind != bBehind && ItemsOverlap(a, b))
+            s_edges.push_back(aBehind ? std::pair{i, j} : std::pair{j, i});
+    });
     graph.edgeStart.assign(static_cast<size_t>(count) + 1, 0);
-    for (const auto& [from, to] : edgeList)
+    graph.inDegree.assign(static_cast<size_t>(count), 0);
+    for (const auto& [from, to] : s_edges) {
         graph.edgeStart[static_cast<size_t>(from) + 1]++;
+        graph.inDegree[static_cast<size_t>(to)]++;
+    }
     for (int i = 0; i < count; i++)
         graph.edgeStart[static_cast<size_t>(i) + 1] += graph.edgeStart[static_cast<size_t>(i)];
-    graph.edgeTo.resize(edgeList.size());
+    graph.edgeTo.resize(s_edges.size());
     s_fill.assign(graph.edgeStart.begin(), graph.edgeStart.end() - 1);
-    for (const auto& [from, to] : edgeList)
+    for (const auto& [from, to] : s_edges)
         graph.edgeTo[static_cast<size_t>(s_fill[static_cast<size_t>(from)]++)] = to;
 }
 
-// Links the structs, given in bucket order, into drawing order from
-// g_PaintSession.pSortedFirst by the constraints of the graph (over these
-// structs; inDegree counts each struct's incoming edges and is used up): a
-// topological order that otherwise keeps the bucket order.
-void PlaceInOrder(PaintStruct* const* structs, int count, const SortGraph& graph, std::vector<int>& inDegree)
+// Links the structs, given in bucket order, into drawing order after
+// *ppLink by the constraints of the graph (its in-degrees are used up): a
+// topological order that otherwise keeps the bucket order. Returns the link
+// after the last; *pCycle tells whether a cycle had to be broken.
+PaintStruct** PlaceInOrder(PaintStruct* const* structs, int count, SortGraph& graph, PaintStruct** ppLink,
+                           bool* pCycle)
 {
     static std::vector<uint64_t> s_ready;
     static std::vector<char> s_done;
@@ -595,13 +605,14 @@ void PlaceInOrder(PaintStruct* const* structs, int count, const SortGraph& graph
     // in bucket order where nothing holds them back, and a held struct waits
     // only on near ones, so the lowest ready word is found in a step or two.
     // A cycle is broken at the earliest struct not yet placed.
+    std::vector<int>& inDegree = graph.inDegree;
     const int words = (count + 63) >> 6;
     s_ready.assign(static_cast<size_t>(words), 0);
     for (int i = 0; i < count; i++)
         if (inDegree[static_cast<size_t>(i)] == 0)
             s_ready[static_cast<size_t>(i >> 6)] |= uint64_t{1} << (i & 63);
     s_done.assign(static_cast<size_t>(count), 0);
-    PaintStruct** ppLink = &g_PaintSession.pSortedFirst;
+    *pCycle = false;
     int readyLow = 0, scan = 0;   // no ready bit below word readyLow; none placed below scan
     for (int placed = 0; placed < count; placed++) {
         while (readyLow < words && s_ready[static_cast<size_t>(readyLow)] == 0)
@@ -611,6 +622,7 @@ void PlaceInOrder(PaintStruct* const* structs, int count, const SortGraph& graph
             while (s_done[static_cast<size_t>(scan)])
                 scan++;
             i = scan;
+            *pCycle = true;
         } else {
             uint64_t& word = s_ready[static_cast<size_t>(readyLow)];
             i = (readyLow << 6) + __builtin_ctzll(word);
@@ -628,32 +640,84 @@ void PlaceInOrder(PaintStruct* const* structs, int count, const SortGraph& graph
             }
         }
     }
-    *ppLink = nullptr;
+    return ppLink;
 }
 
-void InDegrees(const SortGraph& graph, int count, std::vector<int>& inDegree)
+// Links one set of structs into drawing order after *ppLink: members are
+// indices into structs and items, in bucket order; against holds the pairs of
+// member places (i, j), i < j, where the rule has j drawn before i. Returns
+// the link after the last.
+//
+// Only such a pair can move a struct from its place in bucket order: where
+// every constraint follows the bucket order, the order that keeps the bucket
+// order wherever it can is the bucket order itself. Each pair spans the
+// members from its first to its second, and spans that share a member join.
+// A member outside every span keeps its place, and the members of a span
+// are placed after all before it and before all after it, in the order their
+// own constraints give, unless those hold a cycle: a cycle is broken only
+// when nothing is ready, and a member past the span may be ready first. A
+// span with a cycle therefore has the whole set ordered as one span.
+PaintStruct** OrderMembers(std::span<const int> members, std::vector<std::pair<int, int>>& against,
+                           const std::vector<PaintStruct*>& structs, const std::vector<SortItem>& items,
+                           int columnShift, PaintStruct** ppLink)
 {
-    inDegree.assign(static_cast<size_t>(count), 0);
-    for (int to : graph.edgeTo)
-        inDegree[static_cast<size_t>(to)]++;
+    static std::vector<SortItem> s_spanItems;
+    static std::vector<PaintStruct*> s_spanStructs;
+    static SortGraph s_graph;
+
+    const int count = static_cast<int>(members.size());
+    bool cycle = false;
+    const auto orderSpan = [&](int first, int last) {
+        s_spanItems.clear();
+        s_spanStructs.clear();
+        for (int m = first; m <= last; m++) {
+            s_spanItems.push_back(items[static_cast<size_t>(members[static_cast<size_t>(m)])]);
+            s_spanStructs.push_back(structs[static_cast<size_t>(members[static_cast<size_t>(m)])]);
+        }
+        const int length = last - first + 1;
+        BuildSortGraph(s_spanItems.data(), length, columnShift, s_graph);
+        ppLink = PlaceInOrder(s_spanStructs.data(), length, s_graph, ppLink, &cycle);
+    };
+    std::sort(against.begin(), against.end());
+    PaintStruct** const ppFirst = ppLink;
+    size_t pair = 0;
+    for (int m = 0; m < count;) {
+        if (pair == against.size() || against[pair].first != m) {
+            PaintStruct* ps = structs[static_cast<size_t>(members[static_cast<size_t>(m++)])];
+            *ppLink = ps;
+            ppLink = &ps->pNext;
+            continue;
+        }
+        int last = against[pair].second;
+        while (++pair < against.size() && against[pair].first <= last)
+            last = std::max(last, against[pair].second);
+        orderSpan(m, last);
+        if (cycle) {
+            ppLink = ppFirst;
+            orderSpan(0, count - 1);
+            return ppLink;
+        }
+        m = last + 1;
+    }
+    return ppLink;
 }
 
 } // namespace
 
 void PaintSortAll()
 {
-    static std::vector<PaintStruct*> s_order;
+    static std::vector<PaintStruct*> s_structs;
     static std::vector<SortItem> s_items;
-    static SortGraph s_graph;
-    static std::vector<int> s_inDegree;
-    CollectFiled(s_order);
-    s_items.clear();
-    for (const PaintStruct* ps : s_order)
-        s_items.push_back(SortItemOf(ps));
-    const int count = static_cast<int>(s_order.size());
-    BuildSortGraph(s_items.data(), count, kSortColumnShift, s_graph);
-    InDegrees(s_graph, count, s_inDegree);
-    PlaceInOrder(s_order.data(), count, s_graph, s_inDegree);
+    static std::vector<int> s_members;
+    static std::vector<std::pair<int, int>> s_against;
+    CollectFiled(s_structs, s_items);
+    const int count = static_cast<int>(s_structs.size());
+    s_members.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; i++)
+        s_members[static_cast<size_t>(i)] = i;
+    FindOrderedAgainstBuckets(s_items.data(), count, kSortColumnShift, s_against);
+    *OrderMembers(s_members, s_against, s_structs, s_items, kSortColumnShift, &g_PaintSession.pSortedFirst) =
+        nullptr;
     // The buckets now share the structs' links with the sorted list.
     ClearBuckets();
 }
@@ -753,17 +817,14 @@ bool StructInPart(const PaintStruct* ps, const DrawTarget& part)
 
 void PaintSortAndDrawParts(DrawTarget* pParts, int count)
 {
-    static std::vector<PaintStruct*> s_all, s_partStructs;
+    static std::vector<PaintStruct*> s_all;
     static std::vector<SortItem> s_allItems;
-    static std::vector<int> s_partStart, s_partMember, s_fill, s_local, s_inDegree;
-    static SortGraph s_allGraph, s_partGraph;
+    static std::vector<int> s_partStart, s_partMember, s_fill;
     static std::vector<std::pair<int, int>> s_memberships;   // (part, struct), structs ascending
-    CollectFiled(s_all);
+    static std::vector<std::pair<int, int>> s_allAgainst, s_partAgainst;
+    CollectFiled(s_all, s_allItems);
     ClearBuckets();
     const int structs = static_cast<int>(s_all.size());
-    s_allItems.clear();
-    for (const PaintStruct* ps : s_all)
-        s_allItems.push_back(SortItemOf(ps));
 
     // Parts laid side by side from left to right (the strips of a run) are
     // looked up by a struct's left edge; others are each tested.
@@ -801,39 +862,27 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
     for (const auto& [part, i] : s_memberships)
         s_partMember[static_cast<size_t>(s_fill[static_cast<size_t>(part)]++)] = i;
 
-    // The constraints are found once for the whole paint; each part takes
-    // those between its own members.
-    BuildSortGraph(s_allItems.data(), structs, kPartColumnShift, s_allGraph);
-    s_local.assign(static_cast<size_t>(structs), -1);
+    // Whether a pair is constrained depends on the two structs alone: the
+    // pairs ordered against the bucket order are found once for the whole
+    // paint, and each part takes those between its own members.
+    FindOrderedAgainstBuckets(s_allItems.data(), structs, kPartColumnShift, s_allAgainst);
     DrawTarget* const saved = g_pDrawTarget;
     for (int p = 0; p < count; p++) {
-        const int first = s_partStart[static_cast<size_t>(p)];
-        const int members = s_partStart[static_cast<size_t>(p) + 1] - first;
-        s_partStructs.clear();
-        for (int m = 0; m < members; m++) {
-            const int i = s_partMember[static_cast<size_t>(first + m)];
-            s_local[static_cast<size_t>(i)] = m;
-            s_partStructs.push_back(s_all[static_cast<size_t>(i)]);
+        const std::span<const int> members(s_partMember.data() + s_partStart[static_cast<size_t>(p)],
+                                           s_partMember.data() + s_partStart[static_cast<size_t>(p) + 1]);
+        const auto place = [&](int i) {
+            const auto found = std::lower_bound(members.begin(), members.end(), i);
+            return found != members.end() && *found == i ? static_cast<int>(found - members.begin()) : -1;
+        };
+        s_partAgainst.clear();
+        for (const auto& [i, j] : s_allAgainst) {
+            const int first = place(i);
+            const int second = first >= 0 ? place(j) : -1;
+            if (second >= 0)
+                s_partAgainst.emplace_back(first, second);
         }
-        s_partGraph.edgeStart.resize(static_cast<size_t>(members) + 1);
-        s_partGraph.edgeTo.clear();
-        s_inDegree.assign(static_cast<size_t>(members), 0);
-        for (int m = 0; m < members; m++) {
-            const int i = s_partMember[static_cast<size_t>(first + m)];
-            s_partGraph.edgeStart[static_cast<size_t>(m)] = static_cast<int>(s_partGraph.edgeTo.size());
-            for (int e = s_allGraph.edgeStart[static_cast<size_t>(i)];
-                 e < s_allGraph.edgeStart[static_cast<size_t>(i) + 1]; e++) {
-                const int to = s_local[static_cast<size_t>(s_allGraph.edgeTo[static_cast<size_t>(e)])];
-                if (to >= 0) {
-                    s_partGraph.edgeTo.push_back(to);
-                    s_inDegree[static_cast<size_t>(to)]++;
-                }
-            }
-        }
-        s_partGraph.edgeStart[static_cast<size_t>(members)] = static_cast<int>(s_partGraph.edgeTo.size());
-        PlaceInOrder(s_partStructs.data(), members, s_partGraph, s_inDegree);
-        for (int m = 0; m < members; m++)
-            s_local[static_cast<size_t>(s_partMember[static_cast<size_t>(first + m)])] = -1;
+        *OrderMembers(members, s_partAgainst, s_all, s_allItems, kPartColumnShift, &g_PaintSession.pSortedFirst) =
+            nullptr;
         g_pDrawTarget = &pParts[p];
         PaintDrawAll();
     }
