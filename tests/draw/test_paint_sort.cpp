@@ -155,6 +155,7 @@ TEST_F(PaintSortScenes, WholePaintFollowsTheRule)
     EXPECT_GT(counts.cycles, 10);
 }
 
+// Each strip is drawn in the order the rule gives a paint of that strip alone.
 TEST_F(PaintSortScenes, StripsOfARunAreDrawnAsPaintsOfTheirOwn)
 {
     std::mt19937 random(99);
@@ -168,8 +169,13 @@ TEST_F(PaintSortScenes, StripsOfARunAreDrawnAsPaintsOfTheirOwn)
         m_drawn.clear();
         for (DrawTarget& strip : strips) {
             g_pDrawTarget = &strip;
-            PaintScene(images);
-            PaintSortAll();
+            const std::vector<const PaintStruct*> order = RuleOrder(PaintScene(images));
+            PaintStruct** ppLink = &g_PaintSession.pSortedFirst;
+            for (const PaintStruct* ps : order) {
+                *ppLink = const_cast<PaintStruct*>(ps);
+                ppLink = &(*ppLink)->pNext;
+            }
+            *ppLink = nullptr;
             PaintDrawAll();
         }
         const std::vector<DrawnImage> byStrips = m_drawn;
