@@ -450,15 +450,6 @@ bool ItemsOverlap(const SortItem& a, const SortItem& b)
 // A lies behind B: on some axis A ends before B starts.
 bool Behind(const SortItem& a, const SortItem& b) { return (a.xEnd < b.x) | (a.yEnd < b.y) | (a.zEnd < b.z); }
 
-// For a pair in bucket order (a first): the rule has b drawn before a. Rare,
-// and the first test alone turns nearly every pair away (in bucket order the
-// earlier box almost always ends before the later one starts on some axis).
-// Inlined: it is the inner step of the pair search.
-[[gnu::always_inline]] inline bool OrderedAgainstBuckets(const SortItem& a, const SortItem& b)
-{
-    return !Behind(a, b) && Behind(b, a) && ItemsOverlap(a, b);
-}
-
 // The filed structs in bucket order, with what the sort reads of each.
 void CollectFiled(std::vector<PaintStruct*>& structs, std::vector<SortItem>& items)
 {
@@ -474,14 +465,24 @@ void CollectFiled(std::vector<PaintStruct*>& structs, std::vector<SortItem>& ite
         }
 }
 
-// Calls visit(i, j), i < j, once for every pair of drawn items (given in
-// bucket order) that share a screen column and lie at most kSortWindow
-// buckets apart: in the first column the two share, where one of them starts.
-// Each column lists its items in bucket order, and apart those that start in it.
+// An item as a column lists it: what the pair search reads of every later
+// item, beside the item's index.
+struct ColumnEntry {
+    int32_t bucket;
+    int32_t x, y, z;   // box start
+    int32_t item;
+};
+
+// Calls visit(i, entry of j), i < j, once for every pair of drawn items
+// (given in bucket order) that share a screen column and lie at most
+// kSortWindow buckets apart: in the first column the two share, where one of
+// them starts. Each column lists its items in bucket order, and apart those
+// that start in it.
 template <typename Visit>
 void ForEachNearPair(const SortItem* items, int count, int columnShift, Visit visit)
 {
-    static std::vector<int> s_columnStart, s_columnItems, s_starterStart, s_starterItems, s_fill, s_starterFill;
+    static std::vector<int> s_columnStart, s_starterStart, s_fill, s_starterFill;
+    static std::vector<ColumnEntry> s_columnEntries, s_starterEntries;
 
     int32_t columnLow = INT32_MAX, columnHigh = INT32_MIN;
     for (int i = 0; i < count; i++) {
@@ -506,39 +507,40 @@ void ForEachNearPair(const SortItem* items, int count, int columnShift, Visit vi
         s_columnStart[static_cast<size_t>(c) + 1] += s_columnStart[static_cast<size_t>(c)];
         s_starterStart[static_cast<size_t>(c) + 1] += s_starterStart[static_cast<size_t>(c)];
     }
-    s_columnItems.resize(static_cast<size_t>(s_columnStart.back()));
-    s_starterItems.resize(static_cast<size_t>(s_starterStart.back()));
+    s_columnEntries.resize(static_cast<size_t>(s_columnStart.back()));
+    s_starterEntries.resize(static_cast<size_t>(s_starterStart.back()));
     s_fill.assign(s_columnStart.begin(), s_columnStart.end() - 1);
     s_starterFill.assign(s_starterStart.begin(), s_starterStart.end() - 1);
     for (int i = 0; i < count; i++) {
         const SortItem& item = items[i];
         if (!item.drawn)
             continue;
+        const ColumnEntry entry = {item.bucket, item.x, item.y, item.z, i};
         const int32_t first = (item.left >> columnShift) - columnLow, last = ((item.right - 1) >> columnShift) - columnLow;
-        s_starterItems[static_cast<size_t>(s_starterFill[static_cast<size_t>(first)]++)] = i;
+        s_starterEntries[static_cast<size_t>(s_starterFill[static_cast<size_t>(first)]++)] = entry;
         for (int32_t c = first; c <= last; c++)
-            s_columnItems[static_cast<size_t>(s_fill[static_cast<size_t>(c)]++)] = i;
+            s_columnEntries[static_cast<size_t>(s_fill[static_cast<size_t>(c)]++)] = entry;
     }
 
     for (int c = 0; c < columns; c++) {
-        const int* const column = s_columnItems.data() + s_columnStart[static_cast<size_t>(c)];
+        const ColumnEntry* const column = s_columnEntries.data() + s_columnStart[static_cast<size_t>(c)];
         const int length = s_columnStart[static_cast<size_t>(c) + 1] - s_columnStart[static_cast<size_t>(c)];
-        const int* const starters = s_starterItems.data() + s_starterStart[static_cast<size_t>(c)];
+        const ColumnEntry* const starters = s_starterEntries.data() + s_starterStart[static_cast<size_t>(c)];
         const int starterCount = s_starterStart[static_cast<size_t>(c) + 1] - s_starterStart[static_cast<size_t>(c)];
         const int32_t columnX = columnLow + c;
         int later = 0;   // the first starter after the item in hand
         for (int p = 0; p < length; p++) {
-            const int i = column[p];
-            const int32_t bucketLimit = items[i].bucket + kSortWindow;
+            const int i = column[p].item;
+            const int32_t bucketLimit = column[p].bucket + kSortWindow;
             if (items[i].left >> columnShift == columnX) {
                 // Starts here: every later item of the column.
-                for (int q = p + 1; q < length && items[column[q]].bucket <= bucketLimit; q++)
+                for (int q = p + 1; q < length && column[q].bucket <= bucketLimit; q++)
                     visit(i, column[q]);
             } else {
                 // Started before: only the later items that start here.
-                while (later < starterCount && starters[later] <= i)
+                while (later < starterCount && starters[later].item <= i)
                     later++;
-                for (int t = later; t < starterCount && items[starters[t]].bucket <= bucketLimit; t++)
+                for (int t = later; t < starterCount && starters[t].bucket <= bucketLimit; t++)
                     visit(i, starters[t]);
             }
         }
@@ -551,9 +553,14 @@ void FindOrderedAgainstBuckets(const SortItem* items, int count, int columnShift
                                std::vector<std::pair<int, int>>& pairs)
 {
     pairs.clear();
-    ForEachNearPair(items, count, columnShift, [&](int i, int j) {
-        if (OrderedAgainstBuckets(items[i], items[j]))
-            pairs.emplace_back(i, j);
+    ForEachNearPair(items, count, columnShift, [&](int i, const ColumnEntry& later) {
+        // In bucket order the earlier box almost always ends before the later
+        // one starts on some axis; the rest of the rule is rarely needed.
+        const SortItem& a = items[i];
+        if ((a.xEnd < later.x) | (a.yEnd < later.y) | (a.zEnd < later.z))
+            return;
+        if (Behind(items[later.item], a) && ItemsOverlap(a, items[later.item]))
+            pairs.emplace_back(i, later.item);
     });
 }
 
@@ -570,7 +577,8 @@ void BuildSortGraph(const SortItem* items, int count, int columnShift, SortGraph
     static std::vector<std::pair<int, int>> s_edges;
     static std::vector<int> s_fill;
     s_edges.clear();
-    ForEachNearPair(items, count, columnShift, [&](int i, int j) {
+    ForEachNearPair(items, count, columnShift, [&](int i, const ColumnEntry& later) {
+        const int j = later.item;
         const SortItem& a = items[i];
         const SortItem& b = items[j];
         const bool aBehind = Behind(a, b), bBehind = Behind(b, a);
