@@ -827,8 +827,7 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
 {
     static std::vector<PaintStruct*> s_all;
     static std::vector<SortItem> s_allItems;
-    static std::vector<int> s_partStart, s_partMember, s_fill;
-    static std::vector<std::pair<int, int>> s_memberships;   // (part, struct), structs ascending
+    static std::vector<std::vector<int>> s_partMembers;   // structs of each part, ascending
     static std::vector<std::pair<int, int>> s_allAgainst, s_partAgainst;
     CollectFiled(s_all, s_allItems);
     ClearBuckets();
@@ -839,7 +838,10 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
     bool sideBySide = true;
     for (int p = 1; p < count; p++)
         sideBySide = sideBySide && pParts[p].x >= pParts[p - 1].x + pParts[p - 1].width;
-    s_memberships.clear();
+    if (s_partMembers.size() < static_cast<size_t>(count))
+        s_partMembers.resize(static_cast<size_t>(count));
+    for (int p = 0; p < count; p++)
+        s_partMembers[static_cast<size_t>(p)].clear();
     for (int i = 0; i < structs; i++) {
         const SortItem& item = s_allItems[static_cast<size_t>(i)];
         if (!item.drawn)
@@ -857,18 +859,9 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
                                            : item.right > part.x && item.left < part.x + part.width &&
                                                  item.bottom > part.y && item.top < part.y + part.height;
             if (meets)
-                s_memberships.emplace_back(p, i);
+                s_partMembers[static_cast<size_t>(p)].push_back(i);
         }
     }
-    s_partStart.assign(static_cast<size_t>(count) + 1, 0);
-    for (const auto& [part, i] : s_memberships)
-        s_partStart[static_cast<size_t>(part) + 1]++;
-    for (int p = 0; p < count; p++)
-        s_partStart[static_cast<size_t>(p) + 1] += s_partStart[static_cast<size_t>(p)];
-    s_partMember.resize(s_memberships.size());
-    s_fill.assign(s_partStart.begin(), s_partStart.end() - 1);
-    for (const auto& [part, i] : s_memberships)
-        s_partMember[static_cast<size_t>(s_fill[static_cast<size_t>(part)]++)] = i;
 
     // Whether a pair is constrained depends on the two structs alone: the
     // pairs ordered against the bucket order are found once for the whole
@@ -876,8 +869,7 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
     FindOrderedAgainstBuckets(s_allItems.data(), structs, kPartColumnShift, s_allAgainst);
     DrawTarget* const saved = g_pDrawTarget;
     for (int p = 0; p < count; p++) {
-        const std::span<const int> members(s_partMember.data() + s_partStart[static_cast<size_t>(p)],
-                                           s_partMember.data() + s_partStart[static_cast<size_t>(p) + 1]);
+        const std::span<const int> members(s_partMembers[static_cast<size_t>(p)]);
         const auto place = [&](int i) {
             const auto found = std::lower_bound(members.begin(), members.end(), i);
             return found != members.end() && *found == i ? static_cast<int>(found - members.begin()) : -1;
