@@ -426,11 +426,9 @@ namespace {
 
 // Screen columns narrow the pairs a sort compares: two structs whose images
 // overlap share every column their overlap meets, so any width of column
-// finds the same pairs. A sort of one target uses columns of 128 units; the
-// sort of a run of strips uses 32, since the run is much wider than the pairs
-// that matter in any one strip.
+// finds the same pairs. Columns of 128 units keep both the lists and the
+// pairs tested short at every zoom.
 constexpr int kSortColumnShift = 7;
-constexpr int kPartColumnShift = 5;
 
 // What the sort reads of a struct, laid out together.
 struct SortItem {
@@ -449,6 +447,10 @@ bool ItemsOverlap(const SortItem& a, const SortItem& b)
 
 // A lies behind B: on some axis A ends before B starts.
 bool Behind(const SortItem& a, const SortItem& b) { return (a.xEnd < b.x) | (a.yEnd < b.y) | (a.zEnd < b.z); }
+
+// The screen columns a drawn item's rectangle meets.
+int32_t FirstColumn(const SortItem& item) { return item.left >> kSortColumnShift; }
+int32_t LastColumn(const SortItem& item) { return (item.right - 1) >> kSortColumnShift; }
 
 // The filed structs in bucket order, with what the sort reads of each.
 void CollectFiled(std::vector<PaintStruct*>& structs, std::vector<SortItem>& items)
@@ -474,12 +476,12 @@ struct ColumnEntry {
 };
 
 // Calls visit(i, entry of j), i < j, once for every pair of drawn items
-// (given in bucket order) that share a screen column and lie at most
-// kSortWindow buckets apart: in the first column the two share, where one of
-// them starts. Each column lists its items in bucket order, and apart those
-// that start in it.
-template <typename Visit>
-void ForEachNearPair(const SortItem* items, int count, int columnShift, Visit visit)
+// (given in bucket order) that share a screen column, where j lies in a bucket
+// no later than lastBucket(item i): in the first column the two share, where
+// one of them starts. Each column lists its items in bucket order, and apart
+// those that start in it.
+template <typename LastBucket, typename Visit>
+void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Visit visit)
 {
     static std::vector<int> s_columnStart, s_starterStart, s_fill, s_starterFill;
     static std::vector<ColumnEntry> s_columnEntries, s_starterEntries;
@@ -487,8 +489,8 @@ void ForEachNearPair(const SortItem* items, int count, int columnShift, Visit vi
     int32_t columnLow = INT32_MAX, columnHigh = INT32_MIN;
     for (int i = 0; i < count; i++) {
         if (items[i].drawn) {
-            columnLow = std::min(columnLow, items[i].left >> columnShift);
-            columnHigh = std::max(columnHigh, (items[i].right - 1) >> columnShift);
+            columnLow = std::min(columnLow, FirstColumn(items[i]));
+            columnHigh = std::max(columnHigh, LastColumn(items[i]));
         }
     }
     const int columns = columnLow <= columnHigh ? columnHigh - columnLow + 1 : 0;
@@ -498,7 +500,7 @@ void ForEachNearPair(const SortItem* items, int count, int columnShift, Visit vi
         const SortItem& item = items[i];
         if (!item.drawn)
             continue;
-        const int32_t first = (item.left >> columnShift) - columnLow, last = ((item.right - 1) >> columnShift) - columnLow;
+        const int32_t first = FirstColumn(item) - columnLow, last = LastColumn(item) - columnLow;
         s_starterStart[static_cast<size_t>(first) + 1]++;
         for (int32_t c = first; c <= last; c++)
             s_columnStart[static_cast<size_t>(c) + 1]++;
@@ -516,7 +518,7 @@ void ForEachNearPair(const SortItem* items, int count, int columnShift, Visit vi
         if (!item.drawn)
             continue;
         const ColumnEntry entry = {item.bucket, item.x, item.y, item.z, i};
-        const int32_t first = (item.left >> columnShift) - columnLow, last = ((item.right - 1) >> columnShift) - columnLow;
+        const int32_t first = FirstColumn(item) - columnLow, last = LastColumn(item) - columnLow;
         s_starterEntries[static_cast<size_t>(s_starterFill[static_cast<size_t>(first)]++)] = entry;
         for (int32_t c = first; c <= last; c++)
             s_columnEntries[static_cast<size_t>(s_fill[static_cast<size_t>(c)]++)] = entry;
@@ -531,8 +533,8 @@ void ForEachNearPair(const SortItem* items, int count, int columnShift, Visit vi
         int later = 0;   // the first starter after the item in hand
         for (int p = 0; p < length; p++) {
             const int i = column[p].item;
-            const int32_t bucketLimit = column[p].bucket + kSortWindow;
-            if (items[i].left >> columnShift == columnX) {
+            const int32_t bucketLimit = lastBucket(items[i]);
+            if (FirstColumn(items[i]) == columnX) {
                 // Starts here: every later item of the column.
                 for (int q = p + 1; q < length && column[q].bucket <= bucketLimit; q++)
                     visit(i, column[q]);
@@ -547,13 +549,33 @@ void ForEachNearPair(const SortItem* items, int count, int columnShift, Visit vi
     }
 }
 
+// The last bucket of the pairs the rule compares.
+int32_t LastComparedBucket(const SortItem& item) { return item.bucket + kSortWindow; }
+
+// The bucket of the box's far corner on x and y: a later box that starts in a
+// later bucket starts past this box's end on x or y, so this box lies behind
+// it. The depth biases are multiples of 32, so the corner's bucket follows
+// from the start's; it is never taken below the start's (a box of length 0
+// ends just behind its start), which keeps it right where the start's bucket
+// was clamped.
+int32_t FarCornerBucket(const SortItem& item)
+{
+    static_assert(kBucketBias[0] % 32 == 0 && kBucketBias[1] % 32 == 0 && kBucketBias[2] % 32 == 0 &&
+                  kBucketBias[3] % 32 == 0);
+    const int32_t reach = ((item.x + item.y) & 31) + (item.xEnd - item.x) + (item.yEnd - item.y);
+    return item.bucket + (std::max(reach, 0) >> 5);
+}
+
 // The pairs (i, j), i < j, of items in bucket order where the rule has j
-// drawn before i.
-void FindOrderedAgainstBuckets(const SortItem* items, int count, int columnShift,
-                               std::vector<std::pair<int, int>>& pairs)
+// drawn before i. Box i must not lie behind box j, so j starts in a bucket
+// no later than the far corner of box i.
+void FindOrderedAgainstBuckets(const SortItem* items, int count, std::vector<std::pair<int, int>>& pairs)
 {
     pairs.clear();
-    ForEachNearPair(items, count, columnShift, [&](int i, const ColumnEntry& later) {
+    const auto lastBucket = [](const SortItem& item) {
+        return std::min(LastComparedBucket(item), FarCornerBucket(item));
+    };
+    ForEachNearPair(items, count, lastBucket, [&](int i, const ColumnEntry& later) {
         // In bucket order the earlier box almost always ends before the later
         // one starts on some axis; the rest of the rule is rarely needed.
         const SortItem& a = items[i];
@@ -572,12 +594,12 @@ struct SortGraph {
     std::vector<int> inDegree;    // incoming edges of each item
 };
 
-void BuildSortGraph(const SortItem* items, int count, int columnShift, SortGraph& graph)
+void BuildSortGraph(const SortItem* items, int count, SortGraph& graph)
 {
     static std::vector<std::pair<int, int>> s_edges;
     static std::vector<int> s_fill;
     s_edges.clear();
-    ForEachNearPair(items, count, columnShift, [&](int i, const ColumnEntry& later) {
+    ForEachNearPair(items, count, LastComparedBucket, [&](int i, const ColumnEntry& later) {
         const int j = later.item;
         const SortItem& a = items[i];
         const SortItem& b = items[j];
@@ -667,7 +689,7 @@ PaintStruct** PlaceInOrder(PaintStruct* const* structs, int count, SortGraph& gr
 // span with a cycle therefore has the whole set ordered as one span.
 PaintStruct** OrderMembers(std::span<const int> members, std::vector<std::pair<int, int>>& against,
                            const std::vector<PaintStruct*>& structs, const std::vector<SortItem>& items,
-                           int columnShift, PaintStruct** ppLink)
+                           PaintStruct** ppLink)
 {
     static std::vector<SortItem> s_spanItems;
     static std::vector<PaintStruct*> s_spanStructs;
@@ -683,7 +705,7 @@ PaintStruct** OrderMembers(std::span<const int> members, std::vector<std::pair<i
             s_spanStructs.push_back(structs[static_cast<size_t>(members[static_cast<size_t>(m)])]);
         }
         const int length = last - first + 1;
-        BuildSortGraph(s_spanItems.data(), length, columnShift, s_graph);
+        BuildSortGraph(s_spanItems.data(), length, s_graph);
         ppLink = PlaceInOrder(s_spanStructs.data(), length, s_graph, ppLink, &cycle);
     };
     std::sort(against.begin(), against.end());
@@ -723,8 +745,8 @@ void PaintSortAll()
     s_members.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; i++)
         s_members[static_cast<size_t>(i)] = i;
-    FindOrderedAgainstBuckets(s_items.data(), count, kSortColumnShift, s_against);
-    *OrderMembers(s_members, s_against, s_structs, s_items, kSortColumnShift, &g_PaintSession.pSortedFirst) =
+    FindOrderedAgainstBuckets(s_items.data(), count, s_against);
+    *OrderMembers(s_members, s_against, s_structs, s_items, &g_PaintSession.pSortedFirst) =
         nullptr;
     // The buckets now share the structs' links with the sorted list.
     ClearBuckets();
@@ -866,7 +888,7 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
     // Whether a pair is constrained depends on the two structs alone: the
     // pairs ordered against the bucket order are found once for the whole
     // paint, and each part takes those between its own members.
-    FindOrderedAgainstBuckets(s_allItems.data(), structs, kPartColumnShift, s_allAgainst);
+    FindOrderedAgainstBuckets(s_allItems.data(), structs, s_allAgainst);
     DrawTarget* const saved = g_pDrawTarget;
     for (int p = 0; p < count; p++) {
         const std::span<const int> members(s_partMembers[static_cast<size_t>(p)]);
@@ -881,7 +903,7 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
             if (second >= 0)
                 s_partAgainst.emplace_back(first, second);
         }
-        *OrderMembers(members, s_partAgainst, s_all, s_allItems, kPartColumnShift, &g_PaintSession.pSortedFirst) =
+        *OrderMembers(members, s_partAgainst, s_all, s_allItems, &g_PaintSession.pSortedFirst) =
             nullptr;
         g_pDrawTarget = &pParts[p];
         PaintDrawAll();
