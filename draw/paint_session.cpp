@@ -65,15 +65,14 @@ constexpr int32_t kBucketBias[4] = {0, 8192, 16384, 8192};
 // Buckets farther apart than this are taken in bucket order without a test.
 constexpr int kSortWindow = 3;
 
+// An entry for the caller to fill whole.
 ArenaEntry* ArenaTake()
 {
     if (s_iArenaUsed >= s_iArenaLimit) {
         s_bInseparable = true;
         return nullptr;
     }
-    ArenaEntry* pEntry = &s_aArena[s_iArenaUsed++];
-    std::memset(static_cast<void*>(pEntry), 0, sizeof *pEntry);
-    return pEntry;
+    return &s_aArena[s_iArenaUsed++];
 }
 
 bool RectEmpty(int32_t left, int32_t top, int32_t right, int32_t bottom) { return left >= right || top >= bottom; }
@@ -122,23 +121,29 @@ PaintStruct* MakeStruct(uint32_t imageId, int32_t z, int16_t xOffset, int16_t yO
     if (!pEntry)
         return nullptr;
     PaintStruct* ps = &pEntry->ps;
+    const int32_t vx = ovx + boxX, vy = ovy + boxY;
+    const int32_t bucket = (vx + vy + kBucketBias[g_uViewRotation & 3]) >> 5;
     ps->imageId = imageId;
     ps->screenX = sx;
     ps->screenY = sy;
-    ps->boxX = ovx + boxX;
-    ps->boxY = ovy + boxY;
+    ps->boxX = vx;
+    ps->boxY = vy;
     ps->boxZ = boxZ;
-    ps->boxXEnd = ps->boxX + xLength - 1;
-    ps->boxYEnd = ps->boxY + yLength - 1;
-    ps->boxZEnd = ps->boxZ + zLength - 1;
+    ps->boxXEnd = vx + xLength - 1;
+    ps->boxYEnd = vy + yLength - 1;
+    ps->boxZEnd = boxZ + zLength - 1;
     ps->rectLeft = left;
     ps->rectTop = top;
     ps->rectRight = right;
     ps->rectBottom = bottom;
     ps->interaction = g_PaintSession.interaction;
+    ps->pAttached = nullptr;
+    ps->pChild = nullptr;
+    ps->pNext = nullptr;
     ps->pRoot = ps;
-    const int32_t bucket = (ps->boxX + ps->boxY + kBucketBias[g_uViewRotation & 3]) >> 5;
     ps->bucket = static_cast<uint16_t>(std::clamp(bucket, 0, kPaintDepthBuckets - 1));
+    ps->tertiaryColour = 0;
+    ps->sortFlags = 0;
     return ps;
 }
 
@@ -359,8 +364,10 @@ AttachedPaintStruct* Attach(PaintOp op, uint32_t imageId, int16_t x, int16_t y)
         s_bInseparable = true;
     AttachedPaintStruct* pAttached = &pEntry->attached;
     pAttached->imageId = imageId;
+    pAttached->colourImageId = 0;
     pAttached->x = x;
     pAttached->y = y;
+    pAttached->flags = 0;
     AttachedPaintStruct* pAfter = op == PaintOp::AttachImageAfter ? g_PaintSession.pLastAttached : nullptr;
     if (pAfter) {
         pAttached->pNext = pAfter->pNext;
