@@ -52,9 +52,10 @@ union ArenaEntry {
 ArenaEntry s_aArena[kPaintArenaCapacity];
 int s_iArenaUsed;
 int s_iArenaLimit = kPaintArenaCapacity;
-PaintStruct* s_apBucketHead[kPaintDepthBuckets];
-PaintStruct* s_apBucketTail[kPaintDepthBuckets];
-int s_iBucketLow = kPaintDepthBuckets, s_iBucketHigh = -1; // the buckets in use
+// The sorted structs in the order of adding; the sort takes them by depth
+// bucket, keeping that order within each.
+PaintStruct* s_apFiled[kPaintArenaCapacity];
+int s_iFiled;
 int32_t s_iExtentLeft, s_iExtentTop, s_iExtentRight, s_iExtentBottom; // see PaintImageExtentGet
 bool s_bInseparable;     // see PaintStructsSeparable
 uint8_t s_uStickyGiven;  // sticky box values given on the current tile: bits x, y, z
@@ -77,15 +78,7 @@ ArenaEntry* ArenaTake()
 
 bool RectEmpty(int32_t left, int32_t top, int32_t right, int32_t bottom) { return left >= right || top >= bottom; }
 
-void ClearBuckets()
-{
-    if (s_iBucketLow <= s_iBucketHigh) {
-        std::fill(s_apBucketHead + s_iBucketLow, s_apBucketHead + s_iBucketHigh + 1, nullptr);
-        std::fill(s_apBucketTail + s_iBucketLow, s_apBucketTail + s_iBucketHigh + 1, nullptr);
-    }
-    s_iBucketLow = kPaintDepthBuckets;
-    s_iBucketHigh = -1;
-}
+void ClearBuckets() { s_iFiled = 0; }
 
 bool OutsideTarget(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
@@ -147,17 +140,7 @@ PaintStruct* MakeStruct(uint32_t imageId, int32_t z, int16_t xOffset, int16_t yO
     return ps;
 }
 
-void FileInBucket(PaintStruct* ps)
-{
-    ps->pNext = nullptr;
-    s_iBucketLow = std::min<int>(s_iBucketLow, ps->bucket);
-    s_iBucketHigh = std::max<int>(s_iBucketHigh, ps->bucket);
-    if (s_apBucketTail[ps->bucket])
-        s_apBucketTail[ps->bucket]->pNext = ps;
-    else
-        s_apBucketHead[ps->bucket] = ps;
-    s_apBucketTail[ps->bucket] = ps;
-}
+void FileInBucket(PaintStruct* ps) { s_apFiled[s_iFiled++] = ps; }
 
 void SetLastStruct(PaintStruct* ps)
 {
@@ -462,16 +445,23 @@ int32_t LastColumn(const SortItem& item) { return (item.right - 1) >> kSortColum
 // The filed structs in bucket order, with what the sort reads of each.
 void CollectFiled(std::vector<PaintStruct*>& structs, std::vector<SortItem>& items)
 {
-    structs.clear();
-    items.clear();
-    for (int b = s_iBucketLow; b <= s_iBucketHigh; b++)
-        for (PaintStruct* ps = s_apBucketHead[b]; ps; ps = ps->pNext) {
-            structs.push_back(ps);
-            items.push_back({ps->bucket, ps->boxX, ps->boxY, ps->boxZ, ps->boxXEnd, ps->boxYEnd, ps->boxZEnd,
-                             ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom,
-                             !RectEmpty(ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom),
-                             (ps->interaction.kind & ~kInteractionGhost) == kInteractionEntity});
-        }
+    static int s_bucketFill[kPaintDepthBuckets];
+    std::fill(std::begin(s_bucketFill), std::end(s_bucketFill), 0);
+    for (int f = 0; f < s_iFiled; f++)
+        s_bucketFill[s_apFiled[f]->bucket]++;
+    for (int b = 0, start = 0; b < kPaintDepthBuckets; b++)
+        start += std::exchange(s_bucketFill[b], start);
+    structs.resize(static_cast<size_t>(s_iFiled));
+    items.resize(static_cast<size_t>(s_iFiled));
+    for (int f = 0; f < s_iFiled; f++) {
+        PaintStruct* ps = s_apFiled[f];
+        const size_t place = static_cast<size_t>(s_bucketFill[ps->bucket]++);
+        structs[place] = ps;
+        items[place] = {ps->bucket, ps->boxX, ps->boxY, ps->boxZ, ps->boxXEnd, ps->boxYEnd, ps->boxZEnd,
+                        ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom,
+                        !RectEmpty(ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom),
+                        (ps->interaction.kind & ~kInteractionGhost) == kInteractionEntity};
+    }
 }
 
 // An item as a column lists it: what the pair search reads of every later
