@@ -888,8 +888,13 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
     FindOrderedAgainstBuckets(s_allItems.data(), structs, s_allAgainst);
     DrawTarget* const saved = g_pDrawTarget;
     for (int p = 0; p < count; p++) {
+        const DrawTarget& part = pParts[p];
         const std::span<const int> members(s_partMembers[static_cast<size_t>(p)]);
+        // A member's rectangle meets the part across.
         const auto place = [&](int i) {
+            const SortItem& item = s_allItems[static_cast<size_t>(i)];
+            if (item.right <= part.x || item.left >= part.x + part.width)
+                return -1;
             const auto found = std::lower_bound(members.begin(), members.end(), i);
             return found != members.end() && *found == i ? static_cast<int>(found - members.begin()) : -1;
         };
@@ -900,8 +905,7 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
             if (second >= 0)
                 s_partAgainst.emplace_back(first, second);
         }
-        *OrderMembers(members, s_partAgainst, s_all, s_allItems, &g_PaintSession.pSortedFirst) =
-            nullptr;
+        *OrderMembers(members, s_partAgainst, s_all, s_allItems, &g_PaintSession.pSortedFirst) = nullptr;
         g_pDrawTarget = &pParts[p];
         PaintDrawAll();
     }
