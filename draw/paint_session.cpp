@@ -847,16 +847,21 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
     static std::vector<PaintStruct*> s_all;
     static std::vector<SortItem> s_allItems;
     static std::vector<std::vector<int>> s_partMembers;   // structs of each part, ascending
+    static std::vector<int32_t> s_partRight;
     static std::vector<std::pair<int, int>> s_allAgainst, s_partAgainst;
     CollectFiled(s_all, s_allItems);
     ClearBuckets();
     const int structs = static_cast<int>(s_all.size());
 
     // Parts laid side by side from left to right (the strips of a run) are
-    // looked up by a struct's left edge; others are each tested.
+    // looked up by a struct's left edge among their right edges; others are
+    // each tested.
+    s_partRight.resize(static_cast<size_t>(count));
     bool sideBySide = true;
-    for (int p = 1; p < count; p++)
-        sideBySide = sideBySide && pParts[p].x >= pParts[p - 1].x + pParts[p - 1].width;
+    for (int p = 0; p < count; p++) {
+        s_partRight[static_cast<size_t>(p)] = pParts[p].x + pParts[p].width;
+        sideBySide = sideBySide && (p == 0 || pParts[p].x >= s_partRight[static_cast<size_t>(p) - 1]);
+    }
     if (s_partMembers.size() < static_cast<size_t>(count))
         s_partMembers.resize(static_cast<size_t>(count));
     for (int p = 0; p < count; p++)
@@ -867,11 +872,8 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
             continue;
         int p = 0;
         if (sideBySide)
-            p = static_cast<int>(std::partition_point(pParts, pParts + count,
-                                                      [&](const DrawTarget& part) {
-                                                          return part.x + part.width <= item.left;
-                                                      }) -
-                                 pParts);
+            p = static_cast<int>(std::upper_bound(s_partRight.begin(), s_partRight.end(), item.left) -
+                                 s_partRight.begin());
         for (; p < count && (!sideBySide || pParts[p].x < item.right); p++) {
             const DrawTarget& part = pParts[p];
             const bool meets = item.entity ? StructInPart(s_all[static_cast<size_t>(i)], part)
