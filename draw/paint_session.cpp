@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <functional>
 #include <span>
 #include <utility>
@@ -670,20 +669,23 @@ PaintStruct** PlaceInOrder(PaintStruct* const* structs, int count, SortGraph& gr
     return ppLink;
 }
 
-// Links one set of structs into drawing order after *ppLink: members are
-// indices into structs and items, in bucket order; against holds the pairs of
-// member places (i, j), i < j, where the rule has j drawn before i. Returns
-// the link after the last.
+// Links one set of structs into drawing order after *ppLink, as PlaceInOrder
+// would with all the constraints between them: members are indices into
+// structs and items, in bucket order; against holds the pairs of member
+// places (i, j), i < j, where the rule has j drawn before i (it is sorted).
+// Returns the link after the last.
 //
 // Only such a pair can move a struct from its place in bucket order: where
-// every constraint follows the bucket order, the order that keeps the bucket
-// order wherever it can is the bucket order itself. Each pair spans the
-// members from its first to its second, and spans that share a member join.
-// A member outside every span keeps its place, and the members of a span
-// are placed after all before it and before all after it, in the order their
-// own constraints give, unless those hold a cycle: a cycle is broken only
-// when nothing is ready, and a member past the span may be ready first. A
-// span with a cycle therefore has the whole set ordered as one span.
+// every constraint follows the bucket order, the earliest ready struct is
+// always the earliest one left. Each pair spans the members from its first
+// to its second, and spans that share a member join. Once every member
+// before a span is placed, the span's members depend only on each other and
+// on those; while one of them is left, the earliest ready struct is one of
+// them, unless their constraints hold a cycle (a cycle is broken only when
+// nothing at all is ready, and a member past the span may be ready first).
+// So a member outside every span keeps its place, a span without a cycle is
+// ordered by its own constraints alone, and a span with one has the whole set
+// ordered in one piece.
 PaintStruct** OrderMembers(std::span<const int> members, std::vector<std::pair<int, int>>& against,
                            const std::vector<PaintStruct*>& structs, const std::vector<SortItem>& items,
                            PaintStruct** ppLink)
@@ -743,9 +745,7 @@ void PaintSortAll()
     for (int i = 0; i < count; i++)
         s_members[static_cast<size_t>(i)] = i;
     FindOrderedAgainstBuckets(s_items.data(), count, s_against);
-    *OrderMembers(s_members, s_against, s_structs, s_items, &g_PaintSession.pSortedFirst) =
-        nullptr;
-    // The buckets now share the structs' links with the sorted list.
+    *OrderMembers(s_members, s_against, s_structs, s_items, &g_PaintSession.pSortedFirst) = nullptr;
     ClearBuckets();
 }
 
@@ -892,7 +892,8 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
     for (int p = 0; p < count; p++) {
         const DrawTarget& part = pParts[p];
         const std::span<const int> members(s_partMembers[static_cast<size_t>(p)]);
-        // A member's rectangle meets the part across.
+        // The struct's place among the members, or -1 (a member's rectangle
+        // meets the part across).
         const auto place = [&](int i) {
             const SortItem& item = s_allItems[static_cast<size_t>(i)];
             if (item.right <= part.x || item.left >= part.x + part.width)
