@@ -31,8 +31,8 @@ std::vector<SceneImage> RandomScene(std::mt19937& random, int count)
     std::vector<SceneImage> scene;
     for (int i = 0; i < count; i++) {
         SceneImage image;
-        image.tileX = static_cast<int16_t>(pick(0, 4) * 32);
-        image.tileY = static_cast<int16_t>(pick(0, 4) * 32);
+        image.tileX = static_cast<int16_t>(pick(-2, 2) * 32);   // both ends of the clamped buckets
+        image.tileY = static_cast<int16_t>(pick(-2, 2) * 32);
         image.imageId = kFirstImage + static_cast<uint32_t>(pick(0, kImages - 1));
         image.z = static_cast<uint16_t>(pick(0, 12) * 8);
         image.x = static_cast<int16_t>(pick(-8, 31));
