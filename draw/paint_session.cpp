@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <functional>
 #include <span>
 #include <utility>
@@ -52,9 +51,10 @@ union ArenaEntry {
 ArenaEntry s_aArena[kPaintArenaCapacity];
 int s_iArenaUsed;
 int s_iArenaLimit = kPaintArenaCapacity;
-PaintStruct* s_apBucketHead[kPaintDepthBuckets];
-PaintStruct* s_apBucketTail[kPaintDepthBuckets];
-int s_iBucketLow = kPaintDepthBuckets, s_iBucketHigh = -1; // the buckets in use
+// The sorted structs in the order of adding; the sort takes them by depth
+// bucket, keeping that order within each.
+PaintStruct* s_apFiled[kPaintArenaCapacity];
+int s_iFiled;
 int32_t s_iExtentLeft, s_iExtentTop, s_iExtentRight, s_iExtentBottom; // see PaintImageExtentGet
 bool s_bInseparable;     // see PaintStructsSeparable
 uint8_t s_uStickyGiven;  // sticky box values given on the current tile: bits x, y, z
@@ -65,28 +65,19 @@ constexpr int32_t kBucketBias[4] = {0, 8192, 16384, 8192};
 // Buckets farther apart than this are taken in bucket order without a test.
 constexpr int kSortWindow = 3;
 
+// An entry for the caller to fill whole.
 ArenaEntry* ArenaTake()
 {
     if (s_iArenaUsed >= s_iArenaLimit) {
         s_bInseparable = true;
         return nullptr;
     }
-    ArenaEntry* pEntry = &s_aArena[s_iArenaUsed++];
-    std::memset(static_cast<void*>(pEntry), 0, sizeof *pEntry);
-    return pEntry;
+    return &s_aArena[s_iArenaUsed++];
 }
 
 bool RectEmpty(int32_t left, int32_t top, int32_t right, int32_t bottom) { return left >= right || top >= bottom; }
 
-void ClearBuckets()
-{
-    if (s_iBucketLow <= s_iBucketHigh) {
-        std::fill(s_apBucketHead + s_iBucketLow, s_apBucketHead + s_iBucketHigh + 1, nullptr);
-        std::fill(s_apBucketTail + s_iBucketLow, s_apBucketTail + s_iBucketHigh + 1, nullptr);
-    }
-    s_iBucketLow = kPaintDepthBuckets;
-    s_iBucketHigh = -1;
-}
+void ClearBuckets() { s_iFiled = 0; }
 
 bool OutsideTarget(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
@@ -122,37 +113,33 @@ PaintStruct* MakeStruct(uint32_t imageId, int32_t z, int16_t xOffset, int16_t yO
     if (!pEntry)
         return nullptr;
     PaintStruct* ps = &pEntry->ps;
+    const int32_t vx = ovx + boxX, vy = ovy + boxY;
+    const int32_t bucket = (vx + vy + kBucketBias[g_uViewRotation & 3]) >> 5;
     ps->imageId = imageId;
     ps->screenX = sx;
     ps->screenY = sy;
-    ps->boxX = ovx + boxX;
-    ps->boxY = ovy + boxY;
+    ps->boxX = vx;
+    ps->boxY = vy;
     ps->boxZ = boxZ;
-    ps->boxXEnd = ps->boxX + xLength - 1;
-    ps->boxYEnd = ps->boxY + yLength - 1;
-    ps->boxZEnd = ps->boxZ + zLength - 1;
+    ps->boxXEnd = vx + xLength - 1;
+    ps->boxYEnd = vy + yLength - 1;
+    ps->boxZEnd = boxZ + zLength - 1;
     ps->rectLeft = left;
     ps->rectTop = top;
     ps->rectRight = right;
     ps->rectBottom = bottom;
     ps->interaction = g_PaintSession.interaction;
+    ps->pAttached = nullptr;
+    ps->pChild = nullptr;
+    ps->pNext = nullptr;
     ps->pRoot = ps;
-    const int32_t bucket = (ps->boxX + ps->boxY + kBucketBias[g_uViewRotation & 3]) >> 5;
     ps->bucket = static_cast<uint16_t>(std::clamp(bucket, 0, kPaintDepthBuckets - 1));
+    ps->tertiaryColour = 0;
+    ps->sortFlags = 0;
     return ps;
 }
 
-void FileInBucket(PaintStruct* ps)
-{
-    ps->pNext = nullptr;
-    s_iBucketLow = std::min<int>(s_iBucketLow, ps->bucket);
-    s_iBucketHigh = std::max<int>(s_iBucketHigh, ps->bucket);
-    if (s_apBucketTail[ps->bucket])
-        s_apBucketTail[ps->bucket]->pNext = ps;
-    else
-        s_apBucketHead[ps->bucket] = ps;
-    s_apBucketTail[ps->bucket] = ps;
-}
+void FileInBucket(PaintStruct* ps) { s_apFiled[s_iFiled++] = ps; }
 
 void SetLastStruct(PaintStruct* ps)
 {
@@ -359,8 +346,10 @@ AttachedPaintStruct* Attach(PaintOp op, uint32_t imageId, int16_t x, int16_t y)
         s_bInseparable = true;
     AttachedPaintStruct* pAttached = &pEntry->attached;
     pAttached->imageId = imageId;
+    pAttached->colourImageId = 0;
     pAttached->x = x;
     pAttached->y = y;
+    pAttached->flags = 0;
     AttachedPaintStruct* pAfter = op == PaintOp::AttachImageAfter ? g_PaintSession.pLastAttached : nullptr;
     if (pAfter) {
         pAttached->pNext = pAfter->pNext;
@@ -426,17 +415,15 @@ namespace {
 
 // Screen columns narrow the pairs a sort compares: two structs whose images
 // overlap share every column their overlap meets, so any width of column
-// finds the same pairs. A sort of one target uses columns of 128 units; the
-// sort of a run of strips uses 32, since the run is much wider than the pairs
-// that matter in any one strip.
+// finds the same pairs. Columns of 128 units keep both the lists and the
+// pairs tested short at every zoom.
 constexpr int kSortColumnShift = 7;
-constexpr int kPartColumnShift = 5;
 
 // What the sort reads of a struct, laid out together.
 struct SortItem {
-    int32_t left, top, right, bottom;   // screen rectangle
-    int32_t x, y, z, xEnd, yEnd, zEnd;  // box
     int32_t bucket;
+    int32_t x, y, z, xEnd, yEnd, zEnd;  // box
+    int32_t left, top, right, bottom;   // screen rectangle
     bool drawn;                         // the rectangle is not empty
     bool entity;                        // an entity's image
 };
@@ -450,54 +437,58 @@ bool ItemsOverlap(const SortItem& a, const SortItem& b)
 // A lies behind B: on some axis A ends before B starts.
 bool Behind(const SortItem& a, const SortItem& b) { return (a.xEnd < b.x) | (a.yEnd < b.y) | (a.zEnd < b.z); }
 
-} // namespace
+// The screen columns a drawn item's rectangle meets.
+int32_t FirstColumn(const SortItem& item) { return item.left >> kSortColumnShift; }
+int32_t LastColumn(const SortItem& item) { return (item.right - 1) >> kSortColumnShift; }
 
-namespace {
-
-// The filed structs in bucket order.
-void CollectFiled(std::vector<PaintStruct*>& order)
+// The filed structs in bucket order, with what the sort reads of each.
+void CollectFiled(std::vector<PaintStruct*>& structs, std::vector<SortItem>& items)
 {
-    order.clear();
-    for (int b = s_iBucketLow; b <= s_iBucketHigh; b++)
-        for (PaintStruct* ps = s_apBucketHead[b]; ps; ps = ps->pNext)
-            order.push_back(ps);
+    static int s_bucketFill[kPaintDepthBuckets];
+    std::fill(std::begin(s_bucketFill), std::end(s_bucketFill), 0);
+    for (int f = 0; f < s_iFiled; f++)
+        s_bucketFill[s_apFiled[f]->bucket]++;
+    for (int b = 0, start = 0; b < kPaintDepthBuckets; b++)
+        start += std::exchange(s_bucketFill[b], start);
+    structs.resize(static_cast<size_t>(s_iFiled));
+    items.resize(static_cast<size_t>(s_iFiled));
+    for (int f = 0; f < s_iFiled; f++) {
+        PaintStruct* ps = s_apFiled[f];
+        const size_t place = static_cast<size_t>(s_bucketFill[ps->bucket]++);
+        structs[place] = ps;
+        items[place] = {ps->bucket, ps->boxX, ps->boxY, ps->boxZ, ps->boxXEnd, ps->boxYEnd, ps->boxZEnd,
+                        ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom,
+                        !RectEmpty(ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom),
+                        (ps->interaction.kind & ~kInteractionGhost) == kInteractionEntity};
+    }
 }
 
-SortItem SortItemOf(const PaintStruct* ps)
-{
-    return {ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom, ps->boxX, ps->boxY, ps->boxZ,
-            ps->boxXEnd, ps->boxYEnd, ps->boxZEnd, ps->bucket,
-            !RectEmpty(ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom),
-            (ps->interaction.kind & ~kInteractionGhost) == kInteractionEntity};
-}
-
-// The constraints of the ordering rule between structs given in bucket
-// order: for each struct, the structs that must be drawn after it. Whether a
-// pair is constrained depends on the two structs alone, so the constraints
-// among any subset of the structs are the ones found here between its members.
-struct SortGraph {
-    std::vector<int> edgeStart;   // edges of struct i: edgeTo[edgeStart[i] .. edgeStart[i + 1])
-    std::vector<int> edgeTo;
+// An item as a column lists it: what the pair search reads of every later
+// item, beside the item's index.
+struct ColumnEntry {
+    int32_t bucket;
+    int32_t x, y, z;   // box start
+    int32_t item;
 };
 
-void BuildSortGraph(const SortItem* items, int count, int columnShift, SortGraph& graph)
+// Calls visit(i, entry of j), i < j, once for every pair of drawn items
+// (given in bucket order) that share a screen column, where j lies in a bucket
+// no later than lastBucket(item i): in the first column the two share, where
+// one of them starts. Each column lists its items in bucket order, and apart
+// those that start in it.
+template <typename LastBucket, typename Visit>
+void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Visit visit)
 {
-    static std::vector<int> s_columnStart, s_columnIndex, s_fill, s_starterStart, s_starterPlace, s_starterFill;
-    static std::vector<std::pair<int, int>> s_edges;
+    static std::vector<int> s_columnStart, s_starterStart, s_fill, s_starterFill;
+    static std::vector<ColumnEntry> s_columnEntries, s_starterEntries;
 
     int32_t columnLow = INT32_MAX, columnHigh = INT32_MIN;
     for (int i = 0; i < count; i++) {
         if (items[i].drawn) {
-            columnLow = std::min(columnLow, items[i].left >> columnShift);
-            columnHigh = std::max(columnHigh, (items[i].right - 1) >> columnShift);
+            columnLow = std::min(columnLow, FirstColumn(items[i]));
+            columnHigh = std::max(columnHigh, LastColumn(items[i]));
         }
     }
-
-    // Candidate pairs: structs that share a screen column, at most
-    // kSortWindow buckets apart, each pair taken in the first column the two
-    // share, where one of them starts. Each column lists its structs in
-    // bucket order, and apart those that start in it (by their place in the
-    // column's list).
     const int columns = columnLow <= columnHigh ? columnHigh - columnLow + 1 : 0;
     s_columnStart.assign(static_cast<size_t>(columns) + 1, 0);
     s_starterStart.assign(static_cast<size_t>(columns) + 1, 0);
@@ -505,88 +496,133 @@ void BuildSortGraph(const SortItem* items, int count, int columnShift, SortGraph
         const SortItem& item = items[i];
         if (!item.drawn)
             continue;
-        s_starterStart[static_cast<size_t>((item.left >> columnShift) - columnLow) + 1]++;
-        for (int32_t c = item.left >> columnShift; c <= (item.right - 1) >> columnShift; c++)
-            s_columnStart[static_cast<size_t>(c - columnLow) + 1]++;
+        const int32_t first = FirstColumn(item) - columnLow, last = LastColumn(item) - columnLow;
+        s_starterStart[static_cast<size_t>(first) + 1]++;
+        for (int32_t c = first; c <= last; c++)
+            s_columnStart[static_cast<size_t>(c) + 1]++;
     }
     for (int c = 0; c < columns; c++) {
         s_columnStart[static_cast<size_t>(c) + 1] += s_columnStart[static_cast<size_t>(c)];
         s_starterStart[static_cast<size_t>(c) + 1] += s_starterStart[static_cast<size_t>(c)];
     }
-    s_columnIndex.resize(static_cast<size_t>(s_columnStart.back()));
-    s_starterPlace.resize(static_cast<size_t>(s_starterStart.back()));
+    s_columnEntries.resize(static_cast<size_t>(s_columnStart.back()));
+    s_starterEntries.resize(static_cast<size_t>(s_starterStart.back()));
     s_fill.assign(s_columnStart.begin(), s_columnStart.end() - 1);
     s_starterFill.assign(s_starterStart.begin(), s_starterStart.end() - 1);
     for (int i = 0; i < count; i++) {
         const SortItem& item = items[i];
         if (!item.drawn)
             continue;
-        const int32_t first = (item.left >> columnShift) - columnLow;
-        s_starterPlace[static_cast<size_t>(s_starterFill[static_cast<size_t>(first)]++)] =
-            s_fill[static_cast<size_t>(first)];
-        for (int32_t c = first; c <= ((item.right - 1) >> columnShift) - columnLow; c++)
-            s_columnIndex[static_cast<size_t>(s_fill[static_cast<size_t>(c)]++)] = i;
+        const ColumnEntry entry = {item.bucket, item.x, item.y, item.z, i};
+        const int32_t first = FirstColumn(item) - columnLow, last = LastColumn(item) - columnLow;
+        s_starterEntries[static_cast<size_t>(s_starterFill[static_cast<size_t>(first)]++)] = entry;
+        for (int32_t c = first; c <= last; c++)
+            s_columnEntries[static_cast<size_t>(s_fill[static_cast<size_t>(c)]++)] = entry;
     }
-    // The tests are combined without branches and every candidate is written
-    // (kept only when it is an edge): which pairs make edges follows no
-    // pattern a branch predictor could learn.
-    int edges = 0;
-    const auto test = [&](int i, int j) {
-        const SortItem& a = items[i];
-        const SortItem& b = items[j];
-        const bool aBehind = Behind(a, b), bBehind = Behind(b, a);
-        s_edges[static_cast<size_t>(edges)] = aBehind ? std::pair{i, j} : std::pair{j, i};
-        edges += ItemsOverlap(a, b) & (aBehind != bBehind);
-    };
+
     for (int c = 0; c < columns; c++) {
-        const int32_t column = columnLow + c;
-        const int end = s_columnStart[static_cast<size_t>(c) + 1];
-        const int startersEnd = s_starterStart[static_cast<size_t>(c) + 1];
-        int starter = s_starterStart[static_cast<size_t>(c)];   // the first starter after place p
-        for (int p = s_columnStart[static_cast<size_t>(c)]; p < end; p++) {
-            const int i = s_columnIndex[static_cast<size_t>(p)];
-            const int32_t bucket = items[i].bucket;
-            while (starter < startersEnd && s_starterPlace[static_cast<size_t>(starter)] <= p)
-                starter++;
-            if (s_edges.size() < static_cast<size_t>(edges + end - p))
-                s_edges.resize(static_cast<size_t>(edges + end - p) * 2);
-            if (items[i].left >> columnShift == column) {
-                // Starts here: every later struct of the column.
-                for (int q = p + 1; q < end; q++) {
-                    const int j = s_columnIndex[static_cast<size_t>(q)];
-                    if (items[j].bucket > bucket + kSortWindow)
-                        break;
-                    test(i, j);
-                }
+        const ColumnEntry* const column = s_columnEntries.data() + s_columnStart[static_cast<size_t>(c)];
+        const int length = s_columnStart[static_cast<size_t>(c) + 1] - s_columnStart[static_cast<size_t>(c)];
+        const ColumnEntry* const starters = s_starterEntries.data() + s_starterStart[static_cast<size_t>(c)];
+        const int starterCount = s_starterStart[static_cast<size_t>(c) + 1] - s_starterStart[static_cast<size_t>(c)];
+        const int32_t columnX = columnLow + c;
+        int later = 0;   // the first starter after the item in hand
+        for (int p = 0; p < length; p++) {
+            const int i = column[p].item;
+            const int32_t bucketLimit = lastBucket(items[i]);
+            if (FirstColumn(items[i]) == columnX) {
+                // Starts here: every later item of the column.
+                for (int q = p + 1; q < length && column[q].bucket <= bucketLimit; q++)
+                    visit(i, column[q]);
             } else {
-                // Started before: only the later structs that start here.
-                for (int t = starter; t < startersEnd; t++) {
-                    const int j = s_columnIndex[static_cast<size_t>(s_starterPlace[static_cast<size_t>(t)])];
-                    if (items[j].bucket > bucket + kSortWindow)
-                        break;
-                    test(i, j);
-                }
+                // Started before: only the later items that start here.
+                while (later < starterCount && starters[later].item <= i)
+                    later++;
+                for (int t = later; t < starterCount && starters[t].bucket <= bucketLimit; t++)
+                    visit(i, starters[t]);
             }
         }
     }
+}
 
-    const auto edgeList = std::span(s_edges).first(static_cast<size_t>(edges));
+// The last bucket of the pairs the rule compares.
+int32_t LastComparedBucket(const SortItem& item) { return item.bucket + kSortWindow; }
+
+// The bucket of the box's far corner on x and y: a later box that starts in a
+// later bucket starts past this box's end on x or y, so this box lies behind
+// it. The depth biases are multiples of 32, so the corner's bucket follows
+// from the start's; it is never taken below the start's (a box of length 0
+// ends just behind its start), which keeps it right where the start's bucket
+// was clamped.
+int32_t FarCornerBucket(const SortItem& item)
+{
+    static_assert(kBucketBias[0] % 32 == 0 && kBucketBias[1] % 32 == 0 && kBucketBias[2] % 32 == 0 &&
+                  kBucketBias[3] % 32 == 0);
+    const int32_t reach = ((item.x + item.y) & 31) + (item.xEnd - item.x) + (item.yEnd - item.y);
+    return item.bucket + (std::max(reach, 0) >> 5);
+}
+
+// The pairs (i, j), i < j, of items in bucket order where the rule has j
+// drawn before i. Box i must not lie behind box j, so j starts in a bucket
+// no later than the far corner of box i.
+void FindOrderedAgainstBuckets(const SortItem* items, int count, std::vector<std::pair<int, int>>& pairs)
+{
+    pairs.clear();
+    const auto lastBucket = [](const SortItem& item) {
+        return std::min(LastComparedBucket(item), FarCornerBucket(item));
+    };
+    ForEachNearPair(items, count, lastBucket, [&](int i, const ColumnEntry& later) {
+        // In bucket order the earlier box almost always ends before the later
+        // one starts on some axis; the rest of the rule is rarely needed.
+        const SortItem& a = items[i];
+        if ((a.xEnd < later.x) | (a.yEnd < later.y) | (a.zEnd < later.z))
+            return;
+        if (Behind(items[later.item], a) && ItemsOverlap(a, items[later.item]))
+            pairs.emplace_back(i, later.item);
+    });
+}
+
+// The constraints of the ordering rule between items given in bucket order:
+// for each item, the items that must be drawn after it.
+struct SortGraph {
+    std::vector<int> edgeStart;   // edges of item i: edgeTo[edgeStart[i] .. edgeStart[i + 1])
+    std::vector<int> edgeTo;
+    std::vector<int> inDegree;    // incoming edges of each item
+};
+
+void BuildSortGraph(const SortItem* items, int count, SortGraph& graph)
+{
+    static std::vector<std::pair<int, int>> s_edges;
+    static std::vector<int> s_fill;
+    s_edges.clear();
+    ForEachNearPair(items, count, LastComparedBucket, [&](int i, const ColumnEntry& later) {
+        const int j = later.item;
+        const SortItem& a = items[i];
+        const SortItem& b = items[j];
+        const bool aBehind = Behind(a, b), bBehind = Behind(b, a);
+        if (aBehind != bBehind && ItemsOverlap(a, b))
+            s_edges.push_back(aBehind ? std::pair{i, j} : std::pair{j, i});
+    });
     graph.edgeStart.assign(static_cast<size_t>(count) + 1, 0);
-    for (const auto& [from, to] : edgeList)
+    graph.inDegree.assign(static_cast<size_t>(count), 0);
+    for (const auto& [from, to] : s_edges) {
         graph.edgeStart[static_cast<size_t>(from) + 1]++;
+        graph.inDegree[static_cast<size_t>(to)]++;
+    }
     for (int i = 0; i < count; i++)
         graph.edgeStart[static_cast<size_t>(i) + 1] += graph.edgeStart[static_cast<size_t>(i)];
-    graph.edgeTo.resize(edgeList.size());
+    graph.edgeTo.resize(s_edges.size());
     s_fill.assign(graph.edgeStart.begin(), graph.edgeStart.end() - 1);
-    for (const auto& [from, to] : edgeList)
+    for (const auto& [from, to] : s_edges)
         graph.edgeTo[static_cast<size_t>(s_fill[static_cast<size_t>(from)]++)] = to;
 }
 
-// Links the structs, given in bucket order, into drawing order from
-// g_PaintSession.pSortedFirst by the constraints of the graph (over these
-// structs; inDegree counts each struct's incoming edges and is used up): a
-// topological order that otherwise keeps the bucket order.
-void PlaceInOrder(PaintStruct* const* structs, int count, const SortGraph& graph, std::vector<int>& inDegree)
+// Links the structs, given in bucket order, into drawing order after
+// *ppLink by the constraints of the graph (its in-degrees are used up): a
+// topological order that otherwise keeps the bucket order. Returns the link
+// after the last; *pCycle tells whether a cycle had to be broken.
+PaintStruct** PlaceInOrder(PaintStruct* const* structs, int count, SortGraph& graph, PaintStruct** ppLink,
+                           bool* pCycle)
 {
     static std::vector<uint64_t> s_ready;
     static std::vector<char> s_done;
@@ -595,13 +631,14 @@ void PlaceInOrder(PaintStruct* const* structs, int count, const SortGraph& graph
     // in bucket order where nothing holds them back, and a held struct waits
     // only on near ones, so the lowest ready word is found in a step or two.
     // A cycle is broken at the earliest struct not yet placed.
+    std::vector<int>& inDegree = graph.inDegree;
     const int words = (count + 63) >> 6;
     s_ready.assign(static_cast<size_t>(words), 0);
     for (int i = 0; i < count; i++)
         if (inDegree[static_cast<size_t>(i)] == 0)
             s_ready[static_cast<size_t>(i >> 6)] |= uint64_t{1} << (i & 63);
     s_done.assign(static_cast<size_t>(count), 0);
-    PaintStruct** ppLink = &g_PaintSession.pSortedFirst;
+    *pCycle = false;
     int readyLow = 0, scan = 0;   // no ready bit below word readyLow; none placed below scan
     for (int placed = 0; placed < count; placed++) {
         while (readyLow < words && s_ready[static_cast<size_t>(readyLow)] == 0)
@@ -611,6 +648,7 @@ void PlaceInOrder(PaintStruct* const* structs, int count, const SortGraph& graph
             while (s_done[static_cast<size_t>(scan)])
                 scan++;
             i = scan;
+            *pCycle = true;
         } else {
             uint64_t& word = s_ready[static_cast<size_t>(readyLow)];
             i = (readyLow << 6) + __builtin_ctzll(word);
@@ -628,33 +666,86 @@ void PlaceInOrder(PaintStruct* const* structs, int count, const SortGraph& graph
             }
         }
     }
-    *ppLink = nullptr;
+    return ppLink;
 }
 
-void InDegrees(const SortGraph& graph, int count, std::vector<int>& inDegree)
+// Links one set of structs into drawing order after *ppLink, as PlaceInOrder
+// would with all the constraints between them: members are indices into
+// structs and items, in bucket order; against holds the pairs of member
+// places (i, j), i < j, where the rule has j drawn before i (it is sorted).
+// Returns the link after the last.
+//
+// Only such a pair can move a struct from its place in bucket order: where
+// every constraint follows the bucket order, the earliest ready struct is
+// always the earliest one left. Each pair spans the members from its first
+// to its second, and spans that share a member join. Once every member
+// before a span is placed, the span's members depend only on each other and
+// on those; while one of them is left, the earliest ready struct is one of
+// them, unless their constraints hold a cycle (a cycle is broken only when
+// nothing at all is ready, and a member past the span may be ready first).
+// So a member outside every span keeps its place, a span without a cycle is
+// ordered by its own constraints alone, and a span with one has the whole set
+// ordered in one piece.
+PaintStruct** OrderMembers(std::span<const int> members, std::vector<std::pair<int, int>>& against,
+                           const std::vector<PaintStruct*>& structs, const std::vector<SortItem>& items,
+                           PaintStruct** ppLink)
 {
-    inDegree.assign(static_cast<size_t>(count), 0);
-    for (int to : graph.edgeTo)
-        inDegree[static_cast<size_t>(to)]++;
+    static std::vector<SortItem> s_spanItems;
+    static std::vector<PaintStruct*> s_spanStructs;
+    static SortGraph s_graph;
+
+    const int count = static_cast<int>(members.size());
+    bool cycle = false;
+    const auto orderSpan = [&](int first, int last) {
+        s_spanItems.clear();
+        s_spanStructs.clear();
+        for (int m = first; m <= last; m++) {
+            s_spanItems.push_back(items[static_cast<size_t>(members[static_cast<size_t>(m)])]);
+            s_spanStructs.push_back(structs[static_cast<size_t>(members[static_cast<size_t>(m)])]);
+        }
+        const int length = last - first + 1;
+        BuildSortGraph(s_spanItems.data(), length, s_graph);
+        ppLink = PlaceInOrder(s_spanStructs.data(), length, s_graph, ppLink, &cycle);
+    };
+    std::sort(against.begin(), against.end());
+    PaintStruct** const ppFirst = ppLink;
+    size_t pair = 0;
+    for (int m = 0; m < count;) {
+        if (pair == against.size() || against[pair].first != m) {
+            PaintStruct* ps = structs[static_cast<size_t>(members[static_cast<size_t>(m++)])];
+            *ppLink = ps;
+            ppLink = &ps->pNext;
+            continue;
+        }
+        int last = against[pair].second;
+        while (++pair < against.size() && against[pair].first <= last)
+            last = std::max(last, against[pair].second);
+        orderSpan(m, last);
+        if (cycle) {
+            ppLink = ppFirst;
+            orderSpan(0, count - 1);
+            return ppLink;
+        }
+        m = last + 1;
+    }
+    return ppLink;
 }
 
 } // namespace
 
 void PaintSortAll()
 {
-    static std::vector<PaintStruct*> s_order;
+    static std::vector<PaintStruct*> s_structs;
     static std::vector<SortItem> s_items;
-    static SortGraph s_graph;
-    static std::vector<int> s_inDegree;
-    CollectFiled(s_order);
-    s_items.clear();
-    for (const PaintStruct* ps : s_order)
-        s_items.push_back(SortItemOf(ps));
-    const int count = static_cast<int>(s_order.size());
-    BuildSortGraph(s_items.data(), count, kSortColumnShift, s_graph);
-    InDegrees(s_graph, count, s_inDegree);
-    PlaceInOrder(s_order.data(), count, s_graph, s_inDegree);
-    // The buckets now share the structs' links with the sorted list.
+    static std::vector<int> s_members;
+    static std::vector<std::pair<int, int>> s_against;
+    CollectFiled(s_structs, s_items);
+    const int count = static_cast<int>(s_structs.size());
+    s_members.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; i++)
+        s_members[static_cast<size_t>(i)] = i;
+    FindOrderedAgainstBuckets(s_items.data(), count, s_against);
+    *OrderMembers(s_members, s_against, s_structs, s_items, &g_PaintSession.pSortedFirst) = nullptr;
     ClearBuckets();
 }
 
@@ -919,90 +1010,74 @@ PartGroup s_group;
 
 void PaintSortAndDrawParts(DrawTarget* pParts, int count)
 {
-    static std::vector<PaintStruct*> s_all, s_partStructs;
+    static std::vector<PaintStruct*> s_all;
     static std::vector<SortItem> s_allItems;
-    static std::vector<int> s_partStart, s_partMember, s_fill, s_local, s_inDegree;
-    static SortGraph s_allGraph, s_partGraph;
-    static std::vector<std::pair<int, int>> s_memberships;   // (part, struct), structs ascending
-    CollectFiled(s_all);
+    static std::vector<std::vector<int>> s_partMembers;   // structs of each part, ascending
+    static std::vector<int32_t> s_partRight;
+    static std::vector<std::pair<int, int>> s_allAgainst, s_partAgainst;
+    CollectFiled(s_all, s_allItems);
     ClearBuckets();
     const int structs = static_cast<int>(s_all.size());
     s_group.Begin(pParts, count);
-    s_allItems.clear();
-    for (const PaintStruct* ps : s_all)
-        s_allItems.push_back(SortItemOf(ps));
 
     // Parts laid side by side from left to right (the strips of a run) are
-    // looked up by a struct's left edge; others are each tested.
+    // looked up by a struct's left edge among their right edges; others are
+    // each tested.
+    s_partRight.resize(static_cast<size_t>(count));
     bool sideBySide = true;
-    for (int p = 1; p < count; p++)
-        sideBySide = sideBySide && pParts[p].x >= pParts[p - 1].x + pParts[p - 1].width;
-    s_memberships.clear();
+    for (int p = 0; p < count; p++) {
+        s_partRight[static_cast<size_t>(p)] = pParts[p].x + pParts[p].width;
+        sideBySide = sideBySide && (p == 0 || pParts[p].x >= s_partRight[static_cast<size_t>(p) - 1]);
+    }
+    if (s_partMembers.size() < static_cast<size_t>(count))
+        s_partMembers.resize(static_cast<size_t>(count));
+    for (int p = 0; p < count; p++)
+        s_partMembers[static_cast<size_t>(p)].clear();
     for (int i = 0; i < structs; i++) {
         const SortItem& item = s_allItems[static_cast<size_t>(i)];
         if (!item.drawn)
             continue;
         int p = 0;
         if (sideBySide)
-            p = static_cast<int>(std::partition_point(pParts, pParts + count,
-                                                      [&](const DrawTarget& part) {
-                                                          return part.x + part.width <= item.left;
-                                                      }) -
-                                 pParts);
+            p = static_cast<int>(std::upper_bound(s_partRight.begin(), s_partRight.end(), item.left) -
+                                 s_partRight.begin());
         for (; p < count && (!sideBySide || pParts[p].x < item.right); p++) {
             const DrawTarget& part = pParts[p];
             const bool meets = item.entity ? StructInPart(s_all[static_cast<size_t>(i)], part)
                                            : item.right > part.x && item.left < part.x + part.width &&
                                                  item.bottom > part.y && item.top < part.y + part.height;
             if (meets) {
-                s_memberships.emplace_back(p, i);
+                s_partMembers[static_cast<size_t>(p)].push_back(i);
                 s_group.NoteMember(s_all[static_cast<size_t>(i)], p);
             }
         }
     }
-    s_partStart.assign(static_cast<size_t>(count) + 1, 0);
-    for (const auto& [part, i] : s_memberships)
-        s_partStart[static_cast<size_t>(part) + 1]++;
-    for (int p = 0; p < count; p++)
-        s_partStart[static_cast<size_t>(p) + 1] += s_partStart[static_cast<size_t>(p)];
-    s_partMember.resize(s_memberships.size());
-    s_fill.assign(s_partStart.begin(), s_partStart.end() - 1);
-    for (const auto& [part, i] : s_memberships)
-        s_partMember[static_cast<size_t>(s_fill[static_cast<size_t>(part)]++)] = i;
 
-    // The constraints are found once for the whole paint; each part takes
-    // those between its own members.
-    BuildSortGraph(s_allItems.data(), structs, kPartColumnShift, s_allGraph);
-    s_local.assign(static_cast<size_t>(structs), -1);
+    // Whether a pair is constrained depends on the two structs alone: the
+    // pairs ordered against the bucket order are found once for the whole
+    // paint, and each part takes those between its own members.
+    FindOrderedAgainstBuckets(s_allItems.data(), structs, s_allAgainst);
     DrawTarget* const saved = g_pDrawTarget;
     for (int p = 0; p < count; p++) {
-        const int first = s_partStart[static_cast<size_t>(p)];
-        const int members = s_partStart[static_cast<size_t>(p) + 1] - first;
-        s_partStructs.clear();
-        for (int m = 0; m < members; m++) {
-            const int i = s_partMember[static_cast<size_t>(first + m)];
-            s_local[static_cast<size_t>(i)] = m;
-            s_partStructs.push_back(s_all[static_cast<size_t>(i)]);
+        const DrawTarget& part = pParts[p];
+        const std::span<const int> members(s_partMembers[static_cast<size_t>(p)]);
+        // The struct's place among the members, or -1 (a member's rectangle
+        // meets the part across).
+        const auto place = [&](int i) {
+            const SortItem& item = s_allItems[static_cast<size_t>(i)];
+            if (item.right <= part.x || item.left >= part.x + part.width)
+                return -1;
+            const auto found = std::lower_bound(members.begin(), members.end(), i);
+            return found != members.end() && *found == i ? static_cast<int>(found - members.begin()) : -1;
+        };
+        s_partAgainst.clear();
+        for (const auto& [i, j] : s_allAgainst) {
+            const int first = place(i);
+            const int second = first >= 0 ? place(j) : -1;
+            if (second >= 0)
+                s_partAgainst.emplace_back(first, second);
         }
-        s_partGraph.edgeStart.resize(static_cast<size_t>(members) + 1);
-        s_partGraph.edgeTo.clear();
-        s_inDegree.assign(static_cast<size_t>(members), 0);
-        for (int m = 0; m < members; m++) {
-            const int i = s_partMember[static_cast<size_t>(first + m)];
-            s_partGraph.edgeStart[static_cast<size_t>(m)] = static_cast<int>(s_partGraph.edgeTo.size());
-            for (int e = s_allGraph.edgeStart[static_cast<size_t>(i)];
-                 e < s_allGraph.edgeStart[static_cast<size_t>(i) + 1]; e++) {
-                const int to = s_local[static_cast<size_t>(s_allGraph.edgeTo[static_cast<size_t>(e)])];
-                if (to >= 0) {
-                    s_partGraph.edgeTo.push_back(to);
-                    s_inDegree[static_cast<size_t>(to)]++;
-                }
-            }
-        }
-        s_partGraph.edgeStart[static_cast<size_t>(members)] = static_cast<int>(s_partGraph.edgeTo.size());
-        PlaceInOrder(s_partStructs.data(), members, s_partGraph, s_inDegree);
-        for (int m = 0; m < members; m++)
-            s_local[static_cast<size_t>(s_partMember[static_cast<size_t>(first + m)])] = -1;
+        *OrderMembers(members, s_partAgainst, s_all, s_allItems, &g_PaintSession.pSortedFirst) = nullptr;
         s_group.Add(pParts, p, g_PaintSession.pSortedFirst);
     }
     s_group.Flush(pParts);

@@ -97,7 +97,7 @@ struct PaintStruct {
     PaintInteraction interaction;
     AttachedPaintStruct* pAttached;
     PaintStruct* pChild;         // chained images drawn right after this one
-    PaintStruct* pNext;          // depth bucket, then the sorted list
+    PaintStruct* pNext;          // the sorted list
     PaintStruct* pRoot;          // the sorted struct a child hangs from (itself when sorted)
     uint16_t bucket;
     uint8_t tertiaryColour;      // third remap colour handed to the sprite drawer

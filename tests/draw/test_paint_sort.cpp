@@ -1,0 +1,192 @@
+// The depth sort against a plain reading of its ordering rule: random heaps of
+// boxes (with constraints that run against the bucket order, and cycles)
+// sorted whole, and split into strips as a run of strips is.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "tests/draw/paint_fixture.h"
+
+namespace {
+
+using PaintSortTest = PaintFixture;
+
+// Images with screen rectangles of several shapes, one of them empty.
+constexpr uint32_t kFirstImage = 1101;
+constexpr int kImages = 6;
+
+// One add of a scene: the tile, then the box in the painter's frame.
+struct SceneImage {
+    int16_t tileX, tileY;
+    uint32_t imageId;
+    uint16_t z;
+    int16_t x, y, xLength, yLength, zLength;
+};
+
+std::vector<SceneImage> RandomScene(std::mt19937& random, int count)
+{
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    std::vector<SceneImage> scene;
+    for (int i = 0; i < count; i++) {
+        SceneImage image;
+        image.tileX = static_cast<int16_t>(pick(-2, 2) * 32);   // both ends of the clamped buckets
+        image.tileY = static_cast<int16_t>(pick(-2, 2) * 32);
+        image.imageId = kFirstImage + static_cast<uint32_t>(pick(0, kImages - 1));
+        image.z = static_cast<uint16_t>(pick(0, 12) * 8);
+        image.x = static_cast<int16_t>(pick(-8, 31));
+        image.y = static_cast<int16_t>(pick(-8, 31));
+        image.xLength = static_cast<int16_t>(pick(0, 48));
+        image.yLength = static_cast<int16_t>(pick(0, 48));
+        image.zLength = static_cast<int16_t>(pick(0, 64));
+        scene.push_back(image);
+    }
+    return scene;
+}
+
+// Adds the scene; returns the structs made, in the order of adding.
+std::vector<const PaintStruct*> PaintScene(const std::vector<SceneImage>& scene)
+{
+    std::vector<const PaintStruct*> made;
+    PaintSessionReset();
+    for (const SceneImage& image : scene) {
+        PaintSessionBeginTile(image.tileX, image.tileY);
+        if (PaintAddImageWithBox(image.imageId, image.z, 0, 0, image.xLength, image.yLength, image.zLength, image.x,
+                                 image.y, image.z))
+            made.push_back(g_pLastPaintStruct);
+    }
+    return made;
+}
+
+bool RectsMeet(const PaintStruct& a, const PaintStruct& b)
+{
+    const bool aDrawn = a.rectLeft < a.rectRight && a.rectTop < a.rectBottom;
+    const bool bDrawn = b.rectLeft < b.rectRight && b.rectTop < b.rectBottom;
+    return aDrawn && bDrawn && a.rectLeft < b.rectRight && b.rectLeft < a.rectRight && a.rectTop < b.rectBottom &&
+           b.rectTop < a.rectBottom;
+}
+
+bool BoxBehind(const PaintStruct& a, const PaintStruct& b)
+{
+    return a.boxXEnd < b.boxX || a.boxYEnd < b.boxY || a.boxZEnd < b.boxZ;
+}
+
+// The drawing order the rule gives, straight from its words: bucket order
+// (then the order of adding), every near overlapping pair tested, the
+// earliest ready struct taken first, a cycle broken at the earliest left.
+// Counts the constraints against the bucket order and the cycles broken.
+struct RuleCounts {
+    int backwards = 0;
+    int cycles = 0;
+};
+std::vector<const PaintStruct*> RuleOrder(std::vector<const PaintStruct*> structs, RuleCounts* pCounts = nullptr)
+{
+    RuleCounts counts;
+    std::stable_sort(structs.begin(), structs.end(),
+                     [](const PaintStruct* a, const PaintStruct* b) { return a->bucket < b->bucket; });
+    const size_t count = structs.size();
+    std::vector<std::vector<size_t>> before(count);   // what must be drawn before each
+    for (size_t i = 0; i < count; i++)
+        for (size_t j = i + 1; j < count; j++) {
+            const PaintStruct& a = *structs[i];
+            const PaintStruct& b = *structs[j];
+            if (b.bucket - a.bucket > 3 || !RectsMeet(a, b))
+                continue;
+            const bool aBehind = BoxBehind(a, b), bBehind = BoxBehind(b, a);
+            if (aBehind && !bBehind)
+                before[j].push_back(i);
+            if (bBehind && !aBehind) {
+                before[i].push_back(j);
+                counts.backwards++;
+            }
+        }
+    std::vector<bool> placed(count, false);
+    std::vector<const PaintStruct*> order;
+    while (order.size() < count) {
+        size_t next = count;
+        for (size_t i = 0; i < count && next == count; i++)
+            if (!placed[i] && std::all_of(before[i].begin(), before[i].end(), [&](size_t k) { return placed[k]; }))
+                next = i;
+        if (next == count) {
+            next = static_cast<size_t>(std::find(placed.begin(), placed.end(), false) - placed.begin());
+            counts.cycles++;
+        }
+        placed[next] = true;
+        order.push_back(structs[next]);
+    }
+    if (pCounts) {
+        pCounts->backwards += counts.backwards;
+        pCounts->cycles += counts.cycles;
+    }
+    return order;
+}
+
+class PaintSortScenes : public PaintSortTest {
+protected:
+    void SetUp() override
+    {
+        PaintSortTest::SetUp();
+        SetSprite(kFirstImage + 0, 64, 40, -32, -20);    // a tile
+        SetSprite(kFirstImage + 1, 24, 90, -12, -80);    // a post
+        SetSprite(kFirstImage + 2, 120, 30, -60, -20);   // a long beam
+        SetSprite(kFirstImage + 3, 10, 10, -5, -5);      // a speck
+        SetSprite(kFirstImage + 4, 70, 70, -35, -50);    // a block
+        SetSprite(kFirstImage + 5, 0, 0, 0, 0);          // nothing to draw
+    }
+};
+
+TEST_F(PaintSortScenes, WholePaintFollowsTheRule)
+{
+    std::mt19937 random(1234);
+    RuleCounts counts;
+    for (int scene = 0; scene < 60; scene++) {
+        g_uViewRotation = static_cast<uint8_t>(scene & 3);
+        const std::vector<SceneImage> images = RandomScene(random, 40 + scene * 4);
+        const std::vector<const PaintStruct*> expected = RuleOrder(PaintScene(images), &counts);
+        PaintSortAll();
+        std::vector<const PaintStruct*> sorted;
+        for (const PaintStruct* ps = g_PaintSession.pSortedFirst; ps; ps = ps->pNext)
+            sorted.push_back(ps);
+        ASSERT_EQ(sorted, expected) << "scene " << scene;
+    }
+    // The scenes hold what makes the sort work hard.
+    EXPECT_GT(counts.backwards, 100);
+    EXPECT_GT(counts.cycles, 10);
+}
+
+// Each strip is drawn in the order the rule gives a paint of that strip alone.
+TEST_F(PaintSortScenes, StripsOfARunAreDrawnAsPaintsOfTheirOwn)
+{
+    std::mt19937 random(99);
+    DrawTarget whole{nullptr, -256, -400, 512, 800, 0, 0};
+    std::vector<DrawTarget> strips;
+    for (int32_t x = whole.x; x < whole.x + whole.width; x += 32)
+        strips.push_back({nullptr, x, whole.y, 32, whole.height, 0, 0});
+    for (int scene = 0; scene < 40; scene++) {
+        g_uViewRotation = static_cast<uint8_t>(scene & 3);
+        const std::vector<SceneImage> images = RandomScene(random, 60 + scene * 6);
+        m_drawn.clear();
+        for (DrawTarget& strip : strips) {
+            g_pDrawTarget = &strip;
+            const std::vector<const PaintStruct*> order = RuleOrder(PaintScene(images));
+            PaintStruct** ppLink = &g_PaintSession.pSortedFirst;
+            for (const PaintStruct* ps : order) {
+                *ppLink = const_cast<PaintStruct*>(ps);
+                ppLink = &(*ppLink)->pNext;
+            }
+            *ppLink = nullptr;
+            PaintDrawAll();
+        }
+        const std::vector<DrawnImage> byStrips = m_drawn;
+        m_drawn.clear();
+        g_pDrawTarget = &whole;
+        PaintScene(images);
+        ASSERT_TRUE(PaintStructsSeparable());
+        PaintSortAndDrawParts(strips.data(), static_cast<int>(strips.size()));
+        ASSERT_EQ(m_drawn, byStrips) << "scene " << scene;
+    }
+    g_pDrawTarget = nullptr;
+}
+
+} // namespace
