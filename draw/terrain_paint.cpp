@@ -35,8 +35,28 @@ namespace {
 // kSupportSlopeIndex (draw/supports.h) picks the image of a slope code.
 constexpr int kSlopeImages = kSupportSlopeShapes;
 
-// Steps (16 z units) that corner k of a slope lies above the base.
-constexpr int CornerSteps(uint8_t slope, int corner) { return SurfaceCornerRise(slope, corner) / 2; }
+// The slope codes turned by each view rotation, and the steps (16 z units)
+// that each corner of a turned slope lies above the base: looked up, since the
+// painter asks them for its own tile and its four neighbours.
+struct SlopeTables {
+    uint8_t rotated[4][kSlopeMask + 1];
+    uint8_t cornerSteps[kSlopeMask + 1][4];
+};
+constexpr SlopeTables MakeSlopeTables()
+{
+    SlopeTables tables{};
+    for (int slope = 0; slope <= kSlopeMask; slope++) {
+        for (int rotation = 0; rotation < 4; rotation++)
+            tables.rotated[rotation][slope] = SurfaceRotatedSlope(static_cast<uint8_t>(slope), rotation);
+        for (int corner = 0; corner < 4; corner++)
+            tables.cornerSteps[slope][corner] =
+                static_cast<uint8_t>(SurfaceCornerRise(static_cast<uint8_t>(slope), corner) / 2);
+    }
+    return tables;
+}
+constexpr SlopeTables kSlopeTables = MakeSlopeTables();
+
+uint8_t RotatedSlope(const MapElement& e, int rotation) { return kSlopeTables.rotated[rotation & 3][SurfaceSlope(e)]; }
 
 struct TerrainStyleImages {
     uint32_t plain;
@@ -241,26 +261,23 @@ constexpr std::array<SegmentSetter, 19> kSegmentSetters = {{
 }};
 
 // The surface table, one setter per rotated slope (the flat one where none is listed).
-const std::array<const SegmentRow*, 32>& SurfaceSegmentTable()
+constexpr std::array<SegmentRow, kSlopeMask + 1> MakeSurfaceSegmentTable()
 {
-    static const std::array<const SegmentRow*, 32> s_table = [] {
-        std::array<const SegmentRow*, 32> table{};
-        table.fill(&kSegmentSetters[0].row);
-        for (const SegmentSetter& setter : kSegmentSetters)
-            table[setter.slope] = &setter.row;
-        return table;
-    }();
-    return s_table;
+    std::array<SegmentRow, kSlopeMask + 1> table{};
+    table.fill(kSegmentSetters[0].row);
+    for (const SegmentSetter& setter : kSegmentSetters)
+        table[setter.slope] = setter.row;
+    return table;
 }
+constexpr std::array<SegmentRow, kSlopeMask + 1> kSurfaceSegments = MakeSurfaceSegmentTable();
 
 void SetSurfaceSegments(uint8_t rotatedSlope, int32_t height)
 {
-    const SegmentRow& row = *SurfaceSegmentTable()[rotatedSlope & kSlopeMask];
-    for (int slot = 0; slot <= kSupportSlotGeneral; slot++) {
-        g_aSupportSlots[slot].height = height == kSupportHeightNone
-                                           ? kSupportHeightNone
-                                           : static_cast<uint16_t>(height + row[static_cast<size_t>(slot)].offset);
-        g_aSupportSlots[slot].slope = row[static_cast<size_t>(slot)].code;
+    const SegmentRow& row = kSurfaceSegments[rotatedSlope & kSlopeMask];
+    for (size_t slot = 0; slot <= kSupportSlotGeneral; slot++) {
+        g_aSupportSlots[slot].height =
+            height == kSupportHeightNone ? kSupportHeightNone : static_cast<uint16_t>(height + row[slot].offset);
+        g_aSupportSlots[slot].slope = row[slot].code;
     }
 }
 
@@ -307,27 +324,49 @@ struct SurfaceTile {
     bool landDrawn;
 };
 
+// The side's direction back in the map frame, by view rotation.
+struct SideSteps {
+    int32_t xy[4][4][2];
+};
+constexpr SideSteps MakeSideSteps()
+{
+    SideSteps steps{};
+    for (int rotation = 0; rotation < 4; rotation++)
+        for (int side = 0; side < 4; side++)
+            MapFromViewFrame(kSideDelta[side][0], kSideDelta[side][1], rotation, &steps.xy[rotation][side][0],
+                             &steps.xy[rotation][side][1]);
+    return steps;
+}
+constexpr SideSteps kSideSteps = MakeSideSteps();
+
+// The surface of the tile at (x, y) on the grid: most runs start with it.
+const MapElement* SurfaceOf(int32_t x, int32_t y)
+{
+    const MapElement* first = g_apMapTiles[MapTileIndex(x, y)];
+    if (first != nullptr && first->GetType() == MapElementType::Surface)
+        return first;
+    return MapGetSurfaceElement(x, y);
+}
+
 void FindNeighbours(SurfaceTile& tile)
 {
-    const int32_t mapEnd = static_cast<int32_t>(g_uMapSize) * kMapTileUnits;
+    const int32_t mapEnd = std::min<int32_t>(static_cast<int32_t>(g_uMapSize) * kMapTileUnits, kMapUnitsEnd);
     for (int side = 0; side < 4; side++) {
-        // The side's direction back in the map frame.
-        int32_t dx, dy;
-        MapFromViewFrame(kSideDelta[side][0], kSideDelta[side][1], tile.rotation, &dx, &dy);
-        const int32_t x = g_PaintSession.mapX + dx * kMapTileUnits;
-        const int32_t y = g_PaintSession.mapY + dy * kMapTileUnits;
+        const int32_t x = g_PaintSession.mapX + kSideSteps.xy[tile.rotation][side][0] * kMapTileUnits;
+        const int32_t y = g_PaintSession.mapY + kSideSteps.xy[tile.rotation][side][1] * kMapTileUnits;
         Neighbour& n = tile.neighbours[side];
-        n.surface = x >= 0 && y >= 0 && x < mapEnd && y < mapEnd ? MapGetSurfaceElement(x, y) : nullptr;
+        n.surface = x >= 0 && y >= 0 && x < mapEnd && y < mapEnd ? SurfaceOf(x, y) : nullptr;
         if (n.surface == nullptr) {
             // Beyond the map the land counts as one step high.
             n.rotatedSlope = 0;
             n.corners[0] = n.corners[1] = 1;
             continue;
         }
-        n.rotatedSlope = SurfaceRotatedSlope(SurfaceSlope(*n.surface), tile.rotation);
+        n.rotatedSlope = RotatedSlope(*n.surface, tile.rotation);
         const int base = n.surface->baseHeight / 2;
-        for (int k = 0; k < 2; k++)
-            n.corners[k] = base + CornerSteps(n.rotatedSlope, kSideNeighbourCorners[side][k]);
+        const uint8_t* steps = kSlopeTables.cornerSteps[n.rotatedSlope];
+        n.corners[0] = base + steps[kSideNeighbourCorners[side][0]];
+        n.corners[1] = base + steps[kSideNeighbourCorners[side][1]];
     }
 }
 
@@ -400,11 +439,14 @@ int AddTunnel(const SurfaceTile& tile, int side, TunnelEntry& entry, int step, i
     return tunnel.height;
 }
 
-// One side's face from the own corner heights (t1, t2) down to the neighbour's (b1, b2).
+// Whether a side with the own corner heights (t1, t2) shows a face down to
+// the neighbour's (b1, b2): most sides meet land as high, and are left at this.
+bool EdgeShows(int t1, int t2, int b1, int b2) { return b1 < t1 || b2 < t2; }
+
+// One side's face from the own corner heights (t1, t2) down to the neighbour's
+// (b1, b2), where EdgeShows.
 void PaintEdge(const SurfaceTile& tile, int side, EdgeKind kind, int t1, int t2, int b1, int b2)
 {
-    if (b1 >= t1 && b2 >= t2)
-        return;
     uint32_t group;
     if (tile.underground || kind == EdgeKind::Far)
         group = tile.edge->undergroundFaces;
@@ -445,19 +487,24 @@ void PaintEdge(const SurfaceTile& tile, int side, EdgeKind kind, int t1, int t2,
 void PaintLandEdge(const SurfaceTile& tile, int side, EdgeKind kind)
 {
     const Neighbour& n = tile.neighbours[side];
-    PaintEdge(tile, side, kind, OwnCorner(tile, side, 0), OwnCorner(tile, side, 1), n.corners[0], n.corners[1]);
+    const int t1 = OwnCorner(tile, side, 0), t2 = OwnCorner(tile, side, 1);
+    if (EdgeShows(t1, t2, n.corners[0], n.corners[1]))
+        PaintEdge(tile, side, kind, t1, t2, n.corners[0], n.corners[1]);
 }
 
 void PaintWaterEdge(const SurfaceTile& tile, int side, int waterLevel)
 {
     const Neighbour& n = tile.neighbours[side];
     if (n.surface == nullptr) {
-        PaintEdge(tile, side, EdgeKind::Water, OwnCorner(tile, side, 0), OwnCorner(tile, side, 1), 1, 1);
+        const int t1 = OwnCorner(tile, side, 0), t2 = OwnCorner(tile, side, 1);
+        if (EdgeShows(t1, t2, 1, 1))
+            PaintEdge(tile, side, EdgeKind::Water, t1, t2, 1, 1);
         return;
     }
     if (SurfaceWaterLevel(*n.surface) == waterLevel)
         return;
-    PaintEdge(tile, side, EdgeKind::Water, waterLevel, waterLevel, n.corners[0], n.corners[1]);
+    if (EdgeShows(waterLevel, waterLevel, n.corners[0], n.corners[1]))
+        PaintEdge(tile, side, EdgeKind::Water, waterLevel, waterLevel, n.corners[0], n.corners[1]);
 }
 
 // ---- Overlays -----------------------------------------------------------------------------
@@ -604,19 +651,21 @@ void PaintSurface(const MapElement* element, int, int height)
     g_PaintSession.interaction.pThing = const_cast<MapElement*>(element);
     g_pPaintSurfaceElement = element;
     g_uPaintTileFlags |= kPaintTileSurfacePainted;
-    SurfaceTile tile = {};
+    // Every field is set below (the neighbours by FindNeighbours).
+    SurfaceTile tile;
     tile.element = element;
     tile.z = height;
     tile.rotation = g_uViewRotation & 3;
-    tile.rotatedSlope = SurfaceRotatedSlope(SurfaceSlope(*element), tile.rotation);
+    tile.rotatedSlope = RotatedSlope(*element, tile.rotation);
     tile.slopeImage = kSupportSlopeIndex[tile.rotatedSlope];
     tile.terrainStyle = TerrainStyle(*element);
     const bool oddRotationRow = tile.terrainStyle == kTerrainStyleOddRotationSwap && (tile.rotation & 1);
     tile.styleImages = &kTerrainStyles[oddRotationRow ? kTerrainStyleOddRotationRow : tile.terrainStyle];
     tile.edge = &kEdgeStyles[EdgeStyle(*element)];
     tile.underground = (flags & kViewFlagUnderground) != 0;
+    tile.landDrawn = false;
     for (int k = 0; k < 4; k++)
-        tile.corners[k] = height / 16 + CornerSteps(tile.rotatedSlope, k);
+        tile.corners[k] = height / 16 + kSlopeTables.cornerSteps[tile.rotatedSlope][k];
 
     // 2. The neighbours.
     FindNeighbours(tile);
