@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 #include "core/base/config.h"
 #include "core/base/invalidate.h"
@@ -260,25 +262,53 @@ constexpr std::array<SegmentSetter, 19> kSegmentSetters = {{
     {30, {{{28, 30}, {16, 30}, {16, 30}, {4, 30}, {16, 30}, {22, 30}, {22, 30}, {10, 30}, {10, 30}, {0, 30}}}},
 }};
 
-// The surface table, one setter per rotated slope (the flat one where none is listed).
-constexpr std::array<SegmentRow, kSlopeMask + 1> MakeSurfaceSegmentTable()
+// The surface table, one setter per rotated slope (the flat one where none is
+// listed), as the words of the slots it gives at height 0: the painter adds
+// its height to all ten at once and keeps each slot's flags.
+using SegmentWords = std::array<uint32_t, kSupportSlotGeneral + 1>;
+constexpr uint32_t SlotWord(uint16_t height, uint8_t slope, uint8_t flags)
 {
-    std::array<SegmentRow, kSlopeMask + 1> table{};
-    table.fill(kSegmentSetters[0].row);
-    for (const SegmentSetter& setter : kSegmentSetters)
-        table[setter.slope] = setter.row;
+    return std::bit_cast<uint32_t>(SupportHeightSlot{height, slope, flags});
+}
+constexpr uint32_t kSlotHeightUnit = SlotWord(1, 0, 0);
+constexpr uint32_t kSlotFlagsMask = SlotWord(0, 0, 0xFF);
+constexpr std::array<SegmentWords, kSlopeMask + 1> MakeSurfaceSegmentTable()
+{
+    std::array<SegmentWords, kSlopeMask + 1> table{};
+    for (int slope = 0; slope <= kSlopeMask; slope++) {
+        const SegmentSetter* found = &kSegmentSetters[0];
+        for (const SegmentSetter& setter : kSegmentSetters)
+            if (setter.slope == slope)
+                found = &setter;
+        for (size_t slot = 0; slot < table[0].size(); slot++)
+            table[static_cast<size_t>(slope)][slot] = SlotWord(found->row[slot].offset, found->row[slot].code, 0);
+    }
     return table;
 }
-constexpr std::array<SegmentRow, kSlopeMask + 1> kSurfaceSegments = MakeSurfaceSegmentTable();
+constexpr std::array<SegmentWords, kSlopeMask + 1> kSurfaceSegments = MakeSurfaceSegmentTable();
+constexpr int32_t kSegmentOffsetMax = 28;
 
 void SetSurfaceSegments(uint8_t rotatedSlope, int32_t height)
 {
-    const SegmentRow& row = kSurfaceSegments[rotatedSlope & kSlopeMask];
-    for (size_t slot = 0; slot <= kSupportSlotGeneral; slot++) {
-        g_aSupportSlots[slot].height =
-            height == kSupportHeightNone ? kSupportHeightNone : static_cast<uint16_t>(height + row[slot].offset);
-        g_aSupportSlots[slot].slope = row[slot].code;
+    const SegmentWords& row = kSurfaceSegments[rotatedSlope & kSlopeMask];
+    if (height < 0 || height > 0xFFFF - kSegmentOffsetMax) {
+        // Out of the range of a slot's height (and kSupportHeightNone): each slot on its own.
+        for (size_t slot = 0; slot < row.size(); slot++) {
+            const SupportHeightSlot value = std::bit_cast<SupportHeightSlot>(row[slot]);
+            g_aSupportSlots[slot].height =
+                height == kSupportHeightNone ? kSupportHeightNone : static_cast<uint16_t>(height + value.height);
+            g_aSupportSlots[slot].slope = value.slope;
+        }
+        return;
     }
+    const uint32_t add = static_cast<uint32_t>(height) * kSlotHeightUnit;
+    uint32_t words[kSupportSlotGeneral + 1];
+    std::memcpy(words, g_aSupportSlots, sizeof words);
+    for (size_t slot = 0; slot < 8; slot++)
+        words[slot] = (row[slot] + add) | (words[slot] & kSlotFlagsMask);
+    for (size_t slot = 8; slot < row.size(); slot++)
+        words[slot] = (row[slot] + add) | (words[slot] & kSlotFlagsMask);
+    std::memcpy(g_aSupportSlots, words, sizeof words);
 }
 
 // ---- The tile ----------------------------------------------------------------------------
@@ -324,7 +354,7 @@ struct SurfaceTile {
     bool landDrawn;
 };
 
-// The side's direction back in the map frame, by view rotation.
+// The side's direction back in the map frame (in tiles), by view rotation.
 struct SideSteps {
     int32_t xy[4][4][2];
 };
@@ -339,34 +369,52 @@ constexpr SideSteps MakeSideSteps()
 }
 constexpr SideSteps kSideSteps = MakeSideSteps();
 
-// The surface of the tile at (x, y) on the grid: most runs start with it.
-const MapElement* SurfaceOf(int32_t x, int32_t y)
+// Steps of a turned slope's corners that meet the side's two corners, by side.
+struct NeighbourCornerSteps {
+    uint8_t steps[4][kSlopeMask + 1][2];
+};
+constexpr NeighbourCornerSteps MakeNeighbourCornerSteps()
 {
-    const MapElement* first = g_apMapTiles[MapTileIndex(x, y)];
+    NeighbourCornerSteps table{};
+    for (int side = 0; side < 4; side++)
+        for (int slope = 0; slope <= kSlopeMask; slope++)
+            for (int k = 0; k < 2; k++)
+                table.steps[side][slope][k] = kSlopeTables.cornerSteps[slope][kSideNeighbourCorners[side][k]];
+    return table;
+}
+constexpr NeighbourCornerSteps kNeighbourCornerSteps = MakeNeighbourCornerSteps();
+
+// The surface of the tile (tx, ty) on the grid: most runs start with it.
+const MapElement* SurfaceOfTile(int32_t tx, int32_t ty)
+{
+    const MapElement* first = g_apMapTiles[ty * kMapTilesPerSide + tx];
     if (first != nullptr && first->GetType() == MapElementType::Surface)
         return first;
-    return MapGetSurfaceElement(x, y);
+    return MapGetSurfaceElement(tx * kMapTileUnits, ty * kMapTileUnits);
 }
 
 void FindNeighbours(SurfaceTile& tile)
 {
-    const int32_t mapEnd = std::min<int32_t>(static_cast<int32_t>(g_uMapSize) * kMapTileUnits, kMapUnitsEnd);
+    const uint32_t tiles = std::min<uint32_t>(g_uMapSize, kMapTilesPerSide);
+    const int32_t tx = g_PaintSession.mapX >> 5, ty = g_PaintSession.mapY >> 5;
+    const auto& sideSteps = kSideSteps.xy[tile.rotation];
+    const uint8_t* rotated = kSlopeTables.rotated[tile.rotation];
     for (int side = 0; side < 4; side++) {
-        const int32_t x = g_PaintSession.mapX + kSideSteps.xy[tile.rotation][side][0] * kMapTileUnits;
-        const int32_t y = g_PaintSession.mapY + kSideSteps.xy[tile.rotation][side][1] * kMapTileUnits;
+        const int32_t nx = tx + sideSteps[side][0], ny = ty + sideSteps[side][1];
         Neighbour& n = tile.neighbours[side];
-        n.surface = x >= 0 && y >= 0 && x < mapEnd && y < mapEnd ? SurfaceOf(x, y) : nullptr;
+        n.surface = static_cast<uint32_t>(nx) < tiles && static_cast<uint32_t>(ny) < tiles ? SurfaceOfTile(nx, ny)
+                                                                                              : nullptr;
         if (n.surface == nullptr) {
             // Beyond the map the land counts as one step high.
             n.rotatedSlope = 0;
             n.corners[0] = n.corners[1] = 1;
             continue;
         }
-        n.rotatedSlope = RotatedSlope(*n.surface, tile.rotation);
+        n.rotatedSlope = rotated[SurfaceSlope(*n.surface)];
         const int base = n.surface->baseHeight / 2;
-        const uint8_t* steps = kSlopeTables.cornerSteps[n.rotatedSlope];
-        n.corners[0] = base + steps[kSideNeighbourCorners[side][0]];
-        n.corners[1] = base + steps[kSideNeighbourCorners[side][1]];
+        const uint8_t* steps = kNeighbourCornerSteps.steps[side][n.rotatedSlope];
+        n.corners[0] = base + steps[0];
+        n.corners[1] = base + steps[1];
     }
 }
 
@@ -772,7 +820,7 @@ void PaintSurface(const MapElement* element, int, int height)
     // 14. The park fence along the owned neighbours.
     if (!designCapture) {
         const unsigned turned = SurfaceRotatedSlope(ownership & kOwnershipEdgesMask, tile.rotation);
-        for (int bit = 0; bit < 4; bit++) {
+        for (int bit = 0; bit < 4 && turned >> bit != 0; bit++) {
             if ((turned >> bit & 1) == 0)
                 continue;
             const FencePiece piece = FenceFor(bit, tile.rotatedSlope);
