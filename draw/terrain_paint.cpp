@@ -531,8 +531,9 @@ void PaintEdge(const SurfaceTile& tile, int side, EdgeKind kind, int t1, int t2,
         AddFace(side, kind, group + (t1 > t2 ? kFaceTopSecondLower : kFaceTopSecondHigher), i, false);
 }
 
-// A land side down to the neighbour's land.
-void PaintLandEdge(const SurfaceTile& tile, int side, EdgeKind kind)
+// A land side down to the neighbour's land. Inlined: four times a tile, and
+// most sides show no face.
+[[gnu::always_inline]] inline void PaintLandEdge(const SurfaceTile& tile, int side, EdgeKind kind)
 {
     const Neighbour& n = tile.neighbours[side];
     const int t1 = OwnCorner(tile, side, 0), t2 = OwnCorner(tile, side, 1);
