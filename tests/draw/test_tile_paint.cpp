@@ -208,6 +208,29 @@ TEST_F(TilePaint, LaterStripsSkipTilesWhoseImagesMissThem)
     g_aEntitySpatialHash[EntityBucketOf(person.x, person.y)] = kEntityIndexNull;
 }
 
+// What a tile can reach is read from its elements at each render: a tall
+// element added after a render is painted in the next.
+TEST_F(TilePaint, ATallElementAddedAfterARenderIsPaintedInTheNext)
+{
+    g_uMapSize = 12;
+    int32_t sx, sy;
+    ViewMapToScreen(6 * 32 + 16, 9 * 32 + 16, 0, &sx, &sy, 0);
+    // A strip well above the tile's ground: out of reach of bare land.
+    const DrawTarget strip = {nullptr, sx - 16, sy - 400, 32, 100, 0, 0};
+    auto paintsTile = [&] {
+        ViewPaintFrameBegin();
+        const auto tiles = TilesFor(strip, 0);
+        ViewPaintFrameEnd();
+        return std::count(tiles.begin(), tiles.end(), std::make_pair(6, 9));
+    };
+    EXPECT_EQ(paintsTile(), 0);
+    MapElement* tower = MapElementInsert(6 * 32, 9 * 32, 0, 0);
+    ASSERT_NE(tower, nullptr);
+    tower->SetType(MapElementType::SmallScenery);
+    tower->clearanceHeight = 40;   // 320 units up
+    EXPECT_EQ(paintsTile(), 1);
+}
+
 TEST_F(TilePaint, NothingOutsideTheMapOrWithoutATarget)
 {
     g_uMapSize = 4;
