@@ -286,7 +286,13 @@ constexpr std::array<SegmentWords, kSlopeMask + 1> MakeSurfaceSegmentTable()
     return table;
 }
 constexpr std::array<SegmentWords, kSlopeMask + 1> kSurfaceSegments = MakeSurfaceSegmentTable();
-constexpr int32_t kSegmentOffsetMax = 28;
+constexpr int32_t kSegmentOffsetMax = [] {
+    int32_t most = 0;
+    for (const SegmentSetter& setter : kSegmentSetters)
+        for (const SegmentValue& value : setter.row)
+            most = std::max<int32_t>(most, value.offset);
+    return most;
+}();
 
 void SetSurfaceSegments(uint8_t rotatedSlope, int32_t height)
 {
@@ -304,6 +310,8 @@ void SetSurfaceSegments(uint8_t rotatedSlope, int32_t height)
     const uint32_t add = static_cast<uint32_t>(height) * kSlotHeightUnit;
     uint32_t words[kSupportSlotGeneral + 1];
     std::memcpy(words, g_aSupportSlots, sizeof words);
+    // Eight words in a loop of its own, which the compiler takes four at a
+    // time; then the last two.
     for (size_t slot = 0; slot < 8; slot++)
         words[slot] = (row[slot] + add) | (words[slot] & kSlotFlagsMask);
     for (size_t slot = 8; slot < row.size(); slot++)
