@@ -304,10 +304,12 @@ void ViewPaintRotation()
                          &y);
         x = TileCorner(x);
         y = TileCorner(y);
+        // Above the target's bottom row by less than the images' rise, every
+        // tile reaches it whatever stands on it.
+        const bool rowReaches = 16 * d - kTileImageRise < bottom;
         for (int32_t c = c0; c <= c1; c += 2, x += stepX, y += stepY) {
-            const MapElement* first = g_apMapTiles[MapTileIndex(x, y)];
             const bool entitiesPainted = entitiesShown && TileHasEntities(x, y);
-            if (entitiesPainted || TileReachesAbove(first, x, y, d, bottom))
+            if (entitiesPainted || rowReaches || TileReachesAbove(g_apMapTiles[MapTileIndex(x, y)], x, y, d, bottom))
                 PaintTileInFrame(x, y, entitiesPainted, *target);
         }
     }
