@@ -52,6 +52,7 @@ uint32_t SmallSceneryClockMinuteImage(int direction, int minute);
 int SignTextWidthAndImage(const BannerRecord& banner, uint8_t style, uint16_t scrollMode, uint32_t* image);
 
 void EntityPaintTile(int32_t x, int32_t y); // the entities of one tile, for the tile painter
+bool EntityPaintShown(); // whether EntityPaintTile paints entities into the current target at all
 
 using EntityPainter = void (*)(Entity* entity, int z, int imageDirection);
 extern const EntityPainter EffectPaintTable[kEffectKindCount]; // painters by effect kind

@@ -39,15 +39,20 @@ void PaintEntity(Entity& entity)
 
 // ---- One tile ----------------------------------------------------------------------
 
-void EntityPaintTile(int32_t x, int32_t y)
+bool EntityPaintShown()
 {
     if ((g_bPaintMode & (kPaintModeDesignCapture | kPaintModeSuppressed)) != 0)
-        return;
+        return false;
     if ((g_PaintSession.viewFlags & kViewFlagHideEntities) != 0)
+        return false;
+    return g_pDrawTarget != nullptr && g_pDrawTarget->zoomShift <= kMaxEntityZoomShift;
+}
+
+void EntityPaintTile(int32_t x, int32_t y)
+{
+    if (!EntityPaintShown())
         return;
     const DrawTarget* target = g_pDrawTarget;
-    if (target == nullptr || target->zoomShift > kMaxEntityZoomShift)
-        return;
     if (x < kMapTileUnits || y < kMapTileUnits || x >= g_uMapSizeUnits || y >= g_uMapSizeUnits)
         return;
 

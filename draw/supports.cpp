@@ -2,6 +2,8 @@
 #include "draw/supports.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "draw/paint_recorder.h"
 #include "draw/paint_session.h"
@@ -11,8 +13,13 @@ PaintStruct* g_pSupportTopParent;
 
 void SupportSlotsReset()
 {
-    for (SupportHeightSlot& slot : g_aSupportSlots)
-        slot = SupportHeightSlot{kSupportHeightNone, 0, 0};
+    // Copied whole from a cleared set: every painted tile starts with this.
+    static constexpr std::array<SupportHeightSlot, kSupportSlotCount> kCleared = [] {
+        std::array<SupportHeightSlot, kSupportSlotCount> slots{};
+        slots.fill(SupportHeightSlot{kSupportHeightNone, 0, 0});
+        return slots;
+    }();
+    std::memcpy(g_aSupportSlots, kCleared.data(), sizeof g_aSupportSlots);
 }
 
 namespace {

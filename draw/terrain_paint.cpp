@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 #include "core/base/config.h"
 #include "core/base/invalidate.h"
@@ -35,8 +37,28 @@ namespace {
 // kSupportSlopeIndex (draw/supports.h) picks the image of a slope code.
 constexpr int kSlopeImages = kSupportSlopeShapes;
 
-// Steps (16 z units) that corner k of a slope lies above the base.
-constexpr int CornerSteps(uint8_t slope, int corner) { return SurfaceCornerRise(slope, corner) / 2; }
+// The slope codes turned by each view rotation, and the steps (16 z units)
+// that each corner of a turned slope lies above the base: looked up, since the
+// painter asks them for its own tile and its four neighbours.
+struct SlopeTables {
+    uint8_t rotated[4][kSlopeMask + 1];
+    uint8_t cornerSteps[kSlopeMask + 1][4];
+};
+constexpr SlopeTables MakeSlopeTables()
+{
+    SlopeTables tables{};
+    for (int slope = 0; slope <= kSlopeMask; slope++) {
+        for (int rotation = 0; rotation < 4; rotation++)
+            tables.rotated[rotation][slope] = SurfaceRotatedSlope(static_cast<uint8_t>(slope), rotation);
+        for (int corner = 0; corner < 4; corner++)
+            tables.cornerSteps[slope][corner] =
+                static_cast<uint8_t>(SurfaceCornerRise(static_cast<uint8_t>(slope), corner) / 2);
+    }
+    return tables;
+}
+constexpr SlopeTables kSlopeTables = MakeSlopeTables();
+
+uint8_t RotatedSlope(const MapElement& e, int rotation) { return kSlopeTables.rotated[rotation & 3][SurfaceSlope(e)]; }
 
 struct TerrainStyleImages {
     uint32_t plain;
@@ -240,28 +262,61 @@ constexpr std::array<SegmentSetter, 19> kSegmentSetters = {{
     {30, {{{28, 30}, {16, 30}, {16, 30}, {4, 30}, {16, 30}, {22, 30}, {22, 30}, {10, 30}, {10, 30}, {0, 30}}}},
 }};
 
-// The surface table, one setter per rotated slope (the flat one where none is listed).
-const std::array<const SegmentRow*, 32>& SurfaceSegmentTable()
+// The surface table, one setter per rotated slope (the flat one where none is
+// listed), as the words of the slots it gives at height 0: the painter adds
+// its height to all ten at once and keeps each slot's flags.
+using SegmentWords = std::array<uint32_t, kSupportSlotGeneral + 1>;
+constexpr uint32_t SlotWord(uint16_t height, uint8_t slope, uint8_t flags)
 {
-    static const std::array<const SegmentRow*, 32> s_table = [] {
-        std::array<const SegmentRow*, 32> table{};
-        table.fill(&kSegmentSetters[0].row);
-        for (const SegmentSetter& setter : kSegmentSetters)
-            table[setter.slope] = &setter.row;
-        return table;
-    }();
-    return s_table;
+    return std::bit_cast<uint32_t>(SupportHeightSlot{height, slope, flags});
 }
+constexpr uint32_t kSlotHeightUnit = SlotWord(1, 0, 0);
+constexpr uint32_t kSlotFlagsMask = SlotWord(0, 0, 0xFF);
+constexpr std::array<SegmentWords, kSlopeMask + 1> MakeSurfaceSegmentTable()
+{
+    std::array<SegmentWords, kSlopeMask + 1> table{};
+    for (int slope = 0; slope <= kSlopeMask; slope++) {
+        const SegmentSetter* found = &kSegmentSetters[0];
+        for (const SegmentSetter& setter : kSegmentSetters)
+            if (setter.slope == slope)
+                found = &setter;
+        for (size_t slot = 0; slot < table[0].size(); slot++)
+            table[static_cast<size_t>(slope)][slot] = SlotWord(found->row[slot].offset, found->row[slot].code, 0);
+    }
+    return table;
+}
+constexpr std::array<SegmentWords, kSlopeMask + 1> kSurfaceSegments = MakeSurfaceSegmentTable();
+constexpr int32_t kSegmentOffsetMax = [] {
+    int32_t most = 0;
+    for (const SegmentSetter& setter : kSegmentSetters)
+        for (const SegmentValue& value : setter.row)
+            most = std::max<int32_t>(most, value.offset);
+    return most;
+}();
 
 void SetSurfaceSegments(uint8_t rotatedSlope, int32_t height)
 {
-    const SegmentRow& row = *SurfaceSegmentTable()[rotatedSlope & kSlopeMask];
-    for (int slot = 0; slot <= kSupportSlotGeneral; slot++) {
-        g_aSupportSlots[slot].height = height == kSupportHeightNone
-                                           ? kSupportHeightNone
-                                           : static_cast<uint16_t>(height + row[static_cast<size_t>(slot)].offset);
-        g_aSupportSlots[slot].slope = row[static_cast<size_t>(slot)].code;
+    const SegmentWords& row = kSurfaceSegments[rotatedSlope & kSlopeMask];
+    if (height < 0 || height > 0xFFFF - kSegmentOffsetMax) {
+        // Out of the range of a slot's height (and kSupportHeightNone): each slot on its own.
+        for (size_t slot = 0; slot < row.size(); slot++) {
+            const SupportHeightSlot value = std::bit_cast<SupportHeightSlot>(row[slot]);
+            g_aSupportSlots[slot].height =
+                height == kSupportHeightNone ? kSupportHeightNone : static_cast<uint16_t>(height + value.height);
+            g_aSupportSlots[slot].slope = value.slope;
+        }
+        return;
     }
+    const uint32_t add = static_cast<uint32_t>(height) * kSlotHeightUnit;
+    uint32_t words[kSupportSlotGeneral + 1];
+    std::memcpy(words, g_aSupportSlots, sizeof words);
+    // Eight words in a loop of its own, which the compiler takes four at a
+    // time; then the last two.
+    for (size_t slot = 0; slot < 8; slot++)
+        words[slot] = (row[slot] + add) | (words[slot] & kSlotFlagsMask);
+    for (size_t slot = 8; slot < row.size(); slot++)
+        words[slot] = (row[slot] + add) | (words[slot] & kSlotFlagsMask);
+    std::memcpy(g_aSupportSlots, words, sizeof words);
 }
 
 // ---- The tile ----------------------------------------------------------------------------
@@ -307,27 +362,67 @@ struct SurfaceTile {
     bool landDrawn;
 };
 
+// The side's direction back in the map frame (in tiles), by view rotation.
+struct SideSteps {
+    int32_t xy[4][4][2];
+};
+constexpr SideSteps MakeSideSteps()
+{
+    SideSteps steps{};
+    for (int rotation = 0; rotation < 4; rotation++)
+        for (int side = 0; side < 4; side++)
+            MapFromViewFrame(kSideDelta[side][0], kSideDelta[side][1], rotation, &steps.xy[rotation][side][0],
+                             &steps.xy[rotation][side][1]);
+    return steps;
+}
+constexpr SideSteps kSideSteps = MakeSideSteps();
+
+// Steps of a turned slope's corners that meet the side's two corners, by side.
+struct NeighbourCornerSteps {
+    uint8_t steps[4][kSlopeMask + 1][2];
+};
+constexpr NeighbourCornerSteps MakeNeighbourCornerSteps()
+{
+    NeighbourCornerSteps table{};
+    for (int side = 0; side < 4; side++)
+        for (int slope = 0; slope <= kSlopeMask; slope++)
+            for (int k = 0; k < 2; k++)
+                table.steps[side][slope][k] = kSlopeTables.cornerSteps[slope][kSideNeighbourCorners[side][k]];
+    return table;
+}
+constexpr NeighbourCornerSteps kNeighbourCornerSteps = MakeNeighbourCornerSteps();
+
+// The surface of the tile (tx, ty) on the grid: most runs start with it.
+const MapElement* SurfaceOfTile(int32_t tx, int32_t ty)
+{
+    const MapElement* first = g_apMapTiles[ty * kMapTilesPerSide + tx];
+    if (first != nullptr && first->GetType() == MapElementType::Surface)
+        return first;
+    return MapGetSurfaceElement(tx * kMapTileUnits, ty * kMapTileUnits);
+}
+
 void FindNeighbours(SurfaceTile& tile)
 {
-    const int32_t mapEnd = static_cast<int32_t>(g_uMapSize) * kMapTileUnits;
+    const uint32_t tiles = std::min<uint32_t>(g_uMapSize, kMapTilesPerSide);
+    const int32_t tx = g_PaintSession.mapX >> 5, ty = g_PaintSession.mapY >> 5;
+    const auto& sideSteps = kSideSteps.xy[tile.rotation];
+    const uint8_t* rotated = kSlopeTables.rotated[tile.rotation];
     for (int side = 0; side < 4; side++) {
-        // The side's direction back in the map frame.
-        int32_t dx, dy;
-        MapFromViewFrame(kSideDelta[side][0], kSideDelta[side][1], tile.rotation, &dx, &dy);
-        const int32_t x = g_PaintSession.mapX + dx * kMapTileUnits;
-        const int32_t y = g_PaintSession.mapY + dy * kMapTileUnits;
+        const int32_t nx = tx + sideSteps[side][0], ny = ty + sideSteps[side][1];
         Neighbour& n = tile.neighbours[side];
-        n.surface = x >= 0 && y >= 0 && x < mapEnd && y < mapEnd ? MapGetSurfaceElement(x, y) : nullptr;
+        n.surface = static_cast<uint32_t>(nx) < tiles && static_cast<uint32_t>(ny) < tiles ? SurfaceOfTile(nx, ny)
+                                                                                              : nullptr;
         if (n.surface == nullptr) {
             // Beyond the map the land counts as one step high.
             n.rotatedSlope = 0;
             n.corners[0] = n.corners[1] = 1;
             continue;
         }
-        n.rotatedSlope = SurfaceRotatedSlope(SurfaceSlope(*n.surface), tile.rotation);
+        n.rotatedSlope = rotated[SurfaceSlope(*n.surface)];
         const int base = n.surface->baseHeight / 2;
-        for (int k = 0; k < 2; k++)
-            n.corners[k] = base + CornerSteps(n.rotatedSlope, kSideNeighbourCorners[side][k]);
+        const uint8_t* steps = kNeighbourCornerSteps.steps[side][n.rotatedSlope];
+        n.corners[0] = base + steps[0];
+        n.corners[1] = base + steps[1];
     }
 }
 
@@ -400,11 +495,14 @@ int AddTunnel(const SurfaceTile& tile, int side, TunnelEntry& entry, int step, i
     return tunnel.height;
 }
 
-// One side's face from the own corner heights (t1, t2) down to the neighbour's (b1, b2).
+// Whether a side with the own corner heights (t1, t2) shows a face down to
+// the neighbour's (b1, b2): most sides meet land as high, and are left at this.
+bool EdgeShows(int t1, int t2, int b1, int b2) { return b1 < t1 || b2 < t2; }
+
+// One side's face from the own corner heights (t1, t2) down to the neighbour's
+// (b1, b2), where EdgeShows.
 void PaintEdge(const SurfaceTile& tile, int side, EdgeKind kind, int t1, int t2, int b1, int b2)
 {
-    if (b1 >= t1 && b2 >= t2)
-        return;
     uint32_t group;
     if (tile.underground || kind == EdgeKind::Far)
         group = tile.edge->undergroundFaces;
@@ -441,23 +539,29 @@ void PaintEdge(const SurfaceTile& tile, int side, EdgeKind kind, int t1, int t2,
         AddFace(side, kind, group + (t1 > t2 ? kFaceTopSecondLower : kFaceTopSecondHigher), i, false);
 }
 
-// A land side down to the neighbour's land.
-void PaintLandEdge(const SurfaceTile& tile, int side, EdgeKind kind)
+// A land side down to the neighbour's land. Inlined: four times a tile, and
+// most sides show no face.
+[[gnu::always_inline]] inline void PaintLandEdge(const SurfaceTile& tile, int side, EdgeKind kind)
 {
     const Neighbour& n = tile.neighbours[side];
-    PaintEdge(tile, side, kind, OwnCorner(tile, side, 0), OwnCorner(tile, side, 1), n.corners[0], n.corners[1]);
+    const int t1 = OwnCorner(tile, side, 0), t2 = OwnCorner(tile, side, 1);
+    if (EdgeShows(t1, t2, n.corners[0], n.corners[1]))
+        PaintEdge(tile, side, kind, t1, t2, n.corners[0], n.corners[1]);
 }
 
 void PaintWaterEdge(const SurfaceTile& tile, int side, int waterLevel)
 {
     const Neighbour& n = tile.neighbours[side];
     if (n.surface == nullptr) {
-        PaintEdge(tile, side, EdgeKind::Water, OwnCorner(tile, side, 0), OwnCorner(tile, side, 1), 1, 1);
+        const int t1 = OwnCorner(tile, side, 0), t2 = OwnCorner(tile, side, 1);
+        if (EdgeShows(t1, t2, 1, 1))
+            PaintEdge(tile, side, EdgeKind::Water, t1, t2, 1, 1);
         return;
     }
     if (SurfaceWaterLevel(*n.surface) == waterLevel)
         return;
-    PaintEdge(tile, side, EdgeKind::Water, waterLevel, waterLevel, n.corners[0], n.corners[1]);
+    if (EdgeShows(waterLevel, waterLevel, n.corners[0], n.corners[1]))
+        PaintEdge(tile, side, EdgeKind::Water, waterLevel, waterLevel, n.corners[0], n.corners[1]);
 }
 
 // ---- Overlays -----------------------------------------------------------------------------
@@ -604,19 +708,21 @@ void PaintSurface(const MapElement* element, int, int height)
     g_PaintSession.interaction.pThing = const_cast<MapElement*>(element);
     g_pPaintSurfaceElement = element;
     g_uPaintTileFlags |= kPaintTileSurfacePainted;
-    SurfaceTile tile = {};
+    // Every field is set below (the neighbours by FindNeighbours).
+    SurfaceTile tile;
     tile.element = element;
     tile.z = height;
     tile.rotation = g_uViewRotation & 3;
-    tile.rotatedSlope = SurfaceRotatedSlope(SurfaceSlope(*element), tile.rotation);
+    tile.rotatedSlope = RotatedSlope(*element, tile.rotation);
     tile.slopeImage = kSupportSlopeIndex[tile.rotatedSlope];
     tile.terrainStyle = TerrainStyle(*element);
     const bool oddRotationRow = tile.terrainStyle == kTerrainStyleOddRotationSwap && (tile.rotation & 1);
     tile.styleImages = &kTerrainStyles[oddRotationRow ? kTerrainStyleOddRotationRow : tile.terrainStyle];
     tile.edge = &kEdgeStyles[EdgeStyle(*element)];
     tile.underground = (flags & kViewFlagUnderground) != 0;
+    tile.landDrawn = false;
     for (int k = 0; k < 4; k++)
-        tile.corners[k] = height / 16 + CornerSteps(tile.rotatedSlope, k);
+        tile.corners[k] = height / 16 + kSlopeTables.cornerSteps[tile.rotatedSlope][k];
 
     // 2. The neighbours.
     FindNeighbours(tile);
@@ -723,7 +829,7 @@ void PaintSurface(const MapElement* element, int, int height)
     // 14. The park fence along the owned neighbours.
     if (!designCapture) {
         const unsigned turned = SurfaceRotatedSlope(ownership & kOwnershipEdgesMask, tile.rotation);
-        for (int bit = 0; bit < 4; bit++) {
+        for (int bit = 0; bit < 4 && turned >> bit != 0; bit++) {
             if ((turned >> bit & 1) == 0)
                 continue;
             const FencePiece piece = FenceFor(bit, tile.rotatedSlope);

@@ -168,18 +168,19 @@ void PaintConstructionArrow(int32_t x, int32_t y)
 
 int32_t FloorDiv(int32_t a, int32_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-// Entities keep screen rectangles of their own: a tile holding any is always painted.
+// Entities keep screen rectangles of their own: a tile holding any is always
+// painted while entities are shown. (x, y) lies on the grid.
 bool TileHasEntities(int32_t x, int32_t y)
 {
-    return MapIsOnGrid(x, y) && g_aEntitySpatialHash[EntityBucketOf(x, y)] != kEntityIndexNull;
+    return g_aEntitySpatialHash[EntityBucketOf(x, y)] != kEntityIndexNull;
 }
 
 // Whether anything of the tile at (x, y), on view diagonal d, can reach above
 // screen row `bottom`: its elements' images rise at most kTileImageRise above
 // their highest point, the arrow's above its own height.
-bool TileReachesAbove(int32_t x, int32_t y, int32_t d, int32_t bottom)
+bool TileReachesAbove(const MapElement* first, int32_t x, int32_t y, int32_t d, int32_t bottom)
 {
-    int32_t top = MapTileTopZ(MapGetFirstElement(x, y));
+    int32_t top = MapTileTopZ(first);
     if (ConstructionArrowOnTile(x, y))
         top = std::max<int32_t>(top, ConstructionArrow.z);
     return 16 * d - top - kTileImageRise < bottom;
@@ -194,10 +195,12 @@ TileExtent s_aTileExtents[kMapTileCount];
 uint32_t s_uFrame;
 bool s_bFrameOpen;
 
-// Paints the tile unless the render in progress knows its images miss the target.
-void PaintTileInFrame(int32_t x, int32_t y, const DrawTarget& target)
+// Paints the tile at (x, y) on the grid unless the render in progress knows
+// its images miss the target. A tile whose entities are painted is always
+// painted: an entity is placed by its own rectangle, not the tile's images.
+void PaintTileInFrame(int32_t x, int32_t y, bool entitiesPainted, const DrawTarget& target)
 {
-    if (!s_bFrameOpen || !MapIsOnGrid(x, y) || TileHasEntities(x, y)) {
+    if (!s_bFrameOpen || entitiesPainted) {
         PaintTileAt(x, y);
         return;
     }
@@ -281,21 +284,33 @@ void ViewPaintRotation()
     dFirst = std::max(dFirst, iLow + jLow);
     dLast = std::min(dLast, iHigh + jHigh);
 
+    // Stepping c by 2 along a diagonal moves to view tile (i - 1, j + 1).
+    int32_t stepX, stepY;
+    MapFromViewFrame(-kMapTileUnits, kMapTileUnits, rotation, &stepX, &stepY);
+    const bool entitiesShown = EntityPaintShown();
+
     // Back to front: diagonals away from the viewer first, each from left to right.
     for (int32_t d = dFirst; d <= dLast; d++) {
-        // View tiles lie where c and d have the same parity.
-        for (int32_t c = cFirst + ((cFirst + d) & 1); c <= cLast; c += 2) {
-            const int32_t i = (d - c) / 2, j = (d + c) / 2;
-            if (i < iLow || i > iHigh || j < jLow || j > jHigh)
-                continue;
-            // The map point at the view tile's centre lies on the map tile it shows.
-            int32_t x, y;
-            MapFromViewFrame(i * kMapTileUnits + kMapTileUnits / 2, j * kMapTileUnits + kMapTileUnits / 2, rotation,
-                             &x, &y);
-            x = TileCorner(x);
-            y = TileCorner(y);
-            if (TileHasEntities(x, y) || TileReachesAbove(x, y, d, bottom))
-                PaintTileInFrame(x, y, *target);
+        // View tiles lie where c and d have the same parity; the map's tiles of
+        // the diagonal where iLow <= i <= iHigh and jLow <= j <= jHigh.
+        const int32_t c0 = std::max({cFirst + ((cFirst + d) & 1), d - 2 * iHigh, 2 * jLow - d});
+        const int32_t c1 = std::min({cLast, d - 2 * iLow, 2 * jHigh - d});
+        if (c0 > c1)
+            continue;
+        // The map point at the view tile's centre lies on the map tile it shows.
+        const int32_t i = (d - c0) / 2, j = (d + c0) / 2;
+        int32_t x, y;
+        MapFromViewFrame(i * kMapTileUnits + kMapTileUnits / 2, j * kMapTileUnits + kMapTileUnits / 2, rotation, &x,
+                         &y);
+        x = TileCorner(x);
+        y = TileCorner(y);
+        // Above the target's bottom row by less than the images' rise, every
+        // tile reaches it whatever stands on it.
+        const bool rowReaches = 16 * d - kTileImageRise < bottom;
+        for (int32_t c = c0; c <= c1; c += 2, x += stepX, y += stepY) {
+            const bool entitiesPainted = entitiesShown && TileHasEntities(x, y);
+            if (entitiesPainted || rowReaches || TileReachesAbove(g_apMapTiles[MapTileIndex(x, y)], x, y, d, bottom))
+                PaintTileInFrame(x, y, entitiesPainted, *target);
         }
     }
 }

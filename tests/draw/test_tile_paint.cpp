@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <set>
 #include <utility>
 #include <vector>
@@ -172,6 +173,62 @@ TEST_F(TilePaint, ViewPainterFindsEveryTileThatCanReachTheTarget)
             }
         }
     }
+}
+
+// Within one render a tile is painted in the first strip that reaches it and
+// its images are learnt; later strips that they miss skip it. A tile holding
+// an entity is painted in every strip where entities are drawn (they are
+// placed by rectangles of their own), and like any other tile at the zooms
+// that draw none.
+TEST_F(TilePaint, LaterStripsSkipTilesWhoseImagesMissThem)
+{
+    g_uMapSize = 12;
+    Entity& person = AddPerson(7, 6 * 32 + 16, 5 * 32 + 16);
+    person.nextInTile = kEntityIndexNull;
+    person.screenLeft = person.screenRight = person.screenTop = person.screenBottom = INT16_MIN; // never drawn
+    struct Case {
+        uint8_t zoom;
+        bool entity;
+        int paints;   // of tile (6, 5) in the two strips
+    };
+    const Case cases[] = {{0, false, 1}, {0, true, 2}, {2, true, 2}, {3, true, 1}};
+    for (const Case& c : cases) {
+        g_aEntitySpatialHash[EntityBucketOf(person.x, person.y)] = c.entity ? 7 : kEntityIndexNull;
+        int32_t sx, sy;
+        ViewMapToScreen(6 * 32 + 16, 5 * 32 + 16, 0, &sx, &sy, 0);
+        ViewPaintFrameBegin();
+        // The recording painter adds no image: the tile's learnt extent is empty.
+        auto tiles = TilesFor({nullptr, sx - 32, sy - 200, 32, 400, 0, c.zoom}, 0);
+        const auto second = TilesFor({nullptr, sx, sy - 200, 32, 400, 0, c.zoom}, 0);
+        ViewPaintFrameEnd();
+        tiles.insert(tiles.end(), second.begin(), second.end());
+        EXPECT_EQ(std::count(tiles.begin(), tiles.end(), std::make_pair(6, 5)), c.paints)
+            << "zoom " << int(c.zoom) << (c.entity ? " with" : " without") << " an entity";
+    }
+    g_aEntitySpatialHash[EntityBucketOf(person.x, person.y)] = kEntityIndexNull;
+}
+
+// What a tile can reach is read from its elements at each render: a tall
+// element added after a render is painted in the next.
+TEST_F(TilePaint, ATallElementAddedAfterARenderIsPaintedInTheNext)
+{
+    g_uMapSize = 12;
+    int32_t sx, sy;
+    ViewMapToScreen(6 * 32 + 16, 9 * 32 + 16, 0, &sx, &sy, 0);
+    // A strip well above the tile's ground: out of reach of bare land.
+    const DrawTarget strip = {nullptr, sx - 16, sy - 400, 32, 100, 0, 0};
+    auto paintsTile = [&] {
+        ViewPaintFrameBegin();
+        const auto tiles = TilesFor(strip, 0);
+        ViewPaintFrameEnd();
+        return std::count(tiles.begin(), tiles.end(), std::make_pair(6, 9));
+    };
+    EXPECT_EQ(paintsTile(), 0);
+    MapElement* tower = MapElementInsert(6 * 32, 9 * 32, 0, 0);
+    ASSERT_NE(tower, nullptr);
+    tower->SetType(MapElementType::SmallScenery);
+    tower->clearanceHeight = 40;   // 320 units up
+    EXPECT_EQ(paintsTile(), 1);
 }
 
 TEST_F(TilePaint, NothingOutsideTheMapOrWithoutATarget)
