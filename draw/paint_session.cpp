@@ -929,7 +929,7 @@ public:
 private:
     // The widest group by zoom, in screen units: merging costs more as a
     // group grows, and a group only needs to be a few images wide.
-    static constexpr int32_t kGroupUnitsMax[4] = {256, 512, 1024, 2048};
+    static constexpr int32_t kGroupUnitsMax[4] = {512, 512, 512, 256};
     struct Range {
         int first = -1, last = -1;
         uint32_t generation = 0;
