@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/bench_clock.h"
+#include "bench/bench_picture.h"
 #include "bench/hilly_park.h"
 #include "core/base/invalidate.h"
 #include "core/sim/tick.h"
@@ -51,15 +52,6 @@ Timing TimeFrame(int zoom, int rotation, int frames, std::vector<uint8_t>& pixel
     return {*std::min_element(cpu.begin(), cpu.end()), *std::min_element(wall.begin(), wall.end())};
 }
 
-// FNV-1a over the picture's bytes.
-uint64_t PictureChecksum(const std::vector<uint8_t>& pixels)
-{
-    uint64_t hash = 14695981039346656037ull;
-    for (uint8_t pixel : pixels)
-        hash = (hash ^ pixel) * 1099511628211ull;
-    return hash;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -90,7 +82,7 @@ int main(int argc, char** argv)
         if (onlyZoom < 0 || onlyZoom == zoom) {
             std::fill(pixels.begin(), pixels.end(), uint8_t{0});
             std::printf(" %6.2f |", TimeFrame(zoom, rotation, frames, pixels).cpu);
-            checksums[zoom] = PictureChecksum(pixels);
+            checksums[zoom] = BenchPictureChecksum(pixels);
         } else {
             std::printf("      - |");
         }

@@ -4,6 +4,7 @@
 // busy walk at zoom 0 and 2, and the time to save and to load the park.
 // Arguments: --ticks N (ticks timed, 10,000), --frames N (frames timed per zoom, 20).
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "bench/bench_clock.h"
+#include "bench/bench_picture.h"
 #include "core/base/file_system.h"
 #include "core/base/game_clock.h"
 #include "core/base/invalidate.h"
@@ -120,6 +122,7 @@ int main(int argc, char** argv)
     LinuxOptions options;
     options.headless = true;
     std::vector<Row> rows;
+    std::array<uint64_t, 2> checksums{};
     std::FILE* quiet = std::fopen("/dev/null", "w");
     const double startWall = BenchWallMilliseconds();
     const int status = LinuxRunGame(options, quiet, stderr, [&](const LinuxOptions&, std::FILE*, std::FILE* err) {
@@ -135,7 +138,9 @@ int main(int argc, char** argv)
         std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight);
         ViewsReset();
         rows.push_back({"1080p frame, view 0, zoom 0", FrameMilliseconds(0, frames, pixels), "ms", 4.0, true});
+        const uint64_t checksumZoom0 = BenchPictureChecksum(pixels);
         rows.push_back({"1080p frame, view 0, zoom 2", FrameMilliseconds(2, frames, pixels), "ms", 4.0, true});
+        checksums = {checksumZoom0, BenchPictureChecksum(pixels)};
 
         // The fastest of a few saves and loads, in CPU time: on a shared
         // machine the least disturbed one.
@@ -168,6 +173,8 @@ int main(int argc, char** argv)
             std::printf("| %s | %.2f %s | %s %.0f %s | %s |\n", row.what, row.value, row.unit,
                         row.lowerIsBetter ? "<=" : ">=", row.aim, row.unit, met ? "met" : "missed");
         }
+        std::printf("\npicture checksums (zoom 0, zoom 2): %016llx %016llx\n",
+                    static_cast<unsigned long long>(checksums[0]), static_cast<unsigned long long>(checksums[1]));
         return 0;
     });
     std::fclose(quiet);
