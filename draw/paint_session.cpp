@@ -56,8 +56,17 @@ int s_iArenaLimit = kPaintArenaCapacity;
 PaintStruct* s_apFiled[kPaintArenaCapacity];
 int s_iFiled;
 int32_t s_iExtentLeft, s_iExtentTop, s_iExtentRight, s_iExtentBottom; // see PaintImageExtentGet
-bool s_bInseparable;     // see PaintStructsSeparable
+bool s_bInseparable;     // the arena was full: no part of the paint stands alone
 uint8_t s_uStickyGiven;  // sticky box values given on the current tile: bits x, y, z
+// Tiles whose structs a paint of a part alone might make otherwise (see
+// PaintPartSeparable): where their images lie, and the tile in hand.
+struct ScreenRect {
+    int32_t left, top, right, bottom;
+};
+std::vector<ScreenRect> s_inseparableTiles;
+ScreenRect s_tileImages = {INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};   // images made on the tile in hand
+bool s_bTileInseparable;
+bool s_bSomeTileInseparable;
 
 // Adds to vx + vy per view rotation so that every map position gives a
 // bucket in 0-511 (map coordinates lie in 0-8191).
@@ -76,6 +85,25 @@ ArenaEntry* ArenaTake()
 }
 
 bool RectEmpty(int32_t left, int32_t top, int32_t right, int32_t bottom) { return left >= right || top >= bottom; }
+
+constexpr ScreenRect kNoRect = {INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+
+// Something on the tile in hand depends on what a paint took before or
+// beside it: a child chained to a struct, an attachment to a child, the
+// parent stack, a box kept from an earlier tile.
+void MarkTileInseparable() { s_bTileInseparable = true; }
+
+// Files the tile in hand among the inseparable ones if it is one.
+void CloseTile()
+{
+    if (s_bTileInseparable) {
+        s_bSomeTileInseparable = true;
+        if (!RectEmpty(s_tileImages.left, s_tileImages.top, s_tileImages.right, s_tileImages.bottom))
+            s_inseparableTiles.push_back(s_tileImages);
+    }
+    s_bTileInseparable = false;
+    s_tileImages = kNoRect;
+}
 
 void ClearBuckets() { s_iFiled = 0; }
 
@@ -112,6 +140,8 @@ PaintStruct* MakeStruct(uint32_t imageId, int32_t z, int16_t xOffset, int16_t yO
     ArenaEntry* pEntry = ArenaTake();
     if (!pEntry)
         return nullptr;
+    s_tileImages = {std::min(s_tileImages.left, left), std::min(s_tileImages.top, top),
+                    std::max(s_tileImages.right, right), std::max(s_tileImages.bottom, bottom)};
     PaintStruct* ps = &pEntry->ps;
     const int32_t vx = ovx + boxX, vy = ovy + boxY;
     const int32_t bucket = (vx + vy + kBucketBias[g_uViewRotation & 3]) >> 5;
@@ -153,7 +183,7 @@ void KeepStickyBox(uint16_t z, int32_t boxX, int32_t boxY, int32_t boxZ)
     // took before: a paint of another width might keep another.
     if ((boxX == kPaintKeepBox && !(s_uStickyGiven & 1)) || (boxY == kPaintKeepBox && !(s_uStickyGiven & 2)) ||
         (boxZ == kPaintKeepBox && !(s_uStickyGiven & 4)))
-        s_bInseparable = true;
+        MarkTileInseparable();
     if (boxX != kPaintKeepBox)
         g_PaintSession.boxX = boxX;
     if (boxY != kPaintKeepBox)
@@ -220,6 +250,9 @@ void PaintSessionReset()
 {
     s_iArenaUsed = 0;
     s_bInseparable = false;
+    s_inseparableTiles.clear();
+    s_bTileInseparable = s_bSomeTileInseparable = false;
+    s_tileImages = kNoRect;
     ClearBuckets();
     g_pLastPaintStruct = nullptr;
     g_pSupportTopParent = nullptr;
@@ -239,6 +272,7 @@ void PaintSessionBeginTile(int16_t mapX, int16_t mapY)
     g_PaintSession.mapY = mapY;
     g_PaintSession.originX = static_cast<int16_t>(mapX + kOriginX[rotation]);
     g_PaintSession.originY = static_cast<int16_t>(mapY + kOriginY[rotation]);
+    CloseTile();
     SupportSlotsReset();
     TunnelListReset();
     s_uStickyGiven = 0;
@@ -288,7 +322,7 @@ int PaintAddImageAsChild(uint32_t imageId, uint16_t z, int16_t xOffset, int16_t 
     RecordMade(record, ps, ps ? pParent : nullptr);
     if (!ps)
         return 0;
-    s_bInseparable = true;
+    MarkTileInseparable();
     // Right behind the parent, ahead of children it already has: each child is
     // drawn right after the struct it was chained to.
     ps->pRoot = pParent->pRoot;
@@ -343,7 +377,7 @@ AttachedPaintStruct* Attach(PaintOp op, uint32_t imageId, int16_t x, int16_t y)
         return nullptr;
     }
     if (pParent->pRoot != pParent)
-        s_bInseparable = true;
+        MarkTileInseparable();
     AttachedPaintStruct* pAttached = &pEntry->attached;
     pAttached->imageId = imageId;
     pAttached->colourImageId = 0;
@@ -378,7 +412,7 @@ AttachedPaintStruct* PaintAttachImageAfter(uint32_t imageId, int16_t x, int16_t 
 void PaintPushParent()
 {
     PaintRoutineRecord record(PaintOp::PushParent, {});
-    s_bInseparable = true;
+    MarkTileInseparable();
     if (g_PaintSession.parentDepth < kPaintParentStackSize)
         g_PaintSession.apParentStack[g_PaintSession.parentDepth++] = g_pLastPaintStruct;
 }
@@ -386,7 +420,7 @@ void PaintPushParent()
 void PaintPopParent()
 {
     PaintRoutineRecord record(PaintOp::PopParent, {});
-    s_bInseparable = true;
+    MarkTileInseparable();
     if (g_PaintSession.parentDepth > 0)
         SetLastStruct(g_PaintSession.apParentStack[--g_PaintSession.parentDepth]);
 }
@@ -820,7 +854,22 @@ void PaintDrawAll()
     }
 }
 
-bool PaintStructsSeparable() { return !s_bInseparable; }
+bool PaintStructsSeparable()
+{
+    CloseTile();
+    return !s_bInseparable && !s_bSomeTileInseparable;
+}
+
+bool PaintPartSeparable(const DrawTarget& part)
+{
+    CloseTile();
+    if (s_bInseparable)
+        return false;
+    for (const ScreenRect& r : s_inseparableTiles)
+        if (r.right > part.x && r.left < part.x + part.width && r.bottom > part.y && r.top < part.y + part.height)
+            return false;
+    return true;
+}
 
 namespace {
 
@@ -856,17 +905,20 @@ public:
         NextGeneration();
         m_order.clear();
         m_first = m_last = -1;
-        const int z = pParts[0].zoomShift;
-        const int32_t pixel = (1 << z) - 1;
-        const int32_t stride = (pParts[0].width >> z) + pParts[0].pitch;
-        m_groupable = true;
+        m_joins.assign(static_cast<size_t>(count), 0);
         for (int p = 0; p < count; p++) {
             const DrawTarget& part = pParts[p];
-            m_groupable = m_groupable && part.pBits != nullptr && part.zoomShift == z && (part.x & pixel) == 0 &&
-                          (part.width & pixel) == 0 && part.y == pParts[0].y && part.height == pParts[0].height &&
-                          (part.width >> z) + part.pitch == stride &&
-                          (p == 0 || (part.x == pParts[p - 1].x + pParts[p - 1].width &&
-                                      part.pBits == pParts[p - 1].pBits + (pParts[p - 1].width >> z)));
+            const int z = part.zoomShift;
+            const int32_t pixel = (1 << z) - 1;
+            const bool whole = part.pBits != nullptr && (part.x & pixel) == 0 && (part.width & pixel) == 0;
+            m_joins[static_cast<size_t>(p)] = whole ? kStartsGroup : kAlone;
+            if (p == 0 || !whole || m_joins[static_cast<size_t>(p) - 1] == kAlone)
+                continue;
+            const DrawTarget& before = pParts[p - 1];
+            if (before.zoomShift == z && before.y == part.y && before.height == part.height &&
+                (before.width >> z) + before.pitch == (part.width >> z) + part.pitch &&
+                part.x == before.x + before.width && part.pBits == before.pBits + (before.width >> z))
+                m_joins[static_cast<size_t>(p)] = kJoinsGroup;
         }
     }
     void NoteMember(const PaintStruct* ps, int part)
@@ -884,12 +936,15 @@ public:
         m_incoming.clear();
         for (const PaintStruct* ps = pFirst; ps; ps = ps->pNext)
             m_incoming.push_back(ps);
-        if (!m_groupable) {
+        const uint8_t joins = m_joins[static_cast<size_t>(p)];
+        if (joins == kAlone) {
+            Flush(pParts);
             DrawSpan(pParts, p, p, m_incoming);
             return;
         }
         const int32_t groupUnits = pParts[p].x + pParts[p].width - (m_first >= 0 ? pParts[m_first].x : 0);
-        if (m_first >= 0 && (groupUnits > kGroupUnitsMax[pParts[p].zoomShift & 3] || !Agrees()))
+        if (m_first >= 0 &&
+            (joins != kJoinsGroup || groupUnits > kGroupUnitsMax[pParts[p].zoomShift & 3] || !Agrees()))
             Flush(pParts);
         if (m_first < 0) {
             m_first = p;
@@ -1001,7 +1056,8 @@ private:
     Range m_range[kPaintArenaCapacity];
     uint32_t m_generation = 1;
     int m_first = -1, m_last = -1;   // the parts in the group
-    bool m_groupable = false;
+    static constexpr uint8_t kAlone = 0, kStartsGroup = 1, kJoinsGroup = 2;
+    std::vector<uint8_t> m_joins;    // by part: drawn alone, or able to start or join a group
 };
 
 PartGroup s_group;

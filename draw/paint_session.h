@@ -219,13 +219,17 @@ void PaintSortAll();
 void PaintDrawAll();
 // True while every struct of the paint in progress (since the last reset)
 // stands on its own with only attached images hanging from it: no chained
-// child, no use of the parent stack, no full arena. The paint made for a
-// part of the target alone then holds exactly the structs whose images meet
-// that part (an entity's where the entity painter paints the entity for it).
+// child, no use of the parent stack, no box kept from an earlier tile, no
+// full arena. The paint made for a part of the target alone then holds
+// exactly the structs whose images meet that part (an entity's where the
+// entity painter paints the entity for it).
 bool PaintStructsSeparable();
-// For a separable paint: sorts and draws, part by part, the structs that a
-// paint made for each part alone would hold, as that paint would. Empties
-// the depth buckets.
+// The same for one part: true when the arena never filled and no image of a
+// tile that broke those rules meets the part.
+bool PaintPartSeparable(const DrawTarget& part);
+// For parts that are each separable (PaintPartSeparable): sorts and draws,
+// part by part, the structs that a paint made for each part alone would
+// hold, as that paint would. Empties the depth buckets.
 void PaintSortAndDrawParts(DrawTarget* pParts, int count);
 // Stubs around a render; each returns its argument.
 DrawTarget* PaintBegin(DrawTarget* pTarget);

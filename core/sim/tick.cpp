@@ -358,16 +358,15 @@ void FillStrip(const ViewStrip& strip, void* user)
     walk.fillOffset = strip.pixelOffset;
 }
 
-// Paints everything visible in the target; false when the paint cannot be
-// drawn part by part (see PaintStructsSeparable).
-bool PaintTarget(DrawTarget* target)
+// Paints everything visible in the target (to be drawn part by part, see
+// PaintPartSeparable).
+void PaintTarget(DrawTarget* target)
 {
     DrawTarget* const saved = g_pDrawTarget;
     PaintSessionReset();
     g_pDrawTarget = PaintBegin(target);
     ViewPaintRotation();
     g_pDrawTarget = saved;
-    return PaintStructsSeparable();
 }
 
 void PaintColumn(DrawTarget* column, uint8_t background)
@@ -385,11 +384,11 @@ void PaintColumn(DrawTarget* column, uint8_t background)
 
 // Second pass: everything visible in each run of dirty strips. Each strip
 // shows what a paint of that strip alone shows; a run is painted in one pass
-// (each tile once) and then sorted and drawn strip by strip, unless its paint
-// cannot be split (then strip by strip from the start).
+// (each tile once) and then sorted and drawn strip by strip, but for the
+// strips its paint cannot be split for, which are painted alone.
 void PaintRun(RenderWalk& walk)
 {
-    static std::vector<DrawTarget> s_columns;
+    static std::vector<DrawTarget> s_columns, s_split, s_alone;
     if (walk.runWidth <= 0)
         return;
     const DrawTarget& view = *walk.view;
@@ -402,17 +401,27 @@ void PaintRun(RenderWalk& walk)
         offset += width >> view.zoomShift;
     }
     walk.runWidth = 0;
+    s_split.clear();
+    s_alone.clear();
     if (s_columns.size() > 1) {
         DrawTarget run = StripTarget(view, walk.runX, s_columns.back().x + s_columns.back().width - walk.runX,
                                      walk.runOffset);
-        if (PaintTarget(&run)) {
-            DrawTargetFill(&run, walk.background);
-            PaintSortAndDrawParts(s_columns.data(), static_cast<int>(s_columns.size()));
+        PaintTarget(&run);
+        for (const DrawTarget& column : s_columns)
+            (PaintPartSeparable(column) ? s_split : s_alone).push_back(column);
+        if (!s_split.empty()) {
+            if (s_alone.empty())
+                DrawTargetFill(&run, walk.background);
+            else
+                for (DrawTarget& column : s_split)
+                    DrawTargetFill(&column, walk.background);
+            PaintSortAndDrawParts(s_split.data(), static_cast<int>(s_split.size()));
             PaintEnd(&run);
-            return;
         }
+    } else {
+        s_alone = s_columns;
     }
-    for (DrawTarget& column : s_columns)
+    for (DrawTarget& column : s_alone)
         PaintColumn(&column, walk.background);
 }
 

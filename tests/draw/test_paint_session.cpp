@@ -420,6 +420,36 @@ TEST_F(PaintSessionTest, PartsDrawnTogetherShowWhatEachPartShowsAlone)
     g_pDrawTarget = nullptr;
 }
 
+TEST_F(PaintSessionTest, OnlyPartsMeetingATileThatBreaksTheRulesArePaintedAlone)
+{
+    SetSprite(kImageA, 20, 8, -60, -4);   // tile (0, 0): screen x -60 .. -40
+    SetSprite(kImageB, 20, 8, -32, -4);   // tile (0, 32): 0 .. 20
+    SetSprite(kImageC, 20, 8, -22, -4);   // its child: 10 .. 30
+    const DrawTarget parts[4] = {{nullptr, -64, -16, 32, 32, 0, 0},
+                                 {nullptr, -32, -16, 32, 32, 0, 0},
+                                 {nullptr, 0, -16, 32, 32, 0, 0},
+                                 {nullptr, 32, -16, 32, 32, 0, 0}};
+    PaintSessionReset();
+    PaintSessionBeginTile(0, 0);
+    PaintAddImage(kImageA, 0, 0, 0, 1, 1, 1);
+    PaintSessionBeginTile(0, 32);
+    PaintAddImage(kImageB, 0, 0, 0, 1, 1, 1);
+    PaintAddImageAsChild(kImageC, 0, 0, 0, 1, 1, 1, 0, 0, 0);
+    EXPECT_FALSE(PaintStructsSeparable());
+    const bool expected[4] = {true, true, false, true};
+    for (int p = 0; p < 4; p++)
+        EXPECT_EQ(PaintPartSeparable(parts[p]), expected[p]) << "part " << p;
+
+    // A full arena leaves no part standing alone.
+    PaintArenaSetLimit(1);
+    PaintSessionReset();
+    PaintSessionBeginTile(0, 0);
+    PaintAddImage(kImageA, 0, 0, 0, 1, 1, 1);
+    PaintAddImage(kImageA, 0, 0, 0, 1, 1, 1);
+    for (const DrawTarget& part : parts)
+        EXPECT_FALSE(PaintPartSeparable(part));
+}
+
 TEST_F(PaintSessionTest, FullArenaRefusesCleanly)
 {
     PaintArenaSetLimit(3);

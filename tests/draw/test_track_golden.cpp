@@ -116,7 +116,9 @@ protected:
         SetTiles(runs);
     }
 
-    std::vector<uint8_t> Render(int rotation)
+    // The picture, drawn as one render, or (stripWidth > 0) as renders of
+    // strips that wide, side by side.
+    std::vector<uint8_t> Render(int rotation, int32_t stripWidth = 0)
     {
         int32_t cx, cy;
         ViewMapToScreen(kParkTiles * 16, kParkTiles * 16, kGround * 8, &cx, &cy, rotation);
@@ -124,9 +126,17 @@ protected:
         DrawTarget target{pixels.data(), cx - kPictureWidth / 2, cy - kPictureHeight / 2 - 32, kPictureWidth,
                           kPictureHeight, 0, 0};
         g_aViews[0].rotation = static_cast<uint8_t>(rotation);
-        ViewRequestFullRedraw(0);
-        ViewportRender(&target, 0, rotation, 0);
-        ViewsDirtyClear();
+        const int32_t width = stripWidth > 0 ? stripWidth : kPictureWidth;
+        for (int32_t x = 0; x < kPictureWidth; x += width) {
+            DrawTarget strip = target;
+            strip.pBits += x;
+            strip.x += x;
+            strip.width = std::min(width, kPictureWidth - x);
+            strip.pitch = kPictureWidth - strip.width;
+            ViewRequestFullRedraw(0);
+            ViewportRender(&strip, 0, rotation, 0);
+            ViewsDirtyClear();
+        }
         return pixels;
     }
 
@@ -146,4 +156,13 @@ TEST_F(TrackGolden, RideOfType50AndThreeFlatRidesInTwoRotations)
         EXPECT_GT(std::count_if(pixels.begin(), pixels.end(), [](uint8_t p) { return p != 0; }), 1000);
         ExpectGolden("track_r" + std::to_string(rotation), pixels.data(), kPictureWidth, kPictureHeight);
     }
+}
+
+// The track pieces chain images to one another, so the strips their images
+// meet are painted one by one; the rest of a render is painted once and split
+// into strips. Both draw what renders of each strip alone draw.
+TEST_F(TrackGolden, ARenderDrawsWhatItsStripsDrawAlone)
+{
+    for (int rotation : {0, 1})
+        EXPECT_EQ(Render(rotation), Render(rotation, 32)) << "rotation " << rotation;
 }
