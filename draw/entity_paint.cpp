@@ -72,6 +72,7 @@ void EntityPaintTile(int32_t x, int32_t y)
     // origin comes back for whatever the tile painter adds after them.
     const int16_t originX = g_PaintSession.originX;
     const int16_t originY = g_PaintSession.originY;
+    g_PaintSession.entityPass = true;
     EntityTileForEach(x, y, [&](Entity& entity) {
         if (entity.screenRight < left || entity.screenLeft > right || entity.screenBottom < top
             || entity.screenTop > bottom)
@@ -84,6 +85,7 @@ void EntityPaintTile(int32_t x, int32_t y)
         g_PaintSession.interaction = {kInteractionEntity, entity.x, entity.y, &entity};
         PaintEntity(entity);
     });
+    g_PaintSession.entityPass = false;
     g_PaintSession.originX = originX;
     g_PaintSession.originY = originY;
 }

@@ -67,6 +67,18 @@ std::vector<ScreenRect> s_inseparableTiles;
 ScreenRect s_tileImages = {INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};   // images made on the tile in hand
 bool s_bTileInseparable;
 bool s_bSomeTileInseparable;
+// Chains of images (a struct and the children chained to it): a paint of a
+// part alone makes a chain as the whole paint does where the part meets all
+// of its images, and none of it where it meets none. Each chain keeps the
+// bounds of its images' rectangles.
+struct ChainBounds {
+    const PaintStruct* pRoot;
+    ScreenRect any;    // the rectangle round all the images
+    ScreenRect all;    // the largest left and top, the smallest right and bottom of the images:
+                       // a part meets every image when it meets this
+};
+std::vector<ChainBounds> s_chains;
+size_t s_iTileFirstChain;      // the first chain of the tile in hand
 
 // Adds to vx + vy per view rotation so that every map position gives a
 // bucket in 0-511 (map coordinates lie in 0-8191).
@@ -93,6 +105,28 @@ constexpr ScreenRect kNoRect = {INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
 // parent stack, a box kept from an earlier tile.
 void MarkTileInseparable() { s_bTileInseparable = true; }
 
+// Adds a child's image to its chain's bounds (the root's own image first,
+// when the chain is new: before its first child widens its rectangle).
+// Chains never reach across tiles.
+void NoteChained(const PaintStruct* pRoot, const PaintStruct* pChild)
+{
+    const auto widen = [](ChainBounds& chain, const PaintStruct* ps) {
+        chain.any = {std::min(chain.any.left, ps->rectLeft), std::min(chain.any.top, ps->rectTop),
+                     std::max(chain.any.right, ps->rectRight), std::max(chain.any.bottom, ps->rectBottom)};
+        chain.all = {std::max(chain.all.left, ps->rectLeft), std::max(chain.all.top, ps->rectTop),
+                     std::min(chain.all.right, ps->rectRight), std::min(chain.all.bottom, ps->rectBottom)};
+    };
+    size_t found = s_chains.size();
+    while (found > s_iTileFirstChain && s_chains[found - 1].pRoot != pRoot)
+        found--;
+    if (found == s_iTileFirstChain) {
+        s_chains.push_back({pRoot, kNoRect, {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}});
+        widen(s_chains.back(), pRoot);
+        found = s_chains.size();
+    }
+    widen(s_chains[found - 1], pChild);
+}
+
 // Files the tile in hand among the inseparable ones if it is one.
 void CloseTile()
 {
@@ -103,6 +137,7 @@ void CloseTile()
     }
     s_bTileInseparable = false;
     s_tileImages = kNoRect;
+    s_iTileFirstChain = s_chains.size();
 }
 
 void ClearBuckets() { s_iFiled = 0; }
@@ -165,7 +200,7 @@ PaintStruct* MakeStruct(uint32_t imageId, int32_t z, int16_t xOffset, int16_t yO
     ps->pRoot = ps;
     ps->bucket = static_cast<uint16_t>(std::clamp(bucket, 0, kPaintDepthBuckets - 1));
     ps->tertiaryColour = 0;
-    ps->sortFlags = 0;
+    ps->sortFlags = g_PaintSession.entityPass ? kSortFlagEntityPass : 0;
     return ps;
 }
 
@@ -251,6 +286,8 @@ void PaintSessionReset()
     s_iArenaUsed = 0;
     s_bInseparable = false;
     s_inseparableTiles.clear();
+    s_chains.clear();
+    s_iTileFirstChain = 0;
     s_bTileInseparable = s_bSomeTileInseparable = false;
     s_tileImages = kNoRect;
     ClearBuckets();
@@ -322,7 +359,7 @@ int PaintAddImageAsChild(uint32_t imageId, uint16_t z, int16_t xOffset, int16_t 
     RecordMade(record, ps, ps ? pParent : nullptr);
     if (!ps)
         return 0;
-    MarkTileInseparable();
+    NoteChained(pParent->pRoot, ps);
     // Right behind the parent, ahead of children it already has: each child is
     // drawn right after the struct it was chained to.
     ps->pRoot = pParent->pRoot;
@@ -493,7 +530,7 @@ void CollectFiled(std::vector<PaintStruct*>& structs, std::vector<SortItem>& ite
         items[place] = {ps->bucket, ps->boxX, ps->boxY, ps->boxZ, ps->boxXEnd, ps->boxYEnd, ps->boxZEnd,
                         ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom,
                         !RectEmpty(ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom),
-                        (ps->interaction.kind & ~kInteractionGhost) == kInteractionEntity};
+                        (ps->sortFlags & kSortFlagEntityPass) != 0};
     }
 }
 
@@ -804,6 +841,14 @@ void DrawWithAttached(DrawTarget* pTarget, const PaintStruct* ps)
     DrawAttached(pTarget, ps);
 }
 
+// A sorted struct with its attachments, then each chained child with its own.
+void DrawChain(DrawTarget* pTarget, const PaintStruct* ps)
+{
+    DrawWithAttached(pTarget, ps);
+    for (const PaintStruct* child = ps->pChild; child; child = child->pChild)
+        DrawWithAttached(pTarget, child);
+}
+
 // Whether the image leaves an opaque pixel in the one-pixel target: drawn
 // twice over two different backgrounds, a pixel that changes either is its.
 bool ImageCoversPixel(const PaintStruct* ps)
@@ -847,17 +892,14 @@ void PaintDrawAll()
     DrawTarget* pTarget = g_pDrawTarget;
     if (!pTarget)
         return;
-    for (const PaintStruct* ps = g_PaintSession.pSortedFirst; ps; ps = ps->pNext) {
-        DrawWithAttached(pTarget, ps);
-        for (const PaintStruct* child = ps->pChild; child; child = child->pChild)
-            DrawWithAttached(pTarget, child);
-    }
+    for (const PaintStruct* ps = g_PaintSession.pSortedFirst; ps; ps = ps->pNext)
+        DrawChain(pTarget, ps);
 }
 
 bool PaintStructsSeparable()
 {
     CloseTile();
-    return !s_bInseparable && !s_bSomeTileInseparable;
+    return !s_bInseparable && !s_bSomeTileInseparable && s_chains.empty();
 }
 
 bool PaintPartSeparable(const DrawTarget& part)
@@ -865,8 +907,14 @@ bool PaintPartSeparable(const DrawTarget& part)
     CloseTile();
     if (s_bInseparable)
         return false;
+    const auto meets = [&](const ScreenRect& r) {
+        return r.right > part.x && r.left < part.x + part.width && r.bottom > part.y && r.top < part.y + part.height;
+    };
     for (const ScreenRect& r : s_inseparableTiles)
-        if (r.right > part.x && r.left < part.x + part.width && r.bottom > part.y && r.top < part.y + part.height)
+        if (meets(r))
+            return false;
+    for (const ChainBounds& chain : s_chains)
+        if (meets(chain.any) && !meets(chain.all))
             return false;
     return true;
 }
@@ -881,7 +929,8 @@ bool StructInPart(const PaintStruct* ps, const DrawTarget& part)
     if (RectEmpty(ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom) || ps->rectRight <= part.x ||
         ps->rectLeft >= part.x + part.width || ps->rectBottom <= part.y || ps->rectTop >= part.y + part.height)
         return false;
-    if ((ps->interaction.kind & ~kInteractionGhost) != kInteractionEntity || ps->interaction.pThing == nullptr)
+    if (!(ps->sortFlags & kSortFlagEntityPass) || (ps->interaction.kind & ~kInteractionGhost) != kInteractionEntity ||
+        ps->interaction.pThing == nullptr)
         return true;
     const Entity& entity = *static_cast<const Entity*>(ps->interaction.pThing);
     const int32_t widen = part.width == 1 ? 8 : 0;
@@ -963,7 +1012,7 @@ public:
                 const Range& range = m_range[Index(ps)];
                 DrawTarget span = Span(pParts, std::max(range.first, m_first), std::min(range.last, m_last));
                 g_pDrawTarget = &span;
-                DrawWithAttached(&span, ps);
+                DrawChain(&span, ps);
             }
             g_pDrawTarget = saved;
             for (const PaintStruct* ps : m_order)
@@ -1008,7 +1057,7 @@ private:
         DrawTarget* const saved = g_pDrawTarget;
         g_pDrawTarget = &span;
         for (const PaintStruct* ps : order)
-            DrawWithAttached(&span, ps);
+            DrawChain(&span, ps);
         g_pDrawTarget = saved;
     }
     // The incoming part holds the structs it shares with the group in the group's order.

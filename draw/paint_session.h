@@ -101,8 +101,11 @@ struct PaintStruct {
     PaintStruct* pRoot;          // the sorted struct a child hangs from (itself when sorted)
     uint16_t bucket;
     uint8_t tertiaryColour;      // third remap colour handed to the sprite drawer
-    uint8_t sortFlags;
+    uint8_t sortFlags;           // kSortFlag*
 };
+// Made while the entity painter painted a tile's entities: a paint of a part
+// alone holds it where that painter paints its entity for the part.
+constexpr uint8_t kSortFlagEntityPass = 0x01;
 
 // View flags word of the paint in progress.
 enum ViewFlag : uint16_t {
@@ -147,6 +150,7 @@ struct PaintSession {
     int16_t entityX;             // map position of the entity being painted
     int16_t entityY;
     int16_t entityZ;
+    bool entityPass;             // set while the entity painter paints a tile's entities
     PaintInteraction interaction;  // taken by every struct added
     int32_t boxX;                // sticky box: kept for box arguments of 0x7FFFFFFF
     int32_t boxY;
@@ -224,8 +228,10 @@ void PaintDrawAll();
 // exactly the structs whose images meet that part (an entity's where the
 // entity painter paints the entity for it).
 bool PaintStructsSeparable();
-// The same for one part: true when the arena never filled and no image of a
-// tile that broke those rules meets the part.
+// The same for one part: true when the arena never filled, no image of a
+// tile that used the parent stack, attached an image to a child or kept a
+// box from an earlier tile meets the part, and the part meets all of each
+// chain (a struct and its children) or none of it.
 bool PaintPartSeparable(const DrawTarget& part);
 // For parts that are each separable (PaintPartSeparable): sorts and draws,
 // part by part, the structs that a paint made for each part alone would

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/world/entity.h"
 #include "draw/paint_recorder.h"
 #include "tests/draw/paint_fixture.h"
 
@@ -420,15 +421,15 @@ TEST_F(PaintSessionTest, PartsDrawnTogetherShowWhatEachPartShowsAlone)
     g_pDrawTarget = nullptr;
 }
 
-TEST_F(PaintSessionTest, OnlyPartsMeetingATileThatBreaksTheRulesArePaintedAlone)
+TEST_F(PaintSessionTest, PartsThatAPaintOfTheirOwnWouldPaintDifferentlyStandAlone)
 {
     SetSprite(kImageA, 20, 8, -60, -4);   // tile (0, 0): screen x -60 .. -40
     SetSprite(kImageB, 20, 8, -32, -4);   // tile (0, 32): 0 .. 20
-    SetSprite(kImageC, 20, 8, -22, -4);   // its child: 10 .. 30
-    const DrawTarget parts[4] = {{nullptr, -64, -16, 32, 32, 0, 0},
-                                 {nullptr, -32, -16, 32, 32, 0, 0},
-                                 {nullptr, 0, -16, 32, 32, 0, 0},
-                                 {nullptr, 32, -16, 32, 32, 0, 0}};
+    SetSprite(kImageC, 30, 8, -22, -4);   // its child: 10 .. 40
+    SetSprite(kImageD, 10, 8, -30, -4);   // tile (0, 0) again: -30 .. -20
+    DrawTarget parts[5];
+    for (int p = 0; p < 5; p++)
+        parts[p] = {nullptr, -64 + 32 * p, -16, 32, 32, 0, 0};
     PaintSessionReset();
     PaintSessionBeginTile(0, 0);
     PaintAddImage(kImageA, 0, 0, 0, 1, 1, 1);
@@ -436,9 +437,21 @@ TEST_F(PaintSessionTest, OnlyPartsMeetingATileThatBreaksTheRulesArePaintedAlone)
     PaintAddImage(kImageB, 0, 0, 0, 1, 1, 1);
     PaintAddImageAsChild(kImageC, 0, 0, 0, 1, 1, 1, 0, 0, 0);
     EXPECT_FALSE(PaintStructsSeparable());
-    const bool expected[4] = {true, true, false, true};
-    for (int p = 0; p < 4; p++)
-        EXPECT_EQ(PaintPartSeparable(parts[p]), expected[p]) << "part " << p;
+    // The part meeting both images of the chain draws it as a paint of its
+    // own would; the part meeting the child alone would make the child a
+    // struct of its own.
+    const bool withChain[5] = {true, true, true, false, true};
+    for (int p = 0; p < 5; p++)
+        EXPECT_EQ(PaintPartSeparable(parts[p]), withChain[p]) << "part " << p;
+
+    // A tile using the parent stack stands alone wherever its images lie.
+    PaintSessionBeginTile(0, 0);
+    PaintAddImage(kImageD, 0, 0, 0, 1, 1, 1);
+    PaintPushParent();
+    PaintPopParent();
+    const bool withStack[5] = {true, false, true, false, true};
+    for (int p = 0; p < 5; p++)
+        EXPECT_EQ(PaintPartSeparable(parts[p]), withStack[p]) << "part " << p;
 
     // A full arena leaves no part standing alone.
     PaintArenaSetLimit(1);
@@ -448,6 +461,38 @@ TEST_F(PaintSessionTest, OnlyPartsMeetingATileThatBreaksTheRulesArePaintedAlone)
     PaintAddImage(kImageA, 0, 0, 0, 1, 1, 1);
     for (const DrawTarget& part : parts)
         EXPECT_FALSE(PaintPartSeparable(part));
+}
+
+// A tile painter may paint an entity's image (a flat ride its car) with the
+// entity as the image's record: only the entity painter's own images follow
+// where that painter paints the entity.
+TEST_F(PaintSessionTest, EntityImagesOfTilePaintersAreDrawnWhereTheyLie)
+{
+    SetSprite(kImageA, 40, 10, -20, -5);   // meets both parts
+    Entity car{};
+    car.screenLeft = 10;                   // the entity's own rectangle: the right part only
+    car.screenRight = 20;
+    car.screenTop = -5;
+    car.screenBottom = 5;
+    DrawTarget parts[2] = {{nullptr, -32, -16, 32, 32, 0, 0}, {nullptr, 0, -16, 32, 32, 0, 0}};
+    const auto paint = [&](bool entityPass) {
+        PaintSessionReset();
+        PaintSessionBeginTile(0, 0);
+        g_PaintSession.entityPass = entityPass;
+        g_PaintSession.interaction = {kInteractionEntity, 0, 0, &car};
+        PaintAddImage(kImageA, 0, 0, 0, 1, 1, 1);
+        g_PaintSession.entityPass = false;
+    };
+    DrawTarget whole{nullptr, -32, -16, 64, 32, 0, 0};
+    const bool passes[2] = {false, true};
+    for (bool entityPass : passes) {
+        m_drawn.clear();
+        g_pDrawTarget = &whole;
+        paint(entityPass);
+        PaintSortAndDrawParts(parts, 2);
+        EXPECT_EQ(m_drawn.size(), entityPass ? 1u : 2u) << "entity pass " << entityPass;
+    }
+    g_pDrawTarget = nullptr;
 }
 
 TEST_F(PaintSessionTest, FullArenaRefusesCleanly)
