@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -21,12 +22,13 @@
 #include "draw/track_paint_common.h"
 #include "draw/tunnels.h"
 
-PaintSession g_PaintSession;
+// Each drawing thread paints with a session of its own (see draw/paint_threads.h).
+constinit thread_local PaintSession g_PaintSession;
 uint8_t g_uViewRotation;
-PaintStruct* g_pLastPaintStruct;
-const MapElement* g_pPaintSurfaceElement;
-uint16_t g_uPaintTileFlags;
-PaintImageStack g_aPaintImageStack;
+constinit thread_local PaintStruct* g_pLastPaintStruct;
+constinit thread_local const MapElement* g_pPaintSurfaceElement;
+constinit thread_local uint16_t g_uPaintTileFlags;
+constinit thread_local PaintImageStack g_aPaintImageStack;
 
 static void DrawImageThroughSprites(DrawTarget* pTarget, uint32_t imageId, int32_t x, int32_t y, uint8_t tertiary)
 {
@@ -49,15 +51,17 @@ union ArenaEntry {
     AttachedPaintStruct attached;
 };
 
-ArenaEntry s_aArena[kPaintArenaCapacity];
-int s_iArenaUsed;
-int s_iArenaLimit = kPaintArenaCapacity;
-PaintStruct* s_apBucketHead[kPaintDepthBuckets];
-PaintStruct* s_apBucketTail[kPaintDepthBuckets];
-int s_iBucketLow = kPaintDepthBuckets, s_iBucketHigh = -1; // the buckets in use
-int32_t s_iExtentLeft, s_iExtentTop, s_iExtentRight, s_iExtentBottom; // see PaintImageExtentGet
-bool s_bInseparable;     // see PaintStructsSeparable
-uint8_t s_uStickyGiven;  // sticky box values given on the current tile: bits x, y, z
+// The state of a paint is per thread. The arena is made on a thread's first
+// paint, so that threads that never paint do not carry it.
+thread_local ArenaEntry* t_pArena;
+thread_local int s_iArenaUsed;
+int s_iArenaLimit = kPaintArenaCapacity;   // a setting: every thread's arena ends there
+thread_local PaintStruct* s_apBucketHead[kPaintDepthBuckets];
+thread_local PaintStruct* s_apBucketTail[kPaintDepthBuckets];
+thread_local int s_iBucketLow = kPaintDepthBuckets, s_iBucketHigh = -1; // the buckets in use
+thread_local int32_t s_iExtentLeft, s_iExtentTop, s_iExtentRight, s_iExtentBottom; // see PaintImageExtentGet
+thread_local bool s_bInseparable;     // see PaintStructsSeparable
+thread_local uint8_t s_uStickyGiven;  // sticky box values given on the current tile: bits x, y, z
 
 // Adds to vx + vy per view rotation so that every map position gives a
 // bucket in 0-511 (map coordinates lie in 0-8191).
@@ -71,7 +75,12 @@ ArenaEntry* ArenaTake()
         s_bInseparable = true;
         return nullptr;
     }
-    ArenaEntry* pEntry = &s_aArena[s_iArenaUsed++];
+    if (t_pArena == nullptr) {
+        // Freed with the thread.
+        thread_local std::unique_ptr<ArenaEntry[]> t_arena(new ArenaEntry[kPaintArenaCapacity]);
+        t_pArena = t_arena.get();
+    }
+    ArenaEntry* pEntry = &t_pArena[s_iArenaUsed++];
     std::memset(static_cast<void*>(pEntry), 0, sizeof *pEntry);
     return pEntry;
 }
@@ -482,8 +491,8 @@ struct SortGraph {
 
 void BuildSortGraph(const SortItem* items, int count, int columnShift, SortGraph& graph)
 {
-    static std::vector<int> s_columnStart, s_columnIndex, s_fill, s_starterStart, s_starterPlace, s_starterFill;
-    static std::vector<std::pair<int, int>> s_edges;
+    thread_local std::vector<int> s_columnStart, s_columnIndex, s_fill, s_starterStart, s_starterPlace, s_starterFill;
+    thread_local std::vector<std::pair<int, int>> s_edges;
 
     int32_t columnLow = INT32_MAX, columnHigh = INT32_MIN;
     for (int i = 0; i < count; i++) {
@@ -588,8 +597,8 @@ void BuildSortGraph(const SortItem* items, int count, int columnShift, SortGraph
 // topological order that otherwise keeps the bucket order.
 void PlaceInOrder(PaintStruct* const* structs, int count, const SortGraph& graph, std::vector<int>& inDegree)
 {
-    static std::vector<uint64_t> s_ready;
-    static std::vector<char> s_done;
+    thread_local std::vector<uint64_t> s_ready;
+    thread_local std::vector<char> s_done;
 
     // The ready structs are a bit set, taken lowest first: structs come out
     // in bucket order where nothing holds them back, and a held struct waits
@@ -642,10 +651,10 @@ void InDegrees(const SortGraph& graph, int count, std::vector<int>& inDegree)
 
 void PaintSortAll()
 {
-    static std::vector<PaintStruct*> s_order;
-    static std::vector<SortItem> s_items;
-    static SortGraph s_graph;
-    static std::vector<int> s_inDegree;
+    thread_local std::vector<PaintStruct*> s_order;
+    thread_local std::vector<SortItem> s_items;
+    thread_local SortGraph s_graph;
+    thread_local std::vector<int> s_inDegree;
     CollectFiled(s_order);
     s_items.clear();
     for (const PaintStruct* ps : s_order)
@@ -753,11 +762,11 @@ bool StructInPart(const PaintStruct* ps, const DrawTarget& part)
 
 void PaintSortAndDrawParts(DrawTarget* pParts, int count)
 {
-    static std::vector<PaintStruct*> s_all, s_partStructs;
-    static std::vector<SortItem> s_allItems;
-    static std::vector<int> s_partStart, s_partMember, s_fill, s_local, s_inDegree;
-    static SortGraph s_allGraph, s_partGraph;
-    static std::vector<std::pair<int, int>> s_memberships;   // (part, struct), structs ascending
+    thread_local std::vector<PaintStruct*> s_all, s_partStructs;
+    thread_local std::vector<SortItem> s_allItems;
+    thread_local std::vector<int> s_partStart, s_partMember, s_fill, s_local, s_inDegree;
+    thread_local SortGraph s_allGraph, s_partGraph;
+    thread_local std::vector<std::pair<int, int>> s_memberships;   // (part, struct), structs ascending
     CollectFiled(s_all);
     ClearBuckets();
     const int structs = static_cast<int>(s_all.size());

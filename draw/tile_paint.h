@@ -99,7 +99,8 @@ void ViewPaintRotation();
 // Around the strips of one render: the view painter keeps where each tile's
 // images lie (from the first strip that paints it), and later strips that
 // those images cannot reach skip the tile. Tiles holding entities are always
-// painted. Outside a render every candidate tile is painted.
+// painted. Outside a render every candidate tile is painted. Each drawing
+// thread keeps its own (begun on the thread that paints).
 void ViewPaintFrameBegin();
 void ViewPaintFrameEnd();
 // Re-finds the elements of the highlight list after the store changed (before
