@@ -142,8 +142,9 @@ void ViewRenderSetThreads(int count)
 
 int ViewRenderThreads()
 {
+    static const int s_iDefault = ViewRenderDefaultThreads(std::thread::hardware_concurrency());
     const int count = s_iThreads;
-    return count > 0 ? count : ViewRenderDefaultThreads(std::thread::hardware_concurrency());
+    return count > 0 ? count : s_iDefault;
 }
 
 void PaintThreadsRun(int threads, PaintThreadBody body, void* user)
