@@ -23,12 +23,12 @@
 #include "draw/tunnels.h"
 
 // Each drawing thread paints with a session of its own (see draw/paint_threads.h).
-constinit thread_local PaintSession g_PaintSession;
+constinit thread_local PaintSession g_PaintSession{};
 uint8_t g_uViewRotation;
 constinit thread_local PaintStruct* g_pLastPaintStruct;
 constinit thread_local const MapElement* g_pPaintSurfaceElement;
 constinit thread_local uint16_t g_uPaintTileFlags;
-constinit thread_local PaintImageStack g_aPaintImageStack;
+constinit thread_local PaintImageStack g_aPaintImageStack{};
 
 static void DrawImageThroughSprites(DrawTarget* pTarget, uint32_t imageId, int32_t x, int32_t y, uint8_t tertiary)
 {

@@ -6,7 +6,7 @@
 #include "draw/paint_recorder.h"
 #include "draw/paint_session.h"
 
-constinit thread_local SupportHeightSlot g_aSupportSlots[kSupportSlotCount];
+constinit thread_local SupportHeightSlot g_aSupportSlots[kSupportSlotCount]{};
 constinit thread_local PaintStruct* g_pSupportTopParent;
 
 void SupportSlotsReset()
