@@ -47,14 +47,16 @@ test-asan: $(ASAN_BUILD)/build.ninja
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE gl
 
 # The engine's tests under ThreadSanitizer: the data-load thread hands
-# textures to the main thread without a lock on their load state.
+# textures to the main thread without a lock on their load state; and the
+# views drawn on several drawing threads.
 TSAN_BUILD ?= build-tsan
 $(TSAN_BUILD)/build.ninja: | deps
 	@cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARNBY_TSAN=ON -DQUARNBY_BENCH=OFF >/dev/null
 
 test-tsan: $(TSAN_BUILD)/build.ninja
-	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target quarnby_engine_tests
-	@TSAN_OPTIONS=halt_on_error=1 ctest --test-dir $(TSAN_BUILD) --output-on-failure -R quarnby_engine_tests
+	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target quarnby_engine_tests quarnby_draw_threads_tests
+	@TSAN_OPTIONS=halt_on_error=1 ctest --test-dir $(TSAN_BUILD) --output-on-failure \
+	  -R '^(quarnby_engine_tests|quarnby_draw_threads_tests)$$'
 
 # The file readers' libFuzzer targets (clang), each run briefly from its
 # committed seeds (tests/fuzz/corpus/NAME), with its dictionary (NAME.dict)

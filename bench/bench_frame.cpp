@@ -1,10 +1,12 @@
 // One 1920 x 1080 frame of the main view over the busy hilly park, at every
 // zoom level, drawn by the view renderer with the built sprite file: CPU time
-// per frame (every column dirty: each strip painted, sorted and drawn),
-// printed as a table, with a checksum of each zoom's picture so that two
-// builds can be compared for identical output. Arguments: --frames N (frames
-// timed per cell, 40), --zoom Z (that zoom only), --rotation R (view rotation,
-// 0).
+// per frame on one drawing thread and wall time per frame on the default
+// drawing threads of the machine (every column dirty: each strip painted,
+// sorted and drawn), printed as a table, with a checksum of each zoom's
+// picture so that two builds can be compared for identical output (the two
+// rows must draw the same pictures). Arguments: --frames N (frames timed per
+// cell, 40), --zoom Z (that zoom only), --rotation R (view rotation, 0),
+// --threads N (the second row's drawing threads instead of the default).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +19,7 @@
 #include "bench/hilly_park.h"
 #include "core/base/invalidate.h"
 #include "core/sim/tick.h"
+#include "draw/paint_threads.h"
 #include "draw/viewport.h"
 
 namespace {
@@ -56,7 +59,7 @@ Timing TimeFrame(int zoom, int rotation, int frames, std::vector<uint8_t>& pixel
 
 int main(int argc, char** argv)
 {
-    int frames = 40, onlyZoom = -1, rotation = 0;
+    int frames = 40, onlyZoom = -1, rotation = 0, threads = 0;
     for (int i = 1; i + 1 < argc; i++) {
         if (std::strcmp(argv[i], "--frames") == 0)
             frames = std::max(1, std::atoi(argv[i + 1]));
@@ -64,6 +67,8 @@ int main(int argc, char** argv)
             onlyZoom = std::clamp(std::atoi(argv[i + 1]), 0, 3);
         if (std::strcmp(argv[i], "--rotation") == 0)
             rotation = std::atoi(argv[i + 1]) & 3;
+        if (std::strcmp(argv[i], "--threads") == 0)
+            threads = std::atoi(argv[i + 1]);
     }
     if (!hilly_park::PrepareSprites(QUARNBY_DATA_DIR)) {
         std::fprintf(stderr, "bench_frame: no sprite file in %s\n", QUARNBY_DATA_DIR);
@@ -76,20 +81,40 @@ int main(int argc, char** argv)
 
     std::printf("1920 x 1080 frame of the busy hilly park, view 0, fastest of %d frames (ms)\n\n", frames);
     std::printf("| threads | zoom 0 | zoom 1 | zoom 2 | zoom 3 |\n|---|---|---|---|---|\n");
-    uint64_t checksums[4] = {};
-    std::printf("| 1 (CPU) |");
-    for (int zoom = 0; zoom < 4; zoom++) {
-        if (onlyZoom < 0 || onlyZoom == zoom) {
-            std::fill(pixels.begin(), pixels.end(), uint8_t{0});
-            std::printf(" %6.2f |", TimeFrame(zoom, rotation, frames, pixels).cpu);
-            checksums[zoom] = BenchPictureChecksum(pixels);
-        } else {
-            std::printf("      - |");
+    // The first row: one drawing thread, CPU time; the second: all cores
+    // (the default drawing threads), wall time.
+    ViewRenderSetThreads(threads);
+    const int allCores = ViewRenderThreads();
+    uint64_t checksums[2][4] = {};
+    for (int row = 0; row < 2; row++) {
+        ViewRenderSetThreads(row == 0 ? 1 : allCores);
+        if (row == 0)
+            std::printf("| 1 (CPU) |");
+        else
+            std::printf("| all cores: %d (wall) |", allCores);
+        for (int zoom = 0; zoom < 4; zoom++) {
+            if (onlyZoom < 0 || onlyZoom == zoom) {
+                std::fill(pixels.begin(), pixels.end(), uint8_t{0});
+                const Timing timing = TimeFrame(zoom, rotation, frames, pixels);
+                std::printf(" %6.2f |", row == 0 ? timing.cpu : timing.wall);
+                checksums[row][zoom] = BenchPictureChecksum(pixels);
+            } else {
+                std::printf("      - |");
+            }
         }
+        std::printf("\n");
     }
-    std::printf("\n\npicture checksums:");
+    ViewRenderSetThreads(0);
+    std::printf("\npicture checksums:");
     for (int zoom = 0; zoom < 4; zoom++)
-        std::printf(" %016llx", static_cast<unsigned long long>(checksums[zoom]));
+        std::printf(" %016llx", static_cast<unsigned long long>(checksums[0][zoom]));
     std::printf("\n");
+    if (std::memcmp(checksums[0], checksums[1], sizeof checksums[0]) != 0) {
+        std::printf("the drawing threads drew other pictures:");
+        for (int zoom = 0; zoom < 4; zoom++)
+            std::printf(" %016llx", static_cast<unsigned long long>(checksums[1][zoom]));
+        std::printf("\n");
+        return 1;
+    }
     return 0;
 }

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
-DrawTarget* g_pDrawTarget;
+constinit thread_local DrawTarget* g_pDrawTarget;
 
 void DrawTargetFill(DrawTarget* pTarget, uint8_t colour)
 {

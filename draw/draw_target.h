@@ -21,4 +21,4 @@ struct DrawTarget {
 void DrawTargetFill(DrawTarget* pTarget, uint8_t colour);
 
 // The drawing target of the paint in progress (read by painters for its zoom).
-extern DrawTarget* g_pDrawTarget;
+extern constinit thread_local DrawTarget* g_pDrawTarget; // per drawing thread

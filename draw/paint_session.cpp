@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -20,12 +21,13 @@
 #include "draw/track_paint_common.h"
 #include "draw/tunnels.h"
 
-PaintSession g_PaintSession;
+// Each drawing thread paints with a session of its own (see draw/paint_threads.h).
+constinit thread_local PaintSession g_PaintSession{};
 uint8_t g_uViewRotation;
-PaintStruct* g_pLastPaintStruct;
-const MapElement* g_pPaintSurfaceElement;
-uint16_t g_uPaintTileFlags;
-PaintImageStack g_aPaintImageStack;
+constinit thread_local PaintStruct* g_pLastPaintStruct;
+constinit thread_local const MapElement* g_pPaintSurfaceElement;
+constinit thread_local uint16_t g_uPaintTileFlags;
+constinit thread_local PaintImageStack g_aPaintImageStack{};
 
 static void DrawImageThroughSprites(DrawTarget* pTarget, uint32_t imageId, int32_t x, int32_t y, uint8_t tertiary)
 {
@@ -48,25 +50,27 @@ union ArenaEntry {
     AttachedPaintStruct attached;
 };
 
-ArenaEntry s_aArena[kPaintArenaCapacity];
-int s_iArenaUsed;
-int s_iArenaLimit = kPaintArenaCapacity;
+// The state of a paint is per thread. The arena is made on a thread's first
+// paint, so that threads that never paint do not carry it.
+thread_local ArenaEntry* t_pArena;
+thread_local int s_iArenaUsed;
+int s_iArenaLimit = kPaintArenaCapacity;   // a setting: every thread's arena ends there
 // The sorted structs in the order of adding; the sort takes them by depth
-// bucket, keeping that order within each.
-PaintStruct* s_apFiled[kPaintArenaCapacity];
-int s_iFiled;
-int32_t s_iExtentLeft, s_iExtentTop, s_iExtentRight, s_iExtentBottom; // see PaintImageExtentGet
-bool s_bInseparable;     // the arena was full: no part of the paint stands alone
-uint8_t s_uStickyGiven;  // sticky box values given on the current tile: bits x, y, z
+// bucket, keeping that order within each. Made with the arena.
+thread_local PaintStruct** t_apFiled;
+thread_local int s_iFiled;
+thread_local int32_t s_iExtentLeft, s_iExtentTop, s_iExtentRight, s_iExtentBottom; // see PaintImageExtentGet
+thread_local bool s_bInseparable;     // the arena was full: no part of the paint stands alone
+thread_local uint8_t s_uStickyGiven;  // sticky box values given on the current tile: bits x, y, z
 // Tiles whose structs a paint of a part alone might make otherwise (see
 // PaintPartSeparable): where their images lie, and the tile in hand.
 struct ScreenRect {
     int32_t left, top, right, bottom;
 };
-std::vector<ScreenRect> s_inseparableTiles;
-ScreenRect s_tileImages = {INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};   // images made on the tile in hand
-bool s_bTileInseparable;
-bool s_bSomeTileInseparable;
+thread_local std::vector<ScreenRect> s_inseparableTiles;
+thread_local ScreenRect s_tileImages = {INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};   // images made on the tile in hand
+thread_local bool s_bTileInseparable;
+thread_local bool s_bSomeTileInseparable;
 // Chains of images (a struct and the children chained to it): a paint of a
 // part alone makes a chain as the whole paint does where the part meets all
 // of its images, and none of it where it meets none. Each chain keeps the
@@ -77,8 +81,8 @@ struct ChainBounds {
     ScreenRect all;    // the largest left and top, the smallest right and bottom of the images:
                        // a part meets every image when it meets this
 };
-std::vector<ChainBounds> s_chains;
-size_t s_iTileFirstChain;      // the first chain of the tile in hand
+thread_local std::vector<ChainBounds> s_chains;
+thread_local size_t s_iTileFirstChain;      // the first chain of the tile in hand
 
 // Adds to vx + vy per view rotation so that every map position gives a
 // bucket in 0-511 (map coordinates lie in 0-8191).
@@ -93,7 +97,14 @@ ArenaEntry* ArenaTake()
         s_bInseparable = true;
         return nullptr;
     }
-    return &s_aArena[s_iArenaUsed++];
+    if (t_pArena == nullptr) {
+        // Freed with the thread.
+        thread_local std::unique_ptr<ArenaEntry[]> t_arena(new ArenaEntry[kPaintArenaCapacity]);
+        thread_local std::unique_ptr<PaintStruct*[]> t_filed(new PaintStruct*[kPaintArenaCapacity]);
+        t_pArena = t_arena.get();
+        t_apFiled = t_filed.get();
+    }
+    return &t_pArena[s_iArenaUsed++];
 }
 
 bool RectEmpty(int32_t left, int32_t top, int32_t right, int32_t bottom) { return left >= right || top >= bottom; }
@@ -204,7 +215,7 @@ PaintStruct* MakeStruct(uint32_t imageId, int32_t z, int16_t xOffset, int16_t yO
     return ps;
 }
 
-void FileInBucket(PaintStruct* ps) { s_apFiled[s_iFiled++] = ps; }
+void FileInBucket(PaintStruct* ps) { t_apFiled[s_iFiled++] = ps; }
 
 void SetLastStruct(PaintStruct* ps)
 {
@@ -515,16 +526,16 @@ int32_t LastColumn(const SortItem& item) { return (item.right - 1) >> kSortColum
 // The filed structs in bucket order, with what the sort reads of each.
 void CollectFiled(std::vector<PaintStruct*>& structs, std::vector<SortItem>& items)
 {
-    static int s_bucketFill[kPaintDepthBuckets];
+    thread_local int s_bucketFill[kPaintDepthBuckets];
     std::fill(std::begin(s_bucketFill), std::end(s_bucketFill), 0);
     for (int f = 0; f < s_iFiled; f++)
-        s_bucketFill[s_apFiled[f]->bucket]++;
+        s_bucketFill[t_apFiled[f]->bucket]++;
     for (int b = 0, start = 0; b < kPaintDepthBuckets; b++)
         start += std::exchange(s_bucketFill[b], start);
     structs.resize(static_cast<size_t>(s_iFiled));
     items.resize(static_cast<size_t>(s_iFiled));
     for (int f = 0; f < s_iFiled; f++) {
-        PaintStruct* ps = s_apFiled[f];
+        PaintStruct* ps = t_apFiled[f];
         const size_t place = static_cast<size_t>(s_bucketFill[ps->bucket]++);
         structs[place] = ps;
         items[place] = {ps->bucket, ps->boxX, ps->boxY, ps->boxZ, ps->boxXEnd, ps->boxYEnd, ps->boxZEnd,
@@ -550,8 +561,8 @@ struct ColumnEntry {
 template <typename LastBucket, typename Visit>
 void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Visit visit)
 {
-    static std::vector<int> s_columnStart, s_starterStart, s_fill, s_starterFill;
-    static std::vector<ColumnEntry> s_columnEntries, s_starterEntries;
+    thread_local std::vector<int> s_columnStart, s_starterStart, s_fill, s_starterFill;
+    thread_local std::vector<ColumnEntry> s_columnEntries, s_starterEntries;
 
     int32_t columnLow = INT32_MAX, columnHigh = INT32_MIN;
     for (int i = 0; i < count; i++) {
@@ -663,8 +674,8 @@ struct SortGraph {
 
 void BuildSortGraph(const SortItem* items, int count, SortGraph& graph)
 {
-    static std::vector<std::pair<int, int>> s_edges;
-    static std::vector<int> s_fill;
+    thread_local std::vector<std::pair<int, int>> s_edges;
+    thread_local std::vector<int> s_fill;
     s_edges.clear();
     ForEachNearPair(items, count, LastComparedBucket, [&](int i, const ColumnEntry& later) {
         const int j = later.item;
@@ -695,8 +706,8 @@ void BuildSortGraph(const SortItem* items, int count, SortGraph& graph)
 PaintStruct** PlaceInOrder(PaintStruct* const* structs, int count, SortGraph& graph, PaintStruct** ppLink,
                            bool* pCycle)
 {
-    static std::vector<uint64_t> s_ready;
-    static std::vector<char> s_done;
+    thread_local std::vector<uint64_t> s_ready;
+    thread_local std::vector<char> s_done;
 
     // The ready structs are a bit set, taken lowest first: structs come out
     // in bucket order where nothing holds them back, and a held struct waits
@@ -761,9 +772,9 @@ PaintStruct** OrderMembers(std::span<const int> members, std::vector<std::pair<i
                            const std::vector<PaintStruct*>& structs, const std::vector<SortItem>& items,
                            PaintStruct** ppLink)
 {
-    static std::vector<SortItem> s_spanItems;
-    static std::vector<PaintStruct*> s_spanStructs;
-    static SortGraph s_graph;
+    thread_local std::vector<SortItem> s_spanItems;
+    thread_local std::vector<PaintStruct*> s_spanStructs;
+    thread_local SortGraph s_graph;
 
     const int count = static_cast<int>(members.size());
     bool cycle = false;
@@ -806,10 +817,10 @@ PaintStruct** OrderMembers(std::span<const int> members, std::vector<std::pair<i
 
 void PaintSortAll()
 {
-    static std::vector<PaintStruct*> s_structs;
-    static std::vector<SortItem> s_items;
-    static std::vector<int> s_members;
-    static std::vector<std::pair<int, int>> s_against;
+    thread_local std::vector<PaintStruct*> s_structs;
+    thread_local std::vector<SortItem> s_items;
+    thread_local std::vector<int> s_members;
+    thread_local std::vector<std::pair<int, int>> s_against;
     CollectFiled(s_structs, s_items);
     const int count = static_cast<int>(s_structs.size());
     s_members.resize(static_cast<size_t>(count));
@@ -946,11 +957,15 @@ bool StructInPart(const PaintStruct* ps, const DrawTarget& part)
 // the part's order.
 class PartGroup {
 public:
-    PartGroup() { std::fill(std::begin(m_position), std::end(m_position), -1); }
+
     // Parts laid edge to edge on one buffer, each a whole number of pixels
     // wide, can be drawn in groups; others are drawn one by one.
     void Begin(const DrawTarget* pParts, int count)
     {
+        if (m_position.empty()) {
+            m_position.assign(kPaintArenaCapacity, -1);
+            m_range.resize(kPaintArenaCapacity);
+        }
         NextGeneration();
         m_order.clear();
         m_first = m_last = -1;
@@ -1041,7 +1056,7 @@ private:
 
     static size_t Index(const PaintStruct* ps)
     {
-        return static_cast<size_t>(reinterpret_cast<const ArenaEntry*>(ps) - s_aArena);
+        return static_cast<size_t>(reinterpret_cast<const ArenaEntry*>(ps) - t_pArena);
     }
     static DrawTarget Span(const DrawTarget* pParts, int a, int b)
     {
@@ -1101,25 +1116,25 @@ private:
     }
 
     std::vector<const PaintStruct*> m_order, m_incoming, m_merged;
-    int m_position[kPaintArenaCapacity] = {};
-    Range m_range[kPaintArenaCapacity];
+    std::vector<int> m_position;     // by arena entry: the place in the group's order, or -1
+    std::vector<Range> m_range;      // by arena entry: the parts the struct belongs to
     uint32_t m_generation = 1;
     int m_first = -1, m_last = -1;   // the parts in the group
     static constexpr uint8_t kAlone = 0, kStartsGroup = 1, kJoinsGroup = 2;
     std::vector<uint8_t> m_joins;    // by part: drawn alone, or able to start or join a group
 };
 
-PartGroup s_group;
+thread_local PartGroup s_group;
 
 } // namespace
 
 void PaintSortAndDrawParts(DrawTarget* pParts, int count)
 {
-    static std::vector<PaintStruct*> s_all;
-    static std::vector<SortItem> s_allItems;
-    static std::vector<std::vector<int>> s_partMembers;   // structs of each part, ascending
-    static std::vector<int32_t> s_partRight;
-    static std::vector<std::pair<int, int>> s_allAgainst, s_partAgainst;
+    thread_local std::vector<PaintStruct*> s_all;
+    thread_local std::vector<SortItem> s_allItems;
+    thread_local std::vector<std::vector<int>> s_partMembers;   // structs of each part, ascending
+    thread_local std::vector<int32_t> s_partRight;
+    thread_local std::vector<std::pair<int, int>> s_allAgainst, s_partAgainst;
     CollectFiled(s_all, s_allItems);
     ClearBuckets();
     const int structs = static_cast<int>(s_all.size());

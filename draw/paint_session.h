@@ -165,12 +165,14 @@ struct PaintSession {
     PaintStruct* pPicked;        // the struct PaintPickTopmost found
     PaintInteraction picked;     // and its record
 };
-extern PaintSession g_PaintSession;
+// The paint state is per thread: each drawing thread has its own session
+// (draw/paint_threads.h hands the calling thread's settings to the others).
+extern constinit thread_local PaintSession g_PaintSession;
 
-extern uint8_t g_uViewRotation;             // 0-3, written by the viewport renderer
-extern PaintStruct* g_pLastPaintStruct;     // null after a culled add
-extern const MapElement* g_pPaintSurfaceElement; // the surface painted on this tile
-extern uint16_t g_uPaintTileFlags;          // bit 0: the tile's surface was painted
+extern uint8_t g_uViewRotation;             // 0-3, written by the viewport renderer; shared by the threads
+extern constinit thread_local PaintStruct* g_pLastPaintStruct;     // null after a culled add
+extern constinit thread_local const MapElement* g_pPaintSurfaceElement; // the surface painted on this tile
+extern constinit thread_local uint16_t g_uPaintTileFlags;          // bit 0: the tile's surface was painted
 constexpr uint16_t kPaintTileSurfacePainted = 0x0001;
 
 // Ghost colour words by the construction-marker option: remap 47 (colour 15
@@ -182,7 +184,7 @@ struct PaintImageStack {
     uint32_t aIds[16];
     uint8_t count;
 };
-extern PaintImageStack g_aPaintImageStack;
+extern constinit thread_local PaintImageStack g_aPaintImageStack;
 
 // Box argument that keeps the sticky value.
 constexpr int32_t kPaintKeepBox = 0x7FFFFFFF;

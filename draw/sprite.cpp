@@ -19,8 +19,8 @@ SpriteElement g_aSpriteElements[kSpriteTableSize];
 namespace {
 
 constexpr int kLineMax = 4096;   // widest colour image the masked drawer decodes
-int32_t s_iLastSpriteWidth;
-int32_t s_iLastSpriteHeight;
+thread_local int32_t s_iLastSpriteWidth;   // of the last image drawn on this thread
+thread_local int32_t s_iLastSpriteHeight;
 
 // Floor and ceiling of a / 2^shift for any sign of a.
 int32_t FloorShift(int32_t a, int shift) { return a >> shift; }
@@ -396,7 +396,7 @@ uint64_t MappedKey(uint64_t key, const uint8_t* map)
 
 const SpriteElement* RemappedOf(const SpriteElement& e, const uint8_t* map)
 {
-    static FileImageStore<RemappedImage> s_store;
+    thread_local FileImageStore<RemappedImage> s_store;   // per drawing thread
     if (!SpriteFileHoldsPixels(e.pData))
         return nullptr;
     // The key only spreads the images; the source and the map are compared
@@ -455,7 +455,7 @@ struct SampledImage {
 // through map when one is given (0 where it sends a pixel to 0).
 const SpriteElement* SampledOf(const SpriteElement& e, int z, int phaseX, int phaseY, const uint8_t* map)
 {
-    static FileImageStore<SampledImage> s_store;
+    thread_local FileImageStore<SampledImage> s_store;   // per drawing thread
     if (!SpriteFileHoldsPixels(e.pData) || e.width > kLineMax)
         return nullptr;
     uint64_t key = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(e.pData)) << 8 ^
@@ -661,7 +661,7 @@ struct ComposedImage {
 const SpriteElement* ComposedMasked(uint32_t maskIndex, const SpriteElement& mask, uint32_t colourIndex,
                                     const SpriteElement& colour)
 {
-    static FileImageStore<ComposedImage> s_store;
+    thread_local FileImageStore<ComposedImage> s_store;   // per drawing thread
     if (!SpriteFileHoldsPixels(mask.pData) || !SpriteFileHoldsPixels(colour.pData))
         return nullptr;
     ComposedImage& image = s_store.At(uint64_t{maskIndex} << 32 | colourIndex);

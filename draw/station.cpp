@@ -7,7 +7,7 @@
 #include "draw/sprite.h"
 #include "draw/track_paint_common.h"
 
-StationPaintState g_StationPaint;
+constinit thread_local StationPaintState g_StationPaint{};
 
 namespace {
 

@@ -34,7 +34,7 @@ struct StationPaintState {
     uint32_t platformImage;
     uint16_t fenceHeight;   // 23, 31, 39 or 47
 };
-extern StationPaintState g_StationPaint;
+extern constinit thread_local StationPaintState g_StationPaint; // per drawing thread
 
 // The station style byte of the ride's record; 0 (no furniture) for ride 255
 // and for a byte outside the table.

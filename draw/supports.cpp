@@ -8,8 +8,8 @@
 #include "draw/paint_recorder.h"
 #include "draw/paint_session.h"
 
-SupportHeightSlot g_aSupportSlots[kSupportSlotCount];
-PaintStruct* g_pSupportTopParent;
+constinit thread_local SupportHeightSlot g_aSupportSlots[kSupportSlotCount]{};
+constinit thread_local PaintStruct* g_pSupportTopParent;
 
 void SupportSlotsReset()
 {

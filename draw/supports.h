@@ -25,14 +25,14 @@ constexpr uint8_t kSupportSlopeFlat = 0x20;
 constexpr uint8_t kSupportFlagSurface = 0x01;  // slot 9: the surface painter drew the tile
 constexpr uint8_t kSupportFlagPreview = 0x02;  // slot 9: painted alone for the construction preview
 
-extern SupportHeightSlot g_aSupportSlots[kSupportSlotCount];
+extern constinit thread_local SupportHeightSlot g_aSupportSlots[kSupportSlotCount]; // per drawing thread
 
 // The struct behind which block supports chain a top piece marked for chaining.
 // Painters set it before such a call; PaintSessionReset and
 // PaintSessionBeginTile clear it, so that a pointer left from another tile or
 // an earlier paint never chains into a reused arena. (Also known to painters
 // as the support top anchor; this is its one name.)
-extern PaintStruct* g_pSupportTopParent;
+extern constinit thread_local PaintStruct* g_pSupportTopParent;
 
 // Segment centres in the painter's frame: corners 0-3, centre 4, edge middles 5-8.
 struct SupportSegmentPoint {

@@ -8,6 +8,7 @@
 #include "draw/tile_paint.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/base/config.h"
 #include "core/base/invalidate.h"
@@ -191,9 +192,11 @@ struct TileExtent {
     int32_t left, top, right, bottom;  // empty when left >= right
     uint32_t frame;                    // the render it was learnt in
 };
-TileExtent s_aTileExtents[kMapTileCount];
-uint32_t s_uFrame;
-bool s_bFrameOpen;
+// Each drawing thread learns from its own strips, in a table made on its
+// first render.
+thread_local TileExtent* s_aTileExtents;
+thread_local uint32_t s_uFrame;
+thread_local bool s_bFrameOpen;
 
 // Paints the tile at (x, y) on the grid unless the render in progress knows
 // its images miss the target. A tile whose entities are painted is always
@@ -245,9 +248,12 @@ void PaintTileAt(int32_t x, int32_t y)
 
 void ViewPaintFrameBegin()
 {
+    if (s_aTileExtents == nullptr) {
+        thread_local std::unique_ptr<TileExtent[]> t_extents(new TileExtent[kMapTileCount]());
+        s_aTileExtents = t_extents.get();
+    }
     if (++s_uFrame == 0) {
-        for (TileExtent& extent : s_aTileExtents)
-            extent.frame = 0;
+        std::for_each(s_aTileExtents, s_aTileExtents + kMapTileCount, [](TileExtent& extent) { extent.frame = 0; });
         s_uFrame = 1;
     }
     s_bFrameOpen = true;

@@ -100,7 +100,8 @@ void ViewPaintRotation();
 // images lie (from the first strip that paints it), and later strips that
 // those images cannot reach skip the tile. Tiles holding entities are always
 // painted where entities are drawn (not at the farthest zoom, nor when they
-// are hidden). Outside a render every candidate tile is painted.
+// are hidden). Outside a render every candidate tile is painted. Each drawing
+// thread keeps its own (begun on the thread that paints).
 void ViewPaintFrameBegin();
 void ViewPaintFrameEnd();
 // Re-finds the elements of the highlight list after the store changed (before

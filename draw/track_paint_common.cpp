@@ -10,7 +10,7 @@ const MapElement* MapTileElements(int32_t mapX, int32_t mapY) { return MapGetFir
 
 } // namespace
 
-uint32_t g_aTrackColours[kTrackColourCount];
+constinit thread_local uint32_t g_aTrackColours[kTrackColourCount]{};
 PaintTileElementsFn g_pfnPaintTileElements = MapTileElements;
 
 void TrackPaintEmpty(const MapElement*, int, int, int) {}

@@ -19,7 +19,7 @@ struct TrackColour {
     };
 };
 constexpr int kTrackColourCount = 4;
-extern uint32_t g_aTrackColours[kTrackColourCount];
+extern constinit thread_local uint32_t g_aTrackColours[kTrackColourCount]; // per drawing thread
 constexpr uint32_t kTrackColourThirdPlain = 0x20000000;
 
 // Steps added with 16-bit wrap to a packed tile position (tile x | tile y << 8):

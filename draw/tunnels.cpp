@@ -3,7 +3,7 @@
 
 #include "draw/paint_recorder.h"
 
-TunnelList g_TunnelList;
+constinit thread_local TunnelList g_TunnelList{};
 
 void TunnelListReset()
 {

@@ -21,7 +21,7 @@ struct TunnelList {
     uint8_t aCount[2];
     TunnelEntry vertical;   // the single vertical-shaft entry; height 255 = none
 };
-extern TunnelList g_TunnelList;
+extern constinit thread_local TunnelList g_TunnelList; // per drawing thread
 
 // Side 0 or 1 appends (((height + heightOffset) >> 4) & 0xFF, type) and ends the
 // list with 255; side 2 sets the vertical entry (both bytes); other sides do

@@ -7,6 +7,7 @@
 #include "core/sim/tick.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <cmath>
 #include <ctime>
@@ -37,6 +38,7 @@
 #include "core/world/path_tool.h"
 #include "core/world/paths.h"
 #include "draw/paint_session.h"
+#include "draw/paint_threads.h"
 #include "draw/palette.h"
 #include "draw/park_map.h"
 #include "draw/tile_paint.h"
@@ -305,6 +307,16 @@ constexpr uint8_t kViewBackground = 10;
 // units, by zoom: a zoomed-out strip shows more tiles, and a run's images
 // must fit the paint arena.
 constexpr int32_t kPaintRunMaxUnits[4] = {2048, 2048, 1024, 512};
+// On several drawing threads the dirty strips are cut into about this many
+// runs per thread, so that a thread that finishes early takes another.
+constexpr int32_t kPaintRunsPerThread = 3;
+
+// Dirty strips painted together.
+struct StripRun {
+    int32_t x;               // screen units
+    int32_t width;
+    int32_t offset;          // from the target's first pixel
+};
 
 struct RenderWalk {
     const DrawTarget* view;
@@ -312,10 +324,13 @@ struct RenderWalk {
     int32_t fillX;           // strips gathered for one background fill (width 0: none)
     int32_t fillWidth;
     int32_t fillOffset;
+    int32_t dirtyUnits;      // the width of every dirty strip
+    int32_t runMaxUnits;
     int32_t runX;            // dirty strips gathered for one paint (width 0: none)
     int32_t runWidth;
     int32_t runOffset;
     int32_t runColumn;       // of the first
+    std::vector<StripRun>* pRuns;   // the runs to paint, left to right
 };
 
 // The part of the view's target under screen x .. x + width.
@@ -339,11 +354,14 @@ void FillGathered(RenderWalk& walk)
 }
 
 // First pass: the background of the strips outside the map's columns,
-// adjacent strips in one fill. A painted strip is filled with its run just
-// before the run is drawn (a narrow run's rows then stay in the cache).
+// adjacent strips in one fill, and the width of the dirty strips. A painted
+// strip is filled with its run just before the run is drawn (a narrow run's
+// rows then stay in the cache).
 void FillStrip(const ViewStrip& strip, void* user)
 {
     RenderWalk& walk = *static_cast<RenderWalk*>(user);
+    if (strip.action == ViewStripAction::Paint)
+        walk.dirtyUnits += strip.width;
     if (strip.action != ViewStripAction::Background) {
         FillGathered(walk);
         return;
@@ -382,64 +400,101 @@ void PaintColumn(DrawTarget* column, uint8_t background)
     g_pDrawTarget = saved;
 }
 
-// Second pass: everything visible in each run of dirty strips. Each strip
-// shows what a paint of that strip alone shows; a run is painted in one pass
-// (each tile once) and then sorted and drawn strip by strip, but for the
-// strips its paint cannot be split for, which are painted alone.
-void PaintRun(RenderWalk& walk)
+// The strips of a run: each 32-unit column of the screen it covers.
+template <typename Visit>
+void ForEachStripOfRun(const DrawTarget& view, const StripRun& run, Visit visit)
 {
-    static std::vector<DrawTarget> s_columns, s_split, s_alone;
-    if (walk.runWidth <= 0)
-        return;
-    const DrawTarget& view = *walk.view;
-    s_columns.clear();
-    for (int32_t x = walk.runX, end = walk.runX + walk.runWidth, offset = walk.runOffset; x < end;) {
+    for (int32_t x = run.x, end = run.x + run.width, offset = run.offset; x < end;) {
         const int32_t width = std::min(32 - (x & 31), end - x);
-        TickTrace("ViewPaintRotation", walk.runColumn + static_cast<int32_t>(s_columns.size()));
-        s_columns.push_back(StripTarget(view, x, width, offset));
+        visit(x, width, offset);
         x += width;
         offset += width >> view.zoomShift;
     }
+}
+
+// Second pass: the dirty strips gathered into runs, each strip traced in
+// order as it is gathered; the runs are painted after the walk.
+void EndRun(RenderWalk& walk)
+{
+    if (walk.runWidth <= 0)
+        return;
+    const StripRun run = {walk.runX, walk.runWidth, walk.runOffset};
+    int32_t column = walk.runColumn;
+    ForEachStripOfRun(*walk.view, run, [&](int32_t, int32_t, int32_t) { TickTrace("ViewPaintRotation", column++); });
+    walk.pRuns->push_back(run);
     walk.runWidth = 0;
-    s_split.clear();
-    s_alone.clear();
-    if (s_columns.size() > 1) {
-        DrawTarget run = StripTarget(view, walk.runX, s_columns.back().x + s_columns.back().width - walk.runX,
-                                     walk.runOffset);
-        PaintTarget(&run);
-        for (const DrawTarget& column : s_columns)
-            (PaintPartSeparable(column) ? s_split : s_alone).push_back(column);
-        if (!s_split.empty()) {
-            if (s_alone.empty())
-                DrawTargetFill(&run, walk.background);
-            else
-                for (DrawTarget& column : s_split)
-                    DrawTargetFill(&column, walk.background);
-            PaintSortAndDrawParts(s_split.data(), static_cast<int>(s_split.size()));
-            PaintEnd(&run);
-        }
-    } else {
-        s_alone = s_columns;
-    }
-    for (DrawTarget& column : s_alone)
-        PaintColumn(&column, walk.background);
 }
 
 void PaintStrip(const ViewStrip& strip, void* user)
 {
     RenderWalk& walk = *static_cast<RenderWalk*>(user);
     if (strip.action == ViewStripAction::Paint && walk.runWidth > 0 && walk.runX + walk.runWidth == strip.x &&
-        walk.runWidth + strip.width <= kPaintRunMaxUnits[walk.view->zoomShift & 3]) {
+        walk.runWidth + strip.width <= walk.runMaxUnits) {
         walk.runWidth += strip.width;
         return;
     }
-    PaintRun(walk);
+    EndRun(walk);
     if (strip.action != ViewStripAction::Paint)
         return;
     walk.runX = strip.x;
     walk.runWidth = strip.width;
     walk.runOffset = strip.pixelOffset;
     walk.runColumn = strip.column;
+}
+
+// Everything visible in a run of dirty strips. Each strip shows what a paint
+// of that strip alone shows; a run is painted in one pass (each tile once)
+// and then sorted and drawn strip by strip, but for the strips its paint
+// cannot be split for, which are painted alone. Runs share no pixels, so
+// they may be painted on different threads.
+void PaintRun(const DrawTarget& view, uint8_t background, const StripRun& run)
+{
+    thread_local std::vector<DrawTarget> t_columns, t_split, t_alone;
+    t_columns.clear();
+    t_split.clear();
+    t_alone.clear();
+    ForEachStripOfRun(view, run, [&](int32_t x, int32_t width, int32_t offset) {
+        t_columns.push_back(StripTarget(view, x, width, offset));
+    });
+    if (t_columns.size() > 1) {
+        DrawTarget target = StripTarget(view, run.x, run.width, run.offset);
+        PaintTarget(&target);
+        for (const DrawTarget& column : t_columns)
+            (PaintPartSeparable(column) ? t_split : t_alone).push_back(column);
+        if (!t_split.empty()) {
+            if (t_alone.empty())
+                DrawTargetFill(&target, background);
+            else
+                for (DrawTarget& column : t_split)
+                    DrawTargetFill(&column, background);
+            PaintSortAndDrawParts(t_split.data(), static_cast<int>(t_split.size()));
+            PaintEnd(&target);
+        }
+    } else {
+        t_alone = t_columns;
+    }
+    for (DrawTarget& column : t_alone)
+        PaintColumn(&column, background);
+}
+
+// The runs of a render, taken in turn by the drawing threads.
+struct RenderRuns {
+    const RenderWalk* walk;
+    std::atomic<size_t> next;
+};
+
+void PaintRunsOnThread(int thread, void* user)
+{
+    RenderRuns& runs = *static_cast<RenderRuns*>(user);
+    const RenderWalk& walk = *runs.walk;
+    // The calling thread has begun the render's frame; the others begin
+    // their own (what each learns of the tiles stays with it).
+    if (thread != 0)
+        ViewPaintFrameBegin();
+    for (size_t i; (i = runs.next.fetch_add(1, std::memory_order_relaxed)) < walk.pRuns->size();)
+        PaintRun(*walk.view, walk.background, (*walk.pRuns)[i]);
+    if (thread != 0)
+        ViewPaintFrameEnd();
 }
 } // namespace
 
@@ -458,15 +513,29 @@ int ViewportRender(DrawTarget* view, int viewIndex, int rotation, uint16_t viewF
                   0xFFFFFFFFu);
     if (view == nullptr || view->pBits == nullptr || view->zoomShift > 3 || view->pitch < 0)
         return 1;
-    RenderWalk walk = {view, (viewFlags & kViewFlagHideEntities) != 0 ? uint8_t{0} : kViewBackground, 0, 0, 0, 0, 0,
-                       0, 0};
+    thread_local std::vector<StripRun> t_runs;
+    t_runs.clear();
+    RenderWalk walk = {};
+    walk.view = view;
+    walk.background = (viewFlags & kViewFlagHideEntities) != 0 ? uint8_t{0} : kViewBackground;
+    walk.pRuns = &t_runs;
     ViewStripsWalk(viewIndex, view->x, view->width, view->zoomShift, rotation & 3, FillStrip, &walk);
     FillGathered(walk);
-    // The strips of one render share what the view painter learns of each
-    // tile (where its images lie).
-    ViewPaintFrameBegin();
+    // On several threads the dirty strips are cut into runs enough for all;
+    // a run's width changes only how much is painted twice, never a picture.
+    const int threads = ViewRenderThreads();
+    walk.runMaxUnits = kPaintRunMaxUnits[view->zoomShift & 3];
+    if (threads > 1) {
+        const int32_t share = walk.dirtyUnits / (threads * kPaintRunsPerThread);
+        walk.runMaxUnits = std::clamp((share + 31) & ~31, 32, walk.runMaxUnits);
+    }
     ViewStripsWalk(viewIndex, view->x, view->width, view->zoomShift, rotation & 3, PaintStrip, &walk);
-    PaintRun(walk);
+    EndRun(walk);
+    // The strips of one render share what the view painter learns of each
+    // tile (where its images lie), within each drawing thread.
+    ViewPaintFrameBegin();
+    RenderRuns runs = {&walk, 0};
+    PaintThreadsRun(std::min<int>(threads, static_cast<int>(t_runs.size())), PaintRunsOnThread, &runs);
     ViewPaintFrameEnd();
     return 1;
 }

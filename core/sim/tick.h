@@ -30,8 +30,9 @@ void ViewsDirtyClear();
 
 // Draws the dirty 32-pixel columns of one view into its target: strips
 // outside the world's columns and dirty strips are filled with the background
-// (palette index 10, or 0 with view flag 0x4000), dirty strips then painted.
-// Returns 1.
+// (palette index 10, or 0 with view flag 0x4000), dirty strips then painted,
+// on the drawing threads (draw/paint_threads.h) when there are several; the
+// picture is the same on any number. Returns 1.
 int ViewportRender(DrawTarget* view, int viewIndex, int rotation, uint16_t viewFlags);
 
 // The main view as last drawn (the preview image of a saved park is drawn with it).

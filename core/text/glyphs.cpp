@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstring>
+#include <mutex>
 
 #include "core/text/text_encoding.h"
 #include "core/text/text_format.h"
@@ -14,7 +15,7 @@
 #include "draw/sprite.h"
 
 int8_t g_aGlyphWidths[kGlyphFontSizes * kGlyphCount] = {};
-uint16_t g_uTextFontSize = 0;
+constinit thread_local uint16_t g_uTextFontSize = 0;
 ScrollingSignSlot g_aScrollingSigns[kScrollingSignSlots];
 
 namespace {
@@ -298,6 +299,10 @@ uint32_t TextScrollingPrepare(const char* text, uint16_t textId, uint16_t scroll
 {
     if (g_pDrawTarget != nullptr && g_pDrawTarget->zoomShift > 1)
         return kImageScrollingSignTooFar;
+    // The slots are shared by the drawing threads: a sign found or built by
+    // one is used by all.
+    static std::mutex s_mutex;
+    const std::lock_guard lock(s_mutex);
     s_uSignCalls++;
     const uint32_t arg0 = ArgumentWord(0);
     const uint32_t arg1 = ArgumentWord(1);

@@ -9,7 +9,7 @@ constexpr int kGlyphCount = 224;                      // codes 32-255
 constexpr uint32_t kGlyphImageFirst = 3893;           // size s starts at 3,893 + 224 s
 extern int8_t g_aGlyphWidths[kGlyphFontSizes * kGlyphCount]; // by size offset + code - 32
 
-extern uint16_t g_uTextFontSize;   // size offset of measuring and drawing: 0, 224, 448 (sign font), 672
+extern constinit thread_local uint16_t g_uTextFontSize;   // size offset of measuring and drawing: 0, 224, 448 (sign font), 672
 constexpr uint16_t kFontSizeSign = 448;
 
 // Builds the width table and the sign font from the loaded sprite file and

@@ -297,7 +297,7 @@ constexpr size_t kGeneratedFirstNameMax = 27; // longer pool entries are cut; th
 // of the encoding, so that the generated text never holds a format code.
 const char* GeneratedName(uint16_t id)
 {
-    static char s_szName[kGeneratedFirstNameMax + 4];
+    thread_local char s_szName[kGeneratedFirstNameMax + 4];  // per thread: signs are painted on several
     const uint8_t* first = reinterpret_cast<const uint8_t*>(LanguageFirstName(id));
     size_t length = 0;
     for (; *first != 0 && length < kGeneratedFirstNameMax; ++first)

@@ -11,7 +11,7 @@
 #include "core/base/config.h"
 #include "core/base/hud_bridge.h"
 
-TextFormatArgs g_aTextArgs = {};
+constinit thread_local TextFormatArgs g_aTextArgs = {};
 char g_szTextBuffer[kTextBufferSize] = {};
 
 // ---- 1. Output and numbers ---------------------------------------------------------------

@@ -19,7 +19,7 @@ constexpr size_t kTextFormatArgsSize = 64;
 struct TextFormatArgs {
     uint8_t bytes[kTextFormatArgsSize];
 };
-extern TextFormatArgs g_aTextArgs; // the core's shared record
+extern constinit thread_local TextFormatArgs g_aTextArgs; // the core's shared record (each drawing thread has its own)
 
 // Writers for callers that fill a record; a value that would not fit is left out.
 inline void TextArgsSetInt32(TextFormatArgs& args, size_t offset, int32_t value)

@@ -17,7 +17,7 @@
 #include "draw/track/ride_paint_tables.h"
 #include "draw/track_paint_common.h"
 
-const MapElement* g_pTrackCurrentElement = nullptr;
+constinit thread_local const MapElement* g_pTrackCurrentElement = nullptr;
 const TrackPieceTable* g_pTrackPaintTableOverride = nullptr;
 
 namespace {

@@ -35,7 +35,7 @@ extern const TrackPieceTable* g_pTrackPaintTableOverride;
 
 // The element being painted; painters and the support and station routines
 // may read it.
-extern const MapElement* g_pTrackCurrentElement;
+extern constinit thread_local const MapElement* g_pTrackCurrentElement; // per drawing thread
 
 // Colour words of a ghost and of the highlighted (blinking) piece.
 constexpr uint32_t kTrackHighlightColour = 0x21880000;
