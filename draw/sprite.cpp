@@ -199,6 +199,18 @@ inline void CopyOver(uint8_t* dst, const uint8_t* src, size_t n)
     }
 }
 
+// The first and last words of n bytes (n from one to two words), both read
+// before either is written.
+template <typename Word>
+inline void CopyHeadAndTail(uint8_t* dst, const uint8_t* src, size_t n)
+{
+    Word head, tail;
+    std::memcpy(&head, src, sizeof(Word));
+    std::memcpy(&tail, src + n - sizeof(Word), sizeof(Word));
+    std::memcpy(dst, &head, sizeof(Word));
+    std::memcpy(dst + n - sizeof(Word), &tail, sizeof(Word));
+}
+
 // The n pixels of src over dst, all of them shown: a copy in blocks of
 // sixteen, eight or four bytes, the last block overlapping the one before.
 inline void CopySolid(uint8_t* dst, const uint8_t* src, size_t n)
@@ -210,17 +222,9 @@ inline void CopySolid(uint8_t* dst, const uint8_t* src, size_t n)
         if (k < n)
             std::memcpy(dst + n - 16, src + n - 16, 16);
     } else if (n >= 8) {
-        uint64_t head, tail;
-        std::memcpy(&head, src, 8);
-        std::memcpy(&tail, src + n - 8, 8);
-        std::memcpy(dst, &head, 8);
-        std::memcpy(dst + n - 8, &tail, 8);
+        CopyHeadAndTail<uint64_t>(dst, src, n);
     } else if (n >= 4) {
-        uint32_t head, tail;
-        std::memcpy(&head, src, 4);
-        std::memcpy(&tail, src + n - 4, 4);
-        std::memcpy(dst, &head, 4);
-        std::memcpy(dst + n - 4, &tail, 4);
+        CopyHeadAndTail<uint32_t>(dst, src, n);
     } else {
         for (size_t k = 0; k < n; k++)
             dst[k] = src[k];
