@@ -28,6 +28,8 @@ struct PainterCall {
     uint32_t colours[4];
     uint8_t kind;
     const MapElement* current;
+    bool chainLift;   // of the element when painted (a temporary piece is gone after)
+    bool inverted;
 };
 std::vector<PainterCall> g_calls;
 
@@ -35,7 +37,8 @@ void RecordingPainter(const MapElement* element, int direction, int height, int 
 {
     g_calls.push_back({element, direction, height, sequence,
                        {g_aTrackColours[0], g_aTrackColours[1], g_aTrackColours[2], g_aTrackColours[3]},
-                       g_PaintSession.interaction.kind, g_pTrackCurrentElement});
+                       g_PaintSession.interaction.kind, g_pTrackCurrentElement, element->TrackHasChainLift(),
+                       element->track.IsInverted()});
 }
 
 constexpr TrackPaintGroup kRecordingGroup = {{RecordingPainter, RecordingPainter, RecordingPainter, RecordingPainter}};
@@ -215,8 +218,8 @@ TEST_F(TrackPaintTest, TemporaryPieceUsesTheRideTypesSet)
         ASSERT_EQ(static_cast<int>(g_calls.size()), row.tiles) << row.rideType;
         for (size_t i = 0; i < g_calls.size(); ++i) {
             EXPECT_EQ(g_calls[i].sequence, static_cast<int>(i));
-            EXPECT_TRUE(g_calls[i].element->TrackHasChainLift());
-            EXPECT_TRUE(g_calls[i].element->track.IsInverted());
+            EXPECT_TRUE(g_calls[i].chainLift);
+            EXPECT_TRUE(g_calls[i].inverted);
         }
     }
     // The map is as it was: the tiles hold their surfaces again.
