@@ -540,15 +540,35 @@ struct ColumnEntry {
     int32_t bucket;
     int32_t x, y, z;   // box start
     int32_t item;
+    int32_t runEnd;    // where the run of entries with this entry's box ends in its list
 };
+
+bool SameBox(const SortItem& a, const SortItem& b)
+{
+    return a.bucket == b.bucket && a.x == b.x && a.y == b.y && a.z == b.z && a.xEnd == b.xEnd && a.yEnd == b.yEnd &&
+           a.zEnd == b.zEnd;
+}
+
+// Marks in each entry where the run of entries with its box (and bucket)
+// ends. A crowd of people standing on one spot is filed as such a run.
+void MarkBoxRuns(const SortItem* items, ColumnEntry* entries, int length)
+{
+    for (int q = length - 1; q >= 0; q--) {
+        const bool sameAsNext =
+            q + 1 < length && SameBox(items[entries[q].item], items[entries[q + 1].item]);
+        entries[q].runEnd = sameAsNext ? entries[q + 1].runEnd : q + 1;
+    }
+}
 
 // Calls visit(i, entry of j), i < j, once for every pair of drawn items
 // (given in bucket order) that share a screen column, where j lies in a bucket
-// no later than lastBucket(item i): in the first column the two share, where
-// one of them starts. Each column lists its items in bucket order, and apart
-// those that start in it.
-template <typename LastBucket, typename Visit>
-void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Visit visit)
+// no later than lastBucket(item i) and boxesPair(item i, entry of j) holds:
+// in the first column the two share, where one of them starts. Each column
+// lists its items in bucket order, and apart those that start in it.
+// boxesPair may read only the two boxes: it is asked once for a run of later
+// entries with one box, and the run is passed over whole when it fails.
+template <typename LastBucket, typename BoxesPair, typename Visit>
+void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, BoxesPair boxesPair, Visit visit)
 {
     static std::vector<int> s_columnStart, s_starterStart, s_fill, s_starterFill;
     static std::vector<ColumnEntry> s_columnEntries, s_starterEntries;
@@ -584,33 +604,47 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Vi
         const SortItem& item = items[i];
         if (!item.drawn)
             continue;
-        const ColumnEntry entry = {item.bucket, item.x, item.y, item.z, i};
+        const ColumnEntry entry = {item.bucket, item.x, item.y, item.z, i, 0};
         const int32_t first = FirstColumn(item) - columnLow, last = LastColumn(item) - columnLow;
         s_starterEntries[static_cast<size_t>(s_starterFill[static_cast<size_t>(first)]++)] = entry;
         for (int32_t c = first; c <= last; c++)
             s_columnEntries[static_cast<size_t>(s_fill[static_cast<size_t>(c)]++)] = entry;
     }
 
+    // The later entries of a list from entry `from` on, within the bucket
+    // limit, run by run.
+    const auto visitLater = [&](int i, const ColumnEntry* list, int from, int length) {
+        const SortItem& item = items[i];
+        const int32_t bucketLimit = lastBucket(item);
+        for (int q = from; q < length && list[q].bucket <= bucketLimit;) {
+            const int runEnd = list[q].runEnd;
+            if (!boxesPair(item, list[q])) {
+                q = runEnd;
+                continue;
+            }
+            for (; q < runEnd; q++)
+                visit(i, list[q]);
+        }
+    };
     for (int c = 0; c < columns; c++) {
-        const ColumnEntry* const column = s_columnEntries.data() + s_columnStart[static_cast<size_t>(c)];
+        ColumnEntry* const column = s_columnEntries.data() + s_columnStart[static_cast<size_t>(c)];
         const int length = s_columnStart[static_cast<size_t>(c) + 1] - s_columnStart[static_cast<size_t>(c)];
-        const ColumnEntry* const starters = s_starterEntries.data() + s_starterStart[static_cast<size_t>(c)];
+        ColumnEntry* const starters = s_starterEntries.data() + s_starterStart[static_cast<size_t>(c)];
         const int starterCount = s_starterStart[static_cast<size_t>(c) + 1] - s_starterStart[static_cast<size_t>(c)];
+        MarkBoxRuns(items, column, length);
+        MarkBoxRuns(items, starters, starterCount);
         const int32_t columnX = columnLow + c;
         int later = 0;   // the first starter after the item in hand
         for (int p = 0; p < length; p++) {
             const int i = column[p].item;
-            const int32_t bucketLimit = lastBucket(items[i]);
             if (FirstColumn(items[i]) == columnX) {
                 // Starts here: every later item of the column.
-                for (int q = p + 1; q < length && column[q].bucket <= bucketLimit; q++)
-                    visit(i, column[q]);
+                visitLater(i, column, p + 1, length);
             } else {
                 // Started before: only the later items that start here.
                 while (later < starterCount && starters[later].item <= i)
                     later++;
-                for (int t = later; t < starterCount && starters[t].bucket <= bucketLimit; t++)
-                    visit(i, starters[t]);
+                visitLater(i, starters, later, starterCount);
             }
         }
     }
@@ -642,13 +676,13 @@ void FindOrderedAgainstBuckets(const SortItem* items, int count, std::vector<std
     const auto lastBucket = [](const SortItem& item) {
         return std::min(LastComparedBucket(item), FarCornerBucket(item));
     };
-    ForEachNearPair(items, count, lastBucket, [&](int i, const ColumnEntry& later) {
-        // In bucket order the earlier box almost always ends before the later
-        // one starts on some axis; the rest of the rule is rarely needed.
-        const SortItem& a = items[i];
-        if ((a.xEnd < later.x) | (a.yEnd < later.y) | (a.zEnd < later.z))
-            return;
-        if (Behind(items[later.item], a) && ItemsOverlap(a, items[later.item]))
+    // In bucket order the earlier box almost always ends before the later
+    // one starts on some axis; the rest of the rule is rarely needed.
+    const auto boxesPair = [&](const SortItem& a, const ColumnEntry& later) {
+        return !((a.xEnd < later.x) | (a.yEnd < later.y) | (a.zEnd < later.z)) && Behind(items[later.item], a);
+    };
+    ForEachNearPair(items, count, lastBucket, boxesPair, [&](int i, const ColumnEntry& later) {
+        if (ItemsOverlap(items[i], items[later.item]))
             pairs.emplace_back(i, later.item);
     });
 }
@@ -666,13 +700,16 @@ void BuildSortGraph(const SortItem* items, int count, SortGraph& graph)
     static std::vector<std::pair<int, int>> s_edges;
     static std::vector<int> s_fill;
     s_edges.clear();
-    ForEachNearPair(items, count, LastComparedBucket, [&](int i, const ColumnEntry& later) {
+    const auto boxesPair = [&](const SortItem& a, const ColumnEntry& later) {
+        const SortItem& b = items[later.item];
+        return Behind(a, b) != Behind(b, a);
+    };
+    ForEachNearPair(items, count, LastComparedBucket, boxesPair, [&](int i, const ColumnEntry& later) {
         const int j = later.item;
         const SortItem& a = items[i];
         const SortItem& b = items[j];
-        const bool aBehind = Behind(a, b), bBehind = Behind(b, a);
-        if (aBehind != bBehind && ItemsOverlap(a, b))
-            s_edges.push_back(aBehind ? std::pair{i, j} : std::pair{j, i});
+        if (ItemsOverlap(a, b))
+            s_edges.push_back(Behind(a, b) ? std::pair{i, j} : std::pair{j, i});
     });
     graph.edgeStart.assign(static_cast<size_t>(count) + 1, 0);
     graph.inDegree.assign(static_cast<size_t>(count), 0);
