@@ -668,11 +668,14 @@ int32_t FarCornerBucket(const SortItem& item)
 }
 
 // The pairs (i, j), i < j, of items in bucket order where the rule has j
-// drawn before i. Box i must not lie behind box j, so j starts in a bucket
-// no later than the far corner of box i.
-void FindOrderedAgainstBuckets(const SortItem* items, int count, std::vector<std::pair<int, int>>& pairs)
+// drawn before i, listed by i: those of item i are pairs[start[i] ..
+// start[i + 1]). Box i must not lie behind box j, so j starts in a bucket no
+// later than the far corner of box i.
+void FindOrderedAgainstBuckets(const SortItem* items, int count, std::vector<std::pair<int, int>>& pairs,
+                               std::vector<int>& start)
 {
-    pairs.clear();
+    static std::vector<std::pair<int, int>> s_found;
+    s_found.clear();
     const auto lastBucket = [](const SortItem& item) {
         return std::min(LastComparedBucket(item), FarCornerBucket(item));
     };
@@ -683,8 +686,19 @@ void FindOrderedAgainstBuckets(const SortItem* items, int count, std::vector<std
     };
     ForEachNearPair(items, count, lastBucket, boxesPair, [&](int i, const ColumnEntry& later) {
         if (ItemsOverlap(items[i], items[later.item]))
-            pairs.emplace_back(i, later.item);
+            s_found.emplace_back(i, later.item);
     });
+    start.assign(static_cast<size_t>(count) + 1, 0);
+    for (const auto& [i, j] : s_found)
+        start[static_cast<size_t>(i) + 1]++;
+    for (int i = 0; i < count; i++)
+        start[static_cast<size_t>(i) + 1] += start[static_cast<size_t>(i)];
+    pairs.resize(s_found.size());
+    for (const auto& pair : s_found)
+        pairs[static_cast<size_t>(start[static_cast<size_t>(pair.first)]++)] = pair;
+    for (int i = count; i > 0; i--)
+        start[static_cast<size_t>(i)] = start[static_cast<size_t>(i) - 1];
+    start[0] = 0;
 }
 
 // The constraints of the ordering rule between items given in bucket order:
@@ -780,7 +794,7 @@ PaintStruct** PlaceInOrder(PaintStruct* const* structs, int count, SortGraph& gr
 // Links one set of structs into drawing order after *ppLink, as PlaceInOrder
 // would with all the constraints between them: members are indices into
 // structs and items, in bucket order; against holds the pairs of member
-// places (i, j), i < j, where the rule has j drawn before i (it is sorted).
+// places (i, j), i < j, where the rule has j drawn before i, ordered by i.
 // Returns the link after the last.
 //
 // Only such a pair can move a struct from its place in bucket order: where
@@ -794,7 +808,7 @@ PaintStruct** PlaceInOrder(PaintStruct* const* structs, int count, SortGraph& gr
 // So a member outside every span keeps its place, a span without a cycle is
 // ordered by its own constraints alone, and a span with one has the whole set
 // ordered in one piece.
-PaintStruct** OrderMembers(std::span<const int> members, std::vector<std::pair<int, int>>& against,
+PaintStruct** OrderMembers(std::span<const int> members, const std::vector<std::pair<int, int>>& against,
                            const std::vector<PaintStruct*>& structs, const std::vector<SortItem>& items,
                            PaintStruct** ppLink)
 {
@@ -815,7 +829,6 @@ PaintStruct** OrderMembers(std::span<const int> members, std::vector<std::pair<i
         BuildSortGraph(s_spanItems.data(), length, s_graph);
         ppLink = PlaceInOrder(s_spanStructs.data(), length, s_graph, ppLink, &cycle);
     };
-    std::sort(against.begin(), against.end());
     PaintStruct** const ppFirst = ppLink;
     size_t pair = 0;
     for (int m = 0; m < count;) {
@@ -847,12 +860,13 @@ void PaintSortAll()
     static std::vector<SortItem> s_items;
     static std::vector<int> s_members;
     static std::vector<std::pair<int, int>> s_against;
+    static std::vector<int> s_againstStart;
     CollectFiled(s_structs, s_items);
     const int count = static_cast<int>(s_structs.size());
     s_members.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; i++)
         s_members[static_cast<size_t>(i)] = i;
-    FindOrderedAgainstBuckets(s_items.data(), count, s_against);
+    FindOrderedAgainstBuckets(s_items.data(), count, s_against, s_againstStart);
     *OrderMembers(s_members, s_against, s_structs, s_items, &g_PaintSession.pSortedFirst) = nullptr;
     ClearBuckets();
 }
@@ -1157,6 +1171,8 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
     static std::vector<std::vector<int>> s_partMembers;   // structs of each part, ascending
     static std::vector<int32_t> s_partRight;
     static std::vector<std::pair<int, int>> s_allAgainst, s_partAgainst;
+    static std::vector<int> s_againstStart;
+    static std::vector<int> s_place;   // a struct's place among the members of the part in hand, or -1
     CollectFiled(s_all, s_allItems);
     ClearBuckets();
     const int structs = static_cast<int>(s_all.size());
@@ -1198,27 +1214,24 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
     // Whether a pair is constrained depends on the two structs alone: the
     // pairs ordered against the bucket order are found once for the whole
     // paint, and each part takes those between its own members.
-    FindOrderedAgainstBuckets(s_allItems.data(), structs, s_allAgainst);
+    FindOrderedAgainstBuckets(s_allItems.data(), structs, s_allAgainst, s_againstStart);
+    s_place.assign(static_cast<size_t>(structs), -1);
     DrawTarget* const saved = g_pDrawTarget;
     for (int p = 0; p < count; p++) {
-        const DrawTarget& part = pParts[p];
         const std::span<const int> members(s_partMembers[static_cast<size_t>(p)]);
-        // The struct's place among the members, or -1 (a member's rectangle
-        // meets the part across).
-        const auto place = [&](int i) {
-            const SortItem& item = s_allItems[static_cast<size_t>(i)];
-            if (item.right <= part.x || item.left >= part.x + part.width)
-                return -1;
-            const auto found = std::lower_bound(members.begin(), members.end(), i);
-            return found != members.end() && *found == i ? static_cast<int>(found - members.begin()) : -1;
-        };
+        for (size_t k = 0; k < members.size(); k++)
+            s_place[static_cast<size_t>(members[k])] = static_cast<int>(k);
         s_partAgainst.clear();
-        for (const auto& [i, j] : s_allAgainst) {
-            const int first = place(i);
-            const int second = first >= 0 ? place(j) : -1;
-            if (second >= 0)
-                s_partAgainst.emplace_back(first, second);
+        for (size_t k = 0; k < members.size(); k++) {
+            const size_t i = static_cast<size_t>(members[k]);
+            for (int e = s_againstStart[i]; e < s_againstStart[i + 1]; e++) {
+                const int second = s_place[static_cast<size_t>(s_allAgainst[static_cast<size_t>(e)].second)];
+                if (second >= 0)
+                    s_partAgainst.emplace_back(static_cast<int>(k), second);
+            }
         }
+        for (const int i : members)
+            s_place[static_cast<size_t>(i)] = -1;
         *OrderMembers(members, s_partAgainst, s_all, s_allItems, &g_PaintSession.pSortedFirst) = nullptr;
         s_group.Add(pParts, p, g_PaintSession.pSortedFirst);
     }
