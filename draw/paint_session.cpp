@@ -554,8 +554,7 @@ bool SameBox(const SortItem& a, const SortItem& b)
 void MarkBoxRuns(const SortItem* items, ColumnEntry* entries, int length)
 {
     for (int q = length - 1; q >= 0; q--) {
-        const bool sameAsNext =
-            q + 1 < length && SameBox(items[entries[q].item], items[entries[q + 1].item]);
+        const bool sameAsNext = q + 1 < length && SameBox(items[entries[q].item], items[entries[q + 1].item]);
         entries[q].runEnd = sameAsNext ? entries[q + 1].runEnd : q + 1;
     }
 }
@@ -714,6 +713,8 @@ void BuildSortGraph(const SortItem* items, int count, SortGraph& graph)
     static std::vector<std::pair<int, int>> s_edges;
     static std::vector<int> s_fill;
     s_edges.clear();
+    // Two equal boxes have no order of their own: a crowd on one spot passes
+    // over its own run at once.
     const auto boxesPair = [&](const SortItem& a, const ColumnEntry& later) {
         const SortItem& b = items[later.item];
         return Behind(a, b) != Behind(b, a);
