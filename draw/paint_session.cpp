@@ -540,6 +540,7 @@ struct ColumnEntry {
     int32_t bucket;
     int32_t x, y, z;   // box start
     int32_t item;
+    int32_t box;       // the first of the items before it in a row with its box (and bucket)
     int32_t runEnd;    // where the run of entries with this entry's box ends in its list
 };
 
@@ -549,12 +550,12 @@ bool SameBox(const SortItem& a, const SortItem& b)
            a.zEnd == b.zEnd;
 }
 
-// Marks in each entry where the run of entries with its box (and bucket)
-// ends. A crowd of people standing on one spot is filed as such a run.
-void MarkBoxRuns(const SortItem* items, ColumnEntry* entries, int length)
+// Marks in each entry where the run of entries with its box ends. A crowd of
+// people standing on one spot is filed as such a run.
+void MarkBoxRuns(ColumnEntry* entries, int length)
 {
     for (int q = length - 1; q >= 0; q--) {
-        const bool sameAsNext = q + 1 < length && SameBox(items[entries[q].item], items[entries[q + 1].item]);
+        const bool sameAsNext = q + 1 < length && entries[q].box == entries[q + 1].box;
         entries[q].runEnd = sameAsNext ? entries[q + 1].runEnd : q + 1;
     }
 }
@@ -599,51 +600,52 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Bo
     s_starterEntries.resize(static_cast<size_t>(s_starterStart.back()));
     s_fill.assign(s_columnStart.begin(), s_columnStart.end() - 1);
     s_starterFill.assign(s_starterStart.begin(), s_starterStart.end() - 1);
+    int32_t box = 0;
     for (int i = 0; i < count; i++) {
         const SortItem& item = items[i];
+        if (i > 0 && !SameBox(item, items[i - 1]))
+            box = i;
         if (!item.drawn)
             continue;
-        const ColumnEntry entry = {item.bucket, item.x, item.y, item.z, i, 0};
+        const ColumnEntry entry = {item.bucket, item.x, item.y, item.z, i, box, 0};
         const int32_t first = FirstColumn(item) - columnLow, last = LastColumn(item) - columnLow;
         s_starterEntries[static_cast<size_t>(s_starterFill[static_cast<size_t>(first)]++)] = entry;
         for (int32_t c = first; c <= last; c++)
             s_columnEntries[static_cast<size_t>(s_fill[static_cast<size_t>(c)]++)] = entry;
     }
 
-    // The later entries of a list from entry `from` on, within the bucket
-    // limit, run by run.
-    const auto visitLater = [&](int i, const ColumnEntry* list, int from, int length) {
-        const SortItem& item = items[i];
-        const int32_t bucketLimit = lastBucket(item);
-        for (int q = from; q < length && list[q].bucket <= bucketLimit;) {
-            const int runEnd = list[q].runEnd;
-            if (!boxesPair(item, list[q])) {
-                q = runEnd;
-                continue;
-            }
-            for (; q < runEnd; q++)
-                visit(i, list[q]);
-        }
-    };
     for (int c = 0; c < columns; c++) {
         ColumnEntry* const column = s_columnEntries.data() + s_columnStart[static_cast<size_t>(c)];
         const int length = s_columnStart[static_cast<size_t>(c) + 1] - s_columnStart[static_cast<size_t>(c)];
         ColumnEntry* const starters = s_starterEntries.data() + s_starterStart[static_cast<size_t>(c)];
         const int starterCount = s_starterStart[static_cast<size_t>(c) + 1] - s_starterStart[static_cast<size_t>(c)];
-        MarkBoxRuns(items, column, length);
-        MarkBoxRuns(items, starters, starterCount);
+        MarkBoxRuns(column, length);
+        MarkBoxRuns(starters, starterCount);
         const int32_t columnX = columnLow + c;
         int later = 0;   // the first starter after the item in hand
         for (int p = 0; p < length; p++) {
             const int i = column[p].item;
-            if (FirstColumn(items[i]) == columnX) {
-                // Starts here: every later item of the column.
-                visitLater(i, column, p + 1, length);
-            } else {
-                // Started before: only the later items that start here.
+            const SortItem& item = items[i];
+            // An item that starts here meets every later item of the column;
+            // one that started before only the later items that start here.
+            const ColumnEntry* list = column;
+            int q = p + 1, end = length;
+            if (FirstColumn(item) != columnX) {
                 while (later < starterCount && starters[later].item <= i)
                     later++;
-                visitLater(i, starters, later, starterCount);
+                list = starters;
+                q = later;
+                end = starterCount;
+            }
+            const int32_t bucketLimit = lastBucket(item);
+            while (q < end && list[q].bucket <= bucketLimit) {
+                const int runEnd = list[q].runEnd;
+                if (!boxesPair(item, list[q])) {
+                    q = runEnd;
+                    continue;
+                }
+                for (; q < runEnd; q++)
+                    visit(i, list[q]);
             }
         }
     }
@@ -667,14 +669,11 @@ int32_t FarCornerBucket(const SortItem& item)
 }
 
 // The pairs (i, j), i < j, of items in bucket order where the rule has j
-// drawn before i, listed by i: those of item i are pairs[start[i] ..
-// start[i + 1]). Box i must not lie behind box j, so j starts in a bucket no
-// later than the far corner of box i.
-void FindOrderedAgainstBuckets(const SortItem* items, int count, std::vector<std::pair<int, int>>& pairs,
-                               std::vector<int>& start)
+// drawn before i, ordered by i. Box i must not lie behind box j, so j starts
+// in a bucket no later than the far corner of box i.
+void FindOrderedAgainstBuckets(const SortItem* items, int count, std::vector<std::pair<int, int>>& pairs)
 {
-    static std::vector<std::pair<int, int>> s_found;
-    s_found.clear();
+    pairs.clear();
     const auto lastBucket = [](const SortItem& item) {
         return std::min(LastComparedBucket(item), FarCornerBucket(item));
     };
@@ -685,19 +684,9 @@ void FindOrderedAgainstBuckets(const SortItem* items, int count, std::vector<std
     };
     ForEachNearPair(items, count, lastBucket, boxesPair, [&](int i, const ColumnEntry& later) {
         if (ItemsOverlap(items[i], items[later.item]))
-            s_found.emplace_back(i, later.item);
+            pairs.emplace_back(i, later.item);
     });
-    start.assign(static_cast<size_t>(count) + 1, 0);
-    for (const auto& [i, j] : s_found)
-        start[static_cast<size_t>(i) + 1]++;
-    for (int i = 0; i < count; i++)
-        start[static_cast<size_t>(i) + 1] += start[static_cast<size_t>(i)];
-    pairs.resize(s_found.size());
-    for (const auto& pair : s_found)
-        pairs[static_cast<size_t>(start[static_cast<size_t>(pair.first)]++)] = pair;
-    for (int i = count; i > 0; i--)
-        start[static_cast<size_t>(i)] = start[static_cast<size_t>(i) - 1];
-    start[0] = 0;
+    std::sort(pairs.begin(), pairs.end());
 }
 
 // The constraints of the ordering rule between items given in bucket order:
@@ -861,13 +850,12 @@ void PaintSortAll()
     static std::vector<SortItem> s_items;
     static std::vector<int> s_members;
     static std::vector<std::pair<int, int>> s_against;
-    static std::vector<int> s_againstStart;
     CollectFiled(s_structs, s_items);
     const int count = static_cast<int>(s_structs.size());
     s_members.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; i++)
         s_members[static_cast<size_t>(i)] = i;
-    FindOrderedAgainstBuckets(s_items.data(), count, s_against, s_againstStart);
+    FindOrderedAgainstBuckets(s_items.data(), count, s_against);
     *OrderMembers(s_members, s_against, s_structs, s_items, &g_PaintSession.pSortedFirst) = nullptr;
     ClearBuckets();
 }
@@ -1172,8 +1160,6 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
     static std::vector<std::vector<int>> s_partMembers;   // structs of each part, ascending
     static std::vector<int32_t> s_partRight;
     static std::vector<std::pair<int, int>> s_allAgainst, s_partAgainst;
-    static std::vector<int> s_againstStart;
-    static std::vector<int> s_place;   // a struct's place among the members of the part in hand, or -1
     CollectFiled(s_all, s_allItems);
     ClearBuckets();
     const int structs = static_cast<int>(s_all.size());
@@ -1215,24 +1201,31 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
     // Whether a pair is constrained depends on the two structs alone: the
     // pairs ordered against the bucket order are found once for the whole
     // paint, and each part takes those between its own members.
-    FindOrderedAgainstBuckets(s_allItems.data(), structs, s_allAgainst, s_againstStart);
-    s_place.assign(static_cast<size_t>(structs), -1);
+    FindOrderedAgainstBuckets(s_allItems.data(), structs, s_allAgainst);
     DrawTarget* const saved = g_pDrawTarget;
     for (int p = 0; p < count; p++) {
         const std::span<const int> members(s_partMembers[static_cast<size_t>(p)]);
-        for (size_t k = 0; k < members.size(); k++)
-            s_place[static_cast<size_t>(members[k])] = static_cast<int>(k);
+        // The first place from `from` on of a member not before struct i.
+        const auto placeFrom = [&](size_t from, int i) {
+            return static_cast<size_t>(
+                std::lower_bound(members.begin() + static_cast<ptrdiff_t>(from), members.end(), i) - members.begin());
+        };
+        // The pairs are ordered by their first struct, as the members are:
+        // each side leaps over what the other does not hold.
         s_partAgainst.clear();
-        for (size_t k = 0; k < members.size(); k++) {
-            const size_t i = static_cast<size_t>(members[k]);
-            for (int e = s_againstStart[i]; e < s_againstStart[i + 1]; e++) {
-                const int second = s_place[static_cast<size_t>(s_allAgainst[static_cast<size_t>(e)].second)];
-                if (second >= 0)
-                    s_partAgainst.emplace_back(static_cast<int>(k), second);
+        auto pair = s_allAgainst.begin();
+        for (size_t first = 0; pair != s_allAgainst.end() && first < members.size();) {
+            if (pair->first < members[first]) {
+                pair = std::lower_bound(pair, s_allAgainst.end(), std::pair{members[first], INT_MIN});
+            } else if (pair->first > members[first]) {
+                first = placeFrom(first, pair->first);
+            } else {
+                const size_t second = placeFrom(first + 1, pair->second);
+                if (second < members.size() && members[second] == pair->second)
+                    s_partAgainst.emplace_back(static_cast<int>(first), static_cast<int>(second));
+                ++pair;
             }
         }
-        for (const int i : members)
-            s_place[static_cast<size_t>(i)] = -1;
         *OrderMembers(members, s_partAgainst, s_all, s_allItems, &g_PaintSession.pSortedFirst) = nullptr;
         s_group.Add(pParts, p, g_PaintSession.pSortedFirst);
     }
