@@ -541,7 +541,7 @@ struct ColumnEntry {
     int32_t x, y, z;   // box start
     int32_t item;
     int32_t box;       // the first of the items before it in a row with its box (and bucket)
-    int32_t runEnd;    // where the run of entries with this entry's box ends in its list
+    int32_t runEnd;    // where the run of entries with this entry's box ends in its list (0: next entry)
 };
 
 bool SameBox(const SortItem& a, const SortItem& b)
@@ -565,8 +565,8 @@ void MarkBoxRuns(ColumnEntry* entries, int length)
 // no later than lastBucket(item i) and boxesPair(item i, entry of j) holds:
 // in the first column the two share, where one of them starts. Each column
 // lists its items in bucket order, and apart those that start in it.
-// boxesPair may read only the two boxes: it is asked once for a run of later
-// entries with one box, and the run is passed over whole when it fails.
+// boxesPair may read only the two boxes: when it fails, the run of later
+// entries with that box is passed over whole.
 template <typename LastBucket, typename BoxesPair, typename Visit>
 void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, BoxesPair boxesPair, Visit visit)
 {
@@ -601,10 +601,13 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Bo
     s_fill.assign(s_columnStart.begin(), s_columnStart.end() - 1);
     s_starterFill.assign(s_starterStart.begin(), s_starterStart.end() - 1);
     int32_t box = 0;
+    bool twins = false;   // some item has the box of the one before it
     for (int i = 0; i < count; i++) {
         const SortItem& item = items[i];
         if (i > 0 && !SameBox(item, items[i - 1]))
             box = i;
+        else if (i > 0)
+            twins = true;
         if (!item.drawn)
             continue;
         const ColumnEntry entry = {item.bucket, item.x, item.y, item.z, i, box, 0};
@@ -619,8 +622,10 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Bo
         const int length = s_columnStart[static_cast<size_t>(c) + 1] - s_columnStart[static_cast<size_t>(c)];
         ColumnEntry* const starters = s_starterEntries.data() + s_starterStart[static_cast<size_t>(c)];
         const int starterCount = s_starterStart[static_cast<size_t>(c) + 1] - s_starterStart[static_cast<size_t>(c)];
-        MarkBoxRuns(column, length);
-        MarkBoxRuns(starters, starterCount);
+        if (twins) {
+            MarkBoxRuns(column, length);
+            MarkBoxRuns(starters, starterCount);
+        }
         const int32_t columnX = columnLow + c;
         int later = 0;   // the first starter after the item in hand
         for (int p = 0; p < length; p++) {
@@ -639,13 +644,10 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Bo
             }
             const int32_t bucketLimit = lastBucket(item);
             while (q < end && list[q].bucket <= bucketLimit) {
-                const int runEnd = list[q].runEnd;
-                if (!boxesPair(item, list[q])) {
-                    q = runEnd;
-                    continue;
-                }
-                for (; q < runEnd; q++)
-                    visit(i, list[q]);
+                if (boxesPair(item, list[q]))
+                    visit(i, list[q++]);
+                else
+                    q = std::max(list[q].runEnd, q + 1);
             }
         }
     }
