@@ -671,7 +671,7 @@ int32_t FarCornerBucket(const SortItem& item)
 }
 
 // The pairs (i, j), i < j, of items in bucket order where the rule has j
-// drawn before i, ordered by i. Box i must not lie behind box j, so j starts
+// drawn before i, ordered by i (and by j only where they are few). Box i must not lie behind box j, so j starts
 // in a bucket no later than the far corner of box i.
 void FindOrderedAgainstBuckets(const SortItem* items, int count, std::vector<std::pair<int, int>>& pairs)
 {
@@ -688,7 +688,22 @@ void FindOrderedAgainstBuckets(const SortItem* items, int count, std::vector<std
         if (ItemsOverlap(items[i], items[later.item]))
             pairs.emplace_back(i, later.item);
     });
-    std::sort(pairs.begin(), pairs.end());
+    // A few pairs are sorted; the many of a crowd are counted out by i.
+    if (pairs.size() <= static_cast<size_t>(count) / 4) {
+        std::sort(pairs.begin(), pairs.end());
+        return;
+    }
+    static std::vector<std::pair<int, int>> s_found;
+    static std::vector<int> s_place;
+    s_found.swap(pairs);
+    s_place.assign(static_cast<size_t>(count) + 1, 0);
+    for (const auto& pair : s_found)
+        s_place[static_cast<size_t>(pair.first) + 1]++;
+    for (int i = 0; i < count; i++)
+        s_place[static_cast<size_t>(i) + 1] += s_place[static_cast<size_t>(i)];
+    pairs.resize(s_found.size());
+    for (const auto& pair : s_found)
+        pairs[static_cast<size_t>(s_place[static_cast<size_t>(pair.first)]++)] = pair;
 }
 
 // The constraints of the ordering rule between items given in bucket order:
