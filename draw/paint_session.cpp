@@ -551,15 +551,35 @@ struct ColumnEntry {
     int32_t bucket;
     int32_t x, y, z;   // box start
     int32_t item;
+    int32_t box;       // the first of the items before it in a row with its box (and bucket)
+    int32_t runEnd;    // where the run of entries with this entry's box ends in its list (0: next entry)
 };
+
+bool SameBox(const SortItem& a, const SortItem& b)
+{
+    return a.bucket == b.bucket && a.x == b.x && a.y == b.y && a.z == b.z && a.xEnd == b.xEnd && a.yEnd == b.yEnd &&
+           a.zEnd == b.zEnd;
+}
+
+// Marks in each entry where the run of entries with its box ends. A crowd of
+// people standing on one spot is filed as such a run.
+void MarkBoxRuns(ColumnEntry* entries, int length)
+{
+    for (int q = length - 1; q >= 0; q--) {
+        const bool sameAsNext = q + 1 < length && entries[q].box == entries[q + 1].box;
+        entries[q].runEnd = sameAsNext ? entries[q + 1].runEnd : q + 1;
+    }
+}
 
 // Calls visit(i, entry of j), i < j, once for every pair of drawn items
 // (given in bucket order) that share a screen column, where j lies in a bucket
-// no later than lastBucket(item i): in the first column the two share, where
-// one of them starts. Each column lists its items in bucket order, and apart
-// those that start in it.
-template <typename LastBucket, typename Visit>
-void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Visit visit)
+// no later than lastBucket(item i) and boxesPair(item i, entry of j) holds:
+// in the first column the two share, where one of them starts. Each column
+// lists its items in bucket order, and apart those that start in it.
+// boxesPair may read only the two boxes: when it fails, the run of later
+// entries with that box is passed over whole.
+template <typename LastBucket, typename BoxesPair, typename Visit>
+void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, BoxesPair boxesPair, Visit visit)
 {
     thread_local std::vector<int> s_columnStart, s_starterStart, s_fill, s_starterFill;
     thread_local std::vector<ColumnEntry> s_columnEntries, s_starterEntries;
@@ -591,11 +611,17 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Vi
     s_starterEntries.resize(static_cast<size_t>(s_starterStart.back()));
     s_fill.assign(s_columnStart.begin(), s_columnStart.end() - 1);
     s_starterFill.assign(s_starterStart.begin(), s_starterStart.end() - 1);
+    int32_t box = 0;
+    bool twins = false;   // some item has the box of the one before it
     for (int i = 0; i < count; i++) {
         const SortItem& item = items[i];
+        if (i > 0 && !SameBox(item, items[i - 1]))
+            box = i;
+        else if (i > 0)
+            twins = true;
         if (!item.drawn)
             continue;
-        const ColumnEntry entry = {item.bucket, item.x, item.y, item.z, i};
+        const ColumnEntry entry = {item.bucket, item.x, item.y, item.z, i, box, 0};
         const int32_t first = FirstColumn(item) - columnLow, last = LastColumn(item) - columnLow;
         s_starterEntries[static_cast<size_t>(s_starterFill[static_cast<size_t>(first)]++)] = entry;
         for (int32_t c = first; c <= last; c++)
@@ -603,25 +629,36 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Vi
     }
 
     for (int c = 0; c < columns; c++) {
-        const ColumnEntry* const column = s_columnEntries.data() + s_columnStart[static_cast<size_t>(c)];
+        ColumnEntry* const column = s_columnEntries.data() + s_columnStart[static_cast<size_t>(c)];
         const int length = s_columnStart[static_cast<size_t>(c) + 1] - s_columnStart[static_cast<size_t>(c)];
-        const ColumnEntry* const starters = s_starterEntries.data() + s_starterStart[static_cast<size_t>(c)];
+        ColumnEntry* const starters = s_starterEntries.data() + s_starterStart[static_cast<size_t>(c)];
         const int starterCount = s_starterStart[static_cast<size_t>(c) + 1] - s_starterStart[static_cast<size_t>(c)];
+        if (twins) {
+            MarkBoxRuns(column, length);
+            MarkBoxRuns(starters, starterCount);
+        }
         const int32_t columnX = columnLow + c;
         int later = 0;   // the first starter after the item in hand
         for (int p = 0; p < length; p++) {
             const int i = column[p].item;
-            const int32_t bucketLimit = lastBucket(items[i]);
-            if (FirstColumn(items[i]) == columnX) {
-                // Starts here: every later item of the column.
-                for (int q = p + 1; q < length && column[q].bucket <= bucketLimit; q++)
-                    visit(i, column[q]);
-            } else {
-                // Started before: only the later items that start here.
+            const SortItem& item = items[i];
+            // An item that starts here meets every later item of the column;
+            // one that started before only the later items that start here.
+            const ColumnEntry* list = column;
+            int q = p + 1, end = length;
+            if (FirstColumn(item) != columnX) {
                 while (later < starterCount && starters[later].item <= i)
                     later++;
-                for (int t = later; t < starterCount && starters[t].bucket <= bucketLimit; t++)
-                    visit(i, starters[t]);
+                list = starters;
+                q = later;
+                end = starterCount;
+            }
+            const int32_t bucketLimit = lastBucket(item);
+            while (q < end && list[q].bucket <= bucketLimit) {
+                if (boxesPair(item, list[q]))
+                    visit(i, list[q++]);
+                else
+                    q = std::max(list[q].runEnd, q + 1);
             }
         }
     }
@@ -645,23 +682,39 @@ int32_t FarCornerBucket(const SortItem& item)
 }
 
 // The pairs (i, j), i < j, of items in bucket order where the rule has j
-// drawn before i. Box i must not lie behind box j, so j starts in a bucket
-// no later than the far corner of box i.
+// drawn before i, ordered by i (and by j only where they are few). Box i must not lie behind box j, so j starts
+// in a bucket no later than the far corner of box i.
 void FindOrderedAgainstBuckets(const SortItem* items, int count, std::vector<std::pair<int, int>>& pairs)
 {
     pairs.clear();
     const auto lastBucket = [](const SortItem& item) {
         return std::min(LastComparedBucket(item), FarCornerBucket(item));
     };
-    ForEachNearPair(items, count, lastBucket, [&](int i, const ColumnEntry& later) {
-        // In bucket order the earlier box almost always ends before the later
-        // one starts on some axis; the rest of the rule is rarely needed.
-        const SortItem& a = items[i];
-        if ((a.xEnd < later.x) | (a.yEnd < later.y) | (a.zEnd < later.z))
-            return;
-        if (Behind(items[later.item], a) && ItemsOverlap(a, items[later.item]))
+    // In bucket order the earlier box almost always ends before the later
+    // one starts on some axis; the rest of the rule is rarely needed.
+    const auto boxesPair = [&](const SortItem& a, const ColumnEntry& later) {
+        return !((a.xEnd < later.x) | (a.yEnd < later.y) | (a.zEnd < later.z)) && Behind(items[later.item], a);
+    };
+    ForEachNearPair(items, count, lastBucket, boxesPair, [&](int i, const ColumnEntry& later) {
+        if (ItemsOverlap(items[i], items[later.item]))
             pairs.emplace_back(i, later.item);
     });
+    // A few pairs are sorted; the many of a crowd are counted out by i.
+    if (pairs.size() <= static_cast<size_t>(count) / 4) {
+        std::sort(pairs.begin(), pairs.end());
+        return;
+    }
+    static std::vector<std::pair<int, int>> s_found;
+    static std::vector<int> s_place;
+    s_found.swap(pairs);
+    s_place.assign(static_cast<size_t>(count) + 1, 0);
+    for (const auto& pair : s_found)
+        s_place[static_cast<size_t>(pair.first) + 1]++;
+    for (int i = 0; i < count; i++)
+        s_place[static_cast<size_t>(i) + 1] += s_place[static_cast<size_t>(i)];
+    pairs.resize(s_found.size());
+    for (const auto& pair : s_found)
+        pairs[static_cast<size_t>(s_place[static_cast<size_t>(pair.first)]++)] = pair;
 }
 
 // The constraints of the ordering rule between items given in bucket order:
@@ -677,13 +730,18 @@ void BuildSortGraph(const SortItem* items, int count, SortGraph& graph)
     thread_local std::vector<std::pair<int, int>> s_edges;
     thread_local std::vector<int> s_fill;
     s_edges.clear();
-    ForEachNearPair(items, count, LastComparedBucket, [&](int i, const ColumnEntry& later) {
+    // Two equal boxes have no order of their own: a crowd on one spot passes
+    // over its own run at once.
+    const auto boxesPair = [&](const SortItem& a, const ColumnEntry& later) {
+        const SortItem& b = items[later.item];
+        return Behind(a, b) != Behind(b, a);
+    };
+    ForEachNearPair(items, count, LastComparedBucket, boxesPair, [&](int i, const ColumnEntry& later) {
         const int j = later.item;
         const SortItem& a = items[i];
         const SortItem& b = items[j];
-        const bool aBehind = Behind(a, b), bBehind = Behind(b, a);
-        if (aBehind != bBehind && ItemsOverlap(a, b))
-            s_edges.push_back(aBehind ? std::pair{i, j} : std::pair{j, i});
+        if (ItemsOverlap(a, b))
+            s_edges.push_back(Behind(a, b) ? std::pair{i, j} : std::pair{j, i});
     });
     graph.edgeStart.assign(static_cast<size_t>(count) + 1, 0);
     graph.inDegree.assign(static_cast<size_t>(count), 0);
@@ -754,7 +812,7 @@ PaintStruct** PlaceInOrder(PaintStruct* const* structs, int count, SortGraph& gr
 // Links one set of structs into drawing order after *ppLink, as PlaceInOrder
 // would with all the constraints between them: members are indices into
 // structs and items, in bucket order; against holds the pairs of member
-// places (i, j), i < j, where the rule has j drawn before i (it is sorted).
+// places (i, j), i < j, where the rule has j drawn before i, ordered by i.
 // Returns the link after the last.
 //
 // Only such a pair can move a struct from its place in bucket order: where
@@ -768,7 +826,7 @@ PaintStruct** PlaceInOrder(PaintStruct* const* structs, int count, SortGraph& gr
 // So a member outside every span keeps its place, a span without a cycle is
 // ordered by its own constraints alone, and a span with one has the whole set
 // ordered in one piece.
-PaintStruct** OrderMembers(std::span<const int> members, std::vector<std::pair<int, int>>& against,
+PaintStruct** OrderMembers(std::span<const int> members, const std::vector<std::pair<int, int>>& against,
                            const std::vector<PaintStruct*>& structs, const std::vector<SortItem>& items,
                            PaintStruct** ppLink)
 {
@@ -789,7 +847,6 @@ PaintStruct** OrderMembers(std::span<const int> members, std::vector<std::pair<i
         BuildSortGraph(s_spanItems.data(), length, s_graph);
         ppLink = PlaceInOrder(s_spanStructs.data(), length, s_graph, ppLink, &cycle);
     };
-    std::sort(against.begin(), against.end());
     PaintStruct** const ppFirst = ppLink;
     size_t pair = 0;
     for (int m = 0; m < count;) {
@@ -1179,23 +1236,27 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
     FindOrderedAgainstBuckets(s_allItems.data(), structs, s_allAgainst);
     DrawTarget* const saved = g_pDrawTarget;
     for (int p = 0; p < count; p++) {
-        const DrawTarget& part = pParts[p];
         const std::span<const int> members(s_partMembers[static_cast<size_t>(p)]);
-        // The struct's place among the members, or -1 (a member's rectangle
-        // meets the part across).
-        const auto place = [&](int i) {
-            const SortItem& item = s_allItems[static_cast<size_t>(i)];
-            if (item.right <= part.x || item.left >= part.x + part.width)
-                return -1;
-            const auto found = std::lower_bound(members.begin(), members.end(), i);
-            return found != members.end() && *found == i ? static_cast<int>(found - members.begin()) : -1;
+        // The first place from `from` on of a member not before struct i.
+        const auto placeFrom = [&](size_t from, int i) {
+            return static_cast<size_t>(
+                std::lower_bound(members.begin() + static_cast<ptrdiff_t>(from), members.end(), i) - members.begin());
         };
+        // The pairs are ordered by their first struct, as the members are:
+        // each side leaps over what the other does not hold.
         s_partAgainst.clear();
-        for (const auto& [i, j] : s_allAgainst) {
-            const int first = place(i);
-            const int second = first >= 0 ? place(j) : -1;
-            if (second >= 0)
-                s_partAgainst.emplace_back(first, second);
+        auto pair = s_allAgainst.begin();
+        for (size_t first = 0; pair != s_allAgainst.end() && first < members.size();) {
+            if (pair->first < members[first]) {
+                pair = std::lower_bound(pair, s_allAgainst.end(), std::pair{members[first], INT_MIN});
+            } else if (pair->first > members[first]) {
+                first = placeFrom(first, pair->first);
+            } else {
+                const size_t second = placeFrom(first + 1, pair->second);
+                if (second < members.size() && members[second] == pair->second)
+                    s_partAgainst.emplace_back(static_cast<int>(first), static_cast<int>(second));
+                ++pair;
+            }
         }
         *OrderMembers(members, s_partAgainst, s_all, s_allItems, &g_PaintSession.pSortedFirst) = nullptr;
         s_group.Add(pParts, p, g_PaintSession.pSortedFirst);

@@ -1,6 +1,7 @@
 // The depth sort against a plain reading of its ordering rule: random heaps of
-// boxes (with constraints that run against the bucket order, and cycles)
-// sorted whole, and split into strips as a run of strips is.
+// boxes (with constraints that run against the bucket order, and cycles), and
+// crowds (many images sharing a box on a few spots), sorted whole and split
+// into strips as a run of strips is.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,6 +42,32 @@ std::vector<SceneImage> RandomScene(std::mt19937& random, int count)
         image.yLength = static_cast<int16_t>(pick(0, 48));
         image.zLength = static_cast<int16_t>(pick(0, 64));
         scene.push_back(image);
+    }
+    return scene;
+}
+
+// Crowds on a few spots among a random heap: most of a spot's images share one
+// box, some are flat (a box from the same start with a height of 0), and the
+// spots' images are added interleaved, as a tile's people are.
+std::vector<SceneImage> CrowdScene(std::mt19937& random, int count)
+{
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    std::vector<SceneImage> spots = RandomScene(random, 5);
+    for (SceneImage& spot : spots) {
+        spot.tileX = static_cast<int16_t>(pick(-1, 1) * 32);   // near each other, so the crowds meet
+        spot.tileY = static_cast<int16_t>(pick(-1, 1) * 32);
+        spot.xLength = static_cast<int16_t>(pick(0, 2));
+        spot.yLength = static_cast<int16_t>(pick(0, 2));
+        spot.zLength = static_cast<int16_t>(pick(0, 1) * 11);
+    }
+    std::vector<SceneImage> scene = RandomScene(random, count / 4);
+    const int people = count - static_cast<int>(scene.size());
+    for (int i = 0; i < people; i++) {
+        SceneImage image = spots[static_cast<size_t>(pick(0, 4) == 0 ? pick(0, 4) : i % 2)];
+        image.imageId = kFirstImage + static_cast<uint32_t>(pick(0, kImages - 1));
+        if (pick(0, 7) == 0)
+            image.zLength = 0;
+        scene.insert(scene.begin() + pick(0, static_cast<int>(scene.size())), image);
     }
     return scene;
 }
@@ -136,37 +163,55 @@ protected:
     }
 };
 
-TEST_F(PaintSortScenes, WholePaintFollowsTheRule)
+using SceneMaker = std::vector<SceneImage> (*)(std::mt19937&, int);
+
+// Scenes of count + growth * scene images, each sorted whole.
+void ExpectWholePaintsFollowTheRule(SceneMaker make, uint32_t seed, int scenes, int count, int growth,
+                                    RuleCounts* pCounts)
 {
-    std::mt19937 random(1234);
-    RuleCounts counts;
-    for (int scene = 0; scene < 60; scene++) {
+    std::mt19937 random(seed);
+    for (int scene = 0; scene < scenes; scene++) {
         g_uViewRotation = static_cast<uint8_t>(scene & 3);
-        const std::vector<SceneImage> images = RandomScene(random, 40 + scene * 4);
-        const std::vector<const PaintStruct*> expected = RuleOrder(PaintScene(images), &counts);
+        const std::vector<SceneImage> images = make(random, count + scene * growth);
+        const std::vector<const PaintStruct*> expected = RuleOrder(PaintScene(images), pCounts);
         PaintSortAll();
         std::vector<const PaintStruct*> sorted;
         for (const PaintStruct* ps = g_PaintSession.pSortedFirst; ps; ps = ps->pNext)
             sorted.push_back(ps);
         ASSERT_EQ(sorted, expected) << "scene " << scene;
     }
+}
+
+TEST_F(PaintSortScenes, WholePaintFollowsTheRule)
+{
+    RuleCounts counts;
+    ExpectWholePaintsFollowTheRule(RandomScene, 1234, 60, 40, 4, &counts);
     // The scenes hold what makes the sort work hard.
     EXPECT_GT(counts.backwards, 100);
     EXPECT_GT(counts.cycles, 10);
 }
 
-// Each strip is drawn in the order the rule gives a paint of that strip alone.
-TEST_F(PaintSortScenes, StripsOfARunAreDrawnAsPaintsOfTheirOwn)
+TEST_F(PaintSortScenes, CrowdsFollowTheRule)
 {
-    std::mt19937 random(99);
+    RuleCounts counts;
+    ExpectWholePaintsFollowTheRule(CrowdScene, 77, 40, 100, 10, &counts);
+    EXPECT_GT(counts.backwards, 100);
+    EXPECT_GT(counts.cycles, 10);
+}
+
+// Each strip is drawn in the order the rule gives a paint of that strip alone.
+void ExpectStripsDrawnAsPaintsOfTheirOwn(SceneMaker make, uint32_t seed, int scenes, int count, int growth,
+                                         std::vector<DrawnImage>& drawn)
+{
+    std::mt19937 random(seed);
     DrawTarget whole{nullptr, -256, -400, 512, 800, 0, 0};
     std::vector<DrawTarget> strips;
     for (int32_t x = whole.x; x < whole.x + whole.width; x += 32)
         strips.push_back({nullptr, x, whole.y, 32, whole.height, 0, 0});
-    for (int scene = 0; scene < 40; scene++) {
+    for (int scene = 0; scene < scenes; scene++) {
         g_uViewRotation = static_cast<uint8_t>(scene & 3);
-        const std::vector<SceneImage> images = RandomScene(random, 60 + scene * 6);
-        m_drawn.clear();
+        const std::vector<SceneImage> images = make(random, count + scene * growth);
+        drawn.clear();
         for (DrawTarget& strip : strips) {
             g_pDrawTarget = &strip;
             const std::vector<const PaintStruct*> order = RuleOrder(PaintScene(images));
@@ -178,15 +223,25 @@ TEST_F(PaintSortScenes, StripsOfARunAreDrawnAsPaintsOfTheirOwn)
             *ppLink = nullptr;
             PaintDrawAll();
         }
-        const std::vector<DrawnImage> byStrips = m_drawn;
-        m_drawn.clear();
+        const std::vector<DrawnImage> byStrips = drawn;
+        drawn.clear();
         g_pDrawTarget = &whole;
         PaintScene(images);
         ASSERT_TRUE(PaintStructsSeparable());
         PaintSortAndDrawParts(strips.data(), static_cast<int>(strips.size()));
-        ASSERT_EQ(m_drawn, byStrips) << "scene " << scene;
+        ASSERT_EQ(drawn, byStrips) << "scene " << scene;
     }
     g_pDrawTarget = nullptr;
+}
+
+TEST_F(PaintSortScenes, StripsOfARunAreDrawnAsPaintsOfTheirOwn)
+{
+    ExpectStripsDrawnAsPaintsOfTheirOwn(RandomScene, 99, 40, 60, 6, m_drawn);
+}
+
+TEST_F(PaintSortScenes, StripsOfACrowdedRunAreDrawnAsPaintsOfTheirOwn)
+{
+    ExpectStripsDrawnAsPaintsOfTheirOwn(CrowdScene, 5, 30, 100, 10, m_drawn);
 }
 
 } // namespace
