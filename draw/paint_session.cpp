@@ -704,8 +704,8 @@ void FindOrderedAgainstBuckets(const SortItem* items, int count, std::vector<std
         std::sort(pairs.begin(), pairs.end());
         return;
     }
-    static std::vector<std::pair<int, int>> s_found;
-    static std::vector<int> s_place;
+    thread_local std::vector<std::pair<int, int>> s_found;
+    thread_local std::vector<int> s_place;
     s_found.swap(pairs);
     s_place.assign(static_cast<size_t>(count) + 1, 0);
     for (const auto& pair : s_found)
