@@ -25,6 +25,7 @@
 #include "core/sim/game_modes.h"
 #include "core/sim/tick.h"
 #include "core/world/map.h"
+#include "draw/paint_threads.h"
 #include "draw/viewport.h"
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/HeadlessRunner.h"
@@ -137,10 +138,13 @@ int main(int argc, char** argv)
         rows.push_back({"ticks per second, title park", TicksPerSecond(ticks), "ticks/s", 10000.0, false});
         std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight);
         ViewsReset();
+        // One core: the frames are drawn on the calling thread alone, whose CPU time is taken.
+        ViewRenderSetThreads(1);
         rows.push_back({"1080p frame, view 0, zoom 0", FrameMilliseconds(0, frames, pixels), "ms", 4.0, true});
         const uint64_t checksumZoom0 = BenchPictureChecksum(pixels);
         rows.push_back({"1080p frame, view 0, zoom 2", FrameMilliseconds(2, frames, pixels), "ms", 4.0, true});
         checksums = {checksumZoom0, BenchPictureChecksum(pixels)};
+        ViewRenderSetThreads(0);
 
         // The fastest of a few saves and loads, in CPU time: on a shared
         // machine the least disturbed one.
