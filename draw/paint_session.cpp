@@ -1014,7 +1014,6 @@ bool StructInPart(const PaintStruct* ps, const DrawTarget& part)
 // the part's order.
 class PartGroup {
 public:
-
     // Parts laid edge to edge on one buffer, each a whole number of pixels
     // wide, can be drawn in groups; others are drawn one by one.
     void Begin(const DrawTarget* pParts, int count)
@@ -1093,6 +1092,8 @@ public:
         m_order.clear();
         m_first = m_last = -1;
     }
+
+private:
     void NextGeneration()
     {
         if (++m_generation == 0) {
@@ -1101,8 +1102,6 @@ public:
             m_generation = 1;
         }
     }
-
-private:
     // The widest group by zoom, in screen units: merging costs more as a
     // group grows, and a group only needs to be a few images wide.
     static constexpr int32_t kGroupUnitsMax[4] = {512, 512, 512, 256};
