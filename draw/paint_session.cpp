@@ -212,6 +212,7 @@ PaintStruct* MakeStruct(uint32_t imageId, int32_t z, int16_t xOffset, int16_t yO
     ps->bucket = static_cast<uint16_t>(std::clamp(bucket, 0, kPaintDepthBuckets - 1));
     ps->tertiaryColour = 0;
     ps->sortFlags = g_PaintSession.entityPass ? kSortFlagEntityPass : 0;
+    ps->arenaIndex = static_cast<uint16_t>(s_iArenaUsed - 1);
     return ps;
 }
 
@@ -1110,10 +1111,7 @@ private:
         uint32_t generation = 0;
     };
 
-    static size_t Index(const PaintStruct* ps)
-    {
-        return static_cast<size_t>(reinterpret_cast<const ArenaEntry*>(ps) - t_pArena);
-    }
+    static size_t Index(const PaintStruct* ps) { return ps->arenaIndex; }
     static DrawTarget Span(const DrawTarget* pParts, int a, int b)
     {
         DrawTarget span = pParts[a];

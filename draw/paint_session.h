@@ -102,6 +102,7 @@ struct PaintStruct {
     uint16_t bucket;
     uint8_t tertiaryColour;      // third remap colour handed to the sprite drawer
     uint8_t sortFlags;           // kSortFlag*
+    uint16_t arenaIndex;         // its place in the paint's arena
 };
 // Made while the entity painter painted a tile's entities: a paint of a part
 // alone holds it where that painter paints its entity for the part.
@@ -130,6 +131,7 @@ constexpr int kPaintHighlightCapacity = 3200;
 // Paint structs and attached images share one arena. A full arena refuses
 // further images (the primitives return 0 / null) and never writes past it.
 constexpr int kPaintArenaCapacity = 16000;
+static_assert(kPaintArenaCapacity <= 65536, "a struct keeps its arena place in 16 bits");
 
 // Highlight (placement preview) list the painters consult.
 struct PaintHighlightList {
