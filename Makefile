@@ -36,7 +36,7 @@ run: game
 	fi
 
 test: build
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) || scripts/test-failures $(BUILD)
 
 $(ASAN_BUILD)/build.ninja: | deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARNBY_ASAN=ON -DQUARNBY_BENCH=OFF >/dev/null
@@ -44,7 +44,7 @@ $(ASAN_BUILD)/build.ninja: | deps
 test-asan: $(ASAN_BUILD)/build.ninja
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE gl
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE gl || scripts/test-failures $(ASAN_BUILD)
 
 # The engine's tests under ThreadSanitizer: the data-load thread hands
 # textures to the main thread without a lock on their load state; and the
@@ -56,7 +56,7 @@ $(TSAN_BUILD)/build.ninja: | deps
 test-tsan: $(TSAN_BUILD)/build.ninja
 	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target quarnby_engine_tests quarnby_draw_threads_tests
 	@TSAN_OPTIONS=halt_on_error=1 ctest --test-dir $(TSAN_BUILD) --output-on-failure \
-	  -R '^(quarnby_engine_tests|quarnby_draw_threads_tests)$$'
+	  -R '^(quarnby_engine_tests|quarnby_draw_threads_tests)$$' || scripts/test-failures $(TSAN_BUILD)
 
 # The file readers' libFuzzer targets (clang), each run briefly from its
 # committed seeds (tests/fuzz/corpus/NAME), with its dictionary (NAME.dict)
