@@ -495,13 +495,9 @@ int AddTunnel(const SurfaceTile& tile, int side, TunnelEntry& entry, int step, i
     return tunnel.height;
 }
 
-// Whether a side with the own corner heights (t1, t2) shows a face down to
-// the neighbour's (b1, b2): most sides meet land as high, and are left at this.
-bool EdgeShows(int t1, int t2, int b1, int b2) { return b1 < t1 || b2 < t2; }
-
-// One side's face from the own corner heights (t1, t2) down to the neighbour's
-// (b1, b2), where EdgeShows.
-void PaintEdge(const SurfaceTile& tile, int side, EdgeKind kind, int t1, int t2, int b1, int b2)
+// One side's face from the own corner heights (t1, t2) down to the
+// neighbour's (b1, b2), where the side shows one (see PaintEdge).
+void PaintFace(const SurfaceTile& tile, int side, EdgeKind kind, int t1, int t2, int b1, int b2)
 {
     uint32_t group;
     if (tile.underground || kind == EdgeKind::Far)
@@ -539,29 +535,33 @@ void PaintEdge(const SurfaceTile& tile, int side, EdgeKind kind, int t1, int t2,
         AddFace(side, kind, group + (t1 > t2 ? kFaceTopSecondLower : kFaceTopSecondHigher), i, false);
 }
 
-// A land side down to the neighbour's land. Inlined: four times a tile, and
-// most sides show no face.
+// One side down from the own corner heights (t1, t2) to the neighbour's (b1,
+// b2). Inlined, the face apart: four times a tile, and most sides meet land
+// as high and show none.
+[[gnu::always_inline]] inline void PaintEdge(const SurfaceTile& tile, int side, EdgeKind kind, int t1, int t2, int b1,
+                                             int b2)
+{
+    if (b1 < t1 || b2 < t2)
+        PaintFace(tile, side, kind, t1, t2, b1, b2);
+}
+
+// A land side down to the neighbour's land.
 [[gnu::always_inline]] inline void PaintLandEdge(const SurfaceTile& tile, int side, EdgeKind kind)
 {
     const Neighbour& n = tile.neighbours[side];
-    const int t1 = OwnCorner(tile, side, 0), t2 = OwnCorner(tile, side, 1);
-    if (EdgeShows(t1, t2, n.corners[0], n.corners[1]))
-        PaintEdge(tile, side, kind, t1, t2, n.corners[0], n.corners[1]);
+    PaintEdge(tile, side, kind, OwnCorner(tile, side, 0), OwnCorner(tile, side, 1), n.corners[0], n.corners[1]);
 }
 
 void PaintWaterEdge(const SurfaceTile& tile, int side, int waterLevel)
 {
     const Neighbour& n = tile.neighbours[side];
     if (n.surface == nullptr) {
-        const int t1 = OwnCorner(tile, side, 0), t2 = OwnCorner(tile, side, 1);
-        if (EdgeShows(t1, t2, 1, 1))
-            PaintEdge(tile, side, EdgeKind::Water, t1, t2, 1, 1);
+        PaintEdge(tile, side, EdgeKind::Water, OwnCorner(tile, side, 0), OwnCorner(tile, side, 1), 1, 1);
         return;
     }
     if (SurfaceWaterLevel(*n.surface) == waterLevel)
         return;
-    if (EdgeShows(waterLevel, waterLevel, n.corners[0], n.corners[1]))
-        PaintEdge(tile, side, EdgeKind::Water, waterLevel, waterLevel, n.corners[0], n.corners[1]);
+    PaintEdge(tile, side, EdgeKind::Water, waterLevel, waterLevel, n.corners[0], n.corners[1]);
 }
 
 // ---- Overlays -----------------------------------------------------------------------------
