@@ -38,8 +38,14 @@ run: game
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) || scripts/test-failures $(BUILD)
 
+# The instrumented build (clang): AddressSanitizer and UndefinedBehaviorSanitizer
+# on all code, which carries libFuzzer's coverage instrumentation too, so that
+# the sanitizer run of the tests and the fuzz targets come from one build. At
+# -O1 with assertions on, and line tables for the reports' stacks.
 $(ASAN_BUILD)/build.ninja: | deps
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARNBY_ASAN=ON -DQUARNBY_BENCH=OFF >/dev/null
+	@CC=clang CXX=clang++ cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_C_FLAGS_DEBUG="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
+	  -DQUARNBY_ASAN=ON -DQUARNBY_FUZZ=ON -DQUARNBY_BENCH=OFF >/dev/null
 
 test-asan: $(ASAN_BUILD)/build.ninja
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
@@ -58,16 +64,15 @@ test-tsan: $(TSAN_BUILD)/build.ninja
 	@TSAN_OPTIONS=halt_on_error=1 ctest --test-dir $(TSAN_BUILD) --output-on-failure \
 	  -R '^(quarnby_engine_tests|quarnby_draw_threads_tests)$$' || scripts/test-failures $(TSAN_BUILD)
 
-# The file readers' libFuzzer targets (clang), each run briefly from its
-# committed seeds (tests/fuzz/corpus/NAME), with its dictionary (NAME.dict)
-# and options (NAME.options, such as -max_len) when it has them. What a run
-# finds goes into $(FUZZ_BUILD)/corpus/NAME, never into the committed seeds.
-FUZZ_BUILD ?= build-fuzz
+# The file readers' libFuzzer targets (in the instrumented build), each run
+# briefly from its committed seeds (tests/fuzz/corpus/NAME), with its
+# dictionary (NAME.dict) and options (NAME.options, such as -max_len) when it
+# has them. What a run finds goes into $(FUZZ_BUILD)/corpus/NAME, never into
+# the committed seeds; an input that fails a target is kept in $(FUZZ_BUILD)
+# (crash-..., leak-..., timeout-...).
+FUZZ_BUILD := $(ASAN_BUILD)
 FUZZ_SECONDS ?= 20
 FUZZ_DIR := tests/fuzz
-$(FUZZ_BUILD)/build.ninja: | deps
-	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DQUARNBY_FUZZ=ON -DQUARNBY_BENCH=OFF >/dev/null
 
 fuzz: $(FUZZ_BUILD)/build.ninja
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target quarnby_fuzz_targets
@@ -78,7 +83,8 @@ fuzz: $(FUZZ_BUILD)/build.ninja
 	  dict=; [ -f $(FUZZ_DIR)/$$name.dict ] && dict=-dict=$(FUZZ_DIR)/$$name.dict; \
 	  options=$$(cat $(FUZZ_DIR)/$$name.options 2>/dev/null || true); \
 	  echo "fuzz: $$name"; \
-	  "$$f" $$options $$dict -max_total_time=$(FUZZ_SECONDS) "$$found" $(FUZZ_DIR)/corpus/$$name \
+	  "$$f" $$options $$dict -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ_BUILD)/ \
+	    "$$found" $(FUZZ_DIR)/corpus/$$name \
 	    > $(FUZZ_BUILD)/$$name.log 2>&1 || { tail -40 $(FUZZ_BUILD)/$$name.log; exit 1; }; \
 	  grep -E '^#[0-9]+' $(FUZZ_BUILD)/$$name.log | tail -1; tail -1 $(FUZZ_BUILD)/$$name.log; \
 	 done
@@ -90,4 +96,4 @@ bench: build
 	@$(BUILD)/bench/bench_park
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD)
