@@ -6,7 +6,7 @@ ARGS       ?=
 # Release: -O2 without debug information; RelWithDebInfo adds it (-g).
 BUILD_TYPE ?= Release
 
-.PHONY: all deps configure build game run test test-asan test-tsan fuzz bench clean
+.PHONY: all deps configure build game run test test-asan test-tsan fuzz bench bench-smoke clean
 
 all: build
 
@@ -96,6 +96,21 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do \
 	  [ "$$b" = $(BUILD)/bench/bench_park ] && continue; [ -x "$$b" ] && "$$b" || exit 1; done
 	@$(BUILD)/bench/bench_park
+
+# Every benchmark once and briefly, so that CI sees each run to its end (its
+# figures mean nothing on a shared machine); the log of each is in $(BUILD)/bench.
+bench-smoke: build
+	@for b in $(BUILD)/bench/bench_*; do \
+	  [ -x "$$b" ] || continue; \
+	  name=$$(basename "$$b"); \
+	  case $$name in \
+	    bench_frame) set -- --frames 1 ;; \
+	    bench_park) set -- --ticks 100 --frames 1 ;; \
+	    *) set -- --benchmark_min_time=0.001 ;; \
+	  esac; \
+	  echo "bench: $$name $$*"; \
+	  "$$b" "$$@" > $(BUILD)/bench/$$name.log 2>&1 || { tail -40 $(BUILD)/bench/$$name.log; exit 1; }; \
+	done
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD)
