@@ -8,7 +8,8 @@ set(QUARNBY_UNITY_BATCH 8 CACHE STRING "Test files compiled together in one unit
 # The standard headers most of our sources include, precompiled once for all
 # libraries and programs (the PCH of the library quarnby_pch). Only system
 # headers belong here: a header of ours would reach every room, and a room
-# would no longer see what it includes that it should not.
+# would no longer see what it includes that it should not. Sources still
+# include what they use; a build with QUARNBY_PCH=OFF shows where one does not.
 set(QUARNBY_PCH_HEADERS
   <algorithm> <array> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring>
   <functional> <iterator> <map> <memory> <string> <utility> <vector>)
