@@ -49,16 +49,18 @@ function(quarnby_library name dir)
 endfunction()
 
 # What every test unit compiles with: the fixtures' and data folders, and
-# GoogleTest. Test code is compiled at -O1 in the optimised builds: it runs
-# briefly and compiles in two thirds of the time, while the libraries it
-# tests keep the build's own level.
+# GoogleTest. Test code is compiled at -O1 in the optimised builds (it runs
+# briefly, and compiles in two thirds of the time of -O2) and at -O0 in the
+# Debug ones, the instrumented build at -O1 too: there -O0 compiles the
+# sanitized test code in less than half the time, for a third more time in
+# running it. The libraries under test keep the build's own level.
 function(quarnby_test_settings target)
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock)
   target_compile_definitions(${target} PRIVATE
     QUARNBY_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests"
     QUARNBY_TEST_TMP="${CMAKE_BINARY_DIR}/test-tmp"
     QUARNBY_DATA_DIR="${QUARNBY_DATA_DIR}")
-  target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O1>)
+  target_compile_options(${target} PRIVATE $<IF:$<CONFIG:Debug>,-O0,-O1>)
 endfunction()
 
 # The tests' precompiled header, made once for every test binary.
