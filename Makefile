@@ -67,29 +67,14 @@ test-tsan: $(TSAN_BUILD)/build.ninja
 	  -R '^(quarnby_engine_tests|quarnby_draw_threads_tests)$$' || scripts/test-failures $(TSAN_BUILD)
 
 # The file readers' libFuzzer targets (in the instrumented build), each run
-# briefly from its committed seeds (tests/fuzz/corpus/NAME), with its
-# dictionary (NAME.dict) and options (NAME.options, such as -max_len) when it
-# has them. What a run finds goes into $(FUZZ_BUILD)/corpus/NAME, never into
-# the committed seeds; an input that fails a target is kept in $(FUZZ_BUILD)
-# (crash-..., leak-..., timeout-...).
+# for FUZZ_SECONDS from its committed seeds, JOBS at a time (scripts/fuzz-run
+# tells where what they find goes).
 FUZZ_BUILD := $(ASAN_BUILD)
 FUZZ_SECONDS ?= 20
-FUZZ_DIR := tests/fuzz
 
 fuzz: $(FUZZ_BUILD)/build.ninja
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target quarnby_fuzz_targets
-	@for f in $(FUZZ_BUILD)/tests/fuzz/fuzz_*; do \
-	  [ -x "$$f" ] || continue; \
-	  name=$$(basename "$$f"); \
-	  found=$(FUZZ_BUILD)/corpus/$$name; mkdir -p "$$found"; \
-	  dict=; [ -f $(FUZZ_DIR)/$$name.dict ] && dict=-dict=$(FUZZ_DIR)/$$name.dict; \
-	  options=$$(cat $(FUZZ_DIR)/$$name.options 2>/dev/null || true); \
-	  echo "fuzz: $$name"; \
-	  "$$f" $$options $$dict -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ_BUILD)/ \
-	    "$$found" $(FUZZ_DIR)/corpus/$$name \
-	    > $(FUZZ_BUILD)/$$name.log 2>&1 || { tail -40 $(FUZZ_BUILD)/$$name.log; exit 1; }; \
-	  grep -E '^#[0-9]+' $(FUZZ_BUILD)/$$name.log | tail -1; tail -1 $(FUZZ_BUILD)/$$name.log; \
-	 done
+	@scripts/fuzz-run $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 
 # Every benchmark, then the title park's summary table against its aims.
 bench: build
