@@ -3,93 +3,94 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-#include "Shared/BrannicEngine2/MthUtil.h"
+#include "hud/GameFrameStatus.h"
 
-struct GameFrameStatus {
-    uint8_t state = 0;
-    int32_t progressMin = 0;
-    int32_t progressMax = 0;
-    int32_t progress = 0;
-    int32_t result = 0;
-    int32_t errorDetail = 0;
-    int32_t startupError = 0;
-    char errorText[64] = {};
-    uint8_t noMoneyOrEditor = 0;
+struct KeyBinding {
+    int32_t slot;
+    int32_t key;
 };
-
-struct StartupRequest {
-    uint32_t type = 0;
-    char fileName[256] = {};
-    uint8_t location = 0;
-};
+constexpr int kKeyMapSlots = 64;
+extern const KeyBinding kDefaultKeyBindings[];
 
 class GameManager {
 public:
     GameManager();
-    ~GameManager();
+    virtual ~GameManager();
 
-    GameFrameStatus* GetStatus() { return &m_Status; }
-    StartupRequest* GetStartupRequest() { return &m_Request; }
-    void StartTitlePark();
-    void StartScenario(const char* name, int location);
-    void LoadSavedPark(const char* name, int location);
-    void StartEditor() { m_Status.state = 14; }
-    void StartWorkspace() { m_Status.state = 14; }
-    void StartThirdEditor() { m_Status.state = 14; }
-    void StartWorkspaceVariant() { m_Status.state = 14; }
-    bool FinishFileOperation();
-    void SetOpenListWindow(int which) { m_iOpenList = which; }
+    virtual GameFrameStatus* GetStatus() { return &m_Status; }
+    virtual StartupRequest* GetStartupRequest() { return &m_Request; }
+    virtual void StartTitlePark();
+    virtual void StartScenario(const char* name, int location);
+    virtual void LoadSavedPark(const char* name, int location);
+    virtual void StartEditor() { m_Status.state = 14; }
+    virtual void StartWorkspace() { m_Status.state = 14; }
+    virtual void StartThirdEditor() { m_Status.state = 14; }
+    virtual void StartWorkspaceVariant() { m_Status.state = 14; }
+    virtual bool FinishFileOperation();
+    virtual void SetOpenListWindow(int which) { m_iOpenList = which; }
     int GetOpenListWindow() const { return m_iOpenList; }
 
-    int GetGameSpeed() const { return m_iSpeed; }
-    int SetGameSpeed(int speed);
-    bool IsGamePaused() const { return m_bPaused; }
-    bool SetGamePaused(bool paused) { return m_bPaused = paused; }
-    bool GetViewFlag(int flag) const { return flag >= 0 && flag < 16 && (m_uViewFlags & (1u << flag)) != 0; }
-    void SetViewFlag(int flag, bool on);
-    void ClearSecondViewportTarget(int /*view*/) {}
-    void FollowTarget(int /*view*/, int /*target*/, int /*mode*/) {}
-    void SetFocusViewport(int view) { m_iFocusViewport = view; }
-    const void* GetMapElementInfo(int /*kind*/, int /*index*/) { return nullptr; }
-    bool MapToScreen(int view, int x, int y, int z, Vector2& out) const;
+    virtual int GetGameSpeed() { return m_iSpeed; }
+    virtual int SetGameSpeed(int speed);
+    virtual bool IsGamePaused() { return m_bPaused; }
+    virtual bool SetGamePaused(bool paused) { return m_bPaused = paused; }
+    virtual bool GetViewFlag(int flag) { return flag >= 0 && flag < 16 && (m_uViewFlags & (1u << flag)) != 0; }
+    virtual void SetViewFlag(int flag, bool on);
+    virtual void ClearSecondViewportTarget(int /*view*/) {}
+    virtual int FollowTarget(int /*view*/, uint32_t /*target*/, int /*mode*/) { return 0; }
+    virtual const void* SetFocusViewport(int view)
+    {
+        m_iFocusViewport = view;
+        return nullptr;
+    }
+    virtual const void* GetMapElementInfo(int /*kind*/, int /*index*/) { return m_pInfo; }
+    virtual void MapToScreen(int view, int32_t x, int32_t y, int32_t z, float* displayX, float* displayY);
 
-    int GetKeyBinding(int slot) const;
-    void SetKeyBinding(int slot, int key);
-    void SetKeyBindings(const int32_t* pairs);
-    void ClearKeyMap();
-    void SaveKeyMap() { m_bKeyMapDirty = false; }
+    virtual int32_t GetKeyBinding(int slot) const;
+    virtual bool SetKeyBinding(int slot, int32_t key);
+    virtual int SetKeyBindings(const KeyBinding* bindings);
+    virtual void ClearKeyMap();
+    virtual bool SaveKeyMap()
+    {
+        m_bKeyMapDirty = false;
+        return true;
+    }
 
-    bool AreButtonSoundsOn() const { return m_bButtonSounds; }
-    bool AreMessageSoundsOn() const { return m_bMessageSounds; }
-    bool IsTouchScreenUI() const { return m_bTouchScreenUI; }
-    void SetTouchScreenUIOn(bool on) { m_bTouchScreenUI = on; }
-    void SetButtonSoundsOn(bool on) { m_bButtonSounds = on; }
-    void SetMessageSoundsOn(bool on) { m_bMessageSounds = on; }
-    bool IsCloudSaveOn() const { return false; }
-    bool IsConfigLoaded() const { return m_bConfigLoaded; }
-    bool IsLoadingTipsOn() const { return false; }
-    bool IsLoadingFactsOn() const { return false; }
-    int GetCurrency() const { return m_iCurrency; }
-    void SetCurrency(int currency) { m_iCurrency = currency; }
-    int GetDistanceUnit() const { return m_iDistance; }
-    void SetDistanceUnit(int unit) { m_iDistance = unit; }
-    int GetTemperatureUnit() const { return m_iTemperature; }
-    void SetTemperatureUnit(int unit) { m_iTemperature = unit; }
-    void DebugButtonDown(int /*button*/) {}
-    void DebugButtonUp(int /*button*/) {}
+    virtual bool AreButtonSoundsOn() { return m_bButtonSounds; }
+    virtual bool AreMessageSoundsOn() { return m_bMessageSounds; }
+    virtual bool IsTouchScreenUI() { return m_bTouchScreenUI; }
+    virtual bool SetTouchScreenUIOn(bool on) { return m_bTouchScreenUI = on; }
+    virtual bool SetButtonSoundsOn(bool on) { return m_bButtonSounds = on; }
+    virtual bool SetMessageSoundsOn(bool on) { return m_bMessageSounds = on; }
+    virtual bool IsCloudSaveOn() { return false; }
+    virtual bool IsConfigLoaded() { return m_bConfigLoaded; }
+    virtual bool IsLoadingTipsOn() { return false; }
+    virtual bool IsLoadingFactsOn() { return false; }
+    virtual int GetCurrency() { return m_iCurrency; }
+    virtual void SetCurrency(int currency) { m_iCurrency = currency; }
+    virtual int GetDistanceUnit() { return m_iDistance; }
+    virtual void SetDistanceUnit(int unit) { m_iDistance = unit; }
+    virtual int GetTemperatureUnit() { return m_iTemperature; }
+    virtual void SetTemperatureUnit(int unit) { m_iTemperature = unit; }
+    virtual void DebugButtonDown(int /*button*/) {}
+    virtual void DebugButtonUp(int /*button*/) {}
 
     bool m_bConfigLoaded = true;
+    std::string m_sLoaded;
+    int m_iLoadedLocation = 0;
+    const void* m_pInfo = nullptr;
 
 private:
-    GameFrameStatus m_Status;
-    StartupRequest m_Request;
+    GameFrameStatus m_Status{};
+    StartupRequest m_Request{};
     int m_iOpenList = 0;
     int m_iSpeed = 0;
     bool m_bPaused = false;
     uint32_t m_uViewFlags = 0;
     int m_iFocusViewport = 0;
-    int32_t m_aKeys[64];
+    int32_t m_aKeys[kKeyMapSlots];
     bool m_bKeyMapDirty = false;
     bool m_bButtonSounds = true;
     bool m_bMessageSounds = true;
@@ -100,8 +101,6 @@ private:
 };
 
 extern GameManager* g_pGameManager;
-// The default key bindings: (slot, key) pairs ended by slot -1.
-extern const int32_t g_aDefaultKeyBindings[];
 
 class AppManager {
 public:

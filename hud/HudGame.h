@@ -11,6 +11,11 @@ public:
     ~HudGame() override;
 
     bool Update(float dt) override;
+    // A touch on the park sets pressed; in the touch interface a move beyond
+    // the drag distance clears it.
+    void OnTouchBegan(int slot, const Vector2& position) override;
+    void OnTouchMoved(int slot, const Vector2& from, const Vector2& to) override;
+    bool IsPressed() const { return m_bPressed; }
     // A touch began somewhere on the screen (also over a screen).
     void NoteTouchBegan() {}
     // The next update starts the game view again (after a load ended).
@@ -18,6 +23,9 @@ public:
     void ClosePause() {}
     // Opens the information window of the thing under a screen point; 0 when none opened.
     int OpenInfoWindowAtPoint(const Vector2& /*point*/, int /*mode*/) { return 0; }
+
+private:
+    bool m_bPressed = false;
 };
 
 extern HudGame* g_pHudGame;

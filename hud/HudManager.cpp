@@ -28,6 +28,7 @@
 #include "hud/HudScreen.h"
 #include "hud/HudShortcuts.h"
 #include "hud/HudTemplates.h"
+#include "hud/TarnelState.h"
 
 HudManager* g_pHudManager = nullptr;
 
@@ -37,22 +38,6 @@ constexpr float kUIScaleMin = 2.0f;
 constexpr float kUIScaleMax = 4.0f;
 constexpr int kTouchCountForPress = 2;     // a press is timed with two or more touches down
 
-// The facade's states the HUD manager reacts to.
-enum : int {
-    kStateStartupDone = 2,
-    kStateLoadDone = 18,
-    kStateSaveDone = 19,
-    kStateLoadFailed = 20,
-    kStateParkLoadFailed = 21,
-    kStateQuickSaveFailed = 23,
-    kStateSaveFailed = 24,        // a save failed (set by the facade)
-};
-
-// Start-up request types.
-constexpr uint32_t kRequestTitle = 0;
-constexpr uint32_t kRequestLastGame = 4;      // 1-4: a game
-constexpr uint32_t kRequestLastEditor = 8;    // 5-8: an editor
-constexpr uint32_t kRequestQuickSaveFirst = 3;
 
 // Screens that cannot be laid out again after a resize: closed and made anew.
 struct RebuildRow {
@@ -125,8 +110,11 @@ HudManager::~HudManager()
 
 void HudManager::CreateSoundManager()
 {
+    // The application may have made the sound manager already (a window
+    // run plays through it): then the HUD uses that one.
     m_pSoundManager.reset();
-    m_pSoundManager = std::make_unique<SoundManager>();
+    if (g_pSoundManager == nullptr)
+        m_pSoundManager = std::make_unique<SoundManager>();
 }
 
 void HudManager::CreateEventManager()
@@ -271,7 +259,7 @@ void HudManager::StartEditorModeD()
 
 // The frame ------------------------------------------------------------------------------------
 
-bool HudManager::Update(float dt)
+int HudManager::Update(float dt)
 {
     m_fFrameTime = dt;
     if (m_bPressHeld)
@@ -288,10 +276,10 @@ bool HudManager::Update(float dt)
     }
     if (m_pEventManager != nullptr)
         m_pEventManager->Update();
-    if (m_pSoundManager != nullptr)
-        m_pSoundManager->Update();
+    if (g_pSoundManager != nullptr)
+        g_pSoundManager->Update();
     UpdateCursorCountdown();
-    return false;
+    return 0;
 }
 
 void HudManager::UpdateOptionalObject(float dt)
@@ -308,19 +296,19 @@ void HudManager::OnStartupState()
     const GameFrameStatus& status = *g_pGameManager->GetStatus();
     const StartupRequest& request = *g_pGameManager->GetStartupRequest();
     switch (status.state) {
-    case kStateStartupDone:
+    case kTarnelStateStartupDone:
         m_bImportActive = true;
         DeleteHuds(true, true, true);
-        if (request.type == kRequestTitle)
+        if (request.type == kStartupTitlePark)
             ShowFrontend();
-        else if (request.type <= kRequestLastGame)
+        else if (request.type <= kStartupBackgroundSavePark)
             ShowInGameHud();
-        else if (request.type <= kRequestLastEditor)
+        else if (request.type <= kStartupBackgroundSaveWorkspace)
             ShowEditorHud();
         else
             DebugLog("Unknown startup state");
         break;
-    case kStateLoadDone:
+    case kTarnelStateLoadDone:
         if (m_bLoadError) {
             ShowFrontend();
             char text[kHudTextBufferSize];
@@ -334,7 +322,7 @@ void HudManager::OnStartupState()
             m_pHudEditor->OnLoadFinished();
         ResetPointerState();
         break;
-    case kStateSaveDone:
+    case kTarnelStateSaveDone:
         if (m_pLayoutManager != nullptr)
             m_pLayoutManager->SetAllInputEnabled(true);
         if (m_pEventManager != nullptr)
@@ -342,7 +330,7 @@ void HudManager::OnStartupState()
         if (m_pHudEditor != nullptr)
             m_pHudEditor->OnSaveFinished();
         break;
-    case kStateSaveFailed: {
+    case kTarnelStateSaveFailed: {
         // A save that failed ends like one that went well (the screens take
         // input again, the busy screen goes, the editor hears the end), and
         // the player is told why.
@@ -357,8 +345,8 @@ void HudManager::OnStartupState()
             m_pHudEditor->OnSaveFinished();
         break;
     }
-    case kStateLoadFailed:
-    case kStateParkLoadFailed:
+    case kTarnelStateScenarioLoadFailed:
+    case kTarnelStateSavedParkLoadFailed:
         m_bLoadError = true;
         m_LoadError.result = status.result;
         m_LoadError.startupError = status.startupError;
@@ -373,10 +361,10 @@ void HudManager::OnStartupState()
         DeleteHuds(true, true, true);
         g_pGameManager->StartTitlePark();
         break;
-    case kStateQuickSaveFailed:
+    case kTarnelStateQuickSaveLoadFailed:
         m_bLoadError = false;
         DeleteHuds(true, true, false);
-        if (request.type == kRequestQuickSaveFirst || request.type == kRequestLastGame) {
+        if (request.type == kStartupQuickSavePark || request.type == kStartupBackgroundSavePark) {
             m_pResourceManager->SetBusyScreenSaving(true);
             g_pGameManager->LoadSavedPark(request.fileName, request.location);
         } else {
@@ -419,16 +407,22 @@ void* HudManager::OnSystemEvent24(int a, int b, int c)
     return m_pModalObject != nullptr ? m_pModalObject->OnSystemEvent24(a, b, c) : nullptr;
 }
 
-void HudManager::ResumeAudio()
+void HudManager::OnResumeHook()
 {
-    if (m_pSoundManager != nullptr)
-        m_pSoundManager->ResumeMixer();
+    if (g_pSoundManager != nullptr)
+        g_pSoundManager->ResumeMixer();
 }
 
-void HudManager::SuspendAudio()
+void HudManager::SuspendMixer()
 {
-    if (m_pSoundManager != nullptr)
-        m_pSoundManager->SuspendMixer();
+    if (g_pSoundManager != nullptr)
+        g_pSoundManager->SuspendMixer();
+}
+
+void HudManager::SetBusyScreenSaving(int caption)
+{
+    if (m_pResourceManager != nullptr)
+        m_pResourceManager->SetBusyScreenSaving(caption != 0);
 }
 
 // Input ----------------------------------------------------------------------------------------------

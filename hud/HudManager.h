@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "hud/HudObject.h"
+#include "hud/IHudManager.h"
 
 class GUIObject;
 class HudEditor;
@@ -62,7 +63,7 @@ struct HudLoadError {
     char errorText[kHudLoadErrorTextSize] = {};
 };
 
-class HudManager : public HudObject {
+class HudManager : public IHudManager {
 public:
     HudManager();
     ~HudManager() override;
@@ -96,34 +97,35 @@ public:
     void StartEditorModeD();
 
     // The frame and the facade's states ------------------------------------------------------
-    bool Update(float dt) override;              // always false: the HUD manager stays
-    void OnStartupState();
+    int Update(float dt) override;               // always 0: the HUD manager stays
+    void OnStartupState() override;
     void OnSystemEvent(int type);
     void DispatchLayoutEvent(int type, const char* name, const char* text);
     void OnResize(int width, int height);
 
     // Life cycle hooks of the application manager ---------------------------------------------
-    void ResumeAudio();
-    void SuspendAudio();
-    void OnEnterForeground() {}
-    void OnEnterBackground() {}
-    void OnResumeImport() {}
-    void DrawWorldOverlay() {}
-    bool GetTextEntryActive() const { return m_pModalObject != nullptr; }
-    void UpdateOptionalObject(float dt);
+    void OnResumeHook() override;                // the sound mixer resumes
+    void SuspendMixer() override;
+    void OnForegroundHook() override {}
+    void OnBackgroundHook() override {}
+    void OnFileImported() override {}            // no file-import screen yet
+    void DrawWorldOverlay() override {}          // the in-game HUD's park view draws its overlays here
+    void SetBusyScreenSaving(int caption) override;
+    bool HasOptionalObject() const override { return m_pModalObject != nullptr; }
+    void UpdateOptionalObject(float dt) override;
 
     // Input ---------------------------------------------------------------------------------
     void OnTouchBegan(int slot, const Vector2& position) override;
     void OnTouchMoved(int slot, const Vector2& from, const Vector2& to) override;
     void OnTouchEnded(int slot, const Vector2& position) override;
     void OnTouchCancelled() {}
-    void OnKeyDown(int key, int extra) override;
-    void OnKeyUp(int key, int extra) override;
-    void OnScrollWheel(float dx, float dy) override;
-    void OnSecondaryButtonDown() override;
-    void OnSecondaryButtonUp() override;
+    void OnKeyDown(int key, int extra);
+    void OnKeyUp(int key, int extra);
+    void OnScrollWheel(float dx, float dy);
+    void OnSecondaryButtonDown();
+    void OnSecondaryButtonUp();
     void OnGUIEvent(GUIObject* object, int eventType) override;
-    void* OnSystemEvent24(int a, int b, int c) override;
+    void* OnSystemEvent24(int a, int b, int c);
     void OnMailResult(int failed) override { ShowMailError(failed); }
     void OnImageSaved(int failed) override { OnScreenshotResult(failed); }
 
@@ -176,8 +178,8 @@ public:
     void ShowScreenshotSaved(int target, int failed);
 
     // Services: pause and game speed --------------------------------------------------------------
-    void PauseGameForMenu();
-    void RestoreGamePause();
+    void PauseGameForMenu() override;
+    void RestoreGamePause() override;
     void ResetGameSpeed();
 
     // Services: focus target, tool memory, small state ---------------------------------------------

@@ -248,9 +248,9 @@ void HudManager::OpenViewOptionsSelector(GUIObject* view, const char* prefix)
 
 void HudManager::PlayUISound(int channel, int sound, float volume, float pan)
 {
-    if (m_pSoundManager == nullptr || g_pGameManager == nullptr || !g_pGameManager->AreButtonSoundsOn())
+    if (g_pSoundManager == nullptr || g_pGameManager == nullptr || !g_pGameManager->AreButtonSoundsOn())
         return;
-    m_pSoundManager->PlayUISound(channel, sound, volume, pan);
+    g_pSoundManager->PlayUISound(channel, sound, volume, pan);
 }
 
 float HudManager::ButtonPan() const
@@ -458,11 +458,11 @@ bool HudManager::IsShortcutPressed(int key, int shortcut) const
     const int binding = g_pGameManager->GetKeyBinding(shortcut);
     if (binding < 0)
         return false;
-    const bool wantShift = (binding & kKeyBindingShift) != 0;
-    const bool wantControl = (binding & kKeyBindingControl) != 0;
-    if (g_pEngine->IsKeyDown(kKeyShift) != wantShift || g_pEngine->IsKeyDown(kKeyControl) != wantControl)
+    const bool want16 = (binding & kBindingWantsKey16) != 0;
+    const bool want17 = (binding & kBindingWantsKey17) != 0;
+    if (g_pEngine->IsKeyDown(kEngineKeyShift) != want16 || g_pEngine->IsKeyDown(kEngineKeyControl) != want17)
         return false;
-    return key == (binding & kKeyBindingCode);
+    return key == (binding & kBindingCode);
 }
 
 void HudManager::HandleViewOptionShortcuts(int key)
@@ -486,7 +486,7 @@ void HudManager::ResetKeyMap()
     if (g_pGameManager == nullptr)
         return;
     g_pGameManager->ClearKeyMap();
-    g_pGameManager->SetKeyBindings(g_aDefaultKeyBindings);
+    g_pGameManager->SetKeyBindings(kDefaultKeyBindings);
     g_pGameManager->SaveKeyMap();
 }
 

@@ -15,9 +15,13 @@ enum HudShortcut : int {
 };
 
 // Engine key numbers the framework reads.
-constexpr int kKeyShift = 16;
-constexpr int kKeyControl = 17;
-constexpr int kKeyDebugPanel = 123;   // F12 shows and hides the debug panel
-constexpr int kKeyBindingShift = 0x8000;    // a binding that needs engine key 16 held
-constexpr int kKeyBindingControl = 0x4000;  // a binding that needs engine key 17 held
-constexpr int kKeyBindingCode = 0x3FFF;     // the key code of a binding
+constexpr int kEngineKeyShift = 16;
+constexpr int kEngineKeyControl = 17;
+constexpr int kKeyDebugPanel = 123;         // F12 shows and hides the debug panel
+
+// A key binding: the key code in the low bits; bit 15 asks for engine key 16
+// (Shift) held and bit 14 for engine key 17 (Control); without a bit that
+// key must be up.
+constexpr int kBindingWantsKey16 = 0x8000;
+constexpr int kBindingWantsKey17 = 0x4000;
+constexpr int kBindingCode = 0x3FFF;

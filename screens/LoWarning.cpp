@@ -65,10 +65,12 @@ void LoWarning::BuildBubble(const char* text, int mapX, int mapY, int mapZ)
         return;
 
     Vector2 at = g_pHudManager != nullptr ? g_pHudManager->GetLastTouchPosition() : Vector2{0.0f, 0.0f};
-    Vector2 projected;
-    if (!(mapX == -1 && mapY == -1 && mapZ == -1) && g_pGameManager != nullptr &&
-        g_pGameManager->MapToScreen(0, mapX, mapY, mapZ, projected))
-        at = Vector2{projected.x, HudScreenHeight() - projected.y};
+    if (!(mapX == -1 && mapY == -1 && mapZ == -1) && g_pGameManager != nullptr) {
+        float x = 0.0f;
+        float y = 0.0f;
+        g_pGameManager->MapToScreen(0, mapX, mapY, mapZ, &x, &y);
+        at = Vector2{x, HudScreenHeight() - y};
+    }
     HudSetScreenPosition(m_pFrame, at.x, at.y + kRaise * s);
 
     m_pText = GUIText::Cast(g_pEngine->SpawnGUIText(kWarningLayer));

@@ -1,7 +1,8 @@
 // The HUD's test bench: a headless engine with the real GUI manager that
 // reads the built data folder (textures, the HUD's text table and object
-// animations), a stand-in facade, and the HUD manager updated each frame as
-// the application manager does. Input comes in through the engine's touch
+// animations), a sound manager over a recording audio kit, a stand-in
+// facade, and the HUD manager updated each frame as the application manager
+// does. Input comes in through the engine's touch
 // slots and the HUD manager's key, wheel and button operations; time is the
 // dt each frame is given.
 #pragma once
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../audio/recording_kit.h"
 #include "../engine/log_capture.h"
 #include "Shared/BrannicEngine2/BEDataLoader.h"
 #include "Shared/BrannicEngine2/BrannicEngine.h"
@@ -100,6 +102,9 @@ protected:
     {
         DropHud();
         engine = std::make_unique<HudTestEngine>(config);
+        auto recording = std::make_unique<RecordingKit>();
+        kit = recording.get();
+        sound = std::make_unique<SoundManager>(std::move(recording));
         game = std::make_unique<GameManager>();
         hud = std::make_unique<HudManager>();
         engine->AddExternalUpdate(&driver);
@@ -110,6 +115,8 @@ protected:
             engine->RemoveExternalUpdate(&driver);
         hud.reset();
         game.reset();
+        sound.reset();
+        kit = nullptr;
         engine.reset();
     }
 
@@ -147,6 +154,8 @@ protected:
     LogCapture log;
     HudFrameDriver driver;
     std::unique_ptr<HudTestEngine> engine;
+    std::unique_ptr<SoundManager> sound;
+    RecordingKit* kit = nullptr;
     std::unique_ptr<GameManager> game;
     std::unique_ptr<HudManager> hud;
 };

@@ -9,6 +9,7 @@
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "gui/GUIView.h"
 #include "hud/HudLayout.h"
+#include "hud/HudResourceManager.h"
 
 struct RecordedText {
     int type;
@@ -30,6 +31,8 @@ public:
                 root->SetSize(100.0f, 60.0f);
                 root->SetPositionXY(200.0f, 100.0f);
                 root->SetCanCollide(true);
+                if (g_pHudResourceManager != nullptr)
+                    root->SetObjectAnimSet(g_pHudResourceManager->GetObjectAnimSet(0));
             }
         }
     }
@@ -62,6 +65,8 @@ public:
     void OnScrollWheel(float, float dy) override { calls.push_back("wheel " + std::to_string(static_cast<int>(dy))); }
     void OnSecondaryButtonDown() override { calls.push_back("secondary"); }
     bool CancelTool() override { return cancels; }
+    void SetTab(int tab, int, int) override { calls.push_back("tab " + std::to_string(tab)); }
+    void EnableFollow() override { calls.push_back("follow"); }
     void Refresh() override { ++refreshes; }
     void OnScreenResized() override { ++resizes; }
     bool IsFullScreen() override { return fullScreen; }

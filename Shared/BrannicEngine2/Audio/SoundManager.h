@@ -107,6 +107,7 @@ public:
 
     AudioKit* GetKit() { return m_pSystem.get(); }
     const SoundChannelSlot& GetOneShotSlot(int slot) const { return m_aOneShots[slot]; }
+    const SoundChannelSlot& GetUISlot(int channel) const { return m_aUIChannels[channel]; }
 
 private:
     void Create(AudioSound* entries, int count, int id, const char* name, const char* extension, int type,

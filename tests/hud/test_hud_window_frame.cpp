@@ -1,0 +1,173 @@
+// The draggable window frame: its parts, its title, its naming in the two
+// input styles, its placement, resizing and the wheel on lists.
+#include "hud_test_env.h"
+#include "gui/GUIBarView.h"
+#include "gui/GUIContentView.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIMultiView.h"
+#include "gui/GUIText.h"
+#include "hud/HudScreen.h"
+#include "hud/HudTemplates.h"
+
+namespace {
+class HudWindowFrameTest : public HudTest {
+protected:
+    GUIObject* Make(HudWindowParts& parts, int placement, bool back = false, bool upper = false)
+    {
+        return g_pHudTemplates->CreateWindowFrame(parts, 5, placement, false, upper, true, back, 160.0f, 100.0f);
+    }
+    void UsePointer(bool pointer)
+    {
+        game->SetTouchScreenUIOn(!pointer);
+        hud->SetPointerInterface(false);
+    }
+};
+} // namespace
+
+TEST_F(HudWindowFrameTest, ThePartsOfAWindow)
+{
+    HudWindowParts parts;
+    GUIObject* frame = Make(parts, kPlaceCentre);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(parts.Get(kWindowFrame), frame);
+    EXPECT_EQ(frame->GetParent(), parts.Get(kWindowTitleBar));
+    EXPECT_EQ(parts.Get(kWindowOutline)->GetParent(), frame);
+    EXPECT_EQ(parts.Get(kWindowContent)->GetParent(), frame);
+    EXPECT_EQ(parts.Get(kWindowUpperPanel), nullptr);
+    EXPECT_EQ(parts.Get(kWindowBack), nullptr);
+    EXPECT_STREQ(parts.Get(kWindowClose)->GetID(), "DragLayoutClose");
+    EXPECT_FLOAT_EQ(parts.Get(kWindowContent)->GetHeight(), 80.0f);   // the height less a 20-unit title
+    EXPECT_TRUE(parts.Get(kWindowTitleBar)->HasFlag(kGUIFlagCanDrag));
+}
+
+TEST_F(HudWindowFrameTest, TheTitleSitsRightOfABackButton)
+{
+    HudWindowParts plain;
+    Make(plain, kPlaceCentre);
+    HudWindowParts withBack;
+    Make(withBack, kPlaceCentre, true);
+    Vector2 at;
+    plain.Get(kWindowTitleText)->GetPosition(at);
+    EXPECT_FLOAT_EQ(at.x, 4.0f);
+    withBack.Get(kWindowTitleText)->GetPosition(at);
+    EXPECT_FLOAT_EQ(at.x, 21.0f);
+    EXPECT_STREQ(withBack.Get(kWindowBack)->GetID(), "DragLayoutBack");
+}
+
+TEST_F(HudWindowFrameTest, TheDragNameFollowsTheInputStyle)
+{
+    UsePointer(false);
+    HudWindowParts touch;
+    Make(touch, kPlaceCentre);
+    EXPECT_STREQ(touch.Get(kWindowTitleBar)->GetID(), "DragLayoutTitle");
+    EXPECT_STREQ(touch.Get(kWindowTitleView)->GetID(), "NO ID SET!");
+    UsePointer(true);
+    HudWindowParts pointer;
+    Make(pointer, kPlaceCentre);
+    EXPECT_STREQ(pointer.Get(kWindowTitleBar)->GetID(), "NO ID SET!");
+    EXPECT_STREQ(pointer.Get(kWindowTitleView)->GetID(), "DragLayoutTitle");
+    EXPECT_TRUE(pointer.Get(kWindowTitleView)->GetTouchHold());
+}
+
+TEST_F(HudWindowFrameTest, PlacementsAboveSevenActAsTheCentre)
+{
+    Vector2 centre;
+    for (int placement : {1, 8, 100}) {
+        HudWindowParts parts;
+        Make(parts, placement);
+        const Vector2 at = HudGetScreenPosition(parts.Get(kWindowTitleBar));
+        if (placement == 1)
+            centre = at;
+        EXPECT_FLOAT_EQ(at.x, centre.x) << placement;
+        EXPECT_FLOAT_EQ(at.y, centre.y) << placement;
+    }
+    EXPECT_FLOAT_EQ(centre.x, 240.0f);
+    EXPECT_FLOAT_EQ(centre.y, 160.0f + 48.0f);
+}
+
+TEST_F(HudWindowFrameTest, PlacementsByTheLastTouchAndTheScale)
+{
+    MakeHud(HudTestConfig(960, 640, 2.0f));   // GUI scale 2
+    hud->SetLastTouchPosition({300.0f, 500.0f});
+    struct Case {
+        int placement;
+        float x, y;
+    };
+    const Case cases[] = {
+        {kPlaceAtTouch, 300.0f, 500.0f},
+        {kPlaceAboveBar, 300.0f, 640.0f - 84.0f},
+        {kPlaceLeftOverBar, 0.0f, 640.0f - 84.0f},
+        {kPlaceAboveToolBar, 300.0f, 640.0f - 144.0f},
+        {kPlaceRightOverBar, 960.0f, 640.0f - 128.0f},
+        {kPlaceRightOverToolBar, 960.0f, 640.0f - 144.0f},
+        {kPlaceAtTouchHigh, 300.0f, 100.0f + 96.0f},
+    };
+    for (const Case& c : cases) {
+        HudWindowParts parts;
+        Make(parts, c.placement);
+        const Vector2 at = HudGetScreenPosition(parts.Get(kWindowTitleBar));
+        EXPECT_FLOAT_EQ(at.x, c.x) << c.placement;
+        EXPECT_FLOAT_EQ(at.y, c.y) << c.placement;
+    }
+    // Near the right edge the bar placement drops lower.
+    hud->SetLastTouchPosition({900.0f, 500.0f});
+    HudWindowParts parts;
+    Make(parts, kPlaceAboveBar);
+    EXPECT_FLOAT_EQ(HudGetScreenPosition(parts.Get(kWindowTitleBar)).y, 640.0f - 128.0f);
+}
+
+TEST_F(HudWindowFrameTest, ResizingStaysWithinItsLimits)
+{
+    HudTemplates& style = *g_pHudTemplates;
+    engine->SetPointer({100.0f, 100.0f});
+    style.BeginWindowResize(150.0f, 90.0f);
+    EXPECT_TRUE(hud->IsResizing());
+    engine->SetPointer({130.0f, 80.0f});
+    Vector2 size = style.GetResizedWindowSize({100.0f, 50.0f}, {300.0f, 200.0f});
+    EXPECT_FLOAT_EQ(size.x, 180.0f);
+    EXPECT_FLOAT_EQ(size.y, 110.0f);
+    engine->SetPointer({1000.0f, -1000.0f});
+    size = style.GetResizedWindowSize({100.0f, 50.0f}, {300.0f, 200.0f});
+    EXPECT_FLOAT_EQ(size.x, 300.0f);
+    EXPECT_FLOAT_EQ(size.y, 200.0f);
+    size = style.GetResizedWindowSize({400.0f, 400.0f}, {300.0f, 200.0f});   // the maximum wins
+    EXPECT_FLOAT_EQ(size.x, 300.0f);
+    EXPECT_FLOAT_EQ(style.GetResizedWindowWidth(100.0f, 250.0f).y, 90.0f);
+    EXPECT_FLOAT_EQ(style.GetResizedWindowHeight(50.0f, 120.0f).x, 150.0f);
+    HudResizeGripParts grips;
+    style.EndWindowResize(grips, false, 200.0f, 120.0f);
+    EXPECT_FALSE(hud->IsResizing());
+}
+
+TEST_F(HudWindowFrameTest, AResizedWindowKeepsItsPartsTogether)
+{
+    HudWindowParts parts;
+    Make(parts, kPlaceCentre);
+    g_pHudTemplates->ResizeWindow(parts, 200.0f, 120.0f);
+    auto* frame = GUIFrameView::Cast(parts.Get(kWindowFrame));
+    EXPECT_FLOAT_EQ(parts.Get(kWindowContent)->GetWidth(), 200.0f);
+    EXPECT_FLOAT_EQ(parts.Get(kWindowContent)->GetHeight(), 120.0f);
+    EXPECT_FLOAT_EQ(frame->GetHeight(), 140.0f);   // the 20-unit title and the content
+    HudResizeGripParts grips;
+    g_pHudTemplates->CreateResizeGrip(grips, 5, frame, false, true, true, 200.0f, 140.0f);
+    ASSERT_NE(grips.parts[kGripSide], nullptr);
+    EXPECT_EQ(grips.parts[kGripSide]->GetParent(), grips.parts[kGripCornerTall]);
+    EXPECT_FLOAT_EQ(grips.parts[kGripSide]->GetHeight(), 126.0f);
+    EXPECT_FLOAT_EQ(grips.parts[kGripBottom]->GetWidth(), 200.0f);
+}
+
+TEST_F(HudWindowFrameTest, TheWheelScrollsOnlyAShownListUnderThePointer)
+{
+    auto* list = GUIMultiView::Cast(engine->SpawnGUIMultiView(5));
+    list->SetSize(100.0f, 100.0f);
+    list->SetPositionXY(100.0f, 100.0f);
+    Frame();
+    engine->SetPointer({100.0f, 100.0f});
+    EXPECT_EQ(g_pHudTemplates->ScrollListOnWheelY(list, 0.0f, 1.0f, 1.0f), 1);
+    engine->SetPointer({400.0f, 300.0f});
+    EXPECT_EQ(g_pHudTemplates->ScrollListOnWheelY(list, 0.0f, 1.0f, 1.0f), 0);
+    engine->SetPointer({100.0f, 100.0f});
+    list->SetCanDraw(false);
+    EXPECT_EQ(g_pHudTemplates->ScrollListOnWheelY(list, 0.0f, 1.0f, 1.0f), 0);
+    EXPECT_EQ(g_pHudTemplates->ScrollListOnWheel(nullptr, 0.0f, 1.0f, 1.0f), 0);
+}
