@@ -26,6 +26,11 @@ struct AppManagerConfig {
     bool sound = false;
     // Makes the HUD manager; null leaves the application without a HUD.
     IHudManager* (*createHud)() = nullptr;
+    // What starts once the start-up has finished, in place of the choice
+    // among the quick saves and the title park (the park named on the
+    // command line); null: the choice.
+    void (*startup)(void* context) = nullptr;
+    void* startupContext = nullptr;
 };
 
 class AppManager : public IExternalObject {

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "core/base/core_util.h"
+#include "core/base/game_command.h"
 #include "core/base/lists.h"
 #include "core/files/scenario_list.h"
 #include "core/files/scenario_records.h"
@@ -31,13 +32,15 @@
 #include "core/world/picking.h"
 #include "core/world/scenery_tools.h"
 #include "draw/park_map.h"
+#include "draw/screenshot.h"
 #include "draw/sprite.h"
 #include "draw/viewport.h"
 
 // ---- Money and things ------------------------------------------------------------------
 
-// The money sentinel: what a refused money query or game command returns.
-extern int32_t g_iMoneyNone;
+// The money sentinel: what a refused money query or game command returns
+// (the core's failure value; GameManager::Create sets it).
+inline int32_t& g_iMoneyNone = g_iMoneyFail;
 constexpr int32_t kMoneyNone = static_cast<int32_t>(0x80000000u);
 
 // A thing in the park as views, follows and stops name it: index << 8 | kind.
@@ -87,12 +90,6 @@ struct ViewportTargetInfo {
     ThingRef followed;            // the followed thing; with none, the second target
     uint8_t isSecondTarget;       // the field holds the second target (nothing is followed)
     char name[128];               // with a name: the person's, the vehicle's ride and car, else "Other (kind)"
-};
-
-// The screenshot result: the first byte is 255 until a picture was written.
-struct ScreenshotResult {
-    uint8_t status;               // 255 none, 1 written, 0 failed
-    char fileName[256];           // "screenshot_YYYYMMDD_hh_mm_ss.png" or "EntireParkScreenshot.png"
 };
 
 // A HUD icon the GUI draws through the facade's sprite cache: an image set,

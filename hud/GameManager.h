@@ -118,14 +118,19 @@ public:
     virtual void SaveLandscape(const char* name);         // "%s.sc6"
     virtual void SaveWorkspace(const char* name);         // "%s.rd6"
     virtual void SavePark(const char* name);              // "%s.sv6"
+    // A park save to a file of any folder, named in full (the command line's --save).
+    virtual void SaveParkTo(const char* fileName, int location);
+    // The park the core holds (a new one after start-up) played as it is:
+    // the run of a data folder without a title park.
+    virtual void ContinueCurrentPark();
     virtual void StartEditor();
     virtual void ResumeEditor(const char* name, int location);
     virtual void StartWorkspace();
     virtual void ResumeWorkspace(const char* name, int location);
     virtual void StartThirdEditor();
     virtual void StartWorkspaceVariant();
-    // In state 18 or 19 (or a failure state) the requested mode becomes the
-    // request's target; true when it did.
+    // In state 18 or 19, or after a failed save (22), the requested mode
+    // becomes the request's target; true when it did.
     virtual bool FinishFileOperation();
 
     // ---- Input mode and key map ---------------------------------------------------------

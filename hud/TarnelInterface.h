@@ -66,8 +66,8 @@ public:
     void RequestSavedPark(const char* name, int location);
     void RequestParkIntoEditor(const char* name, int location);
     void RequestEditorFile(const char* name, int location, bool workspace);
-    // Refused (false, nothing requested) when the name does not fit the
-    // file-name field: a cut name would be loaded or written in its place.
+    // A name that does not fit the file-name field is refused (false): the
+    // mode is requested without a name, so that it ends in its failure state.
     bool RequestSave(const char* name, bool flagA, bool flagB);
     bool RequestParkSave(const char* name);
     void RequestScenarioEditor(const char* name, int location);  // name may be null
@@ -77,7 +77,7 @@ public:
     void FinishRequest();
     uint8_t FindNewestQuickSave();
     void MarkQuickSaveLoaded(const char* name, int location);
-    // The mode requested, with the file and folder; false when the name is too long.
+    // The mode requested, with the file and folder; false when the name was too long.
     bool Request(int mode, int target, const char* name, int location);
 
     int GetMode() const { return m_iMode; }
