@@ -97,11 +97,11 @@ public:
     void OnTouchBegan(int /*slot*/, const Vector2& /*position*/) override {}
     void OnTouchMoved(int /*slot*/, const Vector2& /*from*/, const Vector2& /*to*/) override {}
     void OnTouchEnded(int /*slot*/, const Vector2& /*position*/) override {}
-    virtual void OnKeyDown(int /*key*/, int /*extra*/) {}
-    virtual void OnKeyUp(int /*key*/, int /*extra*/) {}
-    virtual void OnScrollWheel(float /*dx*/, float /*dy*/) {}
-    virtual void OnSecondaryButtonDown() {}
-    virtual void OnSecondaryButtonUp() {}
+    void OnKeyDown(int /*key*/, int /*extra*/) override {}
+    void OnKeyUp(int /*key*/, int /*extra*/) override {}
+    void OnScrollWheel(float /*dx*/, float /*dy*/) override {}
+    void OnSecondaryButtonDown() override {}
+    void OnSecondaryButtonUp() override {}
     // Ignored while closed or without input; a window's root dropped after a
     // drag is kept on the screen; scroll indicators show and fade. Screens
     // override it and call the base first.

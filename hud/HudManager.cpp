@@ -276,8 +276,8 @@ int HudManager::Update(float dt)
     }
     if (m_pEventManager != nullptr)
         m_pEventManager->Update();
-    if (g_pSoundManager != nullptr)
-        g_pSoundManager->Update();
+    if (m_pSoundManager != nullptr)   // one the application made is updated by it
+        m_pSoundManager->Update();
     UpdateCursorCountdown();
     return 0;
 }

@@ -118,14 +118,14 @@ public:
     void OnTouchBegan(int slot, const Vector2& position) override;
     void OnTouchMoved(int slot, const Vector2& from, const Vector2& to) override;
     void OnTouchEnded(int slot, const Vector2& position) override;
-    void OnTouchCancelled() {}
-    void OnKeyDown(int key, int extra);
-    void OnKeyUp(int key, int extra);
-    void OnScrollWheel(float dx, float dy);
-    void OnSecondaryButtonDown();
-    void OnSecondaryButtonUp();
+    void OnTouchCancelled() override {}
+    void OnKeyDown(int key, int extra) override;
+    void OnKeyUp(int key, int extra) override;
+    void OnScrollWheel(float dx, float dy) override;
+    void OnSecondaryButtonDown() override;
+    void OnSecondaryButtonUp() override;
     void OnGUIEvent(GUIObject* object, int eventType) override;
-    void* OnSystemEvent24(int a, int b, int c);
+    void* OnSystemEvent24(int a, int b, int c) override;
     void OnMailResult(int failed) override { ShowMailError(failed); }
     void OnImageSaved(int failed) override { OnScreenshotResult(failed); }
 

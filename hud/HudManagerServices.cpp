@@ -12,6 +12,7 @@
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
+#include "hud/AppManager.h"
 #include "hud/GameManager.h"
 #include "hud/HudEditor.h"
 #include "hud/HudEventManager.h"
@@ -56,18 +57,9 @@ constexpr const char* kViewOptionKeys[kViewFlagCount] = {
     "HUD_OPTIONS_PATH_HEIGHT_MARKERS",
 };
 
-// Things of the park by kind (the low byte of a subject; the index follows).
-constexpr int kThingRide = 7;
-constexpr int kThingPark = 9;
-
-uint64_t ThingSubject(int kind, int index)
-{
-    return static_cast<uint64_t>(static_cast<uint32_t>(index) << 8 | static_cast<uint32_t>(kind));
-}
-
 // Core subjects that name a screen type, not a thing (RefreshLayoutForCore).
-enum : int { kSubjectPark = 9, kSubjectRideSelector = 10, kSubjectMessages = 11, kSubjectScenery = 12,
-             kSubjectFinance = 13 };
+enum : int { kRefreshPark = 9, kRefreshRideSelector = 10, kRefreshMessages = 11, kRefreshScenery = 12,
+             kRefreshFinance = 13 };
 
 // The information screens CloseInfoWindows closes, in its order.
 constexpr int kInfoScreenTypes[] = {kLayoutInfoBanner, kLayoutInfoSign,    kLayoutInfoRide,      kLayoutInfoVisitor,
@@ -581,7 +573,7 @@ void HudManager::OpenInfoForItem(int ride, int tab, bool follow)
     const void* info = g_pGameManager->GetMapElementInfo(kThingRide, ride);
     if (info == nullptr)
         return;
-    const uint64_t subject = ThingSubject(kThingRide, ride);
+    const uint64_t subject = static_cast<uint32_t>(MakeThingRef(kThingRide, ride));
     HudLayout* window = m_pLayoutManager->FindWindowByOwner(kLayoutClassInfo, subject);
     if (window != nullptr) {
         window->SetTab(tab, 0, 0);
@@ -662,11 +654,11 @@ void HudManager::RefreshLayoutForCore(int subject, int skip)
     if (skip != 0 || m_pLayoutManager == nullptr)
         return;
     switch (subject) {
-    case kSubjectPark: RefreshTypes({kLayoutInfoPark}); break;
-    case kSubjectRideSelector: RefreshTypes({kLayoutRideSelector}); break;
-    case kSubjectMessages: RefreshTypes({kLayoutMessageRecent}); break;
-    case kSubjectScenery: RefreshTypes({kLayoutScenerySelector}); break;
-    case kSubjectFinance: RefreshTypes({kLayoutFinance, kLayoutFinanceCampaign}); break;
+    case kRefreshPark: RefreshTypes({kLayoutInfoPark}); break;
+    case kRefreshRideSelector: RefreshTypes({kLayoutRideSelector}); break;
+    case kRefreshMessages: RefreshTypes({kLayoutMessageRecent}); break;
+    case kRefreshScenery: RefreshTypes({kLayoutScenerySelector}); break;
+    case kRefreshFinance: RefreshTypes({kLayoutFinance, kLayoutFinanceCampaign}); break;
     default:
         if (HudLayout* window =
                 m_pLayoutManager->FindWindowByOwner(kLayoutClassInfo, static_cast<uint64_t>(static_cast<uint32_t>(subject))))

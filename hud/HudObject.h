@@ -8,11 +8,4 @@
 class HudObject : public IExternalObject {
 public:
     virtual bool Update(float /*dt*/) { return false; }
-    // Input the HUD manager passes on besides the engine's touch operations.
-    virtual void OnKeyDown(int /*key*/, int /*extra*/) {}
-    virtual void OnKeyUp(int /*key*/, int /*extra*/) {}
-    virtual void OnScrollWheel(float /*dx*/, float /*dy*/) {}
-    virtual void OnSecondaryButtonDown() {}
-    virtual void OnSecondaryButtonUp() {}
-    virtual void* OnSystemEvent24(int /*a*/, int /*b*/, int /*c*/) { return nullptr; }
 };

@@ -16,7 +16,6 @@ HudResourceManager* g_pHudResourceManager = nullptr;
 namespace {
 constexpr const char* kResourceSetNames[kHudResourceSetCount] = {"Font1", "FontOutlined", "UIOther", "UI", "Beams"};
 constexpr const char* kMissingTable = "DataManager GetMLTSTRING ERRROR String not found";
-constexpr int kSoundTypePlain = 1;
 
 DataTexture* LoadTexture(const char* name)
 {
@@ -46,10 +45,8 @@ HudResourceManager::~HudResourceManager()
         Release(set);
     Release(m_pHudText);
     Release(m_pObjectAnimSet);
-    if (g_pSoundManager != nullptr) {
-        g_pSoundManager->RemoveAllSounds();
-        g_pSoundManager->RemoveAllMusic();
-    }
+    if (g_pSoundManager != nullptr)
+        HudSoundFilesRelease(*g_pSoundManager);
 }
 
 void HudResourceManager::LoadResources()
@@ -70,16 +67,8 @@ void HudResourceManager::LoadResources()
 void HudResourceManager::StartUp()
 {
     ShowBusyScreen(true, 1);
-    if (g_pSoundManager == nullptr)
-        return;
-    for (int id = 0; id < kHudSoundFileCount; ++id)
-        if (g_aHudSoundFiles[id].name != nullptr)
-            g_pSoundManager->CreateSound(id, g_aHudSoundFiles[id].name, g_aHudSoundFiles[id].extension,
-                                         kSoundTypePlain);
-    for (int id = 0; id < kHudMusicFileCount; ++id)
-        if (g_aHudMusicFiles[id].name != nullptr)
-            g_pSoundManager->CreateMusic(id, g_aHudMusicFiles[id].name, g_aHudMusicFiles[id].extension,
-                                         kSoundTypePlain);
+    if (g_pSoundManager != nullptr)
+        HudSoundFilesCreate(*g_pSoundManager);
 }
 
 DataTexture* HudResourceManager::GetResourceSet(int index) const

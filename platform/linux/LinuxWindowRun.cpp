@@ -8,6 +8,7 @@
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "draw/png_writer.h"
+#include "draw/presenter.h"
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/GLUtils.h"
 #include "platform/linux/HeadlessRunner.h"
@@ -15,7 +16,7 @@
 #include "platform/linux/LinuxGLContext.h"
 #include "platform/linux/LinuxImport.h"
 #include "platform/linux/LinuxOptions.h"
-#include "platform/linux/LinuxParkView.h"
+#include "platform/linux/LinuxViewControls.h"
 
 namespace {
 constexpr int kVirtualShift = 16;
@@ -50,7 +51,7 @@ public:
         return true;
     }
 
-    void SetPark(LinuxParkView* park) { m_pPark = park; }
+    void SetPark(LinuxViewControls* park) { m_pPark = park; }
 
 private:
     bool Handle(const SDL_Event& event)
@@ -113,8 +114,8 @@ private:
             int width = 0, height = 0;
             m_Window.GetPointSize(&width, &height);
             m_View.ResizeWindow(width, height);
-            if (m_pPark != nullptr)
-                m_pPark->Resize(m_View.GetWindowX(), m_View.GetWindowY());
+            if (g_pGameViewPresenter != nullptr)
+                g_pGameViewPresenter->SetDeviceSize(m_View.GetWindowX(), m_View.GetWindowY());
             break;
         }
         default: break;
@@ -138,7 +139,7 @@ private:
     BrannicEngineLinux& m_Engine;
     LinuxWindowGL& m_Window;
     LinuxEAGLView& m_View;
-    LinuxParkView* m_pPark = nullptr;
+    LinuxViewControls* m_pPark = nullptr;
 };
 } // namespace
 
@@ -209,10 +210,11 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
             std::fprintf(out, "Imported %s as %s\n", launch.openFile.c_str(), copy.c_str());
         launch.openFile.clear();
     }
-    const int status = LinuxRunGame(launch, out, err, [&](const LinuxOptions& run, std::FILE* output, std::FILE* errors) {
-        LinuxParkView park(glView.GetWindowX(), glView.GetWindowY(), true);
+    const LinuxRunSetup setup = {glView.GetWindowX(), glView.GetWindowY(), true, true};
+    const int status = LinuxRunGame(launch, out, err, setup, [&](const LinuxOptions& run, std::FILE* output, std::FILE* errors) {
+        // Until a HUD takes the input, the window's own controls move the view.
+        LinuxViewControls park;
         g_pEngine->AddExternalUpdate(&park);
-        g_pEngine->AddExternalDraw(&park, 0);
         g_pEngine->SetExternalTouchHandler(&park);
         loop.SetPark(&park);
         glView.ResetTElapse(LinuxClockSeconds());
@@ -229,7 +231,6 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
         }
         loop.SetPark(nullptr);
         g_pEngine->ClearExternalTouchHandler();
-        g_pEngine->RemoveExternalDraw(&park);
         g_pEngine->RemoveExternalUpdate(&park);
         std::fprintf(output, "Ran %d frames in the window\n", frames);
         if (!run.screenshot.empty()) {

@@ -1,6 +1,6 @@
 // The HUD's test bench: a headless engine with the real GUI manager that
 // reads the built data folder (textures, the HUD's text table and object
-// animations), a sound manager over a recording audio kit, a stand-in
+// animations), a sound manager over a recording audio kit, a fake
 // facade, and the HUD manager updated each frame as the application manager
 // does. Input comes in through the engine's touch
 // slots and the HUD manager's key, wheel and button operations; time is the
@@ -20,7 +20,7 @@
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIObject.h"
-#include "hud/GameManager.h"
+#include "fake_game_manager.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudManager.h"
@@ -105,7 +105,7 @@ protected:
         auto recording = std::make_unique<RecordingKit>();
         kit = recording.get();
         sound = std::make_unique<SoundManager>(std::move(recording));
-        game = std::make_unique<GameManager>();
+        game = std::make_unique<FakeGameManager>();
         hud = std::make_unique<HudManager>();
         engine->AddExternalUpdate(&driver);
     }
@@ -156,6 +156,6 @@ protected:
     std::unique_ptr<HudTestEngine> engine;
     std::unique_ptr<SoundManager> sound;
     RecordingKit* kit = nullptr;
-    std::unique_ptr<GameManager> game;
+    std::unique_ptr<FakeGameManager> game;
     std::unique_ptr<HudManager> hud;
 };

@@ -322,14 +322,14 @@ TEST_F(HudLayouts, TheTopListWindowIsToldToTheGame)
     RecordingLayout* staff = Screen(true, kLayoutListStaff);
     RecordingLayout* guests = Screen(true, kLayoutListGuest);
     Frame();
-    EXPECT_EQ(game->GetOpenListWindow(), 2);
+    EXPECT_EQ(game->openList, 2);
     layouts().OnGUIEvent(staff->root, kGUIEventPressed);
     Frame();
-    EXPECT_EQ(game->GetOpenListWindow(), 1);
+    EXPECT_EQ(game->openList, 1);
     staff->CloseNow();
     guests->CloseNow();
     Frame();
-    EXPECT_EQ(game->GetOpenListWindow(), 0);
+    EXPECT_EQ(game->openList, 0);
 }
 
 TEST_F(HudLayouts, GroupOperations)

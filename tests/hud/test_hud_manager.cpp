@@ -179,8 +179,8 @@ TEST_F(HudManagerTest, AQuickSaveThatFailsLoadsTheRequestsParkOrTheTitlePark)
     game->GetStartupRequest()->location = 1;
     State(23, 3);
     EXPECT_EQ(game->GetStatus()->state, 11);
-    EXPECT_EQ(game->m_sLoaded, "auto.qds");
-    EXPECT_EQ(game->m_iLoadedLocation, 1);
+    EXPECT_EQ(game->loaded, "auto.qds");
+    EXPECT_EQ(game->loadedLocation, 1);
     EXPECT_FALSE(g_pHudResourceManager->GetBusyScreen()->IsResumingCaptionOff());
     State(23, 6);
     EXPECT_EQ(game->GetStatus()->state, 9);

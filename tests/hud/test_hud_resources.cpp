@@ -84,12 +84,12 @@ TEST_F(HudResources, TheBusyOverlayIsReplacedAndGoesOnSystemEvents)
 // screen yet: the request is refused as an unknown type, once).
 TEST_F(HudResources, TheLoadingHintWaitsForTheOptions)
 {
-    game->m_bConfigLoaded = false;
+    game->configLoaded = false;
     g_pHudResourceManager->ShowBusyScreen(true, 0);
     g_pHudResourceManager->UpdateBusyScreen(0.1f);
     g_pHudResourceManager->UpdateBusyScreen(0.1f);
     EXPECT_EQ(layouts().CountType(kLayoutLoadingHint), 0);
-    game->m_bConfigLoaded = true;
+    game->configLoaded = true;
     g_pHudResourceManager->UpdateBusyScreen(0.1f);
     g_pHudResourceManager->UpdateBusyScreen(0.1f);
     EXPECT_EQ(layouts().CountType(kLayoutLoadingHint), 0);   // tips and facts are off

@@ -221,7 +221,7 @@ TEST_F(HudServices, ClearFocusTellsEveryScreen)
 TEST_F(HudServices, InformationForAnOpenRideSelectsItsTab)
 {
     const int info = 1;
-    game->m_pInfo = &info;
+    game->info = reinterpret_cast<const PickResult*>(&info);
     RecordingLayout* window = Screen(kLayoutInfoRide, true);
     window->SetLayoutClass(kLayoutClassInfo);
     window->SetOwnerData(3 << 8 | 7);
@@ -230,7 +230,7 @@ TEST_F(HudServices, InformationForAnOpenRideSelectsItsTab)
     EXPECT_EQ(game->GetGameSpeed(), 0);
     EXPECT_EQ(window->calls, (std::vector<std::string>{"tab 4", "follow"}));
     EXPECT_EQ(layouts().CountType(kLayoutInfoRide), 1);
-    game->m_pInfo = nullptr;
+    game->info = nullptr;
     hud->OpenInfoForItem(3, 1, false);   // no record: nothing
     EXPECT_EQ(window->calls.size(), 2u);
 }

@@ -10,13 +10,6 @@
 #include "screens/LoDebug.h"
 
 namespace {
-class ButtonGame : public GameManager {
-public:
-    void DebugButtonDown(int button) override { presses.push_back("down " + std::to_string(button)); }
-    void DebugButtonUp(int button) override { presses.push_back("up " + std::to_string(button)); }
-    std::vector<std::string> presses;
-};
-
 class LoDebugTest : public HudTest {
 protected:
     void SetUp() override
@@ -52,7 +45,6 @@ TEST_F(LoDebugTest, IndicesOutsideTheEightAreIgnored)
 
 TEST_F(LoDebugTest, ButtonsReportToTheGameAndTheTextShowsTheLastKey)
 {
-    ButtonGame buttons;   // the facade the panel reports to
     GUIButtonText* button = panel->GetButton(4);
     ASSERT_NE(button, nullptr);
     Vector2 min;
@@ -63,10 +55,9 @@ TEST_F(LoDebugTest, ButtonsReportToTheGameAndTheTextShowsTheLastKey)
     EXPECT_TRUE(layouts().IsPointOverLayout(centre));
     EXPECT_FALSE(panel->HitTest({10.0f, 10.0f}));
     Click(centre.x, centre.y);
-    EXPECT_EQ(buttons.presses, (std::vector<std::string>{"down 4", "up 4"}));
+    EXPECT_EQ(game->debugButtons, (std::vector<std::string>{"down 4", "up 4"}));
     hud->OnKeyDown(65, 0);
     EXPECT_STREQ(panel->GetDebugTextObject()->GetText(), "65");
-    g_pGameManager = game.get();
 }
 
 TEST_F(LoDebugTest, TheButtonsAreNumbered)
