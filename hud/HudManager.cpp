@@ -7,6 +7,7 @@
 #include "hud/HudManager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <cstring>
 
@@ -64,6 +65,11 @@ template <typename T> bool UpdatePart(std::unique_ptr<T>& part, float dt)
 } // namespace
 
 // Construction ------------------------------------------------------------------------
+
+IHudManager* HudManagerCreate()
+{
+    return new HudManager();
+}
 
 HudManager::HudManager()
 {
@@ -432,7 +438,10 @@ void HudManager::OnTouchBegan(int slot, const Vector2& position)
     m_vLastTouch = position;
     if (m_pHudGame != nullptr)
         m_pHudGame->NoteTouchBegan();
-    if (m_pLayoutManager == nullptr || !m_pLayoutManager->IsPointOverLayout(position)) {
+    const bool onScreen = m_pLayoutManager != nullptr && m_pLayoutManager->IsPointOverLayout(position);
+    if (slot >= 0 && slot < static_cast<int>(std::size(m_abTouchOnScreen)))
+        m_abTouchOnScreen[slot] = onScreen;
+    if (!onScreen) {
         if (g_pEngine != nullptr && g_pEngine->TouchGetCount() >= kTouchCountForPress) {
             m_bPressHeld = true;
             m_fPressTime = 0.0f;
@@ -445,9 +454,16 @@ void HudManager::OnTouchBegan(int slot, const Vector2& position)
             m_pHudEditor->OnTouchBegan(slot, position);
         if (m_pHelp != nullptr)
             m_pHelp->OnTouchBegan(slot, position);
+        if (m_pParkControls != nullptr)
+            m_pParkControls->OnTouchBegan(slot, position);
     }
     if (m_pLayoutManager != nullptr)
         m_pLayoutManager->OnTouchBegan(slot, position);
+}
+
+bool HudManager::TouchBeganOnScreen(int slot) const
+{
+    return slot >= 0 && slot < static_cast<int>(std::size(m_abTouchOnScreen)) && m_abTouchOnScreen[slot];
 }
 
 void HudManager::OnTouchMoved(int slot, const Vector2& from, const Vector2& to)
@@ -465,6 +481,8 @@ void HudManager::OnTouchMoved(int slot, const Vector2& from, const Vector2& to)
         m_pHudEditor->OnTouchMoved(slot, from, to);
     if (m_pHelp != nullptr)
         m_pHelp->OnTouchMoved(slot, from, to);
+    if (m_pParkControls != nullptr && !TouchBeganOnScreen(slot))
+        m_pParkControls->OnTouchMoved(slot, from, to);
     if (m_pLayoutManager != nullptr)
         m_pLayoutManager->OnTouchMoved(slot, from, to);
 }
@@ -482,6 +500,8 @@ void HudManager::OnTouchEnded(int slot, const Vector2& position)
         m_pHudEditor->OnTouchEnded(slot, position);
     if (m_pHelp != nullptr)
         m_pHelp->OnTouchEnded(slot, position);
+    if (m_pParkControls != nullptr && !TouchBeganOnScreen(slot))
+        m_pParkControls->OnTouchEnded(slot, position);
     if (m_pLayoutManager != nullptr)
         m_pLayoutManager->OnTouchEnded(slot, position);
 }

@@ -82,6 +82,10 @@ public:
     HudFrontend* GetFrontend() const { return m_pHudFrontend.get(); }
     HudEditor* GetEditorHud() const { return m_pHudEditor.get(); }
     HudHelp* GetHelp() const { return m_pHelp.get(); }
+    // The window's own controls of the game view: until the in-game HUD's
+    // park view takes them, they get the touches that begin outside every
+    // screen, as the HUD objects do. Not owned; null for none.
+    void SetParkControls(IExternalObject* controls) { m_pParkControls = controls; }
     HudLayoutManager* GetLayoutManager() const { return m_pLayoutManager.get(); }
 
     // HUD switching -------------------------------------------------------------------------
@@ -281,6 +285,7 @@ public:
 
 private:
     void DeleteHuds(bool game, bool frontend, bool editor);
+    bool TouchBeganOnScreen(int slot) const;
     // The busy screen with its start hint, then the request; the front end
     // gives way to the HUD of what starts.
     void StartFromFrontend(bool editor);
@@ -335,6 +340,11 @@ private:
     int32_t m_iCursorHold = 0;
     bool m_bPressHeldQuery = false;               // IsPressHeld's flag: never set
     bool m_bResizing = false;                     // a window is being resized
+    IExternalObject* m_pParkControls = nullptr;
+    bool m_abTouchOnScreen[8] = {};               // by touch slot: the touch began over a screen
 };
 
 extern HudManager* g_pHudManager;
+
+// Makes the HUD manager for the application manager (AppManagerConfig::createHud).
+IHudManager* HudManagerCreate();

@@ -183,10 +183,14 @@ void LoDebug::OnGUIEvent(GUIObject* object, int eventType)
     const int button = ButtonIndex(object);
     if (button < 0)
         return;
-    if (eventType == kGUIEventPressed)
+    if (eventType == kGUIEventPressed) {
         g_pGameManager->DebugButtonDown(button);
-    else if (eventType == kGUIEventReleased)
+        char text[8];
+        std::snprintf(text, sizeof text, "%d", button);
+        SetDebugText(text);
+    } else if (eventType == kGUIEventReleased) {
         g_pGameManager->DebugButtonUp(button);
+    }
 }
 
 void LoDebug::OnKeyDown(int key, int /*extra*/)

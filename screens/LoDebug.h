@@ -1,7 +1,8 @@
 // The developer's panel at the right edge of the screen: eight counters in
 // hexadecimal that the core and the facade feed, one line of free text, and
 // six numbered buttons that report their presses to the game. F12 shows and
-// hides it; it shows the code of the last key pressed as its text.
+// hides it; its text shows the number of the last button pressed, or the code
+// of the last key.
 #pragma once
 
 #include <cstdint>

@@ -20,6 +20,7 @@
 #include "draw/presenter.h"
 #include "hud/AppManager.h"
 #include "hud/GameManager.h"
+#include "hud/HudManager.h"
 #include "platform/linux/LinuxOptions.h"
 #include "platform/linux/LinuxScreenshot.h"
 
@@ -214,6 +215,7 @@ public:
     {
         AppManagerConfig config;
         config.sound = setup.sound;
+        config.createHud = setup.hud ? &HudManagerCreate : nullptr;
         config.startup = StartRequested;
         config.startupContext = start;
         m_pApp = std::make_unique<AppManager>(config);

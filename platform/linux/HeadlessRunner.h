@@ -53,6 +53,7 @@ struct LinuxRunSetup {
     int32_t height;
     bool gl;
     bool sound;
+    bool hud = false;   // the HUD manager is made (a window run)
 };
 // The application manager and its start-up, then the park of the command
 // line (or the title park, or a new one), then play; the application lives

@@ -56,6 +56,7 @@ TEST_F(LoDebugTest, ButtonsReportToTheGameAndTheTextShowsTheLastKey)
     EXPECT_FALSE(panel->HitTest({10.0f, 10.0f}));
     Click(centre.x, centre.y);
     EXPECT_EQ(game->debugButtons, (std::vector<std::string>{"down 4", "up 4"}));
+    EXPECT_STREQ(panel->GetDebugTextObject()->GetText(), "4");
     hud->OnKeyDown(65, 0);
     EXPECT_STREQ(panel->GetDebugTextObject()->GetText(), "65");
 }
