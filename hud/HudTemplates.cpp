@@ -149,8 +149,9 @@ void HudTemplates::SetCloseButtonStyle()
 
 void HudTemplates::SetLocateButtonStyle()
 {
+    // The locate button keeps the back images the block set before it (a
+    // toggle's 2, 2, 2, 2 stay): only its glyph and colours are its own.
     SetImages(m_aIconImage, 60, 60, 60, 60);
-    SetImages(m_aBackImage, 3, 4, 4, 4);
     m_aIconColour[kLookNormal] = kGlyph;
     m_aIconColour[kLookDown] = kGlyphDown;
     SetLooks(m_aBackColour, kBody, kBodyDown, kBody, kBody);

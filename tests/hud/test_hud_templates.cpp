@@ -38,12 +38,12 @@ TEST_F(HudStyle, APresetWithoutAResetKeepsWhatItDoesNotList)
     style().SetToggleButtonStyle();
     style().SetLocateButtonStyle();
     EXPECT_EQ(Images(style().m_aIconImage), (std::vector<int>{60, 60, 60, 60}));
-    EXPECT_EQ(Images(style().m_aBackImage), (std::vector<int>{3, 4, 4, 4}));
+    EXPECT_EQ(Images(style().m_aBackImage), (std::vector<int>{2, 2, 2, 2}));
     // The locate preset lists no disabled or off glyph colour: the toggle's stay.
     EXPECT_EQ(Colour(style().m_aIconColour[kLookDisabled]), (std::vector<float>{0.5f, 0.45f, 0.4f, 0.0f}));
     style().Reset();
-    style().SetToggleButtonStyle();
-    EXPECT_EQ(Images(style().m_aBackImage), (std::vector<int>{2, 2, 2, 2}));
+    style().SetLocateButtonStyle();
+    EXPECT_EQ(Images(style().m_aBackImage), (std::vector<int>{3, 4, 4, 4}));   // the reset's
 }
 
 TEST_F(HudStyle, ResetLeavesAResizeInProgress)

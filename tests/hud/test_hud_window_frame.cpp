@@ -7,6 +7,7 @@
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "hud/HudScreen.h"
+#include "hud/HudShortcuts.h"
 #include "hud/HudTemplates.h"
 
 namespace {
@@ -170,4 +171,48 @@ TEST_F(HudWindowFrameTest, TheWheelScrollsOnlyAShownListUnderThePointer)
     list->SetCanDraw(false);
     EXPECT_EQ(g_pHudTemplates->ScrollListOnWheelY(list, 0.0f, 1.0f, 1.0f), 0);
     EXPECT_EQ(g_pHudTemplates->ScrollListOnWheel(nullptr, 0.0f, 1.0f, 1.0f), 0);
+}
+
+// The desktop's GUI scale follows the window's height: a 1280 x 720 and a
+// 1920 x 1080 window show the same HUD, only larger, and all of it inside.
+TEST_F(HudWindowFrameTest, WindowsOfEverySizeLayOutAlike)
+{
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{1280, 720}, Size{1920, 1080}}) {
+        BEConfig config = HudTestConfig(size.width, size.height);
+        config.iDeviceType = 4;
+        MakeHud(config);
+        const float s = static_cast<float>(size.height) / 320.0f;
+        ASSERT_FLOAT_EQ(HudGUIScale(), s);
+        HudWindowParts parts;
+        Make(parts, kPlaceCentre);
+        hud->OnKeyDown(kKeyDebugPanel, 0);
+        hud->SetLastTouchPosition({static_cast<float>(size.width) - 2.0f, 5.0f});
+        hud->ShowWarning("Not enough cash", 2.0f);
+        Frames(20, 0.05f);
+        auto inside = [&](GUIObject* object) {
+            Vector2 min;
+            Vector2 max;
+            object->GetBounds(min, max, false);
+            return min.x >= -0.5f && min.y >= -0.5f && max.x <= size.width + 0.5f && max.y <= size.height + 0.5f;
+        };
+        GUIObject* frame = parts.Get(kWindowFrame);
+        EXPECT_TRUE(inside(frame)) << size.width;
+        Vector2 min;
+        Vector2 max;
+        frame->GetBounds(min, max, false);
+        EXPECT_NEAR(max.x - min.x, 160.0f * s, 1.0f) << size.width;
+        EXPECT_NEAR((min.x + max.x) / 2.0f, size.width / 2.0f, 1.0f) << size.width;
+        HudLayout* panel = layouts().FindType(kLayoutDebug);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(inside(panel->GetRootObject())) << size.width;
+        panel->GetRootObject()->GetBounds(min, max, false);
+        EXPECT_NEAR(max.y - min.y, 88.0f * s, 1.0f) << size.width;
+        EXPECT_NEAR(max.x, static_cast<float>(size.width), 1.0f) << size.width;
+        HudLayout* warning = layouts().FindType(kLayoutWarning);
+        ASSERT_NE(warning, nullptr);
+        EXPECT_TRUE(inside(warning->GetRootObject())) << size.width;
+    }
 }
