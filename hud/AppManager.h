@@ -67,9 +67,12 @@ public:
     IHudManager* GetHudManager() const { return m_pHudManager; }
     SoundManager* GetSoundManager() const { return m_pSoundManager.get(); }
 
+    // Starts what the start-up request record names (a quick save, a
+    // scenario, a saved park, an editor, or the title park).
+    void StartRequest();
+
 private:
     void CreateHudManager();
-    void StartRequest();
     void UpdateHudLifetime(float dt);
 
     IHudManager* m_pHudManager = nullptr;   // owned
