@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "Shared/BrannicEngine2/Audio/SoundManager.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "draw/png_writer.h"
 #include "draw/presenter.h"
@@ -233,6 +234,9 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
         g_pEngine->ClearExternalTouchHandler();
         g_pEngine->RemoveExternalUpdate(&park);
         std::fprintf(output, "Ran %d frames in the window\n", frames);
+        if (g_pSoundManager != nullptr)
+            std::fprintf(output, "Sounds started: %u effects, %u music streams\n", g_pSoundManager->GetEffectsStarted(),
+                         g_pSoundManager->GetMusicStarted());
         if (!run.screenshot.empty()) {
             if (!pictureWritten) {
                 std::fprintf(errors, "quarnby: the screenshot could not be written to %s\n", run.screenshot.c_str());
