@@ -12,6 +12,7 @@
 
 #include "Shared/BrannicEngine2/IExternalObject.h"
 
+class GameGUIFacade;
 class IHudManager;
 class SoundManager;
 
@@ -79,6 +80,7 @@ private:
     bool m_bDrawEnabled = true;
     AppManagerConfig m_Config;
     std::unique_ptr<SoundManager> m_pSoundManager;
+    std::unique_ptr<GameGUIFacade> m_pGUIFacade;   // the toolkit's way to the game
 };
 
 extern AppManager* g_pAppManager;

@@ -12,6 +12,7 @@
 
 #include "Shared/BrannicEngine2/IExternalObject.h"
 
+class DataTexture;
 struct NewsItem;
 
 class IHudManager : public IExternalObject {
@@ -39,6 +40,13 @@ public:
     virtual void PauseGameForMenu() = 0;                 // remembers whether the game was paused, and pauses it
     virtual void SuspendMixer() = 0;
     virtual void OnBackgroundHook() = 0;                 // empty in the game's HUD
+
+    // ---- What the game's widgets ask of the HUD -------------------------------------
+    virtual DataTexture* GetResourceSet(int /*index*/) { return nullptr; } // 0 "Font1" ... 3 "UI"
+    virtual float GetFrameTime() { return 0.0f; }                          // seconds the HUD has run
+    virtual void PlayKeySound() {}
+    virtual void PlayButtonPressSound() {}
+    virtual void PlayButtonReleaseSound() {}
 
     // ---- The bridge's calls (the defaults answer as if there were no HUD) ----
     virtual void SetDebugValue(int /*counter*/, int /*value*/) {}        // counters 0-7

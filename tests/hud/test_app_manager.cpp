@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "core/base/hud_bridge.h"
+#include "gui/GUIGameFacade.h"
 #include "hud/AppManager.h"
 #include "hud/GameManager.h"
 #include "hud/IHudManager.h"
@@ -191,4 +193,40 @@ TEST(ExternalObjectLists, UpdateDrawAndUILayersCallTheirObjects)
     EXPECT_EQ(object.uiLayer, -1);
     engine.RemoveExternalDraw(&object);
     engine.RemoveExternalUpdate(&object);
+}
+
+// The bridge reaches the HUD's counters 0-7 only (a negative counter used to
+// be passed on).
+TEST_F(AppManagerRun, TheBridgePassesOnlyTheHudsCounters)
+{
+    AppManagerConfig config;
+    config.createHud = MakeFake;
+    Start(config);
+    const int before = s_pFake->debugSets;
+    for (int counter : {-1, -100, 8, 64})
+        HudBridgeSetDebugValue(nullptr, counter, 5);
+    EXPECT_EQ(s_pFake->debugSets, before);
+    HudBridgeSetDebugValue(nullptr, 3, 7);
+    EXPECT_EQ(s_pFake->debug[3], 7);
+    EXPECT_EQ(HudBridgeGetDebugValue(nullptr, 3), 7);
+    EXPECT_EQ(HudBridgeGetDebugValue(nullptr, -1), 0);
+    char text[8] = "stale";
+    HudBridgeFormatCurrency(nullptr, 100, text, sizeof text);
+    EXPECT_STREQ(text, "") << "a HUD that formats nothing leaves the text empty";
+}
+
+TEST_F(AppManagerRun, TheToolkitReachesTheGameThroughTheFacade)
+{
+    StartToTitlePark();
+    ASSERT_NE(g_pGUIGame, nullptr);
+    const int view = g_pGUIGame->OpenViewport(2);
+    EXPECT_GE(view, 1);
+    EXPECT_EQ(g_pGUIGame->GetViewportRotation(0), g_pGameManager->GetViewportRotation(0));
+    g_pGUIGame->ResizeViewport(view, 64, 48);
+    EXPECT_TRUE(g_pGUIGame->DrawViewport(view, 10, 10));
+    g_pGUIGame->CloseViewport(view);
+    EXPECT_FALSE(g_pGUIGame->DrawViewport(view, 10, 10));
+    EXPECT_EQ(g_pGUIGame->GetResourceSet(3), nullptr) << "no HUD, no textures";
+    m_app.reset();
+    EXPECT_EQ(g_pGUIGame, nullptr);
 }
