@@ -418,6 +418,10 @@ TEST_F(FacadeFamilies, HandedOverFilesGetCleanNames)
     StartToTitlePark();
     GameManager& game = *g_pGameManager;
     // An upper-case extension is lowered; a taken name gets the next number.
+    WriteFile(Docs() / "Lake.sv6", "x");
+    WriteFile(Docs() / "Lake.SV6", "y");
+    game.CountWaitingImports();
+    EXPECT_TRUE(fs::exists(Docs() / "Lake (2).sv6"));
     WriteFile(Docs() / "Park.sv6", "x");
     WriteFile(Docs() / "Park (2).sv6", "x");
     WriteFile(Docs() / "Park.SV6", "y");
