@@ -9,6 +9,7 @@
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/base/hud_bridge.h"
 #include "gui/GUIManager.h"
+#include "hud/GameGUIFacade.h"
 #include "hud/GameManager.h"
 #include "hud/HudSoundFiles.h"
 #include "hud/IHudManager.h"
@@ -40,6 +41,7 @@ AppManager::AppManager(const AppManagerConfig& config) : m_Config(config)
     g_pAppManager = this;
     GameManager::Create();
     HudBridgeCreate();
+    m_pGUIFacade = std::make_unique<GameGUIFacade>();
     if (g_pEngine != nullptr)
         if (auto* gui = dynamic_cast<GUIManager*>(g_pEngine->GetGUIManager()))
             gui->SetTextScale(kGUITextScale);
@@ -72,6 +74,7 @@ AppManager::~AppManager()
     }
     delete m_pHudManager;
     m_pHudManager = nullptr;
+    m_pGUIFacade.reset();
     // The game manager lives as long as the application does.
     delete g_pGameManager;
     if (m_pSoundManager != nullptr)

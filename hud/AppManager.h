@@ -12,6 +12,7 @@
 
 #include "Shared/BrannicEngine2/IExternalObject.h"
 
+class GameGUIFacade;
 class IHudManager;
 class SoundManager;
 
@@ -67,15 +68,19 @@ public:
     IHudManager* GetHudManager() const { return m_pHudManager; }
     SoundManager* GetSoundManager() const { return m_pSoundManager.get(); }
 
+    // Starts what the start-up request record names (a quick save, a
+    // scenario, a saved park, an editor, or the title park).
+    void StartRequest();
+
 private:
     void CreateHudManager();
-    void StartRequest();
     void UpdateHudLifetime(float dt);
 
     IHudManager* m_pHudManager = nullptr;   // owned
     bool m_bDrawEnabled = true;
     AppManagerConfig m_Config;
     std::unique_ptr<SoundManager> m_pSoundManager;
+    std::unique_ptr<GameGUIFacade> m_pGUIFacade;   // the toolkit's way to the game
 };
 
 extern AppManager* g_pAppManager;

@@ -118,6 +118,7 @@ const RideConstructionStatus* GameManager::CreateRide(uint8_t vehicle, uint8_t r
     } else {
         TrackConstructionBeginNew(ride, a, b, &m_CoreConstruction);
         m_CoreConstruction.statusCode = kRideConstructionRunning;
+        m_CoreConstruction.ride = static_cast<uint8_t>(ride);
         TakeConstructionStatus();
     }
     UpdateInputMode(false);

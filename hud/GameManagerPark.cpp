@@ -141,7 +141,13 @@ FinanceRecord* GameManager::OpenFinanceRecord() { return &FinanceWindowOpen(); }
 
 FinanceRecord* GameManager::GetFinanceRecord() { return &FinanceWindowRefresh(); }
 
-FinanceRecord* GameManager::ChangeLoan(int direction) { return &FinanceLoanButton(direction == 1 ? 1 : 0); }
+FinanceRecord* GameManager::ChangeLoan(int direction)
+{
+    // A repayment only while there is a loan that is not negative.
+    if (direction == 1 && g_iParkLoan < 0)
+        return &FinanceWindowRefresh();
+    return &FinanceLoanButton(direction == 1 ? 1 : 0);
+}
 
 FinanceRecord* GameManager::SetResearchCategory(int category, bool on)
 {

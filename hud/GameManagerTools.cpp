@@ -40,6 +40,13 @@ private:
 };
 
 bool Refused(int32_t cost) { return cost == g_iMoneyNone; }
+
+// The fourteen surface-style icons of the status (the edge icons are the screen's own).
+void FillStyleIcons(LandToolStatus& status)
+{
+    ImageSet edges[kEdgeStyleIconCount];
+    TerraformStyleImagesInit({status.surfaceIcons, edges});
+}
 } // namespace
 
 // ---- Land and water ------------------------------------------------------------------------
@@ -56,7 +63,7 @@ void GameManager::BeginLandTool()
     }
     m_LandTool = {};
     m_LandTool.status = kLandToolReset;
-    TerraformStyleImagesInit({m_LandTool.surfaceIcons, nullptr});
+    FillStyleIcons(m_LandTool);
     SetTool(kToolLandOrWater, true);
 }
 
@@ -85,7 +92,7 @@ void GameManager::EndLandTool()
         m_pTarnel->ClearToolSelectionFlags();
     }
     m_LandTool.status = kLandToolReset;
-    TerraformStyleImagesInit({m_LandTool.surfaceIcons, nullptr});
+    FillStyleIcons(m_LandTool);
     SetTool(kToolLandOrWater, false);
 }
 

@@ -99,7 +99,10 @@ bool Present(int index, float x, float y, float width, float height, bool blend)
     views->SetDisplayPosition(index, x, y);
     if (index == 0)
         return true;
+    // A view not drawn yet shows its target as it stands (its background).
     const DrawTarget* target = views->GetDrawTargetInfo(index);
+    if (target == nullptr)
+        target = views->PrepareDrawTarget(index);
     const RenderTarget* render = views->GetRenderTarget(index);
     if (target == nullptr || render == nullptr)
         return false;

@@ -317,6 +317,13 @@ void HudLayoutManager::RefreshInfoWindows()
     RefreshClass(kLayoutClassInfo);
 }
 
+void HudLayoutManager::RefreshAll()
+{
+    for (HudLayout* layout : m_apLayouts)
+        if (layout != nullptr)
+            layout->Refresh();
+}
+
 void HudLayoutManager::RefreshMiniViews()
 {
     for (HudLayout* layout : m_apLayouts)

@@ -72,6 +72,7 @@ public:
     void RefreshType(int type);
     void RefreshClass(int layoutClass);
     void RefreshInfoWindows();
+    void RefreshAll();                         // every screen
     void RefreshMiniViews();
     void ResetTutorialHints();
     void FollowAll();

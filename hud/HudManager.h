@@ -15,6 +15,7 @@
 #include "hud/HudObject.h"
 #include "hud/IHudManager.h"
 
+class DataTexture;
 class GUIObject;
 class HudEditor;
 class HudEventManager;
@@ -155,10 +156,10 @@ public:
     void OpenViewOptionsSelector(GUIObject* view, const char* prefix);
 
     // Services: interface sounds (only while the game's button sounds are on) -------------------
-    void PlayButtonPressSound();
-    void PlayButtonReleaseSound();
+    void PlayButtonPressSound() override;
+    void PlayButtonReleaseSound() override;
     void PlayButtonUpSound() { PlayButtonReleaseSound(); }
-    void PlayKeySound();
+    void PlayKeySound() override;
     void PlayWindowOpenSound();
     void PlayErrorSound();
     void PlayCameraShutterSound();
@@ -200,7 +201,7 @@ public:
     int GetStatusValue(int index) const;
     void SetMapScale(float scale) { m_ToolMemory.mapScale = scale; }
     float GetMapScale() const { return m_ToolMemory.mapScale; }
-    float GetFrameTime() const { return m_fFrameTime; }
+    float GetFrameTime() override { return m_fFrameTime; }
     Vector2 GetLastTouchPosition() const { return m_vLastTouch; }
     void SetLastTouchPosition(const Vector2& position) { m_vLastTouch = position; }
     bool IsPressHeld() const { return m_bPressHeldQuery; }
@@ -234,52 +235,76 @@ public:
     int OpenInfoWindowAtPoint(const Vector2& point, int mode);
     void OpenInfoBanner(const void* record);
     void OpenInfoSign(const void* record);
-    void OpenInfoForItem(int ride, int tab, bool follow);
-    void OpenParkInfo();
+    void OpenInfoForItem(int ride, int tab, bool follow) override;
+    void OpenParkInfo() override;
     void OpenParkInfoUnpaused();
     void OpenParkInfoUnpaused2();
-    void CloseInfoForItem(uint64_t subject);
+    void CloseInfoForItem(int subject) override;        // index << 8 | kind
     void RefreshLayoutForCore(int subject, int skip);
-    void RefreshInfoWindows();
+    void RefreshWindow(int subject) override { RefreshLayoutForCore(subject, 0); }
+    void RefreshInfoWindows() override;
+    void RefreshAllScreens() override;
     void RefreshToolWindowsForCore();
-    void RefreshConstructionWindows();
-    void RefreshTerraformAndRide();
-    void RefreshRideConstruction();
-    void RefreshMessages();
+    void RefreshToolWindows() override { RefreshToolWindowsForCore(); }
+    void CloseToolWindows() override { CloseToolPanels(); }
+    void RefreshConstructionWindows() override;
+    void RefreshTerraformAndRide() override;
+    void RefreshRideConstruction() override;
+    void RefreshMessages() override;
     void RefreshParkInfoWindow();
-    void ShowNewsMessage(const NewsItem* item);
-    void CloseNewsMessage();
+    void ShowNewsMessage(const NewsItem* item) override;
+    void CloseNewsMessage() override;
     void CloseInfoWindows();
     void CloseToolPanels();
     void CloseEditorWindows();
     void CloseToolPanelsAndUnpause();
     int GetLayoutCount() const;
-    void NotifyFollowAll();
-    void SetDebugValue(int index, int value);
-    int GetDebugValue(int index) const;
+    int GetTopMiniViewDrawView() override { return GetLayoutCount(); }
+    // Bit 0: the busy screen shows; bit 1: its saving look shows.
+    int GetBusyScreenState() override;
+    void NotifyFollowAll() override;
+    void SetDebugValue(int index, int value) override;
+    int GetDebugValue(int index) override;
     void SetDebugLayout(HudLayout* layout) { m_pDebugLayout = layout; }
     // Opens the debug panel, or closes it when it is open (a developer's key).
     void ToggleDebugPanel();
     HudLayout* GetDebugLayout() const { return m_pDebugLayout; }
-    void ShowResumingScreen();
+    void ShowResumingScreen() override;
     void SetGameDrawEnabled(bool on);
 
     // Services: texts and formatting (into the caller's buffer) --------------------------------------------
-    void FormatCurrency(char* buffer, size_t capacity, int64_t money) const;
-    void FormatValue(char* buffer, size_t capacity, int64_t money) const;
-    void FormatDistance(char* buffer, size_t capacity, int metres) const;
+    void FormatCurrency(int32_t money, char* buffer, size_t capacity) override;
+    void FormatValue(int32_t money, char* buffer, size_t capacity) override;
+    void FormatDistance(int metres, char* buffer, size_t capacity) override;
     void ShowUnlockedGroup(char* buffer, size_t capacity, int group) const;
     void ShowUnlockedScenarioInGroup(char* buffer, size_t capacity, int group, const char* scenario) const;
     void ShowUnlockedGroupPair(char* buffer, size_t capacity, int groupA, int groupB) const;
     void ShowUnlockedFinal(char* buffer, size_t capacity, const char* scenario) const;
+    void TextUnlockedGroup(int group, char* text, size_t capacity) override { ShowUnlockedGroup(text, capacity, group); }
+    void TextUnlockedScenarioInGroup(int group, const char* name, char* text, size_t capacity) override
+    {
+        ShowUnlockedScenarioInGroup(text, capacity, group, name);
+    }
+    void TextUnlockedGroupPair(int a, int b, char* text, size_t capacity) override
+    {
+        ShowUnlockedGroupPair(text, capacity, a, b);
+    }
+    void TextUnlockedFinal(const char* name, char* text, size_t capacity) override
+    {
+        ShowUnlockedFinal(text, capacity, name);
+    }
+    // A floating money text at a map point: the in-game HUD's park view shows it.
+    void MoveViewTo(int32_t /*money*/, int /*x*/, int /*y*/, int /*z*/) {}
+    void ShowFloatingMoney(int32_t money, int x, int y, int z) override { MoveViewTo(money, x, y, z); }
+    DataTexture* GetResourceSet(int index) override;
 
     // Services: forwarding ------------------------------------------------------------------------------------
-    void AchievementProgress(int /*achievement*/) {}
-    void AchievementCompleteAll() { AchievementProgress(10); }
-    int CloudIsBusy() { return 0; }
-    int CloudSaveFile(const void* /*data*/, int /*length*/) { return 0; }
+    void AchievementProgress(int /*achievement*/) override {}   // no game service on this platform yet
+    void AchievementCompleteAll() override { AchievementProgress(10); }
+    int CloudIsBusy() override { return 0; }                      // no cloud store on this platform yet
+    int CloudSaveFile(const void* /*data*/, int /*length*/) override { return 0; }
     void UpdateCloudState();
-    void ShowTutorialHint(int /*hint*/) {}
+    void ShowTutorialHint(int /*hint*/) override {}               // no tutorial manager yet
     void UpdateImportFile() {}
     void ResetImportFile() {}
 

@@ -636,16 +636,17 @@ void HudManager::OpenParkInfoUnpaused2()
     OpenParkInfo();
 }
 
-void HudManager::CloseInfoForItem(uint64_t subject)
+void HudManager::CloseInfoForItem(int subject)
 {
     if (m_pLayoutManager == nullptr)
         return;
-    if (HudLayout* window = m_pLayoutManager->FindWindowByOwner(kLayoutClassInfo, subject)) {
+    const uint64_t owner = static_cast<uint32_t>(subject);
+    if (HudLayout* window = m_pLayoutManager->FindWindowByOwner(kLayoutClassInfo, owner)) {
         window->SetInputEnabled(false);
         window->OnTextEntered(kLayoutEventSubjectGone, "", "");
         window->CloseNow();
     }
-    if (m_uFocusId == subject)
+    if (m_uFocusId == owner)
         ClearFocus();
 }
 
@@ -671,6 +672,12 @@ void HudManager::RefreshInfoWindows()
 {
     if (m_pLayoutManager != nullptr)
         m_pLayoutManager->RefreshInfoWindows();
+}
+
+void HudManager::RefreshAllScreens()
+{
+    if (m_pLayoutManager != nullptr)
+        m_pLayoutManager->RefreshAll();
 }
 
 void HudManager::RefreshToolWindowsForCore()
@@ -773,7 +780,7 @@ void HudManager::SetDebugValue(int index, int value)
         m_pDebugLayout->SetDebugValue(index, value);
 }
 
-int HudManager::GetDebugValue(int index) const
+int HudManager::GetDebugValue(int index)
 {
     return m_pDebugLayout != nullptr ? m_pDebugLayout->GetDebugValue(index) : 0;
 }
@@ -812,19 +819,31 @@ void HudManager::UpdateCloudState()
 
 // Texts --------------------------------------------------------------------------------------------------------------
 
-void HudManager::FormatCurrency(char* buffer, size_t capacity, int64_t money) const
+void HudManager::FormatCurrency(int32_t money, char* buffer, size_t capacity)
 {
     FormatMoneyWhole(buffer, capacity, money);
 }
 
-void HudManager::FormatValue(char* buffer, size_t capacity, int64_t money) const
+void HudManager::FormatValue(int32_t money, char* buffer, size_t capacity)
 {
     FormatMoney(buffer, capacity, money);
 }
 
-void HudManager::FormatDistance(char* buffer, size_t capacity, int metres) const
+void HudManager::FormatDistance(int metres, char* buffer, size_t capacity)
 {
     ::FormatDistance(buffer, capacity, metres);
+}
+
+DataTexture* HudManager::GetResourceSet(int index)
+{
+    return m_pResourceManager != nullptr ? m_pResourceManager->GetResourceSet(index) : nullptr;
+}
+
+int HudManager::GetBusyScreenState()
+{
+    if (m_pResourceManager == nullptr)
+        return 0;
+    return (m_pResourceManager->IsBusyScreenShown() ? 1 : 0) | (m_pResourceManager->IsSavingShown() ? 2 : 0);
 }
 
 void HudManager::GroupTitle(char* buffer, size_t capacity, int group) const

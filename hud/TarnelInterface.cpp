@@ -102,6 +102,10 @@ TarnelInterface::~TarnelInterface()
         g_pViewportSet = nullptr;
     m_pViewports.reset();
     TitleSnapshotRelease();
+    // A load or save still under way loses its file with the file system:
+    // the park file machine must not keep the stream (a later start-up
+    // would close it again through a file system that is gone).
+    g_ParkFile = {nullptr, ParkFileJob::None, 0, 0, 0, 0};
     FileSystemDestroy();
     GameViewPresenter::Destroy();
     if (m_bOwnMemory)

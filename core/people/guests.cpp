@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/base/invalidate.h"
 #include "core/base/random.h"
 #include "core/base/screen_mode.h"
 #include "core/people/people_internal.h"
@@ -130,10 +131,21 @@ void PersonsUpdate()
                 PersonPutBack(e);
             return;
         }
+        // A person who changes its picture in place (a staff member at work,
+        // a guest stopping or sitting down) repaints where it stands; one
+        // who moves has repainted already.
+        int frameBefore = 0;
+        const PersonAnimationGroup groupBefore = PersonAnimationOf(e, &frameBefore);
+        const uint8_t directionBefore = e.spriteDirection;
         if (IsGuest(e))
             GuestUpdate(e);
         else if (IsStaff(e))
             StaffUpdate(e);
+        int frameAfter = 0;
+        if (e.type == static_cast<uint8_t>(EntityType::Person) &&
+            (PersonAnimationOf(e, &frameAfter) != groupBefore || frameAfter != frameBefore ||
+             e.spriteDirection != directionBefore))
+            EntityInvalidate(e);
     });
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Shared/BrannicEngine2/Audio/SoundManager.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "draw/png_writer.h"
 #include "hud/HudLayoutManager.h"
@@ -385,6 +386,9 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
         std::fprintf(output, "Ran %d frames in the window\n", frames);
         for (const std::string& picture : unwritten)
             std::fprintf(errors, "quarnby: the picture %s could not be written\n", picture.c_str());
+        if (g_pSoundManager != nullptr)
+            std::fprintf(output, "Sounds started: %u effects, %u music streams\n", g_pSoundManager->GetEffectsStarted(),
+                         g_pSoundManager->GetMusicStarted());
         if (!run.screenshot.empty()) {
             if (!pictureWritten) {
                 std::fprintf(errors, "quarnby: the screenshot could not be written to %s\n", run.screenshot.c_str());

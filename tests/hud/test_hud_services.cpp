@@ -298,7 +298,7 @@ TEST_F(HudServices, UnlockTextsCopyEachLookupBeforeTheNext)
     hud->ShowUnlockedFinal(text, sizeof text, "Willowbank Green");
     EXPECT_EQ(std::string(text), Text("HUD_UNOCK_SCENARIO_FINAL") + " - Willowbank Green!");
     game->SetCurrency(9);
-    hud->FormatCurrency(text, sizeof text, 12345);
+    hud->FormatCurrency(12345, text, sizeof text);
     EXPECT_STREQ(text, "€1,234");
 }
 
