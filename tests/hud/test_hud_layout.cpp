@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "hud_test_env.h"
+#include "gui/GUIContentView.h"
+#include "gui/GUIMultiView.h"
 #include "hud/HudScreen.h"
 #include "recording_layout.h"
 
@@ -160,4 +162,41 @@ TEST_F(HudLayoutBase, ANewInformationWindowCascades)
     apart->root->SetPositionXY(20.0f, 250.0f);
     apart->PlaceInfoWindow();
     EXPECT_FLOAT_EQ(HudGetScreenPosition(apart->root).y, 250.0f);
+}
+
+namespace {
+// A screen with a list whose scroll indicator the base keeps.
+class ListScreen : public RecordingLayout {
+public:
+    ListScreen()
+    {
+        list = GUIMultiView::Cast(g_pEngine->SpawnGUIMultiView(0));
+        list->SetSize(50.0f, 100.0f);
+        marker = GUIView::Cast(g_pEngine->SpawnGUIView(0));
+        marker->SetSize(4.0f, 10.0f);
+        marker->SetParent(list);
+        m_aScrollIndicators[0] = {2, 0.0f, false, list, marker};
+    }
+    GUIMultiView* list = nullptr;
+    GUIView* marker = nullptr;
+};
+} // namespace
+
+TEST_F(HudLayoutBase, AScrollIndicatorShowsWhileTheListMovesAndFadesAfter)
+{
+    auto* screen = static_cast<ListScreen*>(layouts().AdoptLayout(new ListScreen(), kAnyType, false));
+    GUIObject* content = screen->list->GetContentView();
+    layouts().OnGUIEvent(content, kGUIEventScrolling);
+    Frame(kStep);
+    EXPECT_FLOAT_EQ(screen->marker->GetMasterAlpha(), 0.75f);
+    layouts().OnGUIEvent(content, kGUIEventScrollEnded);
+    Frame(0.5f);   // drawn at its alpha, then 0.75 of it goes
+    Frame(0.5f);
+    EXPECT_NEAR(screen->marker->GetMasterAlpha(), 0.75f * 0.25f, 1e-4f);
+    Frame(kStep);
+    EXPECT_FLOAT_EQ(screen->marker->GetMasterAlpha(), 0.0f);
+    screen->ClearScrollIndicator(0);
+    layouts().OnGUIEvent(content, kGUIEventScrolling);
+    Frame(kStep);
+    EXPECT_FLOAT_EQ(screen->marker->GetMasterAlpha(), 0.0f);   // no longer kept
 }

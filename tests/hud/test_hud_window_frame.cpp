@@ -6,6 +6,7 @@
 #include "gui/GUIFrameView.h"
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
+#include "hud/HudResourceManager.h"
 #include "hud/HudScreen.h"
 #include "hud/HudShortcuts.h"
 #include "hud/HudTemplates.h"
@@ -215,4 +216,47 @@ TEST_F(HudWindowFrameTest, WindowsOfEverySizeLayOutAlike)
         ASSERT_NE(warning, nullptr);
         EXPECT_TRUE(inside(warning->GetRootObject())) << size.width;
     }
+}
+
+TEST_F(HudWindowFrameTest, ALabelWithItsValueBeside)
+{
+    GUIText* row[2] = {};
+    g_pHudTemplates->CreateLabelWithValue(row, 5, nullptr, Text("HUD_OPTIONS_TEMPERATURE").c_str(), 10.0f, -10.0f,
+                                          150.0f, 0.7f);
+    ASSERT_NE(row[0], nullptr);
+    ASSERT_NE(row[1], nullptr);
+    EXPECT_EQ(row[1]->GetParent(), row[0]);
+    EXPECT_EQ(row[1]->GetHorzAnchor(), kAnchorRight);
+    EXPECT_EQ(std::string(row[0]->GetText()), Text("HUD_OPTIONS_TEMPERATURE"));
+    row[1]->SetText("21°C");
+    EXPECT_STREQ(row[1]->GetText(), "21°C");
+}
+
+TEST_F(HudWindowFrameTest, AWindowDraggedOffTheScreenComesBack)
+{
+    HudWindowParts parts;
+    Make(parts, kPlaceCentre);
+    GUIObject* titleBar = parts.Get(kWindowTitleBar);
+    HudSetScreenPosition(titleBar, 900.0f, -300.0f);
+    g_pHudTemplates->ClampWindowToScreen(parts);
+    const Vector2 at = HudGetScreenPosition(titleBar);
+    EXPECT_FLOAT_EQ(at.x, 480.0f - 80.0f);
+    // The content (80 high) and 34 more stay above the bottom.
+    EXPECT_FLOAT_EQ(at.y, 10.0f + 80.0f + 34.0f);
+    HudWindowParts empty;
+    g_pHudTemplates->ClampWindowToScreen(empty);   // nothing without a title bar
+}
+
+TEST_F(HudWindowFrameTest, AListScrollsAtItsEdges)
+{
+    auto* list = GUIMultiView::Cast(engine->SpawnGUIMultiView(5));
+    list->SetSize(100.0f, 200.0f);
+    list->SetPositionXY(100.0f, 150.0f);
+    Frame();
+    engine->SetPointer({100.0f, 240.0f});   // 10 below the top
+    EXPECT_EQ(g_pHudTemplates->AutoScrollListAtEdge(list), 1);
+    engine->SetPointer({100.0f, 150.0f});   // the middle
+    EXPECT_EQ(g_pHudTemplates->AutoScrollListAtEdge(list), 0);
+    engine->SetPointer({100.0f, 60.0f});    // 10 above the bottom
+    EXPECT_EQ(g_pHudTemplates->AutoScrollListAtEdge(list), 1);
 }
