@@ -332,10 +332,15 @@ void HudLayout::DockAt(int index)
         if (n >= limit)
             n -= 1;
     }
+    SlideToDock(root, n, EditorHudExists() ? 20.0f : -10.0f);
+}
+
+void HudLayout::SlideToDock(GUIObject* root, int n, float top)
+{
+    // Beside the left bar, the n-th step of 20 units down from the top given.
     const float s = HudGUIScale();
     m_vDockTarget.x = 104.0f * s + root->GetWidth() / 2.0f * s;
-    m_vDockTarget.y = (EditorHudExists() ? 20.0f : -10.0f) * s - (root->GetHeight() / 2.0f - 10.0f) * s +
-                      static_cast<float>(n) * 20.0f * s;
+    m_vDockTarget.y = top * s - (root->GetHeight() / 2.0f - 10.0f) * s + static_cast<float>(n) * 20.0f * s;
     m_iAnimState = kAnimDocking;
 }
 
@@ -358,11 +363,7 @@ void HudLayout::DockBeside()
             if (other->GetTypeId() == type && HudGetLayer(other->GetRootObject()) >= own)
                 --n;
     }
-    const float s = HudGUIScale();
-    m_vDockTarget.x = 104.0f * s + root->GetWidth() / 2.0f * s;
-    m_vDockTarget.y = (EditorHudExists() ? 40.0f : 10.0f) * s - (root->GetHeight() / 2.0f - 10.0f) * s +
-                      static_cast<float>(n) * 20.0f * s;
-    m_iAnimState = kAnimDocking;
+    SlideToDock(root, n, EditorHudExists() ? 40.0f : 10.0f);
 }
 
 // Placement ------------------------------------------------------------------------------------

@@ -182,6 +182,7 @@ private:
     // The layers of the top window's root and of this one's, or false when
     // docking cannot start (no root, no top window).
     bool DockLayers(int& top, int& own);
+    void SlideToDock(GUIObject* root, int n, float top);
     void SetPendingAnim(const char* name);
 
     bool m_bClosed = false;

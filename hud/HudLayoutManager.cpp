@@ -104,156 +104,100 @@ HudLayout* HudLayoutManager::AdoptLayout(HudLayout* layout, int type, bool anima
 
 HudLayout* HudLayoutManager::Create(int type, bool animate)
 {
-    return CreateFrom(kCreate, type, HudLayoutArgs{}, animate);
+    return CreateFrom(kCreate, type, {}, animate);
 }
 
 HudLayout* HudLayoutManager::CreateWithArg(int type, int value, bool animate)
 {
-    HudLayoutArgs args;
-    args.a = value;
-    return CreateFrom(kCreateWithArg, type, args, animate);
+    return CreateFrom(kCreateWithArg, type, {.a = value}, animate);
 }
 
 HudLayout* HudLayoutManager::CreateWithText(int type, const char* text, bool animate)
 {
-    HudLayoutArgs args;
-    args.text = text;
-    args.name = text;   // the text selector takes its prefix here
-    return CreateFrom(kCreateWithText, type, args, animate);
+    // The text selector takes its element-name prefix here.
+    return CreateFrom(kCreateWithText, type, {.text = text, .name = text}, animate);
 }
 
 HudLayout* HudLayoutManager::CreateWarning(int type, const char* text, bool animate, float seconds)
 {
-    HudLayoutArgs args;
-    args.text = text;
-    args.seconds = seconds;
-    return CreateFrom(kCreateWarning, type, args, animate);
+    return CreateFrom(kCreateWarning, type, {.text = text, .seconds = seconds}, animate);
 }
 
 HudLayout* HudLayoutManager::CreateWarningEx(int type, const char* text, int x, int y, int z, bool animate,
                                              float seconds)
 {
-    HudLayoutArgs args;
-    args.text = text;
-    args.mapX = x;
-    args.mapY = y;
-    args.mapZ = z;
-    args.seconds = seconds;
-    return CreateFrom(kCreateWarning, type, args, animate);
+    return CreateFrom(kCreateWarning, type, {.text = text, .seconds = seconds, .mapX = x, .mapY = y, .mapZ = z},
+                      animate);
 }
 
 HudLayout* HudLayoutManager::CreateColourOrSpeedSelector(int type, const char* prefix, int a, int b, bool animate)
 {
-    HudLayoutArgs args;
-    args.name = prefix;
-    args.a = a;
-    args.b = b;
-    return CreateFrom(kCreateColourOrSpeed, type, args, animate);
+    return CreateFrom(kCreateColourOrSpeed, type, {.name = prefix, .a = a, .b = b}, animate);
 }
 
 HudLayout* HudLayoutManager::CreateDialog(int type, const char* text, int dismissable, bool animate)
 {
-    HudLayoutArgs args;
-    args.text = text;
-    args.a = dismissable;
-    return CreateFrom(kCreateDialog, type, args, animate);
+    return CreateFrom(kCreateDialog, type, {.text = text, .a = dismissable}, animate);
 }
 
 HudLayout* HudLayoutManager::CreateTarnelSelector(int type, const char* prefix, const void* imageLists, int variant,
                                                   int current, bool animate)
 {
-    HudLayoutArgs args;
-    args.name = prefix;
-    args.record = imageLists;
-    args.a = variant;
-    args.b = current;
-    return CreateFrom(kCreateTarnelSelector, type, args, animate);
+    return CreateFrom(kCreateTarnelSelector, type, {.name = prefix, .a = variant, .b = current, .record = imageLists},
+                      animate);
 }
 
 HudLayout* HudLayoutManager::CreateTarnelSelectorFromSource(int type, const char* prefix, const void* source,
                                                             int variant, int current, bool animate)
 {
-    HudLayoutArgs args;
-    args.name = prefix;
-    args.record = source;
-    args.fromSource = true;
-    args.a = variant;
-    args.b = current;
-    return CreateFrom(kCreateTarnelSelector, type, args, animate);
+    return CreateFrom(kCreateTarnelSelector, type,
+                      {.name = prefix, .a = variant, .b = current, .record = source, .fromSource = true}, animate);
 }
 
 HudLayout* HudLayoutManager::CreateDialogYesNo(int type, const char* name, const char* text, int kind, bool animate)
 {
-    HudLayoutArgs args;
-    args.name = name;
-    args.text = text;
-    args.a = kind;
-    return CreateFrom(kCreateDialogYesNo, type, args, animate);
+    return CreateFrom(kCreateDialogYesNo, type, {.text = text, .name = name, .a = kind}, animate);
 }
 
 HudLayout* HudLayoutManager::CreateKeyboard(int type, const char* name, const char* text, int maxLength, int mode,
                                             bool animate)
 {
-    HudLayoutArgs args;
-    args.name = name;
-    args.text = text;
-    args.a = maxLength;
-    args.b = mode;
-    return CreateFrom(kCreateKeyboard, type, args, animate);
+    return CreateFrom(kCreateKeyboard, type, {.text = text, .name = name, .a = maxLength, .b = mode}, animate);
 }
 
 HudLayout* HudLayoutManager::CreateInfoWindow(int type, const void* info, bool animate)
 {
-    HudLayoutArgs args;
-    args.record = info;
-    return CreateFrom(kCreateInfoWindow, type, args, animate);
+    return CreateFrom(kCreateInfoWindow, type, {.record = info}, animate);
 }
 
 HudLayout* HudLayoutManager::CreateParkInfo(int type, const void* info, int value, bool animate)
 {
-    HudLayoutArgs args;
-    args.record = info;
-    args.a = value;
-    return CreateFrom(kCreateParkInfo, type, args, animate);
+    return CreateFrom(kCreateParkInfo, type, {.a = value, .record = info}, animate);
 }
 
 HudLayout* HudLayoutManager::CreateInfoWindowById(int type, const void* id, bool animate)
 {
-    HudLayoutArgs args;
-    args.record = id;
-    args.byId = true;
-    return CreateFrom(kCreateInfoWindowById, type, args, animate);
+    return CreateFrom(kCreateInfoWindowById, type, {.record = id, .byId = true}, animate);
 }
 
 HudLayout* HudLayoutManager::CreateGuestInfoById(int type, const void* id, int value, bool animate)
 {
-    HudLayoutArgs args;
-    args.record = id;
-    args.byId = true;
-    args.a = value;
-    return CreateFrom(kCreateGuestInfoById, type, args, animate);
+    return CreateFrom(kCreateGuestInfoById, type, {.a = value, .record = id, .byId = true}, animate);
 }
 
 HudLayout* HudLayoutManager::CreateRideConstruction(int type, const void* ride, bool animate)
 {
-    HudLayoutArgs args;
-    args.record = ride;
-    return CreateFrom(kCreateRideConstruction, type, args, animate);
+    return CreateFrom(kCreateRideConstruction, type, {.record = ride}, animate);
 }
 
 HudLayout* HudLayoutManager::CreateWithTwoArgs(int type, int a, int b, bool animate)
 {
-    HudLayoutArgs args;
-    args.a = a;
-    args.b = b;
-    return CreateFrom(kCreateWithTwoArgs, type, args, animate);
+    return CreateFrom(kCreateWithTwoArgs, type, {.a = a, .b = b}, animate);
 }
 
 HudLayout* HudLayoutManager::CreateMessage(int type, const void* newsItem, bool animate)
 {
-    HudLayoutArgs args;
-    args.record = newsItem;
-    return CreateFrom(kCreateMessage, type, args, animate);
+    return CreateFrom(kCreateMessage, type, {.record = newsItem}, animate);
 }
 
 // Closing and group operations --------------------------------------------------------------------

@@ -433,6 +433,19 @@ void HudManager::SetBusyScreenSaving(int caption)
 
 // Input ----------------------------------------------------------------------------------------------
 
+template <typename Call> void HudManager::ForEachHudObject(bool withHelp, Call call)
+{
+    // Each is looked at in its turn: input to one may change the others.
+    if (m_pHudGame != nullptr)
+        call(*m_pHudGame);
+    if (m_pHudFrontend != nullptr)
+        call(*m_pHudFrontend);
+    if (m_pHudEditor != nullptr)
+        call(*m_pHudEditor);
+    if (withHelp && m_pHelp != nullptr)
+        call(*m_pHelp);
+}
+
 void HudManager::OnTouchBegan(int slot, const Vector2& position)
 {
     m_vLastTouch = position;
@@ -446,14 +459,7 @@ void HudManager::OnTouchBegan(int slot, const Vector2& position)
             m_bPressHeld = true;
             m_fPressTime = 0.0f;
         }
-        if (m_pHudGame != nullptr)
-            m_pHudGame->OnTouchBegan(slot, position);
-        if (m_pHudFrontend != nullptr)
-            m_pHudFrontend->OnTouchBegan(slot, position);
-        if (m_pHudEditor != nullptr)
-            m_pHudEditor->OnTouchBegan(slot, position);
-        if (m_pHelp != nullptr)
-            m_pHelp->OnTouchBegan(slot, position);
+        ForEachHudObject(true, [&](IExternalObject& part) { part.OnTouchBegan(slot, position); });
         if (m_pParkControls != nullptr)
             m_pParkControls->OnTouchBegan(slot, position);
     }
@@ -473,14 +479,7 @@ void HudManager::OnTouchMoved(int slot, const Vector2& from, const Vector2& to)
         m_bPressHeld = false;
         m_fPressTime = 0.0f;
     }
-    if (m_pHudGame != nullptr)
-        m_pHudGame->OnTouchMoved(slot, from, to);
-    if (m_pHudFrontend != nullptr)
-        m_pHudFrontend->OnTouchMoved(slot, from, to);
-    if (m_pHudEditor != nullptr)
-        m_pHudEditor->OnTouchMoved(slot, from, to);
-    if (m_pHelp != nullptr)
-        m_pHelp->OnTouchMoved(slot, from, to);
+    ForEachHudObject(true, [&](IExternalObject& part) { part.OnTouchMoved(slot, from, to); });
     if (m_pParkControls != nullptr && !TouchBeganOnScreen(slot))
         m_pParkControls->OnTouchMoved(slot, from, to);
     if (m_pLayoutManager != nullptr)
@@ -492,14 +491,7 @@ void HudManager::OnTouchEnded(int slot, const Vector2& position)
     m_vLastTouch = position;
     m_bPressHeld = false;
     m_fPressTime = 0.0f;
-    if (m_pHudGame != nullptr)
-        m_pHudGame->OnTouchEnded(slot, position);
-    if (m_pHudFrontend != nullptr)
-        m_pHudFrontend->OnTouchEnded(slot, position);
-    if (m_pHudEditor != nullptr)
-        m_pHudEditor->OnTouchEnded(slot, position);
-    if (m_pHelp != nullptr)
-        m_pHelp->OnTouchEnded(slot, position);
+    ForEachHudObject(true, [&](IExternalObject& part) { part.OnTouchEnded(slot, position); });
     if (m_pParkControls != nullptr && !TouchBeganOnScreen(slot))
         m_pParkControls->OnTouchEnded(slot, position);
     if (m_pLayoutManager != nullptr)
@@ -510,12 +502,7 @@ void HudManager::OnKeyDown(int key, int extra)
 {
     if (m_pLayoutManager != nullptr)
         m_pLayoutManager->OnKeyDown(key, extra);
-    if (m_pHudGame != nullptr)
-        m_pHudGame->OnKeyDown(key, extra);
-    if (m_pHudFrontend != nullptr)
-        m_pHudFrontend->OnKeyDown(key, extra);
-    if (m_pHudEditor != nullptr)
-        m_pHudEditor->OnKeyDown(key, extra);
+    ForEachHudObject(false, [&](IExternalObject& part) { part.OnKeyDown(key, extra); });
     if (g_pEngine == nullptr)
         return;
     if (IsShortcutPressed(key, kShortcutWindowed)) {
@@ -541,60 +528,33 @@ void HudManager::OnKeyUp(int key, int extra)
 {
     if (m_pLayoutManager != nullptr)
         m_pLayoutManager->OnKeyUp(key, extra);
-    if (m_pHudGame != nullptr)
-        m_pHudGame->OnKeyUp(key, extra);
-    if (m_pHudFrontend != nullptr)
-        m_pHudFrontend->OnKeyUp(key, extra);
-    if (m_pHudEditor != nullptr)
-        m_pHudEditor->OnKeyUp(key, extra);
+    ForEachHudObject(false, [&](IExternalObject& part) { part.OnKeyUp(key, extra); });
 }
 
 void HudManager::OnScrollWheel(float dx, float dy)
 {
     if (m_pLayoutManager != nullptr)
         m_pLayoutManager->OnScrollWheel(dx, dy);
-    if (m_pHudGame != nullptr)
-        m_pHudGame->OnScrollWheel(dx, dy);
-    if (m_pHudFrontend != nullptr)
-        m_pHudFrontend->OnScrollWheel(dx, dy);
-    if (m_pHudEditor != nullptr)
-        m_pHudEditor->OnScrollWheel(dx, dy);
+    ForEachHudObject(false, [&](IExternalObject& part) { part.OnScrollWheel(dx, dy); });
 }
 
 void HudManager::OnSecondaryButtonDown()
 {
     if (m_pLayoutManager != nullptr)
         m_pLayoutManager->OnSecondaryButtonDown();
-    if (m_pHudGame != nullptr)
-        m_pHudGame->OnSecondaryButtonDown();
-    if (m_pHudFrontend != nullptr)
-        m_pHudFrontend->OnSecondaryButtonDown();
-    if (m_pHudEditor != nullptr)
-        m_pHudEditor->OnSecondaryButtonDown();
+    ForEachHudObject(false, [&](IExternalObject& part) { part.OnSecondaryButtonDown(); });
 }
 
 void HudManager::OnSecondaryButtonUp()
 {
     if (m_pLayoutManager != nullptr)
         m_pLayoutManager->OnSecondaryButtonUp();
-    if (m_pHudGame != nullptr)
-        m_pHudGame->OnSecondaryButtonUp();
-    if (m_pHudFrontend != nullptr)
-        m_pHudFrontend->OnSecondaryButtonUp();
-    if (m_pHudEditor != nullptr)
-        m_pHudEditor->OnSecondaryButtonUp();
+    ForEachHudObject(false, [&](IExternalObject& part) { part.OnSecondaryButtonUp(); });
 }
 
 void HudManager::OnGUIEvent(GUIObject* object, int eventType)
 {
-    if (m_pHudGame != nullptr)
-        m_pHudGame->OnGUIEvent(object, eventType);
-    if (m_pHudFrontend != nullptr)
-        m_pHudFrontend->OnGUIEvent(object, eventType);
-    if (m_pHudEditor != nullptr)
-        m_pHudEditor->OnGUIEvent(object, eventType);
-    if (m_pHelp != nullptr)
-        m_pHelp->OnGUIEvent(object, eventType);
+    ForEachHudObject(true, [&](IExternalObject& part) { part.OnGUIEvent(object, eventType); });
     if (m_pLayoutManager != nullptr)
         m_pLayoutManager->OnGUIEvent(object, eventType);
     if (m_pModalObject != nullptr)

@@ -311,6 +311,8 @@ public:
 private:
     void DeleteHuds(bool game, bool frontend, bool editor);
     bool TouchBeganOnScreen(int slot) const;
+    // Input to the in-game HUD, the front end and the editor HUD (and help), in that order.
+    template <typename Call> void ForEachHudObject(bool withHelp, Call call);
     // The busy screen with its start hint, then the request; the front end
     // gives way to the HUD of what starts.
     void StartFromFrontend(bool editor);

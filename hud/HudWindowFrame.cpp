@@ -63,6 +63,18 @@ void SetFrameGeometry(GUIObject* object, float width, float height, float x, flo
 }
 
 // The list's bounds hold the pointer and it is shown: a wheel or an edge may scroll it.
+GUIMultiView* ListUnderPointer(GUIObject* list);
+
+bool ScrollListUnderPointer(GUIObject* list, const Vector2& by, float speed)
+{
+    GUIMultiView* view = ListUnderPointer(list);
+    GUIContentView* content = view != nullptr ? view->GetContentView() : nullptr;
+    if (content == nullptr)
+        return false;
+    content->ScrollBy(by, speed);
+    return true;
+}
+
 GUIMultiView* ListUnderPointer(GUIObject* list)
 {
     if (list == nullptr || !list->GetCanDraw() || g_pEngine == nullptr)
@@ -416,42 +428,26 @@ void HudTemplates::FitWindowToScreen(HudWindowParts& parts)
 
 int HudTemplates::ScrollListOnWheelY(GUIObject* list, float /*dx*/, float dy, float speed)
 {
-    GUIMultiView* view = ListUnderPointer(list);
-    GUIContentView* content = view != nullptr ? view->GetContentView() : nullptr;
-    if (content == nullptr)
-        return 0;
-    content->ScrollBy(Vector2{0.0f, -dy}, speed);
-    return 1;
+    return ScrollListUnderPointer(list, Vector2{0.0f, -dy}, speed) ? 1 : 0;
 }
 
 int HudTemplates::ScrollListOnWheel(GUIObject* list, float /*dx*/, float dy, float speed)
 {
-    GUIMultiView* view = ListUnderPointer(list);
-    GUIContentView* content = view != nullptr ? view->GetContentView() : nullptr;
-    if (content == nullptr)
-        return 0;
-    content->ScrollBy(Vector2{dy, 0.0f}, speed);
-    return 1;
+    return ScrollListUnderPointer(list, Vector2{dy, 0.0f}, speed) ? 1 : 0;
 }
 
 int HudTemplates::AutoScrollListAtEdge(GUIObject* list)
 {
-    GUIMultiView* view = ListUnderPointer(list);
-    GUIContentView* content = view != nullptr ? view->GetContentView() : nullptr;
-    if (content == nullptr || g_pEngine == nullptr)
+    if (ListUnderPointer(list) == nullptr)
         return 0;
     Vector2 min;
     Vector2 max;
     list->GetBounds(min, max, false);
     const float y = g_pEngine->GetPointerPosition().y;
     const float band = kEdgeScrollBand * HudGUIScale();
-    if (y > max.y - band) {
-        content->ScrollBy(Vector2{0.0f, -kEdgeScrollStep}, 1.0f);
-        return 1;
-    }
-    if (y < min.y + band) {
-        content->ScrollBy(Vector2{0.0f, kEdgeScrollStep}, 1.0f);
-        return 1;
-    }
+    if (y > max.y - band)
+        return ScrollListUnderPointer(list, Vector2{0.0f, -kEdgeScrollStep}, 1.0f) ? 1 : 0;
+    if (y < min.y + band)
+        return ScrollListUnderPointer(list, Vector2{0.0f, kEdgeScrollStep}, 1.0f) ? 1 : 0;
     return 0;
 }
