@@ -304,6 +304,10 @@ void HudManager::OnStartupState()
     switch (status.state) {
     case kTarnelStateStartupDone:
         m_bImportActive = true;
+        // The options are read now: the player's input style takes over
+        // from the touch interface the HUD starts in (the desktop's default
+        // is the pointer interface).
+        SetPointerInterface(false);
         DeleteHuds(true, true, true);
         if (request.type == kStartupTitlePark)
             ShowFrontend();

@@ -243,3 +243,17 @@ TEST_F(HudManagerTest, TheDebugPanelComesAndGoesWithF12)
     hud->SetDebugValue(2, 5);   // nothing without a panel
     EXPECT_EQ(hud->GetDebugValue(2), 0);
 }
+
+// The HUD starts in the touch interface; once the options are read the
+// game's choice holds: the pointer interface unless the touch screen is on.
+TEST_F(HudManagerTest, TheInputStyleFollowsTheOptionOnceTheStartUpEnds)
+{
+    EXPECT_TRUE(hud->IsTouchUI());
+    game->SetTouchScreenUIOn(false);
+    State(2, 0);
+    EXPECT_FALSE(hud->IsTouchUI());
+    EXPECT_TRUE(hud->GetPointerSwitch(kPointerHover));
+    game->SetTouchScreenUIOn(true);
+    State(2, 0);
+    EXPECT_TRUE(hud->IsTouchUI());
+}
