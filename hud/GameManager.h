@@ -661,6 +661,7 @@ protected:
 private:
     void CheckState();
     void ApplyLandToolArea();
+    const LandToolStatus* ChangeLandHeight(bool raise);
     void RefreshLandToolStatus();
     void SetTool(FacadeTool tool, bool on);
     const RideConstructionStatus* TakeConstructionStatus();
