@@ -139,6 +139,9 @@ TarnelInterface::~TarnelInterface()
         g_pViewportSet = nullptr;
     m_pViewports.reset();
     TitleSnapshotRelease();
+    // A quick save under way is written out and a load or save under way
+    // ends before the files and memory they use go.
+    ParkFileSystemClose();
     FileSystemDestroy();
     GameViewPresenter::Destroy();
     if (m_bOwnMemory)
