@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,40 +23,62 @@ struct TrackPaintResult {
 };
 
 // Short form of a recorded call: W/P/C image calls (with box, plain, child)
-// with image number, z above h, lengths and box; routines by name.
+// with image number, z above h, lengths and box; S an image on supports
+// (drew: the blocks under it drew, with its plate), its images following
+// with "> "; routines by name, with their height above h where it differs.
 inline std::string TrackCallShort(const PaintCall& c, int height)
 {
     char text[160];
     const unsigned n = c.imageId & 0x7FFFF;
+    const auto above = [&](int32_t h) {
+        char at[16] = "";
+        if (h != height)
+            std::snprintf(at, sizeof at, " %+d", h - height);
+        return std::string(at);
+    };
+    const char* depth = c.depth > 0 ? "> " : "";
     switch (c.op) {
     case PaintOp::AddImageWithBox:
     case PaintOp::AddImageAsChild:
-        std::snprintf(text, sizeof text, "%c %u%+d %d,%d,%d @%d,%d,%d", c.op == PaintOp::AddImageWithBox ? 'W' : 'C',
-                      n, c.z - height, c.xLength, c.yLength, c.zLength, c.boxX, c.boxY, c.boxZ - c.z);
+        std::snprintf(text, sizeof text, "%s%c %u%+d %d,%d,%d @%d,%d,%d", depth,
+                      c.op == PaintOp::AddImageWithBox ? 'W' : 'C', n, c.z - height, c.xLength, c.yLength, c.zLength,
+                      c.boxX, c.boxY, c.boxZ - c.z);
         break;
     case PaintOp::AddImage:
-        std::snprintf(text, sizeof text, "P %u%+d %d,%d,%d @%d,%d", n, c.z - height, c.xLength, c.yLength, c.zLength,
-                      c.xOffset, c.yOffset);
+        std::snprintf(text, sizeof text, "%sP %u%+d %d,%d,%d @%d,%d", depth, n, c.z - height, c.xLength, c.yLength,
+                      c.zLength, c.xOffset, c.yOffset);
+        break;
+    case PaintOp::AddImageOnSupports:
+        std::snprintf(text, sizeof text, "S %u%+d plate %u%s", static_cast<unsigned>(c.args[1]) & 0x7FFFF,
+                      c.args[2] - height, static_cast<unsigned>(c.args[3]) & 0x7FFFF, c.args[0] != 0 ? " drew" : "");
         break;
     case PaintOp::SupportPost:
     case PaintOp::SupportPostCheckered:
         std::snprintf(text, sizeof text, "%s seg%d type%d extra%d", c.op == PaintOp::SupportPost ? "Post" : "Checkered",
                       c.args[1], c.args[2], c.args[4] > 0x7FFF ? c.args[4] - 0x10000 : c.args[4]);
-        break;
+        return text + above(c.args[0]);
     case PaintOp::SupportBlocks:
-        std::snprintf(text, sizeof text, "Blocks style%d", c.args[1]);
-        break;
+    case PaintOp::SupportBlocksAboveBase:
+        std::snprintf(text, sizeof text, "%s style%d", c.op == PaintOp::SupportBlocks ? "Blocks" : "BlocksAbove",
+                      c.args[1]);
+        if (c.args[3] != 0)
+            std::snprintf(text + std::strlen(text), sizeof text - std::strlen(text), " top%d", c.args[3]);
+        return text + above(c.args[0]);
     case PaintOp::PushTunnel:
         std::snprintf(text, sizeof text, "Tunnel side%d type%d %+d", c.args[0], c.args[2], c.args[3]);
         break;
     case PaintOp::StationSetStyle:
-        return "StationSetStyle";
+        return c.args[1] != 0 ? "StationSetStyle flags" + std::to_string(c.args[1]) : "StationSetStyle";
     case PaintOp::StationNextImage:
         return "StationNextImage";
     case PaintOp::StationFence:
-        return "StationFence";
+        std::snprintf(text, sizeof text, "StationFence%s along%d offset%d", above(c.args[0]).c_str(), c.args[1],
+                      c.args[2]);
+        break;
     case PaintOp::StationPlatform:
-        return "StationPlatform";
+        std::snprintf(text, sizeof text, "StationPlatform%s direction%d offset%d", above(c.args[0]).c_str(), c.args[1],
+                      c.args[2]);
+        break;
     default:
         return PaintCallText(c);
     }
@@ -118,13 +141,17 @@ protected:
         PaintRecorder recorder;
         const TrackPieceTable* table = RideTypePaintTable[rideType];
         if (table != nullptr && e.track.trackType < table->count)
-            table->groups[e.track.trackType]->painters[direction & 3](&e, direction & 3, height, e.track.Sequence());
+            TrackPaintEntryRun(table->entries[e.track.trackType], &e, direction & 3, height, e.track.Sequence());
+        bool onSupports = false;
         for (const PaintCall& c : recorder.calls) {
             const bool image = c.op == PaintOp::AddImage || c.op == PaintOp::AddImageWithBox
                 || c.op == PaintOp::AddImageAsChild;
-            if (image && c.depth == 0)
-                result.images.push_back(c.imageId);
             if (c.depth == 0)
+                onSupports = c.op == PaintOp::AddImageOnSupports;
+            // The images of an image on supports are the painter's own.
+            if (image && (c.depth == 0 || (onSupports && c.depth == 1)))
+                result.images.push_back(c.imageId);
+            if (c.depth == 0 || (onSupports && c.depth == 1))
                 result.calls.push_back(TrackCallShort(c, height));
         }
         result.state = PaintTileStateRead();
