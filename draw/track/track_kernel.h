@@ -9,7 +9,7 @@
 // its tests are made.
 //
 // Sections: segment and support helpers; rows; the map; builders; the
-// station scheme; the flat-ride scheme.
+// station scheme; image ranges; the flat-ride scheme.
 #pragma once
 
 #include <array>
@@ -458,10 +458,8 @@ bool TrackStationBesideEntrance(const MapElement* element, int k);
 // ---- Image ranges ----------------------------------------------------------------------
 
 // The station images that many ride types share: edges, platform edges and
-// end pieces (22401-22436), the raised rails' chained image (22459, 22460)
-// and the floors (22465-22470).
+// end pieces.
 constexpr TrackImageRange kTrackStationEdgeImages = {22401, 22436};
-constexpr TrackImageRange kTrackStationFloorImages = {22465, 22470};
 
 // ---- The flat-ride scheme -----------------------------------------------------------------
 
