@@ -200,18 +200,21 @@ constexpr std::array<TrackDescent, 21> kTrackStandardDescents = {{
 template <size_t Count>
 struct TrackPaintMap {
     std::array<TrackPaintEntry, Count> entries;
+    std::array<bool, Count> drawn; // (groups' addresses cannot be compared while the map is made)
 
     constexpr TrackPaintMap()
         : entries{}
+        , drawn{}
     {
         for (TrackPaintEntry& e : entries)
             e = {&kTrackEmptyGroup, 0, 0, nullptr};
     }
-    constexpr bool Drawn(int trackType) const { return entries.at(trackType).group != &kTrackEmptyGroup; }
+    constexpr bool Drawn(int trackType) const { return drawn.at(trackType); }
 
     constexpr TrackPaintMap& Draw(int trackType, const TrackPaintGroup& group)
     {
         entries.at(trackType) = {&group, 0, 0, nullptr};
+        drawn.at(trackType) = true;
         return *this;
     }
     constexpr TrackPaintMap& Draw(std::initializer_list<int> trackTypes, const TrackPaintGroup& group)
@@ -227,6 +230,7 @@ struct TrackPaintMap {
         if (!Drawn(owner))
             throw "the owner of a piece drawn as another must be drawn";
         entries.at(trackType) = {o.group, static_cast<uint8_t>((o.turn + turn) & 3), o.sequences, o.order};
+        drawn.at(trackType) = true;
         return *this;
     }
     // ... and sequence s as the owner's sequence order[s].
@@ -238,6 +242,7 @@ struct TrackPaintMap {
             throw "a piece drawn in another order must be drawn as a piece with painters of its own";
         entries.at(trackType) = {o.group, static_cast<uint8_t>((o.turn + turn) & 3), static_cast<uint8_t>(N),
                                  order.data()};
+        drawn.at(trackType) = true;
         return *this;
     }
     // Every standard descent not drawn yet whose ascending piece is drawn:

@@ -146,7 +146,7 @@ TEST_F(TrackKernelTest, StandardDescentsAreTheirAscendingPiecesTurnedByTwo)
 {
     constexpr auto map = [] {
         TrackPaintMap<81> m;
-        m.Draw(4, kTrackRowGroup<kMarked>).Draw(9, kTrackRowGroup<kMarked>).Draw(12, kTrackEmptyGroup);
+        m.Draw(4, kTrackRowGroup<kMarked>).Draw(9, kTrackRowGroup<kMarked>);
         m.Draw(63, kTrackRowGroup<kMarked>).Draw(71, kTrackRowGroup<kMarked>);
         return m.StandardDescents();
     }();
@@ -395,7 +395,8 @@ protected:
 // direction (but for the first tiles the row names) and draws nothing beyond
 // its tile count; its images lie in the table's runs; it never lowers the
 // general support height; a piece and its mirror, a descent and its
-// ascending piece, are drawn together.
+// ascending piece, are drawn together; a piece drawn as another in its own
+// order covers each of its tiles once.
 TEST_P(TrackTableProperties, EveryTrackTypeOfTheTable)
 {
     const PaintedRideType& row = PaintedRideTypes()[GetParam()];
@@ -423,6 +424,14 @@ TEST_P(TrackTableProperties, EveryTrackTypeOfTheTable)
             }
         }
         ASSERT_GT(sequences, 0) << t;
+        // A piece drawn as another in its own order covers each of its tiles once.
+        const TrackPaintEntry& entry = table->entries[t];
+        if (entry.order != nullptr) {
+            EXPECT_EQ(entry.sequences, sequences) << t;
+            std::set<int> owners(entry.order, entry.order + entry.sequences);
+            EXPECT_EQ(owners.size(), static_cast<size_t>(entry.sequences)) << t;
+            EXPECT_LT(*owners.rbegin(), sequences) << t;
+        }
         for (int d = 0; d < 4; ++d) {
             for (int s = 0; s < sequences; ++s) {
                 const TrackPaintResult r = Paint(row.rideType, t, d, s);
