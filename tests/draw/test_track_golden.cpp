@@ -260,7 +260,7 @@ protected:
         ride.stationStyle = 1;
         for (int s = 0; s < 4; ++s)
             ride.stationEntrances[s] = ride.stationExits[s] = 0xFFFF;
-        ride.stationEntrances[0] = static_cast<uint16_t>(1 << 8 | 4);
+        ride.stationEntrances[0] = 3; // tile (3, 0), beyond the near edge of the middle station piece
         std::vector<TileRun> tiles;
         for (int y = 0; y < kSceneTiles; y++)
             for (int x = 0; x < kSceneTiles; x++)
