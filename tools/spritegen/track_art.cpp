@@ -152,11 +152,11 @@ Shapes RideTypeShapes(int rideType, const TrackPieceTable& table)
     return shapes;
 }
 
-// Runs every painter of every ride type and collects the shapes. An image
-// that the painters of several ride types draw (the shared station images)
-// takes the shape most of them give it, the lowest ride type's among equals,
-// so that its picture stays as it is while ride types that follow the shared
-// conventions come to use it.
+// Runs every painter of every ride type (a table that several ride types
+// share, once) and collects the shapes. An image that the painters of several
+// ride types draw (the shared station images) takes the shape most of them
+// give it, the lowest ride type's among equals, so that its picture stays as
+// it is while ride types that follow the shared conventions come to use it.
 Shapes CollectShapes()
 {
     struct Votes {
@@ -170,10 +170,13 @@ Shapes CollectShapes()
     DrawTarget* savedTarget = g_pDrawTarget;
     g_pDrawTarget = nullptr;
     g_uViewRotation = 0;
+    std::vector<const TrackPieceTable*> done;
     for (int rideType = 0; rideType < kRideTypePaintTableSize; ++rideType) {
         const TrackPieceTable* table = RideTypePaintTable[rideType];
-        if (table == nullptr)
+        // A table several ride types share (the plain painter's) draws the same for each.
+        if (table == nullptr || std::find(done.begin(), done.end(), table) != done.end())
             continue;
+        done.push_back(table);
         ride = RideRecord{};
         ride.type = static_cast<uint8_t>(rideType);
         ride.objectIndex = 255;
