@@ -131,28 +131,20 @@ void AppManager::Update(float dt)
 void AppManager::StartRequest()
 {
     const StartupRequest& request = *g_pGameManager->GetStartupRequest();
+    // A quick save coming back shows the HUD's busy screen while it loads.
+    const bool quickSave = request.type >= kStartupQuickSavePark && request.type <= kStartupBackgroundSaveWorkspace;
+    if (quickSave && m_pHudManager != nullptr)
+        m_pHudManager->SetBusyScreenSaving(1);
     switch (request.type) {
     case kStartupTitlePark: g_pGameManager->StartTitlePark(); break;
     case kStartupScenario: g_pGameManager->StartScenario(request.fileName, request.location); break;
-    case kStartupSavedPark: g_pGameManager->LoadSavedPark(request.fileName, request.location); break;
+    case kStartupSavedPark:
     case kStartupQuickSavePark:
-    case kStartupBackgroundSavePark:
-        if (m_pHudManager != nullptr)
-            m_pHudManager->SetBusyScreenSaving(1);
-        g_pGameManager->LoadSavedPark(request.fileName, request.location);
-        break;
+    case kStartupBackgroundSavePark: g_pGameManager->LoadSavedPark(request.fileName, request.location); break;
     case kStartupQuickSaveEditor:
-    case kStartupBackgroundSaveEditor:
-        if (m_pHudManager != nullptr)
-            m_pHudManager->SetBusyScreenSaving(1);
-        g_pGameManager->ResumeEditor(request.fileName, request.location);
-        break;
+    case kStartupBackgroundSaveEditor: g_pGameManager->ResumeEditor(request.fileName, request.location); break;
     case kStartupQuickSaveWorkspace:
-    case kStartupBackgroundSaveWorkspace:
-        if (m_pHudManager != nullptr)
-            m_pHudManager->SetBusyScreenSaving(1);
-        g_pGameManager->ResumeWorkspace(request.fileName, request.location);
-        break;
+    case kStartupBackgroundSaveWorkspace: g_pGameManager->ResumeWorkspace(request.fileName, request.location); break;
     default: DebugLog("Unknown startup state"); break;
     }
 }

@@ -6,10 +6,11 @@
 // requests, derives the input mode from the active tool and keeps the key
 // shortcuts in "keymap.cfg".
 //
-// Nearly every operation forwards to the TarnelInterface operation of the
-// same name, which calls one core operation. A record returned by pointer
-// lives as long as the process; its contents change with the next call of
-// its family. Every operation is virtual so that a screen's test can put a
+// The frame, the requests and the drawing go through the TarnelInterface;
+// the families of operations each call one core operation (or a few, in the
+// order the screens rely on) and fill the family's record. A record returned
+// by pointer lives as long as the process; its contents change with the next
+// call of its family. Every operation is virtual so that a screen's test can put a
 // fake in g_pGameManager; a game manager made without Init (no interface
 // object) answers every call with its neutral value.
 //
@@ -661,6 +662,7 @@ protected:
 private:
     void CheckState();
     void ApplyLandToolArea();
+    const LandToolStatus* ChangeLandHeight(bool raise);
     void RefreshLandToolStatus();
     void SetTool(FacadeTool tool, bool on);
     const RideConstructionStatus* TakeConstructionStatus();

@@ -29,6 +29,16 @@ constexpr int kFinanceChoiceFunding = 2;
 constexpr int kCampaignSettingWeeks = 1;
 
 bool IsPark(const ThingRecord& thing) { return ThingRefKind(thing.code) == kThingPark; }
+
+// Outside the first tab and the closed rides' list, the list's later keys are
+// those of the tab's last column.
+int RideListKeyOnTab(int key)
+{
+    const RideList* list = RideListGetOrder();
+    if (list->category != 0 && list->category != kListClosed && key > kRideListLastKeyOnTab)
+        return kRideListLastKeyOnTab;
+    return key;
+}
 } // namespace
 
 // ---- Ride list ---------------------------------------------------------------------------------
@@ -60,19 +70,13 @@ const RideList* GameManager::SelectRideListTab(int tab)
 
 const RideList* GameManager::BuildRideList(int sortKey)
 {
-    const RideList* list = RideListGetOrder();
-    if (list->category != 0 && list->category != kListClosed && sortKey > kRideListLastKeyOnTab)
-        sortKey = kRideListLastKeyOnTab;
-    RideListSetInfoColumn(sortKey);
+    RideListSetInfoColumn(RideListKeyOnTab(sortKey));
     return RideListGetOrder();
 }
 
 const RideList* GameManager::SetRideListSecondarySort(int key)
 {
-    const RideList* list = RideListGetOrder();
-    if (list->category != 0 && list->category != kListClosed && key > kRideListLastKeyOnTab)
-        key = kRideListLastKeyOnTab;
-    RideListSetSortKey(key);
+    RideListSetSortKey(RideListKeyOnTab(key));
     return RideListGetOrder();
 }
 

@@ -41,6 +41,11 @@ private:
 
 bool Refused(int32_t cost) { return cost == g_iMoneyNone; }
 
+MapElement* PickedElement(const PickResult* picked)
+{
+    return picked->isElement != 0 ? static_cast<MapElement*>(picked->pThing) : nullptr;
+}
+
 // The fourteen surface-style icons of the status (the edge icons are the screen's own).
 void FillStyleIcons(LandToolStatus& status)
 {
@@ -197,31 +202,15 @@ int32_t RaiseOrLower(bool land, bool raise)
 }
 } // namespace
 
-const LandToolStatus* GameManager::RaiseLand(int /*value*/)
-{
-    const int32_t cost = RaiseOrLower(m_LandState.land, true);
-    if (m_pTarnel != nullptr)
-        m_pTarnel->GetSelectionCentre(true, &m_LandTool.changeX, &m_LandTool.changeY, &m_LandTool.changeZ);
-    if (Refused(cost)) {
-        m_LandTool.status = kLandToolFailed;
-        if (m_pTarnel != nullptr)
-            m_pTarnel->GetLastCommandError(nullptr, m_LandTool.errorText, sizeof m_LandTool.errorText, true);
-        return &m_LandTool;
-    }
-    m_LandTool.status = kLandToolChanged;
-    m_LandTool.changeCost = cost;
-    if (m_LandState.land && (m_LandState.applySurface || m_LandState.applyEdge)) {
-        const int32_t styles = LandStyleToolApply(m_LandState.applySurface ? m_LandState.surfaceStyle : -1,
-                                                  m_LandState.applyEdge ? m_LandState.edgeStyle : -1, false, nullptr);
-        if (!Refused(styles))
-            m_LandTool.changeCost += styles;
-    }
-    return &m_LandTool;
-}
+const LandToolStatus* GameManager::RaiseLand(int /*value*/) { return ChangeLandHeight(true); }
 
-const LandToolStatus* GameManager::LowerLand(int /*value*/)
+const LandToolStatus* GameManager::LowerLand(int /*value*/) { return ChangeLandHeight(false); }
+
+// Raises or lowers the land or water under the tool, then paints the chosen
+// styles on changed land; the cost is both together.
+const LandToolStatus* GameManager::ChangeLandHeight(bool raise)
 {
-    const int32_t cost = RaiseOrLower(m_LandState.land, false);
+    const int32_t cost = RaiseOrLower(m_LandState.land, raise);
     if (m_pTarnel != nullptr)
         m_pTarnel->GetSelectionCentre(true, &m_LandTool.changeX, &m_LandTool.changeY, &m_LandTool.changeZ);
     if (Refused(cost)) {
@@ -523,15 +512,13 @@ void GameManager::BeginElementToolA()
 
 void GameManager::EndElementToolA()
 {
-    if (m_pTarnel != nullptr)
-        m_pTarnel->ClearSelectionHighlight();
+    EndElementTools();
 }
 
 const SceneryTargetStatus* GameManager::SelectElementToolA(const PickResult* picked)
 {
     if (picked != nullptr)
-        SceneryRemoveToolPickUnpaused(picked->kind, static_cast<MapElement*>(picked->isElement != 0 ? picked->pThing : nullptr),
-                                      picked->x, picked->y);
+        SceneryRemoveToolPickUnpaused(picked->kind, PickedElement(picked), picked->x, picked->y);
     return &m_RemovalTarget;
 }
 
@@ -563,8 +550,7 @@ void GameManager::EndElementTools()
 const SceneryTargetStatus* GameManager::SelectElementToolB(const PickResult* picked)
 {
     if (picked != nullptr)
-        SceneryRepairToolPick(picked->kind, static_cast<MapElement*>(picked->isElement != 0 ? picked->pThing : nullptr),
-                              picked->x, picked->y);
+        SceneryRepairToolPick(picked->kind, PickedElement(picked), picked->x, picked->y);
     return &m_RepairTarget;
 }
 

@@ -614,6 +614,28 @@ void DrawImage(uint32_t image, float x, float y, float width, float height)
     ImageSetMeasure(&set, false);
     g_pTarnelInterface->GetSpriteCache()->DrawFrame(set, 0, x, y, width, height);
 }
+
+// Nothing picked: no kind, no subject, no point on a tile.
+void ClearPick(PickResult* pick)
+{
+    *pick = {};
+    pick->state = -1;
+    pick->kind = -1;
+    pick->subjectCode = kSubjectNone;
+    std::memset(pick->pointBytes, 255, sizeof pick->pointBytes);
+}
+
+// The pick's exact point on its tile, with the quarter of the tile it falls in
+// and the tile's nearest edge.
+void SetPickPoint(PickResult* pick, int32_t x, int32_t y, int32_t z)
+{
+    pick->pointX = x;
+    pick->pointY = y;
+    pick->pointZ = z;
+    pick->pointBytes[0] = static_cast<uint8_t>((x & 31) >> 3);
+    pick->pointBytes[1] = static_cast<uint8_t>((y & 31) >> 3);
+    pick->pointBytes[2] = static_cast<uint8_t>(PickEdgeOf(x, y));
+}
 } // namespace
 
 void GameManager::DrawPersonIcon(int /*person*/, int animation, float x, float y, float width, float height, int)
@@ -643,11 +665,7 @@ void GameManager::DrawDefaultIcon(float x, float y, float width, float height, i
 
 const PickResult* GameManager::PickAtScreenPoint(int index, float x, float y, uint32_t mask)
 {
-    m_Pick = {};
-    m_Pick.state = -1;
-    m_Pick.kind = -1;
-    m_Pick.subjectCode = kSubjectNone;
-    std::memset(m_Pick.pointBytes, 255, sizeof m_Pick.pointBytes);
+    ClearPick(&m_Pick);
     ViewportSet* views = Open(index);
     int32_t px = 0, py = 0;
     if (views == nullptr || !DisplayToTarget(views, index, x, y, &px, &py))
@@ -657,22 +675,16 @@ const PickResult* GameManager::PickAtScreenPoint(int index, float x, float y, ui
     // A point of the land: the exact point on the tile under the finger.
     if (m_Pick.kind >= 0 && m_Pick.isElement != 0 && m_Pick.pThing != nullptr &&
         static_cast<const MapElement*>(m_Pick.pThing)->GetType() == MapElementType::Surface) {
-        ViewScreenToMapOnTile(&view->target, view->rotation, px, py, m_Pick.x, m_Pick.y, &m_Pick.pointX,
-                              &m_Pick.pointY, &m_Pick.pointZ);
-        m_Pick.pointBytes[0] = static_cast<uint8_t>((m_Pick.pointX & 31) >> 3);
-        m_Pick.pointBytes[1] = static_cast<uint8_t>((m_Pick.pointY & 31) >> 3);
-        m_Pick.pointBytes[2] = static_cast<uint8_t>(PickEdgeOf(m_Pick.pointX, m_Pick.pointY));
+        int32_t pointX = 0, pointY = 0, pointZ = 0;
+        ViewScreenToMapOnTile(&view->target, view->rotation, px, py, m_Pick.x, m_Pick.y, &pointX, &pointY, &pointZ);
+        SetPickPoint(&m_Pick, pointX, pointY, pointZ);
     }
     return &m_Pick;
 }
 
 const PickResult* GameManager::PickMapPointAtScreen(int index, float x, float y, int32_t height)
 {
-    m_Pick = {};
-    m_Pick.state = -1;
-    m_Pick.kind = -1;
-    m_Pick.subjectCode = kSubjectNone;
-    std::memset(m_Pick.pointBytes, 255, sizeof m_Pick.pointBytes);
+    ClearPick(&m_Pick);
     ViewportSet* views = Open(index);
     int32_t px = 0, py = 0;
     if (views == nullptr || !DisplayToTarget(views, index, x, y, &px, &py))
@@ -681,14 +693,8 @@ const PickResult* GameManager::PickMapPointAtScreen(int index, float x, float y,
     int32_t mapX = 0, mapY = 0;
     ViewScreenToMapAtHeight(target->x + (px << target->zoomShift), target->y + (py << target->zoomShift), height,
                             &mapX, &mapY, views->GetViewRotation(index));
-    if (PickTile(mapX, mapY, &m_Pick)) {
-        m_Pick.pointX = mapX;
-        m_Pick.pointY = mapY;
-        m_Pick.pointZ = height;
-        m_Pick.pointBytes[0] = static_cast<uint8_t>((mapX & 31) >> 3);
-        m_Pick.pointBytes[1] = static_cast<uint8_t>((mapY & 31) >> 3);
-        m_Pick.pointBytes[2] = static_cast<uint8_t>(PickEdgeOf(mapX, mapY));
-    }
+    if (PickTile(mapX, mapY, &m_Pick))
+        SetPickPoint(&m_Pick, mapX, mapY, height);
     return &m_Pick;
 }
 
@@ -719,11 +725,7 @@ bool GameManager::PickForTool(int index, float x, float y, int32_t* outX, int32_
 
 const PickResult* GameManager::GetMapElementInfo(int kind, int index)
 {
-    m_Pick = {};
-    m_Pick.state = -1;
-    m_Pick.kind = -1;
-    m_Pick.subjectCode = kSubjectNone;
-    std::memset(m_Pick.pointBytes, 255, sizeof m_Pick.pointBytes);
+    ClearPick(&m_Pick);
     SubjectLocate(kind, index, &m_Pick);
     return &m_Pick;
 }

@@ -53,6 +53,43 @@ void CopyName(char* out, size_t size, const char* name)
 {
     std::snprintf(out, size, "%s", name != nullptr ? name : "");
 }
+
+// A load or save begins: its state, its progress at 0 of 100, no failure yet.
+void BeginFileStatus(GameFrameStatus* status, int state)
+{
+    status->state = state;
+    status->progressMin = 0;
+    status->progressMax = 100;
+    status->progress = 0;
+    status->result = kTarnelResultOk;
+}
+
+// A load or save that cannot start ends at once in its failure state, with
+// the error in words.
+void FailFileStatus(GameFrameStatus* status, int result, int state, int error)
+{
+    status->result = result;
+    status->state = state;
+    ParkFileErrorTextCopy(error, status->errorText, sizeof status->errorText);
+}
+
+// One step of a load or save: its progress, then the end it came to, if any:
+// the failure state and result with the error in words, or `doneState` at 100.
+// True when the step failed.
+bool StepFileStatus(GameFrameStatus* status, int done, int progress, int error, int failResult, int failState,
+                    int doneState)
+{
+    status->progress = progress;
+    if (error != 0) {
+        FailFileStatus(status, failResult, failState, error);
+        return true;
+    }
+    if (done != 0) {
+        status->state = doneState;
+        status->progress = 100;
+    }
+    return false;
+}
 } // namespace
 
 // ---- Object ----------------------------------------------------------------------------------
@@ -102,10 +139,9 @@ TarnelInterface::~TarnelInterface()
         g_pViewportSet = nullptr;
     m_pViewports.reset();
     TitleSnapshotRelease();
-    // A load or save still under way loses its file with the file system:
-    // the park file machine must not keep the stream (a later start-up
-    // would close it again through a file system that is gone).
-    g_ParkFile = {nullptr, ParkFileJob::None, 0, 0, 0, 0};
+    // A quick save under way is written out and a load or save under way
+    // ends before the files and memory they use go.
+    ParkFileSystemClose();
     FileSystemDestroy();
     GameViewPresenter::Destroy();
     if (m_bOwnMemory)
@@ -359,56 +395,31 @@ void TarnelInterface::EnterMode(GameFrameStatus* status, int mode, int previous)
         break;
     case kTarnelModeLoadTitlePark:
     case kTarnelModeLoadScenario:
-        status->state = kTarnelStateScenarioLoading;
-        status->progressMin = 0;
-        status->progressMax = 100;
-        status->progress = 0;
-        status->result = kTarnelResultOk;
+        BeginFileStatus(status, kTarnelStateScenarioLoading);
         if (mode == kTarnelModeLoadTitlePark)
             BeforeLoadFromFrontEnd();
         else
             BeforeLoadScenario();
         if (ScenarioLoadBegin(m_sFileName, m_iLocation) == 0) {
             // Ours: the failed start ends the request (it used to wait in state 10 for ever).
-            status->result = kTarnelResultLoadNotStarted;
-            status->state = kTarnelStateScenarioLoadFailed;
-            ParkFileErrorTextCopy(kParkFileErrorNoFileLoad, status->errorText, sizeof status->errorText);
+            FailFileStatus(status, kTarnelResultLoadNotStarted, kTarnelStateScenarioLoadFailed,
+                           kParkFileErrorNoFileLoad);
         }
         break;
     case kTarnelModeLoadSavedPark:
-        status->state = kTarnelStateSavedParkLoading;
-        status->progressMin = 0;
-        status->progressMax = 100;
-        status->progress = 0;
-        status->result = kTarnelResultOk;
+        BeginFileStatus(status, kTarnelStateSavedParkLoading);
         BeforeLoadSavedPark();
-        if (FileLoadBegin(m_sFileName, m_iLocation) == 0) {
-            status->result = kTarnelResultParkNotStarted;
-            status->state = kTarnelStateSavedParkLoadFailed;
-            ParkFileErrorTextCopy(kParkFileErrorNoFile, status->errorText, sizeof status->errorText);
-        }
+        if (FileLoadBegin(m_sFileName, m_iLocation) == 0)
+            FailFileStatus(status, kTarnelResultParkNotStarted, kTarnelStateSavedParkLoadFailed, kParkFileErrorNoFile);
         break;
     case kTarnelModeLoadEditorFile:
-        status->state = kTarnelStateEditorFileLoading;
-        status->progressMin = 0;
-        status->progressMax = 100;
-        status->progress = 0;
-        status->result = kTarnelResultOk;
-        if (LandscapeLoadBegin(m_sFileName, m_iLocation) == 0) {
-            status->result = kTarnelResultLoadNotStarted;
-            status->state = kTarnelStateScenarioLoadFailed;
-            ParkFileErrorTextCopy(kParkFileErrorNoFileLoad, status->errorText, sizeof status->errorText);
-        }
+        BeginEditorFileLoad(status);
         break;
     case kTarnelModeSaveScenarioMarked:
     case kTarnelModeSaveLandscape:
     case kTarnelModeSaveWorkspace:
     case kTarnelModeSavePark: {
-        status->state = mode == kTarnelModeSavePark ? kTarnelStateParkSaving : kTarnelStateEditorFileSaving;
-        status->progressMin = 0;
-        status->progressMax = 100;
-        status->progress = 0;
-        status->result = kTarnelResultOk;
+        BeginFileStatus(status, mode == kTarnelModeSavePark ? kTarnelStateParkSaving : kTarnelStateEditorFileSaving);
         const int started = mode == kTarnelModeSavePark
                                 ? FileSaveBegin(m_sFileName, m_iLocation, 0, 0, 0)
                                 : FileSaveBegin(m_sFileName, m_iLocation, 1,
@@ -416,18 +427,12 @@ void TarnelInterface::EnterMode(GameFrameStatus* status, int mode, int previous)
                                                 mode == kTarnelModeSaveWorkspace ? 1 : 0);
         if (started == 0) {
             // Ours: a save that cannot start ends in the save failure state.
-            status->result = kTarnelResultSaveNotStarted;
-            status->state = kTarnelStateSaveFailed;
-            ParkFileErrorTextCopy(kParkFileErrorWrite, status->errorText, sizeof status->errorText);
+            FailFileStatus(status, kTarnelResultSaveNotStarted, kTarnelStateSaveFailed, kParkFileErrorWrite);
         }
         break;
     }
     case kTarnelModeSetUpEditor:
-        status->state = kTarnelStateEditorPreparing;
-        status->progressMin = 0;
-        status->progressMax = 100;
-        status->progress = 0;
-        status->result = kTarnelResultOk;
+        BeginFileStatus(status, kTarnelStateEditorPreparing);
         BeforeLoadFromFrontEnd();   // the game's sounds stop, the title snapshot goes
         if (ParkFileObjectsReloadBegin() == 0) {
             status->result = kTarnelResultParkLoadFailed;
@@ -450,16 +455,14 @@ void TarnelInterface::StartPendingEditorFile(GameFrameStatus* status)
             folder);
     m_iMode = kTarnelModeLoadEditorFile;
     EditorPendingLoadClear();
-    status->state = kTarnelStateEditorFileLoading;
-    status->progressMin = 0;
-    status->progressMax = 100;
-    status->progress = 0;
-    status->result = kTarnelResultOk;
-    if (LandscapeLoadBegin(m_sFileName, m_iLocation) == 0) {
-        status->result = kTarnelResultLoadNotStarted;
-        status->state = kTarnelStateScenarioLoadFailed;
-        ParkFileErrorTextCopy(kParkFileErrorNoFileLoad, status->errorText, sizeof status->errorText);
-    }
+    BeginEditorFileLoad(status);
+}
+
+void TarnelInterface::BeginEditorFileLoad(GameFrameStatus* status)
+{
+    BeginFileStatus(status, kTarnelStateEditorFileLoading);
+    if (LandscapeLoadBegin(m_sFileName, m_iLocation) == 0)
+        FailFileStatus(status, kTarnelResultLoadNotStarted, kTarnelStateScenarioLoadFailed, kParkFileErrorNoFileLoad);
 }
 
 void TarnelInterface::ViewSetupA()
@@ -566,16 +569,11 @@ void TarnelInterface::RunMode(GameFrameStatus* status, float dt)
         int progress = 0, error = 0;
         const int done = m_iMode == kTarnelModeLoadEditorFile ? LandscapeLoadStep(&progress, &error)
                                                               : ScenarioLoadStep(&progress, &error);
-        status->progress = progress;
-        if (error != 0) {
+        if (StepFileStatus(status, done, progress, error,
+                           error == kParkFileErrorNoFile ? kTarnelResultLoadFailedDetail : kTarnelResultLoadFailed,
+                           kTarnelStateScenarioLoadFailed, kTarnelStateLoadDone)) {
             ParkFileLoadAbort();
-            status->state = kTarnelStateScenarioLoadFailed;
-            status->result = error == kParkFileErrorNoFile ? kTarnelResultLoadFailedDetail : kTarnelResultLoadFailed;
             status->errorDetail = error == kParkFileErrorNoFile ? -error : 0;
-            ParkFileErrorTextCopy(error, status->errorText, sizeof status->errorText);
-        } else if (done != 0) {
-            status->state = kTarnelStateLoadDone;
-            status->progress = 100;
         }
         break;
     }
@@ -585,16 +583,12 @@ void TarnelInterface::RunMode(GameFrameStatus* status, float dt)
         int progress = 0, error = 0;
         const bool quickSave = ParkFileLoadIsQuickSave() != 0;
         const int done = FileLoadStep(&progress, &error);
-        status->progress = progress;
-        if (error != 0) {
+        if (StepFileStatus(status, done, progress, error,
+                           error == kParkFileErrorNoFile ? kTarnelResultParkFailedDetail : kTarnelResultParkLoadFailed,
+                           quickSave ? kTarnelStateQuickSaveLoadFailed : kTarnelStateSavedParkLoadFailed,
+                           kTarnelStateLoadDone)) {
             ParkFileLoadAbort();
-            status->state = quickSave ? kTarnelStateQuickSaveLoadFailed : kTarnelStateSavedParkLoadFailed;
-            status->result = error == kParkFileErrorNoFile ? kTarnelResultParkFailedDetail : kTarnelResultParkLoadFailed;
             status->errorDetail = error == kParkFileErrorNoFile ? -error : 0;
-            ParkFileErrorTextCopy(error, status->errorText, sizeof status->errorText);
-        } else if (done != 0) {
-            status->state = kTarnelStateLoadDone;
-            status->progress = 100;
         }
         break;
     }
@@ -607,16 +601,9 @@ void TarnelInterface::RunMode(GameFrameStatus* status, float dt)
             break;
         int progress = 0, error = 0;
         const int done = FileSaveStep(&progress, &error);
-        status->progress = progress;
-        if (error != 0) {
-            // Ours: a save that fails midway ends too (it used to wait for ever).
-            status->state = kTarnelStateSaveFailed;
-            status->result = kTarnelResultSaveFailed;
-            ParkFileErrorTextCopy(error, status->errorText, sizeof status->errorText);
-        } else if (done != 0) {
-            status->state = kTarnelStateSaveDone;
-            status->progress = 100;
-        }
+        // Ours: a save that fails midway ends too (it used to wait for ever).
+        StepFileStatus(status, done, progress, error, kTarnelResultSaveFailed, kTarnelStateSaveFailed,
+                       kTarnelStateSaveDone);
         break;
     }
     case kTarnelModeSetUpEditor: {
@@ -624,15 +611,8 @@ void TarnelInterface::RunMode(GameFrameStatus* status, float dt)
             break;
         int progress = 0, error = 0;
         const int done = ParkFileObjectsReloadStep(&progress, &error);
-        status->progress = progress;
-        if (error != 0) {
-            status->state = kTarnelStateSavedParkLoadFailed;
-            status->result = kTarnelResultParkLoadFailed;
-            ParkFileErrorTextCopy(error, status->errorText, sizeof status->errorText);
-        } else if (done != 0) {
-            status->state = kTarnelStateLoadDone;
-            status->progress = 100;
-        }
+        StepFileStatus(status, done, progress, error, kTarnelResultParkLoadFailed, kTarnelStateSavedParkLoadFailed,
+                       kTarnelStateLoadDone);
         break;
     }
     default: break;

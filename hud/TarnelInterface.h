@@ -150,6 +150,7 @@ private:
     void TakeSavedView();
     void TakeDefaultView();
     void StartPendingEditorFile(GameFrameStatus* status);
+    void BeginEditorFileLoad(GameFrameStatus* status);
     void RefreshSavedMainView();
     void DrawCarriedPerson();
 

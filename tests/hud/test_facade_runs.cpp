@@ -154,6 +154,36 @@ TEST_F(FacadeRun, TheAutomaticQuickSaveStartsAtTwelveHundredTicks)
     ASSERT_TRUE(RunUntil([&] { return fs::exists(autoSave); }, kFacadeTick));
 }
 
+// The application ending with a quick save or a load under way writes the
+// quick save out, abandons the load and leaves no file open, so that the next
+// application starts clean.
+TEST_F(FacadeRun, AnApplicationEndingMidFileWorkLeavesNothingOpen)
+{
+    StartToScenario();
+    fs::remove(Docs() / "auto.qds");
+    ASSERT_TRUE(RunUntil([&] { return Tarnel().GetTicksSinceAutoSave() >= kAutoQuickSaveTicks - 1; }, kFacadeTick));
+    Frame(kFacadeTick);
+    ASSERT_TRUE(fs::exists(Docs() / "temp.qds")) << "a quick save began";
+    ASSERT_FALSE(fs::exists(Docs() / "auto.qds")) << "the quick save is written over later frames";
+    m_app.reset();
+    EXPECT_EQ(ParkFileQuickSaveStep(), 0);
+    EXPECT_TRUE(fs::exists(Docs() / "auto.qds"));
+    EXPECT_FALSE(fs::exists(Docs() / "temp.qds"));
+
+    // The next application comes back to the park of the quick save.
+    Start();
+    ASSERT_TRUE(RunUntilState(kTarnelStateParkGame)) << "state " << int(Status().state);
+    g_pGameManager->StartScenario("Quarnby Common.sea", CoreFolderGameData);
+    Frame();
+    ASSERT_EQ(Tarnel().GetMode(), kTarnelModeLoadScenario);
+    ASSERT_TRUE(ParkFileIsBusy());
+    m_app.reset();
+    EXPECT_FALSE(ParkFileIsBusy());
+
+    // The quick save was offered once; the title park follows.
+    StartToTitlePark();
+}
+
 TEST_F(FacadeRun, ResigningSavesTheBackgroundQuickSaveOnlyInAPlayedMode)
 {
     StartToTitlePark();
