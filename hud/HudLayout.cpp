@@ -177,14 +177,19 @@ void HudLayout::PlayHideAnim(const char* name)
         return;
     m_bInputEnabled = false;
     GUIObject* root = GetRootObject();
-    if (name == nullptr || root == nullptr)
-        return;
+    if (name != nullptr && root != nullptr)
+        PlayOrQueue(root, name, kAnimHide, kAnimHideQueued);
+}
+
+void HudLayout::PlayOrQueue(GUIObject* root, const char* name, int playing, int queued)
+{
+    // Behind a running in animation the out animation waits its turn.
     if (m_iAnimState == kAnimIn) {
         SetPendingAnim(name);
-        m_iAnimState = kAnimHideQueued;
+        m_iAnimState = queued;
     } else {
         root->PlayObjectAnim(name);
-        m_iAnimState = kAnimHide;
+        m_iAnimState = playing;
     }
 }
 
@@ -199,13 +204,7 @@ void HudLayout::PlayCloseAnim(const char* name)
         return;
     if (GUIMiniView* miniView = dynamic_cast<GUIMiniView*>(GetMiniView()))
         miniView->SetActive(false);
-    if (m_iAnimState == kAnimIn) {
-        SetPendingAnim(name);
-        m_iAnimState = kAnimCloseQueued;
-    } else {
-        root->PlayObjectAnim(name);
-        m_iAnimState = kAnimClose;
-    }
+    PlayOrQueue(root, name, kAnimClose, kAnimCloseQueued);
 }
 
 void HudLayout::Close(int mode)

@@ -184,6 +184,7 @@ private:
     bool DockLayers(int& top, int& own);
     void SlideToDock(GUIObject* root, int n, float top);
     void SetPendingAnim(const char* name);
+    void PlayOrQueue(GUIObject* root, const char* name, int playing, int queued);
 
     bool m_bClosed = false;
     bool m_bInputEnabled = true;

@@ -371,37 +371,32 @@ HudLayout* HudLayoutManager::FindRideWindowOnMainTab() const
     return nullptr;
 }
 
-HudLayout* HudLayoutManager::FindTopWindow() const
+template <typename Accept> HudLayout* HudLayoutManager::FindByLayer(bool highest, Accept accept) const
 {
-    HudLayout* top = nullptr;
-    int topLayer = -1;
+    HudLayout* found = nullptr;
+    int foundLayer = 0;
     for (HudLayout* layout : m_apLayouts) {
-        if (layout == nullptr || !layout->IsWindow() || layout->GetRootObject() == nullptr)
+        if (layout == nullptr || layout->GetRootObject() == nullptr || !accept(layout))
             continue;
         const int layer = HudGetLayer(layout->GetRootObject());
-        if (layer > topLayer) {
-            topLayer = layer;
-            top = layout;
+        if (found == nullptr || (highest ? layer > foundLayer : layer < foundLayer)) {
+            foundLayer = layer;
+            found = layout;
         }
     }
-    return top;
+    return found;
+}
+
+HudLayout* HudLayoutManager::FindTopWindow() const
+{
+    return FindByLayer(true, [](HudLayout* layout) { return layout->IsWindow(); });
 }
 
 HudLayout* HudLayoutManager::FindLowestInfoWindow() const
 {
-    HudLayout* lowest = nullptr;
-    int lowestLayer = 0;
-    for (HudLayout* layout : m_apLayouts) {
-        if (layout == nullptr || !layout->IsWindow() || layout->GetLayoutClass() != kLayoutClassInfo ||
-            layout->GetRootObject() == nullptr)
-            continue;
-        const int layer = HudGetLayer(layout->GetRootObject());
-        if (lowest == nullptr || layer < lowestLayer) {
-            lowestLayer = layer;
-            lowest = layout;
-        }
-    }
-    return lowest;
+    return FindByLayer(false, [](HudLayout* layout) {
+        return layout->IsWindow() && layout->GetLayoutClass() == kLayoutClassInfo;
+    });
 }
 
 int HudLayoutManager::FindNextFreeWindowLayer() const
@@ -430,19 +425,9 @@ bool HudLayoutManager::IsPointOverSelector(const Vector2& point) const
 
 HudLayout* HudLayoutManager::FindTopLayoutOfClassAt(int layoutClass, const Vector2& point) const
 {
-    HudLayout* top = nullptr;
-    int topLayer = -1;
-    for (HudLayout* layout : m_apLayouts) {
-        if (layout == nullptr || layout->GetLayoutClass() != layoutClass || layout->GetRootObject() == nullptr ||
-            !layout->HitTest(point))
-            continue;
-        const int layer = HudGetLayer(layout->GetRootObject());
-        if (layer > topLayer) {
-            topLayer = layer;
-            top = layout;
-        }
-    }
-    return top;
+    return FindByLayer(true, [&](HudLayout* layout) {
+        return layout->GetLayoutClass() == layoutClass && layout->HitTest(point);
+    });
 }
 
 GUIObject* HudLayoutManager::FindMiniViewAt(const Vector2& point) const

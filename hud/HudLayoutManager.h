@@ -162,6 +162,8 @@ public:
 
 private:
     int FindFreeSlot() const;
+    // The screen with a root on the highest (or lowest) GUI layer among those accepted.
+    template <typename Accept> HudLayout* FindByLayer(bool highest, Accept accept) const;
     HudLayout* CreateFrom(uint32_t operation, int type, const HudLayoutArgs& args, bool animate);
     void OpenColourSelectorMode(GUIObject* button, const char* prefix, int colour, int hold, int mode);
     // Closes a screen the shortcut or the information-window limit asks to close.

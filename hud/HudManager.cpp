@@ -54,6 +54,13 @@ constexpr RebuildRow kRebuildOnResize[] = {
     {kLayoutEditorLoadLandscape, false},      // 55
 };
 
+// A part made anew: the old one goes first (its global pointer is the new one's).
+template <typename T> void Remake(std::unique_ptr<T>& part)
+{
+    part.reset();
+    part = std::make_unique<T>();
+}
+
 template <typename T> bool UpdatePart(std::unique_ptr<T>& part, float dt)
 {
     if (part != nullptr && part->Update(dt)) {
@@ -125,27 +132,23 @@ void HudManager::CreateSoundManager()
 
 void HudManager::CreateEventManager()
 {
-    m_pEventManager.reset();
-    m_pEventManager = std::make_unique<HudEventManager>();
+    Remake(m_pEventManager);
 }
 
 void HudManager::CreateResourceManager()
 {
-    m_pResourceManager.reset();
-    m_pResourceManager = std::make_unique<HudResourceManager>();
+    Remake(m_pResourceManager);
 }
 
 void HudManager::CreateTemplates()
 {
-    m_pTemplates.reset();
-    m_pTemplates = std::make_unique<HudTemplates>();
+    Remake(m_pTemplates);
 }
 
 void HudManager::CreateLayoutManager()
 {
-    m_pLayoutManager.reset();
     m_pDebugLayout = nullptr;
-    m_pLayoutManager = std::make_unique<HudLayoutManager>();
+    Remake(m_pLayoutManager);
 }
 
 void HudManager::CreateHelp()
@@ -158,20 +161,17 @@ void HudManager::CreateHelp()
 
 void HudManager::ShowInGameHud()
 {
-    m_pHudGame.reset();
-    m_pHudGame = std::make_unique<HudGame>();
+    Remake(m_pHudGame);
 }
 
 void HudManager::ShowFrontend()
 {
-    m_pHudFrontend.reset();
-    m_pHudFrontend = std::make_unique<HudFrontend>();
+    Remake(m_pHudFrontend);
 }
 
 void HudManager::ShowEditorHud()
 {
-    m_pHudEditor.reset();
-    m_pHudEditor = std::make_unique<HudEditor>();
+    Remake(m_pHudEditor);
 }
 
 void HudManager::DeleteHuds(bool game, bool frontend, bool editor)
