@@ -68,8 +68,9 @@ void LoWarning::BuildBubble(const char* text, int mapX, int mapY, int mapZ)
     if (!(mapX == -1 && mapY == -1 && mapZ == -1) && g_pGameManager != nullptr) {
         float x = 0.0f;
         float y = 0.0f;
+        // The game manager's projection already counts y from the bottom of the screen, as the GUI does.
         g_pGameManager->MapToScreen(0, mapX, mapY, mapZ, &x, &y);
-        at = Vector2{x, HudScreenHeight() - y};
+        at = Vector2{x, y};
     }
     HudSetScreenPosition(m_pFrame, at.x, at.y + kRaise * s);
 

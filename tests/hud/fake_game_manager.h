@@ -41,6 +41,7 @@ public:
         return nullptr;
     }
     const PickResult* GetMapElementInfo(int, int) override { return info; }
+    // A map point lands on the screen point of the same numbers, y counted from the bottom like the real one.
     void MapToScreen(int, int32_t x, int32_t y, int32_t, float* displayX, float* displayY) override
     {
         *displayX = static_cast<float>(x);

@@ -66,7 +66,7 @@ TEST_F(LoWarningTest, AboveAMapPositionAndKeptOnTheScreen)
     LoWarning* warning = Open();
     const Vector2 at = HudGetScreenPosition(warning->GetRootObject());
     EXPECT_FLOAT_EQ(at.x, 100.0f);
-    EXPECT_FLOAT_EQ(at.y, 320.0f - 120.0f + 32.0f);
+    EXPECT_FLOAT_EQ(at.y, 120.0f + 32.0f);   // the projection counts y from the bottom, as the GUI does
     warning->CloseNow();
     hud->SetLastTouchPosition({478.0f, 319.0f});   // at the corner: moved inside
     warning = Warn("Off the map", 2.0f);
