@@ -359,6 +359,16 @@ void RideRemoveTrains(int ride)
     record->lifecycleFlags &= ~kRideFlagHasVehicles;
 }
 
+void RideStationsReset(int ride)
+{
+    RideRecord* record = RideGet(ride);
+    if (record == nullptr)
+        return;
+    std::fill(std::begin(record->stationQueueHeads), std::end(record->stationQueueHeads), kEntityIndexNull);
+    std::fill(std::begin(record->stationQueueLengths), std::end(record->stationQueueLengths), uint16_t{0});
+    std::fill(std::begin(record->stationQueueTimes), std::end(record->stationQueueTimes), uint16_t{0});
+}
+
 void RideRefreshOperatingSettings(int ride)
 {
     RideRecord* record = RideGet(ride);

@@ -85,6 +85,8 @@ void RideUpdateMaxTrains(int ride);
 int RideCheckEntrancesAndExits(int ride);
 void RideInvalidateTestResults(int ride);
 void RideRemoveTrains(int ride);
+// The stations' running state: no queue head, no queue and no queue time.
+void RideStationsReset(int ride);
 void RideRefreshOperatingSettings(int ride);
 int RideFindNearest(int32_t x, int32_t y, int32_t z); // a ride index, or 255
 void RideGetStatusText(int ride, uint16_t* textId, uint32_t* argument);
