@@ -137,14 +137,17 @@ uint8_t RideObjectSoldItem(int slot)
     return object != nullptr ? object->soldItem : kRideObjectNone;
 }
 
-// The object's limit in 16-unit steps, or the track's own limit (none here).
+// The object's limit in 16-unit steps, or the ride type's; a free record
+// holds nothing up.
 int RideMaxSupportHeight(int ride)
 {
     const RideRecord* record = RideGet(ride);
-    const RideObjectData* object = record != nullptr ? RideObjectGet(record->objectIndex) : nullptr;
+    if (record == nullptr)
+        return 255;
+    const RideObjectData* object = RideObjectGet(record->objectIndex);
     if (object != nullptr && object->heightLimit != 0)
         return object->heightLimit;
-    return 255;
+    return RideTypeTrackInfoOf(record->type).maxHeight;
 }
 
 // ---- Per-tick updates and dated work --------------------------------------------------------

@@ -517,10 +517,7 @@ void GameCommandPlaceTrack(int32_t x, int32_t y, GameCommandFlags flags, int32_t
             }
         }
         if (clearance >= ground && !g_bTrackBuildingDesignPreview) {
-            int limit = RideMaxSupportHeight(ride);
-            if (limit == 0 || limit == 255)
-                limit = trackInfo.maxHeight;
-            if ((clearance - ground) / 2 > limit)
+            if ((clearance - ground) / 2 > RideMaxSupportHeight(ride))
                 return fail(kTrackErrorTooHighForSupports);
         }
         sum += sceneryCost + HeightCost(base, ground, price.heightStep);
