@@ -770,9 +770,24 @@ RF_TOWER_BASE = 1 << 29
 RF_SLOPED_TURNS = 1 << 30
 
 
+# The highest value of each ride type's operation option: the design loader
+# lowers a design's option to it and the ratings check a ride against it.
+HIGHEST_OPERATION_VALUE = [
+    27, 27, 0, 27, 0, 0, 0, 0, 0, 0, 0, 0, 40, 0, 0, 27,  # 0
+    0, 0, 4, 12, 16, 5, 10, 0, 0, 180, 25, 15, 0, 0, 0, 0,  # 16
+    0, 25, 0, 0, 4, 3, 0, 0, 0, 0, 30, 0, 27, 0, 6, 0,  # 32
+    8, 0, 0, 27, 0, 0, 0, 27, 27, 27, 27, 0, 0, 0, 27, 0,  # 48
+    27, 0, 27, 0, 27, 0, 180, 0, 0, 27, 0, 50, 0, 15, 0, 0,  # 64
+    0, 20, 0, 0, 0, 27, 33, 0, 0, 0, 31,  # 80
+]
+
+# Ride types whose ratings adjust for airtime (RideTypeInfo bit 7).
+AIRTIME_TYPES = {0, 1, 2, 3, 4, 7, 9, 10, 13, 15, 16, 17, 19, 23, 24, 42, 44, 50, 51, 52, 53, 54,
+                 55, 57, 59, 60, 62, 65, 66, 68, 73, 74, 75, 76, 85, 86, 87, 88, 89, 90}
+
+
 def ride_type_row(r):
     flags = 0
-    max_option = 0
     max_speed = 0
     if r in FLAT_SET_RIDES:
         flags |= RF_FLAT | RF_FLAT_SET | RF_ONE_TILE_STATIONS | RF_ALL_WALLS
@@ -797,12 +812,11 @@ def ride_type_row(r):
         if r in (16, 74):
             flags |= RF_ALTERNATIVE
         kind, start = (5 if r % 3 else 4), 1
-        max_option = 10
         max_speed = 30
         track_info = (24 + (r * 7) % 16, 24 if r not in (55, 56, 57, 58, 62, 64) else 32, 24)
     if r in NO_PAINTER:
         flags &= ~RF_DESIGNS
-    return flags, max_option, max_speed, kind, start, track_info
+    return flags, HIGHEST_OPERATION_VALUE[r], max_speed, kind, start, track_info
 
 
 # Ride types whose trains run through walls with doors placed across the track:
@@ -815,7 +829,7 @@ def ride_info_row(r):
     alt = 0
     byte6 = 0
     shift = 0
-    if r not in FLAT_SET_RIDES and r != 20 and r not in ONE_PIECE_RIDES:
+    if r in AIRTIME_TYPES:
         word |= 1 << 7
     if r in DOOR_RIDES:
         word |= 1 << 0

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/rides/track_tables.h"
 #include "core/text/text_ids.h"
 #include "core/world/entrances.h"
 #include "tests/core/rides/ride_fixture.h"
