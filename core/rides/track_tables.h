@@ -111,6 +111,7 @@ static_assert(sizeof(RideTypePriceRow) == 4);
 // RideTypeFlags bits read by the track code.
 constexpr uint16_t kRideTypeInfoDoors = 1u << 0; // RideTypeInfo: walls with doors may stand across the track
 constexpr uint16_t kRideTypeInfoAirtime = 1u << 7; // RideTypeInfo: the ratings adjust for airtime
+constexpr uint8_t kRideTypeInfoSpeedPiece = 1u << 1; // RideTypeInfo flag byte: track type 100 is a speed piece
 constexpr uint32_t kRideTypeOneTileStations = 1u << 3;
 constexpr uint32_t kRideTypeOnWater = 1u << 6;
 constexpr uint32_t kRideTypeCheckCircuit = 1u << 8; // gentle slopes; construction walks the circuit first
