@@ -83,12 +83,32 @@ constexpr auto kBankedBack = TrackTurned(kBanked, 2);               // 33
 
 // ---- Multi-tile pieces ---------------------------------------------------------------------
 
+// Supports of a multi-tile piece, given per tile for direction 0: a whole
+// block along the track (kWhole: style 6, or 7 in directions 1 and 3), a
+// quarter block of the second family at the corner the track clips (8 at
+// x 0 y 0, 9 at x 0 y 16, 10 at x 16 y 16, 11 at x 16 y 0; the corner turns
+// with the direction), a post at the tile's centre (kPost), or none (0).
+// Sloped turns take the first family's quarter at x 0 y 16 (style 3) in place
+// of 9: the rule is our own; the two families are drawn alike.
+constexpr uint8_t kWhole = 6;
+constexpr uint8_t kPost = 0xFF;
+constexpr uint8_t kPostSupportType = 3;
+
+constexpr uint8_t TileStyle(uint8_t style0, int d, bool firstFamily)
+{
+    if (style0 == kWhole)
+        return static_cast<uint8_t>((d & 1) ? 7 : 6);
+    const uint8_t quarter = static_cast<uint8_t>(8 + ((style0 - 8 + d) & 3));
+    return firstFamily && quarter == 9 ? 3 : quarter;
+}
+
 // A piece of N tiles per direction: each tile draws the next image of the
-// piece's run as a plate (tiles in emptyMask draw none) on block supports of
-// style 6 or 7, blocks every segment and clears the piece's height; the end
+// piece's run as a plate (tiles in emptyMask draw none) on the supports of
+// its style, blocks every segment and clears the piece's height; the end
 // tiles push their tunnels.
 template <size_t N>
-constexpr TrackPieceRows<N> MultiTile(uint16_t firstImage, uint32_t emptyMask, uint8_t clearance)
+constexpr TrackPieceRows<N> MultiTile(uint16_t firstImage, uint32_t emptyMask, uint8_t clearance,
+                                      const std::array<uint8_t, N>& styles, bool firstFamily = false)
 {
     TrackPieceRows<N> piece{};
     uint16_t image = firstImage;
@@ -97,8 +117,14 @@ constexpr TrackPieceRows<N> MultiTile(uint16_t firstImage, uint32_t emptyMask, u
             TrackTileRow& row = piece.rows[d * N + s];
             if ((emptyMask & (1u << s)) == 0)
                 row.images[0] = TrackBoxImage(T::Track, image++, 32, 32, 2, 0, 0, 0);
-            row.support = TrackSupport::Blocks;
-            row.supportArg = static_cast<uint8_t>((d & 1) ? 7 : 6);
+            if (styles[s] == kPost) {
+                row.support = TrackSupport::Post;
+                row.supportArg = 4;
+                row.supportType = kPostSupportType;
+            } else if (styles[s] != 0) {
+                row.support = TrackSupport::Blocks;
+                row.supportArg = TileStyle(styles[s], d, firstFamily);
+            }
             row.blocked = kSegmentsAll;
             if (s == 0 || s == N - 1)
                 row.tunnels[0] = Tn(static_cast<uint8_t>(d & 1), 0, 0);
@@ -127,42 +153,49 @@ constexpr TrackPieceRows<4> BackwardsInDirections2And3(const TrackPieceRows<4>& 
     return piece;
 }
 
+// The tiles a turn only clips (those that draw no image) stand on a quarter.
 constexpr uint32_t kSevenEmpty = 1u << 2 | 1u << 4;
-constexpr auto kLargeTurnRight = MultiTile<7>(20185, kSevenEmpty, 32);                     // 17
-constexpr auto kLargeTurnLeft = TrackReuse(kLargeTurnRight, 1, kTrackOrderSeven);          // 16
-constexpr auto kLargeBankedRight = MultiTile<7>(20205, kSevenEmpty, 32);                   // 23
-constexpr auto kLargeBankedLeft = TrackReuse(kLargeBankedRight, 1, kTrackOrderSeven);      // 22
-constexpr auto kLargeUpRight = MultiTile<7>(20225, kSevenEmpty, 96);                       // 35
-constexpr auto kLargeDownLeft = TrackReuse(kLargeUpRight, 1, kTrackOrderSeven);            // 36
-constexpr auto kLargeDownRight = MultiTile<7>(20245, kSevenEmpty, 96);                     // 37
-constexpr auto kLargeUpLeft = TrackReuse(kLargeDownRight, 1, kTrackOrderSeven);            // 34
-constexpr auto kSBendLeft = BackwardsInDirections2And3(MultiTile<4>(20265, 0, 32));        // 38
-constexpr auto kSBendRight = BackwardsInDirections2And3(MultiTile<4>(20273, 0, 32));       // 39
+constexpr std::array<uint8_t, 7> kSevenTurn = {kWhole, kWhole, 8, kWhole, 8, kWhole, kWhole};
+constexpr std::array<uint8_t, 7> kSevenHelix = {kPost, kPost, 0, kPost, 0, kPost, kPost};
+constexpr auto kLargeTurnRight = MultiTile<7>(20185, kSevenEmpty, 32, kSevenTurn);               // 17
+constexpr auto kLargeTurnLeft = TrackReuse(kLargeTurnRight, 1, kTrackOrderSeven);                // 16
+constexpr auto kLargeBankedRight = MultiTile<7>(20205, kSevenEmpty, 32, kSevenTurn);             // 23
+constexpr auto kLargeBankedLeft = TrackReuse(kLargeBankedRight, 1, kTrackOrderSeven);            // 22
+constexpr auto kLargeUpRight = MultiTile<7>(20225, kSevenEmpty, 96, kSevenTurn, true);           // 35
+constexpr auto kLargeDownLeft = TrackReuse(kLargeUpRight, 1, kTrackOrderSeven);                  // 36
+constexpr auto kLargeDownRight = MultiTile<7>(20245, kSevenEmpty, 96, kSevenTurn, true);         // 37
+constexpr auto kLargeUpLeft = TrackReuse(kLargeDownRight, 1, kTrackOrderSeven);                  // 34
+constexpr std::array<uint8_t, 4> kFourWhole = {kWhole, kWhole, kWhole, kWhole};
+constexpr auto kSBendLeft = BackwardsInDirections2And3(MultiTile<4>(20265, 0, 32, kFourWhole));  // 38
+constexpr auto kSBendRight = BackwardsInDirections2And3(MultiTile<4>(20273, 0, 32, kFourWhole)); // 39
 constexpr uint32_t kFourEmpty = 1u << 1;
-constexpr auto kMediumTurnRight = MultiTile<4>(20281, kFourEmpty, 32);                     // 43
-constexpr auto kMediumTurnLeft = TrackReuse(kMediumTurnRight, 1, kTrackOrderQuarter);      // 42
-constexpr auto kMediumBankedRight = MultiTile<4>(20293, kFourEmpty, 32);                   // 45
-constexpr auto kMediumBankedLeft = TrackReuse(kMediumBankedRight, 1, kTrackOrderQuarter);  // 44
-constexpr auto kMediumUpRight = MultiTile<4>(20305, kFourEmpty, 64);                       // 47
-constexpr auto kMediumDownLeft = TrackReuse(kMediumUpRight, 1, kTrackOrderQuarter);        // 48
-constexpr auto kMediumDownRight = MultiTile<4>(20317, kFourEmpty, 64);                     // 49
-constexpr auto kMediumUpLeft = TrackReuse(kMediumDownRight, 1, kTrackOrderQuarter);        // 46
-// Half helices from quarter runs; the reverse pieces read their twin's runs backwards.
-constexpr auto kSmallHelixRuns = Runs(MultiTile<4>(20329, kFourEmpty, 48));               // of 88
-constexpr auto kSmallHelixRuns90 = Runs(MultiTile<4>(20341, kFourEmpty, 48));             // of 90
+constexpr std::array<uint8_t, 4> kFourTurn = {kWhole, 8, kWhole, kWhole};
+constexpr std::array<uint8_t, 4> kFourHelix = {kPost, 0, kPost, kPost};
+constexpr auto kMediumTurnRight = MultiTile<4>(20281, kFourEmpty, 32, kFourTurn);                // 43
+constexpr auto kMediumTurnLeft = TrackReuse(kMediumTurnRight, 1, kTrackOrderQuarter);            // 42
+constexpr auto kMediumBankedRight = MultiTile<4>(20293, kFourEmpty, 32, kFourTurn);              // 45
+constexpr auto kMediumBankedLeft = TrackReuse(kMediumBankedRight, 1, kTrackOrderQuarter);        // 44
+constexpr auto kMediumUpRight = MultiTile<4>(20305, kFourEmpty, 64, kFourTurn, true);            // 47
+constexpr auto kMediumDownLeft = TrackReuse(kMediumUpRight, 1, kTrackOrderQuarter);              // 48
+constexpr auto kMediumDownRight = MultiTile<4>(20317, kFourEmpty, 64, kFourTurn, true);          // 49
+constexpr auto kMediumUpLeft = TrackReuse(kMediumDownRight, 1, kTrackOrderQuarter);              // 46
+// Half helices from quarter runs, on posts; the reverse pieces read their twin's runs backwards.
+constexpr auto kSmallHelixRuns = Runs(MultiTile<4>(20329, kFourEmpty, 48, kFourHelix));         // of 88
+constexpr auto kSmallHelixRuns90 = Runs(MultiTile<4>(20341, kFourEmpty, 48, kFourHelix));       // of 90
 constexpr auto kHelix88 = TrackHalfTurn<4>(kSmallHelixRuns, false, kTrackOrderQuarter);
 constexpr auto kHelix89 = TrackHalfTurn<4>(kSmallHelixRuns, true, kTrackOrderQuarter);
 constexpr auto kHelix90 = TrackHalfTurn<4>(kSmallHelixRuns90, false, kTrackOrderQuarter);
 constexpr auto kHelix87 = TrackHalfTurn<4>(kSmallHelixRuns90, true, kTrackOrderQuarter);
-constexpr auto kLargeHelixRuns = Runs(MultiTile<7>(20353, kSevenEmpty, 48));              // of 92
-constexpr auto kLargeHelixRuns94 = Runs(MultiTile<7>(20373, kSevenEmpty, 48));            // of 94
+constexpr auto kLargeHelixRuns = Runs(MultiTile<7>(20353, kSevenEmpty, 48, kSevenHelix));       // of 92
+constexpr auto kLargeHelixRuns94 = Runs(MultiTile<7>(20373, kSevenEmpty, 48, kSevenHelix));     // of 94
 constexpr auto kHelix92 = TrackHalfTurn<7>(kLargeHelixRuns, false, kTrackOrderSeven);
 constexpr auto kHelix93 = TrackHalfTurn<7>(kLargeHelixRuns, true, kTrackOrderSeven);
 constexpr auto kHelix94 = TrackHalfTurn<7>(kLargeHelixRuns94, false, kTrackOrderSeven);
 constexpr auto kHelix91 = TrackHalfTurn<7>(kLargeHelixRuns94, true, kTrackOrderSeven);
+// The turns onto the diagonal stand as the eighth turns 137 and 138 do.
 constexpr uint32_t kFiveEmpty = 1u << 3;
-constexpr auto kEighthLeft = MultiTile<5>(20475, kFiveEmpty, 32);                          // 133
-constexpr auto kEighthRight = MultiTile<5>(20491, kFiveEmpty, 32);                         // 134
+constexpr auto kEighthLeft = MultiTile<5>(20475, kFiveEmpty, 32, {kWhole, kWhole, 9, 11, 0});  // 133
+constexpr auto kEighthRight = MultiTile<5>(20491, kFiveEmpty, 32, {kWhole, kWhole, 8, 10, 0}); // 134
 constexpr auto kEighthBackRight = TrackReuse(kEighthRight, 2, kTrackOrderEighth);          // 135
 constexpr auto kEighthBackLeft = TrackReuse(kEighthLeft, 3, kTrackOrderEighth);            // 136
 
