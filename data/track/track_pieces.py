@@ -751,7 +751,10 @@ FACILITIES = {35, 36, 45, 48}
 FOOTPRINT = {21: 110, 25: 111, 26: 116, 27: 119, 33: 123, 37: 123, 38: 110, 39: 123, 40: 123, 41: 123,
              46: 123, 47: 123, 49: 123, 70: 111, 71: 123, 77: 95, 81: 111}
 WATER_RIDES = {8, 78}
-ONE_PIECE_RIDES = {12: 66, 42: 124}
+# Rides of one multi-tile piece, by their first piece; 12 and 43 are towers
+# that stand on the 3 x 3 base 66.
+ONE_PIECE_RIDES = {12: 66, 42: 124, 43: 66}
+TOWER_RIDES = {12, 43}
 NO_PAINTER = {85, 89}
 
 RF_ONE_TILE_STATIONS = 1 << 3
@@ -801,7 +804,7 @@ def ride_type_row(r):
         kind, start = 0, 101
         track_info = (6, 0, 8)
     elif r in ONE_PIECE_RIDES:
-        flags |= RF_DESIGNS | (RF_TOWER_BASE if r == 12 else 0)
+        flags |= RF_DESIGNS | (RF_TOWER_BASE if r in TOWER_RIDES else 0)
         kind, start = 3, ONE_PIECE_RIDES[r]
         track_info = (64, 24, 24)
     else:

@@ -8,5 +8,6 @@ extern const TrackPieceTable kRide17PaintTable;
 extern const TrackPieceTable kRide50PaintTable;
 extern const TrackPieceTable kRide54PaintTable;
 extern const TrackPieceTable kRide40PaintTable;
+extern const TrackPieceTable kRide43PaintTable;
 extern const TrackPieceTable kRide77PaintTable;
 extern const TrackPieceTable kRide81PaintTable;
