@@ -108,6 +108,12 @@ public:
     void SetScissorRect(int x, int y, int width, int height) override;
     void ClearScissorRect() override { SetScissorRect(0, 0, 0, 0); }
     uint32_t CreateShaderProgram(const char* name) override;
+    int GetShaderAttribLocation(uint32_t program, const char* name) override;
+    int GetShaderUniformLocation(uint32_t program, const char* name) override;
+    void SetShaderVertexArray(int location, int components, const float* data) override;
+    void SetShaderUniformMatrix(int location, const float* matrix16) override;
+    void SetShaderUniformInt(int location, int value) override;
+    void SetShaderUniformFloats(int location, int count, const float* values) override;
     void GetProjectionMatrix(Matrix43& out) override;
     void DrawVertList(int primitive, int vertexCount, const float* positions, int components, const float* texCoords,
                       const float* colour, const Matrix43* transform, uint32_t texture) override;
