@@ -127,6 +127,7 @@ BrannicEngineLinux::BrannicEngineLinux(std::string dataFolder, std::string docsF
     m_sPicturesFolder = LinuxPicturesFolder(m_sDocsFolder);
     Initialise();
     m_pAudio = std::make_unique<LinuxAudio>();
+    m_pLibraryMusic = std::make_unique<LinuxLibraryMusic>(m_pAudio->GetMusic()->GetKit(), LinuxMusicFolder(m_sDocsFolder));
     BEConfig* settings = GetConfig();
     settings->iDeviceType = 1;
     if (settings->iGraphicsLevel == 6)
@@ -137,6 +138,8 @@ BrannicEngineLinux::BrannicEngineLinux(std::string dataFolder, std::string docsF
 BrannicEngineLinux::~BrannicEngineLinux()
 {
     m_Loader.Stop();
+    m_Movie.Stop(*this);
+    m_pLibraryMusic.reset();
     m_pAudio.reset();
     Shutdown();
     m_pGLView.reset();
@@ -159,6 +162,8 @@ void BrannicEngineLinux::Update(float dt)
 {
     BrannicEngine::Update(dt);
     m_pAudio->UpdateMusic(dt);
+    m_pLibraryMusic->Update();
+    m_Movie.Update(*this);
     m_Loader.FinishAsyncLoads();
 }
 

@@ -53,6 +53,7 @@ public:
     bool HasPlayer() const { return m_Channel != 0; }
     float GetPlayerVolume(); // the volume the kit plays at; 0 without a player
     const char* GetQueuedName() const { return m_QueuedFilename; }
+    AudioKit* GetKit() { return m_pKit.get(); } // the library music plays on it too
 
 private:
     void DropPlayer();
