@@ -9,6 +9,7 @@
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "platform/linux/LinuxAudio.h"
 #include "platform/linux/LinuxPaths.h"
 
 std::string LinuxMusicFolder(const std::string& docsFolder)
@@ -49,14 +50,7 @@ LinuxLibraryMusic::~LinuxLibraryMusic()
 
 void LinuxLibraryMusic::Stop()
 {
-    if (m_pKit != nullptr) {
-        if (m_Channel != 0)
-            m_pKit->Stop(m_Channel);
-        if (m_Sound != 0)
-            m_pKit->ReleaseSound(m_Sound);
-    }
-    m_Channel = 0;
-    m_Sound = 0;
+    LinuxAudioDropTrack(m_pKit, &m_Sound, &m_Channel);
     m_iCurrent = -1;
     m_bPaused = false;
 }

@@ -73,6 +73,27 @@ protected:
         e->screenBottom = static_cast<int16_t>(sy);
         return e;
     }
+    // A one-car train in the middle of the view, its running sound 1 at full volume.
+    static Entity* RunningCar()
+    {
+        Entity* car = EntityCreate(0);
+        if (car == nullptr)
+            return nullptr;
+        car->type = static_cast<uint8_t>(EntityType::Vehicle);
+        EntityMoveToList(car, EntityList::TrainHeads);
+        car->x = 1000;
+        car->y = 1000;
+        car->z = kLandZ + 16;
+        car->screenLeft = -10;
+        car->screenRight = 10;
+        car->screenTop = 870;
+        car->screenBottom = 890;
+        car->vehicle.nextCar = kEntityIndexNull;
+        car->vehicle.runningSoundId = 1;
+        car->vehicle.runningSoundVolume = 255;
+        car->vehicle.screamSoundId = kSoundNone;
+        return car;
+    }
     uint8_t m_savedBits = 0;
 };
 
@@ -164,21 +185,8 @@ TEST_F(SoundGlueTest, CrowdStartsAboveElevenGuestPoints)
 
 TEST_F(SoundGlueTest, NewVehicleSoundFadesInOverTwelveTicks)
 {
-    Entity* car = EntityCreate(0);
+    Entity* car = RunningCar();
     ASSERT_NE(car, nullptr);
-    car->type = static_cast<uint8_t>(EntityType::Vehicle);
-    EntityMoveToList(car, EntityList::TrainHeads);
-    car->x = 1000;
-    car->y = 1000;
-    car->z = kLandZ + 16;
-    car->screenLeft = -10;
-    car->screenRight = 10;
-    car->screenTop = 870;
-    car->screenBottom = 890;
-    car->vehicle.nextCar = kEntityIndexNull;
-    car->vehicle.runningSoundId = 1;
-    car->vehicle.runningSoundVolume = 255;
-    car->vehicle.screamSoundId = kSoundNone;
     std::vector<int> volumes;
     for (int tick = 0; tick < 16; tick++) {
         g_RecordingSound.Clear();
@@ -217,24 +225,11 @@ TEST_F(SoundGlueTest, TheCarTypesFlagDoublesTheSpeedTermOfTheFrequency)
         AudioStopAll();
         EntityPoolReset();
         reinterpret_cast<RideObjectData*>(object.data())->carTypeFlags = c.carTypeFlags;
-        Entity* car = EntityCreate(0);
+        Entity* car = RunningCar();
         ASSERT_NE(car, nullptr);
-        car->type = static_cast<uint8_t>(EntityType::Vehicle);
-        EntityMoveToList(car, EntityList::TrainHeads);
-        car->x = 1000;
-        car->y = 1000;
-        car->z = kLandZ + 16;
-        car->screenLeft = -10;
-        car->screenRight = 10;
-        car->screenTop = 870;
-        car->screenBottom = 890;
-        car->vehicle.nextCar = kEntityIndexNull;
         car->vehicle.rideObjectSlot = 4;
         car->vehicle.soundPitch = 10;
         car->vehicle.velocity = c.velocity;
-        car->vehicle.runningSoundId = 1;
-        car->vehicle.runningSoundVolume = 255;
-        car->vehicle.screamSoundId = kSoundNone;
         g_RecordingSound.Clear();
         AudioUpdateVehicleSounds();
         const std::vector<SoundCall> set = g_RecordingSound.Of("SetMonitoredFrequency");
