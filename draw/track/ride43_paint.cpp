@@ -104,19 +104,10 @@ void PaintLevel(const MapElement*, int, int height, int sequence)
 
 constexpr TrackPaintGroup kBase = TrackSameGroup(PaintBase);
 constexpr TrackPaintGroup kLevel = TrackSameGroup(PaintLevel);
-constexpr TrackPaintGroup kEmpty = TrackSameGroup(TrackPaintEmpty);
 
-constexpr std::array<const TrackPaintGroup*, kLevelType + 1> MakeMap()
-{
-    std::array<const TrackPaintGroup*, kLevelType + 1> map{};
-    for (auto& group : map)
-        group = &kEmpty;
-    map[kBaseType] = &kBase;
-    map[kLevelType] = &kLevel;
-    return map;
-}
-constexpr auto kRide43PaintMap = MakeMap();
+constexpr auto kRide43PaintMap = TrackPaintMap<kLevelType + 1>().Draw(kBaseType, kBase).Draw(kLevelType, kLevel);
+constexpr TrackImageRange kRide43Images[] = {{kFloor, kTowerFoot + 7}};
 
 } // namespace
 
-const TrackPieceTable kRide43PaintTable = {kRide43PaintMap.data(), kLevelType + 1};
+const TrackPieceTable kRide43PaintTable = kRide43PaintMap.Table(kRide43Images, std::size(kRide43Images));

@@ -74,8 +74,9 @@ TEST_F(FlatRidePaintTest, Ride40WithoutTrainsDrawsFrameZeroAndTheVehicleTenUnits
     const TrackPaintResult r = Paint(40, 123, 0, 1);   // tile (-1, -1): anchor (32, 32)
     EXPECT_EQ(r.calls, (std::vector<std::string>{
                            "Blocks style0", "W 22176+0 32,32,2 @0,0,0", "C 22180+0 32,1,8 @0,2,2",
-                           "C 22177+0 1,32,8 @2,0,2", "W 572+3 24,24,91 @48,48,0", "C 380+3 24,24,91 @48,48,0",
-                           "C 0-7 24,24,91 @48,48,10", "C 476+3 24,24,91 @48,48,0", "C 573+3 24,24,91 @48,48,0"}))
+                           "C 22177+0 1,32,8 @2,0,2", "W 572+3 24,24,91 @48,48,0 from32,32",
+                           "C 380+3 24,24,91 @48,48,0 from32,32", "C 0-7 24,24,91 @48,48,10 from32,32",
+                           "C 476+3 24,24,91 @48,48,0 from32,32", "C 573+3 24,24,91 @48,48,0 from32,32"}))
         << ::testing::PrintToString(r.calls);
     for (int s : {0, 5, 6})
         EXPECT_EQ(r.state.slots[s].height, 50) << s;

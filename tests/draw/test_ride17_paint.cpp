@@ -115,24 +115,24 @@ TEST_F(Ride17PaintTest, DiagonalPiecesDrawOneImageFromTheirImageTile)
             EXPECT_EQ(r.state.slots[seg].height, 0xFFFF);
         EXPECT_EQ(r.state.slots[kSupportSlotGeneral].height, 48 + 32);
     }
-    EXPECT_EQ(Paint(17, 141, 0, 1).calls, (Lines{"W 20397+0 32,32,2 @-16,-16,0", "Blocks style8"}));
+    EXPECT_EQ(Paint(17, 141, 0, 1).calls, (Lines{"W 20397+0 32,32,2 @-16,-16,0 from-16,-16", "Blocks style8"}));
     EXPECT_EQ(Paint(17, Chain(Element(141, 1)), 0).images.at(0) & 0x7FFFF, 20425u);
     EXPECT_EQ(Paint(17, Chain(Element(141, 0)), 3).images.at(0) & 0x7FFFF, 20428u);
     EXPECT_EQ(Paint(17, Chain(Element(143, 1)), 0).images.at(0) & 0x7FFFF, 20421u);
     EXPECT_EQ(Paint(17, Chain(Element(143, 0)), 3).images.at(0) & 0x7FFFF, 20424u);
     EXPECT_EQ(Paint(17, Chain(Element(148, 1)), 0).images.at(0) & 0x7FFFF, 20411u + 28);
     EXPECT_EQ(Paint(17, 142, 2, 2).images.at(0) & 0x7FFFF, 20411u);
-    EXPECT_EQ(Paint(17, 142, 0, 2).calls.back(), "SupportBlocksAboveBase(h64, style10, 0x20000000, top0) -> 1");
-    EXPECT_EQ(Paint(17, 146, 1, 3).calls, (Lines{"W 20418+0 16,16,2 @0,0,0"}));
+    EXPECT_EQ(Paint(17, 142, 0, 2).calls.back(), "BlocksAbove style10 +16");
+    EXPECT_EQ(Paint(17, 146, 1, 3).calls, (Lines{"W 20418+0 16,16,2 @0,0,0 from-16,-16"}));
     m_generalHeight = 48 + 50;
     EXPECT_EQ(Paint(17, 150, 0, 0).state.slots[kSupportSlotGeneral].height, 48 + 50);
     EXPECT_EQ(Paint(17, 150, 0, 1).state.slots[kSupportSlotGeneral].height, 48 + 56);
     m_generalHeight = 0;
-    EXPECT_EQ(Paint(17, 164, 0, 1).calls, (Lines{"W 20455+0 32,32,2 @-16,-16,0", "W 20459+0 32,32,1 @-16,-16,35",
-                                                 "SupportBlocksAboveBase(h64, style8, 0x20000000, top0) -> 1"}));
+    EXPECT_EQ(Paint(17, 164, 0, 1).calls, (Lines{"W 20455+0 32,32,2 @-16,-16,0 from-16,-16", "W 20459+0 32,32,1 @-16,-16,35 from-16,-16",
+                                                 "BlocksAbove style8 +16"}));
     EXPECT_EQ(Paint(17, 164, 1, 3).images.size(), 1u);
     const TrackPaintResult r170 = Paint(17, 170, 0, 1);
-    EXPECT_EQ(r170.calls, (Lines{"W 20441+0 32,32,1 @-16,-16,27", "Blocks style8"}));
+    EXPECT_EQ(r170.calls, (Lines{"W 20441+0 32,32,1 @-16,-16,27 from-16,-16", "Blocks style8"}));
     for (int seg : {1, 2, 3, 7, 8})
         EXPECT_EQ(r170.state.slots[seg].height, 0) << seg;
 }
@@ -149,21 +149,16 @@ TEST_F(Ride17PaintTest, Type114IsLevelTrackWithTwoPostsAndAThirdImage)
     EXPECT_EQ(r.state.slots[kSupportSlotGeneral].height, 48 + 48);
 }
 
-TEST_F(Ride17PaintTest, WholeTableReachesPaintersStaysInItsRangeAndDiagonalsPushNoTunnel)
+// The diagonal pieces record no tunnel on any tile (the table's other
+// properties are checked with every ride type's in the kernel's tests).
+TEST_F(Ride17PaintTest, DiagonalPiecesPushNoTunnel)
 {
-    for (int t = 0; t < 217; ++t) {
+    for (int t = 141; t <= 171; ++t) {
         const int sequences = TrackBlockCount(TrackBlocksOf(17, t));
         for (int d = 0; d < 4; ++d)
             for (int s = 0; s < sequences; ++s) {
-                const TrackPaintResult r = Paint(17, Chain(Element(t, s)), d);
-                for (uint32_t id : r.images) {
-                    const uint32_t n = id & 0x7FFFF;
-                    EXPECT_TRUE((n >= 20091 && n <= 20538) || (n >= 22401 && n <= 22700) || n == 15039 || n == 15040)
-                        << t << " " << d << " " << n;
-                }
-                if (t >= 141 && t <= 171) {
-                    EXPECT_TRUE(r.state.sides[0].empty() && r.state.sides[1].empty()) << t;
-                }
+                const TrackPaintResult r = Paint(17, t, d, s);
+                EXPECT_TRUE(r.state.sides[0].empty() && r.state.sides[1].empty()) << t << " " << d << " " << s;
             }
     }
 }

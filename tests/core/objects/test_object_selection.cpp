@@ -170,7 +170,12 @@ TEST_F(ObjectSelectionTest, TheListsAreSortedByNameWithTabTitles)
     Begin();
     ObjectSelectionRecord record{};
     ObjectSelectionListBuild(&record);
-    EXPECT_EQ(record.listedCount[kObjectTypeRide], 11);
+    // Every ride object of the data folder is listed.
+    int rides = 0;
+    for (const uint8_t* raw = ObjectIndexFirst(); raw != nullptr; raw = ObjectIndexNext(raw))
+        rides += ObjectHeaderType(*reinterpret_cast<const ObjectHeader*>(raw)) == kObjectTypeRide;
+    EXPECT_GE(rides, 11);
+    EXPECT_EQ(record.listedCount[kObjectTypeRide], rides);
     for (int type = 0; type < kObjectTypeCount; ++type)
         for (int i = 1; i < record.listedCount[type]; ++i)
             EXPECT_LE(TextCompareNatural(record.entries[record.listed[type][i - 1]].name,
