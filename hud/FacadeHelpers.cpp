@@ -62,7 +62,7 @@ uint32_t s_aRandomRide[2] = {0xFFFFFFFFu, 0xFFFFFFFFu};
 const Entity* EntityOf(int64_t code)
 {
     const int index = ThingRefIndex(code);
-    return index >= 0 && index < kEntityPoolSize ? &g_aEntities[index] : nullptr;
+    return index >= 0 && index < static_cast<int>(kEntityPoolSize) ? &g_aEntities[index] : nullptr;
 }
 
 bool IsPersonEntity(const Entity& e) { return e.type == static_cast<uint8_t>(EntityType::Person); }
@@ -305,7 +305,8 @@ void FacadeThingInfo(const ThingRecord& thing, ObjectInfoRecord* out, int tab)
     case kThingPark:
         out->kind = kThingPark;
         ParkWindowFill(&out->park);
-        std::snprintf(out->name, sizeof out->name, "%s", out->park.parkName);
+        // The short name of the record; the park's whole name is in out->park.
+        std::snprintf(out->name, sizeof out->name, "%.*s", static_cast<int>(sizeof out->name - 1), out->park.parkName);
         break;
     default: break;
     }

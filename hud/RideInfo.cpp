@@ -8,6 +8,7 @@
 #include "core/base/game_command.h"
 #include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
+#include "core/rides/track_tables.h"
 #include "core/text/text.h"
 #include "core/text/text_format.h"
 #include "hud/FacadeHelpers.h"

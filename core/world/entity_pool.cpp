@@ -238,7 +238,8 @@ void EntityMoveTo(Entity* entity, int32_t x, int32_t y, int32_t z)
     }
     // The views repaint where the entity was and where it is now: a view
     // draws only its changed strips.
-    EntityInvalidate(*entity);
+    const int32_t left = entity->screenLeft, top = entity->screenTop, right = entity->screenRight,
+                  bottom = entity->screenBottom;
     if (newX == kEntityLocationNull)
         entity->screenLeft = kEntityLocationNull;
     else
@@ -246,7 +247,7 @@ void EntityMoveTo(Entity* entity, int32_t x, int32_t y, int32_t z)
     entity->x = newX;
     entity->y = newY;
     entity->z = newZ;
-    EntityInvalidate(*entity);
+    EntityInvalidateMoved(*entity, left, top, right, bottom);
 }
 
 void EntityRehashAll()
