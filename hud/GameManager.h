@@ -38,12 +38,12 @@ class TarnelInterface;
 // One (slot, key) pair of a key map table; a slot of -1 ends the table.
 struct KeyBinding {
     int32_t slot;
-    int32_t key;   // key code | 0x4000 Shift | 0x8000 Ctrl; -1 none
+    int32_t key;   // key code | 0x8000 Shift | 0x4000 Ctrl; -1 none
 };
 constexpr int kKeyMapSlots = 64;
 constexpr int32_t kKeyNone = -1;
-constexpr int32_t kKeyShift = 0x4000;
-constexpr int32_t kKeyCtrl = 0x8000;
+constexpr int32_t kKeyShift = 0x8000; // engine key 16 held
+constexpr int32_t kKeyCtrl = 0x4000;  // engine key 17 held
 constexpr const char* kKeyMapFileName = "keymap.cfg";
 // The default bindings the HUD manager applies (slots 39-63 have none).
 extern const KeyBinding kDefaultKeyBindings[];

@@ -16,7 +16,7 @@ constexpr const char* kKeyMapTemporary = "keymap.cfg.tmp";
 
 const KeyBinding kDefaultKeyBindings[] = {
     {0, 8},                 // Backspace
-    {1, 8 | kKeyCtrl},
+    {1, 8 | kKeyShift},
     {2, 112},               // F1
     {3, 113},
     {4, 114},
@@ -49,11 +49,11 @@ const KeyBinding kDefaultKeyBindings[] = {
     {31, 9},                // Tab
     {32, 'W'},
     {33, 'A'},
-    {34, 'A' | kKeyCtrl},
+    {34, 'A' | kKeyShift},
     {35, 187},              // plus / equals
     {36, 189},              // minus
-    {37, 'U' | kKeyShift},
-    {38, 'U' | kKeyCtrl},
+    {37, 'U' | kKeyCtrl},
+    {38, 'U' | kKeyShift},
     {-1, kKeyNone},
 };
 const int kDefaultKeyBindingCount = static_cast<int>(sizeof kDefaultKeyBindings / sizeof kDefaultKeyBindings[0]) - 1;

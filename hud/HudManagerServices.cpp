@@ -450,8 +450,8 @@ bool HudManager::IsShortcutPressed(int key, int shortcut) const
     const int binding = g_pGameManager->GetKeyBinding(shortcut);
     if (binding < 0)
         return false;
-    const bool want16 = (binding & kBindingWantsKey16) != 0;
-    const bool want17 = (binding & kBindingWantsKey17) != 0;
+    const bool want16 = (binding & kKeyShift) != 0;
+    const bool want17 = (binding & kKeyCtrl) != 0;
     if (g_pEngine->IsKeyDown(kEngineKeyShift) != want16 || g_pEngine->IsKeyDown(kEngineKeyControl) != want17)
         return false;
     return key == (binding & kBindingCode);

@@ -19,9 +19,7 @@ constexpr int kEngineKeyShift = 16;
 constexpr int kEngineKeyControl = 17;
 constexpr int kKeyDebugPanel = 123;         // F12 shows and hides the debug panel
 
-// A key binding: the key code in the low bits; bit 15 asks for engine key 16
-// (Shift) held and bit 14 for engine key 17 (Control); without a bit that
-// key must be up.
-constexpr int kBindingWantsKey16 = 0x8000;
-constexpr int kBindingWantsKey17 = 0x4000;
+// A key binding (kKeyShift, kKeyCtrl in GameManager.h): the key code in the
+// low bits; bit 15 asks for engine key 16 (Shift) held and bit 14 for engine
+// key 17 (Control); without a bit that key must be up.
 constexpr int kBindingCode = 0x3FFF;
