@@ -182,8 +182,7 @@ constexpr auto kEighthToDiagonalRight = Eighth({{
 
 // ---- Diagonal pieces ------------------------------------------------------------------------
 
-// The tile that draws the image by direction, and the support styles of sequences 1 and 2.
-constexpr int kImageTile[4] = {1, 3, 2, 0};
+// The support styles of sequences 1 and 2 by direction.
 constexpr uint8_t kSideStyles[4][2] = {{8, 10}, {9, 11}, {10, 8}, {11, 9}};
 
 struct DiagonalPiece {
@@ -211,7 +210,7 @@ constexpr TrackPieceRows<4> Diagonal(const DiagonalPiece& p)
     for (int d = 0; d < 4; ++d)
         for (int s = 0; s < 4; ++s) {
             TrackTileRow& row = piece.rows[d * 4 + s];
-            if (s == kImageTile[d]) {
+            if (s == kTrackDiagonalImageTile[d]) {
                 const uint16_t image = p.images[d];
                 row.images[0] = image == 20418 ? DiagonalImage(image, 16, 16, 2, 0, 0, 0)
                                                : DiagonalImage(image, 32, 32, 2, -16, -16, 0);
@@ -259,17 +258,11 @@ constexpr auto kDiag169 = Diagonal({{20467, 20468, 20465, 20466}, false, false, 
 constexpr TrackPieceRows<4> Diagonal170(const uint16_t (&images)[4])
 {
     TrackPieceRows<4> piece = Diagonal({{images[0], images[1], images[2], images[3]}, false, false, 32, -1, 0, 0, false});
-    constexpr uint16_t kBlocked[4][4] = {
-        {TrackSegments({2, 4, 6, 8}), TrackSegments({0, 4, 5, 6}), TrackSegments({3, 4, 7, 8}), TrackSegments({1, 4, 5, 7})},
-        {TrackSegments({3, 4, 7, 8}), TrackSegments({2, 4, 6, 8}), TrackSegments({1, 4, 5, 7}), TrackSegments({0, 4, 5, 6})},
-        {TrackSegments({1, 4, 5, 7}), TrackSegments({3, 4, 7, 8}), TrackSegments({0, 4, 5, 6}), TrackSegments({2, 4, 6, 8})},
-        {TrackSegments({0, 4, 5, 6}), TrackSegments({1, 4, 5, 7}), TrackSegments({2, 4, 6, 8}), TrackSegments({3, 4, 7, 8})},
-    };
     for (int d = 0; d < 4; ++d)
         for (int s = 0; s < 4; ++s) {
             TrackTileRow& row = piece.rows[d * 4 + s];
-            row.blocked = kBlocked[d][s];
-            if (s == kImageTile[d])
+            row.blocked = TrackDiagonalSegments(d, s);
+            if (s == kTrackDiagonalImageTile[d])
                 row.images[0] = images[d] == 20441 ? DiagonalImage(20441, 32, 32, 1, -16, -16, 27)
                                                    : DiagonalImage(images[d], 32, 32, 4, -16, -16, 0);
         }
