@@ -27,7 +27,8 @@ struct TrackPaintResult {
 // with image number, z above h, lengths and box (W and C: the image offset
 // after "from" when it is not 0, 0); S an image on supports
 // (drew: the blocks under it drew, with its plate), its images following
-// with "> "; routines by name, with their height above h where it differs.
+// with "> "; routines by name, with their height above h where it differs
+// (a tunnel's height passed, its offset before it).
 inline std::string TrackCallShort(const PaintCall& c, int height)
 {
     char text[160];
@@ -59,7 +60,9 @@ inline std::string TrackCallShort(const PaintCall& c, int height)
         break;
     case PaintOp::SupportPost:
     case PaintOp::SupportPostCheckered:
-        std::snprintf(text, sizeof text, "%s seg%d type%d extra%d", c.op == PaintOp::SupportPost ? "Post" : "Checkered",
+    case PaintOp::SupportPostLimitedBrace:
+        std::snprintf(text, sizeof text, "%s seg%d type%d extra%d",
+                      c.op == PaintOp::SupportPost ? "Post" : c.op == PaintOp::SupportPostCheckered ? "Checkered" : "Limited",
                       c.args[1], c.args[2], c.args[4] > 0x7FFF ? c.args[4] - 0x10000 : c.args[4]);
         return text + above(c.args[0]);
     case PaintOp::SupportBlocks:
@@ -71,7 +74,7 @@ inline std::string TrackCallShort(const PaintCall& c, int height)
         return text + above(c.args[0]);
     case PaintOp::PushTunnel:
         std::snprintf(text, sizeof text, "Tunnel side%d type%d %+d", c.args[0], c.args[2], c.args[3]);
-        break;
+        return text + above(c.args[1]);
     case PaintOp::StationSetStyle:
         return c.args[1] != 0 ? "StationSetStyle flags" + std::to_string(c.args[1]) : "StationSetStyle";
     case PaintOp::StationNextImage:
