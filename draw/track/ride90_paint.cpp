@@ -146,7 +146,8 @@ constexpr auto kLevel100Of15 = LevelPiece(15045, 15046, 0, false);
 // word), two posts, every segment, the track thin and 3 up, then three
 // trackside images 3 up in the third colour word: two of a pair and a lone
 // one, the lone one 4 further on while element byte 5 is above 15 (a vehicle
-// passed not long ago).
+// passed not long ago). The vehicles write that byte whole, so the painter
+// draws whatever sequence its low bits give.
 struct Trackside {
     uint16_t pair;
     int8_t pairX[2], pairY[2];
@@ -159,10 +160,8 @@ constexpr std::array<Trackside, 4> kTrackside = {{
     {25672, {6, 6}, {0, 31}, 25662, 26, 31},     // 2
     {25673, {0, 31}, {26, 26}, 25663, 31, 6},    // 3
 }};
-void PaintTrackside(const MapElement* element, int direction, int height, int sequence)
+void PaintTrackside(const MapElement* element, int direction, int height, int)
 {
-    if (sequence != 0)
-        return;
     const bool alongY = (direction & 1) != 0;
     const uint16_t h = static_cast<uint16_t>(height);
     const uint32_t third = g_aTrackColours[TrackColour::Third];

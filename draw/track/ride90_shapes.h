@@ -308,7 +308,8 @@ constexpr TrackPieceRows<7> SlopedTurn(const PainterSet& set, bool falling)
             row.clearance = s == 3 ? 64 : 72;
             if (t.lx == 0)
                 continue;
-            const uint16_t image = static_cast<uint16_t>((falling ? p.image36 : p.image34) + (set.rideType4 ? 12593 : 0));
+            const uint16_t own = falling ? p.image36 : p.image34;
+            const uint16_t image = static_cast<uint16_t>(own + (set.rideType4 ? 12593 : 0));
             row.images[0] = BoxOrPlain(set.rideType4 || p.plain, image, t.lx, t.ly, set.lz, t.bx, t.by);
             if (t.post) {
                 const uint8_t extra = set.rideType4 ? (falling ? p.extra36 : p.extra34) : 8;

@@ -361,8 +361,10 @@ const std::vector<PaintedRideType>& PaintedRideTypes()
         {90, 253,
          AllBut(253, {{50, 51, 56, 57}, Span(62, 86), Span(100, 109), {112, 113}, Span(117, 125), {132},
                       Span(154, 157), Span(172, 206), Span(209, 215)}),
-         {}, {126, 127, 128, 131, 208, 249, 250, 251, 252}, {129, 130}},
-        {15, 249, AllBut(249, {Span(50, 86), Span(101, 109), {112, 113}, Span(117, 132), Span(154, 157), Span(172, 215)})},
+         {}, {126, 127, 128, 131, 208, 249, 250, 251, 252}, {114, 129, 130}},
+        {15, 249,
+         AllBut(249, {Span(50, 86), Span(101, 109), {112, 113}, Span(117, 132), Span(154, 157), Span(172, 215)}),
+         {}, {}, {114}},
         {4, 217,
          AllBut(217, {{5, 7, 8, 11, 13, 14, 40, 41}, Span(50, 86), Span(95, 98), Span(101, 132),
                       {143, 145, 146, 149, 151, 152}, Span(154, 157), Span(172, 215)})},
@@ -413,11 +415,13 @@ protected:
 
 // Every track type: drawn or not as the ride type's list says; a drawn
 // piece raises the general support height on each of its tiles in every
-// direction (but for the first tiles the row names) and draws nothing beyond
-// its tile count; its images lie in the table's runs; it never lowers the
-// general support height; a piece and its mirror, a descent and its
-// ascending piece, are drawn together; a piece drawn as another in its own
-// order covers each of its tiles once.
+// direction (but for the first tiles the row names, and the space holder
+// tiles, which draw nothing at all) and draws nothing beyond its tile count
+// (but for the one-tile pieces drawn whatever their sequence, which draw
+// there what they draw on their tile); its images lie in the table's runs;
+// it never lowers the general support height; a piece and its mirror, a
+// descent and its ascending piece, are drawn together; a piece drawn as
+// another in its own order covers each of its tiles once.
 TEST_P(TrackTableProperties, EveryTrackTypeOfTheTable)
 {
     const PaintedRideType& row = PaintedRideTypes()[GetParam()];

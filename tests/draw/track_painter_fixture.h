@@ -62,7 +62,9 @@ inline std::string TrackCallShort(const PaintCall& c, int height)
     case PaintOp::SupportPostCheckered:
     case PaintOp::SupportPostLimitedBrace:
         std::snprintf(text, sizeof text, "%s seg%d type%d extra%d",
-                      c.op == PaintOp::SupportPost ? "Post" : c.op == PaintOp::SupportPostCheckered ? "Checkered" : "Limited",
+                      c.op == PaintOp::SupportPost            ? "Post"
+                          : c.op == PaintOp::SupportPostCheckered ? "Checkered"
+                                                                  : "Limited",
                       c.args[1], c.args[2], c.args[4] > 0x7FFF ? c.args[4] - 0x10000 : c.args[4]);
         return text + above(c.args[0]);
     case PaintOp::SupportBlocks:
@@ -114,6 +116,7 @@ struct TrackCaseSetup {
     int rotation = 0;           // the view rotation
     int height = 48;
     uint16_t generalBefore = 0; // the general support height before the painter
+    uint16_t segmentsBefore = 0; // the height of every segment before the painter
     int tileX = 64, tileY = 64; // the tile painted, map units
 };
 struct TrackPaintCase {
@@ -172,7 +175,7 @@ protected:
         g_aSupportSlots[kSupportSlotGeneral].height = m_generalHeight;
         g_aSupportSlots[kSupportSlotGeneral].slope = 0;
         for (int s = 0; s < kSupportSegmentCount; ++s)
-            g_aSupportSlots[s].height = 0;
+            g_aSupportSlots[s].height = m_segmentHeight;
         TrackPaintResult result;
         PaintRecorder recorder;
         const TrackPieceTable* table = RideTypePaintTable[rideType];
@@ -211,6 +214,7 @@ protected:
         g_uViewRotation = static_cast<uint8_t>(s.rotation);
         m_surfaceFlags = s.surface;
         m_generalHeight = s.generalBefore;
+        m_segmentHeight = s.segmentsBefore;
         m_tileX = s.tileX;
         m_tileY = s.tileY;
         MapElement e = Element(c.trackType, c.sequence | s.byte5, s.height);
@@ -223,6 +227,7 @@ protected:
         g_uViewRotation = 0;
         m_surfaceFlags = kSupportFlagSurface;
         m_generalHeight = 0;
+        m_segmentHeight = 0;
         m_tileX = m_tileY = 64;
         SCOPED_TRACE(::testing::Message() << c.what << ": track type " << c.trackType << ", direction " << c.direction
                                           << ", sequence " << c.sequence);
@@ -243,6 +248,7 @@ protected:
 
     uint8_t m_surfaceFlags = kSupportFlagSurface;
     uint16_t m_generalHeight = 0;   // the general support height before the painter
+    uint16_t m_segmentHeight = 0;   // the segments' heights before the painter
     int m_tileX = 64;               // the tile painted, map units
     int m_tileY = 64;
 
