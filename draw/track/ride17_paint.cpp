@@ -68,12 +68,32 @@ constexpr auto kFlat216 = TrackPairDirections(OneTile({20177, 0, 2, LEVEL, 32, 2
 #undef HALF
 // ---- Multi-tile pieces ---------------------------------------------------------------------
 
+// Supports of a multi-tile piece, given per tile for direction 0: a whole
+// block along the track (kWhole: style 6, or 7 in directions 1 and 3), a
+// quarter block of the second family at the corner the track clips (8 at
+// x 0 y 0, 9 at x 0 y 16, 10 at x 16 y 16, 11 at x 16 y 0; the corner turns
+// with the direction), a post at the tile's centre (kPost), or none (0).
+// Sloped turns take the first family's quarter at x 0 y 16 (style 3) in place
+// of 9: the rule is our own; the two families are drawn alike.
+constexpr uint8_t kWhole = 6;
+constexpr uint8_t kPost = 0xFF;
+constexpr uint8_t kPostSupportType = 3;
+
+constexpr uint8_t TileStyle(uint8_t style0, int d, bool firstFamily)
+{
+    if (style0 == kWhole)
+        return static_cast<uint8_t>((d & 1) ? 7 : 6);
+    const uint8_t quarter = static_cast<uint8_t>(8 + ((style0 - 8 + d) & 3));
+    return firstFamily && quarter == 9 ? 3 : quarter;
+}
+
 // A piece of N tiles per direction: each tile draws the next image of the
-// piece's run as a plate (tiles in emptyMask draw none) on block supports of
-// style 6 or 7, blocks every segment and clears the piece's height; the end
+// piece's run as a plate (tiles in emptyMask draw none) on the supports of
+// its style, blocks every segment and clears the piece's height; the end
 // tiles push their tunnels.
 template <size_t N>
-constexpr TrackPieceRows<N> MultiTile(uint16_t firstImage, uint32_t emptyMask, uint8_t clearance)
+constexpr TrackPieceRows<N> MultiTile(uint16_t firstImage, uint32_t emptyMask, uint8_t clearance,
+                                      const std::array<uint8_t, N>& styles, bool firstFamily = false)
 {
     TrackPieceRows<N> piece{};
     uint16_t image = firstImage;
@@ -82,7 +102,10 @@ constexpr TrackPieceRows<N> MultiTile(uint16_t firstImage, uint32_t emptyMask, u
             TrackTileRow& row = piece.rows[d * N + s];
             if ((emptyMask & (1u << s)) == 0)
                 row.images[0] = TrackBoxImage(T::Track, image++, 32, 32, 2, 0, 0, 0);
-            row.supports[0] = TrackBlocks(static_cast<uint8_t>((d & 1) ? 7 : 6));
+            if (styles[s] == kPost)
+                row.supports[0] = TrackPost(4, kPostSupportType);
+            else if (styles[s] != 0)
+                row.supports[0] = TrackBlocks(TileStyle(styles[s], d, firstFamily));
             row.blocked = kSegmentsAll;
             if (s == 0 || s == N - 1)
                 row.tunnels[0] = Tn(static_cast<uint8_t>(d & 1), 0, 0);
@@ -100,34 +123,41 @@ constexpr std::array<std::array<TrackTileRow, N>, 4> Runs(const TrackPieceRows<N
             runs[q][s] = piece.At(q, static_cast<int>(s));
     return runs;
 }
+// The tiles a turn only clips (those that draw no image) stand on a quarter.
 constexpr uint32_t kSevenEmpty = 1u << 2 | 1u << 4;
-constexpr auto kLargeTurnRight = MultiTile<7>(20185, kSevenEmpty, 32);                     // 17
-constexpr auto kLargeBankedRight = MultiTile<7>(20205, kSevenEmpty, 32);                   // 23
-constexpr auto kLargeUpRight = MultiTile<7>(20225, kSevenEmpty, 96);                       // 35
-constexpr auto kLargeDownRight = MultiTile<7>(20245, kSevenEmpty, 96);                     // 37
-constexpr auto kSBendLeft = TrackPairDirectionsReversed(MultiTile<4>(20265, 0, 32));        // 38
-constexpr auto kSBendRight = TrackPairDirectionsReversed(MultiTile<4>(20273, 0, 32));       // 39
+constexpr std::array<uint8_t, 7> kSevenTurn = {kWhole, kWhole, 8, kWhole, 8, kWhole, kWhole};
+constexpr std::array<uint8_t, 7> kSevenHelix = {kPost, kPost, 0, kPost, 0, kPost, kPost};
+constexpr auto kLargeTurnRight = MultiTile<7>(20185, kSevenEmpty, 32, kSevenTurn);               // 17
+constexpr auto kLargeBankedRight = MultiTile<7>(20205, kSevenEmpty, 32, kSevenTurn);             // 23
+constexpr auto kLargeUpRight = MultiTile<7>(20225, kSevenEmpty, 96, kSevenTurn, true);           // 35
+constexpr auto kLargeDownRight = MultiTile<7>(20245, kSevenEmpty, 96, kSevenTurn, true);         // 37
+constexpr std::array<uint8_t, 4> kFourWhole = {kWhole, kWhole, kWhole, kWhole};
+constexpr auto kSBendLeft = TrackPairDirectionsReversed(MultiTile<4>(20265, 0, 32, kFourWhole));  // 38
+constexpr auto kSBendRight = TrackPairDirectionsReversed(MultiTile<4>(20273, 0, 32, kFourWhole)); // 39
 constexpr uint32_t kFourEmpty = 1u << 1;
-constexpr auto kMediumTurnRight = MultiTile<4>(20281, kFourEmpty, 32);                     // 43
-constexpr auto kMediumBankedRight = MultiTile<4>(20293, kFourEmpty, 32);                   // 45
-constexpr auto kMediumUpRight = MultiTile<4>(20305, kFourEmpty, 64);                       // 47
-constexpr auto kMediumDownRight = MultiTile<4>(20317, kFourEmpty, 64);                     // 49
-// Half helices from quarter runs; the reverse pieces read their twin's runs backwards.
-constexpr auto kSmallHelixRuns = Runs(MultiTile<4>(20329, kFourEmpty, 48));               // of 88
-constexpr auto kSmallHelixRuns90 = Runs(MultiTile<4>(20341, kFourEmpty, 48));             // of 90
+constexpr std::array<uint8_t, 4> kFourTurn = {kWhole, 8, kWhole, kWhole};
+constexpr std::array<uint8_t, 4> kFourHelix = {kPost, 0, kPost, kPost};
+constexpr auto kMediumTurnRight = MultiTile<4>(20281, kFourEmpty, 32, kFourTurn);                // 43
+constexpr auto kMediumBankedRight = MultiTile<4>(20293, kFourEmpty, 32, kFourTurn);              // 45
+constexpr auto kMediumUpRight = MultiTile<4>(20305, kFourEmpty, 64, kFourTurn, true);            // 47
+constexpr auto kMediumDownRight = MultiTile<4>(20317, kFourEmpty, 64, kFourTurn, true);          // 49
+// Half helices from quarter runs, on posts; the reverse pieces read their twin's runs backwards.
+constexpr auto kSmallHelixRuns = Runs(MultiTile<4>(20329, kFourEmpty, 48, kFourHelix));         // of 88
+constexpr auto kSmallHelixRuns90 = Runs(MultiTile<4>(20341, kFourEmpty, 48, kFourHelix));       // of 90
 constexpr auto kHelix88 = TrackHalfTurn<4>(kSmallHelixRuns, false, kTrackOrderQuarter);
 constexpr auto kHelix89 = TrackHalfTurn<4>(kSmallHelixRuns, true, kTrackOrderQuarter);
 constexpr auto kHelix90 = TrackHalfTurn<4>(kSmallHelixRuns90, false, kTrackOrderQuarter);
 constexpr auto kHelix87 = TrackHalfTurn<4>(kSmallHelixRuns90, true, kTrackOrderQuarter);
-constexpr auto kLargeHelixRuns = Runs(MultiTile<7>(20353, kSevenEmpty, 48));              // of 92
-constexpr auto kLargeHelixRuns94 = Runs(MultiTile<7>(20373, kSevenEmpty, 48));            // of 94
+constexpr auto kLargeHelixRuns = Runs(MultiTile<7>(20353, kSevenEmpty, 48, kSevenHelix));       // of 92
+constexpr auto kLargeHelixRuns94 = Runs(MultiTile<7>(20373, kSevenEmpty, 48, kSevenHelix));     // of 94
 constexpr auto kHelix92 = TrackHalfTurn<7>(kLargeHelixRuns, false, kTrackOrderSeven);
 constexpr auto kHelix93 = TrackHalfTurn<7>(kLargeHelixRuns, true, kTrackOrderSeven);
 constexpr auto kHelix94 = TrackHalfTurn<7>(kLargeHelixRuns94, false, kTrackOrderSeven);
 constexpr auto kHelix91 = TrackHalfTurn<7>(kLargeHelixRuns94, true, kTrackOrderSeven);
+// The turns onto the diagonal stand as the eighth turns 137 and 138 do.
 constexpr uint32_t kFiveEmpty = 1u << 3;
-constexpr auto kEighthLeft = MultiTile<5>(20475, kFiveEmpty, 32);                          // 133
-constexpr auto kEighthRight = MultiTile<5>(20491, kFiveEmpty, 32);                         // 134
+constexpr auto kEighthLeft = MultiTile<5>(20475, kFiveEmpty, 32, {kWhole, kWhole, 9, 11, 0});  // 133
+constexpr auto kEighthRight = MultiTile<5>(20491, kFiveEmpty, 32, {kWhole, kWhole, 8, 10, 0}); // 134
 
 // ---- Eighth turns 137 and 138 -------------------------------------------------------------
 

@@ -58,7 +58,7 @@ const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
     M, M, M, M, M, &kRide15PaintTable, &kRide16PaintTable, &kRide17PaintTable, M, M, // 10-19
     M, F, M, M, &kRide24PaintTable, F, F, F, F, F, // 20-29
     F, F, F, F, F, F, F, F, F, F,       // 30-39
-    &kRide40PaintTable, F, &kRide42PaintTable, M, M, F, F, F, F, F, // 40-49
+    &kRide40PaintTable, F, &kRide42PaintTable, &kRide43PaintTable, M, F, F, F, F, F, // 40-49
     &kRide50PaintTable, M, M, M, &kRide54PaintTable, M, M, M, M, M, // 50-59
     M, M, M, M, M, &kRide65PaintTable, M, M, M, M, // 60-69
     F, F, &kRide72PaintTable, M, M, M, &kRide76PaintTable, &kRide77PaintTable, M, M, // 70-79

@@ -2,6 +2,9 @@
 // and its reuse of painters, the eighth turns and the diagonal pieces.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "core/rides/track_tables.h"
 #include "tests/draw/track_painter_fixture.h"
 
@@ -57,6 +60,50 @@ TEST_F(Ride17PaintTest, EighthTurnTiles)
     const TrackPaintResult high = Paint(17, 137, 2, 0);
     EXPECT_EQ(high.state.slots[kSupportSlotGeneral].height, 200);
     EXPECT_EQ(high.state.slots[kSupportSlotGeneral].slope, 0);
+}
+
+TEST_F(Ride17PaintTest, MultiTileSupportsByTile)
+{
+    // The support call each tile makes, or "" for none.
+    auto support = [&](int trackType, int direction, int sequence) {
+        for (const std::string& call : Paint(17, trackType, direction, sequence).calls)
+            if (call.rfind("Blocks", 0) == 0 || call.rfind("Post", 0) == 0)
+                return call;
+        return std::string();
+    };
+    struct Case {
+        int trackType, direction, sequence;
+        const char* call;
+    };
+    const Case cases[] = {
+        // Whole tiles along the direction, a quarter at the corner a turn clips.
+        {17, 0, 0, "Blocks style6"},  {17, 1, 0, "Blocks style7"}, {17, 0, 2, "Blocks style8"},
+        {17, 1, 2, "Blocks style9"},  {17, 2, 4, "Blocks style10"}, {17, 3, 4, "Blocks style11"},
+        {43, 0, 1, "Blocks style8"},  {43, 2, 1, "Blocks style10"}, {45, 3, 1, "Blocks style11"},
+        // The sloped turns take the first family's quarter where it stands (x 0, y 16).
+        {35, 1, 2, "Blocks style3"},  {35, 0, 2, "Blocks style8"}, {47, 1, 1, "Blocks style3"},
+        {49, 2, 1, "Blocks style10"},
+        // The eighth turns onto the diagonal, as 137 and 138.
+        {133, 0, 2, "Blocks style9"}, {133, 0, 3, "Blocks style11"}, {133, 1, 3, "Blocks style8"},
+        {134, 0, 2, "Blocks style8"}, {134, 3, 3, "Blocks style9"},   {133, 0, 4, ""},
+        // The helices stand on posts; the tiles they only clip carry none.
+        {88, 0, 0, "Post seg4 type3 extra0"}, {88, 0, 1, ""}, {92, 2, 6, "Post seg4 type3 extra0"},
+        {94, 1, 2, ""},
+        {38, 0, 1, "Blocks style6"},  {39, 3, 2, "Blocks style7"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(support(c.trackType, c.direction, c.sequence), c.call)
+            << c.trackType << " d" << c.direction << " s" << c.sequence;
+    // Every style the multi-tile pieces stand on.
+    std::set<std::string> styles;
+    for (int t : {16, 17, 22, 23, 34, 35, 36, 37, 38, 39, 42, 43, 44, 45, 46, 47, 48, 49, 87, 88, 89, 90, 91, 92, 93, 94,
+                  133, 134, 135, 136})
+        for (int d = 0; d < 4; ++d)
+            for (int s = 0; s < 14; ++s)
+                if (const std::string call = support(t, d, s); call.rfind("Blocks", 0) == 0)
+                    styles.insert(call);
+    EXPECT_EQ(styles, (std::set<std::string>{"Blocks style3", "Blocks style6", "Blocks style7", "Blocks style8",
+                                             "Blocks style9", "Blocks style10", "Blocks style11"}));
 }
 
 TEST_F(Ride17PaintTest, DiagonalPiecesDrawOneImageFromTheirImageTile)
