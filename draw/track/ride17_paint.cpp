@@ -113,17 +113,6 @@ constexpr TrackPieceRows<N> MultiTile(uint16_t firstImage, uint32_t emptyMask, u
         }
     return piece;
 }
-// The rows of a piece read as four quarter runs (run q = direction q's rows).
-template <size_t N>
-constexpr std::array<std::array<TrackTileRow, N>, 4> Runs(const TrackPieceRows<N>& piece)
-{
-    std::array<std::array<TrackTileRow, N>, 4> runs{};
-    for (int q = 0; q < 4; ++q)
-        for (size_t s = 0; s < N; ++s)
-            runs[q][s] = piece.At(q, static_cast<int>(s));
-    return runs;
-}
-// The tiles a turn only clips (those that draw no image) stand on a quarter.
 constexpr uint32_t kSevenEmpty = 1u << 2 | 1u << 4;
 constexpr std::array<uint8_t, 7> kSevenTurn = {kWhole, kWhole, 8, kWhole, 8, kWhole, kWhole};
 constexpr std::array<uint8_t, 7> kSevenHelix = {kPost, kPost, 0, kPost, 0, kPost, kPost};
@@ -142,14 +131,14 @@ constexpr auto kMediumBankedRight = MultiTile<4>(20293, kFourEmpty, 32, kFourTur
 constexpr auto kMediumUpRight = MultiTile<4>(20305, kFourEmpty, 64, kFourTurn, true);            // 47
 constexpr auto kMediumDownRight = MultiTile<4>(20317, kFourEmpty, 64, kFourTurn, true);          // 49
 // Half helices from quarter runs, on posts; the reverse pieces read their twin's runs backwards.
-constexpr auto kSmallHelixRuns = Runs(MultiTile<4>(20329, kFourEmpty, 48, kFourHelix));         // of 88
-constexpr auto kSmallHelixRuns90 = Runs(MultiTile<4>(20341, kFourEmpty, 48, kFourHelix));       // of 90
+constexpr auto kSmallHelixRuns = TrackRuns(MultiTile<4>(20329, kFourEmpty, 48, kFourHelix));         // of 88
+constexpr auto kSmallHelixRuns90 = TrackRuns(MultiTile<4>(20341, kFourEmpty, 48, kFourHelix));       // of 90
 constexpr auto kHelix88 = TrackHalfTurn<4>(kSmallHelixRuns, false, kTrackOrderQuarter);
 constexpr auto kHelix89 = TrackHalfTurn<4>(kSmallHelixRuns, true, kTrackOrderQuarter);
 constexpr auto kHelix90 = TrackHalfTurn<4>(kSmallHelixRuns90, false, kTrackOrderQuarter);
 constexpr auto kHelix87 = TrackHalfTurn<4>(kSmallHelixRuns90, true, kTrackOrderQuarter);
-constexpr auto kLargeHelixRuns = Runs(MultiTile<7>(20353, kSevenEmpty, 48, kSevenHelix));       // of 92
-constexpr auto kLargeHelixRuns94 = Runs(MultiTile<7>(20373, kSevenEmpty, 48, kSevenHelix));     // of 94
+constexpr auto kLargeHelixRuns = TrackRuns(MultiTile<7>(20353, kSevenEmpty, 48, kSevenHelix));       // of 92
+constexpr auto kLargeHelixRuns94 = TrackRuns(MultiTile<7>(20373, kSevenEmpty, 48, kSevenHelix));     // of 94
 constexpr auto kHelix92 = TrackHalfTurn<7>(kLargeHelixRuns, false, kTrackOrderSeven);
 constexpr auto kHelix93 = TrackHalfTurn<7>(kLargeHelixRuns, true, kTrackOrderSeven);
 constexpr auto kHelix94 = TrackHalfTurn<7>(kLargeHelixRuns94, false, kTrackOrderSeven);

@@ -36,18 +36,10 @@ constexpr TrackPieceRows<1> Level()
 }
 constexpr auto kLevel = Level();
 
-// The edges of every station piece: beside the entrance or exit, elsewhere,
-// far, the platform edge; no end piece.
-constexpr TrackStationImages kEdgesX = {22455, 22453, 22451, 22409, 0, 0, 0, 0, 0};
-constexpr TrackStationImages kEdgesY = {22456, 22454, 22452, 22410, 0, 0, 0, 0, 0};
-constexpr TrackStationImageTable kStationImages = {{
-    {{kEdgesX, kEdgesY, kEdgesX, kEdgesY}},
-    {{kEdgesX, kEdgesY, kEdgesX, kEdgesY}},
-    {{kEdgesX, kEdgesY, kEdgesX, kEdgesY}},
-}};
-// The three station pieces alike: the floor two below the track (third
-// colour word), the track chained to it, block supports, every segment; the
-// tunnel of type 6 comes after the platform.
+// The three station pieces alike, with edges of the kind that has no end
+// piece: the floor two below the track (third colour word), the track
+// chained to it, block supports, every segment; the tunnel of type 6 comes
+// after the platform.
 constexpr TrackStationScheme Station()
 {
     TrackStationScheme scheme{};
@@ -64,7 +56,7 @@ constexpr TrackStationScheme Station()
         scheme.after.rows[d].tunnels[0] = TrackTn(alongY ? 1 : 0, 6);
     }
     scheme.endFront = scheme.front;
-    scheme.images = &kStationImages;
+    scheme.images = &kTrackStationImagesAlike;
     scheme.railZ = 5;
     scheme.platformZ = 7;
     scheme.clearance = 32;

@@ -48,45 +48,14 @@ constexpr TrackStationScheme kStation = TrackStationSchemeOnPosts({2, {28236, 28
 
 // ---- The shared layouts ----------------------------------------------------------------------
 
-// The one-tile pieces ride type 4 draws, in the order of kOneTilePieces.
-constexpr std::array<uint8_t, 10> kOneTileTypes = {{6, 9, 4, 18, 19, 32, 24, 25, 26, 27}};
-constexpr std::array<TrackPieceRows<1>, 10> OwnOneTiles()
-{
-    std::array<TrackPieceRows<1>, 10> pieces{};
-    for (size_t i = 0; i < pieces.size(); ++i)
-        pieces[i] = OneTile(kSet4, kOneTilePieces[OneTileIndex(kOneTileTypes[i])]);
-    return pieces;
-}
-constexpr auto kOneTiles = OwnOneTiles();
-constexpr auto kLargeTurn = LargeTurn(kSet4, false);
-constexpr auto kLargeBankedTurn = LargeTurn(kSet4, true);
-constexpr auto kSlopedTurnUp = SlopedTurn(kSet4, false);      // 34
-constexpr auto kSlopedTurnDown = SlopedTurn(kSet4, true);     // 36
-constexpr auto kSBendLeft = SBend(kSet4, kSBendLeftTiles);
-constexpr auto kSBendRight = SBend(kSet4, kSBendRightTiles);
-constexpr auto kSmallTurn = FourTileTurnRows(kSet4, {28106, TurnSlope::Level, TurnImages::Plain, {}, 0, 0});
-constexpr auto kSmallBankedTurn = FourTileTurnRows(kSet4, {28118, TurnSlope::Level, TurnImages::Banked, {}, 0, 0});
-constexpr auto kSmallTurnUp = FourTileTurnRows(kSet4, {28132, TurnSlope::Rising, TurnImages::Plain, {}, 16, 8});
-constexpr auto kSmallTurnDown = FourTileTurnRows(kSet4, {28140, TurnSlope::Falling, TurnImages::Plain, {}, 16, 8});
-constexpr auto kSmallHelixUp = HalfHelix(SmallHelixQuarters(kSet4, 28164, false));    // 88
-constexpr auto kSmallHelixDown = HalfHelix(SmallHelixQuarters(kSet4, 28178, true));   // 90
-constexpr auto kLargeHelixUp = HalfHelix(LargeHelixQuarters(kSet4, false));           // 92
-constexpr auto kLargeHelixDown = HalfHelix(LargeHelixQuarters(kSet4, true));          // 94
-constexpr auto kToDiagonalLeft = ToDiagonal(kSet4, kToDiagonalLeftTiles);
-constexpr auto kToDiagonalRight = ToDiagonal(kSet4, kToDiagonalRightTiles);
-constexpr auto kBankedToDiagonalLeft = ToDiagonal(kSet4, kToDiagonalLeftTiles, &kBankedToDiagonalLeftBoxes);
-constexpr auto kBankedToDiagonalRight = ToDiagonal(kSet4, kToDiagonalRightTiles, &kBankedToDiagonalRightBoxes);
+// The one-tile pieces ride type 4 draws: no steep slopes.
+constexpr std::array<uint8_t, 10> kOneTileTypes = {{4, 6, 9, 18, 19, 24, 25, 26, 27, 32}};
+constexpr auto kOneTiles = OneTilesOf(kSet4, kOneTileTypes);
+constexpr MultiTilePieces kMultiTile = MultiTilePiecesOf(kSet4);
 // The diagonal pieces ride type 4 draws: all but those that touch the steep slope.
 constexpr std::array<uint8_t, 21> kDiagonalTypes = {{141, 142, 144, 147, 148, 150, 153, 158, 159, 160, 161,
                                                      162, 163, 164, 165, 166, 167, 168, 169, 170, 171}};
-constexpr std::array<TrackPieceRows<4>, 21> OwnDiagonals()
-{
-    std::array<TrackPieceRows<4>, 21> pieces{};
-    for (size_t i = 0; i < pieces.size(); ++i)
-        pieces[i] = Diagonal(kSet4, kDiagonalPieces[DiagonalIndex(kDiagonalTypes[i])].piece);
-    return pieces;
-}
-constexpr auto kDiagonals = OwnDiagonals();
+constexpr auto kDiagonals = DiagonalsOf(kSet4, kDiagonalTypes);
 
 // ---- The map ---------------------------------------------------------------------------------
 
@@ -100,44 +69,9 @@ constexpr TrackPaintMap<kRide4TrackTypes> MakeMap()
     map.Draw(0, Rows<kLevel>).Draw({1, 2, 3}, kTrackStationGroup<kStation>);
     for (size_t i = 0; i < kOneTileTypes.size(); ++i)
         map.Draw(kOneTileTypes[i], *kTrackRowGroups<kOneTiles>[i]);
-    map.StandardDescents()
-        .Draw(16, Rows<kLargeTurn>)
-        .DrawAs(17, 16, 3, kTrackOrderSeven)
-        .Draw(22, Rows<kLargeBankedTurn>)
-        .DrawAs(23, 22, 3, kTrackOrderSeven)
-        .Draw(34, Rows<kSlopedTurnUp>)
-        .Draw(36, Rows<kSlopedTurnDown>)
-        .DrawAs(35, 36, 3, kTrackOrderSeven)
-        .DrawAs(37, 34, 3, kTrackOrderSeven)
-        .Draw(38, Rows<kSBendLeft>)
-        .Draw(39, Rows<kSBendRight>)
-        .Draw(43, Rows<kSmallTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
-        .Draw(45, Rows<kSmallBankedTurn>)
-        .DrawAs(44, 45, 1, kTrackOrderQuarter)
-        .Draw(47, Rows<kSmallTurnUp>)
-        .DrawAs(48, 47, 1, kTrackOrderQuarter)
-        .Draw(49, Rows<kSmallTurnDown>)
-        .DrawAs(46, 49, 1, kTrackOrderQuarter)
-        .Draw(88, Rows<kSmallHelixUp>)
-        .Draw(90, Rows<kSmallHelixDown>)
-        .DrawAs(89, 88, 0, kTrackOrderHalfHelixSmall)
-        .DrawAs(87, 90, 0, kTrackOrderHalfHelixSmall)
-        .Draw(92, Rows<kLargeHelixUp>)
-        .Draw(94, Rows<kLargeHelixDown>)
-        .DrawAs(93, 92, 0, kTrackOrderHalfHelixLarge)
-        .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge)
-        .Draw(99, Rows<kLevel99>)
-        .Draw(100, Rows<kLevel100>)
-        .Draw(133, Rows<kToDiagonalLeft>)
-        .Draw(134, Rows<kToDiagonalRight>)
-        .DrawAs(135, 134, 2, kTrackOrderEighth)
-        .DrawAs(136, 133, 3, kTrackOrderEighth)
-        .Draw(137, Rows<kBankedToDiagonalLeft>)
-        .Draw(138, Rows<kBankedToDiagonalRight>)
-        .DrawAs(139, 138, 2, kTrackOrderEighth)
-        .DrawAs(140, 137, 3, kTrackOrderEighth)
-        .Draw(216, Rows<kLevel216>);
+    map.StandardDescents();
+    DrawMultiTilePieces<kMultiTile>(map);
+    map.Draw(99, Rows<kLevel99>).Draw(100, Rows<kLevel100>).Draw(216, Rows<kLevel216>);
     for (size_t i = 0; i < kDiagonalTypes.size(); ++i)
         map.Draw(kDiagonalTypes[i], *kTrackRowGroups<kDiagonals>[i]);
     return map;

@@ -143,23 +143,10 @@ constexpr auto kLevel99Of15 = LevelPiece(15047, 15048, 0, true);
 constexpr auto kLevel100Of15 = LevelPiece(15045, 15046, 0, false);
 
 // Track type 114: the tunnel first, a floor over the tile (third colour
-// word), two posts, every segment, the track thin and 3 up, then three
-// trackside images 3 up in the third colour word: two of a pair and a lone
-// one, the lone one 4 further on while element byte 5 is above 15 (a vehicle
-// passed not long ago). The vehicles write that byte whole, so the painter
-// draws whatever sequence its low bits give.
-struct Trackside {
-    uint16_t pair;
-    int8_t pairX[2], pairY[2];
-    uint16_t lone;
-    int8_t loneX, loneY;
-};
-constexpr std::array<Trackside, 4> kTrackside = {{
-    {25670, {26, 26}, {0, 31}, 25664, 6, 0},     // direction 0
-    {25671, {0, 31}, {6, 6}, 25665, 0, 26},      // 1
-    {25672, {6, 6}, {0, 31}, 25662, 26, 31},     // 2
-    {25673, {0, 31}, {26, 26}, 25663, 31, 6},    // 3
-}};
+// word), two posts, every segment, the track thin and 3 up, then the signal
+// posts and the signal 3 up, the signal's second picture while element byte
+// 5 is above 15 (a vehicle passed not long ago). The vehicles write that
+// byte whole, so the painter draws whatever sequence its low bits give.
 void PaintTrackside(const MapElement* element, int direction, int height, int)
 {
     const bool alongY = (direction & 1) != 0;
@@ -176,12 +163,12 @@ void PaintTrackside(const MapElement* element, int direction, int height, int)
         PaintAddImageWithBox(track | 15040, h, 0, 0, 20, 32, 1, 6, 0, 3);
     else
         PaintAddImageWithBox(track | 15039, h, 0, 0, 32, 20, 1, 0, 6, 3);
-    const Trackside& t = kTrackside[static_cast<size_t>(direction & 3)];
+    const TrackSignalImages& t = kTrackSignalImages[static_cast<size_t>(direction & 3)];
     const uint16_t z = static_cast<uint16_t>(height + 3);
     for (int i = 0; i < 2; ++i)
-        PaintAddImage(third | t.pair, z, t.pairX[i], t.pairY[i], 1, 1, 20);
-    const uint32_t lone = t.lone + (element != nullptr && element->track.sequence > 15 ? 4u : 0u);
-    PaintAddImage(third | lone, z, t.loneX, t.loneY, 1, 1, 20);
+        PaintAddImage(third | t.post, z, t.postX[i], t.postY[i], 1, 1, 20);
+    const uint32_t signal = t.signal + (element != nullptr && element->track.sequence > 15 ? 4u : 0u);
+    PaintAddImage(third | signal, z, t.signalX, t.signalY, 1, 1, 20);
     TrackRaiseGeneralSupport(height, 48);
 }
 constexpr TrackPaintGroup kTracksideGroup = TrackSameGroup(PaintTrackside);
@@ -668,30 +655,19 @@ constexpr auto kBankedSlopedTurnRight = BankedSlopedTurnRows({15673, true, {{
 
 // ---- The shared layouts ----------------------------------------------------------------------
 
-constexpr auto kOneTiles = OneTiles(kSet90);
-constexpr auto kLargeTurn = LargeTurn(kSet90, false);
-constexpr auto kLargeBankedTurn = LargeTurn(kSet90, true);
-constexpr auto kSlopedTurnUp = SlopedTurn(kSet90, false);      // 34
-constexpr auto kSlopedTurnDown = SlopedTurn(kSet90, true);     // 36
-constexpr auto kSBendLeft = SBend(kSet90, kSBendLeftTiles);
-constexpr auto kSBendRight = SBend(kSet90, kSBendRightTiles);
-constexpr auto kSmallTurn = FourTileTurnRows(kSet90, {15155, TurnSlope::Level, TurnImages::Box, {}, 0, 0});
-constexpr auto kSmallBankedTurn = FourTileTurnRows(kSet90, {15167, TurnSlope::Level, TurnImages::Banked, {}, 0, 0});
-constexpr auto kSmallTurnUp = FourTileTurnRows(kSet90, {15351, TurnSlope::Rising, TurnImages::Plain, {}, 0, 10});
-constexpr auto kSmallTurnDown = FourTileTurnRows(kSet90, {15359, TurnSlope::Falling, TurnImages::Plain, {}, 0, 8});
+constexpr std::array<uint8_t, 13> kOneTileTypes = {{4, 5, 6, 7, 8, 9, 18, 19, 24, 25, 26, 27, 32}};
+constexpr auto kOneTiles = OneTilesOf(kSet90, kOneTileTypes);
+constexpr MultiTilePieces kMultiTile = MultiTilePiecesOf(kSet90);
+constexpr std::array<uint8_t, 27> kDiagonalTypes = {{141, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153,
+                                                     158, 159, 160, 161, 162, 163, 164, 165, 166, 167, 168, 169, 170,
+                                                     171}};
+constexpr auto kDiagonals = DiagonalsOf(kSet90, kDiagonalTypes);
+// The banked four-tile turns that rise or fall (ride types 90 and 15 only):
+// added plainly but for upright walls 35 high on three tiles.
 constexpr auto kSmallBankedTurnUp = FourTileTurnRows(
     kSet90, {15713, TurnSlope::Rising, TurnImages::BankedSloped, {{1, 3}, {2, 0}, {2, 3}}, 0, 10});   // 218
 constexpr auto kSmallBankedTurnDown = FourTileTurnRows(
     kSet90, {15721, TurnSlope::Falling, TurnImages::BankedSloped, {{2, 0}, {2, 3}, {3, 0}}, 0, 8});   // 220
-constexpr auto kSmallHelixUp = HalfHelix(SmallHelixQuarters(kSet90, 15181, false));    // 88
-constexpr auto kSmallHelixDown = HalfHelix(SmallHelixQuarters(kSet90, 15195, true));   // 90
-constexpr auto kLargeHelixUp = HalfHelix(LargeHelixQuarters(kSet90, false));           // 92
-constexpr auto kLargeHelixDown = HalfHelix(LargeHelixQuarters(kSet90, true));          // 94
-constexpr auto kToDiagonalLeft = ToDiagonal(kSet90, kToDiagonalLeftTiles);
-constexpr auto kToDiagonalRight = ToDiagonal(kSet90, kToDiagonalRightTiles);
-constexpr auto kBankedToDiagonalLeft = ToDiagonal(kSet90, kToDiagonalLeftTiles, &kBankedToDiagonalLeftBoxes);
-constexpr auto kBankedToDiagonalRight = ToDiagonal(kSet90, kToDiagonalRightTiles, &kBankedToDiagonalRightBoxes);
-constexpr auto kDiagonals = Diagonals(kSet90);
 
 // ---- The maps --------------------------------------------------------------------------------
 
@@ -703,29 +679,12 @@ constexpr TrackPaintMap<kRide90TrackTypes> MakeMap90()
 {
     TrackPaintMap<kRide90TrackTypes> map;
     map.Draw(0, Rows<kLevel>).Draw({1, 2, 3}, kTrackStationGroup<kStation90>);
-    for (size_t i = 0; i < kOneTilePieces.size(); ++i)
-        map.Draw(kOneTilePieces[i].trackType, *kTrackRowGroups<kOneTiles>[i]);
-    map.StandardDescents()
-        .Draw(16, Rows<kLargeTurn>)
-        .DrawAs(17, 16, 3, kTrackOrderSeven)
-        .Draw(22, Rows<kLargeBankedTurn>)
-        .DrawAs(23, 22, 3, kTrackOrderSeven)
-        .Draw(34, Rows<kSlopedTurnUp>)
-        .Draw(36, Rows<kSlopedTurnDown>)
-        .DrawAs(35, 36, 3, kTrackOrderSeven)
-        .DrawAs(37, 34, 3, kTrackOrderSeven)
-        .Draw(38, Rows<kSBendLeft>)
-        .Draw(39, Rows<kSBendRight>)
-        .Draw(40, Rows<kLoopLeft>)
+    for (size_t i = 0; i < kOneTileTypes.size(); ++i)
+        map.Draw(kOneTileTypes[i], *kTrackRowGroups<kOneTiles>[i]);
+    map.StandardDescents();
+    DrawMultiTilePieces<kMultiTile>(map);
+    map.Draw(40, Rows<kLoopLeft>)
         .Draw(41, Rows<kLoopRight>)
-        .Draw(43, Rows<kSmallTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
-        .Draw(45, Rows<kSmallBankedTurn>)
-        .DrawAs(44, 45, 1, kTrackOrderQuarter)
-        .Draw(47, Rows<kSmallTurnUp>)
-        .DrawAs(48, 47, 1, kTrackOrderQuarter)
-        .Draw(49, Rows<kSmallTurnDown>)
-        .DrawAs(46, 49, 1, kTrackOrderQuarter)
         .Draw(52, Rows<kInvertingLeft>)
         .Draw(53, Rows<kInvertingRight>)
         .DrawAs(54, 52, 2, kTrackOrderBackwards3)
@@ -734,14 +693,6 @@ constexpr TrackPaintMap<kRide90TrackTypes> MakeMap90()
         .Draw(59, Rows<kInvertingTurnRight>)
         .DrawAs(60, 59, 1, kTrackOrderBackwards3)
         .DrawAs(61, 58, 3, kTrackOrderBackwards3)
-        .Draw(88, Rows<kSmallHelixUp>)
-        .Draw(90, Rows<kSmallHelixDown>)
-        .DrawAs(89, 88, 0, kTrackOrderHalfHelixSmall)
-        .DrawAs(87, 90, 0, kTrackOrderHalfHelixSmall)
-        .Draw(92, Rows<kLargeHelixUp>)
-        .Draw(94, Rows<kLargeHelixDown>)
-        .DrawAs(93, 92, 0, kTrackOrderHalfHelixLarge)
-        .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge)
         .Draw(95, Rows<kSteepTurnLeft>)
         .Draw(96, Rows<kSteepTurnRight>)
         .DrawAs(97, 96, 1)
@@ -754,14 +705,6 @@ constexpr TrackPaintMap<kRide90TrackTypes> MakeMap90()
         .Draw(129, kAnySequenceGroup<kVertical129>)
         .Draw(130, kAnySequenceGroup<kVertical130>)
         .Draw(131, Rows<kVertical131>)
-        .Draw(133, Rows<kToDiagonalLeft>)
-        .Draw(134, Rows<kToDiagonalRight>)
-        .DrawAs(135, 134, 2, kTrackOrderEighth)
-        .DrawAs(136, 133, 3, kTrackOrderEighth)
-        .Draw(137, Rows<kBankedToDiagonalLeft>)
-        .Draw(138, Rows<kBankedToDiagonalRight>)
-        .DrawAs(139, 138, 2, kTrackOrderEighth)
-        .DrawAs(140, 137, 3, kTrackOrderEighth)
         .Draw(207, Rows<kOver>)
         .DrawAs(208, 207, 0, kOverBackwards)
         .Draw(216, Rows<kLevel216>)
@@ -777,8 +720,8 @@ constexpr TrackPaintMap<kRide90TrackTypes> MakeMap90()
         .Draw(250, Rows<kVertical250>)
         .DrawAs(251, 250, 1)
         .DrawAs(252, 249, 3);
-    for (size_t i = 0; i < kDiagonalPieces.size(); ++i)
-        map.Draw(kDiagonalPieces[i].trackType, *kTrackRowGroups<kDiagonals>[i]);
+    for (size_t i = 0; i < kDiagonalTypes.size(); ++i)
+        map.Draw(kDiagonalTypes[i], *kTrackRowGroups<kDiagonals>[i]);
     for (size_t i = 0; i < kBankedSlopes.size(); ++i)
         map.Draw(kBankedSlopes[i].trackType, *kTrackRowGroups<kBankedSlopeRows>[i]);
     for (const auto& twin : kBankedSlopeTwins)

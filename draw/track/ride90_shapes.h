@@ -7,7 +7,7 @@
 //
 // Sections: painter sets and helpers; one-tile pieces; seven-tile turns and
 // S-bends; four-tile turns and small helices; large helices; turns onto the
-// diagonal; diagonal pieces.
+// diagonal; diagonal pieces; the multi-tile pieces both sets draw.
 #pragma once
 
 #include <array>
@@ -166,20 +166,18 @@ constexpr TrackPieceRows<1> OneTile(const PainterSet& set, const OneTilePiece& p
     }
     return piece;
 }
-constexpr std::array<TrackPieceRows<1>, 13> OneTiles(const PainterSet& set)
+// The one-tile pieces of a set, those of the track types named, in their order.
+template <size_t N>
+constexpr std::array<TrackPieceRows<1>, N> OneTilesOf(const PainterSet& set, const std::array<uint8_t, N>& types)
 {
-    std::array<TrackPieceRows<1>, 13> pieces{};
-    for (size_t i = 0; i < pieces.size(); ++i)
-        pieces[i] = OneTile(set, kOneTilePieces[i]);
+    std::array<TrackPieceRows<1>, N> pieces{};
+    for (size_t i = 0; i < N; ++i) {
+        size_t p = 0;
+        while (kOneTilePieces.at(p).trackType != types[i])
+            ++p;
+        pieces[i] = OneTile(set, kOneTilePieces[p]);
+    }
     return pieces;
-}
-// The place of a one-tile piece in kOneTilePieces.
-constexpr size_t OneTileIndex(int trackType)
-{
-    for (size_t i = 0; i < kOneTilePieces.size(); ++i)
-        if (kOneTilePieces[i].trackType == trackType)
-            return i;
-    throw "no such one-tile piece";
 }
 
 // ---- Seven-tile turns and S-bends --------------------------------------------------------
@@ -500,16 +498,6 @@ constexpr TrackPieceRows<4> SmallHelixQuarters(const PainterSet& set, uint16_t b
     }
     return piece;
 }
-// The rows of a piece as four runs, run q being direction q's rows.
-template <size_t N>
-constexpr std::array<std::array<TrackTileRow, N>, 4> Runs(const TrackPieceRows<N>& piece)
-{
-    std::array<std::array<TrackTileRow, N>, 4> runs{};
-    for (int q = 0; q < 4; ++q)
-        for (size_t s = 0; s < N; ++s)
-            runs[q][s] = piece.At(q, static_cast<int>(s));
-    return runs;
-}
 // A half helix from its quarters: direction d draws quarter d, then quarter d + 1.
 template <size_t N>
 constexpr TrackPieceRows<2 * N> HalfHelix(const TrackPieceRows<N>& quarters)
@@ -517,7 +505,7 @@ constexpr TrackPieceRows<2 * N> HalfHelix(const TrackPieceRows<N>& quarters)
     std::array<uint8_t, N> order{};
     for (size_t s = 0; s < N; ++s)
         order[s] = static_cast<uint8_t>(s);
-    return TrackHalfTurn<N>(Runs(quarters), false, order);
+    return TrackHalfTurn<N>(TrackRuns(quarters), false, order);
 }
 
 // ---- Large helices -----------------------------------------------------------------------
@@ -797,20 +785,99 @@ inline constexpr std::array<DiagonalEntry, 27> kDiagonalPieces = {{
     {170, {{15511, 15512, 15513, 15514}, {28398, 28399, 28400, 28401}, kPost, 0, 32, false, 0, -1, 0, 0, 0, -1}},
     {171, {{15513, 15514, 15511, 15512}, {28400, 28401, 28398, 28399}, kPost, 0, 32, false, 2, -1, 0, 0, 0, -1}},
 }};
-constexpr std::array<TrackPieceRows<4>, 27> Diagonals(const PainterSet& set)
+// The diagonal pieces of a set, those of the track types named, in their order.
+template <size_t N>
+constexpr std::array<TrackPieceRows<4>, N> DiagonalsOf(const PainterSet& set, const std::array<uint8_t, N>& types)
 {
-    std::array<TrackPieceRows<4>, 27> pieces{};
-    for (size_t i = 0; i < pieces.size(); ++i)
-        pieces[i] = Diagonal(set, kDiagonalPieces[i].piece);
+    std::array<TrackPieceRows<4>, N> pieces{};
+    for (size_t i = 0; i < N; ++i) {
+        size_t p = 0;
+        while (kDiagonalPieces.at(p).trackType != types[i])
+            ++p;
+        pieces[i] = Diagonal(set, kDiagonalPieces[p].piece);
+    }
     return pieces;
 }
-// The place of a diagonal piece in kDiagonalPieces.
-constexpr size_t DiagonalIndex(int trackType)
+
+// ---- The multi-tile pieces both sets draw -------------------------------------------------
+
+// A set's multi-tile pieces with painters of their own; the others are drawn
+// as these, turned or in another tile order (DrawMultiTilePieces).
+struct MultiTilePieces {
+    TrackPieceRows<7> largeTurn, largeBankedTurn, slopedTurnUp, slopedTurnDown;   // 16, 22, 34, 36
+    TrackPieceRows<4> sBendLeft, sBendRight;                                       // 38, 39
+    TrackPieceRows<4> smallTurn, smallBankedTurn, smallTurnUp, smallTurnDown;     // 43, 45, 47, 49
+    TrackPieceRows<8> smallHelixUp, smallHelixDown;                                // 88, 90
+    TrackPieceRows<14> largeHelixUp, largeHelixDown;                               // 92, 94
+    TrackPieceRows<5> toDiagonalLeft, toDiagonalRight;                             // 133, 134
+    TrackPieceRows<5> bankedToDiagonalLeft, bankedToDiagonalRight;                 // 137, 138
+};
+// The pieces of a set: ride types 90 and 15 add their level four-tile turn
+// with its boxes and raise one post of the rising one to 10; ride type 4 adds
+// its level four-tile turn plainly and moves its sloped ones on by 16 on a
+// lift chain.
+constexpr MultiTilePieces MultiTilePiecesOf(const PainterSet& set)
 {
-    for (size_t i = 0; i < kDiagonalPieces.size(); ++i)
-        if (kDiagonalPieces[i].trackType == trackType)
-            return i;
-    throw "no such diagonal piece";
+    const bool four = set.rideType4;
+    const TurnImages level = four ? TurnImages::Plain : TurnImages::Box;
+    const uint8_t chain = four ? 16 : 0;
+    const uint8_t raised = four ? 8 : 10;
+    return {
+        LargeTurn(set, false), LargeTurn(set, true), SlopedTurn(set, false), SlopedTurn(set, true),
+        SBend(set, kSBendLeftTiles), SBend(set, kSBendRightTiles),
+        FourTileTurnRows(set, {four ? uint16_t{28106} : uint16_t{15155}, TurnSlope::Level, level, {}, 0, 0}),
+        FourTileTurnRows(set, {four ? uint16_t{28118} : uint16_t{15167}, TurnSlope::Level, TurnImages::Banked, {}, 0, 0}),
+        FourTileTurnRows(set, {four ? uint16_t{28132} : uint16_t{15351}, TurnSlope::Rising, TurnImages::Plain, {},
+                               chain, raised}),
+        FourTileTurnRows(set, {four ? uint16_t{28140} : uint16_t{15359}, TurnSlope::Falling, TurnImages::Plain, {},
+                               chain, 8}),
+        HalfHelix(SmallHelixQuarters(set, four ? 28164 : 15181, false)),
+        HalfHelix(SmallHelixQuarters(set, four ? 28178 : 15195, true)),
+        HalfHelix(LargeHelixQuarters(set, false)), HalfHelix(LargeHelixQuarters(set, true)),
+        ToDiagonal(set, kToDiagonalLeftTiles), ToDiagonal(set, kToDiagonalRightTiles),
+        ToDiagonal(set, kToDiagonalLeftTiles, &kBankedToDiagonalLeftBoxes),
+        ToDiagonal(set, kToDiagonalRightTiles, &kBankedToDiagonalRightBoxes),
+    };
+}
+// Draws a set's multi-tile pieces into a ride type's map: each with painters
+// of its own, its mirror image or reverse as it turned or in another order.
+template <const MultiTilePieces& P, size_t Count>
+constexpr void DrawMultiTilePieces(TrackPaintMap<Count>& map)
+{
+    map.Draw(16, kTrackRowGroup<P.largeTurn>)
+        .DrawAs(17, 16, 3, kTrackOrderSeven)
+        .Draw(22, kTrackRowGroup<P.largeBankedTurn>)
+        .DrawAs(23, 22, 3, kTrackOrderSeven)
+        .Draw(34, kTrackRowGroup<P.slopedTurnUp>)
+        .Draw(36, kTrackRowGroup<P.slopedTurnDown>)
+        .DrawAs(35, 36, 3, kTrackOrderSeven)
+        .DrawAs(37, 34, 3, kTrackOrderSeven)
+        .Draw(38, kTrackRowGroup<P.sBendLeft>)
+        .Draw(39, kTrackRowGroup<P.sBendRight>)
+        .Draw(43, kTrackRowGroup<P.smallTurn>)
+        .DrawAs(42, 43, 1, kTrackOrderQuarter)
+        .Draw(45, kTrackRowGroup<P.smallBankedTurn>)
+        .DrawAs(44, 45, 1, kTrackOrderQuarter)
+        .Draw(47, kTrackRowGroup<P.smallTurnUp>)
+        .DrawAs(48, 47, 1, kTrackOrderQuarter)
+        .Draw(49, kTrackRowGroup<P.smallTurnDown>)
+        .DrawAs(46, 49, 1, kTrackOrderQuarter)
+        .Draw(88, kTrackRowGroup<P.smallHelixUp>)
+        .Draw(90, kTrackRowGroup<P.smallHelixDown>)
+        .DrawAs(89, 88, 0, kTrackOrderHalfHelixSmall)
+        .DrawAs(87, 90, 0, kTrackOrderHalfHelixSmall)
+        .Draw(92, kTrackRowGroup<P.largeHelixUp>)
+        .Draw(94, kTrackRowGroup<P.largeHelixDown>)
+        .DrawAs(93, 92, 0, kTrackOrderHalfHelixLarge)
+        .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge)
+        .Draw(133, kTrackRowGroup<P.toDiagonalLeft>)
+        .Draw(134, kTrackRowGroup<P.toDiagonalRight>)
+        .DrawAs(135, 134, 2, kTrackOrderEighth)
+        .DrawAs(136, 133, 3, kTrackOrderEighth)
+        .Draw(137, kTrackRowGroup<P.bankedToDiagonalLeft>)
+        .Draw(138, kTrackRowGroup<P.bankedToDiagonalRight>)
+        .DrawAs(139, 138, 2, kTrackOrderEighth)
+        .DrawAs(140, 137, 3, kTrackOrderEighth);
 }
 
 } // namespace ride90_shapes

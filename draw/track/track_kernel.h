@@ -334,6 +334,16 @@ constexpr TrackPieceRows<N> TrackPairDirectionsReversed(const TrackPieceRows<N>&
     }
     return piece;
 }
+// The rows of a piece as four runs, run q being direction q's rows.
+template <size_t N>
+constexpr std::array<std::array<TrackTileRow, N>, 4> TrackRuns(const TrackPieceRows<N>& piece)
+{
+    std::array<std::array<TrackTileRow, N>, 4> runs{};
+    for (int q = 0; q < 4; ++q)
+        for (size_t s = 0; s < N; ++s)
+            runs[q][s] = piece.At(q, static_cast<int>(s));
+    return runs;
+}
 // Sequence orders of mirrored and reversed pieces.
 constexpr std::array<uint8_t, 4> kTrackOrderQuarter = {{3, 1, 2, 0}};
 constexpr std::array<uint8_t, 3> kTrackOrderBackwards3 = {{2, 1, 0}};
@@ -436,6 +446,22 @@ constexpr uint16_t TrackDiagonalSegments(int direction, int tile)
     return TrackSegments({corner, 4, kEdges[corner][0], kEdges[corner][1]});
 }
 
+// The two posts and the signal beside track type 114 (third colour word) by
+// direction: the post at two offsets, the signal at one; the signal shows its
+// second picture, 4 on, once a vehicle has passed.
+struct TrackSignalImages {
+    uint16_t post;
+    int8_t postX[2], postY[2];
+    uint16_t signal;
+    int8_t signalX, signalY;
+};
+inline constexpr std::array<TrackSignalImages, 4> kTrackSignalImages = {{
+    {25670, {26, 26}, {0, 31}, 25664, 6, 0},     // direction 0
+    {25671, {0, 31}, {6, 6}, 25665, 0, 26},      // 1
+    {25672, {6, 6}, {0, 31}, 25662, 26, 31},     // 2
+    {25673, {0, 31}, {26, 26}, 25663, 31, 6},    // 3
+}};
+
 // ---- The station scheme ----------------------------------------------------------------
 
 // The edge images of one station piece in one direction.
@@ -473,6 +499,16 @@ inline constexpr TrackStationImageTable kTrackStationImages = {{
     }},
 }};
 
+
+// The edges of stations whose three pieces look alike (no end piece):
+// beside the entrance or exit, elsewhere, far, the platform edge, by axis.
+inline constexpr TrackStationImages kTrackStationEdgesX = {22455, 22453, 22451, 22409, 0, 0, 0, 0, 0};
+inline constexpr TrackStationImages kTrackStationEdgesY = {22456, 22454, 22452, 22410, 0, 0, 0, 0, 0};
+inline constexpr TrackStationImageTable kTrackStationImagesAlike = {{
+    {{kTrackStationEdgesX, kTrackStationEdgesY, kTrackStationEdgesX, kTrackStationEdgesY}},
+    {{kTrackStationEdgesX, kTrackStationEdgesY, kTrackStationEdgesX, kTrackStationEdgesY}},
+    {{kTrackStationEdgesX, kTrackStationEdgesY, kTrackStationEdgesX, kTrackStationEdgesY}},
+}};
 
 // A ride type's station pieces. Each paints, in this order: the station
 // style, the front row of its direction (what lies under the station's
