@@ -28,7 +28,7 @@ constexpr uint16_t kAll = kSegmentsAll;
 
 // ---- Level track and stations ------------------------------------------------------------
 
-// Level track: one image a axis, but four lift-chain images, one a direction.
+// Level track: one image an axis, but four lift-chain images, one a direction.
 constexpr TrackPieceRows<1> Level()
 {
     constexpr uint8_t kChain[4] = {2, 2, 4, 4};
@@ -309,8 +309,8 @@ constexpr std::array<HungSupport, 4> kHungRight = {{{3, 7, 15419}, {0, 6, 15420}
 // A loop's rows: ride type 90 draws the table's images with posts on the end
 // tiles; ride type 15 draws images shift numbers on, no posts, and holds its
 // hung supports in the tall tiles' rows (a post 8 down, the child image).
-constexpr TrackPieceRows<10> Loop(const std::array<LoopTile, 20>& tiles, int shift,
-                                  const std::array<HungSupport, 4>* hung)
+constexpr TrackPieceRows<10> Loop(const std::array<LoopTile, 20>& tiles, int shift, bool hangs = false,
+                                  const std::array<HungSupport, 4>& hung = {})
 {
     TrackPieceRows<10> piece{};
     for (size_t i = 0; i < tiles.size(); ++i) {
@@ -323,10 +323,10 @@ constexpr TrackPieceRows<10> Loop(const std::array<LoopTile, 20>& tiles, int shi
         row.images[0] = t.box ? TrackAt(TrackBoxImage(T::Track, image, t.lx, t.ly, t.lz, t.ox, t.oy, 0), t.ox, t.oy)
                               : TrackPlainImage(T::Track, image, t.ox, t.oy, t.lx, t.ly, t.lz);
         row.images[0].z = t.z;
-        if (t.extra != 0 && hung == nullptr)
+        if (t.extra != 0 && !hangs)
             row.supports[0] = TrackPost(4, 0, t.extra);
-        if (t.box && hung != nullptr) {
-            const HungSupport& h = (*hung)[(i / 10) * 2 + (i % 10 == 7 ? 1 : 0)];
+        if (t.box && hangs) {
+            const HungSupport& h = hung[(i / 10) * 2 + (i % 10 == 7 ? 1 : 0)];
             row.supports[0] = TrackPost(h.segment, h.type, 0, -8);
             row.images[1] = row.images[0];
             row.images[1].call = TrackImageCall::Child;
@@ -338,10 +338,10 @@ constexpr TrackPieceRows<10> Loop(const std::array<LoopTile, 20>& tiles, int shi
     }
     return TrackPairDirectionsReversed(piece);
 }
-constexpr auto kLoopLeft = Loop(kLoopLeftTiles, 0, nullptr);
-constexpr auto kLoopRight = Loop(kLoopRightTiles, 0, nullptr);
-constexpr auto kLoopLeftOf15 = Loop(kLoopLeftTiles, 15383 - 15423, &kHungLeft);
-constexpr auto kLoopRightOf15 = Loop(kLoopRightTiles, 15418 - 15454, &kHungRight);
+constexpr auto kLoopLeft = Loop(kLoopLeftTiles, 0);
+constexpr auto kLoopRight = Loop(kLoopRightTiles, 0);
+constexpr auto kLoopLeftOf15 = Loop(kLoopLeftTiles, 15383 - 15423, true, kHungLeft);
+constexpr auto kLoopRightOf15 = Loop(kLoopRightTiles, 15418 - 15454, true, kHungRight);
 
 // Ride type 15's loop tiles: a tall tile draws its track image, hangs its
 // post (pushing the track image as parent around it), chains its second image

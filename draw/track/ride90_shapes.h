@@ -663,9 +663,9 @@ inline constexpr BankedTurnBoxes kBankedToDiagonalRightBoxes = {{
     {2, 4, 16, 18, 1, 0, 16, 27},
     {3, 0, 1, 32, 27, 27, 0, 0},
 }};
-// The turn onto the diagonal of a set, or (with its boxes) its banked form.
+// The turn onto the diagonal of a set, or (banked, with its boxes) its banked form.
 constexpr TrackPieceRows<5> ToDiagonal(const PainterSet& set, const std::array<DiagonalTurnTile, 20>& tiles,
-                                       const BankedTurnBoxes* banked = nullptr)
+                                       bool banked = false, const BankedTurnBoxes& boxes = {})
 {
     TrackPieceRows<5> piece{};
     for (size_t i = 0; i < tiles.size(); ++i) {
@@ -676,15 +676,15 @@ constexpr TrackPieceRows<5> ToDiagonal(const PainterSet& set, const std::array<D
         if (t.image != 0) {
             const uint16_t image = static_cast<uint16_t>(t.image + (set.rideType4 ? 12789 : 0) + (banked ? 32 : 0));
             row.images[0] = TrackBoxImage(T::Track, image, t.lx, t.ly, set.Z(t.lz), t.bx, t.by, t.bz);
-            if (banked != nullptr)
-                for (const BankedTurnBox& b : *banked)
+            if (banked)
+                for (const BankedTurnBox& b : boxes)
                     if (b.direction == d && b.tile == s)
                         row.images[0] = TrackBoxImage(T::Track, image, b.lx, b.ly, b.lz, b.bx, b.by, b.bz);
         }
         if (t.postSegment != kNoPost) {
             // Ride type 4's last post takes the other type on the banked turns.
             uint8_t type = set.rideType4 ? t.type4 : 0;
-            if (set.rideType4 && banked != nullptr && s == 4)
+            if (set.rideType4 && banked && s == 4)
                 type = static_cast<uint8_t>(3 - type);
             row.supports[0] = TrackPost(t.postSegment, type);
         }
@@ -835,8 +835,8 @@ constexpr MultiTilePieces MultiTilePiecesOf(const PainterSet& set)
         HalfHelix(SmallHelixQuarters(set, four ? 28178 : 15195, true)),
         HalfHelix(LargeHelixQuarters(set, false)), HalfHelix(LargeHelixQuarters(set, true)),
         ToDiagonal(set, kToDiagonalLeftTiles), ToDiagonal(set, kToDiagonalRightTiles),
-        ToDiagonal(set, kToDiagonalLeftTiles, &kBankedToDiagonalLeftBoxes),
-        ToDiagonal(set, kToDiagonalRightTiles, &kBankedToDiagonalRightBoxes),
+        ToDiagonal(set, kToDiagonalLeftTiles, true, kBankedToDiagonalLeftBoxes),
+        ToDiagonal(set, kToDiagonalRightTiles, true, kBankedToDiagonalRightBoxes),
     };
 }
 // Draws a set's multi-tile pieces into a ride type's map: each with painters

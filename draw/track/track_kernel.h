@@ -517,8 +517,8 @@ inline constexpr TrackStationImageTable kTrackStationImagesAlike = {{
 // station's entrance or exit), the fence and the far edge at height + railZ,
 // the platform edge and platform (only on a tile whose surface was drawn or
 // that is being previewed) and the end piece at height + platformZ, the row
-// after it, then the clearance. With endBit7, element byte 5 bit 7 moves both edges of the end
-// piece (track type 1) on by two in directions 0 and 3.
+// after it, then the clearance. With endBit7, element byte 5 bit 7 moves
+// both edges of the end piece (track type 1) on by two in directions 0 and 3.
 struct TrackStationScheme {
     TrackPieceRows<1> front;      // station track types 2 and 3
     TrackPieceRows<1> endFront;   // station track type 1
