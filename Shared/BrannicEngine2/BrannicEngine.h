@@ -111,6 +111,9 @@ public:
     void RemoveExternalUpdate(IExternalObject* object);
     void AddExternalDraw(IExternalObject* object, int worldLayer);
     void RemoveExternalDraw(IExternalObject* object);
+    // One UI layer's draw list: OnDrawUI after that layer's GUI objects.
+    void AddExternalDrawUI(IExternalObject* object, int uiLayer);
+    void RemoveExternalDrawUI(IExternalObject* object);
 
     void NotifySystemEvent(int code);
     void NotifyImageSaved(int result);
@@ -308,6 +311,14 @@ public:
     virtual void SetScissorRect(int /*x*/, int /*y*/, int /*width*/, int /*height*/) {}
     virtual void ClearScissorRect() {}
     virtual uint32_t CreateShaderProgram(const char* /*name*/) { return 0; }
+    // A program's inputs by name (-1 none), and what a shader's Apply feeds
+    // them before a draw; a location of -1 is passed over.
+    virtual int GetShaderAttribLocation(uint32_t /*program*/, const char* /*name*/) { return -1; }
+    virtual int GetShaderUniformLocation(uint32_t /*program*/, const char* /*name*/) { return -1; }
+    virtual void SetShaderVertexArray(int /*location*/, int /*components*/, const float* /*data*/) {}
+    virtual void SetShaderUniformMatrix(int /*location*/, const float* /*matrix16*/) {}
+    virtual void SetShaderUniformInt(int /*location*/, int /*value*/) {}
+    virtual void SetShaderUniformFloats(int /*location*/, int /*count*/, const float* /*values*/) {}
     virtual void GetProjectionMatrix(Matrix43& out) { MthMatrix34_Identity(out); }
     // Draws vertex lists: positions of components floats each, two texture
     // coordinates per vertex (may be null), one colour for all, the model
@@ -420,6 +431,7 @@ protected:
     std::vector<BELinkedList> m_WorldLists;
     SoundObject* m_apSoundObjects[kSoundObjectSlotCount] = {};
     std::vector<BELinkedList> m_WorldDrawLists;
+    std::vector<BELinkedList> m_UIDrawLists;
     BELinkedList m_ExternalUpdateList;
     int32_t m_iPendingDeletes = 0;
     int32_t m_iRefractionObjects = 0;
@@ -452,13 +464,13 @@ private:
     void ReleaseAll();
     void UnlinkExternalObjects();
     static void OnGUIEventCallback(void* context, GUIObject* object, int eventType);
-    static void OnSocialEventCallback(void* context, int value);
-    static void OnCloudEventCallback(void* context, int value);
+    static void OnSocialEventCallback(void* context, const SocialEvent* event);
+    static void OnCloudEventCallback(void* context, const CloudEvent* event);
 
 public:
     // The event callbacks handed to the social and cloud services (context: the engine).
-    static BEServiceEventCallback SocialEventCallback() { return &OnSocialEventCallback; }
-    static BEServiceEventCallback CloudEventCallback() { return &OnCloudEventCallback; }
+    static BESocialEventCallback SocialEventCallback() { return &OnSocialEventCallback; }
+    static BECloudEventCallback CloudEventCallback() { return &OnCloudEventCallback; }
 };
 
 extern BrannicEngine* g_pEngine;

@@ -2,6 +2,8 @@
 // information, picture saving, loaders and the frame.
 #include "platform/linux/BrannicEngineLinux.h"
 
+#include <SDL.h>
+
 #include <png.h>
 #include <sys/utsname.h>
 #include <uuid/uuid.h>
@@ -114,19 +116,27 @@ int LinuxGfxLevelFromDeviceName(const char* name)
     return kSimulatorGfxLevel;
 }
 
+namespace {
+// The record the engine copies: the caller's, or the launch configuration.
+// The engine puts its defaults into its copy, so every later reader sees the
+// real list and layer counts.
+const BEConfig* ConfigOrLaunch(const BEConfig* config)
+{
+    static const BEConfig s_Launch = LinuxLaunchConfig();
+    return config != nullptr ? config : &s_Launch;
+}
+} // namespace
+
 BrannicEngineLinux::BrannicEngineLinux(std::string dataFolder, std::string docsFolder, const BEConfig* config)
-    : BrannicEngine(config), m_sDataFolder(WithSlash(std::move(dataFolder))),
+    : BrannicEngine(ConfigOrLaunch(config)), m_sDataFolder(WithSlash(std::move(dataFolder))),
       m_sDocsFolder(WithSlash(std::move(docsFolder))), m_Loader(*this)
 {
-    if (config == nullptr) {
-        const BEConfig launch = LinuxLaunchConfig();
-        *GetConfig() = launch;
-    }
     if (!LinuxMakeFolders(m_sDocsFolder))
         DebugLogWarning("BrannicEngineLinux: Cannot create documents folder %s", m_sDocsFolder.c_str());
     m_sPicturesFolder = LinuxPicturesFolder(m_sDocsFolder);
     Initialise();
     m_pAudio = std::make_unique<LinuxAudio>();
+    m_pLibraryMusic = std::make_unique<LinuxLibraryMusic>(m_pAudio->GetMusic()->GetKit(), LinuxMusicFolder(m_sDocsFolder));
     BEConfig* settings = GetConfig();
     settings->iDeviceType = 1;
     if (settings->iGraphicsLevel == 6)
@@ -137,6 +147,8 @@ BrannicEngineLinux::BrannicEngineLinux(std::string dataFolder, std::string docsF
 BrannicEngineLinux::~BrannicEngineLinux()
 {
     m_Loader.Stop();
+    m_Movie.Stop(*this);
+    m_pLibraryMusic.reset();
     m_pAudio.reset();
     Shutdown();
     m_pGLView.reset();
@@ -159,6 +171,8 @@ void BrannicEngineLinux::Update(float dt)
 {
     BrannicEngine::Update(dt);
     m_pAudio->UpdateMusic(dt);
+    m_pLibraryMusic->Update();
+    m_Movie.Update(*this);
     m_Loader.FinishAsyncLoads();
 }
 
@@ -184,6 +198,26 @@ void BrannicEngineLinux::SetKeyDown(int key, bool down)
 bool BrannicEngineLinux::IsKeyDown(int key)
 {
     return key > 0 && key < static_cast<int>(sizeof m_aKeysDown) && m_aKeysDown[key];
+}
+
+void BrannicEngineLinux::SetPointerPosition(const Vector2& position)
+{
+    if (position.x != m_vPointer.x || position.y != m_vPointer.y)
+        m_fHoverTime = 0.0f;
+    m_vPointer = position;
+}
+
+void BrannicEngineLinux::SetCursor(int cursor)
+{
+    if (cursor == m_iCursor || SDL_WasInit(SDL_INIT_VIDEO) == 0)
+        return;
+    m_iCursor = cursor;
+    // Made once each and kept for the process, as SDL wants its cursors kept while shown.
+    static SDL_Cursor* const s_pArrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    static SDL_Cursor* const s_pHand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    SDL_Cursor* shown = cursor == kCursorHand ? s_pHand : s_pArrow;
+    if (shown != nullptr)
+        SDL_SetCursor(shown);
 }
 
 void BrannicEngineLinux::ResetTouches()

@@ -10,9 +10,13 @@
 #include "Shared/BrannicEngine2/BEConfig.h"
 #include "Shared/BrannicEngine2/BEDataLoader.h"
 #include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "platform/linux/LinuxMediaPlayers.h"
 
 class LinuxEAGLView;
 class LinuxAudio;
+
+constexpr int kCursorHand = 6;      // over a thing that can be opened
+constexpr int kCursorArrow = 7;     // the default
 
 // The configuration the game launches with.
 BEConfig LinuxLaunchConfig();
@@ -47,6 +51,14 @@ public:
     // Keys by the virtual-key codes of the key map (0-255).
     void SetKeyDown(int key, bool down);
     bool IsKeyDown(int key) override;
+    // The mouse pointer (pixels, origin bottom left): a move starts the
+    // hover time again; it hovers while it is in the window.
+    void SetPointerPosition(const Vector2& position) override;
+    void SetPointerInWindow(bool inside) { m_bPointerInWindow = inside; }
+    bool IsPointerHovering() override { return m_bPointerInWindow; }
+    // The pointer's cursor (6 a hand over what can be opened, 7 the arrow);
+    // nothing without a window.
+    void SetCursor(int cursor) override;
 
     // Files, folders, device.
     std::string GetAppVersion() override;
@@ -108,6 +120,12 @@ public:
     void SetScissorRect(int x, int y, int width, int height) override;
     void ClearScissorRect() override { SetScissorRect(0, 0, 0, 0); }
     uint32_t CreateShaderProgram(const char* name) override;
+    int GetShaderAttribLocation(uint32_t program, const char* name) override;
+    int GetShaderUniformLocation(uint32_t program, const char* name) override;
+    void SetShaderVertexArray(int location, int components, const float* data) override;
+    void SetShaderUniformMatrix(int location, const float* matrix16) override;
+    void SetShaderUniformInt(int location, int value) override;
+    void SetShaderUniformFloats(int location, int count, const float* values) override;
     void GetProjectionMatrix(Matrix43& out) override;
     void DrawVertList(int primitive, int vertexCount, const float* positions, int components, const float* texCoords,
                       const float* colour, const Matrix43* transform, uint32_t texture) override;
@@ -125,6 +143,26 @@ public:
     float GetMusicVolume() override;
     void FadeMusic(float targetVolume, float seconds) override;
 
+    // The player's own music (the music folder) in place of the game's.
+    bool HasMusicPlayer() override { return m_pLibraryMusic != nullptr; }
+    void ShowMediaPicker() override;
+    void PauseLibraryMusic() override;
+    void ResumeLibraryMusic() override;
+    bool IsLibraryMusicPlaying() override;
+    void SetLibraryMusicVolume(float volume) override;
+    float GetLibraryMusicVolume() override;
+    LinuxLibraryMusic* GetLibraryMusic() const { return m_pLibraryMusic.get(); }
+
+    // Movies of the game data over the window; paused with the engine.
+    bool PlayMovie(const char* name, const char* extension, int options) override;
+    bool IsMoviePlaying() override { return m_Movie.IsPlaying(); }
+    bool StopMovie() override { return m_Movie.Stop(*this); }
+    void PauseMovie() override { m_Movie.Pause(); }
+    void ResumeMovie() override { m_Movie.Resume(); }
+    void OnPause() override;
+    void OnResume() override;
+    LinuxMoviePlayer& GetMoviePlayer() { return m_Movie; }
+
 protected:
     SoundObject* NewSoundObject() override;
 
@@ -138,7 +176,11 @@ private:
     int m_iPhotoCounter = 0;
     int m_iPushFlags = 0;
     bool m_aKeysDown[256] = {};
+    bool m_bPointerInWindow = false;
+    int m_iCursor = -1;
     std::unique_ptr<LinuxEAGLView> m_pGLView;
     std::unique_ptr<LinuxAudio> m_pAudio;
+    std::unique_ptr<LinuxLibraryMusic> m_pLibraryMusic; // plays on the audio object's music kit
+    LinuxMoviePlayer m_Movie;
     BEDataLoader m_Loader;
 };
