@@ -139,6 +139,16 @@ const uint8_t* ColourRamp(int colour)
     return ramps[colour];
 }
 
+const uint8_t* ShiftedRamp(int colour, int shift)
+{
+    static uint8_t ramps[kColourCount][9][kRemapShades];
+    shift = std::clamp(shift, -4, 4);
+    uint8_t* ramp = ramps[colour][shift + 4];
+    for (int k = 0; k < kRemapShades; k++)
+        ramp[k] = ColourRamp(colour)[std::clamp(k + shift, 0, kRemapShades - 1)];
+    return ramp;
+}
+
 uint32_t Hash(uint32_t a, uint32_t b, uint32_t c)
 {
     uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;

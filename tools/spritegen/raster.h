@@ -54,5 +54,8 @@ private:
 const uint8_t* RemapRamp();
 const uint8_t* SecondaryRemapRamp(); // the secondary remap range
 const uint8_t* ColourRamp(int colour);
+// A colour ramp moved by shift shades (-4 to 4), held at its ends: a dark
+// colour's ramp moved down keeps its lit faces dark.
+const uint8_t* ShiftedRamp(int colour, int shift);
 // A deterministic hash for texture noise.
 uint32_t Hash(uint32_t a, uint32_t b, uint32_t c);
