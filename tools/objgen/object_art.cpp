@@ -387,6 +387,9 @@ bool ObjectImagesDraw(const json& images, std::vector<SpriteImage>* out, std::st
         } else if (image.contains("flat_ride")) {
             if (!FlatRideImagesDraw(image.at("flat_ride"), out, error))
                 return false;
+        } else if (image.contains("stall")) {
+            if (!StallImagesDraw(image.at("stall"), out, error))
+                return false;
         } else if (image.contains("vehicle")) {
             if (!VehicleImages(image.at("vehicle"), out, error))
                 return false;
@@ -396,7 +399,7 @@ bool ObjectImagesDraw(const json& images, std::vector<SpriteImage>* out, std::st
                 return false;
             out->push_back(std::move(sprite));
         } else {
-            *error = "an image is none of palette, empty, shapes, views, vehicle or flat_ride";
+            *error = "an image is none of palette, empty, shapes, views, vehicle, flat_ride or stall";
             return false;
         }
     }

@@ -44,6 +44,9 @@ bool ObjectImagesDraw(const nlohmann::json& images, std::vector<SpriteImage>* ou
 // The images a flat ride's painter reads from its object, by the ride's kind
 // ("tumbler", "carpet" or "pinwheel"; flat_ride_art.cpp).
 bool FlatRideImagesDraw(const nlohmann::json& kind, std::vector<SpriteImage>* out, std::string* error);
+// A stall's images ({"trade": ..., "preview": bool}; stall_art.cpp): the six
+// its painter reads by facing, or its one preview.
+bool StallImagesDraw(const nlohmann::json& desc, std::vector<SpriteImage>* out, std::string* error);
 // The 168 images of a footpath from its colours ("surface", "kerb", "queue",
 // "rail", "support": colour numbers 0-31) and its support kind.
 bool FootpathImagesDraw(const nlohmann::json& style, bool poles, std::vector<SpriteImage>* out, std::string* error);
