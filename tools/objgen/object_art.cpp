@@ -350,7 +350,7 @@ bool VehicleImages(const json& vehicle, std::vector<SpriteImage>* out, std::stri
 
 } // namespace
 
-bool ObjectImagesDraw(const json& images, std::vector<SpriteImage>* out, std::string* error)
+bool ObjectImagesDraw(const json& images, std::vector<SpriteImage>* out, std::string* error, const ItemAnchors& anchors)
 {
     if (!images.is_array()) {
         *error = "\"images\" is not a list";
@@ -387,6 +387,9 @@ bool ObjectImagesDraw(const json& images, std::vector<SpriteImage>* out, std::st
         } else if (image.contains("flat_ride")) {
             if (!FlatRideImagesDraw(image.at("flat_ride"), out, error))
                 return false;
+        } else if (image.contains("scenery")) {
+            if (!SceneryImagesDraw(image.at("scenery"), anchors, out, error))
+                return false;
         } else if (image.contains("stall")) {
             if (!StallImagesDraw(image.at("stall"), out, error))
                 return false;
@@ -399,7 +402,7 @@ bool ObjectImagesDraw(const json& images, std::vector<SpriteImage>* out, std::st
                 return false;
             out->push_back(std::move(sprite));
         } else {
-            *error = "an image is none of palette, empty, shapes, views, vehicle, flat_ride or stall";
+            *error = "an image is none of palette, empty, shapes, views, vehicle, flat_ride, stall or scenery";
             return false;
         }
     }
