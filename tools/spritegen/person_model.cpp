@@ -100,8 +100,11 @@ Pose WalkingPose(int frame, int frames)
 BodyPoints PersonBuild(Sculpt& sculpt, const BodyFrame& frame, const Pose& pose, const Look& look, bool drawHead)
 {
     BodyPoints points;
-    const Vec3 bodyUp = Unit(frame.up * std::cos(pose.lean) + frame.forward * std::sin(pose.lean));
-    const Vec3 bodyForward = Unit(frame.forward * std::cos(pose.lean) - frame.up * std::sin(pose.lean));
+    // Every size below is in body units, k map units each.
+    const double k = frame.scale;
+    const Vec3 left = frame.left * k;
+    const Vec3 bodyUp = Unit(frame.up * std::cos(pose.lean) + frame.forward * std::sin(pose.lean)) * k;
+    const Vec3 bodyForward = Unit(frame.forward * std::cos(pose.lean) - frame.up * std::sin(pose.lean)) * k;
     const Vec3 hip = frame.At(0, pose.sway, pose.hipHeight);
     points.hip = hip;
     points.bodyUp = bodyUp;
@@ -110,60 +113,60 @@ BodyPoints PersonBuild(Sculpt& sculpt, const BodyFrame& frame, const Pose& pose,
     for (int i = 0; i < 2; i++) {
         const int side = i == 0 ? 1 : -1;
         const Limb& leg = pose.legs[i];
-        const Vec3 joint = hip + frame.left * (kHipSpread * side);
+        const Vec3 joint = hip + left * (kHipSpread * side);
         const double swing = pose.sitting ? kPi / 2 : leg.swing;
         const double bend = pose.sitting ? kPi / 2 : leg.bend;
-        const Vec3 knee = joint + LimbDirection(frame, swing, leg.spread, side) * kThigh;
+        const Vec3 knee = joint + LimbDirection(frame, swing, leg.spread, side) * (kThigh * k);
         const Vec3 shinDirection = LimbDirection(frame, swing - bend, leg.spread, side);
-        const Vec3 ankle = knee + shinDirection * kShin;
-        sculpt.Capsule(joint, knee, kThighRadius, Plain(look.trousers));
-        sculpt.Capsule(knee, ankle, kShinRadius, Plain(look.shortLegs ? look.skin : look.trousers));
+        const Vec3 ankle = knee + shinDirection * (kShin * k);
+        sculpt.Capsule(joint, knee, kThighRadius * k, Plain(look.trousers));
+        sculpt.Capsule(knee, ankle, kShinRadius * k, Plain(look.shortLegs ? look.skin : look.trousers));
         const Vec3 toe = Unit(Cross(frame.left, shinDirection) * -1);
         const Vec3 footForward = Dot(toe, frame.forward) >= 0 ? toe : toe * -1;
-        sculpt.Ellipsoid(ankle + footForward * 0.7 - frame.up * 0.25, footForward * 1.75, frame.left * 1.05,
-                         Unit(Cross(footForward, frame.left)) * 0.9, Plain(look.shoes));
+        sculpt.Ellipsoid(ankle + (footForward * 0.7 - frame.up * 0.25) * k, footForward * (1.75 * k), left * 1.05,
+                         Unit(Cross(footForward, frame.left)) * (0.9 * k), Plain(look.shoes));
         points.feet[i] = ankle;
     }
 
     // Hips, waist and chest.
-    sculpt.Ellipsoid(hip + bodyUp * 0.4, bodyForward * 1.9, frame.left * 2.75, bodyUp * 2.1, Plain(look.trousers));
-    sculpt.Ellipsoid(hip + bodyUp * 3.0, bodyForward * 1.75, frame.left * 2.55, bodyUp * 2.6, Plain(look.shirt));
+    sculpt.Ellipsoid(hip + bodyUp * 0.4, bodyForward * 1.9, left * 2.75, bodyUp * 2.1, Plain(look.trousers));
+    sculpt.Ellipsoid(hip + bodyUp * 3.0, bodyForward * 1.75, left * 2.55, bodyUp * 2.6, Plain(look.shirt));
     const Vec3 chest = hip + bodyUp * 5.9;
-    sculpt.Ellipsoid(chest, bodyForward * 2.0, frame.left * 3.0, bodyUp * 3.0, Plain(look.shirt));
+    sculpt.Ellipsoid(chest, bodyForward * 2.0, left * 3.0, bodyUp * 3.0, Plain(look.shirt));
     points.chest = chest;
 
     // Arms and hands.
     for (int i = 0; i < 2; i++) {
         const int side = i == 0 ? 1 : -1;
         const Limb& arm = pose.arms[i];
-        const Vec3 shoulder = hip + bodyUp * kShoulderHeight + frame.left * (kShoulderSpread * side);
+        const Vec3 shoulder = hip + bodyUp * kShoulderHeight + left * (kShoulderSpread * side);
         Vec3 elbow, hand;
         if (pose.reach[i]) {
             hand = frame.At(pose.reachAt[i].x, pose.reachAt[i].y, pose.reachAt[i].z);
-            elbow = ElbowFor(shoulder, hand, kUpperArm, kForearm + kHandReach,
+            elbow = ElbowFor(shoulder, hand, kUpperArm * k, (kForearm + kHandReach) * k,
                              frame.left * (0.8 * side) - frame.up * 0.6);
         } else {
-            elbow = shoulder + LimbDirection(frame, arm.swing, arm.spread, side) * kUpperArm;
-            hand = elbow + LimbDirection(frame, arm.swing + arm.bend, arm.spread, side) * (kForearm + kHandReach);
+            elbow = shoulder + LimbDirection(frame, arm.swing, arm.spread, side) * (kUpperArm * k);
+            hand = elbow + LimbDirection(frame, arm.swing + arm.bend, arm.spread, side) * ((kForearm + kHandReach) * k);
         }
-        const Vec3 wrist = elbow + Unit(hand - elbow) * kForearm;
-        sculpt.Capsule(shoulder, elbow, kUpperArmRadius, Plain(look.shirt));
-        sculpt.Capsule(elbow, wrist, kForearmRadius, Plain(look.longSleeves ? look.shirt : look.skin, 1));
-        sculpt.Sphere(hand, kHandRadius, Plain(look.skin, 1));
+        const Vec3 wrist = elbow + Unit(hand - elbow) * (kForearm * k);
+        sculpt.Capsule(shoulder, elbow, kUpperArmRadius * k, Plain(look.shirt));
+        sculpt.Capsule(elbow, wrist, kForearmRadius * k, Plain(look.longSleeves ? look.shirt : look.skin, 1));
+        sculpt.Sphere(hand, kHandRadius * k, Plain(look.skin, 1));
         points.hands[i] = hand;
         points.shoulders[i] = shoulder;
     }
 
     // Neck and head: skin, hair over the top and the back, or a cap; eyes.
     const Vec3 head = hip + bodyUp * kHeadHeight;
-    const Vec3 face = Unit(TurnedAbout(bodyForward, bodyUp, pose.headTurn));
-    const Vec3 faceLeft = Cross(bodyUp, face);
+    const Vec3 face = Unit(TurnedAbout(Unit(bodyForward), Unit(bodyUp), pose.headTurn)) * k;
+    const Vec3 faceLeft = Unit(Cross(bodyUp, face)) * k;
     points.head = head;
-    points.headRadius = kHeadRadius;
+    points.headRadius = kHeadRadius * k;
     points.faceForward = face;
     if (!drawHead)
         return points;
-    sculpt.Capsule(hip + bodyUp * 8.6, hip + bodyUp * 10.2, 1.0, Plain(look.skin));
+    sculpt.Capsule(hip + bodyUp * 8.6, hip + bodyUp * 10.2, 1.0 * k, Plain(look.skin));
     sculpt.Ellipsoid(head, face * kHeadRadius, faceLeft * 2.65, bodyUp * 3.05, Plain(look.skin, 1));
     const int hair = sculpt.Ellipsoid(head + bodyUp * 0.2 - face * 0.2, face * 2.95, faceLeft * 2.85,
                                       bodyUp * 3.15, Plain(look.hair));

@@ -11,13 +11,16 @@
 
 // Where a figure stands: its origin between its feet and three orthonormal
 // axes (a rider's frame tilts with its car).
+// A frame of scale below 1 draws a smaller figure (riders of small cars),
+// every size and every point given in the frame shrunk alike.
 struct BodyFrame {
     Vec3 origin;
     Vec3 forward = {1, 0, 0};
     Vec3 left = {0, 1, 0};
     Vec3 up = {0, 0, 1};
-    Vec3 At(double f, double l, double u) const { return origin + forward * f + left * l + up * u; }
-    Vec3 Dir(double f, double l, double u) const { return forward * f + left * l + up * u; }
+    double scale = 1;
+    Vec3 At(double f, double l, double u) const { return origin + Dir(f, l, u); }
+    Vec3 Dir(double f, double l, double u) const { return (forward * f + left * l + up * u) * scale; }
 };
 
 // The frame of a figure standing at the anchor facing map direction 0-3
