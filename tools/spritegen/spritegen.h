@@ -42,6 +42,9 @@ void DrawSupports(ImageList& images);
 void DrawArrows(ImageList& images);
 void DrawRideEntrances(ImageList& images);
 void DrawPersons(ImageList& images);
+// The interface's icons at the ids the core gives the HUD, and the path
+// painter's patrol markers.
+void DrawIcons(ImageList& images);
 // Effects (steam, debris, smoke, fire, splashes, jets, balloons, birds) and litter.
 void DrawEffects(ImageList& images);
 // Returns false when a font cannot be read.
