@@ -56,3 +56,5 @@ void DrawTrackPieces(ImageList& images);
 // The sprite ids the track painters draw (sprite-file ids only), ascending.
 std::vector<uint32_t> TrackPainterImageIds();
 void DrawPlaceholders(ImageList& images);
+// The numbered plate an id nothing draws gets.
+SpriteImage PlaceholderImage(uint32_t id);
