@@ -21,8 +21,10 @@ constexpr uint8_t kHappyAbove = 128;
 constexpr uint8_t kLostCounterLimit = 90;
 constexpr uint8_t kRecentThoughtAge = 5;
 constexpr int32_t kDefaultGuestCash = 500;
-constexpr uint8_t kPersonHalfWidth = 8;
-constexpr uint8_t kPersonExtentAbove = 28;
+// A person's screen extents: those of the largest person image (the sprite
+// generator's figures), so that a move redraws all of the figure.
+constexpr uint8_t kPersonHalfWidth = 16;
+constexpr uint8_t kPersonExtentAbove = 38;
 constexpr uint8_t kPersonExtentBelow = 8;
 
 uint16_t s_uSelectedPerson = kEntityIndexNull;
