@@ -23,6 +23,7 @@
 #include "draw/palette.h"
 #include "draw/sprite.h"
 #include "draw/tile_paint.h"
+#include "hud/FacadeHelpers.h"
 #include "tests/draw/sprite_fixtures.h"
 #include "tools/spritegen/spritegen.h"
 
@@ -69,6 +70,18 @@ std::set<uint32_t> InterfaceIds()
     for (int style = 0; style < kEdgeStyleIconCount; style++)
         add(kImageEdgeStyleFirst + static_cast<uint32_t>(style));
     add(kImageSceneryPickerOther);
+    // The pictures the interface draws of its own: guests and staff, the
+    // default icon, the icons of category 10 and the trail markers.
+    for (uint32_t k = 0; k < 28; k++) {
+        add(5096 + k);
+        add(5124 + k);
+    }
+    for (uint32_t item = 0; item < 11; item++)
+        add(kIconCategory10Base + item);
+    for (uint32_t frame = 0; frame < 8; frame++)
+        add(kIconDefaultSprite + frame);
+    add(23264);
+    add(29345);
     return ids;
 }
 

@@ -13,6 +13,7 @@
 #include "core/world/land.h"
 #include "core/world/picker_lists.h"
 #include "draw/palette.h"
+#include "tools/spritegen/person_model.h"
 #include "tools/spritegen/sculpt.h"
 
 namespace {
@@ -58,6 +59,11 @@ constexpr uint32_t kFinanceMarketing = 5442; // 16 frames
 constexpr uint32_t kFinanceBag = 5458;    // 19 frames
 constexpr uint32_t kEditorMap = 5501;
 constexpr uint32_t kThoughts = 5603;      // 8 frames
+constexpr uint32_t kGuestIcons = 5096;    // the interface's guest pictures, 28
+constexpr uint32_t kStaffIcons = 5124;    // and its staff pictures, 28
+constexpr uint32_t kItemIcons = 5493;     // icons of category 10 by item, 11
+constexpr uint32_t kPlainIcon = 23264;    // the interface's default icon
+constexpr uint32_t kNoGuest = 29345;      // no guest to show
 constexpr uint32_t kPatrolFlat = 2650;
 constexpr uint32_t kPatrolSloped = 2651;  // by slope direction
 
@@ -71,11 +77,11 @@ Surface Paint(int colour, int shift = 0)
 
 // A picture drawn about the origin, then moved so that its middle lies on
 // the anchor.
-SpriteImage Centred(const std::function<void(Sculpt&)>& draw)
+SpriteImage Centred(const std::function<void(Sculpt&)>& draw, const Sculpt::Options& options = {})
 {
     Sculpt sculpt;
     draw(sculpt);
-    SpriteImage image = sculpt.Render();
+    SpriteImage image = sculpt.Render(options);
     image.xOffset = static_cast<int16_t>(-image.width / 2);
     image.yOffset = static_cast<int16_t>(-image.height / 2);
     return image;
@@ -136,6 +142,33 @@ void DrawIcons(ImageList& images)
     // The staff tabs show it too (their walking frames, until they have pictures of their own).
     for (uint32_t frame = 0; frame <= 20; frame += 4)
         images.Put(kDefaultTab + frame, card);
+
+    images.Put(kPlainIcon, card);
+    for (uint32_t item = 0; item < 11; item++)
+        images.Put(kItemIcons + item, card);
+
+    // Guests and staff in the interface: the head and shoulders of a figure
+    // turned a little each picture, staff in their caps; greyed, no guest.
+    const auto bust = [](Sculpt& s, double turn, bool staff, bool grey) {
+        Look look{RemapRamp(), SecondaryRemapRamp(), SkinRamp(), ColourRamp(kDarkBrown), ShiftedRamp(kBlack, -3)};
+        if (grey)
+            look = {ColourRamp(kGrey), ColourRamp(kGrey), ColourRamp(kGrey), ColourRamp(kGrey), ColourRamp(kGrey)};
+        look.cap = staff;
+        BodyFrame frame = FacingFrame(1, {0, 0, -20});
+        frame.forward = Unit(TurnedAbout(frame.forward, frame.up, turn));
+        frame.left = Cross(frame.up, frame.forward);
+        Pose pose;
+        pose.arms[0] = pose.arms[1] = {0.1, 0.15, 0.3};
+        PersonBuild(s, frame, pose, look);
+    };
+    Sculpt::Options chest;
+    chest.keep = [](const Vec3& p) { return p.z > -8; };
+    for (uint32_t k = 0; k < 28; k++) {
+        const double turn = 0.6 * std::sin(2 * kPi * k / 28);
+        images.Put(kGuestIcons + k, Centred([&](Sculpt& s) { bust(s, turn, false, false); }, chest));
+        images.Put(kStaffIcons + k, Centred([&](Sculpt& s) { bust(s, turn, true, false); }, chest));
+    }
+    images.Put(kNoGuest, Centred([&](Sculpt& s) { bust(s, 0, false, true); }, chest));
 
     // The park window's tabs.
     PutFrames(images, kParkGate, 8, [](Sculpt& s, double) {
