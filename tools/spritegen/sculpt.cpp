@@ -86,6 +86,10 @@ void Project(const Vec3& p, double* sx, double* sy)
     *sy = (p.x + p.y) / 2 - p.z;
 }
 
+// The screen's two axes as map directions: sx = Dot(p, kAcross), sy = Dot(p, kDown).
+const Vec3 kAcross = {-1, 1, 0};
+const Vec3 kDown = {0.5, 0.5, -1};
+
 } // namespace
 
 int SculptShade(const Vec3& normal)
@@ -106,15 +110,19 @@ int Sculpt::Sphere(Vec3 centre, double radius, const Surface& surface)
 
 int Sculpt::Ellipsoid(Vec3 centre, Vec3 a, Vec3 b, Vec3 c, const Surface& surface)
 {
-    Solid s{Kind::Ellipsoid, centre, {a, b, c}, 0, 0, surface, {}, centre, 0};
-    s.boundRadius = std::max({Length(a), Length(b), Length(c)});
+    Solid s{Kind::Ellipsoid, centre, {a, b, c}, 0, 0, surface, {}, centre};
+    // An ellipsoid's outline reaches sqrt(sum of the semi-axes' squared reach) along a screen axis.
+    s.extentX = std::sqrt(Dot(a, kAcross) * Dot(a, kAcross) + Dot(b, kAcross) * Dot(b, kAcross) +
+                          Dot(c, kAcross) * Dot(c, kAcross));
+    s.extentY = std::sqrt(Dot(a, kDown) * Dot(a, kDown) + Dot(b, kDown) * Dot(b, kDown) + Dot(c, kDown) * Dot(c, kDown));
     return Add(std::move(s));
 }
 
 int Sculpt::Capsule(Vec3 a, Vec3 b, double radius, const Surface& surface)
 {
-    Solid s{Kind::Capsule, a, {b - a, {}, {}}, radius, radius, surface, {}, (a + b) * 0.5, 0};
-    s.boundRadius = Length(b - a) / 2 + radius;
+    Solid s{Kind::Capsule, a, {b - a, {}, {}}, radius, radius, surface, {}, (a + b) * 0.5};
+    s.extentX = std::fabs(Dot(b - a, kAcross)) / 2 + radius * Length(kAcross);
+    s.extentY = std::fabs(Dot(b - a, kDown)) / 2 + radius * Length(kDown);
     return Add(std::move(s));
 }
 
@@ -122,8 +130,9 @@ int Sculpt::Cylinder(Vec3 a, Vec3 b, double radius, const Surface& surface, doub
 {
     if (radiusB < 0)
         radiusB = radius;
-    Solid s{Kind::Cylinder, a, {b - a, {}, {}}, radius, radiusB, surface, {}, (a + b) * 0.5, 0};
-    s.boundRadius = std::hypot(Length(b - a) / 2, std::max(radius, radiusB));
+    Solid s{Kind::Cylinder, a, {b - a, {}, {}}, radius, radiusB, surface, {}, (a + b) * 0.5};
+    s.extentX = std::fabs(Dot(b - a, kAcross)) / 2 + std::max(radius, radiusB) * Length(kAcross);
+    s.extentY = std::fabs(Dot(b - a, kDown)) / 2 + std::max(radius, radiusB) * Length(kDown);
     return Add(std::move(s));
 }
 
@@ -135,8 +144,9 @@ int Sculpt::Box(Vec3 low, Vec3 high, const Surface& surface)
 
 int Sculpt::OrientedBox(Vec3 centre, Vec3 a, Vec3 b, Vec3 c, const Surface& surface)
 {
-    Solid s{Kind::Box, centre, {a, b, c}, 0, 0, surface, {}, centre, 0};
-    s.boundRadius = std::sqrt(Dot(a, a) + Dot(b, b) + Dot(c, c));
+    Solid s{Kind::Box, centre, {a, b, c}, 0, 0, surface, {}, centre};
+    s.extentX = std::fabs(Dot(a, kAcross)) + std::fabs(Dot(b, kAcross)) + std::fabs(Dot(c, kAcross));
+    s.extentY = std::fabs(Dot(a, kDown)) + std::fabs(Dot(b, kDown)) + std::fabs(Dot(c, kDown));
     return Add(std::move(s));
 }
 
@@ -299,10 +309,8 @@ void Sculpt::RenderInto(Raster& raster, const Options& options) const
     for (const Solid& s : m_solids) {
         double cx, cy;
         Project(s.boundCentre, &cx, &cy);
-        const Rect rect = {static_cast<int>(std::floor(cx - 1.415 * s.boundRadius)) - 1,
-                           static_cast<int>(std::floor(cy - 1.225 * s.boundRadius)) - 1,
-                           static_cast<int>(std::ceil(cx + 1.415 * s.boundRadius)) + 1,
-                           static_cast<int>(std::ceil(cy + 1.225 * s.boundRadius)) + 1};
+        const Rect rect = {static_cast<int>(std::floor(cx - s.extentX)) - 1, static_cast<int>(std::floor(cy - s.extentY)) - 1,
+                           static_cast<int>(std::ceil(cx + s.extentX)) + 1, static_cast<int>(std::ceil(cy + s.extentY)) + 1};
         rects.push_back(rect);
         left = std::min(left, rect.l);
         top = std::min(top, rect.t);
@@ -320,18 +328,28 @@ void Sculpt::RenderInto(Raster& raster, const Options& options) const
         Vec3 point;
     };
     std::vector<Pixel> pixels(static_cast<size_t>(width) * height);
-    for (size_t i = 0; i < m_solids.size(); i++) {
+    // The painted solids, then those that only hide: these matter only where
+    // a painted one was seen.
+    std::vector<size_t> order;
+    for (bool painted : {true, false})
+        for (size_t i = 0; i < m_solids.size(); i++)
+            if ((m_solids[i].surface.ramp != nullptr) == painted)
+                order.push_back(i);
+    for (size_t i : order) {
         const Solid& s = m_solids[i];
         const Rect& rect = rects[i];
+        const bool hides = s.surface.ramp == nullptr;
         for (int py = rect.t; py <= rect.b; py++)
             for (int px = rect.l; px <= rect.r; px++) {
+                Pixel& pixel = pixels[static_cast<size_t>(py - top) * width + (px - left)];
+                if (hides && pixel.solid < 0)
+                    continue;
                 const double cx = px + 0.5, cy = py + 0.5;
                 const Vec3 p0 = {cy - cx / 2, cy + cx / 2, 0};
                 double depth;
                 Vec3 normal;
                 if (!Hit(s, p0, &depth, &normal))
                     continue;
-                Pixel& pixel = pixels[static_cast<size_t>(py - top) * width + (px - left)];
                 if (depth <= pixel.depth)
                     continue;
                 pixel.depth = depth;

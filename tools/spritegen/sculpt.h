@@ -100,8 +100,8 @@ private:
         double radius = 0, radiusB = 0;
         Surface surface;
         std::vector<Plane> cuts;
-        Vec3 boundCentre;
-        double boundRadius = 0;
+        Vec3 boundCentre;         // the solid's screen box: its middle and half sizes
+        double extentX = 0, extentY = 0;
     };
     struct MarkPoint {
         Vec3 p;
