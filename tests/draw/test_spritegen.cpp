@@ -95,15 +95,15 @@ TEST(Spritegen, PersonFigures)
     g_pEngine = &engine;
     ASSERT_NE(SpriteFileLoad(), 0);
     g_pEngine = nullptr;
-    constexpr int kCell = 20;
+    constexpr int kCell = 36;
     constexpr int kWidth = kCell * kPersonGroupCount;
-    constexpr int kHeight = 40;
+    constexpr int kHeight = 48;
     std::vector<uint8_t> pixels(kWidth * kHeight, 0);
     DrawTarget target{pixels.data(), 0, 0, kWidth, kHeight, 0, 0};
     for (int group = 0; group < kPersonGroupCount; ++group) {
         const uint32_t id = kPersonImageFirst + static_cast<uint32_t>(group * kPersonImagesPerGroup + 1);
-        EXPECT_GT(g_aSpriteElements[id].height, 8) << group;
-        SpriteDraw(&target, id, group * kCell + kCell / 2, 32);
+        EXPECT_GT(g_aSpriteElements[id].height, 24) << group;
+        SpriteDraw(&target, id, group * kCell + kCell / 2, 42);
     }
     ExpectGolden("persons", pixels.data(), kWidth, kHeight);
     SpriteFileUnload();
