@@ -477,17 +477,20 @@ constexpr PaletteFamily FamilyOf(uint8_t index)
 
 // The filtered pixel of the block of step x step pixels whose top-left
 // pixel is column x of the first of `rows` decoded lines (each `width`
-// long, the block cut at the image's edges).
-uint8_t FilteredPixel(const uint8_t* lines, int width, int rows, int x, int step)
+// long, the block cut at the image's edges), its pixels put through map
+// first when one is given (a map may send a pixel to 0, or two shades of a
+// range to different colours).
+uint8_t FilteredPixel(const uint8_t* lines, int width, int rows, int x, int step, const uint8_t* map)
 {
+    const auto mapped = [map](uint8_t p) { return map != nullptr && p != 0 ? map[p] : p; };
     uint8_t opaque[64];
     int count = 0;
     const int columns = std::min(step, width - x);
     for (int r = 0; r < rows; r++)
         for (int c = 0; c < columns; c++)
-            if (const uint8_t p = lines[static_cast<size_t>(r) * width + x + c]; p != 0)
+            if (const uint8_t p = mapped(lines[static_cast<size_t>(r) * width + x + c]); p != 0)
                 opaque[count++] = p;
-    const uint8_t first = lines[x];
+    const uint8_t first = mapped(lines[x]);
     if (count == 0 || (first == 0 && 2 * count <= step * step))
         return 0;
     // The family most pixels share, the first pixel's on a tie; its mean shade.
@@ -521,8 +524,8 @@ struct SampledImage {
     std::vector<uint8_t> data;
 };
 
-// The pixels of e that zoom z picks from the phase's column and row, put
-// through map when one is given (0 where it sends a pixel to 0).
+// The pixels of e that zoom z filters down from the phase's column and row,
+// put through map when one is given (0 where it sends a pixel to 0).
 const SpriteElement* SampledOf(const SpriteElement& e, bool kept, int z, int phaseX, int phaseY, const uint8_t* map)
 {
     thread_local FileImageStore<SampledImage> s_store;   // per drawing thread
@@ -548,8 +551,7 @@ const SpriteElement* SampledOf(const SpriteElement& e, bool kept, int z, int pha
         for (int r = 0; r < rows; r++)
             DecodeRow(e, first + r, 0, e.width, lines.data() + static_cast<size_t>(r) * e.width);
         for (int j = 0; j < width; j++) {
-            const uint8_t pixel = FilteredPixel(lines.data(), e.width, rows, phaseX + (j << z), step);
-            pixels[static_cast<size_t>(k) * width + j] = map != nullptr && pixel != 0 ? map[pixel] : pixel;
+            pixels[static_cast<size_t>(k) * width + j] = FilteredPixel(lines.data(), e.width, rows, phaseX + (j << z), step, map);
         }
     }
     SpriteImage sampled = SpriteImageFromPixels(pixels.data(), width, height, 0, 0);
