@@ -8,29 +8,13 @@
 #include <cmath>
 
 #include "draw/palette.h"
+#include "tools/spritegen/art_colours.h"
 #include "tools/objgen/object_compiler.h"
 #include "tools/spritegen/sculpt.h"
 
 namespace {
 
 using nlohmann::json;
-
-constexpr int kGrey = 1;
-constexpr int kWhite = 2;
-constexpr int kBrightYellow = 17;
-constexpr int kLightBrown = 22;
-constexpr int kSaturatedBrown = 23;
-constexpr int kDarkBrown = 24;
-constexpr int kSaturatedRed = 27;
-constexpr int kDarkGreen = 12;
-
-Surface Paint(int colour, int shift = 0)
-{
-    Surface s;
-    s.ramp = ColourRamp(colour);
-    s.shift = shift;
-    return s;
-}
 
 // Timber: a darker seam every few units across its length.
 Surface Timber(int colour)

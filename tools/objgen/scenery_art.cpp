@@ -13,6 +13,7 @@
 #include <string>
 
 #include "draw/palette.h"
+#include "tools/spritegen/art_colours.h"
 #include "tools/objgen/object_compiler.h"
 #include "tools/spritegen/sculpt.h"
 
@@ -21,36 +22,6 @@ namespace {
 using nlohmann::json;
 
 constexpr double kPi = 3.14159265358979323846;
-
-// Colour numbers of the palette's ramps.
-constexpr int kBlack = 0;
-constexpr int kGrey = 1;
-constexpr int kWhite = 2;
-constexpr int kIcyBlue = 8;
-constexpr int kSaturatedGreen = 11;
-constexpr int kDarkGreen = 12;
-constexpr int kMossGreen = 13;
-constexpr int kBrightGreen = 14;
-constexpr int kOliveGreen = 15;
-constexpr int kDarkOliveGreen = 16;
-constexpr int kBrightYellow = 17;
-constexpr int kYellow = 18;
-constexpr int kDarkYellow = 19;
-constexpr int kLightOrange = 20;
-constexpr int kDarkOrange = 21;
-constexpr int kLightBrown = 22;
-constexpr int kSaturatedBrown = 23;
-constexpr int kDarkBrown = 24;
-constexpr int kSalmonPink = 25;
-
-Surface Paint(const uint8_t* ramp, int shift = 0)
-{
-    Surface s;
-    s.ramp = ramp;
-    s.shift = shift;
-    return s;
-}
-Surface Paint(int colour, int shift = 0) { return Paint(ColourRamp(colour), shift); }
 
 // Leaves: each small clump of the crown a shade lighter or darker, some
 // speckled with a second colour.

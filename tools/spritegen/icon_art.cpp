@@ -13,31 +13,13 @@
 #include "core/world/land.h"
 #include "core/world/picker_lists.h"
 #include "draw/palette.h"
+#include "tools/spritegen/art_colours.h"
 #include "tools/spritegen/person_model.h"
 #include "tools/spritegen/sculpt.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-// Colour numbers of the palette's ramps.
-constexpr int kBlack = 0;
-constexpr int kGrey = 1;
-constexpr int kWhite = 2;
-constexpr int kDarkBlue = 6;
-constexpr int kLightBlue = 7;
-constexpr int kIcyBlue = 8;
-constexpr int kSaturatedGreen = 11;
-constexpr int kBrightGreen = 14;
-constexpr int kBrightYellow = 17;
-constexpr int kYellow = 18;
-constexpr int kDarkYellow = 19;
-constexpr int kLightBrown = 22;
-constexpr int kSaturatedBrown = 23;
-constexpr int kDarkBrown = 24;
-constexpr int kSaturatedRed = 27;
-constexpr int kBrightRed = 28;
-constexpr int kBrightPurple = 5;
 
 // The ids the icons take (the core's choosers give them to the HUD).
 constexpr uint32_t kDefaultTab = 5235;
@@ -66,14 +48,6 @@ constexpr uint32_t kPlainIcon = 23264;    // the interface's default icon
 constexpr uint32_t kNoGuest = 29345;      // no guest to show
 constexpr uint32_t kPatrolFlat = 2650;
 constexpr uint32_t kPatrolSloped = 2651;  // by slope direction
-
-Surface Paint(int colour, int shift = 0)
-{
-    Surface s;
-    s.ramp = ColourRamp(colour);
-    s.shift = shift;
-    return s;
-}
 
 // A picture drawn about the origin, then moved so that its middle lies on
 // the anchor.

@@ -12,37 +12,12 @@
 
 #include "core/people/guests.h"
 #include "draw/palette.h"
+#include "tools/spritegen/art_colours.h"
 #include "tools/spritegen/person_model.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-// Colour numbers of the palette's ramps.
-constexpr int kBlack = 0;
-constexpr int kGrey = 1;
-constexpr int kWhite = 2;
-constexpr int kDarkBlue = 6;
-constexpr int kIcyBlue = 8;
-constexpr int kSaturatedGreen = 11;
-constexpr int kBrightGreen = 14;
-constexpr int kBrightYellow = 17;
-constexpr int kYellow = 18;
-constexpr int kDarkOrange = 21;
-constexpr int kLightBrown = 22;
-constexpr int kSaturatedBrown = 23;
-constexpr int kDarkBrown = 24;
-constexpr int kSaturatedRed = 27;
-constexpr int kBrightRed = 28;
-constexpr int kBrightPurple = 5;
-
-Surface Paint(int colour, int shift = 0)
-{
-    Surface s;
-    s.ramp = ColourRamp(colour);
-    s.shift = shift;
-    return s;
-}
 
 Look GuestLook()
 {
