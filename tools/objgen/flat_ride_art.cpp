@@ -115,7 +115,6 @@ Vec3 V3(Vec v) { return {v.x, v.y, v.z}; }
 // The riders of these rides are the park's people made small: the seats are
 // set close.
 constexpr double kRiderScale = 0.45;
-constexpr double kRiderHip = 7.2;
 
 // A box of the frame that hides the riders behind it without being drawn.
 void Occluder(Sculpt& sculpt, const Frame& f, double u0, double u1, double v0, double v1, double w0, double w1)
@@ -134,14 +133,8 @@ void SeatedRider(Sculpt& sculpt, const Frame& f, double u, double v, double w, V
     body.forward = V3(Unit(facing));
     body.up = V3(f.c);
     body.left = Cross(body.up, body.forward);
-    body.origin = V3(f.At(u, v, w)) - body.up * (kRiderHip * kRiderScale);
-    Pose pose;
-    pose.sitting = true;
-    pose.hipHeight = kRiderHip;
-    pose.reach[0] = pose.reach[1] = true;
-    pose.reachAt[0] = {4.0, 1.9, kRiderHip + 4.8};
-    pose.reachAt[1] = {4.0, -1.9, kRiderHip + 4.8};
-    PersonBuild(sculpt, body, pose, Look{shirt, ColourRamp(6), SkinRamp(), ColourRamp(24), ShiftedRamp(0, -3)});
+    body.origin = V3(f.At(u, v, w)) - body.up * (kRiderHipHeight * kRiderScale);
+    PersonBuild(sculpt, body, RiderPose(), RiderLook(shirt, SkinRamp(), ColourRamp(24)));
 }
 const uint8_t* Dark() { return ColourRamp(0); }
 

@@ -315,25 +315,18 @@ void CarOccluder(Sculpt& sculpt, int heading, const Attitude& attitude, double u
 void Rider(Sculpt& sculpt, int heading, const Attitude& attitude, double u, double across, double seat,
            const uint8_t* skin, const uint8_t* hair)
 {
-    constexpr double kHip = 7.2;
     const auto at = [&](double a, double b, double c) {
         const Point3 p = CarPoint(heading, attitude, a, b, c);
         return Vec3{p.x, p.y, p.z};
     };
-    const Vec3 origin = at(u, across, seat - kHip);
+    const double floor = seat - kRiderHipHeight;
+    const Vec3 origin = at(u, across, floor);
     BodyFrame frame;
     frame.origin = origin;
-    frame.forward = at(u + 1, across, seat - kHip) - origin;
-    frame.left = at(u, across + 1, seat - kHip) - origin;
-    frame.up = at(u, across, seat - kHip + 1) - origin;
-    Pose pose;
-    pose.sitting = true;
-    pose.hipHeight = kHip;
-    pose.reach[0] = pose.reach[1] = true;
-    pose.reachAt[0] = {4.0, 1.9, kHip + 4.8};
-    pose.reachAt[1] = {4.0, -1.9, kHip + 4.8};
-    const Look look{RemapRamp(), ColourRamp(6), skin, hair, ShiftedRamp(0, -3)};
-    PersonBuild(sculpt, frame, pose, look);
+    frame.forward = at(u + 1, across, floor) - origin;
+    frame.left = at(u, across + 1, floor) - origin;
+    frame.up = at(u, across, floor + 1) - origin;
+    PersonBuild(sculpt, frame, RiderPose(), RiderLook(RemapRamp(), skin, hair));
 }
 
 // The attitudes drawn: level, gentle and steep climbs, gentle and steep falls

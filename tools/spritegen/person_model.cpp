@@ -97,6 +97,22 @@ Pose WalkingPose(int frame, int frames)
     return pose;
 }
 
+Pose RiderPose()
+{
+    Pose pose;
+    pose.sitting = true;
+    pose.hipHeight = kRiderHipHeight;
+    pose.reach[0] = pose.reach[1] = true;
+    pose.reachAt[0] = {4.0, 1.9, kRiderHipHeight + 4.8};
+    pose.reachAt[1] = {4.0, -1.9, kRiderHipHeight + 4.8};
+    return pose;
+}
+
+Look RiderLook(const uint8_t* shirt, const uint8_t* skin, const uint8_t* hair)
+{
+    return {shirt, ColourRamp(6), skin, hair, ShiftedRamp(0, -3)};
+}
+
 BodyPoints PersonBuild(Sculpt& sculpt, const BodyFrame& frame, const Pose& pose, const Look& look, bool drawHead)
 {
     BodyPoints points;

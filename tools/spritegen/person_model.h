@@ -81,6 +81,13 @@ BodyPoints PersonBuild(Sculpt& sculpt, const BodyFrame& frame, const Pose& pose,
 // A walking pose at frame k of n (a full stride), with the arms swinging.
 Pose WalkingPose(int frame, int frames);
 
+// A rider in a car or on a ride: seated with its hips kRiderHipHeight above
+// the frame's origin, its hands on the bar in front; a shirt of the given
+// ramp over dark blue trousers.
+constexpr double kRiderHipHeight = 7.2;
+Pose RiderPose();
+Look RiderLook(const uint8_t* shirt, const uint8_t* skin, const uint8_t* hair);
+
 // The figure's light skin and its darker palette colour for marks.
 const uint8_t* SkinRamp();
 uint8_t EyeColour();
