@@ -50,7 +50,8 @@ struct ItemAnchors {
 bool ObjectImagesDraw(const nlohmann::json& images, std::vector<SpriteImage>* out, std::string* error,
                       const ItemAnchors& anchors = {});
 // Plants, trees and the clock's pedestal ({"plant": ..., "views": 1 or 4}),
-// or a path addition's 13 images ({"addition": ...}) (scenery_art.cpp).
+// a path addition's 13 images ({"addition": ...}) or a wall's six
+// ({"wall": "picket"}) (scenery_art.cpp).
 bool SceneryImagesDraw(const nlohmann::json& desc, const ItemAnchors& anchors, std::vector<SpriteImage>* out,
                        std::string* error);
 // The images a flat ride's painter reads from its object, by the ride's kind

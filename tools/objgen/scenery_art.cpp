@@ -3,7 +3,7 @@
 // crowns, a clipped shrub, a bed of tulips in the item's colour and a pot of
 // daisies, each also withered and dead; a garden clock's pedestal; benches,
 // litter bins (full and broken too) and lamp posts by the side of the path
-// they stand on; the corner basins of jumping fountains. Shapes are in map
+// they stand on; the corner basins of jumping fountains; a picket fence. Shapes are in map
 // units about the item's middle, which the caller places where the painter
 // anchors the image.
 #include <nlohmann/json.hpp>
@@ -343,12 +343,62 @@ bool AdditionImages(const std::string& kind, std::vector<SpriteImage>* out, std:
     return true;
 }
 
+// ---- Walls -------------------------------------------------------------------------------------
+
+// A picket fence along one edge, in the wall's colour: pointed pickets on
+// two rails, level or following a slope. Along x (or y) from 0 to 29 at the
+// line 0 of the other axis; fall: 0 level, 1 falling 16 units toward +x (or
+// +y), -1 rising.
+SpriteImage PicketFence(bool alongY, int fall)
+{
+    Sculpt s;
+    const auto base = [fall](double t) { return fall == 0 ? 0.0 : fall > 0 ? 16 - 16 * t / 29 : 16 * t / 29; };
+    const auto at = [alongY](double t, double across, double z) {
+        return alongY ? Vec3{across, t, z} : Vec3{t, across, z};
+    };
+    const Vec3 along = alongY ? Vec3{0, 1, 0} : Vec3{1, 0, 0};
+    const Vec3 across = alongY ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
+    const Surface wood = Paint(RemapRamp());
+    for (int k = 0; k < 9; k++) {
+        const double t = 1.4 + k * 3.3;
+        const double z0 = base(t);
+        s.OrientedBox(at(t, 0.5, z0 + 6), along * 0.8, across * 0.35, Vec3{0, 0, 6}, wood);
+        s.Cylinder(at(t, 0.5, z0 + 12), at(t, 0.5, z0 + 14), 0.85, wood, 0);
+    }
+    const Vec3 slope = Unit(along * 29 + Vec3{0, 0, base(29) - base(0)});
+    const double length = Length(along * 29 + Vec3{0, 0, base(29) - base(0)});
+    for (double height : {4.0, 9.5}) {
+        const Vec3 middle = at(14.5, 1.1, (base(0) + base(29)) / 2 + height);
+        s.OrientedBox(middle, slope * (length / 2), across * 0.3, Unit(Cross(slope, across)) * 0.8, Paint(RemapRamp(), -2));
+    }
+    return s.Render();
+}
+
+// The six images of a wall (level along x and along y, then along x falling
+// and along y falling, along x rising and along y rising).
+bool WallImages(const std::string& kind, std::vector<SpriteImage>* out, std::string* error)
+{
+    if (kind != "picket") {
+        *error = "a wall's art is \"picket\"";
+        return false;
+    }
+    out->push_back(PicketFence(false, 0));
+    out->push_back(PicketFence(true, 0));
+    out->push_back(PicketFence(false, 1));
+    out->push_back(PicketFence(true, 1));
+    out->push_back(PicketFence(false, -1));
+    out->push_back(PicketFence(true, -1));
+    return true;
+}
+
 } // namespace
 
 bool SceneryImagesDraw(const json& desc, const ItemAnchors& anchors, std::vector<SpriteImage>* out, std::string* error)
 {
     if (desc.contains("addition"))
         return AdditionImages(desc.at("addition").get<std::string>(), out, error);
+    if (desc.contains("wall"))
+        return WallImages(desc.at("wall").get<std::string>(), out, error);
     const std::string name = desc.value("plant", std::string());
     const Plant* plant = nullptr;
     for (const Plant& p : kPlants)
