@@ -1,6 +1,7 @@
 // Golden pictures of a crowd drawn by the view renderer with the built sprite
-// file and starter objects: guests walking both ways along a paved walk,
-// buying at a food stall and a drinks stall, a handyman sweeping and an
+// file and starter objects: guests walking both ways along a paved walk
+// (some eating, drinking, with a balloon or in a hat), buying at a food stall
+// and a drinks stall, a handyman sweeping, a guard on its beat and an
 // entertainer performing, at the closest zoom and one step out.
 #include <gtest/gtest.h>
 
@@ -40,6 +41,9 @@ struct Figure {
     uint8_t shirt, trousers;
     uint8_t staffType = 255;    // 255: a guest
     uint8_t costume = 0;        // an entertainer's
+    uint32_t items = 0;         // carried
+    uint8_t thought = kThoughtNone; // with an item bought just now: eating or drinking it
+    uint8_t bought = 0;
 };
 
 class CrowdGolden : public GoldenParkFixture {
@@ -139,6 +143,10 @@ protected:
         p.staffType = f.staffType == 255 ? 0 : f.staffType;
         p.spriteType = static_cast<uint8_t>(4 + f.costume);
         p.stateTimer = 9;
+        p.itemsCarried = f.items;
+        p.thoughtKind = f.thought;
+        p.thoughtArgument = f.bought;
+        p.litterCountdown = f.thought == kThoughtNone ? 0 : 2;
         p.destinationX = static_cast<int16_t>(f.x);
         p.destinationY = static_cast<int16_t>(f.y);
         EntityMoveTo(e, f.x, f.y, kGround * 8);
@@ -157,16 +165,19 @@ protected:
             {2 * 32 + 17, walk + 12, kStateQueuing, 3, 5, 12},
             {4 * 32 + 10, walk + 11, kStateQueuing, 2, 20, 7},
             // Walking along the walk both ways.
-            {1 * 32 + 10, walk + 20, kStateWalking, 2, 28, 8},
-            {1 * 32 + 26, walk + 13, kStateWalking, 0, 7, 22},
-            {3 * 32 + 6, walk + 22, kStateWalking, 2, 11, 2},
+            // Walking along the walk both ways: eating an ice cream, with a
+            // balloon, drinking, in a hat.
+            {1 * 32 + 10, walk + 20, kStateWalking, 2, 28, 8, 255, 0, 0, kThoughtDelicious, 8},
+            {1 * 32 + 26, walk + 13, kStateWalking, 0, 7, 28, 255, 0, 1u << kItemBalloon},
+            {3 * 32 + 6, walk + 22, kStateWalking, 2, 11, 2, 255, 0, 0, kThoughtRefreshing, 5},
             {3 * 32 + 22, walk + 18, kStateWalking, 0, 30, 6},
-            {5 * 32 + 3, walk + 24, kStateWalking, 2, 18, 23},
+            {5 * 32 + 3, walk + 24, kStateWalking, 2, 18, 23, 255, 0, 1u << kItemHat},
             {5 * 32 + 19, walk + 9, kStateWalking, 0, 2, 0},
             {6 * 32 + 8, walk + 21, kStateWalking, 1, 9, 26},
             {6 * 32 + 24, walk + 14, kStateWalking, 3, 25, 12},
-            // Staff: a handyman sweeping, an entertainer performing.
+            // Staff: a handyman sweeping, a guard on its beat, an entertainer performing.
             {4 * 32 + 28, walk + 26, kStateStaffWorking, 2, 7, 7, kStaffHandyman},
+            {3 * 32 + 12, walk + 28, kStateStaffWalking, 0, 9, 9, kStaffSecurity},
             {1 * 32 + 20, walk + 27, kStateStaffWorking, 1, 0, 0, kStaffEntertainer, 3},
         };
         for (const Figure& f : figures)

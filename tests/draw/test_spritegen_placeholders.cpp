@@ -156,4 +156,20 @@ TEST(SpritegenPlaceholders, NoneAmongTheIdsThePaintersAndTheInterfaceDraw)
     SpriteFileUnload();
 }
 
+// The persons' ids are theirs alone: no track painter and no other painter's
+// range reads one of them, so the persons drawn first keep them.
+TEST(SpritegenPlaceholders, ThePersonsIdsAreTheirsAlone)
+{
+    const uint32_t first = kPersonImageFirst;
+    const uint32_t end = kPersonImageFirst + kPersonGroupCount * kPersonImagesPerGroup;
+    for (uint32_t id : TrackPainterImageIds()) {
+        EXPECT_FALSE(id >= first && id < end) << "track painter image " << id;
+    }
+    for (const PainterRange& range : PainterRanges()) {
+        if (range.first != first) {
+            EXPECT_TRUE(range.end <= first || range.first >= end) << range.painter;
+        }
+    }
+}
+
 } // namespace

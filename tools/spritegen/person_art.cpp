@@ -1,9 +1,11 @@
 // Persons at the ids the person painter reads: for every animation group 6
 // frames in 4 directions of a figure about 30 pixels tall at the closest
 // zoom (person_model.h). Guests wear their shirt in the primary remap
-// colour and their trousers in the secondary one; staff wear a cap of their
-// uniform; an entertainer wears a costume of its own colours, walking or
-// performing (jumping with its arms waving).
+// colour and their trousers in the secondary one, and walk, wait, sit, eat
+// and drink, feel sick, carry balloons, wear hats or hold umbrellas; staff
+// wear a cap of their uniform and sweep, empty bins, water, mow and fix, a
+// guard a peaked hat; an entertainer wears a costume of its own colours,
+// walking or performing (jumping with its arms waving).
 #include "tools/spritegen/spritegen.h"
 
 #include <cmath>
@@ -22,6 +24,14 @@ constexpr double kPi = 3.14159265358979323846;
 Look GuestLook()
 {
     return {RemapRamp(), SecondaryRemapRamp(), SkinRamp(), ColourRamp(kDarkBrown), ShiftedRamp(kBlack, -3)};
+}
+
+// Staff wear a cap of their uniform.
+Look StaffLook()
+{
+    Look look = GuestLook();
+    look.cap = true;
+    return look;
 }
 
 // ---- Poses of the guests and staff ------------------------------------------------------------
@@ -74,9 +84,7 @@ void Sweeper(Sculpt& sculpt, const BodyFrame& frame, int k)
     pose.reach[0] = pose.reach[1] = true;
     pose.reachAt[0] = top + (head - top) * 0.08;
     pose.reachAt[1] = top + (head - top) * 0.45;
-    Look look = GuestLook();
-    look.cap = true;
-    PersonBuild(sculpt, frame, pose, look);
+    PersonBuild(sculpt, frame, pose, StaffLook());
     sculpt.Capsule(frame.At(top.x, top.y, top.z), frame.At(head.x, head.y, head.z + 1.0), 0.45, Paint(kLightBrown));
     sculpt.OrientedBox(frame.At(head.x, head.y, head.z + 0.7), frame.Dir(0.9, 0, 0), frame.Dir(0, 3.0, 0),
                        frame.Dir(0, 0, 0.7), Paint(kSaturatedBrown));
@@ -104,6 +112,197 @@ void UnderUmbrella(Sculpt& sculpt, const BodyFrame& frame, int k)
     };
     sculpt.Cylinder(rib, tip, 7.0, canopy, 0.6);
     sculpt.Sphere(tip, 0.6, Paint(kBlack, -2));
+}
+
+// What a guest eats or drinks from, held at the hand: a burger bun, a cone
+// with its scoop, a carton of fries, a slice of pizza, a cup with a straw.
+void HeldFood(Sculpt& sculpt, const BodyFrame& frame, Vec3 hand, int food)
+{
+    const Vec3 up = frame.up, forward = frame.forward, left = frame.left;
+    switch (food) {
+    case kPersonFoodBun: {
+        const Vec3 c = hand + up * 1.1;
+        const int top = sculpt.Sphere(c + up * 0.3, 1.6, Paint(kLightBrown, 2));
+        sculpt.Cut(top, up, Dot(up, c + up * 0.3));
+        sculpt.Ellipsoid(c + up * 0.15, forward * 1.8, left * 1.8, up * 0.4, Paint(kDarkBrown, 1));
+        sculpt.Ellipsoid(c - up * 0.35, forward * 1.6, left * 1.6, up * 0.5, Paint(kLightBrown, 1));
+        break;
+    }
+    case kPersonFoodCone:
+        sculpt.Cylinder(hand + up * 1.8, hand - up * 1.4, 1.1, Paint(kLightOrange, 1), 0.1);
+        sculpt.Sphere(hand + up * 2.5, 1.3, Paint(kLightPink, 2));
+        break;
+    case kPersonFoodCarton:
+        sculpt.OrientedBox(hand + up * 0.9, forward * 1.0, left * 1.1, up * 1.3, Paint(kBrightRed, 1));
+        for (int i = -1; i <= 1; i++)
+            sculpt.Capsule(hand + up * 2.0 + left * (0.55 * i), hand + up * 3.1 + left * (0.6 * i) + forward * (0.3 * i),
+                           0.3, Paint(kBrightYellow, 2));
+        break;
+    case kPersonFoodSlice: {
+        const Vec3 c = hand + forward * 1.2 + up * 0.6;
+        sculpt.OrientedBox(c, forward * 1.8, left * 1.2, up * 0.3, Paint(kYellow, 2));
+        sculpt.Capsule(c - forward * 1.8 + left * 1.2, c - forward * 1.8 - left * 1.2, 0.45, Paint(kDarkOrange, 1));
+        for (const Vec3& spot : {forward * 0.8 + left * 0.4, forward * -0.6 - left * 0.5, forward * -0.4 + left * 0.6})
+            sculpt.Mark(c + spot + up * 0.35, ColourRamp(kBrightRed)[7]);
+        break;
+    }
+    default: // a cup
+        sculpt.Cylinder(hand - up * 1.2, hand + up * 2.0, 1.0, Paint(kWhite, 1), 1.3);
+        sculpt.Cylinder(hand + up * 0.1, hand + up * 1.0, 1.22, Paint(kBrightRed, 1));
+        sculpt.Capsule(hand + up * 2.0, hand + up * 3.4 - forward * 0.6, 0.25, Paint(kBrightYellow, 2));
+        break;
+    }
+}
+
+// Walking with something to eat or drink in the right hand, raised to the
+// mouth for a bite or a sip once a stride.
+void Eating(Sculpt& sculpt, const BodyFrame& frame, int k, int food)
+{
+    Pose pose = WalkingPose(k, kPersonFrames);
+    const bool bite = k == 2 || k == 3;
+    pose.reach[1] = true;
+    pose.reachAt[1] = bite ? Vec3{3.0, -0.8, 22.6} : Vec3{3.8, -2.3, 16.6};
+    const BodyPoints body = PersonBuild(sculpt, frame, pose, GuestLook());
+    HeldFood(sculpt, frame, body.hands[1], food);
+}
+
+// Feeling sick: bent forward, a hand on the belly and one over the mouth,
+// the face gone green.
+void Sick(Sculpt& sculpt, const BodyFrame& frame, int k)
+{
+    Pose pose = WalkingPose(k, kPersonFrames);
+    pose.lean = 0.3;
+    pose.reach[0] = pose.reach[1] = true;
+    pose.reachAt[0] = {3.0, 0.9, 15.4};
+    pose.reachAt[1] = {6.2, -0.4, 23.0};
+    Look look = GuestLook();
+    look.skin = ColourRamp(kMossGreen);
+    PersonBuild(sculpt, frame, pose, look);
+}
+
+// Walking with a balloon on a string, bobbing above the head; the balloon
+// takes the secondary remap colour.
+void WithBalloon(Sculpt& sculpt, const BodyFrame& frame, int k)
+{
+    Pose pose = WalkingPose(k, kPersonFrames);
+    pose.reach[1] = true;
+    pose.reachAt[1] = {2.2, -3.6, 19.0};
+    const BodyPoints body = PersonBuild(sculpt, frame, pose, GuestLook());
+    const double bob = 0.5 * std::sin(2 * kPi * k / kPersonFrames);
+    const Vec3 centre = frame.At(0.6, -4.6, 37.0 + bob);
+    sculpt.Ellipsoid(centre, frame.forward * 3.0, frame.left * 3.0, frame.up * 3.6, Paint(SecondaryRemapRamp(), 1));
+    sculpt.Cylinder(centre - frame.up * 3.3, centre - frame.up * 4.2, 0.7, Paint(SecondaryRemapRamp()), 0.2);
+    sculpt.MarkLine(body.hands[1], centre - frame.up * 4.2, ColourRamp(kGrey)[3]);
+}
+
+// Walking in a straw hat with a band of the shirt's colour.
+void InHat(Sculpt& sculpt, const BodyFrame& frame, int k)
+{
+    const BodyPoints b = PersonBuild(sculpt, frame, WalkingPose(k, kPersonFrames), GuestLook());
+    const Vec3 brim = b.head + b.bodyUp * 1.5;
+    sculpt.Cylinder(brim, brim + b.bodyUp * 0.35, 4.6, Paint(kYellow, 1));
+    sculpt.Cylinder(brim, brim + b.bodyUp * 2.6, 2.7, Paint(kYellow, 2), 2.3);
+    sculpt.Cylinder(brim + b.bodyUp * 0.3, brim + b.bodyUp * 1.0, 2.72, Paint(RemapRamp()));
+}
+
+// Emptying a bin: a full black sack lifted out in both hands and tied.
+void BinEmptier(Sculpt& sculpt, const BodyFrame& frame, int k)
+{
+    const double lift = 4.0 * (1 - std::cos(2 * kPi * k / kPersonFrames)) / 2;
+    Pose pose;
+    pose.lean = 0.15;
+    pose.reach[0] = pose.reach[1] = true;
+    pose.reachAt[0] = {4.4, 0.8, 13.0 + lift};
+    pose.reachAt[1] = {4.4, -0.8, 13.0 + lift};
+    const BodyPoints body = PersonBuild(sculpt, frame, pose, StaffLook());
+    const Vec3 hands = (body.hands[0] + body.hands[1]) * 0.5;
+    sculpt.Ellipsoid(hands - frame.up * 3.8 + frame.forward * 0.6, frame.forward * 2.8, frame.left * 2.8,
+                     frame.up * 3.4, Paint(kBlack, 1));
+    sculpt.Cylinder(hands - frame.up * 0.6, hands + frame.up * 0.6, 0.6, Paint(kBlack, -1), 0.9);
+}
+
+// Watering a flower bed: a green can held out by its handle, water falling
+// from the rose.
+void Waterer(Sculpt& sculpt, const BodyFrame& frame, int k)
+{
+    Pose pose = StandingPose(0);
+    pose.reach[1] = true;
+    pose.reachAt[1] = {4.6, -2.2, 15.2};
+    const BodyPoints body = PersonBuild(sculpt, frame, pose, StaffLook());
+    const Vec3 can = body.hands[1] - frame.up * 2.2 + frame.forward * 0.8;
+    sculpt.Cylinder(can - frame.up * 1.6, can + frame.up * 1.4, 1.8, Paint(kSaturatedGreen, 1));
+    sculpt.Capsule(body.hands[1] - frame.forward * 0.6, body.hands[1] + frame.forward * 1.6, 0.35,
+                   Paint(kSaturatedGreen));
+    const Vec3 rose = can + frame.forward * 4.6 - frame.up * 0.2;
+    sculpt.Capsule(can + frame.forward * 1.5 - frame.up * 0.8, rose, 0.4, Paint(kSaturatedGreen, 1));
+    sculpt.Sphere(rose, 0.7, Paint(kSaturatedGreen, 2));
+    for (int drop = 0; drop < 5; drop++) {
+        const double fall = std::fmod(drop * 2.6 + k * 1.3, 12.0);
+        for (int side : {-1, 0, 1})
+            sculpt.Mark(rose + frame.forward * (0.5 + 0.05 * fall) + frame.left * (0.6 * side) - frame.up * (1.0 + fall),
+                        ColourRamp(kIcyBlue)[9]);
+    }
+}
+
+// Mowing: walking behind a red mower, both hands on its handle.
+void Mower(Sculpt& sculpt, const BodyFrame& frame, int k)
+{
+    Pose pose = WalkingPose(k, kPersonFrames);
+    pose.lean = 0.1;
+    pose.reach[0] = pose.reach[1] = true;
+    pose.reachAt[0] = {4.8, 1.7, 14.0};
+    pose.reachAt[1] = {4.8, -1.7, 14.0};
+    const BodyPoints body = PersonBuild(sculpt, frame, pose, StaffLook());
+    const Surface handle = Paint(kGrey, -1);
+    sculpt.Capsule(body.hands[0] + frame.left * 0.8, body.hands[1] - frame.left * 0.8, 0.35, handle);
+    for (int side : {1, -1})
+        sculpt.Capsule(frame.At(4.8, 2.2 * side, 14.0), frame.At(9.6, 2.2 * side, 3.6), 0.35, handle);
+    sculpt.OrientedBox(frame.At(11.4, 0, 2.4), frame.Dir(2.4, 0, 0), frame.Dir(0, 2.6, 0), frame.Dir(0, 0, 1.2),
+                       Paint(kBrightRed, 1));
+    sculpt.Cylinder(frame.At(11.4, 0, 3.4), frame.At(11.4, 0, 5.0), 1.4, Paint(kGrey, 1));
+    for (int side : {1, -1})
+        for (double along : {9.6, 13.2})
+            sculpt.Cylinder(frame.At(along, 2.6 * side, 1.0), frame.At(along, 3.2 * side, 1.0), 1.0, Paint(kBlack, -2));
+}
+
+// Fixing a ride: kneeling on one knee by an open toolbox, a hand on the
+// other knee, working a spanner at the ground in front.
+void Fixer(Sculpt& sculpt, const BodyFrame& frame, int k)
+{
+    const double swing = std::fabs(std::sin(2 * kPi * k / kPersonFrames));
+    Pose pose;
+    pose.hipHeight = 7.3;
+    pose.lean = 0.6;
+    pose.legs[0] = {1.5, 0.1, 1.5};  // the knee up, the foot flat
+    pose.legs[1] = {0.2, 0.05, 1.7}; // the knee on the ground, the shin back
+    pose.reach[0] = pose.reach[1] = true;
+    pose.reachAt[0] = {6.0, 1.6, 8.0};
+    pose.reachAt[1] = {7.5, -1.8, 6.0 + 2.0 * swing};
+    const BodyPoints body = PersonBuild(sculpt, frame, pose, StaffLook());
+    const Vec3 hand = body.hands[1];
+    const Vec3 jaw = hand + frame.forward * 1.8 - frame.up * 1.6;
+    sculpt.Capsule(hand, jaw, 0.4, Paint(kGrey, 3));
+    sculpt.Sphere(jaw, 0.8, Paint(kGrey, 3));
+    sculpt.OrientedBox(frame.At(3.0, 5.4, 1.4), frame.Dir(1.3, 0, 0), frame.Dir(0, 2.1, 0), frame.Dir(0, 0, 1.4),
+                       Paint(kDarkOrange, 1));
+    sculpt.Capsule(frame.At(3.0, 4.2, 3.1), frame.At(3.0, 6.6, 3.1), 0.3, Paint(kBlack, -1));
+}
+
+// A security guard on its beat: the uniform's shirt over dark trousers, a
+// peaked hat with a badge, a badge on the chest.
+void Guard(Sculpt& sculpt, const BodyFrame& frame, int k)
+{
+    Look look = GuestLook();
+    look.trousers = ShiftedRamp(kDarkBlue, -2);
+    look.longSleeves = true;
+    const BodyPoints b = PersonBuild(sculpt, frame, WalkingPose(k, kPersonFrames), look);
+    const Vec3 left = Cross(b.bodyUp, b.faceForward);
+    const Surface hat = Paint(ShiftedRamp(kDarkBlue, -3));
+    sculpt.Cylinder(b.head + b.bodyUp * 1.0, b.head + b.bodyUp * 3.6, 2.9, hat, 3.4);
+    sculpt.Ellipsoid(b.head + b.faceForward * 2.5 + b.bodyUp * 1.2, b.faceForward * 1.5, left * 2.2, b.bodyUp * 0.3,
+                     Paint(kBlack, -2));
+    sculpt.Mark(b.head + b.faceForward * 3.0 + b.bodyUp * 2.4, ColourRamp(kBrightYellow)[10]);
+    sculpt.Mark(b.chest + b.faceForward * 2.0 + left * 1.2 + b.bodyUp * 0.8, ColourRamp(kBrightYellow)[10]);
 }
 
 // ---- Costumes ---------------------------------------------------------------------------------
@@ -329,9 +528,9 @@ SpriteImage Figure(int group, int frame, int direction)
 {
     Sculpt sculpt;
     const BodyFrame body = FacingFrame(direction);
-    Look staff = GuestLook();
-    staff.cap = true;
-    if (group >= kPersonGroupCostumeFirst && group < kPersonGroupUmbrella) {
+    if (group >= kPersonGroupEatingFirst && group < kPersonGroupEatingFirst + kPersonFoods) {
+        Eating(sculpt, body, frame, group - kPersonGroupEatingFirst);
+    } else if (group >= kPersonGroupCostumeFirst && group < kPersonGroupUmbrella) {
         const int costume = (group - kPersonGroupCostumeFirst) / 2;
         CostumeFigure(sculpt, body, costume, (group - kPersonGroupCostumeFirst) % 2 == 1, frame);
     } else {
@@ -339,9 +538,17 @@ SpriteImage Figure(int group, int frame, int direction)
         case kPersonGroupWalking: PersonBuild(sculpt, body, WalkingPose(frame, kPersonFrames), GuestLook()); break;
         case kPersonGroupStanding: PersonBuild(sculpt, body, StandingPose(frame), GuestLook()); break;
         case kPersonGroupSitting: PersonBuild(sculpt, body, SittingPose(frame), GuestLook()); break;
-        case kPersonGroupStaffWalking: PersonBuild(sculpt, body, WalkingPose(frame, kPersonFrames), staff); break;
+        case kPersonGroupStaffWalking: PersonBuild(sculpt, body, WalkingPose(frame, kPersonFrames), StaffLook()); break;
         case kPersonGroupStaffWorking: Sweeper(sculpt, body, frame); break;
-        default: UnderUmbrella(sculpt, body, frame); break;
+        case kPersonGroupUmbrella: UnderUmbrella(sculpt, body, frame); break;
+        case kPersonGroupSick: Sick(sculpt, body, frame); break;
+        case kPersonGroupBalloon: WithBalloon(sculpt, body, frame); break;
+        case kPersonGroupHat: InHat(sculpt, body, frame); break;
+        case kPersonGroupEmptyingBin: BinEmptier(sculpt, body, frame); break;
+        case kPersonGroupWatering: Waterer(sculpt, body, frame); break;
+        case kPersonGroupMowing: Mower(sculpt, body, frame); break;
+        case kPersonGroupFixing: Fixer(sculpt, body, frame); break;
+        default: Guard(sculpt, body, frame); break;
         }
     }
     return sculpt.Render();
