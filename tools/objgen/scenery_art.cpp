@@ -3,9 +3,10 @@
 // crowns, a clipped shrub, a bed of tulips in the item's colour and a pot of
 // daisies, each also withered and dead; a garden clock's pedestal; benches,
 // litter bins (full and broken too) and lamp posts by the side of the path
-// they stand on; the corner basins of jumping fountains; a picket fence. Shapes are in map
-// units about the item's middle, which the caller places where the painter
-// anchors the image.
+// they stand on; the corner basins of jumping fountains; walls: a picket
+// fence, a glass screen's frame, a message board and a sliding door. Shapes
+// are in map units about the item's middle, which the caller places where
+// the painter anchors the image.
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -345,49 +346,135 @@ bool AdditionImages(const std::string& kind, std::vector<SpriteImage>* out, std:
 
 // ---- Walls -------------------------------------------------------------------------------------
 
-// A picket fence along one edge, in the wall's colour: pointed pickets on
-// two rails, level or following a slope. Along x (or y) from 0 to 29 at the
-// line 0 of the other axis; fall: 0 level, 1 falling 16 units toward +x (or
-// +y), -1 rising.
-SpriteImage PicketFence(bool alongY, int fall)
+// Where a wall's parts stand: along x (or y) from 0 to 29 at the line
+// `across` of the other axis, on ground that is level (fall 0), falls 16
+// units toward +x (or +y) (1) or rises (-1).
+struct WallRun {
+    bool alongY;
+    int fall;
+    double Base(double t) const { return fall == 0 ? 0.0 : fall > 0 ? 16 - 16 * t / 29 : 16 * t / 29; }
+    Vec3 At(double t, double across, double z) const { return alongY ? Vec3{across, t, z} : Vec3{t, across, z}; }
+    Vec3 Along() const { return alongY ? Vec3{0, 1, 0} : Vec3{1, 0, 0}; }
+    Vec3 Across() const { return alongY ? Vec3{1, 0, 0} : Vec3{0, 1, 0}; }
+    // A bar from t0 to t1 at height z over the ground, following its slope.
+    void Rail(Sculpt& s, double t0, double t1, double across, double z, double halfAcross, double halfUp,
+              const Surface& surface) const
+    {
+        const Vec3 a = At(t0, across, Base(t0) + z), b = At(t1, across, Base(t1) + z);
+        const Vec3 run = Unit(b - a);
+        s.OrientedBox((a + b) * 0.5, run * (Length(b - a) / 2), Across() * halfAcross, Unit(Cross(run, Across())) * halfUp,
+                      surface);
+    }
+};
+
+// A picket fence in the wall's colour: pointed pickets on two rails.
+SpriteImage PicketFence(const WallRun& run)
 {
     Sculpt s;
-    const auto base = [fall](double t) { return fall == 0 ? 0.0 : fall > 0 ? 16 - 16 * t / 29 : 16 * t / 29; };
-    const auto at = [alongY](double t, double across, double z) {
-        return alongY ? Vec3{across, t, z} : Vec3{t, across, z};
-    };
-    const Vec3 along = alongY ? Vec3{0, 1, 0} : Vec3{1, 0, 0};
-    const Vec3 across = alongY ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
+    const Vec3 along = run.Along(), across = run.Across();
     const Surface wood = Paint(RemapRamp());
     for (int k = 0; k < 9; k++) {
         const double t = 1.4 + k * 3.3;
-        const double z0 = base(t);
-        s.OrientedBox(at(t, 0.5, z0 + 6), along * 0.8, across * 0.35, Vec3{0, 0, 6}, wood);
-        s.Cylinder(at(t, 0.5, z0 + 12), at(t, 0.5, z0 + 14), 0.85, wood, 0);
+        const double z0 = run.Base(t);
+        s.OrientedBox(run.At(t, 0.5, z0 + 6), along * 0.8, across * 0.35, Vec3{0, 0, 6}, wood);
+        s.Cylinder(run.At(t, 0.5, z0 + 12), run.At(t, 0.5, z0 + 14), 0.85, wood, 0);
     }
-    const Vec3 slope = Unit(along * 29 + Vec3{0, 0, base(29) - base(0)});
-    const double length = Length(along * 29 + Vec3{0, 0, base(29) - base(0)});
-    for (double height : {4.0, 9.5}) {
-        const Vec3 middle = at(14.5, 1.1, (base(0) + base(29)) / 2 + height);
-        s.OrientedBox(middle, slope * (length / 2), across * 0.3, Unit(Cross(slope, across)) * 0.8, Paint(RemapRamp(), -2));
-    }
+    for (double height : {4.0, 9.5})
+        run.Rail(s, 0, 29, 1.1, height, 0.3, 0.8, Paint(RemapRamp(), -2));
     return s.Render();
 }
 
-// The six images of a wall (level along x and along y, then along x falling
-// and along y falling, along x rising and along y rising).
+// A glass screen's frame in the wall's colour: a sill and a head rail with
+// a post at each end; the pane between them is the wall's glass image.
+SpriteImage GlassFrame(const WallRun& run)
+{
+    Sculpt s;
+    const Surface metal = Paint(RemapRamp(), 1);
+    run.Rail(s, 0, 29, 0.5, 1.0, 0.6, 1.0, metal);
+    run.Rail(s, 0, 29, 0.5, 31.0, 0.6, 1.0, metal);
+    for (double t : {0.8, 28.2})
+        s.OrientedBox(run.At(t, 0.5, run.Base(t) + 16), run.Along() * 0.8, run.Across() * 0.6, Vec3{0, 0, 15.5},
+                      Paint(RemapRamp(), -1));
+    return s.Render();
+}
+
+// A message board in the wall's colour on two timber posts; its face is
+// left dark for the scrolling text.
+SpriteImage MessageBoard(const WallRun& run)
+{
+    Sculpt s;
+    for (double t : {3.0, 26.0})
+        s.OrientedBox(run.At(t, 1.0, run.Base(t) + 7.5), run.Along() * 0.9, run.Across() * 0.9, Vec3{0, 0, 7.5},
+                      Paint(kDarkBrown, 1));
+    run.Rail(s, 0, 29, 1.0, 9.5, 1.0, 5.5, Paint(RemapRamp(), -1));
+    run.Rail(s, 1.2, 27.8, 1.1, 9.5, 1.0, 4.2, Paint(kBlack, -2));
+    run.Rail(s, 0, 29, 1.0, 15.5, 1.3, 0.5, Paint(RemapRamp(), 1));
+    return s.Render();
+}
+
+// A sliding door in a grey steel frame (two posts and a lintel), and its
+// leaf in the wall's colour from a to b along the wall: a panelled leaf
+// with a window, shortened as it slides aside.
+SpriteImage DoorFrame(const WallRun& run)
+{
+    Sculpt s;
+    const Surface steel = Paint(kGrey, 1);
+    for (double t : {1.0, 28.0})
+        s.OrientedBox(run.At(t, 1.0, 15), run.Along() * 1.0, run.Across() * 1.0, Vec3{0, 0, 15}, steel);
+    s.OrientedBox(run.At(14.5, 1.0, 28.5), run.Along() * 14.5, run.Across() * 1.0, Vec3{0, 0, 1.5}, steel);
+    return s.Render();
+}
+
+SpriteImage DoorLeaf(const WallRun& run, double a, double b)
+{
+    Sculpt s;
+    Surface leaf = Paint(RemapRamp());
+    const bool alongY = run.alongY;
+    leaf.pattern = [alongY, a, b](const Vec3& p, const Vec3&, int, int, const uint8_t** ramp, int* shift) {
+        const double t = alongY ? p.y : p.x;
+        if (t < a + 0.8 || t > b - 0.8 || p.z < 1.0 || p.z > 26.0 || std::fabs(p.z - 12.0) < 0.6)
+            *shift -= 2; // the leaf's edges and its middle rail
+        else if (p.z > 16.0 && p.z < 24.0 && t > a + 2.0 && t < b - 2.0)
+            *ramp = ColourRamp(kIcyBlue);
+    };
+    s.OrientedBox(run.At((a + b) / 2, 0.5, 13.5), run.Along() * ((b - a) / 2), run.Across() * 0.5, Vec3{0, 0, 13.5},
+                  leaf);
+    if (b - a > 5)
+        s.Sphere(run.At(b - 2.0, -0.1, 12.5), 0.6, Paint(kGrey, 3)); // the handle, while it shows
+    return s.Render();
+}
+
+// A wall's images: for a fence, a glass frame or a board six (level along
+// x and along y, then along x falling and along y falling, along x rising
+// and along y rising); for a sliding door 36, per step of its slide (closed,
+// four steps open toward +x, four toward 0) the frame and the leaf along x,
+// then along y.
 bool WallImages(const std::string& kind, std::vector<SpriteImage>* out, std::string* error)
 {
-    if (kind != "picket") {
-        *error = "a wall's art is \"picket\"";
+    if (kind == "door") {
+        constexpr double kLeafFrom[9] = {2, 8, 14, 20, 26, 2, 2, 2, 2};
+        constexpr double kLeafTo[9] = {27, 27, 27, 27, 27, 21, 15, 9, 3};
+        for (int step = 0; step < 9; step++)
+            for (bool alongY : {false, true}) {
+                out->push_back(DoorFrame({alongY, 0}));
+                out->push_back(DoorLeaf({alongY, 0}, kLeafFrom[step], kLeafTo[step]));
+            }
+        return true;
+    }
+    SpriteImage (*draw)(const WallRun&) = nullptr;
+    if (kind == "picket")
+        draw = PicketFence;
+    else if (kind == "glass")
+        draw = GlassFrame;
+    else if (kind == "board")
+        draw = MessageBoard;
+    if (draw == nullptr) {
+        *error = "a wall's art is \"picket\", \"glass\", \"board\" or \"door\"";
         return false;
     }
-    out->push_back(PicketFence(false, 0));
-    out->push_back(PicketFence(true, 0));
-    out->push_back(PicketFence(false, 1));
-    out->push_back(PicketFence(true, 1));
-    out->push_back(PicketFence(false, -1));
-    out->push_back(PicketFence(true, -1));
+    for (int fall : {0, 1, -1})
+        for (bool alongY : {false, true})
+            out->push_back(draw({alongY, fall}));
     return true;
 }
 
