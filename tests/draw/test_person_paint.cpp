@@ -2,6 +2,8 @@
 // their two clothing colours.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "core/park_state.h"
 #include "core/people/guests.h"
 #include "core/world/entity.h"
@@ -11,6 +13,16 @@
 namespace {
 
 class PersonPaintTest : public PaintFixture {};
+
+// The animation group of the image a person is painted with.
+uint32_t PaintedGroup(Entity& person)
+{
+    g_pLastPaintStruct = nullptr;
+    PersonPaint(&person, 112, 0);
+    if (g_pLastPaintStruct == nullptr)
+        return UINT32_MAX;
+    return (ImageIdIndex(g_pLastPaintStruct->imageId) - kPersonImageFirst) / kPersonImagesPerGroup;
+}
 
 TEST_F(PersonPaintTest, ImageOfGroupFrameAndDirection)
 {
@@ -48,9 +60,7 @@ TEST_F(PersonPaintTest, UnderAnUmbrellaInTheRain)
     };
     for (const Case c : {Case{0, kPersonGroupWalking}, Case{2, kPersonGroupUmbrella}}) {
         g_ParkState.park.weather.rainLevel = c.rain;
-        PersonPaint(&guest, 112, 0);
-        const uint32_t index = ImageIdIndex(g_pLastPaintStruct->imageId);
-        EXPECT_EQ((index - kPersonImageFirst) / kPersonImagesPerGroup, static_cast<uint32_t>(c.group));
+        EXPECT_EQ(PaintedGroup(guest), static_cast<uint32_t>(c.group));
     }
     g_ParkState.park.weather.rainLevel = 0;
 }
@@ -71,11 +81,7 @@ TEST_F(PersonPaintTest, AnEntertainerInItsCostume)
     for (const Case& c : cases) {
         entertainer.person.spriteType = c.spriteType;
         entertainer.person.state = c.state;
-        PersonPaint(&entertainer, 112, 0);
-        ASSERT_NE(g_pLastPaintStruct, nullptr);
-        const uint32_t index = ImageIdIndex(g_pLastPaintStruct->imageId);
-        EXPECT_EQ((index - kPersonImageFirst) / kPersonImagesPerGroup, static_cast<uint32_t>(c.group))
-            << int(c.spriteType) << " " << int(c.state);
+        EXPECT_EQ(PaintedGroup(entertainer), static_cast<uint32_t>(c.group)) << int(c.spriteType) << " " << int(c.state);
     }
 }
 
@@ -113,10 +119,7 @@ TEST_F(PersonPaintTest, AGuestShowsWhatItFeelsEatsAndCarries)
         guest.person.thoughtKind = c.thought;
         guest.person.thoughtArgument = c.item;
         guest.person.itemsCarried = c.items;
-        PersonPaint(&guest, 112, 0);
-        ASSERT_NE(g_pLastPaintStruct, nullptr);
-        const uint32_t index = ImageIdIndex(g_pLastPaintStruct->imageId);
-        EXPECT_EQ((index - kPersonImageFirst) / kPersonImagesPerGroup, static_cast<uint32_t>(c.group))
+        EXPECT_EQ(PaintedGroup(guest), static_cast<uint32_t>(c.group))
             << int(c.nausea) << " " << int(c.litterCountdown) << " " << int(c.thought) << " " << int(c.item);
     }
 }
@@ -151,10 +154,7 @@ TEST_F(PersonPaintTest, StaffShowTheirWork)
         staff.person.state = c.state;
         staff.person.subState = c.task;
         staff.person.staffTaskRide = c.ride;
-        PersonPaint(&staff, 112, 0);
-        ASSERT_NE(g_pLastPaintStruct, nullptr);
-        const uint32_t index = ImageIdIndex(g_pLastPaintStruct->imageId);
-        EXPECT_EQ((index - kPersonImageFirst) / kPersonImagesPerGroup, static_cast<uint32_t>(c.group))
+        EXPECT_EQ(PaintedGroup(staff), static_cast<uint32_t>(c.group))
             << int(c.staffType) << " " << int(c.state) << " " << int(c.task);
     }
 }
