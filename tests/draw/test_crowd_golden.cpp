@@ -1,8 +1,10 @@
 // Golden pictures of a crowd drawn by the view renderer with the built sprite
 // file and starter objects: guests walking both ways along a paved walk
-// (some eating, drinking, with a balloon or in a hat), buying at a food stall
-// and a drinks stall, a handyman sweeping, a guard on its beat and an
-// entertainer performing, at the closest zoom and one step out.
+// (some eating, drinking, with a balloon or in a hat) past every trade (an
+// information booth, a food stall, a souvenir shop, a drinks stall and
+// restrooms), buying at the food and the drinks stall, a handyman sweeping, a
+// guard on its beat and an entertainer performing, at the closest zoom and
+// one step out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,7 +32,8 @@ namespace {
 constexpr int kParkTiles = 8;
 constexpr int kWalkY = 4;          // the walk runs along x on this row of tiles
 constexpr int32_t kPictureWidth = 320;
-constexpr int32_t kPictureHeight = 176;
+constexpr int32_t kPictureHeight = 208;
+constexpr int kStalls = 5;         // rides 0-4, on the row behind the walk at x = 1 + ride
 
 // A person as the people code leaves one: where it stands, what it does and
 // which way it faces (0 toward -x, 1 +y, 2 +x, 3 -y), in its two colours.
@@ -54,11 +57,14 @@ protected:
         m_savedMapSizeUnits = g_uMapSizeUnits;
         g_uMapSizeUnits = (kParkTiles - 1) * 32; // entities are drawn inside the map's edge
         EntityPoolReset();
-        for (int r = 0; r < 2; ++r)
+        for (int r = 0; r < kStalls; ++r)
             m_savedRides[r] = g_ParkState.park.rides[r];
         m_path = static_cast<uint8_t>(LoadStarterObject("footpath/PATHSTN1"));
-        Stall(0, 28, LoadStarterObject("ride/FOODST1"), 28, 7);
-        Stall(1, 30, LoadStarterObject("ride/DRINKS1"), 10, 2);
+        Stall(0, 35, LoadStarterObject("ride/INFOK1"), 7, 2);
+        Stall(1, 28, LoadStarterObject("ride/FOODST1"), 28, 7);
+        Stall(2, 32, LoadStarterObject("ride/SOUVEN1"), 5, 18);
+        Stall(3, 30, LoadStarterObject("ride/DRINKS1"), 10, 2);
+        Stall(4, 36, LoadStarterObject("ride/TOILET1"), 24, 1);
         BuildPark();
         PlaceCrowd();
     }
@@ -66,7 +72,7 @@ protected:
     {
         EntityPoolReset();
         g_uMapSizeUnits = m_savedMapSizeUnits;
-        for (int r = 0; r < 2; ++r)
+        for (int r = 0; r < kStalls; ++r)
             g_ParkState.park.rides[r] = m_savedRides[r];
         std::fill(std::begin(g_aPathObjects), std::end(g_aPathObjects), PathObject{});
         GoldenParkFixture::TearDown();
@@ -113,8 +119,8 @@ protected:
                 std::vector<MapElement> elements = {Land()};
                 if (y == kWalkY && x >= 1 && x <= 6)
                     elements.push_back(WalkPiece());
-                if (y == kWalkY - 1 && (x == 2 || x == 4))
-                    elements.push_back(StallPiece(x == 2 ? 0 : 1));
+                if (y == kWalkY - 1 && x >= 1 && x <= kStalls)
+                    elements.push_back(StallPiece(x - 1));
                 tiles.push_back({x, y, elements});
             }
         SetTiles(tiles);
@@ -187,7 +193,7 @@ protected:
     std::vector<uint8_t> Render(int zoom)
     {
         int32_t cx, cy;
-        ViewMapToScreen(4 * 32, kWalkY * 32 + 8, kGround * 8, &cx, &cy, 0);
+        ViewMapToScreen(3 * 32 + 16, kWalkY * 32, kGround * 8, &cx, &cy, 0);
         const int32_t width = kPictureWidth << zoom, height = kPictureHeight << zoom;
         std::vector<uint8_t> pixels(static_cast<size_t>(kPictureWidth) * kPictureHeight, 0);
         DrawTarget target{pixels.data(), (cx - width / 2) & ~((1 << zoom) - 1), (cy - height / 2) & ~((1 << zoom) - 1),
@@ -201,7 +207,7 @@ protected:
 
     uint8_t m_path = 0;
     uint16_t m_savedMapSizeUnits = 0;
-    RideRecord m_savedRides[2];
+    RideRecord m_savedRides[kStalls];
 };
 
 } // namespace
