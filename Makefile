@@ -16,7 +16,8 @@ deps:
 # Configures when the build folder is new or was configured for another BUILD_TYPE.
 configure: | deps
 	@grep -qx 'CMAKE_BUILD_TYPE:STRING=$(BUILD_TYPE)' $(BUILD)/CMakeCache.txt 2>/dev/null && [ -f $(BUILD)/build.ninja ] || \
-	  cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+	  { echo "configure: the build folder $(BUILD); a first build compiles some 370 files (several minutes on two cores)"; \
+	    cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null; }
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
