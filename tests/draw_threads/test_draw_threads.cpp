@@ -62,7 +62,7 @@ std::string WriteSpriteFile()
         file.insert(file.end(), entry, entry + kSpriteTableEntrySize);
     }
     file.insert(file.end(), table.begin() + static_cast<std::ptrdiff_t>(shapeData), table.end());
-    const std::string path = std::string(QUARNBY_TEST_TMP) + "/draw_threads_g1.dat";
+    const std::string path = QUARNBY_TEST_TMP "/draw_threads_g1.dat";
     FILE* out = std::fopen(path.c_str(), "wb");
     if (out == nullptr)
         return {};
