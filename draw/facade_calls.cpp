@@ -1,6 +1,7 @@
 // The facade's view operations the core calls, answered over the drawing
-// core's view set until the facade joins the build (core/base/facade_calls.h).
-#include "core/base/facade_calls.h"
+// core's view set until the facade joins the build (core/base/facade_calls.h):
+// the draw seam's view calls.
+#include "draw/facade_calls.h"
 
 #include <algorithm>
 
@@ -9,30 +10,30 @@
 #include "draw/viewport.h"
 
 namespace {
+
 ViewportSet* OpenSet(int index)
 {
     return g_pViewportSet != nullptr && g_pViewportSet->IsOpen(index) ? g_pViewportSet : nullptr;
 }
-} // namespace
 
-const ViewportView* FacadeGetViewportView(int index)
+const ViewportView* GetViewportView(int index)
 {
     ViewportSet* set = OpenSet(index);
     return set != nullptr ? set->GetView(index) : nullptr;
 }
 
-int FacadeOpenViewport(int kind)
+int OpenViewport(int kind)
 {
     return g_pViewportSet != nullptr ? g_pViewportSet->Open(kind, false) : -1;
 }
 
-void FacadeCloseViewport(int index)
+void CloseViewport(int index)
 {
     if (ViewportSet* set = OpenSet(index))
         set->Close(index);
 }
 
-void FacadeSetViewportBackgroundColour(int index, const uint8_t colour[4])
+void SetViewportBackgroundColour(int index, const uint8_t colour[4])
 {
     if (ViewportSet* set = OpenSet(index)) {
         set->SetBackground(index, colour);
@@ -40,13 +41,13 @@ void FacadeSetViewportBackgroundColour(int index, const uint8_t colour[4])
     }
 }
 
-void FacadeSetViewportPaletteGroup(int index, int group)
+void SetViewportPaletteGroup(int index, int group)
 {
     if (ViewportSet* set = OpenSet(index))
         set->SetPaletteGroup(index, group);
 }
 
-void FacadeResizeViewport(int index, int32_t width, int32_t height, bool unscaled)
+void ResizeViewport(int index, int32_t width, int32_t height, bool unscaled)
 {
     ViewportSet* set = OpenSet(index);
     if (set == nullptr)
@@ -59,7 +60,7 @@ void FacadeResizeViewport(int index, int32_t width, int32_t height, bool unscale
     ViewRequestFullRedraw(index);
 }
 
-void FacadeSetViewportZoom(int index, int level, int fineStep)
+void SetViewportZoom(int index, int level, int fineStep)
 {
     if (ViewportSet* set = OpenSet(index)) {
         set->SetZoom(index, level, fineStep);
@@ -67,7 +68,7 @@ void FacadeSetViewportZoom(int index, int level, int fineStep)
     }
 }
 
-void FacadeSetViewportZoomScale(int index, float scale)
+void SetViewportZoomScale(int index, float scale)
 {
     if (ViewportSet* set = OpenSet(index)) {
         set->SetScale(index, scale);
@@ -75,7 +76,7 @@ void FacadeSetViewportZoomScale(int index, float scale)
     }
 }
 
-void FacadeSetViewportRotation(int index, int rotation)
+void SetViewportRotation(int index, int rotation)
 {
     if (ViewportSet* set = OpenSet(index)) {
         set->SetRotation(index, rotation);
@@ -84,7 +85,7 @@ void FacadeSetViewportRotation(int index, int rotation)
     }
 }
 
-void FacadeScrollViewportTo(int index, int32_t x, int32_t y, int32_t z, int mode)
+void ScrollViewportTo(int index, int32_t x, int32_t y, int32_t z, int mode)
 {
     if (ViewportSet* set = OpenSet(index)) {
         if (set->ScrollTo(index, x, y, z, std::max(mode, 0)))
@@ -92,42 +93,48 @@ void FacadeScrollViewportTo(int index, int32_t x, int32_t y, int32_t z, int mode
     }
 }
 
-void FacadeClearViewport(int index, uint8_t colour)
+void ClearViewport(int index, uint8_t colour)
 {
     if (ViewportSet* set = OpenSet(index))
         set->Clear(index, colour);
 }
 
-uint8_t FacadeGetViewportZoomShift(int index)
+uint8_t GetViewportZoomShift(int index)
 {
     return g_pViewportSet != nullptr ? g_pViewportSet->GetZoomShift(index) : 0;
 }
 
-uint8_t FacadeGetViewportFineZoom(int index)
+uint8_t GetViewportFineZoom(int index)
 {
     return g_pViewportSet != nullptr ? g_pViewportSet->GetFineZoom(index) : 0;
 }
 
-bool FacadeIsLargeScreen()
+bool IsLargeScreen()
 {
     return g_pGameViewPresenter != nullptr && g_pGameViewPresenter->IsLargeScreen();
 }
 
-void FacadeFlushSpriteTextureCache()
+void FlushSpriteTextureCache()
 {
     // No sprite texture cache before the GL path.
 }
 
-// The facade keeps the main view as the last frame left it; until then the
-// live view 0 stands for it.
-uint8_t FacadeGetSavedMainViewZoom() { return FacadeGetViewportZoomShift(0); }
+} // namespace
 
-uint8_t FacadeGetSavedMainViewSubZoom() { return FacadeGetViewportFineZoom(0); }
-
-uint8_t FacadeGetSavedMainViewZoomAdjusted()
-{
-    const uint8_t zoom = FacadeGetSavedMainViewZoom();
-    if (FacadeIsLargeScreen() && FacadeGetSavedMainViewSubZoom() == 0 && zoom < 3)
-        return static_cast<uint8_t>(zoom + 1);
-    return zoom;
-}
+const FacadeViewCalls kFacadeViewCalls = {
+    GetViewportView,
+    OpenViewport,
+    CloseViewport,
+    SetViewportBackgroundColour,
+    SetViewportPaletteGroup,
+    ResizeViewport,
+    SetViewportZoom,
+    SetViewportZoomScale,
+    SetViewportRotation,
+    ScrollViewportTo,
+    ClearViewport,
+    GetViewportZoomShift,
+    GetViewportFineZoom,
+    IsLargeScreen,
+    FlushSpriteTextureCache,
+};

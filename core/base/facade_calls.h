@@ -2,13 +2,15 @@
 // track construction, track designs and the editor, the sound listener and the
 // park-file writers reach the game views only through these. The facade owns
 // the views; until it joins the build the drawing core answers these over its
-// view set (draw/facade_calls.cpp, over g_pViewportSet). A call on a view that
-// is not open does nothing and returns the neutral value (0, -1 or null).
+// view set through the draw seam (base/draw_seam.h, filled from
+// draw/facade_calls.cpp over g_pViewportSet). A call on a view that is not
+// open, or made before the seam is filled, does nothing and returns the
+// neutral value (0, -1 or null).
 #pragma once
 
 #include <cstdint>
 
-#include "draw/draw_target.h"
+#include "core/base/draw_target.h"
 
 // What a view shows: its drawing target (pixels, screen position, size, zoom
 // shift) and the rotation it is drawn with.
@@ -41,3 +43,22 @@ void FacadeFlushSpriteTextureCache();    // after object loads and palette chang
 uint8_t FacadeGetSavedMainViewZoom();
 uint8_t FacadeGetSavedMainViewZoomAdjusted(); // one level further out on a large screen at fine step 0
 uint8_t FacadeGetSavedMainViewSubZoom();
+
+// The calls above that the drawing core answers, as the draw seam holds them.
+struct FacadeViewCalls {
+    const ViewportView* (*getViewportView)(int index);
+    int (*openViewport)(int kind);
+    void (*closeViewport)(int index);
+    void (*setViewportBackgroundColour)(int index, const uint8_t colour[4]);
+    void (*setViewportPaletteGroup)(int index, int group);
+    void (*resizeViewport)(int index, int32_t width, int32_t height, bool unscaled);
+    void (*setViewportZoom)(int index, int level, int fineStep);
+    void (*setViewportZoomScale)(int index, float scale);
+    void (*setViewportRotation)(int index, int rotation);
+    void (*scrollViewportTo)(int index, int32_t x, int32_t y, int32_t z, int mode);
+    void (*clearViewport)(int index, uint8_t colour);
+    uint8_t (*getViewportZoomShift)(int index);
+    uint8_t (*getViewportFineZoom)(int index);
+    bool (*isLargeScreen)();
+    void (*flushSpriteTextureCache)();
+};

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/base/draw_seam.h"
 #include "core/base/game_clock.h"
 #include "core/base/game_command.h"
 #include "core/base/hud_bridge.h"

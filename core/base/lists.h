@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "draw/sprite.h"
+#include "core/view/image_set.h"
 
 constexpr int kListVisibleEntries = 32;
 constexpr int kListNameSize = 64;

@@ -16,9 +16,9 @@
 #include "core/base/screen_mode.h"
 #include "core/park_state.h"
 #include "core/text/text.h"
+#include "core/view/projection.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
-#include "draw/viewport.h"
 
 uint8_t g_bSoundMuted = 0;
 AudioViewState g_AudioView = {};

@@ -19,6 +19,8 @@
 #include "core/sim/startup.h"
 #include "core/sim/tick.h"
 #include "core/text/text.h"
+#include "draw/draw_seam.h"
+#include "draw/view_render.h"
 #include "platform/linux/LinuxOptions.h"
 #include "platform/linux/LinuxScreenshot.h"
 
@@ -143,6 +145,8 @@ bool LanguageFileGood(std::FILE* err)
 
 bool RunStartup(std::FILE* out, std::FILE* err)
 {
+    // The drawing core fills the draw seam before the core starts.
+    DrawSeamFill();
     CoreStartupReset();
     int lastProgress = -1;
     int failedFrames = 0;
@@ -300,7 +304,7 @@ void RunFrames(const LinuxOptions& options, std::FILE* out)
     for (int frame = 0; frame < frames; ++frame) {
         // A frame without a due tick runs none; the ticks-to-run word still
         // holds the count of the last frame that ran.
-        if (SimulationFrameUpdate(kHeadlessFrameSeconds) > 0)
+        if (FrameUpdate(kHeadlessFrameSeconds) > 0)
             ticks += static_cast<uint32_t>(g_iTicksToRun);
         ScenarioCloudUpdate();
     }

@@ -9,6 +9,7 @@
 #include "core/sim/tick.h"
 #include "draw/palette.h"
 #include "draw/presenter.h"
+#include "draw/view_render.h"
 #include "draw/viewport.h"
 
 namespace {
@@ -108,7 +109,7 @@ void LinuxParkView::Zoom(int step)
 
 void LinuxParkView::OnUpdate(float dt)
 {
-    SimulationFrameUpdate(dt);
+    FrameUpdate(dt);
     ScenarioCloudUpdate();
     // The keys move the eye over the map: the map moves the other way.
     if (m_iKeyX != 0 || m_iKeyY != 0)
