@@ -23,6 +23,7 @@
 #include "Shared/BrannicEngine2/MemoryManager.h"
 
 #include "core/base/config.h"
+#include "core/base/core_util.h"
 #include "core/base/draw_seam.h"
 #include "core/base/facade_calls.h"
 #include "core/base/file_system.h"

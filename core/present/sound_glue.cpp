@@ -1,4 +1,5 @@
-// The game's sound glue (see sound_glue.h).
+// The game's sound glue (see base/sound_glue.h, declared there so that every
+// room can play a sound).
 //
 // Index: tables; the view; one-shot effects; ride music; vehicle sounds; the
 // crowd; weather; title music; stopping.

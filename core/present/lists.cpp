@@ -1,4 +1,5 @@
-// The staff, guest and ride lists (see lists.h).
+// The staff, guest and ride lists (see base/lists.h, declared there so that
+// every room can ask for a refresh).
 //
 // Index: shared (hash, names, tabs, the tick); staff; guests; rides.
 //
