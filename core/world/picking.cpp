@@ -2,7 +2,7 @@
 //
 // Index: the offset tables; the pick; classifying a pick; the tools' map
 // point; subjects on the map; points and the selection; what the selection
-// shows; the highlight list.
+// invalidates; the highlight list.
 #include "core/world/picking.h"
 
 #include <algorithm>
@@ -733,7 +733,7 @@ void HighlightMarkerSet(bool on)
     ViewDirtyAllColumns();
 }
 
-// ---- What the selection shows --------------------------------------------------------------
+// ---- What the selection invalidates -------------------------------------------------------------
 
 namespace {
 
