@@ -185,7 +185,8 @@ Shapes CollectShapes()
         ride.stationStyle = 1;
         for (const auto& [id, shape] : RideTypeShapes(rideType, *table)) {
             std::vector<Votes>& ballot = votes[id];
-            auto found = std::find_if(ballot.begin(), ballot.end(), [&](const Votes& v) { return v.shape == shape; });
+            const auto& wanted = shape; // clang 14 lets no lambda capture a structured binding
+            auto found = std::find_if(ballot.begin(), ballot.end(), [&](const Votes& v) { return v.shape == wanted; });
             if (found == ballot.end())
                 ballot.push_back({shape, 1});
             else
