@@ -11,7 +11,6 @@
 #include "core/world/scenery.h"
 #include "core/world/walls.h"
 #include "draw/element_paint.h"
-#include "draw/facade_calls.h"
 #include "draw/paint_session.h"
 #include "draw/palette.h"
 #include "draw/park_map.h"
@@ -147,6 +146,5 @@ void DrawSeamFill()
         PaintTrackPiece,
         ParkMapImageClear,
         ParkMapTextureRelease,
-        kFacadeViewCalls,
     };
 }

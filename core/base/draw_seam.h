@@ -11,7 +11,6 @@
 #include <cstdint>
 
 #include "core/base/draw_target.h"
-#include "core/base/facade_calls.h"
 
 struct PaintInteraction;
 
@@ -125,9 +124,6 @@ struct DrawSeam {
     // the map closed.
     void (*parkMapClear)();
     void (*parkMapRelease)();
-
-    // The facade's view calls (base/facade_calls.h).
-    FacadeViewCalls views;
 };
 
 extern DrawSeam g_DrawSeam;

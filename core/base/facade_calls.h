@@ -1,11 +1,9 @@
 // The game facade's view operations that the core calls: the preview views of
 // track construction, track designs and the editor, the sound listener and the
-// park-file writers reach the game views only through these. The facade owns
-// the views; until it joins the build the drawing core answers these over its
-// view set through the draw seam (base/draw_seam.h, filled from
-// draw/facade_calls.cpp over g_pViewportSet). A call on a view that is not
-// open, or made before the seam is filled, does nothing and returns the
-// neutral value (0, -1 or null).
+// park-file writers reach the game views only through these. The facade's
+// core interface object owns the views and answers them (hud/TarnelCoreCalls.cpp).
+// A call on a view that is not open does nothing and returns the neutral value
+// (0, -1 or null).
 #pragma once
 
 #include <cstdint>
@@ -43,22 +41,3 @@ void FacadeFlushSpriteTextureCache();    // after object loads and palette chang
 uint8_t FacadeGetSavedMainViewZoom();
 uint8_t FacadeGetSavedMainViewZoomAdjusted(); // one level further out on a large screen at fine step 0
 uint8_t FacadeGetSavedMainViewSubZoom();
-
-// The calls above that the drawing core answers, as the draw seam holds them.
-struct FacadeViewCalls {
-    const ViewportView* (*getViewportView)(int index);
-    int (*openViewport)(int kind);
-    void (*closeViewport)(int index);
-    void (*setViewportBackgroundColour)(int index, const uint8_t colour[4]);
-    void (*setViewportPaletteGroup)(int index, int group);
-    void (*resizeViewport)(int index, int32_t width, int32_t height, bool unscaled);
-    void (*setViewportZoom)(int index, int level, int fineStep);
-    void (*setViewportZoomScale)(int index, float scale);
-    void (*setViewportRotation)(int index, int rotation);
-    void (*scrollViewportTo)(int index, int32_t x, int32_t y, int32_t z, int mode);
-    void (*clearViewport)(int index, uint8_t colour);
-    uint8_t (*getViewportZoomShift)(int index);
-    uint8_t (*getViewportFineZoom)(int index);
-    bool (*isLargeScreen)();
-    void (*flushSpriteTextureCache)();
-};

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "core/base/draw_seam.h"
-#include "core/base/facade_calls.h"
 #include "core/text/glyphs.h"
 #include "core/view/image_set.h"
 #include "core/view/view_state.h"
@@ -29,12 +28,6 @@ TEST(DrawSeamUnfilled, EveryCallAnswersTheNeutralValue)
     for (uint8_t pixel : pixels)
         EXPECT_EQ(pixel, 7); // nothing drawn
     EXPECT_EQ(picked.kind, kInteractionTerrain); // nothing picked
-
-    EXPECT_EQ(FacadeGetViewportView(0), nullptr);
-    EXPECT_EQ(FacadeOpenViewport(1), -1);
-    EXPECT_EQ(FacadeGetViewportZoomShift(0), 0);
-    EXPECT_FALSE(FacadeIsLargeScreen());
-    EXPECT_EQ(FacadeGetSavedMainViewZoomAdjusted(), 0);
 }
 
 TEST(DrawSeamUnfilled, ImageSetsMeasureEmpty)

@@ -1,39 +1,41 @@
-// The facade's view operations the core calls, answered over the drawing
-// core's view set until the facade joins the build (core/base/facade_calls.h):
-// the draw seam's view calls.
-#include "draw/facade_calls.h"
+// The facade's operations the core calls (core/base/facade_calls.h): the
+// views of the core interface object's view set (g_pViewportSet, which a
+// test may set up alone), its sprite texture cache and its saved main view.
+#include "core/base/facade_calls.h"
 
 #include <algorithm>
 
 #include "core/base/invalidate.h"
 #include "draw/presenter.h"
+#include "draw/sprite_texture_cache.h"
 #include "draw/viewport.h"
+#include "hud/TarnelInterface.h"
 
 namespace {
-
 ViewportSet* OpenSet(int index)
 {
     return g_pViewportSet != nullptr && g_pViewportSet->IsOpen(index) ? g_pViewportSet : nullptr;
 }
+} // namespace
 
-const ViewportView* GetViewportView(int index)
+const ViewportView* FacadeGetViewportView(int index)
 {
     ViewportSet* set = OpenSet(index);
     return set != nullptr ? set->GetView(index) : nullptr;
 }
 
-int OpenViewport(int kind)
+int FacadeOpenViewport(int kind)
 {
     return g_pViewportSet != nullptr ? g_pViewportSet->Open(kind, false) : -1;
 }
 
-void CloseViewport(int index)
+void FacadeCloseViewport(int index)
 {
     if (ViewportSet* set = OpenSet(index))
         set->Close(index);
 }
 
-void SetViewportBackgroundColour(int index, const uint8_t colour[4])
+void FacadeSetViewportBackgroundColour(int index, const uint8_t colour[4])
 {
     if (ViewportSet* set = OpenSet(index)) {
         set->SetBackground(index, colour);
@@ -41,13 +43,13 @@ void SetViewportBackgroundColour(int index, const uint8_t colour[4])
     }
 }
 
-void SetViewportPaletteGroup(int index, int group)
+void FacadeSetViewportPaletteGroup(int index, int group)
 {
     if (ViewportSet* set = OpenSet(index))
         set->SetPaletteGroup(index, group);
 }
 
-void ResizeViewport(int index, int32_t width, int32_t height, bool unscaled)
+void FacadeResizeViewport(int index, int32_t width, int32_t height, bool unscaled)
 {
     ViewportSet* set = OpenSet(index);
     if (set == nullptr)
@@ -60,7 +62,7 @@ void ResizeViewport(int index, int32_t width, int32_t height, bool unscaled)
     ViewRequestFullRedraw(index);
 }
 
-void SetViewportZoom(int index, int level, int fineStep)
+void FacadeSetViewportZoom(int index, int level, int fineStep)
 {
     if (ViewportSet* set = OpenSet(index)) {
         set->SetZoom(index, level, fineStep);
@@ -68,7 +70,7 @@ void SetViewportZoom(int index, int level, int fineStep)
     }
 }
 
-void SetViewportZoomScale(int index, float scale)
+void FacadeSetViewportZoomScale(int index, float scale)
 {
     if (ViewportSet* set = OpenSet(index)) {
         set->SetScale(index, scale);
@@ -76,7 +78,7 @@ void SetViewportZoomScale(int index, float scale)
     }
 }
 
-void SetViewportRotation(int index, int rotation)
+void FacadeSetViewportRotation(int index, int rotation)
 {
     if (ViewportSet* set = OpenSet(index)) {
         set->SetRotation(index, rotation);
@@ -85,7 +87,7 @@ void SetViewportRotation(int index, int rotation)
     }
 }
 
-void ScrollViewportTo(int index, int32_t x, int32_t y, int32_t z, int mode)
+void FacadeScrollViewportTo(int index, int32_t x, int32_t y, int32_t z, int mode)
 {
     if (ViewportSet* set = OpenSet(index)) {
         if (set->ScrollTo(index, x, y, z, std::max(mode, 0)))
@@ -93,48 +95,51 @@ void ScrollViewportTo(int index, int32_t x, int32_t y, int32_t z, int mode)
     }
 }
 
-void ClearViewport(int index, uint8_t colour)
+void FacadeClearViewport(int index, uint8_t colour)
 {
     if (ViewportSet* set = OpenSet(index))
         set->Clear(index, colour);
 }
 
-uint8_t GetViewportZoomShift(int index)
+uint8_t FacadeGetViewportZoomShift(int index)
 {
     return g_pViewportSet != nullptr ? g_pViewportSet->GetZoomShift(index) : 0;
 }
 
-uint8_t GetViewportFineZoom(int index)
+uint8_t FacadeGetViewportFineZoom(int index)
 {
     return g_pViewportSet != nullptr ? g_pViewportSet->GetFineZoom(index) : 0;
 }
 
-bool IsLargeScreen()
+bool FacadeIsLargeScreen()
 {
     return g_pGameViewPresenter != nullptr && g_pGameViewPresenter->IsLargeScreen();
 }
 
-void FlushSpriteTextureCache()
+void FacadeFlushSpriteTextureCache()
 {
-    // No sprite texture cache before the GL path.
+    if (g_pTarnelInterface != nullptr)
+        g_pTarnelInterface->FlushSpriteTextureCache();
 }
 
-} // namespace
+// The main view as the facade last kept it in a running mode; without the
+// facade (the core's own tests) the live view 0 stands for it.
+uint8_t FacadeGetSavedMainViewZoom()
+{
+    return g_pTarnelInterface != nullptr ? g_pTarnelInterface->GetSavedMainViewZoom() : FacadeGetViewportZoomShift(0);
+}
 
-const FacadeViewCalls kFacadeViewCalls = {
-    GetViewportView,
-    OpenViewport,
-    CloseViewport,
-    SetViewportBackgroundColour,
-    SetViewportPaletteGroup,
-    ResizeViewport,
-    SetViewportZoom,
-    SetViewportZoomScale,
-    SetViewportRotation,
-    ScrollViewportTo,
-    ClearViewport,
-    GetViewportZoomShift,
-    GetViewportFineZoom,
-    IsLargeScreen,
-    FlushSpriteTextureCache,
-};
+uint8_t FacadeGetSavedMainViewSubZoom()
+{
+    return g_pTarnelInterface != nullptr ? g_pTarnelInterface->GetSavedMainViewSubZoom() : FacadeGetViewportFineZoom(0);
+}
+
+uint8_t FacadeGetSavedMainViewZoomAdjusted()
+{
+    if (g_pTarnelInterface != nullptr)
+        return g_pTarnelInterface->GetSavedMainViewZoomAdjusted();
+    const uint8_t zoom = FacadeGetSavedMainViewZoom();
+    if (FacadeIsLargeScreen() && FacadeGetSavedMainViewSubZoom() == 0 && zoom < 3)
+        return static_cast<uint8_t>(zoom + 1);
+    return zoom;
+}
