@@ -1,6 +1,7 @@
-// The core without the drawing core: this binary links no drawing library and
-// never fills the draw seam, so every call through it answers the neutral
-// value and the core's callers go on.
+// The core without the drawing core: this binary never fills the draw seam (no
+// core interface object is made, and the core itself names nothing of draw/),
+// so every call through it answers the neutral value and the core's callers
+// go on.
 #include <gtest/gtest.h>
 
 #include <cstring>
