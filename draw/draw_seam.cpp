@@ -68,20 +68,6 @@ bool CheckImages(const uint8_t* entries, const uint8_t* imageData, uint32_t data
     return true;
 }
 
-void PlaceImages(const uint8_t* entries, const uint8_t* imageData, uint32_t count, uint32_t first)
-{
-    for (uint32_t i = 0; i < count; i++) {
-        g_aSpriteElements[first + i] = SpriteTableEntryDecode(entries, imageData, i);
-        SpriteImageMarkSolidRuns(&g_aSpriteElements[first + i]);
-    }
-}
-
-void ClearImages(uint32_t first, uint32_t end)
-{
-    for (uint32_t id = first; id < end && id < kSpriteTableSize; id++)
-        g_aSpriteElements[id] = SpriteElement{};
-}
-
 // ---- Views ----------------------------------------------------------------------------
 
 void RenderParkPreview(uint8_t* pPixels, int32_t width, int32_t height, uint8_t (*pPalette)[3])
@@ -137,8 +123,8 @@ void DrawSeamFill()
         SpriteDraw,
         PaintObjectPreview,
         CheckImages,
-        PlaceImages,
-        ClearImages,
+        SpriteTableImagesPlace,
+        SpriteTableImagesClear,
         PaletteApplyWaterObject,
         ViewportRender,
         RenderParkPreview,
