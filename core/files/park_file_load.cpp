@@ -739,7 +739,7 @@ void FinishScenario()
     g_ScenarioInfo = s_Load.info;
     MapAfterLoad();
     ParkFileRepairAfterLoad();
-    EntitySpatialRebuild();
+    EntitySpatialRestore();
     PeepTrailStartAll();
     char base[sizeof s_Load.name];
     std::memcpy(base, s_Load.name, sizeof base);
@@ -757,7 +757,7 @@ void FinishGame()
     ParkFileRepairAfterLoad();
     if (!s_Load.quick)
         ParkFileBuiltinScenarioFixes();
-    EntitySpatialRebuild();
+    EntitySpatialRestore();
     ParkFileSetSaveName(s_Load.quick ? QuickSaveName() : s_Load.name);
 }
 
@@ -788,7 +788,7 @@ void FinishEditor()
     std::memcpy(name, s_Load.name, sizeof name);
     name[std::strlen(name) > 4 ? std::strlen(name) - 4 : 0] = '\0';
     ParkFileSetEditorName(name);
-    EntitySpatialRebuild();
+    EntitySpatialRestore();
     EditorStartAtStep(s_iEditorStep);
     ParkFileSetSaveName(g_ScenarioInfo.name);
     EditorAfterLoad();
@@ -803,7 +803,7 @@ void FinishEditorQuick()
     MapAfterLoad();
     ParkFileRepairAfterLoad();
     EditorResearchAndScenery();
-    EntitySpatialRebuild();
+    EntitySpatialRestore();
     EditorStartAtStep(EditorStepOf(marker));
     ParkFileSetSaveName(QuickSaveName());
 }

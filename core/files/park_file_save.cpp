@@ -367,7 +367,6 @@ bool StepPrepare()
             ResearchReset(0);
     }
     ParkFilePrepareState();
-    EntitySpatialRebuild();
     g_ParkState.park.scrambledCash = ParkCashScramble(g_iParkCash);
 
     s_Save.entities15000 = NeedsAllEntities();

@@ -78,7 +78,7 @@ void StartOfPlay()
 
 void EntitiesRebound()
 {
-    EntitySpatialRebuild();
+    EntitySpatialRestore();
     EntityRehashAll();
 }
 
