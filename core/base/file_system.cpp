@@ -15,6 +15,7 @@
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "Shared/BrannicEngine2/FileReplace.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
 #include "core/constants.h"
 
@@ -281,9 +282,16 @@ int32_t FileWrite(CoreFileSystem*, CoreFileStream* stream, int32_t length, const
 
 int FileClose(CoreFileSystem*, CoreFileStream* stream)
 {
-    if (IsOpen(stream))
-        ReleaseSlot(*stream);
-    return 0;
+    if (!IsOpen(stream))
+        return 0;
+    bool closed = true;
+    if (stream->file != nullptr) {
+        closed = std::ferror(stream->file) == 0;
+        closed = std::fclose(stream->file) == 0 && closed;
+        stream->file = nullptr;
+    }
+    ReleaseSlot(*stream);
+    return closed ? 0 : -1;
 }
 
 int32_t FileGetSize(CoreFileSystem*, CoreFileStream* stream)
@@ -445,6 +453,21 @@ int FileRename(CoreFileSystem* fs, const char* oldName, const char* newName, int
     // rename() replaces an existing target in one step. Removing the target
     // first would lose it whenever the rename then fails (a missing source).
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : -1;
+}
+
+int FileCloseAndReplace(CoreFileSystem* fs, CoreFileStream* stream, bool written, const char* temporary,
+                        const char* name, int folder, bool durable)
+{
+    bool ok = written && IsOpen(stream) && FileFlushWritten(stream->file, durable);
+    ok = FileClose(fs, stream) == 0 && ok;
+    if (!ok || FileRename(fs, temporary, name, folder) != 0) {
+        FileDelete(fs, temporary, folder);
+        return -1;
+    }
+    std::string path;
+    if (durable && BuildPath(fs, name, folder, path) && !FileSyncFolderOf(path.c_str()))
+        DebugLog("CoreFileSystem: the folder of %s could not be synced", name); // the file is in place all the same
+    return 0;
 }
 
 int FileDelete(CoreFileSystem* fs, const char* name, int folder)

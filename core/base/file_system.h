@@ -79,7 +79,9 @@ CoreFileStream* FileOpenWrite(CoreFileSystem* fs, const char* name, int folder, 
 CoreFileStream* FileOpenUpdate(CoreFileSystem* fs, const char* name, int folder);           // binary, existing file
 int32_t FileRead(CoreFileSystem* fs, CoreFileStream* stream, int32_t length, void* buffer); // bytes read, -1 without a stream
 int32_t FileWrite(CoreFileSystem* fs, CoreFileStream* stream, int32_t length, const void* data); // bytes written, -1 without a stream
-int FileClose(CoreFileSystem* fs, CoreFileStream* stream); // 0; none is ignored
+// 0, or -1 when the stream met an error or its buffered bytes could not be
+// written (a full disk shows here); the slot is free either way; none is ignored.
+int FileClose(CoreFileSystem* fs, CoreFileStream* stream);
 int32_t FileGetSize(CoreFileSystem* fs, CoreFileStream* stream); // and rewinds to 0; -1 without a stream
 int FileSeek(CoreFileSystem* fs, CoreFileStream* stream, int32_t offset); // negative: to the end; 0 or -1
 int32_t FileTell(CoreFileSystem* fs, CoreFileStream* stream);  // -1 without a stream
@@ -99,6 +101,14 @@ int FileGetFullPath(CoreFileSystem* fs, char* buffer, int capacity, const char* 
 // Replaces an existing file of the new name (folders 1-4; 5 takes two full paths). 0 or -1.
 int FileRename(CoreFileSystem* fs, const char* oldName, const char* newName, int folder);
 int FileDelete(CoreFileSystem* fs, const char* name, int folder); // folders 1-5; 0 or -1
+// Ends a file written under a temporary name of the folder: flushes and
+// closes the stream, then renames the file over the final name. When written
+// is false or any of it fails, the temporary goes and a file of the final
+// name keeps its old bytes: 0 or -1. Durable (saved parks, quick saves, the
+// records, designs): the bytes reach the disk before the rename, and the
+// folder's new entry after it.
+int FileCloseAndReplace(CoreFileSystem* fs, CoreFileStream* stream, bool written, const char* temporary,
+                        const char* name, int folder, bool durable);
 
 // --- Listing by extension ----------------------------------------------------------
 // The pattern is compared with the start of each name's extension, letters in

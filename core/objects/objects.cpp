@@ -545,13 +545,10 @@ bool ObjectIndexRebuildStep()
             FileWrite(fs, stream, kIndexHeaderSize, header) == static_cast<int32_t>(kIndexHeaderSize) &&
             (s_Index.used == 0 ||
              FileWrite(fs, stream, static_cast<int32_t>(s_Index.used), s_Index.pBlock) == static_cast<int32_t>(s_Index.used));
-        FileClose(fs, stream);
-        if (written && FileRename(fs, temporary, kObjectIndexFileName, CoreFolderDocuments2) == 0) {
+        if (FileCloseAndReplace(fs, stream, written, temporary, kObjectIndexFileName, CoreFolderDocuments2, false) == 0)
             ObjectsReloadAll();
-        } else {
-            FileDelete(fs, temporary, CoreFolderDocuments2);
+        else
             DebugLog("Objects: cannot write the index cache \"%s\"; it is kept in memory only", kObjectIndexFileName);
-        }
     } else {
         DebugLog("Objects: cannot write the index cache \"%s\"; it is kept in memory only", kObjectIndexFileName);
     }
@@ -991,9 +988,7 @@ bool WriteObjectFile(const ObjectHeader& header, const uint8_t* data, uint32_t l
         g_ParkChunk.encoding = kObjectPackEncodings[ObjectHeaderType(header)];
         written = FileWrite(fs, stream, sizeof header, &header) == sizeof header && ParkChunkWrite(data, length) != 0;
     }
-    FileClose(fs, stream);
-    if (!written || FileRename(fs, temporary, name, CoreFolderDocuments2) != 0) {
-        FileDelete(fs, temporary, CoreFolderDocuments2);
+    if (FileCloseAndReplace(fs, stream, written, temporary, name, CoreFolderDocuments2, false) != 0) {
         DebugLog("Objects: cannot write \"%s\"", name);
         return false;
     }

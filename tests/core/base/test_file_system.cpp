@@ -229,6 +229,40 @@ TEST_F(FileSystemTest, RenameReplacesAndKeepsTargetWhenSourceIsMissing)
     EXPECT_EQ(FileDelete(fs, "full.qds", CoreFolderDocuments2), -1);
 }
 
+// Bytes the buffer took but the disk refused show at the close ("/dev/full"
+// refuses every write); a replace keeps the old file unless all was written.
+TEST_F(FileSystemTest, CloseReportsWhatTheDiskRefusedAndAReplaceKeepsTheOldFile)
+{
+    CoreFileStream* full = FileOpenWrite(fs, "/dev/full", CoreFolderFullPath, 1);
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(FileWrite(fs, full, 4, "abcd"), 4); // the buffer took them
+    EXPECT_EQ(FileClose(fs, full), -1);
+    EXPECT_EQ(FileClose(fs, full), 0) << "the slot is free";
+
+    struct Case {
+        bool written;  // as the writer found its writes
+        bool durable;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {true, false, true},
+        {true, true, true},
+        {false, false, false},
+        {false, true, false},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(DocsDir() / "a.dat", {'o', 'l', 'd'});
+        CoreFileStream* stream = FileOpenWrite(fs, "a.dat.tmp", CoreFolderDocuments, 1);
+        ASSERT_NE(stream, nullptr);
+        FileWrite(fs, stream, 3, "new");
+        EXPECT_EQ(FileCloseAndReplace(fs, stream, c.written, "a.dat.tmp", "a.dat", CoreFolderDocuments, c.durable),
+                  c.replaced ? 0 : -1);
+        EXPECT_EQ(ReadBytes(DocsDir() / "a.dat"), (c.replaced ? std::vector<uint8_t>{'n', 'e', 'w'}
+                                                              : std::vector<uint8_t>{'o', 'l', 'd'}));
+        EXPECT_FALSE(fsys::exists(DocsDir() / "a.dat.tmp"));
+    }
+}
+
 TEST_F(FileSystemTest, NamesNeverLeaveTheirFolder)
 {
     WriteBytes(DocsDir().parent_path() / "outside.sv6", {7});
