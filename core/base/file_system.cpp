@@ -96,7 +96,8 @@ void ReleaseSlot(CoreFileStream& stream)
     if (stream.file != nullptr)
         std::fclose(stream.file);
     if (g_pMemoryManager != nullptr) {
-        g_pMemoryManager->Free(stream.buffer);
+        if ((stream.flags & kStreamBorrowed) == 0)
+            g_pMemoryManager->Free(stream.buffer);
         g_pMemoryManager->Free(stream.keystream);
     }
     stream = CoreFileStream{};
@@ -130,6 +131,13 @@ CoreFileStream* OpenStream(CoreFileSystem* fs, const char* name, int folder, Ope
     slot->flags = kStreamInUse;
     CopyCut(slot->name, sizeof slot->name, name);
     slot->folder = static_cast<uint8_t>(folder);
+    if (mode == OpenMode::Read && fs->memoryBytes != nullptr && fs->memoryFolder == folder
+        && std::strcmp(fs->memoryName, name) == 0) {
+        slot->flags |= kStreamRead | kStreamMemory | kStreamBorrowed | (binary ? kStreamBinary : 0);
+        slot->buffer = const_cast<uint8_t*>(fs->memoryBytes); // read only, as every memory stream is
+        slot->size = fs->memorySize;
+        return slot;
+    }
     if (mode == OpenMode::Read)
         slot->flags |= kStreamRead;
     if (mode == OpenMode::Update)
@@ -192,6 +200,17 @@ void FileSystemDestroy()
             ReleaseSlot(stream);
     delete g_pCoreFileSystem;
     g_pCoreFileSystem = nullptr;
+}
+
+void FileSystemSetMemoryFile(CoreFileSystem* fs, const char* name, int folder, const uint8_t* bytes, int32_t size)
+{
+    if (fs == nullptr)
+        return;
+    const bool set = bytes != nullptr && name != nullptr && size >= 0;
+    CopyCut(fs->memoryName, sizeof fs->memoryName, set ? name : "");
+    fs->memoryFolder = static_cast<uint8_t>(folder);
+    fs->memoryBytes = set ? bytes : nullptr;
+    fs->memorySize = set ? size : 0;
 }
 
 void FileSystemInit(CoreFileSystem* fs)

@@ -33,6 +33,7 @@ constexpr uint8_t kStreamUpdate = 0x04;
 constexpr uint8_t kStreamBinary = 0x08;
 constexpr uint8_t kStreamMemory = 0x10;
 constexpr uint8_t kStreamScrambled = 0x20;
+constexpr uint8_t kStreamBorrowed = 0x40;  // the memory belongs to whoever set the memory file
 
 struct CoreFileStream {
     char name[kCoreStreamNameSize]; // as given at open, cut to 63 characters
@@ -62,6 +63,10 @@ struct CoreFileSystem {
     char listPath[kCoreFolderPathSize];       // "unset" while no listing runs
     CoreFileEntry current;          // the last entry the listing returned
     int32_t busyCount;              // nesting of FileSystemBusyEnter / Leave
+    char memoryName[kCoreFolderPathSize]; // the memory file's name ("" none) in memoryFolder
+    uint8_t memoryFolder;
+    const uint8_t* memoryBytes;     // its bytes, the setter's
+    int32_t memorySize;
 };
 
 extern CoreFileSystem* g_pCoreFileSystem;
@@ -72,6 +77,11 @@ void FileSystemDestroy();  // closes every stream and listing, then deletes it
 void FileSystemInit(CoreFileSystem* fs); // slots free, folders from the engine, listing closed
 void FileSystemBusyEnter(CoreFileSystem* fs);
 void FileSystemBusyLeave(CoreFileSystem* fs); // never below 0
+// A file held in memory in place of the file of that name in that folder: a
+// read of it reads these bytes (the fuzz targets hand their inputs to the
+// readers so). The caller keeps the bytes alive and unchanged until it sets
+// another or none (null bytes); one at a time, read streams only.
+void FileSystemSetMemoryFile(CoreFileSystem* fs, const char* name, int folder, const uint8_t* bytes, int32_t size);
 
 // --- Streams (a null result is "none") --------------------------------------------
 CoreFileStream* FileOpenRead(CoreFileSystem* fs, const char* name, int folder, int binary);

@@ -263,6 +263,30 @@ TEST_F(FileSystemTest, CloseReportsWhatTheDiskRefusedAndAReplaceKeepsTheOldFile)
     }
 }
 
+// A memory file is read in place of the file of its name and folder; its
+// bytes stay the setter's.
+TEST_F(FileSystemTest, AMemoryFileIsReadInPlaceOfTheFile)
+{
+    WriteBytes(DocsDir() / "park.sv6", {9, 9});
+    const std::vector<uint8_t> bytes = {1, 2, 3, 4, 5};
+    FileSystemSetMemoryFile(fs, "park.sv6", CoreFolderDocuments, bytes.data(), static_cast<int32_t>(bytes.size()));
+    const auto read = [this](int folder) {
+        std::vector<uint8_t> got(8);
+        CoreFileStream* in = FileOpenRead(fs, "park.sv6", folder, 1);
+        if (in == nullptr)
+            return std::vector<uint8_t>();
+        EXPECT_EQ(FileLoadToMemory(fs, in), 1);
+        got.resize(static_cast<size_t>(std::max(0, FileRead(fs, in, 8, got.data()))));
+        EXPECT_EQ(FileClose(fs, in), 0);
+        return got;
+    };
+    EXPECT_EQ(read(CoreFolderDocuments), bytes);
+    EXPECT_EQ(read(CoreFolderDocuments), bytes) << "read again: nothing was freed";
+    EXPECT_EQ(read(CoreFolderDocuments2), (std::vector<uint8_t>{9, 9})) << "another folder reads the disk";
+    FileSystemSetMemoryFile(fs, nullptr, CoreFolderDocuments, nullptr, 0);
+    EXPECT_EQ(read(CoreFolderDocuments), (std::vector<uint8_t>{9, 9}));
+}
+
 TEST_F(FileSystemTest, NamesNeverLeaveTheirFolder)
 {
     WriteBytes(DocsDir().parent_path() / "outside.sv6", {7});
