@@ -202,15 +202,26 @@ ParkChunkError BackReferenceExpand(const uint8_t* in, size_t length, uint8_t* ou
             out[o++] = in[i++];
             continue;
         }
-        size_t count = (code & 7u) + 1;
-        size_t back = 32 - (code >> 3);
+        const size_t back = 32 - (code >> 3);
         if (back > o)
             return ParkChunkError::BadReference;
+        // A code and the same codes after it copy one stretch, from `back`
+        // bytes back, each byte from one already there: what is copied
+        // repeats the `back` bytes before it, so the stretch is copied in
+        // pieces that double (a map's elements are long runs of one code).
+        size_t count = (code & 7u) + 1;
+        while (i < length && in[i] == code) {
+            count += (code & 7u) + 1;
+            ++i;
+        }
         if (count > capacity - o)
             return ParkChunkError::TooLong;
-        // One byte at a time: an overlapping copy repeats what it just wrote.
-        for (size_t k = 0; k < count; ++k, ++o)
-            out[o] = out[o - back];
+        for (size_t done = 0; done < count;) {
+            const size_t piece = std::min(count - done, back + done);
+            std::memcpy(out + o + done, out + o - back, piece);
+            done += piece;
+        }
+        o += count;
     }
     *decoded = o;
     return ParkChunkError::None;
@@ -292,22 +303,31 @@ uint32_t ParkChunkRead(CoreFileStream* stream, void* buffer, uint32_t capacity)
     if (length == 0)
         return 0;
     ResetScratch();
-    WorkBuffer stored(length);
-    if (stored.Data() == nullptr)
+    // A file read into memory (as the loads read theirs) is decoded where it
+    // lies; another is read into a work block first.
+    const bool inPlace = (stream->flags & (kStreamMemory | kStreamScrambled)) == kStreamMemory && position >= 0
+                         && length <= static_cast<uint32_t>(stream->size - position);
+    WorkBuffer work(inPlace ? 0 : length);
+    const uint8_t* stored = inPlace ? stream->buffer + position : work.Data();
+    if (stored == nullptr)
         return ReadFailed(ParkChunkError::NoMemory, "no work memory for a chunk");
-    if (length > INT32_MAX || FileRead(fs, stream, static_cast<int32_t>(length), stored.Data()) != static_cast<int32_t>(length))
+    if (inPlace ? FileSkip(fs, stream, static_cast<int32_t>(length)) != 0
+                : length > INT32_MAX || FileRead(fs, stream, static_cast<int32_t>(length), work.Data()) != static_cast<int32_t>(length))
         return ReadFailed(ParkChunkError::ShortData, "chunk data cut short");
 
-    // A counting pass first, so that records running past the stored data
-    // are told apart from output that would not fit.
+    // A counting pass tells records running past the stored data apart from
+    // output that would not fit: first, for the codes' buffer; after a
+    // failed decode, for its reason.
     size_t size = 0;
-    if (!RunLengthDecode(stored.Data(), length, nullptr, SIZE_MAX, &size))
-        return ReadFailed(ParkChunkError::BadRuns, "run-length record past the chunk's end");
+    const auto runsFit = [&] { return RunLengthDecode(stored, length, nullptr, SIZE_MAX, &size); };
     size_t decoded = 0;
     if (encoding == ParkChunkRunLength) {
-        if (!RunLengthDecode(stored.Data(), length, out, capacity, &decoded))
-            return ReadFailed(ParkChunkError::TooLong, "chunk larger than its buffer");
+        if (!RunLengthDecode(stored, length, out, capacity, &decoded))
+            return runsFit() ? ReadFailed(ParkChunkError::TooLong, "chunk larger than its buffer")
+                             : ReadFailed(ParkChunkError::BadRuns, "run-length record past the chunk's end");
     } else {
+        if (!runsFit())
+            return ReadFailed(ParkChunkError::BadRuns, "run-length record past the chunk's end");
         // Every code gives at least one byte for at most two, so more than
         // twice the capacity can never fit.
         if (size > uint64_t{capacity} * 2)
@@ -316,7 +336,7 @@ uint32_t ParkChunkRead(CoreFileStream* stream, void* buffer, uint32_t capacity)
         if (codes.Data() == nullptr)
             return ReadFailed(ParkChunkError::NoMemory, "no work memory for a chunk");
         size_t codeCount = 0;
-        RunLengthDecode(stored.Data(), length, codes.Data(), size, &codeCount);
+        RunLengthDecode(stored, length, codes.Data(), size, &codeCount);
         ParkChunkError error = BackReferenceExpand(codes.Data(), codeCount, out, capacity, &decoded);
         if (error == ParkChunkError::BadReference)
             return ReadFailed(error, "back-reference before the start of the chunk");

@@ -265,7 +265,7 @@ struct LoadState {
     QuickSaveHeader quickHeader;
     ParkFileHeader header;
     ScenarioInfo info;          // from the file, or made up for a saved park in the editor
-    ParkState* pStaging;        // memory manager block
+    ParkState* pStaging;        // s_Staging while a load runs
     bool scanned;
     uint32_t elementCount;
     ObjectHeader objectList[kObjectSlotTotal];
@@ -281,6 +281,12 @@ struct LoadState {
     ObjectHeader runningObjects[kObjectSlotTotal]; // the running park's, to load back on failure
 };
 LoadState s_Load = {};
+
+// The staging block of the one load that can run at a time. It holds what a
+// file stores and nothing else: a region the file leaves out is never read
+// from it (the checks read the stored regions, the commit copies them), so
+// it needs no copy of the running park, and a load costs what its file holds.
+ParkState s_Staging;
 
 const Stage* StagesOf(ParkFileJob job, bool quick, int* count)
 {
@@ -341,12 +347,7 @@ void RestoreRunningObjects()
     ObjectsReloadAll();
 }
 
-void FreeStaging()
-{
-    if (s_Load.pStaging != nullptr && g_pMemoryManager != nullptr)
-        g_pMemoryManager->Free(s_Load.pStaging);
-    s_Load.pStaging = nullptr;
-}
+void FreeStaging() { s_Load.pStaging = nullptr; }
 
 void LoadEnd()
 {
@@ -395,9 +396,13 @@ bool ReadStoredRegions(CoreFileStream* stream, bool scenario, bool full, const c
     return true;
 }
 
+// The elements of the staged store that the commit copies: the file's, and
+// at least one a tile (cleared first, as a fresh load expects); the running
+// park's store keeps what lies past them.
+uint32_t StagedElementCount() { return std::max<uint32_t>(s_Load.elementCount, kMapTileCount); }
+
 bool ReadElements(CoreFileStream* stream)
 {
-    // The start of the store is cleared first, as a fresh load expects.
     std::memset(s_Load.pStaging->elementStore, 0, kMapTileCount * sizeof(MapElement));
     if (ParkChunkReadWhole(stream, s_Load.pStaging->elementStore, kStateElementBytes) == 0)
         return false;
@@ -579,7 +584,7 @@ void UnstoredStateReset()
 void CommitState()
 {
     CopyFromStaging(kParkStateHead);
-    CopyFromStaging(kParkStateElements);
+    CopyFromStaging({kParkStateElements.offset, StagedElementCount() * static_cast<uint32_t>(sizeof(MapElement))});
     const bool scenario = !s_Load.quick && s_Load.header.kind == kParkFileKindScenario;
     const ParkStateRegion* regions = nullptr;
     const int count = ParkFileStoredRegions(scenario, &regions);
@@ -868,19 +873,10 @@ int LoadBegin(ParkFileJob job, const char* name, int folder)
         FileSystemBusyLeave(fs);
         return 0;
     }
-    ParkState* staging = static_cast<ParkState*>(g_pMemoryManager->Alloc(static_cast<int32_t>(sizeof(ParkState))));
-    if (staging == nullptr) {
-        DebugLog("ParkFile: no memory to read %s", name);
-        FileClose(fs, stream);
-        FileSystemBusyLeave(fs);
-        return 0;
-    }
-    std::memcpy(staging, &g_ParkState, sizeof(ParkState));
-
     s_Load = {};
     std::snprintf(s_Load.name, sizeof s_Load.name, "%s", name);
     s_Load.folder = folder;
-    s_Load.pStaging = staging;
+    s_Load.pStaging = &s_Staging;
     s_Load.quick = std::strlen(name) > 4 && EndsWith(name, "qds");
     s_Load.objectPhase = s_Load.quick ? ObjectPhase::List : ObjectPhase::Install;
     if (s_Load.quick) {

@@ -204,6 +204,30 @@ TEST_F(ParkChunkTest, BackReferenceChunk)
     EXPECT_EQ(decoded, expected);
 }
 
+// A copy from its own length back or further is a plain copy; a nearer one
+// repeats what it has just written.
+TEST_F(ParkChunkTest, BackReferencesNearAndFar)
+{
+    struct Case {
+        uint8_t code;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {(29 << 3) | 2, "abcabc"},  // 3 back, 3 bytes
+        {(30 << 3) | 2, "abcbcb"},  // 2 back, 3 bytes
+        {(31 << 3) | 3, "abccccc"}, // 1 back, 4 bytes
+        {(29 << 3) | 1, "abcab"},   // 3 back, 2 bytes
+    };
+    for (const Case& c : cases) {
+        const Bytes codes = {255, 'a', 255, 'b', 255, 'c', c.code};
+        Bytes decoded(16);
+        size_t length = 0;
+        ASSERT_EQ(BackReferenceExpand(codes.data(), codes.size(), decoded.data(), decoded.size(), &length),
+                  ParkChunkError::None);
+        EXPECT_EQ(std::string(decoded.begin(), decoded.begin() + static_cast<ptrdiff_t>(length)), c.expected);
+    }
+}
+
 TEST_F(ParkChunkTest, StoredChunkLongerThanItsBufferFillsIt)
 {
     Bytes data = Mixed(50);
