@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 struct DrawTarget;
 
@@ -71,6 +72,8 @@ constexpr uint32_t ImageIdBlended(uint32_t index, uint32_t paletteMap)
 int SpriteFileLoad();
 // The same for a given path (tools and tests).
 int SpriteFileLoadFrom(const char* path);
+// The same for a file's bytes already in memory (what: its name for the log).
+int SpriteFileLoadBytes(std::vector<uint8_t> bytes, const char* what);
 // Frees the loaded sprite file and empties its ids.
 void SpriteFileUnload();
 // Whether p points into the pixels of the loaded sprite file, and a number

@@ -222,24 +222,28 @@ int SpriteFileLoadFrom(const char* path)
     while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0 && bytes.size() <= kSpriteFileSizeMax)
         bytes.insert(bytes.end(), buffer, buffer + got);
     std::fclose(file);
+    return SpriteFileLoadBytes(std::move(bytes), path);
+}
+
+int SpriteFileLoadBytes(std::vector<uint8_t> bytes, const char* what)
+{
     if (bytes.size() > kSpriteFileSizeMax) {
-        DebugLog("SpriteFile: %s is larger than any sprite file", path);
+        DebugLog("SpriteFile: %s is larger than any sprite file", what);
         return 0;
     }
-
     if (bytes.size() < kSpriteTableHeaderSize) {
-        DebugLog("SpriteFile: %s is too short", path);
+        DebugLog("SpriteFile: %s is too short", what);
         return 0;
     }
     const uint32_t count = LoadLe32(bytes.data());
     const uint32_t dataSize = LoadLe32(bytes.data() + 4);
     if (count != kSpriteFileImageCount) {
-        DebugLog("SpriteFile: %s holds %u images, not %u", path, count, kSpriteFileImageCount);
+        DebugLog("SpriteFile: %s holds %u images, not %u", what, count, kSpriteFileImageCount);
         return 0;
     }
     const size_t dataStart = kSpriteTableHeaderSize + kSpriteTableEntrySize * count;
     if (bytes.size() != dataStart + dataSize) {
-        DebugLog("SpriteFile: %s is %zu bytes, its table asks for %zu", path, bytes.size(),
+        DebugLog("SpriteFile: %s is %zu bytes, its table asks for %zu", what, bytes.size(),
                  dataStart + static_cast<size_t>(dataSize));
         return 0;
     }
@@ -248,7 +252,7 @@ int SpriteFileLoadFrom(const char* path)
     for (uint32_t id = 0; id < count; id++) {
         if (!SpriteTableEntryRead(bytes.data() + kSpriteTableHeaderSize, bytes.data() + dataStart, dataSize, id,
                                   &elements[id])) {
-            DebugLog("SpriteFile: image %u of %s is damaged", id, path);
+            DebugLog("SpriteFile: image %u of %s is damaged", id, what);
             return 0;
         }
     }
