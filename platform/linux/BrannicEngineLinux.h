@@ -19,6 +19,10 @@ BEConfig LinuxLaunchConfig();
 // The language index of a locale name as the environment gives it
 // ("en_GB.UTF-8"): 2 US, 3 UK, 4 FR, 5 IT, 6 DE, 7 ES, 8 NL; 2 for any other.
 int LinuxLanguageFromLocale(const char* locale);
+// The device's identifier from the file at path ("device.id" of the
+// documents): its first line when that is an id, else a new id written in its
+// place, the damaged file kept as "<path>.damaged".
+std::string LinuxDeviceIdFromFile(const std::string& path);
 // The graphics level of a device name ("x86_64", "iPhone9,1"): 5 for a
 // name of one part; -1 when there is no name.
 int LinuxGfxLevelFromDeviceName(const char* name);
