@@ -188,6 +188,19 @@ bool RunLengthDecode(const uint8_t* in, size_t length, uint8_t* out, size_t capa
     return true;
 }
 
+namespace {
+// Copies count bytes each from `back` bytes before it, which repeats the
+// `back` bytes before out + o: in pieces that double, each a plain copy.
+void CopyBack(uint8_t* out, size_t o, size_t back, size_t count)
+{
+    for (size_t done = 0; done < count;) {
+        const size_t piece = std::min(count - done, back + done);
+        std::memcpy(out + o + done, out + o - back, piece);
+        done += piece;
+    }
+}
+} // namespace
+
 ParkChunkError BackReferenceExpand(const uint8_t* in, size_t length, uint8_t* out, size_t capacity, size_t* decoded)
 {
     size_t i = 0;
@@ -205,10 +218,8 @@ ParkChunkError BackReferenceExpand(const uint8_t* in, size_t length, uint8_t* ou
         const size_t back = 32 - (code >> 3);
         if (back > o)
             return ParkChunkError::BadReference;
-        // A code and the same codes after it copy one stretch, from `back`
-        // bytes back, each byte from one already there: what is copied
-        // repeats the `back` bytes before it, so the stretch is copied in
-        // pieces that double (a map's elements are long runs of one code).
+        // A code and the same codes after it copy one stretch, each byte
+        // from `back` bytes before it (a map's elements are long runs of one code).
         size_t count = (code & 7u) + 1;
         while (i < length && in[i] == code) {
             count += (code & 7u) + 1;
@@ -216,15 +227,63 @@ ParkChunkError BackReferenceExpand(const uint8_t* in, size_t length, uint8_t* ou
         }
         if (count > capacity - o)
             return ParkChunkError::TooLong;
-        for (size_t done = 0; done < count;) {
-            const size_t piece = std::min(count - done, back + done);
-            std::memcpy(out + o + done, out + o - back, piece);
-            done += piece;
-        }
+        CopyBack(out, o, back, count);
         o += count;
     }
     *decoded = o;
     return ParkChunkError::None;
+}
+
+bool RunLengthBackReferenceDecode(const uint8_t* in, size_t length, uint8_t* out, size_t capacity, size_t* decoded)
+{
+    size_t o = 0;
+    bool literalNext = false; // a 255 code came last: the next code byte is a literal
+    // A code byte given `times` times in a row.
+    const auto codes = [&](uint8_t code, size_t times) {
+        if (literalNext) {
+            if (o >= capacity)
+                return false;
+            out[o++] = code;
+            literalNext = false;
+            --times;
+        }
+        if (times == 0)
+            return true;
+        if (code == 255) {
+            // Pairs of 255 are literal 255s.
+            const size_t pairs = times / 2;
+            if (pairs > capacity - o)
+                return false;
+            std::memset(out + o, 255, pairs);
+            o += pairs;
+            literalNext = times % 2 != 0;
+            return true;
+        }
+        const size_t back = 32 - (code >> 3);
+        const size_t count = ((code & 7u) + 1) * times;
+        if (back > o || count > capacity - o)
+            return false;
+        CopyBack(out, o, back, count);
+        o += count;
+        return true;
+    };
+    size_t i = 0;
+    while (i < length) {
+        const int8_t control = static_cast<int8_t>(in[i++]);
+        if (control >= 0) {
+            const size_t count = static_cast<size_t>(control) + 1;
+            if (count > length - i)
+                return false;
+            for (size_t k = 0; k < count; ++k)
+                if (!codes(in[i + k], 1))
+                    return false;
+            i += count;
+        } else if (i >= length || !codes(in[i++], static_cast<size_t>(1 - control))) {
+            return false;
+        }
+    }
+    *decoded = o;
+    return !literalNext;
 }
 
 void ParkChunkTransform(uint8_t encoding, uint8_t* data, size_t length, uint32_t dataPosition, bool forward)
@@ -325,7 +384,8 @@ uint32_t ParkChunkRead(CoreFileStream* stream, void* buffer, uint32_t capacity)
         if (!RunLengthDecode(stored, length, out, capacity, &decoded))
             return runsFit() ? ReadFailed(ParkChunkError::TooLong, "chunk larger than its buffer")
                              : ReadFailed(ParkChunkError::BadRuns, "run-length record past the chunk's end");
-    } else {
+    } else if (!RunLengthBackReferenceDecode(stored, length, out, capacity, &decoded)) {
+        // The codes apart, for the fault's reason.
         if (!runsFit())
             return ReadFailed(ParkChunkError::BadRuns, "run-length record past the chunk's end");
         // Every code gives at least one byte for at most two, so more than
