@@ -131,15 +131,15 @@ void AddRail(uint32_t image, int z, bool alongX, int at, int length, int height,
 {
     if (alongX)
         PaintAddImageWithBox(image, static_cast<uint16_t>(z), 0, static_cast<int16_t>(at), static_cast<int16_t>(length),
-                             1, static_cast<int16_t>(height), boxStart, at, z + 2);
+                             1, static_cast<int16_t>(height), boxStart, at, 2);
     else
         PaintAddImageWithBox(image, static_cast<uint16_t>(z), static_cast<int16_t>(at), 0, 1,
-                             static_cast<int16_t>(length), static_cast<int16_t>(height), at, boxStart, z + 2);
+                             static_cast<int16_t>(length), static_cast<int16_t>(height), at, boxStart, 2);
 }
 
 void AddPost(uint32_t image, int z, int x, int y)
 {
-    PaintAddImageWithBox(image, static_cast<uint16_t>(z), 0, 0, 4, 4, 8, x, y, z + 2);
+    PaintAddImageWithBox(image, static_cast<uint16_t>(z), 0, 0, 4, 4, 8, x, y, 2);
 }
 
 void AddRailPair(uint32_t image, int z, bool alongX, int length, int height)
@@ -277,13 +277,13 @@ void PaintAddition(const PathPaintState& state, int z, uint8_t r)
     case 0: {
         const uint32_t first = a + (broken ? 4 : 0);
         if (open(0))
-            PaintAddImageWithBox(first, static_cast<uint16_t>(raised), 2, 16, 1, 1, 24, 3, 16, raised + 2);
+            PaintAddImageWithBox(first, static_cast<uint16_t>(raised), 2, 16, 1, 1, 24, 3, 16, 2);
         if (open(1))
-            PaintAddImageWithBox(first + 1, static_cast<uint16_t>(raised), 16, 30, 1, 0, 24, 16, 29, raised + 2);
+            PaintAddImageWithBox(first + 1, static_cast<uint16_t>(raised), 16, 30, 1, 0, 24, 16, 29, 2);
         if (open(2))
-            PaintAddImageWithBox(first + 2, static_cast<uint16_t>(raised), 30, 16, 0, 1, 24, 29, 16, raised + 2);
+            PaintAddImageWithBox(first + 2, static_cast<uint16_t>(raised), 30, 16, 0, 1, 24, 29, 16, 2);
         if (open(3))
-            PaintAddImageWithBox(first + 3, static_cast<uint16_t>(raised), 16, 2, 1, 1, 24, 16, 3, raised + 2);
+            PaintAddImageWithBox(first + 3, static_cast<uint16_t>(raised), 16, 2, 1, 1, 24, 16, 3, 2);
         break;
     }
     case 1: {
@@ -298,20 +298,20 @@ void PaintAddition(const PathPaintState& state, int z, uint8_t r)
             if (!broken && ((rotated >> (2 * side)) & 3) == 0)
                 image += 8;
             PaintAddImageWithBox(image, static_cast<uint16_t>(raised), kAt[side][0], kAt[side][1], 1, 1, 8,
-                                 kAt[side][0], kAt[side][1], raised + 2);
+                                 kAt[side][0], kAt[side][1], 2);
         }
         break;
     }
     case 2: {
         const uint32_t first = a + (broken ? 4 : 0);
         if (open(0))
-            PaintAddImageWithBox(first, static_cast<uint16_t>(z), 7, 16, 0, 16, 8, 6, 8, z + 2);
+            PaintAddImageWithBox(first, static_cast<uint16_t>(z), 7, 16, 0, 16, 8, 6, 8, 2);
         if (open(1))
-            PaintAddImageWithBox(first + 1, static_cast<uint16_t>(z), 16, 25, 16, 0, 8, 8, 23, z + 2);
+            PaintAddImageWithBox(first + 1, static_cast<uint16_t>(z), 16, 25, 16, 0, 8, 8, 23, 2);
         if (open(2))
-            PaintAddImageWithBox(first + 2, static_cast<uint16_t>(z), 25, 16, 0, 16, 8, 23, 8, z + 2);
+            PaintAddImageWithBox(first + 2, static_cast<uint16_t>(z), 25, 16, 0, 16, 8, 23, 8, 2);
         if (open(3))
-            PaintAddImageWithBox(first + 3, static_cast<uint16_t>(z), 16, 8, 16, 0, 8, 8, 6, z + 2);
+            PaintAddImageWithBox(first + 3, static_cast<uint16_t>(z), 16, 8, 16, 0, 8, 8, 6, 2);
         break;
     }
     case 3: {
@@ -320,7 +320,7 @@ void PaintAddition(const PathPaintState& state, int z, uint8_t r)
         static constexpr int8_t kBox[4][2] = {{3, 3}, {3, 29}, {29, 29}, {29, 3}};
         for (int i = 0; i < 4; ++i)
             PaintAddImageWithBox(a + static_cast<uint32_t>(i), static_cast<uint16_t>(z), 0, 0, 1, 1, 3, kBox[i][0],
-                                 kBox[i][1], z + 2);
+                                 kBox[i][1], 2);
         break;
     }
     default: break;
@@ -336,9 +336,9 @@ void PaintQueueBanner(const PathPaintState& state, uint32_t b, int z)
     const int at = PathIsSloped(path) && PathSlopeDirection(path) == bannerDirection ? z + 16 : z;
     const int8_t* box = kBannerBoxes[w];
     PaintAddImageWithBox(b + 101 + 2 * static_cast<uint32_t>(w), static_cast<uint16_t>(at), 0, 0, 1, 1, 22, box[0],
-                         box[1], at + 2);
+                         box[1], 2);
     PaintAddImageWithBox(b + 102 + 2 * static_cast<uint32_t>(w), static_cast<uint16_t>(at), 0, 0, 1, 1, 22, box[2],
-                         box[3], at + 2);
+                         box[3], 2);
     const uint8_t rideIndex = path.data[3];
     if ((w != 1 && w != 2) || rideIndex >= kRideCapacity || state.pathColour != 0)
         return;
@@ -347,8 +347,11 @@ void PaintQueueBanner(const PathPaintState& state, uint32_t b, int z)
         return;
     const uint16_t mode = static_cast<uint16_t>((w + state.object->scrollingMode - 1) & 0xFF);
     const uint32_t image = PaintRideSignImage(ride, mode);
+    // The sign stands 7 units above its banner and keeps the banner's box.
+    constexpr int kSignRise = 7;
     if (image != kImageScrollingSignTooFar)
-        PaintAddImageAsChild(image, static_cast<uint16_t>(at + 7), 0, 0, 1, 1, 22, box[2], box[3], at + 2);
+        PaintAddImageAsChild(image, static_cast<uint16_t>(at + kSignRise), 0, 0, 1, 1, 22, box[2], box[3],
+                             2 - kSignRise);
 }
 
 // ---- Supports ------------------------------------------------------------------------------------
@@ -372,7 +375,7 @@ void PathPaintBoxSupports(const PathObject& object, int z, int turned, uint32_t 
     const uint32_t k = 24 * static_cast<uint32_t>(turned);
     const auto block = [&](uint32_t image, int at, int zLength, int boxZ) {
         PaintAddImageWithBox(Coloured(image, colour), static_cast<uint16_t>(at), 0, 0, 32, 32,
-                             static_cast<int16_t>(zLength), 0, 0, at + boxZ);
+                             static_cast<int16_t>(zLength), 0, 0, boxZ);
     };
     int i = g;
     const uint8_t landSlope = general.slope;
@@ -411,7 +414,7 @@ void PathPaintBoxSupports(const PathObject& object, int z, int turned, uint32_t 
     }
     if (slope != 0)
         PaintAddImageWithBox(Coloured(second + 55 + static_cast<uint32_t>(slope - 1), colour), static_cast<uint16_t>(i),
-                             0, 0, 1, 1, 5, 0, 0, i);
+                             0, 0, 1, 1, 5, 0, 0, 0);
 }
 
 void PathPaintPoleSupport(const PathObject& object, int z, int segment, uint32_t colour, int extra)
@@ -427,7 +430,7 @@ void PathPaintPoleSupport(const PathObject& object, int z, int segment, uint32_t
     int bottom = d;
     if ((slot.slope & kSupportSlopeFlat) == 0 && ((z - d) & ~1) >= 6 && (object.flags & kPathObjectFlagPoleFeet) != 0) {
         PaintAddImageWithBox(Coloured(second + 37 + PoleFootImage(slot.slope & 0x1F), colour), static_cast<uint16_t>(d),
-                             point.x, point.y, 0, 0, 6, point.x, point.y, d);
+                             point.x, point.y, 0, 0, 6, point.x, point.y, 0);
         bottom = d + 6;
     }
     int pieces = 0;
@@ -438,7 +441,7 @@ void PathPaintPoleSupport(const PathObject& object, int z, int segment, uint32_t
         if (pieces > 0 && length == 16 && pieces % 4 == 0)
             image = second + 36;
         PaintAddImageWithBox(Coloured(image, colour), static_cast<uint16_t>(bottom), point.x, point.y, 0, 0,
-                             static_cast<int16_t>(length), point.x, point.y, bottom);
+                             static_cast<int16_t>(length), point.x, point.y, 0);
         ++pieces;
         bottom = end;
     }
@@ -449,7 +452,7 @@ void PathPaintPoleSupport(const PathObject& object, int z, int segment, uint32_t
     while (top < limit) {
         const int next = ((top + 16) & ~15) < limit ? (top + 16) & ~15 : limit;
         PaintAddImageWithBox(Coloured(second + 19 + static_cast<uint32_t>(next - top), colour), static_cast<uint16_t>(top),
-                             point.x, point.y, 0, 0, 1, point.x, point.y, top);
+                             point.x, point.y, 0, 0, 1, point.x, point.y, 0);
         top = next;
     }
 }
@@ -540,7 +543,7 @@ void PathPaint(const MapElement* element, int, int height)
     const uint32_t surfaceImage = Coloured(object.imageBase + offset, state.pathColour);
     if (!state.offLand || !surfacePainted) {
         PaintAddImageWithBox(surfaceImage, static_cast<uint16_t>(height), 0, 0, box.xLength, box.yLength, 1, box.x,
-                             box.y, height + 1);
+                             box.y, 1);
     } else {
         uint32_t deck = 0;
         if (object.supportType == kPathObjectSupportPoles)
@@ -548,10 +551,10 @@ void PathPaint(const MapElement* element, int, int height)
         else
             deck = object.secondImageBase + (sloped ? 51 + static_cast<uint32_t>(rotatedSlope) : 49 + kTurnTable[edges]);
         PaintAddImageWithBox(Coloured(deck, state.pathColour), static_cast<uint16_t>(height), 0, 0, box.xLength,
-                             box.yLength, 1, box.x, box.y, height + 1);
+                             box.yLength, 1, box.x, box.y, 1);
         if (queue || (object.flags & kPathObjectFlagCornerPosts) != 0)
             PaintAddImageAsChild(surfaceImage, static_cast<uint16_t>(height), 0, 0, box.xLength, box.yLength, 0,
-                                 box.x, box.y, height + 1);
+                                 box.x, box.y, 1);
     }
 
     // Railings, banners and additions.

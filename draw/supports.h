@@ -27,11 +27,14 @@ constexpr uint8_t kSupportFlagPreview = 0x02;  // slot 9: painted alone for the 
 
 extern constinit thread_local SupportHeightSlot g_aSupportSlots[kSupportSlotCount]; // per drawing thread
 
-// The struct behind which block supports chain a top piece marked for chaining.
-// Painters set it before such a call; PaintSessionReset and
-// PaintSessionBeginTile clear it, so that a pointer left from another tile or
-// an earlier paint never chains into a reused arena. (Also known to painters
-// as the support top anchor; this is its one name.)
+// The struct behind which block supports chain a top piece marked for chaining
+// (the track painters' g_uSupportAttachTarget and support top anchor: this is
+// its one name). Painters set it before such a call. It is cleared by
+// PaintSessionReset, since a pointer kept from an earlier paint points into an
+// arena that has been filled anew, and by PaintSessionBeginTile, since some
+// painters set it in only some directions (ride type 54 in directions 1 and 2)
+// and a top piece of theirs would otherwise hang under another tile's struct
+// and be drawn at that tile's place in the depth order.
 extern constinit thread_local PaintStruct* g_pSupportTopParent;
 
 // Segment centres in the painter's frame: corners 0-3, centre 4, edge middles 5-8.

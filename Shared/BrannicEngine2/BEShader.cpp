@@ -1,11 +1,9 @@
-// BEShader: pointer hand-over and the program switch before a draw.
+// BEShader: pointer hand-over, the programs' set-up and what Apply feeds them.
 #include "Shared/BrannicEngine2/BEShader.h"
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
 
-uint32_t BEShaderTexColor::s_uProgram = 0;
-uint32_t BEShaderLightmap::s_uProgram = 0;
 
 void BEShader::CopyMissingFrom(const BEShader* other)
 {
@@ -54,17 +52,73 @@ void BEShader::BuildMatrix(float out[16]) const
     MthMatrix34_ToMatrix44(combined, out);
 }
 
-void BEShaderTexColor::Apply()
+void BEShader::ApplyProgram(const BEShaderProgram& program, const BEShaderTraits& traits) const
 {
     if (g_pEngine != nullptr)
-        g_pEngine->UseProgram(s_uProgram);
-    if (m_pPositions == nullptr || m_iComponents < 2 || m_pTexCoords == nullptr
-        || (m_pTransform == nullptr && m_pMVP == nullptr) || m_pColour == nullptr)
-        DebugLog("BEShaderTexColor: DATA NULL ERROR!");
+        g_pEngine->UseProgram(program.program);
+    // A missing piece is told, and the draw goes on with what there is.
+    if (traits.dataNullMessage != nullptr
+        && (m_pPositions == nullptr || m_iComponents < 2 || (traits.texCoords && m_pTexCoords == nullptr)
+            || (m_pTransform == nullptr && m_pMVP == nullptr) || (traits.needsColour && m_pColour == nullptr)))
+        DebugLog("%s", traits.dataNullMessage);
+    if (g_pEngine == nullptr)
+        return;
+    // Only arrays with data behind them are read: an enabled array without
+    // its pointer would make the draw read whatever was pointed at before.
+    const bool texCoords = traits.texCoords && m_pTexCoords != nullptr;
+    const int arrays[2] = {program.position, program.texCoord};
+    g_pEngine->ActivateVertexArrays(arrays, texCoords ? 2 : 1);
+    if (m_pPositions != nullptr)
+        g_pEngine->SetShaderVertexArray(program.position, m_iComponents >= 2 ? m_iComponents : 2, m_pPositions);
+    if (texCoords)
+        g_pEngine->SetShaderVertexArray(program.texCoord, 2, m_pTexCoords);
+    float matrix[16];
+    BuildMatrix(matrix);
+    g_pEngine->SetShaderUniformMatrix(program.mvp, matrix);
+    if (traits.texCoords)
+        g_pEngine->SetShaderUniformInt(program.texture, 0);
+    if (traits.second != nullptr)
+        g_pEngine->SetShaderUniformInt(program.second, 1);
+    // Only the programs that tint by a colour have "u_Color".
+    if (m_pColour != nullptr && program.colour >= 0)
+        g_pEngine->SetShaderUniformFloats(program.colour, 4, m_pColour);
+    if (traits.parameter != nullptr && m_pParameter != nullptr)
+        g_pEngine->SetShaderUniformFloats(program.parameter, traits.parameterFloats, m_pParameter);
 }
 
-void BEShaderLightmap::Apply()
+void BEShader::SetUpProgram(BEShaderProgram& program, const BEShaderTraits& traits)
 {
-    if (g_pEngine != nullptr)
-        g_pEngine->UseProgram(s_uProgram);
+    if (program.program != 0 || g_pEngine == nullptr)
+        return;
+    program = BEShaderProgram();
+    program.program = g_pEngine->CreateShaderProgram(traits.program);
+    if (program.program == 0)
+        return;
+    const uint32_t id = program.program;
+    auto attribute = [&](const char* name) { return g_pEngine->GetShaderAttribLocation(id, name); };
+    auto uniform = [&](const char* name) { return name != nullptr ? g_pEngine->GetShaderUniformLocation(id, name) : -1; };
+    program.position = attribute("a_Position");
+    program.mvp = uniform("u_ModelViewProjection");
+    if (traits.texCoords) {
+        program.texCoord = attribute("a_TexCoord");
+        program.texture = uniform("u_Texture");
+    }
+    program.colour = uniform("u_Color");
+    program.parameter = uniform(traits.parameter);
+    program.second = uniform(traits.second);
+}
+
+void BEShaderForgetPrograms()
+{
+    BEShaderTexColor::Forget();
+    BEShaderTexColorMod::Forget();
+    BEShaderUniColor::Forget();
+    BEShaderTexMonochrome::Forget();
+    BEShaderBlurX::Forget();
+    BEShaderBlurY::Forget();
+    BEShaderBrightPass::Forget();
+    BEShaderTexCombine::Forget();
+    BEShaderLightmap::Forget();
+    BEShader8Bit_v2::Forget();
+    BEShader8Bit_v3::Forget();
 }

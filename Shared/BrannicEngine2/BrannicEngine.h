@@ -308,6 +308,14 @@ public:
     virtual void SetScissorRect(int /*x*/, int /*y*/, int /*width*/, int /*height*/) {}
     virtual void ClearScissorRect() {}
     virtual uint32_t CreateShaderProgram(const char* /*name*/) { return 0; }
+    // A program's inputs by name (-1 none), and what a shader's Apply feeds
+    // them before a draw; a location of -1 is passed over.
+    virtual int GetShaderAttribLocation(uint32_t /*program*/, const char* /*name*/) { return -1; }
+    virtual int GetShaderUniformLocation(uint32_t /*program*/, const char* /*name*/) { return -1; }
+    virtual void SetShaderVertexArray(int /*location*/, int /*components*/, const float* /*data*/) {}
+    virtual void SetShaderUniformMatrix(int /*location*/, const float* /*matrix16*/) {}
+    virtual void SetShaderUniformInt(int /*location*/, int /*value*/) {}
+    virtual void SetShaderUniformFloats(int /*location*/, int /*count*/, const float* /*values*/) {}
     virtual void GetProjectionMatrix(Matrix43& out) { MthMatrix34_Identity(out); }
     // Draws vertex lists: positions of components floats each, two texture
     // coordinates per vertex (may be null), one colour for all, the model

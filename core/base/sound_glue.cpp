@@ -15,6 +15,8 @@
 #include "core/base/random.h"
 #include "core/base/screen_mode.h"
 #include "core/park_state.h"
+#include "core/rides/ride_object.h"
+#include "core/rides/rides.h"
 #include "core/text/text.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
@@ -450,9 +452,12 @@ int CollectCandidates(VehicleCandidate* out)
         candidate.priority = priority;
         candidate.panX = PanAxis((e.screenLeft + e.screenRight) / 2, v.x, v.width);
         candidate.panY = PanAxis((e.screenTop + e.screenBottom) / 2, v.y, v.height);
-        // The car type's velocity flag (doubling the speed term) comes with the vehicles' car types.
-        constexpr int kSpeedShift = 0;
-        candidate.frequency = car.soundPitch * 16 + (((speed << kSpeedShift) >> 5) * 5512 >> 14) + 11025;
+        // Bit 0 of the car type's flags doubles the speed term.
+        const RideObjectData* object = RideObjectGet(car.rideObjectSlot);
+        const int speedShift = object != nullptr ? (object->carTypeFlags & 1) : 0;
+        candidate.frequency = static_cast<int32_t>(car.soundPitch * 16
+                                                   + (((static_cast<int64_t>(speed) << speedShift) >> 5) * 5512 >> 14)
+                                                   + 11025);
         const MapElement* surface = MapGetSurfaceElement(e.x & 0xFFE0, e.y & 0xFFE0);
         candidate.volumeOffset = surface != nullptr && e.z < surface->BaseZ() ? 48 : 0;
         int at = 0;

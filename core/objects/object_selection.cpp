@@ -15,7 +15,9 @@
 #include "core/objects/objects.h"
 #include "core/park/research.h"
 #include "core/park_state.h"
+#include "core/rides/ride_object.h"
 #include "core/rides/ride_record.h"
+#include "core/rides/track_design.h"
 #include "core/text/text.h"
 #include "core/text/text_format.h"
 #include "core/world/map.h"
@@ -582,6 +584,57 @@ void ObjectsTrimToUse(uint32_t flags)
     ObjectSelectionBegin(kSelectionModeInvented | kSelectionModeDropUnused);
     LoadSelected((flags & 1) == 0);
     ObjectSelectionFree();
+}
+
+int g_iTrackDesignVehicleSlot = -1;
+int g_iTrackDesignVehicleTypeIndex = 0;
+
+void ObjectsLoadForTrackDesign()
+{
+    const bool manager = g_bScreenMode == kScreenModeTrackDesignsManager;
+    if (manager) {
+        g_iTrackDesignVehicleSlot = -1;
+        g_iTrackDesignVehicleTypeIndex = 0;
+        for (int slot = 0; slot < kObjectSlotCounts[kObjectTypeRide]; ++slot) {
+            const uint8_t* data = ObjectSlotData(kObjectTypeRide, slot);
+            if (data == nullptr)
+                continue;
+            const auto* vehicle = reinterpret_cast<const RideObjectData*>(data);
+            for (int which = 2; which >= 0; --which)
+                if (vehicle->rideTypes[which] != 255)
+                    g_iTrackDesignVehicleTypeIndex = which;
+            const ObjectHeader header = g_aObjectSlots[ObjectSlotBase(kObjectTypeRide) + slot].header;
+            ObjectsUnloadAll();
+            g_ObjectLoad.requestedSlot = -1;
+            int type = 0;
+            if (!ObjectLoad(header) || !ObjectFindLoaded(&header, &type, &g_iTrackDesignVehicleSlot))
+                g_iTrackDesignVehicleSlot = -1;
+            break;
+        }
+    }
+    ObjectsTrimToUse(1);
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&g_TrackDesign);
+    for (size_t at = TrackDesignSceneryOffset(g_TrackDesign);
+         at + sizeof(TrackDesignSceneryEntry) <= kTrackDesignSize && bytes[at] != kTrackDesignListEnd;
+         at += sizeof(TrackDesignSceneryEntry)) {
+        TrackDesignSceneryEntry entry;
+        std::memcpy(&entry, bytes + at, sizeof entry);
+        const ObjectHeader header = entry.object;
+        int type = 0;
+        int slot = 0;
+        if (ObjectFindLoaded(&header, &type, &slot) || (manager && ObjectHeaderType(header) != kObjectTypeFootpath))
+            continue;
+        g_ObjectLoad.requestedSlot = -1;
+        ObjectLoad(header);
+    }
+    ObjectsReloadAll();
+}
+
+const uint8_t* ObjectSelectionFindEntryEnd(const ObjectHeader& header)
+{
+    const uint8_t* entry = ObjectIndexFind(header);
+    ObjectIndexEntryView view{};
+    return entry != nullptr && ObjectIndexEntryRead(entry, &view) ? view.end : nullptr;
 }
 
 void ObjectSelectionFree()

@@ -3,7 +3,7 @@
 // members of a scenery group), the per-type slot counts and the image budget,
 // the per-type lists the object selection screen shows, the completeness
 // check, and turning a selection into loaded objects. Also trimming a park's
-// objects to those it uses before a save.
+// objects to those it uses before a save, and loading what a track design needs.
 #pragma once
 
 #include <cstddef>
@@ -107,6 +107,17 @@ struct DrawTarget;
 void ObjectSelectionPreview(int entry, ObjectSelectionRecord* record, DrawTarget* target);
 void ObjectSelectionApply();
 void ObjectsTrimToUse(uint32_t flags);
+// Loads what the current track design needs: in the track designs manager
+// its one vehicle alone (remembered below), then the park trimmed to what it
+// uses, then every scenery object of the design not yet loaded (only its
+// footpaths in the manager); every object is fixed up.
+void ObjectsLoadForTrackDesign();
+extern int g_iTrackDesignVehicleSlot;      // the manager's vehicle after the load; -1 none
+extern int g_iTrackDesignVehicleTypeIndex; // the position 0-2 of that vehicle's first ride type
+// The end of the index entry that matches the header: its four-byte ride
+// summary (the three ride types, then bit 0 the object's own ride name); null
+// when the index holds no such object.
+const uint8_t* ObjectSelectionFindEntryEnd(const ObjectHeader& header);
 void ObjectSelectionFree();   // the flags and the lists
 
 // For tests and the editor: the flag byte of an index entry (0 without a selection).

@@ -359,7 +359,8 @@ bool ParseEntry(const uint8_t* block, uint32_t used, uint32_t offset, ObjectInde
         view->memberCount = memberCount;
         view->required = reinterpret_cast<const ObjectHeader*>(entry + headers);
         view->members = view->required + requiredCount;
-        view->rideSummary = LoadLe32(entry + headers + 16 * (requiredCount + memberCount));
+        view->end = entry + headers + 16 * (requiredCount + memberCount);
+        view->rideSummary = LoadLe32(view->end);
     }
     *length = entryLength;
     return true;

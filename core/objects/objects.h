@@ -135,6 +135,7 @@ struct ObjectIndexEntryView {
     const ObjectHeader* required; // requiredCount headers, then memberCount members
     const ObjectHeader* members;
     uint32_t rideSummary;
+    const uint8_t* end;        // the entry's last four bytes: its ride summary word
 };
 
 bool ObjectIndexIsCurrent();

@@ -256,6 +256,13 @@ bool ResearchRideTypeIsInvented(int rideType)
     return rideType >= 0 && rideType < 256 && TestBit(g_ParkState.inventedRideTypes, rideType);
 }
 
+uint32_t RideTypeResearchedFeatures(int rideType, int word)
+{
+    if (word < 0 || word > 1)
+        return 0;
+    return IsEditorMode() || ResearchRideTypeIsInvented(rideType) ? 0xFFFFFFFFu : 0;
+}
+
 bool ResearchRideObjectIsInvented(int objectSlot)
 {
     return objectSlot >= 0 && objectSlot < 256 && TestBit(g_ParkState.inventedRideObjects, objectSlot);

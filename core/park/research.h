@@ -48,6 +48,11 @@ void ResearchCategoriesLeft();
 uint16_t ResearchItemNameId(int32_t item);
 
 bool ResearchRideTypeIsInvented(int rideType);
+// Track feature word 0 or 1 of a ride type as research has given it to the
+// park. Research opens a type whole: an invented type (every type in the
+// editors) has every feature, one not yet invented none. Construction ANDs
+// the words with the vehicle object's.
+uint32_t RideTypeResearchedFeatures(int rideType, int word);
 bool ResearchRideObjectIsInvented(int objectSlot);
 bool ResearchSceneryIsInvented(int sceneryId);
 

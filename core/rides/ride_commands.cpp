@@ -19,6 +19,7 @@
 #include "core/rides/rides.h"
 #include "core/rides/track.h"
 #include "core/rides/track_checks.h"
+#include "core/rides/track_design_place.h"
 #include "core/rides/track_tables.h"
 #include "core/text/text.h"
 #include "core/text/text_ids.h"
@@ -233,6 +234,10 @@ void GameCommandDemolishRide(int32_t, int32_t, GameCommandFlags flags, int32_t r
         return;
     RideRemoveTrains(ride);
     *cost = RideRemoveAllTrack(ride);
+    // With no track left no entrance or exit finds its station: the links
+    // take every one of them off the map, so that the next ride in this slot
+    // inherits none.
+    TrackDesignLinkStations(ride);
     RideInvalidateTestResults(ride);
     UserStringFree(record->name);
     for (uint8_t& target : g_ParkState.campaignTargets)

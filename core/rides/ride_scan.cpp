@@ -17,6 +17,7 @@
 #include "core/park_state.h"
 #include "core/rides/rides.h"
 #include "core/rides/rides_internal.h"
+#include "core/rides/track_tables.h"
 #include "core/world/land.h"
 #include "core/world/map.h"
 
@@ -160,12 +161,14 @@ void CountCrossings(const MapElement& piece, int32_t x, int32_t y)
     }
 }
 
-// A run of track type 99 starts where the tile behind holds no such piece at the same height.
-bool StartsRunOf99(const MapElement& piece, int32_t x, int32_t y)
+// A run of pieces of one track type starts where the tile behind holds no
+// such piece at the same height.
+bool StartsRun(const MapElement& piece, int32_t x, int32_t y)
 {
     const int back = piece.GetDirection() ^ 2;
     const MapElement* behind = MapTileFind(x + kStepX[back], y + kStepY[back], [&](const MapElement& e) {
-        return e.GetType() == MapElementType::Track && e.track.trackType == 99 && e.baseHeight == piece.baseHeight;
+        return e.GetType() == MapElementType::Track && e.track.trackType == piece.track.trackType
+            && e.baseHeight == piece.baseHeight;
     });
     return behind == nullptr;
 }
@@ -181,9 +184,13 @@ void CountPiece(const MapElement& piece, int32_t x, int32_t y)
     const uint8_t trackType = piece.track.trackType;
     if (trackType == 40 || trackType == 41)
         CountCrossings(piece, x, y);
-    if (trackType == 211 || trackType == 212)
+    // Where track type 100 is a speed piece its runs are kept up as brakes are.
+    const RideRecord* ride = RideGet(Scan().ride);
+    const bool speedPiece100 = trackType == 100 && ride != nullptr
+                            && (RideTypeInfoOf(ride->type).flagByte & kRideTypeInfoSpeedPiece) != 0;
+    if (trackType == 211 || trackType == 212 || (speedPiece100 && StartsRun(piece, x, y)))
         ++g_RideRatingsScanCounters.brakePieces;
-    if (trackType == 99 && StartsRunOf99(piece, x, y))
+    if (trackType == 99 && StartsRun(piece, x, y))
         ++g_RideRatingsScanCounters.speedRuns;
 }
 

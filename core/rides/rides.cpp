@@ -137,14 +137,17 @@ uint8_t RideObjectSoldItem(int slot)
     return object != nullptr ? object->soldItem : kRideObjectNone;
 }
 
-// The object's limit in 16-unit steps, or the track's own limit (none here).
+// The object's limit in 16-unit steps, or the ride type's; a free record
+// holds nothing up.
 int RideMaxSupportHeight(int ride)
 {
     const RideRecord* record = RideGet(ride);
-    const RideObjectData* object = record != nullptr ? RideObjectGet(record->objectIndex) : nullptr;
+    if (record == nullptr)
+        return 255;
+    const RideObjectData* object = RideObjectGet(record->objectIndex);
     if (object != nullptr && object->heightLimit != 0)
         return object->heightLimit;
-    return 255;
+    return RideTypeTrackInfoOf(record->type).maxHeight;
 }
 
 // ---- Per-tick updates and dated work --------------------------------------------------------
@@ -357,6 +360,16 @@ void RideRemoveTrains(int ride)
     }
     std::fill(std::begin(record->trainVehicles), std::end(record->trainVehicles), kEntityIndexNull);
     record->lifecycleFlags &= ~kRideFlagHasVehicles;
+}
+
+void RideStationsReset(int ride)
+{
+    RideRecord* record = RideGet(ride);
+    if (record == nullptr)
+        return;
+    std::fill(std::begin(record->stationQueueHeads), std::end(record->stationQueueHeads), kEntityIndexNull);
+    std::fill(std::begin(record->stationQueueLengths), std::end(record->stationQueueLengths), uint16_t{0});
+    std::fill(std::begin(record->stationQueueTimes), std::end(record->stationQueueTimes), uint16_t{0});
 }
 
 void RideRefreshOperatingSettings(int ride)

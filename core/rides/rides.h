@@ -39,7 +39,6 @@ bool RideTypeIsStall(int rideType);          // bit 7 of the type's first flag b
 bool RideTypeIsThrill(int rideType);         // bit 4 of the type's second flag byte
 // 1 shops and stalls, 2 facilities, 0 every other ride type.
 uint8_t RideTypeClass(int rideType);
-uint8_t RideTypeHighestOperationValue(int rideType); // of the operation option
 // Copies the type's two default values (the prices) into the park's
 // per-ride-type values, when the type is invented.
 void RideTypeCopyDefaultValues(int rideType);
@@ -85,6 +84,8 @@ void RideUpdateMaxTrains(int ride);
 int RideCheckEntrancesAndExits(int ride);
 void RideInvalidateTestResults(int ride);
 void RideRemoveTrains(int ride);
+// The stations' running state: no queue head, no queue and no queue time.
+void RideStationsReset(int ride);
 void RideRefreshOperatingSettings(int ride);
 int RideFindNearest(int32_t x, int32_t y, int32_t z); // a ride index, or 255
 void RideGetStatusText(int ride, uint16_t* textId, uint32_t* argument);

@@ -8,6 +8,7 @@
 #include "core/base/invalidate.h"
 #include "core/park/finance.h"
 #include "core/park/park.h"
+#include "core/park/research.h"
 #include "core/park_state.h"
 #include "core/rides/rides.h"
 #include "core/rides/track.h"
@@ -176,13 +177,6 @@ int TrackPlaceClearScenery(MapElement** element)
         *element = e - 1;
     }
     return 1;
-}
-
-// The feature word of a ride type that research has given the park. The
-// research module keeps no such word yet, so every feature counts as given.
-uint32_t RideTypeResearchedFeatures(int)
-{
-    return 0xFFFFFFFFu;
 }
 
 // Where footpaths and queues meet a new piece they join it, and the queues of
@@ -437,7 +431,7 @@ void GameCommandPlaceTrack(int32_t x, int32_t y, GameCommandFlags flags, int32_t
     if (trackType == 123 && (record.lifecycleFlags & kRideHasCableLift) != 0)
         return fail(kTrackErrorOneCableLift);
     if (chain && (kTrackTypeFlagsMain[trackType] & kTrackTypeChainResearched) != 0
-        && (RideTypeResearchedFeatures(rideType) & 0x10) == 0)
+        && (RideTypeResearchedFeatures(rideType, 0) & 0x10) == 0)
         return fail(kTrackErrorNoChainLift);
 
     const uint32_t rideFlags = RideTypeFlagsOf(rideType);
@@ -523,10 +517,7 @@ void GameCommandPlaceTrack(int32_t x, int32_t y, GameCommandFlags flags, int32_t
             }
         }
         if (clearance >= ground && !g_bTrackBuildingDesignPreview) {
-            int limit = RideMaxSupportHeight(ride);
-            if (limit == 0 || limit == 255)
-                limit = trackInfo.maxHeight;
-            if ((clearance - ground) / 2 > limit)
+            if ((clearance - ground) / 2 > RideMaxSupportHeight(ride))
                 return fail(kTrackErrorTooHighForSupports);
         }
         sum += sceneryCost + HeightCost(base, ground, price.heightStep);

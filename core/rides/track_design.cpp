@@ -151,7 +151,7 @@ bool Decode(TrackDesign* design, const char* fileName)
         DebugLog("TrackDesign: %s has a list without its end", fileName);
         return false;
     }
-    const uint8_t highestOption = kRideTypeFlags[design->rideType].extra[1];
+    const uint8_t highestOption = RideTypeHighestOperationValue(design->rideType);
     if (design->operationOption > highestOption)
         design->operationOption = highestOption;
     return true;

@@ -15,6 +15,7 @@
 #include "core/base/file_system.h"
 #include "core/byte_order.h"
 #include "core/files/park_file_info.h"
+#include "core/objects/object_selection.h"
 #include "core/objects/object_slots.h"
 #include "core/objects/objects.h"
 #include "core/park_state.h"
@@ -264,9 +265,9 @@ bool VehicleMatches(const ObjectHeader& vehicle, int slot, bool ownDesignsOnly)
         return loaded && loadedSlot == slot;
     if (loaded)
         return (RideObjectDesignFlags(loadedSlot) & kRideObjectDesignsNotShared) == 0;
-    const uint8_t* installed = ObjectIndexFind(vehicle);
-    ObjectIndexEntryView view;
-    return installed != nullptr && ObjectIndexEntryRead(installed, &view) && ((view.rideSummary >> 24) & 1) == 0;
+    // Not loaded: an installed vehicle without a ride name of its own.
+    const uint8_t* end = ObjectSelectionFindEntryEnd(vehicle);
+    return end != nullptr && (end[3] & 1) == 0;
 }
 
 } // namespace

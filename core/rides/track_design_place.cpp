@@ -753,22 +753,15 @@ void MirrorScenery()
 
 } // namespace
 
-bool TrackDesignSceneryAllLoaded(bool load)
+bool TrackDesignSceneryAllLoaded()
 {
     bool all = true;
     ForEachSceneryEntry([&](const TrackDesignSceneryEntry& entry, size_t) {
         const ObjectHeader header = entry.object;
         int type = -1;
         int slot = -1;
-        if (ObjectFindLoaded(&header, &type, &slot))
-            return true;
-        if (load) {
-            g_ObjectLoad.requestedSlot = -1;
-            if (ObjectLoad(header))
-                return true;
-        }
-        all = false;
-        return true;
+        all = ObjectFindLoaded(&header, &type, &slot);
+        return all;
     });
     return all;
 }

@@ -70,9 +70,9 @@ void TrackDesignMirror();
 // variable area; kTrackDesignAreaSize when the list is missing.
 size_t TrackDesignAreaEntrances();
 size_t TrackDesignAreaScenery();
-// True when every scenery object of the current design is loaded; with load,
-// the missing ones are loaded first.
-bool TrackDesignSceneryAllLoaded(bool load);
+// True when every scenery object of the current design is loaded
+// (ObjectsLoadForTrackDesign loads what it can).
+bool TrackDesignSceneryAllLoaded();
 
 // Moves a track walk from the joint where a piece starts (x, y, z, heading
 // direction, 4-7 diagonal) to the joint where the next one starts.

@@ -15,6 +15,7 @@
 #include "core/base/game_clock.h"
 #include "core/base/invalidate.h"
 #include "core/base/sound_glue.h"
+#include "core/objects/object_selection.h"
 #include "core/objects/object_slots.h"
 #include "core/objects/objects.h"
 #include "core/park/park.h"
@@ -172,19 +173,6 @@ void FillStatistics(TrackDesignPreviewInfo* info)
 }
 
 // ---- The scratch map and the preview ride ------------------------------------------------------
-
-// Loads the vehicle and the scenery objects the park has not loaded yet.
-void LoadDesignObjects()
-{
-    int type = -1;
-    int slot = -1;
-    const ObjectHeader vehicle = g_TrackDesign.vehicleObject;
-    if (!ObjectFindLoaded(&vehicle, &type, &slot)) {
-        g_ObjectLoad.requestedSlot = -1;
-        ObjectLoad(vehicle);
-    }
-    TrackDesignSceneryAllLoaded(true);
-}
 
 // What the preview puts aside while it builds on the scratch map.
 struct SavedPark {
@@ -353,8 +341,8 @@ bool TrackDesignPreviewBuild(int32_t* cost, bool* vehicleUnavailable, bool* scen
 {
     *cost = 0;
     *vehicleUnavailable = false;
-    LoadDesignObjects();
-    *sceneryUnavailable = !TrackDesignSceneryAllLoaded(false);
+    ObjectsLoadForTrackDesign();
+    *sceneryUnavailable = !TrackDesignSceneryAllLoaded();
     s_Preview.sceneryMissing = false;
 
     SavedPark saved{};

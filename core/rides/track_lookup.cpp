@@ -26,6 +26,11 @@ uint32_t RideTypeFlagsOf(int rideType)
     return ValidRideType(rideType) ? kRideTypeFlags[rideType].flags : 0;
 }
 
+uint8_t RideTypeHighestOperationValue(int rideType)
+{
+    return ValidRideType(rideType) ? kRideTypeFlags[rideType].extra[1] : 0;
+}
+
 bool RideTypeUsesFlatSet(int rideType)
 {
     return (RideTypeFlagsOf(rideType) & kRideTypeFlatSet) != 0;

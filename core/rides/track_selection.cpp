@@ -4,8 +4,9 @@
 //
 // Index: feature words; the piece by parameters; the computed piece; facing a
 // footpath; parameter actions; the special-piece list.
-#include <cstring>
 
+#include "core/byte_order.h"
+#include "core/park/research.h"
 #include "core/rides/rides.h"
 #include "core/rides/track.h"
 #include "core/rides/track_construction.h"
@@ -280,27 +281,24 @@ int SpecialPiece(int trackType, bool forwards, const TrackConstructionParams& c,
 
 // ---- Feature words ------------------------------------------------------------------------------
 
-// Research opens a ride type whole, so the type's own words are every bit but
-// the long steep transitions (word 2 bit 8), which replace the ordinary ones
-// only where a vehicle asks for them; a loaded vehicle object whose words are
-// not both zero narrows them to its own.
+// The ride type's words as research has given them (the inverted variant's
+// type while the inverted modifier is on), ANDed with the vehicle object's.
 void TrackConstructionLoadFeatures()
 {
     TrackConstructionState& c = g_TrackConstruction;
-    c.features[0] = 0xFFFFFFFFu;
-    c.features[1] = 0xFFFFFEFFu;
+    c.features[0] = 0;
+    c.features[1] = 0;
     const RideRecord* ride = RideGet(c.ride);
     if (ride == nullptr)
         return;
+    int rideType = ride->type;
+    const uint8_t alternative = RideTypeInfoOf(rideType).alternativeType;
+    if ((c.params.modifiers & kModifierInverted) != 0 && alternative != 255)
+        rideType = alternative;
     const RideObjectData* object = RideObjectGet(ride->objectIndex);
-    if (object == nullptr)
-        return;
-    uint32_t words[2];
-    std::memcpy(words, object->trackFeatures, sizeof words);
-    if (words[0] == 0 && words[1] == 0)
-        return;
-    c.features[0] = words[0];
-    c.features[1] = words[1];
+    for (int w = 0; w < 2; ++w)
+        c.features[w] = RideTypeResearchedFeatures(rideType, w)
+                      & (object != nullptr ? LoadLe32(object->trackFeatures[w]) : 0xFFFFFFFFu);
 }
 
 // ---- The piece by parameters --------------------------------------------------------------------

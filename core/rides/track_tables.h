@@ -73,7 +73,7 @@ struct TrackPieceNextChoice {
 // Per ride type.
 struct RideTypeFlagsRow {
     uint32_t flags;
-    uint8_t extra[4]; // [1] highest operation option, [2] highest speed setting of track type 100
+    uint8_t extra[4]; // [1] highest operation option (the ratings' limit too), [2] highest speed setting of track type 100
 };
 
 struct RideTypeTrackInfo {
@@ -110,6 +110,8 @@ static_assert(sizeof(RideTypePriceRow) == 4);
 
 // RideTypeFlags bits read by the track code.
 constexpr uint16_t kRideTypeInfoDoors = 1u << 0; // RideTypeInfo: walls with doors may stand across the track
+constexpr uint16_t kRideTypeInfoAirtime = 1u << 7; // RideTypeInfo: the ratings adjust for airtime
+constexpr uint8_t kRideTypeInfoSpeedPiece = 1u << 1; // RideTypeInfo flag byte: track type 100 is a speed piece
 constexpr uint32_t kRideTypeOneTileStations = 1u << 3;
 constexpr uint32_t kRideTypeOnWater = 1u << 6;
 constexpr uint32_t kRideTypeCheckCircuit = 1u << 8; // gentle slopes; construction walks the circuit first
@@ -161,6 +163,7 @@ constexpr uint32_t kTrackPiecePriceSpeedPiece = 98304;
 // Out-of-range ride types (255 a free record) read as ride type 0's main set
 // but answer no flags.
 uint32_t RideTypeFlagsOf(int rideType);
+uint8_t RideTypeHighestOperationValue(int rideType); // of the operation option (RideTypeFlags' second byte)
 bool RideTypeUsesFlatSet(int rideType);
 // The block list of a track type; null for a track type the set lacks.
 const TrackBlock* TrackBlocksOf(int rideType, int trackType);

@@ -11,7 +11,9 @@
 #include "core/base/sound_glue.h"
 #include "core/park/finance.h"
 #include "core/park_state.h"
+#include "core/people/guests.h"
 #include "core/rides/ride_record.h"
+#include "core/rides/rides.h"
 #include "core/world/clearance.h"
 #include "core/world/effects.h"
 #include "core/world/entity_pool.h"
@@ -171,9 +173,12 @@ void RideEntrancePlace(int32_t x, int32_t y, GameCommandFlags flags, int32_t dir
         g_uErrorMessageId = kTextIdNone;
         return;
     }
-    // Only a real placement moves anybody: queries and ghosts run every frame.
-    if (apply && !ghost)
+    // Only a real placement takes the trains off and moves anybody: queries
+    // and ghosts run every frame.
+    if (apply && !ghost) {
+        RideRemoveTrains(ride);
         RideEvictPersons(ride);
+    }
     uint16_t& slot = exit != 0 ? record->stationExits[station] : record->stationEntrances[station];
     if (slot != kRideTileNull) {
         if (ghost) {
@@ -247,7 +252,9 @@ void RideEntranceRemove(int32_t x, int32_t y, GameCommandFlags flags, int32_t ri
         return;
     }
     if ((flags & kCommandFlagApply) != 0) {
+        RideRemoveTrains(ride);
         RideEvictPersons(ride);
+        RideStationsReset(ride);
         const bool isExit = element->data[0] == kEntranceKindExit;
         PathTouchedRidesReset();
         MazeCloseForEntrance(element, x, y);
@@ -300,6 +307,9 @@ void RideEvictPersons(int ride)
         const uint8_t state = person.state;
         if (state != 2 && state != 3 && state != 4 && state != 7)
             return;
+        PeepRideCountLeave(entity);
+        if (state == 2 && person.subState == 0)
+            PersonQueueRemove(entity);
         if (haveDestination) {
             EntityMoveTo(entity, dx, dy, dz);
             entity->spriteDirection = facing;

@@ -132,9 +132,13 @@ int LargeSceneryAnimate(int32_t x, int32_t y, int32_t baseHeight); // tile anima
 // ---- Scenery groups ---------------------------------------------------------------------------
 constexpr int kSceneryGroupSlots = 19;
 constexpr int kSceneryGroupItemCapacity = 128;
-constexpr size_t kSceneryGroupFixedSize = 264;
+// The group's data: name, image, 128 item words, item and entry counts
+// (264 bytes), then its priority byte; the string table follows.
+constexpr size_t kSceneryGroupPriorityOffset = 264;
+constexpr size_t kSceneryGroupFixedSize = 265;
 // The items of a loaded scenery group (object type 7): each a scenery id,
 // the object's slot plus its type's base (0 small scenery, 256 path
 // additions, 512 walls, 768 large scenery, 1024 banners).
 int SceneryGroupItemCount(int slot); // 0 when the slot is empty
 uint16_t SceneryGroupItem(int slot, int index);
+uint8_t SceneryGroupPriority(int slot); // the scenery picker lists lower values first; 0 when empty

@@ -168,9 +168,6 @@ void SceneryPickerItemBanner(SceneryPickerEntry* entry, const uint8_t* data)
 
 namespace {
 
-// Our scenery group objects carry no ordering byte; groups are listed in slot order.
-uint8_t GroupPriority(int) { return 0; }
-
 bool TabAllInvented(const uint16_t* tab)
 {
     for (int i = 0; i < kSceneryTabCapacity && tab[i] != kSceneryIdNone; ++i)
@@ -258,7 +255,7 @@ void SceneryPickerListBuild()
             if (used[group] || ObjectSlotData(kObjectTypeSceneryGroup, group) == nullptr || ids == nullptr ||
                 ids[0] == kSceneryIdNone || !GroupAllInvented(group))
                 continue;
-            if (chosen < 0 || GroupPriority(group) < GroupPriority(chosen))
+            if (chosen < 0 || SceneryGroupPriority(group) < SceneryGroupPriority(chosen))
                 chosen = group;
         }
         if (chosen < 0 || list.tabCount == kSceneryPickerTabs)

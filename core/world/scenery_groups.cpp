@@ -137,6 +137,12 @@ uint16_t SceneryGroupItem(int slot, int index)
     return LoadLe16(data + kGroupItemsOffset + 2 * index);
 }
 
+uint8_t SceneryGroupPriority(int slot)
+{
+    const uint8_t* data = ObjectSlotData(kObjectTypeSceneryGroup, slot);
+    return data != nullptr ? data[kSceneryGroupPriorityOffset] : 0;
+}
+
 void SceneryGroupObjectLoad(uint8_t* data, uint32_t length, int slot)
 {
     if (length < kSceneryGroupFixedSize)

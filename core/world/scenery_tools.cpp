@@ -22,6 +22,7 @@
 #include "core/world/land.h"
 #include "core/world/large_scenery.h"
 #include "core/world/map.h"
+#include "core/world/paths.h"
 #include "core/world/picking.h"
 #include "core/world/scenery.h"
 #include "core/world/walls.h"
@@ -45,7 +46,6 @@ constexpr uint8_t kViewToolGhostUnderground = 4;
 constexpr uint8_t kViewToolGhost = 5;
 constexpr uint16_t kTextQueueLine = 1426;
 constexpr uint16_t kTextBrokenAddition = 3126;
-constexpr uint8_t kPathAdditionBroken = 0x20; // byte 1
 constexpr uint32_t kHighlightRemove = 48;
 constexpr uint32_t kHighlightRepair = 49;
 
@@ -635,12 +635,16 @@ void QueryInto(const ActionTool& tool, const MapElement& e, bool repair)
 
 void Apply(ActionTool& tool, bool repair)
 {
-    MapElement* element = tool.target.pElement != nullptr ? MapElementRefFind(&tool.target) : nullptr;
-    if (element == nullptr || tool.status == nullptr) {
+    if (tool.x < 0 || tool.status == nullptr) {
         ToolClear(tool);
         return;
     }
-    const MapElement e = *element;
+    // A target that another action took away meanwhile is still acted on, by
+    // its remembered bytes: the command refuses and the record says why.
+    const MapElement* element = MapElementRefFind(&tool.target);
+    if (element == nullptr)
+        HighlightClear();
+    const MapElement e = element != nullptr ? *element : tool.target.copy;
     const int32_t result = ActOn(tool, e, kCommandFlagApply, repair);
     AudioPlayEffectAt(kSoundRemoveScenery, tool.x, tool.y, e.BaseZ());
     if (result == g_iMoneyFail) {
@@ -687,7 +691,7 @@ void SceneryRemoveToolPick(int mode, MapElement* element, int32_t x, int32_t y)
     switch (e.GetType()) {
     case MapElementType::Footpath:
         if (mode == kSceneryToolModePathAddition) {
-            if (e.data[1] & kPathAdditionBroken)
+            if (e.flags & kPathFlagAdditionBroken)
                 NameOf(status->name, sizeof status->name, kTextBrokenAddition, AdditionName(e));
             else
                 TextFormatToBuffer(status->name, sizeof status->name, AdditionName(e), nullptr);
@@ -754,7 +758,7 @@ void SceneryRepairToolPick(int mode, MapElement* element, int32_t x, int32_t y)
     HighlightClear();
     tool.mode = static_cast<uint8_t>(mode);
     if (tool.status == nullptr || element == nullptr || mode != kSceneryToolModePathAddition
-        || element->GetType() != MapElementType::Footpath || !(element->data[1] & kPathAdditionBroken)) {
+        || element->GetType() != MapElementType::Footpath || !(element->flags & kPathFlagAdditionBroken)) {
         ToolClear(tool);
         return;
     }
@@ -768,8 +772,7 @@ void SceneryRepairToolPick(int mode, MapElement* element, int32_t x, int32_t y)
 
 void SceneryRepairToolApply()
 {
-    MapElement* element = s_Repair.target.pElement != nullptr ? MapElementRefFind(&s_Repair.target) : nullptr;
-    if (element == nullptr || element->GetType() != MapElementType::Footpath
+    if (s_Repair.x < 0 || s_Repair.target.copy.GetType() != MapElementType::Footpath
         || s_Repair.mode != kSceneryToolModePathAddition) {
         ToolClear(s_Repair);
         return;

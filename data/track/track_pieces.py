@@ -751,7 +751,10 @@ FACILITIES = {35, 36, 45, 48}
 FOOTPRINT = {21: 110, 25: 111, 26: 116, 27: 119, 33: 123, 37: 123, 38: 110, 39: 123, 40: 123, 41: 123,
              46: 123, 47: 123, 49: 123, 70: 111, 71: 123, 77: 95, 81: 111}
 WATER_RIDES = {8, 78}
-ONE_PIECE_RIDES = {12: 66, 42: 124}
+# Rides of one multi-tile piece, by their first piece; 12 and 43 are towers
+# that stand on the 3 x 3 base 66.
+ONE_PIECE_RIDES = {12: 66, 42: 124, 43: 66}
+TOWER_RIDES = {12, 43}
 NO_PAINTER = {85, 89}
 
 RF_ONE_TILE_STATIONS = 1 << 3
@@ -770,9 +773,24 @@ RF_TOWER_BASE = 1 << 29
 RF_SLOPED_TURNS = 1 << 30
 
 
+# The highest value of each ride type's operation option: the design loader
+# lowers a design's option to it and the ratings check a ride against it.
+HIGHEST_OPERATION_VALUE = [
+    27, 27, 0, 27, 0, 0, 0, 0, 0, 0, 0, 0, 40, 0, 0, 27,  # 0
+    0, 0, 4, 12, 16, 5, 10, 0, 0, 180, 25, 15, 0, 0, 0, 0,  # 16
+    0, 25, 0, 0, 4, 3, 0, 0, 0, 0, 30, 0, 27, 0, 6, 0,  # 32
+    8, 0, 0, 27, 0, 0, 0, 27, 27, 27, 27, 0, 0, 0, 27, 0,  # 48
+    27, 0, 27, 0, 27, 0, 180, 0, 0, 27, 0, 50, 0, 15, 0, 0,  # 64
+    0, 20, 0, 0, 0, 27, 33, 0, 0, 0, 31,  # 80
+]
+
+# Ride types whose ratings adjust for airtime (RideTypeInfo bit 7).
+AIRTIME_TYPES = {0, 1, 2, 3, 4, 7, 9, 10, 13, 15, 16, 17, 19, 23, 24, 42, 44, 50, 51, 52, 53, 54,
+                 55, 57, 59, 60, 62, 65, 66, 68, 73, 74, 75, 76, 85, 86, 87, 88, 89, 90}
+
+
 def ride_type_row(r):
     flags = 0
-    max_option = 0
     max_speed = 0
     if r in FLAT_SET_RIDES:
         flags |= RF_FLAT | RF_FLAT_SET | RF_ONE_TILE_STATIONS | RF_ALL_WALLS
@@ -786,7 +804,7 @@ def ride_type_row(r):
         kind, start = 0, 101
         track_info = (6, 0, 8)
     elif r in ONE_PIECE_RIDES:
-        flags |= RF_DESIGNS | (RF_TOWER_BASE if r == 12 else 0)
+        flags |= RF_DESIGNS | (RF_TOWER_BASE if r in TOWER_RIDES else 0)
         kind, start = 3, ONE_PIECE_RIDES[r]
         track_info = (64, 24, 24)
     else:
@@ -797,12 +815,11 @@ def ride_type_row(r):
         if r in (16, 74):
             flags |= RF_ALTERNATIVE
         kind, start = (5 if r % 3 else 4), 1
-        max_option = 10
         max_speed = 30
         track_info = (24 + (r * 7) % 16, 24 if r not in (55, 56, 57, 58, 62, 64) else 32, 24)
     if r in NO_PAINTER:
         flags &= ~RF_DESIGNS
-    return flags, max_option, max_speed, kind, start, track_info
+    return flags, HIGHEST_OPERATION_VALUE[r], max_speed, kind, start, track_info
 
 
 # Ride types whose trains run through walls with doors placed across the track:
@@ -815,7 +832,7 @@ def ride_info_row(r):
     alt = 0
     byte6 = 0
     shift = 0
-    if r not in FLAT_SET_RIDES and r != 20 and r not in ONE_PIECE_RIDES:
+    if r in AIRTIME_TYPES:
         word |= 1 << 7
     if r in DOOR_RIDES:
         word |= 1 << 0

@@ -1,8 +1,9 @@
 // Ride type 17: one-tile pieces, stations, multi-tile turns and helices, the
 // level eighth turns 137 to 140 and the 27 diagonal pieces, each from
-// constant rows; the pieces that reuse another piece's painting are built
-// from their owner's rows.
+// constant rows; the pieces drawn as another piece turned or mirrored name
+// that piece in the map.
 #include <array>
+#include <iterator>
 
 #include "core/world/map.h"
 #include "draw/paint_session.h"
@@ -33,8 +34,7 @@ constexpr TrackPieceRows<1> OneTile(const OneTilePiece& p)
         const uint16_t image = static_cast<uint16_t>(p.image + d);
         row.images[0] = (d & 1) ? TrackBoxImage(T::Track, image, 20, 32, p.rise, 6, 0, 0)
                                 : TrackBoxImage(T::Track, image, 32, 20, p.rise, 0, 6, 0);
-        row.support = TrackSupport::Blocks;
-        row.supportArg = static_cast<uint8_t>((d & 1) ? 7 : 6);
+        row.supports[0] = TrackBlocks(static_cast<uint8_t>((d & 1) ? 7 : 6));
         row.blocked = kSegmentsAll;
         row.tunnels[0] = p.tunnels[d];
         row.clearance = p.clearance;
@@ -44,7 +44,7 @@ constexpr TrackPieceRows<1> OneTile(const OneTilePiece& p)
     return piece;
 }
 
-constexpr TrackTunnel Tn(uint8_t side, uint8_t type, int8_t offset) { return {side, type, offset}; }
+constexpr auto Tn = TrackTn;
 #define LEVEL {Tn(0, 0, 0), Tn(1, 0, 0), Tn(0, 0, 0), Tn(1, 0, 0)}
 #define HALF {Tn(0, 0, 0), Tn(1, 2, 0), Tn(0, 2, 0), Tn(1, 0, 0)}
 // image, chain offset, box height, tunnels, clearance, alternate offset
@@ -66,29 +66,34 @@ constexpr auto kFlat99 = TrackPairDirections(OneTile({20175, 0, 2, LEVEL, 32, 0}
 constexpr auto kFlat216 = TrackPairDirections(OneTile({20177, 0, 2, LEVEL, 32, 2}));                       // 216
 #undef LEVEL
 #undef HALF
-// The pieces run the other way: their owners turned by two.
-constexpr auto kGentleDown = TrackTurned(kGentle, 2);               // 10
-constexpr auto kSteepDown = TrackTurned(kSteep, 2);                 // 11
-constexpr auto kFlatToGentleDown = TrackTurned(kGentleToFlat, 2);   // 12
-constexpr auto kGentleToSteepDown = TrackTurned(kSteepToGentle, 2); // 13
-constexpr auto kSteepToGentleDown = TrackTurned(kGentleToSteep, 2); // 14
-constexpr auto kGentleDownToFlat = TrackTurned(kFlatToGentle, 2);   // 15
-constexpr auto kBankRightBack = TrackTurned(kBankRight, 2);         // 20
-constexpr auto kBankLeftBack = TrackTurned(kBankLeft, 2);           // 21
-constexpr auto kDown28 = TrackTurned(kUpBankRight, 2);              // 28
-constexpr auto kDown29 = TrackTurned(kUpBankLeft, 2);               // 29
-constexpr auto kDown30 = TrackTurned(kBankRightUp, 2);              // 30
-constexpr auto kDown31 = TrackTurned(kBankLeftUp, 2);               // 31
-constexpr auto kBankedBack = TrackTurned(kBanked, 2);               // 33
-
 // ---- Multi-tile pieces ---------------------------------------------------------------------
 
+// Supports of a multi-tile piece, given per tile for direction 0: a whole
+// block along the track (kWhole: style 6, or 7 in directions 1 and 3), a
+// quarter block of the second family at the corner the track clips (8 at
+// x 0 y 0, 9 at x 0 y 16, 10 at x 16 y 16, 11 at x 16 y 0; the corner turns
+// with the direction), a post at the tile's centre (kPost), or none (0).
+// Sloped turns take the first family's quarter at x 0 y 16 (style 3) in place
+// of 9: the rule is our own; the two families are drawn alike.
+constexpr uint8_t kWhole = 6;
+constexpr uint8_t kPost = 0xFF;
+constexpr uint8_t kPostSupportType = 3;
+
+constexpr uint8_t TileStyle(uint8_t style0, int d, bool firstFamily)
+{
+    if (style0 == kWhole)
+        return static_cast<uint8_t>((d & 1) ? 7 : 6);
+    const uint8_t quarter = static_cast<uint8_t>(8 + ((style0 - 8 + d) & 3));
+    return firstFamily && quarter == 9 ? 3 : quarter;
+}
+
 // A piece of N tiles per direction: each tile draws the next image of the
-// piece's run as a plate (tiles in emptyMask draw none) on block supports of
-// style 6 or 7, blocks every segment and clears the piece's height; the end
+// piece's run as a plate (tiles in emptyMask draw none) on the supports of
+// its style, blocks every segment and clears the piece's height; the end
 // tiles push their tunnels.
 template <size_t N>
-constexpr TrackPieceRows<N> MultiTile(uint16_t firstImage, uint32_t emptyMask, uint8_t clearance)
+constexpr TrackPieceRows<N> MultiTile(uint16_t firstImage, uint32_t emptyMask, uint8_t clearance,
+                                      const std::array<uint8_t, N>& styles, bool firstFamily = false)
 {
     TrackPieceRows<N> piece{};
     uint16_t image = firstImage;
@@ -97,8 +102,10 @@ constexpr TrackPieceRows<N> MultiTile(uint16_t firstImage, uint32_t emptyMask, u
             TrackTileRow& row = piece.rows[d * N + s];
             if ((emptyMask & (1u << s)) == 0)
                 row.images[0] = TrackBoxImage(T::Track, image++, 32, 32, 2, 0, 0, 0);
-            row.support = TrackSupport::Blocks;
-            row.supportArg = static_cast<uint8_t>((d & 1) ? 7 : 6);
+            if (styles[s] == kPost)
+                row.supports[0] = TrackPost(4, kPostSupportType);
+            else if (styles[s] != 0)
+                row.supports[0] = TrackBlocks(TileStyle(styles[s], d, firstFamily));
             row.blocked = kSegmentsAll;
             if (s == 0 || s == N - 1)
                 row.tunnels[0] = Tn(static_cast<uint8_t>(d & 1), 0, 0);
@@ -116,55 +123,41 @@ constexpr std::array<std::array<TrackTileRow, N>, 4> Runs(const TrackPieceRows<N
             runs[q][s] = piece.At(q, static_cast<int>(s));
     return runs;
 }
-// Directions 2 and 3 read the tiles of directions 0 and 1 backwards.
-constexpr TrackPieceRows<4> BackwardsInDirections2And3(const TrackPieceRows<4>& owner)
-{
-    TrackPieceRows<4> piece = owner;
-    for (int s = 0; s < 4; ++s) {
-        piece.rows[2 * 4 + s] = owner.At(0, 3 - s);
-        piece.rows[3 * 4 + s] = owner.At(1, 3 - s);
-    }
-    return piece;
-}
-
+// The tiles a turn only clips (those that draw no image) stand on a quarter.
 constexpr uint32_t kSevenEmpty = 1u << 2 | 1u << 4;
-constexpr auto kLargeTurnRight = MultiTile<7>(20185, kSevenEmpty, 32);                     // 17
-constexpr auto kLargeTurnLeft = TrackReuse(kLargeTurnRight, 1, kTrackOrderSeven);          // 16
-constexpr auto kLargeBankedRight = MultiTile<7>(20205, kSevenEmpty, 32);                   // 23
-constexpr auto kLargeBankedLeft = TrackReuse(kLargeBankedRight, 1, kTrackOrderSeven);      // 22
-constexpr auto kLargeUpRight = MultiTile<7>(20225, kSevenEmpty, 96);                       // 35
-constexpr auto kLargeDownLeft = TrackReuse(kLargeUpRight, 1, kTrackOrderSeven);            // 36
-constexpr auto kLargeDownRight = MultiTile<7>(20245, kSevenEmpty, 96);                     // 37
-constexpr auto kLargeUpLeft = TrackReuse(kLargeDownRight, 1, kTrackOrderSeven);            // 34
-constexpr auto kSBendLeft = BackwardsInDirections2And3(MultiTile<4>(20265, 0, 32));        // 38
-constexpr auto kSBendRight = BackwardsInDirections2And3(MultiTile<4>(20273, 0, 32));       // 39
+constexpr std::array<uint8_t, 7> kSevenTurn = {kWhole, kWhole, 8, kWhole, 8, kWhole, kWhole};
+constexpr std::array<uint8_t, 7> kSevenHelix = {kPost, kPost, 0, kPost, 0, kPost, kPost};
+constexpr auto kLargeTurnRight = MultiTile<7>(20185, kSevenEmpty, 32, kSevenTurn);               // 17
+constexpr auto kLargeBankedRight = MultiTile<7>(20205, kSevenEmpty, 32, kSevenTurn);             // 23
+constexpr auto kLargeUpRight = MultiTile<7>(20225, kSevenEmpty, 96, kSevenTurn, true);           // 35
+constexpr auto kLargeDownRight = MultiTile<7>(20245, kSevenEmpty, 96, kSevenTurn, true);         // 37
+constexpr std::array<uint8_t, 4> kFourWhole = {kWhole, kWhole, kWhole, kWhole};
+constexpr auto kSBendLeft = TrackPairDirectionsReversed(MultiTile<4>(20265, 0, 32, kFourWhole));  // 38
+constexpr auto kSBendRight = TrackPairDirectionsReversed(MultiTile<4>(20273, 0, 32, kFourWhole)); // 39
 constexpr uint32_t kFourEmpty = 1u << 1;
-constexpr auto kMediumTurnRight = MultiTile<4>(20281, kFourEmpty, 32);                     // 43
-constexpr auto kMediumTurnLeft = TrackReuse(kMediumTurnRight, 1, kTrackOrderQuarter);      // 42
-constexpr auto kMediumBankedRight = MultiTile<4>(20293, kFourEmpty, 32);                   // 45
-constexpr auto kMediumBankedLeft = TrackReuse(kMediumBankedRight, 1, kTrackOrderQuarter);  // 44
-constexpr auto kMediumUpRight = MultiTile<4>(20305, kFourEmpty, 64);                       // 47
-constexpr auto kMediumDownLeft = TrackReuse(kMediumUpRight, 1, kTrackOrderQuarter);        // 48
-constexpr auto kMediumDownRight = MultiTile<4>(20317, kFourEmpty, 64);                     // 49
-constexpr auto kMediumUpLeft = TrackReuse(kMediumDownRight, 1, kTrackOrderQuarter);        // 46
-// Half helices from quarter runs; the reverse pieces read their twin's runs backwards.
-constexpr auto kSmallHelixRuns = Runs(MultiTile<4>(20329, kFourEmpty, 48));               // of 88
-constexpr auto kSmallHelixRuns90 = Runs(MultiTile<4>(20341, kFourEmpty, 48));             // of 90
+constexpr std::array<uint8_t, 4> kFourTurn = {kWhole, 8, kWhole, kWhole};
+constexpr std::array<uint8_t, 4> kFourHelix = {kPost, 0, kPost, kPost};
+constexpr auto kMediumTurnRight = MultiTile<4>(20281, kFourEmpty, 32, kFourTurn);                // 43
+constexpr auto kMediumBankedRight = MultiTile<4>(20293, kFourEmpty, 32, kFourTurn);              // 45
+constexpr auto kMediumUpRight = MultiTile<4>(20305, kFourEmpty, 64, kFourTurn, true);            // 47
+constexpr auto kMediumDownRight = MultiTile<4>(20317, kFourEmpty, 64, kFourTurn, true);          // 49
+// Half helices from quarter runs, on posts; the reverse pieces read their twin's runs backwards.
+constexpr auto kSmallHelixRuns = Runs(MultiTile<4>(20329, kFourEmpty, 48, kFourHelix));         // of 88
+constexpr auto kSmallHelixRuns90 = Runs(MultiTile<4>(20341, kFourEmpty, 48, kFourHelix));       // of 90
 constexpr auto kHelix88 = TrackHalfTurn<4>(kSmallHelixRuns, false, kTrackOrderQuarter);
 constexpr auto kHelix89 = TrackHalfTurn<4>(kSmallHelixRuns, true, kTrackOrderQuarter);
 constexpr auto kHelix90 = TrackHalfTurn<4>(kSmallHelixRuns90, false, kTrackOrderQuarter);
 constexpr auto kHelix87 = TrackHalfTurn<4>(kSmallHelixRuns90, true, kTrackOrderQuarter);
-constexpr auto kLargeHelixRuns = Runs(MultiTile<7>(20353, kSevenEmpty, 48));              // of 92
-constexpr auto kLargeHelixRuns94 = Runs(MultiTile<7>(20373, kSevenEmpty, 48));            // of 94
+constexpr auto kLargeHelixRuns = Runs(MultiTile<7>(20353, kSevenEmpty, 48, kSevenHelix));       // of 92
+constexpr auto kLargeHelixRuns94 = Runs(MultiTile<7>(20373, kSevenEmpty, 48, kSevenHelix));     // of 94
 constexpr auto kHelix92 = TrackHalfTurn<7>(kLargeHelixRuns, false, kTrackOrderSeven);
 constexpr auto kHelix93 = TrackHalfTurn<7>(kLargeHelixRuns, true, kTrackOrderSeven);
 constexpr auto kHelix94 = TrackHalfTurn<7>(kLargeHelixRuns94, false, kTrackOrderSeven);
 constexpr auto kHelix91 = TrackHalfTurn<7>(kLargeHelixRuns94, true, kTrackOrderSeven);
+// The turns onto the diagonal stand as the eighth turns 137 and 138 do.
 constexpr uint32_t kFiveEmpty = 1u << 3;
-constexpr auto kEighthLeft = MultiTile<5>(20475, kFiveEmpty, 32);                          // 133
-constexpr auto kEighthRight = MultiTile<5>(20491, kFiveEmpty, 32);                         // 134
-constexpr auto kEighthBackRight = TrackReuse(kEighthRight, 2, kTrackOrderEighth);          // 135
-constexpr auto kEighthBackLeft = TrackReuse(kEighthLeft, 3, kTrackOrderEighth);            // 136
+constexpr auto kEighthLeft = MultiTile<5>(20475, kFiveEmpty, 32, {kWhole, kWhole, 9, 11, 0});  // 133
+constexpr auto kEighthRight = MultiTile<5>(20491, kFiveEmpty, 32, {kWhole, kWhole, 8, 10, 0}); // 134
 
 // ---- Eighth turns 137 and 138 -------------------------------------------------------------
 
@@ -186,10 +179,8 @@ constexpr TrackPieceRows<5> Eighth(const std::array<EighthTile, 20>& tiles)
         TrackTileRow& row = piece.rows[i];
         if (t.image != 0)
             row.images[0] = TrackBoxImage(T::Track, t.image, t.lx, t.ly, t.lz, t.bx, t.by, t.bz);
-        if (t.style != 0) {
-            row.support = TrackSupport::Blocks;
-            row.supportArg = t.style;
-        }
+        if (t.style != 0)
+            row.supports[0] = TrackBlocks(t.style);
         row.blocked = kSegmentsAll;
         if (t.tunnel != N)
             row.tunnels[0] = Tn(t.tunnel, 6, 0);
@@ -218,8 +209,6 @@ constexpr auto kEighthToDiagonalRight = Eighth({{
     {20519, 1, 32, 27, 27, 0, 0, 7, 1}, {20520, 16, 32, 2, 0, 0, 0, 7, N}, {20521, 16, 16, 2, 16, 0, 0, 11, N},
     {0, 0, 0, 0, 0, 0, 0, 9, N}, {20522, 16, 16, 2, 16, 16, 0, 0, N},                                       // 3
 }}); // 138
-constexpr auto kEighthFromDiagonalLeft = TrackReuse(kEighthToDiagonalRight, 2, kTrackOrderEighth); // 139
-constexpr auto kEighthFromDiagonalRight = TrackReuse(kEighthToDiagonalLeft, 3, kTrackOrderEighth); // 140
 
 // ---- Diagonal pieces ------------------------------------------------------------------------
 
@@ -260,10 +249,9 @@ constexpr TrackPieceRows<4> Diagonal(const DiagonalPiece& p)
                     row.images[1] = DiagonalImage(p.secondImage, 32, 32, 1, -16, -16, static_cast<int8_t>(p.secondZ));
                 row.chainOffset = p.chain ? 28 : 0;
             }
-            if (s == 1 || s == 2) {
-                row.support = p.aboveBase ? TrackSupport::BlocksAbove16 : TrackSupport::Blocks;
-                row.supportArg = kSideStyles[d][s - 1];
-            }
+            if (s == 1 || s == 2)
+                row.supports[0] = p.aboveBase ? TrackBlocksAboveBase(kSideStyles[d][s - 1], 16)
+                                              : TrackBlocks(kSideStyles[d][s - 1]);
             row.blocked = kSegmentsAll;
             row.clearance = p.firstTileLower && d == 0 && s == 0 ? 48 : p.clearance;
         }
@@ -322,13 +310,7 @@ constexpr auto kDiag171 = Diagonal170({20443, 20444, 20441, 20442});
 
 // ---- Stations ---------------------------------------------------------------------------------
 
-constexpr TrackStationStyle kStationStyle = {4, {20091, 20092}, {20091, 20092}, 0, false};
-
-void PaintStation(const MapElement* element, int direction, int height, int sequence)
-{
-    if (sequence == 0)
-        TrackPaintStation(kStationStyle, element, direction, height);
-}
+constexpr TrackStationScheme kStation = TrackStationSchemeOnPosts({4, {20091, 20092}, {20091, 20092}, 0, false});
 
 // Track type 114: level track with two posts beside it and a third image in
 // the third colour word, the other of its pair once element byte 5 reaches 16.
@@ -352,109 +334,101 @@ void PaintType114(const MapElement* element, int direction, int height, int sequ
 
 // ---- The map ------------------------------------------------------------------------------
 
-constexpr TrackPaintGroup kStation = TrackSameGroup(PaintStation);
 constexpr TrackPaintGroup kType114 = TrackSameGroup(PaintType114);
 
 constexpr int kRide17TrackTypes = 217;
-constexpr std::array<const TrackPaintGroup*, kRide17TrackTypes> MakeMap()
+constexpr TrackPaintMap<kRide17TrackTypes> MakeMap()
 {
-    auto map = TrackEmptyMap<kRide17TrackTypes>();
-    map[0] = &kTrackRowGroup<kFlat>;
-    map[1] = map[2] = map[3] = &kStation;
-    map[4] = &kTrackRowGroup<kGentle>;
-    map[5] = &kTrackRowGroup<kSteep>;
-    map[6] = &kTrackRowGroup<kFlatToGentle>;
-    map[7] = &kTrackRowGroup<kGentleToSteep>;
-    map[8] = &kTrackRowGroup<kSteepToGentle>;
-    map[9] = &kTrackRowGroup<kGentleToFlat>;
-    map[18] = &kTrackRowGroup<kBankLeft>;
-    map[19] = &kTrackRowGroup<kBankRight>;
-    map[24] = &kTrackRowGroup<kBankLeftUp>;
-    map[25] = &kTrackRowGroup<kBankRightUp>;
-    map[26] = &kTrackRowGroup<kUpBankLeft>;
-    map[27] = &kTrackRowGroup<kUpBankRight>;
-    map[10] = &kTrackRowGroup<kGentleDown>;
-    map[11] = &kTrackRowGroup<kSteepDown>;
-    map[12] = &kTrackRowGroup<kFlatToGentleDown>;
-    map[13] = &kTrackRowGroup<kGentleToSteepDown>;
-    map[14] = &kTrackRowGroup<kSteepToGentleDown>;
-    map[15] = &kTrackRowGroup<kGentleDownToFlat>;
-    map[20] = &kTrackRowGroup<kBankRightBack>;
-    map[21] = &kTrackRowGroup<kBankLeftBack>;
-    map[28] = &kTrackRowGroup<kDown28>;
-    map[29] = &kTrackRowGroup<kDown29>;
-    map[30] = &kTrackRowGroup<kDown30>;
-    map[31] = &kTrackRowGroup<kDown31>;
-    map[32] = &kTrackRowGroup<kBanked>;
-    map[33] = &kTrackRowGroup<kBankedBack>;
-    map[99] = &kTrackRowGroup<kFlat99>;
-    map[216] = &kTrackRowGroup<kFlat216>;
-    map[16] = &kTrackRowGroup<kLargeTurnLeft>;
-    map[17] = &kTrackRowGroup<kLargeTurnRight>;
-    map[22] = &kTrackRowGroup<kLargeBankedLeft>;
-    map[23] = &kTrackRowGroup<kLargeBankedRight>;
-    map[34] = &kTrackRowGroup<kLargeUpLeft>;
-    map[35] = &kTrackRowGroup<kLargeUpRight>;
-    map[36] = &kTrackRowGroup<kLargeDownLeft>;
-    map[37] = &kTrackRowGroup<kLargeDownRight>;
-    map[38] = &kTrackRowGroup<kSBendLeft>;
-    map[39] = &kTrackRowGroup<kSBendRight>;
-    map[42] = &kTrackRowGroup<kMediumTurnLeft>;
-    map[43] = &kTrackRowGroup<kMediumTurnRight>;
-    map[44] = &kTrackRowGroup<kMediumBankedLeft>;
-    map[45] = &kTrackRowGroup<kMediumBankedRight>;
-    map[46] = &kTrackRowGroup<kMediumUpLeft>;
-    map[47] = &kTrackRowGroup<kMediumUpRight>;
-    map[48] = &kTrackRowGroup<kMediumDownLeft>;
-    map[49] = &kTrackRowGroup<kMediumDownRight>;
-    map[87] = &kTrackRowGroup<kHelix87>;
-    map[88] = &kTrackRowGroup<kHelix88>;
-    map[89] = &kTrackRowGroup<kHelix89>;
-    map[90] = &kTrackRowGroup<kHelix90>;
-    map[91] = &kTrackRowGroup<kHelix91>;
-    map[92] = &kTrackRowGroup<kHelix92>;
-    map[93] = &kTrackRowGroup<kHelix93>;
-    map[94] = &kTrackRowGroup<kHelix94>;
-    map[114] = &kType114;
-    map[133] = &kTrackRowGroup<kEighthLeft>;
-    map[134] = &kTrackRowGroup<kEighthRight>;
-    map[135] = &kTrackRowGroup<kEighthBackRight>;
-    map[136] = &kTrackRowGroup<kEighthBackLeft>;
-    map[137] = &kTrackRowGroup<kEighthToDiagonalLeft>;
-    map[138] = &kTrackRowGroup<kEighthToDiagonalRight>;
-    map[139] = &kTrackRowGroup<kEighthFromDiagonalLeft>;
-    map[140] = &kTrackRowGroup<kEighthFromDiagonalRight>;
-    map[141] = &kTrackRowGroup<kDiag141>;
-    map[142] = &kTrackRowGroup<kDiag142>;
-    map[143] = &kTrackRowGroup<kDiag143>;
-    map[144] = &kTrackRowGroup<kDiag144>;
-    map[145] = &kTrackRowGroup<kDiag145>;
-    map[146] = &kTrackRowGroup<kDiag146>;
-    map[147] = &kTrackRowGroup<kDiag147>;
-    map[148] = &kTrackRowGroup<kDiag148>;
-    map[149] = &kTrackRowGroup<kDiag149>;
-    map[150] = &kTrackRowGroup<kDiag150>;
-    map[151] = &kTrackRowGroup<kDiag151>;
-    map[152] = &kTrackRowGroup<kDiag152>;
-    map[153] = &kTrackRowGroup<kDiag153>;
-    map[158] = &kTrackRowGroup<kDiag158>;
-    map[159] = &kTrackRowGroup<kDiag159>;
-    map[160] = &kTrackRowGroup<kDiag160>;
-    map[161] = &kTrackRowGroup<kDiag161>;
-    map[162] = &kTrackRowGroup<kDiag162>;
-    map[163] = &kTrackRowGroup<kDiag163>;
-    map[164] = &kTrackRowGroup<kDiag164>;
-    map[165] = &kTrackRowGroup<kDiag165>;
-    map[166] = &kTrackRowGroup<kDiag166>;
-    map[167] = &kTrackRowGroup<kDiag167>;
-    map[168] = &kTrackRowGroup<kDiag168>;
-    map[169] = &kTrackRowGroup<kDiag169>;
-    map[170] = &kTrackRowGroup<kDiag170>;
-    map[171] = &kTrackRowGroup<kDiag171>;
+    TrackPaintMap<kRide17TrackTypes> map;
+    map.Draw(0, kTrackRowGroup<kFlat>)
+        .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
+        .Draw(4, kTrackRowGroup<kGentle>)
+        .Draw(5, kTrackRowGroup<kSteep>)
+        .Draw(6, kTrackRowGroup<kFlatToGentle>)
+        .Draw(7, kTrackRowGroup<kGentleToSteep>)
+        .Draw(8, kTrackRowGroup<kSteepToGentle>)
+        .Draw(9, kTrackRowGroup<kGentleToFlat>)
+        .Draw(18, kTrackRowGroup<kBankLeft>)
+        .Draw(19, kTrackRowGroup<kBankRight>)
+        .Draw(24, kTrackRowGroup<kBankLeftUp>)
+        .Draw(25, kTrackRowGroup<kBankRightUp>)
+        .Draw(26, kTrackRowGroup<kUpBankLeft>)
+        .Draw(27, kTrackRowGroup<kUpBankRight>)
+        .Draw(32, kTrackRowGroup<kBanked>)
+        .Draw(99, kTrackRowGroup<kFlat99>)
+        .Draw(216, kTrackRowGroup<kFlat216>)
+        .StandardDescents()
+        .Draw(17, kTrackRowGroup<kLargeTurnRight>)
+        .DrawAs(16, 17, 1, kTrackOrderSeven)
+        .Draw(23, kTrackRowGroup<kLargeBankedRight>)
+        .DrawAs(22, 23, 1, kTrackOrderSeven)
+        .Draw(35, kTrackRowGroup<kLargeUpRight>)
+        .DrawAs(36, 35, 1, kTrackOrderSeven)
+        .Draw(37, kTrackRowGroup<kLargeDownRight>)
+        .DrawAs(34, 37, 1, kTrackOrderSeven)
+        .Draw(38, kTrackRowGroup<kSBendLeft>)
+        .Draw(39, kTrackRowGroup<kSBendRight>)
+        .Draw(43, kTrackRowGroup<kMediumTurnRight>)
+        .DrawAs(42, 43, 1, kTrackOrderQuarter)
+        .Draw(45, kTrackRowGroup<kMediumBankedRight>)
+        .DrawAs(44, 45, 1, kTrackOrderQuarter)
+        .Draw(47, kTrackRowGroup<kMediumUpRight>)
+        .DrawAs(48, 47, 1, kTrackOrderQuarter)
+        .Draw(49, kTrackRowGroup<kMediumDownRight>)
+        .DrawAs(46, 49, 1, kTrackOrderQuarter)
+        .Draw(87, kTrackRowGroup<kHelix87>)
+        .Draw(88, kTrackRowGroup<kHelix88>)
+        .Draw(89, kTrackRowGroup<kHelix89>)
+        .Draw(90, kTrackRowGroup<kHelix90>)
+        .Draw(91, kTrackRowGroup<kHelix91>)
+        .Draw(92, kTrackRowGroup<kHelix92>)
+        .Draw(93, kTrackRowGroup<kHelix93>)
+        .Draw(94, kTrackRowGroup<kHelix94>)
+        .Draw(114, kType114)
+        .Draw(133, kTrackRowGroup<kEighthLeft>)
+        .Draw(134, kTrackRowGroup<kEighthRight>)
+        .DrawAs(135, 134, 2, kTrackOrderEighth)
+        .DrawAs(136, 133, 3, kTrackOrderEighth)
+        .Draw(137, kTrackRowGroup<kEighthToDiagonalLeft>)
+        .Draw(138, kTrackRowGroup<kEighthToDiagonalRight>)
+        .DrawAs(139, 138, 2, kTrackOrderEighth)
+        .DrawAs(140, 137, 3, kTrackOrderEighth)
+        .Draw(141, kTrackRowGroup<kDiag141>)
+        .Draw(142, kTrackRowGroup<kDiag142>)
+        .Draw(143, kTrackRowGroup<kDiag143>)
+        .Draw(144, kTrackRowGroup<kDiag144>)
+        .Draw(145, kTrackRowGroup<kDiag145>)
+        .Draw(146, kTrackRowGroup<kDiag146>)
+        .Draw(147, kTrackRowGroup<kDiag147>)
+        .Draw(148, kTrackRowGroup<kDiag148>)
+        .Draw(149, kTrackRowGroup<kDiag149>)
+        .Draw(150, kTrackRowGroup<kDiag150>)
+        .Draw(151, kTrackRowGroup<kDiag151>)
+        .Draw(152, kTrackRowGroup<kDiag152>)
+        .Draw(153, kTrackRowGroup<kDiag153>)
+        .Draw(158, kTrackRowGroup<kDiag158>)
+        .Draw(159, kTrackRowGroup<kDiag159>)
+        .Draw(160, kTrackRowGroup<kDiag160>)
+        .Draw(161, kTrackRowGroup<kDiag161>)
+        .Draw(162, kTrackRowGroup<kDiag162>)
+        .Draw(163, kTrackRowGroup<kDiag163>)
+        .Draw(164, kTrackRowGroup<kDiag164>)
+        .Draw(165, kTrackRowGroup<kDiag165>)
+        .Draw(166, kTrackRowGroup<kDiag166>)
+        .Draw(167, kTrackRowGroup<kDiag167>)
+        .Draw(168, kTrackRowGroup<kDiag168>)
+        .Draw(169, kTrackRowGroup<kDiag169>)
+        .Draw(170, kTrackRowGroup<kDiag170>)
+        .Draw(171, kTrackRowGroup<kDiag171>);
     return map;
 }
 constexpr auto kRide17PaintMap = MakeMap();
+constexpr TrackImageRange kRide17Images[] = {
+    {20091, 20538},              // the ride type's own pieces
+    kTrackStationEdgeImages,
+    {22467, 22468},              // station floors
+};
 
 } // namespace
 
-const TrackPieceTable kRide17PaintTable = {kRide17PaintMap.data(), kRide17TrackTypes};
+const TrackPieceTable kRide17PaintTable = kRide17PaintMap.Table(kRide17Images, std::size(kRide17Images));

@@ -102,8 +102,9 @@ void PaintTile(const MapElement* element, int direction, int height, int sequenc
 
 constexpr TrackPaintGroup kSquare = TrackSameGroup(PaintTile);
 
-constexpr auto kRide40PaintMap = TrackOnePieceMap<kTrackType + 1>(&kSquare);
+constexpr auto kRide40PaintMap = TrackPaintMap<kTrackType + 1>().Draw(kTrackType, kSquare);
 
 } // namespace
 
-const TrackPieceTable kRide40PaintTable = {kRide40PaintMap.data(), kTrackType + 1};
+// The structures' images belong to the ride's object: no run of the sprite file.
+const TrackPieceTable kRide40PaintTable = kRide40PaintMap.Table(nullptr, 0);

@@ -2,6 +2,7 @@
 // middle slopes, quarter and one-tile turns, a second flat piece and an
 // animated piece. Its station scheme is the kernel's station painter.
 #include <array>
+#include <iterator>
 
 #include "core/park_state.h"
 #include "draw/paint_session.h"
@@ -41,10 +42,7 @@ constexpr TrackPieceRows<1> OneTile(const OneTilePiece& p)
         row.images[0] = Along(d, p.images[d]);
         if (p.sideHeight != 0)
             row.images[1] = SlopeSide(d, static_cast<uint16_t>(p.images[d] + 12), p.sideHeight);
-        row.support = TrackSupport::PostCheckered;
-        row.supportArg = 4;
-        row.supportType = 3;
-        row.postExtra = p.postExtra;
+        row.supports[0] = TrackCheckeredPost(4, 3, p.postExtra);
         row.blocked = (d & 1) ? TrackSegments({4, 5, 8}) : TrackSegments({4, 6, 7});
         row.tunnels[0] = p.tunnels[d];
         row.tunnels[1] = kNoTunnel;
@@ -79,7 +77,6 @@ constexpr TrackImage Box(uint16_t image, uint8_t lx, uint8_t ly, int8_t bx, int8
 {
     return TrackBoxImage(T::Track, image, lx, ly, 4, bx, by, 0);
 }
-constexpr auto kQuarterTurnLeft = TrackReuse(kQuarterTurn, 1, kTrackOrderQuarter); // 42
 
 // One-tile turn (track type 50); 51 is it turned by three.
 constexpr TrackTileRow SmallTurn(TrackImage image, TrackTunnel first, TrackTunnel second)
@@ -94,17 +91,10 @@ constexpr TrackPieceRows<1> kSmallTurn = {{{
     SmallTurn(Box(28898, 24, 26, 2, 6), Tn(1, 0, 0), kNoTunnel),     // 2
     SmallTurn(Box(28899, 24, 24, 6, 6), Tn(1, 0, 0), Tn(0, 0, 0)),   // 3
 }}};
-constexpr auto kSmallTurnRight = TrackTurned(kSmallTurn, 3); // 51
 
-constexpr TrackStationStyle kStationStyle = {4, {28870, 28871}, {28870, 28871}, 0, true};
+constexpr TrackStationScheme kStation = TrackStationSchemeOnPosts({4, {28870, 28871}, {28870, 28871}, 0, true});
 
 // ---- Painters with logic -----------------------------------------------------------------
-
-void PaintStation(const MapElement* element, int direction, int height, int sequence)
-{
-    if (sequence == 0)   // one-tile pieces
-        TrackPaintStation(kStationStyle, element, direction, height);
-}
 
 // Track type 173: the moving part steps through four frames, one every four ticks.
 void PaintAnimated(const MapElement*, int direction, int height, int sequence)
@@ -136,31 +126,35 @@ void PaintAnimated(const MapElement*, int direction, int height, int sequence)
 
 // ---- The map ------------------------------------------------------------------------------
 
-constexpr TrackPaintGroup kStation = TrackSameGroup(PaintStation);
 constexpr TrackPaintGroup kAnimated = TrackSameGroup(PaintAnimated);
 
 constexpr int kRide50TrackTypes = 174;
-constexpr std::array<const TrackPaintGroup*, kRide50TrackTypes> MakeMap()
+constexpr TrackPaintMap<kRide50TrackTypes> MakeMap()
 {
-    auto map = TrackEmptyMap<kRide50TrackTypes>();
-    map[0] = &kTrackRowGroup<kFlat>;
-    map[1] = map[2] = map[3] = &kStation;
-    map[4] = &kTrackRowGroup<kGentle>;
-    map[6] = &kTrackRowGroup<kFlatToGentle>;
-    map[9] = &kTrackRowGroup<kGentleToFlat>;
-    map[10] = &kTrackRowGroup<kGentleDown>;
-    map[12] = &kTrackRowGroup<kFlatToGentleDown>;
-    map[15] = &kTrackRowGroup<kGentleDownToFlat>;
-    map[42] = &kTrackRowGroup<kQuarterTurnLeft>;
-    map[43] = &kTrackRowGroup<kQuarterTurn>;
-    map[50] = &kTrackRowGroup<kSmallTurn>;
-    map[51] = &kTrackRowGroup<kSmallTurnRight>;
-    map[99] = &kTrackRowGroup<kFlat99>;
-    map[173] = &kAnimated;
+    TrackPaintMap<kRide50TrackTypes> map;
+    map.Draw(0, kTrackRowGroup<kFlat>)
+        .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
+        .Draw(4, kTrackRowGroup<kGentle>)
+        .Draw(6, kTrackRowGroup<kFlatToGentle>)
+        .Draw(9, kTrackRowGroup<kGentleToFlat>)
+        .Draw(10, kTrackRowGroup<kGentleDown>)
+        .Draw(12, kTrackRowGroup<kFlatToGentleDown>)
+        .Draw(15, kTrackRowGroup<kGentleDownToFlat>)
+        .Draw(43, kTrackRowGroup<kQuarterTurn>)
+        .DrawAs(42, 43, 1, kTrackOrderQuarter)
+        .Draw(50, kTrackRowGroup<kSmallTurn>)
+        .DrawAs(51, 50, 3)
+        .Draw(99, kTrackRowGroup<kFlat99>)
+        .Draw(173, kAnimated);
     return map;
 }
 constexpr auto kRide50PaintMap = MakeMap();
+constexpr TrackImageRange kRide50Images[] = {
+    {28870, 28931},              // the ride type's own pieces
+    kTrackStationEdgeImages,
+    {22467, 22468},              // station floors
+};
 
 } // namespace
 
-const TrackPieceTable kRide50PaintTable = {kRide50PaintMap.data(), kRide50TrackTypes};
+const TrackPieceTable kRide50PaintTable = kRide50PaintMap.Table(kRide50Images, std::size(kRide50Images));

@@ -11,8 +11,6 @@ constexpr TrackImage TrackAlongImage(int direction, uint16_t image, uint8_t lz =
                            : TrackBoxImage(TrackColour::Track, image, 32, 20, lz, 0, 6, 0);
 }
 
-constexpr TrackTunnel TrackTn(uint8_t side, uint8_t type, int8_t offset) { return {side, type, offset}; }
-
 // One tile of a turn: image, an optional post on the centre, one tunnel,
 // blocked segments and clearance 32.
 constexpr TrackTileRow TrackTurnTile(TrackImage image, bool post, uint8_t supportType, uint16_t extra,
@@ -20,12 +18,8 @@ constexpr TrackTileRow TrackTurnTile(TrackImage image, bool post, uint8_t suppor
 {
     TrackTileRow row{};
     row.images[0] = image;
-    if (post) {
-        row.support = TrackSupport::Post;
-        row.supportArg = 4;
-        row.supportType = supportType;
-        row.postExtra = extra;
-    }
+    if (post)
+        row.supports[0] = TrackPost(4, supportType, extra);
     row.blocked = blocked;
     row.tunnels[0] = tunnel;
     row.tunnels[1] = kNoTunnel;

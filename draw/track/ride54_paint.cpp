@@ -2,6 +2,7 @@
 // images, a lift-chain image set, steep slopes with tall boxes, sloped
 // transitions and four-sequence sloped turns.
 #include <array>
+#include <iterator>
 
 #include "draw/paint_session.h"
 #include "draw/track/ride50_shapes.h"
@@ -43,10 +44,7 @@ constexpr TrackPieceRows<1> OneTile(const OneTilePiece& p)
                 row.images[1].image = static_cast<uint16_t>(p.images[d] + 3);
             }
         }
-        row.support = TrackSupport::PostCheckered;
-        row.supportArg = 4;
-        row.supportType = 0;
-        row.postExtra = p.extra[d];
+        row.supports[0] = TrackCheckeredPost(4, 0, p.extra[d]);
         row.blocked = (d & 1) ? TrackSegments({4, 5, 8}) : TrackSegments({4, 6, 7});
         row.tunnels[0] = p.tunnels[d];
         row.tunnels[1] = kNoTunnel;
@@ -104,10 +102,9 @@ constexpr TrackPieceRows<1> Transition(const uint16_t (&images)[6], const uint16
             break;
         default: row.images[0] = TrackBoxImage(T::Track, images[5], 27, 32, 3, 2, 0, 0); break;
         }
-        row.images[0].attachTarget = d == 1 || d == 2;
-        row.support = TrackSupport::PostCheckered;
-        row.supportArg = 4;
-        row.postExtra = extra[d];
+        if (d == 1 || d == 2)
+            row.images[0].flags = kTrackImageTopParent;
+        row.supports[0] = TrackCheckeredPost(4, 0, extra[d]);
         row.blocked = (d & 1) ? TrackSegments({4, 5, 8}) : TrackSegments({4, 6, 7});
         row.tunnels[0] = tunnels[d];
         row.tunnels[1] = kNoTunnel;
@@ -124,7 +121,6 @@ constexpr auto kTransitionUp2 = Transition({17011, 17012, 17015, 17013, 17016, 1
 // Turns: the quarter turn of ride type 50 with these images and post; the
 // one-tile turns block only four segments.
 constexpr auto kQuarterTurn = TrackQuarterTurnRows(17033, 0, Neg(1));             // 43
-constexpr auto kQuarterTurnLeft = TrackReuse(kQuarterTurn, 1, kTrackOrderQuarter); // 42
 constexpr TrackTileRow SmallTurn(uint16_t image, uint8_t lx, uint8_t ly, int8_t bx, int8_t by, TrackTunnel first,
                                  TrackTunnel second, uint16_t blocked)
 {
@@ -139,7 +135,6 @@ constexpr TrackPieceRows<1> kSmallTurn = {{{
     SmallTurn(17031, 24, 26, 2, 6, Tn(1, 0, 0), kNoTunnel, TrackSegments({2, 4, 6, 8})),   // 2
     SmallTurn(17032, 24, 24, 6, 6, Tn(1, 0, 0), Tn(0, 0, 0), TrackSegments({3, 4, 7, 8})), // 3
 }}};
-constexpr auto kSmallTurnRight = TrackTurned(kSmallTurn, 3); // 51
 
 // Four-sequence sloped turns 47 and 49: the end tiles draw, the middle two
 // only raise the general support height.
@@ -154,9 +149,7 @@ constexpr TrackTileRow SlopedEnd(const SlopedTurnEnd& e, uint16_t extra)
     TrackTileRow row{};
     row.images[0] = e.alongY ? TrackPlainImage(T::Track, e.image, 6, 0, 20, 32, 4)
                              : TrackPlainImage(T::Track, e.image, 0, 6, 32, 20, 4);
-    row.support = TrackSupport::Post;
-    row.supportArg = 4;
-    row.postExtra = extra;
+    row.supports[0] = TrackPost(4, 0, extra);
     row.blocked = e.blocked;
     row.tunnels[0] = e.tunnel;
     row.tunnels[1] = kNoTunnel;
@@ -192,69 +185,46 @@ constexpr auto kSlopedTurnDown = SlopedTurn({
     {17057, false, kNoTunnel, With(kXRow, 1)},    {17058, true, kNoTunnel, With(kYRow, 2)},     // 2
     {17059, true, Tn(1, 2, 8), With(kYRow, 0)},   {17060, false, kNoTunnel, With(kXRow, 3)},    // 3
 }, Neg(9)); // 49
-constexpr auto kSlopedTurnUpLeft = TrackReuse(kSlopedTurnDown, 1, kTrackOrderQuarter); // 46
-constexpr auto kSlopedTurnDownLeft = TrackReuse(kSlopedTurnUp, 1, kTrackOrderQuarter); // 48
 
-constexpr TrackStationStyle kStationStyle = {3, {16937, 16938}, {16939, 16940}, 2, true};
-
-// ---- Painters with logic -----------------------------------------------------------------
-
-void PaintStation(const MapElement* element, int direction, int height, int sequence)
-{
-    if (sequence == 0)   // one-tile pieces
-        TrackPaintStation(kStationStyle, element, direction, height);
-}
+constexpr TrackStationScheme kStation = TrackStationSchemeOnPosts({3, {16937, 16938}, {16939, 16940}, 2, true});
 
 // ---- The map ------------------------------------------------------------------------------
 
-constexpr TrackPaintGroup kStation = TrackSameGroup(PaintStation);
-
-constexpr auto kGentleDown = TrackTurned(kGentle, 2);               // 10
-constexpr auto kSteepDown = TrackTurned(kSteep, 2);                 // 11
-constexpr auto kFlatToGentleDown = TrackTurned(kGentleToFlat, 2);   // 12
-constexpr auto kGentleToSteepDown = TrackTurned(kSteepToGentle, 2); // 13
-constexpr auto kSteepToGentleDown = TrackTurned(kGentleToSteep, 2); // 14
-constexpr auto kGentleDownToFlat = TrackTurned(kFlatToGentle, 2);   // 15
-constexpr auto kTransitionDown2 = TrackTurned(kTransitionUp2, 2);   // 64
-constexpr auto kTransitionDown = TrackTurned(kTransitionUp, 2);     // 65
-
 constexpr int kRide54TrackTypes = 217;
-constexpr std::array<const TrackPaintGroup*, kRide54TrackTypes> MakeMap()
+constexpr TrackPaintMap<kRide54TrackTypes> MakeMap()
 {
-    auto map = TrackEmptyMap<kRide54TrackTypes>();
-    map[0] = &kTrackRowGroup<kFlat>;
-    map[1] = map[2] = map[3] = &kStation;
-    map[4] = &kTrackRowGroup<kGentle>;
-    map[5] = &kTrackRowGroup<kSteep>;
-    map[6] = &kTrackRowGroup<kFlatToGentle>;
-    map[7] = &kTrackRowGroup<kGentleToSteep>;
-    map[8] = &kTrackRowGroup<kSteepToGentle>;
-    map[9] = &kTrackRowGroup<kGentleToFlat>;
-    map[10] = &kTrackRowGroup<kGentleDown>;
-    map[11] = &kTrackRowGroup<kSteepDown>;
-    map[12] = &kTrackRowGroup<kFlatToGentleDown>;
-    map[13] = &kTrackRowGroup<kGentleToSteepDown>;
-    map[14] = &kTrackRowGroup<kSteepToGentleDown>;
-    map[15] = &kTrackRowGroup<kGentleDownToFlat>;
-    map[42] = &kTrackRowGroup<kQuarterTurnLeft>;
-    map[43] = &kTrackRowGroup<kQuarterTurn>;
-    map[46] = &kTrackRowGroup<kSlopedTurnUpLeft>;
-    map[47] = &kTrackRowGroup<kSlopedTurnUp>;
-    map[48] = &kTrackRowGroup<kSlopedTurnDownLeft>;
-    map[49] = &kTrackRowGroup<kSlopedTurnDown>;
-    map[50] = &kTrackRowGroup<kSmallTurn>;
-    map[51] = &kTrackRowGroup<kSmallTurnRight>;
-    map[62] = &kTrackRowGroup<kTransitionUp>;
-    map[63] = &kTrackRowGroup<kTransitionUp2>;
-    map[64] = &kTrackRowGroup<kTransitionDown2>;
-    map[65] = &kTrackRowGroup<kTransitionDown>;
-    map[99] = &kTrackRowGroup<kFlat99>;
-    map[100] = &kTrackRowGroup<kFlat100>;
-    map[216] = &kTrackRowGroup<kFlat216>;
+    TrackPaintMap<kRide54TrackTypes> map;
+    map.Draw(0, kTrackRowGroup<kFlat>)
+        .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
+        .Draw(4, kTrackRowGroup<kGentle>)
+        .Draw(5, kTrackRowGroup<kSteep>)
+        .Draw(6, kTrackRowGroup<kFlatToGentle>)
+        .Draw(7, kTrackRowGroup<kGentleToSteep>)
+        .Draw(8, kTrackRowGroup<kSteepToGentle>)
+        .Draw(9, kTrackRowGroup<kGentleToFlat>)
+        .Draw(62, kTrackRowGroup<kTransitionUp>)
+        .Draw(63, kTrackRowGroup<kTransitionUp2>)
+        .StandardDescents()
+        .Draw(43, kTrackRowGroup<kQuarterTurn>)
+        .DrawAs(42, 43, 1, kTrackOrderQuarter)
+        .Draw(47, kTrackRowGroup<kSlopedTurnUp>)
+        .Draw(49, kTrackRowGroup<kSlopedTurnDown>)
+        .DrawAs(46, 49, 1, kTrackOrderQuarter)
+        .DrawAs(48, 47, 1, kTrackOrderQuarter)
+        .Draw(50, kTrackRowGroup<kSmallTurn>)
+        .DrawAs(51, 50, 3)
+        .Draw(99, kTrackRowGroup<kFlat99>)
+        .Draw(100, kTrackRowGroup<kFlat100>)
+        .Draw(216, kTrackRowGroup<kFlat216>);
     return map;
 }
 constexpr auto kRide54PaintMap = MakeMap();
+constexpr TrackImageRange kRide54Images[] = {
+    {16935, 17060},              // the ride type's own pieces
+    kTrackStationEdgeImages,
+    {22467, 22468},              // station floors
+};
 
 } // namespace
 
-const TrackPieceTable kRide54PaintTable = {kRide54PaintMap.data(), kRide54TrackTypes};
+const TrackPieceTable kRide54PaintTable = kRide54PaintMap.Table(kRide54Images, std::size(kRide54Images));

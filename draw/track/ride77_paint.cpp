@@ -108,8 +108,9 @@ void PaintTile(const MapElement* element, int direction, int height, int sequenc
 
 constexpr TrackPaintGroup kLine = TrackSameGroup(PaintTile);
 
-constexpr auto kRide77PaintMap = TrackOnePieceMap<kTrackType + 1>(&kLine);
+constexpr auto kRide77PaintMap = TrackPaintMap<kTrackType + 1>().Draw(kTrackType, kLine);
 
 } // namespace
 
-const TrackPieceTable kRide77PaintTable = {kRide77PaintMap.data(), kTrackType + 1};
+// The structures' images belong to the ride's object: no run of the sprite file.
+const TrackPieceTable kRide77PaintTable = kRide77PaintMap.Table(nullptr, 0);

@@ -66,8 +66,9 @@ void PaintTile(const MapElement* element, int direction, int height, int sequenc
 
 constexpr TrackPaintGroup kSquare = TrackSameGroup(PaintTile);
 
-constexpr auto kRide81PaintMap = TrackOnePieceMap<kTrackType + 1>(&kSquare);
+constexpr auto kRide81PaintMap = TrackPaintMap<kTrackType + 1>().Draw(kTrackType, kSquare);
 
 } // namespace
 
-const TrackPieceTable kRide81PaintTable = {kRide81PaintMap.data(), kTrackType + 1};
+// The structures' images belong to the ride's object: no run of the sprite file.
+const TrackPieceTable kRide81PaintTable = kRide81PaintMap.Table(nullptr, 0);

@@ -4,9 +4,16 @@
 
 #include "draw/track/track_paint.h"
 
+extern const TrackPieceTable kRide5PaintTable;
+extern const TrackPieceTable kRide16PaintTable;
 extern const TrackPieceTable kRide17PaintTable;
+extern const TrackPieceTable kRide24PaintTable;
 extern const TrackPieceTable kRide50PaintTable;
 extern const TrackPieceTable kRide54PaintTable;
+extern const TrackPieceTable kRide65PaintTable;
+extern const TrackPieceTable kRide72PaintTable;
+extern const TrackPieceTable kRide76PaintTable;
 extern const TrackPieceTable kRide40PaintTable;
+extern const TrackPieceTable kRide43PaintTable;
 extern const TrackPieceTable kRide77PaintTable;
 extern const TrackPieceTable kRide81PaintTable;

@@ -57,25 +57,61 @@ uint32_t TrackColourWord(uint8_t colour)
 
 namespace {
 
-void PaintRowImage(const TrackImage& image, uint32_t numberOffset, int height)
+void PaintRowImage(const TrackImage& image, uint32_t trackOffset, int height, bool supported)
 {
-    const uint32_t id = TrackColourWord(image.colour) | (image.image + numberOffset);
+    if (image.call == TrackImageCall::None)
+        return;
+    if ((image.flags & kTrackImageSupported) != 0 && !supported)
+        return;
+    const uint32_t number = image.image + (image.colour == TrackColour::Track ? trackOffset : 0);
+    const uint32_t id = TrackColourWord(image.colour) | number;
     const uint16_t z = static_cast<uint16_t>(height + image.z);
+    const bool keep = (image.flags & kTrackImageKeepBox) != 0;
+    const int32_t bx = keep ? kPaintKeepBox : image.bx;
+    const int32_t by = keep ? kPaintKeepBox : image.by;
+    const int32_t bz = keep ? kPaintKeepBox : image.bz;
     switch (image.call) {
     case TrackImageCall::None:
         return;
     case TrackImageCall::WithBox:
-        PaintAddImageWithBox(id, z, image.ox, image.oy, image.lx, image.ly, image.lz, image.bx, image.by, image.bz);
+        PaintAddImageWithBox(id, z, image.ox, image.oy, image.lx, image.ly, image.lz, bx, by, bz);
         break;
     case TrackImageCall::Plain:
         PaintAddImage(id, z, image.ox, image.oy, image.lx, image.ly, image.lz);
         break;
     case TrackImageCall::Child:
-        PaintAddImageAsChild(id, z, image.ox, image.oy, image.lx, image.ly, image.lz, image.bx, image.by, image.bz);
+        PaintAddImageAsChild(id, z, image.ox, image.oy, image.lx, image.ly, image.lz, bx, by, bz);
+        break;
+    case TrackImageCall::OnSupports:
+        PaintAddImageOnSupports(supported ? 1 : 0, 0, id, z, image.ox, image.oy, image.lx, image.ly, image.lz,
+                                image.bx, image.by, image.bz, image.plate, g_aTrackColours[TrackColour::Supports],
+                                static_cast<uint32_t>(image.plateZ));
         break;
     }
-    if (image.attachTarget != 0)
+    if ((image.flags & kTrackImageTopParent) != 0)
         g_pSupportTopParent = g_pLastPaintStruct;
+}
+
+// Runs one support call; true when block supports drew something.
+bool PaintRowSupport(const TrackSupportCall& support, int height)
+{
+    const uint32_t colour = g_aTrackColours[TrackColour::Supports];
+    const uint16_t h = static_cast<uint16_t>(height + support.z);
+    switch (support.kind) {
+    case TrackSupport::None:
+        return false;
+    case TrackSupport::Post:
+        PaintSupportPost(h, support.arg, support.type, colour, support.extra);
+        return false;
+    case TrackSupport::PostCheckered:
+        PaintSupportPostCheckered(h, support.arg, support.type, colour, support.extra);
+        return false;
+    case TrackSupport::Blocks:
+        return PaintSupportBlocks(h, support.arg, colour, support.type);
+    case TrackSupport::BlocksAboveBase:
+        return PaintSupportBlocksAboveBase(h, support.arg, colour, support.type);
+    }
+    return false;
 }
 
 } // namespace
@@ -87,30 +123,33 @@ void TrackPaintRow(const TrackTileRow& row, const MapElement* element, int heigh
         offset += row.chainOffset;
     if (element != nullptr && (element->flags & 0x20) != 0)
         offset += row.altOffset;
-    for (const TrackImage& image : row.images)
-        PaintRowImage(image, offset, height);
-    const uint32_t supports = g_aTrackColours[TrackColour::Supports];
-    const uint16_t h = static_cast<uint16_t>(height);
-    switch (row.support) {
-    case TrackSupport::None:
+    bool supported = false;
+    const auto images = [&] {
+        for (const TrackImage& image : row.images)
+            PaintRowImage(image, offset, height, supported);
+    };
+    const auto supports = [&] {
+        supported = PaintRowSupport(row.supports[0], height);
+        PaintRowSupport(row.supports[1], height);
+    };
+    switch (row.order) {
+    case TrackRowOrder::ImagesFirst:
+        images();
+        supports();
+        TrackBlockSegments(row.blocked);
         break;
-    case TrackSupport::Post:
-        PaintSupportPost(h, row.supportArg, row.supportType, supports, row.postExtra);
+    case TrackRowOrder::SupportsFirst:
+        supports();
+        images();
+        TrackBlockSegments(row.blocked);
         break;
-    case TrackSupport::PostCheckered:
-        PaintSupportPostCheckered(h, row.supportArg, row.supportType, supports, row.postExtra);
-        break;
-    case TrackSupport::Blocks:
-        PaintSupportBlocks(h, row.supportArg, supports, 0);
-        break;
-    case TrackSupport::BlocksThird:
-        PaintSupportBlocks(h, row.supportArg, g_aTrackColours[TrackColour::Third], 0);
-        break;
-    case TrackSupport::BlocksAbove16:
-        PaintSupportBlocksAboveBase(static_cast<uint16_t>(h + 16), row.supportArg, supports, 0);
+    case TrackRowOrder::SegmentsFirst:
+        images();
+        TrackBlockSegments(row.blocked);
+        supports();
         break;
     }
-    TrackBlockSegments(row.blocked);
+    const uint16_t h = static_cast<uint16_t>(height);
     for (const TrackTunnel& tunnel : row.tunnels)
         if (tunnel.side != kTrackNoTunnel)
             PaintPushTunnel(tunnel.side, h, tunnel.type, tunnel.offset);
@@ -118,29 +157,7 @@ void TrackPaintRow(const TrackTileRow& row, const MapElement* element, int heigh
         TrackRaiseGeneralSupport(height, row.clearance);
 }
 
-// ---- The station painter ---------------------------------------------------------------
-
-// back beside, back otherwise, front, edge, cap, cap offset and lengths.
-const std::array<std::array<TrackStationImages, 4>, 3> kTrackStationImages = {{
-    {{
-        {22427, 22419, 22427, 22409, 0, 0, 0, 0, 0},          // end piece, direction 0
-        {22402, 22404, 22402, 22426, 22424, 0, 31, 8, 1},     // 1
-        {22401, 22403, 22401, 22425, 22423, 31, 0, 1, 8},     // 2
-        {22428, 22420, 22428, 22410, 0, 0, 0, 0, 0},          // 3
-    }},
-    {{
-        {22401, 22403, 22401, 22411, 22413, 31, 0, 1, 8},     // begin piece, direction 0
-        {22408, 22406, 22408, 22410, 0, 0, 0, 0, 0},          // 1
-        {22407, 22405, 22407, 22409, 0, 0, 0, 0, 0},          // 2
-        {22402, 22404, 22402, 22412, 22414, 0, 31, 8, 1},     // 3
-    }},
-    {{
-        {22401, 22403, 22401, 22409, 0, 0, 0, 0, 0},          // middle piece, direction 0
-        {22402, 22404, 22402, 22410, 0, 0, 0, 0, 0},          // 1
-        {22401, 22403, 22401, 22409, 0, 0, 0, 0, 0},          // 2
-        {22402, 22404, 22402, 22410, 0, 0, 0, 0, 0},          // 3
-    }},
-}};
+// ---- The station scheme ----------------------------------------------------------------
 
 const RideRecord* TrackElementRide(const MapElement* element)
 {
@@ -161,63 +178,47 @@ bool TrackStationBesideEntrance(const MapElement* element, int k)
     return beyond == ride->stationEntrances[station] || beyond == ride->stationExits[station];
 }
 
-void TrackPaintStation(const TrackStationStyle& style, const MapElement* element, int direction, int height)
+void TrackPaintStation(const TrackStationScheme& scheme, const MapElement* element, int direction, int height)
 {
     const int trackType = element->track.trackType;
     if (trackType < 1 || trackType > 3)
         return;
     direction &= 3;
     const bool alongY = (direction & 1) != 0;
-    const uint32_t track = g_aTrackColours[TrackColour::Track];
     const uint32_t supports = g_aTrackColours[TrackColour::Supports];
-    const uint16_t h = static_cast<uint16_t>(height);
-    StationPaintSetStyle(element->track.rideIndex, 0);
+    StationPaintSetStyle(element->track.rideIndex, scheme.styleFlags);
+    TrackPaintRow((trackType == 1 ? scheme.endFront : scheme.front).At(direction, 0), element, height);
 
-    // Base and track.
-    const uint32_t third = g_aTrackColours[TrackColour::Third];
-    if (alongY)
-        PaintAddImageWithBox(third | 22468, static_cast<uint16_t>(h - 2), 0, 0, 28, 32, style.baseLz, 2, 0, 2);
-    else
-        PaintAddImageWithBox(third | 22467, static_cast<uint16_t>(h - 2), 0, 0, 32, 28, style.baseLz, 0, 2, 2);
-    uint32_t trackImage = trackType == 1 ? style.endImage[alongY] : style.trackImage[alongY];
-    if (trackType == 1 && (element->flags & 0x20) != 0)
-        trackImage += style.endAltOffset;
-    PaintAddImageAsChild(track | trackImage, h, 0, 0, alongY ? 20 : 32, alongY ? 32 : 20, style.baseLz, 0, 0, 0);
-
-    PaintSupportPost(h, alongY ? 6 : 5, 3, supports, 0);
-    PaintSupportPost(h, alongY ? 7 : 8, 3, supports, 0);
-    TrackBlockSegments(kSegmentsAll);
-    PaintPushTunnel(alongY ? 1 : 0, h, 6, 0);
-
-    // Fence side: the fence's first image and the plain back rail beside the
-    // entrance or exit, the next image and the second back rail elsewhere.
-    const TrackStationImages& images = kTrackStationImages[trackType - 1][direction];
+    // The near edge: the fence's first image and the edge for an entrance
+    // beside it when the tile beyond is the station's entrance or exit, the
+    // next fence image and the other edge elsewhere.
+    const TrackStationImages& images = (*scheme.images)[trackType - 1][direction];
     const int k = alongY ? g_uViewRotation & 3 : (g_uViewRotation + 1) & 3;
-    uint32_t back = images.backBeside;
+    uint32_t nearEdge = images.nearBeside;
     if (!TrackStationBesideEntrance(element, k)) {
         StationPaintNextImage();
-        back = images.backOther;
+        nearEdge = images.nearOther;
     }
-    uint32_t front = images.front;
-    if (trackType == 1 && style.endRailBit7 && (direction == 0 || direction == 3)
+    uint32_t farEdge = images.far;
+    if (trackType == 1 && scheme.endBit7 && (direction == 0 || direction == 3)
         && (element->track.sequence & 0x80) != 0) {
-        back += 2;
-        front += 2;
+        nearEdge += 2;
+        farEdge += 2;
     }
-    const uint16_t railZ = static_cast<uint16_t>(h + 5);
-    PaintAddImage(supports | back, railZ, 0, 0, alongY ? 8 : 32, alongY ? 32 : 8, 2);
-    StationPaintFence(railZ, alongY ? 1 : 0, 5);
-    PaintAddImage(supports | front, railZ, alongY ? 24 : 0, alongY ? 0 : 24, alongY ? 8 : 32, alongY ? 32 : 8, 2);
+    const uint16_t railZ = static_cast<uint16_t>(height + scheme.railZ);
+    PaintAddImage(supports | nearEdge, railZ, 0, 0, alongY ? 8 : 32, alongY ? 32 : 8, 2);
+    StationPaintFence(railZ, alongY ? 1 : 0, static_cast<uint16_t>(scheme.railZ));
+    PaintAddImage(supports | farEdge, railZ, alongY ? 24 : 0, alongY ? 0 : 24, alongY ? 8 : 32, alongY ? 32 : 8, 2);
 
-    const uint16_t platformZ = static_cast<uint16_t>(h + 7);
+    const uint16_t platformZ = static_cast<uint16_t>(height + scheme.platformZ);
     if ((g_aSupportSlots[kSupportSlotGeneral].flags & (kSupportFlagSurface | kSupportFlagPreview)) != 0) {
-        PaintAddImage(supports | images.edge, platformZ, alongY ? 31 : 0, alongY ? 0 : 31, alongY ? 1 : 32,
+        PaintAddImage(supports | images.platformEdge, platformZ, alongY ? 31 : 0, alongY ? 0 : 31, alongY ? 1 : 32,
                       alongY ? 32 : 1, 8);
-        StationPaintPlatform(platformZ, alongY ? 2 : 3, 7);
+        StationPaintPlatform(platformZ, alongY ? 2 : 3, static_cast<uint16_t>(scheme.platformZ));
     }
-    if (images.cap != 0)
-        PaintAddImage(supports | images.cap, platformZ, images.capX, images.capY, images.capLx, images.capLy, 8);
-    TrackRaiseGeneralSupport(height, 32);
+    if (images.end != 0)
+        PaintAddImage(supports | images.end, platformZ, images.endX, images.endY, images.endLx, images.endLy, 8);
+    TrackRaiseGeneralSupport(height, scheme.clearance);
 }
 
 // ---- The flat-ride scheme -----------------------------------------------------------------

@@ -1,12 +1,15 @@
 // The shared track painter kernel: a ride type's pieces are constant rows
-// (images, support, blocked segments, tunnels, clearance) that one routine
+// (images, supports, blocked segments, tunnels, clearance) that one routine
 // paints; multi-tile pieces pick their row by sequence, bounded by the piece's
-// tile count. The builders make the rows of pieces that reuse another piece's
-// painting (turned, mirrored, sequences permuted). Code is left for what the
-// rows cannot say: stations, animation, flat-ride structures.
+// tile count. A ride type's map names the group that draws each track type;
+// a piece drawn as another piece turned or mirrored names that piece in the
+// map (TrackPaintMap::DrawAs), the builders make rows for the rest. Code is
+// left for what the rows cannot say: stations, animation, flat-ride
+// structures. draw/track/README.md tells how a ride type's painter file and
+// its tests are made.
 //
-// Sections: segment and support helpers; rows; builders; painters; the
-// station painter; the flat-ride scheme.
+// Sections: segment and support helpers; rows; the map; builders; the
+// station scheme; image ranges; the flat-ride scheme.
 #pragma once
 
 #include <array>
@@ -46,14 +49,21 @@ uint32_t TrackColourWord(uint8_t colour);
 // ---- Rows ------------------------------------------------------------------------------
 
 enum class TrackImageCall : uint8_t {
-    None,     // no image
-    WithBox,  // PaintAddImageWithBox at image offset (ox, oy)
-    Plain,    // PaintAddImage: the box starts at the image offset
-    Child,    // PaintAddImageAsChild
+    None,       // no image
+    WithBox,    // PaintAddImageWithBox at image offset (ox, oy)
+    Plain,      // PaintAddImage: the box starts at the image offset
+    Child,      // PaintAddImageAsChild
+    OnSupports, // PaintAddImageOnSupports over the row's first support's result, with a plate
 };
 
+// TrackImage flags.
+constexpr uint8_t kTrackImageTopParent = 1; // the struct becomes the block supports' top parent
+constexpr uint8_t kTrackImageSupported = 2; // drawn only when the row's first support drew something
+constexpr uint8_t kTrackImageKeepBox = 4;   // box arguments 0x7FFFFFFF: the sticky box stays
+
 // One image of a tile: the colour word by TrackColour index, the image
-// number, offsets and lengths in the painter's frame.
+// number, offsets and lengths in the painter's frame. The chain-lift and
+// alternate offsets of the row apply to images in the track colour word.
 struct TrackImage {
     TrackImageCall call;
     uint8_t colour;
@@ -62,17 +72,43 @@ struct TrackImage {
     uint8_t lx, ly, lz;
     int8_t bx, by, bz;
     int8_t z;             // added to the height
-    uint8_t attachTarget; // 1: the struct becomes the block supports' top parent
+    uint8_t flags;        // kTrackImage... bits
+    uint16_t plate;       // OnSupports: the plate under the image, in the supports colour word
+    int8_t plateZ;        // OnSupports: the plate's height above the image's
 };
 
 enum class TrackSupport : uint8_t {
     None,
-    Post,           // PaintSupportPost (h, segment, type, S, extra)
-    PostCheckered,  // PaintSupportPostCheckered
-    Blocks,         // PaintSupportBlocks (h, style, S, 0)
-    BlocksThird,    // PaintSupportBlocks (h, style, W3, 0)
-    BlocksAbove16,  // PaintSupportBlocksAboveBase (h + 16, style, S, 0)
+    Post,            // PaintSupportPost (h + z, arg = segment, type, S, extra)
+    PostCheckered,   // PaintSupportPostCheckered
+    Blocks,          // PaintSupportBlocks (h + z, arg = style, S, type = top piece)
+    BlocksAboveBase, // PaintSupportBlocksAboveBase
 };
+
+// One support call of a tile, always in the supports colour word (S).
+struct TrackSupportCall {
+    TrackSupport kind;
+    uint8_t arg;        // post: segment; blocks: style
+    uint8_t type;       // post: support type; blocks: top piece (0 none)
+    int8_t z;           // added to the height
+    uint16_t extra;     // post: 16-bit, a negative extra as its complement
+};
+constexpr TrackSupportCall TrackPost(uint8_t segment, uint8_t type, uint16_t extra = 0, int8_t z = 0)
+{
+    return {TrackSupport::Post, segment, type, z, extra};
+}
+constexpr TrackSupportCall TrackCheckeredPost(uint8_t segment, uint8_t type, uint16_t extra = 0, int8_t z = 0)
+{
+    return {TrackSupport::PostCheckered, segment, type, z, extra};
+}
+constexpr TrackSupportCall TrackBlocks(uint8_t style, uint8_t topPiece = 0, int8_t z = 0)
+{
+    return {TrackSupport::Blocks, style, topPiece, z, 0};
+}
+constexpr TrackSupportCall TrackBlocksAboveBase(uint8_t style, int8_t z = 0)
+{
+    return {TrackSupport::BlocksAboveBase, style, 0, z, 0};
+}
 
 constexpr uint8_t kTrackNoTunnel = 0xFF;
 struct TrackTunnel {
@@ -81,19 +117,25 @@ struct TrackTunnel {
     int8_t offset = 0;
 };
 
-// One tile of a piece in one direction, painted in this order: images,
-// support, blocked segments, tunnels, general support height.
+// The order of a row's steps; tunnels and the general support height always
+// come last. The order matters to what a support finds in the segments and
+// to the order of the paint structs.
+enum class TrackRowOrder : uint8_t {
+    ImagesFirst,    // images, supports, segments
+    SupportsFirst,  // supports, images (some drawn on what the first support drew), segments
+    SegmentsFirst,  // images, segments, supports
+};
+
+// One tile of a piece in one direction.
 struct TrackTileRow {
-    TrackImage images[2];
-    TrackSupport support;
-    uint8_t supportArg;     // post: segment; blocks: style
-    uint8_t supportType;    // post: support type
-    uint16_t postExtra;     // 16-bit, a negative extra as its complement
-    uint16_t blocked;       // segment mask
+    TrackImage images[3];
+    TrackSupportCall supports[2];
+    uint16_t blocked;       // segment mask, set to 0xFFFF
     TrackTunnel tunnels[2];
     uint8_t clearance;      // 0 leaves the general support height alone
-    uint8_t chainOffset;    // added to every image number of a chain-lift element
-    uint8_t altOffset;      // added when element byte 1 bit 5 is set
+    uint8_t chainOffset;    // added to the track images of a chain-lift element
+    uint8_t altOffset;      // added to the track images when element byte 1 bit 5 is set
+    TrackRowOrder order;
 };
 
 // A piece: rows by direction, then sequence.
@@ -129,27 +171,94 @@ void TrackSequenceDispatcher(const MapElement* element, int direction, int heigh
         Table[static_cast<size_t>(sequence)](element, direction, height, sequence);
 }
 
-// The group of track types a ride type does not draw, and a ride type's map
-// with that group in every entry, for the drawn entries to be set.
-constexpr TrackPaintGroup kTrackEmptyGroup = {{TrackPaintEmpty, TrackPaintEmpty, TrackPaintEmpty, TrackPaintEmpty}};
-template <size_t Count>
-constexpr std::array<const TrackPaintGroup*, Count> TrackEmptyMap()
-{
-    std::array<const TrackPaintGroup*, Count> map{};
-    for (auto& group : map)
-        group = &kTrackEmptyGroup;
-    return map;
-}
-// The map of a ride type that draws one piece, its last track type.
-template <size_t Count>
-constexpr std::array<const TrackPaintGroup*, Count> TrackOnePieceMap(const TrackPaintGroup* piece)
-{
-    auto map = TrackEmptyMap<Count>();
-    map[Count - 1] = piece;
-    return map;
-}
 // One painter for all four directions.
 constexpr TrackPaintGroup TrackSameGroup(TrackPiecePainter painter) { return {{painter, painter, painter, painter}}; }
+
+// ---- The map ---------------------------------------------------------------------------
+
+// The group of track types a ride type does not draw.
+inline constexpr TrackPaintGroup kTrackEmptyGroup = {{TrackPaintEmpty, TrackPaintEmpty, TrackPaintEmpty, TrackPaintEmpty}};
+
+// A descending one-tile piece and the ascending piece it is as seen from its
+// other end (track types 10 to 15, the bank transitions, the steep
+// transitions and the second set's slopes).
+struct TrackDescent {
+    uint8_t descending;
+    uint8_t ascending;
+};
+constexpr std::array<TrackDescent, 21> kTrackStandardDescents = {{
+    {10, 4}, {11, 5}, {12, 9}, {13, 8}, {14, 7}, {15, 6},     // slopes
+    {20, 19}, {21, 18}, {28, 27}, {29, 26}, {30, 25}, {31, 24}, {33, 32}, // banks
+    {64, 63}, {65, 62},                                       // level to steep
+    {75, 69}, {76, 70}, {77, 74}, {78, 73}, {79, 72}, {80, 71}, // the second set's slopes
+}};
+
+// A ride type's map of Count track types, made at compile time: every track
+// type starts empty (drawn by TrackPaintEmpty); Draw names the group of a
+// track type, DrawAs draws one as another. Used as a constexpr variable, whose
+// Table() is the ride type's TrackPieceTable.
+template <size_t Count>
+struct TrackPaintMap {
+    std::array<TrackPaintEntry, Count> entries;
+    std::array<bool, Count> drawn; // (groups' addresses cannot be compared while the map is made)
+
+    constexpr TrackPaintMap()
+        : entries{}
+        , drawn{}
+    {
+        for (TrackPaintEntry& e : entries)
+            e = {&kTrackEmptyGroup, 0, 0, nullptr};
+    }
+    constexpr bool Drawn(int trackType) const { return drawn.at(trackType); }
+
+    constexpr TrackPaintMap& Draw(int trackType, const TrackPaintGroup& group)
+    {
+        entries.at(trackType) = {&group, 0, 0, nullptr};
+        drawn.at(trackType) = true;
+        return *this;
+    }
+    constexpr TrackPaintMap& Draw(std::initializer_list<int> trackTypes, const TrackPaintGroup& group)
+    {
+        for (int t : trackTypes)
+            Draw(t, group);
+        return *this;
+    }
+    // trackType in direction d draws what owner draws in direction (d + turn) & 3.
+    constexpr TrackPaintMap& DrawAs(int trackType, int owner, int turn)
+    {
+        const TrackPaintEntry& o = entries.at(owner);
+        if (!Drawn(owner))
+            throw "the owner of a piece drawn as another must be drawn";
+        entries.at(trackType) = {o.group, static_cast<uint8_t>((o.turn + turn) & 3), o.sequences, o.order};
+        drawn.at(trackType) = true;
+        return *this;
+    }
+    // ... and sequence s as the owner's sequence order[s].
+    template <size_t N>
+    constexpr TrackPaintMap& DrawAs(int trackType, int owner, int turn, const std::array<uint8_t, N>& order)
+    {
+        const TrackPaintEntry& o = entries.at(owner);
+        if (!Drawn(owner) || o.order != nullptr)
+            throw "a piece drawn in another order must be drawn as a piece with painters of its own";
+        entries.at(trackType) = {o.group, static_cast<uint8_t>((o.turn + turn) & 3), static_cast<uint8_t>(N),
+                                 order.data()};
+        drawn.at(trackType) = true;
+        return *this;
+    }
+    // Every standard descent not drawn yet whose ascending piece is drawn:
+    // drawn as the ascending piece turned by two.
+    constexpr TrackPaintMap& StandardDescents()
+    {
+        for (const TrackDescent& d : kTrackStandardDescents)
+            if (d.ascending < Count && d.descending < Count && Drawn(d.ascending) && !Drawn(d.descending))
+                DrawAs(d.descending, d.ascending, 2);
+        return *this;
+    }
+    constexpr TrackPieceTable Table(const TrackImageRange* images, size_t ranges) const
+    {
+        return {entries.data(), static_cast<uint16_t>(Count), images, static_cast<uint8_t>(ranges)};
+    }
+};
 
 // ---- Builders --------------------------------------------------------------------------
 
@@ -164,11 +273,6 @@ constexpr TrackPieceRows<N> TrackReuse(const TrackPieceRows<N>& owner, int turn,
             piece.rows[d * N + s] = owner.At((d + turn) & 3, order[s]);
     return piece;
 }
-// A one-tile piece run the other way: the owner turned by turn (two for a reverse).
-constexpr TrackPieceRows<1> TrackTurned(const TrackPieceRows<1>& owner, int turn)
-{
-    return TrackReuse<1>(owner, turn, {{0}});
-}
 // Directions 2 and 3 draw what 0 and 1 draw.
 template <size_t N>
 constexpr TrackPieceRows<N> TrackPairDirections(const TrackPieceRows<N>& owner)
@@ -180,8 +284,20 @@ constexpr TrackPieceRows<N> TrackPairDirections(const TrackPieceRows<N>& owner)
     }
     return piece;
 }
+// Directions 2 and 3 draw the tiles of directions 0 and 1 in reverse order.
+template <size_t N>
+constexpr TrackPieceRows<N> TrackPairDirectionsReversed(const TrackPieceRows<N>& owner)
+{
+    TrackPieceRows<N> piece = owner;
+    for (size_t s = 0; s < N; ++s) {
+        piece.rows[2 * N + s] = owner.At(0, static_cast<int>(N - 1 - s));
+        piece.rows[3 * N + s] = owner.At(1, static_cast<int>(N - 1 - s));
+    }
+    return piece;
+}
 // Sequence orders of mirrored and reversed pieces.
 constexpr std::array<uint8_t, 4> kTrackOrderQuarter = {{3, 1, 2, 0}};
+constexpr std::array<uint8_t, 4> kTrackOrderBackwards4 = {{3, 2, 1, 0}};
 constexpr std::array<uint8_t, 5> kTrackOrderEighth = {{4, 2, 3, 1, 0}};
 constexpr std::array<uint8_t, 7> kTrackOrderSeven = {{6, 4, 5, 3, 1, 2, 0}};
 
@@ -207,44 +323,148 @@ constexpr TrackPieceRows<2 * R> TrackHalfTurn(const std::array<std::array<TrackT
 constexpr TrackImage TrackBoxImage(uint8_t colour, uint16_t image, uint8_t lx, uint8_t ly, uint8_t lz, int8_t bx,
                                    int8_t by, int8_t bz)
 {
-    return {TrackImageCall::WithBox, colour, image, 0, 0, lx, ly, lz, bx, by, bz, 0, 0};
+    return {TrackImageCall::WithBox, colour, image, 0, 0, lx, ly, lz, bx, by, bz, 0, 0, 0, 0};
 }
 constexpr TrackImage TrackPlainImage(uint8_t colour, uint16_t image, int8_t ox, int8_t oy, uint8_t lx, uint8_t ly,
                                      uint8_t lz)
 {
-    return {TrackImageCall::Plain, colour, image, ox, oy, lx, ly, lz, 0, 0, 0, 0, 0};
+    return {TrackImageCall::Plain, colour, image, ox, oy, lx, ly, lz, 0, 0, 0, 0, 0, 0, 0};
 }
+// The same image raised by z, or at the image offset (ox, oy).
+constexpr TrackImage TrackRaised(TrackImage image, int8_t z)
+{
+    image.z = z;
+    return image;
+}
+constexpr TrackImage TrackAt(TrackImage image, int8_t ox, int8_t oy)
+{
+    image.ox = ox;
+    image.oy = oy;
+    return image;
+}
+constexpr TrackTunnel TrackTn(uint8_t side, uint8_t type, int8_t offset = 0) { return {side, type, offset}; }
 constexpr TrackTunnel kNoTunnel = {kTrackNoTunnel, 0, 0};
 
-// ---- The station painter ---------------------------------------------------------------
+// ---- The station scheme ----------------------------------------------------------------
 
-// Images of one station piece in one direction (shared by the ride types that
-// use the station scheme).
+// The edge images of one station piece in one direction.
 struct TrackStationImages {
-    uint16_t backBeside;   // back rail beside the entrance or exit
-    uint16_t backOther;    // back rail elsewhere
-    uint16_t front;
-    uint16_t edge;         // platform edge
-    uint16_t cap;          // end cap; 0 none
-    int8_t capX, capY;
-    uint8_t capLx, capLy;
+    uint16_t nearBeside;   // near edge beside the station's entrance or exit
+    uint16_t nearOther;    // near edge elsewhere
+    uint16_t far;          // far edge
+    uint16_t platformEdge;
+    uint16_t end;          // end piece; 0 none
+    int8_t endX, endY;
+    uint8_t endLx, endLy;
 };
 // By station track type 1-3 (index 0-2) and direction.
-extern const std::array<std::array<TrackStationImages, 4>, 3> kTrackStationImages;
+using TrackStationImageTable = std::array<std::array<TrackStationImages, 4>, 3>;
+// The edge images that most ride types share: near beside, near otherwise,
+// far, platform edge, end piece with its offset and lengths.
+inline constexpr TrackStationImageTable kTrackStationImages = {{
+    {{
+        {22427, 22419, 22427, 22409, 0, 0, 0, 0, 0},          // end piece, direction 0
+        {22402, 22404, 22402, 22426, 22424, 0, 31, 8, 1},     // 1
+        {22401, 22403, 22401, 22425, 22423, 31, 0, 1, 8},     // 2
+        {22428, 22420, 22428, 22410, 0, 0, 0, 0, 0},          // 3
+    }},
+    {{
+        {22401, 22403, 22401, 22411, 22413, 31, 0, 1, 8},     // begin piece, direction 0
+        {22408, 22406, 22408, 22410, 0, 0, 0, 0, 0},          // 1
+        {22407, 22405, 22407, 22409, 0, 0, 0, 0, 0},          // 2
+        {22402, 22404, 22402, 22412, 22414, 0, 31, 8, 1},     // 3
+    }},
+    {{
+        {22401, 22403, 22401, 22409, 0, 0, 0, 0, 0},          // middle piece, direction 0
+        {22402, 22404, 22402, 22410, 0, 0, 0, 0, 0},          // 1
+        {22401, 22403, 22401, 22409, 0, 0, 0, 0, 0},          // 2
+        {22402, 22404, 22402, 22410, 0, 0, 0, 0, 0},          // 3
+    }},
+}};
 
-// What differs between the ride types that use the scheme.
-struct TrackStationStyle {
-    uint8_t baseLz;           // base and track box heights
-    uint16_t trackImage[2];   // by axis (directions 0/2, 1/3), station types 2 and 3
-    uint16_t endImage[2];     // track type 1
-    uint8_t endAltOffset;     // added to the end image when element byte 1 bit 5 is set
-    bool endRailBit7;         // element byte 5 bit 7 adds 2 to the end piece's rails (directions 0, 3)
+
+// A ride type's station pieces. Each paints, in this order: the station
+// style, the front row of its direction (what lies under the station's
+// furniture: floor, track, supports, segments, tunnel), the near edge (the
+// next fence image and the other near edge unless the tile beyond it is the
+// station's entrance or exit), the fence and the far edge at height + railZ,
+// the platform edge and platform (only on a tile whose surface was drawn or
+// that is being previewed) and the end piece at height + platformZ, then the
+// clearance. With endBit7, element byte 5 bit 7 moves both edges of the end
+// piece (track type 1) on by two in directions 0 and 3.
+struct TrackStationScheme {
+    TrackPieceRows<1> front;      // station track types 2 and 3
+    TrackPieceRows<1> endFront;   // station track type 1
+    const TrackStationImageTable* images;
+    uint8_t styleFlags;           // StationPaintSetStyle flags
+    int8_t railZ;
+    int8_t platformZ;
+    bool endBit7;
+    uint8_t clearance;
 };
-void TrackPaintStation(const TrackStationStyle& style, const MapElement* element, int direction, int height);
+void TrackPaintStation(const TrackStationScheme& scheme, const MapElement* element, int direction, int height);
+
+// The station painter of a scheme (one-tile pieces: sequences other than 0 draw nothing).
+template <const TrackStationScheme& Scheme>
+void TrackStationPainter(const MapElement* element, int direction, int height, int sequence)
+{
+    if (sequence == 0)
+        TrackPaintStation(Scheme, element, direction, height);
+}
+template <const TrackStationScheme& Scheme>
+constexpr TrackPaintGroup kTrackStationGroup = TrackSameGroup(TrackStationPainter<Scheme>);
+
+// The station on posts that several ride types share: the floor (third
+// colour word, 22467 / 22468) two below the track with a box of height lz, the
+// track chained to it (the end piece's images, with its alternate offset,
+// for track type 1), posts of support type 3 in segments 5 and 8 (6 and 7
+// along y), every segment blocked and a tunnel of type 6; edges 5 and
+// platform 7 above the track, the shared edge images, clearance 32.
+struct TrackStationOnPosts {
+    uint8_t lz;
+    uint16_t track[2];        // by axis: directions 0 and 2, 1 and 3
+    uint16_t endTrack[2];
+    uint8_t endAltOffset;
+    bool endBit7;
+};
+constexpr TrackStationScheme TrackStationSchemeOnPosts(const TrackStationOnPosts& p)
+{
+    TrackStationScheme scheme{};
+    for (int d = 0; d < 4; ++d) {
+        const bool alongY = (d & 1) != 0;
+        for (bool end : {false, true}) {
+            TrackTileRow& row = end ? scheme.endFront.rows[d] : scheme.front.rows[d];
+            row.images[0] = alongY ? TrackBoxImage(TrackColour::Third, 22468, 28, 32, p.lz, 2, 0, 2)
+                                   : TrackBoxImage(TrackColour::Third, 22467, 32, 28, p.lz, 0, 2, 2);
+            row.images[0].z = -2;
+            const uint16_t track = end ? p.endTrack[alongY] : p.track[alongY];
+            row.images[1] = alongY ? TrackBoxImage(TrackColour::Track, track, 20, 32, p.lz, 0, 0, 0)
+                                   : TrackBoxImage(TrackColour::Track, track, 32, 20, p.lz, 0, 0, 0);
+            row.images[1].call = TrackImageCall::Child;
+            row.supports[0] = TrackPost(alongY ? 6 : 5, 3);
+            row.supports[1] = TrackPost(alongY ? 7 : 8, 3);
+            row.blocked = kSegmentsAll;
+            row.tunnels[0] = TrackTn(alongY ? 1 : 0, 6, 0);
+            row.altOffset = end ? p.endAltOffset : 0;
+        }
+    }
+    scheme.images = &kTrackStationImages;
+    scheme.railZ = 5;
+    scheme.platformZ = 7;
+    scheme.endBit7 = p.endBit7;
+    scheme.clearance = 32;
+    return scheme;
+}
 
 // True when the tile one step beyond the fence edge (step k of the packed
 // tile steps from the current tile) is the entrance or exit of the element's station.
 bool TrackStationBesideEntrance(const MapElement* element, int k);
+
+// ---- Image ranges ----------------------------------------------------------------------
+
+// The station images that many ride types share: edges, platform edges and
+// end pieces.
+constexpr TrackImageRange kTrackStationEdgeImages = {22401, 22436};
 
 // ---- The flat-ride scheme -----------------------------------------------------------------
 

@@ -34,17 +34,18 @@ constexpr TrackPaintGroup kGroupGeneric = {{TrackPaintGeneric, TrackPaintGeneric
 
 // Until the painters of each ride type are written every ride type shares
 // one table: the generic painter for every track type its set holds.
-constexpr std::array<const TrackPaintGroup*, kTrackTypeCount> MakeGenericGroups(int count)
+constexpr std::array<TrackPaintEntry, kTrackTypeCount> MakeGenericEntries(int count)
 {
-    std::array<const TrackPaintGroup*, kTrackTypeCount> groups{};
+    std::array<TrackPaintEntry, kTrackTypeCount> entries{};
     for (int t = 0; t < kTrackTypeCount; ++t)
-        groups[t] = t < count ? &kGroupGeneric : &kGroupEmpty;
-    return groups;
+        entries[t] = {t < count ? &kGroupGeneric : &kGroupEmpty, 0, 0, nullptr};
+    return entries;
 }
-constexpr auto kGenericGroupsMain = MakeGenericGroups(kTrackTypeCount);
-constexpr auto kGenericGroupsFlat = MakeGenericGroups(kTrackTypeCountFlat);
-constexpr TrackPieceTable kGenericTableMain = {kGenericGroupsMain.data(), kTrackTypeCount};
-constexpr TrackPieceTable kGenericTableFlat = {kGenericGroupsFlat.data(), kTrackTypeCountFlat};
+constexpr auto kGenericEntriesMain = MakeGenericEntries(kTrackTypeCount);
+constexpr auto kGenericEntriesFlat = MakeGenericEntries(kTrackTypeCountFlat);
+constexpr TrackImageRange kGenericImages[] = {{kGenericPlateImage, kGenericPlateImage + 1}};
+constexpr TrackPieceTable kGenericTableMain = {kGenericEntriesMain.data(), kTrackTypeCount, kGenericImages, 1};
+constexpr TrackPieceTable kGenericTableFlat = {kGenericEntriesFlat.data(), kTrackTypeCountFlat, kGenericImages, 1};
 
 constexpr const TrackPieceTable* M = &kGenericTableMain;
 constexpr const TrackPieceTable* F = &kGenericTableFlat;
@@ -52,17 +53,29 @@ constexpr const TrackPieceTable* F = &kGenericTableFlat;
 } // namespace
 
 const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
-    M, M, M, M, M, M, M, M, M, M,       // 0-9
-    M, M, M, M, M, M, M, &kRide17PaintTable, M, M, // 10-19
-    M, F, M, M, M, F, F, F, F, F,       // 20-29
+    M, M, M, M, M, &kRide5PaintTable, M, M, M, M, // 0-9
+    M, M, M, M, M, M, &kRide16PaintTable, &kRide17PaintTable, M, M, // 10-19
+    M, F, M, M, &kRide24PaintTable, F, F, F, F, F, // 20-29
     F, F, F, F, F, F, F, F, F, F,       // 30-39
-    &kRide40PaintTable, F, M, M, M, F, F, F, F, F, // 40-49
+    &kRide40PaintTable, F, M, &kRide43PaintTable, M, F, F, F, F, F, // 40-49
     &kRide50PaintTable, M, M, M, &kRide54PaintTable, M, M, M, M, M, // 50-59
-    M, M, M, M, M, M, M, M, M, M,       // 60-69
-    F, F, M, M, M, M, M, &kRide77PaintTable, M, M, // 70-79
+    M, M, M, M, M, &kRide65PaintTable, M, M, M, M, // 60-69
+    F, F, &kRide72PaintTable, M, M, M, &kRide76PaintTable, &kRide77PaintTable, M, M, // 70-79
     F, &kRide81PaintTable, F, F, F, nullptr, M, M, M, nullptr, // 80-89: 85 and 89 draw nothing
     M,                                  // 90
 };
+
+void TrackPaintEntryRun(const TrackPaintEntry& entry, const MapElement* element, int direction, int height,
+                        int sequence)
+{
+    if (entry.order != nullptr) {
+        if (sequence < 0 || sequence >= entry.sequences)
+            return;
+        sequence = entry.order[sequence];
+    }
+    const int d = (direction + entry.turn) & 3;
+    entry.group->painters[d](element, d, height, sequence);
+}
 
 // ---- The generic painter ------------------------------------------------------------------
 
@@ -157,7 +170,7 @@ void TrackPaintElement(const MapElement* element, int direction, int height)
     if (table == nullptr || trackType >= table->count)
         return;
     g_pTrackCurrentElement = element;
-    table->groups[trackType]->painters[direction & 3](element, direction & 3, height, sequence);
+    TrackPaintEntryRun(table->entries[trackType], element, direction & 3, height, sequence);
 }
 
 // ---- The temporary piece ---------------------------------------------------------------------

@@ -18,12 +18,38 @@ struct TrackPaintGroup {
     TrackPiecePainter painters[4];
 };
 
-// A ride type's piece table: one group per track type up to the largest the
-// ride type uses.
-struct TrackPieceTable {
-    const TrackPaintGroup* const* groups;
-    uint16_t count;
+// One track type of a ride type's table: the group that draws it and how the
+// element's direction and sequence reach that group. The group draws the
+// direction turned by turn; with an order, sequence s is drawn as the
+// group's sequence order[s], and sequences at or beyond the order's length
+// draw nothing. A piece drawn as another piece turned or mirrored thus needs
+// no painters of its own.
+struct TrackPaintEntry {
+    const TrackPaintGroup* group;
+    uint8_t turn;            // 0-3
+    uint8_t sequences;       // the order's length
+    const uint8_t* order;    // null: the sequence passes unchanged
 };
+
+// A run of image numbers that a ride type's painters draw.
+struct TrackImageRange {
+    uint16_t first;
+    uint16_t last;           // included
+};
+
+// A ride type's piece table: one entry per track type up to the largest the
+// ride type uses, and the runs of image numbers its painters draw (every
+// image they add lies in one of them).
+struct TrackPieceTable {
+    const TrackPaintEntry* entries;
+    uint16_t count;
+    const TrackImageRange* images;
+    uint8_t imageRanges;
+};
+
+// Runs the painter that an entry names for the element's direction and sequence.
+void TrackPaintEntryRun(const TrackPaintEntry& entry, const MapElement* element, int direction, int height,
+                        int sequence);
 
 constexpr int kRideTypePaintTableSize = 91;
 // By ride type; null draws nothing (ride types 85 and 89).

@@ -114,19 +114,27 @@ int LinuxGfxLevelFromDeviceName(const char* name)
     return kSimulatorGfxLevel;
 }
 
+namespace {
+// The record the engine copies: the caller's, or the launch configuration.
+// The engine puts its defaults into its copy, so every later reader sees the
+// real list and layer counts.
+const BEConfig* ConfigOrLaunch(const BEConfig* config)
+{
+    static const BEConfig s_Launch = LinuxLaunchConfig();
+    return config != nullptr ? config : &s_Launch;
+}
+} // namespace
+
 BrannicEngineLinux::BrannicEngineLinux(std::string dataFolder, std::string docsFolder, const BEConfig* config)
-    : BrannicEngine(config), m_sDataFolder(WithSlash(std::move(dataFolder))),
+    : BrannicEngine(ConfigOrLaunch(config)), m_sDataFolder(WithSlash(std::move(dataFolder))),
       m_sDocsFolder(WithSlash(std::move(docsFolder))), m_Loader(*this)
 {
-    if (config == nullptr) {
-        const BEConfig launch = LinuxLaunchConfig();
-        *GetConfig() = launch;
-    }
     if (!LinuxMakeFolders(m_sDocsFolder))
         DebugLogWarning("BrannicEngineLinux: Cannot create documents folder %s", m_sDocsFolder.c_str());
     m_sPicturesFolder = LinuxPicturesFolder(m_sDocsFolder);
     Initialise();
     m_pAudio = std::make_unique<LinuxAudio>();
+    m_pLibraryMusic = std::make_unique<LinuxLibraryMusic>(m_pAudio->GetMusic()->GetKit(), LinuxMusicFolder(m_sDocsFolder));
     BEConfig* settings = GetConfig();
     settings->iDeviceType = 1;
     if (settings->iGraphicsLevel == 6)
@@ -137,6 +145,8 @@ BrannicEngineLinux::BrannicEngineLinux(std::string dataFolder, std::string docsF
 BrannicEngineLinux::~BrannicEngineLinux()
 {
     m_Loader.Stop();
+    m_Movie.Stop(*this);
+    m_pLibraryMusic.reset();
     m_pAudio.reset();
     Shutdown();
     m_pGLView.reset();
@@ -159,6 +169,8 @@ void BrannicEngineLinux::Update(float dt)
 {
     BrannicEngine::Update(dt);
     m_pAudio->UpdateMusic(dt);
+    m_pLibraryMusic->Update();
+    m_Movie.Update(*this);
     m_Loader.FinishAsyncLoads();
 }
 

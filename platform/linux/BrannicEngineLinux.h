@@ -10,6 +10,7 @@
 #include "Shared/BrannicEngine2/BEConfig.h"
 #include "Shared/BrannicEngine2/BEDataLoader.h"
 #include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "platform/linux/LinuxMediaPlayers.h"
 
 class LinuxEAGLView;
 class LinuxAudio;
@@ -112,6 +113,12 @@ public:
     void SetScissorRect(int x, int y, int width, int height) override;
     void ClearScissorRect() override { SetScissorRect(0, 0, 0, 0); }
     uint32_t CreateShaderProgram(const char* name) override;
+    int GetShaderAttribLocation(uint32_t program, const char* name) override;
+    int GetShaderUniformLocation(uint32_t program, const char* name) override;
+    void SetShaderVertexArray(int location, int components, const float* data) override;
+    void SetShaderUniformMatrix(int location, const float* matrix16) override;
+    void SetShaderUniformInt(int location, int value) override;
+    void SetShaderUniformFloats(int location, int count, const float* values) override;
     void GetProjectionMatrix(Matrix43& out) override;
     void DrawVertList(int primitive, int vertexCount, const float* positions, int components, const float* texCoords,
                       const float* colour, const Matrix43* transform, uint32_t texture) override;
@@ -129,6 +136,26 @@ public:
     float GetMusicVolume() override;
     void FadeMusic(float targetVolume, float seconds) override;
 
+    // The player's own music (the music folder) in place of the game's.
+    bool HasMusicPlayer() override { return m_pLibraryMusic != nullptr; }
+    void ShowMediaPicker() override;
+    void PauseLibraryMusic() override;
+    void ResumeLibraryMusic() override;
+    bool IsLibraryMusicPlaying() override;
+    void SetLibraryMusicVolume(float volume) override;
+    float GetLibraryMusicVolume() override;
+    LinuxLibraryMusic* GetLibraryMusic() const { return m_pLibraryMusic.get(); }
+
+    // Movies of the game data over the window; paused with the engine.
+    bool PlayMovie(const char* name, const char* extension, int options) override;
+    bool IsMoviePlaying() override { return m_Movie.IsPlaying(); }
+    bool StopMovie() override { return m_Movie.Stop(*this); }
+    void PauseMovie() override { m_Movie.Pause(); }
+    void ResumeMovie() override { m_Movie.Resume(); }
+    void OnPause() override;
+    void OnResume() override;
+    LinuxMoviePlayer& GetMoviePlayer() { return m_Movie; }
+
 protected:
     SoundObject* NewSoundObject() override;
 
@@ -144,5 +171,7 @@ private:
     bool m_aKeysDown[256] = {};
     std::unique_ptr<LinuxEAGLView> m_pGLView;
     std::unique_ptr<LinuxAudio> m_pAudio;
+    std::unique_ptr<LinuxLibraryMusic> m_pLibraryMusic; // plays on the audio object's music kit
+    LinuxMoviePlayer m_Movie;
     BEDataLoader m_Loader;
 };

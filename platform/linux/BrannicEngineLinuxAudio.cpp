@@ -1,6 +1,6 @@
 // The engine's sound and music operations on Linux: the audio object's
-// effects device and music player, OpenAL sound objects, and the effect
-// loader that fills a DataSound from a WAV file.
+// effects device and music player, OpenAL sound objects, the effect loader
+// that fills a DataSound from a WAV file, the player's own music and movies.
 #include <cstdlib>
 
 #include "Shared/BrannicEngine2/DataTypes/DataSound.h"
@@ -72,4 +72,53 @@ float BrannicEngineLinux::GetMusicVolume()
 void BrannicEngineLinux::FadeMusic(float targetVolume, float seconds)
 {
     m_pAudio->FadeMusic(targetVolume, seconds);
+}
+
+// ---- The player's own music and movies --------------------------------------------------
+
+void BrannicEngineLinux::ShowMediaPicker()
+{
+    m_pLibraryMusic->ShowMediaPicker(*this);
+}
+
+void BrannicEngineLinux::PauseLibraryMusic()
+{
+    m_pLibraryMusic->Pause();
+}
+
+void BrannicEngineLinux::ResumeLibraryMusic()
+{
+    m_pLibraryMusic->Resume();
+}
+
+bool BrannicEngineLinux::IsLibraryMusicPlaying()
+{
+    return m_pLibraryMusic->IsPlaying();
+}
+
+void BrannicEngineLinux::SetLibraryMusicVolume(float volume)
+{
+    m_pLibraryMusic->SetVolume(volume);
+}
+
+float BrannicEngineLinux::GetLibraryMusicVolume()
+{
+    return m_pLibraryMusic->GetVolume();
+}
+
+bool BrannicEngineLinux::PlayMovie(const char* name, const char* extension, int)
+{
+    return m_Movie.Play(*this, name, extension);
+}
+
+void BrannicEngineLinux::OnPause()
+{
+    BrannicEngine::OnPause();
+    m_Movie.Pause();
+}
+
+void BrannicEngineLinux::OnResume()
+{
+    BrannicEngine::OnResume();
+    m_Movie.Resume();
 }

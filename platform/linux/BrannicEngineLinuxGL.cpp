@@ -226,6 +226,44 @@ uint32_t BrannicEngineLinux::CreateShaderProgram(const char* name)
     return m_pGLView != nullptr && name != nullptr ? m_pGLView->CreateShaderProgram(name) : 0;
 }
 
+int BrannicEngineLinux::GetShaderAttribLocation(uint32_t program, const char* name)
+{
+    return m_pGLView != nullptr && program != 0 && name != nullptr ? glGetAttribLocation(program, name) : -1;
+}
+
+int BrannicEngineLinux::GetShaderUniformLocation(uint32_t program, const char* name)
+{
+    return m_pGLView != nullptr && program != 0 && name != nullptr ? glGetUniformLocation(program, name) : -1;
+}
+
+void BrannicEngineLinux::SetShaderVertexArray(int location, int components, const float* data)
+{
+    if (m_pGLView != nullptr && location >= 0)
+        glVertexAttribPointer(static_cast<GLuint>(location), components, GL_FLOAT, GL_FALSE, 0, data);
+}
+
+void BrannicEngineLinux::SetShaderUniformMatrix(int location, const float* matrix16)
+{
+    if (m_pGLView != nullptr && location >= 0)
+        glUniformMatrix4fv(location, 1, GL_FALSE, matrix16);
+}
+
+void BrannicEngineLinux::SetShaderUniformInt(int location, int value)
+{
+    if (m_pGLView != nullptr && location >= 0)
+        glUniform1i(location, value);
+}
+
+void BrannicEngineLinux::SetShaderUniformFloats(int location, int count, const float* values)
+{
+    if (m_pGLView == nullptr || location < 0)
+        return;
+    if (count == 4)
+        glUniform4fv(location, 1, values);
+    else
+        glUniform1f(location, values[0]);
+}
+
 void BrannicEngineLinux::GetProjectionMatrix(Matrix43& out)
 {
     if (m_pGLView != nullptr)

@@ -1,4 +1,4 @@
-// The GL utilities: shader data to the programs, vertex lists.
+// The GL utilities: drawing with a shader, vertex lists.
 #include "platform/linux/GLUtils.h"
 
 #include <GLES2/gl2.h>
@@ -11,89 +11,6 @@
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "platform/linux/LinuxEAGLView.h"
 
-namespace {
-// The program of a shader kind; the 8-bit shaders are drawn by the presenter.
-const char* ProgramName(int32_t kind)
-{
-    switch (kind) {
-    case kShaderTexColor: return "TextureUniColor";
-    case kShaderTexColorMod: return "TexColorMod";
-    case kShaderUniColor: return "UniColor";
-    case kShaderTexMonochrome: return "TexMonochrome";
-    case kShaderBlurX: return "BlurX";
-    case kShaderBlurY: return "BlurY";
-    case kShaderBrightPass: return "BrightPass";
-    case kShaderTexCombine: return "BloomCombine";
-    case kShaderLightmap: return "Lightmap";
-    default: return nullptr;
-    }
-}
-
-// The effect parameter's uniform of a kind (one float, or four for the colour mod).
-const char* ParameterUniform(int32_t kind)
-{
-    switch (kind) {
-    case kShaderTexColorMod: return "u_ColorMod";
-    case kShaderTexMonochrome: return "u_Saturation";
-    case kShaderBlurX:
-    case kShaderBlurY: return "u_Scale";
-    case kShaderBrightPass: return "u_Threshold";
-    case kShaderTexCombine: return "u_Intensity";
-    case kShaderLightmap: return "u_Contrast";
-    default: return nullptr;
-    }
-}
-
-// The single-colour drawing of vertex lists (the engine's own objects all
-// draw textured).
-class UniColorShader : public BEShader {
-public:
-    UniColorShader() : BEShader(kShaderUniColor) {}
-    void Apply() override
-    {
-        if (m_pPositions == nullptr || m_iComponents < 2 || (m_pMVP == nullptr && m_pTransform == nullptr) ||
-            m_pColour == nullptr)
-            DebugLog("BEShaderUniColor: DATA NULL ERROR!");
-    }
-};
-
-// Feeds the program of the shader's kind from its pointers. A texture and
-// colour shader drawn without a texture draws in its plain colour: views
-// with and without texture share that kind, and the texture program would
-// sample whatever texture was bound last.
-bool ApplyProgram(BEShader& shader, bool textured)
-{
-    const int32_t kind = shader.m_iKind == kShaderTexColor && !textured ? kShaderUniColor : shader.m_iKind;
-    const char* name = ProgramName(kind);
-    const LinuxShaderProgram* program = name != nullptr ? LinuxShaderProgramGet(name) : nullptr;
-    if (program == nullptr || shader.m_pPositions == nullptr)
-        return false;
-    g_pEngine->UseProgram(program->program);
-    const int position = LinuxShaderAttribute(*program, "a_Position");
-    const int texCoord = shader.m_pTexCoords != nullptr ? LinuxShaderAttribute(*program, "a_TexCoord") : -1;
-    const int arrays[2] = {position, texCoord};
-    g_pEngine->ActivateVertexArrays(arrays, texCoord >= 0 ? 2 : 1);
-    glVertexAttribPointer(static_cast<GLuint>(position), shader.m_iComponents >= 2 ? shader.m_iComponents : 2, GL_FLOAT,
-                          GL_FALSE, 0, shader.m_pPositions);
-    if (texCoord >= 0)
-        glVertexAttribPointer(static_cast<GLuint>(texCoord), 2, GL_FLOAT, GL_FALSE, 0, shader.m_pTexCoords);
-    float matrix[16];
-    shader.BuildMatrix(matrix);
-    glUniformMatrix4fv(LinuxShaderUniform(*program, "u_ModelViewProjection"), 1, GL_FALSE, matrix);
-    glUniform1i(LinuxShaderUniform(*program, "u_Texture"), 0);
-    glUniform1i(LinuxShaderUniform(*program, "u_BloomTexture"), 1);
-    if (shader.m_pColour != nullptr)
-        glUniform4fv(LinuxShaderUniform(*program, "u_Color"), 1, shader.m_pColour);
-    const char* parameter = ParameterUniform(kind);
-    if (parameter != nullptr && shader.m_pParameter != nullptr) {
-        if (kind == kShaderTexColorMod)
-            glUniform4fv(LinuxShaderUniform(*program, parameter), 1, shader.m_pParameter);
-        else
-            glUniform1f(LinuxShaderUniform(*program, parameter), *shader.m_pParameter);
-    }
-    return true;
-}
-} // namespace
 
 uint32_t GLUtilsPrimitive(int primitive)
 {
@@ -129,9 +46,17 @@ void GLUtilsDrawWithShaderTexture(int primitive, int count, BEShader* shader, ui
         glBindTexture(GL_TEXTURE_2D, texture);
         g_pEngine->SetBoundTexture(texture);
     }
-    // The shader's own checks and program, then its data into the program.
-    shader->Apply();
-    if (!ApplyProgram(*shader, texture != 0))
+    // A texture and colour shader drawn without a texture draws in its plain
+    // colour: views with and without texture share that kind, and its
+    // program would sample whatever texture was bound last.
+    BEShaderUniColor plain;
+    BEShader* used = shader;
+    if (shader->m_iKind == kShaderTexColor && texture == 0) {
+        plain.CopyMissingFrom(shader);
+        used = &plain;
+    }
+    used->Apply();
+    if (used->m_pPositions == nullptr)
         return;
     glDrawArrays(GLUtilsPrimitive(primitive), 0, count);
 }
@@ -154,7 +79,7 @@ void GLUtilsDrawVertList(const float* positions, int count, int components, int 
         return;
     }
     static BEShaderTexColor s_TexColor;
-    static UniColorShader s_UniColor;
+    static BEShaderUniColor s_UniColor;
     BEShader& shader = texture != 0 ? static_cast<BEShader&>(s_TexColor) : static_cast<BEShader&>(s_UniColor);
     shader.m_pPositions = positions;
     shader.m_iComponents = components;

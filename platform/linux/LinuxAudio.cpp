@@ -133,14 +133,21 @@ LinuxAudioMusic::~LinuxAudioMusic()
     m_pKit->Close();
 }
 
+void LinuxAudioDropTrack(AudioKit* kit, AudioSound* sound, AudioChannel* channel)
+{
+    if (kit != nullptr) {
+        if (*channel != 0)
+            kit->Stop(*channel);
+        if (*sound != 0)
+            kit->ReleaseSound(*sound);
+    }
+    *channel = 0;
+    *sound = 0;
+}
+
 void LinuxAudioMusic::DropPlayer()
 {
-    if (m_Channel != 0)
-        m_pKit->Stop(m_Channel);
-    if (m_Sound != 0)
-        m_pKit->ReleaseSound(m_Sound);
-    m_Channel = 0;
-    m_Sound = 0;
+    LinuxAudioDropTrack(m_pKit.get(), &m_Sound, &m_Channel);
 }
 
 void LinuxAudioMusic::LoadAndPlayMusic(const char* name, const char* extension, bool loop)

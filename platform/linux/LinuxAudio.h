@@ -30,6 +30,9 @@ private:
     ALCcontext* m_pContext = nullptr;
 };
 
+// Stops a track that plays on the kit and releases its sound; both become 0.
+void LinuxAudioDropTrack(AudioKit* kit, AudioSound* sound, AudioChannel* channel);
+
 // One background-music track from the game data, played on our audio kit,
 // with a fader and a one-entry queue for a track asked for during a fade.
 class LinuxAudioMusic {
@@ -53,6 +56,7 @@ public:
     bool HasPlayer() const { return m_Channel != 0; }
     float GetPlayerVolume(); // the volume the kit plays at; 0 without a player
     const char* GetQueuedName() const { return m_QueuedFilename; }
+    AudioKit* GetKit() { return m_pKit.get(); } // the library music plays on it too
 
 private:
     void DropPlayer();

@@ -18,25 +18,13 @@ namespace {
 constexpr int kLogTextSize = 256;    // the compiler's and linker's log, at most
 constexpr float kDisplayRate = 60.0f;
 
+// The programs no shader class applies: the view's own vertex-colour
+// program and the two that are made and located only.
 LinuxShaderProgram g_aPrograms[kShaderProgramCount] = {
-    {"TextureUniColor", {"a_Position", "a_TexCoord"}, {"u_ModelViewProjection", "u_Texture", "u_Color"}, 0, {}, {}},
-    {"TexColorMod", {"a_Position", "a_TexCoord"}, {"u_ModelViewProjection", "u_Texture", "u_ColorMod", "u_Color"}, 0,
-     {}, {}},
-    {"TexMonochrome", {"a_Position", "a_TexCoord"}, {"u_ModelViewProjection", "u_Texture", "u_Saturation"}, 0, {}, {}},
-    {"UniColor", {"a_Position"}, {"u_ModelViewProjection", "u_Color"}, 0, {}, {}},
     {"VertColor", {"a_Position", "a_Color"}, {"u_ModelViewProjection"}, 0, {}, {}},
     {"TextureVertColor", {"a_Position", "a_TexCoord", "a_Color"}, {"u_ModelViewProjection", "u_Texture"}, 0, {}, {}},
-    {"BlurX", {"a_Position", "a_TexCoord"}, {"u_ModelViewProjection", "u_Texture", "u_Scale"}, 0, {}, {}},
-    {"BlurY", {"a_Position", "a_TexCoord"}, {"u_ModelViewProjection", "u_Texture", "u_Scale"}, 0, {}, {}},
-    {"BrightPass", {"a_Position", "a_TexCoord"}, {"u_ModelViewProjection", "u_Texture", "u_Threshold"}, 0, {}, {}},
-    {"BloomCombine", {"a_Position", "a_TexCoord"},
-     {"u_ModelViewProjection", "u_Texture", "u_BloomTexture", "u_Intensity"}, 0, {}, {}},
-    {"Lightmap", {"a_Position", "a_TexCoord"}, {"u_ModelViewProjection", "u_Texture", "u_Color", "u_Contrast"}, 0, {},
-     {}},
     {"LightmapCombine", {"a_Position", "a_TexCoord"},
      {"u_ModelViewProjection", "u_Texture", "u_LightmapTexture", "u_AmbientColor", "u_Contrast"}, 0, {}, {}},
-    {"8Bit_v2", {"a_Position", "a_TexCoord"}, {"u_ModelViewProjection", "u_Texture", "u_Palette"}, 0, {}, {}},
-    {"8Bit_v3", {"a_Position", "a_TexCoord"}, {"u_ModelViewProjection", "u_Texture", "u_Palette"}, 0, {}, {}},
 };
 
 int IndexOf(const char* const* names, int count, const char* name)
@@ -64,6 +52,17 @@ bool ProgramSetUp(LinuxShaderProgram& entry)
     return entry.program != 0;
 }
 
+void SetUpVertColor() { ProgramSetUp(g_aPrograms[0]); }
+void SetUpTextureVertColor() { ProgramSetUp(g_aPrograms[1]); }
+void SetUpLightmapCombine() { ProgramSetUp(g_aPrograms[2]); }
+
+// Every program but the two 8-bit ones, in the order the view makes them;
+// the frame presenter makes the 8-bit ones on first use.
+constexpr void (*kProgramSetUpOrder[])() = {
+    BEShaderTexColor::SetUp, BEShaderTexColorMod::SetUp, BEShaderTexMonochrome::SetUp, BEShaderUniColor::SetUp,
+    SetUpVertColor,          SetUpTextureVertColor,      BEShaderBlurX::SetUp,         BEShaderBlurY::SetUp,
+    BEShaderBrightPass::SetUp, BEShaderTexCombine::SetUp, BEShaderLightmap::SetUp,    SetUpLightmapCombine,
+};
 } // namespace
 
 bool LinuxShaderSourceRead(const std::string& path, std::string* text, const char** why)
@@ -127,8 +126,7 @@ void LinuxShaderProgramsForget()
 {
     for (LinuxShaderProgram& entry : g_aPrograms)
         entry.program = 0;
-    BEShaderTexColor::s_uProgram = 0;
-    BEShaderLightmap::s_uProgram = 0;
+    BEShaderForgetPrograms();
 }
 
 LinuxShaderProgram* LinuxShaderProgramGet(const char* name)
@@ -607,8 +605,6 @@ void LinuxEAGLView::CompileShaders()
 {
     if (m_pConfig->iRenderer != 1)
         return;
-    for (int i = 0; i < kEngineProgramCount; ++i)
-        ProgramSetUp(g_aPrograms[i]);
-    BEShaderTexColor::s_uProgram = g_aPrograms[0].program;
-    BEShaderLightmap::s_uProgram = g_aPrograms[10].program;
+    for (void (*setUp)() : kProgramSetUpOrder)
+        setUp();
 }

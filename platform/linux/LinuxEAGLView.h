@@ -32,8 +32,9 @@ float FrameStepClamp(float seconds, float maxStep, float minStep);
 // (1 at 60, 2 at 30), or 0 for a timer of 1 / rate seconds.
 int FrameDriverInterval(float framesPerSecond);
 
-// A program of the engine's shader set: its attributes and uniforms, as
-// named in the sources, and their locations once it is made.
+// A program that no shader class applies (the shader classes keep their
+// own): its attributes and uniforms, as named in the sources, and their
+// locations once it is made.
 constexpr int kShaderMaxAttributes = 3;
 constexpr int kShaderMaxUniforms = 5;
 struct LinuxShaderProgram {
@@ -44,8 +45,7 @@ struct LinuxShaderProgram {
     int attributeLocations[kShaderMaxAttributes];
     int uniformLocations[kShaderMaxUniforms];
 };
-constexpr int kEngineProgramCount = 12;   // made by CompileShaders, in table order
-constexpr int kShaderProgramCount = 14;   // and the two 8-bit ones, made on first use
+constexpr int kShaderProgramCount = 3;    // the programs no shader class applies
 LinuxShaderProgram* LinuxShaderPrograms();
 // Forgets the programs (their context is gone).
 void LinuxShaderProgramsForget();

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "core/base/config.h"
 #include "core/base/game_clock.h"
 #include "core/base/screen_mode.h"
 #include "core/base/sound_glue.h"
+#include "core/objects/object_slots.h"
 #include "core/park_state.h"
+#include "core/rides/ride_object.h"
 #include "core/world/entity_pool.h"
 #include "recording_sound_bridge.h"
 #include "tests/core/map_fixture.h"
@@ -69,6 +72,27 @@ protected:
         e->screenTop = static_cast<int16_t>(sy - 10);
         e->screenBottom = static_cast<int16_t>(sy);
         return e;
+    }
+    // A one-car train in the middle of the view, its running sound 1 at full volume.
+    static Entity* RunningCar()
+    {
+        Entity* car = EntityCreate(0);
+        if (car == nullptr)
+            return nullptr;
+        car->type = static_cast<uint8_t>(EntityType::Vehicle);
+        EntityMoveToList(car, EntityList::TrainHeads);
+        car->x = 1000;
+        car->y = 1000;
+        car->z = kLandZ + 16;
+        car->screenLeft = -10;
+        car->screenRight = 10;
+        car->screenTop = 870;
+        car->screenBottom = 890;
+        car->vehicle.nextCar = kEntityIndexNull;
+        car->vehicle.runningSoundId = 1;
+        car->vehicle.runningSoundVolume = 255;
+        car->vehicle.screamSoundId = kSoundNone;
+        return car;
     }
     uint8_t m_savedBits = 0;
 };
@@ -161,21 +185,8 @@ TEST_F(SoundGlueTest, CrowdStartsAboveElevenGuestPoints)
 
 TEST_F(SoundGlueTest, NewVehicleSoundFadesInOverTwelveTicks)
 {
-    Entity* car = EntityCreate(0);
+    Entity* car = RunningCar();
     ASSERT_NE(car, nullptr);
-    car->type = static_cast<uint8_t>(EntityType::Vehicle);
-    EntityMoveToList(car, EntityList::TrainHeads);
-    car->x = 1000;
-    car->y = 1000;
-    car->z = kLandZ + 16;
-    car->screenLeft = -10;
-    car->screenRight = 10;
-    car->screenTop = 870;
-    car->screenBottom = 890;
-    car->vehicle.nextCar = kEntityIndexNull;
-    car->vehicle.runningSoundId = 1;
-    car->vehicle.runningSoundVolume = 255;
-    car->vehicle.screamSoundId = kSoundNone;
     std::vector<int> volumes;
     for (int tick = 0; tick < 16; tick++) {
         g_RecordingSound.Clear();
@@ -190,6 +201,43 @@ TEST_F(SoundGlueTest, NewVehicleSoundFadesInOverTwelveTicks)
     EXPECT_NEAR(volumes.back(), 255 * 255 / 8 - 8191, 1);
     const auto started = g_RecordingSound.calls;
     EXPECT_TRUE(started.empty());   // nothing changes once faded in
+}
+
+TEST_F(SoundGlueTest, TheCarTypesFlagDoublesTheSpeedTermOfTheFrequency)
+{
+    std::vector<uint8_t> object(sizeof(RideObjectData), 0);
+    const int slot = ObjectSlotBase(kObjectTypeRide) + 4;
+    g_apObjectData[slot] = object.data();
+    g_aObjectSlots[slot].length = static_cast<uint32_t>(object.size());
+    struct Case {
+        uint8_t carTypeFlags;
+        int32_t velocity;
+        int frequency;
+    };
+    // pitch 10 x 16 + ((|velocity| << f) >> 5) x 5512 >> 14, plus 11,025
+    const Case cases[] = {
+        {0, 0x40000, 160 + ((0x40000 >> 5) * 5512 >> 14) + 11025},
+        {1, 0x40000, 160 + ((0x80000 >> 5) * 5512 >> 14) + 11025},
+        {1, -0x40000, 160 + ((0x80000 >> 5) * 5512 >> 14) + 11025},
+        {0x02, 0x40000, 160 + ((0x40000 >> 5) * 5512 >> 14) + 11025},
+    };
+    for (const Case& c : cases) {
+        AudioStopAll();
+        EntityPoolReset();
+        reinterpret_cast<RideObjectData*>(object.data())->carTypeFlags = c.carTypeFlags;
+        Entity* car = RunningCar();
+        ASSERT_NE(car, nullptr);
+        car->vehicle.rideObjectSlot = 4;
+        car->vehicle.soundPitch = 10;
+        car->vehicle.velocity = c.velocity;
+        g_RecordingSound.Clear();
+        AudioUpdateVehicleSounds();
+        const std::vector<SoundCall> set = g_RecordingSound.Of("SetMonitoredFrequency");
+        ASSERT_EQ(set.size(), 1u) << int(c.carTypeFlags);
+        EXPECT_EQ(set[0].value, c.frequency) << "flags " << int(c.carTypeFlags) << " velocity " << c.velocity;
+    }
+    g_apObjectData[slot] = nullptr;
+    g_aObjectSlots[slot].length = 0;
 }
 
 TEST_F(SoundGlueTest, RainFadesInAndOut)

@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "core/rides/track_tables.h"
 #include "core/world/entity.h"
 #include "core/world/entity_pool.h"
+#include "draw/track/ride_paint_tables.h"
 #include "tests/draw/track_painter_fixture.h"
 
 namespace {
+
+using Lines = std::vector<std::string>;
 
 class FlatRidePaintTest : public TrackPainterFixture {
 protected:
@@ -68,8 +74,9 @@ TEST_F(FlatRidePaintTest, Ride40WithoutTrainsDrawsFrameZeroAndTheVehicleTenUnits
     const TrackPaintResult r = Paint(40, 123, 0, 1);   // tile (-1, -1): anchor (32, 32)
     EXPECT_EQ(r.calls, (std::vector<std::string>{
                            "Blocks style0", "W 22176+0 32,32,2 @0,0,0", "C 22180+0 32,1,8 @0,2,2",
-                           "C 22177+0 1,32,8 @2,0,2", "W 572+3 24,24,91 @48,48,0", "C 380+3 24,24,91 @48,48,0",
-                           "C 0-7 24,24,91 @48,48,10", "C 476+3 24,24,91 @48,48,0", "C 573+3 24,24,91 @48,48,0"}))
+                           "C 22177+0 1,32,8 @2,0,2", "W 572+3 24,24,91 @48,48,0 from32,32",
+                           "C 380+3 24,24,91 @48,48,0 from32,32", "C 0-7 24,24,91 @48,48,10 from32,32",
+                           "C 476+3 24,24,91 @48,48,0 from32,32", "C 573+3 24,24,91 @48,48,0 from32,32"}))
         << ::testing::PrintToString(r.calls);
     for (int s : {0, 5, 6})
         EXPECT_EQ(r.state.slots[s].height, 50) << s;
@@ -192,6 +199,52 @@ TEST_F(FlatRidePaintTest, Ride77EndTilesLeaveTheMiddlesFreeAndFloorTilesStandOnP
         EXPECT_EQ(floor.state.slots[8].height, d == 1 ? 0 : 0xFFFF);
         EXPECT_EQ(floor.state.slots[kSupportSlotGeneral].height, 48 + (d == 1 ? 167 : 176));
     }
+}
+
+TEST_F(FlatRidePaintTest, Ride43TowerFootLevelsAndFloorTiles)
+{
+    ASSERT_EQ(RideTypePaintTable[43], &kRide43PaintTable);
+    // The foot's lowest level turns with the direction; the two above it do not.
+    for (int d = 0; d < 4; ++d) {
+        const TrackPaintResult foot = Paint(43, 66, d, 0);
+        const uint32_t low = 15031u + 2 * static_cast<uint32_t>(d);
+        EXPECT_EQ(Numbers(foot), (std::vector<uint32_t>{low, low + 1, 15029, 15030, 15029, 15030})) << d;
+        EXPECT_EQ(foot.calls[1], "W " + std::to_string(low + 1) + "+0 2,2,31 @28,28,0");
+        EXPECT_EQ(foot.state.slots[kSupportSlotGeneral].height, 48 + 32) << "though the foot reaches 96 up";
+        for (int seg = 0; seg < 9; ++seg)
+            EXPECT_EQ(foot.state.slots[seg].height, 0xFFFF);
+        ASSERT_EQ(foot.state.vertical.height, (48 + 64 + 32) / 16);
+    }
+    // Sequence 2 stands at (-1, 0) in direction 0: the floor and the low-x fence.
+    const TrackPaintResult edge = Paint(43, 66, 0, 2);
+    EXPECT_EQ(edge.calls, (Lines{"W 15024+0 32,32,2 @0,0,0", "C 15025+0 1,32,8 @2,0,2"}));
+    for (int seg : {0, 6, 2})
+        EXPECT_EQ(edge.state.slots[seg].height, 0xFFFF) << seg;
+    for (int seg : {1, 3, 4, 5, 7, 8})
+        EXPECT_EQ(edge.state.slots[seg].height, 48 + 2) << seg;
+    // An entrance across that edge (tile (1, 2)) takes the fence away, not the blocked segments.
+    g_ParkState.park.rides[kRide].stationEntrances[0] = static_cast<uint16_t>(2 << 8 | 1);
+    const TrackPaintResult open = Paint(43, 66, 0, 2);
+    EXPECT_EQ(open.calls, (Lines{"W 15024+0 32,32,2 @0,0,0"}));
+    EXPECT_EQ(open.state.slots[6].height, 0xFFFF);
+    // The corner (+1, +1) has both high fences, drawn as boxes of their own.
+    EXPECT_EQ(Paint(43, 66, 0, 7).calls,
+              (Lines{"W 15024+0 32,32,2 @0,0,0", "W 15027+0 1,32,8 @30,0,2", "W 15026+0 32,1,8 @0,30,2"}));
+    // One tower level, the same in every direction; its second tile draws nothing.
+    for (int d = 0; d < 4; ++d)
+        EXPECT_EQ(Numbers(Paint(43, 67, d, 0)), (std::vector<uint32_t>{15029, 15030})) << d;
+    const TrackPaintResult second = Paint(43, 67, 1, 1);
+    EXPECT_TRUE(second.calls.empty());
+    EXPECT_EQ(second.state.slots[kSupportSlotGeneral].height, 0);
+    EXPECT_EQ(second.state.slots[4].height, 0);
+    // Every other track type draws nothing.
+    for (int t : {0, 1, 12, 65})
+        EXPECT_TRUE(Paint(43, t, 0).calls.empty()) << t;
+    // The ride type is a tower of one piece on the 3 x 3 base.
+    EXPECT_EQ(kRideTypeBuildInfo[43].startPiece, 66);
+    EXPECT_EQ(kRideTypeBuildInfo[43].constructionKind, 3);
+    EXPECT_NE(RideTypeFlagsOf(43) & (1u << 29), 0u);
+    EXPECT_FALSE(RideTypeUsesFlatSet(43)) << "its pieces are in the main set";
 }
 
 TEST_F(FlatRidePaintTest, OtherTrackTypesOfFlatRidesDrawNothing)

@@ -2,6 +2,9 @@
 // and its reuse of painters, the eighth turns and the diagonal pieces.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "core/rides/track_tables.h"
 #include "tests/draw/track_painter_fixture.h"
 
@@ -59,6 +62,50 @@ TEST_F(Ride17PaintTest, EighthTurnTiles)
     EXPECT_EQ(high.state.slots[kSupportSlotGeneral].slope, 0);
 }
 
+TEST_F(Ride17PaintTest, MultiTileSupportsByTile)
+{
+    // The support call each tile makes, or "" for none.
+    auto support = [&](int trackType, int direction, int sequence) {
+        for (const std::string& call : Paint(17, trackType, direction, sequence).calls)
+            if (call.rfind("Blocks", 0) == 0 || call.rfind("Post", 0) == 0)
+                return call;
+        return std::string();
+    };
+    struct Case {
+        int trackType, direction, sequence;
+        const char* call;
+    };
+    const Case cases[] = {
+        // Whole tiles along the direction, a quarter at the corner a turn clips.
+        {17, 0, 0, "Blocks style6"},  {17, 1, 0, "Blocks style7"}, {17, 0, 2, "Blocks style8"},
+        {17, 1, 2, "Blocks style9"},  {17, 2, 4, "Blocks style10"}, {17, 3, 4, "Blocks style11"},
+        {43, 0, 1, "Blocks style8"},  {43, 2, 1, "Blocks style10"}, {45, 3, 1, "Blocks style11"},
+        // The sloped turns take the first family's quarter where it stands (x 0, y 16).
+        {35, 1, 2, "Blocks style3"},  {35, 0, 2, "Blocks style8"}, {47, 1, 1, "Blocks style3"},
+        {49, 2, 1, "Blocks style10"},
+        // The eighth turns onto the diagonal, as 137 and 138.
+        {133, 0, 2, "Blocks style9"}, {133, 0, 3, "Blocks style11"}, {133, 1, 3, "Blocks style8"},
+        {134, 0, 2, "Blocks style8"}, {134, 3, 3, "Blocks style9"},   {133, 0, 4, ""},
+        // The helices stand on posts; the tiles they only clip carry none.
+        {88, 0, 0, "Post seg4 type3 extra0"}, {88, 0, 1, ""}, {92, 2, 6, "Post seg4 type3 extra0"},
+        {94, 1, 2, ""},
+        {38, 0, 1, "Blocks style6"},  {39, 3, 2, "Blocks style7"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(support(c.trackType, c.direction, c.sequence), c.call)
+            << c.trackType << " d" << c.direction << " s" << c.sequence;
+    // Every style the multi-tile pieces stand on.
+    std::set<std::string> styles;
+    for (int t : {16, 17, 22, 23, 34, 35, 36, 37, 38, 39, 42, 43, 44, 45, 46, 47, 48, 49, 87, 88, 89, 90, 91, 92, 93, 94,
+                  133, 134, 135, 136})
+        for (int d = 0; d < 4; ++d)
+            for (int s = 0; s < 14; ++s)
+                if (const std::string call = support(t, d, s); call.rfind("Blocks", 0) == 0)
+                    styles.insert(call);
+    EXPECT_EQ(styles, (std::set<std::string>{"Blocks style3", "Blocks style6", "Blocks style7", "Blocks style8",
+                                             "Blocks style9", "Blocks style10", "Blocks style11"}));
+}
+
 TEST_F(Ride17PaintTest, DiagonalPiecesDrawOneImageFromTheirImageTile)
 {
     for (int s : {0, 3}) {
@@ -68,24 +115,24 @@ TEST_F(Ride17PaintTest, DiagonalPiecesDrawOneImageFromTheirImageTile)
             EXPECT_EQ(r.state.slots[seg].height, 0xFFFF);
         EXPECT_EQ(r.state.slots[kSupportSlotGeneral].height, 48 + 32);
     }
-    EXPECT_EQ(Paint(17, 141, 0, 1).calls, (Lines{"W 20397+0 32,32,2 @-16,-16,0", "Blocks style8"}));
+    EXPECT_EQ(Paint(17, 141, 0, 1).calls, (Lines{"W 20397+0 32,32,2 @-16,-16,0 from-16,-16", "Blocks style8"}));
     EXPECT_EQ(Paint(17, Chain(Element(141, 1)), 0).images.at(0) & 0x7FFFF, 20425u);
     EXPECT_EQ(Paint(17, Chain(Element(141, 0)), 3).images.at(0) & 0x7FFFF, 20428u);
     EXPECT_EQ(Paint(17, Chain(Element(143, 1)), 0).images.at(0) & 0x7FFFF, 20421u);
     EXPECT_EQ(Paint(17, Chain(Element(143, 0)), 3).images.at(0) & 0x7FFFF, 20424u);
     EXPECT_EQ(Paint(17, Chain(Element(148, 1)), 0).images.at(0) & 0x7FFFF, 20411u + 28);
     EXPECT_EQ(Paint(17, 142, 2, 2).images.at(0) & 0x7FFFF, 20411u);
-    EXPECT_EQ(Paint(17, 142, 0, 2).calls.back(), "SupportBlocksAboveBase(h64, style10, 0x20000000, top0) -> 1");
-    EXPECT_EQ(Paint(17, 146, 1, 3).calls, (Lines{"W 20418+0 16,16,2 @0,0,0"}));
+    EXPECT_EQ(Paint(17, 142, 0, 2).calls.back(), "BlocksAbove style10 +16");
+    EXPECT_EQ(Paint(17, 146, 1, 3).calls, (Lines{"W 20418+0 16,16,2 @0,0,0 from-16,-16"}));
     m_generalHeight = 48 + 50;
     EXPECT_EQ(Paint(17, 150, 0, 0).state.slots[kSupportSlotGeneral].height, 48 + 50);
     EXPECT_EQ(Paint(17, 150, 0, 1).state.slots[kSupportSlotGeneral].height, 48 + 56);
     m_generalHeight = 0;
-    EXPECT_EQ(Paint(17, 164, 0, 1).calls, (Lines{"W 20455+0 32,32,2 @-16,-16,0", "W 20459+0 32,32,1 @-16,-16,35",
-                                                 "SupportBlocksAboveBase(h64, style8, 0x20000000, top0) -> 1"}));
+    EXPECT_EQ(Paint(17, 164, 0, 1).calls, (Lines{"W 20455+0 32,32,2 @-16,-16,0 from-16,-16", "W 20459+0 32,32,1 @-16,-16,35 from-16,-16",
+                                                 "BlocksAbove style8 +16"}));
     EXPECT_EQ(Paint(17, 164, 1, 3).images.size(), 1u);
     const TrackPaintResult r170 = Paint(17, 170, 0, 1);
-    EXPECT_EQ(r170.calls, (Lines{"W 20441+0 32,32,1 @-16,-16,27", "Blocks style8"}));
+    EXPECT_EQ(r170.calls, (Lines{"W 20441+0 32,32,1 @-16,-16,27 from-16,-16", "Blocks style8"}));
     for (int seg : {1, 2, 3, 7, 8})
         EXPECT_EQ(r170.state.slots[seg].height, 0) << seg;
 }
@@ -102,21 +149,16 @@ TEST_F(Ride17PaintTest, Type114IsLevelTrackWithTwoPostsAndAThirdImage)
     EXPECT_EQ(r.state.slots[kSupportSlotGeneral].height, 48 + 48);
 }
 
-TEST_F(Ride17PaintTest, WholeTableReachesPaintersStaysInItsRangeAndDiagonalsPushNoTunnel)
+// The diagonal pieces record no tunnel on any tile (the table's other
+// properties are checked with every ride type's in the kernel's tests).
+TEST_F(Ride17PaintTest, DiagonalPiecesPushNoTunnel)
 {
-    for (int t = 0; t < 217; ++t) {
+    for (int t = 141; t <= 171; ++t) {
         const int sequences = TrackBlockCount(TrackBlocksOf(17, t));
         for (int d = 0; d < 4; ++d)
             for (int s = 0; s < sequences; ++s) {
-                const TrackPaintResult r = Paint(17, Chain(Element(t, s)), d);
-                for (uint32_t id : r.images) {
-                    const uint32_t n = id & 0x7FFFF;
-                    EXPECT_TRUE((n >= 20091 && n <= 20538) || (n >= 22401 && n <= 22700) || n == 15039 || n == 15040)
-                        << t << " " << d << " " << n;
-                }
-                if (t >= 141 && t <= 171) {
-                    EXPECT_TRUE(r.state.sides[0].empty() && r.state.sides[1].empty()) << t;
-                }
+                const TrackPaintResult r = Paint(17, t, d, s);
+                EXPECT_TRUE(r.state.sides[0].empty() && r.state.sides[1].empty()) << t << " " << d << " " << s;
             }
     }
 }

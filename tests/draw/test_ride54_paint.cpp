@@ -1,5 +1,5 @@
 // Ride type 54's painters through the recording session: lift-chain images,
-// steep slopes, sloped transitions, sloped turns and the whole table.
+// steep slopes, sloped transitions and sloped turns.
 #include <gtest/gtest.h>
 
 #include "core/rides/track_tables.h"
@@ -79,27 +79,6 @@ TEST_F(Ride54PaintTest, SlopedTurnsAndOneTileTurns)
         blocked += turn.state.slots[s].height == 0xFFFF;
     EXPECT_EQ(blocked, 4);
     EXPECT_EQ(Paint(54, 51, 1).calls, Paint(54, 50, 0).calls);
-}
-
-TEST_F(Ride54PaintTest, WholeTableReachesPaintersAndStaysInItsImageRange)
-{
-    for (int t = 0; t < 217; ++t) {
-        const TrackPaintResult probe = Paint(54, t, 0, 0);
-        const bool drawn = probe.state.slots[kSupportSlotGeneral].height != 0;
-        const bool listed = (t <= 15) || t == 42 || t == 43 || (t >= 46 && t <= 51) || (t >= 62 && t <= 65)
-            || t == 99 || t == 100 || t == 216;
-        EXPECT_EQ(drawn, listed) << t;
-        if (!listed)
-            continue;
-        const int sequences = TrackBlockCount(TrackBlocksOf(54, t));
-        for (int d = 0; d < 4; ++d)
-            for (int s = 0; s < sequences; ++s)
-                for (uint32_t id : Paint(54, Chain(Element(t, s)), d).images) {
-                    const uint32_t n = id & 0x7FFFF;
-                    EXPECT_TRUE((n >= 16935 && n <= 17060) || (n >= 22401 && n <= 22700)) << t << " " << n;
-                }
-        EXPECT_TRUE(Paint(54, t, 0, sequences).calls.empty()) << t;
-    }
 }
 
 } // namespace

@@ -16,6 +16,22 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
     // fence and frame, the generic plate.
     for (uint32_t id : {28870u, 28892u, 22467u, 28900u, 16945u, 17060u, 22173u, 22180u, 22041u, 22471u, 15039u})
         EXPECT_TRUE(std::binary_search(ids.begin(), ids.end(), id)) << id;
+    // The images painters draw only now and then: every frame of an
+    // animation, the near edge beside a station's entrance, the picture of a
+    // passed signal, a descending slope's own image.
+    const uint32_t seldom[][2] = {
+        {28914, 28929},   // ride type 50's animation
+        {21251, 21298},   // ride type 24's: track type 112
+        {21299, 21316},   // 113
+        {21317, 21332},   // 120
+        {25662, 25673},   // the posts and signal of 114
+        {22455, 22456},   // ride type 24's near edges beside an entrance
+        {22427, 22430},   // the end piece's edges, byte 5 bit 7 among them
+        {21559, 21572},   // ride type 65's chain pictures
+    };
+    for (const auto& run : seldom)
+        for (uint32_t id = run[0]; id <= run[1]; ++id)
+            EXPECT_TRUE(std::binary_search(ids.begin(), ids.end(), id)) << id;
     ImageList images;
     DrawTrackPieces(images);
     for (uint32_t id : ids)

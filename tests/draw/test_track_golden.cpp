@@ -1,7 +1,8 @@
 // Golden pictures of a small park with track drawn by the view renderer, the
 // built sprite file and the starter ride objects: a ride of type 50 with its
 // station, lift, slopes and turns, and the flat rides 40, 81 and 77, in two
-// view rotations.
+// view rotations; and a scene a ride type with painters of its own (its
+// station, slopes, turns and special pieces), in two view rotations.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -166,3 +167,163 @@ TEST_F(TrackGolden, ARenderDrawsWhatItsStripsDrawAlone)
     for (int rotation : {0, 1})
         EXPECT_EQ(Render(rotation), Render(rotation, 32)) << "rotation " << rotation;
 }
+
+// ---- A golden picture a ride type --------------------------------------------------------
+
+namespace {
+
+// One piece of a ride type's picture: its origin tile, its base above the
+// ground in steps of 8 units, its direction, the lift chain.
+struct ScenePiece {
+    uint8_t trackType;
+    int8_t tileX, tileY;
+    int8_t step;
+    uint8_t direction = 0;
+    bool chain = false;
+};
+// A ride type's scene: a station with its entrance, level track, slopes,
+// turns and its special pieces; the picture at rotations 0 and 1.
+struct RideTypeScene {
+    uint8_t rideType;
+    const char* name;
+    std::vector<ScenePiece> pieces;
+};
+
+constexpr int kSceneTiles = 10;
+constexpr int32_t kSceneWidth = 640;
+constexpr int32_t kSceneHeight = 400;
+
+// The station (pieces 1, 3, 2 along y 1) and a hill up and down (x 8 to 2
+// along y 3) that most scenes have; the ride type's own pieces lie below them.
+std::vector<ScenePiece> StationAndHill(std::initializer_list<ScenePiece> more, bool chain = false)
+{
+    std::vector<ScenePiece> pieces = {
+        {1, 2, 1, 0}, {3, 3, 1, 0}, {2, 4, 1, 0}, {0, 5, 1, 0}, {0, 6, 1, 0},
+        {6, 8, 3, 0, 0, chain}, {4, 7, 3, 1, 0, chain}, {9, 6, 3, 3, 0, chain}, {0, 5, 3, 4},
+        {12, 4, 3, 3}, {10, 3, 3, 1}, {15, 2, 3, 0},
+    };
+    pieces.insert(pieces.end(), more);
+    return pieces;
+}
+
+const std::vector<RideTypeScene>& Scenes()
+{
+    static const std::vector<RideTypeScene> scenes = {
+        {5, "ride5", StationAndHill({
+                         {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},     // the turns and a shift
+                         {133, 9, 9, 0}, {141, 5, 8, 0}, {142, 2, 8, 0},  // onto the diagonal, diagonals
+                     })},
+        {16, "ride16", StationAndHill({
+                          {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},
+                          {7, 9, 9, 0}, {5, 8, 9, 4}, {8, 7, 9, 12},      // up the steep slope
+                          {68, 5, 9, 0}, {71, 4, 9, 0},                   // the second set
+                      }, true)},
+        {24, "ride24", StationAndHill({
+                          {50, 5, 5, 0}, {51, 4, 5, 0},                   // one-tile turns
+                          {112, 9, 5, 0}, {113, 8, 5, 0}, {114, 7, 5, 0}, {120, 6, 5, 0},
+                          {112, 9, 7, 0, 1}, {113, 9, 8, 0, 1}, {114, 5, 8, 0, 1},
+                      })},
+        {65, "ride65", StationAndHill({
+                          {16, 9, 7, 0}, {42, 5, 6, 0}, {39, 3, 5, 0},
+                          {211, 9, 9, 0}, {99, 5, 9, 0}, {0, 4, 9, 0, 0, true},
+                      }, true)},
+        {72, "ride72", {
+                           {1, 2, 1, 2}, {3, 3, 1, 2}, {2, 4, 1, 2}, {0, 5, 1, 2}, {0, 6, 1, 2},
+                           {39, 8, 3, 2}, {17, 9, 5, 4}, {16, 3, 7, 2}, {42, 6, 6, 6},
+                           {38, 9, 9, 4}, {43, 5, 8, 2},
+                       }},
+        {76, "ride76", StationAndHill({
+                          {42, 5, 6, 0}, {47, 9, 5, 0}, {50, 2, 5, 0},
+                          {62, 9, 9, 0, 0, true}, {5, 8, 9, 3}, {63, 7, 9, 11}, {216, 6, 9, 14},
+                          {7, 9, 8, 0}, {8, 8, 8, 4},
+                      }, true)},
+    };
+    return scenes;
+}
+
+class RideTypeGolden : public GoldenParkFixture, public ::testing::WithParamInterface<size_t> {
+protected:
+    static constexpr int kRide = 0;
+
+    void SetUp() override
+    {
+        SetUpPark(kSceneTiles);
+        m_savedRide = g_ParkState.park.rides[kRide];
+        const RideTypeScene& scene = Scenes()[GetParam()];
+        RideRecord& ride = g_ParkState.park.rides[kRide];
+        ride = RideRecord{};
+        ride.type = scene.rideType;
+        ride.objectIndex = 255;
+        ride.trackColourMain[0] = 8;
+        ride.trackColourAdditional[0] = 20;
+        ride.trackColourSupports[0] = 24;
+        ride.stationStyle = 1;
+        for (int s = 0; s < 4; ++s)
+            ride.stationEntrances[s] = ride.stationExits[s] = 0xFFFF;
+        ride.stationEntrances[0] = 3; // tile (3, 0), beyond the near edge of the middle station piece
+        std::vector<TileRun> tiles;
+        for (int y = 0; y < kSceneTiles; y++)
+            for (int x = 0; x < kSceneTiles; x++)
+                tiles.push_back({x, y, {Land()}});
+        for (const ScenePiece& p : scene.pieces)
+            Place(tiles, scene.rideType, p);
+        SetTiles(tiles);
+    }
+    void TearDown() override
+    {
+        g_ParkState.park.rides[kRide] = m_savedRide;
+        GoldenParkFixture::TearDown();
+    }
+
+    // Every tile of a piece from its block table, turned to its direction.
+    static void Place(std::vector<TileRun>& tiles, int rideType, const ScenePiece& p)
+    {
+        for (const TrackBlock* b = TrackBlocksOf(rideType, p.trackType); b != nullptr && b->sequence != 0xFF; ++b) {
+            int32_t x = 0;
+            int32_t y = 0;
+            TrackRotateOffset(p.direction, b->x, b->y, &x, &y);
+            MapElement e = MakeElement(MapElementType::Track, static_cast<uint8_t>(kGround + p.step + b->z / 8));
+            e.clearanceHeight = static_cast<uint8_t>(e.baseHeight + 4);
+            e.SetDirection(p.direction);
+            e.typeAndDirection = static_cast<uint8_t>(e.typeAndDirection | (p.chain ? 0x80 : 0));
+            e.track.trackType = p.trackType;
+            e.track.sequence = b->sequence;
+            e.track.rideIndex = kRide;
+            const int tx = p.tileX + x / 32;
+            const int ty = p.tileY + y / 32;
+            tiles[static_cast<size_t>(ty * kSceneTiles + tx)].elements.push_back(e);
+        }
+    }
+
+    std::vector<uint8_t> Render(int rotation)
+    {
+        int32_t cx, cy;
+        ViewMapToScreen(kSceneTiles * 16, kSceneTiles * 16, kGround * 8, &cx, &cy, rotation);
+        std::vector<uint8_t> pixels(static_cast<size_t>(kSceneWidth) * kSceneHeight, 0);
+        DrawTarget target{pixels.data(), cx - kSceneWidth / 2, cy - kSceneHeight / 2 - 24, kSceneWidth, kSceneHeight,
+                          0, 0};
+        g_aViews[0].rotation = static_cast<uint8_t>(rotation);
+        ViewRequestFullRedraw(0);
+        ViewportRender(&target, 0, rotation, 0);
+        ViewsDirtyClear();
+        return pixels;
+    }
+
+    RideRecord m_savedRide;
+};
+
+} // namespace
+
+TEST_P(RideTypeGolden, ASceneOfItsPiecesInTwoRotations)
+{
+    const RideTypeScene& scene = Scenes()[GetParam()];
+    for (int rotation : {0, 1}) {
+        const std::vector<uint8_t> pixels = Render(rotation);
+        EXPECT_GT(std::count_if(pixels.begin(), pixels.end(), [](uint8_t p) { return p != 0; }), 1000);
+        ExpectGolden(std::string(scene.name) + "_r" + std::to_string(rotation), pixels.data(), kSceneWidth,
+                     kSceneHeight);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RideTypes, RideTypeGolden, ::testing::Range<size_t>(0, Scenes().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) { return Scenes()[info.param].name; });

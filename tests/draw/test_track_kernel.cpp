@@ -1,13 +1,21 @@
-// The track painter kernel: support helpers, row painting, the reuse
-// builders, the bounded sequence dispatch and the range checks of the entry.
+// The track painter kernel: support helpers, row painting in its three
+// orders, the map with its pieces drawn as others, the bounded sequence
+// dispatch, and the properties every ride type's table keeps (one table of
+// ride types: a row per ride type with its own painters).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "core/rides/track_tables.h"
 #include "draw/track/track_kernel.h"
 #include "tests/draw/track_painter_fixture.h"
 
 namespace {
 
 using TrackKernelTest = TrackPainterFixture;
+using Lines = std::vector<std::string>;
 
 TEST_F(TrackKernelTest, GeneralSupportRisesToHeightPlusClearanceAndSaturates)
 {
@@ -71,6 +79,10 @@ TEST_F(TrackKernelTest, ReuseBuildersTurnAndPermute)
     static_assert(paired.At(2, 1).images[0].image == 101);
     static_assert(paired.At(3, 0).images[0].image == 110);
     static_assert(paired.At(1, 0).images[0].image == 110);
+    constexpr auto backwards = TrackPairDirectionsReversed(kMarked);
+    static_assert(backwards.At(2, 0).images[0].image == 101);
+    static_assert(backwards.At(3, 1).images[0].image == 110);
+    static_assert(backwards.At(0, 1).images[0].image == 101);
 
     // Half turn from quarter runs of two: direction d is run d then run d + 1;
     // reversed, run d + 1 then run d, each read in the order given.
@@ -86,14 +98,74 @@ TEST_F(TrackKernelTest, ReuseBuildersTurnAndPermute)
     EXPECT_EQ(back.At(0, 3).clearance, 0);
 }
 
-constexpr TrackPaintGroup kMarkedGroup = kTrackRowGroup<kMarked>;
+// A map of the marked piece drawn as itself (1, 6, 9), turned (2), in another
+// order (3), turned on top of that (4), as a piece drawn as another (10), and
+// the standard descents of 4, 6 and 9 (10 stays as it was drawn).
+constexpr std::array<uint8_t, 2> kSwapped = {{1, 0}};
+constexpr auto kMarkedMap = [] {
+    TrackPaintMap<16> map;
+    map.Draw(1, kTrackRowGroup<kMarked>)
+        .DrawAs(2, 1, 1)
+        .DrawAs(3, 1, 2, kSwapped)
+        .DrawAs(4, 3, 1)
+        .Draw(6, kTrackRowGroup<kMarked>)
+        .Draw(9, kTrackRowGroup<kMarked>)
+        .DrawAs(10, 2, 0)
+        .StandardDescents();
+    return map;
+}();
+constexpr TrackPieceTable kMarkedTable = kMarkedMap.Table(nullptr, 0);
+
+TEST_F(TrackKernelTest, MapDrawsPiecesAsOthersTurnedAndReorderedWithinTheirTiles)
+{
+    static_assert(!kMarkedMap.Drawn(0) && kMarkedMap.Drawn(4) && !kMarkedMap.Drawn(11) && !kMarkedMap.Drawn(13));
+    // trackType, direction, sequence, the marked image drawn (0 none)
+    const int cases[][4] = {
+        {1, 1, 0, 110}, {1, 3, 1, 131}, {1, 0, 2, 0},   // its own rows, bounded by the tile count
+        {2, 0, 1, 111}, {2, 3, 0, 100},                 // turned by one
+        {3, 0, 0, 121}, {3, 3, 1, 110}, {3, 0, 2, 0},   // turned by two, sequences swapped; bounded by the order
+        {4, 0, 0, 131}, {4, 2, 1, 110},                 // turned by one more, in the same order
+        {10, 0, 0, 110},                                // drawn as 2 before the descents were added
+        {12, 0, 0, 120}, {15, 1, 1, 131},               // the descents of 9 and 6: turned by two
+        {0, 0, 0, 0}, {11, 0, 0, 0},                    // empty
+    };
+    for (const auto& c : cases) {
+        PaintRecorder recorder;
+        const MapElement e = Element(c[0], c[2]);
+        TrackPaintEntryRun(kMarkedTable.entries[c[0]], &e, c[1], 48, c[2]);
+        if (c[3] == 0) {
+            EXPECT_TRUE(recorder.calls.empty()) << c[0] << " " << c[1] << " " << c[2];
+        } else {
+            ASSERT_EQ(recorder.calls.size(), 1u) << c[0] << " " << c[1] << " " << c[2];
+            EXPECT_EQ(recorder.calls[0].imageId & 0x7FFFF, static_cast<uint32_t>(c[3])) << c[0] << " " << c[1];
+        }
+    }
+}
+
+TEST_F(TrackKernelTest, StandardDescentsAreTheirAscendingPiecesTurnedByTwo)
+{
+    constexpr auto map = [] {
+        TrackPaintMap<81> m;
+        m.Draw(4, kTrackRowGroup<kMarked>).Draw(9, kTrackRowGroup<kMarked>);
+        m.Draw(63, kTrackRowGroup<kMarked>).Draw(71, kTrackRowGroup<kMarked>);
+        return m.StandardDescents();
+    }();
+    for (const TrackDescent& d : kTrackStandardDescents) {
+        const bool drawn = d.ascending == 4 || d.ascending == 9 || d.ascending == 63 || d.ascending == 71;
+        EXPECT_EQ(map.Drawn(d.descending), drawn) << static_cast<int>(d.descending);
+        if (drawn) {
+            EXPECT_EQ(map.entries[d.descending].group, map.entries[d.ascending].group);
+            EXPECT_EQ(map.entries[d.descending].turn, 2);
+        }
+    }
+}
 
 TEST_F(TrackKernelTest, RowPieceDrawsItsSequenceAndNothingBeyondTheTileCount)
 {
     for (int seq = 0; seq < 4; ++seq) {
         PaintRecorder recorder;
         const MapElement e = Element(0, seq);
-        kMarkedGroup.painters[1](&e, 1, 48, seq);
+        kTrackRowGroup<kMarked>.painters[1](&e, 1, 48, seq);
         if (seq < 2) {
             ASSERT_EQ(recorder.calls.size(), 1u);
             EXPECT_EQ(recorder.calls[0].imageId & 0x7FFFF, 110u + seq);
@@ -118,10 +190,11 @@ TEST_F(TrackKernelTest, SequenceDispatcherPassesArgumentsOnAndIgnoresSequencesBe
     }
 }
 
-TEST_F(TrackKernelTest, ChainLiftAndAlternateBitAddTheirImageOffsets)
+TEST_F(TrackKernelTest, ChainLiftAndAlternateBitAddTheirOffsetsToTrackImages)
 {
     TrackTileRow row{};
     row.images[0] = TrackBoxImage(TrackColour::Track, 1000, 32, 20, 4, 0, 6, 0);
+    row.images[1] = TrackBoxImage(TrackColour::Supports, 2000, 32, 20, 4, 0, 6, 0);
     row.chainOffset = 10;
     row.altOffset = 2;
     struct Case {
@@ -135,8 +208,82 @@ TEST_F(TrackKernelTest, ChainLiftAndAlternateBitAddTheirImageOffsets)
         e.flags = c.byte1;
         PaintRecorder recorder;
         TrackPaintRow(row, &e, 48);
-        ASSERT_EQ(recorder.calls.size(), 1u);
+        ASSERT_EQ(recorder.calls.size(), 2u);
         EXPECT_EQ(recorder.calls[0].imageId, 0xA0000000u | c.image);
+        EXPECT_EQ(recorder.calls[1].imageId, 0x20000000u | 2000u) << "an image in another colour word keeps its number";
+    }
+}
+
+// The three orders of a row, and images drawn on what the blocks drew.
+TEST_F(TrackKernelTest, RowOrdersAndImagesOnTheBlocks)
+{
+    TrackTileRow row{};
+    row.images[0] = TrackBoxImage(TrackColour::Track, 1000, 32, 20, 3, 0, 6, 0);
+    row.images[0].call = TrackImageCall::OnSupports;
+    row.images[0].plate = 3427;
+    row.images[1] = TrackBoxImage(TrackColour::Supports, 3433, 16, 16, 1, 0, 0, 0);
+    row.images[1].z = 8;
+    row.images[1].flags = kTrackImageSupported;
+    row.images[2] = TrackBoxImage(TrackColour::Track, 1001, 1, 1, 1, 0, 0, 0);
+    row.images[2].call = TrackImageCall::Child;
+    row.images[2].flags = kTrackImageKeepBox;
+    row.supports[0] = TrackBlocks(0, 0, 8);
+    row.blocked = TrackSegments({4});
+    row.tunnels[0] = TrackTn(0, 6);
+    row.clearance = 32;
+    row.order = TrackRowOrder::SupportsFirst;
+    const TrackPaintResult on = [&] {
+        PaintSessionReset();
+        PaintSessionBeginTile(64, 64);
+        g_aSupportSlots[kSupportSlotGeneral] = {0, kSupportSlopeFlat, kSupportFlagSurface};
+        PaintRecorder recorder;
+        const MapElement e = Element(0, 0);
+        TrackPaintRow(row, &e, 48);
+        TrackPaintResult r;
+        for (const PaintCall& c : recorder.calls)
+            if (c.depth == 0)
+                r.calls.push_back(TrackCallShort(c, 48));
+        return r;
+    }();
+    // The child keeps the box of the struct before it (the quarter plate's).
+    EXPECT_EQ(on.calls, (Lines{"Blocks style0 +8", "S 1000+0 plate 3427 drew", "W 3433+8 16,16,1 @0,0,0",
+                               "C 1001+0 1,1,1 @0,0,8", "Tunnel side0 type6 +0"}))
+        << ::testing::PrintToString(on.calls);
+    // Nothing drawn under it: the image alone, the plate left out.
+    m_surfaceFlags = 0;
+    PaintSessionReset();
+    PaintSessionBeginTile(64, 64);
+    g_aSupportSlots[kSupportSlotGeneral] = {0, kSupportSlopeFlat, 0};
+    {
+        PaintRecorder recorder;
+        const MapElement e = Element(0, 0);
+        TrackPaintRow(row, &e, 48);
+        std::vector<std::string> calls;
+        for (const PaintCall& c : recorder.calls)
+            if (c.depth == 0)
+                calls.push_back(TrackCallShort(c, 48));
+        EXPECT_EQ(calls, (Lines{"Blocks style0 +8", "S 1000+0 plate 3427", "C 1001+0 1,1,1 @0,6,0",
+                                "Tunnel side0 type6 +0"}))
+            << ::testing::PrintToString(calls);
+    }
+    // Segments first: the post finds its own segment blocked and braces from a neighbour.
+    TrackTileRow post{};
+    post.images[0] = TrackBoxImage(TrackColour::Track, 1000, 32, 20, 3, 0, 6, 0);
+    post.supports[0] = TrackPost(4, 11, 0, 30);
+    post.blocked = TrackSegments({4, 6, 7});
+    post.order = TrackRowOrder::SegmentsFirst;
+    for (TrackRowOrder order : {TrackRowOrder::SegmentsFirst, TrackRowOrder::ImagesFirst}) {
+        post.order = order;
+        PaintSessionReset();
+        PaintSessionBeginTile(64, 64);
+        for (int s = 0; s < 9; ++s)
+            g_aSupportSlots[s] = {0, kSupportSlopeFlat, 0};
+        g_aSupportSlots[kSupportSlotGeneral] = {0, kSupportSlopeFlat, kSupportFlagSurface};
+        const MapElement e = Element(0, 0);
+        TrackPaintRow(post, &e, 48);
+        // Drawn on its own segment, the post leaves it marked; braced, a neighbour takes the post's height.
+        const bool braced = order == TrackRowOrder::SegmentsFirst;
+        EXPECT_EQ(g_aSupportSlots[5].height == 48 + 30 || g_aSupportSlots[8].height == 48 + 30, braced);
     }
 }
 
@@ -147,11 +294,168 @@ TEST_F(TrackKernelTest, EveryRideTypeTableHasAGroupPerTrackTypeAndFourPainters)
         if (table == nullptr)
             continue;
         for (int t = 0; t < table->count; ++t) {
-            ASSERT_NE(table->groups[t], nullptr) << rideType << " " << t;
-            for (TrackPiecePainter painter : table->groups[t]->painters)
+            const TrackPaintEntry& entry = table->entries[t];
+            ASSERT_NE(entry.group, nullptr) << rideType << " " << t;
+            for (TrackPiecePainter painter : entry.group->painters)
                 ASSERT_NE(painter, nullptr) << rideType << " " << t;
+            EXPECT_LT(entry.turn, 4);
+            EXPECT_TRUE(entry.order == nullptr || entry.sequences > 0);
         }
     }
 }
+
+// ---- What every ride type's table keeps --------------------------------------------------
+
+// A ride type with painters of its own: the size of its table, the track
+// types it draws and those whose first tile leaves the general support
+// height alone (every other tile raises it). Its image runs are its table's own.
+struct PaintedRideType {
+    int rideType;
+    int trackTypes;
+    std::vector<int> drawn;
+    std::vector<int> firstTileKeepsClearance = {};
+};
+
+std::vector<int> Span(int first, int last)
+{
+    std::vector<int> types;
+    for (int t = first; t <= last; ++t)
+        types.push_back(t);
+    return types;
+}
+std::vector<int> Join(std::initializer_list<std::vector<int>> parts)
+{
+    std::vector<int> all;
+    for (const std::vector<int>& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+const std::vector<PaintedRideType>& PaintedRideTypes()
+{
+    static const std::vector<PaintedRideType> rows = {
+        {5, 154, {0, 1, 2, 3, 4, 6, 9, 10, 12, 15, 16, 17, 38, 39, 42, 43, 133, 134, 135, 136, 141, 142, 144, 147, 148,
+                  150, 153},
+         {135, 136, 141, 142, 144, 147, 148, 150, 153}},
+        {16, 87, Join({Span(0, 17), {38, 39, 42, 43}, Span(68, 86)})},
+        {17, 217, Join({Span(0, 39), {42, 43, 44, 45, 46, 47, 48, 49}, Span(87, 94), {99, 114}, Span(133, 153),
+                        Span(158, 171), {216}})},
+        {24, 121, {0, 1, 2, 3, 4, 6, 9, 10, 12, 15, 50, 51, 112, 113, 114, 120}},
+        {50, 174, {0, 1, 2, 3, 4, 6, 9, 10, 12, 15, 42, 43, 50, 51, 99, 173}},
+        {54, 217, Join({Span(0, 15), {42, 43}, Span(46, 51), Span(62, 65), {99, 100, 216}})},
+        {65, 213, {0, 1, 2, 3, 4, 6, 9, 10, 12, 15, 16, 17, 38, 39, 42, 43, 99, 211, 212}},
+        {72, 44, {0, 1, 2, 3, 16, 17, 38, 39, 42, 43}},
+        {76, 217, Join({Span(0, 15), {42, 43, 46, 47, 48, 49, 50, 51}, Span(62, 65), {99, 216}})},
+    };
+    return rows;
+}
+
+class TrackTableProperties : public TrackPainterFixture, public ::testing::WithParamInterface<size_t> {
+protected:
+    bool InRanges(const TrackPieceTable& table, uint32_t n) const
+    {
+        for (int r = 0; r < table.imageRanges; ++r)
+            if (n >= table.images[r].first && n <= table.images[r].last)
+                return true;
+        return false;
+    }
+    // Every image number the painter of (trackType, direction, sequence)
+    // adds under each variant of the element and the ride: the lift chain,
+    // element byte 1 bit 5, byte 5 bit 7, an entrance beside the station,
+    // the first and the last frame of an animation.
+    std::set<uint32_t> Images(int rideType, int trackType, int direction, int sequence)
+    {
+        std::set<uint32_t> numbers;
+        RideRecord& ride = g_ParkState.park.rides[kRide];
+        for (int variant = 0; variant < 32; ++variant) {
+            MapElement e = Element(trackType, sequence | ((variant & 4) ? 0x80 : 0));
+            if (variant & 1)
+                e = Chain(e);
+            e.flags = static_cast<uint8_t>((variant & 2) ? 0x20 : 0);
+            // The tile painted is (2, 2): entrances beyond both of its edges.
+            const uint16_t beside = (variant & 8) ? static_cast<uint16_t>(1 << 8 | 2) : 0xFFFF;
+            const uint16_t besideY = (variant & 8) ? static_cast<uint16_t>(2 << 8 | 1) : 0xFFFF;
+            for (int s = 0; s < 4; ++s) {
+                ride.stationEntrances[s] = beside;
+                ride.stationExits[s] = besideY;
+            }
+            g_uTickCount = (variant & 16) ? 0xFFFFFFFFu : 0;
+            for (uint32_t id : Paint(rideType, e, direction).images)
+                numbers.insert(id & 0x7FFFF);
+        }
+        for (int s = 0; s < 4; ++s)
+            ride.stationEntrances[s] = ride.stationExits[s] = 0xFFFF;
+        g_uTickCount = 0;
+        return numbers;
+    }
+};
+
+// Every track type: drawn or not as the ride type's list says; a drawn
+// piece raises the general support height on each of its tiles in every
+// direction (but for the first tiles the row names) and draws nothing beyond
+// its tile count; its images lie in the table's runs; it never lowers the
+// general support height; a piece and its mirror, a descent and its
+// ascending piece, are drawn together; a piece drawn as another in its own
+// order covers each of its tiles once.
+TEST_P(TrackTableProperties, EveryTrackTypeOfTheTable)
+{
+    const PaintedRideType& row = PaintedRideTypes()[GetParam()];
+    const TrackPieceTable* table = RideTypePaintTable[row.rideType];
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->count, row.trackTypes);
+    ASSERT_GT(table->imageRanges, 0);
+    const std::set<int> drawn(row.drawn.begin(), row.drawn.end());
+    const std::set<int> keeps(row.firstTileKeepsClearance.begin(), row.firstTileKeepsClearance.end());
+    const auto isDrawn = [&](int t) { return t < table->count && table->entries[t].group != &kTrackEmptyGroup; };
+    for (int t = 0; t < table->count; ++t) {
+        ASSERT_EQ(isDrawn(t), drawn.count(t) == 1) << "track type " << t;
+        const int sequences = TrackBlockCount(TrackBlocksOf(row.rideType, t));
+        if (!isDrawn(t)) {
+            const TrackPaintResult r = Paint(row.rideType, t, 0);
+            EXPECT_TRUE(r.calls.empty()) << t;
+            for (int s = 0; s <= kSupportSlotGeneral; ++s)
+                EXPECT_EQ(r.state.slots[s].height, 0) << t << " slot " << s;
+            continue;
+        }
+        EXPECT_TRUE(isDrawn(kTrackMirrorPiece[t])) << t << " is drawn but not its mirror";
+        for (const TrackDescent& d : kTrackStandardDescents) {
+            if (d.ascending == t) {
+                EXPECT_TRUE(isDrawn(d.descending)) << t << " is drawn but not its descent";
+            }
+        }
+        ASSERT_GT(sequences, 0) << t;
+        // A piece drawn as another in its own order covers each of its tiles once.
+        const TrackPaintEntry& entry = table->entries[t];
+        if (entry.order != nullptr) {
+            EXPECT_EQ(entry.sequences, sequences) << t;
+            std::set<int> owners(entry.order, entry.order + entry.sequences);
+            EXPECT_EQ(owners.size(), static_cast<size_t>(entry.sequences)) << t;
+            EXPECT_LT(*owners.rbegin(), sequences) << t;
+        }
+        for (int d = 0; d < 4; ++d) {
+            for (int s = 0; s < sequences; ++s) {
+                const TrackPaintResult r = Paint(row.rideType, t, d, s);
+                const bool keep = s == 0 && keeps.count(t) == 1;
+                EXPECT_EQ(r.state.slots[kSupportSlotGeneral].height == 0, keep)
+                    << t << " " << d << " " << s << (keep ? " raises" : " keeps") << " the general support height";
+                for (uint32_t n : Images(row.rideType, t, d, s))
+                    EXPECT_TRUE(InRanges(*table, n) && n < kSpriteFileImageCount)
+                        << t << " " << d << " " << s << " draws " << n;
+                m_generalHeight = 1000;
+                EXPECT_EQ(Paint(row.rideType, t, d, s).state.slots[kSupportSlotGeneral].height, 1000)
+                    << t << " " << d << " " << s;
+                m_generalHeight = 0;
+            }
+            const TrackPaintResult beyond = Paint(row.rideType, t, d, sequences);
+            EXPECT_TRUE(beyond.calls.empty()) << t << " " << d << " draws sequence " << sequences;
+            EXPECT_EQ(beyond.state.slots[kSupportSlotGeneral].height, 0) << t;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RideTypes, TrackTableProperties, ::testing::Range<size_t>(0, PaintedRideTypes().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return "RideType" + std::to_string(PaintedRideTypes()[info.param].rideType);
+                         });
 
 } // namespace

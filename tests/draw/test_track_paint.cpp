@@ -3,6 +3,7 @@
 // height marker, the temporary piece and the generic painter.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -42,14 +43,13 @@ void RecordingPainter(const MapElement* element, int direction, int height, int 
 }
 
 constexpr TrackPaintGroup kRecordingGroup = {{RecordingPainter, RecordingPainter, RecordingPainter, RecordingPainter}};
-const TrackPaintGroup* const kRecordingGroups[kTrackTypeCount] = {
-#define R4 &kRecordingGroup, &kRecordingGroup, &kRecordingGroup, &kRecordingGroup
-#define R16 R4, R4, R4, R4
-    R16, R16, R16, R16, R16, R16, R16, R16, R16, R16, R16, R16, R16, R16, R16, R16,
-#undef R16
-#undef R4
-};
-constexpr TrackPieceTable kRecordingTable = {kRecordingGroups, kTrackTypeCount};
+constexpr auto kRecordingEntries = [] {
+    std::array<TrackPaintEntry, kTrackTypeCount> entries{};
+    for (TrackPaintEntry& entry : entries)
+        entry = {&kRecordingGroup, 0, 0, nullptr};
+    return entries;
+}();
+constexpr TrackPieceTable kRecordingTable = {kRecordingEntries.data(), kTrackTypeCount, nullptr, 0};
 
 class TrackPaintTest : public MapFixture {
 protected:
@@ -229,7 +229,8 @@ TEST_F(TrackPaintTest, TemporaryPieceUsesTheRideTypesSet)
 TEST_F(TrackPaintTest, EveryRideTypeButTwoHasATable)
 {
     // Ride types with painters of their own end their tables at their last drawn track type.
-    const std::map<int, int> own = {{17, 217}, {40, 124}, {50, 174}, {54, 217}, {77, 96}, {81, 112}};
+    const std::map<int, int> own = {{5, 154},  {16, 87},  {17, 217}, {24, 121}, {40, 124}, {43, 68}, {50, 174},
+                                    {54, 217}, {65, 213}, {72, 44},  {76, 217}, {77, 96},  {81, 112}};
     for (int rideType = 0; rideType < kRideTypePaintTableSize; ++rideType) {
         const TrackPieceTable* table = RideTypePaintTable[rideType];
         if (rideType == 85 || rideType == 89) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,44 +19,71 @@
 struct TrackPaintResult {
     std::vector<std::string> calls;   // painter calls and the images routines add, short form
     std::vector<uint32_t> images;     // the painter's own image ids, colour word included
+    int routineImages = 0;            // images the support and station routines added
     PaintTileState state;
 };
 
 // Short form of a recorded call: W/P/C image calls (with box, plain, child)
-// with image number, z above h, lengths and box; routines by name.
+// with image number, z above h, lengths and box (W and C: the image offset
+// after "from" when it is not 0, 0); S an image on supports
+// (drew: the blocks under it drew, with its plate), its images following
+// with "> "; routines by name, with their height above h where it differs.
 inline std::string TrackCallShort(const PaintCall& c, int height)
 {
     char text[160];
     const unsigned n = c.imageId & 0x7FFFF;
+    const auto above = [&](int32_t h) {
+        char at[16] = "";
+        if (h != height)
+            std::snprintf(at, sizeof at, " %+d", h - height);
+        return std::string(at);
+    };
+    const char* depth = c.depth > 0 ? "> " : "";
     switch (c.op) {
     case PaintOp::AddImageWithBox:
     case PaintOp::AddImageAsChild:
-        std::snprintf(text, sizeof text, "%c %u%+d %d,%d,%d @%d,%d,%d", c.op == PaintOp::AddImageWithBox ? 'W' : 'C',
-                      n, c.z - height, c.xLength, c.yLength, c.zLength, c.boxX, c.boxY, c.boxZ - c.z);
+        std::snprintf(text, sizeof text, "%s%c %u%+d %d,%d,%d @%d,%d,%d", depth,
+                      c.op == PaintOp::AddImageWithBox ? 'W' : 'C', n, c.z - height, c.xLength, c.yLength, c.zLength,
+                      c.boxX, c.boxY, c.boxZ - c.z);
+        if (c.xOffset != 0 || c.yOffset != 0)
+            std::snprintf(text + std::strlen(text), sizeof text - std::strlen(text), " from%d,%d", c.xOffset,
+                          c.yOffset);
         break;
     case PaintOp::AddImage:
-        std::snprintf(text, sizeof text, "P %u%+d %d,%d,%d @%d,%d", n, c.z - height, c.xLength, c.yLength, c.zLength,
-                      c.xOffset, c.yOffset);
+        std::snprintf(text, sizeof text, "%sP %u%+d %d,%d,%d @%d,%d", depth, n, c.z - height, c.xLength, c.yLength,
+                      c.zLength, c.xOffset, c.yOffset);
+        break;
+    case PaintOp::AddImageOnSupports:
+        std::snprintf(text, sizeof text, "S %u%+d plate %u%s", static_cast<unsigned>(c.args[1]) & 0x7FFFF,
+                      c.args[2] - height, static_cast<unsigned>(c.args[3]) & 0x7FFFF, c.args[0] != 0 ? " drew" : "");
         break;
     case PaintOp::SupportPost:
     case PaintOp::SupportPostCheckered:
         std::snprintf(text, sizeof text, "%s seg%d type%d extra%d", c.op == PaintOp::SupportPost ? "Post" : "Checkered",
                       c.args[1], c.args[2], c.args[4] > 0x7FFF ? c.args[4] - 0x10000 : c.args[4]);
-        break;
+        return text + above(c.args[0]);
     case PaintOp::SupportBlocks:
-        std::snprintf(text, sizeof text, "Blocks style%d", c.args[1]);
-        break;
+    case PaintOp::SupportBlocksAboveBase:
+        std::snprintf(text, sizeof text, "%s style%d", c.op == PaintOp::SupportBlocks ? "Blocks" : "BlocksAbove",
+                      c.args[1]);
+        if (c.args[3] != 0)
+            std::snprintf(text + std::strlen(text), sizeof text - std::strlen(text), " top%d", c.args[3]);
+        return text + above(c.args[0]);
     case PaintOp::PushTunnel:
         std::snprintf(text, sizeof text, "Tunnel side%d type%d %+d", c.args[0], c.args[2], c.args[3]);
         break;
     case PaintOp::StationSetStyle:
-        return "StationSetStyle";
+        return c.args[1] != 0 ? "StationSetStyle flags" + std::to_string(c.args[1]) : "StationSetStyle";
     case PaintOp::StationNextImage:
         return "StationNextImage";
     case PaintOp::StationFence:
-        return "StationFence";
+        std::snprintf(text, sizeof text, "StationFence%s along%d offset%d", above(c.args[0]).c_str(), c.args[1],
+                      c.args[2]);
+        break;
     case PaintOp::StationPlatform:
-        return "StationPlatform";
+        std::snprintf(text, sizeof text, "StationPlatform%s direction%d offset%d", above(c.args[0]).c_str(), c.args[1],
+                      c.args[2]);
+        break;
     default:
         return PaintCallText(c);
     }
@@ -68,6 +96,34 @@ inline MapElement Chain(MapElement e)
     e.typeAndDirection = static_cast<uint8_t>(e.typeAndDirection | 0x80);
     return e;
 }
+
+// One row of a ride type's painter table test: what is around the element,
+// the piece painted, and what the painter must leave.
+struct TrackCaseSetup {
+    bool chain = false;         // element byte 0 bit 7
+    uint8_t byte1 = 0;          // element byte 1 (flags)
+    uint8_t byte5 = 0;          // ORed into byte 5 above the sequence (station index, bit 7)
+    uint8_t surface = kSupportFlagSurface; // the general slot's flags (0: no surface drawn)
+    uint16_t entrance = 0xFFFF; // the packed tile of the entrance of station `station` (the tile painted is 0x0202)
+    uint16_t exit = 0xFFFF;
+    int station = 0;
+    uint32_t ticks = 0;         // the tick counter
+    int rotation = 0;           // the view rotation
+    int height = 48;
+    uint16_t generalBefore = 0; // the general support height before the painter
+    int tileX = 64, tileY = 64; // the tile painted, map units
+};
+struct TrackPaintCase {
+    const char* what;           // what the row shows
+    int trackType;
+    int direction;
+    int sequence;
+    TrackCaseSetup setup;
+    std::vector<std::string> calls; // the painter's calls, short form
+    int general = -1;           // the general support height after (-1 not checked)
+    int blocked = -1;           // the mask of segments set to 0xFFFF (-1 not checked)
+    int routineImages = -1;     // the images the support and station routines added (-1 not checked)
+};
 
 class TrackPainterFixture : public PaintFixture {
 protected:
@@ -108,7 +164,7 @@ protected:
     TrackPaintResult Paint(int rideType, const MapElement& e, int direction, int height = 48)
     {
         PaintSessionReset();
-        PaintSessionBeginTile(64, 64);
+        PaintSessionBeginTile(m_tileX, m_tileY);
         g_aSupportSlots[kSupportSlotGeneral].flags = m_surfaceFlags;
         g_aSupportSlots[kSupportSlotGeneral].height = m_generalHeight;
         g_aSupportSlots[kSupportSlotGeneral].slope = 0;
@@ -118,14 +174,20 @@ protected:
         PaintRecorder recorder;
         const TrackPieceTable* table = RideTypePaintTable[rideType];
         if (table != nullptr && e.track.trackType < table->count)
-            table->groups[e.track.trackType]->painters[direction & 3](&e, direction & 3, height, e.track.Sequence());
+            TrackPaintEntryRun(table->entries[e.track.trackType], &e, direction & 3, height, e.track.Sequence());
+        bool onSupports = false;
         for (const PaintCall& c : recorder.calls) {
             const bool image = c.op == PaintOp::AddImage || c.op == PaintOp::AddImageWithBox
                 || c.op == PaintOp::AddImageAsChild;
-            if (image && c.depth == 0)
-                result.images.push_back(c.imageId);
             if (c.depth == 0)
+                onSupports = c.op == PaintOp::AddImageOnSupports;
+            // The images of an image on supports are the painter's own.
+            if (image && (c.depth == 0 || (onSupports && c.depth == 1)))
+                result.images.push_back(c.imageId);
+            if (c.depth == 0 || (onSupports && c.depth == 1))
                 result.calls.push_back(TrackCallShort(c, height));
+            else if (image)
+                ++result.routineImages;
         }
         result.state = PaintTileStateRead();
         return result;
@@ -135,8 +197,51 @@ protected:
         return Paint(rideType, Element(trackType, sequence, height), direction, height);
     }
 
+    // Paints a case of a ride type and checks it.
+    void ExpectCase(int rideType, const TrackPaintCase& c)
+    {
+        const TrackCaseSetup& s = c.setup;
+        RideRecord& ride = g_ParkState.park.rides[kRide];
+        ride.stationEntrances[s.station & 3] = s.entrance;
+        ride.stationExits[s.station & 3] = s.exit;
+        g_uTickCount = s.ticks;
+        g_uViewRotation = static_cast<uint8_t>(s.rotation);
+        m_surfaceFlags = s.surface;
+        m_generalHeight = s.generalBefore;
+        m_tileX = s.tileX;
+        m_tileY = s.tileY;
+        MapElement e = Element(c.trackType, c.sequence | s.byte5, s.height);
+        if (s.chain)
+            e = Chain(e);
+        e.flags = s.byte1;
+        const TrackPaintResult r = Paint(rideType, e, c.direction, s.height);
+        ride.stationEntrances[s.station & 3] = ride.stationExits[s.station & 3] = 0xFFFF;
+        g_uTickCount = 0;
+        g_uViewRotation = 0;
+        m_surfaceFlags = kSupportFlagSurface;
+        m_generalHeight = 0;
+        m_tileX = m_tileY = 64;
+        SCOPED_TRACE(::testing::Message() << c.what << ": track type " << c.trackType << ", direction " << c.direction
+                                          << ", sequence " << c.sequence);
+        EXPECT_EQ(r.calls, c.calls) << ::testing::PrintToString(r.calls);
+        if (c.general >= 0) {
+            EXPECT_EQ(r.state.slots[kSupportSlotGeneral].height, c.general);
+        }
+        if (c.blocked >= 0) {
+            int blocked = 0;
+            for (int segment = 0; segment < kSupportSegmentCount; ++segment)
+                blocked |= r.state.slots[segment].height == kSupportHeightNone ? 1 << segment : 0;
+            EXPECT_EQ(blocked, c.blocked);
+        }
+        if (c.routineImages >= 0) {
+            EXPECT_EQ(r.routineImages, c.routineImages);
+        }
+    }
+
     uint8_t m_surfaceFlags = kSupportFlagSurface;
     uint16_t m_generalHeight = 0;   // the general support height before the painter
+    int m_tileX = 64;               // the tile painted, map units
+    int m_tileY = 64;
 
 private:
     RideRecord m_savedRide;

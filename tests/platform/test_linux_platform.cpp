@@ -172,3 +172,16 @@ TEST(LinuxLog, DeveloperLinesGoToTheLogFileAndWarningsToStderrToo)
                   "Objects: cannot read fuzz.pob\n");
     }
 }
+
+TEST(LinuxEngine, MadeWithoutAConfigurationKeepsTheRealCounts)
+{
+    const fs::path root = FreshFolder("launch-config");
+    BrannicEngineLinux engine((root / "data").string(), (root / "docs").string());
+    const BEConfig* config = engine.GetConfig();
+    EXPECT_EQ(config->iBackgroundListCount, 4);
+    EXPECT_EQ(config->iWorldLayerCount, 48);
+    EXPECT_EQ(config->iGUILayerCount, 20);
+    EXPECT_EQ(config->iGUISlotsPerLayer, 2304);
+    EXPECT_STREQ(config->szAppName, "Quarnby");
+    EXPECT_EQ(config->iRenderer, 1);
+}

@@ -58,8 +58,44 @@ TEST_F(GLFixture, EveryProgramLinksWithItsAttributesAndUniforms)
         for (int u = 0; u < kShaderMaxUniforms && program->uniforms[u] != nullptr; ++u)
             EXPECT_GE(program->uniformLocations[u], 0) << program->name << " " << program->uniforms[u];
     }
-    // The first twelve are made at the first layout, the two 8-bit ones on first use.
-    EXPECT_NE(BEShaderTexColor::s_uProgram, 0u);
+    // The shader classes' programs: the view makes all but the two 8-bit
+    // ones, which are made on first use.
+    struct Class {
+        const char* name;
+        void (*setUp)();
+        const BEShaderProgram& (*program)();
+        bool texCoords;
+    };
+    const Class classes[] = {
+        {"TexColor", BEShaderTexColor::SetUp, BEShaderTexColor::Program, true},
+        {"TexColorMod", BEShaderTexColorMod::SetUp, BEShaderTexColorMod::Program, true},
+        {"UniColor", BEShaderUniColor::SetUp, BEShaderUniColor::Program, false},
+        {"TexMonochrome", BEShaderTexMonochrome::SetUp, BEShaderTexMonochrome::Program, true},
+        {"BlurX", BEShaderBlurX::SetUp, BEShaderBlurX::Program, true},
+        {"BlurY", BEShaderBlurY::SetUp, BEShaderBlurY::Program, true},
+        {"BrightPass", BEShaderBrightPass::SetUp, BEShaderBrightPass::Program, true},
+        {"TexCombine", BEShaderTexCombine::SetUp, BEShaderTexCombine::Program, true},
+        {"Lightmap", BEShaderLightmap::SetUp, BEShaderLightmap::Program, true},
+        {"8Bit_v2", BEShader8Bit_v2::SetUp, BEShader8Bit_v2::Program, true},
+        {"8Bit_v3", BEShader8Bit_v3::SetUp, BEShader8Bit_v3::Program, true},
+    };
+    for (const Class& c : classes) {
+        const bool eightBit = std::string(c.name).rfind("8Bit", 0) == 0;
+        EXPECT_EQ(c.program().program != 0, !eightBit) << c.name << " before its first use";
+        c.setUp();
+        const BEShaderProgram& p = c.program();
+        EXPECT_NE(p.program, 0u) << c.name;
+        EXPECT_GE(p.position, 0) << c.name;
+        EXPECT_GE(p.mvp, 0) << c.name;
+        if (c.texCoords) {
+            EXPECT_GE(p.texCoord, 0) << c.name;
+            EXPECT_GE(p.texture, 0) << c.name;
+        }
+    }
+    EXPECT_EQ(g_uTexColorProgram, BEShaderTexColor::GetProgram());
+    EXPECT_GE(BEShaderTexColor::GetColorLocation(), 0);
+    EXPECT_GE(BEShaderTexCombine::Program().second, 0) << "u_BloomTexture";
+    EXPECT_GE(BEShader8Bit_v2::Program().second, 0) << "u_Palette";
 }
 
 TEST_F(GLFixture, AMissingShaderIsLoggedAndGivesNoProgram)

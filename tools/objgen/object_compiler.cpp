@@ -75,8 +75,8 @@ bool ByteField(const json& fields, const char* key, int fallback, uint8_t* value
     return true;
 }
 
-// A ride object: its ride types, flags, cars, sold items, categories and
-// rating modifiers.
+// A ride object: its ride types, flags, track features, cars, sold items,
+// categories and rating modifiers.
 bool RideFixedPart(const json& fields, std::vector<uint8_t>* data, std::string* error)
 {
     data->assign(sizeof(RideObjectData), 0);
@@ -102,6 +102,12 @@ bool RideFixedPart(const json& fields, std::vector<uint8_t>* data, std::string* 
     StoreLe32(bytes + offsetof(RideObjectData, flags), flags);
     StoreLe16(bytes + offsetof(RideObjectData, vehicleFlags),
               fields.value("vehicle_images", true) ? kRideVehicleFlagHasImages : 0);
+    const std::vector<uint32_t> features = fields.value(
+        "track_features", std::vector<uint32_t>{kRideObjectDefaultFeatures[0], kRideObjectDefaultFeatures[1]});
+    if (features.size() != 2)
+        return Fail(error, "\"track_features\" needs 2 words");
+    for (size_t i = 0; i < 2; ++i)
+        StoreLe32(bytes + offsetof(RideObjectData, trackFeatures) + 4 * i, features[i]);
     const std::vector<int> categories = fields.value("categories", std::vector<int>{255, 255});
     if (categories.size() != 2)
         return Fail(error, "\"categories\" needs 2 values (255 none)");

@@ -131,9 +131,14 @@ bool SceneryFixedPart(int type, const json& fields, std::vector<uint8_t>* data, 
         Put(data, 0, object);
         return true;
     }
-    case kObjectTypeSceneryGroup:
+    case kObjectTypeSceneryGroup: {
         data->assign(kSceneryGroupFixedSize, 0);
+        const int priority = fields.value("priority", 0);
+        if (priority < 0 || priority > 255)
+            return Fail(error, "a scenery group's \"priority\" must be 0-255");
+        (*data)[kSceneryGroupPriorityOffset] = static_cast<uint8_t>(priority);
         return true;
+    }
     default:
         return Fail(error, "not a scenery type");
     }

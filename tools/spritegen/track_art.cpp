@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <vector>
 
 #include "core/park_state.h"
 #include "core/rides/track_tables.h"
@@ -35,6 +36,7 @@ struct ImageShape {
     int16_t ox, oy;          // image offset (the anchor) in the painter's frame
     int32_t bx, by, bz;      // box start from the anchor
     int16_t lx, ly, lz;
+    bool operator==(const ImageShape&) const = default;
 };
 
 WordClass ClassOf(uint32_t id)
@@ -47,7 +49,10 @@ WordClass ClassOf(uint32_t id)
     return WordClass::Plain;
 }
 
-void Record(const PaintRecorder& recorder, std::map<uint32_t, ImageShape>& shapes)
+using Shapes = std::map<uint32_t, ImageShape>;
+
+// The first box a painter records for an id becomes its shape.
+void Record(const PaintRecorder& recorder, Shapes& shapes)
 {
     for (const PaintCall& c : recorder.calls) {
         if (c.op != PaintOp::AddImage && c.op != PaintOp::AddImageWithBox && c.op != PaintOp::AddImageAsChild)
@@ -69,59 +74,137 @@ void Record(const PaintRecorder& recorder, std::map<uint32_t, ImageShape>& shape
     }
 }
 
-// Runs every painter of every ride type and collects the shapes.
-std::map<uint32_t, ImageShape> CollectShapes()
+// The ids of a recording, for telling an animated painter by its pictures.
+std::vector<uint32_t> Ids(const PaintRecorder& recorder)
 {
-    std::map<uint32_t, ImageShape> shapes;
+    std::vector<uint32_t> ids;
+    for (const PaintCall& c : recorder.calls)
+        ids.push_back(c.imageId);
+    return ids;
+}
+
+// Runs one painter on a fresh tile of the recording session.
+// (The caller's recorder takes what it draws.)
+void Run(const TrackPieceTable& table, int t, int d, int s, int variant, uint32_t ticks)
+{
+    static MapElement e;
+    e = MapElement{};
+    e.SetType(MapElementType::Track);
+    e.SetDirection(static_cast<uint8_t>(d));
+    e.typeAndDirection = static_cast<uint8_t>(e.typeAndDirection | ((variant & 1) ? 0x80 : 0));
+    e.flags = static_cast<uint8_t>((variant & 2) ? 0x20 : 0);
+    e.baseHeight = e.clearanceHeight = 8;
+    e.track.trackType = static_cast<uint8_t>(t);
+    e.track.sequence = static_cast<uint8_t>(s | ((variant & 4) ? 0x80 : 0));
+    e.track.rideIndex = kRide;
+    // The painted tile is (2, 2): entrances beyond both of its station edges.
+    RideRecord& ride = g_ParkState.park.rides[kRide];
+    for (int station = 0; station < 4; ++station) {
+        ride.stationEntrances[station] = (variant & 8) ? static_cast<uint16_t>(1 << 8 | 2) : 0xFFFF;
+        ride.stationExits[station] = (variant & 8) ? static_cast<uint16_t>(2 << 8 | 1) : 0xFFFF;
+    }
+    g_uGameTicks = ticks;
+    PaintSessionReset();
+    PaintSessionBeginTile(64, 64);
+    g_aSupportSlots[kSupportSlotGeneral].flags = kSupportFlagSurface;
+    g_aTrackColours[TrackColour::Track] = kTrackWord;
+    g_aTrackColours[TrackColour::Supports] = kSupportsWord;
+    g_aTrackColours[TrackColour::Third] = kTrackColourThirdPlain;
+    g_aTrackColours[TrackColour::Fourth] = 0x20C00000;
+    g_pTrackCurrentElement = &e;
+    TrackPaintEntryRun(table.entries[t], &e, d, 64, s);
+}
+
+// Every id one ride type's painters draw, with the element's variants (the
+// lift chain, byte 1 bit 5, byte 5 bit 7, an entrance beside the station)
+// and, for painters whose pictures follow the tick counter, every frame.
+Shapes RideTypeShapes(int rideType, const TrackPieceTable& table)
+{
+    constexpr int kVariants = 16;
+    constexpr uint32_t kTicks = 256;   // frames of up to 16 images, 16 ticks each
+    Shapes shapes;
+    for (int t = 0; t < table.count; ++t) {
+        const int sequences = std::max(1, TrackBlockCount(TrackBlocksOf(rideType, t)));
+        for (int d = 0; d < 4; ++d)
+            for (int s = 0; s < sequences; ++s) {
+                for (int variant = 0; variant < kVariants; ++variant) {
+                    PaintRecorder recorder;
+                    Run(table, t, d, s, variant, 0);
+                    Record(recorder, shapes);
+                }
+                std::vector<uint32_t> first;
+                {
+                    PaintRecorder recorder;
+                    Run(table, t, d, s, 0, 0);
+                    first = Ids(recorder);
+                }
+                PaintRecorder last;
+                Run(table, t, d, s, 0, 0xFFFFFFFFu);
+                if (Ids(last) == first)
+                    continue;
+                for (uint32_t ticks = 1; ticks < kTicks; ++ticks) {
+                    PaintRecorder recorder;
+                    Run(table, t, d, s, 0, ticks);
+                    Record(recorder, shapes);
+                }
+            }
+    }
+    return shapes;
+}
+
+// Runs every painter of every ride type (a table that several ride types
+// share, once) and collects the shapes. An image that the painters of several
+// ride types draw (the shared station images) takes the shape most of them
+// give it, the lowest ride type's among equals, so that its picture stays as
+// it is while ride types that follow the shared conventions come to use it.
+Shapes CollectShapes()
+{
+    struct Votes {
+        ImageShape shape;
+        int count;
+    };
+    std::map<uint32_t, std::vector<Votes>> votes;
     RideRecord& ride = g_ParkState.park.rides[kRide];
     const RideRecord saved = ride;
+    const uint32_t savedTicks = g_uGameTicks;
     DrawTarget* savedTarget = g_pDrawTarget;
     g_pDrawTarget = nullptr;
     g_uViewRotation = 0;
+    std::vector<const TrackPieceTable*> done;
     for (int rideType = 0; rideType < kRideTypePaintTableSize; ++rideType) {
         const TrackPieceTable* table = RideTypePaintTable[rideType];
-        if (table == nullptr)
+        // A table several ride types share (the plain painter's) draws the same for each.
+        if (table == nullptr || std::find(done.begin(), done.end(), table) != done.end())
             continue;
+        done.push_back(table);
         ride = RideRecord{};
         ride.type = static_cast<uint8_t>(rideType);
         ride.objectIndex = 255;
         ride.trackColourMain[0] = ride.trackColourAdditional[0] = ride.trackColourSupports[0] = kObjectColour;
         ride.vehicleColours[0] = {kObjectColour, kObjectColour};
-        for (int s = 0; s < 4; ++s)
-            ride.stationEntrances[s] = ride.stationExits[s] = 0xFFFF;
         ride.stationStyle = 1;
-        for (int t = 0; t < table->count; ++t) {
-            const int sequences = std::max(1, TrackBlockCount(TrackBlocksOf(rideType, t)));
-            for (int d = 0; d < 4; ++d)
-                for (int s = 0; s < sequences; ++s)
-                    for (int variant = 0; variant < 8; ++variant) {
-                        MapElement e{};
-                        e.SetType(MapElementType::Track);
-                        e.SetDirection(static_cast<uint8_t>(d));
-                        e.typeAndDirection = static_cast<uint8_t>(e.typeAndDirection | ((variant & 1) ? 0x80 : 0));
-                        e.flags = static_cast<uint8_t>((variant & 2) ? 0x20 : 0);
-                        e.baseHeight = e.clearanceHeight = 8;
-                        e.track.trackType = static_cast<uint8_t>(t);
-                        e.track.sequence = static_cast<uint8_t>(s | ((variant & 4) ? 0x80 : 0));
-                        e.track.rideIndex = kRide;
-                        PaintSessionReset();
-                        PaintSessionBeginTile(64, 64);
-                        g_aSupportSlots[kSupportSlotGeneral].flags = kSupportFlagSurface;
-                        g_aTrackColours[TrackColour::Track] = kTrackWord;
-                        g_aTrackColours[TrackColour::Supports] = kSupportsWord;
-                        g_aTrackColours[TrackColour::Third] = kTrackColourThirdPlain;
-                        g_aTrackColours[TrackColour::Fourth] = 0x20C00000;
-                        g_pTrackCurrentElement = &e;
-                        PaintRecorder recorder;
-                        table->groups[t]->painters[d](&e, d, 64, s);
-                        Record(recorder, shapes);
-                    }
+        for (const auto& [id, shape] : RideTypeShapes(rideType, *table)) {
+            std::vector<Votes>& ballot = votes[id];
+            auto found = std::find_if(ballot.begin(), ballot.end(), [&](const Votes& v) { return v.shape == shape; });
+            if (found == ballot.end())
+                ballot.push_back({shape, 1});
+            else
+                ++found->count;
         }
     }
     PaintSessionReset();
     ride = saved;
+    g_uGameTicks = savedTicks;
     g_pDrawTarget = savedTarget;
     g_pTrackCurrentElement = nullptr;
+    Shapes shapes;
+    for (const auto& [id, ballot] : votes) {
+        const Votes* best = &ballot.front();
+        for (const Votes& v : ballot)
+            if (v.count > best->count)
+                best = &v;
+        shapes[id] = best->shape;
+    }
     return shapes;
 }
 

@@ -10,6 +10,7 @@
 #include "core/objects/object_selection.h"
 #include "core/park_state.h"
 #include "core/rides/rides.h"
+#include "core/rides/track_design.h"
 #include "core/text/text_format.h"
 #include "core/world/map.h"
 #include "tests/core/object_test_env.h"
@@ -169,7 +170,12 @@ TEST_F(ObjectSelectionTest, TheListsAreSortedByNameWithTabTitles)
     Begin();
     ObjectSelectionRecord record{};
     ObjectSelectionListBuild(&record);
-    EXPECT_EQ(record.listedCount[kObjectTypeRide], 11);
+    // Every ride object of the data folder is listed.
+    int rides = 0;
+    for (const uint8_t* raw = ObjectIndexFirst(); raw != nullptr; raw = ObjectIndexNext(raw))
+        rides += ObjectHeaderType(*reinterpret_cast<const ObjectHeader*>(raw)) == kObjectTypeRide;
+    EXPECT_GE(rides, 11);
+    EXPECT_EQ(record.listedCount[kObjectTypeRide], rides);
     for (int type = 0; type < kObjectTypeCount; ++type)
         for (int i = 1; i < record.listedCount[type]; ++i)
             EXPECT_LE(TextCompareNatural(record.entries[record.listed[type][i - 1]].name,
@@ -196,4 +202,88 @@ TEST_F(ObjectSelectionTest, GroupsThatListEachOtherDoNotSelectWithoutEnd)
     EXPECT_TRUE(Selected(kObjectTypeSceneryGroup, "LOOPB"));
     EXPECT_EQ(Toggle(kObjectTypeSceneryGroup, "LOOPA", false), 0);
     EXPECT_FALSE(Selected(kObjectTypeSceneryGroup, "LOOPA"));
+}
+
+// ---- Track designs ---------------------------------------------------------------------------------
+
+class DesignObjectsTest : public ObjectSelectionTest {
+protected:
+    static bool Loaded(int type, const char* name)
+    {
+        const ObjectHeader header = Header(type, name);
+        int t = 0;
+        int slot = 0;
+        return ObjectFindLoaded(&header, &t, &slot);
+    }
+    static void Load(int type, const char* name)
+    {
+        g_ObjectLoad.requestedSlot = -1;
+        ASSERT_TRUE(ObjectLoad(Header(type, name))) << name;
+    }
+    // A design with no track, no entrance and two scenery items: a clock and a stone path.
+    static void DesignWithScenery()
+    {
+        std::memset(&g_TrackDesign, 0, sizeof g_TrackDesign);
+        g_TrackDesign.rideType = 52;
+        g_TrackDesign.area[0] = kTrackDesignListEnd; // the pieces
+        g_TrackDesign.area[1] = kTrackDesignListEnd; // the entrances
+        size_t at = 2;
+        for (const ObjectHeader& header :
+             {Header(kObjectTypeSmallScenery, "CLOCK1"), Header(kObjectTypeFootpath, "PATHSTN1")}) {
+            TrackDesignSceneryEntry entry{};
+            entry.object = header;
+            std::memcpy(g_TrackDesign.area + at, &entry, sizeof entry);
+            at += sizeof entry;
+        }
+        g_TrackDesign.area[at] = kTrackDesignListEnd;
+    }
+};
+
+TEST_F(DesignObjectsTest, TheEntryEndHoldsTheRideSummary)
+{
+    RebuildIndex();
+    const uint8_t* mine = ObjectSelectionFindEntryEnd(Header(kObjectTypeRide, "MINETRN1"));
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine[0], 17) << "the mine train's first ride type";
+    EXPECT_EQ(mine[1], 255);
+    EXPECT_EQ(mine[3] & 1, 0) << "named after its ride type";
+    const uint8_t* path = ObjectSelectionFindEntryEnd(Header(kObjectTypeFootpath, "PATHSTN1"));
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path[0] | path[1] | path[2] | path[3], 0) << "other types carry no summary";
+    EXPECT_EQ(ObjectSelectionFindEntryEnd(Header(kObjectTypeRide, "NOSUCH1")), nullptr);
+}
+
+TEST_F(DesignObjectsTest, ADesignLoadsItsSceneryInTheParkAndOnlyItsPathsInTheManager)
+{
+    struct Case {
+        const char* what;
+        uint8_t screenMode;
+        bool clock;
+        bool otherPath;
+    };
+    const Case cases[] = {
+        {"the park", kScreenModePark, true, true},
+        {"the designs manager", kScreenModeTrackDesignsManager, false, false},
+    };
+    for (const Case& c : cases) {
+        ObjectsUnloadAll();
+        RebuildIndex();
+        g_bScreenMode = c.screenMode;
+        Load(kObjectTypeRide, "MOUSE1");
+        Load(kObjectTypeFootpath, "PATHBRD1");
+        DesignWithScenery();
+        ObjectsLoadForTrackDesign();
+        EXPECT_TRUE(Loaded(kObjectTypeFootpath, "PATHSTN1")) << c.what;
+        EXPECT_EQ(Loaded(kObjectTypeSmallScenery, "CLOCK1"), c.clock) << c.what;
+        EXPECT_EQ(Loaded(kObjectTypeFootpath, "PATHBRD1"), c.otherPath) << c.what;
+        EXPECT_TRUE(Loaded(kObjectTypeRide, "MOUSE1")) << c.what;
+        if (c.screenMode == kScreenModeTrackDesignsManager) {
+            EXPECT_EQ(g_iTrackDesignVehicleSlot, 0) << "the vehicle alone, in the first slot";
+            EXPECT_EQ(g_iTrackDesignVehicleTypeIndex, 0);
+            for (int slot = 1; slot < kObjectSlotCounts[kObjectTypeRide]; ++slot)
+                EXPECT_EQ(ObjectSlotData(kObjectTypeRide, slot), nullptr) << slot;
+        }
+        ObjectSelectionFree();
+    }
+    ObjectsUnloadAll();
 }

@@ -57,6 +57,8 @@ protected:
         object.maxCarsPerTrain = maxCars;
         object.defaultCarsPerTrain = minCars;
         object.soldItem = soldItem;
+        for (int w = 0; w < 2; ++w)
+            StoreLe32(object.trackFeatures[w], kRideObjectDefaultFeatures[w]);
         g_apObjectData[ObjectSlotBase(kObjectTypeRide) + slot] = bytes.data();
         g_aObjectSlots[ObjectSlotBase(kObjectTypeRide) + slot].length = sizeof(RideObjectData);
         RideObjectListAdd(rideType, slot);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/rides/track_tables.h"
 #include "core/text/text_ids.h"
+#include "core/world/entrances.h"
 #include "tests/core/rides/ride_fixture.h"
 
 namespace {
@@ -113,6 +115,38 @@ TEST_F(RideCommands, DemolishFreesTheRecordAndTakesItsTrackOff)
 
     EXPECT_EQ(Command(kCommandDemolishRide, ride), g_iMoneyFail) << "a free record";
     EXPECT_EQ(Command(kCommandDemolishRide, 255), g_iMoneyFail) << "no such ride";
+}
+
+TEST_F(RideCommands, DemolishTakesTheEntrancesAndExitsOffTheMap)
+{
+    const int ride = Create(kTypeMine);
+    const int base = SurfaceBase(5, 5) + 2;
+    PutTrack(ride, 5, 5, base);
+    GiveStation(ride, 0, 5, 5);
+    Ride(ride).stationHeights[0] = static_cast<uint8_t>(base);
+    auto entrance = [&](int ty, uint8_t kind) {
+        MapElement* e = Put(T(5), T(ty), MapElementType::Entrance, base, base + 7, 0x0F, ty > 5 ? 3 : 1);
+        e->data[0] = kind;
+        e->data[3] = static_cast<uint8_t>(ride);
+    };
+    entrance(6, kEntranceKindRide);
+    entrance(4, kEntranceKindExit);
+    auto entrances = [](int ty) {
+        size_t n = 0;
+        for (const MapElement& e : Run(T(5), T(ty)))
+            n += e.GetType() == MapElementType::Entrance;
+        return n;
+    };
+    ASSERT_EQ(entrances(6) + entrances(4), 2u);
+
+    EXPECT_NE(Command(kCommandDemolishRide, ride), g_iMoneyFail);
+    EXPECT_EQ(entrances(6), 0u);
+    EXPECT_EQ(entrances(4), 0u);
+
+    // The next ride in the freed slot starts with nothing on the map.
+    ASSERT_EQ(Create(kTypeMine), ride);
+    EXPECT_EQ(Ride(ride).stationEntrances[0], kRideTileNull);
+    EXPECT_EQ(entrances(6) + entrances(4), 0u);
 }
 
 // ---- Status -------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "core/park_state.h"
 #include "core/rides/ride_ratings.h"
 #include "core/rides/rides.h"
+#include "core/rides/track_tables.h"
 
 namespace {
 
@@ -70,6 +71,24 @@ TEST_F(RatingsTest, AirtimeOnAnAirtimeType)
     e = i = n = 100;
     RatingsApplyVehicleModifiers(R(), e, i, n);
     EXPECT_EQ(e, 100u);
+}
+
+TEST_F(RatingsTest, AirtimeAdjustmentByType)
+{
+    struct Row {
+        int rideType;
+        bool adjusted;
+    };
+    const Row rows[] = {{52, true}, {5, false}, {42, true}, {55, true}, {56, false}, {58, false},
+                        {64, false}, {67, false}, {23, true}, {43, false}};
+    for (const Row& row : rows) {
+        Make(row.rideType).airTime = 200;
+        uint32_t e = 100, i = 100, n = 100;
+        RatingsApplyVehicleModifiers(R(), e, i, n);
+        EXPECT_EQ(e != 100, row.adjusted) << "type " << row.rideType;
+        EXPECT_EQ((RideTypeInfoOf(row.rideType).flags & kRideTypeInfoAirtime) != 0, row.adjusted)
+            << "type " << row.rideType;
+    }
 }
 
 TEST_F(RatingsTest, ShelteredEighths)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/rides/track_tables.h"
 #include "core/world/land.h"
 #include "tests/core/rides/ride_fixture.h"
 
@@ -122,6 +123,32 @@ TEST_F(RideScan, BrakePiecesAndRunsOfSpeedPieces)
     RideScanWhole(ride);
     EXPECT_EQ(g_RideRatingsScanCounters.brakePieces, 2);
     EXPECT_EQ(g_RideRatingsScanCounters.speedRuns, 2);
+}
+
+TEST_F(RideScan, RunsOfTrackType100CountWithTheBrakesWhereTheyAreSpeedPieces)
+{
+    struct Row {
+        int rideType;
+        uint16_t brakes; // the two runs count only where track type 100 is a speed piece
+    };
+    for (const Row& row : {Row{15, 3}, Row{68, 3}, Row{kTypeMine, 1}}) {
+        Ride(ride).type = static_cast<uint8_t>(row.rideType);
+        EXPECT_EQ((RideTypeInfoOf(row.rideType).flagByte & 0x02) != 0, row.brakes == 3) << row.rideType;
+        const int b = ground + 2;
+        PutTrack(ride, 50, 50, b, 211);
+        PutTrack(ride, 50, 55, b, 100); // a run of two (direction 0 runs toward x - 1)
+        PutTrack(ride, 49, 55, b, 100);
+        PutTrack(ride, 40, 55, b, 100); // a run of one
+        RideScanWhole(ride);
+        EXPECT_EQ(g_RideRatingsScanCounters.brakePieces, row.brakes) << "ride type " << row.rideType;
+        EXPECT_EQ(g_RideRatingsScanCounters.speedRuns, 0) << "ride type " << row.rideType;
+        for (int tx : {50, 49, 40})
+            for (int ty : {50, 55})
+                while (MapElement* track = MapTileFind(T(tx), T(ty), [](const MapElement& m) {
+                           return m.GetType() == MapElementType::Track;
+                       }))
+                    MapElementRemove(track);
+    }
 }
 
 TEST_F(RideScan, NothingIsCountedWhileNoStationHasAnEntrance)

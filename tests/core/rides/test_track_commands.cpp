@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/base/game_clock.h"
+#include "core/base/screen_mode.h"
 #include "core/park/finance.h"
 #include "core/park/park.h"
 #include "tests/core/rides/track_fixture.h"
@@ -47,6 +48,36 @@ TEST_F(TrackCommandTest, PlaceRefusals)
         EXPECT_EQ(g_uErrorMessageId, row.error) << row.what;
         EXPECT_EQ(TrackAt(20, 20, row.trackType), nullptr) << row.what;
     }
+}
+
+TEST_F(TrackCommandTest, AChainLiftOnASteepPieceNeedsTheTypeResearched)
+{
+    constexpr int kSteepUp = 5; // a chain lift here needs the researched feature
+    ASSERT_NE(TrackTypeFlagsOf(kCoaster, kSteepUp) & kTrackTypeChainResearched, 0);
+    struct Row {
+        const char* what;
+        bool invented;
+        uint8_t screenMode;
+        bool chain;
+        bool placed;
+    };
+    const Row rows[] = {
+        {"invented", true, kScreenModePark, true, true},
+        {"not invented", false, kScreenModePark, true, false},
+        {"not invented, no chain", false, kScreenModePark, false, true},
+        {"the scenario editor has every type", false, kScreenModeScenarioEditor, true, true},
+    };
+    for (const Row& row : rows) {
+        Reset();
+        Invent(kCoaster, row.invented);
+        g_bScreenMode = row.screenMode;
+        g_uErrorMessageId = 0;
+        const int32_t cost = Place(20, 20, kGround + 40, 0, kSteepUp, 1, kRide, row.chain ? 0x10000 : 0);
+        EXPECT_EQ(cost != g_iMoneyFail, row.placed) << row.what << " error " << g_uErrorMessageId;
+        if (!row.placed)
+            EXPECT_EQ(g_uErrorMessageId, kTrackErrorNoChainLift) << row.what;
+    }
+    g_bScreenMode = kScreenModePark;
 }
 
 TEST_F(TrackCommandTest, SlopesSitOnTheOtherGrid)

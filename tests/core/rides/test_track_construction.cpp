@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "core/base/config.h"
 #include "core/base/game_clock.h"
+#include "core/byte_order.h"
+#include "core/objects/object_slots.h"
+#include "core/rides/ride_object.h"
 #include "core/rides/rides.h"
 #include "core/rides/track_construction.h"
 #include "draw/paint_session.h"
@@ -280,6 +284,55 @@ TEST_F(ConstructionTest, BackwardsPieceEndsOnTheJoint)
     EXPECT_EQ(c.pieceY + ry, T(20));
     EXPECT_EQ(static_cast<int16_t>(c.pieceZWord & 0xFFFF) + ends.endZ, kGround);
     EXPECT_EQ(TrackDirectionOffsetTurn(c.pieceDirection & 3, ends.endDirection), 0);
+}
+
+TEST_F(ConstructionTest, FeatureWordsAreTheResearchedOnesAndTheVehicles)
+{
+    constexpr int kInvertible = 55; // its inverted variant builds with type 56's pieces
+    ASSERT_EQ(RideTypeInfoOf(kInvertible).alternativeType, 56);
+    std::vector<uint8_t> object(sizeof(RideObjectData), 0);
+    const int slot = ObjectSlotBase(kObjectTypeRide) + 3;
+    struct Row {
+        const char* what;
+        int rideType;
+        bool invented;
+        bool alternativeInvented;
+        bool withObject;
+        uint32_t objectWords[2];
+        uint8_t modifiers;
+        uint32_t expected[2];
+    };
+    const Row rows[] = {
+        {"invented, no object", kCoaster, true, false, false, {0, 0}, 0, {~0u, ~0u}},
+        {"not invented", kCoaster, false, false, false, {0, 0}, 0, {0, 0}},
+        {"the vehicle narrows them", kCoaster, true, false, true, {0x30, 0x100}, 0, {0x30, 0x100}},
+        {"a vehicle without words offers nothing", kCoaster, true, false, true, {0, 0}, 0, {0, 0}},
+        {"a vehicle cannot add to a type not invented", kCoaster, false, false, true, {~0u, ~0u}, 0, {0, 0}},
+        {"inverted: the alternative type's research", kInvertible, true, false, false, {0, 0}, kModifierInverted,
+         {0, 0}},
+        {"inverted, the alternative invented", kInvertible, false, true, false, {0, 0}, kModifierInverted,
+         {~0u, ~0u}},
+        {"not inverted: the ride's own type", kInvertible, true, false, false, {0, 0}, 0, {~0u, ~0u}},
+    };
+    for (const Row& row : rows) {
+        MakeRide(kRide, row.rideType);
+        Invent(kCoaster, false);
+        Invent(row.rideType, row.invented);
+        Invent(56, row.alternativeInvented);
+        auto& data = *reinterpret_cast<RideObjectData*>(object.data());
+        for (int w = 0; w < 2; ++w)
+            StoreLe32(data.trackFeatures[w], row.objectWords[w]);
+        g_apObjectData[slot] = row.withObject ? object.data() : nullptr;
+        g_aObjectSlots[slot].length = row.withObject ? static_cast<uint32_t>(object.size()) : 0;
+        Ride().objectIndex = row.withObject ? 3 : 255;
+        g_TrackConstruction.ride = kRide;
+        g_TrackConstruction.params.modifiers = row.modifiers;
+        TrackConstructionLoadFeatures();
+        EXPECT_EQ(g_TrackConstruction.features[0], row.expected[0]) << row.what;
+        EXPECT_EQ(g_TrackConstruction.features[1], row.expected[1]) << row.what;
+    }
+    g_apObjectData[slot] = nullptr;
+    g_aObjectSlots[slot].length = 0;
 }
 
 TEST_F(ConstructionTest, ControlsFollowTheChoices)

@@ -239,6 +239,23 @@ TEST_F(TrackDesignFileTest, OperationOptionLoweredToTheRideTypes)
     EXPECT_LT(g_TrackDesign.operationOption, 250);
 }
 
+TEST_F(TrackDesignFileTest, OperationOptionLoadsWithinTheTypesHighest)
+{
+    struct Row {
+        int rideType;
+        uint8_t saved;
+        uint8_t loaded;
+    };
+    for (const Row& row : {Row{0, 40, 27}, Row{0, 27, 27}, Row{12, 50, 40}, Row{25, 200, 180}, Row{52, 3, 0}}) {
+        TrackDesign design = Sample();
+        design.rideType = static_cast<uint8_t>(row.rideType);
+        design.operationOption = row.saved;
+        Write(design, "Option.td6");
+        ASSERT_EQ(TrackDesignLoad(CoreFolderDocuments, "Option.td6"), 1) << row.rideType;
+        EXPECT_EQ(g_TrackDesign.operationOption, row.loaded) << "type " << row.rideType;
+    }
+}
+
 TEST_F(TrackDesignFileTest, DamagedFilesAreRefusedWhole)
 {
     const Bytes plain = Plain(Sample());

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 #include "core/rides/track.h"
 #include "core/rides/track_commands.h"
@@ -21,6 +23,15 @@ public:
         OwnedWorldTest::SetUp();
         MakeRide(kRide, kCoaster);
         g_bTrackBuildingDesignPreview = false;
+        std::fill(std::begin(g_ParkState.inventedRideTypes), std::end(g_ParkState.inventedRideTypes), uint8_t{0});
+        Invent(kCoaster);
+    }
+
+    // Research has given the park the ride type.
+    static void Invent(int rideType, bool invented = true)
+    {
+        uint8_t& bits = g_ParkState.inventedRideTypes[rideType / 8];
+        bits = static_cast<uint8_t>(invented ? bits | 1 << rideType % 8 : bits & ~(1 << rideType % 8));
     }
 
     static RideRecord& Ride(int ride = kRide) { return g_ParkState.park.rides[ride]; }

@@ -194,13 +194,74 @@ TEST_F(EntranceTest, EvictingRidersWithoutAnExitLeavesThemOnTheirTile)
     ASSERT_EQ(PlaceRide(10, 10, 0, kCommandFlagApply | kCommandFlagGhost), 0);
     EXPECT_EQ(person->person.state, 3);
 
-    // With an exit they step out in front of it.
+    // With an exit they step out in front of it; one queuing leaves its queue.
     ASSERT_EQ(PlaceRide(12, 10, 1, kCommandFlagApply, 2), 0);
     person->person.state = 2;
+    person->person.subState = 0;
+    person->person.currentStation = 0;
+    Ride().stationQueueLengths[0] = 4;
     RideEvictPersons(0);
+    EXPECT_EQ(Ride().stationQueueLengths[0], 3);
     EXPECT_EQ(person->x, T(12) + 16 - 20);
     EXPECT_EQ(person->y, T(10) + 16);
     EXPECT_EQ(person->z, 14 * 8 + 2);
+}
+
+TEST_F(EntranceTest, PlacingOrRemovingTakesTheTrainsOffAndRemovingResetsTheStations)
+{
+    // A one-car train standing on the ride, and station state left by running.
+    auto giveTrain = [] {
+        Entity* car = EntityCreate(0);
+        car->type = static_cast<uint8_t>(EntityType::Vehicle);
+        car->vehicle.nextCar = kEntityIndexNull;
+        Ride().trainVehicles[0] = car->index;
+        Ride().lifecycleFlags |= kRideFlagHasVehicles;
+        for (size_t s = 0; s < kRideStationCount; ++s) {
+            Ride().stationQueueHeads[s] = 7;
+            Ride().stationQueueLengths[s] = 3;
+            Ride().stationQueueTimes[s] = 9;
+        }
+        return car->index;
+    };
+    struct Case {
+        const char* what;
+        int command;
+        int tx;
+        GameCommandFlags flags;
+        bool trainsOff;
+        bool stationsReset;
+    };
+    ASSERT_EQ(PlaceRide(12, 10, 1), 0); // an exit for the removals
+    const Case cases[] = {
+        {"placing an entrance", kCommandPlaceRideEntrance, 10, kCommandFlagApply, true, false},
+        {"a placement's query", kCommandPlaceRideEntrance, 14, 0, false, false},
+        {"removing the exit", kCommandRemoveRideEntrance, 12, kCommandFlagApply, true, true},
+        {"a removal's query", kCommandRemoveRideEntrance, 10, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        const uint16_t car = giveTrain();
+        const int32_t cost = c.command == kCommandPlaceRideEntrance
+                                 ? PlaceRide(c.tx, 10, 0, c.flags)
+                                 : Run(kCommandRemoveRideEntrance, T(c.tx), T(10), c.flags, 0, 0);
+        ASSERT_NE(cost, g_iMoneyFail) << c.what;
+        EXPECT_EQ(Ride().trainVehicles[0] == kEntityIndexNull, c.trainsOff) << c.what;
+        EXPECT_EQ((Ride().lifecycleFlags & kRideFlagHasVehicles) == 0, c.trainsOff) << c.what;
+        EXPECT_EQ(EntityGet(car)->type == static_cast<uint8_t>(EntityType::Vehicle), !c.trainsOff) << c.what;
+        if (c.stationsReset) {
+            for (size_t s = 0; s < kRideStationCount; ++s) {
+                EXPECT_EQ(Ride().stationQueueHeads[s], 0xFFFF) << c.what << " station " << s;
+                EXPECT_EQ(Ride().stationQueueLengths[s], 0) << c.what << " station " << s;
+                EXPECT_EQ(Ride().stationQueueTimes[s], 0) << c.what << " station " << s;
+            }
+        } else {
+            EXPECT_EQ(Ride().stationQueueTimes[1], 9) << c.what;
+        }
+        if (!c.trainsOff) {
+            EntityRemove(EntityGet(car));
+            Ride().trainVehicles[0] = kEntityIndexNull;
+            Ride().lifecycleFlags &= ~kRideFlagHasVehicles;
+        }
+    }
 }
 
 // ---- Park entrances ----------------------------------------------------------------------------------

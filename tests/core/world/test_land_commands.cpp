@@ -2,11 +2,17 @@
 // the command table with its query and apply passes.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "core/objects/object_slots.h"
 #include "core/park/finance.h"
 #include "core/park/park.h"
 #include "core/world/land.h"
+#include "core/rides/ride_object.h"
+#include "core/rides/track_tables.h"
 #include "core/world/picking.h"
 #include "draw/sprite.h"
+#include "tests/core/world/ride_fixture.h"
 #include "tests/core/world_fixture.h"
 
 namespace {
@@ -67,6 +73,46 @@ TEST_F(LandCommandTest, SetHeightRefusals)
         EXPECT_NE(Run(kCommandSetLandHeight, c.x, c.y, kCommandFlagApply, c.height, c.slope), g_iMoneyFail) << c.name;
         EXPECT_EQ(Surface(10, 10).baseHeight, c.height) << c.name;
     }
+}
+
+TEST_F(LandCommandTest, LoweringUnderTrackStopsAtItsSupportLimit)
+{
+    // Ride type 1 lets supports span 31 steps of 16 units when its object
+    // names no limit of its own.
+    ASSERT_EQ(RideTypeTrackInfoOf(1).maxHeight, 31);
+    std::vector<uint8_t> object(sizeof(RideObjectData), 0);
+    const int slot = ObjectSlotBase(kObjectTypeRide) + 2;
+    struct Case {
+        const char* name;
+        int clearance;
+        uint8_t objectLimit; // 255: no object
+        bool refused;
+    };
+    const Case cases[] = {
+        {"the type's limit reached", 4 + 2 * 31, 255, false},
+        {"the type's limit passed", 4 + 2 * 32, 255, true},
+        {"an object naming none takes the type's", 4 + 2 * 32, 0, true},
+        {"the object's own limit", 4 + 2 * 32, 40, false},
+        {"the object's own limit passed", 4 + 2 * 41, 40, true},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        RideRecord& ride = MakeTestRide(0);
+        reinterpret_cast<RideObjectData*>(object.data())->heightLimit = c.objectLimit;
+        const bool withObject = c.objectLimit != 255;
+        g_apObjectData[slot] = withObject ? object.data() : nullptr;
+        g_aObjectSlots[slot].length = withObject ? static_cast<uint32_t>(object.size()) : 0;
+        ride.objectIndex = withObject ? 2 : 255;
+        MapElement* track = Put(T(10), T(10), MapElementType::Track, c.clearance - 4, c.clearance, 0x0F);
+        track->track.rideIndex = 0;
+        g_uErrorMessageId = 0;
+        const int32_t cost = Run(kCommandSetLandHeight, T(10), T(10), kCommandFlagApply, 4, 0);
+        EXPECT_EQ(cost == g_iMoneyFail, c.refused) << c.name;
+        if (c.refused)
+            EXPECT_EQ(g_uErrorMessageId, kTextLandSupportsTooTall) << c.name;
+    }
+    g_apObjectData[slot] = nullptr;
+    g_aObjectSlots[slot].length = 0;
 }
 
 TEST_F(LandCommandTest, SetHeightQueryPricesAndApplyChangesTheTile)

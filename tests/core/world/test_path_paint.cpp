@@ -87,6 +87,53 @@ TEST_F(PathPaintTest, SurfaceImageByEdgesCornersAndSlope)
     }
 }
 
+TEST_F(PathPaintTest, EveryBoxStartsJustAboveItsImage)
+{
+    {
+        // The surface of a path at height 14 lies at z 112 with its box at 113.
+        MapElement* path = Path(14, 0x00);
+        PaintRecorder recorder;
+        PathPaint(path, 0, 112);
+        ASSERT_FALSE(recorder.calls.empty());
+        EXPECT_EQ(recorder.calls[0].z, 112);
+        EXPECT_EQ(recorder.calls[0].boxZ, 113);
+    }
+    struct Case {
+        const char* what;
+        int base;
+        uint8_t edges;
+        uint8_t slot;
+        bool queue;
+        uint8_t slope;
+        uint8_t addition;
+    };
+    const Case cases[] = {
+        {"on the land with an addition", 14, 0x00, 0, false, 0, 1},
+        {"a deck with railings and box supports", 18, 0x05, 0, false, 0, 0},
+        {"a deck on poles", 18, 0x05, 1, false, 0, 0},
+        {"a sloped deck", 18, 0x00, 0, false, 4 | 1, 1},
+        {"a queue with its banner", 14, 0x01, 0, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        MapElement* path = Path(c.base, c.edges, c.slot, c.queue, c.slope);
+        path->data[1] = c.addition;
+        if (c.queue) {
+            path->data[0] |= kPathQueueBanner;
+            path->typeAndDirection |= 2 << 6;
+        }
+        PaintRecorder recorder;
+        PathPaint(path, 0, c.base * 8);
+        size_t images = 0;
+        for (const PaintCall& call : recorder.Images()) {
+            ++images;
+            EXPECT_GE(call.boxZ, call.z) << c.what << " image " << (call.imageId & 0x7FFFF);
+            EXPECT_LE(call.boxZ, call.z + 2) << c.what << " image " << (call.imageId & 0x7FFFF);
+        }
+        EXPECT_GT(images, 1u) << c.what;
+    }
+}
+
 TEST_F(PathPaintTest, RailingsOnlyOffTheLand)
 {
     MapElement* path = Path(14, 0x05);

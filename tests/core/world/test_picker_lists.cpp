@@ -4,10 +4,12 @@
 #include <string>
 
 #include "core/base/screen_mode.h"
+#include "core/objects/object_slots.h"
 #include "core/objects/objects.h"
 #include "core/park/research.h"
 #include "core/park_state.h"
 #include "core/rides/rides.h"
+#include "core/world/large_scenery.h"
 #include "core/world/picker_lists.h"
 #include "core/world/scenery.h"
 #include "tests/core/object_test_env.h"
@@ -87,6 +89,33 @@ TEST_F(PickerLists, AGroupWithAnItemNotInventedGivesNoTab)
     EXPECT_EQ(g_SceneryPickerList.tabCount, 3);
     for (int i = 0; i < g_SceneryPickerList.tabCount; ++i)
         EXPECT_NE(g_SceneryPickerList.tabs[i].header.tabIndex, 0);
+}
+
+TEST_F(PickerLists, GroupsAreListedByPriorityThenSlot)
+{
+    struct Case {
+        uint8_t priorities[3];
+        int order[3];
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 1, 2}},
+        {{5, 1, 3}, {1, 2, 0}},
+        {{2, 1, 2}, {1, 0, 2}},
+    };
+    for (const Case& c : cases) {
+        for (int slot = 0; slot < 3; ++slot) {
+            uint8_t* data = ObjectSlotData(kObjectTypeSceneryGroup, slot);
+            ASSERT_NE(data, nullptr) << slot;
+            data[kSceneryGroupPriorityOffset] = c.priorities[slot];
+            EXPECT_EQ(SceneryGroupPriority(slot), c.priorities[slot]);
+        }
+        SceneryPickerListBuild();
+        ASSERT_EQ(g_SceneryPickerList.tabCount, 4);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(g_SceneryPickerList.tabs[i].header.tabIndex, c.order[i])
+                << "tab " << i << " with priorities " << int(c.priorities[0]) << " " << int(c.priorities[1]) << " "
+                << int(c.priorities[2]);
+    }
 }
 
 TEST_F(PickerLists, TheRidePickerAlwaysHasSevenTabsTheLastEmpty)

@@ -2,11 +2,14 @@
 // search, signs, scatter, and the removal and repair tools' records.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "core/base/random.h"
 #include "core/park/finance.h"
 #include "core/park/park.h"
 #include "core/world/banner.h"
 #include "core/world/map.h"
+#include "core/world/paths.h"
 #include "core/world/scenery_tools.h"
 #include "tests/core/scenery_fixture.h"
 
@@ -201,6 +204,60 @@ TEST_F(SceneryActionTest, RepairTakesOnlyBrokenAdditions)
     SceneryRepairToolPick(4, path, T(10), T(10));
     EXPECT_EQ(repair.canAct, 0) << "not the addition's mode";
     EXPECT_EQ(g_PaintSession.highlight.count, 0);
+}
+
+TEST_F(SceneryActionTest, RepairFindsTheBrokenFlagOfThePath)
+{
+    SceneryActionStatus repair;
+    SceneryRepairToolStart(&repair);
+    std::memset(g_aPathObjects, 0, sizeof g_aPathObjects);
+    std::memset(g_aPathAdditionObjects, 0, sizeof g_aPathAdditionObjects);
+    g_aPathObjects[0] = {true, 3600, 40000, 40109, kPathObjectSupportBoxes, 0, 1};
+    g_aPathAdditionObjects[0] = {true, 3700, 42000, 0, 1, 150, 255}; // a bench
+    struct Case {
+        const char* what;
+        uint8_t flags;   // element byte 1 bits beyond the quarters
+        uint8_t byte5;   // bits 0-3 the addition; bit 5 means nothing here
+        bool target;
+    };
+    const Case cases[] = {
+        {"broken", kPathFlagAdditionBroken, 1, true},
+        {"bit 5 of the addition byte is not the broken flag", 0, 1 | 0x20, false},
+        {"whole", 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        MapElement* path = PutPath(10, 10, 14, 0x05, 1);
+        path->flags = static_cast<uint8_t>(path->flags | c.flags);
+        path->data[1] = c.byte5;
+        SceneryRepairToolPick(kSceneryToolModePathAddition, path, T(10), T(10));
+        EXPECT_EQ(repair.canAct, c.target ? 1 : 0) << c.what;
+        EXPECT_EQ(g_PaintSession.highlight.count, c.target ? 1 : 0) << c.what;
+        if (c.target) {
+            EXPECT_EQ(repair.kind, kSceneryActionKindOk) << c.what;
+            SceneryRepairToolApply();
+            EXPECT_EQ(FindOfType(10, 10, MapElementType::Footpath)->flags & kPathFlagAdditionBroken, 0) << c.what;
+        }
+        SceneryRepairToolClear();
+        MapElementRemove(FindOfType(10, 10, MapElementType::Footpath));
+    }
+    std::memset(g_aPathObjects, 0, sizeof g_aPathObjects);
+    std::memset(g_aPathAdditionObjects, 0, sizeof g_aPathAdditionObjects);
+}
+
+TEST_F(SceneryActionTest, RemovingAnItemAlreadyGoneReportsTheCommandsFailure)
+{
+    ASSERT_EQ(Tool(kSceneryToolApply, kSceneryKindSmall, 1), 50);
+    MapElement* item = FindOfType(10, 10, MapElementType::SmallScenery);
+    SceneryRemoveToolPick(5, item, T(10), T(10));
+    ASSERT_EQ(status.canAct, 1);
+    MapElementRemove(item); // another action took it meanwhile
+    g_uErrorMessageId = 0;
+    SceneryRemoveToolApply();
+    EXPECT_EQ(status.kind, kSceneryActionKindFailed);
+    EXPECT_EQ(status.result, kSceneryActionResultFailed);
+    EXPECT_EQ(status.canAct, 0);
+    EXPECT_STRNE(status.errorText, "");
+    EXPECT_EQ(g_PaintSession.highlight.count, 0) << "no highlight on an element that is gone";
 }
 
 } // namespace

@@ -1,0 +1,113 @@
+// Flat ride 43: a 3 x 3 floor with fences round the foot of a tower (track
+// type 66) and further tower levels of one tile each (track type 67). Every
+// image is a fixed sprite-file number; no supports are drawn.
+#include <array>
+
+#include "draw/paint_session.h"
+#include "draw/track/ride_paint_tables.h"
+#include "draw/track/track_kernel.h"
+#include "draw/tunnels.h"
+
+namespace {
+
+using T = TrackColour;
+
+constexpr int kBaseType = 66;
+constexpr int kLevelType = 67;
+constexpr int kBaseSequences = 9;
+constexpr int kClearance = 32;
+constexpr uint8_t kTowerTunnel = 6;
+
+// Tile of each sequence of the base in direction 0, from the centre tile.
+constexpr std::array<FlatRideTile, kBaseSequences> kTiles = {{
+    {0, 0}, {-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 1}, {1, 0},
+}};
+constexpr uint32_t kFloor = 15024;
+constexpr uint32_t kFenceLowX = 15025;
+constexpr uint32_t kFenceHighY = 15026;
+constexpr uint32_t kFenceHighX = 15027;
+constexpr uint32_t kFenceLowY = 15028;
+constexpr uint32_t kTowerLevel = 15029; // and + 1: the two posts of a level
+constexpr uint32_t kTowerFoot = 15031;  // + 2 x direction, and + 1: the lowest level by direction
+
+// The two posts of a tower level, at opposite corners of the tile.
+void AddLevel(uint32_t image, int z)
+{
+    const uint32_t track = g_aTrackColours[T::Track];
+    const uint16_t h = static_cast<uint16_t>(z);
+    PaintAddImageWithBox(track | image, h, 0, 0, 2, 2, 31, 2, 2, 0);
+    PaintAddImageWithBox(track | (image + 1), h, 0, 0, 2, 2, 31, 28, 28, 0);
+}
+
+void PaintTowerFoot(int direction, int height)
+{
+    AddLevel(kTowerFoot + 2 * static_cast<uint32_t>(direction & 3), height);
+    AddLevel(kTowerLevel, height + 32);
+    AddLevel(kTowerLevel, height + 64);
+    TrackBlockSegments(kSegmentsAll);
+    PaintPushTunnel(2, static_cast<uint16_t>(height + 64), kTowerTunnel, 32);
+    TrackRaiseGeneralSupport(height, kClearance);
+}
+
+// An outer tile: the floor, the fences of its outer edges (those at low x
+// and low y left out beside the station's entrance or exit), its outer
+// edges' segments blocked and the others just above the floor.
+void PaintFloorTile(const MapElement* element, int height, FlatRideTile tile)
+{
+    const uint32_t track = g_aTrackColours[T::Track];
+    const uint16_t h = static_cast<uint16_t>(height);
+    PaintAddImageWithBox(g_aTrackColours[T::Supports] | kFloor, h, 0, 0, 32, 32, 2, 0, 0, 0);
+    if (tile.j == -1 && !TrackStationBesideEntrance(element, (g_uViewRotation + 1) & 3))
+        PaintAddImageAsChild(track | kFenceLowY, h, 0, 0, 32, 1, 8, 0, 2, 2);
+    if (tile.i == -1 && !TrackStationBesideEntrance(element, g_uViewRotation & 3))
+        PaintAddImageAsChild(track | kFenceLowX, h, 0, 0, 1, 32, 8, 2, 0, 2);
+    if (tile.i == 1)
+        PaintAddImageWithBox(track | kFenceHighX, h, 0, 0, 1, 32, 8, 30, 0, 2);
+    if (tile.j == 1)
+        PaintAddImageWithBox(track | kFenceHighY, h, 0, 0, 32, 1, 8, 0, 30, 2);
+    uint16_t outer = 0;
+    if (tile.i == -1)
+        outer |= TrackSegments({0, 6, 2});
+    if (tile.i == 1)
+        outer |= TrackSegments({1, 7, 3});
+    if (tile.j == -1)
+        outer |= TrackSegments({0, 5, 1});
+    if (tile.j == 1)
+        outer |= TrackSegments({2, 8, 3});
+    TrackBlockSegments(outer);
+    TrackSetSegmentsFlat(static_cast<uint16_t>(kSegmentsAll & ~outer), height + 2);
+    TrackRaiseGeneralSupport(height, kClearance);
+}
+
+// A sequence beyond the piece's tiles (a damaged park) draws nothing.
+void PaintBase(const MapElement* element, int direction, int height, int sequence)
+{
+    if (sequence < 0 || sequence >= kBaseSequences)
+        return;
+    const FlatRideTile tile = FlatRideRotate(kTiles[static_cast<size_t>(sequence)], direction, 0);
+    if (tile.i == 0 && tile.j == 0)
+        PaintTowerFoot(direction, height);
+    else
+        PaintFloorTile(element, height, tile);
+}
+
+// One tower level on the piece's first tile; the second tile draws nothing.
+void PaintLevel(const MapElement*, int, int height, int sequence)
+{
+    if (sequence != 0)
+        return;
+    AddLevel(kTowerLevel, height);
+    TrackBlockSegments(kSegmentsAll);
+    PaintPushTunnel(2, static_cast<uint16_t>(height), kTowerTunnel, 32);
+    TrackRaiseGeneralSupport(height, kClearance);
+}
+
+constexpr TrackPaintGroup kBase = TrackSameGroup(PaintBase);
+constexpr TrackPaintGroup kLevel = TrackSameGroup(PaintLevel);
+
+constexpr auto kRide43PaintMap = TrackPaintMap<kLevelType + 1>().Draw(kBaseType, kBase).Draw(kLevelType, kLevel);
+constexpr TrackImageRange kRide43Images[] = {{kFloor, kTowerFoot + 7}};
+
+} // namespace
+
+const TrackPieceTable kRide43PaintTable = kRide43PaintMap.Table(kRide43Images, std::size(kRide43Images));

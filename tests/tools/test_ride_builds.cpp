@@ -1,0 +1,141 @@
+// Every ride type with painters of its own and an object of our own is built
+// the way a park maker would (the park script's statements over the
+// construction commands of a real core): a small circuit with its station,
+// entrance, exit and queue, tested until it is rated, opened, and run until
+// guests have ridden it. Its ratings are what its type's rating function
+// makes of what the test run measured, and the ride selection lists it
+// under its object's category.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/park/research.h"
+#include "core/park_state.h"
+#include "core/rides/ride_object.h"
+#include "core/rides/rides.h"
+#include "core/world/picker_lists.h"
+#include "tools/parkgen/park_builder.h"
+#include "tools/parkgen/park_script.h"
+#include "tools/tool_core.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One ride type: its object and the pieces of its circuit after the
+// station, as the park scripts name them ("more" starts a new line of them).
+struct RideBuild {
+    int rideType;
+    const char* object;
+    const char* pieces;
+};
+
+// The station lies along the park's walk; the pieces run away from it and
+// back. Ride types without the small turns turn on one tile.
+constexpr const char* kHillAndBack =
+    "up-start up up up-end down-start down down down-end flat flat flat left left\n"
+    "more flat flat flat flat flat flat flat flat flat flat flat flat flat flat left left";
+constexpr const char* kLevelAndBack =
+    "flat flat flat flat flat flat flat flat flat flat flat left left\n"
+    "more flat flat flat flat flat flat flat flat flat flat flat flat flat flat left left";
+constexpr const char* kHillAndTightTurns =
+    "up-start up-end down-start down-end flat flat flat flat left-tight left-tight\n"
+    "more flat flat flat flat flat flat flat flat flat flat flat left-tight left-tight";
+
+const RideBuild kRideBuilds[] = {
+    {5, "MEADTRN1", kHillAndBack},
+    {16, "DINGHY1", kHillAndBack},
+    {24, "TUMBRFT1", kHillAndTightTurns},
+    {65, "BACKRUN1", kHillAndBack},
+    {72, "PEDALRL1", kLevelAndBack},
+    {76, "SWALLOW1", kHillAndBack},
+};
+
+constexpr long kRunTicks = 12000;
+
+std::string Script(const RideBuild& build)
+{
+    const std::string object = build.object;
+    return "select " + object + "\n"
+           "scenario \"Ride Test\" \"Ride Test.sc6\"\n"
+           "park \"Ride Test\"\n"
+           "money 50000 0 100000\n"
+           "land-rights 30 30 109 109\n"
+           "park-entrance 40 70 0\n"
+           "spawn 2 70 2\n"
+           "path PATHSTN1 1 70 39 70\n"
+           "path PATHSTN1 41 70 96 70\n"
+           "ride " + object + "\n"
+           "track 68 66 0 station-start station station-end " + build.pieces + "\n"
+           "ride-entrance 67 67 3\n"
+           "ride-exit 65 67 3\n"
+           "queue PATHQUE1 67 68 67 69\n"
+           "path PATHSTN1 65 68 65 69\n"
+           "test\n"
+           "run " + std::to_string(kRunTicks) + "\n";
+}
+
+class RideBuilds : public ::testing::TestWithParam<RideBuild> {
+protected:
+    void SetUp() override
+    {
+        const fs::path work = fs::path(QUARNBY_TEST_TMP) / "tools" / "ride_builds" / GetParam().object;
+        fs::remove_all(work);
+        m_core = std::make_unique<ToolCore>(QUARNBY_DATA_DIR, "ridebuilds", work);
+        std::string error;
+        ASSERT_TRUE(m_core->Start(&error)) << error;
+    }
+    void TearDown() override { m_core.reset(); }
+
+    std::unique_ptr<ToolCore> m_core;
+};
+
+TEST_P(RideBuilds, ACircuitIsBuiltTestedRatedOpenedAndRidden)
+{
+    const RideBuild& build = GetParam();
+    ParkScript script;
+    std::string error;
+    ASSERT_TRUE(ParkScriptParse("ride.park", Script(build), &script, &error)) << error;
+    ParkBuildOutput output;
+    ASSERT_TRUE(ParkBuild(script, &output, &error)) << error;
+
+    int index = -1;
+    for (int r = 0; r < static_cast<int>(kRideCapacity); ++r)
+        if (RideExists(g_ParkState.park.rides[r]) && g_ParkState.park.rides[r].type == build.rideType)
+            index = r;
+    ASSERT_GE(index, 0) << "no ride of type " << build.rideType;
+    RideRecord& ride = g_ParkState.park.rides[index];
+    EXPECT_NE(ride.lifecycleFlags & kRideFlagTested, 0u) << "the test run is done";
+    EXPECT_EQ(ride.status, kRideStatusOpen);
+    EXPECT_GT(ride.totalCustomers, 0u) << "guests have ridden it";
+    ASSERT_NE(ride.excitement, 0xFFFF) << "rated";
+    EXPECT_GT(ride.excitement, 0);
+    ASSERT_NE(RideRatingsTable[build.rideType], nullptr);
+    // The type's own rating function on what was measured gives the same.
+    const uint16_t rated[3] = {ride.excitement, ride.intensity, ride.nausea};
+    ride.excitement = ride.intensity = ride.nausea = 0xFFFF;
+    RideScanWhole(index);
+    EXPECT_EQ(ride.excitement, rated[0]);
+    EXPECT_EQ(ride.intensity, rated[1]);
+    EXPECT_EQ(ride.nausea, rated[2]);
+
+    // Once invented, the ride selection offers the ride type under its object's category.
+    const RideObjectData* object = RideObjectGet(ride.objectIndex);
+    ASSERT_NE(object, nullptr);
+    ResearchMarkInvented(ResearchRideItem(build.rideType, ride.objectIndex), 0);
+    RidePickerListBuild();
+    const RidePickerTab& tab = g_RidePickerList.tabs[object->categories[0]];
+    bool listed = false;
+    for (int e = 0; e < tab.header.entryCount; ++e)
+        listed = listed || (tab.entries[e].rideType == build.rideType && tab.entries[e].vehicleSlot == ride.objectIndex);
+    EXPECT_TRUE(listed) << "tab " << static_cast<int>(object->categories[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(RideTypes, RideBuilds, ::testing::ValuesIn(kRideBuilds),
+                         [](const ::testing::TestParamInfo<RideBuild>& info) {
+                             return "RideType" + std::to_string(info.param.rideType);
+                         });
+
+} // namespace
