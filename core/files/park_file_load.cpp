@@ -70,9 +70,9 @@ void WidenEntities(ParkState& state, uint32_t moved)
     uint8_t* base = reinterpret_cast<uint8_t*>(&state);
     const size_t from = offsetof(ParkState, entities) + kEntityReserveFirst * sizeof(Entity);
     std::memmove(base + from + kParkFileEntityReserveBytes, base + from, moved);
+    std::memset(base + from, 0, kParkFileEntityReserveBytes);
     for (size_t i = kEntityReserveFirst; i < kEntityPoolSize; ++i) {
         Entity& entity = state.entities[i];
-        std::memset(&entity, 0, sizeof entity);
         entity.type = static_cast<uint8_t>(EntityType::Free);
         entity.index = static_cast<uint16_t>(i);
         entity.listId = static_cast<uint8_t>(EntityList::Free);

@@ -185,7 +185,9 @@ Shapes CollectShapes()
         ride.stationStyle = 1;
         for (const auto& [id, shape] : RideTypeShapes(rideType, *table)) {
             std::vector<Votes>& ballot = votes[id];
-            auto found = std::find_if(ballot.begin(), ballot.end(), [&](const Votes& v) { return v.shape == shape; });
+            // clang 14 cannot capture a structured binding: the shape is captured under a name of its own.
+            auto found = std::find_if(ballot.begin(), ballot.end(),
+                                      [&wanted = shape](const Votes& v) { return v.shape == wanted; });
             if (found == ballot.end())
                 ballot.push_back({shape, 1});
             else
