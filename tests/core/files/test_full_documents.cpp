@@ -87,7 +87,9 @@ protected:
              }},
             {"records.idx",
              [](int variant) {
-                 ScenarioRecordCreate(variant == 0 ? "Gull Point.sc6" : "Heron Bay.sc6");
+                 char key[kScenarioKeySize];
+                 ScenarioKeyMake(key, variant == 0 ? "Gull Point.sc6" : "Heron Bay.sc6", CoreFolderDocuments);
+                 ScenarioRecordCreate(key);
                  return ScenarioRecordsSave(false) == 1;
              }},
             {"tracks.idx",
