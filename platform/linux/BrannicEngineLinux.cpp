@@ -353,6 +353,12 @@ bool BrannicEngineLinux::LoadPlatformImage(const char* path, BEPlatformImage& ou
     image.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_file(&image, path) == 0)
         return false;
+    if (image.width > kPlatformImageSideMax || image.height > kPlatformImageSideMax) {
+        DebugLogWarning("BrannicEngineLinux: the image %s is %u x %u pixels, larger than any texture", path,
+                        image.width, image.height);
+        png_image_free(&image);
+        return false;
+    }
     image.format = PNG_FORMAT_RGBA;
     std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
     if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) {

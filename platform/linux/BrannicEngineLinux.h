@@ -4,6 +4,7 @@
 // view (none in a run without GL: drawing then does nothing).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,10 @@ std::string LinuxDeviceIdFromFile(const std::string& path);
 // The graphics level of a device name ("x86_64", "iPhone9,1"): 5 for a
 // name of one part; -1 when there is no name.
 int LinuxGfxLevelFromDeviceName(const char* name);
+
+// The longest side of an image the platform's decoder takes: no texture is
+// larger, and a header's claim past it is never allocated.
+constexpr uint32_t kPlatformImageSideMax = 8192;
 
 class BrannicEngineLinux : public BrannicEngine {
 public:
@@ -68,7 +73,7 @@ public:
     void SetPicturesFolder(std::string folder) { m_sPicturesFolder = std::move(folder); }
 
     // The images the engine's own PNG reader leaves (sides other than 64 to
-    // 2,048 in powers of two): any PNG, as RGBA.
+    // 2,048 in powers of two): any PNG of sides up to kPlatformImageSideMax, as RGBA.
     bool LoadPlatformImage(const char* path, BEPlatformImage& out) override;
 
     // User data: a key/value file in the documents folder, replaced whole on
