@@ -243,8 +243,10 @@ void GameViewPresenter::DrawTexture(const PresenterTexture& texture, float u0, f
         const int32_t sourceY = std::clamp(static_cast<int32_t>(std::floor(v * texture.height)), 0, texture.height - 1);
         for (int32_t column = left; column < right; ++column) {
             const int32_t sourceX = sourceColumns[static_cast<size_t>(column - left)];
-            std::memcpy(&m_aFrame[(static_cast<size_t>(row) * m_iDeviceWidth + column) * 4],
-                        &texture.rgba[(static_cast<size_t>(sourceY) * texture.width + sourceX) * 4], 4);
+            const uint8_t* source = &texture.rgba[(static_cast<size_t>(sourceY) * texture.width + sourceX) * 4];
+            // A see-through pixel (an icon's background) leaves the frame as it was.
+            if (source[3] != 0)
+                std::memcpy(&m_aFrame[(static_cast<size_t>(row) * m_iDeviceWidth + column) * 4], source, 4);
         }
     }
 }

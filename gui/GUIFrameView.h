@@ -35,6 +35,7 @@ public:
     void SetFrameColor(const float* colour) { m_Frame.SetColour(colour); }
     void SetFrameTexture(DataTexture* texture, int region);
     void SetFrameCornerSize(float width, float height) { m_vCornerSize = Vector2{width, height}; }
+    Vector2 GetFrameCornerSize() const { return m_vCornerSize; }
     void SetPartHidden(int part, bool hidden);
     const float* GetFrameVertices() const { return m_Frame.vertices; }
     const float* GetFrameTexCoords() const { return m_Frame.texCoords; }

@@ -598,6 +598,11 @@ bool GUIManager::IsEventIgnored(GUIObject* object, int eventType) const
 
 void GUIManager::PostEvent(GUIObject* object, int eventType)
 {
+    if (eventType == kGUIEventPressed)
+        ForEachLive(false, false, [object](GUIObject* other) {
+            if (other != object && other->m_bTouchHold)
+                other->ClearCapturedTouch();
+        });
     for (GUIEventIgnore& entry : m_aIgnores)
         if (IgnoreMatches(entry, object, eventType)) {
             entry = GUIEventIgnore{};

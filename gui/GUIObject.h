@@ -183,6 +183,10 @@ public:
     bool IsSwipeCheckPending() const { return m_bSwipeCheckPending; }
     int GetCapturedTouch() const { return m_iCapturedTouch; }
     void ClearCapturedTouch() { m_iCapturedTouch = -1; }
+    // While set, a press the GUI manager reports for another object ends this
+    // object's hold on its touch (a title bar let go when another is pressed).
+    void SetTouchHold(bool on) { m_bTouchHold = on; }
+    bool GetTouchHold() const { return m_bTouchHold; }
     void SetHasToolTip(bool on) { m_bHasToolTip = on; }
     bool HasToolTip() const { return m_bHasToolTip; }
     void SetToolTipTopmostOnly(bool on) { m_bToolTipTopmostOnly = on; }
@@ -223,6 +227,7 @@ protected:
     float m_fMasterAlpha = 1.0f;
     uint64_t m_uFlags = kGUIFlagsAtConstruction;
     bool m_bHasToolTip = false;
+    bool m_bTouchHold = false;
     bool m_bToolTipShown = false;
     int32_t m_iToolTipHold = 0;
     bool m_bToolTipTopmostOnly = false;

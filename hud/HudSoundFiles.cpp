@@ -2,6 +2,8 @@
 // named by us; all the others are the names the HUD has always loaded.
 #include "hud/HudSoundFiles.h"
 
+#include "Shared/BrannicEngine2/Audio/SoundManager.h"
+
 const HudSoundFile g_aHudSoundFiles[kHudSoundFileCount] = {
     {"CLIMB4", "ogg"},                   // 0
     {"TRACKS1", "ogg"},                  // 1
@@ -85,3 +87,20 @@ const HudSoundFile g_aHudMusicFiles[kHudMusicFileCount] = {
     {"css41", "ogg"}, {"css42", "ogg"}, {"css43", "ogg"}, {"css44", "ogg"}, // 40-43
     {"css45", "ogg"}, {"css46", "ogg"}, {"css2", "ogg"},  {"css17_2", "ogg"}, // 44-47
 };
+
+void HudSoundFilesCreate(SoundManager& sounds)
+{
+    constexpr int kTwoDimensional = 1;
+    for (int id = 0; id < kHudSoundFileCount; ++id)
+        if (g_aHudSoundFiles[id].name != nullptr)
+            sounds.CreateSound(id, g_aHudSoundFiles[id].name, g_aHudSoundFiles[id].extension, kTwoDimensional);
+    for (int id = 0; id < kHudMusicFileCount; ++id)
+        if (g_aHudMusicFiles[id].name != nullptr)
+            sounds.CreateMusic(id, g_aHudMusicFiles[id].name, g_aHudMusicFiles[id].extension, kTwoDimensional);
+}
+
+void HudSoundFilesRelease(SoundManager& sounds)
+{
+    sounds.RemoveAllSounds();
+    sounds.RemoveAllMusic();
+}

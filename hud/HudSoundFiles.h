@@ -12,3 +12,10 @@ constexpr int kHudMusicFileCount = 48;
 
 extern const HudSoundFile g_aHudSoundFiles[kHudSoundFileCount];
 extern const HudSoundFile g_aHudMusicFiles[kHudMusicFileCount];
+
+class SoundManager;
+
+// Creates every sound effect (two-dimensional) and music stream of the
+// tables in the sound manager; a slot already in use is reported and left.
+void HudSoundFilesCreate(SoundManager& sounds);
+void HudSoundFilesRelease(SoundManager& sounds);

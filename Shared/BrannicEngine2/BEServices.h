@@ -6,11 +6,28 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class DataSound;
 
+// An event of the social (game) service, handed to the social handler.
+struct SocialEvent {
+    int32_t kind;          // 1 error
+    int32_t code;
+    std::string text;
+};
+
+// An event of the cloud document store, handed to the cloud handler.
+struct CloudEvent {
+    int32_t kind;          // 1 error, 2 no files, 3 and 12 loaded, 4 and 14 saved, 5 all loaded, 7 and 15 conflict added
+    int32_t errorKind;     // with kind 1: 1 loading, 2 saving, 3 not configured, 4 no network, 5 sign-in failed
+    std::string path;      // the local file concerned
+    std::vector<std::string> versions; // a conflict's versions (their file paths)
+};
+
 // Events of the social and cloud services come back through these.
-using BEServiceEventCallback = void (*)(void* context, int value);
+using BESocialEventCallback = void (*)(void* context, const SocialEvent* event);
+using BECloudEventCallback = void (*)(void* context, const CloudEvent* event);
 
 struct BEAchievement {
     int32_t index = -1;

@@ -2,6 +2,8 @@
 // frame (one update and the draw passes).
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 
+#include <algorithm>
+
 #include "Shared/BrannicEngine2/DataTypes/DataBase.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/FileReplace.h"
@@ -59,6 +61,7 @@ BrannicEngine::BrannicEngine(const BEConfig* config)
     m_BackgroundLists.resize(static_cast<size_t>(m_Config.iBackgroundListCount));
     m_WorldLists.resize(static_cast<size_t>(m_Config.iWorldLayerCount));
     m_WorldDrawLists.resize(static_cast<size_t>(m_Config.iWorldLayerCount));
+    m_UIDrawLists.resize(static_cast<size_t>(std::max(m_Config.iGUILayerCount, 0)));
     for (std::atomic<DataBase*>& slot : m_apData)
         slot.store(nullptr, std::memory_order_relaxed);
     FreeTouches();
@@ -81,6 +84,9 @@ void BrannicEngine::UnlinkExternalObjects()
     while (m_ExternalUpdateList.m_pFirst != nullptr)
         m_ExternalUpdateList.Remove(m_ExternalUpdateList.m_pFirst);
     for (BELinkedList& list : m_WorldDrawLists)
+        while (list.m_pFirst != nullptr)
+            list.Remove(list.m_pFirst);
+    for (BELinkedList& list : m_UIDrawLists)
         while (list.m_pFirst != nullptr)
             list.Remove(list.m_pFirst);
 }
@@ -140,6 +146,7 @@ void BrannicEngine::Shutdown()
     m_BackgroundLists.clear();
     m_WorldLists.clear();
     m_WorldDrawLists.clear();
+    m_UIDrawLists.clear();
     delete m_pGUIManager;
     m_pGUIManager = nullptr;
 }
@@ -195,6 +202,23 @@ void BrannicEngine::AddExternalDraw(IExternalObject* object, int worldLayer)
     m_WorldDrawLists[static_cast<size_t>(worldLayer)].Add(&object->m_DrawNode);
 }
 
+void BrannicEngine::AddExternalDrawUI(IExternalObject* object, int uiLayer)
+{
+    if (object == nullptr || uiLayer < 0 || uiLayer >= static_cast<int>(m_UIDrawLists.size()))
+        return;
+    if (BELinkedList* list = object->m_UINode.GetList())
+        list->Remove(&object->m_UINode);
+    m_UIDrawLists[static_cast<size_t>(uiLayer)].Add(&object->m_UINode);
+}
+
+void BrannicEngine::RemoveExternalDrawUI(IExternalObject* object)
+{
+    if (object == nullptr)
+        return;
+    if (BELinkedList* list = object->m_UINode.GetList())
+        list->Remove(&object->m_UINode);
+}
+
 void BrannicEngine::RemoveExternalDraw(IExternalObject* object)
 {
     if (object == nullptr)
@@ -242,18 +266,18 @@ void BrannicEngine::OnGUIEventCallback(void* context, GUIObject* object, int eve
         engine->m_pUIHandler->OnGUIEvent(object, eventType);
 }
 
-void BrannicEngine::OnSocialEventCallback(void* context, int value)
+void BrannicEngine::OnSocialEventCallback(void* context, const SocialEvent* event)
 {
     auto* engine = static_cast<BrannicEngine*>(context);
     if (engine != nullptr && engine->m_pSocialHandler != nullptr)
-        engine->m_pSocialHandler->OnSocialEvent(value);
+        engine->m_pSocialHandler->OnSocialEvent(event);
 }
 
-void BrannicEngine::OnCloudEventCallback(void* context, int value)
+void BrannicEngine::OnCloudEventCallback(void* context, const CloudEvent* event)
 {
     auto* engine = static_cast<BrannicEngine*>(context);
     if (engine != nullptr && engine->m_pCloudHandler != nullptr)
-        engine->m_pCloudHandler->OnCloudEvent(value);
+        engine->m_pCloudHandler->OnCloudEvent(event);
 }
 
 // Pause counts -------------------------------------------------------------
@@ -356,6 +380,11 @@ void BrannicEngine::DrawUI()
         const int highest = m_pGUIManager->GetHighestSlot(layer);
         for (int slot = 0; slot <= highest; ++slot)
             m_pGUIManager->DrawObject(layer, slot);
+        if (layer < static_cast<int>(m_UIDrawLists.size())) {
+            BELinkedList& external = m_UIDrawLists[static_cast<size_t>(layer)];
+            for (BELinkedListNode* node = external.First(); node != nullptr; node = external.Next())
+                static_cast<IExternalObject*>(node->m_pOwner)->OnDrawUI(layer);
+        }
     }
 }
 

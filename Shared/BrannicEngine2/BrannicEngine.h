@@ -111,6 +111,9 @@ public:
     void RemoveExternalUpdate(IExternalObject* object);
     void AddExternalDraw(IExternalObject* object, int worldLayer);
     void RemoveExternalDraw(IExternalObject* object);
+    // One UI layer's draw list: OnDrawUI after that layer's GUI objects.
+    void AddExternalDrawUI(IExternalObject* object, int uiLayer);
+    void RemoveExternalDrawUI(IExternalObject* object);
 
     void NotifySystemEvent(int code);
     void NotifyImageSaved(int result);
@@ -428,6 +431,7 @@ protected:
     std::vector<BELinkedList> m_WorldLists;
     SoundObject* m_apSoundObjects[kSoundObjectSlotCount] = {};
     std::vector<BELinkedList> m_WorldDrawLists;
+    std::vector<BELinkedList> m_UIDrawLists;
     BELinkedList m_ExternalUpdateList;
     int32_t m_iPendingDeletes = 0;
     int32_t m_iRefractionObjects = 0;
@@ -460,13 +464,13 @@ private:
     void ReleaseAll();
     void UnlinkExternalObjects();
     static void OnGUIEventCallback(void* context, GUIObject* object, int eventType);
-    static void OnSocialEventCallback(void* context, int value);
-    static void OnCloudEventCallback(void* context, int value);
+    static void OnSocialEventCallback(void* context, const SocialEvent* event);
+    static void OnCloudEventCallback(void* context, const CloudEvent* event);
 
 public:
     // The event callbacks handed to the social and cloud services (context: the engine).
-    static BEServiceEventCallback SocialEventCallback() { return &OnSocialEventCallback; }
-    static BEServiceEventCallback CloudEventCallback() { return &OnCloudEventCallback; }
+    static BESocialEventCallback SocialEventCallback() { return &OnSocialEventCallback; }
+    static BECloudEventCallback CloudEventCallback() { return &OnCloudEventCallback; }
 };
 
 extern BrannicEngine* g_pEngine;

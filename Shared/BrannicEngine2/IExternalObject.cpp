@@ -7,12 +7,12 @@ IExternalObject::IExternalObject()
 {
     m_UpdateNode.m_pOwner = this;
     m_DrawNode.m_pOwner = this;
-    m_SpareNode.m_pOwner = this;
+    m_UINode.m_pOwner = this;
 }
 
 IExternalObject::~IExternalObject()
 {
-    for (BELinkedListNode* node : {&m_UpdateNode, &m_DrawNode, &m_SpareNode})
+    for (BELinkedListNode* node : {&m_UpdateNode, &m_DrawNode, &m_UINode})
         if (BELinkedList* list = node->GetList())
             list->Remove(node);
 }

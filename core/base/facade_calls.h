@@ -1,9 +1,9 @@
 // The game facade's view operations that the core calls: the preview views of
 // track construction, track designs and the editor, the sound listener and the
-// park-file writers reach the game views only through these. The facade owns
-// the views; until it joins the build the drawing core answers these over its
-// view set (draw/facade_calls.cpp, over g_pViewportSet). A call on a view that
-// is not open does nothing and returns the neutral value (0, -1 or null).
+// park-file writers reach the game views only through these. The facade's
+// core interface object owns the views and answers them (hud/TarnelCoreCalls.cpp).
+// A call on a view that is not open does nothing and returns the neutral value
+// (0, -1 or null).
 #pragma once
 
 #include <cstdint>

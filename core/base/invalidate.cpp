@@ -4,6 +4,7 @@
 #include "core/base/invalidate.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 
 #include "core/base/game_clock.h"
@@ -17,6 +18,20 @@
 ViewState g_aViews[kViewCount];
 int g_iCurrentView = -1;
 RefreshQueue g_RefreshQueue;
+
+namespace {
+// Bit v: view v may be in use. A view never set counts as in use, as its zoom
+// of 0 says; one set to "not in use" is passed over by the marking loops,
+// which are run for every moving thing of every tick.
+uint32_t s_uViewsInUse = (1u << kViewCount) - 1;
+
+template <typename Mark>
+inline void ForEachViewInUse(Mark&& mark)
+{
+    for (uint32_t views = s_uViewsInUse; views != 0; views &= views - 1)
+        mark(g_aViews[std::countr_zero(views)]);
+}
+} // namespace
 
 // ---- Views ----------------------------------------------------------------------
 
@@ -38,9 +53,14 @@ void ViewSetView(int view, const ViewRecord* record)
         return;
     if (record == nullptr) {
         g_aViews[view].record.zoom = kViewZoomUnused;
+        s_uViewsInUse &= ~(1u << view);
         return;
     }
     g_aViews[view].record = *record;
+    if (record->zoom == kViewZoomUnused)
+        s_uViewsInUse &= ~(1u << view);
+    else
+        s_uViewsInUse |= 1u << view;
 }
 
 void ViewSetRotation(int view, int rotation)
@@ -133,24 +153,25 @@ int32_t TileColumnX(int32_t x, int32_t y, int rotation)
     }
 }
 
-void EntityInvalidateFiltered(const Entity& entity, ZoomFilter filter)
+void ScreenRectInvalidate(int32_t left, int32_t top, int32_t right, int32_t bottom, ZoomFilter filter)
 {
-    int32_t left = entity.screenLeft;
-    if (left == static_cast<int16_t>(0x8000))
-        return;
-    int32_t top = entity.screenTop;
-    int32_t right = entity.screenRight;
-    int32_t bottom = entity.screenBottom;
-    for (ViewState& view : g_aViews) {
+    ForEachViewInUse([&](ViewState& view) {
         if (view.fullRedraw != 0 || !ZoomPasses(view, filter))
-            continue;
+            return;
         const ViewRecord& record = view.record;
         if (left > record.x + record.width || right < record.x || top > record.y + record.height
             || bottom < record.y)
-            continue;
+            return;
         int32_t origin = ViewColumnOrigin(view.rotation & 3);
         MarkColumns(view, left + origin, right + origin);
-    }
+    });
+}
+
+void EntityInvalidateFiltered(const Entity& entity, ZoomFilter filter)
+{
+    if (entity.screenLeft == static_cast<int16_t>(0x8000))
+        return;
+    ScreenRectInvalidate(entity.screenLeft, entity.screenTop, entity.screenRight, entity.screenBottom, filter);
 }
 } // namespace
 
@@ -172,9 +193,9 @@ void MapInvalidateTileHeights(int32_t x, int32_t y, int32_t lowZ, int32_t highZ,
 {
     int32_t cx = (x & ~31) + 16;
     int32_t cy = (y & ~31) + 16;
-    for (ViewState& view : g_aViews) {
+    ForEachViewInUse([&](ViewState& view) {
         if (view.fullRedraw != 0 || !ZoomPasses(view, filter))
-            continue;
+            return;
         int rotation = view.rotation & 3;
         int32_t sx;
         int32_t ty;
@@ -189,15 +210,34 @@ void MapInvalidateTileHeights(int32_t x, int32_t y, int32_t lowZ, int32_t highZ,
         int32_t left = sx - 16 - record.x;
         if (left + 32 < -32 || bottom - record.y < -16 || left > record.width + 32
             || ty - record.y > record.height + 16)
-            continue;
+            return;
         int32_t centre = sx + ViewColumnOrigin(rotation);
         MarkColumns(view, centre - 16, centre + 16);
-    }
+    });
 }
 
 void EntityInvalidate(const Entity& entity)
 {
     EntityInvalidateFiltered(entity, ZoomFilter::Any);
+}
+
+void EntityInvalidateMoved(const Entity& entity, int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    const int16_t none = static_cast<int16_t>(0x8000);
+    if (left == none) {
+        EntityInvalidate(entity);
+        return;
+    }
+    if (entity.screenLeft == none || left > entity.screenRight || right < entity.screenLeft ||
+        top > entity.screenBottom || bottom < entity.screenTop) {
+        ScreenRectInvalidate(left, top, right, bottom, ZoomFilter::Any);
+        EntityInvalidate(entity);
+        return;
+    }
+    // A step of a few pixels: one span over both places, which overlap.
+    ScreenRectInvalidate(std::min<int32_t>(left, entity.screenLeft), std::min<int32_t>(top, entity.screenTop),
+                         std::max<int32_t>(right, entity.screenRight), std::max<int32_t>(bottom, entity.screenBottom),
+                         ZoomFilter::Any);
 }
 
 void EntityInvalidateZoomedIn(const Entity& entity)

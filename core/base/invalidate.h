@@ -59,6 +59,9 @@ bool ViewColumnIsDirty(int view, int column);
 void MapInvalidateTile(int32_t x, int32_t y);
 void MapInvalidateTileHeights(int32_t x, int32_t y, int32_t lowZ, int32_t highZ, ZoomFilter filter);
 void EntityInvalidate(const Entity& entity);         // any zoom
+// A moved entity: where it was (its screen rectangle before the move; left
+// 0x8000 when it was not on the map) and where it is.
+void EntityInvalidateMoved(const Entity& entity, int32_t left, int32_t top, int32_t right, int32_t bottom);
 void EntityInvalidateZoomedIn(const Entity& entity); // zoom 0
 void EntityInvalidateNear(const Entity& entity);     // zoom 0 or 1
 

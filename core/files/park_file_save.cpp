@@ -29,6 +29,8 @@
 #include "core/base/park_chunks.h"
 #include "core/constants.h"
 #include "core/files/park_file_info.h"
+#include "core/files/park_file_load.h"
+#include "core/files/quick_save.h"
 #include "core/files/scenario_list.h"
 #include "core/files/scenario_records.h"
 #include "core/objects/object_slots.h"
@@ -634,6 +636,19 @@ int ParkFileSaveGameStep(int* progress, int* error)
         ObjectsReloadAll();
     }
     return done;
+}
+
+void ParkFileSaveAbort()
+{
+    if (ParkFileIsBusy() && (g_ParkFile.job == ParkFileJob::SaveGame || g_ParkFile.job == ParkFileJob::SaveScenario))
+        SaveFail();
+}
+
+void ParkFileSystemClose()
+{
+    ParkFileQuickSaveFinish();
+    ParkFileLoadAbort();
+    ParkFileSaveAbort();
 }
 
 int ParkFileRunSteps(int (*step)(int* progress, int* error))

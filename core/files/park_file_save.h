@@ -200,6 +200,11 @@ const char* CoreFileName(int index);  // "" for an index without a name
 int CoreFileFolder(int index);        // the folder the file lives in
 // Start-up: the machine idle, the records loaded.
 void ParkFileSystemReset();
+// Before the file system goes: a quick save under way is written out, a load
+// under way is abandoned (the park stays as it was) and a save under way
+// stops, its temporary file deleted and the file on disk unchanged; nothing
+// is left open.
+void ParkFileSystemClose();
 
 // ---- Saving --------------------------------------------------------------------------------
 
@@ -211,6 +216,8 @@ int ParkFileSaveGameBegin(const char* name, int folder);
 // without an open file, -5 when a write failed (the file is not replaced).
 int ParkFileSaveScenarioStep(int* progress, int* error);
 int ParkFileSaveGameStep(int* progress, int* error);
+// A save under way stops as a failed one does; nothing happens otherwise.
+void ParkFileSaveAbort();
 
 // 1 when a track element of type 100 belongs to a ride of type 4, 15, 51 or 68.
 int ParkMapHasMarkedTrack();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/base/invalidate.h"
 #include "core/base/random.h"
 #include "core/base/screen_mode.h"
 #include "core/people/people_internal.h"
@@ -119,6 +120,30 @@ Entity* GuestCreateAt(int32_t x, int32_t y, int32_t z)
 
 // ---- The tick -----------------------------------------------------------------------------------
 
+namespace {
+// What a person's picture is chosen by (see PersonAnimationOf): its place,
+// heading, state, costume, what it carries and, at work, its timer. Read
+// before and after its tick, cheaper than choosing the picture twice; a
+// change that leaves the picture as it was repaints it once more, no harm.
+struct PersonLook {
+    int16_t x, y, z;
+    int16_t destinationX, destinationY;
+    uint8_t direction, state, spriteType;
+    uint16_t timerStep;
+    uint32_t items;
+
+    bool SamePlace(const PersonLook& other) const { return x == other.x && y == other.y && z == other.z; }
+    bool operator==(const PersonLook&) const = default;
+};
+
+PersonLook LookOf(const Entity& e)
+{
+    const EntityPerson& p = e.person;
+    return {e.x, e.y, e.z, p.destinationX, p.destinationY, e.spriteDirection, p.state, p.spriteType,
+            static_cast<uint16_t>(IsStaff(e) ? p.stateTimer >> 2 : 0), p.itemsCarried};
+}
+} // namespace
+
 void PersonsUpdate()
 {
     if (IsEditorMode())
@@ -130,10 +155,21 @@ void PersonsUpdate()
                 PersonPutBack(e);
             return;
         }
+        // A person who changes its picture in place (a staff member at work,
+        // a guest stopping or sitting down) repaints where it stands; one
+        // who moves has repainted already.
+        const PersonLook before = LookOf(e);
         if (IsGuest(e))
             GuestUpdate(e);
         else if (IsStaff(e))
             StaffUpdate(e);
+        if (e.type != static_cast<uint8_t>(EntityType::Person))
+            return;
+        const PersonLook after = LookOf(e);
+        if (!after.SamePlace(before))
+            return;
+        if (!(after == before))
+            EntityInvalidate(e);
     });
 }
 

@@ -52,6 +52,21 @@ uint8_t CircleFrame(int angle, int frames)
     return static_cast<uint8_t>(((angle * frames / 256) % frames + frames) % frames);
 }
 
+// A flat ride's car is drawn by the ride's painter over its whole square of
+// tiles, wider than the car's own screen rectangle: each tick repaints the
+// square around the car (ours: the car's rectangle alone left the swinging
+// and turning parts, and the riders taking their seats, standing in the views).
+constexpr int32_t kFlatPaintHeight = 128;
+void FlatInvalidate(const Entity& car)
+{
+    EntityInvalidate(car);
+    if (car.x == static_cast<int16_t>(0x8000))
+        return;
+    for (int dy = -32; dy <= 32; dy += 32)
+        for (int dx = -32; dx <= 32; dx += 32)
+            MapInvalidateTileHeights(car.x + dx, car.y + dy, car.z, car.z + kFlatPaintHeight, ZoomFilter::Any);
+}
+
 // One tick of the car's ride: its angle, place on the circle, heading and frames.
 void FlatMove(Entity& car, const RideRecord& ride, int length)
 {
@@ -92,6 +107,8 @@ void FlatMove(Entity& car, const RideRecord& ride, int length)
 
 void VehicleFlatUpdate(Entity& car, RideRecord& ride)
 {
+    // Turning, swinging, opening or taking riders on: the picture changes each tick.
+    FlatInvalidate(car);
     EntityVehicle& v = car.vehicle;
     const int rideIndex = v.ride;
     if (v.state != kVehicleFlatRunning) {
@@ -109,13 +126,11 @@ void VehicleFlatUpdate(Entity& car, RideRecord& ride)
             RideTestBegin(rideIndex, car);
         }
     }
-    EntityInvalidate(car);
     ++v.motionCounter;
     v.velocity = kFlatSpeed;
     const int length = std::max<int>(ride.operationOption, 1) * kFlatTurnTicks;
     FlatMove(car, ride, length);
     v.laps = static_cast<uint8_t>(std::min(v.motionCounter / kFlatTurnTicks, 255));
-    EntityInvalidate(car);
     if (v.motionCounter < length)
         return;
     // The riders stay seated until the restraints are open again.

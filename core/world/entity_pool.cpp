@@ -10,6 +10,7 @@
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/base/game_clock.h"
+#include "core/base/invalidate.h"
 #include "core/park/park.h"
 #include "core/park_state.h"
 #include "core/people/guests.h"
@@ -256,6 +257,10 @@ void EntityMoveTo(Entity* entity, int32_t x, int32_t y, int32_t z)
         BucketUnlink(*entity, oldBucket);
         BucketPush(*entity, newBucket);
     }
+    // The views repaint where the entity was and where it is now: a view
+    // draws only its changed strips.
+    const int32_t left = entity->screenLeft, top = entity->screenTop, right = entity->screenRight,
+                  bottom = entity->screenBottom;
     if (newX == kEntityLocationNull)
         entity->screenLeft = kEntityLocationNull;
     else
@@ -263,6 +268,7 @@ void EntityMoveTo(Entity* entity, int32_t x, int32_t y, int32_t z)
     entity->x = newX;
     entity->y = newY;
     entity->z = newZ;
+    EntityInvalidateMoved(*entity, left, top, right, bottom);
 }
 
 void EntityRehashAll()

@@ -87,6 +87,10 @@ struct PickResult {
     uint8_t elementData[4];
     int32_t elementX, elementY, elementZ;
     uint8_t isElement;      // 1 map element, 0 entity
+    // The facade's exact point on a picked tile of land (world units) and
+    // its quarter x, quarter y and nearest edge; 255 when not worked out.
+    int32_t pointX, pointY, pointZ;
+    uint8_t pointBytes[3];
 };
 
 // The pick with the mask's view bits first applied to the view flags.

@@ -2,6 +2,8 @@
 // information, picture saving, loaders and the frame.
 #include "platform/linux/BrannicEngineLinux.h"
 
+#include <SDL.h>
+
 #include <png.h>
 #include <sys/utsname.h>
 #include <uuid/uuid.h>
@@ -196,6 +198,26 @@ void BrannicEngineLinux::SetKeyDown(int key, bool down)
 bool BrannicEngineLinux::IsKeyDown(int key)
 {
     return key > 0 && key < static_cast<int>(sizeof m_aKeysDown) && m_aKeysDown[key];
+}
+
+void BrannicEngineLinux::SetPointerPosition(const Vector2& position)
+{
+    if (position.x != m_vPointer.x || position.y != m_vPointer.y)
+        m_fHoverTime = 0.0f;
+    m_vPointer = position;
+}
+
+void BrannicEngineLinux::SetCursor(int cursor)
+{
+    if (cursor == m_iCursor || SDL_WasInit(SDL_INIT_VIDEO) == 0)
+        return;
+    m_iCursor = cursor;
+    // Made once each and kept for the process, as SDL wants its cursors kept while shown.
+    static SDL_Cursor* const s_pArrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    static SDL_Cursor* const s_pHand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    SDL_Cursor* shown = cursor == kCursorHand ? s_pHand : s_pArrow;
+    if (shown != nullptr)
+        SDL_SetCursor(shown);
 }
 
 void BrannicEngineLinux::ResetTouches()

@@ -16,6 +16,9 @@
 class LinuxEAGLView;
 class LinuxAudio;
 
+constexpr int kCursorHand = 6;      // over a thing that can be opened
+constexpr int kCursorArrow = 7;     // the default
+
 // The configuration the game launches with.
 BEConfig LinuxLaunchConfig();
 // The language index of a locale name as the environment gives it
@@ -57,6 +60,14 @@ public:
     // Keys by the virtual-key codes of the key map (0-255).
     void SetKeyDown(int key, bool down);
     bool IsKeyDown(int key) override;
+    // The mouse pointer (pixels, origin bottom left): a move starts the
+    // hover time again; it hovers while it is in the window.
+    void SetPointerPosition(const Vector2& position) override;
+    void SetPointerInWindow(bool inside) { m_bPointerInWindow = inside; }
+    bool IsPointerHovering() override { return m_bPointerInWindow; }
+    // The pointer's cursor (6 a hand over what can be opened, 7 the arrow);
+    // nothing without a window.
+    void SetCursor(int cursor) override;
 
     // Files, folders, device.
     std::string GetAppVersion() override;
@@ -174,6 +185,8 @@ private:
     int m_iPhotoCounter = 0;
     int m_iPushFlags = 0;
     bool m_aKeysDown[256] = {};
+    bool m_bPointerInWindow = false;
+    int m_iCursor = -1;
     std::unique_ptr<LinuxEAGLView> m_pGLView;
     std::unique_ptr<LinuxAudio> m_pAudio;
     std::unique_ptr<LinuxLibraryMusic> m_pLibraryMusic; // plays on the audio object's music kit

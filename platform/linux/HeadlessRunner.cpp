@@ -1,24 +1,26 @@
 // The headless run: start-up, the park, the frames, the save and the picture.
 #include "platform/linux/HeadlessRunner.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <filesystem>
 #include <string>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
-#include "Shared/BrannicEngine2/MemoryManager.h"
-#include "core/base/config.h"
 #include "core/base/file_system.h"
+#include "core/base/game_clock.h"
 #include "core/files/park_file_save.h"
 #include "core/files/scenario_list.h"
-#include "core/files/scenario_records.h"
 #include "core/park/date.h"
 #include "core/park_state.h"
 #include "core/rides/rides.h"
-#include "core/sim/game_modes.h"
 #include "core/sim/startup.h"
-#include "core/sim/tick.h"
 #include "core/text/text.h"
+#include "draw/presenter.h"
+#include "hud/AppManager.h"
+#include "hud/GameManager.h"
+#include "hud/HudManager.h"
 #include "platform/linux/LinuxOptions.h"
 #include "platform/linux/LinuxScreenshot.h"
 
@@ -104,31 +106,6 @@ private:
     char m_szSavedBase[kCoreFolderPathSize] = {};
 };
 
-// The engine's folders and memory, and the core's file layer, for the run.
-class CoreSession {
-public:
-    CoreSession()
-    {
-        m_bOwnMemory = g_pMemoryManager == nullptr;
-        if (m_bOwnMemory)
-            MemoryManager::Create();
-        FileSystemCreate();
-        FileSystemInit(g_pCoreFileSystem);
-    }
-    ~CoreSession()
-    {
-        TitleSnapshotRelease();
-        FileSystemDestroy();
-        if (m_bOwnMemory)
-            MemoryManager::Destroy();
-    }
-    CoreSession(const CoreSession&) = delete;
-    CoreSession& operator=(const CoreSession&) = delete;
-
-private:
-    bool m_bOwnMemory = false;
-};
-
 // Every text of the game comes from the language file; without it a park
 // would be named "LANGUAGE FILE ERROR" (and saved so), so the run stops here.
 bool LanguageFileGood(std::FILE* err)
@@ -141,31 +118,33 @@ bool LanguageFileGood(std::FILE* err)
     return false;
 }
 
+const GameFrameStatus& Status() { return *g_pGameManager->GetStatus(); }
+
+// One frame of the application.
+void Frame(float dt) { g_pAppManager->Update(dt); }
+
+// The start-up stages, one a frame, with their progress; false with the
+// reason printed when they cannot finish.
 bool RunStartup(std::FILE* out, std::FILE* err)
 {
-    CoreStartupReset();
     int lastProgress = -1;
     int failedFrames = 0;
     for (int frame = 0; frame < kStartupFrameLimit; ++frame) {
-        const bool first = g_bStartupStage == 0;
-        const bool started = CoreStartupStep() != 0;
-        if (first) {
-            // As the facade does once stage 0 has run.
-            AppVersionSet(g_pEngine->GetAppVersion().c_str());
-            DeviceIdHashSet(g_pEngine->GetDeviceID().c_str());
-        }
+        Frame(kHeadlessFrameSeconds);
         if (LanguageIsLoaded() && !LanguageFileGood(err))
             return false;
-        const int progress = CoreStartupProgress();
+        const GameFrameStatus& status = Status();
+        const bool started = status.state != kTarnelStateNone && status.state != kTarnelStateStartup;
+        const int progress = started ? 100 : status.progress * 100 / std::max(status.progressMax, 1);
         if (progress != lastProgress) {
             std::fprintf(out, "Start-up: %d %%\n", progress);
             lastProgress = progress;
         }
         if (started)
             return true;
-        failedFrames = g_bStartupFailedStage != kStartupNoFailure ? failedFrames + 1 : 0;
+        failedFrames = status.result == kTarnelResultStartupFailed ? failedFrames + 1 : 0;
         if (failedFrames > kHeadlessStartupRetryFrames) {
-            if (g_bStartupFailedStage == kStartupStageSprites) {
+            if (status.startupError == kStartupStageSprites) {
                 const std::string path = g_pEngine->GetResourcePath("g1", "dat");
                 std::fprintf(err,
                              "quarnby: start-up failed: the sprite file \"g1.dat\" could not be read: %s %s; "
@@ -173,7 +152,7 @@ bool RunStartup(std::FILE* out, std::FILE* err)
                              path.c_str(), Exists(path) ? "is damaged" : "does not exist");
             } else {
                 std::fprintf(err, "quarnby: start-up failed at stage %d (the log file tells more)\n",
-                             g_bStartupFailedStage);
+                             status.startupError);
             }
             return false;
         }
@@ -182,80 +161,92 @@ bool RunStartup(std::FILE* out, std::FILE* err)
     return false;
 }
 
-// A load's error in words.
-const char* LoadErrorText(int error)
+// What the run starts once the start-up has finished: the park of the
+// command line, else the title park (or the new park the start-up made).
+struct RunStart {
+    OpenKind kind = OpenKind::None;
+    std::string name;          // the file within its folder
+    int folder = 0;
+    bool titlePark = false;
+};
+
+void StartRequested(void* context)
 {
-    switch (error) {
-    case kParkFileErrorBadFile: return "it is damaged or not a park file: its checksum, header or contents are wrong";
-    case kParkFileErrorObject:
-    case kParkFileErrorObjectGame: return "an object it uses could not be loaded";
-    case kParkFileErrorNoFile:
-    case kParkFileErrorNoFileLoad: return "it could not be read";
-    default: return "the load did not finish";
+    const RunStart& start = *static_cast<const RunStart*>(context);
+    switch (start.kind) {
+    case OpenKind::None:
+        if (start.titlePark)
+            g_pGameManager->StartTitlePark();
+        else
+            g_pGameManager->ContinueCurrentPark();
+        break;
+    case OpenKind::Scenario:
+    case OpenKind::BuiltinScenario: g_pGameManager->StartScenario(start.name.c_str(), start.folder); break;
+    case OpenKind::SavedPark: g_pGameManager->LoadSavedPark(start.name.c_str(), start.folder); break;
+    case OpenKind::Unsupported: break;
     }
 }
 
-// A scenario file of the game data folder loaded to its end; false with the
-// error printed and the status set.
-bool LoadGameDataScenario(const char* name, std::FILE* err, int* status)
+bool IsFailure(uint8_t state)
 {
-    const int result = ScenarioLoadBegin(name, CoreFolderGameData) != 0 ? ParkFileRunSteps(ScenarioLoadStep) : 0;
-    if (result == 1)
-        return true;
-    std::fprintf(err, "quarnby: %s could not be loaded: %s (error %d)\n", name,
-                 result == 0 ? "it could not be read" : LoadErrorText(result), result);
-    *status = kHeadlessFailed;
+    return state == kTarnelStateScenarioLoadFailed || state == kTarnelStateSavedParkLoadFailed ||
+           state == kTarnelStateQuickSaveLoadFailed || state == kTarnelStateSaveFailed;
+}
+
+// Frames until the request ends in a running mode or fails.
+bool RunUntilRunning()
+{
+    for (int frame = 0; frame < kStartupFrameLimit; ++frame) {
+        const uint8_t state = Status().state;
+        if (state >= kTarnelStateRunningFirst && state <= kTarnelStateRunningLast)
+            return true;
+        if (IsFailure(state))
+            return false;
+        Frame(0.0f);
+    }
     return false;
 }
 
-bool OpenTitlePark(const char* name, std::FILE* err, int* status)
-{
-    BeforeLoadFromFrontEnd();
-    if (!LoadGameDataScenario(name, err, status))
-        return false;
-    TitleParkEnter(name, CoreFolderGameData);
-    return true;
-}
-
-bool OpenBuiltinScenario(const char* name, std::FILE* err, int* status)
-{
-    if (FileExists(g_pCoreFileSystem, name, CoreFolderGameData) == 0) {
-        std::fprintf(err, "quarnby: the built-in scenario %s is not in the game data folder\n", name);
-        *status = kHeadlessFailed;
-        return false;
-    }
-    BeforeLoadScenario();
-    if (!LoadGameDataScenario(name, err, status))
-        return false;
-    ScenarioStart(name, CoreFolderGameData);
-    return true;
-}
-
-bool OpenPark(const LinuxOptions& options, std::FILE* out, std::FILE* err, int* status)
-{
-    const OpenKind kind = KindOf(options.openFile);
-    if (kind == OpenKind::None) {
-        // As the game starts: the title park, when the data folder has it.
-        const char* title = CoreFileName(kCoreFileTitlePark);
-        if (FileExists(g_pCoreFileSystem, title, CoreFolderGameData) != 0) {
-            if (!OpenTitlePark(title, err, status))
-                return false;
-            std::fprintf(out, "Title park %s\n", title);
-            return true;
+// The application of a run: the application manager over the engine, with
+// the game view's device and, in a window, sound.
+class AppSession {
+public:
+    AppSession(const LinuxRunSetup& setup, RunStart* start)
+    {
+        AppManagerConfig config;
+        config.sound = setup.sound;
+        config.createHud = setup.hud ? &HudManagerCreate : nullptr;
+        config.startup = StartRequested;
+        config.startupContext = start;
+        m_pApp = std::make_unique<AppManager>(config);
+        if (g_pGameViewPresenter != nullptr) {
+            g_pGameViewPresenter->SetDeviceSize(setup.width, setup.height);
+            if (setup.gl)
+                g_pGameViewPresenter->SetGL(true);
         }
-        // Else the fresh park the start-up left, played as a park.
-        SavedParkContinue();
-        std::fprintf(out, "New park\n");
+        // The application comes to the foreground: the game view starts.
+        m_pApp->OnBecomeActive();
+    }
+    ~AppSession()
+    {
+        if (g_pGameViewPresenter != nullptr && g_pGameViewPresenter->IsGL())
+            g_pGameViewPresenter->SetGL(false);
+    }
+    AppSession(const AppSession&) = delete;
+    AppSession& operator=(const AppSession&) = delete;
+
+private:
+    std::unique_ptr<AppManager> m_pApp;
+};
+
+bool OpenPark(const LinuxOptions& options, RunStart& start, std::FILE* err, int* status)
+{
+    start.kind = KindOf(options.openFile);
+    if (start.kind == OpenKind::None) {
+        start.titlePark = true;
         return true;
     }
-    if (kind == OpenKind::BuiltinScenario) {
-        const std::string name = options.openFile + ".sea";
-        if (!OpenBuiltinScenario(name.c_str(), err, status))
-            return false;
-        std::fprintf(out, "Scenario %s\n", options.openFile.c_str());
-        return true;
-    }
-    if (kind == OpenKind::Unsupported) {
+    if (start.kind == OpenKind::Unsupported) {
         std::fprintf(err,
                      "quarnby: %s: a headless run opens only parks (.sv6), scenarios (.sc6) and the built-in "
                      "scenarios by name\n",
@@ -263,47 +254,39 @@ bool OpenPark(const LinuxOptions& options, std::FILE* out, std::FILE* err, int* 
         *status = kHeadlessCannotOpen;
         return false;
     }
-    const FileInFolder file(options.openFile);
-    int result = 0;
-    if (file.IsValid() && kind == OpenKind::Scenario) {
-        BeforeLoadScenario();
-        result = ScenarioLoadBegin(file.Name(), file.Folder()) != 0 ? ParkFileRunSteps(ScenarioLoadStep) : 0;
-    } else if (file.IsValid()) {
-        BeforeLoadSavedPark();
-        result = FileLoadBegin(file.Name(), file.Folder()) != 0 ? ParkFileRunSteps(FileLoadStep) : 0;
+    if (start.kind == OpenKind::BuiltinScenario) {
+        start.name = options.openFile + ".sea";
+        start.folder = CoreFolderGameData;
     }
-    if (result == 0) {
-        std::fprintf(err, "quarnby: %s could not be opened: %s\n", options.openFile.c_str(),
-                     Exists(options.openFile) ? "it could not be read" : "there is no such file");
-        *status = kHeadlessFailed;
-        return false;
-    }
-    if (result < 0) {
-        std::fprintf(err, "quarnby: %s could not be loaded: %s (error %d)\n", options.openFile.c_str(),
-                     LoadErrorText(result), result);
-        *status = kHeadlessFailed;
-        return false;
-    }
-    if (kind == OpenKind::Scenario)
-        ScenarioStart(file.Name(), file.Folder());
-    else
-        SavedParkContinue();
-    std::fprintf(out, "Opened %s\n", options.openFile.c_str());
     return true;
+}
+
+// The load's end in words.
+void ReportFailedLoad(const LinuxOptions& options, const RunStart& start, std::FILE* err)
+{
+    const GameFrameStatus& status = Status();
+    const std::string shown = start.kind == OpenKind::BuiltinScenario ? start.name : options.openFile;
+    if (start.kind == OpenKind::BuiltinScenario && status.result == kTarnelResultLoadNotStarted) {
+        std::fprintf(err, "quarnby: the built-in scenario %s is not in the game data folder\n", start.name.c_str());
+        return;
+    }
+    if (status.result == kTarnelResultLoadNotStarted || status.result == kTarnelResultParkNotStarted) {
+        std::fprintf(err, "quarnby: %s could not be opened: %s\n", shown.c_str(),
+                     Exists(shown) ? "it could not be read" : "there is no such file");
+        return;
+    }
+    std::fprintf(err, "quarnby: %s could not be loaded: %s (error %d)\n", shown.c_str(), status.errorText,
+                 status.result);
 }
 
 void RunFrames(const LinuxOptions& options, std::FILE* out)
 {
     const int frames = options.frames >= 0 ? options.frames : kHeadlessDefaultFrames;
-    g_bGameSpeed = static_cast<uint8_t>(options.speed);
-    uint32_t ticks = 0;
-    for (int frame = 0; frame < frames; ++frame) {
-        // A frame without a due tick runs none; the ticks-to-run word still
-        // holds the count of the last frame that ran.
-        if (SimulationFrameUpdate(kHeadlessFrameSeconds) > 0)
-            ticks += static_cast<uint32_t>(g_iTicksToRun);
-        ScenarioCloudUpdate();
-    }
+    g_pGameManager->SetGameSpeed(options.speed);
+    const uint32_t before = g_uRunTicks;
+    for (int frame = 0; frame < frames; ++frame)
+        Frame(kHeadlessFrameSeconds);
+    const uint32_t ticks = g_uRunTicks - before;
     std::fprintf(out, "Ran %d frames at speed %d: %u ticks\n", frames, options.speed, ticks);
     std::fprintf(out, "%s\n", HeadlessFiguresText(HeadlessFiguresRead(ticks)).c_str());
 }
@@ -311,10 +294,15 @@ void RunFrames(const LinuxOptions& options, std::FILE* out)
 bool SavePark(const LinuxOptions& options, std::FILE* out, std::FILE* err)
 {
     const FileInFolder file(options.save);
-    const int result =
-        file.IsValid() && FileSaveBegin(file.Name(), file.Folder(), 0, 0, 0) != 0 ? ParkFileRunSteps(FileSaveStep) : 0;
-    if (result != 1) {
+    bool saved = false;
+    if (file.IsValid()) {
+        g_pGameManager->SaveParkTo(file.Name(), file.Folder());
+        saved = RunUntilRunning() && Status().result == kTarnelResultOk;
+    }
+    if (!saved) {
         std::fprintf(err, "quarnby: the park could not be saved to %s\n", options.save.c_str());
+        // Back to the park from the failed save.
+        RunUntilRunning();
         return false;
     }
     std::fprintf(out, "Saved %s\n", options.save.c_str());
@@ -361,30 +349,60 @@ std::string HeadlessFiguresText(const HeadlessFigures& f)
     return text;
 }
 
-int LinuxRunGame(const LinuxOptions& options, std::FILE* out, std::FILE* err, const LinuxGamePlay& play)
+int LinuxRunGame(const LinuxOptions& options, std::FILE* out, std::FILE* err, const LinuxRunSetup& setup,
+                 const LinuxGamePlay& play)
 {
     if (g_pEngine == nullptr) {
         std::fprintf(err, "quarnby: no engine to run the core with\n");
         return kHeadlessFailed;
     }
-    CoreSession session;
+    int status = kHeadlessOk;
+    RunStart start;
+    if (!OpenPark(options, start, err, &status))
+        return status;
+    AppSession session(setup, &start);
     if (!RunStartup(out, err))
         return kHeadlessFailed;
-    int status = kHeadlessOk;
-    if (!OpenPark(options, out, err, &status))
-        return status;
+    // A file named on the command line is reached through the folder it lies in.
+    std::unique_ptr<FileInFolder> file;
+    if (start.kind == OpenKind::Scenario || start.kind == OpenKind::SavedPark) {
+        file = std::make_unique<FileInFolder>(options.openFile);
+        start.name = file->IsValid() ? file->Name() : "";
+        start.folder = file->Folder();
+    }
+    // Without a title park in the data folder, the start-up's new park plays.
+    if (start.kind == OpenKind::None &&
+        FileExists(g_pCoreFileSystem, CoreFileName(kCoreFileTitlePark), CoreFolderGameData) == 0)
+        start.titlePark = false;
+    // The start-up's last frame requested the title park: the run's own start replaces it.
+    StartRequested(&start);
+    if (!RunUntilRunning()) {
+        ReportFailedLoad(options, start, err);
+        return kHeadlessFailed;
+    }
+    switch (start.kind) {
+    case OpenKind::None:
+        if (start.titlePark)
+            std::fprintf(out, "Title park %s\n", CoreFileName(kCoreFileTitlePark));
+        else
+            std::fprintf(out, "New park\n");
+        break;
+    case OpenKind::BuiltinScenario: std::fprintf(out, "Scenario %s\n", options.openFile.c_str()); break;
+    default: std::fprintf(out, "Opened %s\n", options.openFile.c_str()); break;
+    }
     return play(options, out, err);
 }
 
 int HeadlessRun(const LinuxOptions& options, std::FILE* out, std::FILE* err)
 {
-    return LinuxRunGame(options, out, err, [](const LinuxOptions& run, std::FILE* output, std::FILE* errors) {
+    const LinuxRunSetup setup = {kHeadlessDeviceWidth, kHeadlessDeviceHeight, false, false};
+    return LinuxRunGame(options, out, err, setup, [](const LinuxOptions& run, std::FILE* output, std::FILE* errors) {
         int status = kHeadlessOk;
         RunFrames(run, output);
         if (!run.save.empty() && !SavePark(run, output, errors))
             status = kHeadlessFailed;
         if (!run.screenshot.empty()) {
-            if (HeadlessScreenshotWrite(run.screenshot.c_str(), kHeadlessDeviceWidth, kHeadlessDeviceHeight)) {
+            if (HeadlessScreenshotWrite(run.screenshot.c_str())) {
                 std::fprintf(output, "Screenshot written to %s\n", run.screenshot.c_str());
             } else {
                 std::fprintf(errors, "quarnby: the screenshot could not be written to %s\n", run.screenshot.c_str());

@@ -1,7 +1,8 @@
-// The headless run of "quarnby --headless": the core driven the way the game
-// facade drives it, without a window. Start-up stages until started, then a
-// new park, or the scenario or saved park of the command line, a number of
-// frames at a game speed, and optionally a save and a screenshot.
+// The headless run of "quarnby --headless": the application manager and the
+// game facade without a window. Start-up stages until started, then the
+// title park (a new park without one), or the scenario or saved park of the
+// command line, a number of frames at a game speed, and optionally a save
+// and a screenshot.
 #pragma once
 
 #include <cstdint>
@@ -45,8 +46,20 @@ int HeadlessRun(const LinuxOptions& options, std::FILE* out, std::FILE* err);
 // What a run does once the park is ready: the frames of a headless run, or
 // the window's loop. Returns the process exit status.
 using LinuxGamePlay = std::function<int(const LinuxOptions& options, std::FILE* out, std::FILE* err)>;
-// Start-up, then the park of the command line (or a new one), then play.
-int LinuxRunGame(const LinuxOptions& options, std::FILE* out, std::FILE* err, const LinuxGamePlay& play);
+// The application a run makes: the game view's device size, whether it
+// draws with GL (a window) and whether it plays sound.
+struct LinuxRunSetup {
+    int32_t width;
+    int32_t height;
+    bool gl;
+    bool sound;
+    bool hud = false;   // the HUD manager is made (a window run)
+};
+// The application manager and its start-up, then the park of the command
+// line (or the title park, or a new one), then play; the application lives
+// while play runs. Returns the process exit status.
+int LinuxRunGame(const LinuxOptions& options, std::FILE* out, std::FILE* err, const LinuxRunSetup& setup,
+                 const LinuxGamePlay& play);
 // Whether a run opens the file itself (a saved park or a scenario); other
 // files are handed to the game's import.
 bool LinuxOpensDirectly(const std::string& path);

@@ -30,7 +30,8 @@ const char* LinuxOptionsUsage()
            "  --frames N          run N frames, then exit (headless: 200 by default)\n"
            "  --speed N           game speed 0-3 (default 0)\n"
            "  --save FILE.sv6     save the park when done\n"
-           "  --screenshot FILE   write a picture of the park view when done\n";
+           "  --screenshot FILE   write a picture of the park view when done\n"
+           "  --input FILE        in a window: keys, clicks and pictures by frame, from a script\n";
 }
 
 bool LinuxOptionsParse(int argc, const char* const* argv, LinuxOptions& options)
@@ -82,6 +83,9 @@ bool LinuxOptionsParse(int argc, const char* const* argv, LinuxOptions& options)
         } else if (std::strcmp(arg, "--screenshot") == 0) {
             if ((value = needValue(i, arg)) == nullptr) return false;
             options.screenshot = value;
+        } else if (std::strcmp(arg, "--input") == 0) {
+            if ((value = needValue(i, arg)) == nullptr) return false;
+            options.inputScript = value;
         } else if (arg[0] == '-' && arg[1] != '\0') {
             options.error = std::string("unknown option ") + arg;
             return false;

@@ -14,6 +14,7 @@ struct LinuxOptions {
     int speed = 0;              // --speed 0-3: the game speed of the run
     std::string screenshot;     // --screenshot FILE.png
     std::string save;           // --save FILE.sv6: the park saved after the run
+    std::string inputScript;    // --input FILE: window input by frame (LinuxInputScript.h)
     std::string openFile;       // a park, scenario or design to open
     std::string error;          // set when the command line is bad
 };

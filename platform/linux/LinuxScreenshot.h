@@ -1,13 +1,13 @@
-// The headless screenshot: view 0 of the current park drawn once and written
-// as a palettized PNG.
+// The headless screenshot: the game view of the running facade drawn once
+// and written as a palettized PNG.
 #pragma once
 
 #include <cstdint>
 
-// Makes the presenter and the views for a device of width x height, draws
-// view 0 at the park's view and writes its picture to path. False, with a
-// logged line, when the picture cannot be drawn or written.
-bool HeadlessScreenshotWrite(const char* path, int32_t width, int32_t height);
+// Draws a frame of the game (view 0 whole) and writes view 0's picture to
+// path. False, with a logged line, when no game view runs or the picture
+// cannot be written.
+bool HeadlessScreenshotWrite(const char* path);
 
 constexpr int32_t kHeadlessDeviceWidth = 1024;
 constexpr int32_t kHeadlessDeviceHeight = 768;

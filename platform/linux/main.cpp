@@ -61,6 +61,8 @@ int main(int argc, char** argv)
         status = LinuxWindowRun(options, *engine, stdout, stderr);
     else if (!options.headless)
         DebugLog("Quarnby: no display, running headless");
+    if (status < 0 && !options.inputScript.empty())
+        std::fprintf(stderr, "quarnby: --input drives a window; the run without one leaves it\n");
     if (status < 0)
         status = HeadlessRun(options, stdout, stderr);
     g_pEngine = nullptr;

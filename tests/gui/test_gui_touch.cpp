@@ -209,3 +209,21 @@ TEST_F(GUITouchTest, FadesDriveTheMasterAlphaOfTheSubtree)
     Frame(0.5f);
     EXPECT_FALSE(parent->IsTouchable());
 }
+
+// A view holding its touch lets it go when another object is pressed: a
+// second finger on another view ends the first view's hold, which then sees
+// no release of its own.
+TEST_F(GUITouchTest, TouchHoldEndsWhenAnotherIsPressed)
+{
+    GUIView* held = Button(0, 0);
+    GUIView* other = Button(200, 0);
+    held->SetTouchHold(true);
+    Settle();
+    Press(0, 50, 50);
+    EXPECT_TRUE(held->GetCapturedTouch() == 0);
+    Press(1, 250, 50);
+    EXPECT_EQ(held->GetCapturedTouch(), -1);
+    EXPECT_EQ(other->GetCapturedTouch(), 1);
+    Release(0, 50, 50);
+    EXPECT_EQ(Events(held), (std::vector<int>{21, 23, 22}));
+}

@@ -20,7 +20,10 @@
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/HeadlessRunner.h"
 #include "platform/linux/LinuxOptions.h"
-#include "platform/linux/LinuxParkView.h"
+#include "hud/AppManager.h"
+#include "hud/GameManager.h"
+#include "hud/TarnelInterface.h"
+#include "platform/linux/LinuxViewControls.h"
 #include "draw/presenter.h"
 #include "draw/viewport.h"
 
@@ -239,7 +242,7 @@ TEST_F(HeadlessRunner, ABuiltInScenarioStartsByItsName)
     std::FILE* quiet = std::tmpfile();
     LinuxOptions options;
     options.headless = true;
-    EXPECT_EQ(LinuxRunGame(options, quiet, quiet,
+    EXPECT_EQ(LinuxRunGame(options, quiet, quiet, {320, 240, false, false},
                            [&](const LinuxOptions&, std::FILE*, std::FILE*) {
                                ScenarioListScan();
                                for (const ScenarioListEntry* e = ScenarioGroupListGet(0); e != nullptr; e = e->next)
@@ -360,13 +363,18 @@ TEST_F(HeadlessRunner, AStartUpWithoutAGoodLanguageFileStopsBeforeThePark)
         const char* message;
     };
     const Case cases[] = {
-        {"missing", false, "English.lng does not exist; pass --data DIR"},
-        {"damaged", true, "English.lng is damaged"},
+        {"missing", false, ".lng does not exist; pass --data DIR"},
+        {"damaged", true, ".lng is damaged"},
     };
     for (const Case& c : cases) {
+        // The engine's language (English in the United States, or another)
+        // picks the file: every English file is taken away.
         const fs::path data = DataFolderWithout(m_root / "data" / c.what, "English.lng");
-        if (c.present)
+        fs::remove(data / "American.lng");
+        if (c.present) {
             WriteText(data / "English.lng", "not a language file");
+            WriteText(data / "American.lng", "not a language file");
+        }
         LanguageUnload();
         LinuxOptions options;
         options.frames = 1;
@@ -399,30 +407,33 @@ TEST_F(HeadlessRunner, AReSaveOfAJustLoadedParkIsByteIdentical)
     EXPECT_TRUE(firstBytes == FileBytes(again));
 }
 
-// The park view of the window, on the CPU presenter: a drag moves the map
-// with the pointer, the wheel steps the zoom, and each frame it draws.
+// The window's controls of the game view, on the CPU presenter: a drag
+// moves the map with the pointer, the wheel steps the zoom, and the
+// application draws a frame.
 TEST_F(HeadlessRunner, TheParkViewScrollsZoomsAndDraws)
 {
     BrannicEngineLinux engine(QUARNBY_DATA_DIR, (m_root / "docs").string());
     std::FILE* out = std::tmpfile();
-    const int status = LinuxRunGame(LinuxOptions(), out, out, [](const LinuxOptions&, std::FILE*, std::FILE*) {
-        LinuxParkView park(320, 240, false);
-        EXPECT_TRUE(park.IsOpen());
-        const ViewportSet& views = *g_pViewportSet;
-        int32_t x0, y0, z0, x1, y1, z1;
-        views.GetPosition(0, &x0, &y0, &z0);
-        park.OnTouchMoved(0, Vector2{100.0f, 100.0f}, Vector2{160.0f, 100.0f});
-        views.GetPosition(0, &x1, &y1, &z1);
-        EXPECT_NE(std::make_pair(x0, y0), std::make_pair(x1, y1));
-        const uint8_t zoom = views.GetZoomShift(0);
-        park.Zoom(-1);
-        EXPECT_EQ(views.GetZoomShift(0), zoom + 1);
-        park.Zoom(1);
-        EXPECT_EQ(views.GetZoomShift(0), zoom);
-        park.OnDraw(0);
-        EXPECT_EQ(g_pGameViewPresenter->GetFrameCount(), 1u);
-        return kHeadlessOk;
-    });
+    const int status =
+        LinuxRunGame(LinuxOptions(), out, out, {320, 240, false, false}, [](const LinuxOptions&, std::FILE*, std::FILE*) {
+            LinuxViewControls park;
+            const ViewportSet& views = *g_pTarnelInterface->GetViewports();
+            EXPECT_TRUE(views.IsOpen(0));
+            int32_t x0, y0, z0, x1, y1, z1;
+            views.GetPosition(0, &x0, &y0, &z0);
+            park.OnTouchMoved(0, Vector2{100.0f, 100.0f}, Vector2{160.0f, 100.0f});
+            views.GetPosition(0, &x1, &y1, &z1);
+            EXPECT_NE(std::make_pair(x0, y0), std::make_pair(x1, y1));
+            const uint8_t zoom = views.GetZoomShift(0);
+            park.Zoom(-1);
+            EXPECT_EQ(views.GetZoomShift(0), zoom + 1);
+            park.Zoom(1);
+            EXPECT_EQ(views.GetZoomShift(0), zoom);
+            const uint32_t frames = g_pGameViewPresenter->GetFrameCount();
+            g_pAppManager->Draw();
+            EXPECT_EQ(g_pGameViewPresenter->GetFrameCount(), frames + 1);
+            return kHeadlessOk;
+        });
     std::fclose(out);
     EXPECT_EQ(status, kHeadlessOk);
 }

@@ -20,6 +20,7 @@
 #include "gui/GUIView.h"
 #include "platform/linux/GLUtils.h"
 #include "tests/platform_gl/gl_fixture.h"
+#include "tests/platform_gl/golden_picture.h"
 
 namespace fs = std::filesystem;
 
@@ -82,36 +83,9 @@ protected:
         return GLUtilsReadPixels(kWidth, kHeight);
     }
 
-    // Compares with (or, when updating, writes) golden/<name>.png; a picture
-    // that differs is written to the temporary folder to be looked at.
     void ExpectPicture(const char* name, const std::vector<uint8_t>& pixels)
     {
-        ASSERT_EQ(pixels.size(), static_cast<size_t>(kWidth) * kHeight * 4);
-        const std::string path = std::string(QUARNBY_TEST_FIXTURES) + "/platform_gl/golden/" + name + ".png";
-        const char* update = std::getenv("QUARNBY_UPDATE_GOLDEN");
-        if (update != nullptr && std::strcmp(update, "1") == 0) {
-            EXPECT_TRUE(PngWriteRgba(path.c_str(), pixels.data(), kWidth, kHeight)) << path;
-            return;
-        }
-        BEPlatformImage expected;
-        ASSERT_TRUE(m_pEngine->LoadPlatformImage(path.c_str(), expected))
-            << path << " is missing; run with QUARNBY_UPDATE_GOLDEN=1 to write it";
-        ASSERT_EQ(expected.width, kWidth) << name;
-        ASSERT_EQ(expected.height, kHeight) << name;
-        int differences = 0;
-        int first = -1;
-        for (size_t i = 0; i < pixels.size(); ++i)
-            if (pixels[i] != expected.pixels[i]) {
-                ++differences;
-                if (first < 0)
-                    first = static_cast<int>(i / 4);
-            }
-        if (differences == 0)
-            return;
-        const fs::path drawn = fs::path(QUARNBY_TEST_TMP) / "gui-gl" / (std::string(name) + ".png");
-        PngWriteRgba(drawn.string().c_str(), pixels.data(), kWidth, kHeight);
-        ADD_FAILURE() << name << ": " << differences << " channel values differ, the first at (" << first % kWidth
-                      << ", " << first / kWidth << "); drawn: " << drawn.string();
+        ExpectGoldenPicture(*m_pEngine, "gui-gl", name, pixels, kWidth, kHeight);
     }
 
     DataTexture* m_pFont = nullptr;

@@ -278,6 +278,7 @@ void SoundManager::PlayOneShot(int effect, float volume, float pan)
     SetSoundPan(slot, pan);
     SetSoundPaused(slot, false);
     ++m_iPlayStamp;
+    ++m_uEffectsStarted;
 }
 
 void SoundManager::LimitInstances(int effect)
@@ -360,6 +361,7 @@ int SoundManager::PlayMonitored(int effect, bool loop, float volume, float pan)
     if (!StartMonitoredChannel(slot, effect, true))
         return -1;
     m_aMonitored[slot].inUse = true;
+    ++m_uEffectsStarted;
     SetMonitoredVolume(slot, volume);
     SetMonitoredPan(slot, pan);
     SetMonitoredPaused(slot, false);
@@ -448,6 +450,7 @@ int SoundManager::PlayMusic(int track, bool loop, int startMs, float volume, flo
     if (!StartMusicChannel(channel, track, true))
         return -1;
     m_aMusicChannels[channel].inUse = true;
+    ++m_uMusicStarted;
     SetMusicPosition(channel, startMs);
     SetMusicVolume(channel, volume);
     SetMusicPan(channel, pan);
@@ -604,6 +607,7 @@ bool SoundManager::PlayUISound(int channel, int effect, float volume, float pan)
     SetUIVolume(channel, volume);
     SetUIPan(channel, pan);
     SetUIPaused(channel, false);
+    ++m_uEffectsStarted;
     return true;
 }
 

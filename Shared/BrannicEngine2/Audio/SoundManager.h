@@ -58,6 +58,9 @@ public:
     void SuspendMixer();
     void ResumeMixer();
     int GetTitleMusicTrack() const { return m_iTitleTrack; }
+    // Sounds that began to play: effects (one-shot, monitored and interface) and music streams.
+    uint32_t GetEffectsStarted() const { return m_uEffectsStarted; }
+    uint32_t GetMusicStarted() const { return m_uMusicStarted; }
 
     // One-shot effects.
     void PlayOneShot(int effect, float volume, float pan);
@@ -107,6 +110,7 @@ public:
 
     AudioKit* GetKit() { return m_pSystem.get(); }
     const SoundChannelSlot& GetOneShotSlot(int slot) const { return m_aOneShots[slot]; }
+    const SoundChannelSlot& GetUISlot(int channel) const { return m_aUIChannels[channel]; }
 
 private:
     void Create(AudioSound* entries, int count, int id, const char* name, const char* extension, int type,
@@ -127,6 +131,8 @@ private:
     SoundChannelSlot m_aUIChannels[kUIChannelCount];
     int32_t m_iPlayStamp = 0;
     int32_t m_iMixerState = -1; // -1 not yet known, 1 suspended, 0 running
+    uint32_t m_uEffectsStarted = 0;
+    uint32_t m_uMusicStarted = 0;
 };
 
 extern SoundManager* g_pSoundManager;

@@ -26,7 +26,7 @@ public:
     // Reads a table from its bytes (the whole file).
     bool Parse(const char* bytes, size_t size);
     // The text of the key, valid until the next lookup on this table; a
-    // missing key is logged once and shows as itself.
+    // missing key is logged once and gives the empty text.
     const char* GetText(const char* key);
     const char* GetString(const char* key) { return GetText(key); }
     static uint64_t HashKey(const char* key);

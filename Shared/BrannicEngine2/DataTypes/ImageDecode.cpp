@@ -39,6 +39,10 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t length)
 // libpng's warnings go nowhere; its errors end in the longjmp below.
 void IgnoreWarning(png_structp, png_const_charp) {}
 
+// The ancillary chunks a texture does not use, each name with its 0 byte.
+constexpr png_byte kUnusedPngChunks[] = "bKGD\0cHRM\0eXIf\0gAMA\0hIST\0iCCP\0iTXt\0oFFs\0pCAL\0pHYs\0"
+                                        "sBIT\0sCAL\0sPLT\0sRGB\0tEXt\0tIME\0zTXt";
+
 // 16-bit value of one RGBA pixel in a 16-bit format.
 uint16_t Pack16(int format, const uint8_t* p)
 {
@@ -80,6 +84,14 @@ bool DecodeWithState(DecodeState& s, MemoryReader& reader, DataTexture** texture
     if (setjmp(png_jmpbuf(s.png)))
         return false;
     png_set_read_fn(s.png, &reader, ReadFromMemory);
+    // A chunk's length comes from the file, and libpng allocates a text or
+    // profile chunk whole before the short read is noticed (its own length
+    // check only warns): a damaged length asks for gigabytes. A texture needs
+    // only the header, palette, transparency and image data, which are read
+    // as they come; every other chunk is skipped unread.
+    png_set_keep_unknown_chunks(s.png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+    png_set_keep_unknown_chunks(s.png, PNG_HANDLE_CHUNK_NEVER, kUnusedPngChunks,
+                                static_cast<int>(sizeof kUnusedPngChunks / 5));
     png_set_sig_bytes(s.png, 8);
     png_read_info(s.png, s.info);
     const png_uint_32 width = png_get_image_width(s.png, s.info);

@@ -190,6 +190,32 @@ TEST_F(Invalidate, EntityOffTheMapMarksNothing)
         EXPECT_TRUE(DirtyColumns(view).empty()) << view;
 }
 
+// A moved entity marks where it was and where it is: one span over a short
+// step, the two places alone over a jump, one place when the other is off the map.
+TEST_F(Invalidate, AMovedEntityMarksBothPlaces)
+{
+    struct Case {
+        const char* what;
+        int16_t before[4];
+        int16_t after[4];
+        std::vector<int> columns;
+    };
+    const int16_t off = static_cast<int16_t>(0x8000);
+    const Case cases[] = {
+        {"step", {-10, -20, 40, 10}, {-6, -18, 44, 12}, {255, 256, 257}},       // 8182-8236
+        {"jump", {-100, -20, -70, 10}, {100, -20, 130, 10}, {252, 253, 259, 260}}, // 8092-8122, 8292-8322
+        {"placed", {off, 0, 0, 0}, {100, -20, 130, 10}, {259, 260}},
+        {"removed", {-100, -20, -70, 10}, {off, 0, 0, 0}, {252, 253}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Open(0, -200, -200, 400, 400, 0, 0);
+        const Entity entity = EntityAt(c.after[0], c.after[1], c.after[2], c.after[3]);
+        EntityInvalidateMoved(entity, c.before[0], c.before[1], c.before[2], c.before[3]);
+        EXPECT_EQ(DirtyColumns(0), c.columns) << c.what;
+    }
+}
+
 // ---- The refresh queue --------------------------------------------------------------------
 
 TEST_F(Invalidate, RepeatedRequestsOfAFrameRefreshOnce)

@@ -267,3 +267,36 @@ TEST_F(ParkFileSaveTest, SummaryHoldsTheParkValues)
     EXPECT_EQ(summary.companyValue.Load(), 773456);
     EXPECT_STREQ(summary.scenarioKey, "Pine Ridge.sc6");
 }
+
+// The file layer closed with a save, a load and a quick save under way: the
+// saved park on disk stays as it was, the load is abandoned with the park
+// untouched, the quick save is written out whole, and nothing is left open.
+TEST_F(ParkFileSaveTest, ClosingTheFileLayerEndsWhatIsUnderWay)
+{
+    BuildPark();
+    ASSERT_EQ(SaveGame("Park.sv6"), 0);
+    const Bytes saved = FileBytes("Park.sv6");
+
+    ASSERT_EQ(ParkFileSaveGameBegin("Park.sv6", CoreFolderDocuments), 1);
+    int progress = 0, error = 0;
+    ASSERT_EQ(ParkFileSaveGameStep(&progress, &error), 0);
+    ParkFileSystemClose();
+    EXPECT_FALSE(ParkFileIsBusy());
+    EXPECT_EQ(FileBytes("Park.sv6"), saved);
+    EXPECT_FALSE(std::filesystem::exists(DocsDir() / "Park.sv6.tmp"));
+
+    const int32_t cash = g_iParkCash;
+    ASSERT_EQ(ParkFileLoadGameBegin("Park.sv6", CoreFolderDocuments), 1);
+    ASSERT_EQ(ParkFileLoadGameStep(&progress, &error), 0);
+    ParkFileSystemClose();
+    EXPECT_FALSE(ParkFileIsBusy());
+    EXPECT_EQ(g_iParkCash, cash);
+
+    ASSERT_EQ(ParkFileQuickSaveBegin(1), 1);
+    ASSERT_EQ(ParkFileQuickSaveStep(), 1);
+    ParkFileSystemClose();
+    EXPECT_EQ(ParkFileQuickSaveStep(), 0);
+    EXPECT_TRUE(std::filesystem::exists(DocsDir() / "auto.qds"));
+    EXPECT_FALSE(std::filesystem::exists(DocsDir() / "temp.qds"));
+    EXPECT_EQ(SaveGame("Park.sv6"), 0);   // and the next save works
+}

@@ -1,12 +1,15 @@
-// The facade's view operations the core calls, answered over the drawing
-// core's view set until the facade joins the build (core/base/facade_calls.h).
+// The facade's operations the core calls (core/base/facade_calls.h): the
+// views of the core interface object's view set (g_pViewportSet, which a
+// test may set up alone), its sprite texture cache and its saved main view.
 #include "core/base/facade_calls.h"
 
 #include <algorithm>
 
 #include "core/base/invalidate.h"
 #include "draw/presenter.h"
+#include "draw/sprite_texture_cache.h"
 #include "draw/viewport.h"
+#include "hud/TarnelInterface.h"
 
 namespace {
 ViewportSet* OpenSet(int index)
@@ -115,17 +118,26 @@ bool FacadeIsLargeScreen()
 
 void FacadeFlushSpriteTextureCache()
 {
-    // No sprite texture cache before the GL path.
+    if (g_pTarnelInterface != nullptr)
+        g_pTarnelInterface->FlushSpriteTextureCache();
 }
 
-// The facade keeps the main view as the last frame left it; until then the
-// live view 0 stands for it.
-uint8_t FacadeGetSavedMainViewZoom() { return FacadeGetViewportZoomShift(0); }
+// The main view as the facade last kept it in a running mode; without the
+// facade (the core's own tests) the live view 0 stands for it.
+uint8_t FacadeGetSavedMainViewZoom()
+{
+    return g_pTarnelInterface != nullptr ? g_pTarnelInterface->GetSavedMainViewZoom() : FacadeGetViewportZoomShift(0);
+}
 
-uint8_t FacadeGetSavedMainViewSubZoom() { return FacadeGetViewportFineZoom(0); }
+uint8_t FacadeGetSavedMainViewSubZoom()
+{
+    return g_pTarnelInterface != nullptr ? g_pTarnelInterface->GetSavedMainViewSubZoom() : FacadeGetViewportFineZoom(0);
+}
 
 uint8_t FacadeGetSavedMainViewZoomAdjusted()
 {
+    if (g_pTarnelInterface != nullptr)
+        return g_pTarnelInterface->GetSavedMainViewZoomAdjusted();
     const uint8_t zoom = FacadeGetSavedMainViewZoom();
     if (FacadeIsLargeScreen() && FacadeGetSavedMainViewSubZoom() == 0 && zoom < 3)
         return static_cast<uint8_t>(zoom + 1);

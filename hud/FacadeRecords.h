@@ -1,0 +1,466 @@
+// The records the game facade hands to the screens: those it keeps itself
+// (the tool statuses, the construction status, the pick, the command result,
+// the import and export records, ...) and the names under which the screens
+// know the records the core keeps (lists, windows, editor). Every record is
+// owned by the facade or the core; a screen keeps the pointer it was given,
+// reads it, and never frees or writes it. Its contents change with the next
+// call of the same family.
+//
+// Money is signed 32-bit in tenths of the currency unit unless a field says
+// int64; the money sentinel g_iMoneyNone (0x80000000) means "refused" or "no
+// value". Texts are UTF-8 unless a field says otherwise.
+#pragma once
+
+#include <cstdint>
+
+#include "core/base/core_util.h"
+#include "core/base/game_command.h"
+#include "core/base/lists.h"
+#include "core/files/scenario_list.h"
+#include "core/files/scenario_records.h"
+#include "core/park/finance.h"
+#include "core/park/news.h"
+#include "core/park/park.h"
+#include "core/people/person_info.h"
+#include "core/rides/track_construction.h"
+#include "core/rides/track_design_place.h"
+#include "core/sim/editor.h"
+#include "core/sim/editor_tools.h"
+#include "core/world/map_element.h"
+#include "core/world/path_tool.h"
+#include "core/world/picker_lists.h"
+#include "core/world/picking.h"
+#include "core/world/scenery_tools.h"
+#include "draw/park_map.h"
+#include "draw/screenshot.h"
+#include "draw/sprite.h"
+#include "draw/viewport.h"
+
+// ---- Money and things ------------------------------------------------------------------
+
+// The money sentinel: what a refused money query or game command returns
+// (the core's failure value; GameManager::Create sets it).
+inline int32_t& g_iMoneyNone = g_iMoneyFail;
+constexpr int32_t kMoneyNone = static_cast<int32_t>(0x80000000u);
+
+// A thing in the park as views, follows and stops name it: index << 8 | kind.
+using ThingRef = int32_t;
+constexpr ThingRef kThingRefNone = -1;
+constexpr ThingRef MakeThingRef(int kind, int index) { return static_cast<ThingRef>(index << 8 | (kind & 0xFF)); }
+constexpr int ThingRefKind(int64_t code) { return static_cast<int>(code & 0xFF); }
+constexpr int ThingRefIndex(int64_t code) { return static_cast<int>((code >> 8) & 0xFFFF); }
+
+// Thing kinds (the low byte of a thing code).
+enum ThingKind : uint8_t {
+    kThingLand = 0,
+    kThingWater = 1,
+    kThingFootpath = 2,
+    kThingPathAddition = 3,
+    kThingScenery = 4,          // small scenery, wall or large scenery
+    kThingBanner = 5,
+    kThingSign = 6,             // a sign on a wall or on large scenery
+    kThingRide = 7,             // index 0-255 the ride; 256 + n its n-th station in use; 512 + n its vehicle n
+    kThingPerson = 8,
+    kThingPark = 9,
+    kThingFollow = 14,          // a vehicle or a person to follow
+    kThingNothing = 255,
+};
+constexpr int kThingRideStationBase = 256;
+constexpr int kThingRideVehicleBase = 512;
+constexpr int16_t kThingOffMap = static_cast<int16_t>(0x8000);
+
+// A thing as information windows, commands and picks name it: the code, how
+// it was found, where it is and what it is.
+struct ThingRecord {
+    int64_t code = -1;            // index << 8 | kind; -1 nothing
+    uint16_t interaction = 0;     // 0 an entity; a picked map element otherwise (512 a random guest, 768 a random ride)
+    int16_t x = 0;                // world units; kThingOffMap: not on the map
+    int16_t y = 0;
+    int16_t z = 0;
+    void* pRecord = nullptr;      // the person's or ride's record, or the picked map element
+    MapElement element = {};      // map elements: a copy of the picked element
+    uint32_t extra = 0;           // random rides: 0x200 | the first train under way
+    uint8_t found = 0;            // random picks: one was found
+};
+
+// ---- Views and picking -----------------------------------------------------------------
+
+// The view-target record of GameManager::GetViewportTargetInfo.
+struct ViewportTargetInfo {
+    ThingRef followed;            // the followed thing; with none, the second target
+    uint8_t isSecondTarget;       // the field holds the second target (nothing is followed)
+    char name[128];               // with a name: the person's, the vehicle's ride and car, else "Other (kind)"
+};
+
+// A HUD icon the GUI draws through the facade's sprite cache: an image set,
+// filled for its icon category and item before it is drawn when hudIcon is set.
+struct GameIcon {
+    ImageSet set;
+    uint8_t category;             // 0-11
+    uint8_t item;
+    uint8_t hudIcon;              // 1: filled by category and item
+    uint8_t animate;
+    uint32_t spriteId;            // category 6: the sprite to show
+    int32_t recordIndex;          // set by some categories' choosers
+};
+
+// ---- Land, water, clearing, rights and scenery tools -----------------------------------
+
+constexpr int32_t kLandToolInfo = 3;        // information refreshed
+constexpr int32_t kLandToolChanged = 4;     // a change was made
+constexpr int32_t kLandToolClearInfo = 5;   // the clearing tool's information
+constexpr int32_t kLandToolFailed = -4;     // a change was refused: errorText
+constexpr int32_t kLandToolReset = -2;
+constexpr int kLandStyleIcons = 14;
+constexpr int kToolTextSize = 512;
+
+struct LandToolStatus {
+    int32_t status;               // kLandTool...
+    char errorText[kToolTextSize];
+    int32_t raiseCost;
+    uint8_t raiseCostValid;
+    int32_t lowerCost;
+    uint8_t lowerCostValid;
+    uint8_t dragging;
+    uint8_t land;                 // 0 the water tool
+    int32_t centreX, centreY;     // the cursor tile's centre, map units
+    int32_t cornerX, cornerY;     // the cursor tile's corner, map units
+    int32_t lowHeight, highHeight;
+    int32_t surfaceStyle;         // 0-13
+    int32_t edgeStyle;            // 0-3
+    uint8_t applySurface;
+    uint8_t applyEdge;
+    int32_t styleCost;            // of applying the chosen styles over the selection
+    uint8_t styleFlags;           // the flag byte the style query returned; 0 when refused
+    int32_t changeCost;           // of the last change
+    int32_t changeX, changeY, changeZ;
+    ImageSet surfaceIcons[kLandStyleIcons];
+};
+
+struct ClearToolStatus {
+    int32_t status;               // kLandToolClearInfo, kLandToolChanged, kLandToolFailed, kLandToolReset
+    char errorText[kToolTextSize];
+    int32_t cost;
+    uint8_t costValid;
+    int32_t x, y, z;              // the centre of the area
+};
+
+// The land- and construction-rights tools' record.
+constexpr int32_t kRightsToolReady = 14;
+constexpr int32_t kRightsToolBought = 7;
+constexpr int32_t kRightsToolFailed = -15;
+struct LandRightsStatus {
+    int32_t status;               // kRightsTool...
+    char errorText[kToolTextSize];
+    int32_t cost;
+    int32_t x, y, z;              // where the cost floats
+};
+
+constexpr int32_t kSceneryPlacementReady = 8;  // tool ready, or a preview shown
+constexpr int32_t kSceneryPlacementPlaced = 9;
+constexpr int32_t kSceneryPlacementRefused = -16;
+
+struct ObjectInfoRecord;
+
+struct SceneryPlacementStatus {
+    int32_t status;               // kSceneryPlacement...
+    int32_t errorCode;            // a HUD error code (-16382 with a text, -16383 without)
+    char errorText[kToolTextSize];
+    uint8_t preview;              // the item stands as a preview (a ghost)
+    int32_t previewCost;          // what placing it would cost
+    int32_t stepCost;             // what the last call returned
+    int16_t nextHeightBelow;
+    int16_t nextHeightAbove;
+    int32_t x, y, z;              // of the last game command
+    ObjectInfoRecord* pSignInfo;  // a placed element with a sign: its information; null otherwise
+};
+
+// The removal and repair tools' target record (the core keeps it).
+using SceneryTargetStatus = SceneryActionStatus;
+
+// ---- Construction ---------------------------------------------------------------------
+
+constexpr int32_t kRideConstructionRunning = 10;
+constexpr int32_t kRideConstructionBuilt = 11;
+constexpr int32_t kRideConstructionRefused = -17;
+constexpr int32_t kRideConstructionNotBegun = -18;
+constexpr int32_t kRideConstructionBadControl = -19;
+constexpr int kConstructionControlSlots = 62;
+constexpr int kSpecialPieceCapacity = 64;
+
+struct SpecialPieceEntry {
+    char name[64];
+    int32_t pieceType;
+    uint8_t unavailable;          // 1 disabled
+};
+
+struct SpecialPieceList {
+    int32_t count;                // at most 64
+    uint8_t selected;             // 255 none
+    SpecialPieceEntry entries[kSpecialPieceCapacity];
+    char title[64];
+};
+
+// The ride construction status every construction operation returns, filled
+// from the core's construction record after each call.
+struct RideConstructionStatus {
+    int32_t result;               // kRideConstruction...
+    uint8_t rideIndex;            // 255 none
+    int32_t errorTitle;           // a HUD error code (-16382 with a text, -16383 without)
+    char errorText[kToolTextSize];
+    int64_t piecePrice;           // of the piece shown; the money sentinel when none
+    int64_t lastCost;             // set with result 11
+    int32_t costX, costY, costZ;
+    uint8_t layoutKind;           // 0-5
+    uint8_t finished;
+    uint8_t placingByPosition;    // the next piece is placed by choosing a map point
+    uint8_t placingEntrance;
+    uint8_t placingExit;
+    uint8_t buildHidden;
+    uint8_t altTrack;
+    uint8_t isBrakes;
+    uint8_t isBooster;
+    uint8_t isLsm;
+    uint8_t isHelix;
+    uint8_t curveIcons;
+    int32_t speed;
+    int32_t seatRotation;         // degrees
+    int32_t pieceX, pieceY, pieceZ; // -1 none
+    uint8_t available[kConstructionControlSlots]; // by control number
+    uint8_t allowed[kConstructionControlSlots];
+    uint8_t selected[kConstructionControlSlots];
+    SpecialPieceList specialPieces;
+    char rideName[64];
+    int32_t previewView;          // -1 none
+    int32_t nextHeightUp;         // -1 none
+    int32_t nextHeightDown;
+    int64_t costUp;               // of the piece at nextHeightUp
+    int64_t costDown;
+};
+
+// Track design placement and preview (the core's records).
+using TrackDesignPlacementStatus = TrackDesignPlacementInfo;
+using TrackDesignPreview = TrackDesignPreviewInfo;
+
+// Footpath construction (the core's record; status 12 once begun).
+using PathConstructionStatus = PathToolStatus;
+constexpr int32_t kPathConstructionBegun = 12;
+
+// ---- Information windows, things and persons -------------------------------------------
+
+constexpr int kInfoTabCount = 10;
+constexpr int kInfoTitleSize = 128;
+
+// The ride part of an information record (kind 7).
+struct RideInfoPart {
+    uint8_t gone;                 // the ride no longer exists
+    uint16_t errorId;             // the last refusal's text id, 0 none
+    char errorText[128];          // its text, empty when the last change succeeded
+    int32_t previewView;          // the window's preview view, -1 none
+    uint8_t rideIndex;
+    uint8_t isShop;               // a shop or stall: no riders
+    uint8_t stationsComplete;     // every station has an entrance and an exit
+    uint32_t tabMask;             // bit i: the ride offers tab i
+    uint32_t features;            // the rows the ride shows (kRideInfoFeature...)
+    const char* pName;            // the ride's name (game encoding)
+    uint8_t status;               // 0 closed, 1 open, 2 testing
+    uint8_t testable;             // the status cycle includes testing
+    uint8_t startBlocked;
+    int32_t excitement;           // hundredths; -1 not rated
+    int32_t intensity;
+    int32_t nausea;
+    int8_t excitementLevel;       // rating / 256, at most 5; -1 not rated
+    int8_t intensityLevel;
+    int8_t nauseaLevel;
+    ValueRange circuits;          // 1-7
+    ValueRange minimumWait;       // seconds, 0-250
+    ValueRange maximumWait;
+    ValueRange liftSpeed;
+    int32_t optionKind;           // 0 rotations, 1 swings, 2 speed, 3 launch speed, 4 time limit, 5 laps, 6 guests
+    ValueRange option;
+    uint8_t departureFlags;
+    uint8_t operatingMode;
+    ListModel waitFor;            // the five load kinds
+    ListModel inspection;         // the seven intervals
+    int32_t reliability;          // percent
+    int32_t downtime;             // percent
+    uint8_t designSaveOffered;
+    uint8_t designSavePossible;
+    uint8_t brand;
+    uint8_t graphFlags;           // 3, or 15 with G-force graphs
+    uint8_t musicOn;
+    int32_t price;                // tenths
+    int32_t secondaryPrice;
+    uint32_t totalCustomers;
+    int32_t income;               // per hour
+    int32_t profit;               // per week
+    uint8_t samePrice;            // the item costs the same throughout the park
+    uint8_t sameSecondaryPrice;
+};
+
+constexpr uint32_t kRideInfoFeatureFactors = 0x4;
+constexpr uint32_t kRideInfoFeatureOption = 0x8;
+constexpr uint32_t kRideInfoFeatureCircuits = 0x10;
+constexpr uint32_t kRideInfoFeatureLiftSpeed = 0x40;
+constexpr uint32_t kRideInfoFeatureWaiting = 0x80;
+constexpr uint32_t kRideInfoFeatureTestResults = 0x400;
+constexpr uint32_t kRideInfoFeatureRatings = 0x800;
+constexpr uint32_t kRideInfoFeaturePrice = 0x200000;
+constexpr uint32_t kRideInfoFeatureSecondaryPrice = 0x400000;
+
+// Settings of the ride window's change calls.
+enum RideInfoSetting : int {
+    kRideSettingPreviewView = 1,
+    kRideSettingStatus = 2,
+    kRideSettingViewTarget = 4,   // ApplyRideViewChange: the whole ride, a station (256 + n) or a train (512 + n)
+    kRideSettingCircuits = 9,
+    kRideSettingLiftSpeed = 10,
+    kRideSettingWaitFor = 11,
+    kRideSettingLoadKind = 12,
+    kRideSettingLeaveIfAnother = 13,
+    kRideSettingMinimumWaitOn = 14,
+    kRideSettingMinimumWait = 15,
+    kRideSettingMaximumWaitOn = 16,
+    kRideSettingMaximumWait = 17,
+    kRideSettingSynchronise = 18,
+    kRideSettingOption = 19,
+    kRideSettingInspection = 20,
+    kRideSettingTrackColourMain = 22,
+    kRideSettingTrackColourAdditional = 23,
+    kRideSettingTrackColourSupports = 24,
+    kRideSettingVehicleColourMain = 29,
+    kRideSettingVehicleColourAdditional1 = 30,
+    kRideSettingVehicleColourAdditional2 = 31,
+    kRideSettingMusic = 32,
+    kRideSettingPrice = 38,
+    kRideSettingSamePrice = 39,
+    kRideSettingSecondaryPrice = 40,
+    kRideSettingSameSecondaryPrice = 41,
+};
+
+// The banner and sign part of an information record (kinds 5 and 6).
+struct SignInfoPart {
+    uint8_t noEntry;              // banners: the no-entry sign is shown
+    uint8_t textColour;           // 255 when the banner has no text colour
+    uint8_t colour;               // banner colour, or the sign's first colour
+    uint8_t colour2;              // the sign's second colour
+    uint8_t colourCount;          // signs: one or two colours
+};
+
+// The record an information window owns and the facade fills for a thing
+// (one shared instance in the game manager serves banners and signs).
+struct ObjectInfoRecord {
+    uint8_t kind = kThingNothing; // 255 before filling
+    char name[32] = {};           // at most 31 characters
+    char identity[kInfoTitleSize] = {}; // the object's own name (FacadeThingIdentity)
+    int32_t tab = -1;             // persons: the window's tab
+    ImageSet tabIcons[kInfoTabCount] = {};
+    RideInfoPart ride = {};
+    PersonInfoRecord person = {};
+    ParkInfoRecord park = {};
+    SignInfoPart sign = {};
+};
+using ObjectInfo = ObjectInfoRecord;
+
+// The element-under-pointer record of GameManager::GetElementInfo.
+struct ElementInfoRecord {
+    uint8_t kind;                 // 255 none
+    uint8_t flags[2];             // an entrance or exit; a guest
+    uint8_t ride;                 // 255 none
+    uint8_t face;                 // a guest's mood face 0-12
+    char text[2][256];
+};
+
+constexpr int32_t kObjectCommandDone = 7;
+constexpr int32_t kObjectCommandFailed = -15;
+struct ObjectCommandResult {
+    int32_t status;               // kObjectCommand...
+    int32_t errorCode;
+    char errorText[kToolTextSize];
+    int32_t cost;
+    int32_t x, y, z;
+};
+
+constexpr int kVehicleRidersCapacity = 512;
+struct VehicleRiders {
+    int32_t count;
+    ThingRecord riders[kVehicleRidersCapacity];
+};
+
+constexpr uint16_t kPersonTrailNone = 0xFFFF;
+struct PersonTrail {
+    uint32_t person;              // 0x100FFFF before a person is chosen; the low 16 bits 65,535 none
+    const void* pTrail;           // the core's trail data of the person, null without one
+    char eventText[256];
+};
+
+struct StaffSearchRecord {
+    ThingRecord thing;            // index << 8 | 8
+    uint8_t zero[32];
+};
+
+// A mechanic sent to a ride (GameManager::FindMechanicForRide).
+struct MechanicSearchRecord {
+    uint8_t found;
+    char errorText[256];
+    ThingRecord mechanic;
+};
+
+// ---- Research -------------------------------------------------------------------------
+
+struct ResearchStatusRecord {
+    char current[256];            // what is being researched, or its category
+    char progress[128];
+    char expected[128];           // the expected date
+};
+
+// ---- Files, records, import and export -------------------------------------------------
+
+constexpr int32_t kExportReset = -1;
+constexpr int32_t kExportReady = 1;
+constexpr int32_t kExportBadFile = -2;
+constexpr int32_t kExportWrongFolder = -3;
+constexpr int kExportPathSize = 512;
+struct ExportCheckRecord {
+    int32_t result;               // kExport...
+    char fullPath[kExportPathSize];
+    int64_t size;
+};
+
+constexpr int32_t kImportNothingWaiting = -4;
+constexpr int32_t kImportReset = -1;
+constexpr int32_t kImportWaiting = 0;
+constexpr int kImportKinds = 5;           // "sc_", "sv_", "td_", "da_", "dat"
+constexpr int kImportNameSize = 64;
+
+// A file another application handed over, waiting in the documents folder.
+struct ImportStatus {
+    int32_t status;               // kImport...
+    int32_t counts[kImportKinds];
+    int32_t total;
+    int32_t type;                 // 0, 1 scenario, 2 saved park, 3 track design, 4 object file, other invalid
+    char incomingName[256];
+    char proposedName[kImportNameSize];  // the sanitised base name
+    uint8_t targetExists;
+};
+
+struct ImportRefresh {
+    int32_t progress;             // 0, 40, 80, 100
+    int32_t stage;                // 0-2
+    uint8_t done;
+    uint8_t importedObjects;
+    uint8_t importedSavedParks;
+    uint8_t importedScenarios;
+    uint8_t importedDesigns;
+};
+
+// ---- The core's records under the names the screens use ---------------------------------
+
+using EditorOptions = EditorState;
+using StaffList = StaffListData;
+using GuestList = GuestListData;
+using RideList = RideListData;
+using ParkMap = ParkMapRecord;
+using RideSelectionList = RidePickerList;
+using SceneryItemList = SceneryPickerList;
+using ScenarioFileEntry = ScenarioListEntry;

@@ -1,0 +1,61 @@
+// Screen size, GUI scale, screen-unit positions and layers for the HUD.
+#include "hud/HudScreen.h"
+
+#include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "gui/GUIText.h"
+#include "gui/GUIView.h"
+
+float HudGUIScale()
+{
+    return g_pEngine != nullptr ? g_pEngine->GetGUIScale() : 1.0f;
+}
+
+float HudScreenWidth()
+{
+    int width = 0;
+    if (g_pEngine != nullptr)
+        g_pEngine->GetWindowSize(&width, nullptr);
+    return static_cast<float>(width);
+}
+
+float HudScreenHeight()
+{
+    int height = 0;
+    if (g_pEngine != nullptr)
+        g_pEngine->GetWindowSize(nullptr, &height);
+    return static_cast<float>(height);
+}
+
+Vector2 HudGetScreenPosition(GUIObject* object)
+{
+    Vector2 position{0.0f, 0.0f};
+    auto* view = dynamic_cast<GUIView*>(object);
+    if (view == nullptr)
+        return position;
+    view->GetPosition(position);
+    const float scale = HudGUIScale();
+    if (view->GetCanScaleX())
+        position.x *= scale;
+    if (view->GetCanScaleY())
+        position.y *= scale;
+    return position;
+}
+
+void HudSetScreenPosition(GUIObject* object, float x, float y)
+{
+    if (object != nullptr)
+        object->SetPositionXYEx(x, y, false, false);
+}
+
+int HudGetLayer(GUIObject* object)
+{
+    return g_pEngine != nullptr ? g_pEngine->GetGUIObjectLayer(object) : -1;
+}
+
+Vector2 HudMeasureText(GUIText* text)
+{
+    if (text == nullptr)
+        return Vector2{0.0f, 0.0f};
+    text->RebuildTextIfDirty();
+    return Vector2{text->GetWidth(), text->GetHeight()};
+}

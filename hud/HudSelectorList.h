@@ -1,0 +1,21 @@
+// The item list of a text selector: filled by the caller (the game facade
+// fills such lists), read when a selector opens and when a list button
+// shows its choice.
+#pragma once
+
+#include <cstdint>
+
+constexpr int kHudSelectorEntryCount = 64;     // the text selector names "%sTextSelector0" to 63
+constexpr int kHudSelectorTextSize = 68;       // terminator included
+constexpr uint8_t kHudSelectorNone = 255;      // no entry selected
+
+struct HudSelectorEntry {
+    char text[kHudSelectorTextSize] = {};
+    uint8_t disabled = 0;                      // non-zero: the entry cannot be chosen
+};
+
+struct HudSelectorList {
+    uint8_t count = 0;                         // above 64 reads as 64
+    uint8_t selected = kHudSelectorNone;
+    HudSelectorEntry entries[kHudSelectorEntryCount];
+};

@@ -1,0 +1,34 @@
+// A script of window input by frame: what a test or a demonstration makes
+// the window see, as if a person pressed keys and clicked, and the pictures
+// it takes on the way. One step a line: "FRAME COMMAND ARGUMENTS"; "#"
+// starts a comment. Commands:
+//   key NAME          the key goes down at the frame and up at the next
+//   keydown NAME, keyup NAME
+//   click X Y         the left button at (X, Y), down at the frame, up at the next
+//   rightclick X Y    the same with the right button
+//   move X Y          the pointer moves to (X, Y)
+//   wheel STEPS       the wheel turns (positive: away from the player)
+//   shot FILE         a picture of the window as the frame shows it
+// Positions are window points from the top-left corner. Key names are
+// letters, digits, F1 to F12 and Escape, Return, Space, Backspace, Tab,
+// Left, Right, Up, Down, Left Shift, Left Ctrl (as SDL names them).
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum class LinuxInputKind { KeyDown, KeyUp, ButtonDown, ButtonUp, Move, Wheel, Shot };
+
+struct LinuxInputStep {
+    int frame = 0;              // 1 the first frame
+    LinuxInputKind kind = LinuxInputKind::Move;
+    std::string text;           // the key's name, or the picture's file
+    int button = 1;             // 1 left, 3 right
+    float x = 0.0f;
+    float y = 0.0f;
+    int steps = 0;              // wheel steps
+};
+
+// The steps of a script in frame order (a key and a click give two steps);
+// false with the line and the reason in error for a bad script.
+bool LinuxInputScriptParse(const std::string& text, std::vector<LinuxInputStep>& steps, std::string& error);

@@ -1,0 +1,277 @@
+// The facade on a real core without a window: the start-up, every request to
+// its running or failure state, the quick saves, the game speed, and the
+// mended ends of failed loads and saves.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "core/base/file_system.h"
+#include "core/base/game_clock.h"
+#include "core/files/park_file_save.h"
+#include "core/files/quick_save.h"
+#include "core/sim/startup.h"
+#include "tests/hud/facade_test_env.h"
+
+namespace fs = std::filesystem;
+
+TEST_F(FacadeRun, StartUpReportsItsStagesThenTheTitleParkRuns)
+{
+    Start();
+    EXPECT_EQ(Status().state, kTarnelStateNone);
+    int lastStage = -1;
+    ASSERT_TRUE(RunUntil([&] {
+        if (Status().state == kTarnelStateStartup) {
+            EXPECT_EQ(Status().progressMax, 13);
+            EXPECT_GE(Status().progress, lastStage);
+            lastStage = Status().progress;
+        }
+        return Status().state == kTarnelStateStartupDone || Status().state == kTarnelStateTitleParkRequested;
+    }));
+    EXPECT_EQ(g_bCoreStarted, 1);
+    EXPECT_GT(lastStage, 0);
+    // The application chose the title park (no quick save): requested, loading, done, running.
+    EXPECT_EQ(Tarnel().GetRequestedMode(), kTarnelModeLoadTitlePark);
+    ASSERT_TRUE(RunUntilState(kTarnelStateTitlePark));
+    EXPECT_EQ(Tarnel().GetMode(), kTarnelModeTitlePark);
+    EXPECT_EQ(Status().result, kTarnelResultOk);
+    EXPECT_GT(Status().guestsInPark, 0);
+    EXPECT_EQ(Status().month, 2);
+}
+
+// Every request ends in its running state or a failure state with its result.
+TEST_F(FacadeRun, EachRequestEndsRunningOrFailing)
+{
+    StartToTitlePark();
+    WriteFile(Docs() / "Damaged.sv6", std::string(4000, 'd'));
+    struct Case {
+        const char* what;
+        void (*request)();
+        uint8_t requestState;
+        uint8_t endState;
+        int32_t result;
+    };
+    const Case cases[] = {
+        {"scenario", [] { g_pGameManager->StartScenario("Quarnby Common.sea", CoreFolderGameData); },
+         kTarnelStateScenarioLoading, kTarnelStateParkGame, kTarnelResultOk},
+        {"save", [] { g_pGameManager->SavePark("Run"); }, kTarnelStateParkSaving, kTarnelStateParkGame,
+         kTarnelResultOk},
+        {"saved park", [] { g_pGameManager->LoadSavedPark("Run.sv6", CoreFolderDocuments); },
+         kTarnelStateSavedParkLoading, kTarnelStateParkGame, kTarnelResultOk},
+        {"missing scenario", [] { g_pGameManager->StartScenario("Nowhere.sc6", CoreFolderDocuments); },
+         kTarnelStateScenarioLoading, kTarnelStateScenarioLoadFailed, kTarnelResultLoadNotStarted},
+        {"missing saved park", [] { g_pGameManager->LoadSavedPark("Nowhere.sv6", CoreFolderDocuments); },
+         kTarnelStateSavedParkLoading, kTarnelStateSavedParkLoadFailed, kTarnelResultParkNotStarted},
+        {"damaged saved park", [] { g_pGameManager->LoadSavedPark("Damaged.sv6", CoreFolderDocuments); },
+         kTarnelStateSavedParkLoading, kTarnelStateSavedParkLoadFailed, kTarnelResultParkLoadFailed},
+        {"missing landscape", [] { g_pGameManager->LoadLandscape("Nowhere.sc6", CoreFolderDocuments); },
+         kTarnelStateEditorFileLoading, kTarnelStateScenarioLoadFailed, kTarnelResultLoadNotStarted},
+        {"title park", [] { g_pGameManager->StartTitlePark(); }, kTarnelStateTitleParkRequested,
+         kTarnelStateTitlePark, kTarnelResultOk},
+        {"scenario editor", [] { g_pGameManager->StartEditor(); }, kTarnelStateEditorPreparing,
+         kTarnelStateScenarioEditor, kTarnelResultOk},
+        {"design workspace", [] { g_pGameManager->StartWorkspace(); }, kTarnelStateEditorPreparing,
+         kTarnelStateDesignWorkspace, kTarnelResultOk},
+    };
+    for (const Case& c : cases) {
+        c.request();
+        EXPECT_EQ(Status().state, c.requestState) << c.what << ": at once";
+        ASSERT_TRUE(RunUntil([&] {
+            const uint8_t state = Status().state;
+            return state == c.endState || state == kTarnelStateScenarioLoadFailed ||
+                   state == kTarnelStateSavedParkLoadFailed || state == kTarnelStateSaveFailed;
+        })) << c.what;
+        EXPECT_EQ(Status().state, c.endState) << c.what;
+        EXPECT_EQ(Status().result, c.result) << c.what;
+        if (c.result != kTarnelResultOk) {
+            EXPECT_NE(Status().errorText[0], '\0') << c.what;
+        }
+        // A failed load stays failed: the next frames change nothing.
+        Frame();
+        EXPECT_EQ(Status().state, c.endState) << c.what << ": stays";
+        // The next case starts from a running park.
+        if (c.result != kTarnelResultOk) {
+            g_pGameManager->StartTitlePark();
+            ASSERT_TRUE(RunUntilState(kTarnelStateTitlePark)) << c.what;
+        }
+    }
+    EXPECT_TRUE(fs::exists(Docs() / "Run.sv6"));
+}
+
+TEST_F(FacadeRun, SaveParkAsksModeSeventeenForTheFileInTheDocuments)
+{
+    StartToScenario();
+    g_pGameManager->SavePark("A");
+    EXPECT_EQ(Status().state, kTarnelStateParkSaving);
+    EXPECT_EQ(Tarnel().GetRequestedMode(), kTarnelModeSavePark);
+    EXPECT_STREQ(Tarnel().GetFileName(), "A.sv6");
+    EXPECT_EQ(Tarnel().GetLocation(), CoreFolderDocuments);
+    ASSERT_TRUE(RunUntilState(kTarnelStateParkGame));
+    EXPECT_TRUE(fs::exists(Docs() / "A.sv6"));
+}
+
+// A name that does not fit the file-name field used to be cut, so that
+// another file was written or read in its place.
+TEST_F(FacadeRun, ANameTooLongIsRefusedNotCut)
+{
+    StartToScenario();
+    const std::string name(130, 'n');
+    g_pGameManager->SavePark(name.c_str());
+    ASSERT_TRUE(RunUntilState(kTarnelStateSaveFailed));
+    EXPECT_EQ(Status().result, kTarnelResultSaveNotStarted);
+    for (const fs::directory_entry& entry : fs::directory_iterator(Docs()))
+        EXPECT_NE(entry.path().filename().string().substr(0, 8), "nnnnnnnn") << "no cut name written";
+    // The park plays on after the failed save.
+    EXPECT_TRUE(g_pGameManager->FinishFileOperation());
+    ASSERT_TRUE(RunUntilState(kTarnelStateParkGame));
+    g_pGameManager->LoadSavedPark(name.c_str(), CoreFolderDocuments);
+    ASSERT_TRUE(RunUntilState(kTarnelStateSavedParkLoadFailed));
+    EXPECT_EQ(Status().result, kTarnelResultParkNotStarted);
+}
+
+// A save that failed used to wait in state 16 for ever.
+TEST_F(FacadeRun, AFailedSaveEndsInItsFailureState)
+{
+    StartToScenario();
+    g_pGameManager->SaveParkTo("no-such-folder/park.sv6", CoreFolderDocuments);
+    ASSERT_TRUE(RunUntil([&] { return Status().state != kTarnelStateParkSaving; }));
+    EXPECT_EQ(Status().state, kTarnelStateSaveFailed);
+    EXPECT_EQ(Status().result, kTarnelResultSaveNotStarted);
+}
+
+TEST_F(FacadeRun, TheAutomaticQuickSaveStartsAtTwelveHundredTicks)
+{
+    StartToScenario();
+    const fs::path autoSave = Docs() / "auto.qds";
+    fs::remove(autoSave);
+    // One tick a frame at speed 0.
+    ASSERT_TRUE(RunUntil([&] { return Tarnel().GetTicksSinceAutoSave() >= kAutoQuickSaveTicks - 1; }, kFacadeTick));
+    EXPECT_EQ(Tarnel().GetTicksSinceAutoSave(), kAutoQuickSaveTicks - 1);
+    EXPECT_FALSE(fs::exists(Docs() / "temp.qds")) << "no quick save began at 1,199 ticks";
+    Frame(kFacadeTick);
+    EXPECT_EQ(Tarnel().GetTicksSinceAutoSave(), 0);
+    ASSERT_TRUE(RunUntil([&] { return fs::exists(autoSave); }, kFacadeTick));
+}
+
+// The application ending with a quick save or a load under way writes the
+// quick save out, abandons the load and leaves no file open, so that the next
+// application starts clean.
+TEST_F(FacadeRun, AnApplicationEndingMidFileWorkLeavesNothingOpen)
+{
+    StartToScenario();
+    fs::remove(Docs() / "auto.qds");
+    ASSERT_TRUE(RunUntil([&] { return Tarnel().GetTicksSinceAutoSave() >= kAutoQuickSaveTicks - 1; }, kFacadeTick));
+    Frame(kFacadeTick);
+    ASSERT_TRUE(fs::exists(Docs() / "temp.qds")) << "a quick save began";
+    ASSERT_FALSE(fs::exists(Docs() / "auto.qds")) << "the quick save is written over later frames";
+    m_app.reset();
+    EXPECT_EQ(ParkFileQuickSaveStep(), 0);
+    EXPECT_TRUE(fs::exists(Docs() / "auto.qds"));
+    EXPECT_FALSE(fs::exists(Docs() / "temp.qds"));
+
+    // The next application comes back to the park of the quick save.
+    Start();
+    ASSERT_TRUE(RunUntilState(kTarnelStateParkGame)) << "state " << int(Status().state);
+    g_pGameManager->StartScenario("Quarnby Common.sea", CoreFolderGameData);
+    Frame();
+    ASSERT_EQ(Tarnel().GetMode(), kTarnelModeLoadScenario);
+    ASSERT_TRUE(ParkFileIsBusy());
+    m_app.reset();
+    EXPECT_FALSE(ParkFileIsBusy());
+
+    // The quick save was offered once; the title park follows.
+    StartToTitlePark();
+}
+
+TEST_F(FacadeRun, ResigningSavesTheBackgroundQuickSaveOnlyInAPlayedMode)
+{
+    StartToTitlePark();
+    const fs::path background = Docs() / "gtbg.qds";
+    RunUntil([&] { return Tarnel().GetTicksSinceBackgroundSave() > kBackgroundQuickSaveTicks; }, kFacadeTick);
+    m_app->OnEnterBackground();
+    EXPECT_FALSE(fs::exists(background)) << "the title park writes none";
+    m_app->OnBecomeActive();
+
+    g_pGameManager->StartScenario("Quarnby Common.sea", CoreFolderGameData);
+    ASSERT_TRUE(RunUntilState(kTarnelStateParkGame));
+    ASSERT_TRUE(
+        RunUntil([&] { return Tarnel().GetTicksSinceBackgroundSave() == kBackgroundQuickSaveTicks; }, kFacadeTick));
+    m_app->OnEnterBackground();
+    EXPECT_FALSE(fs::exists(background)) << "200 ticks are not more than 200";
+    m_app->OnBecomeActive();
+    Frame(kFacadeTick);
+    m_app->OnEnterBackground();
+    EXPECT_TRUE(fs::exists(background));
+    EXPECT_EQ(Tarnel().GetTicksSinceBackgroundSave(), 0);
+}
+
+TEST_F(FacadeRun, TheStartUpRequestFollowsTheNewestUsableQuickSave)
+{
+    StartToTitlePark();
+    EXPECT_EQ(g_pGameManager->ChooseStartupRequest()->type, kStartupTitlePark);
+
+    // A background quick save of the scenario editor.
+    g_pGameManager->StartEditor();
+    ASSERT_TRUE(RunUntilState(kTarnelStateScenarioEditor));
+    ASSERT_EQ(ParkFileQuickSaveBegin(0), 1);
+    ASSERT_TRUE(fs::exists(Docs() / "gtbg.qds"));
+    const StartupRequest* request = g_pGameManager->ChooseStartupRequest();
+    EXPECT_EQ(request->type, kStartupBackgroundSaveEditor);
+    EXPECT_STREQ(request->fileName, "gtbg.qds");
+    EXPECT_EQ(request->location, CoreFolderDocuments);
+}
+
+TEST_F(FacadeRun, TheGameSpeedKeepsToItsFourValues)
+{
+    Start();
+    struct Case {
+        int asked;
+        int stored;
+    };
+    const Case cases[] = {{0, 0}, {2, 2}, {3, 3}, {7, 3}, {-1, 3}};
+    for (const Case& c : cases)
+        EXPECT_EQ(g_pGameManager->SetGameSpeed(c.asked), c.stored) << c.asked;
+}
+
+TEST_F(FacadeRun, PausingStopsTheParkAndTheCountersKeepStill)
+{
+    StartToScenario();
+    EXPECT_TRUE(g_pGameManager->SetGamePaused(true));
+    const uint32_t ticks = g_uGameTicks;
+    for (int frame = 0; frame < 10; ++frame)
+        Frame(kFacadeTick);
+    EXPECT_EQ(g_uGameTicks, ticks);
+    EXPECT_EQ(Status().paused & 1, 1);
+    EXPECT_FALSE(g_pGameManager->SetGamePaused(false));
+    Frame(kFacadeTick);
+    EXPECT_GT(g_uGameTicks, ticks);
+}
+
+// A data folder without the title park: its load cannot start.
+class FacadeWithoutTitlePark : public FacadeRun {
+protected:
+    std::string DataFolder() const override
+    {
+        const fs::path data = fs::path(QUARNBY_TEST_TMP) / "hud" / "data-without-title-park";
+        if (!fs::exists(data / "g1.dat")) {
+            fs::create_directories(data);
+            for (const fs::directory_entry& entry : fs::directory_iterator(QUARNBY_DATA_DIR))
+                if (entry.path().extension() != ".sc6")
+                    fs::copy_file(entry.path(), data / entry.path().filename(), fs::copy_options::overwrite_existing);
+        }
+        return data.string();
+    }
+};
+
+// A failed title-park load used to set no state at all.
+TEST_F(FacadeWithoutTitlePark, AFailedTitleParkLoadEndsInTheLoadFailureState)
+{
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Status().state == kTarnelStateScenarioLoadFailed; }));
+    EXPECT_EQ(Status().result, kTarnelResultLoadNotStarted);
+    EXPECT_EQ(Tarnel().GetMode(), kTarnelModeLoadTitlePark);
+    // The park the start-up made plays instead, when asked.
+    g_pGameManager->ContinueCurrentPark();
+    ASSERT_TRUE(RunUntilState(kTarnelStateParkGame));
+}

@@ -1,0 +1,259 @@
+// The HUD manager: its parts, the input order, the facade's start-up and
+// file states, the UI scale shortcuts and the relayout.
+#include "hud_test_env.h"
+#include "Shared/BrannicEngine2/Audio/SoundManager.h"
+#include "hud/HudEditor.h"
+#include "hud/HudEventManager.h"
+#include "hud/HudFrontend.h"
+#include "hud/HudGame.h"
+#include "hud/HudHelp.h"
+#include "hud/HudLoadSaveScreen.h"
+#include "hud/HudShortcuts.h"
+#include "hud/HudTemplates.h"
+#include "recording_layout.h"
+
+namespace {
+constexpr int kAnyType = 90;
+
+class HudManagerTest : public HudTest {
+protected:
+    RecordingLayout* Screen(bool window = true)
+    {
+        return static_cast<RecordingLayout*>(layouts().AdoptLayout(new RecordingLayout(window), kAnyType, false));
+    }
+    void State(int state, uint32_t request = 0)
+    {
+        game->GetStatus()->state = static_cast<uint8_t>(state);
+        game->GetStartupRequest()->type = request;
+        hud->OnStartupState();
+    }
+    bool Huds(bool inGame, bool frontend, bool editor)
+    {
+        return (hud->GetGameHud() != nullptr) == inGame && (hud->GetFrontend() != nullptr) == frontend &&
+               (hud->GetEditorHud() != nullptr) == editor;
+    }
+};
+} // namespace
+
+TEST_F(HudManagerTest, ThePartsExistAndTheWidgetClassesAreRegistered)
+{
+    EXPECT_EQ(g_pHudManager, hud.get());
+    EXPECT_NE(g_pHudEventManager, nullptr);
+    EXPECT_NE(g_pHudResourceManager, nullptr);
+    EXPECT_NE(g_pHudTemplates, nullptr);
+    EXPECT_NE(g_pHudLayoutManager, nullptr);
+    EXPECT_NE(g_pHudHelp, nullptr);
+    EXPECT_NE(g_pSoundManager, nullptr);
+    EXPECT_TRUE(Huds(false, false, false));
+    EXPECT_NE(gui().SpawnObject(kGUITypeFaceListView, 0), nullptr);
+    EXPECT_NE(gui().SpawnObject(kGUITypeCustomDraw, 0), nullptr);
+    hud.reset();
+    EXPECT_EQ(g_pHudManager, nullptr);
+    EXPECT_EQ(g_pHudLayoutManager, nullptr);
+    EXPECT_EQ(g_pSoundManager, sound.get());   // the application's: the HUD used it
+}
+
+// A touch that begins on a screen reaches no HUD object; its move and end do.
+TEST_F(HudManagerTest, ATouchBegunOnAScreenSkipsTheHudObjects)
+{
+    hud->ShowInGameHud();
+    RecordingLayout* screen = Screen();
+    Frame();
+    const int onScreen = Touch(200.0f, 100.0f);
+    EXPECT_FALSE(hud->GetGameHud()->IsPressed());
+    EXPECT_EQ(screen->calls, (std::vector<std::string>{"began"}));
+    Lift(onScreen);
+    const int onPark = Touch(20.0f, 20.0f);
+    EXPECT_TRUE(hud->GetGameHud()->IsPressed());
+    // A second finger on the screen that then moves far: the move reaches
+    // the in-game HUD, which stops its press.
+    const int second = Touch(200.0f, 100.0f);
+    MoveTouch(second, 400.0f, 300.0f);
+    EXPECT_FALSE(hud->GetGameHud()->IsPressed());
+    EXPECT_FLOAT_EQ(hud->GetLastTouchPosition().x, 400.0f);
+    Lift(second);
+    Lift(onPark);
+}
+
+TEST_F(HudManagerTest, TwoFingersOutsideTheScreensTimeAPress)
+{
+    Screen();
+    Frame();
+    const int first = Touch(20.0f, 20.0f);
+    EXPECT_FALSE(hud->IsMultiTouchHeld());
+    const int second = Touch(40.0f, 20.0f);
+    EXPECT_TRUE(hud->IsMultiTouchHeld());
+    Frames(3, 0.1f);
+    EXPECT_NEAR(hud->GetPressTime(), 0.3f, 1e-5f);
+    MoveTouch(second, 40.5f, 20.0f);   // within one GUI unit: the press goes on
+    EXPECT_TRUE(hud->IsMultiTouchHeld());
+    MoveTouch(second, 45.0f, 20.0f);
+    EXPECT_FALSE(hud->IsMultiTouchHeld());
+    EXPECT_FLOAT_EQ(hud->GetPressTime(), 0.0f);
+    Lift(second);
+    Lift(first);
+    // Two fingers on a screen do not.
+    const int a = Touch(200.0f, 100.0f);
+    const int b = Touch(210.0f, 100.0f);
+    EXPECT_FALSE(hud->IsMultiTouchHeld());
+    Lift(b);
+    Lift(a);
+}
+
+TEST_F(HudManagerTest, TheUIScaleShortcutsStopAtTwoAndFour)
+{
+    game->SetKeyBinding(kShortcutUIScaleDown, 0x4055);
+    game->SetKeyBinding(kShortcutUIScaleUp, 0x8055);
+    engine->GetConfig()->fUIScale = 2.05f;
+    engine->keys = {kEngineKeyControl};
+    hud->OnKeyDown(85, 0);
+    EXPECT_FLOAT_EQ(engine->GetConfig()->fUIScale, 2.0f);
+    engine->GetConfig()->fUIScale = 3.95f;
+    engine->keys = {kEngineKeyShift};
+    hud->OnKeyDown(85, 0);
+    EXPECT_FLOAT_EQ(engine->GetConfig()->fUIScale, 4.0f);
+    EXPECT_EQ(hud->GetScreenWidth(), 480);   // the relayout ran
+    engine->keys = {};
+    engine->GetConfig()->fUIScale = 3.0f;
+    hud->OnKeyDown(85, 0);   // no modifier held: neither binding matches
+    EXPECT_FLOAT_EQ(engine->GetConfig()->fUIScale, 3.0f);
+}
+
+TEST_F(HudManagerTest, KeysGoToTheScreensFirst)
+{
+    RecordingLayout* screen = Screen();
+    hud->OnKeyDown(65, 0);
+    hud->OnScrollWheel(0.0f, 1.0f);
+    hud->OnSecondaryButtonDown();
+    EXPECT_EQ(screen->calls.front(), "key 65");
+    EXPECT_EQ(screen->calls.back(), "secondary");
+}
+
+TEST_F(HudManagerTest, StartupFinishedShowsTheHudOfTheRequest)
+{
+    struct Case {
+        uint32_t request;
+        bool inGame, frontend, editor;
+    };
+    const Case cases[] = {
+        {0, false, true, false}, {1, true, false, false}, {4, true, false, false},
+        {5, false, false, true}, {8, false, false, true}, {9, false, false, false},
+    };
+    for (const Case& c : cases) {
+        hud->ShowInGameHud();
+        hud->ShowEditorHud();
+        log.Clear();
+        State(2, c.request);
+        EXPECT_TRUE(Huds(c.inGame, c.frontend, c.editor)) << c.request;
+        EXPECT_EQ(log.Count("Unknown startup state"), c.request == 9 ? 1 : 0);
+    }
+}
+
+// A load that fails goes back to the title park, the editor HUD too, and the
+// error is shown once the title park has loaded.
+TEST_F(HudManagerTest, AFailedLoadReturnsToTheTitleParkAndTellsWhy)
+{
+    for (int failed : {20, 21}) {
+        hud->ShowEditorHud();
+        hud->ShowInGameHud();
+        game->GetStatus()->result = -3;
+        State(failed);
+        EXPECT_TRUE(Huds(false, false, false)) << failed;
+        EXPECT_EQ(game->GetStatus()->state, 9);   // the title park is asked for
+        log.Clear();
+        State(18);
+        EXPECT_TRUE(Huds(false, true, false));
+        EXPECT_EQ(log.Count("Unknown Layout type 9"), 1);   // the dialog (no dialog screen yet)
+        EXPECT_EQ(g_pHudEventManager->GetSlot(0).type, kSystemEventBackToFrontend);
+        Frame();
+        log.Clear();
+        State(18);   // shown once
+        EXPECT_EQ(log.Count("Unknown Layout type 9"), 0);
+        Frame();
+    }
+}
+
+TEST_F(HudManagerTest, AQuickSaveThatFailsLoadsTheRequestsParkOrTheTitlePark)
+{
+    std::snprintf(game->GetStartupRequest()->fileName, 256, "%s", "auto.qds");
+    game->GetStartupRequest()->location = 1;
+    State(23, 3);
+    EXPECT_EQ(game->GetStatus()->state, 11);
+    EXPECT_EQ(game->loaded, "auto.qds");
+    EXPECT_EQ(game->loadedLocation, 1);
+    EXPECT_FALSE(g_pHudResourceManager->GetBusyScreen()->IsResumingCaptionOff());
+    State(23, 6);
+    EXPECT_EQ(game->GetStatus()->state, 9);
+    EXPECT_TRUE(g_pHudResourceManager->GetBusyScreen()->IsResumingCaptionOff());
+}
+
+TEST_F(HudManagerTest, ASaveThatEndsWellOrBadlyGivesTheScreensTheirInputBack)
+{
+    for (int state : {19, 22}) {
+        RecordingLayout* screen = Screen();
+        layouts().SetAllInputEnabled(false);
+        g_pHudResourceManager->ShowSavingIndicator();
+        log.Clear();
+        State(state);
+        EXPECT_TRUE(screen->IsActive()) << state;
+        EXPECT_EQ(log.Count("Unknown Layout type 9"), state == 22 ? 1 : 0);   // the error's dialog
+        Frame();
+        EXPECT_EQ(g_pHudResourceManager->GetBusyScreen(), nullptr) << state;
+    }
+}
+
+TEST_F(HudManagerTest, StartingAndLeavingGamesSwitchesTheHuds)
+{
+    hud->ShowFrontend();
+    hud->StartScenario("Quarnby Common", 0);
+    EXPECT_TRUE(Huds(true, false, false));
+    EXPECT_TRUE(hud->GetShowParkInfoOnStart());
+    EXPECT_EQ(game->GetStatus()->state, 10);
+    hud->ReturnToFrontend();
+    EXPECT_TRUE(Huds(false, true, false));
+    EXPECT_EQ(game->GetStatus()->state, 9);
+    hud->StartEditorModeA();
+    EXPECT_TRUE(Huds(false, false, true));
+    hud->ReturnToFrontend();
+    EXPECT_TRUE(Huds(false, true, false));
+    hud->ReturnToFrontend();   // no game or editor to leave: the front end stays as it is
+    EXPECT_TRUE(Huds(false, true, false));
+}
+
+TEST_F(HudManagerTest, TheRelayoutTellsEveryScreen)
+{
+    RecordingLayout* screen = Screen();
+    hud->OnResize(800, 600);
+    EXPECT_EQ(screen->resizes, 1);
+    EXPECT_EQ(hud->GetScreenWidth(), 800);
+    EXPECT_EQ(hud->GetScreenHeight(), 600);
+}
+
+TEST_F(HudManagerTest, TheDebugPanelComesAndGoesWithF12)
+{
+    hud->OnKeyDown(kKeyDebugPanel, 0);
+    ASSERT_NE(layouts().FindType(kLayoutDebug), nullptr);
+    EXPECT_EQ(hud->GetDebugLayout(), layouts().FindType(kLayoutDebug));
+    hud->SetDebugValue(2, 77);
+    EXPECT_EQ(hud->GetDebugValue(2), 77);
+    hud->OnKeyDown(kKeyDebugPanel, 0);
+    Frame();
+    EXPECT_EQ(layouts().FindType(kLayoutDebug), nullptr);
+    EXPECT_EQ(hud->GetDebugLayout(), nullptr);
+    hud->SetDebugValue(2, 5);   // nothing without a panel
+    EXPECT_EQ(hud->GetDebugValue(2), 0);
+}
+
+// The HUD starts in the touch interface; once the options are read the
+// game's choice holds: the pointer interface unless the touch screen is on.
+TEST_F(HudManagerTest, TheInputStyleFollowsTheOptionOnceTheStartUpEnds)
+{
+    EXPECT_TRUE(hud->IsTouchUI());
+    game->SetTouchScreenUIOn(false);
+    State(2, 0);
+    EXPECT_FALSE(hud->IsTouchUI());
+    EXPECT_TRUE(hud->GetPointerSwitch(kPointerHover));
+    game->SetTouchScreenUIOn(true);
+    State(2, 0);
+    EXPECT_TRUE(hud->IsTouchUI());
+}

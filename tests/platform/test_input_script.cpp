@@ -1,0 +1,58 @@
+// The window's input script: steps by frame, keys and clicks in two steps,
+// pictures, and clear refusals of what it cannot read.
+#include <gtest/gtest.h>
+
+#include "platform/linux/LinuxInputScript.h"
+
+namespace {
+std::vector<LinuxInputStep> Parse(const std::string& text)
+{
+    std::vector<LinuxInputStep> steps;
+    std::string error;
+    EXPECT_TRUE(LinuxInputScriptParse(text, steps, error)) << error;
+    return steps;
+}
+
+std::string Refusal(const std::string& text)
+{
+    std::vector<LinuxInputStep> steps;
+    std::string error;
+    EXPECT_FALSE(LinuxInputScriptParse(text, steps, error)) << text;
+    return error;
+}
+} // namespace
+
+TEST(InputScript, StepsInFrameOrder)
+{
+    const auto steps = Parse("# a comment\n\n20 click 10 20.5\n5 key F12\r\n30 shot pictures/one.png\n"
+                             "7 keydown Left Shift\n40 wheel -2\n41 move 3 4\n");
+    ASSERT_EQ(steps.size(), 8u);
+    EXPECT_EQ(steps[0].frame, 5);
+    EXPECT_EQ(steps[0].kind, LinuxInputKind::KeyDown);
+    EXPECT_EQ(steps[0].text, "F12");
+    EXPECT_EQ(steps[1].frame, 6);
+    EXPECT_EQ(steps[1].kind, LinuxInputKind::KeyUp);
+    EXPECT_EQ(steps[2].text, "Left Shift");
+    EXPECT_EQ(steps[3].kind, LinuxInputKind::ButtonDown);
+    EXPECT_FLOAT_EQ(steps[3].y, 20.5f);
+    EXPECT_EQ(steps[4].kind, LinuxInputKind::ButtonUp);
+    EXPECT_EQ(steps[4].frame, 21);
+    EXPECT_EQ(steps[5].kind, LinuxInputKind::Shot);
+    EXPECT_EQ(steps[5].text, "pictures/one.png");
+    EXPECT_EQ(steps[6].steps, -2);
+    EXPECT_EQ(steps[7].kind, LinuxInputKind::Move);
+    EXPECT_EQ(Parse("1 rightclick 0 0")[0].button, 3);
+}
+
+TEST(InputScript, RefusalsNameTheLine)
+{
+    EXPECT_EQ(Refusal("1 key A\n0 key A"), "line 2: expected \"FRAME COMMAND\" with a frame from 1");
+    EXPECT_EQ(Refusal("3 jump 1 2"), "line 1: unknown command \"jump\"");
+    EXPECT_EQ(Refusal("3 key F13"), "line 1: unknown key \"F13\"");
+    EXPECT_EQ(Refusal("3 key"), "line 1: unknown key \"\"");
+    EXPECT_EQ(Refusal("3 click 1"), "line 1: expected a position X Y");
+    EXPECT_EQ(Refusal("3 click nan 1"), "line 1: expected a position X Y");
+    EXPECT_EQ(Refusal("3 wheel 0"), "line 1: expected wheel steps from -100 to 100, not 0");
+    EXPECT_EQ(Refusal("3 shot"), "line 1: expected a picture's file name");
+    EXPECT_EQ(Refusal("x key A"), "line 1: expected \"FRAME COMMAND\" with a frame from 1");
+}
