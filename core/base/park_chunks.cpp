@@ -164,18 +164,30 @@ size_t RunLengthEncode(const uint8_t* data, size_t length, uint8_t* out, size_t 
     return o;
 }
 
-bool RunLengthDecode(const uint8_t* in, size_t length, uint8_t* out, size_t capacity, size_t* decoded)
+namespace {
+// Decodes run-length records in one pass: BadRuns when a record runs past
+// the input (wherever it lies), else TooLong when the output would pass
+// capacity (nothing is written past it; the records are walked on to tell
+// the two apart), else None. A null out only counts.
+//
+// Out of line: the fuzz build leaves this loop without coverage
+// instrumentation (tests/fuzz/coverage_ignore.txt), where a park's large
+// chunk made it most of a load's time; a copy inlined elsewhere would get it.
+[[gnu::noinline]] ParkChunkError RunLengthRecords(const uint8_t* in, size_t length, uint8_t* out, size_t capacity,
+                                                  size_t* decoded)
 {
     size_t i = 0;
     size_t o = 0;
+    bool fits = true;
     while (i < length) {
         const int8_t control = static_cast<int8_t>(in[i++]);
         const bool literal = control >= 0;
         const size_t count = literal ? static_cast<size_t>(control) + 1 : static_cast<size_t>(1 - control);
         const size_t stored = literal ? count : 1;
-        if (stored > length - i || count > capacity - o)
-            return false;
-        if (out != nullptr) {
+        if (stored > length - i)
+            return ParkChunkError::BadRuns;
+        fits = fits && count <= capacity - o;
+        if (fits && out != nullptr) {
             if (literal)
                 std::memcpy(out + o, in + i, count);
             else
@@ -184,8 +196,16 @@ bool RunLengthDecode(const uint8_t* in, size_t length, uint8_t* out, size_t capa
         i += stored;
         o += count;
     }
+    if (!fits)
+        return ParkChunkError::TooLong;
     *decoded = o;
-    return true;
+    return ParkChunkError::None;
+}
+} // namespace
+
+bool RunLengthDecode(const uint8_t* in, size_t length, uint8_t* out, size_t capacity, size_t* decoded)
+{
+    return RunLengthRecords(in, length, out, capacity, decoded) == ParkChunkError::None;
 }
 
 namespace {
@@ -374,19 +394,19 @@ uint32_t ParkChunkRead(CoreFileStream* stream, void* buffer, uint32_t capacity)
                 : length > INT32_MAX || FileRead(fs, stream, static_cast<int32_t>(length), work.Data()) != static_cast<int32_t>(length))
         return ReadFailed(ParkChunkError::ShortData, "chunk data cut short");
 
-    // A counting pass tells records running past the stored data apart from
-    // output that would not fit: first, for the codes' buffer; after a
-    // failed decode, for its reason.
-    size_t size = 0;
-    const auto runsFit = [&] { return RunLengthDecode(stored, length, nullptr, SIZE_MAX, &size); };
     size_t decoded = 0;
     if (encoding == ParkChunkRunLength) {
-        if (!RunLengthDecode(stored, length, out, capacity, &decoded))
-            return runsFit() ? ReadFailed(ParkChunkError::TooLong, "chunk larger than its buffer")
-                             : ReadFailed(ParkChunkError::BadRuns, "run-length record past the chunk's end");
+        const ParkChunkError error = RunLengthRecords(stored, length, out, capacity, &decoded);
+        if (error == ParkChunkError::BadRuns)
+            return ReadFailed(error, "run-length record past the chunk's end");
+        if (error != ParkChunkError::None)
+            return ReadFailed(error, "chunk larger than its buffer");
     } else if (!RunLengthBackReferenceDecode(stored, length, out, capacity, &decoded)) {
-        // The codes apart, for the fault's reason.
-        if (!runsFit())
+        // The codes apart, for the fault's reason: a counting pass tells
+        // records running past the stored data apart from output that would
+        // not fit, and sizes the codes' buffer.
+        size_t size = 0;
+        if (!RunLengthDecode(stored, length, nullptr, SIZE_MAX, &size))
             return ReadFailed(ParkChunkError::BadRuns, "run-length record past the chunk's end");
         // Every code gives at least one byte for at most two, so more than
         // twice the capacity can never fit.

@@ -316,6 +316,8 @@ TEST_F(ParkChunkTest, DamagedChunksGiveErrorsAndNeverWritePastTheBuffer)
         {"literal run past the data", Chunk(ParkChunkRunLength, {5, 'a', 'b'}), 64, ParkChunkError::BadRuns},
         {"repeat without its byte", Chunk(ParkChunkRunLength, {0, 'a', 0xF0}), 64, ParkChunkError::BadRuns},
         {"repeat past the buffer", Chunk(ParkChunkRunLength, {241, 1}), 8, ParkChunkError::TooLong},
+        {"past the buffer, then whole records", Chunk(ParkChunkRunLength, {241, 1, 1, 'a', 'b'}), 8, ParkChunkError::TooLong},
+        {"past the buffer, then a record past the data", Chunk(ParkChunkRunLength, {241, 1, 5, 'a'}), 8, ParkChunkError::BadRuns},
         {"reference before the start", Chunk(ParkChunkRunLengthBackRef, {0, 249}), 64, ParkChunkError::BadReference},
         {"reference 32 back after 1 byte", Chunk(ParkChunkRunLengthBackRef, {2, 255, 1, 0}), 64, ParkChunkError::BadReference},
         {"lone 255", Chunk(ParkChunkRunLengthBackRef, {0, 255}), 64, ParkChunkError::BadReference},
