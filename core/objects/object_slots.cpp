@@ -7,7 +7,9 @@
 //   4. Park files
 #include "core/objects/object_slots.h"
 
+#include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
@@ -39,10 +41,14 @@ uint32_t s_aSlotImageCount[kObjectSlotTotal];
 ObjectHeader s_aObjectList[kObjectSlotTotal];
 int s_iObjectListCursor = kObjectSlotTotal;
 
+// An empty element is all zero bytes: the range is cleared in one piece, not
+// an element at a time (a reset clears over 30,000 of them).
+static_assert(std::is_trivially_copyable_v<SpriteElement>);
 void ClearImages(uint32_t first, uint32_t end)
 {
-    for (uint32_t id = first; id < end && id < kSpriteTableSize; id++)
-        g_aSpriteElements[id] = SpriteElement{};
+    end = std::min(end, kSpriteTableSize);
+    if (first < end)
+        std::memset(static_cast<void*>(&g_aSpriteElements[first]), 0, (end - first) * sizeof(SpriteElement));
 }
 
 void FreeBlock(uint8_t*& block)
