@@ -60,13 +60,27 @@ struct FuzzFolders {
     std::filesystem::path docs;
 };
 
-// Makes "quarnby-fuzz-<name>-<pid>" below the temporary folder, with "data"
+// Where the targets' folders go: $TMPDIR when set, else the memory file
+// system where there is one, else the temporary folder. The targets that
+// hand their input to a reader as a file write one every run, and on a disk
+// they waited on it for nearly all of their time.
+inline std::filesystem::path FuzzTemporaryFolder()
+{
+    const char* chosen = std::getenv("TMPDIR");
+    std::error_code error;
+    if ((chosen == nullptr || *chosen == '\0') && std::filesystem::is_directory("/dev/shm", error)
+        && access("/dev/shm", W_OK) == 0)
+        return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
+// Makes "quarnby-fuzz-<name>-<pid>" below FuzzTemporaryFolder(), with "data"
 // and "docs" below it when apart, else one folder for both. Call once per
 // process; the folder goes at exit.
 inline FuzzFolders FuzzFoldersMake(const char* name, bool apart = false)
 {
     const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("quarnby-fuzz-" + std::string(name) + "-" + std::to_string(getpid()));
+        FuzzTemporaryFolder() / ("quarnby-fuzz-" + std::string(name) + "-" + std::to_string(getpid()));
     FuzzRootFolder() = root;
     std::atexit(FuzzRemoveRootFolder);
     const FuzzFolders folders = apart ? FuzzFolders{root / "data", root / "docs"} : FuzzFolders{root, root};
