@@ -454,9 +454,9 @@ std::string Differences(const std::vector<uint8_t>& expected)
 }
 } // namespace
 
-// A park saved and loaded runs on as the park would have run unsaved: the
-// whole state block after the same frames is the same, but for the two
-// fields the save writes and no tick reads (the scrambled copy of the cash,
+// A park saved and loaded runs on as the park would have run unsaved, and so
+// does the park that was saved: the whole state block after the same frames
+// is the same, but for the fields the save writes and no tick reads (the scrambled copy of the cash,
 // the main view's place and the stations' counts of persons queuing or
 // leaving). The frames are the game's, at the top speed. A load in the same
 // process keeps the part of a tick already due; a fresh process starts
@@ -466,20 +466,27 @@ TEST_F(ParkBuildTest, ASavedAndLoadedParkRunsOnAsIfNeverSaved)
 {
     constexpr int kFramesAfter = 1500;
     static_assert(kFramesAfter % 3 == 0);
+    // What follows the save: a load in this process, a load by a fresh
+    // process, or none (the saved park itself runs on, which a save must not change).
+    enum class Then { LoadHere, LoadFresh, RunOn };
     struct Case {
-        int frames;      // saved after these
-        bool fresh;      // loaded by a fresh process
+        int frames;        // saved after these
+        Then then;
         bool sweptAndLeft; // by then handymen swept litter and guests went home
     };
     const Case cases[] = {
-        {1, false, false},
-        {600, true, false},
-        {2001, false, false},
-        {4500, true, true},
-        {4501, false, true},
-        {4502, true, true},
-        {6000, true, true},
-        {12000, true, true},
+        {1, Then::LoadHere, false},
+        {600, Then::LoadFresh, false},
+        {2001, Then::LoadHere, false},
+        {4500, Then::LoadFresh, true},
+        {4501, Then::LoadHere, true},
+        {4501, Then::RunOn, true},
+        {4502, Then::LoadFresh, true},
+        {6000, Then::LoadFresh, true},
+        {12000, Then::LoadFresh, true},
+    };
+    const auto said = [](Then then) {
+        return then == Then::LoadFresh ? ", loaded by a fresh process: " : then == Then::RunOn ? ", not loaded: " : ": ";
     };
     const auto enter = [] {
         EXPECT_TRUE(Enter("title"));
@@ -504,19 +511,21 @@ TEST_F(ParkBuildTest, ASavedAndLoadedParkRunsOnAsIfNeverSaved)
         enter();
         RunFrames(c.frames);
         ASSERT_TRUE(Save("split.sv6")) << c.frames;
-        if (c.fresh) {
+        if (c.then == Then::LoadFresh) {
             const std::vector<uint8_t> block = FreshProcessBlock("saved", saved, kFramesAfter);
             ASSERT_EQ(block.size(), sizeof(ParkState)) << c.frames;
             std::memcpy(&g_ParkState, block.data(), block.size());
-        } else {
+        } else if (c.then == Then::LoadHere) {
             BeforeLoadSavedPark();
             ASSERT_TRUE(Load("split.sv6", CoreFolderDocuments, false)) << c.frames;
             SavedParkContinue();
             RunFrames(kFramesAfter);
+        } else {
+            RunFrames(kFramesAfter);
         }
         TakeFieldsNoTickReads(straight);
         EXPECT_EQ(FirstDifference(straight), straight.size())
-            << "saved after " << c.frames << " frames" << (c.fresh ? ", loaded by a fresh process: " : ": ")
+            << "saved after " << c.frames << " frames" << said(c.then)
             << Differences(straight);
     }
 }
