@@ -7,9 +7,7 @@
 //   4. Park files
 #include "core/objects/object_slots.h"
 
-#include <algorithm>
 #include <cstring>
-#include <type_traits>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
@@ -40,16 +38,6 @@ uint32_t s_aSlotImageCount[kObjectSlotTotal];
 
 ObjectHeader s_aObjectList[kObjectSlotTotal];
 int s_iObjectListCursor = kObjectSlotTotal;
-
-// An empty element is all zero bytes: the range is cleared in one piece, not
-// an element at a time (a reset clears over 30,000 of them).
-static_assert(std::is_trivially_copyable_v<SpriteElement>);
-void ClearImages(uint32_t first, uint32_t end)
-{
-    end = std::min(end, kSpriteTableSize);
-    if (first < end)
-        std::memset(static_cast<void*>(&g_aSpriteElements[first]), 0, (end - first) * sizeof(SpriteElement));
-}
 
 void FreeBlock(uint8_t*& block)
 {
@@ -188,7 +176,7 @@ void ObjectTypePaintPreview(uint8_t* data, uint32_t length, int type, int x, int
 void ObjectsReset()
 {
     // Images of an earlier run would point into freed data.
-    ClearImages(kSpritePreviewImageBase, g_ObjectLoad.imageHighWater);
+    SpriteTableImagesClear(kSpritePreviewImageBase, g_ObjectLoad.imageHighWater);
     std::memset(g_aObjectSlots, 0, sizeof g_aObjectSlots);
     std::memset(g_apObjectData, 0, sizeof g_apObjectData);
     std::memset(g_aObjectUsage, 0, sizeof g_aObjectUsage);
@@ -203,7 +191,7 @@ void ObjectsReloadAll()
 {
     RideObjectListsReset();
     // Ids past the new end would still point at images of objects since unloaded.
-    ClearImages(kSpriteObjectImageBase, g_ObjectLoad.imageHighWater);
+    SpriteTableImagesClear(kSpriteObjectImageBase, g_ObjectLoad.imageHighWater);
     g_ObjectLoad.imageHighWater = kSpriteObjectImageBase;
     g_ObjectLoad.imageCounter = kSpriteObjectImageBase;
     g_ObjectLoad.imageLimit = kSpriteTableSize;
@@ -224,7 +212,7 @@ void ObjectSlotUnload(int type, int slot)
     if (g_apObjectData[index] == nullptr)
         return;
     ObjectTypeUnload(g_apObjectData[index], g_aObjectSlots[index].length, type, slot);
-    ClearImages(s_aSlotImageFirst[index], s_aSlotImageFirst[index] + s_aSlotImageCount[index]);
+    SpriteTableImagesClear(s_aSlotImageFirst[index], s_aSlotImageFirst[index] + s_aSlotImageCount[index]);
     s_aSlotImageCount[index] = 0;
     if (type == kObjectTypeSceneryGroup)
         FreeBlock(s_apSceneryGroupCopy[slot]);
