@@ -2,10 +2,12 @@
 // object files.
 #include "draw/sprite_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
@@ -303,9 +305,13 @@ void SpriteTableImagesPlace(const uint8_t* entries, const uint8_t* imageData, ui
     s_uSpriteObjectGeneration++;
 }
 
+// An empty element is all zero bytes: the range is cleared in one piece, not
+// an element at a time (an object reset clears over 30,000 of them).
+static_assert(std::is_trivially_copyable_v<SpriteElement>);
 void SpriteTableImagesClear(uint32_t first, uint32_t end)
 {
-    for (uint32_t id = first; id < end && id < kSpriteTableSize; id++)
-        g_aSpriteElements[id] = SpriteElement{};
+    end = std::min(end, kSpriteTableSize);
+    if (first < end)
+        std::memset(static_cast<void*>(&g_aSpriteElements[first]), 0, (end - first) * sizeof(SpriteElement));
     s_uSpriteObjectGeneration++;
 }
