@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/base/draw_seam.h"
 #include "core/view/image_set.h"
@@ -35,6 +36,8 @@ extern SpriteElement g_aSpriteElements[kSpriteTableSize];
 int SpriteFileLoad();
 // The same for a given path (tools and tests).
 int SpriteFileLoadFrom(const char* path);
+// The same for a file's bytes already in memory (what: its name for the log).
+int SpriteFileLoadBytes(std::vector<uint8_t> bytes, const char* what);
 // Frees the loaded sprite file and empties its ids.
 void SpriteFileUnload();
 // Whether p points into the pixels of the loaded sprite file, and a number

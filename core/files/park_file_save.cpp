@@ -355,7 +355,6 @@ bool StepPrepare()
             ResearchReset(0);
     }
     ParkFilePrepareState();
-    EntitySpatialRebuild();
     g_ParkState.park.scrambledCash = ParkCashScramble(g_iParkCash);
 
     s_Save.entities15000 = NeedsAllEntities();
@@ -475,18 +474,15 @@ constexpr SaveStepFunction kGameSteps[kSaveStepsGame] = {
     StepPrepare, StepHeader, StepObjects, StepHead, StepElements, StepLast,
 };
 
-// Flushes and closes the temporary file and gives it the target's name.
+// Gives the written temporary file the target's name, on the disk before
+// the old file goes.
 bool CloseAndReplace()
 {
     CoreFileStream* stream = g_ParkFile.stream;
-    bool ok = stream->file != nullptr && std::fflush(stream->file) == 0 && std::ferror(stream->file) == 0;
-    FileClose(g_pCoreFileSystem, stream);
     g_ParkFile.stream = nullptr;
     g_ParkChunk.stream = nullptr;
-    if (!ok)
-        return false;
-    if (FileRename(g_pCoreFileSystem, s_Save.temp, s_Save.target, s_Save.folder) != 0) {
-        DebugLog("ParkFile: could not rename %s to %s", s_Save.temp, s_Save.target);
+    if (FileCloseAndReplace(g_pCoreFileSystem, stream, true, s_Save.temp, s_Save.target, s_Save.folder, true) != 0) {
+        DebugLog("ParkFile: could not write %s", s_Save.target);
         return false;
     }
     return true;

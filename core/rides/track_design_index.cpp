@@ -98,12 +98,7 @@ bool WriteIndexFile(const std::vector<uint8_t>& bytes)
         return false;
     const int32_t length = static_cast<int32_t>(bytes.size());
     const bool written = FileWrite(fs, stream, length, bytes.data()) == length;
-    FileClose(fs, stream);
-    if (!written || FileRename(fs, kIndexTempName, kIndexFileName, CoreFolderDocuments) != 0) {
-        FileDelete(fs, kIndexTempName, CoreFolderDocuments);
-        return false;
-    }
-    return true;
+    return FileCloseAndReplace(fs, stream, written, kIndexTempName, kIndexFileName, CoreFolderDocuments, false) == 0;
 }
 
 // ---- 2. Rebuilding --------------------------------------------------------------------------

@@ -77,7 +77,7 @@ void StartOfPlay()
 
 void EntitiesRebound()
 {
-    EntitySpatialRebuild();
+    EntitySpatialRestore();
     EntityRehashAll();
 }
 

@@ -631,9 +631,6 @@ bool TrackIsFlatRide(const MapElement& track)
 
 namespace {
 
-int32_t s_iSweepX = 0;
-int32_t s_iSweepY = 0;
-
 MapElement* PlainFlatPathOn(int32_t x, int32_t y, int base)
 {
     return MapTileFind(x, y, [base](const MapElement& e) { return PathIsPlainFlat(e) && e.baseHeight == base; });
@@ -688,22 +685,19 @@ void UpdateWideFlag(MapElement& path, int32_t x, int32_t y)
 
 void PathWideFlagsSweepReset()
 {
-    s_iSweepX = 0;
-    s_iSweepY = 0;
+    g_uPathSweepCursor = 0;
 }
 
 void PathWideFlagsSweep()
 {
     if ((g_bScreenMode & (kScreenModeTrackDesigner | kScreenModeTrackDesignsManager)) != 0)
         return;
+    // Row by row (x first), the cursor saved with the park so that a loaded
+    // park's flags change on the ticks the saved one's would.
     for (int i = 0; i < 128; ++i) {
-        PathUpdateWideFlags(s_iSweepX, s_iSweepY);
-        if (s_iSweepX >= 8160) {
-            s_iSweepX = 0;
-            s_iSweepY = s_iSweepY >= 8160 ? 0 : s_iSweepY + kMapTileUnits;
-        } else {
-            s_iSweepX += kMapTileUnits;
-        }
+        const uint16_t tile = g_uPathSweepCursor;
+        PathUpdateWideFlags((tile & 0xFF) * kMapTileUnits, (tile >> 8) * kMapTileUnits);
+        g_uPathSweepCursor = static_cast<uint16_t>(tile + 1);
     }
 }
 

@@ -4,6 +4,7 @@
 // view (none in a run without GL: drawing then does nothing).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,9 +24,17 @@ BEConfig LinuxLaunchConfig();
 // The language index of a locale name as the environment gives it
 // ("en_GB.UTF-8"): 2 US, 3 UK, 4 FR, 5 IT, 6 DE, 7 ES, 8 NL; 2 for any other.
 int LinuxLanguageFromLocale(const char* locale);
+// The device's identifier from the file at path ("device.id" of the
+// documents): its first line when that is an id, else a new id written in its
+// place, the damaged file kept as "<path>.damaged".
+std::string LinuxDeviceIdFromFile(const std::string& path);
 // The graphics level of a device name ("x86_64", "iPhone9,1"): 5 for a
 // name of one part; -1 when there is no name.
 int LinuxGfxLevelFromDeviceName(const char* name);
+
+// The longest side of an image the platform's decoder takes: no texture is
+// larger, and a header's claim past it is never allocated.
+constexpr uint32_t kPlatformImageSideMax = 8192;
 
 class BrannicEngineLinux : public BrannicEngine {
 public:
@@ -75,7 +84,7 @@ public:
     void SetPicturesFolder(std::string folder) { m_sPicturesFolder = std::move(folder); }
 
     // The images the engine's own PNG reader leaves (sides other than 64 to
-    // 2,048 in powers of two): any PNG, as RGBA.
+    // 2,048 in powers of two): any PNG of sides up to kPlatformImageSideMax, as RGBA.
     bool LoadPlatformImage(const char* path, BEPlatformImage& out) override;
 
     // User data: a key/value file in the documents folder, replaced whole on
