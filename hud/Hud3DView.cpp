@@ -8,6 +8,7 @@
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "hud/GameManager.h"
+#include "hud/HudFormat.h"
 #include "hud/HudFloatingInfo.h"
 #include "hud/HudGame.h"
 #include "hud/HudLayoutManager.h"
@@ -19,6 +20,7 @@ Hud3DView* g_pHud3DView = nullptr;
 
 namespace {
 constexpr int kMainView = 0;
+constexpr float kRefusalSeconds = 2.0f;    // a refused removal's reason stays this long
 
 // 1 positive, 0 negative, 2 zero: how the fling compares a component with its start sign.
 int SignOf(float value)
@@ -325,6 +327,23 @@ void Hud3DView::ScrollWithKeys()
 void Hud3DView::DrawOverlays()
 {
     m_pTrails->Draw();
+}
+
+void Hud3DView::RemoveThing(const ThingRecord& thing, const Vector2& pointer)
+{
+    if (g_pGameManager == nullptr || g_pHudManager == nullptr)
+        return;
+    const ObjectCommandResult* result = g_pGameManager->RunObjectCommand(thing, 0);
+    if (result == nullptr)
+        return;
+    if (result->status == kObjectCommandFailed) {
+        char text[kHudTextBufferSize];
+        GetGameErrorText(text, sizeof text, result->errorCode, result->errorText);
+        g_pHudManager->SetLastTouchPosition(pointer);
+        g_pHudManager->ShowWarning(text, kRefusalSeconds);
+        return;
+    }
+    ShowFloatingCost(result->cost, result->x, result->y, result->z);
 }
 
 void Hud3DView::ShowFloatingCost(int32_t amount, int32_t x, int32_t y, int32_t z)

@@ -8,12 +8,14 @@
 // Every view change goes to the main view (index 0) through the facade.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "Shared/BrannicEngine2/IExternalObject.h"
 
 class HudFloatingInfo;
 class HudPersonTrails;
+struct ThingRecord;
 
 constexpr float kFlingMinimum = 20.0f;            // points a last move must exceed to fling
 constexpr float kEdgeScrollBorder = 10.0f;        // points from a window edge that scroll
@@ -44,6 +46,9 @@ public:
     bool Update(float dt);                        // false: the overlay stays
     void DrawOverlays();                          // the trail's step, from the HUD's draw pass
 
+    // Removes a thing with its own command: a refusal shows the game's reason
+    // at the pointer for two seconds, a removal its cost floating up.
+    void RemoveThing(const ThingRecord& thing, const Vector2& pointer);
     // Money floating up at a map point: a cost (spent shows "-" in red) or income.
     void ShowFloatingCost(int32_t amount, int32_t x, int32_t y, int32_t z);
     void ShowFloatingMoney(int32_t amount, int32_t x, int32_t y, int32_t z);

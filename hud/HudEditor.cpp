@@ -8,16 +8,13 @@
 #include <cstring>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
-#include "Shared/BrannicEngine2/DebugLog.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIMiniView.h"
 #include "gui/GUIObject.h"
 #include "hud/FacadeHelpers.h"
 #include "hud/GameManager.h"
 #include "hud/Hud3DView.h"
-#include "hud/HudFormat.h"
 #include "hud/HudGame.h"
-#include "hud/HudHelp.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudManager.h"
@@ -252,44 +249,36 @@ void HudEditor::CloseEditorScreens()
         CloseType(type);
 }
 
-void HudEditor::NextStep()
+void HudEditor::ApplyStepChange(EditorOptions* state)
 {
-    if (g_pGameManager == nullptr)
+    m_pStepState = state;
+    if (m_pStepState == nullptr)
         return;
-    m_pStepState = g_pGameManager->EditorNextStep();
-    if (m_pStepState != nullptr && m_pStepState->result != 0) {
+    if (m_pStepState->result != 0) {
         CloseEditorScreens();
         OpenStepScreen();
-    } else if (m_pStepState != nullptr && g_pHudManager != nullptr) {
+    } else if (g_pHudManager != nullptr) {
         g_pHudManager->ShowWarning(m_pStepState->errorText, kWarningSeconds);
     }
 }
 
+void HudEditor::NextStep()
+{
+    if (g_pGameManager != nullptr)
+        ApplyStepChange(g_pGameManager->EditorNextStep());
+}
+
 void HudEditor::PreviousStep()
 {
-    if (g_pGameManager == nullptr)
-        return;
-    m_pStepState = g_pGameManager->EditorPreviousStep();
-    if (m_pStepState != nullptr && m_pStepState->result != 0) {
-        CloseEditorScreens();
-        OpenStepScreen();
-    } else if (m_pStepState != nullptr && g_pHudManager != nullptr) {
-        g_pHudManager->ShowWarning(m_pStepState->errorText, kWarningSeconds);
-    }
+    if (g_pGameManager != nullptr)
+        ApplyStepChange(g_pGameManager->EditorPreviousStep());
 }
 
 // Files and leaving --------------------------------------------------------------------------------------------------
 
 bool HudEditor::CopyName(char* field, const char* name)
 {
-    const char* text = name != nullptr ? name : "";
-    // A name that does not fit is refused whole: a cut name would be another file.
-    if (std::strlen(text) >= kEditorNameSize) {
-        DebugLogWarning("HudEditor: the file name is longer than %d characters", kEditorNameSize - 1);
-        return false;
-    }
-    std::snprintf(field, kEditorNameSize, "%s", text);
-    return true;
+    return HudCopyFileName(field, kEditorNameSize, name, "HudEditor");
 }
 
 bool HudEditor::Defer(int request, const char* name, int location)
@@ -411,12 +400,7 @@ void HudEditor::BeginQuit()
     CloseType(kLayoutEditorMain01);
     CloseAllTools();
     CloseEditorScreens();
-    if (g_pHudHelp != nullptr)
-        g_pHudHelp->CloseHelpBox();
-    if (g_pHudManager != nullptr)
-        g_pHudManager->CloseDialogs();
-    if (HudLayoutManager* layouts = Layouts())
-        layouts->SetAllInputEnabled(false);
+    HudQuietScreens();
 }
 
 // The frame -----------------------------------------------------------------------------------------------------------
@@ -647,18 +631,8 @@ void HudEditor::HoverStep()
         const PickResult* pick = g_pGameManager->PickAtScreenPoint(0, pointer.x, pointer.y, kPickRemoval);
         if (!Picked(pick) || pick->subjectKind < kThingFootpath || pick->subjectKind > kThingSign)
             return;
-        if (m_bRemoveOnRelease && m_bSecondaryHeld) {
-            const ThingRecord thing = FacadeThingFromPick(*pick);
-            const ObjectCommandResult* result = g_pGameManager->RunObjectCommand(thing, 0);
-            if (result != nullptr && result->status == kObjectCommandFailed) {
-                char text[kHudTextBufferSize];
-                GetGameErrorText(text, sizeof text, result->errorCode, result->errorText);
-                g_pHudManager->SetLastTouchPosition(pointer);
-                g_pHudManager->ShowWarning(text, kWarningSeconds);
-            } else if (result != nullptr) {
-                m_pWorldView->ShowFloatingCost(result->cost, result->x, result->y, result->z);
-            }
-        }
+        if (m_bRemoveOnRelease && m_bSecondaryHeld)
+            m_pWorldView->RemoveThing(FacadeThingFromPick(*pick), pointer);
         m_bRemoveOnRelease = false;
         return;
     }

@@ -111,6 +111,8 @@ public:
     bool IsTapPending() const { return m_bTapPending; }
 
 private:
+    // The step the facade now reports: its screen, or the refusal's text for two seconds.
+    void ApplyStepChange(EditorOptions* state);
     bool TouchesIgnored() const;
     template <typename Call> void ForEachTool(Call call);
     void OpenTool(HudGamePart part, int mode, int value);

@@ -48,15 +48,6 @@ FloatingZoomFactors MainViewFactors()
         g_pGameManager->GetViewZoom(0, &step, &fine);
     return FloatingZoomFactorsFor(step, fine);
 }
-
-Vector2 Project(int32_t x, int32_t y, int32_t z)
-{
-    Vector2 at{0.0f, 0.0f};
-    // The game manager's projection counts y from the bottom, as the GUI does.
-    if (g_pGameManager != nullptr)
-        g_pGameManager->MapToScreen(0, x, y, z, &at.x, &at.y);
-    return at;
-}
 } // namespace
 
 FloatingZoomFactors FloatingZoomFactorsFor(int zoomStep, int fineZoom)
@@ -98,7 +89,7 @@ void HudFloatingInfo::ShowMoney(int32_t amount, int32_t x, int32_t y, int32_t z)
 {
     if (amount == 0 || amount == kMoneyNone)
         return;
-    const Vector2 at = Project(x, y, z);
+    const Vector2 at = HudMapToScreen(x, y, z);
     const float s = HudGUIScale();
     if (at.x < -kMoneyMarginX * s || at.x > HudScreenWidth() + kMoneyMarginX * s || at.y < -kMoneyMarginY * s ||
         at.y > HudScreenHeight() + kMoneyMarginY * s)
@@ -112,7 +103,7 @@ void HudFloatingInfo::ShowMoney(int32_t amount, int32_t x, int32_t y, int32_t z)
 
 bool HudFloatingInfo::Spawn(const char* text, const float colour[4], int32_t x, int32_t y, int32_t z)
 {
-    const Vector2 at = Project(x, y, z);
+    const Vector2 at = HudMapToScreen(x, y, z);
     FloatingSlot* free = nullptr;
     for (FloatingSlot& slot : m_aSlots)
         if (!slot.inUse) {
@@ -152,7 +143,7 @@ bool HudFloatingInfo::Update(float dt)
     for (FloatingSlot& slot : m_aSlots) {
         if (!slot.inUse || slot.text == nullptr)
             continue;
-        const Vector2 at = Project(slot.x, slot.y, slot.z);
+        const Vector2 at = HudMapToScreen(slot.x, slot.y, slot.z);
         const FloatingZoomFactors factors = MainViewFactors();
         HudSetScreenPosition(slot.text, at.x + std::sin(kSwayRate * slot.age) * kSwayWidth * factors.motion,
                              at.y + slot.rise);

@@ -7,9 +7,7 @@
 #include <cstring>
 
 #include "Shared/BrannicEngine2/Audio/SoundManager.h"
-#include "Shared/BrannicEngine2/DebugLog.h"
 #include "hud/GameManager.h"
-#include "hud/HudHelp.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudManager.h"
@@ -165,25 +163,12 @@ void HudFrontend::OnTouchBegan(int /*slot*/, const Vector2& /*position*/)
 
 bool HudFrontend::MakeRequest(int request, const char* name, int value)
 {
-    if (m_iRequest != kStartNone)
+    if (m_iRequest != kStartNone || !HudCopyFileName(m_szName, sizeof m_szName, name, "HudFrontend"))
         return false;
-    const char* text = name != nullptr ? name : "";
-    // A name that does not fit is refused whole: a cut name would open another file.
-    if (std::strlen(text) >= sizeof m_szName) {
-        DebugLogWarning("HudFrontend: the file name to start is longer than %d characters",
-                        static_cast<int>(sizeof m_szName) - 1);
-        return false;
-    }
     m_iRequest = request;
-    std::snprintf(m_szName, sizeof m_szName, "%s", text);
     m_iValue = value;
     HideMenus();
-    if (g_pHudHelp != nullptr)
-        g_pHudHelp->CloseHelpBox();
-    if (g_pHudManager != nullptr)
-        g_pHudManager->CloseDialogs();
-    if (HudLayoutManager* layouts = Layouts())
-        layouts->SetAllInputEnabled(false);
+    HudQuietScreens();
     return true;
 }
 

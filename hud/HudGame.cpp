@@ -9,15 +9,12 @@
 #include <cstring>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
-#include "Shared/BrannicEngine2/DebugLog.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIMiniView.h"
 #include "gui/GUIObject.h"
 #include "hud/FacadeHelpers.h"
 #include "hud/GameManager.h"
 #include "hud/Hud3DView.h"
-#include "hud/HudFormat.h"
-#include "hud/HudHelp.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudManager.h"
@@ -30,7 +27,6 @@ HudGame* g_pHudGame = nullptr;
 
 namespace {
 constexpr float kHoldMoveLimit = 2.0f;           // GUI units a held finger may move and still hold
-constexpr float kWarningSeconds = 2.0f;
 constexpr const char* kQuitDialogYes = "HardwareQuitGameDialogYes";
 
 // The information screens CloseInfoScreens closes, in its order.
@@ -287,28 +283,15 @@ void HudGame::CloseInfoScreens()
 
 bool HudGame::MakeLeaveRequest(int request, const char* name, int value)
 {
-    if (m_iLeaveRequest != kLeaveNone)
+    if (m_iLeaveRequest != kLeaveNone || !HudCopyFileName(m_szLeaveName, sizeof m_szLeaveName, name, "HudGame"))
         return false;
-    const char* text = name != nullptr ? name : "";
-    // A name that does not fit is refused whole: a cut name would open another file.
-    if (std::strlen(text) >= sizeof m_szLeaveName) {
-        DebugLogWarning("HudGame: the file name to leave for is longer than %d characters",
-                        static_cast<int>(sizeof m_szLeaveName) - 1);
-        return false;
-    }
     m_iLeaveRequest = request;
-    std::snprintf(m_szLeaveName, sizeof m_szLeaveName, "%s", text);
     m_iLeaveValue = value;
     CloseTools();
     DeletePart(kPartPause);
     CloseMainBars();
     CloseInfoScreens();
-    if (g_pHudHelp != nullptr)
-        g_pHudHelp->CloseHelpBox();
-    if (g_pHudManager != nullptr)
-        g_pHudManager->CloseDialogs();
-    if (HudLayoutManager* layouts = Layouts())
-        layouts->SetAllInputEnabled(false);
+    HudQuietScreens();
     return true;
 }
 
@@ -635,7 +618,7 @@ void HudGame::HoverStep()
     HudLayoutManager* layouts = Layouts();
     if (m_pView == nullptr || layouts == nullptr || !layouts->IsTypeOpen(kLayoutMain01) || g_pGameManager == nullptr)
         return;
-    if (m_bPressed || layouts->GetWindowInputBlocked())
+    if (g_pHudManager == nullptr || g_pHudManager->IsPressHeld() || layouts->GetWindowInputBlocked())
         return;
     const bool overScreen = layouts->IsPointOverLayout(pointer);
     if (IsWorldToolActive()) {
@@ -670,14 +653,6 @@ void HudGame::RemoveUnderPointer(const PickResult& pick, const Vector2& pointer)
     }
     if (!m_bRemovalArmed || !m_bRightButtonDown)
         return;
-    const ObjectCommandResult* result = g_pGameManager->RunObjectCommand(thing, 0);
-    if (result != nullptr && result->status == kObjectCommandFailed) {
-        char text[kHudTextBufferSize];
-        GetGameErrorText(text, sizeof text, result->errorCode, result->errorText);
-        g_pHudManager->SetLastTouchPosition(pointer);
-        g_pHudManager->ShowWarning(text, kWarningSeconds);
-    } else if (result != nullptr && m_pView != nullptr) {
-        m_pView->ShowFloatingCost(result->cost, result->x, result->y, result->z);
-    }
+    m_pView->RemoveThing(thing, pointer);
     m_bRemovalArmed = false;
 }

@@ -118,13 +118,6 @@ void MoveLine(GameObjectBeam* beam, int layer)
         g_pEngine->MoveObjectToLayer(beam, layer);
 }
 
-Vector2 Project(int32_t x, int32_t y, int32_t z)
-{
-    Vector2 at{0.0f, 0.0f};
-    if (g_pGameManager != nullptr)
-        g_pGameManager->MapToScreen(0, x, y, z, &at.x, &at.y);
-    return at;
-}
 } // namespace
 
 // Looks ------------------------------------------------------------------------------------------
@@ -327,7 +320,7 @@ void HudPersonTrails::PlacePoints()
             previous = nullptr;
             continue;
         }
-        point.screen = Project(point.x, point.y, point.z);
+        point.screen = HudMapToScreen(point.x, point.y, point.z);
         if (point.marker != nullptr) {
             point.marker->SetCanDraw(true);
             HudSetScreenPosition(point.marker, point.screen.x,
@@ -373,7 +366,7 @@ void HudPersonTrails::PlaceHead(const PersonTrail& trail)
 {
     m_fHeadFactor = HeadFactor(trail);
     const float s = HudGUIScale();
-    const Vector2 person = Project(trail.personX, trail.personY, trail.personZ);
+    const Vector2 person = HudMapToScreen(trail.personX, trail.personY, trail.personZ);
     const bool withStops = m_iNewest >= 0 && m_aPoints[m_iNewest].shown;
     if (m_pHeadLine == nullptr)
         m_pHeadLine = MakeLine();

@@ -236,6 +236,7 @@ TEST_F(HudGameTest, ThePointerBecomesAHandOverAThingThatOpens)
 {
     UsePointer();
     MainBar();
+    Tap(100.0f, 100.0f);   // a click before does not stop the hover
     engine->SetPointer(Vector2{300.0f, 200.0f});
     game->pick = PickOf(kThingRide, 2);
     engine->cursors.clear();
