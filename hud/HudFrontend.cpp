@@ -321,7 +321,8 @@ void HudFrontend::ChooseCameraTarget(int mode)
     const ThingRecord* ride = g_pGameManager->PickRandomThing(2);
     if (ride == nullptr || ride->found == 0)
         return;
-    const ThingRef train = g_pGameManager->GetFollowTarget(*ride, 0);
+    // The pick names the train under way (0x200 | its number), as the follow target asks.
+    const ThingRef train = g_pGameManager->GetFollowTarget(*ride, static_cast<int>(ride->extra));
     if (train != kThingRefNone)
         g_pGameManager->FollowTarget(0, train, mode);
     else

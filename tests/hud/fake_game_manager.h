@@ -146,7 +146,11 @@ public:
     }
     // The front end's title sequence.
     const ThingRecord* PickRandomThing(int) override { return &randomRide; }
-    ThingRef GetFollowTarget(const ThingRecord&, int) override { return followTarget; }
+    ThingRef GetFollowTarget(const ThingRecord&, int value) override
+    {
+        followValues.push_back(value);
+        return followTarget;
+    }
     void FocusMainViewOnObject(const ThingRecord&, int, int mode) override { focuses.push_back(mode); }
     ScenarioFileEntry* UpdateScenarioAchievements() override
     {
@@ -228,6 +232,7 @@ public:
     PersonTrail trail = {};
     ThingRecord randomRide = {};
     ThingRef followTarget = kThingRefNone;
+    std::vector<int> followValues;     // the value each follow-target question was asked with
     EditorOptions editor = {};
     bool nextStepAllowed = true;
     bool staff = false;

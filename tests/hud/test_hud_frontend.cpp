@@ -56,6 +56,7 @@ TEST_F(HudFrontendTest, TheTitleTrackSetsTheSequencesTimes)
 TEST_F(HudFrontendTest, TheIntroShowsTwoTilesThenTheTourChangesTargetEveryNineSeconds)
 {
     game->randomRide.found = 1;
+    game->randomRide.extra = 0x200 | 1;   // its second train is under way
     game->followTarget = MakeThingRef(kThingFollow, 12);
     Frame(0.5f);
     EXPECT_TRUE(Front().IsStarted());
@@ -76,6 +77,7 @@ TEST_F(HudFrontendTest, TheIntroShowsTwoTilesThenTheTourChangesTargetEveryNineSe
     ASSERT_EQ(game->follows.size(), 1u);
     EXPECT_EQ(game->follows[0].thing, MakeThingRef(kThingFollow, 12));
     EXPECT_EQ(game->follows[0].mode, 0);
+    EXPECT_EQ(game->followValues, std::vector<int>{0x201});
     Frame(0.5f);
     EXPECT_FALSE(game->parkDisplay);   // the tour has the park's sounds
     Frames(18, 0.5f);   // 9.5 s of tour
