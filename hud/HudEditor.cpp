@@ -4,8 +4,6 @@
 // taps and information windows; input; the pointer's hover step.
 #include "hud/HudEditor.h"
 
-#include <cstdio>
-#include <cstring>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "gui/GUIManager.h"
@@ -63,33 +61,12 @@ constexpr FileStep kFileSteps[] = {
     {kEditorLoadWorkspace, kLayoutEditorLoad, kEditorWorkspaceLoading},
 };
 
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
-
-bool IsOpen(int type)
-{
-    HudLayoutManager* layouts = Layouts();
-    return layouts != nullptr && layouts->IsTypeOpen(type);
-}
-
-void CloseType(int type)
-{
-    if (HudLayoutManager* layouts = Layouts())
-        layouts->CloseType(type);
-}
-
 void SetToolMode(int mode)
 {
     if (g_pHudManager != nullptr)
         g_pHudManager->SetToolMode(mode);
 }
 
-bool Picked(const PickResult* pick)
-{
-    return pick != nullptr && pick->state != -1 && pick->subjectCode != kSubjectNone;
-}
 
 bool PointerSwitch(int index)
 {
@@ -126,11 +103,11 @@ HudEditor::~HudEditor()
 {
     if (g_pHudEditor == this)
         g_pHudEditor = nullptr;
-    CloseType(kLayoutExportFile);
+    HudCloseType(kLayoutExportFile);
     m_pWorldView.reset();
     SetToolMode(kToolModeNone);
-    CloseType(kLayoutTerraform);
-    for (std::unique_ptr<HudObject>& tool : m_apTools)
+    HudCloseType(kLayoutTerraform);
+    for (std::unique_ptr<HudObject>& tool : m_apParts)
         tool.reset();
 }
 
@@ -139,13 +116,13 @@ HudEditor::~HudEditor()
 void HudEditor::CloseTool(HudGamePart part)
 {
     SetToolMode(kToolModeNone);
-    m_apTools[part].reset();
+    m_apParts[part].reset();
 }
 
 void HudEditor::CloseTerraform()
 {
     SetToolMode(kToolModeNone);
-    CloseType(kLayoutTerraform);
+    HudCloseType(kLayoutTerraform);
 }
 
 void HudEditor::CloseSceneryHud()
@@ -166,27 +143,27 @@ void HudEditor::CloseRideHud()
 void HudEditor::CloseAllTools()
 {
     SetToolMode(kToolModeNone);
-    CloseType(kLayoutTerraform);
+    HudCloseType(kLayoutTerraform);
     CloseSceneryHud();
     ClosePathHud();
     CloseRideHud();
     if (g_pHudManager != nullptr)
         g_pHudManager->CloseDialogs();
-    CloseType(kLayoutSpeedSelector);
+    HudCloseType(kLayoutSpeedSelector);
 }
 
 void HudEditor::OpenTool(HudGamePart part, int mode, int value)
 {
     CloseAllTools();
-    if (m_apTools[part] == nullptr)
-        m_apTools[part].reset(HudMakePart(part, value));
+    if (m_apParts[part] == nullptr)
+        m_apParts[part].reset(HudMakePart(part, value));
     SetToolMode(mode);
 }
 
 void HudEditor::OpenTerraform()
 {
     CloseAllTools();
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->Create(kLayoutTerraform, false);
     SetToolMode(kToolModeLand);
 }
@@ -214,7 +191,7 @@ void HudEditor::CreateWorldView()
 
 void HudEditor::OpenRideInfoWindow(const void* id)
 {
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->CreateInfoWindowById(kLayoutInfoRide, id, false);
 }
 
@@ -223,14 +200,14 @@ void HudEditor::OpenRideInfoWindow(const void* id)
 void HudEditor::OpenEditorScreens()
 {
     CreateWorldView();
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->Create(kLayoutEditorMain01, false);
     OpenStepScreen();
 }
 
 void HudEditor::OpenStepScreen()
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     const EditorStepScreen screen = EditorStepScreenFor(GetEditorMode());
     if (layouts == nullptr || screen.type == 0)
         return;
@@ -246,7 +223,7 @@ void HudEditor::CloseEditorScreens()
 {
     CloseAllTools();
     for (int type : kEditorScreens)
-        CloseType(type);
+        HudCloseType(type);
 }
 
 void HudEditor::ApplyStepChange(EditorOptions* state)
@@ -318,7 +295,7 @@ void HudEditor::StartFileRequest(int request, const char* name, int location)
         if (!CopyName(m_sSaveName, name))
             return;
         CloseEditorScreens();
-        CloseType(kLayoutEditorMain01);
+        HudCloseType(kLayoutEditorMain01);
         m_pWorldView.reset();
         CloseAllTools();
         m_iFileState = request;
@@ -330,9 +307,9 @@ void HudEditor::StartFileRequest(int request, const char* name, int location)
             return;
         m_iLoadLocation = location;
         CloseEditorScreens();
-        CloseType(kLayoutEditorMain01);
+        HudCloseType(kLayoutEditorMain01);
         if (request == kEditorLoadWorkspace)
-            CloseType(kLayoutEditorTrackDesigner);
+            HudCloseType(kLayoutEditorTrackDesigner);
         m_pWorldView.reset();
         CloseAllTools();
         m_iFileState = request;
@@ -397,7 +374,7 @@ void HudEditor::BeginQuit()
     if (m_iFileState != kEditorIdle)
         return;
     m_iFileState = kEditorLeaving;
-    CloseType(kLayoutEditorMain01);
+    HudCloseType(kLayoutEditorMain01);
     CloseAllTools();
     CloseEditorScreens();
     HudQuietScreens();
@@ -407,10 +384,10 @@ void HudEditor::BeginQuit()
 
 bool HudEditor::AdvanceFileState()
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (m_iFileState == kEditorLeaving) {
         const bool saving = g_pHudResourceManager != nullptr && g_pHudResourceManager->IsSavingShown();
-        if (IsOpen(kLayoutEditorMain01) || (layouts != nullptr && layouts->CountClass(kLayoutClassInfo) > 0) ||
+        if (HudIsTypeOpen(kLayoutEditorMain01) || (layouts != nullptr && layouts->CountClass(kLayoutClassInfo) > 0) ||
             saving || g_pHudManager == nullptr)
             return false;
         g_pHudManager->CloseInfoWindows();
@@ -422,7 +399,7 @@ bool HudEditor::AdvanceFileState()
     for (const FileStep& step : kFileSteps) {
         if (step.state != m_iFileState)
             continue;
-        if (IsOpen(step.waitFor) || g_pGameManager == nullptr)
+        if (HudIsTypeOpen(step.waitFor) || g_pGameManager == nullptr)
             return false;
         const bool save = step.state <= kEditorSaveLandscapeAndQuit;
         if (g_pHudResourceManager != nullptr) {
@@ -461,7 +438,7 @@ bool HudEditor::Update(float dt)
         m_bEntered = true;
         m_pStepState = g_pGameManager->GetEditorStepState();
         if (state == kTarnelStateWorkspaceVariant) {
-            if (HudLayoutManager* layouts = Layouts())
+            if (HudLayoutManager* layouts = HudLayouts())
                 layouts->Create(kLayoutExportFile, false);
         } else {
             OpenEditorScreens();
@@ -487,11 +464,11 @@ int HudEditor::OpenInfoWindowAtPoint(const Vector2& point, int /*mode*/)
 
 void HudEditor::HandleTap(const Vector2& point)
 {
-    if (g_pGameManager == nullptr || g_pHudManager == nullptr || Layouts() == nullptr)
+    if (g_pGameManager == nullptr || g_pHudManager == nullptr || HudLayouts() == nullptr)
         return;
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     const PickResult* pick = g_pGameManager->PickAtScreenPoint(0, point.x, point.y, kPickEditorTap);
-    if (Picked(pick) && g_pHudManager->GetToolMode() == kToolModeNone && !g_pHudManager->IsTapSuppressed() &&
+    if (HudPicked(pick) && g_pHudManager->GetToolMode() == kToolModeNone && !g_pHudManager->IsTapSuppressed() &&
         !layouts->IsAnyWindowAwaitingPick()) {
         const uint64_t owner = static_cast<uint32_t>(pick->subjectCode);
         HudLayout* open = layouts->FindWindowByOwner(kLayoutClassInfo, owner);
@@ -517,21 +494,12 @@ bool HudEditor::TouchesIgnored() const
     return PointerSwitch(kPointerFiltersGUIEvents) && g_pHudManager->IsTouchInputEnabled();
 }
 
-template <typename Call> void HudEditor::ForEachTool(Call call)
-{
-    for (HudGamePart part : {kPartScenery, kPartPath, kPartRide})
-        if (m_apTools[part] != nullptr)
-            call(*m_apTools[part]);
-}
-
 void HudEditor::OnTouchBegan(int slot, const Vector2& position)
 {
     if (TouchesIgnored())
         return;
     m_bTapPending = true;
-    if (m_pWorldView != nullptr)
-        m_pWorldView->OnTouchBegan(slot, position);
-    ForEachTool([&](HudObject& tool) { tool.OnTouchBegan(slot, position); });
+    PassTouchBegan(slot, position);
 }
 
 void HudEditor::OnTouchMoved(int slot, const Vector2& from, const Vector2& to)
@@ -540,69 +508,26 @@ void HudEditor::OnTouchMoved(int slot, const Vector2& from, const Vector2& to)
         return;
     if (!PointerSwitch(kPointerCursors) && g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(from, to))
         m_bTapPending = false;
-    if (m_pWorldView != nullptr)
-        m_pWorldView->OnTouchMoved(slot, from, to);
-    ForEachTool([&](HudObject& tool) { tool.OnTouchMoved(slot, from, to); });
+    PassTouchMoved(slot, from, to);
 }
 
 void HudEditor::OnTouchEnded(int slot, const Vector2& position)
 {
     if (TouchesIgnored())
         return;
-    if (m_pWorldView != nullptr)
-        m_pWorldView->OnTouchEnded(slot, position);
-    ForEachTool([&](HudObject& tool) { tool.OnTouchEnded(slot, position); });
+    PassTouchEnded(slot, position);
     const int step = GetEditorMode();
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if ((step == kTapStepLandscape || step == kTapStepTrackDesigner) && g_pHudManager != nullptr &&
         !g_pHudManager->IsPressHeld() && m_bTapPending && layouts != nullptr && !layouts->IsPointOverLayout(position))
         HandleTap(position);
-}
-
-void HudEditor::OnKeyDown(int key, int extra)
-{
-    if (m_pWorldView != nullptr)
-        m_pWorldView->OnKeyDown(key, extra);
-    if (g_pHudManager != nullptr)
-        g_pHudManager->HandleViewOptionShortcuts(key);
-}
-
-void HudEditor::OnKeyUp(int key, int extra)
-{
-    if (m_pWorldView != nullptr)
-        m_pWorldView->OnKeyUp(key, extra);
-}
-
-void HudEditor::OnScrollWheel(float dx, float dy)
-{
-    if (m_pWorldView != nullptr)
-        m_pWorldView->OnScrollWheel(dx, dy);
-}
-
-void HudEditor::OnSecondaryButtonDown()
-{
-    m_bSecondaryHeld = true;
-    if (m_pWorldView != nullptr)
-        m_pWorldView->OnSecondaryButtonDown();
-}
-
-void HudEditor::OnSecondaryButtonUp()
-{
-    if (PointerSwitch(kPointerCursors)) {
-        m_bRemoveOnRelease = true;
-        HoverStep();
-    }
-    m_bRemoveOnRelease = false;
-    m_bSecondaryHeld = false;
-    if (m_pWorldView != nullptr)
-        m_pWorldView->OnSecondaryButtonUp();
 }
 
 void HudEditor::OnGUIEvent(GUIObject* object, int eventType)
 {
     if (m_pWorldView != nullptr)
         m_pWorldView->OnGUIEvent(object, eventType);
-    if (eventType == kGUIEventReleased && object != nullptr && std::strcmp(object->GetID(), kQuitDialogYes) == 0) {
+    if (IsReleasedOn(object, eventType, kQuitDialogYes)) {
         if (g_pGameManager != nullptr)
             g_pGameManager->SetGamePaused(false);
         BeginQuit();
@@ -611,25 +536,27 @@ void HudEditor::OnGUIEvent(GUIObject* object, int eventType)
 
 // The pointer's hover step ----------------------------------------------------------------------------------------------
 
+bool HudEditor::HoversWithPointer() const
+{
+    return PointerSwitch(kPointerCursors);
+}
+
 void HudEditor::HoverStep()
 {
-    const Vector2 pointer = g_pEngine != nullptr ? g_pEngine->GetPointerPosition() : Vector2{0.0f, 0.0f};
-    if (m_bSecondaryHeld && g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(m_vLastPointer, pointer))
-        m_bSecondaryHeld = false;
-    m_vLastPointer = pointer;
+    const Vector2 pointer = TrackPointer();
     const int step = GetEditorMode();
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (m_pWorldView == nullptr || (step != kTapStepLandscape && step != kTapStepTrackDesigner) ||
         g_pHudManager == nullptr || g_pHudManager->IsPressHeld() || layouts == nullptr || g_pGameManager == nullptr)
         return;
-    const bool construction = IsOpen(kLayoutScenerySelector) || IsOpen(kLayoutRideDesignPlace) ||
-                              IsOpen(kLayoutRideConstruction) || IsOpen(kLayoutPathConstruction) ||
-                              IsOpen(kLayoutTerraform);
+    const bool construction = HudIsTypeOpen(kLayoutScenerySelector) || HudIsTypeOpen(kLayoutRideDesignPlace) ||
+                              HudIsTypeOpen(kLayoutRideConstruction) || HudIsTypeOpen(kLayoutPathConstruction) ||
+                              HudIsTypeOpen(kLayoutTerraform);
     if (construction) {
         if (layouts->IsPointOverLayout(pointer))
             return;
         const PickResult* pick = g_pGameManager->PickAtScreenPoint(0, pointer.x, pointer.y, kPickRemoval);
-        if (!Picked(pick) || pick->subjectKind < kThingFootpath || pick->subjectKind > kThingSign)
+        if (!HudPicked(pick) || pick->subjectKind < kThingFootpath || pick->subjectKind > kThingSign)
             return;
         if (m_bRemoveOnRelease && m_bSecondaryHeld)
             m_pWorldView->RemoveThing(FacadeThingFromPick(*pick), pointer);
@@ -646,7 +573,7 @@ void HudEditor::HoverStep()
         view = mini->GetDrawView() >= 0 ? mini->GetDrawView() : 0;
     }
     const PickResult* pick = g_pGameManager->PickAtScreenPoint(view, pointer.x, pointer.y, kPickHover);
-    if (Picked(pick) && g_pHudManager->GetToolMode() == kToolModeNone && !g_pHudManager->IsTapSuppressed() &&
+    if (HudPicked(pick) && g_pHudManager->GetToolMode() == kToolModeNone && !g_pHudManager->IsTapSuppressed() &&
         !layouts->IsAnyWindowAwaitingPick())
         g_pHudManager->SetCursor(kHudCursorOpenable);
 }

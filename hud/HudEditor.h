@@ -13,8 +13,7 @@
 #include <memory>
 
 #include "hud/FacadeRecords.h"
-#include "hud/HudGameParts.h"
-#include "hud/HudObject.h"
+#include "hud/HudParkHud.h"
 
 class Hud3DView;
 
@@ -48,7 +47,7 @@ struct EditorStepScreen {
 };
 EditorStepScreen EditorStepScreenFor(int step);
 
-class HudEditor : public HudObject {
+class HudEditor : public HudParkHud {
 public:
     HudEditor();
     ~HudEditor() override;
@@ -99,22 +98,14 @@ public:
     void OnTouchBegan(int slot, const Vector2& position) override;
     void OnTouchMoved(int slot, const Vector2& from, const Vector2& to) override;
     void OnTouchEnded(int slot, const Vector2& position) override;
-    void OnKeyDown(int key, int extra) override;
-    void OnKeyUp(int key, int extra) override;
-    void OnScrollWheel(float dx, float dy) override;
-    void OnSecondaryButtonDown() override;
-    void OnSecondaryButtonUp() override;
     void OnGUIEvent(GUIObject* object, int eventType) override;
 
-    Hud3DView* GetWorldView() const { return m_pWorldView.get(); }
-    HudObject* GetPart(HudGamePart part) const { return m_apTools[part].get(); }
     bool IsTapPending() const { return m_bTapPending; }
 
 private:
     // The step the facade now reports: its screen, or the refusal's text for two seconds.
     void ApplyStepChange(EditorOptions* state);
     bool TouchesIgnored() const;
-    template <typename Call> void ForEachTool(Call call);
     void OpenTool(HudGamePart part, int mode, int value);
     void CloseTool(HudGamePart part);
     // A request runs now in state 0; in any other state it waits for 0.
@@ -123,7 +114,8 @@ private:
     void RunDeferred();
     void StartFileRequest(int request, const char* name, int location);
     bool AdvanceFileState();                      // true: the update ends (the editor was left)
-    void HoverStep();
+    bool HoversWithPointer() const override;
+    void HoverStep() override;
     void HandleTap(const Vector2& point);
 
     EditorOptions* m_pStepState = nullptr;
@@ -133,11 +125,6 @@ private:
     char m_sLoadName[kEditorNameSize] = {};
     int32_t m_iLoadLocation = 0;
     bool m_bTapPending = false;
-    std::unique_ptr<Hud3DView> m_pWorldView;
-    std::unique_ptr<HudObject> m_apTools[kHudGamePartCount];   // scenery, ride and path only
-    bool m_bSecondaryHeld = false;
-    bool m_bRemoveOnRelease = false;
-    Vector2 m_vLastPointer{0.0f, 0.0f};
     // A request made while a file operation ran, carried out back in state 0.
     int32_t m_iDeferred = kEditorIdle;
     char m_sDeferredName[kEditorNameSize] = {};

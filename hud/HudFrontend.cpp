@@ -51,11 +51,6 @@ constexpr RequestRow kRequestWaits[] = {
 // The menu's fade waits while one of these is open.
 constexpr int kKeepMenuTypes[] = {kLayoutLoadGame, kLayoutLoadScenarioProgression, kLayoutOptions};
 
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
-
 void TitleMusicStarted(void* context)
 {
     static_cast<HudFrontend*>(context)->ResetTitleCamera();
@@ -91,7 +86,7 @@ HudFrontend::~HudFrontend()
         g_pGameManager->SetParkDisplayFlag(false);
     if (g_pHudFrontend == this)
         g_pHudFrontend = nullptr;
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->CloseType(kLayoutMainMenu);
 }
 
@@ -99,7 +94,7 @@ HudFrontend::~HudFrontend()
 
 HudLayout* HudFrontend::Menu() const
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     HudLayout* menu = layouts != nullptr ? layouts->FindType(kLayoutMainMenu) : nullptr;
     return menu != nullptr && !menu->IsClosed() ? menu : nullptr;
 }
@@ -108,7 +103,7 @@ void HudFrontend::ShowMenu()
 {
     if (Menu() != nullptr)
         return;
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     HudLayout* menu = layouts != nullptr ? layouts->Create(kLayoutMainMenu, false) : nullptr;
     if (menu == nullptr)
         return;
@@ -131,26 +126,26 @@ void HudFrontend::HideMenus()
     if (HudLayout* menu = Menu())
         menu->PlayCloseAnim("AlphaOutAnim");
     m_bMenuVisible = false;
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         for (int type : {kLayoutLoadScenarioProgression, kLayoutLoadGame, kLayoutExportFile})
             layouts->CloseType(type);
 }
 
 void HudFrontend::OpenScenarioList(int argument)
 {
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->CreateWithArg(kLayoutLoadScenarioProgression, argument, false);
 }
 
 void HudFrontend::OpenLoadScreen()
 {
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->CreateWithArg(kLayoutLoadGame, 0, false);
 }
 
 void HudFrontend::OpenAboutPage()
 {
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->Create(kLayoutAboutPage, false);
 }
 
@@ -204,7 +199,7 @@ void HudFrontend::RequestEditorModeD()
 
 bool HudFrontend::CarryOutRequest()
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     for (const RequestRow& row : kRequestWaits) {
         if (row.request != m_iRequest)
             continue;
@@ -247,7 +242,7 @@ bool HudFrontend::Update(float dt)
         return false;
     if (state == kTarnelStateTitlePark)
         RunTitleSequence(dt);
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (Menu() != nullptr && m_bMenuVisible && layouts != nullptr) {
         bool kept = false;
         for (int type : kKeepMenuTypes)

@@ -5,7 +5,6 @@
 #include "hud/HudGame.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
@@ -35,23 +34,6 @@ constexpr int kInfoScreenOrder[] = {kLayoutInfoBanner,   kLayoutInfoSign,  kLayo
                                     kLayoutListStaff,    kLayoutMessageRecent, kLayoutMessage,     kLayoutFinance,
                                     kLayoutFinanceCampaign, kLayoutTerraform, kLayoutMap,          kLayoutTutorialHint};
 
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
-
-bool IsOpen(int type)
-{
-    HudLayoutManager* layouts = Layouts();
-    return layouts != nullptr && layouts->IsTypeOpen(type);
-}
-
-void CloseType(int type)
-{
-    if (HudLayoutManager* layouts = Layouts())
-        layouts->CloseType(type);
-}
-
 bool PointerInterface()
 {
     return g_pHudManager != nullptr && !g_pHudManager->IsTouchUI();
@@ -62,10 +44,6 @@ const char* Text(const char* key)
     return g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetMLTString(key) : "";
 }
 
-bool Picked(const PickResult* pick)
-{
-    return pick != nullptr && pick->state != -1 && pick->subjectCode != kSubjectNone;
-}
 } // namespace
 
 // Life -------------------------------------------------------------------------------------------------
@@ -95,12 +73,12 @@ HudGame::~HudGame()
     CloseMagnifier();
     if (g_pHudManager != nullptr)
         g_pHudManager->CloseInfoWindows();
-    CloseType(kLayoutMain01);
-    CloseType(kLayoutMain02);
-    m_pView.reset();
+    HudCloseType(kLayoutMain01);
+    HudCloseType(kLayoutMain02);
+    m_pWorldView.reset();
     if (g_pHudManager != nullptr)
         g_pHudManager->SetToolMode(kToolModeNone);
-    CloseType(kLayoutTerraform);
+    HudCloseType(kLayoutTerraform);
     for (std::unique_ptr<HudObject>& part : m_apParts)
         part.reset();
     m_pMessage.reset();
@@ -123,19 +101,19 @@ void HudGame::CloseTools()
 {
     if (g_pHudManager != nullptr)
         g_pHudManager->SetToolMode(kToolModeNone);
-    CloseType(kLayoutTerraform);
+    HudCloseType(kLayoutTerraform);
     DeletePart(kPartScenery);
     DeletePart(kPartRide);
     DeletePart(kPartPath);
     if (g_pHudManager != nullptr)
         g_pHudManager->CloseDialogs();
-    CloseType(kLayoutSpeedSelector);
+    HudCloseType(kLayoutSpeedSelector);
 }
 
 void HudGame::OpenTerraform()
 {
     CloseTools();
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->Create(kLayoutTerraform, false);
     if (g_pHudManager != nullptr)
         g_pHudManager->SetToolMode(kToolModeLand);
@@ -190,7 +168,7 @@ void HudGame::CloseTerraform()
 {
     if (g_pHudManager != nullptr)
         g_pHudManager->SetToolMode(kToolModeNone);
-    CloseType(kLayoutTerraform);
+    HudCloseType(kLayoutTerraform);
 }
 
 void HudGame::OpenPause()
@@ -205,49 +183,49 @@ void HudGame::ClosePause()
 
 void HudGame::OpenParkInfo(const PickResult* record, int flag)
 {
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->CreateParkInfo(kLayoutInfoPark, record, flag, false);
 }
 
 void HudGame::OpenRideInfo(const PickResult* pick)
 {
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->CreateInfoWindow(kLayoutInfoRide, pick, false);
 }
 
 void HudGame::OpenGuestInfo(const PickResult* pick)
 {
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->CreateInfoWindow(kLayoutInfoVisitor, pick, false);
 }
 
 void HudGame::OpenStaffInfo(const PickResult* pick)
 {
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->CreateInfoWindow(kLayoutInfoStaff, pick, false);
 }
 
 void HudGame::OpenRideInfoById(const void* id)
 {
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->CreateInfoWindowById(kLayoutInfoRide, id, false);
 }
 
 void HudGame::OpenGuestInfoById(const void* id, int tab)
 {
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->CreateGuestInfoById(kLayoutInfoVisitor, id, tab, false);
 }
 
 void HudGame::OpenStaffInfoById(const void* id)
 {
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->CreateInfoWindowById(kLayoutInfoStaff, id, false);
 }
 
 void HudGame::OpenStaffInfoOnFirstTab(const void* id)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr)
         return;
     if (HudLayout* window = layouts->CreateInfoWindowById(kLayoutInfoStaff, id, false))
@@ -256,7 +234,7 @@ void HudGame::OpenStaffInfoOnFirstTab(const void* id)
 
 void HudGame::OpenRecentMessages()
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr)
         return;
     if (HudLayout* recent = layouts->FindType(kLayoutMessageRecent))
@@ -267,16 +245,16 @@ void HudGame::OpenRecentMessages()
 
 void HudGame::CloseMainBars()
 {
-    CloseType(kLayoutMain01);
-    CloseType(kLayoutMain02);
-    if (m_pView != nullptr)
-        m_pView->ClearPersonTrail();
+    HudCloseType(kLayoutMain01);
+    HudCloseType(kLayoutMain02);
+    if (m_pWorldView != nullptr)
+        m_pWorldView->ClearPersonTrail();
 }
 
 void HudGame::CloseInfoScreens()
 {
     for (int type : kInfoScreenOrder)
-        CloseType(type);
+        HudCloseType(type);
 }
 
 // Leaving the park -------------------------------------------------------------------------------------------
@@ -314,7 +292,7 @@ void HudGame::RequestLoadPark(const char* name, int value)
 
 void HudGame::CreateMainBars()
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr)
         return;
     if (!layouts->IsTypeOpen(kLayoutMain01))
@@ -331,8 +309,8 @@ void HudGame::CreateMainBars()
 
 bool HudGame::Update(float dt)
 {
-    if (m_pView != nullptr)
-        m_pView->Update(dt);
+    if (m_pWorldView != nullptr)
+        m_pWorldView->Update(dt);
     for (HudGamePart part : {kPartPause, kPartTutorial})
         if (m_apParts[part] != nullptr && m_apParts[part]->Update(dt))
             m_apParts[part].reset();
@@ -340,8 +318,8 @@ bool HudGame::Update(float dt)
     const int state = g_pGameManager != nullptr ? static_cast<int>(g_pGameManager->GetStatus()->state) : static_cast<int>(kTarnelStateNone);
     if (!m_bGameViewStarted && state == kTarnelStateParkGame) {
         m_bGameViewStarted = true;
-        m_pView.reset();
-        m_pView = std::make_unique<Hud3DView>();
+        m_pWorldView.reset();
+        m_pWorldView = std::make_unique<Hud3DView>();
         CreateMainBars();
         if (g_pHudManager != nullptr) {
             g_pHudManager->ResetImportFile();
@@ -356,13 +334,13 @@ bool HudGame::Update(float dt)
 
     if (m_bHoldRunning) {
         m_fHoldTime += dt;
-        if (m_fHoldTime > kHudHoldSeconds && m_bPressed && !IsWorldToolActive() && !IsOpen(kLayoutMag) &&
-            (Layouts() == nullptr || !Layouts()->IsRideWindowAwaitingPick()))
+        if (m_fHoldTime > kHudHoldSeconds && m_bPressed && !IsWorldToolActive() && !HudIsTypeOpen(kLayoutMag) &&
+            (HudLayouts() == nullptr || !HudLayouts()->IsRideWindowAwaitingPick()))
             OpenMagnifier();
     }
 
     if (m_iLeaveRequest >= kLeaveToFrontend && m_iLeaveRequest <= kLeaveToSavedPark) {
-        HudLayoutManager* layouts = Layouts();
+        HudLayoutManager* layouts = HudLayouts();
         if (layouts != nullptr &&
             (layouts->IsTypeOpen(kLayoutMain01) || layouts->CountClass(kLayoutClassInfo) > 0))
             return false;
@@ -395,19 +373,19 @@ bool HudGame::IsWorldToolActive() const
     const int mode = g_pHudManager->GetToolMode();
     if (mode >= kToolModeLand && mode <= kToolModeScenery)
         return true;
-    return mode == kToolModeRide && (IsOpen(kLayoutRideConstruction) || IsOpen(kLayoutRideDesignPlace));
+    return mode == kToolModeRide && (HudIsTypeOpen(kLayoutRideConstruction) || HudIsTypeOpen(kLayoutRideDesignPlace));
 }
 
 // The magnifier and information windows --------------------------------------------------------------------
 
 void HudGame::OpenMagnifier()
 {
-    if (m_pView == nullptr || g_pGameManager == nullptr || g_pHudManager == nullptr)
+    if (m_pWorldView == nullptr || g_pGameManager == nullptr || g_pHudManager == nullptr)
         return;
     const Vector2 touch = g_pHudManager->GetLastTouchPosition();
     const PickResult* pick = g_pGameManager->PickAtScreenPoint(0, touch.x, touch.y, kPickMagnifier);
     m_iMagnifierViewport = -1;
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr || layouts->IsPointOverLayout(touch))
         return;
     HudLayout* magnifier = layouts->CreateInfoWindow(kLayoutMag, pick, false);
@@ -416,20 +394,20 @@ void HudGame::OpenMagnifier()
     if (magnifier == nullptr)
         return;
     magnifier->PlayInAnim("InstantInAnim");
-    m_bSavedDragScroll = m_pView->IsDragScrollEnabled();
-    m_pView->SetDragScrollEnabled(false);
-    m_pView->SetPinchZoomEnabled(false);
+    m_bSavedDragScroll = m_pWorldView->IsDragScrollEnabled();
+    m_pWorldView->SetDragScrollEnabled(false);
+    m_pWorldView->SetPinchZoomEnabled(false);
     layouts->RefreshType(kLayoutMag);
 }
 
 void HudGame::CloseMagnifier()
 {
-    if (!IsOpen(kLayoutMag))
+    if (!HudIsTypeOpen(kLayoutMag))
         return;
-    CloseType(kLayoutMag);
-    if (m_pView != nullptr) {
-        m_pView->SetDragScrollEnabled(m_bSavedDragScroll);
-        m_pView->SetPinchZoomEnabled(m_bSavedDragScroll);
+    HudCloseType(kLayoutMag);
+    if (m_pWorldView != nullptr) {
+        m_pWorldView->SetDragScrollEnabled(m_bSavedDragScroll);
+        m_pWorldView->SetPinchZoomEnabled(m_bSavedDragScroll);
     }
 }
 
@@ -438,7 +416,7 @@ int HudGame::OpenInfoWindowAtPoint(const Vector2& point, int /*mode*/)
     if (g_pGameManager == nullptr || g_pHudManager == nullptr)
         return 0;
     const PickResult* pick = nullptr;
-    if (IsOpen(kLayoutMag)) {
+    if (HudIsTypeOpen(kLayoutMag)) {
         const Vector2 touch = g_pHudManager->GetLastTouchPosition();
         const int view = m_iMagnifierViewport >= 0 ? m_iMagnifierViewport : 0;
         pick = g_pGameManager->PickAtScreenPoint(view, touch.x, touch.y - kHudMagnifierReach * HudGUIScale(),
@@ -447,11 +425,11 @@ int HudGame::OpenInfoWindowAtPoint(const Vector2& point, int /*mode*/)
         pick = g_pGameManager->PickAtScreenPoint(0, point.x, point.y, kPickInfo);
     }
     int opened = 0;
-    HudLayoutManager* layouts = Layouts();
-    const bool blocked = !Picked(pick) || IsWorldToolActive() || g_pHudManager->IsTapSuppressed() ||
+    HudLayoutManager* layouts = HudLayouts();
+    const bool blocked = !HudPicked(pick) || IsWorldToolActive() || g_pHudManager->IsTapSuppressed() ||
                          layouts == nullptr || layouts->IsAnyWindowAwaitingPick() ||
                          layouts->IsParkWindowAwaitingPick() ||
-                         (m_pView != nullptr && m_pView->IsOverTrailMarker(point));
+                         (m_pWorldView != nullptr && m_pWorldView->IsOverTrailMarker(point));
     if (!blocked)
         opened = OpenInfoForPick(*pick);
     g_pHudManager->SetTapSuppressed(false);
@@ -460,7 +438,7 @@ int HudGame::OpenInfoWindowAtPoint(const Vector2& point, int /*mode*/)
 
 int HudGame::OpenInfoForPick(const PickResult& pick)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     const uint64_t owner = static_cast<uint32_t>(pick.subjectCode);
     if (HudLayout* open = layouts->FindWindowByOwner(kLayoutClassInfo, owner)) {
         open->HighlightWithArgs(pick.x, pick.y);
@@ -495,13 +473,6 @@ bool HudGame::TouchesIgnored() const
     return PointerInterface() && g_pHudManager->IsTouchInputEnabled();
 }
 
-template <typename Call> void HudGame::ForEachTool(Call call)
-{
-    for (HudGamePart part : {kPartScenery, kPartRide, kPartPath})
-        if (m_apParts[part] != nullptr)
-            call(*m_apParts[part]);
-}
-
 void HudGame::OnTouchBegan(int slot, const Vector2& position)
 {
     if (TouchesIgnored())
@@ -514,9 +485,7 @@ void HudGame::OnTouchBegan(int slot, const Vector2& position)
         m_bHoldRunning = false;
         CloseMagnifier();
     }
-    if (m_pView != nullptr)
-        m_pView->OnTouchBegan(slot, position);
-    ForEachTool([&](HudObject& tool) { tool.OnTouchBegan(slot, position); });
+    PassTouchBegan(slot, position);
 }
 
 void HudGame::OnTouchMoved(int slot, const Vector2& from, const Vector2& to)
@@ -527,9 +496,7 @@ void HudGame::OnTouchMoved(int slot, const Vector2& from, const Vector2& to)
         m_bPressed = false;
     if (std::hypot(to.x - from.x, to.y - from.y) > kHoldMoveLimit * HudGUIScale())
         m_bHoldRunning = false;
-    if (m_pView != nullptr)
-        m_pView->OnTouchMoved(slot, from, to);
-    ForEachTool([&](HudObject& tool) { tool.OnTouchMoved(slot, from, to); });
+    PassTouchMoved(slot, from, to);
 }
 
 void HudGame::OnTouchEnded(int slot, const Vector2& position)
@@ -537,10 +504,8 @@ void HudGame::OnTouchEnded(int slot, const Vector2& position)
     if (TouchesIgnored())
         return;
     m_bHoldRunning = false;
-    if (m_pView != nullptr)
-        m_pView->OnTouchEnded(slot, position);
-    ForEachTool([&](HudObject& tool) { tool.OnTouchEnded(slot, position); });
-    HudLayoutManager* layouts = Layouts();
+    PassTouchEnded(slot, position);
+    HudLayoutManager* layouts = HudLayouts();
     HudLayout* mainBar = layouts != nullptr ? layouts->FindType(kLayoutMain01) : nullptr;
     const bool parkBlocked = g_pHudManager == nullptr || g_pHudManager->IsPressHeld() ||
                              (layouts != nullptr && layouts->GetWindowInputBlocked());
@@ -548,59 +513,20 @@ void HudGame::OnTouchEnded(int slot, const Vector2& position)
         if (m_bPressed) {
             if (!layouts->IsPointOverLayout(position) && !mainBar->HitTest(position))
                 OpenInfoWindowAtPoint(position, 0);
-        } else if (IsOpen(kLayoutMag)) {
+        } else if (HudIsTypeOpen(kLayoutMag)) {
             OpenInfoWindowAtPoint(position, 0);
         }
     }
     CloseMagnifier();
 }
 
-void HudGame::OnKeyDown(int key, int extra)
-{
-    if (m_pView != nullptr)
-        m_pView->OnKeyDown(key, extra);
-    if (g_pHudManager != nullptr)
-        g_pHudManager->HandleViewOptionShortcuts(key);
-}
-
-void HudGame::OnKeyUp(int key, int extra)
-{
-    if (m_pView != nullptr)
-        m_pView->OnKeyUp(key, extra);
-}
-
-void HudGame::OnScrollWheel(float dx, float dy)
-{
-    if (m_pView != nullptr)
-        m_pView->OnScrollWheel(dx, dy);
-}
-
-void HudGame::OnSecondaryButtonDown()
-{
-    m_bRightButtonDown = true;
-    if (m_pView != nullptr)
-        m_pView->OnSecondaryButtonDown();
-}
-
-void HudGame::OnSecondaryButtonUp()
-{
-    if (PointerInterface()) {
-        m_bRemovalArmed = true;
-        HoverStep();
-    }
-    m_bRemovalArmed = false;
-    m_bRightButtonDown = false;
-    if (m_pView != nullptr)
-        m_pView->OnSecondaryButtonUp();
-}
-
 void HudGame::OnGUIEvent(GUIObject* object, int eventType)
 {
-    if (m_pView != nullptr)
-        m_pView->OnGUIEvent(object, eventType);
+    if (m_pWorldView != nullptr)
+        m_pWorldView->OnGUIEvent(object, eventType);
     if (m_apParts[kPartTutorial] != nullptr)
         m_apParts[kPartTutorial]->OnGUIEvent(object, eventType);
-    if (eventType == kGUIEventReleased && object != nullptr && std::strcmp(object->GetID(), kQuitDialogYes) == 0) {
+    if (IsReleasedOn(object, eventType, kQuitDialogYes)) {
         if (g_pGameManager != nullptr)
             g_pGameManager->SetGamePaused(false);
         RequestQuitToFrontend();
@@ -609,14 +535,16 @@ void HudGame::OnGUIEvent(GUIObject* object, int eventType)
 
 // The pointer's hover step -------------------------------------------------------------------------------------
 
+bool HudGame::HoversWithPointer() const
+{
+    return PointerInterface();
+}
+
 void HudGame::HoverStep()
 {
-    const Vector2 pointer = g_pEngine != nullptr ? g_pEngine->GetPointerPosition() : Vector2{0.0f, 0.0f};
-    if (m_bRightButtonDown && g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(m_vLastHover, pointer))
-        m_bRightButtonDown = false;   // a drag, not a removal
-    m_vLastHover = pointer;
-    HudLayoutManager* layouts = Layouts();
-    if (m_pView == nullptr || layouts == nullptr || !layouts->IsTypeOpen(kLayoutMain01) || g_pGameManager == nullptr)
+    const Vector2 pointer = TrackPointer();
+    HudLayoutManager* layouts = HudLayouts();
+    if (m_pWorldView == nullptr || layouts == nullptr || !layouts->IsTypeOpen(kLayoutMain01) || g_pGameManager == nullptr)
         return;
     if (g_pHudManager == nullptr || g_pHudManager->IsPressHeld() || layouts->GetWindowInputBlocked())
         return;
@@ -625,19 +553,19 @@ void HudGame::HoverStep()
         if (overScreen)
             return;
         const PickResult* pick = g_pGameManager->PickAtScreenPoint(0, pointer.x, pointer.y, kPickRemoval);
-        if (!Picked(pick) || pick->subjectKind < kThingFootpath || pick->subjectKind > kThingRide)
+        if (!HudPicked(pick) || pick->subjectKind < kThingFootpath || pick->subjectKind > kThingRide)
             return;
         RemoveUnderPointer(*pick, pointer);
         return;
     }
-    if (m_bRightButtonDown)
+    if (m_bSecondaryHeld)
         return;
     int view = 0;
     if (auto* mini = dynamic_cast<GUIMiniView*>(layouts->FindMiniViewAt(pointer)))
         view = mini->GetDrawView() >= 0 ? mini->GetDrawView() : 0;
     const PickResult* pick = g_pGameManager->PickAtScreenPoint(view, pointer.x, pointer.y, kPickHover);
-    if (Picked(pick) && pick->subjectKind >= kThingFootpath && pick->subjectKind <= kThingPark &&
-        !layouts->IsAnyWindowAwaitingPick() && !m_pView->IsOverTrailMarker(pointer))
+    if (HudPicked(pick) && pick->subjectKind >= kThingFootpath && pick->subjectKind <= kThingPark &&
+        !layouts->IsAnyWindowAwaitingPick() && !m_pWorldView->IsOverTrailMarker(pointer))
         g_pHudManager->SetCursor(kHudCursorOpenable);
 }
 
@@ -647,12 +575,12 @@ void HudGame::RemoveUnderPointer(const PickResult& pick, const Vector2& pointer)
     const ElementInfoRecord* info = g_pGameManager->GetElementInfo(thing);
     // An entrance or exit belongs to the ride being built: only its construction removes it.
     if (pick.subjectKind == kThingRide && info != nullptr && info->flags[0] != 0) {
-        HudLayout* construction = Layouts()->FindType(kLayoutRideConstruction);
+        HudLayout* construction = HudLayouts()->FindType(kLayoutRideConstruction);
         if (construction == nullptr || g_pGameManager->GetConstructionRideIndex() != info->ride)
             return;
     }
-    if (!m_bRemovalArmed || !m_bRightButtonDown)
+    if (!m_bRemoveOnRelease || !m_bSecondaryHeld)
         return;
-    m_pView->RemoveThing(thing, pointer);
-    m_bRemovalArmed = false;
+    m_pWorldView->RemoveThing(thing, pointer);
+    m_bRemoveOnRelease = false;
 }

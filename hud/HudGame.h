@@ -11,8 +11,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "hud/HudGameParts.h"
-#include "hud/HudObject.h"
+#include "hud/HudParkHud.h"
 
 class Hud3DView;
 class HudMessage;
@@ -48,7 +47,7 @@ constexpr uint32_t kPickInfo = 10240;
 constexpr uint32_t kPickRemoval = 0xC4800;
 constexpr uint32_t kPickHover = 0x42800;
 
-class HudGame : public HudObject {
+class HudGame : public HudParkHud {
 public:
     HudGame();
     ~HudGame() override;
@@ -105,35 +104,26 @@ public:
     void OnTouchBegan(int slot, const Vector2& position) override;
     void OnTouchMoved(int slot, const Vector2& from, const Vector2& to) override;
     void OnTouchEnded(int slot, const Vector2& position) override;
-    void OnKeyDown(int key, int extra) override;
-    void OnKeyUp(int key, int extra) override;
-    void OnScrollWheel(float dx, float dy) override;
-    void OnSecondaryButtonDown() override;
-    void OnSecondaryButtonUp() override;
     void OnGUIEvent(GUIObject* object, int eventType) override;
 
-    Hud3DView* GetView() const { return m_pView.get(); }
-    HudObject* GetPart(HudGamePart part) const { return m_apParts[part].get(); }
     bool IsHoldTimerRunning() const { return m_bHoldRunning; }
     float GetHoldTime() const { return m_fHoldTime; }
 
 private:
     // The touch operations do nothing in the pointer interface while the pointer drags.
     bool TouchesIgnored() const;
-    template <typename Call> void ForEachTool(Call call);
     void OpenPart(HudGamePart part, int value);
     void DeletePart(HudGamePart part);
     void CreateMainBars();
     void OpenMagnifier();
     bool MakeLeaveRequest(int request, const char* name, int value);
     bool IsWorldToolActive() const;
-    void HoverStep();
+    bool HoversWithPointer() const override;
+    void HoverStep() override;
     void RemoveUnderPointer(const PickResult& pick, const Vector2& pointer);
     // Opens the information window of a pick: 1 when one opened or was highlighted.
     int OpenInfoForPick(const PickResult& pick);
 
-    std::unique_ptr<Hud3DView> m_pView;
-    std::unique_ptr<HudObject> m_apParts[kHudGamePartCount];
     std::unique_ptr<HudMessage> m_pMessage;
     bool m_bGameViewStarted = false;
     int32_t m_iLeaveRequest = kLeaveNone;
@@ -144,9 +134,6 @@ private:
     float m_fHoldTime = 0.0f;
     int32_t m_iMagnifierViewport = -1;
     bool m_bSavedDragScroll = true;
-    bool m_bRightButtonDown = false;
-    bool m_bRemovalArmed = false;
-    Vector2 m_vLastHover{0.0f, 0.0f};
 };
 
 extern HudGame* g_pHudGame;

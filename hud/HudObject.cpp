@@ -26,6 +26,23 @@ void HudQuietScreens()
         g_pHudHelp->CloseHelpBox();
     if (g_pHudManager != nullptr)
         g_pHudManager->CloseDialogs();
-    if (g_pHudLayoutManager != nullptr)
-        g_pHudLayoutManager->SetAllInputEnabled(false);
+    if (HudLayoutManager* layouts = HudLayouts())
+        layouts->SetAllInputEnabled(false);
+}
+
+HudLayoutManager* HudLayouts()
+{
+    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
+}
+
+bool HudIsTypeOpen(int type)
+{
+    HudLayoutManager* layouts = HudLayouts();
+    return layouts != nullptr && layouts->IsTypeOpen(type);
+}
+
+void HudCloseType(int type)
+{
+    if (HudLayoutManager* layouts = HudLayouts())
+        layouts->CloseType(type);
 }

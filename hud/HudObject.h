@@ -7,6 +7,8 @@
 
 #include "Shared/BrannicEngine2/IExternalObject.h"
 
+class HudLayoutManager;
+
 class HudObject : public IExternalObject {
 public:
     virtual bool Update(float /*dt*/) { return false; }
@@ -20,3 +22,8 @@ bool HudCopyFileName(char* field, size_t size, const char* name, const char* own
 // The screens go quiet for a change of park: the help box and the dialogs
 // close and no screen takes input.
 void HudQuietScreens();
+// The HUD manager's layout manager (null without a HUD manager), and the two
+// questions the HUD objects ask it most.
+HudLayoutManager* HudLayouts();
+bool HudIsTypeOpen(int type);
+void HudCloseType(int type);

@@ -2,7 +2,6 @@
 // group's once all its scenarios are completed, at every run of the check.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,11 +19,7 @@ constexpr int kGroup = 3;   // its achievement is the sapphire one
 // Completes a built-in scenario: its record exists.
 void Complete(const std::string& name)
 {
-    std::string key(256, '\0');
-    std::memcpy(key.data(), name.data(), name.size());
-    key[name.size() + 1] = static_cast<char>(0x80);
-    key[name.size() + 2] = ' ';
-    key[name.size() + 3] = 22;
+    const std::string key = scenario_files::CompletedKey(name);
     if (ScenarioRecordFindByKey(key.c_str()) == nullptr)
         ScenarioRecordCreate(key.c_str());
 }

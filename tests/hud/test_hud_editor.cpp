@@ -57,7 +57,7 @@ TEST_F(HudEditorTest, EachStepOpensItsScreen)
     Frame();
     EXPECT_EQ(log.Count("Unknown Layout type 49"), 1);
     EXPECT_EQ(log.Count("Unknown Layout type 56"), 1);
-    EXPECT_NE(Editor().GetWorldView(), nullptr);
+    EXPECT_NE(Editor().GetView(), nullptr);
     log.Clear();
     hud->ShowEditorHud();
     game->editor.step = 8;
