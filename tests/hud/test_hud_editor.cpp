@@ -182,3 +182,20 @@ TEST_F(HudEditorTest, ARefusedStepShowsItsTextForTwoSeconds)
     EXPECT_EQ(game->editor.step, 1);
     EXPECT_EQ(log.Count("Unknown Layout type 51"), 1);
 }
+
+TEST_F(HudEditorTest, WithThePointerAndTouchInputOnTouchesDoNotReachTheEditor)
+{
+    game->touchScreen = false;
+    hud->SetPointerInterface(false);
+    struct Case {
+        bool touchInput;
+        bool reaches;
+    } cases[] = {{true, false}, {false, true}};
+    for (const Case& c : cases) {
+        hud->SetTouchInputEnabled(c.touchInput);
+        const int slot = Touch(300.0f, 200.0f);
+        EXPECT_EQ(Editor().IsTapPending(), c.reaches) << c.touchInput;
+        Lift(slot);
+        Frame();
+    }
+}

@@ -414,6 +414,18 @@ TEST_F(HudGameTest, WithDragScrollOffAFingerDoesNotMoveThePark)
     MoveTouch(slot, 150.0f, 100.0f);
     Lift(slot);
     EXPECT_TRUE(game->drags.empty());
+    // Two fingers still pinch the zoom; with the pinch off too, nothing moves.
+    for (bool pinch : {true, false}) {
+        View().SetPinchZoomEnabled(pinch);
+        game->views.clear();
+        const int first = Touch(100.0f, 100.0f);
+        const int second = Touch(200.0f, 100.0f);
+        MoveTouch(second, 240.0f, 100.0f);
+        Lift(second);
+        Lift(first);
+        EXPECT_EQ(std::count(game->views.begin(), game->views.end(), "pinch"), pinch ? 1 : 0) << pinch;
+        EXPECT_TRUE(game->drags.empty());
+    }
 }
 
 // Floating money texts ------------------------------------------------------------------------------
