@@ -169,10 +169,15 @@ TEST_F(HeadlessRunner, StartsTheCoreAndRunsANewParkAtTopSpeed)
     EXPECT_NE(m_sOut.find("New park"), std::string::npos);
     EXPECT_NE(m_sOut.find("Ran 200 frames at speed 3"), std::string::npos) << m_sOut;
     // 200 frames of 1/60 s bring 133 ticks due; at speed 3 each frame with a
-    // tick due runs ten.
+    // tick due runs ten. The run's own ticks, as it prints them: a new park
+    // keeps the counters an earlier run of the process left.
     EXPECT_EQ(g_bGameSpeed, 3);
-    EXPECT_GE(g_uRunTicks, 1300u);
-    EXPECT_LE(g_uRunTicks, 1340u);
+    unsigned ticks = 0;
+    const size_t at = m_sOut.find("Ran 200 frames at speed 3: ");
+    ASSERT_NE(at, std::string::npos) << m_sOut;
+    ASSERT_EQ(std::sscanf(m_sOut.c_str() + at, "Ran 200 frames at speed 3: %u ticks", &ticks), 1) << m_sOut;
+    EXPECT_GE(ticks, 1300u);
+    EXPECT_LE(ticks, 1340u);
     EXPECT_TRUE(fs::exists(m_root / "park.png"));
     EXPECT_TRUE(m_sErr.empty()) << m_sErr;
 }
