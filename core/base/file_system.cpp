@@ -257,7 +257,8 @@ int32_t FileRead(CoreFileSystem*, CoreFileStream* stream, int32_t length, void* 
     uint8_t* bytes = static_cast<uint8_t*>(buffer);
     if ((stream->flags & kStreamMemory) != 0) {
         int32_t count = std::max(0, std::min(length, stream->size - stream->position));
-        std::memcpy(bytes, stream->buffer + stream->position, static_cast<size_t>(count));
+        if (count > 0) // an empty memory stream may have no buffer at all
+            std::memcpy(bytes, stream->buffer + stream->position, static_cast<size_t>(count));
         UnscrambleRead(stream, bytes, count, stream->position);
         stream->position += count;
         return count;

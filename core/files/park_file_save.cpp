@@ -23,8 +23,11 @@
 #include "Shared/BrannicEngine2/MemoryManager.h"
 
 #include "core/base/config.h"
+#include "core/base/core_util.h"
+#include "core/base/draw_seam.h"
 #include "core/base/facade_calls.h"
 #include "core/base/file_system.h"
+#include "core/base/game_clock.h"
 #include "core/base/invalidate.h"
 #include "core/base/park_chunks.h"
 #include "core/constants.h"
@@ -41,13 +44,9 @@
 #include "core/people/guests.h"
 #include "core/rides/rides.h"
 #include "core/sim/game_modes.h"
-#include "core/sim/tick.h"
 #include "core/text/text_format.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
-#include "draw/paint_session.h"
-#include "draw/palette.h"
-#include "draw/screenshot.h"
 
 // ---- 1. State, names and the folder table ---------------------------------------------
 
@@ -243,20 +242,7 @@ void ParkFilePreviewBuild(ParkFilePreview* preview)
     preview->width = kParkPreviewSide;
     preview->height = kParkPreviewSide;
     std::memset(preview->pixels, 0, sizeof preview->pixels);
-    ParkPreviewRender(preview->pixels, kParkPreviewSide, kParkPreviewSide);
-
-    // The animated entries follow the game clock, which runs on from the
-    // program's start; the preview takes them at time 0, so that a park file
-    // depends on its park only and a re-save of a loaded park is identical.
-    uint8_t running[kPaletteSize][4];
-    std::memcpy(running, g_aWorkingPalette, sizeof running);
-    PaletteAnimate(0);
-    for (int i = 0; i < 256; ++i) {
-        preview->palette[i][0] = g_aWorkingPalette[i][2];
-        preview->palette[i][1] = g_aWorkingPalette[i][1];
-        preview->palette[i][2] = g_aWorkingPalette[i][0];
-    }
-    std::memcpy(g_aWorkingPalette, running, sizeof running);
+    g_DrawSeam.renderParkPreview(preview->pixels, kParkPreviewSide, kParkPreviewSide, preview->palette);
 }
 
 namespace {

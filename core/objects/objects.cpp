@@ -17,6 +17,7 @@
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
+#include "core/base/draw_seam.h"
 #include "core/base/file_system.h"
 #include "core/base/park_chunks.h"
 #include "core/byte_order.h"
@@ -24,8 +25,6 @@
 #include "core/objects/object_slots.h"
 #include "core/text/text.h"
 #include "core/text/text_format.h"
-#include "draw/sprite.h"
-#include "draw/sprite_file.h"
 
 namespace {
 constexpr ObjectLoadState kObjectLoadStart = {-1, 0, {}, false, false, nullptr, 0, 0, nullptr,
@@ -277,12 +276,9 @@ bool ObjectImageTableCheck(ObjectCursor* cursor, uint32_t minImages)
     }
     const uint8_t* entries = table + kSpriteTableHeaderSize;
     const uint8_t* imageData = entries + kSpriteTableEntrySize * count;
-    SpriteElement e;
-    for (uint32_t i = 0; i < count; i++) {
-        if (!SpriteTableEntryRead(entries, imageData, dataSize, i, &e)) {
-            cursor->failed = true;
-            return false;
-        }
+    if (!g_DrawSeam.checkImages(entries, imageData, dataSize, count)) {
+        cursor->failed = true;
+        return false;
     }
     cursor->position += static_cast<uint32_t>(total);
     return true;
@@ -306,7 +302,7 @@ uint32_t ObjectImagesLoad(ObjectCursor* cursor)
     }
     const uint8_t* entries = table + kSpriteTableHeaderSize;
     const uint8_t* imageData = entries + kSpriteTableEntrySize * count;
-    SpriteTableImagesPlace(entries, imageData, count, first);
+    g_DrawSeam.placeImages(entries, imageData, count, first);
     g_ObjectLoad.imageCounter = first + count;
     if (g_ObjectLoad.imageLimit == kSpriteTableSize)
         g_ObjectLoad.imageHighWater = std::max(g_ObjectLoad.imageHighWater, g_ObjectLoad.imageCounter);
@@ -887,7 +883,7 @@ bool ObjectLoadTemporary(const ObjectHeader& wanted)
 
 void ObjectTemporaryFree()
 {
-    SpriteTableImagesClear(kSpritePreviewImageBase, kSpritePreviewImageBase + g_ObjectTemporary.imageCount);
+    g_DrawSeam.clearImages(kSpritePreviewImageBase, kSpritePreviewImageBase + g_ObjectTemporary.imageCount);
     FreeBlock(g_ObjectTemporary.pData);
     g_ObjectTemporary = {};
     ReturnTexts();

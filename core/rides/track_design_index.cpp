@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "core/base/core_util.h"
 #include "core/base/file_system.h"
 #include "core/byte_order.h"
-#include "core/files/park_file_info.h"
 #include "core/objects/object_selection.h"
 #include "core/objects/object_slots.h"
 #include "core/objects/objects.h"

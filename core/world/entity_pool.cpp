@@ -14,9 +14,9 @@
 #include "core/people/guests.h"
 #include "core/rides/vehicles.h"
 #include "core/text/text.h"
+#include "core/view/view_state.h"
 #include "core/world/effects.h"
 #include "core/world/map.h"
-#include "draw/paint_session.h" // the view rotation of the screen rectangles
 
 // ---- State and helpers ----------------------------------------------------------------
 

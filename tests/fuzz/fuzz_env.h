@@ -1,6 +1,7 @@
 // What the file readers' fuzz targets share: an engine whose game data and
 // documents lie in a folder of this process below the temporary folder, the
-// memory manager and the core's file layer, and a quiet log.
+// memory manager and the core's file layer, the draw seam filled, and a quiet
+// log.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +16,7 @@
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
 #include "core/base/file_system.h"
+#include "draw/draw_seam.h"
 
 class FuzzEngine : public BrannicEngine {
 public:
@@ -71,6 +73,7 @@ inline FuzzFolders FuzzCoreSetUp(const char* name, bool apart = false)
     MemoryManager::Create();
     FileSystemCreate();
     FileSystemInit(g_pCoreFileSystem);
+    DrawSeamFill();
     return folders;
 }
 

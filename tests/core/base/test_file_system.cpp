@@ -178,6 +178,19 @@ TEST_F(FileSystemTest, LoadToMemory)
     FileClose(fs, empty);
 }
 
+// A memory-backed stream over no bytes may have no buffer at all (callers
+// wrap their own, possibly empty, data): reading it gives nothing, and copies
+// nothing from the missing buffer.
+TEST_F(FileSystemTest, EmptyMemoryStreamWithoutABufferReadsNothing)
+{
+    CoreFileStream stream{};
+    stream.flags = kStreamInUse | kStreamRead | kStreamBinary | kStreamMemory;
+    uint8_t buffer[4] = {7, 7, 7, 7};
+    EXPECT_EQ(FileRead(fs, &stream, 4, buffer), 0);
+    EXPECT_EQ(buffer[0], 7);
+    EXPECT_EQ(stream.position, 0);
+}
+
 TEST_F(FileSystemTest, GameDataFolderIsReadOnly)
 {
     WriteBytes(DataDir() / "g1.dat", Pattern(8));

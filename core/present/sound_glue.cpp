@@ -1,4 +1,5 @@
-// The game's sound glue (see sound_glue.h).
+// The game's sound glue (see base/sound_glue.h, declared there so that every
+// room can play a sound).
 //
 // Index: tables; the view; one-shot effects; ride music; vehicle sounds; the
 // crowd; weather; title music; stopping.
@@ -18,9 +19,9 @@
 #include "core/rides/ride_object.h"
 #include "core/rides/rides.h"
 #include "core/text/text.h"
+#include "core/view/projection.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
-#include "draw/viewport.h"
 
 uint8_t g_bSoundMuted = 0;
 AudioViewState g_AudioView = {};
