@@ -200,11 +200,18 @@ bool BrannicEngineLinux::IsKeyDown(int key)
     return key > 0 && key < static_cast<int>(sizeof m_aKeysDown) && m_aKeysDown[key];
 }
 
-void BrannicEngineLinux::SetPointerPosition(const Vector2& position)
+void BrannicEngineLinux::TrackPointer(const Vector2& position)
 {
     if (position.x != m_vPointer.x || position.y != m_vPointer.y)
         m_fHoverTime = 0.0f;
     m_vPointer = position;
+}
+
+void BrannicEngineLinux::SetPointerPosition(const Vector2& position)
+{
+    TrackPointer(position);
+    if (m_PointerWarp)
+        m_PointerWarp(position);
 }
 
 void BrannicEngineLinux::SetCursor(int cursor)

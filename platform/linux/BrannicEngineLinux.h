@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -60,9 +61,13 @@ public:
     // Keys by the virtual-key codes of the key map (0-255).
     void SetKeyDown(int key, bool down);
     bool IsKeyDown(int key) override;
-    // The mouse pointer (pixels, origin bottom left): a move starts the
-    // hover time again; it hovers while it is in the window.
+    // The mouse pointer (pixels, origin bottom left) where the window saw
+    // it: a move starts the hover time again; it hovers while it is in the window.
+    void TrackPointer(const Vector2& position);
+    // The game moves the pointer: tracked, and the system's pointer is moved
+    // there through the window's warp (none headless).
     void SetPointerPosition(const Vector2& position) override;
+    void SetPointerWarp(std::function<void(const Vector2&)> warp) { m_PointerWarp = std::move(warp); }
     void SetPointerInWindow(bool inside) { m_bPointerInWindow = inside; }
     bool IsPointerHovering() override { return m_bPointerInWindow; }
     // The pointer's cursor (6 a hand over what can be opened, 7 the arrow);
@@ -186,6 +191,7 @@ private:
     int m_iPushFlags = 0;
     bool m_aKeysDown[256] = {};
     bool m_bPointerInWindow = false;
+    std::function<void(const Vector2&)> m_PointerWarp;
     int m_iCursor = -1;
     std::unique_ptr<LinuxEAGLView> m_pGLView;
     std::unique_ptr<LinuxAudio> m_pAudio;

@@ -67,6 +67,8 @@ public:
     void SetCursor(int cursor) override { cursors.push_back(cursor); }
     bool IsPointerHovering() override { return hovering; }
     void SetPointer(const Vector2& position) { m_vPointer = position; }
+    // The game moves the pointer (a drag keeps it in the window).
+    void SetPointerPosition(const Vector2& position) override { m_vPointer = position; }
 
     GUIManager* GUI() { return static_cast<GUIManager*>(GetGUIManager()); }
 
