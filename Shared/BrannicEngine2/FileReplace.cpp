@@ -20,7 +20,7 @@ bool FileReplace(const char* path, const char* module, const std::function<bool(
             std::remove(temporary.c_str());
     }
     if (!done)
-        DebugLog("%s: cannot write %s", module, path);
+        DebugLogWarning("%s: cannot write %s", module, path);
     return done;
 }
 

@@ -222,13 +222,13 @@ int ConfigSave()
     // never leaves a cut-short options file behind.
     CoreFileStream* file = FileOpenWrite(g_pCoreFileSystem, kConfigTempName, CoreFolderDocuments, 1);
     if (file == nullptr) {
-        DebugLog("Config: cannot write %s", kConfigFileName);
+        DebugLogWarning("Config: cannot write %s", kConfigFileName);
         return -1;
     }
     const bool written = FileWrite(g_pCoreFileSystem, file, kConfigRecordSize, &copy) == kConfigRecordSize;
     if (FileCloseAndReplace(g_pCoreFileSystem, file, written, kConfigTempName, kConfigFileName, CoreFolderDocuments,
                             false) != 0) {
-        DebugLog("Config: cannot write %s", kConfigFileName);
+        DebugLogWarning("Config: cannot write %s", kConfigFileName);
         return -1;
     }
     return 0;

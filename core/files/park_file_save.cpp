@@ -482,7 +482,7 @@ bool CloseAndReplace()
     g_ParkFile.stream = nullptr;
     g_ParkChunk.stream = nullptr;
     if (FileCloseAndReplace(g_pCoreFileSystem, stream, true, s_Save.temp, s_Save.target, s_Save.folder, true) != 0) {
-        DebugLog("ParkFile: could not write %s", s_Save.target);
+        DebugLogWarning("ParkFile: could not write %s", s_Save.target);
         return false;
     }
     return true;
@@ -503,7 +503,7 @@ void SaveEnd()
 // The file could not be written whole: the temporary file goes, the target stays.
 void SaveFail()
 {
-    DebugLog("ParkFile: saving %s failed; the file on disk is unchanged", s_Save.target);
+    DebugLogWarning("ParkFile: saving %s failed; the file on disk is unchanged", s_Save.target);
     if (g_ParkFile.stream != nullptr)
         FileClose(g_pCoreFileSystem, g_ParkFile.stream);
     g_ParkFile.stream = nullptr;
@@ -525,7 +525,7 @@ int SaveBegin(ParkFileJob job, const char* name, int folder, bool finished, bool
     s_Save.marker = marker;
     CoreFileStream* stream = FileOpenWrite(g_pCoreFileSystem, s_Save.temp, folder, 1);
     if (stream == nullptr) {
-        DebugLog("ParkFile: cannot create %s", s_Save.temp);
+        DebugLogWarning("ParkFile: cannot create %s", s_Save.temp);
         return 0;
     }
     g_ParkFile = {stream, job, 0, job == ParkFileJob::SaveScenario ? kSaveStepsScenario : kSaveStepsGame, 0, 0};

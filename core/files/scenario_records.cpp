@@ -308,7 +308,7 @@ int ScenarioRecordsSave(bool startCountdown)
     s_Header.count = static_cast<int32_t>(s_Records.size());
     s_Header.version = kScenarioRecordsVersion;
     if (g_pCoreFileSystem == nullptr || !WriteFile(kScenarioRecordsFileName, s_Header, s_Records)) {
-        DebugLog("Fail to save records file");
+        DebugLogWarning("Fail to save records file");
         return 0;
     }
     if (startCountdown)

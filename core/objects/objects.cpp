@@ -542,9 +542,9 @@ bool ObjectIndexRebuildStep()
         if (FileCloseAndReplace(fs, stream, written, temporary, kObjectIndexFileName, CoreFolderDocuments2, false) == 0)
             ObjectsReloadAll();
         else
-            DebugLog("Objects: cannot write the index cache \"%s\"; it is kept in memory only", kObjectIndexFileName);
+            DebugLogWarning("Objects: cannot write the index cache \"%s\"; it is kept in memory only", kObjectIndexFileName);
     } else {
-        DebugLog("Objects: cannot write the index cache \"%s\"; it is kept in memory only", kObjectIndexFileName);
+        DebugLogWarning("Objects: cannot write the index cache \"%s\"; it is kept in memory only", kObjectIndexFileName);
     }
     s_Rebuild.files.clear();
     g_ObjectLoad.rebuildInProgress = false;
@@ -978,7 +978,7 @@ bool WriteObjectFile(const ObjectHeader& header, const uint8_t* data, uint32_t l
     std::snprintf(temporary, sizeof temporary, "%s.tmp", name);
     CoreFileStream* stream = FileOpenWrite(fs, temporary, CoreFolderDocuments2, 1);
     if (stream == nullptr) {
-        DebugLog("Objects: cannot write \"%s\"", name);
+        DebugLogWarning("Objects: cannot write \"%s\"", name);
         return false;
     }
     bool written = false;
@@ -989,7 +989,7 @@ bool WriteObjectFile(const ObjectHeader& header, const uint8_t* data, uint32_t l
         written = FileWrite(fs, stream, sizeof header, &header) == sizeof header && ParkChunkWrite(data, length) != 0;
     }
     if (FileCloseAndReplace(fs, stream, written, temporary, name, CoreFolderDocuments2, false) != 0) {
-        DebugLog("Objects: cannot write \"%s\"", name);
+        DebugLogWarning("Objects: cannot write \"%s\"", name);
         return false;
     }
     return true;

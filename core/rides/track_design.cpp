@@ -234,7 +234,7 @@ int TrackDesignWriteFile(int folder, const char* fileName)
     const uint32_t length = Serialise(g_TrackDesign, s_Body);
     const int written = TrackDesignEncodeWrite(stream, s_Body, length);
     if (FileCloseAndReplace(fs, stream, written != 0, temp, fileName, folder, true) != 0) {
-        DebugLog("TrackDesign: %s could not be written", fileName);
+        DebugLogWarning("TrackDesign: %s could not be written", fileName);
         return 0;
     }
     return 1;

@@ -218,7 +218,7 @@ void TrackDesignIndexRebuild(int force)
     FileSystemBusyLeave(fs);
 
     if (!WriteIndexFile(block))
-        DebugLog("TrackDesign: %s could not be written; the index is kept in memory", kIndexFileName);
+        DebugLogWarning("TrackDesign: %s could not be written; the index is kept in memory", kIndexFileName);
     ListClear();
     s_Index.present = true;
     s_Index.bytes = std::move(block);

@@ -16,6 +16,7 @@
 #include <sys/mount.h>
 #include <vector>
 
+#include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/base/config.h"
 #include "core/files/scenario_records.h"
 #include "core/objects/objects.h"
@@ -126,15 +127,27 @@ protected:
         // A design of the player's, so that the design index would change too.
         fs::copy_file(DataDir() / kDesign, DocsDir() / "Mine.td6");
 
+        // What failed to be written is told as a warning, which reaches
+        // the terminal as well as the log.
+        std::vector<std::string> warnings;
+        DebugLogSetLevelSink(
+            [](DebugLogLevel level, const char* line, void* user) {
+                if (level == DebugLogLevel::Warning)
+                    static_cast<std::vector<std::string>*>(user)->emplace_back(line);
+            },
+            &warnings);
         m_fill();
         for (size_t i = 0; i < writers.size(); ++i) {
+            warnings.clear();
             const bool reported = !writers[i].write(1);
+            EXPECT_FALSE(warnings.empty()) << how << ": " << writers[i].file << " failed without a warning";
             if (std::strcmp(writers[i].file, kObjectIndexFileName) != 0 && std::strcmp(writers[i].file, "tracks.idx") != 0) {
                 EXPECT_TRUE(reported) << how << ": " << writers[i].file << " reported success";
             }
             EXPECT_EQ(FileBytes(writers[i].file), old[i]) << how << ": " << writers[i].file;
         }
         m_unfill();
+        DebugLogSetLevelSink(nullptr, nullptr);
         for (const fs::directory_entry& entry : fs::directory_iterator(DocsDir()))
             EXPECT_NE(entry.path().extension(), ".tmp") << how << ": " << entry.path();
     }
