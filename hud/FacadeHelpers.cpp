@@ -40,7 +40,8 @@
 namespace {
 constexpr uint16_t kTextFootpath = 1425;
 constexpr uint16_t kTextRideVehicle = 1165;
-constexpr uint16_t kTextStation = 1333;       // 1334 with two or more stations
+constexpr uint16_t kTextStation = 1333;       // kTextStationNumbered with two or more stations
+constexpr uint16_t kTextStationNumbered = 1334;
 constexpr uint16_t kTextEntrance = 1335;      // 1336
 constexpr uint16_t kTextExit = 1337;          // 1338
 constexpr uint16_t kTextQueueEmpty = 1201;
@@ -129,9 +130,36 @@ void FacadeRideName(int ride, char* text, int size)
     if (text == nullptr || size <= 0)
         return;
     text[0] = '\0';
+    // The name's own text takes the name's arguments; RideNameArguments
+    // serve a text that holds the name (mended: formatting the name with
+    // those added a stray " 0" to every numbered name).
     if (const RideRecord* r = RideGet(ride)) {
-        const TextFormatArgs args = RideNameArguments(*r);
+        TextFormatArgs args = {};
+        TextArgsSetUInt16(args, 0, r->nameArguments[0]);
+        TextArgsSetUInt16(args, 2, r->nameArguments[1]);
         Format(r->name, &args, text, size);
+    }
+}
+
+void FacadeRideStatusText(int ride, char* text, int size)
+{
+    uint16_t status = 0;
+    uint32_t argument = 0;
+    RideGetStatusText(ride, &status, &argument);
+    TextFormatArgs args = {};
+    TextArgsSetInt32(args, 0, static_cast<int32_t>(argument));
+    Format(status, &args, text, size);
+}
+
+void FacadeRidePartName(int ride, bool train, int number, char* text, int size)
+{
+    if (text == nullptr || size <= 0)
+        return;
+    text[0] = '\0';
+    if (const RideRecord* r = RideGet(ride)) {
+        TextFormatArgs args = RideNameArguments(*r);
+        TextArgsSetUInt16(args, 6, static_cast<uint16_t>(number));
+        Format(train ? kTextRideVehicle : kTextStationNumbered, &args, text, size);
     }
 }
 
@@ -211,12 +239,7 @@ void FacadeElementInfo(const ThingRecord& thing, ElementInfoRecord* out)
         } else {
             FacadeRideName(ride, out->text[0], sizeof out->text[0]);
         }
-        uint16_t status = 0;
-        uint32_t argument = 0;
-        RideGetStatusText(ride, &status, &argument);
-        TextFormatArgs statusArgs = {};
-        TextArgsSetInt32(statusArgs, 0, static_cast<int32_t>(argument));
-        Format(status, &statusArgs, out->text[1], sizeof out->text[1]);
+        FacadeRideStatusText(ride, out->text[1], sizeof out->text[1]);
         break;
     }
     case kThingPerson: {

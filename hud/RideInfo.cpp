@@ -6,9 +6,15 @@
 #include <cstring>
 
 #include "core/base/game_command.h"
+#include "core/base/screen_mode.h"
+#include "core/park/date.h"
+#include "core/park/finance.h"
+#include "core/park_state.h"
 #include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
+#include "core/rides/ride_object.h"
 #include "core/rides/track_tables.h"
+#include "core/rides/vehicles.h"
 #include "core/text/text.h"
 #include "core/text/text_format.h"
 #include "hud/FacadeHelpers.h"
@@ -59,6 +65,218 @@ ValueRange Range(int32_t value, int32_t minimum, int32_t maximum, int32_t step)
     range.maximum = maximum;
     range.step = step;
     return range;
+}
+// ---- The pages' values -----------------------------------------------------------------------
+
+void FillViewAndStatus(int ride, const RideRecord& r, RideInfoPart& part)
+{
+    ListModelClear(part.views);
+    char text[64];
+    FacadeRideName(ride, text, sizeof text);
+    ListModelAddText(part.views, text, static_cast<uint32_t>(ride));
+    int station = 0;
+    for (size_t s = 0; s < kRideStationCount; ++s)
+        if (r.stationStarts[s] != kRideTileNull) {
+            FacadeRidePartName(ride, false, station + 1, text, sizeof text);
+            ListModelAddText(part.views, text, static_cast<uint32_t>(kThingRideStationBase + station++));
+        }
+    for (int train = 0; train < r.trainCount && train < static_cast<int>(kRideTrainCount); ++train) {
+        FacadeRidePartName(ride, true, train + 1, text, sizeof text);
+        ListModelAddText(part.views, text, static_cast<uint32_t>(kThingRideVehicleBase + train));
+    }
+    part.views.selected = 0;
+    FacadeRideStatusText(ride, part.statusText, sizeof part.statusText);
+    part.statusColourKind = (r.lifecycleFlags & (kRideFlagBrokenDown | kRideFlagNotCounted)) != 0
+                                ? kRideStatusColourAlert
+                                : kRideStatusColourNormal;
+}
+
+// A list of the numbers first to last, the current one selected.
+void NumberList(ListModel& list, int first, int last, int current)
+{
+    ListModelClear(list);
+    char text[16];
+    for (int n = first; n <= last && list.count < kListModelCapacity; ++n) {
+        std::snprintf(text, sizeof text, "%d", n);
+        ListModelAddText(list, text, static_cast<uint32_t>(n));
+    }
+    ListModelSelectByValue(list, static_cast<uint32_t>(current));
+}
+
+void FillVehicles(const RideRecord& r, RideInfoPart& part)
+{
+    if (part.isShop != 0)
+        return;
+    const RideObjectData* object = RideObjectGet(r.objectIndex);
+    if (object != nullptr) {
+        TextFormatToBuffer(part.vehicleDescription, sizeof part.vehicleDescription, object->descriptionStringId,
+                           nullptr);
+        TextFormatToBuffer(part.capacity, sizeof part.capacity, object->capacityStringId, nullptr);
+        part.excitementFactor = static_cast<uint8_t>(object->excitementModifier * 100 / 128);
+        part.intensityFactor = static_cast<uint8_t>(object->intensityModifier * 100 / 128);
+        part.nauseaFactor = static_cast<uint8_t>(object->nauseaModifier * 100 / 128);
+        if (part.excitementFactor != 0 || part.intensityFactor != 0 || part.nauseaFactor != 0)
+            part.features |= kRideInfoFeatureFactors;
+    }
+    NumberList(part.trains, 1, std::max<int>(r.maxTrains, 1), r.trainCount);
+    NumberList(part.carsPerTrain, std::max<int>(r.minCarsPerTrain, 1), std::max<int>(r.maxCarsPerTrain, 1),
+               r.carsPerTrain);
+}
+
+// The operation option's kind by operating mode, and its step.
+struct OptionKindRow {
+    uint8_t mode;
+    int8_t kind;   // kRideOption...; -1 none
+    uint8_t step;
+};
+constexpr OptionKindRow kOptionKinds[] = {
+    {3, kRideOptionLaunchSpeed, 1},  // powered shuttle
+    {6, kRideOptionLaunchSpeed, 1},  // upward launch
+    {8, kRideOptionSpeed, 1},
+    {9, kRideOptionGuests, 1},
+    {10, kRideOptionGuests, 1},
+    {11, kRideOptionGuests, 1},
+    {12, kRideOptionLaps, 1},
+    {13, kRideOptionTimeLimit, 10},
+    {14, kRideOptionSwings, 1},
+    {16, kRideOptionRotations, 1},
+    {17, kRideOptionRotations, 1},
+    {18, kRideOptionRotations, 1},
+    {35, kRideOptionLaunchSpeed, 1}, // powered launch
+    {36, kRideOptionLaunchSpeed, 1},
+};
+
+void FillOperation(const RideRecord& r, RideInfoPart& part)
+{
+    if (part.isShop != 0)
+        return;
+    part.optionKind = -1;
+    for (const OptionKindRow& row : kOptionKinds)
+        if (row.mode == r.operatingMode) {
+            part.optionKind = row.kind;
+            part.option.step = row.step;
+            part.features |= kRideInfoFeatureOption;
+        }
+    if (r.operatingMode == kRideModeCircuit || r.operatingMode == kRideModeCircuitBlocks)
+        part.features |= kRideInfoFeatureCircuits;
+    const RideTypeLiftSpeeds& lift = RideTypeLiftSpeedsGet(r.type);
+    if (lift.highest > lift.lowest)
+        part.features |= kRideInfoFeatureLiftSpeed;
+    part.features |= kRideInfoFeatureWaiting | kRideInfoFeatureLeaveIfAnother | kRideInfoFeatureSynchronise;
+    for (const DepartureToggle& toggle : kDepartureToggles) {
+        const uint8_t on = (r.departureFlags >> toggle.bit) & 1;
+        switch (toggle.setting) {
+        case kRideSettingWaitFor: part.waitForLoad = on; break;
+        case kRideSettingLeaveIfAnother: part.leaveIfAnother = on; break;
+        case kRideSettingMinimumWaitOn: part.minimumWaitOn = on; break;
+        case kRideSettingMaximumWaitOn: part.maximumWaitOn = on; break;
+        case kRideSettingSynchronise: part.synchronise = on; break;
+        default: break;
+        }
+    }
+    part.boatRide = (RideTypeFlagsOf(r.type) & kRideTypeOnWater) != 0 ? 1 : 0;
+}
+
+void FillMaintenance(const RideRecord& r, RideInfoPart& part)
+{
+    if (part.isShop != 0)
+        return;
+    part.minutesSinceInspection = RideMinutesSinceInspection(r);
+    if ((r.lifecycleFlags & kRideFlagBrokenDown) != 0 && r.breakdownKind < kBreakdownKindCount)
+        TextFormatToBuffer(part.currentBreakdown, sizeof part.currentBreakdown,
+                           static_cast<uint16_t>(kTextBreakdownFirst + r.breakdownKind), nullptr);
+    // The mechanic's part of the status texts: waiting, on the way, fixing, inspecting.
+    if (r.mechanicStatus >= kMechanicCalled && r.mechanicStatus <= kMechanicInspecting)
+        TextFormatToBuffer(part.mechanicStatus, sizeof part.mechanicStatus,
+                           static_cast<uint16_t>(kTextMechanicStatusFirst + r.mechanicStatus - kMechanicCalled),
+                           nullptr);
+}
+
+void FillColours(const RideRecord& r, RideInfoPart& part)
+{
+    part.features |= kRideInfoFeatureTrackColours;
+    part.trackColours[0] = r.trackColourMain[0];
+    part.trackColours[1] = r.trackColourAdditional[0];
+    part.trackColours[2] = r.trackColourSupports[0];
+    if (part.isShop != 0) {
+        part.vehicleColours[0] = part.vehicleColours[1] = part.vehicleColours[2] = 255;
+        return;
+    }
+    part.vehicleColours[0] = r.vehicleColours[0].body;
+    part.vehicleColours[1] = r.vehicleColours[0].trim;
+    part.vehicleColours[2] = r.vehicleTertiaryColours[0];
+}
+
+void FillMeasurements(int ride, const RideRecord& r, RideInfoPart& part)
+{
+    const bool designs = (RideTypeFlagsOf(r.type) & kRideTypeTrackDesigns) != 0;
+    part.designKind = designs ? 1 : 0;
+    part.designSaveOffered = designs && !IsScenarioEditor() ? 1 : 0;
+    part.designSavePossible = part.designSaveOffered != 0 && r.excitement != kTextNotRated ? 1 : 0;
+    part.assessedValue = r.value != 0xFFFF ? r.value : g_iMoneyNone;
+    if (r.value != 0xFFFF)
+        part.features |= kRideInfoFeatureValue;
+    if (part.isShop != 0)
+        return;
+    part.graphFlags = (RideTypeFlagsOf(r.type) & kRideTypeFlatRide) != 0 ? kRideGraphsBasic : kRideGraphsAll;
+    part.pMeasurement = RideFindMeasurement(ride);
+    part.logging = r.testTrain != 255 ? 1 : 0;
+    if ((r.lifecycleFlags & kRideFlagTestResults) == 0)
+        return;
+    const uint32_t typeFlags = RideTypeFlagsOf(r.type);
+    if ((typeFlags & kRideTypeGForces) != 0)
+        part.features |= kRideInfoFeatureGForces;
+    if ((typeFlags & kRideTypeDrops) != 0)
+        part.features |= kRideInfoFeatureDrops;
+    if (!RideTypeShowsTrackFigures(r.type) && r.type != kRideTypeMiniGolf)
+        return;
+    part.features |= kRideInfoFeatureLength;
+    RideTestFigures figures;
+    RideGetTestFigures(r, &figures);
+    part.maxSpeed = figures.maxSpeed;
+    part.averageSpeed = figures.averageSpeed;
+    std::memcpy(part.rideTime, figures.rideTime, sizeof part.rideTime);
+    std::memcpy(part.rideLength, figures.rideLength, sizeof part.rideLength);
+    part.maxPositiveVerticalG = r.maxPositiveVerticalG;
+    part.maxNegativeVerticalG = r.maxNegativeVerticalG;
+    part.maxLateralG = r.maxLateralG;
+    part.airTime = figures.airTime;
+    part.dropCount = figures.drops;
+    part.highestDrop = figures.highestDrop;
+    if (r.type == kRideTypeMiniGolf) {
+        part.golfHoles = figures.inversions;
+        return;
+    }
+    part.inversionCount = figures.inversions;
+    part.features |= kRideInfoFeatureSpeeds;
+    if (figures.inversions != 0)
+        part.features |= kRideInfoFeatureInversions;
+}
+
+void FillIncome(const RideRecord& r, RideInfoPart& part)
+{
+    if (const RideObjectData* object = RideObjectGet(r.objectIndex)) {
+        if (object->soldItem != 255)
+            TextFormatToBuffer(part.itemName, sizeof part.itemName, ItemNameId(object->soldItem), nullptr);
+        if (object->secondaryItem != 255) {
+            TextFormatToBuffer(part.secondaryItemName, sizeof part.secondaryItemName,
+                               ItemNameId(object->secondaryItem), nullptr);
+            part.features |= kRideInfoFeatureSecondaryPrice;
+        }
+    }
+    part.incomePerHour = g_iMoneyNone;
+    part.runningCostPerHour = r.upkeep != 0xFFFF ? r.upkeep : g_iMoneyNone;
+    part.profitPerHour = g_iMoneyNone;
+    part.totalProfit = r.profit;
+    part.customersThisWeek = r.weeklyCustomers;
+    part.popularity = r.popularity;
+    part.satisfaction = r.satisfaction;
+    uint16_t queue = 0;
+    for (uint16_t time : r.stationQueueTimes)
+        queue = std::max(queue, time);
+    part.queueTime = static_cast<uint8_t>(std::min<int>(queue, 255));
+    part.favouriteOf = r.favouriteCount;
+    part.age = static_cast<uint16_t>(static_cast<uint16_t>(g_GameDate.monthCounter - r.buildMonth) / kMonthsPerYear);
 }
 } // namespace
 
@@ -115,6 +333,28 @@ void FacadeRideInfoFill(const ThingRecord& thing, ObjectInfoRecord* out)
     if ((r->lifecycleFlags & kRideFlagTestResults) != 0)
         part.features |= kRideInfoFeatureTestResults;
     part.features |= kRideInfoFeaturePrice;
+    FillViewAndStatus(ride, *r, part);
+    FillVehicles(*r, part);
+    FillOperation(*r, part);
+    FillMaintenance(*r, part);
+    FillColours(*r, part);
+    FillMeasurements(ride, *r, part);
+    FillIncome(*r, part);
+}
+
+void FacadeRideDetails(int ride, RideDetailsRecord* out)
+{
+    *out = {};
+    const RideRecord* r = RideGet(ride);
+    if (r == nullptr)
+        return;
+    out->isRide = 1;
+    FacadeRideName(ride, out->name, sizeof out->name);
+    if (const RideObjectData* object = RideObjectGet(r->objectIndex)) {
+        TextFormatToBuffer(out->description, sizeof out->description, object->descriptionStringId, nullptr);
+        TextFormatToBuffer(out->capacity, sizeof out->capacity, object->capacityStringId, nullptr);
+    }
+    FacadeRideStatusText(ride, out->status, sizeof out->status);
 }
 
 void RideInfoApplySetting(int ride, ObjectInfoRecord* info, int setting, int32_t value)
