@@ -347,7 +347,7 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
     if (!ReadInputScript(options.inputScript, steps, err))
         return kHeadlessFailed;
     InputScript script(std::move(steps));
-    const LinuxRunSetup setup = {glView.GetWindowX(), glView.GetWindowY(), true, true, true};
+    const LinuxRunSetup setup = {glView.GetWindowX(), glView.GetWindowY(), true, true};
     const int status = LinuxRunGame(launch, out, err, setup, [&](const LinuxOptions& run, std::FILE* output, std::FILE* errors) {
         // Until the in-game HUD's park view takes the input, the window's own
         // controls move the view: the HUD passes them the touches that begin
