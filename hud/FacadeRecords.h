@@ -302,6 +302,7 @@ struct RideInfoPart {
     char statusText[64];          // the ride's status line
     uint8_t statusColourKind;     // kRideStatusColourAlert: the line shows in red
     // Vehicles (tab 1).
+    ListModel carTypes;           // values: the ride objects of the ride's type; the ride's own selected
     char vehicleDescription[256]; // of the ride object
     char capacity[64];
     ListModel trains;             // values: the number of trains, 1 to the ride's most

@@ -96,7 +96,7 @@ void NumberList(ListModel& list, int first, int last, int current)
 {
     ListModelClear(list);
     char text[16];
-    for (int n = first; n <= last && list.count < kListModelCapacity; ++n) {
+    for (int n = first; n <= last; ++n) {
         std::snprintf(text, sizeof text, "%d", n);
         ListModelAddText(list, text, static_cast<uint32_t>(n));
     }
@@ -118,6 +118,11 @@ void FillVehicles(const RideRecord& r, RideInfoPart& part)
         if (part.excitementFactor != 0 || part.intensityFactor != 0 || part.nauseaFactor != 0)
             part.features |= kRideInfoFeatureFactors;
     }
+    ListModelClear(part.carTypes);
+    for (const uint8_t* slot = RideTypeObjectList(r.type); slot != nullptr && *slot != kRideObjectNone; ++slot)
+        if (const RideObjectData* type = RideObjectGet(*slot))
+            ListModelAddStringId(part.carTypes, type->nameStringId, nullptr, *slot);
+    ListModelSelectByValue(part.carTypes, r.objectIndex);
     NumberList(part.trains, 1, std::max<int>(r.maxTrains, 1), r.trainCount);
     NumberList(part.carsPerTrain, std::max<int>(r.minCarsPerTrain, 1), std::max<int>(r.maxCarsPerTrain, 1),
                r.carsPerTrain);

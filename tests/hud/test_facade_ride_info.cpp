@@ -91,6 +91,10 @@ TEST_F(FacadeRideInfo, ATestedRidesPagesComeFromItsRecordAndTest)
     // Vehicles: the object's texts, and the counts the ride may take.
     EXPECT_NE(part.vehicleDescription[0], '\0');
     EXPECT_NE(part.capacity[0], '\0');
+    ASSERT_NE(part.carTypes.selected, 255);
+    EXPECT_EQ(part.carTypes.entries[part.carTypes.selected].value, r.objectIndex);
+    EXPECT_EQ(part.carTypes.entries[part.carTypes.selected].text,
+              Text(RideObjectGet(r.objectIndex)->nameStringId));
     EXPECT_EQ(part.trains.count, std::max<int>(r.maxTrains, 1));
     EXPECT_EQ(part.trains.entries[part.trains.selected].value, r.trainCount);
     EXPECT_EQ(part.carsPerTrain.entries[part.carsPerTrain.selected].value, r.carsPerTrain);
