@@ -280,8 +280,8 @@ struct RideInfoPart {
     ValueRange option;
     uint8_t departureFlags;
     uint8_t operatingMode;
-    ListModel waitFor;            // the five load kinds
-    ListModel inspection;         // the seven intervals
+    ListModel waitFor;            // the five load kinds; values: the departure flags' three low bits
+    ListModel inspection;         // the seven intervals; values: 0-6
     int32_t reliability;          // percent
     int32_t downtime;             // percent
     uint8_t designSaveOffered;
@@ -323,8 +323,17 @@ struct RideInfoPart {
     char lastBreakdown[64];       // empty: the core keeps no past breakdowns
     char mechanicStatus[64];      // empty when no mechanic is wanted
     // Colours (tab 4).
-    uint8_t trackColours[3];      // main, additional, supports of scheme 0; 255 none
-    uint8_t vehicleColours[3];    // main, additional 1, additional 2 of the first train; 255 none
+    uint8_t trackScheme;          // the colour scheme shown and painted, 0-3 (setting 21)
+    uint8_t vehicle;              // the train whose colours are shown (setting 28)
+    uint8_t trackColours[3];      // main, additional, supports of that scheme; 255 none
+    uint8_t vehicleColours[3];    // main, additional 1, additional 2 of that train; 255 none
+    // The choices of the list settings, by list index: their values and the
+    // one chosen (the entries' texts are the window's).
+    ListModel operatingModes;     // values: the modes the ride type offers
+    ListModel entranceStyles;     // values: the styles 0-11
+    ListModel mazeStyles;         // values: the styles 0-3
+    ListModel vehicleColourMethods; // values: 0 one colour, 1 by train, 2 by car
+    ListModel musicStyles;        // values: the styles 0-32
     // Measurements (tab 6).
     uint8_t golfHoles;
     uint16_t maxSpeed;            // speed units of FormatSpeed
@@ -384,6 +393,10 @@ constexpr uint32_t kRideInfoFeatureSpeeds = 0x2000;     // speeds and ride time
 constexpr uint32_t kRideInfoFeatureGForces = 0x4000;    // G-forces and air time
 constexpr uint32_t kRideInfoFeatureDrops = 0x8000;
 constexpr uint32_t kRideInfoFeatureTrackColours = 0x10000;
+constexpr uint32_t kRideInfoFeatureEntranceStyle = 0x20000;
+constexpr uint32_t kRideInfoFeatureMazeStyle = 0x40000;
+constexpr uint32_t kRideInfoFeatureVehicleColourMethod = 0x80000;
+constexpr uint32_t kRideInfoFeatureVehicleChoice = 0x100000;
 constexpr uint32_t kRideInfoFeaturePrice = 0x200000;
 constexpr uint32_t kRideInfoFeatureSecondaryPrice = 0x400000;
 constexpr uint32_t kRideInfoFeatureInversions = 0x8000000;
@@ -408,6 +421,10 @@ enum RideInfoSetting : int {
     kRideSettingPreviewView = 1,
     kRideSettingStatus = 2,
     kRideSettingViewTarget = 4,   // ApplyRideViewChange: the whole ride, a station (256 + n) or a train (512 + n)
+    kRideSettingCarType = 5,      // ApplyRideViewChange, as 6-8, 12, 20, 21, 25-28 and 33: a list index
+    kRideSettingTrains = 6,
+    kRideSettingCarsPerTrain = 7,
+    kRideSettingOperatingMode = 8,
     kRideSettingCircuits = 9,
     kRideSettingLiftSpeed = 10,
     kRideSettingWaitFor = 11,
@@ -419,14 +436,20 @@ enum RideInfoSetting : int {
     kRideSettingMaximumWait = 17,
     kRideSettingSynchronise = 18,
     kRideSettingOption = 19,
-    kRideSettingInspection = 20,
+    kRideSettingInspection = 20,  // ApplyRideViewChange, as the settings below that take a list index
+    kRideSettingTrackScheme = 21,
     kRideSettingTrackColourMain = 22,
     kRideSettingTrackColourAdditional = 23,
     kRideSettingTrackColourSupports = 24,
+    kRideSettingEntranceStyle = 25,
+    kRideSettingMazeStyle = 26,
+    kRideSettingVehicleColourMethod = 27,
+    kRideSettingVehicle = 28,
     kRideSettingVehicleColourMain = 29,
     kRideSettingVehicleColourAdditional1 = 30,
     kRideSettingVehicleColourAdditional2 = 31,
     kRideSettingMusic = 32,
+    kRideSettingMusicStyle = 33,
     kRideSettingPrice = 38,
     kRideSettingSamePrice = 39,
     kRideSettingSecondaryPrice = 40,

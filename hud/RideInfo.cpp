@@ -12,6 +12,7 @@
 #include "core/park_state.h"
 #include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
+#include "core/rides/maze.h"
 #include "core/rides/ride_object.h"
 #include "core/rides/track_tables.h"
 #include "core/rides/vehicles.h"
@@ -103,6 +104,15 @@ void NumberList(ListModel& list, int first, int last, int current)
     ListModelSelectByValue(list, static_cast<uint32_t>(current));
 }
 
+// A list of the values 0 to count - 1, the current one selected.
+void IndexList(ListModel& list, int count, int current)
+{
+    ListModelClear(list);
+    for (int value = 0; value < count; ++value)
+        ListModelAddText(list, "", static_cast<uint32_t>(value));
+    ListModelSelectByValue(list, static_cast<uint32_t>(current));
+}
+
 void FillVehicles(const RideRecord& r, RideInfoPart& part)
 {
     if (part.isShop != 0)
@@ -180,6 +190,13 @@ void FillOperation(const RideRecord& r, RideInfoPart& part)
         }
     }
     part.boatRide = (RideTypeFlagsOf(r.type) & kRideTypeOnWater) != 0 ? 1 : 0;
+    ListModelClear(part.operatingModes);
+    const uint64_t modes = RideTypeRowGet(r.type).modes;
+    for (int mode = 0; mode < 64; ++mode)
+        if ((modes >> mode & 1) != 0)
+            ListModelAddText(part.operatingModes, "", static_cast<uint32_t>(mode));
+    ListModelSelectByValue(part.operatingModes, r.operatingMode);
+    IndexList(part.waitFor, kRideLoadKinds, r.departureFlags & kDepartureLoadMask);
 }
 
 void FillMaintenance(const RideRecord& r, RideInfoPart& part)
@@ -187,6 +204,8 @@ void FillMaintenance(const RideRecord& r, RideInfoPart& part)
     if (part.isShop != 0)
         return;
     part.minutesSinceInspection = RideMinutesSinceInspection(r);
+    IndexList(part.inspection, kRideInspectionIntervals, r.inspectionInterval);
+    IndexList(part.musicStyles, kRideMusicStyles, r.musicStyle);
     if ((r.lifecycleFlags & kRideFlagBrokenDown) != 0 && r.breakdownKind < kBreakdownKindCount)
         TextFormatToBuffer(part.currentBreakdown, sizeof part.currentBreakdown,
                            static_cast<uint16_t>(kTextBreakdownFirst + r.breakdownKind), nullptr);
@@ -199,17 +218,30 @@ void FillMaintenance(const RideRecord& r, RideInfoPart& part)
 
 void FillColours(const RideRecord& r, RideInfoPart& part)
 {
+    part.trackScheme = static_cast<uint8_t>(std::min<int>(part.trackScheme, kRideColourSchemes - 1));
     part.features |= kRideInfoFeatureTrackColours;
-    part.trackColours[0] = r.trackColourMain[0];
-    part.trackColours[1] = r.trackColourAdditional[0];
-    part.trackColours[2] = r.trackColourSupports[0];
-    if (part.isShop != 0) {
+    part.trackColours[0] = r.trackColourMain[part.trackScheme];
+    part.trackColours[1] = r.trackColourAdditional[part.trackScheme];
+    part.trackColours[2] = r.trackColourSupports[part.trackScheme];
+    IndexList(part.entranceStyles, kRideStationStyles, r.stationStyle);
+    if (RideTypeNeedsEntrances(r.type))
+        part.features |= kRideInfoFeatureEntranceStyle;
+    if (r.type == kMazeRideType) {
+        IndexList(part.mazeStyles, kRideMazeStyles, r.trackColourSupports[0]);
+        part.features |= kRideInfoFeatureMazeStyle;
+    }
+    if (part.isShop != 0 || r.type == kMazeRideType) {
         part.vehicleColours[0] = part.vehicleColours[1] = part.vehicleColours[2] = 255;
         return;
     }
-    part.vehicleColours[0] = r.vehicleColours[0].body;
-    part.vehicleColours[1] = r.vehicleColours[0].trim;
-    part.vehicleColours[2] = r.vehicleTertiaryColours[0];
+    IndexList(part.vehicleColourMethods, kRideColourModeCount, r.vehicleColourMode & 3);
+    part.features |= kRideInfoFeatureVehicleColourMethod;
+    if ((r.vehicleColourMode & 3) != 0)
+        part.features |= kRideInfoFeatureVehicleChoice;
+    part.vehicle = static_cast<uint8_t>(std::min<int>(part.vehicle, std::max<int>(r.trainCount, 1) - 1));
+    part.vehicleColours[0] = r.vehicleColours[part.vehicle].body;
+    part.vehicleColours[1] = r.vehicleColours[part.vehicle].trim;
+    part.vehicleColours[2] = r.vehicleTertiaryColours[part.vehicle];
 }
 
 void FillMeasurements(int ride, const RideRecord& r, RideInfoPart& part)
@@ -289,9 +321,16 @@ void FacadeRideInfoFill(const ThingRecord& thing, ObjectInfoRecord* out)
 {
     const int ride = ThingRefIndex(thing.code) & 0xFF;
     RideInfoPart& part = out->ride;
+    // The scheme and train the window shows stay while the record is refilled
+    // for the same ride (a refill first marks the record unfilled).
+    const bool same = part.rideIndex == ride;
     const int32_t view = part.previewView;
+    const uint8_t scheme = same ? part.trackScheme : 0;
+    const uint8_t vehicle = same ? part.vehicle : 0;
     part = {};
     part.previewView = out->kind == kThingRide ? view : -1;
+    part.trackScheme = scheme;
+    part.vehicle = vehicle;
     out->kind = kThingRide;
     part.rideIndex = static_cast<uint8_t>(ride);
     const RideRecord* r = RideGet(ride);
@@ -368,6 +407,8 @@ void RideInfoApplySetting(int ride, ObjectInfoRecord* info, int setting, int32_t
         SetError(info, kTextRideGone);
         return;
     }
+    const int32_t scheme = info->ride.trackScheme;
+    const int32_t train = info->ride.vehicle;
     switch (setting) {
     case kRideSettingPreviewView: info->ride.previewView = value; SetError(info, 0); break;
     case kRideSettingStatus: Run(info, kCommandSetRideStatus, ride, value, 0); break;
@@ -376,15 +417,26 @@ void RideInfoApplySetting(int ride, ObjectInfoRecord* info, int setting, int32_t
     case kRideSettingMinimumWait: Run(info, kCommandRideOperatingSetting, ride, kRideOperatingMinWait, value); break;
     case kRideSettingMaximumWait: Run(info, kCommandRideOperatingSetting, ride, kRideOperatingMaxWait, value); break;
     case kRideSettingOption: Run(info, kCommandRideOperatingSetting, ride, kRideOperatingOption, value); break;
-    case kRideSettingInspection:
-        Run(info, kCommandRideOperatingSetting, ride, kRideOperatingInspection, value);
+    // The colours of the scheme and the train the window shows (mended: they
+    // went to scheme 0 and train 0 whichever was shown).
+    case kRideSettingTrackColourMain:
+        Run(info, kCommandRideSetting, ride, kRideAppearanceTrackMain, value, scheme);
         break;
-    case kRideSettingTrackColourMain: Run(info, kCommandRideSetting, ride, 0, value); break;
-    case kRideSettingTrackColourAdditional: Run(info, kCommandRideSetting, ride, 1, value); break;
-    case kRideSettingTrackColourSupports: Run(info, kCommandRideSetting, ride, 4, value); break;
-    case kRideSettingVehicleColourMain: Run(info, kCommandRideSetting, ride, 2, value); break;
-    case kRideSettingVehicleColourAdditional1: Run(info, kCommandRideSetting, ride, 3, value); break;
-    case kRideSettingVehicleColourAdditional2: Run(info, kCommandRideSetting, ride, 7, value); break;
+    case kRideSettingTrackColourAdditional:
+        Run(info, kCommandRideSetting, ride, kRideAppearanceTrackAdditional, value, scheme);
+        break;
+    case kRideSettingTrackColourSupports:
+        Run(info, kCommandRideSetting, ride, kRideAppearanceTrackSupports, value, scheme);
+        break;
+    case kRideSettingVehicleColourMain:
+        Run(info, kCommandRideSetting, ride, kRideAppearanceVehicleBody, value, train);
+        break;
+    case kRideSettingVehicleColourAdditional1:
+        Run(info, kCommandRideSetting, ride, kRideAppearanceVehicleTrim, value, train);
+        break;
+    case kRideSettingVehicleColourAdditional2:
+        Run(info, kCommandRideSetting, ride, kRideAppearanceVehicleTertiary, value, train);
+        break;
     case kRideSettingPrice: Run(info, kCommandSetRidePrice, ride, 0, value); break;
     case kRideSettingSecondaryPrice: Run(info, kCommandSetRidePrice, ride, 1, value); break;
     default: SetError(info, kTextSettingRefused); break;
@@ -419,18 +471,81 @@ void RideInfoApplyViewSetting(int ride, ObjectInfoRecord* info, int setting, int
         SetError(info, kTextRideGone);
         return;
     }
-    if (setting != kRideSettingViewTarget) {
+    // Each setting takes an index into one of the record's lists; the
+    // settings that only choose what the window shows run no command.
+    RideInfoPart& part = info->ride;
+    struct ListSetting {
+        int setting;
+        ListModel RideInfoPart::*list;
+        int command;              // -1: no command
+        int sub;
+    };
+    static constexpr ListSetting kListSettings[] = {
+        {kRideSettingViewTarget, &RideInfoPart::views, -1, 0},
+        {kRideSettingCarType, &RideInfoPart::carTypes, kCommandRideVehicleSetting, kRideVehicleObject},
+        {kRideSettingTrains, &RideInfoPart::trains, kCommandRideVehicleSetting, kRideVehicleTrains},
+        {kRideSettingCarsPerTrain, &RideInfoPart::carsPerTrain, kCommandRideVehicleSetting, kRideVehicleCars},
+        {kRideSettingOperatingMode, &RideInfoPart::operatingModes, kCommandRideOperatingSetting, kRideOperatingMode},
+        {kRideSettingLoadKind, &RideInfoPart::waitFor, kCommandRideOperatingSetting, kRideOperatingDepartureFlags},
+        {kRideSettingInspection, &RideInfoPart::inspection, kCommandRideOperatingSetting, kRideOperatingInspection},
+        {kRideSettingTrackScheme, nullptr, -1, 0},
+        {kRideSettingEntranceStyle, &RideInfoPart::entranceStyles, kCommandRideSetting, kRideAppearanceEntranceStyle},
+        {kRideSettingMazeStyle, &RideInfoPart::mazeStyles, kCommandRideSetting, kRideAppearanceTrackSupports},
+        {kRideSettingVehicleColourMethod, &RideInfoPart::vehicleColourMethods, kCommandRideSetting,
+         kRideAppearanceVehicleColourMode},
+        {kRideSettingVehicle, nullptr, -1, 0},
+        {kRideSettingMusicStyle, &RideInfoPart::musicStyles, kCommandRideOperatingSetting, kRideOperatingMusicStyle},
+    };
+    const ListSetting* row = nullptr;
+    for (const ListSetting& candidate : kListSettings)
+        if (candidate.setting == setting)
+            row = &candidate;
+    if (row == nullptr) {
         SetError(info, kTextSettingRefused);
         return;
     }
-    // The whole ride, its station 256 + n or its car 512 + n.
-    ThingRecord thing;
-    thing.code = (static_cast<int64_t>(value >= kThingRideStationBase ? value : ride) << 8) | kThingRide;
-    thing.pRecord = RideGet(ride);
-    int32_t x = 0, y = 0, z = 0;
-    if (info->ride.previewView >= 0 && FacadeThingPosition(thing, &x, &y, &z))
-        FacadeScrollView(info->ride.previewView, x, y, z);
-    SetError(info, 0);
+    if (row->list == nullptr) {
+        // The colour scheme (0-3) or the train whose colours the page shows.
+        const int count =
+            setting == kRideSettingTrackScheme ? kRideColourSchemes : std::max<int>(RideGet(ride)->trainCount, 1);
+        if (value < 0 || value >= count) {
+            SetError(info, kTextSettingRefused);
+            return;
+        }
+        (setting == kRideSettingTrackScheme ? part.trackScheme : part.vehicle) = static_cast<uint8_t>(value);
+        SetError(info, 0);
+        return;
+    }
+    const ListModel& list = part.*(row->list);
+    if (value < 0 || value >= list.count) {
+        SetError(info, kTextSettingRefused);
+        return;
+    }
+    const int32_t chosen = static_cast<int32_t>(list.entries[value].value);
+    switch (setting) {
+    case kRideSettingViewTarget: {
+        // The whole ride, its station 256 + n or its train 512 + n.
+        ThingRecord thing;
+        thing.code = (static_cast<int64_t>(chosen >= kThingRideStationBase ? chosen : ride) << 8) | kThingRide;
+        thing.pRecord = RideGet(ride);
+        int32_t x = 0, y = 0, z = 0;
+        if (part.previewView >= 0 && FacadeThingPosition(thing, &x, &y, &z))
+            FacadeScrollView(part.previewView, x, y, z);
+        SetError(info, 0);
+        return;
+    }
+    case kRideSettingLoadKind: {
+        const RideRecord& r = *RideGet(ride);
+        const int32_t flags = (r.departureFlags & ~kDepartureLoadMask) | (chosen & kDepartureLoadMask);
+        Run(info, row->command, ride, row->sub, flags);
+        return;
+    }
+    case kRideSettingMazeStyle:
+        // A maze keeps its style as the supports colour of every scheme; the page shows scheme 0.
+        Run(info, row->command, ride, row->sub, chosen, 0);
+        return;
+    default: Run(info, row->command, ride, row->sub, chosen); return;
+    }
 }
 
 void RideInfoRename(int ride, ObjectInfoRecord* info, const char* text)

@@ -255,3 +255,75 @@ TEST_F(FacadeRideInfo, DetailTextsOnlyForARide)
         ++freeSlot;
     EXPECT_EQ(g_pGameManager->GetRideInfoDetails(RideThing(freeSlot))->isRide, 0);
 }
+
+// Each list setting takes an index into its list and sends that entry's value.
+TEST_F(FacadeRideInfo, ListSettingsSendTheChosenEntrysValue)
+{
+    StartToTitlePark();
+    const int ride = FindRide(TestedTrackRide);
+    ASSERT_GE(ride, 0);
+    const ThingRecord thing = RideThing(ride);
+    g_pGameManager->SetGamePaused(false);
+    struct Case {
+        int setting;
+        ListModel RideInfoPart::*list;
+        int (*read)(const RideRecord&);
+    };
+    const Case cases[] = {
+        {kRideSettingInspection, &RideInfoPart::inspection, [](const RideRecord& r) { return int{r.inspectionInterval}; }},
+        {kRideSettingMusicStyle, &RideInfoPart::musicStyles, [](const RideRecord& r) { return int{r.musicStyle}; }},
+        {kRideSettingEntranceStyle, &RideInfoPart::entranceStyles,
+         [](const RideRecord& r) { return int{r.stationStyle}; }},
+        {kRideSettingVehicleColourMethod, &RideInfoPart::vehicleColourMethods,
+         [](const RideRecord& r) { return r.vehicleColourMode & 3; }},
+        {kRideSettingLoadKind, &RideInfoPart::waitFor,
+         [](const RideRecord& r) { return r.departureFlags & int{kDepartureLoadMask}; }},
+    };
+    for (const Case& c : cases) {
+        ObjectInfoRecord info;
+        g_pGameManager->GetObjectInfo(thing, &info, -1);
+        const ListModel& list = info.ride.*(c.list);
+        ASSERT_GE(list.count, 2) << c.setting;
+        const int index = list.count - 1;
+        const uint32_t value = list.entries[index].value;
+        g_pGameManager->ApplyRideViewChange(thing, &info, c.setting, index);
+        EXPECT_EQ(info.ride.errorText[0], '\0') << c.setting << ": " << info.ride.errorText;
+        EXPECT_EQ(c.read(*RideGet(ride)), static_cast<int>(value)) << c.setting;
+        EXPECT_EQ((info.ride.*(c.list)).selected, index) << c.setting << ": the refilled list shows it";
+        // An index past the list is refused and changes nothing.
+        g_pGameManager->ApplyRideViewChange(thing, &info, c.setting, list.count);
+        EXPECT_EQ(info.ride.errorId, kTextSignRefused) << c.setting;
+        EXPECT_EQ(c.read(*RideGet(ride)), static_cast<int>(value)) << c.setting;
+    }
+}
+
+// The colour settings change the scheme and the train the page shows.
+TEST_F(FacadeRideInfo, ColoursGoToTheShownSchemeAndTrain)
+{
+    StartToTitlePark();
+    const int ride = FindRide(TestedTrackRide);
+    ASSERT_GE(ride, 0);
+    const ThingRecord thing = RideThing(ride);
+    ObjectInfoRecord info;
+    g_pGameManager->GetObjectInfo(thing, &info, -1);
+    g_pGameManager->ApplyRideViewChange(thing, &info, kRideSettingTrackScheme, 2);
+    EXPECT_EQ(info.ride.trackScheme, 2);
+    const uint8_t scheme0 = RideGet(ride)->trackColourMain[0];
+    const uint8_t colour = static_cast<uint8_t>((RideGet(ride)->trackColourMain[2] + 5) % 32);
+    g_pGameManager->ApplyRideInfoChange(thing, &info, kRideSettingTrackColourMain, colour);
+    EXPECT_EQ(RideGet(ride)->trackColourMain[2], colour) << info.ride.errorText;
+    EXPECT_EQ(RideGet(ride)->trackColourMain[0], scheme0) << "scheme 0 is untouched";
+    EXPECT_EQ(info.ride.trackColours[0], colour) << "the page shows scheme 2";
+    g_pGameManager->ApplyRideViewChange(thing, &info, kRideSettingTrackScheme, 4);
+    EXPECT_EQ(info.ride.errorId, kTextSignRefused) << "schemes 0-3";
+    EXPECT_EQ(info.ride.trackScheme, 2);
+
+    const int lastTrain = RideGet(ride)->trainCount - 1;
+    g_pGameManager->ApplyRideViewChange(thing, &info, kRideSettingVehicle, lastTrain);
+    const uint8_t trim = static_cast<uint8_t>((RideGet(ride)->vehicleColours[lastTrain].trim + 3) % 32);
+    g_pGameManager->ApplyRideInfoChange(thing, &info, kRideSettingVehicleColourAdditional1, trim);
+    EXPECT_EQ(RideGet(ride)->vehicleColours[lastTrain].trim, trim) << info.ride.errorText;
+    EXPECT_EQ(info.ride.vehicleColours[1], trim);
+    g_pGameManager->ApplyRideViewChange(thing, &info, kRideSettingVehicle, lastTrain + 1);
+    EXPECT_EQ(info.ride.errorId, kTextSignRefused);
+}
