@@ -401,46 +401,59 @@ void FacadeRideDetails(int ride, RideDetailsRecord* out)
     FacadeRideStatusText(ride, out->status, sizeof out->status);
 }
 
+namespace {
+// The changes of ApplyRideInfoChange: the command and its sub-kind, and
+// which index the colour commands take (the colours go to the scheme and the
+// train the window shows; mended: they went to scheme 0 and train 0).
+enum class SettingIndex : uint8_t { None, Scheme, Train };
+struct ChangeSetting {
+    int setting;
+    int command;
+    int sub;
+    SettingIndex index;
+};
+constexpr ChangeSetting kChangeSettings[] = {
+    {kRideSettingCircuits, kCommandRideOperatingSetting, kRideOperatingCircuits, SettingIndex::None},
+    {kRideSettingLiftSpeed, kCommandRideOperatingSetting, kRideOperatingLiftSpeed, SettingIndex::None},
+    {kRideSettingMinimumWait, kCommandRideOperatingSetting, kRideOperatingMinWait, SettingIndex::None},
+    {kRideSettingMaximumWait, kCommandRideOperatingSetting, kRideOperatingMaxWait, SettingIndex::None},
+    {kRideSettingOption, kCommandRideOperatingSetting, kRideOperatingOption, SettingIndex::None},
+    {kRideSettingTrackColourMain, kCommandRideSetting, kRideAppearanceTrackMain, SettingIndex::Scheme},
+    {kRideSettingTrackColourAdditional, kCommandRideSetting, kRideAppearanceTrackAdditional, SettingIndex::Scheme},
+    {kRideSettingTrackColourSupports, kCommandRideSetting, kRideAppearanceTrackSupports, SettingIndex::Scheme},
+    {kRideSettingVehicleColourMain, kCommandRideSetting, kRideAppearanceVehicleBody, SettingIndex::Train},
+    {kRideSettingVehicleColourAdditional1, kCommandRideSetting, kRideAppearanceVehicleTrim, SettingIndex::Train},
+    {kRideSettingVehicleColourAdditional2, kCommandRideSetting, kRideAppearanceVehicleTertiary, SettingIndex::Train},
+    {kRideSettingPrice, kCommandSetRidePrice, 0, SettingIndex::None},
+    {kRideSettingSecondaryPrice, kCommandSetRidePrice, 1, SettingIndex::None},
+};
+} // namespace
+
 void RideInfoApplySetting(int ride, ObjectInfoRecord* info, int setting, int32_t value)
 {
     if (RideGet(ride) == nullptr) {
         SetError(info, kTextRideGone);
         return;
     }
-    const int32_t scheme = info->ride.trackScheme;
-    const int32_t train = info->ride.vehicle;
-    switch (setting) {
-    case kRideSettingPreviewView: info->ride.previewView = value; SetError(info, 0); break;
-    case kRideSettingStatus: Run(info, kCommandSetRideStatus, ride, value, 0); break;
-    case kRideSettingCircuits: Run(info, kCommandRideOperatingSetting, ride, kRideOperatingCircuits, value); break;
-    case kRideSettingLiftSpeed: Run(info, kCommandRideOperatingSetting, ride, kRideOperatingLiftSpeed, value); break;
-    case kRideSettingMinimumWait: Run(info, kCommandRideOperatingSetting, ride, kRideOperatingMinWait, value); break;
-    case kRideSettingMaximumWait: Run(info, kCommandRideOperatingSetting, ride, kRideOperatingMaxWait, value); break;
-    case kRideSettingOption: Run(info, kCommandRideOperatingSetting, ride, kRideOperatingOption, value); break;
-    // The colours of the scheme and the train the window shows (mended: they
-    // went to scheme 0 and train 0 whichever was shown).
-    case kRideSettingTrackColourMain:
-        Run(info, kCommandRideSetting, ride, kRideAppearanceTrackMain, value, scheme);
-        break;
-    case kRideSettingTrackColourAdditional:
-        Run(info, kCommandRideSetting, ride, kRideAppearanceTrackAdditional, value, scheme);
-        break;
-    case kRideSettingTrackColourSupports:
-        Run(info, kCommandRideSetting, ride, kRideAppearanceTrackSupports, value, scheme);
-        break;
-    case kRideSettingVehicleColourMain:
-        Run(info, kCommandRideSetting, ride, kRideAppearanceVehicleBody, value, train);
-        break;
-    case kRideSettingVehicleColourAdditional1:
-        Run(info, kCommandRideSetting, ride, kRideAppearanceVehicleTrim, value, train);
-        break;
-    case kRideSettingVehicleColourAdditional2:
-        Run(info, kCommandRideSetting, ride, kRideAppearanceVehicleTertiary, value, train);
-        break;
-    case kRideSettingPrice: Run(info, kCommandSetRidePrice, ride, 0, value); break;
-    case kRideSettingSecondaryPrice: Run(info, kCommandSetRidePrice, ride, 1, value); break;
-    default: SetError(info, kTextSettingRefused); break;
+    if (setting == kRideSettingPreviewView) {
+        info->ride.previewView = value;
+        SetError(info, 0);
+        return;
     }
+    if (setting == kRideSettingStatus) {
+        Run(info, kCommandSetRideStatus, ride, value, 0);
+        return;
+    }
+    for (const ChangeSetting& row : kChangeSettings) {
+        if (row.setting != setting)
+            continue;
+        const int32_t index = row.index == SettingIndex::Scheme  ? info->ride.trackScheme
+                              : row.index == SettingIndex::Train ? info->ride.vehicle
+                                                                 : 0;
+        Run(info, row.command, ride, row.sub, value, index);
+        return;
+    }
+    SetError(info, kTextSettingRefused);
 }
 
 void RideInfoApplyCommand(int ride, ObjectInfoRecord* info, int setting, int32_t value)

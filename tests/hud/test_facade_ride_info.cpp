@@ -57,16 +57,25 @@ std::string Text(uint16_t id)
 }
 } // namespace
 
-using FacadeRideInfo = FacadeRun;
+class FacadeRideInfo : public FacadeRun {
+protected:
+    // The title park's tested coaster, its record filled into info.
+    int OpenTestedRide(ObjectInfoRecord* info)
+    {
+        StartToTitlePark();
+        const int ride = FindRide(TestedTrackRide);
+        if (ride >= 0)
+            g_pGameManager->GetObjectInfo(RideThing(ride), info, -1);
+        return ride;
+    }
+};
 
 TEST_F(FacadeRideInfo, ATestedRidesPagesComeFromItsRecordAndTest)
 {
-    StartToTitlePark();
-    const int ride = FindRide(TestedTrackRide);
+    ObjectInfoRecord info;
+    const int ride = OpenTestedRide(&info);
     ASSERT_GE(ride, 0) << "the title park has a tested coaster";
     const RideRecord& r = *RideGet(ride);
-    ObjectInfoRecord info;
-    g_pGameManager->GetObjectInfo(RideThing(ride), &info, -1);
     const RideInfoPart& part = info.ride;
     ASSERT_EQ(info.kind, kThingRide);
 
@@ -217,12 +226,10 @@ TEST_F(FacadeRideInfo, TheOptionRowFollowsTheOperatingMode)
 
 TEST_F(FacadeRideInfo, TheDepartureTogglesReadTheirOwnBits)
 {
-    StartToTitlePark();
-    const int ride = FindRide(TestedTrackRide);
+    ObjectInfoRecord info;
+    const int ride = OpenTestedRide(&info);
     ASSERT_GE(ride, 0);
     const ThingRecord thing = RideThing(ride);
-    ObjectInfoRecord info;
-    g_pGameManager->GetObjectInfo(thing, &info, -1);
     const uint8_t leaveIf = info.ride.leaveIfAnother;
     g_pGameManager->ApplyRideInfoCommand(thing, &info, kRideSettingWaitFor, 1);
     EXPECT_EQ(info.ride.waitForLoad, 1) << info.ride.errorText;
@@ -300,12 +307,10 @@ TEST_F(FacadeRideInfo, ListSettingsSendTheChosenEntrysValue)
 // The colour settings change the scheme and the train the page shows.
 TEST_F(FacadeRideInfo, ColoursGoToTheShownSchemeAndTrain)
 {
-    StartToTitlePark();
-    const int ride = FindRide(TestedTrackRide);
+    ObjectInfoRecord info;
+    const int ride = OpenTestedRide(&info);
     ASSERT_GE(ride, 0);
     const ThingRecord thing = RideThing(ride);
-    ObjectInfoRecord info;
-    g_pGameManager->GetObjectInfo(thing, &info, -1);
     g_pGameManager->ApplyRideViewChange(thing, &info, kRideSettingTrackScheme, 2);
     EXPECT_EQ(info.ride.trackScheme, 2);
     const uint8_t scheme0 = RideGet(ride)->trackColourMain[0];
