@@ -15,6 +15,7 @@
 #include "core/rides/vehicles.h"
 #include "core/text/text_format.h"
 #include "core/text/text_ids.h"
+#include "core/world/map.h"
 #include "hud/FacadeHelpers.h"
 #include "tests/hud/facade_test_env.h"
 
@@ -331,4 +332,72 @@ TEST_F(FacadeRideInfo, ColoursGoToTheShownSchemeAndTrain)
     EXPECT_EQ(info.ride.vehicleColours[1], trim);
     g_pGameManager->ApplyRideViewChange(thing, &info, kRideSettingVehicle, lastTrain + 1);
     EXPECT_EQ(info.ride.errorId, kTextSignRefused);
+}
+
+// The element under the pointer names a ride's entrance, exit or station
+// piece; the entrance gives its queue and the others the ride's status.
+TEST_F(FacadeRideInfo, EntrancesExitsAndStationsNameTheirPart)
+{
+    ObjectInfoRecord info;
+    const int ride = OpenTestedRide(&info);
+    ASSERT_GE(ride, 0);
+    const RideRecord& r = *RideGet(ride);
+    ASSERT_NE(r.stationEntrances[0], kRideTileNull);
+    const std::string name = info.name;
+    struct Case {
+        MapElementType type;
+        uint16_t packedTile;
+        std::string text;
+        bool partFlag;
+        std::string second;
+    };
+    const bool numbered = r.stationCount >= 2;
+    const uint16_t queue = r.stationQueueLengths[0];
+    const std::string queueText = queue == 0   ? "Nobody in the queue"
+                                  : queue == 1 ? "1 person in the queue"
+                                               : std::to_string(queue) + " people in the queue";
+    char status[64];
+    FacadeRideStatusText(ride, status, sizeof status);
+    const Case cases[] = {
+        {MapElementType::Entrance, r.stationEntrances[0], name + (numbered ? " - Station 1 Entrance" : " - Entrance"),
+         true, queueText},
+        {MapElementType::Entrance, r.stationExits[0], name + (numbered ? " - Station 1 Exit" : " - Exit"), true, ""},
+        {MapElementType::Track, r.stationStarts[0], name + (numbered ? " - Station 1" : " - Station"), false, status},
+    };
+    for (const Case& c : cases) {
+        const int32_t x = (c.packedTile & 0xFF) * 32, y = (c.packedTile >> 8) * 32;
+        MapElement* element = MapTileFind(x, y, [&](const MapElement& e) {
+            return e.GetType() == c.type && (c.type != MapElementType::Track || e.track.rideIndex == ride);
+        });
+        ASSERT_NE(element, nullptr) << c.text;
+        ThingRecord thing;
+        thing.code = MakeThingRef(kThingRide, ride);
+        thing.interaction = 1;
+        thing.x = static_cast<int16_t>(x);
+        thing.y = static_cast<int16_t>(y);
+        thing.element = *element;
+        thing.pRecord = element;
+        const ElementInfoRecord* shown = g_pGameManager->GetElementInfo(thing);
+        EXPECT_EQ(shown->text[0], c.text);
+        EXPECT_EQ(shown->text[1], c.second) << c.text;
+        EXPECT_EQ(shown->flags[0] != 0, c.partFlag) << c.text;
+        EXPECT_EQ(g_pGameManager->GetStationOfElement(thing), 0) << c.text;
+    }
+    // Any other piece of the ride is the ride itself, in no station.
+    for (int32_t ty = 1; ty < g_uMapSize - 1; ++ty)
+        for (int32_t tx = 1; tx < g_uMapSize - 1; ++tx)
+            if (MapElement* piece = MapTileFind(tx * 32, ty * 32, [&](const MapElement& e) {
+                    return e.GetType() == MapElementType::Track && e.track.rideIndex == ride &&
+                           !TrackTypeIsStation(e.track.trackType);
+                })) {
+                ThingRecord thing;
+                thing.code = MakeThingRef(kThingRide, ride);
+                thing.interaction = 1;
+                thing.element = *piece;
+                thing.pRecord = piece;
+                EXPECT_EQ(g_pGameManager->GetElementInfo(thing)->text[0], name);
+                EXPECT_EQ(g_pGameManager->GetStationOfElement(thing), -1);
+                return;
+            }
+    ADD_FAILURE() << "the coaster has pieces other than its station";
 }
