@@ -185,6 +185,14 @@ void GameManager::ReleaseObjectInfo(ObjectInfoRecord* info)
     }
 }
 
+const RideDetailsRecord* GameManager::GetRideInfoDetails(const ThingRecord& thing)
+{
+    m_RideDetails = {};
+    if (IsKind(thing, kThingRide))
+        FacadeRideDetails(ThingRefIndex(thing.code) & 0xFF, &m_RideDetails);
+    return &m_RideDetails;
+}
+
 ObjectInfoRecord* GameManager::ApplyRideInfoChange(const ThingRecord& thing, ObjectInfoRecord* info, int setting,
                                                    int32_t value)
 {

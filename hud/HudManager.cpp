@@ -128,8 +128,8 @@ HudManager::~HudManager()
 
 void HudManager::CreateSoundManager()
 {
-    // The application may have made the sound manager already (a window
-    // run plays through it): then the HUD uses that one.
+    // A test may have made the sound manager over a kit of its own: then
+    // the HUD uses that one.
     m_pSoundManager.reset();
     if (g_pSoundManager == nullptr)
         m_pSoundManager = std::make_unique<SoundManager>();

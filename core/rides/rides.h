@@ -127,6 +127,14 @@ enum RideOperatingSetting : int {
     kRideOperatingLiftSpeed = 8,
     kRideOperatingCircuits = 9,
 };
+// The choices of the settings above.
+constexpr int kRideInspectionIntervals = 7; // 10, 20, 30, 45, 60, 120 minutes, never
+constexpr int kRideMusicStyles = 24;        // the styles a ride may be given
+constexpr int kRideStationStyles = 12;      // entrance styles
+constexpr int kRideColourModeCount = 3;     // one colour, by train, by car
+constexpr int kRideMazeStyles = 4;          // a maze's style, kept as its supports colour
+constexpr int kRideLoadKinds = 5;           // the departure flags' three low bits
+constexpr int kRideColourSchemes = 4;
 constexpr uint8_t kRideStatusClosed = 0;
 constexpr uint8_t kRideStatusOpen = 1;
 constexpr uint8_t kRideStatusTesting = 2;

@@ -247,7 +247,7 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
     if (!ReadInputScript(options.inputScript, steps, err))
         return kHeadlessFailed;
     InputScript script(std::move(steps));
-    const LinuxRunSetup setup = {glView.GetWindowX(), glView.GetWindowY(), true, true, true};
+    const LinuxRunSetup setup = {glView.GetWindowX(), glView.GetWindowY(), true, true};
     // The game moves the system's pointer (the right-button drag keeps it in the window).
     engine.SetPointerWarp([&window, &engine](const Vector2& position) {
         const BEConfig& config = *engine.GetConfig();

@@ -130,6 +130,11 @@ TEST_F(FacadeFamilies, ToolPairsSetAndClearTheInputMode)
     game.EndLandTool();
     EXPECT_EQ(Tarnel().GetInputMode(), 256);
     game.EndParkInfoTool256();
+    // The repair tool's mode lasts until the element tools end.
+    game.BeginElementToolB();
+    EXPECT_EQ(Tarnel().GetElementToolMode(), kElementToolModeRepair);
+    game.EndElementTools();
+    EXPECT_EQ(Tarnel().GetElementToolMode(), kElementToolModeNone);
 }
 
 TEST_F(FacadeFamilies, TheLandToolPricesItsAreaAndKeepsItsStylesInRange)
