@@ -60,6 +60,14 @@ std::string Text(uint16_t id)
 
 class FacadeRideInfo : public FacadeRun {
 protected:
+    // The records these tests open live on their stacks: none stays listed
+    // as open for the tests after them.
+    void TearDown() override
+    {
+        FacadeOpenInfoClear();
+        FacadeRun::TearDown();
+    }
+
     // The title park's tested coaster, its record filled into info.
     int OpenTestedRide(ObjectInfoRecord* info)
     {

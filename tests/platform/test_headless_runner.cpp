@@ -463,7 +463,7 @@ TEST_F(HeadlessRunner, TheWindowsInputScrollsAndZoomsThePark)
 {
     BrannicEngineLinux engine(QUARNBY_DATA_DIR, (m_root / "docs").string());
     std::FILE* out = std::tmpfile();
-    const int status = LinuxRunGame(LinuxOptions(), out, out, {320, 240, false, false, true},
+    const int status = LinuxRunGame(LinuxOptions(), out, out, {320, 240, false, true},
                                     [&engine](const LinuxOptions&, std::FILE*, std::FILE*) {
         engine.SetView(std::make_unique<LinuxEAGLView>(&engine, 320, 240, 1.0f, true, nullptr));
         LinuxWindowInput input(engine, *engine.GetView());
