@@ -5,6 +5,7 @@
 
 #include "hud/HudLayoutTypes.h"
 #include "screens/LoDebug.h"
+#include "screens/LoRideConstruction.h"
 #include "screens/LoWarning.h"
 
 namespace {
@@ -16,6 +17,13 @@ HudLayout* MakeDebug(const HudLayoutArgs&)
 HudLayout* MakeWarning(const HudLayoutArgs& args)
 {
     return new LoWarning(args.text, args.mapX, args.mapY, args.mapZ, args.seconds);
+}
+
+HudLayout* MakeRideConstruction(const HudLayoutArgs& args)
+{
+    if (args.record == nullptr)
+        return nullptr;
+    return new LoRideConstruction(*static_cast<const RideConstructionStatus*>(args.record));
 }
 
 constexpr uint32_t kInfo = kCreateInfoWindow;
@@ -48,7 +56,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutRideSelector, "LoRideSelector", kCreate, nullptr},
     {kLayoutRideDesign, "LoRideDesign", kCreateWithTwoArgs, nullptr},
     {kLayoutRideDesignPlace, "LoRideDesignPlace", kCreateWithText, nullptr},
-    {kLayoutRideConstruction, "LoRideConstruction", kCreateRideConstruction, nullptr},
+    {kLayoutRideConstruction, "LoRideConstruction", kCreateRideConstruction, &MakeRideConstruction},
     {kLayoutPathConstruction, "LoPathConstruction", kCreate, nullptr},
     {kLayoutColourSelector, "LoColourSelector", kCreateColourOrSpeed, nullptr},
     {kLayoutTextSelector, "LoTextSelector", kCreateWithText, nullptr},

@@ -1,0 +1,169 @@
+// A fake game facade for the construction screens' tests: every ride,
+// design, footpath, scenery and land call a construction screen makes is
+// answered from a record the test fills (or a hook it sets) and written to a
+// call log the test reads; no call reaches the core.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../hud/fake_game_manager.h"
+
+class ConstructionFake : public FakeGameManager {
+public:
+    ConstructionFake()
+    {
+        ride.result = kRideConstructionRunning;
+        ride.rideIndex = 3;
+        ride.pieceX = -1;
+        ride.previewView = -1;
+        ride.piecePrice = kMoneyNone;
+        ride.specialPieces.selected = 255;
+        pick.state = -1;
+        pick.kind = -1;
+        for (uint8_t& byte : pick.pointBytes)
+            byte = 255;
+        design.status = kDesignPlacementReady;
+        design.ghostRide = 255;
+        design.outlineViewport = -1;
+    }
+
+    // The log --------------------------------------------------------------------------------------
+    void Log(const std::string& call) { calls.push_back(call); }
+    bool Called(const std::string& call) const
+    {
+        for (const std::string& c : calls)
+            if (c == call)
+                return true;
+        return false;
+    }
+    int Count(const std::string& call) const
+    {
+        int n = 0;
+        for (const std::string& c : calls)
+            n += c == call ? 1 : 0;
+        return n;
+    }
+
+    // Views and picking ----------------------------------------------------------------------------
+    const PickResult* PickAtScreenPoint(int, float x, float y, uint32_t mask) override
+    {
+        Log("pick " + std::to_string(mask));
+        picked = pickAt ? pickAt(x, y, mask) : pick;
+        return &picked;
+    }
+    const PickResult* PickMapPointAtScreen(int, float, float, int32_t height) override
+    {
+        Log("pick height " + std::to_string(height));
+        picked = pick;
+        return &picked;
+    }
+    int32_t ScreenLengthToMap(float length) override { return static_cast<int32_t>(length); }
+    int GetViewportRotation(int) override { return rotation; }
+    void ScrollViewportTo(int, int32_t x, int32_t y, int32_t z, int mode) override
+    {
+        Log("scroll " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z) + " " +
+            std::to_string(mode));
+    }
+    float GetViewportPixelScale(int) override { return 20.0f; }
+
+    // Rides ----------------------------------------------------------------------------------------
+    const RideConstructionStatus* GetConstructionStatus() override { return &ride; }
+    const RideConstructionStatus* RefreshConstructionPreview() override
+    {
+        Log("preview");
+        return &ride;
+    }
+    const RideConstructionStatus* CreateRide(uint8_t vehicle, uint8_t rideType, int32_t, int32_t) override
+    {
+        Log("create " + std::to_string(vehicle) + " " + std::to_string(rideType));
+        return &ride;
+    }
+    const RideConstructionStatus* BeginRideConstruction(const ThingRecord&) override
+    {
+        Log("begin");
+        return &ride;
+    }
+    const RideConstructionStatus* BeginConstructionAtElement(const PickResult*) override
+    {
+        Log("begin at element");
+        return &ride;
+    }
+    uint8_t GetRideOfElement(const PickResult*) override { return elementRide; }
+    void EndRideConstruction() override { Log("end construction"); }
+    ThingRef GetConstructionRideTarget() override { return rideTarget; }
+    const RideConstructionStatus* UpdateRideConstruction(int32_t x, int32_t y, int32_t z) override
+    {
+        Log("update " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z));
+        if (onUpdate)
+            onUpdate(x, y, z);
+        return &ride;
+    }
+    const RideConstructionStatus* UpdateEntrancePlacement(int, float, float) override
+    {
+        Log("entrance");
+        return &ride;
+    }
+    const RideConstructionStatus* UpdateExitPlacement(int, float, float) override
+    {
+        Log("exit");
+        return &ride;
+    }
+    const RideConstructionStatus* PressConstructionControl(int control) override
+    {
+        Log("control " + std::to_string(control));
+        if (onControl)
+            onControl(control);
+        return &ride;
+    }
+    const RideConstructionStatus* SelectSpecialPiece(int index) override
+    {
+        Log("special " + std::to_string(index));
+        return &ride;
+    }
+
+    // Track designs ----------------------------------------------------------------------------------
+    const TrackDesignPlacementStatus* BeginTrackDesignPlacement(int index) override
+    {
+        Log("design begin " + std::to_string(index));
+        return &design;
+    }
+    const TrackDesignPlacementStatus* UpdateTrackDesignPlacement(const PickResult* at, uint32_t) override
+    {
+        Log("design move " + std::to_string(at != nullptr ? at->x : -1) + " " +
+            std::to_string(at != nullptr ? at->y : -1));
+        return &design;
+    }
+    const TrackDesignPlacementStatus* PlaceTrackDesign() override
+    {
+        Log("design place");
+        if (onDesignPlace)
+            onDesignPlace();
+        return &design;
+    }
+    const TrackDesignPlacementStatus* RotateTrackDesign() override
+    {
+        Log("design rotate");
+        return &design;
+    }
+    const TrackDesignPlacementStatus* MirrorTrackDesign() override
+    {
+        Log("design mirror");
+        return &design;
+    }
+    void EndTrackDesignPlacement() override { Log("design end"); }
+
+    RideConstructionStatus ride{};
+    TrackDesignPlacementStatus design{};
+    PickResult pick{};
+    PickResult picked{};
+    std::function<PickResult(float, float, uint32_t)> pickAt;
+    std::function<void(int)> onControl;
+    std::function<void(int32_t, int32_t, int32_t)> onUpdate;
+    std::function<void()> onDesignPlace;
+    uint8_t elementRide = 255;
+    ThingRef rideTarget = 0;
+    int rotation = 0;
+    std::vector<std::string> calls;
+};
