@@ -68,8 +68,12 @@ public:
     int GetDesignListVehicle() const { return m_aiDesignListArgs[0]; }
     int GetDesignListRideType() const { return m_aiDesignListArgs[1]; }
     const int32_t* GetDesignPick() const { return m_aiDesignPick; }   // tile x, y and height
+    const PickResult* GetDesignPickRecord() const { return &m_DesignPick; }
     bool IsOpenedForRide() const { return m_bOpenedForRide; }
     bool IsConstructionStarted() const { return m_bConstructionStarted; }
+    // A construction the tool began some other way (a design placed with its
+    // track open): the tool ends it when it ends.
+    void SetConstructionStarted() { m_bConstructionStarted = true; }
     void SetReopenRideWindow(bool reopen) { m_bReopenRideWindow = reopen; }
 
     // The ride screens ---------------------------------------------------------------------------

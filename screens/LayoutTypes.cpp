@@ -6,6 +6,8 @@
 #include "hud/HudLayoutTypes.h"
 #include "screens/LoDebug.h"
 #include "screens/LoRideConstruction.h"
+#include "screens/LoRideDesignPlace.h"
+#include "screens/LoRideSelector.h"
 #include "screens/LoWarning.h"
 
 namespace {
@@ -17,6 +19,16 @@ HudLayout* MakeDebug(const HudLayoutArgs&)
 HudLayout* MakeWarning(const HudLayoutArgs& args)
 {
     return new LoWarning(args.text, args.mapX, args.mapY, args.mapZ, args.seconds);
+}
+
+HudLayout* MakeRideSelector(const HudLayoutArgs&)
+{
+    return new LoRideSelector();
+}
+
+HudLayout* MakeRideDesignPlace(const HudLayoutArgs& args)
+{
+    return new LoRideDesignPlace(args.text);
 }
 
 HudLayout* MakeRideConstruction(const HudLayoutArgs& args)
@@ -53,9 +65,9 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutSaveTrack, "LoSaveTrack", kCreateWithArg, nullptr},
     {kLayoutExportFile, "LoExportFile", kCreate, nullptr},
     {kLayoutScenerySelector, "LoScenerySelector", kCreate, nullptr},
-    {kLayoutRideSelector, "LoRideSelector", kCreate, nullptr},
+    {kLayoutRideSelector, "LoRideSelector", kCreate, &MakeRideSelector},
     {kLayoutRideDesign, "LoRideDesign", kCreateWithTwoArgs, nullptr},
-    {kLayoutRideDesignPlace, "LoRideDesignPlace", kCreateWithText, nullptr},
+    {kLayoutRideDesignPlace, "LoRideDesignPlace", kCreateWithText, &MakeRideDesignPlace},
     {kLayoutRideConstruction, "LoRideConstruction", kCreateRideConstruction, &MakeRideConstruction},
     {kLayoutPathConstruction, "LoPathConstruction", kCreate, nullptr},
     {kLayoutColourSelector, "LoColourSelector", kCreateColourOrSpeed, nullptr},

@@ -4,6 +4,8 @@
 // call log the test reads; no call reaches the core.
 #pragma once
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -123,6 +125,26 @@ public:
         return &ride;
     }
 
+    const RideSelectionList* BuildRideDesignList() override
+    {
+        Log("ride list");
+        return &rides;
+    }
+    const ResearchStatusRecord* GetResearchStatus() override { return &research; }
+    // Adds an entry to a tab of the ride list.
+    RidePickerEntry& AddRide(int tab, const char* name, uint8_t rideType, uint8_t vehicle, int designs = 0)
+    {
+        rides.tabCount = std::max(rides.tabCount, tab + 1);
+        RidePickerTab& t = rides.tabs[tab];
+        RidePickerEntry& entry = t.entries[t.header.entryCount++];
+        entry = RidePickerEntry{};
+        std::snprintf(entry.name, sizeof entry.name, "%s", name);
+        entry.rideType = rideType;
+        entry.vehicleSlot = vehicle;
+        entry.designCount = static_cast<uint16_t>(designs);
+        return entry;
+    }
+
     // Track designs ----------------------------------------------------------------------------------
     const TrackDesignPlacementStatus* BeginTrackDesignPlacement(int index) override
     {
@@ -155,6 +177,8 @@ public:
     void EndTrackDesignPlacement() override { Log("design end"); }
 
     RideConstructionStatus ride{};
+    RideSelectionList rides{};
+    ResearchStatusRecord research{};
     TrackDesignPlacementStatus design{};
     PickResult pick{};
     PickResult picked{};
