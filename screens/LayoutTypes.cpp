@@ -5,6 +5,7 @@
 
 #include "hud/HudLayoutTypes.h"
 #include "screens/LoDebug.h"
+#include "screens/LoPathConstruction.h"
 #include "screens/LoRideConstruction.h"
 #include "screens/LoRideDesignPlace.h"
 #include "screens/LoRideSelector.h"
@@ -19,6 +20,11 @@ HudLayout* MakeDebug(const HudLayoutArgs&)
 HudLayout* MakeWarning(const HudLayoutArgs& args)
 {
     return new LoWarning(args.text, args.mapX, args.mapY, args.mapZ, args.seconds);
+}
+
+HudLayout* MakePathConstruction(const HudLayoutArgs&)
+{
+    return new LoPathConstruction();
 }
 
 HudLayout* MakeRideSelector(const HudLayoutArgs&)
@@ -69,7 +75,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutRideDesign, "LoRideDesign", kCreateWithTwoArgs, nullptr},
     {kLayoutRideDesignPlace, "LoRideDesignPlace", kCreateWithText, &MakeRideDesignPlace},
     {kLayoutRideConstruction, "LoRideConstruction", kCreateRideConstruction, &MakeRideConstruction},
-    {kLayoutPathConstruction, "LoPathConstruction", kCreate, nullptr},
+    {kLayoutPathConstruction, "LoPathConstruction", kCreate, &MakePathConstruction},
     {kLayoutColourSelector, "LoColourSelector", kCreateColourOrSpeed, nullptr},
     {kLayoutTextSelector, "LoTextSelector", kCreateWithText, nullptr},
     {kLayoutTarnelButtonSelector, "LoTarnelButtonSelector", kCreateTarnelSelector, nullptr},

@@ -176,7 +176,63 @@ public:
     }
     void EndTrackDesignPlacement() override { Log("design end"); }
 
+    // Footpaths ------------------------------------------------------------------------------------
+    PathConstructionStatus* BeginPathConstruction() override
+    {
+        Log("path begin");
+        path.kind = kPathConstructionBegun;
+        return &path;
+    }
+    void EndPathConstruction() override { Log("path end"); }
+    void ClearPathMessage() override { path.errorText[0] = '\0'; }
+    PathConstructionStatus* GetPathConstructionStatus() override { return &path; }
+    PathConstructionStatus* SelectPathType(int position) override
+    {
+        Log("path type " + std::to_string(position));
+        path.selectedIndex = static_cast<uint8_t>(position);
+        return &path;
+    }
+    PathConstructionStatus* UpdatePathConstruction(int input) override
+    {
+        Log("path " + std::to_string(input));
+        path.lastCost = 0;
+        path.newError = 0;
+        if (onPath)
+            onPath(input);
+        return &path;
+    }
+    PathConstructionStatus* SetPathConstructionPoint(int32_t x, int32_t y, int32_t height, uint8_t, MapElement*) override
+    {
+        Log("path point " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(height));
+        if (onPathPoint)
+            onPathPoint(x, y);
+        return &path;
+    }
+    PathConstructionStatus* SetPathSlope() override
+    {
+        Log("path slope");
+        return &path;
+    }
+    bool PickForTool(int, float, float, int32_t* x, int32_t* y, int32_t* height, uint8_t* direction, MapElement** element,
+                     uint32_t) override
+    {
+        if (!toolPickHit)
+            return false;
+        *x = toolPick[0];
+        *y = toolPick[1];
+        *height = toolPick[2];
+        *direction = 255;
+        if (element != nullptr)
+            *element = nullptr;
+        return true;
+    }
+
     RideConstructionStatus ride{};
+    PathConstructionStatus path{};
+    std::function<void(int)> onPath;
+    std::function<void(int32_t, int32_t)> onPathPoint;
+    bool toolPickHit = false;
+    int32_t toolPick[3] = {};
     RideSelectionList rides{};
     ResearchStatusRecord research{};
     TrackDesignPlacementStatus design{};

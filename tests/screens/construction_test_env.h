@@ -9,6 +9,7 @@
 #include "construction_fake.h"
 #include "gui/GUIObject.h"
 #include "screens/HudRide.h"
+#include "screens/ToolWidgets.h"
 
 class ConstructionTest : public HudTest {
 protected:
