@@ -9,6 +9,8 @@
 #include "screens/LoRideConstruction.h"
 #include "screens/LoRideDesignPlace.h"
 #include "screens/LoRideSelector.h"
+#include "screens/LoScenerySelector.h"
+#include "screens/LoTerraform.h"
 #include "screens/LoWarning.h"
 
 namespace {
@@ -32,6 +34,16 @@ HudLayout* MakeRideSelector(const HudLayoutArgs&)
     return new LoRideSelector();
 }
 
+HudLayout* MakeScenerySelector(const HudLayoutArgs&)
+{
+    return new LoScenerySelector();
+}
+
+HudLayout* MakeTerraform(const HudLayoutArgs&)
+{
+    return new LoTerraform();
+}
+
 HudLayout* MakeRideDesignPlace(const HudLayoutArgs& args)
 {
     return new LoRideDesignPlace(args.text);
@@ -53,7 +65,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutMain01, "LoMain01", kCreate, nullptr},
     {kLayoutMain02, "LoMain02", kCreate, nullptr},
     {4, nullptr, 0, nullptr},
-    {kLayoutTerraform, "LoTerraform", kCreate, nullptr},
+    {kLayoutTerraform, "LoTerraform", kCreate, &MakeTerraform},
     {kLayoutPause, "LoPause", kCreate, nullptr},
     {kLayoutOptions, "LoOptions", kCreate, nullptr},
     {kLayoutScreenshot, "LoScreenshot", kCreate, nullptr},
@@ -70,7 +82,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutSaveGame, "LoSaveGame", kCreate, nullptr},
     {kLayoutSaveTrack, "LoSaveTrack", kCreateWithArg, nullptr},
     {kLayoutExportFile, "LoExportFile", kCreate, nullptr},
-    {kLayoutScenerySelector, "LoScenerySelector", kCreate, nullptr},
+    {kLayoutScenerySelector, "LoScenerySelector", kCreate, &MakeScenerySelector},
     {kLayoutRideSelector, "LoRideSelector", kCreate, &MakeRideSelector},
     {kLayoutRideDesign, "LoRideDesign", kCreateWithTwoArgs, nullptr},
     {kLayoutRideDesignPlace, "LoRideDesignPlace", kCreateWithText, &MakeRideDesignPlace},

@@ -227,6 +227,144 @@ public:
         return true;
     }
 
+
+    // Scenery ----------------------------------------------------------------------------------------
+    const SceneryItemList* GetSceneryItemList() override { return &sceneryList; }
+    // Adds an item to a tab of the scenery list.
+    SceneryPickerEntry& AddScenery(int tab, const char* name, uint16_t price = 150, uint8_t kind = 0)
+    {
+        sceneryList.tabCount = std::max(sceneryList.tabCount, tab + 1);
+        SceneryPickerTab& t = sceneryList.tabs[tab];
+        SceneryPickerEntry& entry = t.entries[t.header.entryCount++];
+        entry = SceneryPickerEntry{};
+        std::snprintf(entry.name, sizeof entry.name, "%s", name);
+        std::snprintf(t.header.name, sizeof t.header.name, "Group %d", tab);
+        t.header.group = tab;
+        entry.price = price;
+        entry.kind = kind;
+        entry.slot = static_cast<uint8_t>(t.header.entryCount);
+        return entry;
+    }
+    void BeginSceneryTool() override { Log("scenery begin"); }
+    void EndSceneryTool() override { Log("scenery end"); }
+    const SceneryPlacementStatus* PlaceScenery(int32_t x, int32_t y, int32_t z, uint8_t flags, uint8_t, uint8_t,
+                                               uint16_t, int rotation, uint8_t colour1, uint8_t, uint8_t) override
+    {
+        Log("scenery " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z) + " " +
+            std::to_string(flags));
+        lastSceneryRotation = rotation;
+        lastSceneryColour = colour1;
+        placement.status = kSceneryPlacementReady;
+        if (onScenery)
+            onScenery(z, flags);
+        return &placement;
+    }
+    const SceneryPlacementStatus* ClearSceneryPlacement() override
+    {
+        Log("scenery clear");
+        return &placement;
+    }
+    void BeginElementToolA() override { Log("remove begin"); }
+    void EndElementToolA() override { Log("remove end"); }
+    const SceneryTargetStatus* SelectElementToolA(const PickResult*) override
+    {
+        Log("remove select");
+        return &removal;
+    }
+    const SceneryTargetStatus* ClearElementToolA() override { return &removal; }
+    const SceneryTargetStatus* ApplyElementToolA() override
+    {
+        Log("remove apply");
+        return &removal;
+    }
+    void BeginElementToolB() override { Log("repair begin"); }
+    void EndElementTools() override { Log("repair end"); }
+    const SceneryTargetStatus* SelectElementToolB(const PickResult*) override
+    {
+        Log("repair select");
+        return &repair;
+    }
+    const SceneryTargetStatus* ClearElementToolB() override
+    {
+        Log("repair clear");
+        return &repair;
+    }
+    const SceneryTargetStatus* ApplyElementToolB() override
+    {
+        Log("repair apply");
+        return &repair;
+    }
+
+    // Land, water and clearing -----------------------------------------------------------------------
+    void BeginLandTool() override { Log("land begin"); }
+    void BeginWaterTool() override { Log("water begin"); }
+    void EndLandTool() override { Log("land end"); }
+    void EndAreaTool() override { Log("area end"); }
+    void BeginClearTool() override { Log("clear begin"); }
+    void ResetLandToolSelection() override { Log("land reset"); }
+    void ResetClearToolArea() override { Log("clear reset"); }
+    const LandToolStatus* GetLandToolStatus() override { return &land; }
+    const LandToolStatus* SetLandToolDragging(bool dragging) override
+    {
+        Log(dragging ? "land dragging" : "land not dragging");
+        land.dragging = dragging ? 1 : 0;
+        return &land;
+    }
+    const LandToolStatus* SetLandToolArea(int x, int y, int size, int corner, int half) override
+    {
+        Log("land area " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(size) + " " +
+            std::to_string(corner) + " " + std::to_string(half));
+        return &land;
+    }
+    const LandToolStatus* RaiseLand(int) override
+    {
+        Log("raise");
+        land.status = kLandToolChanged;
+        if (onLand)
+            onLand(true);
+        return &land;
+    }
+    const LandToolStatus* LowerLand(int) override
+    {
+        Log("lower");
+        land.status = kLandToolChanged;
+        if (onLand)
+            onLand(false);
+        return &land;
+    }
+    const LandToolStatus* SetApplySurfaceStyle(bool on) override
+    {
+        land.applySurface = on ? 1 : 0;
+        return &land;
+    }
+    const LandToolStatus* SetApplyEdgeStyle(bool on) override
+    {
+        land.applyEdge = on ? 1 : 0;
+        return &land;
+    }
+    const LandToolStatus* SetLandSurfaceStyle(int style) override
+    {
+        Log("surface " + std::to_string(style));
+        land.surfaceStyle = style;
+        return &land;
+    }
+    const LandToolStatus* ApplyLandStyles() override
+    {
+        Log("paint");
+        return &land;
+    }
+    const ClearToolStatus* GetClearToolStatus() override { return &clearing; }
+    const ClearToolStatus* SetClearToolArea(int x, int y, int size) override
+    {
+        Log("clear area " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(size));
+        return &clearing;
+    }
+    const ClearToolStatus* ApplyClearTool() override
+    {
+        Log("clear");
+        return &clearing;
+    }
+
     RideConstructionStatus ride{};
     PathConstructionStatus path{};
     std::function<void(int)> onPath;
@@ -245,5 +383,15 @@ public:
     uint8_t elementRide = 255;
     ThingRef rideTarget = 0;
     int rotation = 0;
+    SceneryItemList sceneryList{};
+    SceneryPlacementStatus placement{};
+    SceneryTargetStatus removal{};
+    SceneryTargetStatus repair{};
+    std::function<void(int32_t, uint8_t)> onScenery;
+    int lastSceneryRotation = -1;
+    int lastSceneryColour = -1;
+    LandToolStatus land{};
+    ClearToolStatus clearing{};
+    std::function<void(bool)> onLand;
     std::vector<std::string> calls;
 };
