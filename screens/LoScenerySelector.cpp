@@ -23,6 +23,7 @@
 #include "hud/HudLayoutManager.h"
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
+#include "hud/HudScreen.h"
 #include "hud/HudTemplates.h"
 #include "screens/HudScenery.h"
 #include "screens/ToolLinks.h"
@@ -30,6 +31,8 @@
 
 namespace {
 constexpr float kPointerWidth = 470.0f;
+constexpr float kScreenMargin = 8.0f;
+constexpr float kNarrowestWidth = 250.0f;
 constexpr float kTextSize = 0.65f;
 constexpr float kCellWidth = 48.0f;
 constexpr float kCellStep = 56.0f;
@@ -103,12 +106,18 @@ LoScenerySelector::LoScenerySelector()
     m_bPointerLayout = ToolPointerInterface();
     const int tabs = m_pList != nullptr ? std::clamp(m_pList->tabCount, 0, kSceneryTabButtons) : 0;
     m_fWidth = m_bPointerLayout ? kPointerWidth : std::max(22.0f * static_cast<float>(tabs) + 8.0f, 344.0f);
+    // A screen narrower than the window (a window of 4:3) takes it whole, less a margin.
+    const float screenUnits = HudScreenWidth() / HudGUIScale();
+    if (screenUnits > 0.0f && m_fWidth > screenUnits - kScreenMargin)
+        m_fWidth = std::max(screenUnits - kScreenMargin, kNarrowestWidth);
     BuildFrame();
     BuildControls();
     RefreshItems();
     RefreshTabs();
     Update(0.0f);
     SetHeight(kSceneryFoldedHeight);
+    if (g_pHudTemplates != nullptr)
+        g_pHudTemplates->ClampWindowToScreen(m_Frame);
 }
 
 LoScenerySelector::~LoScenerySelector()
@@ -411,6 +420,7 @@ void LoScenerySelector::RefreshItems()
         item->SetSize(cellWidth - 4.0f, cellHeight - 4.0f);
         item->SetPositionXY(0.0f, -3.0f);
         item->SetID(name);
+        item->SetLayoutStyle(2);
         static constexpr float kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
         item->SetStateLook(kButtonNormal, sheet, 12, false, kWhite);
         item->SetStateLook(kButtonOff, sheet, 13, false, kWhite);
