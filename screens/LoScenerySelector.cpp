@@ -1128,7 +1128,7 @@ void LoScenerySelector::OnTouchEnded(int /*slot*/, const Vector2& /*position*/)
 
 void LoScenerySelector::OnKeyDown(int key, int extra)
 {
-    if (!m_bPointerLayout || g_pHudScenery == nullptr || g_pHudManager == nullptr || !IsActive())
+    if (!m_bPointerLayout || g_pHudScenery == nullptr || g_pHudManager == nullptr)
         return;
     HudScenery& tool = *g_pHudScenery;
     if (g_pHudManager->IsShortcutPressed(key, kShortcutCancel)) {
