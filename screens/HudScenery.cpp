@@ -412,40 +412,30 @@ void HudScenery::ApplyTarget(const SceneryTargetStatus* status, bool repair)
 
 void HudScenery::PickTarget(const Vector2& point, uint32_t mask)
 {
-    if (g_pGameManager == nullptr)
-        return;
-    const PickResult* hit = g_pGameManager->PickAtScreenPoint(kToolMainView, point.x, point.y, mask | kSceneryPickPlain);
-    if (hit == nullptr || hit->state <= 0) {
-        g_pGameManager->ClearElementToolA();
-        m_bRemovalTarget = false;
-        m_iX = m_iY = -1;
-        return;
-    }
-    m_bConfirm = (hit->x & ~31) == m_iX && (hit->y & ~31) == m_iY && hit->z == m_iZ && hit->pThing == m_pElement &&
-                 hit->kind == m_iElementKind;
-    m_iX = hit->x & ~31;
-    m_iY = hit->y & ~31;
-    m_iZ = hit->z;
-    m_iWarnX = hit->x;
-    m_iWarnY = hit->y;
-    m_iWarnZ = hit->z;
-    m_pElement = hit->pThing;
-    m_iElementKind = hit->kind;
-    ApplyTarget(g_pGameManager->SelectElementToolA(hit), false);
+    PickElementTarget(point, mask | kSceneryPickPlain, false);
 }
 
 void HudScenery::PickRepairTarget(const Vector2& point, uint32_t mask)
+{
+    PickElementTarget(point, mask, true);
+}
+
+// The removal or repair tool's pick: the element under the point becomes its target.
+void HudScenery::PickElementTarget(const Vector2& point, uint32_t mask, bool repair)
 {
     if (g_pGameManager == nullptr)
         return;
     const PickResult* hit = g_pGameManager->PickAtScreenPoint(kToolMainView, point.x, point.y, mask);
     if (hit == nullptr || hit->state <= 0) {
-        g_pGameManager->ClearElementToolB();
-        m_bRepairTarget = false;
+        if (repair)
+            g_pGameManager->ClearElementToolB();
+        else
+            g_pGameManager->ClearElementToolA();
+        (repair ? m_bRepairTarget : m_bRemovalTarget) = false;
         m_iX = m_iY = -1;
         return;
     }
-    if (g_pHudManager != nullptr)
+    if (repair && g_pHudManager != nullptr)
         g_pHudManager->CloseToolPanelsAndUnpause();
     m_bConfirm = (hit->x & ~31) == m_iX && (hit->y & ~31) == m_iY && hit->z == m_iZ && hit->pThing == m_pElement &&
                  hit->kind == m_iElementKind;
@@ -457,41 +447,36 @@ void HudScenery::PickRepairTarget(const Vector2& point, uint32_t mask)
     m_iWarnZ = hit->z;
     m_pElement = hit->pThing;
     m_iElementKind = hit->kind;
-    ApplyTarget(g_pGameManager->SelectElementToolB(hit), true);
+    ApplyTarget(repair ? g_pGameManager->SelectElementToolB(hit) : g_pGameManager->SelectElementToolA(hit), repair);
 }
 
 void HudScenery::RemoveAtCursor()
 {
-    if (g_pGameManager == nullptr)
-        return;
-    if (g_pHudManager != nullptr)
-        g_pHudManager->CloseToolPanelsAndUnpause();
-    if (const SceneryTargetStatus* status = g_pGameManager->ApplyElementToolA()) {
-        if (status->kind < 0 || status->result != 0)
-            ShowError(status->result, status->errorText);
-        else
-            ToolShowFloatingCost(status->lastCost, static_cast<int32_t>(status->costX),
-                                 static_cast<int32_t>(status->costY), static_cast<int32_t>(status->costZ));
-    }
-    m_bRemovalTarget = false;
-    m_iX = m_iY = -1;
-    m_bConfirm = false;
+    ApplyAtCursor(false);
 }
 
 void HudScenery::RepairAtCursor()
+{
+    ApplyAtCursor(true);
+}
+
+// The removal or repair of the target: the game's refusal, or the cost floating up.
+void HudScenery::ApplyAtCursor(bool repair)
 {
     if (g_pGameManager == nullptr)
         return;
     if (g_pHudManager != nullptr)
         g_pHudManager->CloseToolPanelsAndUnpause();
-    if (const SceneryTargetStatus* status = g_pGameManager->ApplyElementToolB()) {
+    const SceneryTargetStatus* status =
+        repair ? g_pGameManager->ApplyElementToolB() : g_pGameManager->ApplyElementToolA();
+    if (status != nullptr) {
         if (status->kind < 0 || status->result != 0)
             ShowError(status->result, status->errorText);
         else
             ToolShowFloatingCost(status->lastCost, static_cast<int32_t>(status->costX),
                                  static_cast<int32_t>(status->costY), static_cast<int32_t>(status->costZ));
     }
-    m_bRepairTarget = false;
+    (repair ? m_bRepairTarget : m_bRemovalTarget) = false;
     m_iX = m_iY = -1;
     m_bConfirm = false;
 }

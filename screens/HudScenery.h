@@ -128,6 +128,8 @@ private:
     // Probes above and below for the usable heights.
     void ProbeHeights(int32_t h);
     void ApplyTarget(const SceneryTargetStatus* status, bool repair);
+    void PickElementTarget(const Vector2& point, uint32_t mask, bool repair);
+    void ApplyAtCursor(bool repair);
 };
 
 extern HudScenery* g_pHudScenery;

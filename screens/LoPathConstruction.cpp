@@ -66,22 +66,9 @@ constexpr SlopeButton kSlopes[3] = {
     {"PathConsSlopeUp", kPathInputSlopeUp, 102, 20.0f},
 };
 
-GUIObject* Spawn(int type, int layer)
-{
-    GUIManager* gui = GUIManager::FromEngine();
-    return gui != nullptr ? gui->SpawnObject(type, layer) : nullptr;
-}
-
-HudTemplates* Style()
-{
-    if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->Reset();
-    return g_pHudTemplates;
-}
-
 GUIView* HitView(int layer, GUIObject* parent, const char* name, float x, float y)
 {
-    GUIView* view = GUIView::Cast(Spawn(kGUITypeView, layer));
+    GUIView* view = GUIView::Cast(ToolSpawn(kGUITypeView, layer));
     if (view == nullptr)
         return nullptr;
     view->SetParent(parent);
@@ -149,7 +136,7 @@ void LoPathConstruction::DestroyObjects()
 
 void LoPathConstruction::BuildFrame()
 {
-    HudTemplates* style = Style();
+    HudTemplates* style = ToolStyle();
     if (style == nullptr || g_pEngine == nullptr)
         return;
     style->CreateWindowFrame(m_Frame, m_iWindowLayer, kPlaceLeftOverBar, true, false, true, false, kWidth,
@@ -159,7 +146,7 @@ void LoPathConstruction::BuildFrame()
     GUIObject* frame = m_Frame.parts[kWindowFrame];
     GUIObject* content = m_Frame.parts[kWindowContent];
     for (int tab = 0; tab < 2; ++tab) {
-        Style();
+        ToolStyle();
         style->SetTabButtonStyle();
         style->SetIconButtonImages(122 + tab, 122 + tab, 122 + tab, 122 + tab, 15, 11, 11, 11);
         GUIButtonIcon* button = style->CreateIconButtonNoDownState(
@@ -171,42 +158,15 @@ void LoPathConstruction::BuildFrame()
     }
     SetTitle();
     const bool queues = !TarnelStateNoQueues();
-    DataTexture* sheet = g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetResourceSet(kHudSetUI) : nullptr;
     for (int kind = 0; kind < 2; ++kind) {
         if (kind == 1 && !queues)
             break;
-        GUIView* backing = GUIView::Cast(Spawn(kGUITypeView, m_iWindowLayer));
-        m_apSlots[kPathSlotPathHighlight + kind] = backing;
-        if (backing == nullptr)
-            continue;
-        backing->SetParent(content);
-        backing->SetHorzAnchor(kAnchorHorzCenter);
-        backing->SetVertAnchor(kAnchorTop);
-        backing->SetTexture(sheet, kind == 0 ? 124 : 1, false, true);
-        backing->SetSize(28.0f, 24.0f);
-        backing->SetPositionXY(kind == 0 ? -20.0f : 20.0f, -14.0f);
-        if (g_pHudResourceManager != nullptr)
-            backing->SetObjectAnimSet(g_pHudResourceManager->GetObjectAnimSet(0));
-        GUIButtonTarnelDraw* type = GUIButtonTarnelDraw::Cast(Spawn(kGUITypeButtonTarnelDraw, m_iWindowLayer));
-        m_apSlots[kPathSlotPathType + kind] = type;
-        if (type == nullptr)
-            continue;
-        type->SetParent(backing);
-        type->SetHorzAnchor(kAnchorHorzCenter);
-        type->SetVertAnchor(kAnchorVertCenter);
-        type->SetSize(20.0f, 20.0f);
-        type->SetPositionXY(0.0f, 0.0f);
-        static constexpr float kClear[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-        static constexpr float kGrey[4] = {0.5f, 0.5f, 0.5f, 1.0f};
-        static constexpr float kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-        type->SetStateLook(kButtonNormal, nullptr, -1, false, kClear);
-        type->SetStateLook(kButtonDisabled, nullptr, -1, false, kGrey);
-        type->SetStateLook(kButtonDown, nullptr, -1, false, kWhite);
-        type->SetID(kind == 0 ? "PathConsTypePath" : "PathConsTypeQueue");
-        type->SetHasToolTip(true);
-        type->SetImageList(kind == 0 ? &m_aPathIcons[0] : &m_aQueueIcons[0], true);
-        if (g_pHudResourceManager != nullptr)
-            type->SetObjectAnimSet(g_pHudResourceManager->GetObjectAnimSet(0));
+        const ToolFace made = ToolFaceOnBacking(m_iWindowLayer, content, kAnchorHorzCenter, kAnchorTop,
+                                                kind == 0 ? -20.0f : 20.0f, -14.0f, 0.0f, kind == 0 ? 124 : 1,
+                                                kind == 0 ? "PathConsTypePath" : "PathConsTypeQueue",
+                                                kind == 0 ? &m_aPathIcons[0] : &m_aQueueIcons[0]);
+        m_apSlots[kPathSlotPathHighlight + kind] = made.backing;
+        m_apSlots[kPathSlotPathType + kind] = made.face;
     }
 }
 
@@ -230,7 +190,7 @@ void LoPathConstruction::SetFace(int slot, const GameIcon* icon)
 void LoPathConstruction::BuildTab()
 {
     ForgetTouchedPick();
-    HudTemplates* style = Style();
+    HudTemplates* style = ToolStyle();
     if (style == nullptr || g_pEngine == nullptr)
         return;
     if (m_iTab != 0 && m_iTab != 1) {
@@ -252,7 +212,7 @@ void LoPathConstruction::BuildTab()
             {kPathSlotRemove, "PathConsContDelete", 2, pointer ? kOffScreen : 32.0f},
         };
         for (const auto& row : buttons) {
-            Style();
+            ToolStyle();
             if (row.preset == 0)
                 style->SetBuildButtonStyle();
             else if (row.preset == 1)
@@ -262,7 +222,7 @@ void LoPathConstruction::BuildTab()
             if (pointer)
                 style->SetToolButtonFrameColors();
             style->SetTextButtonSize(86.0f, 20.0f);
-            m_apSlots[row.slot] = style->CreateTextButton(Spawn(kGUITypeButtonFrame, m_iWindowLayer), content,
+            m_apSlots[row.slot] = style->CreateTextButton(ToolSpawn(kGUITypeButtonFrame, m_iWindowLayer), content,
                                                           kAnchorHorzCenter, kAnchorBottom, "", row.name, 0.0f, row.y);
         }
         const float costY[3] = {12.0f, 12.0f, pointer ? kOffScreen : 32.0f};
@@ -274,7 +234,7 @@ void LoPathConstruction::BuildTab()
     } else {
         for (int d = 0; d < 4; ++d) {
             const DirectionButton& row = kDirections[d];
-            Style();
+            ToolStyle();
             style->SetIconButtonSize(20.0f, 20.0f);
             GUIButtonIcon* button = ToolIconButton(m_iWindowLayer, content, kAnchorHorzCenter, kAnchorTop,
                                                    "PathConsDirection", row.x, row.y, row.icon,
@@ -285,16 +245,16 @@ void LoPathConstruction::BuildTab()
             m_apSlots[kPathSlotDirectionHit0 + d] = HitView(m_iWindowLayer, content, "PathConsDirection", row.x, row.y);
         }
         for (int s = 0; s < 3; ++s) {
-            Style();
+            ToolStyle();
             m_apSlots[kPathSlotSlope0 + s] = ToolIconButton(m_iWindowLayer, content, kAnchorHorzCenter, kAnchorTop,
                                                             kSlopes[s].name, kSlopes[s].x, -78.0f, kSlopes[s].icon,
                                                             {1, 2, 2, 124}, false);
             m_apSlots[kPathSlotSlopeHit0 + s] = HitView(m_iWindowLayer, content, kSlopes[s].name, kSlopes[s].x, -78.0f);
         }
-        Style();
+        ToolStyle();
         style->SetBuildButtonStyle();
         style->SetTextButtonSize(86.0f, 65.0f);
-        GUIButtonFrame* build = style->CreateTextButton(Spawn(kGUITypeButtonFrame, m_iWindowLayer), content,
+        GUIButtonFrame* build = style->CreateTextButton(ToolSpawn(kGUITypeButtonFrame, m_iWindowLayer), content,
                                                         kAnchorHorzCenter, kAnchorBottom, "", "PathConsContBuild",
                                                         0.0f, 34.5f);
         m_apSlots[kPathSlotBuild] = build;
@@ -306,11 +266,11 @@ void LoPathConstruction::BuildTab()
             const float frameWidth = 86.0f - 4.0f;
             const float frameHeight = 65.0f - 18.0f;
             style->Reset();
-            GUIFrameView* frame = style->CreateFrameView(Spawn(kGUITypeFrameView, m_iWindowLayer), build,
+            GUIFrameView* frame = style->CreateFrameView(ToolSpawn(kGUITypeFrameView, m_iWindowLayer), build,
                                                          kAnchorHorzCenter, kAnchorTop, nullptr, 0.0f,
                                                          -frameHeight / 2.0f - 2.0f, frameWidth, frameHeight);
             m_apSlots[kPathSlotPreviewFrame] = frame;
-            GUISimpleMiniView* view = GUISimpleMiniView::Cast(Spawn(kGUITypeSimpleMiniView, m_iWindowLayer));
+            GUISimpleMiniView* view = GUISimpleMiniView::Cast(ToolSpawn(kGUITypeSimpleMiniView, m_iWindowLayer));
             m_apSlots[kPathSlotPreview] = view;
             if (view != nullptr) {
                 view->SetParent(frame);
@@ -324,7 +284,7 @@ void LoPathConstruction::BuildTab()
                 view->FitImage(true, false, 96.0f, 96.0f, 1.12f);
             }
         }
-        Style();
+        ToolStyle();
         style->SetActionIconButtonStyle();
         style->SetIconButtonGlyphColorUp(1.0f, 0.0f, 0.0f, 1.0f);
         m_apSlots[kPathSlotRemove] = ToolIconButton(m_iWindowLayer, content, kAnchorLeft, kAnchorTop,
@@ -877,8 +837,7 @@ void LoPathConstruction::Refresh()
 
 bool LoPathConstruction::HitTest(const Vector2& point)
 {
-    return ToolHit(m_apSlots[kWindowTitleBar], point) || ToolHit(m_apSlots[kWindowContent], point) ||
-           ToolHit(m_apSlots[kWindowCloseArea], point);
+    return ToolWindowHit(m_apSlots, point);
 }
 
 bool LoPathConstruction::OwnsObject(GUIObject* object)

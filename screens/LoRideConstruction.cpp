@@ -123,23 +123,10 @@ constexpr MazeDirection kMazeDirections[] = {
     {kConsMazeDir2, 90, 40, -10.0f, -76.0f},
 };
 
-GUIObject* Spawn(int type, int layer)
-{
-    GUIManager* gui = GUIManager::FromEngine();
-    return gui != nullptr ? gui->SpawnObject(type, layer) : nullptr;
-}
-
-HudTemplates* Style()
-{
-    if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->Reset();
-    return g_pHudTemplates;
-}
-
 // The rows' look: the template's defaults with the selected (Off) colours.
 void RowStyle()
 {
-    if (HudTemplates* style = Style()) {
+    if (HudTemplates* style = ToolStyle()) {
         style->SetIconButtonGlyphColorOff(kOffIcon.r, kOffIcon.g, kOffIcon.b, kOffIcon.a);
         style->SetIconButtonBodyColorOff(kOffBack.r, kOffBack.g, kOffBack.b, kOffBack.a);
     }
@@ -147,13 +134,13 @@ void RowStyle()
 
 void ActionStyle()
 {
-    if (HudTemplates* style = Style())
+    if (HudTemplates* style = ToolStyle())
         style->SetActionIconButtonStyle();
 }
 
 void DeleteStyle()
 {
-    if (HudTemplates* style = Style()) {
+    if (HudTemplates* style = ToolStyle()) {
         style->SetActionIconButtonStyle();
         style->SetIconButtonGlyphColorUp(1.0f, 0.0f, 0.0f, 1.0f);
         style->SetIconButtonGlyphColorState4(0.5f, 0.0f, 0.0f, 1.0f);
@@ -216,7 +203,7 @@ void LoRideConstruction::BuildFrame(const RideConstructionStatus& record)
     m_fWidth = kind < kLayoutKindCount ? kKinds[kind].width : kUnknownKindWidth;
     // Opened from the ride's own window the back button would lead nowhere.
     m_bBackButton = g_pHudRide == nullptr || !g_pHudRide->IsOpenedForRide();
-    HudTemplates* style = Style();
+    HudTemplates* style = ToolStyle();
     if (style == nullptr)
         return;
     style->CreateWindowFrame(m_Frame, m_iWindowLayer, kPlaceLeftOverBar, false, false, true, m_bBackButton, m_fWidth,
@@ -233,7 +220,7 @@ void LoRideConstruction::BuildFrame(const RideConstructionStatus& record)
 void LoRideConstruction::BuildLayout(const RideConstructionStatus& record)
 {
     m_iPreviewView = record.previewView;
-    Style();
+    ToolStyle();
     if (g_pHudRide != nullptr)
         g_pHudRide->CopyStatus(record);
     m_uRideIndex = record.rideIndex;
@@ -288,7 +275,7 @@ GUIButtonIcon* LoRideConstruction::AddIcon(int slot, const char* name, int horzA
 
 void LoRideConstruction::BuildEntranceExit(float width, float x)
 {
-    HudTemplates* style = Style();
+    HudTemplates* style = ToolStyle();
     if (style == nullptr || g_pEngine == nullptr)
         return;
     style->SetTextButtonStyle();
@@ -305,7 +292,7 @@ void LoRideConstruction::BuildEntranceExit(float width, float x)
         {kConsExit, "RideConsExit", "HUD_RIDE_EXIT", kAnchorRight, -x},
     };
     for (const auto& row : buttons) {
-        GUIButtonFrame* button = style->CreateTextButton(Spawn(kGUITypeButtonFrame, m_iWindowLayer), content,
+        GUIButtonFrame* button = style->CreateTextButton(ToolSpawn(kGUITypeButtonFrame, m_iWindowLayer), content,
                                                          row.anchor, kAnchorTop, ToolText(row.label), row.name,
                                                          row.x, -12.0f);
         if (button != nullptr) {
@@ -318,12 +305,12 @@ void LoRideConstruction::BuildEntranceExit(float width, float x)
 
 void LoRideConstruction::BuildBuildButton(float width, float height, float x, float y, const char* name, bool preview)
 {
-    HudTemplates* style = Style();
+    HudTemplates* style = ToolStyle();
     if (style == nullptr || g_pEngine == nullptr)
         return;
     style->SetBuildButtonStyle();
     style->SetTextButtonSize(width, height);
-    GUIButtonFrame* button = style->CreateTextButton(Spawn(kGUITypeButtonFrame, m_iWindowLayer),
+    GUIButtonFrame* button = style->CreateTextButton(ToolSpawn(kGUITypeButtonFrame, m_iWindowLayer),
                                                      m_Frame.parts[kWindowContent], kAnchorHorzCenter, kAnchorBottom,
                                                      "", name, x, y);
     m_apSlots[ConsSlot(kConsBuild)] = button;
@@ -343,7 +330,7 @@ void LoRideConstruction::BuildBuildButton(float width, float height, float x, fl
                                                  kAnchorHorzCenter, kAnchorTop, nullptr, 0.0f,
                                                  -frameHeight / 2.0f - 2.0f, frameWidth, frameHeight);
     m_apSlots[kConsSlotPreviewFrame] = frame;
-    GUISimpleMiniView* view = GUISimpleMiniView::Cast(Spawn(kGUITypeSimpleMiniView, m_iWindowLayer));
+    GUISimpleMiniView* view = GUISimpleMiniView::Cast(ToolSpawn(kGUITypeSimpleMiniView, m_iWindowLayer));
     m_apSlots[kConsSlotPreview] = view;
     if (view == nullptr)
         return;
@@ -373,7 +360,7 @@ void LoRideConstruction::BuildLowerPart(int kind)
     ActionStyle();
     AddIcon(ConsSlot(kConsRotate), "RotateRight90", kAnchorRight, kAnchorBottom, -12.0f, 100.0f, 45,
             kActionBack, false);
-    Style();
+    ToolStyle();
     AddIcon(ConsSlot(kConsHeightUp), "RideConsHeightUp", kAnchorRight, kAnchorBottom, -12.0f, 78.0f, 250,
             kRowBack, false);
     AddIcon(ConsSlot(kConsHeightDown), "RideConsHeightDown", kAnchorRight, kAnchorBottom, -12.0f, 58.0f, 251,
@@ -381,7 +368,7 @@ void LoRideConstruction::BuildLowerPart(int kind)
     const bool altTrack = g_pHudRide != nullptr && g_pHudRide->Status().altTrack != 0;
     if (kind >= kLayoutKindSpecialOnly) {
         if (altTrack) {
-            Style();
+            ToolStyle();
             AddIcon(ConsSlot(kConsNormal), "RideConsNormal", kAnchorHorzCenter, kAnchorBottom, -10.0f,
                     124.0f, 243, kToggleBack, true);
             AddIcon(ConsSlot(kConsAlt), "RideConsAlt", kAnchorHorzCenter, kAnchorBottom, 10.0f, 124.0f, 242,
@@ -406,7 +393,7 @@ void LoRideConstruction::BuildSinglePiece()
             kActionBack, false);
     DeleteStyle();
     AddIcon(ConsSlot(kConsDelete), nullptr, kAnchorLeft, kAnchorBottom, 12.0f, 12.0f, 87, kActionBack, false);
-    Style();
+    ToolStyle();
     AddIcon(ConsSlot(kConsHeightUp), "RideConsHeightUp", kAnchorRight, kAnchorTop, -12.0f, -32.0f, 250,
             kRowBack, false);
     AddIcon(ConsSlot(kConsHeightDown), "RideConsHeightDown", kAnchorRight, kAnchorTop, -12.0f, -52.0f, 251,
@@ -476,7 +463,7 @@ void LoRideConstruction::BuildSpeedRow()
 
 void LoRideConstruction::BuildSpecialBar(int kind)
 {
-    HudTemplates* style = Style();
+    HudTemplates* style = ToolStyle();
     if (style == nullptr || g_pEngine == nullptr)
         return;
     style->SetSelectorButtonStyle();
@@ -485,7 +472,7 @@ void LoRideConstruction::BuildSpecialBar(int kind)
     style->SetBarButtonTextColorDown(0.95f, 0.9f, 0.85f, 1.0f);
     const bool narrow = kind == kLayoutKindSpecialOnly;
     style->SetBarButtonSize(narrow ? 120.0f : 140.0f, 20.0f);
-    GUIButtonBar* bar = style->CreateBarButton(Spawn(kGUITypeButtonBar, m_iWindowLayer), m_Frame.parts[kWindowContent],
+    GUIButtonBar* bar = style->CreateBarButton(ToolSpawn(kGUITypeButtonBar, m_iWindowLayer), m_Frame.parts[kWindowContent],
                                                kAnchorHorzCenter, kAnchorTop, ToolText("HUD_RIDE_SPECIAL"), nullptr,
                                                false, 0.0f, narrow ? -34.0f : -56.0f);
     m_apSlots[kConsSlotSpecialBar] = bar;
@@ -496,7 +483,7 @@ void LoRideConstruction::BuildSpecialBar(int kind)
 void LoRideConstruction::BuildMaze()
 {
     BuildEntranceExit(59.0f, 31.5f);
-    Style();
+    ToolStyle();
     AddIcon(ConsSlot(kConsMazeBuild), "MazeConsBuild", kAnchorHorzCenter, kAnchorTop, -20.0f, -34.0f, 231,
             {1, 2, 1, 124}, true);
     AddIcon(ConsSlot(kConsMazeMove), "MazeConsMove", kAnchorHorzCenter, kAnchorTop, 0.0f, -34.0f, 230,
@@ -504,7 +491,7 @@ void LoRideConstruction::BuildMaze()
     AddIcon(ConsSlot(kConsMazeFill), "MazeConsFillIn", kAnchorHorzCenter, kAnchorTop, 20.0f, -34.0f, 232,
             {1, 2, 1, 124}, true);
     for (const MazeDirection& row : kMazeDirections) {
-        Style();
+        ToolStyle();
         GUIButtonIcon* button = AddIcon(ConsSlot(row.control), "MazeConsBuildDir", kAnchorHorzCenter,
                                         kAnchorTop, row.x, row.y, row.icon, {row.back, row.back, row.back, row.back},
                                         false);
@@ -512,7 +499,7 @@ void LoRideConstruction::BuildMaze()
             button->GetIcon()->SetSize(30.0f, 30.0f);
     }
     BuildBuildButton(m_fBuildAreaWidth, m_fBuildAreaHeight, 0.0f, m_fBuildAreaHeight / 2.0f + 2.0f, nullptr, false);
-    Style();
+    ToolStyle();
     AddIcon(ConsSlot(kConsHeightUp), "RideConsHeightUp", kAnchorRight, kAnchorTop, -12.0f, -12.0f, 250,
             kRowBack, false);
     AddIcon(ConsSlot(kConsHeightDown), "RideConsHeightDown", kAnchorRight, kAnchorTop, -12.0f, -32.0f, 251,

@@ -476,6 +476,5 @@ bool LoRideConstruction::IsConstructionBusy()
 
 bool LoRideConstruction::HitTest(const Vector2& point)
 {
-    return ToolHit(m_apSlots[kWindowTitleBar], point) || ToolHit(m_apSlots[kWindowContent], point) ||
-           ToolHit(m_apSlots[kWindowCloseArea], point);
+    return ToolWindowHit(m_apSlots, point);
 }

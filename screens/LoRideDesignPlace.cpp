@@ -27,19 +27,6 @@ constexpr int kShortcutCancel = 8;
 constexpr int kCursorPlace = 10;
 constexpr int kHintDesignBuilt = 8;
 constexpr ToolBack kActionBack{3, 4, 4, 4};
-
-GUIObject* Spawn(int type, int layer)
-{
-    GUIManager* gui = GUIManager::FromEngine();
-    return gui != nullptr ? gui->SpawnObject(type, layer) : nullptr;
-}
-
-HudTemplates* Style()
-{
-    if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->Reset();
-    return g_pHudTemplates;
-}
 } // namespace
 
 LoRideDesignPlace::LoRideDesignPlace(const char* designName)
@@ -61,7 +48,7 @@ LoRideDesignPlace::LoRideDesignPlace(const char* designName)
         }
     }
     m_iWindowLayer = RegisterAsWindow();
-    HudTemplates* style = Style();
+    HudTemplates* style = ToolStyle();
     if (style == nullptr || g_pEngine == nullptr)
         return;
     style->CreateWindowFrame(m_Frame, m_iWindowLayer, kPlaceLeftOverBar, false, false, true, true, m_fWidth,
@@ -74,10 +61,10 @@ LoRideDesignPlace::LoRideDesignPlace(const char* designName)
     style->Reset();
     style->SetFrameImage(13);
     style->SetFrameColor(0.35f, 0.3f, 0.25f, 1.0f);
-    GUIFrameView* frame = style->CreateFrameView(Spawn(kGUITypeFrameView, m_iWindowLayer), content, kAnchorHorzCenter,
+    GUIFrameView* frame = style->CreateFrameView(ToolSpawn(kGUITypeFrameView, m_iWindowLayer), content, kAnchorHorzCenter,
                                                  kAnchorTop, nullptr, 0.0f, -36.0f, 196.0f, 68.0f);
     m_apSlots[kDesignSlotPreviewFrame] = frame;
-    GUISimpleMiniView* view = GUISimpleMiniView::Cast(Spawn(kGUITypeSimpleMiniView, m_iWindowLayer));
+    GUISimpleMiniView* view = GUISimpleMiniView::Cast(ToolSpawn(kGUITypeSimpleMiniView, m_iWindowLayer));
     m_apSlots[kDesignSlotPreview] = view;
     if (view != nullptr) {
         view->SetParent(frame);
@@ -101,7 +88,7 @@ LoRideDesignPlace::LoRideDesignPlace(const char* designName)
         style->Reset();
         style->SetBuildButtonStyle();
         style->SetTextButtonSize(196.0f, 20.0f);
-        m_apSlots[kDesignSlotBuild] = style->CreateTextButton(Spawn(kGUITypeButtonFrame, m_iWindowLayer), content,
+        m_apSlots[kDesignSlotBuild] = style->CreateTextButton(ToolSpawn(kGUITypeButtonFrame, m_iWindowLayer), content,
                                                               kAnchorHorzCenter, kAnchorBottom, "", nullptr, 0.0f,
                                                               12.0f);
     }
@@ -367,8 +354,7 @@ void LoRideDesignPlace::HoverPlacement()
 
 bool LoRideDesignPlace::HitTest(const Vector2& point)
 {
-    return ToolHit(m_apSlots[kWindowTitleBar], point) || ToolHit(m_apSlots[kWindowContent], point) ||
-           ToolHit(m_apSlots[kWindowCloseArea], point);
+    return ToolWindowHit(m_apSlots, point);
 }
 
 bool LoRideDesignPlace::OwnsObject(GUIObject* object)

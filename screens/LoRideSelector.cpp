@@ -58,19 +58,6 @@ constexpr int kResearchLastLabel = 9;
 constexpr int kResearchLastName = 11;
 constexpr int kResearchInvention = 12;
 
-GUIObject* Spawn(int type, int layer)
-{
-    GUIManager* gui = GUIManager::FromEngine();
-    return gui != nullptr ? gui->SpawnObject(type, layer) : nullptr;
-}
-
-HudTemplates* Style()
-{
-    if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->Reset();
-    return g_pHudTemplates;
-}
-
 bool InEditor()
 {
     return g_pHudManager != nullptr && g_pHudManager->GetEditorHud() != nullptr;
@@ -126,7 +113,7 @@ void LoRideSelector::Build()
     m_bPointerLayout = ToolPointerInterface();
     m_fWidth = m_bPointerLayout ? kPointerWidth : kTouchWidth;
     m_fListWidth = m_fWidth - 6.0f;
-    HudTemplates* style = Style();
+    HudTemplates* style = ToolStyle();
     if (style == nullptr || g_pEngine == nullptr)
         return;
     style->CreateWindowFrame(m_Frame, m_iWindowLayer, kPlaceLeftOverBar, true, false, true, false, m_fWidth,
@@ -137,7 +124,7 @@ void LoRideSelector::Build()
     style->Reset();
     style->SetFrameImage(13);
     style->SetFrameColor(1.0f, 1.0f, 1.0f, 0.0f);
-    m_apSlots[kSelSlotListArea] = style->CreateFrameView(Spawn(kGUITypeFrameView, m_iWindowLayer), content,
+    m_apSlots[kSelSlotListArea] = style->CreateFrameView(ToolSpawn(kGUITypeFrameView, m_iWindowLayer), content,
                                                          kAnchorLeft, kAnchorBottom, nullptr, m_fWidth / 2.0f + 1.0f,
                                                          30.0f, m_fWidth, kListAreaHeight);
     GUIObject* area = m_apSlots[kSelSlotListArea];
@@ -155,10 +142,10 @@ void LoRideSelector::Build()
     style->Reset();
     style->SetFrameImage(13);
     style->SetFrameColor(0.35f, 0.3f, 0.25f, 1.0f);
-    m_apSlots[kSelSlotListFrame] = style->CreateFrameView(Spawn(kGUITypeFrameView, m_iWindowLayer), content,
+    m_apSlots[kSelSlotListFrame] = style->CreateFrameView(ToolSpawn(kGUITypeFrameView, m_iWindowLayer), content,
                                                           kAnchorHorzCenter, kAnchorTop, nullptr, 0.0f,
                                                           -m_fListHeight / 2.0f, m_fListWidth, m_fListHeight);
-    GUIMultiView* list = GUIMultiView::Cast(Spawn(kGUITypeMultiView, m_iWindowLayer));
+    GUIMultiView* list = GUIMultiView::Cast(ToolSpawn(kGUITypeMultiView, m_iWindowLayer));
     m_apSlots[kSelSlotList] = list;
     if (list != nullptr) {
         list->SetParent(m_apSlots[kSelSlotListFrame]);
@@ -181,7 +168,7 @@ void LoRideSelector::Build()
         list->SetAutoContentSize(true);
     }
     if (m_bPointerLayout) {
-        GUIView* marker = GUIView::Cast(Spawn(kGUITypeView, m_iWindowLayer));
+        GUIView* marker = GUIView::Cast(ToolSpawn(kGUITypeView, m_iWindowLayer));
         m_apSlots[kSelSlotMarker] = marker;
         if (marker != nullptr && list != nullptr && list->GetContentView() != nullptr) {
             marker->SetParent(list->GetContentView());
@@ -196,7 +183,7 @@ void LoRideSelector::Build()
         style->Reset();
         style->SetBuildButtonStyle();
         style->SetTextButtonSize(96.0f, 20.0f);
-        m_apSlots[kSelSlotBuild] = style->CreateTextButton(Spawn(kGUITypeButtonFrame, m_iWindowLayer), content,
+        m_apSlots[kSelSlotBuild] = style->CreateTextButton(ToolSpawn(kGUITypeButtonFrame, m_iWindowLayer), content,
                                                            kAnchorRight, kAnchorBottom, "", nullptr, -50.0f, 12.0f);
         m_apSlots[kSelSlotCost] = ToolTextObject(m_iWindowLayer, content, kAnchorRight, kAnchorBottom, -5.0f, 12.0f,
                                                  kTextSize, kToolBlack, kTextRight, kTextVertCenter);
@@ -268,10 +255,10 @@ void LoRideSelector::BuildTabs()
         icon.set.aImageIds[0] = header.image;
         char name[32];
         std::snprintf(name, sizeof name, "RideSelectorTab%d", k);
-        Style();
+        ToolStyle();
         g_pHudTemplates->SetIconButtonSize(20.0f, 20.0f);
         m_apSlots[kSelSlotTab0 + k] =
-            g_pHudTemplates->CreateTabButton(Spawn(kGUITypeButtonTarnelDraw, m_iWindowLayer),
+            g_pHudTemplates->CreateTabButton(ToolSpawn(kGUITypeButtonTarnelDraw, m_iWindowLayer),
                                              m_Frame.parts[kWindowFrame], kAnchorLeft, kAnchorTop, &icon, name,
                                              14.0f + 22.0f * static_cast<float>(k), -30.0f);
         m_aiTabOfButton[k] = tab;
@@ -361,9 +348,9 @@ void LoRideSelector::BuildEntries()
         }
         char name[48];
         std::snprintf(name, sizeof name, "RideSelectorFrame%d", i);
-        Style();
+        ToolStyle();
         g_pHudTemplates->SetFrameImage(12);
-        GUIFrameView* frame = g_pHudTemplates->CreateFrameView(Spawn(kGUITypeFrameView, m_iWindowLayer), content,
+        GUIFrameView* frame = g_pHudTemplates->CreateFrameView(ToolSpawn(kGUITypeFrameView, m_iWindowLayer), content,
                                                                kAnchorLeft, kAnchorTop, name, x, y, kEntrySize,
                                                                kEntrySize);
         m_apEntryFrames[i] = frame;
@@ -371,7 +358,7 @@ void LoRideSelector::BuildEntries()
             continue;
         frame->SetCanCollide(true);
         frame->SetHasToolTip(false);
-        GUIButtonTarnelDraw* button = GUIButtonTarnelDraw::Cast(Spawn(kGUITypeButtonTarnelDraw, m_iWindowLayer));
+        GUIButtonTarnelDraw* button = GUIButtonTarnelDraw::Cast(ToolSpawn(kGUITypeButtonTarnelDraw, m_iWindowLayer));
         m_apEntryButtons[i] = button;
         if (button == nullptr)
             continue;
@@ -534,7 +521,7 @@ void LoRideSelector::BuildResearchPage()
     ToolShow(m_apSlots[kSelSlotListFrame], false);
     ToolShow(m_apSlots[kSelSlotBuild], false);
     ToolShow(m_apSlots[kSelSlotCost], false);
-    HudTemplates* style = Style();
+    HudTemplates* style = ToolStyle();
     if (style == nullptr || g_pGameManager == nullptr)
         return;
     const ResearchStatusRecord* research = g_pGameManager->GetResearchStatus();
@@ -808,8 +795,7 @@ void LoRideSelector::Refresh()
 
 bool LoRideSelector::HitTest(const Vector2& point)
 {
-    return ToolHit(m_apSlots[kWindowTitleBar], point) || ToolHit(m_apSlots[kWindowContent], point) ||
-           ToolHit(m_apSlots[kWindowCloseArea], point);
+    return ToolWindowHit(m_apSlots, point);
 }
 
 GUIObject* LoRideSelector::GetFocusObject()

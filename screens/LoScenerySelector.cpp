@@ -61,19 +61,6 @@ int CursorOf(int number)
     return 22;
 }
 
-GUIObject* Spawn(int type, int layer)
-{
-    GUIManager* gui = GUIManager::FromEngine();
-    return gui != nullptr ? gui->SpawnObject(type, layer) : nullptr;
-}
-
-HudTemplates* Style()
-{
-    if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->Reset();
-    return g_pHudTemplates;
-}
-
 void Tint(GUIObject* object, const ToolRgba& colour)
 {
     if (object != nullptr)
@@ -142,7 +129,7 @@ void LoScenerySelector::SetHeight(float height)
 
 void LoScenerySelector::BuildFrame()
 {
-    HudTemplates* style = Style();
+    HudTemplates* style = ToolStyle();
     if (style == nullptr || g_pEngine == nullptr)
         return;
     style->CreateWindowFrame(m_Frame, m_iWindowLayer, kPlaceLeftOverBar, true, false, true, false, m_fWidth,
@@ -168,10 +155,10 @@ void LoScenerySelector::BuildTabButtons()
         if (m_apSlots[kScenerySlotTab0 + tab] == nullptr) {
             char name[32];
             std::snprintf(name, sizeof name, "ScenerySelectorTab%d", tab);
-            Style();
+            ToolStyle();
             g_pHudTemplates->SetIconButtonSize(20.0f, 20.0f);
             m_apSlots[kScenerySlotTab0 + tab] = g_pHudTemplates->CreateTabButton(
-                Spawn(kGUITypeButtonTarnelDraw, m_iWindowLayer), m_Frame.parts[kWindowFrame], kAnchorLeft,
+                ToolSpawn(kGUITypeButtonTarnelDraw, m_iWindowLayer), m_Frame.parts[kWindowFrame], kAnchorLeft,
                 kAnchorTop, &icon, name, 14.0f + 22.0f * static_cast<float>(tab), -30.0f);
         }
         m_aiTabOfButton[tab] = tab;
@@ -181,7 +168,7 @@ void LoScenerySelector::BuildTabButtons()
 
 void LoScenerySelector::BuildControls()
 {
-    HudTemplates* style = Style();
+    HudTemplates* style = ToolStyle();
     if (style == nullptr || g_pEngine == nullptr)
         return;
     GUIObject* content = m_Frame.parts[kWindowContent];
@@ -191,11 +178,11 @@ void LoScenerySelector::BuildControls()
     // The items.
     style->SetFrameImage(13);
     style->SetFrameColor(0.35f, 0.3f, 0.25f, 1.0f);
-    GUIFrameView* area = style->CreateFrameView(Spawn(kGUITypeFrameView, m_iWindowLayer), content, kAnchorLeft,
+    GUIFrameView* area = style->CreateFrameView(ToolSpawn(kGUITypeFrameView, m_iWindowLayer), content, kAnchorLeft,
                                                 kAnchorTop, nullptr, areaWidth / 2.0f + 4.0f, -32.5f,
                                                 m_fWidth - 24.0f, 59.0f);
     m_apSlots[kScenerySlotItemArea] = area;
-    GUIMultiView* list = GUIMultiView::Cast(Spawn(kGUITypeMultiView, m_iWindowLayer));
+    GUIMultiView* list = GUIMultiView::Cast(ToolSpawn(kGUITypeMultiView, m_iWindowLayer));
     m_apSlots[kScenerySlotItemList] = list;
     if (list != nullptr) {
         list->SetParent(area);
@@ -217,7 +204,7 @@ void LoScenerySelector::BuildControls()
         }
     }
     if (pointer) {
-        GUIView* mark = GUIView::Cast(Spawn(kGUITypeView, m_iWindowLayer));
+        GUIView* mark = GUIView::Cast(ToolSpawn(kGUITypeView, m_iWindowLayer));
         m_apSlots[kScenerySlotMark] = mark;
         if (mark != nullptr) {
             mark->SetParent(list != nullptr ? static_cast<GUIObject*>(list->GetContentView()) : content);
@@ -251,7 +238,7 @@ void LoScenerySelector::BuildControls()
     for (const IconRow& row : rows) {
         if (row.touchOnly && pointer)
             continue;
-        Style();
+        ToolStyle();
         if (pointer) {
             m_apSlots[row.slot] = ToolIconButton(m_iWindowLayer, content, kAnchorRight, kAnchorTop, row.name,
                                                  row.pointerX, row.pointerY, row.icon, {1, 2, 2, 124}, row.toggle);
@@ -265,7 +252,7 @@ void LoScenerySelector::BuildControls()
     // The colours.
     static const char* const kColourNames[3] = {"SceneryConsColor1", "SceneryConsColor2", "SceneryConsColor3"};
     for (int c = 0; c < 3; ++c) {
-        Style();
+        ToolStyle();
         style->SetColourButtonStyle();
         GUIObject* parent = pointer ? body : content;
         const float x = pointer ? -52.0f + 20.0f * static_cast<float>(c) : 52.0f + 20.0f * static_cast<float>(c);
@@ -278,7 +265,7 @@ void LoScenerySelector::BuildControls()
     if (!pointer) {
         const int slots[3] = {kScenerySlotBuild, kScenerySlotRemoveButton, kScenerySlotRepairButton};
         for (int i = 0; i < 3; ++i) {
-            Style();
+            ToolStyle();
             if (i == 0)
                 style->SetBuildButtonStyle();
             else if (i == 1)
@@ -286,7 +273,7 @@ void LoScenerySelector::BuildControls()
             else
                 style->SetChangeButtonStyle();
             style->SetTextButtonSize(100.0f, 20.0f);
-            GUIButtonFrame* button = style->CreateTextButton(Spawn(kGUITypeButtonFrame, m_iWindowLayer), content,
+            GUIButtonFrame* button = style->CreateTextButton(ToolSpawn(kGUITypeButtonFrame, m_iWindowLayer), content,
                                                              kAnchorRight, kAnchorBottom, "", "", -52.0f, 12.0f);
             ToolShow(button, false);
             m_apSlots[slots[i]] = button;
@@ -400,16 +387,16 @@ void LoScenerySelector::RefreshItems()
         }
         char name[48];
         std::snprintf(name, sizeof name, "ScenerySelectorFrame%d", i);
-        Style();
+        ToolStyle();
         g_pHudTemplates->SetFrameImage(13);
-        GUIFrameView* cell = g_pHudTemplates->CreateFrameView(Spawn(kGUITypeFrameView, m_iWindowLayer), inside,
+        GUIFrameView* cell = g_pHudTemplates->CreateFrameView(ToolSpawn(kGUITypeFrameView, m_iWindowLayer), inside,
                                                               kAnchorLeft, kAnchorTop, name, x, y, cellWidth,
                                                               cellHeight);
         m_apCells[i] = cell;
         if (cell == nullptr)
             continue;
         cell->SetCanCollide(true);
-        GUIButtonTarnelDraw* item = GUIButtonTarnelDraw::Cast(Spawn(kGUITypeButtonTarnelDraw, m_iWindowLayer));
+        GUIButtonTarnelDraw* item = GUIButtonTarnelDraw::Cast(ToolSpawn(kGUITypeButtonTarnelDraw, m_iWindowLayer));
         m_apItems[i] = item;
         if (item == nullptr)
             continue;
@@ -1213,8 +1200,7 @@ void LoScenerySelector::Refresh()
 
 bool LoScenerySelector::HitTest(const Vector2& point)
 {
-    return ToolHit(m_apSlots[kWindowTitleBar], point) || ToolHit(m_apSlots[kWindowContent], point) ||
-           ToolHit(m_apSlots[kWindowCloseArea], point);
+    return ToolWindowHit(m_apSlots, point);
 }
 
 GUIObject* LoScenerySelector::GetFocusObject()

@@ -64,20 +64,15 @@ constexpr CornerButton kCorners[4] = {
 constexpr ToolRgba kBackingOn{0.85f, 0.8f, 0.75f, 1.0f};
 constexpr ToolRgba kBackingOff{0.75f, 0.7f, 0.65f, 1.0f};
 
-GUIObject* Spawn(int type, int layer)
-{
-    GUIManager* gui = GUIManager::FromEngine();
-    return gui != nullptr ? gui->SpawnObject(type, layer) : nullptr;
-}
-
+// The tabs' template: the defaults with icon scale 1 and frame image 9.
 HudTemplates* Style()
 {
-    if (g_pHudTemplates != nullptr) {
-        g_pHudTemplates->Reset();
-        g_pHudTemplates->SetIconButtonIconScale(1.0f, 1.0f);
-        g_pHudTemplates->SetFrameImage(9);
+    HudTemplates* style = ToolStyle();
+    if (style != nullptr) {
+        style->SetIconButtonIconScale(1.0f, 1.0f);
+        style->SetFrameImage(9);
     }
-    return g_pHudTemplates;
+    return style;
 }
 
 // Half the tool size, rounded towards zero: the tiles the area reaches before the selected one.
@@ -276,7 +271,7 @@ GUIObject* LoTerraform::TextButton(const char* name, int preset, float width, fl
     if (m_bPointer)
         style->SetToolButtonFrameColors();
     style->SetTextButtonSize(width, kRow);
-    return style->CreateTextButton(Spawn(kGUITypeButtonFrame, m_iWindowLayer), m_Frame.parts[kWindowContent],
+    return style->CreateTextButton(ToolSpawn(kGUITypeButtonFrame, m_iWindowLayer), m_Frame.parts[kWindowContent],
                                    kAnchorHorzCenter, kAnchorBottom, "", name, 0.0f, y);
 }
 
@@ -305,63 +300,25 @@ void LoTerraform::SizeButtons(const char* larger, const char* smaller, float lar
 
 void LoTerraform::BuildLandTab()
 {
-    BeginTab();
-    if (g_pGameManager != nullptr) {
-        g_pGameManager->SetApplySurfaceStyle(m_bApplySurface);
-        g_pGameManager->SetApplyEdgeStyle(m_bApplyEdge);
-        if (const LandToolStatus* status = g_pGameManager->GetLandToolStatus())
-            m_Styles = *status;
-    }
-    HudTemplates* style = Style();
-    if (style == nullptr || g_pEngine == nullptr)
+    if (!BeginTabContent("HUD_TERRAFORM_ADJUST_LAND", "TerraLandLarger", "TerraLandSmaller", 22.0f, 42.0f))
         return;
-    style->FitTitleText(ToolText("HUD_TERRAFORM_ADJUST_LAND"), m_Frame.parts[kWindowTitleText], kTabSizes[0].width);
     GUIObject* content = m_Frame.parts[kWindowContent];
-    DataTexture* sheet = g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetResourceSet(kHudSetUI) : nullptr;
     // The two style buttons on their backings.
     for (int s = 0; s < 2; ++s) {
-        GUIView* backing = GUIView::Cast(Spawn(kGUITypeView, m_iWindowLayer));
-        m_apSlots[kTerraSlotSurfaceBacking + s] = backing;
-        if (backing == nullptr)
-            continue;
-        backing->SetParent(content);
-        backing->SetHorzAnchor(kAnchorLeft);
-        backing->SetVertAnchor(kAnchorVertCenter);
-        backing->SetTexture(sheet, 1, false, true);
-        backing->SetSize(28.0f, 24.0f);
-        backing->SetPositionXY(18.0f, s == 0 ? 44.0f : 20.0f);
-        if (g_pHudResourceManager != nullptr)
-            backing->SetObjectAnimSet(g_pHudResourceManager->GetObjectAnimSet(0));
-        GUIButtonTarnelDraw* button = GUIButtonTarnelDraw::Cast(Spawn(kGUITypeButtonTarnelDraw, m_iWindowLayer));
-        m_apSlots[kTerraSlotSurfaceStyle + s] = button;
-        if (button == nullptr)
-            continue;
-        button->SetParent(backing);
-        button->SetHorzAnchor(kAnchorHorzCenter);
-        button->SetVertAnchor(kAnchorVertCenter);
-        button->SetSize(20.0f, 20.0f);
-        button->SetPositionXY(0.0f, 2.0f);
-        static constexpr float kClear[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-        static constexpr float kGrey[4] = {0.5f, 0.5f, 0.5f, 1.0f};
-        static constexpr float kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-        button->SetStateLook(kButtonNormal, nullptr, -1, false, kClear);
-        button->SetStateLook(kButtonDisabled, nullptr, -1, false, kGrey);
-        button->SetStateLook(kButtonDown, nullptr, -1, false, kWhite);
-        button->SetID(s == 0 ? "TerraBaseStyle" : "TerraSideStyle");
-        button->SetHasToolTip(true);
         if (s == 0) {
             m_aSurfaceIcon[0].set = m_Styles.surfaceIcons[std::clamp(m_Styles.surfaceStyle, 0, kLandStyleIcons - 1)];
-            button->SetImageList(m_aSurfaceIcon, true);
         } else {
             ImageSet surfaces[kLandStyleIcons];
             ImageSet edges[kEdgeStyleIconCount];
             TerraformStyleImagesInit({surfaces, edges});
             m_aEdgeIcon[0].set = edges[std::clamp(m_Styles.edgeStyle, 0, kEdgeStyleIconCount - 1)];
-            button->SetImageList(m_aEdgeIcon, true);
         }
-        button->SetImageIndex(0);
-        if (g_pHudResourceManager != nullptr)
-            button->SetObjectAnimSet(g_pHudResourceManager->GetObjectAnimSet(0));
+        const ToolFace made = ToolFaceOnBacking(m_iWindowLayer, content, kAnchorLeft, kAnchorVertCenter, 18.0f,
+                                                s == 0 ? 44.0f : 20.0f, 2.0f, 1,
+                                                s == 0 ? "TerraBaseStyle" : "TerraSideStyle",
+                                                s == 0 ? m_aSurfaceIcon : m_aEdgeIcon);
+        m_apSlots[kTerraSlotSurfaceBacking + s] = made.backing;
+        m_apSlots[kTerraSlotSurfaceStyle + s] = made.face;
     }
     // The tile preview and the corners.
     Style();
@@ -370,21 +327,14 @@ void LoTerraform::BuildLandTab()
     if (GUIButtonIcon* preview = dynamic_cast<GUIButtonIcon*>(m_apSlots[kTerraSlotTilePreview]))
         preview->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.0f);
     for (const CornerButton& corner : kCorners) {
-        Style();
+        HudTemplates* style = Style();
         style->SetIconButtonGlyphColorState4(1.0f, 0.85f, 0.25f, 1.0f);
         style->SetIconButtonBodyColorState4(0.75f, 0.7f, 0.65f, 1.0f);
         m_apSlots[kTerraSlotCorner0 + corner.corner] =
             ToolIconButton(m_iWindowLayer, content, kAnchorLeft, kAnchorVertCenter, "TerraLandCorner", corner.x,
                            corner.y, corner.icon, {3, 4, 125, 125}, false);
     }
-    SizeButtons("TerraLandLarger", "TerraLandSmaller", 22.0f, 42.0f);
-    // The position hint and the actions.
-    GUIObject* hint = TextButton("", 0, 116.0f, 12.0f);
-    m_apSlots[kTerraSlotHint] = hint;
-    ToolEnable(hint, false);
-    char text[kHudTextBufferSize];
-    ToolParenthesised(text, sizeof text, "HUD_SCENERY_SELECT_POSITION");
-    ToolButtonLabel(hint, text, false);
+    // The actions.
     m_apSlots[kTerraSlotRaise] = TextButton("TerraLandRaise", 0, 116.0f, 52.0f);
     m_apSlots[kTerraSlotLower] = TextButton("TerraLandLower", 0, 116.0f, 12.0f);
     m_apSlots[kTerraSlotChange] = TextButton("TerraLandChange", 1, 116.0f, 32.0f);
@@ -397,18 +347,8 @@ void LoTerraform::BuildLandTab()
 
 void LoTerraform::BuildWaterTab()
 {
-    BeginTab();
-    HudTemplates* style = Style();
-    if (style == nullptr || g_pEngine == nullptr)
+    if (!BeginTabContent("HUD_TERRAFORM_ADJUST_WATER", "TerraWaterLarger", "TerraWaterSmaller", 11.0f, 31.0f))
         return;
-    style->FitTitleText(ToolText("HUD_TERRAFORM_ADJUST_WATER"), m_Frame.parts[kWindowTitleText], kTabSizes[1].width);
-    SizeButtons("TerraWaterLarger", "TerraWaterSmaller", 11.0f, 31.0f);
-    GUIObject* hint = TextButton("", 0, 84.0f, 12.0f);
-    m_apSlots[kTerraSlotHint] = hint;
-    ToolEnable(hint, false);
-    char text[kHudTextBufferSize];
-    ToolParenthesised(text, sizeof text, "HUD_SCENERY_SELECT_POSITION");
-    ToolButtonLabel(hint, text, false);
     m_apSlots[kTerraSlotRaise] = TextButton("TerraWaterRaise", 0, 84.0f, 32.0f);
     m_apSlots[kTerraSlotLower] = TextButton("TerraWaterLower", 0, 84.0f, 12.0f);
     m_apSlots[kTerraSlotRaiseCost] = CostText(m_apSlots[kTerraSlotRaise]);
@@ -419,22 +359,39 @@ void LoTerraform::BuildWaterTab()
 
 void LoTerraform::BuildClearTab()
 {
+    if (!BeginTabContent("HUD_TERRAFORM_ADJUST_CLEAR", "TerraClearLarger", "TerraClearSmaller", 1.0f, 21.0f))
+        return;
+    m_apSlots[kTerraSlotClear] = TextButton("TerraClearClear", 2, 84.0f, 12.0f);
+    m_apSlots[kTerraSlotClearCost] = CostText(m_apSlots[kTerraSlotClear]);
+    SetWindowWidth(kTabSizes[kTerraClear].width);
+    SetContentHeight(kTabSizes[kTerraClear].height);
+}
+
+// What every tab starts with: its game tool begun, its title, the size
+// buttons and the position hint, disabled. False without the templates.
+bool LoTerraform::BeginTabContent(const char* titleKey, const char* larger, const char* smaller, float largerY,
+                                  float smallerY)
+{
     BeginTab();
+    if (m_iTab == kTerraLand && g_pGameManager != nullptr) {
+        g_pGameManager->SetApplySurfaceStyle(m_bApplySurface);
+        g_pGameManager->SetApplyEdgeStyle(m_bApplyEdge);
+        if (const LandToolStatus* status = g_pGameManager->GetLandToolStatus())
+            m_Styles = *status;
+    }
     HudTemplates* style = Style();
     if (style == nullptr || g_pEngine == nullptr)
-        return;
-    style->FitTitleText(ToolText("HUD_TERRAFORM_ADJUST_CLEAR"), m_Frame.parts[kWindowTitleText], kTabSizes[2].width);
-    SizeButtons("TerraClearLarger", "TerraClearSmaller", 1.0f, 21.0f);
-    GUIObject* hint = TextButton("", 0, 84.0f, 12.0f);
+        return false;
+    const float width = kTabSizes[m_iTab].width;
+    style->FitTitleText(ToolText(titleKey), m_Frame.parts[kWindowTitleText], width);
+    SizeButtons(larger, smaller, largerY, smallerY);
+    GUIObject* hint = TextButton("", 0, width - 4.0f, 12.0f);
     m_apSlots[kTerraSlotHint] = hint;
     ToolEnable(hint, false);
     char text[kHudTextBufferSize];
     ToolParenthesised(text, sizeof text, "HUD_SCENERY_SELECT_POSITION");
     ToolButtonLabel(hint, text, false);
-    m_apSlots[kTerraSlotClear] = TextButton("TerraClearClear", 2, 84.0f, 12.0f);
-    m_apSlots[kTerraSlotClearCost] = CostText(m_apSlots[kTerraSlotClear]);
-    SetWindowWidth(kTabSizes[kTerraClear].width);
-    SetContentHeight(kTabSizes[kTerraClear].height);
+    return true;
 }
 
 void LoTerraform::CloseTabs()
@@ -538,32 +495,21 @@ void LoTerraform::ShowLandError(const char* text, bool repeating)
 
 bool LoTerraform::RaiseLand(bool repeating)
 {
-    if (!m_bPositionSelected || g_pGameManager == nullptr)
-        return false;
-    if (g_pHudManager != nullptr)
-        g_pHudManager->CloseToolPanelsAndUnpause();
-    const LandToolStatus* status = g_pGameManager->RaiseLand(0);
-    bool done = false;
-    if (status != nullptr && status->status == kLandToolFailed) {
-        ShowLandError(status->errorText, repeating);
-    } else if (status != nullptr) {
-        ToolShowFloatingCost(status->changeCost, status->changeX, status->changeY, status->changeZ);
-        m_iNewHeight = status->changeZ;
-        m_szLastWarned[0] = '\0';
-        done = true;
-    }
-    ReadToolState();
-    UpdateArrows();
-    return done;
+    return ChangeLand(true, repeating);
 }
 
 bool LoTerraform::LowerLand(bool repeating)
+{
+    return ChangeLand(false, repeating);
+}
+
+bool LoTerraform::ChangeLand(bool raise, bool repeating)
 {
     if (!m_bPositionSelected || g_pGameManager == nullptr)
         return false;
     if (g_pHudManager != nullptr)
         g_pHudManager->CloseToolPanelsAndUnpause();
-    const LandToolStatus* status = g_pGameManager->LowerLand(0);
+    const LandToolStatus* status = raise ? g_pGameManager->RaiseLand(0) : g_pGameManager->LowerLand(0);
     bool done = false;
     if (status != nullptr && status->status == kLandToolFailed) {
         ShowLandError(status->errorText, repeating);
@@ -831,7 +777,7 @@ void LoTerraform::UpdateToolPreview()
         return;
     if (g_pEngine == nullptr)
         return;
-    GUIView* box = GUIView::Cast(Spawn(kGUITypeView, m_iWindowLayer));
+    GUIView* box = GUIView::Cast(ToolSpawn(kGUITypeView, m_iWindowLayer));
     m_apSlots[kTerraSlotPreview] = box;
     if (box == nullptr)
         return;
@@ -850,7 +796,7 @@ void LoTerraform::UpdateToolPreview()
     const float q = drag ? 4.5f : c / 4.0f;
     for (int i = 0; i < size; ++i)
         for (int j = 0; j < size; ++j) {
-            GUIView* cell = GUIView::Cast(Spawn(kGUITypeView, m_iWindowLayer));
+            GUIView* cell = GUIView::Cast(ToolSpawn(kGUITypeView, m_iWindowLayer));
             if (cell == nullptr)
                 continue;
             const bool centre = i == size / 2 && j == size / 2;
@@ -875,7 +821,7 @@ void LoTerraform::UpdateArrows()
     for (int a = 0; a < 2; ++a) {
         if (m_apSlots[kTerraSlotUpArrow + a] != nullptr)
             continue;
-        GUIView* arrow = GUIView::Cast(Spawn(kGUITypeView, 2));
+        GUIView* arrow = GUIView::Cast(ToolSpawn(kGUITypeView, 2));
         m_apSlots[kTerraSlotUpArrow + a] = arrow;
         if (arrow == nullptr)
             continue;
@@ -1352,8 +1298,7 @@ void LoTerraform::Refresh()
 
 bool LoTerraform::HitTest(const Vector2& point)
 {
-    return ToolHit(m_apSlots[kWindowTitleBar], point) || ToolHit(m_apSlots[kWindowContent], point) ||
-           ToolHit(m_apSlots[kWindowCloseArea], point);
+    return ToolWindowHit(m_apSlots, point);
 }
 
 bool LoTerraform::OwnsObject(GUIObject* object)

@@ -89,6 +89,7 @@ public:
     void RefreshTab();
 
     GUIObject* GetSlot(int slot) const { return slot >= 0 && slot < kTerraSlotCount ? m_apSlots[slot] : nullptr; }
+    GUIObject* GetTabButton(int tab) const { return tab >= 0 && tab < 3 ? m_apSlots[kTerraSlotTab0 + tab] : nullptr; }
     int GetTab() const { return m_iTab; }
     int GetToolSize() const { return m_iSize; }
     int GetCorner() const { return m_iCorner; }
@@ -113,6 +114,7 @@ private:
     void BuildWaterTab();
     void BuildClearTab();
     void BeginTab();
+    bool BeginTabContent(const char* titleKey, const char* larger, const char* smaller, float largerY, float smallerY);
     void ResetTool();
     void CloseTabs();
     void ClearTabObjects();
@@ -141,6 +143,8 @@ private:
     void EndTouchDrag();
     void DragTo(float y);
     bool RepeatedTap(const Vector2& position);
+    // Raises or lowers at the tool area: true when the game did it.
+    bool ChangeLand(bool raise, bool repeating);
     void ShowLandError(const char* text, bool repeating);
     void ApplyLandStatus(const LandToolStatus* status);
     void SetWindowWidth(float width);

@@ -9,7 +9,10 @@
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
+#include "gui/GUIButtonTarnelDraw.h"
+#include "gui/GUIManager.h"
 #include "gui/GUIText.h"
+#include "gui/GUIView.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "screens/ToolLinks.h"
@@ -17,6 +20,64 @@
 namespace {
 constexpr float kLabelInset = 4.0f;
 } // namespace
+
+GUIObject* ToolSpawn(int type, int layer)
+{
+    GUIManager* gui = GUIManager::FromEngine();
+    return gui != nullptr ? gui->SpawnObject(type, layer) : nullptr;
+}
+
+HudTemplates* ToolStyle()
+{
+    if (g_pHudTemplates != nullptr)
+        g_pHudTemplates->Reset();
+    return g_pHudTemplates;
+}
+
+bool ToolWindowHit(GUIObject* const* slots, const Vector2& point)
+{
+    return ToolHit(slots[kWindowTitleBar], point) || ToolHit(slots[kWindowContent], point) ||
+           ToolHit(slots[kWindowCloseArea], point);
+}
+
+ToolFace ToolFaceOnBacking(int layer, GUIObject* parent, int horzAnchor, int vertAnchor, float x, float y, float faceY,
+                           int backRegion, const char* name, const GameIcon* icon)
+{
+    ToolFace made{GUIView::Cast(ToolSpawn(kGUITypeView, layer)), nullptr};
+    if (made.backing == nullptr)
+        return made;
+    DataTexture* sheet = g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetResourceSet(kHudSetUI) : nullptr;
+    made.backing->SetParent(parent);
+    made.backing->SetHorzAnchor(horzAnchor);
+    made.backing->SetVertAnchor(vertAnchor);
+    made.backing->SetTexture(sheet, backRegion, false, true);
+    made.backing->SetSize(28.0f, 24.0f);
+    made.backing->SetPositionXY(x, y);
+    if (g_pHudResourceManager != nullptr)
+        made.backing->SetObjectAnimSet(g_pHudResourceManager->GetObjectAnimSet(0));
+    made.face = GUIButtonTarnelDraw::Cast(ToolSpawn(kGUITypeButtonTarnelDraw, layer));
+    if (made.face == nullptr)
+        return made;
+    GUIButtonTarnelDraw& face = *made.face;
+    face.SetParent(made.backing);
+    face.SetHorzAnchor(kAnchorHorzCenter);
+    face.SetVertAnchor(kAnchorVertCenter);
+    face.SetSize(20.0f, 20.0f);
+    face.SetPositionXY(0.0f, faceY);
+    static constexpr float kClear[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    static constexpr float kGrey[4] = {0.5f, 0.5f, 0.5f, 1.0f};
+    static constexpr float kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    face.SetStateLook(kButtonNormal, nullptr, -1, false, kClear);
+    face.SetStateLook(kButtonDisabled, nullptr, -1, false, kGrey);
+    face.SetStateLook(kButtonDown, nullptr, -1, false, kWhite);
+    face.SetID(name);
+    face.SetHasToolTip(true);
+    face.SetImageList(icon, true);
+    face.SetImageIndex(0);
+    if (g_pHudResourceManager != nullptr)
+        face.SetObjectAnimSet(g_pHudResourceManager->GetObjectAnimSet(0));
+    return made;
+}
 
 GUIButtonIcon* ToolIconButton(int layer, GUIObject* parent, int horzAnchor, int vertAnchor, const char* name, float x,
                               float y, int icon, const ToolBack& back, bool toggle)

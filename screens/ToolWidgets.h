@@ -11,6 +11,10 @@
 #include "Shared/BrannicEngine2/MthUtil.h"
 
 class GUIButtonFrame;
+class GUIButtonTarnelDraw;
+class GUIView;
+struct GameIcon;
+class HudTemplates;
 class GUIButtonIcon;
 class GUIObject;
 class GUIText;
@@ -27,6 +31,25 @@ constexpr ToolRgba kToolDark{0.1f, 0.05f, 0.0f, 1.0f};
 struct ToolBack {
     int normal, down, disabled, off;
 };
+
+// A GUI object of the type on the layer, from the engine's GUI manager.
+GUIObject* ToolSpawn(int type, int layer);
+// The style templates back at their defaults.
+HudTemplates* ToolStyle();
+// True when the point (pixels, y up) lies on a window's title bar, its
+// content or its close button's touch area (the window parts first in slots).
+bool ToolWindowHit(GUIObject* const* slots, const Vector2& point);
+
+// A face of the game's images on a backing: the backing, "UI" region 1 or
+// 124, 28 x 24 at (x, y) on the parent; the face 20 x 20 centred on it, faceY
+// higher, clear at rest, grey when disabled, white when pressed, showing the
+// icon fitted. Either is null without an engine.
+struct ToolFace {
+    GUIView* backing;
+    GUIButtonTarnelDraw* face;
+};
+ToolFace ToolFaceOnBacking(int layer, GUIObject* parent, int horzAnchor, int vertAnchor, float x, float y, float faceY,
+                           int backRegion, const char* name, const GameIcon* icon);
 
 // An icon button of the "UI" sheet: the template's colours as they stand,
 // the icon in every state and the four back images.

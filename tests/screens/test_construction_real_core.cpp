@@ -210,7 +210,7 @@ TEST_F(ConstructionOnARealCore, TheTerraformWindowRaisesAndLowersLandAndRaisesWa
     EXPECT_EQ(MapGetSurfaceElement(x * 32, y * 32)->baseHeight, before - 2);
 
     // Water over the lowered tile.
-    Release(window->GetSlot(kTerraSlotTab0 + kTerraWater));
+    Release(window->GetTabButton(kTerraWater));
     ASSERT_EQ(window->GetTab(), kTerraWater);
     Tap(TileOnScreen(x, y));
     ASSERT_TRUE(window->HasPosition());

@@ -76,7 +76,7 @@ TEST_F(TerraformTest, SizeSixDropsToFiveOnTheClearTab)
     ASSERT_NE(OpenWindow(kTerraLand), nullptr);
     Grow(5);
     ASSERT_EQ(window->GetToolSize(), 6);
-    Release(Slot(kTerraSlotTab0 + kTerraClear));
+    Release(window->GetTabButton(kTerraClear));
     EXPECT_EQ(window->GetTab(), kTerraClear);
     EXPECT_EQ(window->GetToolSize(), 5);
     EXPECT_TRUE(fake->Called("clear begin"));
@@ -104,7 +104,7 @@ TEST_F(TerraformTest, TheAreaStartsHalfTheSizeBeforeTheSelectedTile)
         EXPECT_EQ(window->GetPreviewCells(), c.size * c.size);
     }
     // The clearing tool is given the area's first tile.
-    Release(Slot(kTerraSlotTab0 + kTerraClear));
+    Release(window->GetTabButton(kTerraClear));
     fake->calls.clear();
     Release(Slot(kTerraSlotSmaller));
     EXPECT_TRUE(fake->Called("clear area 9 10 4"));
@@ -215,7 +215,7 @@ TEST_F(TerraformTest, TheWaterTabReopensOnWater)
 {
     UsePointer(false);
     ASSERT_NE(OpenWindow(kTerraLand), nullptr);
-    Release(Slot(kTerraSlotTab0 + kTerraWater));
+    Release(window->GetTabButton(kTerraWater));
     EXPECT_TRUE(fake->Called("water begin"));
     EXPECT_EQ(window->GetWindowWidth(), 88.0f);
     CloseWindow();
@@ -223,8 +223,8 @@ TEST_F(TerraformTest, TheWaterTabReopensOnWater)
     EXPECT_TRUE(fake->Called("area end"));
     ASSERT_NE(OpenWindow(), nullptr);
     EXPECT_EQ(window->GetTab(), kTerraWater);
-    EXPECT_FALSE(ToolToggleOn(Slot(kTerraSlotTab0 + kTerraWater)));
-    EXPECT_TRUE(ToolToggleOn(Slot(kTerraSlotTab0 + kTerraLand)));
+    EXPECT_FALSE(ToolToggleOn(window->GetTabButton(kTerraWater)));
+    EXPECT_TRUE(ToolToggleOn(window->GetTabButton(kTerraLand)));
 }
 
 TEST_F(TerraformTest, AnUnknownTabIsLoggedAndBuildsNothing)
