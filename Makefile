@@ -12,6 +12,7 @@ deps:
 	@scripts/install-deps
 
 $(BUILD)/build.ninja: | deps
+	@echo "configure: the build folder $(BUILD); the first build compiles some 600 files (about fifteen minutes on two cores)"
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
 configure: $(BUILD)/build.ninja
