@@ -46,6 +46,8 @@ AppManager::AppManager(const AppManagerConfig& config) : m_Config(config)
     CreateHudManager();
     const int language = g_pEngine != nullptr ? g_pEngine->GetLanguage() : kEngineLanguageFirst;
     g_pGameManager->Init(AppLanguageFromEngine(language));
+    if (m_pHudManager != nullptr)
+        m_pHudManager->OnKeyMapLoaded();
     if (g_pEngine != nullptr) {
         g_pEngine->SetExternalGfxContextHandler(this);
         g_pEngine->SetExternalSystemHandler(this);

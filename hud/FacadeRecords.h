@@ -543,10 +543,17 @@ struct MechanicSearchRecord {
 
 // ---- Research -------------------------------------------------------------------------
 
+constexpr uint8_t kResearchLastNone = 0;
+constexpr uint8_t kResearchLastRide = 1;       // a ride or an attraction
+constexpr uint8_t kResearchLastScenery = 2;    // a scenery group
 struct ResearchStatusRecord {
     char current[256];            // what is being researched, or its category
     char progress[128];
     char expected[128];           // the expected date
+    uint8_t lastKind;             // the last development: kResearchLast...
+    uint8_t lastType;             // its ride type, or its scenery group
+    uint8_t lastVehicle;          // a ride's object slot
+    char lastName[128];
 };
 
 // ---- Files, records, import and export -------------------------------------------------

@@ -45,6 +45,14 @@ const ResearchStatusRecord* GameManager::GetResearchStatus()
     if (g_ParkState.researchExpectedDay != 255)
         std::snprintf(m_Research.expected, sizeof m_Research.expected, "%d/%d", g_ParkState.researchExpectedDay + 1,
                       g_ParkState.researchExpectedMonth + 3);
+    const int32_t last = g_ParkState.researchLastInventedItem;
+    if (last >= 0) {
+        const bool ride = (last & kResearchItemRide) != 0;
+        m_Research.lastKind = ride ? kResearchLastRide : kResearchLastScenery;
+        m_Research.lastType = static_cast<uint8_t>(ride ? last >> 8 : last);
+        m_Research.lastVehicle = static_cast<uint8_t>(ride ? last : 0);
+        TextFormatToBuffer(m_Research.lastName, sizeof m_Research.lastName, ResearchItemNameId(last), nullptr);
+    }
     return &m_Research;
 }
 

@@ -227,6 +227,8 @@ public:
     bool IsShortcutPressed(int key, int shortcut) const;
     void HandleViewOptionShortcuts(int key);
     void ResetKeyMap();
+    // An empty key map (no "keymap.cfg" yet, or one without a binding) gets the defaults, saved at once.
+    void OnKeyMapLoaded() override;
 
     // Services: touch and pointer interface ------------------------------------------------------------
     void SetPointerInterface(bool closeWindows);

@@ -485,6 +485,12 @@ void HudManager::ResetKeyMap()
     g_pGameManager->SaveKeyMap();
 }
 
+void HudManager::OnKeyMapLoaded()
+{
+    if (g_pGameManager != nullptr && g_pGameManager->CountKeyBindings() == 0)
+        ResetKeyMap();
+}
+
 // Touch and pointer interface ----------------------------------------------------------------------------------
 
 void HudManager::SetPointerInterface(bool closeWindows)

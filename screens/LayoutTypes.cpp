@@ -5,6 +5,12 @@
 
 #include "hud/HudLayoutTypes.h"
 #include "screens/LoDebug.h"
+#include "screens/LoPathConstruction.h"
+#include "screens/LoRideConstruction.h"
+#include "screens/LoRideDesignPlace.h"
+#include "screens/LoRideSelector.h"
+#include "screens/LoScenerySelector.h"
+#include "screens/LoTerraform.h"
 #include "screens/LoWarning.h"
 
 namespace {
@@ -18,6 +24,38 @@ HudLayout* MakeWarning(const HudLayoutArgs& args)
     return new LoWarning(args.text, args.mapX, args.mapY, args.mapZ, args.seconds);
 }
 
+HudLayout* MakePathConstruction(const HudLayoutArgs&)
+{
+    return new LoPathConstruction();
+}
+
+HudLayout* MakeRideSelector(const HudLayoutArgs&)
+{
+    return new LoRideSelector();
+}
+
+HudLayout* MakeScenerySelector(const HudLayoutArgs&)
+{
+    return new LoScenerySelector();
+}
+
+HudLayout* MakeTerraform(const HudLayoutArgs&)
+{
+    return new LoTerraform();
+}
+
+HudLayout* MakeRideDesignPlace(const HudLayoutArgs& args)
+{
+    return new LoRideDesignPlace(args.text);
+}
+
+HudLayout* MakeRideConstruction(const HudLayoutArgs& args)
+{
+    if (args.record == nullptr)
+        return nullptr;
+    return new LoRideConstruction(*static_cast<const RideConstructionStatus*>(args.record));
+}
+
 constexpr uint32_t kInfo = kCreateInfoWindow;
 } // namespace
 
@@ -27,7 +65,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutMain01, "LoMain01", kCreate, nullptr},
     {kLayoutMain02, "LoMain02", kCreate, nullptr},
     {4, nullptr, 0, nullptr},
-    {kLayoutTerraform, "LoTerraform", kCreate, nullptr},
+    {kLayoutTerraform, "LoTerraform", kCreate, &MakeTerraform},
     {kLayoutPause, "LoPause", kCreate, nullptr},
     {kLayoutOptions, "LoOptions", kCreate, nullptr},
     {kLayoutScreenshot, "LoScreenshot", kCreate, nullptr},
@@ -44,12 +82,12 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutSaveGame, "LoSaveGame", kCreate, nullptr},
     {kLayoutSaveTrack, "LoSaveTrack", kCreateWithArg, nullptr},
     {kLayoutExportFile, "LoExportFile", kCreate, nullptr},
-    {kLayoutScenerySelector, "LoScenerySelector", kCreate, nullptr},
-    {kLayoutRideSelector, "LoRideSelector", kCreate, nullptr},
+    {kLayoutScenerySelector, "LoScenerySelector", kCreate, &MakeScenerySelector},
+    {kLayoutRideSelector, "LoRideSelector", kCreate, &MakeRideSelector},
     {kLayoutRideDesign, "LoRideDesign", kCreateWithTwoArgs, nullptr},
-    {kLayoutRideDesignPlace, "LoRideDesignPlace", kCreateWithText, nullptr},
-    {kLayoutRideConstruction, "LoRideConstruction", kCreateRideConstruction, nullptr},
-    {kLayoutPathConstruction, "LoPathConstruction", kCreate, nullptr},
+    {kLayoutRideDesignPlace, "LoRideDesignPlace", kCreateWithText, &MakeRideDesignPlace},
+    {kLayoutRideConstruction, "LoRideConstruction", kCreateRideConstruction, &MakeRideConstruction},
+    {kLayoutPathConstruction, "LoPathConstruction", kCreate, &MakePathConstruction},
     {kLayoutColourSelector, "LoColourSelector", kCreateColourOrSpeed, nullptr},
     {kLayoutTextSelector, "LoTextSelector", kCreateWithText, nullptr},
     {kLayoutTarnelButtonSelector, "LoTarnelButtonSelector", kCreateTarnelSelector, nullptr},
