@@ -215,6 +215,13 @@ void HudLayoutManager::CloseType(int type)
             layout->MarkClosed();
 }
 
+void HudLayoutManager::CancelType(int type)
+{
+    for (HudLayout* layout : m_apLayouts)
+        if (layout != nullptr && layout->GetTypeId() == type && !layout->IsClosed())
+            CancelOrClose(layout);
+}
+
 void HudLayoutManager::AnimateOutType(int type, const char* name)
 {
     for (HudLayout* layout : m_apLayouts)

@@ -66,6 +66,9 @@ public:
     // Closing and group operations ---------------------------------------------------
     void CloseLayout(HudLayout* layout);
     void CloseType(int type);
+    // Each open screen of the type is asked to cancel (HudLayout::CancelTool)
+    // and closed at once when it does not close itself.
+    void CancelType(int type);
     void AnimateOutType(int type, const char* name);
     void CloseClosableWindows();
     void SetAllInputEnabled(bool enabled);

@@ -138,7 +138,8 @@ void HudManager::CloseDialogs()
     if (m_pLayoutManager == nullptr)
         return;
     m_pLayoutManager->CloseType(kLayoutDialog);
-    m_pLayoutManager->CloseType(kLayoutDialogYesNo);
+    // A question closed unanswered answers "No": its opener must not wait for ever.
+    m_pLayoutManager->CancelType(kLayoutDialogYesNo);
     m_pLayoutManager->CloseType(kLayoutWarning);
 }
 

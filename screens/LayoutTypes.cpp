@@ -4,7 +4,14 @@
 #include <iterator>
 
 #include "hud/HudLayoutTypes.h"
+#include "hud/HudSelectorList.h"
+#include "screens/LoColourSelector.h"
 #include "screens/LoDebug.h"
+#include "screens/LoDialog.h"
+#include "screens/LoDialogYesNo.h"
+#include "screens/LoSpeedSelector.h"
+#include "screens/LoTarnelButtonSelector.h"
+#include "screens/LoTextSelector.h"
 #include "screens/LoWarning.h"
 
 namespace {
@@ -16,6 +23,41 @@ HudLayout* MakeDebug(const HudLayoutArgs&)
 HudLayout* MakeWarning(const HudLayoutArgs& args)
 {
     return new LoWarning(args.text, args.mapX, args.mapY, args.mapZ, args.seconds);
+}
+
+HudLayout* MakeDialog(const HudLayoutArgs& args)
+{
+    return new LoDialog(args.text, args.a != 0);
+}
+
+HudLayout* MakeDialogYesNo(const HudLayoutArgs& args)
+{
+    return new LoDialogYesNo(args.text, args.name, args.a);
+}
+
+HudLayout* MakeColourSelector(const HudLayoutArgs& args)
+{
+    return new LoColourSelector(args.name, args.a, args.b);
+}
+
+HudLayout* MakeTextSelector(const HudLayoutArgs& args)
+{
+    return new LoTextSelector(args.name);
+}
+
+HudLayout* MakeTarnelSelector(const HudLayoutArgs& args)
+{
+    if (args.fromSource)
+        return new LoTarnelButtonSelector(args.name, nullptr, static_cast<const HudImageSource*>(args.record), args.a,
+                                          args.b);
+    return new LoTarnelButtonSelector(args.name, static_cast<const HudImageTable*>(args.record), nullptr, args.a,
+                                      args.b);
+}
+
+// The game speed, then 1 for the pop-up of the paused game (no dismiss area).
+HudLayout* MakeSpeedSelector(const HudLayoutArgs& args)
+{
+    return new LoSpeedSelector(args.name, args.a, args.b == 1);
 }
 
 constexpr uint32_t kInfo = kCreateInfoWindow;
@@ -31,8 +73,8 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutPause, "LoPause", kCreate, nullptr},
     {kLayoutOptions, "LoOptions", kCreate, nullptr},
     {kLayoutScreenshot, "LoScreenshot", kCreate, nullptr},
-    {kLayoutDialog, "LoDialog", kCreateDialog, nullptr},
-    {kLayoutDialogYesNo, "LoDialogYesNo", kCreateDialogYesNo, nullptr},
+    {kLayoutDialog, "LoDialog", kCreateDialog, &MakeDialog},
+    {kLayoutDialogYesNo, "LoDialogYesNo", kCreateDialogYesNo, &MakeDialogYesNo},
     {kLayoutWarning, "LoWarning", kCreateWarning, &MakeWarning},
     {kLayoutKeyboard, "LoKeyboard", kCreateKeyboard, nullptr},
     {kLayoutHelpBox, "LoHelpBox", kCreateWithText, nullptr},
@@ -50,10 +92,10 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutRideDesignPlace, "LoRideDesignPlace", kCreateWithText, nullptr},
     {kLayoutRideConstruction, "LoRideConstruction", kCreateRideConstruction, nullptr},
     {kLayoutPathConstruction, "LoPathConstruction", kCreate, nullptr},
-    {kLayoutColourSelector, "LoColourSelector", kCreateColourOrSpeed, nullptr},
-    {kLayoutTextSelector, "LoTextSelector", kCreateWithText, nullptr},
-    {kLayoutTarnelButtonSelector, "LoTarnelButtonSelector", kCreateTarnelSelector, nullptr},
-    {kLayoutSpeedSelector, "LoSpeedSelector", kCreateColourOrSpeed, nullptr},
+    {kLayoutColourSelector, "LoColourSelector", kCreateColourOrSpeed, &MakeColourSelector},
+    {kLayoutTextSelector, "LoTextSelector", kCreateWithText, &MakeTextSelector},
+    {kLayoutTarnelButtonSelector, "LoTarnelButtonSelector", kCreateTarnelSelector, &MakeTarnelSelector},
+    {kLayoutSpeedSelector, "LoSpeedSelector", kCreateColourOrSpeed, &MakeSpeedSelector},
     {kLayoutInfoBanner, "LoInfoBanner", kInfo, nullptr},
     {kLayoutInfoSign, "LoInfoSign", kInfo, nullptr},
     {kLayoutInfoRide, "LoInfoRide", kInfo | kCreateInfoWindowById, nullptr},
