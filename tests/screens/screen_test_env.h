@@ -12,14 +12,14 @@
 #include "Shared/BrannicEngine2/Audio/SoundManager.h"
 #include "gui/GUIObject.h"
 
-// A screen that records the name of every object released (event 24)
-// while it listens.
+// A screen that records the name of every named object released (event
+// 24) while it listens.
 class ListeningLayout : public RecordingLayout {
 public:
     void OnGUIEvent(GUIObject* object, int type) override
     {
         RecordingLayout::OnGUIEvent(object, type);
-        if (type == kGUIEventReleased && object != nullptr)
+        if (type == kGUIEventReleased && object != nullptr && std::string(object->GetID()) != "NO ID SET!")
             released.push_back(object->GetID());
     }
     std::vector<std::string> released;
