@@ -60,8 +60,16 @@ HudLayout* HudLayoutManager::CreateFrom(uint32_t operation, int type, const HudL
     if (slot < 0)
         return nullptr;
     const HudLayoutTypeRow* row = type >= 0 && type < kHudLayoutTypeCount ? &g_aHudLayoutTypes[type] : nullptr;
-    if (row == nullptr || (row->operations & operation) == 0 || row->create == nullptr) {
+    if (row == nullptr || (row->operations & operation) == 0) {
         DebugLog("HudLayoutManager Error : Unknown Layout type %d", type);
+        return nullptr;
+    }
+    // A screen still to be written opens nothing; a button that asks for it
+    // again and again is told once.
+    if (row->create == nullptr) {
+        if (!m_abMissingLogged[type])
+            DebugLog("HudLayoutManager: %s (layout type %d) is not built yet", row->className, type);
+        m_abMissingLogged[type] = true;
         return nullptr;
     }
     HudLayout* layout = row->create(args);

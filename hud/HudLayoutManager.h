@@ -187,6 +187,7 @@ private:
     int32_t m_iFollowedView = 0;
     int32_t m_iInfoWindowCount = 0;
     bool m_bDragActive = false;
+    bool m_abMissingLogged[kHudLayoutTypeCount] = {};   // a screen not built yet was asked for
 };
 
 extern HudLayoutManager* g_pHudLayoutManager;

@@ -9,6 +9,8 @@
 #include "screens/LoDebug.h"
 #include "screens/LoDialog.h"
 #include "screens/LoDialogYesNo.h"
+#include "screens/LoHelpBox.h"
+#include "screens/LoPause.h"
 #include "screens/LoSpeedSelector.h"
 #include "screens/LoTarnelButtonSelector.h"
 #include "screens/LoTextSelector.h"
@@ -23,6 +25,16 @@ HudLayout* MakeDebug(const HudLayoutArgs&)
 HudLayout* MakeWarning(const HudLayoutArgs& args)
 {
     return new LoWarning(args.text, args.mapX, args.mapY, args.mapZ, args.seconds);
+}
+
+HudLayout* MakePause(const HudLayoutArgs&)
+{
+    return new LoPause();
+}
+
+HudLayout* MakeHelpBox(const HudLayoutArgs& args)
+{
+    return new LoHelpBox(args.text);
 }
 
 HudLayout* MakeDialog(const HudLayoutArgs& args)
@@ -70,14 +82,14 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutMain02, "LoMain02", kCreate, nullptr},
     {4, nullptr, 0, nullptr},
     {kLayoutTerraform, "LoTerraform", kCreate, nullptr},
-    {kLayoutPause, "LoPause", kCreate, nullptr},
+    {kLayoutPause, "LoPause", kCreate, &MakePause},
     {kLayoutOptions, "LoOptions", kCreate, nullptr},
     {kLayoutScreenshot, "LoScreenshot", kCreate, nullptr},
     {kLayoutDialog, "LoDialog", kCreateDialog, &MakeDialog},
     {kLayoutDialogYesNo, "LoDialogYesNo", kCreateDialogYesNo, &MakeDialogYesNo},
     {kLayoutWarning, "LoWarning", kCreateWarning, &MakeWarning},
     {kLayoutKeyboard, "LoKeyboard", kCreateKeyboard, nullptr},
-    {kLayoutHelpBox, "LoHelpBox", kCreateWithText, nullptr},
+    {kLayoutHelpBox, "LoHelpBox", kCreateWithText, &MakeHelpBox},
     {kLayoutMainMenu, "LoMainMenu", kCreate, nullptr},
     {kLayoutLoadScenarioProgression, "LoLoadScenarioProgression", kCreateWithArg, nullptr},
     {kLayoutAboutPage, "LoAboutPage", kCreate, nullptr},
