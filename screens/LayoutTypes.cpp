@@ -10,6 +10,8 @@
 #include "screens/LoDialog.h"
 #include "screens/LoDialogYesNo.h"
 #include "screens/LoHelpBox.h"
+#include "screens/LoMain01.h"
+#include "screens/LoMain02.h"
 #include "screens/LoPause.h"
 #include "screens/LoSpeedSelector.h"
 #include "screens/LoTarnelButtonSelector.h"
@@ -25,6 +27,16 @@ HudLayout* MakeDebug(const HudLayoutArgs&)
 HudLayout* MakeWarning(const HudLayoutArgs& args)
 {
     return new LoWarning(args.text, args.mapX, args.mapY, args.mapZ, args.seconds);
+}
+
+HudLayout* MakeMain01(const HudLayoutArgs&)
+{
+    return new LoMain01();
+}
+
+HudLayout* MakeMain02(const HudLayoutArgs&)
+{
+    return new LoMain02();
 }
 
 HudLayout* MakePause(const HudLayoutArgs&)
@@ -78,8 +90,8 @@ constexpr uint32_t kInfo = kCreateInfoWindow;
 const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {0, nullptr, 0, nullptr},
     {kLayoutDebug, "LoDebug", kCreate, &MakeDebug},
-    {kLayoutMain01, "LoMain01", kCreate, nullptr},
-    {kLayoutMain02, "LoMain02", kCreate, nullptr},
+    {kLayoutMain01, "LoMain01", kCreate, &MakeMain01},
+    {kLayoutMain02, "LoMain02", kCreate, &MakeMain02},
     {4, nullptr, 0, nullptr},
     {kLayoutTerraform, "LoTerraform", kCreate, nullptr},
     {kLayoutPause, "LoPause", kCreate, &MakePause},
