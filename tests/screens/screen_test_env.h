@@ -120,21 +120,6 @@ protected:
         auto screenGame = std::make_unique<ScreenGameManager>();
         facade = screenGame.get();
         game = std::move(screenGame);
-        WaitForSheets();
-    }
-    // The interface sheets load on the engine's data thread; an icon button
-    // takes its size from its sheet, so the tests wait for them (frames of no
-    // time: the screens' clocks stand still).
-    void WaitForSheets()
-    {
-        for (int set : {kHudSetUI, kHudSetFont, kHudSetFontOutlined})
-            for (int tries = 0; tries < 2000; ++tries) {
-                DataTexture* sheet = g_pHudResourceManager->GetResourceSet(set);
-                if (sheet == nullptr || sheet->GetLoadState() >= kLoadFailed)
-                    break;
-                Frame(0.0f);
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
     }
     // The park game as it runs: the in-game HUD, the state of a running park,
     // and a frame in which the HUD makes its bars.
