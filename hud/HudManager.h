@@ -219,6 +219,9 @@ public:
     // Services: keyboard shortcuts -------------------------------------------------------------------
     bool AreShortcutsEnabled() const { return !m_bTextEntryActive; }
     bool IsShortcutPressed(int key, int shortcut) const;
+    // The key and the held modifiers match the shortcut's binding, whether
+    // or not shortcuts are taken now (the text entry's own keys).
+    bool IsShortcutKey(int key, int shortcut) const;
     void HandleViewOptionShortcuts(int key);
     void ResetKeyMap();
 

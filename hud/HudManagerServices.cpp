@@ -446,7 +446,12 @@ bool HudManager::IsDragDistanceExceeded(const Vector2& a, const Vector2& b) cons
 
 bool HudManager::IsShortcutPressed(int key, int shortcut) const
 {
-    if (m_bTextEntryActive || m_bShortcutsBlocked || g_pGameManager == nullptr || g_pEngine == nullptr)
+    return !m_bTextEntryActive && !m_bShortcutsBlocked && IsShortcutKey(key, shortcut);
+}
+
+bool HudManager::IsShortcutKey(int key, int shortcut) const
+{
+    if (g_pGameManager == nullptr || g_pEngine == nullptr)
         return false;
     const int binding = g_pGameManager->GetKeyBinding(shortcut);
     if (binding < 0)

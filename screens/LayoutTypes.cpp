@@ -10,9 +10,11 @@
 #include "screens/LoDialog.h"
 #include "screens/LoDialogYesNo.h"
 #include "screens/LoHelpBox.h"
+#include "screens/LoKeyboard.h"
 #include "screens/LoMain01.h"
 #include "screens/LoMain02.h"
 #include "screens/LoPause.h"
+#include "screens/LoScreenshot.h"
 #include "screens/LoSpeedSelector.h"
 #include "screens/LoTarnelButtonSelector.h"
 #include "screens/LoTextSelector.h"
@@ -37,6 +39,16 @@ HudLayout* MakeMain01(const HudLayoutArgs&)
 HudLayout* MakeMain02(const HudLayoutArgs&)
 {
     return new LoMain02();
+}
+
+HudLayout* MakeScreenshot(const HudLayoutArgs&)
+{
+    return new LoScreenshot();
+}
+
+HudLayout* MakeKeyboard(const HudLayoutArgs& args)
+{
+    return new LoKeyboard(args.name, args.text, args.a, args.b);
 }
 
 HudLayout* MakePause(const HudLayoutArgs&)
@@ -96,11 +108,11 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutTerraform, "LoTerraform", kCreate, nullptr},
     {kLayoutPause, "LoPause", kCreate, &MakePause},
     {kLayoutOptions, "LoOptions", kCreate, nullptr},
-    {kLayoutScreenshot, "LoScreenshot", kCreate, nullptr},
+    {kLayoutScreenshot, "LoScreenshot", kCreate, &MakeScreenshot},
     {kLayoutDialog, "LoDialog", kCreateDialog, &MakeDialog},
     {kLayoutDialogYesNo, "LoDialogYesNo", kCreateDialogYesNo, &MakeDialogYesNo},
     {kLayoutWarning, "LoWarning", kCreateWarning, &MakeWarning},
-    {kLayoutKeyboard, "LoKeyboard", kCreateKeyboard, nullptr},
+    {kLayoutKeyboard, "LoKeyboard", kCreateKeyboard, &MakeKeyboard},
     {kLayoutHelpBox, "LoHelpBox", kCreateWithText, &MakeHelpBox},
     {kLayoutMainMenu, "LoMainMenu", kCreate, nullptr},
     {kLayoutLoadScenarioProgression, "LoLoadScenarioProgression", kCreateWithArg, nullptr},
