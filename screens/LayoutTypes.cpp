@@ -13,6 +13,8 @@
 #include "screens/LoKeyboard.h"
 #include "screens/LoMain01.h"
 #include "screens/LoMain02.h"
+#include "screens/LoMessage.h"
+#include "screens/LoMessageRecent.h"
 #include "screens/LoPause.h"
 #include "screens/LoScreenshot.h"
 #include "screens/LoSpeedSelector.h"
@@ -49,6 +51,17 @@ HudLayout* MakeScreenshot(const HudLayoutArgs&)
 HudLayout* MakeKeyboard(const HudLayoutArgs& args)
 {
     return new LoKeyboard(args.name, args.text, args.a, args.b);
+}
+
+// The strip shows the game's current message (the core's item is its notice).
+HudLayout* MakeMessage(const HudLayoutArgs&)
+{
+    return new LoMessage();
+}
+
+HudLayout* MakeMessageRecent(const HudLayoutArgs&)
+{
+    return new LoMessageRecent();
 }
 
 HudLayout* MakePause(const HudLayoutArgs&)
@@ -142,8 +155,8 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutListStaff, "LoListStaff", kCreate, nullptr},
     {kLayoutListGuest, "LoListGuest", kCreate | kCreateWithTwoArgs, nullptr},
     {kLayoutMag, "LoMag", kInfo, nullptr},
-    {kLayoutMessage, "LoMessage", kCreateMessage, nullptr},
-    {kLayoutMessageRecent, "LoMessageRecent", kCreate, nullptr},
+    {kLayoutMessage, "LoMessage", kCreateMessage, &MakeMessage},
+    {kLayoutMessageRecent, "LoMessageRecent", kCreate, &MakeMessageRecent},
     {kLayoutMap, "LoMap", kCreate, nullptr},
     {kLayoutFinance, "LoFinance", kCreate, nullptr},
     {kLayoutFinanceCampaign, "LoFinanceCampaign", kCreateWithArg, nullptr},
