@@ -10,6 +10,7 @@
 #include "hud/HudManager.h"
 #include "hud/HudScreen.h"
 #include "hud/HudShortcuts.h"
+#include "hud/HudTutorialManager.h"
 
 HudLayoutManager* g_pHudLayoutManager = nullptr;
 
@@ -96,6 +97,8 @@ void HudLayoutManager::AddLayout(int slot, int type, bool animate)
     }
     if (animate)
         layout->PlayInAnim("AlphaInAnim");
+    if (g_pHudTutorialManager != nullptr)
+        g_pHudTutorialManager->OnLayoutOpened(type);
 }
 
 HudLayout* HudLayoutManager::AdoptLayout(HudLayout* layout, int type, bool animate)

@@ -307,7 +307,7 @@ public:
     int CloudIsBusy() override { return 0; }                      // no cloud store on this platform yet
     int CloudSaveFile(const void* /*data*/, int /*length*/) override { return 0; }
     void UpdateCloudState();
-    void ShowTutorialHint(int /*hint*/) override {}               // no tutorial manager yet
+    void ShowTutorialHint(int hint) override;                    // the tutorial manager's request
     void UpdateImportFile() {}
     void ResetImportFile() {}
 

@@ -26,6 +26,7 @@
 #include "hud/HudScreen.h"
 #include "hud/HudSelectorList.h"
 #include "hud/HudShortcuts.h"
+#include "hud/HudTutorialManager.h"
 
 namespace {
 constexpr int kSoundButtonPress = 4;      // "BCLICK2"
@@ -799,6 +800,12 @@ void HudManager::ToggleDebugPanel()
         panel->CloseNow();
     else
         m_pLayoutManager->Create(kLayoutDebug, true);
+}
+
+void HudManager::ShowTutorialHint(int hint)
+{
+    if (g_pHudTutorialManager != nullptr)
+        g_pHudTutorialManager->RequestHint(hint);
 }
 
 void HudManager::ShowResumingScreen()

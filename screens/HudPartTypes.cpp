@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "hud/HudGameParts.h"
+#include "hud/HudTutorialManager.h"
 #include "screens/HudPause.h"
 
 const HudGamePartRow g_aHudGameParts[kHudGamePartCount] = {
@@ -10,7 +11,7 @@ const HudGamePartRow g_aHudGameParts[kHudGamePartCount] = {
     {kPartRide, "HudRide", nullptr},
     {kPartPath, "HudPath", nullptr},
     {kPartPause, "HudPause", &MakeHudPause},
-    {kPartTutorial, "HudTutorialManager", nullptr},
+    {kPartTutorial, "HudTutorialManager", &MakeHudTutorialManager},
 };
 
 static_assert(std::size(g_aHudGameParts) == kHudGamePartCount);

@@ -20,6 +20,7 @@
 #include "screens/LoSpeedSelector.h"
 #include "screens/LoTarnelButtonSelector.h"
 #include "screens/LoTextSelector.h"
+#include "screens/LoTutorialHint.h"
 #include "screens/LoWarning.h"
 
 namespace {
@@ -62,6 +63,11 @@ HudLayout* MakeMessage(const HudLayoutArgs&)
 HudLayout* MakeMessageRecent(const HudLayoutArgs&)
 {
     return new LoMessageRecent();
+}
+
+HudLayout* MakeTutorialHint(const HudLayoutArgs& args)
+{
+    return new LoTutorialHint(args.a);
 }
 
 HudLayout* MakePause(const HudLayoutArgs&)
@@ -161,7 +167,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutFinance, "LoFinance", kCreate, nullptr},
     {kLayoutFinanceCampaign, "LoFinanceCampaign", kCreateWithArg, nullptr},
     {kLayoutLoadingHint, "LoLoadingHint", kCreate, nullptr},
-    {kLayoutTutorialHint, "LoTutorialHint", kCreateWithArg, nullptr},
+    {kLayoutTutorialHint, "LoTutorialHint", kCreateWithArg, &MakeTutorialHint},
     {kLayoutEditorMain01, "LoEditorMain01", kCreate, nullptr},
     {kLayoutEditorObject, "LoEditorObject", kCreate, nullptr},
     {kLayoutEditorLandscape, "LoEditorLandscape", kCreate, nullptr},
