@@ -11,6 +11,7 @@
 #include "screens/LoDialogYesNo.h"
 #include "screens/LoHelpBox.h"
 #include "screens/LoKeyboard.h"
+#include "screens/LoMag.h"
 #include "screens/LoMain01.h"
 #include "screens/LoMain02.h"
 #include "screens/LoMessage.h"
@@ -68,6 +69,11 @@ HudLayout* MakeMessageRecent(const HudLayoutArgs&)
 HudLayout* MakeTutorialHint(const HudLayoutArgs& args)
 {
     return new LoTutorialHint(args.a);
+}
+
+HudLayout* MakeMag(const HudLayoutArgs& args)
+{
+    return new LoMag(static_cast<const PickResult*>(args.record));
 }
 
 HudLayout* MakePause(const HudLayoutArgs&)
@@ -160,7 +166,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutListRide, "LoListRide", kCreate, nullptr},
     {kLayoutListStaff, "LoListStaff", kCreate, nullptr},
     {kLayoutListGuest, "LoListGuest", kCreate | kCreateWithTwoArgs, nullptr},
-    {kLayoutMag, "LoMag", kInfo, nullptr},
+    {kLayoutMag, "LoMag", kInfo, &MakeMag},
     {kLayoutMessage, "LoMessage", kCreateMessage, &MakeMessage},
     {kLayoutMessageRecent, "LoMessageRecent", kCreate, &MakeMessageRecent},
     {kLayoutMap, "LoMap", kCreate, nullptr},

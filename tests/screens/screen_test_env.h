@@ -83,6 +83,14 @@ public:
         focused.push_back(thing.code);
         focusMode = mode;
     }
+    const PickResult* PickAtScreenPoint(int, float, float, uint32_t) override { return &picked; }
+    ObjectInfoRecord* GetObjectInfo(const ThingRecord&, ObjectInfoRecord* out, int) override
+    {
+        if (out != nullptr)
+            *out = info;
+        return out;
+    }
+    void ReleaseObjectInfo(ObjectInfoRecord*) override {}
     bool IsTutorialHintsOn() override { return hintsOn; }
     bool SetTutorialHintsOn(bool on) override { return hintsOn = on; }
     bool IsTutorialHintSeen(int hint) override { return hint >= 0 && hint < 256 && seen[hint]; }
@@ -106,6 +114,8 @@ public:
     bool hintsOn = true;
     bool seen[256] = {};
     PickResult park = {};
+    PickResult picked = {-1, 255, 0, 0, 0, -1, 255, nullptr, 0, {}, 0, 0, 0, 0, 0, 0, 0, {}};
+    ObjectInfoRecord info = {};
     ViewportTargetInfo target = {};
     ScreenshotResult shot = {};
     std::vector<NewsMessageRecord> news;
