@@ -113,17 +113,6 @@ constexpr TrackPieceRows<N> MultiTile(uint16_t firstImage, uint32_t emptyMask, u
         }
     return piece;
 }
-// The rows of a piece read as four quarter runs (run q = direction q's rows).
-template <size_t N>
-constexpr std::array<std::array<TrackTileRow, N>, 4> Runs(const TrackPieceRows<N>& piece)
-{
-    std::array<std::array<TrackTileRow, N>, 4> runs{};
-    for (int q = 0; q < 4; ++q)
-        for (size_t s = 0; s < N; ++s)
-            runs[q][s] = piece.At(q, static_cast<int>(s));
-    return runs;
-}
-// The tiles a turn only clips (those that draw no image) stand on a quarter.
 constexpr uint32_t kSevenEmpty = 1u << 2 | 1u << 4;
 constexpr std::array<uint8_t, 7> kSevenTurn = {kWhole, kWhole, 8, kWhole, 8, kWhole, kWhole};
 constexpr std::array<uint8_t, 7> kSevenHelix = {kPost, kPost, 0, kPost, 0, kPost, kPost};
@@ -142,14 +131,14 @@ constexpr auto kMediumBankedRight = MultiTile<4>(20293, kFourEmpty, 32, kFourTur
 constexpr auto kMediumUpRight = MultiTile<4>(20305, kFourEmpty, 64, kFourTurn, true);            // 47
 constexpr auto kMediumDownRight = MultiTile<4>(20317, kFourEmpty, 64, kFourTurn, true);          // 49
 // Half helices from quarter runs, on posts; the reverse pieces read their twin's runs backwards.
-constexpr auto kSmallHelixRuns = Runs(MultiTile<4>(20329, kFourEmpty, 48, kFourHelix));         // of 88
-constexpr auto kSmallHelixRuns90 = Runs(MultiTile<4>(20341, kFourEmpty, 48, kFourHelix));       // of 90
+constexpr auto kSmallHelixRuns = TrackRuns(MultiTile<4>(20329, kFourEmpty, 48, kFourHelix));         // of 88
+constexpr auto kSmallHelixRuns90 = TrackRuns(MultiTile<4>(20341, kFourEmpty, 48, kFourHelix));       // of 90
 constexpr auto kHelix88 = TrackHalfTurn<4>(kSmallHelixRuns, false, kTrackOrderQuarter);
 constexpr auto kHelix89 = TrackHalfTurn<4>(kSmallHelixRuns, true, kTrackOrderQuarter);
 constexpr auto kHelix90 = TrackHalfTurn<4>(kSmallHelixRuns90, false, kTrackOrderQuarter);
 constexpr auto kHelix87 = TrackHalfTurn<4>(kSmallHelixRuns90, true, kTrackOrderQuarter);
-constexpr auto kLargeHelixRuns = Runs(MultiTile<7>(20353, kSevenEmpty, 48, kSevenHelix));       // of 92
-constexpr auto kLargeHelixRuns94 = Runs(MultiTile<7>(20373, kSevenEmpty, 48, kSevenHelix));     // of 94
+constexpr auto kLargeHelixRuns = TrackRuns(MultiTile<7>(20353, kSevenEmpty, 48, kSevenHelix));       // of 92
+constexpr auto kLargeHelixRuns94 = TrackRuns(MultiTile<7>(20373, kSevenEmpty, 48, kSevenHelix));     // of 94
 constexpr auto kHelix92 = TrackHalfTurn<7>(kLargeHelixRuns, false, kTrackOrderSeven);
 constexpr auto kHelix93 = TrackHalfTurn<7>(kLargeHelixRuns, true, kTrackOrderSeven);
 constexpr auto kHelix94 = TrackHalfTurn<7>(kLargeHelixRuns94, false, kTrackOrderSeven);
@@ -212,8 +201,7 @@ constexpr auto kEighthToDiagonalRight = Eighth({{
 
 // ---- Diagonal pieces ------------------------------------------------------------------------
 
-// The tile that draws the image by direction, and the support styles of sequences 1 and 2.
-constexpr int kImageTile[4] = {1, 3, 2, 0};
+// The support styles of sequences 1 and 2 by direction.
 constexpr uint8_t kSideStyles[4][2] = {{8, 10}, {9, 11}, {10, 8}, {11, 9}};
 
 struct DiagonalPiece {
@@ -241,7 +229,7 @@ constexpr TrackPieceRows<4> Diagonal(const DiagonalPiece& p)
     for (int d = 0; d < 4; ++d)
         for (int s = 0; s < 4; ++s) {
             TrackTileRow& row = piece.rows[d * 4 + s];
-            if (s == kImageTile[d]) {
+            if (s == kTrackDiagonalImageTile[d]) {
                 const uint16_t image = p.images[d];
                 row.images[0] = image == 20418 ? DiagonalImage(image, 16, 16, 2, 0, 0, 0)
                                                : DiagonalImage(image, 32, 32, 2, -16, -16, 0);
@@ -289,17 +277,11 @@ constexpr auto kDiag169 = Diagonal({{20467, 20468, 20465, 20466}, false, false, 
 constexpr TrackPieceRows<4> Diagonal170(const uint16_t (&images)[4])
 {
     TrackPieceRows<4> piece = Diagonal({{images[0], images[1], images[2], images[3]}, false, false, 32, -1, 0, 0, false});
-    constexpr uint16_t kBlocked[4][4] = {
-        {TrackSegments({2, 4, 6, 8}), TrackSegments({0, 4, 5, 6}), TrackSegments({3, 4, 7, 8}), TrackSegments({1, 4, 5, 7})},
-        {TrackSegments({3, 4, 7, 8}), TrackSegments({2, 4, 6, 8}), TrackSegments({1, 4, 5, 7}), TrackSegments({0, 4, 5, 6})},
-        {TrackSegments({1, 4, 5, 7}), TrackSegments({3, 4, 7, 8}), TrackSegments({0, 4, 5, 6}), TrackSegments({2, 4, 6, 8})},
-        {TrackSegments({0, 4, 5, 6}), TrackSegments({1, 4, 5, 7}), TrackSegments({2, 4, 6, 8}), TrackSegments({3, 4, 7, 8})},
-    };
     for (int d = 0; d < 4; ++d)
         for (int s = 0; s < 4; ++s) {
             TrackTileRow& row = piece.rows[d * 4 + s];
-            row.blocked = kBlocked[d][s];
-            if (s == kImageTile[d])
+            row.blocked = TrackDiagonalSegments(d, s);
+            if (s == kTrackDiagonalImageTile[d])
                 row.images[0] = images[d] == 20441 ? DiagonalImage(20441, 32, 32, 1, -16, -16, 27)
                                                    : DiagonalImage(images[d], 32, 32, 4, -16, -16, 0);
         }

@@ -135,15 +135,8 @@ constexpr auto kTurnRight = Turn({{
     {Box(21230, 26, 28, 12, 2, 4, 0), {Box(21238, 1, 28, 8, 27, 2, 13), kNoImage}, 0, {Tn(1, 6), kNoTunnel}},
 }}); // 51
 
-// The stations: the flat piece under platform edges of this ride type's own,
-// 12 and 14 above the track, with no end pieces.
-constexpr TrackStationImages kAlongX = {22455, 22453, 22451, 22409, 0, 0, 0, 0, 0};
-constexpr TrackStationImages kAlongY = {22456, 22454, 22452, 22410, 0, 0, 0, 0, 0};
-constexpr TrackStationImageTable kStationImages = {{
-    {{kAlongX, kAlongY, kAlongX, kAlongY}},
-    {{kAlongX, kAlongY, kAlongX, kAlongY}},
-    {{kAlongX, kAlongY, kAlongX, kAlongY}},
-}};
+// The stations: the flat piece under the edges of stations whose pieces look
+// alike, 12 and 14 above the track.
 constexpr TrackStationScheme Station()
 {
     TrackStationScheme scheme{};
@@ -151,7 +144,7 @@ constexpr TrackStationScheme Station()
     for (TrackTileRow& row : scheme.front.rows)
         row.clearance = 0;
     scheme.endFront = scheme.front;
-    scheme.images = &kStationImages;
+    scheme.images = &kTrackStationImagesAlike;
     scheme.railZ = 12;
     scheme.platformZ = 14;
     scheme.endBit7 = false;
@@ -244,24 +237,12 @@ void PaintType120(const MapElement* element, int direction, int height, int sequ
 // Track type 114: the flat track with two posts and a signal in the third
 // colour word; the signal shows its second picture while element byte 5 is
 // 16 or more (a vehicle passed not long ago).
-struct SignalImages {
-    uint16_t post;
-    int8_t postX[2], postY[2];
-    uint16_t signal;
-    int8_t signalX, signalY;
-};
-constexpr std::array<SignalImages, 4> kSignals = {{
-    {25670, {26, 26}, {0, 31}, 25664, 6, 0},     // direction 0
-    {25671, {0, 31}, {6, 6}, 25665, 0, 26},      // 1
-    {25672, {6, 6}, {0, 31}, 25662, 26, 31},     // 2
-    {25673, {0, 31}, {26, 26}, 25663, 31, 6},    // 3
-}};
 void PaintType114(const MapElement* element, int direction, int height, int sequence)
 {
     if (sequence != 0)
         return;
     TrackPaintRow(kFlatUnder.At(direction, 0), element, height);
-    const SignalImages& s = kSignals[static_cast<size_t>(direction & 3)];
+    const TrackSignalImages& s = kTrackSignalImages[static_cast<size_t>(direction & 3)];
     const uint32_t third = g_aTrackColours[TrackColour::Third];
     const uint16_t z = static_cast<uint16_t>(height + 13);
     for (int i = 0; i < 2; ++i)

@@ -4,7 +4,9 @@
 
 #include "draw/track/track_paint.h"
 
+extern const TrackPieceTable kRide4PaintTable;
 extern const TrackPieceTable kRide5PaintTable;
+extern const TrackPieceTable kRide15PaintTable;
 extern const TrackPieceTable kRide16PaintTable;
 extern const TrackPieceTable kRide17PaintTable;
 extern const TrackPieceTable kRide24PaintTable;
@@ -14,6 +16,8 @@ extern const TrackPieceTable kRide65PaintTable;
 extern const TrackPieceTable kRide72PaintTable;
 extern const TrackPieceTable kRide76PaintTable;
 extern const TrackPieceTable kRide40PaintTable;
+extern const TrackPieceTable kRide42PaintTable;
 extern const TrackPieceTable kRide43PaintTable;
 extern const TrackPieceTable kRide77PaintTable;
 extern const TrackPieceTable kRide81PaintTable;
+extern const TrackPieceTable kRide90PaintTable;

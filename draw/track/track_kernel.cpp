@@ -106,6 +106,9 @@ bool PaintRowSupport(const TrackSupportCall& support, int height)
     case TrackSupport::PostCheckered:
         PaintSupportPostCheckered(h, support.arg, support.type, colour, support.extra);
         return false;
+    case TrackSupport::PostLimited:
+        PaintSupportPostLimitedBrace(h, support.arg, support.type, colour, support.extra);
+        return false;
     case TrackSupport::Blocks:
         return PaintSupportBlocks(h, support.arg, colour, support.type);
     case TrackSupport::BlocksAboveBase:
@@ -149,11 +152,10 @@ void TrackPaintRow(const TrackTileRow& row, const MapElement* element, int heigh
         supports();
         break;
     }
-    const uint16_t h = static_cast<uint16_t>(height);
     for (const TrackTunnel& tunnel : row.tunnels)
         if (tunnel.side != kTrackNoTunnel)
-            PaintPushTunnel(tunnel.side, h, tunnel.type, tunnel.offset);
-    if (row.clearance != 0)
+            PaintPushTunnel(tunnel.side, static_cast<uint16_t>(height + tunnel.z), tunnel.type, tunnel.offset);
+    if (row.clearance != 0 || row.raiseToHeight)
         TrackRaiseGeneralSupport(height, row.clearance);
 }
 
@@ -218,6 +220,7 @@ void TrackPaintStation(const TrackStationScheme& scheme, const MapElement* eleme
     }
     if (images.end != 0)
         PaintAddImage(supports | images.end, platformZ, images.endX, images.endY, images.endLx, images.endLy, 8);
+    TrackPaintRow(scheme.after.At(direction, 0), element, height);
     TrackRaiseGeneralSupport(height, scheme.clearance);
 }
 

@@ -8,8 +8,8 @@
 // structures. draw/track/README.md tells how a ride type's painter file and
 // its tests are made.
 //
-// Sections: segment and support helpers; rows; the map; builders; the
-// station scheme; image ranges; the flat-ride scheme.
+// Sections: segment and support helpers; rows; the map; builders; shared
+// layouts; the station scheme; image ranges; the flat-ride scheme.
 #pragma once
 
 #include <array>
@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <type_traits>
+#include <utility>
 
 #include "draw/track/track_paint.h"
 #include "draw/track_paint_common.h"
@@ -70,7 +71,8 @@ struct TrackImage {
     uint16_t image;
     int8_t ox, oy;
     uint8_t lx, ly, lz;
-    int8_t bx, by, bz;
+    int8_t bx, by;
+    int16_t bz;
     int8_t z;             // added to the height
     uint8_t flags;        // kTrackImage... bits
     uint16_t plate;       // OnSupports: the plate under the image, in the supports colour word
@@ -81,6 +83,7 @@ enum class TrackSupport : uint8_t {
     None,
     Post,            // PaintSupportPost (h + z, arg = segment, type, S, extra)
     PostCheckered,   // PaintSupportPostCheckered
+    PostLimited,     // PaintSupportPostLimitedBrace
     Blocks,          // PaintSupportBlocks (h + z, arg = style, S, type = top piece)
     BlocksAboveBase, // PaintSupportBlocksAboveBase
 };
@@ -101,6 +104,10 @@ constexpr TrackSupportCall TrackCheckeredPost(uint8_t segment, uint8_t type, uin
 {
     return {TrackSupport::PostCheckered, segment, type, z, extra};
 }
+constexpr TrackSupportCall TrackLimitedPost(uint8_t segment, uint8_t type, uint16_t extra = 0, int8_t z = 0)
+{
+    return {TrackSupport::PostLimited, segment, type, z, extra};
+}
 constexpr TrackSupportCall TrackBlocks(uint8_t style, uint8_t topPiece = 0, int8_t z = 0)
 {
     return {TrackSupport::Blocks, style, topPiece, z, 0};
@@ -112,9 +119,10 @@ constexpr TrackSupportCall TrackBlocksAboveBase(uint8_t style, int8_t z = 0)
 
 constexpr uint8_t kTrackNoTunnel = 0xFF;
 struct TrackTunnel {
-    uint8_t side = kTrackNoTunnel; // 0 or 1
+    uint8_t side = kTrackNoTunnel; // 0 or 1, or 2 the vertical entry
     uint8_t type = 0;
-    int8_t offset = 0;
+    int16_t offset = 0;
+    int8_t z = 0;                  // added to the height passed (the offset stays as given)
 };
 
 // The order of a row's steps; tunnels and the general support height always
@@ -132,10 +140,11 @@ struct TrackTileRow {
     TrackSupportCall supports[2];
     uint16_t blocked;       // segment mask, set to 0xFFFF
     TrackTunnel tunnels[2];
-    uint8_t clearance;      // 0 leaves the general support height alone
+    uint8_t clearance;      // 0 leaves the general support height alone, unless raiseToHeight
     uint8_t chainOffset;    // added to the track images of a chain-lift element
     uint8_t altOffset;      // added to the track images when element byte 1 bit 5 is set
     TrackRowOrder order;
+    bool raiseToHeight;     // with clearance 0: the general support height rises to the height itself
 };
 
 // A piece: rows by direction, then sequence.
@@ -162,6 +171,16 @@ void TrackPaintPiece(const MapElement* element, int direction, int height, int s
 template <const auto& Piece>
 constexpr TrackPaintGroup kTrackRowGroup = {{TrackPaintPiece<Piece>, TrackPaintPiece<Piece>, TrackPaintPiece<Piece>,
                                              TrackPaintPiece<Piece>}};
+
+// The groups of an array of row pieces, by place in the array.
+template <const auto& Pieces, size_t... I>
+constexpr std::array<const TrackPaintGroup*, sizeof...(I)> TrackRowGroupsOf(std::index_sequence<I...>)
+{
+    return {{&kTrackRowGroup<Pieces[I]>...}};
+}
+template <const auto& Pieces>
+inline constexpr auto kTrackRowGroups =
+    TrackRowGroupsOf<Pieces>(std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(Pieces)>>>());
 
 // A painter that dispatches by sequence into a table of painters (bounded).
 template <const auto& Table>
@@ -221,6 +240,26 @@ struct TrackPaintMap {
     {
         for (int t : trackTypes)
             Draw(t, group);
+        return *this;
+    }
+    // Every entry of another ride type's map that this map has room for, as
+    // that map draws it: ride types that share most of their painters.
+    template <size_t Other>
+    constexpr TrackPaintMap& DrawAsIn(const TrackPaintMap<Other>& other)
+    {
+        for (size_t t = 0; t < Count && t < Other; ++t) {
+            entries[t] = other.entries[t];
+            drawn[t] = other.drawn[t];
+        }
+        return *this;
+    }
+    // The track types drawn by nothing again.
+    constexpr TrackPaintMap& Erase(std::initializer_list<int> trackTypes)
+    {
+        for (int t : trackTypes) {
+            entries.at(t) = {&kTrackEmptyGroup, 0, 0, nullptr};
+            drawn.at(t) = false;
+        }
         return *this;
     }
     // trackType in direction d draws what owner draws in direction (d + turn) & 3.
@@ -295,11 +334,25 @@ constexpr TrackPieceRows<N> TrackPairDirectionsReversed(const TrackPieceRows<N>&
     }
     return piece;
 }
+// The rows of a piece as four runs, run q being direction q's rows.
+template <size_t N>
+constexpr std::array<std::array<TrackTileRow, N>, 4> TrackRuns(const TrackPieceRows<N>& piece)
+{
+    std::array<std::array<TrackTileRow, N>, 4> runs{};
+    for (int q = 0; q < 4; ++q)
+        for (size_t s = 0; s < N; ++s)
+            runs[q][s] = piece.At(q, static_cast<int>(s));
+    return runs;
+}
 // Sequence orders of mirrored and reversed pieces.
 constexpr std::array<uint8_t, 4> kTrackOrderQuarter = {{3, 1, 2, 0}};
+constexpr std::array<uint8_t, 3> kTrackOrderBackwards3 = {{2, 1, 0}};
 constexpr std::array<uint8_t, 4> kTrackOrderBackwards4 = {{3, 2, 1, 0}};
 constexpr std::array<uint8_t, 5> kTrackOrderEighth = {{4, 2, 3, 1, 0}};
 constexpr std::array<uint8_t, 7> kTrackOrderSeven = {{6, 4, 5, 3, 1, 2, 0}};
+// The half helices run backwards: two quarters of four and of seven tiles.
+constexpr std::array<uint8_t, 8> kTrackOrderHalfHelixSmall = {{7, 5, 6, 4, 3, 1, 2, 0}};
+constexpr std::array<uint8_t, 14> kTrackOrderHalfHelixLarge = {{13, 11, 12, 10, 8, 9, 7, 6, 4, 5, 3, 1, 2, 0}};
 
 // A half turn from quarter runs of R tiles: direction d is run d then run
 // d + 1; a reversed half turn reads run d + 1 then run d, each in order.
@@ -321,7 +374,7 @@ constexpr TrackPieceRows<2 * R> TrackHalfTurn(const std::array<std::array<TrackT
 
 // Image shorthands.
 constexpr TrackImage TrackBoxImage(uint8_t colour, uint16_t image, uint8_t lx, uint8_t ly, uint8_t lz, int8_t bx,
-                                   int8_t by, int8_t bz)
+                                   int8_t by, int16_t bz)
 {
     return {TrackImageCall::WithBox, colour, image, 0, 0, lx, ly, lz, bx, by, bz, 0, 0, 0, 0};
 }
@@ -342,8 +395,72 @@ constexpr TrackImage TrackAt(TrackImage image, int8_t ox, int8_t oy)
     image.oy = oy;
     return image;
 }
-constexpr TrackTunnel TrackTn(uint8_t side, uint8_t type, int8_t offset = 0) { return {side, type, offset}; }
+constexpr TrackTunnel TrackTn(uint8_t side, uint8_t type, int16_t offset = 0) { return {side, type, offset}; }
 constexpr TrackTunnel kNoTunnel = {kTrackNoTunnel, 0, 0};
+
+// ---- Shared layouts --------------------------------------------------------------------
+
+// The four-tile quarter turn to the right (track type 43, and the turns and
+// helix quarters laid out as it is), by direction and tile: the image's
+// lengths and box offset (no image on tile 1, which the track only grazes),
+// a post on the centre, the tile side of the tunnel mouth and the segments
+// the track covers.
+struct TrackQuarterTile {
+    uint8_t lx, ly;        // 0: no image
+    int8_t bx, by;
+    bool post;
+    uint8_t tunnelSide;    // kTrackNoTunnel: none
+    uint16_t blocked;
+};
+inline constexpr std::array<TrackQuarterTile, 16> kTrackQuarterTurnTiles = {{
+    {32, 20, 0, 6, true, 0, TrackSegments({2, 4, 6, 7})},                 // direction 0
+    {0, 0, 0, 0, false, kTrackNoTunnel, 0},
+    {16, 16, 16, 16, false, kTrackNoTunnel, TrackSegments({3, 4, 7, 8})},
+    {20, 32, 6, 0, true, 1, TrackSegments({1, 4, 5, 8})},
+    {20, 32, 6, 0, true, kTrackNoTunnel, TrackSegments({3, 4, 5, 8})},    // direction 1
+    {0, 0, 0, 0, false, kTrackNoTunnel, 0},
+    {16, 16, 16, 0, false, kTrackNoTunnel, TrackSegments({1, 4, 5, 7})},
+    {32, 20, 0, 6, true, 0, TrackSegments({0, 4, 6, 7})},
+    {32, 20, 0, 6, true, kTrackNoTunnel, TrackSegments({1, 4, 6, 7})},    // direction 2
+    {0, 0, 0, 0, false, kTrackNoTunnel, 0},
+    {16, 16, 0, 0, false, kTrackNoTunnel, TrackSegments({0, 4, 5, 6})},
+    {20, 32, 6, 0, true, kTrackNoTunnel, TrackSegments({2, 4, 5, 8})},
+    {20, 32, 6, 0, true, 1, TrackSegments({0, 4, 5, 8})},                 // direction 3
+    {0, 0, 0, 0, false, kTrackNoTunnel, 0},
+    {16, 16, 0, 16, false, kTrackNoTunnel, TrackSegments({2, 4, 6, 8})},
+    {32, 20, 0, 6, true, kTrackNoTunnel, TrackSegments({3, 4, 6, 7})},
+}};
+
+// The four-tile diagonal pieces run from tile 0 to tile 3 over the corner the
+// four tiles share. By direction, the tile that draws the image (its origin
+// is the shared corner) and each tile's corner segment at the shared corner;
+// tile 3 carries the post.
+constexpr std::array<uint8_t, 4> kTrackDiagonalImageTile = {{1, 3, 2, 0}};
+constexpr uint8_t kTrackDiagonalCorner[4][4] = {{2, 0, 3, 1}, {3, 2, 1, 0}, {1, 3, 0, 2}, {0, 1, 2, 3}};
+// The segments a diagonal tile covers: its corner at the shared corner, the
+// centre and the two edge middles beside that corner.
+constexpr uint16_t TrackDiagonalSegments(int direction, int tile)
+{
+    constexpr uint8_t kEdges[4][2] = {{5, 6}, {5, 7}, {6, 8}, {7, 8}};
+    const int corner = kTrackDiagonalCorner[direction & 3][tile & 3];
+    return TrackSegments({corner, 4, kEdges[corner][0], kEdges[corner][1]});
+}
+
+// The two posts and the signal beside track type 114 (third colour word) by
+// direction: the post at two offsets, the signal at one; the signal shows its
+// second picture, 4 on, once a vehicle has passed.
+struct TrackSignalImages {
+    uint16_t post;
+    int8_t postX[2], postY[2];
+    uint16_t signal;
+    int8_t signalX, signalY;
+};
+inline constexpr std::array<TrackSignalImages, 4> kTrackSignalImages = {{
+    {25670, {26, 26}, {0, 31}, 25664, 6, 0},     // direction 0
+    {25671, {0, 31}, {6, 6}, 25665, 0, 26},      // 1
+    {25672, {6, 6}, {0, 31}, 25662, 26, 31},     // 2
+    {25673, {0, 31}, {26, 26}, 25663, 31, 6},    // 3
+}};
 
 // ---- The station scheme ----------------------------------------------------------------
 
@@ -383,15 +500,25 @@ inline constexpr TrackStationImageTable kTrackStationImages = {{
 }};
 
 
+// The edges of stations whose three pieces look alike (no end piece):
+// beside the entrance or exit, elsewhere, far, the platform edge, by axis.
+inline constexpr TrackStationImages kTrackStationEdgesX = {22455, 22453, 22451, 22409, 0, 0, 0, 0, 0};
+inline constexpr TrackStationImages kTrackStationEdgesY = {22456, 22454, 22452, 22410, 0, 0, 0, 0, 0};
+inline constexpr TrackStationImageTable kTrackStationImagesAlike = {{
+    {{kTrackStationEdgesX, kTrackStationEdgesY, kTrackStationEdgesX, kTrackStationEdgesY}},
+    {{kTrackStationEdgesX, kTrackStationEdgesY, kTrackStationEdgesX, kTrackStationEdgesY}},
+    {{kTrackStationEdgesX, kTrackStationEdgesY, kTrackStationEdgesX, kTrackStationEdgesY}},
+}};
+
 // A ride type's station pieces. Each paints, in this order: the station
 // style, the front row of its direction (what lies under the station's
 // furniture: floor, track, supports, segments, tunnel), the near edge (the
 // next fence image and the other near edge unless the tile beyond it is the
 // station's entrance or exit), the fence and the far edge at height + railZ,
 // the platform edge and platform (only on a tile whose surface was drawn or
-// that is being previewed) and the end piece at height + platformZ, then the
-// clearance. With endBit7, element byte 5 bit 7 moves both edges of the end
-// piece (track type 1) on by two in directions 0 and 3.
+// that is being previewed) and the end piece at height + platformZ, the row
+// after it, then the clearance. With endBit7, element byte 5 bit 7 moves
+// both edges of the end piece (track type 1) on by two in directions 0 and 3.
 struct TrackStationScheme {
     TrackPieceRows<1> front;      // station track types 2 and 3
     TrackPieceRows<1> endFront;   // station track type 1
@@ -401,6 +528,7 @@ struct TrackStationScheme {
     int8_t platformZ;
     bool endBit7;
     uint8_t clearance;
+    TrackPieceRows<1> after;      // painted after the end piece, before the clearance (a late tunnel)
 };
 void TrackPaintStation(const TrackStationScheme& scheme, const MapElement* element, int direction, int height);
 
@@ -417,15 +545,17 @@ constexpr TrackPaintGroup kTrackStationGroup = TrackSameGroup(TrackStationPainte
 // The station on posts that several ride types share: the floor (third
 // colour word, 22467 / 22468) two below the track with a box of height lz, the
 // track chained to it (the end piece's images, with its alternate offset,
-// for track type 1), posts of support type 3 in segments 5 and 8 (6 and 7
-// along y), every segment blocked and a tunnel of type 6; edges 5 and
-// platform 7 above the track, the shared edge images, clearance 32.
+// for track type 1; set in across the piece by trackInset), posts of support
+// type 3 in segments 5 and 8 (6 and 7 along y), every segment blocked and a
+// tunnel of type 6; edges 5 and platform 7 above the track, the shared edge
+// images, clearance 32.
 struct TrackStationOnPosts {
     uint8_t lz;
     uint16_t track[2];        // by axis: directions 0 and 2, 1 and 3
     uint16_t endTrack[2];
     uint8_t endAltOffset;
     bool endBit7;
+    int8_t trackInset = 0;    // the track's image offset across the piece (its box stays at 0, 0)
 };
 constexpr TrackStationScheme TrackStationSchemeOnPosts(const TrackStationOnPosts& p)
 {
@@ -441,6 +571,8 @@ constexpr TrackStationScheme TrackStationSchemeOnPosts(const TrackStationOnPosts
             row.images[1] = alongY ? TrackBoxImage(TrackColour::Track, track, 20, 32, p.lz, 0, 0, 0)
                                    : TrackBoxImage(TrackColour::Track, track, 32, 20, p.lz, 0, 0, 0);
             row.images[1].call = TrackImageCall::Child;
+            row.images[1].ox = alongY ? p.trackInset : 0;
+            row.images[1].oy = alongY ? 0 : p.trackInset;
             row.supports[0] = TrackPost(alongY ? 6 : 5, 3);
             row.supports[1] = TrackPost(alongY ? 7 : 8, 3);
             row.blocked = kSegmentsAll;

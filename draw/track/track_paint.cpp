@@ -24,8 +24,9 @@ namespace {
 
 // ---- The piece tables ---------------------------------------------------------------------
 
-// The plate of the generic painter: the level track image, one per axis.
-constexpr uint32_t kGenericPlateImage = 15039;
+// The plate of the generic painter: the floor over a whole tile (the level
+// track's images are ride type 90's own).
+constexpr uint32_t kGenericPlateImage = 22471;
 constexpr int kGenericClearance = 32;
 
 constexpr TrackPaintGroup kGroupEmpty = {{TrackPaintEmpty, TrackPaintEmpty, TrackPaintEmpty, TrackPaintEmpty}};
@@ -43,7 +44,7 @@ constexpr std::array<TrackPaintEntry, kTrackTypeCount> MakeGenericEntries(int co
 }
 constexpr auto kGenericEntriesMain = MakeGenericEntries(kTrackTypeCount);
 constexpr auto kGenericEntriesFlat = MakeGenericEntries(kTrackTypeCountFlat);
-constexpr TrackImageRange kGenericImages[] = {{kGenericPlateImage, kGenericPlateImage + 1}};
+constexpr TrackImageRange kGenericImages[] = {{kGenericPlateImage, kGenericPlateImage}};
 constexpr TrackPieceTable kGenericTableMain = {kGenericEntriesMain.data(), kTrackTypeCount, kGenericImages, 1};
 constexpr TrackPieceTable kGenericTableFlat = {kGenericEntriesFlat.data(), kTrackTypeCountFlat, kGenericImages, 1};
 
@@ -53,16 +54,16 @@ constexpr const TrackPieceTable* F = &kGenericTableFlat;
 } // namespace
 
 const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
-    M, M, M, M, M, &kRide5PaintTable, M, M, M, M, // 0-9
-    M, M, M, M, M, M, &kRide16PaintTable, &kRide17PaintTable, M, M, // 10-19
+    M, M, M, M, &kRide4PaintTable, &kRide5PaintTable, M, M, M, M, // 0-9
+    M, M, M, M, M, &kRide15PaintTable, &kRide16PaintTable, &kRide17PaintTable, M, M, // 10-19
     M, F, M, M, &kRide24PaintTable, F, F, F, F, F, // 20-29
     F, F, F, F, F, F, F, F, F, F,       // 30-39
-    &kRide40PaintTable, F, M, &kRide43PaintTable, M, F, F, F, F, F, // 40-49
+    &kRide40PaintTable, F, &kRide42PaintTable, &kRide43PaintTable, M, F, F, F, F, F, // 40-49
     &kRide50PaintTable, M, M, M, &kRide54PaintTable, M, M, M, M, M, // 50-59
     M, M, M, M, M, &kRide65PaintTable, M, M, M, M, // 60-69
     F, F, &kRide72PaintTable, M, M, M, &kRide76PaintTable, &kRide77PaintTable, M, M, // 70-79
     F, &kRide81PaintTable, F, F, F, nullptr, M, M, M, nullptr, // 80-89: 85 and 89 draw nothing
-    M,                                  // 90
+    &kRide90PaintTable,                 // 90
 };
 
 void TrackPaintEntryRun(const TrackPaintEntry& entry, const MapElement* element, int direction, int height,
@@ -79,7 +80,7 @@ void TrackPaintEntryRun(const TrackPaintEntry& entry, const MapElement* element,
 
 // ---- The generic painter ------------------------------------------------------------------
 
-void TrackPaintGeneric(const MapElement* element, int direction, int height, int sequence)
+void TrackPaintGeneric(const MapElement* element, int, int height, int sequence)
 {
     // Only the tiles the piece has: a damaged park may hold any track type and sequence.
     if (element != nullptr) {
@@ -87,7 +88,7 @@ void TrackPaintGeneric(const MapElement* element, int direction, int height, int
         if (sequence < 0 || sequence >= count)
             return;
     }
-    const uint32_t image = g_aTrackColours[TrackColour::Track] | (kGenericPlateImage + (direction & 1));
+    const uint32_t image = g_aTrackColours[TrackColour::Track] | kGenericPlateImage;
     PaintAddImageWithBox(image, static_cast<uint16_t>(height), 0, 0, 32, 32, 2, 0, 0, 0);
     for (int segment = 0; segment < kSupportSegmentCount; ++segment)
         g_aSupportSlots[segment].height = kSupportHeightNone;

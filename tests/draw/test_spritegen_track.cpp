@@ -13,8 +13,8 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
     const std::vector<uint32_t> ids = TrackPainterImageIds();
     // One image of each kind of this set of painters: flat track, a slope's
     // side wall, a station base, a turn, the lift chain, a flat-ride floor,
-    // fence and frame, the generic plate.
-    for (uint32_t id : {28870u, 28892u, 22467u, 28900u, 16945u, 17060u, 22173u, 22180u, 22041u, 22471u, 15039u})
+    // fence and frame, the generic plate, level track, a tower.
+    for (uint32_t id : {28870u, 28892u, 22467u, 28900u, 16945u, 17060u, 22173u, 22180u, 22041u, 22471u, 15039u, 22243u})
         EXPECT_TRUE(std::binary_search(ids.begin(), ids.end(), id)) << id;
     // The images painters draw only now and then: every frame of an
     // animation, the near edge beside a station's entrance, the picture of a
@@ -28,6 +28,16 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
         {22455, 22456},   // ride type 24's near edges beside an entrance
         {22427, 22430},   // the end piece's edges, byte 5 bit 7 among them
         {21559, 21572},   // ride type 65's chain pictures
+        {15041, 15044},   // ride type 90's level track on a lift chain, one a direction
+        {15057, 15058},   // its station end and 216 while element byte 1 bit 5 is set
+        {15087, 15114},   // its slopes on a lift chain
+        {15399, 15402},   // ride type 15's loop images chained to a post that stood
+        {15483, 15510},   // ride type 90's diagonals on a lift chain
+        {27960, 27961},   // ride type 4's level track on a lift chain
+        {27990, 28029},   // its sloped turns on a lift chain
+        {28148, 28163},   // its small sloped turns on a lift chain
+        {28242, 28243},   // its station end and 216 while byte 1 bit 5 is set
+        {28282, 28297},   // its diagonals on a lift chain
     };
     for (const auto& run : seldom)
         for (uint32_t id = run[0]; id <= run[1]; ++id)

@@ -232,6 +232,23 @@ const std::vector<RideTypeScene>& Scenes()
                            {39, 8, 3, 2}, {17, 9, 5, 4}, {16, 3, 7, 2}, {42, 6, 6, 6},
                            {38, 9, 9, 4}, {43, 5, 8, 2},
                        }},
+        {90, "ride90", StationAndHill({
+                          {17, 9, 5, 0}, {43, 5, 5, 0}, {40, 2, 7, 0},    // turns and a loop
+                          {96, 6, 8, 0},                                  // a steep quarter turn
+                          {133, 9, 9, 0}, {141, 5, 8, 0}, {142, 2, 8, 0}, // onto the diagonal, diagonals
+                      }, true)},
+        {15, "ride15", StationAndHill({
+                          {17, 9, 5, 0}, {43, 5, 5, 0}, {40, 2, 7, 0},    // its loop's supports hang from the track
+                          {159, 6, 8, 0}, {133, 9, 9, 0}, {142, 2, 8, 0},
+                      }, true)},
+        {4, "ride4", StationAndHill({
+                         {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},
+                         {133, 9, 9, 0}, {141, 5, 8, 0}, {142, 2, 8, 0},
+                     }, true)},
+        {42, "ride42", {
+                           {1, 2, 1, 0}, {3, 3, 1, 0}, {2, 4, 1, 0}, {0, 5, 1, 0}, {0, 6, 1, 0},
+                           {124, 9, 5, 0}, {125, 3, 5, 30},   // the tower and a section above
+                       }},
         {76, "ride76", StationAndHill({
                           {42, 5, 6, 0}, {47, 9, 5, 0}, {50, 2, 5, 0},
                           {62, 9, 9, 0, 0, true}, {5, 8, 9, 3}, {63, 7, 9, 11}, {216, 6, 9, 14},
@@ -291,6 +308,10 @@ protected:
             e.track.rideIndex = kRide;
             const int tx = p.tileX + x / 32;
             const int ty = p.tileY + y / 32;
+            if (tx < 0 || ty < 0 || tx >= kSceneTiles || ty >= kSceneTiles) {
+                ADD_FAILURE() << "track type " << static_cast<int>(p.trackType) << " reaches beyond the scene";
+                continue;
+            }
             tiles[static_cast<size_t>(ty * kSceneTiles + tx)].elements.push_back(e);
         }
     }

@@ -314,6 +314,8 @@ struct PaintedRideType {
     int trackTypes;
     std::vector<int> drawn;
     std::vector<int> firstTileKeepsClearance = {};
+    std::vector<int> lastTileDrawsNothing = {};   // a space holder tile: nothing at all
+    std::vector<int> anySequence = {};            // one-tile pieces drawn whatever their sequence
 };
 
 std::vector<int> Span(int first, int last)
@@ -329,6 +331,16 @@ std::vector<int> Join(std::initializer_list<std::vector<int>> parts)
     for (const std::vector<int>& part : parts)
         all.insert(all.end(), part.begin(), part.end());
     return all;
+}
+// Every track type below count but those of the parts.
+std::vector<int> AllBut(int count, std::initializer_list<std::vector<int>> parts)
+{
+    const std::vector<int> left = Join(parts);
+    std::vector<int> types;
+    for (int t = 0; t < count; ++t)
+        if (std::find(left.begin(), left.end(), t) == left.end())
+            types.push_back(t);
+    return types;
 }
 
 const std::vector<PaintedRideType>& PaintedRideTypes()
@@ -346,6 +358,17 @@ const std::vector<PaintedRideType>& PaintedRideTypes()
         {65, 213, {0, 1, 2, 3, 4, 6, 9, 10, 12, 15, 16, 17, 38, 39, 42, 43, 99, 211, 212}},
         {72, 44, {0, 1, 2, 3, 16, 17, 38, 39, 42, 43}},
         {76, 217, Join({Span(0, 15), {42, 43, 46, 47, 48, 49, 50, 51}, Span(62, 65), {99, 216}})},
+        {90, 253,
+         AllBut(253, {{50, 51, 56, 57}, Span(62, 86), Span(100, 109), {112, 113}, Span(117, 125), {132},
+                      Span(154, 157), Span(172, 206), Span(209, 215)}),
+         {}, {126, 127, 128, 131, 208, 249, 250, 251, 252}, {114, 129, 130}},
+        {15, 249,
+         AllBut(249, {Span(50, 86), Span(101, 109), {112, 113}, Span(117, 132), Span(154, 157), Span(172, 215)}),
+         {}, {}, {114}},
+        {4, 217,
+         AllBut(217, {{5, 7, 8, 11, 13, 14, 40, 41}, Span(50, 86), Span(95, 98), Span(101, 132),
+                      {143, 145, 146, 149, 151, 152}, Span(154, 157), Span(172, 215)})},
+        {42, 126, {0, 1, 2, 3, 124, 125}},
     };
     return rows;
 }
@@ -392,11 +415,13 @@ protected:
 
 // Every track type: drawn or not as the ride type's list says; a drawn
 // piece raises the general support height on each of its tiles in every
-// direction (but for the first tiles the row names) and draws nothing beyond
-// its tile count; its images lie in the table's runs; it never lowers the
-// general support height; a piece and its mirror, a descent and its
-// ascending piece, are drawn together; a piece drawn as another in its own
-// order covers each of its tiles once.
+// direction (but for the first tiles the row names, and the space holder
+// tiles, which draw nothing at all) and draws nothing beyond its tile count
+// (but for the one-tile pieces drawn whatever their sequence, which draw
+// there what they draw on their tile); its images lie in the table's runs;
+// it never lowers the general support height; a piece and its mirror, a
+// descent and its ascending piece, are drawn together; a piece drawn as
+// another in its own order covers each of its tiles once.
 TEST_P(TrackTableProperties, EveryTrackTypeOfTheTable)
 {
     const PaintedRideType& row = PaintedRideTypes()[GetParam()];
@@ -406,6 +431,8 @@ TEST_P(TrackTableProperties, EveryTrackTypeOfTheTable)
     ASSERT_GT(table->imageRanges, 0);
     const std::set<int> drawn(row.drawn.begin(), row.drawn.end());
     const std::set<int> keeps(row.firstTileKeepsClearance.begin(), row.firstTileKeepsClearance.end());
+    const std::set<int> holders(row.lastTileDrawsNothing.begin(), row.lastTileDrawsNothing.end());
+    const std::set<int> anySequence(row.anySequence.begin(), row.anySequence.end());
     const auto isDrawn = [&](int t) { return t < table->count && table->entries[t].group != &kTrackEmptyGroup; };
     for (int t = 0; t < table->count; ++t) {
         ASSERT_EQ(isDrawn(t), drawn.count(t) == 1) << "track type " << t;
@@ -435,7 +462,11 @@ TEST_P(TrackTableProperties, EveryTrackTypeOfTheTable)
         for (int d = 0; d < 4; ++d) {
             for (int s = 0; s < sequences; ++s) {
                 const TrackPaintResult r = Paint(row.rideType, t, d, s);
-                const bool keep = s == 0 && keeps.count(t) == 1;
+                const bool holder = s == sequences - 1 && holders.count(t) == 1;
+                if (holder) {
+                    EXPECT_TRUE(r.calls.empty()) << t << " " << d << " draws its space holder";
+                }
+                const bool keep = (s == 0 && keeps.count(t) == 1) || holder;
                 EXPECT_EQ(r.state.slots[kSupportSlotGeneral].height == 0, keep)
                     << t << " " << d << " " << s << (keep ? " raises" : " keeps") << " the general support height";
                 for (uint32_t n : Images(row.rideType, t, d, s))
@@ -447,6 +478,10 @@ TEST_P(TrackTableProperties, EveryTrackTypeOfTheTable)
                 m_generalHeight = 0;
             }
             const TrackPaintResult beyond = Paint(row.rideType, t, d, sequences);
+            if (anySequence.count(t) == 1) {
+                EXPECT_EQ(beyond.calls, Paint(row.rideType, t, d, 0).calls) << t << " " << d;
+                continue;
+            }
             EXPECT_TRUE(beyond.calls.empty()) << t << " " << d << " draws sequence " << sequences;
             EXPECT_EQ(beyond.state.slots[kSupportSlotGeneral].height, 0) << t;
         }

@@ -2,7 +2,13 @@
 // session: one table a ride type of its worked examples and edge cases, each
 // row the element and what is around it, the painter's calls in short form
 // (tunnels among them), the general support height and the blocked segments.
+// The painters that ride types 90 and 15, 4 and 42 share or have of their
+// own: one table a family of pieces, each row with its ride type.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "draw/track/track_kernel.h"
 #include "tests/draw/track_painter_fixture.h"
@@ -585,6 +591,718 @@ TEST_F(TrackPainters, RideType76)
     };
     for (const TrackPaintCase& c : cases)
         ExpectCase(76, c);
+}
+
+// ---- Ride types 90 and 15, 4 and 42 ------------------------------------------------------
+
+// A row of the tables of the ride types that share their painters' layouts.
+struct SetCase {
+    int rideType;
+    TrackPaintCase c;
+};
+constexpr int kX = Segs({4, 6, 7});   // the centre line along x
+constexpr int kY = Segs({4, 5, 8});   // along y
+constexpr int kFull = 0xFFFF;
+
+class SetPainters : public TrackPainterFixture {
+protected:
+    void Expect(std::initializer_list<SetCase> cases)
+    {
+        for (const SetCase& c : cases)
+            ExpectCase(c.rideType, c.c);
+    }
+};
+
+TEST_F(SetPainters, PieceTablesAndConventions)
+{
+    Expect({
+        {90, {"a track type the ride type does not draw: nothing, no slot touched", 100, 0, 0, {}, {}, 0, 0}},
+        {15, {"... ride type 15 draws none of the pieces that turn the track over", 52, 1, 0, {}, {}, 0, 0}},
+        {4, {"... nor ride type 4 the steep slope", 5, 2, 0, {}, {}, 0, 0}},
+        {42, {"... ride type 42 draws six track types only", 4, 0, 0, {}, {}, 0, 0}},
+        {90, {"a falling piece is its rising twin from its other end: 10 in direction 1 is 4 in direction 3", 10, 1, 0,
+              {}, {"W 15070+0 20,32,4 @6,0,0", "Checkered seg4 type0 extra8", "Tunnel side1 type1 -8"}, 104, kY}},
+        {90, {"17 in direction 0, tile 0 is 16 in direction 3, tile 6", 17, 0, 0, {},
+              {"W 15209+0 32,20,4 @0,6,0", "Post seg4 type0 extra0", "Tunnel side0 type0 +0"}, 80, Segs({2, 4, 6, 7})}},
+        {90, {"level track with the lift chain: an image a direction", 0, 0, 0, {.chain = true},
+              {"W 15041+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra0", "Tunnel side0 type0 +0"}, 80, kX}},
+        {90, {"... direction 2", 0, 2, 0, {.chain = true},
+              {"W 15043+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra0", "Tunnel side0 type0 +0"}, 80, kX}},
+        {90, {"... without it one image for both", 0, 2, 0, {},
+              {"W 15039+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra0", "Tunnel side0 type0 +0"}, 80, kX}},
+        {4, {"ride type 4's slope with the lift chain: 106 further on", 4, 0, 0, {.chain = true},
+             {"P 27962+0 32,20,2 @0,6", "Checkered seg4 type1 extra8", "Tunnel side0 type1 -8"}, 104, kX}},
+        {4, {"... its diagonal slope 36 further on", 142, 0, 1, {.chain = true},
+             {"W 28294+0 32,32,2 @-16,-16,0 from-16,-16"}, 104, Segs({0, 4, 5, 6})}},
+        {90, {"height and clearance add up to 0xFFFF: the general support height becomes 0xFFFF", 0, 1, 0,
+              {.height = 0xFFDF, .generalBefore = 100},
+              {"W 15040+0 20,32,4 @6,0,0", "Checkered seg4 type0 extra0", "Tunnel side1 type0 +0"}, kFull, kY}},
+    });
+}
+
+// Ride type 15 draws ride type 90's very painters, but for its stations,
+// loops and level pieces 99, 100 and 216 of its own, and the pieces only
+// ride type 90 has.
+TEST_F(SetPainters, RideType15SharesRideType90sPainters)
+{
+    const TrackPieceTable& t90 = *RideTypePaintTable[90];
+    const TrackPieceTable& t15 = *RideTypePaintTable[15];
+    const std::vector<int> own = {1, 2, 3, 40, 41, 99, 100, 216};
+    const std::vector<int> only90 = {52, 53, 54, 55, 58, 59, 60, 61, 126, 127, 128, 129, 130, 131, 207, 208};
+    for (int t = 0; t < t15.count; ++t) {
+        const TrackPaintEntry& a = t90.entries[t];
+        const TrackPaintEntry& b = t15.entries[t];
+        const bool same = a.group == b.group && a.turn == b.turn && a.order == b.order;
+        const bool differs = std::find(own.begin(), own.end(), t) != own.end()
+            || std::find(only90.begin(), only90.end(), t) != only90.end();
+        EXPECT_EQ(same, !differs) << "track type " << t;
+    }
+    EXPECT_EQ(t15.entries[216].group, t15.entries[99].group) << "216 is drawn by ride type 15's painters of 99";
+}
+
+TEST_F(SetPainters, StationAndLevelPieces)
+{
+    constexpr uint16_t kFarY = 3 << 8 | 2;   // the tile beyond the far edge of a station along x
+    const std::vector<std::string> station3 = {
+        "StationSetStyle", "W 15053+0 32,20,2 @0,6,3", "P 22467+0 32,32,2 @0,0", "Post seg5 type0 extra0",
+        "Post seg8 type0 extra0", "Tunnel side0 type6 +0", "P 22401+5 32,8,2 @0,0", "StationFence +5 along0 offset5",
+        "P 22401+5 32,8,2 @0,24", "P 22409+7 32,1,8 @0,31", "StationPlatform +7 direction3 offset7"};
+    std::vector<std::string> closed3 = station3;
+    closed3[6] = "P 22403+5 32,8,2 @0,0";
+    closed3.insert(closed3.begin() + 6, "StationNextImage");
+    Expect({
+        {90, {"level track", 0, 1, 0, {.chain = true},
+              {"W 15042+0 20,32,4 @6,0,0", "Checkered seg4 type0 extra0", "Tunnel side1 type0 +0"}, 80, kY}},
+        {90, {"... direction 3 with the lift chain", 0, 3, 0, {.chain = true},
+              {"W 15044+0 20,32,4 @6,0,0", "Checkered seg4 type0 extra0", "Tunnel side1 type0 +0"}, 80, kY}},
+        {4, {"ride type 4's level track, set in across the tile", 0, 0, 0, {},
+             {"P 27854+0 32,20,2 @0,6", "Checkered seg4 type1 extra0", "Tunnel side0 type0 +0"}, 80, kX}},
+        {4, {"... directions 0 and 2 share one lift-chain image", 0, 2, 0, {.chain = true},
+             {"P 27960+0 32,20,2 @0,6", "Checkered seg4 type1 extra0", "Tunnel side0 type0 +0"}, 80, kX}},
+        {4, {"... along y posts of type 2", 0, 3, 0, {},
+             {"P 27855+0 20,32,2 @6,0", "Checkered seg4 type2 extra0", "Tunnel side1 type0 +0"}, 80, kY}},
+        {90, {"the entrance of the station beyond the near edge: the near strip and the first fence image", 3, 0, 0,
+              {.entrance = kBesideX}, station3, 80, kAll}},
+        {90, {"the entrance of another station there: closed, the next fence image", 3, 0, 0,
+              {.entrance = kBesideX, .station = 1}, closed3, 80, kAll}},
+        {90, {"an entrance beyond the far edge leaves the near side closed", 3, 0, 0, {.entrance = kFarY}, closed3, 80,
+              kAll}},
+        {90, {"the element turned by the view tests the tile towards +y under rotation 2", 3, 2, 0,
+              {.entrance = kFarY, .rotation = 2}, station3, 80, kAll}},
+        {90, {"... and towards -y under rotation 1 (drawn in direction 1)", 3, 1, 0,
+              {.exit = kBesideX, .rotation = 1},
+              {"StationSetStyle", "W 15054+0 20,32,2 @6,0,3", "P 22468+0 32,32,2 @0,0", "Post seg6 type0 extra0",
+               "Post seg7 type0 extra0", "Tunnel side1 type6 +0", "P 22402+5 8,32,2 @0,0",
+               "StationFence +5 along1 offset5", "P 22402+5 8,32,2 @24,0", "P 22410+7 1,32,8 @31,0",
+               "StationPlatform +7 direction2 offset7"},
+              80, kAll}},
+        {90, {"no ground drawn yet: no platform edge nor platform, the end cap all the same", 2, 0, 0, {.surface = 0},
+              {"StationSetStyle", "W 15053+0 32,20,2 @0,6,3", "P 22467+0 32,32,2 @0,0", "Post seg5 type0 extra0",
+               "Post seg8 type0 extra0", "Tunnel side0 type6 +0", "StationNextImage", "P 22403+5 32,8,2 @0,0",
+               "StationFence +5 along0 offset5", "P 22401+5 32,8,2 @0,24", "P 22413+7 1,8,8 @31,0"},
+              80, kAll}},
+        {90, {"the end piece's second image while byte 1 bit 5 is set", 1, 1, 0, {.byte1 = 0x20},
+              {"StationSetStyle", "W 15058+0 20,32,2 @6,0,3", "P 22468+0 32,32,2 @0,0", "Post seg6 type0 extra0",
+               "Post seg7 type0 extra0", "Tunnel side1 type6 +0", "StationNextImage", "P 22404+5 8,32,2 @0,0",
+               "StationFence +5 along1 offset5", "P 22402+5 8,32,2 @24,0", "P 22426+7 1,32,8 @31,0",
+               "StationPlatform +7 direction2 offset7", "P 22424+7 8,1,8 @0,31"},
+              80, kAll}},
+        {15, {"... ride type 15 ignores the bit", 1, 1, 0, {.byte1 = 0x20},
+              {"StationSetStyle", "W 15052+0 20,32,2 @6,0,3", "P 22468+0 32,32,2 @0,0", "Post seg6 type0 extra0",
+               "Post seg7 type0 extra0", "Tunnel side1 type6 +0", "StationNextImage", "P 22404+5 8,32,2 @0,0",
+               "StationFence +5 along1 offset5", "P 22402+5 8,32,2 @24,0", "P 22426+7 1,32,8 @31,0",
+               "StationPlatform +7 direction2 offset7", "P 22424+7 8,1,8 @0,31"},
+              80, kAll}},
+        {90, {"the end piece with byte 5 bit 7 and the near side open: both strips two further on", 1, 0, 0,
+              {.byte5 = 0x80, .entrance = kBesideX},
+              {"StationSetStyle", "W 15055+0 32,20,2 @0,6,3", "P 22467+0 32,32,2 @0,0", "Post seg5 type0 extra0",
+               "Post seg8 type0 extra0", "Tunnel side0 type6 +0", "P 22429+5 32,8,2 @0,0",
+               "StationFence +5 along0 offset5", "P 22429+5 32,8,2 @0,24", "P 22409+7 32,1,8 @0,31",
+               "StationPlatform +7 direction3 offset7"},
+              80, kAll}},
+        {4, {"ride type 4's station: the floor, the track set in and chained to it, posts of type 3", 2, 3, 0,
+             {.byte1 = 0x20},
+             {"StationSetStyle", "W 22468-2 28,32,2 @2,0,2", "C 28237+0 20,32,2 @0,0,0 from6,0",
+              "Post seg6 type3 extra0", "Post seg7 type3 extra0", "Tunnel side1 type6 +0", "StationNextImage",
+              "P 22404+5 8,32,2 @0,0", "StationFence +5 along1 offset5", "P 22402+5 8,32,2 @24,0",
+              "P 22412+7 1,32,8 @31,0", "StationPlatform +7 direction2 offset7", "P 22414+7 8,1,8 @0,31"},
+             80, kAll}},
+        {4, {"... its end piece's second image", 1, 0, 0, {.byte1 = 0x20},
+             {"StationSetStyle", "W 22467-2 32,28,2 @0,2,2", "C 28242+0 32,20,2 @0,0,0 from0,6",
+              "Post seg5 type3 extra0", "Post seg8 type3 extra0", "Tunnel side0 type6 +0", "StationNextImage",
+              "P 22419+5 32,8,2 @0,0", "StationFence +5 along0 offset5", "P 22427+5 32,8,2 @0,24",
+              "P 22409+7 32,1,8 @0,31", "StationPlatform +7 direction3 offset7"},
+             80, kAll}},
+    });
+}
+
+TEST_F(SetPainters, OneTileSlopesAndBanks)
+{
+    Expect({
+        {90, {"gentle slope with the lift chain", 4, 0, 0, {.chain = true},
+              {"W 15095+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra8", "Tunnel side0 type1 -8"}, 104, kX}},
+        {90, {"gentle to steep with the lift chain: the wall beside it three further on carries it too", 7, 2, 0,
+              {.chain = true},
+              {"W 15101+0 32,20,4 @0,6,0", "W 15104+0 32,1,67 @0,27,0", "Checkered seg4 type0 extra12",
+               "Tunnel side0 type2 +24"},
+              120, kX}},
+        {90, {"10 in direction 3 is 4 in direction 1", 10, 3, 0, {},
+              {"W 15068+0 20,32,4 @6,0,0", "Checkered seg4 type0 extra8", "Tunnel side1 type2 +8"}, 104, kY}},
+        {90, {"33 in direction 2 is 32 in direction 0, its image alone in the thin box", 33, 2, 0, {},
+              {"W 15123+0 32,1,27 @0,27,0", "Checkered seg4 type0 extra0", "Tunnel side0 type0 +0"}, 80, kX}},
+        {90, {"the steep slope's image stands in a thin box", 5, 1, 0, {},
+              {"W 15084+0 1,32,99 @27,0,0", "Checkered seg4 type0 extra32", "Tunnel side1 type2 +56"}, 152, kY}},
+        {90, {"... its clearance reaching 0xFFFF sets the general support height so", 5, 0, 0,
+              {.height = 0xFFFF - 104, .generalBefore = 40},
+              {"W 15083+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra32", "Tunnel side0 type1 -8"}, kFull, kX}},
+        {90, {"a bank with its wall 12 on", 18, 1, 0, {.chain = true},
+              {"W 15116+0 20,32,4 @6,0,0", "W 15128+0 1,32,27 @27,0,0", "Checkered seg4 type0 extra0",
+               "Tunnel side1 type0 +0"},
+              80, kY}},
+        {90, {"banked to gentle: a wall 16 on", 24, 0, 0, {},
+              {"W 15131+0 32,20,4 @0,6,0", "W 15147+0 32,1,35 @0,27,0", "Checkered seg4 type0 extra3",
+               "Tunnel side0 type0 +0"},
+              96, kX}},
+        {90, {"31 in direction 0 is 24 in direction 2", 31, 0, 0, {},
+              {"W 15133+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra3", "Tunnel side0 type2 +0"}, 96, kX}},
+        {90, {"gentle to banked, tunnel type 12 at its high end", 27, 2, 0, {},
+              {"W 15145+0 32,20,4 @0,6,0", "W 15153+0 32,1,35 @0,27,0", "Checkered seg4 type0 extra6",
+               "Tunnel side0 type12 +8"},
+              88, kX}},
+        {4, {"ride type 4's level to gentle: extra 5 in direction 0", 6, 0, 0, {},
+             {"P 27858+0 32,20,2 @0,6", "Checkered seg4 type1 extra5", "Tunnel side0 type0 +0"}, 96, kX}},
+        {4, {"... 3 in direction 1, a post of type 2", 6, 1, 0, {},
+             {"P 27872+0 20,32,2 @6,0", "Checkered seg4 type2 extra3", "Tunnel side1 type2 +0"}, 96, kY}},
+        {4, {"ride type 4's banks in boxes, their walls 8 on", 18, 0, 0, {},
+             {"W 28044+0 32,20,2 @0,6,0", "W 28052+0 32,1,27 @0,27,0", "Checkered seg4 type1 extra0",
+              "Tunnel side0 type0 +0"},
+             80, kX}},
+        {4, {"... 25's wall 2 on", 25, 3, 0, {.chain = true},
+             {"W 28065+0 20,32,2 @6,0,0", "W 28067+0 1,32,35 @27,0,0", "Checkered seg4 type2 extra3",
+              "Tunnel side1 type0 +0"},
+             96, kY}},
+        {90, {"the post stands on every other tile only; segments and clearance on all", 9, 0, 0,
+              {.tileX = 96},
+              {"W 15063+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra6", "Tunnel side0 type0 -8"}, 88, kX, 0}},
+    });
+}
+
+TEST_F(SetPainters, RideType42)
+{
+    const std::vector<std::string> station = {
+        "StationSetStyle", "W 22467-2 32,28,2 @0,2,2", "C 22201+0 32,20,2 @0,6,0", "Blocks style0", "StationNextImage",
+        "P 22453+5 32,8,2 @0,0", "StationFence +5 along0 offset5", "P 22451+5 32,8,2 @0,24",
+        "P 22409+7 32,1,8 @0,31", "StationPlatform +7 direction3 offset7", "Tunnel side0 type6 +0"};
+    Expect({
+        {42, {"level track on blocks", 0, 0, 0, {.chain = true},
+              {"W 22203+0 32,20,2 @0,6,0", "Blocks style0", "Tunnel side0 type6 +0"}, 80, kAll}},
+        {42, {"... direction 3 as 1", 0, 3, 0, {},
+              {"W 22204+0 20,32,2 @6,0,0", "Blocks style1", "Tunnel side1 type6 +0"}, 80, kAll}},
+        {42, {"a station piece: its tunnel after the platform", 3, 0, 0, {}, station, 80, kAll}},
+        {42, {"track types 1 and 2 draw as 3, direction 2 as 0", 1, 2, 0, {}, station, 80, kAll}},
+        {42, {"... 2 likewise", 2, 2, 0, {}, station, 80, kAll}},
+        {42, {"the entrance beside: the near strip for it", 2, 1, 0, {.entrance = kBesideY},
+              {"StationSetStyle", "W 22468-2 28,32,2 @2,0,2", "C 22202+0 20,32,2 @6,0,0", "Blocks style1",
+               "P 22456+5 8,32,2 @0,0", "StationFence +5 along1 offset5", "P 22452+5 8,32,2 @24,0",
+               "P 22410+7 1,32,8 @31,0", "StationPlatform +7 direction2 offset7", "Tunnel side1 type6 +0"},
+              80, kAll}},
+        {42, {"the tower's first tile: the structure leads, the track chained", 124, 0, 0, {},
+              {"W 22237+0 32,20,2 @0,6,0", "C 22213+0 32,20,2 @0,6,0", "Blocks style0", "Tunnel side0 type6 +0"}, 96,
+              kAll}},
+        {42, {"... in direction 1 no tunnel", 124, 1, 0, {},
+              {"W 22244+0 20,32,2 @6,0,0", "C 22219+0 20,32,2 @6,0,0", "Blocks style1"}, 96, kAll}},
+        {42, {"the upright tile in direction 0: the structure leads, 128 up", 124, 0, 6, {},
+              {"W 22242+0 5,20,80 @0,6,128", "C 22218+0 5,20,80 @0,6,128", "Blocks style0", "Tunnel side2 type6 +240"},
+              288, kAll}},
+        {42, {"... in direction 1 the track leads, a wall the full height", 124, 1, 6, {},
+              {"W 22224+0 20,1,127 @6,27,0", "C 22249+0 20,1,127 @6,27,0", "Blocks style1", "Tunnel side2 type6 +240"},
+              288, kAll}},
+        {42, {"the tower on its blocks, the plate under it", 124, 0, 5, {},
+              {"Blocks style0", "S 22243+0 plate 3427 drew", "> W 3427+0 26,26,127 @3,3,0",
+               "> C 22243+0 26,26,127 @3,3,0"},
+              288, kAll}},
+        {42, {"... with no ground drawn the tower alone", 124, 3, 5, {.surface = 0},
+              {"Blocks style1", "S 22264+0 plate 3428", "> W 22264+0 26,26,127 @3,3,0"}, 288, kAll}},
+        {42, {"the tower section: the tower, no supports", 125, 0, 0, {}, {"W 22209+0 26,26,80 @3,3,0"}, 128, kAll}},
+        {42, {"... the track wall with the vertical tunnel", 125, 1, 1, {},
+              {"W 22206+0 20,2,80 @6,30,0", "Tunnel side2 type6 +80"}, 128, kAll}},
+    });
+}
+
+TEST_F(SetPainters, OneTileSpecialPieces)
+{
+    const std::vector<std::string> trackside = {
+        "Tunnel side0 type0 +0", "P 22471+0 32,32,2 @0,0", "Post seg5 type0 extra0", "Post seg8 type0 extra0",
+        "W 15039+0 32,20,1 @0,6,3", "P 25670+3 1,1,20 @26,0", "P 25670+3 1,1,20 @26,31", "P 25664+3 1,1,20 @6,0"};
+    std::vector<std::string> passed = trackside;
+    passed.back() = "P 25668+3 1,1,20 @6,0";
+    Expect({
+        {90, {"97 in direction 0 is 96 in direction 1", 97, 0, 0, {},
+              {"W 15368+0 28,28,4 @2,2,0", "W 15372+0 28,28,2 @2,2,99", "Tunnel side0 type2 +56"}, 152, kAll}},
+        {90, {"98 in direction 0 is 95 in direction 3: side 0 before side 1", 98, 0, 0, {},
+              {"W 15375+0 28,28,4 @2,2,0", "W 15379+0 28,28,2 @2,2,99", "Tunnel side0 type1 +56",
+               "Tunnel side1 type1 -8"},
+              152, kAll}},
+        {90, {"96 in direction 2: the second image a wall beside", 96, 2, 0, {},
+              {"W 15369+0 28,28,4 @2,2,0", "W 15373+0 2,28,60 @28,2,2"}, 152, kAll}},
+        {15, {"100: ride type 15 draws it", 100, 0, 0, {},
+              {"W 15045+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra0", "Tunnel side0 type0 +0"}, 80, kX}},
+        {4, {"... as ride type 4 does", 100, 3, 0, {},
+             {"P 28245+0 20,32,2 @6,0", "Checkered seg4 type2 extra0", "Tunnel side1 type0 +0"}, 80, kY}},
+        {90, {"216 while byte 1 bit 5 is set", 216, 2, 0, {.byte1 = 0x20},
+              {"W 15057+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra0", "Tunnel side0 type0 +0"}, 80, kX}},
+        {15, {"ride type 15's 216 ignores the bit, its second image in a wall", 216, 1, 0, {.byte1 = 0x20},
+              {"W 15048+0 20,32,4 @6,0,0", "W 15050+0 1,32,27 @27,0,0", "Checkered seg4 type0 extra0",
+               "Tunnel side1 type0 +0"},
+              80, kY}},
+        {4, {"ride type 4's 216 while the bit is set", 216, 2, 0, {.byte1 = 0x20},
+             {"P 28242+0 32,20,2 @0,6", "Checkered seg4 type1 extra0", "Tunnel side0 type0 +0"}, 80, kX}},
+        {4, {"ride type 4's 99", 99, 1, 0, {},
+             {"P 28239+0 20,32,2 @6,0", "Checkered seg4 type2 extra0", "Tunnel side1 type0 +0"}, 80, kY}},
+        {90, {"114 with byte 5 at 15: its tunnel first, two plain posts, the lone image as listed", 114, 0, 0,
+              {.byte5 = 0x0F}, trackside, 96, kAll}},
+        {90, {"... at 16 the lone image 4 on", 114, 0, 0, {.byte5 = 0x10}, passed, 96, kAll}},
+        {15, {"... ride type 15 alike, along y", 114, 3, 0, {.byte5 = 0x30},
+              {"Tunnel side1 type0 +0", "P 22471+0 32,32,2 @0,0", "Post seg6 type0 extra0", "Post seg7 type0 extra0",
+               "W 15040+0 20,32,1 @6,0,3", "P 25673+3 1,1,20 @0,26", "P 25673+3 1,1,20 @31,26",
+               "P 25667+3 1,1,20 @31,6"},
+              96, kAll}},
+        {90, {"110 in direction 1 in the thin box", 110, 1, 0, {},
+              {"W 15630+0 1,32,35 @27,0,0", "Checkered seg4 type0 extra8", "Tunnel side1 type2 +8"}, 104, kY}},
+        {90, {"116 in direction 0 is 110 in direction 2", 116, 0, 0, {},
+              {"W 15631+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra8", "Tunnel side0 type2 +8"}, 104, kX}},
+        {90, {"241 in direction 1: the second image 7 on", 241, 1, 0, {},
+              {"W 15610+0 20,32,4 @6,0,0", "W 15617+0 1,32,35 @27,0,0", "Checkered seg4 type0 extra3",
+               "Tunnel side1 type2 +0"},
+              96, kY}},
+        {90, {"244 in direction 2: 3 on, tunnel type 12", 244, 2, 0, {},
+              {"W 15625+0 32,20,4 @0,6,0", "W 15628+0 32,1,35 @0,27,0", "Checkered seg4 type0 extra6",
+               "Tunnel side0 type12 +8"},
+              88, kX}},
+        {90, {"a general support height above H + 56 is kept", 110, 0, 0, {.generalBefore = 200},
+              {"W 15629+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra8", "Tunnel side0 type1 -8"}, 200, kX}},
+    });
+}
+
+TEST_F(SetPainters, TenTileLoops)
+{
+    Expect({
+        {90, {"40 in direction 2, tile 0 is its direction 0, tile 9", 40, 2, 0, {},
+              {"P 15430+0 32,20,4 @0,6", "Post seg4 type0 extra8"}, 104, Segs({2, 3, 4, 6, 7, 8})}},
+        {90, {"40 in direction 3, tile 0: extra 6 and the tunnel", 40, 3, 0, {},
+              {"P 15438+0 20,32,8 @6,0", "Post seg4 type0 extra6", "Tunnel side1 type1 -8"}, 104,
+              Segs({1, 3, 4, 5, 7, 8})}},
+        {90, {"the top tiles 32 up", 40, 0, 3, {}, {"P 15426+32 32,16,4 @0,0"}, 96, Segs({0, 1, 4, 5, 6, 7})}},
+        {90, {"tiles 4 and 5 only raise the general support height", 40, 0, 4, {}, {}, 96, 0}},
+        {15, {"... for ride type 15 too", 41, 1, 5, {}, {}, 96, 0}},
+        {90, {"a tall tile in a box", 40, 0, 2, {}, {"W 15425+0 3,16,120 @16,0,0 from16,0"}, 216, Segs({1, 4, 5, 7})}},
+        {90, {"41's first tile", 41, 0, 0, {},
+              {"P 15454+0 32,20,8 @0,6", "Post seg4 type0 extra8", "Tunnel side0 type1 -8"}, 104,
+              Segs({0, 2, 4, 6, 7})}},
+        {15, {"ride type 15: no post on the end tiles", 40, 0, 0, {},
+              {"P 15383+0 32,20,4 @0,6", "Tunnel side0 type1 -8"}, 104, Segs({0, 1, 4, 5, 6, 7})}},
+        {15, {"its tall tile hangs a post in the track colour, the image chained when it stood", 40, 0, 2, {},
+              {"W 15385+0 3,16,120 @16,0,0 from16,0", "PushParent", "Post seg1 type6 extra0 -8", "PopParent",
+               "C 15399+0 3,16,120 @16,0,0 from16,0"},
+              216, Segs({1, 4, 5, 7})}},
+        {15, {"... no child when the post could not stand", 41, 3, 7, {.segmentsBefore = 0xFFFF},
+              {"W 15408+0 16,4,120 @16,10,0 from16,10", "PushParent", "Post seg1 type8 extra0 -8", "PopParent"}, 216}},
+        {15, {"... the child when supports are not drawn at all", 40, 1, 7, {.surface = 0},
+              {"W 15396+0 16,2,120 @16,16,0 from16,16", "PushParent", "Post seg3 type8 extra0 -8", "PopParent",
+               "C 15402+0 16,2,120 @16,16,0 from16,16"},
+              216, Segs({3, 4, 7, 8})}},
+    });
+}
+
+TEST_F(SetPainters, ThreeTilePiecesThatTurnTheTrackOver)
+{
+    Expect({
+        {90, {"54 in direction 0, tile 0 is 52 in direction 2, tile 2: tunnel type 3 32 below, the general height to H",
+              54, 0, 0, {},
+              {"W 15801+0 32,20,4 @0,6,0", "W 15825+0 32,20,1 @0,6,44", "Tunnel side0 type3 +0 -32"}, 48,
+              Segs({0, 4, 5, 6, 7})}},
+        {90, {"55 in direction 1, tile 2 is 53 in direction 3, tile 0", 55, 1, 2, {},
+              {"W 15814+0 20,32,4 @6,0,0", "W 15838+0 20,32,1 @6,0,28", "Post seg4 type0 extra0",
+               "Tunnel side1 type0 +0"},
+              80, Segs({1, 4, 5, 7, 8})}},
+        {90, {"53 in direction 2, tile 1", 53, 2, 1, {},
+              {"W 15812+0 32,20,4 @0,6,0", "W 15836+0 32,20,1 @0,6,28"}, 96, Segs({2, 3, 4, 6, 7, 8})}},
+        {90, {"the last tile leaves a higher general support height alone", 52, 0, 2, {.generalBefore = 100},
+              {"W 15795+0 32,20,4 @0,6,0", "W 15819+0 32,20,1 @0,6,44"}, 100, Segs({3, 4, 6, 7, 8})}},
+        {90, {"58 in direction 3, tile 0", 58, 3, 0, {},
+              {"W 15778+0 20,32,4 @6,0,4", "Post seg4 type0 extra0", "Tunnel side1 type0 +0"}, 96,
+              Segs({1, 4, 5, 7, 8})}},
+        {90, {"... its middle tile: every segment, no post", 58, 3, 1, {}, {"W 15779+0 20,20,4 @6,6,10"}, 120, kAll}},
+        {90, {"61 in direction 0, tile 0 is 58 in direction 3, tile 2: the post 35 up after the segments", 61, 0, 0, {},
+              {"W 15780+0 32,20,4 @0,6,24", "Post seg4 type0 extra0 +35", "Tunnel side0 type0 +8"}, 96,
+              Segs({3, 4, 6, 7, 8})}},
+        {90, {"59 in direction 0, tile 2", 59, 0, 2, {},
+              {"W 15783+0 20,32,4 @6,0,24", "Post seg4 type0 extra0 +35", "Tunnel side1 type0 +8"}, 96,
+              Segs({1, 4, 5, 7, 8})}},
+        {90, {"no lift-chain images", 52, 0, 0, {.chain = true},
+              {"W 15793+0 32,20,4 @0,6,0", "W 15817+0 32,20,1 @0,6,28", "Post seg4 type0 extra0",
+               "Tunnel side0 type0 +0"},
+              80, Segs({2, 4, 6, 7, 8})}},
+    });
+}
+
+TEST_F(SetPainters, VerticalPieces)
+{
+    Expect({
+        {90, {"128 in direction 0 is 129 in direction 2", 128, 0, 0, {},
+              {"W 15729+0 32,20,4 @0,6,0", "Tunnel side2 type6 +56", "Tunnel side0 type1 -8"}, 104, kX}},
+        {90, {"the space holder tile of 126", 126, 0, 1, {}, {}, 0, 0}},
+        {90, {"... of 127", 127, 2, 1, {}, {}, 0, 0}},
+        {90, {"... of 128", 128, 1, 1, {}, {}, 0, 0}},
+        {90, {"... of 131", 131, 3, 1, {}, {}, 0, 0}},
+        {90, {"... of 249", 249, 0, 1, {}, {}, 0, 0}},
+        {90, {"... of 252", 252, 2, 1, {}, {}, 0, 0}},
+        {90, {"129 is drawn whatever its sequence", 129, 0, 1, {},
+              {"W 15731+0 2,20,56 @24,6,0", "Tunnel side2 type6 +56"}, 104, kX}},
+        {90, {"130 in direction 1: its box beyond the tile", 130, 1, 0, {},
+              {"W 15734+0 20,2,32 @6,39,8", "Tunnel side1 type2 +48"}, 128, kY}},
+        {90, {"126 in direction 3", 126, 3, 0, {}, {"W 15740+0 20,2,32 @6,4,8", "Tunnel side2 type6 +32"}, 80, kY}},
+        {90, {"249 in direction 1: two images", 249, 1, 0, {},
+              {"W 15742+0 20,2,64 @6,4,8", "W 15750+0 20,2,64 @6,24,8", "Tunnel side2 type6 +96"}, 144, kY}},
+        {90, {"251 in direction 0 is 250 in direction 1: one image in the far corner", 251, 0, 0, {},
+              {"W 15754+0 2,2,64 @24,24,8", "Tunnel side2 type6 +96"}, 144, kY}},
+        {90, {"208 in direction 1, tile 0 is 207's tile 2", 208, 1, 0, {}, {"W 15762+0 20,2,32 @6,24,8"}, 96, kY}},
+        {90, {"... its fourth tile draws nothing", 208, 1, 3, {}, {}, 0, 0}},
+        {90, {"207 in direction 0 blocks 4, 5 and 8 too", 207, 0, 1, {}, {"W 15758+0 2,20,32 @-8,6,0"}, 112, kY}},
+        {90, {"... its last tile's tunnel", 207, 0, 2, {},
+              {"W 15759+0 32,20,4 @0,6,24", "Tunnel side0 type0 +16"}, 96, kY}},
+        {15, {"ride type 15 has none of them", 129, 0, 0, {}, {}, 0, 0}},
+    });
+}
+
+TEST_F(SetPainters, FiveTileQuarterTurns)
+{
+    Expect({
+        {90, {"the tiles the curve only clips raise the general support height alone", 16, 0, 1, {}, {}, 80, 0}},
+        {4, {"... tile 4 too", 22, 2, 4, {}, {}, 80, 0}},
+        {90, {"a tile at 65503: the general support height 0xFFFF", 16, 1, 4, {.height = 65503, .generalBefore = 7}, {},
+              kFull, 0}},
+        {90, {"17 in direction 0, tile 0 is 16 in direction 3, tile 6", 17, 0, 0, {.chain = true},
+              {"W 15209+0 32,20,4 @0,6,0", "Post seg4 type0 extra0", "Tunnel side0 type0 +0"}, 80, Segs({2, 4, 6, 7})}},
+        {4, {"ride type 4 adds its level turn plainly; the lift chain changes nothing", 16, 0, 0, {.chain = true},
+             {"P 27889+0 32,20,2 @0,6", "Post seg4 type1 extra0", "Tunnel side0 type0 +0"}, 80, Segs({0, 4, 6, 7})}},
+        {4, {"... its post in direction 0, tile 6 one unit low", 16, 0, 6, {},
+             {"P 27885+0 20,32,2 @6,0", "Post seg4 type2 extra0 -1"}, 80, Segs({3, 4, 5, 8})}},
+        {4, {"... and so 17's in direction 0, tile 6 (16's direction 3, tile 0)", 17, 0, 6, {},
+             {"P 27884+0 20,32,2 @6,0", "Post seg4 type2 extra0 -1", "Tunnel side1 type0 +0"}, 80, Segs({1, 4, 5, 8})}},
+        {4, {"... not on the banked turn", 22, 0, 6, {},
+             {"W 28089+0 20,32,2 @6,0,0", "Post seg4 type2 extra0"}, 80, Segs({3, 4, 5, 8})}},
+        {90, {"the banked turn's first tile: a wall 11 on behind the track", 22, 0, 0, {},
+              {"W 15238+0 32,20,4 @0,6,0", "W 15249+0 32,1,27 @0,27,0", "Post seg4 type0 extra0",
+               "Tunnel side0 type0 +0"},
+              80, Segs({0, 4, 6, 7})}},
+        {90, {"... direction 1: the end tiles a wall alone", 22, 1, 0, {},
+              {"W 15243+0 1,32,27 @27,0,0", "Post seg4 type0 extra0"}, 80, Segs({2, 4, 5, 8})}},
+        {90, {"... the other tiles raised 27", 22, 1, 3, {}, {"W 15241+0 16,16,2 @16,16,27"}, 80, Segs({3, 4, 7, 8})}},
+        {90, {"... its last tile along x", 22, 1, 6, {},
+              {"W 15239+0 32,1,27 @0,27,0", "Post seg4 type0 extra0"}, 80, Segs({1, 4, 6, 7})}},
+        {4, {"ride type 4's banked turn, direction 2, tile 6: the wall 6 on", 22, 2, 6, {},
+             {"W 28099+0 20,32,2 @6,0,0", "W 28105+0 1,32,27 @27,0,0", "Post seg4 type2 extra0",
+              "Tunnel side1 type0 +0"},
+             80, Segs({0, 4, 5, 8})}},
+        {90, {"23 in direction 2 draws 22 in direction 1", 23, 2, 3, {}, {"W 15241+0 16,16,2 @16,16,27"}, 80,
+              Segs({3, 4, 7, 8})}},
+    });
+}
+
+TEST_F(SetPainters, SlopedQuarterTurnsAndSBends)
+{
+    Expect({
+        {4, {"ride type 4's sloped turn with the lift chain: 86 on", 34, 0, 0, {.chain = true},
+             {"P 28010+0 32,20,2 @0,6", "Post seg4 type1 extra10", "Tunnel side0 type1 -8"}, 120, Segs({0, 4, 6, 7})}},
+        {90, {"... ride type 90 ignores the bit", 34, 0, 0, {.chain = true},
+              {"W 15331+0 32,20,4 @0,6,0", "Post seg4 type0 extra8", "Tunnel side0 type1 -8"}, 120,
+              Segs({0, 4, 6, 7})}},
+        {90, {"the centre tile: clearance 64, at 65471 0xFFFF", 34, 0, 3, {.height = 65471},
+              {"W 15333+0 16,16,4 @0,16,0"}, kFull, Segs({2, 4, 6, 8})}},
+        {90, {"... 64 at a lower height", 36, 3, 3, {}, {"P 15313+0 16,16,4 @0,0"}, 112, Segs({0, 4, 5, 6})}},
+        {90, {"a clipped tile: clearance 72 only", 36, 2, 4, {}, {}, 120, 0}},
+        {90, {"a tile at 65463 sets 0xFFFF", 34, 1, 1, {.height = 65463}, {}, kFull, 0}},
+        {4, {"ride type 4's post on 34, direction 3, tile 6: extra 3", 34, 3, 6, {},
+             {"P 27943+0 32,20,2 @0,6", "Post seg4 type1 extra3", "Tunnel side0 type2 +8"}, 120, Segs({2, 4, 6, 7})}},
+        {90, {"35 in direction 0, tile 0 is 36 in direction 3, tile 6", 35, 0, 0, {},
+              {"W 15311+0 32,20,4 @0,6,0", "Post seg4 type0 extra8", "Tunnel side0 type1 -8"}, 120,
+              Segs({2, 4, 6, 7})}},
+        {4, {"... for ride type 4 with extra 11", 35, 0, 0, {},
+             {"P 27904+0 32,20,2 @0,6", "Post seg4 type1 extra11", "Tunnel side0 type1 -8"}, 120, Segs({2, 4, 6, 7})}},
+        {90, {"37 in direction 0, tile 0 is 34 in direction 3, tile 6: the high end", 37, 0, 0, {},
+              {"W 15350+0 32,20,4 @0,6,0", "Post seg4 type0 extra8", "Tunnel side0 type2 +8"}, 120,
+              Segs({2, 4, 6, 7})}},
+        {90, {"the S-bend's second tile plainly, its post on segment 5", 38, 0, 1, {},
+              {"P 15296+0 32,26,4 @0,0", "Post seg5 type0 extra0"}, 80, Segs({0, 1, 4, 5, 6, 7})}},
+        {90, {"38 in direction 2, tile 0 is direction 0, tile 3", 38, 2, 0, {.chain = true},
+              {"W 15298+0 32,20,4 @0,6,0", "Post seg4 type0 extra0"}, 80, Segs({3, 4, 6, 7})}},
+        {90, {"... tile 3 is direction 0, tile 0 with its tunnel", 38, 2, 3, {},
+              {"W 15295+0 32,20,4 @0,6,0", "Post seg4 type0 extra0", "Tunnel side0 type0 +0"}, 80, Segs({0, 4, 6, 7})}},
+        {90, {"38 in direction 1, tile 1: extra 1", 38, 1, 1, {},
+              {"P 15300+0 26,32,4 @0,0", "Post seg6 type0 extra1"}, 80, Segs({0, 2, 4, 5, 6, 8})}},
+        {4, {"... ride type 4 passes 0", 38, 1, 1, {},
+             {"P 27954+0 26,32,2 @0,0", "Post seg6 type2 extra0"}, 80, Segs({0, 2, 4, 5, 6, 8})}},
+        {4, {"39 in direction 3, tile 0 is direction 1, tile 3", 39, 3, 0, {},
+             {"P 27956+0 20,32,2 @6,0", "Post seg4 type2 extra0", "Tunnel side1 type0 +0"}, 80, Segs({0, 4, 5, 8})}},
+    });
+}
+
+TEST_F(SetPainters, ThreeTileQuarterTurns)
+{
+    Expect({
+        {90, {"42 in direction 0, tile 0 is 43 in direction 1, tile 3", 42, 0, 0, {},
+              {"W 15160+0 32,20,4 @0,6,0", "Post seg4 type0 extra0", "Tunnel side0 type0 +0"}, 80, Segs({0, 4, 6, 7})}},
+        {90, {"... its tile 3 no tunnel", 42, 0, 3, {},
+              {"W 15158+0 20,32,4 @6,0,0", "Post seg4 type0 extra0"}, 80, Segs({3, 4, 5, 8})}},
+        {90, {"48 in direction 0, tile 0 is 47 in direction 1, tile 3", 48, 0, 0, {},
+              {"P 15354+0 32,20,4 @0,6", "Post seg4 type0 extra8", "Tunnel side0 type2 +8"}, 120, Segs({0, 4, 6, 7})}},
+        {90, {"... tile 3 is 47's direction 1, tile 0", 48, 0, 3, {},
+              {"P 15353+0 20,32,4 @6,0", "Post seg4 type0 extra8"}, 120, Segs({3, 4, 5, 8})}},
+        {90, {"tile 1 of a level turn: clearance only", 43, 2, 1, {}, {}, 80, 0}},
+        {4, {"tile 2 of a sloped turn: clearance 56 only", 47, 0, 2, {}, {}, 104, 0}},
+        {90, {"... tile 1 likewise", 49, 3, 1, {}, {}, 104, 0}},
+        {90, {"a tile at 65503 sets 0xFFFF", 43, 0, 1, {.height = 65503}, {}, kFull, 0}},
+        {90, {"47 in direction 2, tile 3: extra 10", 47, 2, 3, {.chain = true},
+              {"P 15356+0 20,32,4 @6,0", "Post seg4 type0 extra10"}, 120, Segs({2, 4, 5, 8})}},
+        {90, {"... 218 likewise, a wall 35 high", 218, 2, 3, {},
+              {"W 15718+0 1,32,35 @27,0,0 from6,0", "Post seg4 type0 extra10"}, 120, Segs({2, 4, 5, 8})}},
+        {4, {"ride type 4's 47 there: extra 8", 47, 2, 3, {},
+             {"P 28137+0 20,32,2 @6,0", "Post seg4 type2 extra8"}, 120, Segs({2, 4, 5, 8})}},
+        {4, {"... its sloped turns 16 on with the lift chain", 47, 0, 0, {.chain = true},
+             {"P 28148+0 32,20,2 @0,6", "Post seg4 type1 extra8", "Tunnel side0 type1 -8"}, 120, Segs({2, 4, 6, 7})}},
+        {4, {"ride type 4's level turn plainly", 43, 0, 2, {.chain = true}, {"P 28107+0 16,16,2 @16,16"}, 80,
+             Segs({3, 4, 7, 8})}},
+        {90, {"the banked turn, direction 2, tile 0: a wall alone", 45, 2, 0, {},
+              {"W 15173+0 32,1,27 @0,27,0", "Post seg4 type0 extra0"}, 80, Segs({1, 4, 6, 7})}},
+        {4, {"... ride type 4's, direction 3, tile 0: the wall 4 on", 45, 3, 0, {},
+             {"W 28127+0 20,32,2 @6,0,0", "W 28131+0 1,32,27 @27,0,0", "Post seg4 type2 extra0",
+              "Tunnel side1 type0 +0"},
+             80, Segs({0, 4, 5, 8})}},
+        {90, {"217 in direction 1, tile 3 is 220 in direction 2, tile 0", 217, 1, 3, {},
+              {"W 15725+0 32,1,35 @0,27,0 from0,6", "Post seg4 type0 extra8"}, 120, Segs({1, 4, 6, 7})}},
+    });
+}
+
+TEST_F(SetPainters, SmallHalfHelices)
+{
+    Expect({
+        {90, {"88 in direction 0, tile 0", 88, 0, 0, {},
+              {"W 15181+0 32,20,4 @0,6,0", "Post seg4 type0 extra2", "Tunnel side0 type0 +0"}, 80,
+              Segs({2, 4, 6, 7, 8})}},
+        {90, {"... tile 1 draws nothing", 88, 0, 1, {}, {}, 80, 0}},
+        {90, {"... tile 2", 88, 0, 2, {}, {"W 15182+0 16,16,4 @16,16,0"}, 80, Segs({3, 4, 7, 8})}},
+        {90, {"... tile 3", 88, 0, 3, {},
+              {"W 15183+0 20,32,4 @6,0,0", "Post seg4 type0 extra6", "Tunnel side1 type0 +8"}, 80,
+              Segs({1, 4, 5, 7, 8})}},
+        {90, {"... tile 4 begins the second quarter", 88, 0, 4, {},
+              {"W 15184+0 20,32,4 @6,0,0", "Post seg4 type0 extra2"}, 80, Segs({3, 4, 5, 7, 8})}},
+        {90, {"... tile 7 with its wall 7 on", 88, 0, 7, {},
+              {"W 15186+0 32,20,4 @0,6,0", "W 15193+0 32,1,27 @0,27,0", "Post seg4 type0 extra6",
+               "Tunnel side0 type0 +8"},
+              80, Segs({0, 4, 5, 6, 7})}},
+        {90, {"88 in direction 3: tiles 4 to 7 by the quarter painters of direction 0", 88, 3, 4, {},
+              {"W 15181+0 32,20,4 @0,6,0", "Post seg4 type0 extra2", "Tunnel side0 type0 +0"}, 80,
+              Segs({2, 4, 6, 7, 8})}},
+        {90, {"87 in direction 0, tile 0 is 90's tile 7", 87, 0, 0, {},
+              {"W 15200+0 32,20,4 @0,6,0", "W 15207+0 32,1,27 @0,27,0", "Post seg4 type0 extra2",
+               "Tunnel side0 type0 +0"},
+              80, Segs({0, 4, 5, 6, 7})}},
+        {90, {"... its tile 7 is 90's tile 0", 87, 0, 7, {.chain = true},
+              {"W 15195+0 32,20,4 @0,6,0", "Post seg4 type0 extra6", "Tunnel side0 type0 +8"}, 80,
+              Segs({2, 4, 6, 7, 8})}},
+        {4, {"ride type 4's 90", 90, 0, 0, {},
+             {"W 28178+0 32,20,2 @0,6,0", "Post seg4 type1 extra6", "Tunnel side0 type0 +8"}, 80,
+             Segs({2, 4, 6, 7, 8})}},
+        {4, {"... a wall 27 high keeps its height", 90, 2, 0, {},
+             {"W 28184+0 32,1,27 @0,27,0", "Post seg4 type1 extra6"}, 80, Segs({1, 4, 5, 6, 7})}},
+        {90, {"a tile at 65503 sets 0xFFFF", 89, 1, 5, {.height = 65503}, {}, kFull, 0}},
+    });
+}
+
+TEST_F(SetPainters, LargeHalfHelices)
+{
+    Expect({
+        {90, {"92 in direction 0, tile 6", 92, 0, 6, {},
+              {"W 15255+0 20,32,4 @6,0,0", "Post seg4 type0 extra7", "Tunnel side1 type0 +8"}, 80,
+              Segs({1, 4, 5, 7, 8})}},
+        {90, {"... tile 13: the second quarter's wall 11 on", 92, 0, 13, {},
+              {"W 15260+0 32,20,4 @0,6,0", "W 15271+0 32,1,27 @0,27,0", "Post seg4 type0 extra7",
+               "Tunnel side0 type0 +8"},
+              80, Segs({0, 4, 5, 6, 7})}},
+        {90, {"93 in direction 0, tile 0 is 92's tile 13", 93, 0, 0, {},
+              {"W 15260+0 32,20,4 @0,6,0", "W 15271+0 32,1,27 @0,27,0", "Post seg4 type0 extra7",
+               "Tunnel side0 type0 +8"},
+              80, Segs({0, 4, 5, 6, 7})}},
+        {90, {"92 in direction 2, tile 7: quarter (3, 0)", 92, 2, 7, {},
+              {"W 15266+0 20,32,4 @6,0,0", "W 15272+0 1,32,27 @27,0,0", "Post seg4 type0 extra1",
+               "Tunnel side1 type0 +0"},
+              80, Segs({0, 4, 5, 6, 8})}},
+        {90, {"92 in direction 1, tile 9: raised 27", 92, 1, 9, {}, {"W 15262+0 32,16,2 @0,0,27"}, 80,
+              Segs({0, 1, 4, 5, 6, 7})}},
+        {90, {"tiles 1, 4, 8 and 11 raise the general support height only", 94, 3, 8, {}, {}, 80, 0}},
+        {4, {"ride type 4's 94: images 12941 + 22 on, extra 7 at its first tile", 94, 0, 0, {},
+             {"W 28214+0 32,20,2 @0,6,0", "Post seg4 type1 extra7", "Tunnel side0 type0 +8"}, 80,
+             Segs({2, 4, 6, 7, 8})}},
+        {90, {"91 in direction 0, tile 0 is 94's tile 13", 91, 0, 0, {},
+              {"W 15282+0 32,20,4 @0,6,0", "W 15293+0 32,1,27 @0,27,0", "Post seg4 type0 extra1",
+               "Tunnel side0 type0 +0"},
+              80, Segs({0, 4, 5, 6, 7})}},
+        {4, {"a wall of ride type 4 along y: post type 2", 92, 2, 6, {},
+             {"W 28206+0 1,32,27 @27,0,0", "Post seg4 type2 extra7"}, 80, Segs({2, 4, 5, 6, 8})}},
+        {90, {"a tile at 65503 sets 0xFFFF", 92, 0, 4, {.height = 65503}, {}, kFull, 0}},
+    });
+}
+
+TEST_F(SetPainters, OrthogonalToDiagonalPieces)
+{
+    Expect({
+        {90, {"tile 3: no image, four segments", 133, 0, 3, {}, {}, 80, Segs({1, 4, 5, 7})}},
+        {4, {"... in every direction", 134, 2, 3, {}, {}, 80, Segs({0, 4, 5, 6})}},
+        {90, {"136 in direction 0, tile 0 is 133 in direction 3, tile 4", 136, 0, 0, {},
+              {"W 15576+0 16,16,4 @0,16,0", "Post seg2 type0 extra0"}, 80, Segs({2, 4, 5, 6, 7, 8})}},
+        {90, {"... tile 4 is its tile 0 with the tunnel", 136, 0, 4, {},
+              {"W 15573+0 20,32,4 @6,0,0", "Post seg4 type0 extra0", "Tunnel side1 type0 +0"}, 80, kY}},
+        {90, {"135 in direction 2, tile 4 is 134 in direction 0, tile 0", 135, 2, 4, {},
+              {"W 15545+0 32,20,4 @0,6,0", "Post seg4 type0 extra0", "Tunnel side0 type0 +0"}, 80, kX}},
+        {90, {"134 in direction 2, tile 2: the wide box", 134, 2, 2, {}, {"W 15555+0 28,28,4 @4,4,0"}, 80,
+              Segs({2, 3, 4, 7, 8})}},
+        {90, {"137 in direction 1, tile 1: 32 on, raised 27", 137, 1, 1, {}, {"W 15598+0 16,34,1 @0,0,27"}, 80,
+              Segs({0, 2, 4, 5, 6, 8})}},
+        {4, {"... ride type 4's", 137, 1, 1, {}, {"W 28387+0 16,34,1 @0,0,27"}, 80, Segs({0, 2, 4, 5, 6, 8})}},
+        {4, {"ride type 4's last post on 133 in direction 0: type 2", 133, 0, 4, {},
+             {"W 28353+0 16,16,2 @16,16,0", "Post seg3 type2 extra0"}, 80, Segs({3, 4, 5, 6, 7, 8})}},
+        {4, {"... on 137 type 1", 137, 0, 4, {},
+             {"W 28385+0 16,16,2 @16,16,0", "Post seg3 type1 extra0"}, 80, Segs({3, 4, 5, 6, 7, 8})}},
+        {90, {"138 in direction 3, tile 0: a wall", 138, 3, 0, {},
+              {"W 15589+0 1,32,27 @27,0,0", "Post seg4 type0 extra0", "Tunnel side1 type0 +0"}, 80, kY}},
+        {90, {"a tile at 65503 sets 0xFFFF", 137, 0, 3, {.height = 65503}, {}, kFull, Segs({1, 4, 5, 7})}},
+    });
+}
+
+TEST_F(SetPainters, DiagonalStraightAndSlopedPieces)
+{
+    const auto image = [](int n, const char* box = "32,32,4 @-16,-16,0") {
+        return "W " + std::to_string(n) + "+0 " + box + " from-16,-16";
+    };
+    Expect({
+        {90, {"142 in direction 0, tile 0: segments and clearance", 142, 0, 0, {}, {}, 104, Segs({2, 4, 6, 8})}},
+        {90, {"... tile 1 the image", 142, 0, 1, {}, {image(15467)}, 104, Segs({0, 4, 5, 6})}},
+        {90, {"... tile 2 nothing", 142, 0, 2, {}, {}, 104, Segs({3, 4, 7, 8})}},
+        {90, {"... tile 3 the post", 142, 0, 3, {}, {"Limited seg1 type0 extra8"}, 104, Segs({1, 4, 5, 7})}},
+        {90, {"... in direction 1 tile 3 the image, then the post", 142, 1, 3, {},
+              {image(15468), "Limited seg0 type0 extra8"}, 104, Segs({0, 4, 5, 6})}},
+        {4, {"... ride type 4's, post type 2", 142, 1, 3, {}, {image(28259, "32,32,2 @-16,-16,0"),
+                                                           "Limited seg0 type2 extra8"}, 104, Segs({0, 4, 5, 6})}},
+        {90, {"the lift chain: 28 on, on the image tile", 142, 0, 1, {.chain = true}, {image(15495)}, 104,
+              Segs({0, 4, 5, 6})}},
+        {90, {"... nothing else changes", 142, 0, 3, {.chain = true}, {"Limited seg1 type0 extra8"}, 104,
+              Segs({1, 4, 5, 7})}},
+        {4, {"... ride type 4: 36 on", 142, 0, 1, {.chain = true}, {image(28294, "32,32,2 @-16,-16,0")}, 104,
+             Segs({0, 4, 5, 6})}},
+        {90, {"146 in direction 1: the image in the small box", 146, 1, 3, {},
+              {image(15476, "16,16,4 @0,0,0"), "Limited seg0 type0 extra21"}, 120, Segs({0, 4, 5, 6})}},
+        {90, {"... as 151 in direction 3", 151, 3, 0, {}, {image(15476, "16,16,4 @0,0,0")}, 120, Segs({0, 4, 5, 6})}},
+        {90, {"151 in direction 0 shows 146's image of direction 2, its post extra 17", 151, 0, 1, {}, {image(15477)},
+              120, Segs({0, 4, 5, 6})}},
+        {90, {"... the post", 151, 0, 3, {}, {"Limited seg1 type0 extra17"}, 120, Segs({1, 4, 5, 7})}},
+        {90, {"the level diagonal on a plain post", 141, 2, 3, {}, {"Post seg2 type0 extra0"}, 80, Segs({2, 4, 6, 8})}},
+        {90, {"150: clearance 56 on every tile", 150, 2, 0, {}, {}, 104, Segs({1, 4, 5, 7})}},
+        {90, {"144: clearance 48", 144, 3, 2, {}, {}, 96, Segs({2, 4, 6, 8})}},
+        {90, {"a higher general support height is kept", 153, 0, 0, {.generalBefore = 300}, {}, 300,
+              Segs({2, 4, 6, 8})}},
+        {4, {"ride type 4 draws no piece of the steep slope", 143, 0, 1, {}, {}, 0, 0}},
+    });
+}
+
+TEST_F(SetPainters, DiagonalBankTransitions)
+{
+    const auto image = [](int n, const char* box = "32,32,4 @-16,-16,0") {
+        return "W " + std::to_string(n) + "+0 " + box + " from-16,-16";
+    };
+    Expect({
+        {90, {"158 in direction 0: the track, then the thin image 27 up", 158, 0, 1, {.chain = true},
+              {image(15535), image(15539, "32,32,1 @-16,-16,27")}, 80, Segs({0, 4, 5, 6})}},
+        {4, {"... ride type 4's", 158, 0, 1, {},
+             {image(28402, "32,32,2 @-16,-16,0"), image(28406, "32,32,1 @-16,-16,27")}, 80, Segs({0, 4, 5, 6})}},
+        {90, {"160 in direction 0 draws 159's images of direction 2", 160, 0, 1, {},
+              {image(15542), image(15544, "32,32,1 @-16,-16,27")}, 80, Segs({0, 4, 5, 6})}},
+        {90, {"... its post on its own tile 3", 160, 0, 3, {}, {"Post seg1 type0 extra0"}, 80, Segs({1, 4, 5, 7})}},
+        {90, {"165 in direction 2: 35 up", 165, 2, 2, {},
+              {image(15522), image(15524, "32,32,1 @-16,-16,35")}, 104, Segs({0, 4, 5, 6})}},
+        {90, {"... its post", 165, 2, 3, {}, {"Limited seg2 type0 extra4"}, 104, Segs({2, 4, 6, 8})}},
+        {4, {"... ride type 4's of type 1", 165, 2, 3, {}, {"Limited seg2 type1 extra4"}, 104, Segs({2, 4, 6, 8})}},
+        {90, {"no upper image in direction 1", 159, 1, 3, {}, {image(15541), "Post seg0 type0 extra0"}, 80,
+              Segs({0, 4, 5, 6})}},
+        {90, {"162: clearance 48 on every tile", 162, 3, 1, {}, {}, 96, Segs({1, 4, 5, 7})}},
+        {90, {"a level piece at 65503 sets 0xFFFF", 161, 0, 0, {.height = 65503}, {}, kFull, Segs({2, 4, 6, 8})}},
+    });
+}
+
+TEST_F(SetPainters, BankedDiagonalsAndFallingBankTransitions)
+{
+    const auto image = [](int n, const char* box = "32,32,4 @-16,-16,0") {
+        return "W " + std::to_string(n) + "+0 " + box + " from-16,-16";
+    };
+    Expect({
+        {90, {"170 in direction 0: one thin image", 170, 0, 1, {}, {image(15511, "32,32,1 @-16,-16,27")}, 80,
+              Segs({0, 4, 5, 6})}},
+        {4, {"... ride type 4 the same", 170, 0, 1, {}, {image(28398, "32,32,1 @-16,-16,27")}, 80, Segs({0, 4, 5, 6})}},
+        {90, {"171 in direction 2: the thin image of 170", 171, 2, 2, {}, {image(15511, "32,32,1 @-16,-16,27")}, 80,
+              Segs({0, 4, 5, 6})}},
+        {90, {"... in direction 0 170's image of direction 2", 171, 0, 1, {.chain = true}, {image(15513)}, 80,
+              Segs({0, 4, 5, 6})}},
+        {90, {"166 in direction 0: the track, then the upper image 35 up", 166, 0, 1, {},
+              {image(15522), image(15524, "32,32,1 @-16,-16,35")}, 104, Segs({0, 4, 5, 6})}},
+        {4, {"... ride type 4's", 166, 0, 1, {},
+             {image(28419, "32,32,2 @-16,-16,0"), image(28421, "32,32,1 @-16,-16,35")}, 104, Segs({0, 4, 5, 6})}},
+        {4, {"168 of ride type 4", 168, 0, 1, {},
+             {image(28429, "32,32,2 @-16,-16,0"), image(28431, "32,32,1 @-16,-16,35")}, 96, Segs({0, 4, 5, 6})}},
+        {90, {"169 in direction 2", 169, 2, 2, {},
+              {image(15525), image(15529, "32,32,1 @-16,-16,35")}, 96, Segs({0, 4, 5, 6})}},
+        {90, {"... its post", 169, 2, 3, {}, {"Limited seg2 type0 extra0"}, 96, Segs({2, 4, 6, 8})}},
+        {90, {"166 in direction 1: the image, then the post", 166, 1, 3, {},
+              {image(15523), "Limited seg0 type0 extra4"}, 104, Segs({0, 4, 5, 6})}},
+        {90, {"167: clearance 56 on every tile", 167, 0, 2, {}, {}, 104, Segs({3, 4, 7, 8})}},
+        {90, {"a level piece at 65503 sets 0xFFFF", 170, 3, 2, {.height = 65503}, {}, kFull, Segs({2, 4, 6, 8})}},
+    });
+}
+
+TEST_F(SetPainters, BankedSlopedQuarterTurns)
+{
+    Expect({
+        {90, {"221 in direction 1, tile 0: a wall along y", 221, 1, 0, {},
+              {"W 15698+0 1,32,35 @27,0,0", "Post seg4 type0 extra8"}, 120, Segs({2, 4, 5, 8})}},
+        {90, {"... tile 2 a post's width", 221, 1, 2, {}, {"W 15699+0 1,1,35 @30,30,0"}, 120,
+              Segs({0, 2, 4, 5, 6, 8})}},
+        {90, {"... tile 6 a wall along x", 221, 1, 6, {},
+              {"W 15702+0 32,1,35 @0,27,0", "Post seg4 type0 extra8"}, 120, Segs({1, 4, 6, 7})}},
+        {90, {"... in direction 0 tile 6 a box 4 high", 221, 0, 6, {},
+              {"W 15697+0 20,32,4 @6,0,0", "Post seg4 type0 extra8"}, 120, Segs({3, 4, 5, 8})}},
+        {90, {"221 in direction 0, tile 2 plainly", 221, 0, 2, {}, {"P 15694+0 32,16,4 @0,0"}, 120,
+              Segs({0, 1, 4, 5, 6, 7})}},
+        {90, {"... direction 3, tile 3", 221, 3, 3, {}, {"P 15710+0 16,16,4 @0,0"}, 112, Segs({0, 4, 5, 6})}},
+        {90, {"222 in direction 0, tile 3 plainly", 222, 0, 3, {}, {"P 15675+0 16,16,4 @0,0"}, 112,
+              Segs({0, 4, 5, 6})}},
+        {90, {"... direction 3, tile 2", 222, 3, 2, {}, {"P 15689+0 16,32,4 @0,0"}, 120, Segs({0, 2, 4, 5, 6, 8})}},
+        {90, {"222's first tile", 222, 0, 0, {},
+              {"W 15673+0 32,20,4 @0,6,0", "Post seg4 type0 extra8", "Tunnel side0 type1 -8"}, 120,
+              Segs({2, 4, 6, 7})}},
+        {90, {"... its last tile in direction 1", 222, 1, 6, {},
+              {"W 15682+0 32,1,35 @0,27,0", "Post seg4 type0 extra8", "Tunnel side0 type2 +8"}, 120,
+              Segs({0, 4, 6, 7})}},
+        {90, {"224 in direction 0, tile 0 is 221 in direction 3, tile 6", 224, 0, 0, {.chain = true},
+              {"W 15712+0 32,20,4 @0,6,0", "Post seg4 type0 extra8", "Tunnel side0 type2 +8"}, 120,
+              Segs({2, 4, 6, 7})}},
+        {90, {"223 in direction 0, tile 6 is 222 in direction 1, tile 0", 223, 0, 6, {},
+              {"W 15678+0 20,32,4 @6,0,0", "Post seg4 type0 extra8"}, 120, Segs({3, 4, 5, 8})}},
+        {90, {"... tile 5 its tile 2", 223, 0, 5, {}, {"W 15679+0 16,32,4 @16,0,0"}, 120, Segs({1, 3, 4, 5, 7, 8})}},
+        {90, {"tiles 1 and 4 raise the general support height only", 221, 2, 4, {}, {}, 120, 0}},
+        {90, {"a tile at 65463 sets 0xFFFF", 222, 0, 0, {.height = 65463},
+              {"W 15673+0 32,20,4 @0,6,0", "Post seg4 type0 extra8", "Tunnel side0 type1 -8"}, kFull,
+              Segs({2, 4, 6, 7})}},
+        {4, {"ride type 4 has no such pieces", 221, 0, 0, {}, {}, 0, 0}},
+    });
 }
 
 } // namespace

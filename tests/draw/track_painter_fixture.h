@@ -27,7 +27,8 @@ struct TrackPaintResult {
 // with image number, z above h, lengths and box (W and C: the image offset
 // after "from" when it is not 0, 0); S an image on supports
 // (drew: the blocks under it drew, with its plate), its images following
-// with "> "; routines by name, with their height above h where it differs.
+// with "> "; routines by name, with their height above h where it differs
+// (a tunnel's height passed, its offset before it).
 inline std::string TrackCallShort(const PaintCall& c, int height)
 {
     char text[160];
@@ -59,7 +60,11 @@ inline std::string TrackCallShort(const PaintCall& c, int height)
         break;
     case PaintOp::SupportPost:
     case PaintOp::SupportPostCheckered:
-        std::snprintf(text, sizeof text, "%s seg%d type%d extra%d", c.op == PaintOp::SupportPost ? "Post" : "Checkered",
+    case PaintOp::SupportPostLimitedBrace:
+        std::snprintf(text, sizeof text, "%s seg%d type%d extra%d",
+                      c.op == PaintOp::SupportPost            ? "Post"
+                          : c.op == PaintOp::SupportPostCheckered ? "Checkered"
+                                                                  : "Limited",
                       c.args[1], c.args[2], c.args[4] > 0x7FFF ? c.args[4] - 0x10000 : c.args[4]);
         return text + above(c.args[0]);
     case PaintOp::SupportBlocks:
@@ -71,7 +76,7 @@ inline std::string TrackCallShort(const PaintCall& c, int height)
         return text + above(c.args[0]);
     case PaintOp::PushTunnel:
         std::snprintf(text, sizeof text, "Tunnel side%d type%d %+d", c.args[0], c.args[2], c.args[3]);
-        break;
+        return text + above(c.args[1]);
     case PaintOp::StationSetStyle:
         return c.args[1] != 0 ? "StationSetStyle flags" + std::to_string(c.args[1]) : "StationSetStyle";
     case PaintOp::StationNextImage:
@@ -111,6 +116,7 @@ struct TrackCaseSetup {
     int rotation = 0;           // the view rotation
     int height = 48;
     uint16_t generalBefore = 0; // the general support height before the painter
+    uint16_t segmentsBefore = 0; // the height of every segment before the painter
     int tileX = 64, tileY = 64; // the tile painted, map units
 };
 struct TrackPaintCase {
@@ -169,7 +175,7 @@ protected:
         g_aSupportSlots[kSupportSlotGeneral].height = m_generalHeight;
         g_aSupportSlots[kSupportSlotGeneral].slope = 0;
         for (int s = 0; s < kSupportSegmentCount; ++s)
-            g_aSupportSlots[s].height = 0;
+            g_aSupportSlots[s].height = m_segmentHeight;
         TrackPaintResult result;
         PaintRecorder recorder;
         const TrackPieceTable* table = RideTypePaintTable[rideType];
@@ -208,6 +214,7 @@ protected:
         g_uViewRotation = static_cast<uint8_t>(s.rotation);
         m_surfaceFlags = s.surface;
         m_generalHeight = s.generalBefore;
+        m_segmentHeight = s.segmentsBefore;
         m_tileX = s.tileX;
         m_tileY = s.tileY;
         MapElement e = Element(c.trackType, c.sequence | s.byte5, s.height);
@@ -220,6 +227,7 @@ protected:
         g_uViewRotation = 0;
         m_surfaceFlags = kSupportFlagSurface;
         m_generalHeight = 0;
+        m_segmentHeight = 0;
         m_tileX = m_tileY = 64;
         SCOPED_TRACE(::testing::Message() << c.what << ": track type " << c.trackType << ", direction " << c.direction
                                           << ", sequence " << c.sequence);
@@ -240,6 +248,7 @@ protected:
 
     uint8_t m_surfaceFlags = kSupportFlagSurface;
     uint16_t m_generalHeight = 0;   // the general support height before the painter
+    uint16_t m_segmentHeight = 0;   // the segments' heights before the painter
     int m_tileX = 64;               // the tile painted, map units
     int m_tileY = 64;
 

@@ -44,13 +44,20 @@ constexpr const char* kHillAndTightTurns =
     "up-start up-end down-start down-end flat flat flat flat left-tight left-tight\n"
     "more flat flat flat flat flat flat flat flat flat flat flat left-tight left-tight";
 
+// Out of the station and up a tower: the car shuttles, launched.
+constexpr const char* kTower = "flat tower-up tower";
+
 const RideBuild kRideBuilds[] = {
+    {4, "BRAMBLE1", kHillAndBack},
     {5, "MEADTRN1", kHillAndBack},
+    {15, "HOOPLA1", kHillAndBack},
     {16, "DINGHY1", kHillAndBack},
     {24, "TUMBRFT1", kHillAndTightTurns},
     {65, "BACKRUN1", kHillAndBack},
     {72, "PEDALRL1", kLevelAndBack},
+    {42, "STEEPLE1", kTower},
     {76, "SWALLOW1", kHillAndBack},
+    {90, "SKYLARK1", kHillAndBack},
 };
 
 constexpr long kRunTicks = 12000;

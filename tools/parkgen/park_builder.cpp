@@ -492,7 +492,7 @@ struct PieceName {
     int trackType;
 };
 // The pieces a script lays by name; "+lift" after a name puts a chain lift on it.
-constexpr std::array<PieceName, 14> kPieceNames = {{
+constexpr std::array<PieceName, 16> kPieceNames = {{
     {"flat", 0},            // level track
     {"station-end", 1},     // station front
     {"station-start", 2},   // station rear
@@ -507,6 +507,8 @@ constexpr std::array<PieceName, 14> kPieceNames = {{
     {"right", 43},          // small right turn
     {"left-tight", 50},     // one-tile left turn
     {"right-tight", 51},    // one-tile right turn
+    {"tower-up", 124},      // level track up into an upright tower
+    {"tower", 125},         // the upright track and tower on up
 }};
 
 bool LayPieces(Builder& b, size_t first)

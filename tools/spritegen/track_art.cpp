@@ -107,6 +107,9 @@ void Run(const TrackPieceTable& table, int t, int d, int s, int variant, uint32_
     PaintSessionReset();
     PaintSessionBeginTile(64, 64);
     g_aSupportSlots[kSupportSlotGeneral].flags = kSupportFlagSurface;
+    // The ground under every segment, so that posts stand (images chained to a post that stood).
+    for (int segment = 0; segment < kSupportSegmentCount; ++segment)
+        g_aSupportSlots[segment].height = 0;
     g_aTrackColours[TrackColour::Track] = kTrackWord;
     g_aTrackColours[TrackColour::Supports] = kSupportsWord;
     g_aTrackColours[TrackColour::Third] = kTrackColourThirdPlain;
@@ -152,16 +155,34 @@ Shapes RideTypeShapes(int rideType, const TrackPieceTable& table)
     return shapes;
 }
 
+// The ride types with painters of their own, set by set in the order the
+// sets came; the generic painter's tables count with the first set, a ride
+// type not listed with a set after the last.
+const std::vector<std::vector<int>> kTrackSets = {
+    {17, 40, 50, 54, 77, 81},
+    {5, 16, 24, 65, 72, 76},
+    {4, 15, 42, 90},
+};
+int TrackSetOf(int rideType, const TrackPieceTable& table)
+{
+    for (size_t set = 0; set < kTrackSets.size(); ++set)
+        if (std::find(kTrackSets[set].begin(), kTrackSets[set].end(), rideType) != kTrackSets[set].end())
+            return static_cast<int>(set);
+    const bool generic = table.count > 0 && table.entries[0].group->painters[0] == TrackPaintGeneric;
+    return generic ? 0 : static_cast<int>(kTrackSets.size());
+}
+
 // Runs every painter of every ride type (a table that several ride types
 // share, once) and collects the shapes. An image that the painters of several
-// ride types draw (the shared station images) takes the shape most of them
-// give it, the lowest ride type's among equals, so that its picture stays as
-// it is while ride types that follow the shared conventions come to use it.
+// ride types draw (the shared station images) takes the shape most ride types
+// of the earliest set that draws it give it, the lowest ride type's among
+// equals, so that a set that comes to use it later never changes its picture.
 Shapes CollectShapes()
 {
     struct Votes {
         ImageShape shape;
         int count;
+        int set;
     };
     std::map<uint32_t, std::vector<Votes>> votes;
     RideRecord& ride = g_ParkState.park.rides[kRide];
@@ -183,11 +204,13 @@ Shapes CollectShapes()
         ride.trackColourMain[0] = ride.trackColourAdditional[0] = ride.trackColourSupports[0] = kObjectColour;
         ride.vehicleColours[0] = {kObjectColour, kObjectColour};
         ride.stationStyle = 1;
+        const int set = TrackSetOf(rideType, *table);
         for (const auto& [id, shape] : RideTypeShapes(rideType, *table)) {
             std::vector<Votes>& ballot = votes[id];
-            auto found = std::find_if(ballot.begin(), ballot.end(), [&](const Votes& v) { return v.shape == shape; });
+            auto found = std::find_if(ballot.begin(), ballot.end(),
+                                      [&](const Votes& v) { return v.shape == shape && v.set == set; });
             if (found == ballot.end())
-                ballot.push_back({shape, 1});
+                ballot.push_back({shape, 1, set});
             else
                 ++found->count;
         }
@@ -201,7 +224,7 @@ Shapes CollectShapes()
     for (const auto& [id, ballot] : votes) {
         const Votes* best = &ballot.front();
         for (const Votes& v : ballot)
-            if (v.count > best->count)
+            if (v.set < best->set || (v.set == best->set && v.count > best->count))
                 best = &v;
         shapes[id] = best->shape;
     }

@@ -74,8 +74,9 @@ TEST_F(TrackCommandTest, AChainLiftOnASteepPieceNeedsTheTypeResearched)
         g_uErrorMessageId = 0;
         const int32_t cost = Place(20, 20, kGround + 40, 0, kSteepUp, 1, kRide, row.chain ? 0x10000 : 0);
         EXPECT_EQ(cost != g_iMoneyFail, row.placed) << row.what << " error " << g_uErrorMessageId;
-        if (!row.placed)
+        if (!row.placed) {
             EXPECT_EQ(g_uErrorMessageId, kTrackErrorNoChainLift) << row.what;
+        }
     }
     g_bScreenMode = kScreenModePark;
 }

@@ -108,8 +108,9 @@ TEST_F(LandCommandTest, LoweringUnderTrackStopsAtItsSupportLimit)
         g_uErrorMessageId = 0;
         const int32_t cost = Run(kCommandSetLandHeight, T(10), T(10), kCommandFlagApply, 4, 0);
         EXPECT_EQ(cost == g_iMoneyFail, c.refused) << c.name;
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(g_uErrorMessageId, kTextLandSupportsTooTall) << c.name;
+        }
     }
     g_apObjectData[slot] = nullptr;
     g_aObjectSlots[slot].length = 0;

@@ -1,0 +1,88 @@
+// Ride type 4: steel track on thin posts, laid out as ride types 90 and 15
+// lay theirs (ride90_shapes.h) with images of its own, thinner track images,
+// the unbanked pieces added with PaintAddImage, and posts of type 1 under
+// track along x and 2 along y. It has no steep slopes, loops, steep turns or
+// pieces that turn the track over; its stations stand on two posts.
+//
+// Sections: level track and stations; the shared layouts; the map.
+#include <array>
+#include <iterator>
+
+#include "draw/track/ride90_shapes.h"
+#include "draw/track/ride_paint_tables.h"
+#include "draw/track/track_kernel.h"
+
+namespace {
+
+using namespace ride90_shapes;
+
+// ---- Level track and stations ------------------------------------------------------------
+
+// A level piece (0, 99, 100, 216): the image set in 6 across the tile, a
+// checkered post, the centre line's segments, a tunnel of type 0, clearance
+// 32; directions 2 and 3 draw as 0 and 1.
+constexpr TrackPieceRows<1> LevelPiece(uint16_t imageX, uint16_t imageY, uint8_t chainOffset, uint8_t altOffset)
+{
+    TrackPieceRows<1> piece{};
+    for (int d = 0; d < 2; ++d) {
+        TrackTileRow& row = piece.rows[d];
+        row.images[0] = d == 0 ? TrackPlainImage(T::Track, imageX, 0, 6, 32, 20, 2)
+                               : TrackPlainImage(T::Track, imageY, 6, 0, 20, 32, 2);
+        row.supports[0] = TrackCheckeredPost(4, kSet4.TypeOfDirection(d));
+        row.blocked = AlongSegments(d);
+        row.tunnels[0] = Tn(static_cast<uint8_t>(d), 0);
+        row.clearance = 32;
+        row.chainOffset = chainOffset;
+        row.altOffset = altOffset;
+    }
+    return TrackPairDirections(piece);
+}
+constexpr auto kLevel = LevelPiece(27854, 27855, 106, 0);
+constexpr auto kLevel99 = LevelPiece(28238, 28239, 0, 0);
+constexpr auto kLevel100 = LevelPiece(28244, 28245, 0, 0);
+constexpr auto kLevel216 = LevelPiece(28240, 28241, 0, 2);
+
+// The station on two posts of type 3, its track set in 6 across the floor;
+// the end piece's track moves on by two while element byte 1 bit 5 is set.
+constexpr TrackStationScheme kStation = TrackStationSchemeOnPosts({2, {28236, 28237}, {28240, 28241}, 2, true, 6});
+
+// ---- The shared layouts ----------------------------------------------------------------------
+
+// The one-tile pieces ride type 4 draws: no steep slopes.
+constexpr std::array<uint8_t, 10> kOneTileTypes = {{4, 6, 9, 18, 19, 24, 25, 26, 27, 32}};
+constexpr auto kOneTiles = OneTilesOf(kSet4, kOneTileTypes);
+constexpr MultiTilePieces kMultiTile = MultiTilePiecesOf(kSet4);
+// The diagonal pieces ride type 4 draws: all but those that touch the steep slope.
+constexpr std::array<uint8_t, 21> kDiagonalTypes = {{141, 142, 144, 147, 148, 150, 153, 158, 159, 160, 161,
+                                                     162, 163, 164, 165, 166, 167, 168, 169, 170, 171}};
+constexpr auto kDiagonals = DiagonalsOf(kSet4, kDiagonalTypes);
+
+// ---- The map ---------------------------------------------------------------------------------
+
+template <const auto& Piece>
+constexpr const TrackPaintGroup& Rows = kTrackRowGroup<Piece>;
+
+constexpr int kRide4TrackTypes = 217;
+constexpr TrackPaintMap<kRide4TrackTypes> MakeMap()
+{
+    TrackPaintMap<kRide4TrackTypes> map;
+    map.Draw(0, Rows<kLevel>).Draw({1, 2, 3}, kTrackStationGroup<kStation>);
+    for (size_t i = 0; i < kOneTileTypes.size(); ++i)
+        map.Draw(kOneTileTypes[i], *kTrackRowGroups<kOneTiles>[i]);
+    map.StandardDescents();
+    DrawMultiTilePieces<kMultiTile>(map);
+    map.Draw(99, Rows<kLevel99>).Draw(100, Rows<kLevel100>).Draw(216, Rows<kLevel216>);
+    for (size_t i = 0; i < kDiagonalTypes.size(); ++i)
+        map.Draw(kDiagonalTypes[i], *kTrackRowGroups<kDiagonals>[i]);
+    return map;
+}
+constexpr auto kRide4PaintMap = MakeMap();
+constexpr TrackImageRange kRide4Images[] = {
+    {27854, 28431},              // the ride type's own pieces
+    kTrackStationEdgeImages,
+    {22467, 22468},              // station floors
+};
+
+} // namespace
+
+const TrackPieceTable kRide4PaintTable = kRide4PaintMap.Table(kRide4Images, std::size(kRide4Images));

@@ -1,0 +1,762 @@
+// Ride types 90 and 15: steel track of rails on thin posts, one painter set
+// for both. Ride type 15 draws a subset of ride type 90's pieces with the
+// very same painters, and its own stations, loops and level pieces 99, 100
+// and 216. The pieces both share with ride type 4 are built from the layouts
+// of ride90_shapes.h; here are those only these two draw: the level track and
+// stations, the steep turning pieces, the level pieces with images of their
+// own, the banked one-tile slopes, the loops, the pieces that turn the track
+// over, the vertical pieces and the banked sloped turns.
+//
+// Sections: level track and stations; one-tile special pieces; loops;
+// pieces that turn the track over; vertical pieces; banked sloped turns;
+// the shared layouts; the maps.
+#include <array>
+#include <iterator>
+
+#include "core/world/map.h"
+#include "draw/paint_session.h"
+#include "draw/supports.h"
+#include "draw/track/ride90_shapes.h"
+#include "draw/track/ride_paint_tables.h"
+#include "draw/track/track_kernel.h"
+#include "draw/tunnels.h"
+
+namespace {
+
+using namespace ride90_shapes;
+constexpr uint16_t kAll = kSegmentsAll;
+
+// ---- Level track and stations ------------------------------------------------------------
+
+// Level track: one image an axis, but four lift-chain images, one a direction.
+constexpr TrackPieceRows<1> Level()
+{
+    constexpr uint8_t kChain[4] = {2, 2, 4, 4};
+    TrackPieceRows<1> piece{};
+    for (int d = 0; d < 4; ++d) {
+        TrackTileRow& row = piece.rows[d];
+        row.images[0] = TrackAlongImage(d, (d & 1) ? 15040 : 15039);
+        row.supports[0] = TrackCheckeredPost(4, 0);
+        row.blocked = AlongSegments(d);
+        row.tunnels[0] = Tn(static_cast<uint8_t>(d & 1), 0);
+        row.clearance = 32;
+        row.chainOffset = kChain[d];
+    }
+    return piece;
+}
+constexpr auto kLevel = Level();
+
+// A station: the track in a box 3 up, the floor under it (third colour word),
+// two posts of type 0, every segment blocked, a tunnel of type 6; the shared
+// edges, fence and platform. The end piece (track type 1) draws its own track
+// image, which moves on by altOffset while element byte 1 bit 5 is set.
+constexpr TrackStationScheme Station(const uint16_t (&track)[2], const uint16_t (&endTrack)[2], uint8_t endAlt)
+{
+    TrackStationScheme scheme{};
+    for (int d = 0; d < 4; ++d) {
+        const bool alongY = (d & 1) != 0;
+        for (bool end : {false, true}) {
+            TrackTileRow& row = end ? scheme.endFront.rows[d] : scheme.front.rows[d];
+            const uint16_t image = end ? endTrack[alongY] : track[alongY];
+            row.images[0] = alongY ? TrackBoxImage(T::Track, image, 20, 32, 2, 6, 0, 3)
+                                   : TrackBoxImage(T::Track, image, 32, 20, 2, 0, 6, 3);
+            row.images[1] = TrackPlainImage(T::Third, alongY ? 22468 : 22467, 0, 0, 32, 32, 2);
+            row.supports[0] = TrackPost(alongY ? 6 : 5, 0);
+            row.supports[1] = TrackPost(alongY ? 7 : 8, 0);
+            row.blocked = kAll;
+            row.tunnels[0] = Tn(alongY ? 1 : 0, 6);
+            row.altOffset = end ? endAlt : 0;
+        }
+    }
+    scheme.images = &kTrackStationImages;
+    scheme.railZ = 5;
+    scheme.platformZ = 7;
+    scheme.endBit7 = true;
+    scheme.clearance = 32;
+    return scheme;
+}
+constexpr TrackStationScheme kStation90 = Station({15053, 15054}, {15055, 15056}, 2);
+constexpr TrackStationScheme kStation15 = Station({15051, 15052}, {15051, 15052}, 0);
+
+// ---- One-tile special pieces ---------------------------------------------------------------
+
+// The steep pieces that turn a quarter while they climb 64 (95, 96): the image
+// and, 99 above it, the image + 4 in a thin box (96 in direction 2: a wall
+// beside it); no post, every segment, up to two tunnels, clearance 104.
+struct SteepTurn {
+    uint16_t image;
+    TrackTunnel tunnels[2];
+};
+constexpr TrackPieceRows<1> SteepTurnRows(const std::array<SteepTurn, 4>& rows, bool wallInDirection2)
+{
+    TrackPieceRows<1> piece{};
+    for (int d = 0; d < 4; ++d) {
+        const SteepTurn& r = rows[static_cast<size_t>(d)];
+        TrackTileRow& row = piece.rows[d];
+        row.images[0] = TrackBoxImage(T::Track, r.image, 28, 28, 4, 2, 2, 0);
+        const uint16_t second = static_cast<uint16_t>(r.image + 4);
+        row.images[1] = wallInDirection2 && d == 2 ? TrackBoxImage(T::Track, second, 2, 28, 60, 28, 2, 2)
+                                                   : TrackBoxImage(T::Track, second, 28, 28, 2, 2, 2, 99);
+        row.blocked = kAll;
+        row.tunnels[0] = r.tunnels[0];
+        row.tunnels[1] = r.tunnels[1];
+        row.clearance = 104;
+    }
+    return piece;
+}
+constexpr auto kSteepTurnRight = SteepTurnRows({{
+    {15367, {Tn(0, 1, -8), Tn(1, 1, 56)}},
+    {15368, {Tn(0, 2, 56), kNoTunnel}},
+    {15369, {kNoTunnel, kNoTunnel}},
+    {15370, {Tn(1, 1, -8), kNoTunnel}},
+}}, true);   // 96
+constexpr auto kSteepTurnLeft = SteepTurnRows({{
+    {15376, {Tn(0, 2, -8), kNoTunnel}},
+    {15377, {kNoTunnel, kNoTunnel}},
+    {15378, {Tn(1, 1, 56), kNoTunnel}},
+    {15375, {Tn(0, 1, 56), Tn(1, 1, -8)}},
+}}, false);  // 95
+
+// Level pieces with images of their own (99, 100, 216): directions 2 and 3
+// draw as 0 and 1; a checkered post, tunnel type 0, clearance 32. Ride type
+// 15's 99 and 216 add the image + 2 in an edge box 27 high.
+constexpr TrackPieceRows<1> LevelPiece(uint16_t imageX, uint16_t imageY, uint8_t altOffset, bool edge)
+{
+    TrackPieceRows<1> piece{};
+    for (int d = 0; d < 2; ++d) {
+        TrackTileRow& row = piece.rows[d];
+        const uint16_t image = d == 0 ? imageX : imageY;
+        row.images[0] = TrackAlongImage(d, image);
+        if (edge)
+            row.images[1] = EdgeImage(d == 0, static_cast<uint16_t>(image + 2), 27);
+        row.supports[0] = TrackCheckeredPost(4, 0);
+        row.blocked = AlongSegments(d);
+        row.tunnels[0] = Tn(static_cast<uint8_t>(d), 0);
+        row.clearance = 32;
+        row.altOffset = altOffset;
+    }
+    return TrackPairDirections(piece);
+}
+constexpr auto kLevel99 = LevelPiece(15053, 15054, 0, false);
+constexpr auto kLevel216 = LevelPiece(15055, 15056, 2, false);
+constexpr auto kLevel99Of15 = LevelPiece(15047, 15048, 0, true);
+constexpr auto kLevel100Of15 = LevelPiece(15045, 15046, 0, false);
+
+// Track type 114: the tunnel first, a floor over the tile (third colour
+// word), two posts, every segment, the track thin and 3 up, then the signal
+// posts and the signal 3 up, the signal's second picture while element byte
+// 5 is above 15 (a vehicle passed not long ago). The vehicles write that
+// byte whole, so the painter draws whatever sequence its low bits give.
+void PaintTrackside(const MapElement* element, int direction, int height, int)
+{
+    const bool alongY = (direction & 1) != 0;
+    const uint16_t h = static_cast<uint16_t>(height);
+    const uint32_t third = g_aTrackColours[TrackColour::Third];
+    const uint32_t supports = g_aTrackColours[TrackColour::Supports];
+    PaintPushTunnel(alongY ? 1 : 0, h, 0, 0);
+    PaintAddImage(third | 22471, h, 0, 0, 32, 32, 2);
+    PaintSupportPost(h, alongY ? 6 : 5, 0, supports, 0);
+    PaintSupportPost(h, alongY ? 7 : 8, 0, supports, 0);
+    TrackBlockSegments(kAll);
+    const uint32_t track = g_aTrackColours[TrackColour::Track];
+    if (alongY)
+        PaintAddImageWithBox(track | 15040, h, 0, 0, 20, 32, 1, 6, 0, 3);
+    else
+        PaintAddImageWithBox(track | 15039, h, 0, 0, 32, 20, 1, 0, 6, 3);
+    const TrackSignalImages& t = kTrackSignalImages[static_cast<size_t>(direction & 3)];
+    const uint16_t z = static_cast<uint16_t>(height + 3);
+    for (int i = 0; i < 2; ++i)
+        PaintAddImage(third | t.post, z, t.postX[i], t.postY[i], 1, 1, 20);
+    const uint32_t signal = t.signal + (element != nullptr && element->track.sequence > 15 ? 4u : 0u);
+    PaintAddImage(third | signal, z, t.signalX, t.signalY, 1, 1, 20);
+    TrackRaiseGeneralSupport(height, 48);
+}
+constexpr TrackPaintGroup kTracksideGroup = TrackSameGroup(PaintTrackside);
+
+// The banked one-tile slopes that rise 8 or 16 (110, 111, 225-228, 233-236,
+// 241-244; their falling twins draw them turned by two): image + direction in
+// the track box, or in an edge box 35 high in the directions named; in one
+// direction a second image in an edge box (direction 1: the image + 7,
+// direction 2: + 3); a checkered post; one tunnel of the piece's set.
+constexpr std::array<std::array<TrackTunnel, 4>, 3> kBankedSlopeTunnels = {{
+    {Tn(0, 1, -8), Tn(1, 2, 8), Tn(0, 2, 8), Tn(1, 1, -8)},
+    {Tn(0, 0), Tn(1, 2), Tn(0, 2), Tn(1, 0)},
+    {Tn(0, 0, -8), Tn(1, 12, 8), Tn(0, 12, 8), Tn(1, 0, -8)},
+}};
+struct BankedSlope {
+    uint8_t trackType;
+    uint16_t image;
+    uint8_t edgeDirections;     // bit d: direction d in the edge box
+    int8_t secondDirection;     // -1 none
+    uint8_t extra;
+    uint8_t tunnels;            // row of kBankedSlopeTunnels
+    uint8_t clearance;
+};
+constexpr std::array<BankedSlope, 14> kBankedSlopes = {{
+    {110, 15629, 1 << 1, -1, 8, 0, 56},
+    {111, 15633, 1 << 2, -1, 8, 0, 56},
+    {225, 15637, 0, 1, 8, 0, 56},
+    {226, 15641, 0, 2, 8, 0, 56},
+    {227, 15647, 0, 1, 8, 0, 56},
+    {228, 15651, 0, 2, 8, 0, 56},
+    {233, 15657, 1 << 0 | 1 << 1, -1, 3, 1, 48},
+    {234, 15661, 1 << 2, -1, 3, 1, 48},
+    {235, 15665, 1 << 0 | 1 << 1, -1, 6, 2, 40},
+    {236, 15669, 1 << 2, -1, 6, 2, 40},
+    {241, 15609, 0, 1, 3, 1, 48},
+    {242, 15613, 0, 2, 3, 1, 48},
+    {243, 15619, 0, 1, 6, 2, 40},
+    {244, 15623, 0, 2, 6, 2, 40},
+}};
+constexpr std::array<TrackPieceRows<1>, 14> BankedSlopeRows()
+{
+    std::array<TrackPieceRows<1>, 14> pieces{};
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const BankedSlope& p = kBankedSlopes[i];
+        for (int d = 0; d < 4; ++d) {
+            TrackTileRow& row = pieces[i].rows[d];
+            const uint16_t image = static_cast<uint16_t>(p.image + d);
+            row.images[0] = (p.edgeDirections & (1 << d)) != 0 ? EdgeImage((d & 1) == 0, image, 35)
+                                                                : TrackAlongImage(d, image);
+            if (p.secondDirection == d)
+                row.images[1] = EdgeImage((d & 1) == 0, static_cast<uint16_t>(image + (d == 1 ? 7 : 3)), 35);
+            row.supports[0] = TrackCheckeredPost(4, 0, p.extra);
+            row.blocked = AlongSegments(d);
+            row.tunnels[0] = kBankedSlopeTunnels[p.tunnels][static_cast<size_t>(d)];
+            row.clearance = p.clearance;
+        }
+    }
+    return pieces;
+}
+constexpr auto kBankedSlopeRows = BankedSlopeRows();
+// The falling twins: (falling, rising).
+constexpr uint8_t kBankedSlopeTwins[14][2] = {
+    {115, 111}, {116, 110}, {229, 228}, {230, 227}, {231, 226}, {232, 225}, {237, 236},
+    {238, 235}, {239, 234}, {240, 233}, {245, 244}, {246, 243}, {247, 242}, {248, 241},
+};
+
+// ---- Loops ---------------------------------------------------------------------------------
+
+// One tile of the loops 40 and 41 in directions 0 and 1 (2 and 3 read them
+// backwards): the image (PaintAddImage, or with its box on the tall tiles 2
+// and 7) at its offset, raised 32 on the top tiles; a post on the end tiles
+// (extra; 0 none), its tunnel, segments and clearance. Tiles 4 and 5 only
+// raise the general support height.
+struct LoopTile {
+    uint16_t image;          // 0: none
+    bool box;
+    int8_t z;
+    int8_t ox, oy;
+    uint8_t lx, ly, lz;
+    uint8_t extra;
+    uint8_t tunnelSide;
+    uint16_t blocked;
+    uint8_t clearance;
+};
+constexpr LoopTile kLoopHolder = {0, false, 0, 0, 0, 0, 0, 0, 0, NT, 0, 48};
+constexpr std::array<LoopTile, 20> kLoopLeftTiles = {{
+    {15423, false, 0, 0, 6, 32, 20, 4, 8, 0, Segs({0, 1, 4, 5, 6, 7}), 56},          // direction 0
+    {15424, false, 0, 0, 0, 32, 26, 4, 0, NT, Segs({0, 1, 4, 5, 6, 7}), 72},
+    {15425, true, 0, 16, 0, 3, 16, 120, 0, NT, Segs({1, 4, 5, 7}), 168},
+    {15426, false, 32, 0, 0, 32, 16, 4, 0, NT, Segs({0, 1, 4, 5, 6, 7}), 48},
+    kLoopHolder, kLoopHolder,
+    {15427, false, 32, 0, 16, 32, 16, 4, 0, NT, Segs({2, 3, 4, 6, 7, 8}), 48},
+    {15428, true, 0, 10, 16, 4, 16, 120, 0, NT, Segs({2, 4, 6, 8}), 168},
+    {15429, false, 0, 0, 6, 32, 26, 4, 0, NT, Segs({2, 3, 4, 6, 7, 8}), 72},
+    {15430, false, 0, 0, 6, 32, 20, 4, 8, NT, Segs({2, 3, 4, 6, 7, 8}), 56},
+    {15431, false, 0, 6, 0, 20, 32, 4, 8, NT, Segs({0, 2, 4, 5, 6, 8}), 56},         // direction 1
+    {15432, false, 0, 14, 0, 2, 32, 64, 0, NT, Segs({0, 2, 4, 5, 6, 8}), 72},
+    {15433, true, 0, 0, 12, 16, 3, 120, 0, NT, Segs({0, 4, 5, 6}), 168},
+    {15434, false, 32, 0, 0, 16, 32, 4, 0, NT, Segs({0, 2, 4, 5, 6, 8}), 48},
+    kLoopHolder, kLoopHolder,
+    {15435, false, 32, 16, 0, 16, 32, 4, 0, NT, Segs({1, 3, 4, 5, 7, 8}), 48},
+    {15436, true, 0, 16, 16, 16, 2, 120, 0, NT, Segs({3, 4, 7, 8}), 168},
+    {15437, false, 0, 6, 0, 26, 32, 4, 0, NT, Segs({1, 3, 4, 5, 7, 8}), 72},
+    {15438, false, 0, 6, 0, 20, 32, 8, 6, 1, Segs({1, 3, 4, 5, 7, 8}), 56},
+}};  // 40
+constexpr std::array<LoopTile, 20> kLoopRightTiles = {{
+    {15454, false, 0, 0, 6, 32, 20, 8, 8, 0, Segs({0, 2, 4, 6, 7}), 56},             // direction 0
+    {15453, false, 0, 0, 6, 32, 26, 4, 0, NT, Segs({0, 2, 4, 6, 7}), 72},
+    {15452, true, 0, 16, 16, 2, 16, 120, 0, NT, Segs({1, 4, 5, 7}), 168},
+    {15451, false, 32, 0, 16, 32, 16, 4, 0, NT, Segs({2, 3, 4, 6, 7, 8}), 48},
+    kLoopHolder, kLoopHolder,
+    {15450, false, 32, 0, 0, 32, 16, 4, 0, NT, Segs({0, 1, 4, 5, 6, 7}), 48},
+    {15449, true, 0, 12, 0, 3, 16, 120, 0, NT, Segs({0, 4, 5, 6}), 168},
+    {15448, false, 0, 0, 14, 32, 2, 64, 0, NT, Segs({0, 1, 4, 5, 6, 7}), 72},
+    {15447, false, 0, 0, 6, 32, 20, 4, 8, NT, Segs({0, 1, 4, 5, 6, 7}), 56},
+    {15446, false, 0, 6, 0, 20, 32, 4, 8, NT, Segs({1, 3, 4, 5, 7, 8}), 56},         // direction 1
+    {15445, false, 0, 6, 0, 26, 32, 4, 0, NT, Segs({1, 3, 4, 5, 7, 8}), 72},
+    {15444, true, 0, 16, 10, 16, 4, 120, 0, NT, Segs({1, 4, 5, 7}), 168},
+    {15443, false, 32, 16, 0, 16, 32, 4, 0, NT, Segs({1, 3, 4, 5, 7, 8}), 48},
+    kLoopHolder, kLoopHolder,
+    {15442, false, 32, 0, 0, 16, 32, 4, 0, NT, Segs({0, 2, 4, 5, 6, 8}), 48},
+    {15441, true, 0, 0, 16, 16, 2, 120, 0, NT, Segs({2, 4, 6, 8}), 168},
+    {15440, false, 0, 0, 0, 26, 32, 4, 0, NT, Segs({0, 2, 4, 5, 6, 8}), 72},
+    {15439, false, 0, 6, 0, 20, 32, 4, 8, 1, Segs({0, 2, 4, 5, 6, 8}), 56},
+}};  // 41
+
+// Ride type 15's tall tiles hang a support off the track image: the post
+// (its segment and type, drawn 8 below the track in the track colour word)
+// and the image chained to the track image when the post stood.
+struct HungSupport {
+    uint8_t segment, type;
+    uint16_t child;
+};
+// By direction 0 and 1, tiles 2 and 7.
+constexpr std::array<HungSupport, 4> kHungLeft = {{{1, 6, 15399}, {2, 7, 15400}, {0, 9, 15401}, {3, 8, 15402}}};
+constexpr std::array<HungSupport, 4> kHungRight = {{{3, 7, 15419}, {0, 6, 15420}, {1, 8, 15421}, {2, 9, 15422}}};
+
+// A loop's rows: ride type 90 draws the table's images with posts on the end
+// tiles; ride type 15 draws images shift numbers on, no posts, and holds its
+// hung supports in the tall tiles' rows (a post 8 down, the child image).
+constexpr TrackPieceRows<10> Loop(const std::array<LoopTile, 20>& tiles, int shift, bool hangs = false,
+                                  const std::array<HungSupport, 4>& hung = {})
+{
+    TrackPieceRows<10> piece{};
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const LoopTile& t = tiles[i];
+        TrackTileRow& row = piece.rows[i];
+        row.clearance = t.clearance;
+        if (t.image == 0)
+            continue;
+        const uint16_t image = static_cast<uint16_t>(t.image + shift);
+        row.images[0] = t.box ? TrackAt(TrackBoxImage(T::Track, image, t.lx, t.ly, t.lz, t.ox, t.oy, 0), t.ox, t.oy)
+                              : TrackPlainImage(T::Track, image, t.ox, t.oy, t.lx, t.ly, t.lz);
+        row.images[0].z = t.z;
+        if (t.extra != 0 && !hangs)
+            row.supports[0] = TrackPost(4, 0, t.extra);
+        if (t.box && hangs) {
+            const HungSupport& h = hung[(i / 10) * 2 + (i % 10 == 7 ? 1 : 0)];
+            row.supports[0] = TrackPost(h.segment, h.type, 0, -8);
+            row.images[1] = row.images[0];
+            row.images[1].call = TrackImageCall::Child;
+            row.images[1].image = h.child;
+        }
+        row.blocked = t.blocked;
+        if (t.tunnelSide != NT)
+            row.tunnels[0] = Tn(t.tunnelSide, 1, -8);
+    }
+    return TrackPairDirectionsReversed(piece);
+}
+constexpr auto kLoopLeft = Loop(kLoopLeftTiles, 0);
+constexpr auto kLoopRight = Loop(kLoopRightTiles, 0);
+constexpr auto kLoopLeftOf15 = Loop(kLoopLeftTiles, 15383 - 15423, true, kHungLeft);
+constexpr auto kLoopRightOf15 = Loop(kLoopRightTiles, 15418 - 15454, true, kHungRight);
+
+// Ride type 15's loop tiles: a tall tile draws its track image, hangs its
+// post (pushing the track image as parent around it), chains its second image
+// to the track image only when the post stood, then marks its segments.
+template <const TrackPieceRows<10>& Piece>
+void PaintLoopOf15(const MapElement* element, int direction, int height, int sequence)
+{
+    if (sequence < 0 || sequence >= 10)
+        return;
+    const TrackTileRow& row = Piece.At(direction, sequence);
+    if (row.images[1].call != TrackImageCall::Child) {
+        TrackPaintRow(row, element, height);
+        return;
+    }
+    TrackTileRow track{};
+    track.images[0] = row.images[0];
+    TrackPaintRow(track, element, height);
+    const TrackSupportCall& post = row.supports[0];
+    PaintPushParent();
+    const int stood = PaintSupportPost(static_cast<uint16_t>(height + post.z), post.arg, post.type,
+                                       g_aTrackColours[TrackColour::Track], post.extra);
+    PaintPopParent();
+    if (stood != 0) {
+        TrackTileRow child{};
+        child.images[0] = row.images[1];
+        TrackPaintRow(child, element, height);
+    }
+    TrackBlockSegments(row.blocked);
+    TrackRaiseGeneralSupport(height, row.clearance);
+}
+template <const TrackPieceRows<10>& Piece>
+constexpr TrackPaintGroup kLoopOf15Group = TrackSameGroup(PaintLoopOf15<Piece>);
+
+// ---- Pieces that turn the track over --------------------------------------------------------
+
+// The quarter-turn map of segments: a set of direction d turned to direction d + 1.
+constexpr uint16_t TurnSegments(uint16_t mask, int times)
+{
+    constexpr uint8_t kTo[9] = {2, 0, 3, 1, 4, 6, 8, 5, 7};
+    for (int n = 0; n < times; ++n) {
+        uint16_t turned = 0;
+        for (int s = 0; s < 9; ++s)
+            if ((mask & (1u << s)) != 0)
+                turned = static_cast<uint16_t>(turned | (1u << kTo[s]));
+        mask = turned;
+    }
+    return mask;
+}
+
+// 52 and 53 rise 16 over three tiles and end upside down: each tile draws the
+// track and, above it, the image 24 further on; a post on the first tile; the
+// first tile's tunnel of type 0, the last tile's of type 3 at 32 below the
+// track; clearance 32, 48 and 0 (the last tile raises the general support
+// height to the track itself).
+constexpr TrackPieceRows<3> InvertingStraight(uint16_t base, const std::array<uint16_t, 3>& blocked)
+{
+    TrackPieceRows<3> piece{};
+    constexpr uint8_t kClearance[3] = {32, 48, 0};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 3; ++s) {
+            TrackTileRow& row = piece.rows[static_cast<size_t>(d * 3 + s)];
+            const uint16_t image = static_cast<uint16_t>(base + 3 * d + s);
+            row.images[0] = TrackAlongImage(d, image);
+            const bool alongY = (d & 1) != 0;
+            const int8_t top = s == 2 ? 44 : 28;
+            row.images[1] = alongY ? TrackBoxImage(T::Track, static_cast<uint16_t>(image + 24), 20, 32, 1, 6, 0, top)
+                                   : TrackBoxImage(T::Track, static_cast<uint16_t>(image + 24), 32, 20, 1, 0, 6, top);
+            if (s == 0)
+                row.supports[0] = TrackPost(4, 0);
+            row.blocked = TurnSegments(blocked[static_cast<size_t>(s)], d);
+            if (s == 0 && (d == 0 || d == 3))
+                row.tunnels[0] = Tn(d == 0 ? 0 : 1, 0);
+            if (s == 2 && (d == 1 || d == 2))
+                row.tunnels[0] = {static_cast<uint8_t>(d == 1 ? 1 : 0), 3, 0, -32};
+            row.clearance = kClearance[s];
+            row.raiseToHeight = s == 2;
+        }
+    return piece;
+}
+constexpr auto kInvertingLeft = InvertingStraight(15793, {Segs({2, 4, 6, 7, 8}), Segs({2, 3, 4, 6, 7, 8}),
+                                                          Segs({3, 4, 6, 7, 8})});     // 52
+constexpr auto kInvertingRight = InvertingStraight(15805, {Segs({0, 4, 5, 6, 7}), Segs({0, 1, 4, 5, 6, 7}),
+                                                           Segs({1, 4, 5, 6, 7})});    // 53
+
+// 58 and 59 rise 80 while they turn a quarter and end upside down: one image
+// a tile, a post on the first tile, all nine segments on the middle tile, and
+// on the last tile the segments first, then a post 35 up (which braces from a
+// free segment); clearance 48, 72, 48.
+struct InvertingTurn {
+    uint16_t base;
+    uint16_t first, last;                   // blocked segments of tiles 0 and 2, direction 0
+    std::array<TrackTunnel, 8> tunnels;     // tiles 0 and 2 by direction
+};
+constexpr TrackPieceRows<3> InvertingTurnRows(const InvertingTurn& p)
+{
+    TrackPieceRows<3> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 3; ++s) {
+            TrackTileRow& row = piece.rows[static_cast<size_t>(d * 3 + s)];
+            const uint16_t image = static_cast<uint16_t>(p.base + 3 * d + s);
+            const bool alongX = (d & 1) == 0;
+            if (s == 0)
+                row.images[0] = alongX ? TrackBoxImage(T::Track, image, 32, 20, 4, 0, 6, 4)
+                                       : TrackBoxImage(T::Track, image, 20, 32, 4, 6, 0, 4);
+            else if (s == 1)
+                row.images[0] = TrackBoxImage(T::Track, image, 20, 20, 4, 6, 6, 10);
+            else
+                row.images[0] = alongX ? TrackBoxImage(T::Track, image, 20, 32, 4, 6, 0, 24)
+                                       : TrackBoxImage(T::Track, image, 32, 20, 4, 0, 6, 24);
+            if (s != 1)
+                row.supports[0] = TrackPost(4, 0, 0, s == 2 ? 35 : 0);
+            row.blocked = s == 1 ? kAll : TurnSegments(s == 0 ? p.first : p.last, d);
+            row.order = s == 2 ? TrackRowOrder::SegmentsFirst : TrackRowOrder::ImagesFirst;
+            if (s != 1)
+                row.tunnels[0] = p.tunnels[static_cast<size_t>(d * 2 + (s == 2 ? 1 : 0))];
+            row.clearance = s == 1 ? 72 : 48;
+        }
+    return piece;
+}
+constexpr auto kInvertingTurnLeft = InvertingTurnRows({15769, Segs({0, 4, 5, 6, 7}), Segs({1, 4, 5, 7, 8}), {{
+    Tn(0, 0), kNoTunnel, kNoTunnel, kNoTunnel, kNoTunnel, Tn(1, 0, 8), Tn(1, 0), Tn(0, 0, 8),
+}}});  // 58
+constexpr auto kInvertingTurnRight = InvertingTurnRows({15781, Segs({2, 4, 6, 7, 8}), Segs({1, 4, 5, 7, 8}), {{
+    Tn(0, 0), Tn(1, 0, 8), kNoTunnel, Tn(0, 0, 8), kNoTunnel, kNoTunnel, Tn(1, 0), kNoTunnel,
+}}});  // 59
+
+// ---- Vertical pieces -------------------------------------------------------------------------
+
+// One-tile pieces in thin upright boxes: up to two images, no support, the
+// vertical tunnel (side 2, type 6) and a tunnel on side 0 or 1, the centre
+// line's segments.
+struct UprightImage {
+    uint16_t image;          // 0: none
+    uint8_t lx, ly, lz;
+    int8_t bx, by, bz;
+};
+struct UprightRow {
+    UprightImage images[2];
+    TrackTunnel vertical;
+    TrackTunnel side;
+};
+constexpr TrackPieceRows<1> Upright(const std::array<UprightRow, 4>& rows, uint8_t clearance)
+{
+    TrackPieceRows<1> piece{};
+    for (int d = 0; d < 4; ++d) {
+        const UprightRow& r = rows[static_cast<size_t>(d)];
+        TrackTileRow& row = piece.rows[d];
+        for (int i = 0; i < 2; ++i) {
+            const UprightImage& u = r.images[i];
+            if (u.image != 0)
+                row.images[i] = TrackBoxImage(T::Track, u.image, u.lx, u.ly, u.lz, u.bx, u.by, u.bz);
+        }
+        row.blocked = AlongSegments(d);
+        row.tunnels[0] = r.vertical;
+        row.tunnels[1] = r.side;
+        row.clearance = clearance;
+    }
+    return piece;
+}
+constexpr UprightImage kNone = {0, 0, 0, 0, 0, 0, 0};
+constexpr TrackTunnel Shaft(int8_t offset) { return Tn(2, 6, offset); }
+constexpr auto kVertical126 = Upright({{
+    {{{15737, 2, 20, 32, 4, 6, 8}, kNone}, Shaft(32), kNoTunnel},
+    {{{15738, 20, 2, 32, 6, 24, 8}, kNone}, Shaft(32), kNoTunnel},
+    {{{15739, 2, 20, 32, 24, 6, 8}, kNone}, Shaft(32), kNoTunnel},
+    {{{15740, 20, 2, 32, 6, 4, 8}, kNone}, Shaft(32), kNoTunnel},
+}}, 32);
+constexpr auto kVertical129 = Upright({{
+    {{{15731, 2, 20, 56, 24, 6, 0}, kNone}, Shaft(56), kNoTunnel},
+    {{{15732, 20, 32, 4, 6, 0, 0}, kNone}, Shaft(56), Tn(1, 1, -8)},
+    {{{15729, 32, 20, 4, 0, 6, 0}, kNone}, Shaft(56), Tn(0, 1, -8)},
+    {{{15730, 20, 2, 56, 6, 24, 0}, kNone}, Shaft(56), kNoTunnel},
+}}, 56);
+constexpr auto kVertical130 = Upright({{
+    {{{15733, 6, 20, 4, 0, 6, 2}, kNone}, kNoTunnel, kNoTunnel},
+    {{{15734, 20, 2, 32, 6, 39, 8}, kNone}, kNoTunnel, Tn(1, 2, 48)},
+    {{{15735, 2, 20, 32, 39, 6, 8}, kNone}, kNoTunnel, Tn(0, 2, 48)},
+    {{{15736, 20, 6, 4, 6, 0, 2}, kNone}, kNoTunnel, kNoTunnel},
+}}, 80);
+constexpr auto kVertical249 = Upright({{
+    {{{15741, 2, 20, 64, 4, 6, 8}, kNone}, Shaft(96), kNoTunnel},
+    {{{15742, 20, 2, 64, 6, 4, 8}, {15750, 20, 2, 64, 6, 24, 8}}, Shaft(96), kNoTunnel},
+    {{{15751, 2, 2, 64, 24, 24, 8}, kNone}, Shaft(96), kNoTunnel},
+    {{{15744, 20, 2, 64, 6, 4, 8}, {15752, 20, 2, 64, 6, 24, 8}}, Shaft(96), kNoTunnel},
+}}, 96);
+constexpr auto kVertical250 = Upright({{
+    {{{15745, 2, 20, 64, 4, 6, 8}, {15753, 2, 20, 64, 24, 6, 8}}, Shaft(96), kNoTunnel},
+    {{{15754, 2, 2, 64, 24, 24, 8}, kNone}, Shaft(96), kNoTunnel},
+    {{{15747, 2, 20, 64, 4, 6, 8}, {15755, 2, 20, 64, 24, 6, 8}}, Shaft(96), kNoTunnel},
+    {{{15748, 20, 2, 64, 6, 4, 8}, kNone}, Shaft(96), kNoTunnel},
+}}, 96);
+// 128 and 131 end on a space holder tile: their first tile is 129 or 130
+// turned by two, their second draws nothing.
+constexpr auto kVertical128 = TrackReuse<1>(kVertical129, 2, {{0}});
+constexpr auto kVertical131 = TrackReuse<1>(kVertical130, 2, {{0}});
+// 129 and 130 are one tile: their painters draw whatever sequence they get.
+template <const TrackPieceRows<1>& Piece>
+void PaintAnySequence(const MapElement* element, int direction, int height, int)
+{
+    TrackPaintRow(Piece.At(direction, 0), element, height);
+}
+template <const TrackPieceRows<1>& Piece>
+constexpr TrackPaintGroup kAnySequenceGroup = TrackSameGroup(PaintAnySequence<Piece>);
+
+// 207 turns vertical track over onto level track upside down, facing back:
+// image 15757 + 3 direction + tile, segments 4, 5 and 8 in every direction,
+// clearance 88, 64, 48; 208 draws it backwards, its fourth tile nothing.
+struct OverRow {
+    uint8_t lx, ly, lz;
+    int8_t bx, by, bz;
+};
+constexpr std::array<OverRow, 12> kOverTiles = {{
+    {2, 20, 32, 4, 6, 8}, {2, 20, 32, -8, 6, 0}, {32, 20, 4, 0, 6, 24},      // direction 0
+    {20, 2, 32, 6, 24, 8}, {20, 2, 64, 6, 24, 8}, {20, 2, 32, 6, 24, 8},     // 1
+    {2, 20, 32, 24, 6, 8}, {2, 20, 64, 24, 6, 8}, {2, 20, 32, 24, 6, 8},     // 2
+    {20, 2, 32, 6, 4, 8}, {20, 2, 32, 6, -8, 0}, {20, 32, 4, 6, 0, 24},      // 3
+}};
+constexpr TrackPieceRows<3> OverRows()
+{
+    constexpr uint8_t kClearance[3] = {88, 64, 48};
+    TrackPieceRows<3> piece{};
+    for (size_t i = 0; i < kOverTiles.size(); ++i) {
+        const OverRow& t = kOverTiles[i];
+        TrackTileRow& row = piece.rows[i];
+        row.images[0] = TrackBoxImage(T::Track, static_cast<uint16_t>(15757 + i), t.lx, t.ly, t.lz, t.bx, t.by, t.bz);
+        row.blocked = Segs({4, 5, 8});
+        if (i == 2)
+            row.tunnels[0] = Tn(0, 0, 16);
+        if (i == 11)
+            row.tunnels[0] = Tn(1, 0, 16);
+        row.clearance = kClearance[i % 3];
+    }
+    return piece;
+}
+constexpr auto kOver = OverRows();
+constexpr std::array<uint8_t, 4> kOverBackwards = {{2, 1, 0, 3}};   // tile 3: beyond the piece, nothing
+
+// ---- Banked sloped turns ---------------------------------------------------------------------
+
+// The banked turns that rise 64 over seven tiles: 221 to the left on the
+// layout of track type 16, 222 to the right on its mirror image; images base
+// + 5 direction + 0-4 on the drawn tiles; some added plainly at (0, 0); some
+// as upright walls 35 high (along the track's edge, or a post's width on the
+// tiles within the turn); posts of type 0 with extra 8 at the ends; tunnels
+// of type 1 at the low end and 2 at the high end; clearance 72, 64 on the
+// centre tile.
+enum class TurnImage : uint8_t {
+    Box,       // the layout's box
+    Plain,     // PaintAddImage at (0, 0)
+    Wall,      // along the track's far edge
+    Column,    // a post's width at (30, 30)
+};
+struct BankedSlopedTurn {
+    uint16_t base;
+    bool right;
+    std::array<TurnImage, 28> kinds;
+};
+constexpr const TurnTile& TurnLayout(bool right, int d, int s)
+{
+    return right ? kLargeTurnTiles[static_cast<size_t>(((d + 3) & 3) * 7 + kTrackOrderSeven[static_cast<size_t>(s)])]
+                 : kLargeTurnTiles[static_cast<size_t>(d * 7 + s)];
+}
+constexpr TrackPieceRows<7> BankedSlopedTurnRows(const BankedSlopedTurn& p)
+{
+    TrackPieceRows<7> piece{};
+    for (int d = 0; d < 4; ++d) {
+        int k = 0;
+        for (int s = 0; s < 7; ++s) {
+            const TurnTile& t = TurnLayout(p.right, d, s);
+            TrackTileRow& row = piece.rows[static_cast<size_t>(d * 7 + s)];
+            row.clearance = s == 3 ? 64 : 72;
+            if (t.lx == 0)
+                continue;
+            const uint16_t image = static_cast<uint16_t>(p.base + 5 * d + k++);
+            switch (p.kinds[static_cast<size_t>(d * 7 + s)]) {
+            case TurnImage::Box:
+                row.images[0] = TrackBoxImage(T::Track, image, t.lx, t.ly, 4, t.bx, t.by, 0);
+                break;
+            case TurnImage::Plain:
+                row.images[0] = TrackPlainImage(T::Track, image, 0, 0, t.lx, t.ly, 4);
+                break;
+            case TurnImage::Wall:
+                row.images[0] = EdgeImage(t.AlongX(), image, 35);
+                break;
+            case TurnImage::Column:
+                row.images[0] = TrackBoxImage(T::Track, image, 1, 1, 35, 30, 30, 0);
+                break;
+            }
+            if (t.post)
+                row.supports[0] = TrackPost(4, 0, 8);
+            row.blocked = t.blocked;
+            if (t.tunnelSide != NT)
+                row.tunnels[0] = s == 0 ? Tn(t.tunnelSide, 1, -8) : Tn(t.tunnelSide, 2, 8);
+        }
+    }
+    return piece;
+}
+constexpr TurnImage Bx = TurnImage::Box, Pl = TurnImage::Plain, Wl = TurnImage::Wall, Cl = TurnImage::Column;
+constexpr auto kBankedSlopedTurnLeft = BankedSlopedTurnRows({15693, false, {{
+    Bx, Bx, Pl, Bx, Bx, Bx, Bx,       // direction 0
+    Wl, Bx, Cl, Cl, Bx, Cl, Wl,       // 1
+    Bx, Bx, Bx, Bx, Bx, Wl, Wl,       // 2
+    Bx, Bx, Bx, Pl, Bx, Bx, Bx,       // 3
+}}});  // 221
+constexpr auto kBankedSlopedTurnRight = BankedSlopedTurnRows({15673, true, {{
+    Bx, Bx, Bx, Pl, Bx, Bx, Bx,       // direction 0
+    Bx, Bx, Bx, Bx, Bx, Wl, Wl,       // 1
+    Wl, Bx, Cl, Cl, Bx, Cl, Wl,       // 2
+    Bx, Bx, Pl, Bx, Bx, Bx, Bx,       // 3
+}}});  // 222
+
+// ---- The shared layouts ----------------------------------------------------------------------
+
+constexpr std::array<uint8_t, 13> kOneTileTypes = {{4, 5, 6, 7, 8, 9, 18, 19, 24, 25, 26, 27, 32}};
+constexpr auto kOneTiles = OneTilesOf(kSet90, kOneTileTypes);
+constexpr MultiTilePieces kMultiTile = MultiTilePiecesOf(kSet90);
+constexpr std::array<uint8_t, 27> kDiagonalTypes = {{141, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153,
+                                                     158, 159, 160, 161, 162, 163, 164, 165, 166, 167, 168, 169, 170,
+                                                     171}};
+constexpr auto kDiagonals = DiagonalsOf(kSet90, kDiagonalTypes);
+// The banked four-tile turns that rise or fall (ride types 90 and 15 only):
+// added plainly but for upright walls 35 high on three tiles.
+constexpr auto kSmallBankedTurnUp = FourTileTurnRows(
+    kSet90, {15713, TurnSlope::Rising, TurnImages::BankedSloped, {{1, 3}, {2, 0}, {2, 3}}, 0, 10});   // 218
+constexpr auto kSmallBankedTurnDown = FourTileTurnRows(
+    kSet90, {15721, TurnSlope::Falling, TurnImages::BankedSloped, {{2, 0}, {2, 3}, {3, 0}}, 0, 8});   // 220
+
+// ---- The maps --------------------------------------------------------------------------------
+
+template <const auto& Piece>
+constexpr const TrackPaintGroup& Rows = kTrackRowGroup<Piece>;
+
+constexpr int kRide90TrackTypes = 253;
+constexpr TrackPaintMap<kRide90TrackTypes> MakeMap90()
+{
+    TrackPaintMap<kRide90TrackTypes> map;
+    map.Draw(0, Rows<kLevel>).Draw({1, 2, 3}, kTrackStationGroup<kStation90>);
+    for (size_t i = 0; i < kOneTileTypes.size(); ++i)
+        map.Draw(kOneTileTypes[i], *kTrackRowGroups<kOneTiles>[i]);
+    map.StandardDescents();
+    DrawMultiTilePieces<kMultiTile>(map);
+    map.Draw(40, Rows<kLoopLeft>)
+        .Draw(41, Rows<kLoopRight>)
+        .Draw(52, Rows<kInvertingLeft>)
+        .Draw(53, Rows<kInvertingRight>)
+        .DrawAs(54, 52, 2, kTrackOrderBackwards3)
+        .DrawAs(55, 53, 2, kTrackOrderBackwards3)
+        .Draw(58, Rows<kInvertingTurnLeft>)
+        .Draw(59, Rows<kInvertingTurnRight>)
+        .DrawAs(60, 59, 1, kTrackOrderBackwards3)
+        .DrawAs(61, 58, 3, kTrackOrderBackwards3)
+        .Draw(95, Rows<kSteepTurnLeft>)
+        .Draw(96, Rows<kSteepTurnRight>)
+        .DrawAs(97, 96, 1)
+        .DrawAs(98, 95, 3)
+        .Draw(99, Rows<kLevel99>)
+        .Draw(114, kTracksideGroup)
+        .Draw(126, Rows<kVertical126>)
+        .DrawAs(127, 126, 2)
+        .Draw(128, Rows<kVertical128>)
+        .Draw(129, kAnySequenceGroup<kVertical129>)
+        .Draw(130, kAnySequenceGroup<kVertical130>)
+        .Draw(131, Rows<kVertical131>)
+        .Draw(207, Rows<kOver>)
+        .DrawAs(208, 207, 0, kOverBackwards)
+        .Draw(216, Rows<kLevel216>)
+        .Draw(218, Rows<kSmallBankedTurnUp>)
+        .Draw(220, Rows<kSmallBankedTurnDown>)
+        .DrawAs(217, 220, 1, kTrackOrderQuarter)
+        .DrawAs(219, 218, 1, kTrackOrderQuarter)
+        .Draw(221, Rows<kBankedSlopedTurnLeft>)
+        .Draw(222, Rows<kBankedSlopedTurnRight>)
+        .DrawAs(224, 221, 3, kTrackOrderSeven)
+        .DrawAs(223, 222, 1, kTrackOrderSeven)
+        .Draw(249, Rows<kVertical249>)
+        .Draw(250, Rows<kVertical250>)
+        .DrawAs(251, 250, 1)
+        .DrawAs(252, 249, 3);
+    for (size_t i = 0; i < kDiagonalTypes.size(); ++i)
+        map.Draw(kDiagonalTypes[i], *kTrackRowGroups<kDiagonals>[i]);
+    for (size_t i = 0; i < kBankedSlopes.size(); ++i)
+        map.Draw(kBankedSlopes[i].trackType, *kTrackRowGroups<kBankedSlopeRows>[i]);
+    for (const auto& twin : kBankedSlopeTwins)
+        map.DrawAs(twin[0], twin[1], 2);
+    return map;
+}
+constexpr auto kRide90PaintMap = MakeMap90();
+
+// Ride type 15: ride type 90's painters but for its own stations, loops and
+// level pieces 99, 100 and 216 (216 drawn by its painters of 99), without the
+// pieces that turn the track over or stand it upright.
+constexpr int kRide15TrackTypes = 249;
+constexpr TrackPaintMap<kRide15TrackTypes> MakeMap15()
+{
+    TrackPaintMap<kRide15TrackTypes> map;
+    map.DrawAsIn(kRide90PaintMap)
+        .Erase({52, 53, 54, 55, 58, 59, 60, 61, 126, 127, 128, 129, 130, 131, 207, 208})
+        .Draw({1, 2, 3}, kTrackStationGroup<kStation15>)
+        .Draw(40, kLoopOf15Group<kLoopLeftOf15>)
+        .Draw(41, kLoopOf15Group<kLoopRightOf15>)
+        .Draw({99, 216}, Rows<kLevel99Of15>)
+        .Draw(100, Rows<kLevel100Of15>);
+    return map;
+}
+constexpr auto kRide15PaintMap = MakeMap15();
+
+constexpr TrackImageRange kRide90Images[] = {
+    {15039, 15840},              // the ride types' own pieces
+    kTrackStationEdgeImages,
+    {22467, 22468},              // station floors
+    {22471, 22471},              // the floor under track type 114
+    {25662, 25673},              // its trackside images
+};
+
+} // namespace
+
+const TrackPieceTable kRide90PaintTable = kRide90PaintMap.Table(kRide90Images, std::size(kRide90Images));
+const TrackPieceTable kRide15PaintTable = kRide15PaintMap.Table(kRide90Images, std::size(kRide90Images));
