@@ -259,12 +259,14 @@ void LoMain01::BuildDetailPanels()
     char label[kHudTextBufferSize];
     m_pParkPanel = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kBarLayer), nullptr, kAnchorLeft,
                                          kAnchorTop, nullptr, 72.0f, -12.0f, 80.0f, 24.0f);
+    // A panel's master alpha reaches only the children it has, so it is
+    // hidden once its texts are made.
     if (m_pParkPanel != nullptr) {
-        m_pParkPanel->SetMasterAlpha(0.0f);
         m_pRatingLabel = MakeFigure(kBarLayer, m_pParkPanel, 0.0f, 6.0f, 0.65f, kLabelColour, 76.0f, 0.5f);
         m_pRatingValue = MakeFigure(kBarLayer, m_pParkPanel, 0.0f, -6.0f, 0.65f, kFigureColour, 76.0f, 0.5f);
         std::snprintf(label, sizeof label, "%s:", ScreenText("HUD_MAIN_PARK_RATING"));
         SetTextOf(m_pRatingLabel, label);
+        m_pParkPanel->SetMasterAlpha(0.0f);
     }
     if (!m_bWithMoney)
         return;
@@ -272,7 +274,6 @@ void LoMain01::BuildDetailPanels()
                                             kAnchorTop, nullptr, 220.0f, -18.0f, 80.0f, 42.0f);
     if (m_pFinancePanel == nullptr)
         return;
-    m_pFinancePanel->SetMasterAlpha(0.0f);
     m_pProfitLabel = MakeFigure(kBarLayer, m_pFinancePanel, 0.0f, 14.0f, 0.65f, kLabelColour, 76.0f, 0.5f);
     m_pProfit = MakeFigure(kBarLayer, m_pFinancePanel, 0.0f, 4.0f, 0.65f, kFigureColour, 76.0f, 0.1f);
     m_pValueLabel = MakeFigure(kBarLayer, m_pFinancePanel, 0.0f, -6.0f, 0.65f, kLabelColour, 76.0f, 0.5f);
@@ -281,6 +282,7 @@ void LoMain01::BuildDetailPanels()
     SetTextOf(m_pProfitLabel, label);
     std::snprintf(label, sizeof label, "%s:", ScreenText("HUD_MAIN_PARK_VALUE"));
     SetTextOf(m_pValueLabel, label);
+    m_pFinancePanel->SetMasterAlpha(0.0f);
 }
 
 void LoMain01::BuildDate()

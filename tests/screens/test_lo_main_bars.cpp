@@ -106,6 +106,23 @@ TEST_F(MainBarTest, TheRatingFillsTheBarAndGuestsAreGrouped)
     EXPECT_EQ(std::string(Bar()->GetGuestText()->GetText()), "12,345 " + Text("HUD_MAIN_GUESTS"));
 }
 
+TEST_F(MainBarTest, TheDetailPanelsShowOnlyWhileATapSlidesThemIn)
+{
+    StartParkGame();
+    Frames(30);
+    EXPECT_EQ(Bar()->GetProfitText()->GetMasterAlpha(), 0.0f);
+    EXPECT_EQ(Bar()->GetRatingValueText()->GetMasterAlpha(), 0.0f);
+    ClickObject(Bar()->GetCashText());
+    Frames(20);
+    EXPECT_EQ(Bar()->GetProfitText()->GetMasterAlpha(), 1.0f);
+    EXPECT_EQ(Bar()->GetRatingValueText()->GetMasterAlpha(), 0.0f);   // the park's panel stays out
+    // Read for three seconds, then gone, and not played again.
+    // (The toolkit steps its objects by the mean of its recent frames.)
+    Frames(240);
+    EXPECT_FALSE(Bar()->GetFinancePanel()->IsObjectAnimPlaying());
+    EXPECT_EQ(Bar()->GetProfitText()->GetMasterAlpha(), 0.0f);
+}
+
 TEST_F(MainBarTest, OnlyATrendOfOneOrTwoShowsItsImage)
 {
     StartParkGame();
