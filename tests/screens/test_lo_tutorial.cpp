@@ -138,3 +138,21 @@ TEST_F(TutorialTest, TheCoresRequestShowsTipTenAfterTenSeconds)
     ASSERT_NE(Tip(), nullptr);
     EXPECT_EQ(Tip()->GetHint(), 10);
 }
+
+TEST_F(TutorialTest, EveryTipReadsAsEnglishInBothInterfaces)
+{
+    for (bool touch : {true, false}) {
+        game->touchScreen = touch;
+        hud->SetPointerInterface(false);
+        for (int hint = 0; hint <= 31; ++hint) {
+            for (int seen = 0; seen < 256; ++seen)
+                facade->seen[seen] = false;
+            g_pHudTutorialManager->ShowHint(hint);
+            Frame();
+            ASSERT_NE(Tip(), nullptr) << hint;
+            const std::string text = Tip()->GetText()->GetText();
+            EXPECT_FALSE(text.empty()) << hint;
+            EXPECT_EQ(text.find("HUD_"), std::string::npos) << hint << " " << text;
+        }
+    }
+}
