@@ -61,7 +61,6 @@ thread_local PaintStruct** t_apFiled;
 thread_local int s_iFiled;
 thread_local int32_t s_iExtentLeft, s_iExtentTop, s_iExtentRight, s_iExtentBottom; // see PaintImageExtentGet
 thread_local bool s_bInseparable;     // the arena was full: no part of the paint stands alone
-thread_local uint8_t s_uStickyGiven;  // sticky box values given on the current tile: bits x, y, z
 // Tiles whose structs a paint of a part alone might make otherwise (see
 // PaintPartSeparable): where their images lie, and the tile in hand.
 struct ScreenRect {
@@ -226,18 +225,12 @@ void SetLastStruct(PaintStruct* ps)
 
 void KeepStickyBox(uint16_t z, int32_t boxX, int32_t boxY, int32_t boxZ)
 {
-    // A value kept from an earlier tile depends on which tiles the paint
-    // took before: a paint of another width might keep another.
-    if ((boxX == kPaintKeepBox && !(s_uStickyGiven & 1)) || (boxY == kPaintKeepBox && !(s_uStickyGiven & 2)) ||
-        (boxZ == kPaintKeepBox && !(s_uStickyGiven & 4)))
-        MarkTileInseparable();
     if (boxX != kPaintKeepBox)
         g_PaintSession.boxX = boxX;
     if (boxY != kPaintKeepBox)
         g_PaintSession.boxY = boxY;
     if (boxZ != kPaintKeepBox)
         g_PaintSession.boxZ = z + boxZ;
-    s_uStickyGiven |= (boxX != kPaintKeepBox ? 1 : 0) | (boxY != kPaintKeepBox ? 2 : 0) | (boxZ != kPaintKeepBox ? 4 : 0);
 }
 
 int RecordImage(PaintOp op, uint32_t imageId, int32_t z, int16_t xOffset, int16_t yOffset, int16_t xLength,
@@ -324,7 +317,12 @@ void PaintSessionBeginTile(int16_t mapX, int16_t mapY)
     CloseTile();
     SupportSlotsReset();
     TunnelListReset();
-    s_uStickyGiven = 0;
+    // A box kept before the tile gave one is the tile's own corner at the
+    // ground, never what the tile painted before left: that would depend on
+    // which tiles a paint took first, on its width and on the drawing thread.
+    g_PaintSession.boxX = 0;
+    g_PaintSession.boxY = 0;
+    g_PaintSession.boxZ = 0;
     g_uPaintTileFlags = 0;
     g_pPaintSurfaceElement = nullptr;
     // Painters that chain to these set them first; a pointer kept from the

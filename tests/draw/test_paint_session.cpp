@@ -62,6 +62,7 @@ TEST_F(PaintSessionTest, PerTileResetSetsTheOriginAndClearsWhatPaintersLeft)
         PaintPushTunnel(0, 64, 1, 0);
         g_uPaintTileFlags = kPaintTileSurfacePainted;
         g_pPaintSurfaceElement = reinterpret_cast<const MapElement*>(&g_uPaintTileFlags);
+        PaintAddImageWithBox(kImageB, 40, 0, 0, 1, 1, 1, 7, 8, 9);
 
         PaintSessionBeginTile(64, 32);
         EXPECT_EQ(g_PaintSession.mapX, 64);
@@ -73,6 +74,11 @@ TEST_F(PaintSessionTest, PerTileResetSetsTheOriginAndClearsWhatPaintersLeft)
         EXPECT_EQ(g_PaintSession.parentDepth, 0);
         EXPECT_EQ(g_uPaintTileFlags, 0);
         EXPECT_EQ(g_pPaintSurfaceElement, nullptr);
+        // A box kept before this tile gives one is the tile's corner at the
+        // ground, whatever the tile before left.
+        EXPECT_EQ(g_PaintSession.boxX, 0);
+        EXPECT_EQ(g_PaintSession.boxY, 0);
+        EXPECT_EQ(g_PaintSession.boxZ, 0);
         for (const SupportHeightSlot& slot : g_aSupportSlots) {
             EXPECT_EQ(slot.height, kSupportHeightNone);
             EXPECT_EQ(slot.slope, 0);
@@ -305,8 +311,8 @@ TEST_F(PaintSessionTest, SeparablePaintsHoldOnlyStructsStandingOnTheirOwn)
              PaintPopParent();
          },
          false},
-        {"a box kept from an earlier tile",
-         [] { PaintAddImageWithBox(kImageA, 0, 0, 0, 1, 1, 1, kPaintKeepBox, 0, 0); }, false},
+        {"a box kept before the tile gave one",
+         [] { PaintAddImageWithBox(kImageA, 0, 0, 0, 1, 1, 1, kPaintKeepBox, 0, 0); }, true},
         {"a full arena",
          [] {
              PaintArenaSetLimit(1);
