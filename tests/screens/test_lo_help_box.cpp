@@ -8,12 +8,13 @@
 #include "hud/HudHelp.h"
 #include "screen_test_env.h"
 #include "screens/LoHelpBox.h"
+#include "screens/ScreenParts.h"
 
 namespace {
 class LoHelpBoxTest : public ScreenTest {
 protected:
     // A help box shown beside a control at a point (GUI units from the bottom left).
-    LoHelpBox* ShowAt(float x, float y, int mode)
+    LoHelpBox* ShowAt(float x, float y, int mode, const char* text = "Changes the park name.")
     {
         GUIView* control = GUIView::Cast(engine->SpawnGUIView(1));
         control->SetHorzAnchor(kAnchorLeft);
@@ -21,7 +22,7 @@ protected:
         control->SetSize(20.0f, 20.0f);
         control->SetPositionXY(x, y);
         Frame();
-        auto* box = static_cast<LoHelpBox*>(layouts().CreateWithText(kLayoutHelpBox, "Changes the park name.", false));
+        auto* box = static_cast<LoHelpBox*>(layouts().CreateWithText(kLayoutHelpBox, text, false));
         box->ShowAtObject(control, mode, 0.0f);
         return box;
     }
@@ -65,4 +66,17 @@ TEST_F(LoHelpBoxTest, AtTheEdgeItKeepsOnTheScreen)
     box->GetBox()->GetBounds(min, max, false);
     EXPECT_GE(min.x, -0.5f);
     EXPECT_STREQ(box->GetText()->GetText(), "Changes the park name.");
+}
+
+TEST_F(LoHelpBoxTest, ALongTextWrapsToTheScreenLessItsMarginAndTheBoxGrows)
+{
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "A long help text. ";
+    LoHelpBox* box = ShowAt(200.0f, 100.0f, 2, text.c_str());
+    const float limit = ScreenSizeUnits().x - 64.0f;
+    EXPECT_LE(box->GetBox()->GetWidth(), limit + 6.0f);
+    EXPECT_GT(box->GetBox()->GetWidth(), limit / 2.0f);
+    LoHelpBox* shortBox = ShowAt(200.0f, 100.0f, 2);
+    EXPECT_GT(box->GetBox()->GetHeight(), 2.0f * shortBox->GetBox()->GetHeight());
 }

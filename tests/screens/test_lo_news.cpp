@@ -5,6 +5,8 @@
 #include <string>
 
 #include "gui/GUIButtonIcon.h"
+#include "gui/GUIContentView.h"
+#include "gui/GUIMultiView.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
@@ -33,6 +35,13 @@ NewsMessageRecord Message(uint8_t type, uint32_t subject, const char* text)
     }
     return record;
 }
+
+// An information window whose frame plays the highlight.
+class InfoWindow : public RecordingLayout {
+public:
+    InfoWindow() : RecordingLayout(true) {}
+    GUIObject* GetFrameObject() override { return root; }
+};
 
 class LoNewsTest : public ScreenTest {
 protected:
@@ -146,4 +155,72 @@ TEST_F(LoNewsTest, TheRecentListShowsTheArchiveWithItsButtons)
     // Opening it again highlights the open one.
     g_pHudGame->OpenRecentMessages();
     EXPECT_EQ(layouts().CountType(kLayoutMessageRecent), 1);
+}
+
+TEST_F(LoNewsTest, TheRecentListFollowsNewMessagesOnlyWhenThePlayerIsAtItsEnd)
+{
+    StartParkGame();
+    for (int i = 0; i < 12; ++i)
+        facade->news.push_back(Message(kNewsTypeCampaign, 0, "Money news"));
+    g_pHudGame->OpenRecentMessages();
+    Frames(30);
+    auto* recent = Open<LoMessageRecent>(kLayoutMessageRecent);
+    ASSERT_NE(recent, nullptr);
+    GUIContentView* content = recent->GetList()->GetContentView();
+    ASSERT_NE(content, nullptr);
+    // It opens on the newest, at the end of the list.
+    EXPECT_TRUE(content->CanScrollUp(true, 0.0f));
+    EXPECT_FALSE(content->CanScrollDown(true, 0.0f));
+    // A new message while at the end: the list follows it.
+    facade->news.push_back(Message(kNewsTypeCampaign, 0, "Newer news"));
+    hud->RefreshLayoutForCore(11, 0);
+    Frames(30);
+    EXPECT_EQ(recent->GetRowCount(), 13);
+    EXPECT_FALSE(content->CanScrollDown(true, 0.0f));
+    // Scrolled back to the oldest, the player stays there.
+    content->ScrollBy(Vector2{0.0f, -1.0f}, 100.0f);
+    Frames(30);
+    ASSERT_FALSE(content->CanScrollUp(true, 0.0f));
+    facade->news.push_back(Message(kNewsTypeCampaign, 0, "Newest news"));
+    hud->RefreshLayoutForCore(11, 0);
+    Frames(30);
+    EXPECT_EQ(recent->GetRowCount(), 14);
+    EXPECT_FALSE(content->CanScrollUp(true, 0.0f));
+    EXPECT_TRUE(content->CanScrollDown(true, 0.0f));
+}
+
+TEST_F(LoNewsTest, TheSubjectsOpenWindowIsHighlightedAndASeventhMakesRoomFirst)
+{
+    StartParkGame();
+    facade->news = {Message(kNewsTypeRide, 2, "Ride news")};
+    g_pHudGame->OpenRecentMessages();
+    Frame();
+    auto* recent = Open<LoMessageRecent>(kLayoutMessageRecent);
+    ASSERT_NE(recent, nullptr);
+    // Six other information windows besides the list itself.
+    std::vector<InfoWindow*> windows;
+    for (int i = 0; i < 6; ++i) {
+        auto* window = new InfoWindow();
+        window->SetLayoutClass(kLayoutClassInfo);
+        window->SetOwnerData(MakeThingRef(kThingRide, 10 + i));
+        layouts().AdoptLayout(window, kLayoutInfoRide, false);
+        windows.push_back(window);
+    }
+    Frame();
+    ASSERT_EQ(layouts().CountClass(kLayoutClassInfo), 7);
+    // The ride's own window open: only highlighted, nothing closes.
+    windows[3]->SetOwnerData(MakeThingRef(kThingRide, 2));
+    recent->OnGUIEvent(recent->GetRowButton(0, 0), kGUIEventReleased);
+    EXPECT_TRUE(windows[3]->GetRootObject()->IsObjectAnimPlaying());
+    int closed = 0;
+    for (InfoWindow* window : windows)
+        closed += window->IsClosed() ? 1 : 0;
+    EXPECT_EQ(closed, 0);
+    // Not open, with seven windows: one makes room before the ride's opens.
+    windows[3]->SetOwnerData(MakeThingRef(kThingRide, 13));
+    recent->OnGUIEvent(recent->GetRowButton(0, 0), kGUIEventReleased);
+    closed = recent->IsClosed() ? 1 : 0;
+    for (InfoWindow* window : windows)
+        closed += window->IsClosed() ? 1 : 0;
+    EXPECT_EQ(closed, 1);
 }

@@ -247,3 +247,21 @@ TEST_F(LoSelectorTest, TheImageGridTakesATableOrASource)
     EXPECT_EQ(grid->GetCount(), 4);   // two columns of two for the variant
     EXPECT_FLOAT_EQ(grid->GetFrame()->GetWidth(), 58.0f);
 }
+
+TEST_F(LoSelectorTest, ClosingAHeldSelectorOnlyLetsGoOfItsHold)
+{
+    LoTextSelector* text = OpenList(4, kHudSelectorNone, 1);
+    ASSERT_TRUE(text->IsHeld());
+    layouts().CloseTextSelector();
+    Frames(3);
+    EXPECT_FALSE(text->IsHeld());
+    EXPECT_EQ(Open(kLayoutTextSelector), text);
+    layouts().OpenColourSelector(Button(100.0f, 150.0f), "Paint", 5, 1);
+    auto* colours = Open<LoColourSelector>(kLayoutColourSelector);
+    ASSERT_NE(colours, nullptr);
+    ASSERT_TRUE(colours->IsHeld());
+    layouts().CloseColourSelector();
+    Frames(3);
+    EXPECT_FALSE(colours->IsHeld());
+    EXPECT_EQ(Open(kLayoutColourSelector), colours);
+}
