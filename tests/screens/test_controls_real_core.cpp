@@ -159,3 +159,20 @@ TEST_F(ControlsOnARealCore, TheWholeParkPictureIsWrittenIntoTheDocuments)
     EXPECT_GT(fs::file_size(picture), 1000u);
     ASSERT_NE(Open(kLayoutDialog), nullptr);   // the saved message
 }
+
+TEST_F(ControlsOnARealCore, SaveAsFromThePauseMenuWritesThePark)
+{
+    Click(Bar()->GetArea("Main01Pause"));
+    ASSERT_NE(g_pHudPause, nullptr);
+    ASSERT_TRUE(g_pHudPause->SaveAs("A"));
+    const fs::path saved = m_root / "docs" / "A.sv6";
+    ASSERT_TRUE(RunUntil([&] {
+        const uint8_t state = g_pGameManager->GetStatus()->state;
+        return fs::exists(saved) && state >= kTarnelStateRunningFirst && state <= kTarnelStateRunningLast;
+    }));
+    EXPECT_GT(fs::file_size(saved), 1000u);
+    EXPECT_EQ(g_pHudPause, nullptr);
+    EXPECT_FALSE(g_pGameManager->IsGamePaused());
+    ASSERT_NE(Bar(), nullptr);
+    EXPECT_TRUE(Bar()->IsInputEnabled());
+}
