@@ -1015,32 +1015,14 @@ void LoMain01::OnScreenResized()
 
 // The windows the bar opens -------------------------------------------------------------------------------
 
-namespace {
-bool HasRoom(HudLayoutManager& layouts)
-{
-    return layouts.CountClass(kLayoutClassInfo) < kHudInfoWindowLimit || layouts.MakeRoomForInfoWindow();
-}
-
-// A docking window comes to the top and undocks; any other is highlighted.
-void BringForward(HudLayout* window)
-{
-    if (window->IsDockMoving()) {
-        window->BringToTop();
-        window->Undock();
-    } else {
-        window->Highlight();
-    }
-}
-} // namespace
-
 void LoMain01::OpenWindow(int type)
 {
     HudLayoutManager* layouts = Layouts();
     if (layouts == nullptr)
         return;
     if (HudLayout* window = layouts->FindType(type))
-        BringForward(window);
-    else if (HasRoom(*layouts))
+        BringWindowForward(window);
+    else if (MakeRoomForInfoWindow(*layouts))
         layouts->Create(type, false);
 }
 
@@ -1054,8 +1036,8 @@ void LoMain01::OpenParkWindow()
         return;
     const uint64_t owner = static_cast<uint32_t>(park->subjectCode);
     if (HudLayout* window = layouts->FindWindowByOwner(kLayoutClassInfo, owner))
-        BringForward(window);
-    else if (HasRoom(*layouts))
+        BringWindowForward(window);
+    else if (MakeRoomForInfoWindow(*layouts))
         g_pHudGame->OpenParkInfo(park, 0);
 }
 
@@ -1075,7 +1057,7 @@ void LoMain01::OpenFollowedWindow()
         window->Highlight();
         return;
     }
-    if (!HasRoom(*layouts))
+    if (!MakeRoomForInfoWindow(*layouts))
         return;
     if (pick->subjectKind == kThingPerson) {
         m_Info = ObjectInfoRecord{};

@@ -173,23 +173,6 @@ void LoMain02::OnGUIEvent(GUIObject* object, int eventType)
     }
 }
 
-namespace {
-bool HasRoom(HudLayoutManager& layouts)
-{
-    return layouts.CountClass(kLayoutClassInfo) < kHudInfoWindowLimit || layouts.MakeRoomForInfoWindow();
-}
-
-void BringForward(HudLayout* window)
-{
-    if (window->IsDockMoving()) {
-        window->BringToTop();
-        window->Undock();
-    } else {
-        window->Highlight();
-    }
-}
-} // namespace
-
 void LoMain02::Release(int button)
 {
     HudManager& hud = *g_pHudManager;
@@ -208,8 +191,8 @@ void LoMain02::Release(int button)
         open = layouts->FindType(kButtons[button].screen);
     }
     if (open != nullptr) {
-        BringForward(open);
-    } else if (HasRoom(*layouts) && g_pHudGame != nullptr) {
+        BringWindowForward(open);
+    } else if (MakeRoomForInfoWindow(*layouts) && g_pHudGame != nullptr) {
         switch (button) {
         case kToolBarTerraform: g_pHudGame->OpenTerraform(); break;
         case kToolBarScenery: g_pHudGame->OpenScenery(); break;

@@ -257,6 +257,22 @@ void LoPause::OnGUIEvent(GUIObject* object, int eventType)
         OnGameRelease(object);
 }
 
+// The menu button an object is, or -1.
+int LoPause::ButtonOf(const GUIObject* object) const
+{
+    for (int i = 0; i < kPauseButtonCount; ++i)
+        if (m_apButtons[i] != nullptr && object == m_apButtons[i])
+            return i;
+    return -1;
+}
+
+// The quit question answered no: the quit button takes taps again.
+void LoPause::EnableQuit()
+{
+    if (m_apButtons[kPauseButtonQuit] != nullptr)
+        m_apButtons[kPauseButtonQuit]->SetEnabled(true);
+}
+
 void LoPause::OnGameRelease(GUIObject* object)
 {
     if (IsNamed(object, "QuitGameDialogYes")) {
@@ -265,14 +281,10 @@ void LoPause::OnGameRelease(GUIObject* object)
         return;
     }
     if (IsNamed(object, "QuitGameDialogNo")) {
-        if (m_apButtons[kPauseButtonQuit] != nullptr)
-            m_apButtons[kPauseButtonQuit]->SetEnabled(true);
+        EnableQuit();
         return;
     }
-    int pressed = -1;
-    for (int i = 0; i < kPauseButtonCount; ++i)
-        if (m_apButtons[i] != nullptr && object == m_apButtons[i])
-            pressed = i;
+    const int pressed = ButtonOf(object);
     if (pressed < 0)
         return;
     if (g_pHudManager != nullptr)
@@ -349,14 +361,10 @@ void LoPause::OnEditorRelease(GUIObject* object)
         return;
     }
     if (IsNamed(object, "QuitEditorDialogNo")) {
-        if (m_apButtons[kPauseButtonQuit] != nullptr)
-            m_apButtons[kPauseButtonQuit]->SetEnabled(true);
+        EnableQuit();
         return;
     }
-    int pressed = -1;
-    for (int i = 0; i < kPauseButtonCount; ++i)
-        if (m_apButtons[i] != nullptr && object == m_apButtons[i])
-            pressed = i;
+    const int pressed = ButtonOf(object);
     if (pressed < 0 || layouts == nullptr)
         return;
     if (g_pHudManager != nullptr)

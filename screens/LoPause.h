@@ -55,6 +55,8 @@ private:
     void BuildGame();
     void BuildEditor();
     void RefreshToggles();
+    int ButtonOf(const GUIObject* object) const;
+    void EnableQuit();
     void OnGameRelease(GUIObject* object);
     void OnEditorRelease(GUIObject* object);
     void ToggleEditorScreen(int type, uint8_t state, std::initializer_list<int> closing);

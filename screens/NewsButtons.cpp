@@ -41,12 +41,6 @@ HudLayoutManager* Layouts()
     return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
 }
 
-// Room for one more information window: fewer than seven open, or one closed for it.
-bool MakeRoom(HudLayoutManager& layouts)
-{
-    return layouts.CountClass(kLayoutClassInfo) < kHudInfoWindowLimit || layouts.MakeRoomForInfoWindow();
-}
-
 void OpenSubjectWindow(const NewsMessageRecord& record)
 {
     HudLayoutManager* layouts = Layouts();
@@ -57,7 +51,7 @@ void OpenSubjectWindow(const NewsMessageRecord& record)
         window->Highlight();
         return;
     }
-    if (!MakeRoom(*layouts))
+    if (!MakeRoomForInfoWindow(*layouts))
         return;
     switch (record.type) {
     case kNewsTypeRide: g_pHudGame->OpenRideInfoById(&thing); break;
@@ -106,7 +100,7 @@ void ShowParkTab(int tab)
         window->Highlight();
         return;
     }
-    if (!MakeRoom(*layouts))
+    if (!MakeRoomForInfoWindow(*layouts))
         return;
     g_pHudGame->OpenParkInfo(park, 0);
     if (HudLayout* window = layouts->FindType(kLayoutInfoPark))
@@ -121,7 +115,7 @@ void ShowWindowOf(int type, const NewsMessageRecord& record)
     HudLayout* window = layouts->FindType(type);
     const bool opened = window == nullptr;
     if (opened) {
-        if (!MakeRoom(*layouts))
+        if (!MakeRoomForInfoWindow(*layouts))
             return;
         window = layouts->Create(type, false);
         if (window == nullptr)

@@ -7,6 +7,8 @@
 #include "gui/GUIManager.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/HudLayout.h"
+#include "hud/HudLayoutManager.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudScreen.h"
 
@@ -142,4 +144,21 @@ Vector2 ScreenSizeUnits()
 {
     const float scale = HudGUIScale();
     return Vector2{HudScreenWidth() / scale, HudScreenHeight() / scale};
+}
+
+bool MakeRoomForInfoWindow(HudLayoutManager& layouts)
+{
+    return layouts.CountClass(kLayoutClassInfo) < kHudInfoWindowLimit || layouts.MakeRoomForInfoWindow();
+}
+
+void BringWindowForward(HudLayout* window)
+{
+    if (window == nullptr)
+        return;
+    if (window->IsDockMoving()) {
+        window->BringToTop();
+        window->Undock();
+    } else {
+        window->Highlight();
+    }
 }

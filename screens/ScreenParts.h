@@ -10,6 +10,8 @@
 
 class DataTexture;
 class GUIObject;
+class HudLayout;
+class HudLayoutManager;
 class GUIText;
 class GUIView;
 
@@ -60,3 +62,10 @@ Vector2 ObjectCentreUnits(GUIObject* object);
 Vector2 ObjectSizeUnits(GUIObject* object);
 // The screen's size in GUI units.
 Vector2 ScreenSizeUnits();
+
+// Room for one more information window: fewer than the limit are open, or
+// the layout manager closes one for it (and says so when it cannot).
+bool MakeRoomForInfoWindow(HudLayoutManager& layouts);
+// An open window asked for again: a docking one comes to the top and
+// undocks; any other is highlighted.
+void BringWindowForward(HudLayout* window);
