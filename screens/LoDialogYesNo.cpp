@@ -112,9 +112,8 @@ void LoDialogYesNo::Build(const char* text, const char* name)
     std::snprintf(element, sizeof element, "%sDialogYes", prefix);
     m_pYesButton = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kLayer), m_pFrame, kAnchorRight,
                                           kAnchorBottom, confirm, element, -x, 12.0f);
-    for (GUIButtonFrame* button : {m_pNoButton, m_pYesButton})
-        if (button != nullptr && button->GetLabel() != nullptr)
-            button->GetLabel()->SetHorzJustify(kTextHorzCenter);
+    CentreButtonLabel(m_pNoButton);
+    CentreButtonLabel(m_pYesButton);
 }
 
 void LoDialogYesNo::DestroyObjects()

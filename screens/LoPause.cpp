@@ -99,6 +99,17 @@ LoPause::LoPause()
         BuildEditor();
     else
         BuildGame();
+    // A button with an off look toggles: its look at rest then follows its
+    // toggle state, so a pointer passing over it leaves the off look alone.
+    auto toggling = [this](const auto& toggles) {
+        for (const Toggle& toggle : toggles)
+            if (m_apButtons[toggle.button] != nullptr)
+                m_apButtons[toggle.button]->SetCanToggle(true);
+    };
+    if (m_bEditor)
+        toggling(kEditorToggles);
+    else
+        toggling(kGameToggles);
     RefreshToggles();
 }
 
@@ -130,8 +141,7 @@ void LoPause::BuildGame()
         m_apButtons[row.button] = button;
         if (button == nullptr || button->GetLabel() == nullptr)
             continue;
-        button->GetLabel()->SetHorzJustify(kTextHorzCenter);
-        button->GetLabel()->SetPositionXY(0.0f, 0.0f);
+        CentreButtonLabel(button);
         if (!row.autoScale)
             button->GetLabel()->SetAutoScale(false, -1.0f);
     }
@@ -180,8 +190,7 @@ void LoPause::BuildEditor()
         m_apButtons[row.button] = button;
         if (button == nullptr || button->GetLabel() == nullptr)
             continue;
-        button->GetLabel()->SetHorzJustify(kTextHorzCenter);
-        button->GetLabel()->SetPositionXY(0.0f, 0.0f);
+        CentreButtonLabel(button);
         button->GetLabel()->SetAutoScale(false, -1.0f);
     }
 }

@@ -67,10 +67,7 @@ void LoScreenshot::Build()
             style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kLayer), m_pFrame, kAnchorHorzCenter,
                                    kAnchorVertCenter, ScreenText(row.label), nullptr, 0.0f, row.y);
         m_apButtons[row.size] = button;
-        if (button != nullptr && button->GetLabel() != nullptr) {
-            button->GetLabel()->SetHorzJustify(kTextHorzCenter);
-            button->GetLabel()->SetPositionXY(0.0f, 0.0f);
-        }
+        CentreButtonLabel(button);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "gui/GUIButtonFrame.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
@@ -161,4 +162,13 @@ void BringWindowForward(HudLayout* window)
     } else {
         window->Highlight();
     }
+}
+
+void CentreButtonLabel(GUIButtonFrame* button)
+{
+    GUIText* label = button != nullptr ? button->GetLabel() : nullptr;
+    if (label == nullptr)
+        return;
+    label->SetHorzJustify(kTextHorzCenter);
+    label->SetPositionXY(0.0f, 0.0f);
 }

@@ -9,6 +9,7 @@
 #include "Shared/BrannicEngine2/MthUtil.h"
 
 class DataTexture;
+class GUIButtonFrame;
 class GUIObject;
 class HudLayout;
 class HudLayoutManager;
@@ -40,6 +41,10 @@ void FitScreenShade(GUIObject* shade);
 GUIText* SpawnScreenText(int layer, GUIObject* parent, int horzAnchor, int vertAnchor, float x, float y,
                          float charSize, const ScreenRgba& colour, int horzJustify, int vertJustify,
                          bool outlined = false);
+
+// A text button's label centred on the button: the style templates set it
+// in from the button's left edge for left-justified labels.
+void CentreButtonLabel(GUIButtonFrame* button);
 
 // Destroys an object (with its children) and clears the pointer.
 void DestroyScreenGUIObject(GUIObject* object);

@@ -137,3 +137,20 @@ TEST_F(LoDialogTest, AQuestionClosedUnansweredAnswersNo)
     Frame();
     EXPECT_EQ(layouts().FindType(kLayoutDialogYesNo), nullptr);
 }
+
+TEST_F(LoDialogTest, TheButtonLabelsStandInTheMiddleOfTheirButtons)
+{
+    for (int kind : {8, 0}) {
+        hud->ShowYesNoDialog("Quit the game?", "QuitGame", kind);
+        LoDialogYesNo* dialog = Open<LoDialogYesNo>(kLayoutDialogYesNo);
+        ASSERT_NE(dialog, nullptr);
+        Frames(2);
+        for (GUIButtonFrame* button : {dialog->GetYesButton(), dialog->GetNoButton()}) {
+            const Vector2 label = Centre(button->GetLabel());
+            const Vector2 frame = Centre(button);
+            EXPECT_NEAR(label.x, frame.x, 2.0f) << kind << " " << button->GetID();
+        }
+        hud->CloseDialogs();
+        Frame();
+    }
+}

@@ -12,6 +12,7 @@
 #include "screens/LoDialog.h"
 #include "screens/LoDialogYesNo.h"
 #include "screens/LoKeyboard.h"
+#include "screens/LoPause.h"
 #include "screens/LoScreenshot.h"
 
 namespace {
@@ -178,4 +179,36 @@ TEST_F(LoScreenshotTest, APictureThatWasNotTakenEndsItsWait)
     EXPECT_FALSE(hud->IsScreenshotPending());
     EXPECT_EQ(std::string(Open<LoDialog>(kLayoutDialog)->GetText()->GetText()),
               Text("HUD_OPTIONS_SCREENSHOT_FAILED"));
+}
+
+TEST_F(LoScreenshotTest, TheMenusScreenshotButtonKeepsItsOffLookWhileTheQuestionIsOpen)
+{
+    hud->SetPointerInterface(false);   // the fake's options: the pointer interface
+    auto* menu = Open<LoPause>(kLayoutPause);
+    ASSERT_NE(menu, nullptr);
+    GUIButtonFrame* button = menu->GetButton(kPauseButtonScreenshot);
+    // The sizes opened again by the menu's own button.
+    g_pHudPause->CloseScreenshot();
+    Frames(2);
+    ClickObject(button);
+    Frames(2);
+    sizes = Open<LoScreenshot>(kLayoutScreenshot);
+    ASSERT_NE(sizes, nullptr);
+    // The pointer moves on to the whole park: the button keeps its off look.
+    button->OnTouchLeave();
+    EXPECT_EQ(button->GetState(), kButtonOff);
+    ClickObject(sizes->GetButton(kScreenshotWhole));
+    ASSERT_NE(Open(kLayoutDialogYesNo), nullptr);
+    Frames(3);
+    EXPECT_EQ(g_pHudPause->GetState(), kPauseScreenshot);
+    EXPECT_EQ(button->GetState(), kButtonOff);
+    EXPECT_EQ(menu->GetButton(kPauseButtonOptions)->GetState(), kButtonNormal);
+    // Closed by its button again: the normal look.
+    ClickObject(Open<LoDialogYesNo>(kLayoutDialogYesNo)->GetNoButton());
+    Frames(2);
+    ClickObject(button);
+    Frames(2);
+    button->OnTouchLeave();
+    EXPECT_EQ(g_pHudPause->GetState(), kPauseMenu);
+    EXPECT_EQ(button->GetState(), kButtonNormal);
 }
