@@ -44,6 +44,10 @@ void WallPaintObjectPreview(DrawTarget* target, const WallObjectData& object, in
 void LargeSceneryPaintObjectPreview(DrawTarget* target, uint32_t imageBase, int x, int y);
 void SceneryGroupPaintObjectPreview(DrawTarget* target, uint32_t image, int x, int y);
 // Image offsets of a clock's hour and minute hands from the object's first image.
+// Where a small scenery item's image is anchored on its tile in view
+// direction 0-3: a quarter item on its quadrant's centre, a full-tile item
+// by its flags (kSmallScenery...).
+void SmallSceneryImageAnchor(uint32_t flags, int direction, int quadrant, int16_t* x, int16_t* y);
 uint32_t SmallSceneryClockHourImage(int direction, int hour, int minute);
 uint32_t SmallSceneryClockMinuteImage(int direction, int minute);
 // The scrolling text of a sign's banner record (its text, or the ride it

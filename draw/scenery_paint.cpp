@@ -58,6 +58,13 @@ void SetSegments(const int* segments, int count, uint16_t height)
 
 } // namespace
 
+void SmallSceneryImageAnchor(uint32_t flags, int direction, int quadrant, int16_t* x, int16_t* y)
+{
+    const ItemBox box = BoxOf(flags, direction, quadrant);
+    *x = box.x;
+    *y = box.y;
+}
+
 uint32_t SmallSceneryClockHourImage(int d, int hour, int minute)
 {
     int c = 12 * d + (hour < 12 ? 48 : 0) + 4 * hour + (17 * minute + 102) / 256 - 48;

@@ -330,7 +330,7 @@ void DrawImageAs(const DrawTarget& t, const SpriteElement& e, int32_t left, int3
     }
 }
 
-uint32_t s_uSpritePixelsChanged;   // counts changes of the file's pixels in place
+uint32_t s_uSpritePixelsChanged;   // counts changes of kept pixels in place
 
 bool SameElement(const SpriteElement& a, const SpriteElement& b)
 {
@@ -338,18 +338,22 @@ bool SameElement(const SpriteElement& a, const SpriteElement& b)
            a.yOffset == b.yOffset && a.flags == b.flags;
 }
 
-// Images made from the sprite file's pixels, by key. The file's pixels change
-// only when it is loaded again (or its animated colours are cleared), which
-// empties the store, as does a new image once it holds kMax.
+// Images made from kept pixels (the sprite file's, or for the zoomed-out
+// copies also the object images'), by key. Those pixels change only when the
+// file is loaded again, object images are placed or cleared, or animated
+// colours are cleared, which empties the store, as does a new image once it
+// holds kMax.
 template <typename Image>
 class FileImageStore {
 public:
     Image& At(uint64_t key)
     {
-        if (m_fileGeneration != SpriteFileGeneration() || m_pixelsChanged != s_uSpritePixelsChanged) {
+        if (m_fileGeneration != SpriteFileGeneration() || m_pixelsChanged != s_uSpritePixelsChanged ||
+            m_objectGeneration != SpriteObjectGeneration()) {
             m_images.clear();
             m_fileGeneration = SpriteFileGeneration();
             m_pixelsChanged = s_uSpritePixelsChanged;
+            m_objectGeneration = SpriteObjectGeneration();
         }
         if (auto found = m_images.find(key); found != m_images.end())
             return found->second;
@@ -361,7 +365,7 @@ public:
 private:
     static constexpr size_t kMax = 4096;
     std::unordered_map<uint64_t, Image> m_images;
-    uint32_t m_fileGeneration = 0, m_pixelsChanged = 0;
+    uint32_t m_fileGeneration = 0, m_pixelsChanged = 0, m_objectGeneration = 0;
 };
 
 // Bytes of e's pixel data that its rows reach (for a run-length image, up to
@@ -441,11 +445,76 @@ void DecodeRow(const SpriteElement& e, int r, int32_t first, int32_t end, uint8_
 }
 
 // Zoomed-out draws of the sprite file's images. A target of zoom z shows
-// every 2^z-th pixel of every 2^z-th row of an image, starting from the
-// column and row its placement picks (the phase); each image is kept as
+// one pixel for every 2^z x 2^z block of an image, the blocks starting from
+// the column and row its placement picks (the phase); each image is kept as
 // those pixels alone, per zoom and phase, and drawn as a close-up image is,
-// run by run, instead of picking pixels out of the whole image on every
-// draw.
+// run by run, instead of working through the whole image on every draw.
+//
+// A block's pixel is filtered down from the close picture: it is opaque
+// where its first pixel is (so that images which meet edge to edge still
+// leave no gap between them) or where most of the block is, and takes the
+// colour most of its opaque pixels share (greys, one colour ramp, one remap
+// range), at their mean shade; animated colours are never mixed.
+// The first index and the size of the run of palette entries that a pixel
+// blends with when filtered: the greys, its colour ramp or remap range; the
+// water colours; an animated colour or white alone.
+struct PaletteFamily {
+    uint8_t first, count;
+};
+constexpr PaletteFamily FamilyOf(uint8_t index)
+{
+    if (index < kPaletteRampFirst)
+        return {1, kPaletteRampFirst - 1};
+    if (index < kPalettePrimaryRemapFirst)
+        return {static_cast<uint8_t>(index - (index - kPaletteRampFirst) % kColourRampShades), kColourRampShades};
+    if (index < kPaletteTertiaryRemapFirst + kRemapShades)
+        return {static_cast<uint8_t>(index - (index - kPalettePrimaryRemapFirst) % kRemapShades), kRemapShades};
+    if (index < kPaletteAnimatedFirst)
+        return {static_cast<uint8_t>(kPaletteTertiaryRemapFirst + kRemapShades),
+                static_cast<uint8_t>(kPaletteAnimatedFirst - kPaletteTertiaryRemapFirst - kRemapShades)};
+    return {index, 1};
+}
+
+// The filtered pixel of the block of step x step pixels whose top-left
+// pixel is column x of the first of `rows` decoded lines (each `width`
+// long, the block cut at the image's edges), its pixels put through map
+// first when one is given (a map may send a pixel to 0, or two shades of a
+// range to different colours).
+uint8_t FilteredPixel(const uint8_t* lines, int width, int rows, int x, int step, const uint8_t* map)
+{
+    const auto mapped = [map](uint8_t p) { return map != nullptr && p != 0 ? map[p] : p; };
+    uint8_t opaque[64];
+    int count = 0;
+    const int columns = std::min(step, width - x);
+    for (int r = 0; r < rows; r++)
+        for (int c = 0; c < columns; c++)
+            if (const uint8_t p = mapped(lines[static_cast<size_t>(r) * width + x + c]); p != 0)
+                opaque[count++] = p;
+    const uint8_t first = mapped(lines[x]);
+    if (count == 0 || (first == 0 && 2 * count <= step * step))
+        return 0;
+    // The family most pixels share, the first pixel's on a tie; its mean shade.
+    PaletteFamily best = FamilyOf(first != 0 ? first : opaque[0]);
+    int bestCount = 0;
+    for (int i = 0; i < count; i++) {
+        const PaletteFamily f = FamilyOf(opaque[i]);
+        int n = 0;
+        for (int k = 0; k < count; k++)
+            n += FamilyOf(opaque[k]).first == f.first;
+        if (n > bestCount || (n == bestCount && first != 0 && f.first == FamilyOf(first).first)) {
+            best = f;
+            bestCount = n;
+        }
+    }
+    if (best.count == 1)
+        return best.first;
+    int sum = 0;
+    for (int i = 0; i < count; i++)
+        if (FamilyOf(opaque[i]).first == best.first)
+            sum += opaque[i] - best.first;
+    return static_cast<uint8_t>(best.first + (2 * sum + bestCount) / (2 * bestCount));
+}
+
 struct SampledImage {
     SpriteElement source;
     int zoom = -1, phaseX = 0, phaseY = 0;
@@ -455,12 +524,12 @@ struct SampledImage {
     std::vector<uint8_t> data;
 };
 
-// The pixels of e that zoom z picks from the phase's column and row, put
-// through map when one is given (0 where it sends a pixel to 0).
-const SpriteElement* SampledOf(const SpriteElement& e, int z, int phaseX, int phaseY, const uint8_t* map)
+// The pixels of e that zoom z filters down from the phase's column and row,
+// put through map when one is given (0 where it sends a pixel to 0).
+const SpriteElement* SampledOf(const SpriteElement& e, bool kept, int z, int phaseX, int phaseY, const uint8_t* map)
 {
     thread_local FileImageStore<SampledImage> s_store;   // per drawing thread
-    if (!SpriteFileHoldsPixels(e.pData) || e.width > kLineMax)
+    if (!kept || e.width > kLineMax)
         return nullptr;
     uint64_t key = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(e.pData)) << 8 ^
                    static_cast<uint64_t>(z << 6 | phaseX << 3 | phaseY);
@@ -475,12 +544,14 @@ const SpriteElement* SampledOf(const SpriteElement& e, int z, int phaseX, int ph
     const int width = std::max(0, (e.width - phaseX + step - 1) >> z);
     const int height = std::max(0, (e.height - phaseY + step - 1) >> z);
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * height);
-    uint8_t line[kLineMax];
+    std::vector<uint8_t> lines(static_cast<size_t>(step) * e.width);
     for (int k = 0; k < height; k++) {
-        DecodeRow(e, phaseY + (k << z), 0, e.width, line);
+        const int first = phaseY + (k << z);
+        const int rows = std::min(step, e.height - first);
+        for (int r = 0; r < rows; r++)
+            DecodeRow(e, first + r, 0, e.width, lines.data() + static_cast<size_t>(r) * e.width);
         for (int j = 0; j < width; j++) {
-            const uint8_t pixel = line[phaseX + (j << z)];
-            pixels[static_cast<size_t>(k) * width + j] = map != nullptr && pixel != 0 ? map[pixel] : pixel;
+            pixels[static_cast<size_t>(k) * width + j] = FilteredPixel(lines.data(), e.width, rows, phaseX + (j << z), step, map);
         }
     }
     SpriteImage sampled = SpriteImageFromPixels(pixels.data(), width, height, 0, 0);
@@ -501,14 +572,15 @@ const SpriteElement* SampledOf(const SpriteElement& e, int z, int phaseX, int ph
 // false where it does not, or the image is not the file's. A see-through
 // image's map applies to the pixels beneath; any other map is put into the
 // sampled copy.
-bool DrawSampled(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_t top, const PixelMode& mode)
+bool DrawSampled(const DrawTarget& t, const SpriteElement& e, bool kept, int32_t left, int32_t top,
+                 const PixelMode& mode)
 {
     const int z = t.zoomShift;
     const int32_t mask = (1 << z) - 1;
     if (z == 0 || (t.x & mask) != 0 || (t.y & mask) != 0)
         return false;
     const int phaseX = (t.x - left) & mask, phaseY = (t.y - top) & mask;
-    const SpriteElement* sampled = SampledOf(e, z, phaseX, phaseY, mode.blend ? nullptr : mode.pMap);
+    const SpriteElement* sampled = SampledOf(e, kept, z, phaseX, phaseY, mode.blend ? nullptr : mode.pMap);
     if (sampled == nullptr)
         return false;
     DrawTarget close = t;
@@ -525,11 +597,13 @@ bool DrawSampled(const DrawTarget& t, const SpriteElement& e, int32_t left, int3
     return true;
 }
 
-void DrawImage(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_t top, const PixelMode& mode)
+// kept: e's pixels are the sprite file's or an object's (see KeptPixels).
+void DrawImage(const DrawTarget& t, const SpriteElement& e, bool kept, int32_t left, int32_t top,
+               const PixelMode& mode)
 {
     // At the farthest zoom an image gives a few pixels, fewer than finding
     // its sampled copy costs.
-    if (t.zoomShift > 0 && t.zoomShift < 3 && DrawSampled(t, e, left, top, mode))
+    if (t.zoomShift > 0 && t.zoomShift < 3 && DrawSampled(t, e, kept, left, top, mode))
         return;
     if (mode.blend) {
         DrawImageAs<PixelOp::Blend>(t, e, left, top, mode.pMap);
@@ -544,6 +618,14 @@ void DrawImage(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_
     } else {
         DrawImageAs<PixelOp::Copy>(t, e, left, top, nullptr);
     }
+}
+
+// Whether image index's pixels stay as they are until the store hears of a
+// change: the sprite file's (the sign images among its ids are drawn anew
+// in place), and the object images after it.
+bool KeptPixels(uint32_t index, const SpriteElement& e)
+{
+    return index < kSpriteFileImageCount ? SpriteFileHoldsPixels(e.pData) : index >= kSpritePreviewImageBase;
 }
 
 bool TargetUsable(const DrawTarget* pTarget)
@@ -584,13 +666,13 @@ void SpriteDraw(DrawTarget* pTarget, uint32_t imageId, int32_t x, int32_t y, uin
             half.zoomShift = static_cast<uint8_t>(pTarget->zoomShift - 1);
             const int32_t left = FloorShift(x, 1) + (ignoreOffsets ? 0 : twin->xOffset);
             const int32_t top = FloorShift(y, 1) + (ignoreOffsets ? 0 : twin->yOffset);
-            DrawImage(half, *twin, left, top, mode);
+            DrawImage(half, *twin, KeptPixels(index - e->zoomedOffset, *twin), left, top, mode);
             return;
         }
     }
     const int32_t left = x + (ignoreOffsets ? 0 : e->xOffset);
     const int32_t top = y + (ignoreOffsets ? 0 : e->yOffset);
-    DrawImage(*pTarget, *e, left, top, mode);
+    DrawImage(*pTarget, *e, KeptPixels(index, *e), left, top, mode);
 }
 
 namespace {
@@ -712,7 +794,7 @@ void SpriteDrawMasked(DrawTarget* pTarget, uint32_t maskImageId, uint32_t colour
         return;
     if (const SpriteElement* composed = ComposedMasked(maskImageId & kImageIndexMask, *mask,
                                                        colourImageId & kImageIndexMask, *colour))
-        DrawImage(*pTarget, *composed, x + mask->xOffset, y + mask->yOffset, mode);
+        DrawImage(*pTarget, *composed, false, x + mask->xOffset, y + mask->yOffset, mode);
     else
         DrawMaskedDirect(*pTarget, mask, colour, x, y, mode);
 }
@@ -728,8 +810,7 @@ void ImageClearPaletteAnimation(uint32_t imageId)
     const SpriteElement* e = ImageOf(imageId);
     if (e == nullptr || !(e->flags & kSpriteFlagRunLength))
         return;
-    if (SpriteFileHoldsPixels(e->pData))
-        s_uSpritePixelsChanged++;
+    s_uSpritePixelsChanged++;
     bool cleared = false;
     for (int r = 0; r < e->height; r++) {
         ForEachRun(*e, r, [&](int, int length, const uint8_t* pixels) {

@@ -77,6 +77,13 @@ void SpriteFileUnload();
 // that changes with every load and unload of it.
 bool SpriteFileHoldsPixels(const uint8_t* p);
 uint32_t SpriteFileGeneration();
+// Object images in and out of the table: count images of an image table
+// (entries and pixel data as stored) put at ids first onwards, and ids first
+// .. end - 1 emptied. Copies the drawer keeps of object images are made
+// again after either.
+void SpriteTableImagesPlace(const uint8_t* entries, const uint8_t* imageData, uint32_t count, uint32_t first);
+void SpriteTableImagesClear(uint32_t first, uint32_t end);
+uint32_t SpriteObjectGeneration(); // changes with every place and clear
 
 // Draws one image onto a target at screen position (x, y) plus the image's own
 // offsets (left out with ignoreOffsets). tertiaryColour is the third remap

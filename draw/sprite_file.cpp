@@ -33,6 +33,7 @@ constexpr size_t kSpriteFileSizeMax = 256u << 20;
 // The loaded sprite file, kept for the lifetime of its ids.
 std::vector<uint8_t> s_SpriteFileData;
 uint32_t s_uSpriteFileGeneration;
+uint32_t s_uSpriteObjectGeneration; // counts object images put into and taken from the table
 
 } // namespace
 
@@ -287,3 +288,20 @@ bool SpriteFileHoldsPixels(const uint8_t* p)
 }
 
 uint32_t SpriteFileGeneration() { return s_uSpriteFileGeneration; }
+uint32_t SpriteObjectGeneration() { return s_uSpriteObjectGeneration; }
+
+void SpriteTableImagesPlace(const uint8_t* entries, const uint8_t* imageData, uint32_t count, uint32_t first)
+{
+    for (uint32_t i = 0; i < count && first + i < kSpriteTableSize; i++) {
+        g_aSpriteElements[first + i] = SpriteTableEntryDecode(entries, imageData, i);
+        SpriteImageMarkSolidRuns(&g_aSpriteElements[first + i]);
+    }
+    s_uSpriteObjectGeneration++;
+}
+
+void SpriteTableImagesClear(uint32_t first, uint32_t end)
+{
+    for (uint32_t id = first; id < end && id < kSpriteTableSize; id++)
+        g_aSpriteElements[id] = SpriteElement{};
+    s_uSpriteObjectGeneration++;
+}

@@ -39,12 +39,6 @@ uint32_t s_aSlotImageCount[kObjectSlotTotal];
 ObjectHeader s_aObjectList[kObjectSlotTotal];
 int s_iObjectListCursor = kObjectSlotTotal;
 
-void ClearImages(uint32_t first, uint32_t end)
-{
-    for (uint32_t id = first; id < end && id < kSpriteTableSize; id++)
-        g_aSpriteElements[id] = SpriteElement{};
-}
-
 void FreeBlock(uint8_t*& block)
 {
     if (block != nullptr && g_pMemoryManager != nullptr)
@@ -182,7 +176,7 @@ void ObjectTypePaintPreview(uint8_t* data, uint32_t length, int type, int x, int
 void ObjectsReset()
 {
     // Images of an earlier run would point into freed data.
-    ClearImages(kSpritePreviewImageBase, g_ObjectLoad.imageHighWater);
+    SpriteTableImagesClear(kSpritePreviewImageBase, g_ObjectLoad.imageHighWater);
     std::memset(g_aObjectSlots, 0, sizeof g_aObjectSlots);
     std::memset(g_apObjectData, 0, sizeof g_apObjectData);
     std::memset(g_aObjectUsage, 0, sizeof g_aObjectUsage);
@@ -197,7 +191,7 @@ void ObjectsReloadAll()
 {
     RideObjectListsReset();
     // Ids past the new end would still point at images of objects since unloaded.
-    ClearImages(kSpriteObjectImageBase, g_ObjectLoad.imageHighWater);
+    SpriteTableImagesClear(kSpriteObjectImageBase, g_ObjectLoad.imageHighWater);
     g_ObjectLoad.imageHighWater = kSpriteObjectImageBase;
     g_ObjectLoad.imageCounter = kSpriteObjectImageBase;
     g_ObjectLoad.imageLimit = kSpriteTableSize;
@@ -218,7 +212,7 @@ void ObjectSlotUnload(int type, int slot)
     if (g_apObjectData[index] == nullptr)
         return;
     ObjectTypeUnload(g_apObjectData[index], g_aObjectSlots[index].length, type, slot);
-    ClearImages(s_aSlotImageFirst[index], s_aSlotImageFirst[index] + s_aSlotImageCount[index]);
+    SpriteTableImagesClear(s_aSlotImageFirst[index], s_aSlotImageFirst[index] + s_aSlotImageCount[index]);
     s_aSlotImageCount[index] = 0;
     if (type == kObjectTypeSceneryGroup)
         FreeBlock(s_apSceneryGroupCopy[slot]);

@@ -306,10 +306,7 @@ uint32_t ObjectImagesLoad(ObjectCursor* cursor)
     }
     const uint8_t* entries = table + kSpriteTableHeaderSize;
     const uint8_t* imageData = entries + kSpriteTableEntrySize * count;
-    for (uint32_t i = 0; i < count; i++) {
-        g_aSpriteElements[first + i] = SpriteTableEntryDecode(entries, imageData, i);
-        SpriteImageMarkSolidRuns(&g_aSpriteElements[first + i]);
-    }
+    SpriteTableImagesPlace(entries, imageData, count, first);
     g_ObjectLoad.imageCounter = first + count;
     if (g_ObjectLoad.imageLimit == kSpriteTableSize)
         g_ObjectLoad.imageHighWater = std::max(g_ObjectLoad.imageHighWater, g_ObjectLoad.imageCounter);
@@ -890,8 +887,7 @@ bool ObjectLoadTemporary(const ObjectHeader& wanted)
 
 void ObjectTemporaryFree()
 {
-    for (uint32_t i = 0; i < g_ObjectTemporary.imageCount; i++)
-        g_aSpriteElements[kSpritePreviewImageBase + i] = SpriteElement{};
+    SpriteTableImagesClear(kSpritePreviewImageBase, kSpritePreviewImageBase + g_ObjectTemporary.imageCount);
     FreeBlock(g_ObjectTemporary.pData);
     g_ObjectTemporary = {};
     ReturnTexts();

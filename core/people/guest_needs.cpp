@@ -37,11 +37,6 @@ uint8_t Raise(uint8_t value, int by)
     return static_cast<uint8_t>(std::clamp(value + by, 0, 255));
 }
 
-bool Carries(const EntityPerson& p, uint8_t item)
-{
-    return (p.itemsCarried & (1u << item)) != 0;
-}
-
 // Something stands over the guest's path: a roof, a track, a tree.
 bool Sheltered(const Entity& e)
 {
@@ -162,6 +157,11 @@ void GuestNeedsStep(Entity& e)
     }
 }
 
+bool GuestFeelsSick(const EntityPerson& p)
+{
+    return p.nausea >= kPressing;
+}
+
 bool GuestWantsToLeave(const Entity& e)
 {
     const EntityPerson& p = e.person;
@@ -177,7 +177,7 @@ uint8_t PeepGetMoodFace(const Entity* person)
     if (person == nullptr || !IsGuest(*person))
         return 6;
     const EntityPerson& p = person->person;
-    if (p.nausea >= kPressing)
+    if (GuestFeelsSick(p))
         return 12;
     return static_cast<uint8_t>((255 - p.happiness) * 12 / 255);
 }

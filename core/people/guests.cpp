@@ -5,6 +5,7 @@
 #include "core/people/guests.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "core/base/invalidate.h"
@@ -22,8 +23,10 @@ constexpr uint8_t kHappyAbove = 128;
 constexpr uint8_t kLostCounterLimit = 90;
 constexpr uint8_t kRecentThoughtAge = 5;
 constexpr int32_t kDefaultGuestCash = 500;
-constexpr uint8_t kPersonHalfWidth = 8;
-constexpr uint8_t kPersonExtentAbove = 28;
+// A person's screen extents: those of the largest person image (the sprite
+// generator's figures), so that a move redraws all of the figure.
+constexpr uint8_t kPersonHalfWidth = 16;
+constexpr uint8_t kPersonExtentAbove = 38;
 constexpr uint8_t kPersonExtentBelow = 8;
 
 uint16_t s_uSelectedPerson = kEntityIndexNull;
@@ -122,15 +125,18 @@ Entity* GuestCreateAt(int32_t x, int32_t y, int32_t z)
 
 namespace {
 // What a person's picture is chosen by (see PersonAnimationOf): its place,
-// heading, state, costume, what it carries and, at work, its timer. Read
-// before and after its tick, cheaper than choosing the picture twice; a
-// change that leaves the picture as it was repaints it once more, no harm.
+// heading, state, costume, what it carries, eats or drinks, whether it feels
+// sick and, at work, its timer. Read before and after its tick, cheaper than
+// choosing the picture twice; a change that leaves the picture as it was
+// repaints it once more, no harm.
 struct PersonLook {
     int16_t x, y, z;
     int16_t destinationX, destinationY;
     uint8_t direction, state, spriteType;
     uint16_t timerStep;
     uint32_t items;
+    uint8_t eating, thought;
+    bool sick;
 
     bool SamePlace(const PersonLook& other) const { return x == other.x && y == other.y && z == other.z; }
     bool operator==(const PersonLook&) const = default;
@@ -140,8 +146,49 @@ PersonLook LookOf(const Entity& e)
 {
     const EntityPerson& p = e.person;
     return {e.x, e.y, e.z, p.destinationX, p.destinationY, e.spriteDirection, p.state, p.spriteType,
-            static_cast<uint16_t>(IsStaff(e) ? p.stateTimer >> 2 : 0), p.itemsCarried};
+            static_cast<uint16_t>(IsStaff(e) ? p.stateTimer >> 2 : 0), p.itemsCarried, p.litterCountdown,
+            p.thoughtKind, GuestFeelsSick(p)};
 }
+
+// The look of each food a guest eats as it walks (items 0-31; any other food
+// is a bun). Whatever a guest drinks is a cup.
+constexpr uint8_t kNotFood = 0xFF;
+constexpr std::array<uint8_t, 32> kFoodOfItem = {{
+    kNotFood, kNotFood, kNotFood, kNotFood, kNotFood, // balloon, cuddly toy, park map, ride photo, umbrella
+    kNotFood,          // 5 soft drink
+    kPersonFoodBun,    // 6 burger
+    kPersonFoodCarton, // 7 fries
+    kPersonFoodCone,   // 8 ice cream
+    kPersonFoodCone,   // 9 candyfloss
+    kNotFood, kNotFood, kNotFood, // empty can, rubbish, empty burger box
+    kPersonFoodSlice,  // 13 pizza
+    kNotFood,          // 14 voucher
+    kPersonFoodCarton, // 15 popcorn
+    kPersonFoodBun,    // 16 hot dog
+    kPersonFoodCarton, // 17 fried squid
+    kNotFood,          // 18 hat
+    kPersonFoodCone,   // 19 toffee apple
+    kNotFood,          // 20 T-shirt
+    kPersonFoodBun,    // 21 doughnut
+    kNotFood,          // 22 coffee
+    kNotFood,          // 23 empty cup
+    kPersonFoodCarton, // 24 fried chicken
+    kNotFood,          // 25 lemonade
+    kNotFood, kNotFood, kNotFood, kNotFood, kNotFood, kNotFood, // empties, keyring, badge
+}};
+
+// A guest eats or drinks what it bought until it drops the wrapper, while
+// the purchase is still its newest thought; kPersonFoods when it does not.
+int FoodInHand(const EntityPerson& p)
+{
+    if (p.litterCountdown == 0 || (p.thoughtKind != kThoughtDelicious && p.thoughtKind != kThoughtRefreshing))
+        return kPersonFoods;
+    if (p.thoughtKind == kThoughtRefreshing)
+        return kPersonFoodCup;
+    const int food = p.thoughtArgument < kFoodOfItem.size() ? kFoodOfItem[p.thoughtArgument] : kNotFood;
+    return food == kNotFood ? static_cast<int>(kPersonFoodBun) : food;
+}
+
 } // namespace
 
 void PersonsUpdate()
@@ -203,12 +250,29 @@ PersonAnimationGroup PersonAnimationOf(const Entity& e, int* frame)
         return static_cast<PersonAnimationGroup>(kPersonGroupCostumeFirst + costume * 2 + (performing ? 1 : 0));
     }
     if (IsStaff(e)) {
-        if (p.state == kStateStaffWorking) {
-            *frame = (p.stateTimer >> 2) % kPersonFrames;
-            return kPersonGroupStaffWorking;
+        const bool working = p.state == kStateStaffWorking;
+        *frame = working ? (p.stateTimer >> 2) % kPersonFrames : walkFrame;
+        switch (p.staffType) {
+        case kStaffHandyman:
+            if (!working)
+                return kPersonGroupStaffWalking;
+            switch (p.subState) {
+            case kTaskEmptyBin: return kPersonGroupEmptyingBin;
+            case kTaskWater: return kPersonGroupWatering;
+            case kTaskMow: return kPersonGroupMowing;
+            default: return kPersonGroupStaffWorking; // sweeping, or waiting with broom in hand
+            }
+        case kStaffMechanic:
+            if (working && p.staffTaskRide != kNoRide)
+                return kPersonGroupFixing;
+            if (working)
+                *frame = 0; // waiting with nowhere to walk
+            return kPersonGroupStaffWalking;
+        default: // a guard walks its beat, or waits on it
+            if (working)
+                *frame = 0;
+            return kPersonGroupGuard;
         }
-        *frame = walkFrame;
-        return kPersonGroupStaffWalking;
     }
     switch (p.state) {
     case kStateQueuing:
@@ -221,11 +285,21 @@ PersonAnimationGroup PersonAnimationOf(const Entity& e, int* frame)
         return kPersonGroupStanding;
     case kStateOnRide:
         return kPersonGroupSitting;
-    default:
+    default: {
         *frame = walkFrame;
-        if (g_ParkState.park.weather.rainLevel > 0 && (p.itemsCarried & (1u << kItemUmbrella)) != 0)
+        if (g_ParkState.park.weather.rainLevel > 0 && Carries(p, kItemUmbrella))
             return kPersonGroupUmbrella;
+        if (GuestFeelsSick(p))
+            return kPersonGroupSick;
+        const int food = FoodInHand(p);
+        if (food < kPersonFoods)
+            return PersonEatingGroup(static_cast<PersonFood>(food));
+        if (Carries(p, kItemBalloon))
+            return kPersonGroupBalloon;
+        if (Carries(p, kItemHat))
+            return kPersonGroupHat;
         return kPersonGroupWalking;
+    }
     }
 }
 

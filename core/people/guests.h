@@ -33,16 +33,33 @@ constexpr uint32_t kPersonImageFirst = 6600; // the sprite generator draws them 
 constexpr int kPersonFrames = 6;
 constexpr int kPersonImagesPerGroup = kPersonFrames * 4;
 constexpr int kPersonCostumes = 8;           // an entertainer's costume is its sprite type - 4
+// What a guest eats or drinks from as it walks, by the look of it.
+enum PersonFood : uint8_t { kPersonFoodBun, kPersonFoodCone, kPersonFoodCarton, kPersonFoodSlice, kPersonFoodCup };
+constexpr int kPersonFoods = 5;
 enum PersonAnimationGroup : uint8_t {
     kPersonGroupWalking = 0,
     kPersonGroupStanding = 1,   // queuing, buying
     kPersonGroupSitting = 2,    // on a ride
     kPersonGroupStaffWalking = 3,
-    kPersonGroupStaffWorking = 4,
+    kPersonGroupStaffWorking = 4, // a handyman sweeping
     kPersonGroupCostumeFirst = 5, // per costume two groups: walking, then performing
     kPersonGroupUmbrella = kPersonGroupCostumeFirst + 2 * kPersonCostumes, // a guest walking under its umbrella in the rain
+    kPersonGroupSick,             // a guest walking bent over its belly
+    kPersonGroupBalloon,          // a guest walking with its balloon on a string
+    kPersonGroupHat,              // a guest walking in its hat
+    kPersonGroupEatingFirst,      // per PersonFood a guest walking and eating or drinking it
+    kPersonGroupEmptyingBin = kPersonGroupEatingFirst + kPersonFoods, // a handyman at work
+    kPersonGroupWatering,
+    kPersonGroupMowing,
+    kPersonGroupFixing,           // a mechanic at work on a ride
+    kPersonGroupGuard,            // a security guard on its beat
     kPersonGroupCount,
 };
+// The group of a guest eating or drinking a food.
+constexpr PersonAnimationGroup PersonEatingGroup(PersonFood food)
+{
+    return static_cast<PersonAnimationGroup>(kPersonGroupEatingFirst + static_cast<int>(food));
+}
 // The animation group and frame a person shows now.
 PersonAnimationGroup PersonAnimationOf(const Entity& person, int* frame);
 

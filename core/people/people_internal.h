@@ -19,6 +19,10 @@ constexpr uint8_t kStaffMechanic = 1;
 constexpr uint8_t kStaffSecurity = 2;
 constexpr uint8_t kStaffEntertainer = 3;
 
+// A handyman's task, kept in the sub-state while it works (the status line
+// and its picture read it).
+enum HandymanTask : uint8_t { kTaskNone = 0, kTaskSweep, kTaskEmptyBin, kTaskWater, kTaskMow };
+
 // Person states (the state byte).
 constexpr uint8_t kStateWalking = 0;
 constexpr uint8_t kStateLeavingPark = 1;
@@ -36,7 +40,14 @@ constexpr uint8_t kStateStaffWorking = 18;
 // heads its queue there.
 constexpr uint8_t kSubWaitForSeat = 0;
 
-constexpr uint8_t kItemUmbrella = 4; // of the items a guest carries
+// Of the items a guest carries (bit k of itemsCarried).
+constexpr uint8_t kItemBalloon = 0;
+constexpr uint8_t kItemUmbrella = 4;
+constexpr uint8_t kItemHat = 18;
+inline bool Carries(const EntityPerson& p, uint8_t item)
+{
+    return (p.itemsCarried & (1u << item)) != 0;
+}
 constexpr uint8_t kNoRide = 255;
 constexpr uint8_t kActionNone = 255;
 constexpr int kTileCentre = 16;
@@ -112,6 +123,7 @@ void GuestUpdate(Entity& e);
 void GuestThink(Entity& e, uint8_t kind, uint8_t argument);
 void GuestNeedsStep(Entity& e);       // every 128 ticks (guest_needs.cpp)
 bool GuestWantsToLeave(const Entity& e);
+bool GuestFeelsSick(const EntityPerson& p); // nausea pressing: its face and its walk show it
 void GuestStartLeaving(Entity& e);
 void GuestRemove(Entity& e);
 // guest_rides.cpp

@@ -52,8 +52,6 @@ constexpr uint8_t kGrassLengthMask = 0x07;
 constexpr uint8_t kCheer = 4;          // happiness an entertainer's act gives each guest around
 constexpr uint8_t kQueueForgotten = 4; // needs steps of waiting an act takes off a queuing guest
 
-// A handyman's task, kept in the sub-state while it works (the status line reads it).
-enum HandymanTask : uint8_t { kTaskNone = 0, kTaskSweep, kTaskEmptyBin, kTaskWater, kTaskMow };
 constexpr uint8_t kActDone = 1; // an entertainer's sub-state after an act: it walks on from the next tile centre
 
 bool AcceptStaffWay(const Entity&, const MapElement& m)

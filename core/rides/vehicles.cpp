@@ -49,7 +49,7 @@ Entity* NewCar(int rideIndex, const RideRecord& ride, int train, int carIndex)
     v.carIndex = static_cast<uint8_t>(carIndex);
     v.blockX = kVehicleBlockNone;
     car->halfWidth = 16;
-    car->extentAbove = 24;
+    car->extentAbove = 34; // the riders' heads over a car on a slope
     car->extentBelow = 8;
     return car;
 }

@@ -21,3 +21,4 @@ extern const TrackPieceTable kRide43PaintTable;
 extern const TrackPieceTable kRide77PaintTable;
 extern const TrackPieceTable kRide81PaintTable;
 extern const TrackPieceTable kRide90PaintTable;
+extern const TrackPieceTable kStallPaintTable; // every shop, stall and facility

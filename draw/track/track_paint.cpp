@@ -50,19 +50,20 @@ constexpr TrackPieceTable kGenericTableFlat = {kGenericEntriesFlat.data(), kTrac
 
 constexpr const TrackPieceTable* M = &kGenericTableMain;
 constexpr const TrackPieceTable* F = &kGenericTableFlat;
+constexpr const TrackPieceTable* S = &kStallPaintTable; // shops, stalls and facilities
 
 } // namespace
 
 const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
     M, M, M, M, &kRide4PaintTable, &kRide5PaintTable, M, M, M, M, // 0-9
     M, M, M, M, M, &kRide15PaintTable, &kRide16PaintTable, &kRide17PaintTable, M, M, // 10-19
-    M, F, M, M, &kRide24PaintTable, F, F, F, F, F, // 20-29
-    F, F, F, F, F, F, F, F, F, F,       // 30-39
-    &kRide40PaintTable, F, &kRide42PaintTable, &kRide43PaintTable, M, F, F, F, F, F, // 40-49
+    M, F, M, M, &kRide24PaintTable, F, F, F, S, S, // 20-29
+    S, S, S, F, S, S, S, F, F, F,       // 30-39
+    &kRide40PaintTable, F, &kRide42PaintTable, &kRide43PaintTable, M, S, F, F, S, F, // 40-49
     &kRide50PaintTable, M, M, M, &kRide54PaintTable, M, M, M, M, M, // 50-59
     M, M, M, M, M, &kRide65PaintTable, M, M, M, M, // 60-69
     F, F, &kRide72PaintTable, M, M, M, &kRide76PaintTable, &kRide77PaintTable, M, M, // 70-79
-    F, &kRide81PaintTable, F, F, F, nullptr, M, M, M, nullptr, // 80-89: 85 and 89 draw nothing
+    S, &kRide81PaintTable, S, S, S, nullptr, M, M, M, nullptr, // 80-89: 85 and 89 draw nothing
     &kRide90PaintTable,                 // 90
 };
 

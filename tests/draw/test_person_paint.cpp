@@ -2,6 +2,8 @@
 // their two clothing colours.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "core/park_state.h"
 #include "core/people/guests.h"
 #include "core/world/entity.h"
@@ -11,6 +13,16 @@
 namespace {
 
 class PersonPaintTest : public PaintFixture {};
+
+// The animation group of the image a person is painted with.
+uint32_t PaintedGroup(Entity& person)
+{
+    g_pLastPaintStruct = nullptr;
+    PersonPaint(&person, 112, 0);
+    if (g_pLastPaintStruct == nullptr)
+        return UINT32_MAX;
+    return (ImageIdIndex(g_pLastPaintStruct->imageId) - kPersonImageFirst) / kPersonImagesPerGroup;
+}
 
 TEST_F(PersonPaintTest, ImageOfGroupFrameAndDirection)
 {
@@ -48,9 +60,7 @@ TEST_F(PersonPaintTest, UnderAnUmbrellaInTheRain)
     };
     for (const Case c : {Case{0, kPersonGroupWalking}, Case{2, kPersonGroupUmbrella}}) {
         g_ParkState.park.weather.rainLevel = c.rain;
-        PersonPaint(&guest, 112, 0);
-        const uint32_t index = ImageIdIndex(g_pLastPaintStruct->imageId);
-        EXPECT_EQ((index - kPersonImageFirst) / kPersonImagesPerGroup, static_cast<uint32_t>(c.group));
+        EXPECT_EQ(PaintedGroup(guest), static_cast<uint32_t>(c.group));
     }
     g_ParkState.park.weather.rainLevel = 0;
 }
@@ -71,11 +81,81 @@ TEST_F(PersonPaintTest, AnEntertainerInItsCostume)
     for (const Case& c : cases) {
         entertainer.person.spriteType = c.spriteType;
         entertainer.person.state = c.state;
-        PersonPaint(&entertainer, 112, 0);
-        ASSERT_NE(g_pLastPaintStruct, nullptr);
-        const uint32_t index = ImageIdIndex(g_pLastPaintStruct->imageId);
-        EXPECT_EQ((index - kPersonImageFirst) / kPersonImagesPerGroup, static_cast<uint32_t>(c.group))
-            << int(c.spriteType) << " " << int(c.state);
+        EXPECT_EQ(PaintedGroup(entertainer), static_cast<uint32_t>(c.group)) << int(c.spriteType) << " " << int(c.state);
+    }
+}
+
+// A walking guest shows what it feels, eats, drinks and carries: sick
+// before all, then what it bought while it still eats or drinks it (the
+// purchase its newest thought), then a balloon, then a hat.
+TEST_F(PersonPaintTest, AGuestShowsWhatItFeelsEatsAndCarries)
+{
+    struct Case {
+        uint8_t nausea, litterCountdown, thought, item;
+        uint32_t items;
+        int group;
+    };
+    constexpr uint8_t kDelicious = 63, kRefreshing = 64, kHot = 47;
+    const Case cases[] = {
+        {0, 0, 255, 0, 0, kPersonGroupWalking},
+        {200, 2, kDelicious, 6, 1u << 0, kPersonGroupSick},                           // sick over all
+        {0, 2, kDelicious, 6, 1u << 0, PersonEatingGroup(kPersonFoodBun)},     // a burger
+        {0, 1, kDelicious, 8, 0, PersonEatingGroup(kPersonFoodCone)},          // ice cream
+        {0, 1, kDelicious, 7, 0, PersonEatingGroup(kPersonFoodCarton)},        // fries
+        {0, 1, kDelicious, 13, 0, PersonEatingGroup(kPersonFoodSlice)},        // pizza
+        {0, 1, kDelicious, 200, 0, PersonEatingGroup(kPersonFoodBun)},         // a food of no look of its own
+        {0, 1, kRefreshing, 5, 0, PersonEatingGroup(kPersonFoodCup)},          // a drink
+        {0, 0, kDelicious, 6, 0, kPersonGroupWalking},                                // finished: wrapper dropped
+        {0, 2, kHot, 6, 0, kPersonGroupWalking},                                      // another thought since
+        {0, 0, 255, 0, 1u << 0, kPersonGroupBalloon},
+        {0, 0, 255, 0, (1u << 0) | (1u << 18), kPersonGroupBalloon},
+        {0, 0, 255, 0, 1u << 18, kPersonGroupHat},
+    };
+    for (const Case& c : cases) {
+        Entity guest{};
+        guest.type = static_cast<uint8_t>(EntityType::Person);
+        guest.person.nausea = c.nausea;
+        guest.person.litterCountdown = c.litterCountdown;
+        guest.person.thoughtKind = c.thought;
+        guest.person.thoughtArgument = c.item;
+        guest.person.itemsCarried = c.items;
+        EXPECT_EQ(PaintedGroup(guest), static_cast<uint32_t>(c.group))
+            << int(c.nausea) << " " << int(c.litterCountdown) << " " << int(c.thought) << " " << int(c.item);
+    }
+}
+
+// Staff show their work: a handyman by its task, a mechanic at a ride, a
+// guard on its beat whether walking or waiting.
+TEST_F(PersonPaintTest, StaffShowTheirWork)
+{
+    struct Case {
+        uint8_t staffType, state, task, ride;
+        int group;
+    };
+    constexpr uint8_t kWalking = 5, kWorking = 18, kNoRide = 255;
+    const Case cases[] = {
+        {0, kWalking, 0, kNoRide, kPersonGroupStaffWalking},
+        {0, kWorking, 1, kNoRide, kPersonGroupStaffWorking}, // sweeping
+        {0, kWorking, 2, kNoRide, kPersonGroupEmptyingBin},
+        {0, kWorking, 3, kNoRide, kPersonGroupWatering},
+        {0, kWorking, 4, kNoRide, kPersonGroupMowing},
+        {0, kWorking, 0, kNoRide, kPersonGroupStaffWorking}, // waiting, broom in hand
+        {1, kWalking, 0, 3, kPersonGroupStaffWalking},       // on its way to the ride
+        {1, kWorking, 0, 3, kPersonGroupFixing},
+        {1, kWorking, 0, kNoRide, kPersonGroupStaffWalking}, // waiting with nowhere to walk
+        {2, kWalking, 0, kNoRide, kPersonGroupGuard},
+        {2, kWorking, 0, kNoRide, kPersonGroupGuard},
+    };
+    for (const Case& c : cases) {
+        Entity staff{};
+        staff.type = static_cast<uint8_t>(EntityType::Person);
+        staff.personType = 1;
+        staff.person.staffType = c.staffType;
+        staff.person.state = c.state;
+        staff.person.subState = c.task;
+        staff.person.staffTaskRide = c.ride;
+        EXPECT_EQ(PaintedGroup(staff), static_cast<uint32_t>(c.group))
+            << int(c.staffType) << " " << int(c.state) << " " << int(c.task);
     }
 }
 

@@ -377,6 +377,44 @@ TEST(SpriteDrawKeptImages, DrawAsThePixelByPixelDrawer)
     ExpectFileImagesDrawAsOutside(file, drawAll);
 }
 
+// A zoomed-out view filters each 2 x 2 block of a kept image down to one
+// pixel: opaque where its first pixel is or where most of it is, in the
+// colour family most of its pixels share at their mean shade; animated
+// colours are never mixed.
+TEST(SpriteDrawZoomFilter, BlocksTakeTheirSharedColourAtTheMeanShade)
+{
+    PaletteRemapsBuild();
+    const uint8_t green0 = PaletteRampIndex(11, 0), green2 = PaletteRampIndex(11, 2), green4 = PaletteRampIndex(11, 4);
+    const uint8_t red = PaletteRampIndex(27, 3);
+    const uint8_t shirt = kPalettePrimaryRemapFirst + 4, shirtLight = kPalettePrimaryRemapFirst + 8;
+    const uint8_t lamp = kPaletteAnimatedFirst + 4;
+    struct Case {
+        uint8_t block[4]; // top-left, top-right, bottom-left, bottom-right
+        uint8_t expected;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{green0, green4, green0, green4}, green2, "one ramp: the mean shade"},
+        {{red, green0, green2, green4}, green2, "the family most pixels share"},
+        {{red, red, green2, green2}, red, "a tie goes to the first pixel's family"},
+        {{0, 0, 0, red}, 0, "mostly see-through: see-through"},
+        {{red, 0, 0, 0}, red, "the first pixel opaque: opaque"},
+        {{0, green0, green4, green4}, PaletteRampIndex(11, 3), "most of the block opaque: opaque"},
+        {{shirt, shirtLight, shirt, shirtLight}, kPalettePrimaryRemapFirst + 6, "a remap range blends within itself"},
+        {{lamp, lamp + 1, lamp, lamp + 1}, lamp, "animated colours are not mixed"},
+    };
+    const int n = static_cast<int>(std::size(cases));
+    std::vector<uint8_t> pixels(static_cast<size_t>(2 * n) * 2, 0);
+    for (int i = 0; i < n; i++)
+        for (int k = 0; k < 4; k++)
+            pixels[(k / 2) * 2 * n + 2 * i + (k % 2)] = cases[i].block[k];
+    PutTestImage(kTestImageBase + 950, SpriteImageFromPixels(pixels.data(), 2 * n, 2, 0, 0));
+    TestCanvas canvas(2 * n, 2, 1, 0, 0, 0, 0);
+    SpriteDraw(&canvas.target, kTestImageBase + 950, 0, 0);
+    for (int i = 0; i < n; i++)
+        EXPECT_EQ(static_cast<int>(canvas.pixels[i]), static_cast<int>(cases[i].expected)) << cases[i].what;
+}
+
 TEST(DrawTargetFill, FillsTheWindowAndNotThePadding)
 {
     TestCanvas canvas(8, 4, 1, 2, 0, 0, 9);   // 4 x 2 pixels, 2 bytes padding a row

@@ -88,22 +88,26 @@ TEST(Spritegen, TheGameLoadsTheBuiltFile)
 }
 
 // Every animation group of the persons in a row, first frame, facing the
-// viewer: the guests' and staff figures, then each costume walking and performing.
+// viewer: the guests' and staff figures, each costume walking and
+// performing, then the guests under an umbrella, sick, with a balloon, in a
+// hat, eating and drinking each food, and the staff emptying a bin,
+// watering, mowing, fixing (kneeling, the one figure below full height) and
+// on guard.
 TEST(Spritegen, PersonFigures)
 {
     DataFolderEngine engine;
     g_pEngine = &engine;
     ASSERT_NE(SpriteFileLoad(), 0);
     g_pEngine = nullptr;
-    constexpr int kCell = 20;
+    constexpr int kCell = 36;
     constexpr int kWidth = kCell * kPersonGroupCount;
-    constexpr int kHeight = 40;
+    constexpr int kHeight = 60; // a balloon above the head, water falling to the ground
     std::vector<uint8_t> pixels(kWidth * kHeight, 0);
     DrawTarget target{pixels.data(), 0, 0, kWidth, kHeight, 0, 0};
     for (int group = 0; group < kPersonGroupCount; ++group) {
         const uint32_t id = kPersonImageFirst + static_cast<uint32_t>(group * kPersonImagesPerGroup + 1);
-        EXPECT_GT(g_aSpriteElements[id].height, 8) << group;
-        SpriteDraw(&target, id, group * kCell + kCell / 2, 32);
+        EXPECT_GT(g_aSpriteElements[id].height, group == kPersonGroupFixing ? 18 : 24) << group;
+        SpriteDraw(&target, id, group * kCell + kCell / 2, 50);
     }
     ExpectGolden("persons", pixels.data(), kWidth, kHeight);
     SpriteFileUnload();

@@ -10,11 +10,13 @@
 #include "core/base/config.h"
 #include "core/base/screen_mode.h"
 #include "core/park_state.h"
+#include "core/rides/ride_types.h"
 #include "core/rides/track.h"
 #include "core/rides/track_tables.h"
 #include "draw/paint_recorder.h"
 #include "draw/paint_session.h"
 #include "draw/supports.h"
+#include "draw/track/ride_paint_tables.h"
 #include "draw/track/track_paint.h"
 #include "draw/track_paint_common.h"
 #include "tests/draw/map_fixture.h"
@@ -228,7 +230,8 @@ TEST_F(TrackPaintTest, TemporaryPieceUsesTheRideTypesSet)
 
 TEST_F(TrackPaintTest, EveryRideTypeButTwoHasATable)
 {
-    // Ride types with painters of their own end their tables at their last drawn track type.
+    // Ride types with painters of their own end their tables at their last drawn track type;
+    // the shops, stalls and facilities share one table.
     const std::map<int, int> own = {{4, 217},  {5, 154},  {15, 249}, {16, 87},  {17, 217}, {24, 121},
                                     {40, 124}, {42, 126}, {43, 68},  {50, 174}, {54, 217}, {65, 213},
                                     {72, 44},  {76, 217}, {77, 96},  {81, 112}, {90, 253}};
@@ -240,6 +243,10 @@ TEST_F(TrackPaintTest, EveryRideTypeButTwoHasATable)
         }
         ASSERT_NE(table, nullptr) << rideType;
         const auto found = own.find(rideType);
+        if (RideTypeIsShopOrFacility(rideType)) {
+            EXPECT_EQ(table, &kStallPaintTable) << rideType;
+            continue;
+        }
         const int count = found != own.end() ? found->second
             : RideTypeUsesFlatSet(rideType)   ? kTrackTypeCountFlat
                                               : kTrackTypeCount;

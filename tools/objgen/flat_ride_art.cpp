@@ -16,7 +16,9 @@
 
 #include "draw/palette.h"
 #include "tools/objgen/object_compiler.h"
+#include "tools/spritegen/person_model.h"
 #include "tools/spritegen/raster.h"
+#include "tools/spritegen/sculpt.h"
 
 namespace {
 
@@ -107,8 +109,34 @@ void Beam(Raster& raster, Vec a, Vec b, double half, const uint8_t* ramp)
 }
 
 const Vec kCentre = {16, 16, 0};
+
+Vec3 V3(Vec v) { return {v.x, v.y, v.z}; }
+
+// The riders of these rides are the park's people made small: the seats are
+// set close.
+constexpr double kRiderScale = 0.45;
+
+// A box of the frame that hides the riders behind it without being drawn.
+void Occluder(Sculpt& sculpt, const Frame& f, double u0, double u1, double v0, double v1, double w0, double w1)
+{
+    sculpt.OrientedBox(V3(f.At((u0 + u1) / 2, (v0 + v1) / 2, (w0 + w1) / 2)), V3(f.a * ((u1 - u0) / 2)),
+                       V3(f.b * ((v1 - v0) / 2)), V3(f.c * ((w1 - w0) / 2)), Surface{});
+}
+
+// A rider seated at (u, v) of the frame on a seat at height w, facing the
+// frame's direction `facing`, hands on the restraint in front, its shirt in
+// the given remap range.
+void SeatedRider(Sculpt& sculpt, const Frame& f, double u, double v, double w, Vec facing, const uint8_t* shirt)
+{
+    BodyFrame body;
+    body.scale = kRiderScale;
+    body.forward = V3(Unit(facing));
+    body.up = V3(f.c);
+    body.left = Cross(body.up, body.forward);
+    body.origin = V3(f.At(u, v, w)) - body.up * (kRiderHipHeight * kRiderScale);
+    PersonBuild(sculpt, body, RiderPose(), RiderLook(shirt, SkinRamp(), ColourRamp(24)));
+}
 const uint8_t* Dark() { return ColourRamp(0); }
-const uint8_t* Skin() { return ColourRamp(20); }
 
 // ---- The tumbler: a row of seats turning between two arms that swing round a high axle ---------
 
@@ -159,12 +187,14 @@ void DrawGondola(Raster& raster, const Frame& f, int opening)
 // the second in the secondary.
 void DrawTumblerRiders(Raster& raster, const Frame& f, int k)
 {
+    Sculpt sculpt;
+    Occluder(sculpt, f, -12, 12, -5, 5, -7, -5);
+    Occluder(sculpt, f, -11, 11, -1, 4, -5, 0);
+    Occluder(sculpt, f, -11, 11, 3, 5, -5, 8);
     const double u = -8.25 + 5.5 * k;
-    for (int r = 0; r < 2; r++) {
-        const double ur = u + (r == 0 ? -1.4 : 1.4);
-        SolidBox(raster, f, ur - 1.2, ur + 1.2, 0, 2.5, 0, 6, r == 0 ? RemapRamp() : SecondaryRemapRamp());
-        SolidBox(raster, f, ur - 0.9, ur + 0.9, 0.3, 2.2, 6, 8.5, Skin());
-    }
+    for (int r = 0; r < 2; r++)
+        SeatedRider(sculpt, f, u + (r == 0 ? -1.4 : 1.4), 1.6, 0, f.b * -1, r == 0 ? RemapRamp() : SecondaryRemapRamp());
+    sculpt.RenderInto(raster, {});
 }
 
 // The arm on one side at a frame: from the axle to the gondola's axle.
@@ -261,12 +291,14 @@ void CarpetImages(std::vector<SpriteImage>* out)
         for (int d = 0; d < 4; d++) {
             const Frame f = CarpetFrame(d);
             Raster raster;
-            const double u = -13 + 6.5 * k + 2.5;
-            for (int r = 0; r < 2; r++) {
-                const double v = r == 0 ? -2.5 : 2.5;
-                SolidBox(raster, f, u - 1.2, u + 1.2, v - 1.3, v + 1.3, 2, 8, r == 0 ? RemapRamp() : SecondaryRemapRamp());
-                SolidBox(raster, f, u - 0.9, u + 0.9, v - 1, v + 1, 8, 10.5, Skin());
-            }
+            Sculpt sculpt;
+            Occluder(sculpt, f, -17, 17, -7, 7, -2, 2);
+            for (int seat = 0; seat < kCarpetRiderPairs; seat++)
+                Occluder(sculpt, f, -13 + 6.5 * seat - 1, -13 + 6.5 * seat + 1, -5, 5, 2, 5);
+            const double u = -13 + 6.5 * k + 2.0;
+            for (int r = 0; r < 2; r++)
+                SeatedRider(sculpt, f, u, r == 0 ? -2.5 : 2.5, 2.5, f.a, r == 0 ? RemapRamp() : SecondaryRemapRamp());
+            sculpt.RenderInto(raster, {});
             out->push_back(raster.ToSprite());
         }
 }
@@ -346,8 +378,11 @@ void PinwheelImages(std::vector<SpriteImage>* out)
         for (int c = 0; c < kWheelCars; c++) {
             const Frame car = WheelCar(WheelAt(t, 0), c);
             Raster raster;
-            SolidBox(raster, car, -1.3, 1.3, -1.2, 1.2, 4, 10, RemapRamp());
-            SolidBox(raster, car, -1, 1, -1, 1, 10, 12.5, Skin());
+            Sculpt sculpt;
+            Occluder(sculpt, car, -4, 4, -3.5, 3.5, 0, 6);
+            Occluder(sculpt, car, -3.5, 3.5, 2, 3, 2, 8);
+            SeatedRider(sculpt, car, 0, 0.4, 6, car.b * -1, RemapRamp());
+            sculpt.RenderInto(raster, {});
             out->push_back(raster.ToSprite());
         }
 }

@@ -5,7 +5,10 @@
 // object description; shapes are in map units of one tile at rotation 0.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <string>
 
 #include "core/world/paths.h"
 #include "draw/palette.h"
@@ -16,6 +19,9 @@ namespace {
 
 using nlohmann::json;
 
+// How a surface is laid: stone slabs in courses, or planks across the way.
+enum class Paving : uint8_t { Slabs, Planks };
+
 struct FootpathColours {
     const uint8_t* surface;
     const uint8_t* kerb;
@@ -23,6 +29,7 @@ struct FootpathColours {
     const uint8_t* rail;
     const uint8_t* support;
     bool poles;
+    Paving paving;
 };
 
 // Edges and corners of the flat surface images 0-50 (the inverse of the
@@ -69,33 +76,82 @@ double SurfaceZ(double x, double y, int slope)
     }
 }
 
-void Surface(Raster& raster, const uint8_t* ramp, int slope, double z = 0)
+// The map point (x, y) a pixel of a surface shows: the surface is the plane
+// z = SurfaceZ(x, y, slope) raised by z.
+void SurfacePoint(int sx, int sy, int slope, double z, double* x, double* y)
+{
+    const double z0 = z + SurfaceZ(0, 0, slope);
+    const double gx = SurfaceZ(1, 0, slope) - SurfaceZ(0, 0, slope);
+    const double gy = SurfaceZ(0, 1, slope) - SurfaceZ(0, 0, slope);
+    const double d = sx + 0.5;
+    const double sum = (2 * (sy + 0.5) + 2 * z0 + d * (gy - gx)) / (1 - gx - gy);
+    *x = (sum - d) / 2;
+    *y = (sum + d) / 2;
+}
+
+// The shade of a surface at (x, y): stone slabs of eight units laid in
+// courses half a slab apart, each a shade of its own, with darker joints; or
+// planks of four units across the x axis with their seams and nail heads.
+uint8_t PavingAt(const uint8_t* ramp, Paving paving, double x, double y)
+{
+    if (paving == Paving::Planks) {
+        const int plank = static_cast<int>(std::floor(x / 4));
+        const double in = x - plank * 4;
+        if (in < 0.6)
+            return ramp[4];
+        const uint32_t h = Hash(static_cast<uint32_t>(plank + 64), 3, 11);
+        if ((in > 1.6 && in < 2.2) && std::fabs(std::fmod(y + 64, 8.0) - 4) < 0.4)
+            return ramp[5];
+        return ramp[6 + static_cast<int>(h % 3)];
+    }
+    const int course = static_cast<int>(std::floor(y / 8));
+    const double along = x + (course % 2 != 0 ? 4 : 0);
+    const int slab = static_cast<int>(std::floor(along / 8));
+    if (y - course * 8 < 0.7 || along - slab * 8 < 0.7)
+        return ramp[6];
+    const uint32_t h = Hash(static_cast<uint32_t>(slab + 64), static_cast<uint32_t>(course + 64), 5);
+    return ramp[7 + static_cast<int>(h % 3)];
+}
+
+void Surface(Raster& raster, const uint8_t* ramp, int slope, double z = 0, Paving paving = Paving::Slabs)
 {
     raster.FillPolygon({{0, 0, z + SurfaceZ(0, 0, slope)},
                         {32, 0, z + SurfaceZ(32, 0, slope)},
                         {32, 32, z + SurfaceZ(32, 32, slope)},
                         {0, 32, z + SurfaceZ(0, 32, slope)}},
-                       ramp[8], 1);
-    // A paving pattern: two lines across each way.
-    for (double t : {10.7, 21.3}) {
-        raster.Line({t, 0, z + SurfaceZ(t, 0, slope)}, {t, 32, z + SurfaceZ(t, 32, slope)}, ramp[6]);
-        raster.Line({0, t, z + SurfaceZ(0, t, slope)}, {32, t, z + SurfaceZ(32, t, slope)}, ramp[6]);
-    }
+                       [&](int sx, int sy) {
+                           double x, y;
+                           SurfacePoint(sx, sy, slope, z, &x, &y);
+                           return PavingAt(ramp, paving, std::clamp(x, 0.0, 31.99), std::clamp(y, 0.0, 31.99));
+                       },
+                       1);
 }
 
-// The kerb along an unconnected side of a flat or sloped surface.
+// The kerb along an unconnected side of a flat or sloped surface: a raised
+// stone edge, its top lit, a shadow line on the path beside it and, on the
+// sides toward the viewer, its outer face.
 void Kerb(Raster& raster, const uint8_t* ramp, int side, int slope)
 {
     static constexpr double kSide[4][4] = {{0, 0, 2, 32}, {0, 30, 32, 32}, {30, 0, 32, 32}, {0, 0, 32, 2}};
     const double* s = kSide[side];
-    const auto at = [slope](double x, double y) { return Point3{x, y, SurfaceZ(x, y, slope) + 1}; };
-    raster.FillPolygon({at(s[0], s[1]), at(s[2], s[1]), at(s[2], s[3]), at(s[0], s[3])}, ramp[10]);
+    const auto at = [slope](double x, double y, double up) { return Point3{x, y, SurfaceZ(x, y, slope) + up}; };
+    if (side == 1)
+        raster.FillPolygon({at(0, 32, 0), at(32, 32, 0), at(32, 32, 1), at(0, 32, 1)}, ramp[4]);
+    if (side == 2)
+        raster.FillPolygon({at(32, 0, 0), at(32, 32, 0), at(32, 32, 1), at(32, 0, 1)}, ramp[7]);
+    raster.FillPolygon({at(s[0], s[1], 1), at(s[2], s[1], 1), at(s[2], s[3], 1), at(s[0], s[3], 1)}, ramp[10]);
+    // The inner edge: the strip's side facing the path.
+    const bool alongY = side == 0 || side == 2;
+    const double inner = side == 0 || side == 3 ? 2 : 30;
+    const Point3 a = alongY ? at(inner, 0, 0.5) : at(0, inner, 0.5);
+    const Point3 b = alongY ? at(inner, 32, 0.5) : at(32, inner, 0.5);
+    raster.Line(a, b, ramp[side == 0 || side == 3 ? 7 : 4]);
 }
 
 SpriteImage FlatPiece(const FootpathColours& c, const uint8_t* surface, uint8_t edges, uint8_t corners)
 {
     Raster raster;
-    Surface(raster, surface, -1);
+    Surface(raster, surface, -1, 0, c.paving);
     for (int side = 0; side < 4; ++side)
         if ((edges & (1 << side)) == 0)
             Kerb(raster, c.kerb, side, -1);
@@ -114,7 +170,7 @@ SpriteImage FlatPiece(const FootpathColours& c, const uint8_t* surface, uint8_t 
 SpriteImage SlopedPiece(const FootpathColours& c, const uint8_t* surface, int slope)
 {
     Raster raster;
-    Surface(raster, surface, slope);
+    Surface(raster, surface, slope, 0, c.paving);
     Kerb(raster, c.kerb, (slope + 1) & 3, slope);
     Kerb(raster, c.kerb, (slope + 3) & 3, slope);
     return raster.ToSprite();
@@ -207,7 +263,7 @@ void SupportSet(const FootpathColours& c, std::vector<SpriteImage>* out)
     std::vector<SpriteImage> second(59);
     const auto deck = [&](int slope, uint8_t edges) {
         Raster raster;
-        Surface(raster, c.surface, slope);
+        Surface(raster, c.surface, slope, 0, c.paving);
         raster.FillPolygon({{0, 32, SurfaceZ(0, 32, slope)}, {32, 32, SurfaceZ(32, 32, slope)},
                             {32, 32, SurfaceZ(32, 32, slope) - 3}, {0, 32, SurfaceZ(0, 32, slope) - 3}},
                            c.support[4]);
@@ -288,6 +344,12 @@ bool FootpathImagesDraw(const json& style, bool poles, std::vector<SpriteImage>*
 {
     FootpathColours c = {};
     c.poles = poles;
+    const std::string paving = style.value("paving", std::string("slabs"));
+    if (paving != "slabs" && paving != "planks") {
+        *error = "a footpath's \"paving\" is \"slabs\" or \"planks\"";
+        return false;
+    }
+    c.paving = paving == "planks" ? Paving::Planks : Paving::Slabs;
     if (!ColourOf(style, "surface", 1, &c.surface, error) || !ColourOf(style, "kerb", 2, &c.kerb, error)
         || !ColourOf(style, "queue", 27, &c.queue, error) || !ColourOf(style, "rail", 24, &c.rail, error)
         || !ColourOf(style, "support", 1, &c.support, error))

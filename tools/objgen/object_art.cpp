@@ -9,7 +9,9 @@
 
 #include "draw/palette.h"
 #include "tools/objgen/object_compiler.h"
+#include "tools/spritegen/person_model.h"
 #include "tools/spritegen/raster.h"
+#include "tools/spritegen/sculpt.h"
 
 namespace {
 
@@ -247,11 +249,27 @@ struct Attitude {
     bool inverted;
 };
 
-// A box of the car's own frame (u along its heading, v across it, both from
-// the car's centre) turned to the heading: its faces toward the viewer, then
-// its top. Roll turns the box about the car's length, then pitch tilts it
-// about its centre. Upside down the box hangs below the track: the car is
-// drawn mirrored in height, so what is on top of it is drawn under it.
+// A point of the car's own frame (u along its heading, across it, up, from
+// the car's centre) turned to the heading. Roll turns it about the car's
+// length, then pitch tilts it about its centre. Upside down the car hangs
+// below the track: it is drawn mirrored in height.
+Point3 CarPoint(int heading, const Attitude& attitude, double u, double across, double up)
+{
+    if (attitude.inverted)
+        up = -up;
+    const double a = heading * 2 * kPi / kVehicleHeadings;
+    const double fx = -std::cos(a), fy = std::sin(a); // heading 0 runs along -x, 8 along +y
+    const double sx = -fy, sy = fx;
+    const double cp = std::cos(attitude.pitch), sp = std::sin(attitude.pitch);
+    const double cr = std::cos(attitude.roll), sr = std::sin(attitude.roll);
+    const double v = across * cr - up * sr;
+    const double z = across * sr + up * cr;
+    const double along = u * cp - z * sp;
+    return Point3{fx * along + sx * v, fy * along + sy * v, u * sp + z * cp};
+}
+
+// A box of the car's own frame: its faces toward the viewer, then its top
+// (upside down, what is on top of the car is drawn under it).
 void CarBox(Raster& raster, int heading, const Attitude& attitude, double u0, double v0, double u1, double v1,
             double z0, double z1, const uint8_t* ramp)
 {
@@ -260,17 +278,9 @@ void CarBox(Raster& raster, int heading, const Attitude& attitude, double u0, do
         z1 = -z0;
         z0 = -top;
     }
-    const double a = heading * 2 * kPi / kVehicleHeadings;
-    const double fx = -std::cos(a), fy = std::sin(a); // heading 0 runs along -x, 8 along +y
-    const double sx = -fy, sy = fx;
-    const double cp = std::cos(attitude.pitch), sp = std::sin(attitude.pitch);
-    const double cr = std::cos(attitude.roll), sr = std::sin(attitude.roll);
-    auto at = [&](double u, double across, double up) {
-        const double v = across * cr - up * sr;
-        const double z = across * sr + up * cr;
-        const double along = u * cp - z * sp;
-        return Point3{fx * along + sx * v, fy * along + sy * v, u * sp + z * cp};
-    };
+    Attitude upright = attitude;
+    upright.inverted = false;
+    auto at = [&](double u, double across, double up) { return CarPoint(heading, upright, u, across, up); };
     const std::array<std::array<double, 2>, 4> corners = {{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}};
     for (int i = 0; i < 4; i++) {
         const auto& p = corners[i];
@@ -283,6 +293,40 @@ void CarBox(Raster& raster, int heading, const Attitude& attitude, double u0, do
         raster.FillPolygon({a0, b0, at(q[0], q[1], z1), at(p[0], p[1], z1)}, ramp[nx > ny ? 7 : 4]);
     }
     raster.FillPolygon({at(u0, v0, z1), at(u1, v0, z1), at(u1, v1, z1), at(u0, v1, z1)}, ramp[10]);
+}
+
+// A box of the car's frame that hides what lies behind it without being
+// drawn (the car's body in front of its riders' legs).
+void CarOccluder(Sculpt& sculpt, int heading, const Attitude& attitude, double u0, double v0, double z0, double u1,
+                 double v1, double z1)
+{
+    const auto at = [&](double a, double b, double c) {
+        const Point3 p = CarPoint(heading, attitude, a, b, c);
+        return Vec3{p.x, p.y, p.z};
+    };
+    const Vec3 centre = at((u0 + u1) / 2, (v0 + v1) / 2, (z0 + z1) / 2);
+    sculpt.OrientedBox(centre, at((u1 + u0) / 2 + (u1 - u0) / 2, (v0 + v1) / 2, (z0 + z1) / 2) - centre,
+                       at((u0 + u1) / 2, (v0 + v1) / 2 + (v1 - v0) / 2, (z0 + z1) / 2) - centre,
+                       at((u0 + u1) / 2, (v0 + v1) / 2, (z0 + z1) / 2 + (z1 - z0) / 2) - centre, Surface{});
+}
+
+// A rider seated at (u, across) of the car on a seat at the given height,
+// facing the way the car runs, hands on the bar in front.
+void Rider(Sculpt& sculpt, int heading, const Attitude& attitude, double u, double across, double seat,
+           const uint8_t* skin, const uint8_t* hair)
+{
+    const auto at = [&](double a, double b, double c) {
+        const Point3 p = CarPoint(heading, attitude, a, b, c);
+        return Vec3{p.x, p.y, p.z};
+    };
+    const double floor = seat - kRiderHipHeight;
+    const Vec3 origin = at(u, across, floor);
+    BodyFrame frame;
+    frame.origin = origin;
+    frame.forward = at(u + 1, across, floor) - origin;
+    frame.left = at(u, across + 1, floor) - origin;
+    frame.up = at(u, across, floor + 1) - origin;
+    PersonBuild(sculpt, frame, RiderPose(), RiderLook(RemapRamp(), skin, hair));
 }
 
 // The attitudes drawn: level, gentle and steep climbs, gentle and steep falls
@@ -334,23 +378,31 @@ bool VehicleImages(const json& vehicle, std::vector<SpriteImage>* out, std::stri
     for (const Attitude& attitude : kVehicleAttitudes)
         for (int h = 0; h < kVehicleHeadings; h++)
             draw(car, attitude, h);
+    // The riders of a row: two people seated side by side, one dark-haired
+    // and one fair, in the remap colour's shirts.
+    const uint8_t* hair[2] = {ColourRamp(24), ColourRamp(18)};
     for (int r = 0; r < rows; r++) {
-        const double mid = -hl + r * row + row / 2 + 1;
-        std::vector<Part> riders;
-        for (double v : {-hw / 2, hw / 2}) {
-            riders.push_back({mid - 1.5, v - 2, mid + 1.5, v + 2, 10, 17, RemapRamp()});
-            riders.push_back({mid - 1, v - 1, mid + 1, v + 1, 17, 20, skin});
-        }
+        const double mid = -hl + r * row + 2.0; // just before the row's seat back
         for (const Attitude& attitude : kVehicleAttitudes)
-            for (int h = 0; h < kVehicleHeadings; h++)
-                draw(riders, attitude, h);
+            for (int h = 0; h < kVehicleHeadings; h++) {
+                Sculpt sculpt;
+                CarOccluder(sculpt, h, attitude, -hl, -hw, 0, hl, hw, 9);
+                for (int k = 0; k < rows; k++) {
+                    const double back = -hl + k * row;
+                    CarOccluder(sculpt, h, attitude, back + 1, -hw + 1, 9, back + 3, hw - 1, 14);
+                }
+                CarOccluder(sculpt, h, attitude, hl - 2, -hw, 9, hl, hw, 12);
+                Rider(sculpt, h, attitude, mid, -hw / 2, 10, skin, hair[0]);
+                Rider(sculpt, h, attitude, mid, hw / 2, 10, skin, hair[1]);
+                out->push_back(sculpt.Render());
+            }
     }
     return true;
 }
 
 } // namespace
 
-bool ObjectImagesDraw(const json& images, std::vector<SpriteImage>* out, std::string* error)
+bool ObjectImagesDraw(const json& images, std::vector<SpriteImage>* out, std::string* error, const ItemAnchors& anchors)
 {
     if (!images.is_array()) {
         *error = "\"images\" is not a list";
@@ -387,6 +439,12 @@ bool ObjectImagesDraw(const json& images, std::vector<SpriteImage>* out, std::st
         } else if (image.contains("flat_ride")) {
             if (!FlatRideImagesDraw(image.at("flat_ride"), out, error))
                 return false;
+        } else if (image.contains("scenery")) {
+            if (!SceneryImagesDraw(image.at("scenery"), anchors, out, error))
+                return false;
+        } else if (image.contains("stall")) {
+            if (!StallImagesDraw(image.at("stall"), out, error))
+                return false;
         } else if (image.contains("vehicle")) {
             if (!VehicleImages(image.at("vehicle"), out, error))
                 return false;
@@ -396,7 +454,7 @@ bool ObjectImagesDraw(const json& images, std::vector<SpriteImage>* out, std::st
                 return false;
             out->push_back(std::move(sprite));
         } else {
-            *error = "an image is none of palette, empty, shapes, views, vehicle or flat_ride";
+            *error = "an image is none of palette, empty, shapes, views, vehicle, flat_ride, stall or scenery";
             return false;
         }
     }

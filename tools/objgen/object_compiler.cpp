@@ -15,7 +15,9 @@
 #include "core/text/text.h"
 #include "core/world/banner.h"
 #include "core/world/paths.h"
+#include "core/world/scenery.h"
 #include "core/world/water.h"
+#include "draw/element_paint.h"
 #include "tools/tool_files.h"
 
 namespace {
@@ -263,6 +265,34 @@ std::vector<uint8_t> ObjectStringTableBytes(const json& table, std::string* erro
     return out;
 }
 
+namespace {
+
+uint32_t SmallSceneryFlagsOf(const std::vector<uint8_t>& data)
+{
+    return data.size() >= sizeof(SmallSceneryObjectData) ? LoadLe32(data.data() + offsetof(SmallSceneryObjectData, flags))
+                                                          : 0;
+}
+
+// Small scenery is drawn about its anchor as the painter places it: a
+// full-tile item's middle is the tile's, a quarter item stands on its anchor.
+ItemAnchors AnchorsOf(int type, const std::vector<uint8_t>& data)
+{
+    ItemAnchors anchors;
+    if (type != kObjectTypeSmallScenery)
+        return anchors;
+    const uint32_t flags = SmallSceneryFlagsOf(data);
+    for (int view = 0; view < 4; view++) {
+        int16_t x, y;
+        SmallSceneryImageAnchor(flags, view, 0, &x, &y);
+        const bool fullTile = (flags & kSmallSceneryFullTile) != 0;
+        anchors.x[view] = fullTile ? 16 - x : 0;
+        anchors.y[view] = fullTile ? 16 - y : 0;
+    }
+    return anchors;
+}
+
+} // namespace
+
 bool ObjectCompile(const json& source, CompiledObject* out, std::string* error)
 {
     try {
@@ -320,9 +350,15 @@ bool ObjectCompile(const json& source, CompiledObject* out, std::string* error)
                 if (!FootpathImagesDraw(source.at("images"), fields.value("support", std::string()) == "poles",
                                         &images, error))
                     return false;
-            } else if (!ObjectImagesDraw(source.at("images"), &images, error)) {
+            } else if (type == kObjectTypeParkEntrance && source.at("images").is_object()) {
+                if (!GateImagesDraw(source.at("images"), fields.value("sign_height", 0), &images, error))
+                    return false;
+            } else if (!ObjectImagesDraw(source.at("images"), &images, error, AnchorsOf(type, data))) {
                 return false;
             }
+            if (type == kObjectTypeSmallScenery && (SmallSceneryFlagsOf(data) & kSmallSceneryWithers) != 0 &&
+                images.size() < 3 * kSmallSceneryObjectMinImages)
+                return Fail(error, "a withering item needs its images withered and dead too (12)");
             const size_t needed = type == kObjectTypeBanner           ? kBannerObjectImageCount
                                   : type == kObjectTypeParkEntrance   ? kParkEntranceObjectImageCount
                                   : type == kObjectTypeFootpath       ? kPathObjectImageCount

@@ -39,11 +39,30 @@ bool ObjectGroupHeaderAppend(const nlohmann::json& fields, std::vector<uint8_t>*
 // The scenery types (scenery_objects.cpp): the fixed part, and what follows the string table.
 bool SceneryFixedPart(int type, const nlohmann::json& fields, std::vector<uint8_t>* data, std::string* error);
 bool SceneryAfterStrings(int type, const nlohmann::json& fields, std::vector<uint8_t>* data, std::string* error);
+// Where a drawn item's middle lies from its image's anchor, per view
+// direction: the tile's middle from its corner unless the painter anchors
+// the item elsewhere.
+struct ItemAnchors {
+    double x[4] = {16, 16, 16, 16};
+    double y[4] = {16, 16, 16, 16};
+};
 // The images of a JSON image list, in order.
-bool ObjectImagesDraw(const nlohmann::json& images, std::vector<SpriteImage>* out, std::string* error);
+bool ObjectImagesDraw(const nlohmann::json& images, std::vector<SpriteImage>* out, std::string* error,
+                      const ItemAnchors& anchors = {});
+// Plants, trees and the clock's pedestal ({"plant": ..., "views": 1 or 4}),
+// a path addition's 13 images ({"addition": ...}) or a wall's six
+// ({"wall": "picket"}) (scenery_art.cpp).
+bool SceneryImagesDraw(const nlohmann::json& desc, const ItemAnchors& anchors, std::vector<SpriteImage>* out,
+                       std::string* error);
 // The images a flat ride's painter reads from its object, by the ride's kind
 // ("tumbler", "carpet" or "pinwheel"; flat_ride_art.cpp).
 bool FlatRideImagesDraw(const nlohmann::json& kind, std::vector<SpriteImage>* out, std::string* error);
+// A stall's images ({"trade": ..., "preview": bool}; stall_art.cpp): the six
+// its painter reads by facing, or its one preview.
+bool StallImagesDraw(const nlohmann::json& desc, std::vector<SpriteImage>* out, std::string* error);
+// The 12 images of a park entrance ({"gate": "timber"}; gate_art.cpp), its
+// board at the sign height the painter writes the park's name at.
+bool GateImagesDraw(const nlohmann::json& style, int signHeight, std::vector<SpriteImage>* out, std::string* error);
 // The 168 images of a footpath from its colours ("surface", "kerb", "queue",
 // "rail", "support": colour numbers 0-31) and its support kind.
 bool FootpathImagesDraw(const nlohmann::json& style, bool poles, std::vector<SpriteImage>* out, std::string* error);

@@ -19,6 +19,7 @@ int main(int argc, char** argv)
     DrawArrows(images);
     DrawRideEntrances(images);
     DrawPersons(images);
+    DrawIcons(images);
     DrawEffects(images);
     if (!DrawGlyphs(images, regular, bold))
         return 1;

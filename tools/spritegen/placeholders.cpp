@@ -67,6 +67,11 @@ SpriteImage TextPlate(const std::string& text, uint8_t fill, uint8_t border)
     return SpriteImageFromPixels(pixels.data(), width, height, -width / 2, -height);
 }
 
+SpriteImage PlaceholderImage(uint32_t id)
+{
+    return TextPlate(std::to_string(id), PaletteRampIndex(0, 1), PaletteRampIndex(29, 4));
+}
+
 void DrawPlaceholders(ImageList& images)
 {
     for (uint32_t id = 0; id < kSpriteFileImageCount; id++) {
@@ -75,6 +80,6 @@ void DrawPlaceholders(ImageList& images)
         if (id >= kSignCacheFirst && id < kSignCacheEnd)
             images.Put(id, SpriteImageEmpty());
         else
-            images.Put(id, TextPlate(std::to_string(id), PaletteRampIndex(0, 1), PaletteRampIndex(29, 4)));
+            images.Put(id, PlaceholderImage(id));
     }
 }

@@ -25,6 +25,12 @@ uint8_t Raster::Get(int sx, int sy) const
 
 void Raster::FillScreenPolygon(const std::vector<std::pair<double, double>>& pts, uint8_t colour, double grow)
 {
+    FillScreenPolygon(pts, [colour](int, int) { return colour; }, grow);
+}
+
+void Raster::FillScreenPolygon(const std::vector<std::pair<double, double>>& pts,
+                               const std::function<uint8_t(int sx, int sy)>& colour, double grow)
+{
     if (pts.size() < 3)
         return;
     double minY = 1e9, maxY = -1e9;
@@ -45,11 +51,18 @@ void Raster::FillScreenPolygon(const std::vector<std::pair<double, double>>& pts
         std::sort(xs.begin(), xs.end());
         for (size_t i = 0; i + 1 < xs.size(); i += 2)
             for (int x = static_cast<int>(std::ceil(xs[i] - grow - 0.5)); x + 0.5 <= xs[i + 1] + grow; x++)
-                Set(x, y, colour);
+                if (const uint8_t c = colour(x, y); c != 0)
+                    Set(x, y, c);
     }
 }
 
 void Raster::FillPolygon(const std::vector<Point3>& points, uint8_t colour, double grow)
+{
+    FillPolygon(points, [colour](int, int) { return colour; }, grow);
+}
+
+void Raster::FillPolygon(const std::vector<Point3>& points, const std::function<uint8_t(int sx, int sy)>& colour,
+                         double grow)
 {
     std::vector<std::pair<double, double>> screen;
     for (const Point3& p : points) {
@@ -137,6 +150,16 @@ const uint8_t* ColourRamp(int colour)
     for (int k = 0; k < kRemapShades; k++)
         ramps[colour][k] = PaletteRampIndex(colour, k * kColourRampShades / kRemapShades);
     return ramps[colour];
+}
+
+const uint8_t* ShiftedRamp(int colour, int shift)
+{
+    static uint8_t ramps[kColourCount][9][kRemapShades];
+    shift = std::clamp(shift, -4, 4);
+    uint8_t* ramp = ramps[colour][shift + 4];
+    for (int k = 0; k < kRemapShades; k++)
+        ramp[k] = ColourRamp(colour)[std::clamp(k + shift, 0, kRemapShades - 1)];
+    return ramp;
 }
 
 uint32_t Hash(uint32_t a, uint32_t b, uint32_t c)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "draw/sprite_file.h"
@@ -29,6 +30,11 @@ public:
     void FillPolygon(const std::vector<Point3>& points, uint8_t colour, double grow = 0);
     // Fills a polygon given in screen coordinates.
     void FillScreenPolygon(const std::vector<std::pair<double, double>>& points, uint8_t colour, double grow = 0);
+    // The same with each pixel's colour from its screen position (0 leaves it).
+    void FillScreenPolygon(const std::vector<std::pair<double, double>>& points,
+                           const std::function<uint8_t(int sx, int sy)>& colour, double grow = 0);
+    void FillPolygon(const std::vector<Point3>& points, const std::function<uint8_t(int sx, int sy)>& colour,
+                     double grow = 0);
     // A line of map points, one pixel wide.
     void Line(const Point3& a, const Point3& b, uint8_t colour);
     // The visible faces of a box (top, the +x face and the +y face), shaded by ramp.
@@ -54,5 +60,8 @@ private:
 const uint8_t* RemapRamp();
 const uint8_t* SecondaryRemapRamp(); // the secondary remap range
 const uint8_t* ColourRamp(int colour);
+// A colour ramp moved by shift shades (-4 to 4), held at its ends: a dark
+// colour's ramp moved down keeps its lit faces dark.
+const uint8_t* ShiftedRamp(int colour, int shift);
 // A deterministic hash for texture noise.
 uint32_t Hash(uint32_t a, uint32_t b, uint32_t c);

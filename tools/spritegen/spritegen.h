@@ -42,6 +42,9 @@ void DrawSupports(ImageList& images);
 void DrawArrows(ImageList& images);
 void DrawRideEntrances(ImageList& images);
 void DrawPersons(ImageList& images);
+// The interface's icons at the ids the core gives the HUD, and the path
+// painter's patrol markers.
+void DrawIcons(ImageList& images);
 // Effects (steam, debris, smoke, fire, splashes, jets, balloons, birds) and litter.
 void DrawEffects(ImageList& images);
 // Returns false when a font cannot be read.
@@ -53,3 +56,5 @@ void DrawTrackPieces(ImageList& images);
 // The sprite ids the track painters draw (sprite-file ids only), ascending.
 std::vector<uint32_t> TrackPainterImageIds();
 void DrawPlaceholders(ImageList& images);
+// The numbered plate an id nothing draws gets.
+SpriteImage PlaceholderImage(uint32_t id);

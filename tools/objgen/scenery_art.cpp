@@ -1,0 +1,515 @@
+// Scenery and path additions as their painters read them from the objects:
+// trees (a broad oak, a tiered pine, a slim poplar) with trunks and leafy
+// crowns, a clipped shrub, a bed of tulips in the item's colour and a pot of
+// daisies, each also withered and dead; a garden clock's pedestal; benches,
+// litter bins (full and broken too) and lamp posts by the side of the path
+// they stand on; the corner basins of jumping fountains; walls: a picket
+// fence, a glass screen's frame, a message board and a sliding door. Shapes
+// are in map units about the item's middle, which the caller places where
+// the painter anchors the image.
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "draw/palette.h"
+#include "tools/spritegen/art_colours.h"
+#include "tools/objgen/object_compiler.h"
+#include "tools/spritegen/sculpt.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Leaves: each small clump of the crown a shade lighter or darker, some
+// speckled with a second colour.
+Surface Leaves(int colour, int speckle, uint32_t seed)
+{
+    // Two shades down: a sunlit crown stays green instead of going pale.
+    Surface s = Paint(colour, -2);
+    s.pattern = [speckle, seed](const Vec3& p, const Vec3&, int, int, const uint8_t** ramp, int* shift) {
+        const uint32_t h = Hash(static_cast<uint32_t>(std::floor(p.x * 0.8 + 100)),
+                                static_cast<uint32_t>(std::floor(p.y * 0.8 + 100)),
+                                static_cast<uint32_t>(std::floor(p.z * 0.8 + 100)) + seed);
+        *shift += static_cast<int>(h % 3) - 1;
+        if (h % 11 == 0)
+            *ramp = ColourRamp(speckle);
+    };
+    return s;
+}
+
+// Bark: darker furrows up the trunk.
+Surface Bark(int colour)
+{
+    Surface s = Paint(colour);
+    s.pattern = [](const Vec3& p, const Vec3&, int, int, const uint8_t**, int* shift) {
+        if (Hash(static_cast<uint32_t>(std::floor((p.x - p.y) * 1.5 + 100)), static_cast<uint32_t>(p.z / 3), 7) % 3 == 0)
+            *shift -= 2;
+    };
+    return s;
+}
+
+// ---- Trees and plants -------------------------------------------------------------------------
+
+// The state of a plant: flourishing, withered or dead.
+enum class Growth { Fresh, Withered, Dead };
+
+// Where a plant stands: its middle, and the quarter turns the view sees it
+// turned by (a quarter turn takes (x, y) to (y, -x)).
+struct Place {
+    Vec3 c;
+    int turns = 0;
+    Vec3 operator+(const Vec3& offset) const
+    {
+        double x = offset.x, y = offset.y;
+        for (int i = 0; i < (turns & 3); i++) {
+            const double old = x;
+            x = y;
+            y = -old;
+        }
+        return c + Vec3{x, y, offset.z};
+    }
+};
+
+void Oak(Sculpt& s, const Place& c, Growth)
+{
+    const Surface bark = Bark(kSaturatedBrown);
+    s.Cylinder(c + Vec3{}, c + Vec3{0, 0, 22}, 2.6, bark, 1.9);
+    s.Capsule(c + Vec3{0, 0, 17}, c + Vec3{-6, 4, 28}, 1.3, bark);
+    s.Capsule(c + Vec3{0, 0, 18}, c + Vec3{6, -3, 29}, 1.3, bark);
+    const Surface leaves = Leaves(kSaturatedGreen, kBrightGreen, 1);
+    struct Clump {
+        double x, y, z, r;
+    };
+    static constexpr Clump kClumps[] = {
+        {0, 0, 38, 11.0}, {-8, 4, 33, 8.0}, {7, -5, 34, 8.0}, {4, 8, 34, 7.5},  {-5, -7, 35, 7.5},
+        {1, 1, 47, 7.5},  {-6, 5, 43, 6.5}, {6, -3, 43, 6.5}, {-1, -8, 41, 6.0}, {8, 4, 40, 6.0},
+    };
+    for (const Clump& k : kClumps)
+        s.Sphere(c + Vec3{k.x, k.y, k.z}, k.r, leaves);
+}
+
+void Pine(Sculpt& s, const Place& c, Growth)
+{
+    s.Cylinder(c + Vec3{}, c + Vec3{0, 0, 16}, 2.0, Bark(kDarkBrown), 1.5);
+    Surface needles = Leaves(kDarkGreen, kSaturatedGreen, 2);
+    needles.shift += 1;
+    for (int tier = 0; tier < 5; tier++) {
+        const double base = 10 + tier * 12;
+        const double radius = 13.5 - tier * 2.4;
+        s.Cylinder(c + Vec3{0.4 * (tier % 2), -0.4 * (tier % 2), base},
+                   c + Vec3{0, 0, base + 17 - tier * 1.5}, radius, needles, 0);
+    }
+}
+
+void Poplar(Sculpt& s, const Place& c, Growth)
+{
+    s.Cylinder(c + Vec3{}, c + Vec3{0, 0, 12}, 1.8, Bark(kLightBrown), 1.4);
+    const Surface leaves = Leaves(kBrightGreen, kSaturatedGreen, 3);
+    s.Ellipsoid(c + Vec3{0, 0, 38}, {7.0, 0, 0}, {0, 7.0, 0}, {0, 0, 29}, leaves);
+    s.Ellipsoid(c + Vec3{2, -1.5, 29}, {5.0, 0, 0}, {0, 5.0, 0}, {0, 0, 15}, leaves);
+    s.Ellipsoid(c + Vec3{-2, 2, 47}, {4.5, 0, 0}, {0, 4.5, 0}, {0, 0, 13}, leaves);
+}
+
+// A clipped shrub of a few round clumps; withered it goes yellow-brown,
+// dead it is bare twigs.
+void Shrub(Sculpt& s, const Place& c, Growth growth)
+{
+    if (growth == Growth::Dead) {
+        const Surface twig = Paint(kSaturatedBrown, -1);
+        for (int k = 0; k < 7; k++) {
+            const double a = k * 2 * kPi / 7;
+            s.Capsule(c + Vec3{0, 0, 1}, c + Vec3{4.5 * std::cos(a), 4.5 * std::sin(a), 9.0 + (k % 3) * 2}, 0.45, twig);
+        }
+        return;
+    }
+    const Surface leaves =
+        growth == Growth::Fresh ? Leaves(kSaturatedGreen, kBrightGreen, 4) : Leaves(kOliveGreen, kDarkYellow, 4);
+    s.Sphere(c + Vec3{0, 0, 6.5}, 6.0, leaves);
+    s.Sphere(c + Vec3{-2.5, 2, 5}, 4.5, leaves);
+    s.Sphere(c + Vec3{2.5, -1.5, 5}, 4.5, leaves);
+    s.Sphere(c + Vec3{0.5, 0.5, 11}, 3.8, leaves);
+}
+
+// A raised bed of soil with rows of tulips, their heads in the item's colour.
+void Tulips(Sculpt& s, const Place& c, Growth growth)
+{
+    s.Box(c + Vec3{-13, -13, 0}, c + Vec3{13, 13, 2.5}, Paint(kGrey, 1));
+    Surface soil = Paint(kDarkBrown, -1);
+    soil.pattern = [](const Vec3& p, const Vec3&, int, int, const uint8_t**, int* shift) {
+        *shift += static_cast<int>(Hash(static_cast<uint32_t>(p.x * 2 + 99), static_cast<uint32_t>(p.y * 2 + 99), 5) % 3) - 1;
+    };
+    s.Box(c + Vec3{-12, -12, 2.5}, c + Vec3{12, 12, 3.2}, soil);
+    const Surface stem = Paint(growth == Growth::Dead ? kSaturatedBrown : growth == Growth::Withered ? kOliveGreen : kBrightGreen);
+    for (int i = 0; i < 5; i++)
+        for (int j = 0; j < 5; j++) {
+            if (growth != Growth::Fresh && Hash(i, j, 9) % 3 == 0)
+                continue;
+            const Vec3 root = c + Vec3{-9.6 + i * 4.8, -9.6 + j * 4.8, 3};
+            const double droop = growth == Growth::Fresh ? 0 : growth == Growth::Withered ? 1.6 : 2.6;
+            const Vec3 top = root + Vec3{droop, 0, 6.5 - droop * 1.3};
+            s.Capsule(root, top, 0.4, stem);
+            s.Ellipsoid(root + Vec3{0.6, 0.4, 1.5}, {1.1, 0, 0}, {0, 0.4, 0}, {0, 0, 1.6}, stem);
+            if (growth == Growth::Dead)
+                continue;
+            s.Ellipsoid(top + Vec3{0, 0, 1.0}, {1.1, 0, 0}, {0, 1.1, 0}, {0, 0, 1.5},
+                        Paint(RemapRamp(), growth == Growth::Fresh ? 1 : -2));
+        }
+}
+
+// A terracotta pot of daisies: white heads with yellow hearts.
+void Daisies(Sculpt& s, const Place& c, Growth growth)
+{
+    s.Cylinder(c + Vec3{}, c + Vec3{0, 0, 5.5}, 2.6, Paint(kDarkOrange, -1), 3.4);
+    s.Cylinder(c + Vec3{0, 0, 5.5}, c + Vec3{0, 0, 6.5}, 3.7, Paint(kDarkOrange, 1));
+    s.Cylinder(c + Vec3{0, 0, 6.2}, c + Vec3{0, 0, 6.6}, 3.2, Paint(kDarkBrown, -1));
+    const int leaf = growth == Growth::Fresh ? kBrightGreen : growth == Growth::Withered ? kOliveGreen : kSaturatedBrown;
+    s.Sphere(c + Vec3{0, 0, 8}, 2.8, Leaves(leaf, leaf, 6));
+    if (growth == Growth::Dead)
+        return;
+    static constexpr double kHeads[5][3] = {{0, 0, 11.5}, {1.8, 1.2, 10.2}, {-1.6, 1.4, 10.6}, {1.2, -1.9, 10.4},
+                                            {-1.5, -1.3, 10.0}};
+    for (const auto& h : kHeads) {
+        const Vec3 head = c + Vec3{h[0], h[1], h[2] - (growth == Growth::Withered ? 1.5 : 0)};
+        s.Capsule(c + Vec3{0, 0, 8}, head, 0.3, Paint(leaf));
+        s.Ellipsoid(head, {1.3, 0, 0}, {0, 1.3, 0}, {0, 0, 0.5},
+                    Paint(growth == Growth::Fresh ? kWhite : kDarkYellow, growth == Growth::Fresh ? 2 : 0));
+        s.Mark(head + Vec3{0, 0, 0.6}, ColourRamp(kBrightYellow)[9]);
+    }
+}
+
+// The pedestal of a garden clock: a stone column carrying a round white dial
+// with its hour marks, level, where the painter turns the hands.
+void ClockPedestal(Sculpt& s, const Place& c, Growth)
+{
+    s.Box(c + Vec3{-5, -5, 0}, c + Vec3{5, 5, 2}, Paint(kGrey, 1));
+    s.Cylinder(c + Vec3{0, 0, 2}, c + Vec3{0, 0, 28}, 2.2, Paint(kGrey, 2), 1.8);
+    s.Cylinder(c + Vec3{0, 0, 28}, c + Vec3{0, 0, 31}, 3.0, Paint(kGrey, 2), 8.5);
+    s.Cylinder(c + Vec3{0, 0, 31}, c + Vec3{0, 0, 33}, 9.2, Paint(kDarkGreen, 1));
+    s.Cylinder(c + Vec3{0, 0, 32}, c + Vec3{0, 0, 33.3}, 8.2, Paint(kWhite, 2));
+    for (int h = 0; h < 12; h++) {
+        const double a = h * 2 * kPi / 12;
+        s.Mark(c + Vec3{7.0 * std::cos(a), 7.0 * std::sin(a), 33.4}, ColourRamp(kBlack)[2]);
+    }
+}
+
+using PlantDrawer = void (*)(Sculpt&, const Place&, Growth);
+struct Plant {
+    const char* name;
+    PlantDrawer draw;
+    bool withers; // also drawn withered and dead
+};
+constexpr Plant kPlants[] = {
+    {"oak", Oak, false},       {"pine", Pine, false},       {"poplar", Poplar, false},  {"shrub", Shrub, true},
+    {"tulips", Tulips, true}, {"daisies", Daisies, true}, {"clock", ClockPedestal, false},
+};
+
+// ---- Path additions ---------------------------------------------------------------------------
+
+// The way toward the path's middle from the side s (0 -x, 1 +y, 2 +x, 3 -y).
+Vec3 Inward(int side)
+{
+    static constexpr double kIn[4][2] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
+    return {kIn[side & 3][0], kIn[side & 3][1], 0};
+}
+
+// A lamp post: a dark iron post on a foot, a lantern with lit panes under a
+// cap; broken, the post leans and the lantern is dark.
+void Lamp(Sculpt& s, Vec3 at, int side, bool broken)
+{
+    const Vec3 in = Inward(side);
+    const Surface iron = Paint(ShiftedRamp(kBlack, -2));
+    s.Cylinder(at, at + Vec3{0, 0, 3}, 1.5, iron, 1.0);
+    const Vec3 top = at + (broken ? in * 5 + Vec3{0, 0, 30} : Vec3{0, 0, 33});
+    s.Capsule(at + Vec3{0, 0, 3}, top, 0.6, iron);
+    s.Cylinder(top, top + Vec3{0, 0, 1}, 1.7, iron);
+    s.Cylinder(top + Vec3{0, 0, 1}, top + Vec3{0, 0, 5}, 1.9, Paint(broken ? kGrey : kBrightYellow, broken ? -2 : 4), 2.3);
+    s.Cylinder(top + Vec3{0, 0, 5}, top + Vec3{0, 0, 7}, 2.7, iron, 0.5);
+    s.Sphere(top + Vec3{0, 0, 7.4}, 0.6, iron);
+}
+
+// A litter bin: a green drum with a rim and a lid; full, litter heaps over
+// its rim; broken, it lies on its side with its litter spilt.
+enum class BinState { Empty, Full, Broken };
+void Bin(Sculpt& s, Vec3 at, int side, BinState state)
+{
+    const Surface drum = Paint(kDarkGreen, 1);
+    if (state == BinState::Broken) {
+        const Vec3 along = Unit(Cross(Inward(side), {0, 0, 1}));
+        s.Cylinder(at - along * 3.5 + Vec3{0, 0, 2.6}, at + along * 3.5 + Vec3{0, 0, 2.6}, 2.6, drum);
+        static constexpr int kLitter[] = {kWhite, kSalmonPink, kYellow};
+        for (int k = 0; k < 3; k++)
+            s.Ellipsoid(at + along * (5 + k * 1.6) + Inward(side) * (k - 1) * 1.5 + Vec3{0, 0, 0.5}, {0.9, 0, 0},
+                        {0, 0.7, 0}, {0, 0, 0.5}, Paint(kLitter[k], 1));
+        return;
+    }
+    s.Cylinder(at, at + Vec3{0, 0, 8}, 2.6, drum, 2.9);
+    s.Cylinder(at + Vec3{0, 0, 7.2}, at + Vec3{0, 0, 8.2}, 3.2, Paint(kDarkGreen, 3));
+    if (state == BinState::Full) {
+        static constexpr int kLitter[] = {kWhite, kSalmonPink, kYellow, kWhite};
+        for (int k = 0; k < 4; k++) {
+            const double a = k * kPi / 2 + 0.4;
+            s.Sphere(at + Vec3{1.3 * std::cos(a), 1.3 * std::sin(a), 8.8 + (k % 2) * 0.6}, 1.1, Paint(kLitter[k], 1));
+        }
+        return;
+    }
+    s.Cylinder(at + Vec3{0, 0, 8.2}, at + Vec3{0, 0, 9.2}, 2.9, Paint(kGrey, 1), 2.2);
+    s.Sphere(at + Vec3{0, 0, 9.6}, 0.6, Paint(kGrey, 2));
+}
+
+// A bench along the side, facing the path: slatted seat and back on iron
+// ends; broken, its slats hang split.
+void Bench(Sculpt& s, Vec3 at, int side, bool broken)
+{
+    const Vec3 in = Inward(side);
+    const Vec3 along = Cross({0, 0, 1}, in);
+    const Surface iron = Paint(ShiftedRamp(kBlack, -2));
+    const Surface wood = Paint(kLightBrown, 1);
+    for (int end : {1, -1}) {
+        const Vec3 foot = at + along * (6.5 * end);
+        s.OrientedBox(foot + Vec3{0, 0, 3.5}, in * 2.2, along * 0.4, Vec3{0, 0, 3.5}, iron);
+        s.OrientedBox(foot - in * 2.4 + Vec3{0, 0, 8}, in * 0.4, along * 0.4, Vec3{0, 0, 5}, iron);
+    }
+    for (int slat = 0; slat < 3; slat++) {
+        const double tilt = broken && slat == 1 ? 1.6 : 0;
+        s.OrientedBox(at + in * (1.4 - slat * 1.3) + Vec3{0, 0, 6.6 - tilt}, in * 0.55, along * 7.5,
+                      Unit(Vec3{0, 0, 1} + along * (tilt * 0.2)) * 0.35, wood);
+    }
+    for (int slat = 0; slat < 2; slat++) {
+        if (broken && slat == 0)
+            continue;
+        s.OrientedBox(at - in * 2.5 + Vec3{0, 0, 9.5 + slat * 2.3}, in * 0.3, along * 7.5, Vec3{0, 0, 0.8}, wood);
+    }
+}
+
+// The stone basin of a jumping fountain at a corner of the tile, its water
+// and its nozzle.
+void FountainCorner(Sculpt& s, Vec3 at, int snow)
+{
+    s.Cylinder(at, at + Vec3{0, 0, 2}, 2.6, Paint(kGrey, 2));
+    s.Cylinder(at + Vec3{0, 0, 1.6}, at + Vec3{0, 0, 2.1}, 2.0, Paint(snow ? kWhite : kIcyBlue, snow ? 2 : 1));
+    s.Cylinder(at + Vec3{0, 0, 2}, at + Vec3{0, 0, 3}, 0.5, Paint(kDarkYellow, 2));
+}
+
+// A fountain for the previews: a round basin with a jet rising from it.
+void FountainPreview(Sculpt& s, int snow)
+{
+    s.Cylinder({0, 0, 0}, {0, 0, 4}, 8, Paint(kGrey, 2));
+    s.Cylinder({0, 0, 3.4}, {0, 0, 4.2}, 6.8, Paint(snow ? kWhite : kIcyBlue, snow ? 2 : 1));
+    s.Capsule({0, 0, 4}, {0, 0, 18}, 0.8, Paint(snow ? kWhite : kIcyBlue, 3));
+    s.Sphere({0, 0, 19}, 1.6, Paint(snow ? kWhite : kIcyBlue, 4));
+}
+
+// The 13 images of a path addition by its draw type: the preview, then per
+// side (anchored where the painter places each side's item, relative to the
+// tile for the fountains' corners).
+bool AdditionImages(const std::string& kind, std::vector<SpriteImage>* out, std::string* error)
+{
+    const auto one = [&](const std::function<void(Sculpt&)>& draw) {
+        Sculpt s;
+        draw(s);
+        out->push_back(s.Render());
+    };
+    const size_t first = out->size();
+    if (kind == "lamp") {
+        one([](Sculpt& s) { Lamp(s, {}, 0, false); });
+        for (int broken = 0; broken < 2; broken++)
+            for (int side = 0; side < 4; side++)
+                one([=](Sculpt& s) { Lamp(s, {}, side, broken == 1); });
+    } else if (kind == "bin") {
+        one([](Sculpt& s) { Bin(s, {}, 0, BinState::Empty); });
+        for (BinState state : {BinState::Empty, BinState::Broken, BinState::Full})
+            for (int side = 0; side < 4; side++)
+                one([=](Sculpt& s) { Bin(s, {}, side, state); });
+    } else if (kind == "bench") {
+        one([](Sculpt& s) { Bench(s, {}, 1, false); });
+        for (int broken = 0; broken < 2; broken++)
+            for (int side = 0; side < 4; side++)
+                one([=](Sculpt& s) { Bench(s, {}, side, broken == 1); });
+    } else if (kind == "fountain" || kind == "snow fountain") {
+        const int snow = kind == "snow fountain";
+        one([=](Sculpt& s) { FountainPreview(s, snow); });
+        static constexpr double kCorners[4][2] = {{3, 3}, {3, 29}, {29, 29}, {29, 3}};
+        for (const auto& corner : kCorners)
+            one([=](Sculpt& s) { FountainCorner(s, {corner[0], corner[1], 0}, snow); });
+    } else {
+        *error = "a path addition's art is none of lamp, bin, bench, fountain, snow fountain";
+        return false;
+    }
+    while (out->size() - first < 13)
+        out->push_back(SpriteImageEmpty());
+    return true;
+}
+
+// ---- Walls -------------------------------------------------------------------------------------
+
+// Where a wall's parts stand: along x (or y) from 0 to 29 at the line
+// `across` of the other axis, on ground that is level (fall 0), falls 16
+// units toward +x (or +y) (1) or rises (-1).
+struct WallRun {
+    bool alongY;
+    int fall;
+    double Base(double t) const { return fall == 0 ? 0.0 : fall > 0 ? 16 - 16 * t / 29 : 16 * t / 29; }
+    Vec3 At(double t, double across, double z) const { return alongY ? Vec3{across, t, z} : Vec3{t, across, z}; }
+    Vec3 Along() const { return alongY ? Vec3{0, 1, 0} : Vec3{1, 0, 0}; }
+    Vec3 Across() const { return alongY ? Vec3{1, 0, 0} : Vec3{0, 1, 0}; }
+    // A bar from t0 to t1 at height z over the ground, following its slope.
+    void Rail(Sculpt& s, double t0, double t1, double across, double z, double halfAcross, double halfUp,
+              const Surface& surface) const
+    {
+        const Vec3 a = At(t0, across, Base(t0) + z), b = At(t1, across, Base(t1) + z);
+        const Vec3 run = Unit(b - a);
+        s.OrientedBox((a + b) * 0.5, run * (Length(b - a) / 2), Across() * halfAcross, Unit(Cross(run, Across())) * halfUp,
+                      surface);
+    }
+};
+
+// A picket fence in the wall's colour: pointed pickets on two rails.
+SpriteImage PicketFence(const WallRun& run)
+{
+    Sculpt s;
+    const Vec3 along = run.Along(), across = run.Across();
+    const Surface wood = Paint(RemapRamp());
+    for (int k = 0; k < 9; k++) {
+        const double t = 1.4 + k * 3.3;
+        const double z0 = run.Base(t);
+        s.OrientedBox(run.At(t, 0.5, z0 + 6), along * 0.8, across * 0.35, Vec3{0, 0, 6}, wood);
+        s.Cylinder(run.At(t, 0.5, z0 + 12), run.At(t, 0.5, z0 + 14), 0.85, wood, 0);
+    }
+    for (double height : {4.0, 9.5})
+        run.Rail(s, 0, 29, 1.1, height, 0.3, 0.8, Paint(RemapRamp(), -2));
+    return s.Render();
+}
+
+// A glass screen's frame in the wall's colour: a sill and a head rail with
+// a post at each end; the pane between them is the wall's glass image.
+SpriteImage GlassFrame(const WallRun& run)
+{
+    Sculpt s;
+    const Surface metal = Paint(RemapRamp(), 1);
+    run.Rail(s, 0, 29, 0.5, 1.0, 0.6, 1.0, metal);
+    run.Rail(s, 0, 29, 0.5, 31.0, 0.6, 1.0, metal);
+    for (double t : {0.8, 28.2})
+        s.OrientedBox(run.At(t, 0.5, run.Base(t) + 16), run.Along() * 0.8, run.Across() * 0.6, Vec3{0, 0, 15.5},
+                      Paint(RemapRamp(), -1));
+    return s.Render();
+}
+
+// A message board in the wall's colour on two timber posts; its face is
+// left dark for the scrolling text.
+SpriteImage MessageBoard(const WallRun& run)
+{
+    Sculpt s;
+    for (double t : {3.0, 26.0})
+        s.OrientedBox(run.At(t, 1.0, run.Base(t) + 7.5), run.Along() * 0.9, run.Across() * 0.9, Vec3{0, 0, 7.5},
+                      Paint(kDarkBrown, 1));
+    run.Rail(s, 0, 29, 1.0, 9.5, 1.0, 5.5, Paint(RemapRamp(), -1));
+    run.Rail(s, 1.2, 27.8, 1.1, 9.5, 1.0, 4.2, Paint(kBlack, -2));
+    run.Rail(s, 0, 29, 1.0, 15.5, 1.3, 0.5, Paint(RemapRamp(), 1));
+    return s.Render();
+}
+
+// A sliding door in a grey steel frame (two posts and a lintel), and its
+// leaf in the wall's colour from a to b along the wall: a panelled leaf
+// with a window, shortened as it slides aside.
+SpriteImage DoorFrame(const WallRun& run)
+{
+    Sculpt s;
+    const Surface steel = Paint(kGrey, 1);
+    for (double t : {1.0, 28.0})
+        s.OrientedBox(run.At(t, 1.0, 15), run.Along() * 1.0, run.Across() * 1.0, Vec3{0, 0, 15}, steel);
+    s.OrientedBox(run.At(14.5, 1.0, 28.5), run.Along() * 14.5, run.Across() * 1.0, Vec3{0, 0, 1.5}, steel);
+    return s.Render();
+}
+
+SpriteImage DoorLeaf(const WallRun& run, double a, double b)
+{
+    Sculpt s;
+    Surface leaf = Paint(RemapRamp());
+    const bool alongY = run.alongY;
+    leaf.pattern = [alongY, a, b](const Vec3& p, const Vec3&, int, int, const uint8_t** ramp, int* shift) {
+        const double t = alongY ? p.y : p.x;
+        if (t < a + 0.8 || t > b - 0.8 || p.z < 1.0 || p.z > 26.0 || std::fabs(p.z - 12.0) < 0.6)
+            *shift -= 2; // the leaf's edges and its middle rail
+        else if (p.z > 16.0 && p.z < 24.0 && t > a + 2.0 && t < b - 2.0)
+            *ramp = ColourRamp(kIcyBlue);
+    };
+    s.OrientedBox(run.At((a + b) / 2, 0.5, 13.5), run.Along() * ((b - a) / 2), run.Across() * 0.5, Vec3{0, 0, 13.5},
+                  leaf);
+    if (b - a > 5)
+        s.Sphere(run.At(b - 2.0, -0.1, 12.5), 0.6, Paint(kGrey, 3)); // the handle, while it shows
+    return s.Render();
+}
+
+// A wall's images: for a fence, a glass frame or a board six (level along
+// x and along y, then along x falling and along y falling, along x rising
+// and along y rising); for a sliding door 36, per step of its slide (closed,
+// four steps open toward +x, four toward 0) the frame and the leaf along x,
+// then along y.
+bool WallImages(const std::string& kind, std::vector<SpriteImage>* out, std::string* error)
+{
+    if (kind == "door") {
+        constexpr double kLeafFrom[9] = {2, 8, 14, 20, 26, 2, 2, 2, 2};
+        constexpr double kLeafTo[9] = {27, 27, 27, 27, 27, 21, 15, 9, 3};
+        for (int step = 0; step < 9; step++)
+            for (bool alongY : {false, true}) {
+                out->push_back(DoorFrame({alongY, 0}));
+                out->push_back(DoorLeaf({alongY, 0}, kLeafFrom[step], kLeafTo[step]));
+            }
+        return true;
+    }
+    SpriteImage (*draw)(const WallRun&) = nullptr;
+    if (kind == "picket")
+        draw = PicketFence;
+    else if (kind == "glass")
+        draw = GlassFrame;
+    else if (kind == "board")
+        draw = MessageBoard;
+    if (draw == nullptr) {
+        *error = "a wall's art is \"picket\", \"glass\", \"board\" or \"door\"";
+        return false;
+    }
+    for (int fall : {0, 1, -1})
+        for (bool alongY : {false, true})
+            out->push_back(draw({alongY, fall}));
+    return true;
+}
+
+} // namespace
+
+bool SceneryImagesDraw(const json& desc, const ItemAnchors& anchors, std::vector<SpriteImage>* out, std::string* error)
+{
+    if (desc.contains("addition"))
+        return AdditionImages(desc.at("addition").get<std::string>(), out, error);
+    if (desc.contains("wall"))
+        return WallImages(desc.at("wall").get<std::string>(), out, error);
+    const std::string name = desc.value("plant", std::string());
+    const Plant* plant = nullptr;
+    for (const Plant& p : kPlants)
+        if (name == p.name)
+            plant = &p;
+    if (plant == nullptr) {
+        *error = "a scenery art's \"plant\" is none of oak, pine, poplar, shrub, tulips, daisies, clock";
+        return false;
+    }
+    // One view for a tab or a preview, else every view, withered and dead
+    // after them for a plant that withers.
+    const int views = desc.value("views", 4);
+    if (views != 1 && views != 4) {
+        *error = "a scenery art's \"views\" is 1 or 4";
+        return false;
+    }
+    for (Growth growth : {Growth::Fresh, Growth::Withered, Growth::Dead}) {
+        if (growth != Growth::Fresh && (!plant->withers || views == 1))
+            break;
+        for (int view = 0; view < views; view++) {
+            Sculpt s;
+            plant->draw(s, {{anchors.x[view], anchors.y[view], 0}, view}, growth);
+            out->push_back(s.Render());
+        }
+    }
+    return true;
+}
