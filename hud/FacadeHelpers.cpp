@@ -21,6 +21,7 @@
 #include "core/people/person_info.h"
 #include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
+#include "core/rides/vehicles.h"
 #include "core/text/text.h"
 #include "core/text/text_format.h"
 #include "core/world/banner.h"
@@ -52,7 +53,6 @@ constexpr uint8_t kBannerTextColourBase = 142;
 constexpr int kNameLimit = 32;
 constexpr int kRandomGuestAttempts = 10;
 constexpr uint32_t kRandomRideFacilityMask = 0x3A000;
-constexpr uint8_t kVehicleStateTravelling = 4;
 
 ObjectInfoRecord* s_apOpenRideInfo[kOpenRideInfoCapacity];
 int s_iOpenRideInfo = 0;
@@ -525,7 +525,8 @@ void FacadeRandomThing(int type, ThingRecord* out)
             bool running = false;
             for (size_t t = 0; t < kRideTrainCount && !running; ++t) {
                 const uint16_t head = r->trainVehicles[t];
-                if (head < kEntityPoolSize && g_aEntities[head].vehicle.state == kVehicleStateTravelling) {
+                // Under way: the train is out on its track (the core's own state number).
+                if (head < kEntityPoolSize && g_aEntities[head].vehicle.state == kVehicleTravelling) {
                     running = true;
                     train = static_cast<uint8_t>(t);
                 }

@@ -388,10 +388,27 @@ struct VehicleRiders {
 };
 
 constexpr uint16_t kPersonTrailNone = 0xFFFF;
+constexpr int kPersonTrailEntries = 100;
+constexpr uint8_t kTrailEventNone = 255;      // 0, 1 and 255 are no stop; 0 still counts as recorded
+constexpr uint8_t kTrailEventPassed = 2;      // the person passed over the tile
+// One recorded stop of the trail, as the trail overlay shows it.
+struct PersonTrailEntry {
+    int32_t x, y, z;              // world units
+    uint8_t event;                // kTrailEvent...
+    int32_t params[2];            // the first: how many stops below this one stand on the same point
+    uint8_t icon;                 // the marker's icon kind
+    uint8_t labelled;
+};
 struct PersonTrail {
     uint32_t person;              // 0x100FFFF before a person is chosen; the low 16 bits 65,535 none
     const void* pTrail;           // the core's trail data of the person, null without one
     char eventText[256];
+    // The stops from the oldest (entry "oldest") on, the rest kTrailEventNone.
+    PersonTrailEntry entries[kPersonTrailEntries];
+    int32_t oldest;
+    uint8_t changed;              // the stops differ from the previous refresh
+    int32_t personX, personY, personZ; // where the person is now; x 0x8000 off the map
+    uint8_t largeMarker;
 };
 
 struct StaffSearchRecord {

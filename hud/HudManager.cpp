@@ -17,6 +17,8 @@
 #include "gui/GUIManager.h"
 #include "gui/GUIRegistry.h"
 #include "hud/GameManager.h"
+#include "hud/Hud3DView.h"
+#include "hud/HudCloudManager.h"
 #include "hud/HudEditor.h"
 #include "hud/HudEventManager.h"
 #include "hud/HudFormat.h"
@@ -28,6 +30,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudScreen.h"
 #include "hud/HudShortcuts.h"
+#include "hud/HudSocialManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/TarnelState.h"
 
@@ -106,6 +109,7 @@ HudManager::~HudManager()
         g_pEngine->ClearExternalTouchHandler();
         g_pEngine->ClearExternalUIHandler();
     }
+    m_pCloudManager.reset();
     m_pModalObject.reset();
     m_pHudGame.reset();
     m_pHudFrontend.reset();
@@ -117,6 +121,7 @@ HudManager::~HudManager()
     m_pResourceManager.reset();
     m_pEventManager.reset();
     m_pSoundManager.reset();
+    m_pSocialManager.reset();
     if (g_pHudManager == this)
         g_pHudManager = nullptr;
 }
@@ -149,6 +154,16 @@ void HudManager::CreateLayoutManager()
 {
     m_pDebugLayout = nullptr;
     Remake(m_pLayoutManager);
+}
+
+void HudManager::CreateSocialManager()
+{
+    Remake(m_pSocialManager);
+}
+
+void HudManager::CreateCloudManager()
+{
+    Remake(m_pCloudManager);
 }
 
 void HudManager::CreateHelp()
@@ -208,6 +223,7 @@ void HudManager::StartScenario(const char* name, int location)
         m_pHudFrontend.reset();
         ShowInGameHud();
     } else if (m_pHudGame != nullptr) {
+        m_pHudGame->ClearRequest();
         m_pHudGame->ResetGameView();
     }
 }
@@ -222,8 +238,16 @@ void HudManager::LoadSavedPark(const char* name, int location)
         m_pHudFrontend.reset();
         ShowInGameHud();
     } else if (m_pHudGame != nullptr) {
+        m_pHudGame->ClearRequest();
         m_pHudGame->ResetGameView();
     }
+}
+
+void HudManager::PlayCurrentPark()
+{
+    m_pHudFrontend.reset();
+    if (m_pHudGame == nullptr)
+        ShowInGameHud();
 }
 
 void HudManager::StartFromFrontend(bool startHint)
@@ -456,24 +480,15 @@ void HudManager::OnTouchBegan(int slot, const Vector2& position)
     if (m_pHudGame != nullptr)
         m_pHudGame->NoteTouchBegan();
     const bool onScreen = m_pLayoutManager != nullptr && m_pLayoutManager->IsPointOverLayout(position);
-    if (slot >= 0 && slot < static_cast<int>(std::size(m_abTouchOnScreen)))
-        m_abTouchOnScreen[slot] = onScreen;
     if (!onScreen) {
         if (g_pEngine != nullptr && g_pEngine->TouchGetCount() >= kTouchCountForPress) {
             m_bPressHeld = true;
             m_fPressTime = 0.0f;
         }
         ForEachHudObject(true, [&](IExternalObject& part) { part.OnTouchBegan(slot, position); });
-        if (m_pParkControls != nullptr)
-            m_pParkControls->OnTouchBegan(slot, position);
     }
     if (m_pLayoutManager != nullptr)
         m_pLayoutManager->OnTouchBegan(slot, position);
-}
-
-bool HudManager::TouchBeganOnScreen(int slot) const
-{
-    return slot >= 0 && slot < static_cast<int>(std::size(m_abTouchOnScreen)) && m_abTouchOnScreen[slot];
 }
 
 void HudManager::OnTouchMoved(int slot, const Vector2& from, const Vector2& to)
@@ -484,8 +499,6 @@ void HudManager::OnTouchMoved(int slot, const Vector2& from, const Vector2& to)
         m_fPressTime = 0.0f;
     }
     ForEachHudObject(true, [&](IExternalObject& part) { part.OnTouchMoved(slot, from, to); });
-    if (m_pParkControls != nullptr && !TouchBeganOnScreen(slot))
-        m_pParkControls->OnTouchMoved(slot, from, to);
     if (m_pLayoutManager != nullptr)
         m_pLayoutManager->OnTouchMoved(slot, from, to);
 }
@@ -496,8 +509,6 @@ void HudManager::OnTouchEnded(int slot, const Vector2& position)
     m_bPressHeld = false;
     m_fPressTime = 0.0f;
     ForEachHudObject(true, [&](IExternalObject& part) { part.OnTouchEnded(slot, position); });
-    if (m_pParkControls != nullptr && !TouchBeganOnScreen(slot))
-        m_pParkControls->OnTouchEnded(slot, position);
     if (m_pLayoutManager != nullptr)
         m_pLayoutManager->OnTouchEnded(slot, position);
 }

@@ -225,13 +225,10 @@ int ConfigSave()
         DebugLog("Config: cannot write %s", kConfigFileName);
         return -1;
     }
-    int32_t written = FileWrite(g_pCoreFileSystem, file, kConfigRecordSize, &copy);
-    bool flushed = std::fflush(file->file) == 0;
-    FileClose(g_pCoreFileSystem, file);
-    if (written != kConfigRecordSize || !flushed ||
-        FileRename(g_pCoreFileSystem, kConfigTempName, kConfigFileName, CoreFolderDocuments) != 0) {
+    const bool written = FileWrite(g_pCoreFileSystem, file, kConfigRecordSize, &copy) == kConfigRecordSize;
+    if (FileCloseAndReplace(g_pCoreFileSystem, file, written, kConfigTempName, kConfigFileName, CoreFolderDocuments,
+                            false) != 0) {
         DebugLog("Config: cannot write %s", kConfigFileName);
-        FileDelete(g_pCoreFileSystem, kConfigTempName, CoreFolderDocuments);
         return -1;
     }
     return 0;

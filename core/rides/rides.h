@@ -159,16 +159,8 @@ int RideCreate(int objectSlot, int rideType);
 
 // ---- The ratings scan (ride_scan.cpp) ------------------------------------------------------
 
-constexpr int kRideScanCounterCount = 27;
-// The counters of the ride being scanned: 0-26 as the scan fills them, then
-// the pieces of track types 211 and 212 (with the runs of 100 on the types
-// that count them) and the runs of track type 99.
-struct RideRatingsScanCounters {
-    uint16_t counts[kRideScanCounterCount];
-    uint16_t brakePieces;
-    uint16_t speedRuns;
-};
-extern RideRatingsScanCounters g_RideRatingsScanCounters;
+// The scan's state and counters are the park's (RideScanState in
+// ride_record.h, g_RideRatingsScanCounters in core/park_state.h).
 
 using RideRatingFunction = void (*)(RideRecord& ride);
 extern const std::array<RideRatingFunction, kRideTypeTotal> RideRatingsTable; // null: never rated

@@ -11,6 +11,7 @@
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
+#include "core/base/draw_seam.h"
 #include "core/base/facade_calls.h"
 #include "core/base/game_clock.h"
 #include "core/base/invalidate.h"
@@ -24,13 +25,12 @@
 #include "core/rides/track_commands.h"
 #include "core/rides/track_design_place.h"
 #include "core/rides/track_tables.h"
-#include "core/sim/tick.h"
 #include "core/text/text.h"
 #include "core/text/text_format.h"
+#include "core/view/view_state.h"
 #include "core/world/map.h"
+#include "core/world/picking.h"
 #include "core/world/scenery.h"
-#include "draw/paint_session.h"
-#include "draw/tile_paint.h"
 
 // ---- State ---------------------------------------------------------------------------------
 
@@ -378,7 +378,7 @@ bool TrackDesignPreviewBuild(int32_t* cost, bool* vehicleUnavailable, bool* scen
         FacadeScrollViewportTo(view, x, y, z, 0);
         if (const ViewportView* shown = FacadeGetViewportView(view)) {
             DrawTarget target = shown->target;
-            ViewportRender(&target, view, slot, kPreviewViewFlags);
+            g_DrawSeam.renderView(&target, view, slot, kPreviewViewFlags);
         }
     }
     if (built)
