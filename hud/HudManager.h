@@ -229,6 +229,9 @@ public:
     // Services: keyboard shortcuts -------------------------------------------------------------------
     bool AreShortcutsEnabled() const { return !m_bTextEntryActive; }
     bool IsShortcutPressed(int key, int shortcut) const;
+    // The key and the held modifiers match the shortcut's binding, whether
+    // or not shortcuts are taken now (the text entry's own keys).
+    bool IsShortcutKey(int key, int shortcut) const;
     void HandleViewOptionShortcuts(int key);
     void ResetKeyMap();
     // An empty key map (no "keymap.cfg" yet, or one without a binding) gets the defaults, saved at once.
@@ -316,7 +319,7 @@ public:
     int CloudIsBusy() override;                                   // 1 while the cloud manager can save
     int CloudSaveFile(const void* data, int length) override;
     void UpdateCloudState();
-    void ShowTutorialHint(int /*hint*/) override {}               // no tutorial manager yet
+    void ShowTutorialHint(int hint) override;                    // the tutorial manager's request
     void UpdateImportFile() {}
     void ResetImportFile() {}
 

@@ -3,13 +3,15 @@
 #include <iterator>
 
 #include "hud/HudGameParts.h"
+#include "hud/HudTutorialManager.h"
+#include "screens/HudPause.h"
 
 const HudGamePartRow g_aHudGameParts[kHudGamePartCount] = {
     {kPartScenery, "HudScenery", nullptr},
     {kPartRide, "HudRide", nullptr},
     {kPartPath, "HudPath", nullptr},
-    {kPartPause, "HudPause", nullptr},
-    {kPartTutorial, "HudTutorialManager", nullptr},
+    {kPartPause, "HudPause", &MakeHudPause},
+    {kPartTutorial, "HudTutorialManager", &MakeHudTutorialManager},
 };
 
 static_assert(std::size(g_aHudGameParts) == kHudGamePartCount);

@@ -152,11 +152,11 @@ TEST_F(HudCloudTest, WithoutACloudStoreSwitchingOnSaysSoAndTheOptionReadsOff)
 {
     game->cloudSave = true;
     Cloud().SetCloudEnabled(true);
-    EXPECT_EQ(log.Count("Unknown Layout type 9"), 1);   // the dialog with the connection error
+    EXPECT_EQ(OpenCount(kLayoutDialog), 1);   // the dialog with the connection error
     EXPECT_FALSE(game->cloudSave);
     EXPECT_FALSE(Cloud().IsCloudAvailable());
     Cloud().SetCloudEnabled(false);
-    EXPECT_EQ(log.Count("Unknown Layout type 9"), 1);
+    EXPECT_EQ(OpenCount(kLayoutDialog), 1);
 }
 
 TEST_F(HudCloudTest, SwitchingOnWithAStoreFetchesTheFile)

@@ -55,15 +55,15 @@ TEST_F(HudEditorTest, EachStepOpensItsScreen)
     // (made with 1); step 8 asks for nothing but the editor's bar.
     game->editor.step = 5;
     Frame();
-    EXPECT_EQ(log.Count("Unknown Layout type 49"), 1);
-    EXPECT_EQ(log.Count("Unknown Layout type 56"), 1);
+    EXPECT_EQ(Asked(kLayoutEditorMain01), 1);
+    EXPECT_EQ(Asked(kLayoutEditorSaveLandscape), 1);
     EXPECT_NE(Editor().GetView(), nullptr);
-    log.Clear();
+    const int asked = Asked();
     hud->ShowEditorHud();
     game->editor.step = 8;
     Frame();
-    EXPECT_EQ(log.Count("Unknown Layout type 49"), 1);
-    EXPECT_EQ(log.Count("Unknown Layout type"), 1);
+    EXPECT_EQ(Asked(kLayoutEditorMain01), 2);
+    EXPECT_EQ(Asked(), asked + 1);
 }
 
 TEST_F(HudEditorTest, ASaveWaitsForItsScreenThenSavesAndIsDoneThatFrame)
@@ -149,18 +149,18 @@ TEST_F(HudEditorTest, ATappedRideOpensItsWindowOnlyInTheTrackDesigner)
     for (const Case& c : cases) {
         game->editor.step = c.step;
         Frame();
-        log.Clear();
+        const int asked = Asked(kLayoutInfoRide);
         Tap(300.0f, 200.0f);
-        EXPECT_EQ(log.Count("Unknown Layout type 34"), c.opened) << c.step;
+        EXPECT_EQ(Asked(kLayoutInfoRide) - asked, c.opened) << c.step;
         EXPECT_EQ(game->picks.back().mask, kPickEditorTap);
     }
     // A tap that turned into a drag opens nothing.
-    log.Clear();
+    const int asked = Asked(kLayoutInfoRide);
     const int slot = Touch(300.0f, 200.0f);
     MoveTouch(slot, 340.0f, 200.0f);
     Lift(slot);
     Frame();
-    EXPECT_EQ(log.Count("Unknown Layout type 34"), 0);
+    EXPECT_EQ(Asked(kLayoutInfoRide), asked);
 }
 
 TEST_F(HudEditorTest, ARefusedStepShowsItsTextForTwoSeconds)
@@ -177,10 +177,9 @@ TEST_F(HudEditorTest, ARefusedStepShowsItsTextForTwoSeconds)
     Frame(0.01f);
     EXPECT_EQ(warning->GetAnimState(), kAnimClose);   // then it fades out
     game->nextStepAllowed = true;
-    log.Clear();
     Editor().NextStep();
     EXPECT_EQ(game->editor.step, 1);
-    EXPECT_EQ(log.Count("Unknown Layout type 51"), 1);
+    EXPECT_EQ(Asked(kLayoutEditorLandscape), 1);
 }
 
 TEST_F(HudEditorTest, WithThePointerAndTouchInputOnTouchesDoNotReachTheEditor)

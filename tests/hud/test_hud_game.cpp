@@ -60,8 +60,8 @@ protected:
     }
     HudGame& Game() { return *hud->GetGameHud(); }
     Hud3DView& View() { return *Game().GetView(); }
-    // A stand-in for the main bar that the control screens will bring: taps
-    // on the park open windows only while it is there.
+    // A main bar that takes no touch, beside the real one: taps on the park
+    // open windows only while a main bar is there.
     RecordingLayout* MainBar()
     {
         auto* bar = new RecordingLayout();
@@ -96,14 +96,19 @@ TEST_F(HudGameTest, TheGameViewStartsWhenTheParkRunsWithItsBarsAskedFor)
 {
     EXPECT_TRUE(Game().IsGameViewStarted());
     EXPECT_NE(g_pHud3DView, nullptr);
-    // The main bars have no screens yet: each was asked for once, and nothing opened.
-    EXPECT_EQ(log.Count("Unknown Layout type 2"), 1);
-    EXPECT_EQ(log.Count("Unknown Layout type 3"), 1);
+    // Both main bars opened once.
+    EXPECT_EQ(OpenCount(kLayoutMain01), 1);
+    EXPECT_EQ(OpenCount(kLayoutMain02), 1);
     Frames(10);
-    EXPECT_EQ(log.Count("Unknown Layout type 2"), 1);
+    EXPECT_EQ(OpenCount(kLayoutMain01), 1);
+    // A view started again opens the bars that were closed.
+    Game().CloseMainBars();
+    Frame();
+    EXPECT_EQ(OpenCount(kLayoutMain01), 0);
     Game().ResetGameView();
     Frame();
-    EXPECT_EQ(log.Count("Unknown Layout type 2"), 2);
+    EXPECT_EQ(OpenCount(kLayoutMain01), 1);
+    EXPECT_EQ(OpenCount(kLayoutMain02), 1);
 }
 
 TEST_F(HudGameTest, AHeldFingerOpensTheMagnifierAndItsPointOpensTheThingBelowIt)
@@ -113,14 +118,11 @@ TEST_F(HudGameTest, AHeldFingerOpensTheMagnifierAndItsPointOpensTheThingBelowIt)
     const int slot = Touch(300.0f, 200.0f);
     Frame(0.25f);
     Frame(0.25f);
-    EXPECT_EQ(log.Count("Unknown Layout type 41"), 0);   // 0.5 s: not yet
+    EXPECT_FALSE(layouts().IsTypeOpen(kLayoutMag));   // 0.5 s: not yet
     Frame(0.01f);
-    EXPECT_EQ(log.Count("Unknown Layout type 41"), 1);   // just over: the magnifier is asked for
+    HudLayout* magnifier = layouts().FindType(kLayoutMag);   // just over: the magnifier opens
+    ASSERT_NE(magnifier, nullptr);
     EXPECT_EQ(game->picks.back().mask, kPickMagnifier);
-    // The magnifier screen comes with the control screens: a stand-in here.
-    auto* magnifier = new RecordingLayout();
-    magnifier->hit = false;
-    layouts().AdoptLayout(magnifier, kLayoutMag, false);
     game->picks.clear();
     Lift(slot);
     ASSERT_FALSE(game->picks.empty());
@@ -128,7 +130,7 @@ TEST_F(HudGameTest, AHeldFingerOpensTheMagnifierAndItsPointOpensTheThingBelowIt)
     EXPECT_EQ(pick.mask, kPickInfo);
     EXPECT_FLOAT_EQ(pick.x, 300.0f);
     EXPECT_FLOAT_EQ(pick.y, 200.0f - kHudMagnifierReach * HudGUIScale());
-    EXPECT_EQ(log.Count("Unknown Layout type 35"), 1);   // the guest's window
+    EXPECT_EQ(Asked(kLayoutInfoVisitor), 1);   // the guest's window
     EXPECT_TRUE(magnifier->IsClosed());
 }
 
@@ -138,11 +140,11 @@ TEST_F(HudGameTest, ATapOpensTheGuestOrTheStaffWindowAndADragNothing)
     struct Case {
         bool staff;
         float move;
-        const char* opened;
-    } cases[] = {{false, 0.0f, "Unknown Layout type 35"}, {true, 0.0f, "Unknown Layout type 36"},
-                 {false, 40.0f, nullptr}};
+        int opened;   // the window's type, or -1
+    } cases[] = {{false, 0.0f, kLayoutInfoVisitor}, {true, 0.0f, kLayoutInfoStaff}, {false, 40.0f, -1}};
     for (const Case& c : cases) {
-        log.Clear();
+        const int visitor = Asked(kLayoutInfoVisitor);
+        const int staff = Asked(kLayoutInfoStaff);
         game->staff = c.staff;
         game->pick = PickOf(kThingPerson, 7);
         const int slot = Touch(300.0f, 200.0f);
@@ -152,10 +154,10 @@ TEST_F(HudGameTest, ATapOpensTheGuestOrTheStaffWindowAndADragNothing)
         Frame();
         Lift(slot);
         Frame();
-        const int opened = log.Count("Unknown Layout type 35") + log.Count("Unknown Layout type 36");
-        EXPECT_EQ(opened, c.opened != nullptr ? 1 : 0) << c.staff << " " << c.move;
-        if (c.opened != nullptr) {
-            EXPECT_EQ(log.Count(c.opened), 1);
+        const int opened = Asked(kLayoutInfoVisitor) - visitor + Asked(kLayoutInfoStaff) - staff;
+        EXPECT_EQ(opened, c.opened >= 0 ? 1 : 0) << c.staff << " " << c.move;
+        if (c.opened >= 0) {
+            EXPECT_EQ(Asked(c.opened), 1);
         }
     }
 }
@@ -167,8 +169,8 @@ TEST_F(HudGameTest, WithSevenWindowsThatCannotCloseATapOpensNothing)
         InfoWindow(kLayoutInfoVisitor, static_cast<uint64_t>(MakeThingRef(kThingPerson, 100 + i)));
     game->pick = PickOf(kThingPerson, 5);
     Tap(300.0f, 200.0f);
-    EXPECT_EQ(log.Count("Unknown Layout type 35"), 0);
-    EXPECT_EQ(log.Count("Unknown Layout type 36"), 0);
+    EXPECT_EQ(Asked(kLayoutInfoVisitor), 0);
+    EXPECT_EQ(Asked(kLayoutInfoStaff), 0);
     EXPECT_TRUE(layouts().IsTypeOpen(kLayoutWarning));   // "Too many info boxes"
 }
 
@@ -178,7 +180,7 @@ TEST_F(HudGameTest, ATappedThingWhoseWindowIsOpenIsHighlighted)
     game->pick = PickOf(kThingRide, 3);
     auto* window = InfoWindow<RecordingInfoWindow>(kLayoutInfoRide, static_cast<uint32_t>(MakeThingRef(kThingRide, 3)));
     Tap(300.0f, 200.0f);
-    EXPECT_EQ(log.Count("Unknown Layout type 34"), 0);
+    EXPECT_EQ(Asked(kLayoutInfoRide), 0);
     ASSERT_EQ(window->highlights.size(), 1u);
     EXPECT_EQ(window->highlights[0], std::make_pair(320, 288));
 }
@@ -216,6 +218,7 @@ TEST_F(HudGameTest, ALeaveRequestWithANameTooLongIsRefusedWhole)
     const std::string fits(kHudLeaveNameSize - 1, 'q');
     Game().RequestLoadScenario(fits.c_str(), 2);
     EXPECT_EQ(Game().GetLeaveRequest(), kLeaveToScenario);
+    Frame();   // the closed main bars are deleted after the HUD's update of this frame
     Frame();
     EXPECT_EQ(game->loaded, fits);
     EXPECT_EQ(game->loadedLocation, 2);
@@ -226,10 +229,10 @@ TEST_F(HudGameTest, DamagedParkDataIsToldOnce)
 {
     game->parkDataInvalid = true;
     Frame();
-    EXPECT_EQ(log.Count("Unknown Layout type 9"), 1);
+    EXPECT_EQ(OpenCount(kLayoutDialog), 1);
     EXPECT_FALSE(game->parkDataInvalid);
     Frame();
-    EXPECT_EQ(log.Count("Unknown Layout type 9"), 1);
+    EXPECT_EQ(OpenCount(kLayoutDialog), 1);
 }
 
 TEST_F(HudGameTest, ThePointerBecomesAHandOverAThingThatOpens)

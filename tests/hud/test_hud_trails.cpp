@@ -185,7 +185,7 @@ TEST_F(HudTrailTest, ATapOnAMarkerOpensNoWindow)
     Frame();
     Lift(slot);
     Frame();
-    EXPECT_EQ(log.Count("Unknown Layout type 35"), 0);
+    EXPECT_EQ(Asked(kLayoutInfoVisitor), 0);
 }
 
 TEST_F(HudTrailTest, StoppingEndsTheRecordingAndHidesThePoints)
