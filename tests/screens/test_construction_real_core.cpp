@@ -21,7 +21,9 @@
 #include "draw/sprite.h"
 #include "hud/AppManager.h"
 #include "hud/GameManager.h"
+#include "hud/HudGame.h"
 #include "hud/HudManager.h"
+#include "hud/HudObject.h"
 #include "hud/TarnelInterface.h"
 #include "screens/HudPath.h"
 #include "screens/HudScenery.h"
@@ -89,6 +91,22 @@ protected:
         g_pHudManager->StartScenario("Quarnby Common.sea", CoreFolderGameData);
         ASSERT_TRUE(RunUntil([] { return g_pGameManager->GetStatus()->state == kTarnelStateParkGame; }));
         Frames(10);
+        // A new player's cloud saving is on, and no cloud store can be
+        // reached: the dialog that says so goes at a tap.
+        if (HudLayout* dialog = Open(kLayoutDialog)) {
+            Vector2 min;
+            Vector2 max;
+            dialog->GetRootObject()->GetBounds(min, max, false);
+            Tap({(min.x + max.x) / 2.0f, (min.y + max.y) / 2.0f});
+        }
+        ASSERT_EQ(Open(kLayoutDialog), nullptr);
+        // The main bars take the touches near them, which on this small
+        // screen is most of the park: the tools here are tested without them.
+        g_pHudGame->CloseMainBars();
+        ASSERT_TRUE(RunUntil([] {
+            const HudLayoutManager* layouts = g_pHudManager->GetLayoutManager();
+            return layouts->FindType(kLayoutMain01) == nullptr && layouts->FindType(kLayoutMain02) == nullptr;
+        }));
         // The touch interface: taps select and a second tap on the same place builds.
         g_pGameManager->SetTouchScreenUIOn(true);
         g_pHudManager->SetPointerInterface(false);
@@ -286,13 +304,16 @@ TEST_F(ConstructionOnARealCore, APathAndAQueueAreLaidTileByTileWithThePointer)
     Tap(at);
     EXPECT_EQ(CountOnTile(x * 32, y * 32, MapElementType::Footpath, false), 1);
 
-    // The queue kind, on the next bare tile.
-    int32_t qx = 0, qy = 0;
-    ASSERT_TRUE(FindBareTile(qx, qy));
+    // The queue kind, on the next bare tile. The kind's button also offers
+    // the queue styles in a selector, which is left as it is.
     g_pHudManager->OnGUIEvent(window->GetSlot(kPathSlotQueueType), kGUIEventPressed);
     g_pHudManager->OnGUIEvent(window->GetSlot(kPathSlotQueueType), kGUIEventReleased);
     Frame();
     ASSERT_FALSE(window->IsFootpathKind());
+    HudCloseType(kLayoutTarnelButtonSelector);
+    ASSERT_TRUE(RunUntil([] { return g_pHudManager->GetLayoutManager()->FindType(kLayoutTarnelButtonSelector) == nullptr; }));
+    int32_t qx = 0, qy = 0;
+    ASSERT_TRUE(FindBareTile(qx, qy));
     const Vector2 queue = TileOnScreen(qx, qy);
     m_engine->SetPointer(queue);
     Frames(2);
