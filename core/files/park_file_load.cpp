@@ -460,6 +460,14 @@ bool FindTrails(CoreFileStream* stream, const char** why)
     return true;
 }
 
+// A file whose format words are above ours was written by a later version
+// of the game, whose format this one cannot know: it is refused, not read
+// as if it were ours. (Lower words are older files of the same layout.)
+bool MadeByNewerVersion(const ParkFileHeader& header)
+{
+    return header.version1 > kParkFileVersion1 || header.version2 > kParkFileVersion2;
+}
+
 bool KindFits(uint8_t kind)
 {
     switch (g_ParkFile.job) {
@@ -476,6 +484,8 @@ bool ScanParkFile(CoreFileStream* stream, const char** why)
     if (ParkChunkReadWhole(stream, &s_Load.header, sizeof s_Load.header) != sizeof s_Load.header)
         return Refuse(why, "the header is damaged");
     const ParkFileHeader& header = s_Load.header;
+    if (MadeByNewerVersion(header))
+        return Refuse(why, kParkFileNewerReason);
     if (!KindFits(header.kind))
         return Refuse(why, "the file is of the wrong kind");
     if (header.kind == kParkFileKindScenario
@@ -988,6 +998,8 @@ int LoadStep(ParkFileJob job, int* progress, int* error)
         break;
     case Stage::Header:
         ok = Scan(&why);
+        if (!ok && why == kParkFileNewerReason)
+            *error = kParkFileErrorNewer;
         break;
     case Stage::Info:
         if (savedPark)

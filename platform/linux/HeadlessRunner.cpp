@@ -285,8 +285,7 @@ void ReportFailedLoad(const LinuxOptions& options, const RunStart& start, std::F
                      Exists(shown) ? "it could not be read" : "there is no such file");
         return;
     }
-    std::fprintf(err, "quarnby: %s could not be loaded: %s (error %d)\n", shown.c_str(), status.errorText,
-                 status.result);
+    std::fprintf(err, "quarnby: %s could not be loaded: %s\n", shown.c_str(), status.errorText);
 }
 
 void RunFrames(const LinuxOptions& options, std::FILE* out)
