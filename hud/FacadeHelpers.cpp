@@ -619,6 +619,20 @@ int FacadeVehicleTrainIndex(const ThingRecord& vehicle)
     return -1;
 }
 
+ThingRecord FacadePickedVehicle(const PickResult& pick)
+{
+    ThingRecord thing;
+    const auto* entity = static_cast<const Entity*>(pick.pThing);
+    if (pick.isElement != 0 || entity == nullptr || !IsVehicleEntity(*entity))
+        return thing;
+    thing.code = MakeThingRef(kThingFollow, entity->index);
+    thing.x = static_cast<int16_t>(entity->x);
+    thing.y = static_cast<int16_t>(entity->y);
+    thing.z = static_cast<int16_t>(entity->z);
+    thing.pRecord = const_cast<Entity*>(entity);
+    return thing;
+}
+
 void FacadeVehicleRiders(const ThingRecord& vehicle, VehicleRiders* out)
 {
     out->count = 0;

@@ -48,6 +48,7 @@ void FacadeRandomThing(int type, ThingRecord* out);
 void FacadeRandomReset();          // both pick states back to "not seeded"
 int FacadeVehicleTrainIndex(const ThingRecord& vehicle);
 void FacadeVehicleRiders(const ThingRecord& vehicle, VehicleRiders* out);
+ThingRecord FacadePickedVehicle(const PickResult& pick);   // code -1: no vehicle
 int FacadeStationOfElement(const ThingRecord& element);
 bool FacadePickTrackPiece(const PickResult& pick, int ride, int piece);
 void FacadeThingSetColours(const ThingRecord& thing, uint8_t colour1, uint8_t colour2, uint8_t colour3);
