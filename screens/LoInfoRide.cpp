@@ -62,8 +62,6 @@ constexpr uint8_t kNextStatus[2][2][2][3] = {
     {{{1, 0, 2}, {2, 0, 1}}, {{0, 0, 2}, {0, 0, 1}}},  // a park: free, then start-blocked
     {{{1, 0, 2}, {2, 1, 0}}, {{0, 0, 2}, {0, 1, 0}}},  // the track designer's workspace
 };
-// The state button's picture by status: closed, open, testing.
-constexpr int kStatusImage[3] = {71, 70, 27};
 
 // The train a pick landed on, or -1.
 int PickedTrain(const PickResult* pick)
@@ -181,7 +179,8 @@ void LoInfoRide::BuildFrame(bool fromPick)
     std::snprintf(m_szName, sizeof m_szName, "%s", m_Info.name);
     m_iLayer = RegisterAsWindow();
     m_vSize = {kRideInfoWidth, 128.0f};
-    if (style.CreateWindowFrame(m_Parts, m_iLayer, fromPick ? kPlaceAtTouch : kPlaceLeftOverBar, false, false, true,
+    // The tall title band holds the tab row under the title.
+    if (style.CreateWindowFrame(m_Parts, m_iLayer, fromPick ? kPlaceAtTouch : kPlaceLeftOverBar, true, false, true,
                                 false, kRideInfoWidth, kFrameHeight) == nullptr)
         return;
     for (int part = 0; part < kHudWindowPartCount; ++part)
@@ -754,11 +753,14 @@ void LoInfoRide::MakeStepperRow(int slot, float y, const char* name, bool toggle
     style.Reset();
     style.SetInfoIconButtonStyle();
     style.SetIconButtonSize(c, c);
-    style.SetIconButtonImages(127, 127, 128, 128, 20, 20, 20, 20);
+    const RideInfoPictures& pictures = kRideInfoPictures;
+    style.SetIconButtonImages(pictures.minus, pictures.minus, pictures.minus, pictures.minus, pictures.stepperBack,
+                              pictures.stepperBackDown, pictures.stepperBackDown, pictures.stepperBackDown);
     const float minusX = toggled ? -(c / 2.0f + 6.0f + c + e) : -(c / 2.0f + 2.0f + c + e);
     m_apSlots[slot + 2] = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content,
                                                  kAnchorRight, kAnchorTop, name, minusX, top);
-    style.SetIconButtonImages(131, 131, 132, 132, 21, 21, 21, 21);
+    style.SetIconButtonImages(pictures.plus, pictures.plus, pictures.plus, pictures.plus, pictures.stepperBack,
+                              pictures.stepperBackDown, pictures.stepperBackDown, pictures.stepperBackDown);
     m_apSlots[slot + 3] = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content,
                                                  kAnchorRight, kAnchorTop, name, -(c / 2.0f + 2.0f), top);
     if (toggled) {
@@ -767,6 +769,8 @@ void LoInfoRide::MakeStepperRow(int slot, float y, const char* name, bool toggle
         style.SetIconButtonSize(c, c);
         GUIButtonIcon* toggle = style.CreateToggleButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content,
                                                          kAnchorLeft, kAnchorTop, name, c / 2.0f + 2.0f, top);
+        if (toggle != nullptr)
+            toggle->SetSize(c, c);   // the toggle builder gives its own size
         m_apSlots[slot + 4] = toggle;
     }
 }
@@ -815,6 +819,8 @@ void LoInfoRide::MakeToggleRow(int slot, float x, float y, float textWidth, cons
     GUIObject* content = m_apSlots[kWindowContent];
     m_apSlots[slot] = style.CreateToggleButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content, kAnchorLeft,
                                                kAnchorTop, name, x, y);
+    if (m_apSlots[slot] != nullptr)
+        m_apSlots[slot]->SetSize(16.0f, 16.0f);
     GUIText* text = SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, x + 10.0f, y, 0.65f, kLight, kTextLeft,
                                     kTextVertCenter);
     if (text != nullptr) {
@@ -1095,10 +1101,10 @@ void LoInfoRide::BuildView()
         int backDisabled;
         float y;
     };
-    static constexpr ActionButton kActions[] = {
-        {kSlotState, "RideInfoState", 70, 2, -14.0f},
-        {kSlotConstruction, "RideInfoConstruction", 75, 2, -38.0f},
-        {kSlotDemolish, "RideInfoDelete", 69, 1, -62.0f},
+    const ActionButton kActions[] = {
+        {kSlotState, "RideInfoState", kRideInfoPictures.statusImage[0], 2, -14.0f},
+        {kSlotConstruction, "RideInfoConstruction", kRideInfoPictures.construction, 2, -38.0f},
+        {kSlotDemolish, "RideInfoDelete", kRideInfoPictures.demolish, 1, -62.0f},
     };
     for (const ActionButton& action : kActions) {
         style.Reset();
@@ -1121,8 +1127,9 @@ void LoInfoRide::BuildView()
                                                     kAnchorRight, kAnchorBottom, "InfoLocate", -14.0f, 14.0f);
     m_apSlots[kSlotFocusArea] =
         SpawnScreenView(m_iLayer, content, kAnchorLeft, kAnchorTop, 16.0f, -30.0f, 24.0f, 24.0f, kNone, true);
-    m_apSlots[kSlotFocusIndicator] = SpawnScreenView(m_iLayer, content, kAnchorLeft, kAnchorTop, 14.0f, -30.0f, 20.0f,
-                                                     20.0f, ScreenRgba{0.75f, 1.0f, 0.25f, 1.0f}, false, 209);
+    m_apSlots[kSlotFocusIndicator] =
+        SpawnScreenView(m_iLayer, content, kAnchorLeft, kAnchorTop, 14.0f, -30.0f, 20.0f, 20.0f,
+                        ScreenRgba{0.75f, 1.0f, 0.25f, 1.0f}, false, kRideInfoPictures.focusIndicator);
     Show(kSlotFocusIndicator, m_bMiniViewFocus);
     FinishPage(124.0f);
     if (m_Info.ride.views.selected < m_Info.ride.views.count)
@@ -1142,7 +1149,7 @@ void LoInfoRide::RefreshView()
             style.Reset();
             style.SetActionIconButtonStyle();
             DataTexture* sheet = ScreenSet(kHudSetUI);
-            const int image = kStatusImage[status];
+            const int image = kRideInfoPictures.statusImage[status];
             state->SetStateLook(kButtonNormal, sheet, image, false, style.m_aIconColour[kLookNormal].Data(),
                                 style.m_aBackColour[kLookNormal].Data(), nullptr, sheet, 1, false,
                                 style.m_aBackColour[kLookNormal].Data());

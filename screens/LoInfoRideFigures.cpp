@@ -405,8 +405,9 @@ void LoInfoRide::BuildIncome()
 void LoInfoRide::RefreshIncome()
 {
     const RideInfoPart& ride = m_Info.ride;
-    RefreshStepperRow(kSlotPriceRow, ride.itemName, kValueMoney, ride.priceRange, kRideInfoFeaturePrice, nullptr,
-                      false, 0);
+    // A ride sells no item: its row is the ride's own price.
+    RefreshStepperRow(kSlotPriceRow, ride.itemName[0] != '\0' ? ride.itemName : ScreenText("HUD_RIDE_RIDE_PRICE"),
+                      kValueMoney, ride.priceRange, kRideInfoFeaturePrice, nullptr, false, 0);
     RefreshStepperRow(kSlotSecondaryPriceRow, ride.secondaryItemName, kValueMoney, ride.secondaryPriceRange,
                       kRideInfoFeatureSecondaryPrice, nullptr, false, 0);
     const char* same = ScreenText("HUD_RIDE_SAME_PRICE_THROUGHOUT");
@@ -539,10 +540,10 @@ void LoInfoRide::BuildCustomers()
         int image;
         float y;
     };
-    static constexpr GuestButton kButtons[] = {
-        {kSlotGuestsThoughts, "RideInfoGuestsThoughts", 169, -16.0f},
-        {kSlotGuestsOn, "RideInfoGuestsOn", 170, -46.0f},
-        {kSlotGuestsQueue, "RideInfoGuestsQueue", 171, -76.0f},
+    const GuestButton kButtons[] = {
+        {kSlotGuestsThoughts, "RideInfoGuestsThoughts", kRideInfoPictures.guestsThinking, -16.0f},
+        {kSlotGuestsOn, "RideInfoGuestsOn", kRideInfoPictures.guestsOnRide, -46.0f},
+        {kSlotGuestsQueue, "RideInfoGuestsQueue", kRideInfoPictures.guestsQueuing, -76.0f},
     };
     for (const GuestButton& button : kButtons) {
         if (shop && button.slot != kSlotGuestsThoughts)

@@ -108,7 +108,8 @@ void LoInfoRide::BuildColours()
                     "RideInfoMainColorScheme");
         style.Reset();
         style.SetActionIconButtonStyle();
-        style.SetIconButtonImages(24, 24, 24, 24, 1, 2, 2, 2);
+        const int paintImage = kRideInfoPictures.paint;
+        style.SetIconButtonImages(paintImage, paintImage, paintImage, paintImage, 1, 2, 2, 2);
         // A toggle with the paint picture (the toggle builder would put its own looks on it).
         if (GUIButtonIcon* paint = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content,
                                                           kAnchorRight, kAnchorTop, "RideInfoPaint", -14.0f, -30.0f)) {

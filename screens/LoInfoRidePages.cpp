@@ -47,8 +47,8 @@ void LoInfoRide::BuildVehicles()
     float y = 0.0f;
     float c = 0.0f;
     if (m_Info.ride.carTypes.count == 1) {
-        GUIText* single = SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, 4.0f, -3.0f, 0.65f, kLight,
-                                          kTextLeft, kTextBottom);
+        GUIText* single = SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, 4.0f, -8.0f, 0.65f, kLight,
+                                          kTextLeft, kTextVertCenter);
         if (single != nullptr)
             single->SetMaxWidth(a - 4.0f, true);
         m_apSlots[kSlotCarTypeText] = single;
@@ -65,7 +65,7 @@ void LoInfoRide::BuildVehicles()
         description->SetMaxWidth(a - 8.0f, false);
         description->SetText(m_Info.ride.vehicleDescription);
         if (m_Info.ride.vehicleDescription[0] != '\0') {
-            const float h = HudMeasureText(description).y / HudGUIScale();
+            const float h = HudMeasureText(description).y;
             y -= h + 2.0f;
             c += h + 2.0f;
         }
@@ -363,13 +363,14 @@ void LoInfoRide::BuildMaintenance()
         style.Reset();
         style.SetActionIconButtonStyle();
         style.SetIconButtonSize(25.0f, 25.0f);
-        style.SetIconButtonImages(76, 76, 76, 76, 3, 4, 4, 4);
+        const int call = kRideInfoPictures.callMechanic;
+        style.SetIconButtonImages(call, call, call, call, 3, 4, 4, 4);
         m_apSlots[kSlotCallMechanic] = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer),
                                                               content, kAnchorRight, kAnchorTop,
                                                               "RideInfoCallMechanic", -12.0f, -46.0f);
         m_apSlots[kSlotMechanicImage] =
             SpawnScreenView(m_iLayer, m_apSlots[kSlotCallMechanic], kAnchorHorzCenter, kAnchorVertCenter, -4.0f, 0.0f,
-                            25.0f, 25.0f, ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f}, false, 227);
+                            25.0f, 25.0f, ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f}, false, kRideInfoPictures.mechanicBadge);
     }
     MakeLabelValue(kSlotBreakdown, "HUD_RIDE_LAST_BREAKDOWN", 4.0f, -62.0f, a - 8.0f);
     GUIText* mechanic = SpawnScreenText(m_iLayer, content, kAnchorHorzCenter, kAnchorTop, 0.0f, -74.0f, 0.65f, kDark,
@@ -499,6 +500,8 @@ void LoInfoRide::BuildMusic()
     GUIObject* content = m_apSlots[kWindowContent];
     m_apSlots[kSlotMusicToggle] = style.CreateToggleButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content,
                                                            kAnchorLeft, kAnchorTop, "RideInfoMusic", 12.0f, -12.0f);
+    if (m_apSlots[kSlotMusicToggle] != nullptr)
+        m_apSlots[kSlotMusicToggle]->SetSize(20.0f, 20.0f);
     GUIText* text = SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, 24.0f, -12.0f, 0.8f, kLight,
                                     kTextLeft, kTextVertCenter);
     if (text != nullptr) {

@@ -31,6 +31,23 @@ static_assert(std::size(kOptionRows) == 7);
 constexpr RideOptionRow kUnknownOption = {-1, "HUD_RIDE_OPTION_UNKNOWN", nullptr, kValuePlain};
 } // namespace
 
+const RideInfoPictures kRideInfoPictures = {
+    {22, 23, 28},   // closed a cross, open a tick, testing the cog
+    34,             // construction: the pencil
+    111,            // demolition: the hammers
+    232,            // painting: the filled square
+    163,            // the mechanic: inspect and fix
+    227,
+    115,            // minus and plus
+    116,
+    21,
+    2,
+    46,             // the guests thinking about it, on it, queuing for it
+    226,
+    64,
+    74,             // the mini view followed: tracking
+};
+
 const RideGraphRow kRideGraphs[kRideGraphCount] = {
     {"RideInfoGrpah1", "HUD_RIDE_GRAPH_VELOCITY", 2.0f, 10, false},   // velocity
     {"RideInfoGrpah2", "HUD_RIDE_GRAPH_ALTITUDE", 1.5f, 10, false},   // altitude

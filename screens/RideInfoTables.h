@@ -88,3 +88,23 @@ extern const RideFigureRow kRideFigures[kFigureCount];
 // Red from these limits on (hundredths): intensity above 10.00, positive G
 // from 5.01, negative G below -2.00, lateral G above 2.80.
 bool RideFigureIsAlarming(int figure, int32_t hundredths);
+
+// The pictures of the window's buttons on the interface's "UI" sheet
+// (regions as data/ui/ui_regions.txt draws them).
+struct RideInfoPictures {
+    int statusImage[3];       // the state button by status: closed, open, testing
+    int construction;
+    int demolish;
+    int paint;
+    int callMechanic;
+    int mechanicBadge;        // inside the call button, in the staff's colour
+    int minus;
+    int plus;
+    int stepperBack;          // the stepper buttons' back, normal
+    int stepperBackDown;
+    int guestsThinking;
+    int guestsOnRide;
+    int guestsQueuing;
+    int focusIndicator;
+};
+extern const RideInfoPictures kRideInfoPictures;
