@@ -1042,6 +1042,24 @@ bool LoInfoRide::StepperEvent(GUIObject* object, int eventType, const StepperCon
     }
 }
 
+bool LoInfoRide::ToggleEvent(GUIObject* object, int eventType, const ToggleControl* toggles, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (object == nullptr || object != m_apSlots[toggles[i].slot])
+            continue;
+        if (eventType == kGUIEventPressed) {
+            g_pHudManager->PlayButtonPressSound();
+        } else if (eventType == kGUIEventReleased) {
+            g_pHudManager->PlayButtonReleaseSound();
+            const GUIButton* button = RideInfoButton(object);
+            Command(toggles[i].setting, button != nullptr && button->GetToggleState() ? 1 : 0);
+            RefreshPage();
+        }
+        return true;
+    }
+    return false;
+}
+
 void LoInfoRide::UpdateHold(float dt, const StepperControl* controls, int count)
 {
     if (!m_bHeld || m_pHeldButton == nullptr)

@@ -253,6 +253,12 @@ private:
     static const StepperControl kOperationRows[kOperationRowCount];
     static const StepperControl kPriceRows[kPriceRowCount];
     bool StepperEvent(GUIObject* object, int eventType, const StepperControl* controls, int count);
+    // A toggle row's button: its command with the toggle's new state.
+    struct ToggleControl {
+        int slot;
+        int setting;
+    };
+    bool ToggleEvent(GUIObject* object, int eventType, const ToggleControl* toggles, int count);
     void StepRow(GUIObject* button, const StepperControl* controls, int count);
     void UpdateHold(float dt, const StepperControl* controls, int count);
     void EndHold();

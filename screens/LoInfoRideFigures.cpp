@@ -459,23 +459,9 @@ void LoInfoRide::EventIncome(GUIObject* object, int eventType)
 {
     if (StepperEvent(object, eventType, kPriceRows, kPriceRowCount))
         return;
-    static constexpr struct {
-        int slot;
-        int setting;
-    } kToggles[] = {{kSlotSamePrice, kRideSettingSamePrice}, {kSlotSameSecondaryPrice, kRideSettingSameSecondaryPrice}};
-    for (const auto& toggle : kToggles) {
-        if (object == nullptr || object != m_apSlots[toggle.slot])
-            continue;
-        if (eventType == kGUIEventPressed) {
-            g_pHudManager->PlayButtonPressSound();
-        } else if (eventType == kGUIEventReleased) {
-            g_pHudManager->PlayButtonReleaseSound();
-            const GUIButton* button = RideInfoButton(object);
-            Command(toggle.setting, button != nullptr && button->GetToggleState() ? 1 : 0);
-            RefreshPage();
-        }
-        return;
-    }
+    static const ToggleControl kToggles[] = {{kSlotSamePrice, kRideSettingSamePrice},
+                                             {kSlotSameSecondaryPrice, kRideSettingSameSecondaryPrice}};
+    ToggleEvent(object, eventType, kToggles, static_cast<int>(std::size(kToggles)));
 }
 
 // ---- Customers ---------------------------------------------------------------------------------------

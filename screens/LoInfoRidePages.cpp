@@ -276,27 +276,13 @@ void LoInfoRide::EventOperation(GUIObject* object, int eventType)
         return;
     if (StepperEvent(object, eventType, kOperationRows, kOperationRowCount))
         return;
-    static constexpr struct {
-        int slot;
-        int setting;
-    } kToggles[] = {
+    static const ToggleControl kToggles[] = {
         {kSlotWaitForToggle, kRideSettingWaitFor},
         {kSlotLeaveIfToggle, kRideSettingLeaveIfAnother},
         {kSlotSyncToggle, kRideSettingSynchronise},
     };
-    for (const auto& toggle : kToggles) {
-        if (object != m_apSlots[toggle.slot])
-            continue;
-        if (eventType == kGUIEventPressed) {
-            g_pHudManager->PlayButtonPressSound();
-        } else if (eventType == kGUIEventReleased) {
-            g_pHudManager->PlayButtonReleaseSound();
-            const GUIButton* button = RideInfoButton(object);
-            Command(toggle.setting, button != nullptr && button->GetToggleState() ? 1 : 0);
-            RefreshPage();
-        }
+    if (ToggleEvent(object, eventType, kToggles, static_cast<int>(std::size(kToggles))))
         return;
-    }
     if (eventType == kGUIEventReleased)
         AnswerSelector(object, kBars, static_cast<int>(std::size(kBars)));
 }
@@ -529,17 +515,9 @@ void LoInfoRide::EventMusic(GUIObject* object, int eventType)
                                      &kRideMusicTexts, kRideSettingMusicStyle, false};
     if (PressListBar(object, eventType, &kBar, 1))
         return;
-    if (object == m_apSlots[kSlotMusicToggle] && object != nullptr) {
-        if (eventType == kGUIEventPressed) {
-            g_pHudManager->PlayButtonPressSound();
-        } else if (eventType == kGUIEventReleased) {
-            g_pHudManager->PlayButtonReleaseSound();
-            const GUIButton* toggle = RideInfoButton(object);
-            Command(kRideSettingMusic, toggle != nullptr && toggle->GetToggleState() ? 1 : 0);
-            RefreshPage();
-        }
+    static const ToggleControl kToggle = {kSlotMusicToggle, kRideSettingMusic};
+    if (ToggleEvent(object, eventType, &kToggle, 1))
         return;
-    }
     if (eventType == kGUIEventReleased)
         AnswerSelector(object, &kBar, 1);
 }

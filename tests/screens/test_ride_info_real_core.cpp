@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "../hud/hud_test_env.h"
+#include "real_core_env.h"
 #include "core/base/file_system.h"
 #include "draw/sprite.h"
 #include "gui/GUIButtonBar.h"
@@ -29,17 +29,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kFrameLimit = 20000;
-
-class RideWindowEngine : public HudTestEngine {
-public:
-    RideWindowEngine(const BEConfig& config, std::string docs) : HudTestEngine(config), m_sDocs(std::move(docs)) {}
-    std::string GetDocumentPath() override { return m_sDocs + "/"; }
-    std::string GetSavePath() override { return m_sDocs + "/"; }
-
-private:
-    std::string m_sDocs;
-};
 
 class RideWindowOnARealCore : public testing::Test {
 protected:
@@ -48,7 +37,8 @@ protected:
         m_root = fs::path(QUARNBY_TEST_TMP) / "screens" / "ride-window";
         fs::remove_all(m_root);
         fs::create_directories(m_root / "docs");
-        m_engine = std::make_unique<RideWindowEngine>(HudTestConfig(640, 480), (m_root / "docs").string());
+        m_engine = std::make_unique<DocsFolderEngine>(HudTestConfig(640, 480), (m_root / "docs").string());
+        m_frames.engine = m_engine.get();
         AppManagerConfig config;
         config.createHud = &HudManagerCreate;
         m_app = std::make_unique<AppManager>(config);
@@ -77,18 +67,9 @@ protected:
         m_engine.reset();
     }
 
-    void Frame(float dt = 1.0f / 60.0f) { m_engine->Update(dt); }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            Frame();
-    }
-    bool RunUntil(const std::function<bool()>& done)
-    {
-        for (int frame = 0; frame < kFrameLimit && !done(); ++frame)
-            Frame();
-        return done();
-    }
+    void Frame() { m_frames.Frame(); }
+    void Frames(int count) { m_frames.Frames(count); }
+    bool RunUntil(const std::function<bool()>& done) { return m_frames.RunUntil(done); }
     static void Event(GUIObject* object, int type) { g_pHudManager->OnGUIEvent(object, type); }
     static void Press(GUIObject* object)
     {
@@ -127,7 +108,8 @@ protected:
     }
 
     fs::path m_root;
-    std::unique_ptr<RideWindowEngine> m_engine;
+    std::unique_ptr<DocsFolderEngine> m_engine;
+    CoreFrames m_frames;
     std::unique_ptr<AppManager> m_app;
 };
 
