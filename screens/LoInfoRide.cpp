@@ -106,6 +106,11 @@ GUIButton* RideInfoButton(GUIObject* object)
     }
 }
 
+bool RideInfoPointerMode()
+{
+    return g_pHudManager != nullptr && !g_pHudManager->IsTouchUI();
+}
+
 // ---- Construction and the frame ------------------------------------------------------------
 
 LoInfoRide::LoInfoRide(const PickResult& pick)
@@ -190,7 +195,7 @@ void LoInfoRide::BuildFrame(bool fromPick)
         title->SetText(m_szName);
         style.FitTitleText(m_szName, title, m_vSize.x);
     }
-    const bool pointer = g_pHudManager != nullptr && g_pHudManager->IsTouchInputEnabled();
+    const bool pointer = RideInfoPointerMode();
     if (GUIObject* drag = m_apSlots[pointer ? kWindowTitleView : kWindowTitleBar]) {
         drag->SetID("DragLayoutTitleName");
         drag->SetHasToolTip(true);
@@ -347,7 +352,7 @@ bool LoInfoRide::Update(float dt)
             g_pEngine->MoveGUIObjectToLayer(content, HudGetLayer(m_apSlots[kWindowTitleBar]));
     if (!IsActive())
         return closed;
-    if (g_pHudManager != nullptr && g_pHudManager->IsTouchInputEnabled()) {
+    if (RideInfoPointerMode()) {
         if (m_iHeldBar >= 0)
             g_pHudManager->ToggleOffButtonBar(m_apSlots[m_iHeldBar]);
         if (m_iHeldColour >= 0)
@@ -442,7 +447,7 @@ void LoInfoRide::OnTouchBegan(int slot, const Vector2& position)
                           !g_pHudManager->GetLayoutManager()->IsPointOverLayout(position);
         const bool one = g_pEngine == nullptr || g_pEngine->TouchGetCount() <= 1;
         if (m_iTab == 4 && m_bPainting) {
-            const bool pointer = g_pHudManager != nullptr && g_pHudManager->IsTouchInputEnabled();
+            const bool pointer = RideInfoPointerMode();
             if (pointer) {
                 if (free)
                     PaintAt(position);
@@ -464,7 +469,7 @@ void LoInfoRide::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& 
         m_bPaintTap = false;
         m_bSceneryTap = false;
     }
-    const bool pointer = g_pHudManager != nullptr && g_pHudManager->IsTouchInputEnabled();
+    const bool pointer = RideInfoPointerMode();
     if (m_iTab == 4 && m_bPainting && pointer && g_pHudManager->GetLayoutManager() != nullptr &&
         !g_pHudManager->GetLayoutManager()->IsPointOverLayout(to))
         PaintAt(to);
@@ -892,7 +897,8 @@ void LoInfoRide::SelectorList(const ListControl& control, HudSelectorList* out) 
         return;
     }
     const ListModel& trains = m_Info.ride.trains;
-    const int count = trains.selected < trains.count ? static_cast<int>(trains.entries[trains.selected].value) : 1;
+    const int chosen = RideListSelected(trains);
+    const int count = chosen >= 0 ? static_cast<int>(trains.entries[chosen].value) : 1;
     out->count = static_cast<uint8_t>(std::clamp(count, 1, kHudSelectorEntryCount));
     out->selected = std::min<uint8_t>(m_Info.ride.vehicle, static_cast<uint8_t>(out->count - 1));
     for (int i = 0; i < out->count; ++i)
@@ -907,7 +913,7 @@ bool LoInfoRide::PressListBar(GUIObject* object, int eventType, const ListContro
         const ListControl& control = controls[i];
         if (object != m_apSlots[control.slot] || layouts == nullptr)
             continue;
-        const bool pointer = g_pHudManager->IsTouchInputEnabled();
+        const bool pointer = RideInfoPointerMode();
         char name[64];
         OwnName(name, sizeof name, control.prefix);
         if (eventType == kGUIEventPressed) {
@@ -1150,8 +1156,8 @@ void LoInfoRide::BuildView()
                         ScreenRgba{0.75f, 1.0f, 0.25f, 1.0f}, false, kRideInfoPictures.focusIndicator);
     Show(kSlotFocusIndicator, m_bMiniViewFocus);
     FinishPage(124.0f);
-    if (m_Info.ride.views.selected < m_Info.ride.views.count)
-        ViewChange(kRideSettingViewTarget, m_Info.ride.views.selected);
+    if (const int view = RideListSelected(m_Info.ride.views); view >= 0)
+        ViewChange(kRideSettingViewTarget, view);
 }
 
 void LoInfoRide::RefreshView()
@@ -1208,8 +1214,8 @@ void LoInfoRide::UpdateView(float /*dt*/)
         FitTextToWidth(text, sizeof text, status, m_vSize.x - 30.0f, 0.6f, 0.6f);
         status->SetText(text);
     }
-    if (m_Info.ride.views.selected < m_Info.ride.views.count && g_pGameManager != nullptr)
-        g_pGameManager->ApplyRideViewChange(m_Thing, &m_Info, kRideSettingViewTarget, m_Info.ride.views.selected);
+    if (const int view = RideListSelected(m_Info.ride.views); view >= 0 && g_pGameManager != nullptr)
+        g_pGameManager->ApplyRideViewChange(m_Thing, &m_Info, kRideSettingViewTarget, view);
     RefreshListBar(kSlotViewBar, m_Info.ride.views, nullptr);
     auto* locate = GUIButtonIcon::Cast(m_apSlots[kSlotLocate]);
     if (locate == nullptr || locate->IsHeld() || g_pGameManager == nullptr)
@@ -1232,9 +1238,10 @@ void LoInfoRide::UpdateView(float /*dt*/)
 int LoInfoRide::FollowTargetOfView() const
 {
     const ListModel& views = m_Info.ride.views;
-    if (views.selected >= views.count || g_pGameManager == nullptr)
+    const int view = RideListSelected(views);
+    if (view < 0 || g_pGameManager == nullptr)
         return static_cast<int>(GetOwnerData());
-    return g_pGameManager->GetFollowTarget(m_Thing, static_cast<int>(views.entries[views.selected].value));
+    return g_pGameManager->GetFollowTarget(m_Thing, static_cast<int>(views.entries[view].value));
 }
 
 void LoInfoRide::EventView(GUIObject* object, int eventType)
@@ -1290,7 +1297,7 @@ void LoInfoRide::EventView(GUIObject* object, int eventType)
             layouts->UpdateFollowedEntity();
         m_bFocus = false;
     } else if (object == m_apSlots[kSlotViewBar]) {
-        if (!hud.IsTouchInputEnabled()) {
+        if (!RideInfoPointerMode()) {
             PressListBar(object, eventType, &kView, 1);
             return;
         }
@@ -1397,12 +1404,13 @@ void LoInfoRide::Locate()
         m_bFocus = false;
     } else if (g_pGameManager != nullptr) {
         const ListModel& views = m_Info.ride.views;
-        if (views.selected >= views.count) {
+        const int view = RideListSelected(views);
+        if (view < 0) {
             g_pGameManager->FollowTarget(0, static_cast<ThingRef>(GetOwnerData()), 2);
             m_bFocus = true;
             hud.SetFocusTarget(0, 0, GetOwnerData());
         } else {
-            const int value = static_cast<int>(views.entries[views.selected].value);
+            const int value = static_cast<int>(views.entries[view].value);
             const ThingRef target = g_pGameManager->GetFollowTarget(m_Thing, value);
             if (target == kThingRefNone) {
                 g_pGameManager->FocusMainViewOnObject(m_Thing, value, 2);

@@ -31,6 +31,9 @@ struct GameIcon;
 // Any of the toolkit's buttons (plain, text, icon, game-drawn, bar, frame)
 // as the button they all are; null for anything else.
 GUIButton* RideInfoButton(GUIObject* object);
+// The pointer interface (the touch-screen option off): selectors open on the
+// press, painting follows the pointer.
+bool RideInfoPointerMode();
 
 // Slots of the frame, the tab bar and the pages' widgets named by more than one place.
 enum RideInfoSlot : int32_t {

@@ -276,7 +276,7 @@ void LoInfoRide::UpdateColours(float dt)
 {
     if (g_pGameManager != nullptr)
         g_pGameManager->UpdateRidePreview(&m_Info, 4, dt);
-    if (!m_bPainting || g_pHudManager == nullptr || !g_pHudManager->IsTouchInputEnabled() || g_pEngine == nullptr)
+    if (!m_bPainting || g_pHudManager == nullptr || !RideInfoPointerMode() || g_pEngine == nullptr)
         return;
     HudLayoutManager* layouts = g_pHudManager->GetLayoutManager();
     const Vector2 pointer = g_pEngine->GetPointerPosition();
@@ -328,7 +328,7 @@ bool LoInfoRide::ColourEvent(GUIObject* object, int eventType)
     if (layouts == nullptr)
         return false;
     char name[64];
-    const bool pointer = g_pHudManager->IsTouchInputEnabled();
+    const bool pointer = RideInfoPointerMode();
     for (const ColourButton& button : kColourButtons) {
         OwnName(name, sizeof name, button.prefix);
         const ColourControl control{button.slot, button.prefix, button.setting, button.track};

@@ -117,12 +117,19 @@ void FormatRideValue(char* buffer, size_t capacity, int format, int32_t value)
     }
 }
 
+int RideListSelected(const ListModel& list)
+{
+    const int count = std::min<int>(list.count, kListModelCapacity);
+    return list.selected < count ? list.selected : -1;
+}
+
 void RideListToSelector(const ListModel& list, const RideListTexts* texts, HudSelectorList* out)
 {
     *out = HudSelectorList{};
     const int count = std::min<int>(list.count, kHudSelectorEntryCount);
     out->count = static_cast<uint8_t>(count);
-    out->selected = list.selected < count ? list.selected : kHudSelectorNone;
+    const int selected = RideListSelected(list);
+    out->selected = selected >= 0 ? static_cast<uint8_t>(selected) : kHudSelectorNone;
     char key[64];
     for (int i = 0; i < count; ++i) {
         const ListModelEntry& entry = list.entries[i];

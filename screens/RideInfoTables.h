@@ -43,6 +43,10 @@ extern const RideListTexts kRideMazeTexts;
 extern const RideListTexts kRideColourMethodTexts;
 extern const RideListTexts kRideMusicTexts;
 
+// The chosen entry of a record list, or -1: a count is read within the
+// list's 64 entries, and a selected index at or past it is no choice.
+int RideListSelected(const ListModel& list);
+
 // A record list as the text selector shows it; empty texts from the table
 // when one is given. Counts above the selector's 64 read as 64; a selected
 // index at or past the count reads as none.

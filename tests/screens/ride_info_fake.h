@@ -203,6 +203,13 @@ protected:
         ride = fake.get();
         game = std::move(fake);
         ride->GetStatus()->state = kTarnelStateParkGame;
+        UsePointer(false);
+    }
+    // The pointer interface (selectors open on the press) or the touch one.
+    void UsePointer(bool pointer)
+    {
+        ride->SetTouchScreenUIOn(!pointer);
+        hud->SetPointerInterface(false);
     }
 
     // The window from a tap on the park at the ride (or, with train or

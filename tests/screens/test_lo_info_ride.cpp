@@ -15,6 +15,7 @@
 #include "hud/HudFormat.h"
 #include "hud/HudLayoutTypes.h"
 #include "hud/HudScreen.h"
+#include "hud/HudSelectorList.h"
 #include "hud/TarnelState.h"
 #include "ride_info_fake.h"
 #include "screens/LoInfoRide.h"
@@ -236,6 +237,42 @@ TEST_F(RideInfoTest, DemolishingAsksFirstAndARefusalKeepsTheWindow)
     EXPECT_TRUE(window->IsClosed());
 }
 
+TEST_F(RideInfoTest, WithAPointerTheViewBarStepsToTheNextViewAndWraps)
+{
+    UsePointer(true);
+    LoInfoRide* window = OpenFromPick();
+    GUIObject* bar = window->GetSlot(kSlotViewBar);
+    Event(bar, kGUIEventPressed);
+    Frame();
+    EXPECT_EQ(OpenCount(kLayoutTextSelector), 1);   // opened on the press
+    ride->calls.clear();
+    Event(bar, kGUIEventReleased);
+    EXPECT_EQ(ride->Sent("view", kRideSettingViewTarget), std::vector<int32_t>{1});
+    ride->info.ride.views.selected = 4;
+    window->Refresh();
+    ride->calls.clear();
+    Event(bar, kGUIEventReleased);
+    EXPECT_EQ(ride->Sent("view", kRideSettingViewTarget), std::vector<int32_t>{0});
+}
+
+TEST_F(RideInfoTest, TappingTheRideAgainTurnsBackToTheViewUnlessItPaints)
+{
+    LoInfoRide* window = OpenOnPage(2);
+    PickResult pick = {};
+    pick.state = 1;
+    pick.subjectCode = MakeThingRef(kThingRide, 3);
+    EXPECT_FALSE(window->OnReselect(&pick));
+    EXPECT_EQ(window->GetTabIndex(), 0);
+    window->ShowPage(4);
+    auto* paint = RideInfoButton(window->GetSlot(kSlotPaint));
+    paint->SetToggleState(false);
+    Press(paint);
+    ASSERT_TRUE(window->IsPainting());
+    EXPECT_FALSE(window->OnReselect(&pick));
+    EXPECT_EQ(window->GetTabIndex(), 4);
+    EXPECT_TRUE(window->IsPainting());
+}
+
 // ---- Steppers -----------------------------------------------------------------------------------
 
 TEST_F(RideInfoTest, HoldingPlusStepsAfterHalfASecondThenEveryTenthWithNoStepOnRelease)
@@ -286,6 +323,34 @@ TEST_F(RideInfoTest, AStepNeverSendsAValueOutsideTheRange)
         Press(window->GetSlot(kSlotOptionRow + (c.plus ? 3 : 2)));
         EXPECT_EQ(ride->Sent("change", kRideSettingOption), c.sent) << c.range.current;
     }
+}
+
+TEST_F(RideInfoTest, ListsAreReadWithinTheirRoom)
+{
+    struct Case {
+        uint8_t count;
+        uint8_t selected;
+        int chosen;
+    };
+    const Case cases[] = {{5, 2, 2}, {5, 5, -1}, {5, 255, -1}, {200, 63, 63}, {200, 64, -1}, {0, 0, -1}};
+    for (const Case& c : cases) {
+        ListModel list = {};
+        list.count = c.count;
+        list.selected = c.selected;
+        EXPECT_EQ(RideListSelected(list), c.chosen) << int(c.count) << " " << int(c.selected);
+        HudSelectorList shown;
+        RideListToSelector(list, nullptr, &shown);
+        EXPECT_LE(shown.count, 64);
+        EXPECT_EQ(shown.selected, c.chosen < 0 ? kHudSelectorNone : c.chosen);
+    }
+    // A view list past its room: the window opens and shows no choice.
+    ride->info.ride.views.count = 200;
+    ride->info.ride.views.selected = 100;
+    ride->pickedTrain = 5;   // a train the list does not name: no view is chosen on opening
+    LoInfoRide* window = OpenFromPick();
+    Frames(2);
+    EXPECT_EQ(TextOf(GUIButtonBar::Cast(window->GetSlot(kSlotViewBar))->GetLabel()),
+              Text("HUD_RIDE_NO_SELECTED_ENTRY"));
 }
 
 TEST_F(RideInfoTest, StepperValuesAreFormattedByKind)
@@ -594,6 +659,8 @@ TEST_F(RideInfoTest, GraphFlagsThreeGiveTwoButtons)
     EXPECT_FLOAT_EQ(X(window->GetSlot(kSlotGraphButtonFirst)), d / 8.0f + 2.0f);
     EXPECT_FLOAT_EQ(X(window->GetSlot(kSlotGraphButtonFirst + 1)), d / 8.0f + 2.0f + d / 4.0f);
     EXPECT_EQ(window->GetGraph(), 0);
+    // The buttons stand on the window's own layer, drawn under any window above it.
+    EXPECT_EQ(HudGetLayer(window->GetSlot(kSlotGraphButtonFirst)), HudGetLayer(window->GetRootObject()));
     // Nothing logged: the status shows and the axis labels are invisible.
     EXPECT_EQ(TextOf(window->GetSlot(kSlotGraphStatus)), Text("HUD_RIDE_GRAPH_NO_DATA"));
     EXPECT_FLOAT_EQ(window->GetSlot(kSlotGraphAxis)->GetMasterAlpha(), 0.0f);
