@@ -136,6 +136,7 @@ LoInfoRide::LoInfoRide(const ThingRecord& ride)
 
 void LoInfoRide::Construct(bool fromPick, const PickResult* pick)
 {
+    m_bBuilding = true;
     if (g_pHudManager != nullptr)
         g_pHudManager->PlayWindowOpenSound();
     SetLayoutClass(kLayoutClassInfo);
@@ -146,8 +147,10 @@ void LoInfoRide::Construct(bool fromPick, const PickResult* pick)
     if (fromPick)
         SelectPickedView(pick);
     BuildFrame(fromPick);
-    if (g_pHudTemplates == nullptr)
+    if (g_pHudTemplates == nullptr) {
+        m_bBuilding = false;
         return;
+    }
     HudTemplates& style = *g_pHudTemplates;
     if (fromPick) {
         style.ClampWindowToScreenX(m_Parts);
@@ -159,6 +162,7 @@ void LoInfoRide::Construct(bool fromPick, const PickResult* pick)
         PlaceInfoWindow();
         m_iFirstFrames = 0;
     }
+    m_bBuilding = false;
 }
 
 LoInfoRide::~LoInfoRide()
@@ -342,6 +346,10 @@ bool LoInfoRide::Update(float dt)
     const bool closed = HudLayout::Update(dt);
     if (closed)
         return closed;
+    if (m_szPendingWarning[0] != '\0' && g_pHudManager != nullptr) {
+        g_pHudManager->ShowWarning(m_szPendingWarning, kWarningSeconds);
+        m_szPendingWarning[0] = '\0';
+    }
     if (m_iFirstFrames >= 0 && ++m_iFirstFrames > 2) {
         m_iFirstFrames = -1;
         if (g_pHudTutorialManager != nullptr && m_Info.ride.stationsComplete != 0)
@@ -402,6 +410,8 @@ void LoInfoRide::OnGUIEvent(GUIObject* object, int eventType)
     for (int t = 0; t < kRideInfoTabCount; ++t)
         if (object == m_apSlots[kSlotTabFirst + t])
             tab = t;
+    // The title bar, or the title band over it that takes the pointer's presses.
+    const bool title = object == m_apSlots[kWindowTitleBar] || object == m_apSlots[kWindowTitleView];
     switch (eventType) {
     case kGUIEventReleased:
         if (object == close || object == closeArea) {
@@ -414,7 +424,7 @@ void LoInfoRide::OnGUIEvent(GUIObject* object, int eventType)
             }
             hud.PlayButtonReleaseSound();
             ShowPage(tab);
-        } else if (object == m_apSlots[kWindowTitleBar] && m_bRenameArmed) {
+        } else if (title && m_bRenameArmed) {
             hud.PlayButtonReleaseSound();
             char name[48];
             OwnName(name, sizeof name, "InfoRideText");
@@ -425,7 +435,7 @@ void LoInfoRide::OnGUIEvent(GUIObject* object, int eventType)
     case kGUIEventPressed:
         if (object == close)
             hud.PlayButtonPressSound();
-        else if (object == m_apSlots[kWindowTitleBar])
+        else if (title)
             m_bRenameArmed = true;
         else if (object == closeArea)
             hud.SelectIconButton(close);
@@ -661,7 +671,11 @@ void LoInfoRide::OnScreenResized()
 
 void LoInfoRide::Warn()
 {
-    if (m_Info.ride.errorText[0] != '\0' && g_pHudManager != nullptr)
+    if (m_Info.ride.errorText[0] == '\0' || g_pHudManager == nullptr)
+        return;
+    if (m_bBuilding)
+        std::snprintf(m_szPendingWarning, sizeof m_szPendingWarning, "%s", m_Info.ride.errorText);
+    else
         g_pHudManager->ShowWarning(m_Info.ride.errorText, kWarningSeconds);
 }
 

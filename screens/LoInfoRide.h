@@ -375,6 +375,11 @@ private:
     bool m_bRepeated = false;
     int m_iHeldBar = -1;
     int m_iHeldColour = -1;
+    // A refusal while the window is being made waits for its first update: a
+    // warning screen made inside the layout manager's creation of this one
+    // would take the slot this window is given.
+    bool m_bBuilding = false;
+    char m_szPendingWarning[sizeof(RideInfoPart::errorText)] = {};
     HudWindowParts m_Parts;
     GameIcon m_aTabIcons[kRideInfoTabCount] = {};   // the tab buttons' faces
     HudSelectorList m_Selector;         // the list the open selector shows

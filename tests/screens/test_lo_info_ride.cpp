@@ -147,6 +147,15 @@ TEST_F(RideInfoTest, ARefusalShowsTheRecordsTextForTwoSeconds)
     EXPECT_EQ(OpenCount(kLayoutWarning), 0);
 }
 
+TEST_F(RideInfoTest, ARefusalWhileTheWindowOpensWaitsForItsFirstFrame)
+{
+    ride->refusal = "That view cannot be shown";
+    LoInfoRide* window = OpenFromPick();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(OpenCount(kLayoutInfoRide), 1);
+    EXPECT_EQ(OpenCount(kLayoutWarning), 1);
+}
+
 TEST_F(RideInfoTest, ARefreshOfAGoneRideClosesTheWindow)
 {
     LoInfoRide* window = OpenFromPick();
