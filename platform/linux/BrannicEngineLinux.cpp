@@ -24,6 +24,7 @@
 #include "Shared/BrannicEngine2/MTRandom.h"
 #include "draw/png_writer.h"
 #include "gui/GUIManager.h"
+#include "platform/linux/CommsCore.h"
 #include "platform/linux/LinuxAudio.h"
 #include "platform/linux/LinuxEAGLView.h"
 #include "platform/linux/LinuxPaths.h"
@@ -176,6 +177,8 @@ void BrannicEngineLinux::Update(float dt)
     m_pLibraryMusic->Update();
     m_Movie.Update(*this);
     m_Loader.FinishAsyncLoads();
+    if (CommsCore* comms = CommsCore::IfMade())
+        comms->Update(dt);
     if (m_pFrameSections != nullptr)
         m_pFrameSections->push_back({(LinuxClockSeconds() - start) * 1e3, 0.0, 0.0, 0.0});
 }
