@@ -788,8 +788,6 @@ void LoInfoRide::MakeStepperRow(int slot, float y, const char* name, bool toggle
         style.SetIconButtonSize(c, c);
         GUIButtonIcon* toggle = style.CreateToggleButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content,
                                                          kAnchorLeft, kAnchorTop, name, c / 2.0f + 2.0f, top);
-        if (toggle != nullptr)
-            toggle->SetSize(c, c);   // the toggle builder gives its own size
         m_apSlots[slot + 4] = toggle;
     }
 }
@@ -838,8 +836,6 @@ void LoInfoRide::MakeToggleRow(int slot, float x, float y, float textWidth, cons
     GUIObject* content = m_apSlots[kWindowContent];
     m_apSlots[slot] = style.CreateToggleButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content, kAnchorLeft,
                                                kAnchorTop, name, x, y);
-    if (m_apSlots[slot] != nullptr)
-        m_apSlots[slot]->SetSize(16.0f, 16.0f);
     GUIText* text = SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, x + 10.0f, y, 0.65f, kLight, kTextLeft,
                                     kTextVertCenter);
     if (text != nullptr) {

@@ -486,8 +486,6 @@ void LoInfoRide::BuildMusic()
     GUIObject* content = m_apSlots[kWindowContent];
     m_apSlots[kSlotMusicToggle] = style.CreateToggleButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content,
                                                            kAnchorLeft, kAnchorTop, "RideInfoMusic", 12.0f, -12.0f);
-    if (m_apSlots[kSlotMusicToggle] != nullptr)
-        m_apSlots[kSlotMusicToggle]->SetSize(20.0f, 20.0f);
     GUIText* text = SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, 24.0f, -12.0f, 0.8f, kLight,
                                     kTextLeft, kTextVertCenter);
     if (text != nullptr) {
