@@ -184,7 +184,7 @@ constexpr TrackImageRange kRide42Images[] = {
     {22201, 22264},              // track, tower and structure
     {22409, 22410},              // station platform edges
     {22451, 22456},              // station edges
-    {22467, 22468},              // station floors
+    kTrackStationFloorImages,
     {3427, 3428},                // plates under the tower
 };
 
