@@ -255,6 +255,9 @@ const std::vector<RideTypeScene>& Scenes()
                           {62, 9, 9, 0, 0, true}, {5, 8, 9, 3}, {63, 7, 9, 11}, {216, 6, 9, 14},
                           {7, 9, 8, 0}, {8, 8, 8, 4},
                       }, true)},
+        {22, "ride22", StationAndHill({
+                          {50, 5, 5, 0}, {51, 4, 5, 0}, {50, 6, 6, 0, 1}, // one-tile turns
+                      })},
     };
     return scenes;
 }
