@@ -60,14 +60,14 @@ constexpr TrackPieceRows<1> OneTile(const OneTilePiece& p)
     });
 }
 
-// The tunnels of this ride type's slopes and their clearances.
-constexpr TrackStandardShape kStation = {{Tn(0, 6), Tn(1, 6), Tn(0, 6), Tn(1, 6)}, 32};
+// The tunnels of this ride type's slopes (its level pieces push type 6) and their clearances.
 constexpr TrackStandardShape kLevelToGentle = {{Tn(0, 6), Tn(1, 8), Tn(0, 8), Tn(1, 6)}, 48};
 constexpr TrackStandardShape kGentleToLevel = {{Tn(0, 6, -8), Tn(1, 14, 8), Tn(0, 14, 8), Tn(1, 6, -8)}, 40};
 constexpr TrackStandardShape kGentle = {{Tn(0, 7, -8), Tn(1, 8, 8), Tn(0, 8, 8), Tn(1, 7, -8)}, 56};
 
 // track type: plates, edges, edge height, top pieces, tunnels and clearance
-constexpr auto kFlat = OneTile({{20791, 20792, 20791, 20792}, {20793, 20794, 20793, 20794}, 4, {}, kStation}); // 0
+constexpr auto kFlat = OneTile({{20791, 20792, 20791, 20792}, {20793, 20794, 20793, 20794}, 4, {},
+                                kTrackShapeLevelTunnel6});                                               // 0
 constexpr auto kLevelUp = OneTile({{20811, 20812, 20813, 20814}, {20823, 20824, 20825, 20826}, 12, {1, 2, 3, 4},
                                    kLevelToGentle});                                                       // 6
 constexpr auto kUpLevel = OneTile({{20815, 20816, 20817, 20818}, {20827, 20828, 20829, 20830}, 12, {5, 6, 7, 8},
@@ -148,7 +148,7 @@ constexpr auto kEndEdges = StationRows(0, 20799, false);
 constexpr auto kStationPlates = StationRows(20803, 0, true);
 constexpr auto kStationEdges = StationRows(0, 20807, false);
 // What every station tile ends with: blocks, every segment, the tunnel, the clearance.
-constexpr auto kStationBase = TrackStandardPiece(kStation, [](int d) {
+constexpr auto kStationBase = TrackStandardPiece(kTrackShapeLevelTunnel6, [](int d) {
     TrackTileRow row{};
     row.supports[0] = Blocks(d);
     row.blocked = kSegmentsAll;

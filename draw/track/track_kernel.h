@@ -443,6 +443,8 @@ struct TrackStandardShape {
 };
 inline constexpr TrackStandardShape kTrackShapeLevel = {
     {TrackTn(0, 0, 0), TrackTn(1, 0, 0), TrackTn(0, 0, 0), TrackTn(1, 0, 0)}, 32};        // 0 and its like
+inline constexpr TrackStandardShape kTrackShapeLevelTunnel6 = {
+    {TrackTn(0, 6, 0), TrackTn(1, 6, 0), TrackTn(0, 6, 0), TrackTn(1, 6, 0)}, 32};        // 0 with tunnel type 6
 inline constexpr TrackStandardShape kTrackShapeGentle = {
     {TrackTn(0, 1, -8), TrackTn(1, 2, 8), TrackTn(0, 2, 8), TrackTn(1, 1, -8)}, 56};      // 4
 inline constexpr TrackStandardShape kTrackShapeSteep = {
@@ -670,6 +672,8 @@ bool TrackStationBesideEntrance(const MapElement* element, int k);
 constexpr TrackImageRange kTrackStationEdgeImages = {22401, 22436};
 // The floor under the station track (third colour word), along x and y.
 constexpr TrackImageRange kTrackStationFloorImages = {22467, 22468};
+// The edges of stations whose pieces look alike (kTrackStationImagesAlike).
+constexpr TrackImageRange kTrackStationAlikeEdgeImages = {22451, 22456};
 
 // ---- The flat-ride scheme -----------------------------------------------------------------
 

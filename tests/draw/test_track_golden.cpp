@@ -258,6 +258,10 @@ const std::vector<RideTypeScene>& Scenes()
         {22, "ride22", StationAndHill({
                           {50, 5, 5, 0}, {51, 4, 5, 0}, {50, 6, 6, 0, 1}, // one-tile turns
                       })},
+        {79, "ride79", {
+                           {1, 2, 1, 0}, {3, 3, 1, 0}, {2, 4, 1, 0}, {0, 5, 1, 0}, {0, 6, 1, 0},
+                           {17, 9, 3, 0}, {16, 3, 6, 0}, {38, 7, 8, 0},     // the turns with their lids, an S-bend
+                       }},
     };
     return scenes;
 }
