@@ -20,6 +20,7 @@ extern const TrackPieceTable kRide40PaintTable;
 extern const TrackPieceTable kRide42PaintTable;
 extern const TrackPieceTable kRide43PaintTable;
 extern const TrackPieceTable kRide77PaintTable;
+extern const TrackPieceTable kRide78PaintTable;
 extern const TrackPieceTable kRide79PaintTable;
 extern const TrackPieceTable kRide81PaintTable;
 extern const TrackPieceTable kRide90PaintTable;

@@ -262,6 +262,10 @@ const std::vector<RideTypeScene>& Scenes()
                            {1, 2, 1, 0}, {3, 3, 1, 0}, {2, 4, 1, 0}, {0, 5, 1, 0}, {0, 6, 1, 0},
                            {17, 9, 3, 0}, {16, 3, 6, 0}, {38, 7, 8, 0},     // the turns with their lids, an S-bend
                        }},
+        {78, "ride78", {
+                           {1, 2, 1, 2}, {3, 3, 1, 2}, {2, 4, 1, 2}, {0, 5, 1, 2}, {0, 6, 1, 2},
+                           {43, 9, 3, 2}, {42, 4, 6, 2}, {50, 7, 7, 2}, {51, 6, 8, 2}, // the turns, sunk as the track is
+                       }},
     };
     return scenes;
 }
