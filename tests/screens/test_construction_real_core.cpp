@@ -113,10 +113,6 @@ protected:
     }
     void TearDown() override
     {
-        if (g_pHudManager != nullptr)
-            g_pHudManager->SetParkControls(nullptr);
-        m_scenery.reset();
-        m_path.reset();
         m_app.reset();
         SpriteFileUnload();
         m_engine.reset();
@@ -200,8 +196,6 @@ protected:
     LogCapture m_log;
     std::unique_ptr<RealCoreEngine> m_engine;
     std::unique_ptr<AppManager> m_app;
-    std::unique_ptr<HudScenery> m_scenery;
-    std::unique_ptr<HudPath> m_path;
 };
 } // namespace
 
@@ -243,8 +237,9 @@ TEST_F(ConstructionOnARealCore, SceneryIsPlacedByTwoTapsAndRemovedInRemoveMode)
 {
     int32_t x = 0, y = 0;
     ASSERT_TRUE(FindBareTile(x, y));
-    m_scenery = std::make_unique<HudScenery>();
-    g_pHudManager->SetParkControls(m_scenery.get());
+    g_pHudGame->OpenScenery();
+    HudScenery* scenery = g_pHudScenery;
+    ASSERT_NE(scenery, nullptr);
     auto* window = static_cast<LoScenerySelector*>(Open(kLayoutScenerySelector));
     ASSERT_NE(window, nullptr);
     ASSERT_GT(window->GetItemCount(), 0);
@@ -254,14 +249,14 @@ TEST_F(ConstructionOnARealCore, SceneryIsPlacedByTwoTapsAndRemovedInRemoveMode)
         window->SwitchTab(tab);
         for (int i = 0; i < window->GetItemCount() && item < 0; ++i) {
             window->SelectItem(i);
-            if (m_scenery->m_uKind == 0 && m_scenery->m_bQuarter == 0)
+            if (scenery->m_uKind == 0 && scenery->m_bQuarter == 0)
                 item = i;
         }
     }
     ASSERT_GE(item, 0);
     const Vector2 at = TileOnScreen(x, y);
     Tap(at);
-    ASSERT_TRUE(m_scenery->m_bValid) << "no ghost at tile " << x << ", " << y;
+    ASSERT_TRUE(scenery->m_bValid) << "no ghost at tile " << x << ", " << y;
     EXPECT_EQ(CountOnTile(x * 32, y * 32, MapElementType::SmallScenery, true), 1);
     Tap(at);
     EXPECT_EQ(CountOnTile(x * 32, y * 32, MapElementType::SmallScenery, false), 1);
@@ -269,9 +264,9 @@ TEST_F(ConstructionOnARealCore, SceneryIsPlacedByTwoTapsAndRemovedInRemoveMode)
     // Remove mode: a tap picks the item, a second tap on it removes it.
     ToolToggle(window->GetSlot(kScenerySlotRemove), false);
     Release(window->GetSlot(kScenerySlotRemove));
-    ASSERT_TRUE(m_scenery->m_bRemove);
+    ASSERT_TRUE(scenery->m_bRemove);
     Tap(at);
-    EXPECT_TRUE(m_scenery->m_bRemovalTarget);
+    EXPECT_TRUE(scenery->m_bRemovalTarget);
     Tap(at);
     EXPECT_EQ(CountOnTile(x * 32, y * 32, MapElementType::SmallScenery, false), 0);
 
@@ -280,8 +275,7 @@ TEST_F(ConstructionOnARealCore, SceneryIsPlacedByTwoTapsAndRemovedInRemoveMode)
     Release(window->GetSlot(kScenerySlotRemove));
     Tap(at);
     EXPECT_EQ(CountOnTile(x * 32, y * 32, MapElementType::SmallScenery, true), 1);
-    g_pHudManager->SetParkControls(nullptr);
-    m_scenery.reset();
+    g_pHudGame->CloseScenery();
     Frame();
     EXPECT_EQ(GhostsOnMap(), 0);
 }
@@ -293,8 +287,8 @@ TEST_F(ConstructionOnARealCore, APathAndAQueueAreLaidTileByTileWithThePointer)
     g_pHudManager->SetPointerInterface(false);
     int32_t x = 0, y = 0;
     ASSERT_TRUE(FindBareTile(x, y));
-    m_path = std::make_unique<HudPath>();
-    g_pHudManager->SetParkControls(m_path.get());
+    g_pHudGame->OpenPath();
+    ASSERT_NE(g_pHudPath, nullptr);
     auto* window = static_cast<LoPathConstruction*>(Open(kLayoutPathConstruction));
     ASSERT_NE(window, nullptr);
     const Vector2 at = TileOnScreen(x, y);
@@ -324,8 +318,7 @@ TEST_F(ConstructionOnARealCore, APathAndAQueueAreLaidTileByTileWithThePointer)
     ASSERT_NE(laid, nullptr);
     EXPECT_NE(laid->typeAndDirection & kPathFlagQueue, 0) << "not a queue";
     // Away from the park the ghost goes; the tool's end leaves none.
-    g_pHudManager->SetParkControls(nullptr);
-    m_path.reset();
+    g_pHudGame->ClosePath();
     Frame();
     EXPECT_EQ(GhostsOnMap(), 0);
 }
