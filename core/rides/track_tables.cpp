@@ -2682,11 +2682,13 @@ const TrackPieceShape kTrackPieceShapeFlat[253] = {
     {218, 18, 18, 0, 0, 0, {0, 0}}, // 252
 };
 
+// From a station piece construction goes on with the station front, so that
+// each build lengthens the platform until the player chooses other track.
 const TrackPieceNextChoice kTrackPieceNextChoice[256] = {
     {0, 0}, // 0
-    {0, 0}, // 1
-    {0, 0}, // 2
-    {0, 0}, // 3
+    {257, 257}, // 1
+    {257, 257}, // 2
+    {257, 257}, // 3
     {0, 0}, // 4
     {0, 0}, // 5
     {0, 0}, // 6

@@ -11,9 +11,15 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../hud/hud_test_env.h"
 #include "core/base/file_system.h"
+#include "core/park/research.h"
+#include "core/rides/rides.h"
+#include "core/rides/track.h"
+#include "core/rides/track_construction.h"
 #include "core/world/land.h"
 #include "core/world/map.h"
 #include "core/world/map_element.h"
@@ -27,7 +33,10 @@
 #include "hud/TarnelInterface.h"
 #include "screens/HudPath.h"
 #include "screens/HudScenery.h"
+#include "screens/HudRide.h"
 #include "screens/LoPathConstruction.h"
+#include "screens/LoRideConstruction.h"
+#include "screens/LoRideSelector.h"
 #include "screens/LoScenerySelector.h"
 #include "screens/LoTerraform.h"
 #include "screens/ToolWidgets.h"
@@ -82,7 +91,7 @@ protected:
         m_root = fs::path(QUARNBY_TEST_TMP) / "screens" / "construction" / info->name();
         fs::remove_all(m_root);
         fs::create_directories(m_root / "docs");
-        m_engine = std::make_unique<RealCoreEngine>(HudTestConfig(), (m_root / "docs").string());
+        m_engine = std::make_unique<RealCoreEngine>(Screen(), (m_root / "docs").string());
         AppManagerConfig config;
         config.createHud = &HudManagerCreate;
         m_app = std::make_unique<AppManager>(config);
@@ -117,6 +126,9 @@ protected:
         SpriteFileUnload();
         m_engine.reset();
     }
+
+    // The test screen; a fixture may want room for larger windows.
+    virtual BEConfig Screen() const { return HudTestConfig(); }
 
     void Frame(float dt = 1.0f / 60.0f) { m_engine->Update(dt); }
     void Frames(int count)
@@ -321,4 +333,168 @@ TEST_F(ConstructionOnARealCore, APathAndAQueueAreLaidTileByTileWithThePointer)
     g_pHudGame->ClosePath();
     Frame();
     EXPECT_EQ(GhostsOnMap(), 0);
+}
+
+namespace {
+// A coaster's circuit on the flat common south of the walk: the station runs
+// west from tile (60, 78) and the turns go north, so the loop lies between
+// rows 75 and 78; the entrance and exit stand south of the station.
+constexpr int32_t kStationX = 60;
+constexpr int32_t kStationY = 78;
+constexpr int kMineTrainType = 17;   // "Mine Train Coaster", among the scenario's rides
+// The station's track types.
+constexpr int kTrackStationFront = 1;
+constexpr int kTrackStationRear = 2;
+constexpr int kTrackStationMiddle = 3;
+
+class CoasterOnARealCore : public ConstructionOnARealCore {
+protected:
+    // Room for the ride windows beside the park.
+    BEConfig Screen() const override { return HudTestConfig(1280, 720); }
+    void SetUp() override
+    {
+        ConstructionOnARealCore::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The scenario's research has not begun: the test invents its rides.
+        for (int type = 0; type < kRideTypeTotal; ++type)
+            for (const uint8_t* slot = RideTypeObjectList(type); slot != nullptr && *slot != 255; ++slot)
+                ResearchMarkInvented(ResearchRideItem(type, *slot), 0);
+        const MapElement* surface = MapGetSurfaceElement(kStationX * 32, kStationY * 32);
+        g_pGameManager->ScrollViewportTo(0, (kStationX - 4) * 32, (kStationY - 2) * 32, surface->BaseZ(), 0);
+        Frames(2);
+    }
+
+    LoRideConstruction* Construction() { return static_cast<LoRideConstruction*>(Open(kLayoutRideConstruction)); }
+    // A button of the construction window, and the step it made.
+    void Press(int control)
+    {
+        LoRideConstruction* window = Construction();
+        ASSERT_NE(window, nullptr) << "control " << control;
+        Release(window->GetControl(control));
+        ASSERT_NE(g_pHudRide, nullptr);
+        EXPECT_GE(g_pHudRide->Status().result, 0) << "control " << control << ": " << g_pHudRide->Status().errorText;
+    }
+    void Build(int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            Press(kConsBuild);
+    }
+    // The ride tool's window for a ride type: its tab, then its entry.
+    void ChooseRideType(int rideType)
+    {
+        auto* selector = static_cast<LoRideSelector*>(Open(kLayoutRideSelector));
+        ASSERT_NE(selector, nullptr);
+        for (int tab = 0; tab < selector->GetTabButtonCount(); ++tab) {
+            Release(selector->GetSlot(kSelSlotTab0 + tab));
+            for (int entry = 0; entry < selector->GetEntryCount(); ++entry) {
+                Release(selector->GetEntryButton(entry));
+                if (g_pHudRide->GetChosenRideType() == rideType)
+                    return;
+            }
+        }
+        FAIL() << "no entry of ride type " << rideType;
+    }
+    static MapElement* TrackOn(int32_t tileX, int32_t tileY, int trackType, bool ghost = false)
+    {
+        return MapTileFind(tileX * 32, tileY * 32, [&](const MapElement& element) {
+            return element.GetType() == MapElementType::Track && element.IsPreview() == ghost &&
+                   (trackType < 0 || element.track.trackType == trackType);
+        });
+    }
+    // Footpath tiles laid with the pointer, one click a tile.
+    void LayPath(const std::vector<std::pair<int32_t, int32_t>>& tiles)
+    {
+        for (const auto& [x, y] : tiles) {
+            const Vector2 at = TileOnScreen(x, y);
+            m_engine->SetPointer(at);
+            Frames(2);
+            Tap(at);
+            ASSERT_NE(MapTileFind(x * 32, y * 32, [](const MapElement& element) {
+                return element.GetType() == MapElementType::Footpath && !element.IsPreview();
+            }), nullptr) << "no path on " << x << ", " << y;
+        }
+    }
+};
+} // namespace
+
+TEST_F(CoasterOnARealCore, ACoasterIsBuiltThroughTheScreensTestedOpenedAndRidden)
+{
+    const int64_t cash = g_pGameManager->GetStatus()->cash;
+    // The tool bar's rides button: the ride tool with its selector.
+    g_pHudGame->OpenRide(1);
+    Frame();
+    ASSERT_NO_FATAL_FAILURE(ChooseRideType(kMineTrainType));
+    auto* selector = static_cast<LoRideSelector*>(Open(kLayoutRideSelector));
+    Release(selector->GetSlot(kSelSlotBuild));
+    // An entry with designs first asks for their list (not a screen of this
+    // game yet); the second press builds the player's own.
+    if (Construction() == nullptr)
+        Release(selector->GetSlot(kSelSlotBuild));
+    ASSERT_NE(Construction(), nullptr);
+    EXPECT_EQ(Construction()->GetLayoutKind(), kLayoutKindFullTrack);
+    const int ride = g_pHudRide->Status().rideIndex;
+
+    // A tap chooses where the station begins: its front, as a ghost.
+    Tap(TileOnScreen(kStationX, kStationY));
+    ASSERT_NE(TrackOn(kStationX, kStationY, kTrackStationFront, true), nullptr);
+    ASSERT_EQ(TrackOn(kStationX, kStationY, -1), nullptr) << "only a ghost so far";
+    // Three platform pieces, a chained lift over one tile's rise, the drop,
+    // two turns to the north, the straight back and two turns home.
+    Build(3);
+    Press(kConsStraight);
+    Press(kConsUp1);
+    Press(kConsChain);
+    Build();
+    Press(kConsFlat);
+    Build();
+    Press(kConsDown1);
+    Build();
+    Press(kConsFlat);
+    Build();
+    Press(kConsLeft0);
+    Build(2);
+    Press(kConsStraight);
+    Build(7);
+    Press(kConsLeft0);
+    Build(2);
+    EXPECT_NE(TrackOn(kStationX, kStationY, kTrackStationRear), nullptr);
+    EXPECT_NE(TrackOn(kStationX - 1, kStationY, kTrackStationMiddle), nullptr);
+    EXPECT_NE(TrackOn(kStationX - 2, kStationY, kTrackStationFront), nullptr);
+    const MapElement* lift = TrackOn(kStationX - 3, kStationY, -1);
+    ASSERT_NE(lift, nullptr);
+    EXPECT_TRUE(lift->TrackHasChainLift()) << "the climb has its chain";
+    EXPECT_LT(g_pGameManager->GetStatus()->cash, cash);
+
+    // The entrance and the exit beside the station.
+    Press(kConsEntrance);
+    ASSERT_TRUE(g_pHudRide->IsPlacingEntranceOrExit());
+    Tap(TileOnScreen(kStationX, kStationY + 1));
+    Build();
+    Tap(TileOnScreen(kStationX - 2, kStationY + 1));
+    Build();
+    const RideRecord* record = RideGet(ride);
+    ASSERT_NE(record, nullptr);
+    EXPECT_NE(record->stationEntrances[0], kRideTileNull);
+    EXPECT_NE(record->stationExits[0], kRideTileNull);
+    // Closing the window ends the tool and takes the last ghost away.
+    Release(Construction()->GetSlot(kWindowClose));
+    Frame();
+    EXPECT_EQ(g_pHudRide, nullptr);
+    EXPECT_EQ(g_pHudManager->GetToolMode(), kToolModeNone);
+    EXPECT_EQ(GhostsOnMap(), 0);
+
+    // The test run, as the ride window asks for it, then the opening.
+    ThingRecord thing;
+    thing.code = MakeThingRef(kThingRide, ride);
+    thing.pRecord = RideGet(ride);
+    ObjectInfoRecord info;
+    g_pGameManager->GetObjectInfo(thing, &info, -1);
+    g_pGameManager->ApplyRideInfoChange(thing, &info, kRideSettingStatus, kRideStatusTesting);
+    EXPECT_STREQ(info.ride.errorText, "");
+    ASSERT_TRUE(RunUntil([&] { return (RideGet(ride)->lifecycleFlags & kRideFlagTested) != 0; }))
+        << "the test run never came round";
+    g_pGameManager->ApplyRideInfoChange(thing, &info, kRideSettingStatus, kRideStatusOpen);
+    EXPECT_EQ(RideGet(ride)->status, kRideStatusOpen);
+    g_pGameManager->ReleaseObjectInfo(&info);
 }

@@ -336,6 +336,25 @@ TEST_F(RideConstructionTouchTest, WithNoSelectorItemATapPlacesNothing)
     EXPECT_TRUE(ride->IsPlaced());
 }
 
+TEST_F(RideConstructionTouchTest, TheTapThatPlacesTheFirstPieceDoesNotContinueAtItsGhost)
+{
+    Offer({kConsBuild});
+    fake->ride.placingByPosition = 1;
+    MakeRide(false);
+    ASSERT_NE(OpenWindow(kLayoutKindFullTrack), nullptr);
+    // The pick under the tap finds this ride's track: the ghost just placed.
+    fake->pick.kind = 2;
+    fake->elementRide = fake->ride.rideIndex;
+    const Vector2 at = Park();
+    const int slot = Touch(at.x, at.y);
+    ride->OnTouchBegan(slot, at);
+    Lift(slot);
+    ride->OnTouchEnded(slot, at);
+    Frame();
+    EXPECT_TRUE(ride->IsPlaced());
+    EXPECT_FALSE(fake->Called("begin at element"));
+}
+
 // ---- The pointer --------------------------------------------------------------------------------------------
 
 class RideConstructionPointerTest : public RideConstructionTest {
