@@ -497,4 +497,39 @@ TEST_F(CoasterOnARealCore, ACoasterIsBuiltThroughTheScreensTestedOpenedAndRidden
     g_pGameManager->ApplyRideInfoChange(thing, &info, kRideSettingStatus, kRideStatusOpen);
     EXPECT_EQ(RideGet(ride)->status, kRideStatusOpen);
     g_pGameManager->ReleaseObjectInfo(&info);
+
+    // A walk from the park's path round the west of the circuit to the
+    // station's south side, past the exit, and a queue to the entrance.
+    g_pGameManager->SetTouchScreenUIOn(false);
+    g_pHudManager->SetPointerInterface(false);
+    g_pHudGame->OpenPath();
+    auto* paths = static_cast<LoPathConstruction*>(Open(kLayoutPathConstruction));
+    ASSERT_NE(paths, nullptr);
+    std::vector<std::pair<int32_t, int32_t>> walk;
+    for (int32_t y = 71; y <= kStationY + 2; ++y)
+        walk.emplace_back(52, y);
+    for (int32_t x = 53; x < kStationX; ++x)
+        walk.emplace_back(x, kStationY + 2);
+    ASSERT_NO_FATAL_FAILURE(LayPath(walk));
+    g_pHudManager->OnGUIEvent(paths->GetSlot(kPathSlotQueueType), kGUIEventPressed);
+    g_pHudManager->OnGUIEvent(paths->GetSlot(kPathSlotQueueType), kGUIEventReleased);
+    Frame();
+    ASSERT_FALSE(paths->IsFootpathKind());
+    HudCloseType(kLayoutTarnelButtonSelector);
+    ASSERT_TRUE(RunUntil([] { return Open(kLayoutTarnelButtonSelector) == nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(LayPath({{kStationX, kStationY + 2}}));
+    Release(paths->GetSlot(kWindowClose));
+    Frame();
+    EXPECT_EQ(g_pHudPath, nullptr);
+    EXPECT_EQ(GhostsOnMap(), 0);
+
+    // The park opens, as its window opens it, and runs on until guests have
+    // ridden the new coaster.
+    ThingRecord park;
+    park.code = MakeThingRef(kThingPark, 0);
+    ObjectInfoRecord parkInfo;
+    g_pGameManager->GetObjectInfo(park, &parkInfo, -1);
+    g_pGameManager->ApplyParkInfoCommand(park, &parkInfo, kParkSettingOpen, 1);
+    g_pGameManager->ReleaseObjectInfo(&parkInfo);
+    EXPECT_TRUE(RunUntil([&] { return RideGet(ride)->totalCustomers > 0; })) << "nobody rode the coaster";
 }
