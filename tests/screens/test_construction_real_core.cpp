@@ -36,6 +36,7 @@
 #include "screens/HudRide.h"
 #include "screens/LoPathConstruction.h"
 #include "screens/LoRideConstruction.h"
+#include "screens/LoRideDesignPlace.h"
 #include "screens/LoRideSelector.h"
 #include "screens/LoScenerySelector.h"
 #include "screens/LoTerraform.h"
@@ -342,6 +343,7 @@ namespace {
 constexpr int32_t kStationX = 60;
 constexpr int32_t kStationY = 78;
 constexpr int kMineTrainType = 17;   // "Mine Train Coaster", among the scenario's rides
+constexpr int kMouseCoasterType = 54; // "Steel Mouse Coaster", with a built-in design
 // The station's track types.
 constexpr int kTrackStationFront = 1;
 constexpr int kTrackStationRear = 2;
@@ -532,4 +534,52 @@ TEST_F(CoasterOnARealCore, ACoasterIsBuiltThroughTheScreensTestedOpenedAndRidden
     g_pGameManager->ApplyParkInfoCommand(park, &parkInfo, kParkSettingOpen, 1);
     g_pGameManager->ReleaseObjectInfo(&parkInfo);
     EXPECT_TRUE(RunUntil([&] { return RideGet(ride)->totalCustomers > 0; })) << "nobody rode the coaster";
+}
+
+TEST_F(CoasterOnARealCore, ABuiltInDesignIsPlacedThroughTheDesignPlacementScreen)
+{
+    g_pHudGame->OpenRide(1);
+    Frame();
+    ASSERT_NO_FATAL_FAILURE(ChooseRideType(kMouseCoasterType));
+    const uint8_t vehicle = g_pHudRide->GetChosenVehicle();
+    // The entry has designs, which the design list offers. That list is not
+    // a screen of this game yet: the test chooses the first built-in design
+    // as the list would, through the facade, and opens its placement.
+    ASSERT_GT(g_pGameManager->RefreshTrackDesignList(vehicle, kMouseCoasterType), 0);
+    const std::string name = g_pGameManager->GetTrackDesignName(0);
+    g_pHudRide->CloseSelector();
+    g_pHudRide->SetChosenDesign(0);
+    g_pHudRide->OpenDesignPlacement(name.c_str());
+    Frame();
+    auto* place = static_cast<LoRideDesignPlace*>(Open(kLayoutRideDesignPlace));
+    ASSERT_NE(place, nullptr);
+
+    // A tap moves the design's ghost there, with its price; the build button places it.
+    const Vector2 at = TileOnScreen(kStationX, kStationY + 4);
+    Tap(at);
+    ASSERT_TRUE(g_pHudRide->IsPlaced()) << "the design does not fit there";
+    EXPECT_GT(g_pHudRide->GetDesignPrice(), 0);
+    EXPECT_GT(GhostsOnMap(), 0);
+    const int64_t cash = g_pGameManager->GetStatus()->cash;
+    Release(place->GetSlot(kDesignSlotBuild));
+    Frame();
+    int built = -1;
+    for (int ride = 0; ride < static_cast<int>(kRideCapacity); ++ride)
+        if (RideGet(ride) != nullptr && RideGet(ride)->type == kMouseCoasterType)
+            built = ride;
+    ASSERT_GE(built, 0) << "no ride of the design";
+    EXPECT_LT(g_pGameManager->GetStatus()->cash, cash);
+    // The design brings its entrance and exit: the ride is whole, the tool
+    // ends and no ghost stays.
+    EXPECT_NE(RideGet(built)->stationEntrances[0], kRideTileNull);
+    EXPECT_NE(RideGet(built)->stationExits[0], kRideTileNull);
+    EXPECT_EQ(g_pHudRide, nullptr);
+    EXPECT_EQ(g_pHudManager->GetToolMode(), kToolModeNone);
+    EXPECT_EQ(Open(kLayoutRideDesignPlace), nullptr);
+    EXPECT_EQ(GhostsOnMap(), 0);
+    int pieces = 0;
+    for (int32_t y = 0; y < kMapTilesPerSide; ++y)
+        for (int32_t x = 0; x < kMapTilesPerSide; ++x)
+            pieces += CountOnTile(x * 32, y * 32, MapElementType::Track, false);
+    EXPECT_GT(pieces, 10) << "the design's track is on the map";
 }
