@@ -336,6 +336,33 @@ TEST_F(ConstructionOnARealCore, APathAndAQueueAreLaidTileByTileWithThePointer)
     EXPECT_EQ(GhostsOnMap(), 0);
 }
 
+TEST_F(ConstructionOnARealCore, InTileModeTwoTapsLayAPathAndTwoMoreTakeItAway)
+{
+    int32_t x = 0, y = 0;
+    ASSERT_TRUE(FindBareTile(x, y));
+    g_pHudGame->OpenPath();
+    auto* window = static_cast<LoPathConstruction*>(Open(kLayoutPathConstruction));
+    ASSERT_NE(window, nullptr);
+    const Vector2 at = TileOnScreen(x, y);
+    auto paths = [&](bool ghosts) { return CountOnTile(x * 32, y * 32, MapElementType::Footpath, ghosts); };
+    // The first tap selects the tile and shows the new path as a ghost,
+    // which offers building it, not removing it.
+    Tap(at);
+    EXPECT_EQ(paths(true), 1);
+    EXPECT_EQ(g_pHudPath->IsInputAvailable(kPathInputBuild), kPathOffered);
+    EXPECT_EQ(g_pHudPath->IsInputAvailable(kPathInputRemove), 0);
+    Tap(at);
+    EXPECT_EQ(paths(false), 1) << "the second tap builds";
+    // On a standing path the second tap removes it.
+    Tap(at);
+    EXPECT_EQ(g_pHudPath->IsInputAvailable(kPathInputRemove), kPathOffered);
+    Tap(at);
+    EXPECT_EQ(paths(false), 0);
+    g_pHudGame->ClosePath();
+    Frame();
+    EXPECT_EQ(GhostsOnMap(), 0);
+}
+
 namespace {
 // A coaster's circuit on the flat common south of the walk: the station runs
 // west from tile (60, 78) and the turns go north, so the loop lies between
