@@ -189,12 +189,7 @@ GUIObject* LoRideConstruction::GetSlot(int slot) const
 
 bool LoRideConstruction::OwnsObject(GUIObject* object)
 {
-    if (object == nullptr)
-        return false;
-    for (GUIObject* owned : m_apSlots)
-        if (owned == object)
-            return true;
-    return false;
+    return ToolWindowOwns(m_apSlots, object);
 }
 
 void LoRideConstruction::BuildFrame(const RideConstructionStatus& record)
