@@ -2682,8 +2682,6 @@ const TrackPieceShape kTrackPieceShapeFlat[253] = {
     {218, 18, 18, 0, 0, 0, {0, 0}}, // 252
 };
 
-// From a station piece construction goes on with the station front, so that
-// each build lengthens the platform until the player chooses other track.
 const TrackPieceNextChoice kTrackPieceNextChoice[256] = {
     {0, 0}, // 0
     {257, 257}, // 1

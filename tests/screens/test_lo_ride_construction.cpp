@@ -1,6 +1,7 @@
 // The ride construction window on the fake facade: its layouts and the
 // refresh from the record, the button events, the taps and drags on the
 // park, the pointer's hover and keys, and the ride tool's copy of the record.
+#include <cstdio>
 #include <string>
 
 #include "construction_test_env.h"
@@ -46,6 +47,22 @@ protected:
 
     LoRideConstruction* window = nullptr;
 };
+
+TEST_F(RideConstructionTest, TheTitleNamesTheRideAndALongNameIsShortened)
+{
+    std::snprintf(fake->ride.rideName, sizeof fake->ride.rideName, "%s", "Copper Run 1");
+    ASSERT_NE(OpenWindow(kLayoutKindFullTrack), nullptr);
+    auto* title = static_cast<GUIText*>(window->GetSlot(kWindowTitleText));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(std::string(title->GetText()), "Copper Run 1 " + Text("HUD_RIDE_CONSTRUCTION"));
+    layouts().CloseType(kLayoutRideConstruction);
+    Frame();
+    std::snprintf(fake->ride.rideName, sizeof fake->ride.rideName, "%s", "A Very Long Name Of A Ride Beside The Lake");
+    ASSERT_NE(OpenWindow(kLayoutKindFullTrack), nullptr);
+    const std::string shortened = static_cast<GUIText*>(window->GetSlot(kWindowTitleText))->GetText();
+    EXPECT_EQ(shortened.rfind("A Very", 0), 0u) << shortened;
+    EXPECT_EQ(shortened.substr(shortened.size() - 3), "...") << shortened;
+}
 
 TEST_F(RideConstructionTest, TheSlopeRowPacksAroundFlatAndLeavesTheChainItsPlace)
 {
