@@ -329,10 +329,9 @@ void LoRideSelector::BuildEntries()
             x = 32.0f + kEntryStep * static_cast<float>(i % kPointerColumns);
             y = -kEntrySize / 2.0f - kPointerRowStep * static_cast<float>(i / kPointerColumns);
         }
-        m_aEntryIcons[i] = GameIcon{};
-        m_aEntryIcons[i].set = tab->entries[i].images;
         const ToolStripEntry made = ToolStripEntryMake(m_iWindowLayer, content, "RideSelector", i, 12, x, y,
-                                                       kEntrySize, kEntrySize, &m_aEntryIcons[i]);
+                                                       kEntrySize, kEntrySize, m_aEntryIcons[i],
+                                                       tab->entries[i].images);
         m_apEntryFrames[i] = made.frame;
         m_apEntryButtons[i] = made.button;
         if (made.button == nullptr)

@@ -366,10 +366,8 @@ void LoScenerySelector::RefreshItems()
             x = 24.0f + kCellStep * static_cast<float>(i % kGridColumns);
             y = -cellHeight / 2.0f - 4.0f - (cellHeight + 8.0f) * static_cast<float>(i / kGridColumns);
         }
-        m_aItemIcons[i] = GameIcon{};
-        m_aItemIcons[i].set = tab->entries[i].images;
         const ToolStripEntry made = ToolStripEntryMake(m_iWindowLayer, inside, "ScenerySelector", i, 13, x, y,
-                                                       cellWidth, cellHeight, &m_aItemIcons[i]);
+                                                       cellWidth, cellHeight, m_aItemIcons[i], tab->entries[i].images);
         m_apCells[i] = made.frame;
         m_apItems[i] = made.button;
         if (made.button == nullptr)

@@ -17,6 +17,7 @@
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/FacadeRecords.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "screens/ToolLinks.h"
@@ -72,8 +73,11 @@ void ToolStripList(GUIMultiView* list, GUIObject* parent, float width, float hei
 }
 
 ToolStripEntry ToolStripEntryMake(int layer, GUIObject* content, const char* prefix, int index, int frameImage,
-                                  float x, float y, float width, float height, GameIcon* icon)
+                                  float x, float y, float width, float height, GameIcon& icon,
+                                  const ImageSet& images)
 {
+    icon = GameIcon{};
+    icon.set = images;
     ToolStripEntry made{nullptr, nullptr};
     HudTemplates* style = ToolStyle();
     if (style == nullptr)
@@ -98,7 +102,7 @@ ToolStripEntry ToolStripEntryMake(int layer, GUIObject* content, const char* pre
     static constexpr float kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     made.button->SetStateLook(kButtonNormal, sheet, 12, false, kWhite);
     made.button->SetStateLook(kButtonOff, sheet, 13, false, kWhite);
-    made.button->SetImageList(icon, false);
+    made.button->SetImageList(&icon, false);
     if (g_pHudResourceManager != nullptr)
         made.button->SetObjectAnimSet(g_pHudResourceManager->GetObjectAnimSet(0));
     return made;

@@ -17,6 +17,7 @@ class GUIFrameView;
 class GUIMultiView;
 class GUIView;
 struct GameIcon;
+struct ImageSet;
 class HudTemplates;
 class GUIButtonIcon;
 class GUIObject;
@@ -55,14 +56,15 @@ void ToolStripList(GUIMultiView* list, GUIObject* parent, float width, float hei
 // One entry of a strip: a frame "<prefix>Frame<index>" of the frame image at
 // (x, y) from the content's top left, and on its centre the entry's button
 // "<prefix>Item<index>", lit white by the "UI" regions 12 (normal) and 13
-// (off), showing the icon. The caller sizes and places the button. The
-// button is null when the frame is.
+// (off), showing the images through the icon kept for it. The caller sizes
+// and places the button. The button is null when the frame is.
 struct ToolStripEntry {
     GUIFrameView* frame;
     GUIButtonTarnelDraw* button;
 };
 ToolStripEntry ToolStripEntryMake(int layer, GUIObject* content, const char* prefix, int index, int frameImage,
-                                  float x, float y, float width, float height, GameIcon* icon);
+                                  float x, float y, float width, float height, GameIcon& icon,
+                                  const ImageSet& images);
 
 // A tool window's close: its close button disabled, the tool ended through
 // the HUD that runs it, the information windows docked while a tool is still

@@ -271,6 +271,15 @@ protected:
     }
     // A point of the park, well away from the window.
     Vector2 Park() const { return {400.0f, 60.0f}; }
+    // A tap on the park that the in-game HUD hands the ride tool, then the screens.
+    void TapThroughTool(const Vector2& at)
+    {
+        const int slot = Touch(at.x, at.y);
+        ride->OnTouchBegan(slot, at);
+        Lift(slot);
+        ride->OnTouchEnded(slot, at);
+        Frame();
+    }
 };
 
 TEST_F(RideConstructionTouchTest, ATapOnThisRidesTrackContinuesThereButADragDoesNot)
@@ -335,20 +344,12 @@ TEST_F(RideConstructionTouchTest, WithNoSelectorItemATapPlacesNothing)
     ASSERT_NE(OpenWindow(kLayoutKindSinglePiece), nullptr);
     fake->pick.kind = 2;
     const Vector2 at = Park();
-    // The in-game HUD hands the ride tool the touches on the park.
-    auto tap = [&] {
-        const int slot = Touch(at.x, at.y);
-        ride->OnTouchBegan(slot, at);
-        Lift(slot);
-        ride->OnTouchEnded(slot, at);
-        Frame();
-    };
-    tap();
+    TapThroughTool(at);
     EXPECT_FALSE(ride->IsPlaced());
     for (const std::string& call : fake->calls)
         EXPECT_EQ(call.rfind("update", 0), std::string::npos) << call;
     ride->SetSelector(0, 0);
-    tap();
+    TapThroughTool(at);
     EXPECT_TRUE(fake->Called("pick " + std::to_string(kRidePickTap | kRidePickExact)));
     EXPECT_TRUE(ride->IsPlaced());
 }
@@ -362,12 +363,7 @@ TEST_F(RideConstructionTouchTest, TheTapThatPlacesTheFirstPieceDoesNotContinueAt
     // The pick under the tap finds this ride's track: the ghost just placed.
     fake->pick.kind = 2;
     fake->elementRide = fake->ride.rideIndex;
-    const Vector2 at = Park();
-    const int slot = Touch(at.x, at.y);
-    ride->OnTouchBegan(slot, at);
-    Lift(slot);
-    ride->OnTouchEnded(slot, at);
-    Frame();
+    TapThroughTool(Park());
     EXPECT_TRUE(ride->IsPlaced());
     EXPECT_FALSE(fake->Called("begin at element"));
 }
