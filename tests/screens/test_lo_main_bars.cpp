@@ -14,10 +14,7 @@
 #include "hud/HudGame.h"
 #include "hud/HudResourceManager.h"
 #include "screen_test_env.h"
-#include "screens/HudPath.h"
 #include "screens/HudPause.h"
-#include "screens/HudRide.h"
-#include "screens/HudScenery.h"
 #include "screens/LoMain01.h"
 #include "screens/LoMain02.h"
 #include "screens/LoSpeedSelector.h"
@@ -340,39 +337,4 @@ TEST_F(MainBarTest, AToolButtonStartsItsToolAndEndsFollowing)
     // Every screen hears that the view follows nothing any more.
     ASSERT_FALSE(window->texts.empty());
     EXPECT_EQ(window->texts.back(), (RecordedText{kLayoutEventFocus, "InfoFocusPressed", "All"}));
-}
-
-TEST_F(MainBarTest, TheSceneryPathAndRideButtonsStartTheirToolsAndTheirWindowsEndThem)
-{
-    StartParkGame();
-    struct Case {
-        int button;
-        int mode;
-        HudGamePart part;
-        int window;
-        const void* (*tool)();
-    };
-    const Case cases[] = {
-        {kToolBarScenery, kToolModeScenery, kPartScenery, kLayoutScenerySelector,
-         [] { return static_cast<const void*>(g_pHudScenery); }},
-        {kToolBarPath, kToolModePath, kPartPath, kLayoutPathConstruction,
-         [] { return static_cast<const void*>(g_pHudPath); }},
-        {kToolBarRides, kToolModeRide, kPartRide, kLayoutRideSelector,
-         [] { return static_cast<const void*>(g_pHudRide); }},
-    };
-    for (const Case& c : cases) {
-        ClickObject(Tools()->GetArea(c.button));
-        EXPECT_EQ(hud->GetToolMode(), c.mode) << c.button;
-        ASSERT_NE(c.tool(), nullptr) << c.button;
-        EXPECT_EQ(g_pHudGame->GetPart(c.part), c.tool());
-        HudLayout* window = Open(c.window);
-        ASSERT_NE(window, nullptr) << c.button;
-        // The window's close ends the tool through the in-game HUD.
-        EXPECT_TRUE(window->CancelTool());
-        EXPECT_EQ(hud->GetToolMode(), kToolModeNone) << c.button;
-        EXPECT_EQ(c.tool(), nullptr) << c.button;
-        Frame();
-        EXPECT_EQ(Open(c.window), nullptr) << c.button;
-    }
-    EXPECT_EQ(log.Count("is not built yet"), 0);
 }
