@@ -34,6 +34,7 @@
 #include "screens/HudPath.h"
 #include "screens/HudScenery.h"
 #include "screens/HudRide.h"
+#include "screens/LoInfoRide.h"
 #include "screens/LoPathConstruction.h"
 #include "screens/LoRideConstruction.h"
 #include "screens/LoRideDesignPlace.h"
@@ -513,19 +514,19 @@ TEST_F(CoasterOnARealCore, ACoasterIsBuiltThroughTheScreensTestedOpenedAndRidden
     EXPECT_EQ(g_pHudManager->GetToolMode(), kToolModeNone);
     EXPECT_EQ(GhostsOnMap(), 0);
 
-    // The test run, as the ride window asks for it, then the opening.
-    ThingRecord thing;
-    thing.code = MakeThingRef(kThingRide, ride);
-    thing.pRecord = RideGet(ride);
-    ObjectInfoRecord info;
-    g_pGameManager->GetObjectInfo(thing, &info, -1);
-    g_pGameManager->ApplyRideInfoChange(thing, &info, kRideSettingStatus, kRideStatusTesting);
-    EXPECT_STREQ(info.ride.errorText, "");
+    // The ride's window opens as the tool ends; its state button starts the
+    // test run, and once the run is done it opens the ride.
+    auto* window = static_cast<LoInfoRide*>(Open(kLayoutInfoRide));
+    ASSERT_NE(window, nullptr) << "the ride's window did not open";
+    Frame();
+    Release(window->GetSlot(kSlotState));
+    EXPECT_EQ(RideGet(ride)->status, kRideStatusTesting);
     ASSERT_TRUE(RunUntil([&] { return (RideGet(ride)->lifecycleFlags & kRideFlagTested) != 0; }))
         << "the test run never came round";
-    g_pGameManager->ApplyRideInfoChange(thing, &info, kRideSettingStatus, kRideStatusOpen);
+    Release(window->GetSlot(kSlotState));
     EXPECT_EQ(RideGet(ride)->status, kRideStatusOpen);
-    g_pGameManager->ReleaseObjectInfo(&info);
+    HudCloseType(kLayoutInfoRide);
+    Frame();
 
     // A walk from the park's path round the west of the circuit to the
     // station's south side, past the exit, and a queue to the entrance.
@@ -603,6 +604,7 @@ TEST_F(CoasterOnARealCore, ABuiltInDesignIsPlacedThroughTheDesignPlacementScreen
     EXPECT_EQ(g_pHudRide, nullptr);
     EXPECT_EQ(g_pHudManager->GetToolMode(), kToolModeNone);
     EXPECT_EQ(Open(kLayoutRideDesignPlace), nullptr);
+    EXPECT_NE(Open(kLayoutInfoRide), nullptr) << "the new ride's window opens";
     EXPECT_EQ(GhostsOnMap(), 0);
     int pieces = 0;
     for (int32_t y = 0; y < kMapTilesPerSide; ++y)
