@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../hud/hud_test_env.h"
+#include "real_core_env.h"
 #include "core/base/file_system.h"
 #include "core/park/research.h"
 #include "core/rides/rides.h"
@@ -47,16 +48,6 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kFrameLimit = 20000;
-
-class RealCoreEngine : public HudTestEngine {
-public:
-    RealCoreEngine(const BEConfig& config, std::string docs) : HudTestEngine(config), m_sDocs(std::move(docs)) {}
-    std::string GetDocumentPath() override { return m_sDocs + "/"; }
-    std::string GetSavePath() override { return m_sDocs + "/"; }
-
-private:
-    std::string m_sDocs;
-};
 
 // The elements of a tile that match, ghosts apart.
 int CountOnTile(int32_t x, int32_t y, MapElementType type, bool ghosts)
@@ -93,7 +84,7 @@ protected:
         m_root = fs::path(QUARNBY_TEST_TMP) / "screens" / "construction" / info->name();
         fs::remove_all(m_root);
         fs::create_directories(m_root / "docs");
-        m_engine = std::make_unique<RealCoreEngine>(Screen(), (m_root / "docs").string());
+        m_engine = std::make_unique<DocsFolderEngine>(Screen(), (m_root / "docs").string());
         AppManagerConfig config;
         config.createHud = &HudManagerCreate;
         m_app = std::make_unique<AppManager>(config);
@@ -208,7 +199,7 @@ protected:
     std::set<int32_t> m_aTaken;   // tiles a test has had already
     fs::path m_root;
     LogCapture m_log;
-    std::unique_ptr<RealCoreEngine> m_engine;
+    std::unique_ptr<DocsFolderEngine> m_engine;
     std::unique_ptr<AppManager> m_app;
 };
 } // namespace
