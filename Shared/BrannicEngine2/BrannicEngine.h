@@ -328,7 +328,8 @@ public:
                               uint32_t /*texture*/) {}
     // How every game object draws: the shader's data with the texture.
     virtual void DrawWithShader(int /*primitive*/, int /*vertexCount*/, BEShader* /*shader*/, DataTexture* /*texture*/) {}
-    virtual void SetPPEffect(int /*slot*/, const float* /*parameters*/) {}
+    // Effect 0-4 on or off, with its record (null: the one it has).
+    virtual void SetPPEffect(int /*effect*/, bool /*on*/, const void* /*record*/) {}
     virtual uint32_t GetPostProcessTexture(int /*buffer*/) { return 0; }
     virtual void DrawPostProcessBuffer() {}
 

@@ -136,7 +136,18 @@ void SocialCopyText(char* field, int size, const char* text)
 {
     if (field == nullptr || size <= 0)
         return;
-    std::snprintf(field, static_cast<size_t>(size), "%s", text != nullptr ? text : "");
+    if (text == nullptr)
+        text = "";
+    size_t length = std::strlen(text);
+    if (length >= static_cast<size_t>(size)) {
+        // Cut before a character that does not fit whole: half a UTF-8
+        // sequence would leave the saved document unreadable.
+        length = static_cast<size_t>(size) - 1;
+        while (length > 0 && (static_cast<uint8_t>(text[length]) & 0xC0) == 0x80)
+            --length;
+    }
+    std::memcpy(field, text, length);
+    field[length] = '\0';
 }
 
 const char* SocialErrorText(int code)
@@ -145,6 +156,21 @@ const char* SocialErrorText(int code)
         if (row.code == code)
             return row.text;
     return "";
+}
+
+bool SocialIsUtf8(const char* text)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    while (*p != 0) {
+        const int length = *p < 0x80 ? 1 : (*p >> 5) == 0x6 ? 2 : (*p >> 4) == 0xE ? 3 : (*p >> 3) == 0x1E ? 4 : 0;
+        if (length == 0)
+            return false;
+        for (int i = 1; i < length; ++i)
+            if ((p[i] & 0xC0) != 0x80)
+                return false;   // also a sequence the text's end cuts short
+        p += length;
+    }
+    return true;
 }
 
 void SocialScramble(std::string& bytes)
@@ -474,8 +500,17 @@ bool SocialManager::SaveToFile()
 
 bool SocialManager::ReadDocument(const char* text, const char* path)
 {
+    // TinyXML steps over a whole UTF-8 sequence from its first byte, past the
+    // text's end when the sequence is cut short: such a file is damaged, and
+    // the copy it reads ends in spare zero bytes besides.
+    if (!SocialIsUtf8(text)) {
+        DebugLogWarning("SocialManager: Cant't load file! %s is not UTF-8 text", path);
+        return false;
+    }
+    std::string padded(text);
+    padded.append(4, '\0');
     TiXmlDocument document;
-    document.Parse(text, nullptr, TIXML_ENCODING_UTF8);
+    document.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
     if (document.Error()) {
         DebugLogWarning("SocialManager: Cant't load file! %s Line %d and column %d.", document.ErrorDesc(),
                         document.ErrorRow(), document.ErrorCol());

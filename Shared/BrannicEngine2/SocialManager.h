@@ -176,5 +176,7 @@ private:
 // their own offset (core/constants.h).
 void SocialScramble(std::string& bytes);
 void SocialUnscramble(std::string& bytes);
+// Whether the text is whole UTF-8 sequences.
+bool SocialIsUtf8(const char* text);
 // RFC 4648 Base64 in its URL-safe alphabet ("-" and "_"), "=" padded.
 std::string SocialBase64(const std::string& bytes);

@@ -17,6 +17,7 @@
 class LinuxEAGLView;
 class LinuxAudio;
 class LinuxGameService;
+struct PPWarpMesh;
 class LinuxHudServiceView;
 class SocialManagerLinux;
 class CloudManagerLinux;
@@ -131,6 +132,12 @@ public:
     void GfxContextRestoreDefaultState() override;
     void RenderToBackBuffer() override;
     void RenderToPPBuffer(int buffer) override;
+    // Post-processing through the GL view (nothing without one).
+    void EnablePostProcessing(bool on) override;
+    void SetPPEffect(int effect, bool on, const void* record) override;
+    uint32_t GetPostProcessTexture(int buffer) override;
+    void DrawPostProcessBuffer() override;
+    PPWarpMesh* GetScreenWarpMesh();
     void RenderToOffScreenBuffer() override;
     bool IsRenderTargetReady() override { return true; }
     uint32_t GetOffScreenTexture() override;

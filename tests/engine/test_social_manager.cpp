@@ -93,6 +93,10 @@ TEST_F(SocialManagerTest, DefinitionsFillThePlatformSlotsInTheirOrder)
     const std::string longKey(100, 'k');
     social.AddAchievementDefinition(9, longKey.c_str(), nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(std::strlen(social.FindAchievement(9)->key), 63u);
+    // ... never inside a character: 62 letters and a two-byte one keep the letters only.
+    const std::string accented = std::string(62, 'a') + "\xC3\xA9";
+    social.AddAchievementDefinition(10, accented.c_str(), nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(std::string(social.FindAchievement(10)->key), std::string(62, 'a'));
 }
 
 TEST_F(SocialManagerTest, UnlockingKeepsProgressAndCompletesAtAHundred)
@@ -271,6 +275,7 @@ TEST_F(SocialManagerTest, DamagedFilesAreLoggedAndChangeNothing)
         {"<Social><Players><Player>", "SocialManager: Cant't load file! "},
         {"<Social>\n<Players>\n</Social>", "Line 3 and column"},
         {"<?xml version=\"1.0\" ?><Other />", "SocialManager: Not a Social file!"},
+        {"<Social><Players><Player Name=\"\xDF", "is not UTF-8 text"},
         {"<Social version=\"1\"/>", nullptr},
         {"<Social><Players><Player><Achievements><Achievement key=\"CompleteAmethyst\" unlocked=\"x\" "
          "percentage=\"nan\"/><Achievement unlocked=\"1\"/></Achievements></Player></Players></Social>",
@@ -282,8 +287,9 @@ TEST_F(SocialManagerTest, DamagedFilesAreLoggedAndChangeNothing)
         SocialScramble(bytes);
         std::ofstream(Folder() / "SocialData.sav", std::ios::binary) << bytes;
         social.LoadFromFile();
-        if (c.logged != nullptr)
+        if (c.logged != nullptr) {
             EXPECT_TRUE(log.Contains(c.logged)) << c.plain;
+        }
         EXPECT_FALSE(social.IsAchievementUnlocked(4)) << c.plain;
         EXPECT_FLOAT_EQ(social.FindAchievement(4)->percentage, 20.0f) << c.plain;
     }
