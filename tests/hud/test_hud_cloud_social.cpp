@@ -8,6 +8,7 @@
 
 #include "Shared/BrannicEngine2/BEServices.h"
 #include "hud/HudCloudManager.h"
+#include "hud/HudShortcuts.h"
 #include "hud/HudSocialManager.h"
 #include "hud_test_env.h"
 
@@ -37,7 +38,9 @@ public:
         unlocked.push_back({index, percent});
         return true;
     }
+    void LaunchAchievements() override { ++launched; }
     std::vector<std::pair<int, float>> unlocked;
+    int launched = 0;
 };
 
 std::string FileText(const fs::path& path)
@@ -212,4 +215,14 @@ TEST_F(HudCloudTest, ElevenAchievementsOneAScenarioGroup)
     hud->AchievementCompleteAll();
     ASSERT_EQ(social.unlocked.size(), 1u);
     EXPECT_EQ(social.unlocked[0].first, 10);
+}
+
+TEST_F(HudCloudTest, F11ShowsTheGameServicesAchievements)
+{
+    FakeSocial social;
+    engine->SetServices(&social, nullptr, nullptr, nullptr, nullptr);
+    hud->OnKeyDown(kKeyAchievements, 0);
+    EXPECT_EQ(social.launched, 1);
+    hud->OnKeyDown(kKeyDebugPanel - 2, 0);   // F10: nothing of the service's
+    EXPECT_EQ(social.launched, 1);
 }
