@@ -2,11 +2,13 @@
 // the player in at start (its overlay shows only to a signed-in player), F11
 // opens its achievements overlay over the park
 // and a tap closes it; then the monochrome effect turns the park grey. The
-// pictures stay in the temporary folder to be looked at. Skipped without Xvfb.
+// pictures stay in the temporary folder to be looked at. And a cloud save
+// and load between two machines sharing a store. Skipped without Xvfb.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -89,4 +91,41 @@ TEST(WindowServices, TheAchievementsOverlayOpensFromTheHudAndMonochromeGreysTheP
     EXPECT_GT(Share(closed, 20.0f, grassTop, 100.0f, LooksLikeGrass), 0.9);
     EXPECT_EQ(Share(grey, 20.0f, grassTop, 100.0f, LooksLikeGrass), 0.0);
     EXPECT_GT(Share(grey, 20.0f, grassTop, 100.0f, Grey), 0.95);
+}
+
+TEST(WindowServices, ACloudSaveAndLoadRoundTripRunsThroughTheHud)
+{
+    if (!XvfbPresent())
+        GTEST_SKIP() << "xvfb-run is missing";
+    const fs::path work = fs::path(QUARNBY_TEST_TMP) / "window-cloud";
+    fs::remove_all(work);
+    fs::create_directories(work);
+    const fs::path store = work / "store";
+    // Two machines share one cloud store: the first plays a park, whose start
+    // sends its records up through the HUD; the second starts, and the HUD
+    // hands it what the store holds, which its core takes in.
+    auto run = [&](const char* docs, int frames) {
+        int status = -1;
+        const std::string output = RunWindowCommand(
+            "QUARNBY_CLOUD=" + store.string() + " ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " +
+                std::string(QUARNBY_EXECUTABLE) + " --data " + QUARNBY_DATA_DIR + " --docs " + (work / docs).string() +
+                " --frames " + std::to_string(frames) + " 'Quarnby Common' 2>&1",
+            &status);
+        EXPECT_EQ(status, 0) << output;
+    };
+    auto log = [&](const char* docs) {
+        std::ifstream in(work / docs / "quarnby.log");
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    run("first", 400);
+    const fs::path uploaded = store / "Documents" / "qztcclouddata.bin";
+    ASSERT_TRUE(fs::exists(uploaded)) << log("first");
+    EXPECT_EQ(fs::file_size(uploaded), fs::file_size(work / "first" / "qztcclouddata.bin"));
+    EXPECT_NE(log("first").find("Cloud Event Received! CloudEvent_DidSaveToCloud"), std::string::npos);
+
+    run("second", 120);
+    const std::string second = log("second");
+    EXPECT_NE(second.find("HudCloudManager: DLFC: " + uploaded.string()), std::string::npos) << second;
+    EXPECT_NE(second.find("Cloud file handled"), std::string::npos) << second;
+    EXPECT_FALSE(fs::exists(work / "second" / "incloud00.bin"));   // taken in, then removed
 }
