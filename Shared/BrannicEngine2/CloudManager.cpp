@@ -31,8 +31,7 @@ bool CloudCopyName(char* field, int size, const char* text)
 
 void CloudManager::SetCallback(CloudCallback callback, void* context)
 {
-    m_pCallback = callback;
-    m_pCallbackContext = context;
+    m_Callback.Set(callback, context);
 }
 
 CloudEvent CloudManager::NewEvent(int type)
@@ -44,18 +43,12 @@ CloudEvent CloudManager::NewEvent(int type)
 
 void CloudManager::SendEvent(const CloudEvent& event)
 {
-    if (m_pCallback == nullptr)
-        return;
-    CloudCallbackInfo info{m_pCallbackContext, this, &event};
-    m_pCallback(&info);
+    m_Callback.Send(this, event);
 }
 
 void CloudManager::ReportError(CloudEvent& event, int code, const char* text)
 {
-    event.type = CloudEvent_Error;
-    event.code = code;
-    CloudCopyName(event.text, kCloudEventTextSize, text);
-    DebugLog("CloudManager: Error! %s", event.text);
+    BEServiceErrorFill(event, CloudEvent_Error, code, text, "CloudManager");
     SendEvent(event);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Shared/BrannicEngine2/BEServiceEvents.h"
+
 constexpr int kCloudFilesMax = 64;
 constexpr int kCloudNameSize = 256;        // a path in a file list
 constexpr int kCloudFileNameSize = 64;     // a document's name: 63 characters
@@ -112,8 +114,7 @@ protected:
     static CloudEvent NewEvent(int type);
 
 private:
-    CloudCallback m_pCallback = nullptr;
-    void* m_pCallbackContext = nullptr;
+    BEServiceCallback<CloudCallbackInfo, CloudManager, CloudEvent> m_Callback;
     CloudConflictCollection m_Conflicts;
     bool m_bResolvedPending = false;
     bool m_bSkipPlatformResolve = false;

@@ -44,12 +44,24 @@ constexpr ErrorRow kErrorTexts[] = {
 constexpr int kDefinitionSlots[4] = {1, 3, 2, 4};
 
 template <typename Record>
-void FillDefinition(Record& record, int index, const char* key, const char* const ids[4])
+Record Definition(int index, const char* key, const char* id1, const char* id2, const char* id3, const char* id4)
 {
+    const char* const ids[4] = {id1, id2, id3, id4};
+    Record record;
     record.index = index;
     SocialCopyText(record.key, kSocialTextSize, key);
     for (int i = 0; i < 4; ++i)
         SocialCopyText(record.platformIds[kDefinitionSlots[i]], kSocialTextSize, ids[i]);
+    return record;
+}
+
+template <typename Record>
+Record* FindByIndex(std::vector<Record>& records, int index)
+{
+    for (Record& record : records)
+        if (record.index == index)
+            return &record;
+    return nullptr;
 }
 
 // A decimal identifier: an optional sign and at least one digit first.
@@ -220,8 +232,7 @@ SocialManager::~SocialManager()
 
 void SocialManager::SetCallback(SocialCallback callback, void* context)
 {
-    m_pCallback = callback;
-    m_pCallbackContext = context;
+    m_Callback.Set(callback, context);
 }
 
 SocialEvent SocialManager::NewEvent(int type)
@@ -233,44 +244,29 @@ SocialEvent SocialManager::NewEvent(int type)
 
 void SocialManager::SendEvent(const SocialEvent& event)
 {
-    if (m_pCallback == nullptr)
-        return;
-    SocialCallbackInfo info{m_pCallbackContext, this, &event};
-    m_pCallback(&info);
+    m_Callback.Send(this, event);
 }
 
 void SocialManager::ReportError(SocialEvent& event, int code, const char* text)
 {
-    event.type = SocialEvent_Error;
-    event.code = code;
-    SocialCopyText(event.text, kSocialTextSize, text);
-    DebugLog("SocialManager: Error! %s", event.text);
+    BEServiceErrorFill(event, SocialEvent_Error, code, text, "SocialManager");
     SendEvent(event);
 }
 
 SocialAchievementData* SocialManager::FindAchievement(int index)
 {
-    for (SocialAchievementData& record : m_Achievements)
-        if (record.index == index)
-            return &record;
-    return nullptr;
+    return FindByIndex(m_Achievements, index);
 }
 
 SocialLeaderboardData* SocialManager::FindLeaderboard(int index)
 {
-    for (SocialLeaderboardData& record : m_Leaderboards)
-        if (record.index == index)
-            return &record;
-    return nullptr;
+    return FindByIndex(m_Leaderboards, index);
 }
 
 void SocialManager::AddAchievementDefinition(int index, const char* key, const char* id1, const char* id2,
                                              const char* id3, const char* id4)
 {
-    const char* const ids[4] = {id1, id2, id3, id4};
-    SocialAchievementData record;
-    FillDefinition(record, index, key, ids);
-    m_Achievements.push_back(record);
+    m_Achievements.push_back(Definition<SocialAchievementData>(index, key, id1, id2, id3, id4));
 }
 
 void SocialManager::AddAchievement(const SocialAchievementData& achievement)
@@ -284,10 +280,7 @@ void SocialManager::AddAchievement(const SocialAchievementData& achievement)
 void SocialManager::AddLeaderboardDefinition(int index, const char* key, const char* id1, const char* id2,
                                              const char* id3, const char* id4)
 {
-    const char* const ids[4] = {id1, id2, id3, id4};
-    SocialLeaderboardData record;
-    FillDefinition(record, index, key, ids);
-    m_Leaderboards.push_back(record);
+    m_Leaderboards.push_back(Definition<SocialLeaderboardData>(index, key, id1, id2, id3, id4));
 }
 
 void SocialManager::AddLeaderboard(const SocialLeaderboardData& leaderboard)

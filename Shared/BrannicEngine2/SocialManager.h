@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Shared/BrannicEngine2/BEServiceEvents.h"
+
 constexpr int kSocialTextSize = 64;        // keys, identifiers, names, ids, event texts: 63 characters
 constexpr int kSocialText2Size = 128;
 constexpr int kSocialPlatformSlots = 5;
@@ -166,8 +168,7 @@ protected:
     static SocialEvent NewEvent(int type);
 
 private:
-    SocialCallback m_pCallback = nullptr;
-    void* m_pCallbackContext = nullptr;
+    BEServiceCallback<SocialCallbackInfo, SocialManager, SocialEvent> m_Callback;
     std::vector<SocialAchievementData> m_Achievements;
     std::vector<SocialLeaderboardData> m_Leaderboards;
 };

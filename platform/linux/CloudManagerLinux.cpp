@@ -501,15 +501,20 @@ void CloudManagerLinux::OnNoFilesFound()
     SendEvent(NewEvent(CloudEvent_NoFilesFound));
 }
 
-void CloudManagerLinux::OnDidLoadFromCloud(const char* fileName, const char* path)
+void CloudManagerLinux::SendFileEvent(int type, const char* fileName, const char* path)
 {
-    Log("OnDidLoadFromCloud");
-    CloudEvent event = NewEvent(CloudEvent_DidLoadFromCloud);
+    CloudEvent event = NewEvent(type);
     if (!CloudCopyName(event.fileName, kCloudFileNameSize, fileName) || !CloudCopyName(event.path, kCloudNameSize, path)) {
-        DebugLogWarning("CloudManagerLinux: a loaded document's path is too long: %s", path);
+        DebugLogWarning("CloudManagerLinux: a document's path is too long for its event: %s", path);
         return;
     }
     SendEvent(event);
+}
+
+void CloudManagerLinux::OnDidLoadFromCloud(const char* fileName, const char* path)
+{
+    Log("OnDidLoadFromCloud");
+    SendFileEvent(CloudEvent_DidLoadFromCloud, fileName, path);
 }
 
 void CloudManagerLinux::OnDidLoadAllFromCloud()
@@ -521,12 +526,7 @@ void CloudManagerLinux::OnDidLoadAllFromCloud()
 void CloudManagerLinux::OnDidSaveToCloud(const char* fileName, const char* path)
 {
     Log("OnDidSaveToCloud");
-    CloudEvent event = NewEvent(CloudEvent_DidSaveToCloud);
-    if (!CloudCopyName(event.fileName, kCloudFileNameSize, fileName) || !CloudCopyName(event.path, kCloudNameSize, path)) {
-        DebugLogWarning("CloudManagerLinux: a saved document's path is too long: %s", path);
-        return;
-    }
-    SendEvent(event);
+    SendFileEvent(CloudEvent_DidSaveToCloud, fileName, path);
 }
 
 void CloudManagerLinux::OnDidSaveAllToCloud()

@@ -133,6 +133,9 @@ public:
     LinuxCloudHandler* GetHandler() { return handler.get(); }
 
 private:
+    // A loaded or saved document's event; refused (logged) when a name does not fit.
+    void SendFileEvent(int type, const char* fileName, const char* path);
+
     std::unique_ptr<LinuxCloudHandler> handler;
 };
 

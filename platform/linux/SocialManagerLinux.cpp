@@ -46,6 +46,18 @@ float ClampPercentage(float percentage)
     return std::clamp(percentage, 0.0f, 100.0f);
 }
 
+// The report that went up leaves its queue, the newest such one, even when
+// a newer report came in while it was on its way.
+template <typename Report, typename SameValue>
+void EraseSent(std::vector<Report>& queue, const Report& sent, SameValue sameValue)
+{
+    for (size_t i = queue.size(); i-- > 0;)
+        if (queue[i].ID == sent.ID && queue[i].GCID == sent.GCID && sameValue(queue[i], sent)) {
+            queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+}
+
 bool IsAscii(const std::string& text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -460,13 +472,8 @@ void SocialGCHandlerLinux::updateAchievements()
                 if (entry.showNotification)
                     if (const ServiceAchievementDescription* description = getAchievementDescriptionForIdentifier(entry.GCID))
                         showNotification("Achievement Unlocked!", description->title);
-                // The report that went up leaves the queue, even when a newer one came in meanwhile.
-                for (size_t i = achievementQueue.size(); i-- > 0;)
-                    if (achievementQueue[i].ID == entry.ID && achievementQueue[i].GCID == entry.GCID &&
-                        achievementQueue[i].percentage == entry.percentage) {
-                        achievementQueue.erase(achievementQueue.begin() + static_cast<std::ptrdiff_t>(i));
-                        break;
-                    }
+                EraseSent(achievementQueue, entry,
+                          [](const auto& a, const auto& b) { return a.percentage == b.percentage; });
                 if (_socialManagerLinux != nullptr)
                     _socialManagerLinux->OnAchievementReported(entry.ID, true);
                 return;
@@ -542,12 +549,7 @@ void SocialGCHandlerLinux::updateLeaderboards()
             isUploadingScore = false;
             if (error == 0) {
                 DebugLog("SocialGCHandlerLinux: Score submitted.");
-                for (size_t i = scoreQueue.size(); i-- > 0;)
-                    if (scoreQueue[i].ID == entry.ID && scoreQueue[i].GCID == entry.GCID &&
-                        scoreQueue[i].score == entry.score) {
-                        scoreQueue.erase(scoreQueue.begin() + static_cast<std::ptrdiff_t>(i));
-                        break;
-                    }
+                EraseSent(scoreQueue, entry, [](const auto& a, const auto& b) { return a.score == b.score; });
                 if (_socialManagerLinux != nullptr)
                     _socialManagerLinux->OnScoreReported(entry.ID, true);
                 return;
