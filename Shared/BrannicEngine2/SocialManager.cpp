@@ -55,6 +55,18 @@ Record Definition(int index, const char* key, const char* id1, const char* id2, 
     return record;
 }
 
+// The first record of that key; null for none or no key.
+template <typename Record>
+Record* FindByKey(std::vector<Record>& records, const char* key)
+{
+    if (key == nullptr)
+        return nullptr;
+    for (Record& record : records)
+        if (std::strcmp(record.key, key) == 0)
+            return &record;
+    return nullptr;
+}
+
 template <typename Record>
 Record* FindByIndex(std::vector<Record>& records, int index)
 {
@@ -523,12 +535,8 @@ bool SocialManager::ReadDocument(const char* text, const char* path)
     TiXmlHandle playerHandle(player);
     for (TiXmlElement* element = playerHandle.FirstChildElement("Achievements").FirstChildElement("Achievement").ToElement();
          element != nullptr; element = element->NextSiblingElement("Achievement")) {
-        const char* key = element->Attribute("key");
-        if (key == nullptr)
-            continue;
-        auto record = std::find_if(m_Achievements.begin(), m_Achievements.end(),
-                                   [key](const SocialAchievementData& a) { return std::strcmp(a.key, key) == 0; });
-        if (record == m_Achievements.end())
+        SocialAchievementData* record = FindByKey(m_Achievements, element->Attribute("key"));
+        if (record == nullptr)
             continue;
         int unlocked = 0;
         if (element->QueryIntAttribute("unlocked", &unlocked) == TIXML_SUCCESS && unlocked > 0)
@@ -541,12 +549,8 @@ bool SocialManager::ReadDocument(const char* text, const char* path)
     }
     for (TiXmlElement* element = playerHandle.FirstChildElement("Leaderboards").FirstChildElement("Leaderboard").ToElement();
          element != nullptr; element = element->NextSiblingElement("Leaderboard")) {
-        const char* key = element->Attribute("key");
-        if (key == nullptr)
-            continue;
-        auto record = std::find_if(m_Leaderboards.begin(), m_Leaderboards.end(),
-                                   [key](const SocialLeaderboardData& l) { return std::strcmp(l.key, key) == 0; });
-        if (record == m_Leaderboards.end())
+        SocialLeaderboardData* record = FindByKey(m_Leaderboards, element->Attribute("key"));
+        if (record == nullptr)
             continue;
         int count = 0;
         for (TiXmlElement* score = element->FirstChildElement("ScoreData"); score != nullptr && count < kSocialScoreEntries;
