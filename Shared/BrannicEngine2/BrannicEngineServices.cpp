@@ -6,10 +6,8 @@
 void BrannicEngine::SetServices(SocialManager* social, CloudManager* cloud, MetricsManager* metrics, Comms* comms,
                                 NewsManager* news)
 {
-    if (m_pSocialManager != nullptr && m_pSocialManager != social)
-        m_pSocialManager->SetCallback(nullptr, nullptr);
-    if (m_pCloudManager != nullptr && m_pCloudManager != cloud)
-        m_pCloudManager->SetCallback(nullptr, nullptr);
+    // The old services may be gone already (their owner deletes them): only
+    // the new ones are touched.
     m_pSocialManager = social;
     m_pCloudManager = cloud;
     m_pMetricsManager = metrics;
