@@ -18,7 +18,7 @@ constexpr int kAttemptsMax = 2;
 // Download states: the achievements' own numbers, then the others'.
 constexpr int kAchAsked = 4, kAchRunning = 5, kAchDone = 6;
 constexpr int kAsked = 1, kRunning = 2, kDone = 3;
-constexpr int kServiceGameCenter = 1;
+constexpr int kServiceLocalGame = 1;
 
 struct DescriptionRow {
     const char* identifier;
@@ -622,7 +622,7 @@ void SocialManagerLinux::LaunchLeaderboard(int index)
 
 bool SocialManagerLinux::IsAvailable(int service)
 {
-    return service == kServiceGameCenter && handler->isGameCenterAPIAvailable();
+    return service == kServiceLocalGame && handler->isGameCenterAPIAvailable();
 }
 
 bool SocialManagerLinux::CanPost(int service) { return handler->canSupportPostService(service); }
