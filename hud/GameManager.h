@@ -674,7 +674,14 @@ private:
     void RefreshLandToolStatus();
     void SetTool(FacadeTool tool, bool on);
     const RideConstructionStatus* TakeConstructionStatus();
+    const RideConstructionStatus* AfterConstructionStep();
     ObjectInfoRecord* RefillInfo(const ThingRecord& thing, ObjectInfoRecord* info);
+    // A tool's core step without arguments, then the tool's record it filled.
+    template <typename Record> static const Record* AfterStep(void (*step)(), const Record& record)
+    {
+        step();
+        return &record;
+    }
 };
 
 extern GameManager* g_pGameManager;

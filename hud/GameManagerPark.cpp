@@ -21,9 +21,6 @@
 namespace {
 constexpr int kRideListTabs = 3;
 constexpr int kRideListLastKeyOnTab = 3;
-constexpr int kParkSettingView = 0;
-constexpr int kParkSettingOpen = 2;
-constexpr int kParkSettingFee = 3;
 constexpr int kParkTextName = 1;
 constexpr int kFinanceChoiceFunding = 2;
 constexpr int kCampaignSettingWeeks = 1;

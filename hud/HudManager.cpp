@@ -480,16 +480,12 @@ void HudManager::OnTouchBegan(int slot, const Vector2& position)
     if (m_pHudGame != nullptr)
         m_pHudGame->NoteTouchBegan();
     const bool onScreen = m_pLayoutManager != nullptr && m_pLayoutManager->IsPointOverLayout(position);
-    if (slot >= 0 && slot < static_cast<int>(std::size(m_abTouchOnScreen)))
-        m_abTouchOnScreen[slot] = onScreen;
     if (!onScreen) {
         if (g_pEngine != nullptr && g_pEngine->TouchGetCount() >= kTouchCountForPress) {
             m_bPressHeld = true;
             m_fPressTime = 0.0f;
         }
         ForEachHudObject(true, [&](IExternalObject& part) { part.OnTouchBegan(slot, position); });
-        if (m_pParkControls != nullptr)
-            m_pParkControls->OnTouchBegan(slot, position);
     }
     if (m_pLayoutManager != nullptr)
         m_pLayoutManager->OnTouchBegan(slot, position);
@@ -503,8 +499,6 @@ void HudManager::OnTouchMoved(int slot, const Vector2& from, const Vector2& to)
         m_fPressTime = 0.0f;
     }
     ForEachHudObject(true, [&](IExternalObject& part) { part.OnTouchMoved(slot, from, to); });
-    if (m_pParkControls != nullptr && !TouchBeganOnScreen(slot))
-        m_pParkControls->OnTouchMoved(slot, from, to);
     if (m_pLayoutManager != nullptr)
         m_pLayoutManager->OnTouchMoved(slot, from, to);
 }
@@ -515,15 +509,8 @@ void HudManager::OnTouchEnded(int slot, const Vector2& position)
     m_bPressHeld = false;
     m_fPressTime = 0.0f;
     ForEachHudObject(true, [&](IExternalObject& part) { part.OnTouchEnded(slot, position); });
-    if (m_pParkControls != nullptr && !TouchBeganOnScreen(slot))
-        m_pParkControls->OnTouchEnded(slot, position);
     if (m_pLayoutManager != nullptr)
         m_pLayoutManager->OnTouchEnded(slot, position);
-}
-
-bool HudManager::TouchBeganOnScreen(int slot) const
-{
-    return slot >= 0 && slot < static_cast<int>(std::size(m_abTouchOnScreen)) && m_abTouchOnScreen[slot];
 }
 
 void HudManager::OnKeyDown(int key, int extra)
@@ -550,6 +537,8 @@ void HudManager::OnKeyDown(int key, int extra)
     }
     if (key == kKeyDebugPanel && AreShortcutsEnabled())
         ToggleDebugPanel();
+    if (key == kKeyAchievements && AreShortcutsEnabled() && g_pEngine != nullptr)
+        g_pEngine->SocialLaunchAchievements();
 }
 
 void HudManager::OnKeyUp(int key, int extra)
