@@ -225,7 +225,7 @@ int TrackDesignWriteFile(int folder, const char* fileName)
         DebugLog("TrackDesign: the name %s is too long", fileName);
         return 0;
     }
-    CoreFileStream* stream = FileOpenWrite(fs, temp, folder, 1);
+    CoreFileStream* stream = FileOpenTemporary(fs, temp, folder);
     if (stream == nullptr) {
         DebugLog("TrackDesign: cannot create %s", temp);
         return 0;

@@ -21,6 +21,7 @@
 #include "hud/AppManager.h"
 #include "hud/GameManager.h"
 #include "hud/HudManager.h"
+#include "hud/ParkFileErrors.h"
 #include "platform/linux/LinuxOptions.h"
 #include "platform/linux/LinuxScreenshot.h"
 
@@ -282,10 +283,10 @@ void ReportFailedLoad(const LinuxOptions& options, const RunStart& start, std::F
     }
     if (status.result == kTarnelResultLoadNotStarted || status.result == kTarnelResultParkNotStarted) {
         std::fprintf(err, "quarnby: %s could not be opened: %s\n", shown.c_str(),
-                     Exists(shown) ? "it could not be read" : "there is no such file");
+                     Exists(shown) ? ParkFileFailureWords().c_str() : "there is no such file");
         return;
     }
-    std::fprintf(err, "quarnby: %s could not be loaded: %s\n", shown.c_str(), status.errorText);
+    std::fprintf(err, "quarnby: %s could not be loaded: %s\n", shown.c_str(), ParkFileFailureWords().c_str());
 }
 
 void RunFrames(const LinuxOptions& options, std::FILE* out)
@@ -309,7 +310,8 @@ bool SavePark(const LinuxOptions& options, std::FILE* out, std::FILE* err)
         saved = RunUntilRunning() && Status().result == kTarnelResultOk;
     }
     if (!saved) {
-        std::fprintf(err, "quarnby: the park could not be saved to %s\n", options.save.c_str());
+        std::fprintf(err, "quarnby: the park could not be saved to %s: %s\n", options.save.c_str(),
+                     file.IsValid() ? ParkFileFailureWords().c_str() : "the folder cannot be used");
         // Back to the park from the failed save.
         RunUntilRunning();
         return false;
