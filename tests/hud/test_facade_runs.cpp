@@ -98,7 +98,7 @@ TEST_F(FacadeRun, EachRequestEndsRunningOrFailing)
         // A failed load stays failed: the next frames change nothing (a
         // failed save goes back to the park it could not save).
         Frame();
-        EXPECT_EQ(Status().state, c.endState == kTarnelStateSaveFailed ? kTarnelStateParkGame : c.endState)
+        EXPECT_EQ(Status().state, c.endState == kTarnelStateSaveFailed ? uint8_t{kTarnelStateParkGame} : c.endState)
             << c.what << ": stays";
         // The next case starts from a running park.
         if (c.result != kTarnelResultOk) {
