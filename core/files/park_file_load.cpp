@@ -964,9 +964,10 @@ bool ObjectsStep(int* error, const char** why, bool* done)
         const int loaded = ObjectListLoadStep(s_Load.quick ? kObjectSlotTotal : kObjectsPerStep);
         if (loaded < 0) {
             *error = scenarioJob ? kParkFileErrorObject : kParkFileErrorObjectGame;
+            ParkFileFailureNote(*error); // keeps the object's name
             static char s_szObjectWhy[64];
-            std::snprintf(s_szObjectWhy, sizeof s_szObjectWhy, "its object \"%.8s\" could not be loaded",
-                          g_ObjectLoad.errorName);
+            std::snprintf(s_szObjectWhy, sizeof s_szObjectWhy, "its object \"%s\" could not be loaded",
+                          ParkFileLastFailure().objectName);
             *why = s_szObjectWhy;
             return false;
         }

@@ -225,7 +225,7 @@ TEST_F(ParkFileReasonTest, AMissingObjectIsNamed)
     char text[256];
     ParkFileErrorTextCopy(kParkFileErrorObjectGame, text, sizeof text);
     EXPECT_STREQ(text, "GHOSTRD");
-    EXPECT_TRUE(log.Contains("ParkFile: Ghost.sv6 is refused: its object \"GHOSTRD \" could not be loaded"));
+    EXPECT_TRUE(log.Contains("ParkFile: Ghost.sv6 is refused: its object \"GHOSTRD\" could not be loaded"));
 }
 
 // In a process of its own, stopped by SIGINT halfway through a save: the
