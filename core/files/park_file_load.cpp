@@ -873,7 +873,7 @@ bool EndsWith(const char* text, const char* ending)
 int LoadBegin(ParkFileJob job, const char* name, int folder)
 {
     CoreFileSystem* fs = g_pCoreFileSystem;
-    ParkFileFailureClear();
+    ParkFileFailureBegin();
     const int cannotOpen = job == ParkFileJob::LoadGame ? kParkFileErrorNoFile : kParkFileErrorNoFileLoad;
     if (ParkFileIsBusy() || fs == nullptr || name == nullptr || g_pMemoryManager == nullptr) {
         ParkFileFailureNote(cannotOpen);

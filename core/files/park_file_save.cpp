@@ -131,11 +131,7 @@ ParkFileFailure s_Failure = {};
 
 const ParkFileFailure& ParkFileLastFailure() { return s_Failure; }
 
-void ParkFileFailureClear()
-{
-    s_Failure = {};
-    FileClearLastError(g_pCoreFileSystem);
-}
+void ParkFileFailureBegin() { FileClearLastError(g_pCoreFileSystem); }
 
 void ParkFileFailureNote(int error)
 {
@@ -544,7 +540,7 @@ void SaveFail()
 
 int SaveBegin(ParkFileJob job, const char* name, int folder, bool finished, bool marker)
 {
-    ParkFileFailureClear();
+    ParkFileFailureBegin();
     if (ParkFileIsBusy() || g_pCoreFileSystem == nullptr || name == nullptr || !FileNameIsSafe(name)
         || std::strlen(name) + 4 > static_cast<size_t>(kCoreFileNameMax)) {
         ParkFileFailureNote(kParkFileErrorWrite);

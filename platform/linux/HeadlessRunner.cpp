@@ -391,6 +391,13 @@ int LinuxRunGame(const LinuxOptions& options, std::FILE* out, std::FILE* err, co
         ReportFailedLoad(options, start, err);
         return kHeadlessFailed;
     }
+    // Under the HUD a failed load goes back to the title park, where the game
+    // tells the player why: the terminal hears it too, and the run goes on.
+    if (start.kind != OpenKind::None && Status().state == kTarnelStateTitlePark) {
+        ReportFailedLoad(options, start, err);
+        start = RunStart{};
+        start.titlePark = true;
+    }
     switch (start.kind) {
     case OpenKind::None:
         if (start.titlePark)

@@ -548,3 +548,32 @@ TEST_F(HeadlessRunner, TheWindowsInputScrollsAndZoomsThePark)
     std::fclose(out);
     EXPECT_EQ(status, kHeadlessOk);
 }
+
+// Under the HUD, as in a window, a park that cannot be loaded gives way to
+// the title park, where the game tells the player why: the terminal says why
+// too, and never that the park was opened.
+TEST_F(HeadlessRunner, UnderTheHudAFailedLoadIsToldAndTheTitleParkPlays)
+{
+    WriteText(m_root / "damaged.sv6", std::string(3000, 'q'));
+    BrannicEngineLinux engine(QUARNBY_DATA_DIR, (m_root / "docs").string());
+    LinuxOptions options;
+    options.openFile = (m_root / "damaged.sv6").string();
+    bool played = false;
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    const int status = LinuxRunGame(options, out, err, {320, 240, false, true},
+                                    [&played](const LinuxOptions&, std::FILE*, std::FILE*) {
+                                        played = g_pGameManager->GetStatus()->state == kTarnelStateTitlePark;
+                                        return kHeadlessOk;
+                                    });
+    EXPECT_EQ(status, kHeadlessOk);
+    EXPECT_TRUE(played);
+    m_sOut = ReadAll(out);
+    m_sErr = ReadAll(err);
+    std::fclose(out);
+    std::fclose(err);
+    EXPECT_NE(m_sErr.find("damaged.sv6 could not be loaded: it is damaged or not a park file"), std::string::npos)
+        << m_sErr;
+    EXPECT_EQ(m_sOut.find("Opened"), std::string::npos) << m_sOut;
+    EXPECT_NE(m_sOut.find("Title park"), std::string::npos) << m_sOut;
+}

@@ -163,10 +163,12 @@ TEST_F(ParkFileReasonTest, AFailedSaveNamesTheSystemsReason)
     SaveInto(locked);
     AsAnotherUser(locked, [] { return SaveFailsWith("permission denied"); });
 
-    // A save that works leaves no failure behind.
+    // The last failure is kept through a save that works, until the next failure.
+    const ParkFileFailure last = ParkFileLastFailure();
     SaveInto(DocsDir());
     ASSERT_EQ(SaveGame("Park.sv6", CoreFolderSave), 0);
-    EXPECT_EQ(ParkFileLastFailure().error, 0);
+    EXPECT_EQ(ParkFileLastFailure().error, last.error);
+    EXPECT_EQ(ParkFileLastFailure().systemError, last.systemError);
 }
 
 // Loads the same: the file that is not there, a folder in its place, one
