@@ -303,6 +303,14 @@ void RunFrames(const LinuxOptions& options, std::FILE* out)
 
 bool SavePark(const LinuxOptions& options, std::FILE* out, std::FILE* err)
 {
+    // A save is renamed over its target: a device, a pipe or a folder of that
+    // name would be replaced by the park (as root, "/dev/null" itself).
+    std::error_code ec;
+    const fs::file_status target = fs::status(options.save, ec);
+    if (!ec && fs::exists(target) && !fs::is_regular_file(target)) {
+        std::fprintf(err, "quarnby: the park could not be saved to %s: it is not a plain file\n", options.save.c_str());
+        return false;
+    }
     const FileInFolder file(options.save);
     bool saved = false;
     if (file.IsValid()) {

@@ -42,6 +42,10 @@ run 1 "the park could not be saved to $work/none/park.sv6: no such file or folde
   --headless --frames 1 --save "$work/none/park.sv6"
 run 1 "the park could not be saved to $work/a-file/park.sv6: a part of the path is not a folder" '' -- \
   --headless --frames 1 --save "$work/a-file/park.sv6"
+mkfifo "$work/pipe.sv6"
+run 1 "the park could not be saved to $work/pipe.sv6: it is not a plain file" '' -- \
+  --headless --frames 1 --save "$work/pipe.sv6"
+[[ -p "$work/pipe.sv6" ]] || { echo "FAILED: the pipe was replaced by the save"; failures=$((failures + 1)); }
 run 0 "Saved $work/saves/park.sv6" '' -- --headless --frames 1 --save "$work/saves/park.sv6"
 run 0 "Opened $work/saves/park.sv6" '' -- --headless --frames 1 "$work/saves/park.sv6"
 
