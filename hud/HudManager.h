@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "hud/GameFrameStatus.h"
 #include "hud/HudObject.h"
 #include "hud/IHudManager.h"
 
@@ -34,7 +35,8 @@ struct NewsItem;
 constexpr int kHudPointerSwitchCount = 9;
 constexpr int kHudStatusValueCount = 20;
 constexpr int kHudScreenshotNameSize = 256;      // terminator included
-constexpr int kHudLoadErrorTextSize = 32;        // terminator included
+// The status's whole text (ours: 31 characters cut the reasons in words short).
+constexpr int kHudLoadErrorTextSize = kTarnelErrorTextSize;
 constexpr int kHudCursorDefault = 7;             // the engine's default cursor
 constexpr int kHudCursorHoldFrames = 2;          // frames a cursor stays unless set again
 
