@@ -427,6 +427,10 @@ public:
     virtual const GuestList* SelectGuestRow(int row);
     virtual const GuestList* MarkGuestRows(int first, int count);
     virtual const GuestList* GetGuestList();
+    // The staff window and lists: a text of the game by id (costume names), and
+    // the member of a staff type whose patrol area covers a map point (else the nearest).
+    virtual const char* GetGameText(int textId);
+    virtual const StaffSearchRecord* FindStaffAtPatrolPoint(int staffType, int32_t x, int32_t y);
 
     // ---- Ride list, park, finance, marketing, news and park map ----------------------------
     virtual const RideList* ResetRideList();

@@ -483,6 +483,30 @@ const StaffList* GameManager::GetStaffList() { return StaffListGetData(); }
 
 void GameManager::ReleaseStaffList() { StaffListClose(); }
 
+// ---- Staff window and staff list lookups -------------------------------------------------------
+
+const char* GameManager::GetGameText(int textId)
+{
+    m_szText[0] = '\0';
+    if (textId > 0 && textId <= 0xFFFF)
+        TextFormatToBuffer(m_szText, sizeof m_szText, static_cast<uint16_t>(textId), nullptr);
+    return m_szText;
+}
+
+const StaffSearchRecord* GameManager::FindStaffAtPatrolPoint(int staffType, int32_t x, int32_t y)
+{
+    const uint16_t staff = StaffFindAtPatrolPoint(staffType, x, y);
+    if (staff >= kEntityPoolSize)
+        return nullptr;
+    m_StaffSearch = {};
+    m_StaffSearch.thing.code = MakeThingRef(kThingPerson, staff);
+    m_StaffSearch.thing.x = g_aEntities[staff].x;
+    m_StaffSearch.thing.y = g_aEntities[staff].y;
+    m_StaffSearch.thing.z = g_aEntities[staff].z;
+    m_StaffSearch.thing.pRecord = &g_aEntities[staff];
+    return &m_StaffSearch;
+}
+
 // ---- Guest list -------------------------------------------------------------------------------
 
 const GuestList* GameManager::OpenGuestList()

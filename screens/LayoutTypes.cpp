@@ -10,6 +10,7 @@
 #include "screens/LoDialog.h"
 #include "screens/LoDialogYesNo.h"
 #include "screens/LoHelpBox.h"
+#include "screens/LoInfoStaff.h"
 #include "screens/LoKeyboard.h"
 #include "screens/LoMag.h"
 #include "screens/LoMain01.h"
@@ -159,6 +160,16 @@ HudLayout* MakeSpeedSelector(const HudLayoutArgs& args)
     return new LoSpeedSelector(args.name, args.a, args.b == 1);
 }
 
+// The staff window: a pick (a tap on the person) or a thing record (a list, a hire, a news item).
+HudLayout* MakeInfoStaff(const HudLayoutArgs& args)
+{
+    if (args.record == nullptr)
+        return nullptr;
+    if (args.byId)
+        return new LoInfoStaff(*static_cast<const ThingRecord*>(args.record));
+    return new LoInfoStaff(*static_cast<const PickResult*>(args.record));
+}
+
 constexpr uint32_t kInfo = kCreateInfoWindow;
 } // namespace
 
@@ -199,7 +210,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutInfoSign, "LoInfoSign", kInfo, nullptr},
     {kLayoutInfoRide, "LoInfoRide", kInfo | kCreateInfoWindowById, nullptr},
     {kLayoutInfoVisitor, "LoInfoVisitor", kInfo | kCreateGuestInfoById, nullptr},
-    {kLayoutInfoStaff, "LoInfoStaff", kInfo | kCreateInfoWindowById, nullptr},
+    {kLayoutInfoStaff, "LoInfoStaff", kInfo | kCreateInfoWindowById, &MakeInfoStaff},
     {kLayoutInfoPark, "LoInfoPark", kCreateParkInfo, nullptr},
     {kLayoutListRide, "LoListRide", kCreate, nullptr},
     {kLayoutListStaff, "LoListStaff", kCreate, nullptr},

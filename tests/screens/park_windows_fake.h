@@ -1,0 +1,204 @@
+// The fake facade of the park's information windows (the staff window, the
+// staff and ride lists, the park map): the person's record with its carrying
+// and patrol state, the lists' records, and every call recorded for the tests.
+#pragma once
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "screen_test_env.h"
+
+class ParkWindowsFake : public ScreenGameManager {
+public:
+    ParkWindowsFake()
+    {
+        info.kind = kThingPerson;
+        std::snprintf(info.person.name, sizeof info.person.name, "%s", "Handyman 1");
+        std::snprintf(info.person.status, sizeof info.person.status, "%s", "Walking");
+        info.person.tabMask = kPersonStaffTabs;
+        info.person.staffKindBits = 1;
+        info.person.canBePickedUp = 1;
+        info.person.costumeSelected = 255;
+        info.person.hireMonth = 4;
+        info.person.hireYear = 0xFFFF;
+        info.person.view = -1;
+    }
+
+    // ---- The person --------------------------------------------------------------------
+    ObjectInfoRecord* GetObjectInfo(const ThingRecord& thing, ObjectInfoRecord* out, int tab) override
+    {
+        infoTabs.push_back(tab);
+        if (out != nullptr) {
+            *out = info;
+            out->tab = tab;
+            if (thing.code == guardCode)
+                out->person.tabMask = kPersonGuardTabs;
+        }
+        return out;
+    }
+    void PickUpPerson(const ThingRecord& thing) override
+    {
+        calls.push_back("PickUp");
+        if (info.person.canBePickedUp != 0) {
+            info.person.isCarried = 1;
+            info.person.offMap = 1;
+            carried = thing.code;
+        }
+    }
+    void CancelPersonPickUp() override
+    {
+        calls.push_back("CancelPickUp");
+        PutBack();
+    }
+    void CancelPickUpOfPerson(const ThingRecord& thing) override
+    {
+        if (carried == thing.code && info.person.isCarried != 0) {
+            calls.push_back("CancelPickUpOf");
+            PutBack();
+        }
+    }
+    void DropPersonAtScreenPoint(float x, float y) override
+    {
+        drops.push_back({x, y});
+        dropValid = true;
+    }
+    const CarriedPersonStatus* GetCarriedPersonStatus() override
+    {
+        calls.push_back("CarriedStatus");
+        carriedStatus = {};
+        if (dropValid) {
+            carriedStatus.placed = 1;
+            info.person.isCarried = 0;
+            info.person.offMap = 0;
+            ++placed;
+        } else {
+            std::snprintf(carriedStatus.text, sizeof carriedStatus.text, "%s", "Cannot put the person here");
+        }
+        return &carriedStatus;
+    }
+    void BeginStaffPatrolToolForThing(const ThingRecord& thing) override
+    {
+        patrolStarts.push_back(thing.code);
+    }
+    void BeginStaffTypePatrolView(int staffType) override { typePatrolViews.push_back(staffType); }
+    void EndStaffAreaTool() override { ++patrolEnds; }
+    void ToggleStaffPatrolArea(int32_t x, int32_t y) override { toggles.push_back({x, y}); }
+    const PickResult* PickAtScreenPoint(int index, float x, float y, uint32_t mask) override
+    {
+        pickViews.push_back(index);
+        pickMasks.push_back(mask);
+        (void)x;
+        (void)y;
+        return &picked;
+    }
+    const ObjectCommandResult* RunObjectCommand(const ThingRecord& thing, int flags) override
+    {
+        commands.push_back(thing.code);
+        (void)flags;
+        return &commandResult;
+    }
+    ObjectInfoRecord* ApplyPersonInfoCommand(const ThingRecord&, ObjectInfoRecord* out, int setting,
+                                             int32_t value) override
+    {
+        settings.push_back({setting, value});
+        if (setting >= 3 && setting <= 8 && refuse.empty())
+            info.person.duties[setting - 3] = static_cast<uint8_t>(value);
+        if (setting == kPersonListCostume && refuse.empty())
+            info.person.costumeSelected = static_cast<uint8_t>(value);
+        std::snprintf(info.person.message, sizeof info.person.message, "%s", refuse.c_str());
+        if (out != nullptr)
+            *out = info;
+        return out;
+    }
+    ObjectInfoRecord* RenamePerson(const ThingRecord&, ObjectInfoRecord* out, int, const char* text) override
+    {
+        if (refuse.empty())
+            std::snprintf(info.person.name, sizeof info.person.name, "%s", text);
+        std::snprintf(info.person.message, sizeof info.person.message, "%s", refuse.c_str());
+        if (out != nullptr)
+            *out = info;
+        return out;
+    }
+    ObjectInfoRecord* ApplyPersonInfoChange(const ThingRecord&, ObjectInfoRecord* out, int, int32_t) override
+    {
+        return out;
+    }
+    const char* GetGameText(int textId) override
+    {
+        std::snprintf(text, sizeof text, "Costume %d", textId);
+        return text;
+    }
+    int FollowTarget(int, ThingRef thing, int) override
+    {
+        follows.push_back(thing);
+        return 1;
+    }
+
+    void PutBack()
+    {
+        info.person.isCarried = 0;
+        info.person.offMap = hiredOffMap ? 1 : 0;
+        carried = -1;
+    }
+
+    std::vector<int> infoTabs;
+    std::vector<std::string> calls;
+    struct Point {
+        float x, y;
+    };
+    std::vector<Point> drops;
+    bool dropValid = false;
+    bool hiredOffMap = false;
+    int placed = 0;
+    int64_t carried = -1;
+    int64_t guardCode = -2;
+    CarriedPersonStatus carriedStatus = {};
+    std::vector<int64_t> patrolStarts;
+    std::vector<int> typePatrolViews;
+    int patrolEnds = 0;
+    struct Tile {
+        int32_t x, y;
+    };
+    std::vector<Tile> toggles;
+    std::vector<int> pickViews;
+    std::vector<uint32_t> pickMasks;
+    std::vector<int64_t> commands;
+    ObjectCommandResult commandResult = {kObjectCommandDone, 0, {}, 0, 0, 0, 0};
+    struct Setting {
+        int setting, value;
+    };
+    std::vector<Setting> settings;
+    std::string refuse;
+    std::vector<ThingRef> follows;
+    char text[64] = {};
+};
+
+// The screens' bench with the park windows' fake as the facade.
+class ParkWindowTest : public ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        auto replacement = std::make_unique<ParkWindowsFake>();
+        park = replacement.get();
+        facade = replacement.get();
+        game = std::move(replacement);
+        hud->ResetKeyMap();
+    }
+    // The touch interface, or the pointer one.
+    void UsePointer(bool pointer)
+    {
+        park->SetTouchScreenUIOn(!pointer);
+        hud->SetPointerInterface(false);
+    }
+    // A GUI event straight to the HUD, as the toolkit posts it for an object.
+    void Event(GUIObject* object, int type) { hud->OnGUIEvent(object, type); }
+    void Release(GUIObject* object) { Event(object, kGUIEventReleased); }
+    // The layout events a screen posted reach every screen in the next frame.
+    void Deliver() { Frame(); }
+
+    ParkWindowsFake* park = nullptr;
+};
