@@ -431,6 +431,7 @@ public:
     // the member of a staff type whose patrol area covers a map point (else the nearest).
     virtual const char* GetGameText(int textId);
     virtual const StaffSearchRecord* FindStaffAtPatrolPoint(int staffType, int32_t x, int32_t y);
+    virtual int32_t GetStaffWage(int staffType);   // monthly, tenths of the currency unit; 0 outside 0-3
 
     // ---- Ride list, park, finance, marketing, news and park map ----------------------------
     virtual const RideList* ResetRideList();

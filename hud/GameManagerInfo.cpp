@@ -7,6 +7,7 @@
 
 #include "core/base/game_clock.h"
 #include "core/base/lists.h"
+#include "core/park/finance.h"
 #include "core/park/research.h"
 #include "core/park_state.h"
 #include "core/people/guests.h"
@@ -505,6 +506,11 @@ const StaffSearchRecord* GameManager::FindStaffAtPatrolPoint(int staffType, int3
     m_StaffSearch.thing.z = g_aEntities[staff].z;
     m_StaffSearch.thing.pRecord = &g_aEntities[staff];
     return &m_StaffSearch;
+}
+
+int32_t GameManager::GetStaffWage(int staffType)
+{
+    return staffType >= 0 && staffType < kStaffTypeCount ? static_cast<int32_t>(kStaffMonthlyWages[staffType]) : 0;
 }
 
 // ---- Guest list -------------------------------------------------------------------------------

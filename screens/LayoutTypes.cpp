@@ -11,6 +11,7 @@
 #include "screens/LoDialogYesNo.h"
 #include "screens/LoHelpBox.h"
 #include "screens/LoInfoStaff.h"
+#include "screens/LoListStaff.h"
 #include "screens/LoKeyboard.h"
 #include "screens/LoMag.h"
 #include "screens/LoMain01.h"
@@ -170,6 +171,11 @@ HudLayout* MakeInfoStaff(const HudLayoutArgs& args)
     return new LoInfoStaff(*static_cast<const PickResult*>(args.record));
 }
 
+HudLayout* MakeListStaff(const HudLayoutArgs&)
+{
+    return new LoListStaff();
+}
+
 constexpr uint32_t kInfo = kCreateInfoWindow;
 } // namespace
 
@@ -213,7 +219,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutInfoStaff, "LoInfoStaff", kInfo | kCreateInfoWindowById, &MakeInfoStaff},
     {kLayoutInfoPark, "LoInfoPark", kCreateParkInfo, nullptr},
     {kLayoutListRide, "LoListRide", kCreate, nullptr},
-    {kLayoutListStaff, "LoListStaff", kCreate, nullptr},
+    {kLayoutListStaff, "LoListStaff", kCreate, &MakeListStaff},
     {kLayoutListGuest, "LoListGuest", kCreate | kCreateWithTwoArgs, nullptr},
     {kLayoutMag, "LoMag", kInfo, &MakeMag},
     {kLayoutMessage, "LoMessage", kCreateMessage, &MakeMessage},

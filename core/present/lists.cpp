@@ -497,8 +497,10 @@ bool RefreshMembers(List& list, int index, uint16_t* scratch, Build build, Fill 
     build(&count, &hash, scratch);
     if (index != kListSubjectAll && count == list.count && hash == list.hash) {
         for (int i = 0; i < list.visibleCount; i++)
-            if (list.entries[i].entity == index)
+            if (list.entries[i].entity == index) {
                 fill(list.entries[i], static_cast<uint16_t>(index));
+                list.entriesUpdated = 1;
+            }
         return true;
     }
     list.entriesUpdated = 0;
@@ -622,10 +624,13 @@ void StaffListClose()
     s_Staff.selectedType = kListClosed;
 }
 
+// The window has seen every change: the list, its entries, a hire and a refusal.
 void StaffListClearMarks()
 {
     for (StaffListEntry& entry : s_Staff.entries)
         entry.flags &= static_cast<uint16_t>(~kStaffEntryRefreshed);
+    s_Staff.refresh = 0;
+    s_Staff.entriesUpdated = 0;
     s_Staff.placement = 0;
     s_Staff.hireFailed = 0;
 }
@@ -838,6 +843,8 @@ void RideListClearMarks()
 {
     for (RideListEntry& entry : s_Rides.entries)
         entry.refreshed = 0;
+    s_Rides.refresh = 0;
+    s_Rides.entriesUpdated = 0;
 }
 
 namespace {
@@ -861,11 +868,21 @@ void RideListSetSortKey(int key)
     RideRefill();
 }
 
+// A ride that refuses keeps its state; the record says how many did and why the first did.
 void RideListOpenCloseAll(bool open)
 {
-    for (int i = 0; i < s_Rides.count; i++)
-        GameCommandExecute(kCommandSetRideStatus, 0, 0, kCommandFlagApply, s_Rides.rides[s_Rides.order[i]], open ? 1 : 0,
-                           0, 0);
+    RideListData& r = s_Rides;
+    r.openCloseRefused = 0;
+    r.openCloseError[0] = '\0';
+    for (int i = 0; i < r.count; i++) {
+        const int32_t cost = GameCommandExecute(kCommandSetRideStatus, 0, 0, kCommandFlagApply, r.rides[r.order[i]],
+                                                open ? 1 : 0, 0, 0);
+        if (cost != g_iMoneyFail)
+            continue;
+        if (r.openCloseRefused++ == 0)
+            CopyText(r.openCloseError, sizeof r.openCloseError, g_szCommandError);
+    }
+    r.refresh = 1;
 }
 
 void RideListNameChanged(int ride)
@@ -904,8 +921,10 @@ void RideListRefresh(int index)
         return;
     }
     for (int i = 0; i < r.visibleCount; i++)
-        if (r.entries[i].ride == index)
+        if (r.entries[i].ride == index) {
             RideFillEntry(r.entries[i], static_cast<uint8_t>(index));
+            r.entriesUpdated = 1;
+        }
 }
 
 const RideListData* RideListGetOrder()

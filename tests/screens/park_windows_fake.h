@@ -137,6 +137,103 @@ public:
         return 1;
     }
 
+    // ---- The staff list ------------------------------------------------------------------
+    struct Member {
+        std::string name;
+        uint16_t flags;
+        uint8_t costume;
+    };
+    const StaffList* ResetStaffList() override
+    {
+        staffList->selectedType = 0;
+        return staffList.get();
+    }
+    const StaffList* BuildStaffList(int type) override
+    {
+        staffTypesBuilt.push_back(type);
+        staffList->selectedType = static_cast<uint8_t>(type);
+        staffList->uniformColour = type == 3 ? 255 : uniform[type];
+        staffList->count = static_cast<int32_t>(members[type].size());
+        return staffList.get();
+    }
+    const StaffList* GetStaffList() override
+    {
+        staffList->count = static_cast<int32_t>(members[staffList->selectedType & 3].size());
+        return staffList.get();
+    }
+    const StaffList* MarkStaffRows(int first, int count) override
+    {
+        ranges.push_back({first, count});
+        const auto& list = members[staffList->selectedType & 3];
+        staffList->visibleCount = 0;
+        for (int i = first; i < first + count && i < static_cast<int>(list.size()); ++i) {
+            StaffListEntry& entry = staffList->entries[staffList->visibleCount++];
+            entry = {};
+            std::snprintf(entry.name, sizeof entry.name, "%s", list[i].name.c_str());
+            std::snprintf(entry.status, sizeof entry.status, "%s", "Walking");
+            entry.entity = static_cast<uint16_t>(100 + i);
+            entry.flags = list[i].flags;
+            entry.costume = list[i].costume;
+        }
+        staffList->entriesUpdated = 1;
+        return staffList.get();
+    }
+    const StaffList* ClearStaffListMarks() override
+    {
+        staffList->refresh = staffList->entriesUpdated = staffList->placement = staffList->hireFailed = 0;
+        return staffList.get();
+    }
+    const StaffList* HireStaff(int type) override
+    {
+        hires.push_back(type);
+        if (!hireRefusal.empty()) {
+            staffList->hireFailed = 1;
+            std::snprintf(staffList->failureText, sizeof staffList->failureText, "%s", hireRefusal.c_str());
+            return staffList.get();
+        }
+        auto& list = members[type & 3];
+        list.push_back({"Hired " + std::to_string(list.size() + 1), 0, 0});
+        staffList->count = static_cast<int32_t>(list.size());
+        staffList->placement = 1;
+        staffList->tool.toolValue = static_cast<uint64_t>(MakeThingRef(kThingPerson, 500 + static_cast<int>(list.size())));
+        staffList->tool.x = static_cast<int16_t>(0x8000);
+        return staffList.get();
+    }
+    const StaffList* SetStaffUniformColour(int type, uint8_t colour) override
+    {
+        uniformSets.push_back({type, colour});
+        uniform[type & 3] = colour;
+        staffList->uniformColour = colour;
+        return staffList.get();
+    }
+    int32_t GetStaffWage(int type) override { return type == 1 ? 800 : 500; }
+    const StaffSearchRecord* FindStaffAtPatrolPoint(int type, int32_t x, int32_t y) override
+    {
+        patrolFinds.push_back({type, x});
+        (void)y;
+        if (patrolMember < 0)
+            return nullptr;
+        search = {};
+        search.thing.code = MakeThingRef(kThingPerson, patrolMember);
+        return &search;
+    }
+    const PickResult* GetMapElementInfo(int kind, int index) override
+    {
+        if (kind != kThingPerson && kind != kThingRide)
+            return ScreenGameManager::GetMapElementInfo(kind, index);
+        element = {};
+        element.state = 1;
+        element.subjectKind = static_cast<uint8_t>(kind);
+        element.subjectCode = MakeThingRef(kind, index);
+        elementAsked.push_back(index);
+        return &element;
+    }
+    void AddStaff(int type, int count, uint16_t flags = 0, uint8_t costume = 0)
+    {
+        for (int i = 0; i < count; ++i)
+            members[type].push_back({"Member " + std::to_string(members[type].size() + 1), flags, costume});
+    }
+
     void PutBack()
     {
         info.person.isCarried = 0;
@@ -174,6 +271,20 @@ public:
     std::string refuse;
     std::vector<ThingRef> follows;
     char text[64] = {};
+    // The staff list.
+    std::unique_ptr<StaffList> staffList = std::make_unique<StaffList>();
+    std::vector<Member> members[4];
+    uint8_t uniform[4] = {5, 9, 14, 255};
+    std::vector<int> staffTypesBuilt;
+    std::vector<Setting> ranges;
+    std::vector<int> hires;
+    std::string hireRefusal;
+    std::vector<Setting> uniformSets;
+    std::vector<Setting> patrolFinds;
+    int patrolMember = -1;
+    StaffSearchRecord search = {};
+    PickResult element = {};
+    std::vector<int> elementAsked;
 };
 
 // The screens' bench with the park windows' fake as the facade.
