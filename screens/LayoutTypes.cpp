@@ -11,6 +11,7 @@
 #include "screens/LoDialogYesNo.h"
 #include "screens/LoHelpBox.h"
 #include "screens/LoInfoStaff.h"
+#include "screens/LoListRide.h"
 #include "screens/LoListStaff.h"
 #include "screens/LoKeyboard.h"
 #include "screens/LoMag.h"
@@ -176,6 +177,11 @@ HudLayout* MakeListStaff(const HudLayoutArgs&)
     return new LoListStaff();
 }
 
+HudLayout* MakeListRide(const HudLayoutArgs&)
+{
+    return new LoListRide();
+}
+
 constexpr uint32_t kInfo = kCreateInfoWindow;
 } // namespace
 
@@ -218,7 +224,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutInfoVisitor, "LoInfoVisitor", kInfo | kCreateGuestInfoById, nullptr},
     {kLayoutInfoStaff, "LoInfoStaff", kInfo | kCreateInfoWindowById, &MakeInfoStaff},
     {kLayoutInfoPark, "LoInfoPark", kCreateParkInfo, nullptr},
-    {kLayoutListRide, "LoListRide", kCreate, nullptr},
+    {kLayoutListRide, "LoListRide", kCreate, &MakeListRide},
     {kLayoutListStaff, "LoListStaff", kCreate, &MakeListStaff},
     {kLayoutListGuest, "LoListGuest", kCreate | kCreateWithTwoArgs, nullptr},
     {kLayoutMag, "LoMag", kInfo, &MakeMag},

@@ -228,6 +228,80 @@ public:
         elementAsked.push_back(index);
         return &element;
     }
+    // ---- The ride list ---------------------------------------------------------------------
+    struct Ride {
+        std::string name;
+        int category;
+        uint8_t alerts;
+    };
+    const RideList* ResetRideList() override
+    {
+        rideList->category = 0;
+        return RideRecord();
+    }
+    const RideList* SelectRideListTab(int tab) override
+    {
+        rideList->category = static_cast<uint8_t>(tab);
+        if (tab != 0 && rideList->infoColumn > 3)
+            rideList->infoColumn = rideList->sortKey = 0;
+        return RideRecord();
+    }
+    const RideList* BuildRideList(int type) override
+    {
+        infoTypes.push_back(type);
+        rideList->infoColumn = static_cast<uint8_t>(type);
+        return RideRecord();
+    }
+    const RideList* SetRideListSecondarySort(int key) override
+    {
+        sorts.push_back(key);
+        rideList->sortKey = static_cast<uint8_t>(key);
+        return RideRecord();
+    }
+    const RideList* GetRideList() override { return RideRecord(); }
+    const RideList* MarkRideRows(int first, int count) override
+    {
+        rideRanges.push_back({first, count});
+        std::vector<int> shown = RidesOfTab();
+        rideList->visibleCount = 0;
+        for (int i = first; i < first + count && i < static_cast<int>(shown.size()); ++i) {
+            RideListEntry& entry = rideList->entries[rideList->visibleCount++];
+            entry = {};
+            entry.pName = rides[shown[i]].name.c_str();
+            std::snprintf(entry.info, sizeof entry.info, "Value %d", shown[i]);
+            entry.ride = static_cast<uint8_t>(shown[i]);
+            entry.lifecycleBits = rides[shown[i]].alerts;
+        }
+        rideList->entriesUpdated = 1;
+        return rideList.get();
+    }
+    const RideList* ClearRideListMarks() override
+    {
+        rideList->refresh = rideList->entriesUpdated = 0;
+        return rideList.get();
+    }
+    const RideList* SetMarkedRidesStatus(int status) override
+    {
+        openClose.push_back(status);
+        rideList->openCloseRefused = refusedRides;
+        std::snprintf(rideList->openCloseError, sizeof rideList->openCloseError, "%s", "Ride is broken down");
+        return rideList.get();
+    }
+    void ReleaseRideList() override { ++rideListReleases; }
+    std::vector<int> RidesOfTab() const
+    {
+        std::vector<int> shown;
+        for (int i = 0; i < static_cast<int>(rides.size()); ++i)
+            if (rides[i].category == rideList->category)
+                shown.push_back(i);
+        return shown;
+    }
+    const RideList* RideRecord()
+    {
+        rideList->count = static_cast<int32_t>(RidesOfTab().size());
+        return rideList.get();
+    }
+
     void AddStaff(int type, int count, uint16_t flags = 0, uint8_t costume = 0)
     {
         for (int i = 0; i < count; ++i)
@@ -285,6 +359,15 @@ public:
     StaffSearchRecord search = {};
     PickResult element = {};
     std::vector<int> elementAsked;
+    // The ride list.
+    std::unique_ptr<RideList> rideList = std::make_unique<RideList>();
+    std::vector<Ride> rides;
+    std::vector<int> infoTypes;
+    std::vector<int> sorts;
+    std::vector<Setting> rideRanges;
+    std::vector<int> openClose;
+    int refusedRides = 0;
+    int rideListReleases = 0;
 };
 
 // The screens' bench with the park windows' fake as the facade.
