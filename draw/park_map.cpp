@@ -449,8 +449,10 @@ int ParkMapPointToWorld(int32_t x, int32_t y, int32_t* pX, int32_t* pY, int32_t*
     const float scale = s_Record.scale > 0.0f ? s_Record.scale : 1.0f;
     const int32_t fromCentreX = static_cast<int32_t>(static_cast<float>(x - s_Record.width / 2) / scale);
     const int32_t fromCentreY = static_cast<int32_t>(static_cast<float>(y - s_Record.height / 2) / scale);
-    const int32_t mx = std::clamp(static_cast<int32_t>(fromCentreX + s_Record.offsetX), 0, kParkMapSize - 1);
-    const int32_t my = std::clamp(static_cast<int32_t>(fromCentreY + s_Record.offsetY), 0, kParkMapSize - 1);
+    const int32_t pictureX = static_cast<int32_t>(fromCentreX + s_Record.offsetX);
+    const int32_t pictureY = static_cast<int32_t>(fromCentreY + s_Record.offsetY);
+    const int32_t mx = std::clamp(pictureX, 0, kParkMapSize - 1);
+    const int32_t my = std::clamp(pictureY, 0, kParkMapSize - 1);
     const int32_t t = kParkMapSize - 1 - my;
     const int32_t h = (mx - kParkMapSize / 2) / 2;
     int32_t tileX, tileY;
@@ -464,7 +466,10 @@ int ParkMapPointToWorld(int32_t x, int32_t y, int32_t* pX, int32_t* pY, int32_t*
     *pY = tileY * 32;
     // A point off the grid (on either side) has no land to stand on.
     *pZ = 0;
-    if (MapIsOnGrid(*pX, *pY) && LandHeightAt(*pX, *pY) != nullptr)
+    const bool onGrid = MapIsOnGrid(*pX, *pY);
+    if (onGrid && LandHeightAt(*pX, *pY) != nullptr)
         *pZ = g_iLandHeight;
-    return 1;
+    // A point beside the picture or off the grid is no place of the park: the
+    // caller is told, instead of being sent to the nearest edge.
+    return onGrid && pictureX == mx && pictureY == my ? 1 : 0;
 }

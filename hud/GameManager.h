@@ -478,6 +478,8 @@ public:
     virtual void ReleaseParkMap();
     virtual const ParkMap* ShowParkMap(float x, float y);
     virtual bool ParkMapPointToMap(int32_t x, int32_t y, int32_t* tileX, int32_t* tileY, int32_t* height);
+    // The world point under a point of the map view (from its bottom-left corner); false beside the park.
+    virtual bool ParkMapPointToWorld(int32_t x, int32_t y, int32_t* worldX, int32_t* worldY, int32_t* worldZ);
 
     // ---- File lists, previews, records, cloud files, import and export ---------------------
     virtual ScenarioFileEntry* GetScenarioGroupList(int group);     // 0-10

@@ -15,6 +15,7 @@
 #include "screens/LoListStaff.h"
 #include "screens/LoKeyboard.h"
 #include "screens/LoMag.h"
+#include "screens/LoMap.h"
 #include "screens/LoMain01.h"
 #include "screens/LoMain02.h"
 #include "screens/LoMessage.h"
@@ -182,6 +183,11 @@ HudLayout* MakeListRide(const HudLayoutArgs&)
     return new LoListRide();
 }
 
+HudLayout* MakeMap(const HudLayoutArgs&)
+{
+    return new LoMap();
+}
+
 constexpr uint32_t kInfo = kCreateInfoWindow;
 } // namespace
 
@@ -230,7 +236,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutMag, "LoMag", kInfo, &MakeMag},
     {kLayoutMessage, "LoMessage", kCreateMessage, &MakeMessage},
     {kLayoutMessageRecent, "LoMessageRecent", kCreate, &MakeMessageRecent},
-    {kLayoutMap, "LoMap", kCreate, nullptr},
+    {kLayoutMap, "LoMap", kCreate, &MakeMap},
     {kLayoutFinance, "LoFinance", kCreate, nullptr},
     {kLayoutFinanceCampaign, "LoFinanceCampaign", kCreateWithArg, nullptr},
     {kLayoutLoadingHint, "LoLoadingHint", kCreate, nullptr},

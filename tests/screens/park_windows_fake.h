@@ -15,6 +15,10 @@ class ParkWindowsFake : public ScreenGameManager {
 public:
     ParkWindowsFake()
     {
+        editor.mapSize = 128;
+        editor.landToolX = editor.landToolY = -1;
+        editor.spawnGhostX = 0xFFFF;
+        editor.entranceX = -1;
         info.kind = kThingPerson;
         std::snprintf(info.person.name, sizeof info.person.name, "%s", "Handyman 1");
         std::snprintf(info.person.status, sizeof info.person.status, "%s", "Walking");
@@ -302,6 +306,109 @@ public:
         return rideList.get();
     }
 
+    // ---- The park map and the editor's map tools ---------------------------------------------
+    const ParkMap* OpenParkMap(int width, int height, float scale) override
+    {
+        parkMap.open = 1;
+        parkMap.width = width;
+        parkMap.height = height;
+        parkMap.scale = scale;
+        return &parkMap;
+    }
+    const ParkMap* SetParkMapMode(int mode, int, float) override
+    {
+        parkMap.mode = static_cast<uint8_t>(mode);
+        ++mapModes;
+        return &parkMap;
+    }
+    const ParkMap* SetParkMapScale(float scale) override
+    {
+        parkMap.scale = scale;
+        mapScales.push_back(scale);
+        return &parkMap;
+    }
+    const ParkMap* ResizeParkMap(int width, int height, float scale) override { return OpenParkMap(width, height, scale); }
+    const ParkMap* ScrollParkMap(float dx, float dy) override
+    {
+        mapScrolls.push_back({dx, dy});
+        return &parkMap;
+    }
+    void ReleaseParkMap() override { parkMap.open = 0; }
+    bool ParkMapPointToWorld(int32_t x, int32_t y, int32_t* wx, int32_t* wy, int32_t* wz) override
+    {
+        *wx = x * 10;
+        *wy = y * 10;
+        *wz = 16;
+        return !pointOffMap;
+    }
+    void ScrollViewportTo(int index, int32_t x, int32_t y, int32_t z, int mode) override
+    {
+        viewScrolls.push_back({index, x, y, z, mode});
+    }
+    EditorOptions* Editor(const char* call, bool ok = true)
+    {
+        editorCalls.push_back(call);
+        editor.result = ok ? 1 : 0;
+        std::snprintf(editor.errorText, sizeof editor.errorText, "%s", ok ? "" : "Not possible here");
+        return &editor;
+    }
+    EditorOptions* BeginLandOwnershipTool() override { return Editor("BeginLand"); }
+    EditorOptions* EndLandOwnershipTool() override { return Editor("EndLand"); }
+    EditorOptions* SetLandOwnershipArea(int32_t x, int32_t y, int32_t size) override
+    {
+        editor.landToolX = x;
+        editor.landToolY = y;
+        editor.landToolSize = size;
+        return Editor("LandArea");
+    }
+    EditorOptions* SetLandOwnershipType(int type) override
+    {
+        editor.landRightsKind = static_cast<uint8_t>(type);
+        return Editor("LandType");
+    }
+    EditorOptions* ApplyLandOwnership() override { return Editor("ApplyLand"); }
+    EditorOptions* ChangeMapSize(int step) override
+    {
+        const int next = editor.mapSize + step;
+        if (next < 50 || next > 256)
+            return Editor("MapSize", false);
+        editor.mapSize = next;
+        return Editor("MapSize");
+    }
+    EditorOptions* BeginParkEntrancePlacement() override { return Editor("BeginEntrance"); }
+    EditorOptions* EndParkEntrancePlacement() override { return Editor("EndEntrance"); }
+    EditorOptions* PlaceParkEntranceAtScreenPoint(float, float) override
+    {
+        editor.entranceX = 320;
+        editor.entranceToolState = existingEntrance ? 2 : 1;
+        return Editor("MoveEntrance");
+    }
+    EditorOptions* SetParkEntranceGhost(int direction) override
+    {
+        editor.entranceDirection = static_cast<uint8_t>(direction);
+        return Editor("RotateEntrance");
+    }
+    EditorOptions* PlaceParkEntranceFromGhost() override { return Editor("BuildEntrance"); }
+    EditorOptions* RemoveSelectedParkEntrance() override { return Editor("RemoveEntrance"); }
+    EditorOptions* BeginGuestStartTool() override { return Editor("BeginGuests"); }
+    EditorOptions* EndGuestStartTool() override { return Editor("EndGuests"); }
+    EditorOptions* MoveGuestStartMarker(int32_t x, int32_t y, int32_t z, int direction) override
+    {
+        editor.spawnGhostX = x;
+        editor.spawnGhostY = y;
+        editor.spawnGhostZ = z;
+        editor.spawnDirection = static_cast<uint8_t>(direction);
+        return Editor("MoveGuests");
+    }
+    EditorOptions* PlaceGuestStart() override { return Editor("PlaceGuests"); }
+    int CountCalls(const char* call) const
+    {
+        int count = 0;
+        for (const std::string& each : editorCalls)
+            count += each == call ? 1 : 0;
+        return count;
+    }
+
     void AddStaff(int type, int count, uint16_t flags = 0, uint8_t costume = 0)
     {
         for (int i = 0; i < count; ++i)
@@ -368,6 +475,22 @@ public:
     std::vector<int> openClose;
     int refusedRides = 0;
     int rideListReleases = 0;
+    // The park map and the editor.
+    ParkMap parkMap = {};
+    int mapModes = 0;
+    std::vector<float> mapScales;
+    std::vector<Point> mapScrolls;
+    bool pointOffMap = false;
+    struct ViewScroll {
+        int index;
+        int32_t x, y, z;
+        int mode;
+    };
+    std::vector<ViewScroll> viewScrolls;
+    std::unique_ptr<EditorOptions> editorRecord = std::make_unique<EditorOptions>();
+    EditorOptions& editor = *editorRecord;
+    std::vector<std::string> editorCalls;
+    bool existingEntrance = false;
 };
 
 // The screens' bench with the park windows' fake as the facade.
