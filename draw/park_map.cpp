@@ -79,7 +79,7 @@ static_assert(std::size(kStallCategories) == static_cast<size_t>(RideStallKind::
 
 // ---- State -------------------------------------------------------------------------------
 
-ParkMapRecord s_Record = {-1, 0, 0, 1.0f, 256.0f, 256.0f, 0, kParkMapModePeople, 0, {}};
+ParkMapRecord s_Record = {-1, 0, 0, 1.0f, 256.0f, 256.0f, 0, kParkMapModePeople, 0, {}, {}};
 std::unique_ptr<IndexedImage> s_pImage;     // the picture with its dots
 std::unique_ptr<uint8_t[]> s_pBase;         // the picture without dots, drawn row by row
 int s_iNextRow = 0;
@@ -359,6 +359,15 @@ const ParkMapRecord* ParkMapOpen(int32_t width, int32_t height, float scale)
     }
     s_Record.open = 1;
     s_Record.mode = kParkMapModePeople;
+    // The tabs show the map picture and the rides' wheel.
+    constexpr uint32_t kTabImages[2] = {5501, 5477};
+    for (int tab = 0; tab < 2; ++tab) {
+        s_Record.tabIcons[tab] = ImageSet{};
+        s_Record.tabIcons[tab].frameCount = 1;
+        s_Record.tabIcons[tab].imagesPerFrame = 1;
+        s_Record.tabIcons[tab].ignoreSpriteOffsets = 1;
+        s_Record.tabIcons[tab].aImageIds[0] = kTabImages[tab];
+    }
     s_Record.offsetX = s_Record.offsetY = kParkMapSize / 2;
     FillLegend();
     ParkMapResize(width, height, scale);

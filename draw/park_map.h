@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+#include "core/view/image_set.h"
+
 class IndexedImage;
 struct PresenterTexture;
 
@@ -56,6 +58,7 @@ struct ParkMapRecord {
     uint8_t mode;           // ParkMapMode
     uint8_t legendShown;    // set outside the editors
     uint8_t legendColours[kParkMapCategoryCount][3]; // red, green, blue
+    ImageSet tabIcons[2];   // the map window's tab pictures: the people map, the ride map
 };
 
 // Opens the map for a map view of width x height pixels and scale: its view,

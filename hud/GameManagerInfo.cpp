@@ -510,7 +510,8 @@ const StaffSearchRecord* GameManager::FindStaffAtPatrolPoint(int staffType, int3
 
 int32_t GameManager::GetStaffWage(int staffType)
 {
-    return staffType >= 0 && staffType < kStaffTypeCount ? static_cast<int32_t>(kStaffMonthlyWages[staffType]) : 0;
+    return staffType >= 0 && staffType < static_cast<int>(kStaffTypeCount) ? static_cast<int32_t>(kStaffMonthlyWages[staffType])
+                                                                  : 0;
 }
 
 // ---- Guest list -------------------------------------------------------------------------------

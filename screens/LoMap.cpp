@@ -143,6 +143,8 @@ void LoMap::BuildFrame()
         style.Reset();
         style.SetTabButtonStyle();
         m_aTabIcons[i] = GameIcon{};
+        if (m_pMap != nullptr)
+            m_aTabIcons[i].set = m_pMap->tabIcons[i];
         char name[16];
         std::snprintf(name, sizeof name, "MapTab%d", i);
         m_apSlots[kMapSlotTab0 + i] =

@@ -137,11 +137,13 @@ constexpr int kStaffTypes = 4;
 constexpr uint8_t kStaffEntertainers = 3;
 constexpr uint32_t kDefaultTabImage = 5235;
 
-// The staff animations come with the person code; until then every type shows
-// the default tab image.
+constexpr uint32_t kStaffBustImages = 5124;   // the interface's pictures of a member of staff, turning
+
+// Every type shows the interface's staff picture, in the type's uniform:
+// the tab's image is the base + 1 and a frame of the turn.
 uint32_t StaffTypeBaseImage(int)
 {
-    return kDefaultTabImage - 1;
+    return kStaffBustImages - 1;
 }
 
 uint8_t StaffUniform(int type)
@@ -603,6 +605,8 @@ void RideListTabImageSetup(ListTabHeader* tab, bool animate, uint32_t frame)
 void StaffListOpen()
 {
     SetUpTabs(s_Staff.tabs, kStaffTypes, kListKindStaff);
+    for (ListTabHeader& tab : s_Staff.tabs)
+        StaffListTabImageSetup(&tab, false, 0);
     StaffListSelectType(0);
 }
 
@@ -641,6 +645,7 @@ void StaffListSetUniformColour(int type, uint8_t colour)
     if (type >= 0 && type < kStaffEntertainers) {
         StaffSetUniformColour(type, colour);
         s_Staff.uniformColour = colour;
+        StaffListTabImageSetup(&s_Staff.tabs[type], false, 0);   // the tab wears the new colour
     } else {
         s_Staff.uniformColour = 255;
     }
@@ -816,6 +821,8 @@ const GuestListData* GuestListGetData()
 void RideListOpen()
 {
     SetUpTabs(s_Rides.tabs, 3, kListKindRides);
+    for (ListTabHeader& tab : s_Rides.tabs)
+        RideListTabImageSetup(&tab, false, 0);
     RideListSelectTab(0);
 }
 

@@ -157,10 +157,12 @@ TEST_F(HudGameTest, ATapOpensTheGuestOrTheStaffWindowAndADragNothing)
         Frame();
         const int opened = Asked(kLayoutInfoVisitor) - visitor + OpenCount(kLayoutInfoStaff) - staff;
         EXPECT_EQ(opened, c.opened >= 0 ? 1 : 0) << c.staff << " " << c.move;
-        if (c.opened == kLayoutInfoVisitor)
+        if (c.opened == kLayoutInfoVisitor) {
             EXPECT_EQ(Asked(c.opened), 1);
-        if (c.opened == kLayoutInfoStaff)
+        }
+        if (c.opened == kLayoutInfoStaff) {
             EXPECT_EQ(OpenCount(c.opened), 1);
+        }
     }
 }
 

@@ -195,3 +195,14 @@ TEST_F(ListsTest, OpenAllCountsTheRidesThatRefusedAndKeepsTheFirstReason)
     EXPECT_EQ(r->openCloseRefused, 0);
     EXPECT_STREQ(r->openCloseError, "");
 }
+
+TEST_F(ListsTest, OpenListsGiveTheirTabsPictures)
+{
+    StaffListOpen();
+    for (const ListTabHeader& tab : StaffListGetData()->tabs)
+        EXPECT_NE(tab.icon.aImageIds[0], 0u) << int(tab.tab);
+    StaffListClose();
+    RideListOpen();
+    for (const ListTabHeader& tab : RideListGetOrder()->tabs)
+        EXPECT_NE(tab.icon.aImageIds[0], 0u) << int(tab.tab);
+}
