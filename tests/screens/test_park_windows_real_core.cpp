@@ -18,7 +18,9 @@
 #include "core/rides/rides.h"
 #include "core/world/entity.h"
 #include "core/world/entity_pool.h"
+#include "core/world/land.h"
 #include "core/world/map.h"
+#include "core/world/map_element.h"
 #include "draw/sprite.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonFrame.h"
@@ -32,6 +34,7 @@
 #include "screens/LoInfoStaff.h"
 #include "screens/LoListRide.h"
 #include "screens/LoListStaff.h"
+#include "screens/LoMap.h"
 #include "screens/LoTextSelector.h"
 
 namespace fs = std::filesystem;
@@ -65,8 +68,7 @@ protected:
         m_app = std::make_unique<AppManager>(config);
         m_app->OnBecomeActive();
         ASSERT_TRUE(RunUntil([] { return g_pGameManager->GetStatus()->state == kTarnelStateTitlePark; }));
-        g_pHudManager->StartScenario(ParkFile(), CoreFolderGameData);
-        ASSERT_TRUE(RunUntil([] { return g_pGameManager->GetStatus()->state == kTarnelStateParkGame; }));
+        StartPark();
         Frames(10);
         // A new player's cloud saving is on, and no cloud store can be
         // reached: the dialog that says so goes at a tap.
@@ -74,7 +76,8 @@ protected:
             Tap(Centre(dialog->GetRootObject()));
         ASSERT_EQ(Open(kLayoutDialog), nullptr);
         // The main bars take the touches near them on this small screen.
-        g_pHudGame->CloseMainBars();
+        if (g_pHudGame != nullptr)
+            g_pHudGame->CloseMainBars();
         Frames(30);
         g_pGameManager->SetTouchScreenUIOn(true);
         g_pHudManager->SetPointerInterface(false);
@@ -82,6 +85,11 @@ protected:
     }
     // The empty common with a walk, or the title park with its rides and stalls.
     virtual const char* ParkFile() const { return "Quarnby Common.sea"; }
+    virtual void StartPark()
+    {
+        g_pHudManager->StartScenario(ParkFile(), CoreFolderGameData);
+        ASSERT_TRUE(RunUntil([] { return g_pGameManager->GetStatus()->state == kTarnelStateParkGame; }));
+    }
     void TearDown() override
     {
         m_app.reset();
@@ -155,9 +163,46 @@ protected:
     std::unique_ptr<ParkWindowsEngine> m_engine;
     std::unique_ptr<AppManager> m_app;
 };
+
 class RideListOnARealCore : public ParkWindowsOnARealCore {
 protected:
     const char* ParkFile() const override { return "Quarnby Vale.sc6"; }
+};
+
+// A new scenario in the editor, its map window open with the map tools.
+class MapToolsOnARealCore : public ParkWindowsOnARealCore {
+protected:
+    void StartPark() override
+    {
+        g_pHudManager->StartEditorModeA();
+        ASSERT_TRUE(RunUntil([] { return g_pGameManager->GetStatus()->state == kTarnelStateScenarioEditor; }));
+    }
+    // A tile the main view is brought to, over no window, with its screen point.
+    bool FindTile(int32_t& tileX, int32_t& tileY, Vector2& at)
+    {
+        int32_t x = 0, y = 0, z = 0;
+        g_pGameManager->GetTileCentre(64, 64, &x, &y, &z);
+        g_pGameManager->ScrollViewportTo(0, x, y, z, 0);
+        Frames(3);
+        for (int32_t ty = 56; ty < 72; ++ty)
+            for (int32_t tx = 56; tx < 72; ++tx) {
+                g_pGameManager->GetTileCentre(tx, ty, &x, &y, &z);
+                float sx = 0.0f, sy = 0.0f;
+                g_pGameManager->MapToScreen(0, x, y, z, &sx, &sy);
+                const PickResult* pick = g_pGameManager->PickAtScreenPoint(0, sx, sy, 0x80001);
+                if (Layouts()->IsPointOverLayout({sx, sy}) ||
+                    pick == nullptr || pick->state < 1 || pick->x / 32 != tx || pick->y / 32 != ty ||
+                    (tx == m_iTakenX && ty == m_iTakenY))
+                    continue;
+                tileX = m_iTakenX = tx;
+                tileY = m_iTakenY = ty;
+                at = {sx, sy};
+                return true;
+            }
+        return false;
+    }
+    int32_t m_iTakenX = -1;
+    int32_t m_iTakenY = -1;
 };
 } // namespace
 
@@ -248,4 +293,43 @@ TEST_F(RideListOnARealCore, OpenAllOnTheShopsTabOpensOnlyTheShops)
     for (uint8_t status : statuses(1))
         EXPECT_EQ(status, kRideStatusOpen) << "every shop opened";
     EXPECT_EQ(statuses(0), ridesBefore) << "the rides kept their states";
+}
+
+TEST_F(MapToolsOnARealCore, TheMapToolsSetASquaresOwnershipAndPlaceAParkEntrance)
+{
+    auto* map = static_cast<LoMap*>(Layouts()->Create(kLayoutMap, false));
+    ASSERT_NE(map, nullptr);
+    Frames(2);
+    ASSERT_TRUE(map->ToolsShown());
+    ASSERT_EQ(map->GetSubTool(), kMapToolLand);
+    // "Land owned" from the drop-down, then a tap to place the square and a second to apply.
+    Click(map->GetSlot(kMapSlotOwnership));
+    ChooseEntry(1);
+    int32_t tileX = 0, tileY = 0;
+    Vector2 at;
+    ASSERT_TRUE(FindTile(tileX, tileY, at));
+    const MapElement* surface = MapGetSurfaceElement(tileX * 32, tileY * 32);
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->data[3] & kOwnershipOwned, 0) << "a new map owns nothing";
+    Tap(at);
+    EXPECT_TRUE(map->HasPosition());
+    EXPECT_EQ(surface->data[3] & kOwnershipOwned, 0) << "a single tap only places the square";
+    Tap(at);
+    EXPECT_NE(surface->data[3] & kOwnershipOwned, 0) << "the second tap applies it";
+
+    // The entrance tool: a tap shows the ghost, the place button builds it.
+    Click(map->GetSlot(kMapSlotToolEntrance));
+    ASSERT_EQ(map->GetSubTool(), kMapToolEntrance);
+    const ParkEntranceTable& entrances = g_ParkState.park.parkEntrances;
+    int before = 0;
+    for (int i = 0; i < 4; ++i)
+        before += entrances.x[i] != kEntityLocationNull ? 1 : 0;
+    ASSERT_TRUE(FindTile(tileX, tileY, at));
+    Tap(at);
+    ASSERT_TRUE(map->HasPosition());
+    Click(map->GetSlot(kMapSlotPlaceEntrance));
+    int after = 0;
+    for (int i = 0; i < 4; ++i)
+        after += entrances.x[i] != kEntityLocationNull ? 1 : 0;
+    EXPECT_EQ(after, before + 1);
 }
