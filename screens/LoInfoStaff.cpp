@@ -96,14 +96,7 @@ void LoInfoStaff::Create(const ThingRecord& thing)
     BuildFrame();
     BuildPage();
     SetTabLooks();
-    if (g_pHudTemplates != nullptr) {
-        HudWindowParts parts;
-        std::memcpy(parts.parts, m_apSlots, sizeof parts.parts);
-        g_pHudTemplates->ClampWindowToScreenX(parts);
-        PlaceInfoWindow();
-        g_pHudTemplates->ClampWindowToScreenY(parts);
-        g_pHudTemplates->ClampWindowOffToolbar(parts);
-    }
+    PlaceNewInfoWindow(*this, WindowPartsOf(m_apSlots), true);
 }
 
 LoInfoStaff::~LoInfoStaff()
@@ -201,13 +194,7 @@ void LoInfoStaff::TearDownPage()
 
 void LoInfoStaff::SetTabLooks()
 {
-    for (int i = 0; i < kStaffInfoTabCount; ++i) {
-        GUIObject* tab = m_apSlots[kStaffSlotTab0 + i];
-        if (GUIButton* button = AsButton(tab))
-            button->SetToggleState(i != m_iTab);
-        if (GUIButtonTarnelDraw* draw = GUIButtonTarnelDraw::Cast(tab))
-            draw->SetSelected(i == m_iTab);
-    }
+    ShowTabButtons(&m_apSlots[kStaffSlotTab0], kStaffInfoTabCount, m_iTab);
 }
 
 void LoInfoStaff::ChangeTab(int tab)
@@ -408,20 +395,14 @@ GUIObject* LoInfoStaff::GetMiniView()
 
 bool LoInfoStaff::OwnsObject(GUIObject* object)
 {
-    if (object == nullptr)
-        return false;
-    for (GUIObject* slot : m_apSlots)
-        if (slot == object)
-            return true;
-    return false;
+    return SlotsOwn(m_apSlots, kStaffSlotCount, object);
 }
 
 void LoInfoStaff::OnScreenResized()
 {
     if (g_pHudTemplates == nullptr)
         return;
-    HudWindowParts parts;
-    std::memcpy(parts.parts, m_apSlots, sizeof parts.parts);
+    HudWindowParts parts = WindowPartsOf(m_apSlots);
     g_pHudTemplates->FitWindowToScreenAlt(parts);
     if (m_iTab != 0)
         return;
@@ -532,10 +513,18 @@ void LoInfoStaff::BuildViewPage()
     ShowFocusIcon(m_bFollow);
     RefreshViewPage();
     PickUpOnOpen();
-    HudWindowParts parts;
-    std::memcpy(parts.parts, m_apSlots, sizeof parts.parts);
-    style.ResizeWindowWidth(parts, kStaffInfoWidth);
-    style.ResizeWindowHeight(parts, 100.0f);
+    ResizePage(100.0f);
+}
+
+void LoInfoStaff::ResizePage(float height)
+{
+    m_fWidth = kStaffInfoWidth;
+    m_fHeight = height;
+    if (g_pHudTemplates == nullptr)
+        return;
+    HudWindowParts parts = WindowPartsOf(m_apSlots);
+    g_pHudTemplates->ResizeWindowWidth(parts, kStaffInfoWidth);
+    g_pHudTemplates->ResizeWindowHeight(parts, height);
 }
 
 void LoInfoStaff::ShowFocusIcon(bool shown)
@@ -626,11 +615,7 @@ void LoInfoStaff::PressMove()
         if (ToolPointerInterface()) {
             g_pGameManager->CancelPersonPickUp();
         } else if (m_bDropAttempted) {
-            const CarriedPersonStatus* status = g_pGameManager->GetCarriedPersonStatus();
-            if (status != nullptr && status->placed != 0)
-                g_pHudManager->CloseToolPanelsAndUnpause();
-            else if (status != nullptr)
-                g_pHudManager->ShowWarning(status->text, kStaffInfoWarningSeconds);
+            ConfirmDrop();
         } else {
             g_pGameManager->CancelPersonPickUp();
         }
@@ -639,6 +624,16 @@ void LoInfoStaff::PressMove()
         m_bDropAttempted = false;
     }
     RefreshViewPage();
+}
+
+// The person is put down where the drop point was chosen, or the refusal shown.
+void LoInfoStaff::ConfirmDrop()
+{
+    const CarriedPersonStatus* status = g_pGameManager->GetCarriedPersonStatus();
+    if (status != nullptr && status->placed != 0)
+        g_pHudManager->CloseToolPanelsAndUnpause();
+    else if (status != nullptr)
+        g_pHudManager->ShowWarning(status->text, kStaffInfoWarningSeconds);
 }
 
 void LoInfoStaff::ViewPageEvent(GUIObject* object, int eventType)
@@ -765,11 +760,7 @@ void LoInfoStaff::ViewPageTouchEnded(const Vector2& point)
     if (ToolPointerInterface()) {
         if (!overWindow && person.canBePickedUp != 0 && person.isCarried != 0) {
             if (m_bDropAttempted) {
-                const CarriedPersonStatus* status = g_pGameManager->GetCarriedPersonStatus();
-                if (status != nullptr && status->placed != 0)
-                    g_pHudManager->CloseToolPanelsAndUnpause();
-                else if (status != nullptr)
-                    g_pHudManager->ShowWarning(status->text, kStaffInfoWarningSeconds);
+                ConfirmDrop();
             } else {
                 g_pGameManager->CancelPersonPickUp();
             }

@@ -121,6 +121,8 @@ private:
     void ViewPageTouchEnded(const Vector2& point);
     void ShowFocusIcon(bool shown);
     void PressMove();
+    void ConfirmDrop();
+    void ResizePage(float height);
     void PatrolTap(const Vector2& point);
     // The orders page.
     void BuildOrdersPage();

@@ -136,11 +136,7 @@ void LoInfoStaff::BuildOrdersPage()
     }
     height += 22.0f * static_cast<float>(rows);
     RefreshOrdersPage();
-    HudWindowParts parts;
-    std::memcpy(parts.parts, m_apSlots, sizeof parts.parts);
-    style.ResizeWindowWidth(parts, kStaffInfoWidth);
-    style.ResizeWindowHeight(parts, height + 2.0f);
-    m_fHeight = height + 2.0f;
+    ResizePage(height + 2.0f);
 }
 
 void LoInfoStaff::RefreshOrdersPage()
@@ -249,11 +245,7 @@ void LoInfoStaff::BuildStatsPage()
         height += 26.0f;
     }
     RefreshStatsPage();
-    HudWindowParts parts;
-    std::memcpy(parts.parts, m_apSlots, sizeof parts.parts);
-    style.ResizeWindowWidth(parts, kStaffInfoWidth);
-    style.ResizeWindowHeight(parts, height + 4.0f);
-    m_fHeight = height + 4.0f;
+    ResizePage(height + 4.0f);
 }
 
 void LoInfoStaff::RefreshStatsPage()

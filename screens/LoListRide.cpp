@@ -85,11 +85,7 @@ LoListRide::LoListRide()
     BuildFrame();
     BuildPage();
     SetTabLooks();
-    if (g_pHudTemplates != nullptr) {
-        g_pHudTemplates->ClampWindowToScreenX(m_Parts);
-        PlaceInfoWindow();
-        g_pHudTemplates->ClampWindowToScreenY(m_Parts);
-    }
+    PlaceNewInfoWindow(*this, m_Parts, false);
 }
 
 LoListRide::~LoListRide()
@@ -101,12 +97,7 @@ LoListRide::~LoListRide()
 
 void LoListRide::DestroyObjects()
 {
-    DestroyList();
-    for (int slot = kRideListSlotCount - 1; slot >= kHudWindowPartCount; --slot)
-        DestroyScreenObject(m_apSlots[slot]);
-    DestroyFrame();
-    for (int slot = 0; slot < kHudWindowPartCount; ++slot)
-        m_apSlots[slot] = nullptr;
+    DestroyWindow(m_apSlots, kRideListSlotCount);
 }
 
 GUIObject* LoListRide::GetSlot(int slot) const
@@ -116,12 +107,7 @@ GUIObject* LoListRide::GetSlot(int slot) const
 
 bool LoListRide::OwnsObject(GUIObject* object)
 {
-    if (object == nullptr)
-        return false;
-    for (GUIObject* slot : m_apSlots)
-        if (slot == object)
-            return true;
-    return object == m_pList;
+    return SlotsOwn(m_apSlots, kRideListSlotCount, object) || (object != nullptr && object == m_pList);
 }
 
 bool LoListRide::NoMoney() const
@@ -221,13 +207,7 @@ void LoListRide::TearDownPage()
 
 void LoListRide::SetTabLooks()
 {
-    for (int i = 0; i < kRideListTabs; ++i) {
-        GUIObject* tab = m_apSlots[kRideListTab0 + i];
-        if (auto* button = dynamic_cast<GUIButton*>(tab))
-            button->SetToggleState(i != m_iTab);
-        if (GUIButtonTarnelDraw* draw = GUIButtonTarnelDraw::Cast(tab))
-            draw->SetSelected(i == m_iTab);
-    }
+    ShowTabButtons(&m_apSlots[kRideListTab0], kRideListTabs, m_iTab);
 }
 
 void LoListRide::ShowInfoTypeLabel()
@@ -406,61 +386,35 @@ void LoListRide::OnGUIEvent(GUIObject* object, int eventType)
     if (!IsActive() || object == nullptr || g_pHudManager == nullptr)
         return;
     HudLayoutManager* layouts = Layouts();
-    GUIObject* close = m_Parts.parts[kWindowClose];
-    GUIObject* closeArea = m_Parts.parts[kWindowCloseArea];
     const int row = RowSlotOf(object);
     int tab = -1;
     for (int i = 0; i < kRideListTabs; ++i)
         if (m_apSlots[kRideListTab0 + i] == object)
             tab = i;
     const bool pointer = ToolPointerInterface();
-    switch (eventType) {
-    case kGUIEventTouchEnter:
-        if (row >= 0)
-            m_bListTouched = true;
-        return;
-    case kGUIEventTouchLeave:
-        if (row >= 0)
-            m_bListTouched = false;
-        if (object == closeArea)
-            g_pHudManager->DeselectIconButton(close);
-        return;
-    case kGUIEventPressed:
-        if (object == close || object == m_apSlots[kRideListSort]) {
+    if (eventType == kGUIEventPressed) {
+        if (object == m_apSlots[kRideListSort]) {
             g_pHudManager->PlayButtonPressSound();
-        } else if (object == m_apSlots[kRideListInfoType]) {
-            g_pHudManager->PlayButtonPressSound();
-            if (pointer) {
-                m_iSelectorDisable = kRideListInfoType;
-                OpenInfoTypeMenu(1);
-            }
-        } else if (object == m_apSlots[kRideListOpenClose]) {
-            g_pHudManager->PlayButtonPressSound();
-            if (pointer) {
-                m_iSelectorDisable = kRideListOpenClose;
-                OpenOpenCloseMenu(1);
-            }
-        } else if (object == closeArea) {
-            g_pHudManager->SelectIconButton(close);
-        } else if (tab >= 0 && tab != m_iTab) {
-            g_pHudManager->PlayButtonPressSound();
-        } else if (row >= 0) {
-            g_pHudManager->PlayListSelectSound();
-            SelectSlot(row);
-            m_bListTouched = true;
-            BringToTop();
+            return;
         }
-        return;
-    case kGUIEventReleased: break;
-    default: return;
+        for (int menu : {int(kRideListInfoType), int(kRideListOpenClose)}) {
+            if (object != m_apSlots[menu])
+                continue;
+            g_pHudManager->PlayButtonPressSound();
+            if (pointer) {
+                m_iSelectorDisable = menu;
+                if (menu == kRideListInfoType)
+                    OpenInfoTypeMenu(1);
+                else
+                    OpenOpenCloseMenu(1);
+            }
+            return;
+        }
     }
-    if (object == close || object == closeArea) {
-        g_pHudManager->PlayButtonReleaseSound();
-        if (auto* button = dynamic_cast<GUIButton*>(close))
-            button->SetEnabled(false);
-        CloseNow();
+    if (FrameAndRowEvent(object, eventType, tab, m_iTab))
         return;
-    }
+    if (eventType != kGUIEventReleased)
+        return;
     if (object == m_apSlots[kRideListInfoType] || object == m_apSlots[kRideListOpenClose]) {
         g_pHudManager->PlayButtonReleaseSound();
         if (pointer) {
@@ -507,8 +461,7 @@ void LoListRide::OnGUIEvent(GUIObject* object, int eventType)
             open->Highlight();
             return;
         }
-        if ((layouts->CountClass(kLayoutClassInfo) < kHudInfoWindowLimit || layouts->MakeRoomForInfoWindow()) &&
-            g_pHudGame != nullptr)
+        if (MakeRoomForInfoWindow(*layouts) && g_pHudGame != nullptr)
             g_pHudGame->OpenRideInfo(pick);
         return;
     }

@@ -64,7 +64,7 @@ bool RoomForWindow(int64_t code)
         open->Highlight();
         return false;
     }
-    return layouts->CountClass(kLayoutClassInfo) < kHudInfoWindowLimit || layouts->MakeRoomForInfoWindow();
+    return MakeRoomForInfoWindow(*layouts);
 }
 } // namespace
 
@@ -82,11 +82,7 @@ LoListStaff::LoListStaff()
     BuildFrame();
     BuildPage();
     SetTabLooks();
-    if (g_pHudTemplates != nullptr) {
-        g_pHudTemplates->ClampWindowToScreenX(m_Parts);
-        PlaceInfoWindow();
-        g_pHudTemplates->ClampWindowToScreenY(m_Parts);
-    }
+    PlaceNewInfoWindow(*this, m_Parts, false);
 }
 
 LoListStaff::~LoListStaff()
@@ -101,12 +97,7 @@ void LoListStaff::DestroyObjects()
     if (m_bPatrolView && g_pGameManager != nullptr)
         g_pGameManager->EndStaffAreaTool();
     m_bPatrolView = false;
-    DestroyList();
-    for (int slot = kStaffListSlotCount - 1; slot >= kHudWindowPartCount; --slot)
-        DestroyScreenObject(m_apSlots[slot]);
-    DestroyFrame();
-    for (int slot = 0; slot < kHudWindowPartCount; ++slot)
-        m_apSlots[slot] = nullptr;
+    DestroyWindow(m_apSlots, kStaffListSlotCount);
 }
 
 GUIObject* LoListStaff::GetSlot(int slot) const
@@ -139,12 +130,7 @@ GUIObject* LoListStaff::GetRowIcon(int slot, const char* name) const
 
 bool LoListStaff::OwnsObject(GUIObject* object)
 {
-    if (object == nullptr)
-        return false;
-    for (GUIObject* slot : m_apSlots)
-        if (slot == object)
-            return true;
-    return object == m_pList;
+    return SlotsOwn(m_apSlots, kStaffListSlotCount, object) || (object != nullptr && object == m_pList);
 }
 
 // ---- Frame and pages -------------------------------------------------------------------------------
@@ -286,13 +272,7 @@ void LoListStaff::TearDownPage()
 
 void LoListStaff::SetTabLooks()
 {
-    for (int i = 0; i < kStaffListTabs; ++i) {
-        GUIObject* tab = m_apSlots[kStaffListTab0 + i];
-        if (auto* button = dynamic_cast<GUIButton*>(tab))
-            button->SetToggleState(i != m_iTab);
-        if (GUIButtonTarnelDraw* draw = GUIButtonTarnelDraw::Cast(tab))
-            draw->SetSelected(i == m_iTab);
-    }
+    ShowTabButtons(&m_apSlots[kStaffListTab0], kStaffListTabs, m_iTab);
 }
 
 void LoListStaff::PatrolViewOff(bool endTool)
@@ -436,7 +416,7 @@ void LoListStaff::OnTouchEnded(int /*slot*/, const Vector2& position)
         open->SetTab(0, 0, 0);
         return;
     }
-    if (layouts->CountClass(kLayoutClassInfo) >= kHudInfoWindowLimit && !layouts->MakeRoomForInfoWindow())
+    if (!MakeRoomForInfoWindow(*layouts))
         return;
     if (HudLayout* window = layouts->CreateInfoWindowById(kLayoutInfoStaff, &found->thing, false))
         window->SetTab(0, 0, 0);
@@ -482,8 +462,6 @@ void LoListStaff::OnGUIEvent(GUIObject* object, int eventType)
     if (!IsActive() || object == nullptr || g_pHudManager == nullptr)
         return;
     HudLayoutManager* layouts = Layouts();
-    GUIObject* close = m_Parts.parts[kWindowClose];
-    GUIObject* closeArea = m_Parts.parts[kWindowCloseArea];
     GUIObject* colour = ColourButton();
     const int row = RowSlotOf(object);
     int tab = -1;
@@ -491,40 +469,24 @@ void LoListStaff::OnGUIEvent(GUIObject* object, int eventType)
         if (m_apSlots[kStaffListTab0 + i] == object)
             tab = i;
     const int uniform = m_pStaff != nullptr ? m_pStaff->uniformColour : 0;
-    switch (eventType) {
-    case kGUIEventTouchEnter:
-        if (row >= 0)
-            m_bListTouched = true;
-        return;
-    case kGUIEventTouchLeave:
-        if (row >= 0)
-            m_bListTouched = false;
-        if (object == closeArea)
-            g_pHudManager->DeselectIconButton(close);
-        return;
-    case kGUIEventPressed:
+    if (eventType == kGUIEventPressed) {
         if (object == colour && colour != nullptr) {
             g_pHudManager->PlayButtonPressSound();
             if (ToolPointerInterface() && layouts != nullptr) {
                 m_iSelectorDisable = kStaffListColour0 + m_iTab;
                 layouts->OpenColourSelector(colour, kStaffUniformPrefix, uniform, 1);
             }
-        } else if (object == close || object == m_apSlots[kStaffListHire] || object == m_apSlots[kStaffListPatrol]) {
-            g_pHudManager->PlayButtonPressSound();
-        } else if (object == closeArea) {
-            g_pHudManager->SelectIconButton(close);
-        } else if (tab >= 0 && tab != m_iTab) {
-            g_pHudManager->PlayButtonPressSound();
-        } else if (row >= 0) {
-            g_pHudManager->PlayListSelectSound();
-            SelectSlot(row);
-            m_bListTouched = true;
-            BringToTop();
+            return;
         }
-        return;
-    case kGUIEventReleased: break;
-    default: return;
+        if (object == m_apSlots[kStaffListHire] || object == m_apSlots[kStaffListPatrol]) {
+            g_pHudManager->PlayButtonPressSound();
+            return;
+        }
     }
+    if (FrameAndRowEvent(object, eventType, tab, m_iTab))
+        return;
+    if (eventType != kGUIEventReleased)
+        return;
     if (object == colour && colour != nullptr) {
         g_pHudManager->PlayButtonReleaseSound();
         if (layouts == nullptr)
@@ -536,13 +498,6 @@ void LoListStaff::OnGUIEvent(GUIObject* object, int eventType)
             if (auto* button = dynamic_cast<GUIButton*>(colour))
                 button->SetToggleState(false);
         }
-        return;
-    }
-    if (object == close || object == closeArea) {
-        g_pHudManager->PlayButtonReleaseSound();
-        if (auto* button = dynamic_cast<GUIButton*>(close))
-            button->SetEnabled(false);
-        CloseNow();
         return;
     }
     if (object == m_apSlots[kStaffListHire]) {

@@ -5,11 +5,13 @@
 #include <cstdio>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "gui/GUIButton.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudScreen.h"
 #include "screens/ScreenParts.h"
@@ -123,6 +125,58 @@ GUIText* LoListWindow::AddRowText(int slot, GUIView* row, bool value, float x, f
     }
     (value ? m_apValue : m_apName)[slot] = text;
     return text;
+}
+
+bool LoListWindow::FrameAndRowEvent(GUIObject* object, int eventType, int tab, int currentTab)
+{
+    GUIObject* close = m_Parts.parts[kWindowClose];
+    GUIObject* closeArea = m_Parts.parts[kWindowCloseArea];
+    const int row = RowSlotOf(object);
+    switch (eventType) {
+    case kGUIEventTouchEnter:
+        if (row >= 0)
+            m_bListTouched = true;
+        return true;
+    case kGUIEventTouchLeave:
+        if (row >= 0)
+            m_bListTouched = false;
+        if (object == closeArea)
+            g_pHudManager->DeselectIconButton(close);
+        return true;
+    case kGUIEventPressed:
+        if (object == close || (tab >= 0 && tab != currentTab)) {
+            g_pHudManager->PlayButtonPressSound();
+        } else if (object == closeArea) {
+            g_pHudManager->SelectIconButton(close);
+        } else if (row >= 0) {
+            g_pHudManager->PlayListSelectSound();
+            SelectSlot(row);
+            m_bListTouched = true;
+            BringToTop();
+        } else {
+            return false;
+        }
+        return true;
+    case kGUIEventReleased:
+        if (object != close && object != closeArea)
+            return false;
+        g_pHudManager->PlayButtonReleaseSound();
+        if (auto* button = dynamic_cast<GUIButton*>(close))
+            button->SetEnabled(false);
+        CloseNow();
+        return true;
+    default: return true;
+    }
+}
+
+void LoListWindow::DestroyWindow(GUIObject** slots, int count)
+{
+    DestroyList();
+    for (int slot = count - 1; slot >= kHudWindowPartCount; --slot)
+        DestroyScreenObject(slots[slot]);
+    DestroyFrame();
+    for (int slot = 0; slot < kHudWindowPartCount; ++slot)
+        slots[slot] = nullptr;
 }
 
 void LoListWindow::RebuildRows()

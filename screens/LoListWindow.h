@@ -72,6 +72,11 @@ protected:
     void RefreshList();
     // A row's name and value texts, made and remembered by the concrete window.
     GUIText* AddRowText(int slot, GUIView* row, bool value, float x, float width, int horzAnchor, int justify);
+    // What both lists do with an event on the frame, a tab or a row: true when
+    // the event is done with (the window may have closed).
+    bool FrameAndRowEvent(GUIObject* object, int eventType, int tab, int currentTab);
+    // The window's objects after the frame's, the list and the frame destroyed.
+    void DestroyWindow(GUIObject** slots, int count);
     // The stripe of list row j.
     static const float* Stripe(int j);
     void ResizeTo(float width, float height);

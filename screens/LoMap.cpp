@@ -73,13 +73,7 @@ LoMap::LoMap()
     }
     BuildFrame();
     BuildTab();
-    if (g_pHudTemplates != nullptr) {
-        HudWindowParts parts;
-        std::memcpy(parts.parts, m_apSlots, sizeof parts.parts);
-        g_pHudTemplates->ClampWindowToScreenX(parts);
-        PlaceInfoWindow();
-        g_pHudTemplates->ClampWindowToScreenY(parts);
-    }
+    PlaceNewInfoWindow(*this, WindowPartsOf(m_apSlots), false);
 }
 
 LoMap::~LoMap()
@@ -106,12 +100,7 @@ float LoMap::GuiScale() const
 
 bool LoMap::OwnsObject(GUIObject* object)
 {
-    if (object == nullptr)
-        return false;
-    for (GUIObject* slot : m_apSlots)
-        if (slot == object)
-            return true;
-    return false;
+    return SlotsOwn(m_apSlots, kMapSlotCount, object);
 }
 
 bool LoMap::HitTest(const Vector2& point)
@@ -157,13 +146,7 @@ void LoMap::BuildFrame()
 
 void LoMap::SetTabLooks()
 {
-    for (int i = 0; i < kMapTabs; ++i) {
-        GUIObject* tab = m_apSlots[kMapSlotTab0 + i];
-        if (auto* button = dynamic_cast<GUIButton*>(tab))
-            button->SetToggleState(i != m_iTab);
-        if (GUIButtonTarnelDraw* draw = GUIButtonTarnelDraw::Cast(tab))
-            draw->SetSelected(i == m_iTab);
-    }
+    ShowTabButtons(&m_apSlots[kMapSlotTab0], kMapTabs, m_iTab);
 }
 
 void LoMap::BuildTab()
@@ -226,8 +209,7 @@ void LoMap::BuildTab()
         m_fHeight = m_fViewHeight + 2.0f + m_fLegendHeight;
     }
     if (g_pHudTemplates != nullptr) {
-        HudWindowParts parts;
-        std::memcpy(parts.parts, m_apSlots, sizeof parts.parts);
+        HudWindowParts parts = WindowPartsOf(m_apSlots);
         g_pHudTemplates->ResizeWindowWidth(parts, m_fWidth);
         g_pHudTemplates->ResizeWindowHeight(parts, m_fHeight);
     }
@@ -278,8 +260,7 @@ void LoMap::OnScreenResized()
 {
     if (g_pHudTemplates == nullptr)
         return;
-    HudWindowParts parts;
-    std::memcpy(parts.parts, m_apSlots, sizeof parts.parts);
+    HudWindowParts parts = WindowPartsOf(m_apSlots);
     g_pHudTemplates->FitWindowToScreenAlt(parts);
     LayoutView();
 }

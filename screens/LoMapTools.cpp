@@ -219,8 +219,7 @@ void LoMap::RebuildPanel()
     BuildPanel();
     m_fHeight = m_fViewHeight + 22.0f + m_fPanelHeight;
     if (g_pHudTemplates != nullptr) {
-        HudWindowParts parts;
-        std::memcpy(parts.parts, m_apSlots, sizeof parts.parts);
+        HudWindowParts parts = WindowPartsOf(m_apSlots);
         g_pHudTemplates->ResizeWindowHeight(parts, m_fHeight);
     }
     SetToolButtonLooks();
