@@ -10,6 +10,7 @@
 #include "screens/LoDialog.h"
 #include "screens/LoDialogYesNo.h"
 #include "screens/LoHelpBox.h"
+#include "screens/LoInfoRide.h"
 #include "screens/LoInfoStaff.h"
 #include "screens/LoListRide.h"
 #include "screens/LoListStaff.h"
@@ -163,14 +164,15 @@ HudLayout* MakeSpeedSelector(const HudLayoutArgs& args)
     return new LoSpeedSelector(args.name, args.a, args.b == 1);
 }
 
-// The staff window: a pick (a tap on the person) or a thing record (a list, a hire, a news item).
-HudLayout* MakeInfoStaff(const HudLayoutArgs& args)
+// An information window (the ride's, a staff member's) from a pick of the
+// park, or from the thing's id record (a list, a hire, a news item).
+template <typename Window> HudLayout* MakeInfoWindowOf(const HudLayoutArgs& args)
 {
     if (args.record == nullptr)
         return nullptr;
     if (args.byId)
-        return new LoInfoStaff(*static_cast<const ThingRecord*>(args.record));
-    return new LoInfoStaff(*static_cast<const PickResult*>(args.record));
+        return new Window(*static_cast<const ThingRecord*>(args.record));
+    return new Window(*static_cast<const PickResult*>(args.record));
 }
 
 HudLayout* MakeListStaff(const HudLayoutArgs&)
@@ -226,9 +228,9 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutSpeedSelector, "LoSpeedSelector", kCreateColourOrSpeed, &MakeSpeedSelector},
     {kLayoutInfoBanner, "LoInfoBanner", kInfo, nullptr},
     {kLayoutInfoSign, "LoInfoSign", kInfo, nullptr},
-    {kLayoutInfoRide, "LoInfoRide", kInfo | kCreateInfoWindowById, nullptr},
+    {kLayoutInfoRide, "LoInfoRide", kInfo | kCreateInfoWindowById, &MakeInfoWindowOf<LoInfoRide>},
     {kLayoutInfoVisitor, "LoInfoVisitor", kInfo | kCreateGuestInfoById, nullptr},
-    {kLayoutInfoStaff, "LoInfoStaff", kInfo | kCreateInfoWindowById, &MakeInfoStaff},
+    {kLayoutInfoStaff, "LoInfoStaff", kInfo | kCreateInfoWindowById, &MakeInfoWindowOf<LoInfoStaff>},
     {kLayoutInfoPark, "LoInfoPark", kCreateParkInfo, nullptr},
     {kLayoutListRide, "LoListRide", kCreate, &MakeListRide},
     {kLayoutListStaff, "LoListStaff", kCreate, &MakeListStaff},

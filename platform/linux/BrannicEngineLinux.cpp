@@ -24,8 +24,10 @@
 #include "Shared/BrannicEngine2/MTRandom.h"
 #include "draw/png_writer.h"
 #include "gui/GUIManager.h"
+#include "platform/linux/CommsCore.h"
 #include "platform/linux/LinuxAudio.h"
 #include "platform/linux/LinuxEAGLView.h"
+#include "platform/linux/LinuxMail.h"
 #include "platform/linux/LinuxPaths.h"
 #include "platform/linux/LinuxUserData.h"
 
@@ -176,6 +178,8 @@ void BrannicEngineLinux::Update(float dt)
     m_pLibraryMusic->Update();
     m_Movie.Update(*this);
     m_Loader.FinishAsyncLoads();
+    if (CommsCore* comms = CommsCore::IfMade())
+        comms->Update(dt);
     if (m_pFrameSections != nullptr)
         m_pFrameSections->push_back({(LinuxClockSeconds() - start) * 1e3, 0.0, 0.0, 0.0});
 }
@@ -209,6 +213,11 @@ void BrannicEngineLinux::DrawFrame()
         frame.hud = (hudDrawn - parkDrawn) * 1e3;
         frame.present = (LinuxClockSeconds() - hudDrawn) * 1e3;
     }
+}
+
+void BrannicEngineLinux::OpenEmail(const char* subject, const char* body, const char* path, const char* type)
+{
+    NotifySystemEvent(LinuxWriteMail(m_sDocsFolder, subject, body, path, type, stdout).failed);
 }
 
 void BrannicEngineLinux::SetKeyDown(int key, bool down)
