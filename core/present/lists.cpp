@@ -176,6 +176,8 @@ void StaffFillEntry(StaffListEntry& entry, uint16_t index)
     if (e == nullptr || !IsPerson(*e))
         return;
     PersonName(*e, entry.name, sizeof entry.name);
+    // What the member is doing, as the member's window says it.
+    TextFormat(PeepGetStatusText(e), entry.status, sizeof entry.status, &g_aTextArgs);
     const EntityPerson& p = e->person;
     if (p.staffType == kStaffEntertainers)
         entry.costume = static_cast<uint8_t>(p.spriteType - 4);

@@ -40,6 +40,7 @@ constexpr Point kFourthRow{400, 326};
 constexpr Point kMapTabs[2] = {{626, 220}, {678, 220}};
 constexpr Point kMapView{800, 270};
 constexpr Point kFirstSwatch{617, 580};
+constexpr Point kAside{1010, 400};   // the park at the right edge, under no window
 
 bool IsBlue(const std::vector<int>& p)
 {
@@ -63,49 +64,62 @@ TEST(WindowParkWindows, TheStaffListTheStaffWindowTheRideListAndTheMapShowEachTa
     fs::remove_all(work);
     fs::create_directories(work);
     auto shot = [&](const char* name) { return (work / name).string(); };
+    int frames = 0;
     {
         std::ofstream script(work / "windows.input");
-        auto click = [&](int frame, Point p) { script << frame << " click " << p.x << " " << p.y << "\n"; };
+        // One step every 60 frames: each window's opening and closing fades are over by the next.
+        int frame = 10;
+        // The pointer leaves each button it clicked: its tip would cover what the pictures show.
+        auto click = [&](Point p) {
+            script << frame << " click " << p.x << " " << p.y << "\n";
+            script << frame + 5 << " move " << kAside.x << " " << kAside.y << "\n";
+            frame += 60;
+        };
+        auto take = [&](const char* name) {
+            script << frame << " shot " << shot(name) << "\n";
+            frame += 10;
+        };
         // A new player's cloud saving is on and no cloud store can be
         // reached: the dialog that says so goes at the first click.
-        click(10, {500, 300});
-        click(30, {500, 300});
-        click(60, kStaffButton);
-        click(100, kHire);
-        script << "140 shot " << shot("staff-view.png") << "\n";
-        click(150, kStaffTabs[1]);
-        script << "180 shot " << shot("staff-orders.png") << "\n";
-        click(190, kStaffTabs[2]);
-        script << "220 shot " << shot("staff-statistics.png") << "\n";
-        click(230, kStaffClose);
-        script << "250 shot " << shot("list-handymen.png") << "\n";
-        click(260, kStaffListTabs[1]);
-        script << "290 shot " << shot("list-mechanics.png") << "\n";
-        click(300, kStaffListTabs[2]);
-        script << "330 shot " << shot("list-guards.png") << "\n";
-        click(340, kStaffListTabs[3]);
-        script << "370 shot " << shot("list-entertainers.png") << "\n";
-        click(380, kStaffListClose);
-        click(400, kRidesButton);
-        script << "440 shot " << shot("rides.png") << "\n";
-        click(450, kRideTabs[1]);
-        script << "480 shot " << shot("rides-shops.png") << "\n";
-        click(490, kRideTabs[2]);
-        script << "520 shot " << shot("rides-facilities.png") << "\n";
-        click(530, kRideListClose);
-        click(550, kMapButton);
-        script << "590 shot " << shot("map-people.png") << "\n";
-        click(600, kMapTabs[1]);
-        script << "640 shot " << shot("map-rides.png") << "\n";
+        click({500, 300});
+        click(kStaffButton);
+        click(kHire);
+        take("staff-view.png");
+        click(kStaffTabs[1]);
+        take("staff-orders.png");
+        click(kStaffTabs[2]);
+        take("staff-statistics.png");
+        click(kStaffClose);
+        take("list-handymen.png");
+        click(kStaffListTabs[1]);
+        take("list-mechanics.png");
+        click(kStaffListTabs[2]);
+        take("list-guards.png");
+        click(kStaffListTabs[3]);
+        take("list-entertainers.png");
+        click(kStaffListClose);
+        click(kRidesButton);
+        take("rides.png");
+        click(kRideTabs[1]);
+        take("rides-shops.png");
+        click(kRideTabs[2]);
+        take("rides-facilities.png");
+        click(kRideListClose);
+        click(kMapButton);
+        take("map-people.png");
+        click(kMapTabs[1]);
+        take("map-rides.png");
+        frames = frame;
     }
     int status = -1;
     const std::string output = RunWindowCommand(
         "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(QUARNBY_EXECUTABLE) +
-            " --data " + QUARNBY_DATA_DIR + " --docs " + (work / "docs").string() + " --frames 650 --input " +
+            " --data " + QUARNBY_DATA_DIR + " --docs " + (work / "docs").string() + " --frames " +
+            std::to_string(frames) + " --input " +
             (work / "windows.input").string() + " '" + QUARNBY_DATA_DIR + "/Quarnby Vale.sc6' 2>&1",
         &status);
     ASSERT_EQ(status, 0) << output;
-    EXPECT_NE(output.find("Ran 650 frames in the window"), std::string::npos) << output;
+    EXPECT_NE(output.find("Ran " + std::to_string(frames) + " frames in the window"), std::string::npos) << output;
 
     auto read = [&](const char* name) {
         WindowPicture picture;

@@ -158,12 +158,14 @@ TEST_F(ListRideTest, ATapOnARowOpensTheRidesWindow)
     StartParkGame();
     AddRides(0, 2);
     LoListRide* list = OpenList();
-    const int asked = Asked(kLayoutInfoRide);
     Release(list->GetRow(1));
     Frame();
     EXPECT_EQ(park->elementAsked.back(), 1);
-    EXPECT_EQ(Asked(kLayoutInfoRide), asked + 1);
+    EXPECT_EQ(OpenCount(kLayoutInfoRide), 1);
     EXPECT_EQ(list->GetSelectedSlot(), 1);
+    Release(list->GetRow(1));
+    Frame();
+    EXPECT_EQ(OpenCount(kLayoutInfoRide), 1) << "highlighted, not opened again";
 }
 
 TEST_F(ListRideTest, AnUnknownFigureReadsAsSuchAndClosingReleasesTheList)

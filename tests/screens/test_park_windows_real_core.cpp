@@ -25,6 +25,7 @@
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonText.h"
+#include "gui/GUIText.h"
 #include "hud/AppManager.h"
 #include "hud/GameManager.h"
 #include "hud/HudGame.h"
@@ -215,6 +216,8 @@ TEST_F(ParkWindowsOnARealCore, AHandymanIsHiredPlacedGivenAPatrolAreaAndSacked)
     Click(list->GetSlot(kStaffListHire));
     Frames(2);
     EXPECT_EQ(list->GetRowsBuilt(), before + 1);
+    ASSERT_NE(list->GetRowValue(0), nullptr);
+    EXPECT_STRNE(list->GetRowValue(0)->GetText(), "") << "each row says what the member is doing";
     auto* window = static_cast<LoInfoStaff*>(Open(kLayoutInfoStaff));
     ASSERT_NE(window, nullptr);
     const uint16_t index = static_cast<uint16_t>(ThingRefIndex(window->GetThing().code));
