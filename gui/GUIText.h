@@ -67,6 +67,7 @@ public:
     void SetTextColor(const float* colour);
     void SetTextColorRGBA(float r, float g, float b, float a);
     const float* GetTextColor() const { return m_aTextColour; }
+    DataTexture* GetFontTexture() const { return m_pFontTexture; }
     void SetFontTexture(DataTexture* texture);
     void SetCharSize(float width, float height);
     void SetHorzJustify(int justify);

@@ -189,7 +189,7 @@ public:
     virtual void SetViewFlag(int bit, bool on);
     virtual bool GetViewFlag(int bit);
     // Screenshots and icons.
-    virtual const ScreenshotResult* TakeScreenshot(int kind);    // 1-3; 3 the whole park
+    virtual const ScreenshotResult* TakeScreenshot(int kind);    // 1-3 the main view at one to three times; 0 the whole park
     virtual int GetScreenshotAction(int sizeIndex) { return sizeIndex == 0 ? 1 : 2; }
     virtual void OnScreenshotTaken() {}
     virtual void SetIconBackgroundColour(uint32_t colour);

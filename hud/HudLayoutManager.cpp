@@ -10,6 +10,7 @@
 #include "hud/HudManager.h"
 #include "hud/HudScreen.h"
 #include "hud/HudShortcuts.h"
+#include "hud/HudTutorialManager.h"
 
 HudLayoutManager* g_pHudLayoutManager = nullptr;
 
@@ -60,8 +61,16 @@ HudLayout* HudLayoutManager::CreateFrom(uint32_t operation, int type, const HudL
     if (slot < 0)
         return nullptr;
     const HudLayoutTypeRow* row = type >= 0 && type < kHudLayoutTypeCount ? &g_aHudLayoutTypes[type] : nullptr;
-    if (row == nullptr || (row->operations & operation) == 0 || row->create == nullptr) {
+    if (row == nullptr || (row->operations & operation) == 0) {
         DebugLog("HudLayoutManager Error : Unknown Layout type %d", type);
+        return nullptr;
+    }
+    // A screen still to be written opens nothing; a button that asks for it
+    // again and again is told once.
+    if (row->create == nullptr) {
+        if (!m_abMissingLogged[type])
+            DebugLog("HudLayoutManager: %s (layout type %d) is not built yet", row->className, type);
+        m_abMissingLogged[type] = true;
         return nullptr;
     }
     HudLayout* layout = row->create(args);
@@ -88,6 +97,8 @@ void HudLayoutManager::AddLayout(int slot, int type, bool animate)
     }
     if (animate)
         layout->PlayInAnim("AlphaInAnim");
+    if (g_pHudTutorialManager != nullptr)
+        g_pHudTutorialManager->OnLayoutOpened(type);
 }
 
 HudLayout* HudLayoutManager::AdoptLayout(HudLayout* layout, int type, bool animate)
@@ -213,6 +224,13 @@ void HudLayoutManager::CloseType(int type)
     for (HudLayout* layout : m_apLayouts)
         if (layout != nullptr && layout->GetTypeId() == type)
             layout->MarkClosed();
+}
+
+void HudLayoutManager::CancelType(int type)
+{
+    for (HudLayout* layout : m_apLayouts)
+        if (layout != nullptr && layout->GetTypeId() == type && !layout->IsClosed())
+            CancelOrClose(layout);
 }
 
 void HudLayoutManager::AnimateOutType(int type, const char* name)

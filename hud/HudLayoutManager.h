@@ -66,6 +66,9 @@ public:
     // Closing and group operations ---------------------------------------------------
     void CloseLayout(HudLayout* layout);
     void CloseType(int type);
+    // Each open screen of the type is asked to cancel (HudLayout::CancelTool)
+    // and closed at once when it does not close itself.
+    void CancelType(int type);
     void AnimateOutType(int type, const char* name);
     void CloseClosableWindows();
     void SetAllInputEnabled(bool enabled);
@@ -184,6 +187,7 @@ private:
     int32_t m_iFollowedView = 0;
     int32_t m_iInfoWindowCount = 0;
     bool m_bDragActive = false;
+    bool m_abMissingLogged[kHudLayoutTypeCount] = {};   // a screen not built yet was asked for
 };
 
 extern HudLayoutManager* g_pHudLayoutManager;

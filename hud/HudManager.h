@@ -219,6 +219,9 @@ public:
     // Services: keyboard shortcuts -------------------------------------------------------------------
     bool AreShortcutsEnabled() const { return !m_bTextEntryActive; }
     bool IsShortcutPressed(int key, int shortcut) const;
+    // The key and the held modifiers match the shortcut's binding, whether
+    // or not shortcuts are taken now (the text entry's own keys).
+    bool IsShortcutKey(int key, int shortcut) const;
     void HandleViewOptionShortcuts(int key);
     void ResetKeyMap();
 
@@ -304,7 +307,7 @@ public:
     int CloudIsBusy() override { return 0; }                      // no cloud store on this platform yet
     int CloudSaveFile(const void* /*data*/, int /*length*/) override { return 0; }
     void UpdateCloudState();
-    void ShowTutorialHint(int /*hint*/) override {}               // no tutorial manager yet
+    void ShowTutorialHint(int hint) override;                    // the tutorial manager's request
     void UpdateImportFile() {}
     void ResetImportFile() {}
 

@@ -26,6 +26,7 @@
 #include "hud/HudScreen.h"
 #include "hud/HudSelectorList.h"
 #include "hud/HudShortcuts.h"
+#include "hud/HudTutorialManager.h"
 
 namespace {
 constexpr int kSoundButtonPress = 4;      // "BCLICK2"
@@ -138,7 +139,8 @@ void HudManager::CloseDialogs()
     if (m_pLayoutManager == nullptr)
         return;
     m_pLayoutManager->CloseType(kLayoutDialog);
-    m_pLayoutManager->CloseType(kLayoutDialogYesNo);
+    // A question closed unanswered answers "No": its opener must not wait for ever.
+    m_pLayoutManager->CancelType(kLayoutDialogYesNo);
     m_pLayoutManager->CloseType(kLayoutWarning);
 }
 
@@ -445,7 +447,12 @@ bool HudManager::IsDragDistanceExceeded(const Vector2& a, const Vector2& b) cons
 
 bool HudManager::IsShortcutPressed(int key, int shortcut) const
 {
-    if (m_bTextEntryActive || m_bShortcutsBlocked || g_pGameManager == nullptr || g_pEngine == nullptr)
+    return !m_bTextEntryActive && !m_bShortcutsBlocked && IsShortcutKey(key, shortcut);
+}
+
+bool HudManager::IsShortcutKey(int key, int shortcut) const
+{
+    if (g_pGameManager == nullptr || g_pEngine == nullptr)
         return false;
     const int binding = g_pGameManager->GetKeyBinding(shortcut);
     if (binding < 0)
@@ -793,6 +800,12 @@ void HudManager::ToggleDebugPanel()
         panel->CloseNow();
     else
         m_pLayoutManager->Create(kLayoutDebug, true);
+}
+
+void HudManager::ShowTutorialHint(int hint)
+{
+    if (g_pHudTutorialManager != nullptr)
+        g_pHudTutorialManager->RequestHint(hint);
 }
 
 void HudManager::ShowResumingScreen()

@@ -19,3 +19,18 @@ struct HudSelectorList {
     uint8_t selected = kHudSelectorNone;
     HudSelectorEntry entries[kHudSelectorEntryCount];
 };
+
+// The image lists of the image-grid selector (LoTarnelButtonSelector), drawn
+// by the game's drawing core: a table of up to 16 entries, or an image
+// source of up to 14 in two rows. The variant chooses the second array.
+struct GameIcon;
+constexpr int kHudImageTableEntries = 16;
+constexpr int kHudImageSourceEntries = 14;
+struct HudImageTable {
+    uint8_t count = 0;
+    const GameIcon* lists[2][kHudImageTableEntries] = {};
+};
+struct HudImageSource {
+    uint8_t count = 0;
+    const GameIcon* lists[2][kHudImageSourceEntries] = {};
+};

@@ -4,7 +4,24 @@
 #include <iterator>
 
 #include "hud/HudLayoutTypes.h"
+#include "hud/HudSelectorList.h"
+#include "screens/LoColourSelector.h"
 #include "screens/LoDebug.h"
+#include "screens/LoDialog.h"
+#include "screens/LoDialogYesNo.h"
+#include "screens/LoHelpBox.h"
+#include "screens/LoKeyboard.h"
+#include "screens/LoMag.h"
+#include "screens/LoMain01.h"
+#include "screens/LoMain02.h"
+#include "screens/LoMessage.h"
+#include "screens/LoMessageRecent.h"
+#include "screens/LoPause.h"
+#include "screens/LoScreenshot.h"
+#include "screens/LoSpeedSelector.h"
+#include "screens/LoTarnelButtonSelector.h"
+#include "screens/LoTextSelector.h"
+#include "screens/LoTutorialHint.h"
 #include "screens/LoWarning.h"
 
 namespace {
@@ -18,24 +35,110 @@ HudLayout* MakeWarning(const HudLayoutArgs& args)
     return new LoWarning(args.text, args.mapX, args.mapY, args.mapZ, args.seconds);
 }
 
+HudLayout* MakeMain01(const HudLayoutArgs&)
+{
+    return new LoMain01();
+}
+
+HudLayout* MakeMain02(const HudLayoutArgs&)
+{
+    return new LoMain02();
+}
+
+HudLayout* MakeScreenshot(const HudLayoutArgs&)
+{
+    return new LoScreenshot();
+}
+
+HudLayout* MakeKeyboard(const HudLayoutArgs& args)
+{
+    return new LoKeyboard(args.name, args.text, args.a, args.b);
+}
+
+// The strip shows the game's current message (the core's item is its notice).
+HudLayout* MakeMessage(const HudLayoutArgs&)
+{
+    return new LoMessage();
+}
+
+HudLayout* MakeMessageRecent(const HudLayoutArgs&)
+{
+    return new LoMessageRecent();
+}
+
+HudLayout* MakeTutorialHint(const HudLayoutArgs& args)
+{
+    return new LoTutorialHint(args.a);
+}
+
+HudLayout* MakeMag(const HudLayoutArgs& args)
+{
+    return new LoMag(static_cast<const PickResult*>(args.record));
+}
+
+HudLayout* MakePause(const HudLayoutArgs&)
+{
+    return new LoPause();
+}
+
+HudLayout* MakeHelpBox(const HudLayoutArgs& args)
+{
+    return new LoHelpBox(args.text);
+}
+
+HudLayout* MakeDialog(const HudLayoutArgs& args)
+{
+    return new LoDialog(args.text, args.a != 0);
+}
+
+HudLayout* MakeDialogYesNo(const HudLayoutArgs& args)
+{
+    return new LoDialogYesNo(args.text, args.name, args.a);
+}
+
+HudLayout* MakeColourSelector(const HudLayoutArgs& args)
+{
+    return new LoColourSelector(args.name, args.a, args.b);
+}
+
+HudLayout* MakeTextSelector(const HudLayoutArgs& args)
+{
+    return new LoTextSelector(args.name);
+}
+
+HudLayout* MakeTarnelSelector(const HudLayoutArgs& args)
+{
+    if (args.fromSource)
+        return new LoTarnelButtonSelector(args.name, nullptr, static_cast<const HudImageSource*>(args.record), args.a,
+                                          args.b);
+    return new LoTarnelButtonSelector(args.name, static_cast<const HudImageTable*>(args.record), nullptr, args.a,
+                                      args.b);
+}
+
+// The game speed, then 1 for the pop-up of the paused game (no dismiss area).
+HudLayout* MakeSpeedSelector(const HudLayoutArgs& args)
+{
+    return new LoSpeedSelector(args.name, args.a, args.b == 1);
+}
+
 constexpr uint32_t kInfo = kCreateInfoWindow;
 } // namespace
 
 const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {0, nullptr, 0, nullptr},
     {kLayoutDebug, "LoDebug", kCreate, &MakeDebug},
-    {kLayoutMain01, "LoMain01", kCreate, nullptr},
-    {kLayoutMain02, "LoMain02", kCreate, nullptr},
+    {kLayoutMain01, "LoMain01", kCreate, &MakeMain01},
+    {kLayoutMain02, "LoMain02", kCreate, &MakeMain02},
     {4, nullptr, 0, nullptr},
     {kLayoutTerraform, "LoTerraform", kCreate, nullptr},
-    {kLayoutPause, "LoPause", kCreate, nullptr},
+    {kLayoutPause, "LoPause", kCreate, &MakePause},
     {kLayoutOptions, "LoOptions", kCreate, nullptr},
-    {kLayoutScreenshot, "LoScreenshot", kCreate, nullptr},
-    {kLayoutDialog, "LoDialog", kCreateDialog, nullptr},
-    {kLayoutDialogYesNo, "LoDialogYesNo", kCreateDialogYesNo, nullptr},
+    {kLayoutScreenshot, "LoScreenshot", kCreate, &MakeScreenshot},
+    {kLayoutDialog, "LoDialog", kCreateDialog, &MakeDialog},
+    {kLayoutDialogYesNo, "LoDialogYesNo", kCreateDialogYesNo, &MakeDialogYesNo},
     {kLayoutWarning, "LoWarning", kCreateWarning, &MakeWarning},
-    {kLayoutKeyboard, "LoKeyboard", kCreateKeyboard, nullptr},
-    {kLayoutHelpBox, "LoHelpBox", kCreateWithText, nullptr},
+    {kLayoutKeyboard, "LoKeyboard", kCreateKeyboard, &MakeKeyboard},
+    {kLayoutHelpBox, "LoHelpBox", kCreateWithText, &MakeHelpBox},
     {kLayoutMainMenu, "LoMainMenu", kCreate, nullptr},
     {kLayoutLoadScenarioProgression, "LoLoadScenarioProgression", kCreateWithArg, nullptr},
     {kLayoutAboutPage, "LoAboutPage", kCreate, nullptr},
@@ -50,10 +153,10 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutRideDesignPlace, "LoRideDesignPlace", kCreateWithText, nullptr},
     {kLayoutRideConstruction, "LoRideConstruction", kCreateRideConstruction, nullptr},
     {kLayoutPathConstruction, "LoPathConstruction", kCreate, nullptr},
-    {kLayoutColourSelector, "LoColourSelector", kCreateColourOrSpeed, nullptr},
-    {kLayoutTextSelector, "LoTextSelector", kCreateWithText, nullptr},
-    {kLayoutTarnelButtonSelector, "LoTarnelButtonSelector", kCreateTarnelSelector, nullptr},
-    {kLayoutSpeedSelector, "LoSpeedSelector", kCreateColourOrSpeed, nullptr},
+    {kLayoutColourSelector, "LoColourSelector", kCreateColourOrSpeed, &MakeColourSelector},
+    {kLayoutTextSelector, "LoTextSelector", kCreateWithText, &MakeTextSelector},
+    {kLayoutTarnelButtonSelector, "LoTarnelButtonSelector", kCreateTarnelSelector, &MakeTarnelSelector},
+    {kLayoutSpeedSelector, "LoSpeedSelector", kCreateColourOrSpeed, &MakeSpeedSelector},
     {kLayoutInfoBanner, "LoInfoBanner", kInfo, nullptr},
     {kLayoutInfoSign, "LoInfoSign", kInfo, nullptr},
     {kLayoutInfoRide, "LoInfoRide", kInfo | kCreateInfoWindowById, nullptr},
@@ -63,14 +166,14 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutListRide, "LoListRide", kCreate, nullptr},
     {kLayoutListStaff, "LoListStaff", kCreate, nullptr},
     {kLayoutListGuest, "LoListGuest", kCreate | kCreateWithTwoArgs, nullptr},
-    {kLayoutMag, "LoMag", kInfo, nullptr},
-    {kLayoutMessage, "LoMessage", kCreateMessage, nullptr},
-    {kLayoutMessageRecent, "LoMessageRecent", kCreate, nullptr},
+    {kLayoutMag, "LoMag", kInfo, &MakeMag},
+    {kLayoutMessage, "LoMessage", kCreateMessage, &MakeMessage},
+    {kLayoutMessageRecent, "LoMessageRecent", kCreate, &MakeMessageRecent},
     {kLayoutMap, "LoMap", kCreate, nullptr},
     {kLayoutFinance, "LoFinance", kCreate, nullptr},
     {kLayoutFinanceCampaign, "LoFinanceCampaign", kCreateWithArg, nullptr},
     {kLayoutLoadingHint, "LoLoadingHint", kCreate, nullptr},
-    {kLayoutTutorialHint, "LoTutorialHint", kCreateWithArg, nullptr},
+    {kLayoutTutorialHint, "LoTutorialHint", kCreateWithArg, &MakeTutorialHint},
     {kLayoutEditorMain01, "LoEditorMain01", kCreate, nullptr},
     {kLayoutEditorObject, "LoEditorObject", kCreate, nullptr},
     {kLayoutEditorLandscape, "LoEditorLandscape", kCreate, nullptr},

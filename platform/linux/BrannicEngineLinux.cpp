@@ -332,12 +332,13 @@ float BrannicEngineLinux::GetDPI()
 }
 
 // The rows come bottom first, as the GL reads them back; the file has them
-// top first. The system handler hears the outcome either way.
+// top first. The system handler hears the outcome either way, as a failure
+// flag.
 bool BrannicEngineLinux::SaveImageToPhotos(const uint8_t* pixels, int byteCount, int width, int height)
 {
     if (pixels == nullptr || width <= 0 || height <= 0 || byteCount < int64_t{width} * height * 4) {
         DebugLogWarning("BrannicEngineLinux: SaveImageToPhotos given a bad image");
-        NotifyImageSaved(0);
+        NotifyImageSaved(1);
         return false;
     }
     bool saved = false;
@@ -361,7 +362,8 @@ bool BrannicEngineLinux::SaveImageToPhotos(const uint8_t* pixels, int byteCount,
     } else {
         DebugLogWarning("BrannicEngineLinux: the pictures folder %s cannot be made", folder.c_str());
     }
-    NotifyImageSaved(saved ? 1 : 0);
+    // The handler hears a failure flag: 0 saved, 1 not.
+    NotifyImageSaved(saved ? 0 : 1);
     return saved;
 }
 

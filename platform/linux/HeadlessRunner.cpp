@@ -180,9 +180,20 @@ void StartRequested(void* context)
         else
             g_pGameManager->ContinueCurrentPark();
         break;
+    // With a HUD the park's own HUD takes over from the front end's.
     case OpenKind::Scenario:
-    case OpenKind::BuiltinScenario: g_pGameManager->StartScenario(start.name.c_str(), start.folder); break;
-    case OpenKind::SavedPark: g_pGameManager->LoadSavedPark(start.name.c_str(), start.folder); break;
+    case OpenKind::BuiltinScenario:
+        if (g_pHudManager != nullptr)
+            g_pHudManager->StartScenario(start.name.c_str(), start.folder);
+        else
+            g_pGameManager->StartScenario(start.name.c_str(), start.folder);
+        break;
+    case OpenKind::SavedPark:
+        if (g_pHudManager != nullptr)
+            g_pHudManager->LoadSavedPark(start.name.c_str(), start.folder);
+        else
+            g_pGameManager->LoadSavedPark(start.name.c_str(), start.folder);
+        break;
     case OpenKind::Unsupported: break;
     }
 }

@@ -19,9 +19,8 @@ protected:
         control->SetID("GridlinesUp");
         Frame();
     }
-    // The help box asked for: there is no help box screen yet, so each ask
-    // is refused as an unknown type and counted here.
-    int Shown() { return log.Count("Unknown Layout type 13"); }
+    // The help boxes shown (a box sent out stays counted until it has gone).
+    int Shown() { return layouts().CountType(kLayoutHelpBox); }
     // Holds a touch on the control: the press arrives in a frame of no
     // time, then one frame of the seconds passes.
     int HoldFor(float seconds)

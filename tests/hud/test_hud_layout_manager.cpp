@@ -57,11 +57,17 @@ TEST_F(HudLayouts, ThirtyTwoScreensAndTheLowestFreedSlotIsReused)
 
 TEST_F(HudLayouts, TypesWithoutAScreenOrOfAnotherOperationAreUnknown)
 {
-    for (int type : {61, 0, 4, 17, -1, static_cast<int>(kLayoutMain01)}) {
+    for (int type : {61, 0, 4, 17, -1}) {
         log.Clear();
         EXPECT_EQ(layouts().Create(type, false), nullptr) << type;
         EXPECT_EQ(log.Count("HudLayoutManager Error : Unknown Layout type"), 1) << type;
     }
+    // A screen still to be written opens nothing and is logged once.
+    log.Clear();
+    EXPECT_EQ(layouts().Create(kLayoutKeyDefine, false), nullptr);
+    EXPECT_EQ(layouts().Create(kLayoutKeyDefine, false), nullptr);
+    EXPECT_EQ(log.Count("LoKeyDefine (layout type 60) is not built yet"), 1);
+    EXPECT_EQ(log.Count("Unknown Layout type"), 0);
     log.Clear();
     EXPECT_EQ(layouts().CreateWithText(kLayoutDebug, "text", false), nullptr);   // LoDebug is made by Create only
     EXPECT_EQ(layouts().Create(kLayoutWarning, false), nullptr);

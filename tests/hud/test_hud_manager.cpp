@@ -163,12 +163,12 @@ TEST_F(HudManagerTest, AFailedLoadReturnsToTheTitleParkAndTellsWhy)
         log.Clear();
         State(18);
         EXPECT_TRUE(Huds(false, true, false));
-        EXPECT_EQ(log.Count("Unknown Layout type 9"), 1);   // the dialog (no dialog screen yet)
+        EXPECT_EQ(layouts().CountType(kLayoutDialog), 1);   // the reason
         EXPECT_EQ(g_pHudEventManager->GetSlot(0).type, kSystemEventBackToFrontend);
         Frame();
-        log.Clear();
         State(18);   // shown once
-        EXPECT_EQ(log.Count("Unknown Layout type 9"), 0);
+        EXPECT_EQ(layouts().CountType(kLayoutDialog), 1);
+        layouts().CloseType(kLayoutDialog);
         Frame();
     }
 }
@@ -196,7 +196,8 @@ TEST_F(HudManagerTest, ASaveThatEndsWellOrBadlyGivesTheScreensTheirInputBack)
         log.Clear();
         State(state);
         EXPECT_TRUE(screen->IsActive()) << state;
-        EXPECT_EQ(log.Count("Unknown Layout type 9"), state == 22 ? 1 : 0);   // the error's dialog
+        EXPECT_EQ(layouts().CountType(kLayoutDialog), state == 22 ? 1 : 0);   // the error's dialog
+        layouts().CloseType(kLayoutDialog);
         Frame();
         EXPECT_EQ(g_pHudResourceManager->GetBusyScreen(), nullptr) << state;
     }

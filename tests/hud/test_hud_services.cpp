@@ -202,9 +202,9 @@ TEST_F(HudServices, AScreenshotResultIsShownOnce)
     EXPECT_TRUE(hud->IsScreenshotPending());
     hud->OnImageSaved(0);
     EXPECT_FALSE(hud->IsScreenshotPending());
-    EXPECT_EQ(log.Count("Unknown Layout type 9"), 1);   // the dialog (no dialog screen yet)
+    EXPECT_EQ(layouts().CountType(kLayoutDialog), 1);   // the message
     hud->OnImageSaved(0);
-    EXPECT_EQ(log.Count("Unknown Layout type 9"), 1);
+    EXPECT_EQ(layouts().CountType(kLayoutDialog), 1);
 }
 
 TEST_F(HudServices, ClearFocusTellsEveryScreen)

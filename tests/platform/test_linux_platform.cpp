@@ -126,13 +126,25 @@ TEST(BrannicEngineLinux, DamagedDeviceIdIsReportedAndKeptAside)
     }
 }
 
+namespace {
+// The system handler's side of a picture save: the failure flags it heard.
+struct ImageSavedRecorder : IExternalObject {
+    void OnImageSaved(int failed) override { flags.push_back(failed); }
+    std::vector<int> flags;
+};
+} // namespace
+
 TEST(BrannicEngineLinux, SavesPictureAsPng)
 {
     fs::path docs = FreshFolder("photos");
     BrannicEngineLinux engine("/data", docs.string());
+    ImageSavedRecorder handler;
+    engine.SetExternalSystemHandler(&handler);
     std::vector<uint8_t> pixels(4 * 3 * 4, 0x80);
     EXPECT_TRUE(engine.SaveImageToPhotos(pixels.data(), static_cast<int>(pixels.size()), 4, 3));
     EXPECT_FALSE(engine.SaveImageToPhotos(pixels.data(), 10, 4, 3));
+    EXPECT_EQ(handler.flags, (std::vector<int>{0, 1}));   // saved, then refused
+    engine.ClearExternalSystemHandler();
     // A size whose byte count passes the int range is refused, not read past the pixels.
     EXPECT_FALSE(engine.SaveImageToPhotos(pixels.data(), static_cast<int>(pixels.size()), 65536, 65536));
     int pngs = 0;

@@ -5,46 +5,16 @@
 // pixels where the panel's buttons lie are checked. Skipped without Xvfb.
 #include <gtest/gtest.h>
 
-#include <png.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 
-#include "platform/linux/LinuxWindowRun.h"
+#include "window_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-constexpr float kScale = static_cast<float>(kWindowHeight) / 320.0f;   // the window's GUI scale
-
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba;
-    // The pixel at a point of the window (top-left origin).
-    std::vector<int> At(float x, float y) const
-    {
-        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-        return {rgba[i], rgba[i + 1], rgba[i + 2]};
-    }
-};
-
-bool ReadPicture(const fs::path& path, Picture& picture)
-{
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&image, path.c_str()) == 0)
-        return false;
-    image.format = PNG_FORMAT_RGBA;
-    picture.width = static_cast<int>(image.width);
-    picture.height = static_cast<int>(image.height);
-    picture.rgba.resize(PNG_IMAGE_SIZE(image));
-    return png_image_finish_read(&image, nullptr, picture.rgba.data(), 0, nullptr) != 0;
-}
+constexpr float kScale = kWindowGUIScale;
 
 // The centre of the panel's button (its place in the panel, GUI units) in
 // window points: the panel is anchored right and centre, 64 x 88 at (-32, -28);
@@ -57,29 +27,11 @@ std::pair<float, float> ButtonCentre(float bx, float by)
     const float y = panelBottom + by * kScale;   // from the bottom
     return {x, static_cast<float>(kWindowHeight) - y};
 }
-
-bool Near(const std::vector<int>& pixel, int r, int g, int b)
-{
-    return std::abs(pixel[0] - r) <= 8 && std::abs(pixel[1] - g) <= 8 && std::abs(pixel[2] - b) <= 8;
-}
-
-std::string RunCommand(const std::string& command, int* status)
-{
-    std::string output;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return output;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-        output += buffer;
-    *status = pclose(pipe);
-    return output;
-}
 } // namespace
 
 TEST(WindowHud, TheDebugPanelOpensTakesAClickAndAKeyAndCloses)
 {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+    if (!XvfbPresent())
         GTEST_SKIP() << "xvfb-run is missing";
     const fs::path work = fs::path(QUARNBY_TEST_TMP) / "window-hud";
     fs::remove_all(work);
@@ -100,18 +52,18 @@ TEST(WindowHud, TheDebugPanelOpensTakesAClickAndAKeyAndCloses)
     }
     int status = -1;
     const std::string output =
-        RunCommand("xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(QUARNBY_EXECUTABLE) + " --data " +
+        RunWindowCommand("xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(QUARNBY_EXECUTABLE) + " --data " +
                 QUARNBY_DATA_DIR + " --docs " + (work / "docs").string() + " --frames 210 --input " +
                 (work / "debug.input").string() + " 2>&1",
             &status);
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("Ran 210 frames in the window"), std::string::npos) << output;
 
-    Picture open, pressed, key, closed;
-    ASSERT_TRUE(ReadPicture(work / "open.png", open));
-    ASSERT_TRUE(ReadPicture(work / "pressed.png", pressed));
-    ASSERT_TRUE(ReadPicture(work / "key.png", key));
-    ASSERT_TRUE(ReadPicture(work / "closed.png", closed));
+    WindowPicture open, pressed, key, closed;
+    ASSERT_TRUE(ReadWindowPicture((work / "open.png").string(), open));
+    ASSERT_TRUE(ReadWindowPicture((work / "pressed.png").string(), pressed));
+    ASSERT_TRUE(ReadWindowPicture((work / "key.png").string(), key));
+    ASSERT_TRUE(ReadWindowPicture((work / "closed.png").string(), closed));
     ASSERT_EQ(open.width, kWindowWidth);
     // The six buttons in their colours, a little off their centres, clear of
     // the numbers written on them.
@@ -124,12 +76,12 @@ TEST(WindowHud, TheDebugPanelOpensTakesAClickAndAKeyAndCloses)
     for (const Button& button : buttons) {
         const auto [x, y] = ButtonCentre(button.x - 5.0f, button.y + 5.0f);
         const std::vector<int> seen = open.At(x, y);
-        EXPECT_TRUE(Near(seen, button.r, button.g, button.b))
+        EXPECT_TRUE(NearColour(seen, button.r, button.g, button.b))
             << button.x << " " << button.y << ": " << seen[0] << " " << seen[1] << " " << seen[2];
-        EXPECT_FALSE(Near(closed.At(x, y), button.r, button.g, button.b)) << button.x << " " << button.y;
+        EXPECT_FALSE(NearColour(closed.At(x, y), button.r, button.g, button.b)) << button.x << " " << button.y;
     }
     // Button 3 held down shows its pressed grey; let go, its red again.
     const auto [px, py] = ButtonCentre(-51.0f, -1.0f);
-    EXPECT_TRUE(Near(pressed.At(px, py), 128, 128, 128));
-    EXPECT_TRUE(Near(key.At(px, py), 255, 0, 0));
+    EXPECT_TRUE(NearColour(pressed.At(px, py), 128, 128, 128));
+    EXPECT_TRUE(NearColour(key.At(px, py), 255, 0, 0));
 }

@@ -1,0 +1,174 @@
+// The screens' small building pieces.
+#include "screens/ScreenParts.h"
+
+#include <cstring>
+
+#include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIManager.h"
+#include "gui/GUIText.h"
+#include "gui/GUIView.h"
+#include "hud/HudLayout.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/HudScreen.h"
+
+const char* ScreenText(const char* key)
+{
+    return g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetMLTString(key) : "";
+}
+
+DataTexture* ScreenSet(int set)
+{
+    return g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetResourceSet(set) : nullptr;
+}
+
+GUIObject* SpawnScreenObject(int type, int layer)
+{
+    GUIManager* gui = GUIManager::FromEngine();
+    return gui != nullptr ? gui->SpawnObject(type, layer) : nullptr;
+}
+
+GUIView* SpawnScreenView(int layer, GUIObject* parent, int horzAnchor, int vertAnchor, float x, float y, float width,
+                         float height, const ScreenRgba& colour, bool touchable, int region)
+{
+    if (g_pEngine == nullptr)
+        return nullptr;
+    GUIView* view = GUIView::Cast(g_pEngine->SpawnGUIView(layer));
+    if (view == nullptr)
+        return nullptr;
+    view->SetParent(parent);
+    view->SetHorzAnchor(horzAnchor);
+    view->SetVertAnchor(vertAnchor);
+    if (region >= 0)
+        view->SetTexture(ScreenSet(kHudSetUI), region, false, true);
+    view->SetSize(width, height);
+    view->SetPositionXY(x, y);
+    view->SetColourRGBA(colour.r, colour.g, colour.b, colour.a);
+    view->SetCanCollide(touchable);
+    return view;
+}
+
+GUIView* SpawnScreenShade(int layer, const ScreenRgba& colour)
+{
+    GUIView* shade = SpawnScreenView(layer, nullptr, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f, 1.0f, 1.0f,
+                                     colour, true);
+    FitScreenShade(shade);
+    return shade;
+}
+
+void FitScreenShade(GUIObject* shade)
+{
+    if (shade != nullptr)
+        shade->SetSizeEx(HudScreenWidth(), HudScreenHeight(), false, false);
+}
+
+GUIText* SpawnScreenText(int layer, GUIObject* parent, int horzAnchor, int vertAnchor, float x, float y,
+                         float charSize, const ScreenRgba& colour, int horzJustify, int vertJustify, bool outlined)
+{
+    if (g_pEngine == nullptr)
+        return nullptr;
+    GUIText* text = GUIText::Cast(g_pEngine->SpawnGUIText(layer));
+    if (text == nullptr)
+        return nullptr;
+    text->SetParent(parent);
+    text->SetHorzAnchor(horzAnchor);
+    text->SetVertAnchor(vertAnchor);
+    text->SetPositionXY(x, y);
+    text->SetCharSize(charSize, charSize);
+    text->SetTextColor(colour.Data());
+    text->SetFontTexture(ScreenSet(outlined ? kHudSetFontOutlined : kHudSetFont));
+    text->SetHorzJustify(horzJustify);
+    text->SetVertJustify(vertJustify);
+    text->SetPremultipliedAlpha(true);
+    return text;
+}
+
+void DestroyScreenGUIObject(GUIObject* object)
+{
+    if (g_pEngine != nullptr && object != nullptr)
+        g_pEngine->DestroyGUIObject(object);
+}
+
+bool IsNamed(GUIObject* object, const char* name)
+{
+    return object != nullptr && name != nullptr && std::strcmp(object->GetID(), name) == 0;
+}
+
+bool IsDrawn(GUIObject* object)
+{
+    for (GUIObject* at = object; at != nullptr; at = at->GetParent())
+        if (at->IsDestroyed() || !at->GetVisible() || !at->GetCanDraw())
+            return false;
+    return object != nullptr;
+}
+
+bool IsDrawnAndHit(GUIObject* object, const Vector2& point)
+{
+    if (!IsDrawn(object))
+        return false;
+    Vector2 min;
+    Vector2 max;
+    object->GetBounds(min, max, false);
+    return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
+}
+
+void ShowScreenObject(GUIObject* object, bool shown)
+{
+    if (object != nullptr)
+        object->SetCanDraw(shown);
+}
+
+Vector2 ObjectCentreUnits(GUIObject* object)
+{
+    if (object == nullptr)
+        return Vector2{0.0f, 0.0f};
+    Vector2 min;
+    Vector2 max;
+    object->GetBounds(min, max, false);
+    const float scale = HudGUIScale();
+    return Vector2{(min.x + max.x) / 2.0f / scale, (min.y + max.y) / 2.0f / scale};
+}
+
+Vector2 ObjectSizeUnits(GUIObject* object)
+{
+    if (object == nullptr)
+        return Vector2{0.0f, 0.0f};
+    Vector2 min;
+    Vector2 max;
+    object->GetBounds(min, max, false);
+    const float scale = HudGUIScale();
+    return Vector2{(max.x - min.x) / scale, (max.y - min.y) / scale};
+}
+
+Vector2 ScreenSizeUnits()
+{
+    const float scale = HudGUIScale();
+    return Vector2{HudScreenWidth() / scale, HudScreenHeight() / scale};
+}
+
+bool MakeRoomForInfoWindow(HudLayoutManager& layouts)
+{
+    return layouts.CountClass(kLayoutClassInfo) < kHudInfoWindowLimit || layouts.MakeRoomForInfoWindow();
+}
+
+void BringWindowForward(HudLayout* window)
+{
+    if (window == nullptr)
+        return;
+    if (window->IsDockMoving()) {
+        window->BringToTop();
+        window->Undock();
+    } else {
+        window->Highlight();
+    }
+}
+
+void CentreButtonLabel(GUIButtonFrame* button)
+{
+    GUIText* label = button != nullptr ? button->GetLabel() : nullptr;
+    if (label == nullptr)
+        return;
+    label->SetHorzJustify(kTextHorzCenter);
+    label->SetPositionXY(0.0f, 0.0f);
+}

@@ -1,0 +1,82 @@
+// The help bubble: its time, where it pops, that it never takes a touch and
+// that a touch sends it out.
+#include <string>
+
+#include "gui/GUIFrameView.h"
+#include "gui/GUIText.h"
+#include "gui/GUIView.h"
+#include "hud/HudHelp.h"
+#include "screen_test_env.h"
+#include "screens/LoHelpBox.h"
+#include "screens/ScreenParts.h"
+
+namespace {
+class LoHelpBoxTest : public ScreenTest {
+protected:
+    // A help box shown beside a control at a point (GUI units from the bottom left).
+    LoHelpBox* ShowAt(float x, float y, int mode, const char* text = "Changes the park name.")
+    {
+        GUIView* control = GUIView::Cast(engine->SpawnGUIView(1));
+        control->SetHorzAnchor(kAnchorLeft);
+        control->SetVertAnchor(kAnchorBottom);
+        control->SetSize(20.0f, 20.0f);
+        control->SetPositionXY(x, y);
+        Frame();
+        auto* box = static_cast<LoHelpBox*>(layouts().CreateWithText(kLayoutHelpBox, text, false));
+        box->ShowAtObject(control, mode, 0.0f);
+        return box;
+    }
+};
+} // namespace
+
+TEST_F(LoHelpBoxTest, ItLivesFiveSeconds)
+{
+    LoHelpBox* box = ShowAt(200.0f, 100.0f, 2);
+    Frames(10, 0.5f);
+    EXPECT_FALSE(box->IsHiding());
+    Frame(0.01f);
+    EXPECT_TRUE(box->IsHiding());
+    EXPECT_FLOAT_EQ(box->GetTimeLeft(), 666.0f);
+}
+
+TEST_F(LoHelpBoxTest, ItPopsBelowAControlAtTheTopAndAboveElsewhere)
+{
+    EXPECT_STREQ(ShowAt(200.0f, 300.0f, 1)->GetPopAnim(), "HelpPopInDown");
+    EXPECT_STREQ(ShowAt(200.0f, 100.0f, 1)->GetPopAnim(), "HelpPopInUp");
+    EXPECT_STREQ(ShowAt(200.0f, 100.0f, 2)->GetPopAnim(), "HelpPopInDown");
+}
+
+TEST_F(LoHelpBoxTest, ItNeverTakesATouchAndATouchSendsItOut)
+{
+    LoHelpBox* box = ShowAt(200.0f, 100.0f, 2);
+    Frame();
+    EXPECT_FALSE(layouts().IsPointOverLayout(Centre(box->GetBox())));
+    const int slot = Touch(10.0f, 10.0f);
+    Frame();
+    EXPECT_TRUE(box->IsHiding());
+    Lift(slot);
+}
+
+TEST_F(LoHelpBoxTest, AtTheEdgeItKeepsOnTheScreen)
+{
+    LoHelpBox* box = ShowAt(2.0f, 100.0f, 2);
+    Frames(20, 0.05f);   // past its pop
+    Vector2 min;
+    Vector2 max;
+    box->GetBox()->GetBounds(min, max, false);
+    EXPECT_GE(min.x, -0.5f);
+    EXPECT_STREQ(box->GetText()->GetText(), "Changes the park name.");
+}
+
+TEST_F(LoHelpBoxTest, ALongTextWrapsToTheScreenLessItsMarginAndTheBoxGrows)
+{
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "A long help text. ";
+    LoHelpBox* box = ShowAt(200.0f, 100.0f, 2, text.c_str());
+    const float limit = ScreenSizeUnits().x - 64.0f;
+    EXPECT_LE(box->GetBox()->GetWidth(), limit + 6.0f);
+    EXPECT_GT(box->GetBox()->GetWidth(), limit / 2.0f);
+    LoHelpBox* shortBox = ShowAt(200.0f, 100.0f, 2);
+    EXPECT_GT(box->GetBox()->GetHeight(), 2.0f * shortBox->GetBox()->GetHeight());
+}

@@ -1,0 +1,158 @@
+// The tutorial tips: the timed chain, the screens' and buttons' tips, each
+// shown once, and the tip screen's own life.
+#include <string>
+
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIText.h"
+#include "gui/GUIView.h"
+#include "hud/HudGame.h"
+#include "hud/HudTutorialManager.h"
+#include "screen_test_env.h"
+#include "screens/LoTutorialHint.h"
+
+namespace {
+class TutorialTest : public ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        StartParkGame();
+        ASSERT_NE(g_pHudTutorialManager, nullptr);
+    }
+    LoTutorialHint* Tip() { return Open<LoTutorialHint>(kLayoutTutorialHint); }
+    // Marks tips shown as if they had been.
+    void SeenAlready(std::initializer_list<int> hints)
+    {
+        for (int hint : hints)
+            facade->MarkTutorialHintSeen(hint);
+    }
+};
+} // namespace
+
+TEST_F(TutorialTest, TheFirstTipComesAfterTwoSecondsOfPlay)
+{
+    Frames(19, 0.1f);
+    EXPECT_EQ(Tip(), nullptr);
+    Frames(2, 0.1f);
+    ASSERT_NE(Tip(), nullptr);
+    EXPECT_EQ(Tip()->GetHint(), 0);
+    EXPECT_EQ(std::string(Tip()->GetText()->GetText()), Text("HUD_TUTORIALHINTS_TIP_0"));
+    EXPECT_TRUE(facade->IsTutorialHintSeen(0));
+}
+
+TEST_F(TutorialTest, ATapBeforeItsTimeDoesNotDismissATipWhichGoesAfterSeventeenSeconds)
+{
+    SeenAlready({0, 1, 2, 3, 4});
+    g_pHudTutorialManager->ShowHint(30);
+    LoTutorialHint* tip = Tip();
+    ASSERT_NE(tip, nullptr);
+    Frame(0.5f);
+    tip->OnGUIEvent(tip->GetFrame(), kGUIEventReleased);
+    EXPECT_FALSE(tip->IsHiding());
+    Frame(1.0f);   // 1.5 seconds up
+    tip->OnGUIEvent(tip->GetFrame(), kGUIEventReleased);
+    EXPECT_TRUE(tip->IsHiding());
+    Frames(60, 0.1f);
+    EXPECT_EQ(Tip(), nullptr);
+    EXPECT_FALSE(g_pHudTutorialManager->IsHintShowing());
+    g_pHudTutorialManager->ShowHint(31);
+    tip = Tip();
+    Frames(16, 1.0f);
+    EXPECT_FALSE(tip->IsHiding());
+    Frame(1.1f);
+    EXPECT_TRUE(tip->IsHiding());
+}
+
+TEST_F(TutorialTest, ATipShowsOnce)
+{
+    SeenAlready({0, 1, 2, 3, 4});
+    auto* selector = new RecordingLayout();
+    layouts().AdoptLayout(selector, kLayoutRideSelector, false);
+    ASSERT_NE(Tip(), nullptr);
+    EXPECT_EQ(Tip()->GetHint(), 5);
+    Tip()->CloseNow();
+    Frame();
+    layouts().AdoptLayout(new RecordingLayout(), kLayoutRideSelector, false);
+    EXPECT_EQ(Tip(), nullptr);
+}
+
+TEST_F(TutorialTest, TipNineWaitsForEightOrSixteen)
+{
+    SeenAlready({0, 1, 2, 3, 4});
+    Frames(30, 1.0f);
+    EXPECT_EQ(Tip(), nullptr);
+    SeenAlready({16});
+    Frames(9, 1.0f);
+    EXPECT_EQ(Tip(), nullptr);   // its delay is ten seconds
+    Frame(1.0f);
+    ASSERT_NE(Tip(), nullptr);
+    EXPECT_EQ(Tip()->GetHint(), 9);
+}
+
+TEST_F(TutorialTest, WithTheTipsOffNothingShowsAndTheTimersStayAtZero)
+{
+    facade->hintsOn = false;
+    Frames(30, 1.0f);
+    EXPECT_EQ(Tip(), nullptr);
+    EXPECT_FLOAT_EQ(g_pHudTutorialManager->GetTimer(), 0.0f);
+    g_pHudTutorialManager->ShowHint(5);
+    EXPECT_EQ(Tip(), nullptr);
+}
+
+TEST_F(TutorialTest, TheCheckBoxSwitchesTheTipsOff)
+{
+    g_pHudTutorialManager->ShowHint(22);
+    LoTutorialHint* tip = Tip();
+    EXPECT_TRUE(tip->GetToggle()->GetToggleState());
+    tip->OnGUIEvent(tip->GetToggle(), kGUIEventReleased);
+    EXPECT_FALSE(facade->hintsOn);
+    Frame();
+    EXPECT_FALSE(g_pHudTutorialManager->IsHintShowing());
+}
+
+TEST_F(TutorialTest, ButtonTipsAndTheTouchOnlyOnes)
+{
+    SeenAlready({0, 1, 2, 3, 4});
+    GUIView* control = GUIView::Cast(engine->SpawnGUIView(1));
+    control->SetID("SceneryConsGround");
+    hud->SetPointerInterface(false);   // the fake's options: the pointer interface
+    g_pHudTutorialManager->OnGUIEvent(control, kGUIEventReleased);
+    EXPECT_EQ(Tip(), nullptr);
+    control->SetID("StaffListHire");
+    g_pHudTutorialManager->OnGUIEvent(control, kGUIEventReleased);
+    ASSERT_NE(Tip(), nullptr);
+    EXPECT_EQ(Tip()->GetHint(), 31);
+}
+
+TEST_F(TutorialTest, TheCoresRequestShowsTipTenAfterTenSeconds)
+{
+    SeenAlready({0, 1, 2, 3, 4});
+    for (int i = 0; i < 10; ++i) {
+        Frame(1.0f);
+        hud->ShowTutorialHint(10);
+    }
+    EXPECT_EQ(Tip(), nullptr);
+    Frame(1.0f);
+    hud->ShowTutorialHint(10);
+    ASSERT_NE(Tip(), nullptr);
+    EXPECT_EQ(Tip()->GetHint(), 10);
+}
+
+TEST_F(TutorialTest, EveryTipReadsAsEnglishInBothInterfaces)
+{
+    for (bool touch : {true, false}) {
+        game->touchScreen = touch;
+        hud->SetPointerInterface(false);
+        for (int hint = 0; hint <= 31; ++hint) {
+            for (int seen = 0; seen < 256; ++seen)
+                facade->seen[seen] = false;
+            g_pHudTutorialManager->ShowHint(hint);
+            Frame();
+            ASSERT_NE(Tip(), nullptr) << hint;
+            const std::string text = Tip()->GetText()->GetText();
+            EXPECT_FALSE(text.empty()) << hint;
+            EXPECT_EQ(text.find("HUD_"), std::string::npos) << hint << " " << text;
+        }
+    }
+}
