@@ -166,6 +166,8 @@ public:
     virtual void SetWidth(float /*width*/) {}
     virtual void SetPressAndHold(int /*hold*/) {}
     virtual void RefreshState() {}
+    // Re-reads the screen's on/off toggles from the game (after another screen changed one).
+    virtual void RefreshToggles() {}
     virtual int GetConstructionState() { return 0; }
     virtual bool IsConstructionBusy() { return false; }
     virtual bool IsWaitingForKey() { return false; }

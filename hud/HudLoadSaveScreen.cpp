@@ -2,7 +2,10 @@
 #include "hud/HudLoadSaveScreen.h"
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "gui/GUICircularBar.h"
+#include "gui/GUIManager.h"
 #include "gui/GUIText.h"
+#include "hud/GameManager.h"
 #include "gui/GUIView.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudScreen.h"
@@ -11,6 +14,10 @@ namespace {
 constexpr int kRegionBackdrop = 3;   // "UIOther"
 constexpr int kRegionRing = 2;       // "UIOther": the progress ring, turned as a spinner
 constexpr int kRegionBadge = 4;      // "UIOther": the saving badge
+constexpr int kRegionSegment = 31;   // "UI": one segment of a ring
+constexpr float kDarkRingColour[4] = {0.0f, 0.0f, 0.0f, 0.125f};
+constexpr float kProgressRingColour[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+constexpr float kSecondRingColour[4] = {0.0f, 0.5f, 0.0f, 0.8f};
 
 DataTexture* Sheet(int set)
 {
@@ -46,6 +53,39 @@ GUIText* SpawnCaption(GUIObject* parent, const char* key, float size, float x, f
     return text;
 }
 
+// A ring of the busy picture: segments of the "UI" sheet on an arc of 320
+// degrees that opens at the bottom, lit from its start by the coefficient.
+GUICircularBar* SpawnRing(GUIObject* parent, float outer, float inner, int segments, const float* colour)
+{
+    GUIManager* gui = GUIManager::FromEngine();
+    GUICircularBar* ring =
+        gui != nullptr ? GUICircularBar::Cast(gui->SpawnObject(kGUITypeCircularBar, kBusyScreenLayer)) : nullptr;
+    if (ring == nullptr)
+        return nullptr;
+    ring->SetParent(parent);
+    ring->SetHorzAnchor(kAnchorHorzCenter);
+    ring->SetVertAnchor(kAnchorVertCenter);
+    ring->SetSize(2.0f * outer, 2.0f * outer);
+    ring->SetSegmentTexture(Sheet(kHudSetUI), kRegionSegment);
+    ring->SetRadius(outer, inner);
+    ring->SetClockwise(true);
+    ring->SetGapRatio(0.0f);
+    ring->SetArc(-160.0f, 320.0f);
+    ring->SetSegmentMaxCount(segments);
+    ring->SetSegmentColor(colour);
+    ring->SetBarCoef(0.0f);
+    return ring;
+}
+
+float ProgressCoef()
+{
+    const GameFrameStatus* status = g_pGameManager != nullptr ? g_pGameManager->GetStatus() : nullptr;
+    if (status == nullptr)
+        return 0.0f;
+    const int progress = status->progress < 0 ? 0 : status->progress > 100 ? 100 : status->progress;
+    return static_cast<float>(progress) / 100.0f;
+}
+
 void Destroy(GUIObject*& object)
 {
     if (object != nullptr && g_pEngine != nullptr)
@@ -56,7 +96,8 @@ void Destroy(GUIObject*& object)
 
 HudLoadSaveScreen::~HudLoadSaveScreen()
 {
-    GUIObject* objects[] = {m_pCaption, m_pSpinner, m_pBackground, m_pSavingText, m_pSavingIcon};
+    GUIObject* objects[] = {m_pCaption,    m_pSpinner,     m_pSecondRing, m_pProgressRing,
+                            m_pDarkRing,   m_pBackground,  m_pSavingText, m_pSavingIcon};
     for (GUIObject*& object : objects)
         Destroy(object);
 }
@@ -70,6 +111,10 @@ void HudLoadSaveScreen::BuildBusy()
     m_pSpinner = SpawnImage(nullptr, kRegionRing, 0.0f, 0.0f, 120.0f, 120.0f);
     if (m_pSpinner != nullptr)
         m_pSpinner->SetColourRGBA(0.0f, 0.0f, 0.0f, 1.0f);
+    m_pDarkRing = SpawnRing(m_pBackground, 56.0f, 50.0f, 32, kDarkRingColour);
+    if (m_pDarkRing != nullptr)
+        m_pDarkRing->SetBarCoef(1.0f);
+    m_pProgressRing = SpawnRing(m_pBackground, 55.0f, 51.0f, 64, kProgressRingColour);
     SetResuming(m_bResuming);
 }
 
@@ -112,8 +157,30 @@ int HudLoadSaveScreen::Update(float dt)
     m_fElapsed += dt;
     if (m_pSpinner != nullptr)
         m_pSpinner->SetAngle(-m_fElapsed);
+    if (m_pProgressRing != nullptr)
+        m_pProgressRing->SetBarCoef(ProgressCoef());
     if (m_pSavingIcon != nullptr)
         m_pSavingIcon->SetAngle(-m_fElapsed);
+    const GameFrameStatus* status = g_pGameManager != nullptr ? g_pGameManager->GetStatus() : nullptr;
+    if (m_bBusy && status != nullptr) {
+        const bool second = status->objectScanActive != 0;
+        if (second != m_bSecondProgress) {
+            m_bSecondProgress = second;
+            if (second) {
+                m_pSecondRing = SpawnRing(m_pBackground, 48.0f, 44.0f, 64, kSecondRingColour);
+            } else {
+                GUIObject* ring = m_pSecondRing;
+                Destroy(ring);
+                m_pSecondRing = nullptr;
+            }
+        }
+        // The second progress counts the object files read of those to read.
+        if (m_pSecondRing != nullptr) {
+            const int total = status->objectScanCounters[2];
+            const int done = status->objectScanCounters[1];
+            m_pSecondRing->SetBarCoef(total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 0.0f);
+        }
+    }
     return 0;
 }
 

@@ -231,6 +231,9 @@ public:
     bool GetPointerSwitch(int index) const;
     void SetTouchInputEnabled(bool on);
     bool IsTouchInputEnabled() const { return m_bPointerMode; }
+    // The loading hint's choice when tips and facts are both on: false (a tip) after each start.
+    bool IsLoadingFactNext() const { return m_bLoadingFactNext; }
+    void SetLoadingFactNext(bool fact) { m_bLoadingFactNext = fact; }
     void SetCursor(int cursor);
     void UpdateCursorCountdown();
 
@@ -366,6 +369,7 @@ private:
     char m_szScreenshotName[kHudScreenshotNameSize] = {};
     bool m_bCloudStateSent = false;
     bool m_bPointerMode = false;
+    bool m_bLoadingFactNext = false;
     int32_t m_iCursor = -1;
     int32_t m_iCursorHold = 0;
     bool m_bPressHeldQuery = false;               // IsPressHeld's flag: never set

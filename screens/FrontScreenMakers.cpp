@@ -1,0 +1,22 @@
+// The makers of the front end's and the file screens.
+#include "screens/FrontScreenMakers.h"
+
+#include "hud/HudLayoutTypes.h"
+#include "screens/LoAboutPage.h"
+#include "screens/LoLoadingHint.h"
+#include "screens/LoOptions.h"
+
+HudLayout* MakeOptions(const HudLayoutArgs&)
+{
+    return new LoOptions();
+}
+
+HudLayout* MakeAboutPage(const HudLayoutArgs&)
+{
+    return new LoAboutPage();
+}
+
+HudLayout* MakeLoadingHint(const HudLayoutArgs&)
+{
+    return new LoLoadingHint();
+}
