@@ -3,6 +3,7 @@
 
 #include "hud/HudLayoutTypes.h"
 #include "screens/LoAboutPage.h"
+#include "screens/LoLoadGame.h"
 #include "screens/LoLoadingHint.h"
 #include "screens/LoOptions.h"
 
@@ -19,4 +20,9 @@ HudLayout* MakeAboutPage(const HudLayoutArgs&)
 HudLayout* MakeLoadingHint(const HudLayoutArgs&)
 {
     return new LoLoadingHint();
+}
+
+HudLayout* MakeLoadGame(const HudLayoutArgs& args)
+{
+    return new LoLoadGame(args.a);
 }

@@ -8,3 +8,4 @@ class HudLayout;
 HudLayout* MakeOptions(const HudLayoutArgs& args);
 HudLayout* MakeAboutPage(const HudLayoutArgs& args);
 HudLayout* MakeLoadingHint(const HudLayoutArgs& args);
+HudLayout* MakeLoadGame(const HudLayoutArgs& args);

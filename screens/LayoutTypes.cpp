@@ -144,7 +144,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutLoadScenarioProgression, "LoLoadScenarioProgression", kCreateWithArg, nullptr},
     {kLayoutAboutPage, "LoAboutPage", kCreate, &MakeAboutPage},
     {17, nullptr, 0, nullptr},
-    {kLayoutLoadGame, "LoLoadGame", kCreateWithArg, nullptr},
+    {kLayoutLoadGame, "LoLoadGame", kCreateWithArg, &MakeLoadGame},
     {kLayoutSaveGame, "LoSaveGame", kCreate, nullptr},
     {kLayoutSaveTrack, "LoSaveTrack", kCreateWithArg, nullptr},
     {kLayoutExportFile, "LoExportFile", kCreate, nullptr},

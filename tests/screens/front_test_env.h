@@ -3,9 +3,15 @@
 // the shown-hint record as the core would, and counts what was asked.
 #pragma once
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "core/files/park_file_info.h"
 
 #include "screen_test_env.h"
 
@@ -55,6 +61,61 @@ public:
     void SetLoadingHintIndex(int index) override { hintIndex = index; }
     const char* GetVersionText() override { return "1.02.003"; }
 
+    // Saved parks: the list is rebuilt from the names, in their order.
+    SavedParkEntry* GetSavedGameList() override
+    {
+        parks.resize(parkNames.size());
+        for (size_t i = 0; i < parks.size(); ++i) {
+            SavedParkEntry& entry = parks[i];
+            entry = SavedParkEntry{};
+            entry.info = infos[parkNames[i]];
+            std::snprintf(entry.name, sizeof entry.name, "%s", parkNames[i].c_str());
+            std::snprintf(entry.fileName, sizeof entry.fileName, "%s.sv6", parkNames[i].c_str());
+            entry.folder = 1;
+            entry.day = 4;
+            entry.month = 6;
+            entry.year = 2026;
+            entry.hour = 9;
+            entry.minute = 5;
+            entry.second = 7;
+            entry.next = i + 1 < parks.size() ? &parks[i + 1] : nullptr;
+        }
+        return parks.empty() ? nullptr : &parks[0];
+    }
+    const char* SanitiseFileName(const char* text) override
+    {
+        sanitised.clear();
+        for (const char* c = text; c != nullptr && *c != '\0' && sanitised.size() < 63; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c)) || *c == ' ')
+                sanitised += *c;
+        return sanitised.c_str();
+    }
+    bool SavedGameExists(const char* name) override
+    {
+        for (const std::string& park : parkNames)
+            if (park == name)
+                return true;
+        return false;
+    }
+    int DeleteSavedGame(const char* name) override
+    {
+        deleted.push_back(name);
+        std::erase(parkNames, std::string(name));
+        return 1;
+    }
+    bool RenameSavedGame(const char* oldName, const char* newName) override
+    {
+        renamed.push_back(std::string(oldName) + ">" + newName);
+        for (std::string& park : parkNames)
+            if (park == oldName)
+                park = newName;
+        return true;
+    }
+    void LoadFilePreview(const char* name, int, const ParkFileInfo*, int grey) override
+    {
+        previews.push_back(std::string(name) + (grey != 0 ? " grey" : ""));
+    }
+
     bool sfx = true;
     bool music = true;
     bool tips = true;
@@ -65,6 +126,13 @@ public:
     int hintIndex = 0;
     int hintResets = 0;
     std::map<std::string, bool> flags;
+    std::vector<std::string> parkNames;
+    std::vector<SavedParkEntry> parks;
+    std::map<std::string, ParkFileInfo> infos;
+    std::vector<std::string> deleted;
+    std::vector<std::string> renamed;
+    std::vector<std::string> previews;
+    std::string sanitised;
 };
 
 class FrontTest : public ScreenTest {
