@@ -182,8 +182,10 @@ void LoLoadGame::Build()
     }
     m_pDate = SpawnScreenText(kLoadGameLayer, m_pPreview, kAnchorHorzCenter, kAnchorBottom, 0.0f, 2.0f, 0.85f, kLight,
                               kTextHorzCenter, kTextTop, true);
-    if (m_pDate != nullptr)
+    if (m_pDate != nullptr) {
         m_pDate->SetMaxWidth(s.d - 8.0f, true);
+        m_pDate->SetAutoScale(true, 0.2f);
+    }
     m_pUnavailable = SpawnScreenText(kLoadGameLayer, m_pPreview, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f,
                                      0.85f, kLight, kTextHorzCenter, kTextVertCenter, true);
     if (m_pUnavailable != nullptr) {
@@ -303,7 +305,9 @@ void LoLoadGame::ShowEntry(int position)
     BuildStatistics(*entry);
     if (m_pDate != nullptr) {
         char text[192];
-        std::snprintf(text, sizeof text, "%s %s", ScreenText("HUD_LOADSAVE_FILE_SAVED_ON"), SavedOn(*entry).c_str());
+        // The text lookups share one buffer: each is copied before the next.
+        const std::string on = SavedOn(*entry);
+        std::snprintf(text, sizeof text, "%s %s", ScreenText("HUD_LOADSAVE_FILE_SAVED_ON"), on.c_str());
         m_pDate->SetText(text);
     }
     const bool preview = entry->info.hasPreview != 0;
@@ -332,8 +336,18 @@ void LoLoadGame::PrepareFileMenu(int position)
     std::snprintf(m_szPressedDate, sizeof m_szPressedDate, "%s", SavedOn(*entry).c_str());
 }
 
+bool LoLoadGame::ShowsStatistic(const char* text) const
+{
+    for (GUIText* value : m_apStatValues)
+        if (value != nullptr && std::strcmp(value->GetText(), text) == 0)
+            return true;
+    return false;
+}
+
 void LoLoadGame::DestroyStatistics()
 {
+    for (GUIText*& value : m_apStatValues)
+        value = nullptr;
     DestroyScreenObject(m_pLoad);
     DestroyScreenObject(m_pStats);
     DestroyScreenObject(m_pStatsFrame);
@@ -374,8 +388,9 @@ void LoLoadGame::BuildStatistics(const SavedParkEntry& entry)
         float y = -2.0f;
         int rows = 0;
         const auto addRow = [&](const char* key, const char* value) {
+            // Hung from its top so that the first row stays inside the list.
             GUIText* label = SpawnScreenText(kLoadGameLayer, content, kAnchorLeft, kAnchorTop, 2.0f, y, 0.65f,
-                                             kRowText, kTextLeft, kTextBottom);
+                                             kRowText, kTextLeft, kTextTop);
             if (label != nullptr) {
                 char text[160];
                 std::snprintf(text, sizeof text, "%s:", ScreenText(key));
@@ -385,6 +400,8 @@ void LoLoadGame::BuildStatistics(const SavedParkEntry& entry)
                                                      0.0f, 0.65f, kStatValue, kTextLeft, kTextVertCenter)) {
                     shown->SetAutoScale(true, 0.5f);
                     shown->SetText(value);
+                    if (rows < 8)
+                        m_apStatValues[rows] = shown;
                 }
             }
             y -= kStatStep;
@@ -392,7 +409,8 @@ void LoLoadGame::BuildStatistics(const SavedParkEntry& entry)
         };
         char value[96];
         if (date) {
-            std::snprintf(value, sizeof value, "%s %d, %s %d", MonthName(info.month).c_str(), info.day + 1,
+            const std::string month = MonthName(info.month);
+            std::snprintf(value, sizeof value, "%s %d, %s %d", month.c_str(), info.day + 1,
                           ScreenText("HUD_DATE_YEAR"), info.year);
             addRow("HUD_LOADSAVE_GAME_DATE", value);
         }

@@ -44,6 +44,8 @@ public:
     GUIButtonFrame* GetLoadButton() const { return m_pLoad; }
     GUIObject* GetCloseButton() const;
     const char* GetLongPressName() const { return m_szPressedName; }
+    // True when a value of the statistics panel reads the text.
+    bool ShowsStatistic(const char* text) const;
 
 private:
     void FillList();
@@ -74,6 +76,7 @@ private:
     GUIFrameView* m_pStatsFrame = nullptr;
     GUIMultiView* m_pStats = nullptr;
     GUIButtonFrame* m_pLoad = nullptr;
+    GUIText* m_apStatValues[8] = {};              // children of the statistics list
     GUIView* m_apRows[kLoadGameRows] = {};
     GUIText* m_apRowTexts[kLoadGameRows] = {};
     int m_iRowCount = 0;

@@ -49,6 +49,21 @@ TEST_F(LoLoadGameTest, AParkWithoutAPreviewShowsTheBracketedTextAndItsFileName)
     EXPECT_EQ(front->previews, (std::vector<std::string>{"Harbour Lights.sv6"}));
 }
 
+TEST_F(LoLoadGameTest, TheGameDateReadsMonthDayAndYear)
+{
+    front->parkNames = {"Cliffside"};
+    ParkFileInfo info{};
+    info.hasDate = 1;
+    info.month = 2;
+    info.day = 0;
+    info.year = 3;
+    front->infos["Cliffside"] = info;
+    LoLoadGame* load = OpenLoad();
+    ASSERT_NE(load, nullptr);
+    const std::string expected = Text("HUD_DATE_MONTH2") + " 1, " + Text("HUD_DATE_YEAR") + " 3";
+    EXPECT_TRUE(load->ShowsStatistic(expected.c_str()));
+}
+
 TEST_F(LoLoadGameTest, HoldingARowOpensDeleteAndRenameAndTheReleaseSelectsNothing)
 {
     front->parkNames = {"Cliffside", "Harbour Lights", "Mossy Bank"};
