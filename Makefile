@@ -3,18 +3,21 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 ARGS       ?=
+# Release: -O2 without debug information; RelWithDebInfo adds it (-g).
+BUILD_TYPE ?= Release
 
-.PHONY: all deps configure build game run test test-asan test-tsan fuzz bench clean
+.PHONY: all deps configure build game run test test-asan test-tsan fuzz bench bench-smoke clean
 
 all: build
 
 deps:
 	@scripts/install-deps
 
-$(BUILD)/build.ninja: | deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-
-configure: $(BUILD)/build.ninja
+# Configures when the build folder is new or was configured for another BUILD_TYPE.
+configure: | deps
+	@grep -qx 'CMAKE_BUILD_TYPE:STRING=$(BUILD_TYPE)' $(BUILD)/CMakeCache.txt 2>/dev/null && [ -f $(BUILD)/build.ninja ] || \
+	  { echo "configure: the build folder $(BUILD); a first build compiles some 370 files (several minutes on two cores)"; \
+	    cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null; }
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -38,8 +41,14 @@ run: game
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) || scripts/test-failures $(BUILD)
 
+# The instrumented build (clang): AddressSanitizer and UndefinedBehaviorSanitizer
+# on all code, which carries libFuzzer's coverage instrumentation too, so that
+# the sanitizer run of the tests and the fuzz targets come from one build. At
+# -O1 with assertions on, and line tables for the reports' stacks.
 $(ASAN_BUILD)/build.ninja: | deps
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARNBY_ASAN=ON -DQUARNBY_BENCH=OFF >/dev/null
+	@CC=clang CXX=clang++ cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_C_FLAGS_DEBUG="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
+	  -DQUARNBY_ASAN=ON -DQUARNBY_FUZZ=ON -DQUARNBY_BENCH=OFF >/dev/null
 
 test-asan: $(ASAN_BUILD)/build.ninja
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
@@ -58,30 +67,15 @@ test-tsan: $(TSAN_BUILD)/build.ninja
 	@TSAN_OPTIONS=halt_on_error=1 ctest --test-dir $(TSAN_BUILD) --output-on-failure \
 	  -R '^(quarnby_engine_tests|quarnby_draw_threads_tests)$$' || scripts/test-failures $(TSAN_BUILD)
 
-# The file readers' libFuzzer targets (clang), each run briefly from its
-# committed seeds (tests/fuzz/corpus/NAME), with its dictionary (NAME.dict)
-# and options (NAME.options, such as -max_len) when it has them. What a run
-# finds goes into $(FUZZ_BUILD)/corpus/NAME, never into the committed seeds.
-FUZZ_BUILD ?= build-fuzz
+# The file readers' libFuzzer targets (in the instrumented build), each run
+# for FUZZ_SECONDS from its committed seeds, JOBS at a time (scripts/fuzz-run
+# tells where what they find goes).
+FUZZ_BUILD := $(ASAN_BUILD)
 FUZZ_SECONDS ?= 20
-FUZZ_DIR := tests/fuzz
-$(FUZZ_BUILD)/build.ninja: | deps
-	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DQUARNBY_FUZZ=ON -DQUARNBY_BENCH=OFF >/dev/null
 
 fuzz: $(FUZZ_BUILD)/build.ninja
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target quarnby_fuzz_targets
-	@for f in $(FUZZ_BUILD)/tests/fuzz/fuzz_*; do \
-	  [ -x "$$f" ] || continue; \
-	  name=$$(basename "$$f"); \
-	  found=$(FUZZ_BUILD)/corpus/$$name; mkdir -p "$$found"; \
-	  dict=; [ -f $(FUZZ_DIR)/$$name.dict ] && dict=-dict=$(FUZZ_DIR)/$$name.dict; \
-	  options=$$(cat $(FUZZ_DIR)/$$name.options 2>/dev/null || true); \
-	  echo "fuzz: $$name"; \
-	  "$$f" $$options $$dict -max_total_time=$(FUZZ_SECONDS) "$$found" $(FUZZ_DIR)/corpus/$$name \
-	    > $(FUZZ_BUILD)/$$name.log 2>&1 || { tail -40 $(FUZZ_BUILD)/$$name.log; exit 1; }; \
-	  grep -E '^#[0-9]+' $(FUZZ_BUILD)/$$name.log | tail -1; tail -1 $(FUZZ_BUILD)/$$name.log; \
-	 done
+	@scripts/fuzz-run $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 
 # Every benchmark, then the title park's summary table against its aims.
 bench: build
@@ -89,5 +83,20 @@ bench: build
 	  [ "$$b" = $(BUILD)/bench/bench_park ] && continue; [ -x "$$b" ] && "$$b" || exit 1; done
 	@$(BUILD)/bench/bench_park
 
+# Every benchmark once and briefly, so that CI sees each run to its end (its
+# figures mean nothing on a shared machine); the log of each is in $(BUILD)/bench.
+bench-smoke: build
+	@for b in $(BUILD)/bench/bench_*; do \
+	  [ -x "$$b" ] || continue; \
+	  name=$$(basename "$$b"); \
+	  case $$name in \
+	    bench_frame) set -- --frames 1 ;; \
+	    bench_park) set -- --ticks 100 --frames 1 ;; \
+	    *) set -- --benchmark_min_time=0.001 ;; \
+	  esac; \
+	  echo "bench: $$name $$*"; \
+	  "$$b" "$$@" > $(BUILD)/bench/$$name.log 2>&1 || { tail -40 $(BUILD)/bench/$$name.log; exit 1; }; \
+	done
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD)

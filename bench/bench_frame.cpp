@@ -20,6 +20,7 @@
 #include "core/base/invalidate.h"
 #include "core/sim/tick.h"
 #include "draw/paint_threads.h"
+#include "draw/view_render.h"
 #include "draw/viewport.h"
 
 namespace {

@@ -26,6 +26,7 @@
 #include "core/sim/tick.h"
 #include "core/world/map.h"
 #include "draw/paint_threads.h"
+#include "draw/view_render.h"
 #include "draw/viewport.h"
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/HeadlessRunner.h"
@@ -76,7 +77,7 @@ double TicksPerSecond(int ticks)
     const uint32_t before = g_uRunTicks;
     const double start = BenchCpuMilliseconds();
     while (g_uRunTicks - before < static_cast<uint32_t>(ticks))
-        SimulationFrameUpdate(kFrameSeconds);
+        FrameUpdate(kFrameSeconds);
     const double ms = BenchCpuMilliseconds() - start;
     return (g_uRunTicks - before) * 1000.0 / std::max(ms, 1e-3);
 }
@@ -134,7 +135,7 @@ int main(int argc, char** argv)
             return 1;
         }
         GrowToGuests(kGuests);
-        SimulationFrameUpdate(kFrameSeconds);
+        FrameUpdate(kFrameSeconds);
         const int guests = g_ParkState.guestsInPark;
         rows.push_back({"ticks per second, title park", TicksPerSecond(ticks), "ticks/s", 10000.0, false});
         std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight);

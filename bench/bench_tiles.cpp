@@ -8,6 +8,7 @@
 #include "bench/hilly_park.h"
 #include "core/base/invalidate.h"
 #include "core/sim/tick.h"
+#include "draw/view_render.h"
 #include "draw/viewport.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "core/park_state.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
+#include "draw/draw_seam.h"
 #include "draw/palette.h"
 #include "draw/sprite.h"
 
@@ -120,11 +121,13 @@ inline void Build(bool busy)
         }
 }
 
-// Loads the built sprite file once; false when it is missing.
+// Fills the draw seam and loads the built sprite file once; false when it is
+// missing.
 inline bool PrepareSprites(const char* dataDir)
 {
     static int s_loaded = -1;
     if (s_loaded < 0) {
+        DrawSeamFill();
         s_loaded = SpriteFileLoadFrom((std::string(dataDir) + "/g1.dat").c_str()) != 0;
         PaletteRemapsBuild();
     }

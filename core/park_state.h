@@ -13,8 +13,9 @@
 //     weeklyProfit of the finance totals; the three finance histories in the
 //     three 512-byte gaps.
 //   park block: guestSpendingTotal 16, mapSizeOuterUnits 242,
-//     mapSizeMaxUnits 246, surfaceUpdateCursor 248, compactCursor 252,
-//     mapAnimations and mapAnimationCount 196,448-208,449, the weather fields
+//     mapSizeMaxUnits 246, surfaceUpdateCursor 248, pathSweepCursor 250,
+//     compactCursor 252, mapAnimations and mapAnimationCount
+//     196,448-208,449, the ratings scan 208,450-208,511, the weather fields
 //     within the 26-byte region at 466,938, and the news: the queue's 11
 //     slots (10 items and the always-empty terminator) followed by the 50
 //     archive slots from 466,964, which ends 268 bytes past the 60 records
@@ -131,7 +132,7 @@ struct ParkBlock {
     uint16_t mapSizeTiles;                  // 244
     uint16_t mapSizeMaxUnits;               // 246: (size - 1) x 32 - 1
     uint16_t surfaceUpdateCursor;           // 248
-    uint8_t reserved250[2];
+    uint16_t pathSweepCursor;               // 250: the footpath sweep's next tile, tile y x 256 + tile x
     uint32_t compactCursor;                 // 252: tile index of the last compaction step
     uint8_t reserved256[4];
     ResearchItem researchList[kResearchListCapacity]; // 260
@@ -150,7 +151,8 @@ struct ParkBlock {
     SavedMainView savedView;                // 196,442
     MapAnimation mapAnimations[kMapAnimationCapacity]; // 196,448
     uint16_t mapAnimationCount;             // 208,448
-    uint8_t reserved208450[138];
+    RideScanState rideScan;                 // 208,450: the ratings scan under way
+    uint8_t reserved208512[76];
     RideMeasurement measurements[kRideMeasurementCount]; // 208,588
     uint32_t nextIdentifier;                // 362,284
     uint8_t reserved362288[2];
@@ -304,6 +306,7 @@ static_assert(offsetof(ParkState, park.gameTicks) == kParkBlockOffset + 41396);
 static_assert(offsetof(ParkState, park.rides) == kParkBlockOffset + 41400);
 static_assert(offsetof(ParkState, park.parkWord) == kParkBlockOffset + 196440);
 static_assert(offsetof(ParkState, park.savedView) == kParkBlockOffset + 196442);
+static_assert(offsetof(ParkState, park.rideScan) == kParkBlockOffset + 208450);
 static_assert(offsetof(ParkState, park.measurements) == kParkBlockOffset + 208588);
 static_assert(offsetof(ParkState, park.nextIdentifier) == kParkBlockOffset + 362284);
 static_assert(offsetof(ParkState, park.staffPatrols) == kParkBlockOffset + 362290);
@@ -361,6 +364,10 @@ inline uint32_t& g_uCompactCursor = g_ParkState.park.compactCursor;
 inline MapAnimation (&g_aMapAnimations)[kMapAnimationCapacity] = g_ParkState.park.mapAnimations;
 inline uint16_t& g_uMapAnimationCount = g_ParkState.park.mapAnimationCount;
 inline uint16_t& g_uSurfaceUpdateCursor = g_ParkState.park.surfaceUpdateCursor;
+inline uint16_t& g_uPathSweepCursor = g_ParkState.park.pathSweepCursor;
+
+// Rides
+inline RideRatingsScanCounters& g_RideRatingsScanCounters = g_ParkState.park.rideScan.counters;
 
 // Entities and banners
 inline Entity (&g_aEntities)[kEntityPoolSize] = g_ParkState.entities;

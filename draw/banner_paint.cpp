@@ -12,6 +12,7 @@
 #include "draw/draw_target.h"
 #include "draw/element_paint.h"
 #include "draw/paint_session.h"
+#include "draw/sign_images.h"
 #include "draw/sprite.h"
 
 namespace {
@@ -67,7 +68,7 @@ void PaintBanner(const MapElement* element, int direction, int height)
     uint32_t colourWord = ImageIdWithPrimary(0, banner.colour & kImageColourMask);
     if (preview)
         colourWord = PaintGhostColour();
-    else if ((g_PaintSession.highlight.mode & kPreviewFlagBanners) != 0 && PaintHighlightContains(element))
+    else if ((g_PaintHighlight.mode & kPreviewFlagBanners) != 0 && PaintHighlightContains(element))
         colourWord = PaintHighlightColourWord();
     image = (image & kImageIndexMask) | colourWord;
 

@@ -1,24 +1,8 @@
-// The 8-bit drawing target that sprites and the paint session draw into: a
-// window of screen space backed by a buffer of palette indices.
+// The drawing target of the paint in progress. The target itself is the
+// core's (core/base/draw_target.h).
 #pragma once
 
-#include <cstdint>
-
-// x, y, width and height are screen units of the closest zoom; the buffer holds
-// (width >> zoomShift) x (height >> zoomShift) pixels, one row every
-// (width >> zoomShift) + pitch bytes.
-struct DrawTarget {
-    uint8_t* pBits;     // first pixel of the window
-    int32_t x;          // screen position of the first pixel
-    int32_t y;
-    int32_t width;      // screen units (pixels << zoomShift)
-    int32_t height;
-    int32_t pitch;      // bytes between the end of one row and the start of the next
-    uint8_t zoomShift;  // 0 closest; entities are skipped above 2, signs above 1
-};
-
-// Fills the target's whole window with one palette index.
-void DrawTargetFill(DrawTarget* pTarget, uint8_t colour);
+#include "core/base/draw_target.h"
 
 // The drawing target of the paint in progress (read by painters for its zoom).
 extern constinit thread_local DrawTarget* g_pDrawTarget; // per drawing thread

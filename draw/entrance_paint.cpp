@@ -15,6 +15,7 @@
 #include "core/world/paths.h"
 #include "draw/element_paint.h"
 #include "draw/paint_session.h"
+#include "draw/sign_images.h"
 #include "draw/sprite.h"
 #include "draw/supports.h"
 #include "draw/tile_paint.h"

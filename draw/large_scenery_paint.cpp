@@ -13,6 +13,7 @@
 #include "draw/draw_target.h"
 #include "draw/element_paint.h"
 #include "draw/paint_session.h"
+#include "draw/sign_images.h"
 #include "draw/sprite.h"
 #include "draw/supports.h"
 
@@ -167,7 +168,7 @@ void LargeSceneryPaint(const MapElement* element, int d, int height)
     bool highlighted = false;
     if (g_bPaintMode & kPaintModeDesignCapture) {
         colour = kColourUnselected;
-    } else if ((g_PaintSession.highlight.mode & kHighlightModeLargeScenery) && PaintHighlightContains(element)) {
+    } else if ((g_PaintHighlight.mode & kHighlightModeLargeScenery) && PaintHighlightContains(element)) {
         colour = PaintHighlightColourWord();
         highlighted = true;
     } else if (ghost) {

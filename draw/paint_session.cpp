@@ -23,7 +23,6 @@
 
 // Each drawing thread paints with a session of its own (see draw/paint_threads.h).
 constinit thread_local PaintSession g_PaintSession{};
-uint8_t g_uViewRotation;
 constinit thread_local PaintStruct* g_pLastPaintStruct;
 constinit thread_local const MapElement* g_pPaintSurfaceElement;
 constinit thread_local uint16_t g_uPaintTileFlags;
@@ -474,20 +473,10 @@ void PaintPopParent()
 
 uint32_t PaintGhostColour() { return kGhostColours[g_PaintSession.ghostColourIndex ? 1 : 0]; }
 
-bool PaintHighlightContains(const MapElement* pElement)
-{
-    const PaintHighlightList& list = g_PaintSession.highlight;
-    const int count = std::min<int>(list.count, kPaintHighlightCapacity);
-    for (int i = 0; i < count; i++)
-        if (list.apElements[i] == pElement)
-            return true;
-    return false;
-}
-
 uint32_t PaintHighlightColourWord()
 {
     // A remap number of up to 7 bits (the scenery tools use 48 and 49).
-    return kImageFlagPrimary | (g_PaintSession.highlight.colour & kImageRemapMask) << kImagePrimaryShift;
+    return kImageFlagPrimary | (g_PaintHighlight.colour & kImageRemapMask) << kImagePrimaryShift;
 }
 
 // --- sorting ----------------------------------------------------------------------

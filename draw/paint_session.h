@@ -8,69 +8,18 @@
 // looks from +vx +vy: map (x, y) is (x, y), (y, -x), (-x, -y), (-y, x) for view
 // rotations 0-3, so a painter offset (ox, oy) is simply added to the origin's
 // view coordinates. Screen position: sx = vy - vx, sy = floor((vx + vy) / 2) - z
-// (rotation 0: sx = y - x, sy = (x + y) / 2 - z). The functions under
-// "Frames" below are this rule; the projections of draw/viewport.h use them.
+// (rotation 0: sx = y - x, sy = (x + y) / 2 - z): the frames of
+// core/view/projection.h.
 #pragma once
 
 #include <cstdint>
 
+#include "core/view/projection.h"
+#include "core/view/view_state.h"
 #include "draw/draw_target.h"
-
-// ---- Frames ------------------------------------------------------------------------
-
-// A map point (or step) in the view frame of a view rotation, and back.
-template <typename T>
-constexpr void ViewFrameFromMap(T x, T y, int rotation, T* pVx, T* pVy)
-{
-    switch (rotation & 3) {
-    case 0: *pVx = x; *pVy = y; break;
-    case 1: *pVx = y; *pVy = -x; break;
-    case 2: *pVx = -x; *pVy = -y; break;
-    default: *pVx = -y; *pVy = x; break;
-    }
-}
-template <typename T>
-constexpr void MapFromViewFrame(T vx, T vy, int rotation, T* pX, T* pY)
-{
-    switch (rotation & 3) {
-    case 0: *pX = vx; *pY = vy; break;
-    case 1: *pX = -vy; *pY = vx; break;
-    case 2: *pX = -vx; *pY = -vy; break;
-    default: *pX = vy; *pY = -vx; break;
-    }
-}
-// Screen position of a view-frame point at height z.
-constexpr int32_t ViewFrameScreenX(int32_t vx, int32_t vy) { return vy - vx; }
-constexpr int32_t ViewFrameScreenY(int32_t vx, int32_t vy, int32_t z) { return ((vx + vy) >> 1) - z; }
 
 struct MapElement;
 struct Entity;
-
-// What a paint struct shows, for picking. Previews (ghosts) add 128.
-enum PaintInteractionKind : uint8_t {
-    kInteractionNone = 0,
-    kInteractionTerrain = 1,
-    kInteractionEntity = 2,
-    kInteractionRide = 3,          // track pieces and the banners of a ride's queue
-    kInteractionWater = 4,
-    kInteractionSmallScenery = 5,
-    kInteractionFootpath = 6,
-    kInteractionPathAddition = 7,
-    kInteractionParkEntrance = 8,
-    kInteractionWall = 9,
-    kInteractionLargeScenery = 10,
-    kInteractionEntrance = 11,
-    kInteractionBanner = 12,
-};
-constexpr uint8_t kInteractionGhost = 128;
-
-// Every paint struct copies the current record; picking reports it.
-struct PaintInteraction {
-    uint8_t kind;     // PaintInteractionKind, + 128 for previews
-    int16_t mapX;     // world units
-    int16_t mapY;
-    void* pThing;     // the MapElement, or the Entity for kind 2
-};
 
 // A screen-space image without a box, drawn with its parent.
 struct AttachedPaintStruct {
@@ -108,38 +57,12 @@ struct PaintStruct {
 // alone holds it where that painter paints its entity for the part.
 constexpr uint8_t kSortFlagEntityPass = 0x01;
 
-// View flags word of the paint in progress.
-enum ViewFlag : uint16_t {
-    kViewFlagUnderground = 1 << 0,
-    kViewFlagHideSupports = 1 << 3,
-    kViewFlagHeightLabels = 1 << 4,
-    kViewFlagTrackHeights = 1 << 5,
-    kViewFlagPathHeights = 1 << 6,
-    kViewFlagGridLines = 1 << 7,
-    kViewFlagLandOwnership = 1 << 8,   // and guest arrival points in the scenario editor
-    kViewFlagConstructionRights = 1 << 9,
-    kViewFlagSeeThroughLand = 1 << 12,
-    kViewFlagHideLandEdges = 1 << 13,
-    kViewFlagHideEntities = 1 << 14,
-};
-
 constexpr int kPaintDepthBuckets = 512;
 constexpr int kPaintParentStackSize = 2;
-// The scenery tools fill the highlight (placement preview) list with up to
-// 3,200 elements (every piece of a large scenery item, a cleared area).
-constexpr int kPaintHighlightCapacity = 3200;
 // Paint structs and attached images share one arena. A full arena refuses
 // further images (the primitives return 0 / null) and never writes past it.
 constexpr int kPaintArenaCapacity = 16000;
 static_assert(kPaintArenaCapacity <= 65536, "a struct keeps its arena place in 16 bits");
-
-// Highlight (placement preview) list the painters consult.
-struct PaintHighlightList {
-    const MapElement* apElements[kPaintHighlightCapacity];
-    uint16_t count;
-    uint16_t mode;               // highlight mode flags (4 large scenery, 16 small scenery, 32 walls, ...)
-    uint32_t colour;             // remap number of highlighted elements (0-127)
-};
 
 // The state of the paint in progress that painters read and set.
 struct PaintSession {
@@ -158,7 +81,6 @@ struct PaintSession {
     int32_t boxY;
     int32_t boxZ;                // absolute: box z argument plus z
     uint8_t ghostColourIndex;    // construction-marker option, index into kGhostColours
-    PaintHighlightList highlight;
     uint32_t tickCounter;
     AttachedPaintStruct* pLastAttached;
     PaintStruct* apParentStack[kPaintParentStackSize];
@@ -171,15 +93,10 @@ struct PaintSession {
 // (draw/paint_threads.h hands the calling thread's settings to the others).
 extern constinit thread_local PaintSession g_PaintSession;
 
-extern uint8_t g_uViewRotation;             // 0-3, written by the viewport renderer; shared by the threads
 extern constinit thread_local PaintStruct* g_pLastPaintStruct;     // null after a culled add
 extern constinit thread_local const MapElement* g_pPaintSurfaceElement; // the surface painted on this tile
 extern constinit thread_local uint16_t g_uPaintTileFlags;          // bit 0: the tile's surface was painted
 constexpr uint16_t kPaintTileSurfacePainted = 0x0001;
-
-// Ghost colour words by the construction-marker option: remap 47 (colour 15
-// over the whole image) or see-through map 85.
-constexpr uint32_t kGhostColours[2] = {0x21780000, 0x42A80000};
 
 // One-entry image scratch shared by painters: 16 ids and a count after them.
 struct PaintImageStack {
@@ -289,8 +206,6 @@ PaintStruct* PaintPickTopmost(uint32_t mask, PaintInteraction* pPicked);
 
 // Ghost colour word of the construction-marker option.
 uint32_t PaintGhostColour();
-// True when the highlight list holds the element.
-bool PaintHighlightContains(const MapElement* pElement);
 // Remap colour word of highlighted elements (remap on, the list's colour).
 uint32_t PaintHighlightColourWord();
 

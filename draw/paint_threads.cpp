@@ -18,18 +18,17 @@ std::atomic<int> s_iThreads{0};   // 0: the machine's default
 
 // What a paint reads of the session that its caller set, not the paint,
 // as the calling thread holds it when a round starts. The highlight list is
-// read where it lies: painters never change it.
+// no part of the session (core/view/view_state.h): every thread reads it where
+// it lies, and nobody changes it during a render.
 struct PaintSettings {
     uint16_t viewFlags;
     uint8_t ghostColourIndex;
     uint32_t tickCounter;
-    const PaintHighlightList* pHighlight;
 };
 
 PaintSettings SettingsOfThisThread()
 {
-    return {g_PaintSession.viewFlags, g_PaintSession.ghostColourIndex, g_PaintSession.tickCounter,
-            &g_PaintSession.highlight};
+    return {g_PaintSession.viewFlags, g_PaintSession.ghostColourIndex, g_PaintSession.tickCounter};
 }
 
 void TakeSettings(const PaintSettings& settings)
@@ -38,12 +37,6 @@ void TakeSettings(const PaintSettings& settings)
     to.viewFlags = settings.viewFlags;
     to.ghostColourIndex = settings.ghostColourIndex;
     to.tickCounter = settings.tickCounter;
-    const PaintHighlightList& from = *settings.pHighlight;
-    const int count = std::min<int>(from.count, kPaintHighlightCapacity);
-    std::copy_n(from.apElements, count, to.highlight.apElements);
-    to.highlight.count = from.count;
-    to.highlight.mode = from.mode;
-    to.highlight.colour = from.colour;
 }
 
 // Threads wait for a new round; a round names its body and how many pool

@@ -18,7 +18,7 @@ int ViewRenderDefaultThreads(unsigned cores);
 // Runs body(t, user) for t = 0 .. threads - 1 at the same time: t = 0 on the
 // calling thread, the others on the pool's threads (made once, on first
 // need). Each pool thread first takes the calling thread's paint settings:
-// the session's view flags, ghost colour, tick counter and highlight list.
+// the session's view flags, ghost colour and tick counter.
 // Returns when every body has returned. threads is clamped to 1-8.
 using PaintThreadBody = void (*)(int thread, void* user);
 void PaintThreadsRun(int threads, PaintThreadBody body, void* user);

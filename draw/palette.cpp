@@ -13,7 +13,6 @@ const uint8_t g_aBuiltinPalette[kPaletteSize][4] = {
 #include "data/palette/palette.inc"
 };
 ColourRemap g_aPaletteMaps[kPaletteMapCount];
-uint32_t g_uWaterObjectImageBase = 0xFFFFFFFF;
 
 namespace {
 

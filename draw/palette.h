@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "core/world/water.h"
+
 // Palette layout (sources in data/palette/).
 constexpr int kPaletteSize = 256;
 constexpr uint8_t kPaletteTransparent = 0;
@@ -50,8 +52,6 @@ void PaletteResetWorking();
 void PaletteAnimate(uint32_t clockMs);
 // Copies the loaded water object's palette image (image base, with its two
 // animation images base + 1 and base + 4) into the working palette; with no
-// water object loaded the built-in water colours come back.
+// water object loaded the built-in water colours come back. The object's image
+// base is g_uWaterObjectImageBase (core/world/water.h).
 void PaletteApplyWaterObject();
-// The water object's image base, set by its load and cleared by its unload
-// (0xFFFFFFFF = none).
-extern uint32_t g_uWaterObjectImageBase;

@@ -18,6 +18,7 @@
 #include "core/world/paths.h"
 #include "draw/element_paint.h"
 #include "draw/paint_session.h"
+#include "draw/sign_images.h"
 #include "draw/sprite.h"
 #include "draw/supports.h"
 #include "draw/terrain_paint.h"
@@ -487,11 +488,11 @@ void PathPaint(const MapElement* element, int, int height)
     if (path.IsPreview()) {
         g_PaintSession.interaction.kind = kInteractionFootpath | kInteractionGhost;
         state.pathColour = PaintGhostColour();
-    } else if (g_PaintSession.highlight.count > 0 && PaintHighlightContains(element)) {
+    } else if (g_PaintHighlight.count > 0 && PaintHighlightContains(element)) {
         const uint32_t word = PaintHighlightColourWord();
-        if ((g_PaintSession.highlight.mode & 0x01) != 0)
+        if ((g_PaintHighlight.mode & 0x01) != 0)
             state.additionColour = word;
-        if ((g_PaintSession.highlight.mode & 0x02) != 0)
+        if ((g_PaintHighlight.mode & 0x02) != 0)
             state.pathColour = word;
     }
 

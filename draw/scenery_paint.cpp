@@ -95,7 +95,7 @@ void SmallSceneryPaint(const MapElement* element, int d, int z)
         m = kColourUnselected;
     else if (ghost)
         m = PaintGhostColour();
-    else if ((g_PaintSession.highlight.mode & kHighlightModeSmallScenery) && PaintHighlightContains(element))
+    else if ((g_PaintHighlight.mode & kHighlightModeSmallScenery) && PaintHighlightContains(element))
         m = PaintHighlightColourWord();
 
     const ItemBox box = BoxOf(flags, d, SmallSceneryQuadrant(*element));

@@ -12,10 +12,10 @@
 #include "core/base/file_system.h"
 #include "core/base/invalidate.h"
 #include "core/park_state.h"
-#include "core/sim/tick.h"
 #include "draw/paint_session.h"
 #include "draw/palette.h"
 #include "draw/png_writer.h"
+#include "draw/view_render.h"
 #include "draw/viewport.h"
 
 namespace {

@@ -830,39 +830,23 @@ void ImageClearPaletteAnimation(uint32_t imageId)
                 other.solidRuns = false;
 }
 
-void ImageSetMeasure(ImageSet* pSet, bool keepOffsets)
+void SpriteRenderToBuffer(uint32_t imageId, uint8_t tertiaryColour, uint8_t* buffer, int32_t width, int32_t height,
+                          bool clear, int32_t x, int32_t y, bool ignoreOffsets, int32_t* outWidth,
+                          int32_t* outHeight, bool doubled)
 {
-    const int frames = std::min<int>(pSet->frameCount, kImageSetFrames);
-    const int perFrame = std::clamp<int>(pSet->imagesPerFrame, 0, kImageSetImagesPerFrame);
-    for (int f = 0; f < frames; f++) {
-        int32_t minX = INT32_MAX, minY = INT32_MAX, maxX = INT32_MIN, maxY = INT32_MIN;
-        for (int i = 0; i < perFrame; i++) {
-            const int slot = f * kImageSetImagesPerFrame + i;
-            const SpriteElement& e = g_aSpriteElements[pSet->aImageIds[slot] & kImageIndexMask];
-            pSet->aOwnX[slot] = e.xOffset;
-            pSet->aOwnY[slot] = e.yOffset;
-            const int32_t x = pSet->ignoreSpriteOffsets ? 0 : e.xOffset;
-            const int32_t y = pSet->ignoreSpriteOffsets ? 0 : e.yOffset;
-            minX = std::min(minX, x);
-            minY = std::min(minY, y);
-            maxX = std::max(maxX, x + e.width);
-            maxY = std::max(maxY, y + e.height);
-        }
-        if (perFrame == 0) {
-            pSet->aWidth[f] = 0;
-            pSet->aHeight[f] = 0;
-            continue;
-        }
-        pSet->aWidth[f] = static_cast<int16_t>(maxX - minX);
-        pSet->aHeight[f] = static_cast<int16_t>(maxY - minY);
-        if (keepOffsets)
-            continue;
-        for (int i = 0; i < perFrame; i++) {
-            const int slot = f * kImageSetImagesPerFrame + i;
-            pSet->aPlaceX[slot] = static_cast<int16_t>((pSet->ignoreSpriteOffsets ? 0 : pSet->aOwnX[slot]) - minX);
-            pSet->aPlaceY[slot] = static_cast<int16_t>((pSet->ignoreSpriteOffsets ? 0 : pSet->aOwnY[slot]) - minY);
-        }
-    }
+    if (buffer == nullptr || width <= 0 || height <= 0)
+        return;
+    if (clear)
+        std::memset(buffer, 0, static_cast<size_t>(width) * static_cast<size_t>(height));
+    const int shift = doubled ? 1 : 0;
+    DrawTarget target = {buffer, 0, 0, width << shift, height << shift, 0, static_cast<uint8_t>(shift)};
+    SpriteDraw(&target, imageId, x << shift, y << shift, tertiaryColour, ignoreOffsets);
+    int32_t w = 0, h = 0;
+    RegionPaintSizeGet(&w, &h);
+    if (outWidth != nullptr)
+        *outWidth = w;
+    if (outHeight != nullptr)
+        *outHeight = h;
 }
 
 IndexedImage::IndexedImage(int width, int height)

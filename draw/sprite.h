@@ -1,11 +1,14 @@
 // The sprite table: every image the game draws, by image id. The sprite file
 // "g1.dat" fills ids 0-29,356; object previews and loaded objects append after
-// it. Also the sprite drawer and the image helpers built on the table.
+// it (the id ranges are core/base/draw_seam.h's). Also the sprite drawer and
+// the image helpers built on the table.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
-struct DrawTarget;
+#include "core/base/draw_seam.h"
+#include "core/view/image_set.h"
 
 // One image. The 12 bytes after the data pointer are stored unchanged in the
 // image tables of the sprite file and of object files.
@@ -25,45 +28,7 @@ constexpr uint16_t kSpriteFlagPalette = 0x08;    // width palette entries (blue,
 constexpr uint16_t kSpriteFlagRunLength = 0x04;  // our run-length rows (sprite_format.h)
 constexpr uint16_t kSpriteFlagHasZoomed = 0x10;  // a half-size image lies zoomedOffset ids earlier
 
-// Id ranges of the table.
-constexpr uint32_t kSpriteFileImageCount = 29357;      // "g1.dat": ids 0-29,356
-constexpr uint32_t kSpritePreviewImageBase = 29357;    // one object loaded for a preview
-constexpr uint32_t kSpritePreviewImageCount = 32768;
-constexpr uint32_t kSpriteObjectImageBase = 62125;     // loaded objects, in slot order
-constexpr uint32_t kSpriteObjectImageLimit = 291501;   // an object load is refused once the counter reaches it
-// Every 19-bit image index has a slot, so an id read from any word stays in the
-// table and the loads past the budget check above still fit.
-constexpr uint32_t kSpriteTableSize = 0x80000;
-static_assert(kSpritePreviewImageBase + kSpritePreviewImageCount == kSpriteObjectImageBase);
-
 extern SpriteElement g_aSpriteElements[kSpriteTableSize];
-
-// Image id layout: bits 0-18 the sprite, then colour bits.
-constexpr uint32_t kImageIndexMask = 0x7FFFF;
-constexpr int kImagePrimaryShift = 19;           // bits 19-23 primary remap colour
-constexpr int kImageSecondaryShift = 24;         // bits 24-28 secondary remap colour
-constexpr uint32_t kImageColourMask = 0x1F;
-constexpr uint32_t kImageRemapMask = 0x7F;       // bit 29 alone: palette map number in bits 19-25
-constexpr uint32_t kImageBlendMapMask = 0x3FF;   // bit 30: palette map number in bits 19-28
-constexpr uint32_t kImageFlagPrimary = 1u << 29; // primary remap on
-constexpr uint32_t kImageFlagBlend = 1u << 30;   // without bit 31: see-through through a palette map
-constexpr uint32_t kImageFlagSecondary = 1u << 31; // secondary remap on (alone: tertiary too)
-constexpr uint32_t kImageColourBitsMask = 0xFFF80000;
-
-constexpr uint32_t ImageIdIndex(uint32_t imageId) { return imageId & kImageIndexMask; }
-constexpr uint32_t ImageIdWithPrimary(uint32_t index, uint32_t colour)
-{
-    return index | colour << kImagePrimaryShift | kImageFlagPrimary;
-}
-constexpr uint32_t ImageIdWithColours(uint32_t index, uint32_t primary, uint32_t secondary)
-{
-    return index | primary << kImagePrimaryShift | secondary << kImageSecondaryShift | kImageFlagPrimary |
-           kImageFlagSecondary;
-}
-constexpr uint32_t ImageIdBlended(uint32_t index, uint32_t paletteMap)
-{
-    return index | paletteMap << kImagePrimaryShift | kImageFlagBlend;
-}
 
 // Reads the sprite file found through the engine's resource path and fills ids
 // 0-29,356. Returns non-zero on success; a missing, short or damaged file
@@ -71,6 +36,8 @@ constexpr uint32_t ImageIdBlended(uint32_t index, uint32_t paletteMap)
 int SpriteFileLoad();
 // The same for a given path (tools and tests).
 int SpriteFileLoadFrom(const char* path);
+// The same for a file's bytes already in memory (what: its name for the log).
+int SpriteFileLoadBytes(std::vector<uint8_t> bytes, const char* what);
 // Frees the loaded sprite file and empties its ids.
 void SpriteFileUnload();
 // Whether p points into the pixels of the loaded sprite file, and a number
@@ -98,32 +65,15 @@ void SpriteDrawMasked(DrawTarget* pTarget, uint32_t maskImageId, uint32_t colour
 // The screen rectangle of the last sprite drawn, before clipping.
 void RegionPaintSizeGet(int32_t* pWidth, int32_t* pHeight);
 
+// Draws one sprite into a caller's 8-bit buffer (width x height, pitch =
+// width); doubled draws it at twice the size through zoom shift 1. Writes the
+// size the sprite covered.
+void SpriteRenderToBuffer(uint32_t imageId, uint8_t tertiaryColour, uint8_t* buffer, int32_t width, int32_t height,
+                          bool clear, int32_t x, int32_t y, bool ignoreOffsets, int32_t* outWidth,
+                          int32_t* outHeight, bool doubled);
+
 // Turns palette indices 243-254 of a run-length image into transparent pixels.
 void ImageClearPaletteAnimation(uint32_t imageId);
-
-// A picker or tab icon: up to 4 frames of up to 3 images each.
-constexpr int kImageSetFrames = 4;
-constexpr int kImageSetImagesPerFrame = 3;
-struct ImageSet {
-    uint8_t frameCount;
-    uint8_t reserved0;
-    uint64_t reserved1;
-    int16_t aWidth[kImageSetFrames];        // written by ImageSetMeasure
-    int16_t aHeight[kImageSetFrames];
-    uint8_t imagesPerFrame;                 // 1, or 2 for a second image drawn with the first
-    uint8_t layout;
-    uint8_t offsetMode;                     // 1: the second image is drawn at the placement offsets
-    uint32_t aImageIds[kImageSetFrames * kImageSetImagesPerFrame];
-    int16_t aPlaceX[kImageSetFrames * kImageSetImagesPerFrame]; // placement offsets
-    int16_t aPlaceY[kImageSetFrames * kImageSetImagesPerFrame];
-    int16_t aOwnX[kImageSetFrames * kImageSetImagesPerFrame];   // the images' own offsets
-    int16_t aOwnY[kImageSetFrames * kImageSetImagesPerFrame];
-    uint8_t ignoreSpriteOffsets;
-};
-
-// Measures every frame of the set from the sprite table; unless keepOffsets,
-// also writes the placement offsets (own offset minus the frame's smallest).
-void ImageSetMeasure(ImageSet* pSet, bool keepOffsets);
 
 // An 8-bit image with its own palette (screenshots, previews, the park map).
 class IndexedImage {

@@ -2,10 +2,12 @@
 // object files.
 #include "draw/sprite_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
@@ -223,24 +225,28 @@ int SpriteFileLoadFrom(const char* path)
     while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0 && bytes.size() <= kSpriteFileSizeMax)
         bytes.insert(bytes.end(), buffer, buffer + got);
     std::fclose(file);
+    return SpriteFileLoadBytes(std::move(bytes), path);
+}
+
+int SpriteFileLoadBytes(std::vector<uint8_t> bytes, const char* what)
+{
     if (bytes.size() > kSpriteFileSizeMax) {
-        DebugLog("SpriteFile: %s is larger than any sprite file", path);
+        DebugLog("SpriteFile: %s is larger than any sprite file", what);
         return 0;
     }
-
     if (bytes.size() < kSpriteTableHeaderSize) {
-        DebugLog("SpriteFile: %s is too short", path);
+        DebugLog("SpriteFile: %s is too short", what);
         return 0;
     }
     const uint32_t count = LoadLe32(bytes.data());
     const uint32_t dataSize = LoadLe32(bytes.data() + 4);
     if (count != kSpriteFileImageCount) {
-        DebugLog("SpriteFile: %s holds %u images, not %u", path, count, kSpriteFileImageCount);
+        DebugLog("SpriteFile: %s holds %u images, not %u", what, count, kSpriteFileImageCount);
         return 0;
     }
     const size_t dataStart = kSpriteTableHeaderSize + kSpriteTableEntrySize * count;
     if (bytes.size() != dataStart + dataSize) {
-        DebugLog("SpriteFile: %s is %zu bytes, its table asks for %zu", path, bytes.size(),
+        DebugLog("SpriteFile: %s is %zu bytes, its table asks for %zu", what, bytes.size(),
                  dataStart + static_cast<size_t>(dataSize));
         return 0;
     }
@@ -249,7 +255,7 @@ int SpriteFileLoadFrom(const char* path)
     for (uint32_t id = 0; id < count; id++) {
         if (!SpriteTableEntryRead(bytes.data() + kSpriteTableHeaderSize, bytes.data() + dataStart, dataSize, id,
                                   &elements[id])) {
-            DebugLog("SpriteFile: image %u of %s is damaged", id, path);
+            DebugLog("SpriteFile: image %u of %s is damaged", id, what);
             return 0;
         }
     }
@@ -299,9 +305,13 @@ void SpriteTableImagesPlace(const uint8_t* entries, const uint8_t* imageData, ui
     s_uSpriteObjectGeneration++;
 }
 
+// An empty element is all zero bytes: the range is cleared in one piece, not
+// an element at a time (an object reset clears over 30,000 of them).
+static_assert(std::is_trivially_copyable_v<SpriteElement>);
 void SpriteTableImagesClear(uint32_t first, uint32_t end)
 {
-    for (uint32_t id = first; id < end && id < kSpriteTableSize; id++)
-        g_aSpriteElements[id] = SpriteElement{};
+    end = std::min(end, kSpriteTableSize);
+    if (first < end)
+        std::memset(static_cast<void*>(&g_aSpriteElements[first]), 0, (end - first) * sizeof(SpriteElement));
     s_uSpriteObjectGeneration++;
 }

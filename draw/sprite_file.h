@@ -17,8 +17,6 @@
 
 #include "draw/sprite.h"
 
-constexpr size_t kSpriteTableHeaderSize = 8;
-constexpr size_t kSpriteTableEntrySize = 16;
 constexpr int kSpriteRunMax = 127;
 constexpr uint8_t kSpriteRunLast = 0x80;
 

@@ -1,8 +1,7 @@
 // The tile painter and the view painter.
 //
-//   tool selection     the rectangle, the selected tiles, the arrow and their invalidation
+//   tool selection     what lies in the rectangle, the selected tiles, under the arrow
 //   height labels      the label image of a height
-//   highlight list     the placement preview elements and their re-finding
 //   painting           PaintTileAt, ViewPaintRotation
 #include "draw/element_paint.h"
 #include "draw/tile_paint.h"
@@ -18,8 +17,6 @@
 #include "draw/sprite.h"
 #include "draw/supports.h"
 
-MapSelectionTile MapSelectionTiles[kMapSelectionTilesCapacity + 1] = {{-1, -1}};
-ConstructionArrowRecord ConstructionArrow;
 uint8_t g_bPaintTilePreview;
 PaintElementFn g_pfnPaintElement = PaintElementThroughTable;
 
@@ -28,13 +25,6 @@ PaintElementFn g_pfnPaintElement = PaintElementThroughTable;
 namespace {
 
 int32_t TileCorner(int32_t v) { return v & ~(kMapTileUnits - 1); }
-
-template <typename Visit>
-void ForEachListedTile(Visit visit)
-{
-    for (int i = 0; i < kMapSelectionTilesCapacity && MapSelectionTiles[i].x != -1; i++)
-        visit(MapSelectionTiles[i]);
-}
 
 } // namespace
 
@@ -54,7 +44,7 @@ bool MapSelectionTilesContain(int32_t x, int32_t y)
     x = TileCorner(x);
     y = TileCorner(y);
     bool found = false;
-    ForEachListedTile([&](const MapSelectionTile& tile) {
+    ForEachMapSelectionTile([&](const MapSelectionTile& tile) {
         found = found || (TileCorner(tile.x) == x && TileCorner(tile.y) == y);
     });
     return found;
@@ -66,85 +56,12 @@ bool ConstructionArrowOnTile(int32_t x, int32_t y)
            TileCorner(ConstructionArrow.y) == TileCorner(y);
 }
 
-void MapSelectionInvalidate()
-{
-    if (MapSelectionFlags & kMapSelectionArrow)
-        MapInvalidateTile(ConstructionArrow.x, ConstructionArrow.y);
-    if ((MapSelectionFlags & kMapSelectionRectangle) == 0)
-        return;
-    // Clamped to the grid, so a stray rectangle never walks 64k tiles outside it.
-    const int32_t x0 = std::max<int32_t>(TileCorner(g_ToolSelection.x1), 0);
-    const int32_t y0 = std::max<int32_t>(TileCorner(g_ToolSelection.y1), 0);
-    const int32_t x1 = std::min<int32_t>(g_ToolSelection.x2, kMapUnitsEnd - 1);
-    const int32_t y1 = std::min<int32_t>(g_ToolSelection.y2, kMapUnitsEnd - 1);
-    for (int32_t y = y0; y <= y1; y += kMapTileUnits)
-        for (int32_t x = x0; x <= x1; x += kMapTileUnits)
-            MapInvalidateTile(x, y);
-}
-
-void MapSelectionTilesInvalidate()
-{
-    if ((MapSelectionFlags & kMapSelectionTilesShown) == 0)
-        return;
-    ForEachListedTile([](const MapSelectionTile& tile) { MapInvalidateTile(tile.x, tile.y); });
-}
-
 // --- height labels -------------------------------------------------------------------
 
 uint32_t PaintHeightLabelImage(uint32_t colourWord, int32_t z)
 {
     return colourWord + kHeightLabelImage + g_ConfigRecord.heightLabelUnit + static_cast<uint32_t>(z >> 4) -
            g_uHeightLabelBase;
-}
-
-// --- highlight list -------------------------------------------------------------------
-
-namespace {
-
-// Where each listed element was, so that it can be found after the store moved it.
-MapElementRef s_aHighlightRefs[kPaintHighlightCapacity];
-
-} // namespace
-
-void PaintHighlightClear() { g_PaintSession.highlight.count = 0; }
-
-bool PaintHighlightAdd(const MapElement* element, int32_t x, int32_t y)
-{
-    PaintHighlightList& list = g_PaintSession.highlight;
-    if (element == nullptr || list.count >= kPaintHighlightCapacity)
-        return false;
-    MapElementRefInit(&s_aHighlightRefs[list.count], const_cast<MapElement*>(element), x, y);
-    list.apElements[list.count++] = element;
-    return true;
-}
-
-void MapPreviewInvalidate()
-{
-    // An entry written into the list directly has no tile on record and is left out.
-    const PaintHighlightList& list = g_PaintSession.highlight;
-    const int count = std::min<int>(list.count, kPaintHighlightCapacity);
-    for (int i = 0; i < count; i++)
-        if (s_aHighlightRefs[i].pElement == list.apElements[i])
-            MapInvalidateTile(s_aHighlightRefs[i].x, s_aHighlightRefs[i].y);
-}
-
-void RememberedElementsRefind()
-{
-    PaintHighlightList& list = g_PaintSession.highlight;
-    const int count = std::min<int>(list.count, kPaintHighlightCapacity);
-    int kept = 0;
-    for (int i = 0; i < count; i++) {
-        MapElementRef ref = s_aHighlightRefs[i];
-        // An entry written into the list directly has no record of its own.
-        const MapElement* element = list.apElements[i];
-        if (ref.pElement == element)
-            element = MapElementRefFind(&ref);
-        if (element == nullptr)
-            continue;
-        s_aHighlightRefs[kept] = ref;
-        list.apElements[kept++] = element;
-    }
-    list.count = static_cast<uint16_t>(kept);
 }
 
 // --- painting --------------------------------------------------------------------------

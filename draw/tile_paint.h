@@ -1,8 +1,7 @@
 // The tile painter and the view painter: every element and entity of a tile
 // through the element paint table, every tile that can show in the current
-// target in back-to-front order; the tool selection, selected tiles and
-// construction arrow the painters show; the height label images; and the
-// placement preview (highlight) list, kept findable across store changes.
+// target in back-to-front order; the construction arrow's image and the
+// height label images.
 #pragma once
 
 #include <cstdint>
@@ -12,40 +11,8 @@
 
 // ---- Tool selection -----------------------------------------------------------------
 
-// MapSelectionFlags bits.
-constexpr uint16_t kMapSelectionRectangle = kToolSelectionShown; // the rectangle is shown
-constexpr uint16_t kMapSelectionTilesShown = 0x0002;  // the selected-tiles list is shown
-constexpr uint16_t kMapSelectionArrow = 0x0004;       // the construction arrow is shown
-constexpr uint16_t kMapSelectionTilesMarked = 0x0008; // the listed tiles take the second colour
-constexpr uint16_t kMapSelectionToolBit = 0x0010;     // kept for the tools
-
-// Selection kinds the surface painter shows.
-constexpr uint8_t kMapSelectionKindCornerFirst = 0;   // 0-3: one corner (+x +y, +x -y, -x -y, -x +y)
-constexpr uint8_t kMapSelectionKindTile = 4;
-constexpr uint8_t kMapSelectionKindWater = 5;
-constexpr uint8_t kMapSelectionKindQuarterFirst = 6;  // 6-9: one quarter of the tile
-constexpr uint8_t kMapSelectionKindEdgeFirst = 10;    // 10-13: one edge, by map direction
-
-struct MapSelectionTile {
-    int16_t x;             // world units; x = -1 ends the list
-    int16_t y;
-};
-// Track pieces list up to 16 tiles and a placed design every tile it covers.
-constexpr int kMapSelectionTilesCapacity = 512;
-
-struct ConstructionArrowRecord {
-    int16_t x;             // world units
-    int16_t y;
-    int16_t z;
-    uint8_t direction;     // 0-3 straight, 4-7 the maze cursor, 8-11 diagonal
-};
-
-// The tool selection's flags under the name the painters know them by; the
-// rectangle and its kind (kMapSelectionKind...) are g_ToolSelection, both
-// ends inclusive.
-inline uint16_t& MapSelectionFlags = g_uToolSelectionFlags;
-extern MapSelectionTile MapSelectionTiles[kMapSelectionTilesCapacity + 1]; // room for the end marker
-extern ConstructionArrowRecord ConstructionArrow;
+// The selection, its tiles and the construction arrow are core/view/view_state.h
+// (their invalidation core/world/picking.h).
 
 // True when the tile at (x, y) lies in the shown selection rectangle.
 bool MapSelectionContains(int32_t x, int32_t y);
@@ -53,12 +20,6 @@ bool MapSelectionContains(int32_t x, int32_t y);
 bool MapSelectionTilesContain(int32_t x, int32_t y);
 // True when the construction arrow is shown on the tile at (x, y).
 bool ConstructionArrowOnTile(int32_t x, int32_t y);
-// Invalidate every tile of the shown rectangle and the arrow's tile; the
-// tiles of the shown list. (MapPreviewInvalidate, declared with the tool
-// selection, is defined here too: it invalidates the tile of every element of
-// the highlight list.)
-void MapSelectionInvalidate();
-void MapSelectionTilesInvalidate();
 
 // Construction arrow image: sprite 71 plus the direction byte turned by the view.
 constexpr uint32_t kConstructionArrowImage = 71;
@@ -71,12 +32,6 @@ constexpr uint32_t kConstructionArrowColour = 18;
 constexpr uint32_t kHeightLabelImage = 5804;
 // Image id of the height label at z for the given colour word.
 uint32_t PaintHeightLabelImage(uint32_t colourWord, int32_t z);
-
-// ---- Highlight list -------------------------------------------------------------------
-
-void PaintHighlightClear();
-// Adds the element of the tile at (x, y); false when the list is full.
-bool PaintHighlightAdd(const MapElement* element, int32_t x, int32_t y);
 
 // ---- Painting -----------------------------------------------------------------------
 
@@ -104,10 +59,6 @@ void ViewPaintRotation();
 // thread keeps its own (begun on the thread that paints).
 void ViewPaintFrameBegin();
 void ViewPaintFrameEnd();
-// Re-finds the elements of the highlight list after the store changed (before
-// view 0 is drawn); elements that are gone leave the list.
-void RememberedElementsRefind();
-
 // Screen reach of what a tile may show beyond its own diamond, used by the
 // view painter to find the tiles of a target: images overhang the tile by up
 // to kTileReachSide horizontally, rise up to kTileImageRise above the highest

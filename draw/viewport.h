@@ -2,7 +2,7 @@
 // set of 15 views with their 8-bit render targets (where each looks, its zoom,
 // rotation, glide and followed thing, its palette and view flags).
 //
-// Screen space is the paint session's (draw/paint_session.h): in the view
+// Screen space is the projections' (core/view/projection.h): in the view
 // frame (vx, vy) of a rotation, screen x = vy - vx and screen y =
 // floor((vx + vy) / 2) - z, in screen units of the closest zoom. A view's
 // render target holds buffer pixels; at zoom shift z one pixel covers 2^z
@@ -14,16 +14,11 @@
 #include <vector>
 
 #include "core/base/facade_calls.h"
+#include "core/view/projection.h"
 #include "draw/draw_target.h"
 
 // ---- Projections -------------------------------------------------------------------
 
-void ViewMapToScreen(int32_t x, int32_t y, int32_t z, int32_t* pScreenX, int32_t* pScreenY, int rotation);
-// The map point at height 0 under a screen point; exact inverse of
-// ViewMapToScreen for z = 0.
-void ViewScreenToMapFlat(int32_t screenX, int32_t screenY, int32_t* pX, int32_t* pY, int rotation);
-// The same at height z.
-void ViewScreenToMapAtHeight(int32_t screenX, int32_t screenY, int32_t z, int32_t* pX, int32_t* pY, int rotation);
 // The point of the land on one tile under a pixel of a view: four rounds of
 // projecting at the land height found in the previous round. screenX and
 // screenY are pixels of the view's target (screen units when pView is null);

@@ -13,6 +13,7 @@
 #include "draw/draw_target.h"
 #include "draw/element_paint.h"
 #include "draw/paint_session.h"
+#include "draw/sign_images.h"
 #include "draw/sprite.h"
 #include "draw/supports.h"
 
@@ -121,7 +122,7 @@ void WallPaint(const MapElement* element, int v, int height)
     } else if (ghost) {
         colour = PaintGhostColour();
         highlighted = true;
-    } else if ((g_PaintSession.highlight.mode & kHighlightModeWalls) && PaintHighlightContains(element)) {
+    } else if ((g_PaintHighlight.mode & kHighlightModeWalls) && PaintHighlightContains(element)) {
         colour = PaintHighlightColourWord();
         highlighted = true;
     }

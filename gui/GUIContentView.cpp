@@ -299,8 +299,9 @@ void GUIContentView::ClampToDragArea(Vector2& point) const
     GetLimits(min, max);
     const float parentWidth = m_pParent != nullptr ? m_pParent->GetWidth() : 0.0f;
     const float parentHeight = m_pParent != nullptr ? m_pParent->GetHeight() : 0.0f;
-    const bool freeX = static_cast<int>(GetWidth()) > static_cast<int>(parentWidth) && m_bCanSpring;
-    const bool freeY = static_cast<int>(GetHeight()) > static_cast<int>(parentHeight) && m_bCanSpring;
+    // Whole pixels compared, as floats: layout data may make a size larger than any int.
+    const bool freeX = std::trunc(GetWidth()) > std::trunc(parentWidth) && m_bCanSpring;
+    const bool freeY = std::trunc(GetHeight()) > std::trunc(parentHeight) && m_bCanSpring;
     if (!freeX)
         point.x = point.x < min.x ? min.x : (point.x > max.x ? max.x : point.x);
     if (!freeY)

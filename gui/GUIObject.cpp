@@ -5,6 +5,8 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
@@ -393,6 +395,15 @@ void GUIObject::DrawChildren()
     }
 }
 
+// A scissor coordinate in pixels. Layout arithmetic on bad layout data can
+// reach infinity or NaN, which no int holds: coordinates are kept within
+// 2^24, far beyond any screen, so that the box and its sums stay defined.
+static int ScissorPixels(float value)
+{
+    constexpr float kLimit = 16777216.0f;
+    return std::isnan(value) ? 0 : static_cast<int>(std::clamp(value, -kLimit, kLimit));
+}
+
 void GUIObject::PushScissor()
 {
     if (!HasFlag(kGUIFlagCanScissor) || m_pOwner == nullptr)
@@ -401,8 +412,8 @@ void GUIObject::PushScissor()
     Vector2 max;
     GetBounds(min, max, false);
     m_pOwner->PushScissor();
-    m_pOwner->SetScissor(static_cast<int>(min.x), static_cast<int>(min.y), static_cast<int>(max.x - min.x),
-                         static_cast<int>(max.y - min.y));
+    m_pOwner->SetScissor(ScissorPixels(min.x), ScissorPixels(min.y), ScissorPixels(max.x - min.x),
+                         ScissorPixels(max.y - min.y));
 }
 
 void GUIObject::PopScissor()

@@ -1,17 +1,15 @@
 // The application manager: made once after launch, it makes the game
-// manager, the sound manager and the HUD manager, registers with the engine,
+// manager and the HUD manager (which makes the sound manager), registers with the engine,
 // runs the facade's frame and turns the states the facade reports into the
 // next step of start-up.
 #include "hud/AppManager.h"
 
-#include "Shared/BrannicEngine2/Audio/SoundManager.h"
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/base/hud_bridge.h"
 #include "gui/GUIManager.h"
 #include "hud/GameGUIFacade.h"
 #include "hud/GameManager.h"
-#include "hud/HudSoundFiles.h"
 #include "hud/IHudManager.h"
 
 AppManager* g_pAppManager = nullptr;
@@ -45,16 +43,11 @@ AppManager::AppManager(const AppManagerConfig& config) : m_Config(config)
     if (g_pEngine != nullptr)
         if (auto* gui = dynamic_cast<GUIManager*>(g_pEngine->GetGUIManager()))
             gui->SetTextScale(kGUITextScale);
-    // The game's sounds play in the window; a headless run stays silent.
-    if (m_Config.sound) {
-        m_pSoundManager = std::make_unique<SoundManager>();
-        // With a HUD its resources create the sounds; without one, here.
-        if (m_Config.createHud == nullptr)
-            HudSoundFilesCreate(*m_pSoundManager);
-    }
     CreateHudManager();
     const int language = g_pEngine != nullptr ? g_pEngine->GetLanguage() : kEngineLanguageFirst;
     g_pGameManager->Init(AppLanguageFromEngine(language));
+    if (m_pHudManager != nullptr)
+        m_pHudManager->OnKeyMapLoaded();
     if (g_pEngine != nullptr) {
         g_pEngine->SetExternalGfxContextHandler(this);
         g_pEngine->SetExternalSystemHandler(this);
@@ -77,9 +70,6 @@ AppManager::~AppManager()
     m_pGUIFacade.reset();
     // The game manager lives as long as the application does.
     delete g_pGameManager;
-    if (m_pSoundManager != nullptr)
-        HudSoundFilesRelease(*m_pSoundManager);
-    m_pSoundManager.reset();
     if (g_pAppManager == this)
         g_pAppManager = nullptr;
 }
@@ -103,8 +93,6 @@ void AppManager::Update(float dt)
         m_pHudManager->UpdateOptionalObject(dt);
         return;
     }
-    if (m_pSoundManager != nullptr)
-        m_pSoundManager->Update();
     g_pGameManager->Update(dt);
     const int state = g_pGameManager->GetStatus()->state;
     if (state == kTarnelStateStartupDone) {
@@ -217,8 +205,6 @@ void AppManager::OnBecomeActiveStep()
 {
     if (m_pHudManager != nullptr)
         m_pHudManager->OnResumeHook();
-    else if (m_pSoundManager != nullptr)
-        m_pSoundManager->ResumeMixer();
     if (g_pEngine != nullptr)
         g_pEngine->OnResume();
     g_pGameManager->OnBecomeActive();
@@ -234,8 +220,6 @@ void AppManager::OnWillResignActive()
     g_pGameManager->QuickSaveOnResign();
     if (m_pHudManager != nullptr)
         m_pHudManager->SuspendMixer();
-    else if (m_pSoundManager != nullptr)
-        m_pSoundManager->SuspendMixer();
 }
 
 void AppManager::OnEnterBackgroundStep()

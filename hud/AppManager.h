@@ -1,7 +1,7 @@
 // The application's top object and the engine's system and graphics-context
 // handler. The platform makes one after launch and hands it the life-cycle
 // events. It makes the game manager (and through it the core interface
-// object), the sound manager and the HUD manager, runs the facade's frame,
+// object) and the HUD manager (which makes the sound manager), runs the facade's frame,
 // and turns the state the facade reports into the next step of start-up:
 // what to start (the title park, a quick save, a scenario, a saved park, an
 // editor) and telling the HUD.
@@ -14,17 +14,15 @@
 
 class GameGUIFacade;
 class IHudManager;
-class SoundManager;
 
 // The core's language number for the engine's language index (2-8); 255 for
 // any other index.
 uint8_t AppLanguageFromEngine(int engineLanguage);
 
-// How the application is made: a window run plays sound, a headless one is
-// silent; a HUD manager is made only where one can be (the HUD framework
-// supplies the factory).
+// How the application is made: a HUD manager (and with it the sound
+// manager) is made only where one can be, in a window run (the HUD framework
+// supplies the factory); a headless run is silent.
 struct AppManagerConfig {
-    bool sound = false;
     // Makes the HUD manager; null leaves the application without a HUD.
     IHudManager* (*createHud)() = nullptr;
     // What starts once the start-up has finished, in place of the choice
@@ -66,7 +64,6 @@ public:
     void OnEnterBackgroundStep();
 
     IHudManager* GetHudManager() const { return m_pHudManager; }
-    SoundManager* GetSoundManager() const { return m_pSoundManager.get(); }
 
     // Starts what the start-up request record names (a quick save, a
     // scenario, a saved park, an editor, or the title park).
@@ -79,7 +76,6 @@ private:
     IHudManager* m_pHudManager = nullptr;   // owned
     bool m_bDrawEnabled = true;
     AppManagerConfig m_Config;
-    std::unique_ptr<SoundManager> m_pSoundManager;
     std::unique_ptr<GameGUIFacade> m_pGUIFacade;   // the toolkit's way to the game
 };
 

@@ -21,11 +21,14 @@
 #include "core/people/person_info.h"
 #include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
+#include "core/rides/track_tables.h"
+#include "core/rides/vehicles.h"
 #include "core/text/text.h"
 #include "core/text/text_format.h"
 #include "core/world/banner.h"
 #include "core/world/entity.h"
 #include "core/world/entity_pool.h"
+#include "core/world/entrances.h"
 #include "core/world/land.h"
 #include "core/world/large_scenery.h"
 #include "core/world/map.h"
@@ -40,7 +43,8 @@
 namespace {
 constexpr uint16_t kTextFootpath = 1425;
 constexpr uint16_t kTextRideVehicle = 1165;
-constexpr uint16_t kTextStation = 1333;       // 1334 with two or more stations
+constexpr uint16_t kTextStation = 1333;       // kTextStationNumbered with two or more stations
+constexpr uint16_t kTextStationNumbered = 1334;
 constexpr uint16_t kTextEntrance = 1335;      // 1336
 constexpr uint16_t kTextExit = 1337;          // 1338
 constexpr uint16_t kTextQueueEmpty = 1201;
@@ -52,7 +56,6 @@ constexpr uint8_t kBannerTextColourBase = 142;
 constexpr int kNameLimit = 32;
 constexpr int kRandomGuestAttempts = 10;
 constexpr uint32_t kRandomRideFacilityMask = 0x3A000;
-constexpr uint8_t kVehicleStateTravelling = 4;
 
 ObjectInfoRecord* s_apOpenRideInfo[kOpenRideInfoCapacity];
 int s_iOpenRideInfo = 0;
@@ -129,9 +132,36 @@ void FacadeRideName(int ride, char* text, int size)
     if (text == nullptr || size <= 0)
         return;
     text[0] = '\0';
+    // The name's own text takes the name's arguments; RideNameArguments
+    // serve a text that holds the name (mended: formatting the name with
+    // those added a stray " 0" to every numbered name).
     if (const RideRecord* r = RideGet(ride)) {
-        const TextFormatArgs args = RideNameArguments(*r);
+        TextFormatArgs args = {};
+        TextArgsSetUInt16(args, 0, r->nameArguments[0]);
+        TextArgsSetUInt16(args, 2, r->nameArguments[1]);
         Format(r->name, &args, text, size);
+    }
+}
+
+void FacadeRideStatusText(int ride, char* text, int size)
+{
+    uint16_t status = 0;
+    uint32_t argument = 0;
+    RideGetStatusText(ride, &status, &argument);
+    TextFormatArgs args = {};
+    TextArgsSetInt32(args, 0, static_cast<int32_t>(argument));
+    Format(status, &args, text, size);
+}
+
+void FacadeRidePartName(int ride, bool train, int number, char* text, int size)
+{
+    if (text == nullptr || size <= 0)
+        return;
+    text[0] = '\0';
+    if (const RideRecord* r = RideGet(ride)) {
+        TextFormatArgs args = RideNameArguments(*r);
+        TextArgsSetUInt16(args, 6, static_cast<uint16_t>(number));
+        Format(train ? kTextRideVehicle : kTextStationNumbered, &args, text, size);
     }
 }
 
@@ -205,18 +235,36 @@ void FacadeElementInfo(const ThingRecord& thing, ElementInfoRecord* out)
         if (r == nullptr)
             break;
         TextFormatArgs args = RideNameArguments(*r);
+        // Ride parts name their station when the ride has more than one.
+        const bool numbered = r->stationCount >= 2;
+        const int station = element != nullptr ? ((element->data[1] >> 4) & 7) : 0;
+        TextArgsSetUInt16(args, 6, static_cast<uint16_t>(station + 1));
+        const bool entrance = element != nullptr && element->GetType() == MapElementType::Entrance &&
+                              element->data[0] != kEntranceKindPark;
         if (vehicle != nullptr && IsVehicleEntity(*vehicle)) {
             TextArgsSetUInt16(args, 6, static_cast<uint16_t>(vehicle->vehicle.trainIndex + 1));
             Format(kTextRideVehicle, &args, out->text[0], sizeof out->text[0]);
+        } else if (entrance) {
+            out->flags[0] = 1;
+            const bool exit = element->data[0] == kEntranceKindExit;
+            Format(static_cast<uint16_t>((exit ? kTextExit : kTextEntrance) + (numbered ? 1 : 0)), &args, out->text[0],
+                   sizeof out->text[0]);
+            if (!exit) {
+                // The queue figure of the station.
+                const uint16_t queue = station < static_cast<int>(kRideStationCount) ? r->stationQueueLengths[station] : 0;
+                TextFormatArgs count = {};
+                TextArgsSetUInt16(count, 0, queue);
+                Format(queue == 0 ? kTextQueueEmpty : queue == 1 ? kTextQueueOne : kTextQueueMany, &count, out->text[1],
+                       sizeof out->text[1]);
+            }
+            break;
+        } else if (element != nullptr && element->GetType() == MapElementType::Track &&
+                   TrackTypeIsStation(element->track.trackType)) {
+            Format(numbered ? kTextStationNumbered : kTextStation, &args, out->text[0], sizeof out->text[0]);
         } else {
             FacadeRideName(ride, out->text[0], sizeof out->text[0]);
         }
-        uint16_t status = 0;
-        uint32_t argument = 0;
-        RideGetStatusText(ride, &status, &argument);
-        TextFormatArgs statusArgs = {};
-        TextArgsSetInt32(statusArgs, 0, static_cast<int32_t>(argument));
-        Format(status, &statusArgs, out->text[1], sizeof out->text[1]);
+        FacadeRideStatusText(ride, out->text[1], sizeof out->text[1]);
         break;
     }
     case kThingPerson: {
@@ -525,7 +573,8 @@ void FacadeRandomThing(int type, ThingRecord* out)
             bool running = false;
             for (size_t t = 0; t < kRideTrainCount && !running; ++t) {
                 const uint16_t head = r->trainVehicles[t];
-                if (head < kEntityPoolSize && g_aEntities[head].vehicle.state == kVehicleStateTravelling) {
+                // Under way: the train is out on its track (the core's own state number).
+                if (head < kEntityPoolSize && g_aEntities[head].vehicle.state == kVehicleTravelling) {
                     running = true;
                     train = static_cast<uint8_t>(t);
                 }
@@ -595,9 +644,11 @@ int FacadeStationOfElement(const ThingRecord& element)
     const MapElement* e = ElementOf(element);
     if (e == nullptr)
         return -1;
-    if (e->GetType() == MapElementType::Entrance || e->GetType() == MapElementType::Track)
-        return (e->data[1] >> 4) & 7;
-    return -1;
+    // A ride's entrance or exit, or a station piece (mended: any track piece
+    // and a park entrance gave a station).
+    const bool rideEntrance = e->GetType() == MapElementType::Entrance && e->data[0] != kEntranceKindPark;
+    const bool station = e->GetType() == MapElementType::Track && TrackTypeIsStation(e->track.trackType);
+    return rideEntrance || station ? (e->data[1] >> 4) & 7 : -1;
 }
 
 bool FacadePickTrackPiece(const PickResult& pick, int ride, int /*piece*/)

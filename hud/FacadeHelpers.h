@@ -65,6 +65,9 @@ void FacadeSignSetColour2(const ThingRecord& sign, uint8_t colour);
 struct Entity;
 void FacadePersonName(const Entity& person, char* text, int size);
 void FacadeRideName(int ride, char* text, int size);
+void FacadeRideStatusText(int ride, char* text, int size);
+// "<ride> - Train n" or "<ride> - Station n".
+void FacadeRidePartName(int ride, bool train, int number, char* text, int size);
 void FacadeVehicleName(const Entity& vehicle, char* text, int size);
 // A thing record from a pick.
 ThingRecord FacadeThingFromPick(const PickResult& pick);

@@ -276,18 +276,18 @@ struct RideInfoPart {
     ValueRange minimumWait;       // seconds, 0-250
     ValueRange maximumWait;
     ValueRange liftSpeed;
-    int32_t optionKind;           // 0 rotations, 1 swings, 2 speed, 3 launch speed, 4 time limit, 5 laps, 6 guests
+    int32_t optionKind;           // kRideOption...; -1 none
     ValueRange option;
     uint8_t departureFlags;
     uint8_t operatingMode;
-    ListModel waitFor;            // the five load kinds
-    ListModel inspection;         // the seven intervals
+    ListModel waitFor;            // the five load kinds; values: the departure flags' three low bits
+    ListModel inspection;         // the seven intervals; values: 0-6
     int32_t reliability;          // percent
     int32_t downtime;             // percent
     uint8_t designSaveOffered;
     uint8_t designSavePossible;
     uint8_t brand;
-    uint8_t graphFlags;           // 3, or 15 with G-force graphs
+    uint8_t graphFlags;           // kRideGraphs...; 0 for a shop
     uint8_t musicOn;
     int32_t price;                // tenths
     int32_t secondaryPrice;
@@ -296,6 +296,87 @@ struct RideInfoPart {
     int32_t profit;               // per week
     uint8_t samePrice;            // the item costs the same throughout the park
     uint8_t sameSecondaryPrice;
+
+    // View and status (tab 0).
+    ListModel views;              // values: the ride index, 256 + n station n, 512 + n train n
+    char statusText[64];          // the ride's status line
+    uint8_t statusColourKind;     // kRideStatusColourAlert: the line shows in red
+    // Vehicles (tab 1).
+    ListModel carTypes;           // values: the ride objects of the ride's type; the ride's own selected
+    char vehicleDescription[256]; // of the ride object
+    char capacity[64];
+    ListModel trains;             // values: the number of trains, 1 to the ride's most
+    ListModel carsPerTrain;       // values: the cars, the ride object's fewest to its most
+    uint8_t excitementFactor;     // percent the vehicle adds to the rating; 0 hides the row
+    uint8_t intensityFactor;
+    uint8_t nauseaFactor;
+    // Operation (tab 2).
+    uint8_t waitForLoad;
+    uint8_t boatRide;             // the leave-if row names boats
+    uint8_t leaveIfAnother;
+    uint8_t minimumWaitOn;
+    uint8_t maximumWaitOn;
+    uint8_t synchronise;
+    // Maintenance (tab 3).
+    uint8_t minutesSinceInspection; // 255: more than four hours
+    char currentBreakdown[64];    // empty when none
+    char lastBreakdown[64];       // empty: the core keeps no past breakdowns
+    char mechanicStatus[64];      // empty when no mechanic is wanted
+    // Colours (tab 4).
+    uint8_t trackScheme;          // the colour scheme shown and painted, 0-3 (setting 21)
+    uint8_t vehicle;              // the train whose colours are shown (setting 28)
+    uint8_t trackColours[3];      // main, additional, supports of that scheme; 255 none
+    uint8_t vehicleColours[3];    // main, additional 1, additional 2 of that train; 255 none
+    // The choices of the list settings, by list index: their values and the
+    // one chosen (the entries' texts are the window's).
+    ListModel operatingModes;     // values: the modes the ride type offers
+    ListModel entranceStyles;     // values: the styles 0-11
+    ListModel mazeStyles;         // values: the styles 0-3
+    ListModel vehicleColourMethods; // values: 0 one colour, 1 by train, 2 by car
+    ListModel musicStyles;        // values: the styles 0-32
+    // Measurements (tab 6).
+    uint8_t golfHoles;
+    uint16_t maxSpeed;            // speed units of FormatSpeed
+    uint16_t averageSpeed;
+    uint16_t rideTime[4];         // seconds by station; 0 none
+    uint16_t rideLength[4];       // length units by station; 0 none
+    int16_t maxPositiveVerticalG; // hundredths of g
+    int16_t maxNegativeVerticalG;
+    int16_t maxLateralG;
+    uint16_t airTime;             // hundredths of a second
+    uint8_t dropCount;
+    uint8_t highestDrop;          // length units of FormatDistance
+    uint8_t inversionCount;
+    int32_t assessedValue;        // tenths; the money sentinel when none
+    uint8_t designKind;           // the ride type keeps track designs
+    // Graphs (tab 7).
+    uint8_t logging;              // a train is being measured
+    const RideMeasurement* pMeasurement; // null while the ride has no test record
+    // Income and customers (tabs 8 and 9).
+    char itemName[64];            // the price row's label; empty for a ride
+    char secondaryItemName[64];
+    int32_t incomePerHour;        // the money sentinel: the core keeps no such figure
+    int32_t runningCostPerHour;   // the money sentinel when none
+    int32_t profitPerHour;        // the money sentinel when none
+    int32_t totalProfit;          // the money sentinel when none
+    uint16_t customersThisWeek;   // guests who rode or bought since the week began
+    uint8_t popularity;           // percent; 255 none
+    uint8_t satisfaction;         // percent; 255 none
+    uint8_t queueTime;            // minutes, the longest of the stations; 0 none
+    uint16_t favouriteOf;         // guests
+    uint16_t age;                 // years since it was built
+};
+
+constexpr uint8_t kRideStatusColourNormal = 0;
+constexpr uint8_t kRideStatusColourAlert = 3; // broken down or crashed
+
+// The detail texts of a ride (GameManager::GetRideInfoDetails).
+struct RideDetailsRecord {
+    int32_t isRide;               // 0 for anything other than an existing ride
+    char name[32];
+    char description[256];        // the ride object's description
+    char capacity[64];            // the ride object's capacity line
+    char status[64];              // the status line
 };
 
 constexpr uint32_t kRideInfoFeatureFactors = 0x4;
@@ -303,16 +384,47 @@ constexpr uint32_t kRideInfoFeatureOption = 0x8;
 constexpr uint32_t kRideInfoFeatureCircuits = 0x10;
 constexpr uint32_t kRideInfoFeatureLiftSpeed = 0x40;
 constexpr uint32_t kRideInfoFeatureWaiting = 0x80;
+constexpr uint32_t kRideInfoFeatureLeaveIfAnother = 0x100;
+constexpr uint32_t kRideInfoFeatureSynchronise = 0x200;
 constexpr uint32_t kRideInfoFeatureTestResults = 0x400;
 constexpr uint32_t kRideInfoFeatureRatings = 0x800;
+constexpr uint32_t kRideInfoFeatureLength = 0x1000;     // ride length, or the golf holes
+constexpr uint32_t kRideInfoFeatureSpeeds = 0x2000;     // speeds and ride time
+constexpr uint32_t kRideInfoFeatureGForces = 0x4000;    // G-forces and air time
+constexpr uint32_t kRideInfoFeatureDrops = 0x8000;
+constexpr uint32_t kRideInfoFeatureTrackColours = 0x10000;
+constexpr uint32_t kRideInfoFeatureEntranceStyle = 0x20000;
+constexpr uint32_t kRideInfoFeatureMazeStyle = 0x40000;
+constexpr uint32_t kRideInfoFeatureVehicleColourMethod = 0x80000;
+constexpr uint32_t kRideInfoFeatureVehicleChoice = 0x100000;
 constexpr uint32_t kRideInfoFeaturePrice = 0x200000;
 constexpr uint32_t kRideInfoFeatureSecondaryPrice = 0x400000;
+constexpr uint32_t kRideInfoFeatureInversions = 0x8000000;
+constexpr uint32_t kRideInfoFeatureValue = 0x10000000;
+
+// The operation option's kind (RideInfoPart::optionKind); -1 the mode has none.
+constexpr int8_t kRideOptionRotations = 0;
+constexpr int8_t kRideOptionSwings = 1;
+constexpr int8_t kRideOptionSpeed = 2;
+constexpr int8_t kRideOptionLaunchSpeed = 3;
+constexpr int8_t kRideOptionTimeLimit = 4;
+constexpr int8_t kRideOptionLaps = 5;
+constexpr int8_t kRideOptionGuests = 6;
+
+// The graphs a ride offers (RideInfoPart::graphFlags): velocity and altitude,
+// or all four with the G-forces.
+constexpr uint8_t kRideGraphsBasic = 3;
+constexpr uint8_t kRideGraphsAll = 15;
 
 // Settings of the ride window's change calls.
 enum RideInfoSetting : int {
     kRideSettingPreviewView = 1,
     kRideSettingStatus = 2,
     kRideSettingViewTarget = 4,   // ApplyRideViewChange: the whole ride, a station (256 + n) or a train (512 + n)
+    kRideSettingCarType = 5,      // ApplyRideViewChange, as 6-8, 12, 20, 21, 25-28 and 33: a list index
+    kRideSettingTrains = 6,
+    kRideSettingCarsPerTrain = 7,
+    kRideSettingOperatingMode = 8,
     kRideSettingCircuits = 9,
     kRideSettingLiftSpeed = 10,
     kRideSettingWaitFor = 11,
@@ -324,14 +436,20 @@ enum RideInfoSetting : int {
     kRideSettingMaximumWait = 17,
     kRideSettingSynchronise = 18,
     kRideSettingOption = 19,
-    kRideSettingInspection = 20,
+    kRideSettingInspection = 20,  // ApplyRideViewChange, as the settings below that take a list index
+    kRideSettingTrackScheme = 21,
     kRideSettingTrackColourMain = 22,
     kRideSettingTrackColourAdditional = 23,
     kRideSettingTrackColourSupports = 24,
+    kRideSettingEntranceStyle = 25,
+    kRideSettingMazeStyle = 26,
+    kRideSettingVehicleColourMethod = 27,
+    kRideSettingVehicle = 28,
     kRideSettingVehicleColourMain = 29,
     kRideSettingVehicleColourAdditional1 = 30,
     kRideSettingVehicleColourAdditional2 = 31,
     kRideSettingMusic = 32,
+    kRideSettingMusicStyle = 33,
     kRideSettingPrice = 38,
     kRideSettingSamePrice = 39,
     kRideSettingSecondaryPrice = 40,
@@ -388,10 +506,27 @@ struct VehicleRiders {
 };
 
 constexpr uint16_t kPersonTrailNone = 0xFFFF;
+constexpr int kPersonTrailEntries = 100;
+constexpr uint8_t kTrailEventNone = 255;      // 0, 1 and 255 are no stop; 0 still counts as recorded
+constexpr uint8_t kTrailEventPassed = 2;      // the person passed over the tile
+// One recorded stop of the trail, as the trail overlay shows it.
+struct PersonTrailEntry {
+    int32_t x, y, z;              // world units
+    uint8_t event;                // kTrailEvent...
+    int32_t params[2];            // the first: how many stops below this one stand on the same point
+    uint8_t icon;                 // the marker's icon kind
+    uint8_t labelled;
+};
 struct PersonTrail {
     uint32_t person;              // 0x100FFFF before a person is chosen; the low 16 bits 65,535 none
     const void* pTrail;           // the core's trail data of the person, null without one
     char eventText[256];
+    // The stops from the oldest (entry "oldest") on, the rest kTrailEventNone.
+    PersonTrailEntry entries[kPersonTrailEntries];
+    int32_t oldest;
+    uint8_t changed;              // the stops differ from the previous refresh
+    int32_t personX, personY, personZ; // where the person is now; x 0x8000 off the map
+    uint8_t largeMarker;
 };
 
 struct StaffSearchRecord {
@@ -408,10 +543,17 @@ struct MechanicSearchRecord {
 
 // ---- Research -------------------------------------------------------------------------
 
+constexpr uint8_t kResearchLastNone = 0;
+constexpr uint8_t kResearchLastRide = 1;       // a ride or an attraction
+constexpr uint8_t kResearchLastScenery = 2;    // a scenery group
 struct ResearchStatusRecord {
     char current[256];            // what is being researched, or its category
     char progress[128];
     char expected[128];           // the expected date
+    uint8_t lastKind;             // the last development: kResearchLast...
+    uint8_t lastType;             // its ride type, or its scenery group
+    uint8_t lastVehicle;          // a ride's object slot
+    char lastName[128];
 };
 
 // ---- Files, records, import and export -------------------------------------------------

@@ -372,6 +372,7 @@ public:
     virtual ObjectInfoRecord* SetSignColour2(const ThingRecord& thing, uint8_t colour);
     virtual void UpdateRidePreview(ObjectInfoRecord* info, int flags, float dt);
     virtual void ReleaseObjectInfo(ObjectInfoRecord* info);
+    virtual const RideDetailsRecord* GetRideInfoDetails(const ThingRecord& thing); // isRide 0 for other kinds
     virtual ObjectInfoRecord* ApplyRideInfoChange(const ThingRecord& thing, ObjectInfoRecord* info, int setting,
                                                   int32_t value);
     virtual ObjectInfoRecord* ApplyRideInfoCommand(const ThingRecord& thing, ObjectInfoRecord* info, int setting,
@@ -628,6 +629,7 @@ protected:
     PersonTrail m_Trail = {};
     StaffSearchRecord m_StaffSearch = {};
     MechanicSearchRecord m_MechanicSearch = {};
+    RideDetailsRecord m_RideDetails = {};
     ThingRecord m_RandomThing = {};
     ResearchStatusRecord m_Research = {};
     ScenarioRecord m_ScenarioRecord = {};

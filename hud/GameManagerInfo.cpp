@@ -1,6 +1,7 @@
 // The facade's information windows, things, persons and the staff and guest
 // lists: the records of rides, persons, banners and signs and their changes,
 // commands on things, trails, carrying persons, patrol areas and the lists.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -13,9 +14,12 @@
 #include "core/people/staff.h"
 #include "core/text/text_format.h"
 #include "core/world/entity.h"
+#include "core/world/entity_pool.h"
+#include "core/world/map.h"
 #include "draw/viewport.h"
 #include "hud/FacadeHelpers.h"
 #include "hud/GameManager.h"
+#include "hud/HudResourceManager.h"
 #include "hud/RideInfo.h"
 #include "hud/TarnelInterface.h"
 
@@ -41,6 +45,14 @@ const ResearchStatusRecord* GameManager::GetResearchStatus()
     if (g_ParkState.researchExpectedDay != 255)
         std::snprintf(m_Research.expected, sizeof m_Research.expected, "%d/%d", g_ParkState.researchExpectedDay + 1,
                       g_ParkState.researchExpectedMonth + 3);
+    const int32_t last = g_ParkState.researchLastInventedItem;
+    if (last >= 0) {
+        const bool ride = (last & kResearchItemRide) != 0;
+        m_Research.lastKind = ride ? kResearchLastRide : kResearchLastScenery;
+        m_Research.lastType = static_cast<uint8_t>(ride ? last >> 8 : last);
+        m_Research.lastVehicle = static_cast<uint8_t>(ride ? last : 0);
+        TextFormatToBuffer(m_Research.lastName, sizeof m_Research.lastName, ResearchItemNameId(last), nullptr);
+    }
     return &m_Research;
 }
 
@@ -181,6 +193,14 @@ void GameManager::ReleaseObjectInfo(ObjectInfoRecord* info)
     }
 }
 
+const RideDetailsRecord* GameManager::GetRideInfoDetails(const ThingRecord& thing)
+{
+    m_RideDetails = {};
+    if (IsKind(thing, kThingRide))
+        FacadeRideDetails(ThingRefIndex(thing.code) & 0xFF, &m_RideDetails);
+    return &m_RideDetails;
+}
+
 ObjectInfoRecord* GameManager::ApplyRideInfoChange(const ThingRecord& thing, ObjectInfoRecord* info, int setting,
                                                    int32_t value)
 {
@@ -254,10 +274,57 @@ const PersonTrail* GameManager::BeginPersonTrail(int person)
     return RefreshPersonTrail();
 }
 
+namespace {
+// The height of a tile a person walks over: its footpath, else its land.
+int32_t TrailHeight(int32_t x, int32_t y)
+{
+    const MapElement* path =
+        MapTileFind(x, y, [](const MapElement& e) { return e.GetType() == MapElementType::Footpath; });
+    if (path != nullptr)
+        return path->BaseZ();
+    const MapElement* surface = MapGetSurfaceElement(x, y);
+    return surface != nullptr ? surface->BaseZ() : 0;
+}
+
+// The core records the tiles a person stepped onto, newest last in a ring;
+// the newest (at most 100) become the trail's stops, oldest first. A stop
+// is a tile passed over: the core keeps no other events.
+void FillTrailStops(const PeepTrailRecord* trail, PersonTrail* out)
+{
+    PersonTrailEntry entries[kPersonTrailEntries];
+    for (PersonTrailEntry& entry : entries)
+        entry = PersonTrailEntry{0, 0, 0, kTrailEventNone, {0, 0}, 0, 0};
+    if (trail != nullptr) {
+        constexpr int kRing = static_cast<int>(kPeepTrailPositions / 2);
+        const int read = trail->readIndex;
+        const int write = trail->writeIndex;
+        if (read < kRing && write < kRing) {
+            const int recorded = (write - read + kRing) % kRing;
+            const int shown = std::min(recorded, kPersonTrailEntries);
+            for (int i = 0; i < shown; ++i) {
+                const int at = (write - shown + i + kRing) % kRing;
+                const int32_t x = trail->positions[at * 2] * 32 + 16;
+                const int32_t y = trail->positions[at * 2 + 1] * 32 + 16;
+                entries[i] = PersonTrailEntry{x, y, TrailHeight(x, y), kTrailEventPassed, {0, 0}, 0, 0};
+            }
+        }
+    }
+    out->changed = std::memcmp(entries, out->entries, sizeof entries) != 0 ? 1 : 0;
+    std::memcpy(out->entries, entries, sizeof entries);
+    out->oldest = 0;
+}
+} // namespace
+
 const PersonTrail* GameManager::RefreshPersonTrail()
 {
     const uint32_t person = m_Trail.person & 0xFFFF;
     m_Trail.pTrail = person < kEntityPoolSize ? &g_aPeepTrails[person] : nullptr;
+    FillTrailStops(static_cast<const PeepTrailRecord*>(m_Trail.pTrail), &m_Trail);
+    m_Trail.personX = kThingOffMap;
+    m_Trail.personY = m_Trail.personZ = 0;
+    if (const Entity* entity = person < kEntityPoolSize ? EntityGet(static_cast<uint16_t>(person)) : nullptr)
+        PersonPositionGet(entity, &m_Trail.personX, &m_Trail.personY, &m_Trail.personZ);
+    m_Trail.largeMarker = 0;
     return &m_Trail;
 }
 
@@ -265,12 +332,18 @@ void GameManager::EndPersonTrail()
 {
     m_Trail.person = kPersonTrailNone;
     m_Trail.pTrail = nullptr;
+    FillTrailStops(nullptr, &m_Trail);
     PeepSelect(kPersonTrailNone);
 }
 
 const char* GameManager::GetPersonTrailEventText(int /*person*/, int event, int parameter)
 {
-    std::snprintf(m_Trail.eventText, sizeof m_Trail.eventText, "Trail event type %d event param %d", event, parameter);
+    if (event == kTrailEventPassed && g_pHudResourceManager != nullptr)
+        std::snprintf(m_Trail.eventText, sizeof m_Trail.eventText, "%s",
+                      g_pHudResourceManager->GetMLTString("HUD_TRAIL_PASSED"));
+    else
+        std::snprintf(m_Trail.eventText, sizeof m_Trail.eventText, "Trail event type %d event param %d", event,
+                      parameter);
     return m_Trail.eventText;
 }
 

@@ -109,9 +109,8 @@ bool GameManager::SaveKeyMap()
     }
     std::memset(record, 0xFF, sizeof record);
     written = written && FileWrite(fs, stream, kRecordSize, record) == kRecordSize;
-    FileClose(fs, stream);
-    if (!written || FileRename(fs, kKeyMapTemporary, kKeyMapFileName, CoreFolderDocuments) != 0) {
-        FileDelete(fs, kKeyMapTemporary, CoreFolderDocuments);
+    // The buffered writes succeed on a full disk; the flush and the close tell.
+    if (FileCloseAndReplace(fs, stream, written, kKeyMapTemporary, kKeyMapFileName, CoreFolderDocuments, false) != 0) {
         DebugLogWarning("GameManager: keymap.cfg could not be written");
         return false;
     }

@@ -7,7 +7,7 @@
 #include "core/base/sound_glue.h"
 #include "core/park/park.h"
 #include "core/park_state.h"
-#include "core/text/glyphs.h"
+#include "draw/sign_images.h"
 #include "hud/GameManager.h"
 #include "hud/TarnelInterface.h"
 

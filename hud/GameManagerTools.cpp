@@ -537,14 +537,18 @@ const SceneryTargetStatus* GameManager::ApplyElementToolA()
 void GameManager::BeginElementToolB()
 {
     SceneryRepairToolStart(&m_RepairTarget);
-    if (m_pTarnel != nullptr)
+    if (m_pTarnel != nullptr) {
         m_pTarnel->ClearSelectionHighlight();
+        m_pTarnel->SetElementToolMode(kElementToolModeRepair);
+    }
 }
 
 void GameManager::EndElementTools()
 {
-    if (m_pTarnel != nullptr)
+    if (m_pTarnel != nullptr) {
         m_pTarnel->ClearSelectionHighlight();
+        m_pTarnel->SetElementToolMode(kElementToolModeNone);
+    }
 }
 
 const SceneryTargetStatus* GameManager::SelectElementToolB(const PickResult* picked)

@@ -460,16 +460,15 @@ void GameManager::ViewScrollBy(int index, float dx, float dy)
     ViewportSet* views = Open(index);
     if (views == nullptr)
         return;
-    // Display points to map units by the zoom (x 2, 4, 8, 16 for levels 0-3,
-    // halved), turned by the rotation.
-    const int factor = 2 << views->GetZoomShift(index);
-    const auto sx = static_cast<int32_t>(dx * static_cast<float>(factor) / 2.0f);
-    const auto sy = static_cast<int32_t>(dy * static_cast<float>(factor) / 2.0f);
+    // The park moves by (dx, dy) display points, y up, as under a drag of
+    // that length: the arrow keys move the view the way they point.
     int32_t mapDx = 0, mapDy = 0;
-    ViewScreenToMapFlat(sx, sy, &mapDx, &mapDy, views->GetRotation(index));
+    if (g_pGameViewPresenter != nullptr)
+        g_pGameViewPresenter->DeviceDeltaToMapDelta(dx, dy, views->GetZoomShift(index), views->GetFineZoom(index),
+                                                    views->GetRotation(index), &mapDx, &mapDy);
     int32_t x = 0, y = 0, z = 0;
     views->GetPosition(index, &x, &y, &z);
-    views->ScrollTo(index, x + mapDx, y + mapDy, z, 0);
+    views->ScrollTo(index, x - mapDx, y - mapDy, z, 0);
     FullRedraw(index);
 }
 

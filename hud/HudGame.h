@@ -1,17 +1,36 @@
-// The HUD of a running park. The HUD manager creates it when a game starts,
-// passes it every touch, key, wheel, button and GUI event, and runs its
-// update every frame; g_pHudGame points at it while it exists. It owns the
-// pause and tutorial objects (made by kind through the screens' table,
-// hud/HudGameParts.h) and opens the two main bars when the park game runs.
+// The HUD of a running park. It owns the park view overlay, the tool and
+// pause objects and the two main bars, turns taps on the park into
+// information windows, opens the magnifier on a long press, removes things
+// with the right button in the pointer interface, and carries out the
+// requests to leave the park once the screens have closed. The HUD manager
+// creates it when a game starts, passes it every touch, key, wheel, button
+// and GUI event, and runs its update every frame; g_pHudGame points at it
+// while it exists.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
-#include "hud/HudGameParts.h"
-#include "hud/HudObject.h"
+#include "hud/HudParkHud.h"
 
+class Hud3DView;
+class HudMessage;
 struct PickResult;
+struct ThingRecord;
+
+constexpr float kHudHoldSeconds = 0.5f;          // a press held longer opens the magnifier
+constexpr float kHudMagnifierReach = 88.0f;      // GUI units from the finger to the magnifier's point
+constexpr int kHudCursorOpenable = 6;            // the pointer over a thing that can be opened
+constexpr int kHudLeaveNameSize = 256;           // terminator included
+
+// What the in-game HUD is asked to leave the park for.
+enum HudLeaveRequest : int32_t {
+    kLeaveNone = 0,
+    kLeaveToFrontend = 1,
+    kLeaveToScenario = 2,
+    kLeaveToSavedPark = 3,
+    kLeaveUnderWay = 4,
+};
 
 // The tool modes of the HUD manager.
 enum HudToolMode : int32_t {
@@ -22,7 +41,13 @@ enum HudToolMode : int32_t {
     kToolModeRide = 4,
 };
 
-class HudGame : public HudObject {
+// Pick masks of the park view.
+constexpr uint32_t kPickMagnifier = 2047;
+constexpr uint32_t kPickInfo = 10240;
+constexpr uint32_t kPickRemoval = 0xC4800;
+constexpr uint32_t kPickHover = 0x42800;
+
+class HudGame : public HudParkHud {
 public:
     HudGame();
     ~HudGame() override;
@@ -38,6 +63,7 @@ public:
     void CloseScenery();
     void CloseRide();
     void ClosePath();
+    void CloseTerraform();
     void OpenPause();
     void ClosePause();
     void OpenParkInfo(const PickResult* record, int flag);
@@ -47,37 +73,67 @@ public:
     void OpenRideInfoById(const void* id);
     void OpenGuestInfoById(const void* id, int tab);
     void OpenStaffInfoById(const void* id);
+    void OpenStaffInfoOnFirstTab(const void* id);
     void OpenRecentMessages();
     void CloseMainBars();
+    void CloseInfoScreens();
     void SetMagnifierViewport(int index) { m_iMagnifierViewport = index; }
     int GetMagnifierViewport() const { return m_iMagnifierViewport; }
+    void CloseMagnifier();
+    void SetPressed(bool pressed) { m_bPressed = pressed; }
+    bool IsPressed() const { return m_bPressed; }
 
-    // Leaving the park: the bars and windows close, then the front end comes back.
+    // Leaving the park ------------------------------------------------------------------------
     void RequestQuitToFrontend();
+    void RequestLoadScenario(const char* name, int value);
+    void RequestLoadPark(const char* name, int value);
+    void ClearRequest() { m_iLeaveRequest = kLeaveNone; }
     int GetLeaveRequest() const { return m_iLeaveRequest; }
+    const char* GetLeaveName() const { return m_szLeaveName; }
+    // The next update makes the view overlay and the main bars again.
     void ResetGameView() { m_bGameViewStarted = false; }
+    bool IsGameViewStarted() const { return m_bGameViewStarted; }
 
-    // A touch on the park sets pressed; in the touch interface a move beyond
-    // the drag distance clears it.
+    // A touch began somewhere on the screen (also over a screen): no park tap yet.
+    void NoteTouchBegan() { m_bPressed = false; }
+    // Opens the information of the thing under a screen point (y up); 1 when
+    // a window opened or was highlighted, else 0.
+    int OpenInfoWindowAtPoint(const Vector2& point, int mode);
+
+    // Input -----------------------------------------------------------------------------------
     void OnTouchBegan(int slot, const Vector2& position) override;
     void OnTouchMoved(int slot, const Vector2& from, const Vector2& to) override;
+    void OnTouchEnded(int slot, const Vector2& position) override;
     void OnGUIEvent(GUIObject* object, int eventType) override;
-    bool IsPressed() const { return m_bPressed; }
-    void NoteTouchBegan() {}
-    // Opens the information window of the thing under a screen point; 0 when none opened.
-    int OpenInfoWindowAtPoint(const Vector2& /*point*/, int /*mode*/) { return 0; }
 
-    HudObject* GetPart(HudGamePart part) const { return m_apParts[part].get(); }
+    bool IsHoldTimerRunning() const { return m_bHoldRunning; }
+    float GetHoldTime() const { return m_fHoldTime; }
 
 private:
+    // The touch operations do nothing in the pointer interface while the pointer drags.
+    bool TouchesIgnored() const;
     void OpenPart(HudGamePart part, int value);
     void DeletePart(HudGamePart part);
+    void CreateMainBars();
+    void OpenMagnifier();
+    bool MakeLeaveRequest(int request, const char* name, int value);
+    bool IsWorldToolActive() const;
+    bool HoversWithPointer() const override;
+    void HoverStep() override;
+    void RemoveUnderPointer(const PickResult& pick, const Vector2& pointer);
+    // Opens the information window of a pick: 1 when one opened or was highlighted.
+    int OpenInfoForPick(const PickResult& pick);
 
-    std::unique_ptr<HudObject> m_apParts[kHudGamePartCount];
+    std::unique_ptr<HudMessage> m_pMessage;
     bool m_bGameViewStarted = false;
-    int32_t m_iLeaveRequest = 0;
+    int32_t m_iLeaveRequest = kLeaveNone;
+    char m_szLeaveName[kHudLeaveNameSize] = {};
+    int32_t m_iLeaveValue = 0;
     bool m_bPressed = false;
+    bool m_bHoldRunning = false;
+    float m_fHoldTime = 0.0f;
     int32_t m_iMagnifierViewport = -1;
+    bool m_bSavedDragScroll = true;
 };
 
 extern HudGame* g_pHudGame;

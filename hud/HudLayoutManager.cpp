@@ -68,9 +68,8 @@ HudLayout* HudLayoutManager::CreateFrom(uint32_t operation, int type, const HudL
     // A screen still to be written opens nothing; a button that asks for it
     // again and again is told once.
     if (row->create == nullptr) {
-        if (!m_abMissingLogged[type])
+        if (m_aiMissingAsked[type]++ == 0)
             DebugLog("HudLayoutManager: %s (layout type %d) is not built yet", row->className, type);
-        m_abMissingLogged[type] = true;
         return nullptr;
     }
     HudLayout* layout = row->create(args);

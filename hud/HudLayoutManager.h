@@ -86,6 +86,11 @@ public:
     // Queries ------------------------------------------------------------------------
     HudLayout* GetLayout(int slot) const;      // null for an empty or bad slot
     bool IsTypeOpen(int type) const { return FindType(type) != nullptr; }
+    // How often a screen not built yet was asked for (logged the first time only).
+    int GetMissingAsked(int type) const
+    {
+        return type >= 0 && type < kHudLayoutTypeCount ? m_aiMissingAsked[type] : 0;
+    }
     int CountType(int type) const;
     int CountClass(int layoutClass) const;
     HudLayout* FindType(int type) const;
@@ -187,7 +192,7 @@ private:
     int32_t m_iFollowedView = 0;
     int32_t m_iInfoWindowCount = 0;
     bool m_bDragActive = false;
-    bool m_abMissingLogged[kHudLayoutTypeCount] = {};   // a screen not built yet was asked for
+    int m_aiMissingAsked[kHudLayoutTypeCount] = {};     // times a screen not built yet was asked for
 };
 
 extern HudLayoutManager* g_pHudLayoutManager;

@@ -17,6 +17,8 @@
 #include "gui/GUIManager.h"
 #include "gui/GUIRegistry.h"
 #include "hud/GameManager.h"
+#include "hud/Hud3DView.h"
+#include "hud/HudCloudManager.h"
 #include "hud/HudEditor.h"
 #include "hud/HudEventManager.h"
 #include "hud/HudFormat.h"
@@ -28,6 +30,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudScreen.h"
 #include "hud/HudShortcuts.h"
+#include "hud/HudSocialManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/TarnelState.h"
 
@@ -106,6 +109,7 @@ HudManager::~HudManager()
         g_pEngine->ClearExternalTouchHandler();
         g_pEngine->ClearExternalUIHandler();
     }
+    m_pCloudManager.reset();
     m_pModalObject.reset();
     m_pHudGame.reset();
     m_pHudFrontend.reset();
@@ -117,14 +121,15 @@ HudManager::~HudManager()
     m_pResourceManager.reset();
     m_pEventManager.reset();
     m_pSoundManager.reset();
+    m_pSocialManager.reset();
     if (g_pHudManager == this)
         g_pHudManager = nullptr;
 }
 
 void HudManager::CreateSoundManager()
 {
-    // The application may have made the sound manager already (a window
-    // run plays through it): then the HUD uses that one.
+    // A test may have made the sound manager over a kit of its own: then
+    // the HUD uses that one.
     m_pSoundManager.reset();
     if (g_pSoundManager == nullptr)
         m_pSoundManager = std::make_unique<SoundManager>();
@@ -149,6 +154,16 @@ void HudManager::CreateLayoutManager()
 {
     m_pDebugLayout = nullptr;
     Remake(m_pLayoutManager);
+}
+
+void HudManager::CreateSocialManager()
+{
+    Remake(m_pSocialManager);
+}
+
+void HudManager::CreateCloudManager()
+{
+    Remake(m_pCloudManager);
 }
 
 void HudManager::CreateHelp()
@@ -208,6 +223,7 @@ void HudManager::StartScenario(const char* name, int location)
         m_pHudFrontend.reset();
         ShowInGameHud();
     } else if (m_pHudGame != nullptr) {
+        m_pHudGame->ClearRequest();
         m_pHudGame->ResetGameView();
     }
 }
@@ -222,8 +238,16 @@ void HudManager::LoadSavedPark(const char* name, int location)
         m_pHudFrontend.reset();
         ShowInGameHud();
     } else if (m_pHudGame != nullptr) {
+        m_pHudGame->ClearRequest();
         m_pHudGame->ResetGameView();
     }
+}
+
+void HudManager::PlayCurrentPark()
+{
+    m_pHudFrontend.reset();
+    if (m_pHudGame == nullptr)
+        ShowInGameHud();
 }
 
 void HudManager::StartFromFrontend(bool startHint)
@@ -471,11 +495,6 @@ void HudManager::OnTouchBegan(int slot, const Vector2& position)
         m_pLayoutManager->OnTouchBegan(slot, position);
 }
 
-bool HudManager::TouchBeganOnScreen(int slot) const
-{
-    return slot >= 0 && slot < static_cast<int>(std::size(m_abTouchOnScreen)) && m_abTouchOnScreen[slot];
-}
-
 void HudManager::OnTouchMoved(int slot, const Vector2& from, const Vector2& to)
 {
     m_vLastTouch = to;
@@ -500,6 +519,11 @@ void HudManager::OnTouchEnded(int slot, const Vector2& position)
         m_pParkControls->OnTouchEnded(slot, position);
     if (m_pLayoutManager != nullptr)
         m_pLayoutManager->OnTouchEnded(slot, position);
+}
+
+bool HudManager::TouchBeganOnScreen(int slot) const
+{
+    return slot >= 0 && slot < static_cast<int>(std::size(m_abTouchOnScreen)) && m_abTouchOnScreen[slot];
 }
 
 void HudManager::OnKeyDown(int key, int extra)

@@ -17,6 +17,7 @@
 
 class DataTexture;
 class GUIObject;
+class HudCloudManager;
 class HudEditor;
 class HudEventManager;
 class HudFrontend;
@@ -25,6 +26,7 @@ class HudHelp;
 class HudLayout;
 class HudLayoutManager;
 class HudResourceManager;
+class HudSocialManager;
 class HudTemplates;
 class SoundManager;
 struct NewsItem;
@@ -66,11 +68,15 @@ struct HudLoadError {
 
 class HudManager : public IHudManager {
 public:
+    // A tool in hand that takes the park's touches (those that begin outside
+    // every screen) beside the HUD objects, before the screens. Not owned;
+    // null for none.
+    void SetParkControls(IExternalObject* controls) { m_pParkControls = controls; }
     HudManager();
     ~HudManager() override;
 
     // Parts -----------------------------------------------------------------------------
-    void CreateSocialManager() {}                // no social service on this platform yet
+    void CreateSocialManager();
     void CreateSoundManager();
     void CreateEventManager();
     void CreateResourceManager();
@@ -78,15 +84,13 @@ public:
     void CreateLayoutManager();
     void CreateHelp();                           // only when there is none
     void CreateImportFile() {}                   // the import screen comes with its own screens
-    void CreateCloudManager() {}                 // no cloud store on this platform yet
+    void CreateCloudManager();
     HudGame* GetGameHud() const { return m_pHudGame.get(); }
     HudFrontend* GetFrontend() const { return m_pHudFrontend.get(); }
     HudEditor* GetEditorHud() const { return m_pHudEditor.get(); }
     HudHelp* GetHelp() const { return m_pHelp.get(); }
-    // The window's own controls of the game view: until the in-game HUD's
-    // park view takes them, they get the touches that begin outside every
-    // screen, as the HUD objects do. Not owned; null for none.
-    void SetParkControls(IExternalObject* controls) { m_pParkControls = controls; }
+    HudCloudManager* GetCloudManager() const { return m_pCloudManager.get(); }
+    HudSocialManager* GetSocialManager() const { return m_pSocialManager.get(); }
     HudLayoutManager* GetLayoutManager() const { return m_pLayoutManager.get(); }
 
     // HUD switching -------------------------------------------------------------------------
@@ -100,6 +104,9 @@ public:
     void StartEditorModeB();
     void StartEditorModeC();
     void StartEditorModeD();
+    // The park the game plays now goes on under the in-game HUD in place of
+    // the front end: the window's start while the menus are not written.
+    void PlayCurrentPark();
 
     // The frame and the facade's states ------------------------------------------------------
     int Update(float dt) override;               // always 0: the HUD manager stays
@@ -114,7 +121,7 @@ public:
     void OnForegroundHook() override {}
     void OnBackgroundHook() override {}
     void OnFileImported() override {}            // no file-import screen yet
-    void DrawWorldOverlay() override {}          // the in-game HUD's park view draws its overlays here
+    void DrawWorldOverlay() override;            // the in-game HUD's park view draws its overlays here
     void SetBusyScreenSaving(int caption) override;
     bool HasOptionalObject() const override { return m_pModalObject != nullptr; }
     void UpdateOptionalObject(float dt) override;
@@ -205,6 +212,9 @@ public:
     Vector2 GetLastTouchPosition() const { return m_vLastTouch; }
     void SetLastTouchPosition(const Vector2& position) { m_vLastTouch = position; }
     bool IsPressHeld() const { return m_bPressHeldQuery; }
+    // Set by a screen that took a tap for itself: the park does not open what lies under it.
+    void SetTapSuppressed(bool suppressed) { m_bTapSuppressed = suppressed; }
+    bool IsTapSuppressed() const { return m_bTapSuppressed; }
     bool IsDragDistanceExceeded(const Vector2& a, const Vector2& b) const;
     bool IsMultiTouchHeld() const { return m_bPressHeld; }
     float GetPressTime() const { return m_fPressTime; }
@@ -224,6 +234,8 @@ public:
     bool IsShortcutKey(int key, int shortcut) const;
     void HandleViewOptionShortcuts(int key);
     void ResetKeyMap();
+    // An empty key map (no "keymap.cfg" yet, or one without a binding) gets the defaults, saved at once.
+    void OnKeyMapLoaded() override;
 
     // Services: touch and pointer interface ------------------------------------------------------------
     void SetPointerInterface(bool closeWindows);
@@ -299,16 +311,16 @@ public:
     {
         ShowUnlockedFinal(text, capacity, name);
     }
-    // A floating money text at a map point: the in-game HUD's park view shows it.
-    void MoveViewTo(int32_t /*money*/, int /*x*/, int /*y*/, int /*z*/) {}
+    // A floating money text at a map point: the park view overlay shows it.
+    void MoveViewTo(int32_t money, int x, int y, int z);
     void ShowFloatingMoney(int32_t money, int x, int y, int z) override { MoveViewTo(money, x, y, z); }
     DataTexture* GetResourceSet(int index) override;
 
     // Services: forwarding ------------------------------------------------------------------------------------
-    void AchievementProgress(int /*achievement*/) override {}   // no game service on this platform yet
+    void AchievementProgress(int achievement) override;
     void AchievementCompleteAll() override { AchievementProgress(10); }
-    int CloudIsBusy() override { return 0; }                      // no cloud store on this platform yet
-    int CloudSaveFile(const void* /*data*/, int /*length*/) override { return 0; }
+    int CloudIsBusy() override;                                   // 1 while the cloud manager can save
+    int CloudSaveFile(const void* data, int length) override;
     void UpdateCloudState();
     void ShowTutorialHint(int hint) override;                    // the tutorial manager's request
     void UpdateImportFile() {}
@@ -376,6 +388,9 @@ private:
     bool m_bResizing = false;                     // a window is being resized
     IExternalObject* m_pParkControls = nullptr;
     bool m_abTouchOnScreen[8] = {};               // by touch slot: the touch began over a screen
+    bool m_bTapSuppressed = false;
+    std::unique_ptr<HudCloudManager> m_pCloudManager;
+    std::unique_ptr<HudSocialManager> m_pSocialManager;
 };
 
 extern HudManager* g_pHudManager;

@@ -14,6 +14,8 @@
 #include "gui/GUIButtonIcon.h"
 #include "hud/AppManager.h"
 #include "hud/GameManager.h"
+#include "hud/Hud3DView.h"
+#include "hud/HudCloudManager.h"
 #include "hud/HudEditor.h"
 #include "hud/HudEventManager.h"
 #include "hud/HudFormat.h"
@@ -26,6 +28,7 @@
 #include "hud/HudScreen.h"
 #include "hud/HudSelectorList.h"
 #include "hud/HudShortcuts.h"
+#include "hud/HudSocialManager.h"
 #include "hud/HudTutorialManager.h"
 
 namespace {
@@ -489,6 +492,12 @@ void HudManager::ResetKeyMap()
     g_pGameManager->SaveKeyMap();
 }
 
+void HudManager::OnKeyMapLoaded()
+{
+    if (g_pGameManager != nullptr && g_pGameManager->CountKeyBindings() == 0)
+        ResetKeyMap();
+}
+
 // Touch and pointer interface ----------------------------------------------------------------------------------
 
 void HudManager::SetPointerInterface(bool closeWindows)
@@ -826,8 +835,38 @@ void HudManager::UpdateCloudState()
 {
     if (m_bCloudStateSent || g_pGameManager == nullptr)
         return;
-    g_pGameManager->IsCloudSaveOn();   // no cloud manager on this platform takes it yet
+    const bool on = g_pGameManager->IsCloudSaveOn();
+    if (m_pCloudManager != nullptr)
+        m_pCloudManager->SetCloudEnabled(on);
     m_bCloudStateSent = true;
+}
+
+int HudManager::CloudIsBusy()
+{
+    return m_pCloudManager != nullptr && m_pCloudManager->CanSave() ? 1 : 0;
+}
+
+int HudManager::CloudSaveFile(const void* data, int length)
+{
+    return m_pCloudManager != nullptr && m_pCloudManager->SaveFile(data, length) ? 1 : 0;
+}
+
+void HudManager::AchievementProgress(int achievement)
+{
+    if (m_pSocialManager != nullptr)
+        m_pSocialManager->UnlockAchievement(achievement);
+}
+
+void HudManager::MoveViewTo(int32_t money, int x, int y, int z)
+{
+    if (m_pHudGame != nullptr && m_pHudGame->GetView() != nullptr)
+        m_pHudGame->GetView()->ShowFloatingMoney(money, x, y, z);
+}
+
+void HudManager::DrawWorldOverlay()
+{
+    if (m_pHudGame != nullptr && m_pHudGame->GetView() != nullptr)
+        m_pHudGame->GetView()->DrawOverlays();
 }
 
 // Texts --------------------------------------------------------------------------------------------------------------

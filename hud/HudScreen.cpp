@@ -4,6 +4,7 @@
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/GameManager.h"
 
 float HudGUIScale()
 {
@@ -58,4 +59,12 @@ Vector2 HudMeasureText(GUIText* text)
         return Vector2{0.0f, 0.0f};
     text->RebuildTextIfDirty();
     return Vector2{text->GetWidth(), text->GetHeight()};
+}
+
+Vector2 HudMapToScreen(int32_t x, int32_t y, int32_t z)
+{
+    Vector2 at{0.0f, 0.0f};
+    if (g_pGameManager != nullptr)
+        g_pGameManager->MapToScreen(0, x, y, z, &at.x, &at.y);
+    return at;
 }

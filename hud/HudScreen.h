@@ -3,6 +3,8 @@
 // GUI layer of an object. Each answers a neutral value without an engine.
 #pragma once
 
+#include <cstdint>
+
 #include "Shared/BrannicEngine2/MthUtil.h"
 
 class GUIObject;
@@ -16,6 +18,9 @@ Vector2 HudGetScreenPosition(GUIObject* object);
 // Places an object in screen units (its axes are no longer scaled).
 void HudSetScreenPosition(GUIObject* object, float x, float y);
 int HudGetLayer(GUIObject* object);           // -1 for null or without an engine
+// Where a map point (world units) stands in the main view, y counted from
+// the bottom as the GUI counts it; (0, 0) without a game manager.
+Vector2 HudMapToScreen(int32_t x, int32_t y, int32_t z);
 class GUIText;
 // A text's size in GUI units as it is now laid out (its lines built first).
 Vector2 HudMeasureText(GUIText* text);

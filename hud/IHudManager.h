@@ -30,6 +30,7 @@ public:
     // change running or ended (states 9-25): the HUD reacts to the progress
     // and ends the request with GameManager::FinishFileOperation.
     virtual void OnStartupState() = 0;
+    virtual void OnKeyMapLoaded() {}                     // the game read its key map: an empty one gets the defaults
     virtual void DrawWorldOverlay() = 0;                 // after the game's view in the world pass
     virtual void SetBusyScreenSaving(int caption) = 0;   // the busy screen's caption: 0 first, 1 second
     virtual void OnFileImported() = 0;                   // restart the file-import screen

@@ -14,6 +14,7 @@ const char* ParkFileErrorText(int error)
     case kParkFileErrorNoFile:
     case kParkFileErrorNoFileLoad: return "it could not be read";
     case kParkFileErrorWrite: return "it could not be written";
+    case kParkFileErrorNewer: return kParkFileNewerReason;
     default: return "the load did not finish";
     }
 }

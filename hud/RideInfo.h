@@ -8,6 +8,8 @@
 #include "hud/FacadeRecords.h"
 
 void FacadeRideInfoFill(const ThingRecord& thing, ObjectInfoRecord* out);
+// The ride's detail texts; isRide 0 when no ride has the index.
+void FacadeRideDetails(int ride, RideDetailsRecord* out);
 void RideInfoApplySetting(int ride, ObjectInfoRecord* info, int setting, int32_t value);
 void RideInfoApplyCommand(int ride, ObjectInfoRecord* info, int setting, int32_t value);
 void RideInfoApplyViewSetting(int ride, ObjectInfoRecord* info, int setting, int32_t value);

@@ -34,9 +34,11 @@
 #include "core/sim/tick.h"
 #include "core/text/text.h"
 #include "core/world/picking.h"
+#include "draw/draw_seam.h"
 #include "draw/presenter.h"
 #include "draw/sprite.h"
 #include "draw/sprite_texture_cache.h"
+#include "draw/view_render.h"
 #include "draw/viewport.h"
 #include "hud/FacadeHelpers.h"
 #include "hud/ParkFileErrors.h"
@@ -122,7 +124,9 @@ TarnelInterface::TarnelInterface()
     g_pViewportSet = m_pViewports.get();
     m_pSpriteCache = std::make_unique<SpriteTextureCache>();
     m_pPreviewImage = std::make_unique<IndexedImage>(kPreviewImageSide, kPreviewImageSide);
-    // Each interface object runs the core's start-up from its first stage.
+    // The drawing core fills the draw seam before the core starts; each
+    // interface object runs the core's start-up from its first stage.
+    DrawSeamFill();
     CoreStartupReset();
 }
 
@@ -546,7 +550,7 @@ void TarnelInterface::RunMode(GameFrameStatus* status, float dt)
         }
         ScreenRefreshBatchBegin();
         g_bGameSpeed = m_uGameSpeed;
-        const int32_t due = SimulationFrameUpdate(dt);
+        const int32_t due = FrameUpdate(dt);
         const int32_t ran = due > 0 ? g_iTicksToRun : 0;
         if (m_iMode >= kTarnelModeScenarioEditor && m_iMode <= kTarnelModeThirdEditor)
             status->noMoneyOrEditor = 1;

@@ -35,6 +35,8 @@ constexpr int32_t kBackgroundQuickSaveTicks = 200;  // "gtbg.qds" on resign only
 constexpr int32_t kDefaultViewX = 2400;
 constexpr int32_t kDefaultViewY = 2400;
 constexpr int32_t kDefaultViewZ = 112;
+constexpr uint8_t kElementToolModeNone = 0;
+constexpr uint8_t kElementToolModeRepair = 1;
 
 class TarnelInterface {
 public:
@@ -116,6 +118,9 @@ public:
     void GetLastCommandError(int32_t* code, char* text, int length, bool map);
     void GetLastCommandPosition(int32_t* x, int32_t* y, int32_t* z);
     void GetSelectionCentre(bool useHeight, int32_t* x, int32_t* y, int32_t* z);
+    // The element tools' mode (kElementToolMode...).
+    void SetElementToolMode(uint8_t mode) { m_uElementToolMode = mode; }
+    uint8_t GetElementToolMode() const { return m_uElementToolMode; }
 
     // ---- File preview ------------------------------------------------------------------------
     void ClearFilePreview();
@@ -173,6 +178,7 @@ private:
     int32_t m_iLocation = 0;
     uint16_t m_uInputMode = 0;
     uint16_t m_uViewFlagMask = 0;
+    uint8_t m_uElementToolMode = 0;
     uint8_t m_uGameSpeed = 0;
     bool m_abImported[4] = {};        // objects, saved parks, scenarios, track designs
     char m_szImportName[256] = {};    // the waiting file

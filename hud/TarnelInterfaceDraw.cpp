@@ -13,6 +13,7 @@
 #include "core/park_state.h"
 #include "core/people/person_info.h"
 #include "core/sim/tick.h"
+#include "core/view/view_state.h"
 #include "core/world/entity.h"
 #include "core/world/entity_pool.h"
 #include "core/world/land.h"
@@ -22,13 +23,12 @@
 #include "draw/presenter.h"
 #include "draw/sprite.h"
 #include "draw/sprite_texture_cache.h"
+#include "draw/view_render.h"
 #include "draw/viewport.h"
 #include "hud/FacadeHelpers.h"
 #include "hud/TarnelInterface.h"
 
 namespace {
-constexpr uint16_t kViewFlagUnderground = 0x0001;
-constexpr uint16_t kViewFlagGridlines = 0x0080;
 constexpr int32_t kKeepInsideMargin = 32;
 constexpr float kGripSide = 32.0f;
 constexpr uint32_t kCarriedPersonImageBase = 5096;
@@ -85,7 +85,7 @@ int TarnelInterface::DrawFrame()
             if (view == 0) {
                 uint16_t input = m_uInputMode;
                 if (ConfigGetGridlines() == 0)
-                    input &= static_cast<uint16_t>(~kViewFlagGridlines);
+                    input &= static_cast<uint16_t>(~kViewFlagGridLines);
                 flags = static_cast<uint16_t>((input | options) & ~m_uViewFlagMask);
             }
             const ThingRef followed = m_pViewports->GetFollowed(view);

@@ -17,10 +17,16 @@
 #include "screens/LoMain02.h"
 #include "screens/LoMessage.h"
 #include "screens/LoMessageRecent.h"
+#include "screens/LoPathConstruction.h"
 #include "screens/LoPause.h"
+#include "screens/LoRideConstruction.h"
+#include "screens/LoRideDesignPlace.h"
+#include "screens/LoRideSelector.h"
+#include "screens/LoScenerySelector.h"
 #include "screens/LoScreenshot.h"
 #include "screens/LoSpeedSelector.h"
 #include "screens/LoTarnelButtonSelector.h"
+#include "screens/LoTerraform.h"
 #include "screens/LoTextSelector.h"
 #include "screens/LoTutorialHint.h"
 #include "screens/LoWarning.h"
@@ -34,6 +40,38 @@ HudLayout* MakeDebug(const HudLayoutArgs&)
 HudLayout* MakeWarning(const HudLayoutArgs& args)
 {
     return new LoWarning(args.text, args.mapX, args.mapY, args.mapZ, args.seconds);
+}
+
+HudLayout* MakePathConstruction(const HudLayoutArgs&)
+{
+    return new LoPathConstruction();
+}
+
+HudLayout* MakeRideSelector(const HudLayoutArgs&)
+{
+    return new LoRideSelector();
+}
+
+HudLayout* MakeScenerySelector(const HudLayoutArgs&)
+{
+    return new LoScenerySelector();
+}
+
+HudLayout* MakeTerraform(const HudLayoutArgs&)
+{
+    return new LoTerraform();
+}
+
+HudLayout* MakeRideDesignPlace(const HudLayoutArgs& args)
+{
+    return new LoRideDesignPlace(args.text);
+}
+
+HudLayout* MakeRideConstruction(const HudLayoutArgs& args)
+{
+    if (args.record == nullptr)
+        return nullptr;
+    return new LoRideConstruction(*static_cast<const RideConstructionStatus*>(args.record));
 }
 
 HudLayout* MakeMain01(const HudLayoutArgs&)
@@ -131,7 +169,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutMain01, "LoMain01", kCreate, &MakeMain01},
     {kLayoutMain02, "LoMain02", kCreate, &MakeMain02},
     {4, nullptr, 0, nullptr},
-    {kLayoutTerraform, "LoTerraform", kCreate, nullptr},
+    {kLayoutTerraform, "LoTerraform", kCreate, &MakeTerraform},
     {kLayoutPause, "LoPause", kCreate, &MakePause},
     {kLayoutOptions, "LoOptions", kCreate, &MakeOptions},
     {kLayoutScreenshot, "LoScreenshot", kCreate, &MakeScreenshot},
@@ -148,12 +186,12 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutSaveGame, "LoSaveGame", kCreate, nullptr},
     {kLayoutSaveTrack, "LoSaveTrack", kCreateWithArg, nullptr},
     {kLayoutExportFile, "LoExportFile", kCreate, nullptr},
-    {kLayoutScenerySelector, "LoScenerySelector", kCreate, nullptr},
-    {kLayoutRideSelector, "LoRideSelector", kCreate, nullptr},
+    {kLayoutScenerySelector, "LoScenerySelector", kCreate, &MakeScenerySelector},
+    {kLayoutRideSelector, "LoRideSelector", kCreate, &MakeRideSelector},
     {kLayoutRideDesign, "LoRideDesign", kCreateWithTwoArgs, nullptr},
-    {kLayoutRideDesignPlace, "LoRideDesignPlace", kCreateWithText, nullptr},
-    {kLayoutRideConstruction, "LoRideConstruction", kCreateRideConstruction, nullptr},
-    {kLayoutPathConstruction, "LoPathConstruction", kCreate, nullptr},
+    {kLayoutRideDesignPlace, "LoRideDesignPlace", kCreateWithText, &MakeRideDesignPlace},
+    {kLayoutRideConstruction, "LoRideConstruction", kCreateRideConstruction, &MakeRideConstruction},
+    {kLayoutPathConstruction, "LoPathConstruction", kCreate, &MakePathConstruction},
     {kLayoutColourSelector, "LoColourSelector", kCreateColourOrSpeed, &MakeColourSelector},
     {kLayoutTextSelector, "LoTextSelector", kCreateWithText, &MakeTextSelector},
     {kLayoutTarnelButtonSelector, "LoTarnelButtonSelector", kCreateTarnelSelector, &MakeTarnelSelector},

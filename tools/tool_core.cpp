@@ -16,6 +16,7 @@
 #include "core/park_state.h"
 #include "core/sim/game_modes.h"
 #include "core/text/text.h"
+#include "draw/draw_seam.h"
 #include "tools/tool_files.h"
 
 namespace {
@@ -68,6 +69,7 @@ ToolCore::ToolCore(const std::filesystem::path& dataFolder, const char* tool, co
     MemoryManager::Create();
     FileSystemCreate();
     FileSystemInit(g_pCoreFileSystem);
+    DrawSeamFill(); // as the game does at start-up
     g_iMoneyFail = kMoneyFail;
     AppVersionSet("1.0.0");
     DeviceIdHashSet(device.c_str());

@@ -23,6 +23,7 @@ namespace {
 
 constexpr size_t kPVRHeaderSize = 52;      // the legacy (version 2) header
 constexpr size_t kPVRTagOffset = 44;
+constexpr int kPVRSideMax = 0x8000;
 
 uint32_t ReadWord(const uint8_t* p)
 {
@@ -123,10 +124,11 @@ bool BEDataLoader::ReadCompressedFile(DataTexture* texture, const char* fileName
         width *= 2;
         height *= 2;
     }
-    // The pixels must be in the file: 4 bits a texel.
-    const uint64_t needed = width > 0 && height > 0 && width <= 0x8000 && height <= 0x8000
-                          ? static_cast<uint64_t>(width) * static_cast<uint64_t>(height) / 2 : 0;
-    if (width < 1 || height < 1 || needed > size - offset) {
+    // The pixels must be in the file: 4 bits a texel. A side past the largest
+    // texture is refused, never taken for a texture of no pixels.
+    const bool sidesFit = width >= 1 && height >= 1 && width <= kPVRSideMax && height <= kPVRSideMax;
+    const uint64_t needed = sidesFit ? static_cast<uint64_t>(width) * static_cast<uint64_t>(height) / 2 : 0;
+    if (!sidesFit || needed > size - offset) {
         DebugLog("PVR ERROR: Width and Height not set for texture %s", fileName);
         std::free(bytes);
         return false;
@@ -136,6 +138,9 @@ bool BEDataLoader::ReadCompressedFile(DataTexture* texture, const char* fileName
                                  static_cast<float>(height));
         std::free(bytes);
     } else {
+        // The pixels wait for the upload at the block's start: the header
+        // (and the file's length) stay behind here.
+        std::memmove(bytes, bytes + offset, static_cast<size_t>(needed));
         texture->SetFormatAndSize(kPixelPVRTC4, static_cast<float>(width), static_cast<float>(height));
         texture->SetRawData(bytes);
     }
@@ -321,12 +326,10 @@ void BEDataLoader::FinishAsyncLoads()
             texture->SetLoadState(kLoadReadFailed);
             return;
         }
-        // A PVR file waits whole; its pixels start after the header.
-        const bool pvr = texture->GetPixelFormat() == kPixelPVRTC4 && HasPVRTag(raw, kPVRHeaderSize);
         const int width = static_cast<int>(texture->GetImageWidth());
         const int height = static_cast<int>(texture->GetImageHeight());
-        texture->CreateGLTexture(raw + (pvr ? ReadWord(raw) : 0), texture->GetPixelFormat(), width, height, true,
-                                 static_cast<float>(width), static_cast<float>(height));
+        texture->CreateGLTexture(raw, texture->GetPixelFormat(), width, height, true, static_cast<float>(width),
+                                 static_cast<float>(height));
         texture->FreeRawData();
         texture->SetLoadState(kLoadUploaded);
         return;

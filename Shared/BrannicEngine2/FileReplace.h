@@ -12,3 +12,12 @@
 bool FileReplace(const char* path, const char* module, const std::function<bool(std::FILE*)>& write);
 // The same for bytes already in memory.
 bool FileReplaceBytes(const char* path, const char* module, const void* data, size_t size);
+
+// The pieces of a durable replace, for writers that hold their own stream.
+// Hands a written file's buffered bytes to the system (a full disk shows here
+// or at the close, never at the buffered write) and, when durable, waits
+// until they are on the disk. False on any error the stream met.
+bool FileFlushWritten(std::FILE* file, bool durable);
+// Puts the folder entry of a file just renamed into place on the disk, so
+// that a power cut after the rename finds the new file, not the old or none.
+bool FileSyncFolderOf(const char* path);

@@ -222,16 +222,13 @@ int ConfigSave()
     // never leaves a cut-short options file behind.
     CoreFileStream* file = FileOpenWrite(g_pCoreFileSystem, kConfigTempName, CoreFolderDocuments, 1);
     if (file == nullptr) {
-        DebugLog("Config: cannot write %s", kConfigFileName);
+        DebugLogWarning("Config: cannot write %s", kConfigFileName);
         return -1;
     }
-    int32_t written = FileWrite(g_pCoreFileSystem, file, kConfigRecordSize, &copy);
-    bool flushed = std::fflush(file->file) == 0;
-    FileClose(g_pCoreFileSystem, file);
-    if (written != kConfigRecordSize || !flushed ||
-        FileRename(g_pCoreFileSystem, kConfigTempName, kConfigFileName, CoreFolderDocuments) != 0) {
-        DebugLog("Config: cannot write %s", kConfigFileName);
-        FileDelete(g_pCoreFileSystem, kConfigTempName, CoreFolderDocuments);
+    const bool written = FileWrite(g_pCoreFileSystem, file, kConfigRecordSize, &copy) == kConfigRecordSize;
+    if (FileCloseAndReplace(g_pCoreFileSystem, file, written, kConfigTempName, kConfigFileName, CoreFolderDocuments,
+                            false) != 0) {
+        DebugLogWarning("Config: cannot write %s", kConfigFileName);
         return -1;
     }
     return 0;

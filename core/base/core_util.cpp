@@ -1,4 +1,4 @@
-// Pick lists, ranges, bit search and time.
+// Pick lists, ranges, bit search, file names and time.
 #include "core/base/core_util.h"
 
 #include <cstring>
@@ -65,6 +65,40 @@ int BitFindLowest(int* index, uint32_t word)
 int Bytes8Equal(const void* a, const void* b)
 {
     return std::memcmp(a, b, 8) == 0 ? 1 : 0;
+}
+
+namespace {
+constexpr size_t kSanitiseInputMax = 64;
+
+bool IsSanitiseKept(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '&'
+           || c == '\'' || c == '(' || c == ')' || c == '-' || c == '_';
+}
+} // namespace
+
+void FileNameSanitise(char* buffer, size_t capacity, const char* text)
+{
+    if (buffer == nullptr || capacity == 0)
+        return;
+    size_t out = 0;
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(text != nullptr ? text : "");
+    size_t consumed = 0;
+    while (consumed < kSanitiseInputMax && in[consumed] != 0 && out + 1 < capacity) {
+        unsigned char c = in[consumed++];
+        if (IsSanitiseKept(c)) {
+            buffer[out++] = static_cast<char>(c);
+            continue;
+        }
+        // A lead byte takes its continuation bytes with it: one "_" a character.
+        size_t extra = c >= 0xF0 && c < 0xF8 ? 3 : c >= 0xE0 && c < 0xF0 ? 2 : c >= 0xC0 && c < 0xE0 ? 1 : 0;
+        while (extra > 0 && consumed < kSanitiseInputMax && (in[consumed] & 0xC0) == 0x80) {
+            ++consumed;
+            --extra;
+        }
+        buffer[out++] = '_';
+    }
+    buffer[out] = '\0';
 }
 
 int64_t TimeNow()

@@ -1,7 +1,8 @@
 // Small services the whole core shares: pick lists, number-picker ranges,
-// bit search, 8-byte names and time.
+// bit search, 8-byte names, file names and time.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 constexpr int kListModelCapacity = 64;
@@ -45,6 +46,11 @@ void ValueRangeInit(ValueRange& range, int32_t minimum, int32_t maximum, int32_t
 int BitFindLowest(int* index, uint32_t word);
 
 int Bytes8Equal(const void* a, const void* b);
+
+// Keeps ASCII letters, digits, the blank and & ' ( ) - _; any other byte, and
+// any whole multi-byte character, becomes one "_". Reads at most 64 bytes of
+// the text; the output is always terminated within capacity.
+void FileNameSanitise(char* buffer, size_t capacity, const char* text);
 
 int64_t TimeNow();                       // seconds since the epoch
 void LocalDateGet(int* day, int* month); // day of month, month 1-12

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "draw/draw_target.h"
+#include "core/base/draw_target.h"
 
 // What a view shows: its drawing target (pixels, screen position, size, zoom
 // shift) and the rotation it is drawn with.

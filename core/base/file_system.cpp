@@ -15,6 +15,7 @@
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "Shared/BrannicEngine2/FileReplace.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
 #include "core/constants.h"
 
@@ -95,7 +96,8 @@ void ReleaseSlot(CoreFileStream& stream)
     if (stream.file != nullptr)
         std::fclose(stream.file);
     if (g_pMemoryManager != nullptr) {
-        g_pMemoryManager->Free(stream.buffer);
+        if ((stream.flags & kStreamBorrowed) == 0)
+            g_pMemoryManager->Free(stream.buffer);
         g_pMemoryManager->Free(stream.keystream);
     }
     stream = CoreFileStream{};
@@ -129,6 +131,13 @@ CoreFileStream* OpenStream(CoreFileSystem* fs, const char* name, int folder, Ope
     slot->flags = kStreamInUse;
     CopyCut(slot->name, sizeof slot->name, name);
     slot->folder = static_cast<uint8_t>(folder);
+    if (mode == OpenMode::Read && fs->memoryBytes != nullptr && fs->memoryFolder == folder
+        && std::strcmp(fs->memoryName, name) == 0) {
+        slot->flags |= kStreamRead | kStreamMemory | kStreamBorrowed | (binary ? kStreamBinary : 0);
+        slot->buffer = const_cast<uint8_t*>(fs->memoryBytes); // read only, as every memory stream is
+        slot->size = fs->memorySize;
+        return slot;
+    }
     if (mode == OpenMode::Read)
         slot->flags |= kStreamRead;
     if (mode == OpenMode::Update)
@@ -191,6 +200,17 @@ void FileSystemDestroy()
             ReleaseSlot(stream);
     delete g_pCoreFileSystem;
     g_pCoreFileSystem = nullptr;
+}
+
+void FileSystemSetMemoryFile(CoreFileSystem* fs, const char* name, int folder, const uint8_t* bytes, int32_t size)
+{
+    if (fs == nullptr)
+        return;
+    const bool set = bytes != nullptr && name != nullptr && size >= 0;
+    CopyCut(fs->memoryName, sizeof fs->memoryName, set ? name : "");
+    fs->memoryFolder = static_cast<uint8_t>(folder);
+    fs->memoryBytes = set ? bytes : nullptr;
+    fs->memorySize = set ? size : 0;
 }
 
 void FileSystemInit(CoreFileSystem* fs)
@@ -257,7 +277,8 @@ int32_t FileRead(CoreFileSystem*, CoreFileStream* stream, int32_t length, void* 
     uint8_t* bytes = static_cast<uint8_t*>(buffer);
     if ((stream->flags & kStreamMemory) != 0) {
         int32_t count = std::max(0, std::min(length, stream->size - stream->position));
-        std::memcpy(bytes, stream->buffer + stream->position, static_cast<size_t>(count));
+        if (count > 0) // an empty memory stream may have no buffer at all
+            std::memcpy(bytes, stream->buffer + stream->position, static_cast<size_t>(count));
         UnscrambleRead(stream, bytes, count, stream->position);
         stream->position += count;
         return count;
@@ -281,9 +302,16 @@ int32_t FileWrite(CoreFileSystem*, CoreFileStream* stream, int32_t length, const
 
 int FileClose(CoreFileSystem*, CoreFileStream* stream)
 {
-    if (IsOpen(stream))
-        ReleaseSlot(*stream);
-    return 0;
+    if (!IsOpen(stream))
+        return 0;
+    bool closed = true;
+    if (stream->file != nullptr) {
+        closed = std::ferror(stream->file) == 0;
+        closed = std::fclose(stream->file) == 0 && closed;
+        stream->file = nullptr;
+    }
+    ReleaseSlot(*stream);
+    return closed ? 0 : -1;
 }
 
 int32_t FileGetSize(CoreFileSystem*, CoreFileStream* stream)
@@ -445,6 +473,21 @@ int FileRename(CoreFileSystem* fs, const char* oldName, const char* newName, int
     // rename() replaces an existing target in one step. Removing the target
     // first would lose it whenever the rename then fails (a missing source).
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : -1;
+}
+
+int FileCloseAndReplace(CoreFileSystem* fs, CoreFileStream* stream, bool written, const char* temporary,
+                        const char* name, int folder, bool durable)
+{
+    bool ok = written && IsOpen(stream) && FileFlushWritten(stream->file, durable);
+    ok = FileClose(fs, stream) == 0 && ok;
+    if (!ok || FileRename(fs, temporary, name, folder) != 0) {
+        FileDelete(fs, temporary, folder);
+        return -1;
+    }
+    std::string path;
+    if (durable && BuildPath(fs, name, folder, path) && !FileSyncFolderOf(path.c_str()))
+        DebugLog("CoreFileSystem: the folder of %s could not be synced", name); // the file is in place all the same
+    return 0;
 }
 
 int FileDelete(CoreFileSystem* fs, const char* name, int folder)

@@ -33,6 +33,7 @@ constexpr uint8_t kStreamUpdate = 0x04;
 constexpr uint8_t kStreamBinary = 0x08;
 constexpr uint8_t kStreamMemory = 0x10;
 constexpr uint8_t kStreamScrambled = 0x20;
+constexpr uint8_t kStreamBorrowed = 0x40;  // the memory belongs to whoever set the memory file
 
 struct CoreFileStream {
     char name[kCoreStreamNameSize]; // as given at open, cut to 63 characters
@@ -62,6 +63,10 @@ struct CoreFileSystem {
     char listPath[kCoreFolderPathSize];       // "unset" while no listing runs
     CoreFileEntry current;          // the last entry the listing returned
     int32_t busyCount;              // nesting of FileSystemBusyEnter / Leave
+    char memoryName[kCoreFolderPathSize]; // the memory file's name ("" none) in memoryFolder
+    uint8_t memoryFolder;
+    const uint8_t* memoryBytes;     // its bytes, the setter's
+    int32_t memorySize;
 };
 
 extern CoreFileSystem* g_pCoreFileSystem;
@@ -72,6 +77,11 @@ void FileSystemDestroy();  // closes every stream and listing, then deletes it
 void FileSystemInit(CoreFileSystem* fs); // slots free, folders from the engine, listing closed
 void FileSystemBusyEnter(CoreFileSystem* fs);
 void FileSystemBusyLeave(CoreFileSystem* fs); // never below 0
+// A file held in memory in place of the file of that name in that folder: a
+// read of it reads these bytes (the fuzz targets hand their inputs to the
+// readers so). The caller keeps the bytes alive and unchanged until it sets
+// another or none (null bytes); one at a time, read streams only.
+void FileSystemSetMemoryFile(CoreFileSystem* fs, const char* name, int folder, const uint8_t* bytes, int32_t size);
 
 // --- Streams (a null result is "none") --------------------------------------------
 CoreFileStream* FileOpenRead(CoreFileSystem* fs, const char* name, int folder, int binary);
@@ -79,7 +89,9 @@ CoreFileStream* FileOpenWrite(CoreFileSystem* fs, const char* name, int folder, 
 CoreFileStream* FileOpenUpdate(CoreFileSystem* fs, const char* name, int folder);           // binary, existing file
 int32_t FileRead(CoreFileSystem* fs, CoreFileStream* stream, int32_t length, void* buffer); // bytes read, -1 without a stream
 int32_t FileWrite(CoreFileSystem* fs, CoreFileStream* stream, int32_t length, const void* data); // bytes written, -1 without a stream
-int FileClose(CoreFileSystem* fs, CoreFileStream* stream); // 0; none is ignored
+// 0, or -1 when the stream met an error or its buffered bytes could not be
+// written (a full disk shows here); the slot is free either way; none is ignored.
+int FileClose(CoreFileSystem* fs, CoreFileStream* stream);
 int32_t FileGetSize(CoreFileSystem* fs, CoreFileStream* stream); // and rewinds to 0; -1 without a stream
 int FileSeek(CoreFileSystem* fs, CoreFileStream* stream, int32_t offset); // negative: to the end; 0 or -1
 int32_t FileTell(CoreFileSystem* fs, CoreFileStream* stream);  // -1 without a stream
@@ -99,6 +111,14 @@ int FileGetFullPath(CoreFileSystem* fs, char* buffer, int capacity, const char* 
 // Replaces an existing file of the new name (folders 1-4; 5 takes two full paths). 0 or -1.
 int FileRename(CoreFileSystem* fs, const char* oldName, const char* newName, int folder);
 int FileDelete(CoreFileSystem* fs, const char* name, int folder); // folders 1-5; 0 or -1
+// Ends a file written under a temporary name of the folder: flushes and
+// closes the stream, then renames the file over the final name. When written
+// is false or any of it fails, the temporary goes and a file of the final
+// name keeps its old bytes: 0 or -1. Durable (saved parks, quick saves, the
+// records, designs): the bytes reach the disk before the rename, and the
+// folder's new entry after it.
+int FileCloseAndReplace(CoreFileSystem* fs, CoreFileStream* stream, bool written, const char* temporary,
+                        const char* name, int folder, bool durable);
 
 // --- Listing by extension ----------------------------------------------------------
 // The pattern is compared with the start of each name's extension, letters in

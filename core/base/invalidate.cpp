@@ -11,9 +11,9 @@
 #include "core/base/hud_bridge.h"
 #include "core/base/lists.h"
 #include "core/base/tick_trace.h"
+#include "core/view/view_state.h"
 #include "core/world/entity.h"
 #include "core/world/entity_pool.h"
-#include "draw/paint_session.h"
 
 ViewState g_aViews[kViewCount];
 int g_iCurrentView = -1;

@@ -3,12 +3,13 @@
 // up to 32 visible entries already formatted, and for guests the summary
 // groups of identical thoughts or states. The screens read the records
 // through the game facade; the simulation refreshes them through the
-// screen-refresh queue.
+// screen-refresh queue. Defined in core/present/lists.cpp, above the model
+// rooms whose records they read.
 #pragma once
 
 #include <cstdint>
 
-#include "draw/sprite.h"
+#include "core/view/image_set.h"
 
 constexpr int kListVisibleEntries = 32;
 constexpr int kListNameSize = 64;

@@ -164,18 +164,30 @@ size_t RunLengthEncode(const uint8_t* data, size_t length, uint8_t* out, size_t 
     return o;
 }
 
-bool RunLengthDecode(const uint8_t* in, size_t length, uint8_t* out, size_t capacity, size_t* decoded)
+namespace {
+// Decodes run-length records in one pass: BadRuns when a record runs past
+// the input (wherever it lies), else TooLong when the output would pass
+// capacity (nothing is written past it; the records are walked on to tell
+// the two apart), else None. A null out only counts.
+//
+// Out of line: the fuzz build leaves this loop without coverage
+// instrumentation (tests/fuzz/coverage_ignore.txt), where a park's large
+// chunk made it most of a load's time; a copy inlined elsewhere would get it.
+[[gnu::noinline]] ParkChunkError RunLengthRecords(const uint8_t* in, size_t length, uint8_t* out, size_t capacity,
+                                                  size_t* decoded)
 {
     size_t i = 0;
     size_t o = 0;
+    bool fits = true;
     while (i < length) {
         const int8_t control = static_cast<int8_t>(in[i++]);
         const bool literal = control >= 0;
         const size_t count = literal ? static_cast<size_t>(control) + 1 : static_cast<size_t>(1 - control);
         const size_t stored = literal ? count : 1;
-        if (stored > length - i || count > capacity - o)
-            return false;
-        if (out != nullptr) {
+        if (stored > length - i)
+            return ParkChunkError::BadRuns;
+        fits = fits && count <= capacity - o;
+        if (fits && out != nullptr) {
             if (literal)
                 std::memcpy(out + o, in + i, count);
             else
@@ -184,9 +196,30 @@ bool RunLengthDecode(const uint8_t* in, size_t length, uint8_t* out, size_t capa
         i += stored;
         o += count;
     }
+    if (!fits)
+        return ParkChunkError::TooLong;
     *decoded = o;
-    return true;
+    return ParkChunkError::None;
 }
+} // namespace
+
+bool RunLengthDecode(const uint8_t* in, size_t length, uint8_t* out, size_t capacity, size_t* decoded)
+{
+    return RunLengthRecords(in, length, out, capacity, decoded) == ParkChunkError::None;
+}
+
+namespace {
+// Copies count bytes each from `back` bytes before it, which repeats the
+// `back` bytes before out + o: in pieces that double, each a plain copy.
+void CopyBack(uint8_t* out, size_t o, size_t back, size_t count)
+{
+    for (size_t done = 0; done < count;) {
+        const size_t piece = std::min(count - done, back + done);
+        std::memcpy(out + o + done, out + o - back, piece);
+        done += piece;
+    }
+}
+} // namespace
 
 ParkChunkError BackReferenceExpand(const uint8_t* in, size_t length, uint8_t* out, size_t capacity, size_t* decoded)
 {
@@ -202,18 +235,75 @@ ParkChunkError BackReferenceExpand(const uint8_t* in, size_t length, uint8_t* ou
             out[o++] = in[i++];
             continue;
         }
-        size_t count = (code & 7u) + 1;
-        size_t back = 32 - (code >> 3);
+        const size_t back = 32 - (code >> 3);
         if (back > o)
             return ParkChunkError::BadReference;
+        // A code and the same codes after it copy one stretch, each byte
+        // from `back` bytes before it (a map's elements are long runs of one code).
+        size_t count = (code & 7u) + 1;
+        while (i < length && in[i] == code) {
+            count += (code & 7u) + 1;
+            ++i;
+        }
         if (count > capacity - o)
             return ParkChunkError::TooLong;
-        // One byte at a time: an overlapping copy repeats what it just wrote.
-        for (size_t k = 0; k < count; ++k, ++o)
-            out[o] = out[o - back];
+        CopyBack(out, o, back, count);
+        o += count;
     }
     *decoded = o;
     return ParkChunkError::None;
+}
+
+bool RunLengthBackReferenceDecode(const uint8_t* in, size_t length, uint8_t* out, size_t capacity, size_t* decoded)
+{
+    size_t o = 0;
+    bool literalNext = false; // a 255 code came last: the next code byte is a literal
+    // A code byte given `times` times in a row.
+    const auto codes = [&](uint8_t code, size_t times) {
+        if (literalNext) {
+            if (o >= capacity)
+                return false;
+            out[o++] = code;
+            literalNext = false;
+            --times;
+        }
+        if (times == 0)
+            return true;
+        if (code == 255) {
+            // Pairs of 255 are literal 255s.
+            const size_t pairs = times / 2;
+            if (pairs > capacity - o)
+                return false;
+            std::memset(out + o, 255, pairs);
+            o += pairs;
+            literalNext = times % 2 != 0;
+            return true;
+        }
+        const size_t back = 32 - (code >> 3);
+        const size_t count = ((code & 7u) + 1) * times;
+        if (back > o || count > capacity - o)
+            return false;
+        CopyBack(out, o, back, count);
+        o += count;
+        return true;
+    };
+    size_t i = 0;
+    while (i < length) {
+        const int8_t control = static_cast<int8_t>(in[i++]);
+        if (control >= 0) {
+            const size_t count = static_cast<size_t>(control) + 1;
+            if (count > length - i)
+                return false;
+            for (size_t k = 0; k < count; ++k)
+                if (!codes(in[i + k], 1))
+                    return false;
+            i += count;
+        } else if (i >= length || !codes(in[i++], static_cast<size_t>(1 - control))) {
+            return false;
+        }
+    }
+    *decoded = o;
+    return !literalNext;
 }
 
 void ParkChunkTransform(uint8_t encoding, uint8_t* data, size_t length, uint32_t dataPosition, bool forward)
@@ -292,22 +382,32 @@ uint32_t ParkChunkRead(CoreFileStream* stream, void* buffer, uint32_t capacity)
     if (length == 0)
         return 0;
     ResetScratch();
-    WorkBuffer stored(length);
-    if (stored.Data() == nullptr)
+    // A file read into memory (as the loads read theirs) is decoded where it
+    // lies; another is read into a work block first.
+    const bool inPlace = (stream->flags & (kStreamMemory | kStreamScrambled)) == kStreamMemory && position >= 0
+                         && length <= static_cast<uint32_t>(stream->size - position);
+    WorkBuffer work(inPlace ? 0 : length);
+    const uint8_t* stored = inPlace ? stream->buffer + position : work.Data();
+    if (stored == nullptr)
         return ReadFailed(ParkChunkError::NoMemory, "no work memory for a chunk");
-    if (length > INT32_MAX || FileRead(fs, stream, static_cast<int32_t>(length), stored.Data()) != static_cast<int32_t>(length))
+    if (inPlace ? FileSkip(fs, stream, static_cast<int32_t>(length)) != 0
+                : length > INT32_MAX || FileRead(fs, stream, static_cast<int32_t>(length), work.Data()) != static_cast<int32_t>(length))
         return ReadFailed(ParkChunkError::ShortData, "chunk data cut short");
 
-    // A counting pass first, so that records running past the stored data
-    // are told apart from output that would not fit.
-    size_t size = 0;
-    if (!RunLengthDecode(stored.Data(), length, nullptr, SIZE_MAX, &size))
-        return ReadFailed(ParkChunkError::BadRuns, "run-length record past the chunk's end");
     size_t decoded = 0;
     if (encoding == ParkChunkRunLength) {
-        if (!RunLengthDecode(stored.Data(), length, out, capacity, &decoded))
-            return ReadFailed(ParkChunkError::TooLong, "chunk larger than its buffer");
-    } else {
+        const ParkChunkError error = RunLengthRecords(stored, length, out, capacity, &decoded);
+        if (error == ParkChunkError::BadRuns)
+            return ReadFailed(error, "run-length record past the chunk's end");
+        if (error != ParkChunkError::None)
+            return ReadFailed(error, "chunk larger than its buffer");
+    } else if (!RunLengthBackReferenceDecode(stored, length, out, capacity, &decoded)) {
+        // The codes apart, for the fault's reason: a counting pass tells
+        // records running past the stored data apart from output that would
+        // not fit, and sizes the codes' buffer.
+        size_t size = 0;
+        if (!RunLengthDecode(stored, length, nullptr, SIZE_MAX, &size))
+            return ReadFailed(ParkChunkError::BadRuns, "run-length record past the chunk's end");
         // Every code gives at least one byte for at most two, so more than
         // twice the capacity can never fit.
         if (size > uint64_t{capacity} * 2)
@@ -316,7 +416,7 @@ uint32_t ParkChunkRead(CoreFileStream* stream, void* buffer, uint32_t capacity)
         if (codes.Data() == nullptr)
             return ReadFailed(ParkChunkError::NoMemory, "no work memory for a chunk");
         size_t codeCount = 0;
-        RunLengthDecode(stored.Data(), length, codes.Data(), size, &codeCount);
+        RunLengthDecode(stored, length, codes.Data(), size, &codeCount);
         ParkChunkError error = BackReferenceExpand(codes.Data(), codeCount, out, capacity, &decoded);
         if (error == ParkChunkError::BadReference)
             return ReadFailed(error, "back-reference before the start of the chunk");

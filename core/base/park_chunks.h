@@ -100,6 +100,11 @@ bool RunLengthDecode(const uint8_t* in, size_t length, uint8_t* out, size_t capa
 // Expands back-reference codes: BadReference for a reference before the
 // output's start or a 255 without its byte, TooLong for output past capacity.
 ParkChunkError BackReferenceExpand(const uint8_t* in, size_t length, uint8_t* out, size_t capacity, size_t* decoded);
+// Both at once, as the codes come out of the run-length records (a record
+// that repeats one code is one stretch, without a buffer of the codes): the
+// same output as RunLengthDecode then BackReferenceExpand, or false for any
+// fault of either, which those two tell apart.
+bool RunLengthBackReferenceDecode(const uint8_t* in, size_t length, uint8_t* out, size_t capacity, size_t* decoded);
 // Encodings 3 to 5: forward when writing, backward when reading. The key of
 // encoding 5 starts at the low byte of the data's file position.
 void ParkChunkTransform(uint8_t encoding, uint8_t* data, size_t length, uint32_t dataPosition, bool forward);

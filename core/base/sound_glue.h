@@ -1,6 +1,7 @@
 // The game's sounds: which the park makes, how loud and where. Everything is
 // played through the sound bridges of base/hud_bridge.h, which do nothing
-// (and hand back -1) while there is no sound manager.
+// (and hand back -1) while there is no sound manager. Defined in
+// core/present/sound_glue.cpp, above the model rooms whose sounds it places.
 #pragma once
 
 #include <cstdint>

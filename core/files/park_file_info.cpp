@@ -12,6 +12,7 @@
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
+#include "core/base/core_util.h"
 #include "core/base/file_system.h"
 #include "core/base/park_chunks.h"
 #include "core/files/park_file_save.h"
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr size_t kNameSize = 64;
-constexpr size_t kSanitiseInputMax = 64;
 constexpr const char* kSavedParkExtension = ".sv6";
 constexpr const char* kScenarioExtension = ".sc6";
 constexpr int32_t kScenarioResultOpen = static_cast<int32_t>(0x80000000u);
@@ -46,12 +46,6 @@ bool EndsWithNoCase(const char* text, const char* ending)
     return length >= endingLength && strcasecmp(text + length - endingLength, ending) == 0;
 }
 
-bool IsSanitiseKept(unsigned char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '&'
-           || c == '\'' || c == '(' || c == ')' || c == '-' || c == '_';
-}
-
 // Reads the footer block whose offset (from the end of a file of `size`
 // bytes) the footer gives; false when the offset leads outside the file's
 // body or the chunk there is not exactly the block.
@@ -66,30 +60,6 @@ bool ReadFooterBlock(CoreFileStream* stream, int32_t size, int32_t offset, void*
 } // namespace
 
 // ---- 1. Names ----------------------------------------------------------------------------------
-
-void FileNameSanitise(char* buffer, size_t capacity, const char* text)
-{
-    if (buffer == nullptr || capacity == 0)
-        return;
-    size_t out = 0;
-    const unsigned char* in = reinterpret_cast<const unsigned char*>(text != nullptr ? text : "");
-    size_t consumed = 0;
-    while (consumed < kSanitiseInputMax && in[consumed] != 0 && out + 1 < capacity) {
-        unsigned char c = in[consumed++];
-        if (IsSanitiseKept(c)) {
-            buffer[out++] = static_cast<char>(c);
-            continue;
-        }
-        // A lead byte takes its continuation bytes with it: one "_" a character.
-        size_t extra = c >= 0xF0 && c < 0xF8 ? 3 : c >= 0xE0 && c < 0xF0 ? 2 : c >= 0xC0 && c < 0xE0 ? 1 : 0;
-        while (extra > 0 && consumed < kSanitiseInputMax && (in[consumed] & 0xC0) == 0x80) {
-            ++consumed;
-            --extra;
-        }
-        buffer[out++] = '_';
-    }
-    buffer[out] = '\0';
-}
 
 const char* ParkFileGetSaveName() { return s_szSaveName; }
 

@@ -79,10 +79,7 @@ int SavedGameRename(const char* oldName, const char* newName);
 
 // ---- Names --------------------------------------------------------------------------------
 
-// Keeps ASCII letters, digits, the blank and & ' ( ) - _; any other byte, and
-// any whole multi-byte character, becomes one "_". Reads at most 64 bytes of
-// the text; the output is always terminated within capacity.
-void FileNameSanitise(char* buffer, size_t capacity, const char* text);
+// FileNameSanitise is base/core_util.h's.
 
 const char* ParkFileGetSaveName();
 void ParkFileSetSaveName(const char* name);   // cut at the first "." and to 63 characters

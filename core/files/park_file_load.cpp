@@ -70,9 +70,9 @@ void WidenEntities(ParkState& state, uint32_t moved)
     uint8_t* base = reinterpret_cast<uint8_t*>(&state);
     const size_t from = offsetof(ParkState, entities) + kEntityReserveFirst * sizeof(Entity);
     std::memmove(base + from + kParkFileEntityReserveBytes, base + from, moved);
+    std::memset(base + from, 0, kParkFileEntityReserveBytes);
     for (size_t i = kEntityReserveFirst; i < kEntityPoolSize; ++i) {
         Entity& entity = state.entities[i];
-        std::memset(&entity, 0, sizeof entity);
         entity.type = static_cast<uint8_t>(EntityType::Free);
         entity.index = static_cast<uint16_t>(i);
         entity.listId = static_cast<uint8_t>(EntityList::Free);
@@ -265,7 +265,7 @@ struct LoadState {
     QuickSaveHeader quickHeader;
     ParkFileHeader header;
     ScenarioInfo info;          // from the file, or made up for a saved park in the editor
-    ParkState* pStaging;        // memory manager block
+    ParkState* pStaging;        // s_Staging while a load runs
     bool scanned;
     uint32_t elementCount;
     ObjectHeader objectList[kObjectSlotTotal];
@@ -281,6 +281,12 @@ struct LoadState {
     ObjectHeader runningObjects[kObjectSlotTotal]; // the running park's, to load back on failure
 };
 LoadState s_Load = {};
+
+// The staging block of the one load that can run at a time. It holds what a
+// file stores and nothing else: a region the file leaves out is never read
+// from it (the checks read the stored regions, the commit copies them), so
+// it needs no copy of the running park, and a load costs what its file holds.
+ParkState s_Staging;
 
 const Stage* StagesOf(ParkFileJob job, bool quick, int* count)
 {
@@ -341,12 +347,7 @@ void RestoreRunningObjects()
     ObjectsReloadAll();
 }
 
-void FreeStaging()
-{
-    if (s_Load.pStaging != nullptr && g_pMemoryManager != nullptr)
-        g_pMemoryManager->Free(s_Load.pStaging);
-    s_Load.pStaging = nullptr;
-}
+void FreeStaging() { s_Load.pStaging = nullptr; }
 
 void LoadEnd()
 {
@@ -395,9 +396,13 @@ bool ReadStoredRegions(CoreFileStream* stream, bool scenario, bool full, const c
     return true;
 }
 
+// The elements of the staged store that the commit copies: the file's, and
+// at least one a tile (cleared first, as a fresh load expects); the running
+// park's store keeps what lies past them.
+uint32_t StagedElementCount() { return std::max<uint32_t>(s_Load.elementCount, kMapTileCount); }
+
 bool ReadElements(CoreFileStream* stream)
 {
-    // The start of the store is cleared first, as a fresh load expects.
     std::memset(s_Load.pStaging->elementStore, 0, kMapTileCount * sizeof(MapElement));
     if (ParkChunkReadWhole(stream, s_Load.pStaging->elementStore, kStateElementBytes) == 0)
         return false;
@@ -455,6 +460,14 @@ bool FindTrails(CoreFileStream* stream, const char** why)
     return true;
 }
 
+// A file whose format words are above ours was written by a later version
+// of the game, whose format this one cannot know: it is refused, not read
+// as if it were ours. (Lower words are older files of the same layout.)
+bool MadeByNewerVersion(const ParkFileHeader& header)
+{
+    return header.version1 > kParkFileVersion1 || header.version2 > kParkFileVersion2;
+}
+
 bool KindFits(uint8_t kind)
 {
     switch (g_ParkFile.job) {
@@ -471,6 +484,8 @@ bool ScanParkFile(CoreFileStream* stream, const char** why)
     if (ParkChunkReadWhole(stream, &s_Load.header, sizeof s_Load.header) != sizeof s_Load.header)
         return Refuse(why, "the header is damaged");
     const ParkFileHeader& header = s_Load.header;
+    if (MadeByNewerVersion(header))
+        return Refuse(why, kParkFileNewerReason);
     if (!KindFits(header.kind))
         return Refuse(why, "the file is of the wrong kind");
     if (header.kind == kParkFileKindScenario
@@ -579,7 +594,7 @@ void UnstoredStateReset()
 void CommitState()
 {
     CopyFromStaging(kParkStateHead);
-    CopyFromStaging(kParkStateElements);
+    CopyFromStaging({kParkStateElements.offset, StagedElementCount() * static_cast<uint32_t>(sizeof(MapElement))});
     const bool scenario = !s_Load.quick && s_Load.header.kind == kParkFileKindScenario;
     const ParkStateRegion* regions = nullptr;
     const int count = ParkFileStoredRegions(scenario, &regions);
@@ -739,7 +754,7 @@ void FinishScenario()
     g_ScenarioInfo = s_Load.info;
     MapAfterLoad();
     ParkFileRepairAfterLoad();
-    EntitySpatialRebuild();
+    EntitySpatialRestore();
     PeepTrailStartAll();
     char base[sizeof s_Load.name];
     std::memcpy(base, s_Load.name, sizeof base);
@@ -757,7 +772,7 @@ void FinishGame()
     ParkFileRepairAfterLoad();
     if (!s_Load.quick)
         ParkFileBuiltinScenarioFixes();
-    EntitySpatialRebuild();
+    EntitySpatialRestore();
     ParkFileSetSaveName(s_Load.quick ? QuickSaveName() : s_Load.name);
 }
 
@@ -788,7 +803,7 @@ void FinishEditor()
     std::memcpy(name, s_Load.name, sizeof name);
     name[std::strlen(name) > 4 ? std::strlen(name) - 4 : 0] = '\0';
     ParkFileSetEditorName(name);
-    EntitySpatialRebuild();
+    EntitySpatialRestore();
     EditorStartAtStep(s_iEditorStep);
     ParkFileSetSaveName(g_ScenarioInfo.name);
     EditorAfterLoad();
@@ -803,7 +818,7 @@ void FinishEditorQuick()
     MapAfterLoad();
     ParkFileRepairAfterLoad();
     EditorResearchAndScenery();
-    EntitySpatialRebuild();
+    EntitySpatialRestore();
     EditorStartAtStep(EditorStepOf(marker));
     ParkFileSetSaveName(QuickSaveName());
 }
@@ -868,19 +883,10 @@ int LoadBegin(ParkFileJob job, const char* name, int folder)
         FileSystemBusyLeave(fs);
         return 0;
     }
-    ParkState* staging = static_cast<ParkState*>(g_pMemoryManager->Alloc(static_cast<int32_t>(sizeof(ParkState))));
-    if (staging == nullptr) {
-        DebugLog("ParkFile: no memory to read %s", name);
-        FileClose(fs, stream);
-        FileSystemBusyLeave(fs);
-        return 0;
-    }
-    std::memcpy(staging, &g_ParkState, sizeof(ParkState));
-
     s_Load = {};
     std::snprintf(s_Load.name, sizeof s_Load.name, "%s", name);
     s_Load.folder = folder;
-    s_Load.pStaging = staging;
+    s_Load.pStaging = &s_Staging;
     s_Load.quick = std::strlen(name) > 4 && EndsWith(name, "qds");
     s_Load.objectPhase = s_Load.quick ? ObjectPhase::List : ObjectPhase::Install;
     if (s_Load.quick) {
@@ -992,6 +998,8 @@ int LoadStep(ParkFileJob job, int* progress, int* error)
         break;
     case Stage::Header:
         ok = Scan(&why);
+        if (!ok && why == kParkFileNewerReason)
+            *error = kParkFileErrorNewer;
         break;
     case Stage::Info:
         if (savedPark)

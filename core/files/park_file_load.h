@@ -4,8 +4,8 @@
 // before it replaces the running one, and the repairs after a load.
 //
 // A load never writes into the running park until the whole file has been
-// read and checked: the chunks decode into a staging copy of the park state
-// block, which is checked (lists, counts, element runs, rides, object slots)
+// read and checked: the chunks decode into a staging park state block,
+// which is checked (lists, counts, element runs, rides, object slots)
 // and only then copied over the running one. The object slots are the one
 // part a load changes before that point; a load that fails after touching
 // them loads the running park's objects back.

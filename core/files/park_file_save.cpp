@@ -23,8 +23,11 @@
 #include "Shared/BrannicEngine2/MemoryManager.h"
 
 #include "core/base/config.h"
+#include "core/base/core_util.h"
+#include "core/base/draw_seam.h"
 #include "core/base/facade_calls.h"
 #include "core/base/file_system.h"
+#include "core/base/game_clock.h"
 #include "core/base/invalidate.h"
 #include "core/base/park_chunks.h"
 #include "core/constants.h"
@@ -41,13 +44,9 @@
 #include "core/people/guests.h"
 #include "core/rides/rides.h"
 #include "core/sim/game_modes.h"
-#include "core/sim/tick.h"
 #include "core/text/text_format.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
-#include "draw/paint_session.h"
-#include "draw/palette.h"
-#include "draw/screenshot.h"
 
 // ---- 1. State, names and the folder table ---------------------------------------------
 
@@ -243,20 +242,7 @@ void ParkFilePreviewBuild(ParkFilePreview* preview)
     preview->width = kParkPreviewSide;
     preview->height = kParkPreviewSide;
     std::memset(preview->pixels, 0, sizeof preview->pixels);
-    ParkPreviewRender(preview->pixels, kParkPreviewSide, kParkPreviewSide);
-
-    // The animated entries follow the game clock, which runs on from the
-    // program's start; the preview takes them at time 0, so that a park file
-    // depends on its park only and a re-save of a loaded park is identical.
-    uint8_t running[kPaletteSize][4];
-    std::memcpy(running, g_aWorkingPalette, sizeof running);
-    PaletteAnimate(0);
-    for (int i = 0; i < 256; ++i) {
-        preview->palette[i][0] = g_aWorkingPalette[i][2];
-        preview->palette[i][1] = g_aWorkingPalette[i][1];
-        preview->palette[i][2] = g_aWorkingPalette[i][0];
-    }
-    std::memcpy(g_aWorkingPalette, running, sizeof running);
+    g_DrawSeam.renderParkPreview(preview->pixels, kParkPreviewSide, kParkPreviewSide, preview->palette);
 }
 
 namespace {
@@ -369,7 +355,6 @@ bool StepPrepare()
             ResearchReset(0);
     }
     ParkFilePrepareState();
-    EntitySpatialRebuild();
     g_ParkState.park.scrambledCash = ParkCashScramble(g_iParkCash);
 
     s_Save.entities15000 = NeedsAllEntities();
@@ -489,18 +474,15 @@ constexpr SaveStepFunction kGameSteps[kSaveStepsGame] = {
     StepPrepare, StepHeader, StepObjects, StepHead, StepElements, StepLast,
 };
 
-// Flushes and closes the temporary file and gives it the target's name.
+// Gives the written temporary file the target's name, on the disk before
+// the old file goes.
 bool CloseAndReplace()
 {
     CoreFileStream* stream = g_ParkFile.stream;
-    bool ok = stream->file != nullptr && std::fflush(stream->file) == 0 && std::ferror(stream->file) == 0;
-    FileClose(g_pCoreFileSystem, stream);
     g_ParkFile.stream = nullptr;
     g_ParkChunk.stream = nullptr;
-    if (!ok)
-        return false;
-    if (FileRename(g_pCoreFileSystem, s_Save.temp, s_Save.target, s_Save.folder) != 0) {
-        DebugLog("ParkFile: could not rename %s to %s", s_Save.temp, s_Save.target);
+    if (FileCloseAndReplace(g_pCoreFileSystem, stream, true, s_Save.temp, s_Save.target, s_Save.folder, true) != 0) {
+        DebugLogWarning("ParkFile: could not write %s", s_Save.target);
         return false;
     }
     return true;
@@ -521,7 +503,7 @@ void SaveEnd()
 // The file could not be written whole: the temporary file goes, the target stays.
 void SaveFail()
 {
-    DebugLog("ParkFile: saving %s failed; the file on disk is unchanged", s_Save.target);
+    DebugLogWarning("ParkFile: saving %s failed; the file on disk is unchanged", s_Save.target);
     if (g_ParkFile.stream != nullptr)
         FileClose(g_pCoreFileSystem, g_ParkFile.stream);
     g_ParkFile.stream = nullptr;
@@ -543,7 +525,7 @@ int SaveBegin(ParkFileJob job, const char* name, int folder, bool finished, bool
     s_Save.marker = marker;
     CoreFileStream* stream = FileOpenWrite(g_pCoreFileSystem, s_Save.temp, folder, 1);
     if (stream == nullptr) {
-        DebugLog("ParkFile: cannot create %s", s_Save.temp);
+        DebugLogWarning("ParkFile: cannot create %s", s_Save.temp);
         return 0;
     }
     g_ParkFile = {stream, job, 0, job == ParkFileJob::SaveScenario ? kSaveStepsScenario : kSaveStepsGame, 0, 0};

@@ -162,6 +162,8 @@ constexpr int kParkFileErrorBadFile = -4;     // checksum, header, information, 
 constexpr int kParkFileErrorWrite = -5;       // a write failed; the old file is whole
 constexpr int kParkFileErrorObject = -6;      // scenario and editor loads: an object did not load
 constexpr int kParkFileErrorObjectGame = -7;  // game loads and quick saves: an object did not load
+constexpr int kParkFileErrorNewer = -8;       // a newer version of the game wrote the file
+inline constexpr const char* kParkFileNewerReason = "it was made by a newer version of Quarnby";
 constexpr int kParkFileErrorUnfinished = -1;  // ParkFileRunSteps: still running after its bound of steps
 
 // Runs a load or save that began to its end, step by step: 1 when it

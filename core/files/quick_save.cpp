@@ -91,14 +91,11 @@ bool Close()
     CoreFileSystem* fs = g_pCoreFileSystem;
     const uint32_t check = QuickSaveCheckValue(g_ParkChunk.sum);
     CoreFileStream* stream = s_Quick.stream;
-    bool ok = FileWrite(fs, stream, sizeof check, &check) == sizeof check && stream->file != nullptr
-              && std::fflush(stream->file) == 0 && std::ferror(stream->file) == 0;
-    FileClose(fs, stream);
+    const bool written = FileWrite(fs, stream, sizeof check, &check) == sizeof check;
     s_Quick.stream = nullptr;
     g_ParkChunk.stream = nullptr;
-    if (!ok)
-        return false;
-    if (FileRename(fs, CoreFileName(kCoreFileQuickTemp), CoreFileName(s_Quick.target), Folder()) != 0)
+    if (FileCloseAndReplace(fs, stream, written, CoreFileName(kCoreFileQuickTemp), CoreFileName(s_Quick.target),
+                            Folder(), true) != 0)
         return false;
     FreeCopies();
     s_Quick.step = -1;
@@ -304,10 +301,11 @@ void ParkFileQuickSaveMarkLoaded(const char* name, int folder)
             }
         }
         bool ok = FileSeek(fs, stream, 0) == 0
-                  && FileWrite(fs, stream, sizeof header, &header) == static_cast<int32_t>(sizeof header)
-                  && std::fflush(stream->file) == 0;
+                  && FileWrite(fs, stream, sizeof header, &header) == static_cast<int32_t>(sizeof header);
+        ok = FileClose(fs, stream) == 0 && ok;
         if (!ok)
             DebugLog("QuickSave: could not mark %s as loaded", name);
+        return;
     }
     FileClose(fs, stream);
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "core/base/core_util.h"
 #include "core/base/file_system.h"
 #include "core/base/hud_bridge.h"
 #include "core/base/park_chunks.h"

@@ -120,12 +120,7 @@ bool WriteFile(const char* name, const ScenarioRecordsHeader& header, const std:
     bool ok = ParkChunkWrite(&header, sizeof header) != 0;
     for (size_t i = 0; ok && i < records.size(); ++i)
         ok = ParkChunkWrite(&records[i], sizeof(ScenarioRecord)) != 0;
-    FileClose(fs, stream);
-    if (ok)
-        ok = FileRename(fs, kRecordsTempName, name, CoreFolderDocuments) == 0;
-    if (!ok)
-        FileDelete(fs, kRecordsTempName, CoreFolderDocuments);
-    return ok;
+    return FileCloseAndReplace(fs, stream, ok, kRecordsTempName, name, CoreFolderDocuments, true) == 0;
 }
 
 bool RecordsEqual(const ScenarioRecord& a, const ScenarioRecord& b)
@@ -163,8 +158,8 @@ bool WriteWholeFile(const char* name, int folder, const uint8_t* data, uint32_t 
     CoreFileStream* stream = FileOpenWrite(fs, name, folder, 1);
     if (stream == nullptr)
         return false;
-    const bool ok = FileWrite(fs, stream, static_cast<int32_t>(length), data) == static_cast<int32_t>(length);
-    FileClose(fs, stream);
+    bool ok = FileWrite(fs, stream, static_cast<int32_t>(length), data) == static_cast<int32_t>(length);
+    ok = FileClose(fs, stream) == 0 && ok;
     if (!ok)
         FileDelete(fs, name, folder);
     return ok;
@@ -313,7 +308,7 @@ int ScenarioRecordsSave(bool startCountdown)
     s_Header.count = static_cast<int32_t>(s_Records.size());
     s_Header.version = kScenarioRecordsVersion;
     if (g_pCoreFileSystem == nullptr || !WriteFile(kScenarioRecordsFileName, s_Header, s_Records)) {
-        DebugLog("Fail to save records file");
+        DebugLogWarning("Fail to save records file");
         return 0;
     }
     if (startCountdown)

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/base/draw_target.h"
 #include "core/base/game_command.h"
 #include "core/base/screen_mode.h"
 #include "core/objects/objects.h"
@@ -26,7 +27,6 @@
 #include "core/world/banner.h"
 #include "core/world/scenery.h"
 #include "core/world/walls.h"
-#include "draw/draw_target.h"
 
 char g_aSelectionMessageArgs[2][32];
 

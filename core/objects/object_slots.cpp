@@ -11,6 +11,7 @@
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
+#include "core/base/draw_seam.h"
 #include "core/base/facade_calls.h"
 #include "core/base/file_system.h"
 #include "core/base/park_chunks.h"
@@ -18,7 +19,6 @@
 #include "core/park_state.h"
 #include "core/rides/rides.h"
 #include "core/text/text.h"
-#include "draw/sprite.h"
 
 uint8_t* g_apObjectData[kObjectSlotTotal];
 ObjectSlot g_aObjectSlots[kObjectSlotTotal];
@@ -176,7 +176,7 @@ void ObjectTypePaintPreview(uint8_t* data, uint32_t length, int type, int x, int
 void ObjectsReset()
 {
     // Images of an earlier run would point into freed data.
-    SpriteTableImagesClear(kSpritePreviewImageBase, g_ObjectLoad.imageHighWater);
+    g_DrawSeam.clearImages(kSpritePreviewImageBase, g_ObjectLoad.imageHighWater);
     std::memset(g_aObjectSlots, 0, sizeof g_aObjectSlots);
     std::memset(g_apObjectData, 0, sizeof g_apObjectData);
     std::memset(g_aObjectUsage, 0, sizeof g_aObjectUsage);
@@ -191,7 +191,7 @@ void ObjectsReloadAll()
 {
     RideObjectListsReset();
     // Ids past the new end would still point at images of objects since unloaded.
-    SpriteTableImagesClear(kSpriteObjectImageBase, g_ObjectLoad.imageHighWater);
+    g_DrawSeam.clearImages(kSpriteObjectImageBase, g_ObjectLoad.imageHighWater);
     g_ObjectLoad.imageHighWater = kSpriteObjectImageBase;
     g_ObjectLoad.imageCounter = kSpriteObjectImageBase;
     g_ObjectLoad.imageLimit = kSpriteTableSize;
@@ -212,7 +212,7 @@ void ObjectSlotUnload(int type, int slot)
     if (g_apObjectData[index] == nullptr)
         return;
     ObjectTypeUnload(g_apObjectData[index], g_aObjectSlots[index].length, type, slot);
-    SpriteTableImagesClear(s_aSlotImageFirst[index], s_aSlotImageFirst[index] + s_aSlotImageCount[index]);
+    g_DrawSeam.clearImages(s_aSlotImageFirst[index], s_aSlotImageFirst[index] + s_aSlotImageCount[index]);
     s_aSlotImageCount[index] = 0;
     if (type == kObjectTypeSceneryGroup)
         FreeBlock(s_apSceneryGroupCopy[slot]);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "core/base/draw_seam.h"
 #include "core/byte_order.h"
 #include "core/objects/object_slots.h"
 #include "core/objects/objects.h"
@@ -19,9 +20,6 @@
 #include "core/world/scenery.h"
 #include "core/world/walls.h"
 #include "core/world/water.h"
-#include "draw/element_paint.h"
-#include "draw/palette.h"
-#include "draw/sprite.h"
 
 namespace {
 
@@ -136,7 +134,8 @@ void BannerPaintPreview(uint8_t* data, uint32_t length, int x, int y, DrawTarget
     }
     if (length < sizeof(BannerObjectData) || target == nullptr)
         return;
-    BannerObjectPaintPreview(target, LoadLe32(reinterpret_cast<const BannerObjectData*>(data)->imageBase), x, y);
+    g_DrawSeam.paintObjectPreview(target, kObjectTypeBanner, data,
+                                  LoadLe32(reinterpret_cast<const BannerObjectData*>(data)->imageBase), x, y);
 }
 
 // ---- Park entrance (type 8) ------------------------------------------------------------------
@@ -175,9 +174,9 @@ void ParkEntrancePaintPreview(uint8_t* data, uint32_t length, int x, int y, Draw
     if (length < sizeof(ParkEntranceObjectData) || target == nullptr)
         return;
     const uint32_t first = LoadLe32(reinterpret_cast<const ParkEntranceObjectData*>(data)->imageBase);
-    SpriteDraw(target, first + 1, x - 32, y + 12);
-    SpriteDraw(target, first, x, y + 28);
-    SpriteDraw(target, first + 2, x + 32, y + 44);
+    g_DrawSeam.drawImage(target, first + 1, x - 32, y + 12, 0, false);
+    g_DrawSeam.drawImage(target, first, x, y + 28, 0, false);
+    g_DrawSeam.drawImage(target, first + 2, x + 32, y + 44, 0, false);
 }
 
 // ---- Water (type 9) ----------------------------------------------------------------------------
@@ -199,7 +198,7 @@ void WaterLoad(uint8_t* data, uint32_t length, int slot)
     if (!g_ObjectLoad.indexMode) {
         g_WaterObject = {water->nameStringId, base, base + 1, base + 4, static_cast<uint8_t>(water->flags)};
         g_uWaterObjectImageBase = base;
-        PaletteApplyWaterObject();
+        g_DrawSeam.applyWaterPalette();
     }
 }
 
@@ -212,7 +211,7 @@ void WaterUnload(uint8_t* data, uint32_t length, int)
     if (!g_ObjectLoad.indexMode && g_uWaterObjectImageBase == LoadLe32(water->imageBase)) {
         g_WaterObject = WaterObject{};
         g_uWaterObjectImageBase = 0xFFFFFFFF;
-        PaletteApplyWaterObject();
+        g_DrawSeam.applyWaterPalette();
     }
     water->nameStringId = 0;
     StoreLe32(water->imageBase, 0);

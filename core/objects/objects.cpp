@@ -17,6 +17,7 @@
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
+#include "core/base/draw_seam.h"
 #include "core/base/file_system.h"
 #include "core/base/park_chunks.h"
 #include "core/byte_order.h"
@@ -24,8 +25,6 @@
 #include "core/objects/object_slots.h"
 #include "core/text/text.h"
 #include "core/text/text_format.h"
-#include "draw/sprite.h"
-#include "draw/sprite_file.h"
 
 namespace {
 constexpr ObjectLoadState kObjectLoadStart = {-1, 0, {}, false, false, nullptr, 0, 0, nullptr,
@@ -277,12 +276,9 @@ bool ObjectImageTableCheck(ObjectCursor* cursor, uint32_t minImages)
     }
     const uint8_t* entries = table + kSpriteTableHeaderSize;
     const uint8_t* imageData = entries + kSpriteTableEntrySize * count;
-    SpriteElement e;
-    for (uint32_t i = 0; i < count; i++) {
-        if (!SpriteTableEntryRead(entries, imageData, dataSize, i, &e)) {
-            cursor->failed = true;
-            return false;
-        }
+    if (!g_DrawSeam.checkImages(entries, imageData, dataSize, count)) {
+        cursor->failed = true;
+        return false;
     }
     cursor->position += static_cast<uint32_t>(total);
     return true;
@@ -306,7 +302,7 @@ uint32_t ObjectImagesLoad(ObjectCursor* cursor)
     }
     const uint8_t* entries = table + kSpriteTableHeaderSize;
     const uint8_t* imageData = entries + kSpriteTableEntrySize * count;
-    SpriteTableImagesPlace(entries, imageData, count, first);
+    g_DrawSeam.placeImages(entries, imageData, count, first);
     g_ObjectLoad.imageCounter = first + count;
     if (g_ObjectLoad.imageLimit == kSpriteTableSize)
         g_ObjectLoad.imageHighWater = std::max(g_ObjectLoad.imageHighWater, g_ObjectLoad.imageCounter);
@@ -543,15 +539,12 @@ bool ObjectIndexRebuildStep()
             FileWrite(fs, stream, kIndexHeaderSize, header) == static_cast<int32_t>(kIndexHeaderSize) &&
             (s_Index.used == 0 ||
              FileWrite(fs, stream, static_cast<int32_t>(s_Index.used), s_Index.pBlock) == static_cast<int32_t>(s_Index.used));
-        FileClose(fs, stream);
-        if (written && FileRename(fs, temporary, kObjectIndexFileName, CoreFolderDocuments2) == 0) {
+        if (FileCloseAndReplace(fs, stream, written, temporary, kObjectIndexFileName, CoreFolderDocuments2, false) == 0)
             ObjectsReloadAll();
-        } else {
-            FileDelete(fs, temporary, CoreFolderDocuments2);
-            DebugLog("Objects: cannot write the index cache \"%s\"; it is kept in memory only", kObjectIndexFileName);
-        }
+        else
+            DebugLogWarning("Objects: cannot write the index cache \"%s\"; it is kept in memory only", kObjectIndexFileName);
     } else {
-        DebugLog("Objects: cannot write the index cache \"%s\"; it is kept in memory only", kObjectIndexFileName);
+        DebugLogWarning("Objects: cannot write the index cache \"%s\"; it is kept in memory only", kObjectIndexFileName);
     }
     s_Rebuild.files.clear();
     g_ObjectLoad.rebuildInProgress = false;
@@ -706,6 +699,24 @@ void ObjectIndexAddFile(const char* name, int folder)
 
 namespace {
 
+// Decodes the object data chunk at the stream's position, at most capacity
+// bytes, into a memory manager block of exactly its length; null when the
+// chunk cannot be read (length 0) or no block is free (length set). The
+// decoding goes through one work block kept for every load, so that an object
+// of a few kilobytes costs a block of its size, not of the largest an object
+// may be.
+uint8_t* ReadObjectData(CoreFileStream* stream, uint32_t capacity, uint32_t* length)
+{
+    static uint8_t s_aWork[kObjectDataMax];
+    *length = ParkChunkReadWhole(stream, s_aWork, std::min(capacity, kObjectDataMax));
+    if (*length == 0 || g_pMemoryManager == nullptr)
+        return nullptr;
+    uint8_t* block = static_cast<uint8_t*>(g_pMemoryManager->Alloc(static_cast<int32_t>(*length)));
+    if (block != nullptr)
+        std::memcpy(block, s_aWork, *length);
+    return block;
+}
+
 // Reads and checks an entry's file: 0 with the data, else -1 or -2.
 int LoadFromEntry(const ObjectIndexEntryView& view, const ObjectHeader& wanted, uint8_t** data, uint32_t* length,
                   ObjectHeader* header)
@@ -724,22 +735,15 @@ int LoadFromEntry(const ObjectIndexEntryView& view, const ObjectHeader& wanted, 
         return -1;
     }
     const uint32_t capacity = view.dataSize != 0 && view.dataSize <= kObjectDataMax ? view.dataSize : kObjectDataMax;
-    uint8_t* block = static_cast<uint8_t*>(g_pMemoryManager->Alloc(static_cast<int32_t>(capacity)));
-    if (block == nullptr) {
-        FileClose(fs, stream);
-        DebugLog("Objects: no memory to load %s", name.c_str());
-        return -1;
-    }
-    const uint32_t decoded = ParkChunkReadWhole(stream, block, capacity);
+    uint32_t decoded = 0;
+    uint8_t* block = ReadObjectData(stream, capacity, &decoded);
     FileClose(fs, stream);
-    if (decoded == 0) {
-        g_pMemoryManager->Free(block);
-        DebugLog("Objects: %s in \"%s\" has no readable data", name.c_str(), view.fileName);
+    if (block == nullptr) {
+        if (decoded == 0)
+            DebugLog("Objects: %s in \"%s\" has no readable data", name.c_str(), view.fileName);
+        else
+            DebugLog("Objects: no memory to load %s", name.c_str());
         return -1;
-    }
-    if (decoded < capacity) {
-        if (void* shrunk = g_pMemoryManager->Realloc(block, static_cast<int32_t>(decoded)))
-            block = static_cast<uint8_t*>(shrunk);
     }
     if (!ObjectChecksumIsValid(*header, block, decoded)) {
         g_pMemoryManager->Free(block);
@@ -887,7 +891,7 @@ bool ObjectLoadTemporary(const ObjectHeader& wanted)
 
 void ObjectTemporaryFree()
 {
-    SpriteTableImagesClear(kSpritePreviewImageBase, kSpritePreviewImageBase + g_ObjectTemporary.imageCount);
+    g_DrawSeam.clearImages(kSpritePreviewImageBase, kSpritePreviewImageBase + g_ObjectTemporary.imageCount);
     FreeBlock(g_ObjectTemporary.pData);
     g_ObjectTemporary = {};
     ReturnTexts();
@@ -907,15 +911,11 @@ int ObjectFileCheck(const char* fileName)
         DebugLog("Objects: \"%s\" is too short for an object file", fileName);
         return -1;
     }
-    uint8_t* block = static_cast<uint8_t*>(g_pMemoryManager->Alloc(static_cast<int32_t>(kObjectDataMax)));
-    if (block == nullptr) {
-        FileClose(fs, stream);
-        return -1;
-    }
-    const uint32_t decoded = ParkChunkReadWhole(stream, block, kObjectDataMax);
+    uint32_t decoded = 0;
+    uint8_t* block = ReadObjectData(stream, kObjectDataMax, &decoded);
     FileClose(fs, stream);
     int result = 0;
-    if (decoded == 0 || !ObjectChecksumIsValid(header, block, decoded)) {
+    if (block == nullptr || !ObjectChecksumIsValid(header, block, decoded)) {
         DebugLog("Objects: \"%s\" is not a sound object file", fileName);
         result = -1;
     } else if (ObjectHeaderSourceGroup(header) == kObjectSourceGroupUser && ObjectIndexFind(header) != nullptr) {
@@ -978,7 +978,7 @@ bool WriteObjectFile(const ObjectHeader& header, const uint8_t* data, uint32_t l
     std::snprintf(temporary, sizeof temporary, "%s.tmp", name);
     CoreFileStream* stream = FileOpenWrite(fs, temporary, CoreFolderDocuments2, 1);
     if (stream == nullptr) {
-        DebugLog("Objects: cannot write \"%s\"", name);
+        DebugLogWarning("Objects: cannot write \"%s\"", name);
         return false;
     }
     bool written = false;
@@ -988,10 +988,8 @@ bool WriteObjectFile(const ObjectHeader& header, const uint8_t* data, uint32_t l
         g_ParkChunk.encoding = kObjectPackEncodings[ObjectHeaderType(header)];
         written = FileWrite(fs, stream, sizeof header, &header) == sizeof header && ParkChunkWrite(data, length) != 0;
     }
-    FileClose(fs, stream);
-    if (!written || FileRename(fs, temporary, name, CoreFolderDocuments2) != 0) {
-        FileDelete(fs, temporary, CoreFolderDocuments2);
-        DebugLog("Objects: cannot write \"%s\"", name);
+    if (FileCloseAndReplace(fs, stream, written, temporary, name, CoreFolderDocuments2, false) != 0) {
+        DebugLogWarning("Objects: cannot write \"%s\"", name);
         return false;
     }
     return true;
@@ -1011,18 +1009,11 @@ bool ObjectInstallFromPark()
         DebugLog("Objects: a packed object's header is cut short");
         return false;
     }
-    uint8_t* block = static_cast<uint8_t*>(g_pMemoryManager->Alloc(static_cast<int32_t>(kObjectDataMax)));
-    if (block == nullptr) {
-        ParkFileSkipChunk(stream); // keeps the park file's reader in step
+    // The chunk is read whole either way, which keeps the park file's reader in step.
+    uint32_t decoded = 0;
+    uint8_t* block = ReadObjectData(stream, kObjectDataMax, &decoded);
+    if (block == nullptr)
         return false;
-    }
-    const uint32_t decoded = ParkChunkReadWhole(stream, block, kObjectDataMax);
-    if (decoded == 0) {
-        g_pMemoryManager->Free(block);
-        return false;
-    }
-    if (void* shrunk = g_pMemoryManager->Realloc(block, static_cast<int32_t>(decoded)))
-        block = static_cast<uint8_t*>(shrunk);
 
     const int type = ObjectHeaderType(header);
     bool written = false;

@@ -61,11 +61,6 @@ const RideRecord* RideAt(uint8_t index)
     return &g_ParkState.park.rides[index];
 }
 
-uint16_t ItemNameId(uint8_t item)
-{
-    return static_cast<uint16_t>(item < 32 ? kTextItemName + item : kTextItemNameHigh + (item - 32));
-}
-
 int64_t RideRunningCostTotal()
 {
     int64_t total = 0;
@@ -88,6 +83,11 @@ ParkMoney MonthTotal(const ParkMoney (&month)[kExpenditureCategories])
     return MoneySaturate(total);
 }
 } // namespace
+
+uint16_t ItemNameId(uint8_t item)
+{
+    return static_cast<uint16_t>(item < 32 ? kTextItemName + item : kTextItemNameHigh + (item - 32));
+}
 
 // ---- Booking and affordability ------------------------------------------------------
 

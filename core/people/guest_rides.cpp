@@ -23,6 +23,7 @@
 // free and is handed back after the place's 48 steps.
 #include <algorithm>
 
+#include "core/base/hud_bridge.h"
 #include "core/base/random.h"
 #include "core/people/guests.h"
 #include "core/people/people_internal.h"
@@ -44,6 +45,7 @@ constexpr uint8_t kVoucherFreeRide = 1;
 constexpr uint8_t kVoucherFreeFood = 3;
 constexpr uint8_t kNeedHigh = 128;   // hunger or thirst that sends a guest to a stall
 constexpr uint8_t kToiletHigh = 160;
+constexpr int kPaidMoneyRise = 16;   // map units over a paying guest's feet where its money shows
 constexpr uint16_t kBuyingTicks = 24;
 constexpr uint16_t kUnratedExcitement = 400;
 constexpr uint16_t kUnratedIntensity = 300;
@@ -277,6 +279,8 @@ void GuestPay(Entity& e, int32_t price, uint8_t category, int32_t EntityPerson::
     g_ParkState.park.guestSpendingTotal += price;
     g_bExpenditureCategory = category;
     FinanceSpend(-price);
+    // The money floats up over the guest's head in the park view.
+    HudBridgeShowFloatingMoney(g_pHudBridgeHandle, price, e.x, e.y, e.z + kPaidMoneyRise);
     if (p.cash <= 0)
         GuestThink(e, kThoughtNoMoney, 0);
 }

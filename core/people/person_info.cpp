@@ -29,9 +29,6 @@ namespace {
 constexpr uint16_t kTextCantPutDown = 1925;
 constexpr uint16_t kTextSettingRefused = 3359;
 constexpr int kUserStringPerson = 2;       // name flags of a person's name
-constexpr uint32_t kGuestTabs = 0x3Fu << 3; // the guest window's six tabs sit at bits 3-8
-constexpr uint32_t kStaffTabs = 0x07;
-constexpr uint32_t kGuardTabs = 0x05;      // no orders tab
 constexpr uint8_t kCostumeFirstSprite = 4;
 
 // The carry: who, where it was, the state it had, and the chosen place.
@@ -259,10 +256,10 @@ void PersonInfoFill(const Entity* person, PersonInfoRecord* record)
     record->isCarried = s_Carry.index == person->index ? 1 : 0;
     record->tracked = PeepSelected() == person->index ? 1 : 0;
     if (IsGuest(*person)) {
-        record->tabMask = kGuestTabs;
+        record->tabMask = kPersonGuestTabs;
         return;
     }
-    record->tabMask = p.staffType == kStaffSecurity ? kGuardTabs : kStaffTabs;
+    record->tabMask = p.staffType == kStaffSecurity ? kPersonGuardTabs : kPersonStaffTabs;
     constexpr uint8_t kKindBits[kStaffTypeCount] = {1, 2, 0, 4};
     record->staffKindBits = p.staffType < kStaffTypeCount ? kKindBits[p.staffType] : 0;
     if (p.staffType == kStaffHandyman)

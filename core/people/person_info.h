@@ -44,6 +44,12 @@ constexpr int kPersonCommandDutyFirst = 3;  // 3-6 handyman duties, 7-8 mechanic
 constexpr int kPersonCommandDutyLast = 8;
 constexpr int kPersonListCostume = 9;       // an entertainer's costume by entry of the costume list
 
+// The tabs a person's window offers (PersonInfoRecord::tabMask): a guest's
+// window is told from a staff member's by them.
+constexpr uint32_t kPersonGuestTabs = 0x3Fu << 3; // the guest window's six tabs sit at bits 3-8
+constexpr uint32_t kPersonStaffTabs = 0x07;
+constexpr uint32_t kPersonGuardTabs = 0x05;       // no orders tab
+
 struct PersonInfoRecord {
     uint32_t tabMask;          // bit i: tab i exists
     uint8_t staffKindBits;     // 1 handyman, 2 mechanic, 4 entertainer; 0 guests and guards

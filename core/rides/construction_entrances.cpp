@@ -9,8 +9,9 @@
 #include "core/rides/track.h"
 #include "core/rides/track_construction.h"
 #include "core/rides/track_tables.h"
+#include "core/view/view_state.h"
 #include "core/world/map.h"
-#include "draw/tile_paint.h"
+#include "core/world/picking.h"
 
 namespace {
 

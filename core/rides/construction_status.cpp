@@ -12,7 +12,9 @@
 #include "core/rides/track_construction.h"
 #include "core/rides/track_tables.h"
 #include "core/text/text_format.h"
-#include "draw/tile_paint.h"
+#include "core/view/view_state.h"
+#include "core/world/map.h"
+#include "core/world/picking.h"
 
 namespace {
 

@@ -34,6 +34,9 @@ constexpr int kStepTicks = 256;
 // Inspection intervals 0-5 in 1,024-tick steps (10, 20, 30, 45, 60 and 120
 // minutes of 2,400 ticks); 6 never.
 constexpr uint16_t kInspectionSteps[7] = {23, 47, 70, 105, 141, 281, 0xFFFF};
+constexpr uint32_t kInspectionStepTicks = 1024;
+constexpr uint32_t kTicksPerMinute = 2400;
+constexpr uint32_t kInspectionMinutesShown = 240;
 
 bool InspectionOverdue(const RideRecord& ride)
 {
@@ -71,7 +74,7 @@ void InspectionDueNews(int index, const RideRecord& ride)
 
 void Step(int index, RideRecord& ride)
 {
-    const bool due = ride.sinceInspection < 0xFFFF && (ride.periodTicks & 1023) == 0;
+    const bool due = ride.sinceInspection < 0xFFFF && (ride.periodTicks & (kInspectionStepTicks - 1)) == 0;
     if (due)
         ++ride.sinceInspection;
     CallMechanic(index, ride);
@@ -138,6 +141,12 @@ void RideInspect(int ride)
     record->mechanicStatus = kMechanicNone;
     record->mechanicEntity = 0xFFFF;
     ScreenRefreshRequest(kRefreshRide, ride);
+}
+
+uint8_t RideMinutesSinceInspection(const RideRecord& ride)
+{
+    const uint32_t minutes = ride.sinceInspection * kInspectionStepTicks / kTicksPerMinute;
+    return minutes > kInspectionMinutesShown ? uint8_t{255} : static_cast<uint8_t>(minutes);
 }
 
 void RideReliabilityUpdate()

@@ -31,12 +31,8 @@ constexpr uint16_t kTextCloseRideFirst = 1006;
 constexpr uint16_t kTextDefaultRideName = 175; // ride type name and number
 constexpr int kMaxWait = 250;
 constexpr int kMaxCircuits = 20;
-constexpr int kMaxInspectionInterval = 6;
 constexpr int kMaxPrice = 200;
-constexpr int kMusicStyles = 24;
-constexpr int kStationStyles = 12;
 constexpr int kColourCount = 32;
-constexpr uint8_t kColourModeCount = 3;
 
 // The shared opening of every command on an existing ride: the category,
 // the free cost, and the ride (null with the failure written).
@@ -160,8 +156,8 @@ void GameCommandRideSetAppearance(int32_t, int32_t, GameCommandFlags flags, int3
     valid = valid && (!colour || (value >= 0 && value < kColourCount));
     valid = valid && (!scheme || (index >= 0 && index < 4));
     valid = valid && (!train || (index >= 0 && index < static_cast<int>(kRideTrainCount)));
-    valid = valid && (setting != kRideAppearanceVehicleColourMode || (value >= 0 && value < kColourModeCount));
-    valid = valid && (setting != kRideAppearanceEntranceStyle || (value >= 0 && value < kStationStyles));
+    valid = valid && (setting != kRideAppearanceVehicleColourMode || (value >= 0 && value < kRideColourModeCount));
+    valid = valid && (setting != kRideAppearanceEntranceStyle || (value >= 0 && value < kRideStationStyles));
     if (!valid)
         return Fail(cost, kTextCannotChange);
     if (!Apply(flags))
@@ -332,9 +328,9 @@ void GameCommandRideSetOperating(int32_t, int32_t, GameCommandFlags flags, int32
     case kRideOperatingMinWait:
     case kRideOperatingMaxWait: valid = value >= 0 && value <= kMaxWait; break;
     case kRideOperatingOption: valid = value >= 0 && value <= highestOption; break;
-    case kRideOperatingInspection: valid = value >= 0 && value <= kMaxInspectionInterval; break;
+    case kRideOperatingInspection: valid = value >= 0 && value < kRideInspectionIntervals; break;
     case kRideOperatingMusic: valid = value == 0 || value == 1; break;
-    case kRideOperatingMusicStyle: valid = value >= 0 && value < kMusicStyles; break;
+    case kRideOperatingMusicStyle: valid = value >= 0 && value < kRideMusicStyles; break;
     case kRideOperatingLiftSpeed: valid = value >= lift.lowest && value <= lift.highest; break;
     case kRideOperatingCircuits: valid = value >= 1 && value <= kMaxCircuits; break;
     }

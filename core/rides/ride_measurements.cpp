@@ -150,6 +150,24 @@ void RideTestBegin(int rideIndex, Entity& head)
     }
 }
 
+const RideMeasurement* RideFindMeasurement(int ride) { return MeasurementOf(ride); }
+
+void RideGetTestFigures(const RideRecord& ride, RideTestFigures* out)
+{
+    *out = {};
+    out->maxSpeed = RideSpeedShown(static_cast<uint32_t>(ride.maxSpeed) >> 16);
+    out->averageSpeed = RideSpeedShown(static_cast<uint32_t>(ride.averageSpeed) >> 16);
+    for (size_t s = 0; s < kRideStationCount; ++s) {
+        out->rideTime[s] = ride.stationTimes[s];
+        out->rideLength[s] = static_cast<uint16_t>(ride.stationLength[s] >> 16);
+    }
+    // One sample a tick.
+    out->airTime = static_cast<uint16_t>(std::min<uint32_t>(ride.airTime * 100u / kVehicleTicksPerSecond, 0xFFFF));
+    out->drops = ride.drops & 0x3F;
+    out->highestDrop = RideDropShown(ride.highestDropHeight);
+    out->inversions = ride.inversions & 0x1F;
+}
+
 void RideTestFinish(int rideIndex)
 {
     RideRecord* ride = RideGet(rideIndex);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "core/base/draw_seam.h"
 #include "core/byte_order.h"
 #include "core/objects/object_slots.h"
 #include "core/objects/objects.h"
@@ -14,7 +15,6 @@
 #include "core/text/text.h"
 #include "core/text/text_format.h"
 #include "core/text/text_ids.h"
-#include "draw/sprite.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ void RideObjectPaintPreview(uint8_t* data, uint32_t length, int x, int y, DrawTa
     uint32_t image = LoadLe32(object->imageBase);
     if (object->rideTypes[0] == kRideObjectNone)
         image += object->rideTypes[1] == kRideObjectNone ? 2 : 1;
-    SpriteDraw(target, image, x - 56, y - 56);
+    g_DrawSeam.drawImage(target, image, x - 56, y - 56, 0, false);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // of values per ride type.
 #include <algorithm>
 
+#include "core/park_state.h"
 #include "core/rides/ride_ratings.h"
 #include "core/rides/rides.h"
 

@@ -195,6 +195,31 @@ inline bool RideExists(const RideRecord& ride)
     return ride.type != kRideTypeNull;
 }
 
+// The ratings scan (core/rides/ride_scan.cpp) walks one ride's track a few
+// map rows a tick; its progress is part of the park, so that a loaded park
+// rates its rides on the ticks the saved one would have.
+constexpr int kRideScanCounterCount = 27;
+// The counters of the ride being scanned: 0-26 as the scan fills them, then
+// the pieces of track types 211 and 212 (with the runs of 100 on the types
+// that count them) and the runs of track type 99.
+struct RideRatingsScanCounters {
+    uint16_t counts[kRideScanCounterCount];
+    uint16_t brakePieces;
+    uint16_t speedRuns;
+};
+static_assert(sizeof(RideRatingsScanCounters) == 58);
+
+constexpr uint8_t kRideScanActive = 0x01;   // a ride's scan is under way
+constexpr uint8_t kRideScanCounting = 0x02; // its pieces are counted (it has the entrance it needs)
+
+struct RideScanState {
+    RideRatingsScanCounters counters;       // 0
+    uint16_t row;                           // 58: the next map row (tile x) of the scan
+    uint8_t ride;                           // 60: the ride scanned, or the first to try next
+    uint8_t flags;                          // 61: kRideScan... bits
+};
+static_assert(sizeof(RideScanState) == 62);
+
 constexpr size_t kRideMeasurementCount = 8;
 constexpr size_t kRideMeasurementSamples = 4800;
 

@@ -5,7 +5,8 @@
 // limits and works out its value.
 //
 // Rules that are our own: the scan counts each piece once, at its block 0,
-// eight map rows per tick; a footpath's type is its byte 4.
+// eight map rows per tick; a footpath's type is its byte 4; the scan's
+// progress and counters are saved with the park (RideScanState).
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -20,8 +21,6 @@
 #include "core/world/land.h"
 #include "core/world/map.h"
 
-RideRatingsScanCounters g_RideRatingsScanCounters;
-
 namespace {
 
 // ---- The scan ---------------------------------------------------------------------------
@@ -29,13 +28,8 @@ namespace {
 constexpr int kRowsPerTick = 8;
 constexpr int kTilesPerSide = 256;
 
-struct ScanState {
-    int ride;    // the ride being scanned
-    int row;     // the next map row (tile x)
-    bool active;
-    bool counting; // false while the ride lacks the entrance its scan needs
-};
-ScanState s_Scan = {0, 0, false, false};
+RideScanState& Scan() { return g_ParkState.park.rideScan; }
+bool Has(uint8_t flag) { return (Scan().flags & flag) != 0; }
 
 // Tile offsets of the four straight directions.
 constexpr int kStepX[4] = {-32, 0, 32, 0};
@@ -191,7 +185,7 @@ void CountPiece(const MapElement& piece, int32_t x, int32_t y)
     if (trackType == 40 || trackType == 41)
         CountCrossings(piece, x, y);
     // Where track type 100 is a speed piece its runs are kept up as brakes are.
-    const RideRecord* ride = RideGet(s_Scan.ride);
+    const RideRecord* ride = RideGet(Scan().ride);
     const bool speedPiece100 = trackType == 100 && ride != nullptr
                             && (RideTypeInfoOf(ride->type).flagByte & kRideTypeInfoSpeedPiece) != 0;
     if (trackType == 211 || trackType == 212 || (speedPiece100 && StartsRun(piece, x, y)))
@@ -216,7 +210,7 @@ void ScanRow(int row)
     for (int column = 0; column < tiles; ++column) {
         const int32_t y = column * 32;
         ForEachElement(x, y, [&](const MapElement& e) {
-            if (e.GetType() == MapElementType::Track && e.track.rideIndex == s_Scan.ride && e.track.Sequence() == 0 &&
+            if (e.GetType() == MapElementType::Track && e.track.rideIndex == Scan().ride && e.track.Sequence() == 0 &&
                 !e.IsPreview())
                 CountPiece(e, x, y);
         });
@@ -235,15 +229,18 @@ bool HasEntrance(const RideRecord& ride)
 
 void BeginRide(int ride)
 {
-    std::memset(&g_RideRatingsScanCounters, 0, sizeof g_RideRatingsScanCounters);
-    s_Scan = {ride, 0, true, HasEntrance(g_ParkState.park.rides[ride])};
+    RideScanState& scan = Scan();
+    std::memset(&scan.counters, 0, sizeof scan.counters);
+    scan.ride = static_cast<uint8_t>(ride);
+    scan.row = 0;
+    scan.flags = static_cast<uint8_t>(kRideScanActive | (HasEntrance(g_ParkState.park.rides[ride]) ? kRideScanCounting : 0));
 }
 
 // Rating, limits and value, in that order.
 void FinishRide()
 {
-    s_Scan.active = false;
-    RideRecord* ride = RideGet(s_Scan.ride);
+    Scan().flags &= static_cast<uint8_t>(~kRideScanActive);
+    RideRecord* ride = RideGet(Scan().ride);
     if (ride == nullptr)
         return;
     const RideRatingFunction rate = RideRatingsTable[ride->type];
@@ -261,17 +258,20 @@ void FinishRide()
 
 void RideScanReset()
 {
-    s_Scan = {0, 0, false, false};
-    std::memset(&g_RideRatingsScanCounters, 0, sizeof g_RideRatingsScanCounters);
+    std::memset(&Scan(), 0, sizeof(RideScanState));
 }
 
 void RideScanUpdate()
 {
     if (g_bScreenMode == kScreenModeScenarioEditor)
         return;
-    if (!s_Scan.active) {
+    RideScanState& scan = Scan();
+    if (scan.ride >= kRideCapacity)
+        scan.ride = 0; // a damaged park's
+    const int current = scan.ride;
+    if (!Has(kRideScanActive)) {
         for (int tries = 0; tries < static_cast<int>(kRideCapacity); ++tries) {
-            const int ride = (s_Scan.ride + tries) % static_cast<int>(kRideCapacity);
+            const int ride = (current + tries) % static_cast<int>(kRideCapacity);
             if (RideExists(g_ParkState.park.rides[ride])) {
                 BeginRide(ride);
                 return;
@@ -279,17 +279,17 @@ void RideScanUpdate()
         }
         return;
     }
-    if (RideGet(s_Scan.ride) == nullptr) {
-        s_Scan.active = false;
-        s_Scan.ride = (s_Scan.ride + 1) % static_cast<int>(kRideCapacity);
+    if (RideGet(current) == nullptr) {
+        scan.flags &= static_cast<uint8_t>(~kRideScanActive);
+        scan.ride = static_cast<uint8_t>((current + 1) % static_cast<int>(kRideCapacity));
         return;
     }
-    for (int i = 0; i < kRowsPerTick && s_Scan.row < kTilesPerSide; ++i, ++s_Scan.row)
-        if (s_Scan.counting)
-            ScanRow(s_Scan.row);
-    if (s_Scan.row >= kTilesPerSide) {
+    for (int i = 0; i < kRowsPerTick && scan.row < kTilesPerSide; ++i, ++scan.row)
+        if (Has(kRideScanCounting))
+            ScanRow(scan.row);
+    if (scan.row >= kTilesPerSide) {
         FinishRide();
-        s_Scan.ride = (s_Scan.ride + 1) % static_cast<int>(kRideCapacity);
+        scan.ride = static_cast<uint8_t>((current + 1) % static_cast<int>(kRideCapacity));
     }
 }
 
@@ -298,7 +298,7 @@ void RideScanWhole(int ride)
     if (RideGet(ride) == nullptr)
         return;
     BeginRide(ride);
-    if (s_Scan.counting)
+    if (Has(kRideScanCounting))
         for (int row = 0; row < kTilesPerSide; ++row)
             ScanRow(row);
     FinishRide();

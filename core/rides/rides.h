@@ -127,6 +127,14 @@ enum RideOperatingSetting : int {
     kRideOperatingLiftSpeed = 8,
     kRideOperatingCircuits = 9,
 };
+// The choices of the settings above.
+constexpr int kRideInspectionIntervals = 7; // 10, 20, 30, 45, 60, 120 minutes, never
+constexpr int kRideMusicStyles = 24;        // the styles a ride may be given
+constexpr int kRideStationStyles = 12;      // entrance styles
+constexpr int kRideColourModeCount = 3;     // one colour, by train, by car
+constexpr int kRideMazeStyles = 4;          // a maze's style, kept as its supports colour
+constexpr int kRideLoadKinds = 5;           // the departure flags' three low bits
+constexpr int kRideColourSchemes = 4;
 constexpr uint8_t kRideStatusClosed = 0;
 constexpr uint8_t kRideStatusOpen = 1;
 constexpr uint8_t kRideStatusTesting = 2;
@@ -159,16 +167,8 @@ int RideCreate(int objectSlot, int rideType);
 
 // ---- The ratings scan (ride_scan.cpp) ------------------------------------------------------
 
-constexpr int kRideScanCounterCount = 27;
-// The counters of the ride being scanned: 0-26 as the scan fills them, then
-// the pieces of track types 211 and 212 (with the runs of 100 on the types
-// that count them) and the runs of track type 99.
-struct RideRatingsScanCounters {
-    uint16_t counts[kRideScanCounterCount];
-    uint16_t brakePieces;
-    uint16_t speedRuns;
-};
-extern RideRatingsScanCounters g_RideRatingsScanCounters;
+// The scan's state and counters are the park's (RideScanState in
+// ride_record.h, g_RideRatingsScanCounters in core/park_state.h).
 
 using RideRatingFunction = void (*)(RideRecord& ride);
 extern const std::array<RideRatingFunction, kRideTypeTotal> RideRatingsTable; // null: never rated

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "core/base/config.h"
+#include "core/base/draw_seam.h"
 #include "core/base/facade_calls.h"
 #include "core/base/game_clock.h"
 #include "core/base/game_command.h"
@@ -23,16 +24,13 @@
 #include "core/rides/track_commands.h"
 #include "core/rides/track_tables.h"
 #include "core/text/text_format.h"
+#include "core/view/projection.h"
+#include "core/view/view_state.h"
 #include "core/world/clearance.h"
 #include "core/world/entrances.h"
 #include "core/world/land.h"
 #include "core/world/map.h"
 #include "core/world/picking.h"
-#include "draw/paint_session.h"
-#include "draw/sprite.h"
-#include "draw/tile_paint.h"
-#include "draw/track/track_paint.h"
-#include "draw/viewport.h"
 
 TrackConstructionState g_TrackConstruction = [] {
     TrackConstructionState s{};
@@ -363,10 +361,7 @@ static void DrawPiecePreview(const ViewportView& view)
     DrawTarget target = view.target;
     target.x = sx - target.width / 2;
     target.y = sy - target.height / 2;
-    DrawTarget* saved = g_pDrawTarget;
-    g_pDrawTarget = &target;
-    TrackPaintTemporaryPiece(4096, 4096, 1024, c.ride, direction, trackType, c.pieceWord & 0x30000);
-    g_pDrawTarget = saved;
+    g_DrawSeam.paintTrackPiece(&target, 4096, 4096, 1024, c.ride, direction, trackType, c.pieceWord & 0x30000);
 }
 
 // The ride's entrance or exit in the preview view: the style's images, in the
@@ -382,13 +377,10 @@ static void DrawEntrancePreview(const ViewportView& view)
         | static_cast<uint32_t>(ride->trackColourAdditional[0]) << 24 | 0xA0000000u;
     const uint32_t base = style.imageBase + (c.entranceIsExit ? 8 : 0);
     DrawTarget target = view.target;
-    DrawTarget* saved = g_pDrawTarget;
-    g_pDrawTarget = &target;
-    SpriteDraw(&target, base | colours, 0, 20);
-    SpriteDraw(&target, (base + 4) | colours, 0, 20);
+    g_DrawSeam.drawImage(&target, base | colours, 0, 20, 0, false);
+    g_DrawSeam.drawImage(&target, (base + 4) | colours, 0, 20, 0, false);
     if (style.glass)
-        SpriteDraw(&target, (base + 20) | colours, 0, 20);
-    g_pDrawTarget = saved;
+        g_DrawSeam.drawImage(&target, (base + 20) | colours, 0, 20, 0, false);
 }
 
 void TrackConstructionDrawPreview()

@@ -233,10 +233,8 @@ int TrackDesignWriteFile(int folder, const char* fileName)
     static uint8_t s_Body[kTrackDesignSize + kOldBlockSize];
     const uint32_t length = Serialise(g_TrackDesign, s_Body);
     const int written = TrackDesignEncodeWrite(stream, s_Body, length);
-    FileClose(fs, stream);
-    if (written == 0 || FileRename(fs, temp, fileName, folder) != 0) {
-        DebugLog("TrackDesign: %s could not be written", fileName);
-        FileDelete(fs, temp, folder);
+    if (FileCloseAndReplace(fs, stream, written != 0, temp, fileName, folder, true) != 0) {
+        DebugLogWarning("TrackDesign: %s could not be written", fileName);
         return 0;
     }
     return 1;

@@ -24,6 +24,7 @@
 #include "core/rides/track_design_place.h"
 #include "core/rides/track_tables.h"
 #include "core/text/text_format.h"
+#include "core/view/view_state.h"
 #include "core/world/entrances.h"
 #include "core/world/large_scenery.h"
 #include "core/world/map.h"
@@ -31,7 +32,6 @@
 #include "core/world/picking.h"
 #include "core/world/scenery.h"
 #include "core/world/walls.h"
-#include "draw/tile_paint.h"
 
 // ---- 1. Capture state ---------------------------------------------------------------------------
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "core/base/core_util.h"
 #include "core/base/file_system.h"
 #include "core/byte_order.h"
-#include "core/files/park_file_info.h"
 #include "core/objects/object_selection.h"
 #include "core/objects/object_slots.h"
 #include "core/objects/objects.h"
@@ -98,12 +98,7 @@ bool WriteIndexFile(const std::vector<uint8_t>& bytes)
         return false;
     const int32_t length = static_cast<int32_t>(bytes.size());
     const bool written = FileWrite(fs, stream, length, bytes.data()) == length;
-    FileClose(fs, stream);
-    if (!written || FileRename(fs, kIndexTempName, kIndexFileName, CoreFolderDocuments) != 0) {
-        FileDelete(fs, kIndexTempName, CoreFolderDocuments);
-        return false;
-    }
-    return true;
+    return FileCloseAndReplace(fs, stream, written, kIndexTempName, kIndexFileName, CoreFolderDocuments, false) == 0;
 }
 
 // ---- 2. Rebuilding --------------------------------------------------------------------------
@@ -223,7 +218,7 @@ void TrackDesignIndexRebuild(int force)
     FileSystemBusyLeave(fs);
 
     if (!WriteIndexFile(block))
-        DebugLog("TrackDesign: %s could not be written; the index is kept in memory", kIndexFileName);
+        DebugLogWarning("TrackDesign: %s could not be written; the index is kept in memory", kIndexFileName);
     ListClear();
     s_Index.present = true;
     s_Index.bytes = std::move(block);

@@ -21,13 +21,14 @@
 #include "core/rides/track_commands.h"
 #include "core/rides/track_tables.h"
 #include "core/text/text.h"
+#include "core/view/view_state.h"
 #include "core/world/entrances.h"
 #include "core/world/land.h"
 #include "core/world/large_scenery.h"
 #include "core/world/map.h"
 #include "core/world/paths.h"
+#include "core/world/picking.h"
 #include "core/world/scenery.h"
-#include "draw/tile_paint.h"
 
 // ---- State and small helpers ---------------------------------------------------------------
 

@@ -176,6 +176,7 @@ struct TrackDesignPlacementInfo {
     uint8_t entrancePlaced;
     uint8_t needsEntrance;
     uint8_t rideTypeFlag;      // the ride type's doors-across-the-track flag
+    uint8_t noMirror;          // the design cannot be mirrored (every piece of this game's has its mirror: 0)
     int64_t subject;           // ride << 8 | 7
     int64_t reserved[4];
     int32_t outlineViewport;

@@ -11,6 +11,7 @@
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
+#include "core/base/draw_seam.h"
 #include "core/base/facade_calls.h"
 #include "core/base/game_clock.h"
 #include "core/base/invalidate.h"
@@ -24,13 +25,12 @@
 #include "core/rides/track_commands.h"
 #include "core/rides/track_design_place.h"
 #include "core/rides/track_tables.h"
-#include "core/sim/tick.h"
 #include "core/text/text.h"
 #include "core/text/text_format.h"
+#include "core/view/view_state.h"
 #include "core/world/map.h"
+#include "core/world/picking.h"
 #include "core/world/scenery.h"
-#include "draw/paint_session.h"
-#include "draw/tile_paint.h"
 
 // ---- State ---------------------------------------------------------------------------------
 
@@ -117,12 +117,6 @@ int TrackDesignPreviewViewport(int rotation) { return s_Preview.viewports[rotati
 
 namespace {
 
-// Ride types whose designs show no speed, length or inversion figures.
-constexpr uint8_t kNoTrackFigures[] = {8, 20, 21, 25, 26, 27, 33, 37, 38, 39, 40, 41, 46, 47, 49, 70, 71, 77, 78, 81};
-constexpr int kRideTypeMiniGolf = 67;
-constexpr uint32_t kRideTypeFlagGForces = 1u << 7;
-constexpr uint32_t kRideTypeFlagDrops = 1u << 10;
-
 void FillStatistics(TrackDesignPreviewInfo* info)
 {
     const TrackDesign& d = g_TrackDesign;
@@ -131,11 +125,11 @@ void FillStatistics(TrackDesignPreviewInfo* info)
     info->intensity = static_cast<uint16_t>(d.intensity * 10);
     info->nausea = static_cast<uint16_t>(d.nausea * 10);
     info->rideLength = d.rideLength;
-    info->maxSpeed = static_cast<int32_t>((static_cast<uint32_t>(d.maxSpeed) * 0x90000u) >> 18);
-    info->averageSpeed = static_cast<int32_t>((static_cast<uint32_t>(d.averageSpeed) * 0x90000u) >> 18);
+    info->maxSpeed = RideSpeedShown(d.maxSpeed);
+    info->averageSpeed = RideSpeedShown(d.averageSpeed);
     info->holes = 0;
     info->drops = d.drops & 0x3F;
-    info->highestDrop = static_cast<uint8_t>(d.highestDrop * 3 / 4);
+    info->highestDrop = RideDropShown(d.highestDrop);
     info->inversions = d.inversions & 0x1F;
     info->maxPositiveVerticalG = static_cast<int16_t>(d.maxPositiveVerticalG * 32);
     info->maxNegativeVerticalG = static_cast<int16_t>(d.maxNegativeVerticalG * 32);
@@ -144,7 +138,7 @@ void FillStatistics(TrackDesignPreviewInfo* info)
 
     uint8_t mask = 0;
     const int type = d.rideType;
-    if (std::find(std::begin(kNoTrackFigures), std::end(kNoTrackFigures), type) != std::end(kNoTrackFigures)) {
+    if (!RideTypeShowsTrackFigures(type)) {
         // no speed, length or inversions
     } else if (type == kRideTypeMiniGolf) {
         info->holes = d.inversions & 0x1F;
@@ -155,12 +149,12 @@ void FillStatistics(TrackDesignPreviewInfo* info)
             mask |= kDesignStatInversions;
     }
     const uint32_t flags = RideTypeFlagsOf(type);
-    if ((flags & kRideTypeFlagGForces) != 0) {
+    if ((flags & kRideTypeGForces) != 0) {
         mask |= kDesignStatGForces;
         if (TrackDesignVersionOf(d) == 2 && d.airTime != 0)
             mask |= kDesignStatAirTime;
     }
-    if ((flags & kRideTypeFlagDrops) != 0)
+    if ((flags & kRideTypeDrops) != 0)
         mask |= kDesignStatDrops;
     if (d.footprintX != kTrackDesignNoFootprint) {
         mask |= kDesignStatFootprint;
@@ -378,7 +372,7 @@ bool TrackDesignPreviewBuild(int32_t* cost, bool* vehicleUnavailable, bool* scen
         FacadeScrollViewportTo(view, x, y, z, 0);
         if (const ViewportView* shown = FacadeGetViewportView(view)) {
             DrawTarget target = shown->target;
-            ViewportRender(&target, view, slot, kPreviewViewFlags);
+            g_DrawSeam.renderView(&target, view, slot, kPreviewViewFlags);
         }
     }
     if (built)

@@ -1,5 +1,8 @@
 // Lookups in the track piece and ride-type tables: the set of a ride type
 // (main or flat-ride), block lists, rotations.
+#include <algorithm>
+#include <iterator>
+
 #include "core/rides/track_tables.h"
 
 namespace {
@@ -24,6 +27,14 @@ bool InFlatSet(int rideType, int trackType)
 uint32_t RideTypeFlagsOf(int rideType)
 {
     return ValidRideType(rideType) ? kRideTypeFlags[rideType].flags : 0;
+}
+
+bool RideTypeShowsTrackFigures(int rideType)
+{
+    // Flat rides, rides that float or fly, transport, the maze and the like.
+    constexpr uint8_t kNoTrackFigures[] = {8, 20, 21, 25, 26, 27, 33, 37, 38, 39, 40, 41, 46, 47, 49, 70, 71, 77, 78, 81};
+    return ValidRideType(rideType) &&
+           std::find(std::begin(kNoTrackFigures), std::end(kNoTrackFigures), rideType) == std::end(kNoTrackFigures);
 }
 
 uint8_t RideTypeHighestOperationValue(int rideType)

@@ -114,8 +114,10 @@ constexpr uint16_t kRideTypeInfoAirtime = 1u << 7; // RideTypeInfo: the ratings 
 constexpr uint8_t kRideTypeInfoSpeedPiece = 1u << 1; // RideTypeInfo flag byte: track type 100 is a speed piece
 constexpr uint32_t kRideTypeOneTileStations = 1u << 3;
 constexpr uint32_t kRideTypeOnWater = 1u << 6;
+constexpr uint32_t kRideTypeGForces = 1u << 7;      // tests of the type measure G-forces
 constexpr uint32_t kRideTypeCheckCircuit = 1u << 8; // gentle slopes; construction walks the circuit first
 constexpr uint32_t kRideTypeSteepSlopes = 1u << 9;
+constexpr uint32_t kRideTypeDrops = 1u << 10;       // tests of the type count drops
 constexpr uint32_t kRideTypeAlternativeTrack = 1u << 12;
 constexpr uint32_t kRideTypeFlatRide = 1u << 15;
 constexpr uint32_t kRideTypeFacesFootpath = 1u << 17;
@@ -164,6 +166,13 @@ constexpr uint32_t kTrackPiecePriceSpeedPiece = 98304;
 // but answer no flags.
 uint32_t RideTypeFlagsOf(int rideType);
 uint8_t RideTypeHighestOperationValue(int rideType); // of the operation option (RideTypeFlags' second byte)
+// Whether a test's speeds, length and inversions mean anything for the type.
+bool RideTypeShowsTrackFigures(int rideType);
+constexpr uint8_t kRideTypeMiniGolf = 67;           // its inversion count holds the holes
+// A test's figures in the units they are shown in: the whole part of a
+// speed, and a drop's steps of 8 units.
+constexpr uint16_t RideSpeedShown(uint32_t speedWhole) { return static_cast<uint16_t>(speedWhole * 9 / 4); }
+constexpr uint8_t RideDropShown(uint8_t steps) { return static_cast<uint8_t>(steps * 3 / 4); }
 bool RideTypeUsesFlatSet(int rideType);
 // The block list of a track type; null for a track type the set lacks.
 const TrackBlock* TrackBlocksOf(int rideType, int trackType);

@@ -133,6 +133,7 @@ constexpr uint8_t kBreakdownBrakesFailure = 4;
 constexpr uint8_t kBreakdownKindCount = 5;
 constexpr uint8_t kBreakdownNone = 255;
 constexpr uint16_t kTextBreakdownFirst = 111; // + kind: the breakdown's name
+constexpr uint16_t kTextMechanicStatusFirst = 107; // + status - kMechanicCalled: waiting, on the way, fixing, inspecting
 constexpr uint16_t kTextNewsBrokenDown = 190;
 constexpr uint16_t kTextNewsCrashed = 191;
 constexpr uint16_t kTextNewsFixed = 193;
@@ -152,6 +153,23 @@ void RideFixBreakdown(int ride);
 // A mechanic has inspected the ride: its inspection timer restarts and a
 // pending breakdown is cleared.
 void RideInspect(int ride);
+// Whole minutes of play since the ride's last inspection; 255 beyond four hours.
+uint8_t RideMinutesSinceInspection(const RideRecord& ride);
+
+// A ride's test results as the ride window shows them.
+struct RideTestFigures {
+    uint16_t maxSpeed;            // in the units speeds are shown in (RideSpeedShown)
+    uint16_t averageSpeed;
+    uint16_t rideTime[4];         // seconds by station; 0 none
+    uint16_t rideLength[4];       // the whole part of each station's length; 0 none
+    uint16_t airTime;             // hundredths of a second
+    uint8_t drops;                // 0-63
+    uint8_t highestDrop;          // in the units lengths are shown in (RideDropShown)
+    uint8_t inversions;           // 0-31 (holes for the mini golf)
+};
+void RideGetTestFigures(const RideRecord& ride, RideTestFigures* out);
+// The live test record of a ride; null when it has none.
+const RideMeasurement* RideFindMeasurement(int ride);
 
 // ---- Implementation of the template above --------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include <deque>
 #include <vector>
 
+#include "core/base/draw_seam.h"
 #include "core/base/facade_calls.h"
 #include "core/base/file_system.h"
 #include "core/base/game_clock.h"
@@ -41,7 +42,6 @@
 #include "core/world/map_new.h"
 #include "core/world/paths.h"
 #include "core/world/scenery.h"
-#include "draw/palette.h"
 
 EditorState g_EditorState;
 
@@ -307,7 +307,7 @@ void ModeResets(uint8_t mode)
     StepSet(kEditorStepObjectSelection);
     EditorSetupStep();
     EditorGetState();
-    PaletteApplyWaterObject();
+    g_DrawSeam.applyWaterPalette();
     ScreenRefreshAllRequest();
     PlayCountersReset();
 }
@@ -346,7 +346,7 @@ void ConvertToScenario(bool fromScenario, bool resetStep)
     }
     EditorSetupStep();
     EditorGoToStep(kEditorStepObjective);
-    PaletteApplyWaterObject();
+    g_DrawSeam.applyWaterPalette();
     ParkFileSetSaveName(kSaveNameNewScenario);
     S.converted = 1;
 }
@@ -386,7 +386,7 @@ void EditorStartFromScenario() { ConvertToScenario(true, false); }
 void EditorStartFromPark(int resetStep)
 {
     if ((g_uParkFlags & kParkFlagScenarioStarted) == 0) {
-        PaletteApplyWaterObject();
+        g_DrawSeam.applyWaterPalette();
         PlayCountersReset();
         S.converted = 0;
         return;

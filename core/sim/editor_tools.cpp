@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/base/draw_seam.h"
 #include "core/base/game_command.h"
 #include "core/base/invalidate.h"
 #include "core/park/park.h"
@@ -15,15 +16,13 @@
 #include "core/park_state.h"
 #include "core/sim/editor.h"
 #include "core/text/text_format.h"
+#include "core/view/view_state.h"
 #include "core/world/entrances.h"
 #include "core/world/land.h"
 #include "core/world/map.h"
 #include "core/world/map_new.h"
 #include "core/world/picking.h"
 #include "core/objects/object_slots.h"
-#include "draw/draw_target.h"
-#include "draw/park_map.h"
-#include "draw/tile_paint.h"
 
 namespace {
 
@@ -352,7 +351,7 @@ void EditorMapResize(int delta)
         MapGrowEdges();
     }
     S.mapSize = g_uMapSize;
-    ParkMapImageClear();
+    g_DrawSeam.parkMapClear();
     ScreenRefreshAllRequest();
 }
 

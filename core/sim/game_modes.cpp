@@ -10,6 +10,7 @@
 
 #include "Shared/BrannicEngine2/MemoryManager.h"
 #include "core/base/config.h"
+#include "core/base/draw_seam.h"
 #include "core/base/facade_calls.h"
 #include "core/base/file_system.h"
 #include "core/base/game_clock.h"
@@ -33,14 +34,12 @@
 #include "core/rides/rides.h"
 #include "core/sim/editor.h"
 #include "core/text/text_format.h"
+#include "core/view/projection.h"
 #include "core/world/effects.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
 #include "core/world/path_tool.h"
 #include "core/world/scenery.h"
-#include "draw/palette.h"
-#include "draw/park_map.h"
-#include "draw/viewport.h"
 
 ParkState* g_pTitleSnapshot = nullptr;
 uint32_t g_uRandomStateAtLoad[2] = {0, 0};
@@ -70,7 +69,7 @@ void StartOfPlay()
 {
     StaffStartOfPlay();
     RideQueueCountsRebuild();
-    PaletteApplyWaterObject();
+    g_DrawSeam.applyWaterPalette();
     PlayCountersReset();
     ViewFlagsClear();
     ScenarioCloudForceUpdate();
@@ -78,7 +77,7 @@ void StartOfPlay()
 
 void EntitiesRebound()
 {
-    EntitySpatialRebuild();
+    EntitySpatialRestore();
     EntityRehashAll();
 }
 
@@ -99,7 +98,7 @@ void ScenarioTextObjectApply()
 
 void BeforeLoadCommon()
 {
-    ParkMapTextureRelease();
+    g_DrawSeam.parkMapRelease();
     AudioStopAll();
     TitleSnapshotRelease();
     PeepPickupClear();

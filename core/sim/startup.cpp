@@ -7,6 +7,7 @@
 #include "Shared/BrannicEngine2/MemoryManager.h"
 #include "core/base/config.h"
 #include "core/base/core_util.h"
+#include "core/base/draw_seam.h"
 #include "core/base/file_system.h"
 #include "core/base/lists.h"
 #include "core/base/sound_glue.h"
@@ -33,10 +34,6 @@
 #include "core/world/map.h"
 #include "core/world/map_new.h"
 #include "core/world/scenery.h"
-#include "draw/paint_session.h"
-#include "draw/palette.h"
-#include "draw/sprite.h"
-#include "draw/supports.h"
 
 uint8_t g_bCoreStarted = 0;
 uint8_t g_bStartupStage = 0;
@@ -61,10 +58,8 @@ void StageResets()
     OptionSwitchesBuild();
     g_fTickAccumulator = 0.0f;
     g_bViewsDirty = 0;
-    PaletteResetWorking();
+    g_DrawSeam.reset();
     g_pElementStoreBase = g_ParkState.elementStore;
-    SupportSlotsReset();
-    PaintSessionReset();
     ListsReset();
     ObjectsReset();
     MotionDataInit();
@@ -73,7 +68,7 @@ void StageResets()
 
 void StageFinal()
 {
-    PaletteRemapsBuild();
+    g_DrawSeam.buildPaletteMaps();
     TextInitGlyphs();
     AudioReset();
     NewsReset();
@@ -148,7 +143,7 @@ int CoreStartupStep()
         TrackDesignListBuild(kTrackDesignRideTypeRebuildIfStale, kDesignRideTypeAll);
         break;
     case kStartupStageSprites:
-        if (SpriteFileLoad() != 0) {
+        if (g_DrawSeam.loadSpriteFile() != 0) {
             g_bStartupFailedStage = kStartupNoFailure;
         } else {
             // Tried again every frame; said once.

@@ -1,5 +1,5 @@
-// Glyph widths of the sprite file's four fonts, text measuring, and the cache
-// of scrolling-sign images that banners, signs and entrances draw.
+// Glyph widths of the sprite file's four fonts and text measuring. The
+// scrolling signs' font and images are the drawing core's (draw/sign_images.h).
 #pragma once
 
 #include <cstdint>
@@ -11,33 +11,10 @@ extern int8_t g_aGlyphWidths[kGlyphFontSizes * kGlyphCount]; // by size offset +
 
 extern constinit thread_local uint16_t g_uTextFontSize;   // size offset of measuring and drawing: 0, 224, 448 (sign font), 672
 constexpr uint16_t kFontSizeSign = 448;
+constexpr int kSignFontSizeIndex = kFontSizeSign / kGlyphCount; // the sign font's size
 
-// Builds the width table and the sign font from the loaded sprite file and
-// registers the 32 sign images; once the sprite file and palettes are loaded.
+// Builds the width table from the loaded sprite file, then has the drawing
+// core build the sign font and register the 32 sign images (through the draw
+// seam); once the sprite file and palettes are loaded.
 void TextInitGlyphs();
 int TextGetWidth(const char* text); // pixels, from the current font size
-
-// The image of a scrolling sign's text at a scroll position and mode; the
-// text's colour is the low 7 bits of byte 7 of g_aTextArgs.
-uint32_t TextScrollingPrepare(const char* text, uint16_t textId, uint16_t scrollPosition, uint16_t scrollMode);
-void TextScrollingReset(); // every sign image is built again when next asked for
-
-constexpr int kScrollingSignSlots = 32;
-constexpr int kScrollingSignWidth = 64;
-constexpr int kScrollingSignHeight = 40;
-constexpr uint32_t kImageScrollingSignHalfFirst = 1542; // half-size images, one per slot
-constexpr uint32_t kImageScrollingSignFirst = 1574;     // first slot of the sign-image cache
-constexpr uint32_t kImageScrollingSignTooFar = 1606;    // no text image (zoomed too far out)
-constexpr uint16_t kScrollingSignEmpty = 0xFFFF;        // text id of an empty slot
-
-// One slot of the cache (read by tests).
-struct ScrollingSignSlot {
-    uint16_t textId;          // kScrollingSignEmpty = empty
-    uint16_t scrollPosition;
-    uint16_t scrollMode;
-    uint32_t arguments[2];    // the first two words of g_aTextArgs
-    uint32_t buildStamp;      // the call counter when built
-    uint8_t image[kScrollingSignWidth * kScrollingSignHeight];
-    uint8_t halfImage[(kScrollingSignWidth / 2) * (kScrollingSignHeight / 2)];
-};
-extern ScrollingSignSlot g_aScrollingSigns[kScrollingSignSlots];

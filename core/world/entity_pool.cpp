@@ -4,7 +4,9 @@
 // moving; resets and rebuilds; painting one tile.
 #include "core/world/entity_pool.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/base/game_clock.h"
@@ -14,9 +16,9 @@
 #include "core/people/guests.h"
 #include "core/rides/vehicles.h"
 #include "core/text/text.h"
+#include "core/view/view_state.h"
 #include "core/world/effects.h"
 #include "core/world/map.h"
-#include "draw/paint_session.h" // the view rotation of the screen rectangles
 
 // ---- State and helpers ----------------------------------------------------------------
 
@@ -72,6 +74,21 @@ void BucketUnlink(Entity& entity, int bucket)
     *link = entity.nextInTile;
     if (IsPoolIndex(entity.nextInTile))
         s_aPreviousInTile[entity.nextInTile] = previous;
+}
+
+// A free record as a fresh pool holds it: zero but for its index and list
+// links, type 255 on list 0.
+void WipeFreeRecord(Entity& entity)
+{
+    const uint16_t index = EntityIndexOf(&entity);
+    const uint16_t next = entity.nextInList;
+    const uint16_t previous = entity.previousInList;
+    std::memset(&entity, 0, sizeof entity);
+    entity.type = static_cast<uint8_t>(EntityType::Free);
+    entity.index = index;
+    entity.nextInList = next;
+    entity.previousInList = previous;
+    entity.listId = static_cast<uint8_t>(EntityList::Free);
 }
 
 void ScreenRectangleUpdate(Entity& entity, int16_t x, int16_t y, int16_t z)
@@ -212,6 +229,10 @@ void EntityRemove(Entity* entity)
     UserStringFree(entity->name);
     entity->type = static_cast<uint8_t>(EntityType::Free);
     BucketUnlink(*entity, EntityBucketOf(entity->x, entity->y));
+    // Nothing of the entity stays behind: a save wipes every free record, so
+    // a byte kept here would be a byte the park had before a save and not
+    // after it, and a later entity made from this record could carry it.
+    WipeFreeRecord(*entity);
 }
 
 int EntityCountAvailable()
@@ -296,19 +317,59 @@ void EntitySpatialRebuild()
     }
 }
 
+bool EntitySpatialRestore()
+{
+    for (uint16_t& head : g_aEntitySpatialHash)
+        head = kEntityIndexNull;
+    constexpr uint16_t kNoPredecessor = 0xFFFF;
+    std::fill(std::begin(s_aPreviousInTile), std::end(s_aPreviousInTile), kNoPredecessor);
+    const auto used = [](uint16_t index) {
+        return IsPoolIndex(index) && g_aEntities[index].type != static_cast<uint8_t>(EntityType::Free);
+    };
+
+    // Every link must lead to a used record of the same bucket that no other
+    // record leads to; the records no link leads to are the heads, one a bucket.
+    bool whole = true;
+    size_t usedCount = 0;
+    for (uint16_t index = 0; whole && index < kEntityPoolSize; ++index) {
+        const Entity& entity = g_aEntities[index];
+        if (!used(index))
+            continue;
+        ++usedCount;
+        const uint16_t next = entity.nextInTile;
+        if (next == kEntityIndexNull)
+            continue;
+        whole = used(next) && s_aPreviousInTile[next] == kNoPredecessor
+                && EntityBucketOf(g_aEntities[next].x, g_aEntities[next].y) == EntityBucketOf(entity.x, entity.y);
+        if (whole)
+            s_aPreviousInTile[next] = index;
+    }
+    // Each record has one predecessor at most, so a walk from a head cannot
+    // come round again; a loop of links has no head and is not reached.
+    size_t reached = 0;
+    for (uint16_t index = 0; whole && index < kEntityPoolSize; ++index) {
+        if (!used(index) || s_aPreviousInTile[index] != kNoPredecessor)
+            continue;
+        uint16_t& head = g_aEntitySpatialHash[EntityBucketOf(g_aEntities[index].x, g_aEntities[index].y)];
+        whole = head == kEntityIndexNull;
+        head = index;
+        s_aPreviousInTile[index] = kBucketHead;
+        for (uint16_t link = index; IsPoolIndex(link); link = g_aEntities[link].nextInTile)
+            ++reached;
+    }
+    if (whole && reached == usedCount)
+        return true;
+    DebugLog("EntityPool: the entities' tile links do not make one chain a tile; the tiles are chained anew");
+    EntitySpatialRebuild();
+    return false;
+}
+
 void EntityFreeListClear()
 {
     uint16_t index = g_ParkState.tail.listHeads[0];
     for (size_t steps = 0; IsPoolIndex(index) && steps < kEntityPoolSize; ++steps) {
         Entity& entity = g_aEntities[index];
-        const uint16_t next = entity.nextInList;
-        const uint16_t previous = entity.previousInList;
-        std::memset(&entity, 0, sizeof entity);
-        entity.type = static_cast<uint8_t>(EntityType::Free);
-        entity.index = index;
-        entity.nextInList = next;
-        entity.previousInList = previous;
-        entity.listId = static_cast<uint8_t>(EntityList::Free);
-        index = next;
+        index = entity.nextInList;
+        WipeFreeRecord(entity);
     }
 }

@@ -3,9 +3,14 @@
 // spatial index that finds the entities of a tile, and the painter dispatch
 // for one tile.
 //
-// A record is free (type 255, list 0, in no bucket) or used (type 0-3, on one
-// of lists 2-10, in exactly one bucket); EntityCreate and EntityRemove are the
-// only transitions.
+// A record is free (type 255, list 0, in no bucket, zero but for its index
+// and list links) or used (type 0-3, on one of lists 2-10, in exactly one
+// bucket); EntityCreate and EntityRemove are the only transitions.
+//
+// Nothing of the pool that the simulation reads lies outside the saved
+// records: a free record holds nothing (a save would wipe it), and a tile's
+// chain keeps its order through a save and a load (EntitySpatialRestore),
+// so that a loaded park runs on as the saved one would have.
 #pragma once
 
 #include <cstdint>
@@ -68,12 +73,17 @@ void EntityTileForEach(int32_t x, int32_t y, Visit visit)
 
 Entity* EntityCreate(uint8_t listFlag);   // null when no record is free; the caller sets the type
 void EntityMoveToList(Entity* entity, EntityList list);
-void EntityRemove(Entity* entity);
+void EntityRemove(Entity* entity);       // and wipes the record
 void EntityMoveTo(Entity* entity, int32_t x, int32_t y, int32_t z);
 void EntityRehashAll();                   // after the view rotation changed
 int EntityCountAvailable();               // free + effects - 400, not below 0
 
 void EntityPoolReset();
-void EntitySpatialRebuild();              // after a park's entities were read
-void EntityFreeListClear();               // before saving: no stale bytes in free records
+void EntitySpatialRebuild();              // every bucket anew, in index order (highest first)
+// After a park's entities were read: the buckets from the records' own
+// next-in-tile links, so that every tile keeps the order of its entities as
+// they were saved (the order the running park had); a rebuild in index
+// order when the links do not make one chain per bucket. False then.
+bool EntitySpatialRestore();
+void EntityFreeListClear();               // before saving: no stale bytes in free records a file brought
 

@@ -4,6 +4,7 @@
 //
 // Index: tables; ride entrances and exits; evacuation and mazes; park
 // entrances; animations.
+#include "core/view/view_state.h"
 #include "core/world/entrances.h"
 
 #include "core/base/game_clock.h"
@@ -22,7 +23,6 @@
 #include "core/world/paths.h"
 #include "core/world/paths_internal.h"
 #include "core/world/walls.h"
-#include "draw/paint_session.h" // the view rotation the park entrance tool turns by
 
 // ---- Tables ------------------------------------------------------------------------------------
 

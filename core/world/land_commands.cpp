@@ -13,6 +13,8 @@
 #include "core/park/park.h"
 #include "core/park_state.h"
 #include "core/rides/rides.h"
+#include "core/view/image_set.h"
+#include "core/view/view_state.h"
 #include "core/world/clearance.h"
 #include "core/world/effects.h"
 #include "core/world/land.h"
@@ -22,8 +24,6 @@
 #include "core/world/picking.h"
 #include "core/world/scenery.h"
 #include "core/world/walls.h"
-#include "draw/paint_session.h"
-#include "draw/sprite.h"
 
 uint8_t g_bLandToolSilent = 0;
 uint8_t g_bLandStyleChanged = 0;
@@ -492,7 +492,7 @@ struct HandledItems {
 
 void AddToPreview(const MapElement* element)
 {
-    PaintHighlightList& list = g_PaintSession.highlight;
+    PaintHighlightList& list = g_PaintHighlight;
     if (list.count < kPaintHighlightCapacity)
         list.apElements[list.count++] = element;
 }
@@ -530,14 +530,14 @@ void ClearSceneryArea(int32_t x1, int32_t y1, GameCommandFlags flags, int32_t x2
                                    &unused1, &unused2);
                 if (removal != g_iMoneyFail && !apply) {
                     LargeSceneryHighlight(&element, x, y, true);
-                    g_PaintSession.highlight.mode |= kPreviewLargeScenery;
+                    g_PaintHighlight.mode |= kPreviewLargeScenery;
                 }
                 break;
             }
             case MapElementType::Wall:
                 WallRemove(x, y, flags, element.GetDirection(), base, 0, 0, &removal, &unused1, &unused2);
                 if (removal != g_iMoneyFail && !apply) {
-                    g_PaintSession.highlight.mode |= kPreviewWalls;
+                    g_PaintHighlight.mode |= kPreviewWalls;
                     AddToPreview(&element);
                 }
                 break;
@@ -545,7 +545,7 @@ void ClearSceneryArea(int32_t x1, int32_t y1, GameCommandFlags flags, int32_t x2
                 SmallSceneryRemove(x, y, flags, base, element.data[0], element.typeAndDirection, 0, &removal, &unused1,
                                    &unused2);
                 if (removal != g_iMoneyFail && !apply) {
-                    g_PaintSession.highlight.mode |= kPreviewSmallScenery;
+                    g_PaintHighlight.mode |= kPreviewSmallScenery;
                     AddToPreview(&element);
                 }
                 break;
@@ -649,7 +649,7 @@ int32_t ClearSceneryTool(bool preview, int32_t* result)
 {
     g_uErrorTitleId = kTextClearSceneryTitle;
     *result = g_iMoneyFail;
-    PaintHighlightList& list = g_PaintSession.highlight;
+    PaintHighlightList& list = g_PaintHighlight;
     MapPreviewInvalidate();
     list.count = 0;
     list.mode = preview ? kPreviewClearScenery : 0;

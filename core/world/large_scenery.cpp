@@ -4,7 +4,9 @@
 //
 // Index: the object; pieces; placing; removing; colours and highlighting;
 // animation.
+#include "core/base/draw_seam.h"
 #include "core/rides/rides.h"
+#include "core/view/view_state.h"
 #include "core/world/large_scenery.h"
 
 #include <cstring>
@@ -28,8 +30,6 @@
 #include "core/world/scenery.h"
 #include "core/world/scenery_internal.h"
 #include "core/world/walls.h"
-#include "draw/element_paint.h"
-#include "draw/paint_session.h"
 
 namespace {
 
@@ -201,7 +201,8 @@ void LargeSceneryObjectPaintPreview(uint8_t* data, uint32_t length, int x, int y
 {
     if (SceneryPreviewIsText(text, buffer, capacity) || length < sizeof(LargeSceneryObjectData) || target == nullptr)
         return;
-    LargeSceneryPaintObjectPreview(target, reinterpret_cast<const LargeSceneryObjectData*>(data)->ImageBase(), x, y);
+    g_DrawSeam.paintObjectPreview(target, kObjectTypeLargeScenery, data,
+                                  reinterpret_cast<const LargeSceneryObjectData*>(data)->ImageBase(), x, y);
 }
 
 // ---- Pieces -----------------------------------------------------------------------------------
@@ -509,7 +510,7 @@ MapElement* LargeSceneryFindFirstPiece(int32_t x, int32_t y, MapElement* element
 
 void LargeSceneryHighlight(MapElement* element, int32_t x, int32_t y, bool append)
 {
-    PaintHighlightList& list = g_PaintSession.highlight;
+    PaintHighlightList& list = g_PaintHighlight;
     if (!append) {
         list.count = 0;
         list.mode = kHighlightModeLargeScenery;

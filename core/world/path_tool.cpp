@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "core/base/config.h"
+#include "core/base/draw_seam.h"
 #include "core/base/facade_calls.h"
 #include "core/base/game_clock.h"
 #include "core/base/game_command.h"
@@ -19,15 +20,15 @@
 #include "core/base/sound_glue.h"
 #include "core/park_state.h"
 #include "core/text/text_format.h"
+#include "core/view/view_state.h"
 #include "core/world/clearance.h"
 #include "core/world/entrances.h"
 #include "core/world/land.h"
 #include "core/world/map.h"
 #include "core/world/paths.h"
 #include "core/world/paths_internal.h"
+#include "core/world/picking.h"
 #include "core/world/walls.h"
-#include "draw/paint_session.h" // the view rotation the arrows are seen in
-#include "draw/tile_paint.h"    // the selection, arrow and highlight list the tool shows
 
 namespace {
 
@@ -520,7 +521,7 @@ void PickPointMode(int32_t x, int32_t y, int32_t z, int kind)
     if (path != nullptr && s_tool.costShown != g_iMoneyFail
         && (s_tool.changeCost != g_iMoneyFail || s_tool.removeCost != g_iMoneyFail)) {
         PaintHighlightAdd(path, s_tool.pickX, s_tool.pickY);
-        g_PaintSession.highlight.colour = s_tool.changeCost != g_iMoneyFail ? kHighlightChange : kHighlightRemove;
+        g_PaintHighlight.colour = s_tool.changeCost != g_iMoneyFail ? kHighlightChange : kHighlightRemove;
     }
     MapInvalidateTile(s_tool.pickX, s_tool.pickY);
     UpdateStatus();
@@ -920,8 +921,8 @@ void PathToolTick()
         const int row = s_tool.slope == kSlopeUp ? 1 : s_tool.slope == kSlopeDown ? 2 : 0;
         const int screen = ScreenDirection(s_tool.buildDirection);
         DrawTarget target = view->target;
-        SpriteDraw(&target, object.imageBase + kOffsets[row][screen] + (s_tool.queueMode != 0 ? 51 : 0), 0,
-                   row == 0 ? -16 : -8);
+        g_DrawSeam.drawImage(&target, object.imageBase + kOffsets[row][screen] + (s_tool.queueMode != 0 ? 51 : 0), 0,
+                             row == 0 ? -16 : -8, 0, false);
     }
     GhostAndArrowStep();
     if (s_tool.mode == kPathToolBuilding || s_tool.mode == kPathToolFirstPiece)

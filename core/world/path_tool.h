@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "draw/sprite.h"
+#include "core/view/image_set.h"
 
 // Modes of the tool.
 constexpr uint8_t kPathToolPoint = 0;       // a tapped tile gets a path (or its path is changed or removed)

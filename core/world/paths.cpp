@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "core/base/draw_seam.h"
 #include "core/base/invalidate.h"
 #include "core/base/screen_mode.h"
 #include "core/byte_order.h"
@@ -18,12 +19,11 @@
 #include "core/rides/track.h"
 #include "core/rides/track_tables.h"
 #include "core/text/text.h"
+#include "core/view/view_state.h"
 #include "core/world/entrances.h"
 #include "core/world/map.h"
 #include "core/world/paths_internal.h"
 #include "core/world/walls.h"
-#include "draw/paint_session.h" // the view rotation of the queue banners
-#include "draw/sprite.h"
 
 PathObject g_aPathObjects[kPathObjectSlots] = {};
 PathAdditionObject g_aPathAdditionObjects[kPathAdditionObjectSlots] = {};
@@ -111,8 +111,8 @@ void PathObjectPaintPreview(uint8_t* data, uint32_t length, int x, int y, DrawTa
     if (length < sizeof(PathObjectData) || target == nullptr)
         return;
     const uint32_t base = LoadLe32(reinterpret_cast<const PathObjectData*>(data)->imageBase);
-    SpriteDraw(target, base + 71, x - 49, y - 17);
-    SpriteDraw(target, base + 72, x + 4, y - 17);
+    g_DrawSeam.drawImage(target, base + 71, x - 49, y - 17, 0, false);
+    g_DrawSeam.drawImage(target, base + 72, x + 4, y - 17, 0, false);
 }
 
 void PathAdditionObjectLoad(uint8_t* data, uint32_t length, int slot)
@@ -166,7 +166,8 @@ void PathAdditionObjectPaintPreview(uint8_t* data, uint32_t length, int x, int y
     }
     if (length < sizeof(PathAdditionObjectData) || target == nullptr)
         return;
-    SpriteDraw(target, LoadLe32(reinterpret_cast<const PathAdditionObjectData*>(data)->imageBase), x - 24, y - 24);
+    g_DrawSeam.drawImage(target, LoadLe32(reinterpret_cast<const PathAdditionObjectData*>(data)->imageBase), x - 24,
+                         y - 24, 0, false);
 }
 
 uint16_t PathAdditionObjectFlags(int slot)
@@ -630,9 +631,6 @@ bool TrackIsFlatRide(const MapElement& track)
 
 namespace {
 
-int32_t s_iSweepX = 0;
-int32_t s_iSweepY = 0;
-
 MapElement* PlainFlatPathOn(int32_t x, int32_t y, int base)
 {
     return MapTileFind(x, y, [base](const MapElement& e) { return PathIsPlainFlat(e) && e.baseHeight == base; });
@@ -687,22 +685,19 @@ void UpdateWideFlag(MapElement& path, int32_t x, int32_t y)
 
 void PathWideFlagsSweepReset()
 {
-    s_iSweepX = 0;
-    s_iSweepY = 0;
+    g_uPathSweepCursor = 0;
 }
 
 void PathWideFlagsSweep()
 {
     if ((g_bScreenMode & (kScreenModeTrackDesigner | kScreenModeTrackDesignsManager)) != 0)
         return;
+    // Row by row (x first), the cursor saved with the park so that a loaded
+    // park's flags change on the ticks the saved one's would.
     for (int i = 0; i < 128; ++i) {
-        PathUpdateWideFlags(s_iSweepX, s_iSweepY);
-        if (s_iSweepX >= 8160) {
-            s_iSweepX = 0;
-            s_iSweepY = s_iSweepY >= 8160 ? 0 : s_iSweepY + kMapTileUnits;
-        } else {
-            s_iSweepX += kMapTileUnits;
-        }
+        const uint16_t tile = g_uPathSweepCursor;
+        PathUpdateWideFlags((tile & 0xFF) * kMapTileUnits, (tile >> 8) * kMapTileUnits);
+        g_uPathSweepCursor = static_cast<uint16_t>(tile + 1);
     }
 }
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "draw/sprite.h"
+#include "core/view/image_set.h"
 
 constexpr int kPickerTabEntries = 128;
 constexpr int kSceneryPickerTabs = 20;

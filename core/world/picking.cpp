@@ -1,8 +1,8 @@
-// Map picking and the tool selection. The preview list's invalidation is the
-// drawing core's (draw/tile_paint.cpp), which keeps the list's tiles.
+// Map picking and the tool selection.
 //
 // Index: the offset tables; the pick; classifying a pick; the tools' map
-// point; subjects on the map; points and the selection; sprites into buffers.
+// point; subjects on the map; points and the selection; what the selection
+// invalidates; the highlight list.
 #include "core/world/picking.h"
 
 #include <algorithm>
@@ -11,12 +11,14 @@
 #include <cstring>
 
 #include "core/base/config.h"
+#include "core/base/draw_seam.h"
 #include "core/base/game_clock.h"
 #include "core/base/invalidate.h"
 #include "core/base/random.h"
 #include "core/base/sound_glue.h"
 #include "core/park_state.h"
 #include "core/rides/ride_record.h"
+#include "core/view/projection.h"
 #include "core/world/banner.h"
 #include "core/world/effects.h"
 #include "core/world/entity_pool.h"
@@ -27,13 +29,7 @@
 #include "core/world/path_tool.h"
 #include "core/world/paths.h"
 #include "core/world/walls.h"
-#include "draw/paint_session.h"
-#include "draw/sprite.h"
-#include "draw/tile_paint.h"
-#include "draw/viewport.h"
 
-uint16_t g_uToolSelectionFlags = 0;
-ToolSelection g_ToolSelection = {0, 0, 0, 0, 4};
 int32_t g_iToolSelectionSize = 0;
 int32_t g_iToolSelectionValue = 0;
 uint8_t g_uToolSelectedTilesMarker = 0;
@@ -311,7 +307,6 @@ const PaintInteraction* MapPick(const ViewportView* view, int rotation, uint16_t
         return nullptr;
     }
     g_uViewRotation = static_cast<uint8_t>(rotation & 3);
-    g_PaintSession.viewFlags = viewFlags;
     const int zoom = view->target.zoomShift;
 
     int count = kPickOffsetsWide;
@@ -323,19 +318,14 @@ const PaintInteraction* MapPick(const ViewportView* view, int rotation, uint16_t
 
     uint8_t pixel = 0;
     DrawTarget target = {&pixel, 0, 0, 1 << zoom, 1 << zoom, 0, static_cast<uint8_t>(zoom)};
-    DrawTarget* saved = g_pDrawTarget;
     PaintInteraction found = {};
     bool haveSurface = false;
     PaintInteraction surface = {};
     for (int i = 0; i < count; i++) {
         target.x = view->target.x + ((x + offsets[i].dx) << zoom);
         target.y = view->target.y + ((y + offsets[i].dy) << zoom);
-        PaintSessionReset();
-        g_pDrawTarget = &target;
-        ViewPaintRotation();
-        PaintSortAll();
         PaintInteraction picked = {};
-        if (PaintPickTopmost(mask, &picked) == nullptr)
+        if (!g_DrawSeam.pickPixel(&target, viewFlags, mask, &picked))
             continue;
         const bool isSurface = (picked.kind & ~kInteractionGhost) == kInteractionTerrain;
         if (isSurface && (mask & kPickMaskLandLast) != 0) {
@@ -349,8 +339,6 @@ const PaintInteraction* MapPick(const ViewportView* view, int rotation, uint16_t
         s_bLastPickValid = true;
         break;
     }
-    g_pDrawTarget = saved;
-    PaintSessionReset();
     if (!s_bLastPickValid && haveSurface) {
         found = surface;
         s_bLastPickValid = true;
@@ -745,21 +733,81 @@ void HighlightMarkerSet(bool on)
     ViewDirtyAllColumns();
 }
 
-void SpriteRenderToBuffer(uint32_t imageId, uint8_t tertiaryColour, uint8_t* buffer, int32_t width, int32_t height,
-                          bool clear, int32_t x, int32_t y, bool ignoreOffsets, int32_t* outWidth,
-                          int32_t* outHeight, bool doubled)
+// ---- What the selection invalidates -------------------------------------------------------------
+
+namespace {
+
+int32_t TileCorner(int32_t v) { return v & ~(kMapTileUnits - 1); }
+
+} // namespace
+
+void MapSelectionInvalidate()
 {
-    if (buffer == nullptr || width <= 0 || height <= 0)
+    if (MapSelectionFlags & kMapSelectionArrow)
+        MapInvalidateTile(ConstructionArrow.x, ConstructionArrow.y);
+    if ((MapSelectionFlags & kMapSelectionRectangle) == 0)
         return;
-    if (clear)
-        std::memset(buffer, 0, static_cast<size_t>(width) * static_cast<size_t>(height));
-    const int shift = doubled ? 1 : 0;
-    DrawTarget target = {buffer, 0, 0, width << shift, height << shift, 0, static_cast<uint8_t>(shift)};
-    SpriteDraw(&target, imageId, x << shift, y << shift, tertiaryColour, ignoreOffsets);
-    int32_t w = 0, h = 0;
-    RegionPaintSizeGet(&w, &h);
-    if (outWidth != nullptr)
-        *outWidth = w;
-    if (outHeight != nullptr)
-        *outHeight = h;
+    // Clamped to the grid, so a stray rectangle never walks 64k tiles outside it.
+    const int32_t x0 = std::max<int32_t>(TileCorner(g_ToolSelection.x1), 0);
+    const int32_t y0 = std::max<int32_t>(TileCorner(g_ToolSelection.y1), 0);
+    const int32_t x1 = std::min<int32_t>(g_ToolSelection.x2, kMapUnitsEnd - 1);
+    const int32_t y1 = std::min<int32_t>(g_ToolSelection.y2, kMapUnitsEnd - 1);
+    for (int32_t y = y0; y <= y1; y += kMapTileUnits)
+        for (int32_t x = x0; x <= x1; x += kMapTileUnits)
+            MapInvalidateTile(x, y);
+}
+
+void MapSelectionTilesInvalidate()
+{
+    if ((MapSelectionFlags & kMapSelectionTilesShown) == 0)
+        return;
+    ForEachMapSelectionTile([](const MapSelectionTile& tile) { MapInvalidateTile(tile.x, tile.y); });
+}
+
+// ---- The highlight list -----------------------------------------------------------------------
+
+namespace {
+
+// Where each listed element was, so that it can be found after the store moved it.
+MapElementRef s_aHighlightRefs[kPaintHighlightCapacity];
+
+} // namespace
+
+bool PaintHighlightAdd(const MapElement* element, int32_t x, int32_t y)
+{
+    PaintHighlightList& list = g_PaintHighlight;
+    if (element == nullptr || list.count >= kPaintHighlightCapacity)
+        return false;
+    MapElementRefInit(&s_aHighlightRefs[list.count], const_cast<MapElement*>(element), x, y);
+    list.apElements[list.count++] = element;
+    return true;
+}
+
+void MapPreviewInvalidate()
+{
+    // An entry written into the list directly has no tile on record and is left out.
+    const PaintHighlightList& list = g_PaintHighlight;
+    const int count = std::min<int>(list.count, kPaintHighlightCapacity);
+    for (int i = 0; i < count; i++)
+        if (s_aHighlightRefs[i].pElement == list.apElements[i])
+            MapInvalidateTile(s_aHighlightRefs[i].x, s_aHighlightRefs[i].y);
+}
+
+void RememberedElementsRefind()
+{
+    PaintHighlightList& list = g_PaintHighlight;
+    const int count = std::min<int>(list.count, kPaintHighlightCapacity);
+    int kept = 0;
+    for (int i = 0; i < count; i++) {
+        MapElementRef ref = s_aHighlightRefs[i];
+        // An entry written into the list directly has no record of its own.
+        const MapElement* element = list.apElements[i];
+        if (ref.pElement == element)
+            element = MapElementRefFind(&ref);
+        if (element == nullptr)
+            continue;
+        s_aHighlightRefs[kept] = ref;
+        list.apElements[kept++] = element;
+    }
+    list.count = static_cast<uint16_t>(kept);
 }

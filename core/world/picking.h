@@ -7,25 +7,15 @@
 #include <cstdint>
 
 #include "core/base/facade_calls.h"
+#include "core/view/view_state.h"
 
 struct MapElement;
 struct PaintInteraction;
 struct Entity;
 
-// The selection of the construction tools: a rectangle of tile corners and
-// what part of a tile it takes (0-3 a corner, 4 the whole tile, others edges).
-struct ToolSelection {
-    int32_t x1;
-    int32_t x2;
-    int32_t y1;
-    int32_t y2;
-    uint8_t kind;
-};
-constexpr uint16_t kToolSelectionShown = 0x0001;
-constexpr uint16_t kToolSelectionTiles = 0x0002;
-constexpr uint16_t kToolSelectionTool = 0x0010;
-extern uint16_t g_uToolSelectionFlags;
-extern ToolSelection g_ToolSelection;
+// The selection of the construction tools (its rectangle, flags, selected
+// tiles and construction arrow) and the placement preview list are
+// core/view/view_state.h; the tools' own settings follow.
 extern int32_t g_iToolSelectionSize;      // tiles along each side, as SelectionSetRectangle set it
 extern int32_t g_iToolSelectionValue;
 extern uint8_t g_uToolSelectedTilesMarker;
@@ -33,8 +23,20 @@ extern uint16_t g_uHighlightMarker;       // kHighlightMarkerOn when on, else 0
 constexpr uint16_t kHighlightMarkerOn = 12289;
 extern uint8_t g_uLandToolMode;    // 0 = the mountain tool
 
+// Invalidate every tile of the shown rectangle and the arrow's tile; the
+// tiles of the shown list.
+void MapSelectionInvalidate();
+void MapSelectionTilesInvalidate();
+
+// The placement preview (highlight) list of core/view/view_state.h, kept
+// findable across store changes. Adds the element of the tile at (x, y);
+// false when the list is full.
+bool PaintHighlightAdd(const MapElement* element, int32_t x, int32_t y);
 // Invalidates the tile of every element in the placement preview list.
 void MapPreviewInvalidate();
+// Re-finds the elements of the highlight list after the store changed (before
+// view 0 is drawn); elements that are gone leave the list.
+void RememberedElementsRefind();
 
 // ---- Picking --------------------------------------------------------------------------
 
@@ -131,10 +133,3 @@ void ToolSelectionClear();
 void SelectionSetRectangle(int32_t tileX, int32_t tileY, int32_t size, int32_t value);
 void PreviewClear();
 void HighlightMarkerSet(bool on);
-
-// Draws one sprite into a caller's 8-bit buffer (width x height, pitch =
-// width); doubled draws it at twice the size through zoom shift 1. Writes the
-// size the sprite covered.
-void SpriteRenderToBuffer(uint32_t imageId, uint8_t tertiaryColour, uint8_t* buffer, int32_t width, int32_t height,
-                          bool clear, int32_t x, int32_t y, bool ignoreOffsets, int32_t* outWidth,
-                          int32_t* outHeight, bool doubled);

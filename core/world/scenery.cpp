@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "core/base/draw_seam.h"
 #include "core/base/game_clock.h"
 #include "core/base/invalidate.h"
 #include "core/base/screen_mode.h"
@@ -25,7 +26,6 @@
 #include "core/world/map.h"
 #include "core/world/scenery_internal.h"
 #include "core/world/walls.h"
-#include "draw/element_paint.h"
 
 MapElement* g_pSceneryLastPlaced = nullptr;
 uint8_t g_bSceneryLastClearance = 0;
@@ -211,7 +211,7 @@ void SmallSceneryObjectPaintPreview(uint8_t* data, uint32_t length, int, int y, 
 {
     if (SceneryPreviewIsText(text, buffer, capacity) || length < sizeof(SmallSceneryObjectData) || target == nullptr)
         return;
-    SmallSceneryPaintObjectPreview(target, *reinterpret_cast<const SmallSceneryObjectData*>(data), y);
+    g_DrawSeam.paintObjectPreview(target, kObjectTypeSmallScenery, data, 0, 0, y);
 }
 
 uint8_t SmallSceneryObjectHeight(int slot)

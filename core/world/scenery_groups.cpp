@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "core/base/draw_seam.h"
 #include "core/objects/object_slots.h"
 #include "core/objects/objects.h"
 #include "core/park_state.h"
@@ -13,7 +14,6 @@
 #include "core/world/scenery.h"
 #include "core/world/scenery_internal.h"
 #include "core/world/walls.h"
-#include "draw/element_paint.h"
 
 namespace {
 
@@ -207,7 +207,7 @@ void SceneryGroupObjectPaintPreview(uint8_t* data, uint32_t length, int x, int y
 {
     if (SceneryPreviewIsText(text, buffer, capacity) || length < kSceneryGroupFixedSize || target == nullptr)
         return;
-    SceneryGroupPaintObjectPreview(target, LoadLe32(data + kGroupImageOffset), x, y);
+    g_DrawSeam.paintObjectPreview(target, kObjectTypeSceneryGroup, data, LoadLe32(data + kGroupImageOffset), x, y);
 }
 
 // ---- Invented scenery and the tabs ----------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "core/objects/object_slots.h"
 #include "core/park_state.h"
 #include "core/text/text_format.h"
+#include "core/view/view_state.h"
 #include "core/world/banner.h"
 #include "core/world/clearance.h"
 #include "core/world/land.h"
@@ -26,8 +27,6 @@
 #include "core/world/picking.h"
 #include "core/world/scenery.h"
 #include "core/world/walls.h"
-#include "draw/paint_session.h"
-#include "draw/tile_paint.h"
 
 SceneryToolState g_SceneryTool = {};
 
@@ -525,8 +524,8 @@ ActionTool s_Repair = {nullptr, {}, -1, -1, kSceneryToolModeNone, kHighlightRepa
 void HighlightClear()
 {
     MapPreviewInvalidate();
-    g_PaintSession.highlight.count = 0;
-    g_PaintSession.highlight.mode = 0;
+    g_PaintHighlight.count = 0;
+    g_PaintHighlight.mode = 0;
 }
 
 void StatusReset(SceneryActionStatus* status, bool name)
@@ -568,7 +567,7 @@ void StatusFailed(SceneryActionStatus* status)
 
 void Highlight(const ActionTool& tool, MapElement* element, uint16_t modeBit)
 {
-    PaintHighlightList& list = g_PaintSession.highlight;
+    PaintHighlightList& list = g_PaintHighlight;
     if (element->GetType() == MapElementType::LargeScenery) {
         LargeSceneryHighlight(element, tool.x, tool.y, false);
     } else {

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "core/base/draw_seam.h"
 #include "core/base/game_clock.h"
 #include "core/base/hud_bridge.h"
 #include "core/base/invalidate.h"
@@ -29,7 +30,6 @@
 #include "core/world/scenery.h"
 #include "core/world/scenery_internal.h"
 #include "core/world/large_scenery.h"
-#include "draw/element_paint.h"
 
 // ---- Tables ---------------------------------------------------------------------------------
 
@@ -140,7 +140,7 @@ void WallObjectPaintPreview(uint8_t* data, uint32_t length, int x, int y, DrawTa
 {
     if (SceneryPreviewIsText(text, buffer, capacity) || length < sizeof(WallObjectData) || target == nullptr)
         return;
-    WallPaintObjectPreview(target, *reinterpret_cast<const WallObjectData*>(data), x, y);
+    g_DrawSeam.paintObjectPreview(target, kObjectTypeWall, data, 0, x, y);
 }
 
 // ---- Track under a wall ------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "core/world/walls.h"
 
 WaterObject g_WaterObject = {};
+uint32_t g_uWaterObjectImageBase = 0xFFFFFFFF;
 
 namespace {
 constexpr int kSoundWater = 15;

@@ -48,6 +48,9 @@ struct WaterObject {
     uint8_t flags;
 };
 extern WaterObject g_WaterObject;
+// The water object's image base as the palette takes it, set by its load and
+// cleared by its unload (0xFFFFFFFF = none).
+extern uint32_t g_uWaterObjectImageBase;
 
 // Whether the loaded water object invites water birds.
 bool WaterObjectBirdsVisit();

@@ -158,25 +158,53 @@ struct TrackPieceRows {
 // Paints one row.
 void TrackPaintRow(const TrackTileRow& row, const MapElement* element, int height);
 
-// The painter of a piece's rows: sequences at or beyond the tile count draw nothing.
+// Paints a piece's rows: sequences at or beyond the tile count draw nothing.
+template <size_t N>
+void TrackPaintPieceRows(const TrackPieceRows<N>& piece, const MapElement* element, int direction, int height,
+                         int sequence)
+{
+    if (sequence < 0 || static_cast<size_t>(sequence) >= N)
+        return;
+    TrackPaintRow(piece.At(direction, sequence), element, height);
+}
+
+// The painter of a piece's rows.
 template <const auto& Piece>
 void TrackPaintPiece(const MapElement* element, int direction, int height, int sequence)
 {
-    using P = std::remove_cvref_t<decltype(Piece)>;
-    if (sequence < 0 || static_cast<size_t>(sequence) >= P::kSequences)
-        return;
-    TrackPaintRow(Piece.At(direction, sequence), element, height);
+    TrackPaintPieceRows(Piece, element, direction, height, sequence);
 }
 // The group of a row piece: one painter serves all four directions.
 template <const auto& Piece>
 constexpr TrackPaintGroup kTrackRowGroup = {{TrackPaintPiece<Piece>, TrackPaintPiece<Piece>, TrackPaintPiece<Piece>,
                                              TrackPaintPiece<Piece>}};
 
+// The same for a piece that is a member of a set of pieces, and for one that
+// is an element of an array: clang takes no reference to a part of an object
+// as a template argument, so these name the whole object, and the member or
+// the place in the array.
+template <const auto& Set, auto Member>
+void TrackPaintMemberPiece(const MapElement* element, int direction, int height, int sequence)
+{
+    TrackPaintPieceRows(Set.*Member, element, direction, height, sequence);
+}
+template <const auto& Set, auto Member>
+constexpr TrackPaintGroup kTrackMemberRowGroup = {{TrackPaintMemberPiece<Set, Member>, TrackPaintMemberPiece<Set, Member>,
+                                                   TrackPaintMemberPiece<Set, Member>, TrackPaintMemberPiece<Set, Member>}};
+template <const auto& Pieces, size_t I>
+void TrackPaintPieceAt(const MapElement* element, int direction, int height, int sequence)
+{
+    TrackPaintPieceRows(Pieces[I], element, direction, height, sequence);
+}
+template <const auto& Pieces, size_t I>
+constexpr TrackPaintGroup kTrackRowGroupAt = {{TrackPaintPieceAt<Pieces, I>, TrackPaintPieceAt<Pieces, I>,
+                                               TrackPaintPieceAt<Pieces, I>, TrackPaintPieceAt<Pieces, I>}};
+
 // The groups of an array of row pieces, by place in the array.
 template <const auto& Pieces, size_t... I>
 constexpr std::array<const TrackPaintGroup*, sizeof...(I)> TrackRowGroupsOf(std::index_sequence<I...>)
 {
-    return {{&kTrackRowGroup<Pieces[I]>...}};
+    return {{&kTrackRowGroupAt<Pieces, I>...}};
 }
 template <const auto& Pieces>
 inline constexpr auto kTrackRowGroups =

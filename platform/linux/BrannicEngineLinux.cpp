@@ -200,11 +200,18 @@ bool BrannicEngineLinux::IsKeyDown(int key)
     return key > 0 && key < static_cast<int>(sizeof m_aKeysDown) && m_aKeysDown[key];
 }
 
-void BrannicEngineLinux::SetPointerPosition(const Vector2& position)
+void BrannicEngineLinux::TrackPointer(const Vector2& position)
 {
     if (position.x != m_vPointer.x || position.y != m_vPointer.y)
         m_fHoverTime = 0.0f;
     m_vPointer = position;
+}
+
+void BrannicEngineLinux::SetPointerPosition(const Vector2& position)
+{
+    TrackPointer(position);
+    if (m_PointerWarp)
+        m_PointerWarp(position);
 }
 
 void BrannicEngineLinux::SetCursor(int cursor)
@@ -259,11 +266,8 @@ std::string BrannicEngineLinux::GetSavePath()
 // phone keeps it in its user defaults. Quick saves are bound to it, so a file
 // that holds no identifier is never replaced without a word: it is kept
 // beside the new one for whoever wants the old identifier back.
-std::string BrannicEngineLinux::GetDeviceID()
+std::string LinuxDeviceIdFromFile(const std::string& path)
 {
-    if (!m_sDeviceID.empty())
-        return m_sDeviceID;
-    const std::string path = m_sDocsFolder + kDeviceIdFile;
     std::error_code error;
     const bool present = std::filesystem::exists(path, error);
     if (present) {
@@ -275,16 +279,14 @@ std::string BrannicEngineLinux::GetDeviceID()
         while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back())))
             line.pop_back();
         uuid_t uuid;
-        if (line.size() == 36 && uuid_parse(line.c_str(), uuid) == 0) {
-            m_sDeviceID = line;
-            return m_sDeviceID;
-        }
+        if (line.size() == 36 && uuid_parse(line.c_str(), uuid) == 0)
+            return line;
     }
     uuid_t uuid;
     char text[37];
     uuid_generate(uuid);
     uuid_unparse_upper(uuid, text);
-    m_sDeviceID = text;
+    const std::string id = text;
     if (present) {
         const std::string kept = path + ".damaged";
         std::filesystem::rename(path, kept, error);
@@ -292,16 +294,23 @@ std::string BrannicEngineLinux::GetDeviceID()
             DebugLogWarning("BrannicEngineLinux: the device id file %s is damaged and cannot be moved aside; "
                             "this run uses an id of its own",
                             path.c_str());
-            return m_sDeviceID;
+            return id;
         }
         DebugLogWarning("BrannicEngineLinux: the device id file %s is damaged; it is kept as %s and a new id is made "
                         "(quick saves of the old id will not load)",
                         path.c_str(), kept.c_str());
     }
-    const std::string line = m_sDeviceID + '\n';
+    const std::string line = id + '\n';
     if (!FileReplaceBytes(path.c_str(), "BrannicEngineLinux", line.data(), line.size()))
         DebugLogWarning("BrannicEngineLinux: the device id file %s cannot be written; the id lasts this run only",
                         path.c_str());
+    return id;
+}
+
+std::string BrannicEngineLinux::GetDeviceID()
+{
+    if (m_sDeviceID.empty())
+        m_sDeviceID = LinuxDeviceIdFromFile(m_sDocsFolder + kDeviceIdFile);
     return m_sDeviceID;
 }
 
@@ -375,6 +384,12 @@ bool BrannicEngineLinux::LoadPlatformImage(const char* path, BEPlatformImage& ou
     image.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_file(&image, path) == 0)
         return false;
+    if (image.width > kPlatformImageSideMax || image.height > kPlatformImageSideMax) {
+        DebugLogWarning("BrannicEngineLinux: the image %s is %u x %u pixels, larger than any texture", path,
+                        image.width, image.height);
+        png_image_free(&image);
+        return false;
+    }
     image.format = PNG_FORMAT_RGBA;
     std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
     if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) {

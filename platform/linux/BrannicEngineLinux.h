@@ -4,6 +4,8 @@
 // view (none in a run without GL: drawing then does nothing).
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,9 +25,17 @@ BEConfig LinuxLaunchConfig();
 // The language index of a locale name as the environment gives it
 // ("en_GB.UTF-8"): 2 US, 3 UK, 4 FR, 5 IT, 6 DE, 7 ES, 8 NL; 2 for any other.
 int LinuxLanguageFromLocale(const char* locale);
+// The device's identifier from the file at path ("device.id" of the
+// documents): its first line when that is an id, else a new id written in its
+// place, the damaged file kept as "<path>.damaged".
+std::string LinuxDeviceIdFromFile(const std::string& path);
 // The graphics level of a device name ("x86_64", "iPhone9,1"): 5 for a
 // name of one part; -1 when there is no name.
 int LinuxGfxLevelFromDeviceName(const char* name);
+
+// The longest side of an image the platform's decoder takes: no texture is
+// larger, and a header's claim past it is never allocated.
+constexpr uint32_t kPlatformImageSideMax = 8192;
 
 class BrannicEngineLinux : public BrannicEngine {
 public:
@@ -51,9 +61,13 @@ public:
     // Keys by the virtual-key codes of the key map (0-255).
     void SetKeyDown(int key, bool down);
     bool IsKeyDown(int key) override;
-    // The mouse pointer (pixels, origin bottom left): a move starts the
-    // hover time again; it hovers while it is in the window.
+    // The mouse pointer (pixels, origin bottom left) where the window saw
+    // it: a move starts the hover time again; it hovers while it is in the window.
+    void TrackPointer(const Vector2& position);
+    // The game moves the pointer: tracked, and the system's pointer is moved
+    // there through the window's warp (none headless).
     void SetPointerPosition(const Vector2& position) override;
+    void SetPointerWarp(std::function<void(const Vector2&)> warp) { m_PointerWarp = std::move(warp); }
     void SetPointerInWindow(bool inside) { m_bPointerInWindow = inside; }
     bool IsPointerHovering() override { return m_bPointerInWindow; }
     // The pointer's cursor (6 a hand over what can be opened, 7 the arrow);
@@ -75,7 +89,7 @@ public:
     void SetPicturesFolder(std::string folder) { m_sPicturesFolder = std::move(folder); }
 
     // The images the engine's own PNG reader leaves (sides other than 64 to
-    // 2,048 in powers of two): any PNG, as RGBA.
+    // 2,048 in powers of two): any PNG of sides up to kPlatformImageSideMax, as RGBA.
     bool LoadPlatformImage(const char* path, BEPlatformImage& out) override;
 
     // User data: a key/value file in the documents folder, replaced whole on
@@ -177,6 +191,7 @@ private:
     int m_iPushFlags = 0;
     bool m_aKeysDown[256] = {};
     bool m_bPointerInWindow = false;
+    std::function<void(const Vector2&)> m_PointerWarp;
     int m_iCursor = -1;
     std::unique_ptr<LinuxEAGLView> m_pGLView;
     std::unique_ptr<LinuxAudio> m_pAudio;

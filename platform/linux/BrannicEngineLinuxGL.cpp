@@ -202,8 +202,12 @@ uint32_t BrannicEngineLinux::GetOffScreenTexture()
 
 void BrannicEngineLinux::GetWindowSize(int* width, int* height)
 {
-    if (m_pGLView == nullptr)
+    // A view not laid out yet (no framebuffer) has the size it was made with.
+    if (m_pGLView == nullptr || m_pGLView->GetWindowX() <= 0) {
+        if (m_pGLView != nullptr)
+            BrannicEngine::GetWindowSize(width, height);
         return;
+    }
     if (width != nullptr)
         *width = m_pGLView->GetWindowX();
     if (height != nullptr)

@@ -219,13 +219,12 @@ bool RunUntilRunning()
 }
 
 // The application of a run: the application manager over the engine, with
-// the game view's device and, in a window, sound.
+// the game view's device and, in a window, the HUD with its sound.
 class AppSession {
 public:
     AppSession(const LinuxRunSetup& setup, RunStart* start)
     {
         AppManagerConfig config;
-        config.sound = setup.sound;
         config.createHud = setup.hud ? &HudManagerCreate : nullptr;
         config.startup = StartRequested;
         config.startupContext = start;
@@ -286,8 +285,7 @@ void ReportFailedLoad(const LinuxOptions& options, const RunStart& start, std::F
                      Exists(shown) ? "it could not be read" : "there is no such file");
         return;
     }
-    std::fprintf(err, "quarnby: %s could not be loaded: %s (error %d)\n", shown.c_str(), status.errorText,
-                 status.result);
+    std::fprintf(err, "quarnby: %s could not be loaded: %s\n", shown.c_str(), status.errorText);
 }
 
 void RunFrames(const LinuxOptions& options, std::FILE* out)
@@ -406,7 +404,7 @@ int LinuxRunGame(const LinuxOptions& options, std::FILE* out, std::FILE* err, co
 
 int HeadlessRun(const LinuxOptions& options, std::FILE* out, std::FILE* err)
 {
-    const LinuxRunSetup setup = {kHeadlessDeviceWidth, kHeadlessDeviceHeight, false, false};
+    const LinuxRunSetup setup = {kHeadlessDeviceWidth, kHeadlessDeviceHeight, false};
     return LinuxRunGame(options, out, err, setup, [](const LinuxOptions& run, std::FILE* output, std::FILE* errors) {
         int status = kHeadlessOk;
         RunFrames(run, output);

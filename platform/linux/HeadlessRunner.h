@@ -47,13 +47,12 @@ int HeadlessRun(const LinuxOptions& options, std::FILE* out, std::FILE* err);
 // the window's loop. Returns the process exit status.
 using LinuxGamePlay = std::function<int(const LinuxOptions& options, std::FILE* out, std::FILE* err)>;
 // The application a run makes: the game view's device size, whether it
-// draws with GL (a window) and whether it plays sound.
+// draws with GL (a window) and whether it has a HUD, and with it sound.
 struct LinuxRunSetup {
     int32_t width;
     int32_t height;
     bool gl;
-    bool sound;
-    bool hud = false;   // the HUD manager is made (a window run)
+    bool hud = false;   // the HUD manager is made (a window run), and through it the sound manager
 };
 // The application manager and its start-up, then the park of the command
 // line (or the title park, or a new one), then play; the application lives

@@ -5,6 +5,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +45,32 @@ std::string DataPath(const char* name, const char* extension)
 }
 
 } // namespace
+
+// --- The device ---------------------------------------------------------------------
+
+bool LinuxSoundDeviceFound()
+{
+    // OpenAL Soft's log level, unless the user set one; the ALSA library
+    // writes straight to the standard error, held back while the device is
+    // looked for.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    std::fflush(stderr);
+    const int kept = dup(STDERR_FILENO);
+    const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (kept >= 0 && quiet >= 0)
+        dup2(quiet, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (device != nullptr)
+        alcCloseDevice(device);
+    std::fflush(stderr);
+    if (kept >= 0) {
+        dup2(kept, STDERR_FILENO);
+        close(kept);
+    }
+    if (quiet >= 0)
+        close(quiet);
+    return device != nullptr;
+}
 
 // --- Effects device ---------------------------------------------------------------
 

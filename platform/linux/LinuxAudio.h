@@ -30,6 +30,11 @@ private:
     ALCcontext* m_pContext = nullptr;
 };
 
+// Whether the default sound device opens, found before the game's sound
+// starts. OpenAL's and the ALSA library's own lines about a missing device
+// are kept out of the terminal: the caller says it once in its own words.
+bool LinuxSoundDeviceFound();
+
 // Stops a track that plays on the kit and releases its sound; both become 0.
 void LinuxAudioDropTrack(AudioKit* kit, AudioSound* sound, AudioChannel* channel);
 

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "Shared/BrannicEngine2/BEShader.h"
@@ -53,14 +52,6 @@ bool ProgramSetUp(LinuxShaderProgram& entry)
     return entry.program != 0;
 }
 
-std::string ReadText(const std::string& path, bool* pRead)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    *pRead = in.good() || in.eof();
-    return text.str();
-}
 void SetUpVertColor() { ProgramSetUp(g_aPrograms[0]); }
 void SetUpTextureVertColor() { ProgramSetUp(g_aPrograms[1]); }
 void SetUpLightmapCombine() { ProgramSetUp(g_aPrograms[2]); }
@@ -73,6 +64,37 @@ constexpr void (*kProgramSetUpOrder[])() = {
     BEShaderBrightPass::SetUp, BEShaderTexCombine::SetUp, BEShaderLightmap::SetUp,    SetUpLightmapCombine,
 };
 } // namespace
+
+bool LinuxShaderSourceRead(const std::string& path, std::string* text, const char** why)
+{
+    text->clear();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        *why = "cannot be read";
+        return false;
+    }
+    char block[4096];
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        text->append(block, static_cast<size_t>(in.gcount()));
+        if (text->size() > kShaderSourceMax) {
+            *why = "is too long for a shader";
+            return false;
+        }
+    }
+    if (in.bad()) {
+        *why = "cannot be read";
+        return false;
+    }
+    if (text->empty()) {
+        *why = "is empty";
+        return false;
+    }
+    if (text->find('\0') != std::string::npos) {
+        *why = "holds a zero byte";
+        return false;
+    }
+    return true;
+}
 
 double LinuxClockSeconds()
 {
@@ -529,10 +551,10 @@ int LinuxEAGLView::GetMaxTextureSize() const
 uint32_t LinuxEAGLView::CompileShader(const char* name, uint32_t type)
 {
     const std::string path = m_pEngine->GetResourcePath(name, type == GL_VERTEX_SHADER ? "vshader" : "fshader");
-    bool read = false;
-    const std::string text = ReadText(path, &read);
-    if (!read || text.empty()) {
-        DebugLogWarning("Error loading shader: %s (cannot be read)", path.c_str());
+    std::string text;
+    const char* why = "";
+    if (!LinuxShaderSourceRead(path, &text, &why)) {
+        DebugLogWarning("Error loading shader: %s (%s)", path.c_str(), why);
         return 0;
     }
     const GLuint shader = glCreateShader(type);

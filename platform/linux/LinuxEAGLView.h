@@ -8,9 +8,11 @@
 // surface) before the view is made, and stays current on this thread.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 
 #include "Shared/BrannicEngine2/MthUtil.h"
 
@@ -50,6 +52,12 @@ void LinuxShaderProgramsForget();
 // The program of that name in the table, made now when it is not yet; null
 // when the name is not in the table or the program cannot be made.
 LinuxShaderProgram* LinuxShaderProgramGet(const char* name);
+// The source of a shader file ("NAME.vshader", "NAME.fshader"), or false
+// with the reason: it cannot be read, is empty, is longer than any shader of
+// ours would be, or holds a zero byte (the GL would compile only what comes
+// before it and say nothing of the rest).
+constexpr size_t kShaderSourceMax = 65536;
+bool LinuxShaderSourceRead(const std::string& path, std::string* text, const char** why);
 // Locations of an attribute or uniform of a program in the table, -1 when none.
 int LinuxShaderAttribute(const LinuxShaderProgram& program, const char* name);
 int LinuxShaderUniform(const LinuxShaderProgram& program, const char* name);

@@ -73,13 +73,18 @@ bool LinuxInputScriptParse(const std::string& text, std::vector<LinuxInputStep>&
                 step.frame += 1;
                 steps.push_back(step);
             }
-        } else if (command == "click" || command == "rightclick" || command == "move") {
+        } else if (command == "click" || command == "rightclick" || command == "move" || command == "rightdown" ||
+                   command == "rightup") {
             if (!ReadCoordinate(in, step.x) || !ReadCoordinate(in, step.y)) {
                 error = where + "expected a position X Y";
                 return false;
             }
             if (command == "move") {
                 step.kind = LinuxInputKind::Move;
+                steps.push_back(step);
+            } else if (command == "rightdown" || command == "rightup") {
+                step.button = 3;
+                step.kind = command == "rightdown" ? LinuxInputKind::ButtonDown : LinuxInputKind::ButtonUp;
                 steps.push_back(step);
             } else {
                 step.button = command == "click" ? 1 : 3;
@@ -95,6 +100,14 @@ bool LinuxInputScriptParse(const std::string& text, std::vector<LinuxInputStep>&
                 return false;
             }
             step.kind = LinuxInputKind::Wheel;
+            steps.push_back(step);
+        } else if (command == "press") {
+            step.text = Rest(in);
+            if (step.text.empty()) {
+                error = where + "expected a GUI object's name";
+                return false;
+            }
+            step.kind = LinuxInputKind::Press;
             steps.push_back(step);
         } else if (command == "shot") {
             step.text = Rest(in);

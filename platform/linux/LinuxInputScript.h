@@ -6,9 +6,12 @@
 //   keydown NAME, keyup NAME
 //   click X Y         the left button at (X, Y), down at the frame, up at the next
 //   rightclick X Y    the same with the right button
+//   rightdown X Y, rightup X Y   the right button alone (a drag between them)
 //   move X Y          the pointer moves to (X, Y)
 //   wheel STEPS       the wheel turns (positive: away from the player)
 //   shot FILE         a picture of the window as the frame shows it
+//   press NAME        the HUD hears a press released on a GUI object of that
+//                     name, as from a button of a screen not written yet
 // Positions are window points from the top-left corner. Key names are
 // letters, digits, F1 to F12 and Escape, Return, Space, Backspace, Tab,
 // Left, Right, Up, Down, Left Shift, Left Ctrl (as SDL names them).
@@ -17,12 +20,12 @@
 #include <string>
 #include <vector>
 
-enum class LinuxInputKind { KeyDown, KeyUp, ButtonDown, ButtonUp, Move, Wheel, Shot };
+enum class LinuxInputKind { KeyDown, KeyUp, ButtonDown, ButtonUp, Move, Wheel, Shot, Press };
 
 struct LinuxInputStep {
     int frame = 0;              // 1 the first frame
     LinuxInputKind kind = LinuxInputKind::Move;
-    std::string text;           // the key's name, or the picture's file
+    std::string text;           // the key's name, the picture's file or the object's name
     int button = 1;             // 1 left, 3 right
     float x = 0.0f;
     float y = 0.0f;

@@ -12,8 +12,11 @@
 #include "Shared/BrannicEngine2/Audio/SoundManager.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "draw/png_writer.h"
-#include "hud/HudLayoutManager.h"
+#include "gui/GUIManager.h"
+#include "gui/GUIObject.h"
+#include "hud/GameManager.h"
 #include "hud/HudManager.h"
+#include "hud/TarnelState.h"
 #include "draw/presenter.h"
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/GLUtils.h"
@@ -23,7 +26,7 @@
 #include "platform/linux/LinuxImport.h"
 #include "platform/linux/LinuxInputScript.h"
 #include "platform/linux/LinuxOptions.h"
-#include "platform/linux/LinuxViewControls.h"
+#include "platform/linux/LinuxWindowInput.h"
 
 namespace {
 constexpr int kVirtualShift = 16;
@@ -45,7 +48,7 @@ bool WriteWindowPicture(const char* path, int width, int height)
 class WindowLoop {
 public:
     WindowLoop(BrannicEngineLinux& engine, LinuxWindowGL& window, LinuxEAGLView& view)
-        : m_Engine(engine), m_Window(window), m_View(view)
+        : m_Window(window), m_Input(engine, view)
     {
     }
 
@@ -54,139 +57,32 @@ public:
     {
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
-            if (!Handle(event))
+            int width = 0, height = 0;
+            m_Window.GetPointSize(&width, &height);
+            if (!m_Input.Handle(event, width, height))
                 return false;
         }
         return true;
     }
 
-    void SetPark(LinuxViewControls* park) { m_pPark = park; }
-
 private:
-    bool Handle(const SDL_Event& event)
-    {
-        int width = 0, height = 0;
-        m_Window.GetPointSize(&width, &height);
-        switch (event.type) {
-        case SDL_QUIT: return false;
-        case SDL_WINDOWEVENT: HandleWindow(event.window.event); break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.which == SDL_TOUCH_MOUSEID)
-                break;
-            SetPointer(event.button.x, event.button.y);
-            if (event.button.button == SDL_BUTTON_LEFT)
-                m_View.TouchesBegan(kMouseTouchId, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-            else if (event.button.button == SDL_BUTTON_RIGHT && g_pHudManager != nullptr)
-                g_pHudManager->OnSecondaryButtonDown();
-            break;
-        case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID)
-                break;
-            SetPointer(event.motion.x, event.motion.y);
-            m_View.TouchesMoved(kMouseTouchId, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.which == SDL_TOUCH_MOUSEID)
-                break;
-            SetPointer(event.button.x, event.button.y);
-            if (event.button.button == SDL_BUTTON_LEFT)
-                m_View.TouchesEnded(kMouseTouchId);
-            else if (event.button.button == SDL_BUTTON_RIGHT && g_pHudManager != nullptr)
-                g_pHudManager->OnSecondaryButtonUp();
-            break;
-        case SDL_FINGERDOWN:
-            m_View.TouchesBegan(static_cast<int64_t>(event.tfinger.fingerId), event.tfinger.x * static_cast<float>(width),
-                                event.tfinger.y * static_cast<float>(height));
-            break;
-        case SDL_FINGERMOTION:
-            m_View.TouchesMoved(static_cast<int64_t>(event.tfinger.fingerId), event.tfinger.x * static_cast<float>(width),
-                                event.tfinger.y * static_cast<float>(height));
-            break;
-        case SDL_FINGERUP: m_View.TouchesEnded(static_cast<int64_t>(event.tfinger.fingerId)); break;
-        case SDL_MOUSEWHEEL:
-            if (g_pHudManager != nullptr)
-                g_pHudManager->OnScrollWheel(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y));
-            // Over a screen the wheel is the screen's.
-            if (m_pPark != nullptr && !PointerOverScreen())
-                m_pPark->Zoom(event.wheel.y > 0 ? 1 : event.wheel.y < 0 ? -1 : 0);
-            break;
-        case SDL_DROPFILE:
-            // Handed over: copied for the import screen, never opened in place.
-            if (event.drop.file != nullptr)
-                LinuxImportFile(event.drop.file, m_Engine.GetDocumentPath());
-            SDL_free(event.drop.file);
-            break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: HandleKey(event.key.keysym.sym, event.type == SDL_KEYDOWN, event.key.repeat != 0); break;
-        default: break;
-        }
-        return true;
-    }
-
-    // Leaving and coming back: the engine pauses while minimised, and the
-    // frame step starts again from the moment it is back.
-    void HandleWindow(uint8_t what)
-    {
-        switch (what) {
-        case SDL_WINDOWEVENT_MINIMIZED: m_Engine.OnPause(); break;
-        case SDL_WINDOWEVENT_RESTORED:
-            m_Engine.OnResume();
-            m_Engine.ResetFrameTimer();
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: m_Engine.ResetFrameTimer(); break;
-        case SDL_WINDOWEVENT_ENTER: m_Engine.SetPointerInWindow(true); break;
-        case SDL_WINDOWEVENT_LEAVE: m_Engine.SetPointerInWindow(false); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: {
-            int width = 0, height = 0;
-            m_Window.GetPointSize(&width, &height);
-            m_View.ResizeWindow(width, height);
-            if (g_pGameViewPresenter != nullptr)
-                g_pGameViewPresenter->SetDeviceSize(m_View.GetWindowX(), m_View.GetWindowY());
-            break;
-        }
-        default: break;
-        }
-    }
-
-    void HandleKey(SDL_Keycode key, bool down, bool repeat)
-    {
-        const int virtualKey = LinuxVirtualKey(key);
-        m_Engine.SetKeyDown(virtualKey, down);
-        // The HUD hears each press once (a held key's repeats are left out).
-        if (g_pHudManager != nullptr && virtualKey != 0 && !repeat) {
-            if (down)
-                g_pHudManager->OnKeyDown(virtualKey, 0);
-            else
-                g_pHudManager->OnKeyUp(virtualKey, 0);
-        }
-        if (m_pPark == nullptr)
-            return;
-        const int x = (m_Engine.IsKeyDown(kVirtualRight) ? 1 : 0) - (m_Engine.IsKeyDown(kVirtualLeft) ? 1 : 0);
-        const int y = (m_Engine.IsKeyDown(kVirtualUp) ? 1 : 0) - (m_Engine.IsKeyDown(kVirtualDown) ? 1 : 0);
-        m_pPark->SetKeyScroll(x, y);
-        if (down && (key == SDLK_PLUS || key == SDLK_EQUALS || key == SDLK_KP_PLUS))
-            m_pPark->Zoom(1);
-        if (down && (key == SDLK_MINUS || key == SDLK_KP_MINUS))
-            m_pPark->Zoom(-1);
-    }
-
-    // The pointer in the engine's pixels, origin bottom left.
-    void SetPointer(int x, int y)
-    {
-        m_Engine.SetPointerInWindow(true);
-        m_Engine.SetPointerPosition(m_View.TouchPosition(static_cast<float>(x), static_cast<float>(y)));
-    }
-
-    bool PointerOverScreen() const
-    {
-        return g_pHudLayoutManager != nullptr && g_pHudLayoutManager->IsPointOverLayout(m_Engine.GetPointerPosition());
-    }
-
-    BrannicEngineLinux& m_Engine;
     LinuxWindowGL& m_Window;
-    LinuxEAGLView& m_View;
-    LinuxViewControls* m_pPark = nullptr;
+    LinuxWindowInput m_Input;
 };
+
+// A press released on a GUI object of the name, as a screen's button sends it.
+void PressNamed(const std::string& name)
+{
+    if (g_pEngine == nullptr || g_pHudManager == nullptr)
+        return;
+    GUIObject* object = g_pEngine->SpawnGUIView(0);
+    if (object == nullptr)
+        return;
+    object->SetID(name.c_str());
+    object->SetCanDraw(false);
+    g_pHudManager->OnGUIEvent(object, kGUIEventReleased);
+    g_pEngine->DestroyGUIObject(object);
+}
 
 // The steps of an input script come to the window as its own events would,
 // at the start of their frame; pictures are asked for at its end.
@@ -201,6 +97,10 @@ public:
             const LinuxInputStep& step = m_Steps[m_iNext];
             if (step.kind == LinuxInputKind::Shot) {
                 pictures.push_back(step.text);
+                continue;
+            }
+            if (step.kind == LinuxInputKind::Press) {
+                PressNamed(step.text);
                 continue;
             }
             SDL_Event event{};
@@ -347,18 +247,22 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
     if (!ReadInputScript(options.inputScript, steps, err))
         return kHeadlessFailed;
     InputScript script(std::move(steps));
-    const LinuxRunSetup setup = {glView.GetWindowX(), glView.GetWindowY(), true, true, true};
+    const LinuxRunSetup setup = {glView.GetWindowX(), glView.GetWindowY(), true, true};
+    // The game moves the system's pointer (the right-button drag keeps it in the window).
+    engine.SetPointerWarp([&window, &engine](const Vector2& position) {
+        const BEConfig& config = *engine.GetConfig();
+        const float contentScale = config.fContentScale > 0.0f ? config.fContentScale : 1.0f;
+        SDL_WarpMouseInWindow(window.GetWindow(), static_cast<int>(position.x / contentScale),
+                              static_cast<int>((static_cast<float>(config.iScreenHeight) - position.y) / contentScale));
+    });
     const int status = LinuxRunGame(launch, out, err, setup, [&](const LinuxOptions& run, std::FILE* output, std::FILE* errors) {
-        // Until the in-game HUD's park view takes the input, the window's own
-        // controls move the view: the HUD passes them the touches that begin
-        // outside its screens.
-        LinuxViewControls park;
-        g_pEngine->AddExternalUpdate(&park);
+        // Until the menus are written, the window plays the park it opened
+        // (the title park when none was named) under the in-game HUD, whose
+        // park view overlay scrolls and zooms it.
+        if (g_pGameManager->GetStatus()->state != kTarnelStateParkGame)
+            g_pGameManager->ContinueCurrentPark();
         if (g_pHudManager != nullptr)
-            g_pHudManager->SetParkControls(&park);
-        else
-            g_pEngine->SetExternalTouchHandler(&park);
-        loop.SetPark(&park);
+            g_pHudManager->PlayCurrentPark();
         glView.ResetTElapse(LinuxClockSeconds());
         int frames = 0;
         while (run.frames < 0 || frames < run.frames) {
@@ -377,12 +281,6 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
             if (rest > 0.0)
                 SDL_Delay(static_cast<uint32_t>(rest * 1000.0));
         }
-        loop.SetPark(nullptr);
-        if (g_pHudManager != nullptr)
-            g_pHudManager->SetParkControls(nullptr);
-        else
-            g_pEngine->ClearExternalTouchHandler();
-        g_pEngine->RemoveExternalUpdate(&park);
         std::fprintf(output, "Ran %d frames in the window\n", frames);
         for (const std::string& picture : unwritten)
             std::fprintf(errors, "quarnby: the picture %s could not be written\n", picture.c_str());
@@ -398,6 +296,7 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
         }
         return kHeadlessOk;
     });
+    engine.SetPointerWarp(nullptr);
     engine.SetView(nullptr);
     return status;
 }

@@ -7,11 +7,13 @@
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/Audio/AudioOutput.h"
 #include "platform/linux/BrannicEngineLinux.h"
+#include "platform/linux/LinuxAudio.h"
 #include "platform/linux/HeadlessRunner.h"
 #include "platform/linux/LinuxGLContext.h"
 #include "platform/linux/LinuxLog.h"
 #include "platform/linux/LinuxOptions.h"
 #include "platform/linux/LinuxPaths.h"
+#include "platform/linux/LinuxStartCheck.h"
 #include "platform/linux/LinuxWindowRun.h"
 
 namespace {
@@ -41,10 +43,20 @@ int main(int argc, char** argv)
         options.dataFolder = DefaultDataFolder(argv[0]);
     if (options.docsFolder.empty())
         options.docsFolder = LinuxDefaultDocumentsFolder();
+    const bool window = !options.headless && LinuxDisplayAvailable();
+    if (!options.version) {
+        const int refused = LinuxStartCheck(options, window, stderr);
+        if (refused >= 0)
+            return refused;
+    }
 
     // Sound plays with a window; headless runs stay silent.
-    if (!options.headless && LinuxDisplayAvailable())
-        AudioOutputSetDefault(AudioOutputKind::OpenAL);
+    if (window) {
+        if (LinuxSoundDeviceFound())
+            AudioOutputSetDefault(AudioOutputKind::OpenAL);
+        else
+            std::fprintf(stderr, "quarnby: no sound device: sound is off\n");
+    }
     // The log file lies in the documents folder, which the engine makes.
     auto engine = std::make_unique<BrannicEngineLinux>(options.dataFolder, options.docsFolder);
     g_pEngine = engine.get();
@@ -57,7 +69,7 @@ int main(int argc, char** argv)
     DebugLog("Quarnby: data %s, documents %s%s", engine->GetResourcePath("", "").c_str(),
              engine->GetDocumentPath().c_str(), options.headless ? ", headless" : "");
     int status = -1;
-    if (!options.headless && LinuxDisplayAvailable())
+    if (window)
         status = LinuxWindowRun(options, *engine, stdout, stderr);
     else if (!options.headless)
         DebugLog("Quarnby: no display, running headless");

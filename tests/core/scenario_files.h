@@ -64,4 +64,16 @@ inline std::vector<uint8_t> Scrambled(const std::string& name, std::vector<uint8
     return bytes;
 }
 
+// The key of a built-in scenario's record (its file name, then the record's
+// kind bytes): a record under it marks the scenario completed.
+inline std::string CompletedKey(const std::string& name)
+{
+    std::string key(256, '\0');
+    std::memcpy(key.data(), name.data(), name.size());
+    key[name.size() + 1] = static_cast<char>(0x80);
+    key[name.size() + 2] = ' ';
+    key[name.size() + 3] = 22;
+    return key;
+}
+
 } // namespace scenario_files

@@ -16,7 +16,7 @@
 #include "tests/core/file_test_env.h"
 
 // 8-bit text from byte values, for texts that hold codes and letters above 127.
-inline std::string Bytes(std::initializer_list<int> values)
+inline std::string ByteText(std::initializer_list<int> values)
 {
     std::string bytes;
     for (int value : values)

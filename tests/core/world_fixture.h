@@ -45,8 +45,8 @@ protected:
         g_uLandToolMode = 1;
         g_uViewRotation = 0;
         ConfigSetTouchScreenUI(false); // the tools' pointer rules, not the touch screen's
-        g_PaintSession.highlight.count = 0;
-        g_PaintSession.highlight.mode = 0;
+        g_PaintHighlight.count = 0;
+        g_PaintHighlight.mode = 0;
         std::memset(g_aBannerObjects, 0, sizeof g_aBannerObjects);
         g_WaterObject = {};
         g_aRandomState[0] = 0x12345678;

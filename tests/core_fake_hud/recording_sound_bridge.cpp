@@ -1,5 +1,6 @@
 // Every bridge of hud/HudBridge.cpp, so that the linker never takes that file:
-// the HUD bridges neutral as there, the sound bridges recording. A bridge
+// the HUD bridges neutral as there but for the floating money and the
+// achievements, which are recorded, and the sound bridges recording. A bridge
 // added to hud/HudBridge.cpp must be added here too, or this binary does not link.
 #include "recording_sound_bridge.h"
 
@@ -34,14 +35,23 @@ void HudBridgeNotifyFollowAll(HudBridgeHandle) {}
 void HudBridgeRefreshToolWindows(HudBridgeHandle) {}
 void HudBridgeRefreshConstructionWindows(HudBridgeHandle) {}
 void HudBridgeRefreshTerraformAndRide(HudBridgeHandle) {}
-void HudBridgeAchievementProgress(HudBridgeHandle, int) {}
-void HudBridgeAchievementCompleteAll(HudBridgeHandle) {}
+void HudBridgeAchievementProgress(HudBridgeHandle, int achievement)
+{
+    g_RecordingSound.achievements.push_back(achievement);
+}
+void HudBridgeAchievementCompleteAll(HudBridgeHandle)
+{
+    g_RecordingSound.achievements.push_back(10);
+}
 int HudBridgeGetTopMiniViewDrawView(HudBridgeHandle) { return 0; }
 int HudBridgeGetBusyScreenState(HudBridgeHandle) { return 0; }
 void HudBridgeShowNewsMessage(HudBridgeHandle, const NewsItem*) {}
 void HudBridgeRefreshMessages(HudBridgeHandle) {}
 void HudBridgeCloseNewsMessage(HudBridgeHandle) {}
-void HudBridgeShowFloatingMoney(HudBridgeHandle, int32_t, int, int, int) {}
+void HudBridgeShowFloatingMoney(HudBridgeHandle, int32_t money, int x, int y, int z)
+{
+    g_RecordingSound.floatingMoney.push_back({money, x, y, z});
+}
 int HudBridgeCloudIsBusy(HudBridgeHandle) { return 0; }
 int HudBridgeCloudSaveFile(HudBridgeHandle, const void*, int) { return 0; }
 void HudBridgeShowTutorialHint(HudBridgeHandle, int) {}

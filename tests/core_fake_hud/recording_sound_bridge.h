@@ -3,6 +3,7 @@
 // mark as finished.
 #pragma once
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,7 +21,14 @@ struct RecordingSound {
     int nextHandle = 0;
     std::set<int> finished;      // handles that no longer play
     std::vector<int> debugValues = std::vector<int>(8, 0);
-    void Clear() { calls.clear(); }
+    std::vector<std::array<int, 4>> floatingMoney;   // the money floated up: amount, x, y, z
+    std::vector<int> achievements;                   // reported groups; 10 through the complete-all bridge
+    void Clear()
+    {
+        calls.clear();
+        floatingMoney.clear();
+        achievements.clear();
+    }
     std::vector<SoundCall> Of(const std::string& op) const
     {
         std::vector<SoundCall> out;

@@ -260,6 +260,24 @@ TEST_F(SoundGlueTest, RainFadesInAndOut)
     EXPECT_EQ(g_RecordingSound.Of("StopMonitored").size(), 1u);
 }
 
+// The thunder draws on random words of its own: the sounds hang on the
+// options and on state no park file keeps, and the park runs the same with
+// sound effects on or off, and after a load in the middle of a storm.
+TEST_F(SoundGlueTest, ThunderLeavesTheParksRandomSequenceAlone)
+{
+    g_ParkState.park.weather.rainLevel = 2;
+    g_aRandomState[0] = 0x1234;
+    g_aRandomState[1] = 0x5678;
+    for (int i = 0; i < 4000; i++)
+        AudioUpdateWeather();
+    int thunder = 0;
+    for (const auto& play : g_RecordingSound.Of("PlayMonitored"))
+        thunder += play.id == kSoundThunderA || play.id == kSoundThunderB;
+    EXPECT_GT(thunder, 0);
+    EXPECT_EQ(g_aRandomState[0], 0x1234u);
+    EXPECT_EQ(g_aRandomState[1], 0x5678u);
+}
+
 TEST_F(SoundGlueTest, OnlyTheTwoNearestRidesPlayAndNeverTheSameTrack)
 {
     struct Ride {

@@ -28,7 +28,8 @@ bool GoldenWrite(const std::string& path, const uint8_t* pPixels, int width, int
 
 void ExpectGolden(const std::string& name, const uint8_t* pPixels, int width, int height)
 {
-    const std::string path = std::string(QUARNBY_TEST_FIXTURES) + "/draw/golden/" + name + ".png";
+    std::string path = QUARNBY_TEST_FIXTURES "/draw/golden/";
+    path += name + ".png";
     const char* update = std::getenv("QUARNBY_UPDATE_GOLDEN");
     if (update != nullptr && std::strcmp(update, "1") == 0) {
         EXPECT_TRUE(GoldenWrite(path, pPixels, width, height)) << path;

@@ -22,6 +22,7 @@
 #include "core/world/entity_pool.h"
 #include "core/world/paths.h"
 #include "draw/draw_target.h"
+#include "draw/view_render.h"
 #include "draw/viewport.h"
 #include "tests/draw/golden.h"
 #include "tests/draw/golden_park_fixture.h"

@@ -670,13 +670,13 @@ TEST_F(PaintSessionTest, GhostAndHighlightColours)
     const int elements[3] = {};
     const MapElement* first = reinterpret_cast<const MapElement*>(&elements[0]);
     const MapElement* second = reinterpret_cast<const MapElement*>(&elements[1]);
-    g_PaintSession.highlight.apElements[0] = first;
-    g_PaintSession.highlight.count = 1;
-    g_PaintSession.highlight.colour = 48;
+    g_PaintHighlight.apElements[0] = first;
+    g_PaintHighlight.count = 1;
+    g_PaintHighlight.colour = 48;
     EXPECT_TRUE(PaintHighlightContains(first));
     EXPECT_FALSE(PaintHighlightContains(second));
     EXPECT_EQ(PaintHighlightColourWord(), 0x21800000u);
-    g_PaintSession.highlight.count = 0;
+    g_PaintHighlight.count = 0;
     EXPECT_FALSE(PaintHighlightContains(first));
 }
 

@@ -25,6 +25,7 @@
 #include "draw/palette.h"
 #include "draw/sprite.h"
 #include "draw/tile_paint.h"
+#include "draw/view_render.h"
 #include "draw/viewport.h"
 #include "tests/draw/golden.h"
 #include "tests/draw/golden_park_fixture.h"

@@ -281,16 +281,16 @@ TEST_F(TilePaint, HighlightedElementsAreFoundAgainAfterTheStoreMoved)
     PaintHighlightClear();
     ASSERT_TRUE(PaintHighlightAdd(scenery, 96, 96));
     ASSERT_TRUE(PaintHighlightAdd(other, 32, 32));
-    g_PaintSession.highlight.apElements[g_PaintSession.highlight.count] = other; // a direct entry of a caller
-    g_PaintSession.highlight.count++;
+    g_PaintHighlight.apElements[g_PaintHighlight.count] = other; // a direct entry of a caller
+    g_PaintHighlight.count++;
 
     // An insertion on the tile moves its whole run.
     MapElement* inserted = MapElementInsert(96, 96, 20, 0);
     ASSERT_NE(inserted, nullptr);
     inserted->SetType(MapElementType::Wall);
     RememberedElementsRefind();
-    ASSERT_EQ(g_PaintSession.highlight.count, 3);
-    const MapElement* found = g_PaintSession.highlight.apElements[0];
+    ASSERT_EQ(g_PaintHighlight.count, 3);
+    const MapElement* found = g_PaintHighlight.apElements[0];
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->GetType(), MapElementType::SmallScenery);
     EXPECT_EQ(found->data[0], 42);
@@ -299,8 +299,8 @@ TEST_F(TilePaint, HighlightedElementsAreFoundAgainAfterTheStoreMoved)
     // An element that is gone leaves the list.
     MapElementRemove(const_cast<MapElement*>(found));
     RememberedElementsRefind();
-    EXPECT_EQ(g_PaintSession.highlight.count, 2);
-    EXPECT_EQ(g_PaintSession.highlight.apElements[0], other);
+    EXPECT_EQ(g_PaintHighlight.count, 2);
+    EXPECT_EQ(g_PaintHighlight.apElements[0], other);
 }
 
 TEST_F(TilePaint, SelectionInvalidatesItsTilesAndTheArrowTile)

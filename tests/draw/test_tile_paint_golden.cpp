@@ -17,6 +17,7 @@
 #include "draw/sprite.h"
 #include "draw/tile_paint.h"
 #include "draw/tunnels.h"
+#include "draw/view_render.h"
 #include "draw/viewport.h"
 #include "tests/draw/golden.h"
 #include "tests/draw/map_fixture.h"

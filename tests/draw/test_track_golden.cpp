@@ -22,6 +22,7 @@
 #include "draw/paint_session.h"
 #include "draw/palette.h"
 #include "draw/sprite.h"
+#include "draw/view_render.h"
 #include "draw/viewport.h"
 #include "tests/draw/golden.h"
 #include "tests/draw/golden_park_fixture.h"

@@ -21,6 +21,7 @@
 #include "draw/palette.h"
 #include "draw/sprite.h"
 #include "draw/sprite_file.h"
+#include "draw/view_render.h"
 #include "draw/viewport.h"
 
 namespace {
@@ -62,7 +63,7 @@ std::string WriteSpriteFile()
         file.insert(file.end(), entry, entry + kSpriteTableEntrySize);
     }
     file.insert(file.end(), table.begin() + static_cast<std::ptrdiff_t>(shapeData), table.end());
-    const std::string path = std::string(QUARNBY_TEST_TMP) + "/draw_threads_g1.dat";
+    const std::string path = QUARNBY_TEST_TMP "/draw_threads_g1.dat";
     FILE* out = std::fopen(path.c_str(), "wb");
     if (out == nullptr)
         return {};
@@ -156,7 +157,8 @@ TEST(DrawThreadCount, SettingIsClampedAndZeroRestoresTheDefault)
 }
 
 // Each body runs once, on its own thread, with the caller's view flags, ghost
-// colour, tick counter and highlight list in its own session.
+// colour and tick counter in its own session, and sees the highlight list the
+// caller set.
 TEST(DrawThreadCount, EveryThreadTakesTheCallersPaintSettings)
 {
     struct Seen {
@@ -172,13 +174,14 @@ TEST(DrawThreadCount, EveryThreadTakesTheCallersPaintSettings)
     static Seen s_seen[kThreads];
     static const MapElement s_elements[3] = {};
     const PaintSession saved = g_PaintSession;
+    const PaintHighlightList savedHighlight = g_PaintHighlight;
     g_PaintSession.viewFlags = kViewFlagGridLines | kViewFlagUnderground;
     g_PaintSession.ghostColourIndex = 1;
-    g_PaintSession.highlight.count = 3;
-    g_PaintSession.highlight.mode = 16;
-    g_PaintSession.highlight.colour = 49;
+    g_PaintHighlight.count = 3;
+    g_PaintHighlight.mode = 16;
+    g_PaintHighlight.colour = 49;
     for (int i = 0; i < 3; i++)
-        g_PaintSession.highlight.apElements[i] = &s_elements[i];
+        g_PaintHighlight.apElements[i] = &s_elements[i];
     // A second round with another tick counter: the threads take it anew.
     for (uint32_t ticks : {4321u, 8765u}) {
         g_PaintSession.tickCounter = ticks;
@@ -190,10 +193,10 @@ TEST(DrawThreadCount, EveryThreadTakesTheCallersPaintSettings)
             seen.viewFlags = g_PaintSession.viewFlags;
             seen.ghost = g_PaintSession.ghostColourIndex;
             seen.ticks = g_PaintSession.tickCounter;
-            seen.highlightCount = g_PaintSession.highlight.count;
-            seen.highlightMode = g_PaintSession.highlight.mode;
-            seen.highlightColour = g_PaintSession.highlight.colour;
-            seen.lastHighlight = g_PaintSession.highlight.apElements[2];
+            seen.highlightCount = g_PaintHighlight.count;
+            seen.highlightMode = g_PaintHighlight.mode;
+            seen.highlightColour = g_PaintHighlight.colour;
+            seen.lastHighlight = g_PaintHighlight.apElements[2];
         }, nullptr);
         for (int t = 0; t < kThreads; t++) {
             const Seen& seen = s_seen[t];
@@ -208,6 +211,7 @@ TEST(DrawThreadCount, EveryThreadTakesTheCallersPaintSettings)
         }
     }
     g_PaintSession = saved;
+    g_PaintHighlight = savedHighlight;
 }
 
 TEST_F(DrawThreads, FullRedrawsAreTheSameOnEveryThreadCount)

@@ -107,31 +107,50 @@ std::string PVRFile(uint32_t headerSize, uint32_t width, uint32_t height, size_t
 
 } // namespace
 
+// Both ways a texture loads: at once, and on the data-load thread with the
+// upload a frame later, which once read a PVR header in a file of pixels
+// shorter than one.
 TEST(EngineTexturePVR, HeadersAndSizesAreCheckedAgainstTheFile)
 {
     const std::filesystem::path folder = EngineTestFolder();
     PVREngine engine(folder.string());
-    struct Case { std::string bytes; int width; int height; bool loads; };
+    struct Case { std::string bytes; int width; int height; bool loads; size_t uploaded; };
     const Case cases[] = {
-        {PVRFile(52, 16, 16, 128), 0, 0, true},            // the header's size wins
-        {PVRFile(52, 16, 16, 127), 0, 0, false},           // pixels cut short
-        {PVRFile(4000, 16, 16, 128), 0, 0, false},         // header beyond the file
-        {PVRFile(52, 0, 16, 128), 0, 0, false},
-        {std::string(128, 'x'), 16, 16, true},             // headerless, size given
-        {std::string(128, 'x'), 0, 0, false},
+        {PVRFile(52, 16, 16, 128), 0, 0, true, 128},            // the header's size wins
+        {PVRFile(52, 16, 16, 127), 0, 0, false, 0},             // pixels cut short
+        {PVRFile(4000, 16, 16, 128), 0, 0, false, 0},           // header beyond the file
+        {PVRFile(52, 0, 16, 128), 0, 0, false, 0},
+        {PVRFile(52, 16, 0x10000, 128), 0, 0, false, 0},       // a side past any texture
+        {std::string(128, 'x'), 16, 16, true, 128},             // headerless, size given
+        {std::string(128, 'x'), 0, 0, false, 0},
+        {std::string(8, 'x'), 4, 4, true, 8},                   // shorter than any header
     };
-    for (const Case& c : cases) {
-        WriteTextFile(folder / "t.pvr", c.bytes);
-        LogCapture log;
-        DataTexture* texture = engine.DataLoadTexture((folder / "t.pvr").string().c_str(), c.width, c.height, false, 0);
-        EXPECT_EQ(texture != nullptr, c.loads);
-        if (texture != nullptr) {
-            EXPECT_EQ(texture->GetPixelFormat(), kPixelPVRTC4);
-            EXPECT_EQ(engine.m_uploads.back().bytes, 128u);
-            EXPECT_EQ(engine.m_uploads.back().pixels[0], c.width == 0 ? 0x5A : 'x');
-            engine.DataDestroy(texture);
-        } else {
-            EXPECT_TRUE(log.Contains("PVR ERROR: Width and Height not set for texture"));
+    for (const bool atOnce : {true, false}) {
+        for (const Case& c : cases) {
+            WriteTextFile(folder / "t.pvr", c.bytes);
+            LogCapture log;
+            const std::string path = (folder / "t.pvr").string();
+            DataTexture* texture = nullptr;
+            if (atOnce) {
+                texture = engine.DataLoadTexture(path.c_str(), c.width, c.height, false, 0);
+            } else {
+                texture = engine.DataLoadTextureAsync(path.c_str(), c.width, c.height, false, 0);
+                ASSERT_NE(texture, nullptr);
+                PumpUntilDone(engine, texture);
+                if (texture->GetLoadState() != kLoadLoaded) {
+                    engine.DataDestroy(texture);
+                    texture = nullptr;
+                }
+            }
+            EXPECT_EQ(texture != nullptr, c.loads) << atOnce << " " << c.bytes.size();
+            if (texture != nullptr) {
+                EXPECT_EQ(texture->GetPixelFormat(), kPixelPVRTC4);
+                EXPECT_EQ(engine.m_uploads.back().bytes, c.uploaded);
+                EXPECT_EQ(engine.m_uploads.back().pixels[0], c.width == 0 ? 0x5A : 'x');
+                engine.DataDestroy(texture);
+            } else {
+                EXPECT_TRUE(log.Contains("PVR ERROR: Width and Height not set for texture"));
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 // What the file readers' fuzz targets share: an engine whose game data and
 // documents lie in a folder of this process below the temporary folder, the
-// memory manager and the core's file layer, and a quiet log.
+// memory manager and the core's file layer, the draw seam filled, and a quiet
+// log.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +16,7 @@
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
 #include "core/base/file_system.h"
+#include "draw/draw_seam.h"
 
 class FuzzEngine : public BrannicEngine {
 public:
@@ -49,28 +51,57 @@ inline void FuzzRemoveRootFolder()
         std::filesystem::remove_all(FuzzRootFolder(), error);
 }
 
+// A log line per damaged input would drown the fuzzer's own output.
+inline void FuzzQuietLog()
+{
+    DebugLogSetSink([](const char*, void*) {}, nullptr);
+}
+
 struct FuzzFolders {
     std::filesystem::path data;
     std::filesystem::path docs;
 };
 
-// Makes "quarnby-fuzz-<name>-<pid>" (with "data" and "docs" below it when
-// apart, else one folder for both), the engine over it, the memory manager
-// and the file layer. Call once per process; the folder goes at exit.
-inline FuzzFolders FuzzCoreSetUp(const char* name, bool apart = false)
+// Where the targets' folders go: $TMPDIR when set, else the memory file
+// system where there is one, else the temporary folder. The targets that
+// hand their input to a reader as a file write one every run, and on a disk
+// they waited on it for nearly all of their time.
+inline std::filesystem::path FuzzTemporaryFolder()
+{
+    const char* chosen = std::getenv("TMPDIR");
+    std::error_code error;
+    if ((chosen == nullptr || *chosen == '\0') && std::filesystem::is_directory("/dev/shm", error)
+        && access("/dev/shm", W_OK) == 0)
+        return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
+// Makes "quarnby-fuzz-<name>-<pid>" below FuzzTemporaryFolder(), with "data"
+// and "docs" below it when apart, else one folder for both. Call once per
+// process; the folder goes at exit.
+inline FuzzFolders FuzzFoldersMake(const char* name, bool apart = false)
 {
     const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("quarnby-fuzz-" + std::string(name) + "-" + std::to_string(getpid()));
+        FuzzTemporaryFolder() / ("quarnby-fuzz-" + std::string(name) + "-" + std::to_string(getpid()));
     FuzzRootFolder() = root;
     std::atexit(FuzzRemoveRootFolder);
     const FuzzFolders folders = apart ? FuzzFolders{root / "data", root / "docs"} : FuzzFolders{root, root};
     std::filesystem::create_directories(folders.data);
     std::filesystem::create_directories(folders.docs);
+    return folders;
+}
+
+// The folders, the engine over them, the memory manager and the file layer,
+// and a quiet log. Call once per process.
+inline FuzzFolders FuzzCoreSetUp(const char* name, bool apart = false)
+{
+    const FuzzFolders folders = FuzzFoldersMake(name, apart);
     g_pEngine = new FuzzEngine(folders.data.string(), folders.docs.string());
-    DebugLogSetSink([](const char*, void*) {}, nullptr); // a log line per damaged input would drown the fuzzer's own
+    FuzzQuietLog();
     MemoryManager::Create();
     FileSystemCreate();
     FileSystemInit(g_pCoreFileSystem);
+    DrawSeamFill();
     return folders;
 }
 

@@ -1,9 +1,9 @@
-// Feeds arbitrary bytes to the object reader: as a whole object file, or as
-// the data of an object whose header and checksum are made to fit (so that
-// the table checks and the type handlers are reached), through the index
-// rebuild, the loads into slots, the fix-up, the previews, the temporary
-// load and the install from a park file; then as the entries of the index
-// cache behind a header that matches.
+// Feeds arbitrary bytes to the object reader, from memory: as a whole object
+// file, or as the data of an object whose header and checksum are made to fit
+// (so that the table checks and the type handlers are reached), through the
+// index's reading of a file, the loads into slots, the fix-up, the previews,
+// the temporary load and the install from a park file; then as the entries
+// of the index cache behind a header that matches.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -22,37 +22,40 @@
 #include "fuzz_env.h"
 
 namespace {
-std::filesystem::path s_DataFolder;
 std::filesystem::path s_DocsFolder;
+uint8_t s_aCacheHeader[12]; // the index cache's first words for folders without object files
 
 void SetUpOnce()
 {
     if (g_pCoreFileSystem != nullptr)
         return;
-    const FuzzFolders folders = FuzzCoreSetUp("objects", true);
-    s_DataFolder = folders.data;
-    s_DocsFolder = folders.docs;
+    s_DocsFolder = FuzzCoreSetUp("objects", true).docs;
     LanguageSet(0);
     ObjectsReset();
-}
-
-void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
-{
-    FuzzWriteFile(path, bytes.data(), bytes.size());
-}
-
-void EmptyFolders()
-{
-    for (const auto& folder : {s_DataFolder, s_DocsFolder})
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
-            std::filesystem::remove(entry.path());
-}
-
-void Rebuild()
-{
+    // A rebuild over the empty folders writes the cache whose first words match them.
     ObjectIndexRebuildBegin();
     for (int step = 0; step < 100 && !ObjectIndexRebuildStep(); step++) {
     }
+    if (std::FILE* built = std::fopen((s_DocsFolder / kObjectIndexFileName).c_str(), "rb")) {
+        if (std::fread(s_aCacheHeader, 1, sizeof s_aCacheHeader, built) != sizeof s_aCacheHeader)
+            std::memset(s_aCacheHeader, 0, sizeof s_aCacheHeader);
+        std::fclose(built);
+    }
+    std::filesystem::remove(s_DocsFolder / kObjectIndexFileName);
+    ObjectIndexFree();
+}
+
+void Hold(const char* name, int folder, const std::vector<uint8_t>& bytes)
+{
+    FileSystemSetMemoryFile(g_pCoreFileSystem, name, folder, bytes.data(), static_cast<int32_t>(bytes.size()));
+}
+
+// An install from a park writes the object's file when the index lacks it.
+void RemoveInstalledFiles()
+{
+    for (const auto& entry : std::filesystem::directory_iterator(s_DocsFolder))
+        if (entry.path().extension() == ".pob")
+            std::filesystem::remove(entry.path());
 }
 
 void PutLe32(std::vector<uint8_t>& out, size_t at, uint32_t value)
@@ -74,7 +77,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size)
         return 0;
     const uint8_t mode = input[0];
     const std::vector<uint8_t> body(input + 1, input + size);
-    EmptyFolders();
     ObjectsReset();
 
     std::vector<uint8_t> file;
@@ -91,10 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size)
         PutLe32(file, 17, static_cast<uint32_t>(body.size()));
         file.insert(file.end(), body.begin(), body.end());
     }
-    WriteFile(s_DataFolder / "fuzz.pob", file);
 
-    // Index, load, fix up, preview, unload.
-    Rebuild();
+    // Indexed as a rebuild takes each listed file, then loaded, fixed up, previewed, unloaded.
+    Hold("fuzz.pob", CoreFolderGameData, file);
+    ObjectIndexFree();
+    ObjectIndexAddFile("fuzz.pob", CoreFolderGameData);
     for (const uint8_t* entry = ObjectIndexFirst(); entry != nullptr; entry = ObjectIndexNext(entry)) {
         ObjectIndexEntryView view;
         if (!ObjectIndexEntryRead(entry, &view))
@@ -130,30 +133,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size)
 
     // The same file as a packed object of a park file.
     CoreFileStream stream{};
-    stream.flags = kStreamInUse | kStreamRead | kStreamBinary | kStreamMemory;
+    stream.flags = kStreamInUse | kStreamRead | kStreamBinary | kStreamMemory | kStreamBorrowed;
     stream.buffer = file.data();
     stream.size = static_cast<int32_t>(file.size());
     g_ParkChunk.stream = &stream;
-    ObjectInstallFromPark();
+    if (ObjectInstallFromPark())
+        RemoveInstalledFiles();
     g_ParkChunk.stream = nullptr;
     ObjectsUnloadAll();
 
     // The input as the entries of an index cache whose header matches.
-    std::filesystem::remove(s_DataFolder / "fuzz.pob");
-    for (const auto& entry : std::filesystem::directory_iterator(s_DocsFolder))
-        if (entry.path().extension() == ".pob")
-            std::filesystem::remove(entry.path());
-    Rebuild();
-    std::vector<uint8_t> cache(20, 0);
-    if (std::FILE* built = std::fopen((s_DocsFolder / "plugin.idx").c_str(), "rb")) {
-        if (std::fread(cache.data(), 1, 12, built) != 12)
-            cache.assign(20, 0);
-        std::fclose(built);
-    }
+    std::vector<uint8_t> cache(s_aCacheHeader, s_aCacheHeader + sizeof s_aCacheHeader);
+    cache.resize(20);
     PutLe32(cache, 12, static_cast<uint32_t>(body.size()));
     PutLe32(cache, 16, mode >> 4);
     cache.insert(cache.end(), body.begin(), body.end());
-    WriteFile(s_DocsFolder / "plugin.idx", cache);
+    Hold(kObjectIndexFileName, CoreFolderDocuments2, cache);
     ObjectIndexFree();
     if (ObjectIndexIsCurrent()) {
         ObjectHeader wanted = {};
@@ -166,5 +161,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size)
         }
     }
     ObjectIndexFree();
+    FileSystemSetMemoryFile(g_pCoreFileSystem, nullptr, CoreFolderDocuments2, nullptr, 0);
     return 0;
 }

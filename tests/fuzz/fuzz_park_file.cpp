@@ -1,11 +1,12 @@
 // Feeds arbitrary bytes to the park file loaders and the file information
-// readers. The first byte picks the reader; the checksum (or a quick save's
-// check value) is appended here, so that the input reaches the chunks and the
-// checks of the staged park instead of stopping at the checksum.
+// readers, as a file held in memory. The first byte picks the reader; the
+// checksum (or a quick save's check value) is appended here, so that the
+// input reaches the chunks and the checks of the staged park instead of
+// stopping at the checksum.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
+#include <cstring>
+#include <vector>
 
 #include "core/base/config.h"
 #include "core/files/park_file_info.h"
@@ -17,27 +18,28 @@
 #include "fuzz_env.h"
 
 namespace {
-std::filesystem::path s_Folder;
+std::vector<uint8_t> s_File;
 
 void SetUpOnce()
 {
     if (g_pCoreFileSystem != nullptr)
         return;
-    s_Folder = FuzzCoreSetUp("park").docs;
+    FuzzCoreSetUp("park");
     ParkFileSystemReset();
     DeviceIdHashSet("FUZZ");
     MapReset();
     EntityPoolReset();
 }
 
-void WriteFile(const char* name, const uint8_t* data, size_t size, uint32_t check)
+// The input as the file of that name in the documents, with its check word.
+void HoldFile(const char* name, const uint8_t* data, size_t size, uint32_t check)
 {
-    std::FILE* file = std::fopen((s_Folder / name).string().c_str(), "wb");
-    if (file == nullptr)
-        return;
-    std::fwrite(data, 1, size, file);
-    std::fwrite(&check, 1, sizeof check, file);
-    std::fclose(file);
+    s_File.clear(); // keeps its room: no large allocation an input
+    s_File.insert(s_File.end(), data, data + size);
+    const uint8_t* tail = reinterpret_cast<const uint8_t*>(&check);
+    s_File.insert(s_File.end(), tail, tail + sizeof check);
+    FileSystemSetMemoryFile(g_pCoreFileSystem, name, CoreFolderDocuments, s_File.data(),
+                            static_cast<int32_t>(s_File.size()));
 }
 
 uint32_t Sum(const uint8_t* data, size_t size)
@@ -71,14 +73,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t length = size - 1;
     if (mode == 3) {
         uint32_t sum = length > static_cast<size_t>(kQuickSaveHeaderSize) ? Sum(body + kQuickSaveHeaderSize, length - kQuickSaveHeaderSize) : 0;
-        WriteFile("fuzz.qds", body, length, QuickSaveCheckValue(sum));
+        HoldFile("fuzz.qds", body, length, QuickSaveCheckValue(sum));
         RunLoad(ParkFileLoadGameBegin, ParkFileLoadGameStep, "fuzz.qds");
         ParkFileQuickSaveNewest();
         return 0;
     }
     // Both checksum forms are accepted; the first byte's top bit picks one.
     const uint32_t addend = (data[0] & 0x80) != 0 ? 2 : 0;
-    WriteFile("fuzz.sv6", body, length, Sum(body, length) + addend);
+    HoldFile("fuzz.sv6", body, length, Sum(body, length) + addend);
     switch (mode) {
     case 0: RunLoad(ParkFileLoadGameBegin, ParkFileLoadGameStep, "fuzz.sv6"); break;
     case 1: RunLoad(ParkFileLoadEditorBegin, ParkFileLoadEditorStep, "fuzz.sv6"); break;

@@ -44,6 +44,9 @@ void LoadDesign(const uint8_t* body, size_t length, bool withChecksum)
         __builtin_trap();
 }
 
+// Each name of the lists is read to its end, where the sanitizers see it.
+volatile size_t s_NameLength;
+
 void LoadIndex(const uint8_t* body, size_t length, int rideType)
 {
     FuzzWriteFile(s_Folder / "tracks.idx", body, length);
@@ -52,7 +55,7 @@ void LoadIndex(const uint8_t* body, size_t length, int rideType)
     for (int list = 0; list < 2; ++list) {
         const int count = list == 0 ? TrackDesignListBuildUser() : TrackDesignListBuild(rideType, 0);
         for (int i = 0; i <= count; ++i) {
-            std::strlen(TrackDesignListGetName(i));
+            s_NameLength = std::strlen(TrackDesignListGetName(i));
             TrackDesignListGetValue(i);
         }
     }

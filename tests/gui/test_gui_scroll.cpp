@@ -46,6 +46,20 @@ TEST_F(GUIScrollTest, LimitsFollowTheOrder)
     }
 }
 
+// Layout data may give a content size beyond any int: the limits are still
+// worked out in floats (the sanitizer build reports any conversion to int).
+TEST_F(GUIScrollTest, ContentLargerThanAnyIntGetsItsLimits)
+{
+    GUIMultiView* list = List(100, 300);
+    list->SetOrderType(kMultiViewOrderTop);
+    list->SetContentSize(4e30f, 4e30f);
+    Vector2 min;
+    Vector2 max;
+    list->GetContentView()->GetLimits(min, max);
+    EXPECT_FLOAT_EQ(min.x, -4e30f);
+    EXPECT_FLOAT_EQ(max.y, 4e30f);
+}
+
 TEST_F(GUIScrollTest, PulledContentSpringsBack)
 {
     GUIMultiView* list = List(100, 100);

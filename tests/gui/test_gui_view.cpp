@@ -1,6 +1,8 @@
 // GUI objects and views: tree links, flags, alpha, anchors, scale, quads,
 // hit tests, culling, scissoring and drawing.
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "gui_test_env.h"
 #include "gui/GUIView.h"
@@ -199,6 +201,38 @@ TEST_F(GUIViewTest, DrawMultipliesAlphaAndScissorsNest)
     parent->SetColourRGBA(1, 0, 0, 0);
     gui().DrawAll();
     EXPECT_EQ(engine->draws.size(), 1u);   // the child still draws
+}
+
+// Layout data can put a view at infinity or make its size infinite or NaN:
+// its scissor box stays within 2^24 pixels instead of overflowing an int
+// (which the sanitizer build reports as undefined).
+TEST_F(GUIViewTest, ScissorOfAViewBeyondAnyNumberStaysWithinBounds)
+{
+    constexpr int kLimit = 1 << 24;
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        float x, y, width, height;
+    } cases[] = {
+        {-inf, 0, 10, 10}, {0, inf, 10, 10}, {0, 0, inf, 10}, {0, 0, nan, nan}, {1e30f, -1e30f, 1e30f, 1e30f},
+    };
+    for (const auto& c : cases) {
+        GUIView* view = View();
+        view->SetPositionXY(c.x, c.y);
+        view->SetSize(c.width, c.height);
+        view->SetCanScissor(true);
+        view->SetCheckDrawBounds(false);
+        Frame();
+        engine->scissors.clear();
+        gui().DrawAll();
+        ASSERT_FALSE(engine->scissors.empty());
+        for (int value : engine->scissors[0]) {
+            EXPECT_GE(value, -kLimit) << c.x << " " << c.y << " " << c.width << " " << c.height;
+            EXPECT_LE(value, kLimit) << c.x << " " << c.y << " " << c.width << " " << c.height;
+        }
+        gui().DestroyObject(view);
+        gui().PurgeDestroyedObjects();
+    }
 }
 
 TEST_F(GUIViewTest, InvalidateAllRecomputesAtOnce)

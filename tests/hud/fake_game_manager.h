@@ -3,6 +3,7 @@
 // records the tests set and read here.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,6 @@ public:
             viewFlags = on ? viewFlags | 1u << bit : viewFlags & ~(1u << bit);
     }
     void ClearSecondViewportTarget(int) override {}
-    int FollowTarget(int, ThingRef, int) override { return 0; }
     const ViewportView* SetFocusViewport(int index) override
     {
         focusViewport = index;
@@ -54,7 +54,8 @@ public:
     bool SetMessageSoundsOn(bool on) override { return messageSounds = on; }
     bool IsTouchScreenUI() override { return touchScreen; }
     bool SetTouchScreenUIOn(bool on) override { return touchScreen = on; }
-    bool IsCloudSaveOn() override { return false; }
+    bool IsCloudSaveOn() override { return cloudSave; }
+    bool SetCloudSaveOn(bool on) override { return cloudSave = on; }
     bool IsConfigLoaded() override { return configLoaded; }
     bool IsLoadingTipsOn() override { return false; }
     bool IsLoadingFactsOn() override { return false; }
@@ -67,6 +68,184 @@ public:
     void DebugButtonDown(int button) override { debugButtons.push_back("down " + std::to_string(button)); }
     void DebugButtonUp(int button) override { debugButtons.push_back("up " + std::to_string(button)); }
 
+    // Views: what the park view overlay asked of the main view.
+    ViewportDrag* ViewDragBegin(int) override
+    {
+        views.push_back("begin");
+        return nullptr;
+    }
+    ViewportDrag* ViewDragBy(int, float dx, float dy, int mode, float) override
+    {
+        drags.push_back({dx, dy, mode});
+        return nullptr;
+    }
+    ViewportDrag* ViewDragEnd(int, float) override
+    {
+        views.push_back("end");
+        return nullptr;
+    }
+    void ViewScrollBy(int, float dx, float dy) override { scrolls.push_back({dx, dy, 0}); }
+    bool ViewPinch(int, float, float, float, float, float, float, float) override
+    {
+        views.push_back("pinch");
+        return true;
+    }
+    void ViewPinchEnd(int) override { views.push_back("pinch end"); }
+    void ZoomIn(int) override { views.push_back("zoom in"); }
+    void ZoomOut(int) override { views.push_back("zoom out"); }
+    void GetViewZoom(int, int* level, int* fine) override
+    {
+        *level = zoomStep;
+        *fine = fineZoom;
+    }
+    float GetViewportPixelScale(int) override { return pixelScale; }
+    int GetViewScrollSpeed() override { return scrollSpeed; }
+    void SetViewScrollSpeed(int value) override { scrollSpeed = value; }
+    bool IsReverseRightMouseOn() override { return reverseRightMouse; }
+    int FollowTarget(int, ThingRef thing, int mode) override
+    {
+        follows.push_back({thing, mode});
+        return 0;
+    }
+    void ScrollViewportTo(int index, int32_t x, int32_t y, int32_t z, int mode) override
+    {
+        scrolledTo.push_back({index, x, y, z, mode});
+    }
+    void SetViewportRotation(int, int rotation) override { rotations.push_back(rotation); }
+    void GetTileCentre(int tileX, int tileY, int32_t* x, int32_t* y, int32_t* z) override
+    {
+        *x = tileX * 32 + 16;
+        *y = tileY * 32 + 16;
+        *z = 0;
+    }
+    // Picking: every pick is remembered; the answer is the test's.
+    const PickResult* PickAtScreenPoint(int index, float x, float y, uint32_t mask) override
+    {
+        picks.push_back({index, x, y, mask});
+        return &pick;
+    }
+    ObjectInfoRecord* GetObjectInfo(const ThingRecord&, ObjectInfoRecord* out, int) override
+    {
+        if (out != nullptr) {
+            out->kind = kThingPerson;
+            out->person.tabMask = staff ? kPersonStaffTabs : kPersonGuestTabs;
+        }
+        return out;
+    }
+    // The person trail: the test fills the record.
+    const PersonTrail* BeginPersonTrail(int person) override
+    {
+        trail.person = static_cast<uint32_t>(person);
+        return &trail;
+    }
+    const PersonTrail* RefreshPersonTrail() override { return &trail; }
+    void EndPersonTrail() override { trailEnded = true; }
+    const char* GetPersonTrailEventText(int, int event, int) override
+    {
+        return event == kTrailEventPassed ? "Walked past here" : "Something else";
+    }
+    // The front end's title sequence.
+    const ThingRecord* PickRandomThing(int) override { return &randomRide; }
+    ThingRef GetFollowTarget(const ThingRecord&, int value) override
+    {
+        followValues.push_back(value);
+        return followTarget;
+    }
+    void FocusMainViewOnObject(const ThingRecord&, int, int mode) override { focuses.push_back(mode); }
+    ScenarioFileEntry* UpdateScenarioAchievements() override
+    {
+        ++achievementUpdates;
+        return nullptr;
+    }
+    void SetParkDisplayFlag(bool on) override { parkDisplay = on; }
+    bool IsParkDataInvalid() override { return parkDataInvalid; }
+    void ClearParkDataInvalid(int) override { parkDataInvalid = false; }
+    // The editor's steps and files.
+    EditorOptions* GetEditorStepState() override { return &editor; }
+    EditorOptions* EditorNextStep() override
+    {
+        if (nextStepAllowed)
+            ++editor.step;
+        editor.result = nextStepAllowed ? 1 : 0;
+        return &editor;
+    }
+    EditorOptions* EditorPreviousStep() override
+    {
+        editor.result = 1;
+        --editor.step;
+        return &editor;
+    }
+    void SaveLandscape(const char* name) override { files.push_back(std::string("save landscape ") + name); }
+    void SaveWorkspace(const char* name) override { files.push_back(std::string("save workspace ") + name); }
+    void SaveLandscapeMarked(const char* name) override { files.push_back(std::string("save marked ") + name); }
+    void LoadLandscape(const char* name, int) override { files.push_back(std::string("load landscape ") + name); }
+    void LoadParkIntoEditor(const char* name, int) override { files.push_back(std::string("load park ") + name); }
+    void LoadWorkspace(const char* name, int) override { files.push_back(std::string("load workspace ") + name); }
+    void StartTitlePark() override
+    {
+        files.push_back("title park");
+        GameManager::StartTitlePark();
+    }
+    // Cloud files.
+    const void* CloudImportBegin(const void* pointer) override
+    {
+        cloud.push_back("begin");
+        return pointer;
+    }
+    void CloudImportAddFile(const char* path) override { cloud.push_back(std::string("file ") + path); }
+    int CloudImportEnd() override
+    {
+        cloud.push_back("end");
+        return 1;
+    }
+    void OnCloudSaveDone(bool ok) override { cloud.push_back(ok ? "saved" : "save failed"); }
+
+    struct Move {
+        float dx, dy;
+        int mode;
+    };
+    struct Pick {
+        int view;
+        float x, y;
+        uint32_t mask;
+    };
+    struct Follow {
+        ThingRef thing;
+        int mode;
+    };
+    struct ScrollTo {
+        int view;
+        int32_t x, y, z;
+        int mode;
+    };
+    std::vector<std::string> views;
+    std::vector<Move> drags;
+    std::vector<Move> scrolls;
+    std::vector<Follow> follows;
+    std::vector<ScrollTo> scrolledTo;
+    std::vector<int> rotations;
+    std::vector<Pick> picks;
+    std::vector<int> focuses;
+    std::vector<std::string> files;
+    std::vector<std::string> cloud;
+    PickResult pick = {-1, 255, 0, 0, 0, kSubjectNone, 255, nullptr, 0, {}, 0, 0, 0, 0, 0, 0, 0, {}};
+    PersonTrail trail = {};
+    ThingRecord randomRide = {};
+    ThingRef followTarget = kThingRefNone;
+    std::vector<int> followValues;     // the value each follow-target question was asked with
+    EditorOptions editor = {};
+    bool nextStepAllowed = true;
+    bool staff = false;
+    bool trailEnded = false;
+    bool parkDisplay = false;
+    bool parkDataInvalid = false;
+    bool reverseRightMouse = false;
+    bool cloudSave = false;
+    int achievementUpdates = 0;
+    int zoomStep = 0;
+    int fineZoom = 0;
+    float pixelScale = 1.0f;
+    int scrollSpeed = -1;
     int openList = 0;
     int speed = 0;
     bool paused = false;

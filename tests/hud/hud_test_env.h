@@ -67,6 +67,8 @@ public:
     void SetCursor(int cursor) override { cursors.push_back(cursor); }
     bool IsPointerHovering() override { return hovering; }
     void SetPointer(const Vector2& position) { m_vPointer = position; }
+    // The game moves the pointer (a drag keeps it in the window).
+    void SetPointerPosition(const Vector2& position) override { m_vPointer = position; }
 
     GUIManager* GUI() { return static_cast<GUIManager*>(GetGUIManager()); }
 
@@ -121,6 +123,26 @@ protected:
     }
 
     HudLayoutManager& layouts() { return *hud->GetLayoutManager(); }
+    // How often a screen not built yet was asked for; over every type when -1.
+    int Asked(int type = -1)
+    {
+        if (type >= 0)
+            return layouts().GetMissingAsked(type);
+        int total = 0;
+        for (int each = 0; each < kHudLayoutTypeCount; ++each)
+            total += layouts().GetMissingAsked(each);
+        return total;
+    }
+    // The screens of a type open and not closing.
+    int OpenCount(int type)
+    {
+        int count = 0;
+        for (int slot = 0; slot < kHudLayoutSlotCount; ++slot) {
+            const HudLayout* layout = layouts().GetLayout(slot);
+            count += layout != nullptr && layout->GetTypeId() == type && !layout->IsClosed() ? 1 : 0;
+        }
+        return count;
+    }
     GUIManager& gui() { return *engine->GUI(); }
     // One frame of dt seconds: the HUD manager's update, then the GUI's.
     void Frame(float dt = 1.0f / 60.0f) { engine->Update(dt); }

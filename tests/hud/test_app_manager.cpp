@@ -3,6 +3,7 @@
 // defaults and lists.
 #include <gtest/gtest.h>
 
+#include "Shared/BrannicEngine2/Audio/SoundManager.h"
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "core/base/hud_bridge.h"
 #include "gui/GUIGameFacade.h"
@@ -85,7 +86,7 @@ TEST_F(AppManagerRun, MakesTheFacadeRegistersAndTakesOnlyItsEvents)
     ASSERT_NE(g_pGameManager, nullptr);
     ASSERT_NE(g_pTarnelInterface, nullptr);
     EXPECT_EQ(g_pEngine->GetGfxContextHandler(), m_app.get());
-    EXPECT_EQ(m_app->GetSoundManager(), nullptr) << "a silent application makes no sound manager";
+    EXPECT_EQ(g_pSoundManager, nullptr) << "without a HUD manager no sound manager is made";
     for (int type = 0; type < 12; ++type)
         EXPECT_EQ(m_app->AcceptsEvent(type), type == 4 || type == 8) << type;
     m_app.reset();

@@ -14,6 +14,7 @@
 #include "core/files/park_file_save.h"
 #include "core/park_state.h"
 #include "core/rides/rides.h"
+#include "core/rides/vehicles.h"
 #include "core/sim/editor.h"
 #include "core/text/text_format.h"
 #include "core/world/entity.h"
@@ -129,6 +130,11 @@ TEST_F(FacadeFamilies, ToolPairsSetAndClearTheInputMode)
     game.EndLandTool();
     EXPECT_EQ(Tarnel().GetInputMode(), 256);
     game.EndParkInfoTool256();
+    // The repair tool's mode lasts until the element tools end.
+    game.BeginElementToolB();
+    EXPECT_EQ(Tarnel().GetElementToolMode(), kElementToolModeRepair);
+    game.EndElementTools();
+    EXPECT_EQ(Tarnel().GetElementToolMode(), kElementToolModeNone);
 }
 
 TEST_F(FacadeFamilies, TheLandToolPricesItsAreaAndKeepsItsStylesInRange)
@@ -359,6 +365,33 @@ TEST_F(FacadeFamilies, ParkListsAndWindowsComeBackFilled)
     int count = -1;
     EXPECT_EQ(game.GetRecentMessages(&list, &count), count);
     EXPECT_GE(count, 0);
+}
+
+// The title sequence's tour follows a ride whose train is out on its track:
+// the title park's coaster, once its train has left the station.
+TEST_F(FacadeFamilies, TheTourFindsARideWhoseTrainIsUnderWay)
+{
+    StartToTitlePark();
+    auto headState = [](const RideRecord& ride) {
+        const uint16_t head = ride.trainVehicles[0];
+        return head < kEntityPoolSize ? g_aEntities[head].vehicle.state : static_cast<uint8_t>(kVehicleInStation);
+    };
+    int coaster = -1;
+    for (int ride = 0; ride < static_cast<int>(kRideCapacity) && coaster < 0; ++ride)
+        if (const RideRecord* r = RideGet(ride))
+            if (r->status == 1 && r->trainVehicles[0] < kEntityPoolSize && r->stationStarts[0] != kRideTileNull)
+                coaster = ride;
+    ASSERT_GE(coaster, 0) << "the title park's coaster is open";
+    ASSERT_TRUE(RunUntil([&] { return headState(*RideGet(coaster)) == kVehicleTravelling; }, kFacadeFrame));
+    const ThingRecord* picked = g_pGameManager->PickRandomThing(2);
+    ASSERT_EQ(picked->found, 1);
+    const RideRecord* ride = RideGet(static_cast<int>((picked->code >> 8) & 0xFFFF));
+    ASSERT_NE(ride, nullptr);
+    EXPECT_EQ(headState(*ride), kVehicleTravelling);
+    // The record names the train, which the view can follow.
+    const ThingRef train = g_pGameManager->GetFollowTarget(*picked, static_cast<int>(picked->extra));
+    EXPECT_EQ(ThingRefKind(train), kThingFollow);
+    EXPECT_EQ(ThingRefIndex(train), ride->trainVehicles[picked->extra & 0xFF]);
 }
 
 TEST_F(FacadeFamilies, TheMapKeepsBetweenFiftyAndTwoHundredFiftySixTiles)

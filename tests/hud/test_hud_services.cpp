@@ -150,6 +150,20 @@ TEST_F(HudServices, ResetKeyMapWritesTheDefaults)
     EXPECT_EQ(game->GetKeyBinding(39), -1);
 }
 
+TEST_F(HudServices, AnEmptyKeyMapGetsTheDefaultsAndAChosenOneStays)
+{
+    game->ClearKeyMap();
+    hud->OnKeyMapLoaded();
+    EXPECT_EQ(game->GetKeyBinding(8), 27);   // Escape ends a tool
+    EXPECT_EQ(game->CountKeyBindings(), kDefaultKeyBindingCount);
+    game->ClearKeyMap();
+    const KeyBinding chosen[] = {{8, 81}, {-1, kKeyNone}};
+    game->SetKeyBindings(chosen);
+    hud->OnKeyMapLoaded();
+    EXPECT_EQ(game->GetKeyBinding(8), 81);
+    EXPECT_EQ(game->CountKeyBindings(), 1);
+}
+
 TEST_F(HudServices, ThePointerInterfaceSetsEverySwitch)
 {
     game->SetTouchScreenUIOn(false);

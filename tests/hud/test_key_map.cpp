@@ -2,8 +2,10 @@
 // the slots it refuses and the default bindings.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <sys/resource.h>
 #include <vector>
 
 #include "hud/GameManager.h"
@@ -118,4 +120,28 @@ TEST_F(KeyMap, AFailedWriteKeepsTheOldFileAndTheChange)
     EXPECT_FALSE(keys.IsKeyMapDirty());
     keys.LoadKeyMap();
     EXPECT_EQ(keys.GetKeyBinding(10), 91);
+}
+
+// A full disk fails no buffered write, only the flush and the close: the old
+// map stays, and so does the change. A file size limit of nothing stands in
+// for the full disk.
+TEST_F(KeyMap, AFullDiskKeepsTheOldFileAndTheChange)
+{
+    const std::vector<uint8_t> old = Records({{9, 90}, {-1, -1}});
+    WriteBytes(MapFile(), old);
+    keys.LoadKeyMap();
+    keys.SetKeyBinding(10, 91);
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit none = saved;
+    none.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
+    const bool written = keys.SaveKeyMap();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(keys.IsKeyMapDirty());
+    EXPECT_EQ(ReadBytes(MapFile()), old);
+    EXPECT_FALSE(std::filesystem::exists(DocsDir() / "keymap.cfg.tmp"));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -23,7 +25,11 @@
 #include "hud/AppManager.h"
 #include "hud/GameManager.h"
 #include "hud/TarnelInterface.h"
-#include "platform/linux/LinuxViewControls.h"
+#include "platform/linux/LinuxEAGLView.h"
+#include "platform/linux/LinuxWindowInput.h"
+#include "hud/Hud3DView.h"
+#include "hud/HudManager.h"
+#include "hud/TarnelState.h"
 #include "draw/presenter.h"
 #include "draw/viewport.h"
 
@@ -163,10 +169,15 @@ TEST_F(HeadlessRunner, StartsTheCoreAndRunsANewParkAtTopSpeed)
     EXPECT_NE(m_sOut.find("New park"), std::string::npos);
     EXPECT_NE(m_sOut.find("Ran 200 frames at speed 3"), std::string::npos) << m_sOut;
     // 200 frames of 1/60 s bring 133 ticks due; at speed 3 each frame with a
-    // tick due runs ten.
+    // tick due runs ten. The run's own ticks, as it prints them: a new park
+    // keeps the counters an earlier run of the process left.
     EXPECT_EQ(g_bGameSpeed, 3);
-    EXPECT_GE(g_uRunTicks, 1300u);
-    EXPECT_LE(g_uRunTicks, 1340u);
+    unsigned ticks = 0;
+    const size_t at = m_sOut.find("Ran 200 frames at speed 3: ");
+    ASSERT_NE(at, std::string::npos) << m_sOut;
+    ASSERT_EQ(std::sscanf(m_sOut.c_str() + at, "Ran 200 frames at speed 3: %u ticks", &ticks), 1) << m_sOut;
+    EXPECT_GE(ticks, 1300u);
+    EXPECT_LE(ticks, 1340u);
     EXPECT_TRUE(fs::exists(m_root / "park.png"));
     EXPECT_TRUE(m_sErr.empty()) << m_sErr;
 }
@@ -407,33 +418,119 @@ TEST_F(HeadlessRunner, AReSaveOfAJustLoadedParkIsByteIdentical)
     EXPECT_TRUE(firstBytes == FileBytes(again));
 }
 
-// The window's controls of the game view, on the CPU presenter: a drag
-// moves the map with the pointer, the wheel steps the zoom, and the
-// application draws a frame.
-TEST_F(HeadlessRunner, TheParkViewScrollsZoomsAndDraws)
+namespace {
+// A map point's place on the screen (points, y up).
+Vector2 Shown(int32_t x, int32_t y, int32_t z)
+{
+    Vector2 at{0.0f, 0.0f};
+    g_pGameManager->MapToScreen(0, x, y, z, &at.x, &at.y);
+    return at;
+}
+
+SDL_Event Button(uint32_t type, uint8_t button, int x, int y)
+{
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = button;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
+SDL_Event Motion(int x, int y)
+{
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    return event;
+}
+
+SDL_Event Key(uint32_t type, SDL_Keycode key)
+{
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = key;
+    return event;
+}
+} // namespace
+
+// The window's input handler over the in-game HUD and a real park, on the
+// CPU presenter: a right-button drag moves the park with the pointer at the
+// pace of the scroll speed option, an arrow key moves the view the way it
+// points (the park the other way), and the wheel steps the zoom.
+TEST_F(HeadlessRunner, TheWindowsInputScrollsAndZoomsThePark)
 {
     BrannicEngineLinux engine(QUARNBY_DATA_DIR, (m_root / "docs").string());
     std::FILE* out = std::tmpfile();
-    const int status =
-        LinuxRunGame(LinuxOptions(), out, out, {320, 240, false, false}, [](const LinuxOptions&, std::FILE*, std::FILE*) {
-            LinuxViewControls park;
-            const ViewportSet& views = *g_pTarnelInterface->GetViewports();
-            EXPECT_TRUE(views.IsOpen(0));
-            int32_t x0, y0, z0, x1, y1, z1;
-            views.GetPosition(0, &x0, &y0, &z0);
-            park.OnTouchMoved(0, Vector2{100.0f, 100.0f}, Vector2{160.0f, 100.0f});
-            views.GetPosition(0, &x1, &y1, &z1);
-            EXPECT_NE(std::make_pair(x0, y0), std::make_pair(x1, y1));
-            const uint8_t zoom = views.GetZoomShift(0);
-            park.Zoom(-1);
-            EXPECT_EQ(views.GetZoomShift(0), zoom + 1);
-            park.Zoom(1);
-            EXPECT_EQ(views.GetZoomShift(0), zoom);
-            const uint32_t frames = g_pGameViewPresenter->GetFrameCount();
-            g_pAppManager->Draw();
-            EXPECT_EQ(g_pGameViewPresenter->GetFrameCount(), frames + 1);
-            return kHeadlessOk;
-        });
+    const int status = LinuxRunGame(LinuxOptions(), out, out, {320, 240, false, true},
+                                    [&engine](const LinuxOptions&, std::FILE*, std::FILE*) {
+        engine.SetView(std::make_unique<LinuxEAGLView>(&engine, 320, 240, 1.0f, true, nullptr));
+        LinuxWindowInput input(engine, *engine.GetView());
+        g_pGameManager->ContinueCurrentPark();
+        g_pHudManager->PlayCurrentPark();
+        for (int frame = 0; frame < 3; ++frame)
+            g_pAppManager->Update(1.0f / 60.0f);
+        EXPECT_EQ(g_pGameManager->GetStatus()->state, kTarnelStateParkGame);
+        EXPECT_NE(g_pHud3DView, nullptr);
+        int32_t x = 0, y = 0, z = 0;
+        g_pTarnelInterface->GetViewports()->GetPosition(0, &x, &y, &z);
+        auto frame = [] { g_pAppManager->Update(1.0f / 60.0f); };
+
+        struct Case {
+            int scrollSpeed;
+            float pace;   // how far the park moves for each point the pointer moves
+        } cases[] = {{-1, 1.0f}, {2, 2.0f}};
+        for (const Case& c : cases) {
+            g_pGameManager->SetViewScrollSpeed(c.scrollSpeed);
+            const Vector2 before = Shown(x, y, z);
+            input.Handle(Motion(160, 120), 320, 240);
+            input.Handle(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 160, 120), 320, 240);
+            frame();
+            input.Handle(Motion(190, 100), 320, 240);   // right 30, up 20 (window y grows downwards)
+            frame();
+            input.Handle(Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 190, 100), 320, 240);
+            frame();
+            const Vector2 after = Shown(x, y, z);
+            EXPECT_NEAR(after.x - before.x, 30.0f * c.pace, 3.0f) << c.scrollSpeed;
+            EXPECT_NEAR(after.y - before.y, 20.0f * c.pace, 3.0f) << c.scrollSpeed;
+        }
+        g_pGameManager->SetViewScrollSpeed(-1);
+
+        struct Arrow {
+            SDL_Keycode key;
+            float dx, dy;   // the park's movement a frame: the view goes the way the key points
+        } arrows[] = {{SDLK_RIGHT, -3.0f, 0.0f}, {SDLK_LEFT, 3.0f, 0.0f}, {SDLK_UP, 0.0f, -3.0f}, {SDLK_DOWN, 0.0f, 3.0f}};
+        for (const Arrow& a : arrows) {
+            const Vector2 before = Shown(x, y, z);
+            input.Handle(Key(SDL_KEYDOWN, a.key), 320, 240);
+            for (int i = 0; i < 10; ++i)
+                frame();
+            input.Handle(Key(SDL_KEYUP, a.key), 320, 240);
+            frame();
+            // The steps are whole map units, so ten of them come within a third of the points.
+            const Vector2 after = Shown(x, y, z);
+            EXPECT_NEAR(after.x - before.x, a.dx * 10.0f, 11.0f) << a.key;
+            EXPECT_NEAR(after.y - before.y, a.dy * 10.0f, 11.0f) << a.key;
+            EXPECT_GT((after.x - before.x) * a.dx + (after.y - before.y) * a.dy, 0.0f) << a.key;
+        }
+
+        const ViewportSet& views = *g_pTarnelInterface->GetViewports();
+        const int zoom = views.GetZoomShift(0);
+        SDL_Event wheel{};
+        wheel.type = SDL_MOUSEWHEEL;
+        wheel.wheel.y = -1;
+        input.Handle(wheel, 320, 240);
+        EXPECT_EQ(views.GetZoomShift(0), zoom + 1);
+        wheel.wheel.y = 1;
+        input.Handle(wheel, 320, 240);
+        EXPECT_EQ(views.GetZoomShift(0), zoom);
+        const uint32_t frames = g_pGameViewPresenter->GetFrameCount();
+        g_pAppManager->Draw();
+        EXPECT_EQ(g_pGameViewPresenter->GetFrameCount(), frames + 1);
+        engine.SetView(nullptr);
+        return kHeadlessOk;
+    });
     std::fclose(out);
     EXPECT_EQ(status, kHeadlessOk);
 }

@@ -44,6 +44,23 @@ TEST(InputScript, StepsInFrameOrder)
     EXPECT_EQ(Parse("1 rightclick 0 0")[0].button, 3);
 }
 
+TEST(InputScript, ARightDragAndAPressOfANamedObject)
+{
+    const auto steps = Parse("10 rightdown 500 300\n12 move 600 340\n14 rightup 600 340\n20 press HardwareQuitGameDialogYes\n");
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0].kind, LinuxInputKind::ButtonDown);
+    EXPECT_EQ(steps[0].button, 3);
+    EXPECT_EQ(steps[0].frame, 10);
+    EXPECT_EQ(steps[2].kind, LinuxInputKind::ButtonUp);
+    EXPECT_EQ(steps[2].button, 3);
+    EXPECT_EQ(steps[2].frame, 14);   // no up of its own the frame after the down
+    EXPECT_FLOAT_EQ(steps[2].x, 600.0f);
+    EXPECT_EQ(steps[3].kind, LinuxInputKind::Press);
+    EXPECT_EQ(steps[3].text, "HardwareQuitGameDialogYes");
+    EXPECT_EQ(Refusal("3 press"), "line 1: expected a GUI object's name");
+    EXPECT_EQ(Refusal("3 rightdown 1"), "line 1: expected a position X Y");
+}
+
 TEST(InputScript, RefusalsNameTheLine)
 {
     EXPECT_EQ(Refusal("1 key A\n0 key A"), "line 2: expected \"FRAME COMMAND\" with a frame from 1");

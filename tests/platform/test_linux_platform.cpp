@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/LinuxLog.h"
@@ -153,6 +155,60 @@ TEST(BrannicEngineLinux, SavesPictureAsPng)
         ++pngs;
     }
     EXPECT_EQ(pngs, 1);
+}
+
+namespace {
+// A PNG file of one chunk list whose header claims the size given; its
+// pixels (one row of zeros) are far fewer.
+std::string PngClaiming(uint32_t width, uint32_t height)
+{
+    const auto be32 = [](uint32_t v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                           static_cast<char>(v)};
+    };
+    const auto chunk = [&be32](const std::string& type, const std::string& data) {
+        const std::string body = type + data;
+        const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+        return be32(static_cast<uint32_t>(data.size())) + body + be32(static_cast<uint32_t>(crc));
+    };
+    std::string header = be32(width) + be32(height);
+    header += std::string{8, 6, 0, 0, 0}; // 8 bits, RGBA
+    std::string row(5, '\0');
+    std::vector<Bytef> packed(compressBound(static_cast<uLong>(row.size())));
+    uLongf packedSize = static_cast<uLongf>(packed.size());
+    compress(packed.data(), &packedSize, reinterpret_cast<const Bytef*>(row.data()), static_cast<uLong>(row.size()));
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header)
+           + chunk("IDAT", std::string(reinterpret_cast<const char*>(packed.data()), packedSize)) + chunk("IEND", "");
+}
+} // namespace
+
+// The platform's decoder takes any PNG the engine's own reader leaves, but
+// not one that claims more pixels than any texture holds: those are never
+// allocated (a header may claim a million pixels a side).
+TEST(BrannicEngineLinux, PlatformImagesLargerThanAnyTextureAreRefused)
+{
+    const fs::path folder = FreshFolder("images");
+    fs::create_directories(folder);
+    BrannicEngineLinux engine(folder.string(), folder.string());
+    struct Case {
+        uint32_t width;
+        uint32_t height;
+        bool loads;
+    };
+    const Case cases[] = {{1, 1, true}, {kPlatformImageSideMax + 1, 1, false}, {1, kPlatformImageSideMax + 1, false},
+                          {1000000, 1000000, false}};
+    for (const Case& c : cases) {
+        const fs::path path = folder / "claim.png";
+        std::ofstream(path, std::ios::binary) << PngClaiming(c.width, c.height);
+        BEPlatformImage image;
+        LogCapture log;
+        EXPECT_EQ(engine.LoadPlatformImage(path.c_str(), image), c.loads) << c.width << " x " << c.height;
+        if (c.loads) {
+            EXPECT_EQ(image.width, 1);
+        } else if (c.width > kPlatformImageSideMax || c.height > kPlatformImageSideMax) {
+            EXPECT_TRUE(log.Contains("larger than any texture")) << c.width << " x " << c.height;
+        }
+    }
 }
 
 TEST(LinuxLog, DeveloperLinesGoToTheLogFileAndWarningsToStderrToo)

@@ -100,6 +100,42 @@ TEST(LinuxDevice, GraphicsLevelOfTheMachine)
     EXPECT_EQ(LinuxGfxLevelFromDeviceName(""), -1);
 }
 
+// A shader file the GL would compile other than it reads is refused with
+// its reason; the shipped sources are read as they are.
+TEST(LinuxShaderSource, RefusesWhatTheGLWouldNotCompileWhole)
+{
+    const fs::path folder = FreshFolder("ShaderSource");
+    fs::create_directories(folder);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* why; // null: read
+    };
+    const Case cases[] = {
+        {"a shader", "void main() { gl_FragColor = vec4(1.0); }\n", nullptr},
+        {"empty", "", "is empty"},
+        {"a zero byte", std::string("void main() {}\0 junk", 21), "holds a zero byte"},
+        {"the longest", std::string(kShaderSourceMax, ' '), nullptr},
+        {"longer", std::string(kShaderSourceMax + 1, ' '), "is too long for a shader"},
+    };
+    for (const Case& c : cases) {
+        const fs::path path = folder / "Test.fshader";
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        std::string text = "left over";
+        const char* why = "";
+        EXPECT_EQ(LinuxShaderSourceRead(path.string(), &text, &why), c.why == nullptr) << c.what;
+        if (c.why == nullptr)
+            EXPECT_EQ(text, c.bytes) << c.what;
+        else
+            EXPECT_STREQ(why, c.why) << c.what;
+    }
+    std::string text;
+    const char* why = "";
+    EXPECT_FALSE(LinuxShaderSourceRead((folder / "Missing.vshader").string(), &text, &why));
+    EXPECT_STREQ(why, "cannot be read");
+    EXPECT_TRUE(LinuxShaderSourceRead(std::string(QUARNBY_DATA_DIR) + "/8Bit_v2.fshader", &text, &why));
+}
+
 TEST(LinuxKeys, VirtualKeysOfTheKeyMap)
 {
     struct Case {

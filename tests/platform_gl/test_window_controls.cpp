@@ -62,7 +62,10 @@ TEST(WindowControls, TheMainBarStandsOverTheParkAndItsPauseButtonOpensThePauseMe
     const WindowPoint backing = FromAnchor(Edge::Low, 142.0f, Edge::High, -18.0f);
     {
         std::ofstream script(work / "controls.input");
-        script << "150 shot " << (work / "bar.png").string() << "\n"
+        // A new player's cloud saving is on and no cloud store can be
+        // reached: the dialog that says so goes at the first click.
+        script << "10 click 500 300\n"
+               << "150 shot " << (work / "bar.png").string() << "\n"
                << "160 click " << pause.x << " " << pause.y << "\n"
                << "230 shot " << (work / "pause.png").string() << "\n"
                << "240 click " << screenshot.x << " " << screenshot.y << "\n"

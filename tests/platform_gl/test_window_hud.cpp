@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "window_run.h"
@@ -39,8 +40,11 @@ TEST(WindowHud, TheDebugPanelOpensTakesAClickAndAKeyAndCloses)
     const auto [x3, y3] = ButtonCentre(-46.0f, -6.0f);
     {
         std::ofstream script(work / "debug.input");
+        // A new player's cloud saving is on and no cloud store can be
+        // reached: the dialog that says so goes at the first click.
         // A second and more between the steps: the panel's fade in is over.
-        script << "30 key F12\n"
+        script << "10 click 500 300\n"
+               << "30 key F12\n"
                << "40 move 500 300\n"
                << "100 shot " << (work / "open.png").string() << "\n"
                << "110 click " << x3 << " " << y3 << "\n"
@@ -84,4 +88,77 @@ TEST(WindowHud, TheDebugPanelOpensTakesAClickAndAKeyAndCloses)
     const auto [px, py] = ButtonCentre(-51.0f, -1.0f);
     EXPECT_TRUE(NearColour(pressed.At(px, py), 128, 128, 128));
     EXPECT_TRUE(NearColour(key.At(px, py), 255, 0, 0));
+}
+
+namespace {
+// The share of sampled points of the window's middle where b, moved by
+// (dx, dy) window points, shows what a showed.
+double ShiftedMatch(const WindowPicture& a, const WindowPicture& b, int dx, int dy)
+{
+    int same = 0;
+    int total = 0;
+    for (int y = 200; y < 560; y += 7)
+        for (int x = 250; x < 770; x += 7) {
+            ++total;
+            const std::vector<int> seen = a.At(static_cast<float>(x), static_cast<float>(y));
+            const std::vector<int> moved = b.At(static_cast<float>(x + dx), static_cast<float>(y + dy));
+            same += NearColour(seen, moved[0], moved[1], moved[2]) ? 1 : 0;
+        }
+    return static_cast<double>(same) / total;
+}
+} // namespace
+
+// The in-game HUD over the title park in the real window: a scripted
+// right-button drag moves the park with the pointer, the wheel zooms it in,
+// and the quit dialog's yes takes the game back to the front end, whose
+// title sequence runs behind an empty screen (its menu is not written yet).
+TEST(WindowHud, TheParkViewScrollsAndZoomsAndTheFrontEndTakesOver)
+{
+    if (!XvfbPresent())
+        GTEST_SKIP() << "xvfb-run is missing";
+    const fs::path work = fs::path(QUARNBY_TEST_TMP) / "window-park";
+    fs::remove_all(work);
+    fs::create_directories(work);
+    {
+        std::ofstream script(work / "park.input");
+        // A new player's cloud saving is on and no cloud store can be
+        // reached: the dialog that says so goes at the first click.
+        script << "10 click 500 300\n"
+               << "60 move 500 300\n"
+               << "80 shot " << (work / "before.png").string() << "\n"
+               << "90 rightdown 500 300\n"
+               << "95 move 550 320\n"
+               << "100 move 600 340\n"
+               << "105 rightup 600 340\n"
+               << "130 shot " << (work / "dragged.png").string() << "\n"
+               << "140 wheel 1\n"
+               << "170 shot " << (work / "zoomed.png").string() << "\n"
+               << "180 press HardwareQuitGameDialogYes\n"
+               << "380 shot " << (work / "frontend.png").string() << "\n";
+    }
+    int status = -1;
+    const std::string output =
+        RunWindowCommand("xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(QUARNBY_EXECUTABLE) + " --data " +
+                       QUARNBY_DATA_DIR + " --docs " + (work / "docs").string() + " --frames 390 --input " +
+                       (work / "park.input").string() + " 2>&1",
+                   &status);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("Ran 390 frames in the window"), std::string::npos) << output;
+    WindowPicture before, dragged, zoomed, frontend;
+    ASSERT_TRUE(ReadWindowPicture(work / "before.png", before));
+    ASSERT_TRUE(ReadWindowPicture(work / "dragged.png", dragged));
+    ASSERT_TRUE(ReadWindowPicture(work / "zoomed.png", zoomed));
+    ASSERT_TRUE(ReadWindowPicture(work / "frontend.png", frontend));
+    // The pointer went 100 right and 40 down: the park went with it, guests
+    // and trains aside.
+    EXPECT_GT(ShiftedMatch(before, dragged, 100, 40), 0.9);
+    EXPECT_LT(ShiftedMatch(before, dragged, 0, 0), 0.8);
+    // Zoomed in, the park shows larger: the picture no longer matches itself in place.
+    EXPECT_LT(ShiftedMatch(dragged, zoomed, 0, 0), 0.6);
+    EXPECT_LT(ShiftedMatch(zoomed, frontend, 0, 0), 0.6);
+    // The in-game HUD opened its main bars; the front end asked for its menu, not built yet.
+    std::ifstream logFile(work / "docs" / "quarnby.log");
+    const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(log.find("(layout type 2)"), std::string::npos) << log;
+    EXPECT_NE(log.find("(layout type 14) is not built yet"), std::string::npos) << log;
 }

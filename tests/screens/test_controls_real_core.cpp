@@ -62,6 +62,11 @@ protected:
         ASSERT_TRUE(RunUntil([] { return g_pGameManager->GetStatus()->state == kTarnelStateTitlePark; }));
         g_pHudManager->StartScenario("Quarnby Common.sea", CoreFolderGameData);
         ASSERT_TRUE(RunUntil([] { return Open(kLayoutMain01) != nullptr; }));
+        // A new player's cloud saving is on, and no cloud store can be
+        // reached: the dialog that says so goes at a tap.
+        if (HudLayout* dialog = Open(kLayoutDialog))
+            Click(dialog->GetRootObject());
+        ASSERT_EQ(Open(kLayoutDialog), nullptr);
     }
     void TearDown() override
     {

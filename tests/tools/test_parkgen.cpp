@@ -4,9 +4,11 @@
 // process enters.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <spawn.h>
 #include <string>
@@ -22,6 +24,7 @@
 #include "core/rides/rides.h"
 #include "core/sim/game_modes.h"
 #include "core/sim/tick.h"
+#include "core/world/entity_pool.h"
 #include "tools/parkgen/park_builder.h"
 #include "tools/parkgen/park_script.h"
 #include "tools/tool_core.h"
@@ -32,13 +35,16 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kTitlePark = "Quarnby Vale.sc6";
+constexpr float kGameFrameSeconds = 1.0f / 60.0f;
 constexpr const char* kFirstScenario = "Quarnby Common.sea";
 constexpr const char* kLandscape = "Willowmere Flats.sc6";
 
-// The helper test that a fresh process runs: the way it enters a park, and
-// the file it writes the state block to.
+// The helper test that a fresh process runs: the way it enters a park, the
+// frames it runs then, and the file it writes the state block to.
 constexpr const char* kFreshEntryVariable = "QUARNBY_TEST_FRESH_ENTRY";
 constexpr const char* kFreshBlockVariable = "QUARNBY_TEST_FRESH_BLOCK";
+constexpr const char* kFreshParkVariable = "QUARNBY_TEST_FRESH_PARK";     // the saved park of the entry "saved"
+constexpr const char* kFreshFramesVariable = "QUARNBY_TEST_FRESH_FRAMES"; // frames run after the entry
 constexpr const char* kFreshEntryTest = "ParkBuildTest.DISABLED_AFreshProcessEntersAPark";
 
 std::vector<uint8_t> StateBlock()
@@ -168,9 +174,18 @@ protected:
     // The three ways into a park from a scenario file, as the game takes
     // them: "title" (the title park), "scenario" (the first scenario started
     // from the front end, whose random sequence went on from these words) and
-    // "landscape" (a landscape opened in the landscape editor).
+    // "landscape" (a landscape opened in the landscape editor); and "saved",
+    // the saved park whose path kFreshParkVariable gives, continued.
     static bool Enter(const std::string& entry)
     {
+        if (entry == "saved") {
+            const char* path = std::getenv(kFreshParkVariable);
+            BeforeLoadSavedPark();
+            if (path == nullptr || !Load(path, CoreFolderFullPath, false))
+                return false;
+            SavedParkContinue();
+            return true;
+        }
         if (entry == "title") {
             BeforeLoadFromFrontEnd();
             if (!Load(kTitlePark, CoreFolderGameData, true))
@@ -195,13 +210,16 @@ protected:
         return false;
     }
 
-    // The state block of a fresh process that made the entry.
-    static std::vector<uint8_t> FreshProcessBlock(const std::string& entry)
+    // The state block of a fresh process that made the entry, then ran the
+    // frames at the top speed.
+    static std::vector<uint8_t> FreshProcessBlock(const std::string& entry, const fs::path& park = {}, int frames = 0)
     {
         const fs::path out = WorkFolder().parent_path() / (entry + ".fresh");
         fs::remove(out);
         setenv(kFreshEntryVariable, entry.c_str(), 1);
         setenv(kFreshBlockVariable, out.c_str(), 1);
+        setenv(kFreshParkVariable, park.c_str(), 1);
+        setenv(kFreshFramesVariable, std::to_string(frames).c_str(), 1);
         const std::string filter = std::string("--gtest_filter=") + kFreshEntryTest;
         char program[] = "/proc/self/exe";
         char disabled[] = "--gtest_also_run_disabled_tests";
@@ -213,6 +231,8 @@ protected:
             waitpid(child, &status, 0);
         unsetenv(kFreshEntryVariable);
         unsetenv(kFreshBlockVariable);
+        unsetenv(kFreshParkVariable);
+        unsetenv(kFreshFramesVariable);
         EXPECT_EQ(status, 0) << "the fresh process entering by \"" << entry << "\" failed";
         std::string bytes;
         ToolFileRead(out.string(), bytes);
@@ -229,6 +249,14 @@ protected:
         g_bGameSpeed = 3;
         for (int frame = 0; frame < ticks / 10; ++frame)
             SimulationFrameUpdate(0.025f);
+    }
+
+    // Frames of the game's 1/60 s at the top speed.
+    static void RunFrames(int frames)
+    {
+        g_bGameSpeed = 3;
+        for (int frame = 0; frame < frames; ++frame)
+            SimulationFrameUpdate(kGameFrameSeconds);
     }
 
     std::unique_ptr<ToolCore> m_core;
@@ -331,8 +359,10 @@ TEST_F(ParkBuildTest, DISABLED_AFreshProcessEntersAPark)
 {
     const char* entry = std::getenv(kFreshEntryVariable);
     const char* out = std::getenv(kFreshBlockVariable);
+    const char* frames = std::getenv(kFreshFramesVariable);
     ASSERT_TRUE(entry != nullptr && out != nullptr);
     ASSERT_TRUE(Enter(entry));
+    RunFrames(frames != nullptr ? std::atoi(frames) : 0);
     ASSERT_TRUE(ToolFileWrite(out, StateBlock()));
 }
 
@@ -366,5 +396,136 @@ TEST_F(ParkBuildTest, AParkEnteredAfterAnotherIsTheParkAFreshProcessEnters)
         ASSERT_TRUE(Enter(entry)) << entry;
         const size_t differ = FirstDifference(fresh);
         EXPECT_EQ(differ, fresh.size()) << "entering by \"" << entry << "\", the block first differs at byte " << differ;
+    }
+}
+
+namespace {
+// Where a byte of the state block lies, for the message of a failed comparison.
+std::string StateByteName(size_t offset)
+{
+    const size_t entities = offsetof(ParkState, entities);
+    const size_t store = offsetof(ParkState, elementStore);
+    if (offset >= entities && offset < entities + sizeof(ParkState::entities)) {
+        const size_t index = (offset - entities) / sizeof(Entity);
+        const Entity& e = g_ParkState.entities[index];
+        return "entity " + std::to_string(index) + " (type " + std::to_string(e.type) + ") byte " +
+               std::to_string((offset - entities) % sizeof(Entity));
+    }
+    if (offset >= store && offset < store + sizeof(ParkState::elementStore))
+        return "element slot " + std::to_string((offset - store) / sizeof(MapElement));
+    if (offset >= offsetof(ParkState, park))
+        return "park block byte " + std::to_string(offset - offsetof(ParkState, park));
+    return "state byte " + std::to_string(offset);
+}
+
+// Fields that a save writes and no tick reads, taken from the block given:
+// the scrambled copy of the cash (a load takes the plain one), the main
+// view's place and zoom, and the stations' counts of persons queuing or
+// leaving (counted at a save and a load only, for the files).
+void TakeFieldsNoTickReads(const std::vector<uint8_t>& block)
+{
+    const ParkState& from = *reinterpret_cast<const ParkState*>(block.data());
+    ParkBlock& park = g_ParkState.park;
+    park.scrambledCash = from.park.scrambledCash;
+    park.savedView = from.park.savedView;
+    park.savedViewZoom = from.park.savedViewZoom;
+    park.savedViewSubZoom = from.park.savedViewSubZoom;
+    for (size_t ride = 0; ride < kRideCapacity; ++ride)
+        std::memcpy(park.rides[ride].stationPersonCounts, from.park.rides[ride].stationPersonCounts,
+                    sizeof park.rides[ride].stationPersonCounts);
+}
+
+std::string Differences(const std::vector<uint8_t>& expected)
+{
+    const std::vector<uint8_t> now = StateBlock();
+    std::string text;
+    int shown = 0;
+    size_t count = 0;
+    for (size_t at = 0; at < expected.size(); ++at) {
+        if (expected[at] == now[at])
+            continue;
+        ++count;
+        if (shown < 12) {
+            text += "\n  " + StateByteName(at) + ": " + std::to_string(expected[at]) + " -> " + std::to_string(now[at]);
+            ++shown;
+        }
+    }
+    return std::to_string(count) + " bytes differ" + text;
+}
+} // namespace
+
+// A park saved and loaded runs on as the park would have run unsaved, and so
+// does the park that was saved: the whole state block after the same frames
+// is the same, but for the fields the save writes and no tick reads (the scrambled copy of the cash,
+// the main view's place and the stations' counts of persons queuing or
+// leaving). The frames are the game's, at the top speed. A load in the same
+// process keeps the part of a tick already due; a fresh process starts
+// without it, and its ticks fall due a frame later, but 1,500 frames (a
+// multiple of 3) bring it as many as the unsaved park had by then.
+TEST_F(ParkBuildTest, ASavedAndLoadedParkRunsOnAsIfNeverSaved)
+{
+    constexpr int kFramesAfter = 1500;
+    static_assert(kFramesAfter % 3 == 0);
+    // What follows the save: a load in this process, a load by a fresh
+    // process, or none (the saved park itself runs on, which a save must not change).
+    enum class Then { LoadHere, LoadFresh, RunOn };
+    struct Case {
+        int frames;        // saved after these
+        Then then;
+        bool sweptAndLeft; // by then handymen swept litter and guests went home
+    };
+    const Case cases[] = {
+        {1, Then::LoadHere, false},
+        {600, Then::LoadFresh, false},
+        {2001, Then::LoadHere, false},
+        {4500, Then::LoadFresh, true},
+        {4501, Then::LoadHere, true},
+        {4501, Then::RunOn, true},
+        {4502, Then::LoadFresh, true},
+        {6000, Then::LoadFresh, true},
+        {12000, Then::LoadFresh, true},
+    };
+    const auto said = [](Then then) {
+        return then == Then::LoadFresh ? ", loaded by a fresh process: " : then == Then::RunOn ? ", not loaded: " : ": ";
+    };
+    const auto enter = [] {
+        EXPECT_TRUE(Enter("title"));
+        g_fTickAccumulator = 0.0f;
+        g_uClockMs = 0;
+    };
+    const auto sweptAndLeft = [] {
+        int swept = 0;
+        EntityListForEach(EntityList::Persons, [&swept](const Entity& e) {
+            swept += e.personType == 1 && e.person.staffType == 0 ? e.person.staffTally[0] : 0;
+        });
+        return swept > 0 && g_ParkState.guestTotals[0] > g_ParkState.guestsInPark;
+    };
+    const fs::path saved = m_core->Documents() / "split.sv6";
+    for (const Case& c : cases) {
+        enter();
+        RunFrames(c.frames);
+        EXPECT_EQ(sweptAndLeft(), c.sweptAndLeft) << c.frames;
+        RunFrames(kFramesAfter);
+        const std::vector<uint8_t> straight = StateBlock();
+
+        enter();
+        RunFrames(c.frames);
+        ASSERT_TRUE(Save("split.sv6")) << c.frames;
+        if (c.then == Then::LoadFresh) {
+            const std::vector<uint8_t> block = FreshProcessBlock("saved", saved, kFramesAfter);
+            ASSERT_EQ(block.size(), sizeof(ParkState)) << c.frames;
+            std::memcpy(&g_ParkState, block.data(), block.size());
+        } else if (c.then == Then::LoadHere) {
+            BeforeLoadSavedPark();
+            ASSERT_TRUE(Load("split.sv6", CoreFolderDocuments, false)) << c.frames;
+            SavedParkContinue();
+            RunFrames(kFramesAfter);
+        } else {
+            RunFrames(kFramesAfter);
+        }
+        TakeFieldsNoTickReads(straight);
+        EXPECT_EQ(FirstDifference(straight), straight.size())
+            << "saved after " << c.frames << " frames" << said(c.then)
+            << Differences(straight);
     }
 }

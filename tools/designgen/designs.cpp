@@ -16,6 +16,7 @@
 #include "core/sim/game_modes.h"
 #include "core/sim/tick.h"
 #include "core/world/map.h"
+#include "draw/view_render.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ bool DesignBuildInDesigner(const BuiltInDesign& design, std::string* error)
     for (int frame = 0; frame < kMaxFrames; ++frame) {
         if ((record.lifecycleFlags & kRideFlagTested) != 0 && record.excitement != 0xFFFF)
             break;
-        SimulationFrameUpdate(kFrameSeconds);
+        FrameUpdate(kFrameSeconds);
     }
 
     std::string name = design.fileName;

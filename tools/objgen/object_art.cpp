@@ -216,7 +216,9 @@ bool DrawGlyphs(const json& desc, std::vector<SpriteImage>* out, std::string* er
             if (l.c == c)
                 letter = &l;
         if (letter == nullptr) {
-            *error = std::string("no glyph for '") + c + "'";
+            *error = "no glyph for '";
+            *error += c;
+            *error += '\'';
             return false;
         }
         for (int variant = 0; variant < 4; variant++) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "draw/draw_seam.h"
 #include "tools/objgen/object_compiler.h"
 #include "tools/tool_files.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: objgen OUTPUT_FOLDER DEFINITION.json...\n");
         return 2;
     }
+    DrawSeamFill(); // the game's checks of an object's images are the drawing core's
     const std::filesystem::path folder = argv[1];
     std::set<std::string> written;
     for (int i = 2; i < argc; i++) {

@@ -35,6 +35,7 @@
 #include "core/world/map.h"
 #include "core/world/water.h"
 #include "draw/paint_session.h"
+#include "draw/view_render.h"
 #include "draw/viewport.h"
 #include "tools/tool_core.h"
 
@@ -681,7 +682,7 @@ bool VerbRun(Builder& b)
         return b.Refused("opening the park");
     g_bGameSpeed = 0;
     for (long i = 0; i < ticks; ++i) {
-        SimulationFrameUpdate(kTickSeconds);
+        FrameUpdate(kTickSeconds);
         if (i % kTestCheckTicks == 0)
             OpenTestedRides();
     }

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "core/text/glyphs.h"
 #include "draw/palette.h"
+#include "draw/sign_images.h"
 
 namespace {
 

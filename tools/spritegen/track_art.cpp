@@ -207,8 +207,9 @@ Shapes CollectShapes()
         const int set = TrackSetOf(rideType, *table);
         for (const auto& [id, shape] : RideTypeShapes(rideType, *table)) {
             std::vector<Votes>& ballot = votes[id];
+            // The shape is captured by a name of its own: clang captures no structured binding.
             auto found = std::find_if(ballot.begin(), ballot.end(),
-                                      [&](const Votes& v) { return v.shape == shape && v.set == set; });
+                                      [&, &shape = shape](const Votes& v) { return v.shape == shape && v.set == set; });
             if (found == ballot.end())
                 ballot.push_back({shape, 1, set});
             else

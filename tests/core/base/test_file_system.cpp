@@ -178,6 +178,19 @@ TEST_F(FileSystemTest, LoadToMemory)
     FileClose(fs, empty);
 }
 
+// A memory-backed stream over no bytes may have no buffer at all (callers
+// wrap their own, possibly empty, data): reading it gives nothing, and copies
+// nothing from the missing buffer.
+TEST_F(FileSystemTest, EmptyMemoryStreamWithoutABufferReadsNothing)
+{
+    CoreFileStream stream{};
+    stream.flags = kStreamInUse | kStreamRead | kStreamBinary | kStreamMemory;
+    uint8_t buffer[4] = {7, 7, 7, 7};
+    EXPECT_EQ(FileRead(fs, &stream, 4, buffer), 0);
+    EXPECT_EQ(buffer[0], 7);
+    EXPECT_EQ(stream.position, 0);
+}
+
 TEST_F(FileSystemTest, GameDataFolderIsReadOnly)
 {
     WriteBytes(DataDir() / "g1.dat", Pattern(8));
@@ -227,6 +240,64 @@ TEST_F(FileSystemTest, RenameReplacesAndKeepsTargetWhenSourceIsMissing)
     EXPECT_EQ(FileDelete(fs, "full.qds", CoreFolderDocuments2), 0);
     EXPECT_FALSE(fsys::exists(to));
     EXPECT_EQ(FileDelete(fs, "full.qds", CoreFolderDocuments2), -1);
+}
+
+// Bytes the buffer took but the disk refused show at the close ("/dev/full"
+// refuses every write); a replace keeps the old file unless all was written.
+TEST_F(FileSystemTest, CloseReportsWhatTheDiskRefusedAndAReplaceKeepsTheOldFile)
+{
+    CoreFileStream* full = FileOpenWrite(fs, "/dev/full", CoreFolderFullPath, 1);
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(FileWrite(fs, full, 4, "abcd"), 4); // the buffer took them
+    EXPECT_EQ(FileClose(fs, full), -1);
+    EXPECT_EQ(FileClose(fs, full), 0) << "the slot is free";
+
+    struct Case {
+        bool written;  // as the writer found its writes
+        bool durable;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {true, false, true},
+        {true, true, true},
+        {false, false, false},
+        {false, true, false},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(DocsDir() / "a.dat", {'o', 'l', 'd'});
+        CoreFileStream* stream = FileOpenWrite(fs, "a.dat.tmp", CoreFolderDocuments, 1);
+        ASSERT_NE(stream, nullptr);
+        FileWrite(fs, stream, 3, "new");
+        EXPECT_EQ(FileCloseAndReplace(fs, stream, c.written, "a.dat.tmp", "a.dat", CoreFolderDocuments, c.durable),
+                  c.replaced ? 0 : -1);
+        EXPECT_EQ(ReadBytes(DocsDir() / "a.dat"), (c.replaced ? std::vector<uint8_t>{'n', 'e', 'w'}
+                                                              : std::vector<uint8_t>{'o', 'l', 'd'}));
+        EXPECT_FALSE(fsys::exists(DocsDir() / "a.dat.tmp"));
+    }
+}
+
+// A memory file is read in place of the file of its name and folder; its
+// bytes stay the setter's.
+TEST_F(FileSystemTest, AMemoryFileIsReadInPlaceOfTheFile)
+{
+    WriteBytes(DocsDir() / "park.sv6", {9, 9});
+    const std::vector<uint8_t> bytes = {1, 2, 3, 4, 5};
+    FileSystemSetMemoryFile(fs, "park.sv6", CoreFolderDocuments, bytes.data(), static_cast<int32_t>(bytes.size()));
+    const auto read = [this](int folder) {
+        std::vector<uint8_t> got(8);
+        CoreFileStream* in = FileOpenRead(fs, "park.sv6", folder, 1);
+        if (in == nullptr)
+            return std::vector<uint8_t>();
+        EXPECT_EQ(FileLoadToMemory(fs, in), 1);
+        got.resize(static_cast<size_t>(std::max(0, FileRead(fs, in, 8, got.data()))));
+        EXPECT_EQ(FileClose(fs, in), 0);
+        return got;
+    };
+    EXPECT_EQ(read(CoreFolderDocuments), bytes);
+    EXPECT_EQ(read(CoreFolderDocuments), bytes) << "read again: nothing was freed";
+    EXPECT_EQ(read(CoreFolderDocuments2), (std::vector<uint8_t>{9, 9})) << "another folder reads the disk";
+    FileSystemSetMemoryFile(fs, nullptr, CoreFolderDocuments, nullptr, 0);
+    EXPECT_EQ(read(CoreFolderDocuments), (std::vector<uint8_t>{9, 9}));
 }
 
 TEST_F(FileSystemTest, NamesNeverLeaveTheirFolder)

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -204,6 +206,82 @@ TEST_F(ParkChunkTest, BackReferenceChunk)
     EXPECT_EQ(decoded, expected);
 }
 
+// A copy from its own length back or further is a plain copy; a nearer one
+// repeats what it has just written.
+TEST_F(ParkChunkTest, BackReferencesNearAndFar)
+{
+    struct Case {
+        uint8_t code;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {(29 << 3) | 2, "abcabc"},  // 3 back, 3 bytes
+        {(30 << 3) | 2, "abcbcb"},  // 2 back, 3 bytes
+        {(31 << 3) | 3, "abccccc"}, // 1 back, 4 bytes
+        {(29 << 3) | 1, "abcab"},   // 3 back, 2 bytes
+    };
+    for (const Case& c : cases) {
+        const Bytes codes = {255, 'a', 255, 'b', 255, 'c', c.code};
+        Bytes decoded(16);
+        size_t length = 0;
+        ASSERT_EQ(BackReferenceExpand(codes.data(), codes.size(), decoded.data(), decoded.size(), &length),
+                  ParkChunkError::None);
+        EXPECT_EQ(std::string(decoded.begin(), decoded.begin() + static_cast<ptrdiff_t>(length)), c.expected);
+    }
+}
+
+// The one pass over a back-referenced chunk gives what the run-length pass
+// and the expansion give, and refuses what they refuse: over code streams
+// made to be sound (literals, references that reach back no further than the
+// output, runs of one code), then spoilt a byte at a time.
+TEST_F(ParkChunkTest, OnePassBackReferencesMatchTheTwoPasses)
+{
+    std::mt19937 random(1217);
+    const auto pick = [&random](uint32_t below) { return static_cast<uint32_t>(random() % below); };
+    int sound = 0;
+    for (int round = 0; round < 3000; ++round) {
+        Bytes codes;
+        size_t made = 0;
+        while (codes.size() < 60) {
+            if (made == 0 || pick(3) == 0) {
+                codes.insert(codes.end(), {255, static_cast<uint8_t>(pick(2) == 0 ? 255 : pick(256))});
+                ++made;
+            } else {
+                const uint32_t back = 1 + pick(static_cast<uint32_t>(std::min<size_t>(made, 32)));
+                const uint8_t code = static_cast<uint8_t>((32 - back) << 3 | pick(8));
+                for (uint32_t times = 1 + (pick(4) == 0 ? pick(300) : 0); times > 0; --times) {
+                    codes.push_back(code);
+                    made += (code & 7) + 1;
+                }
+            }
+        }
+        Bytes stored(codes.size() * 2 + 1);
+        stored.resize(RunLengthEncode(codes.data(), codes.size(), stored.data(), 127));
+        if (round % 3 != 0)
+            stored[pick(static_cast<uint32_t>(stored.size()))] = static_cast<uint8_t>(pick(256));
+        const size_t capacity = pick(4) == 0 ? pick(static_cast<uint32_t>(made + 1)) : made + 8;
+
+        Bytes two(capacity + 1);
+        size_t codeCount = 0;
+        size_t twoLength = 0;
+        Bytes decodedCodes(stored.size() * 128 + 1);
+        const bool twoFine = RunLengthDecode(stored.data(), stored.size(), decodedCodes.data(), decodedCodes.size(), &codeCount)
+                             && BackReferenceExpand(decodedCodes.data(), codeCount, two.data(), capacity, &twoLength)
+                                    == ParkChunkError::None;
+        Bytes one(capacity + 1);
+        size_t oneLength = 0;
+        const bool oneFine = RunLengthBackReferenceDecode(stored.data(), stored.size(), one.data(), capacity, &oneLength);
+        ASSERT_EQ(oneFine, twoFine) << "round " << round;
+        if (oneFine) {
+            ++sound;
+            ASSERT_EQ(oneLength, twoLength) << "round " << round;
+            ASSERT_TRUE(std::equal(one.begin(), one.begin() + static_cast<ptrdiff_t>(oneLength), two.begin()))
+                << "round " << round;
+        }
+    }
+    EXPECT_GT(sound, 1000);
+}
+
 TEST_F(ParkChunkTest, StoredChunkLongerThanItsBufferFillsIt)
 {
     Bytes data = Mixed(50);
@@ -238,6 +316,8 @@ TEST_F(ParkChunkTest, DamagedChunksGiveErrorsAndNeverWritePastTheBuffer)
         {"literal run past the data", Chunk(ParkChunkRunLength, {5, 'a', 'b'}), 64, ParkChunkError::BadRuns},
         {"repeat without its byte", Chunk(ParkChunkRunLength, {0, 'a', 0xF0}), 64, ParkChunkError::BadRuns},
         {"repeat past the buffer", Chunk(ParkChunkRunLength, {241, 1}), 8, ParkChunkError::TooLong},
+        {"past the buffer, then whole records", Chunk(ParkChunkRunLength, {241, 1, 1, 'a', 'b'}), 8, ParkChunkError::TooLong},
+        {"past the buffer, then a record past the data", Chunk(ParkChunkRunLength, {241, 1, 5, 'a'}), 8, ParkChunkError::BadRuns},
         {"reference before the start", Chunk(ParkChunkRunLengthBackRef, {0, 249}), 64, ParkChunkError::BadReference},
         {"reference 32 back after 1 byte", Chunk(ParkChunkRunLengthBackRef, {2, 255, 1, 0}), 64, ParkChunkError::BadReference},
         {"lone 255", Chunk(ParkChunkRunLengthBackRef, {0, 255}), 64, ParkChunkError::BadReference},

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/core_util.h"
 #include "tests/core/park_file_fixture.h"
 
 using ParkFileInfoTest = ParkFileTest;

@@ -247,6 +247,47 @@ TEST_F(ParkFileLoadTest, DamagedFilesAreRefusedAndTheRunningParkStays)
     }
 }
 
+// A file whose format words are above ours comes from a later version of
+// the game: refused with that reason, the running park untouched; an older
+// word is a file of the same layout and loads.
+TEST_F(ParkFileLoadTest, AFileOfANewerVersionIsRefusedAsSuch)
+{
+    BuildPark();
+    ASSERT_EQ(SaveGame("Good.sv6"), 0);
+    const Bytes good = FileBytes("Good.sv6");
+    const std::vector<ChunkAt> chunks = Chunks(good, 0, 1);
+    const struct {
+        const char* name;
+        size_t offset;       // of the word in the header
+        uint32_t value;
+        int result;
+    } cases[] = {
+        {"first word newer", 4, 999999, kParkFileErrorNewer},
+        {"second word newer", 8, 999999, kParkFileErrorNewer},
+        {"second word older", 8, kParkFileVersion2 - 1, 0},
+    };
+    for (const auto& c : cases) {
+        Bytes header = DecodeChunkAt(good, 0, 32);
+        std::memcpy(header.data() + c.offset, &c.value, sizeof c.value);
+        Bytes file = ReplaceChunk(good, chunks[0], StoredChunk(header));
+        FixChecksum(file);
+        WriteFile("Other.sv6", file);
+        ResetPark();
+        BuildPark();
+        g_iParkCash = 42;
+        const Bytes running = StateBytes();
+        LogCapture log;
+        EXPECT_EQ(LoadFile(Load::Game, "Other.sv6"), c.result) << c.name;
+        if (c.result != 0) {
+            EXPECT_TRUE(StateBytes() == running) << c.name;
+            EXPECT_TRUE(log.Contains("ParkFile: Other.sv6 is refused: it was made by a newer version of Quarnby"))
+                << c.name;
+        } else {
+            EXPECT_EQ(g_iParkCash, 123456) << c.name;
+        }
+    }
+}
+
 TEST_F(ParkFileLoadTest, WrongFooterTagLeavesFreshTrails)
 {
     BuildPark();

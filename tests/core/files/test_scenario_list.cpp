@@ -149,12 +149,7 @@ TEST_F(ScenarioList, GroupsUnlockAsTheirScenariosAreCompleted)
     };
     auto complete = [&](int group, size_t count) {
         for (size_t i = 0; i < count && i < groups[static_cast<size_t>(group)].size(); ++i) {
-            std::string key(256, '\0');
-            const std::string& name = groups[static_cast<size_t>(group)][i];
-            std::memcpy(key.data(), name.data(), name.size());
-            key[name.size() + 1] = static_cast<char>(0x80);
-            key[name.size() + 2] = ' ';
-            key[name.size() + 3] = 22;
+            const std::string key = scenario_files::CompletedKey(groups[static_cast<size_t>(group)][i]);
             if (ScenarioRecordFindByKey(key.c_str()) == nullptr)
                 ScenarioRecordCreate(key.c_str());
         }

@@ -1,10 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <regex>
 
 #include "core/byte_order.h"
 #include "core/constants.h"
@@ -493,7 +493,7 @@ TEST_F(ObjectPackedTest, InstalledFileNamesStayInsideTheDocumentsFolder)
         char name[32];
         ASSERT_TRUE(ObjectPackedFileName(header, name, sizeof name));
         EXPECT_STREQ(name, c.file);
-        EXPECT_TRUE(std::regex_match(name, std::regex("[a-z0-9_]+\\.pob")));
+        EXPECT_THAT(name, testing::MatchesRegex("[a-z0-9_]+\\.pob"));
     }
     // A name that starts with a blank goes straight to the numbered form.
     char name[32];

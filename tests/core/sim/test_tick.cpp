@@ -11,6 +11,7 @@
 #include "core/park/news.h"
 #include "core/park_state.h"
 #include "core/sim/tick.h"
+#include "draw/view_render.h"
 #include "tests/core/tick_recorder.h"
 #include "tests/engine/log_capture.h"
 
@@ -65,8 +66,9 @@ const std::vector<std::string> kUnpausedTick = {
 };
 const std::vector<std::string> kPausedTick = {
     "WallClockRead", "TrackConstructionDrawPreview", "TrackDesignPlacementTick", "PathToolTick"};
+// The frame's work after its ticks: the tick's own, then the frame's drawing.
 const std::vector<std::string> kFrameEnd = {
-    "AudioUpdateTitleMusic", "PaletteAnimate", "ParkMapTextureUpdate", "TutorialOpenParkHintCheck"};
+    "AudioUpdateTitleMusic", "TutorialOpenParkHintCheck", "PaletteAnimate", "ParkMapTextureUpdate"};
 } // namespace
 
 // ---- Due ticks per frame time and speed --------------------------------------------
@@ -130,7 +132,7 @@ TEST_F(Tick, FrameTicksAndDebugCountersFollowTheCap)
 TEST_F(Tick, NoDueTickSkipsTheFramesWork)
 {
     TickRecorder recorder;
-    EXPECT_EQ(SimulationFrameUpdate(0.01f), 0);
+    EXPECT_EQ(FrameUpdate(0.01f), 0);
     EXPECT_TRUE(recorder.Names().empty());
     EXPECT_EQ(g_bViewsDirty, 0);
     EXPECT_EQ(g_uClockMs, 10u); // the clock still moves
@@ -177,7 +179,7 @@ TEST_F(Tick, HugeFrameTimeRunsTheCapAndKeepsOnlyTheRemainder)
 TEST_F(Tick, OneUnpausedTickCallsEveryUpdateInOrder)
 {
     TickRecorder recorder;
-    ASSERT_EQ(SimulationFrameUpdate(0.025f), 1);
+    ASSERT_EQ(FrameUpdate(0.025f), 1);
     std::vector<std::string> expected = kUnpausedTick;
     expected.insert(expected.begin() + 2, "MapElementsCompactStep"); // first tick of the frame
     expected.push_back("NewsUpdate");
@@ -189,11 +191,11 @@ TEST_F(Tick, CompactionRunsOnTheFirstTickOfAFrameOnly)
 {
     g_bGameSpeed = 2; // 5 ticks
     TickRecorder recorder;
-    ASSERT_EQ(SimulationFrameUpdate(0.025f), 1);
+    ASSERT_EQ(FrameUpdate(0.025f), 1);
     EXPECT_EQ(recorder.Count("MapElementsCompactStep"), 1);
     EXPECT_EQ(recorder.Count("DateUpdate"), 5);
     EXPECT_EQ(recorder.Count("PaletteAnimate"), 1);
-    EXPECT_EQ(recorder.Names().back(), "TutorialOpenParkHintCheck");
+    EXPECT_EQ(recorder.Names().back(), "ParkMapTextureUpdate");
 }
 
 TEST_F(Tick, PausedTicksKeepPreviewsAndCountersLive)
@@ -201,7 +203,7 @@ TEST_F(Tick, PausedTicksKeepPreviewsAndCountersLive)
     g_bGamePaused = 1;
     g_uGameTicks = 100;
     TickRecorder recorder;
-    ASSERT_EQ(SimulationFrameUpdate(0.05f), 2);
+    ASSERT_EQ(FrameUpdate(0.05f), 2);
 
     std::vector<std::string> expected = kPausedTick;
     expected.insert(expected.end(), kPausedTick.begin(), kPausedTick.end());

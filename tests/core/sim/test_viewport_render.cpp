@@ -9,6 +9,7 @@
 #include "core/sim/tick.h"
 #include "draw/draw_target.h"
 #include "draw/paint_session.h"
+#include "draw/view_render.h"
 #include "tests/core/tick_recorder.h"
 
 namespace {

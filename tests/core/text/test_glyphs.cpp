@@ -12,6 +12,7 @@
 #include "core/text/text_format.h"
 #include "draw/draw_target.h"
 #include "draw/palette.h"
+#include "draw/sign_images.h"
 #include "draw/sprite.h"
 
 namespace {

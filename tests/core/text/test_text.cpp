@@ -278,14 +278,14 @@ TEST(TextEncoding, Utf8IntoTheEightBitEncoding)
 {
     struct Case { const char* utf8; std::string encoded; };
     const Case cases[] = {
-        {"Ñandú", Bytes({209, 'a', 'n', 'd', 250})},
-        {"£5 €3 ©", Bytes({163, '5', ' ', 181, '3', ' ', 169})},
+        {"Ñandú", ByteText({209, 'a', 'n', 'd', 250})},
+        {"£5 €3 ©", ByteText({163, '5', ' ', 181, '3', ' ', 169})},
         {"Plain {text}", "Plain {text"},         // "}" is a format code
         {"a—b", "ab"},                            // no 8-bit form: the whole character goes, not the "b"
         {"Fun😀Ride", "FunRide"},
         {"ÅÐ!", "!"},
         {"Pipe|Line~", "PipeLine"},               // would read arguments
-        {"two\nlines\tand tab", "two" + Bytes({5}) + "linesand tab"},
+        {"two\nlines\tand tab", "two" + ByteText({5}) + "linesand tab"},
         {"cut \xC3", "cut "},                     // a sequence cut off by the end
         {"stray \x80\xBFx", "stray x"},
         {"", ""},
@@ -297,7 +297,7 @@ TEST(TextEncoding, Utf8IntoTheEightBitEncoding)
     TextFromUtf8(nullptr, buffer, sizeof buffer);
     EXPECT_STREQ(buffer, "");
     TextFromUtf8("éééé", buffer, sizeof buffer);
-    EXPECT_EQ(std::string(buffer), Bytes({233, 233, 233}));
+    EXPECT_EQ(std::string(buffer), ByteText({233, 233, 233}));
     TextFromUtf8("abc", buffer, 1);
     EXPECT_STREQ(buffer, "");
 }
@@ -306,12 +306,12 @@ TEST(TextEncoding, EightBitIntoUtf8)
 {
     struct Case { std::string text; const char* utf8; };
     const Case cases[] = {
-        {Bytes({209, 'a', 'n', 'd', 250}), "Ñandú"},
-        {"say " + Bytes({180}) + "hi" + Bytes({180}), "say \"hi\""},
-        {"one" + Bytes({5}) + "two", "one\ntwo"},
-        {Bytes({145}) + "red" + Bytes({7}) + "big", "redbig"},     // colour and font codes dropped
-        {"a" + Bytes({1, 'Z'}) + "b" + Bytes({23, 'Q', 'R', 'S', 'T'}) + "c", "abc"}, // and a control's own bytes
-        {Bytes({197, 181, 160, 200}), "å€È"},
+        {ByteText({209, 'a', 'n', 'd', 250}), "Ñandú"},
+        {"say " + ByteText({180}) + "hi" + ByteText({180}), "say \"hi\""},
+        {"one" + ByteText({5}) + "two", "one\ntwo"},
+        {ByteText({145}) + "red" + ByteText({7}) + "big", "redbig"},     // colour and font codes dropped
+        {"a" + ByteText({1, 'Z'}) + "b" + ByteText({23, 'Q', 'R', 'S', 'T'}) + "c", "abc"}, // and a control's own bytes
+        {ByteText({197, 181, 160, 200}), "å€È"},
         {"{|}~", ""},
     };
     for (const Case& c : cases)
@@ -322,7 +322,7 @@ TEST(TextEncoding, EightBitIntoUtf8)
     EXPECT_STREQ(buffer, "é");
     TextToPlain("\xB5", buffer, 3);
     EXPECT_STREQ(buffer, "");
-    TextToPlain(Bytes({23, 1, 2}).c_str(), buffer, sizeof buffer); // cut short: no reading past the end
+    TextToPlain(ByteText({23, 1, 2}).c_str(), buffer, sizeof buffer); // cut short: no reading past the end
     EXPECT_STREQ(buffer, "");
 }
 

@@ -58,38 +58,38 @@ protected:
 
 TEST_F(TextFormatTest, CodesAndTheirArguments)
 {
-    TextSetObjectString(kSlot + 1, Bytes({'<', 127, '>'}).c_str());
+    TextSetObjectString(kSlot + 1, ByteText({'<', 127, '>'}).c_str());
     struct Case { std::string text; Args args; std::string expected; };
     const Case cases[] = {
         {"Plain text 123", {}, "Plain text 123"},
-        {Bytes({124}), Args().U32(0), "0"},
-        {Bytes({124}), Args().U32(4294967295u), "4294967295"},
-        {Bytes({125}), Args().U32(1234567), "12,345.67"},
-        {Bytes({125}), Args().U32(5), "0.05"},
-        {Bytes({125}), Args().U32(100000), "1,000.00"},
-        {Bytes({125}), Args().U32(4294967295u), "42,949,672.95"},
-        {Bytes({126}), Args().U16(1234), "1,234"},
-        {Bytes({126}), Args().U16(999), "999"},
-        {Bytes({126}), Args().U16(12345), "12,345"},
-        {Bytes({126}), Args().U16(0), "0"},
-        {Bytes({127}), Args().U16(65535), "65535"},
-        {Bytes({127, ' ', 137, 127}), Args().U16(7), "7 7"},              // read the same argument twice
-        {Bytes({136, 127}), Args().U16(1).U16(2), "2"},
-        {Bytes({141, 127}), Args().U32(99).U16(3), "3"},
-        {Bytes({134}), Args().U16(0), "March"},
-        {Bytes({134}), Args().U16(7), "October"},
-        {Bytes({133}), Args().U16(25), "April, Year 4"},
-        {Bytes({133}), Args().U16(0), "March, Year 1"},
-        {Bytes({133, ' ', 127}), Args().U16(8).U16(5), "March, Year 2 5"}, // the date takes 2 bytes only
-        {Bytes({135}), Args().U16(100), "100mph"},
-        {Bytes({135}), Args().U16(12345), "12,345mph"},
-        {Bytes({130, '!'}), Args().U16(kSlot + 1).U16(42), "<42>!"},       // nested on the same arguments
-        {Bytes({131, 132, 138, 139, 156, 157, 158}) + "x", {}, "x"},
-        {Bytes({142, 'a', 155, 1, 200, 'b', 17, 3, 4, 23, 1, 2, 3, 4, 5, 9, 159}),
-         {}, Bytes({142, 'a', 155, 1, 200, 'b', 17, 3, 4, 23, 1, 2, 3, 4, 5, 9, 159})},
-        {Bytes({180, 'q', 180}), {}, "\"q\""},
-        {Bytes({160, 161, 163, 165, 166, 174, 179, 181, 190, 191, 233}), {}, Bytes({161, 166, 174, 179, 191, 233})},
-        {"cut" + Bytes({23, 1, 2}), {}, "cut"},                                 // a control cut short is dropped
+        {ByteText({124}), Args().U32(0), "0"},
+        {ByteText({124}), Args().U32(4294967295u), "4294967295"},
+        {ByteText({125}), Args().U32(1234567), "12,345.67"},
+        {ByteText({125}), Args().U32(5), "0.05"},
+        {ByteText({125}), Args().U32(100000), "1,000.00"},
+        {ByteText({125}), Args().U32(4294967295u), "42,949,672.95"},
+        {ByteText({126}), Args().U16(1234), "1,234"},
+        {ByteText({126}), Args().U16(999), "999"},
+        {ByteText({126}), Args().U16(12345), "12,345"},
+        {ByteText({126}), Args().U16(0), "0"},
+        {ByteText({127}), Args().U16(65535), "65535"},
+        {ByteText({127, ' ', 137, 127}), Args().U16(7), "7 7"},              // read the same argument twice
+        {ByteText({136, 127}), Args().U16(1).U16(2), "2"},
+        {ByteText({141, 127}), Args().U32(99).U16(3), "3"},
+        {ByteText({134}), Args().U16(0), "March"},
+        {ByteText({134}), Args().U16(7), "October"},
+        {ByteText({133}), Args().U16(25), "April, Year 4"},
+        {ByteText({133}), Args().U16(0), "March, Year 1"},
+        {ByteText({133, ' ', 127}), Args().U16(8).U16(5), "March, Year 2 5"}, // the date takes 2 bytes only
+        {ByteText({135}), Args().U16(100), "100mph"},
+        {ByteText({135}), Args().U16(12345), "12,345mph"},
+        {ByteText({130, '!'}), Args().U16(kSlot + 1).U16(42), "<42>!"},       // nested on the same arguments
+        {ByteText({131, 132, 138, 139, 156, 157, 158}) + "x", {}, "x"},
+        {ByteText({142, 'a', 155, 1, 200, 'b', 17, 3, 4, 23, 1, 2, 3, 4, 5, 9, 159}),
+         {}, ByteText({142, 'a', 155, 1, 200, 'b', 17, 3, 4, 23, 1, 2, 3, 4, 5, 9, 159})},
+        {ByteText({180, 'q', 180}), {}, "\"q\""},
+        {ByteText({160, 161, 163, 165, 166, 174, 179, 181, 190, 191, 233}), {}, ByteText({161, 166, 174, 179, 191, 233})},
+        {"cut" + ByteText({23, 1, 2}), {}, "cut"},                                 // a control cut short is dropped
     };
     for (const Case& c : cases)
         EXPECT_EQ(Format(c.text, c.args), c.expected) << "text: " << c.text;
@@ -102,12 +102,12 @@ TEST_F(TextFormatTest, ArgumentsBeyondTheRecordReadAsZero)
         all.U32(4294967295u);
     std::string text;
     for (int i = 0; i < 17; ++i)
-        text += Bytes({124, ' '});
+        text += ByteText({124, ' '});
     std::string expected;
     for (int i = 0; i < 16; ++i)
         expected += "4294967295 ";
     EXPECT_EQ(Format(text, all, 512), expected + "0 ");
-    EXPECT_EQ(Format(Bytes({137, 137, 127}), Args().U16(6)), "6"); // stepping back stops at the start
+    EXPECT_EQ(Format(ByteText({137, 137, 127}), Args().U16(6)), "6"); // stepping back stops at the start
 }
 
 TEST_F(TextFormatTest, SpeedsFollowTheUnitsAndTheLanguage)
@@ -124,7 +124,7 @@ TEST_F(TextFormatTest, SpeedsFollowTheUnitsAndTheLanguage)
     for (const Case& c : cases) {
         LanguageSet(c.language);
         g_ConfigRecord.distanceUnit = static_cast<uint8_t>(c.metric);
-        EXPECT_EQ(Format(Bytes({135}), Args().U16(c.speed)), c.expected) << c.language << " " << c.metric;
+        EXPECT_EQ(Format(ByteText({135}), Args().U16(c.speed)), c.expected) << c.language << " " << c.metric;
     }
 }
 
@@ -142,14 +142,14 @@ TEST_F(TextFormatTest, DatesFollowTheLanguage)
     };
     for (const Case& c : cases) {
         LanguageSet(c.language);
-        EXPECT_EQ(Format(Bytes({133}), Args().U16(25)), c.expected) << c.language;
+        EXPECT_EQ(Format(ByteText({133}), Args().U16(25)), c.expected) << c.language;
     }
 }
 
 TEST_F(TextFormatTest, MoneyAndLengthsPrintNothingWithoutAHud)
 {
     // The codes still take their arguments: 4, 4 and 2 bytes.
-    EXPECT_EQ(Format("[" + Bytes({128}) + "][" + Bytes({129}) + "][" + Bytes({140}) + "]" + Bytes({127}),
+    EXPECT_EQ(Format("[" + ByteText({128}) + "][" + ByteText({129}) + "][" + ByteText({140}) + "]" + ByteText({127}),
                      Args().U32(12345).U32(678).U16(12).U16(77)),
               "[][][]77");
 }
@@ -160,8 +160,8 @@ TEST_F(TextFormatTest, NamesInsideTexts)
     const uint16_t ride = UserStringAllocate("Thunder Run", 0);
     const std::string person = NamePool()[5];
     // "{STRINGID} rides {STRINGID}": a generated person name takes 4 argument bytes.
-    TextSetObjectString(kSlot + 1, (Bytes({130}) + " rides " + Bytes({130})).c_str());
-    EXPECT_EQ(Format(Bytes({130}), Args().U16(kSlot + 1).U16(0xA005).U32(0xDEADBEEF).U16(ride)),
+    TextSetObjectString(kSlot + 1, (ByteText({130}) + " rides " + ByteText({130})).c_str());
+    EXPECT_EQ(Format(ByteText({130}), Args().U16(kSlot + 1).U16(0xA005).U32(0xDEADBEEF).U16(ride)),
               person + " B. rides Thunder Run");
     // The English texts of the game read the same way.
     TextFormatArgs args{};
@@ -177,7 +177,7 @@ TEST_F(TextFormatTest, ATextThatNamesItselfStops)
     for (int i = 0; i < 32; ++i)
         self.U16(kSlot);
     LogCapture log;
-    EXPECT_EQ(Format("x" + Bytes({130}), self), std::string(17, 'x'));
+    EXPECT_EQ(Format("x" + ByteText({130}), self), std::string(17, 'x'));
     EXPECT_TRUE(log.Contains("TextFormat: text 3509 nests deeper than 16 texts"));
 }
 
@@ -188,13 +188,13 @@ TEST_F(TextFormatTest, OutputStopsAtTheCapacityOnAWholeCharacter)
         {"Hello", {}, 4, "Hel"},
         {"Hello", {}, 6, "Hello"},
         {"Hello", {}, 1, ""},
-        {"ab" + Bytes({1, 9}) + "c", {}, 4, "ab"},              // a control and its byte go together
-        {"ab" + Bytes({1, 9}) + "c", {}, 5, "ab" + Bytes({1, 9})},
-        {Bytes({23, 1, 2, 3, 4}), {}, 5, ""},
-        {Bytes({23, 1, 2, 3, 4}) + "z", {}, 6, Bytes({23, 1, 2, 3, 4})},
-        {Bytes({124}) + "tail", Args().U32(42), 3, "42"},
-        {"a" + Bytes({133}), Args().U16(0), 9, "aMarch, "},
-        {Bytes({130}) + "!", Args().U16(kSlot + 1), 4, "<>1"}, // a full output stops the outer text too
+        {"ab" + ByteText({1, 9}) + "c", {}, 4, "ab"},              // a control and its byte go together
+        {"ab" + ByteText({1, 9}) + "c", {}, 5, "ab" + ByteText({1, 9})},
+        {ByteText({23, 1, 2, 3, 4}), {}, 5, ""},
+        {ByteText({23, 1, 2, 3, 4}) + "z", {}, 6, ByteText({23, 1, 2, 3, 4})},
+        {ByteText({124}) + "tail", Args().U32(42), 3, "42"},
+        {"a" + ByteText({133}), Args().U16(0), 9, "aMarch, "},
+        {ByteText({130}) + "!", Args().U16(kSlot + 1), 4, "<>1"}, // a full output stops the outer text too
     };
     TextSetObjectString(kSlot + 1, "<>123");
     for (const Case& c : cases)
@@ -222,8 +222,8 @@ TEST_F(TextFormatTest, ToBufferCutsOnAUtf8CharacterAndDropsLeadingBlanks)
 
 TEST_F(TextFormatTest, Utf8KeepsPrintableTextAndLetters)
 {
-    TextSetObjectString(kSlot, ("A" + Bytes({142}) + "B" + Bytes({180, 5, 123}) + "C" +
-                                Bytes({233, 163, 181, 169, 160, 157, 1, 'Q', 200}))
+    TextSetObjectString(kSlot, ("A" + ByteText({142}) + "B" + ByteText({180, 5, 123}) + "C" +
+                                ByteText({233, 163, 181, 169, 160, 157, 1, 'Q', 200}))
                                    .c_str());
     // 163 and 181 are among the signs that 8-bit formatting drops.
     EXPECT_STREQ(TextFormatToUtf8(kSlot), "AB\"Cé©È");
@@ -244,8 +244,8 @@ TEST_F(TextFormatTest, LongestTextFitsTheSharedBuffers)
 
 TEST_F(TextFormatTest, UpperCase)
 {
-    const std::string text = "abc z" + Bytes({224, 233, 246, 247, 248, 252, 255, 1, 'a', 23, 'a', 'b', 'c', 'd'}) + "q";
-    const std::string upper = "ABC Z" + Bytes({192, 201, 214, 247, 216, 220, 255, 1, 'a', 23, 'a', 'b', 'c', 'd'}) + "Q";
+    const std::string text = "abc z" + ByteText({224, 233, 246, 247, 248, 252, 255, 1, 'a', 23, 'a', 'b', 'c', 'd'}) + "q";
+    const std::string upper = "ABC Z" + ByteText({192, 201, 214, 247, 216, 220, 255, 1, 'a', 23, 'a', 'b', 'c', 'd'}) + "Q";
     TextSetObjectString(kSlot, text.c_str());
     char buffer[64];
     TextFormatUpper(kSlot, buffer, sizeof buffer, nullptr);
@@ -287,11 +287,11 @@ TEST(TextColour, FirstColourCode)
     const Case cases[] = {
         {"", 1},
         {"abc", 1},
-        {Bytes({142}), 0},
-        {"a" + Bytes({143}) + "b", 1},
-        {Bytes({144}), 2},
-        {Bytes({155, 142}), 13},
-        {Bytes({1, 142, 'x', 145}), 3}, // a control's byte is not a colour
+        {ByteText({142}), 0},
+        {"a" + ByteText({143}) + "b", 1},
+        {ByteText({144}), 2},
+        {ByteText({155, 142}), 13},
+        {ByteText({1, 142, 'x', 145}), 3}, // a control's byte is not a colour
     };
     for (const Case& c : cases)
         EXPECT_EQ(TextGetColourIndex(c.text.c_str()), c.colour) << c.colour;

@@ -10,6 +10,7 @@
 #include "core/world/map.h"
 #include "draw/element_paint.h"
 #include "draw/paint_recorder.h"
+#include "draw/sign_images.h"
 #include "draw/sprite.h"
 #include "tests/core/world_fixture.h"
 #include "tests/engine/log_capture.h"
@@ -319,10 +320,10 @@ TEST_F(BannerPaintTest, PreviewsUseTheGhostColourAndShowNoText)
 
 TEST_F(BannerPaintTest, HighlightedBannersTakeTheHighlightColour)
 {
-    g_PaintSession.highlight.mode = 0x08;
-    g_PaintSession.highlight.colour = 20;
-    g_PaintSession.highlight.apElements[0] = BannerOnEdge(0);
-    g_PaintSession.highlight.count = 1;
+    g_PaintHighlight.mode = 0x08;
+    g_PaintHighlight.colour = 20;
+    g_PaintHighlight.apElements[0] = BannerOnEdge(0);
+    g_PaintHighlight.count = 1;
     PaintRecorder recorder;
     PaintBanner(BannerOnEdge(0), 2, 128);
     ASSERT_GE(recorder.calls.size(), 2u);

@@ -2,6 +2,8 @@
 // the screen rectangles that moves keep current.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "core/park/park.h"
@@ -231,6 +233,7 @@ TEST_F(EntityPoolTest, RemoveFreesTheRecordOnce)
     Entity* b = Make(EntityType::Person, EntityList::Persons);
     EntityMoveTo(a, 100, 200, 0);
     EntityMoveTo(b, 100, 200, 0);
+    a->person.happiness = 200;
     const uint16_t freeBefore = EntityListCount(EntityList::Free);
 
     EntityRemove(a);
@@ -239,7 +242,10 @@ TEST_F(EntityPoolTest, RemoveFreesTheRecordOnce)
     EXPECT_EQ(EntityListCount(EntityList::Free), freeBefore + 1);
     EXPECT_EQ(ListOrder(EntityList::Persons), (std::vector<uint16_t>{b->index}));
     EXPECT_EQ(Bucket(EntityBucketOf(100, 200)), (std::vector<uint16_t>{b->index}));
-    EXPECT_EQ(a->x, 100); // kept as it was
+    // Wiped as a save wipes a free record, so that a save changes nothing.
+    EXPECT_EQ(a->x, 0);
+    EXPECT_EQ(a->person.happiness, 0);
+    EXPECT_EQ(a->index, EntityIndexOf(a));
 
     EntityRemove(a);
     EXPECT_EQ(EntityListCount(EntityList::Free), freeBefore + 1);
@@ -259,6 +265,67 @@ TEST_F(EntityPoolTest, SpatialRebuildPutsTheHighestIndexFirst)
     EXPECT_EQ(Bucket(EntityBucketOf(40, 40)), (std::vector<uint16_t>{c->index, b->index, a->index}));
 }
 
+// A loaded park's tiles keep the order of their entities as the saved park
+// had them (the order their moves left), which the walks over a tile see.
+TEST_F(EntityPoolTest, SpatialRestoreKeepsTheSavedOrderOfEachTile)
+{
+    Entity* a = Make(EntityType::Litter, EntityList::Litter);
+    Entity* b = Make(EntityType::Person, EntityList::Persons);
+    Entity* c = Make(EntityType::Litter, EntityList::Litter);
+    Entity* d = Make(EntityType::Person, EntityList::Persons);
+    EntityMoveTo(c, 40, 40, 0);
+    EntityMoveTo(a, 40, 40, 0);
+    EntityMoveTo(b, 40, 40, 0);
+    EntityMoveTo(d, 70, 40, 0);
+    const std::vector<uint16_t> tile = {b->index, a->index, c->index};
+    ASSERT_EQ(Bucket(EntityBucketOf(40, 40)), tile);
+
+    std::fill(std::begin(g_aEntitySpatialHash), std::end(g_aEntitySpatialHash), kEntityIndexNull); // as after a read
+    EXPECT_TRUE(EntitySpatialRestore());
+    EXPECT_EQ(Bucket(EntityBucketOf(40, 40)), tile);
+    EXPECT_EQ(Bucket(EntityBucketOf(70, 40)), (std::vector<uint16_t>{d->index}));
+    EXPECT_EQ(Bucket(kEntityBucketOffMap).size(), 0u);
+    // The moves after it find each entity's place in its chain.
+    EntityMoveTo(a, 100, 100, 0);
+    EXPECT_EQ(Bucket(EntityBucketOf(40, 40)), (std::vector<uint16_t>{b->index, c->index}));
+    EntityRemove(b);
+    EXPECT_EQ(Bucket(EntityBucketOf(40, 40)), (std::vector<uint16_t>{c->index}));
+}
+
+// Links that do not make one chain a tile (a damaged or foreign file) are
+// dropped: every tile is chained anew in index order, and nothing loops.
+TEST_F(EntityPoolTest, SpatialRestoreRebuildsTilesWhoseLinksAreBroken)
+{
+    struct Case {
+        const char* what;
+        int bad;       // which record's link is spoilt
+        uint16_t link; // to what: an index of the fixture's records, or a value
+    };
+    const Case cases[] = {
+        {"a link to a free record", 1, 500},
+        {"a link past the pool", 1, 15000},
+        {"a link into another tile", 2, 3},
+        {"two links to one record", 0, 1},
+        {"a loop without a head", 0, 2},
+        {"a record linked to itself", 2, 2},
+    };
+    for (const Case& c : cases) {
+        EntityPoolReset();
+        Entity* e[4];
+        for (Entity*& entity : e)
+            entity = Make(EntityType::Litter, EntityList::Litter);
+        for (int i = 0; i < 3; ++i)
+            EntityMoveTo(e[i], 40, 40, 0);
+        EntityMoveTo(e[3], 100, 40, 0);
+        const uint16_t link = c.link < 4 ? e[c.link]->index : c.link;
+        e[c.bad]->nextInTile = link;
+        EXPECT_FALSE(EntitySpatialRestore()) << c.what;
+        EXPECT_EQ(Bucket(EntityBucketOf(40, 40)), (std::vector<uint16_t>{e[2]->index, e[1]->index, e[0]->index}))
+            << c.what;
+        EXPECT_EQ(Bucket(EntityBucketOf(100, 40)), (std::vector<uint16_t>{e[3]->index})) << c.what;
+    }
+}
+
 TEST_F(EntityPoolTest, CountAvailableNeverGoesBelowZero)
 {
     EXPECT_EQ(EntityCountAvailable(), 15000 - 400);
@@ -270,14 +337,15 @@ TEST_F(EntityPoolTest, CountAvailableNeverGoesBelowZero)
     EXPECT_EQ(EntityCountAvailable(), 0);
 }
 
+// A park read from a file may hold bytes in its free records.
 TEST_F(EntityPoolTest, FreeListClearWipesFreeRecordsButKeepsTheirLinks)
 {
     Entity* entity = Make(EntityType::Person, EntityList::Persons);
-    entity->person.happiness = 200;
-    EntityMoveTo(entity, 100, 200, 30);
     Entity* kept = Make(EntityType::Person, EntityList::Persons);
     kept->person.happiness = 77;
     EntityRemove(entity);
+    entity->person.happiness = 200;
+    entity->x = 100;
 
     EntityFreeListClear();
     EXPECT_EQ(entity->person.happiness, 0);

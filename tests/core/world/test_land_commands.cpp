@@ -460,13 +460,13 @@ TEST_F(LandCommandTest, StyleToolReportsWhetherAnythingChanges)
 TEST_F(LandCommandTest, ClearSceneryToolNeedsASelectionAndMarksItsPreview)
 {
     int32_t result = 0;
-    g_PaintSession.highlight.count = 5;
+    g_PaintHighlight.count = 5;
     EXPECT_EQ(ClearSceneryTool(true, &result), g_iMoneyFail);
-    EXPECT_EQ(g_PaintSession.highlight.count, 0);
-    EXPECT_EQ(g_PaintSession.highlight.mode, kPreviewClearScenery);
+    EXPECT_EQ(g_PaintHighlight.count, 0);
+    EXPECT_EQ(g_PaintHighlight.mode, kPreviewClearScenery);
     EXPECT_EQ(g_uErrorTitleId, kTextClearSceneryTitle);
     ClearSceneryTool(false, &result);
-    EXPECT_EQ(g_PaintSession.highlight.mode, 0);
+    EXPECT_EQ(g_PaintHighlight.mode, 0);
 }
 
 TEST_F(LandCommandTest, ToolHeightIsTheWaterOrTheLand)

@@ -130,8 +130,8 @@ TEST_F(LargeSceneryTest, ColoursAndHighlightReachEveryPiece)
     EXPECT_EQ(LargeSceneryColour1(*FindOfType(10, 10, MapElementType::LargeScenery)), 12);
     EXPECT_EQ(LargeSceneryColour2(*FindOfType(10, 10, MapElementType::LargeScenery)), 4);
     LargeSceneryHighlight(piece, T(11), T(11), false);
-    EXPECT_EQ(g_PaintSession.highlight.count, 4);
-    EXPECT_EQ(g_PaintSession.highlight.mode, 4);
+    EXPECT_EQ(g_PaintHighlight.count, 4);
+    EXPECT_EQ(g_PaintHighlight.mode, 4);
 }
 
 TEST_F(LargeSceneryTest, ASignKeepsItsBannerInEveryPiece)

@@ -79,7 +79,7 @@ TEST_F(SceneryObjectTest, TheStarterSceneryLoadsAndFillsItsTabs)
     LargeScenerySign block;
     ASSERT_TRUE(LargeScenerySignOf(*sign, &block));
     EXPECT_EQ(sign->ImageBase(), sign->GlyphImageBase() + 4u * block.glyphImageCount);
-    EXPECT_EQ(block.glyphs['B'].image, 1);
+    EXPECT_EQ(block.glyphs[uint8_t{'B'}].image, 1);
 
     SceneryMarkAllInvented();
     SceneryTabsBuild();

@@ -150,12 +150,12 @@ TEST_F(SceneryActionTest, PickQueryAndRemove)
     SceneryRemoveToolPick(5, item, T(10) + 5, T(10) + 7);
     EXPECT_EQ(status.canAct, 1);
     EXPECT_EQ(status.cost, 20);
-    EXPECT_EQ(g_PaintSession.highlight.count, 1);
-    EXPECT_EQ(g_PaintSession.highlight.colour, 48u);
+    EXPECT_EQ(g_PaintHighlight.count, 1);
+    EXPECT_EQ(g_PaintHighlight.colour, 48u);
     SceneryRemoveToolApply();
     EXPECT_EQ(status.lastCost, 20);
     EXPECT_EQ(status.canAct, 0);
-    EXPECT_EQ(g_PaintSession.highlight.count, 0);
+    EXPECT_EQ(g_PaintHighlight.count, 0);
     EXPECT_TRUE(OfType(10, 10, MapElementType::SmallScenery).empty());
 }
 
@@ -180,7 +180,7 @@ TEST_F(SceneryActionTest, TouchingTheGroundClearsTheTarget)
     SceneryRemoveToolPick(5, FindOfType(10, 10, MapElementType::SmallScenery), T(10), T(10));
     SceneryRemoveToolPick(1, &Surface(10, 10), T(10), T(10));
     EXPECT_EQ(status.canAct, 0);
-    EXPECT_EQ(g_PaintSession.highlight.count, 0);
+    EXPECT_EQ(g_PaintHighlight.count, 0);
 }
 
 TEST_F(SceneryActionTest, WithoutMoneyRemovalIsFree)
@@ -203,7 +203,7 @@ TEST_F(SceneryActionTest, RepairTakesOnlyBrokenAdditions)
     path->flags |= 0x20;
     SceneryRepairToolPick(4, path, T(10), T(10));
     EXPECT_EQ(repair.canAct, 0) << "not the addition's mode";
-    EXPECT_EQ(g_PaintSession.highlight.count, 0);
+    EXPECT_EQ(g_PaintHighlight.count, 0);
 }
 
 TEST_F(SceneryActionTest, RepairFindsTheBrokenFlagOfThePath)
@@ -231,7 +231,7 @@ TEST_F(SceneryActionTest, RepairFindsTheBrokenFlagOfThePath)
         path->data[1] = c.byte5;
         SceneryRepairToolPick(kSceneryToolModePathAddition, path, T(10), T(10));
         EXPECT_EQ(repair.canAct, c.target ? 1 : 0) << c.what;
-        EXPECT_EQ(g_PaintSession.highlight.count, c.target ? 1 : 0) << c.what;
+        EXPECT_EQ(g_PaintHighlight.count, c.target ? 1 : 0) << c.what;
         if (c.target) {
             EXPECT_EQ(repair.kind, kSceneryActionKindOk) << c.what;
             SceneryRepairToolApply();
@@ -257,7 +257,7 @@ TEST_F(SceneryActionTest, RemovingAnItemAlreadyGoneReportsTheCommandsFailure)
     EXPECT_EQ(status.result, kSceneryActionResultFailed);
     EXPECT_EQ(status.canAct, 0);
     EXPECT_STRNE(status.errorText, "");
-    EXPECT_EQ(g_PaintSession.highlight.count, 0) << "no highlight on an element that is gone";
+    EXPECT_EQ(g_PaintHighlight.count, 0) << "no highlight on an element that is gone";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// The game's sound glue (see sound_glue.h).
+// The game's sound glue (see base/sound_glue.h, declared there so that every
+// room can play a sound).
 //
 // Index: tables; the view; one-shot effects; ride music; vehicle sounds; the
 // crowd; weather; title music; stopping.
@@ -18,9 +19,9 @@
 #include "core/rides/ride_object.h"
 #include "core/rides/rides.h"
 #include "core/text/text.h"
+#include "core/view/projection.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
-#include "draw/viewport.h"
 
 uint8_t g_bSoundMuted = 0;
 AudioViewState g_AudioView = {};
@@ -151,6 +152,12 @@ int32_t s_iFlashCountdown = 0;
 bool s_bFlash = false;
 int s_iThunderEcho = -1;            // the sound of a two-part thunder's second half
 int32_t s_iThunderEchoVolume = 0;
+// The thunder's own random words: the sounds depend on the options, the mode
+// and state no park file keeps, so drawing from the park's random sequence
+// would make a park run differently with sound effects off, in the title
+// park, or once saved and loaded in the middle of a storm.
+constexpr uint32_t kThunderRandomStart[2] = {0x7A11C0DEu, 0x0B0E5EEDu};
+uint32_t s_aThunderRandom[2] = {kThunderRandomStart[0], kThunderRandomStart[1]};
 int32_t s_iTitleMusic = -1;
 
 HudBridgeHandle H() { return g_pHudBridgeHandle; }
@@ -643,6 +650,8 @@ void PlayThunder(int slot, int sound, int32_t volume, float pan)
     s_aThunderHandles[slot] = SoundBridgePlayMonitored(H(), sound, false, AudioAmplitude(volume), pan);
 }
 
+uint32_t ThunderRandom() { return RandomNextFrom(&s_aThunderRandom[0], &s_aThunderRandom[1]); }
+
 void UpdateThunder()
 {
     FreeFinishedThunder();
@@ -652,7 +661,7 @@ void UpdateThunder()
         s_iThunderEcho = -1;
     }
     if (s_iThunderState == kThunderOff) {
-        const uint32_t r = RandomNext();
+        const uint32_t r = ThunderRandom();
         if ((r & 0xFFFF) <= 436) {
             s_iThunderCountdown = static_cast<int32_t>(((r >> 16) & 63) + 43);
             s_iFlashCountdown = static_cast<int32_t>((r >> 24) & 31);
@@ -663,12 +672,12 @@ void UpdateThunder()
     }
     if (s_iFlashCountdown > 0) {
         s_iFlashCountdown--;
-        if (((RandomNext() >> 13) & 7) == 0)
+        if (((ThunderRandom() >> 13) & 7) == 0)
             s_bFlash = true;
     }
     if (--s_iThunderCountdown > 0)
         return;
-    const uint32_t r = RandomNext();
+    const uint32_t r = ThunderRandom();
     const int sound = (r & (1u << 17)) != 0 ? kSoundThunderA : kSoundThunderB;
     if ((r & (1u << 16)) != 0) {
         if (s_aThunderHandles[0] < 0 && s_aThunderHandles[1] < 0) {
@@ -803,6 +812,8 @@ void AudioReset()
     s_iRainHandle = -1;
     s_iThunderState = kThunderOff;
     s_aThunderHandles[0] = s_aThunderHandles[1] = -1;
+    s_aThunderRandom[0] = kThunderRandomStart[0];
+    s_aThunderRandom[1] = kThunderRandomStart[1];
     s_iThunderEcho = -1;
     s_iTitleMusic = -1;
     TracksFill();

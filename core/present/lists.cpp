@@ -1,4 +1,5 @@
-// The staff, guest and ride lists (see lists.h).
+// The staff, guest and ride lists (see base/lists.h, declared there so that
+// every room can ask for a refresh).
 //
 // Index: shared (hash, names, tabs, the tick); staff; guests; rides.
 //
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/base/draw_seam.h"
 #include "core/base/game_clock.h"
 #include "core/base/game_command.h"
 #include "core/base/hud_bridge.h"

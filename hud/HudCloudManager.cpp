@@ -1,0 +1,211 @@
+// The cloud save manager.
+#include "hud/HudCloudManager.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "Shared/BrannicEngine2/BEServices.h"
+#include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "Shared/BrannicEngine2/DebugLog.h"
+#include "Shared/BrannicEngine2/FileReplace.h"
+#include "hud/GameManager.h"
+#include "hud/HudLayout.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+
+HudCloudManager* g_pHudCloudManager = nullptr;
+
+namespace {
+// The event kinds of the cloud store.
+enum : int32_t {
+    kCloudError = 1,
+    kCloudNoFiles = 2,
+    kCloudLoaded = 3,
+    kCloudSaved = 4,
+    kCloudAllLoaded = 5,
+    kCloudConflict = 7,
+    kCloudLoadedToo = 12,
+    kCloudSavedToo = 14,
+    kCloudConflictToo = 15,
+};
+
+struct ErrorRow {
+    int kind;
+    const char* line;
+};
+constexpr ErrorRow kErrorLines[] = {
+    {1, "Cloud Event Received! CloudError_LoadingFromCloud"},
+    {2, "Cloud Event Received! CloudError_SavingToCloud"},
+    {3, "Cloud Event Received! CloudError_NotConfigured"},
+    {4, "Cloud Event Received! CloudError_NoNetworkConnection"},
+    {5, "Cloud Event Received! CloudError_FailedToSignIn"},
+};
+constexpr int kCloudErrorSaving = 2;
+
+// A one-entry list with the cloud data file; false without a documents folder.
+bool DataFileList(CloudFileList& list)
+{
+    const std::string path = HudCloudManager::DataFilePath();
+    if (path.empty() || path.size() >= sizeof list.paths[0])
+        return false;
+    std::memset(&list, 0, sizeof list);
+    std::snprintf(list.paths[0], sizeof list.paths[0], "%s", path.c_str());
+    list.count = 1;
+    return true;
+}
+} // namespace
+
+HudCloudManager::HudCloudManager()
+{
+    if (g_pEngine != nullptr)
+        g_pEngine->SetExternalCloudHandler(this);
+    g_pHudCloudManager = this;
+    SetCloudEnabled(false);
+}
+
+HudCloudManager::~HudCloudManager()
+{
+    if (g_pHudCloudManager == this)
+        g_pHudCloudManager = nullptr;
+    if (g_pEngine != nullptr)
+        g_pEngine->ClearExternalCloudHandler();
+}
+
+std::string HudCloudManager::DataFilePath()
+{
+    if (g_pEngine == nullptr)
+        return std::string();
+    std::string folder = g_pEngine->GetDocumentPath();
+    if (folder.empty())
+        return std::string();
+    if (folder.back() == '/')
+        folder.pop_back();
+    return folder + "/" + kCloudDataFileName;
+}
+
+void HudCloudManager::SetCloudEnabled(bool on)
+{
+    if (g_pEngine != nullptr)
+        g_pEngine->CloudSetEnabled(on);
+    if (IsCloudAvailable()) {
+        LoadFromCloud();
+        return;
+    }
+    if (!on)
+        return;
+    if (g_pHudManager != nullptr && g_pHudResourceManager != nullptr)
+        g_pHudManager->ShowDialog(g_pHudResourceManager->GetMLTString("HUD_CLOUD_CONNECTION_ERROR_IOS"));
+    if (g_pGameManager != nullptr)
+        g_pGameManager->SetCloudSaveOn(false);
+    if (g_pHudLayoutManager != nullptr)
+        if (HudLayout* options = g_pHudLayoutManager->FindType(kLayoutOptions))
+            options->RefreshState();
+}
+
+bool HudCloudManager::IsCloudAvailable() const
+{
+    // The platform's store is there only when the platform made one.
+    return g_pEngine != nullptr && g_pEngine->GetCloudManager() != nullptr;
+}
+
+bool HudCloudManager::CanSave() const
+{
+    return IsCloudAvailable() && g_pGameManager != nullptr && g_pGameManager->IsConfigLoaded() &&
+           g_pGameManager->IsCloudSaveOn();
+}
+
+bool HudCloudManager::WriteLocalFile(const char* path, const void* data, int length)
+{
+    if (path == nullptr || data == nullptr || length < 0)
+        return false;
+    if (!FileReplaceBytes(path, "HudCloudManager", data, static_cast<size_t>(length))) {
+        DebugLogWarning("HudCloudManager::SaveDocumentsToCloud cannot write local file");
+        return false;
+    }
+    return true;
+}
+
+bool HudCloudManager::SaveFile(const void* data, int length)
+{
+    if (!CanSave())
+        return false;
+    CloudFileList list;
+    if (!DataFileList(list))
+        return false;
+    // Only a whole file goes up: a failed write leaves the last one in place and uploads nothing.
+    if (!WriteLocalFile(list.paths[0], data, length))
+        return false;
+    DebugLog("HudCloudDataManager: Starting Saving Data Documents to Cloud (%s)", list.paths[0]);
+    g_pEngine->CloudSaveFiles(&list);
+    return true;
+}
+
+void HudCloudManager::LoadFromCloud()
+{
+    if (!CanSave())
+        return;
+    CloudFileList list;
+    if (!DataFileList(list))
+        return;
+    DebugLog("HudCloudManager: Starting Loading Documents from Cloud");
+    g_pEngine->CloudLoadFiles(&list);
+}
+
+void HudCloudManager::HandDownloadedFile(const CloudEvent& event)
+{
+    if (g_pGameManager == nullptr)
+        return;
+    g_pGameManager->CloudImportBegin(&event);
+    DebugLog("HudCloudManager: DLFC: %s", event.path.c_str());
+    g_pGameManager->CloudImportAddFile(event.path.c_str());
+    g_pGameManager->CloudImportEnd();
+}
+
+void HudCloudManager::HandConflicts(const CloudEvent& event)
+{
+    if (g_pGameManager == nullptr || event.versions.empty())
+        return;
+    g_pGameManager->CloudImportBegin(&event.versions);
+    for (const std::string& path : event.versions)
+        g_pGameManager->CloudImportAddFile(path.c_str());
+    g_pGameManager->CloudImportEnd();
+}
+
+void HudCloudManager::OnCloudEvent(const CloudEvent* event)
+{
+    if (event == nullptr)
+        return;
+    switch (event->kind) {
+    case kCloudError:
+        DebugLog("Cloud Event Received! Cloud Error");
+        for (const ErrorRow& row : kErrorLines)
+            if (row.kind == event->errorKind)
+                DebugLog("%s", row.line);
+        if (event->errorKind == kCloudErrorSaving && g_pGameManager != nullptr)
+            g_pGameManager->OnCloudSaveDone(false);
+        break;
+    case kCloudNoFiles: DebugLog("Cloud Event Received! CloudEvent_NoFilesFound"); break;
+    case kCloudLoaded:
+    case kCloudLoadedToo:
+        DebugLog("Cloud Event Received! CloudEvent_DidLoadFromCloud");
+        HandDownloadedFile(*event);
+        break;
+    case kCloudSaved:
+    case kCloudSavedToo:
+        DebugLog("Cloud Event Received! CloudEvent_DidSaveToCloud");
+        if (g_pGameManager != nullptr)
+            g_pGameManager->OnCloudSaveDone(true);
+        break;
+    case kCloudAllLoaded: DebugLog("Cloud Event Received! CloudEvent_DidLoadAllFromCloud"); break;
+    case kCloudConflict:
+    case kCloudConflictToo:
+        DebugLog("Cloud Event Received! CloudEvent_DidAddConflict");
+        HandConflicts(*event);
+        if (g_pEngine != nullptr)
+            g_pEngine->CloudResolveConflicts(const_cast<std::vector<std::string>*>(&event->versions));
+        break;
+    default: break;
+    }
+}

@@ -1,0 +1,110 @@
+// The window's input.
+#include "platform/linux/LinuxWindowInput.h"
+
+#include <SDL.h>
+
+#include "draw/presenter.h"
+#include "hud/HudManager.h"
+#include "platform/linux/BrannicEngineLinux.h"
+#include "platform/linux/LinuxEAGLView.h"
+#include "platform/linux/LinuxImport.h"
+#include "platform/linux/LinuxWindowRun.h"
+
+bool LinuxWindowInput::Handle(const SDL_Event& event, int width, int height)
+{
+    switch (event.type) {
+    case SDL_QUIT: return false;
+    case SDL_WINDOWEVENT: HandleWindow(event.window.event, width, height); break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.which == SDL_TOUCH_MOUSEID)
+            break;
+        SetPointer(event.button.x, event.button.y);
+        if (event.button.button == SDL_BUTTON_LEFT)
+            m_View.TouchesBegan(kMouseTouchId, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        else if (event.button.button == SDL_BUTTON_RIGHT && g_pHudManager != nullptr)
+            g_pHudManager->OnSecondaryButtonDown();
+        break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which == SDL_TOUCH_MOUSEID)
+            break;
+        SetPointer(event.motion.x, event.motion.y);
+        m_View.TouchesMoved(kMouseTouchId, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.which == SDL_TOUCH_MOUSEID)
+            break;
+        SetPointer(event.button.x, event.button.y);
+        if (event.button.button == SDL_BUTTON_LEFT)
+            m_View.TouchesEnded(kMouseTouchId);
+        else if (event.button.button == SDL_BUTTON_RIGHT && g_pHudManager != nullptr)
+            g_pHudManager->OnSecondaryButtonUp();
+        break;
+    case SDL_FINGERDOWN:
+        m_View.TouchesBegan(static_cast<int64_t>(event.tfinger.fingerId), event.tfinger.x * static_cast<float>(width),
+                            event.tfinger.y * static_cast<float>(height));
+        break;
+    case SDL_FINGERMOTION:
+        m_View.TouchesMoved(static_cast<int64_t>(event.tfinger.fingerId), event.tfinger.x * static_cast<float>(width),
+                            event.tfinger.y * static_cast<float>(height));
+        break;
+    case SDL_FINGERUP: m_View.TouchesEnded(static_cast<int64_t>(event.tfinger.fingerId)); break;
+    case SDL_MOUSEWHEEL:
+        // The HUD gives the wheel to the screen under the pointer, or zooms the park.
+        if (g_pHudManager != nullptr)
+            g_pHudManager->OnScrollWheel(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y));
+        break;
+    case SDL_DROPFILE:
+        // Handed over: copied for the import screen, never opened in place.
+        if (event.drop.file != nullptr)
+            LinuxImportFile(event.drop.file, m_Engine.GetDocumentPath());
+        SDL_free(event.drop.file);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: HandleKey(event.key.keysym.sym, event.type == SDL_KEYDOWN, event.key.repeat != 0); break;
+    default: break;
+    }
+    return true;
+}
+
+// Leaving and coming back: the engine pauses while minimised, and the
+// frame step starts again from the moment it is back.
+void LinuxWindowInput::HandleWindow(int what, int width, int height)
+{
+    switch (what) {
+    case SDL_WINDOWEVENT_MINIMIZED: m_Engine.OnPause(); break;
+    case SDL_WINDOWEVENT_RESTORED:
+        m_Engine.OnResume();
+        m_Engine.ResetFrameTimer();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: m_Engine.ResetFrameTimer(); break;
+    case SDL_WINDOWEVENT_ENTER: m_Engine.SetPointerInWindow(true); break;
+    case SDL_WINDOWEVENT_LEAVE: m_Engine.SetPointerInWindow(false); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        m_View.ResizeWindow(width, height);
+        if (g_pGameViewPresenter != nullptr)
+            g_pGameViewPresenter->SetDeviceSize(m_View.GetWindowX(), m_View.GetWindowY());
+        break;
+    default: break;
+    }
+}
+
+void LinuxWindowInput::HandleKey(int key, bool down, bool repeat)
+{
+    const int virtualKey = LinuxVirtualKey(key);
+    // The held state first: the HUD's shortcuts and the arrow keys' scrolling read it.
+    m_Engine.SetKeyDown(virtualKey, down);
+    // The HUD hears each press once (a held key's repeats are left out).
+    if (g_pHudManager != nullptr && virtualKey != 0 && !repeat) {
+        if (down)
+            g_pHudManager->OnKeyDown(virtualKey, 0);
+        else
+            g_pHudManager->OnKeyUp(virtualKey, 0);
+    }
+}
+
+// The pointer in the engine's pixels, origin bottom left.
+void LinuxWindowInput::SetPointer(int x, int y)
+{
+    m_Engine.SetPointerInWindow(true);
+    m_Engine.TrackPointer(m_View.TouchPosition(static_cast<float>(x), static_cast<float>(y)));
+}

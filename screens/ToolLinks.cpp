@@ -1,0 +1,163 @@
+// The construction tools' links to the HUD around them.
+#include "screens/ToolLinks.h"
+
+#include <cstdio>
+
+#include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "hud/GameManager.h"
+#include "hud/HudFormat.h"
+#include "hud/HudLayout.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+
+bool ToolPointerInterface()
+{
+    return g_pHudManager != nullptr && !g_pHudManager->IsTouchUI();
+}
+
+const char* ToolText(const char* key)
+{
+    return g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetMLTString(key) : "";
+}
+
+void ToolParenthesised(char* buffer, size_t capacity, const char* key)
+{
+    std::snprintf(buffer, capacity, "(%s)", ToolText(key));
+}
+
+int ToolViewRotation()
+{
+    return g_pGameManager != nullptr ? g_pGameManager->GetViewportRotation(kToolMainView) : 0;
+}
+
+bool ToolPointOverScreen(const Vector2& point)
+{
+    return g_pHudLayoutManager != nullptr && g_pHudLayoutManager->IsPointOverLayout(point);
+}
+
+Vector2 ToolPointerPosition()
+{
+    return g_pEngine != nullptr ? g_pEngine->GetPointerPosition() : Vector2{0.0f, 0.0f};
+}
+
+bool ToolKeyDown(int key)
+{
+    return g_pEngine != nullptr && g_pEngine->IsKeyDown(key);
+}
+
+// Tools ------------------------------------------------------------------------------------------------
+
+void ToolEndRide()
+{
+}
+
+void ToolEndPath()
+{
+}
+
+void ToolEndScenery()
+{
+}
+
+void ToolOpenScenery()
+{
+}
+
+bool ToolSceneryActive()
+{
+    return false;
+}
+
+void ToolOpenRideInfo(ThingRef /*ride*/)
+{
+}
+
+void ToolDockInfoWindows()
+{
+    if (g_pHudLayoutManager == nullptr || g_pHudManager == nullptr)
+        return;
+    if (g_pHudManager->GetToolMode() != 0)
+        g_pHudLayoutManager->DockInfoWindows(-1);
+    else
+        g_pHudLayoutManager->UndockInfoWindows();
+}
+
+void ToolCloseLayout(int type)
+{
+    if (g_pHudLayoutManager != nullptr)
+        g_pHudLayoutManager->CloseType(type);
+}
+
+bool ToolLayoutOpen(int type)
+{
+    return g_pHudLayoutManager != nullptr && g_pHudLayoutManager->IsTypeOpen(type);
+}
+
+// The park view ----------------------------------------------------------------------------------------
+
+void ToolShowFloatingCost(int64_t /*amount*/, int32_t /*x*/, int32_t /*y*/, int32_t /*z*/)
+{
+}
+
+bool ToolViewDragScrollOn()
+{
+    return true;
+}
+
+void ToolSetViewDragging(bool /*on*/)
+{
+}
+
+bool ToolViewMouseDragged()
+{
+    return false;
+}
+
+bool ToolViewMouseHeld()
+{
+    return false;
+}
+
+// The tutorial -----------------------------------------------------------------------------------------
+
+void ToolHintTarget(int /*target*/)
+{
+}
+
+void ToolHint(int /*hint*/)
+{
+}
+
+// Texts ------------------------------------------------------------------------------------------------
+
+void ToolShowError(int code, const char* text, int x, int y, int z)
+{
+    if (g_pHudManager == nullptr)
+        return;
+    char message[kToolTextSize];
+    GetGameErrorText(message, sizeof message, code, text != nullptr ? text : "");
+    if (x != -1 && y != -1)
+        g_pHudManager->ShowWarningAtLocation(message, x, y, z, kToolWarningSeconds);
+    else
+        g_pHudManager->ShowWarning(message, kToolWarningSeconds);
+}
+
+bool ToolMoneySet(int64_t money)
+{
+    return money != 0 && money != kMoneyUndefined;
+}
+
+void ToolMoneyText(char* buffer, size_t capacity, int64_t money)
+{
+    if (capacity == 0)
+        return;
+    buffer[0] = '\0';
+    if (ToolMoneySet(money))
+        FormatMoneyWhole(buffer, capacity, money);
+}
+
+bool ToolMoneyHidden()
+{
+    return g_pGameManager == nullptr || g_pGameManager->GetStatus()->noMoneyOrEditor != 0;
+}

@@ -1,0 +1,89 @@
+// The widgets the construction screens build alike: icon buttons of the
+// "UI" sheet with their icon and back images, texts, the labels of the
+// build, change and remove buttons ("Build:" at the left with the price
+// beside it, or the plain word centred), and showing, hiding and hitting
+// objects. Each answers null or does nothing without an engine or without
+// the object.
+#pragma once
+
+#include <cstdint>
+
+#include "Shared/BrannicEngine2/MthUtil.h"
+
+class GUIButtonFrame;
+class GUIButtonTarnelDraw;
+class GUIView;
+struct GameIcon;
+class HudTemplates;
+class GUIButtonIcon;
+class GUIObject;
+class GUIText;
+
+struct ToolRgba {
+    float r, g, b, a;
+    const float* Data() const { return &r; }
+};
+constexpr ToolRgba kToolBlack{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr ToolRgba kToolLight{0.95f, 0.9f, 0.85f, 1.0f};
+constexpr ToolRgba kToolDark{0.1f, 0.05f, 0.0f, 1.0f};
+
+// The back images of an icon button in the template's order: Normal, Down, Disabled (state 4), Off.
+struct ToolBack {
+    int normal, down, disabled, off;
+};
+
+// A GUI object of the type on the layer, from the engine's GUI manager.
+GUIObject* ToolSpawn(int type, int layer);
+// The style templates back at their defaults.
+HudTemplates* ToolStyle();
+// True when the point (pixels, y up) lies on a window's title bar, its
+// content or its close button's touch area (the window parts first in slots).
+bool ToolWindowHit(GUIObject* const* slots, const Vector2& point);
+
+// A face of the game's images on a backing: the backing, "UI" region 1 or
+// 124, 28 x 24 at (x, y) on the parent; the face 20 x 20 centred on it, faceY
+// higher, clear at rest, grey when disabled, white when pressed, showing the
+// icon fitted. Either is null without an engine.
+struct ToolFace {
+    GUIView* backing;
+    GUIButtonTarnelDraw* face;
+};
+ToolFace ToolFaceOnBacking(int layer, GUIObject* parent, int horzAnchor, int vertAnchor, float x, float y, float faceY,
+                           int backRegion, const char* name, const GameIcon* icon);
+
+// An icon button of the "UI" sheet: the template's colours as they stand,
+// the icon in every state and the four back images.
+GUIButtonIcon* ToolIconButton(int layer, GUIObject* parent, int horzAnchor, int vertAnchor, const char* name, float x,
+                              float y, int icon, const ToolBack& back, bool toggle);
+// A text of the "Font1" font.
+GUIText* ToolTextObject(int layer, GUIObject* parent, int horzAnchor, int vertAnchor, float x, float y,
+                        float charSize, const ToolRgba& colour, int horzJustify, int vertJustify);
+// The label of a text button: at the left edge (x inset 4) or centred; its height stays.
+void ToolButtonLabel(GUIObject* button, const char* text, bool left);
+// "%s:" of a key's text at the left when withPrice, else the plain text centred.
+void ToolPricedLabel(GUIObject* button, const char* key, bool withPrice);
+const char* ToolButtonLabelText(GUIObject* button);
+
+// Shows or hides the object with its children; nothing when it already is so.
+void ToolShow(GUIObject* object, bool shown);
+bool ToolShown(GUIObject* object);                 // the object and its parents are drawn
+void ToolEnable(GUIObject* button, bool enabled);  // buttons only
+bool ToolEnabled(GUIObject* button);
+// A toggle's state: on is its resting look, off its selected (Off) look.
+void ToolToggle(GUIObject* button, bool on);
+bool ToolToggleOn(GUIObject* button);
+void ToolPlace(GUIObject* object, float x, float y);
+// The icon region of an icon button in every state.
+void ToolSetIcon(GUIObject* button, int icon);
+Vector2 ToolPosition(GUIObject* object);
+// True when the object is drawn and the point (pixels, y up) lies inside it.
+bool ToolHit(GUIObject* object, const Vector2& point);
+bool ToolNamed(GUIObject* object, const char* name);
+// Destroys the object with its children and clears the pointer.
+void ToolDestroy(GUIObject*& object);
+template <typename T> void ToolDestroyAs(T*& object)
+{
+    GUIObject* plain = object;
+    ToolDestroy(plain);
+    object = nullptr;
+}

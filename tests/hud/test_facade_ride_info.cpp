@@ -1,0 +1,411 @@
+// The ride window's record on the title park: each page's values read from
+// the ride, the shop's, a breakdown and its mechanic, the option by operating
+// mode, the inspection clock, and the ride's detail texts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "core/park/finance.h"
+#include "core/rides/ride_object.h"
+#include "core/rides/ride_types.h"
+#include "core/rides/rides.h"
+#include "core/rides/track_tables.h"
+#include "core/rides/vehicles.h"
+#include "core/text/text_format.h"
+#include "core/text/text_ids.h"
+#include "core/world/map.h"
+#include "hud/FacadeHelpers.h"
+#include "tests/hud/facade_test_env.h"
+
+namespace {
+// The first ride of the park that the test accepts; -1 when none.
+template <typename Accept>
+int FindRide(Accept accept)
+{
+    for (int ride = 0; ride < static_cast<int>(kRideCapacity); ++ride)
+        if (const RideRecord* r = RideGet(ride); r != nullptr && accept(*r))
+            return ride;
+    return -1;
+}
+
+bool TestedTrackRide(const RideRecord& r)
+{
+    return !RideTypeIsShopOrFacility(r.type) && (r.lifecycleFlags & kRideFlagTestResults) != 0 &&
+           (RideTypeFlagsOf(r.type) & kRideTypeFlatRide) == 0 && r.trainCount > 0;
+}
+
+bool ShopSellingAnItem(const RideRecord& r)
+{
+    const RideObjectData* object = RideObjectGet(r.objectIndex);
+    return RideTypeIsShopOrFacility(r.type) && object != nullptr && object->soldItem != 255;
+}
+
+ThingRecord RideThing(int ride)
+{
+    ThingRecord thing;
+    thing.code = MakeThingRef(kThingRide, ride);
+    thing.pRecord = RideGet(ride);
+    return thing;
+}
+
+std::string Text(uint16_t id)
+{
+    char text[256];
+    TextFormatToBuffer(text, sizeof text, id, nullptr);
+    return text;
+}
+} // namespace
+
+class FacadeRideInfo : public FacadeRun {
+protected:
+    // The records these tests open live on their stacks: none stays listed
+    // as open for the tests after them.
+    void TearDown() override
+    {
+        FacadeOpenInfoClear();
+        FacadeRun::TearDown();
+    }
+
+    // The title park's tested coaster, its record filled into info.
+    int OpenTestedRide(ObjectInfoRecord* info)
+    {
+        StartToTitlePark();
+        const int ride = FindRide(TestedTrackRide);
+        if (ride >= 0)
+            g_pGameManager->GetObjectInfo(RideThing(ride), info, -1);
+        return ride;
+    }
+};
+
+TEST_F(FacadeRideInfo, ATestedRidesPagesComeFromItsRecordAndTest)
+{
+    ObjectInfoRecord info;
+    const int ride = OpenTestedRide(&info);
+    ASSERT_GE(ride, 0) << "the title park has a tested coaster";
+    const RideRecord& r = *RideGet(ride);
+    const RideInfoPart& part = info.ride;
+    ASSERT_EQ(info.kind, kThingRide);
+
+    // View and status: the whole ride, then each station, then each train.
+    ASSERT_EQ(part.views.count, 1 + r.stationCount + r.trainCount);
+    EXPECT_EQ(part.views.entries[0].value, static_cast<uint32_t>(ride));
+    EXPECT_STREQ(part.views.entries[0].text, info.name);
+    EXPECT_EQ(part.views.entries[1].value, static_cast<uint32_t>(kThingRideStationBase));
+    EXPECT_EQ(part.views.entries[1 + r.stationCount].value, static_cast<uint32_t>(kThingRideVehicleBase));
+    // A numbered name: the type's name and the number, nothing after.
+    const std::string name = info.name;
+    if (r.nameArguments[0] == kTextRideTypeNameFirst + r.type) {
+        EXPECT_EQ(name, Text(r.nameArguments[0]) + " " + std::to_string(r.nameArguments[1]));
+    }
+    EXPECT_EQ(part.views.entries[1].text, name + " - Station 1");
+    EXPECT_EQ(part.views.entries[1 + r.stationCount].text, name + " - Train 1");
+    char status[64];
+    FacadeRideStatusText(ride, status, sizeof status);
+    EXPECT_STREQ(part.statusText, status);
+    EXPECT_EQ(part.statusColourKind, kRideStatusColourNormal);
+
+    // Vehicles: the object's texts, and the counts the ride may take.
+    EXPECT_NE(part.vehicleDescription[0], '\0');
+    EXPECT_NE(part.capacity[0], '\0');
+    ASSERT_NE(part.carTypes.selected, 255);
+    EXPECT_EQ(part.carTypes.entries[part.carTypes.selected].value, r.objectIndex);
+    EXPECT_EQ(part.carTypes.entries[part.carTypes.selected].text,
+              Text(RideObjectGet(r.objectIndex)->nameStringId));
+    EXPECT_EQ(part.trains.count, std::max<int>(r.maxTrains, 1));
+    EXPECT_EQ(part.trains.entries[part.trains.selected].value, r.trainCount);
+    EXPECT_EQ(part.carsPerTrain.entries[part.carsPerTrain.selected].value, r.carsPerTrain);
+
+    // Measurements: the test's figures in the units they are shown in.
+    EXPECT_EQ(part.maxSpeed, RideSpeedShown(static_cast<uint32_t>(r.maxSpeed) >> 16));
+    EXPECT_EQ(part.averageSpeed, RideSpeedShown(static_cast<uint32_t>(r.averageSpeed) >> 16));
+    EXPECT_EQ(part.rideLength[0], r.stationLength[0] >> 16);
+    EXPECT_EQ(part.maxPositiveVerticalG, r.maxPositiveVerticalG);
+    EXPECT_EQ(part.highestDrop, RideDropShown(r.highestDropHeight));
+    EXPECT_EQ(part.dropCount, r.drops & 0x3F);
+    EXPECT_NE(part.features & kRideInfoFeatureTestResults, 0u);
+    EXPECT_NE(part.features & kRideInfoFeatureSpeeds, 0u);
+    EXPECT_NE(part.features & kRideInfoFeatureLength, 0u);
+    EXPECT_EQ(part.graphFlags, kRideGraphsAll);
+    EXPECT_EQ(part.designKind, 1);
+    EXPECT_EQ(part.designSavePossible, r.excitement != 0xFFFF ? 1 : 0);
+
+    // Income and customers.
+    EXPECT_EQ(part.incomePerHour, g_iMoneyNone) << "the core keeps no hourly income";
+    EXPECT_EQ(part.runningCostPerHour, r.upkeep != 0xFFFF ? r.upkeep : g_iMoneyNone);
+    EXPECT_EQ(part.customersThisWeek, r.weeklyCustomers);
+    EXPECT_EQ(part.popularity, r.popularity);
+    EXPECT_EQ(part.itemName[0], '\0') << "a coaster sells nothing";
+    g_pGameManager->ReleaseObjectInfo(&info);
+}
+
+TEST_F(FacadeRideInfo, AShopHasNoRidersButItsItems)
+{
+    StartToTitlePark();
+    const int shop = FindRide(ShopSellingAnItem);
+    ASSERT_GE(shop, 0) << "the title park has a stall";
+    ObjectInfoRecord info;
+    g_pGameManager->GetObjectInfo(RideThing(shop), &info, -1);
+    const RideInfoPart& part = info.ride;
+    EXPECT_EQ(part.isShop, 1);
+    EXPECT_EQ(part.trains.count, 0);
+    EXPECT_EQ(part.vehicleDescription[0], '\0');
+    EXPECT_EQ(part.graphFlags, 0);
+    EXPECT_EQ(part.vehicleColours[0], 255);
+    EXPECT_EQ(part.features & (kRideInfoFeatureWaiting | kRideInfoFeatureOption), 0u);
+    const RideObjectData& object = *RideObjectGet(RideGet(shop)->objectIndex);
+    EXPECT_EQ(part.itemName, Text(ItemNameId(object.soldItem)));
+    g_pGameManager->ReleaseObjectInfo(&info);
+}
+
+TEST_F(FacadeRideInfo, ABreakdownShowsItsNameTheMechanicAndARedStatus)
+{
+    StartToTitlePark();
+    const int ride = FindRide(TestedTrackRide);
+    ASSERT_GE(ride, 0);
+    RideBreakDown(ride, kBreakdownBrakesFailure);
+    ObjectInfoRecord info;
+    g_pGameManager->GetObjectInfo(RideThing(ride), &info, -1);
+    EXPECT_EQ(info.ride.currentBreakdown, Text(kTextBreakdownFirst + kBreakdownBrakesFailure));
+    EXPECT_EQ(info.ride.mechanicStatus, Text(kTextMechanicStatusFirst));
+    EXPECT_EQ(info.ride.statusColourKind, kRideStatusColourAlert);
+
+    RideFixBreakdown(ride);
+    g_pGameManager->GetObjectInfo(RideThing(ride), &info, -1);
+    EXPECT_EQ(info.ride.currentBreakdown[0], '\0');
+    EXPECT_EQ(info.ride.mechanicStatus[0], '\0');
+    EXPECT_EQ(info.ride.statusColourKind, kRideStatusColourNormal);
+    EXPECT_EQ(info.ride.minutesSinceInspection, 0) << "fixing counts as an inspection";
+}
+
+// The clock counts 1,024-tick steps; a minute of play is 2,400 ticks.
+TEST_F(FacadeRideInfo, MinutesSinceTheInspectionStopAtFourHours)
+{
+    StartToTitlePark();
+    const int ride = FindRide(TestedTrackRide);
+    ASSERT_GE(ride, 0);
+    struct Case {
+        uint16_t steps;
+        uint8_t minutes;
+    };
+    const Case cases[] = {
+        {0, 0}, {2, 0}, {3, 1}, {47, 20}, {562, 239}, {563, 240}, {564, 240}, {565, 255}, {0xFFFF, 255},
+    };
+    for (const Case& c : cases) {
+        RideGet(ride)->sinceInspection = c.steps;
+        ObjectInfoRecord info;
+        g_pGameManager->GetObjectInfo(RideThing(ride), &info, -1);
+        EXPECT_EQ(info.ride.minutesSinceInspection, c.minutes) << c.steps << " steps";
+    }
+}
+
+TEST_F(FacadeRideInfo, TheOptionRowFollowsTheOperatingMode)
+{
+    StartToTitlePark();
+    const int ride = FindRide(TestedTrackRide);
+    ASSERT_GE(ride, 0);
+    struct Case {
+        uint8_t mode;
+        int32_t kind;
+        int32_t step;
+        bool circuits;
+    };
+    const Case cases[] = {
+        {kRideModeCircuit, -1, 1, true},
+        {kRideModeCircuitBlocks, -1, 1, true},
+        {kRideModePoweredShuttle, kRideOptionLaunchSpeed, 1, false},
+        {kRideModePoweredLaunchBlocks, kRideOptionLaunchSpeed, 1, false},
+        {kRideModeLaps, kRideOptionLaps, 1, false},
+        {13, kRideOptionTimeLimit, 10, false},
+        {kRideModeSwing, kRideOptionSwings, 1, false},
+        {kRideModeBackwardRotations, kRideOptionRotations, 1, false},
+        {10, kRideOptionGuests, 1, false},
+    };
+    for (const Case& c : cases) {
+        RideGet(ride)->operatingMode = c.mode;
+        ObjectInfoRecord info;
+        g_pGameManager->GetObjectInfo(RideThing(ride), &info, -1);
+        EXPECT_EQ(info.ride.optionKind, c.kind) << "mode " << int{c.mode};
+        EXPECT_EQ(info.ride.option.step, c.step) << "mode " << int{c.mode};
+        EXPECT_EQ((info.ride.features & kRideInfoFeatureOption) != 0, c.kind >= 0) << "mode " << int{c.mode};
+        EXPECT_EQ((info.ride.features & kRideInfoFeatureCircuits) != 0, c.circuits) << "mode " << int{c.mode};
+    }
+}
+
+TEST_F(FacadeRideInfo, TheDepartureTogglesReadTheirOwnBits)
+{
+    ObjectInfoRecord info;
+    const int ride = OpenTestedRide(&info);
+    ASSERT_GE(ride, 0);
+    const ThingRecord thing = RideThing(ride);
+    const uint8_t leaveIf = info.ride.leaveIfAnother;
+    g_pGameManager->ApplyRideInfoCommand(thing, &info, kRideSettingWaitFor, 1);
+    EXPECT_EQ(info.ride.waitForLoad, 1) << info.ride.errorText;
+    EXPECT_EQ(info.ride.leaveIfAnother, leaveIf) << "another toggle is untouched";
+    g_pGameManager->ApplyRideInfoCommand(thing, &info, kRideSettingWaitFor, 0);
+    EXPECT_EQ(info.ride.waitForLoad, 0);
+}
+
+TEST_F(FacadeRideInfo, DetailTextsOnlyForARide)
+{
+    StartToTitlePark();
+    const int ride = FindRide(TestedTrackRide);
+    ASSERT_GE(ride, 0);
+    const RideDetailsRecord* details = g_pGameManager->GetRideInfoDetails(RideThing(ride));
+    EXPECT_EQ(details->isRide, 1);
+    char name[32];
+    FacadeRideName(ride, name, sizeof name);
+    EXPECT_STREQ(details->name, name);
+    const RideObjectData& object = *RideObjectGet(RideGet(ride)->objectIndex);
+    EXPECT_EQ(details->description, Text(object.descriptionStringId));
+    EXPECT_EQ(details->capacity, Text(object.capacityStringId));
+    EXPECT_NE(details->status[0], '\0');
+
+    ThingRecord park;
+    park.code = MakeThingRef(kThingPark, 0);
+    EXPECT_EQ(g_pGameManager->GetRideInfoDetails(park)->isRide, 0);
+    EXPECT_EQ(g_pGameManager->GetRideInfoDetails(park)->name[0], '\0');
+    int freeSlot = 0;
+    while (RideGet(freeSlot) != nullptr)
+        ++freeSlot;
+    EXPECT_EQ(g_pGameManager->GetRideInfoDetails(RideThing(freeSlot))->isRide, 0);
+}
+
+// Each list setting takes an index into its list and sends that entry's value.
+TEST_F(FacadeRideInfo, ListSettingsSendTheChosenEntrysValue)
+{
+    StartToTitlePark();
+    const int ride = FindRide(TestedTrackRide);
+    ASSERT_GE(ride, 0);
+    const ThingRecord thing = RideThing(ride);
+    g_pGameManager->SetGamePaused(false);
+    struct Case {
+        int setting;
+        ListModel RideInfoPart::*list;
+        int (*read)(const RideRecord&);
+    };
+    const Case cases[] = {
+        {kRideSettingInspection, &RideInfoPart::inspection, [](const RideRecord& r) { return int{r.inspectionInterval}; }},
+        {kRideSettingMusicStyle, &RideInfoPart::musicStyles, [](const RideRecord& r) { return int{r.musicStyle}; }},
+        {kRideSettingEntranceStyle, &RideInfoPart::entranceStyles,
+         [](const RideRecord& r) { return int{r.stationStyle}; }},
+        {kRideSettingVehicleColourMethod, &RideInfoPart::vehicleColourMethods,
+         [](const RideRecord& r) { return r.vehicleColourMode & 3; }},
+        {kRideSettingLoadKind, &RideInfoPart::waitFor,
+         [](const RideRecord& r) { return r.departureFlags & int{kDepartureLoadMask}; }},
+    };
+    for (const Case& c : cases) {
+        ObjectInfoRecord info;
+        g_pGameManager->GetObjectInfo(thing, &info, -1);
+        const ListModel& list = info.ride.*(c.list);
+        ASSERT_GE(list.count, 2) << c.setting;
+        const int index = list.count - 1;
+        const uint32_t value = list.entries[index].value;
+        g_pGameManager->ApplyRideViewChange(thing, &info, c.setting, index);
+        EXPECT_EQ(info.ride.errorText[0], '\0') << c.setting << ": " << info.ride.errorText;
+        EXPECT_EQ(c.read(*RideGet(ride)), static_cast<int>(value)) << c.setting;
+        EXPECT_EQ((info.ride.*(c.list)).selected, index) << c.setting << ": the refilled list shows it";
+        // An index past the list is refused and changes nothing.
+        g_pGameManager->ApplyRideViewChange(thing, &info, c.setting, list.count);
+        EXPECT_EQ(info.ride.errorId, kTextSignRefused) << c.setting;
+        EXPECT_EQ(c.read(*RideGet(ride)), static_cast<int>(value)) << c.setting;
+    }
+}
+
+// The colour settings change the scheme and the train the page shows.
+TEST_F(FacadeRideInfo, ColoursGoToTheShownSchemeAndTrain)
+{
+    ObjectInfoRecord info;
+    const int ride = OpenTestedRide(&info);
+    ASSERT_GE(ride, 0);
+    const ThingRecord thing = RideThing(ride);
+    g_pGameManager->ApplyRideViewChange(thing, &info, kRideSettingTrackScheme, 2);
+    EXPECT_EQ(info.ride.trackScheme, 2);
+    const uint8_t scheme0 = RideGet(ride)->trackColourMain[0];
+    const uint8_t colour = static_cast<uint8_t>((RideGet(ride)->trackColourMain[2] + 5) % 32);
+    g_pGameManager->ApplyRideInfoChange(thing, &info, kRideSettingTrackColourMain, colour);
+    EXPECT_EQ(RideGet(ride)->trackColourMain[2], colour) << info.ride.errorText;
+    EXPECT_EQ(RideGet(ride)->trackColourMain[0], scheme0) << "scheme 0 is untouched";
+    EXPECT_EQ(info.ride.trackColours[0], colour) << "the page shows scheme 2";
+    g_pGameManager->ApplyRideViewChange(thing, &info, kRideSettingTrackScheme, 4);
+    EXPECT_EQ(info.ride.errorId, kTextSignRefused) << "schemes 0-3";
+    EXPECT_EQ(info.ride.trackScheme, 2);
+
+    const int lastTrain = RideGet(ride)->trainCount - 1;
+    g_pGameManager->ApplyRideViewChange(thing, &info, kRideSettingVehicle, lastTrain);
+    const uint8_t trim = static_cast<uint8_t>((RideGet(ride)->vehicleColours[lastTrain].trim + 3) % 32);
+    g_pGameManager->ApplyRideInfoChange(thing, &info, kRideSettingVehicleColourAdditional1, trim);
+    EXPECT_EQ(RideGet(ride)->vehicleColours[lastTrain].trim, trim) << info.ride.errorText;
+    EXPECT_EQ(info.ride.vehicleColours[1], trim);
+    g_pGameManager->ApplyRideViewChange(thing, &info, kRideSettingVehicle, lastTrain + 1);
+    EXPECT_EQ(info.ride.errorId, kTextSignRefused);
+}
+
+// The element under the pointer names a ride's entrance, exit or station
+// piece; the entrance gives its queue and the others the ride's status.
+TEST_F(FacadeRideInfo, EntrancesExitsAndStationsNameTheirPart)
+{
+    ObjectInfoRecord info;
+    const int ride = OpenTestedRide(&info);
+    ASSERT_GE(ride, 0);
+    const RideRecord& r = *RideGet(ride);
+    ASSERT_NE(r.stationEntrances[0], kRideTileNull);
+    const std::string name = info.name;
+    struct Case {
+        MapElementType type;
+        uint16_t packedTile;
+        std::string text;
+        bool partFlag;
+        std::string second;
+    };
+    const bool numbered = r.stationCount >= 2;
+    const uint16_t queue = r.stationQueueLengths[0];
+    const std::string queueText = queue == 0   ? "Nobody in the queue"
+                                  : queue == 1 ? "1 person in the queue"
+                                               : std::to_string(queue) + " people in the queue";
+    char status[64];
+    FacadeRideStatusText(ride, status, sizeof status);
+    const Case cases[] = {
+        {MapElementType::Entrance, r.stationEntrances[0], name + (numbered ? " - Station 1 Entrance" : " - Entrance"),
+         true, queueText},
+        {MapElementType::Entrance, r.stationExits[0], name + (numbered ? " - Station 1 Exit" : " - Exit"), true, ""},
+        {MapElementType::Track, r.stationStarts[0], name + (numbered ? " - Station 1" : " - Station"), false, status},
+    };
+    for (const Case& c : cases) {
+        const int32_t x = (c.packedTile & 0xFF) * 32, y = (c.packedTile >> 8) * 32;
+        MapElement* element = MapTileFind(x, y, [&](const MapElement& e) {
+            return e.GetType() == c.type && (c.type != MapElementType::Track || e.track.rideIndex == ride);
+        });
+        ASSERT_NE(element, nullptr) << c.text;
+        ThingRecord thing;
+        thing.code = MakeThingRef(kThingRide, ride);
+        thing.interaction = 1;
+        thing.x = static_cast<int16_t>(x);
+        thing.y = static_cast<int16_t>(y);
+        thing.element = *element;
+        thing.pRecord = element;
+        const ElementInfoRecord* shown = g_pGameManager->GetElementInfo(thing);
+        EXPECT_EQ(shown->text[0], c.text);
+        EXPECT_EQ(shown->text[1], c.second) << c.text;
+        EXPECT_EQ(shown->flags[0] != 0, c.partFlag) << c.text;
+        EXPECT_EQ(g_pGameManager->GetStationOfElement(thing), 0) << c.text;
+    }
+    // Any other piece of the ride is the ride itself, in no station.
+    for (int32_t ty = 1; ty < g_uMapSize - 1; ++ty)
+        for (int32_t tx = 1; tx < g_uMapSize - 1; ++tx)
+            if (MapElement* piece = MapTileFind(tx * 32, ty * 32, [&](const MapElement& e) {
+                    return e.GetType() == MapElementType::Track && e.track.rideIndex == ride &&
+                           !TrackTypeIsStation(e.track.trackType);
+                })) {
+                ThingRecord thing;
+                thing.code = MakeThingRef(kThingRide, ride);
+                thing.interaction = 1;
+                thing.element = *piece;
+                thing.pRecord = piece;
+                EXPECT_EQ(g_pGameManager->GetElementInfo(thing)->text[0], name);
+                EXPECT_EQ(g_pGameManager->GetStationOfElement(thing), -1);
+                return;
+            }
+    ADD_FAILURE() << "the coaster has pieces other than its station";
+}

@@ -1,0 +1,289 @@
+// The ride selector and the track design placement window on the fake
+// facade: the tabs and entries from the ride list, choosing and creating a
+// ride, the designs of an entry, the research page, and placing a design by
+// tap and by the hovering pointer until it is built.
+#include <string>
+
+#include "../hud/recording_layout.h"
+#include "construction_test_env.h"
+#include "gui/GUIText.h"
+#include "hud/HudFormat.h"
+#include "screens/LoRideConstruction.h"
+#include "screens/LoRideDesignPlace.h"
+#include "screens/LoRideSelector.h"
+
+namespace {
+
+class RideSelectorTest : public ConstructionTest {
+protected:
+    LoRideSelector* OpenSelector()
+    {
+        MakeRide(true);
+        selector = Open<LoRideSelector>(kLayoutRideSelector);
+        return selector;
+    }
+    std::string BuildLabel() { return ToolButtonLabelText(selector->GetSlot(kSelSlotBuild)); }
+    std::string TextOf(int slot) { return static_cast<GUIText*>(selector->GetSlot(slot))->GetText(); }
+
+    LoRideSelector* selector = nullptr;
+};
+
+TEST_F(RideSelectorTest, WithNoTabChosenTheFirstTabWithEntriesAndItsFirstEntryAreChosen)
+{
+    UsePointer(false);
+    fake->rides.tabCount = 3;
+    fake->AddRide(1, "Swallow Coaster", 52, 4);
+    fake->AddRide(1, "Meadow Train", 10, 7);
+    ASSERT_NE(OpenSelector(), nullptr);
+    EXPECT_EQ(ride->GetSelectorTab(), 1);
+    EXPECT_EQ(ride->GetSelectorItem(), 0);
+    EXPECT_EQ(ride->GetChosenRideType(), 52);
+    EXPECT_EQ(TextOf(kSelSlotName), "Swallow Coaster");
+    EXPECT_EQ(selector->GetEntryCount(), 2);
+    EXPECT_TRUE(ToolNamed(selector->GetEntryButton(1), "RideSelectorItem1"));
+    EXPECT_TRUE(selector->OwnsObject(selector->GetEntryFrame(1)));
+}
+
+TEST_F(RideSelectorTest, AnEmptyTabShowsSelectRideDisabled)
+{
+    UsePointer(false);
+    fake->rides.tabCount = 2;
+    fake->AddRide(0, "Carpet", 21, 1).estimatedCost = 4000;
+    ASSERT_NE(OpenSelector(), nullptr);
+    Frame();
+    EXPECT_TRUE(ToolEnabled(selector->GetSlot(kSelSlotBuild)));
+    EXPECT_EQ(BuildLabel(), Text("HUD_SCENERY_BUILD") + ":");
+    EXPECT_NE(TextOf(kSelSlotCost), "");
+    Release(selector->GetSlot(kSelSlotTab0 + 1));
+    Frame();
+    EXPECT_EQ(ride->GetSelectorTab(), 1);
+    EXPECT_FALSE(ToolEnabled(selector->GetSlot(kSelSlotBuild)));
+    EXPECT_EQ(BuildLabel(), Text("HUD_RIDE_SELECT_RIDE"));
+    for (int slot : {kSelSlotName, kSelSlotDescription, kSelSlotDesigns, kSelSlotCost})
+        EXPECT_EQ(TextOf(slot), "") << slot;
+}
+
+TEST_F(RideSelectorTest, TabsPastSevenAreNotBuilt)
+{
+    for (int tab = 0; tab < kRidePickerTabs; ++tab)
+        fake->AddRide(tab, "Ride", static_cast<uint8_t>(tab), 0);
+    fake->rides.tabCount = 9;   // more than the list can hold
+    ASSERT_NE(OpenSelector(), nullptr);
+    EXPECT_EQ(selector->GetTabButtonCount(), kSelectorTabButtons);
+    EXPECT_TRUE(ToolNamed(selector->GetSlot(kSelSlotTab0 + 6), "RideSelectorTab6"));
+}
+
+TEST_F(RideSelectorTest, BuildingAnEntryCreatesTheRideAndOpensConstruction)
+{
+    UsePointer(false);
+    fake->AddRide(0, "Swallow Coaster", 52, 4);
+    fake->ride.layoutKind = kLayoutKindFullTrack;
+    ASSERT_NE(OpenSelector(), nullptr);
+    Release(selector->GetSlot(kSelSlotBuild));
+    EXPECT_TRUE(fake->Called("create 4 52"));
+    EXPECT_TRUE(selector->IsClosed());
+    EXPECT_NE(Open<LoRideConstruction>(kLayoutRideConstruction), nullptr);
+    EXPECT_TRUE(ride->IsConstructionStarted());
+}
+
+TEST_F(RideSelectorTest, ARideThatCannotBeCreatedKeepsTheSelectorWithTheWarning)
+{
+    UsePointer(false);
+    fake->AddRide(0, "Swallow Coaster", 52, 4);
+    fake->ride.result = kRideConstructionNotBegun;
+    fake->ride.errorTitle = -16382;
+    std::snprintf(fake->ride.errorText, sizeof fake->ride.errorText, "Can't build this\nToo many rides");
+    ASSERT_NE(OpenSelector(), nullptr);
+    Release(selector->GetSlot(kSelSlotBuild));
+    EXPECT_FALSE(selector->IsClosed());
+    EXPECT_EQ(ride->GetSelectorItem(), 0);
+    EXPECT_TRUE(layouts().IsTypeOpen(kLayoutWarning));
+    EXPECT_FALSE(layouts().IsTypeOpen(kLayoutRideConstruction));
+}
+
+TEST_F(RideSelectorTest, AnEntryWithDesignsAsksForTheDesignListAndWaitsWhileItIsOpen)
+{
+    UsePointer(false);
+    fake->AddRide(0, "Mine Train", 17, 6, 3);
+    ASSERT_NE(OpenSelector(), nullptr);
+    EXPECT_EQ(TextOf(kSelSlotDesigns), "3 " + Text("HUD_RIDE_DESIGNS_AVAILABLE"));
+    auto* list = new RecordingLayout();
+    ASSERT_NE(layouts().AdoptLayout(list, kLayoutRideDesign, false), nullptr);
+    Release(selector->GetSlot(kSelSlotBuild));
+    EXPECT_FALSE(fake->Called("create 6 17"));
+    EXPECT_FALSE(selector->IsClosed());
+    list->MarkClosed();
+    Frame();
+    // No design list screen in this game yet: the list is asked for, then the ride is the player's own.
+    Release(selector->GetSlot(kSelSlotBuild));
+    EXPECT_EQ(ride->GetDesignListVehicle(), 6);
+    EXPECT_EQ(ride->GetDesignListRideType(), 17);
+    EXPECT_TRUE(fake->Called("create 6 17"));
+}
+
+TEST_F(RideSelectorTest, InThePointerLayoutADraggedPressCreatesNoRide)
+{
+    UsePointer(true);
+    fake->AddRide(0, "Swallow Coaster", 52, 4);
+    fake->AddRide(0, "Meadow Train", 10, 7);
+    ASSERT_NE(OpenSelector(), nullptr);
+    ASSERT_TRUE(selector->IsPointerLayout());
+    GUIObject* entry = selector->GetEntryButton(1);
+    engine->SetPointer(Centre(entry));
+    Frame();
+    Event(entry, kGUIEventPressed);
+    EXPECT_EQ(ride->GetSelectorItem(), 1);
+    engine->SetPointer({Centre(entry).x + 60.0f, Centre(entry).y});
+    Frame();
+    Release(entry);
+    EXPECT_FALSE(fake->Called("create 7 10"));
+    engine->SetPointer(Centre(entry));
+    Frame();
+    Event(entry, kGUIEventPressed);
+    Release(entry);
+    EXPECT_TRUE(fake->Called("create 7 10"));
+}
+
+TEST_F(RideSelectorTest, TheResearchPageNamesTheLastDevelopmentAndLeadsToIt)
+{
+    UsePointer(false);
+    fake->rides.tabCount = 7;
+    fake->AddRide(0, "Carpet", 21, 1);
+    fake->AddRide(2, "Swallow Coaster", 52, 4);
+    fake->research.lastKind = kResearchLastRide;
+    fake->research.lastType = 52;
+    fake->research.lastVehicle = 4;
+    std::snprintf(fake->research.lastName, sizeof fake->research.lastName, "Swallow Coaster");
+    ASSERT_NE(OpenSelector(), nullptr);
+    selector->SwitchTab(kSelectorResearchTab);
+    GUIObject* invention = selector->GetSlot(kSelSlotResearch0 + 12);
+    ASSERT_TRUE(ToolNamed(invention, "RideSelectorInvention"));
+    EXPECT_FALSE(ToolShown(selector->GetSlot(kSelSlotListFrame)));
+    Release(invention);
+    EXPECT_EQ(ride->GetSelectorTab(), 2);
+    EXPECT_EQ(ride->GetSelectorItem(), 0);
+    EXPECT_TRUE(ToolShown(selector->GetSlot(kSelSlotListFrame)));
+    EXPECT_EQ(selector->GetSlot(kSelSlotResearch0 + 12), nullptr);
+}
+
+// ---- Track design placement ---------------------------------------------------------------------------------
+
+class DesignPlaceTest : public ConstructionTest {
+protected:
+    LoRideDesignPlace* OpenPlacement(const char* name = "Lantern Lane")
+    {
+        if (ride == nullptr)
+            MakeRide(false);
+        ride->SetChosenDesign(2);
+        ride->OpenDesignPlacement(name);
+        window = Open<LoRideDesignPlace>(kLayoutRideDesignPlace);
+        return window;
+    }
+    LoRideDesignPlace* window = nullptr;
+};
+
+TEST_F(DesignPlaceTest, ADesignThatCannotBeMirroredHasNoMirrorButton)
+{
+    UsePointer(false);
+    ASSERT_NE(OpenPlacement(), nullptr);
+    EXPECT_TRUE(fake->Called("design begin 2"));
+    EXPECT_TRUE(ToolNamed(window->GetSlot(kDesignSlotMirror), "MirrorImage"));
+    window->MarkClosed();
+    Frame();
+    EXPECT_TRUE(fake->Called("design end"));
+    fake->design.noMirror = 1;
+    ASSERT_NE(OpenPlacement(), nullptr);
+    EXPECT_EQ(window->GetSlot(kDesignSlotMirror), nullptr);
+    EXPECT_NE(window->GetSlot(kDesignSlotRotate), nullptr);
+}
+
+TEST_F(DesignPlaceTest, HoveringOverTheSameTileAndHeightCallsTheGameOnce)
+{
+    UsePointer(true);
+    fake->pick.kind = 0;
+    fake->pick.x = 20 * 32 + 5;
+    fake->pick.y = 30 * 32;
+    fake->pick.z = 112;
+    fake->design.cost = 25000;
+    ASSERT_NE(OpenPlacement(), nullptr);
+    engine->SetPointer({400.0f, 60.0f});
+    Frames(3);
+    fake->pick.x = 20 * 32 + 20;   // the same tile
+    Frames(2);
+    EXPECT_EQ(fake->Count("design move 645 960"), 1);
+    EXPECT_TRUE(ride->IsPlaced());
+    EXPECT_EQ(std::string(static_cast<GUIText*>(window->GetSlot(kDesignSlotCost))->GetText()),
+              Text("HUD_SCENERY_BUILD") + ": " + [&] {
+                  char money[64];
+                  FormatMoneyWhole(money, sizeof money, 25000);
+                  return std::string(money);
+              }());
+    fake->pick.y = 31 * 32;
+    Frame();
+    EXPECT_EQ(fake->Count("design move 660 992"), 1);
+}
+
+TEST_F(DesignPlaceTest, TurningAfterAPlacementMovesTheDesignAgainAndUpdatesThePrice)
+{
+    UsePointer(false);
+    fake->pick.kind = 0;
+    fake->pick.x = 320;
+    fake->pick.y = 640;
+    ASSERT_NE(OpenPlacement(), nullptr);
+    GUIObject* build = window->GetSlot(kDesignSlotBuild);
+    EXPECT_FALSE(ToolEnabled(build));
+    EXPECT_EQ(std::string(ToolButtonLabelText(build)), "(" + Text("HUD_SCENERY_SELECT_POSITION") + ")");
+    fake->design.cost = 12000;
+    const int slot = Touch(400.0f, 60.0f);
+    ride->OnTouchBegan(slot, {400.0f, 60.0f});
+    Lift(slot);
+    ride->OnTouchEnded(slot, {400.0f, 60.0f});
+    Frame();
+    EXPECT_TRUE(ride->IsPlaced());
+    EXPECT_TRUE(ToolEnabled(build));
+    fake->design.cost = 13000;
+    Release(window->GetSlot(kDesignSlotRotate));
+    EXPECT_TRUE(fake->Called("design rotate"));
+    EXPECT_EQ(fake->Count("design move 320 640"), 2);
+    EXPECT_EQ(ride->GetDesignPrice(), 13000);
+}
+
+TEST_F(DesignPlaceTest, AnOpenCircuitOpensConstructionAfterBuilding)
+{
+    UsePointer(false);
+    ASSERT_NE(OpenPlacement(), nullptr);
+    ride->SetPlaced(true);
+    fake->onDesignPlace = [&] {
+        fake->design.result = 32000;
+        fake->design.needsEntrance = 1;
+        fake->design.subject = 5 << 8 | 7;
+    };
+    fake->ride.layoutKind = kLayoutKindFullTrack;
+    Frame();
+    Release(window->GetSlot(kDesignSlotBuild));
+    EXPECT_TRUE(fake->Called("design place"));
+    EXPECT_TRUE(fake->Called("begin"));
+    EXPECT_TRUE(window->IsClosed());
+    EXPECT_NE(Open<LoRideConstruction>(kLayoutRideConstruction), nullptr);
+    // The construction the design left open is the tool's to end.
+    ride.reset();
+    EXPECT_TRUE(fake->Called("end construction"));
+}
+
+TEST_F(DesignPlaceTest, ARefusedBuildKeepsTheWindowWithTheWarning)
+{
+    UsePointer(false);
+    ASSERT_NE(OpenPlacement(), nullptr);
+    ride->SetPlaced(true);
+    fake->onDesignPlace = [&] {
+        fake->design.status = kDesignPlacementFailed;
+        fake->design.code = kDesignPlacementCodeError;
+        std::snprintf(fake->design.text, sizeof fake->design.text, "Can't build this here\nLand not owned");
+    };
+    Release(window->GetSlot(kDesignSlotBuild));
+    EXPECT_FALSE(window->IsClosed());
+    EXPECT_FALSE(ride->IsPlaced());
+    EXPECT_TRUE(layouts().IsTypeOpen(kLayoutWarning));
+}
+
+} // namespace
