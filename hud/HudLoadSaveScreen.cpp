@@ -11,9 +11,12 @@
 #include "hud/HudScreen.h"
 
 namespace {
-constexpr int kRegionBackdrop = 3;   // "UIOther"
-constexpr int kRegionRing = 2;       // "UIOther": the progress ring, turned as a spinner
-constexpr int kRegionBadge = 4;      // "UIOther": the saving badge
+// "UIOther" regions.
+constexpr int kRegionBackdrop = 3;
+constexpr int kRegionSpinner = 4;    // also the saving badge, tinted red
+constexpr int kRegionRim = 5;
+constexpr int kRegionBanner = 6;
+constexpr int kRegionTopImage = 24;
 constexpr int kRegionSegment = 31;   // "UI": one segment of a ring
 constexpr float kDarkRingColour[4] = {0.0f, 0.0f, 0.0f, 0.125f};
 constexpr float kProgressRingColour[4] = {0.0f, 0.0f, 0.0f, 1.0f};
@@ -96,8 +99,8 @@ void Destroy(GUIObject*& object)
 
 HudLoadSaveScreen::~HudLoadSaveScreen()
 {
-    GUIObject* objects[] = {m_pCaption,    m_pSpinner,     m_pSecondRing, m_pProgressRing,
-                            m_pDarkRing,   m_pBackground,  m_pSavingText, m_pSavingIcon};
+    GUIObject* objects[] = {m_pCaption,  m_pSpinner,   m_pRim,       m_pSecondRing, m_pProgressRing, m_pDarkRing,
+                            m_pBanner,   m_pTopImage,  m_pBackground, m_pSavingText, m_pSavingIcon};
     for (GUIObject*& object : objects)
         Destroy(object);
 }
@@ -108,9 +111,16 @@ void HudLoadSaveScreen::BuildBusy()
     m_pBackground = SpawnImage(nullptr, kRegionBackdrop, 0.0f, 0.0f, HudScreenWidth() / s + 8.0f,
                                HudScreenHeight() / s + 8.0f);
     m_bBusy = m_pBackground != nullptr;
-    m_pSpinner = SpawnImage(nullptr, kRegionRing, 0.0f, 0.0f, 120.0f, 120.0f);
+    m_pBanner = SpawnImage(m_pBackground, kRegionBanner, 0.0f, 26.0f, 250.0f, 50.0f);
+    m_pTopImage = SpawnImage(m_pBackground, kRegionTopImage, 0.0f, -44.0f, 128.0f, 64.0f);
+    if (m_pTopImage != nullptr)
+        m_pTopImage->SetVertAnchor(kAnchorTop);
+    m_pSpinner = SpawnImage(nullptr, kRegionSpinner, 0.0f, 0.0f, 120.0f, 120.0f);
     if (m_pSpinner != nullptr)
         m_pSpinner->SetColourRGBA(0.0f, 0.0f, 0.0f, 1.0f);
+    m_pRim = SpawnImage(nullptr, kRegionRim, 0.0f, 0.0f, 120.0f, 120.0f);
+    if (m_pRim != nullptr)
+        m_pRim->SetColourRGBA(0.0f, 0.0f, 0.0f, 1.0f);
     m_pDarkRing = SpawnRing(m_pBackground, 56.0f, 50.0f, 32, kDarkRingColour);
     if (m_pDarkRing != nullptr)
         m_pDarkRing->SetBarCoef(1.0f);
@@ -121,7 +131,7 @@ void HudLoadSaveScreen::BuildBusy()
 void HudLoadSaveScreen::BuildSaving()
 {
     m_bSaving = true;
-    m_pSavingIcon = SpawnImage(nullptr, kRegionBadge, -56.0f, 70.0f, 120.0f, 120.0f);
+    m_pSavingIcon = SpawnImage(nullptr, kRegionSpinner, -56.0f, 70.0f, 120.0f, 120.0f);
     if (m_pSavingIcon != nullptr) {
         m_pSavingIcon->SetHorzAnchor(kAnchorRight);
         m_pSavingIcon->SetVertAnchor(kAnchorBottom);

@@ -29,6 +29,9 @@ public:
     GUICircularBar* GetProgressRing() const { return m_pProgressRing; }
     GUICircularBar* GetSecondRing() const { return m_pSecondRing; }
     GUIText* GetCaption() const { return m_pCaption; }
+    GUIView* GetSpinner() const { return m_pSpinner; }
+    GUIView* GetBanner() const { return m_pBanner; }
+    GUIView* GetSavingIcon() const { return m_pSavingIcon; }
 
 private:
     float m_fElapsed = 0.0f;
@@ -38,6 +41,9 @@ private:
     bool m_bResumingCaptionOff = true;
     GUIView* m_pBackground = nullptr;
     GUIView* m_pSpinner = nullptr;
+    GUIView* m_pRim = nullptr;
+    GUIView* m_pBanner = nullptr;
+    GUIView* m_pTopImage = nullptr;
     GUICircularBar* m_pDarkRing = nullptr;
     GUICircularBar* m_pProgressRing = nullptr;
     GUICircularBar* m_pSecondRing = nullptr;      // while the game reports a second progress

@@ -223,6 +223,9 @@ public:
     void SetShortcutsBlocked(bool blocked) { m_bShortcutsBlocked = blocked; }
     void SetShowParkInfoOnStart(bool show) { m_bShowParkInfoOnStart = show; }
     bool GetShowParkInfoOnStart() const { return m_bShowParkInfoOnStart; }
+    // Set by the first main menu since the start: it alone offers the files waiting to be imported.
+    bool IsMainMenuShownOnce() const { return m_bMainMenuShownOnce; }
+    void SetMainMenuShownOnce() { m_bMainMenuShownOnce = true; }
     int GetScreenWidth() const { return m_iScreenWidth; }
     int GetScreenHeight() const { return m_iScreenHeight; }
 
@@ -343,6 +346,7 @@ private:
 
     // 9.123 members, in order.
     bool m_bShowParkInfoOnStart = false;
+    bool m_bMainMenuShownOnce = false;
     bool m_bShortcutsBlocked = false;
     int32_t m_iScreenWidth = 0;
     int32_t m_iScreenHeight = 0;

@@ -5,7 +5,9 @@
 #include "screens/LoAboutPage.h"
 #include "screens/LoLoadGame.h"
 #include "screens/LoLoadingHint.h"
+#include "screens/LoMainMenu.h"
 #include "screens/LoOptions.h"
+#include "screens/LoSaveGame.h"
 
 HudLayout* MakeOptions(const HudLayoutArgs&)
 {
@@ -25,4 +27,14 @@ HudLayout* MakeLoadingHint(const HudLayoutArgs&)
 HudLayout* MakeLoadGame(const HudLayoutArgs& args)
 {
     return new LoLoadGame(args.a);
+}
+
+HudLayout* MakeMainMenu(const HudLayoutArgs&)
+{
+    return new LoMainMenu();
+}
+
+HudLayout* MakeSaveGame(const HudLayoutArgs&)
+{
+    return new LoSaveGame();
 }

@@ -9,3 +9,5 @@ HudLayout* MakeOptions(const HudLayoutArgs& args);
 HudLayout* MakeAboutPage(const HudLayoutArgs& args);
 HudLayout* MakeLoadingHint(const HudLayoutArgs& args);
 HudLayout* MakeLoadGame(const HudLayoutArgs& args);
+HudLayout* MakeMainMenu(const HudLayoutArgs& args);
+HudLayout* MakeSaveGame(const HudLayoutArgs& args);

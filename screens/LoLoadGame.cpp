@@ -20,6 +20,7 @@
 #include "hud/GameManager.h"
 #include "hud/HudFormat.h"
 #include "hud/HudFrontend.h"
+#include "hud/HudGame.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutTypes.h"
 #include "hud/HudManager.h"
@@ -587,8 +588,8 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
         return;
     const std::string id = object->GetID();
     if (id == "LoadGameDialogYes") {
-        if (!frontEnd && g_pHudManager != nullptr)
-            g_pHudManager->LoadSavedPark(m_szFileName, m_iLocation);
+        if (!frontEnd && g_pHudGame != nullptr)
+            g_pHudGame->RequestLoadPark(m_szFileName, m_iLocation);
         return;
     }
     if (id == "LoadGameDialogNo") {
@@ -613,9 +614,8 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
     if (object == m_pLoad) {
         Sound(&HudManager::PlayButtonReleaseSound);
         if (frontEnd) {
-            if (g_pHudManager != nullptr)
-                g_pHudManager->LoadSavedPark(m_szFileName, m_iLocation);
             CloseNow();
+            g_pHudFrontend->RequestLoadPark(m_szFileName, m_iLocation);
             return;
         }
         m_pLoad->SetEnabled(false);

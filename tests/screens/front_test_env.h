@@ -116,6 +116,17 @@ public:
         previews.push_back(std::string(name) + (grey != 0 ? " grey" : ""));
     }
 
+    bool HasFreeSavedParkEntry() override { return parkNames.size() < parkCapacity; }
+    const char* GetParkFileName() override { return parkFileName.c_str(); }
+    // Files waiting to be imported.
+    const ImportStatus* ScanImportFiles() override
+    {
+        importStatus = ImportStatus{};
+        importStatus.total = waitingFiles;
+        return &importStatus;
+    }
+    const ImportStatus* ResetImportStatus() override { return &importStatus; }
+
     bool sfx = true;
     bool music = true;
     bool tips = true;
@@ -133,6 +144,10 @@ public:
     std::vector<std::string> renamed;
     std::vector<std::string> previews;
     std::string sanitised;
+    int waitingFiles = 0;
+    size_t parkCapacity = 1024;
+    std::string parkFileName = "Harbour Lights";
+    ImportStatus importStatus = {};
 };
 
 class FrontTest : public ScreenTest {

@@ -7,6 +7,8 @@
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/HudGame.h"
+#include "screens/LoDialogYesNo.h"
 #include "screens/LoLoadGame.h"
 
 namespace {
@@ -170,6 +172,27 @@ TEST_F(LoLoadGameTest, NoSavesShowsTheTextAndLoadingFromTheFrontEndHandsTheFileO
     ASSERT_NE(load->GetLoadButton(), nullptr);
     EXPECT_TRUE(load->GetLoadButton()->IsEnabled());
     Post(load->GetLoadButton());
+    // The front end carries the request out once the screen has gone.
+    Frame();
     EXPECT_EQ(front->GetStatus()->state, kTarnelStateSavedParkLoading);
     EXPECT_EQ(Open<LoLoadGame>(kLayoutLoadGame), nullptr);
+}
+
+TEST_F(LoLoadGameTest, InAParkLoadAsksFirstAndHandsTheFileToTheParkHud)
+{
+    front->parkNames = {"Cliffside"};
+    StartParkGame();
+    layouts().CreateWithArg(kLayoutLoadGame, 0, false);
+    Frame();
+    LoLoadGame* load = Open<LoLoadGame>(kLayoutLoadGame);
+    ASSERT_NE(load, nullptr);
+    Frame();
+    Post(load->GetLoadButton());
+    auto* question = Open<LoDialogYesNo>(kLayoutDialogYesNo);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(hud->GetGameHud()->GetLeaveRequest(), kLeaveNone);
+    Post(question->GetYesButton());
+    ASSERT_NE(hud->GetGameHud(), nullptr);
+    EXPECT_EQ(hud->GetGameHud()->GetLeaveRequest(), kLeaveToSavedPark);
+    EXPECT_EQ(std::string(hud->GetGameHud()->GetLeaveName()), "Cliffside.sv6");
 }
