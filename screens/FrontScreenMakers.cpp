@@ -4,6 +4,7 @@
 #include "hud/HudLayoutTypes.h"
 #include "screens/LoAboutPage.h"
 #include "screens/LoLoadGame.h"
+#include "screens/LoLoadScenarioProgression.h"
 #include "screens/LoLoadingHint.h"
 #include "screens/LoMainMenu.h"
 #include "screens/LoOptions.h"
@@ -37,4 +38,9 @@ HudLayout* MakeMainMenu(const HudLayoutArgs&)
 HudLayout* MakeSaveGame(const HudLayoutArgs&)
 {
     return new LoSaveGame();
+}
+
+HudLayout* MakeScenarioSelection(const HudLayoutArgs& args)
+{
+    return new LoLoadScenarioProgression(args.a);
 }

@@ -11,3 +11,4 @@ HudLayout* MakeLoadingHint(const HudLayoutArgs& args);
 HudLayout* MakeLoadGame(const HudLayoutArgs& args);
 HudLayout* MakeMainMenu(const HudLayoutArgs& args);
 HudLayout* MakeSaveGame(const HudLayoutArgs& args);
+HudLayout* MakeScenarioSelection(const HudLayoutArgs& args);

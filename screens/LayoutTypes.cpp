@@ -179,7 +179,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutKeyboard, "LoKeyboard", kCreateKeyboard, &MakeKeyboard},
     {kLayoutHelpBox, "LoHelpBox", kCreateWithText, &MakeHelpBox},
     {kLayoutMainMenu, "LoMainMenu", kCreate, &MakeMainMenu},
-    {kLayoutLoadScenarioProgression, "LoLoadScenarioProgression", kCreateWithArg, nullptr},
+    {kLayoutLoadScenarioProgression, "LoLoadScenarioProgression", kCreateWithArg, &MakeScenarioSelection},
     {kLayoutAboutPage, "LoAboutPage", kCreate, &MakeAboutPage},
     {17, nullptr, 0, nullptr},
     {kLayoutLoadGame, "LoLoadGame", kCreateWithArg, &MakeLoadGame},

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "core/files/park_file_info.h"
+#include "core/files/scenario_list.h"
+#include "core/files/scenario_records.h"
 
 #include "screen_test_env.h"
 
@@ -118,6 +120,34 @@ public:
 
     bool HasFreeSavedParkEntry() override { return parkNames.size() < parkCapacity; }
     const char* GetParkFileName() override { return parkFileName.c_str(); }
+    // The scenario lists: each vector is linked up as it is asked for.
+    ScenarioListEntry* GetScenarioGroupList(int group) override
+    {
+        return group >= 0 && group < 11 ? Link(groups[group]) : nullptr;
+    }
+    int CountOpenScenariosInGroup(int group) override
+    {
+        int open = 0;
+        if (group >= 0 && group < 11)
+            for (const ScenarioListEntry& entry : groups[group])
+                open += entry.unlocked != 0 ? 1 : 0;
+        return open;
+    }
+    ScenarioListEntry* GetScenarioFolderList(int kind) override
+    {
+        return kind >= 0 && kind < 5 ? Link(folders[kind]) : nullptr;
+    }
+    const ScenarioRecord* GetScenarioRecord(int index) override
+    {
+        return index >= 0 && static_cast<size_t>(index) < records.size() ? &records[static_cast<size_t>(index)]
+                                                                         : nullptr;
+    }
+    static ScenarioListEntry* Link(std::vector<ScenarioListEntry>& list)
+    {
+        for (size_t i = 0; i < list.size(); ++i)
+            list[i].next = i + 1 < list.size() ? &list[i + 1] : nullptr;
+        return list.empty() ? nullptr : &list[0];
+    }
     // Files waiting to be imported.
     const ImportStatus* ScanImportFiles() override
     {
@@ -147,6 +177,9 @@ public:
     int waitingFiles = 0;
     size_t parkCapacity = 1024;
     std::string parkFileName = "Harbour Lights";
+    std::vector<ScenarioListEntry> groups[11];
+    std::vector<ScenarioListEntry> folders[5];
+    std::vector<ScenarioRecord> records;
     ImportStatus importStatus = {};
 };
 
