@@ -15,6 +15,7 @@
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "hud/GameManager.h"
+#include "hud/HudCloudManager.h"
 #include "hud/HudEventManager.h"
 #include "hud/HudFrontend.h"
 #include "hud/HudLayoutManager.h"
@@ -35,7 +36,7 @@ constexpr float kGreyedAlpha = 0.2f;
 constexpr int kUnitsChangedEvent = 8;          // the layout event that tells screens the units or currency changed
 
 enum class Style : int { OnOff, Value };
-enum class After : int { Nothing, Units, Sound, SoundMaster, Tips, Tutorial };
+enum class After : int { Nothing, Units, Sound, SoundMaster, Tips, Tutorial, Cloud };
 
 // One game option: its row name, label key, look, whether the front end
 // lists it, and how it is read and written through the facade. A value
@@ -83,7 +84,7 @@ const std::array<GameOptionRow, 19> kGameOptions = {{
     ON_OFF("TutorialHints", "HUD_OPTIONS_TUTORIAL_HINTS", true, After::Tutorial, IsTutorialHintsOn,
            SetTutorialHintsOn),
     ON_OFF("GuestIncome", "HUD_OPTIONS_GUEST_INCOME", false, After::Nothing, IsGuestIncomeOn, SetGuestIncomeOn),
-    ON_OFF("CloudSave", "HUD_OPTIONS_CLOUD_SYNC_IOS", true, After::Nothing, IsCloudSaveOn, SetCloudSaveOn),
+    ON_OFF("CloudSave", "HUD_OPTIONS_CLOUD_SYNC_IOS", true, After::Cloud, IsCloudSaveOn, SetCloudSaveOn),
 }};
 #undef ON_OFF
 #undef VALUE
@@ -508,6 +509,15 @@ bool LoOptions::OnOptionClicked(GUIObject* object)
                 if (g_pHudLayoutManager != nullptr)
                     if (HudLayout* hint = g_pHudLayoutManager->FindType(kLayoutTutorialHint))
                         hint->RefreshToggles();
+                break;
+            }
+            case After::Cloud: {
+                // The cloud manager switches the store; without one it says
+                // so and stores the option as off again.
+                const bool on = !def.isOn(game);
+                def.setOn(game, on);
+                if (g_pHudCloudManager != nullptr)
+                    g_pHudCloudManager->SetCloudEnabled(on);
                 break;
             }
             default:

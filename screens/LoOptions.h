@@ -39,6 +39,8 @@ public:
     GUIObject* GetRootObject() override;
     bool IsFullScreen() override { return true; }
     void RefreshToggles() override;
+    // The cloud manager's refresh after it turned cloud saving back off.
+    void RefreshState() override { RefreshToggles(); }
 
     bool IsFrontEnd() const { return m_bFrontEnd; }
     int GetRowCount() const { return m_iRowCount; }

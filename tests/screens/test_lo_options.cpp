@@ -6,6 +6,7 @@
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIText.h"
 #include "hud/HudFrontend.h"
+#include "screens/LoDialog.h"
 #include "screens/LoOptions.h"
 
 namespace {
@@ -187,4 +188,22 @@ TEST_F(LoOptionsTest, EveryLabelIsAText)
         EXPECT_FALSE(text.empty()) << i;
         EXPECT_EQ(text.rfind("HUD_", 0), std::string::npos) << i;
     }
+}
+
+TEST_F(LoOptionsTest, CloudSavingWithoutAStoreSaysSoAndFallsBackOff)
+{
+    LoOptions* options = OpenOptions(true);
+    ASSERT_NE(options, nullptr);
+    ASSERT_NE(hud->GetCloudManager(), nullptr);
+    front->flags["CloudSave"] = false;
+    options->RefreshToggles();
+    Post(Named(options, "CloudSaveOnOff"));
+    Frame();
+    EXPECT_FALSE(front->flags["CloudSave"]);
+    const OptionRow& row = options->GetRow(options->FindRow("CloudSave"));
+    ASSERT_NE(row.toggle, nullptr);
+    EXPECT_FALSE(row.toggle->GetToggleState());
+    auto* dialog = Open<LoDialog>(kLayoutDialog);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(std::string(dialog->GetText()->GetText()), Text("HUD_CLOUD_CONNECTION_ERROR_IOS"));
 }
