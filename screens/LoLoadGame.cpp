@@ -144,8 +144,10 @@ void LoLoadGame::Build()
                                      kAnchorVertCenter, nullptr, s.a / 4.0f + 8.0f, 0.0f, s.e, s.h);
     if (m_pFrame == nullptr)
         return;
+    // The title stands in the row of the close button, inside the frame.
     if (GUIText* title = SpawnScreenText(kLoadGameLayer, m_pFrame, kAnchorLeft, kAnchorTop, frontEnd ? 24.0f : 4.0f,
-                                         -5.0f, 0.85f, ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft, kTextBottom))
+                                         -11.0f, 0.85f, ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft,
+                                         kTextVertCenter))
         title->SetText(ScreenText("HUD_LOADSAVE_LOAD_GAME"));
     if (frontEnd) {
         style.Reset();

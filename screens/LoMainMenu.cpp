@@ -32,7 +32,7 @@ constexpr int kSecondPackRegion = 11;
 constexpr int kToolsRegion = 12;
 // "UI" regions of the corner buttons.
 constexpr int kAboutImage = 229;
-constexpr int kOptionsImage = 20;
+constexpr int kOptionsImage = 28;    // the gear
 constexpr int kImportQuestion = 2;      // the yes / no dialog's import labels
 constexpr ScreenRgba kFrameGold{1.0f, 0.75f, 0.25f, 1.0f};
 constexpr ScreenRgba kFooterColour{0.9f, 0.65f, 0.15f, 1.0f};
@@ -61,6 +61,15 @@ GUIView* SpawnPicture(GUIObject* parent, int horzAnchor, int vertAnchor, float x
             view->SetObjectAnimSet(g_pHudResourceManager->GetObjectAnimSet(0));
     }
     return view;
+}
+
+// A clear holder at a picture's place: the toolkit's object animations move
+// an object about the middle of its parent, so each animated picture stands
+// at the middle of a holder of its own.
+GUIView* SpawnHolder(GUIObject* parent, int horzAnchor, int vertAnchor, float x, float y, float width, float height)
+{
+    return SpawnScreenView(kMainMenuLayer, parent, horzAnchor, vertAnchor, x, y, width, height,
+                           ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f}, false);
 }
 
 int WaitingFiles()
@@ -97,8 +106,10 @@ void LoMainMenu::DestroyObjects()
 {
     // The catcher, the panels and the buttons hang from the root.
     DestroyScreenObject(m_pRoot);
-    DestroyScreenObject(m_pTopFrame);
-    DestroyScreenObject(m_pBottomFrame);
+    DestroyScreenObject(m_pTopHolder);
+    DestroyScreenObject(m_pBottomHolder);
+    m_pTopFrame = nullptr;
+    m_pBottomFrame = nullptr;
     m_pMainFrame = nullptr;
     m_pColumn = nullptr;
     m_pTools = nullptr;
@@ -176,20 +187,22 @@ void LoMainMenu::Build()
     HudTemplates& style = *g_pHudTemplates;
     const Vector2 screen = ScreenSizeUnits();
     DataObjectAnimSet* anims = g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetObjectAnimSet(0) : nullptr;
+    // The corner pictures first, so that the menu's panels lie over them.
+    m_pTopHolder = SpawnHolder(nullptr, kAnchorLeft, kAnchorTop, 120.0f, -56.0f, 240.0f, 112.0f);
+    m_pTopFrame = SpawnPicture(m_pTopHolder, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f, 240.0f, 112.0f,
+                               kTopFrameRegion, kFrameGold);
+    m_pBottomHolder = SpawnHolder(nullptr, kAnchorRight, kAnchorBottom, -64.0f, 64.0f, 128.0f, 128.0f);
+    m_pBottomFrame = SpawnPicture(m_pBottomHolder, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f, 128.0f, 128.0f,
+                                  kBottomFrameRegion, kFrameGold);
+    GUIView* logoHolder = SpawnHolder(m_pTopFrame, kAnchorLeft, kAnchorTop, 80.0f, -40.0f, 152.0f, 76.0f);
+    m_pLogo = SpawnPicture(logoHolder, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f, 152.0f, 76.0f, kLogoRegion,
+                           ScreenRgba{1.0f, 1.0f, 1.0f, 1.0f});
+
     m_pRoot = SpawnScreenView(kMainMenuLayer, nullptr, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f, screen.x,
                               screen.y, ScreenRgba{1.0f, 1.0f, 1.0f, 0.0f}, false);
     if (m_pRoot == nullptr)
         return;
     m_pRoot->SetObjectAnimSet(anims);
-    m_pTopFrame = SpawnPicture(nullptr, kAnchorLeft, kAnchorTop, 120.0f, -56.0f, 240.0f, 112.0f, kTopFrameRegion,
-                               kFrameGold);
-    PlayAnim(m_pTopFrame, "SlideTopFrameIn");
-    m_pBottomFrame = SpawnPicture(nullptr, kAnchorRight, kAnchorBottom, -64.0f, 64.0f, 128.0f, 128.0f,
-                                  kBottomFrameRegion, kFrameGold);
-    PlayAnim(m_pBottomFrame, "SlideBotFrameIn");
-    m_pLogo = SpawnPicture(m_pTopFrame, kAnchorLeft, kAnchorTop, 80.0f, -40.0f, 152.0f, 76.0f, kLogoRegion,
-                           ScreenRgba{1.0f, 1.0f, 1.0f, 1.0f});
-    PlayAnim(m_pLogo, "SlideLogoIn");
 
     style.Reset();
     style.SetFrameImage(13);
@@ -218,12 +231,12 @@ void LoMainMenu::Build()
     style.Reset();
     style.SetFrameImage(13);
     style.SetFrameColor(0.0f, 0.0f, 0.0f, 0.5f);
-    m_pToolsPanel = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kMainMenuLayer), m_pRoot, kAnchorRight,
-                                          kAnchorTop, nullptr, -174.0f, -66.0f, 116.0f, 132.0f);
+    GUIView* panelHolder = SpawnHolder(m_pRoot, kAnchorRight, kAnchorTop, -174.0f, -66.0f, 116.0f, 132.0f);
+    m_pToolsPanel = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kMainMenuLayer), panelHolder,
+                                          kAnchorHorzCenter, kAnchorVertCenter, nullptr, 0.0f, 0.0f, 116.0f, 132.0f);
     if (m_pToolsPanel != nullptr) {
         m_pToolsPanel->SetObjectAnimSet(anims);
         m_pToolsPanel->SetCanDraw(false);
-        PlayAnim(m_pToolsPanel, "SlideFEToolsOut");
     }
     m_pDesigner = AddBarButton(m_pToolsPanel, kAnchorTop, ScreenText("HUD_FRONTEND_COASTER_DESIGNER"), "FEDesigner",
                                -18.0f, 108.0f);
@@ -318,6 +331,14 @@ void LoMainMenu::AskToImport(const char* text)
 bool LoMainMenu::Update(float dt)
 {
     HudLayout::Update(dt);
+    // The pictures slide in from where the toolkit has placed them: an
+    // animation takes its object's place when it first plays.
+    if (m_iIntroFrames >= 0 && ++m_iIntroFrames > 1) {
+        m_iIntroFrames = -1;
+        PlayAnim(m_pTopFrame, "SlideTopFrameIn");
+        PlayAnim(m_pBottomFrame, "SlideBotFrameIn");
+        PlayAnim(m_pLogo, "SlideLogoIn");
+    }
     if (m_bImportPrompt) {
         m_bImportPrompt = false;
         if (!m_bToolsShown)

@@ -79,6 +79,8 @@ private:
     GUIButtonBar* m_pImport = nullptr;
     GUIButtonBar* m_pDesigner = nullptr;
     GUIView* m_pCatcher = nullptr;
+    GUIView* m_pTopHolder = nullptr;
+    GUIView* m_pBottomHolder = nullptr;
     GUIView* m_pTopFrame = nullptr;
     GUIView* m_pBottomFrame = nullptr;
     GUIView* m_pLogo = nullptr;
@@ -86,4 +88,5 @@ private:
     bool m_bToolsShown = false;
     int m_iWaiting = 0;
     bool m_bImportPrompt = false;
+    int m_iIntroFrames = 0;          // frames before the pictures slide in; -1 once they have
 };

@@ -39,6 +39,7 @@ constexpr int kRenameEntry = 1;
 constexpr int kKeyboardText = 3;
 constexpr int kDeleteQuestion = 6;   // the yes / no dialog's delete labels
 constexpr int kSaveQuestion = 7;     // its save labels
+constexpr int kEditImage = 34;       // "UI": the pencil
 
 void Sound(void (HudManager::*play)())
 {
@@ -122,8 +123,8 @@ void LoSaveGame::Build()
     if (g_pHudResourceManager != nullptr)
         m_pFrame->SetObjectAnimSet(g_pHudResourceManager->GetObjectAnimSet(0));
     m_pFrame->SetCanCollide(true);
-    m_pTitle = SpawnScreenText(kSaveGameLayer, m_pFrame, kAnchorLeft, kAnchorTop, 4.0f, -4.0f, 0.85f,
-                               ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft, kTextBottom);
+    m_pTitle = SpawnScreenText(kSaveGameLayer, m_pFrame, kAnchorLeft, kAnchorTop, 4.0f, -10.0f, 0.85f,
+                               ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft, kTextVertCenter);
     if (m_pTitle != nullptr)
         m_pTitle->SetText(ScreenText("HUD_LOADSAVE_SAVE_PARK"));
     m_pSubtitle = SpawnScreenText(kSaveGameLayer, m_pFrame, kAnchorLeft, kAnchorTop, 4.0f, -24.0f, 0.65f,
@@ -140,6 +141,7 @@ void LoSaveGame::Build()
                                        kAnchorTop, m_szSaveName, "SaveGameName", true, 80.0f, -50.0f);
     style.Reset();
     style.SetActionIconButtonStyle();
+    style.SetIconButtonImages(kEditImage, kEditImage, kEditImage, kEditImage, 1, 2, 2, 2);
     m_pEdit = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kSaveGameLayer), m_pFrame, kAnchorRight,
                                      kAnchorTop, "SaveGameEdit", -12.0f, -50.0f);
     style.Reset();
@@ -187,8 +189,8 @@ void LoSaveGame::OpenChooser()
                                        kAnchorVertCenter, nullptr, -196.0f, 0.0f, 256.0f, 256.0f);
     if (m_pChooser == nullptr)
         return;
-    if (GUIText* title = SpawnScreenText(kSaveChooserLayer, m_pChooser, kAnchorLeft, kAnchorTop, 4.0f, -5.0f, 0.85f,
-                                         ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft, kTextBottom)) {
+    if (GUIText* title = SpawnScreenText(kSaveChooserLayer, m_pChooser, kAnchorLeft, kAnchorTop, 4.0f, -8.0f, 0.85f,
+                                         ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft, kTextVertCenter)) {
         char text[200];
         const std::string select = ScreenText("HUD_LOADSAVE_SELECT_AN_EXISTING");
         std::snprintf(text, sizeof text, "%s %s", select.c_str(), ScreenText("HUD_IMPORT_PARK"));

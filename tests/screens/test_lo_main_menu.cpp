@@ -53,6 +53,7 @@ TEST_F(LoMainMenuTest, TheToolsTogglePressedTwiceReturnsToThePlainMenu)
     EXPECT_FALSE(menu->GetToolsToggle()->GetToggleState());
     EXPECT_TRUE(menu->GetToolsPanel()->GetCanDraw());
     EXPECT_TRUE(menu->GetCatcher()->HasFlag(kGUIFlagCanCollide));
+    Frames(30);   // the panel slides in from over the toggle
     ClickObject(menu->GetToolsToggle());
     EXPECT_FALSE(menu->IsToolsPanelShown());
     EXPECT_TRUE(menu->GetToolsToggle()->GetToggleState());
