@@ -40,7 +40,7 @@ public:
     bool HitTest(const Vector2& point) override;
     GUIObject* GetRootObject() override;
     bool IsFullScreen() override { return true; }
-    int GetLayoutArgument() const { return m_iArgument; }
+    int GetLayoutArgument() const override { return m_iArgument; }
 
     int GetViewMode() const { return m_iViewMode; }
     int GetSelectedList() const { return m_iSelectedList; }

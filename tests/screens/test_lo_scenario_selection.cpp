@@ -284,3 +284,16 @@ TEST_F(LoScenarioSelectionTest, TheMenuOpensTheCampaignAndItsPackButtonsWaitWhil
     EXPECT_EQ(Open<LoLoadScenarioProgression>(kLayoutLoadScenarioProgression), nullptr);
     EXPECT_NE(Open<LoMainMenu>(kLayoutMainMenu), nullptr);
 }
+
+TEST_F(LoScenarioSelectionTest, ANewScreenSizeGivesANewWindowWithTheSameMode)
+{
+    LoLoadScenarioProgression* list = OpenList(2);
+    ASSERT_NE(list, nullptr);
+    hud->OnResize(640, 400);
+    Frame();
+    auto* again = Open<LoLoadScenarioProgression>(kLayoutLoadScenarioProgression);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, list);
+    EXPECT_EQ(again->GetLayoutArgument(), 2);
+    EXPECT_EQ(OpenCount(kLayoutLoadScenarioProgression), 1);
+}
