@@ -60,24 +60,8 @@ GUIText* SpawnCaption(GUIObject* parent, const char* key, float size, float x, f
 // degrees that opens at the bottom, lit from its start by the coefficient.
 GUICircularBar* SpawnRing(GUIObject* parent, float outer, float inner, int segments, const float* colour)
 {
-    GUIManager* gui = GUIManager::FromEngine();
-    GUICircularBar* ring =
-        gui != nullptr ? GUICircularBar::Cast(gui->SpawnObject(kGUITypeCircularBar, kBusyScreenLayer)) : nullptr;
-    if (ring == nullptr)
-        return nullptr;
-    ring->SetParent(parent);
-    ring->SetHorzAnchor(kAnchorHorzCenter);
-    ring->SetVertAnchor(kAnchorVertCenter);
-    ring->SetSize(2.0f * outer, 2.0f * outer);
-    ring->SetSegmentTexture(Sheet(kHudSetUI), kRegionSegment);
-    ring->SetRadius(outer, inner);
-    ring->SetClockwise(true);
-    ring->SetGapRatio(0.0f);
-    ring->SetArc(-160.0f, 320.0f);
-    ring->SetSegmentMaxCount(segments);
-    ring->SetSegmentColor(colour);
-    ring->SetBarCoef(0.0f);
-    return ring;
+    return HudSpawnRing(kBusyScreenLayer, parent, Sheet(kHudSetUI), kRegionSegment, outer, inner, segments, -160.0f,
+                        320.0f, colour);
 }
 
 float ProgressCoef()

@@ -27,6 +27,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudScreen.h"
 #include "hud/HudTemplates.h"
+#include "screens/SavedParkFiles.h"
 #include "screens/ScreenParts.h"
 
 namespace {
@@ -62,15 +63,6 @@ std::string MonthName(int month)
     char key[32];
     std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTH", month);
     return ScreenText(key);
-}
-
-// "%d %s %d %02d:%02d:%02d" of the file's last change.
-std::string SavedOn(const SavedParkEntry& entry)
-{
-    char text[96];
-    std::snprintf(text, sizeof text, "%d %s %d %02d:%02d:%02d", entry.day, MonthName(entry.month).c_str(), entry.year,
-                  entry.hour, entry.minute, entry.second);
-    return text;
 }
 
 void Sound(void (HudManager::*play)())
@@ -220,16 +212,9 @@ void LoLoadGame::Build()
         g_pHudLayoutManager->DisableWindowInput();
 }
 
-void LoLoadGame::ClearLongPress()
-{
-    m_fPressTime = 0.0f;
-    m_bPressPending = false;
-    m_iPressRow = -1;
-}
-
 void LoLoadGame::FillList()
 {
-    ClearLongPress();
+    m_Press.Clear();
     for (int i = 0; i < kLoadGameRows; ++i) {
         DestroyScreenObject(m_apRows[i]);
         m_apRowTexts[i] = nullptr;
@@ -286,18 +271,10 @@ void LoLoadGame::HighlightRow(int row)
     }
 }
 
-const SavedParkEntry* LoLoadGame::Entry(int position) const
-{
-    const SavedParkEntry* entry = g_pGameManager != nullptr ? g_pGameManager->GetSavedGameList() : nullptr;
-    for (int i = 0; entry != nullptr && i < position; ++i)
-        entry = entry->next;
-    return position >= 0 ? entry : nullptr;
-}
-
 void LoLoadGame::ShowEntry(int position)
 {
     m_iSelected = position;
-    const SavedParkEntry* entry = Entry(position);
+    const SavedParkEntry* entry = SavedParkAt(position);
     if (entry == nullptr) {
         m_iSelected = -1;
         DebugLog("LoLoadGame ERROR Save game not found %d", position);
@@ -309,7 +286,7 @@ void LoLoadGame::ShowEntry(int position)
     if (m_pDate != nullptr) {
         char text[192];
         // The text lookups share one buffer: each is copied before the next.
-        const std::string on = SavedOn(*entry);
+        const std::string on = SavedParkTime(*entry);
         std::snprintf(text, sizeof text, "%s %s", ScreenText("HUD_LOADSAVE_FILE_SAVED_ON"), on.c_str());
         m_pDate->SetText(text);
     }
@@ -328,15 +305,14 @@ void LoLoadGame::ShowEntry(int position)
 void LoLoadGame::PrepareFileMenu(int position)
 {
     m_iSelected = position;
-    const SavedParkEntry* entry = Entry(position);
+    const SavedParkEntry* entry = SavedParkAt(position);
     if (entry == nullptr) {
         m_iSelected = -1;
         DebugLog("LoLoadGame ERROR Save game not found %d", position);
         return;
     }
-    const char* clean = g_pGameManager != nullptr ? g_pGameManager->SanitiseFileName(entry->name) : entry->name;
-    std::snprintf(m_szPressedName, sizeof m_szPressedName, "%s", clean != nullptr ? clean : "");
-    std::snprintf(m_szPressedDate, sizeof m_szPressedDate, "%s", SavedOn(*entry).c_str());
+    std::snprintf(m_szPressedName, sizeof m_szPressedName, "%s", SanitisedParkName(entry->name).c_str());
+    std::snprintf(m_szPressedDate, sizeof m_szPressedDate, "%s", SavedParkTime(*entry).c_str());
 }
 
 bool LoLoadGame::ShowsStatistic(const char* text) const
@@ -507,35 +483,26 @@ bool LoLoadGame::Update(float dt)
             content->SetCanDrag(!selector);
         m_pList->SetCanCollide(!selector && !IsDialogOpen() && !layouts->IsTypeOpen(kLayoutDialog));
     }
-    if (m_bPressPending) {
-        m_fPressTime += dt;
-        if (m_fPressTime > kLongPressSeconds) {
-            const int row = m_iPressRow;
-            GUIView* view = GetRow(row);
-            PrepareFileMenu(row);
-            if (g_pHudManager != nullptr && view != nullptr)
-                g_pHudManager->OpenDeleteRenameSelector(view, "LoadGamePopUp");
-            // The release that ends this press must not select the row again.
-            if (g_pEngine != nullptr && view != nullptr)
-                g_pEngine->AddGUIEventIgnore(view, kGUIEventReleased);
-            HighlightRow(row);
-            ShowEntry(row);
-            ClearLongPress();
-        }
+    const int held = m_Press.Step(dt);
+    if (held >= 0) {
+        PrepareFileMenu(held);
+        OpenFileMenuAt(GetRow(held), "LoadGamePopUp");
+        HighlightRow(held);
+        ShowEntry(held);
     }
     return IsClosed();
 }
 
 void LoLoadGame::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
 {
-    if (m_bPressPending && g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(from, to))
-        ClearLongPress();
+    if (m_Press.pending && g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(from, to))
+        m_Press.Clear();
 }
 
 void LoLoadGame::OnTouchEnded(int /*slot*/, const Vector2& /*position*/)
 {
-    if (m_bPressPending)
-        ClearLongPress();
+    if (m_Press.pending)
+        m_Press.Clear();
 }
 
 void LoLoadGame::OnScrollWheel(float dx, float dy)
@@ -578,11 +545,8 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
             Sound(&HudManager::PlayButtonPressSound);
         } else if (!IsDialogOpen()) {
             const int row = RowOf(object);
-            if (row >= 0) {
-                m_fPressTime = 0.0f;
-                m_bPressPending = true;
-                m_iPressRow = row;
-            }
+            if (row >= 0)
+                m_Press.Start(row);
         }
         return;
     }
@@ -630,14 +594,8 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
     const int entry = HudLayoutManager::GetTextSelectorIndex(object, "LoadGamePopUp");
     if (entry == kRenameEntry && g_pHudManager != nullptr) {
         g_pHudManager->ShowKeyboardShort("LoadRenameName", m_szPressedName);
-    } else if (entry == kDeleteEntry && g_pHudManager != nullptr) {
-        char question[512];
-        std::string del = ScreenText("HUD_DELETE");
-        std::string sure = ScreenText("HUD_ARE_YOU_SURE");
-        std::snprintf(question, sizeof question, "%s \"%s\"\n(%s)\n%s", del.c_str(), m_szPressedName, m_szPressedDate,
-                      sure.c_str());
-        g_pHudManager->CloseDialogs();
-        g_pHudManager->ShowYesNoDialog(question, "LoadDeleteGame", 6);
+    } else if (entry == kDeleteEntry) {
+        AskToDeleteSavedPark(m_szPressedName, m_szPressedDate, "LoadDeleteGame");
     }
     if (IsDialogOpen())
         return;
@@ -654,22 +612,8 @@ void LoLoadGame::OnTextEntered(int type, const char* name, const char* text)
     if (type != kKeyboardText || name == nullptr || std::strcmp(name, "LoadRenameName") != 0 ||
         g_pGameManager == nullptr)
         return;
-    const char* clean = g_pGameManager->SanitiseFileName(text != nullptr ? text : "");
-    const std::string renamed = clean != nullptr ? clean : "";
-    if (renamed.empty() || renamed == m_szPressedName)
+    if (!RenameSavedPark(m_szPressedName, text))
         return;
-    if (g_pGameManager->SavedGameExists(renamed.c_str())) {
-        if (g_pHudManager != nullptr) {
-            char message[512];
-            const std::string refused = ScreenText("HUD_RIDE_UNABLE_TO_RENAME_TO");
-            std::snprintf(message, sizeof message, "%s %s\n%s", refused.c_str(), renamed.c_str(),
-                          ScreenText("HUD_LOADSAVE_FILENAME_ALREADY_EXISTS"));
-            g_pHudManager->CloseDialogs();
-            g_pHudManager->ShowDialog(message);
-        }
-        return;
-    }
-    g_pGameManager->RenameSavedGame(m_szPressedName, renamed.c_str());
     ClearDetails();
     FillList();
 }

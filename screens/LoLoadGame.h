@@ -4,6 +4,7 @@
 #pragma once
 
 #include "hud/HudLayout.h"
+#include "screens/SavedParkFiles.h"
 
 class GUIButtonFrame;
 class GUIButtonIcon;
@@ -16,7 +17,6 @@ struct SavedParkEntry;
 
 constexpr int kLoadGameLayer = 15;
 constexpr int kLoadGameRows = 1024;
-constexpr float kLongPressSeconds = 0.3f;
 
 class LoLoadGame : public HudLayout {
 public:
@@ -51,13 +51,11 @@ private:
     void FillList();
     void AddRow(int row, const SavedParkEntry& entry);
     void HighlightRow(int row);
-    const SavedParkEntry* Entry(int position) const;
     void ShowEntry(int position);
     void PrepareFileMenu(int position);
     void BuildStatistics(const SavedParkEntry& entry);
     void DestroyStatistics();
     void ClearDetails();
-    void ClearLongPress();
     int RowOf(GUIObject* object) const;
     bool IsDialogOpen() const;
 
@@ -86,7 +84,5 @@ private:
     int m_iLocation = 0;
     char m_szPressedName[64] = {};
     char m_szPressedDate[64] = {};
-    float m_fPressTime = 0.0f;
-    bool m_bPressPending = false;
-    int m_iPressRow = -1;
+    FileLongPress m_Press;
 };

@@ -73,25 +73,8 @@ std::string KeyText(const char* prefix, int number)
 GUICircularBar* SpawnRing(GUIObject* parent, float outer, float inner, int segments, float start, float length,
                           const ScreenRgba& colour, float y)
 {
-    GUIManager* gui = GUIManager::FromEngine();
-    GUICircularBar* ring =
-        gui != nullptr ? GUICircularBar::Cast(gui->SpawnObject(kGUITypeCircularBar, kScenarioLayer)) : nullptr;
-    if (ring == nullptr)
-        return nullptr;
-    ring->SetParent(parent);
-    ring->SetHorzAnchor(kAnchorHorzCenter);
-    ring->SetVertAnchor(kAnchorVertCenter);
-    ring->SetSize(2.0f * outer, 2.0f * outer);
-    ring->SetPositionXY(0.0f, y);
-    ring->SetSegmentTexture(ScreenSet(kHudSetUI), kRingSegment);
-    ring->SetRadius(outer, inner);
-    ring->SetClockwise(true);
-    ring->SetArc(start, length);
-    ring->SetSegmentMaxCount(segments);
-    ring->SetSegmentColor(colour.Data());
-    ring->SetBarCoef(0.0f);
-    ring->SetCanCollide(false);
-    return ring;
+    return HudSpawnRing(kScenarioLayer, parent, ScreenSet(kHudSetUI), kRingSegment, outer, inner, segments, start, length,
+                        colour.Data(), y);
 }
 
 GUIView* SpawnImage(GUIObject* parent, int horzAnchor, int vertAnchor, float x, float y, float side, int region,

@@ -25,19 +25,18 @@
 #include "hud/HudScreen.h"
 #include "hud/HudTemplates.h"
 #include "screens/HudPause.h"
+#include "screens/SavedParkFiles.h"
 #include "screens/ScreenParts.h"
 
 namespace {
 constexpr float kRowWidth = 246.0f;
 constexpr float kRowHeight = 24.0f;
-constexpr float kLongPressHold = 0.3f;
 constexpr ScreenRgba kRowText{0.85f, 0.8f, 0.75f, 1.0f};
 constexpr float kSelectedRow[4] = {1.0f, 0.85f, 0.25f, 1.0f};
 constexpr float kSelectedText[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr int kDeleteEntry = 0;
 constexpr int kRenameEntry = 1;
 constexpr int kKeyboardText = 3;
-constexpr int kDeleteQuestion = 6;   // the yes / no dialog's delete labels
 constexpr int kSaveQuestion = 7;     // its save labels
 constexpr int kEditImage = 34;       // "UI": the pencil
 
@@ -45,25 +44,6 @@ void Sound(void (HudManager::*play)())
 {
     if (g_pHudManager != nullptr)
         (g_pHudManager->*play)();
-}
-
-// "%d %s %d %02d:%02d:%02d" of a file's last change.
-std::string SavedOn(const SavedParkEntry& entry)
-{
-    char key[32];
-    std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTH", entry.month);
-    const std::string month = ScreenText(key);
-    char text[96];
-    std::snprintf(text, sizeof text, "%d %s %d %02d:%02d:%02d", entry.day, month.c_str(), entry.year, entry.hour,
-                  entry.minute, entry.second);
-    return text;
-}
-
-std::string Sanitised(const char* text)
-{
-    const char* clean = g_pGameManager != nullptr ? g_pGameManager->SanitiseFileName(text != nullptr ? text : "")
-                                                   : text;
-    return clean != nullptr ? clean : "";
 }
 
 bool IsOpen(int type)
@@ -169,16 +149,9 @@ void LoSaveGame::OnScreenResized()
     FitScreenShade(m_pCatcher);
 }
 
-void LoSaveGame::ClearLongPress()
-{
-    m_fPressTime = 0.0f;
-    m_bPressPending = false;
-    m_iPressRow = -1;
-}
-
 void LoSaveGame::OpenChooser()
 {
-    ClearLongPress();
+    m_Press.Clear();
     if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
         return;
     HudTemplates& style = *g_pHudTemplates;
@@ -221,7 +194,7 @@ void LoSaveGame::OpenChooser()
 
 void LoSaveGame::CloseChooser()
 {
-    ClearLongPress();
+    m_Press.Clear();
     for (int i = 0; i < kSaveGameRows; ++i) {
         m_apRows[i] = nullptr;
         m_apRowTexts[i] = nullptr;
@@ -284,24 +257,16 @@ void LoSaveGame::HighlightRow(int row)
     }
 }
 
-const SavedParkEntry* LoSaveGame::Entry(int position) const
-{
-    const SavedParkEntry* entry = g_pGameManager != nullptr ? g_pGameManager->GetSavedGameList() : nullptr;
-    for (int i = 0; entry != nullptr && i < position; ++i)
-        entry = entry->next;
-    return position >= 0 ? entry : nullptr;
-}
-
 bool LoSaveGame::TakeEntryName(int position)
 {
     m_iSelected = position;
-    const SavedParkEntry* entry = Entry(position);
+    const SavedParkEntry* entry = SavedParkAt(position);
     if (entry == nullptr) {
         m_iSelected = -1;
         DebugLog("LoSaveGame ERROR Save game not found %d", position);
         return false;
     }
-    const std::string name = Sanitised(entry->name);
+    const std::string name = SanitisedParkName(entry->name);
     if (!name.empty())
         SetSaveName(name.c_str());
     return true;
@@ -310,14 +275,14 @@ bool LoSaveGame::TakeEntryName(int position)
 void LoSaveGame::PrepareFileMenu(int position)
 {
     m_iSelected = position;
-    const SavedParkEntry* entry = Entry(position);
+    const SavedParkEntry* entry = SavedParkAt(position);
     if (entry == nullptr) {
         m_iSelected = -1;
         DebugLog("LoSaveGame ERROR Save game not found %d", position);
         return;
     }
-    std::snprintf(m_szPressedName, sizeof m_szPressedName, "%s", Sanitised(entry->name).c_str());
-    std::snprintf(m_szPressedDate, sizeof m_szPressedDate, "%s", SavedOn(*entry).c_str());
+    std::snprintf(m_szPressedName, sizeof m_szPressedName, "%s", SanitisedParkName(entry->name).c_str());
+    std::snprintf(m_szPressedDate, sizeof m_szPressedDate, "%s", SavedParkTime(*entry).c_str());
 }
 
 bool LoSaveGame::Update(float dt)
@@ -331,27 +296,18 @@ bool LoSaveGame::Update(float dt)
             content->SetCanDrag(!selector);
         m_pList->SetCanCollide(!selector && !IsOpen(kLayoutDialogYesNo) && !IsOpen(kLayoutDialog));
     }
-    if (m_bPressPending) {
-        m_fPressTime += dt;
-        if (m_fPressTime > kLongPressHold) {
-            const int row = m_iPressRow;
-            GUIView* view = GetRow(row);
-            PrepareFileMenu(row);
-            if (g_pHudManager != nullptr && view != nullptr)
-                g_pHudManager->OpenDeleteRenameSelector(view, "SaveGamePopUp");
-            // The release that ends this press must not pick the row.
-            if (g_pEngine != nullptr && view != nullptr)
-                g_pEngine->AddGUIEventIgnore(view, kGUIEventReleased);
-            ClearLongPress();
-        }
+    const int held = m_Press.Step(dt);
+    if (held >= 0) {
+        PrepareFileMenu(held);
+        OpenFileMenuAt(GetRow(held), "SaveGamePopUp");
     }
     return IsClosed();
 }
 
 void LoSaveGame::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
 {
-    if (m_bPressPending && g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(from, to))
-        ClearLongPress();
+    if (m_Press.pending && g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(from, to))
+        m_Press.Clear();
 }
 
 void LoSaveGame::OnScrollWheel(float dx, float dy)
@@ -409,9 +365,7 @@ void LoSaveGame::OnGUIEvent(GUIObject* object, int eventType)
             if (row >= 0) {
                 Sound(&HudManager::PlayListSelectSound);
                 HighlightRow(row);
-                m_fPressTime = 0.0f;
-                m_bPressPending = true;
-                m_iPressRow = row;
+                m_Press.Start(row);
             }
         }
         return;
@@ -469,14 +423,8 @@ void LoSaveGame::OnGUIEvent(GUIObject* object, int eventType)
         const int entry = HudLayoutManager::GetTextSelectorIndex(object, "SaveGamePopUp");
         if (entry == kRenameEntry && g_pHudManager != nullptr) {
             g_pHudManager->ShowKeyboardShort("SaveRenameName", m_szPressedName);
-        } else if (entry == kDeleteEntry && g_pHudManager != nullptr) {
-            char question[512];
-            const std::string del = ScreenText("HUD_DELETE");
-            const std::string sure = ScreenText("HUD_ARE_YOU_SURE");
-            std::snprintf(question, sizeof question, "%s \"%s\"\n(%s)\n%s", del.c_str(), m_szPressedName,
-                          m_szPressedDate, sure.c_str());
-            g_pHudManager->CloseDialogs();
-            g_pHudManager->ShowYesNoDialog(question, "DeleteGame", kDeleteQuestion);
+        } else if (entry == kDeleteEntry) {
+            AskToDeleteSavedPark(m_szPressedName, m_szPressedDate, "DeleteGame");
         }
         const int row = RowOf(object);
         if (row >= 0) {
@@ -496,27 +444,13 @@ void LoSaveGame::OnTextEntered(int type, const char* name, const char* text)
         return;
     if (std::strcmp(name, "SaveChangeName") == 0) {
         // A name that sanitises to nothing is refused: the name stays.
-        const std::string clean = Sanitised(text);
+        const std::string clean = SanitisedParkName(text);
         if (!clean.empty())
             SetSaveName(clean.c_str());
         return;
     }
     if (std::strcmp(name, "SaveRenameName") != 0)
         return;
-    const std::string renamed = Sanitised(text);
-    if (renamed.empty() || renamed == m_szPressedName)
-        return;
-    if (g_pGameManager->SavedGameExists(renamed.c_str())) {
-        if (g_pHudManager != nullptr) {
-            char message[512];
-            const std::string refused = ScreenText("HUD_RIDE_UNABLE_TO_RENAME_TO");
-            std::snprintf(message, sizeof message, "%s %s\n%s", refused.c_str(), renamed.c_str(),
-                          ScreenText("HUD_LOADSAVE_FILENAME_ALREADY_EXISTS"));
-            g_pHudManager->CloseDialogs();
-            g_pHudManager->ShowDialog(message);
-        }
-        return;
-    }
-    g_pGameManager->RenameSavedGame(m_szPressedName, renamed.c_str());
-    FillChooser();
+    if (RenameSavedPark(m_szPressedName, text))
+        FillChooser();
 }

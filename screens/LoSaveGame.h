@@ -7,6 +7,7 @@
 #pragma once
 
 #include "hud/HudLayout.h"
+#include "screens/SavedParkFiles.h"
 
 class GUIButtonBar;
 class GUIButtonFrame;
@@ -57,10 +58,8 @@ private:
     void FillChooser();
     void AddRow(int row, const SavedParkEntry& entry);
     void HighlightRow(int row);
-    const SavedParkEntry* Entry(int position) const;
     bool TakeEntryName(int position);
     void PrepareFileMenu(int position);
-    void ClearLongPress();
     int RowOf(GUIObject* object) const;
     void SetSaveName(const char* name);
     // Hands the name to the pause object, or says the list is full.
@@ -84,7 +83,5 @@ private:
     char m_szSaveName[kSaveGameNameSize] = {};
     char m_szPressedName[kSaveGameNameSize] = {};
     char m_szPressedDate[kSaveGameNameSize] = {};
-    float m_fPressTime = 0.0f;
-    bool m_bPressPending = false;
-    int m_iPressRow = -1;
+    FileLongPress m_Press;
 };
