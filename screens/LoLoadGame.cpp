@@ -36,7 +36,6 @@ constexpr float kStatStep = 12.0f;
 constexpr ScreenRgba kRowText{0.95f, 0.9f, 0.85f, 1.0f};
 constexpr ScreenRgba kStatValue{0.85f, 0.8f, 0.75f, 1.0f};
 constexpr ScreenRgba kLight{1.0f, 0.95f, 0.9f, 1.0f};
-constexpr float kSelectedRow[4] = {1.0f, 0.85f, 0.25f, 1.0f};
 constexpr float kBlack[4] = {0.0f, 0.0f, 0.0f, 1.0f};
 constexpr int kDeleteEntry = 0;
 constexpr int kRenameEntry = 1;
@@ -69,12 +68,6 @@ void Sound(void (HudManager::*play)())
 {
     if (g_pHudManager != nullptr)
         (g_pHudManager->*play)();
-}
-
-void SetTextColour(GUIText* text, const float* colour)
-{
-    if (text != nullptr)
-        text->SetTextColorRGBA(colour[0], colour[1], colour[2], colour[3]);
 }
 } // namespace
 
@@ -241,34 +234,15 @@ void LoLoadGame::AddRow(int row, const SavedParkEntry& entry)
     // The list holds at most this many rows; the parks beyond are not shown.
     if (row >= kLoadGameRows || m_pList == nullptr)
         return;
-    GUIView* view = SpawnScreenView(kLoadGameLayer, m_pList->GetContentView(), kAnchorHorzCenter, kAnchorTop, 0.0f,
-                                    -kRowHeight / 2.0f - kRowHeight * static_cast<float>(row), m_fRowWidth,
-                                    kRowHeight, ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f}, true);
-    if (view == nullptr)
-        return;
-    char id[32];
-    std::snprintf(id, sizeof id, "LoadGameView%d", row);
-    view->SetID(id);
-    m_apRows[row] = view;
-    m_apRowTexts[row] = SpawnScreenText(kLoadGameLayer, view, kAnchorLeft, kAnchorVertCenter, 4.0f, 0.0f, 0.65f,
-                                        kRowText, kTextLeft, kTextVertCenter);
-    if (m_apRowTexts[row] != nullptr)
-        m_apRowTexts[row]->SetText(entry.name);
-    m_iRowCount = row + 1;
+    const FileRowLook look{kLoadGameLayer, m_fRowWidth, kRowHeight, "LoadGameView%d", kRowText.Data()};
+    m_apRows[row] = AddFileRow(look, m_pList->GetContentView(), row, entry.name, &m_apRowTexts[row]);
+    if (m_apRows[row] != nullptr)
+        m_iRowCount = row + 1;
 }
 
 void LoLoadGame::HighlightRow(int row)
 {
-    for (int i = 0; i < m_iRowCount; ++i) {
-        const bool on = i == row;
-        if (m_apRows[i] != nullptr) {
-            if (on)
-                m_apRows[i]->SetColour(kSelectedRow);
-            else
-                m_apRows[i]->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.0f);
-        }
-        SetTextColour(m_apRowTexts[i], on ? kBlack : kRowText.Data());
-    }
+    HighlightFileRows(m_apRows, m_apRowTexts, m_iRowCount, row, kRowText.Data(), kBlack);
 }
 
 void LoLoadGame::ShowEntry(int position)

@@ -32,7 +32,6 @@ namespace {
 constexpr float kRowWidth = 246.0f;
 constexpr float kRowHeight = 24.0f;
 constexpr ScreenRgba kRowText{0.85f, 0.8f, 0.75f, 1.0f};
-constexpr float kSelectedRow[4] = {1.0f, 0.85f, 0.25f, 1.0f};
 constexpr float kSelectedText[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr int kDeleteEntry = 0;
 constexpr int kRenameEntry = 1;
@@ -224,37 +223,18 @@ void LoSaveGame::AddRow(int row, const SavedParkEntry& entry)
     // The list holds at most this many rows; the parks beyond are not shown.
     if (row >= kSaveGameRows || m_pList == nullptr)
         return;
-    GUIView* view = SpawnScreenView(kSaveGameLayer, m_pList->GetContentView(), kAnchorHorzCenter, kAnchorTop, 0.0f,
-                                    -kRowHeight / 2.0f - kRowHeight * static_cast<float>(row), kRowWidth, kRowHeight,
-                                    ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f}, true);
-    if (view == nullptr)
+    const FileRowLook look{kSaveGameLayer, kRowWidth, kRowHeight, "SaveGameView%d", kRowText.Data()};
+    m_apRows[row] = AddFileRow(look, m_pList->GetContentView(), row, entry.name, &m_apRowTexts[row]);
+    if (m_apRows[row] == nullptr)
         return;
-    char id[32];
-    std::snprintf(id, sizeof id, "SaveGameView%d", row);
-    view->SetID(id);
-    m_apRows[row] = view;
-    m_apRowTexts[row] = SpawnScreenText(kSaveGameLayer, view, kAnchorLeft, kAnchorVertCenter, 4.0f, 0.0f, 0.65f,
-                                        kRowText, kTextLeft, kTextVertCenter);
-    if (m_apRowTexts[row] != nullptr) {
+    if (m_apRowTexts[row] != nullptr)
         m_apRowTexts[row]->SetID("SaveGameText");
-        m_apRowTexts[row]->SetText(entry.name);
-    }
     m_iRowCount = row + 1;
 }
 
 void LoSaveGame::HighlightRow(int row)
 {
-    for (int i = 0; i < m_iRowCount; ++i) {
-        const bool on = i == row;
-        if (m_apRows[i] != nullptr) {
-            if (on)
-                m_apRows[i]->SetColour(kSelectedRow);
-            else
-                m_apRows[i]->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.0f);
-        }
-        if (m_apRowTexts[i] != nullptr)
-            m_apRowTexts[i]->SetTextColor(on ? kSelectedText : kRowText.Data());
-    }
+    HighlightFileRows(m_apRows, m_apRowTexts, m_iRowCount, row, kRowText.Data(), kSelectedText);
 }
 
 bool LoSaveGame::TakeEntryName(int position)

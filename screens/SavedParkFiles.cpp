@@ -6,12 +6,15 @@
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "core/files/park_file_info.h"
 #include "gui/GUIManager.h"
+#include "gui/GUIText.h"
+#include "gui/GUIView.h"
 #include "hud/GameManager.h"
 #include "hud/HudManager.h"
 #include "screens/ScreenParts.h"
 
 namespace {
 constexpr int kDeleteQuestion = 6;   // the yes / no dialog's delete labels
+constexpr float kSelectedRow[4] = {1.0f, 0.85f, 0.25f, 1.0f};
 } // namespace
 
 const SavedParkEntry* SavedParkAt(int position)
@@ -96,4 +99,43 @@ void OpenFileMenuAt(GUIObject* row, const char* element)
         g_pHudManager->OpenDeleteRenameSelector(row, element);
     if (g_pEngine != nullptr)
         g_pEngine->AddGUIEventIgnore(row, kGUIEventReleased);
+}
+
+GUIView* AddFileRow(const FileRowLook& look, GUIObject* content, int row, const char* name, GUIText** text)
+{
+    if (text != nullptr)
+        *text = nullptr;
+    GUIView* view = SpawnScreenView(look.layer, content, kAnchorHorzCenter, kAnchorTop, 0.0f,
+                                    -look.height / 2.0f - look.height * static_cast<float>(row), look.width,
+                                    look.height, ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f}, true);
+    if (view == nullptr)
+        return nullptr;
+    char id[48];
+    std::snprintf(id, sizeof id, look.idFormat, row);
+    view->SetID(id);
+    const ScreenRgba colour{look.textColour[0], look.textColour[1], look.textColour[2], look.textColour[3]};
+    GUIText* label =
+        SpawnScreenText(look.layer, view, kAnchorLeft, kAnchorVertCenter, 4.0f, 0.0f, 0.65f, colour, kTextLeft,
+                        kTextVertCenter);
+    if (label != nullptr)
+        label->SetText(name);
+    if (text != nullptr)
+        *text = label;
+    return view;
+}
+
+void HighlightFileRows(GUIView* const* rows, GUIText* const* texts, int count, int row, const float* restColour,
+                       const float* selectedTextColour)
+{
+    for (int i = 0; i < count; ++i) {
+        const bool on = i == row;
+        if (rows[i] != nullptr) {
+            if (on)
+                rows[i]->SetColour(kSelectedRow);
+            else
+                rows[i]->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.0f);
+        }
+        if (texts[i] != nullptr)
+            texts[i]->SetTextColor(on ? selectedTextColour : restColour);
+    }
 }

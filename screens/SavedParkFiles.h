@@ -7,6 +7,8 @@
 #include <string>
 
 class GUIObject;
+class GUIText;
+class GUIView;
 struct SavedParkEntry;
 
 constexpr float kFileLongPressSeconds = 0.3f;
@@ -45,3 +47,19 @@ struct FileLongPress {
 // Opens the delete / rename selector of the element at a row, whose release
 // ending the press is ignored.
 void OpenFileMenuAt(GUIObject* row, const char* element);
+
+// One row of a file list: a clear, touchable view hung from the top of the
+// list's content at its place, named by the format with the row number, and
+// the park's name in it, left-aligned in the colour. The view, or null; the
+// text goes to text.
+struct FileRowLook {
+    int layer;
+    float width, height;
+    const char* idFormat;     // "%d" of the row
+    const float* textColour;
+};
+GUIView* AddFileRow(const FileRowLook& look, GUIObject* content, int row, const char* name, GUIText** text);
+// Marks one row of a list (-1 none): its back yellow and its text dark, the
+// others clear with the look's text colour.
+void HighlightFileRows(GUIView* const* rows, GUIText* const* texts, int count, int row, const float* restColour,
+                       const float* selectedTextColour);
