@@ -257,7 +257,7 @@ TEST_F(LoScenarioSelectionTest, PlayHandsTheScenarioToTheFrontEnd)
     EXPECT_EQ(front->GetStatus()->state, kTarnelStateScenarioLoading);
 }
 
-TEST_F(LoScenarioSelectionTest, TheMenuOpensTheCampaignAndItsPackButtonsWaitWhileAListIsOpen)
+TEST_F(LoScenarioSelectionTest, TheMenuOpensTheCampaignAndClosingTheListBringsTheMenuBack)
 {
     Campaign({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     NoHints();
@@ -266,18 +266,11 @@ TEST_F(LoScenarioSelectionTest, TheMenuOpensTheCampaignAndItsPackButtonsWaitWhil
     Frame();
     auto* menu = Open<LoMainMenu>(kLayoutMainMenu);
     ASSERT_NE(menu, nullptr);
-    GUIObject* firstPack = menu->GetFirstPackButton();
     Post(menu->GetStartButton());
     Frame();
     auto* list = Open<LoLoadScenarioProgression>(kLayoutLoadScenarioProgression);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetLayoutArgument(), 0);
-    // A pack button of a menu still closing does nothing while the list is open.
-    if (Open<LoMainMenu>(kLayoutMainMenu) != nullptr) {
-        Post(firstPack);
-        EXPECT_EQ(Open<LoLoadScenarioProgression>(kLayoutLoadScenarioProgression), list);
-        EXPECT_EQ(list->GetLayoutArgument(), 0);
-    }
     // Closing the list brings the menu back.
     Post(list->GetCloseButton());
     Frames(30);
@@ -296,4 +289,24 @@ TEST_F(LoScenarioSelectionTest, ANewScreenSizeGivesANewWindowWithTheSameMode)
     EXPECT_NE(again, list);
     EXPECT_EQ(again->GetLayoutArgument(), 2);
     EXPECT_EQ(OpenCount(kLayoutLoadScenarioProgression), 1);
+}
+
+TEST_F(LoScenarioSelectionTest, APackButtonDoesNothingWhileAListIsOpen)
+{
+    NoHints();
+    hud->ShowFrontend();
+    hud->GetFrontend()->ResetTitle();
+    Frame();
+    auto* menu = Open<LoMainMenu>(kLayoutMainMenu);
+    ASSERT_NE(menu, nullptr);
+    layouts().CreateWithArg(kLayoutLoadScenarioProgression, 2, false);
+    Frame();
+    auto* list = Open<LoLoadScenarioProgression>(kLayoutLoadScenarioProgression);
+    ASSERT_NE(list, nullptr);
+    Post(menu->GetFirstPackButton());
+    Post(menu->GetSecondPackButton());
+    EXPECT_EQ(Open<LoLoadScenarioProgression>(kLayoutLoadScenarioProgression), list);
+    EXPECT_EQ(OpenCount(kLayoutLoadScenarioProgression), 1);
+    EXPECT_EQ(list->GetLayoutArgument(), 2);
+    EXPECT_EQ(Open<LoMainMenu>(kLayoutMainMenu), menu);
 }
