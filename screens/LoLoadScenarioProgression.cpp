@@ -177,8 +177,10 @@ void LoLoadScenarioProgression::Build()
                                ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextHorzCenter, kTextVertCenter);
     if (m_pTitle != nullptr) {
         const std::string load = ScreenText("HUD_LOADSAVE_LOAD_SCENARIO");
-        const char* pack = m_iArgument == 1   ? "HUD_ERROR_LOADSAVE_MIRTH_LANDS"
-                           : m_iArgument == 2 ? "HUD_ERROR_LOADSAVE_EPOCH_SWIRLS"
+        // The packs' names are texts of their own (the pack errors' texts say
+        // what is missing, not what it is called).
+        const char* pack = m_iArgument == 1   ? "HUD_LOADSAVE_FIRST_PACK"
+                           : m_iArgument == 2 ? "HUD_LOADSAVE_SECOND_PACK"
                                               : nullptr;
         char text[256];
         if (pack != nullptr)

@@ -196,7 +196,7 @@ TEST_F(LoScenarioSelectionTest, APackListsOnlyItsScenariosByCategoryWithoutATogg
     EXPECT_EQ(list->GetViewMode(), kScenarioViewCategories);
     EXPECT_EQ(list->GetLayoutArgument(), 1);
     EXPECT_EQ(TextOf(list->GetTitle()),
-              Text("HUD_LOADSAVE_LOAD_SCENARIO") + " - " + Text("HUD_ERROR_LOADSAVE_MIRTH_LANDS"));
+              Text("HUD_LOADSAVE_LOAD_SCENARIO") + " - " + Text("HUD_LOADSAVE_FIRST_PACK"));
     EXPECT_EQ(list->GetButtonCount(), 2);
     ASSERT_NE(list->FindButton(0, 0), nullptr);
     ASSERT_NE(list->FindButton(1, 2), nullptr);
