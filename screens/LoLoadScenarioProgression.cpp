@@ -229,6 +229,8 @@ void LoLoadScenarioProgression::Build()
         m_pPreview->SetHorzAnchor(kAnchorHorzCenter);
         m_pPreview->SetVertAnchor(kAnchorVertCenter);
         m_pPreview->SetSize(m.d, m.d);
+        // Clear until a preview is shown: the detail panel shows through.
+        m_pPreview->SetColourRGBA(1.0f, 1.0f, 1.0f, 0.0f);
         m_pPreview->SetPreview(false, 0, 0);
     }
     // The name and the description stand on strips of their own.
