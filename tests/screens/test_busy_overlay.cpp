@@ -6,6 +6,7 @@
 #include "front_test_env.h"
 #include "gui/GUICircularBar.h"
 #include "gui/GUIView.h"
+#include "hud/HudResourceManager.h"
 #include "hud/HudLoadSaveScreen.h"
 
 namespace {

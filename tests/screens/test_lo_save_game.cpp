@@ -11,6 +11,7 @@
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "hud/HudGame.h"
+#include "hud/HudLoadSaveScreen.h"
 #include "hud/HudResourceManager.h"
 #include "screens/HudPause.h"
 #include "screens/LoDialog.h"

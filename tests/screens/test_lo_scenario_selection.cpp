@@ -5,10 +5,12 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "core/files/scenario_list.h"
 #include "core/files/scenario_records.h"
 #include "front_test_env.h"
+#include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUICircularBar.h"
