@@ -513,6 +513,7 @@ public:
     virtual bool HasSavedGames();
     virtual bool RenameSavedGame(const char* oldName, const char* newName);
     virtual const char* GetCurrentScenarioName();
+    virtual const char* GetParkFileName();        // the park's name as loaded or last saved
     virtual bool ScenarioFileExists(const char* name);
     virtual void DeleteScenarioFile(const char* name);
     virtual int CanDeleteScenarioFile(const char* /*name*/) { return 1; }

@@ -7,6 +7,7 @@
 #include "hud/HudSelectorList.h"
 #include "screens/LoColourSelector.h"
 #include "screens/LoDebug.h"
+#include "screens/FrontScreenMakers.h"
 #include "screens/LoDialog.h"
 #include "screens/LoDialogYesNo.h"
 #include "screens/LoHelpBox.h"
@@ -201,19 +202,19 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {4, nullptr, 0, nullptr},
     {kLayoutTerraform, "LoTerraform", kCreate, &MakeTerraform},
     {kLayoutPause, "LoPause", kCreate, &MakePause},
-    {kLayoutOptions, "LoOptions", kCreate, nullptr},
+    {kLayoutOptions, "LoOptions", kCreate, &MakeOptions},
     {kLayoutScreenshot, "LoScreenshot", kCreate, &MakeScreenshot},
     {kLayoutDialog, "LoDialog", kCreateDialog, &MakeDialog},
     {kLayoutDialogYesNo, "LoDialogYesNo", kCreateDialogYesNo, &MakeDialogYesNo},
     {kLayoutWarning, "LoWarning", kCreateWarning, &MakeWarning},
     {kLayoutKeyboard, "LoKeyboard", kCreateKeyboard, &MakeKeyboard},
     {kLayoutHelpBox, "LoHelpBox", kCreateWithText, &MakeHelpBox},
-    {kLayoutMainMenu, "LoMainMenu", kCreate, nullptr},
-    {kLayoutLoadScenarioProgression, "LoLoadScenarioProgression", kCreateWithArg, nullptr},
-    {kLayoutAboutPage, "LoAboutPage", kCreate, nullptr},
+    {kLayoutMainMenu, "LoMainMenu", kCreate, &MakeMainMenu},
+    {kLayoutLoadScenarioProgression, "LoLoadScenarioProgression", kCreateWithArg, &MakeScenarioSelection},
+    {kLayoutAboutPage, "LoAboutPage", kCreate, &MakeAboutPage},
     {17, nullptr, 0, nullptr},
-    {kLayoutLoadGame, "LoLoadGame", kCreateWithArg, nullptr},
-    {kLayoutSaveGame, "LoSaveGame", kCreate, nullptr},
+    {kLayoutLoadGame, "LoLoadGame", kCreateWithArg, &MakeLoadGame},
+    {kLayoutSaveGame, "LoSaveGame", kCreate, &MakeSaveGame},
     {kLayoutSaveTrack, "LoSaveTrack", kCreateWithArg, nullptr},
     {kLayoutExportFile, "LoExportFile", kCreate, nullptr},
     {kLayoutScenerySelector, "LoScenerySelector", kCreate, &MakeScenerySelector},
@@ -241,7 +242,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutMap, "LoMap", kCreate, &MakeMap},
     {kLayoutFinance, "LoFinance", kCreate, nullptr},
     {kLayoutFinanceCampaign, "LoFinanceCampaign", kCreateWithArg, nullptr},
-    {kLayoutLoadingHint, "LoLoadingHint", kCreate, nullptr},
+    {kLayoutLoadingHint, "LoLoadingHint", kCreate, &MakeLoadingHint},
     {kLayoutTutorialHint, "LoTutorialHint", kCreateWithArg, &MakeTutorialHint},
     {kLayoutEditorMain01, "LoEditorMain01", kCreate, nullptr},
     {kLayoutEditorObject, "LoEditorObject", kCreate, nullptr},
