@@ -433,6 +433,11 @@ public:
     virtual const GuestList* SelectGuestRow(int row);
     virtual const GuestList* MarkGuestRows(int first, int count);
     virtual const GuestList* GetGuestList();
+    // The staff window and lists: a text of the game by id (costume names), and
+    // the member of a staff type whose patrol area covers a map point (else the nearest).
+    virtual const char* GetGameText(int textId);
+    virtual const StaffSearchRecord* FindStaffAtPatrolPoint(int staffType, int32_t x, int32_t y);
+    virtual int32_t GetStaffWage(int staffType);   // monthly, tenths of the currency unit; 0 outside 0-3
 
     // ---- Ride list, park, finance, marketing, news and park map ----------------------------
     virtual const RideList* ResetRideList();
@@ -479,6 +484,8 @@ public:
     virtual void ReleaseParkMap();
     virtual const ParkMap* ShowParkMap(float x, float y);
     virtual bool ParkMapPointToMap(int32_t x, int32_t y, int32_t* tileX, int32_t* tileY, int32_t* height);
+    // The world point under a point of the map view (from its bottom-left corner); false beside the park.
+    virtual bool ParkMapPointToWorld(int32_t x, int32_t y, int32_t* worldX, int32_t* worldY, int32_t* worldZ);
 
     // ---- File lists, previews, records, cloud files, import and export ---------------------
     virtual ScenarioFileEntry* GetScenarioGroupList(int group);     // 0-10
@@ -506,6 +513,7 @@ public:
     virtual bool HasSavedGames();
     virtual bool RenameSavedGame(const char* oldName, const char* newName);
     virtual const char* GetCurrentScenarioName();
+    virtual const char* GetParkFileName();        // the park's name as loaded or last saved
     virtual bool ScenarioFileExists(const char* name);
     virtual void DeleteScenarioFile(const char* name);
     virtual int CanDeleteScenarioFile(const char* /*name*/) { return 1; }

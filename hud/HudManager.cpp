@@ -52,7 +52,7 @@ constexpr RebuildRow kRebuildOnResize[] = {
     {kLayoutOptions, false},                  // 7
     {kLayoutLoadGame, true},                  // 18, argument 0
     {kLayoutExportFile, false},               // 21
-    {kLayoutLoadScenarioProgression, true},   // 15, its selection
+    {kLayoutLoadScenarioProgression, true},   // 15, its mode
     {kLayoutEditorLoad, false},               // 58
     {kLayoutEditorLoadLandscape, false},      // 55
 };
@@ -345,8 +345,18 @@ void HudManager::OnStartupState()
     case kTarnelStateLoadDone:
         if (m_bLoadError) {
             ShowFrontend();
+            // Ours: a load that failed midway for another reason than a
+            // missing object says the file could not be opened, and why,
+            // rather than naming its reason as a missing object.
+            int code = m_LoadError.result;
+            const bool object = m_LoadError.errorDetail == kTarnelDetailMissingObject ||
+                                m_LoadError.errorDetail == kTarnelDetailMissingObjectGame;
+            if (code == kTarnelResultLoadFailed && !object)
+                code = kTarnelResultLoadNotStarted;
+            else if (code == kTarnelResultParkLoadFailed && !object)
+                code = kTarnelResultParkNotStarted;
             char text[kHudTextBufferSize];
-            GetLoadSaveErrorText(text, sizeof text, m_LoadError.result, m_LoadError.errorText);
+            GetLoadSaveErrorText(text, sizeof text, code, m_LoadError.errorText);
             ShowDialog(text);
         }
         if (m_pEventManager != nullptr)
@@ -386,7 +396,6 @@ void HudManager::OnStartupState()
         m_LoadError.startupError = status.startupError;
         m_LoadError.errorDetail = status.errorDetail;
         {
-            // The message keeps at most 31 characters of the core's text.
             const size_t length = strnlen(status.errorText, sizeof m_LoadError.errorText - 1);
             std::memcpy(m_LoadError.errorText, status.errorText, length);
             m_LoadError.errorText[length] = '\0';
@@ -593,7 +602,7 @@ void HudManager::OnResize(int width, int height)
             HudLayout* open = m_pLayoutManager->FindType(row.type);
             if (open == nullptr)
                 continue;
-            const int argument = row.type == kLayoutLoadScenarioProgression ? open->GetSelection() : 0;
+            const int argument = open->GetLayoutArgument();
             open->CloseNow();
             if (row.withArgument)
                 m_pLayoutManager->CreateWithArg(row.type, argument, false);

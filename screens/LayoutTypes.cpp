@@ -7,12 +7,17 @@
 #include "hud/HudSelectorList.h"
 #include "screens/LoColourSelector.h"
 #include "screens/LoDebug.h"
+#include "screens/FrontScreenMakers.h"
 #include "screens/LoDialog.h"
 #include "screens/LoDialogYesNo.h"
 #include "screens/LoHelpBox.h"
 #include "screens/LoInfoRide.h"
+#include "screens/LoInfoStaff.h"
+#include "screens/LoListRide.h"
+#include "screens/LoListStaff.h"
 #include "screens/LoKeyboard.h"
 #include "screens/LoMag.h"
+#include "screens/LoMap.h"
 #include "screens/LoMain01.h"
 #include "screens/LoMain02.h"
 #include "screens/LoMessage.h"
@@ -160,14 +165,30 @@ HudLayout* MakeSpeedSelector(const HudLayoutArgs& args)
     return new LoSpeedSelector(args.name, args.a, args.b == 1);
 }
 
-// The ride window from a pick of the park, or from a ride's id record.
-HudLayout* MakeInfoRide(const HudLayoutArgs& args)
+// An information window (the ride's, a staff member's) from a pick of the
+// park, or from the thing's id record (a list, a hire, a news item).
+template <typename Window> HudLayout* MakeInfoWindowOf(const HudLayoutArgs& args)
 {
     if (args.record == nullptr)
         return nullptr;
     if (args.byId)
-        return new LoInfoRide(*static_cast<const ThingRecord*>(args.record));
-    return new LoInfoRide(*static_cast<const PickResult*>(args.record));
+        return new Window(*static_cast<const ThingRecord*>(args.record));
+    return new Window(*static_cast<const PickResult*>(args.record));
+}
+
+HudLayout* MakeListStaff(const HudLayoutArgs&)
+{
+    return new LoListStaff();
+}
+
+HudLayout* MakeListRide(const HudLayoutArgs&)
+{
+    return new LoListRide();
+}
+
+HudLayout* MakeMap(const HudLayoutArgs&)
+{
+    return new LoMap();
 }
 
 constexpr uint32_t kInfo = kCreateInfoWindow;
@@ -181,19 +202,19 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {4, nullptr, 0, nullptr},
     {kLayoutTerraform, "LoTerraform", kCreate, &MakeTerraform},
     {kLayoutPause, "LoPause", kCreate, &MakePause},
-    {kLayoutOptions, "LoOptions", kCreate, nullptr},
+    {kLayoutOptions, "LoOptions", kCreate, &MakeOptions},
     {kLayoutScreenshot, "LoScreenshot", kCreate, &MakeScreenshot},
     {kLayoutDialog, "LoDialog", kCreateDialog, &MakeDialog},
     {kLayoutDialogYesNo, "LoDialogYesNo", kCreateDialogYesNo, &MakeDialogYesNo},
     {kLayoutWarning, "LoWarning", kCreateWarning, &MakeWarning},
     {kLayoutKeyboard, "LoKeyboard", kCreateKeyboard, &MakeKeyboard},
     {kLayoutHelpBox, "LoHelpBox", kCreateWithText, &MakeHelpBox},
-    {kLayoutMainMenu, "LoMainMenu", kCreate, nullptr},
-    {kLayoutLoadScenarioProgression, "LoLoadScenarioProgression", kCreateWithArg, nullptr},
-    {kLayoutAboutPage, "LoAboutPage", kCreate, nullptr},
+    {kLayoutMainMenu, "LoMainMenu", kCreate, &MakeMainMenu},
+    {kLayoutLoadScenarioProgression, "LoLoadScenarioProgression", kCreateWithArg, &MakeScenarioSelection},
+    {kLayoutAboutPage, "LoAboutPage", kCreate, &MakeAboutPage},
     {17, nullptr, 0, nullptr},
-    {kLayoutLoadGame, "LoLoadGame", kCreateWithArg, nullptr},
-    {kLayoutSaveGame, "LoSaveGame", kCreate, nullptr},
+    {kLayoutLoadGame, "LoLoadGame", kCreateWithArg, &MakeLoadGame},
+    {kLayoutSaveGame, "LoSaveGame", kCreate, &MakeSaveGame},
     {kLayoutSaveTrack, "LoSaveTrack", kCreateWithArg, nullptr},
     {kLayoutExportFile, "LoExportFile", kCreate, nullptr},
     {kLayoutScenerySelector, "LoScenerySelector", kCreate, &MakeScenerySelector},
@@ -208,20 +229,20 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutSpeedSelector, "LoSpeedSelector", kCreateColourOrSpeed, &MakeSpeedSelector},
     {kLayoutInfoBanner, "LoInfoBanner", kInfo, nullptr},
     {kLayoutInfoSign, "LoInfoSign", kInfo, nullptr},
-    {kLayoutInfoRide, "LoInfoRide", kInfo | kCreateInfoWindowById, &MakeInfoRide},
+    {kLayoutInfoRide, "LoInfoRide", kInfo | kCreateInfoWindowById, &MakeInfoWindowOf<LoInfoRide>},
     {kLayoutInfoVisitor, "LoInfoVisitor", kInfo | kCreateGuestInfoById, nullptr},
-    {kLayoutInfoStaff, "LoInfoStaff", kInfo | kCreateInfoWindowById, nullptr},
+    {kLayoutInfoStaff, "LoInfoStaff", kInfo | kCreateInfoWindowById, &MakeInfoWindowOf<LoInfoStaff>},
     {kLayoutInfoPark, "LoInfoPark", kCreateParkInfo, nullptr},
-    {kLayoutListRide, "LoListRide", kCreate, nullptr},
-    {kLayoutListStaff, "LoListStaff", kCreate, nullptr},
+    {kLayoutListRide, "LoListRide", kCreate, &MakeListRide},
+    {kLayoutListStaff, "LoListStaff", kCreate, &MakeListStaff},
     {kLayoutListGuest, "LoListGuest", kCreate | kCreateWithTwoArgs, nullptr},
     {kLayoutMag, "LoMag", kInfo, &MakeMag},
     {kLayoutMessage, "LoMessage", kCreateMessage, &MakeMessage},
     {kLayoutMessageRecent, "LoMessageRecent", kCreate, &MakeMessageRecent},
-    {kLayoutMap, "LoMap", kCreate, nullptr},
+    {kLayoutMap, "LoMap", kCreate, &MakeMap},
     {kLayoutFinance, "LoFinance", kCreate, nullptr},
     {kLayoutFinanceCampaign, "LoFinanceCampaign", kCreateWithArg, nullptr},
-    {kLayoutLoadingHint, "LoLoadingHint", kCreate, nullptr},
+    {kLayoutLoadingHint, "LoLoadingHint", kCreate, &MakeLoadingHint},
     {kLayoutTutorialHint, "LoTutorialHint", kCreateWithArg, &MakeTutorialHint},
     {kLayoutEditorMain01, "LoEditorMain01", kCreate, nullptr},
     {kLayoutEditorObject, "LoEditorObject", kCreate, nullptr},
