@@ -427,6 +427,7 @@ public:
     virtual const GuestList* SelectGuestRow(int row);
     virtual const GuestList* MarkGuestRows(int first, int count);
     virtual const GuestList* GetGuestList();
+    virtual const GuestList* SetGuestListTab(int tab);             // the list window's page: 0 guests, 1 summary
 
     // ---- Ride list, park, finance, marketing, news and park map ----------------------------
     virtual const RideList* ResetRideList();

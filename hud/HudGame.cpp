@@ -456,7 +456,7 @@ int HudGame::OpenInfoForPick(const PickResult& pick)
         ObjectInfoRecord info;
         const ThingRecord thing = FacadeThingFromPick(pick);
         g_pGameManager->GetObjectInfo(thing, &info, 0);
-        const bool staff = info.kind == kThingPerson && info.person.tabMask != kPersonGuestTabs;
+        const bool staff = info.kind == kThingPerson && (info.person.tabMask & kPersonGuestTabs) == 0;
         window = layouts->CreateInfoWindow(staff ? kLayoutInfoStaff : kLayoutInfoVisitor, &pick, false);
         break;
     }

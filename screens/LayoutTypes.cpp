@@ -10,6 +10,8 @@
 #include "screens/LoDialog.h"
 #include "screens/LoDialogYesNo.h"
 #include "screens/LoHelpBox.h"
+#include "screens/LoInfoVisitor.h"
+#include "screens/LoListGuest.h"
 #include "screens/LoKeyboard.h"
 #include "screens/LoMag.h"
 #include "screens/LoMain01.h"
@@ -159,6 +161,21 @@ HudLayout* MakeSpeedSelector(const HudLayoutArgs& args)
     return new LoSpeedSelector(args.name, args.a, args.b == 1);
 }
 
+// The guest window (from a pick, or from a person record with a side flag)
+// and the guest list (plain, or with a filter kind and a ride).
+HudLayout* MakeInfoVisitor(const HudLayoutArgs& args)
+{
+    if (args.record == nullptr)
+        return nullptr;
+    if (args.byId)
+        return LoInfoVisitor::FromPerson(*static_cast<const ThingRecord*>(args.record), args.a);
+    return LoInfoVisitor::FromPick(*static_cast<const PickResult*>(args.record));
+}
+HudLayout* MakeListGuest(const HudLayoutArgs& args)
+{
+    return new LoListGuest(args.a, args.b, args.a != 0 || args.b != 0);
+}
+
 constexpr uint32_t kInfo = kCreateInfoWindow;
 } // namespace
 
@@ -198,12 +215,12 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutInfoBanner, "LoInfoBanner", kInfo, nullptr},
     {kLayoutInfoSign, "LoInfoSign", kInfo, nullptr},
     {kLayoutInfoRide, "LoInfoRide", kInfo | kCreateInfoWindowById, nullptr},
-    {kLayoutInfoVisitor, "LoInfoVisitor", kInfo | kCreateGuestInfoById, nullptr},
+    {kLayoutInfoVisitor, "LoInfoVisitor", kInfo | kCreateGuestInfoById, &MakeInfoVisitor},
     {kLayoutInfoStaff, "LoInfoStaff", kInfo | kCreateInfoWindowById, nullptr},
     {kLayoutInfoPark, "LoInfoPark", kCreateParkInfo, nullptr},
     {kLayoutListRide, "LoListRide", kCreate, nullptr},
     {kLayoutListStaff, "LoListStaff", kCreate, nullptr},
-    {kLayoutListGuest, "LoListGuest", kCreate | kCreateWithTwoArgs, nullptr},
+    {kLayoutListGuest, "LoListGuest", kCreate | kCreateWithTwoArgs, &MakeListGuest},
     {kLayoutMag, "LoMag", kInfo, &MakeMag},
     {kLayoutMessage, "LoMessage", kCreateMessage, &MakeMessage},
     {kLayoutMessageRecent, "LoMessageRecent", kCreate, &MakeMessageRecent},

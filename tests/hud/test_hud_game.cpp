@@ -130,7 +130,7 @@ TEST_F(HudGameTest, AHeldFingerOpensTheMagnifierAndItsPointOpensTheThingBelowIt)
     EXPECT_EQ(pick.mask, kPickInfo);
     EXPECT_FLOAT_EQ(pick.x, 300.0f);
     EXPECT_FLOAT_EQ(pick.y, 200.0f - kHudMagnifierReach * HudGUIScale());
-    EXPECT_EQ(Asked(kLayoutInfoVisitor), 1);   // the guest's window
+    EXPECT_EQ(OpenCount(kLayoutInfoVisitor), 1);   // the guest's window
     EXPECT_TRUE(magnifier->IsClosed());
 }
 
@@ -143,7 +143,9 @@ TEST_F(HudGameTest, ATapOpensTheGuestOrTheStaffWindowAndADragNothing)
         int opened;   // the window's type, or -1
     } cases[] = {{false, 0.0f, kLayoutInfoVisitor}, {true, 0.0f, kLayoutInfoStaff}, {false, 40.0f, -1}};
     for (const Case& c : cases) {
-        const int visitor = Asked(kLayoutInfoVisitor);
+        hud->CloseInfoWindows();
+        Frame();
+        const int visitor = OpenCount(kLayoutInfoVisitor);
         const int staff = Asked(kLayoutInfoStaff);
         game->staff = c.staff;
         game->pick = PickOf(kThingPerson, 7);
@@ -154,9 +156,13 @@ TEST_F(HudGameTest, ATapOpensTheGuestOrTheStaffWindowAndADragNothing)
         Frame();
         Lift(slot);
         Frame();
-        const int opened = Asked(kLayoutInfoVisitor) - visitor + Asked(kLayoutInfoStaff) - staff;
+        // The guest's window is built; the staff window is asked for.
+        const int guestWindows = OpenCount(kLayoutInfoVisitor) - visitor;
+        const int opened = guestWindows + Asked(kLayoutInfoStaff) - staff;
         EXPECT_EQ(opened, c.opened >= 0 ? 1 : 0) << c.staff << " " << c.move;
-        if (c.opened >= 0) {
+        if (c.opened == kLayoutInfoVisitor) {
+            EXPECT_EQ(guestWindows, 1);
+        } else if (c.opened >= 0) {
             EXPECT_EQ(Asked(c.opened), 1);
         }
     }
