@@ -22,14 +22,13 @@ int MoodFaceRegion(int face)
     return face >= 0 && face < kMoodFaceCount ? kMoodFaceRegionFirst + face : kMoodFaceUnknownRegion;
 }
 
-GameIcon InfoTabIcon(uint32_t sprite, int frames)
+GameIcon InfoTabIcon(uint32_t sprite)
 {
     GameIcon icon = {};
     icon.category = kRawSpriteCategory;
-    icon.set.frameCount = static_cast<uint8_t>(frames < 1 ? 1 : frames > kImageSetFrames ? kImageSetFrames : frames);
+    icon.set.frameCount = 1;
     icon.set.imagesPerFrame = 1;
-    for (int f = 0; f < icon.set.frameCount; ++f)
-        icon.set.aImageIds[f * kImageSetImagesPerFrame] = sprite + static_cast<uint32_t>(f);
+    icon.set.aImageIds[0] = sprite;
     icon.set.ignoreSpriteOffsets = 1;
     icon.spriteId = sprite;
     icon.hudIcon = 1;   // the facade measures the picture before drawing it

@@ -32,7 +32,7 @@ int MoodFaceRegion(int face);
 
 // A tab button's face: one image of the game's sprites (animated frames
 // when frames is above 1).
-GameIcon InfoTabIcon(uint32_t sprite, int frames);
+GameIcon InfoTabIcon(uint32_t sprite);
 // Tab button k of a window's row at x = 14 + 22 k, y = -30 on its frame; the
 // icon must live as long as the button.
 GUIButtonTarnelDraw* SpawnInfoTab(int layer, GUIObject* frame, const GameIcon* icon, const char* name, int k);

@@ -55,21 +55,18 @@ constexpr int kCursorCarry = 10;
 constexpr int kFocusKindPerson = 1;
 constexpr int kFollowPerson = 2;
 constexpr ScreenRgba kClear{0.0f, 0.0f, 0.0f, 0.0f};
-constexpr ScreenRgba kDark{0.1f, 0.05f, 0.0f, 1.0f};
+// Our window body is dark: the texts written on it are light.
+constexpr ScreenRgba kBodyText = kListTextDim;
 
-// The tabs' pictures (sprite, frames): a guest, a rating gauge, a wheel,
-// coins, a thought bubble, the carried items.
-struct TabPicture {
-    uint32_t sprite;
-    int frames;
-};
-constexpr TabPicture kTabPictures[kGuestTabCount] = {
-    {5096, 1}, // overview
-    {5288, 4}, // needs
-    {5477, 4}, // rides
-    {5296, 4}, // money
-    {5603, 4}, // thoughts
-    {5493, 1}, // carrying
+// The tabs' pictures: a guest, a rating gauge, a wheel, coins, a thought
+// bubble, the carried items.
+constexpr uint32_t kTabPictures[kGuestTabCount] = {
+    5096, // overview
+    5288, // needs
+    5477, // rides
+    5296, // money
+    5603, // thoughts
+    5493, // carrying
 };
 
 constexpr const char* kNeedKeys[6] = {"HUD_GUEST_HAPPINESS", "HUD_GUEST_ENERGY", "HUD_GUEST_HUNGER",
@@ -193,7 +190,7 @@ void LoInfoVisitor::BuildFrame(int placement)
     for (int tab = 0; tab < kGuestTabCount; ++tab) {
         if ((m_Info.person.tabMask >> (tab + kGuestTabMaskShift) & 1u) == 0)
             continue;
-        m_aTabIcons[tab] = InfoTabIcon(kTabPictures[tab].sprite, kTabPictures[tab].frames);
+        m_aTabIcons[tab] = InfoTabIcon(kTabPictures[tab]);
         char name[32];
         std::snprintf(name, sizeof name, "GuestInfoTab%d", tab);
         m_apTabs[tab] = SpawnInfoTab(m_iLayer, m_Parts.Get(kWindowFrame), &m_aTabIcons[tab], name, placed++);
@@ -889,6 +886,8 @@ void LoInfoVisitor::BuildNeeds()
         g_pHudTemplates->CreateLabelWithValue(m_Page.needsRows[row], m_iLayer, content, label, 4.0f, kRowY[row],
                                               m_fWidth - 8.0f, 0.65f);
         Own(m_Page.needsRows[row][0]);
+        if (m_Page.needsRows[row][1] != nullptr)
+            m_Page.needsRows[row][1]->SetTextColor(kBodyText.Data());
     }
     RefreshNeeds();
     SetWidth(kBaseWidth);
@@ -964,9 +963,11 @@ void LoInfoVisitor::BuildMoney()
         g_pHudTemplates->CreateLabelWithValue(m_Page.moneyRows[row], m_iLayer, content, label, 4.0f,
                                               -8.0f - 12.0f * static_cast<float>(row), m_fWidth - 8.0f, 0.65f);
         Own(m_Page.moneyRows[row][0]);
+        if (m_Page.moneyRows[row][1] != nullptr)
+            m_Page.moneyRows[row][1]->SetTextColor(kBodyText.Data());
     }
     for (int i = 0; i < 5; ++i) {
-        GUIText* text = Text(content, m_iLayer, 10.0f, -34.0f - 12.0f * static_cast<float>(i), 0.65f, kDark, kTextLeft,
+        GUIText* text = Text(content, m_iLayer, 10.0f, -34.0f - 12.0f * static_cast<float>(i), 0.65f, kBodyText, kTextLeft,
                              kTextVertCenter);
         m_Page.moneyTexts[i] = text;
         Own(text);
@@ -1144,7 +1145,7 @@ void LoInfoVisitor::BuildThoughts()
     m_Page.header = SpawnHeader("HUD_GUEST_RECENT_THOUGHTS", 172.0f, 0.2f);
     for (int i = 0; i < kGuestThoughtSlots; ++i) {
         GUIText* text = Text(m_Parts.Get(kWindowContent), m_iLayer, 4.0f, -16.0f - 12.0f * static_cast<float>(i),
-                             0.65f, kDark, kTextLeft, kTextTop);
+                             0.65f, kBodyText, kTextLeft, kTextTop);
         m_Page.thoughts[i] = text;
         Own(text);
         if (text != nullptr)
@@ -1201,7 +1202,7 @@ void LoInfoVisitor::BuildCarrying()
             view->SetCanDraw(false);
         }
         m_Page.itemViews[i] = view;
-        GUIText* text = Text(content, m_iLayer, 18.0f, c - 4.0f, 0.65f, kDark, kTextLeft, kTextVertCenter);
+        GUIText* text = Text(content, m_iLayer, 18.0f, c - 4.0f, 0.65f, kBodyText, kTextLeft, kTextVertCenter);
         m_Page.itemTexts[i] = text;
         Own(text);
         if (text != nullptr) {

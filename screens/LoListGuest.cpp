@@ -46,7 +46,6 @@ constexpr int kNamedRows = 64;   // the row names a fill looks for
 
 // The tabs' pictures: a guest, a thought bubble.
 constexpr uint32_t kTabSprites[kGuestListTabCount] = {5096, 5603};
-constexpr int kTabFrames[kGuestListTabCount] = {1, 4};
 
 GUIObject* ChildNamed(GUIObject* parent, const char* name)
 {
@@ -104,7 +103,7 @@ void LoListGuest::BuildFrame(bool placed)
                                 kBaseWidth, kBaseHeight) == nullptr)
         return;
     for (int tab = 0; tab < kGuestListTabCount; ++tab) {
-        m_aTabIcons[tab] = InfoTabIcon(kTabSprites[tab], kTabFrames[tab]);
+        m_aTabIcons[tab] = InfoTabIcon(kTabSprites[tab]);
         char name[32];
         std::snprintf(name, sizeof name, "GuestListTab%d", tab);
         m_apTabs[tab] = SpawnInfoTab(m_iLayer, m_Parts.Get(kWindowFrame), &m_aTabIcons[tab], name, tab);
@@ -136,6 +135,7 @@ void LoListGuest::BuildPage()
 {
     m_iSelected = -1;
     m_iRowsShown = 0;
+    m_iLastTotal = 0;   // a new page follows its own list's length
     m_bRowHeld = false;
     m_bScrollToEnd = false;
     m_bTypeHeld = false;
@@ -167,7 +167,7 @@ void LoListGuest::BuildPage()
     BuildList(listWidth, guests ? ScreenRgba{0.0f, 0.0f, 0.0f, 1.0f} : ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f});
     if (guests) {
         m_pCount = SpawnScreenText(m_iLayer, m_Parts.Get(kWindowContent), kAnchorLeft, kAnchorBottom, 4.0f, 7.5f,
-                                   0.65f, kListTextDark, kTextLeft, kTextVertCenter);
+                                   0.65f, kListTextDim, kTextLeft, kTextVertCenter);   // light on our dark body
         if (m_pCount != nullptr) {
             m_pCount->SetMaxWidth(listWidth - 8.0f, true);
             m_pCount->SetAutoScale(true, 0.1f);
@@ -667,7 +667,7 @@ void LoListGuest::FillGroupRow(int slot, int position)
     const float w = m_fWidth;
     const float d = (w - 4.0f) * 0.15f;
     GUIText* text = SpawnScreenText(m_iLayer, row, kAnchorLeft, kAnchorTop, 2.0f, -2.0f, 0.6f, kListTextLight,
-                                    kTextLeft, kTextBottom);
+                                    kTextLeft, kTextTop);
     if (text != nullptr) {
         text->SetID("ListDesc");
         text->SetSize(w - 4.0f - d, h);
@@ -690,7 +690,7 @@ void LoListGuest::FillGroupRow(int slot, int position)
             faces->SetFace(j, MoodFaceRegion(group.faces[j]));
     }
     GUIText* value = SpawnScreenText(m_iLayer, row, kAnchorRight, kAnchorTop, -2.0f, -2.0f, 0.6f, kListTextDim,
-                                     kTextRight, kTextBottom);
+                                     kTextRight, kTextTop);
     if (value != nullptr) {
         value->SetID("ListVal");
         value->SetSize(d, h);
