@@ -1049,7 +1049,7 @@ void LoInfoVisitor::BuildRides()
                                         kTextLeft, kTextVertCenter);
         if (text != nullptr) {
             text->SetID("VisitorRidesText");
-            text->SetText(g_pGameManager->GetRideListName(guest.rides[j]));
+            text->SetText(g_pGameManager->GetRideListName(guest.rides[j] + 1));   // the facade counts rides from 1
             // The favourite is the ride itself, not every ride of its name.
             if (guest.rides[j] == guest.favouriteRide) {
                 text->Invalidate(true);

@@ -99,10 +99,12 @@ public:
         GetObjectInfo(thing, info, -1);
         return info;
     }
+    // Rides counted from 1, as the facade does.
     const char* GetRideListName(int index) override
     {
-        return index >= 0 && index < static_cast<int>(rideNames.size()) ? rideNames[static_cast<size_t>(index)].c_str()
-                                                                         : "";
+        const int ride = index - 1;
+        return ride >= 0 && ride < static_cast<int>(rideNames.size()) ? rideNames[static_cast<size_t>(ride)].c_str()
+                                                                       : "";
     }
     const PickResult* GetMapElementInfo(int kind, int index) override
     {

@@ -16,6 +16,7 @@
 #include "core/base/lists.h"
 #include "core/park_state.h"
 #include "core/people/people_internal.h"
+#include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
 #include "core/world/entity_pool.h"
 #include "draw/sprite.h"
@@ -245,4 +246,42 @@ TEST_F(GuestWindowsOnARealCore, TheMainBarListsTheParksGuestsAndARidesQueue)
     list->OnGUIEvent(list->GetTabButton(kGuestListTabGuests), kGUIEventReleased);
     Frame();
     EXPECT_EQ(std::string(list->GetCountText()->GetText()).rfind(std::to_string(GuestsInPark()) + " ", 0), 0u);
+}
+
+TEST_F(GuestWindowsOnARealCore, TheRidesPageNamesTheRidesAGuestHasBeenOnAndThoughtsRead)
+{
+    // A guest who has been on a ride (stalls are not counted) and has a thought.
+    uint16_t rider = 0xFFFF;
+    auto found = [&rider] {
+        EntityListForEach(EntityList::Persons, [&](Entity& e) {
+            if (rider != 0xFFFF || e.personType != 0 || e.person.outsidePark != 0 || e.x == kEntityLocationNull ||
+                e.person.thoughtKind == 255)
+                return;
+            for (int ride = 0; ride < 255; ++ride)
+                if ((e.person.ridesBeenOn[ride >> 3] >> (ride & 7) & 1) != 0 && RideGet(ride) != nullptr &&
+                    RideTypeRowGet(RideGet(ride)->type).stall == RideStallKind::None)
+                    rider = e.index;
+        });
+        return rider != 0xFFFF;
+    };
+    ASSERT_TRUE(RunUntil(found));
+    g_pGameManager->SetGamePaused(true);
+    const PickResult* pick = g_pGameManager->GetMapElementInfo(kThingPerson, rider);
+    ASSERT_NE(pick, nullptr);
+    const PickResult opened = *pick;
+    g_pHudGame->OpenGuestInfo(&opened);
+    Frame();
+    auto* window = static_cast<LoInfoVisitor*>(Open(kLayoutInfoVisitor));
+    ASSERT_NE(window, nullptr);
+    window->SetTab(kGuestTabRides, 0, 0);
+    Frame();
+    ASSERT_GE(window->GetRideRowCount(), 1);
+    const uint8_t first = window->GetInfo().person.guest.rides[0];
+    EXPECT_STREQ(window->GetRideText(0)->GetText(), RideListGetName(first));
+    window->SetTab(kGuestTabThoughts, 0, 0);
+    Frame();
+    EXPECT_NE(std::string(window->GetThoughtText(0)->GetText()), "");
+    window->SetTab(kGuestTabNeeds, 0, 0);
+    Frame();
+    EXPECT_NE(std::string(window->GetNeedsValue(0)->GetText()), "");
 }
