@@ -92,3 +92,12 @@ void PaintListText(GUIText* text, const ScreenRgba& normal, bool selected)
     if (text != nullptr)
         text->SetTextColor(selected ? kListTextDark.Data() : normal.Data());
 }
+
+GUIObject* FindChildNamed(GUIObject* parent, const char* name)
+{
+    for (GUIObject* child = parent != nullptr ? parent->GetFirstChild() : nullptr; child != nullptr;
+         child = child->GetNextSibling())
+        if (IsNamed(child, name))
+            return child;
+    return nullptr;
+}

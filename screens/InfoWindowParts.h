@@ -48,3 +48,5 @@ void AddInfoListScrolls(GUIMultiView* list, float arrowSize, float rowHeight);
 // A row in its normal shade (by its place p in the whole list) or selected.
 void PaintListRow(GUIView* row, int position, bool selected);
 void PaintListText(GUIText* text, const ScreenRgba& normal, bool selected);
+// The first child of the object with the name, or null.
+GUIObject* FindChildNamed(GUIObject* parent, const char* name);

@@ -111,9 +111,8 @@ bool ToggleOn(GUIButtonIcon* button)
 
 LoInfoVisitor::LoInfoVisitor(const ThingRecord& thing, int x, int y, int z, int placement) : m_Thing(thing)
 {
-    if (g_pHudManager != nullptr)
-        g_pHudManager->PlayWindowOpenSound();
-    SetLayoutClass(kLayoutClassInfo);
+    m_fWidth = kBaseWidth;
+    m_fHeight = 120.0f;
     SetOwnerData(static_cast<uint64_t>(thing.code));
     FetchInfo(-1);
     m_aCentre[0] = x;
@@ -121,7 +120,7 @@ LoInfoVisitor::LoInfoVisitor(const ThingRecord& thing, int x, int y, int z, int 
     m_aCentre[2] = z;
     BuildFrame(placement);
     BuildPage();
-    ShowTabs();
+    ShowTabs(m_iTab);
     if (g_pHudTemplates != nullptr)
         g_pHudTemplates->ClampWindowToScreenX(m_Parts);
     PlaceInfoWindow();
@@ -169,13 +168,7 @@ void LoInfoVisitor::FetchInfo(int flags)
 void LoInfoVisitor::BuildFrame(int placement)
 {
     std::snprintf(m_szName, sizeof m_szName, "%s", m_Info.person.name);
-    if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
-        return;
-    m_iLayer = RegisterAsWindow();
-    HudTemplates& style = *g_pHudTemplates;
-    style.Reset();
-    if (style.CreateWindowFrame(m_Parts, m_iLayer, placement, true, false, true, false, kBaseWidth, kBaseHeight) ==
-        nullptr)
+    if (!MakeFrame(placement, kBaseWidth, kBaseHeight))
         return;
     if (GUIText* title = GUIText::Cast(m_Parts.Get(kWindowTitleText)))
         title->SetAutoScale(false, 1.0f);
@@ -187,14 +180,9 @@ void LoInfoVisitor::BuildFrame(int placement)
     }
     // A tab the guest lacks (money in a park without it) leaves no gap.
     int placed = 0;
-    for (int tab = 0; tab < kGuestTabCount; ++tab) {
-        if ((m_Info.person.tabMask >> (tab + kGuestTabMaskShift) & 1u) == 0)
-            continue;
-        m_aTabIcons[tab] = InfoTabIcon(kTabPictures[tab]);
-        char name[32];
-        std::snprintf(name, sizeof name, "GuestInfoTab%d", tab);
-        m_apTabs[tab] = SpawnInfoTab(m_iLayer, m_Parts.Get(kWindowFrame), &m_aTabIcons[tab], name, placed++);
-    }
+    for (int tab = 0; tab < kGuestTabCount; ++tab)
+        if ((m_Info.person.tabMask >> (tab + kGuestTabMaskShift) & 1u) != 0)
+            AddTab(tab, kTabPictures[tab], "GuestInfoTab%d", placed++);
 }
 
 void LoInfoVisitor::FitTitle()
@@ -214,12 +202,6 @@ char* LoInfoVisitor::OwnerName(char* buffer, size_t capacity, const char* format
     std::snprintf(owner, sizeof owner, "%" PRIX64, GetOwnerData());
     std::snprintf(buffer, capacity, format, owner);
     return buffer;
-}
-
-void LoInfoVisitor::ShowTabs()
-{
-    for (int tab = 0; tab < kGuestTabCount; ++tab)
-        ShowInfoTab(m_apTabs[tab], tab == m_iTab);
 }
 
 void LoInfoVisitor::Own(GUIObject* object)
@@ -262,7 +244,7 @@ void LoInfoVisitor::BuildPage()
 void LoInfoVisitor::ChangeTab(int tab)
 {
     m_iTab = tab;
-    ShowTabs();
+    ShowTabs(m_iTab);
     ClearPage();
     BuildPage();
 }
@@ -270,20 +252,6 @@ void LoInfoVisitor::ChangeTab(int tab)
 void LoInfoVisitor::SetTab(int tab, int, int)
 {
     ChangeTab(tab);
-}
-
-void LoInfoVisitor::SetWidth(float width)
-{
-    m_fWidth = width;
-    if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->ResizeWindowWidth(m_Parts, width);
-}
-
-void LoInfoVisitor::SetHeight(float height)
-{
-    m_fHeight = height;
-    if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->ResizeWindowHeight(m_Parts, height);
 }
 
 void LoInfoVisitor::ShowResultWarning()
@@ -299,10 +267,7 @@ void LoInfoVisitor::DestroyObjects()
     m_PageObjects.clear();
     m_apRideRows.clear();
     m_Page = Page{};
-    for (GUIObject*& tab : m_apTabs)
-        tab = nullptr;   // children of the frame
-    DestroyScreenObject(m_Parts.parts[kWindowTitleBar]);   // the window and all in it
-    m_Parts = HudWindowParts{};
+    DestroyFrame();
 }
 
 bool LoInfoVisitor::Update(float dt)
@@ -340,28 +305,12 @@ void LoInfoVisitor::Refresh()
     FitTitle();
 }
 
-bool LoInfoVisitor::HitTest(const Vector2& point)
-{
-    return IsDrawnAndHit(m_Parts.Get(kWindowTitleBar), point) || IsDrawnAndHit(m_Parts.Get(kWindowContent), point) ||
-           IsDrawnAndHit(m_Parts.Get(kWindowCloseArea), point);
-}
-
 bool LoInfoVisitor::HitTestMiniView(const Vector2& point)
 {
     if (m_Page.miniView == nullptr)
         return false;
     return IsDrawnAndHit(m_Page.miniView, point) && !IsDrawnAndHit(m_Page.move, point) &&
            !IsDrawnAndHit(m_Page.locate, point) && !IsDrawnAndHit(m_Page.tracking, point);
-}
-
-GUIObject* LoInfoVisitor::GetRootObject()
-{
-    return m_Parts.Get(kWindowTitleBar);
-}
-
-GUIObject* LoInfoVisitor::GetFrameObject()
-{
-    return m_Parts.Get(kWindowFrame);
 }
 
 GUIObject* LoInfoVisitor::GetMiniView()
@@ -378,12 +327,8 @@ bool LoInfoVisitor::OwnsObject(GUIObject* object)
 {
     if (object == nullptr)
         return false;
-    for (GUIObject* part : m_Parts.parts)
-        if (part == object)
-            return true;
-    for (GUIObject* tab : m_apTabs)
-        if (tab == object)
-            return true;
+    if (OwnsFrameObject(object))
+        return true;
     return std::find(m_PageObjects.begin(), m_PageObjects.end(), object) != m_PageObjects.end();
 }
 
@@ -394,8 +339,7 @@ bool LoInfoVisitor::IsInputBlocking()
 
 void LoInfoVisitor::OnScreenResized()
 {
-    if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->FitWindowToScreenAlt(m_Parts);
+    InfoTabWindow::OnScreenResized();
     if (m_iTab != kGuestTabOverview)
         return;
     if (m_Page.statusBand != nullptr)
@@ -476,41 +420,25 @@ void LoInfoVisitor::OnGUIEvent(GUIObject* object, int eventType)
         RidesEvent(object, eventType);
     if (IsClosed())
         return;
-    GUIObject* close = m_Parts.Get(kWindowClose);
-    GUIObject* closeArea = m_Parts.Get(kWindowCloseArea);
     GUIObject* titleBar = m_Parts.Get(kWindowTitleBar);
-    int tab = -1;
-    for (int i = 0; i < kGuestTabCount; ++i)
-        if (m_apTabs[i] != nullptr && m_apTabs[i] == object)
-            tab = i;
-    if (eventType == kGUIEventTouchLeave && object == closeArea) {
-        g_pHudManager->DeselectIconButton(close);
-    } else if (eventType == kGUIEventPressed) {
-        if (object == close || (tab >= 0 && tab != m_iTab))
-            g_pHudManager->PlayButtonPressSound();
-        else if (object == titleBar)
-            m_bRenameArmed = true;
-        else if (object == closeArea)
-            g_pHudManager->SelectIconButton(close);
-    } else if (eventType == kGUIEventReleased) {
-        if (object == close || object == closeArea) {
-            g_pHudManager->PlayButtonReleaseSound();
-            if (g_pGameManager != nullptr)
-                g_pGameManager->CancelPickUpOfPerson(m_Thing);
-            if (GUIButtonIcon* button = GUIButtonIcon::Cast(close))
-                button->SetEnabled(false);
-            CloseNow();
-        } else if (object == titleBar && m_bRenameArmed) {
-            g_pHudManager->PlayButtonReleaseSound();
-            char name[48];
-            g_pHudManager->ShowKeyboard(OwnerName(name, sizeof name, "InfoVisitorText%s"), m_szName, kNameLength);
-            m_bFocus = false;
-        } else if (tab >= 0 && tab != m_iTab) {
-            g_pHudManager->PlayButtonReleaseSound();
-            ChangeTab(tab);
-        } else if (tab >= 0) {
-            ShowTabs();   // the current tab stays selected
-        }
+    if (object == titleBar && eventType == kGUIEventPressed) {
+        m_bRenameArmed = true;
+    } else if (object == titleBar && eventType == kGUIEventReleased && m_bRenameArmed) {
+        g_pHudManager->PlayButtonReleaseSound();
+        char name[48];
+        g_pHudManager->ShowKeyboard(OwnerName(name, sizeof name, "InfoVisitorText%s"), m_szName, kNameLength);
+        m_bFocus = false;
+    }
+    const InfoFrameEvent asked = FrameEvent(object, eventType, m_iTab);
+    if (asked.action == InfoFrameAction::Close) {
+        if (g_pGameManager != nullptr)
+            g_pGameManager->CancelPickUpOfPerson(m_Thing);
+        CloseByButton();
+    } else if (asked.action == InfoFrameAction::Tab && asked.tab != m_iTab) {
+        g_pHudManager->PlayButtonReleaseSound();
+        ChangeTab(asked.tab);
+    } else if (asked.action == InfoFrameAction::Tab) {
+        ShowTabs(m_iTab);   // the current tab stays selected
     }
 }
 
@@ -1076,25 +1004,14 @@ GUIView* LoInfoVisitor::GetRideRow(int row) const
     return row >= 0 && row < GetRideRowCount() ? m_apRideRows[static_cast<size_t>(row)] : nullptr;
 }
 
-namespace {
-GUIObject* ChildNamed(GUIObject* parent, const char* name)
-{
-    for (GUIObject* child = parent != nullptr ? parent->GetFirstChild() : nullptr; child != nullptr;
-         child = child->GetNextSibling())
-        if (IsNamed(child, name))
-            return child;
-    return nullptr;
-}
-} // namespace
-
 GUIText* LoInfoVisitor::GetRideText(int row) const
 {
-    return GUIText::Cast(ChildNamed(GetRideRow(row), "VisitorRidesText"));
+    return GUIText::Cast(FindChildNamed(GetRideRow(row), "VisitorRidesText"));
 }
 
 GUIView* LoInfoVisitor::GetFavouriteMark(int row) const
 {
-    return GUIView::Cast(ChildNamed(GetRideRow(row), "VisitorRidesFavourite"));
+    return GUIView::Cast(FindChildNamed(GetRideRow(row), "VisitorRidesFavourite"));
 }
 
 void LoInfoVisitor::SelectRide(int row)

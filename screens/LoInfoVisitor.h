@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "hud/FacadeRecords.h"
-#include "hud/HudLayout.h"
-#include "hud/HudTemplates.h"
+#include "screens/InfoTabWindow.h"
 
 class GUIButtonIcon;
 class GUICarryingView;
@@ -33,7 +32,7 @@ enum GuestInfoTab : int32_t {
 constexpr int kGuestTabCount = 6;
 constexpr int kGuestTabMaskShift = 3;   // tab i is bit i + 3 of the record's tab mask
 
-class LoInfoVisitor : public HudLayout {
+class LoInfoVisitor : public InfoTabWindow {
 public:
     // The guest, the place the picture starts at (map units) and where the
     // window opens (HudWindowPlacement).
@@ -52,10 +51,7 @@ public:
     void DestroyObjects() override;
     bool Update(float dt) override;
     void Refresh() override;
-    bool HitTest(const Vector2& point) override;
     bool HitTestMiniView(const Vector2& point) override;
-    GUIObject* GetRootObject() override;
-    GUIObject* GetFrameObject() override;
     GUIObject* GetMiniView() override;
     GUIObject* GetFocusObject() override;
     bool OwnsObject(GUIObject* object) override;
@@ -69,11 +65,7 @@ public:
     void OnViewportsReset();
 
     // What the tests read.
-    const HudWindowParts& GetParts() const { return m_Parts; }
-    GUIObject* GetTabButton(int tab) const { return tab >= 0 && tab < kGuestTabCount ? m_apTabs[tab] : nullptr; }
     const ObjectInfoRecord& GetInfo() const { return m_Info; }
-    float GetContentWidth() const { return m_fWidth; }
-    float GetContentHeight() const { return m_fHeight; }
     bool IsFocused() const { return m_bFocus; }
     bool IsRenameArmed() const { return m_bRenameArmed; }
     bool HasDropTarget() const { return m_bDropTarget; }
@@ -133,13 +125,10 @@ private:
     };
 
     void BuildFrame(int placement);
-    void ShowTabs();
     void ClearPage();
     void BuildPage();
     void ChangeTab(int tab);
     void Own(GUIObject* object);
-    void SetWidth(float width);
-    void SetHeight(float height);
     void ShowResultWarning();
     void FetchInfo(int flags);
     void FitTitle();
@@ -174,9 +163,6 @@ private:
     void BuildCarrying();
     void RefreshCarrying();
 
-    HudWindowParts m_Parts;
-    GUIObject* m_apTabs[kGuestTabCount] = {};
-    GameIcon m_aTabIcons[kGuestTabCount] = {};
     Page m_Page;
     std::vector<GUIObject*> m_PageObjects;     // the page's top objects, in making order
     std::vector<GUIView*> m_apRideRows;
@@ -185,10 +171,7 @@ private:
     ThingRecord m_Thing;
     ObjectInfoRecord m_Info;
     char m_szName[64] = {};
-    int m_iLayer = 0;
     int32_t m_aCentre[3] = {};
-    float m_fWidth = 180.0f;
-    float m_fHeight = 120.0f;
     int m_iTab = kGuestTabOverview;
     int m_iDrawView = -1;
     bool m_bMiniSetupPending = false;

@@ -42,23 +42,13 @@ constexpr float kEndMargin = 16.0f;
 constexpr int kFilterThinking = 5;
 constexpr int kSearchActions = 0;
 constexpr int kSearchThoughts = 1;
-constexpr int kNamedRows = 64;   // the row names a fill looks for
 
 // The tabs' pictures: a guest, a thought bubble.
 constexpr uint32_t kTabSprites[kGuestListTabCount] = {5096, 5603};
 
-GUIObject* ChildNamed(GUIObject* parent, const char* name)
-{
-    for (GUIObject* child = parent != nullptr ? parent->GetFirstChild() : nullptr; child != nullptr;
-         child = child->GetNextSibling())
-        if (IsNamed(child, name))
-            return child;
-    return nullptr;
-}
-
 GUIText* RowText(GUIView* row, const char* name)
 {
-    return GUIText::Cast(ChildNamed(row, name));
+    return GUIText::Cast(FindChildNamed(row, name));
 }
 } // namespace
 
@@ -66,9 +56,8 @@ GUIText* RowText(GUIView* row, const char* name)
 
 LoListGuest::LoListGuest(int kind, int value, bool placed)
 {
-    if (g_pHudManager != nullptr)
-        g_pHudManager->PlayWindowOpenSound();
-    SetLayoutClass(kLayoutClassInfo);
+    m_fWidth = kBaseWidth;
+    m_fHeight = 120.0f;
     if (g_pGameManager != nullptr) {
         m_pRecord = g_pGameManager->OpenGuestList();
         g_pGameManager->BuildGuestList(kind == kFilterThinking ? kSearchThoughts : kSearchActions);
@@ -76,7 +65,7 @@ LoListGuest::LoListGuest(int kind, int value, bool placed)
     }
     BuildFrame(placed);
     BuildPage();
-    ShowTabs();
+    ShowTabs(m_iTab);
     if (g_pHudTemplates != nullptr)
         g_pHudTemplates->ClampWindowToScreenX(m_Parts);
     PlaceInfoWindow();
@@ -93,32 +82,16 @@ LoListGuest::~LoListGuest()
 
 void LoListGuest::BuildFrame(bool placed)
 {
-    if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
-        return;
-    HudTemplates& style = *g_pHudTemplates;
-    style.Reset();
-    m_iLayer = RegisterAsWindow();
     m_fRowHeight = 20.0f;
-    if (style.CreateWindowFrame(m_Parts, m_iLayer, placed ? kPlaceAtTouch : kPlaceAboveBar, true, false, true, false,
-                                kBaseWidth, kBaseHeight) == nullptr)
+    if (!MakeFrame(placed ? kPlaceAtTouch : kPlaceAboveBar, kBaseWidth, kBaseHeight))
         return;
-    for (int tab = 0; tab < kGuestListTabCount; ++tab) {
-        m_aTabIcons[tab] = InfoTabIcon(kTabSprites[tab]);
-        char name[32];
-        std::snprintf(name, sizeof name, "GuestListTab%d", tab);
-        m_apTabs[tab] = SpawnInfoTab(m_iLayer, m_Parts.Get(kWindowFrame), &m_aTabIcons[tab], name, tab);
-    }
+    for (int tab = 0; tab < kGuestListTabCount; ++tab)
+        AddTab(tab, kTabSprites[tab], "GuestListTab%d", tab);
 }
 
 bool LoListGuest::PointerMode() const
 {
     return g_pHudManager != nullptr && !g_pHudManager->IsTouchUI();
-}
-
-void LoListGuest::ShowTabs()
-{
-    for (int tab = 0; tab < kGuestListTabCount; ++tab)
-        ShowInfoTab(m_apTabs[tab], tab == m_iTab);
 }
 
 void LoListGuest::ClearPage()
@@ -208,7 +181,7 @@ void LoListGuest::BuildList(float width, const ScreenRgba& content)
 void LoListGuest::ChangeTab(int tab)
 {
     m_iTab = tab;
-    ShowTabs();
+    ShowTabs(m_iTab);
     ClearPage();
     BuildPage();
 }
@@ -233,20 +206,6 @@ void LoListGuest::FilterListByThought(int thought)
     ChangeTab(kGuestListTabGuests);
 }
 
-void LoListGuest::SetWidth(float width)
-{
-    m_fWidth = width;
-    if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->ResizeWindowWidth(m_Parts, width);
-}
-
-void LoListGuest::SetHeight(float height)
-{
-    m_fHeight = height;
-    if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->ResizeWindowHeight(m_Parts, height);
-}
-
 void LoListGuest::ValueUpdate()
 {
     const int searchType = m_pRecord != nullptr ? m_pRecord->summaryKind : kSearchActions;
@@ -269,10 +228,7 @@ void LoListGuest::ValueUpdate()
 void LoListGuest::DestroyObjects()
 {
     ClearPage();
-    for (GUIObject*& tab : m_apTabs)
-        tab = nullptr;   // children of the frame
-    DestroyScreenObject(m_Parts.parts[kWindowTitleBar]);   // the window and all in it
-    m_Parts = HudWindowParts{};
+    DestroyFrame();
 }
 
 bool LoListGuest::IsBlocked() const
@@ -345,22 +301,6 @@ void LoListGuest::Refresh()
         ValueUpdate();
 }
 
-bool LoListGuest::HitTest(const Vector2& point)
-{
-    return IsDrawnAndHit(m_Parts.Get(kWindowTitleBar), point) || IsDrawnAndHit(m_Parts.Get(kWindowContent), point) ||
-           IsDrawnAndHit(m_Parts.Get(kWindowCloseArea), point);
-}
-
-GUIObject* LoListGuest::GetRootObject()
-{
-    return m_Parts.Get(kWindowTitleBar);
-}
-
-GUIObject* LoListGuest::GetFrameObject()
-{
-    return m_Parts.Get(kWindowFrame);
-}
-
 GUIObject* LoListGuest::GetFocusObject()
 {
     return m_pList != nullptr ? m_pList->GetContentView() : nullptr;
@@ -370,12 +310,8 @@ bool LoListGuest::OwnsObject(GUIObject* object)
 {
     if (object == nullptr)
         return false;
-    for (GUIObject* part : m_Parts.parts)
-        if (part == object)
-            return true;
-    for (GUIObject* tab : m_apTabs)
-        if (tab == object)
-            return true;
+    if (OwnsFrameObject(object))
+        return true;
     return object == m_pTypeButton || object == m_pCount || object == m_pList;
 }
 
@@ -388,12 +324,6 @@ void LoListGuest::OnScrollWheel(float dx, float dy)
 {
     if (g_pHudTemplates != nullptr && m_pList != nullptr)
         g_pHudTemplates->ScrollListOnWheelY(m_pList, dx, dy, 1.0f);
-}
-
-void LoListGuest::OnScreenResized()
-{
-    if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->FitWindowToScreenAlt(m_Parts);
 }
 
 const char* LoListGuest::ChoiceName(char* buffer, size_t capacity) const
@@ -471,34 +401,17 @@ void LoListGuest::OnGUIEvent(GUIObject* object, int eventType)
         if (index >= 0 || index == -2)
             g_pHudManager->ToggleOnButtonBar(m_pTypeButton);
     }
-    GUIObject* close = m_Parts.Get(kWindowClose);
-    GUIObject* closeArea = m_Parts.Get(kWindowCloseArea);
-    int tab = -1;
-    for (int i = 0; i < kGuestListTabCount; ++i)
-        if (m_apTabs[i] != nullptr && m_apTabs[i] == object)
-            tab = i;
-    if (eventType == kGUIEventTouchLeave && object == closeArea) {
-        g_pHudManager->DeselectIconButton(close);
-    } else if (eventType == kGUIEventPressed) {
-        if (object == close || (tab >= 0 && tab != m_iTab))
-            g_pHudManager->PlayButtonPressSound();
-        else if (object == closeArea)
-            g_pHudManager->SelectIconButton(close);
-    } else if (eventType == kGUIEventReleased) {
-        if (object == close || object == closeArea) {
-            g_pHudManager->PlayButtonReleaseSound();
-            if (GUIButtonIcon* button = GUIButtonIcon::Cast(close))
-                button->SetEnabled(false);
-            CloseNow();
-        } else if (tab >= 0) {
-            // The guests' tab always returns to the whole list.
-            g_pHudManager->PlayButtonReleaseSound();
-            if (tab == kGuestListTabGuests && g_pGameManager != nullptr) {
-                m_pRecord = g_pGameManager->BuildGuestListGroup(0, 0);
-                m_szPrefix[0] = '\0';
-            }
-            ChangeTab(tab);
+    const InfoFrameEvent asked = FrameEvent(object, eventType, m_iTab);
+    if (asked.action == InfoFrameAction::Close) {
+        CloseByButton();
+    } else if (asked.action == InfoFrameAction::Tab) {
+        // The guests' tab always returns to the whole list.
+        g_pHudManager->PlayButtonReleaseSound();
+        if (asked.tab == kGuestListTabGuests && g_pGameManager != nullptr) {
+            m_pRecord = g_pGameManager->BuildGuestListGroup(0, 0);
+            m_szPrefix[0] = '\0';
         }
+        ChangeTab(asked.tab);
     }
 }
 

@@ -8,8 +8,7 @@
 #include <cstdint>
 
 #include "hud/FacadeRecords.h"
-#include "hud/HudLayout.h"
-#include "hud/HudTemplates.h"
+#include "screens/InfoTabWindow.h"
 #include "screens/ScreenParts.h"
 
 class GUIButtonBar;
@@ -24,7 +23,7 @@ constexpr int kGuestListGuestRows = 12;   // row views of the guests page
 constexpr int kGuestListGroupRows = 8;    // and of the summary
 constexpr int kGuestListFaces = 39;       // faces a summary row shows
 
-class LoListGuest : public HudLayout {
+class LoListGuest : public InfoTabWindow {
 public:
     // A filter (kind 3 on a ride, 4 queuing for it, 5 thinking of it; 0
     // none) of a ride; placed: opened by a ride window, at the touch.
@@ -37,19 +36,13 @@ public:
     void DestroyObjects() override;
     bool Update(float dt) override;
     void Refresh() override;
-    bool HitTest(const Vector2& point) override;
-    GUIObject* GetRootObject() override;
-    GUIObject* GetFrameObject() override;
     GUIObject* GetFocusObject() override;
     bool OwnsObject(GUIObject* object) override;
     void SetTab(int kind, int value, int b) override;
     void FilterListByThought(int thought) override;
     int GetTabIndex() override { return m_iTab; }
-    void OnScreenResized() override;
 
     // What the tests read.
-    const HudWindowParts& GetParts() const { return m_Parts; }
-    GUIObject* GetTabButton(int tab) const { return tab >= 0 && tab < kGuestListTabCount ? m_apTabs[tab] : nullptr; }
     GUIButtonBar* GetTypeButton() const { return m_pTypeButton; }
     GUIText* GetCountText() const { return m_pCount; }
     GUIMultiView* GetList() const { return m_pList; }
@@ -65,12 +58,9 @@ public:
 
 private:
     void BuildFrame(bool placed);
-    void ShowTabs();
     void ClearPage();
     void BuildPage();
     void ChangeTab(int tab);
-    void SetWidth(float width);
-    void SetHeight(float height);
     void BuildTypeButton();
     void BuildList(float width, const ScreenRgba& content);
     void ValueUpdate();
@@ -86,18 +76,12 @@ private:
     void RowReleased(int slot);
     bool PointerMode() const;
 
-    HudWindowParts m_Parts;
-    GUIObject* m_apTabs[kGuestListTabCount] = {};
-    GameIcon m_aTabIcons[kGuestListTabCount] = {};
     GUIButtonBar* m_pTypeButton = nullptr;
     GUIText* m_pCount = nullptr;
     GUIMultiView* m_pList = nullptr;
     GUIView* m_apRows[kGuestListRowSlots] = {};
     int m_aiRowKeys[kGuestListRowSlots] = {};
     int m_aiRowPositions[kGuestListRowSlots] = {};   // the row's place in the whole list
-    int m_iLayer = 0;
-    float m_fWidth = 240.0f;
-    float m_fHeight = 120.0f;
     float m_fRowHeight = 20.0f;
     int m_iFirstVisible = 0;
     int m_iLastFirst = 0;

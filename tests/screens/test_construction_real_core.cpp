@@ -31,21 +31,12 @@
 #include "screens/LoScenerySelector.h"
 #include "screens/LoTerraform.h"
 #include "screens/ToolWidgets.h"
+#include "real_core_env.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 constexpr int kFrameLimit = 20000;
-
-class RealCoreEngine : public HudTestEngine {
-public:
-    RealCoreEngine(const BEConfig& config, std::string docs) : HudTestEngine(config), m_sDocs(std::move(docs)) {}
-    std::string GetDocumentPath() override { return m_sDocs + "/"; }
-    std::string GetSavePath() override { return m_sDocs + "/"; }
-
-private:
-    std::string m_sDocs;
-};
 
 // The elements of a tile that match, ghosts apart.
 int CountOnTile(int32_t x, int32_t y, MapElementType type, bool ghosts)

@@ -6,12 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "../hud/hud_test_env.h"
 #include "core/base/file_system.h"
 #include "core/base/lists.h"
 #include "core/park_state.h"
@@ -30,76 +28,18 @@
 #include "screens/LoInfoVisitor.h"
 #include "screens/LoListGuest.h"
 #include "screens/LoMain01.h"
-
-namespace fs = std::filesystem;
+#include "real_core_env.h"
 
 namespace {
-constexpr int kFrameLimit = 30000;
-
-class GuestCoreEngine : public HudTestEngine {
-public:
-    GuestCoreEngine(const BEConfig& config, std::string docs) : HudTestEngine(config), m_sDocs(std::move(docs)) {}
-    std::string GetDocumentPath() override { return m_sDocs + "/"; }
-    std::string GetSavePath() override { return m_sDocs + "/"; }
-
-private:
-    std::string m_sDocs;
-};
-
-class GuestWindowsOnARealCore : public testing::Test {
+class GuestWindowsOnARealCore : public RealCoreScreenTest {
 protected:
     void SetUp() override
     {
-        m_root = fs::path(QUARNBY_TEST_TMP) / "screens" / "guest-real-core";
-        fs::remove_all(m_root);
-        fs::create_directories(m_root / "docs");
-        m_engine = std::make_unique<GuestCoreEngine>(HudTestConfig(960, 640), (m_root / "docs").string());
-        AppManagerConfig config;
-        config.createHud = &HudManagerCreate;
-        m_app = std::make_unique<AppManager>(config);
-        m_app->OnBecomeActive();
-        ASSERT_TRUE(RunUntil([] { return g_pGameManager->GetStatus()->state == kTarnelStateTitlePark; }));
-        g_pHudManager->StartScenario("Quarnby Vale.sc6", CoreFolderGameData);
-        ASSERT_TRUE(RunUntil([] { return Open(kLayoutMain01) != nullptr; }));
-        if (HudLayout* dialog = Open(kLayoutDialog))
-            Click(dialog->GetRootObject());
-        ASSERT_EQ(Open(kLayoutDialog), nullptr);
+        // The title park at the window's size: rides with queues, guests coming in.
+        StartPark("guest-real-core", "Quarnby Vale.sc6", HudTestConfig(960, 640));
         g_pGameManager->SetGameSpeed(3);
         // Guests walking the paths, two of them at least.
         ASSERT_TRUE(RunUntil([] { return WalkingGuests() >= 2; }));
-    }
-    void TearDown() override
-    {
-        m_app.reset();
-        SpriteFileUnload();
-        m_engine.reset();
-    }
-
-    void Frame(float dt = 1.0f / 60.0f) { m_engine->Update(dt); }
-    bool RunUntil(const std::function<bool()>& done)
-    {
-        for (int frame = 0; frame < kFrameLimit && !done(); ++frame)
-            Frame();
-        return done();
-    }
-    static HudLayout* Open(int type)
-    {
-        HudLayoutManager* layouts = g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-        HudLayout* layout = layouts != nullptr ? layouts->FindType(type) : nullptr;
-        return layout != nullptr && !layout->IsClosed() ? layout : nullptr;
-    }
-    void Click(GUIObject* object)
-    {
-        ASSERT_NE(object, nullptr);
-        Frame();
-        Vector2 min;
-        Vector2 max;
-        object->GetBounds(min, max, false);
-        const Vector2 at{(min.x + max.x) / 2.0f, (min.y + max.y) / 2.0f};
-        const int slot = m_engine->TouchAddPosition(&at, -1);
-        Frame();
-        m_engine->TouchRemovePosition(slot);
-        Frame();
     }
     static bool Walking(const Entity& e)
     {
@@ -119,11 +59,6 @@ protected:
                           [&](Entity& e) { count += e.personType == 0 && e.person.outsidePark == 0 ? 1 : 0; });
         return count;
     }
-
-    fs::path m_root;
-    LogCapture m_log;
-    std::unique_ptr<GuestCoreEngine> m_engine;
-    std::unique_ptr<AppManager> m_app;
 };
 } // namespace
 
