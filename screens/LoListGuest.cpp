@@ -73,6 +73,19 @@ LoListGuest::LoListGuest(int kind, int value, bool placed)
         g_pHudTemplates->ClampWindowToScreenY(m_Parts);
 }
 
+void LoListGuest::ShowForRide(int kind, int ride)
+{
+    HudLayoutManager* layouts = g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
+    if (layouts == nullptr)
+        return;
+    if (HudLayout* open = layouts->FindType(kLayoutListGuest)) {
+        open->SetTab(kind, ride, 0);
+        open->Highlight();
+    } else if (MakeRoomForInfoWindow(*layouts)) {
+        layouts->CreateWithTwoArgs(kLayoutListGuest, kind, ride, false);
+    }
+}
+
 LoListGuest::~LoListGuest()
 {
     if (g_pGameManager != nullptr)

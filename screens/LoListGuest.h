@@ -29,6 +29,9 @@ public:
     // none) of a ride; placed: opened by a ride window, at the touch.
     LoListGuest(int kind, int value, bool placed);
     ~LoListGuest() override;
+    // A ride window's guest buttons: an open list is filtered anew and
+    // highlighted, otherwise a filtered one opens (room made first).
+    static void ShowForRide(int kind, int ride);
 
     void OnTouchEnded(int slot, const Vector2& position) override;
     void OnScrollWheel(float dx, float dy) override;

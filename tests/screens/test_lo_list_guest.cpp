@@ -195,6 +195,21 @@ TEST_F(LoListGuestTest, AFilterFromARideShowsItsTitleAndTheGuestsTabClearsIt)
     EXPECT_EQ(Title(list), Text("HUD_GUEST_ALL_GUESTS"));
 }
 
+TEST_F(LoListGuestTest, ARideWindowsGuestButtonsFilterTheOpenListOrOpenOne)
+{
+    StartParkGame();
+    guest->list->count = 8;
+    LoListGuest::ShowForRide(3, 9);
+    ASSERT_EQ(OpenCount(kLayoutListGuest), 1);
+    EXPECT_EQ(guest->calls.back(), "filter 3 9");
+    auto* list = Open<LoListGuest>(kLayoutListGuest);
+    LoListGuest::ShowForRide(5, 2);
+    EXPECT_EQ(OpenCount(kLayoutListGuest), 1);
+    EXPECT_EQ(Open<LoListGuest>(kLayoutListGuest), list);
+    EXPECT_EQ(guest->calls.back(), "filter 5 2");
+    EXPECT_EQ(Title(list), " On ride 2");
+}
+
 TEST_F(LoListGuestTest, AThoughtFromTheMessagesFiltersWithThePrefix)
 {
     StartParkGame();
