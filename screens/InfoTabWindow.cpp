@@ -45,14 +45,14 @@ void InfoTabWindow::ShowTabs(int current)
         ShowInfoTab(m_apTabs[tab], tab == current);
 }
 
-void InfoTabWindow::SetWidth(float width)
+void InfoTabWindow::SetContentWidth(float width)
 {
     m_fWidth = width;
     if (g_pHudTemplates != nullptr)
         g_pHudTemplates->ResizeWindowWidth(m_Parts, width);
 }
 
-void InfoTabWindow::SetHeight(float height)
+void InfoTabWindow::SetContentHeight(float height)
 {
     m_fHeight = height;
     if (g_pHudTemplates != nullptr)

@@ -39,8 +39,8 @@ protected:
     // Tab button of a tab, at place k of the row, named by the format ("%d" the tab).
     void AddTab(int tab, uint32_t sprite, const char* nameFormat, int place);
     void ShowTabs(int current);
-    void SetWidth(float width);
-    void SetHeight(float height);
+    void SetContentWidth(float width);
+    void SetContentHeight(float height);
     bool OwnsFrameObject(GUIObject* object) const;
     // Press sounds and the close button's look; a release on the close
     // button or a tab button is handed back to be acted on.

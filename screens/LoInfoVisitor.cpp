@@ -549,8 +549,8 @@ void LoInfoVisitor::BuildOverview()
     ShowScreenObject(m_Page.focusIcon, m_bMiniFocus);
 
     RefreshOverview();
-    SetWidth(kBaseWidth);
-    SetHeight(100.0f);
+    SetContentWidth(kBaseWidth);
+    SetContentHeight(100.0f);
 }
 
 void LoInfoVisitor::SetUpMiniView()
@@ -818,8 +818,8 @@ void LoInfoVisitor::BuildNeeds()
             m_Page.needsRows[row][1]->SetTextColor(kBodyText.Data());
     }
     RefreshNeeds();
-    SetWidth(kBaseWidth);
-    SetHeight(114.0f);
+    SetContentWidth(kBaseWidth);
+    SetContentHeight(114.0f);
     StepNeeds(0.0f);
 }
 
@@ -905,8 +905,8 @@ void LoInfoVisitor::BuildMoney()
         }
     }
     RefreshMoney();
-    SetWidth(kBaseWidth);
-    SetHeight(90.0f);
+    SetContentWidth(kBaseWidth);
+    SetContentHeight(90.0f);
 }
 
 void LoInfoVisitor::RefreshMoney()
@@ -995,8 +995,8 @@ void LoInfoVisitor::BuildRides()
         m_Page.rideList->SetAutoContentSize(true);
         AddInfoListScrolls(m_Page.rideList, 12.0f, 12.0f);
     }
-    SetWidth(kBaseWidth);
-    SetHeight(91.0f);
+    SetContentWidth(kBaseWidth);
+    SetContentHeight(91.0f);
 }
 
 GUIView* LoInfoVisitor::GetRideRow(int row) const
@@ -1068,8 +1068,8 @@ void LoInfoVisitor::BuildThoughts()
         if (text != nullptr)
             text->SetMaxWidth(kMiniWidth, false);   // a long thought wraps
     }
-    SetWidth(kBaseWidth);
-    SetHeight(78.0f);
+    SetContentWidth(kBaseWidth);
+    SetContentHeight(78.0f);
     RefreshThoughts();
 }
 
@@ -1096,7 +1096,7 @@ void LoInfoVisitor::RefreshThoughts()
     }
     const float wanted = shown > 0 ? height + 4.0f : 16.0f;
     if (wanted != m_fHeight)
-        SetHeight(wanted);
+        SetContentHeight(wanted);
 }
 
 void LoInfoVisitor::BuildCarrying()
@@ -1128,8 +1128,8 @@ void LoInfoVisitor::BuildCarrying()
             text->SetCanDraw(false);
         }
     }
-    SetWidth(kBaseWidth);
-    SetHeight(162.0f);
+    SetContentWidth(kBaseWidth);
+    SetContentHeight(162.0f);
     RefreshCarrying();
 }
 
@@ -1163,5 +1163,5 @@ void LoInfoVisitor::RefreshCarrying()
         ShowScreenObject(m_Page.itemTexts[0], true);
         height += kRowHeight;
     }
-    SetHeight(height);
+    SetContentHeight(height);
 }

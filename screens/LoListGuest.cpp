@@ -160,8 +160,8 @@ void LoListGuest::BuildPage()
         }
     }
     ValueUpdate();
-    SetWidth(kBaseWidth);
-    SetHeight(guests ? 113.0f : 100.0f);
+    SetContentWidth(kBaseWidth);
+    SetContentHeight(guests ? 113.0f : 100.0f);
 }
 
 void LoListGuest::BuildTypeButton()

@@ -116,6 +116,11 @@ public:
         elementsAsked.push_back(index << 8 | kind);
         return kind == kThingPark ? &park : &elementPick;
     }
+    const PickResult* PickAtScreenPoint(int index, float, float, uint32_t) override
+    {
+        pickedViews.push_back(index);
+        return &picked;
+    }
     // Views of the mini view: numbered from 3.
     int OpenViewport(int) override { return nextView++; }
     void CloseViewport(int) override {}
@@ -231,6 +236,7 @@ public:
     std::vector<Drop> drops;
     std::vector<Command> commands;
     std::vector<int> viewsTold;
+    std::vector<int> pickedViews;   // the view of each pick
     std::vector<std::string> renames;
     std::vector<std::string> rideNames;
     std::vector<int> elementsAsked;

@@ -9,6 +9,7 @@
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUICarryingView.h"
 #include "gui/GUILoadingBar.h"
+#include "gui/GUIMiniView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "guest_fake.h"
@@ -379,6 +380,20 @@ TEST_F(LoInfoVisitorTest, OnlyTheTopmostWindowKeepsTheMiniViewMark)
     EXPECT_TRUE(second->HasMiniView());
     EXPECT_FALSE(first->HasMiniView());
     EXPECT_FALSE(first->GetFocusIcon()->GetCanDraw());
+}
+
+TEST_F(LoInfoVisitorTest, ATapOnThePictureLooksForWhatIsThereInThePicturesView)
+{
+    StartParkGame();
+    LoInfoVisitor* window = OpenGuest();
+    ASSERT_NE(window, nullptr);
+    auto* mini = static_cast<GUIMiniView*>(window->GetMiniView());
+    ASSERT_NE(mini, nullptr);
+    ASSERT_GE(mini->GetDrawView(), 3);
+    EXPECT_EQ(guest->viewsTold.back(), mini->GetDrawView());   // the core knows the guest's view
+    window->OnGUIEvent(mini, kGUIEventReleased);
+    ASSERT_FALSE(guest->pickedViews.empty());
+    EXPECT_EQ(guest->pickedViews.back(), mini->GetDrawView());
 }
 
 // ---- Needs and money ----------------------------------------------------------------------------------
