@@ -7,6 +7,11 @@
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/GameManager.h"
+#include "hud/HudGame.h"
+#include "hud/HudLayout.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 
@@ -100,4 +105,24 @@ GUIObject* FindChildNamed(GUIObject* parent, const char* name)
         if (IsNamed(child, name))
             return child;
     return nullptr;
+}
+
+void ShowThingWindow(int kind, int index)
+{
+    HudLayoutManager* layouts = g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
+    if (g_pGameManager == nullptr || layouts == nullptr || g_pHudGame == nullptr)
+        return;
+    const PickResult* pick = g_pGameManager->GetMapElementInfo(kind, index);
+    if (pick == nullptr || pick->state < 0)
+        return;
+    if (HudLayout* open = layouts->FindWindowByOwner(kLayoutClassInfo, static_cast<uint32_t>(pick->subjectCode))) {
+        open->Highlight();
+        return;
+    }
+    if (!MakeRoomForInfoWindow(*layouts))
+        return;
+    if (kind == kThingRide)
+        g_pHudGame->OpenRideInfo(pick);
+    else if (kind == kThingPerson)
+        g_pHudGame->OpenGuestInfo(pick);
 }

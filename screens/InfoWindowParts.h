@@ -48,5 +48,8 @@ void AddInfoListScrolls(GUIMultiView* list, float arrowSize, float rowHeight);
 // A row in its normal shade (by its place p in the whole list) or selected.
 void PaintListRow(GUIView* row, int position, bool selected);
 void PaintListText(GUIText* text, const ScreenRgba& normal, bool selected);
+// The information window of a ride (kind 7) or a guest (kind 8) by its
+// index: an open one is highlighted, else one opens (room made first).
+void ShowThingWindow(int kind, int index);
 // The first child of the object with the name, or null.
 GUIObject* FindChildNamed(GUIObject* parent, const char* name);

@@ -1041,18 +1041,7 @@ void LoInfoVisitor::RidesEvent(GUIObject* object, int eventType)
         return;
     g_pHudManager->PlayButtonUpSound();
     SelectRide(row);
-    const PickResult* pick = g_pGameManager->GetMapElementInfo(kThingRide, m_RideIndices[static_cast<size_t>(row)]);
-    HudLayoutManager* layouts = g_pHudManager->GetLayoutManager();
-    if (pick == nullptr || pick->state < 0 || layouts == nullptr)
-        return;
-    if (HudLayout* open = layouts->FindWindowByOwner(kLayoutClassInfo, static_cast<uint32_t>(pick->subjectCode))) {
-        open->Highlight();
-        return;
-    }
-    if (!MakeRoomForInfoWindow(*layouts))
-        return;
-    if (g_pHudGame != nullptr)
-        g_pHudGame->OpenRideInfo(pick);
+    ShowThingWindow(kThingRide, m_RideIndices[static_cast<size_t>(row)]);
 }
 
 void LoInfoVisitor::BuildThoughts()

@@ -444,16 +444,7 @@ void LoListGuest::RowReleased(int slot)
             button->SetEnabled(true);
         return;
     }
-    const PickResult* pick = g_pGameManager->GetMapElementInfo(kThingPerson, m_aiRowKeys[slot]);
-    HudLayoutManager* layouts = g_pHudManager->GetLayoutManager();
-    if (pick == nullptr || pick->state < 0 || layouts == nullptr)
-        return;
-    if (HudLayout* open = layouts->FindWindowByOwner(kLayoutClassInfo, static_cast<uint32_t>(pick->subjectCode))) {
-        open->Highlight();
-        return;
-    }
-    if (MakeRoomForInfoWindow(*layouts) && g_pHudGame != nullptr)
-        g_pHudGame->OpenGuestInfo(pick);
+    ShowThingWindow(kThingPerson, m_aiRowKeys[slot]);
 }
 
 // ==== 2. The rows ==============================================================================================
