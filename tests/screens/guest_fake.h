@@ -38,17 +38,18 @@ public:
             tabsTold.push_back(flags);
         const std::string message = out->person.message;
         *out = guestInfo;
-        out->person.isCarried = carried ? 1 : 0;
+        out->person.isCarried = carried && thing.code == carriedCode ? 1 : 0;
         out->person.tracked = tracked ? 1 : 0;
-        out->person.offMap = guestInfo.person.offMap != 0 || carried ? 1 : 0;
+        out->person.offMap = guestInfo.person.offMap != 0 || out->person.isCarried != 0 ? 1 : 0;
         std::snprintf(out->person.message, sizeof out->person.message, "%s", message.c_str());
         asked.push_back(thing.code);
         return out;
     }
-    void PickUpPerson(const ThingRecord&) override
+    void PickUpPerson(const ThingRecord& thing) override
     {
         ++pickUps;
         carried = true;
+        carriedCode = thing.code;
     }
     void CancelPersonPickUp() override
     {
@@ -56,7 +57,11 @@ public:
             ++putBacks;
         carried = false;
     }
-    void CancelPickUpOfPerson(const ThingRecord&) override { CancelPersonPickUp(); }
+    void CancelPickUpOfPerson(const ThingRecord& thing) override
+    {
+        if (thing.code == carriedCode)
+            CancelPersonPickUp();
+    }
     void DropPersonAtScreenPoint(float x, float y) override { drops.push_back({x, y}); }
     const CarriedPersonStatus* GetCarriedPersonStatus() override
     {
@@ -223,6 +228,7 @@ public:
     CarriedPersonStatus carriedStatus = {};
     PickResult elementPick = {};
     bool carried = false;
+    int64_t carriedCode = -1;   // the guest in hand
     bool tracked = false;
     bool placeable = true;
     bool refuseNames = false;

@@ -5,6 +5,7 @@
 // queue. Frames are driven by the test with a fixed dt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUICarryingView.h"
@@ -281,6 +282,30 @@ TEST_F(LoInfoVisitorTest, WithThePointerTheGuestFollowsItAndAClickOverTheParkPut
     TapPark(window);
     EXPECT_EQ(guest->commits, 1);
     EXPECT_FALSE(guest->carried);
+}
+
+TEST_F(LoInfoVisitorTest, WithSeveralWindowsATapOnTheParkGoesToTheCarryingOneOnly)
+{
+    StartParkGame();
+    LoInfoVisitor* first = OpenGuest(42);
+    LoInfoVisitor* second = OpenGuest(43);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    Tap(second, second->GetMoveButton());
+    Frame();
+    EXPECT_FALSE(first->IsInputBlocking());
+    EXPECT_TRUE(second->IsInputBlocking());
+    // The layout manager hands the park's touch to every screen.
+    const Vector2 at = ParkPoint();
+    layouts().OnTouchBegan(0, at);
+    layouts().OnTouchEnded(0, at);
+    EXPECT_EQ(guest->drops.size(), 1u);
+    EXPECT_FALSE(first->HasDropTarget());
+    EXPECT_TRUE(second->HasDropTarget());
+    // Closing the other window leaves the guest in hand.
+    first->CloseNow();
+    Frames(2);
+    EXPECT_TRUE(guest->carried);
 }
 
 // ---- Overview: the thought ticker, tracking, locate and the mark -----------------------------------

@@ -4,6 +4,7 @@
 // guest, and the summary of groups.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIContentView.h"
@@ -307,6 +308,31 @@ TEST_F(LoListGuestTest, AGroupTapShowsItsGuestsOnTheGuestsTabWithThePrefix)
     // The guests' tab goes back to everyone.
     Tap(list, list->GetTabButton(kGuestListTabGuests));
     EXPECT_EQ(Title(list), Text("HUD_GUEST_ALL_GUESTS"));
+}
+
+TEST_F(LoListGuestTest, ASummaryAtItsEndStaysThereAsGroupsGo)
+{
+    StartParkGame();
+    std::vector<int> sizes;
+    for (int g = 0; g < 30; ++g)
+        sizes.push_back(60 - g);
+    guest->SetGroups(sizes);
+    LoListGuest* list = OpenList(900);
+    ASSERT_NE(list, nullptr);
+    Tap(list, list->GetTabButton(kGuestListTabSummary));
+    GUIContentView* content = list->GetList()->GetContentView();
+    ScrollTo(list, 30 * 24.0f - 96.0f);
+    Frames(3);
+    ASSERT_FALSE(content->CanScrollDown(true, 16.0f));
+    sizes.resize(20);
+    guest->SetGroups(sizes);
+    guest->list->groupsRebuilt = 1;
+    Frames(5);
+    EXPECT_FALSE(content->CanScrollDown(true, 16.0f));
+    EXPECT_LE(list->CountRowViews(), kGuestListGroupRows);
+    const int last = list->GetRowsShown() - 1;
+    ASSERT_GE(last, 0);
+    EXPECT_EQ(list->GetRowKey(last), 19);
 }
 
 TEST_F(LoListGuestTest, AOneRowScrollDropsTheSummarySelectionARefreshKeepsIt)
