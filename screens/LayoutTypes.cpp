@@ -10,6 +10,7 @@
 #include "screens/LoDialog.h"
 #include "screens/LoDialogYesNo.h"
 #include "screens/LoHelpBox.h"
+#include "screens/LoInfoRide.h"
 #include "screens/LoInfoVisitor.h"
 #include "screens/LoListGuest.h"
 #include "screens/LoKeyboard.h"
@@ -161,6 +162,16 @@ HudLayout* MakeSpeedSelector(const HudLayoutArgs& args)
     return new LoSpeedSelector(args.name, args.a, args.b == 1);
 }
 
+// The ride window from a pick of the park, or from a ride's id record.
+HudLayout* MakeInfoRide(const HudLayoutArgs& args)
+{
+    if (args.record == nullptr)
+        return nullptr;
+    if (args.byId)
+        return new LoInfoRide(*static_cast<const ThingRecord*>(args.record));
+    return new LoInfoRide(*static_cast<const PickResult*>(args.record));
+}
+
 // The guest window (from a pick, or from a person record with a side flag)
 // and the guest list (plain, or with a filter kind and a ride).
 HudLayout* MakeInfoVisitor(const HudLayoutArgs& args)
@@ -214,7 +225,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutSpeedSelector, "LoSpeedSelector", kCreateColourOrSpeed, &MakeSpeedSelector},
     {kLayoutInfoBanner, "LoInfoBanner", kInfo, nullptr},
     {kLayoutInfoSign, "LoInfoSign", kInfo, nullptr},
-    {kLayoutInfoRide, "LoInfoRide", kInfo | kCreateInfoWindowById, nullptr},
+    {kLayoutInfoRide, "LoInfoRide", kInfo | kCreateInfoWindowById, &MakeInfoRide},
     {kLayoutInfoVisitor, "LoInfoVisitor", kInfo | kCreateGuestInfoById, &MakeInfoVisitor},
     {kLayoutInfoStaff, "LoInfoStaff", kInfo | kCreateInfoWindowById, nullptr},
     {kLayoutInfoPark, "LoInfoPark", kCreateParkInfo, nullptr},

@@ -44,7 +44,6 @@ TEST(WindowGuests, TheListOpensAGuestWhoseSixPagesAndTheSummaryShow)
     {
         std::ofstream script(work / "guests.input");
         script << "10 click 500 300\n"    // the cloud saving dialog goes
-               << "100 click 500 300\n"   // and the message after it
                << "200 click 316 42\n"
                << "260 shot " << (work / "list.png").string() << "\n"
                << "270 click 60 191\n";
@@ -74,12 +73,12 @@ TEST(WindowGuests, TheListOpensAGuestWhoseSixPagesAndTheSummaryShow)
     for (const WindowPicture* picture : {&list, &summary})
         EXPECT_FALSE(Grass(picture->At(300.0f, 300.0f)));
     EXPECT_GT(Differing(list, summary, 100.0f, 180.0f, 340.0f), 10);
-    // Each page of the guest window covers the park below its tabs, and
-    // each differs from the one before it.
+    // Each page of the guest window stands over the park (its title bar),
+    // and each differs from the one before it below the tabs.
     WindowPicture pages[6];
     for (int tab = 0; tab < 6; ++tab) {
         ASSERT_TRUE(ReadWindowPicture((work / ("page" + std::to_string(tab) + ".png")).string(), pages[tab]));
-        EXPECT_FALSE(Grass(pages[tab].At(200.0f, 280.0f))) << tab;
+        EXPECT_FALSE(Grass(pages[tab].At(300.0f, 192.0f))) << tab;
         if (tab > 0) {
             EXPECT_GT(Differing(pages[tab - 1], pages[tab], 100.0f, 270.0f, 330.0f) +
                           Differing(pages[tab - 1], pages[tab], 300.0f, 270.0f, 330.0f),

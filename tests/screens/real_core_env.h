@@ -1,7 +1,8 @@
-// The screens' bench over a real core: the application manager with the
-// HUD, a built-in park played as a park game, frames driven by the test
-// with a fixed dt, and the steps a test takes there (find an open screen,
-// click an object where the window shows it).
+// What the screens' real-core tests share: an engine whose documents folder
+// is the test's own, the frames they drive with a fixed dt until the game
+// reaches a state, and a bench that plays a built-in park under the in-game
+// HUD with the steps a test takes there (find an open screen, click an
+// object where the window shows it).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "../hud/hud_test_env.h"
 #include "core/base/file_system.h"
@@ -19,10 +21,9 @@
 #include "hud/HudManager.h"
 #include "hud/TarnelInterface.h"
 
-// The HUD's engine with documents of the test's own.
-class RealCoreEngine : public HudTestEngine {
+class DocsFolderEngine : public HudTestEngine {
 public:
-    RealCoreEngine(const BEConfig& config, std::string docs) : HudTestEngine(config), m_sDocs(std::move(docs)) {}
+    DocsFolderEngine(const BEConfig& config, std::string docs) : HudTestEngine(config), m_sDocs(std::move(docs)) {}
     std::string GetDocumentPath() override { return m_sDocs + "/"; }
     std::string GetSavePath() override { return m_sDocs + "/"; }
 
@@ -30,10 +31,25 @@ private:
     std::string m_sDocs;
 };
 
+// Frames of an engine: one at a time, a number, or until done (at most 20,000).
+struct CoreFrames {
+    BrannicEngine* engine = nullptr;
+    void Frame(float dt = 1.0f / 60.0f) const { engine->Update(dt); }
+    void Frames(int count) const
+    {
+        for (int i = 0; i < count; ++i)
+            Frame();
+    }
+    bool RunUntil(const std::function<bool()>& done) const
+    {
+        for (int frame = 0; frame < 20000 && !done(); ++frame)
+            Frame();
+        return done();
+    }
+};
+
 class RealCoreScreenTest : public testing::Test {
 protected:
-    static constexpr int kRealCoreFrameLimit = 20000;
-
     // The application on the title park, then the built-in park of the file
     // as a park game under the in-game HUD, its first dialog gone.
     void StartPark(const char* folder, const char* file, const BEConfig& config = HudTestConfig())
@@ -41,7 +57,8 @@ protected:
         m_root = std::filesystem::path(QUARNBY_TEST_TMP) / "screens" / folder;
         std::filesystem::remove_all(m_root);
         std::filesystem::create_directories(m_root / "docs");
-        m_engine = std::make_unique<RealCoreEngine>(config, (m_root / "docs").string());
+        m_engine = std::make_unique<DocsFolderEngine>(config, (m_root / "docs").string());
+        m_frames.engine = m_engine.get();
         AppManagerConfig app;
         app.createHud = &HudManagerCreate;
         m_app = std::make_unique<AppManager>(app);
@@ -62,13 +79,8 @@ protected:
         m_engine.reset();
     }
 
-    void Frame(float dt = 1.0f / 60.0f) { m_engine->Update(dt); }
-    bool RunUntil(const std::function<bool()>& done, int limit = kRealCoreFrameLimit)
-    {
-        for (int frame = 0; frame < limit && !done(); ++frame)
-            Frame();
-        return done();
-    }
+    void Frame(float dt = 1.0f / 60.0f) { m_frames.Frame(dt); }
+    bool RunUntil(const std::function<bool()>& done) { return m_frames.RunUntil(done); }
     // The open screen of a type (a closed one waits for deletion).
     static HudLayout* Open(int type)
     {
@@ -93,6 +105,7 @@ protected:
 
     std::filesystem::path m_root;
     LogCapture m_log;
-    std::unique_ptr<RealCoreEngine> m_engine;
+    std::unique_ptr<DocsFolderEngine> m_engine;
+    CoreFrames m_frames;
     std::unique_ptr<AppManager> m_app;
 };

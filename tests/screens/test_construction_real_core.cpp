@@ -73,7 +73,7 @@ protected:
         m_root = fs::path(QUARNBY_TEST_TMP) / "screens" / "construction" / info->name();
         fs::remove_all(m_root);
         fs::create_directories(m_root / "docs");
-        m_engine = std::make_unique<RealCoreEngine>(HudTestConfig(), (m_root / "docs").string());
+        m_engine = std::make_unique<DocsFolderEngine>(HudTestConfig(), (m_root / "docs").string());
         AppManagerConfig config;
         config.createHud = &HudManagerCreate;
         m_app = std::make_unique<AppManager>(config);
@@ -189,7 +189,7 @@ protected:
     std::set<int32_t> m_aTaken;   // tiles a test has had already
     fs::path m_root;
     LogCapture m_log;
-    std::unique_ptr<RealCoreEngine> m_engine;
+    std::unique_ptr<DocsFolderEngine> m_engine;
     std::unique_ptr<AppManager> m_app;
     std::unique_ptr<HudScenery> m_scenery;
     std::unique_ptr<HudPath> m_path;
