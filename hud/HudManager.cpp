@@ -550,6 +550,8 @@ void HudManager::OnKeyDown(int key, int extra)
     }
     if (key == kKeyDebugPanel && AreShortcutsEnabled())
         ToggleDebugPanel();
+    if (key == kKeyAchievements && AreShortcutsEnabled() && g_pEngine != nullptr)
+        g_pEngine->SocialLaunchAchievements();
 }
 
 void HudManager::OnKeyUp(int key, int extra)
