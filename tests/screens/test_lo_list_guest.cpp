@@ -67,6 +67,23 @@ protected:
         content->SetPosition(at);
         Frame();
     }
+    // Thirty groups of 60 guests down to 31, largest first.
+    static std::vector<int> ThirtyGroups()
+    {
+        std::vector<int> sizes;
+        for (int g = 0; g < 30; ++g)
+            sizes.push_back(60 - g);
+        return sizes;
+    }
+    // The list of 900 guests on its summary of these groups.
+    LoListGuest* OpenSummary(const std::vector<int>& sizes)
+    {
+        guest->SetGroups(sizes);
+        LoListGuest* list = OpenList(900);
+        if (list != nullptr)
+            Tap(list, list->GetTabButton(kGuestListTabSummary));
+        return list;
+    }
     void Tap(HudLayout* window, GUIObject* object)
     {
         window->OnGUIEvent(object, kGUIEventPressed);
@@ -313,13 +330,9 @@ TEST_F(LoListGuestTest, AGroupTapShowsItsGuestsOnTheGuestsTabWithThePrefix)
 TEST_F(LoListGuestTest, ASummaryAtItsEndStaysThereAsGroupsGo)
 {
     StartParkGame();
-    std::vector<int> sizes;
-    for (int g = 0; g < 30; ++g)
-        sizes.push_back(60 - g);
-    guest->SetGroups(sizes);
-    LoListGuest* list = OpenList(900);
+    std::vector<int> sizes = ThirtyGroups();
+    LoListGuest* list = OpenSummary(sizes);
     ASSERT_NE(list, nullptr);
-    Tap(list, list->GetTabButton(kGuestListTabSummary));
     GUIContentView* content = list->GetList()->GetContentView();
     ScrollTo(list, 30 * 24.0f - 96.0f);
     Frames(3);
@@ -338,13 +351,9 @@ TEST_F(LoListGuestTest, ASummaryAtItsEndStaysThereAsGroupsGo)
 TEST_F(LoListGuestTest, AOneRowScrollDropsTheSummarySelectionARefreshKeepsIt)
 {
     StartParkGame();
-    std::vector<int> sizes;
-    for (int g = 0; g < 30; ++g)
-        sizes.push_back(60 - g);
-    guest->SetGroups(sizes);
-    LoListGuest* list = OpenList(900);
+    std::vector<int> sizes = ThirtyGroups();
+    LoListGuest* list = OpenSummary(sizes);
     ASSERT_NE(list, nullptr);
-    Tap(list, list->GetTabButton(kGuestListTabSummary));
     EXPECT_EQ(list->CountRowViews(), kGuestListGroupRows);
     list->OnGUIEvent(list->GetRow(3), kGUIEventPressed);
     list->OnGUIEvent(list->GetRow(3), kGUIEventTouchLeave);
