@@ -41,7 +41,10 @@ protected:
     }
     static void MakeRide(int index, uint8_t type, const char* name, uint8_t popularity = 255)
     {
+        // A whole new record: a reset of the rides leaves an earlier test's
+        // status and figures in the slot.
         RideRecord& r = g_ParkState.park.rides[index];
+        r = RideRecord{};
         r.type = type;
         r.name = UserStringAllocate(name, 0);
         r.nameArguments[0] = r.nameArguments[1] = 0;
