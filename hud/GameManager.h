@@ -438,6 +438,7 @@ public:
     virtual const char* GetGameText(int textId);
     virtual const StaffSearchRecord* FindStaffAtPatrolPoint(int staffType, int32_t x, int32_t y);
     virtual int32_t GetStaffWage(int staffType);   // monthly, tenths of the currency unit; 0 outside 0-3
+    virtual const GuestList* SetGuestListTab(int tab);             // the list window's page: 0 guests, 1 summary
 
     // ---- Ride list, park, finance, marketing, news and park map ----------------------------
     virtual const RideList* ResetRideList();

@@ -139,6 +139,7 @@ public:
     virtual void OnTextEntered(int /*type*/, const char* /*name*/, const char* /*text*/) {}
     virtual void SetTab(int /*tab*/, int /*a*/, int /*b*/) {}
     virtual void RefreshList() {}
+    virtual void FilterListByThought(int /*thought*/) {}   // the guest list: guests with this newest thought
     virtual void SetPanelMode(int /*mode*/) {}
     virtual void OnClosing() {}
     virtual bool OnReselect(const void* /*pick*/) { return false; }

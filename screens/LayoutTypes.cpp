@@ -15,6 +15,8 @@
 #include "screens/LoInfoStaff.h"
 #include "screens/LoListRide.h"
 #include "screens/LoListStaff.h"
+#include "screens/LoInfoVisitor.h"
+#include "screens/LoListGuest.h"
 #include "screens/LoKeyboard.h"
 #include "screens/LoMag.h"
 #include "screens/LoMap.h"
@@ -191,6 +193,21 @@ HudLayout* MakeMap(const HudLayoutArgs&)
     return new LoMap();
 }
 
+// The guest window (from a pick, or from a person record with a side flag)
+// and the guest list (plain, or with a filter kind and a ride).
+HudLayout* MakeInfoVisitor(const HudLayoutArgs& args)
+{
+    if (args.record == nullptr)
+        return nullptr;
+    if (args.byId)
+        return LoInfoVisitor::FromPerson(*static_cast<const ThingRecord*>(args.record), args.a);
+    return LoInfoVisitor::FromPick(*static_cast<const PickResult*>(args.record));
+}
+HudLayout* MakeListGuest(const HudLayoutArgs& args)
+{
+    return new LoListGuest(args.a, args.b, args.a != 0 || args.b != 0);
+}
+
 constexpr uint32_t kInfo = kCreateInfoWindow;
 } // namespace
 
@@ -230,12 +247,12 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutInfoBanner, "LoInfoBanner", kInfo, nullptr},
     {kLayoutInfoSign, "LoInfoSign", kInfo, nullptr},
     {kLayoutInfoRide, "LoInfoRide", kInfo | kCreateInfoWindowById, &MakeInfoWindowOf<LoInfoRide>},
-    {kLayoutInfoVisitor, "LoInfoVisitor", kInfo | kCreateGuestInfoById, nullptr},
+    {kLayoutInfoVisitor, "LoInfoVisitor", kInfo | kCreateGuestInfoById, &MakeInfoVisitor},
     {kLayoutInfoStaff, "LoInfoStaff", kInfo | kCreateInfoWindowById, &MakeInfoWindowOf<LoInfoStaff>},
     {kLayoutInfoPark, "LoInfoPark", kCreateParkInfo, nullptr},
     {kLayoutListRide, "LoListRide", kCreate, &MakeListRide},
     {kLayoutListStaff, "LoListStaff", kCreate, &MakeListStaff},
-    {kLayoutListGuest, "LoListGuest", kCreate | kCreateWithTwoArgs, nullptr},
+    {kLayoutListGuest, "LoListGuest", kCreate | kCreateWithTwoArgs, &MakeListGuest},
     {kLayoutMag, "LoMag", kInfo, &MakeMag},
     {kLayoutMessage, "LoMessage", kCreateMessage, &MakeMessage},
     {kLayoutMessageRecent, "LoMessageRecent", kCreate, &MakeMessageRecent},
