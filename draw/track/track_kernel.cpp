@@ -266,6 +266,15 @@ void FlatRidePaintFences(const MapElement* element, int height, FlatRideTile til
         PaintAddImageWithBox(third | 22179, h, 0, 0, 1, 32, 8, 30, 0, 2);
 }
 
+void FlatRidePaintSquareFloor(const MapElement* element, int direction, int height, FlatRideTile tile,
+                              uint32_t floor)
+{
+    const uint16_t h = static_cast<uint16_t>(height);
+    PaintSupportBlocks(h, static_cast<uint8_t>(direction & 1), g_aTrackColours[TrackColour::Third], 0);
+    PaintAddImageWithBox(floor, h, 0, 0, 32, 32, 2, 0, 0, 0);
+    FlatRidePaintFences(element, height, tile, -1, 1);
+}
+
 void FlatRideSetSegments(int height, FlatRideTile tile, int lo, int hi)
 {
     uint16_t corner = 0;

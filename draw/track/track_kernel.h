@@ -697,6 +697,21 @@ constexpr FlatRideTile FlatRideRotate(FlatRideTile t, int direction, int shift)
 // The fences and floor of a flat-ride tile on a square from lo to hi; the
 // back fences are left out beside the station's entrance or exit.
 void FlatRidePaintFences(const MapElement* element, int height, FlatRideTile tile, int lo, int hi);
+// The tiles of a 3 x 3 flat ride by sequence in direction 0, from the centre tile.
+inline constexpr std::array<FlatRideTile, 9> kFlatRideSquareTiles = {{
+    {0, 0}, {-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 1}, {1, 0},
+}};
+// The floor of a tile of a 3 x 3 flat ride by its place: the far corner, the
+// rest of the far x edge, the rest of the far y edge, every other tile.
+constexpr uint32_t FlatRideSquareFloorImage(FlatRideTile tile)
+{
+    return tile.i == 1 && tile.j == 1 ? 22173 : tile.i == 1 ? 22174 : tile.j == 1 ? 22175 : 22176;
+}
+// The foot of a tile of a 3 x 3 flat ride: block supports (third colour
+// word, style by the direction's axis), the floor (its image id, colour word
+// included) and the fences of the square's edges.
+void FlatRidePaintSquareFloor(const MapElement* element, int direction, int height, FlatRideTile tile,
+                              uint32_t floor);
 // Corner segments at h + 2 on the square's corner tiles, every other segment blocked.
 void FlatRideSetSegments(int height, FlatRideTile tile, int lo, int hi);
 // Saves the interaction record and names the vehicle in it while alive.
