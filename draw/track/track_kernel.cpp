@@ -57,6 +57,9 @@ uint32_t TrackColourWord(uint8_t colour)
 
 namespace {
 
+// The primary colour of a colour word.
+constexpr uint32_t kTrackPrimaryColourBits = 0x1Fu << 19;
+
 void PaintRowImage(const TrackImage& image, uint32_t trackOffset, int height, bool supported)
 {
     if (image.call == TrackImageCall::None)
@@ -82,6 +85,14 @@ void PaintRowImage(const TrackImage& image, uint32_t trackOffset, int height, bo
     case TrackImageCall::Child:
         PaintAddImageAsChild(id, z, image.ox, image.oy, image.lx, image.ly, image.lz, bx, by, bz);
         break;
+    case TrackImageCall::Pair: {
+        const uint32_t track = TrackColourWord(TrackColour::Track);
+        const uint32_t structure = (track & ~kTrackPrimaryColourBits) | TrackColourWord(TrackColour::Supports);
+        PaintAddImageWithBox(structure | number, z, image.ox, image.oy, image.lx, image.ly, image.lz, bx, by, bz);
+        PaintAddImageAsChild(track | (number + image.pair), z, image.ox, image.oy, image.lx, image.ly, image.lz, bx, by,
+                             bz);
+        break;
+    }
     case TrackImageCall::OnSupports:
         PaintAddImageOnSupports(supported ? 1 : 0, 0, id, z, image.ox, image.oy, image.lx, image.ly, image.lz,
                                 image.bx, image.by, image.bz, image.plate, g_aTrackColours[TrackColour::Supports],

@@ -55,6 +55,8 @@ enum class TrackImageCall : uint8_t {
     Plain,      // PaintAddImage: the box starts at the image offset
     Child,      // PaintAddImageAsChild
     OnSupports, // PaintAddImageOnSupports over the row's first support's result, with a plate
+    Pair,       // an image pair: the structure layer (WithBox, the track colour word with the supports
+                // colour as its primary colour), then image + pair as its child in the track colour word
 };
 
 // TrackImage flags.
@@ -77,6 +79,7 @@ struct TrackImage {
     uint8_t flags;        // kTrackImage... bits
     uint16_t plate;       // OnSupports: the plate under the image, in the supports colour word
     int8_t plateZ;        // OnSupports: the plate's height above the image's
+    uint16_t pair;        // Pair: the track layer's image number less the structure layer's
 };
 
 enum class TrackSupport : uint8_t {
@@ -404,12 +407,19 @@ constexpr TrackPieceRows<2 * R> TrackHalfTurn(const std::array<std::array<TrackT
 constexpr TrackImage TrackBoxImage(uint8_t colour, uint16_t image, uint8_t lx, uint8_t ly, uint8_t lz, int8_t bx,
                                    int8_t by, int16_t bz)
 {
-    return {TrackImageCall::WithBox, colour, image, 0, 0, lx, ly, lz, bx, by, bz, 0, 0, 0, 0};
+    return {TrackImageCall::WithBox, colour, image, 0, 0, lx, ly, lz, bx, by, bz, 0, 0, 0, 0, 0};
 }
 constexpr TrackImage TrackPlainImage(uint8_t colour, uint16_t image, int8_t ox, int8_t oy, uint8_t lx, uint8_t ly,
                                      uint8_t lz)
 {
-    return {TrackImageCall::Plain, colour, image, ox, oy, lx, ly, lz, 0, 0, 0, 0, 0, 0, 0};
+    return {TrackImageCall::Plain, colour, image, ox, oy, lx, ly, lz, 0, 0, 0, 0, 0, 0, 0, 0};
+}
+// An image pair (TrackImageCall::Pair) in the track colour word: the
+// structure layer image, its track layer image + pair.
+constexpr TrackImage TrackPairImage(uint16_t image, uint16_t pair, int8_t ox, int8_t oy, uint8_t lx, uint8_t ly,
+                                    uint8_t lz, int8_t bx, int8_t by, int16_t bz)
+{
+    return {TrackImageCall::Pair, TrackColour::Track, image, ox, oy, lx, ly, lz, bx, by, bz, 0, 0, 0, 0, pair};
 }
 // The same image raised by z, or at the image offset (ox, oy).
 constexpr TrackImage TrackRaised(TrackImage image, int8_t z)
@@ -455,6 +465,17 @@ inline constexpr TrackStandardShape kTrackShapeGentleSteep = {
     {TrackTn(0, 1, -8), TrackTn(1, 2, 24), TrackTn(0, 2, 24), TrackTn(1, 1, -8)}, 72};    // 7 and 8
 inline constexpr TrackStandardShape kTrackShapeGentleToLevel = {
     {TrackTn(0, 0, -8), TrackTn(1, 12, 8), TrackTn(0, 12, 8), TrackTn(1, 0, -8)}, 40};    // 9
+// The same pieces of ride types whose level track pushes tunnel type 6.
+inline constexpr TrackStandardShape kTrackShapeGentleTunnel6 = {
+    {TrackTn(0, 7, -8), TrackTn(1, 8, 8), TrackTn(0, 8, 8), TrackTn(1, 7, -8)}, 56};      // 4
+inline constexpr TrackStandardShape kTrackShapeSteepTunnel6 = {
+    {TrackTn(0, 7, -8), TrackTn(1, 8, 56), TrackTn(0, 8, 56), TrackTn(1, 7, -8)}, 104};   // 5
+inline constexpr TrackStandardShape kTrackShapeLevelToGentleTunnel6 = {
+    {TrackTn(0, 6, 0), TrackTn(1, 8, 0), TrackTn(0, 8, 0), TrackTn(1, 6, 0)}, 48};        // 6
+inline constexpr TrackStandardShape kTrackShapeGentleSteepTunnel6 = {
+    {TrackTn(0, 7, -8), TrackTn(1, 8, 24), TrackTn(0, 8, 24), TrackTn(1, 7, -8)}, 72};    // 7 and 8
+inline constexpr TrackStandardShape kTrackShapeGentleToLevelTunnel6 = {
+    {TrackTn(0, 6, -8), TrackTn(1, 14, 8), TrackTn(0, 14, 8), TrackTn(1, 6, -8)}, 40};    // 9
 
 // A one-tile piece: direction d's row as make(d) gives it, then the shape's
 // tunnel and clearance.

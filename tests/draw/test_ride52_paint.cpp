@@ -1,0 +1,238 @@
+// Ride type 52's painters through the recording session: a table of worked
+// examples and edge cases for each family of pieces (level track and
+// stations, the one-tile slopes, banking and banked slopes), and the block
+// supports' top piece chained behind the rails of the steep pieces.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "draw/paint_session.h"
+#include "draw/supports.h"
+#include "draw/track/track_kernel.h"
+#include "tests/draw/track_painter_fixture.h"
+
+namespace {
+
+using Ride52PaintTest = TrackPainterFixture;
+using Calls = std::vector<std::string>;
+constexpr int kAll = kSegmentsAll;
+// The tile painted is (2, 2): the tile beyond the first side of a station
+// along x at view rotation 0 is (2, 1), along y (1, 2).
+constexpr uint16_t kBesideX = 1 << 8 | 2;
+constexpr uint16_t kBesideY = 2 << 8 | 1;
+
+// An image pair in short form: the timber, then the rails (+ 870) as its child.
+Calls Pair(int image, const std::string& rest)
+{
+    return {"W " + std::to_string(image) + "+0 " + rest, "C " + std::to_string(image + 870) + "+0 " + rest};
+}
+Calls Join(std::initializer_list<Calls> parts)
+{
+    Calls all;
+    for (const Calls& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+const std::string kAlongX = "32,25,3 @0,3,0";
+const std::string kAlongY = "25,32,3 @3,0,0";
+const std::string kNearX = "32,1,10 @0,26,5";
+const std::string kNearY = "1,32,10 @26,0,5";
+
+TEST_F(Ride52PaintTest, LevelTrackAndStations)
+{
+    // A station tile: style, track pair, blocks, tunnel, the first side (its
+    // second image and the fence's next image unless an entrance or exit is
+    // beyond), fence, second side, platform edge and platform, end piece.
+    const auto station = [](int track, int d, bool beside, int first, int second, int edge, const Calls& end,
+                            bool platform = true) {
+        const bool y = (d & 1) != 0;
+        Calls calls = Pair(track, y ? "27,32,3 @2,0,0 from2,0" : "32,27,3 @0,2,0 from0,2");
+        calls.insert(calls.begin(), "StationSetStyle");
+        calls.push_back(y ? "Blocks style1" : "Blocks style0");
+        calls.push_back(y ? "Tunnel side1 type6 +0" : "Tunnel side0 type6 +0");
+        if (!beside)
+            calls.push_back("StationNextImage");
+        calls.push_back("P " + std::to_string(first) + "+9 " + (y ? "8,32,2 @0,0" : "32,8,2 @0,0"));
+        calls.push_back(y ? "StationFence +9 along1 offset9" : "StationFence +9 along0 offset9");
+        calls.push_back("P " + std::to_string(second) + "+9 " + (y ? "8,32,2 @24,0" : "32,8,2 @0,24"));
+        if (platform) {
+            calls.push_back("P " + std::to_string(edge) + "+11 " + (y ? "1,32,8 @31,0" : "32,1,8 @0,31"));
+            calls.push_back(y ? "StationPlatform +11 direction2 offset11" : "StationPlatform +11 direction3 offset11");
+        }
+        calls.insert(calls.end(), end.begin(), end.end());
+        return calls;
+    };
+    const Calls endY = {"P 22424+11 8,1,8 @0,31"};
+    const Calls endX = {"P 22423+11 1,8,8 @31,0"};
+    const TrackPaintCase cases[] = {
+        {"level track along x", 0, 0, 0, {},
+         Join({Pair(23792, kAlongX + " from0,2"), {"Blocks style0", "Tunnel side0 type6 +0"}}), 80, kAll},
+        {"... direction 2 shows the same picture", 0, 2, 0, {},
+         Join({Pair(23792, kAlongX + " from0,2"), {"Blocks style0", "Tunnel side0 type6 +0"}}), 80, kAll},
+        {"on a lift chain it has a picture a direction", 0, 2, 0, {.chain = true},
+         Join({Pair(23790, kAlongX + " from0,2"), {"Blocks style0", "Tunnel side0 type6 +0"}}), 80, kAll},
+        {"... direction 1 on a lift chain", 0, 1, 0, {.chain = true},
+         Join({Pair(23789, kAlongY + " from2,0"), {"Blocks style1", "Tunnel side1 type6 +0"}}), 80, kAll},
+        {"level track along y", 0, 3, 0, {},
+         Join({Pair(23793, kAlongY + " from2,0"), {"Blocks style1", "Tunnel side1 type6 +0"}}), 80, kAll},
+        {"99 takes no chain picture", 99, 2, 0, {.chain = true},
+         Join({Pair(23794, kAlongX + " from0,2"), {"Blocks style0", "Tunnel side0 type6 +0"}}), 80, kAll},
+        {"216 with element byte 1 bit 5", 216, 1, 0, {.byte1 = 0x20},
+         Join({Pair(23799, kAlongY + " from2,0"), {"Blocks style1", "Tunnel side1 type6 +0"}}), 80, kAll},
+        {"216 without it", 216, 3, 0, {},
+         Join({Pair(23797, kAlongY + " from2,0"), {"Blocks style1", "Tunnel side1 type6 +0"}}), 80, kAll},
+        {"the end piece along x", 1, 0, 0, {}, station(23800, 0, false, 22419, 22427, 22409, {}), 80, kAll},
+        {"the end piece along y with its end image", 1, 1, 0, {}, station(23801, 1, false, 22404, 22402, 22426, endY),
+         80, kAll},
+        {"the exit of its own station beyond the first side", 1, 0, 0, {.exit = kBesideX},
+         station(23800, 0, true, 22427, 22427, 22409, {}), 80, kAll},
+        {"an entrance of another station does not count", 1, 0, 0, {.entrance = kBesideX, .station = 1},
+         station(23800, 0, false, 22419, 22427, 22409, {}), 80, kAll},
+        {"along y the test looks at the -x neighbour", 2, 1, 0, {.entrance = kBesideY},
+         station(24017, 1, true, 22408, 22408, 22410, {}), 80, kAll},
+        {"byte 1 bit 5 and byte 5 bit 7 on the end piece", 1, 0, 0, {.byte1 = 0x20, .byte5 = 0x80},
+         station(23802, 0, false, 22421, 22429, 22409, {}), 80, kAll},
+        {"... and in direction 3", 1, 3, 0, {.byte5 = 0x80}, station(23801, 3, false, 22422, 22430, 22410, {}), 80,
+         kAll},
+        {"... but not in direction 2", 1, 2, 0, {.byte5 = 0x80}, station(23800, 2, false, 22403, 22401, 22425, endX),
+         80, kAll},
+        {"the begin piece's end image", 2, 0, 0, {},
+         station(24016, 0, false, 22403, 22401, 22411, {"P 22413+11 1,8,8 @31,0"}), 80, kAll},
+        {"no surface drawn: no platform, the end image all the same", 2, 3, 0, {.surface = 0},
+         station(24017, 3, false, 22404, 22402, 22412, {"P 22414+11 8,1,8 @0,31"}, false), 80, kAll},
+        {"a preview draws the platform", 3, 0, 0, {.surface = kSupportFlagPreview},
+         station(24016, 0, false, 22403, 22401, 22409, {}), 80, kAll},
+        {"the middle piece's direction 2 draws what 0 draws", 3, 2, 0, {},
+         station(24016, 2, false, 22403, 22401, 22409, {}), 80, kAll},
+        {"a track type it lacks draws nothing", 100, 0, 0, {}, {}, 0, 0},
+        {"a higher general support height stays", 0, 0, 0, {.generalBefore = 300},
+         Join({Pair(23792, kAlongX + " from0,2"), {"Blocks style0", "Tunnel side0 type6 +0"}}), 300, kAll},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(52, c);
+}
+
+TEST_F(Ride52PaintTest, OneTileSlopes)
+{
+    const TrackPaintCase cases[] = {
+        {"4 in direction 1: the near timber as a second pair", 4, 1, 0, {},
+         Join({Pair(23585, kAlongY), Pair(23608, kNearY), {"Blocks style1 top10", "Tunnel side1 type8 +8"}}), 104,
+         kAll},
+        {"10 in direction 0 draws 4 in direction 2", 10, 0, 0, {},
+         Join({Pair(23586, kAlongX), Pair(23609, kNearX), {"Blocks style0 top11", "Tunnel side0 type8 +8"}}), 104,
+         kAll},
+        {"4 in direction 0: one pair", 4, 0, 0, {},
+         Join({Pair(23584, kAlongX), {"Blocks style0 top9", "Tunnel side0 type7 -8"}}), 104, kAll},
+        {"15 on a lift chain in direction 3 draws 6's chain pictures", 15, 3, 0, {.chain = true},
+         Join({Pair(23611, kAlongY), Pair(23638, kNearY), {"Blocks style1 top2", "Tunnel side1 type8 +0"}}), 96,
+         kAll},
+        {"6 in direction 0", 6, 0, 0, {},
+         Join({Pair(23576, kAlongX), {"Blocks style0 top1", "Tunnel side0 type6 +0"}}), 96, kAll},
+        {"9 in direction 0", 9, 0, 0, {},
+         Join({Pair(23580, kAlongX), {"Blocks style0 top5", "Tunnel side0 type6 -8"}}), 88, kAll},
+        {"9 in direction 2 on a lift chain", 9, 2, 0, {.chain = true},
+         Join({Pair(23616, kAlongX), Pair(23641, kNearX), {"Blocks style0 top7", "Tunnel side0 type14 +8"}}), 88,
+         kAll},
+        {"12 in direction 1 draws 9 in direction 3", 12, 1, 0, {},
+         Join({Pair(23583, kAlongY), {"Blocks style1 top8", "Tunnel side1 type6 -8"}}), 88, kAll},
+        {"7 in direction 1 stands before the viewer", 7, 1, 0, {},
+         Join({Pair(23590, "24,2,44 @4,28,2"), Pair(23589, "2,32,44 @4,0,0"),
+               {"Blocks style1 top14", "Tunnel side1 type8 +24"}}),
+         120, kAll},
+        {"13 in direction 0 draws 8 in direction 2", 13, 0, 0, {},
+         Join({Pair(23598, "24,1,62 @4,28,-16"), Pair(23597, "32,2,44 @0,4,0"),
+               {"Blocks style0 top19", "Tunnel side0 type8 +24"}}),
+         120, kAll},
+        {"8 in direction 3", 8, 3, 0, {},
+         Join({Pair(23599, kAlongY), {"Blocks style1 top20", "Tunnel side1 type7 -8"}}), 120, kAll},
+        {"5 on a lift chain draws its plain pictures", 5, 0, 0, {.chain = true},
+         Join({Pair(23600, kAlongX), {"Blocks style0 top21", "Tunnel side0 type7 -8"}}), 152, kAll},
+        {"5 in direction 2: one tall pair", 5, 2, 0, {},
+         Join({Pair(23602, "2,24,94 @28,4,-16"), {"Blocks style0 top23", "Tunnel side0 type8 +56"}}), 152, kAll},
+        {"14 on a lift chain in direction 3 draws 7 in direction 1 plain", 14, 3, 0, {.chain = true},
+         Join({Pair(23590, "24,2,44 @4,28,2"), Pair(23589, "2,32,44 @4,0,0"),
+               {"Blocks style1 top14", "Tunnel side1 type8 +24"}}),
+         120, kAll},
+        {"a higher general support height stays", 4, 0, 0, {.generalBefore = 500},
+         Join({Pair(23584, kAlongX), {"Blocks style0 top9", "Tunnel side0 type7 -8"}}), 500, kAll},
+        {"height + clearance 0xFFFF: none", 9, 0, 0, {.height = 0xFFFF - 40},
+         Join({Pair(23580, kAlongX), {"Blocks style0 top5", "Tunnel side0 type6 -8"}}), 0xFFFF, kAll},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(52, c);
+}
+
+TEST_F(Ride52PaintTest, BankingAndBankedSlopes)
+{
+    const TrackPaintCase cases[] = {
+        {"20 in direction 2 draws 19 in direction 0, with 19's own second picture", 20, 2, 0, {},
+         Join({Pair(23540, kAlongX), Pair(23575, kNearX), {"Blocks style0", "Tunnel side0 type6 +0"}}), 80, kAll},
+        {"18 in direction 2: one pair", 18, 2, 0, {},
+         Join({Pair(23538, kAlongX), {"Blocks style0", "Tunnel side0 type6 +0"}}), 80, kAll},
+        {"18 in direction 3: two", 18, 3, 0, {},
+         Join({Pair(23539, kAlongY), Pair(23565, kNearY), {"Blocks style1", "Tunnel side1 type6 +0"}}), 80, kAll},
+        {"33 in direction 1 draws 32 in direction 3", 33, 1, 0, {},
+         Join({Pair(23547, kAlongY), {"Blocks style1", "Tunnel side1 type6 +0"}}), 80, kAll},
+        {"232 in direction 0 draws 225 in direction 2", 232, 0, 0, {},
+         Join({Pair(24306, kAlongX), {"Blocks style0 top11", "Tunnel side0 type8 +8"}}), 104, kAll},
+        {"31 in direction 3 draws 24 in direction 1", 31, 3, 0, {},
+         Join({Pair(23557, kAlongY), Pair(23571, kNearY), {"Blocks style1 top2", "Tunnel side1 type8 +0"}}), 96,
+         kAll},
+        {"26 in direction 2", 26, 2, 0, {},
+         Join({Pair(23550, kAlongX), Pair(23568, kNearX), {"Blocks style0 top7", "Tunnel side0 type14 +8"}}), 88,
+         kAll},
+        {"241 in direction 0", 241, 0, 0, {},
+         Join({Pair(24268, kAlongX), {"Blocks style0 top1", "Tunnel side0 type6 +0"}}), 96, kAll},
+        {"244 in direction 1", 244, 1, 0, {},
+         Join({Pair(24281, kAlongY), Pair(24290, kNearY), {"Blocks style1 top6", "Tunnel side1 type14 +8"}}), 88,
+         kAll},
+        {"248 in direction 3 draws 241 in direction 1", 248, 3, 0, {},
+         Join({Pair(24269, kAlongY), Pair(24284, kNearY), {"Blocks style1 top2", "Tunnel side1 type8 +0"}}), 96,
+         kAll},
+        {"a lift chain changes nothing", 236, 2, 0, {.chain = true},
+         Join({Pair(24334, kAlongX), Pair(24343, kNearX), {"Blocks style0 top7", "Tunnel side0 type14 +8"}}), 88,
+         kAll},
+        {"228 in direction 3", 228, 3, 0, {},
+         Join({Pair(24319, kAlongY), {"Blocks style1 top12", "Tunnel side1 type7 -8"}}), 104, kAll},
+        {"239 in direction 2 draws 234 in direction 0", 239, 2, 0, {},
+         Join({Pair(24324, kAlongX), {"Blocks style0 top1", "Tunnel side0 type6 +0"}}), 96, kAll},
+        {"a higher general support height stays", 32, 0, 0, {.generalBefore = 90},
+         Join({Pair(23544, kAlongX), {"Blocks style0", "Tunnel side0 type6 +0"}}), 90, kAll},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(52, c);
+}
+
+// The timber carries the supports colour as its primary colour with the
+// rest of the track colour word; the rails the track colour word.
+TEST_F(Ride52PaintTest, TheTimberTakesTheSupportsColour)
+{
+    g_aTrackColours[TrackColour::Track] = 0xA0000000u | 7u << 19 | 11u << 24;
+    g_aTrackColours[TrackColour::Supports] = 0x20000000u | 22u << 19;
+    const TrackPaintResult r = Paint(52, 0, 0);
+    ASSERT_GE(r.images.size(), 2u);
+    EXPECT_EQ(r.images[0], 0xA0000000u | 22u << 19 | 11u << 24 | 23792);
+    EXPECT_EQ(r.images[1], 0xA0000000u | 7u << 19 | 11u << 24 | (23792 + 870));
+}
+
+// The steep pieces in directions 1 and 2 hang the block supports' top piece
+// behind the rails of their first pair; no other piece does.
+TEST_F(Ride52PaintTest, SteepPiecesHangTheTopPieceBehindTheirFirstRails)
+{
+    for (int trackType : {5, 7, 8, 11, 13, 14, 4, 6, 9, 0, 18, 225})
+        for (int d = 0; d < 4; ++d) {
+            const TrackPaintResult r = Paint(52, trackType, d);
+            const bool steep = trackType == 5 || trackType == 7 || trackType == 8 || trackType == 11
+                || trackType == 13 || trackType == 14;
+            const int own = trackType >= 10 && trackType <= 15 ? (d + 2) & 3 : d;
+            if (steep && (own == 1 || own == 2)) {
+                ASSERT_NE(g_pSupportTopParent, nullptr) << trackType << " " << d;
+                EXPECT_EQ(g_pSupportTopParent->imageId, r.images.at(1)) << trackType << " " << d;
+            } else {
+                EXPECT_EQ(g_pSupportTopParent, nullptr) << trackType << " " << d;
+            }
+        }
+}
+
+} // namespace
