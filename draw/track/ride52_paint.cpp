@@ -199,6 +199,280 @@ constexpr TrackStationScheme MakeStation()
 }
 constexpr TrackStationScheme kStation = MakeStation();
 
+// ---- Turns and S-bends -------------------------------------------------------------------
+
+// One tile of a turn's layout: the box of its pictures (0 long: none), the
+// block supports' style, the segments set to none and the side of the tunnel
+// at a piece end.
+constexpr uint8_t kNoBlocks = 0xFF;
+struct TurnTile {
+    uint8_t lx, ly;
+    int8_t bx, by;
+    uint8_t style;
+    uint16_t blocked;
+    uint8_t tunnelSide = kTrackNoTunnel;
+};
+// What a tile draws on its layout: its first and second pictures (0 none),
+// the second's box height, the pictures at their box offset or at the tile's
+// origin, the top piece, the tunnel at a piece end and the clearance.
+struct TurnArt {
+    uint16_t first, second;
+    int16_t secondZ;
+    bool atBox;
+    uint8_t top;
+    TrackTunnel tunnel;
+    uint8_t clearance;
+};
+constexpr TrackTileRow TurnRow(const TurnTile& t, const TurnArt& a)
+{
+    TrackTileRow row{};
+    const int8_t ox = a.atBox ? t.bx : 0;
+    const int8_t oy = a.atBox ? t.by : 0;
+    if (a.first != 0)
+        row.images[0] = Pair(a.first, t.lx, t.ly, 3, t.bx, t.by, 0, ox, oy);
+    if (a.second != 0)
+        row.images[1] = Pair(a.second, t.lx, t.ly, 1, t.bx, t.by, a.secondZ, ox, oy);
+    if (t.style != kNoBlocks)
+        row.supports[0] = TrackBlocks(t.style, a.top);
+    row.blocked = t.blocked;
+    row.tunnels[0] = a.tunnel;
+    row.clearance = a.clearance;
+    return row;
+}
+constexpr uint16_t S(std::initializer_list<int> segments) { return TrackSegments(segments); }
+constexpr uint16_t kBut7 = S({0, 1, 2, 3, 4, 5, 6, 8});
+
+// The five-tile quarter turn (track type 17, and the sloped turns laid out as
+// it is); sequences 1 and 4 only graze their tiles.
+constexpr TurnTile kNone = {0, 0, 0, 0, kNoBlocks, 0};
+constexpr TurnTile FiveGraze(std::initializer_list<int> segments) { return {0, 0, 0, 0, kNoBlocks, S(segments)}; }
+constexpr TurnTile kFiveTileTurn[4][7] = {
+    {{32, 32, 0, 2, 0, kSegmentsAll, 0}, FiveGraze({0, 5, 6}), {32, 16, 0, 16, 4, S({2, 3, 4, 6, 7, 8})},
+     {16, 16, 0, 0, 2, S({0, 1, 2, 4, 5, 6, 7, 8})}, FiveGraze({0, 5, 6}), {16, 32, 16, 0, 4, S({1, 3, 4, 5, 7, 8})},
+     {32, 32, 2, 0, 1, kSegmentsAll, 1}},
+    {{32, 32, 2, 0, 1, kSegmentsAll}, FiveGraze({2, 6, 8}), {16, 34, 16, 0, 5, S({1, 3, 4, 5, 7, 8})},
+     {16, 16, 0, 16, 3, S({0, 2, 3, 4, 5, 6, 7, 8})}, FiveGraze({2, 6, 8}), {32, 16, 0, 0, 5, S({0, 1, 4, 5, 6, 7})},
+     {32, 27, 0, 2, 0, kSegmentsAll, 0}},
+    {{32, 27, 0, 2, 0, kSegmentsAll}, FiveGraze({3, 7, 8}), {32, 16, 0, 0, 2, S({0, 1, 4, 5, 6, 7})},
+     {16, 16, 16, 16, 4, S({1, 2, 3, 4, 5, 6, 7, 8})}, FiveGraze({3, 7, 8}), {16, 32, 0, 0, 2, S({0, 2, 4, 5, 6, 8})},
+     {27, 32, 2, 0, 1, kSegmentsAll}},
+    {{27, 32, 2, 0, 1, kSegmentsAll, 1}, FiveGraze({1, 5, 6}), {16, 32, 0, 0, 3, S({0, 2, 4, 5, 6, 8})},
+     {16, 16, 16, 0, 5, S({0, 1, 3, 4, 5, 6, 7, 8})}, FiveGraze({1, 5, 6}), {32, 16, 0, 16, 3, S({2, 3, 4, 6, 7, 8})},
+     {32, 32, 0, 2, 0, kSegmentsAll}},
+};
+// The drawing tiles by sequence: k, or -1 where the turn only grazes the tile.
+constexpr int kFiveTileDrawing[7] = {0, -1, 1, 2, -1, 3, 4};
+
+// The level five-tile turns: first pictures first + 5 d + k, second pictures
+// in directions 0 and 2 only, 27 up; track type 17 places its pictures at
+// their boxes and has one box 34 wide, 23 at the tile's origin.
+constexpr TrackPieceRows<7> LevelFiveTileTurn(uint16_t first, uint16_t second0, uint16_t second2, bool own17)
+{
+    TrackPieceRows<7> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 7; ++s) {
+            TurnTile t = kFiveTileTurn[d][s];
+            if (!own17 && d == 1 && s == 2)
+                t.ly = 32;
+            const int k = kFiveTileDrawing[s];
+            TurnArt a{};
+            a.clearance = 32;
+            if (k >= 0) {
+                a.first = static_cast<uint16_t>(first + 5 * d + k);
+                a.second = d == 0 ? static_cast<uint16_t>(second0 + k) : d == 2 ? static_cast<uint16_t>(second2 + k) : 0;
+                a.secondZ = 27;
+                a.atBox = own17;
+                if (t.tunnelSide != kTrackNoTunnel)
+                    a.tunnel = TrackTn(t.tunnelSide, 6);
+            }
+            piece.rows[d * 7 + s] = TurnRow(t, a);
+        }
+    return piece;
+}
+constexpr auto kTurn17 = LevelFiveTileTurn(23644, 23664, 23669, true);
+constexpr auto kTurn23 = LevelFiveTileTurn(23674, 23694, 23699, false);
+
+// The sloped five-tile turns: track type 35 rises, 37 falls; 222 and 224 are
+// the same banked, their pictures 540 on. Second pictures 67 up (59 on the
+// middle tile) where the tables give them; the end tiles' boxes are 27
+// across the track, hang the top piece of the one-tile slope rising the way
+// the tile rises, and push tunnel type 7 at the low end, 8 at the high end.
+constexpr uint16_t kRisingSeconds[4][5] = {
+    {0, 23844, 23845, 23846, 23847}, {0, 0, 0, 23848, 23849}, {23850, 23851, 23852, 23853, 23854}, {}};
+constexpr uint16_t kFallingSeconds[4][5] = {
+    {23865, 23864, 23863, 23862, 0}, {}, {23859, 23858, 23857, 23856, 23855}, {23861, 23860, 0, 0, 0}};
+constexpr uint16_t kFallingFirst[4] = {23843, 23828, 23833, 23838};   // less k
+constexpr TrackPieceRows<7> SlopedFiveTileTurn(bool rising, uint16_t banked)
+{
+    TrackPieceRows<7> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 7; ++s) {
+            TurnTile t = kFiveTileTurn[d][s];
+            const bool end = s == 0 || s == 6;
+            if (end && t.bx == 2)
+                t.lx = 27;
+            if (end && t.by == 2)
+                t.ly = 27;
+            if (d == 1 && s == 2)
+                t.ly = 32;
+            const int k = kFiveTileDrawing[s];
+            TurnArt a{};
+            a.clearance = s == 3 ? 64 : 72;
+            if (k >= 0) {
+                const uint16_t second = rising ? kRisingSeconds[d][k] : kFallingSeconds[d][k];
+                a.first = static_cast<uint16_t>((rising ? 23804 + 5 * d + k : kFallingFirst[d] - k) + banked);
+                a.second = second != 0 ? static_cast<uint16_t>(second + banked) : 0;
+                a.secondZ = s == 3 ? 59 : 67;
+                if (end) {
+                    const int rise = rising ? (s == 0 ? d : d + 1) : (s == 0 ? d + 2 : d + 3);
+                    a.top = static_cast<uint8_t>(9 + (rise & 3));
+                }
+                const bool low = (s == 0) == rising;
+                if (t.tunnelSide != kTrackNoTunnel)
+                    a.tunnel = low ? TrackTn(t.tunnelSide, 7, -8) : TrackTn(t.tunnelSide, 8, 8);
+            }
+            piece.rows[d * 7 + s] = TurnRow(t, a);
+        }
+    return piece;
+}
+constexpr auto kTurn35 = SlopedFiveTileTurn(true, 0);
+constexpr auto kTurn37 = SlopedFiveTileTurn(false, 0);
+constexpr auto kTurn222 = SlopedFiveTileTurn(true, 540);
+constexpr auto kTurn224 = SlopedFiveTileTurn(false, 540);
+
+// The S-bends in directions 0 and 1 (2 and 3 draw them from the other end):
+// by direction and sequence the picture, the second picture 27 up (0 none),
+// the layout. The second picture of 38's last tile in direction 1 has a box of
+// its own.
+struct SBendTile {
+    uint16_t first, second;
+    TurnTile tile;
+};
+constexpr TrackPieceRows<4> SBend(const SBendTile (&tiles)[2][4])
+{
+    TrackPieceRows<4> piece{};
+    for (int d = 0; d < 2; ++d)
+        for (int s = 0; s < 4; ++s) {
+            const SBendTile& b = tiles[d][s];
+            TurnArt a{b.first, b.second, 27, false, 0, kNoTunnel, 32};
+            if (b.tile.tunnelSide != kTrackNoTunnel)
+                a.tunnel = TrackTn(b.tile.tunnelSide, 6);
+            piece.rows[d * 4 + s] = TurnRow(b.tile, a);
+        }
+    return TrackPairDirectionsReversed(piece);
+}
+constexpr SBendTile kSBend38[2][4] = {
+    {{23764, 0, {32, 25, 0, 3, 0, kSegmentsAll, 0}}, {23765, 0, {32, 26, 0, 0, 5, S({0, 1, 4, 5, 6, 7})}},
+     {23766, 0, {32, 26, 0, 6, 3, S({2, 3, 4, 6, 7, 8})}}, {23767, 0, {32, 25, 0, 3, 0, kSegmentsAll}}},
+    {{23768, 23780, {25, 32, 3, 0, 1, kSegmentsAll}}, {23769, 23781, {26, 32, 0, 0, 2, S({0, 2, 4, 5, 6, 8})}},
+     {23770, 23782, {26, 32, 6, 0, 4, S({1, 3, 4, 5, 7, 8})}}, {23771, 0, {25, 32, 3, 0, 1, kSegmentsAll, 1}}},
+};
+constexpr SBendTile kSBend39[2][4] = {
+    {{23772, 23784, {32, 25, 0, 3, 0, kSegmentsAll, 0}}, {23773, 23785, {32, 26, 0, 6, 4, S({2, 3, 4, 6, 7, 8})}},
+     {23774, 23786, {32, 26, 0, 0, 2, S({0, 1, 4, 5, 6, 7})}}, {23775, 23787, {32, 25, 0, 3, 0, kSegmentsAll}}},
+    {{23776, 0, {25, 32, 3, 0, 1, kSegmentsAll}}, {23777, 0, {26, 32, 6, 0, 5, S({1, 3, 4, 5, 7, 8})}},
+     {23778, 0, {26, 32, 0, 0, 3, S({0, 2, 4, 5, 6, 8})}}, {23779, 0, {25, 32, 3, 0, 1, kSegmentsAll, 1}}},
+};
+constexpr TrackPieceRows<4> MakeSBend38()
+{
+    TrackPieceRows<4> piece = SBend(kSBend38);
+    // The last tile's second picture in direction 1 (and so the first tile's in direction 3).
+    const TrackImage second = Pair(23783, 27, 32, 1, 2, 0, 27);
+    piece.rows[1 * 4 + 3].images[1] = second;
+    piece.rows[3 * 4 + 0].images[1] = second;
+    return piece;
+}
+constexpr auto kSBendLeft = MakeSBend38();
+constexpr auto kSBendRight = SBend(kSBend39);
+
+// The three-tile quarter turn (track type 43, and the sloped turns laid out as
+// it is): sequence 1 grazes its tile, sequence 2 crosses a quarter of its tile
+// without supports.
+constexpr TurnTile kThreeTileTurn[4][4] = {
+    {{32, 20, 0, 6, 4, kSegmentsAll, 0}, kNone, {16, 16, 16, 16, kNoBlocks, S({3, 4, 7, 8})},
+     {20, 32, 6, 0, 4, kSegmentsAll, 1}},
+    {{20, 32, 6, 0, 5, kBut7}, kNone, {16, 16, 16, 0, kNoBlocks, S({1, 4, 5, 7})}, {32, 20, 0, 6, 5, kSegmentsAll, 0}},
+    {{32, 20, 0, 6, 2, kSegmentsAll}, kNone, {16, 16, 0, 0, kNoBlocks, S({0, 4, 5, 6})}, {20, 32, 6, 0, 2, kSegmentsAll}},
+    {{20, 32, 6, 0, 3, kSegmentsAll, 1}, kNone, {16, 16, 0, 16, kNoBlocks, S({2, 4, 6, 8})},
+     {32, 20, 0, 6, 3, kSegmentsAll}},
+};
+constexpr int kThreeTileDrawing[4] = {0, -1, 1, 2};
+
+// The level three-tile turns: first pictures first + 3 d + k, second
+// pictures in directions 0 and 2, 27 up; 43 at the boxes, 45 at the origin.
+constexpr TrackPieceRows<4> LevelThreeTileTurn(uint16_t first, uint16_t second0, uint16_t second2, bool atBox)
+{
+    TrackPieceRows<4> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 4; ++s) {
+            const TurnTile& t = kThreeTileTurn[d][s];
+            const int k = kThreeTileDrawing[s];
+            TurnArt a{};
+            a.clearance = 32;
+            if (k >= 0) {
+                a.first = static_cast<uint16_t>(first + 3 * d + k);
+                a.second = d == 0 ? static_cast<uint16_t>(second0 + k) : d == 2 ? static_cast<uint16_t>(second2 + k) : 0;
+                a.secondZ = 27;
+                a.atBox = atBox;
+                if (t.tunnelSide != kTrackNoTunnel)
+                    a.tunnel = TrackTn(t.tunnelSide, 6);
+            }
+            piece.rows[d * 4 + s] = TurnRow(t, a);
+        }
+    return piece;
+}
+constexpr auto kTurn43 = LevelThreeTileTurn(23866, 23878, 23881, true);
+constexpr auto kTurn45 = LevelThreeTileTurn(23884, 23896, 23899, false);
+
+// The sloped three-tile turns: only the end tiles draw, at their boxes, with
+// second pictures 67 up where the tables give them. The tunnels at the piece
+// ends by kind: a rising turn (47) pushes type 7 at its low start and 8 at its
+// high end, a falling one (49) the other way round; 179 starts level (type 6)
+// and ends on the slope (8, no offset), 181 the other way round.
+enum class ThreeTileSlope : uint8_t { Rising, Falling, LevelToRising, FallingToLevel };
+constexpr uint16_t kThreeTileSeconds[2][4][2] = {
+    {{23954, 23955}, {0, 23956}, {23957, 23958}, {0, 0}},   // 47
+    {{23959, 23960}, {0, 0}, {23961, 23962}, {23963, 0}},   // 49
+};
+constexpr TrackPieceRows<4> SlopedThreeTileTurn(ThreeTileSlope slope, uint16_t offset)
+{
+    const bool rises = slope == ThreeTileSlope::Rising || slope == ThreeTileSlope::LevelToRising;
+    const bool flatEnd = slope == ThreeTileSlope::LevelToRising || slope == ThreeTileSlope::FallingToLevel;
+    TrackPieceRows<4> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 4; ++s) {
+            TurnTile t = kThreeTileTurn[d][s];
+            TurnArt a{};
+            a.clearance = static_cast<uint8_t>(flatEnd ? 64 : 72);
+            if (s == 1 || s == 2) {
+                t = {0, 0, 0, 0, kNoBlocks, s == 2 ? t.blocked : uint16_t{0}};
+                a.clearance = static_cast<uint8_t>(flatEnd ? 48 : 56);
+            } else {
+                const int k = s == 0 ? 0 : 1;
+                const uint16_t second = kThreeTileSeconds[rises ? 0 : 1][d][k];
+                a.first = static_cast<uint16_t>((rises ? 23938 : 23946) + 2 * d + k + offset);
+                a.second = second != 0 ? static_cast<uint16_t>(second + offset) : 0;
+                a.secondZ = 67;
+                a.atBox = true;
+                // The start of a rising turn and the end of a falling one are its low ends.
+                const bool start = s == 0;
+                TrackTunnel tunnel = (start == rises) ? TrackTn(t.tunnelSide, 7, -8) : TrackTn(t.tunnelSide, 8, 8);
+                if (flatEnd)
+                    tunnel = (start == rises) ? TrackTn(t.tunnelSide, 6) : TrackTn(t.tunnelSide, 8);
+                if (t.tunnelSide != kTrackNoTunnel)
+                    a.tunnel = tunnel;
+            }
+            piece.rows[d * 4 + s] = TurnRow(t, a);
+        }
+    return piece;
+}
+constexpr auto kTurn47 = SlopedThreeTileTurn(ThreeTileSlope::Rising, 0);
+constexpr auto kTurn49 = SlopedThreeTileTurn(ThreeTileSlope::Falling, 0);
+constexpr auto kTurn218 = SlopedThreeTileTurn(ThreeTileSlope::Rising, 26);
+constexpr auto kTurn220 = SlopedThreeTileTurn(ThreeTileSlope::Falling, 26);
+constexpr auto kTurn179 = SlopedThreeTileTurn(ThreeTileSlope::LevelToRising, 52);
+constexpr auto kTurn181 = SlopedThreeTileTurn(ThreeTileSlope::FallingToLevel, 52);
+
 // ---- Painters with logic -----------------------------------------------------------------
 
 // The level track shows the lift chain with a picture a direction.
@@ -227,7 +501,37 @@ constexpr TrackPaintMap<kRide52TrackTypes> MakeMap()
         .Draw(9, kTrackRowGroup<kUpLevel>)
         .Draw(18, kTrackRowGroup<kToBankA>)
         .Draw(19, kTrackRowGroup<kToBankB>)
-        .Draw(32, kTrackRowGroup<kBankA>);
+        .Draw(32, kTrackRowGroup<kBankA>)
+        .Draw(17, kTrackRowGroup<kTurn17>)
+        .Draw(23, kTrackRowGroup<kTurn23>)
+        .DrawAs(16, 17, 1, kTrackOrderSeven)
+        .DrawAs(22, 23, 1, kTrackOrderSeven)
+        .Draw(35, kTrackRowGroup<kTurn35>)
+        .Draw(37, kTrackRowGroup<kTurn37>)
+        .Draw(222, kTrackRowGroup<kTurn222>)
+        .Draw(224, kTrackRowGroup<kTurn224>)
+        .DrawAs(36, 35, 1, kTrackOrderSeven)
+        .DrawAs(34, 37, 1, kTrackOrderSeven)
+        .DrawAs(223, 222, 1, kTrackOrderSeven)
+        .DrawAs(221, 224, 1, kTrackOrderSeven)
+        .Draw(38, kTrackRowGroup<kSBendLeft>)
+        .Draw(39, kTrackRowGroup<kSBendRight>)
+        .Draw(43, kTrackRowGroup<kTurn43>)
+        .Draw(45, kTrackRowGroup<kTurn45>)
+        .DrawAs(42, 43, 1, kTrackOrderQuarter)
+        .DrawAs(44, 45, 1, kTrackOrderQuarter)
+        .Draw(47, kTrackRowGroup<kTurn47>)
+        .Draw(49, kTrackRowGroup<kTurn49>)
+        .Draw(218, kTrackRowGroup<kTurn218>)
+        .Draw(220, kTrackRowGroup<kTurn220>)
+        .Draw(179, kTrackRowGroup<kTurn179>)
+        .Draw(181, kTrackRowGroup<kTurn181>)
+        .DrawAs(48, 47, 1, kTrackOrderQuarter)
+        .DrawAs(46, 49, 1, kTrackOrderQuarter)
+        .DrawAs(219, 218, 1, kTrackOrderQuarter)
+        .DrawAs(217, 220, 1, kTrackOrderQuarter)
+        .DrawAs(180, 179, 1, kTrackOrderQuarter)
+        .DrawAs(178, 181, 1, kTrackOrderQuarter);
     for (size_t i = 0; i < kBankedSlopes.size(); ++i)
         map.Draw(kBankedSlopes[i].trackType, *kTrackRowGroups<kBankedSlopePieces>[i]);
     for (const TrackDescent& d : kBankedDescents)
@@ -238,8 +542,8 @@ constexpr TrackPaintMap<kRide52TrackTypes> MakeMap()
 constexpr auto kRide52PaintMap = MakeMap();
 constexpr TrackImageRange kRide52Images[] = {
     kTrackStationEdgeImages,
-    {23536, 23643}, {23788, 23803}, {24016, 24017}, {24268, 24343},              // the timber
-    {24406, 24513}, {24658, 24673}, {24886, 24887}, {25138, 25213},              // the rails
+    {23536, 23703}, {23764, 24017}, {24268, 24405},              // the timber
+    {24406, 24573}, {24634, 24887}, {25138, 25275},              // the rails
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // Ride type 52's painters through the recording session: a table of worked
 // examples and edge cases for each family of pieces (level track and
-// stations, the one-tile slopes, banking and banked slopes), and the block
+// stations, the one-tile slopes, banking and banked slopes, the five-tile
+// and three-tile quarter turns, level and sloped, and the S-bends), and the block
 // supports' top piece chained behind the rails of the steep pieces.
 #include <gtest/gtest.h>
 
@@ -199,6 +200,137 @@ TEST_F(Ride52PaintTest, BankingAndBankedSlopes)
          Join({Pair(24324, kAlongX), {"Blocks style0 top1", "Tunnel side0 type6 +0"}}), 96, kAll},
         {"a higher general support height stays", 32, 0, 0, {.generalBefore = 90},
          Join({Pair(23544, kAlongX), {"Blocks style0", "Tunnel side0 type6 +0"}}), 90, kAll},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(52, c);
+}
+
+constexpr int Segs(std::initializer_list<int> segments) { return TrackSegments(segments); }
+constexpr int kBut7 = kAll & ~(1 << 7);
+
+TEST_F(Ride52PaintTest, FiveTileQuarterTurns)
+{
+    const TrackPaintCase cases[] = {
+        {"17's start tile: its pictures at their box, a second pair 27 up", 17, 0, 0, {},
+         Join({Pair(23644, "32,32,3 @0,2,0 from0,2"), Pair(23664, "32,32,1 @0,2,27 from0,2"),
+               {"Blocks style0", "Tunnel side0 type6 +0"}}),
+         80, kAll},
+        {"23's at the tile's origin", 23, 0, 0, {},
+         Join({Pair(23674, "32,32,3 @0,2,0"), Pair(23694, "32,32,1 @0,2,27"), {"Blocks style0", "Tunnel side0 type6 +0"}}),
+         80, kAll},
+        {"16 in direction 3 starts on 17's end tile of direction 0", 16, 3, 0, {},
+         Join({Pair(23648, "32,32,3 @2,0,0 from2,0"), Pair(23668, "32,32,1 @2,0,27 from2,0"),
+               {"Blocks style1", "Tunnel side1 type6 +0"}}),
+         80, kAll},
+        {"22's grazed tile: segments and clearance only", 22, 0, 1, {}, {}, 80, Segs({2, 6, 8})},
+        {"17's one box 34 wide", 17, 1, 2, {}, Join({Pair(23650, "16,34,3 @16,0,0 from16,0"), {"Blocks style5"}}), 80,
+         Segs({1, 3, 4, 5, 7, 8})},
+        {"... 23's 32", 23, 1, 2, {}, Join({Pair(23680, "16,32,3 @16,0,0"), {"Blocks style5"}}), 80,
+         Segs({1, 3, 4, 5, 7, 8})},
+        {"the middle tile; a lift chain changes nothing", 17, 2, 3, {.chain = true},
+         Join({Pair(23656, "16,16,3 @16,16,0 from16,16"), Pair(23671, "16,16,1 @16,16,27 from16,16"),
+               {"Blocks style4"}}),
+         80, Segs({1, 2, 3, 4, 5, 6, 7, 8})},
+        {"direction 1's end tile: one pair and the tunnel", 23, 1, 6, {},
+         Join({Pair(23683, "32,27,3 @0,2,0"), {"Blocks style0", "Tunnel side0 type6 +0"}}), 80, kAll},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(52, c);
+}
+
+TEST_F(Ride52PaintTest, FiveTileSlopedQuarterTurns)
+{
+    const TrackPaintCase cases[] = {
+        {"35's middle tile: second pair 59 up, clearance 64", 35, 0, 3, {},
+         Join({Pair(23806, "16,16,3 @0,0,0"), Pair(23845, "16,16,1 @0,0,59"), {"Blocks style2"}}), 112,
+         Segs({0, 1, 2, 4, 5, 6, 7, 8})},
+        {"35's start: the rising slope's top piece and its low tunnel", 35, 0, 0, {},
+         Join({Pair(23804, "32,27,3 @0,2,0"), {"Blocks style0 top9", "Tunnel side0 type7 -8"}}), 120, kAll},
+        {"36 in direction 0 starts on 35's end tile of direction 1", 36, 0, 0, {},
+         Join({Pair(23813, "32,27,3 @0,2,0"), Pair(23849, "32,27,1 @0,2,67"),
+               {"Blocks style0 top11", "Tunnel side0 type8 +8"}}),
+         120, kAll},
+        {"224's middle tile: 540 on", 224, 2, 3, {},
+         Join({Pair(24371, "16,16,3 @16,16,0"), Pair(24397, "16,16,1 @16,16,59"), {"Blocks style4"}}), 112,
+         Segs({1, 2, 3, 4, 5, 6, 7, 8})},
+        {"34's grazed tile", 34, 1, 4, {}, {}, 120, Segs({3, 7, 8})},
+        {"37's start: high end, type 8", 37, 0, 0, {},
+         Join({Pair(23843, "32,27,3 @0,2,0"), Pair(23865, "32,27,1 @0,2,67"),
+               {"Blocks style0 top11", "Tunnel side0 type8 +8"}}),
+         120, kAll},
+        {"222's end tile in direction 0", 222, 0, 6, {},
+         Join({Pair(24348, "27,32,3 @2,0,0"), Pair(24387, "27,32,1 @2,0,67"),
+               {"Blocks style1 top10", "Tunnel side1 type8 +8"}}),
+         120, kAll},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(52, c);
+}
+
+TEST_F(Ride52PaintTest, SBendsAndThreeTileQuarterTurns)
+{
+    const TrackPaintCase cases[] = {
+        {"38 in direction 2 starts on its own last tile of direction 0, no tunnel", 38, 2, 0, {},
+         Join({Pair(23767, "32,25,3 @0,3,0"), {"Blocks style0"}}), 80, kAll},
+        {"... and ends on its first, with the tunnel", 38, 2, 3, {},
+         Join({Pair(23764, "32,25,3 @0,3,0"), {"Blocks style0", "Tunnel side0 type6 +0"}}), 80, kAll},
+        {"39 in direction 3 starts on its last tile of direction 1", 39, 3, 0, {},
+         Join({Pair(23779, "25,32,3 @3,0,0"), {"Blocks style1", "Tunnel side1 type6 +0"}}), 80, kAll},
+        {"39's start with its second pair", 39, 0, 0, {},
+         Join({Pair(23772, "32,25,3 @0,3,0"), Pair(23784, "32,25,1 @0,3,27"), {"Blocks style0", "Tunnel side0 type6 +0"}}),
+         80, kAll},
+        {"38's last second pair has a box of its own", 38, 1, 3, {},
+         Join({Pair(23771, "25,32,3 @3,0,0"), Pair(23783, "27,32,1 @2,0,27"), {"Blocks style1", "Tunnel side1 type6 +0"}}),
+         80, kAll},
+        {"38's second tile", 38, 0, 1, {}, Join({Pair(23765, "32,26,3 @0,0,0"), {"Blocks style5"}}), 80,
+         Segs({0, 1, 4, 5, 6, 7})},
+        {"a three-tile turn's grazed tile: clearance only", 43, 0, 1, {}, {}, 80, 0},
+        {"42 in direction 0 starts on 43's end tile of direction 1", 42, 0, 0, {},
+         Join({Pair(23871, "32,20,3 @0,6,0 from0,6"), {"Blocks style5", "Tunnel side0 type6 +0"}}), 80, kAll},
+        {"44 in direction 3 ends on 45's start of direction 0", 44, 3, 3, {},
+         Join({Pair(23884, "32,20,3 @0,6,0"), Pair(23896, "32,20,1 @0,6,27"), {"Blocks style4", "Tunnel side0 type6 +0"}}),
+         80, kAll},
+        {"43's quarter tile: pictures, no supports", 43, 0, 2, {},
+         Join({Pair(23867, "16,16,3 @16,16,0 from16,16"), Pair(23879, "16,16,1 @16,16,27 from16,16")}), 80,
+         Segs({3, 4, 7, 8})},
+        {"43's start in direction 1 leaves segment 7 free", 43, 1, 0, {},
+         Join({Pair(23869, "20,32,3 @6,0,0 from6,0"), {"Blocks style5"}}), 80, kBut7},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(52, c);
+}
+
+TEST_F(Ride52PaintTest, ThreeTileSlopedQuarterTurns)
+{
+    const TrackPaintCase cases[] = {
+        {"47's start: the low end", 47, 0, 0, {},
+         Join({Pair(23938, "32,20,3 @0,6,0 from0,6"), Pair(23954, "32,20,1 @0,6,67 from0,6"),
+               {"Blocks style4", "Tunnel side0 type7 -8"}}),
+         120, kAll},
+        {"47's quarter tile: segments, clearance 56", 47, 0, 2, {}, {}, 104, Segs({3, 4, 7, 8})},
+        {"47's grazed tile: clearance only", 47, 0, 1, {}, {}, 104, 0},
+        {"179's end: type 8 without offset, clearance 64", 179, 0, 3, {},
+         Join({Pair(23991, "20,32,3 @6,0,0 from6,0"), Pair(24007, "20,32,1 @6,0,67 from6,0"),
+               {"Blocks style4", "Tunnel side1 type8 +0"}}),
+         112, kAll},
+        {"48 in direction 0 starts on 47's end of direction 1", 48, 0, 0, {},
+         Join({Pair(23941, "32,20,3 @0,6,0 from0,6"), Pair(23956, "32,20,1 @0,6,67 from0,6"),
+               {"Blocks style5", "Tunnel side0 type8 +8"}}),
+         120, kAll},
+        {"46 in direction 2 ends on 49's start of direction 3", 46, 2, 3, {},
+         Join({Pair(23952, "20,32,3 @6,0,0 from6,0"), Pair(23963, "20,32,1 @6,0,67 from6,0"),
+               {"Blocks style3", "Tunnel side1 type8 +8"}}),
+         120, kAll},
+        {"178 in direction 0 ends on 181's start of direction 1", 178, 0, 3, {},
+         Join({Pair(24000, "20,32,3 @6,0,0 from6,0"), {"Blocks style5"}}), 112, kBut7},
+        {"178's grazed tile: clearance 48", 178, 0, 1, {}, {}, 96, 0},
+        {"218: 47's pictures 26 on", 218, 2, 3, {},
+         Join({Pair(23969, "20,32,3 @6,0,0 from6,0"), Pair(23984, "20,32,1 @6,0,67 from6,0"), {"Blocks style2"}}),
+         120, kAll},
+        {"181's start: type 8, no offset", 181, 0, 0, {},
+         Join({Pair(23998, "32,20,3 @0,6,0 from0,6"), Pair(24011, "32,20,1 @0,6,67 from0,6"),
+               {"Blocks style4", "Tunnel side0 type8 +0"}}),
+         112, kAll},
     };
     for (const TrackPaintCase& c : cases)
         ExpectCase(52, c);

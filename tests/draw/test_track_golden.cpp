@@ -269,10 +269,10 @@ const std::vector<RideTypeScene>& Scenes()
                            {43, 9, 3, 2}, {42, 4, 6, 2}, {50, 7, 7, 2}, {51, 6, 8, 2}, // the turns, sunk as the track is
                        }},
         {52, "ride52", StationAndHill({
-                          {18, 9, 5, 0}, {32, 8, 5, 0}, {20, 7, 5, 0},    // into a bank and out
-                          {241, 6, 5, 0}, {227, 5, 5, 1}, {9, 4, 5, 3}, {0, 3, 5, 4},   // a banked climb
-                          {7, 9, 8, 0}, {5, 8, 8, 4}, {8, 7, 8, 12},      // up the steep slope
-                          {99, 3, 8, 0}, {216, 2, 8, 0},
+                          {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},    // the turns and an S-bend
+                          {47, 9, 8, 0},                                  // a climbing turn
+                          {18, 7, 9, 0}, {32, 6, 9, 0}, {20, 5, 9, 0},    // into a bank and out
+                          {7, 4, 9, 0}, {5, 3, 9, 4}, {8, 2, 9, 12},      // up the steep slope
                       }, true)},
         {49, "ride49", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/MARQUEE1"},   // two squares, the second turned
     };
