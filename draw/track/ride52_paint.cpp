@@ -199,6 +199,141 @@ constexpr TrackStationScheme MakeStation()
 }
 constexpr TrackStationScheme kStation = MakeStation();
 
+// The banked one-tile slopes 110 and 111: track type 4's rows with other
+// pictures, the top piece hung from the first pair in directions 1 and 2.
+constexpr TrackPieceRows<1> BankedGentle(uint16_t first, uint16_t second)
+{
+    TrackPieceRows<1> piece = OneTile({{first, static_cast<uint16_t>(first + 1), static_cast<uint16_t>(first + 2),
+                                        static_cast<uint16_t>(first + 3)},
+                                       {0, second, static_cast<uint16_t>(second + 1), 0}, 9, kTrackShapeGentleTunnel6, 0});
+    piece.rows[1].images[0].flags = kTrackImageTopParent;
+    piece.rows[2].images[0].flags = kTrackImageTopParent;
+    return piece;
+}
+constexpr auto kBankedUpA = BankedGentle(24292, 24300);   // 110
+constexpr auto kBankedUpB = BankedGentle(24296, 24302);   // 111
+
+// The one-tile steep turns 96 and 98: two pairs over the tile, the second 99
+// up, no supports, a tunnel at each end that meets a tile side 0 or 1 (the
+// low end 8 down, the high end 56 up).
+struct SteepTurn {
+    uint16_t images[4];
+    TrackTunnel tunnels[4][2];
+};
+constexpr TrackPieceRows<1> SteepOneTileTurn(const SteepTurn& t)
+{
+    TrackPieceRows<1> piece{};
+    for (int d = 0; d < 4; ++d) {
+        TrackTileRow& row = piece.rows[d];
+        row.images[0] = Pair(t.images[d], 28, 28, 4, 2, 2, 0);
+        row.images[1] = Pair(static_cast<uint16_t>(t.images[d] + 8), 28, 28, 2, 2, 2, 99);
+        row.blocked = kSegmentsAll;
+        row.tunnels[0] = t.tunnels[d][0];
+        row.tunnels[1] = t.tunnels[d][1];
+        row.clearance = 104;
+    }
+    return piece;
+}
+constexpr auto kSteepTurnRight = SteepOneTileTurn({{24256, 24257, 24258, 24259},
+                                                   {{TrackTn(0, 7, -8), TrackTn(1, 7, 56)},
+                                                    {TrackTn(0, 8, 56), kNoTunnel},
+                                                    {kNoTunnel, kNoTunnel},
+                                                    {TrackTn(1, 7, -8), kNoTunnel}}});   // 96
+constexpr auto kSteepTurnLeftDown = SteepOneTileTurn({{24255, 24252, 24253, 24254},
+                                                      {{TrackTn(0, 7, 56), TrackTn(1, 7, -8)},
+                                                       {TrackTn(0, 8, -8), kNoTunnel},
+                                                       {kNoTunnel, kNoTunnel},
+                                                       {TrackTn(1, 7, 56), kNoTunnel}}});   // 98
+
+// Track type 114: the level track whatever the lift chain, tunnel type 9,
+// then the device beside it (third colour word, 16 up) and clearance 48.
+constexpr TrackPieceRows<1> MakeSignalTrack()
+{
+    TrackPieceRows<1> piece = kFlat;
+    for (int d = 0; d < 4; ++d) {
+        piece.rows[d].tunnels[0].type = 9;
+        piece.rows[d].clearance = 0;
+    }
+    return piece;
+}
+constexpr auto kSignalTrack = MakeSignalTrack();
+constexpr std::array<TrackSignalImages, 4> MakeSignals()
+{
+    std::array<TrackSignalImages, 4> signals = kTrackSignalImages;
+    constexpr uint16_t kSignal[4] = {23526, 23527, 23524, 23525};
+    for (int d = 0; d < 4; ++d) {
+        signals[d].post = static_cast<uint16_t>(23532 + d);
+        signals[d].signal = kSignal[d];
+    }
+    return signals;
+}
+constexpr auto kSignals = MakeSignals();
+
+// ---- Diagonal pieces ----------------------------------------------------------------------
+
+// A diagonal piece over 2 x 2 tiles: the image tile draws the whole piece from
+// the block's shared corner (first picture base + d, and in directions 0 and
+// 2, where it is a side tile, an upper picture base + 4 or + 5 at upperZ);
+// the side tiles stand on block supports of styles 2 to 5, at the element's
+// height or 16 above on the pieces that climb from their start; every tile
+// sets every segment and the clearance.
+struct DiagonalPiece {
+    uint8_t trackType;
+    uint16_t base;
+    int16_t upperZ;
+    bool aboveBase;
+    uint8_t clearance;
+    uint8_t chain;        // added on a lift chain
+};
+constexpr TrackPieceRows<4> Diagonal(const DiagonalPiece& p)
+{
+    TrackPieceRows<4> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 4; ++s) {
+            TrackTileRow& row = piece.rows[d * 4 + s];
+            int style = -1;
+            if (s == 1)
+                style = 2 + d;
+            if (s == 2)
+                style = 2 + ((d + 2) & 3);
+            if (s == kTrackDiagonalImageTile[d]) {
+                row.images[0] = Pair(static_cast<uint16_t>(p.base + d), 32, 32, 3, -16, -16, 0, -16, -16);
+                if ((d & 1) == 0)
+                    row.images[1] = Pair(static_cast<uint16_t>(p.base + 4 + d / 2), 32, 32, 1, -16, -16, p.upperZ, -16, -16);
+            }
+            if (style >= 0)
+                row.supports[0] = p.aboveBase ? TrackBlocksAboveBase(static_cast<uint8_t>(style), 16)
+                                              : TrackBlocks(static_cast<uint8_t>(style));
+            row.blocked = kSegmentsAll;
+            row.clearance = p.clearance;
+            row.chainOffset = p.chain;
+        }
+    return piece;
+}
+// The pieces with pictures of their own; the others are these run the other way.
+constexpr std::array<DiagonalPiece, 14> kDiagonals = {{
+    {141, 24048, 27, false, 32, 42}, {142, 24066, 43, true, 56, 42}, {143, 24084, 91, true, 104, 0},
+    {144, 24054, 35, false, 48, 42}, {145, 24072, 59, true, 72, 0},  {146, 24078, 59, true, 72, 0},
+    {147, 24060, 35, true, 56, 42},
+    {170, 24114, 27, false, 32, 0},  {158, 24120, 27, false, 32, 0}, {159, 24126, 27, false, 32, 0},
+    {162, 24144, 35, false, 48, 0},  {163, 24150, 35, false, 48, 0}, {164, 24132, 35, true, 56, 0},
+    {165, 24138, 35, true, 56, 0},
+}};
+constexpr std::array<TrackPieceRows<4>, 14> MakeDiagonals()
+{
+    std::array<TrackPieceRows<4>, 14> pieces{};
+    for (size_t i = 0; i < kDiagonals.size(); ++i)
+        pieces[i] = Diagonal(kDiagonals[i]);
+    // 146's picture in direction 1 sits in a box of its own at the tile's origin.
+    pieces[5].rows[1 * 4 + 3].images[0] = Pair(24079, 16, 16, 3, 0, 0, 0, -16, -16);
+    return pieces;
+}
+constexpr auto kDiagonalPieces = MakeDiagonals();
+constexpr TrackDescent kTurnedDiagonals[] = {
+    {148, 142}, {149, 143}, {150, 147}, {151, 146}, {152, 145}, {153, 144},
+    {171, 170}, {160, 159}, {161, 158}, {166, 165}, {167, 164}, {168, 163}, {169, 162},
+};
+
 // ---- Turns and S-bends -------------------------------------------------------------------
 
 // One tile of a turn's layout: the box of its pictures (0 long: none), the
@@ -481,9 +616,20 @@ void PaintFlat(const MapElement* element, int direction, int height, int sequenc
     TrackPaintPieceRows(element->TrackHasChainLift() ? kFlatChain : kFlat, element, direction, height, sequence);
 }
 
+// Track type 114: the level track, then the device beside it.
+void PaintSignalTrack(const MapElement* element, int direction, int height, int sequence)
+{
+    if (sequence != 0)
+        return;
+    TrackPaintRow(kSignalTrack.At(direction, 0), element, height);
+    TrackPaintSignal(kSignals[static_cast<size_t>(direction & 3)], element, height + 16);
+    TrackRaiseGeneralSupport(height, 48);
+}
+
 // ---- The map ------------------------------------------------------------------------------
 
 constexpr TrackPaintGroup kFlatGroup = TrackSameGroup(PaintFlat);
+constexpr TrackPaintGroup kSignalGroup = TrackSameGroup(PaintSignalTrack);
 
 constexpr int kRide52TrackTypes = 253;
 constexpr TrackPaintMap<kRide52TrackTypes> MakeMap()
@@ -536,14 +682,28 @@ constexpr TrackPaintMap<kRide52TrackTypes> MakeMap()
         map.Draw(kBankedSlopes[i].trackType, *kTrackRowGroups<kBankedSlopePieces>[i]);
     for (const TrackDescent& d : kBankedDescents)
         map.DrawAs(d.descending, d.ascending, 2);
+    map.Draw(110, kTrackRowGroup<kBankedUpA>)
+        .Draw(111, kTrackRowGroup<kBankedUpB>)
+        .DrawAs(116, 110, 2)
+        .DrawAs(115, 111, 2)
+        .Draw(96, kTrackRowGroup<kSteepTurnRight>)
+        .Draw(98, kTrackRowGroup<kSteepTurnLeftDown>)
+        .DrawAs(97, 96, 1)
+        .DrawAs(95, 98, 1)
+        .Draw(114, kSignalGroup);
+    for (size_t i = 0; i < kDiagonals.size(); ++i)
+        map.Draw(kDiagonals[i].trackType, *kTrackRowGroups<kDiagonalPieces>[i]);
+    for (const TrackDescent& d : kTurnedDiagonals)
+        map.DrawAs(d.descending, d.ascending, 2, kTrackOrderBackwards4);
     map.StandardDescents();
     return map;
 }
 constexpr auto kRide52PaintMap = MakeMap();
 constexpr TrackImageRange kRide52Images[] = {
     kTrackStationEdgeImages,
-    {23536, 23703}, {23764, 24017}, {24268, 24405},              // the timber
-    {24406, 24573}, {24634, 24887}, {25138, 25275},              // the rails
+    {23524, 23535},                                              // the device beside 114
+    {23536, 23703}, {23764, 24155}, {24252, 24405},              // the timber
+    {24406, 24573}, {24634, 25025}, {25122, 25275},              // the rails
 };
 
 } // namespace

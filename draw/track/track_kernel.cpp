@@ -170,6 +170,16 @@ void TrackPaintRow(const TrackTileRow& row, const MapElement* element, int heigh
         TrackRaiseGeneralSupport(height, row.clearance);
 }
 
+void TrackPaintSignal(const TrackSignalImages& images, const MapElement* element, int z)
+{
+    const uint32_t third = g_aTrackColours[TrackColour::Third];
+    const uint16_t at = static_cast<uint16_t>(z);
+    for (int i = 0; i < 2; ++i)
+        PaintAddImage(third | images.post, at, images.postX[i], images.postY[i], 1, 1, 20);
+    const uint32_t signal = images.signal + (element != nullptr && element->track.sequence > 15 ? 4u : 0u);
+    PaintAddImage(third | signal, at, images.signalX, images.signalY, 1, 1, 20);
+}
+
 // ---- The station scheme ----------------------------------------------------------------
 
 const RideRecord* TrackElementRide(const MapElement* element)

@@ -555,6 +555,10 @@ inline constexpr std::array<TrackSignalImages, 4> kTrackSignalImages = {{
     {25672, {6, 6}, {0, 31}, 25662, 26, 31},     // 2
     {25673, {0, 31}, {26, 26}, 25663, 31, 6},    // 3
 }};
+// The device at height + z: the post at both its offsets, then the signal,
+// its second picture while element byte 5 is above 15 (the countdown a
+// passing vehicle starts in its bits 4-7 runs).
+void TrackPaintSignal(const TrackSignalImages& images, const MapElement* element, int z);
 
 // ---- The station scheme ----------------------------------------------------------------
 

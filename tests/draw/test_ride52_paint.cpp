@@ -1,7 +1,8 @@
 // Ride type 52's painters through the recording session: a table of worked
 // examples and edge cases for each family of pieces (level track and
 // stations, the one-tile slopes, banking and banked slopes, the five-tile
-// and three-tile quarter turns, level and sloped, and the S-bends), and the block
+// and three-tile quarter turns, level and sloped, the S-bends, the one-tile
+// steep turns and banked slopes, the signal piece, the diagonals), and the block
 // supports' top piece chained behind the rails of the steep pieces.
 #include <gtest/gtest.h>
 
@@ -336,6 +337,112 @@ TEST_F(Ride52PaintTest, ThreeTileSlopedQuarterTurns)
         ExpectCase(52, c);
 }
 
+TEST_F(Ride52PaintTest, SteepOneTileTurnsBankedSlopesAndTheSignalPiece)
+{
+    const std::string high = "28,28,2 @2,2,99";
+    const std::string low = "28,28,4 @2,2,0";
+    const Calls signal0 = {"P 23532+16 1,1,20 @26,0", "P 23532+16 1,1,20 @26,31"};
+    const TrackPaintCase cases[] = {
+        {"95 in direction 0 draws 98 in direction 1: no supports", 95, 0, 0, {},
+         Join({Pair(24252, low), Pair(24260, high), {"Tunnel side0 type8 -8"}}), 152, kAll},
+        {"97 in direction 3 draws 96 in direction 0: two tunnels, side 0 first", 97, 3, 0, {},
+         Join({Pair(24256, low), Pair(24264, high), {"Tunnel side0 type7 -8", "Tunnel side1 type7 +56"}}), 152, kAll},
+        {"95 in direction 1: no tunnel", 95, 1, 0, {}, Join({Pair(24253, low), Pair(24261, high)}), 152, kAll},
+        {"96 in direction 2: no tunnel", 96, 2, 0, {}, Join({Pair(24258, low), Pair(24266, high)}), 152, kAll},
+        {"98 in direction 0", 98, 0, 0, {},
+         Join({Pair(24255, low), Pair(24263, high), {"Tunnel side0 type7 +56", "Tunnel side1 type7 -8"}}), 152, kAll},
+        {"116 in direction 0 draws 110 in direction 2", 116, 0, 0, {},
+         Join({Pair(24294, kAlongX), Pair(24301, kNearX), {"Blocks style0 top11", "Tunnel side0 type8 +8"}}), 104,
+         kAll},
+        {"111 on a lift chain draws its plain pictures", 111, 1, 0, {.chain = true},
+         Join({Pair(24297, kAlongY), Pair(24302, kNearY), {"Blocks style1 top10", "Tunnel side1 type8 +8"}}), 104,
+         kAll},
+        {"115 in direction 1 draws 111 in direction 3", 115, 1, 0, {},
+         Join({Pair(24299, kAlongY), {"Blocks style1 top12", "Tunnel side1 type7 -8"}}), 104, kAll},
+        {"114 while the countdown runs: the signal's second picture", 114, 0, 0, {.byte5 = 0x30},
+         Join({Pair(23792, kAlongX + " from0,2"), {"Blocks style0", "Tunnel side0 type9 +0"}, signal0,
+               {"P 23530+16 1,1,20 @6,0"}}),
+         96, kAll},
+        {"... its last step", 114, 0, 0, {.byte5 = 0x10},
+         Join({Pair(23792, kAlongX + " from0,2"), {"Blocks style0", "Tunnel side0 type9 +0"}, signal0,
+               {"P 23530+16 1,1,20 @6,0"}}),
+         96, kAll},
+        {"... and once it has run out", 114, 0, 0, {},
+         Join({Pair(23792, kAlongX + " from0,2"), {"Blocks style0", "Tunnel side0 type9 +0"}, signal0,
+               {"P 23526+16 1,1,20 @6,0"}}),
+         96, kAll},
+        {"114 in direction 2 on a lift chain: the plain track, the device at the other end", 114, 2, 0, {.chain = true},
+         Join({Pair(23792, kAlongX + " from0,2"), {"Blocks style0", "Tunnel side0 type9 +0"},
+               {"P 23534+16 1,1,20 @6,0", "P 23534+16 1,1,20 @6,31", "P 23524+16 1,1,20 @26,31"}}),
+         96, kAll},
+        {"114 in direction 3", 114, 3, 0, {},
+         Join({Pair(23793, kAlongY + " from2,0"), {"Blocks style1", "Tunnel side1 type9 +0"},
+               {"P 23535+16 1,1,20 @0,26", "P 23535+16 1,1,20 @31,26", "P 23525+16 1,1,20 @31,6"}}),
+         96, kAll},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(52, c);
+}
+
+TEST_F(Ride52PaintTest, DiagonalPieces)
+{
+    const std::string track = "32,32,3 @-16,-16,0 from-16,-16";
+    const auto upper = [](int z) { return "32,32,1 @-16,-16," + std::to_string(z) + " from-16,-16"; };
+    const TrackPaintCase cases[] = {
+        {"141 in direction 1: the end tile draws the pair, no support", 141, 1, 3, {}, Pair(24049, track), 80, kAll},
+        {"... the side tiles stand on blocks", 141, 1, 1, {}, {"Blocks style3"}, 80, kAll},
+        {"... styles 3 and 5", 141, 1, 2, {}, {"Blocks style5"}, 80, kAll},
+        {"... the start tile only marks", 141, 1, 0, {}, {}, 80, kAll},
+        {"142 in direction 0: both pairs on a side tile, blocks above the base", 142, 0, 1, {},
+         Join({Pair(24066, track), Pair(24070, upper(43)), {"BlocksAbove style2 +16"}}), 104, kAll},
+        {"... on a lift chain 42 on", 142, 0, 1, {.chain = true},
+         Join({Pair(24108, track), Pair(24112, upper(43)), {"BlocksAbove style2 +16"}}), 104, kAll},
+        {"... its other side tile", 142, 0, 2, {}, {"BlocksAbove style4 +16"}, 104, kAll},
+        {"143 takes no chain picture", 143, 3, 0, {.chain = true}, Pair(24087, track), 152, kAll},
+        {"150 in direction 0 draws 147 in direction 2 backwards", 150, 0, 1, {},
+         Join({Pair(24062, track), Pair(24065, upper(35)), {"BlocksAbove style2 +16"}}), 104, kAll},
+        {"150's start tile clears as much", 150, 0, 0, {}, {}, 104, kAll},
+        {"148 in direction 2 draws 142 in direction 0 backwards", 148, 2, 2, {},
+         Join({Pair(24066, track), Pair(24070, upper(43)), {"BlocksAbove style2 +16"}}), 104, kAll},
+        {"151 in direction 3: 146's picture with a box of its own", 151, 3, 0, {},
+         Pair(24079, "16,16,3 @0,0,0 from-16,-16"), 120, kAll},
+        {"144 on a lift chain, blocks at the element's height", 144, 2, 2, {.chain = true},
+         Join({Pair(24098, track), Pair(24101, upper(35)), {"Blocks style2"}}), 96, kAll},
+        {"height + clearance 0xFFFF: none", 141, 0, 0, {.height = 0xFFFF - 32}, {}, 0xFFFF, kAll},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(52, c);
+}
+
+TEST_F(Ride52PaintTest, BankedDiagonalPieces)
+{
+    const std::string track = "32,32,3 @-16,-16,0 from-16,-16";
+    const auto upper = [](int z) { return "32,32,1 @-16,-16," + std::to_string(z) + " from-16,-16"; };
+    const TrackPaintCase cases[] = {
+        {"170 in direction 1: the end tile's pair", 170, 1, 3, {}, Pair(24115, track), 80, kAll},
+        {"... blocks on the side tiles", 170, 1, 1, {}, {"Blocks style3"}, 80, kAll},
+        {"171 in direction 0 draws 170 in direction 2", 171, 0, 1, {},
+         Join({Pair(24116, track), Pair(24119, upper(27)), {"Blocks style2"}}), 80, kAll},
+        {"158 in direction 0", 158, 0, 1, {},
+         Join({Pair(24120, track), Pair(24124, upper(27)), {"Blocks style2"}}), 80, kAll},
+        {"161 in direction 2 draws it backwards", 161, 2, 2, {},
+         Join({Pair(24120, track), Pair(24124, upper(27)), {"Blocks style2"}}), 80, kAll},
+        {"... and its other side tile", 161, 2, 1, {}, {"Blocks style4"}, 80, kAll},
+        {"166 in direction 0 draws 165 in direction 2", 166, 0, 1, {},
+         Join({Pair(24140, track), Pair(24143, upper(35)), {"BlocksAbove style2 +16"}}), 104, kAll},
+        {"167 in direction 0 draws 164 in direction 2", 167, 0, 1, {},
+         Join({Pair(24134, track), Pair(24137, upper(35)), {"BlocksAbove style2 +16"}}), 104, kAll},
+        {"162 in direction 2: blocks at the element's height", 162, 2, 2, {},
+         Join({Pair(24146, track), Pair(24149, upper(35)), {"Blocks style2"}}), 96, kAll},
+        {"164 in direction 3: the start tile's pair", 164, 3, 0, {}, Pair(24135, track), 104, kAll},
+        {"... a side tile above the base", 164, 3, 1, {}, {"BlocksAbove style5 +16"}, 104, kAll},
+        {"a lift chain changes nothing", 159, 0, 1, {.chain = true},
+         Join({Pair(24126, track), Pair(24130, upper(27)), {"Blocks style2"}}), 80, kAll},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(52, c);
+}
+
 // The timber carries the supports colour as its primary colour with the
 // rest of the track colour word; the rails the track colour word.
 TEST_F(Ride52PaintTest, TheTimberTakesTheSupportsColour)
@@ -346,6 +453,29 @@ TEST_F(Ride52PaintTest, TheTimberTakesTheSupportsColour)
     ASSERT_GE(r.images.size(), 2u);
     EXPECT_EQ(r.images[0], 0xA0000000u | 22u << 19 | 11u << 24 | 23792);
     EXPECT_EQ(r.images[1], 0xA0000000u | 7u << 19 | 11u << 24 | (23792 + 870));
+    // The device beside track type 114 takes the third colour word alone.
+    g_aTrackColours[TrackColour::Third] = 0x20000000u | 3u << 19;
+    const TrackPaintResult device = Paint(52, 114, 1);
+    ASSERT_EQ(device.images.size(), 5u);
+    for (size_t i = 2; i < 5; ++i)
+        EXPECT_EQ(device.images[i] & ~0x7FFFFu, 0x20000000u | 3u << 19) << i;
+}
+
+// The banked one-tile slopes hang the top piece behind the rails of their
+// first pair in directions 1 and 2, as the steep pieces do.
+TEST_F(Ride52PaintTest, BankedSlopesHangTheTopPieceInDirectionsOneAndTwo)
+{
+    for (int trackType : {110, 111, 115, 116})
+        for (int d = 0; d < 4; ++d) {
+            const TrackPaintResult r = Paint(52, trackType, d);
+            const int own = trackType >= 115 ? (d + 2) & 3 : d;
+            if (own == 1 || own == 2) {
+                ASSERT_NE(g_pSupportTopParent, nullptr) << trackType << " " << d;
+                EXPECT_EQ(g_pSupportTopParent->imageId, r.images.at(1)) << trackType << " " << d;
+            } else {
+                EXPECT_EQ(g_pSupportTopParent, nullptr) << trackType << " " << d;
+            }
+        }
 }
 
 // The steep pieces in directions 1 and 2 hang the block supports' top piece

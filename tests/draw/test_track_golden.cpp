@@ -273,6 +273,7 @@ const std::vector<RideTypeScene>& Scenes()
                           {47, 9, 8, 0},                                  // a climbing turn
                           {18, 7, 9, 0}, {32, 6, 9, 0}, {20, 5, 9, 0},    // into a bank and out
                           {7, 4, 9, 0}, {5, 3, 9, 4}, {8, 2, 9, 12},      // up the steep slope
+                          {114, 8, 1, 0}, {141, 1, 1, 0}, {96, 0, 4, 0},  // the signal, a diagonal, a steep turn
                       }, true)},
         {49, "ride49", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/MARQUEE1"},   // two squares, the second turned
     };
