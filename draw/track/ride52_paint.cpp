@@ -10,8 +10,12 @@
 #include <iterator>
 
 #include "core/world/map.h"
+#include "draw/paint_session.h"
+#include "draw/supports.h"
+#include "draw/terrain_paint.h"
 #include "draw/track/ride_paint_tables.h"
 #include "draw/track/track_kernel.h"
+#include "draw/tunnels.h"
 
 namespace {
 
@@ -42,6 +46,8 @@ constexpr TrackSupportCall Blocks(int d, uint8_t top = 0)
 {
     return TrackBlocks(static_cast<uint8_t>(d & 1), top);
 }
+constexpr uint8_t kNoBlocks = 0xFF;   // a tile without block supports
+constexpr uint16_t S(std::initializer_list<int> segments) { return TrackSegments(segments); }
 
 // The level pieces: one pair set in by 2 across the track.
 struct LevelPiece {
@@ -334,12 +340,138 @@ constexpr TrackDescent kTurnedDiagonals[] = {
     {171, 170}, {160, 159}, {161, 158}, {166, 165}, {167, 164}, {168, 163}, {169, 162},
 };
 
+// ---- Turns to and from the diagonal -------------------------------------------------------
+
+// A tile of track type 133 or 134: the picture and its box (0: none), the
+// second picture 27 up and its box (0: none), the block style (kNoBlocks:
+// none), the tunnel side at the axis end.
+struct ToDiagonalTile {
+    uint16_t first;
+    uint8_t lx, ly;
+    int8_t bx, by;
+    uint16_t second;
+    uint8_t sx, sy;
+    int8_t sbx, sby;
+    uint8_t style;
+    uint8_t tunnelSide = kTrackNoTunnel;
+};
+constexpr uint8_t N = kNoBlocks;
+constexpr ToDiagonalTile kToDiagonalLeft[4][5] = {   // 133
+    {{24180, 32, 32, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {24181, 32, 16, 0, 0, 0, 0, 0, 0, 0, 0},
+     {24182, 16, 16, 0, 16, 0, 0, 0, 0, 0, 3}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5}, {24183, 16, 16, 16, 16, 0, 0, 0, 0, 0, N}},
+    {{24184, 32, 32, 0, 0, 24196, 32, 32, 0, 0, 1}, {24185, 16, 34, 0, 0, 24197, 16, 32, 0, 0, 1},
+     {24186, 16, 16, 16, 16, 24198, 16, 16, 16, 16, 4}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2},
+     {24187, 18, 16, 16, 0, 24199, 16, 16, 16, 0, N}},
+    {{24188, 32, 32, 0, 0, 0, 0, 0, 0, 0, 0}, {24189, 32, 16, 0, 16, 0, 0, 0, 0, 0, 0},
+     {24190, 16, 16, 16, 0, 0, 0, 0, 0, 0, 5}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}, {24191, 16, 16, 0, 0, 0, 0, 0, 0, 0, N}},
+    {{24192, 32, 32, 0, 0, 24200, 32, 32, 0, 0, 1, 1}, {24193, 16, 32, 16, 0, 24201, 16, 32, 16, 0, 1},
+     {24194, 16, 16, 0, 0, 24202, 16, 16, 0, 0, 2}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4},
+     {24195, 16, 16, 0, 16, 24203, 16, 16, 0, 16, N}},
+};
+constexpr ToDiagonalTile kToDiagonalRight[4][5] = {   // 134
+    {{24156, 32, 32, 0, 0, 24172, 32, 32, 0, 0, 0, 0}, {24157, 32, 16, 0, 16, 24173, 32, 16, 0, 16, 0},
+     {24158, 16, 16, 0, 0, 24174, 16, 16, 0, 0, 2}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4},
+     {24159, 16, 16, 16, 0, 24175, 16, 16, 16, 0, N}},
+    {{24160, 32, 32, 0, 0, 0, 0, 0, 0, 0, 1}, {24161, 16, 32, 16, 0, 0, 0, 0, 0, 0, 1},
+     {24162, 16, 16, 0, 16, 0, 0, 0, 0, 0, 3}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5}, {24163, 16, 16, 0, 0, 0, 0, 0, 0, 0, N}},
+    {{24164, 32, 32, 0, 0, 24176, 32, 32, 0, 0, 0}, {24165, 34, 16, 0, 0, 24177, 32, 16, 0, 0, 0},
+     {24166, 28, 28, 4, 4, 24178, 28, 28, 4, 4, 4}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2},
+     {24167, 16, 18, 0, 16, 24179, 16, 16, 0, 16, N}},
+    {{24168, 32, 32, 0, 0, 0, 0, 0, 0, 0, 1, 1}, {24169, 16, 32, 0, 0, 0, 0, 0, 0, 0, 1},
+     {24170, 16, 16, 16, 0, 0, 0, 0, 0, 0, 5}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}, {24171, 16, 16, 16, 16, 0, 0, 0, 0, 0, N}},
+};
+// The piece's rows, every picture offset more (137 and 138 draw 48 on).
+constexpr TrackPieceRows<5> ToDiagonal(const ToDiagonalTile (&tiles)[4][5], uint16_t offset)
+{
+    TrackPieceRows<5> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 5; ++s) {
+            const ToDiagonalTile& t = tiles[d][s];
+            TrackTileRow& row = piece.rows[d * 5 + s];
+            if (t.first != 0)
+                row.images[0] = Pair(static_cast<uint16_t>(t.first + offset), t.lx, t.ly, 3, t.bx, t.by, 0);
+            if (t.second != 0)
+                row.images[1] = Pair(static_cast<uint16_t>(t.second + offset), t.sx, t.sy, 1, t.sbx, t.sby, 27);
+            if (t.style != kNoBlocks)
+                row.supports[0] = TrackBlocks(t.style);
+            row.blocked = kSegmentsAll;
+            if (t.tunnelSide != kTrackNoTunnel)
+                row.tunnels[0] = TrackTn(t.tunnelSide, 6);
+            row.clearance = 32;
+        }
+    return piece;
+}
+constexpr auto kToDiagonal133 = ToDiagonal(kToDiagonalLeft, 0);
+constexpr auto kToDiagonal134 = ToDiagonal(kToDiagonalRight, 0);
+constexpr auto kToDiagonal137 = ToDiagonal(kToDiagonalLeft, 48);
+constexpr auto kToDiagonal138 = ToDiagonal(kToDiagonalRight, 48);
+
+// ---- Loops --------------------------------------------------------------------------------
+
+// A tile of a loop in directions 0 and 1 (2 and 3 draw them backwards): one
+// picture in the track colour word without rails of its own (0 none), the
+// post on the centre segment (extra 0: none), the segments, a tunnel at the
+// entry or exit, the clearance.
+struct LoopTile {
+    uint16_t image;
+    int8_t ox, oy, z;
+    uint8_t lx, ly, lz;
+    uint8_t postExtra;
+    uint16_t blocked;
+    uint8_t clearance;
+    uint8_t tunnelSide = kTrackNoTunnel;
+};
+constexpr TrackPieceRows<10> Loop(const LoopTile (&tiles)[2][10])
+{
+    TrackPieceRows<10> piece{};
+    for (int d = 0; d < 2; ++d)
+        for (int s = 0; s < 10; ++s) {
+            const LoopTile& t = tiles[d][s];
+            TrackTileRow& row = piece.rows[d * 10 + s];
+            if (t.image != 0)
+                row.images[0] = TrackRaised(TrackPlainImage(T::Track, t.image, t.ox, t.oy, t.lx, t.ly, t.lz), t.z);
+            if (t.postExtra != 0)
+                row.supports[0] = TrackPost(4, 3, t.postExtra);
+            row.blocked = t.blocked;
+            if (t.tunnelSide != kTrackNoTunnel)
+                row.tunnels[0] = TrackTn(t.tunnelSide, 7, -8);
+            row.clearance = t.clearance;
+        }
+    return TrackPairDirectionsReversed(piece);
+}
+constexpr uint16_t kLoopX0 = S({0, 1, 4, 5, 6, 7});   // the four segment sets of a loop's tiles
+constexpr uint16_t kLoopX1 = S({2, 3, 4, 6, 7, 8});
+constexpr uint16_t kLoopY0 = S({0, 2, 4, 5, 6, 8});
+constexpr uint16_t kLoopY1 = S({1, 3, 4, 5, 7, 8});
+constexpr LoopTile kLoopTop = {0, 0, 0, 0, 0, 0, 0, 0, 0, 48};
+constexpr LoopTile kLoopLeft[2][10] = {   // 40
+    {{23492, 0, 6, 0, 32, 20, 4, 8, kLoopX0, 56, 0}, {23493, 0, 0, 0, 32, 26, 4, 20, kLoopX0, 72},
+     {23494, 16, 0, 0, 5, 16, 120, 0, S({1, 4, 5, 7}), 168}, {23495, 0, 0, 32, 32, 16, 4, 0, kLoopX0, 48}, kLoopTop,
+     kLoopTop, {23496, 0, 16, 32, 32, 16, 4, 0, kLoopX1, 48}, {23497, 10, 16, 0, 4, 16, 120, 0, S({2, 4, 6, 8}), 168},
+     {23498, 0, 6, 0, 32, 26, 4, 16, kLoopX1, 72}, {23499, 0, 6, 0, 32, 20, 4, 8, kLoopX1, 56}},
+    {{23500, 6, 0, 0, 20, 32, 4, 8, kLoopY0, 56}, {23501, 14, 0, 0, 2, 32, 64, 9, kLoopY0, 72},
+     {23502, 0, 12, 0, 16, 3, 120, 0, S({0, 4, 5, 6}), 168}, {23503, 0, 0, 32, 16, 32, 4, 0, kLoopY0, 48}, kLoopTop,
+     kLoopTop, {23504, 16, 0, 32, 16, 32, 4, 0, kLoopY1, 48}, {23505, 16, 16, 0, 16, 4, 120, 0, S({3, 4, 7, 8}), 168},
+     {23506, 6, 0, 0, 26, 32, 4, 16, kLoopY1, 72}, {23507, 6, 0, 0, 20, 32, 8, 8, kLoopY1, 56, 1}},
+};
+constexpr LoopTile kLoopRight[2][10] = {   // 41
+    {{23523, 0, 6, 0, 32, 20, 8, 8, kLoopX1, 56, 0}, {23522, 0, 6, 0, 32, 26, 4, 16, kLoopX1, 72},
+     {23521, 16, 16, 0, 4, 16, 120, 0, S({3, 4, 7, 8}), 168}, {23520, 0, 16, 32, 32, 16, 4, 0, kLoopX1, 48}, kLoopTop,
+     kLoopTop, {23519, 0, 0, 32, 32, 16, 4, 0, kLoopX0, 48}, {23518, 12, 0, 0, 3, 16, 120, 0, S({0, 4, 5, 6}), 168},
+     {23517, 0, 14, 0, 32, 2, 64, 9, kLoopX0, 72}, {23516, 0, 6, 0, 32, 20, 4, 8, kLoopX0, 56}},
+    {{23515, 6, 0, 0, 20, 32, 4, 8, kLoopY1, 56}, {23514, 6, 0, 0, 26, 32, 4, 16, kLoopY1, 72},
+     {23513, 16, 10, 0, 16, 4, 120, 0, S({1, 4, 5, 7}), 168}, {23512, 16, 0, 32, 16, 32, 4, 0, kLoopY1, 48}, kLoopTop,
+     kLoopTop, {23511, 0, 0, 32, 16, 32, 4, 0, kLoopY0, 48}, {23510, 0, 16, 0, 16, 5, 120, 0, S({2, 4, 6, 8}), 168},
+     {23509, 0, 0, 0, 26, 32, 4, 20, kLoopY0, 72}, {23508, 6, 0, 0, 20, 32, 4, 8, kLoopY0, 56, 1}},
+};
+constexpr auto kLoop40 = Loop(kLoopLeft);
+constexpr auto kLoop41 = Loop(kLoopRight);
+
 // ---- Turns and S-bends -------------------------------------------------------------------
 
 // One tile of a turn's layout: the box of its pictures (0 long: none), the
 // block supports' style, the segments set to none and the side of the tunnel
 // at a piece end.
-constexpr uint8_t kNoBlocks = 0xFF;
 struct TurnTile {
     uint8_t lx, ly;
     int8_t bx, by;
@@ -374,7 +506,6 @@ constexpr TrackTileRow TurnRow(const TurnTile& t, const TurnArt& a)
     row.clearance = a.clearance;
     return row;
 }
-constexpr uint16_t S(std::initializer_list<int> segments) { return TrackSegments(segments); }
 constexpr uint16_t kBut7 = S({0, 1, 2, 3, 4, 5, 6, 8});
 
 // The five-tile quarter turn (track type 17, and the sloped turns laid out as
@@ -616,6 +747,54 @@ void PaintFlat(const MapElement* element, int direction, int height, int sequenc
     TrackPaintPieceRows(element->TrackHasChainLift() ? kFlatChain : kFlat, element, direction, height, sequence);
 }
 
+// Track type 117 runs through water 16 above its elements: on each of its
+// five tiles the track pair, the water surface at the joining level (the
+// terrain's two pictures, in no colour word), the timber in the supports
+// colour word and the near timber pair, every picture chained to the one
+// before; blocks, a tunnel at the joining level on the end tiles. Directions
+// 2 and 3 draw directions 0 and 1 backwards; direction 1 draws every picture
+// one on.
+struct WaterTile {
+    uint16_t track, timber, near;
+};
+constexpr WaterTile kWater[5] = {
+    {24032, 24040, 24036}, {24020, 24028, 24024}, {24042, 24046, 24044}, {24018, 24026, 24022}, {24030, 24038, 24034},
+};
+constexpr int kWaterSequences = 5;
+
+void PaintWater(const MapElement*, int direction, int height, int sequence)
+{
+    if (sequence < 0 || sequence >= kWaterSequences)
+        return;
+    direction &= 3;
+    const int tile = direction >= 2 ? kWaterSequences - 1 - sequence : sequence;
+    const bool alongY = (direction & 1) != 0;
+    const uint16_t step = alongY ? 1 : 0;
+    const WaterTile& w = kWater[tile];
+    const uint32_t track = g_aTrackColours[T::Track];
+    const uint32_t supports = g_aTrackColours[T::Supports];
+    const uint32_t timber = (track & ~(0x1Fu << 19)) | supports;
+    const uint8_t lx = alongY ? 25 : 32;
+    const uint8_t ly = alongY ? 32 : 25;
+    const int8_t bx = alongY ? 3 : 0;
+    const int8_t by = alongY ? 0 : 3;
+    const uint16_t h = static_cast<uint16_t>(height);
+    const uint16_t surface = static_cast<uint16_t>(height + 16);
+    PaintAddImageWithBox(timber | (w.track + step), h, 0, 0, lx, ly, 3, bx, by, 0);
+    PaintAddImageAsChild(track | (w.track + step + kRails), h, 0, 0, lx, ly, 3, bx, by, 0);
+    PaintAddImageAsChild(kTerrainWaterImage, surface, 0, 0, lx, ly, 3, bx, by, 0);
+    PaintAddImageAsChild(kTerrainWaterOverlayImage, surface, 0, 0, lx, ly, 3, bx, by, 0);
+    PaintAddImageAsChild(supports | (w.timber + step), h, 0, 0, lx, ly, 3, bx, by, 0);
+    PaintAddImageAsChild(supports | (w.timber + step + kRails), h, 0, 0, lx, ly, 3, bx, by, 0);
+    PaintAddImageAsChild(timber | (w.near + step), h, 0, 0, lx, ly, 3, bx, by, 0);
+    PaintAddImageAsChild(track | (w.near + step + kRails), h, 0, 0, lx, ly, 3, bx, by, 0);
+    PaintSupportBlocks(h, alongY ? 1 : 0, supports, 0);
+    if (sequence == 0 || sequence == kWaterSequences - 1)
+        PaintPushTunnel(alongY ? 1 : 0, h, 6, 16);
+    TrackBlockSegments(kSegmentsAll);
+    TrackRaiseGeneralSupport(height, 48);
+}
+
 // Track type 114: the level track, then the device beside it.
 void PaintSignalTrack(const MapElement* element, int direction, int height, int sequence)
 {
@@ -630,6 +809,7 @@ void PaintSignalTrack(const MapElement* element, int direction, int height, int 
 
 constexpr TrackPaintGroup kFlatGroup = TrackSameGroup(PaintFlat);
 constexpr TrackPaintGroup kSignalGroup = TrackSameGroup(PaintSignalTrack);
+constexpr TrackPaintGroup kWaterGroup = TrackSameGroup(PaintWater);
 
 constexpr int kRide52TrackTypes = 253;
 constexpr TrackPaintMap<kRide52TrackTypes> MakeMap()
@@ -695,15 +875,28 @@ constexpr TrackPaintMap<kRide52TrackTypes> MakeMap()
         map.Draw(kDiagonals[i].trackType, *kTrackRowGroups<kDiagonalPieces>[i]);
     for (const TrackDescent& d : kTurnedDiagonals)
         map.DrawAs(d.descending, d.ascending, 2, kTrackOrderBackwards4);
+    map.Draw(117, kWaterGroup)
+        .Draw(133, kTrackRowGroup<kToDiagonal133>)
+        .Draw(134, kTrackRowGroup<kToDiagonal134>)
+        .Draw(137, kTrackRowGroup<kToDiagonal137>)
+        .Draw(138, kTrackRowGroup<kToDiagonal138>)
+        .DrawAs(135, 134, 2, kTrackOrderEighth)
+        .DrawAs(136, 133, 3, kTrackOrderEighth)
+        .DrawAs(139, 138, 2, kTrackOrderEighth)
+        .DrawAs(140, 137, 3, kTrackOrderEighth)
+        .Draw(40, kTrackRowGroup<kLoop40>)
+        .Draw(41, kTrackRowGroup<kLoop41>);
     map.StandardDescents();
     return map;
 }
 constexpr auto kRide52PaintMap = MakeMap();
 constexpr TrackImageRange kRide52Images[] = {
     kTrackStationEdgeImages,
+    {5083, 5083}, {5088, 5088},                                  // the water's surface
+    {23492, 23523},                                              // the loops
     {23524, 23535},                                              // the device beside 114
-    {23536, 23703}, {23764, 24155}, {24252, 24405},              // the timber
-    {24406, 24573}, {24634, 25025}, {25122, 25275},              // the rails
+    {23536, 23703}, {23764, 24405},                              // the timber
+    {24406, 24573}, {24634, 25275},                              // the rails
 };
 
 } // namespace

@@ -2,7 +2,8 @@
 // examples and edge cases for each family of pieces (level track and
 // stations, the one-tile slopes, banking and banked slopes, the five-tile
 // and three-tile quarter turns, level and sloped, the S-bends, the one-tile
-// steep turns and banked slopes, the signal piece, the diagonals), and the block
+// steep turns and banked slopes, the signal piece, the diagonals, the water
+// section, the turns to and from the diagonal, the loops), and the block
 // supports' top piece chained behind the rails of the steep pieces.
 #include <gtest/gtest.h>
 
@@ -438,6 +439,115 @@ TEST_F(Ride52PaintTest, BankedDiagonalPieces)
         {"... a side tile above the base", 164, 3, 1, {}, {"BlocksAbove style5 +16"}, 104, kAll},
         {"a lift chain changes nothing", 159, 0, 1, {.chain = true},
          Join({Pair(24126, track), Pair(24130, upper(27)), {"Blocks style2"}}), 80, kAll},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(52, c);
+}
+
+TEST_F(Ride52PaintTest, FiveTileWaterSection)
+{
+    // A tile's eight pictures, each chained to the one before: the track
+    // pair, the water 16 up, the timber in the supports colour, the near pair.
+    const auto tile = [](int track, int timber, int near, bool alongY) {
+        const std::string box = alongY ? "25,32,3 @3,0,0" : "32,25,3 @0,3,0";
+        Calls calls = Pair(track, box);
+        calls.push_back("C 5083+16 " + box);
+        calls.push_back("C 5088+16 " + box);
+        calls.push_back("C " + std::to_string(timber) + "+0 " + box);
+        calls.push_back("C " + std::to_string(timber + 870) + "+0 " + box);
+        calls.push_back("C " + std::to_string(near) + "+0 " + box);
+        calls.push_back("C " + std::to_string(near + 870) + "+0 " + box);
+        calls.push_back(alongY ? "Blocks style1" : "Blocks style0");
+        return calls;
+    };
+    const TrackPaintCase cases[] = {
+        {"the first tile: the tunnel at the joining level", 117, 0, 0, {},
+         Join({tile(24032, 24040, 24036, false), {"Tunnel side0 type6 +16"}}), 96, kAll},
+        {"direction 2 starts on direction 0's last tile", 117, 2, 0, {},
+         Join({tile(24030, 24038, 24034, false), {"Tunnel side0 type6 +16"}}), 96, kAll},
+        {"direction 1's middle tile: pictures one on, no tunnel", 117, 1, 2, {}, tile(24043, 24047, 24045, true), 96,
+         kAll},
+        {"direction 3's last tile is direction 1's first", 117, 3, 4, {},
+         Join({tile(24033, 24041, 24037, true), {"Tunnel side1 type6 +16"}}), 96, kAll},
+        {"height + 48 = 0xFFFF: none", 117, 0, 1, {.height = 0xFFFF - 48}, tile(24020, 24028, 24024, false), 0xFFFF,
+         kAll},
+        {"no sixth tile", 117, 0, 5, {}, {}, 0, 0},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(52, c);
+}
+
+// The water's pictures are the terrain's, in no colour word, also in a preview.
+TEST_F(Ride52PaintTest, TheWaterTakesNoColourWord)
+{
+    for (uint32_t& word : g_aTrackColours)
+        word = 0x21880000u;
+    const TrackPaintResult r = Paint(52, 117, 0, 2);
+    ASSERT_EQ(r.images.size(), 8u);
+    EXPECT_EQ(r.images[2], 0x610013DBu);
+    EXPECT_EQ(r.images[3], 5088u);
+    for (size_t i : {0u, 1u, 4u, 5u, 6u, 7u})
+        EXPECT_EQ(r.images[i] & ~0x7FFFFu, 0x21880000u) << i;
+}
+
+TEST_F(Ride52PaintTest, TurnsToAndFromTheDiagonal)
+{
+    const TrackPaintCase cases[] = {
+        {"133's first tile", 133, 0, 0, {},
+         Join({Pair(24180, "32,32,3 @0,0,0"), {"Blocks style0", "Tunnel side0 type6 +0"}}), 80, kAll},
+        {"133's tile without a picture still stands on blocks", 133, 0, 3, {}, {"Blocks style5"}, 80, kAll},
+        {"133's last tile: no supports", 133, 0, 4, {}, Pair(24183, "16,16,3 @16,16,0"), 80, kAll},
+        {"a box 2 past the tile, its second pair 32", 133, 1, 1, {},
+         Join({Pair(24185, "16,34,3 @0,0,0"), Pair(24197, "16,32,1 @0,0,27"), {"Blocks style1"}}), 80, kAll},
+        {"134's box at (4, 4)", 134, 2, 2, {},
+         Join({Pair(24166, "28,28,3 @4,4,0"), Pair(24178, "28,28,1 @4,4,27"), {"Blocks style4"}}), 80, kAll},
+        {"135 in direction 0 starts on 134's last tile of direction 2", 135, 0, 0, {},
+         Join({Pair(24167, "16,18,3 @0,16,0"), Pair(24179, "16,16,1 @0,16,27")}), 80, kAll},
+        {"139 there: 48 on", 139, 0, 0, {},
+         Join({Pair(24215, "16,18,3 @0,16,0"), Pair(24227, "16,16,1 @0,16,27")}), 80, kAll},
+        {"135's axis end in direction 2", 135, 2, 4, {},
+         Join({Pair(24156, "32,32,3 @0,0,0"), Pair(24172, "32,32,1 @0,0,27"), {"Blocks style0", "Tunnel side0 type6 +0"}}),
+         80, kAll},
+        {"136 in direction 0 ends on 133's first tile of direction 3", 136, 0, 4, {},
+         Join({Pair(24192, "32,32,3 @0,0,0"), Pair(24200, "32,32,1 @0,0,27"), {"Blocks style1", "Tunnel side1 type6 +0"}}),
+         80, kAll},
+        {"136's tile without a picture", 136, 1, 2, {}, {"Blocks style5"}, 80, kAll},
+        {"137's pictures 48 on", 137, 3, 0, {.chain = true},
+         Join({Pair(24240, "32,32,3 @0,0,0"), Pair(24248, "32,32,1 @0,0,27"), {"Blocks style1", "Tunnel side1 type6 +0"}}),
+         80, kAll},
+        {"height + 32 = 0xFFFF: none", 134, 1, 3, {.height = 0xFFDF}, {"Blocks style5"}, 0xFFFF, kAll},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(52, c);
+}
+
+TEST_F(Ride52PaintTest, Loops)
+{
+    const TrackPaintCase cases[] = {
+        {"40's entry: a post, the tunnel", 40, 0, 0, {},
+         {"P 23492+0 32,20,4 @0,6", "Post seg4 type3 extra8", "Tunnel side0 type7 -8"}, 104, Segs({0, 1, 4, 5, 6, 7})},
+        {"40's climb", 40, 0, 1, {}, {"P 23493+0 32,26,4 @0,0", "Post seg4 type3 extra20"}, 120,
+         Segs({0, 1, 4, 5, 6, 7})},
+        {"the vertical tile: no post", 40, 0, 2, {}, {"P 23494+0 5,16,120 @16,0"}, 48 + 168, Segs({1, 4, 5, 7})},
+        {"a top tile 32 up", 40, 0, 3, {}, {"P 23495+32 32,16,4 @0,0"}, 96, Segs({0, 1, 4, 5, 6, 7})},
+        {"the tiles inside the top draw nothing", 40, 0, 4, {}, {}, 96, 0},
+        {"... both of them", 41, 3, 5, {}, {}, 96, 0},
+        {"40's exit in direction 1: the tunnel", 40, 1, 9, {},
+         {"P 23507+0 20,32,8 @6,0", "Post seg4 type3 extra8", "Tunnel side1 type7 -8"}, 104, Segs({1, 3, 4, 5, 7, 8})},
+        {"direction 2 starts on direction 0's exit", 40, 2, 0, {},
+         {"P 23499+0 32,20,4 @0,6", "Post seg4 type3 extra8"}, 104, Segs({2, 3, 4, 6, 7, 8})},
+        {"... and ends on its entry with the tunnel", 40, 2, 9, {},
+         {"P 23492+0 32,20,4 @0,6", "Post seg4 type3 extra8", "Tunnel side0 type7 -8"}, 104, Segs({0, 1, 4, 5, 6, 7})},
+        {"direction 3 starts on direction 1's exit", 40, 3, 0, {},
+         {"P 23507+0 20,32,8 @6,0", "Post seg4 type3 extra8", "Tunnel side1 type7 -8"}, 104, Segs({1, 3, 4, 5, 7, 8})},
+        {"41's entry, 8 high", 41, 0, 0, {},
+         {"P 23523+0 32,20,8 @0,6", "Post seg4 type3 extra8", "Tunnel side0 type7 -8"}, 104, Segs({2, 3, 4, 6, 7, 8})},
+        {"41's descent in direction 1", 41, 1, 8, {}, {"P 23509+0 26,32,4 @0,0", "Post seg4 type3 extra20"}, 120,
+         Segs({0, 2, 4, 5, 6, 8})},
+        {"a lift chain changes nothing", 41, 0, 8, {.chain = true}, {"P 23517+0 32,2,64 @0,14", "Post seg4 type3 extra9"},
+         120, Segs({0, 1, 4, 5, 6, 7})},
+        {"height + 168 = 0xFFFF: none", 40, 1, 7, {.height = 0xFF57}, {"P 23505+0 16,4,120 @16,16"}, 0xFFFF,
+         Segs({3, 4, 7, 8})},
     };
     for (const TrackPaintCase& c : cases)
         ExpectCase(52, c);
