@@ -467,6 +467,176 @@ constexpr LoopTile kLoopRight[2][10] = {   // 41
 constexpr auto kLoop40 = Loop(kLoopLeft);
 constexpr auto kLoop41 = Loop(kLoopRight);
 
+// ---- Helices ------------------------------------------------------------------------------
+
+// A helix tile: its pictures (first and upper pair, 0 none) and box; where
+// the ground lies below the track, block supports with their segments set
+// to none and at height; elsewhere a post on a segment (type 0: none) with
+// its own segments; a tunnel at a half's end, 8 up off the ground where
+// raised is set.
+struct HelixTile {
+    uint16_t first;
+    uint8_t lx, ly;
+    int8_t bx, by;
+    uint16_t upper;
+    uint8_t upperZ;
+    uint8_t style;          // kNoBlocks: none
+    uint16_t blocked;
+    uint16_t atHeight;
+    uint8_t postSegment, postType, postExtra;
+    uint16_t postBlocked;
+    uint8_t tunnelSide = kTrackNoTunnel;
+    bool raised = false;
+};
+constexpr TrackTileRow HelixRow(const HelixTile& t, bool below, uint16_t offset)
+{
+    TrackTileRow row{};
+    if (t.first != 0)
+        row.images[0] = Pair(static_cast<uint16_t>(t.first + offset), t.lx, t.ly, 3, t.bx, t.by, 0);
+    if (t.upper != 0)
+        row.images[1] = Pair(static_cast<uint16_t>(t.upper + offset), t.lx, t.ly, 1, t.bx, t.by, t.upperZ);
+    if (below) {
+        if (t.style != kNoBlocks)
+            row.supports[0] = TrackBlocks(t.style);
+        row.blocked = t.blocked;
+        row.atHeight = t.atHeight;
+    } else {
+        if (t.postType != 0)
+            row.supports[0] = TrackPost(t.postSegment, t.postType, t.postExtra);
+        row.blocked = t.postBlocked;
+    }
+    if (t.tunnelSide != kTrackNoTunnel)
+        row.tunnels[0] = TrackTn(t.tunnelSide, 6, !below && t.raised ? 8 : 0);
+    row.clearance = 32;
+    return row;
+}
+// The four quarters of R tiles (tiles[q][k], an array of arrays).
+template <size_t R, class Tiles>
+constexpr TrackGroundPiece<R> HelixQuarters(const Tiles& tiles, uint16_t offset)
+{
+    TrackGroundPiece<R> piece{};
+    for (int q = 0; q < 4; ++q)
+        for (size_t k = 0; k < R; ++k) {
+            piece.below.rows[q * R + k] = HelixRow(tiles[q][k], true, offset);
+            piece.notBelow.rows[q * R + k] = HelixRow(tiles[q][k], false, offset);
+        }
+    return piece;
+}
+// The rising half helix of quarters of R tiles: in direction d quarter d, then quarter d + 1.
+template <size_t R>
+constexpr TrackGroundPiece<2 * R> HalfHelix(const TrackGroundPiece<R>& quarters)
+{
+    std::array<uint8_t, R> order{};
+    return {TrackHalfTurn(TrackRuns(quarters.below), false, order),
+            TrackHalfTurn(TrackRuns(quarters.notBelow), false, order)};
+}
+constexpr uint16_t kNo = 0;
+
+// The small helices' quarters A (87 and 88 climb, 89 and 90 fall; B draws 18
+// on): entry, the first middle tile (blocks on the ground, else nothing),
+// the second middle tile (no supports), exit. B swaps the entry's and the
+// exit's posts and raised tunnels.
+constexpr HelixTile kSmallHelix[4][4] = {
+    {{23902, 32, 20, 0, 6, 23914, 27, 4, S({2, 4, 6, 7, 8}), S({0, 1, 3, 5}), 4, 1, 2, S({2, 4, 6, 7}), 0},
+     {0, 0, 0, 0, 0, 0, 0, 2, kNo, kNo, 0, 0, 0, kNo},
+     {23903, 16, 16, 16, 16, 23915, 27, kNoBlocks, S({3, 4, 7, 8}), kNo, 0, 0, 0, S({3, 4, 7, 8})},
+     {23904, 20, 32, 6, 0, 23916, 27, 4, S({1, 4, 5, 7, 8}), S({0, 2, 3, 6}), 4, 2, 6, S({1, 4, 5, 8}), 1, true}},
+    {{23905, 20, 32, 6, 0, 0, 0, 5, S({3, 4, 5, 7, 8}), S({0, 1, 2, 6}), 4, 2, 2, S({3, 4, 5, 8})},
+     {0, 0, 0, 0, 0, 0, 0, 3, kNo, kNo, 0, 0, 0, kNo},
+     {23906, 16, 16, 16, 0, 0, 0, kNoBlocks, S({1, 4, 5, 7}), kNo, 0, 0, 0, S({1, 4, 5, 7})},
+     {23907, 32, 20, 0, 6, 0, 0, 5, S({0, 4, 5, 6, 7}), S({1, 2, 3, 8}), 4, 1, 6, S({0, 4, 6, 7}), 0, true}},
+    {{23908, 32, 20, 0, 6, 23917, 27, 2, S({1, 4, 5, 6, 7}), S({0, 2, 3, 8}), 4, 1, 2, S({1, 4, 6, 7})},
+     {0, 0, 0, 0, 0, 0, 0, 4, kNo, kNo, 0, 0, 0, kNo},
+     {23909, 16, 16, 0, 0, 23918, 27, kNoBlocks, S({0, 4, 5, 6}), kNo, 0, 0, 0, S({0, 4, 5, 6})},
+     {23910, 20, 32, 6, 0, 23919, 27, 2, S({2, 4, 5, 6, 8}), S({0, 1, 3, 7}), 4, 2, 6, S({2, 4, 5, 8})}},
+    {{23911, 20, 32, 6, 0, 0, 0, 3, S({0, 4, 5, 6, 8}), S({1, 2, 3, 7}), 4, 2, 2, S({0, 4, 5, 8}), 1},
+     {0, 0, 0, 0, 0, 0, 0, 5, kNo, kNo, 0, 0, 0, kNo},
+     {23912, 16, 16, 0, 16, 0, 0, kNoBlocks, S({2, 4, 6, 8}), kNo, 0, 0, 0, S({2, 4, 6, 8})},
+     {23913, 32, 20, 0, 6, 0, 0, 3, S({3, 4, 6, 7, 8}), S({0, 1, 2, 5}), 4, 1, 6, S({3, 4, 6, 7})}},
+};
+constexpr std::array<std::array<HelixTile, 4>, 4> SmallHelixB()
+{
+    std::array<std::array<HelixTile, 4>, 4> tiles{};
+    for (int q = 0; q < 4; ++q) {
+        for (int k = 0; k < 4; ++k)
+            tiles[q][k] = kSmallHelix[q][k];
+        HelixTile& entry = tiles[q][0];
+        HelixTile& exit = tiles[q][3];
+        entry.postExtra = 6;
+        entry.raised = true;
+        exit.postExtra = 2;
+        exit.raised = false;
+    }
+    return tiles;
+}
+constexpr auto kSmallHelix88 = HalfHelix(HelixQuarters<4>(kSmallHelix, 0));
+constexpr auto kSmallHelix90 = HalfHelix(HelixQuarters<4>(SmallHelixB(), 18));
+
+// The large helices' quarters A (92 climbs, 93 falls) and B (94 falls, 91
+// climbs): t0 to t6, the blank tiles t1 and t4 marking three segments at
+// height on the ground.
+constexpr HelixTile Blank(std::initializer_list<int> segments)
+{
+    return {0, 0, 0, 0, 0, 0, 0, kNoBlocks, kNo, S(segments), 0, 0, 0, kNo};
+}
+constexpr HelixTile kLargeHelixA[4][7] = {
+    {{23704, 32, 20, 0, 6, 23724, 27, 0, S({2, 4, 6, 7, 8}), S({0, 1, 3, 5}), 4, 1, 1, S({2, 4, 6, 7, 8}), 0},
+     Blank({0, 5, 6}),
+     {23705, 32, 16, 0, 16, 23725, 27, 4, S({2, 3, 4, 6, 7, 8}), kNo, 8, 1, 3, S({2, 3, 4, 6, 7, 8})},
+     {23706, 16, 16, 0, 0, 23726, 27, 2, S({0, 4, 5, 6}), S({1, 2, 7, 8}), 0, 0, 0, S({0, 4, 5, 6})},
+     Blank({0, 5, 6}),
+     {23707, 16, 32, 16, 0, 23727, 27, 4, S({1, 3, 4, 5, 7, 8}), kNo, 7, 2, 5, S({1, 3, 4, 5, 7, 8})},
+     {23708, 20, 32, 6, 0, 23728, 27, 1, S({1, 4, 5, 7, 8}), S({0, 2, 3, 6}), 4, 2, 7, S({1, 4, 5, 7, 8}), 1, true}},
+    {{23709, 20, 32, 6, 0, 0, 0, 1, S({3, 4, 5, 7, 8}), S({0, 1, 2, 6}), 4, 2, 1, S({3, 4, 5, 7, 8})},
+     Blank({2, 6, 8}),
+     {23710, 16, 32, 16, 0, 0, 0, 5, S({1, 3, 4, 5, 7, 8}), kNo, 7, 2, 3, S({1, 3, 4, 5, 7, 8})},
+     {23711, 16, 16, 0, 16, 0, 0, 3, S({2, 4, 6, 8}), S({0, 3, 5, 7}), 0, 0, 0, S({2, 4, 6, 8})},
+     Blank({2, 6, 8}),
+     {23712, 32, 16, 0, 0, 0, 0, 5, S({0, 1, 4, 5, 6, 7}), kNo, 5, 1, 5, S({0, 1, 4, 5, 6, 7})},
+     {23713, 32, 20, 0, 6, 0, 0, 0, S({0, 4, 5, 6, 7}), S({1, 2, 3, 8}), 4, 1, 7, S({0, 4, 5, 6, 7}), 0, true}},
+    {{23714, 32, 27, 0, 2, 23729, 27, 0, S({1, 4, 5, 6, 7}), S({0, 2, 3, 8}), 4, 1, 1, S({1, 4, 5, 6, 7})},
+     Blank({3, 7, 8}),
+     {23715, 32, 16, 0, 0, 23730, 27, 2, S({0, 1, 4, 5, 6, 7}), kNo, 5, 1, 4, S({0, 1, 4, 5, 6, 7})},
+     {23716, 16, 16, 16, 16, 23731, 29, 4, S({3, 4, 7, 8}), S({1, 2, 5, 6}), 0, 0, 0, S({3, 4, 7, 8})},
+     Blank({3, 7, 8}),
+     {23717, 16, 32, 0, 0, 23732, 33, 2, S({0, 2, 4, 5, 6, 8}), kNo, 6, 2, 6, S({0, 2, 4, 5, 6, 8})},
+     {23718, 27, 32, 2, 0, 23733, 33, 1, S({2, 4, 5, 6, 8}), S({0, 1, 3, 7}), 4, 2, 7, S({2, 4, 5, 6, 8})}},
+    {{23719, 20, 32, 6, 0, 0, 0, 1, S({0, 4, 5, 6, 8}), S({1, 2, 3, 7}), 4, 2, 1, S({0, 4, 5, 6, 8}), 1},
+     Blank({1, 5, 6}),
+     {23720, 16, 32, 0, 0, 0, 0, 3, S({0, 2, 4, 5, 6, 8}), kNo, 6, 2, 3, S({0, 2, 4, 5, 6, 8})},
+     {23721, 16, 16, 16, 0, 0, 0, 5, S({1, 4, 5, 7}), S({0, 3, 6, 8}), 0, 0, 0, S({1, 4, 5, 7})},
+     Blank({1, 5, 6}),
+     {23722, 32, 16, 0, 16, 0, 0, 3, S({2, 3, 4, 6, 7, 8}), kNo, 8, 1, 5, S({2, 3, 4, 6, 7, 8})},
+     {23723, 32, 20, 0, 6, 0, 0, 0, S({3, 4, 6, 7, 8}), S({0, 1, 2, 5}), 4, 1, 7, S({3, 4, 6, 7, 8})}},
+};
+// Group B runs from the high end: the post extras and upper boxes of the
+// mirrored tile (t0 with t6, t2 with t5), the raised tunnels at the entry of
+// B0 and B3, plain ones at the exit of B0 and B1, its pictures 30 on.
+constexpr std::array<std::array<HelixTile, 7>, 4> LargeHelixB()
+{
+    std::array<std::array<HelixTile, 7>, 4> tiles{};
+    constexpr int kMirror[7] = {6, 1, 5, 3, 4, 2, 0};
+    for (int q = 0; q < 4; ++q)
+        for (int k = 0; k < 7; ++k) {
+            HelixTile t = kLargeHelixA[q][k];
+            const HelixTile& m = kLargeHelixA[q][kMirror[k]];
+            t.postExtra = m.postExtra;
+            t.upperZ = m.upperZ;
+            t.tunnelSide = kTrackNoTunnel;
+            t.raised = false;
+            tiles[q][k] = t;
+        }
+    tiles[0][0].tunnelSide = 0;
+    tiles[0][0].raised = true;
+    tiles[0][6].tunnelSide = 1;
+    tiles[1][6].tunnelSide = 0;
+    tiles[3][0].tunnelSide = 1;
+    tiles[3][0].raised = true;
+    return tiles;
+}
+constexpr auto kLargeHelix92 = HalfHelix(HelixQuarters<7>(kLargeHelixA, 0));
+constexpr auto kLargeHelix94 = HalfHelix(HelixQuarters<7>(LargeHelixB(), 30));
+
 // ---- Turns and S-bends -------------------------------------------------------------------
 
 // One tile of a turn's layout: the box of its pictures (0 long: none), the
@@ -885,7 +1055,15 @@ constexpr TrackPaintMap<kRide52TrackTypes> MakeMap()
         .DrawAs(139, 138, 2, kTrackOrderEighth)
         .DrawAs(140, 137, 3, kTrackOrderEighth)
         .Draw(40, kTrackRowGroup<kLoop40>)
-        .Draw(41, kTrackRowGroup<kLoop41>);
+        .Draw(41, kTrackRowGroup<kLoop41>)
+        .Draw(88, kTrackGroundGroup<kSmallHelix88>)
+        .Draw(90, kTrackGroundGroup<kSmallHelix90>)
+        .DrawAs(89, 88, 0, kTrackOrderHalfHelixSmall)
+        .DrawAs(87, 90, 0, kTrackOrderHalfHelixSmall)
+        .Draw(92, kTrackGroundGroup<kLargeHelix92>)
+        .Draw(94, kTrackGroundGroup<kLargeHelix94>)
+        .DrawAs(93, 92, 0, kTrackOrderHalfHelixLarge)
+        .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge);
     map.StandardDescents();
     return map;
 }
@@ -895,8 +1073,8 @@ constexpr TrackImageRange kRide52Images[] = {
     {5083, 5083}, {5088, 5088},                                  // the water's surface
     {23492, 23523},                                              // the loops
     {23524, 23535},                                              // the device beside 114
-    {23536, 23703}, {23764, 24405},                              // the timber
-    {24406, 24573}, {24634, 25275},                              // the rails
+    {23536, 24405},                                              // the timber
+    {24406, 25275},                                              // the rails
 };
 
 } // namespace

@@ -48,6 +48,11 @@ void TrackRaiseGeneralSupport(int height, int clearance)
     }
 }
 
+bool TrackGroundBelow(int height)
+{
+    return g_aSupportSlots[kSupportSlotGeneral].height < height;
+}
+
 uint32_t TrackColourWord(uint8_t colour)
 {
     return g_aTrackColours[colour & 3];
@@ -146,20 +151,25 @@ void TrackPaintRow(const TrackTileRow& row, const MapElement* element, int heigh
         supported = PaintRowSupport(row.supports[0], height);
         PaintRowSupport(row.supports[1], height);
     };
+    const auto segments = [&] {
+        TrackBlockSegments(row.blocked);
+        if (row.atHeight != 0)
+            TrackSetSegmentsFlat(row.atHeight, height);
+    };
     switch (row.order) {
     case TrackRowOrder::ImagesFirst:
         images();
         supports();
-        TrackBlockSegments(row.blocked);
+        segments();
         break;
     case TrackRowOrder::SupportsFirst:
         supports();
         images();
-        TrackBlockSegments(row.blocked);
+        segments();
         break;
     case TrackRowOrder::SegmentsFirst:
         images();
-        TrackBlockSegments(row.blocked);
+        segments();
         supports();
         break;
     }

@@ -148,6 +148,7 @@ struct TrackTileRow {
     uint8_t altOffset;      // added to the track images when element byte 1 bit 5 is set
     TrackRowOrder order;
     bool raiseToHeight;     // with clearance 0: the general support height rises to the height itself
+    uint16_t atHeight;      // segment mask set to the height with the flat slope mark, after the blocked ones
 };
 
 // A piece: rows by direction, then sequence.
@@ -181,6 +182,25 @@ void TrackPaintPiece(const MapElement* element, int direction, int height, int s
 template <const auto& Piece>
 constexpr TrackPaintGroup kTrackRowGroup = {{TrackPaintPiece<Piece>, TrackPaintPiece<Piece>, TrackPaintPiece<Piece>,
                                              TrackPaintPiece<Piece>}};
+
+// A piece whose supports follow the ground: the rows of a tile whose general
+// support height lies below the element's height, and those of one where it
+// does not (a post standing in the air, or nothing, in place of the blocks).
+template <size_t N>
+struct TrackGroundPiece {
+    TrackPieceRows<N> below;
+    TrackPieceRows<N> notBelow;
+};
+// True when the tile's general support height lies below height.
+bool TrackGroundBelow(int height);
+template <const auto& Piece>
+void TrackPaintGroundPiece(const MapElement* element, int direction, int height, int sequence)
+{
+    TrackPaintPieceRows(TrackGroundBelow(height) ? Piece.below : Piece.notBelow, element, direction, height, sequence);
+}
+template <const auto& Piece>
+constexpr TrackPaintGroup kTrackGroundGroup = {{TrackPaintGroundPiece<Piece>, TrackPaintGroundPiece<Piece>,
+                                                TrackPaintGroundPiece<Piece>, TrackPaintGroundPiece<Piece>}};
 
 // The same for a piece that is a member of a set of pieces, and for one that
 // is an element of an array: clang takes no reference to a part of an object

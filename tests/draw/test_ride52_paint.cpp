@@ -3,7 +3,8 @@
 // stations, the one-tile slopes, banking and banked slopes, the five-tile
 // and three-tile quarter turns, level and sloped, the S-bends, the one-tile
 // steep turns and banked slopes, the signal piece, the diagonals, the water
-// section, the turns to and from the diagonal, the loops), and the block
+// section, the turns to and from the diagonal, the loops, the helices with
+// supports chosen by the ground below), and the block
 // supports' top piece chained behind the rails of the steep pieces.
 #include <gtest/gtest.h>
 
@@ -548,6 +549,132 @@ TEST_F(Ride52PaintTest, Loops)
          120, Segs({0, 1, 4, 5, 6, 7})},
         {"height + 168 = 0xFFFF: none", 40, 1, 7, {.height = 0xFF57}, {"P 23505+0 16,4,120 @16,16"}, 0xFFFF,
          Segs({3, 4, 7, 8})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(52, c);
+}
+
+TEST_F(Ride52PaintTest, EightTileHelices)
+{
+    // The tile's ground: below the track (general support height 0) or level with it.
+    const TrackCaseSetup ground{};
+    const TrackCaseSetup level{.generalBefore = 48};
+    const std::string entry = "32,20,3 @0,6,0";
+    const std::string entryUpper = "32,20,1 @0,6,27";
+    const TrackPaintCase cases[] = {
+        {"88's entry on the ground: blocks, segments at height", 88, 0, 0, ground,
+         Join({Pair(23902, entry), Pair(23914, entryUpper), {"Blocks style4", "Tunnel side0 type6 +0"}}), 80,
+         Segs({2, 4, 6, 7, 8})},
+        {"... level with the ground: a post", 88, 0, 0, level,
+         Join({Pair(23902, entry), Pair(23914, entryUpper), {"Post seg4 type1 extra2", "Tunnel side0 type6 +0"}}), 80,
+         Segs({2, 4, 6, 7})},
+        {"the first middle tile: blocks on the ground", 88, 0, 1, ground, {"Blocks style2"}, 80, 0},
+        {"... nothing off it", 88, 0, 1, level, {}, 80, 0},
+        {"the second middle tile: no supports either way", 88, 0, 2, level,
+         Join({Pair(23903, "16,16,3 @16,16,0"), Pair(23915, "16,16,1 @16,16,27")}), 80, Segs({3, 4, 7, 8})},
+        {"the exit's tunnel 8 up off the ground", 88, 0, 3, level,
+         Join({Pair(23904, "20,32,3 @6,0,0"), Pair(23916, "20,32,1 @6,0,27"),
+               {"Post seg4 type2 extra6", "Tunnel side1 type6 +8"}}),
+         80, Segs({1, 4, 5, 8})},
+        {"... at the element's height on it", 88, 0, 3, ground,
+         Join({Pair(23904, "20,32,3 @6,0,0"), Pair(23916, "20,32,1 @6,0,27"), {"Blocks style4", "Tunnel side1 type6 +0"}}),
+         80, Segs({1, 4, 5, 7, 8})},
+        {"88's second quarter is its first of direction 1", 88, 0, 7, level,
+         Join({Pair(23907, "32,20,3 @0,6,0"), {"Post seg4 type1 extra6", "Tunnel side0 type6 +8"}}), 80,
+         Segs({0, 4, 6, 7})},
+        {"89 in direction 0 starts on A(1)'s exit", 89, 0, 0, level,
+         Join({Pair(23907, "32,20,3 @0,6,0"), {"Post seg4 type1 extra6", "Tunnel side0 type6 +8"}}), 80,
+         Segs({0, 4, 6, 7})},
+        {"... and ends on A(0)'s entry", 89, 0, 7, ground,
+         Join({Pair(23902, entry), Pair(23914, entryUpper), {"Blocks style4", "Tunnel side0 type6 +0"}}), 80,
+         Segs({2, 4, 6, 7, 8})},
+        {"90's entry: B, the longer post and the raised tunnel", 90, 0, 0, level,
+         Join({Pair(23920, entry), Pair(23932, entryUpper), {"Post seg4 type1 extra6", "Tunnel side0 type6 +8"}}), 80,
+         Segs({2, 4, 6, 7})},
+        {"90's exit: the short post, the tunnel at 0", 90, 0, 3, level,
+         Join({Pair(23922, "20,32,3 @6,0,0"), Pair(23934, "20,32,1 @6,0,27"),
+               {"Post seg4 type2 extra2", "Tunnel side1 type6 +0"}}),
+         80, Segs({1, 4, 5, 8})},
+        {"87 draws 90 backwards", 87, 1, 7, ground,
+         Join({Pair(23923, "20,32,3 @6,0,0"), {"Blocks style5"}}), 80, Segs({3, 4, 5, 7, 8})},
+        {"height + 32 = 0xFFFF: none", 88, 0, 1, {.height = 0xFFDF}, {"Blocks style2"}, 0xFFFF, 0},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(52, c);
+}
+
+// The segments a helix tile on the ground sets to the element's height.
+TEST_F(Ride52PaintTest, HelixTilesOnTheGroundMarkSegmentsAtTheirHeight)
+{
+    const TrackPaintResult entry = Paint(52, 88, 0, 0);
+    for (int s : {0, 1, 3, 5}) {
+        EXPECT_EQ(entry.state.slots[s].height, 48) << s;
+        EXPECT_EQ(entry.state.slots[s].slope, kSupportSlopeFlat) << s;
+    }
+    m_generalHeight = 48;   // level with the ground: the post path leaves them
+    const TrackPaintResult post = Paint(52, 88, 0, 0);
+    for (int s : {0, 1, 3, 5})
+        EXPECT_EQ(post.state.slots[s].height, 0) << s;
+    EXPECT_EQ(post.state.slots[8].height, 0);
+    m_generalHeight = 0;
+    // A blank tile of the large helix marks its three segments on the ground only.
+    const TrackPaintResult blank = Paint(52, 92, 1, 1);
+    EXPECT_TRUE(blank.calls.empty());
+    for (int s : {2, 6, 8})
+        EXPECT_EQ(blank.state.slots[s].height, 48) << s;
+    m_generalHeight = 100;
+    const TrackPaintResult high = Paint(52, 92, 1, 1);
+    for (int s : {2, 6, 8})
+        EXPECT_EQ(high.state.slots[s].height, 0) << s;
+    EXPECT_EQ(high.state.slots[kSupportSlotGeneral].height, 100);
+    m_generalHeight = 0;
+}
+
+TEST_F(Ride52PaintTest, FourteenTileHelices)
+{
+    const TrackCaseSetup ground{};
+    const TrackCaseSetup level{.generalBefore = 48};
+    const TrackPaintCase cases[] = {
+        {"A0's entry on the ground", 92, 0, 0, ground,
+         Join({Pair(23704, "32,20,3 @0,6,0"), Pair(23724, "32,20,1 @0,6,27"), {"Blocks style0", "Tunnel side0 type6 +0"}}),
+         80, Segs({2, 4, 6, 7, 8})},
+        {"... off it: the post, the tunnel still at 0", 92, 0, 0, level,
+         Join({Pair(23704, "32,20,3 @0,6,0"), Pair(23724, "32,20,1 @0,6,27"),
+               {"Post seg4 type1 extra1", "Tunnel side0 type6 +0"}}),
+         80, Segs({2, 4, 6, 7, 8})},
+        {"a blank tile draws nothing", 92, 0, 1, ground, {}, 80, 0},
+        {"the middle tile off the ground: no support", 92, 0, 3, level,
+         Join({Pair(23706, "16,16,3 @0,0,0"), Pair(23726, "16,16,1 @0,0,27")}), 80, Segs({0, 4, 5, 6})},
+        {"a post on an edge segment", 92, 0, 5, level,
+         Join({Pair(23707, "16,32,3 @16,0,0"), Pair(23727, "16,32,1 @16,0,27"), {"Post seg7 type2 extra5"}}), 80,
+         Segs({1, 3, 4, 5, 7, 8})},
+        {"the half's high end: the tunnel 8 up off the ground", 92, 0, 6, level,
+         Join({Pair(23708, "20,32,3 @6,0,0"), Pair(23728, "20,32,1 @6,0,27"),
+               {"Post seg4 type2 extra7", "Tunnel side1 type6 +8"}}),
+         80, Segs({1, 4, 5, 7, 8})},
+        {"93 in direction 0 starts on 92's last tile", 93, 0, 0, level,
+         Join({Pair(23713, "32,20,3 @0,6,0"), {"Post seg4 type1 extra7", "Tunnel side0 type6 +8"}}), 80,
+         Segs({0, 4, 5, 6, 7})},
+        {"... as 92 draws it in direction 1 at sequence 6", 92, 1, 6, level,
+         Join({Pair(23713, "32,20,3 @0,6,0"), {"Post seg4 type1 extra7", "Tunnel side0 type6 +8"}}), 80,
+         Segs({0, 4, 5, 6, 7})},
+        {"A2's upper boxes climb", 92, 2, 5, ground,
+         Join({Pair(23717, "16,32,3 @0,0,0"), Pair(23732, "16,32,1 @0,0,33"), {"Blocks style2"}}), 80,
+         Segs({0, 2, 4, 5, 6, 8})},
+        {"B0's entry: the post and upper box of A0's exit, the raised tunnel", 94, 0, 0, level,
+         Join({Pair(23734, "32,20,3 @0,6,0"), Pair(23754, "32,20,1 @0,6,27"),
+               {"Post seg4 type1 extra7", "Tunnel side0 type6 +8"}}),
+         80, Segs({2, 4, 6, 7, 8})},
+        {"B0's exit: the plain tunnel", 94, 0, 6, level,
+         Join({Pair(23738, "20,32,3 @6,0,0"), Pair(23758, "20,32,1 @6,0,27"),
+               {"Post seg4 type2 extra1", "Tunnel side1 type6 +0"}}),
+         80, Segs({1, 4, 5, 7, 8})},
+        {"B2's entry, 33 up", 94, 2, 0, ground,
+         Join({Pair(23744, "32,27,3 @0,2,0"), Pair(23759, "32,27,1 @0,2,33"), {"Blocks style0"}}), 80,
+         Segs({1, 4, 5, 6, 7})},
+        {"91 draws 94 backwards", 91, 3, 13, level,
+         Join({Pair(23749, "20,32,3 @6,0,0"), {"Post seg4 type2 extra7", "Tunnel side1 type6 +8"}}), 80,
+         Segs({0, 4, 5, 6, 8})},
     };
     for (const TrackPaintCase& c : cases)
         ExpectCase(52, c);
