@@ -5,7 +5,11 @@
 // piece on the blocks, chained behind the track on the steep pieces'
 // directions 1 and 2. The gentle pieces seen side on (directions 1 and 2)
 // add a second pair for the near timber; the lift chain moves the level
-// track and the gentle pieces onto pictures of their own.
+// track, the gentle pieces and the plain diagonals onto pictures of their
+// own. The turns, S-bends, diagonals and helices are tables of tiles over a
+// few layouts; the helices stand on blocks where the ground lies below them
+// and on posts elsewhere; the loops are single pictures on posts; the water
+// section shows the terrain's water over its track.
 #include <array>
 #include <iterator>
 
@@ -76,7 +80,7 @@ constexpr auto kFlat216 = Level({{23796, 23797, 23796, 23797}, 2});     // 216
 struct OneTilePiece {
     uint16_t first[4];
     uint16_t second[4];   // 0: none
-    uint8_t top;          // the top piece of direction 0 less 1; 0: none
+    uint8_t top;          // the top piece in direction 0 (direction d takes top + d); 0: none
     TrackStandardShape shape;
     uint8_t chain;
 };
