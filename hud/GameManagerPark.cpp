@@ -189,6 +189,37 @@ CampaignRecord* GameManager::StartCampaign() { return &CampaignWindowStart(); }
 
 void GameManager::CloseCampaignRecord() { CampaignWindowClose(); }
 
+// ---- Window tab icons --------------------------------------------------------------------------------
+
+namespace {
+void FillTabIcon(GameIcon* icon, const uint32_t* images, int count)
+{
+    *icon = GameIcon{};
+    icon->set.frameCount = 1;
+    icon->set.imagesPerFrame = static_cast<uint8_t>(count);
+    icon->set.ignoreSpriteOffsets = 1;
+    for (int i = 0; i < count; ++i)
+        icon->set.aImageIds[i] = images[i];
+}
+} // namespace
+
+void GameManager::GetFinanceTabIcon(int tab, GameIcon* icon)
+{
+    if (icon == nullptr)
+        return;
+    const uint32_t image = FinanceTabImageSetup(tab, false, 0);
+    FillTabIcon(icon, &image, 1);
+}
+
+void GameManager::GetParkTabIcon(int tab, GameIcon* icon)
+{
+    if (icon == nullptr)
+        return;
+    ParkTabImages images = {};
+    ParkAwardImageSetup(tab, false, 0, &images);
+    FillTabIcon(icon, images.images, std::clamp(images.count, 1, kImageSetImagesPerFrame));
+}
+
 // ---- News -----------------------------------------------------------------------------------------
 
 int GameManager::GetRecentMessages(const NewsMessageRecord** list, int* count)

@@ -29,6 +29,7 @@
 #include "screens/LoTextSelector.h"
 #include "screens/LoTutorialHint.h"
 #include "screens/LoWarning.h"
+#include "screens/ParkWindowMakers.h"
 
 namespace {
 HudLayout* MakeDebug(const HudLayoutArgs&)
@@ -208,8 +209,8 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutMessage, "LoMessage", kCreateMessage, &MakeMessage},
     {kLayoutMessageRecent, "LoMessageRecent", kCreate, &MakeMessageRecent},
     {kLayoutMap, "LoMap", kCreate, nullptr},
-    {kLayoutFinance, "LoFinance", kCreate, nullptr},
-    {kLayoutFinanceCampaign, "LoFinanceCampaign", kCreateWithArg, nullptr},
+    {kLayoutFinance, "LoFinance", kCreate, &MakeFinance},
+    {kLayoutFinanceCampaign, "LoFinanceCampaign", kCreateWithArg, &MakeFinanceCampaign},
     {kLayoutLoadingHint, "LoLoadingHint", kCreate, nullptr},
     {kLayoutTutorialHint, "LoTutorialHint", kCreateWithArg, &MakeTutorialHint},
     {kLayoutEditorMain01, "LoEditorMain01", kCreate, nullptr},

@@ -1,0 +1,9 @@
+// The makers of the park-wide windows for the layout type table: the
+// finance window and its campaign screen, the park window, and the sign
+// and banner windows.
+#pragma once
+
+#include "hud/HudLayoutTypes.h"
+
+HudLayout* MakeFinance(const HudLayoutArgs& args);
+HudLayout* MakeFinanceCampaign(const HudLayoutArgs& args);
