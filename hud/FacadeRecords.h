@@ -477,6 +477,7 @@ struct ObjectInfoRecord {
     PersonInfoRecord person = {};
     ParkInfoRecord park = {};
     SignInfoPart sign = {};
+    char errorText[kInfoTitleSize] = {}; // the park's last refused change; empty after one that succeeded
 };
 using ObjectInfo = ObjectInfoRecord;
 

@@ -1,6 +1,7 @@
 // The facade's ride list, park, finance, marketing, news and park map: each
 // list or window has one record the core keeps, changed and returned refreshed.
 #include <algorithm>
+#include <cstdio>
 
 #include "core/base/game_command.h"
 #include "core/base/hud_bridge.h"
@@ -9,6 +10,7 @@
 #include "core/park/news.h"
 #include "core/park/park.h"
 #include "core/park_state.h"
+#include "core/view/image_set.h"
 #include "core/text/text_format.h"
 #include "draw/park_map.h"
 #include "draw/presenter.h"
@@ -29,6 +31,19 @@ constexpr int kFinanceChoiceFunding = 2;
 constexpr int kCampaignSettingWeeks = 1;
 
 bool IsPark(const ThingRecord& thing) { return ThingRefKind(thing.code) == kThingPark; }
+
+// The record says why the park refused a change (a game command's own
+// text, or the core's message), and nothing after one that succeeded.
+void NoteParkRefusal(ObjectInfoRecord* info, bool done, bool command)
+{
+    info->errorText[0] = '\0';
+    if (done)
+        return;
+    if (command && g_szCommandError[0] != '\0')
+        std::snprintf(info->errorText, sizeof info->errorText, "%s", g_szCommandError);
+    else
+        TextFormatToBuffer(info->errorText, sizeof info->errorText, g_uErrorMessageId, nullptr);
+}
 
 // Outside the first tab and the closed rides' list, the list's later keys are
 // those of the tab's last column.
@@ -104,10 +119,12 @@ ObjectInfoRecord* GameManager::ApplyParkInfoChange(const ThingRecord& thing, Obj
                                                    int32_t value)
 {
     if (IsPark(thing) && info != nullptr) {
+        bool done = true;
         if (setting == kParkSettingFee)
-            ParkWindowSetValue(kParkSettingFee, value);
+            done = ParkWindowSetValue(kParkSettingFee, value);
         else if (setting != kParkSettingView)
-            g_uErrorMessageId = kTextParkSettingRefused;
+            done = false, g_uErrorMessageId = kTextParkSettingRefused;
+        NoteParkRefusal(info, done, false);
     }
     return RefillInfo(thing, info);
 }
@@ -116,7 +133,7 @@ ObjectInfoRecord* GameManager::ApplyParkInfoCommand(const ThingRecord& thing, Ob
                                                     int32_t value)
 {
     if (IsPark(thing) && info != nullptr && setting == kParkSettingOpen)
-        ParkWindowSetToggle(kParkSettingOpen, value != 0);
+        NoteParkRefusal(info, ParkWindowSetToggle(kParkSettingOpen, value != 0), true);
     return RefillInfo(thing, info);
 }
 
@@ -124,7 +141,7 @@ ObjectInfoRecord* GameManager::RenamePark(const ThingRecord& thing, ObjectInfoRe
                                           const char* text)
 {
     if (IsPark(thing) && info != nullptr)
-        ParkWindowSetText(kParkTextName, text != nullptr ? text : "");
+        NoteParkRefusal(info, ParkWindowSetText(kParkTextName, text != nullptr ? text : ""), false);
     return RefillInfo(thing, info);
 }
 
@@ -192,7 +209,7 @@ void GameManager::CloseCampaignRecord() { CampaignWindowClose(); }
 // ---- Window tab icons --------------------------------------------------------------------------------
 
 namespace {
-void FillTabIcon(GameIcon* icon, const uint32_t* images, int count)
+void FillTabIcon(GameIcon* icon, const uint32_t* images, int count, bool measure)
 {
     *icon = GameIcon{};
     icon->set.frameCount = 1;
@@ -200,6 +217,10 @@ void FillTabIcon(GameIcon* icon, const uint32_t* images, int count)
     icon->set.ignoreSpriteOffsets = 1;
     for (int i = 0; i < count; ++i)
         icon->set.aImageIds[i] = images[i];
+    // The images are measured through the drawing core, which a game
+    // manager made without its interface object has not set up.
+    if (measure)
+        ImageSetMeasure(&icon->set, false);
 }
 } // namespace
 
@@ -208,7 +229,7 @@ void GameManager::GetFinanceTabIcon(int tab, GameIcon* icon)
     if (icon == nullptr)
         return;
     const uint32_t image = FinanceTabImageSetup(tab, false, 0);
-    FillTabIcon(icon, &image, 1);
+    FillTabIcon(icon, &image, 1, m_pTarnel != nullptr);
 }
 
 void GameManager::GetParkTabIcon(int tab, GameIcon* icon)
@@ -217,7 +238,7 @@ void GameManager::GetParkTabIcon(int tab, GameIcon* icon)
         return;
     ParkTabImages images = {};
     ParkAwardImageSetup(tab, false, 0, &images);
-    FillTabIcon(icon, images.images, std::clamp(images.count, 1, kImageSetImagesPerFrame));
+    FillTabIcon(icon, images.images, std::clamp(images.count, 1, kImageSetImagesPerFrame), m_pTarnel != nullptr);
 }
 
 // ---- News -----------------------------------------------------------------------------------------

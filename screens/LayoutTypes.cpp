@@ -201,7 +201,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutInfoRide, "LoInfoRide", kInfo | kCreateInfoWindowById, nullptr},
     {kLayoutInfoVisitor, "LoInfoVisitor", kInfo | kCreateGuestInfoById, nullptr},
     {kLayoutInfoStaff, "LoInfoStaff", kInfo | kCreateInfoWindowById, nullptr},
-    {kLayoutInfoPark, "LoInfoPark", kCreateParkInfo, nullptr},
+    {kLayoutInfoPark, "LoInfoPark", kCreateParkInfo, &MakeInfoPark},
     {kLayoutListRide, "LoListRide", kCreate, nullptr},
     {kLayoutListStaff, "LoListStaff", kCreate, nullptr},
     {kLayoutListGuest, "LoListGuest", kCreate | kCreateWithTwoArgs, nullptr},

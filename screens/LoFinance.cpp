@@ -511,14 +511,15 @@ void LoFinance::BuildSummary()
         Labelled(text, sizeof text, "HUD_FINANCE_LOAN");
         label->SetText(text);
     }
+    // The loan value on its own shaded box, which lies under it.
+    Keep(SpawnScreenView(m_iLayer, box, kAnchorLeft, kAnchorVertCenter, W / 8.0f + 40.0f, loanY, 44.0f, 16.0f,
+                         ScreenRgba{0.35f, 0.3f, 0.25f, 0.5f}, false));
     m_pLoan = static_cast<GUIText*>(Keep(SpawnScreenText(m_iLayer, box, kAnchorLeft, kAnchorVertCenter,
                                                          W / 8.0f + 40.0f, loanY, 0.6f, kDark, kTextHorzCenter,
                                                          kTextVertCenter)));
     if (m_pLoan != nullptr) {
         m_pLoan->SetMaxWidth(44.0f, true);
         m_pLoan->SetAutoScale(true, 0.5f);
-        Keep(SpawnScreenView(m_iLayer, box, kAnchorLeft, kAnchorVertCenter, W / 8.0f + 40.0f, loanY, 44.0f, 16.0f,
-                             ScreenRgba{0.35f, 0.3f, 0.25f, 0.5f}, false));
     }
     style.Reset();
     style.SetIconButtonImages(6, 7, 7, 7, 20, 20, 20, 20);
@@ -545,6 +546,8 @@ void LoFinance::BuildSummary()
     for (GUIText* each : pair)
         if (each != nullptr)
             each->SetCharSize(0.6f, 0.6f);
+    if (pair[0] != nullptr)
+        pair[0]->SetVertAnchor(kAnchorVertCenter);
     struct ValueRow {
         const char* key;
         float y;
@@ -571,6 +574,8 @@ void LoFinance::BuildSummary()
         style.CreateLabelWithValue(pair, m_iLayer, box, text, 15.0f, -18.0f, W, 0.65f);
         Keep(pair[0]);
         m_pFood = pair[1];
+        if (pair[0] != nullptr)
+            pair[0]->SetVertAnchor(kAnchorVertCenter);
     }
     const bool pointer = PointerMode();
     for (int i = 0; i < m_iPageCount; ++i)

@@ -7,3 +7,4 @@
 
 HudLayout* MakeFinance(const HudLayoutArgs& args);
 HudLayout* MakeFinanceCampaign(const HudLayoutArgs& args);
+HudLayout* MakeInfoPark(const HudLayoutArgs& args);
