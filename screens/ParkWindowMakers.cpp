@@ -4,6 +4,7 @@
 #include "screens/LoFinance.h"
 #include "screens/LoFinanceCampaign.h"
 #include "screens/LoInfoPark.h"
+#include "screens/LoInfoSign.h"
 
 HudLayout* MakeFinance(const HudLayoutArgs&)
 {
@@ -19,4 +20,15 @@ HudLayout* MakeFinanceCampaign(const HudLayoutArgs& args)
 HudLayout* MakeInfoPark(const HudLayoutArgs& args)
 {
     return new LoInfoPark(static_cast<const PickResult*>(args.record), args.a != 0);
+}
+
+// The pick of the sign or banner touched.
+HudLayout* MakeInfoSign(const HudLayoutArgs& args)
+{
+    return new LoInfoSign(static_cast<const PickResult*>(args.record));
+}
+
+HudLayout* MakeInfoBanner(const HudLayoutArgs& args)
+{
+    return new LoInfoBanner(static_cast<const PickResult*>(args.record));
 }

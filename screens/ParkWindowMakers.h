@@ -8,3 +8,5 @@
 HudLayout* MakeFinance(const HudLayoutArgs& args);
 HudLayout* MakeFinanceCampaign(const HudLayoutArgs& args);
 HudLayout* MakeInfoPark(const HudLayoutArgs& args);
+HudLayout* MakeInfoSign(const HudLayoutArgs& args);
+HudLayout* MakeInfoBanner(const HudLayoutArgs& args);
