@@ -1,0 +1,221 @@
+// The finance, park, sign and banner windows over a real core: a built-in
+// scenario played as a park game; the player borrows and repays, starts a
+// campaign, sets the research, changes the admission price, takes up the
+// land-buying tool and renames the park. Frames
+// are driven by the test with a fixed dt; the windows' buttons hear the
+// GUI events the toolkit posts for them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "../hud/hud_test_env.h"
+#include "core/base/file_system.h"
+#include "core/base/game_command.h"
+#include "core/park/finance.h"
+#include "core/park_state.h"
+#include "core/world/banner.h"
+#include "core/world/map.h"
+#include "draw/sprite.h"
+#include "gui/GUIButton.h"
+#include "gui/GUIButtonBar.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIView.h"
+#include "hud/AppManager.h"
+#include "hud/GameManager.h"
+#include "hud/HudEventManager.h"
+#include "hud/HudGame.h"
+#include "hud/HudManager.h"
+#include "screens/LoFinance.h"
+#include "screens/LoFinanceCampaign.h"
+#include "screens/LoInfoPark.h"
+#include "screens/LoInfoSign.h"
+#include "screens/LoMain01.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int kFrameLimit = 20000;
+
+class ParkWindowsEngine : public HudTestEngine {
+public:
+    ParkWindowsEngine(const BEConfig& config, std::string docs) : HudTestEngine(config), m_sDocs(std::move(docs)) {}
+    std::string GetDocumentPath() override { return m_sDocs + "/"; }
+    std::string GetSavePath() override { return m_sDocs + "/"; }
+
+private:
+    std::string m_sDocs;
+};
+
+class ParkWindowsOnARealCore : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_root = fs::path(QUARNBY_TEST_TMP) / "screens" / "park-windows";
+        fs::remove_all(m_root);
+        fs::create_directories(m_root / "docs");
+        m_engine = std::make_unique<ParkWindowsEngine>(HudTestConfig(), (m_root / "docs").string());
+        AppManagerConfig config;
+        config.createHud = &HudManagerCreate;
+        m_app = std::make_unique<AppManager>(config);
+        m_app->OnBecomeActive();
+        ASSERT_TRUE(RunUntil([] { return g_pGameManager->GetStatus()->state == kTarnelStateTitlePark; }));
+        g_pHudManager->StartScenario("Quarnby Common.sea", CoreFolderGameData);
+        ASSERT_TRUE(RunUntil([] { return Open(kLayoutMain01) != nullptr; }));
+        // A new player's cloud saving is on, and no cloud store can be
+        // reached: the dialog that says so goes at a tap.
+        if (HudLayout* dialog = Open(kLayoutDialog))
+            Click(dialog->GetRootObject());
+        ASSERT_EQ(Open(kLayoutDialog), nullptr);
+        // The park window the scenario opens with goes first.
+        if (HudLayout* park = Open(kLayoutInfoPark))
+            park->CloseNow();
+        Frame();
+    }
+    void TearDown() override
+    {
+        m_app.reset();
+        SpriteFileUnload();
+        m_engine.reset();
+    }
+
+    void Frame(float dt = 1.0f / 60.0f) { m_engine->Update(dt); }
+    bool RunUntil(const std::function<bool()>& done)
+    {
+        for (int frame = 0; frame < kFrameLimit && !done(); ++frame)
+            Frame();
+        return done();
+    }
+    static HudLayout* Open(int type)
+    {
+        HudLayoutManager* layouts = g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
+        HudLayout* layout = layouts != nullptr ? layouts->FindType(type) : nullptr;
+        return layout != nullptr && !layout->IsClosed() ? layout : nullptr;
+    }
+    void Click(GUIObject* object)
+    {
+        ASSERT_NE(object, nullptr);
+        Frame();
+        Vector2 min;
+        Vector2 max;
+        object->GetBounds(min, max, false);
+        const Vector2 at{(min.x + max.x) / 2.0f, (min.y + max.y) / 2.0f};
+        const int slot = m_engine->TouchAddPosition(&at, -1);
+        Frame();
+        m_engine->TouchRemovePosition(slot);
+        Frame();
+    }
+    // A button's tap as the toolkit posts it: pressed, then released on it
+    // (a toggle flips on the release, before the event).
+    void Tap(GUIObject* object, bool toggle = false)
+    {
+        ASSERT_NE(object, nullptr);
+        g_pHudManager->OnGUIEvent(object, kGUIEventPressed);
+        if (toggle)
+            if (auto* button = dynamic_cast<GUIButton*>(object))
+                button->SetToggleState(!button->GetToggleState());
+        g_pHudManager->OnGUIEvent(object, kGUIEventReleased);
+        Frame();
+    }
+    // A selector's entry, as the pop-up names it.
+    void Reply(const std::string& name)
+    {
+        GUIView* entry = GUIView::Cast(m_engine->SpawnGUIView(15));
+        entry->SetID(name.c_str());
+        g_pHudManager->OnGUIEvent(entry, kGUIEventReleased);
+        m_engine->DestroyGUIObject(entry);
+        Frame();
+    }
+    LoMain01* Bar() { return static_cast<LoMain01*>(Open(kLayoutMain01)); }
+
+    fs::path m_root;
+    LogCapture m_log;
+    std::unique_ptr<ParkWindowsEngine> m_engine;
+    std::unique_ptr<AppManager> m_app;
+};
+} // namespace
+
+TEST_F(ParkWindowsOnARealCore, TheFinanceWindowBorrowsRepaysStartsACampaignAndSetsTheResearch)
+{
+    ASSERT_NE(Bar(), nullptr);
+    Click(Bar()->GetArea("Main01Finance"));
+    auto* finance = static_cast<LoFinance*>(Open(kLayoutFinance));
+    ASSERT_NE(finance, nullptr);
+    const int32_t loan = g_iParkLoan;
+    const int32_t cash = g_iParkCash;
+    Tap(finance->GetBorrowButton());
+    EXPECT_EQ(g_iParkLoan, loan + 10000);
+    EXPECT_EQ(g_iParkCash, cash + 10000);
+    Tap(finance->GetRepayButton());
+    Tap(finance->GetRepayButton());
+    EXPECT_EQ(g_iParkLoan, loan - 10000);
+    EXPECT_EQ(finance->GetRecord()->loan, loan - 10000);
+
+    // Park advertising for three weeks.
+    Tap(finance->GetTabButton(kFinanceTabMarketing));
+    Tap(finance->GetStartButton(kCampaignParkAdvertising));
+    auto* campaign = static_cast<LoFinanceCampaign*>(Open(kLayoutFinanceCampaign));
+    ASSERT_NE(campaign, nullptr);
+    Tap(campaign->GetIncreaseButton());
+    EXPECT_EQ(campaign->GetRecord()->totalPrice, 3 * 3500);
+    Tap(campaign->GetStartButton());
+    Frame();
+    EXPECT_EQ(Open(kLayoutFinanceCampaign), nullptr);
+    EXPECT_EQ(g_ParkState.campaignWeeks[kCampaignParkAdvertising] & kCampaignWeeksMask, 3);
+    EXPECT_EQ(finance->GetCampaignRowCount(), 1);
+    EXPECT_EQ(finance->GetStartButton(kCampaignParkAdvertising), nullptr);
+
+    // The research: the top funding level, and one category fewer (the
+    // scenario's list is taken as having every category left).
+    g_ParkState.researchCategoriesLeft = 0x7F;
+    Tap(finance->GetTabButton(kFinanceTabResearch));
+    Tap(finance->GetFundingButton());
+    char name[64];
+    std::snprintf(name, sizeof name, "FinanceResearchType%llXTextSelector3",
+                  static_cast<unsigned long long>(finance->GetOwnerData()));
+    Reply(name);
+    EXPECT_EQ(g_ParkState.researchFundingLevel, 3);
+    GUIObject* gentle = nullptr;
+    int category = 1;
+    for (; category <= kFinanceResearchCategories && gentle == nullptr; ++category)
+        gentle = finance->GetResearchButton(category);
+    ASSERT_NE(gentle, nullptr);
+    const int bit = category - 2;
+    const bool before = (g_ParkState.researchPriorityCategories >> bit & 1) != 0;
+    Tap(gentle, true);
+    EXPECT_EQ((g_ParkState.researchPriorityCategories >> bit & 1) != 0, !before);
+}
+
+TEST_F(ParkWindowsOnARealCore, TheParkWindowChangesThePriceBuysLandAndRenamesThePark)
+{
+    ASSERT_NE(Bar(), nullptr);
+    Tap(Bar()->GetArea("Main01Park"));
+    auto* park = static_cast<LoInfoPark*>(Open(kLayoutInfoPark));
+    ASSERT_NE(park, nullptr);
+    park->SetTab(kParkTabAdmission, 0, 0);
+    const uint16_t fee = g_ParkState.tail.entryFee;
+    Tap(park->GetObject("ParkInfoPriceUp"));
+    EXPECT_EQ(g_ParkState.tail.entryFee, fee + 10);
+
+    // Buying land: the tool runs in the buy-land input mode until the tab changes.
+    park->SetTab(kParkTabView, 0, 0);
+    Tap(park->GetObject("ParkInfoBuyLand"), true);
+    EXPECT_EQ(park->GetTool(), kParkToolLand);
+    EXPECT_EQ(g_pGameManager->UpdateInputMode(false), kInputModeLandRights);
+    park->SetTab(kParkTabStatistics, 0, 0);
+    EXPECT_EQ(park->GetTool(), kParkToolNone);
+    EXPECT_NE(g_pGameManager->UpdateInputMode(false), kInputModeLandRights);
+
+    char name[64];
+    std::snprintf(name, sizeof name, "InfoParkText%llX", static_cast<unsigned long long>(park->GetOwnerData()));
+    park->OnTextEntered(kLayoutEventTextEntered, name, "Brackenholt Green");
+    EXPECT_STREQ(park->GetTitle(), "Brackenholt Green");
+    ThingRecord thing;
+    thing.code = kThingPark;
+    ObjectInfoRecord info;
+    g_pGameManager->GetObjectInfo(thing, &info, -1);
+    EXPECT_STREQ(info.park.parkName, "Brackenholt Green");
+}
