@@ -337,7 +337,9 @@ void FacadeThingInfo(const ThingRecord& thing, ObjectInfoRecord* out, int tab)
         out->sign.tileX = banner.tileX;
         out->sign.tileY = banner.tileY;
         out->sign.textColour = banner.textColour;
-        out->sign.colour = banner.colour;
+        // 255: the banner's object keeps its colour, so there is none to choose.
+        const BannerObject* object = BannerObjectOf(banner.objectSlot);
+        out->sign.colour = object != nullptr && (object->flags & kBannerObjectFlagColour) != 0 ? banner.colour : 255;
         break;
     }
     case kThingSign: {

@@ -1,7 +1,8 @@
 // The finance, park, sign and banner windows over a real core: a built-in
 // scenario played as a park game; the player borrows and repays, starts a
 // campaign, sets the research, changes the admission price, takes up the
-// land-buying tool and renames the park. Frames
+// land-buying tool and renames the park, and renames, recolours, closes
+// and deletes a banner on the village road. Frames
 // are driven by the test with a fixed dt; the windows' buttons hear the
 // GUI events the toolkit posts for them.
 #include <gtest/gtest.h>
@@ -16,7 +17,12 @@
 #include "core/base/game_command.h"
 #include "core/park/finance.h"
 #include "core/park_state.h"
+#include "core/objects/object_slots.h"
+#include "core/objects/objects.h"
+#include "core/view/view_state.h"
 #include "core/world/banner.h"
+#include "core/world/banner_record.h"
+#include "core/world/picking.h"
 #include "core/world/map.h"
 #include "draw/sprite.h"
 #include "gui/GUIButton.h"
@@ -218,4 +224,58 @@ TEST_F(ParkWindowsOnARealCore, TheParkWindowChangesThePriceBuysLandAndRenamesThe
     ObjectInfoRecord info;
     g_pGameManager->GetObjectInfo(thing, &info, -1);
     EXPECT_STREQ(info.park.parkName, "Brackenholt Green");
+}
+
+TEST_F(ParkWindowsOnARealCore, TheBannerWindowRenamesRecoloursClosesTheWayAndDeletesItsBanner)
+{
+    // A banner on the village road's path, as the scenery tool places one:
+    // the scenario has no banner object, so the park takes the data folder's.
+    const ObjectHeader* header = nullptr;
+    for (const uint8_t* entry = ObjectIndexFirst(); entry != nullptr && header == nullptr;
+         entry = ObjectIndexNext(entry)) {
+        ObjectIndexEntryView view{};
+        if (ObjectIndexEntryRead(entry, &view) && std::string(view.header->name, 8) == "BANNER1 ")
+            header = view.header;
+    }
+    ASSERT_NE(header, nullptr);
+    ASSERT_TRUE(ObjectLoad(*header));
+    int type = -1;
+    int slot = -1;
+    ASSERT_TRUE(ObjectFindLoaded(header, &type, &slot));
+    const int32_t x = 45 * 32;
+    const int32_t y = 70 * 32;
+    const MapElement* path =
+        MapTileFind(x, y, [](const MapElement& e) { return e.GetType() == MapElementType::Footpath; });
+    ASSERT_NE(path, nullptr);
+    ASSERT_NE(GameCommandExecute(kCommandPlaceBanner, x, y, kCommandFlagApply, path->baseHeight * 8, slot, 0, 7, 0),
+              g_iMoneyFail);
+    MapElement* banner = MapTileFind(x, y, [](const MapElement& e) { return e.GetType() == MapElementType::Banner; });
+    ASSERT_NE(banner, nullptr);
+    PaintInteraction touched = {kInteractionBanner, static_cast<int16_t>(x), static_cast<int16_t>(y), banner};
+    PickResult pick = {};
+    PickClassify(&touched, &pick, false);
+    ASSERT_EQ(pick.subjectKind, kThingBanner);
+    g_pHudManager->OpenInfoBanner(&pick);
+    Frame();
+    auto* window = static_cast<LoSignWindow*>(Open(kLayoutInfoBanner));
+    ASSERT_NE(window, nullptr);
+    const int index = ThingRefIndex(pick.subjectCode);
+
+    char name[64];
+    std::snprintf(name, sizeof name, "InfoBannerText%llX", static_cast<unsigned long long>(window->GetOwnerData()));
+    window->OnTextEntered(kLayoutEventTextEntered, name, "Fair this way");
+    EXPECT_NE(std::string(window->GetTitle()).find("Fair this way"), std::string::npos) << window->GetTitle();
+    std::snprintf(name, sizeof name, "InfoBannerSelector%llXColourSelector12",
+                  static_cast<unsigned long long>(window->GetOwnerData()));
+    // The main colour button stands only when the banner's object lets its colour change.
+    if (window->GetColourButton(kSignMainColour) != nullptr) {
+        Reply(name);
+        EXPECT_EQ(g_aBanners[index].colour, 12);
+    }
+    Tap(window->GetNoEntryButton(), true);
+    EXPECT_EQ(g_aBanners[index].flags & 1, 1);
+    Tap(window->GetDeleteButton());
+    Frame();
+    EXPECT_EQ(Open(kLayoutInfoBanner), nullptr);
+    EXPECT_EQ(MapTileFind(x, y, [](const MapElement& e) { return e.GetType() == MapElementType::Banner; }), nullptr);
 }
