@@ -32,6 +32,23 @@ GUIView* SpawnContainer(int layer, GUIObject* graph)
                            graph->GetWidth(), graph->GetHeight(), ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f}, false);
 }
 
+// A new label container over the graph; with labels, the scale it gives
+// (the months' spacing a share of the width). False: no labels.
+bool BeginLabels(GraphLabels& labels, int layer, GUIObject* graph, bool labelled, float top, float monthShare)
+{
+    DestroyGraphLabels(labels);
+    if (graph == nullptr)
+        return false;
+    labels.container = SpawnContainer(layer, graph);
+    if (!labelled || labels.container == nullptr)
+        return false;
+    labels.rangeBase = kRangeBase;
+    labels.rangeTop = top;
+    labels.marginX = graph->GetWidth() / monthShare;
+    labels.marginY = graph->GetHeight() / 6.0f;
+    return true;
+}
+
 // A month's short name with its tick, anchored right / top of the container.
 void MonthLabel(int layer, GUIView* container, int month, float x)
 {
@@ -101,6 +118,14 @@ std::vector<int> ByteGraphMonths(int currentMonth, int samples)
     return months;
 }
 
+void PremultiplyGraphLabels(const GraphLabels& labels)
+{
+    if (labels.container != nullptr)
+        for (GUIObject* child = labels.container->GetFirstChild(); child != nullptr; child = child->GetNextSibling())
+            if (GUIText* label = GUIText::Cast(child))
+                label->SetPremultipliedAlpha(true);
+}
+
 void DestroyGraphLabels(GraphLabels& labels)
 {
     DestroyScreenObject(labels.container);
@@ -110,19 +135,11 @@ void DestroyGraphLabels(GraphLabels& labels)
 void LabelMoneyGraph(GraphLabels& labels, int layer, GUIObject* graph, const int32_t* history,
                      bool fromZero, const int* months, int monthCount)
 {
-    DestroyGraphLabels(labels);
-    if (graph == nullptr)
-        return;
-    labels.container = SpawnContainer(layer, graph);
     const MoneyGraphScale scale = ScaleMoneyHistory(history, fromZero);
-    if (!scale.labelled || labels.container == nullptr)
+    if (!BeginLabels(labels, layer, graph, scale.labelled, static_cast<float>(scale.top), 11.0f))
         return;
     const float w = graph->GetWidth();
     const float h = graph->GetHeight();
-    labels.rangeBase = kRangeBase;
-    labels.rangeTop = static_cast<float>(scale.top);
-    labels.marginX = w / 11.0f;
-    labels.marginY = h / 6.0f;
     const int named = std::min(monthCount, kGraphMoneyMonthLabels);
     for (int j = 0; j < named; ++j)
         MonthLabel(layer, labels.container, months[j], -static_cast<float>(j + 1) * w / 11.0f);
@@ -142,19 +159,10 @@ void LabelMoneyGraph(GraphLabels& labels, int layer, GUIObject* graph, const int
 void LabelByteGraph(GraphLabels& labels, int layer, GUIObject* graph, const uint8_t* history,
                     int currentMonth)
 {
-    DestroyGraphLabels(labels);
-    if (graph == nullptr)
-        return;
-    labels.container = SpawnContainer(layer, graph);
     const ByteGraphScale scale = ScaleByteHistory(history);
-    if (!scale.labelled || labels.container == nullptr)
+    if (!BeginLabels(labels, layer, graph, scale.labelled, static_cast<float>(scale.top), 9.0f))
         return;
     const float w = graph->GetWidth();
-    const float h = graph->GetHeight();
-    labels.rangeBase = kRangeBase;
-    labels.rangeTop = static_cast<float>(scale.top);
-    labels.marginX = w / 9.0f;
-    labels.marginY = h / 6.0f;
     float x = 0.0f;
     for (int month : ByteGraphMonths(currentMonth, scale.samples)) {
         x -= w / 9.0f;

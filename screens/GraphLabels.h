@@ -63,4 +63,6 @@ GUIObject* SpawnHistoryGraph(int layer, GUIObject* parent, float width, const in
                                        const uint8_t* bytes);
 // Hands the scale to the graph (GUI scale applied to the margins).
 void ApplyGraphScale(const GraphLabels& labels, GUIObject* graph, float offsetFactor, bool bottomAligned);
+// In the pointer interface the labels draw with premultiplied alpha.
+void PremultiplyGraphLabels(const GraphLabels& labels);
 void DestroyGraphLabels(GraphLabels& labels);

@@ -123,17 +123,11 @@ void CellText(char* buffer, size_t capacity, int32_t value)
 
 LoFinance::LoFinance()
 {
-    if (g_pHudManager != nullptr)
-        g_pHudManager->PlayWindowOpenSound();
-    SetLayoutClass(kLayoutClassInfo);
+    BeginInfoWindow(*this);
     if (g_pGameManager != nullptr)
         m_pRecord = g_pGameManager->OpenFinanceRecord();
     Build();
-    if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->ClampWindowToScreenX(m_Parts);
-    PlaceInfoWindow();
-    if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->ClampWindowToScreenY(m_Parts);
+    PlaceNewInfoWindow(*this, m_Parts, false);
 }
 
 LoFinance::~LoFinance()
@@ -173,30 +167,15 @@ void LoFinance::BuildTabs()
     }
 }
 
-// The current tab shows its toggled-off, selected look.
 void LoFinance::UpdateTabButtons()
 {
-    for (int tab = 0; tab < kFinanceTabCount; ++tab)
-        if (GUIButtonTarnelDraw* button = GUIButtonTarnelDraw::Cast(m_apTabs[tab])) {
-            button->SetToggleState(tab != m_iTab);
-            button->SetSelected(tab == m_iTab);
-        }
-}
-
-GUIObject* LoFinance::Keep(GUIObject* object)
-{
-    if (object != nullptr && m_iPageCount < kFinancePageSlots)
-        m_apPage[m_iPageCount++] = object;
-    return object;
+    ShowTabLooks(m_apTabs, kFinanceTabCount, m_iTab);
 }
 
 void LoFinance::DestroyPage()
 {
     DestroyGraphLabels(m_Labels);
-    // Objects kept after their parent was destroyed went with it.
-    for (int i = m_iPageCount - 1; i >= 0; --i)
-        DestroyScreenObject(m_apPage[i]);
-    m_iPageCount = 0;
+    m_Page.DestroyAll();
     m_pMonthList = nullptr;
     m_pScrollTarget = m_pColumnHolder = nullptr;
     std::fill(std::begin(m_apRowLabels), std::end(m_apRowLabels), nullptr);
@@ -283,7 +262,7 @@ void LoFinance::DestroyObjects()
 
 void LoFinance::SetTab(int tab, int, int)
 {
-    if (tab == m_iTab && m_iPageCount > 0)
+    if (tab == m_iTab && m_Page.count > 0)
         return;
     m_iTab = tab;
     UpdateTabButtons();
@@ -332,8 +311,7 @@ void LoFinance::Refresh()
 
 bool LoFinance::HitTest(const Vector2& point)
 {
-    return IsDrawnAndHit(m_Parts.Get(kWindowTitleBar), point) || IsDrawnAndHit(Content(), point) ||
-           IsDrawnAndHit(m_Parts.Get(kWindowCloseArea), point);
+    return WindowHit(m_Parts, point);
 }
 
 void LoFinance::OnTouchEnded(int, const Vector2&)
@@ -370,18 +348,7 @@ GUIObject* LoFinance::GetFocusObject()
 
 bool LoFinance::OwnsObject(GUIObject* object)
 {
-    if (object == nullptr)
-        return false;
-    for (GUIObject* part : m_Parts.parts)
-        if (part == object)
-            return true;
-    for (GUIObject* tab : m_apTabs)
-        if (tab == object)
-            return true;
-    for (int i = 0; i < m_iPageCount; ++i)
-        if (m_apPage[i] == object)
-            return true;
-    return false;
+    return PartsOwn(m_Parts, object) || TabOf(m_apTabs, kFinanceTabCount, object) >= 0 || m_Page.Owns(object);
 }
 
 void LoFinance::OnGUIEvent(GUIObject* object, int eventType)
@@ -395,35 +362,19 @@ void LoFinance::OnGUIEvent(GUIObject* object, int eventType)
     case kFinanceTabResearch: ResearchEvent(object, eventType); break;
     default: break;
     }
-    GUIObject* close = m_Parts.Get(kWindowClose);
-    GUIObject* closeArea = m_Parts.Get(kWindowCloseArea);
-    if (eventType == kGUIEventTouchLeave && object == closeArea) {
-        g_pHudManager->DeselectIconButton(close);
-        return;
-    }
-    int tab = -1;
-    for (int i = 0; i < kFinanceTabCount; ++i)
-        if (m_apTabs[i] != nullptr && object == m_apTabs[i])
-            tab = i;
-    if (eventType == kGUIEventPressed) {
-        if (object == close || (tab >= 0 && tab != m_iTab))
-            g_pHudManager->PlayButtonPressSound();
-        else if (object == closeArea)
-            g_pHudManager->SelectIconButton(close);
-        return;
-    }
-    if (eventType != kGUIEventReleased)
-        return;
-    if (object == close || object == closeArea) {
-        g_pHudManager->PlayButtonReleaseSound();
+    const CloseEvent close = CloseButtonEvent(m_Parts, object, eventType);
+    if (close == CloseEvent::Close) {
         // An open campaign screen closes with the window.
         if (HudLayoutManager* layouts = g_pHudManager->GetLayoutManager())
             layouts->CloseType(kLayoutFinanceCampaign);
-        ToolEnable(close, false);
         CloseNow();
-        return;
     }
-    if (tab < 0)
+    const int tab = TabOf(m_apTabs, kFinanceTabCount, object);
+    if (close != CloseEvent::None || tab < 0)
+        return;
+    if (eventType == kGUIEventPressed && tab != m_iTab)
+        g_pHudManager->PlayButtonPressSound();
+    if (eventType != kGUIEventReleased)
         return;
     if (tab != m_iTab) {
         g_pHudManager->PlayButtonReleaseSound();
@@ -578,8 +529,8 @@ void LoFinance::BuildSummary()
             pair[0]->SetVertAnchor(kAnchorVertCenter);
     }
     const bool pointer = PointerMode();
-    for (int i = 0; i < m_iPageCount; ++i)
-        if (GUIText* each = GUIText::Cast(m_apPage[i]))
+    for (int i = 0; i < m_Page.count; ++i)
+        if (GUIText* each = GUIText::Cast(m_Page.slots[i]))
             each->SetPremultipliedAlpha(pointer);
     FinishPage(food ? kSummaryFoodHeight : kSummaryHeight);
 }
@@ -617,12 +568,9 @@ void LoFinance::UpdateSummary()
 
 void LoFinance::DestroyMonthColumns()
 {
-    // The columns are children of the content holder, which goes first.
-    for (int i = 0; i < m_iPageCount; ++i)
-        if (m_apPage[i] == m_pColumnHolder || m_apPage[i] == m_pScrollTarget) {
-            m_apPage[i] = m_apPage[--m_iPageCount];
-            --i;
-        }
+    // The columns are children of the content holder, which goes with them.
+    m_Page.Forget(m_pColumnHolder);
+    m_Page.Forget(m_pScrollTarget);
     DestroyScreenObject(m_pScrollTarget);
     DestroyScreenObject(m_pColumnHolder);
     std::memset(m_apCells, 0, sizeof m_apCells);
@@ -804,11 +752,8 @@ void LoFinance::BuildGraph()
             months[j] = m_pRecord->months[j].monthNumber;
         LabelMoneyGraph(m_Labels, m_iLayer, m_pGraph, history, page.fromZero, months, shown);
         ApplyGraphScale(m_Labels, m_pGraph, page.offsetFactor, page.fromZero);
-        if (m_Labels.container != nullptr && PointerMode())
-            for (GUIObject* child = m_Labels.container->GetFirstChild(); child != nullptr;
-                 child = child->GetNextSibling())
-                if (GUIText* label = GUIText::Cast(child))
-                    label->SetPremultipliedAlpha(true);
+        if (PointerMode())
+            PremultiplyGraphLabels(m_Labels);
     }
     FinishPage(kGraphPageHeight);
 }

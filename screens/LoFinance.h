@@ -11,6 +11,7 @@
 #include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
 #include "screens/GraphLabels.h"
+#include "screens/InfoWindowParts.h"
 
 class GUIButtonBar;
 class GUIButtonIcon;
@@ -57,7 +58,7 @@ public:
     const HudWindowParts& GetParts() const { return m_Parts; }
     GUIObject* GetTabButton(int tab) const { return tab >= 0 && tab < kFinanceTabCount ? m_apTabs[tab] : nullptr; }
     float GetPageHeight() const { return m_fPageHeight; }
-    int GetPageObjectCount() const { return m_iPageCount; }
+    int GetPageObjectCount() const { return m_Page.count; }
     int GetBuildCount() const { return m_iBuilds; }
     GUIMultiView* GetMonthList() const { return m_pMonthList; }
     int GetMonthColumnCount() const { return m_iColumns; }
@@ -85,7 +86,7 @@ private:
     void BuildPage();
     void UpdatePageValues();
     void FinishPage(float height);
-    GUIObject* Keep(GUIObject* object);
+    GUIObject* Keep(GUIObject* object) { return m_Page.Keep(object); }
     void SetTitle(const char* key);
     GUIObject* Content() const { return m_Parts.Get(kWindowContent); }
     bool PointerMode() const;
@@ -114,8 +115,7 @@ private:
     HudWindowParts m_Parts;
     GUIObject* m_apTabs[kFinanceTabCount] = {};
     GameIcon m_aTabIcons[kFinanceTabCount] = {};
-    GUIObject* m_apPage[kFinancePageSlots] = {};
-    int m_iPageCount = 0;
+    PageObjects<kFinancePageSlots> m_Page;
     int m_iLayer = 0;
     int m_iTab = kFinanceTabSummary;
     float m_fPageHeight = 0.0f;

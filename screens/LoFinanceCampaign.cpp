@@ -16,6 +16,7 @@
 #include "hud/HudLayoutManager.h"
 #include "hud/HudManager.h"
 #include "hud/HudSelectorList.h"
+#include "screens/InfoWindowParts.h"
 #include "screens/ScreenParts.h"
 #include "screens/ToolLinks.h"
 #include "screens/ToolWidgets.h"
@@ -43,17 +44,11 @@ bool ChoosesRide(int type)
 
 LoFinanceCampaign::LoFinanceCampaign(int campaignType) : m_iType(campaignType)
 {
-    if (g_pHudManager != nullptr)
-        g_pHudManager->PlayWindowOpenSound();
-    SetLayoutClass(kLayoutClassInfo);
+    BeginInfoWindow(*this);
     if (g_pGameManager != nullptr)
         m_pRecord = g_pGameManager->OpenCampaign(campaignType);
     Build();
-    if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->ClampWindowToScreenX(m_Parts);
-    PlaceInfoWindow();
-    if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->ClampWindowToScreenY(m_Parts);
+    PlaceNewInfoWindow(*this, m_Parts, false);
 }
 
 LoFinanceCampaign::~LoFinanceCampaign()
@@ -193,8 +188,7 @@ void LoFinanceCampaign::Refresh()
 
 bool LoFinanceCampaign::HitTest(const Vector2& point)
 {
-    return IsDrawnAndHit(m_Parts.Get(kWindowTitleBar), point) || IsDrawnAndHit(m_Parts.Get(kWindowContent), point) ||
-           IsDrawnAndHit(m_Parts.Get(kWindowCloseArea), point);
+    return WindowHit(m_Parts, point);
 }
 
 void LoFinanceCampaign::OnTouchEnded(int, const Vector2&)
@@ -220,11 +214,8 @@ GUIObject* LoFinanceCampaign::GetFrameObject()
 
 bool LoFinanceCampaign::OwnsObject(GUIObject* object)
 {
-    if (object == nullptr)
-        return false;
-    for (GUIObject* part : m_Parts.parts)
-        if (part == object)
-            return true;
+    if (object == nullptr || PartsOwn(m_Parts, object))
+        return object != nullptr;
     const GUIObject* own[] = {m_pChoiceLabel, m_pChoice,         m_pLengthLabel,    m_pWeeks,          m_pWeeksBack,
                               m_pDecrease,    m_pIncrease,       m_apCostRows[0],   m_apCostRows[1],   m_apTotalRows[0],
                               m_apTotalRows[1], m_pStart};
@@ -244,18 +235,11 @@ void LoFinanceCampaign::OpenChoiceSelector(int mode)
     if (layouts == nullptr || m_pRecord == nullptr)
         return;
     layouts->CloseType(kLayoutTextSelector);
-    const ListModel& model = m_pRecord->targets;
-    if (model.count == 0) {
+    if (m_pRecord->targets.count == 0) {
         m_pHeldSelector = nullptr;
         return;
     }
-    HudSelectorList list;
-    list.count = static_cast<uint8_t>(std::min<int>(model.count, kHudSelectorEntryCount));
-    list.selected = model.selected;
-    for (int i = 0; i < list.count; ++i) {
-        std::snprintf(list.entries[i].text, sizeof list.entries[i].text, "%s", model.entries[i].text);
-        list.entries[i].disabled = model.entries[i].flag != 0 ? 1 : 0;
-    }
+    const HudSelectorList list = SelectorListOf(m_pRecord->targets);
     char name[64];
     SelectorName(name, sizeof name);
     layouts->OpenTextSelector(m_pChoice, name, &list, mode);
@@ -291,18 +275,17 @@ void LoFinanceCampaign::OnGUIEvent(GUIObject* object, int eventType)
     if (!IsActive() || object == nullptr || g_pHudManager == nullptr)
         return;
     GUIObject* close = m_Parts.Get(kWindowClose);
-    GUIObject* closeArea = m_Parts.Get(kWindowCloseArea);
-    const bool button = object == close || object == m_pChoice || object == m_pDecrease || object == m_pIncrease ||
-                        object == m_pStart;
-    if (eventType == kGUIEventTouchLeave) {
-        if (object == closeArea)
-            g_pHudManager->DeselectIconButton(close);
+    switch (CloseButtonEvent(m_Parts, object, eventType)) {
+    case CloseEvent::Close:
+        ToolEnable(m_pStart, false);
+        CloseNow();
         return;
+    case CloseEvent::Handled: return;
+    case CloseEvent::None: break;
     }
+    const bool button = object == m_pChoice || object == m_pDecrease || object == m_pIncrease || object == m_pStart;
     if (eventType == kGUIEventPressed) {
-        if (object == closeArea) {
-            g_pHudManager->SelectIconButton(close);
-        } else if (button) {
+        if (button) {
             g_pHudManager->PlayButtonPressSound();
             if (object == m_pChoice && PointerMode()) {
                 m_pHeldSelector = m_pChoice;
@@ -313,12 +296,7 @@ void LoFinanceCampaign::OnGUIEvent(GUIObject* object, int eventType)
     }
     if (eventType != kGUIEventReleased)
         return;
-    if (object == close || object == closeArea) {
-        g_pHudManager->PlayButtonReleaseSound();
-        ToolEnable(close, false);
-        ToolEnable(m_pStart, false);
-        CloseNow();
-    } else if (object == m_pChoice) {
+    if (object == m_pChoice) {
         g_pHudManager->PlayButtonReleaseSound();
         if (PointerMode()) {
             if (HudLayoutManager* layouts = g_pHudManager->GetLayoutManager())

@@ -311,14 +311,7 @@ void LoFinance::OpenFundingSelector(int mode)
     HudLayoutManager* layouts = g_pHudManager->GetLayoutManager();
     if (layouts == nullptr || m_pRecord == nullptr || m_pFunding == nullptr)
         return;
-    const ListModel& model = m_pRecord->fundingList;
-    HudSelectorList list;
-    list.count = static_cast<uint8_t>(std::min<int>(model.count, kHudSelectorEntryCount));
-    list.selected = model.selected;
-    for (int i = 0; i < list.count; ++i) {
-        std::snprintf(list.entries[i].text, sizeof list.entries[i].text, "%s", model.entries[i].text);
-        list.entries[i].disabled = model.entries[i].flag != 0 ? 1 : 0;
-    }
+    const HudSelectorList list = SelectorListOf(m_pRecord->fundingList);
     char name[64];
     std::snprintf(name, sizeof name, kFundingSelector, static_cast<unsigned long long>(GetOwnerData()));
     layouts->OpenTextSelector(m_pFunding, name, &list, mode);

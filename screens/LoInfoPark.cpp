@@ -48,9 +48,7 @@ constexpr bool kTabWithoutMoney[kParkTabCount] = {true, true, true, false, true,
 
 LoInfoPark::LoInfoPark(const PickResult* pick, bool placed) : m_bPlaced(placed)
 {
-    if (g_pHudManager != nullptr)
-        g_pHudManager->PlayWindowOpenSound();
-    SetLayoutClass(kLayoutClassInfo);
+    BeginInfoWindow(*this);
     // The openers find the window by the subject of the pick that opened it;
     // the park itself is the one park, whatever element was picked for it.
     int64_t subject = kThingPark;
@@ -66,13 +64,7 @@ LoInfoPark::LoInfoPark(const PickResult* pick, bool placed) : m_bPlaced(placed)
     SetOwnerData(static_cast<uint64_t>(static_cast<uint32_t>(subject)));
     Fill();
     Build();
-    if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->ClampWindowToScreenX(m_Parts);
-    PlaceInfoWindow();
-    if (g_pHudTemplates != nullptr) {
-        g_pHudTemplates->ClampWindowToScreenY(m_Parts);
-        g_pHudTemplates->ClampWindowOffToolbar(m_Parts);
-    }
+    PlaceNewInfoWindow(*this, m_Parts, true);
 }
 
 LoInfoPark::~LoInfoPark()
@@ -164,18 +156,7 @@ float LoInfoPark::GetTabButtonX(int tab) const
 
 void LoInfoPark::UpdateTabButtons()
 {
-    for (int tab = 0; tab < kParkTabCount; ++tab)
-        if (GUIButtonTarnelDraw* button = GUIButtonTarnelDraw::Cast(m_apTabs[tab])) {
-            button->SetToggleState(tab != m_iTab);
-            button->SetSelected(tab == m_iTab);
-        }
-}
-
-GUIObject* LoInfoPark::Keep(GUIObject* object)
-{
-    if (object != nullptr && m_iPageCount < kParkPageSlots)
-        m_apPage[m_iPageCount++] = object;
-    return object;
+    ShowTabLooks(m_apTabs, kParkTabCount, m_iTab);
 }
 
 // A value text the page updates; the tests read them in order.
@@ -193,10 +174,7 @@ GUIText* LoInfoPark::GetText(int row) const
 
 GUIObject* LoInfoPark::GetObject(const char* name) const
 {
-    for (int i = 0; i < m_iPageCount; ++i)
-        if (IsNamed(m_apPage[i], name))
-            return m_apPage[i];
-    return nullptr;
+    return m_Page.Named(name);
 }
 
 void LoInfoPark::DestroyPage()
@@ -204,9 +182,7 @@ void LoInfoPark::DestroyPage()
     m_bFocus = false;
     EndTools();
     DestroyGraphLabels(m_Labels);
-    for (int i = m_iPageCount - 1; i >= 0; --i)
-        DestroyScreenObject(m_apPage[i]);
-    m_iPageCount = 0;
+    m_Page.DestroyAll();
     std::fill(std::begin(m_apTexts), std::end(m_apTexts), nullptr);
     m_iTexts = 0;
     m_pMiniView = nullptr;
@@ -315,8 +291,7 @@ void LoInfoPark::Refresh()
 
 bool LoInfoPark::HitTest(const Vector2& point)
 {
-    return IsDrawnAndHit(m_Parts.Get(kWindowTitleBar), point) || IsDrawnAndHit(Content(), point) ||
-           IsDrawnAndHit(m_Parts.Get(kWindowCloseArea), point);
+    return WindowHit(m_Parts, point);
 }
 
 bool LoInfoPark::HitTestMiniView(const Vector2& point)
@@ -347,18 +322,7 @@ GUIObject* LoInfoPark::GetMiniView()
 
 bool LoInfoPark::OwnsObject(GUIObject* object)
 {
-    if (object == nullptr)
-        return false;
-    for (GUIObject* part : m_Parts.parts)
-        if (part == object)
-            return true;
-    for (GUIObject* tab : m_apTabs)
-        if (tab == object)
-            return true;
-    for (int i = 0; i < m_iPageCount; ++i)
-        if (m_apPage[i] == object)
-            return true;
-    return false;
+    return PartsOwn(m_Parts, object) || TabOf(m_apTabs, kParkTabCount, object) >= 0 || m_Page.Owns(object);
 }
 
 void LoInfoPark::OnScreenResized()
@@ -397,34 +361,23 @@ void LoInfoPark::OnGUIEvent(GUIObject* object, int eventType)
     case kParkTabObjective: ObjectiveEvent(object, eventType); break;
     default: break;
     }
-    GUIObject* close = m_Parts.Get(kWindowClose);
-    GUIObject* closeArea = m_Parts.Get(kWindowCloseArea);
-    GUIObject* title = m_Parts.Get(kWindowTitleBar);
-    int tab = -1;
-    for (int i = 0; i < kParkTabCount; ++i)
-        if (m_apTabs[i] != nullptr && object == m_apTabs[i])
-            tab = i;
-    if (eventType == kGUIEventTouchLeave) {
-        if (object == closeArea)
-            g_pHudManager->DeselectIconButton(close);
-        return;
+    switch (CloseButtonEvent(m_Parts, object, eventType)) {
+    case CloseEvent::Close: CloseNow(); return;
+    case CloseEvent::Handled: return;
+    case CloseEvent::None: break;
     }
+    GUIObject* title = m_Parts.Get(kWindowTitleBar);
+    const int tab = TabOf(m_apTabs, kParkTabCount, object);
     if (eventType == kGUIEventPressed) {
-        if (object == close || (tab >= 0 && tab != m_iTab))
+        if (tab >= 0 && tab != m_iTab)
             g_pHudManager->PlayButtonPressSound();
-        else if (object == closeArea)
-            g_pHudManager->SelectIconButton(close);
         else if (object == title)
             m_bTitlePressed = true;
         return;
     }
     if (eventType != kGUIEventReleased)
         return;
-    if (object == close || object == closeArea) {
-        g_pHudManager->PlayButtonReleaseSound();
-        ToolEnable(close, false);
-        CloseNow();
-    } else if (object == title && m_bTitlePressed) {
+    if (object == title && m_bTitlePressed) {
         m_bTitlePressed = false;
         g_pHudManager->PlayButtonReleaseSound();
         char name[64];

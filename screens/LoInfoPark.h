@@ -12,6 +12,7 @@
 #include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
 #include "screens/GraphLabels.h"
+#include "screens/InfoWindowParts.h"
 
 class GUIButtonIcon;
 class GUIMiniView;
@@ -86,7 +87,7 @@ private:
     void BuildPage();
     void UpdateValues();
     void FinishPage(float height);
-    GUIObject* Keep(GUIObject* object);
+    GUIObject* Keep(GUIObject* object) { return m_Page.Keep(object); }
     GUIText* KeepText(GUIText* text);
     GUIObject* Content() const { return m_Parts.Get(kWindowContent); }
     bool HasMoney() const;
@@ -128,8 +129,7 @@ private:
     float m_afTabX[kParkTabCount] = {};
     int m_iTabButtons = 0;
     GameIcon m_aTabIcons[kParkTabCount] = {};
-    GUIObject* m_apPage[kParkPageSlots] = {};
-    int m_iPageCount = 0;
+    PageObjects<kParkPageSlots> m_Page;
     GUIText* m_apTexts[8] = {};
     int m_iTexts = 0;
     ThingRecord m_Thing;

@@ -77,11 +77,8 @@ void LoInfoPark::BuildGraph()
         LabelByteGraph(m_Labels, m_iLayer, m_pGraph, history, m_Info.park.month);
         // The byte graphs rise from the bottom, offset as their margins.
         ApplyGraphScale(m_Labels, m_pGraph, 1.0f, true);
-        if (m_Labels.container != nullptr && PointerMode())
-            for (GUIObject* child = m_Labels.container->GetFirstChild(); child != nullptr;
-                 child = child->GetNextSibling())
-                if (GUIText* label = GUIText::Cast(child))
-                    label->SetPremultipliedAlpha(true);
+        if (PointerMode())
+            PremultiplyGraphLabels(m_Labels);
     }
     FinishPage(kGraphPageHeight);
 }

@@ -18,6 +18,7 @@
 #include "hud/HudLayoutManager.h"
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
+#include "screens/InfoWindowParts.h"
 #include "screens/ScreenParts.h"
 #include "screens/ToolLinks.h"
 #include "screens/ToolWidgets.h"
@@ -52,9 +53,7 @@ constexpr SignKind kBanner = {"HUD_SIGN_BANNER", "InfoBannerText%llX",
 
 LoSignWindow::LoSignWindow(const PickResult* pick, bool banner) : m_bBanner(banner)
 {
-    if (g_pHudManager != nullptr)
-        g_pHudManager->PlayWindowOpenSound();
-    SetLayoutClass(kLayoutClassInfo);
+    BeginInfoWindow(*this);
     uint64_t owner = 0;
     if (pick != nullptr) {
         m_Thing = FacadeThingFromPick(*pick);
@@ -70,13 +69,7 @@ LoSignWindow::LoSignWindow(const PickResult* pick, bool banner) : m_bBanner(bann
     m_auTile[0] = m_Info.sign.tileX;
     m_auTile[1] = m_Info.sign.tileY;
     Build();
-    if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->ClampWindowToScreenX(m_Parts);
-    PlaceInfoWindow();
-    if (g_pHudTemplates != nullptr) {
-        g_pHudTemplates->ClampWindowToScreenY(m_Parts);
-        g_pHudTemplates->ClampWindowOffToolbar(m_Parts);
-    }
+    PlaceNewInfoWindow(*this, m_Parts, true);
 }
 
 LoSignWindow::~LoSignWindow()
@@ -333,12 +326,6 @@ bool LoSignWindow::Update(float dt)
         g_pHudManager->ToggleOffIconButton(m_apColour[m_iOpenSelector]);
     if (m_bBanner)
         ShowScreenObject(m_apColour[kSignTextColour], TextEditable());
-    if (m_bReaim && m_pMiniView != nullptr) {
-        m_bReaim = false;
-        m_pMiniView->Setup(m_aiPosition[0], m_aiPosition[1], m_aiPosition[2], 0);
-        if (g_pGameManager != nullptr)
-            g_pGameManager->ResetPreviewViewportZoom(m_pMiniView->GetDrawView());
-    }
     return closed;
 }
 
@@ -361,8 +348,7 @@ void LoSignWindow::Refresh()
 
 bool LoSignWindow::HitTest(const Vector2& point)
 {
-    return IsDrawnAndHit(m_Parts.Get(kWindowTitleBar), point) || IsDrawnAndHit(m_Parts.Get(kWindowContent), point) ||
-           IsDrawnAndHit(m_Parts.Get(kWindowCloseArea), point);
+    return WindowHit(m_Parts, point);
 }
 
 bool LoSignWindow::HitTestMiniView(const Vector2& point)
@@ -393,11 +379,8 @@ GUIObject* LoSignWindow::GetMiniView()
 
 bool LoSignWindow::OwnsObject(GUIObject* object)
 {
-    if (object == nullptr)
-        return false;
-    for (GUIObject* part : m_Parts.parts)
-        if (part == object)
-            return true;
+    if (object == nullptr || PartsOwn(m_Parts, object))
+        return object != nullptr;
     const GUIObject* own[] = {m_pMiniView, m_pMiniFrame, m_apColour[0], m_apColour[1], m_pNoEntry, m_pDelete};
     return std::find(std::begin(own), std::end(own), object) != std::end(own);
 }
@@ -450,21 +433,17 @@ void LoSignWindow::OnGUIEvent(GUIObject* object, int eventType)
     HudLayout::OnGUIEvent(object, eventType);
     if (!IsActive() || object == nullptr || g_pHudManager == nullptr)
         return;
-    GUIObject* close = m_Parts.Get(kWindowClose);
-    GUIObject* closeArea = m_Parts.Get(kWindowCloseArea);
+    switch (CloseButtonEvent(m_Parts, object, eventType)) {
+    case CloseEvent::Close: CloseNow(); return;
+    case CloseEvent::Handled: return;
+    case CloseEvent::None: break;
+    }
     GUIObject* title = PointerMode() ? m_Parts.Get(kWindowTitleBar) : m_Parts.Get(kWindowTitleView);
     const int colour = ColourButtonOf(object);
-    if (eventType == kGUIEventTouchLeave) {
-        if (object == closeArea)
-            g_pHudManager->DeselectIconButton(close);
-        return;
-    }
     if (eventType == kGUIEventPressed) {
-        if (object == closeArea) {
-            g_pHudManager->SelectIconButton(close);
-        } else if (object == title) {
+        if (object == title) {
             m_bTap = true;
-        } else if (object == close || colour >= 0 || object == m_pNoEntry || object == m_pDelete) {
+        } else if (colour >= 0 || object == m_pNoEntry || object == m_pDelete) {
             g_pHudManager->PlayButtonPressSound();
             if (colour >= 0 && PointerMode()) {
                 m_iOpenSelector = colour;
@@ -475,11 +454,7 @@ void LoSignWindow::OnGUIEvent(GUIObject* object, int eventType)
     }
     if (eventType != kGUIEventReleased)
         return;
-    if (object == close || object == closeArea) {
-        g_pHudManager->PlayButtonReleaseSound();
-        ToolEnable(close, false);
-        CloseNow();
-    } else if (object == title) {
+    if (object == title) {
         if (m_bTap && TextEditable()) {
             g_pHudManager->PlayButtonReleaseSound();
             char name[64];

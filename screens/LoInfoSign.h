@@ -78,7 +78,6 @@ private:
     uint8_t m_auTile[2] = {};
     int m_iLayer = 0;
     bool m_bTap = false;
-    bool m_bReaim = false;
     int m_iOpenSelector = -1;             // the colour button whose selector opened on a press
 };
 

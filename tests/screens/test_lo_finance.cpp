@@ -14,7 +14,7 @@
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "screen_test_env.h"
+#include "window_test_env.h"
 #include "screens/GraphLabels.h"
 #include "screens/LoFinance.h"
 #include "screens/LoFinanceCampaign.h"
@@ -140,11 +140,11 @@ public:
     std::vector<int> opened;
 };
 
-class LoFinanceTest : public ScreenTest {
+class LoFinanceTest : public WindowTest {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        WindowTest::SetUp();
         auto made = std::make_unique<FinanceGame>();
         money = made.get();
         facade = made.get();
@@ -158,29 +158,6 @@ protected:
         if (window != nullptr && tab != 0)
             Tap(window->GetTabButton(tab));
         return window;
-    }
-    // A tap as the toolkit reports it: pressed on the object, then released on it.
-    void Tap(GUIObject* object)
-    {
-        ASSERT_NE(object, nullptr);
-        hud->OnGUIEvent(object, kGUIEventPressed);
-        hud->OnGUIEvent(object, kGUIEventReleased);
-        Frame();
-    }
-    // A toggle tapped: the toolkit flips it on the release, before the event.
-    void TapToggle(GUIObject* object)
-    {
-        GUIButton* button = dynamic_cast<GUIButton*>(object);
-        ASSERT_NE(button, nullptr);
-        hud->OnGUIEvent(object, kGUIEventPressed);
-        button->SetToggleState(!button->GetToggleState());
-        hud->OnGUIEvent(object, kGUIEventReleased);
-        Frame();
-    }
-    std::string TextOf(GUIObject* object)
-    {
-        GUIText* text = GUIText::Cast(object);
-        return text != nullptr ? text->GetText() : "<none>";
     }
     int LabelCount(const GraphLabels& labels)
     {

@@ -12,7 +12,7 @@
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "hud/HudEventManager.h"
-#include "screen_test_env.h"
+#include "window_test_env.h"
 #include "screens/LoInfoPark.h"
 
 namespace {
@@ -107,11 +107,11 @@ public:
     LandRightsStatus rights = {};
 };
 
-class LoInfoParkTest : public ScreenTest {
+class LoInfoParkTest : public WindowTest {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        WindowTest::SetUp();
         auto made = std::make_unique<ParkGame>();
         park = made.get();
         facade = made.get();
@@ -125,28 +125,6 @@ protected:
         if (window != nullptr && tab != 0)
             Tap(window->GetTabButton(tab));
         return window;
-    }
-    void Tap(GUIObject* object)
-    {
-        ASSERT_NE(object, nullptr);
-        hud->OnGUIEvent(object, kGUIEventPressed);
-        hud->OnGUIEvent(object, kGUIEventReleased);
-        Frame();
-    }
-    // A toggle tapped: the toolkit flips it on the release, before the event.
-    void TapToggle(GUIObject* object)
-    {
-        GUIButton* button = dynamic_cast<GUIButton*>(object);
-        ASSERT_NE(button, nullptr);
-        hud->OnGUIEvent(object, kGUIEventPressed);
-        button->SetToggleState(!button->GetToggleState());
-        hud->OnGUIEvent(object, kGUIEventReleased);
-        Frame();
-    }
-    std::string TextOf(GUIObject* object)
-    {
-        GUIText* text = GUIText::Cast(object);
-        return text != nullptr ? text->GetText() : "<none>";
     }
     ParkGame* park = nullptr;
 };

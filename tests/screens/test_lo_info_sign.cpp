@@ -10,7 +10,7 @@
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "hud/HudEventManager.h"
-#include "screen_test_env.h"
+#include "window_test_env.h"
 #include "screens/LoInfoSign.h"
 
 namespace {
@@ -91,11 +91,11 @@ public:
     std::vector<std::string> calls;
 };
 
-class LoInfoSignTest : public ScreenTest {
+class LoInfoSignTest : public WindowTest {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        WindowTest::SetUp();
         auto made = std::make_unique<SignGame>();
         signs = made.get();
         facade = made.get();
@@ -112,31 +112,6 @@ protected:
         layouts().CreateInfoWindow(type, &signs->park, false);
         Frame();
         return Open<LoSignWindow>(type);
-    }
-    void Tap(GUIObject* object)
-    {
-        ASSERT_NE(object, nullptr);
-        hud->OnGUIEvent(object, kGUIEventPressed);
-        hud->OnGUIEvent(object, kGUIEventReleased);
-        Frame();
-    }
-    void TapToggle(GUIObject* object)
-    {
-        GUIButton* button = dynamic_cast<GUIButton*>(object);
-        ASSERT_NE(button, nullptr);
-        hud->OnGUIEvent(object, kGUIEventPressed);
-        button->SetToggleState(!button->GetToggleState());
-        hud->OnGUIEvent(object, kGUIEventReleased);
-        Frame();
-    }
-    // A reply of a colour selector: the release on its entry's name.
-    void Reply(const std::string& name)
-    {
-        GUIView* entry = GUIView::Cast(engine->SpawnGUIView(15));
-        entry->SetID(name.c_str());
-        hud->OnGUIEvent(entry, kGUIEventReleased);
-        engine->DestroyGUIObject(entry);
-        Frame();
     }
     std::string Owner(LoSignWindow* window)
     {
