@@ -484,7 +484,7 @@ void LoInfoPark::BuildView()
     }
     if (HasMoney()) {
         style.Reset();
-        style.SetIconButtonImages(1, 2, 2, 2, 70, 70, 70, 70);
+        style.SetIconButtonImages(70, 70, 70, 70, 1, 2, 2, 2);
         m_pState = static_cast<GUIButtonIcon*>(Keep(style.CreateIconButton(
             SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content, kAnchorRight, kAnchorTop, "ParkInfoState",
             -14.0f, -14.0f)));
@@ -548,15 +548,17 @@ void LoInfoPark::UpdateView()
 {
     const bool open = m_Info.park.parkOpen != 0;
     if (m_pState != nullptr && g_pHudTemplates != nullptr) {
-        // The up and down looks stand on the open or the closed gate.
+        // The up and down looks show the open or the closed gate. Our
+        // toolkit draws a button's icon over its back, so the gate is the
+        // icon on the plain and the pressed back (else the back would hide it).
         const HudTemplates& style = *g_pHudTemplates;
         DataTexture* sheet = ScreenSet(kHudSetUI);
-        const int back = open ? 70 : 71;
+        const int gate = open ? 70 : 71;
         const int looks[2][2] = {{kButtonNormal, kLookNormal}, {kButtonDown, kLookDown}};
         for (const auto& look : looks)
-            m_pState->SetStateLook(look[0], sheet, look[1] == kLookNormal ? 1 : 2, false,
-                                   style.m_aIconColour[look[1]].Data(), style.m_aBackColour[look[1]].Data(), nullptr,
-                                   sheet, back, false, style.m_aBackColour[look[1]].Data());
+            m_pState->SetStateLook(look[0], sheet, gate, false, style.m_aIconColour[look[1]].Data(),
+                                   style.m_aBackColour[look[1]].Data(), nullptr, sheet,
+                                   look[1] == kLookNormal ? 1 : 2, false, style.m_aBackColour[look[1]].Data());
         m_pState->ShowState(m_pState->GetState());
     }
     if (m_pStatusText != nullptr)
