@@ -273,6 +273,24 @@ TEST_F(LoFinanceTest, ANewMonthMovesTheListOnlyWhenItShowsItsRightEnd)
     EXPECT_TRUE(view->CanScrollRight(true, 32.0f));
 }
 
+TEST_F(LoFinanceTest, ANewMonthFollowsTheListAtItsRightEndAndAnUnknownMonthHasNoName)
+{
+    money->record.monthsShown = 11;
+    LoFinance* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    GUIContentView* view = window->GetMonthList()->GetContentView();
+    Frames(5);
+    ASSERT_FALSE(view->CanScrollRight(true, 32.0f));
+    money->record.monthsShown = 12;
+    money->record.months[0].monthNumber = 12;   // no month of the park's year
+    window->Refresh();
+    Frames(5);
+    EXPECT_EQ(window->GetMonthColumnCount(), 12);
+    EXPECT_FALSE(view->CanScrollRight(true, 32.0f));   // the new month is in view
+    EXPECT_EQ(TextOf(window->GetCell(0, kFinanceCategoryRows + 1)), "");
+    EXPECT_EQ(TextOf(window->GetCell(1, kFinanceCategoryRows + 1)), Text("HUD_DATE_MONTHLONG8"));
+}
+
 // ---- The graphs --------------------------------------------------------------------------------------------
 
 TEST(FinanceGraphScale, FewerThanTwoSamplesGiveNoLabels)
