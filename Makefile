@@ -77,10 +77,14 @@ fuzz: $(FUZZ_BUILD)/build.ninja
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target quarnby_fuzz_targets
 	@scripts/fuzz-run $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 
+# The window benchmark's display: the desktop's, else a virtual one.
+WINDOW_DISPLAY = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 2048x1152x24")
+
 # Every benchmark, then the title park's summary table against its aims.
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do \
-	  [ "$$b" = $(BUILD)/bench/bench_park ] && continue; [ -x "$$b" ] && "$$b" || exit 1; done
+	  case $$b in */bench_park|*/bench_window) continue ;; esac; [ -x "$$b" ] && "$$b" || exit 1; done
+	@$(WINDOW_DISPLAY) $(BUILD)/bench/bench_window
 	@$(BUILD)/bench/bench_park
 
 # Every benchmark once and briefly, so that CI sees each run to its end (its
@@ -92,10 +96,11 @@ bench-smoke: build
 	  case $$name in \
 	    bench_frame) set -- --frames 1 ;; \
 	    bench_park) set -- --ticks 100 --frames 1 ;; \
+	    bench_window) set -- $(WINDOW_DISPLAY) "$$b" --frames 2; b= ;; \
 	    *) set -- --benchmark_min_time=0.001 ;; \
 	  esac; \
 	  echo "bench: $$name $$*"; \
-	  "$$b" "$$@" > $(BUILD)/bench/$$name.log 2>&1 || { tail -40 $(BUILD)/bench/$$name.log; exit 1; }; \
+	  $$b "$$@" > $(BUILD)/bench/$$name.log 2>&1 || { tail -40 $(BUILD)/bench/$$name.log; exit 1; }; \
 	done
 
 clean:

@@ -1,8 +1,10 @@
 // The figures a player feels, measured on the title park and printed as one
 // table against their aims: start-up to the running title park, simulation
-// ticks per second with 2,000 guests, a 1920 x 1080 frame of view 0 over the
-// busy walk at zoom 0 and 2, and the time to save and to load the park.
-// Arguments: --ticks N (ticks timed, 10,000), --frames N (frames timed per zoom, 20).
+// ticks per second with 500, 2,000 and 8,000 guests spread over its paths
+// (each count on the title park as it loads), a 1920 x 1080 frame of view 0
+// over the busy walk at zoom 0 and 2 with 2,000 guests, and the time to save
+// and to load the park. Arguments: --ticks N (ticks timed per count, 10,000),
+// --frames N (frames timed per zoom, 20), --guests N (that count's ticks only).
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
@@ -25,6 +28,7 @@
 #include "core/sim/game_modes.h"
 #include "core/sim/tick.h"
 #include "core/world/map.h"
+#include "core/world/paths.h"
 #include "draw/paint_threads.h"
 #include "draw/view_render.h"
 #include "draw/viewport.h"
@@ -34,11 +38,12 @@
 
 namespace {
 
-constexpr int kGuests = 2000;
+constexpr int kCrowds[] = {500, 2000, 8000}; // the guest counts whose ticks are timed
+constexpr int kFrameGuests = 2000;          // the crowd of the timed frames
+constexpr double kTicksAim = 20000.0;       // ticks a second with 2,000 guests
+constexpr double kGrowthAim = 4.5;          // a tick of 8,000 guests against one of 2,000
 constexpr int kGround = 14;                 // the title park's land, element units
-constexpr int kWalkY = 70;                  // the main walk: tiles 41-96 on this row
-constexpr int kWalkFirst = 41;
-constexpr int kWalkLast = 96;
+constexpr int kWalkY = 70;                  // the main walk runs along this row
 constexpr int kBusyX = 50;                  // stalls, flat rides and the coaster's queue around here
 constexpr int32_t kWidth = 1920;
 constexpr int32_t kHeight = 1080;
@@ -53,14 +58,37 @@ struct Row {
     bool lowerIsBetter;
 };
 
-// Guests walk in through the gate over minutes of play; the benchmark puts
-// the rest of 2,000 on the walk at once, with money to spend.
-void GrowToGuests(int guests)
+// The park's plain path tiles (no queues), as map units of their centres and
+// the height of the path, in map order.
+struct PathTile {
+    int32_t x, y, z;
+};
+
+std::vector<PathTile> ParkPathTiles()
 {
+    std::vector<PathTile> tiles;
+    for (int32_t ty = 1; ty < kMapTilesPerSide - 1; ++ty)
+        for (int32_t tx = 1; tx < kMapTilesPerSide - 1; ++tx) {
+            const MapElement* path = MapTileFind(tx * kMapTileUnits, ty * kMapTileUnits, [](const MapElement& element) {
+                return element.GetType() == MapElementType::Footpath && !PathIsQueue(element);
+            });
+            if (path != nullptr)
+                tiles.push_back({tx * kMapTileUnits + 16, ty * kMapTileUnits + 16, path->BaseZ()});
+        }
+    return tiles;
+}
+
+// Guests walk in through the gate over minutes of play; the benchmark puts
+// the rest of the count in the park at once, with money to spend, spread over
+// its paths as a crowd stands: a few to a tile, each tile in turn.
+int GrowToGuests(int guests)
+{
+    const std::vector<PathTile> tiles = ParkPathTiles();
     int placed = g_ParkState.guestsInPark;
-    for (int i = 0; placed < guests; ++i) {
-        const int tx = kWalkFirst + (i * 7) % (kWalkLast - kWalkFirst + 1);
-        Entity* guest = GuestCreateAt(tx * kMapTileUnits + 16, kWalkY * kMapTileUnits + 16, kGround * 8);
+    for (size_t i = 0; placed < guests && !tiles.empty(); ++i) {
+        const PathTile& tile = tiles[(i * 7919) % tiles.size()];
+        const int32_t spread = static_cast<int32_t>(i % 5) * 3 - 6;
+        Entity* guest = GuestCreateAt(tile.x + spread, tile.y - spread, tile.z);
         if (guest == nullptr)
             break;
         guest->person.outsidePark = 0;
@@ -69,6 +97,7 @@ void GrowToGuests(int guests)
         ++placed;
     }
     g_ParkState.guestsInPark = static_cast<uint16_t>(placed);
+    return placed;
 }
 
 double TicksPerSecond(int ticks)
@@ -103,17 +132,39 @@ double FrameMilliseconds(int zoom, int frames, std::vector<uint8_t>& pixels)
     return best;
 }
 
+bool SaveBenchPark(const char* name, std::FILE* err)
+{
+    if (FileSaveBegin(name, CoreFolderDocuments, 0, 0, 0) != 0 && ParkFileRunSteps(FileSaveStep) == 1)
+        return true;
+    std::fprintf(err, "bench_park: the park could not be saved\n");
+    return false;
+}
+
+bool LoadBenchPark(const char* name, std::FILE* err)
+{
+    BeforeLoadSavedPark();
+    if (FileLoadBegin(name, CoreFolderDocuments) == 0 || ParkFileRunSteps(FileLoadStep) != 1) {
+        std::fprintf(err, "bench_park: the park could not be loaded\n");
+        return false;
+    }
+    SavedParkContinue();
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     int ticks = 10000;
     int frames = 20;
+    std::vector<int> crowds(std::begin(kCrowds), std::end(kCrowds));
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--ticks") == 0)
             ticks = std::max(100, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--frames") == 0)
             frames = std::max(1, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--guests") == 0)
+            crowds = {std::max(0, std::atoi(argv[i + 1]))};
     }
     const std::filesystem::path docs = std::filesystem::temp_directory_path() / "quarnby-bench-park";
     std::filesystem::remove_all(docs);
@@ -134,10 +185,30 @@ int main(int argc, char** argv)
             std::fprintf(err, "bench_park: the title park is not in %s\n", QUARNBY_DATA_DIR);
             return 1;
         }
-        GrowToGuests(kGuests);
+        // Each crowd starts from the title park as it loaded, kept in a save.
+        if (!SaveBenchPark("bench-title.sv6", err))
+            return 1;
+        std::vector<std::pair<int, double>> perTick;   // guests, microseconds a tick
+        std::vector<std::string> names;                  // the rows' texts, kept for the table
+        names.reserve(crowds.size());
+        for (const int crowd : crowds) {
+            if (!LoadBenchPark("bench-title.sv6", err))
+                return 1;
+            const int guests = GrowToGuests(crowd);
+            FrameUpdate(kFrameSeconds);
+            const double rate = TicksPerSecond(ticks);
+            perTick.push_back({guests, 1e6 / rate});
+            names.push_back("ticks per second, " + std::to_string(guests) + " guests");
+            rows.push_back({names.back().c_str(), rate, "ticks/s", crowd == kFrameGuests ? kTicksAim : 0.0, false});
+        }
+        if (perTick.size() == 3)
+            rows.push_back({"a tick of 8,000 guests against 2,000", perTick[2].second / perTick[1].second, "x",
+                            kGrowthAim, true});
+        if (!LoadBenchPark("bench-title.sv6", err))
+            return 1;
+        GrowToGuests(kFrameGuests);
         FrameUpdate(kFrameSeconds);
         const int guests = g_ParkState.guestsInPark;
-        rows.push_back({"ticks per second, title park", TicksPerSecond(ticks), "ticks/s", 10000.0, false});
         std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight);
         ViewsReset();
         // One core: the frames are drawn on the calling thread alone, whose CPU time is taken.
@@ -154,18 +225,12 @@ int main(int argc, char** argv)
         double load = 1e9;
         for (int round = 0; round < kFileRounds; ++round) {
             double start = BenchCpuMilliseconds();
-            if (FileSaveBegin("bench.sv6", CoreFolderDocuments, 0, 0, 0) == 0 || ParkFileRunSteps(FileSaveStep) != 1) {
-                std::fprintf(err, "bench_park: the park could not be saved\n");
+            if (!SaveBenchPark("bench.sv6", err))
                 return 1;
-            }
             save = std::min(save, BenchCpuMilliseconds() - start);
             start = BenchCpuMilliseconds();
-            BeforeLoadSavedPark();
-            if (FileLoadBegin("bench.sv6", CoreFolderDocuments) == 0 || ParkFileRunSteps(FileLoadStep) != 1) {
-                std::fprintf(err, "bench_park: the park could not be loaded\n");
+            if (!LoadBenchPark("bench.sv6", err))
                 return 1;
-            }
-            SavedParkContinue();
             load = std::min(load, BenchCpuMilliseconds() - start);
         }
         rows.push_back({"save the park", save, "ms", 30.0, true});
@@ -175,8 +240,12 @@ int main(int argc, char** argv)
                     guests);
         std::printf("| measure | result | aim | |\n|---|---|---|---|\n");
         for (const Row& row : rows) {
+            if (row.aim == 0.0) {
+                std::printf("| %s | %.2f %s | | |\n", row.what, row.value, row.unit);
+                continue;
+            }
             const bool met = row.lowerIsBetter ? row.value <= row.aim : row.value >= row.aim;
-            std::printf("| %s | %.2f %s | %s %.0f %s | %s |\n", row.what, row.value, row.unit,
+            std::printf("| %s | %.2f %s | %s %g %s | %s |\n", row.what, row.value, row.unit,
                         row.lowerIsBetter ? "<=" : ">=", row.aim, row.unit, met ? "met" : "missed");
         }
         std::printf("\npicture checksums (zoom 0, zoom 2): %016llx %016llx\n",

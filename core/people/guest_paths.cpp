@@ -6,12 +6,10 @@
 //
 // A bin keeps its fill in the path's addition status byte: two bits per side,
 // 3 for an empty side down to 0 for a full one (placing a bin sets all 255).
-#include <algorithm>
 #include <cstdlib>
 
 #include "core/base/invalidate.h"
 #include "core/base/random.h"
-#include "core/park_state.h"
 #include "core/people/guests.h"
 #include "core/people/people_internal.h"
 #include "core/world/effects.h"
@@ -25,7 +23,6 @@ constexpr uint8_t kVandalMood = 70;     // below this happiness a guest may brea
 constexpr uint32_t kVandalChance = 15;  // one tile centre in 16 (the random value's low bits)
 constexpr int kGuardSight = 2;          // tiles around the guest a guard keeps in order
 constexpr int kLitterNoticed = 2;       // pieces of litter on a tile that spoil a guest's mood
-constexpr uint32_t kLitterLookEvery = 4; // a guest looks for litter at one tile centre in 4 (by tick and index)
 constexpr uint16_t kFountainFlags = kPathAdditionFlagJets | kPathAdditionFlagSnowJets;
 
 bool IsBin(const MapElement* path)
@@ -95,17 +92,11 @@ void GuestDropLitter(Entity& e, uint8_t kind)
 void GuestPassPathItems(Entity& e, MapElement& path)
 {
     EntityPerson& p = e.person;
-    // Counting the litter walks the tile's crowd, so it is done at one tile
-    // centre in 4, with four times the effect.
-    if ((g_uScenarioTicks + e.index) % kLitterLookEvery == 0) {
-        int litter = 0;
-        EntityTileForEach(p.tileX, p.tileY, [&](const Entity& other) {
-            litter += other.type == static_cast<uint8_t>(EntityType::Litter) ? 1 : 0;
-        });
-        if (litter >= kLitterNoticed) {
-            p.happiness = static_cast<uint8_t>(std::max(0, p.happiness - static_cast<int>(kLitterLookEvery)));
+    if (EntityLitterOnTile(p.tileX, p.tileY) >= kLitterNoticed) {
+        if (p.happiness > 0)
+            --p.happiness;
+        if ((RandomNext() & 3) == 0)
             GuestThink(e, kThoughtLitter, 0);
-        }
     }
     if (PathAddition(path) == 0 || PathIsQueue(path) || (path.data[1] & kPathAdditionGhost) != 0)
         return;

@@ -221,8 +221,7 @@ void GuestChooseGoal(Entity& e)
         if (!GuestNeedsStall(e, row.stall, StallItem(ride, row.stall)))
             return;
     } else {
-        const int station = StationWithEntrance(ride);
-        if (station < 0 || GuestQueueFull(index, station))
+        if (StationWithEntrance(ride) < 0)
             return;
         const bool free = p.voucherKind == kVoucherFreeRide && p.voucherTarget == index;
         if (!free && (g_uParkFlags & kParkFlagNoMoney) == 0 && ride.price > p.cash) {
@@ -579,21 +578,6 @@ void StepOffTick(Entity& e)
 }
 
 } // namespace
-
-bool GuestQueueFull(uint8_t ride, int station)
-{
-    return g_ParkState.park.rides[ride].stationQueueLengths[station & 3] >= kQueueCapacity;
-}
-
-bool GuestEntranceFull(int32_t x, int32_t y, uint8_t ride)
-{
-    int waiting = 0;
-    EntityTileForEach(x, y, [&](const Entity& other) {
-        waiting += IsGuest(other) && other.person.state == kStateEnteringRide
-            && other.person.subState == kSubWaitForSeat && other.person.currentRide == ride;
-    });
-    return waiting >= kEntranceWaitCapacity;
-}
 
 void GuestArriveAtRide(Entity& e, const MapElement& entrance)
 {

@@ -181,26 +181,17 @@ void AtTileCentre(Entity& e)
     }
     if (p.state == kStateWalking && here->GetType() == MapElementType::Entrance && here->data[0] == kEntranceKindRide &&
         here->data[3] == p.goalRide) {
-        // An entrance straight off a plain path: the guest queues there and
-        // boards at once, or walks on when the entrance is crowded.
-        if (!GuestEntranceFull(e.x, e.y, p.goalRide)) {
-            GuestJoinQueue(e, p.goalRide, (here->data[1] >> 4) & 7);
-            GuestArriveAtRide(e, *here);
-            return;
-        }
-        p.goalRide = kNoRide;
+        // An entrance straight off a plain path: the guest queues there and boards at once.
+        GuestJoinQueue(e, p.goalRide, (here->data[1] >> 4) & 7);
+        GuestArriveAtRide(e, *here);
+        return;
     }
     if (p.goalRide != kNoRide && !GuestRideStillOpen(p.goalRide))
         p.goalRide = kNoRide;
     if (p.state == kStateWalking && here->GetType() == MapElementType::Footpath) {
         if (PathIsQueue(*here) && here->data[3] == p.goalRide) {
-            const int station = (here->data[1] >> 4) & 7;
-            if (GuestQueueFull(p.goalRide, station)) {
-                p.goalRide = kNoRide; // the line has filled since: another ride then
-            } else {
-                GuestJoinQueue(e, p.goalRide, station);
-                p.queueTime = 0;
-            }
+            GuestJoinQueue(e, p.goalRide, (here->data[1] >> 4) & 7);
+            p.queueTime = 0;
         } else if (!PathIsQueue(*here)) {
             GuestPassPathItems(e, *here);
             if (GuestWantsToLeave(e)) {
@@ -231,24 +222,24 @@ bool QueueBlocked(const Entity& e)
     const int vy = Toward(e.y, p.destinationY);
     if (vx == 0 && vy == 0)
         return false;
-    bool blocked = false;
-    auto look = [&](const Entity& other) {
+    const auto blocks = [&](const Entity& other) {
+        if (&other == &e || !IsGuest(other))
+            return false;
         const bool inLine = other.person.state == kStateQueuing
             || (other.person.state == kStateEnteringRide && other.person.subState == kSubWaitForSeat);
-        if (blocked || &other == &e || !IsGuest(other) || !inLine || other.person.currentRide != p.currentRide)
-            return;
+        if (!inLine || other.person.currentRide != p.currentRide)
+            return false;
         const int dx = other.x - e.x;
         const int dy = other.y - e.y;
         if (std::max(std::abs(dx), std::abs(dy)) > kQueueGap)
-            return;
+            return false;
         const int ahead = dx * vx + dy * vy;
         const int coming = -(dx * Toward(other.x, other.person.destinationX) + dy * Toward(other.y, other.person.destinationY));
-        blocked = coming <= 0 && (ahead > 0 || (dx == 0 && dy == 0 && other.index < e.index));
+        return coming <= 0 && (ahead > 0 || (dx == 0 && dy == 0 && other.index < e.index));
     };
-    EntityTileForEach(e.x, e.y, look);
-    if ((e.x & ~31) != p.tileX || (e.y & ~31) != p.tileY)
-        EntityTileForEach(p.tileX, p.tileY, look);
-    return blocked;
+    if (EntityTileAny(e.x, e.y, blocks))
+        return true;
+    return ((e.x & ~31) != p.tileX || (e.y & ~31) != p.tileY) && EntityTileAny(p.tileX, p.tileY, blocks);
 }
 
 } // namespace

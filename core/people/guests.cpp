@@ -16,6 +16,7 @@
 #include "core/people/staff.h"
 #include "core/park/park.h"
 #include "core/park_state.h"
+#include "core/rides/vehicles.h"
 #include "core/world/entity_pool.h"
 
 namespace {
@@ -196,6 +197,7 @@ void PersonsUpdate()
     if (IsEditorMode())
         return;
     GuestRidesPrepare();
+    VehicleSeatSearchesBegin();
     EntityListForEach(EntityList::Persons, [](Entity& e) {
         if (e.person.state == kStatePickedUp) {
             if (PersonPickedUp() != e.index)
@@ -218,6 +220,7 @@ void PersonsUpdate()
         if (!(after == before))
             EntityInvalidate(e);
     });
+    VehicleSeatSearchesEnd();
 }
 
 void PersonTrailPush(const Entity& e)

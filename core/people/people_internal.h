@@ -133,13 +133,6 @@ void GuestChooseGoal(Entity& e);
 bool GuestRideGoalTile(uint8_t ride, int32_t* x, int32_t* y); // the tile a guest walks to for a ride
 void GuestJoinQueue(Entity& e, uint8_t ride, int station);
 void GuestArriveAtRide(Entity& e, const MapElement& entrance);
-// An entrance straight off a plain path (no queue) holds at most
-// kEntranceWaitCapacity guests waiting for a seat; true when it is full.
-constexpr int kEntranceWaitCapacity = 8;
-bool GuestEntranceFull(int32_t x, int32_t y, uint8_t ride);
-// A station's queue holds at most kQueueCapacity guests; others choose another ride.
-constexpr uint16_t kQueueCapacity = 40;
-bool GuestQueueFull(uint8_t ride, int station);
 void GuestRideTick(Entity& e);        // states 3, 4 and 7
 bool GuestTryStallsAround(Entity& e);
 void GuestPay(Entity& e, int32_t price, uint8_t category, int32_t EntityPerson::*breakdown);

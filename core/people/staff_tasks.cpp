@@ -59,14 +59,7 @@ bool AcceptStaffWay(const Entity&, const MapElement& m)
     return m.GetType() == MapElementType::Footpath && !PathIsQueue(m);
 }
 
-bool LitterOnTile(const Entity& e)
-{
-    bool found = false;
-    EntityTileForEach(e.person.tileX, e.person.tileY, [&](const Entity& other) {
-        found = found || other.type == static_cast<uint8_t>(EntityType::Litter);
-    });
-    return found;
-}
+bool LitterOnTile(const Entity& e) { return EntityLitterOnTile(e.person.tileX, e.person.tileY) > 0; }
 
 bool RideDoorTile(uint8_t rideIndex, int32_t* x, int32_t* y)
 {

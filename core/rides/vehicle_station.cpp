@@ -14,6 +14,7 @@
 // waits for no load. A ride that stops running (closed or broken down) lets
 // the riders of its standing trains off and keeps the trains there.
 #include <algorithm>
+#include <cstring>
 
 #include "core/people/guests.h"
 #include "core/rides/rides.h"
@@ -190,12 +191,42 @@ bool VehicleHasSeatOf(const Entity& car, uint16_t person)
                != std::end(car.vehicle.seatPersons);
 }
 
+namespace {
+
+// A station's last search that found no seat: the seat generation and the
+// ride's state it was made in.
+struct NoSeat {
+    uint32_t generation;
+    uint8_t status;
+    uint32_t lifecycleFlags;
+};
+bool s_bSeatSearches = false;
+uint32_t s_uSeatGeneration = 1;   // moved on whenever a seat is given back
+NoSeat s_aNoSeat[kRideCapacity][kRideStationCount];
+
+} // namespace
+
+void VehicleSeatSearchesBegin()
+{
+    s_bSeatSearches = true;
+    if (++s_uSeatGeneration == 0) {   // after a wrap no old entry may match
+        std::memset(s_aNoSeat, 0, sizeof s_aNoSeat);
+        s_uSeatGeneration = 1;
+    }
+}
+
+void VehicleSeatSearchesEnd() { s_bSeatSearches = false; }
+
 Entity* VehicleFindSeat(int rideIndex, int station)
 {
     const RideRecord* ride = RideGet(rideIndex);
     if (ride == nullptr || !RideRuns(*ride))
         return nullptr;
     if ((ride->lifecycleFlags & kRideFlagHasVehicles) == 0)
+        return nullptr;
+    NoSeat* memo = s_bSeatSearches ? &s_aNoSeat[rideIndex][station & 3] : nullptr;
+    if (memo != nullptr && memo->generation == s_uSeatGeneration && memo->status == ride->status
+        && memo->lifecycleFlags == ride->lifecycleFlags)
         return nullptr;
     for (uint16_t headIndex : ride->trainVehicles) {
         Entity* head = EntityGet(headIndex);
@@ -210,6 +241,8 @@ Entity* VehicleFindSeat(int rideIndex, int station)
         if (found != nullptr)
             return found;
     }
+    if (memo != nullptr)
+        *memo = {s_uSeatGeneration, ride->status, ride->lifecycleFlags};
     return nullptr;
 }
 
@@ -225,6 +258,7 @@ bool VehicleReserveSeat(Entity& car, uint16_t person)
 
 void VehicleReleaseSeat(Entity& car, uint16_t person)
 {
+    ++s_uSeatGeneration;
     for (uint16_t& seat : car.vehicle.seatPersons)
         if (seat == person)
             seat = kEntityIndexNull;

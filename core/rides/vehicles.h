@@ -95,6 +95,12 @@ constexpr int kStationMinimumTicks = 2 * kVehicleTicksPerSecond; // every stop l
 bool RideCarriesRiders(int ride);
 // A car of the ride loading at the station with a seat free; null when none.
 Entity* VehicleFindSeat(int ride, int station);
+// Between these two calls (the persons' pass of a tick, when only guests
+// change seats) a station where a search found no seat keeps none until a
+// seat is given back or the ride's state changes, and its other waiting
+// guests are answered without searching again: the answers are the same.
+void VehicleSeatSearchesBegin();
+void VehicleSeatSearchesEnd();
 // Keeps a seat of the car for the person walking to it; false when full.
 bool VehicleReserveSeat(Entity& car, uint16_t person);
 // Gives up the seat the person kept or sat in (without riding).

@@ -40,6 +40,26 @@ bool IsValidList(uint8_t listId) { return listId % 2 == 0 && listId / 2 < kEntit
 constexpr uint16_t kBucketHead = 0xFFFE;
 uint16_t s_aPreviousInTile[kEntityPoolSize];
 
+// The pieces of litter in each bucket of the map, kept as the chains change
+// so that a tile's litter is read without walking its crowd. Litter off the
+// map is not counted; the counts are made anew whenever the chains are.
+uint16_t s_aLitterInBucket[kEntitySpatialBuckets];
+
+bool CountsAsLitter(const Entity& entity, int bucket)
+{
+    return bucket != kEntityBucketOffMap && entity.type == static_cast<uint8_t>(EntityType::Litter);
+}
+
+void RecountLitter()
+{
+    std::fill(std::begin(s_aLitterInBucket), std::end(s_aLitterInBucket), uint16_t{0});
+    for (const Entity& entity : g_aEntities) {
+        const int bucket = EntityBucketOf(entity.x, entity.y);
+        if (CountsAsLitter(entity, bucket))
+            ++s_aLitterInBucket[bucket];
+    }
+}
+
 void BucketPush(Entity& entity, int bucket)
 {
     const uint16_t head = g_aEntitySpatialHash[bucket];
@@ -48,6 +68,8 @@ void BucketPush(Entity& entity, int bucket)
         s_aPreviousInTile[head] = EntityIndexOf(&entity);
     g_aEntitySpatialHash[bucket] = entity.index;
     s_aPreviousInTile[EntityIndexOf(&entity)] = kBucketHead;
+    if (CountsAsLitter(entity, bucket))
+        ++s_aLitterInBucket[bucket];
 }
 
 // Takes the entity out of the bucket's chain; a chain that loops back on
@@ -74,6 +96,8 @@ void BucketUnlink(Entity& entity, int bucket)
     *link = entity.nextInTile;
     if (IsPoolIndex(entity.nextInTile))
         s_aPreviousInTile[entity.nextInTile] = previous;
+    if (CountsAsLitter(entity, bucket) && s_aLitterInBucket[bucket] > 0)
+        --s_aLitterInBucket[bucket];
 }
 
 // A free record as a fresh pool holds it: zero but for its index and list
@@ -135,6 +159,12 @@ int EntityBucketOf(int32_t x, int32_t y)
 }
 
 Entity* EntityGet(uint16_t index) { return IsPoolIndex(index) ? &g_aEntities[index] : nullptr; }
+
+int EntityLitterOnTile(int32_t x, int32_t y)
+{
+    const int bucket = EntityBucketOf(x, y);
+    return bucket == kEntityBucketOffMap ? 0 : s_aLitterInBucket[bucket];
+}
 
 uint16_t EntityIndexOf(const Entity* entity) { return static_cast<uint16_t>(entity - g_aEntities); }
 
@@ -227,8 +257,8 @@ void EntityRemove(Entity* entity)
         PersonSideRecordClear(entity);
     EntityMoveToList(entity, EntityList::Free);
     UserStringFree(entity->name);
-    entity->type = static_cast<uint8_t>(EntityType::Free);
     BucketUnlink(*entity, EntityBucketOf(entity->x, entity->y));
+    entity->type = static_cast<uint8_t>(EntityType::Free);
     // Nothing of the entity stays behind: a save wipes every free record, so
     // a byte kept here would be a byte the park had before a save and not
     // after it, and a later entity made from this record could carry it.
@@ -311,6 +341,7 @@ void EntitySpatialRebuild()
 {
     for (uint16_t& head : g_aEntitySpatialHash)
         head = kEntityIndexNull;
+    std::fill(std::begin(s_aLitterInBucket), std::end(s_aLitterInBucket), uint16_t{0});
     for (Entity& entity : g_aEntities) {
         if (entity.type != static_cast<uint8_t>(EntityType::Free))
             BucketPush(entity, EntityBucketOf(entity.x, entity.y));
@@ -357,8 +388,10 @@ bool EntitySpatialRestore()
         for (uint16_t link = index; IsPoolIndex(link); link = g_aEntities[link].nextInTile)
             ++reached;
     }
-    if (whole && reached == usedCount)
+    if (whole && reached == usedCount) {
+        RecountLitter();
         return true;
+    }
     DebugLog("EntityPool: the entities' tile links do not make one chain a tile; the tiles are chained anew");
     EntitySpatialRebuild();
     return false;

@@ -35,6 +35,9 @@ extern uint16_t g_aEntitySpatialHash[kEntitySpatialBuckets]; // chain heads; 0xF
 int EntityBucketOf(int32_t x, int32_t y);
 
 Entity* EntityGet(uint16_t index);        // null for an index outside the pool
+// The pieces of litter on the tile of (x, y), read from counts the pool keeps
+// as entities move: the same as a walk of the tile's entities; 0 off the map.
+int EntityLitterOnTile(int32_t x, int32_t y);
 uint16_t EntityIndexOf(const Entity* entity);
 
 uint16_t EntityListHead(EntityList list);
@@ -69,6 +72,23 @@ void EntityTileForEach(int32_t x, int32_t y, Visit visit)
         index = entity->nextInTile;
         visit(*entity);
     }
+}
+
+// True as soon as match(entity) holds for an entity in the spatial bucket of
+// (x, y); the rest of the bucket is not visited.
+template <typename Match>
+bool EntityTileAny(int32_t x, int32_t y, Match match)
+{
+    uint16_t index = g_aEntitySpatialHash[EntityBucketOf(x, y)];
+    for (uint32_t steps = 0; steps < kEntityPoolSize; ++steps) {
+        const Entity* entity = EntityGet(index);
+        if (entity == nullptr)
+            return false;
+        index = entity->nextInTile;
+        if (match(*entity))
+            return true;
+    }
+    return false;
 }
 
 Entity* EntityCreate(uint8_t listFlag);   // null when no record is free; the caller sets the type

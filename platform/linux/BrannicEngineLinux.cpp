@@ -2,6 +2,7 @@
 // information, picture saving, loaders and the frame.
 #include "platform/linux/BrannicEngineLinux.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <png.h>
@@ -23,6 +24,7 @@
 #include "Shared/BrannicEngine2/MTRandom.h"
 #include "draw/png_writer.h"
 #include "gui/GUIManager.h"
+#include "platform/linux/CommsCore.h"
 #include "platform/linux/LinuxAudio.h"
 #include "platform/linux/LinuxEAGLView.h"
 #include "platform/linux/LinuxPaths.h"
@@ -169,24 +171,47 @@ IGUIManager* BrannicEngineLinux::CreateGUIManager()
 
 void BrannicEngineLinux::Update(float dt)
 {
+    const double start = m_pFrameSections != nullptr ? LinuxClockSeconds() : 0.0;
     BrannicEngine::Update(dt);
     m_pAudio->UpdateMusic(dt);
     m_pLibraryMusic->Update();
     m_Movie.Update(*this);
     m_Loader.FinishAsyncLoads();
+    if (CommsCore* comms = CommsCore::IfMade())
+        comms->Update(dt);
+    if (m_pFrameSections != nullptr)
+        m_pFrameSections->push_back({(LinuxClockSeconds() - start) * 1e3, 0.0, 0.0, 0.0});
 }
 
 void BrannicEngineLinux::DrawFrame()
 {
     if (m_pGLView == nullptr || GetPauseDraw() > 0)
         return;
+    // Measured, each section waits for its GL work, so that the work a
+    // driver defers is counted where it was asked for.
+    const bool measured = m_pFrameSections != nullptr && !m_pFrameSections->empty();
+    const auto now = [measured] {
+        if (!measured)
+            return 0.0;
+        glFinish();
+        return LinuxClockSeconds();
+    };
+    const double start = now();
     m_pGLView->StartBGDraw();
     DrawBackground();
     m_pGLView->StartDraw();
     Draw();
+    const double parkDrawn = now();
     m_pGLView->StartUIDraw();
     DrawUI();
+    const double hudDrawn = now();
     m_pGLView->FinishDraw();
+    if (measured) {
+        LinuxFrameSections& frame = m_pFrameSections->back();
+        frame.park = (parkDrawn - start) * 1e3;
+        frame.hud = (hudDrawn - parkDrawn) * 1e3;
+        frame.present = (LinuxClockSeconds() - hudDrawn) * 1e3;
+    }
 }
 
 void BrannicEngineLinux::SetKeyDown(int key, bool down)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Shared/BrannicEngine2/BEConfig.h"
 #include "Shared/BrannicEngine2/BEDataLoader.h"
@@ -19,6 +20,16 @@ class LinuxAudio;
 
 constexpr int kCursorHand = 6;      // over a thing that can be opened
 constexpr int kCursorArrow = 7;     // the default
+
+// Where the wall time of each frame went, in milliseconds: the update (the
+// simulation with the HUD's logic), the park's drawing (the background and
+// world passes), the HUD's drawing and the presenting of the frame.
+struct LinuxFrameSections {
+    double update = 0.0;
+    double park = 0.0;
+    double hud = 0.0;
+    double present = 0.0;
+};
 
 // The configuration the game launches with.
 BEConfig LinuxLaunchConfig();
@@ -57,6 +68,8 @@ public:
     void DrawFrame();
     void ResetTouches() override;
     void ResetFrameTimer() override;
+    // The frames' sections are appended here from now on (null: not measured).
+    void SetFrameSections(std::vector<LinuxFrameSections>* sections) { m_pFrameSections = sections; }
 
     // Keys by the virtual-key codes of the key map (0-255).
     void SetKeyDown(int key, bool down);
@@ -193,6 +206,7 @@ private:
     bool m_bPointerInWindow = false;
     std::function<void(const Vector2&)> m_PointerWarp;
     int m_iCursor = -1;
+    std::vector<LinuxFrameSections>* m_pFrameSections = nullptr;
     std::unique_ptr<LinuxEAGLView> m_pGLView;
     std::unique_ptr<LinuxAudio> m_pAudio;
     std::unique_ptr<LinuxLibraryMusic> m_pLibraryMusic; // plays on the audio object's music kit

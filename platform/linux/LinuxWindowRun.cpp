@@ -190,9 +190,10 @@ int LinuxVirtualKey(int sdlKey)
     return 0;
 }
 
-int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std::FILE* out, std::FILE* err)
+int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std::FILE* out, std::FILE* err, int width,
+                   int height)
 {
-    LinuxWindowGL window(engine.GetConfig()->szAppName, kWindowWidth, kWindowHeight);
+    LinuxWindowGL window(engine.GetConfig()->szAppName, width, height);
     if (!window.IsValid()) {
         DebugLogWarning("Window: %s; running headless", window.GetError().c_str());
         return -1;

@@ -10,6 +10,7 @@
 //     exit (31,20), path (32,17)-(32,20)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -221,29 +222,31 @@ TEST_F(BoardingTest, QueuingEnteringBoardingRidingAndLeaving)
     EXPECT_EQ(guest->person.favouriteRide, kCoasterRide);
 }
 
-// A station's queue takes at most kQueueCapacity guests: one who reaches a
-// full queue gives up on the ride, and no guest chooses it while it is full.
-TEST_F(BoardingTest, AFullQueueTakesNoMoreGuests)
+// A popular ride draws a long line: the queue takes every guest who reaches
+// it, however short its path, until a hundred stand in it, each counted in
+// the station's queue length (a few of the crowd are still on their way, or
+// have had enough of waiting, at any one time).
+TEST_F(BoardingTest, AHundredGuestsQueueForAPopularRide)
 {
     BuildCoaster();
     RideRecord& ride = TrackTest::Ride(kCoasterRide);
     ride.status = kRideStatusOpen;
-    ride.stationQueueLengths[0] = kQueueCapacity;
-    Entity* guest = Guest(16, kCoasterRide);
-    for (int t = 0; t < 200 && guest->person.goalRide == kCoasterRide; ++t)
+    ride.departureFlags = kDepartureWaitForLoad | kLoadFull;
+    constexpr int kCrowd = 140;
+    constexpr int kLine = 100;
+    for (int i = 0; i < kCrowd; ++i)
+        Guest(17 + i % 3, kCoasterRide);
+    int longest = 0;
+    for (int t = 0; t < 4000 && longest < kLine; ++t) {
         Step(1);
-    EXPECT_NE(guest->person.goalRide, kCoasterRide);
-    EXPECT_NE(guest->person.state, kStateQueuing);
-    EXPECT_EQ(ride.stationQueueLengths[0], kQueueCapacity);
-
-    GuestRidesPrepare();
-    for (int i = 0; i < 64; ++i)
-        GuestChooseGoal(*guest);
-    EXPECT_NE(guest->person.goalRide, kCoasterRide);
-    ride.stationQueueLengths[0] = kQueueCapacity - 1;
-    for (int i = 0; i < 64 && guest->person.goalRide == kNoRide; ++i)
-        GuestChooseGoal(*guest);
-    EXPECT_EQ(guest->person.goalRide, kCoasterRide) << "chosen again once there is room";
+        longest = std::max<int>(longest, ride.stationQueueLengths[0]);
+    }
+    int inLine = 0;
+    EntityListForEach(EntityList::Persons, [&](const Entity& e) {
+        inLine += IsGuest(e) && e.person.state == kStateQueuing && e.person.currentRide == kCoasterRide;
+    });
+    EXPECT_GE(longest, kLine);
+    EXPECT_EQ(inLine, ride.stationQueueLengths[0]);
 }
 
 // ---- Departure rules --------------------------------------------------------------------
@@ -294,6 +297,34 @@ TEST_F(BoardingTest, TrainsLeaveByTheirDepartureFlags)
         }
         EXPECT_EQ(leftAt, row.leavesAt) << "flags " << int(row.flags) << " riders " << row.riders;
     }
+}
+
+// Within the persons' pass a station found without a seat stays so, but a
+// seat given back, or the ride's state changing, is seen by the next search.
+TEST_F(BoardingTest, ASeatGivenBackIsFoundAgainWithinTheTick)
+{
+    BuildCoaster();
+    RideRecord& ride = TrackTest::Ride(kCoasterRide);
+    ride.status = kRideStatusOpen;
+    ride.departureFlags = kDepartureWaitForLoad | kLoadFull;
+    RunVehicleTicks(1);
+    for (int i = 0; i < 3; ++i)
+        RunVehicleTicks(kStationMinimumTicks); // the doors open and loading starts
+    VehicleSeatSearchesBegin();
+    std::vector<Entity*> seats;
+    for (Entity* car = VehicleFindSeat(kCoasterRide, 0); car != nullptr; car = VehicleFindSeat(kCoasterRide, 0)) {
+        ASSERT_TRUE(VehicleReserveSeat(*car, static_cast<uint16_t>(6000 + seats.size())));
+        seats.push_back(car);
+    }
+    ASSERT_FALSE(seats.empty());
+    EXPECT_EQ(VehicleFindSeat(kCoasterRide, 0), nullptr);
+    VehicleReleaseSeat(*seats.back(), static_cast<uint16_t>(6000 + seats.size() - 1));
+    EXPECT_EQ(VehicleFindSeat(kCoasterRide, 0), seats.back());
+    ASSERT_TRUE(VehicleReserveSeat(*seats.back(), 7000));
+    EXPECT_EQ(VehicleFindSeat(kCoasterRide, 0), nullptr);
+    ride.status = kRideStatusClosed;
+    EXPECT_EQ(VehicleFindSeat(kCoasterRide, 0), nullptr);
+    VehicleSeatSearchesEnd();
 }
 
 // Waiting for a full load that never comes, the first train leaves at the

@@ -292,6 +292,38 @@ TEST_F(EntityPoolTest, SpatialRestoreKeepsTheSavedOrderOfEachTile)
     EXPECT_EQ(Bucket(EntityBucketOf(40, 40)), (std::vector<uint16_t>{c->index}));
 }
 
+// A tile's litter is counted as the pieces come, move and go, off the map
+// not at all, and counted anew when the chains are restored after a read.
+TEST_F(EntityPoolTest, CountsTheLitterOfEachTile)
+{
+    const auto walked = [](int32_t x, int32_t y) {
+        int litter = 0;
+        EntityTileForEach(x, y, [&](const Entity& e) { litter += e.type == static_cast<uint8_t>(EntityType::Litter); });
+        return litter;
+    };
+    Entity* a = Make(EntityType::Litter, EntityList::Litter);
+    Entity* b = Make(EntityType::Litter, EntityList::Litter);
+    Entity* guest = Make(EntityType::Person, EntityList::Persons);
+    EXPECT_EQ(EntityLitterOnTile(40, 40), 0) << "off the map until placed";
+    EntityMoveTo(a, 40, 40, 0);
+    EntityMoveTo(b, 50, 45, 0);
+    EntityMoveTo(guest, 40, 40, 0);
+    EXPECT_EQ(EntityLitterOnTile(40, 40), 2);
+    EntityMoveTo(b, 100, 40, 0);
+    EXPECT_EQ(EntityLitterOnTile(40, 40), 1);
+    EXPECT_EQ(EntityLitterOnTile(100, 40), 1);
+    EntityRemove(a);
+    EXPECT_EQ(EntityLitterOnTile(40, 40), 0);
+
+    std::fill(std::begin(g_aEntitySpatialHash), std::end(g_aEntitySpatialHash), kEntityIndexNull); // as after a read
+    ASSERT_TRUE(EntitySpatialRestore());
+    EXPECT_EQ(EntityLitterOnTile(100, 40), walked(100, 40));
+    EXPECT_EQ(EntityLitterOnTile(100, 40), 1);
+    EntitySpatialRebuild();
+    EXPECT_EQ(EntityLitterOnTile(100, 40), 1);
+    EXPECT_EQ(EntityLitterOnTile(-1, 40), 0);
+}
+
 // Links that do not make one chain a tile (a damaged or foreign file) are
 // dropped: every tile is chained anew in index order, and nothing loops.
 TEST_F(EntityPoolTest, SpatialRestoreRebuildsTilesWhoseLinksAreBroken)
