@@ -129,7 +129,7 @@ void SubjectAtFirstParkEntrance(PickResult* r)
         return;
     r->x = table.x[0] + 16;
     r->y = table.y[0] + 16;
-    r->z = table.z[0] * 8;
+    r->z = table.z[0];   // the table keeps world z
 }
 
 void ClassifyElement(MapElement* e, uint8_t kind, PickResult* r)

@@ -198,6 +198,20 @@ TEST_F(ParkWindowsOnARealCore, TheFinanceWindowBorrowsRepaysStartsACampaignAndSe
 TEST_F(ParkWindowsOnARealCore, TheParkWindowChangesThePriceBuysLandAndRenamesThePark)
 {
     ASSERT_NE(Bar(), nullptr);
+    // The park is found at its entrance, picked or looked up, at the entrance's height.
+    const ParkEntranceTable& entrances = g_ParkState.park.parkEntrances;
+    const PickResult* located = g_pGameManager->GetMapElementInfo(kThingPark, 0);
+    ASSERT_GE(located->state, 0);
+    EXPECT_EQ(located->z, entrances.z[0]);
+    MapElement* land = MapTileFind(entrances.x[0], entrances.y[0],
+                                   [](const MapElement& e) { return e.GetType() == MapElementType::Surface; });
+    ASSERT_NE(land, nullptr);
+    PaintInteraction touched = {kInteractionParkEntrance, entrances.x[0], entrances.y[0], land};
+    PickResult picked = {};
+    PickClassify(&touched, &picked, false);
+    EXPECT_EQ(picked.subjectKind, kThingPark);
+    EXPECT_EQ(picked.z, entrances.z[0]);
+
     Tap(Bar()->GetArea("Main01Park"));
     auto* park = static_cast<LoInfoPark*>(Open(kLayoutInfoPark));
     ASSERT_NE(park, nullptr);
