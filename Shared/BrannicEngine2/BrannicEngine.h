@@ -351,7 +351,9 @@ public:
     virtual bool StopMovie() { return false; }                // true when a playing movie was stopped
     virtual void PauseMovie() {}
     virtual void ResumeMovie() {}
-    virtual void OpenEmail(const char* /*to*/, const char* /*subject*/, const char* /*body*/, const char* /*attachment*/) {}
+    // A mail with one attached file of the type (a document type), for the
+    // player to send; the outcome comes back through NotifySystemEvent.
+    virtual void OpenEmail(const char* /*subject*/, const char* /*body*/, const char* /*path*/, const char* /*type*/) {}
     virtual int GetLanguage() { return 2; }                   // 2 US, 3 UK, 4 FR, 5 IT, 6 DE, 7 ES, 8 NL
 
     // Social service (neutral answers without a social manager) ----------------

@@ -27,6 +27,7 @@
 #include "platform/linux/CommsCore.h"
 #include "platform/linux/LinuxAudio.h"
 #include "platform/linux/LinuxEAGLView.h"
+#include "platform/linux/LinuxMail.h"
 #include "platform/linux/LinuxPaths.h"
 #include "platform/linux/LinuxUserData.h"
 
@@ -212,6 +213,11 @@ void BrannicEngineLinux::DrawFrame()
         frame.hud = (hudDrawn - parkDrawn) * 1e3;
         frame.present = (LinuxClockSeconds() - hudDrawn) * 1e3;
     }
+}
+
+void BrannicEngineLinux::OpenEmail(const char* subject, const char* body, const char* path, const char* type)
+{
+    NotifySystemEvent(LinuxWriteMail(m_sDocsFolder, subject, body, path, type, stdout).failed);
 }
 
 void BrannicEngineLinux::SetKeyDown(int key, bool down)

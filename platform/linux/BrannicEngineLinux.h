@@ -87,6 +87,9 @@ public:
     // nothing without a window.
     void SetCursor(int cursor) override;
 
+    // Mail: the attachment and its text in the documents' export folder.
+    void OpenEmail(const char* subject, const char* body, const char* path, const char* type) override;
+
     // Files, folders, device.
     std::string GetAppVersion() override;
     std::string GetResourcePath(const char* name, const char* extension) override;

@@ -26,8 +26,9 @@ std::string HostOf(const std::string& url)
     return url.substr(0, hostEnd == std::string::npos ? url.size() : hostEnd);
 }
 
-// A connect to the URL's host and nothing more, within a second.
-bool ConnectsTo(const std::string& url)
+} // namespace
+
+bool CommsHostAnswers(const std::string& url)
 {
     CURL* probe = curl_easy_init();
     if (probe == nullptr)
@@ -40,6 +41,8 @@ bool ConnectsTo(const std::string& url)
     curl_easy_cleanup(probe);
     return result == CURLE_OK;
 }
+
+namespace {
 
 // The last response's header block as libcurl hands it over line by line
 // (a redirect or a "100 Continue" starts a new block).
@@ -266,7 +269,7 @@ void CommsCore::DoReachabilityTest()
 {
     // One connect answers for all three: the host, the network to it and
     // the local link.
-    const int reached = !m_sReachabilityUrl.empty() && ConnectsTo(m_sReachabilityUrl) ? 1 : 0;
+    const int reached = !m_sReachabilityUrl.empty() && CommsHostAnswers(m_sReachabilityUrl) ? 1 : 0;
     m_iHostStatus = m_iInternetStatus = m_iLocalWifiStatus = reached;
 }
 
@@ -326,7 +329,7 @@ std::string CommsCore::Post(const std::string& url, const std::string& contentTy
     if (connection >= kCommsSlotCount)
         return {};   // no such slot: nothing is sent
     if (m_sReachabilityUrl.empty())
-        m_iHostStatus = m_iInternetStatus = m_iLocalWifiStatus = ConnectsTo(url) ? 1 : 0;
+        m_iHostStatus = m_iInternetStatus = m_iLocalWifiStatus = CommsHostAnswers(url) ? 1 : 0;
     else
         DoReachabilityTest();
     if (!IsReachable() && m_pDelegate != nullptr)

@@ -25,6 +25,9 @@ constexpr int kCommsErrorNotFound = 3;      // "404 Error. Can't find URL!"
 constexpr int kCommsSlotCount = 2;          // asynchronous slots 0 and 1
 constexpr long kCommsTimeoutMs = 5000;
 
+// Whether the URL's host takes a connection within a second (nothing is sent).
+bool CommsHostAnswers(const std::string& url);
+
 class CommsCoreDelegate {
 public:
     virtual ~CommsCoreDelegate() = default;
