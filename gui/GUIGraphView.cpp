@@ -1,6 +1,8 @@
 // GUIGraphView: the grid and the curve of one ride measurement.
 #include "gui/GUIGraphView.h"
 
+#include <algorithm>
+
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "gui/GUIDraw.h"
 
@@ -27,7 +29,9 @@ int GUIGraphView::GetCurrentX() const
 {
     if (m_pData == nullptr || m_pData->currentSample == nullptr)
         return 0;
-    return static_cast<int>(static_cast<float>(*m_pData->currentSample) * m_vScale.x);
+    // The index is read within the arrays' room, whatever the record holds.
+    const int current = std::min<int>(*m_pData->currentSample, kGraphSampleCapacity);
+    return static_cast<int>(static_cast<float>(current) * m_vScale.x);
 }
 
 float GUIGraphView::PlotVelocity(int sample) const
@@ -99,8 +103,7 @@ void GUIGraphView::Draw()
     if (m_pData == nullptr || m_pData->sampleCount == nullptr || m_pData->currentSample == nullptr
         || m_iKind < kGraphVelocity || m_iKind > kGraphLateralG)
         return;
-    const int samples = *m_pData->sampleCount < kRideMeasurementSamples ? *m_pData->sampleCount
-                                                                         : kRideMeasurementSamples;
+    const int samples = std::min<int>(*m_pData->sampleCount, kGraphSampleCapacity);
     const uint8_t* arrays[4] = {m_pData->velocity, m_pData->altitude, reinterpret_cast<const uint8_t*>(m_pData->verticalG),
                                 reinterpret_cast<const uint8_t*>(m_pData->lateralG)};
     if (samples < 2 || arrays[m_iKind] == nullptr)
@@ -109,7 +112,7 @@ void GUIGraphView::Draw()
     DrawVerticalGridLines(min);
     DrawHorizontalGridLines(min);
     const float base = min.y + m_fYOffset;
-    const int current = *m_pData->currentSample;
+    const int current = std::min<int>(*m_pData->currentSample, kGraphSampleCapacity);
     for (int i = 0; i + 1 < samples; ++i) {
         const Vector2 from{min.x + m_vScale.x * static_cast<float>(i), base + Plot(i) * m_vScale.y};
         const Vector2 to{min.x + m_vScale.x * static_cast<float>(i + 1), base + Plot(i + 1) * m_vScale.y};

@@ -7,14 +7,16 @@
 
 #include "gui/GUIView.h"
 
-constexpr int kRideMeasurementSamples = 4800;
+// The room of each of the record's sample arrays (the game's own constant
+// is not seen here: the GUI reads the record through pointers only).
+constexpr int kGraphSampleCapacity = 4800;
 
 // The game's live measurement record as the graph reads it: pointers into
 // the record the game keeps up to date (not owned).
 struct GUIRideMeasurement {
     const uint16_t* sampleCount = nullptr;     // samples recorded
     const uint16_t* currentSample = nullptr;   // the one being written
-    const int8_t* verticalG = nullptr;         // kRideMeasurementSamples each
+    const int8_t* verticalG = nullptr;         // kGraphSampleCapacity each
     const int8_t* lateralG = nullptr;
     const uint8_t* velocity = nullptr;
     const uint8_t* altitude = nullptr;

@@ -21,6 +21,7 @@
 #include "core/people/person_info.h"
 #include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
+#include "core/rides/track.h"
 #include "core/rides/track_tables.h"
 #include "core/rides/vehicles.h"
 #include "core/text/text.h"
@@ -652,6 +653,20 @@ int FacadeVehicleTrainIndex(const ThingRecord& vehicle)
     return -1;
 }
 
+ThingRecord FacadePickedVehicle(const PickResult& pick)
+{
+    ThingRecord thing;
+    const auto* entity = static_cast<const Entity*>(pick.pThing);
+    if (pick.isElement != 0 || entity == nullptr || !IsVehicleEntity(*entity))
+        return thing;
+    thing.code = MakeThingRef(kThingFollow, entity->index);
+    thing.x = static_cast<int16_t>(entity->x);
+    thing.y = static_cast<int16_t>(entity->y);
+    thing.z = static_cast<int16_t>(entity->z);
+    thing.pRecord = const_cast<Entity*>(entity);
+    return thing;
+}
+
 void FacadeVehicleRiders(const ThingRecord& vehicle, VehicleRiders* out)
 {
     out->count = 0;
@@ -684,12 +699,19 @@ int FacadeStationOfElement(const ThingRecord& element)
     return rideEntrance || station ? (e->data[1] >> 4) & 7 : -1;
 }
 
-bool FacadePickTrackPiece(const PickResult& pick, int ride, int /*piece*/)
+// The piece under a pick takes the colour scheme, on every tile it covers,
+// when it is the ride's (mended: the piece was only checked, never painted).
+bool FacadePickTrackPiece(const PickResult& pick, int ride, int scheme)
 {
     if (pick.isElement == 0 || pick.pThing == nullptr)
         return false;
     const auto* element = static_cast<const MapElement*>(pick.pThing);
-    return element->GetType() == MapElementType::Track && element->track.rideIndex == ride;
+    if (element->GetType() != MapElementType::Track || element->track.rideIndex != ride)
+        return false;
+    int32_t x = 0, y = 0, z = 0;
+    MapElement* first = nullptr;
+    return TrackPieceLocate(pick.x, pick.y, element->BaseZ(), element->track.trackType, element->GetDirection(),
+                            kLocateSetColourScheme, scheme, &x, &y, &z, &first);
 }
 
 // ---- Colours -----------------------------------------------------------------------------------

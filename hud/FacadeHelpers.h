@@ -48,8 +48,10 @@ void FacadeRandomThing(int type, ThingRecord* out);
 void FacadeRandomReset();          // both pick states back to "not seeded"
 int FacadeVehicleTrainIndex(const ThingRecord& vehicle);
 void FacadeVehicleRiders(const ThingRecord& vehicle, VehicleRiders* out);
+ThingRecord FacadePickedVehicle(const PickResult& pick);   // code -1: no vehicle
 int FacadeStationOfElement(const ThingRecord& element);
-bool FacadePickTrackPiece(const PickResult& pick, int ride, int piece);
+// Paints the ride's piece under the pick with a colour scheme (0-3); false for any other pick.
+bool FacadePickTrackPiece(const PickResult& pick, int ride, int scheme);
 void FacadeThingSetColours(const ThingRecord& thing, uint8_t colour1, uint8_t colour2, uint8_t colour3);
 // The thing's removal command; the money sentinel when refused or not removable.
 int32_t FacadeThingCommand(const ThingRecord& thing, bool preview);

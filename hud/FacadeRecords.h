@@ -365,6 +365,11 @@ struct RideInfoPart {
     uint8_t queueTime;            // minutes, the longest of the stations; 0 none
     uint16_t favouriteOf;         // guests
     uint16_t age;                 // years since it was built
+    // The ride window's steppers and sales rows.
+    ValueRange priceRange;        // tenths: the price, 0 to the highest price the game takes, step 1
+    ValueRange secondaryPriceRange;
+    int32_t itemsSold[2];         // of the item and the secondary item; below 0: no such row
+    int32_t profitPerItem[2];     // tenths, with the features' profit bits
 };
 
 constexpr uint8_t kRideStatusColourNormal = 0;
@@ -399,6 +404,14 @@ constexpr uint32_t kRideInfoFeatureVehicleColourMethod = 0x80000;
 constexpr uint32_t kRideInfoFeatureVehicleChoice = 0x100000;
 constexpr uint32_t kRideInfoFeaturePrice = 0x200000;
 constexpr uint32_t kRideInfoFeatureSecondaryPrice = 0x400000;
+constexpr uint32_t kRideInfoFeatureSamePrice = 0x800000;           // the price's same-price toggle
+constexpr uint32_t kRideInfoFeatureSameSecondaryPrice = 0x1000000;
+constexpr uint32_t kRideInfoFeatureProfitPerItem = 0x2000000;
+constexpr uint32_t kRideInfoFeatureSecondaryProfitPerItem = 0x4000000;
+constexpr uint32_t kRideInfoFeatureBlockSections = 0x20;
+constexpr uint32_t kRideInfoFeatureTrackDrawing = 0x20000000;
+constexpr uint32_t kRideInfoFeatureEntranceDrawing = 0x40000000;
+constexpr uint32_t kRideInfoFeatureVehicleDrawing = 0x80000000;
 constexpr uint32_t kRideInfoFeatureInversions = 0x8000000;
 constexpr uint32_t kRideInfoFeatureValue = 0x10000000;
 

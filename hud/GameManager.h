@@ -381,6 +381,12 @@ public:
                                          const char* text);
     virtual ObjectInfoRecord* ApplyRideViewChange(const ThingRecord& thing, ObjectInfoRecord* info, int setting,
                                                   int32_t value);
+    // The ride window's picks: the vehicle a pick landed on (code -1 for any
+    // other pick), for GetVehicleTrainIndex and GetVehicleRiders; and the
+    // text of the last scenery item ToggleDesignScenery refused.
+    virtual ThingRecord GetPickedVehicle(const PickResult* pick);
+    virtual const char* GetDesignSceneryText();
+    virtual void SetTrackDesignRide(int rideIndex);                // the ride a design save takes
     virtual ObjectInfoRecord* ApplyPersonInfoChange(const ThingRecord& thing, ObjectInfoRecord* info, int setting,
                                                     int32_t value);
     virtual ObjectInfoRecord* ApplyPersonInfoCommand(const ThingRecord& thing, ObjectInfoRecord* info, int setting,

@@ -340,6 +340,11 @@ bool GameManager::ToggleDesignScenery(const PickResult* picked)
     return s_szDesignText[0] == 1;
 }
 
+void GameManager::SetTrackDesignRide(int rideIndex) { TrackDesignSetRide(rideIndex); }
+
+// After the status byte: the refusal's two lines.
+const char* GameManager::GetDesignSceneryText() { return s_szDesignText + 1; }
+
 void GameManager::ClearDesignScenery(int /*value*/) { TrackDesignScenerySelectClear(); }
 
 int GameManager::GetDesignObjectCount() { return TrackDesignScenerySelectCount(); }

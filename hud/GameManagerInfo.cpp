@@ -96,6 +96,11 @@ const VehicleRiders* GameManager::GetVehicleRiders(const ThingRecord& vehicle)
     return &m_Riders;
 }
 
+ThingRecord GameManager::GetPickedVehicle(const PickResult* pick)
+{
+    return pick != nullptr ? FacadePickedVehicle(*pick) : ThingRecord{};
+}
+
 int GameManager::GetStationOfElement(const ThingRecord& element) { return FacadeStationOfElement(element); }
 
 const ObjectCommandResult* GameManager::RunObjectCommand(const ThingRecord& thing, int flags)

@@ -19,7 +19,8 @@ class Hud3DView;
 
 constexpr int kEditorStageSaveLandscape = 5;   // the step whose screen saves the landscape
 constexpr int kEditorNameSize = 64;            // terminator included
-constexpr uint32_t kPickEditorTap = 0x2800;
+// As the park's tap (HudGame.h): the drawn kinds 2 to 11 besides the land.
+constexpr uint32_t kPickEditorTap = 0x2800 | 0x07FE;
 
 // The editor's pending load, save or quit.
 enum HudEditorFileState : int32_t {

@@ -442,7 +442,10 @@ int HudGame::OpenInfoForPick(const PickResult& pick)
     const uint64_t owner = static_cast<uint32_t>(pick.subjectCode);
     if (HudLayout* open = layouts->FindWindowByOwner(kLayoutClassInfo, owner)) {
         open->HighlightWithArgs(pick.x, pick.y);
-        open->PlayHighlight();
+        // The window takes the tap again (a ride's window turns to its view,
+        // or opens the window of a rider); when it did nothing, it flashes.
+        if (!open->OnReselect(&pick))
+            open->PlayHighlight();
         return 1;
     }
     if (layouts->CountClass(kLayoutClassInfo) >= kHudInfoWindowLimit && !layouts->MakeRoomForInfoWindow())

@@ -43,7 +43,12 @@ enum HudToolMode : int32_t {
 
 // Pick masks of the park view.
 constexpr uint32_t kPickMagnifier = 2047;
-constexpr uint32_t kPickInfo = 10240;
+// A tap opens the window of what it lands on: the masks name the drawn kinds a
+// pick may return (bit k - 1 for kind k). The tap's 0x2800 alone let only the
+// land through (0x800 turns bit 0 into the land's bit), so no ride, person or
+// sign ever opened its window: the kinds 2 to 11 are added, things on the
+// land winning over the land.
+constexpr uint32_t kPickInfo = 0x2800 | 0x07FE;
 constexpr uint32_t kPickRemoval = 0xC4800;
 constexpr uint32_t kPickHover = 0x42800;
 

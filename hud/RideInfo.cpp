@@ -313,6 +313,10 @@ void FillIncome(const RideRecord& r, RideInfoPart& part)
         queue = std::max(queue, time);
     part.queueTime = static_cast<uint8_t>(std::min<int>(queue, 255));
     part.favouriteOf = r.favouriteCount;
+    // The core keeps no count of items sold.
+    part.itemsSold[0] = part.itemsSold[1] = -1;
+    part.priceRange = Range(r.price, 0, kRidePriceMaximum, 1);
+    part.secondaryPriceRange = Range(r.secondaryPrice, 0, kRidePriceMaximum, 1);
     part.age = static_cast<uint16_t>(static_cast<uint16_t>(g_GameDate.monthCounter - r.buildMonth) / kMonthsPerYear);
 }
 } // namespace

@@ -10,6 +10,7 @@
 #include "screens/LoDialog.h"
 #include "screens/LoDialogYesNo.h"
 #include "screens/LoHelpBox.h"
+#include "screens/LoInfoRide.h"
 #include "screens/LoKeyboard.h"
 #include "screens/LoMag.h"
 #include "screens/LoMain01.h"
@@ -160,6 +161,16 @@ HudLayout* MakeSpeedSelector(const HudLayoutArgs& args)
     return new LoSpeedSelector(args.name, args.a, args.b == 1);
 }
 
+// The ride window from a pick of the park, or from a ride's id record.
+HudLayout* MakeInfoRide(const HudLayoutArgs& args)
+{
+    if (args.record == nullptr)
+        return nullptr;
+    if (args.byId)
+        return new LoInfoRide(*static_cast<const ThingRecord*>(args.record));
+    return new LoInfoRide(*static_cast<const PickResult*>(args.record));
+}
+
 constexpr uint32_t kInfo = kCreateInfoWindow;
 } // namespace
 
@@ -198,7 +209,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutSpeedSelector, "LoSpeedSelector", kCreateColourOrSpeed, &MakeSpeedSelector},
     {kLayoutInfoBanner, "LoInfoBanner", kInfo, &MakeInfoBanner},
     {kLayoutInfoSign, "LoInfoSign", kInfo, &MakeInfoSign},
-    {kLayoutInfoRide, "LoInfoRide", kInfo | kCreateInfoWindowById, nullptr},
+    {kLayoutInfoRide, "LoInfoRide", kInfo | kCreateInfoWindowById, &MakeInfoRide},
     {kLayoutInfoVisitor, "LoInfoVisitor", kInfo | kCreateGuestInfoById, nullptr},
     {kLayoutInfoStaff, "LoInfoStaff", kInfo | kCreateInfoWindowById, nullptr},
     {kLayoutInfoPark, "LoInfoPark", kCreateParkInfo, &MakeInfoPark},

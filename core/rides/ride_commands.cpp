@@ -31,7 +31,6 @@ constexpr uint16_t kTextCloseRideFirst = 1006;
 constexpr uint16_t kTextDefaultRideName = 175; // ride type name and number
 constexpr int kMaxWait = 250;
 constexpr int kMaxCircuits = 20;
-constexpr int kMaxPrice = 200;
 constexpr int kColourCount = 32;
 
 // The shared opening of every command on an existing ride: the category,
@@ -125,7 +124,7 @@ void InitialiseRide(int index, uint8_t rideType, uint8_t objectSlot)
     ride.buildMonth = ride.dateWord = g_GameDate.monthCounter;
     ride.awardRating = 255;
     const int32_t parkPrice = g_ParkState.rideTypeValues[rideType][0];
-    ride.price = static_cast<uint16_t>(parkPrice > 0 && parkPrice <= kMaxPrice ? parkPrice : row.defaultPrice);
+    ride.price = static_cast<uint16_t>(parkPrice > 0 && parkPrice <= kRidePriceMaximum ? parkPrice : row.defaultPrice);
     ride.secondaryPrice = row.defaultSecondaryPrice;
     std::fill(std::begin(ride.trackColourMain), std::end(ride.trackColourMain), uint8_t{7});
     std::fill(std::begin(ride.trackColourAdditional), std::end(ride.trackColourAdditional), uint8_t{0});
@@ -371,7 +370,7 @@ void GameCommandSetRidePrice(int32_t, int32_t, GameCommandFlags flags, int32_t r
     RideRecord* record = CommandRide(ride, cost);
     if (record == nullptr)
         return;
-    if ((which != 0 && which != 1) || price < 0 || price > kMaxPrice)
+    if ((which != 0 && which != 1) || price < 0 || price > kRidePriceMaximum)
         return Fail(cost, kTextCannotChange);
     if (!Apply(flags))
         return;

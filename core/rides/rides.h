@@ -134,6 +134,7 @@ constexpr int kRideStationStyles = 12;      // entrance styles
 constexpr int kRideColourModeCount = 3;     // one colour, by train, by car
 constexpr int kRideMazeStyles = 4;          // a maze's style, kept as its supports colour
 constexpr int kRideLoadKinds = 5;           // the departure flags' three low bits
+constexpr int kRidePriceMaximum = 200;      // tenths: the highest price the price command takes
 constexpr int kRideColourSchemes = 4;
 constexpr uint8_t kRideStatusClosed = 0;
 constexpr uint8_t kRideStatusOpen = 1;

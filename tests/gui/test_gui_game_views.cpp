@@ -98,9 +98,9 @@ TEST_F(GUIGameViewTest, RideGraphGridAndCurve)
 {
     uint16_t count = 100;
     uint16_t current = 40;
-    std::vector<uint8_t> velocity(kRideMeasurementSamples, 50);
-    std::vector<int8_t> none(kRideMeasurementSamples, 0);
-    std::vector<uint8_t> altitude(kRideMeasurementSamples, 0);
+    std::vector<uint8_t> velocity(kGraphSampleCapacity, 50);
+    std::vector<int8_t> none(kGraphSampleCapacity, 0);
+    std::vector<uint8_t> altitude(kGraphSampleCapacity, 0);
     GUIRideMeasurement data{&count, &current, none.data(), none.data(), velocity.data(), altitude.data()};
     auto* graph = View<GUIGraphView>(kGUITypeGraphView, 160, 100);
     graph->SetData(&data);
@@ -121,6 +121,13 @@ TEST_F(GUIGameViewTest, RideGraphGridAndCurve)
     EXPECT_EQ(engine->vertColours[13 + 40][0], 1.0f);   // segment 40 white
     EXPECT_EQ(engine->vertColours[13 + 41][0], 0.5f);   // segment 41 grey
     EXPECT_EQ(graph->GetCurrentX(), 40);
+    // A record past its room is read within it: 4,800 samples, the index at most 4,800.
+    count = 65535;
+    current = 65535;
+    engine->vertLists.clear();
+    gui().DrawAll();
+    EXPECT_EQ(engine->vertLists.size(), 11u + 2u + 4799u);
+    EXPECT_EQ(graph->GetCurrentX(), kGraphSampleCapacity);
 }
 
 TEST_F(GUIGameViewTest, FinanceHistoryLinesShadowsAndMarker)

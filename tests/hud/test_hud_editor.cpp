@@ -149,18 +149,19 @@ TEST_F(HudEditorTest, ATappedRideOpensItsWindowOnlyInTheTrackDesigner)
     for (const Case& c : cases) {
         game->editor.step = c.step;
         Frame();
-        const int asked = Asked(kLayoutInfoRide);
+        const int asked = OpenCount(kLayoutInfoRide);
         Tap(300.0f, 200.0f);
-        EXPECT_EQ(Asked(kLayoutInfoRide) - asked, c.opened) << c.step;
+        Frame();
+        EXPECT_EQ(OpenCount(kLayoutInfoRide) - asked, c.opened) << c.step;
         EXPECT_EQ(game->picks.back().mask, kPickEditorTap);
     }
     // A tap that turned into a drag opens nothing.
-    const int asked = Asked(kLayoutInfoRide);
+    const int asked = OpenCount(kLayoutInfoRide);
     const int slot = Touch(300.0f, 200.0f);
     MoveTouch(slot, 340.0f, 200.0f);
     Lift(slot);
     Frame();
-    EXPECT_EQ(Asked(kLayoutInfoRide), asked);
+    EXPECT_EQ(OpenCount(kLayoutInfoRide), asked);
 }
 
 TEST_F(HudEditorTest, ARefusedStepShowsItsTextForTwoSeconds)

@@ -90,7 +90,6 @@ public:
             *out = info;
         return out;
     }
-    void ReleaseObjectInfo(ObjectInfoRecord*) override {}
     bool IsTutorialHintsOn() override { return hintsOn; }
     bool SetTutorialHintsOn(bool on) override { return hintsOn = on; }
     bool IsTutorialHintSeen(int hint) override { return hint >= 0 && hint < 256 && seen[hint]; }

@@ -1,0 +1,207 @@
+// The ride window over a real core: the title park played as a park game,
+// the window opened on one of its coasters, and the player's presses on the
+// window: its design saved with scenery, the ride closed, its mode and
+// circuits changed, tested, renamed, and demolished. What the presses did is
+// read back from the game's record of the ride. Frames are driven by the
+// test with a fixed dt.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "real_core_env.h"
+#include "core/base/file_system.h"
+#include "draw/sprite.h"
+#include "gui/GUIButtonBar.h"
+#include "gui/GUIManager.h"
+#include "gui/GUIText.h"
+#include "gui/GUIView.h"
+#include "hud/AppManager.h"
+#include "hud/GameManager.h"
+#include "hud/HudGame.h"
+#include "hud/HudLayoutTypes.h"
+#include "hud/HudManager.h"
+#include "hud/TarnelState.h"
+#include "screens/LoInfoRide.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RideWindowOnARealCore : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_root = fs::path(QUARNBY_TEST_TMP) / "screens" / "ride-window";
+        fs::remove_all(m_root);
+        fs::create_directories(m_root / "docs");
+        m_engine = std::make_unique<DocsFolderEngine>(HudTestConfig(640, 480), (m_root / "docs").string());
+        m_frames.engine = m_engine.get();
+        AppManagerConfig config;
+        config.createHud = &HudManagerCreate;
+        m_app = std::make_unique<AppManager>(config);
+        m_app->OnBecomeActive();
+        ASSERT_TRUE(RunUntil([] { return g_pGameManager->GetStatus()->state == kTarnelStateTitlePark; }));
+        g_pHudManager->StartScenario("Quarnby Vale.sc6", CoreFolderGameData);
+        ASSERT_TRUE(RunUntil([] { return g_pGameManager->GetStatus()->state == kTarnelStateParkGame; }));
+        Frames(10);
+        // A new player's first park says that no cloud store can be reached: a tap dismisses it.
+        if (HudLayout* dialog = g_pHudManager->GetLayoutManager()->FindType(kLayoutDialog)) {
+            Vector2 min;
+            Vector2 max;
+            dialog->GetRootObject()->GetBounds(min, max, false);
+            const Vector2 at{(min.x + max.x) / 2.0f, (min.y + max.y) / 2.0f};
+            const int slot = m_engine->TouchAddPosition(&at, -1);
+            Frame();
+            m_engine->TouchRemovePosition(slot);
+            Frames(30);
+        }
+        g_pGameManager->SetGameSpeed(0);
+    }
+    void TearDown() override
+    {
+        m_app.reset();
+        SpriteFileUnload();
+        m_engine.reset();
+    }
+
+    void Frame() { m_frames.Frame(); }
+    void Frames(int count) { m_frames.Frames(count); }
+    bool RunUntil(const std::function<bool()>& done) { return m_frames.RunUntil(done); }
+    static void Event(GUIObject* object, int type) { g_pHudManager->OnGUIEvent(object, type); }
+    static void Press(GUIObject* object)
+    {
+        ASSERT_NE(object, nullptr);
+        Event(object, kGUIEventPressed);
+        Event(object, kGUIEventReleased);
+    }
+    // A reply of a selector or dialog named for the window, as the toolkit posts it.
+    void Reply(LoInfoRide* window, const char* prefix, const std::string& rest)
+    {
+        char name[96];
+        window->OwnName(name, sizeof name, prefix);
+        GUIView* reply = GUIView::Cast(m_engine->SpawnGUIView(2));
+        reply->SetID((std::string(name) + rest).c_str());
+        Event(reply, kGUIEventReleased);
+        m_engine->DestroyGUIObject(reply);
+    }
+    // The record of a ride as the facade gives it.
+    static ObjectInfoRecord Record(int ride)
+    {
+        ThingRecord thing;
+        thing.code = MakeThingRef(kThingRide, ride);
+        // The facade keeps the records it fills on a list until they are released.
+        ObjectInfoRecord info;
+        g_pGameManager->GetObjectInfo(thing, &info, -1);
+        const ObjectInfoRecord copy = info;
+        g_pGameManager->ReleaseObjectInfo(&info);
+        return copy;
+    }
+    static int ModeEntry(const ObjectInfoRecord& info, uint32_t mode)
+    {
+        for (int i = 0; i < info.ride.operatingModes.count; ++i)
+            if (info.ride.operatingModes.entries[i].value == mode)
+                return i;
+        return -1;
+    }
+
+    fs::path m_root;
+    std::unique_ptr<DocsFolderEngine> m_engine;
+    CoreFrames m_frames;
+    std::unique_ptr<AppManager> m_app;
+};
+
+TEST_F(RideWindowOnARealCore, TheWindowRunsABuiltCoaster)
+{
+    // A rated coaster that keeps designs and can go round a circuit.
+    int ride = -1;
+    for (int index = 0; index < 255 && ride < 0; ++index) {
+        const ObjectInfoRecord info = Record(index);
+        if (info.kind == kThingRide && info.ride.gone == 0 && info.ride.isShop == 0 &&
+            info.ride.designSavePossible != 0 && ModeEntry(info, 1) >= 0)
+            ride = index;
+    }
+    ASSERT_GE(ride, 0) << "the title park has no rated coaster";
+    ThingRecord thing;
+    thing.code = MakeThingRef(kThingRide, ride);
+    g_pHudGame->OpenRideInfoById(&thing);
+    Frames(3);
+    auto* window = static_cast<LoInfoRide*>(
+        g_pHudManager->GetLayoutManager()->FindWindowByOwner(kLayoutClassInfo, static_cast<uint32_t>(thing.code)));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetRecord().ride.rideIndex, ride);
+
+    // Its design saved with the scenery near it, while it is rated as built.
+    window->ShowPage(6);
+    Frame();
+    ASSERT_TRUE(window->GetSlot(kSlotSaveDesign)->GetCanDraw());
+    Press(window->GetSlot(kSlotSaveDesign));
+    ASSERT_TRUE(window->IsSelectingScenery());
+    Press(window->GetSlot(kSlotSelectNearby));
+    EXPECT_EQ(window->GetSceneryCount(), g_pGameManager->GetDesignObjectCount());
+    Press(window->GetSlot(kSlotSaveSelection));
+    Frame();
+    // The design save screen's work: the file, then its notice to the windows.
+    const char* saved = g_pGameManager->SaveRideAsDesign(1, "Harbour Hopper");
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved[0], 1) << (saved + 1);
+    EXPECT_TRUE(fs::exists(m_root / "docs" / "Harbour Hopper.td6"));
+    g_pHudManager->DispatchLayoutEvent(12, "", "");
+    EXPECT_FALSE(window->IsSelectingScenery());
+    EXPECT_NE(window->GetSlot(kSlotSaveDesign), nullptr);
+
+    // Closed first (an open ride goes to closed with one press), then the mode and circuits.
+    window->ShowPage(0);
+    Frame();
+    while (Record(ride).ride.status != 0) {
+        Press(window->GetSlot(kSlotState));
+        Frame();
+        ASSERT_NE(Record(ride).ride.status, 1) << "the state button did not close the ride";
+    }
+    window->ShowPage(2);
+    Frame();
+    Reply(window, "InfoRideSettingsMode", "TextSelector" + std::to_string(ModeEntry(Record(ride), 1)));
+    Frame();
+    EXPECT_EQ(Record(ride).ride.operatingMode, 1);
+    const int circuits = Record(ride).ride.circuits.current;
+    ASSERT_NE(window->GetSlot(kSlotCircuitsRow + 3), nullptr);
+    Press(window->GetSlot(kSlotCircuitsRow + 3));
+    Frame();
+    EXPECT_EQ(Record(ride).ride.circuits.current, circuits + 1);
+    EXPECT_EQ(GUIText::Cast(window->GetSlot(kSlotCircuitsRow + 1))->GetText(), std::to_string(circuits + 1));
+
+    // Tested: closed goes to testing.
+    window->ShowPage(0);
+    Frame();
+    Press(window->GetSlot(kSlotState));
+    Frames(5);
+    EXPECT_EQ(Record(ride).ride.status, 2);
+
+    // Renamed through the keyboard's answer.
+    char name[64];
+    window->OwnName(name, sizeof name, "InfoRideText");
+    g_pHudManager->GetLayoutManager()->BroadcastTextResult(3, name, "Harbour Hopper");
+    EXPECT_STREQ(Record(ride).name, "Harbour Hopper");
+    EXPECT_STREQ(GUIText::Cast(window->GetSlot(kWindowTitleText))->GetText(), "Harbour Hopper");
+
+    // Demolished: "no" keeps it, "yes" takes it away and closes the window.
+    window->ShowPage(0);
+    Frame();
+    Press(window->GetSlot(kSlotDemolish));
+    Frame();
+    ASSERT_NE(g_pHudManager->GetLayoutManager()->FindType(kLayoutDialogYesNo), nullptr);
+    Reply(window, "DemolishRide", "DialogNo");
+    Frame();
+    EXPECT_EQ(Record(ride).ride.gone, 0);
+    EXPECT_FALSE(window->IsClosed());
+    Reply(window, "DemolishRide", "DialogYes");
+    EXPECT_TRUE(window->IsClosed());
+    EXPECT_NE(Record(ride).ride.gone, 0);
+    Frames(3);
+    EXPECT_EQ(g_pHudManager->GetLayoutManager()->FindWindowByOwner(kLayoutClassInfo, static_cast<uint32_t>(thing.code)),
+              nullptr);
+}
+
+} // namespace
