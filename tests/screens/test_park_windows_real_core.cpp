@@ -13,6 +13,7 @@
 #include <string>
 
 #include "../hud/hud_test_env.h"
+#include "real_core_env.h"
 #include "core/base/file_system.h"
 #include "core/base/game_command.h"
 #include "core/park/finance.h"
@@ -44,18 +45,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kFrameLimit = 20000;
-
-class ParkWindowsEngine : public HudTestEngine {
-public:
-    ParkWindowsEngine(const BEConfig& config, std::string docs) : HudTestEngine(config), m_sDocs(std::move(docs)) {}
-    std::string GetDocumentPath() override { return m_sDocs + "/"; }
-    std::string GetSavePath() override { return m_sDocs + "/"; }
-
-private:
-    std::string m_sDocs;
-};
-
 class ParkWindowsOnARealCore : public testing::Test {
 protected:
     void SetUp() override
@@ -63,7 +52,8 @@ protected:
         m_root = fs::path(QUARNBY_TEST_TMP) / "screens" / "park-windows";
         fs::remove_all(m_root);
         fs::create_directories(m_root / "docs");
-        m_engine = std::make_unique<ParkWindowsEngine>(HudTestConfig(), (m_root / "docs").string());
+        m_engine = std::make_unique<DocsFolderEngine>(HudTestConfig(), (m_root / "docs").string());
+        m_frames.engine = m_engine.get();
         AppManagerConfig config;
         config.createHud = &HudManagerCreate;
         m_app = std::make_unique<AppManager>(config);
@@ -88,13 +78,8 @@ protected:
         m_engine.reset();
     }
 
-    void Frame(float dt = 1.0f / 60.0f) { m_engine->Update(dt); }
-    bool RunUntil(const std::function<bool()>& done)
-    {
-        for (int frame = 0; frame < kFrameLimit && !done(); ++frame)
-            Frame();
-        return done();
-    }
+    void Frame() { m_frames.Frame(); }
+    bool RunUntil(const std::function<bool()>& done) { return m_frames.RunUntil(done); }
     static HudLayout* Open(int type)
     {
         HudLayoutManager* layouts = g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
@@ -139,7 +124,8 @@ protected:
 
     fs::path m_root;
     LogCapture m_log;
-    std::unique_ptr<ParkWindowsEngine> m_engine;
+    std::unique_ptr<DocsFolderEngine> m_engine;
+    CoreFrames m_frames;
     std::unique_ptr<AppManager> m_app;
 };
 } // namespace
