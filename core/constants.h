@@ -79,3 +79,9 @@ constexpr uint32_t kRecordCheckXor = 0x7E3D15C9u;
 constexpr int kRecordPackageChecksumRotation = 7;
 constexpr uint8_t kRecordPackageKeyStart = 0x5D;
 constexpr uint8_t kRecordPackageKeyAdd = 0x93;
+
+// --- Local social data ("SocialData*.sav") -------------------------------------------
+// Each byte of the XML text is stored plus an offset (mod 256): the first for
+// even positions in the file, the second for odd ones; reading subtracts them.
+constexpr uint8_t kSocialScrambleEven = 0x5B;
+constexpr uint8_t kSocialScrambleOdd = 0xC7;

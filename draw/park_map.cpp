@@ -79,7 +79,7 @@ static_assert(std::size(kStallCategories) == static_cast<size_t>(RideStallKind::
 
 // ---- State -------------------------------------------------------------------------------
 
-ParkMapRecord s_Record = {-1, 0, 0, 1.0f, 256.0f, 256.0f, 0, kParkMapModePeople, 0, {}};
+ParkMapRecord s_Record = {-1, 0, 0, 1.0f, 256.0f, 256.0f, 0, kParkMapModePeople, 0, {}, {}};
 std::unique_ptr<IndexedImage> s_pImage;     // the picture with its dots
 std::unique_ptr<uint8_t[]> s_pBase;         // the picture without dots, drawn row by row
 int s_iNextRow = 0;
@@ -359,6 +359,15 @@ const ParkMapRecord* ParkMapOpen(int32_t width, int32_t height, float scale)
     }
     s_Record.open = 1;
     s_Record.mode = kParkMapModePeople;
+    // The tabs show the map picture and the rides' wheel.
+    constexpr uint32_t kTabImages[2] = {5501, 5477};
+    for (int tab = 0; tab < 2; ++tab) {
+        s_Record.tabIcons[tab] = ImageSet{};
+        s_Record.tabIcons[tab].frameCount = 1;
+        s_Record.tabIcons[tab].imagesPerFrame = 1;
+        s_Record.tabIcons[tab].ignoreSpriteOffsets = 1;
+        s_Record.tabIcons[tab].aImageIds[0] = kTabImages[tab];
+    }
     s_Record.offsetX = s_Record.offsetY = kParkMapSize / 2;
     FillLegend();
     ParkMapResize(width, height, scale);
@@ -449,8 +458,10 @@ int ParkMapPointToWorld(int32_t x, int32_t y, int32_t* pX, int32_t* pY, int32_t*
     const float scale = s_Record.scale > 0.0f ? s_Record.scale : 1.0f;
     const int32_t fromCentreX = static_cast<int32_t>(static_cast<float>(x - s_Record.width / 2) / scale);
     const int32_t fromCentreY = static_cast<int32_t>(static_cast<float>(y - s_Record.height / 2) / scale);
-    const int32_t mx = std::clamp(static_cast<int32_t>(fromCentreX + s_Record.offsetX), 0, kParkMapSize - 1);
-    const int32_t my = std::clamp(static_cast<int32_t>(fromCentreY + s_Record.offsetY), 0, kParkMapSize - 1);
+    const int32_t pictureX = static_cast<int32_t>(fromCentreX + s_Record.offsetX);
+    const int32_t pictureY = static_cast<int32_t>(fromCentreY + s_Record.offsetY);
+    const int32_t mx = std::clamp(pictureX, 0, kParkMapSize - 1);
+    const int32_t my = std::clamp(pictureY, 0, kParkMapSize - 1);
     const int32_t t = kParkMapSize - 1 - my;
     const int32_t h = (mx - kParkMapSize / 2) / 2;
     int32_t tileX, tileY;
@@ -464,7 +475,10 @@ int ParkMapPointToWorld(int32_t x, int32_t y, int32_t* pX, int32_t* pY, int32_t*
     *pY = tileY * 32;
     // A point off the grid (on either side) has no land to stand on.
     *pZ = 0;
-    if (MapIsOnGrid(*pX, *pY) && LandHeightAt(*pX, *pY) != nullptr)
+    const bool onGrid = MapIsOnGrid(*pX, *pY);
+    if (onGrid && LandHeightAt(*pX, *pY) != nullptr)
         *pZ = g_iLandHeight;
-    return 1;
+    // A point beside the picture or off the grid is no place of the park: the
+    // caller is told, instead of being sent to the nearest edge.
+    return onGrid && pictureX == mx && pictureY == my ? 1 : 0;
 }

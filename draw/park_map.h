@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+#include "core/view/image_set.h"
+
 class IndexedImage;
 struct PresenterTexture;
 
@@ -56,6 +58,7 @@ struct ParkMapRecord {
     uint8_t mode;           // ParkMapMode
     uint8_t legendShown;    // set outside the editors
     uint8_t legendColours[kParkMapCategoryCount][3]; // red, green, blue
+    ImageSet tabIcons[2];   // the map window's tab pictures: the people map, the ride map
 };
 
 // Opens the map for a map view of width x height pixels and scale: its view,
@@ -76,7 +79,8 @@ void ParkMapTextureRelease();
 void ParkMapImageClear();
 // The world point under a point (x, y) of the map view, counted from its
 // bottom-left corner: the tile's corner and, on the grid, the land height
-// there. Always 1.
+// there. 1 for a point of the map; 0 for one beside the picture or off the
+// grid (the point is still filled, clamped to the picture).
 int ParkMapPointToWorld(int32_t x, int32_t y, int32_t* pX, int32_t* pY, int32_t* pZ);
 
 const IndexedImage* ParkMapImage();      // the picture with its dots, as last updated (null before)

@@ -13,6 +13,7 @@
 
 #include "core/base/game_command.h"
 #include "core/base/hud_bridge.h"
+#include "core/base/lists.h"
 #include "core/base/random.h"
 #include "core/base/sound_glue.h"
 #include "core/park/park.h"
@@ -42,6 +43,27 @@
 #include "hud/RideInfo.h"
 
 namespace {
+// The pictures of a staff member's window tabs: the member as the staff
+// list shows the type, the orders' list and the statistics' figures.
+constexpr uint32_t kStaffOrdersTabImage = 5562;
+constexpr uint32_t kStaffStatisticsTabImage = 5546;
+void StaffTabImages(const Entity& person, ImageSet* tabs)
+{
+    ListTabHeader header = {};
+    header.icon.frameCount = 1;
+    header.icon.ignoreSpriteOffsets = 1;
+    header.tab = person.person.staffType;
+    StaffListTabImageSetup(&header, false, 0);
+    tabs[0] = header.icon;
+    for (int tab = 1; tab < 3; ++tab) {
+        tabs[tab] = ImageSet{};
+        tabs[tab].frameCount = 1;
+        tabs[tab].imagesPerFrame = 1;
+        tabs[tab].ignoreSpriteOffsets = 1;
+        tabs[tab].aImageIds[0] = tab == 1 ? kStaffOrdersTabImage : kStaffStatisticsTabImage;
+    }
+}
+
 constexpr uint16_t kTextFootpath = 1425;
 constexpr uint16_t kTextRideVehicle = 1165;
 constexpr uint16_t kTextStation = 1333;       // kTextStationNumbered with two or more stations
@@ -382,6 +404,8 @@ void FacadeThingInfo(const ThingRecord& thing, ObjectInfoRecord* out, int tab)
             out->tab = tab;
         PersonInfoFill(person, &out->person);
         FacadePersonName(*person, out->name, sizeof out->name);
+        if (out->person.tabMask != kPersonGuestTabs)
+            StaffTabImages(*person, out->tabIcons);
         break;
     }
     case kThingPark:

@@ -429,6 +429,13 @@ constexpr int8_t kRideOptionGuests = 6;
 constexpr uint8_t kRideGraphsBasic = 3;
 constexpr uint8_t kRideGraphsAll = 15;
 
+// Settings of the park window's change and command calls.
+enum ParkInfoSetting : int {
+    kParkSettingView = 0,
+    kParkSettingOpen = 2,         // ApplyParkInfoCommand: 1 opens the park, 0 closes it
+    kParkSettingFee = 3,
+};
+
 // Settings of the ride window's change calls.
 enum RideInfoSetting : int {
     kRideSettingPreviewView = 1,

@@ -19,6 +19,12 @@ constexpr int32_t kTarnelResultLoadFailedDetail = -8;  // -6 with the core's err
 constexpr int32_t kTarnelResultParkFailedDetail = -9;  // -7 with the core's error -3: errorDetail is set
 constexpr int32_t kTarnelResultSaveFailed = -10;       // a save failed midway (ours)
 
+// Ours: with results -6 and -7 errorDetail holds the core's error made
+// positive as well, so that a message tells a missing object (these two)
+// from a damaged file or one of a newer version.
+constexpr int32_t kTarnelDetailMissingObject = 6;      // a scenario or editor-file load
+constexpr int32_t kTarnelDetailMissingObjectGame = 7;  // a saved-park load
+
 constexpr int kTarnelErrorTextSize = 512;
 constexpr int kTarnelStartupStages = 13;
 
@@ -28,7 +34,7 @@ struct GameFrameStatus {
     int32_t progressMax;           // 100 for loads and saves, 13 during start-up
     int32_t progress;              // percent, or the start-up stage; 100 when a load or save ended well
     int32_t result;                // kTarnelResult...
-    int32_t errorDetail;           // the core's detail byte of the last load error (results -8, -9)
+    int32_t errorDetail;           // the core's detail byte of the last load error (results -8, -9; -6, -7 ours)
     int32_t startupError;          // the stage that failed (result -1)
     char errorText[kTarnelErrorTextSize]; // the core's text of the last load error (results -6 to -9), UTF-8
     uint8_t objectScanActive;      // the core's object-file scan is running

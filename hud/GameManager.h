@@ -433,6 +433,11 @@ public:
     virtual const GuestList* SelectGuestRow(int row);
     virtual const GuestList* MarkGuestRows(int first, int count);
     virtual const GuestList* GetGuestList();
+    // The staff window and lists: a text of the game by id (costume names), and
+    // the member of a staff type whose patrol area covers a map point (else the nearest).
+    virtual const char* GetGameText(int textId);
+    virtual const StaffSearchRecord* FindStaffAtPatrolPoint(int staffType, int32_t x, int32_t y);
+    virtual int32_t GetStaffWage(int staffType);   // monthly, tenths of the currency unit; 0 outside 0-3
 
     // ---- Ride list, park, finance, marketing, news and park map ----------------------------
     virtual const RideList* ResetRideList();
@@ -482,6 +487,8 @@ public:
     virtual void ReleaseParkMap();
     virtual const ParkMap* ShowParkMap(float x, float y);
     virtual bool ParkMapPointToMap(int32_t x, int32_t y, int32_t* tileX, int32_t* tileY, int32_t* height);
+    // The world point under a point of the map view (from its bottom-left corner); false beside the park.
+    virtual bool ParkMapPointToWorld(int32_t x, int32_t y, int32_t* worldX, int32_t* worldY, int32_t* worldZ);
 
     // ---- File lists, previews, records, cloud files, import and export ---------------------
     virtual ScenarioFileEntry* GetScenarioGroupList(int group);     // 0-10
@@ -677,7 +684,14 @@ private:
     void RefreshLandToolStatus();
     void SetTool(FacadeTool tool, bool on);
     const RideConstructionStatus* TakeConstructionStatus();
+    const RideConstructionStatus* AfterConstructionStep();
     ObjectInfoRecord* RefillInfo(const ThingRecord& thing, ObjectInfoRecord* info);
+    // A tool's core step without arguments, then the tool's record it filled.
+    template <typename Record> static const Record* AfterStep(void (*step)(), const Record& record)
+    {
+        step();
+        return &record;
+    }
 };
 
 extern GameManager* g_pGameManager;

@@ -42,6 +42,16 @@ char s_szDesignText[kTrackDesignResultSize];
 char s_szSanitised[64];
 } // namespace
 
+// After a construction step: the preview drawn (which runs the construction
+// tick), the core's record taken and turned into the facade's.
+const RideConstructionStatus* GameManager::AfterConstructionStep()
+{
+    TrackConstructionDrawPreview();
+    if (const ConstructionStatus* core = TrackConstructionStatusRecord())
+        m_CoreConstruction = *core;
+    return TakeConstructionStatus();
+}
+
 // The facade's record, filled from the core's construction record.
 const RideConstructionStatus* GameManager::TakeConstructionStatus()
 {
@@ -199,10 +209,7 @@ const RideConstructionStatus* GameManager::UpdateRideConstruction(int32_t a, int
         const PauseLifted lifted;
         TrackConstructionStep(a, b, c);
     }
-    TrackConstructionDrawPreview();
-    if (const ConstructionStatus* core = TrackConstructionStatusRecord())
-        m_CoreConstruction = *core;
-    return TakeConstructionStatus();
+    return AfterConstructionStep();
 }
 
 namespace {
@@ -223,10 +230,7 @@ void PlaceAtStation(GameManager& manager, int index, float x, float y)
 const RideConstructionStatus* GameManager::UpdateEntrancePlacement(int index, float x, float y)
 {
     PlaceAtStation(*this, index, x, y);
-    TrackConstructionDrawPreview();
-    if (const ConstructionStatus* core = TrackConstructionStatusRecord())
-        m_CoreConstruction = *core;
-    return TakeConstructionStatus();
+    return AfterConstructionStep();
 }
 
 const RideConstructionStatus* GameManager::UpdateExitPlacement(int index, float x, float y)
@@ -237,19 +241,13 @@ const RideConstructionStatus* GameManager::UpdateExitPlacement(int index, float 
 const RideConstructionStatus* GameManager::PressConstructionControl(int control)
 {
     TrackConstructionControl(control);
-    TrackConstructionDrawPreview();
-    if (const ConstructionStatus* core = TrackConstructionStatusRecord())
-        m_CoreConstruction = *core;
-    return TakeConstructionStatus();
+    return AfterConstructionStep();
 }
 
 const RideConstructionStatus* GameManager::SelectSpecialPiece(int index)
 {
     TrackConstructionSelectSpecialPiece(index);
-    TrackConstructionDrawPreview();
-    if (const ConstructionStatus* core = TrackConstructionStatusRecord())
-        m_CoreConstruction = *core;
-    return TakeConstructionStatus();
+    return AfterConstructionStep();
 }
 
 // ---- Track designs ------------------------------------------------------------------------
@@ -280,20 +278,17 @@ const TrackDesignPlacementStatus* GameManager::UpdateTrackDesignPlacement(const 
 
 const TrackDesignPlacementStatus* GameManager::PlaceTrackDesign()
 {
-    TrackDesignPlacementConfirm();
-    return &m_DesignPlacement;
+    return AfterStep(&TrackDesignPlacementConfirm, m_DesignPlacement);
 }
 
 const TrackDesignPlacementStatus* GameManager::RotateTrackDesign()
 {
-    TrackDesignPlacementRotate();
-    return &m_DesignPlacement;
+    return AfterStep(&TrackDesignPlacementRotate, m_DesignPlacement);
 }
 
 const TrackDesignPlacementStatus* GameManager::MirrorTrackDesign()
 {
-    TrackDesignPlacementMirror();
-    return &m_DesignPlacement;
+    return AfterStep(&TrackDesignPlacementMirror, m_DesignPlacement);
 }
 
 void GameManager::EndTrackDesignPlacement()

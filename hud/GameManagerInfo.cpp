@@ -7,6 +7,7 @@
 
 #include "core/base/game_clock.h"
 #include "core/base/lists.h"
+#include "core/park/finance.h"
 #include "core/park/research.h"
 #include "core/park_state.h"
 #include "core/people/guests.h"
@@ -487,6 +488,36 @@ const StaffList* GameManager::MarkStaffRows(int first, int count)
 const StaffList* GameManager::GetStaffList() { return StaffListGetData(); }
 
 void GameManager::ReleaseStaffList() { StaffListClose(); }
+
+// ---- Staff window and staff list lookups -------------------------------------------------------
+
+const char* GameManager::GetGameText(int textId)
+{
+    m_szText[0] = '\0';
+    if (textId > 0 && textId <= 0xFFFF)
+        TextFormatToBuffer(m_szText, sizeof m_szText, static_cast<uint16_t>(textId), nullptr);
+    return m_szText;
+}
+
+const StaffSearchRecord* GameManager::FindStaffAtPatrolPoint(int staffType, int32_t x, int32_t y)
+{
+    const uint16_t staff = StaffFindAtPatrolPoint(staffType, x, y);
+    if (staff >= kEntityPoolSize)
+        return nullptr;
+    m_StaffSearch = {};
+    m_StaffSearch.thing.code = MakeThingRef(kThingPerson, staff);
+    m_StaffSearch.thing.x = g_aEntities[staff].x;
+    m_StaffSearch.thing.y = g_aEntities[staff].y;
+    m_StaffSearch.thing.z = g_aEntities[staff].z;
+    m_StaffSearch.thing.pRecord = &g_aEntities[staff];
+    return &m_StaffSearch;
+}
+
+int32_t GameManager::GetStaffWage(int staffType)
+{
+    return staffType >= 0 && staffType < static_cast<int>(kStaffTypeCount) ? static_cast<int32_t>(kStaffMonthlyWages[staffType])
+                                                                  : 0;
+}
 
 // ---- Guest list -------------------------------------------------------------------------------
 

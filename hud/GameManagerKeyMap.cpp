@@ -93,7 +93,7 @@ bool GameManager::SaveKeyMap()
     if (!m_bKeyMapDirty)
         return true;
     CoreFileSystem* fs = g_pCoreFileSystem;
-    CoreFileStream* stream = fs != nullptr ? FileOpenWrite(fs, kKeyMapTemporary, CoreFolderDocuments, 1) : nullptr;
+    CoreFileStream* stream = fs != nullptr ? FileOpenTemporary(fs, kKeyMapTemporary, CoreFolderDocuments) : nullptr;
     if (stream == nullptr) {
         DebugLogWarning("GameManager: keymap.cfg cannot be written");
         return false;

@@ -23,9 +23,6 @@
 namespace {
 constexpr int kRideListTabs = 3;
 constexpr int kRideListLastKeyOnTab = 3;
-constexpr int kParkSettingView = 0;
-constexpr int kParkSettingOpen = 2;
-constexpr int kParkSettingFee = 3;
 constexpr int kParkTextName = 1;
 constexpr int kFinanceChoiceFunding = 2;
 constexpr int kCampaignSettingWeeks = 1;
@@ -305,8 +302,13 @@ const ParkMap* GameManager::ShowParkMap(float x, float y)
 bool GameManager::ParkMapPointToMap(int32_t x, int32_t y, int32_t* tileX, int32_t* tileY, int32_t* height)
 {
     int32_t worldX = 0, worldY = 0;
-    const int found = ParkMapPointToWorld(x, y, &worldX, &worldY, height);
+    const int found = ::ParkMapPointToWorld(x, y, &worldX, &worldY, height);
     *tileX = worldX / 32;
     *tileY = worldY / 32;
     return found != 0;
+}
+
+bool GameManager::ParkMapPointToWorld(int32_t x, int32_t y, int32_t* worldX, int32_t* worldY, int32_t* worldZ)
+{
+    return ::ParkMapPointToWorld(x, y, worldX, worldY, worldZ) != 0;
 }

@@ -524,14 +524,12 @@ const SceneryTargetStatus* GameManager::SelectElementToolA(const PickResult* pic
 
 const SceneryTargetStatus* GameManager::ClearElementToolA()
 {
-    SceneryRemoveToolClear();
-    return &m_RemovalTarget;
+    return AfterStep(&SceneryRemoveToolClear, m_RemovalTarget);
 }
 
 const SceneryTargetStatus* GameManager::ApplyElementToolA()
 {
-    SceneryRemoveToolApply();
-    return &m_RemovalTarget;
+    return AfterStep(&SceneryRemoveToolApply, m_RemovalTarget);
 }
 
 void GameManager::BeginElementToolB()
@@ -560,14 +558,12 @@ const SceneryTargetStatus* GameManager::SelectElementToolB(const PickResult* pic
 
 const SceneryTargetStatus* GameManager::ClearElementToolB()
 {
-    SceneryRepairToolClear();
-    return &m_RepairTarget;
+    return AfterStep(&SceneryRepairToolClear, m_RepairTarget);
 }
 
 const SceneryTargetStatus* GameManager::ApplyElementToolB()
 {
-    SceneryRepairToolApply();
-    return &m_RepairTarget;
+    return AfterStep(&SceneryRepairToolApply, m_RepairTarget);
 }
 
 const SceneryItemList* GameManager::GetSceneryItemList()

@@ -598,6 +598,10 @@ void GameManager::DrawSpriteFrame(GameIcon* icon, int /*category*/, int frame, f
         height = icon->category == kIconCategoryTall ? kIconSide : kIconSideShort;
         cache->SetStage(2, 0);
     }
+    // A set the game filled without its sizes (a tab's picture) is measured
+    // before it is drawn: unmeasured, it would draw as one pixel.
+    if (frame >= 0 && frame < kImageSetFrames && icon->set.aWidth[frame] == 0 && icon->set.aHeight[frame] == 0)
+        ImageSetMeasure(&icon->set, true);
     cache->DrawFrame(icon->set, frame, x, y, width, height);
 }
 

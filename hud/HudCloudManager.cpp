@@ -18,14 +18,9 @@
 HudCloudManager* g_pHudCloudManager = nullptr;
 
 namespace {
-// The event kinds of the cloud store.
+// The event kinds of the cloud store beside CloudEventType's: a second
+// number for loaded, saved and conflict, which this handler takes alike.
 enum : int32_t {
-    kCloudError = 1,
-    kCloudNoFiles = 2,
-    kCloudLoaded = 3,
-    kCloudSaved = 4,
-    kCloudAllLoaded = 5,
-    kCloudConflict = 7,
     kCloudLoadedToo = 12,
     kCloudSavedToo = 14,
     kCloudConflictToo = 15,
@@ -42,16 +37,15 @@ constexpr ErrorRow kErrorLines[] = {
     {4, "Cloud Event Received! CloudError_NoNetworkConnection"},
     {5, "Cloud Event Received! CloudError_FailedToSignIn"},
 };
-constexpr int kCloudErrorSaving = 2;
 
 // A one-entry list with the cloud data file; false without a documents folder.
-bool DataFileList(CloudFileList& list)
+bool DataFileList(CloudFiles& list)
 {
     const std::string path = HudCloudManager::DataFilePath();
-    if (path.empty() || path.size() >= sizeof list.paths[0])
+    if (path.empty() || path.size() >= sizeof list.names[0])
         return false;
     std::memset(&list, 0, sizeof list);
-    std::snprintf(list.paths[0], sizeof list.paths[0], "%s", path.c_str());
+    std::snprintf(list.names[0], sizeof list.names[0], "%s", path.c_str());
     list.count = 1;
     return true;
 }
@@ -106,8 +100,7 @@ void HudCloudManager::SetCloudEnabled(bool on)
 
 bool HudCloudManager::IsCloudAvailable() const
 {
-    // The platform's store is there only when the platform made one.
-    return g_pEngine != nullptr && g_pEngine->GetCloudManager() != nullptr;
+    return g_pEngine != nullptr && g_pEngine->CloudIsSupported();
 }
 
 bool HudCloudManager::CanSave() const
@@ -131,13 +124,13 @@ bool HudCloudManager::SaveFile(const void* data, int length)
 {
     if (!CanSave())
         return false;
-    CloudFileList list;
+    CloudFiles list;
     if (!DataFileList(list))
         return false;
     // Only a whole file goes up: a failed write leaves the last one in place and uploads nothing.
-    if (!WriteLocalFile(list.paths[0], data, length))
+    if (!WriteLocalFile(list.names[0], data, length))
         return false;
-    DebugLog("HudCloudDataManager: Starting Saving Data Documents to Cloud (%s)", list.paths[0]);
+    DebugLog("HudCloudDataManager: Starting Saving Data Documents to Cloud (%s)", list.names[0]);
     g_pEngine->CloudSaveFiles(&list);
     return true;
 }
@@ -146,7 +139,7 @@ void HudCloudManager::LoadFromCloud()
 {
     if (!CanSave())
         return;
-    CloudFileList list;
+    CloudFiles list;
     if (!DataFileList(list))
         return;
     DebugLog("HudCloudManager: Starting Loading Documents from Cloud");
@@ -158,18 +151,18 @@ void HudCloudManager::HandDownloadedFile(const CloudEvent& event)
     if (g_pGameManager == nullptr)
         return;
     g_pGameManager->CloudImportBegin(&event);
-    DebugLog("HudCloudManager: DLFC: %s", event.path.c_str());
-    g_pGameManager->CloudImportAddFile(event.path.c_str());
+    DebugLog("HudCloudManager: DLFC: %s", event.path);
+    g_pGameManager->CloudImportAddFile(event.path);
     g_pGameManager->CloudImportEnd();
 }
 
 void HudCloudManager::HandConflicts(const CloudEvent& event)
 {
-    if (g_pGameManager == nullptr || event.versions.empty())
+    if (g_pGameManager == nullptr || event.conflict == nullptr || event.conflict->versions.empty())
         return;
-    g_pGameManager->CloudImportBegin(&event.versions);
-    for (const std::string& path : event.versions)
-        g_pGameManager->CloudImportAddFile(path.c_str());
+    g_pGameManager->CloudImportBegin(&event.conflict->versions);
+    for (const CloudConflictVersion& version : event.conflict->versions)
+        g_pGameManager->CloudImportAddFile(version.path);
     g_pGameManager->CloudImportEnd();
 }
 
@@ -177,34 +170,34 @@ void HudCloudManager::OnCloudEvent(const CloudEvent* event)
 {
     if (event == nullptr)
         return;
-    switch (event->kind) {
-    case kCloudError:
+    switch (event->type) {
+    case CloudEvent_Error:
         DebugLog("Cloud Event Received! Cloud Error");
         for (const ErrorRow& row : kErrorLines)
-            if (row.kind == event->errorKind)
+            if (row.kind == event->code)
                 DebugLog("%s", row.line);
-        if (event->errorKind == kCloudErrorSaving && g_pGameManager != nullptr)
+        if (event->code == CloudError_SavingToCloud && g_pGameManager != nullptr)
             g_pGameManager->OnCloudSaveDone(false);
         break;
-    case kCloudNoFiles: DebugLog("Cloud Event Received! CloudEvent_NoFilesFound"); break;
-    case kCloudLoaded:
+    case CloudEvent_NoFilesFound: DebugLog("Cloud Event Received! CloudEvent_NoFilesFound"); break;
+    case CloudEvent_DidLoadFromCloud:
     case kCloudLoadedToo:
         DebugLog("Cloud Event Received! CloudEvent_DidLoadFromCloud");
         HandDownloadedFile(*event);
         break;
-    case kCloudSaved:
+    case CloudEvent_DidSaveToCloud:
     case kCloudSavedToo:
         DebugLog("Cloud Event Received! CloudEvent_DidSaveToCloud");
         if (g_pGameManager != nullptr)
             g_pGameManager->OnCloudSaveDone(true);
         break;
-    case kCloudAllLoaded: DebugLog("Cloud Event Received! CloudEvent_DidLoadAllFromCloud"); break;
-    case kCloudConflict:
+    case CloudEvent_DidLoadAllFromCloud: DebugLog("Cloud Event Received! CloudEvent_DidLoadAllFromCloud"); break;
+    case CloudEvent_DidAddConflict:
     case kCloudConflictToo:
         DebugLog("Cloud Event Received! CloudEvent_DidAddConflict");
         HandConflicts(*event);
         if (g_pEngine != nullptr)
-            g_pEngine->CloudResolveConflicts(const_cast<std::vector<std::string>*>(&event->versions));
+            g_pEngine->CloudResolveConflicts(event->conflict);
         break;
     default: break;
     }

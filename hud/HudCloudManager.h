@@ -12,14 +12,6 @@
 #include "Shared/BrannicEngine2/IExternalObject.h"
 
 constexpr const char* kCloudDataFileName = "qztcclouddata.bin";
-constexpr int kCloudFileListEntries = 64;
-constexpr int kCloudFilePathSize = 256;
-
-// The file list handed to the engine's cloud load and save: full paths.
-struct CloudFileList {
-    char paths[kCloudFileListEntries][kCloudFilePathSize];
-    int32_t count;
-};
 
 class HudCloudManager : public IExternalObject {
 public:

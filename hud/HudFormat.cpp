@@ -4,6 +4,7 @@
 #include "hud/HudFormat.h"
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -271,6 +272,10 @@ constexpr ErrorRow kLoadSaveErrors[] = {
     {-5, "HUD_ERROR_LOADSAVE_CANNOTOPENGAMEFILEFORSAVE"},
     {-6, "HUD_ERROR_LOADSAVE_SCENARIOUSESMISSINGPLUGINOBJECT"},   // with the object's name
     {-7, "HUD_ERROR_LOADSAVE_SAVEGAMEUSESMISSINGPLUGINOBJECT"},   // with the object's name
+    // Ours: the status's other failures, so that no error number reaches the player.
+    {-8, "HUD_ERROR_LOADSAVE_CANNOTOPENSCENARIOFILE"},
+    {-9, "HUD_ERROR_LOADSAVE_CANNOTOPENGAMEFILE"},
+    {-10, "HUD_ERROR_LOADSAVE_CANNOTOPENGAMEFILEFORSAVE"},
 };
 
 const char* FindKey(const ErrorRow* rows, size_t count, int code)
@@ -301,8 +306,11 @@ void GetLoadSaveErrorText(char* buffer, size_t capacity, int code, const char* o
         std::snprintf(buffer, capacity, "%s %d", Text("HUD_ERROR_LOADSAVE_UNKNOWNERROR"), code);
     else if (code == -6 || code == -7)
         std::snprintf(buffer, capacity, "%s: %s", Text(key), objectName != nullptr ? objectName : "");
-    else
+    else if (objectName == nullptr || objectName[0] == '\0')
         std::snprintf(buffer, capacity, "%s", Text(key));
+    else // ours: the core's reason follows as a sentence of its own ("Read-only file system.")
+        std::snprintf(buffer, capacity, "%s %c%s.", Text(key), std::toupper(static_cast<unsigned char>(objectName[0])),
+                      objectName + 1);
 }
 
 // Colours ------------------------------------------------------------------------------------------

@@ -75,8 +75,15 @@ HudLayout* HudLayoutManager::CreateFrom(uint32_t operation, int type, const HudL
     HudLayout* layout = row->create(args);
     if (layout == nullptr)
         return nullptr;
-    m_apLayouts[slot] = layout;
-    AddLayout(slot, type, animate);
+    // Making a screen may make another (a tip its controls trigger), which
+    // took the slot found before: the slot is looked for again.
+    const int free = FindFreeSlot();
+    if (free < 0) {
+        delete layout;
+        return nullptr;
+    }
+    m_apLayouts[free] = layout;
+    AddLayout(free, type, animate);
     return layout;
 }
 

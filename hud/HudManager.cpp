@@ -345,8 +345,18 @@ void HudManager::OnStartupState()
     case kTarnelStateLoadDone:
         if (m_bLoadError) {
             ShowFrontend();
+            // Ours: a load that failed midway for another reason than a
+            // missing object says the file could not be opened, and why,
+            // rather than naming its reason as a missing object.
+            int code = m_LoadError.result;
+            const bool object = m_LoadError.errorDetail == kTarnelDetailMissingObject ||
+                                m_LoadError.errorDetail == kTarnelDetailMissingObjectGame;
+            if (code == kTarnelResultLoadFailed && !object)
+                code = kTarnelResultLoadNotStarted;
+            else if (code == kTarnelResultParkLoadFailed && !object)
+                code = kTarnelResultParkNotStarted;
             char text[kHudTextBufferSize];
-            GetLoadSaveErrorText(text, sizeof text, m_LoadError.result, m_LoadError.errorText);
+            GetLoadSaveErrorText(text, sizeof text, code, m_LoadError.errorText);
             ShowDialog(text);
         }
         if (m_pEventManager != nullptr)
@@ -386,7 +396,6 @@ void HudManager::OnStartupState()
         m_LoadError.startupError = status.startupError;
         m_LoadError.errorDetail = status.errorDetail;
         {
-            // The message keeps at most 31 characters of the core's text.
             const size_t length = strnlen(status.errorText, sizeof m_LoadError.errorText - 1);
             std::memcpy(m_LoadError.errorText, status.errorText, length);
             m_LoadError.errorText[length] = '\0';
@@ -480,16 +489,12 @@ void HudManager::OnTouchBegan(int slot, const Vector2& position)
     if (m_pHudGame != nullptr)
         m_pHudGame->NoteTouchBegan();
     const bool onScreen = m_pLayoutManager != nullptr && m_pLayoutManager->IsPointOverLayout(position);
-    if (slot >= 0 && slot < static_cast<int>(std::size(m_abTouchOnScreen)))
-        m_abTouchOnScreen[slot] = onScreen;
     if (!onScreen) {
         if (g_pEngine != nullptr && g_pEngine->TouchGetCount() >= kTouchCountForPress) {
             m_bPressHeld = true;
             m_fPressTime = 0.0f;
         }
         ForEachHudObject(true, [&](IExternalObject& part) { part.OnTouchBegan(slot, position); });
-        if (m_pParkControls != nullptr)
-            m_pParkControls->OnTouchBegan(slot, position);
     }
     if (m_pLayoutManager != nullptr)
         m_pLayoutManager->OnTouchBegan(slot, position);
@@ -503,8 +508,6 @@ void HudManager::OnTouchMoved(int slot, const Vector2& from, const Vector2& to)
         m_fPressTime = 0.0f;
     }
     ForEachHudObject(true, [&](IExternalObject& part) { part.OnTouchMoved(slot, from, to); });
-    if (m_pParkControls != nullptr && !TouchBeganOnScreen(slot))
-        m_pParkControls->OnTouchMoved(slot, from, to);
     if (m_pLayoutManager != nullptr)
         m_pLayoutManager->OnTouchMoved(slot, from, to);
 }
@@ -515,15 +518,8 @@ void HudManager::OnTouchEnded(int slot, const Vector2& position)
     m_bPressHeld = false;
     m_fPressTime = 0.0f;
     ForEachHudObject(true, [&](IExternalObject& part) { part.OnTouchEnded(slot, position); });
-    if (m_pParkControls != nullptr && !TouchBeganOnScreen(slot))
-        m_pParkControls->OnTouchEnded(slot, position);
     if (m_pLayoutManager != nullptr)
         m_pLayoutManager->OnTouchEnded(slot, position);
-}
-
-bool HudManager::TouchBeganOnScreen(int slot) const
-{
-    return slot >= 0 && slot < static_cast<int>(std::size(m_abTouchOnScreen)) && m_abTouchOnScreen[slot];
 }
 
 void HudManager::OnKeyDown(int key, int extra)
@@ -550,6 +546,8 @@ void HudManager::OnKeyDown(int key, int extra)
     }
     if (key == kKeyDebugPanel && AreShortcutsEnabled())
         ToggleDebugPanel();
+    if (key == kKeyAchievements && AreShortcutsEnabled() && g_pEngine != nullptr)
+        g_pEngine->SocialLaunchAchievements();
 }
 
 void HudManager::OnKeyUp(int key, int extra)

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "hud/GameFrameStatus.h"
 #include "hud/HudObject.h"
 #include "hud/IHudManager.h"
 
@@ -34,7 +35,8 @@ struct NewsItem;
 constexpr int kHudPointerSwitchCount = 9;
 constexpr int kHudStatusValueCount = 20;
 constexpr int kHudScreenshotNameSize = 256;      // terminator included
-constexpr int kHudLoadErrorTextSize = 32;        // terminator included
+// The status's whole text (ours: 31 characters cut the reasons in words short).
+constexpr int kHudLoadErrorTextSize = kTarnelErrorTextSize;
 constexpr int kHudCursorDefault = 7;             // the engine's default cursor
 constexpr int kHudCursorHoldFrames = 2;          // frames a cursor stays unless set again
 
@@ -68,10 +70,6 @@ struct HudLoadError {
 
 class HudManager : public IHudManager {
 public:
-    // A tool in hand that takes the park's touches (those that begin outside
-    // every screen) beside the HUD objects, before the screens. Not owned;
-    // null for none.
-    void SetParkControls(IExternalObject* controls) { m_pParkControls = controls; }
     HudManager();
     ~HudManager() override;
 
@@ -325,7 +323,6 @@ public:
 
 private:
     void DeleteHuds(bool game, bool frontend, bool editor);
-    bool TouchBeganOnScreen(int slot) const;
     // Input to the in-game HUD, the front end and the editor HUD (and help), in that order.
     template <typename Call> void ForEachHudObject(bool withHelp, Call call);
     // The busy screen with its start hint, then the request; the front end
@@ -382,8 +379,6 @@ private:
     int32_t m_iCursorHold = 0;
     bool m_bPressHeldQuery = false;               // IsPressHeld's flag: never set
     bool m_bResizing = false;                     // a window is being resized
-    IExternalObject* m_pParkControls = nullptr;
-    bool m_abTouchOnScreen[8] = {};               // by touch slot: the touch began over a screen
     bool m_bTapSuppressed = false;
     std::unique_ptr<HudCloudManager> m_pCloudManager;
     std::unique_ptr<HudSocialManager> m_pSocialManager;

@@ -45,6 +45,9 @@
 
 TarnelInterface* g_pTarnelInterface = nullptr;
 
+static_assert(kTarnelDetailMissingObject == -kParkFileErrorObject);
+static_assert(kTarnelDetailMissingObjectGame == -kParkFileErrorObjectGame);
+
 namespace {
 constexpr int kMainViewKind = 1;
 constexpr int32_t kForecastTicks = 960;   // the weather shown while this much of it remains
@@ -64,6 +67,7 @@ void BeginFileStatus(GameFrameStatus* status, int state)
     status->progressMax = 100;
     status->progress = 0;
     status->result = kTarnelResultOk;
+    status->errorDetail = 0;
 }
 
 // A load or save that cannot start ends at once in its failure state, with
@@ -441,6 +445,7 @@ void TarnelInterface::EnterMode(GameFrameStatus* status, int mode, int previous)
         if (ParkFileObjectsReloadBegin() == 0) {
             status->result = kTarnelResultParkLoadFailed;
             status->state = kTarnelStateSavedParkLoadFailed;
+            status->errorDetail = kTarnelDetailMissingObjectGame; // the objects could not be set up
         }
         break;
     default: break;
@@ -577,7 +582,7 @@ void TarnelInterface::RunMode(GameFrameStatus* status, float dt)
                            error == kParkFileErrorNoFile ? kTarnelResultLoadFailedDetail : kTarnelResultLoadFailed,
                            kTarnelStateScenarioLoadFailed, kTarnelStateLoadDone)) {
             ParkFileLoadAbort();
-            status->errorDetail = error == kParkFileErrorNoFile ? -error : 0;
+            status->errorDetail = -error;
         }
         break;
     }
@@ -592,7 +597,7 @@ void TarnelInterface::RunMode(GameFrameStatus* status, float dt)
                            quickSave ? kTarnelStateQuickSaveLoadFailed : kTarnelStateSavedParkLoadFailed,
                            kTarnelStateLoadDone)) {
             ParkFileLoadAbort();
-            status->errorDetail = error == kParkFileErrorNoFile ? -error : 0;
+            status->errorDetail = -error;
         }
         break;
     }
@@ -615,8 +620,9 @@ void TarnelInterface::RunMode(GameFrameStatus* status, float dt)
             break;
         int progress = 0, error = 0;
         const int done = ParkFileObjectsReloadStep(&progress, &error);
-        StepFileStatus(status, done, progress, error, kTarnelResultParkLoadFailed, kTarnelStateSavedParkLoadFailed,
-                       kTarnelStateLoadDone);
+        if (StepFileStatus(status, done, progress, error, kTarnelResultParkLoadFailed, kTarnelStateSavedParkLoadFailed,
+                           kTarnelStateLoadDone))
+            status->errorDetail = -error;
         break;
     }
     default: break;

@@ -4,12 +4,15 @@
 
 #include "hud/HudGameParts.h"
 #include "hud/HudTutorialManager.h"
+#include "screens/HudPath.h"
 #include "screens/HudPause.h"
+#include "screens/HudRide.h"
+#include "screens/HudScenery.h"
 
 const HudGamePartRow g_aHudGameParts[kHudGamePartCount] = {
-    {kPartScenery, "HudScenery", nullptr},
-    {kPartRide, "HudRide", nullptr},
-    {kPartPath, "HudPath", nullptr},
+    {kPartScenery, "HudScenery", &MakeHudScenery},
+    {kPartRide, "HudRide", &MakeHudRide},
+    {kPartPath, "HudPath", &MakeHudPath},
     {kPartPause, "HudPause", &MakeHudPause},
     {kPartTutorial, "HudTutorialManager", &MakeHudTutorialManager},
 };

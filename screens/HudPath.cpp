@@ -48,6 +48,11 @@ int PathAvailability(const PathConstructionStatus& record, int input)
     return record.*kAvailability[input];
 }
 
+HudObject* MakeHudPath(int /*value*/)
+{
+    return new HudPath();
+}
+
 HudPath::HudPath()
 {
     if (g_pHudManager != nullptr)

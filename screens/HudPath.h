@@ -82,3 +82,6 @@ private:
 };
 
 extern HudPath* g_pHudPath;
+
+// The in-game and editor HUDs make the tool by kind through this.
+HudObject* MakeHudPath(int value);

@@ -22,6 +22,11 @@ HudLayoutManager* Layouts()
 }
 } // namespace
 
+HudObject* MakeHudRide(int value)
+{
+    return new HudRide(value != 0);
+}
+
 HudRide::HudRide(bool showSelector)
 {
     g_pHudRide = this;

@@ -122,3 +122,7 @@ private:
 };
 
 extern HudRide* g_pHudRide;
+
+// The in-game and editor HUDs make the tool by kind through this: a value
+// other than 0 starts with the ride selector.
+HudObject* MakeHudRide(int value);

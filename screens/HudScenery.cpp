@@ -30,6 +30,11 @@ bool Refused(const SceneryPlacementStatus* record)
 }
 } // namespace
 
+HudObject* MakeHudScenery(int /*value*/)
+{
+    return new HudScenery();
+}
+
 HudScenery::HudScenery()
 {
     if (g_pHudManager != nullptr) {

@@ -133,3 +133,6 @@ private:
 };
 
 extern HudScenery* g_pHudScenery;
+
+// The in-game and editor HUDs make the tool by kind through this.
+HudObject* MakeHudScenery(int value);

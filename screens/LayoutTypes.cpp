@@ -11,8 +11,12 @@
 #include "screens/LoDialogYesNo.h"
 #include "screens/LoHelpBox.h"
 #include "screens/LoInfoRide.h"
+#include "screens/LoInfoStaff.h"
+#include "screens/LoListRide.h"
+#include "screens/LoListStaff.h"
 #include "screens/LoKeyboard.h"
 #include "screens/LoMag.h"
+#include "screens/LoMap.h"
 #include "screens/LoMain01.h"
 #include "screens/LoMain02.h"
 #include "screens/LoMessage.h"
@@ -161,14 +165,30 @@ HudLayout* MakeSpeedSelector(const HudLayoutArgs& args)
     return new LoSpeedSelector(args.name, args.a, args.b == 1);
 }
 
-// The ride window from a pick of the park, or from a ride's id record.
-HudLayout* MakeInfoRide(const HudLayoutArgs& args)
+// An information window (the ride's, a staff member's) from a pick of the
+// park, or from the thing's id record (a list, a hire, a news item).
+template <typename Window> HudLayout* MakeInfoWindowOf(const HudLayoutArgs& args)
 {
     if (args.record == nullptr)
         return nullptr;
     if (args.byId)
-        return new LoInfoRide(*static_cast<const ThingRecord*>(args.record));
-    return new LoInfoRide(*static_cast<const PickResult*>(args.record));
+        return new Window(*static_cast<const ThingRecord*>(args.record));
+    return new Window(*static_cast<const PickResult*>(args.record));
+}
+
+HudLayout* MakeListStaff(const HudLayoutArgs&)
+{
+    return new LoListStaff();
+}
+
+HudLayout* MakeListRide(const HudLayoutArgs&)
+{
+    return new LoListRide();
+}
+
+HudLayout* MakeMap(const HudLayoutArgs&)
+{
+    return new LoMap();
 }
 
 constexpr uint32_t kInfo = kCreateInfoWindow;
@@ -209,17 +229,17 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutSpeedSelector, "LoSpeedSelector", kCreateColourOrSpeed, &MakeSpeedSelector},
     {kLayoutInfoBanner, "LoInfoBanner", kInfo, &MakeInfoBanner},
     {kLayoutInfoSign, "LoInfoSign", kInfo, &MakeInfoSign},
-    {kLayoutInfoRide, "LoInfoRide", kInfo | kCreateInfoWindowById, &MakeInfoRide},
+    {kLayoutInfoRide, "LoInfoRide", kInfo | kCreateInfoWindowById, &MakeInfoWindowOf<LoInfoRide>},
     {kLayoutInfoVisitor, "LoInfoVisitor", kInfo | kCreateGuestInfoById, nullptr},
-    {kLayoutInfoStaff, "LoInfoStaff", kInfo | kCreateInfoWindowById, nullptr},
+    {kLayoutInfoStaff, "LoInfoStaff", kInfo | kCreateInfoWindowById, &MakeInfoWindowOf<LoInfoStaff>},
     {kLayoutInfoPark, "LoInfoPark", kCreateParkInfo, &MakeInfoPark},
-    {kLayoutListRide, "LoListRide", kCreate, nullptr},
-    {kLayoutListStaff, "LoListStaff", kCreate, nullptr},
+    {kLayoutListRide, "LoListRide", kCreate, &MakeListRide},
+    {kLayoutListStaff, "LoListStaff", kCreate, &MakeListStaff},
     {kLayoutListGuest, "LoListGuest", kCreate | kCreateWithTwoArgs, nullptr},
     {kLayoutMag, "LoMag", kInfo, &MakeMag},
     {kLayoutMessage, "LoMessage", kCreateMessage, &MakeMessage},
     {kLayoutMessageRecent, "LoMessageRecent", kCreate, &MakeMessageRecent},
-    {kLayoutMap, "LoMap", kCreate, nullptr},
+    {kLayoutMap, "LoMap", kCreate, &MakeMap},
     {kLayoutFinance, "LoFinance", kCreate, &MakeFinance},
     {kLayoutFinanceCampaign, "LoFinanceCampaign", kCreateWithArg, &MakeFinanceCampaign},
     {kLayoutLoadingHint, "LoLoadingHint", kCreate, nullptr},

@@ -842,21 +842,13 @@ bool LoPathConstruction::HitTest(const Vector2& point)
 
 bool LoPathConstruction::OwnsObject(GUIObject* object)
 {
-    if (object == nullptr)
-        return false;
-    for (GUIObject* owned : m_apSlots)
-        if (owned == object)
-            return true;
-    return false;
+    return ToolWindowOwns(m_apSlots, object);
 }
 
 bool LoPathConstruction::CancelTool()
 {
     ToolCloseLayout(kLayoutTerraform);
-    ToolEnable(m_apSlots[kWindowClose], false);
-    ToolEndPath();
-    ToolDockInfoWindows();
-    return true;
+    return ToolWindowCancel(m_apSlots, &ToolEndPath);
 }
 
 void LoPathConstruction::OnScreenResized()

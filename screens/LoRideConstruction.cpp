@@ -189,12 +189,7 @@ GUIObject* LoRideConstruction::GetSlot(int slot) const
 
 bool LoRideConstruction::OwnsObject(GUIObject* object)
 {
-    if (object == nullptr)
-        return false;
-    for (GUIObject* owned : m_apSlots)
-        if (owned == object)
-            return true;
-    return false;
+    return ToolWindowOwns(m_apSlots, object);
 }
 
 void LoRideConstruction::BuildFrame(const RideConstructionStatus& record)
@@ -212,9 +207,12 @@ void LoRideConstruction::BuildFrame(const RideConstructionStatus& record)
         m_apSlots[part] = m_Frame.parts[part];
     char title[kToolTextSize];
     std::snprintf(title, sizeof title, "%s %s", record.rideName, ToolText("HUD_RIDE_CONSTRUCTION"));
-    if (GUIText* text = GUIText::Cast(m_Frame.parts[kWindowTitleText]))
+    // The fitting only shortens what the title already shows.
+    if (GUIText* text = GUIText::Cast(m_Frame.parts[kWindowTitleText])) {
+        text->SetText(title);
         FitTextToWidth(title, sizeof title, text, m_fWidth - (m_bBackButton ? 46.0f : 28.0f), kTitleCharSize,
                        kTitleCharSize);
+    }
 }
 
 void LoRideConstruction::BuildLayout(const RideConstructionStatus& record)

@@ -324,8 +324,11 @@ void LoRideConstruction::OnTouchEnded(int /*slot*/, const Vector2& position)
         m_bTouchHeightDrag = false;
         ToolSetViewDragging(m_bSavedDragScroll);
     }
+    // While a map point is being chosen (the first piece, the entrance, the
+    // exit) the ride tool takes the tap; the ghost it has just placed there
+    // is no piece of the ride to continue from.
     if (PointerMode() || !OffEveryWindow(position) || g_pHudRide == nullptr || !tap || IsClosed() ||
-        g_pHudRide->IsPlacingEntranceOrExit())
+        g_pHudRide->IsChoosingPosition())
         return;
     ContinueAtPick(position, false);
 }

@@ -359,20 +359,12 @@ bool LoRideDesignPlace::HitTest(const Vector2& point)
 
 bool LoRideDesignPlace::OwnsObject(GUIObject* object)
 {
-    if (object == nullptr)
-        return false;
-    for (GUIObject* owned : m_apSlots)
-        if (owned == object)
-            return true;
-    return false;
+    return ToolWindowOwns(m_apSlots, object);
 }
 
 bool LoRideDesignPlace::CancelTool()
 {
-    ToolEnable(m_apSlots[kWindowClose], false);
-    ToolEndRide();
-    ToolDockInfoWindows();
-    return true;
+    return ToolWindowCancel(m_apSlots, &ToolEndRide);
 }
 
 void LoRideDesignPlace::OnScreenResized()

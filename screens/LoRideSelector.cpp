@@ -148,23 +148,7 @@ void LoRideSelector::Build()
     GUIMultiView* list = GUIMultiView::Cast(ToolSpawn(kGUITypeMultiView, m_iWindowLayer));
     m_apSlots[kSelSlotList] = list;
     if (list != nullptr) {
-        list->SetParent(m_apSlots[kSelSlotListFrame]);
-        list->SetHorzAnchor(kAnchorHorzCenter);
-        list->SetVertAnchor(kAnchorVertCenter);
-        list->SetSize(m_fListWidth - 4.0f, m_fListHeight);
-        list->SetPositionXY(0.0f, 0.0f);
-        list->SetOrderType(kMultiViewOrderTop);
-        if (GUIContentView* inside = list->GetContentView())
-            inside->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.0f);
-        DataTexture* sheet =
-            g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetResourceSet(kHudSetUI) : nullptr;
-        if (m_bPointerLayout) {
-            list->AddVertScrollBar(0.85f, 0.8f, 0.75f, 0.75f, kAnchorRight, 4.0f, -3.0f);
-            list->AddVertScrollArrows(sheet, 84, 0.2f, 0.15f, 0.1f, 24.0f, 0.0f, 0.0f);
-        } else {
-            list->AddHorzScrollBar(0.85f, 0.8f, 0.75f, 0.75f, kAnchorBottom, 4.0f, 2.0f);
-            list->AddHorzScrollArrows(sheet, 84, 0.2f, 0.15f, 0.1f, 24.0f, 0.0f, 0.0f);
-        }
+        ToolStripList(list, m_apSlots[kSelSlotListFrame], m_fListWidth - 4.0f, m_fListHeight, m_bPointerLayout);
         list->SetAutoContentSize(true);
     }
     if (m_bPointerLayout) {
@@ -338,7 +322,6 @@ void LoRideSelector::BuildEntries()
         return;
     }
     const int count = std::clamp(tab->header.entryCount, 0, kPickerTabEntries);
-    DataTexture* sheet = g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetResourceSet(kHudSetUI) : nullptr;
     for (int i = 0; i < count; ++i) {
         float x = 32.0f + kEntryStep * static_cast<float>(i);
         float y = -kEntrySize / 2.0f;
@@ -346,38 +329,17 @@ void LoRideSelector::BuildEntries()
             x = 32.0f + kEntryStep * static_cast<float>(i % kPointerColumns);
             y = -kEntrySize / 2.0f - kPointerRowStep * static_cast<float>(i / kPointerColumns);
         }
-        char name[48];
-        std::snprintf(name, sizeof name, "RideSelectorFrame%d", i);
-        ToolStyle();
-        g_pHudTemplates->SetFrameImage(12);
-        GUIFrameView* frame = g_pHudTemplates->CreateFrameView(ToolSpawn(kGUITypeFrameView, m_iWindowLayer), content,
-                                                               kAnchorLeft, kAnchorTop, name, x, y, kEntrySize,
-                                                               kEntrySize);
-        m_apEntryFrames[i] = frame;
-        if (frame == nullptr)
+        const ToolStripEntry made = ToolStripEntryMake(m_iWindowLayer, content, "RideSelector", i, 12, x, y,
+                                                       kEntrySize, kEntrySize, m_aEntryIcons[i],
+                                                       tab->entries[i].images);
+        m_apEntryFrames[i] = made.frame;
+        m_apEntryButtons[i] = made.button;
+        if (made.button == nullptr)
             continue;
-        frame->SetCanCollide(true);
-        frame->SetHasToolTip(false);
-        GUIButtonTarnelDraw* button = GUIButtonTarnelDraw::Cast(ToolSpawn(kGUITypeButtonTarnelDraw, m_iWindowLayer));
-        m_apEntryButtons[i] = button;
-        if (button == nullptr)
-            continue;
-        std::snprintf(name, sizeof name, "RideSelectorItem%d", i);
-        button->SetParent(frame);
-        button->SetHorzAnchor(kAnchorHorzCenter);
-        button->SetVertAnchor(kAnchorVertCenter);
-        button->SetSize(kEntryButtonSize, kEntryButtonSize);
-        button->SetPositionXY(-9.0f, -9.0f);
-        button->SetID(name);
-        static constexpr float kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-        button->SetStateLook(kButtonNormal, sheet, 12, false, kWhite);
-        button->SetStateLook(kButtonOff, sheet, 13, false, kWhite);
-        m_aEntryIcons[i] = GameIcon{};
-        m_aEntryIcons[i].set = tab->entries[i].images;
-        button->SetImageList(&m_aEntryIcons[i], false);
-        button->SetImageIndex(0);
-        if (g_pHudResourceManager != nullptr)
-            button->SetObjectAnimSet(g_pHudResourceManager->GetObjectAnimSet(0));
+        made.frame->SetHasToolTip(false);
+        made.button->SetSize(kEntryButtonSize, kEntryButtonSize);
+        made.button->SetPositionXY(-9.0f, -9.0f);
+        made.button->SetImageIndex(0);
         m_iEntryCount = i + 1;
     }
     if (g_pHudRide->GetSelectorItem() == -1 && m_iEntryCount > 0)
@@ -806,20 +768,12 @@ GUIObject* LoRideSelector::GetFocusObject()
 
 bool LoRideSelector::OwnsObject(GUIObject* object)
 {
-    if (object == nullptr)
-        return false;
-    for (GUIObject* owned : m_apSlots)
-        if (owned == object)
-            return true;
-    return EntryOf(object) >= 0;
+    return ToolWindowOwns(m_apSlots, object) || EntryOf(object) >= 0;
 }
 
 bool LoRideSelector::CancelTool()
 {
-    ToolEnable(m_apSlots[kWindowClose], false);
-    ToolEndRide();
-    ToolDockInfoWindows();
-    return true;
+    return ToolWindowCancel(m_apSlots, &ToolEndRide);
 }
 
 void LoRideSelector::OnScreenResized()

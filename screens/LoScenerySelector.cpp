@@ -184,25 +184,7 @@ void LoScenerySelector::BuildControls()
     m_apSlots[kScenerySlotItemArea] = area;
     GUIMultiView* list = GUIMultiView::Cast(ToolSpawn(kGUITypeMultiView, m_iWindowLayer));
     m_apSlots[kScenerySlotItemList] = list;
-    if (list != nullptr) {
-        list->SetParent(area);
-        list->SetHorzAnchor(kAnchorHorzCenter);
-        list->SetVertAnchor(kAnchorVertCenter);
-        list->SetSize(m_fWidth - 28.0f, 57.0f);
-        list->SetPositionXY(0.0f, 0.0f);
-        list->SetOrderType(kMultiViewOrderTop);
-        if (GUIContentView* inside = list->GetContentView())
-            inside->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.0f);
-        DataTexture* sheet =
-            g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetResourceSet(kHudSetUI) : nullptr;
-        if (pointer) {
-            list->AddVertScrollBar(0.85f, 0.8f, 0.75f, 0.75f, kAnchorRight, 4.0f, -3.0f);
-            list->AddVertScrollArrows(sheet, 84, 0.2f, 0.15f, 0.1f, 24.0f, 0.0f, 0.0f);
-        } else {
-            list->AddHorzScrollBar(0.85f, 0.8f, 0.75f, 0.75f, kAnchorBottom, 4.0f, 2.0f);
-            list->AddHorzScrollArrows(sheet, 84, 0.2f, 0.15f, 0.1f, 24.0f, 0.0f, 0.0f);
-        }
-    }
+    ToolStripList(list, area, m_fWidth - 28.0f, 57.0f, pointer);
     if (pointer) {
         GUIView* mark = GUIView::Cast(ToolSpawn(kGUITypeView, m_iWindowLayer));
         m_apSlots[kScenerySlotMark] = mark;
@@ -377,7 +359,6 @@ void LoScenerySelector::RefreshItems()
         cellWidth = tallest / 1.5f;
     }
     const float cellHeight = m_bPointerLayout ? kCellWidth : 53.0f;
-    DataTexture* sheet = g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetResourceSet(kHudSetUI) : nullptr;
     for (int i = 0; i < count && inside != nullptr && g_pHudTemplates != nullptr; ++i) {
         float x = cellWidth / 2.0f + static_cast<float>(i) * (cellWidth + 8.0f);
         float y = -cellHeight / 2.0f - 2.0f;
@@ -385,38 +366,16 @@ void LoScenerySelector::RefreshItems()
             x = 24.0f + kCellStep * static_cast<float>(i % kGridColumns);
             y = -cellHeight / 2.0f - 4.0f - (cellHeight + 8.0f) * static_cast<float>(i / kGridColumns);
         }
-        char name[48];
-        std::snprintf(name, sizeof name, "ScenerySelectorFrame%d", i);
-        ToolStyle();
-        g_pHudTemplates->SetFrameImage(13);
-        GUIFrameView* cell = g_pHudTemplates->CreateFrameView(ToolSpawn(kGUITypeFrameView, m_iWindowLayer), inside,
-                                                              kAnchorLeft, kAnchorTop, name, x, y, cellWidth,
-                                                              cellHeight);
-        m_apCells[i] = cell;
-        if (cell == nullptr)
+        const ToolStripEntry made = ToolStripEntryMake(m_iWindowLayer, inside, "ScenerySelector", i, 13, x, y,
+                                                       cellWidth, cellHeight, m_aItemIcons[i], tab->entries[i].images);
+        m_apCells[i] = made.frame;
+        m_apItems[i] = made.button;
+        if (made.button == nullptr)
             continue;
-        cell->SetCanCollide(true);
-        GUIButtonTarnelDraw* item = GUIButtonTarnelDraw::Cast(ToolSpawn(kGUITypeButtonTarnelDraw, m_iWindowLayer));
-        m_apItems[i] = item;
-        if (item == nullptr)
-            continue;
-        std::snprintf(name, sizeof name, "ScenerySelectorItem%d", i);
-        item->SetParent(cell);
-        item->SetHorzAnchor(kAnchorHorzCenter);
-        item->SetVertAnchor(kAnchorVertCenter);
-        item->SetSize(cellWidth - 4.0f, cellHeight - 4.0f);
-        item->SetPositionXY(0.0f, -3.0f);
-        item->SetID(name);
-        item->SetLayoutStyle(2);
-        static constexpr float kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-        item->SetStateLook(kButtonNormal, sheet, 12, false, kWhite);
-        item->SetStateLook(kButtonOff, sheet, 13, false, kWhite);
-        m_aItemIcons[i] = GameIcon{};
-        m_aItemIcons[i].set = tab->entries[i].images;
-        item->SetImageList(&m_aItemIcons[i], false);
-        item->SetImageIndex(g_pHudScenery != nullptr ? g_pHudScenery->m_iRotation : 0);
-        if (g_pHudResourceManager != nullptr)
-            item->SetObjectAnimSet(g_pHudResourceManager->GetObjectAnimSet(0));
+        made.button->SetSize(cellWidth - 4.0f, cellHeight - 4.0f);
+        made.button->SetPositionXY(0.0f, -3.0f);
+        made.button->SetLayoutStyle(2);
+        made.button->SetImageIndex(g_pHudScenery != nullptr ? g_pHudScenery->m_iRotation : 0);
     }
     if (g_pHudScenery != nullptr)
         g_pHudScenery->m_iItem = chosen;
@@ -1211,20 +1170,12 @@ GUIObject* LoScenerySelector::GetFocusObject()
 
 bool LoScenerySelector::OwnsObject(GUIObject* object)
 {
-    if (object == nullptr)
-        return false;
-    for (GUIObject* owned : m_apSlots)
-        if (owned == object)
-            return true;
-    return ItemOf(object) >= 0;
+    return ToolWindowOwns(m_apSlots, object) || ItemOf(object) >= 0;
 }
 
 bool LoScenerySelector::CancelTool()
 {
-    ToolEnable(m_apSlots[kWindowClose], false);
-    ToolEndScenery();
-    ToolDockInfoWindows();
-    return true;
+    return ToolWindowCancel(m_apSlots, &ToolEndScenery);
 }
 
 void LoScenerySelector::OnScreenResized()

@@ -86,6 +86,27 @@ void SetText(GUIObject* object, const char* text)
     if (GUIText* label = GUIText::Cast(object))
         label->SetText(text);
 }
+
+// A step of the window changes the park: the tool panels close and the game
+// runs. False without a game.
+bool ReadyForStep()
+{
+    if (g_pGameManager == nullptr)
+        return false;
+    if (g_pHudManager != nullptr)
+        g_pHudManager->CloseToolPanelsAndUnpause();
+    return true;
+}
+
+// A step's outcome: the game's refusal as a warning, else its cost floating
+// up from where the land changed.
+void ShowStepResult(int32_t status, const char* error, int64_t cost, int32_t x, int32_t y, int32_t z)
+{
+    if (status == kLandToolFailed)
+        ToolShowError(kGameErrorOwnText, error);
+    else
+        ToolShowFloatingCost(cost, x, y, z);
+}
 } // namespace
 
 // ---- Construction and the window ---------------------------------------------------------------------------
@@ -505,10 +526,8 @@ bool LoTerraform::LowerLand(bool repeating)
 
 bool LoTerraform::ChangeLand(bool raise, bool repeating)
 {
-    if (!m_bPositionSelected || g_pGameManager == nullptr)
+    if (!m_bPositionSelected || !ReadyForStep())
         return false;
-    if (g_pHudManager != nullptr)
-        g_pHudManager->CloseToolPanelsAndUnpause();
     const LandToolStatus* status = raise ? g_pGameManager->RaiseLand(0) : g_pGameManager->LowerLand(0);
     bool done = false;
     if (status != nullptr && status->status == kLandToolFailed) {
@@ -526,31 +545,20 @@ bool LoTerraform::ChangeLand(bool raise, bool repeating)
 
 void LoTerraform::ClearArea()
 {
-    if (!m_bPositionSelected || g_pGameManager == nullptr)
+    if (!m_bPositionSelected || !ReadyForStep())
         return;
-    if (g_pHudManager != nullptr)
-        g_pHudManager->CloseToolPanelsAndUnpause();
-    if (const ClearToolStatus* status = g_pGameManager->ApplyClearTool()) {
-        if (status->status == kLandToolFailed)
-            ToolShowError(kGameErrorOwnText, status->errorText);
-        else
-            ToolShowFloatingCost(status->cost, status->x, status->y, status->z);
-    }
+    if (const ClearToolStatus* status = g_pGameManager->ApplyClearTool())
+        ShowStepResult(status->status, status->errorText, status->cost, status->x, status->y, status->z);
     ReadToolState();
 }
 
 void LoTerraform::PaintLand()
 {
-    if (g_pGameManager == nullptr)
+    if (!ReadyForStep())
         return;
-    if (g_pHudManager != nullptr)
-        g_pHudManager->CloseToolPanelsAndUnpause();
-    if (const LandToolStatus* status = g_pGameManager->ApplyLandStyles()) {
-        if (status->status == kLandToolFailed)
-            ToolShowError(kGameErrorOwnText, status->errorText);
-        else
-            ToolShowFloatingCost(status->changeCost, status->changeX, status->changeY, status->changeZ);
-    }
+    if (const LandToolStatus* status = g_pGameManager->ApplyLandStyles())
+        ShowStepResult(status->status, status->errorText, status->changeCost, status->changeX, status->changeY,
+                       status->changeZ);
     ReadToolState();
 }
 
@@ -1303,12 +1311,7 @@ bool LoTerraform::HitTest(const Vector2& point)
 
 bool LoTerraform::OwnsObject(GUIObject* object)
 {
-    if (object == nullptr)
-        return false;
-    for (GUIObject* owned : m_apSlots)
-        if (owned == object)
-            return true;
-    return false;
+    return ToolWindowOwns(m_apSlots, object);
 }
 
 bool LoTerraform::CancelTool()

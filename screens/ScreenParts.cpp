@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "gui/GUIButton.h"
 #include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonTarnelDraw.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
@@ -171,4 +173,42 @@ void CentreButtonLabel(GUIButtonFrame* button)
         return;
     label->SetHorzJustify(kTextHorzCenter);
     label->SetPositionXY(0.0f, 0.0f);
+}
+
+// ---- The park's information windows ------------------------------------------------------------
+
+HudWindowParts WindowPartsOf(GUIObject* const* slots)
+{
+    HudWindowParts parts;
+    std::memcpy(parts.parts, slots, sizeof parts.parts);
+    return parts;
+}
+
+bool SlotsOwn(GUIObject* const* slots, int count, const GUIObject* object)
+{
+    for (int i = 0; object != nullptr && i < count; ++i)
+        if (slots[i] == object)
+            return true;
+    return false;
+}
+
+void ShowTabButtons(GUIObject* const* tabs, int count, int current)
+{
+    for (int i = 0; i < count; ++i) {
+        if (auto* button = dynamic_cast<GUIButton*>(tabs[i]))
+            button->SetToggleState(i != current);
+        if (auto* draw = dynamic_cast<GUIButtonTarnelDraw*>(tabs[i]))
+            draw->SetSelected(i == current);
+    }
+}
+
+void PlaceNewInfoWindow(HudLayout& window, HudWindowParts parts, bool offToolbar)
+{
+    if (g_pHudTemplates == nullptr)
+        return;
+    g_pHudTemplates->ClampWindowToScreenX(parts);
+    window.PlaceInfoWindow();
+    g_pHudTemplates->ClampWindowToScreenY(parts);
+    if (offToolbar)
+        g_pHudTemplates->ClampWindowOffToolbar(parts);
 }

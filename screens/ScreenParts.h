@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Shared/BrannicEngine2/MthUtil.h"
+#include "hud/HudTemplates.h"
 
 class DataTexture;
 class GUIButtonFrame;
@@ -74,3 +75,14 @@ bool MakeRoomForInfoWindow(HudLayoutManager& layouts);
 // An open window asked for again: a docking one comes to the top and
 // undocks; any other is highlighted.
 void BringWindowForward(HudLayout* window);
+
+// ---- The park's information windows (staff, lists, map) -------------------------------------
+// The frame's parts at the start of a window's object table.
+HudWindowParts WindowPartsOf(GUIObject* const* slots);
+// True when the object is one of a window's objects.
+bool SlotsOwn(GUIObject* const* slots, int count, const GUIObject* object);
+// The tab buttons' looks: the current tab selected, the others raised.
+void ShowTabButtons(GUIObject* const* tabs, int count, int current);
+// A new information window's place: on the screen across, stepped below the
+// windows it would cover, on the screen upright (and off the tool bar).
+void PlaceNewInfoWindow(HudLayout& window, HudWindowParts parts, bool offToolbar);

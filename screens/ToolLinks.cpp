@@ -5,11 +5,16 @@
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "hud/GameManager.h"
+#include "hud/Hud3DView.h"
+#include "hud/HudEditor.h"
 #include "hud/HudFormat.h"
+#include "hud/HudGame.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
+#include "hud/HudTutorialManager.h"
+#include "screens/HudScenery.h"
 
 bool ToolPointerInterface()
 {
@@ -50,27 +55,49 @@ bool ToolKeyDown(int key)
 
 void ToolEndRide()
 {
+    if (g_pHudGame != nullptr)
+        g_pHudGame->CloseRide();
+    else if (g_pHudEditor != nullptr)
+        g_pHudEditor->CloseRideHud();
 }
 
 void ToolEndPath()
 {
+    if (g_pHudGame != nullptr)
+        g_pHudGame->ClosePath();
+    else if (g_pHudEditor != nullptr)
+        g_pHudEditor->ClosePathHud();
 }
 
 void ToolEndScenery()
 {
+    if (g_pHudGame != nullptr)
+        g_pHudGame->CloseScenery();
+    else if (g_pHudEditor != nullptr)
+        g_pHudEditor->CloseSceneryHud();
 }
 
 void ToolOpenScenery()
 {
+    if (g_pHudGame != nullptr)
+        g_pHudGame->OpenScenery();
 }
 
 bool ToolSceneryActive()
 {
-    return false;
+    return g_pHudScenery != nullptr;
 }
 
-void ToolOpenRideInfo(ThingRef /*ride*/)
+void ToolOpenRideInfo(ThingRef ride)
 {
+    if (ride == kThingRefNone || ride == 0)
+        return;
+    ThingRecord thing;
+    thing.code = ride;
+    if (g_pHudGame != nullptr)
+        g_pHudGame->OpenRideInfoById(&thing);
+    else if (g_pHudEditor != nullptr)
+        g_pHudEditor->OpenRideInfoWindow(&thing);
 }
 
 void ToolDockInfoWindows()
@@ -96,37 +123,60 @@ bool ToolLayoutOpen(int type)
 
 // The park view ----------------------------------------------------------------------------------------
 
-void ToolShowFloatingCost(int64_t /*amount*/, int32_t /*x*/, int32_t /*y*/, int32_t /*z*/)
+namespace {
+// The park view overlay of the HUD that runs the tools, if any.
+Hud3DView* ParkView()
 {
+    if (g_pHudGame != nullptr)
+        return g_pHudGame->GetView();
+    return g_pHudEditor != nullptr ? g_pHudEditor->GetView() : nullptr;
+}
+} // namespace
+
+void ToolShowFloatingCost(int64_t amount, int32_t x, int32_t y, int32_t z)
+{
+    if (Hud3DView* view = ParkView(); view != nullptr && ToolMoneySet(amount))
+        view->ShowFloatingCost(static_cast<int32_t>(amount), x, y, z);
 }
 
 bool ToolViewDragScrollOn()
 {
-    return true;
+    const Hud3DView* view = ParkView();
+    return view == nullptr || view->IsDragScrollEnabled();
 }
 
-void ToolSetViewDragging(bool /*on*/)
+void ToolSetViewDragging(bool on)
 {
+    if (Hud3DView* view = ParkView()) {
+        view->SetDragScrollEnabled(on);
+        view->SetPinchZoomEnabled(on);
+    }
 }
 
 bool ToolViewMouseDragged()
 {
-    return false;
+    const Hud3DView* view = ParkView();
+    return view != nullptr && view->IsMouseDragged();
 }
 
 bool ToolViewMouseHeld()
 {
-    return false;
+    const Hud3DView* view = ParkView();
+    return view != nullptr && view->IsMouseButtonHeld();
 }
 
 // The tutorial -----------------------------------------------------------------------------------------
 
-void ToolHintTarget(int /*target*/)
+void ToolHintTarget(int target)
 {
+    if (g_pHudTutorialManager != nullptr)
+        g_pHudTutorialManager->SetHintTarget(target);
 }
 
-void ToolHint(int /*hint*/)
+void ToolHint(int hint)
 {
+    if (g_pHudTutorialManager != nullptr)
+        g_pHudTutorialManager->ShowHint(hint);
 }
 
 // Texts ------------------------------------------------------------------------------------------------

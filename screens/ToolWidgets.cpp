@@ -1,6 +1,7 @@
 // The construction screens' shared widgets.
 #include "screens/ToolWidgets.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -10,9 +11,13 @@
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIButtonTarnelDraw.h"
+#include "gui/GUIContentView.h"
+#include "gui/GUIFrameView.h"
 #include "gui/GUIManager.h"
+#include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/FacadeRecords.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "screens/ToolLinks.h"
@@ -38,6 +43,77 @@ bool ToolWindowHit(GUIObject* const* slots, const Vector2& point)
 {
     return ToolHit(slots[kWindowTitleBar], point) || ToolHit(slots[kWindowContent], point) ||
            ToolHit(slots[kWindowCloseArea], point);
+}
+
+bool ToolWindowOwns(GUIObject* const* slots, size_t count, const GUIObject* object)
+{
+    return object != nullptr && std::find(slots, slots + count, object) != slots + count;
+}
+
+void ToolStripList(GUIMultiView* list, GUIObject* parent, float width, float height, bool pointer)
+{
+    if (list == nullptr)
+        return;
+    list->SetParent(parent);
+    list->SetHorzAnchor(kAnchorHorzCenter);
+    list->SetVertAnchor(kAnchorVertCenter);
+    list->SetSize(width, height);
+    list->SetPositionXY(0.0f, 0.0f);
+    list->SetOrderType(kMultiViewOrderTop);
+    if (GUIContentView* inside = list->GetContentView())
+        inside->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.0f);
+    DataTexture* sheet = g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetResourceSet(kHudSetUI) : nullptr;
+    if (pointer) {
+        list->AddVertScrollBar(0.85f, 0.8f, 0.75f, 0.75f, kAnchorRight, 4.0f, -3.0f);
+        list->AddVertScrollArrows(sheet, 84, 0.2f, 0.15f, 0.1f, 24.0f, 0.0f, 0.0f);
+    } else {
+        list->AddHorzScrollBar(0.85f, 0.8f, 0.75f, 0.75f, kAnchorBottom, 4.0f, 2.0f);
+        list->AddHorzScrollArrows(sheet, 84, 0.2f, 0.15f, 0.1f, 24.0f, 0.0f, 0.0f);
+    }
+}
+
+ToolStripEntry ToolStripEntryMake(int layer, GUIObject* content, const char* prefix, int index, int frameImage,
+                                  float x, float y, float width, float height, GameIcon& icon,
+                                  const ImageSet& images)
+{
+    icon = GameIcon{};
+    icon.set = images;
+    ToolStripEntry made{nullptr, nullptr};
+    HudTemplates* style = ToolStyle();
+    if (style == nullptr)
+        return made;
+    char name[48];
+    std::snprintf(name, sizeof name, "%sFrame%d", prefix, index);
+    style->SetFrameImage(frameImage);
+    made.frame = style->CreateFrameView(ToolSpawn(kGUITypeFrameView, layer), content, kAnchorLeft, kAnchorTop, name, x,
+                                        y, width, height);
+    if (made.frame == nullptr)
+        return made;
+    made.frame->SetCanCollide(true);
+    made.button = GUIButtonTarnelDraw::Cast(ToolSpawn(kGUITypeButtonTarnelDraw, layer));
+    if (made.button == nullptr)
+        return made;
+    std::snprintf(name, sizeof name, "%sItem%d", prefix, index);
+    made.button->SetParent(made.frame);
+    made.button->SetHorzAnchor(kAnchorHorzCenter);
+    made.button->SetVertAnchor(kAnchorVertCenter);
+    made.button->SetID(name);
+    DataTexture* sheet = g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetResourceSet(kHudSetUI) : nullptr;
+    static constexpr float kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    made.button->SetStateLook(kButtonNormal, sheet, 12, false, kWhite);
+    made.button->SetStateLook(kButtonOff, sheet, 13, false, kWhite);
+    made.button->SetImageList(&icon, false);
+    if (g_pHudResourceManager != nullptr)
+        made.button->SetObjectAnimSet(g_pHudResourceManager->GetObjectAnimSet(0));
+    return made;
+}
+
+bool ToolWindowCancel(GUIObject* const* slots, void (*endTool)())
+{
+    ToolEnable(slots[kWindowClose], false);
+    endTool();
+    ToolDockInfoWindows();
+    return true;
 }
 
 ToolFace ToolFaceOnBacking(int layer, GUIObject* parent, int horzAnchor, int vertAnchor, float x, float y, float faceY,

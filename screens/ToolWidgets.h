@@ -6,14 +6,18 @@
 // the object.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "Shared/BrannicEngine2/MthUtil.h"
 
 class GUIButtonFrame;
 class GUIButtonTarnelDraw;
+class GUIFrameView;
+class GUIMultiView;
 class GUIView;
 struct GameIcon;
+struct ImageSet;
 class HudTemplates;
 class GUIButtonIcon;
 class GUIObject;
@@ -39,6 +43,33 @@ HudTemplates* ToolStyle();
 // True when the point (pixels, y up) lies on a window's title bar, its
 // content or its close button's touch area (the window parts first in slots).
 bool ToolWindowHit(GUIObject* const* slots, const Vector2& point);
+// True when the object is one of the window's slots (never for null).
+bool ToolWindowOwns(GUIObject* const* slots, size_t count, const GUIObject* object);
+template <size_t N> bool ToolWindowOwns(GUIObject* const (&slots)[N], const GUIObject* object)
+{
+    return ToolWindowOwns(slots, N, object);
+}
+// A selector's strip of entries: the list laid out in its parent's centre,
+// its content clear, scrolled with the pointer's vertical bar and arrows or
+// the touch interface's horizontal ones.
+void ToolStripList(GUIMultiView* list, GUIObject* parent, float width, float height, bool pointer);
+// One entry of a strip: a frame "<prefix>Frame<index>" of the frame image at
+// (x, y) from the content's top left, and on its centre the entry's button
+// "<prefix>Item<index>", lit white by the "UI" regions 12 (normal) and 13
+// (off), showing the images through the icon kept for it. The caller sizes
+// and places the button. The button is null when the frame is.
+struct ToolStripEntry {
+    GUIFrameView* frame;
+    GUIButtonTarnelDraw* button;
+};
+ToolStripEntry ToolStripEntryMake(int layer, GUIObject* content, const char* prefix, int index, int frameImage,
+                                  float x, float y, float width, float height, GameIcon& icon,
+                                  const ImageSet& images);
+
+// A tool window's close: its close button disabled, the tool ended through
+// the HUD that runs it, the information windows docked while a tool is still
+// active. True: the window goes with its tool.
+bool ToolWindowCancel(GUIObject* const* slots, void (*endTool)());
 
 // A face of the game's images on a backing: the backing, "UI" region 1 or
 // 124, 28 x 24 at (x, y) on the parent; the face 20 x 20 centred on it, faceY

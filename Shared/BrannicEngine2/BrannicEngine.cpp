@@ -266,18 +266,18 @@ void BrannicEngine::OnGUIEventCallback(void* context, GUIObject* object, int eve
         engine->m_pUIHandler->OnGUIEvent(object, eventType);
 }
 
-void BrannicEngine::OnSocialEventCallback(void* context, const SocialEvent* event)
+void BrannicEngine::OnSocialEventCallback(SocialCallbackInfo* info)
 {
-    auto* engine = static_cast<BrannicEngine*>(context);
+    auto* engine = info != nullptr ? static_cast<BrannicEngine*>(info->callbackContext) : nullptr;
     if (engine != nullptr && engine->m_pSocialHandler != nullptr)
-        engine->m_pSocialHandler->OnSocialEvent(event);
+        engine->m_pSocialHandler->OnSocialEvent(info->event);
 }
 
-void BrannicEngine::OnCloudEventCallback(void* context, const CloudEvent* event)
+void BrannicEngine::OnCloudEventCallback(CloudCallbackInfo* info)
 {
-    auto* engine = static_cast<BrannicEngine*>(context);
+    auto* engine = info != nullptr ? static_cast<BrannicEngine*>(info->callbackContext) : nullptr;
     if (engine != nullptr && engine->m_pCloudHandler != nullptr)
-        engine->m_pCloudHandler->OnCloudEvent(event);
+        engine->m_pCloudHandler->OnCloudEvent(info->event);
 }
 
 // Pause counts -------------------------------------------------------------

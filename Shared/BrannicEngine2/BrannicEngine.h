@@ -328,7 +328,8 @@ public:
                               uint32_t /*texture*/) {}
     // How every game object draws: the shader's data with the texture.
     virtual void DrawWithShader(int /*primitive*/, int /*vertexCount*/, BEShader* /*shader*/, DataTexture* /*texture*/) {}
-    virtual void SetPPEffect(int /*slot*/, const float* /*parameters*/) {}
+    // Effect 0-4 on or off, with its record (null: the one it has).
+    virtual void SetPPEffect(int /*effect*/, bool /*on*/, const void* /*record*/) {}
     virtual uint32_t GetPostProcessTexture(int /*buffer*/) { return 0; }
     virtual void DrawPostProcessBuffer() {}
 
@@ -358,9 +359,9 @@ public:
 
     // Social service (neutral answers without a social manager) ----------------
     void AddAchievementDefinition(int index, const char* const ids[5]);
-    void AddAchievement(const BEAchievement& achievement);
+    void AddAchievement(const SocialAchievementData& achievement);
     void AddLeaderboardDefinition(int index, const char* const ids[5]);
-    void AddLeaderboard(const BELeaderboard& leaderboard);
+    void AddLeaderboard(const SocialLeaderboardData& leaderboard);
     bool UnlockAchievement(int index);
     bool UnlockAchievementProgress(int index, bool showNotification, float percent);
     bool UnlockAchievementByName(const char* name, bool showNotification, float percent);
@@ -396,24 +397,27 @@ public:
     int NewsCall(int operation, void* argument);              // operations 2 to 8
     void CloudSetEnabled(bool enabled);
     bool CloudIsEnabled();
+    bool CloudIsSupported();
     void CloudCall6();
     std::string CloudGetPathForFile(const char* fileName);
-    void CloudLoadFiles(void* files);
-    void CloudSaveFiles(void* files);
+    void CloudLoadFiles(const CloudFiles* files);
+    void CloudSaveFiles(const CloudFiles* files);
     bool CloudCopyFile(const char* file, const char* sourcePath);
-    void CloudCall10();
-    void CloudCall11(void* argument);
-    void CloudResolveConflicts(void* conflicts);
-    void MetricsStart();
+    void CloudCall10();                                       // the platform's skip of its own resolve
+    void CloudCall11(const int* index);                       // resolves conflict set *index
+    // Resolves a file's conflict: its current version stays, the others go.
+    void CloudResolveConflicts(const CloudConflictFileSet* conflicts);
+    void MetricsStart(const char* applicationKey);
     void MetricsLogEvent(const char* event);
     void MetricsLogEventWithParameter(const char* event, const char* key, const char* value);
-    void MetricsLogEventWithParameters(const char* event, void* parameters);
+    void MetricsLogEventWithParameters(const char* event, const MetricsParameters* parameters);
     void MetricsLogTimedEvent(const char* event);
     void MetricsEndTimedEvent(const char* event);
     void SystemCall17();
     void SystemCall19();
 
-    // The platform sets its service objects (it creates and deletes them).
+    // The platform sets its service objects (it creates and deletes them); the
+    // engine installs its event callbacks in the social and cloud services.
     void SetServices(SocialManager* social, CloudManager* cloud, MetricsManager* metrics, Comms* comms, NewsManager* news);
 
 protected:
@@ -466,13 +470,8 @@ private:
     void ReleaseAll();
     void UnlinkExternalObjects();
     static void OnGUIEventCallback(void* context, GUIObject* object, int eventType);
-    static void OnSocialEventCallback(void* context, const SocialEvent* event);
-    static void OnCloudEventCallback(void* context, const CloudEvent* event);
-
-public:
-    // The event callbacks handed to the social and cloud services (context: the engine).
-    static BESocialEventCallback SocialEventCallback() { return &OnSocialEventCallback; }
-    static BECloudEventCallback CloudEventCallback() { return &OnCloudEventCallback; }
+    static void OnSocialEventCallback(SocialCallbackInfo* info);
+    static void OnCloudEventCallback(CloudCallbackInfo* info);
 };
 
 extern BrannicEngine* g_pEngine;

@@ -6,22 +6,29 @@
 void BrannicEngine::SetServices(SocialManager* social, CloudManager* cloud, MetricsManager* metrics, Comms* comms,
                                 NewsManager* news)
 {
+    // The old services may be gone already (their owner deletes them): only
+    // the new ones are touched.
     m_pSocialManager = social;
     m_pCloudManager = cloud;
     m_pMetricsManager = metrics;
     m_pComms = comms;
     m_pNewsManager = news;
+    if (m_pSocialManager != nullptr)
+        m_pSocialManager->SetCallback(&BrannicEngine::OnSocialEventCallback, this);
+    if (m_pCloudManager != nullptr)
+        m_pCloudManager->SetCallback(&BrannicEngine::OnCloudEventCallback, this);
 }
 
 // Social --------------------------------------------------------------------
 
+// ids: the key, then the four identifiers (platform slots 1, 3, 2 and 4).
 void BrannicEngine::AddAchievementDefinition(int index, const char* const ids[5])
 {
     if (m_pSocialManager != nullptr)
-        m_pSocialManager->AddAchievementDefinition(index, ids);
+        m_pSocialManager->AddAchievementDefinition(index, ids[0], ids[1], ids[2], ids[3], ids[4]);
 }
 
-void BrannicEngine::AddAchievement(const BEAchievement& achievement)
+void BrannicEngine::AddAchievement(const SocialAchievementData& achievement)
 {
     if (m_pSocialManager != nullptr)
         m_pSocialManager->AddAchievement(achievement);
@@ -30,10 +37,10 @@ void BrannicEngine::AddAchievement(const BEAchievement& achievement)
 void BrannicEngine::AddLeaderboardDefinition(int index, const char* const ids[5])
 {
     if (m_pSocialManager != nullptr)
-        m_pSocialManager->AddLeaderboardDefinition(index, ids);
+        m_pSocialManager->AddLeaderboardDefinition(index, ids[0], ids[1], ids[2], ids[3], ids[4]);
 }
 
-void BrannicEngine::AddLeaderboard(const BELeaderboard& leaderboard)
+void BrannicEngine::AddLeaderboard(const SocialLeaderboardData& leaderboard)
 {
     if (m_pSocialManager != nullptr)
         m_pSocialManager->AddLeaderboard(leaderboard);
@@ -183,7 +190,10 @@ bool BrannicEngine::SocialIsPostServiceLoggedIn(int service)
 
 bool BrannicEngine::SocialPost(int service, const char* text, const char* imagePath, const char* link)
 {
-    return m_pSocialManager != nullptr && m_pSocialManager->Post(service, text, imagePath, link);
+    if (m_pSocialManager == nullptr || !m_pSocialManager->CanPost(service))
+        return false;
+    m_pSocialManager->Post(service, text, imagePath, link);
+    return true;
 }
 
 bool BrannicEngine::SocialIsAvailable(int service)
@@ -226,10 +236,15 @@ bool BrannicEngine::CloudIsEnabled()
     return m_pCloudManager != nullptr && m_pCloudManager->IsEnabled();
 }
 
+bool BrannicEngine::CloudIsSupported()
+{
+    return m_pCloudManager != nullptr && m_pCloudManager->IsSupported();
+}
+
 void BrannicEngine::CloudCall6()
 {
     if (m_pCloudManager != nullptr)
-        m_pCloudManager->Call6();
+        m_pCloudManager->Reserved6();
 }
 
 std::string BrannicEngine::CloudGetPathForFile(const char* fileName)
@@ -237,16 +252,16 @@ std::string BrannicEngine::CloudGetPathForFile(const char* fileName)
     return m_pCloudManager != nullptr ? m_pCloudManager->GetPathForFile(fileName) : std::string();
 }
 
-void BrannicEngine::CloudLoadFiles(void* files)
+void BrannicEngine::CloudLoadFiles(const CloudFiles* files)
 {
-    if (m_pCloudManager != nullptr)
-        m_pCloudManager->LoadFiles(files);
+    if (m_pCloudManager != nullptr && files != nullptr)
+        m_pCloudManager->LoadFiles(*files);
 }
 
-void BrannicEngine::CloudSaveFiles(void* files)
+void BrannicEngine::CloudSaveFiles(const CloudFiles* files)
 {
-    if (m_pCloudManager != nullptr)
-        m_pCloudManager->SaveFiles(files);
+    if (m_pCloudManager != nullptr && files != nullptr)
+        m_pCloudManager->SaveFiles(*files);
 }
 
 bool BrannicEngine::CloudCopyFile(const char* file, const char* sourcePath)
@@ -257,27 +272,27 @@ bool BrannicEngine::CloudCopyFile(const char* file, const char* sourcePath)
 void BrannicEngine::CloudCall10()
 {
     if (m_pCloudManager != nullptr)
-        m_pCloudManager->Call10();
+        m_pCloudManager->SkipPlatformResolve();
 }
 
-void BrannicEngine::CloudCall11(void* argument)
+void BrannicEngine::CloudCall11(const int* index)
 {
-    if (m_pCloudManager != nullptr)
-        m_pCloudManager->Call11(argument);
+    if (m_pCloudManager != nullptr && index != nullptr)
+        m_pCloudManager->ResolveConflict(*index);
 }
 
-void BrannicEngine::CloudResolveConflicts(void* conflicts)
+void BrannicEngine::CloudResolveConflicts(const CloudConflictFileSet* conflicts)
 {
-    if (m_pCloudManager != nullptr)
-        m_pCloudManager->ResolveConflicts(conflicts);
+    if (m_pCloudManager != nullptr && conflicts != nullptr)
+        m_pCloudManager->ResolveConflictsInFile(conflicts->fileName);
 }
 
 // Metrics and system -------------------------------------------------------------
 
-void BrannicEngine::MetricsStart()
+void BrannicEngine::MetricsStart(const char* applicationKey)
 {
     if (m_pMetricsManager != nullptr)
-        m_pMetricsManager->Start();
+        m_pMetricsManager->Start(applicationKey);
 }
 
 void BrannicEngine::MetricsLogEvent(const char* event)
@@ -292,7 +307,7 @@ void BrannicEngine::MetricsLogEventWithParameter(const char* event, const char* 
         m_pMetricsManager->LogEventWithParameter(event, key, value);
 }
 
-void BrannicEngine::MetricsLogEventWithParameters(const char* event, void* parameters)
+void BrannicEngine::MetricsLogEventWithParameters(const char* event, const MetricsParameters* parameters)
 {
     if (m_pMetricsManager != nullptr)
         m_pMetricsManager->LogEventWithParameters(event, parameters);

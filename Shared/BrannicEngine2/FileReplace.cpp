@@ -1,26 +1,75 @@
 // Whole-file writes through a temporary renamed into place.
 #include "Shared/BrannicEngine2/FileReplace.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "Shared/BrannicEngine2/TemporaryFiles.h"
+
+namespace {
+struct ErrorWords {
+    int error;
+    const char* words;
+};
+
+// The reasons a player meets, in our words; others as the C library words them.
+constexpr ErrorWords kErrorWords[] = {
+    {EACCES, "permission denied"},
+    {EPERM, "permission denied"},
+    {EROFS, "read-only file system"},
+    {ENOSPC, "no space left on device"},
+    {EDQUOT, "the disk quota is used up"},
+    {EFBIG, "the file is too large"},
+    {ENOENT, "no such file or folder"},
+    {ENOTDIR, "a part of the path is not a folder"},
+    {EISDIR, "it is a folder"},
+    {ENAMETOOLONG, "the name is too long"},
+    {EIO, "input/output error"},
+    {EMFILE, "too many files are open"},
+    {ENFILE, "too many files are open"},
+    {EBUSY, "the file is busy"},
+    {ETXTBSY, "the file is busy"},
+    {EEXIST, "the file exists"},
+    {EXDEV, "the folders are on different file systems"},
+    {ELOOP, "too many symbolic links"},
+};
+} // namespace
+
+const char* FileErrorWords(int systemError)
+{
+    if (systemError == 0)
+        return "";
+    for (const ErrorWords& row : kErrorWords)
+        if (row.error == systemError)
+            return row.words;
+    return std::strerror(systemError);
+}
 
 bool FileReplace(const char* path, const char* module, const std::function<bool(std::FILE*)>& write)
 {
     const std::string temporary = std::string(path) + ".tmp";
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     bool done = false;
+    int why = file == nullptr ? errno : 0;
     if (file != nullptr) {
+        const int held = TemporaryFileHold(temporary.c_str(), ::fileno(file));
+        errno = 0; // a writer that refuses for its own reasons leaves no system reason
         const bool written = write(file) && FileFlushWritten(file, false);
+        why = written ? 0 : errno;
         const bool closed = std::fclose(file) == 0;
+        why = why != 0 || closed ? why : errno;
         done = written && closed && std::rename(temporary.c_str(), path) == 0;
+        why = why != 0 || done ? why : errno;
         if (!done)
             std::remove(temporary.c_str());
+        TemporaryFileRelease(held);
     }
     if (!done)
-        DebugLogWarning("%s: cannot write %s", module, path);
+        DebugLogWarning("%s: cannot write %s%s%s", module, path, why != 0 ? ": " : "", FileErrorWords(why));
     return done;
 }
 

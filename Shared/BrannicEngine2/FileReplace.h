@@ -21,3 +21,7 @@ bool FileFlushWritten(std::FILE* file, bool durable);
 // Puts the folder entry of a file just renamed into place on the disk, so
 // that a power cut after the rename finds the new file, not the old or none.
 bool FileSyncFolderOf(const char* path);
+
+// The system's reason for a failed file operation (an errno value) in words
+// for a player or the terminal: "no space left on device". 0 gives "".
+const char* FileErrorWords(int systemError);

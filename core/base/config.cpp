@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "Shared/BrannicEngine2/FileReplace.h"
 #include "core/base/app_records.h"
 #include "core/base/file_system.h"
 #include "core/base/invalidate.h"
@@ -220,15 +221,16 @@ int ConfigSave()
     std::memset(reinterpret_cast<uint8_t*>(&copy) + kRunTimeStart, 0, kRunTimeSize);
     // Written beside the old file and renamed over it, so that a failed write
     // never leaves a cut-short options file behind.
-    CoreFileStream* file = FileOpenWrite(g_pCoreFileSystem, kConfigTempName, CoreFolderDocuments, 1);
+    FileClearLastError(g_pCoreFileSystem);
+    CoreFileStream* file = FileOpenTemporary(g_pCoreFileSystem, kConfigTempName, CoreFolderDocuments);
     if (file == nullptr) {
-        DebugLogWarning("Config: cannot write %s", kConfigFileName);
+        DebugLogWarning("Config: cannot write %s: %s", kConfigFileName, FileErrorWords(FileLastError(g_pCoreFileSystem)));
         return -1;
     }
     const bool written = FileWrite(g_pCoreFileSystem, file, kConfigRecordSize, &copy) == kConfigRecordSize;
     if (FileCloseAndReplace(g_pCoreFileSystem, file, written, kConfigTempName, kConfigFileName, CoreFolderDocuments,
                             false) != 0) {
-        DebugLogWarning("Config: cannot write %s", kConfigFileName);
+        DebugLogWarning("Config: cannot write %s: %s", kConfigFileName, FileErrorWords(FileLastError(g_pCoreFileSystem)));
         return -1;
     }
     return 0;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <ctime>
@@ -17,6 +18,7 @@
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/FileReplace.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
+#include "Shared/BrannicEngine2/TemporaryFiles.h"
 #include "core/constants.h"
 
 CoreFileSystem* g_pCoreFileSystem = nullptr;
@@ -24,7 +26,7 @@ CoreFileSystem* g_pCoreFileSystem = nullptr;
 namespace {
 constexpr const char* kListUnset = "unset";
 
-enum class OpenMode { Read, Write, Update };
+enum class OpenMode { Read, Write, Update, Temporary };
 
 void CopyCut(char* target, size_t capacity, const char* text)
 {
@@ -95,6 +97,7 @@ void ReleaseSlot(CoreFileStream& stream)
 {
     if (stream.file != nullptr)
         std::fclose(stream.file);
+    TemporaryFileRelease(static_cast<int>(stream.heldTemporary) - 1);
     if (g_pMemoryManager != nullptr) {
         if ((stream.flags & kStreamBorrowed) == 0)
             g_pMemoryManager->Free(stream.buffer);
@@ -144,7 +147,7 @@ CoreFileStream* OpenStream(CoreFileSystem* fs, const char* name, int folder, Ope
         slot->flags |= kStreamUpdate;
     if (binary)
         slot->flags |= kStreamBinary;
-    if (mode == OpenMode::Write) {
+    if (mode == OpenMode::Write || mode == OpenMode::Temporary) {
         slot->size = -1;
     } else {
         struct stat info {};
@@ -153,14 +156,18 @@ CoreFileStream* OpenStream(CoreFileSystem* fs, const char* name, int folder, Ope
     const char* platformMode = "r";
     switch (mode) {
     case OpenMode::Read: platformMode = binary ? "rb" : "r"; break;
-    case OpenMode::Write: platformMode = binary ? "wb" : "w"; break;
+    case OpenMode::Write:
+    case OpenMode::Temporary: platformMode = binary ? "wb" : "w"; break;
     case OpenMode::Update: platformMode = "r+b"; break;
     }
     slot->file = std::fopen(path.c_str(), platformMode);
     if (slot->file == nullptr) {
+        fs->lastError = errno;
         *slot = CoreFileStream{};
         return nullptr;
     }
+    if (mode == OpenMode::Temporary)
+        slot->heldTemporary = static_cast<uint8_t>(TemporaryFileHold(path.c_str(), ::fileno(slot->file)) + 1);
     return slot;
 }
 
@@ -263,6 +270,11 @@ CoreFileStream* FileOpenWrite(CoreFileSystem* fs, const char* name, int folder, 
     return OpenStream(fs, name, folder, OpenMode::Write, binary != 0);
 }
 
+CoreFileStream* FileOpenTemporary(CoreFileSystem* fs, const char* name, int folder)
+{
+    return OpenStream(fs, name, folder, OpenMode::Temporary, true);
+}
+
 CoreFileStream* FileOpenUpdate(CoreFileSystem* fs, const char* name, int folder)
 {
     return OpenStream(fs, name, folder, OpenMode::Update, true);
@@ -291,23 +303,30 @@ int32_t FileRead(CoreFileSystem*, CoreFileStream* stream, int32_t length, void* 
     return static_cast<int32_t>(count);
 }
 
-int32_t FileWrite(CoreFileSystem*, CoreFileStream* stream, int32_t length, const void* data)
+int32_t FileWrite(CoreFileSystem* fs, CoreFileStream* stream, int32_t length, const void* data)
 {
     if (!IsOpen(stream))
         return -1;
     if (length <= 0 || data == nullptr || stream->file == nullptr)
         return 0;
-    return static_cast<int32_t>(std::fwrite(data, 1, static_cast<size_t>(length), stream->file));
+    const size_t written = std::fwrite(data, 1, static_cast<size_t>(length), stream->file);
+    if (written != static_cast<size_t>(length) && fs != nullptr)
+        fs->lastError = errno;
+    return static_cast<int32_t>(written);
 }
 
-int FileClose(CoreFileSystem*, CoreFileStream* stream)
+int FileClose(CoreFileSystem* fs, CoreFileStream* stream)
 {
     if (!IsOpen(stream))
         return 0;
     bool closed = true;
     if (stream->file != nullptr) {
-        closed = std::ferror(stream->file) == 0;
-        closed = std::fclose(stream->file) == 0 && closed;
+        closed = std::ferror(stream->file) == 0; // its reason was kept by the write that met it
+        if (std::fclose(stream->file) != 0) {
+            if (fs != nullptr)
+                fs->lastError = errno;
+            closed = false;
+        }
         stream->file = nullptr;
     }
     ReleaseSlot(*stream);
@@ -365,7 +384,7 @@ int FileSkip(CoreFileSystem* fs, CoreFileStream* stream, int32_t delta)
     return FileSeek(fs, stream, static_cast<int32_t>(target));
 }
 
-int FileLoadToMemory(CoreFileSystem*, CoreFileStream* stream)
+int FileLoadToMemory(CoreFileSystem* fs, CoreFileStream* stream)
 {
     if (!IsOpen(stream))
         return 0;
@@ -379,7 +398,9 @@ int FileLoadToMemory(CoreFileSystem*, CoreFileStream* stream)
     long before = std::ftell(stream->file);
     std::fseek(stream->file, 0, SEEK_SET);
     if (std::fread(buffer, 1, static_cast<size_t>(stream->size), stream->file) != static_cast<size_t>(stream->size)) {
-        // The file shrank under us: keep the stream as it was.
+        // The file shrank under us, or could not be read: keep the stream as it was.
+        if (fs != nullptr && std::ferror(stream->file) != 0)
+            fs->lastError = errno;
         g_pMemoryManager->Free(buffer);
         std::fseek(stream->file, before, SEEK_SET);
         return 0;
@@ -472,18 +493,40 @@ int FileRename(CoreFileSystem* fs, const char* oldName, const char* newName, int
         return -1;
     // rename() replaces an existing target in one step. Removing the target
     // first would lose it whenever the rename then fails (a missing source).
-    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : -1;
+    if (std::rename(from.c_str(), to.c_str()) == 0)
+        return 0;
+    fs->lastError = errno;
+    return -1;
+}
+
+int FileLastError(const CoreFileSystem* fs) { return fs != nullptr ? fs->lastError : 0; }
+
+void FileClearLastError(CoreFileSystem* fs)
+{
+    if (fs != nullptr)
+        fs->lastError = 0;
 }
 
 int FileCloseAndReplace(CoreFileSystem* fs, CoreFileStream* stream, bool written, const char* temporary,
                         const char* name, int folder, bool durable)
 {
-    bool ok = written && IsOpen(stream) && FileFlushWritten(stream->file, durable);
+    bool ok = written && IsOpen(stream);
+    if (ok && !FileFlushWritten(stream->file, durable)) {
+        if (fs != nullptr)
+            fs->lastError = errno;
+        ok = false;
+    }
+    // The temporary stays held until it is renamed or removed, not only while open.
+    const int held = IsOpen(stream) ? static_cast<int>(stream->heldTemporary) - 1 : -1;
+    if (IsOpen(stream))
+        stream->heldTemporary = 0;
     ok = FileClose(fs, stream) == 0 && ok;
     if (!ok || FileRename(fs, temporary, name, folder) != 0) {
         FileDelete(fs, temporary, folder);
+        TemporaryFileRelease(held);
         return -1;
     }
+    TemporaryFileRelease(held);
     std::string path;
     if (durable && BuildPath(fs, name, folder, path) && !FileSyncFolderOf(path.c_str()))
         DebugLog("CoreFileSystem: the folder of %s could not be synced", name); // the file is in place all the same

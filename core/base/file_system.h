@@ -45,6 +45,7 @@ struct CoreFileStream {
     int32_t position;               // read position in buffer while memory-backed
     uint8_t* keystream;             // 4,096 bytes while scrambled (memory manager block)
     int32_t keystreamLength;
+    uint8_t heldTemporary;          // its slot of the held temporary files + 1 (FileOpenTemporary); 0 none
 };
 
 struct CoreFileEntry {
@@ -67,6 +68,7 @@ struct CoreFileSystem {
     uint8_t memoryFolder;
     const uint8_t* memoryBytes;     // its bytes, the setter's
     int32_t memorySize;
+    int32_t lastError;              // the system's reason (errno) of the last failed open, write, close or rename; 0 none
 };
 
 extern CoreFileSystem* g_pCoreFileSystem;
@@ -86,6 +88,10 @@ void FileSystemSetMemoryFile(CoreFileSystem* fs, const char* name, int folder, c
 // --- Streams (a null result is "none") --------------------------------------------
 CoreFileStream* FileOpenRead(CoreFileSystem* fs, const char* name, int folder, int binary);
 CoreFileStream* FileOpenWrite(CoreFileSystem* fs, const char* name, int folder, int binary); // never folder 0
+// A temporary file that will be renamed over another (FileCloseAndReplace):
+// written as FileOpenWrite does, and held so that a SIGINT or SIGTERM while
+// it is open removes it and the sweep at the next start leaves it alone.
+CoreFileStream* FileOpenTemporary(CoreFileSystem* fs, const char* name, int folder);
 CoreFileStream* FileOpenUpdate(CoreFileSystem* fs, const char* name, int folder);           // binary, existing file
 int32_t FileRead(CoreFileSystem* fs, CoreFileStream* stream, int32_t length, void* buffer); // bytes read, -1 without a stream
 int32_t FileWrite(CoreFileSystem* fs, CoreFileStream* stream, int32_t length, const void* data); // bytes written, -1 without a stream
@@ -98,6 +104,11 @@ int32_t FileTell(CoreFileSystem* fs, CoreFileStream* stream);  // -1 without a s
 int FileSkip(CoreFileSystem* fs, CoreFileStream* stream, int32_t delta); // never before the start
 int FileLoadToMemory(CoreFileSystem* fs, CoreFileStream* stream); // 1 (also when already), 0 on failure
 int FileSetScrambled(CoreFileSystem* fs, CoreFileStream* stream);  // 1, or 0 without a keystream
+
+// The system's reason of the last failed open, write, close or rename (an
+// errno value; FileErrorWords gives it in words), 0 when none is known.
+int FileLastError(const CoreFileSystem* fs);
+void FileClearLastError(CoreFileSystem* fs);
 
 // --- Named files ------------------------------------------------------------------
 uint32_t FileSizeOf(CoreFileSystem* fs, const char* name, int folder); // 0 when unknown

@@ -151,6 +151,9 @@ struct RideListData {
     uint8_t rides[kRideListCapacity];
     int32_t sortValues[kRideSlots];
     char names[kRideSlots][kListNameSize];
+    // What the last open-all or close-all left: how many rides refused, and the first refusal's text.
+    int32_t openCloseRefused;
+    char openCloseError[kListTextSize];
 };
 
 // ---- Shared -------------------------------------------------------------------------------
@@ -197,7 +200,7 @@ void RideListClose();
 void RideListClearMarks();
 void RideListSetInfoColumn(int column);
 void RideListSetSortKey(int key);
-void RideListOpenCloseAll(bool open);
+void RideListOpenCloseAll(bool open); // every ride of the category; refusals counted in the record
 void RideListNameChanged(int ride);
 int RideListFillView(int first, int count);
 void RideListRefresh(int index);

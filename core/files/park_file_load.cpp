@@ -873,11 +873,16 @@ bool EndsWith(const char* text, const char* ending)
 int LoadBegin(ParkFileJob job, const char* name, int folder)
 {
     CoreFileSystem* fs = g_pCoreFileSystem;
-    if (ParkFileIsBusy() || fs == nullptr || name == nullptr || g_pMemoryManager == nullptr)
+    ParkFileFailureBegin();
+    const int cannotOpen = job == ParkFileJob::LoadGame ? kParkFileErrorNoFile : kParkFileErrorNoFileLoad;
+    if (ParkFileIsBusy() || fs == nullptr || name == nullptr || g_pMemoryManager == nullptr) {
+        ParkFileFailureNote(cannotOpen);
         return 0;
+    }
     FileSystemBusyEnter(fs);
     CoreFileStream* stream = ParkFileOpenRead(name, folder);
     if (stream == nullptr || FileLoadToMemory(fs, stream) == 0) {
+        ParkFileFailureNote(cannotOpen);
         DebugLog("ParkFile: cannot read %s", name);
         FileClose(fs, stream);
         FileSystemBusyLeave(fs);
@@ -959,7 +964,11 @@ bool ObjectsStep(int* error, const char** why, bool* done)
         const int loaded = ObjectListLoadStep(s_Load.quick ? kObjectSlotTotal : kObjectsPerStep);
         if (loaded < 0) {
             *error = scenarioJob ? kParkFileErrorObject : kParkFileErrorObjectGame;
-            *why = "an object of the park could not be loaded";
+            ParkFileFailureNote(*error); // keeps the object's name
+            static char s_szObjectWhy[64];
+            std::snprintf(s_szObjectWhy, sizeof s_szObjectWhy, "its object \"%s\" could not be loaded",
+                          ParkFileLastFailure().objectName);
+            *why = s_szObjectWhy;
             return false;
         }
         s_Load.objectsLoaded += loaded;
@@ -1040,6 +1049,7 @@ int LoadStep(ParkFileJob job, int* progress, int* error)
     if (!ok) {
         if (*error == 0)
             *error = kParkFileErrorBadFile;
+        ParkFileFailureNote(*error);
         LoadFail(why);
         *progress = 0;
         return 0;

@@ -20,6 +20,7 @@
 #include <iterator>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "Shared/BrannicEngine2/FileReplace.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
 
 #include "core/base/config.h"
@@ -122,6 +123,29 @@ void ParkFileStepOutputs(int*& progress, int*& error)
     progress = progress != nullptr ? progress : &s_iSpareProgress;
     error = error != nullptr ? error : &s_iSpareError;
     *error = 0;
+}
+
+namespace {
+ParkFileFailure s_Failure = {};
+}
+
+const ParkFileFailure& ParkFileLastFailure() { return s_Failure; }
+
+void ParkFileFailureBegin() { FileClearLastError(g_pCoreFileSystem); }
+
+void ParkFileFailureNote(int error)
+{
+    s_Failure = {};
+    s_Failure.error = error;
+    s_Failure.systemError = FileLastError(g_pCoreFileSystem);
+    if (error == kParkFileErrorObject || error == kParkFileErrorObjectGame) {
+        // Object names are padded with spaces to their eight characters.
+        size_t length = strnlen(g_ObjectLoad.errorName, sizeof s_Failure.objectName - 1);
+        while (length > 0 && g_ObjectLoad.errorName[length - 1] == ' ')
+            --length;
+        std::memcpy(s_Failure.objectName, g_ObjectLoad.errorName, length);
+        s_Failure.objectName[length] = '\0';
+    }
 }
 
 const char* CoreFileName(int index)
@@ -503,7 +527,10 @@ void SaveEnd()
 // The file could not be written whole: the temporary file goes, the target stays.
 void SaveFail()
 {
-    DebugLogWarning("ParkFile: saving %s failed; the file on disk is unchanged", s_Save.target);
+    ParkFileFailureNote(kParkFileErrorWrite);
+    const int why = ParkFileLastFailure().systemError;
+    DebugLogWarning("ParkFile: saving %s failed%s%s; the file on disk is unchanged", s_Save.target,
+                    why != 0 ? ": " : "", FileErrorWords(why));
     if (g_ParkFile.stream != nullptr)
         FileClose(g_pCoreFileSystem, g_ParkFile.stream);
     g_ParkFile.stream = nullptr;
@@ -513,19 +540,23 @@ void SaveFail()
 
 int SaveBegin(ParkFileJob job, const char* name, int folder, bool finished, bool marker)
 {
-    if (ParkFileIsBusy() || g_pCoreFileSystem == nullptr || name == nullptr || !FileNameIsSafe(name))
+    ParkFileFailureBegin();
+    if (ParkFileIsBusy() || g_pCoreFileSystem == nullptr || name == nullptr || !FileNameIsSafe(name)
+        || std::strlen(name) + 4 > static_cast<size_t>(kCoreFileNameMax)) {
+        ParkFileFailureNote(kParkFileErrorWrite);
         return 0;
-    if (std::strlen(name) + 4 > static_cast<size_t>(kCoreFileNameMax))
-        return 0;
+    }
     s_Save = {};
     std::snprintf(s_Save.target, sizeof s_Save.target, "%s", name);
     std::snprintf(s_Save.temp, sizeof s_Save.temp, "%s.tmp", name);
     s_Save.folder = folder;
     s_Save.finished = finished;
     s_Save.marker = marker;
-    CoreFileStream* stream = FileOpenWrite(g_pCoreFileSystem, s_Save.temp, folder, 1);
+    CoreFileStream* stream = FileOpenTemporary(g_pCoreFileSystem, s_Save.temp, folder);
     if (stream == nullptr) {
-        DebugLogWarning("ParkFile: cannot create %s", s_Save.temp);
+        ParkFileFailureNote(kParkFileErrorWrite);
+        const int why = ParkFileLastFailure().systemError;
+        DebugLogWarning("ParkFile: cannot create %s%s%s", s_Save.temp, why != 0 ? ": " : "", FileErrorWords(why));
         return 0;
     }
     g_ParkFile = {stream, job, 0, job == ParkFileJob::SaveScenario ? kSaveStepsScenario : kSaveStepsGame, 0, 0};

@@ -166,6 +166,22 @@ constexpr int kParkFileErrorNewer = -8;       // a newer version of the game wro
 inline constexpr const char* kParkFileNewerReason = "it was made by a newer version of Quarnby";
 constexpr int kParkFileErrorUnfinished = -1;  // ParkFileRunSteps: still running after its bound of steps
 
+// The last load or save that failed, kept where it failed until the next
+// one fails (a run that fell back to another park still tells why): its
+// error, the system's reason (errno) when a file could not be opened, read,
+// written or renamed (0 otherwise), and the object that did not load.
+struct ParkFileFailure {
+    int error;                  // kParkFileError..., 0 while none failed
+    int systemError;
+    char objectName[9];         // with kParkFileErrorObject and kParkFileErrorObjectGame; "" otherwise
+};
+const ParkFileFailure& ParkFileLastFailure();
+// A load or save begins: the file layer's reason of an earlier failure goes.
+void ParkFileFailureBegin();
+// A load or save fails with error: the file layer's reason and, for an object
+// error, the object's name are kept with it.
+void ParkFileFailureNote(int error);
+
 // Runs a load or save that began to its end, step by step: 1 when it
 // finished, else its error (negative).
 int ParkFileRunSteps(int (*step)(int* progress, int* error));

@@ -199,7 +199,7 @@ int ParkFileQuickSaveBegin(int inMemory)
 
     const char* temp = CoreFileName(kCoreFileQuickTemp);
     FileDelete(fs, temp, Folder());
-    CoreFileStream* stream = FileOpenWrite(fs, temp, Folder(), 1);
+    CoreFileStream* stream = FileOpenTemporary(fs, temp, Folder());
     if (stream == nullptr) {
         DebugLog("QuickSave: cannot create %s", temp);
         return 0;

@@ -110,7 +110,7 @@ void RankAll()
 bool WriteFile(const char* name, const ScenarioRecordsHeader& header, const std::vector<ScenarioRecord>& records)
 {
     CoreFileSystem* fs = g_pCoreFileSystem;
-    CoreFileStream* stream = FileOpenWrite(fs, kRecordsTempName, CoreFolderDocuments, 1);
+    CoreFileStream* stream = FileOpenTemporary(fs, kRecordsTempName, CoreFolderDocuments);
     if (stream == nullptr)
         return false;
     ParkChunkStateGuard guard;

@@ -533,7 +533,7 @@ bool ObjectIndexRebuildStep()
     // the old file (which no longer matches and is rebuilt next time).
     CoreFileSystem* fs = g_pCoreFileSystem;
     const char* temporary = "plugin.idx.tmp";
-    CoreFileStream* stream = FileOpenWrite(fs, temporary, CoreFolderDocuments2, 1);
+    CoreFileStream* stream = FileOpenTemporary(fs, temporary, CoreFolderDocuments2);
     if (stream != nullptr) {
         const bool written =
             FileWrite(fs, stream, kIndexHeaderSize, header) == static_cast<int32_t>(kIndexHeaderSize) &&
@@ -976,7 +976,7 @@ bool WriteObjectFile(const ObjectHeader& header, const uint8_t* data, uint32_t l
     }
     char temporary[40];
     std::snprintf(temporary, sizeof temporary, "%s.tmp", name);
-    CoreFileStream* stream = FileOpenWrite(fs, temporary, CoreFolderDocuments2, 1);
+    CoreFileStream* stream = FileOpenTemporary(fs, temporary, CoreFolderDocuments2);
     if (stream == nullptr) {
         DebugLogWarning("Objects: cannot write \"%s\"", name);
         return false;

@@ -278,9 +278,9 @@ void PersonInfoFill(const Entity* person, PersonInfoRecord* record)
     }
     record->showWages = (g_uParkFlags & kParkFlagNoMoney) == 0 ? 1 : 0;
     record->wage = p.staffType < kStaffTypeCount ? static_cast<uint16_t>(kStaffMonthlyWages[p.staffType]) : 0;
-    record->hireMonth = static_cast<uint8_t>(p.hireMonth & 7);
-    const uint16_t year = static_cast<uint16_t>((p.hireMonth >> 3) + 1);
-    record->hireYear = year == (g_ParkState.date.monthCounter >> 3) + 1 ? 0xFFFF : year;
+    record->hireMonth = static_cast<uint8_t>((p.hireMonth & 7) + 2);
+    const uint16_t year = static_cast<uint16_t>(p.hireMonth >> 3);
+    record->hireYear = year == (g_ParkState.date.monthCounter >> 3) ? 0xFFFF : year;
     if (p.staffType == kStaffHandyman) {
         record->counts[0] = p.staffTally[3]; // lawns mown
         record->counts[1] = p.staffTally[2]; // gardens watered

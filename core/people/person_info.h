@@ -68,8 +68,8 @@ struct PersonInfoRecord {
     uint16_t costumeNames[kPersonCostumeCount]; // text ids
     uint8_t showWages;         // a staff member with the park paying wages
     uint16_t wage;             // tenths of the currency unit, monthly
-    uint8_t hireMonth;         // month number 0-7 (March to October)
-    uint16_t hireYear;         // from 1; 0xFFFF this year
+    uint8_t hireMonth;         // month number 2-9 (March to October), as the frame status counts months
+    uint16_t hireYear;         // years since the park opened, from 0 (shown plus one); 0xFFFF this year
     uint16_t counts[6];        // lawns mown, gardens watered, litter swept, bins emptied, rides inspected, rides fixed
 };
 

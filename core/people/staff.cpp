@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/base/hud_bridge.h"
 #include "core/base/invalidate.h"
 #include "core/people/guests.h"
 #include "core/people/people_internal.h"
@@ -11,6 +12,7 @@
 #include "core/park_state.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
+#include "core/world/picking.h"
 
 uint16_t g_uStaffPatrolDisplay = kStaffPatrolDisplayNone;
 
@@ -139,6 +141,8 @@ void StaffFire(int32_t, int32_t, GameCommandFlags flags, int32_t index, int32_t,
         PeepPickupClear();
     if (StaffPatrolEdited() == e->index)
         StaffPatrolEnd();
+    // The member's window goes with the member.
+    HudBridgeCloseInfoForItem(g_pHudBridgeHandle, e->index << 8 | kSubjectPerson);
     EntityInvalidate(*e);
     EntityRemove(e);
     ScreenRefreshRequest(kRefreshStaffList, 0);

@@ -137,11 +137,13 @@ constexpr int kStaffTypes = 4;
 constexpr uint8_t kStaffEntertainers = 3;
 constexpr uint32_t kDefaultTabImage = 5235;
 
-// The staff animations come with the person code; until then every type shows
-// the default tab image.
+constexpr uint32_t kStaffBustImages = 5124;   // the interface's pictures of a member of staff, turning
+
+// Every type shows the interface's staff picture, in the type's uniform:
+// the tab's image is the base + 1 and a frame of the turn.
 uint32_t StaffTypeBaseImage(int)
 {
-    return kDefaultTabImage - 1;
+    return kStaffBustImages - 1;
 }
 
 uint8_t StaffUniform(int type)
@@ -174,6 +176,8 @@ void StaffFillEntry(StaffListEntry& entry, uint16_t index)
     if (e == nullptr || !IsPerson(*e))
         return;
     PersonName(*e, entry.name, sizeof entry.name);
+    // What the member is doing, as the member's window says it.
+    TextFormat(PeepGetStatusText(e), entry.status, sizeof entry.status, &g_aTextArgs);
     const EntityPerson& p = e->person;
     if (p.staffType == kStaffEntertainers)
         entry.costume = static_cast<uint8_t>(p.spriteType - 4);
@@ -497,8 +501,10 @@ bool RefreshMembers(List& list, int index, uint16_t* scratch, Build build, Fill 
     build(&count, &hash, scratch);
     if (index != kListSubjectAll && count == list.count && hash == list.hash) {
         for (int i = 0; i < list.visibleCount; i++)
-            if (list.entries[i].entity == index)
+            if (list.entries[i].entity == index) {
                 fill(list.entries[i], static_cast<uint16_t>(index));
+                list.entriesUpdated = 1;
+            }
         return true;
     }
     list.entriesUpdated = 0;
@@ -601,6 +607,8 @@ void RideListTabImageSetup(ListTabHeader* tab, bool animate, uint32_t frame)
 void StaffListOpen()
 {
     SetUpTabs(s_Staff.tabs, kStaffTypes, kListKindStaff);
+    for (ListTabHeader& tab : s_Staff.tabs)
+        StaffListTabImageSetup(&tab, false, 0);
     StaffListSelectType(0);
 }
 
@@ -622,10 +630,13 @@ void StaffListClose()
     s_Staff.selectedType = kListClosed;
 }
 
+// The window has seen every change: the list, its entries, a hire and a refusal.
 void StaffListClearMarks()
 {
     for (StaffListEntry& entry : s_Staff.entries)
         entry.flags &= static_cast<uint16_t>(~kStaffEntryRefreshed);
+    s_Staff.refresh = 0;
+    s_Staff.entriesUpdated = 0;
     s_Staff.placement = 0;
     s_Staff.hireFailed = 0;
 }
@@ -636,6 +647,7 @@ void StaffListSetUniformColour(int type, uint8_t colour)
     if (type >= 0 && type < kStaffEntertainers) {
         StaffSetUniformColour(type, colour);
         s_Staff.uniformColour = colour;
+        StaffListTabImageSetup(&s_Staff.tabs[type], false, 0);   // the tab wears the new colour
     } else {
         s_Staff.uniformColour = 255;
     }
@@ -811,6 +823,8 @@ const GuestListData* GuestListGetData()
 void RideListOpen()
 {
     SetUpTabs(s_Rides.tabs, 3, kListKindRides);
+    for (ListTabHeader& tab : s_Rides.tabs)
+        RideListTabImageSetup(&tab, false, 0);
     RideListSelectTab(0);
 }
 
@@ -838,6 +852,8 @@ void RideListClearMarks()
 {
     for (RideListEntry& entry : s_Rides.entries)
         entry.refreshed = 0;
+    s_Rides.refresh = 0;
+    s_Rides.entriesUpdated = 0;
 }
 
 namespace {
@@ -861,11 +877,21 @@ void RideListSetSortKey(int key)
     RideRefill();
 }
 
+// A ride that refuses keeps its state; the record says how many did and why the first did.
 void RideListOpenCloseAll(bool open)
 {
-    for (int i = 0; i < s_Rides.count; i++)
-        GameCommandExecute(kCommandSetRideStatus, 0, 0, kCommandFlagApply, s_Rides.rides[s_Rides.order[i]], open ? 1 : 0,
-                           0, 0);
+    RideListData& r = s_Rides;
+    r.openCloseRefused = 0;
+    r.openCloseError[0] = '\0';
+    for (int i = 0; i < r.count; i++) {
+        const int32_t cost = GameCommandExecute(kCommandSetRideStatus, 0, 0, kCommandFlagApply, r.rides[r.order[i]],
+                                                open ? 1 : 0, 0, 0);
+        if (cost != g_iMoneyFail)
+            continue;
+        if (r.openCloseRefused++ == 0)
+            CopyText(r.openCloseError, sizeof r.openCloseError, g_szCommandError);
+    }
+    r.refresh = 1;
 }
 
 void RideListNameChanged(int ride)
@@ -904,8 +930,10 @@ void RideListRefresh(int index)
         return;
     }
     for (int i = 0; i < r.visibleCount; i++)
-        if (r.entries[i].ride == index)
+        if (r.entries[i].ride == index) {
             RideFillEntry(r.entries[i], static_cast<uint8_t>(index));
+            r.entriesUpdated = 1;
+        }
 }
 
 const RideListData* RideListGetOrder()

@@ -849,11 +849,12 @@ void TrackConstructionStartNewRide(int ride, ConstructionStatus* status)
     c.y = 0;
     c.active = true;
     TrackConstructionReset();
-    // A flat ride or stall has one piece, its type's own: a straight piece
-    // would be no ride at all.
+    // A new ride starts with its type's own piece: a flat ride or stall its
+    // one piece, a tracked ride the front of its station. A straight piece
+    // would leave a tracked ride without a station, and so never able to open.
     const int type = RideTypeOf(ride);
     c.params.curveChoice = kCurveStraight;
-    if ((RideTypeFlagsOf(type) & kRideTypeFlatRide) && type < kRideTypeTotal)
+    if (type != 20 && type < kRideTypeTotal)
         c.params.curveChoice = static_cast<uint16_t>(kCurveSpecial + kRideTypeBuildInfo[type].startPiece);
     if (type == 20)
         TrackConstructionSetState(kConstructionFirstPiece, false);

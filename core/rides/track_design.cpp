@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "Shared/BrannicEngine2/FileReplace.h"
 #include "core/base/file_system.h"
 #include "core/base/park_chunks.h"
 #include "core/rides/track_tables.h"
@@ -225,16 +226,17 @@ int TrackDesignWriteFile(int folder, const char* fileName)
         DebugLog("TrackDesign: the name %s is too long", fileName);
         return 0;
     }
-    CoreFileStream* stream = FileOpenWrite(fs, temp, folder, 1);
+    FileClearLastError(fs);
+    CoreFileStream* stream = FileOpenTemporary(fs, temp, folder);
     if (stream == nullptr) {
-        DebugLog("TrackDesign: cannot create %s", temp);
+        DebugLogWarning("TrackDesign: cannot create %s: %s", temp, FileErrorWords(FileLastError(fs)));
         return 0;
     }
     static uint8_t s_Body[kTrackDesignSize + kOldBlockSize];
     const uint32_t length = Serialise(g_TrackDesign, s_Body);
     const int written = TrackDesignEncodeWrite(stream, s_Body, length);
     if (FileCloseAndReplace(fs, stream, written != 0, temp, fileName, folder, true) != 0) {
-        DebugLogWarning("TrackDesign: %s could not be written", fileName);
+        DebugLogWarning("TrackDesign: %s could not be written: %s", fileName, FileErrorWords(FileLastError(fs)));
         return 0;
     }
     return 1;

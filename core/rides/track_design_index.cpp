@@ -93,7 +93,7 @@ ObjectHeader EntryVehicle(const uint8_t* entry)
 bool WriteIndexFile(const std::vector<uint8_t>& bytes)
 {
     CoreFileSystem* fs = g_pCoreFileSystem;
-    CoreFileStream* stream = FileOpenWrite(fs, kIndexTempName, CoreFolderDocuments, 1);
+    CoreFileStream* stream = FileOpenTemporary(fs, kIndexTempName, CoreFolderDocuments);
     if (stream == nullptr)
         return false;
     const int32_t length = static_cast<int32_t>(bytes.size());

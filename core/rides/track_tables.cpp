@@ -2684,9 +2684,9 @@ const TrackPieceShape kTrackPieceShapeFlat[253] = {
 
 const TrackPieceNextChoice kTrackPieceNextChoice[256] = {
     {0, 0}, // 0
-    {0, 0}, // 1
-    {0, 0}, // 2
-    {0, 0}, // 3
+    {257, 257}, // 1
+    {257, 257}, // 2
+    {257, 257}, // 3
     {0, 0}, // 4
     {0, 0}, // 5
     {0, 0}, // 6

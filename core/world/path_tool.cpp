@@ -296,9 +296,12 @@ void UpdateStatus()
             status->change = s_tool.changeCost != g_iMoneyFail;
             status->remove = s_tool.removeCost != g_iMoneyFail;
         }
+        // With the touch screen a second tap on the tile does the first action
+        // offered: a ghost offers the new path alone, a standing path its
+        // removal (unless an error was reported). A ghost is no path to remove.
         if (ConfigGetTouchScreenUI()) {
-            status->place = 0;
-            status->remove = g_uErrorMessageId == kTextIdNone;
+            status->place = s_tool.ghostPlaced ? 1 : 0;
+            status->remove = !s_tool.ghostPlaced && g_uErrorMessageId == kTextIdNone;
         }
     } else {
         status->pointMode = 1;

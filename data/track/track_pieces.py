@@ -710,9 +710,17 @@ def marker_bits(p):
     return 0x01
 
 
+STATION_PIECES = (1, 2, 3)
+STATION_FRONT = 1
+
+
 def next_choice(t, p):
     # The construction curve choice of a piece: 256 + track type for a special
-    # piece, else the curve it continues (0 straight, 1-4 turns).
+    # piece, else the curve it continues (0 straight, 1-4 turns). From a
+    # station piece construction goes on with the station front, so that each
+    # build lengthens the platform until the player chooses other track.
+    if t in STATION_PIECES:
+        return 256 + STATION_FRONT, 256 + STATION_FRONT
     if p.key:
         return 256 + t, 256 + t
     if p.end_dir != p.start_dir:

@@ -6,7 +6,9 @@
 #include <SDL.h>
 
 #include <png.h>
+#include <pwd.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 #include <uuid/uuid.h>
 
 #include <algorithm>
@@ -24,12 +26,17 @@
 #include "Shared/BrannicEngine2/MTRandom.h"
 #include "draw/png_writer.h"
 #include "gui/GUIManager.h"
+#include "platform/linux/CloudManagerLinux.h"
 #include "platform/linux/CommsCore.h"
 #include "platform/linux/LinuxAudio.h"
 #include "platform/linux/LinuxEAGLView.h"
+#include "platform/linux/LinuxGameService.h"
+#include "platform/linux/LinuxHudServiceView.h"
 #include "platform/linux/LinuxMail.h"
 #include "platform/linux/LinuxPaths.h"
 #include "platform/linux/LinuxUserData.h"
+#include "platform/linux/MetricsManagerLinux.h"
+#include "platform/linux/SocialManagerLinux.h"
 
 #ifndef QUARNBY_VERSION
 #define QUARNBY_VERSION "0.0.0"
@@ -38,6 +45,8 @@
 namespace {
 constexpr const char* kDeviceIdFile = "device.id";
 constexpr const char* kUserDataFile = "userdata.txt";
+constexpr const char* kGameServiceFile = "gameservice.txt";
+constexpr const char* kMetricsFile = "metrics.log";
 constexpr int kSimulatorGfxLevel = 5;     // a device name of one part
 constexpr float kFallbackDensity = 160.0f; // dots per inch at scale 1
 
@@ -59,6 +68,16 @@ bool SameLetters(const char* a, const char* b, size_t count)
             a[i] == '\0')
             return false;
     return true;
+}
+
+// The person at the machine, as the local game service knows them.
+std::string LocalPlayerName()
+{
+    if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_name != nullptr && *entry->pw_name != '\0')
+        return entry->pw_name;
+    if (const char* user = std::getenv("USER"); user != nullptr && *user != '\0')
+        return user;
+    return "Player";
 }
 
 std::string WithSlash(std::string folder)
@@ -144,12 +163,27 @@ BrannicEngineLinux::BrannicEngineLinux(std::string dataFolder, std::string docsF
     settings->iDeviceType = 1;
     if (settings->iGraphicsLevel == 6)
         settings->iGraphicsLevel = LinuxGfxLevelFromDeviceName(GetDeviceNameCode().c_str());
+    m_pGameService = std::make_unique<LinuxGameService>(m_sDocsFolder + kGameServiceFile, GetDeviceID(), LocalPlayerName());
+    m_pGameService->SetDescriptions(LinuxGameServiceDescriptions());
+    m_pServiceView = std::make_unique<LinuxHudServiceView>();
+    m_pSocial = std::make_unique<SocialManagerLinux>(m_pGameService.get(), m_pServiceView.get());
+    m_pCloud = std::make_unique<CloudManagerLinux>(LinuxCloudStoreFolder(m_sDocsFolder));
+    m_pMetrics = std::make_unique<MetricsManagerLinux>(m_sDocsFolder + kMetricsFile);
+    SetServices(m_pSocial.get(), m_pCloud.get(), m_pMetrics.get(), nullptr, nullptr);
+    if (settings->bSocialAutoLogin)
+        m_pSocial->LogIn();
     MthRandomSeed(static_cast<uint32_t>(std::time(nullptr)));
 }
 
 BrannicEngineLinux::~BrannicEngineLinux()
 {
     m_Loader.Stop();
+    SetServices(nullptr, nullptr, nullptr, nullptr, nullptr);
+    m_pMetrics.reset();
+    m_pCloud.reset();
+    m_pSocial.reset();
+    m_pServiceView.reset();
+    m_pGameService.reset();
     m_Movie.Stop(*this);
     m_pLibraryMusic.reset();
     m_pAudio.reset();

@@ -17,6 +17,12 @@
 
 class LinuxEAGLView;
 class LinuxAudio;
+class LinuxGameService;
+struct PPWarpMesh;
+class LinuxHudServiceView;
+class SocialManagerLinux;
+class CloudManagerLinux;
+class MetricsManagerLinux;
 
 constexpr int kCursorHand = 6;      // over a thing that can be opened
 constexpr int kCursorArrow = 7;     // the default
@@ -142,6 +148,12 @@ public:
     void GfxContextRestoreDefaultState() override;
     void RenderToBackBuffer() override;
     void RenderToPPBuffer(int buffer) override;
+    // Post-processing through the GL view (nothing without one).
+    void EnablePostProcessing(bool on) override;
+    void SetPPEffect(int effect, bool on, const void* record) override;
+    uint32_t GetPostProcessTexture(int buffer) override;
+    void DrawPostProcessBuffer() override;
+    PPWarpMesh* GetScreenWarpMesh();
     void RenderToOffScreenBuffer() override;
     bool IsRenderTargetReady() override { return true; }
     uint32_t GetOffScreenTexture() override;
@@ -193,6 +205,13 @@ public:
     void OnResume() override;
     LinuxMoviePlayer& GetMoviePlayer() { return m_Movie; }
 
+    // The platform's services: the social manager over the local game
+    // service, cloud documents over the store folder, usage metrics.
+    SocialManagerLinux* GetSocialManagerLinux() const { return m_pSocial.get(); }
+    LinuxGameService* GetGameService() const { return m_pGameService.get(); }
+    CloudManagerLinux* GetCloudManagerLinux() const { return m_pCloud.get(); }
+    MetricsManagerLinux* GetMetricsManagerLinux() const { return m_pMetrics.get(); }
+
 protected:
     SoundObject* NewSoundObject() override;
 
@@ -215,4 +234,9 @@ private:
     std::unique_ptr<LinuxLibraryMusic> m_pLibraryMusic; // plays on the audio object's music kit
     LinuxMoviePlayer m_Movie;
     BEDataLoader m_Loader;
+    std::unique_ptr<LinuxGameService> m_pGameService;
+    std::unique_ptr<LinuxHudServiceView> m_pServiceView;
+    std::unique_ptr<SocialManagerLinux> m_pSocial;
+    std::unique_ptr<CloudManagerLinux> m_pCloud;
+    std::unique_ptr<MetricsManagerLinux> m_pMetrics;
 };

@@ -183,6 +183,39 @@ void BrannicEngineLinux::RenderToBackBuffer()
         m_pGLView->RenderToBackBuffer();
 }
 
+void BrannicEngineLinux::EnablePostProcessing(bool on)
+{
+    BrannicEngine::EnablePostProcessing(on);
+    if (m_pGLView == nullptr)
+        return;
+    if (on)
+        m_pGLView->CreatePostProcessBuffer();
+    else
+        m_pGLView->DestroyPostProcessBuffer();
+}
+
+void BrannicEngineLinux::SetPPEffect(int effect, bool on, const void* record)
+{
+    if (m_pGLView != nullptr)
+        m_pGLView->GetPostProcess().SetEffect(effect, on, record);
+}
+
+uint32_t BrannicEngineLinux::GetPostProcessTexture(int buffer)
+{
+    return m_pGLView != nullptr ? m_pGLView->GetPostProcess().GetTexture(buffer) : 0;
+}
+
+void BrannicEngineLinux::DrawPostProcessBuffer()
+{
+    if (m_pGLView != nullptr)
+        m_pGLView->DrawPostProcessBuffer();
+}
+
+PPWarpMesh* BrannicEngineLinux::GetScreenWarpMesh()
+{
+    return m_pGLView != nullptr ? m_pGLView->GetPostProcess().GetWarpMesh() : nullptr;
+}
+
 void BrannicEngineLinux::RenderToPPBuffer(int buffer)
 {
     if (m_pGLView != nullptr)

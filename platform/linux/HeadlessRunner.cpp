@@ -21,6 +21,7 @@
 #include "hud/AppManager.h"
 #include "hud/GameManager.h"
 #include "hud/HudManager.h"
+#include "hud/ParkFileErrors.h"
 #include "platform/linux/LinuxOptions.h"
 #include "platform/linux/LinuxScreenshot.h"
 
@@ -282,10 +283,10 @@ void ReportFailedLoad(const LinuxOptions& options, const RunStart& start, std::F
     }
     if (status.result == kTarnelResultLoadNotStarted || status.result == kTarnelResultParkNotStarted) {
         std::fprintf(err, "quarnby: %s could not be opened: %s\n", shown.c_str(),
-                     Exists(shown) ? "it could not be read" : "there is no such file");
+                     Exists(shown) ? ParkFileFailureWords().c_str() : "there is no such file");
         return;
     }
-    std::fprintf(err, "quarnby: %s could not be loaded: %s\n", shown.c_str(), status.errorText);
+    std::fprintf(err, "quarnby: %s could not be loaded: %s\n", shown.c_str(), ParkFileFailureWords().c_str());
 }
 
 void RunFrames(const LinuxOptions& options, std::FILE* out)
@@ -302,6 +303,14 @@ void RunFrames(const LinuxOptions& options, std::FILE* out)
 
 bool SavePark(const LinuxOptions& options, std::FILE* out, std::FILE* err)
 {
+    // A save is renamed over its target: a device, a pipe or a folder of that
+    // name would be replaced by the park (as root, "/dev/null" itself).
+    std::error_code ec;
+    const fs::file_status target = fs::status(options.save, ec);
+    if (!ec && fs::exists(target) && !fs::is_regular_file(target)) {
+        std::fprintf(err, "quarnby: the park could not be saved to %s: it is not a plain file\n", options.save.c_str());
+        return false;
+    }
     const FileInFolder file(options.save);
     bool saved = false;
     if (file.IsValid()) {
@@ -309,7 +318,8 @@ bool SavePark(const LinuxOptions& options, std::FILE* out, std::FILE* err)
         saved = RunUntilRunning() && Status().result == kTarnelResultOk;
     }
     if (!saved) {
-        std::fprintf(err, "quarnby: the park could not be saved to %s\n", options.save.c_str());
+        std::fprintf(err, "quarnby: the park could not be saved to %s: %s\n", options.save.c_str(),
+                     file.IsValid() ? ParkFileFailureWords().c_str() : "the folder cannot be used");
         // Back to the park from the failed save.
         RunUntilRunning();
         return false;
@@ -388,6 +398,13 @@ int LinuxRunGame(const LinuxOptions& options, std::FILE* out, std::FILE* err, co
     if (!RunUntilRunning()) {
         ReportFailedLoad(options, start, err);
         return kHeadlessFailed;
+    }
+    // Under the HUD a failed load goes back to the title park, where the game
+    // tells the player why: the terminal hears it too, and the run goes on.
+    if (start.kind != OpenKind::None && Status().state == kTarnelStateTitlePark) {
+        ReportFailedLoad(options, start, err);
+        start = RunStart{};
+        start.titlePark = true;
     }
     switch (start.kind) {
     case OpenKind::None:

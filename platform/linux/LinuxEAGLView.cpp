@@ -216,8 +216,11 @@ void LinuxEAGLView::SetTargetFramerate(float framesPerSecond)
 void LinuxEAGLView::StartBGDraw()
 {
     RenderToBackBuffer();
+    // With an effect on (or refraction drawn last frame) the scene goes to
+    // post-processing buffer 0, cleared every frame.
+    const bool redirected = m_PostProcess.RedirectScene(m_pEngine->GetRefractionObjectCount());
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    const bool colour = m_pConfig->bClearEachFrame || m_bFirstDraw;
+    const bool colour = m_pConfig->bClearEachFrame || m_bFirstDraw || redirected;
     GLbitfield mask = colour ? GL_COLOR_BUFFER_BIT : 0;
     if (m_uScreenDepthBuffer != 0)
         mask |= GL_DEPTH_BUFFER_BIT;
@@ -276,6 +279,8 @@ void LinuxEAGLView::ResizeWindow(int width, int height)
     m_pConfig->iScreenWidth = m_iBackingWidth;
     m_pConfig->iScreenHeight = m_iBackingHeight;
     m_bFirstDraw = true;   // what was outside the old size is cleared once
+    if (m_PostProcess.Exists())
+        CreatePostProcessBuffer();   // the effects stay as they were set
     LayoutSubviews();
 }
 
@@ -363,11 +368,26 @@ bool LinuxEAGLView::CreateFramebuffer()
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    CreatePostProcessBuffer();
     return true;
+}
+
+void LinuxEAGLView::CreatePostProcessBuffer()
+{
+    if (!m_pConfig->bPostProcessing || m_pConfig->iRenderer != 1 || !m_bFrameBufferCreated)
+        return;
+    m_PostProcess.Create(m_iBackingWidth, m_iBackingHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_uViewFrameBuffer);
+}
+
+void LinuxEAGLView::DrawPostProcessBuffer()
+{
+    m_PostProcess.Composite(*m_pEngine, m_uViewFrameBuffer, m_ProjectionMatrix);
 }
 
 void LinuxEAGLView::DestroyFramebuffer()
 {
+    m_PostProcess.Destroy();
     if (m_uViewFrameBuffer != 0)
         glDeleteFramebuffers(1, &m_uViewFrameBuffer);
     for (uint32_t* buffer : {&m_uViewRenderBuffer, &m_uScreenDepthBuffer, &m_uOffScreenDepthBuffer})
@@ -459,9 +479,13 @@ void LinuxEAGLView::RenderToBackBuffer()
     SetFullScreenProjection();
 }
 
-void LinuxEAGLView::RenderToPPBuffer(int /*index*/)
+void LinuxEAGLView::RenderToPPBuffer(int index)
 {
-    // No post-processing buffers are made on this platform.
+    const uint32_t frameBuffer = m_PostProcess.GetFrameBuffer(index);
+    if (frameBuffer == 0)
+        return;
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    SetFullScreenProjection();
 }
 
 void LinuxEAGLView::RenderToOffScreenBuffer()

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "Shared/BrannicEngine2/MthUtil.h"
+#include "platform/linux/LinuxPostProcess.h"
 
 class BrannicEngineLinux;
 class DataTexture;
@@ -115,6 +116,12 @@ public:
     bool CreateOffScreenDepthBuffer(int width, int height);
     void RenderToBackBuffer();
     void RenderToPPBuffer(int index);
+    // Post-processing: its buffers exist while the configuration asks for
+    // them and the screen's buffers exist.
+    void CreatePostProcessBuffer();
+    void DestroyPostProcessBuffer() { m_PostProcess.Destroy(); }
+    void DrawPostProcessBuffer();
+    LinuxPostProcess& GetPostProcess() { return m_PostProcess; }
     void RenderToOffScreenBuffer();
     void SetScissorRect(int x, int y, int width, int height);
     void PushContext(bool matrices);
@@ -175,6 +182,7 @@ private:
     double m_dFrameSeconds = 1.0 / 60.0;   // the timer's period when no display link is used
     int m_iFrameInterval = 1;              // the display link's interval, 0 with a timer
     Matrix43 m_ProjectionMatrix;
+    LinuxPostProcess m_PostProcess;
 
     // The one saved set of GL state (what GL ES 2 keeps of it).
     struct SavedState {

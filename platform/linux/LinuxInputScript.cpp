@@ -109,6 +109,17 @@ bool LinuxInputScriptParse(const std::string& text, std::vector<LinuxInputStep>&
             }
             step.kind = LinuxInputKind::Press;
             steps.push_back(step);
+        } else if (command == "effect") {
+            std::string state;
+            if (!(in >> step.steps >> state) || step.steps < 0 || step.steps > 4 || (state != "on" && state != "off")) {
+                error = where + "expected an effect from 0 to 4 and on or off";
+                return false;
+            }
+            step.on = state == "on";
+            for (float value = 0.0f; in >> value && step.values.size() < 6;)
+                step.values.push_back(value);
+            step.kind = LinuxInputKind::Effect;
+            steps.push_back(step);
         } else if (command == "shot") {
             step.text = Rest(in);
             if (step.text.empty()) {

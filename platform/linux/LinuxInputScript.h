@@ -12,6 +12,9 @@
 //   shot FILE         a picture of the window as the frame shows it
 //   press NAME        the HUD hears a press released on a GUI object of that
 //                     name, as from a button of a screen not written yet
+//   effect N on|off [V...]   post-processing effect N (0-4), its record's
+//                     fields from the values given (the rest their
+//                     defaults), the buffers made when first asked
 // Positions are window points from the top-left corner. Key names are
 // letters, digits, F1 to F12 and Escape, Return, Space, Backspace, Tab,
 // Left, Right, Up, Down, Left Shift, Left Ctrl (as SDL names them).
@@ -20,7 +23,7 @@
 #include <string>
 #include <vector>
 
-enum class LinuxInputKind { KeyDown, KeyUp, ButtonDown, ButtonUp, Move, Wheel, Shot, Press };
+enum class LinuxInputKind { KeyDown, KeyUp, ButtonDown, ButtonUp, Move, Wheel, Shot, Press, Effect };
 
 struct LinuxInputStep {
     int frame = 0;              // 1 the first frame
@@ -29,7 +32,9 @@ struct LinuxInputStep {
     int button = 1;             // 1 left, 3 right
     float x = 0.0f;
     float y = 0.0f;
-    int steps = 0;              // wheel steps
+    int steps = 0;              // wheel steps; an effect's number
+    bool on = false;            // an effect switched on
+    std::vector<float> values;  // an effect's record fields
 };
 
 // The steps of a script in frame order (a key and a click give two steps);

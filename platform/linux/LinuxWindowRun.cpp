@@ -26,6 +26,7 @@
 #include "platform/linux/LinuxImport.h"
 #include "platform/linux/LinuxInputScript.h"
 #include "platform/linux/LinuxOptions.h"
+#include "platform/linux/LinuxPostProcess.h"
 #include "platform/linux/LinuxWindowInput.h"
 
 namespace {
@@ -101,6 +102,15 @@ public:
             }
             if (step.kind == LinuxInputKind::Press) {
                 PressNamed(step.text);
+                continue;
+            }
+            if (step.kind == LinuxInputKind::Effect) {
+                if (step.on && g_pEngine != nullptr && !g_pEngine->GetConfig()->bPostProcessing)
+                    g_pEngine->EnablePostProcessing(true);
+                alignas(8) unsigned char record[kPPRecordMaxSize] = {};
+                PPRecordFromValues(step.steps, step.values, record);
+                if (g_pEngine != nullptr)
+                    g_pEngine->SetPPEffect(step.steps, step.on, step.values.empty() ? nullptr : record);
                 continue;
             }
             SDL_Event event{};

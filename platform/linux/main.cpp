@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "Shared/BrannicEngine2/TemporaryFiles.h"
 #include "Shared/BrannicEngine2/Audio/AudioOutput.h"
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/LinuxAudio.h"
@@ -68,6 +69,15 @@ int main(int argc, char** argv)
     LinuxLogOpen(options.docsFolder, options.verbose);
     DebugLog("Quarnby: data %s, documents %s%s", engine->GetResourcePath("", "").c_str(),
              engine->GetDocumentPath().c_str(), options.headless ? ", headless" : "");
+    // A run stopped while writing left its temporary files in our folders;
+    // from here on an interrupted save takes its own with it. A window turns
+    // SIGINT and SIGTERM into a quit, whose close of the file layer removes
+    // the temporary file of a save under way.
+    TemporaryFilesSweep(engine->GetDocumentPath().c_str());
+    if (engine->GetSavePath() != engine->GetDocumentPath())
+        TemporaryFilesSweep(engine->GetSavePath().c_str());
+    if (!window)
+        TemporaryFilesRemoveOnSignals();
     int status = -1;
     if (window)
         status = LinuxWindowRun(options, *engine, stdout, stderr);

@@ -76,23 +76,24 @@ TEST_F(ParkMap, PointsOfTheMapViewGiveTilesForEveryRotation)
         float scale;
         int rotation;
         int32_t tileX, tileY, z;
+        int found;                 // a point of the park
     };
     const Case cases[] = {
         // The view's centre shows picture point (256, 256).
-        {88, 64, 1.0f, 0, 127, 127, 112}, {88, 64, 1.0f, 1, 128, 127, 0},
-        {88, 64, 1.0f, 2, 128, 128, 0},   {88, 64, 1.0f, 3, 127, 128, 0},
+        {88, 64, 1.0f, 0, 127, 127, 112, 1}, {88, 64, 1.0f, 1, 128, 127, 0, 1},
+        {88, 64, 1.0f, 2, 128, 128, 0, 1},   {88, 64, 1.0f, 3, 127, 128, 0, 1},
         // (1 - 88) / 2 and (213 - 256) / 2 are truncated toward zero.
-        {1, 0, 2.0f, 0, 164, 122, 0},     {1, 0, 2.0f, 1, 133, 164, 0},
-        {1, 0, 2.0f, 2, 91, 133, 0},      {1, 0, 2.0f, 3, 122, 91, 0},
-        // Far outside: clamped to the picture's corner; off the grid, z 0.
-        {-1000, 5000, 1.0f, 0, 128, -128, 0},
+        {1, 0, 2.0f, 0, 164, 122, 0, 1},     {1, 0, 2.0f, 1, 133, 164, 0, 1},
+        {1, 0, 2.0f, 2, 91, 133, 0, 1},      {1, 0, 2.0f, 3, 122, 91, 0, 1},
+        // Far outside: clamped to the picture's corner, off the grid, z 0, and reported as no place.
+        {-1000, 5000, 1.0f, 0, 128, -128, 0, 0},
     };
     ParkMapOpen(176, 128, 1.0f);
     for (const Case& c : cases) {
         ParkMapSetScale(c.scale);
         g_aViews[0].rotation = static_cast<uint8_t>(c.rotation);
         int32_t x, y, z;
-        EXPECT_EQ(ParkMapPointToWorld(c.x, c.y, &x, &y, &z), 1);
+        EXPECT_EQ(ParkMapPointToWorld(c.x, c.y, &x, &y, &z), c.found) << c.x << " " << c.rotation;
         EXPECT_EQ(x, c.tileX * 32) << c.x << " " << c.rotation;
         EXPECT_EQ(y, c.tileY * 32) << c.x << " " << c.rotation;
         EXPECT_EQ(z, c.z) << c.x << " " << c.rotation;

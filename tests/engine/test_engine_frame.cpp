@@ -286,14 +286,6 @@ namespace {
 
 class FakeSocial : public SocialManager {
 public:
-    void AddAchievementDefinition(int, const char* const*) override {}
-    void AddAchievement(const BEAchievement&) override {}
-    void AddLeaderboardDefinition(int, const char* const*) override {}
-    void AddLeaderboard(const BELeaderboard&) override {}
-    int FindAchievementByName(const char* name) override { return std::string(name) == "first" ? 3 : -1; }
-    int FindAchievementByID(int) override { return -1; }
-    int FindLeaderboardByName(const char*) override { return 1; }
-    int FindLeaderboardByID(int) override { return -1; }
     bool UnlockAchievement(int index, bool, float percent) override
     {
         unlocked = index;
@@ -301,22 +293,10 @@ public:
         return true;
     }
     bool IsAchievementUnlocked(int index) override { return index == unlocked; }
-    void ResetAchievements() override {}
     int SubmitScore(int leaderboard, int64_t) override { return leaderboard * 10; }
-    void ResetLeaderboards() override {}
-    void LogIn() override {}
-    void LogOut() override {}
     bool IsLoggedIn() override { return true; }
     std::string GetUserID() override { return "id"; }
     std::string GetUserName() override { return "Visitor"; }
-    bool IsDashboardLaunched() override { return false; }
-    void LaunchDashboard() override {}
-    void LaunchLeaderboard(int) override {}
-    void LaunchAchievements() override {}
-    bool CanPost(int) override { return false; }
-    bool IsPostServiceLoggedIn(int) override { return false; }
-    bool Post(int, const char*, const char*, const char*) override { return false; }
-    bool IsAvailable(int) override { return true; }
     void Update(float) override { ++updates; }
     int unlocked = -1;
     float progress = 0.0f;
@@ -330,6 +310,10 @@ TEST(EngineServices, SocialOperationsForwardToTheSocialManager)
     TestEngine engine(EngineTestFolder().string());
     FakeSocial social;
     engine.SetServices(&social, nullptr, nullptr, nullptr, nullptr);
+    const char* const first[5] = {"First", "first", "", "", ""};
+    engine.AddAchievementDefinition(3, first);
+    const char* const best[5] = {"Best", "best", "", "", ""};
+    engine.AddLeaderboardDefinition(1, best);
     EXPECT_TRUE(engine.UnlockAchievement(7));
     EXPECT_FLOAT_EQ(social.progress, 100.0f);
     EXPECT_TRUE(engine.UnlockAchievementByName("first", false, 50.0f));

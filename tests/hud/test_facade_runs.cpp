@@ -45,34 +45,42 @@ TEST_F(FacadeRun, EachRequestEndsRunningOrFailing)
 {
     StartToTitlePark();
     WriteFile(Docs() / "Damaged.sv6", std::string(4000, 'd'));
+    fs::create_directories(Docs() / "Blocked.sv6.tmp"); // a save cannot open its temporary file
     struct Case {
         const char* what;
         void (*request)();
         uint8_t requestState;
         uint8_t endState;
         int32_t result;
+        const char* errorText;    // the failure in words ("" for a request that ends well)
     };
     const Case cases[] = {
         {"scenario", [] { g_pGameManager->StartScenario("Quarnby Common.sea", CoreFolderGameData); },
-         kTarnelStateScenarioLoading, kTarnelStateParkGame, kTarnelResultOk},
+         kTarnelStateScenarioLoading, kTarnelStateParkGame, kTarnelResultOk, ""},
         {"save", [] { g_pGameManager->SavePark("Run"); }, kTarnelStateParkSaving, kTarnelStateParkGame,
-         kTarnelResultOk},
+         kTarnelResultOk, ""},
+        {"save onto a folder", [] { g_pGameManager->SavePark("Blocked"); }, kTarnelStateParkSaving,
+         kTarnelStateSaveFailed, kTarnelResultSaveNotStarted, "it is a folder"},
         {"saved park", [] { g_pGameManager->LoadSavedPark("Run.sv6", CoreFolderDocuments); },
-         kTarnelStateSavedParkLoading, kTarnelStateParkGame, kTarnelResultOk},
+         kTarnelStateSavedParkLoading, kTarnelStateParkGame, kTarnelResultOk, ""},
         {"missing scenario", [] { g_pGameManager->StartScenario("Nowhere.sc6", CoreFolderDocuments); },
-         kTarnelStateScenarioLoading, kTarnelStateScenarioLoadFailed, kTarnelResultLoadNotStarted},
+         kTarnelStateScenarioLoading, kTarnelStateScenarioLoadFailed, kTarnelResultLoadNotStarted,
+         "no such file or folder"},
         {"missing saved park", [] { g_pGameManager->LoadSavedPark("Nowhere.sv6", CoreFolderDocuments); },
-         kTarnelStateSavedParkLoading, kTarnelStateSavedParkLoadFailed, kTarnelResultParkNotStarted},
+         kTarnelStateSavedParkLoading, kTarnelStateSavedParkLoadFailed, kTarnelResultParkNotStarted,
+         "no such file or folder"},
         {"damaged saved park", [] { g_pGameManager->LoadSavedPark("Damaged.sv6", CoreFolderDocuments); },
-         kTarnelStateSavedParkLoading, kTarnelStateSavedParkLoadFailed, kTarnelResultParkLoadFailed},
+         kTarnelStateSavedParkLoading, kTarnelStateSavedParkLoadFailed, kTarnelResultParkLoadFailed,
+         "it is damaged or not a park file: its checksum, header or contents are wrong"},
         {"missing landscape", [] { g_pGameManager->LoadLandscape("Nowhere.sc6", CoreFolderDocuments); },
-         kTarnelStateEditorFileLoading, kTarnelStateScenarioLoadFailed, kTarnelResultLoadNotStarted},
+         kTarnelStateEditorFileLoading, kTarnelStateScenarioLoadFailed, kTarnelResultLoadNotStarted,
+         "no such file or folder"},
         {"title park", [] { g_pGameManager->StartTitlePark(); }, kTarnelStateTitleParkRequested,
-         kTarnelStateTitlePark, kTarnelResultOk},
+         kTarnelStateTitlePark, kTarnelResultOk, ""},
         {"scenario editor", [] { g_pGameManager->StartEditor(); }, kTarnelStateEditorPreparing,
-         kTarnelStateScenarioEditor, kTarnelResultOk},
+         kTarnelStateScenarioEditor, kTarnelResultOk, ""},
         {"design workspace", [] { g_pGameManager->StartWorkspace(); }, kTarnelStateEditorPreparing,
-         kTarnelStateDesignWorkspace, kTarnelResultOk},
+         kTarnelStateDesignWorkspace, kTarnelResultOk, ""},
     };
     for (const Case& c : cases) {
         c.request();
@@ -85,11 +93,13 @@ TEST_F(FacadeRun, EachRequestEndsRunningOrFailing)
         EXPECT_EQ(Status().state, c.endState) << c.what;
         EXPECT_EQ(Status().result, c.result) << c.what;
         if (c.result != kTarnelResultOk) {
-            EXPECT_NE(Status().errorText[0], '\0') << c.what;
+            EXPECT_STREQ(Status().errorText, c.errorText) << c.what;
         }
-        // A failed load stays failed: the next frames change nothing.
+        // A failed load stays failed: the next frames change nothing (a
+        // failed save goes back to the park it could not save).
         Frame();
-        EXPECT_EQ(Status().state, c.endState) << c.what << ": stays";
+        EXPECT_EQ(Status().state, c.endState == kTarnelStateSaveFailed ? uint8_t{kTarnelStateParkGame} : c.endState)
+            << c.what << ": stays";
         // The next case starts from a running park.
         if (c.result != kTarnelResultOk) {
             g_pGameManager->StartTitlePark();

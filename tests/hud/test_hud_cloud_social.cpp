@@ -1,5 +1,6 @@
 // The cloud save manager and the achievements over fake platform services
 // (or none), with a fake facade.
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "Shared/BrannicEngine2/BEServices.h"
 #include "hud/HudCloudManager.h"
+#include "hud/HudShortcuts.h"
 #include "hud/HudSocialManager.h"
 #include "hud_test_env.h"
 
@@ -17,68 +19,28 @@ class FakeCloud : public CloudManager {
 public:
     void SetEnabled(bool on) override { enabled = on; }
     bool IsEnabled() override { return enabled; }
-    void Call6() override {}
-    std::string GetPathForFile(const char*) override { return {}; }
-    void LoadFiles(void* files) override { loads.push_back(static_cast<CloudFileList*>(files)->paths[0]); }
-    void SaveFiles(void* files) override { saves.push_back(static_cast<CloudFileList*>(files)->paths[0]); }
-    bool CopyFile(const char*, const char*) override { return false; }
-    void Call10() override {}
-    void Call11(void*) override {}
-    void ResolveConflicts(void* conflicts) override
-    {
-        resolved.push_back(static_cast<std::vector<std::string>*>(conflicts)->size());
-    }
-    void Update(float) override {}
+    bool IsSupported() override { return true; }
+    void LoadFiles(const CloudFiles& files) override { loads.push_back(files.names[0]); }
+    void SaveFiles(const CloudFiles& files) override { saves.push_back(files.names[0]); }
+    void ResolveConflictsInFile(const char* fileName) override { resolved.push_back(fileName); }
 
     bool enabled = false;
     std::vector<std::string> loads;
     std::vector<std::string> saves;
-    std::vector<size_t> resolved;
+    std::vector<std::string> resolved;
 };
 
+// The base's records, with the unlocks the HUD asks for noted.
 class FakeSocial : public SocialManager {
 public:
-    void AddAchievementDefinition(int index, const char* const ids[5]) override
-    {
-        definitions.push_back({index, ids[0], ids[1], ids[2], ids[3], ids[4]});
-    }
-    void AddAchievement(const BEAchievement&) override {}
-    void AddLeaderboardDefinition(int, const char* const[5]) override {}
-    void AddLeaderboard(const BELeaderboard&) override {}
-    int FindAchievementByName(const char*) override { return -1; }
-    int FindAchievementByID(int) override { return -1; }
-    int FindLeaderboardByName(const char*) override { return -1; }
-    int FindLeaderboardByID(int) override { return -1; }
     bool UnlockAchievement(int index, bool, float percent) override
     {
         unlocked.push_back({index, percent});
         return true;
     }
-    bool IsAchievementUnlocked(int) override { return false; }
-    void ResetAchievements() override {}
-    int SubmitScore(int, int64_t) override { return 0; }
-    void ResetLeaderboards() override {}
-    void LogIn() override {}
-    void LogOut() override {}
-    bool IsLoggedIn() override { return false; }
-    std::string GetUserID() override { return {}; }
-    std::string GetUserName() override { return {}; }
-    bool IsDashboardLaunched() override { return false; }
-    void LaunchDashboard() override {}
-    void LaunchLeaderboard(int) override {}
-    void LaunchAchievements() override {}
-    bool CanPost(int) override { return false; }
-    bool IsPostServiceLoggedIn(int) override { return false; }
-    bool Post(int, const char*, const char*, const char*) override { return false; }
-    bool IsAvailable(int) override { return true; }
-    void Update(float) override {}
-
-    struct Definition {
-        int index;
-        std::string ids[5];
-    };
-    std::vector<Definition> definitions;
+    void LaunchAchievements() override { ++launched; }
     std::vector<std::pair<int, float>> unlocked;
+    int launched = 0;
 };
 
 std::string FileText(const fs::path& path)
@@ -174,7 +136,7 @@ TEST_F(HudCloudTest, TheStoresEventsReachTheGame)
     struct Case {
         int kind;
         int errorKind;
-        std::vector<std::string> versions;
+        std::vector<const char*> versions;
         std::vector<std::string> told;
     } cases[] = {
         {1, 2, {}, {"save failed"}},
@@ -185,6 +147,7 @@ TEST_F(HudCloudTest, TheStoresEventsReachTheGame)
         {12, 0, {}, {"begin", "file /cloud/qztcclouddata.bin", "end"}},
         {7, 0, {"/a.bin", "/b.bin"}, {"begin", "file /a.bin", "file /b.bin", "end"}},
         {15, 0, {}, {}},
+        {7, 0, {}, {}},
         {2, 0, {}, {}},
         {5, 0, {}, {}},
         {6, 0, {}, {}},
@@ -196,12 +159,22 @@ TEST_F(HudCloudTest, TheStoresEventsReachTheGame)
     };
     for (const Case& c : cases) {
         game->cloud.clear();
-        CloudEvent event{c.kind, c.errorKind, "/cloud/qztcclouddata.bin", c.versions};
+        CloudConflictFileSet set;
+        std::snprintf(set.fileName, sizeof set.fileName, "%s", "qztcclouddata.bin");
+        for (const char* path : c.versions) {
+            set.versions.emplace_back();
+            std::snprintf(set.versions.back().path, sizeof set.versions.back().path, "%s", path);
+        }
+        CloudEvent event;
+        event.type = c.kind;
+        event.code = c.errorKind;
+        std::snprintf(event.path, sizeof event.path, "%s", "/cloud/qztcclouddata.bin");
+        event.conflict = &set;
         Cloud().OnCloudEvent(&event);
         EXPECT_EQ(game->cloud, c.told) << c.kind << " " << c.errorKind;
     }
-    // Both conflicts were passed back to be resolved, the empty one too.
-    EXPECT_EQ(cloud.resolved, (std::vector<size_t>{2, 0}));
+    // Every conflict was passed back to be resolved by its file, the empty ones too.
+    EXPECT_EQ(cloud.resolved, (std::vector<std::string>(3, "qztcclouddata.bin")));
     EXPECT_EQ(log.Count("Cloud Event Received! CloudError_SavingToCloud"), 1);
     EXPECT_EQ(log.Count("Cloud Event Received! CloudError_NoNetworkConnection"), 1);
 }
@@ -211,16 +184,20 @@ TEST_F(HudCloudTest, ElevenAchievementsOneAScenarioGroup)
     FakeSocial social;
     engine->SetServices(&social, nullptr, nullptr, nullptr, nullptr);
     hud->CreateSocialManager();
-    ASSERT_EQ(social.definitions.size(), 11u);
+    const std::vector<SocialAchievementData>& definitions = social.GetAchievements();
+    ASSERT_EQ(definitions.size(), 11u);
+    // The key, this platform's identifier in slot 1, the second service's in slot 3.
     for (int i = 0; i < kAchievementCount; ++i) {
-        EXPECT_EQ(social.definitions[i].index, i);
-        EXPECT_EQ(social.definitions[i].ids[2].size(), 18u) << i;
-        EXPECT_EQ(social.definitions[i].ids[3], "");
+        EXPECT_EQ(definitions[i].index, i);
+        EXPECT_EQ(std::string(definitions[i].platformIds[3]).size(), 18u) << i;
+        EXPECT_STREQ(definitions[i].platformIds[0], "");
+        EXPECT_STREQ(definitions[i].platformIds[2], "");
+        EXPECT_STREQ(definitions[i].platformIds[4], "");
     }
-    EXPECT_EQ(social.definitions[3].ids[0], "CompleteSapphire");
-    EXPECT_EQ(social.definitions[3].ids[1], "qztc_complete_sapphire");
-    EXPECT_EQ(social.definitions[0].ids[1], "qztc_complete_graphite");
-    EXPECT_EQ(social.definitions[10].ids[1], "qztc_complete_bonus");
+    EXPECT_STREQ(definitions[3].key, "CompleteSapphire");
+    EXPECT_STREQ(definitions[3].platformIds[1], "qztc_complete_sapphire");
+    EXPECT_STREQ(definitions[0].platformIds[1], "qztc_complete_graphite");
+    EXPECT_STREQ(definitions[10].platformIds[1], "qztc_complete_bonus");
     struct Case {
         int index;
         bool unlocks;
@@ -238,4 +215,14 @@ TEST_F(HudCloudTest, ElevenAchievementsOneAScenarioGroup)
     hud->AchievementCompleteAll();
     ASSERT_EQ(social.unlocked.size(), 1u);
     EXPECT_EQ(social.unlocked[0].first, 10);
+}
+
+TEST_F(HudCloudTest, F11ShowsTheGameServicesAchievements)
+{
+    FakeSocial social;
+    engine->SetServices(&social, nullptr, nullptr, nullptr, nullptr);
+    hud->OnKeyDown(kKeyAchievements, 0);
+    EXPECT_EQ(social.launched, 1);
+    hud->OnKeyDown(kKeyDebugPanel - 2, 0);   // F10: nothing of the service's
+    EXPECT_EQ(social.launched, 1);
 }

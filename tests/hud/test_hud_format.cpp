@@ -138,10 +138,16 @@ TEST_F(HudFormat, GameErrorTexts)
 
 TEST_F(HudFormat, LoadAndSaveErrorTexts)
 {
-    EXPECT_EQ(Format(GetLoadSaveErrorText, -3, "x"), Text("HUD_ERROR_LOADSAVE_CANNOTOPENGAMEFILE"));
+    EXPECT_EQ(Format(GetLoadSaveErrorText, -3, ""), Text("HUD_ERROR_LOADSAVE_CANNOTOPENGAMEFILE"));
+    EXPECT_EQ(Format(GetLoadSaveErrorText, -3, "permission denied"),
+              Text("HUD_ERROR_LOADSAVE_CANNOTOPENGAMEFILE") + " Permission denied.");
     EXPECT_EQ(Format(GetLoadSaveErrorText, -6, "Birch fence"),
               Text("HUD_ERROR_LOADSAVE_SCENARIOUSESMISSINGPLUGINOBJECT") + ": Birch fence");
-    EXPECT_EQ(Format(GetLoadSaveErrorText, -9, "x"), Text("HUD_ERROR_LOADSAVE_UNKNOWNERROR") + " -9");
+    // The status's other failures have words too: no number reaches the player.
+    EXPECT_EQ(Format(GetLoadSaveErrorText, -9, ""), Text("HUD_ERROR_LOADSAVE_CANNOTOPENGAMEFILE"));
+    EXPECT_EQ(Format(GetLoadSaveErrorText, -10, "no space left on device"),
+              Text("HUD_ERROR_LOADSAVE_CANNOTOPENGAMEFILEFORSAVE") + " No space left on device.");
+    EXPECT_EQ(Format(GetLoadSaveErrorText, -11, "x"), Text("HUD_ERROR_LOADSAVE_UNKNOWNERROR") + " -11");
 }
 
 TEST_F(HudFormat, ColoursAndIndicesOutsideTheirTables)

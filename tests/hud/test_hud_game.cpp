@@ -143,8 +143,9 @@ TEST_F(HudGameTest, ATapOpensTheGuestOrTheStaffWindowAndADragNothing)
         int opened;   // the window's type, or -1
     } cases[] = {{false, 0.0f, kLayoutInfoVisitor}, {true, 0.0f, kLayoutInfoStaff}, {false, 40.0f, -1}};
     for (const Case& c : cases) {
+        // The staff window is built; the guest's is still asked for.
         const int visitor = Asked(kLayoutInfoVisitor);
-        const int staff = Asked(kLayoutInfoStaff);
+        const int staff = OpenCount(kLayoutInfoStaff);
         game->staff = c.staff;
         game->pick = PickOf(kThingPerson, 7);
         const int slot = Touch(300.0f, 200.0f);
@@ -154,10 +155,13 @@ TEST_F(HudGameTest, ATapOpensTheGuestOrTheStaffWindowAndADragNothing)
         Frame();
         Lift(slot);
         Frame();
-        const int opened = Asked(kLayoutInfoVisitor) - visitor + Asked(kLayoutInfoStaff) - staff;
+        const int opened = Asked(kLayoutInfoVisitor) - visitor + OpenCount(kLayoutInfoStaff) - staff;
         EXPECT_EQ(opened, c.opened >= 0 ? 1 : 0) << c.staff << " " << c.move;
-        if (c.opened >= 0) {
+        if (c.opened == kLayoutInfoVisitor) {
             EXPECT_EQ(Asked(c.opened), 1);
+        }
+        if (c.opened == kLayoutInfoStaff) {
+            EXPECT_EQ(OpenCount(c.opened), 1);
         }
     }
 }

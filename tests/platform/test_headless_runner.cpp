@@ -331,8 +331,10 @@ TEST_F(HeadlessRunner, AFileThatCannotBeLoadedEndsTheRunWithAMessage)
         {(m_root / "coaster.td6").string(), kHeadlessCannotOpen, "opens only parks"},
         {(m_root / "missing.sv6").string(), kHeadlessFailed, "there is no such file"},
         {(m_root / "damaged.sv6").string(), kHeadlessFailed, "is damaged or not a park file"},
+        {(m_root / "folder.sv6").string(), kHeadlessFailed, "folder.sv6 could not be opened: it is a folder\n"},
     };
     WriteText(m_root / "damaged.sv6", std::string(3000, 'q'));
+    fs::create_directories(m_root / "folder.sv6");
     for (const Case& c : cases) {
         LinuxOptions options;
         options.frames = 1;
@@ -345,11 +347,23 @@ TEST_F(HeadlessRunner, AFileThatCannotBeLoadedEndsTheRunWithAMessage)
 
 TEST_F(HeadlessRunner, ASaveThatCannotBeWrittenFailsTheRun)
 {
-    LinuxOptions options;
-    options.frames = 1;
-    options.save = (m_root / "no-such-folder" / "park.sv6").string();
-    EXPECT_EQ(Run(options), kHeadlessFailed);
-    EXPECT_NE(m_sErr.find("could not be saved"), std::string::npos) << m_sErr;
+    WriteText(m_root / "a-file", "not a folder");
+    const struct {
+        fs::path save;
+        const char* why;
+    } cases[] = {
+        {m_root / "no-such-folder" / "park.sv6", "no such file or folder"},
+        {m_root / "a-file" / "park.sv6", "a part of the path is not a folder"},
+    };
+    for (const auto& c : cases) {
+        LinuxOptions options;
+        options.frames = 1;
+        options.save = c.save.string();
+        EXPECT_EQ(Run(options), kHeadlessFailed);
+        EXPECT_NE(m_sErr.find("the park could not be saved to " + c.save.string() + ": " + c.why + "\n"),
+                  std::string::npos)
+            << m_sErr;
+    }
 }
 
 TEST_F(HeadlessRunner, AStartUpWithoutTheSpriteFileGivesUp)
@@ -533,4 +547,33 @@ TEST_F(HeadlessRunner, TheWindowsInputScrollsAndZoomsThePark)
     });
     std::fclose(out);
     EXPECT_EQ(status, kHeadlessOk);
+}
+
+// Under the HUD, as in a window, a park that cannot be loaded gives way to
+// the title park, where the game tells the player why: the terminal says why
+// too, and never that the park was opened.
+TEST_F(HeadlessRunner, UnderTheHudAFailedLoadIsToldAndTheTitleParkPlays)
+{
+    WriteText(m_root / "damaged.sv6", std::string(3000, 'q'));
+    BrannicEngineLinux engine(QUARNBY_DATA_DIR, (m_root / "docs").string());
+    LinuxOptions options;
+    options.openFile = (m_root / "damaged.sv6").string();
+    bool played = false;
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    const int status = LinuxRunGame(options, out, err, {320, 240, false, true},
+                                    [&played](const LinuxOptions&, std::FILE*, std::FILE*) {
+                                        played = g_pGameManager->GetStatus()->state == kTarnelStateTitlePark;
+                                        return kHeadlessOk;
+                                    });
+    EXPECT_EQ(status, kHeadlessOk);
+    EXPECT_TRUE(played);
+    m_sOut = ReadAll(out);
+    m_sErr = ReadAll(err);
+    std::fclose(out);
+    std::fclose(err);
+    EXPECT_NE(m_sErr.find("damaged.sv6 could not be loaded: it is damaged or not a park file"), std::string::npos)
+        << m_sErr;
+    EXPECT_EQ(m_sOut.find("Opened"), std::string::npos) << m_sOut;
+    EXPECT_NE(m_sOut.find("Title park"), std::string::npos) << m_sOut;
 }

@@ -1,121 +1,153 @@
-// The park-wide windows in the real window: quarnby plays a built-in
-// scenario on a virtual display; the main bar's finance button opens the
-// finance window, whose six tabs are shown in turn, the marketing page's
-// park advertising button the campaign screen; the park window the
-// scenario opens with is shown on each of its seven tabs. The pictures of
-// each step are kept in the temporary folder to be looked at; each page
-// must change the window's picture, and the windows must stand over the
-// park. Skipped without Xvfb.
+// The park's information windows in the real window: quarnby plays the
+// title park on a virtual display; a click on the main bar's staff button
+// opens the staff list, its hire button a new handyman's window, whose tabs
+// show the view, orders and statistics pages; the list's tabs show each
+// staff type; the rides button opens the ride list with its three tabs and
+// the map button the park map with its two. The pictures of each step are
+// kept in the temporary folder to be looked at; their pixels where each
+// page differs from the others are checked. Skipped without Xvfb.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 
 #include "window_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-// Window points (from the top left) of the controls, as the windows are
-// laid out on the 1024 x 768 window (GUI scale 2.4): the finance window
-// stands above the bar at the right, its tab k at (290 + 52.8 k, 162); the
-// park window the scenario opens stands at the left, its tab k at
-// (33 + 52.8 k, 366).
-constexpr float kTabStep = 22.0f * kWindowGUIScale;
+// Window points (top-left origin) where the windows stand once opened by
+// the clicks below: the main bar's buttons, the staff list's hire button and
+// tabs, the staff window's tabs and close button, the ride list's tabs and
+// the map's.
 struct Point {
-    float x, y;
+    int x, y;
 };
-Point FinanceTab(int k) { return {290.0f + kTabStep * static_cast<float>(k), 162.0f}; }
-Point ParkTab(int k) { return {33.0f + kTabStep * static_cast<float>(k), 366.0f}; }
-constexpr Point kFinanceButton{643.0f, 42.0f};      // the main bar's finance button
-constexpr Point kParkAdvertising{640.0f, 466.0f};   // the marketing page's fifth start button
-constexpr Point kFinanceBody{700.0f, 240.0f};
-constexpr Point kCampaignBody{640.0f, 580.0f};
-constexpr Point kParkBody{120.0f, 430.0f};
+constexpr Point kStaffButton{365, 42};
+constexpr Point kRidesButton{411, 42};
+constexpr Point kMapButton{980, 42};
+constexpr Point kHire{425, 148};
+constexpr Point kStaffListTabs[4] = {{86, 148}, {139, 148}, {192, 148}, {245, 148}};
+constexpr Point kStaffListClose{652, 101};
+constexpr Point kUniformButton{648, 148};
+constexpr Point kStaffTabs[3] = {{266, 195}, {319, 195}, {372, 195}};
+constexpr Point kStaffClose{592, 148};
+constexpr Point kPatrolButton{583, 250};
+constexpr Point kRideTabs[3] = {{156, 148}, {209, 148}, {262, 148}};
+constexpr Point kRideListClose{674, 101};
+constexpr Point kFourthRow{400, 326};
+constexpr Point kMapTabs[2] = {{626, 220}, {678, 220}};
+constexpr Point kMapView{800, 270};
+constexpr Point kFirstSwatch{617, 580};
+constexpr Point kAside{1010, 400};   // the park at the right edge, under no window
 
-bool LooksLikePark(const std::vector<int>& pixel)
+bool IsBlue(const std::vector<int>& p)
 {
-    return pixel[1] > pixel[0] + 40 && pixel[1] > pixel[2] + 40;   // the grass
+    return p[2] > 180 && p[2] > p[0] + 100;
 }
-
-// How many pixels of a rectangle differ between two pictures.
-int Differing(const WindowPicture& a, const WindowPicture& b, int x0, int y0, int x1, int y1)
+bool IsRed(const std::vector<int>& p)
 {
-    int count = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            count += a.At(static_cast<float>(x), static_cast<float>(y)) != b.At(static_cast<float>(x),
-                                                                                static_cast<float>(y))
-                         ? 1
-                         : 0;
-    return count;
+    return p[0] > 150 && p[0] > p[1] + 80 && p[0] > p[2] + 80;
+}
+bool IsGreen(const std::vector<int>& p)
+{
+    return p[1] > p[0] + 40 && p[1] > p[2] + 40;
 }
 } // namespace
 
-TEST(WindowParkWindows, TheFinanceAndParkWindowsShowEachTabAndTheCampaignScreen)
+TEST(WindowParkWindows, TheStaffListTheStaffWindowTheRideListAndTheMapShowEachTab)
 {
     if (!XvfbPresent())
         GTEST_SKIP() << "xvfb-run is missing";
     const fs::path work = fs::path(QUARNBY_TEST_TMP) / "window-park-windows";
     fs::remove_all(work);
     fs::create_directories(work);
-    const auto shot = [&](const std::string& name) { return (work / (name + ".png")).string(); };
+    auto shot = [&](const char* name) { return (work / name).string(); };
+    int frames = 0;
     {
         std::ofstream script(work / "windows.input");
+        // One step every 60 frames: each window's opening and closing fades are over by the next.
+        int frame = 10;
+        // The pointer leaves each button it clicked: its tip would cover what the pictures show.
+        auto click = [&](Point p) {
+            script << frame << " click " << p.x << " " << p.y << "\n";
+            script << frame + 5 << " move " << kAside.x << " " << kAside.y << "\n";
+            frame += 60;
+        };
+        auto take = [&](const char* name) {
+            script << frame << " shot " << shot(name) << "\n";
+            frame += 10;
+        };
         // A new player's cloud saving is on and no cloud store can be
         // reached: the dialog that says so goes at the first click.
-        script << "10 click 500 300\n"
-               << "40 shot " << shot("park-before") << "\n"
-               << "60 click " << kFinanceButton.x << " " << kFinanceButton.y << "\n"
-               << "100 shot " << shot("finance-0") << "\n";
-        int frame = 110;
-        for (int tab = 1; tab < 6; ++tab) {
-            const Point at = FinanceTab(tab);
-            script << frame << " click " << at.x << " " << at.y << "\n"
-                   << frame + 20 << " shot " << shot("finance-" + std::to_string(tab)) << "\n";
-            frame += 30;
-            if (tab == 4) {
-                script << frame << " click " << kParkAdvertising.x << " " << kParkAdvertising.y << "\n"
-                       << frame + 30 << " shot " << shot("campaign") << "\n";
-                frame += 40;
-            }
-        }
-        for (int tab = 0; tab < 7; ++tab) {
-            const Point at = ParkTab(tab);
-            script << frame << " click " << at.x << " " << at.y << "\n"
-                   << frame + 20 << " shot " << shot("park-" + std::to_string(tab)) << "\n";
-            frame += 30;
-        }
+        click({500, 300});
+        click(kStaffButton);
+        click(kHire);
+        take("staff-view.png");
+        click(kStaffTabs[1]);
+        take("staff-orders.png");
+        click(kStaffTabs[2]);
+        take("staff-statistics.png");
+        click(kStaffClose);
+        take("list-handymen.png");
+        click(kStaffListTabs[1]);
+        take("list-mechanics.png");
+        click(kStaffListTabs[2]);
+        take("list-guards.png");
+        click(kStaffListTabs[3]);
+        take("list-entertainers.png");
+        click(kStaffListClose);
+        click(kRidesButton);
+        take("rides.png");
+        click(kRideTabs[1]);
+        take("rides-shops.png");
+        click(kRideTabs[2]);
+        take("rides-facilities.png");
+        click(kRideListClose);
+        click(kMapButton);
+        take("map-people.png");
+        click(kMapTabs[1]);
+        take("map-rides.png");
+        frames = frame;
     }
     int status = -1;
     const std::string output = RunWindowCommand(
         "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(QUARNBY_EXECUTABLE) +
-            " --data " + QUARNBY_DATA_DIR + " --docs " + (work / "docs").string() + " --frames 640 --input " +
-            (work / "windows.input").string() + " 'Quarnby Common' 2>&1",
+            " --data " + QUARNBY_DATA_DIR + " --docs " + (work / "docs").string() + " --frames " +
+            std::to_string(frames) + " --input " +
+            (work / "windows.input").string() + " '" + QUARNBY_DATA_DIR + "/Quarnby Vale.sc6' 2>&1",
         &status);
     ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("Ran " + std::to_string(frames) + " frames in the window"), std::string::npos) << output;
 
-    WindowPicture before;
-    ASSERT_TRUE(ReadWindowPicture(shot("park-before"), before));
-    EXPECT_TRUE(LooksLikePark(before.At(kFinanceBody.x, kFinanceBody.y)));
-    std::vector<WindowPicture> finance(6);
-    for (int tab = 0; tab < 6; ++tab) {
-        ASSERT_TRUE(ReadWindowPicture(shot("finance-" + std::to_string(tab)), finance[tab])) << tab;
-        EXPECT_FALSE(LooksLikePark(finance[tab].At(kFinanceBody.x, kFinanceBody.y))) << tab;
-        if (tab > 0)   // every page draws its own contents
-            EXPECT_GT(Differing(finance[tab - 1], finance[tab], 258, 90, 1020, 300), 500) << tab;
+    auto read = [&](const char* name) {
+        WindowPicture picture;
+        EXPECT_TRUE(ReadWindowPicture(shot(name), picture)) << name;
+        return picture;
+    };
+    auto at = [](const WindowPicture& picture, Point p) {
+        return picture.rgba.empty() ? std::vector<int>{0, 0, 0} : picture.At(static_cast<float>(p.x),
+                                                                              static_cast<float>(p.y));
+    };
+    // The staff window: the patrol button on its view page only.
+    EXPECT_TRUE(IsBlue(at(read("staff-view.png"), kPatrolButton)));
+    for (const char* page : {"staff-orders.png", "staff-statistics.png"}) {
+        const std::vector<int> seen = at(read(page), kPatrolButton);
+        EXPECT_FALSE(IsBlue(seen) || IsGreen(seen)) << page;
     }
-    WindowPicture campaign;
-    ASSERT_TRUE(ReadWindowPicture(shot("campaign"), campaign));
-    EXPECT_TRUE(LooksLikePark(finance[4].At(kCampaignBody.x, kCampaignBody.y)));
-    EXPECT_FALSE(LooksLikePark(campaign.At(kCampaignBody.x, kCampaignBody.y)));
-    std::vector<WindowPicture> park(7);
-    for (int tab = 0; tab < 7; ++tab) {
-        ASSERT_TRUE(ReadWindowPicture(shot("park-" + std::to_string(tab)), park[tab])) << tab;
-        EXPECT_FALSE(LooksLikePark(park[tab].At(kParkBody.x, kParkBody.y))) << tab;
-        if (tab > 0)
-            EXPECT_GT(Differing(park[tab - 1], park[tab], 2, 390, 478, 560), 500) << tab;
-    }
+    // The staff list: each type's uniform colour, none for the entertainers.
+    EXPECT_TRUE(IsRed(at(read("list-handymen.png"), kUniformButton)));
+    EXPECT_TRUE(IsBlue(at(read("list-mechanics.png"), kUniformButton)));
+    const std::vector<int> entertainers = at(read("list-entertainers.png"), kUniformButton);
+    EXPECT_FALSE(IsRed(entertainers) || IsBlue(entertainers));
+    // The ride list: four rides, three shops and stalls.
+    const WindowPicture rides = read("rides.png");
+    const WindowPicture shops = read("rides-shops.png");
+    EXPECT_NE(at(rides, kFourthRow), at(shops, kFourthRow)) << "a fourth row among the rides only";
+    EXPECT_FALSE(IsGreen(at(read("rides-facilities.png"), kFourthRow)));
+    // The map: its picture on the people map, the legend's first swatch on the ride map.
+    const std::vector<int> map = at(read("map-people.png"), kMapView);
+    EXPECT_LT(map[0] + map[1] + map[2], 3 * 60) << "the map's dark ground";
+    EXPECT_TRUE(IsRed(at(read("map-rides.png"), kFirstSwatch)));
 }

@@ -8,6 +8,7 @@
 #include "../hud/hud_test_env.h"
 #include "construction_fake.h"
 #include "gui/GUIObject.h"
+#include "hud/HudGame.h"
 #include "screens/HudRide.h"
 #include "screens/ToolWidgets.h"
 
@@ -31,6 +32,15 @@ protected:
     {
         fake->SetTouchScreenUIOn(!pointer);
         hud->SetPointerInterface(false);
+    }
+
+    // The in-game HUD, which makes the footpath and scenery tools by kind and
+    // passes them the park's touches.
+    HudGame& InGameHud()
+    {
+        if (g_pHudGame == nullptr)
+            hud->ShowInGameHud();
+        return *g_pHudGame;
     }
 
     // The ride tool as the in-game HUD makes it.

@@ -11,9 +11,16 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../hud/hud_test_env.h"
+#include "real_core_env.h"
 #include "core/base/file_system.h"
+#include "core/park/research.h"
+#include "core/rides/rides.h"
+#include "core/rides/track.h"
+#include "core/rides/track_construction.h"
 #include "core/world/land.h"
 #include "core/world/map.h"
 #include "core/world/map_element.h"
@@ -27,7 +34,12 @@
 #include "hud/TarnelInterface.h"
 #include "screens/HudPath.h"
 #include "screens/HudScenery.h"
+#include "screens/HudRide.h"
+#include "screens/LoInfoRide.h"
 #include "screens/LoPathConstruction.h"
+#include "screens/LoRideConstruction.h"
+#include "screens/LoRideDesignPlace.h"
+#include "screens/LoRideSelector.h"
 #include "screens/LoScenerySelector.h"
 #include "screens/LoTerraform.h"
 #include "screens/ToolWidgets.h"
@@ -36,16 +48,6 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kFrameLimit = 20000;
-
-class RealCoreEngine : public HudTestEngine {
-public:
-    RealCoreEngine(const BEConfig& config, std::string docs) : HudTestEngine(config), m_sDocs(std::move(docs)) {}
-    std::string GetDocumentPath() override { return m_sDocs + "/"; }
-    std::string GetSavePath() override { return m_sDocs + "/"; }
-
-private:
-    std::string m_sDocs;
-};
 
 // The elements of a tile that match, ghosts apart.
 int CountOnTile(int32_t x, int32_t y, MapElementType type, bool ghosts)
@@ -82,7 +84,7 @@ protected:
         m_root = fs::path(QUARNBY_TEST_TMP) / "screens" / "construction" / info->name();
         fs::remove_all(m_root);
         fs::create_directories(m_root / "docs");
-        m_engine = std::make_unique<RealCoreEngine>(HudTestConfig(), (m_root / "docs").string());
+        m_engine = std::make_unique<DocsFolderEngine>(Screen(), (m_root / "docs").string());
         AppManagerConfig config;
         config.createHud = &HudManagerCreate;
         m_app = std::make_unique<AppManager>(config);
@@ -113,14 +115,13 @@ protected:
     }
     void TearDown() override
     {
-        if (g_pHudManager != nullptr)
-            g_pHudManager->SetParkControls(nullptr);
-        m_scenery.reset();
-        m_path.reset();
         m_app.reset();
         SpriteFileUnload();
         m_engine.reset();
     }
+
+    // The test screen; a fixture may want room for larger windows.
+    virtual BEConfig Screen() const { return HudTestConfig(); }
 
     void Frame(float dt = 1.0f / 60.0f) { m_engine->Update(dt); }
     void Frames(int count)
@@ -198,10 +199,8 @@ protected:
     std::set<int32_t> m_aTaken;   // tiles a test has had already
     fs::path m_root;
     LogCapture m_log;
-    std::unique_ptr<RealCoreEngine> m_engine;
+    std::unique_ptr<DocsFolderEngine> m_engine;
     std::unique_ptr<AppManager> m_app;
-    std::unique_ptr<HudScenery> m_scenery;
-    std::unique_ptr<HudPath> m_path;
 };
 } // namespace
 
@@ -243,8 +242,9 @@ TEST_F(ConstructionOnARealCore, SceneryIsPlacedByTwoTapsAndRemovedInRemoveMode)
 {
     int32_t x = 0, y = 0;
     ASSERT_TRUE(FindBareTile(x, y));
-    m_scenery = std::make_unique<HudScenery>();
-    g_pHudManager->SetParkControls(m_scenery.get());
+    g_pHudGame->OpenScenery();
+    HudScenery* scenery = g_pHudScenery;
+    ASSERT_NE(scenery, nullptr);
     auto* window = static_cast<LoScenerySelector*>(Open(kLayoutScenerySelector));
     ASSERT_NE(window, nullptr);
     ASSERT_GT(window->GetItemCount(), 0);
@@ -254,14 +254,14 @@ TEST_F(ConstructionOnARealCore, SceneryIsPlacedByTwoTapsAndRemovedInRemoveMode)
         window->SwitchTab(tab);
         for (int i = 0; i < window->GetItemCount() && item < 0; ++i) {
             window->SelectItem(i);
-            if (m_scenery->m_uKind == 0 && m_scenery->m_bQuarter == 0)
+            if (scenery->m_uKind == 0 && scenery->m_bQuarter == 0)
                 item = i;
         }
     }
     ASSERT_GE(item, 0);
     const Vector2 at = TileOnScreen(x, y);
     Tap(at);
-    ASSERT_TRUE(m_scenery->m_bValid) << "no ghost at tile " << x << ", " << y;
+    ASSERT_TRUE(scenery->m_bValid) << "no ghost at tile " << x << ", " << y;
     EXPECT_EQ(CountOnTile(x * 32, y * 32, MapElementType::SmallScenery, true), 1);
     Tap(at);
     EXPECT_EQ(CountOnTile(x * 32, y * 32, MapElementType::SmallScenery, false), 1);
@@ -269,9 +269,9 @@ TEST_F(ConstructionOnARealCore, SceneryIsPlacedByTwoTapsAndRemovedInRemoveMode)
     // Remove mode: a tap picks the item, a second tap on it removes it.
     ToolToggle(window->GetSlot(kScenerySlotRemove), false);
     Release(window->GetSlot(kScenerySlotRemove));
-    ASSERT_TRUE(m_scenery->m_bRemove);
+    ASSERT_TRUE(scenery->m_bRemove);
     Tap(at);
-    EXPECT_TRUE(m_scenery->m_bRemovalTarget);
+    EXPECT_TRUE(scenery->m_bRemovalTarget);
     Tap(at);
     EXPECT_EQ(CountOnTile(x * 32, y * 32, MapElementType::SmallScenery, false), 0);
 
@@ -280,8 +280,7 @@ TEST_F(ConstructionOnARealCore, SceneryIsPlacedByTwoTapsAndRemovedInRemoveMode)
     Release(window->GetSlot(kScenerySlotRemove));
     Tap(at);
     EXPECT_EQ(CountOnTile(x * 32, y * 32, MapElementType::SmallScenery, true), 1);
-    g_pHudManager->SetParkControls(nullptr);
-    m_scenery.reset();
+    g_pHudGame->CloseScenery();
     Frame();
     EXPECT_EQ(GhostsOnMap(), 0);
 }
@@ -293,8 +292,8 @@ TEST_F(ConstructionOnARealCore, APathAndAQueueAreLaidTileByTileWithThePointer)
     g_pHudManager->SetPointerInterface(false);
     int32_t x = 0, y = 0;
     ASSERT_TRUE(FindBareTile(x, y));
-    m_path = std::make_unique<HudPath>();
-    g_pHudManager->SetParkControls(m_path.get());
+    g_pHudGame->OpenPath();
+    ASSERT_NE(g_pHudPath, nullptr);
     auto* window = static_cast<LoPathConstruction*>(Open(kLayoutPathConstruction));
     ASSERT_NE(window, nullptr);
     const Vector2 at = TileOnScreen(x, y);
@@ -324,8 +323,283 @@ TEST_F(ConstructionOnARealCore, APathAndAQueueAreLaidTileByTileWithThePointer)
     ASSERT_NE(laid, nullptr);
     EXPECT_NE(laid->typeAndDirection & kPathFlagQueue, 0) << "not a queue";
     // Away from the park the ghost goes; the tool's end leaves none.
-    g_pHudManager->SetParkControls(nullptr);
-    m_path.reset();
+    g_pHudGame->ClosePath();
     Frame();
     EXPECT_EQ(GhostsOnMap(), 0);
+}
+
+TEST_F(ConstructionOnARealCore, InTileModeTwoTapsLayAPathAndTwoMoreTakeItAway)
+{
+    int32_t x = 0, y = 0;
+    ASSERT_TRUE(FindBareTile(x, y));
+    g_pHudGame->OpenPath();
+    auto* window = static_cast<LoPathConstruction*>(Open(kLayoutPathConstruction));
+    ASSERT_NE(window, nullptr);
+    const Vector2 at = TileOnScreen(x, y);
+    auto paths = [&](bool ghosts) { return CountOnTile(x * 32, y * 32, MapElementType::Footpath, ghosts); };
+    // The first tap selects the tile and shows the new path as a ghost,
+    // which offers building it, not removing it.
+    Tap(at);
+    EXPECT_EQ(paths(true), 1);
+    EXPECT_EQ(g_pHudPath->IsInputAvailable(kPathInputBuild), kPathOffered);
+    EXPECT_EQ(g_pHudPath->IsInputAvailable(kPathInputRemove), 0);
+    Tap(at);
+    EXPECT_EQ(paths(false), 1) << "the second tap builds";
+    // On a standing path the second tap removes it.
+    Tap(at);
+    EXPECT_EQ(g_pHudPath->IsInputAvailable(kPathInputRemove), kPathOffered);
+    Tap(at);
+    EXPECT_EQ(paths(false), 0);
+    g_pHudGame->ClosePath();
+    Frame();
+    EXPECT_EQ(GhostsOnMap(), 0);
+}
+
+namespace {
+// A coaster's circuit on the flat common south of the walk: the station runs
+// west from tile (60, 78) and the turns go north, so the loop lies between
+// rows 75 and 78; the entrance and exit stand south of the station.
+constexpr int32_t kStationX = 60;
+constexpr int32_t kStationY = 78;
+constexpr int kMineTrainType = 17;   // "Mine Train Coaster", among the scenario's rides
+constexpr int kMouseCoasterType = 54; // "Steel Mouse Coaster", with a built-in design
+// The station's track types.
+constexpr int kTrackStationFront = 1;
+constexpr int kTrackStationRear = 2;
+constexpr int kTrackStationMiddle = 3;
+
+class CoasterOnARealCore : public ConstructionOnARealCore {
+protected:
+    // Room for the ride windows beside the park.
+    BEConfig Screen() const override { return HudTestConfig(1280, 720); }
+    void SetUp() override
+    {
+        ConstructionOnARealCore::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The scenario's research has not begun: the test invents its rides.
+        for (int type = 0; type < kRideTypeTotal; ++type)
+            for (const uint8_t* slot = RideTypeObjectList(type); slot != nullptr && *slot != 255; ++slot)
+                ResearchMarkInvented(ResearchRideItem(type, *slot), 0);
+        const MapElement* surface = MapGetSurfaceElement(kStationX * 32, kStationY * 32);
+        g_pGameManager->ScrollViewportTo(0, (kStationX - 4) * 32, (kStationY - 2) * 32, surface->BaseZ(), 0);
+        Frames(2);
+    }
+
+    LoRideConstruction* Construction() { return static_cast<LoRideConstruction*>(Open(kLayoutRideConstruction)); }
+    // A button of the construction window, and the step it made.
+    void Press(int control)
+    {
+        LoRideConstruction* window = Construction();
+        ASSERT_NE(window, nullptr) << "control " << control;
+        Release(window->GetControl(control));
+        ASSERT_NE(g_pHudRide, nullptr);
+        EXPECT_GE(g_pHudRide->Status().result, 0) << "control " << control << ": " << g_pHudRide->Status().errorText;
+    }
+    void Build(int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            Press(kConsBuild);
+    }
+    // The ride tool's window for a ride type: its tab, then its entry.
+    void ChooseRideType(int rideType)
+    {
+        auto* selector = static_cast<LoRideSelector*>(Open(kLayoutRideSelector));
+        ASSERT_NE(selector, nullptr);
+        for (int tab = 0; tab < selector->GetTabButtonCount(); ++tab) {
+            Release(selector->GetSlot(kSelSlotTab0 + tab));
+            for (int entry = 0; entry < selector->GetEntryCount(); ++entry) {
+                Release(selector->GetEntryButton(entry));
+                if (g_pHudRide->GetChosenRideType() == rideType)
+                    return;
+            }
+        }
+        FAIL() << "no entry of ride type " << rideType;
+    }
+    static MapElement* TrackOn(int32_t tileX, int32_t tileY, int trackType, bool ghost = false)
+    {
+        return MapTileFind(tileX * 32, tileY * 32, [&](const MapElement& element) {
+            return element.GetType() == MapElementType::Track && element.IsPreview() == ghost &&
+                   (trackType < 0 || element.track.trackType == trackType);
+        });
+    }
+    // Footpath tiles laid with the pointer, one click a tile.
+    void LayPath(const std::vector<std::pair<int32_t, int32_t>>& tiles)
+    {
+        for (const auto& [x, y] : tiles) {
+            const Vector2 at = TileOnScreen(x, y);
+            m_engine->SetPointer(at);
+            Frames(2);
+            Tap(at);
+            ASSERT_NE(MapTileFind(x * 32, y * 32, [](const MapElement& element) {
+                return element.GetType() == MapElementType::Footpath && !element.IsPreview();
+            }), nullptr) << "no path on " << x << ", " << y;
+        }
+    }
+};
+} // namespace
+
+TEST_F(CoasterOnARealCore, ACoasterIsBuiltThroughTheScreensTestedOpenedAndRidden)
+{
+    const int64_t cash = g_pGameManager->GetStatus()->cash;
+    // The tool bar's rides button: the ride tool with its selector.
+    g_pHudGame->OpenRide(1);
+    Frame();
+    ASSERT_NO_FATAL_FAILURE(ChooseRideType(kMineTrainType));
+    auto* selector = static_cast<LoRideSelector*>(Open(kLayoutRideSelector));
+    Release(selector->GetSlot(kSelSlotBuild));
+    // An entry with designs first asks for their list (not a screen of this
+    // game yet); the second press builds the player's own.
+    if (Construction() == nullptr)
+        Release(selector->GetSlot(kSelSlotBuild));
+    ASSERT_NE(Construction(), nullptr);
+    EXPECT_EQ(Construction()->GetLayoutKind(), kLayoutKindFullTrack);
+    const int ride = g_pHudRide->Status().rideIndex;
+
+    // A tap chooses where the station begins: its front, as a ghost.
+    Tap(TileOnScreen(kStationX, kStationY));
+    ASSERT_NE(TrackOn(kStationX, kStationY, kTrackStationFront, true), nullptr);
+    ASSERT_EQ(TrackOn(kStationX, kStationY, -1), nullptr) << "only a ghost so far";
+    // Three platform pieces, a chained lift over one tile's rise, the drop,
+    // two turns to the north, the straight back and two turns home.
+    Build(3);
+    Press(kConsStraight);
+    Press(kConsUp1);
+    Press(kConsChain);
+    Build();
+    Press(kConsFlat);
+    Build();
+    Press(kConsDown1);
+    Build();
+    Press(kConsFlat);
+    Build();
+    Press(kConsLeft0);
+    Build(2);
+    Press(kConsStraight);
+    Build(7);
+    Press(kConsLeft0);
+    Build(2);
+    EXPECT_NE(TrackOn(kStationX, kStationY, kTrackStationRear), nullptr);
+    EXPECT_NE(TrackOn(kStationX - 1, kStationY, kTrackStationMiddle), nullptr);
+    EXPECT_NE(TrackOn(kStationX - 2, kStationY, kTrackStationFront), nullptr);
+    const MapElement* lift = TrackOn(kStationX - 3, kStationY, -1);
+    ASSERT_NE(lift, nullptr);
+    EXPECT_TRUE(lift->TrackHasChainLift()) << "the climb has its chain";
+    EXPECT_LT(g_pGameManager->GetStatus()->cash, cash);
+
+    // The entrance and the exit beside the station.
+    Press(kConsEntrance);
+    ASSERT_TRUE(g_pHudRide->IsPlacingEntranceOrExit());
+    Tap(TileOnScreen(kStationX, kStationY + 1));
+    Build();
+    Tap(TileOnScreen(kStationX - 2, kStationY + 1));
+    Build();
+    const RideRecord* record = RideGet(ride);
+    ASSERT_NE(record, nullptr);
+    EXPECT_NE(record->stationEntrances[0], kRideTileNull);
+    EXPECT_NE(record->stationExits[0], kRideTileNull);
+    // Closing the window ends the tool and takes the last ghost away.
+    Release(Construction()->GetSlot(kWindowClose));
+    Frame();
+    EXPECT_EQ(g_pHudRide, nullptr);
+    EXPECT_EQ(g_pHudManager->GetToolMode(), kToolModeNone);
+    EXPECT_EQ(GhostsOnMap(), 0);
+
+    // The ride's window opens as the tool ends; its state button starts the
+    // test run, and once the run is done it opens the ride.
+    auto* window = static_cast<LoInfoRide*>(Open(kLayoutInfoRide));
+    ASSERT_NE(window, nullptr) << "the ride's window did not open";
+    Frame();
+    Release(window->GetSlot(kSlotState));
+    EXPECT_EQ(RideGet(ride)->status, kRideStatusTesting);
+    ASSERT_TRUE(RunUntil([&] { return (RideGet(ride)->lifecycleFlags & kRideFlagTested) != 0; }))
+        << "the test run never came round";
+    Release(window->GetSlot(kSlotState));
+    EXPECT_EQ(RideGet(ride)->status, kRideStatusOpen);
+    HudCloseType(kLayoutInfoRide);
+    Frame();
+
+    // A walk from the park's path round the west of the circuit to the
+    // station's south side, past the exit, and a queue to the entrance.
+    g_pGameManager->SetTouchScreenUIOn(false);
+    g_pHudManager->SetPointerInterface(false);
+    g_pHudGame->OpenPath();
+    auto* paths = static_cast<LoPathConstruction*>(Open(kLayoutPathConstruction));
+    ASSERT_NE(paths, nullptr);
+    std::vector<std::pair<int32_t, int32_t>> walk;
+    for (int32_t y = 71; y <= kStationY + 2; ++y)
+        walk.emplace_back(52, y);
+    for (int32_t x = 53; x < kStationX; ++x)
+        walk.emplace_back(x, kStationY + 2);
+    ASSERT_NO_FATAL_FAILURE(LayPath(walk));
+    g_pHudManager->OnGUIEvent(paths->GetSlot(kPathSlotQueueType), kGUIEventPressed);
+    g_pHudManager->OnGUIEvent(paths->GetSlot(kPathSlotQueueType), kGUIEventReleased);
+    Frame();
+    ASSERT_FALSE(paths->IsFootpathKind());
+    HudCloseType(kLayoutTarnelButtonSelector);
+    ASSERT_TRUE(RunUntil([] { return Open(kLayoutTarnelButtonSelector) == nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(LayPath({{kStationX, kStationY + 2}}));
+    Release(paths->GetSlot(kWindowClose));
+    Frame();
+    EXPECT_EQ(g_pHudPath, nullptr);
+    EXPECT_EQ(GhostsOnMap(), 0);
+
+    // The park opens, as its window opens it, and runs on until guests have
+    // ridden the new coaster.
+    ThingRecord park;
+    park.code = MakeThingRef(kThingPark, 0);
+    ObjectInfoRecord parkInfo;
+    g_pGameManager->GetObjectInfo(park, &parkInfo, -1);
+    g_pGameManager->ApplyParkInfoCommand(park, &parkInfo, kParkSettingOpen, 1);
+    g_pGameManager->ReleaseObjectInfo(&parkInfo);
+    EXPECT_TRUE(RunUntil([&] { return RideGet(ride)->totalCustomers > 0; })) << "nobody rode the coaster";
+}
+
+TEST_F(CoasterOnARealCore, ABuiltInDesignIsPlacedThroughTheDesignPlacementScreen)
+{
+    g_pHudGame->OpenRide(1);
+    Frame();
+    ASSERT_NO_FATAL_FAILURE(ChooseRideType(kMouseCoasterType));
+    const uint8_t vehicle = g_pHudRide->GetChosenVehicle();
+    // The entry has designs, which the design list offers. That list is not
+    // a screen of this game yet: the test chooses the first built-in design
+    // as the list would, through the facade, and opens its placement.
+    ASSERT_GT(g_pGameManager->RefreshTrackDesignList(vehicle, kMouseCoasterType), 0);
+    const std::string name = g_pGameManager->GetTrackDesignName(0);
+    g_pHudRide->CloseSelector();
+    g_pHudRide->SetChosenDesign(0);
+    g_pHudRide->OpenDesignPlacement(name.c_str());
+    Frame();
+    auto* place = static_cast<LoRideDesignPlace*>(Open(kLayoutRideDesignPlace));
+    ASSERT_NE(place, nullptr);
+
+    // A tap moves the design's ghost there, with its price; the build button places it.
+    const Vector2 at = TileOnScreen(kStationX, kStationY + 4);
+    Tap(at);
+    ASSERT_TRUE(g_pHudRide->IsPlaced()) << "the design does not fit there";
+    EXPECT_GT(g_pHudRide->GetDesignPrice(), 0);
+    EXPECT_GT(GhostsOnMap(), 0);
+    const int64_t cash = g_pGameManager->GetStatus()->cash;
+    Release(place->GetSlot(kDesignSlotBuild));
+    Frame();
+    int built = -1;
+    for (int ride = 0; ride < static_cast<int>(kRideCapacity); ++ride)
+        if (RideGet(ride) != nullptr && RideGet(ride)->type == kMouseCoasterType)
+            built = ride;
+    ASSERT_GE(built, 0) << "no ride of the design";
+    EXPECT_LT(g_pGameManager->GetStatus()->cash, cash);
+    // The design brings its entrance and exit: the ride is whole, the tool
+    // ends and no ghost stays.
+    EXPECT_NE(RideGet(built)->stationEntrances[0], kRideTileNull);
+    EXPECT_NE(RideGet(built)->stationExits[0], kRideTileNull);
+    EXPECT_EQ(g_pHudRide, nullptr);
+    EXPECT_EQ(g_pHudManager->GetToolMode(), kToolModeNone);
+    EXPECT_EQ(Open(kLayoutRideDesignPlace), nullptr);
+    EXPECT_NE(Open(kLayoutInfoRide), nullptr) << "the new ride's window opens";
+    EXPECT_EQ(GhostsOnMap(), 0);
+    int pieces = 0;
+    for (int32_t y = 0; y < kMapTilesPerSide; ++y)
+        for (int32_t x = 0; x < kMapTilesPerSide; ++x)
+            pieces += CountOnTile(x * 32, y * 32, MapElementType::Track, false);
+    EXPECT_GT(pieces, 10) << "the design's track is on the map";
 }

@@ -13,27 +13,29 @@ namespace {
 
 class PathTest : public ConstructionTest {
 protected:
-    void TearDown() override
+    void SetUp() override
     {
-        if (hud != nullptr)
-            hud->SetParkControls(nullptr);
-        path.reset();
-        ConstructionTest::TearDown();
+        ConstructionTest::SetUp();
+        InGameHud();   // first: it starts with a fresh tool memory
     }
     LoPathConstruction* OpenTool()
     {
-        path = std::make_unique<HudPath>();
-        // The park's touches reach the tool before the screens, as the in-game HUD passes them.
-        hud->SetParkControls(path.get());
+        InGameHud().OpenPath();
+        path = g_pHudPath;
         window = Open<LoPathConstruction>(kLayoutPathConstruction);
         return window;
+    }
+    void CloseTool()
+    {
+        InGameHud().ClosePath();
+        path = nullptr;
     }
     GUIObject* Slot(int slot) { return window->GetSlot(slot); }
     std::string Label(int slot) { return ToolButtonLabelText(Slot(slot)); }
     std::string CostText(int slot) { return static_cast<GUIText*>(Slot(slot))->GetText(); }
     void Tap(float x, float y) { Click(x, y); }
 
-    std::unique_ptr<HudPath> path;
+    HudPath* path = nullptr;   // the in-game HUD's
     LoPathConstruction* window = nullptr;
 };
 
@@ -52,7 +54,7 @@ TEST_F(PathTest, TheToolAlwaysOpensOnTileModeWithFootpaths)
     EXPECT_FALSE(ToolToggleOn(Slot(kPathSlotTab0)));
     // The tab in use is what the tool memory keeps when the window goes.
     window->SwitchTab(1);
-    path.reset();
+    CloseTool();
     EXPECT_EQ(hud->GetPointerStateBlock()->footpathTab, 1);
     EXPECT_TRUE(fake->Called("path end"));
 }

@@ -1,6 +1,7 @@
 // The pause menu and its pause object: the menu's screens one at a time,
 // the quit question, the save that waits for the save screen to go, and
 // the editor's variant.
+#include <cstdio>
 #include <string>
 
 #include "gui/GUIButtonFrame.h"
@@ -11,6 +12,7 @@
 #include "hud/HudResourceManager.h"
 #include "screen_test_env.h"
 #include "screens/HudPause.h"
+#include "screens/LoDialog.h"
 #include "screens/LoDialogYesNo.h"
 #include "screens/LoMain01.h"
 #include "screens/LoPause.h"
@@ -121,9 +123,14 @@ TEST_F(LoPauseTest, AfterSaveAsNothingTakesInputUntilTheSaveScreenHasGone)
     EXPECT_FALSE(game->paused);
     // The save's end gives the screens their input back, well or badly.
     facade->GetStatus()->state = kTarnelStateSaveFailed;
+    facade->GetStatus()->result = kTarnelResultSaveFailed;
+    std::snprintf(facade->GetStatus()->errorText, sizeof facade->GetStatus()->errorText, "read-only file system");
     hud->OnStartupState();
     EXPECT_TRUE(Open(kLayoutMain01)->IsInputEnabled());
-    EXPECT_NE(Open(kLayoutDialog), nullptr);   // the reason
+    // The reason, in words and without an error number.
+    auto* dialog = Open<LoDialog>(kLayoutDialog);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(std::string(dialog->GetText()->GetText()), "The park could not be saved. Read-only file system.");
 }
 
 TEST_F(LoPauseTest, ASaveNameLongerThanItsRecordIsRefused)

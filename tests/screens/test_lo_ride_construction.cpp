@@ -1,6 +1,7 @@
 // The ride construction window on the fake facade: its layouts and the
 // refresh from the record, the button events, the taps and drags on the
 // park, the pointer's hover and keys, and the ride tool's copy of the record.
+#include <cstdio>
 #include <string>
 
 #include "construction_test_env.h"
@@ -46,6 +47,22 @@ protected:
 
     LoRideConstruction* window = nullptr;
 };
+
+TEST_F(RideConstructionTest, TheTitleNamesTheRideAndALongNameIsShortened)
+{
+    std::snprintf(fake->ride.rideName, sizeof fake->ride.rideName, "%s", "Copper Run 1");
+    ASSERT_NE(OpenWindow(kLayoutKindFullTrack), nullptr);
+    auto* title = static_cast<GUIText*>(window->GetSlot(kWindowTitleText));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(std::string(title->GetText()), "Copper Run 1 " + Text("HUD_RIDE_CONSTRUCTION"));
+    layouts().CloseType(kLayoutRideConstruction);
+    Frame();
+    std::snprintf(fake->ride.rideName, sizeof fake->ride.rideName, "%s", "A Very Long Name Of A Ride Beside The Lake");
+    ASSERT_NE(OpenWindow(kLayoutKindFullTrack), nullptr);
+    const std::string shortened = static_cast<GUIText*>(window->GetSlot(kWindowTitleText))->GetText();
+    EXPECT_EQ(shortened.rfind("A Very", 0), 0u) << shortened;
+    EXPECT_EQ(shortened.substr(shortened.size() - 3), "...") << shortened;
+}
 
 TEST_F(RideConstructionTest, TheSlopeRowPacksAroundFlatAndLeavesTheChainItsPlace)
 {
@@ -254,6 +271,15 @@ protected:
     }
     // A point of the park, well away from the window.
     Vector2 Park() const { return {400.0f, 60.0f}; }
+    // A tap on the park that the in-game HUD hands the ride tool, then the screens.
+    void TapThroughTool(const Vector2& at)
+    {
+        const int slot = Touch(at.x, at.y);
+        ride->OnTouchBegan(slot, at);
+        Lift(slot);
+        ride->OnTouchEnded(slot, at);
+        Frame();
+    }
 };
 
 TEST_F(RideConstructionTouchTest, ATapOnThisRidesTrackContinuesThereButADragDoesNot)
@@ -318,22 +344,28 @@ TEST_F(RideConstructionTouchTest, WithNoSelectorItemATapPlacesNothing)
     ASSERT_NE(OpenWindow(kLayoutKindSinglePiece), nullptr);
     fake->pick.kind = 2;
     const Vector2 at = Park();
-    // The in-game HUD hands the ride tool the touches on the park.
-    auto tap = [&] {
-        const int slot = Touch(at.x, at.y);
-        ride->OnTouchBegan(slot, at);
-        Lift(slot);
-        ride->OnTouchEnded(slot, at);
-        Frame();
-    };
-    tap();
+    TapThroughTool(at);
     EXPECT_FALSE(ride->IsPlaced());
     for (const std::string& call : fake->calls)
         EXPECT_EQ(call.rfind("update", 0), std::string::npos) << call;
     ride->SetSelector(0, 0);
-    tap();
+    TapThroughTool(at);
     EXPECT_TRUE(fake->Called("pick " + std::to_string(kRidePickTap | kRidePickExact)));
     EXPECT_TRUE(ride->IsPlaced());
+}
+
+TEST_F(RideConstructionTouchTest, TheTapThatPlacesTheFirstPieceDoesNotContinueAtItsGhost)
+{
+    Offer({kConsBuild});
+    fake->ride.placingByPosition = 1;
+    MakeRide(false);
+    ASSERT_NE(OpenWindow(kLayoutKindFullTrack), nullptr);
+    // The pick under the tap finds this ride's track: the ghost just placed.
+    fake->pick.kind = 2;
+    fake->elementRide = fake->ride.rideIndex;
+    TapThroughTool(Park());
+    EXPECT_TRUE(ride->IsPlaced());
+    EXPECT_FALSE(fake->Called("begin at element"));
 }
 
 // ---- The pointer --------------------------------------------------------------------------------------------

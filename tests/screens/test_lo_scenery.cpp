@@ -20,24 +20,23 @@ protected:
     void SetUp() override
     {
         ConstructionTest::SetUp();
+        InGameHud();   // first: it starts with a fresh tool memory
         fake->pick.state = 1;
         fake->pick.x = 64 + 5;
         fake->pick.y = 96 + 7;
         fake->pick.z = 16;
     }
-    void TearDown() override
-    {
-        if (hud != nullptr)
-            hud->SetParkControls(nullptr);
-        scenery.reset();
-        ConstructionTest::TearDown();
-    }
     LoScenerySelector* OpenTool()
     {
-        scenery = std::make_unique<HudScenery>();
-        hud->SetParkControls(scenery.get());
+        InGameHud().OpenScenery();
+        scenery = g_pHudScenery;
         window = Open<LoScenerySelector>(kLayoutScenerySelector);
         return window;
+    }
+    void CloseTool()
+    {
+        InGameHud().CloseScenery();
+        scenery = nullptr;
     }
     GUIObject* Slot(int slot) { return window->GetSlot(slot); }
     std::string Label(int slot) { return ToolButtonLabelText(Slot(slot)); }
@@ -52,7 +51,7 @@ protected:
         };
     }
 
-    std::unique_ptr<HudScenery> scenery;
+    HudScenery* scenery = nullptr;   // the in-game HUD's
     LoScenerySelector* window = nullptr;
 };
 
@@ -79,8 +78,7 @@ TEST_F(SceneryTest, TheRememberedItemOfATabIsSelectedWithinTheItemCount)
         } else {
             EXPECT_EQ(TextOf(kScenerySlotName), "Item " + std::to_string(c.selected));
         }
-        hud->SetParkControls(nullptr);
-        scenery.reset();
+        CloseTool();
         Frame();
     }
 }
@@ -159,8 +157,7 @@ TEST_F(SceneryTest, TheNoneEntryOfTheColourSelectorChangesNoColour)
     EXPECT_EQ(scenery->m_aiColours[0], 5);
     gui().DestroyObject(none);
     // The colours go back to the tool memory when the tool ends.
-    hud->SetParkControls(nullptr);
-    scenery.reset();
+    CloseTool();
     EXPECT_EQ(hud->GetPointerStateBlock()->sceneryColours[0], 5);
 }
 
@@ -291,8 +288,7 @@ TEST_F(SceneryTest, ClosingTheToolLeavesNoGhostAndEndsTheGameTool)
     ASSERT_NE(OpenTool(), nullptr);
     Tap();
     scenery->RotateForward();
-    hud->SetParkControls(nullptr);
-    scenery.reset();
+    CloseTool();
     Frame();
     EXPECT_TRUE(fake->Called("scenery end"));
     EXPECT_FALSE(layouts().IsTypeOpen(kLayoutScenerySelector));

@@ -9,6 +9,8 @@
 #include "hud/HudGame.h"
 #include "hud/HudTutorialManager.h"
 #include "screen_test_env.h"
+#include "screens/HudRide.h"
+#include "screens/LoRideConstruction.h"
 #include "screens/LoTutorialHint.h"
 
 namespace {
@@ -155,4 +157,24 @@ TEST_F(TutorialTest, EveryTipReadsAsEnglishInBothInterfaces)
             EXPECT_EQ(text.find("HUD_"), std::string::npos) << hint << " " << text;
         }
     }
+}
+
+TEST_F(TutorialTest, ATipTriggeredWhileAScreenIsMadeKeepsASlotOfItsOwn)
+{
+    // The ride construction window triggers tip 18 while it is being made,
+    // when its build button is offered and usable (the tip of its opening
+    // was shown before).
+    SeenAlready({17});
+    g_pHudGame->OpenRide(0);
+    RideConstructionStatus record{};
+    record.layoutKind = kLayoutKindFullTrack;
+    record.available[kConsBuild] = 1;
+    record.allowed[kConsBuild] = 1;
+    record.specialPieces.selected = 255;
+    ASSERT_NE(layouts().CreateRideConstruction(kLayoutRideConstruction, &record, false), nullptr);
+    EXPECT_EQ(OpenCount(kLayoutRideConstruction), 1);
+    ASSERT_NE(Tip(), nullptr) << "the tip was made, then lost its slot";
+    EXPECT_EQ(Tip()->GetHint(), 18);
+    g_pHudGame->CloseRide();
+    Frame();
 }

@@ -1,10 +1,8 @@
-// The finance, park, sign and banner windows over a real core: a built-in
-// scenario played as a park game; the player borrows and repays, starts a
-// campaign, sets the research, changes the admission price, takes up the
-// land-buying tool and renames the park, and renames, recolours, closes
-// and deletes a banner on the village road. Frames
-// are driven by the test with a fixed dt; the windows' buttons hear the
-// GUI events the toolkit posts for them.
+// The staff windows and the ride list over a real core: a built-in scenario
+// played as a park game, a handyman hired from the staff list, placed on the
+// park's walk with a tap and the move button, given a patrol area and
+// sacked; and the ride list opening every shop while the rides stay shut.
+// Frames are driven by the test with a fixed dt.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,63 +11,85 @@
 #include <string>
 
 #include "../hud/hud_test_env.h"
-#include "real_core_env.h"
 #include "core/base/file_system.h"
-#include "core/base/game_command.h"
-#include "core/park/finance.h"
 #include "core/park_state.h"
-#include "core/objects/object_slots.h"
-#include "core/objects/objects.h"
-#include "core/view/view_state.h"
-#include "core/world/banner.h"
-#include "core/world/banner_record.h"
-#include "core/world/picking.h"
+#include "core/people/person_info.h"
+#include "core/people/staff_patrol.h"
+#include "core/rides/rides.h"
+#include "core/world/entity.h"
+#include "core/world/entity_pool.h"
+#include "core/world/land.h"
 #include "core/world/map.h"
+#include "core/world/map_element.h"
 #include "draw/sprite.h"
 #include "gui/GUIButton.h"
-#include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonFrame.h"
-#include "gui/GUIButtonIcon.h"
-#include "gui/GUIView.h"
+#include "gui/GUIButtonText.h"
+#include "gui/GUIText.h"
 #include "hud/AppManager.h"
 #include "hud/GameManager.h"
-#include "hud/HudEventManager.h"
 #include "hud/HudGame.h"
 #include "hud/HudManager.h"
-#include "screens/LoFinance.h"
-#include "screens/LoFinanceCampaign.h"
-#include "screens/LoInfoPark.h"
-#include "screens/LoInfoSign.h"
-#include "screens/LoMain01.h"
+#include "hud/TarnelInterface.h"
+#include "screens/LoDialogYesNo.h"
+#include "screens/LoInfoStaff.h"
+#include "screens/LoListRide.h"
+#include "screens/LoListStaff.h"
+#include "screens/LoMap.h"
+#include "screens/LoTextSelector.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+constexpr int kFrameLimit = 20000;
+constexpr int32_t kWalkY = 70;        // the park's main walk runs along this row of tiles
+constexpr int32_t kWalkX = 30;
+
+class ParkWindowsEngine : public HudTestEngine {
+public:
+    ParkWindowsEngine(const BEConfig& config, std::string docs) : HudTestEngine(config), m_sDocs(std::move(docs)) {}
+    std::string GetDocumentPath() override { return m_sDocs + "/"; }
+    std::string GetSavePath() override { return m_sDocs + "/"; }
+
+private:
+    std::string m_sDocs;
+};
+
 class ParkWindowsOnARealCore : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_root = fs::path(QUARNBY_TEST_TMP) / "screens" / "park-windows";
+        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+        m_root = fs::path(QUARNBY_TEST_TMP) / "screens" / "park-windows" / info->name();
         fs::remove_all(m_root);
         fs::create_directories(m_root / "docs");
-        m_engine = std::make_unique<DocsFolderEngine>(HudTestConfig(), (m_root / "docs").string());
-        m_frames.engine = m_engine.get();
+        m_engine = std::make_unique<ParkWindowsEngine>(HudTestConfig(), (m_root / "docs").string());
         AppManagerConfig config;
         config.createHud = &HudManagerCreate;
         m_app = std::make_unique<AppManager>(config);
         m_app->OnBecomeActive();
         ASSERT_TRUE(RunUntil([] { return g_pGameManager->GetStatus()->state == kTarnelStateTitlePark; }));
-        g_pHudManager->StartScenario("Quarnby Common.sea", CoreFolderGameData);
-        ASSERT_TRUE(RunUntil([] { return Open(kLayoutMain01) != nullptr; }));
+        StartPark();
+        Frames(10);
         // A new player's cloud saving is on, and no cloud store can be
         // reached: the dialog that says so goes at a tap.
         if (HudLayout* dialog = Open(kLayoutDialog))
-            Click(dialog->GetRootObject());
+            Tap(Centre(dialog->GetRootObject()));
         ASSERT_EQ(Open(kLayoutDialog), nullptr);
-        // The park window the scenario opens with goes first.
-        if (HudLayout* park = Open(kLayoutInfoPark))
-            park->CloseNow();
-        Frame();
+        // The main bars take the touches near them on this small screen.
+        if (g_pHudGame != nullptr)
+            g_pHudGame->CloseMainBars();
+        Frames(30);
+        g_pGameManager->SetTouchScreenUIOn(true);
+        g_pHudManager->SetPointerInterface(false);
+        g_pGameManager->SetGamePaused(true);
+    }
+    // The empty common with a walk, or the title park with its rides and stalls.
+    virtual const char* ParkFile() const { return "Quarnby Common.sea"; }
+    virtual void StartPark()
+    {
+        g_pHudManager->StartScenario(ParkFile(), CoreFolderGameData);
+        ASSERT_TRUE(RunUntil([] { return g_pGameManager->GetStatus()->state == kTarnelStateParkGame; }));
     }
     void TearDown() override
     {
@@ -78,204 +98,241 @@ protected:
         m_engine.reset();
     }
 
-    void Frame() { m_frames.Frame(); }
-    bool RunUntil(const std::function<bool()>& done) { return m_frames.RunUntil(done); }
+    void Frame(float dt = 1.0f / 60.0f) { m_engine->Update(dt); }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Frame();
+    }
+    bool RunUntil(const std::function<bool()>& done)
+    {
+        for (int frame = 0; frame < kFrameLimit && !done(); ++frame)
+            Frame();
+        return done();
+    }
+    static HudLayoutManager* Layouts() { return g_pHudManager->GetLayoutManager(); }
     static HudLayout* Open(int type)
     {
-        HudLayoutManager* layouts = g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-        HudLayout* layout = layouts != nullptr ? layouts->FindType(type) : nullptr;
+        HudLayout* layout = Layouts()->FindType(type);
         return layout != nullptr && !layout->IsClosed() ? layout : nullptr;
     }
-    void Click(GUIObject* object)
+    static Vector2 Centre(GUIObject* object)
     {
-        ASSERT_NE(object, nullptr);
-        Frame();
         Vector2 min;
         Vector2 max;
         object->GetBounds(min, max, false);
-        const Vector2 at{(min.x + max.x) / 2.0f, (min.y + max.y) / 2.0f};
+        return {(min.x + max.x) / 2.0f, (min.y + max.y) / 2.0f};
+    }
+    void Tap(const Vector2& at)
+    {
         const int slot = m_engine->TouchAddPosition(&at, -1);
         Frame();
         m_engine->TouchRemovePosition(slot);
         Frame();
     }
-    // A button's tap as the toolkit posts it: pressed, then released on it
-    // (a toggle flips on the release, before the event).
-    void Tap(GUIObject* object, bool toggle = false)
+    // A press and a release on an object, as the toolkit reports a click; a
+    // toggle flips first, as the toolkit flips it.
+    void Click(GUIObject* object)
     {
         ASSERT_NE(object, nullptr);
+        if (auto* button = dynamic_cast<GUIButton*>(object); button != nullptr && button->GetCanToggle())
+            button->SetToggleState(!button->GetToggleState());
         g_pHudManager->OnGUIEvent(object, kGUIEventPressed);
-        if (toggle)
-            if (auto* button = dynamic_cast<GUIButton*>(object))
-                button->SetToggleState(!button->GetToggleState());
         g_pHudManager->OnGUIEvent(object, kGUIEventReleased);
         Frame();
     }
-    // A selector's entry, as the pop-up names it.
-    void Reply(const std::string& name)
+    // Looks at a tile of the walk and gives its screen point.
+    Vector2 ShowWalkTile(int32_t tileX)
     {
-        GUIView* entry = GUIView::Cast(m_engine->SpawnGUIView(15));
-        entry->SetID(name.c_str());
-        g_pHudManager->OnGUIEvent(entry, kGUIEventReleased);
-        m_engine->DestroyGUIObject(entry);
-        Frame();
+        int32_t x = 0, y = 0, z = 0;
+        g_pGameManager->GetTileCentre(tileX, kWalkY, &x, &y, &z);
+        g_pGameManager->ScrollViewportTo(0, x, y, z, 0);
+        Frames(3);
+        float sx = 0.0f, sy = 0.0f;
+        g_pGameManager->MapToScreen(0, x, y, z, &sx, &sy);
+        return {sx, sy};
     }
-    LoMain01* Bar() { return static_cast<LoMain01*>(Open(kLayoutMain01)); }
+    void ChooseEntry(int n)
+    {
+        auto* selector = static_cast<LoTextSelector*>(Open(kLayoutTextSelector));
+        ASSERT_NE(selector, nullptr);
+        Click(selector->GetEntry(n));
+    }
 
     fs::path m_root;
     LogCapture m_log;
-    std::unique_ptr<DocsFolderEngine> m_engine;
-    CoreFrames m_frames;
+    std::unique_ptr<ParkWindowsEngine> m_engine;
     std::unique_ptr<AppManager> m_app;
+};
+
+class RideListOnARealCore : public ParkWindowsOnARealCore {
+protected:
+    const char* ParkFile() const override { return "Quarnby Vale.sc6"; }
+};
+
+// A new scenario in the editor, its map window open with the map tools.
+class MapToolsOnARealCore : public ParkWindowsOnARealCore {
+protected:
+    void StartPark() override
+    {
+        g_pHudManager->StartEditorModeA();
+        ASSERT_TRUE(RunUntil([] { return g_pGameManager->GetStatus()->state == kTarnelStateScenarioEditor; }));
+    }
+    // A tile the main view is brought to, over no window, with its screen point.
+    bool FindTile(int32_t& tileX, int32_t& tileY, Vector2& at)
+    {
+        int32_t x = 0, y = 0, z = 0;
+        g_pGameManager->GetTileCentre(64, 64, &x, &y, &z);
+        g_pGameManager->ScrollViewportTo(0, x, y, z, 0);
+        Frames(3);
+        for (int32_t ty = 56; ty < 72; ++ty)
+            for (int32_t tx = 56; tx < 72; ++tx) {
+                g_pGameManager->GetTileCentre(tx, ty, &x, &y, &z);
+                float sx = 0.0f, sy = 0.0f;
+                g_pGameManager->MapToScreen(0, x, y, z, &sx, &sy);
+                const PickResult* pick = g_pGameManager->PickAtScreenPoint(0, sx, sy, 0x80001);
+                if (Layouts()->IsPointOverLayout({sx, sy}) ||
+                    pick == nullptr || pick->state < 1 || pick->x / 32 != tx || pick->y / 32 != ty ||
+                    (tx == m_iTakenX && ty == m_iTakenY))
+                    continue;
+                tileX = m_iTakenX = tx;
+                tileY = m_iTakenY = ty;
+                at = {sx, sy};
+                return true;
+            }
+        return false;
+    }
+    int32_t m_iTakenX = -1;
+    int32_t m_iTakenY = -1;
 };
 } // namespace
 
-TEST_F(ParkWindowsOnARealCore, TheFinanceWindowBorrowsRepaysStartsACampaignAndSetsTheResearch)
+TEST_F(ParkWindowsOnARealCore, AHandymanIsHiredPlacedGivenAPatrolAreaAndSacked)
 {
-    ASSERT_NE(Bar(), nullptr);
-    Click(Bar()->GetArea("Main01Finance"));
-    auto* finance = static_cast<LoFinance*>(Open(kLayoutFinance));
-    ASSERT_NE(finance, nullptr);
-    const int32_t loan = g_iParkLoan;
-    const int32_t cash = g_iParkCash;
-    Tap(finance->GetBorrowButton());
-    EXPECT_EQ(g_iParkLoan, loan + 10000);
-    EXPECT_EQ(g_iParkCash, cash + 10000);
-    Tap(finance->GetRepayButton());
-    Tap(finance->GetRepayButton());
-    EXPECT_EQ(g_iParkLoan, loan - 10000);
-    EXPECT_EQ(finance->GetRecord()->loan, loan - 10000);
-
-    // Park advertising for three weeks.
-    Tap(finance->GetTabButton(kFinanceTabMarketing));
-    Tap(finance->GetStartButton(kCampaignParkAdvertising));
-    auto* campaign = static_cast<LoFinanceCampaign*>(Open(kLayoutFinanceCampaign));
-    ASSERT_NE(campaign, nullptr);
-    Tap(campaign->GetIncreaseButton());
-    EXPECT_EQ(campaign->GetRecord()->totalPrice, 3 * 3500);
-    Tap(campaign->GetStartButton());
+    auto* list = static_cast<LoListStaff*>(Layouts()->Create(kLayoutListStaff, false));
+    ASSERT_NE(list, nullptr);
     Frame();
-    EXPECT_EQ(Open(kLayoutFinanceCampaign), nullptr);
-    EXPECT_EQ(g_ParkState.campaignWeeks[kCampaignParkAdvertising] & kCampaignWeeksMask, 3);
-    EXPECT_EQ(finance->GetCampaignRowCount(), 1);
-    EXPECT_EQ(finance->GetStartButton(kCampaignParkAdvertising), nullptr);
-
-    // The research: the top funding level, and one category fewer (the
-    // scenario's list is taken as having every category left).
-    g_ParkState.researchCategoriesLeft = 0x7F;
-    Tap(finance->GetTabButton(kFinanceTabResearch));
-    Tap(finance->GetFundingButton());
-    char name[64];
-    std::snprintf(name, sizeof name, "FinanceResearchType%llXTextSelector3",
-                  static_cast<unsigned long long>(finance->GetOwnerData()));
-    Reply(name);
-    EXPECT_EQ(g_ParkState.researchFundingLevel, 3);
-    GUIObject* gentle = nullptr;
-    int category = 1;
-    for (; category <= kFinanceResearchCategories && gentle == nullptr; ++category)
-        gentle = finance->GetResearchButton(category);
-    ASSERT_NE(gentle, nullptr);
-    const int bit = category - 2;
-    const bool before = (g_ParkState.researchPriorityCategories >> bit & 1) != 0;
-    Tap(gentle, true);
-    EXPECT_EQ((g_ParkState.researchPriorityCategories >> bit & 1) != 0, !before);
-}
-
-TEST_F(ParkWindowsOnARealCore, TheParkWindowChangesThePriceBuysLandAndRenamesThePark)
-{
-    ASSERT_NE(Bar(), nullptr);
-    // The park is found at its entrance, picked or looked up, at the entrance's height.
-    const ParkEntranceTable& entrances = g_ParkState.park.parkEntrances;
-    const PickResult* located = g_pGameManager->GetMapElementInfo(kThingPark, 0);
-    ASSERT_GE(located->state, 0);
-    EXPECT_EQ(located->z, entrances.z[0]);
-    MapElement* land = MapTileFind(entrances.x[0], entrances.y[0],
-                                   [](const MapElement& e) { return e.GetType() == MapElementType::Surface; });
-    ASSERT_NE(land, nullptr);
-    PaintInteraction touched = {kInteractionParkEntrance, entrances.x[0], entrances.y[0], land};
-    PickResult picked = {};
-    PickClassify(&touched, &picked, false);
-    EXPECT_EQ(picked.subjectKind, kThingPark);
-    EXPECT_EQ(picked.z, entrances.z[0]);
-
-    Tap(Bar()->GetArea("Main01Park"));
-    auto* park = static_cast<LoInfoPark*>(Open(kLayoutInfoPark));
-    ASSERT_NE(park, nullptr);
-    park->SetTab(kParkTabAdmission, 0, 0);
-    const uint16_t fee = g_ParkState.tail.entryFee;
-    Tap(park->GetObject("ParkInfoPriceUp"));
-    EXPECT_EQ(g_ParkState.tail.entryFee, fee + 10);
-
-    // Buying land: the tool runs in the buy-land input mode until the tab changes.
-    park->SetTab(kParkTabView, 0, 0);
-    Tap(park->GetObject("ParkInfoBuyLand"), true);
-    EXPECT_EQ(park->GetTool(), kParkToolLand);
-    EXPECT_EQ(g_pGameManager->UpdateInputMode(false), kInputModeLandRights);
-    park->SetTab(kParkTabStatistics, 0, 0);
-    EXPECT_EQ(park->GetTool(), kParkToolNone);
-    EXPECT_NE(g_pGameManager->UpdateInputMode(false), kInputModeLandRights);
-
-    char name[64];
-    std::snprintf(name, sizeof name, "InfoParkText%llX", static_cast<unsigned long long>(park->GetOwnerData()));
-    park->OnTextEntered(kLayoutEventTextEntered, name, "Brackenholt Green");
-    EXPECT_STREQ(park->GetTitle(), "Brackenholt Green");
-    ThingRecord thing;
-    thing.code = kThingPark;
-    ObjectInfoRecord info;
-    g_pGameManager->GetObjectInfo(thing, &info, -1);
-    EXPECT_STREQ(info.park.parkName, "Brackenholt Green");
-}
-
-TEST_F(ParkWindowsOnARealCore, TheBannerWindowRenamesRecoloursClosesTheWayAndDeletesItsBanner)
-{
-    // A banner on the village road's path, as the scenery tool places one:
-    // the scenario has no banner object, so the park takes the data folder's.
-    const ObjectHeader* header = nullptr;
-    for (const uint8_t* entry = ObjectIndexFirst(); entry != nullptr && header == nullptr;
-         entry = ObjectIndexNext(entry)) {
-        ObjectIndexEntryView view{};
-        if (ObjectIndexEntryRead(entry, &view) && std::string(view.header->name, 8) == "BANNER1 ")
-            header = view.header;
-    }
-    ASSERT_NE(header, nullptr);
-    ASSERT_TRUE(ObjectLoad(*header));
-    int type = -1;
-    int slot = -1;
-    ASSERT_TRUE(ObjectFindLoaded(header, &type, &slot));
-    const int32_t x = 45 * 32;
-    const int32_t y = 70 * 32;
-    const MapElement* path =
-        MapTileFind(x, y, [](const MapElement& e) { return e.GetType() == MapElementType::Footpath; });
-    ASSERT_NE(path, nullptr);
-    ASSERT_NE(GameCommandExecute(kCommandPlaceBanner, x, y, kCommandFlagApply, path->baseHeight * 8, slot, 0, 7, 0),
-              g_iMoneyFail);
-    MapElement* banner = MapTileFind(x, y, [](const MapElement& e) { return e.GetType() == MapElementType::Banner; });
-    ASSERT_NE(banner, nullptr);
-    PaintInteraction touched = {kInteractionBanner, static_cast<int16_t>(x), static_cast<int16_t>(y), banner};
-    PickResult pick = {};
-    PickClassify(&touched, &pick, false);
-    ASSERT_EQ(pick.subjectKind, kThingBanner);
-    g_pHudManager->OpenInfoBanner(&pick);
-    Frame();
-    auto* window = static_cast<LoSignWindow*>(Open(kLayoutInfoBanner));
+    const int before = list->GetRowsBuilt();
+    Click(list->GetSlot(kStaffListHire));
+    Frames(2);
+    EXPECT_EQ(list->GetRowsBuilt(), before + 1);
+    ASSERT_NE(list->GetRowValue(0), nullptr);
+    EXPECT_STRNE(list->GetRowValue(0)->GetText(), "") << "each row says what the member is doing";
+    auto* window = static_cast<LoInfoStaff*>(Open(kLayoutInfoStaff));
     ASSERT_NE(window, nullptr);
-    const int index = ThingRefIndex(pick.subjectCode);
+    const uint16_t index = static_cast<uint16_t>(ThingRefIndex(window->GetThing().code));
+    ASSERT_NE(EntityGet(index), nullptr);
+    EXPECT_EQ(EntityGet(index)->person.staffType, 0) << "a handyman";
 
-    char name[64];
-    std::snprintf(name, sizeof name, "InfoBannerText%llX", static_cast<unsigned long long>(window->GetOwnerData()));
-    window->OnTextEntered(kLayoutEventTextEntered, name, "Fair this way");
-    EXPECT_NE(std::string(window->GetTitle()).find("Fair this way"), std::string::npos) << window->GetTitle();
-    std::snprintf(name, sizeof name, "InfoBannerSelector%llXColourSelector12",
-                  static_cast<unsigned long long>(window->GetOwnerData()));
-    // The main colour button stands only when the banner's object lets its colour change.
-    if (window->GetColourButton(kSignMainColour) != nullptr) {
-        Reply(name);
-        EXPECT_EQ(g_aBanners[index].colour, 12);
-    }
-    Tap(window->GetNoEntryButton(), true);
-    EXPECT_EQ(g_aBanners[index].flags & 1, 1);
-    Tap(window->GetDeleteButton());
+    // Out of the way of the park; the handyman, who starts inside the gate, in
+    // hand; then a tap on the walk and the move button.
+    list->CloseNow();
+    Frames(2);
+    if (PersonPickedUp() != index)
+        Click(window->GetSlot(kStaffSlotMove));
+    EXPECT_EQ(PersonPickedUp(), index) << "the new handyman is in hand";
+    const Vector2 walk = ShowWalkTile(kWalkX);
+    ASSERT_FALSE(Layouts()->IsPointOverLayout(walk));
+    Tap(walk);
+    Click(window->GetSlot(kStaffSlotMove));
+    Frames(2);
+    const Entity* handyman = EntityGet(index);
+    ASSERT_NE(handyman, nullptr);
+    EXPECT_NE(handyman->x, kEntityLocationNull) << "placed on the park";
+    EXPECT_EQ(handyman->x / 32, kWalkX);
+    EXPECT_EQ(handyman->y / 32, kWalkY);
+    EXPECT_EQ(PersonPickedUp(), 0xFFFF);
+
+    // The patrol tool and a tap on the walk: the handyman has a patrol area there.
+    Click(window->GetSlot(kStaffSlotPatrol));
+    ASSERT_TRUE(window->IsPatrolOn());
+    Tap(ShowWalkTile(kWalkX + 2));
+    const StaffPatrolData& patrols = g_ParkState.park.staffPatrols;
+    const uint8_t number = handyman->person.staffNumber;
+    EXPECT_NE(patrols.staffFlags[number] & kStaffFlagHasPatrol, 0);
+    EXPECT_TRUE(StaffPatrolMapTest(patrols.staff[number], (kWalkX + 2) * 32 + 16, kWalkY * 32 + 16));
+    Click(window->GetSlot(kStaffSlotPatrol));
+    EXPECT_FALSE(window->IsPatrolOn());
+
+    // Sacked after the question: the window goes with the person.
+    Click(window->GetSlot(kStaffSlotSack));
+    auto* question = static_cast<LoDialogYesNo*>(Open(kLayoutDialogYesNo));
+    ASSERT_NE(question, nullptr);
+    Click(question->GetYesButton());
+    Frames(3);
+    const Entity* gone = EntityGet(index);
+    EXPECT_TRUE(gone == nullptr || gone->type != static_cast<uint8_t>(EntityType::Person));
+    EXPECT_EQ(Open(kLayoutInfoStaff), nullptr);
+}
+
+TEST_F(RideListOnARealCore, OpenAllOnTheShopsTabOpensOnlyTheShops)
+{
+    auto* list = static_cast<LoListRide*>(Layouts()->Create(kLayoutListRide, false));
+    ASSERT_NE(list, nullptr);
     Frame();
-    EXPECT_EQ(Open(kLayoutInfoBanner), nullptr);
-    EXPECT_EQ(MapTileFind(x, y, [](const MapElement& e) { return e.GetType() == MapElementType::Banner; }), nullptr);
+    // Everything of the rides and the shops tabs closed first.
+    for (int tab : {0, 1}) {
+        Click(list->GetSlot(kRideListTab0 + tab));
+        Click(list->GetSlot(kRideListOpenClose));
+        ChooseEntry(1);
+    }
+    auto statuses = [&](int tab) {
+        std::vector<uint8_t> out;
+        const RideList* rides = g_pGameManager->SelectRideListTab(tab);
+        for (int i = 0; i < rides->count; ++i)
+            out.push_back(g_ParkState.park.rides[rides->rides[rides->order[i]]].status);
+        return out;
+    };
+    const std::vector<uint8_t> ridesBefore = statuses(0);
+    ASSERT_FALSE(ridesBefore.empty());
+    const std::vector<uint8_t> shopsBefore = statuses(1);
+    ASSERT_FALSE(shopsBefore.empty());
+    for (uint8_t status : shopsBefore)
+        EXPECT_EQ(status, kRideStatusClosed);
+
+    Click(list->GetSlot(kRideListTab0 + 1));
+    Click(list->GetSlot(kRideListOpenClose));
+    ChooseEntry(0);
+    for (uint8_t status : statuses(1))
+        EXPECT_EQ(status, kRideStatusOpen) << "every shop opened";
+    EXPECT_EQ(statuses(0), ridesBefore) << "the rides kept their states";
+}
+
+TEST_F(MapToolsOnARealCore, TheMapToolsSetASquaresOwnershipAndPlaceAParkEntrance)
+{
+    auto* map = static_cast<LoMap*>(Layouts()->Create(kLayoutMap, false));
+    ASSERT_NE(map, nullptr);
+    Frames(2);
+    ASSERT_TRUE(map->ToolsShown());
+    ASSERT_EQ(map->GetSubTool(), kMapToolLand);
+    // "Land owned" from the drop-down, then a tap to place the square and a second to apply.
+    Click(map->GetSlot(kMapSlotOwnership));
+    ChooseEntry(1);
+    int32_t tileX = 0, tileY = 0;
+    Vector2 at;
+    ASSERT_TRUE(FindTile(tileX, tileY, at));
+    const MapElement* surface = MapGetSurfaceElement(tileX * 32, tileY * 32);
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->data[3] & kOwnershipOwned, 0) << "a new map owns nothing";
+    Tap(at);
+    EXPECT_TRUE(map->HasPosition());
+    EXPECT_EQ(surface->data[3] & kOwnershipOwned, 0) << "a single tap only places the square";
+    Tap(at);
+    EXPECT_NE(surface->data[3] & kOwnershipOwned, 0) << "the second tap applies it";
+
+    // The entrance tool: a tap shows the ghost, the place button builds it.
+    Click(map->GetSlot(kMapSlotToolEntrance));
+    ASSERT_EQ(map->GetSubTool(), kMapToolEntrance);
+    const ParkEntranceTable& entrances = g_ParkState.park.parkEntrances;
+    int before = 0;
+    for (int i = 0; i < 4; ++i)
+        before += entrances.x[i] != kEntityLocationNull ? 1 : 0;
+    ASSERT_TRUE(FindTile(tileX, tileY, at));
+    Tap(at);
+    ASSERT_TRUE(map->HasPosition());
+    Click(map->GetSlot(kMapSlotPlaceEntrance));
+    int after = 0;
+    for (int i = 0; i < 4; ++i)
+        after += entrances.x[i] != kEntityLocationNull ? 1 : 0;
+    EXPECT_EQ(after, before + 1);
 }

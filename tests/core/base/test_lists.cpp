@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/game_command.h"
 #include "core/base/lists.h"
 #include "core/park_state.h"
 #include "core/rides/rides.h"
@@ -174,4 +175,34 @@ TEST_F(ListsTest, TickAsksTheHudToRefreshFlaggedRides)
     g_ParkState.park.rides[3].refreshRequest = 1;
     ListsTickUpdate();
     EXPECT_EQ(g_ParkState.park.rides[3].refreshRequest, 0);
+}
+
+TEST_F(ListsTest, OpenAllCountsTheRidesThatRefusedAndKeepsTheFirstReason)
+{
+    // Rides without a station cannot open; closing a closed ride is no refusal.
+    MakeRide(2, kRideTypeRide, "Alpha");
+    MakeRide(5, kRideTypeRide, "Beta");
+    ListsResetAndNameRides();
+    RideListOpen();
+    RideListOpenCloseAll(true);
+    const RideListData* r = RideListGetOrder();
+    EXPECT_EQ(r->openCloseRefused, 2);
+    EXPECT_STREQ(r->openCloseError, g_szCommandError) << "the refusal's text";
+    EXPECT_EQ(r->refresh, 1) << "the list shows the states the rides kept";
+    RideListClearMarks();
+    EXPECT_EQ(r->refresh, 0);
+    RideListOpenCloseAll(false);
+    EXPECT_EQ(r->openCloseRefused, 0);
+    EXPECT_STREQ(r->openCloseError, "");
+}
+
+TEST_F(ListsTest, OpenListsGiveTheirTabsPictures)
+{
+    StaffListOpen();
+    for (const ListTabHeader& tab : StaffListGetData()->tabs)
+        EXPECT_NE(tab.icon.aImageIds[0], 0u) << int(tab.tab);
+    StaffListClose();
+    RideListOpen();
+    for (const ListTabHeader& tab : RideListGetOrder()->tabs)
+        EXPECT_NE(tab.icon.aImageIds[0], 0u) << int(tab.tab);
 }

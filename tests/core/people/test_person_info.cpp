@@ -131,6 +131,12 @@ TEST_F(PersonInfoTest, TheRecordOfAStaffMember)
     EXPECT_EQ(record.wage, 500);
     EXPECT_EQ(record.hireYear, 0xFFFF) << "hired this year";
     EXPECT_EQ(record.canBePickedUp, 1);
+    // Hired in May of the park's third year: the month as the frame status counts it, the year from 0.
+    handyman.person.hireMonth = static_cast<uint16_t>(2 * 8 + 2);
+    g_ParkState.date.monthCounter = static_cast<uint16_t>(5 * 8);
+    PersonInfoFill(&handyman, &record);
+    EXPECT_EQ(record.hireMonth, 4);
+    EXPECT_EQ(record.hireYear, 2);
 
     struct Case {
         int setting, value;

@@ -105,6 +105,7 @@ protected:
 TEST_F(ConstructionTest, BuildsStepsAndRemovesAStraightRun)
 {
     TrackConstructionStartNewRide(kRide, &status);
+    TrackConstructionAction(kControlStraight); // a straight, not the station a new ride starts with
     EXPECT_EQ(g_TrackConstruction.state, kConstructionFirstPiece);
     EXPECT_TRUE(status.firstPieceMode);
 
@@ -165,6 +166,7 @@ TEST_F(ConstructionTest, BuildsStepsAndRemovesAStraightRun)
 TEST_F(ConstructionTest, EndingWithOnlyAGhostDeletesTheRide)
 {
     TrackConstructionStartNewRide(kRide, &status);
+    TrackConstructionAction(kControlStraight); // a straight, not the station a new ride starts with
     TrackConstructionPlaceFirstPiece(T(20), T(20), kGround);
     ASSERT_NE(TrackAt(20, 20, 0), nullptr);
     TrackConstructionEnd();
@@ -172,10 +174,31 @@ TEST_F(ConstructionTest, EndingWithOnlyAGhostDeletesTheRide)
     EXPECT_EQ(Ride().type, kRideTypeNull);
 }
 
+TEST_F(ConstructionTest, ANewRideStartsWithItsStationAndEachBuildLengthensIt)
+{
+    TrackConstructionStartNewRide(kRide, &status);
+    TrackConstructionPlaceFirstPiece(T(20), T(20), kGround);
+    ASSERT_EQ(status.statusCode, kConstructionStatusReady);
+    ASSERT_NE(TrackAt(20, 20, 1), nullptr) << "the station front";
+    Build();
+    Build();
+    Build();
+    // The straight leaves the platform: three pieces in a row make one,
+    // rear, middle and front.
+    TrackConstructionAction(kControlStraight);
+    ASSERT_NE(TrackAt(20, 20, 2), nullptr);
+    ASSERT_NE(TrackAt(19, 20, 3), nullptr);
+    ASSERT_NE(TrackAt(18, 20, 1), nullptr);
+    EXPECT_EQ(Ride().stationLengths[0], 3);
+    Build();
+    EXPECT_NE(TrackAt(17, 20, 0), nullptr);
+}
+
 TEST_F(ConstructionTest, FirstPieceOnASlopeFindsTheFirstHeightThatTakesIt)
 {
     Shape(20, 20, 14, 0x01);
     TrackConstructionStartNewRide(kRide, &status);
+    TrackConstructionAction(kControlStraight); // a straight, not the station a new ride starts with
     TrackConstructionPlaceFirstPiece(T(20), T(20), kGround);
     EXPECT_EQ(status.statusCode, kConstructionStatusReady);
     const MapElement* ghost = TrackAt(20, 20, 0);
@@ -186,6 +209,7 @@ TEST_F(ConstructionTest, FirstPieceOnASlopeFindsTheFirstHeightThatTakesIt)
 TEST_F(ConstructionTest, ParameterActionsChooseThePiece)
 {
     TrackConstructionStartNewRide(kRide, &status);
+    TrackConstructionAction(kControlStraight); // a straight, not the station a new ride starts with
     TrackConstructionPlaceFirstPiece(T(20), T(20), kGround);
     Build();
     ASSERT_EQ(g_TrackConstruction.state, kConstructionForwards);
@@ -243,6 +267,7 @@ TEST_F(ConstructionTest, SelectedPieceDisablesThePieceControls)
 TEST_F(ConstructionTest, BuildingBackwardsFromTheStart)
 {
     TrackConstructionStartNewRide(kRide, &status);
+    TrackConstructionAction(kControlStraight); // a straight, not the station a new ride starts with
     TrackConstructionPlaceFirstPiece(T(20), T(20), kGround);
     Build();
     Build();
@@ -338,6 +363,7 @@ TEST_F(ConstructionTest, FeatureWordsAreTheResearchedOnesAndTheVehicles)
 TEST_F(ConstructionTest, ControlsFollowTheChoices)
 {
     TrackConstructionStartNewRide(kRide, &status);
+    TrackConstructionAction(kControlStraight); // a straight, not the station a new ride starts with
     TrackConstructionPlaceFirstPiece(T(20), T(20), kGround);
     Build();
     ASSERT_EQ(g_TrackConstruction.state, kConstructionForwards);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "core/base/config.h"
 #include "core/world/path_tool.h"
 #include "core/world/paths.h"
 #include "draw/tile_paint.h"
@@ -101,6 +102,23 @@ TEST_F(PathToolTest, PointModePlacesAPathWhereTapped)
     EXPECT_EQ(m_status->change, 1);
     PathToolInput(kPathToolCodeRemove);
     EXPECT_EQ(PathAt(10, 10), nullptr);
+}
+
+TEST_F(PathToolTest, WithTheTouchScreenAGhostOffersThePathAndAStandingPathItsRemoval)
+{
+    ConfigSetTouchScreenUI(true);
+    PathToolPick(T(10), T(10), kGround, 255, 0);
+    ASSERT_TRUE(PathAt(10, 10) != nullptr && PathAt(10, 10)->IsPreview());
+    EXPECT_EQ(m_status->place, 1);
+    EXPECT_EQ(m_status->remove, 0) << "a ghost is no path to remove";
+    PathToolInput(kPathToolCodePlace);
+    ASSERT_TRUE(RealPathAt(10, 10));
+    PathToolPick(T(10), T(10), kGround, 255, 0);
+    EXPECT_EQ(m_status->place, 0);
+    EXPECT_EQ(m_status->remove, 1);
+    PathToolInput(kPathToolCodeRemove);
+    EXPECT_EQ(PathAt(10, 10), nullptr);
+    ConfigSetTouchScreenUI(false);
 }
 
 TEST_F(PathToolTest, BuildingFromLandStartsOnTheTileItself)

@@ -1,0 +1,276 @@
+// A failed save or load says why: the system's reason in words where a file
+// could not be opened, read or written, and the object that did not load by
+// its name. A save stopped by SIGINT takes its temporary file with it and
+// leaves the old file whole.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <sched.h>
+#include <string>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "Shared/BrannicEngine2/FileReplace.h"
+#include "Shared/BrannicEngine2/TemporaryFiles.h"
+#include "core/base/file_system.h"
+#include "core/objects/object_header.h"
+#include "hud/ParkFileErrors.h"
+#include "tests/core/park_file_fixture.h"
+#include "tests/engine/log_capture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uid_t kNobody = 65534;
+
+class ParkFileReasonTest : public ParkFileTest {
+protected:
+    void TearDown() override
+    {
+        Unmount();
+        ParkFileTest::TearDown();
+    }
+
+    // Before a death test too: its process starts afresh in this one's mounts.
+    void Unmount()
+    {
+        for (const fs::path& mounted : m_mounts)
+            umount2(mounted.c_str(), MNT_DETACH);
+        m_mounts.clear();
+    }
+
+    // The save folder pointed at a folder of the test's own.
+    void SaveInto(const fs::path& folder) const
+    {
+        std::snprintf(fs->folderPaths[CoreFolderSave], kCoreFolderPathSize, "%s", folder.c_str());
+    }
+
+    // A tmpfs over folder in a mount namespace of this process's own; false
+    // where the process may not make one.
+    bool MountTmpfs(const fs::path& folder, const char* options)
+    {
+        fs::create_directories(folder);
+        if (!m_unshared) {
+            if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                return false;
+            m_unshared = true;
+        }
+        if (mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options) != 0)
+            return false;
+        m_mounts.push_back(folder);
+        return true;
+    }
+
+    // Runs what in a process of its own that may not write where only root
+    // may: the answer of what is its exit code. As another user than root,
+    // the folder's permissions are taken away instead.
+    static void AsAnotherUser(const fs::path& folder, const std::function<bool()>& what)
+    {
+        if (geteuid() != 0) {
+            fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+            EXPECT_TRUE(what());
+            fs::permissions(folder, fs::perms::owner_all);
+            return;
+        }
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_EXIT(
+            {
+                if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
+                    std::_Exit(2);
+                const bool answer = what();
+                std::fflush(nullptr);
+                std::_Exit(answer ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
+    }
+
+    static bool SaveFailsWith(const char* words)
+    {
+        const int error = SaveGame("Park.sv6", CoreFolderSave);
+        const bool named = ParkFileFailureWords() == words && std::strcmp(FileErrorWords(ParkFileLastFailure().systemError), words) == 0;
+        if (error == 0 || !named)
+            std::fprintf(stderr, "error %d, words \"%s\"\n", error, ParkFileFailureWords().c_str());
+        return error != 0 && named;
+    }
+
+    std::vector<fs::path> m_mounts;
+    bool m_unshared = false;
+};
+
+} // namespace
+
+// Each row makes the save folder fail one way and names the words the
+// player and the terminal get; the old file, where there is one, keeps its bytes.
+TEST_F(ParkFileReasonTest, AFailedSaveNamesTheSystemsReason)
+{
+    BuildPark();
+    const struct Case {
+        const char* name;
+        const char* words;
+        std::function<bool(const fs::path&)> arrange; // false: cannot be made here
+    } cases[] = {
+        {"no folder", "no such file or folder", [](const fs::path&) { return true; }},
+        {"a file in place of the folder", "a part of the path is not a folder",
+         [](const fs::path& folder) {
+             WriteBytes(folder, {1, 2, 3});
+             return true;
+         }},
+        {"a read-only file system", "read-only file system",
+         [this](const fs::path& folder) { return MountTmpfs(folder, "ro,size=64k"); }},
+        {"a full file system", "no space left on device",
+         [this](const fs::path& folder) { return MountTmpfs(folder, "size=64k"); }},
+    };
+    for (const Case& c : cases) {
+        const fs::path folder = DocsDir() / "saves" / c.name;
+        fs::create_directories(folder.parent_path());
+        if (!c.arrange(folder)) {
+            std::printf("%s: not possible here (%s)\n", c.name, std::strerror(errno));
+            continue;
+        }
+        SaveInto(folder);
+        EXPECT_TRUE(SaveFailsWith(c.words)) << c.name;
+        // The frame status carries the same words; a failure of another error carries that error's.
+        char text[256];
+        ParkFileErrorTextCopy(kParkFileErrorWrite, text, sizeof text);
+        EXPECT_STREQ(text, c.words) << c.name;
+        ParkFileErrorTextCopy(kParkFileErrorBadFile, text, sizeof text);
+        EXPECT_STREQ(text, ParkFileErrorText(kParkFileErrorBadFile)) << c.name;
+        EXPECT_FALSE(ParkFileIsBusy()) << c.name;
+        Unmount();
+    }
+
+    // A file size limit stands for a full disk where no tmpfs can be made,
+    // and keeps the old file's bytes as the full disk does.
+    SaveInto(DocsDir());
+    ASSERT_EQ(SaveGame("Park.sv6", CoreFolderSave), 0);
+    const Bytes old = FileBytes("Park.sv6");
+    EXPECT_TRUE(WithFileSizeLimit(4096, [] { EXPECT_TRUE(SaveFailsWith("the file is too large")); }));
+    EXPECT_EQ(FileBytes("Park.sv6"), old);
+    EXPECT_FALSE(fs::exists(DocsDir() / "Park.sv6.tmp"));
+
+    // A folder the player may not write to.
+    const fs::path locked = DocsDir() / "saves" / "locked";
+    fs::create_directories(locked);
+    SaveInto(locked);
+    AsAnotherUser(locked, [] { return SaveFailsWith("permission denied"); });
+
+    // The last failure is kept through a save that works, until the next failure.
+    const ParkFileFailure last = ParkFileLastFailure();
+    SaveInto(DocsDir());
+    ASSERT_EQ(SaveGame("Park.sv6", CoreFolderSave), 0);
+    EXPECT_EQ(ParkFileLastFailure().error, last.error);
+    EXPECT_EQ(ParkFileLastFailure().systemError, last.systemError);
+}
+
+// Loads the same: the file that is not there, a folder in its place, one
+// that may not be read.
+TEST_F(ParkFileReasonTest, AFailedLoadNamesTheSystemsReason)
+{
+    const fs::path folder = DocsDir();
+    fs::create_directories(folder / "Folder.sv6");
+    const struct {
+        const char* file;
+        Load kind;
+        int error;
+        const char* words;
+    } cases[] = {
+        {"Missing.sv6", Load::Game, kParkFileErrorNoFile, "no such file or folder"},
+        {"Missing.sc6", Load::Scenario, kParkFileErrorNoFileLoad, "no such file or folder"},
+        {"Folder.sv6", Load::Game, kParkFileErrorNoFile, "it is a folder"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LoadFile(c.kind, c.file), 1) << c.file; // the begin fails
+        EXPECT_EQ(ParkFileLastFailure().error, c.error) << c.file;
+        EXPECT_EQ(ParkFileFailureWords(), c.words) << c.file;
+        char text[256];
+        ParkFileErrorTextCopy(c.error, text, sizeof text);
+        EXPECT_STREQ(text, c.words) << c.file;
+    }
+
+    BuildPark();
+    ASSERT_EQ(SaveGame("Park.sv6"), 0);
+    fs::permissions(folder / "Park.sv6", fs::perms::owner_write);
+    AsAnotherUser(folder, [] {
+        return LoadFile(Load::Game, "Park.sv6") == 1 && ParkFileFailureWords() == "permission denied";
+    });
+}
+
+// A park whose object list names an object that is nowhere to be found: the
+// failure names it, the status carries the name for the load dialog.
+TEST_F(ParkFileReasonTest, AMissingObjectIsNamed)
+{
+    BuildPark();
+    ASSERT_EQ(SaveGame("Good.sv6"), 0);
+    const Bytes good = FileBytes("Good.sv6");
+    const std::vector<ChunkAt> chunks = Chunks(good, 0, 2);
+    Bytes list = DecodeChunkAt(good, chunks[1].start, kParkFileObjectListSize);
+    ASSERT_EQ(list.size(), kParkFileObjectListSize);
+    const ObjectHeader ghost = {0, {0, 0, 0}, {'G', 'H', 'O', 'S', 'T', 'R', 'D', ' '}, 0};
+    std::memcpy(list.data(), &ghost, sizeof ghost);
+    Bytes file = ReplaceChunk(good, chunks[1], StoredChunk(list));
+    FixChecksum(file);
+    WriteFile("Ghost.sv6", file);
+
+    LogCapture log;
+    EXPECT_EQ(LoadFile(Load::Game, "Ghost.sv6"), kParkFileErrorObjectGame);
+    EXPECT_STREQ(ParkFileLastFailure().objectName, "GHOSTRD");
+    EXPECT_EQ(ParkFileFailureWords(), "it uses the object \"GHOSTRD\", which could not be loaded");
+    char text[256];
+    ParkFileErrorTextCopy(kParkFileErrorObjectGame, text, sizeof text);
+    EXPECT_STREQ(text, "GHOSTRD");
+    EXPECT_TRUE(log.Contains("ParkFile: Ghost.sv6 is refused: its object \"GHOSTRD\" could not be loaded"));
+}
+
+// In a process of its own, stopped by SIGINT halfway through a save: the
+// temporary file goes, the park saved before keeps its bytes.
+TEST_F(ParkFileReasonTest, ASaveStoppedBySigintLeavesNoTemporaryFile)
+{
+    // The process of the death test runs this test afresh up to it: the
+    // old file's bytes are the same there (a save holds the time it was made).
+    BuildPark();
+    const Bytes saved = {'t', 'h', 'e', ' ', 'o', 'l', 'd', ' ', 'p', 'a', 'r', 'k'};
+    WriteFile("Park.sv6", saved);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            TemporaryFilesRemoveOnSignals();
+            g_iParkCash = 99;
+            if (ParkFileSaveGameBegin("Park.sv6", CoreFolderDocuments) == 0)
+                std::_Exit(2);
+            int progress = 0;
+            int error = 0;
+            for (int step = 0; step < 3; ++step)
+                ParkFileSaveGameStep(&progress, &error);
+            if (!fs::exists(DocsDir() / "Park.sv6.tmp"))
+                std::_Exit(3);
+            std::raise(SIGINT);
+            std::_Exit(4);
+        },
+        testing::KilledBySignal(SIGINT), "");
+    EXPECT_FALSE(fs::exists(DocsDir() / "Park.sv6.tmp"));
+    EXPECT_EQ(FileBytes("Park.sv6"), saved);
+}
+
+// A temporary file a stopped run left in the documents folder goes at the
+// next start; one being written by a running save stays.
+TEST_F(ParkFileReasonTest, TheSweepLeavesTheTemporaryFileOfASaveUnderWay)
+{
+    BuildPark();
+    WriteFile("Old.sv6.tmp", {1, 2, 3});
+    ASSERT_EQ(ParkFileSaveGameBegin("Park.sv6", CoreFolderDocuments), 1);
+    EXPECT_EQ(TemporaryFilesSweep(DocsDir().c_str()), 1);
+    EXPECT_FALSE(fs::exists(DocsDir() / "Old.sv6.tmp"));
+    EXPECT_TRUE(fs::exists(DocsDir() / "Park.sv6.tmp"));
+    EXPECT_EQ(ErrorOf(ParkFileRunSteps(ParkFileSaveGameStep)), 0);
+    EXPECT_TRUE(fs::exists(DocsDir() / "Park.sv6"));
+    EXPECT_FALSE(fs::exists(DocsDir() / "Park.sv6.tmp"));
+}

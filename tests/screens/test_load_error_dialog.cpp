@@ -1,0 +1,58 @@
+// A load that failed tells why once the title park is back: a missing object
+// by its name, any other failure as a file that could not be opened with the
+// reason in words, never an error number.
+#include <cstdio>
+#include <string>
+
+#include "gui/GUIText.h"
+#include "hud/GameFrameStatus.h"
+#include "screen_test_env.h"
+#include "screens/LoDialog.h"
+
+namespace {
+using LoadErrorDialogTest = ScreenTest;
+} // namespace
+
+TEST_F(LoadErrorDialogTest, AFailedLoadIsToldInWords)
+{
+    const std::string scenario = Text("HUD_ERROR_LOADSAVE_CANNOTOPENSCENARIOFILE");
+    const std::string park = Text("HUD_ERROR_LOADSAVE_CANNOTOPENGAMEFILE");
+    const struct {
+        uint8_t state;
+        int32_t result;
+        int32_t detail;
+        const char* text;   // the core's text in the status
+        std::string shown;
+    } cases[] = {
+        {kTarnelStateSavedParkLoadFailed, kTarnelResultParkLoadFailed, kTarnelDetailMissingObjectGame, "GHOSTRD",
+         Text("HUD_ERROR_LOADSAVE_SAVEGAMEUSESMISSINGPLUGINOBJECT") + ": GHOSTRD"},
+        {kTarnelStateScenarioLoadFailed, kTarnelResultLoadFailed, kTarnelDetailMissingObject, "GHOSTRD",
+         Text("HUD_ERROR_LOADSAVE_SCENARIOUSESMISSINGPLUGINOBJECT") + ": GHOSTRD"},
+        {kTarnelStateSavedParkLoadFailed, kTarnelResultParkLoadFailed, 4,
+         "it is damaged or not a park file: its checksum, header or contents are wrong",
+         park + " It is damaged or not a park file: its checksum, header or contents are wrong."},
+        {kTarnelStateScenarioLoadFailed, kTarnelResultLoadFailed, 8, "it was made by a newer version of Quarnby",
+         scenario + " It was made by a newer version of Quarnby."},
+        {kTarnelStateSavedParkLoadFailed, kTarnelResultParkNotStarted, 0, "permission denied",
+         park + " Permission denied."},
+        {kTarnelStateScenarioLoadFailed, kTarnelResultLoadNotStarted, 0, "no such file or folder",
+         scenario + " No such file or folder."},
+        {kTarnelStateSavedParkLoadFailed, kTarnelResultParkFailedDetail, 3, "", park},
+    };
+    for (const auto& c : cases) {
+        GameFrameStatus* status = facade->GetStatus();
+        status->result = c.result;
+        status->errorDetail = c.detail;
+        std::snprintf(status->errorText, sizeof status->errorText, "%s", c.text);
+        status->state = c.state;
+        hud->OnStartupState();
+        status->result = kTarnelResultOk;
+        status->state = kTarnelStateLoadDone; // the title park is back
+        hud->OnStartupState();
+        auto* dialog = Open<LoDialog>(kLayoutDialog);
+        ASSERT_NE(dialog, nullptr) << c.text;
+        EXPECT_EQ(std::string(dialog->GetText()->GetText()), c.shown);
+        layouts().CloseType(kLayoutDialog);
+        Frame();
+    }
+}
