@@ -5,11 +5,9 @@
 #include <cstdio>
 
 #include "core/base/core_util.h"
-#include "gui/GUIButtonTarnelDraw.h"
 #include "gui/GUIManager.h"
 #include "hud/HudLayout.h"
 #include "hud/HudManager.h"
-#include "hud/HudTemplates.h"
 #include "screens/ToolWidgets.h"
 
 void BeginInfoWindow(HudLayout& window)
@@ -17,27 +15,6 @@ void BeginInfoWindow(HudLayout& window)
     if (g_pHudManager != nullptr)
         g_pHudManager->PlayWindowOpenSound();
     window.SetLayoutClass(kLayoutClassInfo);
-}
-
-void PlaceNewInfoWindow(HudLayout& window, HudWindowParts& parts, bool offToolbar)
-{
-    if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->ClampWindowToScreenX(parts);
-    window.PlaceInfoWindow();
-    if (g_pHudTemplates == nullptr)
-        return;
-    g_pHudTemplates->ClampWindowToScreenY(parts);
-    if (offToolbar)
-        g_pHudTemplates->ClampWindowOffToolbar(parts);
-}
-
-void ShowTabLooks(GUIObject* const* tabs, int count, int current)
-{
-    for (int tab = 0; tab < count; ++tab)
-        if (GUIButtonTarnelDraw* button = GUIButtonTarnelDraw::Cast(tabs[tab])) {
-            button->SetToggleState(tab != current);
-            button->SetSelected(tab == current);
-        }
 }
 
 int TabOf(GUIObject* const* tabs, int count, const GUIObject* object)

@@ -1,6 +1,6 @@
 // What the park-wide information windows (finance, campaign, park, sign
-// and banner) share: opening and placing a window, the looks of its tab
-// row, hits and ownership over its frame, its close button's events, the
+// and banner) share beside ScreenParts' window pieces: opening a window,
+// hits and ownership over its frame, its close button's events, the
 // objects of its current page, and a pick list of the game as a
 // selector's entries.
 #pragma once
@@ -19,10 +19,6 @@ struct ListModel;
 // The window-open sound and the information class (docks, stacks, counts
 // against the limit).
 void BeginInfoWindow(HudLayout& window);
-// Kept on the screen and stepped below the windows it would cover.
-void PlaceNewInfoWindow(HudLayout& window, HudWindowParts& parts, bool offToolbar);
-// The current tab's button shows its toggled-off, selected look.
-void ShowTabLooks(GUIObject* const* tabs, int count, int current);
 int TabOf(GUIObject* const* tabs, int count, const GUIObject* object);   // -1 for another object
 // The point lies on the title bar, the content or the close button's touch area.
 bool WindowHit(const HudWindowParts& parts, const Vector2& point);

@@ -169,7 +169,7 @@ void LoFinance::BuildTabs()
 
 void LoFinance::UpdateTabButtons()
 {
-    ShowTabLooks(m_apTabs, kFinanceTabCount, m_iTab);
+    ShowTabButtons(m_apTabs, kFinanceTabCount, m_iTab);
 }
 
 void LoFinance::DestroyPage()

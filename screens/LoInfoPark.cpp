@@ -156,7 +156,7 @@ float LoInfoPark::GetTabButtonX(int tab) const
 
 void LoInfoPark::UpdateTabButtons()
 {
-    ShowTabLooks(m_apTabs, kParkTabCount, m_iTab);
+    ShowTabButtons(m_apTabs, kParkTabCount, m_iTab);
 }
 
 // A value text the page updates; the tests read them in order.
