@@ -86,6 +86,9 @@ Result RunSize(const Size& size, int frames)
         options.dataFolder = QUARNBY_DATA_DIR;
         options.docsFolder = docs;
         options.frames = kWarmFrames + frames;
+        // Named, the title park plays under the in-game HUD; without a park
+        // the window would open on the main menu instead.
+        options.openFile = std::string(QUARNBY_DATA_DIR) + "/Quarnby Vale.sc6";
         std::FILE* quiet = std::fopen("/dev/null", "w");
         const int status = LinuxWindowRun(options, *engine, quiet != nullptr ? quiet : stdout, stderr, size.width,
                                           size.height);

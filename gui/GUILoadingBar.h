@@ -26,6 +26,7 @@ public:
     void SetSegmentColor(const float* colour);
     void SetBarCoef(float value);
     float GetBarCoef() const { return m_fBarCoef; }
+    const float* GetSegmentColor() const { return m_aSegmentColour; }
     const float* GetBarVertices() const { return m_aVertices; }
 
 private:

@@ -438,6 +438,7 @@ public:
     virtual const char* GetGameText(int textId);
     virtual const StaffSearchRecord* FindStaffAtPatrolPoint(int staffType, int32_t x, int32_t y);
     virtual int32_t GetStaffWage(int staffType);   // monthly, tenths of the currency unit; 0 outside 0-3
+    virtual const GuestList* SetGuestListTab(int tab);             // the list window's page: 0 guests, 1 summary
 
     // ---- Ride list, park, finance, marketing, news and park map ----------------------------
     virtual const RideList* ResetRideList();
@@ -516,6 +517,7 @@ public:
     virtual bool HasSavedGames();
     virtual bool RenameSavedGame(const char* oldName, const char* newName);
     virtual const char* GetCurrentScenarioName();
+    virtual const char* GetParkFileName();        // the park's name as loaded or last saved
     virtual bool ScenarioFileExists(const char* name);
     virtual void DeleteScenarioFile(const char* name);
     virtual int CanDeleteScenarioFile(const char* /*name*/) { return 1; }

@@ -128,6 +128,8 @@ bool GameManager::RenameSavedGame(const char* oldName, const char* newName)
 
 const char* GameManager::GetCurrentScenarioName() { return g_szScenarioName; }
 
+const char* GameManager::GetParkFileName() { return ParkFileGetSaveName(); }
+
 bool GameManager::ScenarioFileExists(const char* name) { return ::ScenarioFileExists(name) != 0; }
 
 void GameManager::DeleteScenarioFile(const char* name) { ScenarioFileDelete(name); }

@@ -584,3 +584,9 @@ const GuestList* GameManager::MarkGuestRows(int first, int count)
 }
 
 const GuestList* GameManager::GetGuestList() { return GuestListGetData(); }
+
+const GuestList* GameManager::SetGuestListTab(int tab)
+{
+    GuestListSetShownTab(tab);
+    return GuestListGetData();
+}

@@ -106,7 +106,9 @@ bool Present(int index, float x, float y, float width, float height, bool blend)
     const RenderTarget* render = views->GetRenderTarget(index);
     if (target == nullptr || render == nullptr)
         return false;
-    const float scale = BufferPerDisplay();
+    // A view at a fine zoom step draws fewer pixels, each shown that many times larger.
+    const int fine = std::clamp<int>(views->GetFineZoom(index), 0, kFineZoomCount - 1);
+    const float scale = BufferPerDisplay() / static_cast<float>(kFineZoomFactor[fine]);
     if (width <= 0.0f)
         width = static_cast<float>(target->width >> target->zoomShift) / scale;
     if (height <= 0.0f)

@@ -95,8 +95,17 @@ HudFrontend::~HudFrontend()
 HudLayout* HudFrontend::Menu() const
 {
     HudLayoutManager* layouts = HudLayouts();
-    HudLayout* menu = layouts != nullptr ? layouts->FindType(kLayoutMainMenu) : nullptr;
-    return menu != nullptr && !menu->IsClosed() ? menu : nullptr;
+    if (layouts == nullptr)
+        return nullptr;
+    // A menu playing its closing animation is as good as gone: the next one
+    // is made beside it.
+    for (int slot = 0; slot < kHudLayoutSlotCount; ++slot) {
+        HudLayout* menu = layouts->GetLayout(slot);
+        if (menu != nullptr && menu->GetTypeId() == kLayoutMainMenu && !menu->IsClosed() &&
+            menu->GetAnimState() != kAnimClose && menu->GetAnimState() != kAnimCloseQueued)
+            return menu;
+    }
+    return nullptr;
 }
 
 void HudFrontend::ShowMenu()

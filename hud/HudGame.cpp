@@ -411,18 +411,19 @@ void HudGame::CloseMagnifier()
     }
 }
 
-int HudGame::OpenInfoWindowAtPoint(const Vector2& point, int /*mode*/)
+// The view is the one tapped: 0 the main view, or a window's mini view.
+int HudGame::OpenInfoWindowAtPoint(const Vector2& point, int view)
 {
     if (g_pGameManager == nullptr || g_pHudManager == nullptr)
         return 0;
     const PickResult* pick = nullptr;
     if (HudIsTypeOpen(kLayoutMag)) {
         const Vector2 touch = g_pHudManager->GetLastTouchPosition();
-        const int view = m_iMagnifierViewport >= 0 ? m_iMagnifierViewport : 0;
-        pick = g_pGameManager->PickAtScreenPoint(view, touch.x, touch.y - kHudMagnifierReach * HudGUIScale(),
+        const int magnified = m_iMagnifierViewport >= 0 ? m_iMagnifierViewport : 0;
+        pick = g_pGameManager->PickAtScreenPoint(magnified, touch.x, touch.y - kHudMagnifierReach * HudGUIScale(),
                                                  kPickInfo);
     } else {
-        pick = g_pGameManager->PickAtScreenPoint(0, point.x, point.y, kPickInfo);
+        pick = g_pGameManager->PickAtScreenPoint(view > 0 ? view : 0, point.x, point.y, kPickInfo);
     }
     int opened = 0;
     HudLayoutManager* layouts = HudLayouts();
@@ -459,7 +460,7 @@ int HudGame::OpenInfoForPick(const PickResult& pick)
         ObjectInfoRecord info;
         const ThingRecord thing = FacadeThingFromPick(pick);
         g_pGameManager->GetObjectInfo(thing, &info, 0);
-        const bool staff = info.kind == kThingPerson && info.person.tabMask != kPersonGuestTabs;
+        const bool staff = info.kind == kThingPerson && (info.person.tabMask & kPersonGuestTabs) == 0;
         window = layouts->CreateInfoWindow(staff ? kLayoutInfoStaff : kLayoutInfoVisitor, &pick, false);
         break;
     }

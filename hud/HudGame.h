@@ -103,7 +103,7 @@ public:
     void NoteTouchBegan() { m_bPressed = false; }
     // Opens the information of the thing under a screen point (y up); 1 when
     // a window opened or was highlighted, else 0.
-    int OpenInfoWindowAtPoint(const Vector2& point, int mode);
+    int OpenInfoWindowAtPoint(const Vector2& point, int view);   // view 0 the main view, else a mini view's
 
     // Input -----------------------------------------------------------------------------------
     void OnTouchBegan(int slot, const Vector2& position) override;

@@ -139,6 +139,7 @@ public:
     virtual void OnTextEntered(int /*type*/, const char* /*name*/, const char* /*text*/) {}
     virtual void SetTab(int /*tab*/, int /*a*/, int /*b*/) {}
     virtual void RefreshList() {}
+    virtual void FilterListByThought(int /*thought*/) {}   // the guest list: guests with this newest thought
     virtual void SetPanelMode(int /*mode*/) {}
     virtual void OnClosing() {}
     virtual bool OnReselect(const void* /*pick*/) { return false; }
@@ -154,6 +155,8 @@ public:
     virtual bool IsViewOptionActive() { return false; }
     virtual bool CancelTool() { return false; }     // true: the screen closes itself
     virtual bool IsFullScreen() { return false; }
+    // The value the screen was made with, for making it again (after a resize).
+    virtual int GetLayoutArgument() const { return 0; }
     virtual void OnScreenResized() {}
     virtual void SetDebugValue(int /*index*/, int /*value*/) {}
     virtual int GetDebugValue(int /*index*/) { return 0; }
@@ -166,6 +169,8 @@ public:
     virtual void SetWidth(float /*width*/) {}
     virtual void SetPressAndHold(int /*hold*/) {}
     virtual void RefreshState() {}
+    // Re-reads the screen's on/off toggles from the game (after another screen changed one).
+    virtual void RefreshToggles() {}
     virtual int GetConstructionState() { return 0; }
     virtual bool IsConstructionBusy() { return false; }
     virtual bool IsWaitingForKey() { return false; }

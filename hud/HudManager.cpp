@@ -52,7 +52,7 @@ constexpr RebuildRow kRebuildOnResize[] = {
     {kLayoutOptions, false},                  // 7
     {kLayoutLoadGame, true},                  // 18, argument 0
     {kLayoutExportFile, false},               // 21
-    {kLayoutLoadScenarioProgression, true},   // 15, its selection
+    {kLayoutLoadScenarioProgression, true},   // 15, its mode
     {kLayoutEditorLoad, false},               // 58
     {kLayoutEditorLoadLandscape, false},      // 55
 };
@@ -602,7 +602,7 @@ void HudManager::OnResize(int width, int height)
             HudLayout* open = m_pLayoutManager->FindType(row.type);
             if (open == nullptr)
                 continue;
-            const int argument = row.type == kLayoutLoadScenarioProgression ? open->GetSelection() : 0;
+            const int argument = open->GetLayoutArgument();
             open->CloseNow();
             if (row.withArgument)
                 m_pLayoutManager->CreateWithArg(row.type, argument, false);

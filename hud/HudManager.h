@@ -221,6 +221,9 @@ public:
     void SetShortcutsBlocked(bool blocked) { m_bShortcutsBlocked = blocked; }
     void SetShowParkInfoOnStart(bool show) { m_bShowParkInfoOnStart = show; }
     bool GetShowParkInfoOnStart() const { return m_bShowParkInfoOnStart; }
+    // Set by the first main menu since the start: it alone offers the files waiting to be imported.
+    bool IsMainMenuShownOnce() const { return m_bMainMenuShownOnce; }
+    void SetMainMenuShownOnce() { m_bMainMenuShownOnce = true; }
     int GetScreenWidth() const { return m_iScreenWidth; }
     int GetScreenHeight() const { return m_iScreenHeight; }
 
@@ -241,6 +244,9 @@ public:
     bool GetPointerSwitch(int index) const;
     void SetTouchInputEnabled(bool on);
     bool IsTouchInputEnabled() const { return m_bPointerMode; }
+    // The loading hint's choice when tips and facts are both on: false (a tip) after each start.
+    bool IsLoadingFactNext() const { return m_bLoadingFactNext; }
+    void SetLoadingFactNext(bool fact) { m_bLoadingFactNext = fact; }
     void SetCursor(int cursor);
     void UpdateCursorCountdown();
 
@@ -337,6 +343,7 @@ private:
 
     // 9.123 members, in order.
     bool m_bShowParkInfoOnStart = false;
+    bool m_bMainMenuShownOnce = false;
     bool m_bShortcutsBlocked = false;
     int32_t m_iScreenWidth = 0;
     int32_t m_iScreenHeight = 0;
@@ -375,6 +382,7 @@ private:
     char m_szScreenshotName[kHudScreenshotNameSize] = {};
     bool m_bCloudStateSent = false;
     bool m_bPointerMode = false;
+    bool m_bLoadingFactNext = false;
     int32_t m_iCursor = -1;
     int32_t m_iCursorHold = 0;
     bool m_bPressHeldQuery = false;               // IsPressHeld's flag: never set

@@ -2,6 +2,8 @@
 #include "hud/HudScreen.h"
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "gui/GUICircularBar.h"
+#include "gui/GUIManager.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "hud/GameManager.h"
@@ -67,4 +69,28 @@ Vector2 HudMapToScreen(int32_t x, int32_t y, int32_t z)
     if (g_pGameManager != nullptr)
         g_pGameManager->MapToScreen(0, x, y, z, &at.x, &at.y);
     return at;
+}
+
+GUICircularBar* HudSpawnRing(int layer, GUIObject* parent, DataTexture* texture, int region, float outer, float inner,
+                             int segments, float arcStart, float arcLength, const float* colour, float y)
+{
+    GUIManager* gui = GUIManager::FromEngine();
+    GUICircularBar* ring = gui != nullptr ? GUICircularBar::Cast(gui->SpawnObject(kGUITypeCircularBar, layer)) : nullptr;
+    if (ring == nullptr)
+        return nullptr;
+    ring->SetParent(parent);
+    ring->SetHorzAnchor(kAnchorHorzCenter);
+    ring->SetVertAnchor(kAnchorVertCenter);
+    ring->SetSize(2.0f * outer, 2.0f * outer);
+    ring->SetPositionXY(0.0f, y);
+    ring->SetSegmentTexture(texture, region);
+    ring->SetRadius(outer, inner);
+    ring->SetClockwise(true);
+    ring->SetGapRatio(0.0f);
+    ring->SetArc(arcStart, arcLength);
+    ring->SetSegmentMaxCount(segments);
+    ring->SetSegmentColor(colour);
+    ring->SetBarCoef(0.0f);
+    ring->SetCanCollide(false);
+    return ring;
 }

@@ -24,3 +24,12 @@ Vector2 HudMapToScreen(int32_t x, int32_t y, int32_t z);
 class GUIText;
 // A text's size in GUI units as it is now laid out (its lines built first).
 Vector2 HudMeasureText(GUIText* text);
+
+class DataTexture;
+class GUICircularBar;
+// A ring of segments cut from a texture region, centred on its parent at
+// (0, y), its arc from a start angle (degrees clockwise from straight up)
+// over a length, lit clockwise by its coefficient (0 to begin); null
+// without a GUI.
+GUICircularBar* HudSpawnRing(int layer, GUIObject* parent, DataTexture* texture, int region, float outer, float inner,
+                             int segments, float arcStart, float arcLength, const float* colour, float y = 0.0f);

@@ -7,6 +7,7 @@
 #include "hud/HudSelectorList.h"
 #include "screens/LoColourSelector.h"
 #include "screens/LoDebug.h"
+#include "screens/FrontScreenMakers.h"
 #include "screens/LoDialog.h"
 #include "screens/LoDialogYesNo.h"
 #include "screens/LoHelpBox.h"
@@ -14,6 +15,8 @@
 #include "screens/LoInfoStaff.h"
 #include "screens/LoListRide.h"
 #include "screens/LoListStaff.h"
+#include "screens/LoInfoVisitor.h"
+#include "screens/LoListGuest.h"
 #include "screens/LoKeyboard.h"
 #include "screens/LoMag.h"
 #include "screens/LoMap.h"
@@ -191,6 +194,21 @@ HudLayout* MakeMap(const HudLayoutArgs&)
     return new LoMap();
 }
 
+// The guest window (from a pick, or from a person record with a side flag)
+// and the guest list (plain, or with a filter kind and a ride).
+HudLayout* MakeInfoVisitor(const HudLayoutArgs& args)
+{
+    if (args.record == nullptr)
+        return nullptr;
+    if (args.byId)
+        return LoInfoVisitor::FromPerson(*static_cast<const ThingRecord*>(args.record), args.a);
+    return LoInfoVisitor::FromPick(*static_cast<const PickResult*>(args.record));
+}
+HudLayout* MakeListGuest(const HudLayoutArgs& args)
+{
+    return new LoListGuest(args.a, args.b, args.a != 0 || args.b != 0);
+}
+
 constexpr uint32_t kInfo = kCreateInfoWindow;
 } // namespace
 
@@ -202,19 +220,19 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {4, nullptr, 0, nullptr},
     {kLayoutTerraform, "LoTerraform", kCreate, &MakeTerraform},
     {kLayoutPause, "LoPause", kCreate, &MakePause},
-    {kLayoutOptions, "LoOptions", kCreate, nullptr},
+    {kLayoutOptions, "LoOptions", kCreate, &MakeOptions},
     {kLayoutScreenshot, "LoScreenshot", kCreate, &MakeScreenshot},
     {kLayoutDialog, "LoDialog", kCreateDialog, &MakeDialog},
     {kLayoutDialogYesNo, "LoDialogYesNo", kCreateDialogYesNo, &MakeDialogYesNo},
     {kLayoutWarning, "LoWarning", kCreateWarning, &MakeWarning},
     {kLayoutKeyboard, "LoKeyboard", kCreateKeyboard, &MakeKeyboard},
     {kLayoutHelpBox, "LoHelpBox", kCreateWithText, &MakeHelpBox},
-    {kLayoutMainMenu, "LoMainMenu", kCreate, nullptr},
-    {kLayoutLoadScenarioProgression, "LoLoadScenarioProgression", kCreateWithArg, nullptr},
-    {kLayoutAboutPage, "LoAboutPage", kCreate, nullptr},
+    {kLayoutMainMenu, "LoMainMenu", kCreate, &MakeMainMenu},
+    {kLayoutLoadScenarioProgression, "LoLoadScenarioProgression", kCreateWithArg, &MakeScenarioSelection},
+    {kLayoutAboutPage, "LoAboutPage", kCreate, &MakeAboutPage},
     {17, nullptr, 0, nullptr},
-    {kLayoutLoadGame, "LoLoadGame", kCreateWithArg, nullptr},
-    {kLayoutSaveGame, "LoSaveGame", kCreate, nullptr},
+    {kLayoutLoadGame, "LoLoadGame", kCreateWithArg, &MakeLoadGame},
+    {kLayoutSaveGame, "LoSaveGame", kCreate, &MakeSaveGame},
     {kLayoutSaveTrack, "LoSaveTrack", kCreateWithArg, nullptr},
     {kLayoutExportFile, "LoExportFile", kCreate, nullptr},
     {kLayoutScenerySelector, "LoScenerySelector", kCreate, &MakeScenerySelector},
@@ -230,19 +248,19 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutInfoBanner, "LoInfoBanner", kInfo, &MakeInfoBanner},
     {kLayoutInfoSign, "LoInfoSign", kInfo, &MakeInfoSign},
     {kLayoutInfoRide, "LoInfoRide", kInfo | kCreateInfoWindowById, &MakeInfoWindowOf<LoInfoRide>},
-    {kLayoutInfoVisitor, "LoInfoVisitor", kInfo | kCreateGuestInfoById, nullptr},
+    {kLayoutInfoVisitor, "LoInfoVisitor", kInfo | kCreateGuestInfoById, &MakeInfoVisitor},
     {kLayoutInfoStaff, "LoInfoStaff", kInfo | kCreateInfoWindowById, &MakeInfoWindowOf<LoInfoStaff>},
     {kLayoutInfoPark, "LoInfoPark", kCreateParkInfo, &MakeInfoPark},
     {kLayoutListRide, "LoListRide", kCreate, &MakeListRide},
     {kLayoutListStaff, "LoListStaff", kCreate, &MakeListStaff},
-    {kLayoutListGuest, "LoListGuest", kCreate | kCreateWithTwoArgs, nullptr},
+    {kLayoutListGuest, "LoListGuest", kCreate | kCreateWithTwoArgs, &MakeListGuest},
     {kLayoutMag, "LoMag", kInfo, &MakeMag},
     {kLayoutMessage, "LoMessage", kCreateMessage, &MakeMessage},
     {kLayoutMessageRecent, "LoMessageRecent", kCreate, &MakeMessageRecent},
     {kLayoutMap, "LoMap", kCreate, &MakeMap},
     {kLayoutFinance, "LoFinance", kCreate, &MakeFinance},
     {kLayoutFinanceCampaign, "LoFinanceCampaign", kCreateWithArg, &MakeFinanceCampaign},
-    {kLayoutLoadingHint, "LoLoadingHint", kCreate, nullptr},
+    {kLayoutLoadingHint, "LoLoadingHint", kCreate, &MakeLoadingHint},
     {kLayoutTutorialHint, "LoTutorialHint", kCreateWithArg, &MakeTutorialHint},
     {kLayoutEditorMain01, "LoEditorMain01", kCreate, nullptr},
     {kLayoutEditorObject, "LoEditorObject", kCreate, nullptr},

@@ -11,7 +11,7 @@
 #include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
 #include "screens/GraphLabels.h"
-#include "screens/InfoWindowParts.h"
+#include "screens/ParkWindowParts.h"
 
 class GUIButtonBar;
 class GUIButtonIcon;

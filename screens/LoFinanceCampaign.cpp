@@ -16,7 +16,7 @@
 #include "hud/HudLayoutManager.h"
 #include "hud/HudManager.h"
 #include "hud/HudSelectorList.h"
-#include "screens/InfoWindowParts.h"
+#include "screens/ParkWindowParts.h"
 #include "screens/ScreenParts.h"
 #include "screens/ToolLinks.h"
 #include "screens/ToolWidgets.h"

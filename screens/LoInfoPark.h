@@ -12,7 +12,7 @@
 #include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
 #include "screens/GraphLabels.h"
-#include "screens/InfoWindowParts.h"
+#include "screens/ParkWindowParts.h"
 
 class GUIButtonIcon;
 class GUIMiniView;

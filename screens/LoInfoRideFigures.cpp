@@ -24,6 +24,7 @@
 #include "hud/HudScreen.h"
 #include "hud/HudTemplates.h"
 #include "screens/LoInfoRide.h"
+#include "screens/LoListGuest.h"
 #include "screens/ScreenParts.h"
 
 namespace {
@@ -601,18 +602,7 @@ void LoInfoRide::EventCustomers(GUIObject* object, int eventType)
         if (eventType != kGUIEventReleased)
             return;
         g_pHudManager->PlayButtonReleaseSound();
-        HudLayoutManager* layouts = g_pHudManager->GetLayoutManager();
-        if (layouts == nullptr)
-            return;
-        const int ride = m_Info.ride.rideIndex;
-        if (HudLayout* list = layouts->FindType(kLayoutListGuest)) {
-            list->SetTab(button.mode, ride, 0);
-            list->Highlight();
-            return;
-        }
-        if (layouts->CountClass(kLayoutClassInfo) > 6 && !layouts->MakeRoomForInfoWindow())
-            return;
-        layouts->CreateWithTwoArgs(kLayoutListGuest, button.mode, ride, false);
+        LoListGuest::ShowForRide(button.mode, m_Info.ride.rideIndex);
         return;
     }
 }

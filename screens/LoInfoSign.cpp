@@ -18,7 +18,7 @@
 #include "hud/HudLayoutManager.h"
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
-#include "screens/InfoWindowParts.h"
+#include "screens/ParkWindowParts.h"
 #include "screens/ScreenParts.h"
 #include "screens/ToolLinks.h"
 #include "screens/ToolWidgets.h"

@@ -122,7 +122,7 @@ void ShowWindowOf(int type, const NewsMessageRecord& record)
             return;
     }
     if (type == kLayoutListGuest)
-        window->RefreshList();
+        window->FilterListByThought(static_cast<int>(record.subject));
     else
         window->SetTab(static_cast<int>(record.subject), 0, 0);
     if (!opened)

@@ -1,6 +1,10 @@
 // SpriteAnimController: frame stepping, passes and loop counts.
 #include "Shared/BrannicEngine2/SpriteAnimController.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "Shared/BrannicEngine2/DataTypes/DataAnimSet.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/GameObjectSprite.h"
@@ -12,18 +16,17 @@ void SpriteAnimController::Play(const BEAnimDefinition* definition, bool destroy
     m_bPlaying = true;
     m_Anim = *definition;
     m_bDestroyWhenDone = destroyWhenDone;
+    // Worked out wide: the regions of a damaged set may lie far apart.
+    const int64_t span = static_cast<int64_t>(m_Anim.endRegion) - m_Anim.startRegion;
+    int64_t frames = 1;
     switch (m_Anim.playbackType) {
     case kAnimNormal:
-    case kAnimReverse: m_iFrameCount = m_Anim.endRegion - m_Anim.startRegion + 1; break;
-    case kAnimPingPong: m_iFrameCount = (m_Anim.endRegion - m_Anim.startRegion) * 2; break;
-    default:
-        DebugLog("SpriteAnimController::Play: Unhandled playback type!");
-        m_iFrameCount = 1;
-        break;
+    case kAnimReverse: frames = span + 1; break;
+    case kAnimPingPong: frames = span * 2; break;
+    default: DebugLog("SpriteAnimController::Play: Unhandled playback type!"); break;
     }
     // A run whose end lies before its start has one frame: its start.
-    if (m_iFrameCount < 1)
-        m_iFrameCount = 1;
+    m_iFrameCount = static_cast<int>(std::clamp<int64_t>(frames, 1, std::numeric_limits<int>::max()));
     m_fFrameTime = 0.0f;
     m_iLoopsDone = 0;
     m_iFrame = 0;
@@ -51,8 +54,8 @@ int SpriteAnimController::GetRegionFromFrameID(int frame)
     case kAnimNormal: return m_Anim.startRegion + frame;
     case kAnimReverse: return m_Anim.endRegion - frame;
     case kAnimPingPong: {
-        const int a = m_Anim.startRegion + frame;
-        return a > m_Anim.endRegion ? 2 * m_Anim.endRegion - a : a;
+        const int64_t a = static_cast<int64_t>(m_Anim.startRegion) + frame;
+        return static_cast<int>(a > m_Anim.endRegion ? 2 * static_cast<int64_t>(m_Anim.endRegion) - a : a);
     }
     default:
         DebugLog("SpriteAnimController::GetRegionFromFrameID: Unhandled playback type!");

@@ -89,6 +89,7 @@ struct GuestListEntry {
     uint32_t flags[2];
     uint8_t flagBit;
     uint8_t refreshed;
+    uint8_t tracked;           // the guest's trail is recorded
 };
 
 struct GuestGroup {
@@ -123,6 +124,7 @@ struct GuestListData {
     GuestGroup groups[kGuestGroupCapacity];
     uint16_t members[kGuestListCapacity];
     uint8_t groupCountdown;
+    uint8_t shownTab;          // the list window's page: 0 guests, 1 summary
 };
 
 // ---- Rides ------------------------------------------------------------------------------
@@ -185,6 +187,7 @@ void GuestListClose();
 void GuestListResetView();
 void GuestListSetHighlightOff(bool off);
 void GuestListSetSummaryKind(int kind);
+void GuestListSetShownTab(int tab);   // 0 guests, 1 summary
 void GuestListFilterByRide(int mode, int ride);
 void GuestListFilterByThought(int thoughtType);
 void GuestListFilterByGroup(int row);

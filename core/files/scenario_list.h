@@ -58,6 +58,8 @@ struct ScenarioListEntry {
     uint8_t completed;         // a record of the scenario exists
     int32_t recordIndex;       // that record; -1 none
     uint8_t unlocked;
+    uint8_t pack;              // 0 none; 1, 2 the first or second extra pack (none of ours yet)
+    uint8_t brand;             // carries the licensed brand's badge (none of ours does)
     uint8_t second, minute, hour, day, month; // the file's last change; month 0-11
     uint16_t year;
     ParkFileInfo info;

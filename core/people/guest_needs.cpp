@@ -224,6 +224,23 @@ uint16_t PeepGetThoughtText(const Entity* person, int kind)
     return static_cast<uint16_t>(kTextThoughtFirst + p.thoughtKind);
 }
 
+bool PeepFormatThought(const Entity* person, int slot, char* out, size_t capacity)
+{
+    if (out == nullptr || capacity == 0)
+        return false;
+    out[0] = '\0';
+    if (person == nullptr || !IsGuest(*person) || slot < 0 || slot > 3)
+        return false;
+    const EntityPerson& p = person->person;
+    const uint8_t kind = slot == 0 ? p.thoughtKind : p.olderThoughts[slot - 1][0];
+    const uint8_t argument = slot == 0 ? p.thoughtArgument : p.olderThoughts[slot - 1][1];
+    if (kind == kThoughtNone)
+        return false;
+    SetRideNameArgs(argument, 0);
+    TextFormat(static_cast<uint16_t>(kTextThoughtFirst + kind), out, capacity, &g_aTextArgs);
+    return true;
+}
+
 int GuestGroupOf(const Entity& person)
 {
     const EntityPerson& p = person.person;

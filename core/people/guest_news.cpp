@@ -115,7 +115,7 @@ void GuestsWeeklyUpdate()
     const int enough = std::max<int>(kComplaintsAtLeast, g_ParkState.guestsInPark / kComplaintsShare);
     for (const Complaint& complaint : kComplaints)
         if (GuestsCountRecentThought(uint64_t{1} << complaint.thought) >= enough)
-            NewsItemAdd(kNewsTypeGuests, complaint.text, 0);
+            NewsItemAdd(kNewsTypeGuests, complaint.text, complaint.thought); // the list shows who thinks it
 
     for (size_t index = 0; index < kRideCapacity; ++index) {
         const RideRecord& ride = g_ParkState.park.rides[index];

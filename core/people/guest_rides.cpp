@@ -45,6 +45,12 @@ constexpr uint8_t kVoucherFreeRide = 1;
 constexpr uint8_t kVoucherFreeFood = 3;
 constexpr uint8_t kNeedHigh = 128;   // hunger or thirst that sends a guest to a stall
 constexpr uint8_t kToiletHigh = 160;
+
+// A purchase count of a visit, held at 255.
+uint8_t CountOne(uint8_t count)
+{
+    return count < 255 ? static_cast<uint8_t>(count + 1) : count;
+}
 constexpr int kPaidMoneyRise = 16;   // map units over a paying guest's feet where its money shows
 constexpr uint16_t kBuyingTicks = 24;
 constexpr uint16_t kUnratedExcitement = 400;
@@ -134,12 +140,14 @@ bool Buy(Entity& e, int rideIndex)
     switch (kind) {
     case RideStallKind::Food:
         GuestPay(e, price, kExpenditureFoodDrinkSales, &EntityPerson::paidOnFood);
+        p.foodBought = CountOne(p.foodBought);
         p.hunger = 0;
         p.litterCountdown = kLitterAfterSteps;
         GuestThink(e, kThoughtDelicious, item);
         break;
     case RideStallKind::Drink:
         GuestPay(e, price, kExpenditureFoodDrinkSales, &EntityPerson::paidOnDrink);
+        p.drinksBought = CountOne(p.drinksBought);
         p.thirst = 0;
         p.toilet = static_cast<uint8_t>(std::min(255, p.toilet + 48));
         p.litterCountdown = kLitterAfterSteps;
@@ -147,6 +155,7 @@ bool Buy(Entity& e, int rideIndex)
         break;
     case RideStallKind::Souvenir:
         GuestPay(e, price, kExpenditureShopSales, &EntityPerson::paidOnSouvenirs);
+        p.souvenirsBought = CountOne(p.souvenirsBought);
         p.itemsCarried |= 1u << item;
         break;
     default:

@@ -82,6 +82,9 @@ uint8_t PeepGetMoodFace(const Entity* person);   // 0 happiest to 12; 6 for a st
 uint16_t PeepGetStatusText(const Entity* person);
 // kind 0: the status text; kind 1: the newest thought of at most 5 old (0 for none).
 uint16_t PeepGetThoughtText(const Entity* person, int kind);
+// Thought slot 0 (the newest) to 3 of a guest, formatted (game encoding) into
+// out; false and an empty text for an empty slot.
+bool PeepFormatThought(const Entity* person, int slot, char* out, size_t capacity);
 // Guest groups of the summary list: 0 walking, 1 queuing, 2 on a ride,
 // 3 buying or resting, 4 leaving, 5 outside the park.
 int GuestGroupOf(const Entity& person);

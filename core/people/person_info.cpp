@@ -14,6 +14,8 @@
 #include "core/base/invalidate.h"
 #include "core/park/finance.h"
 #include "core/park/park.h"
+#include "core/rides/ride_types.h"
+#include "core/rides/rides.h"
 #include "core/park_state.h"
 #include "core/people/guests.h"
 #include "core/people/people_internal.h"
@@ -230,6 +232,85 @@ void PeepPickupClear()
 
 // ---- The person record -------------------------------------------------------------------------
 
+namespace {
+
+// A need's remap colour and warning, by how well the guest fares with it
+// (0 badly to 255 well): green, yellow, red; a warning below 48.
+constexpr uint8_t kNeedColourGood = 14;
+constexpr uint8_t kNeedColourFair = 17;
+constexpr uint8_t kNeedColourBad = 28;
+constexpr int kNeedWellGood = 128;
+constexpr int kNeedWellFair = 64;
+constexpr int kNeedWellWarning = 48;
+
+uint16_t NeedWord(uint8_t fill, int well)
+{
+    const uint8_t colour = well >= kNeedWellGood ? kNeedColourGood : well >= kNeedWellFair ? kNeedColourFair
+                                                                                           : kNeedColourBad;
+    return static_cast<uint16_t>(fill | colour << kGuestNeedColourShift |
+                                 (well < kNeedWellWarning ? kGuestNeedWarning : 0));
+}
+
+uint16_t Money16(int32_t tenths)
+{
+    return static_cast<uint16_t>(std::clamp<int32_t>(tenths, 0, 0xFFFF));
+}
+
+// One needs step of a guest counts as a game minute.
+void GuestPartFill(const Entity& e, PersonGuestPart* guest)
+{
+    const EntityPerson& p = e.person;
+    const uint8_t fills[kGuestNeedCount] = {p.happiness, p.energy, p.hunger, p.thirst, p.nausea, p.toilet};
+    for (int i = 0; i < kGuestNeedCount; ++i)
+        guest->needs[i] = NeedWord(fills[i], i < 2 ? fills[i] : 255 - fills[i]);
+    guest->timeInPark = p.timeInPark;
+    guest->intensityMin = static_cast<uint8_t>(p.intensityPreference & 15);
+    guest->intensityMax = static_cast<uint8_t>(p.intensityPreference >> 4);
+    guest->nauseaTolerance = static_cast<uint8_t>(std::min<int>(p.nauseaTolerance, 3));
+    guest->cashInPocket = Money16(p.cash);
+    guest->cashSpent = p.cashSpent;
+    guest->paidToEnter = Money16(p.paidToEnter);
+    guest->spentOnRides = Money16(p.paidOnRides);
+    guest->spentOnFood = Money16(p.paidOnFood);
+    guest->spentOnDrinks = Money16(p.paidOnDrink);
+    guest->spentOnSouvenirs = Money16(p.paidOnSouvenirs);
+    guest->ridesRidden = static_cast<uint8_t>(std::min<int>(p.ridesRidden, 255));
+    guest->foodBought = p.foodBought;
+    guest->drinksBought = p.drinksBought;
+    guest->souvenirsBought = p.souvenirsBought;
+    for (int ride = 0; ride < static_cast<int>(kRideCapacity) && guest->rideCount < kGuestRideCapacity; ++ride) {
+        const RideRecord* record = RideGet(ride);
+        if (record == nullptr || (p.ridesBeenOn[ride >> 3] >> (ride & 7) & 1) == 0 ||
+            RideTypeRowGet(record->type).stall != RideStallKind::None)
+            continue;
+        guest->rides[guest->rideCount++] = static_cast<uint8_t>(ride);
+    }
+    guest->favouriteRide = kNoRide;
+    if (const RideRecord* favourite = RideGet(p.favouriteRide)) {
+        guest->favouriteRide = p.favouriteRide;
+        TextFormatArgs args = {};
+        TextArgsSetUInt16(args, 0, favourite->nameArguments[0]);
+        TextArgsSetUInt16(args, 2, favourite->nameArguments[1]);
+        TextFormat(favourite->name, guest->favouriteName, sizeof guest->favouriteName, &args);
+    }
+    for (int slot = 0; slot < 4; ++slot)
+        PeepFormatThought(&e, slot, guest->thoughts[slot], sizeof guest->thoughts[slot]);
+    guest->newestThought = p.thoughtKind != kThoughtNone && p.thoughtAge == 0 ? 0 : kGuestNoThought;
+    int row = 0;
+    for (int item = 0; item < 32 && row < kGuestItemRows; ++item) {
+        if ((p.itemsCarried >> item & 1u) == 0)
+            continue;
+        TextFormat(ItemNameId(static_cast<uint8_t>(item)), guest->items[row], sizeof guest->items[row], nullptr);
+        guest->itemSets[row] = 1;
+        guest->itemNumbers[row] = static_cast<uint8_t>(item);
+        ++row;
+    }
+    guest->personIndex = e.index;
+    guest->moodFace = PeepGetMoodFace(&e);
+}
+
+} // namespace
+
 void PersonInfoFill(const Entity* person, PersonInfoRecord* record)
 {
     if (record == nullptr)
@@ -256,7 +337,8 @@ void PersonInfoFill(const Entity* person, PersonInfoRecord* record)
     record->isCarried = s_Carry.index == person->index ? 1 : 0;
     record->tracked = PeepSelected() == person->index ? 1 : 0;
     if (IsGuest(*person)) {
-        record->tabMask = kPersonGuestTabs;
+        record->tabMask = kPersonGuestTabs & ((g_uParkFlags & kParkFlagNoMoney) != 0 ? ~kPersonGuestMoneyTab : ~0u);
+        GuestPartFill(*person, &record->guest);
         return;
     }
     record->tabMask = p.staffType == kStaffSecurity ? kPersonGuardTabs : kPersonStaffTabs;

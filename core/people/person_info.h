@@ -47,8 +47,48 @@ constexpr int kPersonListCostume = 9;       // an entertainer's costume by entry
 // The tabs a person's window offers (PersonInfoRecord::tabMask): a guest's
 // window is told from a staff member's by them.
 constexpr uint32_t kPersonGuestTabs = 0x3Fu << 3; // the guest window's six tabs sit at bits 3-8
+constexpr uint32_t kPersonGuestMoneyTab = 1u << 6; // left out in a park run without money
 constexpr uint32_t kPersonStaffTabs = 0x07;
 constexpr uint32_t kPersonGuardTabs = 0x05;       // no orders tab
+
+// What a guest's window shows beyond the status line (PersonInfoRecord::guest).
+constexpr int kGuestNeedCount = 6;
+constexpr int kGuestThoughtSlots = 5;
+constexpr int kGuestItemRows = 12;
+constexpr int kGuestRideCapacity = 255;
+constexpr uint8_t kGuestNoThought = 255;
+constexpr uint16_t kGuestNeedFill = 0x00FF;         // need word: the bar's fill 0-255
+constexpr uint16_t kGuestNeedWarning = 0x8000;      // need word: the bar blinks
+constexpr int kGuestNeedColourShift = 8;            // need word bits 8-14: remap colour index
+struct PersonGuestPart {
+    uint16_t needs[kGuestNeedCount]; // happiness, energy, hunger, thirst, nausea, toilet
+    uint16_t timeInPark;       // game minutes
+    uint8_t intensityMin;      // preferred ride intensity, 0-15
+    uint8_t intensityMax;
+    uint8_t nauseaTolerance;   // 0 none, 1 low, 2 average, 3 high
+    uint16_t cashInPocket;     // tenths of the currency unit
+    int32_t cashSpent;
+    uint16_t paidToEnter;
+    uint16_t spentOnRides;
+    uint16_t spentOnFood;
+    uint16_t spentOnDrinks;
+    uint16_t spentOnSouvenirs;
+    uint8_t ridesRidden;
+    uint8_t foodBought;
+    uint8_t drinksBought;
+    uint8_t souvenirsBought;
+    uint8_t rideCount;         // rides the guest has been on, in ride index order
+    uint8_t rides[kGuestRideCapacity];
+    uint8_t favouriteRide;     // ride index, 255 none
+    char favouriteName[64];
+    uint8_t newestThought;     // slot of a thought just had, kGuestNoThought without one
+    char thoughts[kGuestThoughtSlots][128]; // newest first, empty slots empty
+    char items[kGuestItemRows][128];        // carried items' names, empty rows last
+    uint8_t itemSets[kGuestItemRows];       // 1 an item of the first set (0-31), 0 the second
+    uint8_t itemNumbers[kGuestItemRows];    // the item within its set
+    uint16_t personIndex;
+    uint8_t moodFace;          // 0 happiest to 12
+};
 
 struct PersonInfoRecord {
     uint32_t tabMask;          // bit i: tab i exists
@@ -71,6 +111,7 @@ struct PersonInfoRecord {
     uint8_t hireMonth;         // month number 2-9 (March to October), as the frame status counts months
     uint16_t hireYear;         // years since the park opened, from 0 (shown plus one); 0xFFFF this year
     uint16_t counts[6];        // lawns mown, gardens watered, litter swept, bins emptied, rides inspected, rides fixed
+    PersonGuestPart guest;     // guests only
 };
 
 // Fills the record from the person (null: the record is cleared); the view

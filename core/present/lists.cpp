@@ -318,6 +318,7 @@ void GuestFillEntry(GuestListEntry& entry, uint16_t index)
     entry.flags[0] = e->person.listFlags[0];
     entry.flags[1] = e->person.listFlags[1];
     entry.flagBit = static_cast<uint8_t>((e->person.listFlagByte >> 3) & 1);
+    entry.tracked = PeepSelected() == index ? 1 : 0;
     s_Guests.viewRefresh = 1;
 }
 
@@ -550,8 +551,10 @@ void ListsResetAndNameRides()
 
 void ListsTickUpdate()
 {
-    if (s_Guests.open != 0 && --s_Guests.groupCountdown == 0)
+    if (s_Guests.open != 0 && --s_Guests.groupCountdown == 0) {
         GuestGroupsBuild();
+        GuestListRefresh(-1); // guests come and go: the list is marked changed when its members differ
+    }
     for (int i = 0; i < kRideSlots; i++) {
         RideRecord& r = g_ParkState.park.rides[i];
         if (r.refreshRequest == 0)
@@ -737,11 +740,25 @@ void GuestListSetSummaryKind(int kind)
     GuestGroupsBuild();
 }
 
+void GuestListSetShownTab(int tab)
+{
+    s_Guests.shownTab = static_cast<uint8_t>(tab == 1 ? 1 : 0);
+}
+
 void GuestListFilterByRide(int mode, int ride)
 {
+    GuestListData& g = s_Guests;
+    if (mode == 0) {
+        // No filter: every guest again.
+        g.filterMode = 0;
+        g.filterId = 0;
+        g.filterArguments[0] = g.filterArguments[1] = 0;
+        g.filterTitle[0] = '\0';
+        GuestRebuild();
+        return;
+    }
     if (mode < 3 || mode > 5 || !RideUsed(ride))
         return;
-    GuestListData& g = s_Guests;
     g.filterMode = static_cast<uint8_t>(mode);
     g.filterId = static_cast<uint16_t>(ride);
     g.filterArguments[0] = g.filterArguments[1] = 0;

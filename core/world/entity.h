@@ -166,7 +166,10 @@ struct EntityPerson {
     uint8_t stepsToGoal;         // 196: tiles walked toward the goal
     uint8_t litterCountdown;     // 197: ticks until a finished item is dropped, by 16
     uint16_t rideVehicle;        // 198: the car whose seat the guest holds; 0xFFFF none
-    uint8_t reserved200[56];
+    uint8_t foodBought;          // 200: items of food bought in this visit
+    uint8_t drinksBought;        // 201
+    uint8_t souvenirsBought;     // 202
+    uint8_t reserved203[53];
 };
 
 // An effect (steam, debris, clouds, splashes, jets, balloons, birds).
@@ -278,5 +281,5 @@ static_assert(offsetof(Entity, vehicle.openingPhase) == 181);
 static_assert(offsetof(Entity, person.colour1) == 48);
 static_assert(offsetof(Entity, person.colour2) == 49);
 static_assert(offsetof(Entity, person.rideVehicle) == 198);
-static_assert(offsetof(Entity, person.reserved200) == 200);
+static_assert(offsetof(Entity, person.foodBought) == 200);
 

@@ -15,6 +15,7 @@
 #include "gui/GUIManager.h"
 #include "gui/GUIObject.h"
 #include "hud/GameManager.h"
+#include "hud/HudFrontend.h"
 #include "hud/HudManager.h"
 #include "hud/TarnelState.h"
 #include "draw/presenter.h"
@@ -267,13 +268,18 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
                               static_cast<int>((static_cast<float>(config.iScreenHeight) - position.y) / contentScale));
     });
     const int status = LinuxRunGame(launch, out, err, setup, [&](const LinuxOptions& run, std::FILE* output, std::FILE* errors) {
-        // Until the menus are written, the window plays the park it opened
-        // (the title park when none was named) under the in-game HUD, whose
-        // park view overlay scrolls and zooms it.
-        if (g_pGameManager->GetStatus()->state != kTarnelStateParkGame)
-            g_pGameManager->ContinueCurrentPark();
-        if (g_pHudManager != nullptr)
-            g_pHudManager->PlayCurrentPark();
+        // Without a park named the window opens on the main menu over the
+        // title park; a named park plays under the in-game HUD.
+        HudFrontend* frontEnd = g_pHudManager != nullptr ? g_pHudManager->GetFrontend() : nullptr;
+        if (run.openFile.empty() && frontEnd != nullptr &&
+            g_pGameManager->GetStatus()->state == kTarnelStateTitlePark) {
+            frontEnd->ResetTitle();
+        } else {
+            if (g_pGameManager->GetStatus()->state != kTarnelStateParkGame)
+                g_pGameManager->ContinueCurrentPark();
+            if (g_pHudManager != nullptr)
+                g_pHudManager->PlayCurrentPark();
+        }
         glView.ResetTElapse(LinuxClockSeconds());
         int frames = 0;
         while (run.frames < 0 || frames < run.frames) {

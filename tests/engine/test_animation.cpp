@@ -120,6 +120,20 @@ TEST_F(SpriteAnimTest, MessagesOfTheController)
     EXPECT_TRUE(log.Contains("FrameID 5 bad for anim with 1 frames"));
 }
 
+// A damaged set's regions far apart give a frame count within an int, and
+// the frames' regions are worked out without overflow.
+TEST_F(SpriteAnimTest, RegionsFarApartKeepTheFramesWithinRange)
+{
+    for (const int type : {kAnimNormal, kAnimPingPong}) {
+        BEAnimDefinition wide = Anim(-2000000000, 2000000000, type, 0);
+        sprite->GetSpriteAnim()->Play(&wide, false);
+        EXPECT_EQ(sprite->GetSpriteAnim()->GetRegionFromFrameID(0), -2000000000) << type;
+    }
+    BEAnimDefinition back = Anim(-2000000000, 2000000000, kAnimPingPong, 0);
+    sprite->GetSpriteAnim()->Play(&back, false);
+    EXPECT_EQ(sprite->GetSpriteAnim()->GetRegionFromFrameID(2147483646), 147483646);
+}
+
 TEST(EngineAnimSet, DefinitionsAreReadWithTheirDefaultsAndMessages)
 {
     DataAnimSet set;

@@ -130,7 +130,7 @@ TEST_F(HudGameTest, AHeldFingerOpensTheMagnifierAndItsPointOpensTheThingBelowIt)
     EXPECT_EQ(pick.mask, kPickInfo);
     EXPECT_FLOAT_EQ(pick.x, 300.0f);
     EXPECT_FLOAT_EQ(pick.y, 200.0f - kHudMagnifierReach * HudGUIScale());
-    EXPECT_EQ(Asked(kLayoutInfoVisitor), 1);   // the guest's window
+    EXPECT_EQ(OpenCount(kLayoutInfoVisitor), 1);   // the guest's window
     EXPECT_TRUE(magnifier->IsClosed());
 }
 
@@ -143,8 +143,10 @@ TEST_F(HudGameTest, ATapOpensTheGuestOrTheStaffWindowAndADragNothing)
         int opened;   // the window's type, or -1
     } cases[] = {{false, 0.0f, kLayoutInfoVisitor}, {true, 0.0f, kLayoutInfoStaff}, {false, 40.0f, -1}};
     for (const Case& c : cases) {
-        // The staff window is built; the guest's is still asked for.
-        const int visitor = Asked(kLayoutInfoVisitor);
+        // Both windows are built.
+        hud->CloseInfoWindows();
+        Frame();
+        const int visitor = OpenCount(kLayoutInfoVisitor);
         const int staff = OpenCount(kLayoutInfoStaff);
         game->staff = c.staff;
         game->pick = PickOf(kThingPerson, 7);
@@ -155,12 +157,9 @@ TEST_F(HudGameTest, ATapOpensTheGuestOrTheStaffWindowAndADragNothing)
         Frame();
         Lift(slot);
         Frame();
-        const int opened = Asked(kLayoutInfoVisitor) - visitor + OpenCount(kLayoutInfoStaff) - staff;
+        const int opened = OpenCount(kLayoutInfoVisitor) - visitor + OpenCount(kLayoutInfoStaff) - staff;
         EXPECT_EQ(opened, c.opened >= 0 ? 1 : 0) << c.staff << " " << c.move;
-        if (c.opened == kLayoutInfoVisitor) {
-            EXPECT_EQ(Asked(c.opened), 1);
-        }
-        if (c.opened == kLayoutInfoStaff) {
+        if (c.opened >= 0) {
             EXPECT_EQ(OpenCount(c.opened), 1);
         }
     }

@@ -2,7 +2,8 @@
 // scenario on a virtual display; the main bar's finance button opens the
 // finance window, whose six tabs are shown in turn, the marketing page's
 // park advertising button the campaign screen; the park window the
-// scenario opens with is shown on each of its seven tabs. The pictures of
+// scenario opens with (on its objective) is shown on each of its seven
+// tabs, the view page with the park in its mini view. The pictures of
 // each step are kept in the temporary folder to be looked at; each page
 // must change the window's picture, and the windows must stand over the
 // park. Skipped without Xvfb.
@@ -111,11 +112,17 @@ TEST(WindowFinanceAndPark, TheFinanceAndParkWindowsShowEachTabAndTheCampaignScre
     ASSERT_TRUE(ReadWindowPicture(shot("campaign"), campaign));
     EXPECT_TRUE(LooksLikePark(finance[4].At(kCampaignBody.x, kCampaignBody.y)));
     EXPECT_FALSE(LooksLikePark(campaign.At(kCampaignBody.x, kCampaignBody.y)));
+    // The view page shows the park itself in its mini view; every other
+    // page covers it. The window opens on its objective page, so the view
+    // page too changes the picture.
     std::vector<WindowPicture> park(7);
     for (int tab = 0; tab < 7; ++tab) {
         ASSERT_TRUE(ReadWindowPicture(shot("park-" + std::to_string(tab)), park[tab])) << tab;
-        EXPECT_FALSE(LooksLikePark(park[tab].At(kParkBody.x, kParkBody.y))) << tab;
-        if (tab > 0)
+        EXPECT_EQ(LooksLikePark(park[tab].At(kParkBody.x, kParkBody.y)), tab == 0) << tab;
+        if (tab > 0) {
             EXPECT_GT(Differing(park[tab - 1], park[tab], 2, 390, 478, 560), 500) << tab;
+        } else {   // left of the finance window, which stood over the park window's right
+            EXPECT_GT(Differing(finance[5], park[0], 2, 390, 250, 560), 500);
+        }
     }
 }

@@ -108,10 +108,10 @@ double ShiftedMatch(const WindowPicture& a, const WindowPicture& b, int dx, int 
 }
 } // namespace
 
-// The in-game HUD over the title park in the real window: a scripted
-// right-button drag moves the park with the pointer, the wheel zooms it in,
-// and the quit dialog's yes takes the game back to the front end, whose
-// title sequence runs behind an empty screen (its menu is not written yet).
+// The in-game HUD over the title park, named on the command line, in the
+// real window: a scripted right-button drag moves the park with the pointer,
+// the wheel zooms it in, and the quit dialog's yes takes the game back to the
+// front end and its main menu.
 TEST(WindowHud, TheParkViewScrollsAndZoomsAndTheFrontEndTakesOver)
 {
     if (!XvfbPresent())
@@ -123,7 +123,10 @@ TEST(WindowHud, TheParkViewScrollsAndZoomsAndTheFrontEndTakesOver)
         std::ofstream script(work / "park.input");
         // A new player's cloud saving is on and no cloud store can be
         // reached: the dialog that says so goes at the first click.
+        // The park window the scenario opens with goes at its close button,
+        // so that the park alone moves under the pointer.
         script << "10 click 500 300\n"
+               << "40 click 456 320\n"
                << "60 move 500 300\n"
                << "80 shot " << (work / "before.png").string() << "\n"
                << "90 rightdown 500 300\n"
@@ -140,7 +143,7 @@ TEST(WindowHud, TheParkViewScrollsAndZoomsAndTheFrontEndTakesOver)
     const std::string output =
         RunWindowCommand("xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(QUARNBY_EXECUTABLE) + " --data " +
                        QUARNBY_DATA_DIR + " --docs " + (work / "docs").string() + " --frames 390 --input " +
-                       (work / "park.input").string() + " 2>&1",
+                       (work / "park.input").string() + " '" + (fs::path(QUARNBY_DATA_DIR) / "Quarnby Vale.sc6").string() + "' 2>&1",
                    &status);
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("Ran 390 frames in the window"), std::string::npos) << output;
@@ -156,9 +159,9 @@ TEST(WindowHud, TheParkViewScrollsAndZoomsAndTheFrontEndTakesOver)
     // Zoomed in, the park shows larger: the picture no longer matches itself in place.
     EXPECT_LT(ShiftedMatch(dragged, zoomed, 0, 0), 0.6);
     EXPECT_LT(ShiftedMatch(zoomed, frontend, 0, 0), 0.6);
-    // The in-game HUD opened its main bars; the front end asked for its menu, not built yet.
+    // The in-game HUD opened its main bars and the front end its menu.
     std::ifstream logFile(work / "docs" / "quarnby.log");
     const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
     EXPECT_EQ(log.find("(layout type 2)"), std::string::npos) << log;
-    EXPECT_NE(log.find("(layout type 14) is not built yet"), std::string::npos) << log;
+    EXPECT_EQ(log.find("(layout type 14)"), std::string::npos) << log;
 }

@@ -1,13 +1,26 @@
 // What the screens' real-core tests share: an engine whose documents folder
-// is the test's own, and the frames they drive with a fixed dt until the
-// game reaches a state.
+// is the test's own, the frames they drive with a fixed dt until the game
+// reaches a state, and a bench that plays a built-in park under the in-game
+// HUD with the steps a test takes there (find an open screen, click an
+// object where the window shows it).
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "../hud/hud_test_env.h"
+#include "core/base/file_system.h"
+#include "core/objects/object_slots.h"
+#include "draw/sprite.h"
+#include "hud/AppManager.h"
+#include "hud/GameManager.h"
+#include "hud/HudManager.h"
+#include "hud/TarnelInterface.h"
 
 class DocsFolderEngine : public HudTestEngine {
 public:
@@ -34,4 +47,70 @@ struct CoreFrames {
             Frame();
         return done();
     }
+};
+
+class RealCoreScreenTest : public testing::Test {
+protected:
+    // The application on the title park, then the built-in park of the file
+    // as a park game under the in-game HUD, its first dialog gone.
+    void StartPark(const char* folder, const char* file, const BEConfig& config = HudTestConfig())
+    {
+        m_root = std::filesystem::path(QUARNBY_TEST_TMP) / "screens" / folder;
+        std::filesystem::remove_all(m_root);
+        std::filesystem::create_directories(m_root / "docs");
+        m_engine = std::make_unique<DocsFolderEngine>(config, (m_root / "docs").string());
+        m_frames.engine = m_engine.get();
+        AppManagerConfig app;
+        app.createHud = &HudManagerCreate;
+        m_app = std::make_unique<AppManager>(app);
+        m_app->OnBecomeActive();
+        ASSERT_TRUE(RunUntil([] { return g_pGameManager->GetStatus()->state == kTarnelStateTitlePark; }));
+        g_pHudManager->StartScenario(file, CoreFolderGameData);
+        ASSERT_TRUE(RunUntil([] { return Open(kLayoutMain01) != nullptr; }));
+        // A new player's cloud saving is on, and no cloud store can be
+        // reached: the dialog that says so goes at a tap.
+        if (HudLayout* dialog = Open(kLayoutDialog))
+            Click(dialog->GetRootObject());
+        ASSERT_EQ(Open(kLayoutDialog), nullptr);
+    }
+    // The game's object data goes with the application, but the core's
+    // slots would still point at it for the next test of the binary: they
+    // are emptied here.
+    void TearDown() override
+    {
+        m_app.reset();
+        ObjectsReset();
+        SpriteFileUnload();
+        m_engine.reset();
+    }
+
+    void Frame(float dt = 1.0f / 60.0f) { m_frames.Frame(dt); }
+    bool RunUntil(const std::function<bool()>& done) { return m_frames.RunUntil(done); }
+    // The open screen of a type (a closed one waits for deletion).
+    static HudLayout* Open(int type)
+    {
+        HudLayoutManager* layouts = g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
+        HudLayout* layout = layouts != nullptr ? layouts->FindType(type) : nullptr;
+        return layout != nullptr && !layout->IsClosed() ? layout : nullptr;
+    }
+    // A press at the middle of the object's bounds, a frame, the release.
+    void Click(GUIObject* object)
+    {
+        ASSERT_NE(object, nullptr);
+        Frame();
+        Vector2 min;
+        Vector2 max;
+        object->GetBounds(min, max, false);
+        const Vector2 at{(min.x + max.x) / 2.0f, (min.y + max.y) / 2.0f};
+        const int slot = m_engine->TouchAddPosition(&at, -1);
+        Frame();
+        m_engine->TouchRemovePosition(slot);
+        Frame();
+    }
+
+    std::filesystem::path m_root;
+    LogCapture m_log;
+    std::unique_ptr<DocsFolderEngine> m_engine;
+    CoreFrames m_frames;
+    std::unique_ptr<AppManager> m_app;
 };

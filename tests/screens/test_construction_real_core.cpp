@@ -43,6 +43,7 @@
 #include "screens/LoScenerySelector.h"
 #include "screens/LoTerraform.h"
 #include "screens/ToolWidgets.h"
+#include "real_core_env.h"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "../hud/hud_test_env.h"
 #include "core/base/file_system.h"
 #include "core/park/news.h"
 #include "draw/sprite.h"
@@ -29,84 +28,17 @@
 #include "screens/LoPause.h"
 #include "screens/LoScreenshot.h"
 #include "screens/LoSpeedSelector.h"
+#include "real_core_env.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kFrameLimit = 20000;
 constexpr uint16_t kNewsText = 1700;   // any text id: the item's text is not read here
 
-// The HUD's engine with documents of the test's own.
-class RealCoreEngine : public HudTestEngine {
-public:
-    RealCoreEngine(const BEConfig& config, std::string docs) : HudTestEngine(config), m_sDocs(std::move(docs)) {}
-    std::string GetDocumentPath() override { return m_sDocs + "/"; }
-    std::string GetSavePath() override { return m_sDocs + "/"; }
-
-private:
-    std::string m_sDocs;
-};
-
-class ControlsOnARealCore : public testing::Test {
+class ControlsOnARealCore : public RealCoreScreenTest {
 protected:
-    void SetUp() override
-    {
-        m_root = fs::path(QUARNBY_TEST_TMP) / "screens" / "real-core";
-        fs::remove_all(m_root);
-        fs::create_directories(m_root / "docs");
-        m_engine = std::make_unique<RealCoreEngine>(HudTestConfig(), (m_root / "docs").string());
-        AppManagerConfig config;
-        config.createHud = &HudManagerCreate;
-        m_app = std::make_unique<AppManager>(config);
-        m_app->OnBecomeActive();
-        ASSERT_TRUE(RunUntil([] { return g_pGameManager->GetStatus()->state == kTarnelStateTitlePark; }));
-        g_pHudManager->StartScenario("Quarnby Common.sea", CoreFolderGameData);
-        ASSERT_TRUE(RunUntil([] { return Open(kLayoutMain01) != nullptr; }));
-        // A new player's cloud saving is on, and no cloud store can be
-        // reached: the dialog that says so goes at a tap.
-        if (HudLayout* dialog = Open(kLayoutDialog))
-            Click(dialog->GetRootObject());
-        ASSERT_EQ(Open(kLayoutDialog), nullptr);
-    }
-    void TearDown() override
-    {
-        m_app.reset();
-        SpriteFileUnload();
-        m_engine.reset();
-    }
-
-    void Frame(float dt = 1.0f / 60.0f) { m_engine->Update(dt); }
-    bool RunUntil(const std::function<bool()>& done)
-    {
-        for (int frame = 0; frame < kFrameLimit && !done(); ++frame)
-            Frame();
-        return done();
-    }
-    static HudLayout* Open(int type)
-    {
-        HudLayoutManager* layouts = g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-        HudLayout* layout = layouts != nullptr ? layouts->FindType(type) : nullptr;
-        return layout != nullptr && !layout->IsClosed() ? layout : nullptr;
-    }
-    void Click(GUIObject* object)
-    {
-        ASSERT_NE(object, nullptr);
-        Frame();
-        Vector2 min;
-        Vector2 max;
-        object->GetBounds(min, max, false);
-        const Vector2 at{(min.x + max.x) / 2.0f, (min.y + max.y) / 2.0f};
-        const int slot = m_engine->TouchAddPosition(&at, -1);
-        Frame();
-        m_engine->TouchRemovePosition(slot);
-        Frame();
-    }
+    void SetUp() override { StartPark("real-core", "Quarnby Common.sea"); }
     LoMain01* Bar() { return static_cast<LoMain01*>(Open(kLayoutMain01)); }
-
-    fs::path m_root;
-    LogCapture m_log;
-    std::unique_ptr<RealCoreEngine> m_engine;
-    std::unique_ptr<AppManager> m_app;
 };
 } // namespace
 

@@ -514,6 +514,109 @@ bool DrawUISheet(const std::vector<RegionRole>& roles, const std::string& symbol
     return FinishSheet(surface, "UI", regions, sheet, error) && ok;
 }
 
+namespace {
+// Text centred in a w x h box at the origin, its cap height a share of h.
+void BoxText(cairo_t* cr, cairo_font_face_t* face, const std::string& text, double w, double h, double share)
+{
+    if (face == nullptr)
+        return;
+    cairo_set_font_face(cr, face);
+    cairo_set_font_size(cr, h * share);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, text.c_str(), &ext);
+    if (ext.width > w * 0.9) {
+        cairo_set_font_size(cr, h * share * w * 0.9 / ext.width);
+        cairo_text_extents(cr, text.c_str(), &ext);
+    }
+    cairo_move_to(cr, (w - ext.width) / 2 - ext.x_bearing, (h - ext.height) / 2 - ext.y_bearing);
+    cairo_show_text(cr, text.c_str());
+}
+
+// The game's name on a red ribbon, filling a w x h box at (x, y).
+void NameRibbon(cairo_t* cr, cairo_font_face_t* face, double x, double y, double w, double h)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    const double inset = h * 0.08;
+    RoundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, (h - 2 * inset) * 0.4);
+    cairo_set_source_rgb(cr, 0.85, 0.35, 0.2);
+    cairo_fill_preserve(cr);
+    Grey(cr, 0.15);
+    cairo_set_line_width(cr, h * 0.04);
+    cairo_stroke(cr);
+    cairo_set_source_rgb(cr, 1.0, 0.95, 0.8);
+    BoxText(cr, face, "Quarnby", w, h, 0.5);
+    cairo_restore(cr);
+}
+
+// A row of bunting: triangular flags in turn red, yellow, blue and green on
+// a sagging string, in a w x h box at (x, y).
+void Bunting(cairo_t* cr, double x, double y, double w, double h, int flags)
+{
+    static constexpr double kColours[4][3] = {{0.9, 0.3, 0.25}, {1.0, 0.8, 0.2}, {0.3, 0.5, 0.9}, {0.35, 0.7, 0.3}};
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    const double sag = h * 0.25;
+    const auto stringY = [&](double at) { return h * 0.1 + sag * 4.0 * (at / w) * (1.0 - at / w); };
+    Grey(cr, 0.3);
+    cairo_set_line_width(cr, std::max(1.0, h * 0.04));
+    cairo_move_to(cr, 0, stringY(0));
+    for (int i = 1; i <= 20; ++i)
+        cairo_line_to(cr, w * i / 20.0, stringY(w * i / 20.0));
+    cairo_stroke(cr);
+    const double step = w / flags;
+    for (int i = 0; i < flags; ++i) {
+        const double left = step * (i + 0.1);
+        const double right = step * (i + 0.9);
+        const double middle = (left + right) / 2;
+        cairo_move_to(cr, left, stringY(left));
+        cairo_line_to(cr, right, stringY(right));
+        cairo_line_to(cr, middle, stringY(middle) + h * 0.55);
+        cairo_close_path(cr);
+        cairo_set_source_rgb(cr, kColours[i % 4][0], kColours[i % 4][1], kColours[i % 4][2]);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+// A hill under a sky, the ground in the given colour: the pack buttons' scene.
+void HillScene(cairo_t* cr, double w, double h, double r, double g, double b)
+{
+    RoundedRect(cr, 1, 1, w - 2, h - 2, 8);
+    cairo_set_source_rgb(cr, 0.55, 0.78, 0.95);
+    cairo_fill(cr);
+    cairo_move_to(cr, 1, h * 0.75);
+    cairo_curve_to(cr, w * 0.3, h * 0.35, w * 0.55, h * 0.45, w - 1, h * 0.7);
+    cairo_line_to(cr, w - 1, h - 9);
+    cairo_arc(cr, w - 9, h - 9, 8, 0, M_PI / 2);
+    cairo_line_to(cr, 9, h - 1);
+    cairo_arc(cr, 9, h - 9, 8, M_PI / 2, M_PI);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, r, g, b);
+    cairo_fill(cr);
+}
+
+void Star(cairo_t* cr, double cx, double cy, double outer)
+{
+    for (int i = 0; i < 10; ++i) {
+        const double angle = -M_PI / 2 + i * M_PI / 5;
+        const double radius = i % 2 == 0 ? outer : outer * 0.45;
+        const double px = cx + radius * std::cos(angle);
+        const double py = cy + radius * std::sin(angle);
+        if (i == 0)
+            cairo_move_to(cr, px, py);
+        else
+            cairo_line_to(cr, px, py);
+    }
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 1.0, 0.85, 0.2);
+    cairo_fill_preserve(cr);
+    Grey(cr, 0.25);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+}
+} // namespace
+
 bool DrawUIOtherSheet(const std::string& symbolFont, Sheet& sheet, std::string& error)
 {
     const SymbolFont font(symbolFont);
@@ -521,41 +624,49 @@ bool DrawUIOtherSheet(const std::string& symbolFont, Sheet& sheet, std::string& 
         error = "cannot open the font " + symbolFont;
         return false;
     }
-    constexpr int kSide = 512;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide);
+    constexpr int kWidth = 1024;
+    constexpr int kHeight = 512;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
     cairo_t* cr = cairo_create(surface);
     const std::vector<SheetRegion> regions = {
-        {0, 1, 1, 30, 30}, {1, 33, 1, 222, 94}, {2, 257, 1, 94, 94}, {3, 1, 257, 254, 254}, {4, 257, 257, 120, 120},
+        {0, 1, 1, 30, 30},       {1, 33, 1, 222, 94},     {2, 257, 1, 94, 94},     {3, 1, 257, 254, 254},
+        {4, 257, 257, 120, 120}, {5, 513, 1, 120, 120},   {6, 641, 1, 250, 50},    {10, 513, 129, 106, 50},
+        {11, 641, 129, 106, 50}, {12, 769, 129, 106, 50}, {18, 513, 193, 152, 76}, {19, 673, 193, 80, 18},
+        {22, 761, 193, 32, 32},  {23, 801, 193, 80, 40},  {24, 513, 281, 128, 64},
     };
     // 0: white, for plain tinted quads.
     Grey(cr, 1.0);
     cairo_rectangle(cr, 1, 1, 30, 30);
     cairo_fill(cr);
-    // 1: the game's name on a ribbon.
+    // 1: the menu's top-left corner piece, drawn white for its tint: a band
+    // along the top that sweeps down the left side, with a darker rim.
     cairo_save(cr);
     cairo_translate(cr, 33, 1);
-    RoundedRect(cr, 2, 12, 218, 70, 30);
-    cairo_set_source_rgb(cr, 0.85, 0.35, 0.2);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, 222, 0);
+    cairo_line_to(cr, 222, 30);
+    cairo_curve_to(cr, 140, 34, 70, 50, 40, 94);
+    cairo_line_to(cr, 0, 94);
+    cairo_close_path(cr);
+    Grey(cr, 1.0);
     cairo_fill_preserve(cr);
-    Grey(cr, 0.15);
+    Grey(cr, 0.55);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    cairo_set_source_rgb(cr, 1.0, 0.95, 0.8);
-    cairo_translate(cr, 14, -51);
-    CentredText(cr, font.Face(), "Quarnby", 194, 0.19);
     cairo_restore(cr);
-    // 2: a progress ring of twelve fading spokes.
+    // 2: the menu's bottom-right corner piece: a quarter disc in the corner
+    // with a rim.
     cairo_save(cr);
-    cairo_translate(cr, 257 + 47, 1 + 47);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, 8);
-    for (int i = 0; i < 12; ++i) {
-        Grey(cr, 1.0, 0.2 + 0.8 * i / 11.0);
-        cairo_move_to(cr, 0, -22);
-        cairo_line_to(cr, 0, -40);
-        cairo_stroke(cr);
-        cairo_rotate(cr, M_PI / 6);
-    }
+    cairo_translate(cr, 257, 1);
+    cairo_move_to(cr, 94, 94);
+    cairo_line_to(cr, 94, 10);
+    cairo_arc_negative(cr, 94, 94, 84, -M_PI / 2, M_PI);
+    cairo_close_path(cr);
+    Grey(cr, 1.0);
+    cairo_fill_preserve(cr);
+    Grey(cr, 0.55);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
     cairo_restore(cr);
     // 3: the loading backdrop: sky over green hills, stretched to the screen.
     cairo_save(cr);
@@ -575,21 +686,100 @@ bool DrawUIOtherSheet(const std::string& symbolFont, Sheet& sheet, std::string& 
     cairo_set_source_rgb(cr, 0.3, 0.6, 0.25);
     cairo_fill(cr);
     cairo_restore(cr);
-    // 4: the saving badge: a dark disc with a turning arrow.
+    // 4: the spinner, white for its tint (black while loading, red while
+    // saving): twelve spokes fading round the ring.
     cairo_save(cr);
-    cairo_translate(cr, 257, 257);
-    cairo_arc(cr, 60, 60, 56, 0, 2 * M_PI);
-    Grey(cr, 0.1, 0.7);
-    cairo_fill(cr);
-    cairo_set_source_rgb(cr, 1.0, 0.85, 0.25);
-    cairo_set_line_width(cr, 10);
-    cairo_arc(cr, 60, 60, 32, 0, 1.6 * M_PI);
+    cairo_translate(cr, 257 + 60, 257 + 60);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 9);
+    for (int i = 0; i < 12; ++i) {
+        Grey(cr, 1.0, 0.2 + 0.8 * i / 11.0);
+        cairo_move_to(cr, 0, -28);
+        cairo_line_to(cr, 0, -50);
+        cairo_stroke(cr);
+        cairo_rotate(cr, M_PI / 6);
+    }
+    cairo_restore(cr);
+    // 5: the spinner's rim: a thin ring round the spokes.
+    cairo_save(cr);
+    cairo_translate(cr, 513 + 60, 1 + 60);
+    Grey(cr, 1.0);
+    cairo_set_line_width(cr, 4);
+    cairo_arc(cr, 0, 0, 56, 0, 2 * M_PI);
     cairo_stroke(cr);
-    cairo_move_to(cr, 60 + 32, 60 - 18);
-    cairo_line_to(cr, 60 + 48, 60 + 6);
-    cairo_line_to(cr, 60 + 16, 60 + 6);
+    cairo_restore(cr);
+    // 6: the busy picture's banner, 18 the menu's logo and 23 the credits'
+    // heading: the game's name on its ribbon.
+    NameRibbon(cr, font.Face(), 641, 1, 250, 50);
+    NameRibbon(cr, font.Face(), 513, 193, 152, 76);
+    NameRibbon(cr, font.Face(), 801, 193, 80, 40);
+    // 10: the first pack's button: a green hill with a flag and a star.
+    cairo_save(cr);
+    cairo_translate(cr, 513, 129);
+    HillScene(cr, 106, 50, 0.35, 0.65, 0.3);
+    Grey(cr, 0.3);
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, 46, 26);
+    cairo_line_to(cr, 46, 6);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 46, 6);
+    cairo_line_to(cr, 62, 11);
+    cairo_line_to(cr, 46, 16);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 0.9, 0.3, 0.25);
+    cairo_fill(cr);
+    Star(cr, 84, 16, 9);
+    cairo_restore(cr);
+    // 11: the second pack's button: a sandy hill with a looping track and two stars.
+    cairo_save(cr);
+    cairo_translate(cr, 641, 129);
+    HillScene(cr, 106, 50, 0.85, 0.7, 0.4);
+    cairo_set_source_rgb(cr, 0.8, 0.2, 0.2);
+    cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, 14, 40);
+    cairo_curve_to(cr, 30, 40, 40, 30, 44, 22);
+    cairo_arc(cr, 52, 20, 8, M_PI, 3 * M_PI);
+    cairo_curve_to(cr, 64, 30, 72, 40, 92, 40);
+    cairo_stroke(cr);
+    Star(cr, 20, 13, 7);
+    Star(cr, 86, 13, 7);
+    cairo_restore(cr);
+    // 12: the tools toggle: a spanner crossed with a pencil on a light plate.
+    cairo_save(cr);
+    cairo_translate(cr, 769, 129);
+    RoundedRect(cr, 1, 1, 104, 48, 8);
+    Grey(cr, 0.9);
+    cairo_fill(cr);
+    cairo_translate(cr, 53, 25);
+    cairo_save(cr);
+    cairo_rotate(cr, -M_PI / 5);
+    Grey(cr, 0.45);
+    cairo_rectangle(cr, -22, -3, 36, 6);
+    cairo_fill(cr);
+    cairo_arc(cr, 20, 0, 8, 0, 2 * M_PI);
+    cairo_fill(cr);
+    Grey(cr, 0.9);
+    cairo_rectangle(cr, 18, -3, 12, 6);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_rotate(cr, M_PI / 5);
+    cairo_set_source_rgb(cr, 1.0, 0.75, 0.2);
+    cairo_rectangle(cr, -20, -4, 30, 8);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.95, 0.85, 0.7);
+    cairo_move_to(cr, 10, -4);
+    cairo_line_to(cr, 20, 0);
+    cairo_line_to(cr, 10, 4);
     cairo_close_path(cr);
     cairo_fill(cr);
+    cairo_restore(cr);
+    // 19: a line of bunting between the credits' blocks; 24: the busy
+    // picture's top, a deeper swag of it.
+    Bunting(cr, 673, 193, 80, 18, 6);
+    Bunting(cr, 513, 281, 128, 64, 7);
+    // 22: a star badge.
+    cairo_save(cr);
+    Star(cr, 761 + 16, 193 + 17, 14);
     cairo_restore(cr);
     cairo_destroy(cr);
     return FinishSheet(surface, "UIOther", regions, sheet, error);

@@ -45,8 +45,10 @@ bool ParseRegionLayout(const std::string& content, const std::string& path, std:
 // Every region 0 to the highest listed one; unlisted ones get a symbol of
 // their own so that no index is ever empty.
 bool DrawUISheet(const std::vector<RegionRole>& roles, const std::string& symbolFont, Sheet& sheet, std::string& error);
-// "UIOther": 0 white, 1 the logo, 2 a progress ring, 3 the loading backdrop,
-// 4 the saving badge.
+// "UIOther": 0 white, 1 and 2 the main menu's corner pieces, 3 the loading
+// backdrop, 4 the spinner and saving badge, 5 its rim, 6 the busy banner,
+// 10 and 11 the pack buttons, 12 the tools toggle, 18 the menu's logo, 19,
+// 22 and 23 the credits' pictures, 24 the busy picture's top.
 bool DrawUIOtherSheet(const std::string& symbolFont, Sheet& sheet, std::string& error);
 // "Beams": two rows the HUD cuts itself, a solid line above a dotted one.
 bool DrawBeamsSheet(Sheet& sheet, std::string& error);

@@ -8,6 +8,7 @@
 #include "core/base/game_command.h"
 #include "core/base/lists.h"
 #include "core/park_state.h"
+#include "core/people/guests.h"
 #include "core/rides/rides.h"
 #include "core/text/text.h"
 #include "core/world/entity_pool.h"
@@ -40,7 +41,10 @@ protected:
     }
     static void MakeRide(int index, uint8_t type, const char* name, uint8_t popularity = 255)
     {
+        // A whole new record: a reset of the rides leaves an earlier test's
+        // status and figures in the slot.
         RideRecord& r = g_ParkState.park.rides[index];
+        r = RideRecord{};
         r.type = type;
         r.name = UserStringAllocate(name, 0);
         r.nameArguments[0] = r.nameArguments[1] = 0;
@@ -205,4 +209,54 @@ TEST_F(ListsTest, OpenListsGiveTheirTabsPictures)
     RideListOpen();
     for (const ListTabHeader& tab : RideListGetOrder()->tabs)
         EXPECT_NE(tab.icon.aImageIds[0], 0u) << int(tab.tab);
+}
+
+// ---- The guest list window's calls ----------------------------------------------------------------
+
+TEST_F(ListsTest, FilterKindZeroClearsARidesFilterAndTheTabIsKept)
+{
+    MakeRide(2, kRideTypeRide, "Gamma");
+    Entity* riding = MakeGuest(255, 0);
+    ASSERT_NE(riding, nullptr);
+    riding->person.state = 3;   // on the ride
+    riding->person.currentRide = 2;
+    ASSERT_NE(MakeGuest(255, 0), nullptr);
+    GuestListOpen();
+    const GuestListData* g = GuestListGetData();
+    GuestListFilterByRide(3, 2);
+    EXPECT_EQ(g->count, 1);
+    EXPECT_EQ(g->filterMode, 3);
+    GuestListFilterByRide(0, 0);
+    EXPECT_EQ(g->filterMode, 0);
+    EXPECT_EQ(g->filterTitle[0], '\0');
+    EXPECT_EQ(g->count, 2);
+    GuestListSetShownTab(1);
+    EXPECT_EQ(g->shownTab, 1);
+    GuestListSetShownTab(7);
+    EXPECT_EQ(g->shownTab, 0);
+}
+
+TEST_F(ListsTest, ATrackedGuestsRowSaysSoAndArrivalsMarkTheListChanged)
+{
+    Entity* first = MakeGuest(255, 0);
+    ASSERT_NE(MakeGuest(255, 0), nullptr);
+    PeepSelect(first->index);
+    GuestListOpen();
+    const GuestListData* g = GuestListGetData();
+    GuestListFillView(0, 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(g->entries[i].tracked, g->entries[i].entity == first->index ? 1 : 0) << i;
+    PeepSelect(0xFFFF);
+    GuestListResetView();
+    // Guests come while the list is open: the next regrouping finds them.
+    ASSERT_NE(MakeGuest(255, 0), nullptr);
+    for (int tick = 0; tick < 255; ++tick)
+        ListsTickUpdate();
+    EXPECT_EQ(g->count, 3);
+    EXPECT_EQ(g->entriesUpdated, 1);
+    // Nothing new: nothing marked.
+    GuestListResetView();
+    for (int tick = 0; tick < 255; ++tick)
+        ListsTickUpdate();
+    EXPECT_EQ(g->entriesUpdated, 0);
 }

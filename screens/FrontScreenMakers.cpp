@@ -1,0 +1,46 @@
+// The makers of the front end's and the file screens.
+#include "screens/FrontScreenMakers.h"
+
+#include "hud/HudLayoutTypes.h"
+#include "screens/LoAboutPage.h"
+#include "screens/LoLoadGame.h"
+#include "screens/LoLoadScenarioProgression.h"
+#include "screens/LoLoadingHint.h"
+#include "screens/LoMainMenu.h"
+#include "screens/LoOptions.h"
+#include "screens/LoSaveGame.h"
+
+HudLayout* MakeOptions(const HudLayoutArgs&)
+{
+    return new LoOptions();
+}
+
+HudLayout* MakeAboutPage(const HudLayoutArgs&)
+{
+    return new LoAboutPage();
+}
+
+HudLayout* MakeLoadingHint(const HudLayoutArgs&)
+{
+    return new LoLoadingHint();
+}
+
+HudLayout* MakeLoadGame(const HudLayoutArgs& args)
+{
+    return new LoLoadGame(args.a);
+}
+
+HudLayout* MakeMainMenu(const HudLayoutArgs&)
+{
+    return new LoMainMenu();
+}
+
+HudLayout* MakeSaveGame(const HudLayoutArgs&)
+{
+    return new LoSaveGame();
+}
+
+HudLayout* MakeScenarioSelection(const HudLayoutArgs& args)
+{
+    return new LoLoadScenarioProgression(args.a);
+}

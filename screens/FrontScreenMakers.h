@@ -1,0 +1,14 @@
+// The makers of the front end's and the file screens, for the table of
+// layout types.
+#pragma once
+
+struct HudLayoutArgs;
+class HudLayout;
+
+HudLayout* MakeOptions(const HudLayoutArgs& args);
+HudLayout* MakeAboutPage(const HudLayoutArgs& args);
+HudLayout* MakeLoadingHint(const HudLayoutArgs& args);
+HudLayout* MakeLoadGame(const HudLayoutArgs& args);
+HudLayout* MakeMainMenu(const HudLayoutArgs& args);
+HudLayout* MakeSaveGame(const HudLayoutArgs& args);
+HudLayout* MakeScenarioSelection(const HudLayoutArgs& args);

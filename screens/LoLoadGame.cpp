@@ -1,0 +1,593 @@
+// The load park screen.
+#include "screens/LoLoadGame.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "Shared/BrannicEngine2/DebugLog.h"
+#include "core/files/park_file_info.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIContentView.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIManager.h"
+#include "gui/GUIMultiView.h"
+#include "gui/GUIPreviewView.h"
+#include "gui/GUIText.h"
+#include "gui/GUIView.h"
+#include "hud/GameManager.h"
+#include "hud/HudFormat.h"
+#include "hud/HudFrontend.h"
+#include "hud/HudGame.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutTypes.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/HudScreen.h"
+#include "hud/HudTemplates.h"
+#include "screens/SavedParkFiles.h"
+#include "screens/ScreenParts.h"
+
+namespace {
+constexpr float kRowHeight = 20.0f;
+constexpr float kStatStep = 12.0f;
+constexpr ScreenRgba kRowText{0.95f, 0.9f, 0.85f, 1.0f};
+constexpr ScreenRgba kStatValue{0.85f, 0.8f, 0.75f, 1.0f};
+constexpr ScreenRgba kLight{1.0f, 0.95f, 0.9f, 1.0f};
+constexpr float kBlack[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+constexpr int kDeleteEntry = 0;
+constexpr int kRenameEntry = 1;
+constexpr int kKeyboardText = 3;
+
+struct Sizes {
+    float w, h, a, e, d;
+};
+
+Sizes Measure()
+{
+    const Vector2 screen = ScreenSizeUnits();
+    Sizes s{};
+    s.w = screen.x;
+    s.h = screen.y;
+    s.a = s.w - 120.0f;
+    s.e = s.a / 2.0f;
+    s.d = s.h / 2.0f;
+    return s;
+}
+
+std::string MonthName(int month)
+{
+    char key[32];
+    std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTH", month);
+    return ScreenText(key);
+}
+
+void Sound(void (HudManager::*play)())
+{
+    if (g_pHudManager != nullptr)
+        (g_pHudManager->*play)();
+}
+} // namespace
+
+LoLoadGame::LoLoadGame(int argument) : m_iArgument(argument)
+{
+    Sound(&HudManager::PlayWindowOpenSound);
+    Build();
+}
+
+LoLoadGame::~LoLoadGame()
+{
+    DestroyObjects();
+}
+
+GUIObject* LoLoadGame::GetRootObject()
+{
+    return m_pFrame;
+}
+
+GUIObject* LoLoadGame::GetCloseButton() const
+{
+    return m_pClose;
+}
+
+void LoLoadGame::DestroyObjects()
+{
+    DestroyStatistics();
+    DestroyScreenObject(m_pBackdrop);
+    DestroyScreenObject(m_pFrame);
+    m_pListFrame = nullptr;
+    m_pList = nullptr;
+    m_pPreviewFrame = nullptr;
+    m_pPreview = nullptr;
+    m_pName = nullptr;
+    m_pDate = nullptr;
+    m_pUnavailable = nullptr;
+    m_pClose = nullptr;
+    m_pEmpty = nullptr;
+    for (int i = 0; i < kLoadGameRows; ++i) {
+        m_apRows[i] = nullptr;
+        m_apRowTexts[i] = nullptr;
+    }
+    m_iRowCount = 0;
+}
+
+void LoLoadGame::Build()
+{
+    if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
+        return;
+    HudTemplates& style = *g_pHudTemplates;
+    const Sizes s = Measure();
+    const bool frontEnd = g_pHudFrontend != nullptr;
+    const float listHeight = s.h - 24.0f;
+    m_pBackdrop = SpawnScreenView(kLoadGameLayer, nullptr, kAnchorLeft, kAnchorVertCenter, s.e + 16.0f, 0.0f,
+                                  s.a + 48.0f, s.h + 48.0f, ScreenRgba{0.0f, 0.0f, 0.0f, 1.0f}, false, 245);
+    style.Reset();
+    style.SetFrameImage(1);
+    m_pFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kLoadGameLayer), nullptr, kAnchorLeft,
+                                     kAnchorVertCenter, nullptr, s.a / 4.0f + 8.0f, 0.0f, s.e, s.h);
+    if (m_pFrame == nullptr)
+        return;
+    // The title stands in the row of the close button, inside the frame.
+    if (GUIText* title = SpawnScreenText(kLoadGameLayer, m_pFrame, kAnchorLeft, kAnchorTop, frontEnd ? 24.0f : 4.0f,
+                                         -11.0f, 0.85f, ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft,
+                                         kTextVertCenter))
+        title->SetText(ScreenText("HUD_LOADSAVE_LOAD_GAME"));
+    if (frontEnd) {
+        style.Reset();
+        style.SetCloseButtonStyle();
+        m_pClose = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kLoadGameLayer), m_pFrame,
+                                          kAnchorLeft, kAnchorTop, "LoadGameClose", 11.0f, -11.0f);
+    }
+    style.Reset();
+    style.SetFrameImage(13);
+    m_pListFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kLoadGameLayer), m_pFrame,
+                                         kAnchorHorzCenter, kAnchorBottom, nullptr, 0.0f, listHeight / 2.0f + 2.0f,
+                                         s.e - 4.0f, listHeight);
+    if (m_pListFrame == nullptr)
+        return;
+    m_pPreviewFrame = SpawnScreenView(kLoadGameLayer, m_pListFrame, kAnchorRight, kAnchorTop, s.d / 2.0f + 8.0f,
+                                      -listHeight / 4.0f + 13.0f, s.d + 6.0f, s.d + 6.0f,
+                                      ScreenRgba{0.1f, 0.08f, 0.06f, 1.0f}, true);
+    m_pPreview = GUIPreviewView::Cast(SpawnScreenObject(kGUITypePreviewView, kLoadGameLayer));
+    if (m_pPreview != nullptr) {
+        m_pPreview->SetParent(m_pPreviewFrame);
+        m_pPreview->SetHorzAnchor(kAnchorHorzCenter);
+        m_pPreview->SetVertAnchor(kAnchorVertCenter);
+        m_pPreview->SetSize(s.d, s.d);
+        m_pPreview->SetColourRGBA(1.0f, 1.0f, 1.0f, 0.0f);
+        m_pPreview->SetPreview(false, 0, 0);
+    }
+    GUIView* strip = SpawnScreenView(kLoadGameLayer, m_pPreview, kAnchorHorzCenter, kAnchorTop, 0.0f, -10.0f, s.d,
+                                     20.0f, ScreenRgba{0.0f, 0.0f, 0.0f, 0.5f}, false);
+    m_pName = SpawnScreenText(kLoadGameLayer, strip, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f, 0.85f, kLight,
+                              kTextHorzCenter, kTextVertCenter);
+    if (m_pName != nullptr) {
+        m_pName->SetMaxWidth(s.d - 8.0f, true);
+        m_pName->SetAutoScale(true, 0.2f);
+        m_pName->SetText(ScreenText("HUD_LOADSAVE_SELECT_A_SAVE_GAME"));
+    }
+    m_pDate = SpawnScreenText(kLoadGameLayer, m_pPreview, kAnchorHorzCenter, kAnchorBottom, 0.0f, 2.0f, 0.85f, kLight,
+                              kTextHorzCenter, kTextTop, true);
+    if (m_pDate != nullptr) {
+        m_pDate->SetMaxWidth(s.d - 8.0f, true);
+        m_pDate->SetAutoScale(true, 0.2f);
+    }
+    m_pUnavailable = SpawnScreenText(kLoadGameLayer, m_pPreview, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f,
+                                     0.85f, kLight, kTextHorzCenter, kTextVertCenter, true);
+    if (m_pUnavailable != nullptr) {
+        char text[160];
+        std::snprintf(text, sizeof text, "(%s)", ScreenText("HUD_LOADSAVE_PREVIEW_UNAVAILABLE"));
+        m_pUnavailable->SetText(text);
+        m_pUnavailable->SetCanDraw(false);
+    }
+    m_fRowWidth = s.e - 10.0f;
+    m_pList = GUIMultiView::Cast(SpawnScreenObject(kGUITypeMultiView, kLoadGameLayer));
+    if (m_pList == nullptr)
+        return;
+    m_pList->SetParent(m_pListFrame);
+    m_pList->SetHorzAnchor(kAnchorHorzCenter);
+    m_pList->SetVertAnchor(kAnchorVertCenter);
+    m_pList->SetSize(s.e - 10.0f, s.h - 28.0f);
+    m_pList->SetOrderType(1);
+    if (GUIContentView* content = m_pList->GetContentView())
+        content->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.25f);
+    m_pList->AddVertScrollBar(0.85f, 0.8f, 0.75f, 0.75f, kAnchorRight, 4.0f, -5.0f);
+    m_pList->AddVertScrollArrows(ScreenSet(kHudSetUI), 84, 0.2f, 0.15f, 0.1f, 24.0f, 0.0f, kRowHeight);
+    FillList();
+    m_pList->SetAutoContentSize(true);
+    if (m_iRowCount > 0) {
+        HighlightRow(0);
+        ShowEntry(0);
+    }
+    if (g_pHudLayoutManager != nullptr)
+        g_pHudLayoutManager->DisableWindowInput();
+}
+
+void LoLoadGame::FillList()
+{
+    m_Press.Clear();
+    for (int i = 0; i < kLoadGameRows; ++i) {
+        DestroyScreenObject(m_apRows[i]);
+        m_apRowTexts[i] = nullptr;
+    }
+    DestroyScreenObject(m_pEmpty);
+    m_iRowCount = 0;
+    m_iSelected = -1;
+    int i = 0;
+    for (const SavedParkEntry* entry = g_pGameManager != nullptr ? g_pGameManager->GetSavedGameList() : nullptr;
+         entry != nullptr; entry = entry->next, ++i)
+        AddRow(i, *entry);
+    if (m_iRowCount == 0 && m_pList != nullptr) {
+        m_pEmpty = SpawnScreenText(kLoadGameLayer, m_pList->GetContentView(), kAnchorHorzCenter, kAnchorVertCenter,
+                                   0.0f, 0.0f, 0.85f, kRowText, kTextHorzCenter, kTextVertCenter);
+        if (m_pEmpty != nullptr) {
+            m_pEmpty->SetMaxWidth(m_fRowWidth - 4.0f, true);
+            m_pEmpty->SetText(ScreenText("HUD_LOADSAVE_NO_SAVES"));
+        }
+    }
+}
+
+void LoLoadGame::AddRow(int row, const SavedParkEntry& entry)
+{
+    // The list holds at most this many rows; the parks beyond are not shown.
+    if (row >= kLoadGameRows || m_pList == nullptr)
+        return;
+    const FileRowLook look{kLoadGameLayer, m_fRowWidth, kRowHeight, "LoadGameView%d", kRowText.Data()};
+    m_apRows[row] = AddFileRow(look, m_pList->GetContentView(), row, entry.name, &m_apRowTexts[row]);
+    if (m_apRows[row] != nullptr)
+        m_iRowCount = row + 1;
+}
+
+void LoLoadGame::HighlightRow(int row)
+{
+    HighlightFileRows(m_apRows, m_apRowTexts, m_iRowCount, row, kRowText.Data(), kBlack);
+}
+
+void LoLoadGame::ShowEntry(int position)
+{
+    m_iSelected = position;
+    const SavedParkEntry* entry = SavedParkAt(position);
+    if (entry == nullptr) {
+        m_iSelected = -1;
+        DebugLog("LoLoadGame ERROR Save game not found %d", position);
+        return;
+    }
+    std::snprintf(m_szFileName, sizeof m_szFileName, "%s", entry->fileName);
+    m_iLocation = entry->folder;
+    BuildStatistics(*entry);
+    if (m_pDate != nullptr) {
+        char text[192];
+        // The text lookups share one buffer: each is copied before the next.
+        const std::string on = SavedParkTime(*entry);
+        std::snprintf(text, sizeof text, "%s %s", ScreenText("HUD_LOADSAVE_FILE_SAVED_ON"), on.c_str());
+        m_pDate->SetText(text);
+    }
+    const bool preview = entry->info.hasPreview != 0;
+    if (preview && g_pGameManager != nullptr)
+        g_pGameManager->LoadFilePreview(entry->fileName, entry->folder, &entry->info, 0);
+    if (m_pPreview != nullptr)
+        m_pPreview->SetPreview(preview, preview ? entry->info.previewWidth : 0,
+                               preview ? entry->info.previewHeight : 0);
+    if (m_pUnavailable != nullptr)
+        m_pUnavailable->SetCanDraw(!preview);
+    if (m_pName != nullptr)
+        m_pName->SetText(preview ? entry->info.parkName : entry->name);
+}
+
+void LoLoadGame::PrepareFileMenu(int position)
+{
+    m_iSelected = position;
+    const SavedParkEntry* entry = SavedParkAt(position);
+    if (entry == nullptr) {
+        m_iSelected = -1;
+        DebugLog("LoLoadGame ERROR Save game not found %d", position);
+        return;
+    }
+    std::snprintf(m_szPressedName, sizeof m_szPressedName, "%s", SanitisedParkName(entry->name).c_str());
+    std::snprintf(m_szPressedDate, sizeof m_szPressedDate, "%s", SavedParkTime(*entry).c_str());
+}
+
+bool LoLoadGame::ShowsStatistic(const char* text) const
+{
+    for (GUIText* value : m_apStatValues)
+        if (value != nullptr && std::strcmp(value->GetText(), text) == 0)
+            return true;
+    return false;
+}
+
+void LoLoadGame::DestroyStatistics()
+{
+    for (GUIText*& value : m_apStatValues)
+        value = nullptr;
+    DestroyScreenObject(m_pLoad);
+    DestroyScreenObject(m_pStats);
+    DestroyScreenObject(m_pStatsFrame);
+}
+
+void LoLoadGame::BuildStatistics(const SavedParkEntry& entry)
+{
+    DestroyStatistics();
+    if (g_pHudTemplates == nullptr || m_pFrame == nullptr)
+        return;
+    HudTemplates& style = *g_pHudTemplates;
+    const Sizes s = Measure();
+    const float q = s.d + 4.0f;
+    const float v = s.h - s.d - 12.0f;
+    style.Reset();
+    style.SetFrameImage(13);
+    m_pStatsFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kLoadGameLayer), m_pFrame,
+                                          kAnchorRight, kAnchorBottom, nullptr, q / 2.0f + 4.0f, v / 2.0f + 2.0f, q,
+                                          v);
+    if (m_pStatsFrame == nullptr)
+        return;
+    const ParkFileInfo& info = entry.info;
+    const bool people = info.hasSummary != 0;
+    const bool date = info.hasDate != 0;
+    const bool money = info.hasMoney != 0;
+    m_pStats = GUIMultiView::Cast(SpawnScreenObject(kGUITypeMultiView, kLoadGameLayer));
+    if (m_pStats != nullptr) {
+        m_pStats->SetParent(m_pStatsFrame);
+        m_pStats->SetHorzAnchor(kAnchorHorzCenter);
+        m_pStats->SetVertAnchor(kAnchorVertCenter);
+        m_pStats->SetSize(q - 4.0f, v - 4.0f);
+        m_pStats->SetOrderType(1);
+        GUIContentView* content = m_pStats->GetContentView();
+        if (content != nullptr)
+            content->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.0f);
+        m_pStats->AddVertScrollBar(0.85f, 0.8f, 0.75f, 0.75f, kAnchorRight, 4.0f, -5.0f);
+        m_pStats->AddVertScrollArrows(ScreenSet(kHudSetUI), 84, 0.2f, 0.15f, 0.1f, 24.0f, 0.0f, kRowHeight);
+        float y = -2.0f;
+        int rows = 0;
+        const auto addRow = [&](const char* key, const char* value) {
+            // Hung from its top so that the first row stays inside the list.
+            GUIText* label = SpawnScreenText(kLoadGameLayer, content, kAnchorLeft, kAnchorTop, 2.0f, y, 0.65f,
+                                             kRowText, kTextLeft, kTextTop);
+            if (label != nullptr) {
+                char text[160];
+                std::snprintf(text, sizeof text, "%s:", ScreenText(key));
+                label->SetAutoScale(true, 0.5f);
+                label->SetText(text);
+                if (GUIText* shown = SpawnScreenText(kLoadGameLayer, label, kAnchorRight, kAnchorVertCenter, 2.0f,
+                                                     0.0f, 0.65f, kStatValue, kTextLeft, kTextVertCenter)) {
+                    shown->SetAutoScale(true, 0.5f);
+                    shown->SetText(value);
+                    if (rows < 8)
+                        m_apStatValues[rows] = shown;
+                }
+            }
+            y -= kStatStep;
+            ++rows;
+        };
+        char value[96];
+        if (date) {
+            const std::string month = MonthName(info.month);
+            std::snprintf(value, sizeof value, "%s %d, %s %d", month.c_str(), info.day + 1,
+                          ScreenText("HUD_DATE_YEAR"), info.year);
+            addRow("HUD_LOADSAVE_GAME_DATE", value);
+        }
+        if (people) {
+            char digits[16];
+            std::snprintf(digits, sizeof digits, "%d", info.guests);
+            InsertThousandsSeparators(digits, value, sizeof value);
+            addRow("HUD_PARK_GUESTS_IN_PARK", value);
+        }
+        if (date) {
+            std::snprintf(value, sizeof value, "%d", info.parkRating);
+            addRow("HUD_LOADSAVE_PARK_RATING", value);
+        }
+        if (people) {
+            std::snprintf(value, sizeof value, "%d", info.rides);
+            addRow("HUD_LOADSAVE_RIDES_IN_PARK", value);
+        }
+        if (people && money) {
+            FormatMoney(value, sizeof value, info.cash);
+            addRow("HUD_FINANCE_CASH", value);
+            FormatMoneyWhole(value, sizeof value, info.loan);
+            addRow("HUD_FINANCE_LOAN", value);
+            FormatMoneyWhole(value, sizeof value, info.parkValue);
+            addRow("HUD_MAIN_PARK_VALUE", value);
+        }
+        if (people) {
+            const char* key = entry.completed != 0 ? "HUD_LOADSAVE_OBJECTIVE_COMPLETED"
+                              : entry.failed != 0  ? "HUD_LOADSAVE_OBJECTIVE_FAILED"
+                                                   : nullptr;
+            if (GUIText* objective = SpawnScreenText(kLoadGameLayer, content, kAnchorLeft, kAnchorTop, 2.0f,
+                                                     y - 6.0f, 0.65f, kRowText, kTextLeft, kTextBottom))
+                objective->SetText(key != nullptr ? ScreenText(key) : "");
+        }
+        const float height = people ? static_cast<float>(rows + 1) * kStatStep + 6.0f
+                                    : static_cast<float>(rows) * kStatStep;
+        m_pStats->SetContentSize(q - 4.0f, height);
+    }
+    if (!people && !date && !money) {
+        if (GUIText* none = SpawnScreenText(kLoadGameLayer, m_pStatsFrame, kAnchorHorzCenter, kAnchorVertCenter, 0.0f,
+                                            0.0f, 0.85f, kLight, kTextHorzCenter, kTextVertCenter, true)) {
+            char text[160];
+            std::snprintf(text, sizeof text, "(%s)", ScreenText("HUD_LOADSAVE_STATISTICS_UNAVAILABLE"));
+            none->SetMaxWidth(q - 8.0f, true);
+            none->SetAutoScale(true, 0.2f);
+            none->SetText(text);
+        }
+    }
+    style.Reset();
+    style.SetTextButtonStyle();
+    style.SetTextButtonSize(120.0f, 20.0f);
+    style.SetTextButtonImages(1, 2, 1, 2);
+    style.SetTextButtonFrameColorUp(0.75f, 1.0f, 0.25f, 1.0f);
+    style.SetTextButtonFrameColorState4(0.25f, 0.25f, 0.25f, 1.0f);
+    style.SetTextButtonTextColorUp(0.0f, 0.0f, 0.0f, 1.0f);
+    style.SetTextButtonTextColorState4(0.25f, 0.25f, 0.25f, 1.0f);
+    m_pLoad = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kLoadGameLayer), m_pStatsFrame,
+                                     kAnchorHorzCenter, kAnchorBottom, ScreenText("HUD_LOADSAVE_LOAD_GAME_BUTTON"),
+                                     "LoadGameLoad", 0.0f, 12.0f);
+    CentreButtonLabel(m_pLoad);
+    if (m_pLoad != nullptr)
+        m_pLoad->SetEnabled(false);
+}
+
+void LoLoadGame::ClearDetails()
+{
+    DestroyStatistics();
+    if (m_pName != nullptr)
+        m_pName->SetText(ScreenText("HUD_LOADSAVE_SELECT_A_SAVE_GAME"));
+    if (m_pDate != nullptr)
+        m_pDate->SetText("");
+    if (m_pUnavailable != nullptr)
+        m_pUnavailable->SetCanDraw(false);
+    if (m_pPreview != nullptr)
+        m_pPreview->SetPreview(false, 0, 0);
+}
+
+bool LoLoadGame::IsDialogOpen() const
+{
+    return g_pHudLayoutManager != nullptr && g_pHudLayoutManager->IsTypeOpen(kLayoutDialogYesNo);
+}
+
+bool LoLoadGame::Update(float dt)
+{
+    HudLayout::Update(dt);
+    HudLayoutManager* layouts = g_pHudLayoutManager;
+    if (m_pLoad != nullptr && !IsDialogOpen())
+        m_pLoad->SetEnabled(m_iSelected >= 0);
+    if (m_pList != nullptr && layouts != nullptr) {
+        const bool selector = layouts->IsTypeOpen(kLayoutTextSelector);
+        if (GUIContentView* content = m_pList->GetContentView())
+            content->SetCanDrag(!selector);
+        m_pList->SetCanCollide(!selector && !IsDialogOpen() && !layouts->IsTypeOpen(kLayoutDialog));
+    }
+    const int held = m_Press.Step(dt);
+    if (held >= 0) {
+        PrepareFileMenu(held);
+        OpenFileMenuAt(GetRow(held), "LoadGamePopUp");
+        HighlightRow(held);
+        ShowEntry(held);
+    }
+    return IsClosed();
+}
+
+void LoLoadGame::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
+{
+    if (m_Press.pending && g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(from, to))
+        m_Press.Clear();
+}
+
+void LoLoadGame::OnTouchEnded(int /*slot*/, const Vector2& /*position*/)
+{
+    if (m_Press.pending)
+        m_Press.Clear();
+}
+
+void LoLoadGame::OnScrollWheel(float dx, float dy)
+{
+    if (g_pHudTemplates == nullptr)
+        return;
+    if (m_pList != nullptr)
+        g_pHudTemplates->ScrollListOnWheelY(m_pList, dx, dy, 1.0f);
+    if (m_pStats != nullptr)
+        g_pHudTemplates->ScrollListOnWheelY(m_pStats, dx, dy, 1.0f);
+}
+
+bool LoLoadGame::HitTest(const Vector2& point)
+{
+    return IsDrawnAndHit(m_pFrame, point) || IsDrawnAndHit(m_pPreviewFrame, point) ||
+           IsDrawnAndHit(m_pStatsFrame, point) || IsDrawnAndHit(m_pLoad, point);
+}
+
+int LoLoadGame::RowOf(GUIObject* object) const
+{
+    for (int i = 0; i < m_iRowCount; ++i)
+        if (object == m_apRows[i] && object != nullptr)
+            return i;
+    return -1;
+}
+
+void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
+{
+    HudLayout::OnGUIEvent(object, eventType);
+    if (!IsActive() || object == nullptr)
+        return;
+    const bool frontEnd = g_pHudFrontend != nullptr;
+    if (eventType == kGUIEventPressed) {
+        GUIObject* content = m_pList != nullptr ? m_pList->GetContentView() : nullptr;
+        GUIObject* stats = m_pStats != nullptr ? m_pStats->GetContentView() : nullptr;
+        if (object == content || object == stats || object == m_pPreviewFrame) {
+            if (g_pHudLayoutManager != nullptr)
+                g_pHudLayoutManager->DisableWindowInput();
+        } else if (object == m_pClose || object == m_pLoad) {
+            Sound(&HudManager::PlayButtonPressSound);
+        } else if (!IsDialogOpen()) {
+            const int row = RowOf(object);
+            if (row >= 0)
+                m_Press.Start(row);
+        }
+        return;
+    }
+    if (eventType != kGUIEventReleased)
+        return;
+    const std::string id = object->GetID();
+    if (id == "LoadGameDialogYes") {
+        if (!frontEnd && g_pHudGame != nullptr)
+            g_pHudGame->RequestLoadPark(m_szFileName, m_iLocation);
+        return;
+    }
+    if (id == "LoadGameDialogNo") {
+        if (m_pLoad != nullptr)
+            m_pLoad->SetEnabled(true);
+        return;
+    }
+    if (id == "LoadDeleteGameDialogYes") {
+        if (g_pGameManager != nullptr)
+            g_pGameManager->DeleteSavedGame(m_szPressedName);
+        ClearDetails();
+        FillList();
+        return;
+    }
+    if (object == m_pClose) {
+        Sound(&HudManager::PlayButtonReleaseSound);
+        if (g_pHudFrontend != nullptr)
+            g_pHudFrontend->ResetTitle();
+        CloseNow();
+        return;
+    }
+    if (object == m_pLoad) {
+        Sound(&HudManager::PlayButtonReleaseSound);
+        if (frontEnd) {
+            CloseNow();
+            g_pHudFrontend->RequestLoadPark(m_szFileName, m_iLocation);
+            return;
+        }
+        m_pLoad->SetEnabled(false);
+        if (g_pHudManager != nullptr) {
+            g_pHudManager->CloseDialogs();
+            g_pHudManager->ShowYesNoDialog(ScreenText("HUD_LOADSAVE_LOAD_GAME_YOUR_CURRENT_PROGRESS"), "LoadGame", 9);
+        }
+        return;
+    }
+    const int entry = HudLayoutManager::GetTextSelectorIndex(object, "LoadGamePopUp");
+    if (entry == kRenameEntry && g_pHudManager != nullptr) {
+        g_pHudManager->ShowKeyboardShort("LoadRenameName", m_szPressedName);
+    } else if (entry == kDeleteEntry) {
+        AskToDeleteSavedPark(m_szPressedName, m_szPressedDate, "LoadDeleteGame");
+    }
+    if (IsDialogOpen())
+        return;
+    const int row = RowOf(object);
+    if (row >= 0) {
+        Sound(&HudManager::PlayButtonUpSound);
+        HighlightRow(row);
+        ShowEntry(row);
+    }
+}
+
+void LoLoadGame::OnTextEntered(int type, const char* name, const char* text)
+{
+    if (type != kKeyboardText || name == nullptr || std::strcmp(name, "LoadRenameName") != 0 ||
+        g_pGameManager == nullptr)
+        return;
+    if (!RenameSavedPark(m_szPressedName, text))
+        return;
+    ClearDetails();
+    FillList();
+}

@@ -1,0 +1,436 @@
+// The save park screen.
+#include "screens/LoSaveGame.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "Shared/BrannicEngine2/DebugLog.h"
+#include "core/files/park_file_info.h"
+#include "gui/GUIButtonBar.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIContentView.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIManager.h"
+#include "gui/GUIMultiView.h"
+#include "gui/GUIText.h"
+#include "gui/GUIView.h"
+#include "hud/GameManager.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutTypes.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/HudScreen.h"
+#include "hud/HudTemplates.h"
+#include "screens/HudPause.h"
+#include "screens/SavedParkFiles.h"
+#include "screens/ScreenParts.h"
+
+namespace {
+constexpr float kRowWidth = 246.0f;
+constexpr float kRowHeight = 24.0f;
+constexpr ScreenRgba kRowText{0.85f, 0.8f, 0.75f, 1.0f};
+constexpr float kSelectedText[4] = {0.1f, 0.05f, 0.0f, 1.0f};
+constexpr int kDeleteEntry = 0;
+constexpr int kRenameEntry = 1;
+constexpr int kKeyboardText = 3;
+constexpr int kSaveQuestion = 7;     // its save labels
+constexpr int kEditImage = 34;       // "UI": the pencil
+
+void Sound(void (HudManager::*play)())
+{
+    if (g_pHudManager != nullptr)
+        (g_pHudManager->*play)();
+}
+
+bool IsOpen(int type)
+{
+    return g_pHudLayoutManager != nullptr && g_pHudLayoutManager->IsTypeOpen(type);
+}
+} // namespace
+
+LoSaveGame::LoSaveGame()
+{
+    Sound(&HudManager::PlayWindowOpenSound);
+    Build();
+}
+
+LoSaveGame::~LoSaveGame()
+{
+    DestroyObjects();
+}
+
+GUIObject* LoSaveGame::GetRootObject()
+{
+    return m_pFrame;
+}
+
+void LoSaveGame::DestroyObjects()
+{
+    CloseChooser();
+    DestroyScreenObject(m_pFrame);
+    m_pTitle = nullptr;
+    m_pSubtitle = nullptr;
+    m_pNameBar = nullptr;
+    m_pEdit = nullptr;
+    m_pSave = nullptr;
+    m_pCancel = nullptr;
+}
+
+void LoSaveGame::SetSaveName(const char* name)
+{
+    std::snprintf(m_szSaveName, sizeof m_szSaveName, "%s", name != nullptr ? name : "");
+    if (g_pHudTemplates != nullptr && m_pNameBar != nullptr)
+        g_pHudTemplates->SetBarButtonText(m_pNameBar, m_szSaveName);
+}
+
+void LoSaveGame::Build()
+{
+    if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
+        return;
+    HudTemplates& style = *g_pHudTemplates;
+    const char* current = g_pGameManager != nullptr ? g_pGameManager->GetParkFileName() : nullptr;
+    std::snprintf(m_szSaveName, sizeof m_szSaveName, "%s", current != nullptr ? current : "");
+    style.Reset();
+    style.SetFrameImage(1);
+    m_pFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kSaveGameLayer), nullptr, kAnchorRight,
+                                     kAnchorVertCenter, nullptr, -158.0f, 0.0f, 180.0f, 88.0f);
+    if (m_pFrame == nullptr)
+        return;
+    if (g_pHudResourceManager != nullptr)
+        m_pFrame->SetObjectAnimSet(g_pHudResourceManager->GetObjectAnimSet(0));
+    m_pFrame->SetCanCollide(true);
+    m_pTitle = SpawnScreenText(kSaveGameLayer, m_pFrame, kAnchorLeft, kAnchorTop, 4.0f, -10.0f, 0.85f,
+                               ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft, kTextVertCenter);
+    if (m_pTitle != nullptr)
+        m_pTitle->SetText(ScreenText("HUD_LOADSAVE_SAVE_PARK"));
+    m_pSubtitle = SpawnScreenText(kSaveGameLayer, m_pFrame, kAnchorLeft, kAnchorTop, 4.0f, -24.0f, 0.65f,
+                                  ScreenRgba{0.95f, 0.9f, 0.85f, 1.0f}, kTextLeft, kTextVertCenter);
+    if (m_pSubtitle != nullptr) {
+        char text[160];
+        std::snprintf(text, sizeof text, "%s:", ScreenText("HUD_LOADSAVE_PARK_WILL_BE_SAVED_AS"));
+        m_pSubtitle->SetText(text);
+    }
+    style.Reset();
+    style.SetSelectorButtonStyle();
+    style.SetBarButtonSize(156.0f, 20.0f);
+    m_pNameBar = style.CreateBarButton(SpawnScreenObject(kGUITypeButtonBar, kSaveGameLayer), m_pFrame, kAnchorLeft,
+                                       kAnchorTop, m_szSaveName, "SaveGameName", true, 80.0f, -50.0f);
+    style.Reset();
+    style.SetActionIconButtonStyle();
+    style.SetIconButtonImages(kEditImage, kEditImage, kEditImage, kEditImage, 1, 2, 2, 2);
+    m_pEdit = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kSaveGameLayer), m_pFrame, kAnchorRight,
+                                     kAnchorTop, "SaveGameEdit", -12.0f, -50.0f);
+    style.Reset();
+    style.SetTextButtonStyle();
+    style.SetTextButtonSize(86.0f, 20.0f);
+    style.SetTextButtonImages(1, 2, 1, 2);
+    style.SetTextButtonFrameColorUp(0.75f, 1.0f, 0.25f, 1.0f);
+    style.SetTextButtonFrameColorState4(0.25f, 0.25f, 0.25f, 1.0f);
+    style.SetTextButtonTextColorUp(0.0f, 0.0f, 0.0f, 1.0f);
+    style.SetTextButtonTextColorState4(1.0f, 0.0f, 0.0f, 1.0f);
+    m_pSave = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kSaveGameLayer), m_pFrame, kAnchorRight,
+                                     kAnchorBottom, ScreenText("HUD_LOADSAVE_SAVE"), "SaveGameSave", -45.0f, 13.0f);
+    CentreButtonLabel(m_pSave);
+    style.Reset();
+    style.SetTextButtonStyle();
+    style.SetTextButtonSize(86.0f, 20.0f);
+    m_pCancel = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kSaveGameLayer), m_pFrame, kAnchorLeft,
+                                       kAnchorBottom, ScreenText("HUD_LOADSAVE_CANCEL"), "SaveGameCancel", 45.0f,
+                                       13.0f);
+    CentreButtonLabel(m_pCancel);
+}
+
+void LoSaveGame::OnScreenResized()
+{
+    FitScreenShade(m_pCatcher);
+}
+
+void LoSaveGame::OpenChooser()
+{
+    m_Press.Clear();
+    if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
+        return;
+    HudTemplates& style = *g_pHudTemplates;
+    m_pCatcher = SpawnScreenShade(kSaveChooserLayer, ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f});
+    style.Reset();
+    style.SetFrameImage(1);
+    m_pChooser = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kSaveChooserLayer), nullptr, kAnchorRight,
+                                       kAnchorVertCenter, nullptr, -196.0f, 0.0f, 256.0f, 256.0f);
+    if (m_pChooser == nullptr)
+        return;
+    if (GUIText* title = SpawnScreenText(kSaveChooserLayer, m_pChooser, kAnchorLeft, kAnchorTop, 4.0f, -8.0f, 0.85f,
+                                         ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft, kTextVertCenter)) {
+        char text[200];
+        const std::string select = ScreenText("HUD_LOADSAVE_SELECT_AN_EXISTING");
+        std::snprintf(text, sizeof text, "%s %s", select.c_str(), ScreenText("HUD_IMPORT_PARK"));
+        title->SetText(text);
+    }
+    style.Reset();
+    style.SetFrameImage(13);
+    GUIFrameView* listFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kSaveChooserLayer),
+                                                    m_pChooser, kAnchorHorzCenter, kAnchorBottom, nullptr, 0.0f,
+                                                    118.0f, 252.0f, 232.0f);
+    m_pList = GUIMultiView::Cast(SpawnScreenObject(kGUITypeMultiView, kSaveChooserLayer));
+    if (m_pList != nullptr && listFrame != nullptr) {
+        m_pList->SetParent(listFrame);
+        m_pList->SetHorzAnchor(kAnchorHorzCenter);
+        m_pList->SetVertAnchor(kAnchorVertCenter);
+        m_pList->SetSize(248.0f, 228.0f);
+        m_pList->SetOrderType(1);
+        if (GUIContentView* content = m_pList->GetContentView())
+            content->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.25f);
+        m_pList->AddVertScrollBar(0.85f, 0.8f, 0.75f, 0.75f, kAnchorRight, 4.0f, -5.0f);
+        m_pList->AddVertScrollArrows(ScreenSet(kHudSetUI), 84, 0.2f, 0.15f, 0.1f, 24.0f, 0.0f, kRowHeight);
+        FillChooser();
+        m_pList->SetAutoContentSize(true);
+    }
+    if (g_pHudLayoutManager != nullptr)
+        g_pHudLayoutManager->DisableWindowInput();
+}
+
+void LoSaveGame::CloseChooser()
+{
+    m_Press.Clear();
+    for (int i = 0; i < kSaveGameRows; ++i) {
+        m_apRows[i] = nullptr;
+        m_apRowTexts[i] = nullptr;
+    }
+    m_iRowCount = 0;
+    m_pList = nullptr;
+    DestroyScreenObject(m_pChooser);
+    DestroyScreenObject(m_pCatcher);
+}
+
+void LoSaveGame::FillChooser()
+{
+    for (int i = 0; i < m_iRowCount; ++i) {
+        DestroyScreenObject(m_apRows[i]);
+        m_apRowTexts[i] = nullptr;
+    }
+    m_iRowCount = 0;
+    m_iSelected = -1;
+    int i = 0;
+    for (const SavedParkEntry* entry = g_pGameManager != nullptr ? g_pGameManager->GetSavedGameList() : nullptr;
+         entry != nullptr; entry = entry->next, ++i)
+        AddRow(i, *entry);
+}
+
+void LoSaveGame::AddRow(int row, const SavedParkEntry& entry)
+{
+    // The list holds at most this many rows; the parks beyond are not shown.
+    if (row >= kSaveGameRows || m_pList == nullptr)
+        return;
+    const FileRowLook look{kSaveGameLayer, kRowWidth, kRowHeight, "SaveGameView%d", kRowText.Data()};
+    m_apRows[row] = AddFileRow(look, m_pList->GetContentView(), row, entry.name, &m_apRowTexts[row]);
+    if (m_apRows[row] == nullptr)
+        return;
+    if (m_apRowTexts[row] != nullptr)
+        m_apRowTexts[row]->SetID("SaveGameText");
+    m_iRowCount = row + 1;
+}
+
+void LoSaveGame::HighlightRow(int row)
+{
+    HighlightFileRows(m_apRows, m_apRowTexts, m_iRowCount, row, kRowText.Data(), kSelectedText);
+}
+
+bool LoSaveGame::TakeEntryName(int position)
+{
+    m_iSelected = position;
+    const SavedParkEntry* entry = SavedParkAt(position);
+    if (entry == nullptr) {
+        m_iSelected = -1;
+        DebugLog("LoSaveGame ERROR Save game not found %d", position);
+        return false;
+    }
+    const std::string name = SanitisedParkName(entry->name);
+    if (!name.empty())
+        SetSaveName(name.c_str());
+    return true;
+}
+
+void LoSaveGame::PrepareFileMenu(int position)
+{
+    m_iSelected = position;
+    const SavedParkEntry* entry = SavedParkAt(position);
+    if (entry == nullptr) {
+        m_iSelected = -1;
+        DebugLog("LoSaveGame ERROR Save game not found %d", position);
+        return;
+    }
+    std::snprintf(m_szPressedName, sizeof m_szPressedName, "%s", SanitisedParkName(entry->name).c_str());
+    std::snprintf(m_szPressedDate, sizeof m_szPressedDate, "%s", SavedParkTime(*entry).c_str());
+}
+
+bool LoSaveGame::Update(float dt)
+{
+    HudLayout::Update(dt);
+    if (m_pSave != nullptr)
+        m_pSave->SetEnabled(m_szSaveName[0] != '\0');
+    if (m_pList != nullptr) {
+        const bool selector = IsOpen(kLayoutTextSelector);
+        if (GUIContentView* content = m_pList->GetContentView())
+            content->SetCanDrag(!selector);
+        m_pList->SetCanCollide(!selector && !IsOpen(kLayoutDialogYesNo) && !IsOpen(kLayoutDialog));
+    }
+    const int held = m_Press.Step(dt);
+    if (held >= 0) {
+        PrepareFileMenu(held);
+        OpenFileMenuAt(GetRow(held), "SaveGamePopUp");
+    }
+    return IsClosed();
+}
+
+void LoSaveGame::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
+{
+    if (m_Press.pending && g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(from, to))
+        m_Press.Clear();
+}
+
+void LoSaveGame::OnScrollWheel(float dx, float dy)
+{
+    if (g_pHudTemplates != nullptr && m_pList != nullptr)
+        g_pHudTemplates->ScrollListOnWheelY(m_pList, dx, dy, 1.0f);
+}
+
+bool LoSaveGame::HitTest(const Vector2& point)
+{
+    return IsDrawnAndHit(m_pFrame, point) || IsDrawnAndHit(m_pCatcher, point);
+}
+
+int LoSaveGame::RowOf(GUIObject* object) const
+{
+    for (int i = 0; i < m_iRowCount; ++i)
+        if (object == m_apRows[i] && object != nullptr)
+            return i;
+    return -1;
+}
+
+void LoSaveGame::ShowLimitDialog()
+{
+    if (g_pHudManager == nullptr)
+        return;
+    g_pHudManager->CloseDialogs();
+    g_pHudManager->ShowDialog(ScreenText("HUD_LOADSAVE_UNABLE_TO_SAVE_PARK_LIMIT"));
+}
+
+void LoSaveGame::SaveNow()
+{
+    // A name that sanitised to nothing would write ".sv6": never saved.
+    if (m_szSaveName[0] == '\0')
+        return;
+    if (g_pHudPause != nullptr)
+        g_pHudPause->SaveAs(m_szSaveName);
+}
+
+void LoSaveGame::OnGUIEvent(GUIObject* object, int eventType)
+{
+    HudLayout::OnGUIEvent(object, eventType);
+    if (!IsActive() || object == nullptr)
+        return;
+    if (g_pHudResourceManager != nullptr && g_pHudResourceManager->IsSavingShown())
+        return;
+    if (eventType == kGUIEventPressed) {
+        GUIObject* content = m_pList != nullptr ? m_pList->GetContentView() : nullptr;
+        if (object == content && content != nullptr) {
+            if (g_pHudLayoutManager != nullptr)
+                g_pHudLayoutManager->DisableWindowInput();
+        } else if (object == m_pNameBar || object == m_pEdit || object == m_pCancel || object == m_pSave) {
+            Sound(&HudManager::PlayButtonPressSound);
+        } else {
+            const int row = RowOf(object);
+            if (row >= 0) {
+                Sound(&HudManager::PlayListSelectSound);
+                HighlightRow(row);
+                m_Press.Start(row);
+            }
+        }
+        return;
+    }
+    if (eventType != kGUIEventReleased)
+        return;
+    if (IsNamed(object, "SaveGameDialogYes")) {
+        // The save writes a new file that replaces the old one only once it
+        // is whole: a failed save leaves the old park as it was.
+        SaveNow();
+        return;
+    }
+    if (IsNamed(object, "DeleteGameDialogYes")) {
+        if (g_pGameManager != nullptr)
+            g_pGameManager->DeleteSavedGame(m_szPressedName);
+        FillChooser();
+        return;
+    }
+    if (object == m_pNameBar) {
+        Sound(&HudManager::PlayButtonReleaseSound);
+        CloseChooser();
+        OpenChooser();
+    } else if (object == m_pEdit) {
+        Sound(&HudManager::PlayButtonReleaseSound);
+        if (g_pHudManager != nullptr)
+            g_pHudManager->ShowKeyboardShort("SaveChangeName", m_szSaveName);
+    } else if (object == m_pCancel) {
+        Sound(&HudManager::PlayButtonReleaseSound);
+        if (g_pHudPause != nullptr)
+            g_pHudPause->CloseSaveGame();
+        else
+            CloseNow();
+    } else if (object == m_pSave) {
+        Sound(&HudManager::PlayButtonReleaseSound);
+        if (m_szSaveName[0] == '\0' || g_pGameManager == nullptr)
+            return;
+        if (g_pGameManager->SavedGameExists(m_szSaveName)) {
+            if (g_pHudManager != nullptr) {
+                char question[256];
+                const std::string replace = ScreenText("HUD_LOADSAVE_REPLACE_EXISTING_FILE");
+                std::snprintf(question, sizeof question, "%s \"%s\"?", replace.c_str(), m_szSaveName);
+                g_pHudManager->CloseDialogs();
+                g_pHudManager->ShowYesNoDialog(question, "SaveGame", kSaveQuestion);
+            }
+        } else if (g_pGameManager->HasFreeSavedParkEntry()) {
+            SaveNow();
+        } else {
+            ShowLimitDialog();
+        }
+    } else if (object == m_pCatcher) {
+        CloseChooser();
+        if (g_pHudManager != nullptr)
+            g_pHudManager->ToggleOnButtonBar(m_pNameBar);
+    } else {
+        const int entry = HudLayoutManager::GetTextSelectorIndex(object, "SaveGamePopUp");
+        if (entry == kRenameEntry && g_pHudManager != nullptr) {
+            g_pHudManager->ShowKeyboardShort("SaveRenameName", m_szPressedName);
+        } else if (entry == kDeleteEntry) {
+            AskToDeleteSavedPark(m_szPressedName, m_szPressedDate, "DeleteGame");
+        }
+        const int row = RowOf(object);
+        if (row >= 0) {
+            Sound(&HudManager::PlayButtonUpSound);
+            HighlightRow(row);
+            TakeEntryName(row);
+            CloseChooser();
+            if (g_pHudManager != nullptr)
+                g_pHudManager->ToggleOnButtonBar(m_pNameBar);
+        }
+    }
+}
+
+void LoSaveGame::OnTextEntered(int type, const char* name, const char* text)
+{
+    if (type != kKeyboardText || name == nullptr || g_pGameManager == nullptr)
+        return;
+    if (std::strcmp(name, "SaveChangeName") == 0) {
+        // A name that sanitises to nothing is refused: the name stays.
+        const std::string clean = SanitisedParkName(text);
+        if (!clean.empty())
+            SetSaveName(clean.c_str());
+        return;
+    }
+    if (std::strcmp(name, "SaveRenameName") != 0)
+        return;
+    if (RenameSavedPark(m_szPressedName, text))
+        FillChooser();
+}

@@ -1,0 +1,141 @@
+// The saved-park list's shared pieces.
+#include "screens/SavedParkFiles.h"
+
+#include <cstdio>
+
+#include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "core/files/park_file_info.h"
+#include "gui/GUIManager.h"
+#include "gui/GUIText.h"
+#include "gui/GUIView.h"
+#include "hud/GameManager.h"
+#include "hud/HudManager.h"
+#include "screens/ScreenParts.h"
+
+namespace {
+constexpr int kDeleteQuestion = 6;   // the yes / no dialog's delete labels
+constexpr float kSelectedRow[4] = {1.0f, 0.85f, 0.25f, 1.0f};
+} // namespace
+
+const SavedParkEntry* SavedParkAt(int position)
+{
+    if (position < 0 || g_pGameManager == nullptr)
+        return nullptr;
+    const SavedParkEntry* entry = g_pGameManager->GetSavedGameList();
+    for (int i = 0; entry != nullptr && i < position; ++i)
+        entry = entry->next;
+    return entry;
+}
+
+std::string SavedParkTime(const SavedParkEntry& entry)
+{
+    char key[32];
+    std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTH", entry.month);
+    const std::string month = ScreenText(key);
+    char text[96];
+    std::snprintf(text, sizeof text, "%d %s %d %02d:%02d:%02d", entry.day, month.c_str(), entry.year, entry.hour,
+                  entry.minute, entry.second);
+    return text;
+}
+
+std::string SanitisedParkName(const char* text)
+{
+    const char* source = text != nullptr ? text : "";
+    const char* clean = g_pGameManager != nullptr ? g_pGameManager->SanitiseFileName(source) : source;
+    return clean != nullptr ? clean : "";
+}
+
+void AskToDeleteSavedPark(const char* name, const char* savedOn, const char* element)
+{
+    if (g_pHudManager == nullptr)
+        return;
+    // The text lookups share one buffer: each is copied before the next.
+    const std::string del = ScreenText("HUD_DELETE");
+    const std::string sure = ScreenText("HUD_ARE_YOU_SURE");
+    char question[512];
+    std::snprintf(question, sizeof question, "%s \"%s\"\n(%s)\n%s", del.c_str(), name, savedOn, sure.c_str());
+    g_pHudManager->CloseDialogs();
+    g_pHudManager->ShowYesNoDialog(question, element, kDeleteQuestion);
+}
+
+bool RenameSavedPark(const char* oldName, const char* text)
+{
+    if (g_pGameManager == nullptr)
+        return false;
+    const std::string renamed = SanitisedParkName(text);
+    if (renamed.empty() || renamed == (oldName != nullptr ? oldName : ""))
+        return false;
+    if (g_pGameManager->SavedGameExists(renamed.c_str())) {
+        if (g_pHudManager != nullptr) {
+            const std::string refused = ScreenText("HUD_RIDE_UNABLE_TO_RENAME_TO");
+            char message[512];
+            std::snprintf(message, sizeof message, "%s %s\n%s", refused.c_str(), renamed.c_str(),
+                          ScreenText("HUD_LOADSAVE_FILENAME_ALREADY_EXISTS"));
+            g_pHudManager->CloseDialogs();
+            g_pHudManager->ShowDialog(message);
+        }
+        return false;
+    }
+    return g_pGameManager->RenameSavedGame(oldName, renamed.c_str());
+}
+
+int FileLongPress::Step(float dt)
+{
+    if (!pending)
+        return -1;
+    time += dt;
+    if (time <= kFileLongPressSeconds)
+        return -1;
+    const int held = row;
+    Clear();
+    return held;
+}
+
+void OpenFileMenuAt(GUIObject* row, const char* element)
+{
+    if (row == nullptr)
+        return;
+    if (g_pHudManager != nullptr)
+        g_pHudManager->OpenDeleteRenameSelector(row, element);
+    if (g_pEngine != nullptr)
+        g_pEngine->AddGUIEventIgnore(row, kGUIEventReleased);
+}
+
+GUIView* AddFileRow(const FileRowLook& look, GUIObject* content, int row, const char* name, GUIText** text)
+{
+    if (text != nullptr)
+        *text = nullptr;
+    GUIView* view = SpawnScreenView(look.layer, content, kAnchorHorzCenter, kAnchorTop, 0.0f,
+                                    -look.height / 2.0f - look.height * static_cast<float>(row), look.width,
+                                    look.height, ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f}, true);
+    if (view == nullptr)
+        return nullptr;
+    char id[48];
+    std::snprintf(id, sizeof id, look.idFormat, row);
+    view->SetID(id);
+    const ScreenRgba colour{look.textColour[0], look.textColour[1], look.textColour[2], look.textColour[3]};
+    GUIText* label =
+        SpawnScreenText(look.layer, view, kAnchorLeft, kAnchorVertCenter, 4.0f, 0.0f, 0.65f, colour, kTextLeft,
+                        kTextVertCenter);
+    if (label != nullptr)
+        label->SetText(name);
+    if (text != nullptr)
+        *text = label;
+    return view;
+}
+
+void HighlightFileRows(GUIView* const* rows, GUIText* const* texts, int count, int row, const float* restColour,
+                       const float* selectedTextColour)
+{
+    for (int i = 0; i < count; ++i) {
+        const bool on = i == row;
+        if (rows[i] != nullptr) {
+            if (on)
+                rows[i]->SetColour(kSelectedRow);
+            else
+                rows[i]->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.0f);
+        }
+        if (texts[i] != nullptr)
+            texts[i]->SetTextColor(on ? selectedTextColour : restColour);
+    }
+}

@@ -1,0 +1,65 @@
+// What the load and save park screens share of the saved-park list: an
+// entry by its position, its saved-on text, names as the game cleans them,
+// the delete question, a rename that refuses a taken name, and the press
+// held on a row that offers delete and rename.
+#pragma once
+
+#include <string>
+
+class GUIObject;
+class GUIText;
+class GUIView;
+struct SavedParkEntry;
+
+constexpr float kFileLongPressSeconds = 0.3f;
+
+// The entry at a position of the game's saved-park list, or null.
+const SavedParkEntry* SavedParkAt(int position);
+// "%d %s %d %02d:%02d:%02d": the day, month name, year and time of the file's last change.
+std::string SavedParkTime(const SavedParkEntry& entry);
+// A name as the game cleans file names; "" for nothing left.
+std::string SanitisedParkName(const char* text);
+// Asks whether to delete the park (its name and saved-on text), as a yes /
+// no dialog of the element name.
+void AskToDeleteSavedPark(const char* name, const char* savedOn, const char* element);
+// Renames the saved park to the cleaned text: false when nothing is left of
+// it or it is the same name, and false with a dialog when the name is taken.
+bool RenameSavedPark(const char* oldName, const char* text);
+
+// A press held on a row of a file list: once it has lasted the time, the
+// delete / rename selector opens beside the row, and the release that ends
+// the press is not taken as a tap.
+struct FileLongPress {
+    float time = 0.0f;
+    bool pending = false;
+    int row = -1;
+
+    void Clear() { *this = FileLongPress{}; }
+    void Start(int pressed)
+    {
+        time = 0.0f;
+        pending = true;
+        row = pressed;
+    }
+    // The row whose hold has just lasted the time (the press is then over), or -1.
+    int Step(float dt);
+};
+// Opens the delete / rename selector of the element at a row, whose release
+// ending the press is ignored.
+void OpenFileMenuAt(GUIObject* row, const char* element);
+
+// One row of a file list: a clear, touchable view hung from the top of the
+// list's content at its place, named by the format with the row number, and
+// the park's name in it, left-aligned in the colour. The view, or null; the
+// text goes to text.
+struct FileRowLook {
+    int layer;
+    float width, height;
+    const char* idFormat;     // "%d" of the row
+    const float* textColour;
+};
+GUIView* AddFileRow(const FileRowLook& look, GUIObject* content, int row, const char* name, GUIText** text);
+// Marks one row of a list (-1 none): its back yellow and its text dark, the
+// others clear with the look's text colour.
+void HighlightFileRows(GUIView* const* rows, GUIText* const* texts, int count, int row, const float* restColour,
+                       const float* selectedTextColour);

@@ -1,0 +1,293 @@
+// The front end over a real core: from the main menu into the first open
+// scenario of the first group, saved under a new name from the pause menu,
+// back to the menu and loaded again the same; an overwrite whose write fails
+// leaves the old park; two options changed in the menu and read back from
+// "config.dat" after a restart. Frames are driven by the test with a fixed dt.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/objects/object_slots.h"
+#include "../hud/hud_test_env.h"
+#include "core/base/file_system.h"
+#include "core/files/park_file_info.h"
+#include "draw/sprite.h"
+#include "gui/GUIButtonBar.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIManager.h"
+#include "gui/GUIView.h"
+#include "hud/AppManager.h"
+#include "hud/GameManager.h"
+#include "hud/HudGame.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutTypes.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/TarnelInterface.h"
+#include "screens/HudPause.h"
+#include "screens/LoDialogYesNo.h"
+#include "screens/LoLoadGame.h"
+#include "screens/LoLoadScenarioProgression.h"
+#include "screens/LoMain01.h"
+#include "screens/LoMainMenu.h"
+#include "screens/LoOptions.h"
+#include "screens/LoPause.h"
+#include "screens/LoSaveGame.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int kFrontFrameLimit = 20000;
+
+class FrontCoreEngine : public HudTestEngine {
+public:
+    FrontCoreEngine(const BEConfig& config, std::string docs) : HudTestEngine(config), m_sDocs(std::move(docs)) {}
+    std::string GetDocumentPath() override { return m_sDocs + "/"; }
+    std::string GetSavePath() override { return m_sDocs + "/"; }
+
+private:
+    std::string m_sDocs;
+};
+
+// What a park shows of itself: enough to tell two parks apart.
+struct ParkFigures {
+    int64_t cash;
+    int64_t parkValue;
+    int32_t guests;
+    int32_t rating;
+    int32_t day, month, year;
+    bool operator==(const ParkFigures&) const = default;
+};
+
+class FrontOnARealCore : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_root = fs::path(QUARNBY_TEST_TMP) / "screens" / "front-real-core";
+        fs::remove_all(m_root);
+        fs::create_directories(m_root / "docs");
+        StartApp();
+    }
+    void TearDown() override { StopApp(); }
+
+    void StartApp()
+    {
+        m_engine = std::make_unique<FrontCoreEngine>(HudTestConfig(), (m_root / "docs").string());
+        AppManagerConfig config;
+        config.createHud = &HudManagerCreate;
+        m_app = std::make_unique<AppManager>(config);
+        m_app->OnBecomeActive();
+        ASSERT_TRUE(RunUntil([] { return g_pGameManager->GetStatus()->state == kTarnelStateTitlePark; }));
+        ASSERT_TRUE(RunUntil([] { return Menu() != nullptr; }));
+        DismissDialog();
+        QuietHints();
+    }
+    void StopApp()
+    {
+        m_app.reset();
+        ObjectsReset();   // no slot keeps pointing at the objects the engine frees
+        SpriteFileUnload();
+        m_engine.reset();
+    }
+    // A new player's cloud saving is on and no cloud store can be reached:
+    // the dialog that says so goes at a tap.
+    void DismissDialog()
+    {
+        Frame();
+        if (HudLayout* dialog = Open(kLayoutDialog))
+            Click(dialog->GetRootObject());
+        ASSERT_EQ(Open(kLayoutDialog), nullptr);
+    }
+    // The loading hint's strip takes the touches at the bottom of the screen.
+    void QuietHints()
+    {
+        g_pGameManager->SetLoadingTipsOn(false);
+        g_pGameManager->SetLoadingFactsOn(false);
+        g_pHudManager->GetLayoutManager()->CloseType(kLayoutLoadingHint);
+        Frame();
+    }
+
+    void Frame(float dt = 1.0f / 60.0f) { m_engine->Update(dt); }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Frame();
+    }
+    bool RunUntil(const std::function<bool()>& done)
+    {
+        for (int frame = 0; frame < kFrontFrameLimit && !done(); ++frame)
+            Frame();
+        return done();
+    }
+    static bool Running()
+    {
+        const uint8_t state = g_pGameManager->GetStatus()->state;
+        return state >= kTarnelStateRunningFirst && state <= kTarnelStateRunningLast;
+    }
+    static HudLayout* Open(int type)
+    {
+        HudLayoutManager* layouts = g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
+        if (layouts == nullptr)
+            return nullptr;
+        for (int slot = 0; slot < kHudLayoutSlotCount; ++slot) {
+            HudLayout* layout = layouts->GetLayout(slot);
+            if (layout != nullptr && layout->GetTypeId() == type && !layout->IsClosed() && !layout->IsHiding())
+                return layout;
+        }
+        return nullptr;
+    }
+    static LoMainMenu* Menu() { return static_cast<LoMainMenu*>(Open(kLayoutMainMenu)); }
+    void Click(GUIObject* object)
+    {
+        ASSERT_NE(object, nullptr);
+        Frame();
+        Vector2 min;
+        Vector2 max;
+        object->GetBounds(min, max, false);
+        const Vector2 at{(min.x + max.x) / 2.0f, (min.y + max.y) / 2.0f};
+        const int slot = m_engine->TouchAddPosition(&at, -1);
+        Frame();
+        m_engine->TouchRemovePosition(slot);
+        Frame();
+    }
+    static ParkFigures Figures()
+    {
+        const GameFrameStatus& s = *g_pGameManager->GetStatus();
+        return ParkFigures{s.cash, s.parkValue, s.guestsInPark, s.parkRating, s.day, s.month, s.year};
+    }
+    LoPause* Pause()
+    {
+        auto* bar = static_cast<LoMain01*>(Open(kLayoutMain01));
+        if (bar == nullptr)
+            return nullptr;
+        Click(bar->GetArea("Main01Pause"));
+        return static_cast<LoPause*>(Open(kLayoutPause));
+    }
+    // From the main menu into the first open scenario of the first group.
+    void StartFirstScenario()
+    {
+        ASSERT_NE(Menu(), nullptr);
+        Click(Menu()->GetStartButton());
+        ASSERT_TRUE(RunUntil([] { return Open(kLayoutLoadScenarioProgression) != nullptr; }));
+        auto* list = static_cast<LoLoadScenarioProgression*>(Open(kLayoutLoadScenarioProgression));
+        EXPECT_EQ(list->GetSelectedList(), 0);
+        EXPECT_EQ(list->GetSelection(), 0);
+        Frame();
+        Click(list->GetPlayButton());
+        ASSERT_TRUE(RunUntil([] { return Running() && Open(kLayoutMain01) != nullptr; }));
+        DismissDialog();
+    }
+    // The pause menu's save screen, the name typed and Save pressed.
+    void SaveAs(const char* name)
+    {
+        LoPause* pause = Pause();
+        ASSERT_NE(pause, nullptr);
+        Click(pause->GetButton(kPauseButtonSave));
+        auto* save = static_cast<LoSaveGame*>(Open(kLayoutSaveGame));
+        ASSERT_NE(save, nullptr);
+        g_pHudManager->DispatchLayoutEvent(3, "SaveChangeName", name);
+        ASSERT_STREQ(save->GetSaveName(), name);
+        Click(save->GetSaveButton());
+    }
+
+    fs::path m_root;
+    LogCapture m_log;
+    std::unique_ptr<FrontCoreEngine> m_engine;
+    std::unique_ptr<AppManager> m_app;
+};
+} // namespace
+
+TEST_F(FrontOnARealCore, AScenarioStartedFromTheMenuIsSavedAndLoadedAgainTheSame)
+{
+    StartFirstScenario();
+    EXPECT_STREQ(g_pGameManager->GetCurrentScenarioName(), "Quarnby Common");
+    Frame();
+    SaveAs("Front Test Park");
+    const fs::path saved = m_root / "docs" / "Front Test Park.sv6";
+    ASSERT_TRUE(RunUntil([&] { return fs::exists(saved) && Running() && g_pHudPause == nullptr; }));
+    const ParkFigures before = Figures();
+
+    // Back to the menu through the pause menu's quit.
+    LoPause* pause = Pause();
+    ASSERT_NE(pause, nullptr);
+    Click(pause->GetButton(kPauseButtonQuit));
+    auto* quit = static_cast<LoDialogYesNo*>(Open(kLayoutDialogYesNo));
+    ASSERT_NE(quit, nullptr);
+    Click(quit->GetYesButton());
+    ASSERT_TRUE(RunUntil([] { return g_pGameManager->GetStatus()->state == kTarnelStateTitlePark && Menu() != nullptr; }));
+    QuietHints();
+    EXPECT_NE(Figures(), before);
+
+    // The load screen lists the park; loading it gives the same park.
+    Click(Menu()->GetLoadButton());
+    ASSERT_TRUE(RunUntil([] { return Open(kLayoutLoadGame) != nullptr; }));
+    auto* load = static_cast<LoLoadGame*>(Open(kLayoutLoadGame));
+    int row = 0;
+    const SavedParkEntry* entry = g_pGameManager->GetSavedGameList();
+    for (; entry != nullptr && std::string(entry->name) != "Front Test Park"; entry = entry->next)
+        ++row;
+    ASSERT_NE(entry, nullptr);
+    Click(load->GetRow(row));
+    ASSERT_NE(load->GetLoadButton(), nullptr);
+    Frame();
+    Click(load->GetLoadButton());
+    ASSERT_TRUE(RunUntil([] { return g_pGameManager->GetStatus()->state == kTarnelStateParkGame && Running(); }));
+    Frames(2);
+    EXPECT_EQ(Figures(), before);
+}
+
+TEST_F(FrontOnARealCore, AnOverwriteThatCannotBeWrittenLeavesTheOldPark)
+{
+    StartFirstScenario();
+    SaveAs("Keeper");
+    const fs::path saved = m_root / "docs" / "Keeper.sv6";
+    ASSERT_TRUE(RunUntil([&] { return fs::exists(saved) && Running() && g_pHudPause == nullptr; }));
+    std::ifstream first(saved, std::ios::binary);
+    const std::string old((std::istreambuf_iterator<char>(first)), std::istreambuf_iterator<char>());
+    first.close();
+    // The new file is written beside the old one first: a folder in its way
+    // makes the write fail.
+    fs::create_directories(m_root / "docs" / "Keeper.sv6.tmp");
+    Frames(30);
+    SaveAs("Keeper");
+    auto* question = static_cast<LoDialogYesNo*>(Open(kLayoutDialogYesNo));
+    ASSERT_NE(question, nullptr);
+    Click(question->GetYesButton());
+    ASSERT_TRUE(RunUntil([] { return g_pHudPause == nullptr && Running(); }));
+    Frames(5);
+    EXPECT_TRUE(m_log.Contains("cannot create Keeper.sv6.tmp"));
+    ASSERT_TRUE(fs::exists(saved));
+    std::ifstream again(saved, std::ios::binary);
+    const std::string kept((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, old);
+}
+
+TEST_F(FrontOnARealCore, TwoOptionsChangedInTheMenuAreThereAfterARestart)
+{
+    ASSERT_NE(Menu(), nullptr);
+    const bool buttons = g_pGameManager->GetButtonSoundsBit();
+    const bool messages = g_pGameManager->GetMessageSoundsBit();
+    // An icon button takes its size as it is drawn: its release is posted.
+    m_engine->GUI()->PostEvent(Menu()->GetOptionsButton(), kGUIEventReleased);
+    Frame();
+    ASSERT_TRUE(RunUntil([] { return Open(kLayoutOptions) != nullptr; }));
+    auto* options = static_cast<LoOptions*>(Open(kLayoutOptions));
+    Frame();
+    for (const char* name : {"ButtonSFX", "MessageSFX"}) {
+        m_engine->GUI()->PostEvent(options->GetRow(options->FindRow(name)).toggle, kGUIEventReleased);
+        Frame();
+    }
+    EXPECT_NE(g_pGameManager->GetButtonSoundsBit(), buttons);
+    EXPECT_NE(g_pGameManager->GetMessageSoundsBit(), messages);
+    const fs::path config = m_root / "docs" / "config.dat";
+    ASSERT_TRUE(fs::exists(config));
+    StopApp();
+    StartApp();
+    EXPECT_NE(g_pGameManager->GetButtonSoundsBit(), buttons);
+    EXPECT_NE(g_pGameManager->GetMessageSoundsBit(), messages);
+}

@@ -1,0 +1,203 @@
+// The about page (its credits' layout and closing) and the loading hint
+// (tips and facts in turn, the tip cycle, the pointer variants, the strip's
+// size and its timer).
+#include <string>
+
+#include "front_test_env.h"
+#include "gui/GUIText.h"
+#include "hud/HudScreen.h"
+#include "screens/LoAboutPage.h"
+#include "screens/LoLoadingHint.h"
+
+namespace {
+class LoAboutPageTest : public FrontTest {
+protected:
+    LoAboutPage* OpenAbout()
+    {
+        hud->ShowFrontend();
+        layouts().Create(kLayoutAboutPage, false);
+        Frame();
+        return Open<LoAboutPage>(kLayoutAboutPage);
+    }
+};
+
+class LoLoadingHintTest : public FrontTest {
+protected:
+    void SetUp() override
+    {
+        FrontTest::SetUp();
+        DropStartupBusyScreen();
+    }
+    // The HUD starts behind a busy screen; the hints of these tests come one by one.
+    void DropStartupBusyScreen()
+    {
+        g_pHudResourceManager->OnSystemEvent(2);
+        layouts().CloseType(kLayoutLoadingHint);
+        Frame();
+        front->hintIndex = 0;
+        hud->SetLoadingFactNext(false);
+    }
+    LoLoadingHint* OpenHint()
+    {
+        layouts().CloseType(kLayoutLoadingHint);
+        Frame();
+        layouts().Create(kLayoutLoadingHint, false);
+        Frame();
+        return Open<LoLoadingHint>(kLayoutLoadingHint);
+    }
+    std::string NextKey()
+    {
+        LoLoadingHint* hint = OpenHint();
+        return hint != nullptr ? hint->GetBodyKey() : "";
+    }
+};
+
+Vector2 Size(GUIObject* object)
+{
+    Vector2 min;
+    Vector2 max;
+    object->GetBounds(min, max, false);
+    return Vector2{max.x - min.x, max.y - min.y};
+}
+} // namespace
+
+TEST_F(LoAboutPageTest, TheCreditsAre918UnitsHighWhateverTheTextsSay)
+{
+    LoAboutPage* about = OpenAbout();
+    ASSERT_NE(about, nullptr);
+    EXPECT_FLOAT_EQ(about->GetContentHeight(), 918.0f);
+}
+
+TEST_F(LoAboutPageTest, CreditLinesStandInThreeColumns)
+{
+    LoAboutPage* about = OpenAbout();
+    ASSERT_NE(about, nullptr);
+    Frame();
+    const auto at = [&](int line) { return HudGetScreenPosition(about->GetCreditLine(line)); };
+    for (int first : {1, 11}) {
+        EXPECT_FLOAT_EQ(at(first).y, at(first + 2).y) << first;
+        EXPECT_FLOAT_EQ(at(first).y, at(first + 4).y) << first;
+        EXPECT_FLOAT_EQ(at(first + 1).y, at(first + 5).y) << first;
+        EXPECT_LT(at(first).x, at(first + 2).x) << first;
+        EXPECT_LT(at(first + 2).x, at(first + 4).x) << first;
+        EXPECT_LT(at(first + 1).y, at(first).y) << first;
+    }
+    for (int line = 0; line < kAboutCreditLines; ++line) {
+        const std::string text = about->GetCreditLine(line)->GetText();
+        EXPECT_EQ(text.rfind("HUD_", 0), std::string::npos) << line;
+    }
+    EXPECT_EQ(std::string(about->GetVersionText()->GetText()), "ver. 1.0.0 - 1.02.003");
+}
+
+TEST_F(LoAboutPageTest, TheBackdropClosesAsTheButton)
+{
+    for (bool backdrop : {false, true}) {
+        LoAboutPage* about = OpenAbout();
+        ASSERT_NE(about, nullptr);
+        Post(backdrop ? about->GetBackdrop() : about->GetCloseButton());
+        EXPECT_EQ(Open<LoAboutPage>(kLayoutAboutPage), nullptr) << backdrop;
+        Frame();
+    }
+}
+
+TEST_F(LoLoadingHintTest, TipsAndFactsAlternateStartingWithATip)
+{
+    front->touchScreen = true;
+    LoLoadingHint* hint = OpenHint();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->IsFact());
+    EXPECT_EQ(std::string(hint->GetBodyKey()), "HUD_TIPSHINTS_TIP_1");
+    EXPECT_EQ(std::string(hint->GetBody()->GetText()), Text("HUD_TIPSHINTS_TIP_1"));
+    hint = OpenHint();
+    EXPECT_TRUE(hint->IsFact());
+    EXPECT_EQ(std::string(hint->GetBodyKey()).rfind("HUD_TIPSHINTS_HINT_", 0), 0u);
+    EXPECT_EQ(NextKey(), "HUD_TIPSHINTS_TIP_2");
+}
+
+TEST_F(LoLoadingHintTest, TipsRunOneToTwentyTwoAndBackAcrossRestarts)
+{
+    front->touchScreen = true;
+    front->facts = false;
+    for (int tip = 1; tip <= kLoadingTipCount; ++tip)
+        EXPECT_EQ(NextKey(), "HUD_TIPSHINTS_TIP_" + std::to_string(tip));
+    EXPECT_EQ(front->hintIndex, 0);
+    EXPECT_EQ(NextKey(), "HUD_TIPSHINTS_TIP_1");
+    // A restart keeps the index with the options, and a new HUD starts with a tip.
+    front->facts = true;
+    MakeHud(HudTestConfig());
+    auto frontGame = std::make_unique<FrontGameManager>();
+    frontGame->hintIndex = 5;
+    frontGame->touchScreen = true;
+    front = frontGame.get();
+    facade = front;
+    game = std::move(frontGame);
+    g_pHudResourceManager->OnSystemEvent(2);
+    Frame();
+    EXPECT_EQ(NextKey(), "HUD_TIPSHINTS_TIP_6");
+}
+
+TEST_F(LoLoadingHintTest, WithTheTouchScreenOffTipsOneAndThreeUseTheirPointerTexts)
+{
+    front->touchScreen = false;
+    front->facts = false;
+    const std::string expected[] = {"HUD_TIPSHINTS_TIP_1_DT", "HUD_TIPSHINTS_TIP_2", "HUD_TIPSHINTS_TIP_3_DT",
+                                    "HUD_TIPSHINTS_TIP_4"};
+    for (const std::string& key : expected) {
+        EXPECT_EQ(NextKey(), key);
+        EXPECT_NE(Text(key.c_str()), key);
+    }
+}
+
+TEST_F(LoLoadingHintTest, TheStripIs360By72At36FromTheBottom)
+{
+    BEConfig config = HudTestConfig(480, 320, 1.0f);
+    config.fUIScale = 1.0f;
+    MakeHud(config);
+    auto frontGame = std::make_unique<FrontGameManager>();
+    front = frontGame.get();
+    facade = front;
+    game = std::move(frontGame);
+    DropStartupBusyScreen();
+    LoLoadingHint* hint = OpenHint();
+    ASSERT_NE(hint, nullptr);
+    Frame();
+    GUIObject* strip = hint->GetRootObject();
+    const float scale = HudGUIScale();
+    ASSERT_FLOAT_EQ(scale, 1.0f);
+    const Vector2 size = Size(strip);
+    EXPECT_FLOAT_EQ(size.x / scale, 360.0f);
+    EXPECT_FLOAT_EQ(size.y / scale, 72.0f);
+    Vector2 min;
+    Vector2 max;
+    strip->GetBounds(min, max, false);
+    EXPECT_FLOAT_EQ((min.y + max.y) / 2.0f / scale, 36.0f);
+    hint->OnScreenResized();
+    Frame();
+    EXPECT_FLOAT_EQ(Size(strip).x / scale, 268.0f);
+}
+
+TEST_F(LoLoadingHintTest, TheHintStaysWhileTheBusyScreenIsUpAndThenCloses)
+{
+    g_pHudResourceManager->ShowBusyScreen(false, 0);
+    LoLoadingHint* hint = OpenHint();
+    ASSERT_NE(hint, nullptr);
+    Frames(30 * 4, 0.25f);
+    EXPECT_EQ(Open<LoLoadingHint>(kLayoutLoadingHint), hint);
+    // A touch while the busy screen is up does not close it.
+    hint->OnTouchEnded(0, Vector2{10.0f, 10.0f});
+    EXPECT_FALSE(hint->IsClosed());
+    g_pHudResourceManager->OnSystemEvent(2);
+    Frame();
+    Frame();
+    EXPECT_TRUE(hint->IsHiding() || hint->IsClosed());
+}
+
+TEST_F(LoLoadingHintTest, ATouchAfterTheBusyScreenClosesAtOnce)
+{
+    LoLoadingHint* hint = OpenHint();
+    ASSERT_NE(hint, nullptr);
+    Frames(10, 0.1f);
+    EXPECT_FALSE(hint->IsClosed());
+    hint->OnTouchMoved(0, Vector2{1.0f, 1.0f}, Vector2{2.0f, 2.0f});
+    EXPECT_TRUE(hint->IsClosed());
+}

@@ -1,0 +1,198 @@
+// The load park screen: the list and the chosen park's details, the long
+// press that offers delete and rename, renaming onto a taken name, a
+// missing position, and the cap of the list.
+#include <string>
+
+#include "front_test_env.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIText.h"
+#include "gui/GUIView.h"
+#include "hud/HudGame.h"
+#include "screens/LoDialogYesNo.h"
+#include "screens/LoLoadGame.h"
+
+namespace {
+class LoLoadGameTest : public FrontTest {
+protected:
+    LoLoadGame* OpenLoad()
+    {
+        hud->ShowFrontend();
+        layouts().CreateWithArg(kLayoutLoadGame, 0, false);
+        Frame();
+        return Open<LoLoadGame>(kLayoutLoadGame);
+    }
+    bool Drawn(GUIObject* object) { return object != nullptr && object->GetCanDraw(); }
+};
+} // namespace
+
+TEST_F(LoLoadGameTest, AParkWithoutAPreviewShowsTheBracketedTextAndItsFileName)
+{
+    front->parkNames = {"Cliffside", "Harbour Lights"};
+    ParkFileInfo withPreview{};
+    withPreview.hasPreview = 1;
+    withPreview.previewWidth = 128;
+    withPreview.previewHeight = 96;
+    std::snprintf(withPreview.parkName, sizeof withPreview.parkName, "%s", "Lantern Quay");
+    front->infos["Harbour Lights"] = withPreview;
+    LoLoadGame* load = OpenLoad();
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ(load->GetRowCount(), 2);
+    EXPECT_EQ(load->GetSelection(), 0);
+    EXPECT_TRUE(Drawn(load->GetUnavailableText()));
+    EXPECT_EQ(std::string(load->GetUnavailableText()->GetText()),
+              "(" + Text("HUD_LOADSAVE_PREVIEW_UNAVAILABLE") + ")");
+    EXPECT_EQ(std::string(load->GetNameText()->GetText()), "Cliffside");
+    EXPECT_EQ(std::string(load->GetDateText()->GetText()),
+              Text("HUD_LOADSAVE_FILE_SAVED_ON") + " 4 " + Text("HUD_DATE_MONTH6") + " 2026 09:05:07");
+    ClickObject(load->GetRow(1));
+    EXPECT_EQ(load->GetSelection(), 1);
+    EXPECT_FALSE(Drawn(load->GetUnavailableText()));
+    EXPECT_EQ(std::string(load->GetNameText()->GetText()), "Lantern Quay");
+    EXPECT_EQ(front->previews, (std::vector<std::string>{"Harbour Lights.sv6"}));
+}
+
+TEST_F(LoLoadGameTest, TheGameDateReadsMonthDayAndYear)
+{
+    front->parkNames = {"Cliffside"};
+    ParkFileInfo info{};
+    info.hasDate = 1;
+    info.month = 2;
+    info.day = 0;
+    info.year = 3;
+    front->infos["Cliffside"] = info;
+    LoLoadGame* load = OpenLoad();
+    ASSERT_NE(load, nullptr);
+    const std::string expected = Text("HUD_DATE_MONTH2") + " 1, " + Text("HUD_DATE_YEAR") + " 3";
+    EXPECT_TRUE(load->ShowsStatistic(expected.c_str()));
+}
+
+TEST_F(LoLoadGameTest, HoldingARowOpensDeleteAndRenameAndTheReleaseSelectsNothing)
+{
+    front->parkNames = {"Cliffside", "Harbour Lights", "Mossy Bank"};
+    LoLoadGame* load = OpenLoad();
+    ASSERT_NE(load, nullptr);
+    Frame();
+    const Vector2 at = Centre(load->GetRow(2));
+    const int slot = Touch(at.x, at.y);
+    Frames(12, 0.03f);
+    EXPECT_TRUE(layouts().IsTypeOpen(kLayoutTextSelector));
+    EXPECT_EQ(std::string(load->GetLongPressName()), "Mossy Bank");
+    EXPECT_EQ(load->GetSelection(), 2);
+    ListeningLayout* listener = Listen();
+    Lift(slot);
+    Frame();
+    EXPECT_TRUE(layouts().IsTypeOpen(kLayoutTextSelector));
+    for (const std::string& name : listener->released)
+        EXPECT_NE(name, "LoadGameView2");
+}
+
+TEST_F(LoLoadGameTest, AQuickTapSelectsWithoutTheMenu)
+{
+    front->parkNames = {"Cliffside", "Harbour Lights"};
+    LoLoadGame* load = OpenLoad();
+    ASSERT_NE(load, nullptr);
+    ClickObject(load->GetRow(1));
+    EXPECT_EQ(load->GetSelection(), 1);
+    EXPECT_FALSE(layouts().IsTypeOpen(kLayoutTextSelector));
+}
+
+TEST_F(LoLoadGameTest, RenamingOntoAnExistingParkShowsTheDialogAndKeepsTheName)
+{
+    front->parkNames = {"Cliffside", "Harbour Lights"};
+    LoLoadGame* load = OpenLoad();
+    ASSERT_NE(load, nullptr);
+    Frame();
+    const Vector2 at = Centre(load->GetRow(0));
+    const int slot = Touch(at.x, at.y);
+    Frames(12, 0.03f);
+    Lift(slot);
+    Frame();
+    load->OnTextEntered(3, "LoadRenameName", "Harbour Lights");
+    Frame();
+    EXPECT_TRUE(layouts().IsTypeOpen(kLayoutDialog));
+    EXPECT_TRUE(front->renamed.empty());
+    EXPECT_EQ(front->parkNames[0], "Cliffside");
+    // A name that sanitises to nothing, or to the same name, changes nothing.
+    for (const char* text : {"???", "Cliffside"}) {
+        load->OnTextEntered(3, "LoadRenameName", text);
+        EXPECT_TRUE(front->renamed.empty()) << text;
+    }
+    load->OnTextEntered(3, "LoadRenameName", "Windy Pier");
+    EXPECT_EQ(front->renamed, (std::vector<std::string>{"Cliffside>Windy Pier"}));
+    EXPECT_EQ(load->GetSelection(), -1);
+    EXPECT_EQ(load->GetLoadButton(), nullptr);
+}
+
+TEST_F(LoLoadGameTest, AMissingPositionIsLoggedAndSelectsNothing)
+{
+    front->parkNames = {"Cliffside"};
+    LoLoadGame* load = OpenLoad();
+    ASSERT_NE(load, nullptr);
+    log.Clear();
+    Frame();
+    // The list shrank under the open screen: its second row no longer has a park.
+    front->parkNames.clear();
+    ClickObject(load->GetRow(0));
+    EXPECT_TRUE(log.Contains("LoLoadGame ERROR Save game not found 0"));
+    EXPECT_EQ(load->GetSelection(), -1);
+    Frame();
+    EXPECT_FALSE(load->GetLoadButton() != nullptr && load->GetLoadButton()->IsEnabled());
+}
+
+TEST_F(LoLoadGameTest, RowsPast1024AreNotShown)
+{
+    // Two objects a row: the layer needs room for all of them.
+    BEConfig config = HudTestConfig();
+    config.iGUISlotsPerLayer = 4096;
+    MakeHud(config);
+    auto frontGame = std::make_unique<FrontGameManager>();
+    front = frontGame.get();
+    facade = front;
+    game = std::move(frontGame);
+    for (int i = 0; i < kLoadGameRows + 5; ++i)
+        front->parkNames.push_back("Park " + std::to_string(i));
+    LoLoadGame* load = OpenLoad();
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ(load->GetRowCount(), kLoadGameRows);
+    EXPECT_EQ(load->GetRow(kLoadGameRows), nullptr);
+}
+
+TEST_F(LoLoadGameTest, NoSavesShowsTheTextAndLoadingFromTheFrontEndHandsTheFileOn)
+{
+    LoLoadGame* load = OpenLoad();
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ(load->GetRowCount(), 0);
+    EXPECT_EQ(load->GetSelection(), -1);
+    load->CloseNow();
+    Frame();
+    front->parkNames = {"Cliffside"};
+    load = OpenLoad();
+    ASSERT_NE(load, nullptr);
+    Frame();
+    ASSERT_NE(load->GetLoadButton(), nullptr);
+    EXPECT_TRUE(load->GetLoadButton()->IsEnabled());
+    Post(load->GetLoadButton());
+    // The front end carries the request out once the screen has gone.
+    Frame();
+    EXPECT_EQ(front->GetStatus()->state, kTarnelStateSavedParkLoading);
+    EXPECT_EQ(Open<LoLoadGame>(kLayoutLoadGame), nullptr);
+}
+
+TEST_F(LoLoadGameTest, InAParkLoadAsksFirstAndHandsTheFileToTheParkHud)
+{
+    front->parkNames = {"Cliffside"};
+    StartParkGame();
+    layouts().CreateWithArg(kLayoutLoadGame, 0, false);
+    Frame();
+    LoLoadGame* load = Open<LoLoadGame>(kLayoutLoadGame);
+    ASSERT_NE(load, nullptr);
+    Frame();
+    Post(load->GetLoadButton());
+    auto* question = Open<LoDialogYesNo>(kLayoutDialogYesNo);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(hud->GetGameHud()->GetLeaveRequest(), kLeaveNone);
+    Post(question->GetYesButton());
+    ASSERT_NE(hud->GetGameHud(), nullptr);
+    EXPECT_EQ(hud->GetGameHud()->GetLeaveRequest(), kLeaveToSavedPark);
+    EXPECT_EQ(std::string(hud->GetGameHud()->GetLeaveName()), "Cliffside.sv6");
+}

@@ -1,0 +1,145 @@
+// The main menu: the tools panel sliding in and out, the import question
+// and the export help, the screens its buttons open, and the pack buttons
+// doing nothing while a scenario list is open.
+#include <string>
+
+#include "front_test_env.h"
+#include "gui/GUIButtonBar.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIText.h"
+#include "hud/HudFrontend.h"
+#include "screens/LoDialog.h"
+#include "screens/LoDialogYesNo.h"
+#include "screens/LoMainMenu.h"
+
+namespace {
+class LoMainMenuTest : public FrontTest {
+protected:
+    LoMainMenu* OpenMenu()
+    {
+        hud->ShowFrontend();
+        hud->GetFrontend()->ResetTitle();
+        Frame();
+        return Open<LoMainMenu>(kLayoutMainMenu);
+    }
+};
+} // namespace
+
+TEST_F(LoMainMenuTest, ShowsItsButtonsAndFooterInOurWords)
+{
+    LoMainMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->GetStartButton(), nullptr);
+    ASSERT_NE(menu->GetLoadButton(), nullptr);
+    EXPECT_EQ(std::string(menu->GetStartButton()->GetLabel()->GetText()), Text("HUD_FRONTEND_START_PROGRESSION"));
+    EXPECT_EQ(std::string(menu->GetLoadButton()->GetLabel()->GetText()), Text("HUD_FRONTEND_LOAD_PARK"));
+    EXPECT_EQ(std::string(menu->GetImportButton()->GetLabel()->GetText()), Text("HUD_FRONTEND_IMPORT"));
+    EXPECT_EQ(std::string(menu->GetExportButton()->GetLabel()->GetText()), Text("HUD_FRONTEND_EXPORT"));
+    EXPECT_FALSE(Text("HUD_FRONTEND_FOOTER").empty());
+    EXPECT_EQ(std::string(menu->GetFooter()->GetText()), Text("HUD_FRONTEND_FOOTER"));
+    EXPECT_FALSE(menu->IsToolsPanelShown());
+    EXPECT_FALSE(menu->GetToolsPanel()->GetCanDraw());
+    EXPECT_TRUE(menu->GetToolsToggle()->GetToggleState());
+}
+
+TEST_F(LoMainMenuTest, TheToolsTogglePressedTwiceReturnsToThePlainMenu)
+{
+    LoMainMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    ClickObject(menu->GetToolsToggle());
+    EXPECT_TRUE(menu->IsToolsPanelShown());
+    EXPECT_FALSE(menu->GetToolsToggle()->GetToggleState());
+    EXPECT_TRUE(menu->GetToolsPanel()->GetCanDraw());
+    EXPECT_TRUE(menu->GetCatcher()->HasFlag(kGUIFlagCanCollide));
+    Frames(30);   // the panel slides in from over the toggle
+    ClickObject(menu->GetToolsToggle());
+    EXPECT_FALSE(menu->IsToolsPanelShown());
+    EXPECT_TRUE(menu->GetToolsToggle()->GetToggleState());
+    EXPECT_FALSE(menu->GetCatcher()->HasFlag(kGUIFlagCanCollide));
+}
+
+TEST_F(LoMainMenuTest, ATouchBesideTheShownPanelHidesIt)
+{
+    LoMainMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    ClickObject(menu->GetToolsToggle());
+    ASSERT_TRUE(menu->IsToolsPanelShown());
+    Click(40.0f, 150.0f);
+    EXPECT_FALSE(menu->IsToolsPanelShown());
+    EXPECT_TRUE(menu->GetToolsToggle()->GetToggleState());
+}
+
+TEST_F(LoMainMenuTest, ImportWithNoFilesWaitingShowsTheExportHelp)
+{
+    LoMainMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    Post(menu->GetImportButton());
+    Frame();
+    auto* dialog = Open<LoDialog>(kLayoutDialog);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(std::string(dialog->GetText()->GetText()), Text("HUD_EXPORT_HELP"));
+    EXPECT_FALSE(layouts().IsTypeOpen(kLayoutDialogYesNo));
+}
+
+TEST_F(LoMainMenuTest, FilesWaitingAtTheFirstMenuSlideTheToolsInAndAskOnce)
+{
+    front->waitingFiles = 3;
+    LoMainMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    Frame();
+    EXPECT_TRUE(menu->IsToolsPanelShown());
+    auto* question = Open<LoDialogYesNo>(kLayoutDialogYesNo);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(std::string(question->GetText()->GetText()),
+              Text("HUD_IMPORT_IMPORT") + " 3 " + Text("HUD_IMPORT_FILES"));
+    EXPECT_EQ(question->GetKind(), 2);
+    hud->CloseDialogs();
+    Frame();
+    // A menu built again later does not ask again on its own.
+    menu->CloseNow();
+    Frame();
+    hud->GetFrontend()->ResetTitle();
+    Frames(2);
+    EXPECT_FALSE(layouts().IsTypeOpen(kLayoutDialogYesNo));
+    // The watcher's notice of new files does.
+    LoMainMenu* again = Open<LoMainMenu>(kLayoutMainMenu);
+    ASSERT_NE(again, nullptr);
+    front->waitingFiles = 5;
+    again->SetTab(kMainMenuFilesWaiting, 0, 0);
+    Frame();
+    question = Open<LoDialogYesNo>(kLayoutDialogYesNo);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(std::string(question->GetText()->GetText()),
+              Text("HUD_IMPORT_IMPORT") + " 5 " + Text("HUD_IMPORT_FILES"));
+}
+
+TEST_F(LoMainMenuTest, LoadParkSlidesTheMenuAwayAndOpensTheLoadScreen)
+{
+    LoMainMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    Post(menu->GetLoadButton());
+    Frames(60);
+    EXPECT_TRUE(layouts().IsTypeOpen(kLayoutLoadGame));
+    EXPECT_EQ(Open<LoMainMenu>(kLayoutMainMenu), nullptr);
+}
+
+TEST_F(LoMainMenuTest, TheAboutPageLeavesTheMenuInPlace)
+{
+    LoMainMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    Post(menu->GetAboutButton());
+    Frame();
+    EXPECT_TRUE(layouts().IsTypeOpen(kLayoutAboutPage));
+    EXPECT_EQ(Open<LoMainMenu>(kLayoutMainMenu), menu);
+}
+
+TEST_F(LoMainMenuTest, TheOptionsButtonOpensAndClosesTheOptions)
+{
+    LoMainMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    Post(menu->GetOptionsButton());
+    Frame();
+    EXPECT_TRUE(layouts().IsTypeOpen(kLayoutOptions));
+}

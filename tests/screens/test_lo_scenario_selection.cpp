@@ -1,0 +1,314 @@
+// The scenario selection: the groups with their locks, rings and ticks, the
+// toggle to the other scenarios and back, the completion record, the packs'
+// lists, a missing scenario, the cap on buttons, and Play handing the
+// scenario to the front end.
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "core/files/scenario_list.h"
+#include "core/files/scenario_records.h"
+#include "front_test_env.h"
+#include "gui/GUIButtonBar.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUICircularBar.h"
+#include "gui/GUIPellmarkView.h"
+#include "gui/GUIText.h"
+#include "gui/GUIView.h"
+#include "hud/HudFormat.h"
+#include "hud/HudFrontend.h"
+#include "screens/LoLoadScenarioProgression.h"
+#include "screens/LoMainMenu.h"
+
+namespace {
+ScenarioListEntry Scenario(const std::string& name, bool open, bool completed = false, int record = -1)
+{
+    ScenarioListEntry entry{};
+    std::snprintf(entry.displayName, sizeof entry.displayName, "%s", name.c_str());
+    std::snprintf(entry.fileName, sizeof entry.fileName, "%s.sea", name.c_str());
+    std::snprintf(entry.details, sizeof entry.details, "About %s", name.c_str());
+    std::snprintf(entry.objectiveText, sizeof entry.objectiveText, "Goal of %s", name.c_str());
+    entry.unlocked = open ? 1 : 0;
+    entry.completed = completed ? 1 : 0;
+    entry.recordIndex = record;
+    entry.info.hasPreview = 1;
+    entry.info.previewWidth = 64;
+    entry.info.previewHeight = 64;
+    return entry;
+}
+
+class LoScenarioSelectionTest : public FrontTest {
+protected:
+    // Ten groups of ten scenarios and the final one, opened as the game
+    // opens them: with K groups complete, groups below K + 3 offer their
+    // completed scenarios and three more, the others only the completed.
+    void Campaign(const int (&completed)[10])
+    {
+        int complete = 0;
+        for (int g = 0; g < 10; ++g)
+            complete += completed[g] == 10 ? 1 : 0;
+        for (int g = 0; g < 10; ++g) {
+            front->groups[g].clear();
+            const int open = g < complete + 3 ? std::min(10, completed[g] + 3) : completed[g];
+            for (int n = 0; n < 10; ++n)
+                front->groups[g].push_back(Scenario("G" + std::to_string(g) + "S" + std::to_string(n), n < open,
+                                                    n < completed[g]));
+        }
+        front->groups[10] = {Scenario("Grand Final", complete == 10)};
+    }
+    LoLoadScenarioProgression* OpenList(int argument)
+    {
+        hud->ShowFrontend();
+        // The loading hint's strip would take the touches at the bottom.
+        NoHints();
+        layouts().CreateWithArg(kLayoutLoadScenarioProgression, argument, false);
+        Frame();
+        return Open<LoLoadScenarioProgression>(kLayoutLoadScenarioProgression);
+    }
+    void NoHints()
+    {
+        front->tips = false;
+        front->facts = false;
+        layouts().CloseType(kLayoutLoadingHint);
+    }
+    static std::string TextOf(GUIText* text) { return text != nullptr ? text->GetText() : "<none>"; }
+    static bool Drawn(GUIObject* object) { return object != nullptr && object->GetCanDraw(); }
+};
+} // namespace
+
+TEST_F(LoScenarioSelectionTest, WithNothingCompletedTheFirstThreeGroupsOfferThreeAndTheOthersALock)
+{
+    Campaign({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    LoLoadScenarioProgression* list = OpenList(0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetViewMode(), kScenarioViewGroups);
+    EXPECT_EQ(list->GetButtonCount(), 100);
+    for (int g = 0; g < 10; ++g) {
+        EXPECT_TRUE(list->HasColumn(g)) << g;
+        EXPECT_EQ(list->GetGroupLock(g) != nullptr, g >= 3) << g;
+        for (int n = 0; n < 10; ++n) {
+            GUIButtonFrame* button = list->FindButton(g * 10 + n, g);
+            ASSERT_NE(button, nullptr) << g << " " << n;
+            EXPECT_EQ(button->IsEnabled(), g < 3 && n < 3) << g << " " << n;
+        }
+    }
+    EXPECT_FALSE(list->HasColumn(10));
+    // The first scenario of the first group is chosen and can be played.
+    EXPECT_EQ(TextOf(list->GetNameText()), "G0S0");
+    EXPECT_EQ(TextOf(list->GetDescription()), "About G0S0");
+    EXPECT_EQ(TextOf(list->GetObjectiveHeading()), Text("HUD_LOADSAVE_OBJECTIVE") + ":");
+    EXPECT_EQ(TextOf(list->GetObjectiveText()), "Goal of G0S0");
+    EXPECT_FALSE(Drawn(list->GetLockOverlay()));
+    EXPECT_TRUE(list->FindButton(0, 0)->GetToggleState());
+    EXPECT_TRUE(list->GetPlayButton()->IsEnabled());
+    EXPECT_EQ(TextOf(list->GetTitle()), Text("HUD_LOADSAVE_LOAD_SCENARIO"));
+    EXPECT_NE(list->GetToggle(), nullptr);
+}
+
+TEST_F(LoScenarioSelectionTest, AHalfCompletedGroupShowsAHalfRingAndNoTickAlsoAfterTheToggleTwice)
+{
+    Campaign({10, 5, 0, 0, 0, 0, 0, 0, 0, 0});
+    LoLoadScenarioProgression* list = OpenList(0);
+    ASSERT_NE(list, nullptr);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_NE(list->GetProgressRing(0), nullptr);
+        ASSERT_NE(list->GetProgressRing(1), nullptr);
+        EXPECT_EQ(list->GetProgressRing(0)->GetSegmentCount(), 24);
+        EXPECT_TRUE(Drawn(list->GetCompletedTick(0)));
+        EXPECT_EQ(list->GetProgressRing(1)->GetSegmentCount(), 12);
+        EXPECT_FALSE(Drawn(list->GetCompletedTick(1)));
+        if (round == 2)
+            break;
+        // Twice over: to the other scenarios and back to the groups.
+        ClickObject(list->GetToggle());
+        EXPECT_EQ(list->GetViewMode(), kScenarioViewCategories);
+        ClickObject(list->GetToggle());
+        EXPECT_EQ(list->GetViewMode(), kScenarioViewGroups);
+        Frame();
+    }
+}
+
+TEST_F(LoScenarioSelectionTest, TheCompletionRecordNamesThePlayerOrSaysCompleted)
+{
+    Campaign({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    ScenarioRecord named{};
+    named.completionTime = 1767268800;   // 1 January 2026, midday UTC
+    named.score = 1234560;
+    std::snprintf(named.playerName, sizeof named.playerName, "%s", "Wren");
+    ScenarioRecord nameless = named;
+    nameless.playerName[0] = '\0';
+    front->records = {named, nameless};
+    front->groups[0][0].completed = 1;
+    front->groups[0][0].recordIndex = 0;
+    front->groups[0][1].completed = 1;
+    front->groups[0][1].recordIndex = 1;
+    LoLoadScenarioProgression* list = OpenList(0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(TextOf(list->GetCompletedBy()), Text("HUD_LOADSAVE_COMPLETED_BY") + " Wren!");
+    const std::time_t when = 1767268800;
+    std::tm local{};
+    localtime_r(&when, &local);
+    EXPECT_EQ(TextOf(list->GetCompletedOn()), Text("HUD_LOADSAVE_ON") + " " + std::to_string(local.tm_mday) + " " +
+                                                  Text(("HUD_DATE_MONTH" + std::to_string(local.tm_mon)).c_str()) +
+                                                  " " + std::to_string(local.tm_year + 1900));
+    char money[64];
+    FormatMoneyWhole(money, sizeof money, 1234560);
+    EXPECT_EQ(TextOf(list->GetCompanyValue()), Text("HUD_LOADSAVE_WITH_COMPANY_VALUE") + " " + money);
+    ClickObject(list->FindButton(1, 0));
+    EXPECT_EQ(list->GetSelection(), 1);
+    EXPECT_EQ(TextOf(list->GetCompletedBy()), Text("HUD_LOADSAVE_COMPLETED"));
+    EXPECT_TRUE(list->FindButton(1, 0)->GetToggleState());
+    EXPECT_FALSE(list->FindButton(0, 0)->GetToggleState());
+    ClickObject(list->FindButton(2, 0));
+    EXPECT_EQ(TextOf(list->GetCompletedBy()), "");
+    EXPECT_EQ(TextOf(list->GetCompanyValue()), "");
+}
+
+TEST_F(LoScenarioSelectionTest, ALockedScenarioShowsItsNameAGreyPreviewAndTheLockOnly)
+{
+    Campaign({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    for (ScenarioListEntry& entry : front->groups[0])
+        entry.unlocked = 0;
+    front->groups[0][0].brand = 1;
+    LoLoadScenarioProgression* list = OpenList(0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(TextOf(list->GetNameText()), "G0S0");
+    EXPECT_EQ(TextOf(list->GetDescription()), "");
+    EXPECT_EQ(TextOf(list->GetObjectiveHeading()), "");
+    EXPECT_EQ(TextOf(list->GetObjectiveText()), "");
+    EXPECT_TRUE(Drawn(list->GetLockOverlay()));
+    EXPECT_TRUE(Drawn(list->GetBrandBadge()));
+    EXPECT_EQ(front->previews, (std::vector<std::string>{"G0S0.sea grey"}));
+    EXPECT_FALSE(list->FindButton(0, 0)->IsEnabled());
+}
+
+TEST_F(LoScenarioSelectionTest, APackListsOnlyItsScenariosByCategoryWithoutAToggle)
+{
+    front->folders[0] = {Scenario("Plain Meadow", true), Scenario("Pack Pier", true)};
+    front->folders[0][1].pack = 1;
+    front->folders[2] = {Scenario("Other Pack Dunes", true), Scenario("Pack Peaks", true, true)};
+    front->folders[2][0].pack = 2;
+    front->folders[2][1].pack = 1;
+    LoLoadScenarioProgression* list = OpenList(1);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetToggle(), nullptr);
+    EXPECT_EQ(list->GetViewMode(), kScenarioViewCategories);
+    EXPECT_EQ(list->GetLayoutArgument(), 1);
+    EXPECT_EQ(TextOf(list->GetTitle()),
+              Text("HUD_LOADSAVE_LOAD_SCENARIO") + " - " + Text("HUD_LOADSAVE_FIRST_PACK"));
+    EXPECT_EQ(list->GetButtonCount(), 2);
+    ASSERT_NE(list->FindButton(0, 0), nullptr);
+    ASSERT_NE(list->FindButton(1, 2), nullptr);
+    EXPECT_EQ(std::string(list->FindButton(0, 0)->GetLabel()->GetText()), "Pack Pier");
+    EXPECT_EQ(std::string(list->FindButton(1, 2)->GetLabel()->GetText()), "Pack Peaks");
+    // The first listed one is chosen: position 1 of category 0.
+    EXPECT_EQ(list->GetSelectedList(), 0);
+    EXPECT_EQ(list->GetSelection(), 1);
+    EXPECT_EQ(TextOf(list->GetNameText()), "Pack Pier");
+    ClickObject(list->FindButton(1, 2));
+    EXPECT_EQ(TextOf(list->GetNameText()), "Pack Peaks");
+}
+
+TEST_F(LoScenarioSelectionTest, AnEmptyListKeepsTheInvitationAndPlayOff)
+{
+    LoLoadScenarioProgression* list = OpenList(2);
+    ASSERT_NE(list, nullptr);
+    Frame();
+    EXPECT_EQ(list->GetButtonCount(), 0);
+    EXPECT_EQ(TextOf(list->GetDescription()), Text("HUD_LOADSAVE_SELECT_A_SCENARIO"));
+    EXPECT_FALSE(list->GetPlayButton()->IsEnabled());
+}
+
+TEST_F(LoScenarioSelectionTest, AMissingScenarioIsLoggedAndPlayStaysOff)
+{
+    log.Clear();
+    LoLoadScenarioProgression* list = OpenList(0);
+    ASSERT_NE(list, nullptr);
+    Frame();
+    EXPECT_TRUE(log.Contains("LoLoadScenario ERROR Scenario not found 0, Group 0"));
+    EXPECT_EQ(list->GetSelection(), -1);
+    EXPECT_FALSE(list->GetPlayButton()->IsEnabled());
+}
+
+TEST_F(LoScenarioSelectionTest, ButtonsBeyondTheTableAreNotMade)
+{
+    for (int i = 0; i < kScenarioButtons + 6; ++i)
+        front->folders[0].push_back(Scenario("Extra " + std::to_string(i), true));
+    LoLoadScenarioProgression* list = OpenList(3);
+    ASSERT_NE(list, nullptr);
+    EXPECT_NE(list->FindButton(0, 0), nullptr);
+    EXPECT_EQ(list->FindButton(kScenarioButtons, 0), nullptr);
+    EXPECT_EQ(list->FindButton(kScenarioButtons + 5, 0), nullptr);
+}
+
+TEST_F(LoScenarioSelectionTest, PlayHandsTheScenarioToTheFrontEnd)
+{
+    Campaign({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    LoLoadScenarioProgression* list = OpenList(0);
+    ASSERT_NE(list, nullptr);
+    ClickObject(list->FindButton(12, 1));
+    EXPECT_EQ(list->GetSelectedList(), 1);
+    EXPECT_EQ(list->GetSelection(), 2);
+    ClickObject(list->GetPlayButton());
+    Frames(3);
+    EXPECT_EQ(Open<LoLoadScenarioProgression>(kLayoutLoadScenarioProgression), nullptr);
+    EXPECT_EQ(front->loaded, "G1S2.sea");
+    EXPECT_EQ(front->GetStatus()->state, kTarnelStateScenarioLoading);
+}
+
+TEST_F(LoScenarioSelectionTest, TheMenuOpensTheCampaignAndClosingTheListBringsTheMenuBack)
+{
+    Campaign({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    NoHints();
+    hud->ShowFrontend();
+    hud->GetFrontend()->ResetTitle();
+    Frame();
+    auto* menu = Open<LoMainMenu>(kLayoutMainMenu);
+    ASSERT_NE(menu, nullptr);
+    Post(menu->GetStartButton());
+    Frame();
+    auto* list = Open<LoLoadScenarioProgression>(kLayoutLoadScenarioProgression);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetLayoutArgument(), 0);
+    // Closing the list brings the menu back.
+    Post(list->GetCloseButton());
+    Frames(30);
+    EXPECT_EQ(Open<LoLoadScenarioProgression>(kLayoutLoadScenarioProgression), nullptr);
+    EXPECT_NE(Open<LoMainMenu>(kLayoutMainMenu), nullptr);
+}
+
+TEST_F(LoScenarioSelectionTest, ANewScreenSizeGivesANewWindowWithTheSameMode)
+{
+    LoLoadScenarioProgression* list = OpenList(2);
+    ASSERT_NE(list, nullptr);
+    hud->OnResize(640, 400);
+    Frame();
+    auto* again = Open<LoLoadScenarioProgression>(kLayoutLoadScenarioProgression);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, list);
+    EXPECT_EQ(again->GetLayoutArgument(), 2);
+    EXPECT_EQ(OpenCount(kLayoutLoadScenarioProgression), 1);
+}
+
+TEST_F(LoScenarioSelectionTest, APackButtonDoesNothingWhileAListIsOpen)
+{
+    NoHints();
+    hud->ShowFrontend();
+    hud->GetFrontend()->ResetTitle();
+    Frame();
+    auto* menu = Open<LoMainMenu>(kLayoutMainMenu);
+    ASSERT_NE(menu, nullptr);
+    layouts().CreateWithArg(kLayoutLoadScenarioProgression, 2, false);
+    Frame();
+    auto* list = Open<LoLoadScenarioProgression>(kLayoutLoadScenarioProgression);
+    ASSERT_NE(list, nullptr);
+    Post(menu->GetFirstPackButton());
+    Post(menu->GetSecondPackButton());
+    EXPECT_EQ(Open<LoLoadScenarioProgression>(kLayoutLoadScenarioProgression), list);
+    EXPECT_EQ(OpenCount(kLayoutLoadScenarioProgression), 1);
+    EXPECT_EQ(list->GetLayoutArgument(), 2);
+    EXPECT_EQ(Open<LoMainMenu>(kLayoutMainMenu), menu);
+}
