@@ -26,6 +26,7 @@
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudScreen.h"
+#include "screens/InfoWindowParts.h"
 #include "screens/ScreenParts.h"
 #include "screens/ToolLinks.h"
 #include "screens/ToolWidgets.h"
@@ -154,16 +155,12 @@ void LoFinance::Build()
 
 void LoFinance::BuildTabs()
 {
-    HudTemplates& style = *g_pHudTemplates;
-    style.SetTabButtonStyle();
     char name[32];
     for (int tab = 0; tab < kFinanceTabCount; ++tab) {
         if (g_pGameManager != nullptr)
             g_pGameManager->GetFinanceTabIcon(tab, &m_aTabIcons[tab]);
         std::snprintf(name, sizeof name, "FinanceTab%d", tab);
-        m_apTabs[tab] = style.CreateTabButton(SpawnScreenObject(kGUITypeButtonTarnelDraw, m_iLayer),
-                                              m_Parts.Get(kWindowFrame), kAnchorLeft, kAnchorTop, &m_aTabIcons[tab],
-                                              name, 14.0f + 22.0f * static_cast<float>(tab), -30.0f);
+        m_apTabs[tab] = SpawnInfoTab(m_iLayer, m_Parts.Get(kWindowFrame), &m_aTabIcons[tab], name, tab);
     }
 }
 
@@ -473,11 +470,11 @@ void LoFinance::BuildSummary()
         m_pLoan->SetAutoScale(true, 0.5f);
     }
     style.Reset();
-    style.SetIconButtonImages(6, 7, 7, 7, 20, 20, 20, 20);
+    SetStepperImages(style, false);
     m_pRepay = static_cast<GUIButtonIcon*>(Keep(style.CreateIconButton(
         SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), box, kAnchorLeft, kAnchorVertCenter, "FinanceLoanRepay",
         W / 8.0f + 8.0f, loanY)));
-    style.SetIconButtonImages(8, 9, 9, 9, 21, 21, 21, 21);
+    SetStepperImages(style, true);
     m_pBorrow = static_cast<GUIButtonIcon*>(Keep(style.CreateIconButton(
         SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), box, kAnchorLeft, kAnchorVertCenter, "FinanceLoanBorrow",
         W / 8.0f + 72.0f, loanY)));

@@ -99,7 +99,7 @@ void LoFinanceCampaign::Build()
         m_pLengthLabel->SetText(text);
     }
     style.Reset();
-    style.SetIconButtonImages(131, 131, 132, 132, 21, 21, 21, 21);
+    SetStepperImages(style, true);
     m_pIncrease = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content, kAnchorRight,
                                          kAnchorTop, "FinanceCampaignMore", -14.0f, y - 10.0f);
     m_pWeeksBack = SpawnScreenView(m_iLayer, content, kAnchorLeft, kAnchorTop, W - 10.0f - 12.0f - E / 2.0f,
@@ -108,7 +108,7 @@ void LoFinanceCampaign::Build()
                                0.7f, kDark, kTextHorzCenter, kTextVertCenter);
     if (m_pWeeks != nullptr)
         m_pWeeks->SetMaxWidth(E, true);
-    style.SetIconButtonImages(127, 127, 128, 128, 20, 20, 20, 20);
+    SetStepperImages(style, false);
     m_pDecrease = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content, kAnchorLeft,
                                          kAnchorTop, "FinanceCampaignLess", W - 10.0f - 20.0f - E, y - 10.0f);
     Labelled(text, sizeof text, "HUD_FINANCE_COST_PER_WEEK");

@@ -23,6 +23,7 @@
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudScreen.h"
+#include "screens/InfoWindowParts.h"
 #include "screens/ScreenParts.h"
 #include "screens/ToolLinks.h"
 #include "screens/ToolWidgets.h"
@@ -124,10 +125,10 @@ const char* LoInfoPark::GetTitle() const
     return title != nullptr ? title->GetText() : "";
 }
 
+// Without money the admission tab has no button, and the buttons after it
+// close up.
 void LoInfoPark::BuildTabs()
 {
-    HudTemplates& style = *g_pHudTemplates;
-    style.SetTabButtonStyle();
     const bool money = HasMoney();
     char name[32];
     m_iTabButtons = 0;
@@ -137,10 +138,7 @@ void LoInfoPark::BuildTabs()
         if (g_pGameManager != nullptr)
             g_pGameManager->GetParkTabIcon(tab, &m_aTabIcons[tab]);
         std::snprintf(name, sizeof name, "ParkInfoTab%d", tab);
-        m_afTabX[tab] = 14.0f + 22.0f * static_cast<float>(m_iTabButtons++);
-        m_apTabs[tab] = style.CreateTabButton(SpawnScreenObject(kGUITypeButtonTarnelDraw, m_iLayer),
-                                              m_Parts.Get(kWindowFrame), kAnchorLeft, kAnchorTop, &m_aTabIcons[tab],
-                                              name, m_afTabX[tab], -30.0f);
+        m_apTabs[tab] = SpawnInfoTab(m_iLayer, m_Parts.Get(kWindowFrame), &m_aTabIcons[tab], name, m_iTabButtons++);
     }
 }
 
@@ -151,7 +149,12 @@ GUIObject* LoInfoPark::GetTabButton(int tab) const
 
 float LoInfoPark::GetTabButtonX(int tab) const
 {
-    return tab >= 0 && tab < kParkTabCount && m_apTabs[tab] != nullptr ? m_afTabX[tab] : -1.0f;
+    GUIObject* button = GetTabButton(tab);
+    if (button == nullptr)
+        return -1.0f;
+    Vector2 at;
+    button->GetPosition(at);
+    return at.x;
 }
 
 void LoInfoPark::UpdateTabButtons()

@@ -126,7 +126,6 @@ private:
 
     HudWindowParts m_Parts;
     GUIObject* m_apTabs[kParkTabCount] = {};       // by tab; null without a button
-    float m_afTabX[kParkTabCount] = {};
     int m_iTabButtons = 0;
     GameIcon m_aTabIcons[kParkTabCount] = {};
     PageObjects<kParkPageSlots> m_Page;

@@ -118,7 +118,7 @@ void LoInfoPark::BuildAdmission()
             label->SetMaxWidth(W - 8.0f - E - 32.0f, true);
         style.Reset();
         style.SetInfoIconButtonStyle();
-        style.SetIconButtonImages(131, 131, 132, 132, 21, 21, 21, 21);
+        SetStepperImages(style, true);
         m_pIncrease = static_cast<GUIButtonIcon*>(Keep(style.CreateIconButton(
             SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content, kAnchorLeft, kAnchorTop, "ParkInfoPriceUp",
             W - 10.0f, -10.0f)));
@@ -131,7 +131,7 @@ void LoInfoPark::BuildAdmission()
             value->SetMaxWidth(E, true);
             value->SetMaxHeight(14.0f, true);
         }
-        style.SetIconButtonImages(127, 127, 128, 128, 20, 20, 20, 20);
+        SetStepperImages(style, false);
         m_pDecrease = static_cast<GUIButtonIcon*>(Keep(style.CreateIconButton(
             SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content, kAnchorLeft, kAnchorTop, "ParkInfoPriceDown",
             W - 28.0f - E, -10.0f)));

@@ -2,6 +2,7 @@
 #include "screens/ParkWindowParts.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 
 #include "core/base/core_util.h"
@@ -9,13 +10,6 @@
 #include "hud/HudLayout.h"
 #include "hud/HudManager.h"
 #include "screens/ToolWidgets.h"
-
-void BeginInfoWindow(HudLayout& window)
-{
-    if (g_pHudManager != nullptr)
-        g_pHudManager->PlayWindowOpenSound();
-    window.SetLayoutClass(kLayoutClassInfo);
-}
 
 int TabOf(GUIObject* const* tabs, int count, const GUIObject* object)
 {
@@ -25,15 +19,9 @@ int TabOf(GUIObject* const* tabs, int count, const GUIObject* object)
     return -1;
 }
 
-bool WindowHit(const HudWindowParts& parts, const Vector2& point)
-{
-    return IsDrawnAndHit(parts.Get(kWindowTitleBar), point) || IsDrawnAndHit(parts.Get(kWindowContent), point) ||
-           IsDrawnAndHit(parts.Get(kWindowCloseArea), point);
-}
-
 bool PartsOwn(const HudWindowParts& parts, const GUIObject* object)
 {
-    return object != nullptr && std::find(std::begin(parts.parts), std::end(parts.parts), object) != std::end(parts.parts);
+    return SlotsOwn(parts.parts, static_cast<int>(std::size(parts.parts)), object);
 }
 
 CloseEvent CloseButtonEvent(const HudWindowParts& parts, GUIObject* object, int eventType)
@@ -51,6 +39,22 @@ CloseEvent CloseButtonEvent(const HudWindowParts& parts, GUIObject* object, int 
     g_pHudManager->PlayButtonReleaseSound();
     ToolEnable(close, false);
     return CloseEvent::Close;
+}
+
+namespace {
+// Regions of data/ui/ui_regions.txt.
+constexpr int kMinusImage = 115;
+constexpr int kPlusImage = 116;
+constexpr int kStepperBack = 21;
+constexpr int kStepperBackDown = 2;
+constexpr int kStepperBackDisabled = 125;
+} // namespace
+
+void SetStepperImages(HudTemplates& style, bool plus)
+{
+    const int icon = plus ? kPlusImage : kMinusImage;
+    style.SetIconButtonImages(icon, icon, icon, icon, kStepperBack, kStepperBackDown, kStepperBackDisabled,
+                              kStepperBackDisabled);
 }
 
 HudSelectorList SelectorListOf(const ListModel& model)

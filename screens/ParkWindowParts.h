@@ -1,8 +1,7 @@
 // What the park-wide information windows (finance, campaign, park, sign
-// and banner) share beside ScreenParts' window pieces: opening a window,
-// hits and ownership over its frame, its close button's events, the
-// objects of its current page, and a pick list of the game as a
-// selector's entries.
+// and banner) share beside ScreenParts' window pieces: ownership of the
+// frame and the tabs, the close button's events, the objects of the current
+// page, and a pick list of the game as a selector's entries.
 #pragma once
 
 #include <cstdint>
@@ -16,18 +15,18 @@ class HudLayout;
 struct HudWindowParts;
 struct ListModel;
 
-// The window-open sound and the information class (docks, stacks, counts
-// against the limit).
-void BeginInfoWindow(HudLayout& window);
 int TabOf(GUIObject* const* tabs, int count, const GUIObject* object);   // -1 for another object
-// The point lies on the title bar, the content or the close button's touch area.
-bool WindowHit(const HudWindowParts& parts, const Vector2& point);
+// One of the frame's parts.
 bool PartsOwn(const HudWindowParts& parts, const GUIObject* object);
 
 // The close button and its touch area: pressed, it looks pressed; released,
 // the release sound plays and the button is disabled, and the window closes.
 enum class CloseEvent { None, Handled, Close };
 CloseEvent CloseButtonEvent(const HudWindowParts& parts, GUIObject* object, int eventType);
+
+// A minus or a plus button's pictures on the "UI" sheet, on the info
+// button's back (the loan, the admission price, a campaign's weeks).
+void SetStepperImages(HudTemplates& style, bool plus);
 
 // A pick list as a text selector's entries (at most 64).
 HudSelectorList SelectorListOf(const ListModel& model);

@@ -105,8 +105,9 @@ TEST(WindowFinanceAndPark, TheFinanceAndParkWindowsShowEachTabAndTheCampaignScre
     for (int tab = 0; tab < 6; ++tab) {
         ASSERT_TRUE(ReadWindowPicture(shot("finance-" + std::to_string(tab)), finance[tab])) << tab;
         EXPECT_FALSE(LooksLikePark(finance[tab].At(kFinanceBody.x, kFinanceBody.y))) << tab;
-        if (tab > 0)   // every page draws its own contents
+        if (tab > 0) {   // every page draws its own contents
             EXPECT_GT(Differing(finance[tab - 1], finance[tab], 258, 90, 1020, 300), 500) << tab;
+        }
     }
     WindowPicture campaign;
     ASSERT_TRUE(ReadWindowPicture(shot("campaign"), campaign));

@@ -7,14 +7,10 @@
 // GUI events the toolkit posts for them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <functional>
-#include <memory>
 #include <string>
 
 #include "../hud/hud_test_env.h"
 #include "real_core_env.h"
-#include "core/base/file_system.h"
 #include "core/base/game_command.h"
 #include "core/park/finance.h"
 #include "core/park_state.h"
@@ -25,13 +21,11 @@
 #include "core/world/banner_record.h"
 #include "core/world/picking.h"
 #include "core/world/map.h"
-#include "draw/sprite.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIView.h"
-#include "hud/AppManager.h"
 #include "hud/GameManager.h"
 #include "hud/HudEventManager.h"
 #include "hud/HudGame.h"
@@ -42,61 +36,15 @@
 #include "screens/LoInfoSign.h"
 #include "screens/LoMain01.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-class FinanceParkOnARealCore : public testing::Test {
+class FinanceParkOnARealCore : public RealCoreScreenTest {
 protected:
     void SetUp() override
     {
-        m_root = fs::path(QUARNBY_TEST_TMP) / "screens" / "finance-park-windows";
-        fs::remove_all(m_root);
-        fs::create_directories(m_root / "docs");
-        m_engine = std::make_unique<DocsFolderEngine>(HudTestConfig(), (m_root / "docs").string());
-        m_frames.engine = m_engine.get();
-        AppManagerConfig config;
-        config.createHud = &HudManagerCreate;
-        m_app = std::make_unique<AppManager>(config);
-        m_app->OnBecomeActive();
-        ASSERT_TRUE(RunUntil([] { return g_pGameManager->GetStatus()->state == kTarnelStateTitlePark; }));
-        g_pHudManager->StartScenario("Quarnby Common.sea", CoreFolderGameData);
-        ASSERT_TRUE(RunUntil([] { return Open(kLayoutMain01) != nullptr; }));
-        // A new player's cloud saving is on, and no cloud store can be
-        // reached: the dialog that says so goes at a tap.
-        if (HudLayout* dialog = Open(kLayoutDialog))
-            Click(dialog->GetRootObject());
-        ASSERT_EQ(Open(kLayoutDialog), nullptr);
+        StartPark("finance-park-windows", "Quarnby Common.sea");
         // The park window the scenario opens with goes first.
         if (HudLayout* park = Open(kLayoutInfoPark))
             park->CloseNow();
-        Frame();
-    }
-    void TearDown() override
-    {
-        m_app.reset();
-        SpriteFileUnload();
-        m_engine.reset();
-    }
-
-    void Frame() { m_frames.Frame(); }
-    bool RunUntil(const std::function<bool()>& done) { return m_frames.RunUntil(done); }
-    static HudLayout* Open(int type)
-    {
-        HudLayoutManager* layouts = g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-        HudLayout* layout = layouts != nullptr ? layouts->FindType(type) : nullptr;
-        return layout != nullptr && !layout->IsClosed() ? layout : nullptr;
-    }
-    void Click(GUIObject* object)
-    {
-        ASSERT_NE(object, nullptr);
-        Frame();
-        Vector2 min;
-        Vector2 max;
-        object->GetBounds(min, max, false);
-        const Vector2 at{(min.x + max.x) / 2.0f, (min.y + max.y) / 2.0f};
-        const int slot = m_engine->TouchAddPosition(&at, -1);
-        Frame();
-        m_engine->TouchRemovePosition(slot);
         Frame();
     }
     // A button's tap as the toolkit posts it: pressed, then released on it
@@ -121,12 +69,6 @@ protected:
         Frame();
     }
     LoMain01* Bar() { return static_cast<LoMain01*>(Open(kLayoutMain01)); }
-
-    fs::path m_root;
-    LogCapture m_log;
-    std::unique_ptr<DocsFolderEngine> m_engine;
-    CoreFrames m_frames;
-    std::unique_ptr<AppManager> m_app;
 };
 } // namespace
 
