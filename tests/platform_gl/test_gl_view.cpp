@@ -271,6 +271,48 @@ TEST_F(GLFixture, PalettePresenterReadsBackExactly)
     GameViewPresenter::Destroy();
 }
 
+// The opaque frame goes in colour, the blended one as indices looked up in
+// the palette: scaled by a step that is not a whole number, both must pick
+// the same pixels and give the same colours.
+TEST_F(GLFixture, PresenterOpaqueFrameMatchesThePaletteLookupPixelForPixel)
+{
+    GameViewPresenter* presenter = GameViewPresenter::Create();
+    presenter->SetDeviceSize(kWidth, kHeight);
+    presenter->SetRunning(true);
+    ASSERT_TRUE(presenter->SetGL(true));
+    constexpr int kSourceWidth = 61;
+    constexpr int kSourceHeight = 45;
+    constexpr int kPitch = 3;
+    std::vector<uint8_t> pixels(static_cast<size_t>(kSourceWidth + kPitch) * kSourceHeight);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<uint8_t>(1 + (i * 37 + i / 7) % 255);   // never 0, which blending lets through
+    DrawTarget target = {pixels.data(), 0, 0, kSourceWidth, kSourceHeight, kPitch, 0};
+    uint8_t palette[256][4] = {};
+    for (int i = 0; i < 256; ++i) {
+        palette[i][0] = static_cast<uint8_t>(i * 3);
+        palette[i][1] = static_cast<uint8_t>(255 - i);
+        palette[i][2] = static_cast<uint8_t>(i * 11);
+    }
+    const auto drawn = [&](bool blend) {
+        m_pEngine->RenderToBackBuffer();
+        glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        presenter->Present(target, palette, 1.5f, 2.0f, kWidth - 3.0f, kHeight - 2.5f, 0, blend);
+        return GLUtilsReadPixels(kWidth, kHeight);
+    };
+    const std::vector<uint8_t> looked = drawn(true);
+    const std::vector<uint8_t> coloured = drawn(false);
+    ASSERT_EQ(looked.size(), coloured.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < looked.size(); ++i)
+        differing += looked[i] != coloured[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0u);
+    // The frame covered the view but its left column and its top and bottom rows.
+    EXPECT_EQ(ReadPixel(0, kHeight / 2), (Pixel{0, 0, 255, 255}));
+    EXPECT_NE(ReadPixel(kWidth / 2, kHeight / 2), (Pixel{0, 0, 255, 255}));
+    GameViewPresenter::Destroy();
+}
+
 TEST_F(GLFixture, TexturesLoadOnTheDataLoadThreadAndUploadOnTheMainThread)
 {
     const fs::path folder = fs::path(QUARNBY_TEST_TMP) / "platform-gl-textures";
