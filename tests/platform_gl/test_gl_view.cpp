@@ -78,6 +78,7 @@ TEST_F(GLFixture, EveryProgramLinksWithItsAttributesAndUniforms)
         {"Lightmap", BEShaderLightmap::SetUp, BEShaderLightmap::Program, true},
         {"8Bit_v2", BEShader8Bit_v2::SetUp, BEShader8Bit_v2::Program, true},
         {"8Bit_v3", BEShader8Bit_v3::SetUp, BEShader8Bit_v3::Program, true},
+        {"Texture", BEShaderTexture::SetUp, BEShaderTexture::Program, true},
     };
     for (const Class& c : classes) {
         const bool eightBit = std::string(c.name).rfind("8Bit", 0) == 0;
@@ -193,6 +194,53 @@ TEST_F(GLFixture, ATexturedQuadReadsBackExactly)
     EXPECT_EQ(ReadPixel(kWidth - 5, 5), (Pixel{0, 255, 0, 255}));
     EXPECT_EQ(ReadPixel(5, kHeight - 5), (Pixel{0, 0, 255, 255}));
     EXPECT_EQ(ReadPixel(kWidth - 5, kHeight - 5), (Pixel{255, 255, 255, 255}));
+}
+
+// A texture drawn in white goes without the multiply by the colour: blended
+// and filtered, it gives the pixels the tinting program gives.
+TEST_F(GLFixture, ATextureInWhiteDrawsAsTheTintingProgramDoes)
+{
+    constexpr int kTexelsWide = 5;
+    constexpr int kTexelsHigh = 3;
+    std::vector<uint8_t> texels(kTexelsWide * kTexelsHigh * 4);
+    for (size_t i = 0; i < texels.size(); ++i)
+        texels[i] = static_cast<uint8_t>(i * 53 + 17);
+    DataTexture* texture = m_pEngine->DataCreateTexture(texels.data(), kPixelRGBA8888, kTexelsWide, kTexelsHigh);
+    ASSERT_NE(texture, nullptr);
+    const uint32_t id = texture->GetTextureID();
+    m_pEngine->GfxSetTextureFilter(id, 0, 0);
+    const float positions[] = {1.5f, 2.0f, kWidth - 3.0f, 2.0f, 1.5f, kHeight - 1.0f, kWidth - 3.0f, kHeight - 1.0f};
+    const float texCoords[] = {0, 0, 1, 0, 0, 1, 1, 1};
+    static constexpr float kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    const auto drawn = [&](bool tinted) {
+        m_pEngine->RenderToBackBuffer();
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glClearColor(0.2f, 0.4f, 0.6f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (tinted) {
+            BEShaderTexColor shader;
+            shader.BindQuad(positions, texCoords, nullptr, kWhite);
+            glBindTexture(GL_TEXTURE_2D, id);
+            m_pEngine->SetBoundTexture(id);
+            shader.Apply();
+            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        } else {
+            m_pEngine->DrawVertList(0, 4, positions, 2, texCoords, kWhite, nullptr, id);
+            GLint program = 0;
+            glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+            EXPECT_EQ(static_cast<uint32_t>(program), BEShaderTexture::Program().program);
+        }
+        return GLUtilsReadPixels(kWidth, kHeight);
+    };
+    const std::vector<uint8_t> tinted = drawn(true);
+    const std::vector<uint8_t> copied = drawn(false);
+    ASSERT_EQ(tinted.size(), copied.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < tinted.size(); ++i)
+        differing += tinted[i] != copied[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0u);
+    EXPECT_NE(ReadPixel(kWidth / 2, kHeight / 2), ReadPixel(0, 0)) << "the texture was drawn";
 }
 
 TEST_F(GLFixture, VertListColoursAndZeroAlpha)
