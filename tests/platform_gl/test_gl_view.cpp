@@ -4,6 +4,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -44,6 +45,16 @@ protected:
         return pixel;
     }
 };
+
+// How many bytes of two read-back pictures differ (all of the longer one's
+// extra bytes count).
+size_t DifferingBytes(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
+{
+    size_t differing = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        differing += a[i] != b[i] ? 1 : 0;
+    return differing;
+}
 } // namespace
 
 TEST_F(GLFixture, EveryProgramLinksWithItsAttributesAndUniforms)
@@ -234,12 +245,7 @@ TEST_F(GLFixture, ATextureInWhiteDrawsAsTheTintingProgramDoes)
         return GLUtilsReadPixels(kWidth, kHeight);
     };
     const std::vector<uint8_t> tinted = drawn(true);
-    const std::vector<uint8_t> copied = drawn(false);
-    ASSERT_EQ(tinted.size(), copied.size());
-    size_t differing = 0;
-    for (size_t i = 0; i < tinted.size(); ++i)
-        differing += tinted[i] != copied[i] ? 1 : 0;
-    EXPECT_EQ(differing, 0u);
+    EXPECT_EQ(DifferingBytes(tinted, drawn(false)), 0u);
     EXPECT_NE(ReadPixel(kWidth / 2, kHeight / 2), ReadPixel(0, 0)) << "the texture was drawn";
 }
 
@@ -349,12 +355,7 @@ TEST_F(GLFixture, PresenterOpaqueFrameMatchesThePaletteLookupPixelForPixel)
         return GLUtilsReadPixels(kWidth, kHeight);
     };
     const std::vector<uint8_t> looked = drawn(true);
-    const std::vector<uint8_t> coloured = drawn(false);
-    ASSERT_EQ(looked.size(), coloured.size());
-    size_t differing = 0;
-    for (size_t i = 0; i < looked.size(); ++i)
-        differing += looked[i] != coloured[i] ? 1 : 0;
-    EXPECT_EQ(differing, 0u);
+    EXPECT_EQ(DifferingBytes(looked, drawn(false)), 0u);
     // The frame covered the view but its left column and its top and bottom rows.
     EXPECT_EQ(ReadPixel(0, kHeight / 2), (Pixel{0, 0, 255, 255}));
     EXPECT_NE(ReadPixel(kWidth / 2, kHeight / 2), (Pixel{0, 0, 255, 255}));
