@@ -180,7 +180,7 @@ int main(int argc, char** argv)
     const double startWall = BenchWallMilliseconds();
     const LinuxRunSetup setup = {1024, 768, false, false};
     const int status = LinuxRunGame(options, quiet, stderr, setup, [&](const LinuxOptions&, std::FILE*, std::FILE* err) {
-        rows.push_back({"start-up to the title park", (BenchWallMilliseconds() - startWall) / 1000.0, "s", 1.0, true});
+        rows.push_back({"start-up to the title park", BenchWallMilliseconds() - startWall, "ms", 150.0, true});
         if (g_bScreenMode != kScreenModeTitle) {
             std::fprintf(err, "bench_park: the title park is not in %s\n", QUARNBY_DATA_DIR);
             return 1;

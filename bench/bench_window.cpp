@@ -7,7 +7,8 @@
 // HUD's drawing and presenting the frame (each section waits for its GL
 // work). Printed as a table of means per frame, with the median and 95th
 // percentile of whole frames. Arguments: --frames N (frames timed per size,
-// 200), --size WxH (that size only).
+// 200), --size WxH (that size only), --screenshot FILE (a picture of each
+// size's last frame, the size put before the extension).
 #include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,7 +67,7 @@ void UseOneCore()
         }
 }
 
-Result RunSize(const Size& size, int frames)
+Result RunSize(const Size& size, int frames, const std::string& screenshot)
 {
     UseOneCore();
     setenv("LP_NUM_THREADS", "0", 1);   // the rasteriser draws on the calling thread
@@ -89,6 +90,7 @@ Result RunSize(const Size& size, int frames)
         // Named, the title park plays under the in-game HUD; without a park
         // the window would open on the main menu instead.
         options.openFile = std::string(QUARNBY_DATA_DIR) + "/Quarnby Vale.sc6";
+        options.screenshot = screenshot;
         std::FILE* quiet = std::fopen("/dev/null", "w");
         const int status = LinuxWindowRun(options, *engine, quiet != nullptr ? quiet : stdout, stderr, size.width,
                                           size.height);
@@ -122,7 +124,7 @@ Result RunSize(const Size& size, int frames)
 }
 
 // Runs one size in a child process (one engine and one window a process).
-Result RunChild(const Size& size, int frames)
+Result RunChild(const Size& size, int frames, const std::string& screenshot)
 {
     Result result;
     int channel[2];
@@ -132,7 +134,7 @@ Result RunChild(const Size& size, int frames)
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        const Result measured = RunSize(size, frames);
+        const Result measured = RunSize(size, frames, screenshot);
         const bool sent = write(channel[1], &measured, sizeof measured) == static_cast<ssize_t>(sizeof measured);
         _exit(sent ? 0 : 1);
     }
@@ -152,6 +154,7 @@ Result RunChild(const Size& size, int frames)
 int main(int argc, char** argv)
 {
     int frames = 200;
+    std::string screenshot;
     std::vector<Size> sizes(std::begin(kSizes), std::end(kSizes));
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--frames") == 0) {
@@ -164,6 +167,8 @@ int main(int argc, char** argv)
                 return 2;
             }
             sizes = {size};
+        } else if (std::strcmp(argv[i], "--screenshot") == 0) {
+            screenshot = argv[i + 1];
         }
     }
     std::printf("Title park with its HUD in a window, one core, %d frames a size (wall ms per frame)\n", frames);
@@ -171,9 +176,14 @@ int main(int argc, char** argv)
                 "p95");
     bool failed = false;
     for (const Size& size : sizes) {
-        const Result result = RunChild(size, frames);
         char name[24];
         std::snprintf(name, sizeof name, "%dx%d", size.width, size.height);
+        std::string picture;
+        if (!screenshot.empty()) {
+            const std::filesystem::path path(screenshot);
+            picture = (path.parent_path() / (path.stem().string() + "-" + name + path.extension().string())).string();
+        }
+        const Result result = RunChild(size, frames, picture);
         if (result.frames < 0) {
             std::printf("%-11s the window did not open (no display? run under xvfb-run)\n", name);
             failed = true;

@@ -2,9 +2,10 @@
 // the display, scales views to their display rectangles and turns display
 // drags into map movement. The CPU path draws into an RGBA frame held in
 // memory (headless runs, screenshots and tests); the GL path draws with the
-// current GL ES 2 context: the 8-bit frame as an index texture looked up in a
-// palette texture by the engine's "8Bit_v2" program ("8Bit_v3" where index 0
-// lets what is drawn show through).
+// current GL ES 2 context: an opaque frame turned into colour on the CPU and
+// drawn as a plain texture ("TextureCopy"), a frame over what is drawn as an
+// index texture looked up in a palette texture by the engine's "8Bit_v3"
+// program, where index 0 lets what is drawn show through.
 //
 // Display coordinates are pixels of the device with the origin at the bottom
 // left and y growing upwards, as the GUI places things; the frame keeps its
@@ -101,6 +102,10 @@ private:
     void PresentGL(const DrawTarget& target, const uint8_t (*pPalette)[4], float x, float y, float width, float height,
                    bool blend);
     void ShowBlankGL();
+    // The frame's pixels into the colour texture (through the palette) or
+    // into the index texture and the palette into the palette texture.
+    void UploadColoursGL(const DrawTarget& target, int32_t width, int32_t height, const uint8_t (*pPalette)[4]);
+    void UploadIndicesGL(const DrawTarget& target, int32_t width, int32_t height, const uint8_t (*pPalette)[4]);
     void DrawTextureGL(const PresenterTexture& texture, float u0, float v0, float u1, float v1, float x, float y,
                        float width, float height);
     // A rectangle of the device drawn with the program in use, with texture
@@ -124,10 +129,14 @@ private:
     GLProgram m_aGLPrograms[3];           // opaque, with index 0 showing through, and RGBA pictures
     uint32_t m_uPictureTexture = 0;
     uint32_t m_uIndexTexture = 0;
+    uint32_t m_uColourTexture = 0;        // an opaque frame, RGBA
+    int32_t m_iColourTextureWidth = 0;
+    int32_t m_iColourTextureHeight = 0;
     uint32_t m_uPaletteTexture = 0;
     int32_t m_iIndexTextureWidth = 0;
     int32_t m_iIndexTextureHeight = 0;
-    std::vector<uint8_t> m_aUpload;       // the target's rows without their pitch, and the palette
+    std::vector<uint8_t> m_aUpload;       // the target's rows without their pitch
+    std::vector<uint32_t> m_aColours;     // the target's rows in colour, RGBA bytes
 };
 
 extern GameViewPresenter* g_pGameViewPresenter;

@@ -1,5 +1,9 @@
-// The presenter's GL path: the 8-bit frame as a luminance texture of palette
-// indices, looked up in a 256 x 1 palette texture.
+// The presenter's GL path. An opaque frame is turned into colour here, each
+// index through the palette, and drawn as a plain RGBA texture: a software
+// renderer draws that several milliseconds a 1080p frame faster than a
+// second, dependent lookup in the shader. A frame over what is drawn
+// already goes as a luminance texture of palette indices, looked up in a
+// 256 x 1 palette texture, index 0 discarded.
 #include <GLES2/gl2.h>
 
 #include <cstring>
@@ -10,7 +14,9 @@
 #include "draw/presenter.h"
 
 namespace {
-constexpr const char* kProgramNames[3] = {"8Bit_v2", "8Bit_v3", "TextureUniColor"};
+constexpr const char* kProgramNames[3] = {"TextureCopy", "8Bit_v3", "TextureUniColor"};
+constexpr int kColourProgram = 0;
+constexpr int kIndexProgram = 1;
 constexpr int kPictureProgram = 2;
 constexpr int kPaletteUnit = 1;
 
@@ -31,12 +37,28 @@ uint32_t MakeTexture()
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    // Indices must never be blended: nearest sampling, edges clamped.
+    // Frame pixels (and indices above all) must never be blended: nearest
+    // sampling, edges clamped.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return texture;
+}
+
+// Fills the bound texture from pixels of width x height, remade when its size
+// changed (the size in *pWidth, *pHeight).
+void UploadTexture(uint32_t format, int32_t width, int32_t height, const void* pixels, int32_t* pWidth,
+                   int32_t* pHeight)
+{
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (width != *pWidth || height != *pHeight) {
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+        *pWidth = width;
+        *pHeight = height;
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, format, GL_UNSIGNED_BYTE, pixels);
+    }
 }
 } // namespace
 
@@ -65,9 +87,11 @@ bool GameViewPresenter::SetGL(bool on)
         entry.colour = glGetUniformLocation(entry.program, "u_Color");
     }
     m_uIndexTexture = MakeTexture();
+    m_uColourTexture = MakeTexture();
     m_uPictureTexture = MakeTexture();
     m_uPaletteTexture = MakeTexture();
     m_iIndexTextureWidth = m_iIndexTextureHeight = 0;
+    m_iColourTextureWidth = m_iColourTextureHeight = 0;
     m_bGL = true;
     return true;
 }
@@ -81,7 +105,7 @@ void GameViewPresenter::ReleaseGL()
             glDeleteProgram(entry.program);
         entry = GLProgram();
     }
-    for (uint32_t* texture : {&m_uIndexTexture, &m_uPaletteTexture, &m_uPictureTexture}) {
+    for (uint32_t* texture : {&m_uIndexTexture, &m_uColourTexture, &m_uPaletteTexture, &m_uPictureTexture}) {
         if (*texture != 0)
             glDeleteTextures(1, texture);
         *texture = 0;
@@ -107,27 +131,54 @@ void GameViewPresenter::PresentGL(const DrawTarget& target, const uint8_t (*pPal
     const int32_t sourceHeight = target.height >> target.zoomShift;
     if (sourceWidth <= 0 || sourceHeight <= 0 || !(width > 0.0f) || !(height > 0.0f))
         return;
-    const GLProgram& program = m_aGLPrograms[blend ? 1 : 0];
+    if (blend)
+        UploadIndicesGL(target, sourceWidth, sourceHeight, pPalette);
+    else
+        UploadColoursGL(target, sourceWidth, sourceHeight, pPalette);
+    const GLProgram& program = m_aGLPrograms[blend ? kIndexProgram : kColourProgram];
     g_pEngine->UseProgram(program.program);
+    const GLboolean blending = glIsEnabled(GL_BLEND);
+    glDisable(GL_BLEND);
+    DrawQuadGL(program, 0.0f, 0.0f, 1.0f, 1.0f, x, y, width, height);
+    if (blending == GL_TRUE)
+        glEnable(GL_BLEND);
+}
 
+void GameViewPresenter::UploadColoursGL(const DrawTarget& target, int32_t width, int32_t height,
+                                        const uint8_t (*pPalette)[4])
+{
+    // The palette (blue, green, red, x) as the bytes red, green, blue, opaque.
+    uint32_t colours[kPaletteSize];
+    for (int i = 0; i < kPaletteSize; ++i) {
+        const uint8_t rgba[4] = {pPalette[i][2], pPalette[i][1], pPalette[i][0], 255};
+        std::memcpy(&colours[i], rgba, sizeof rgba);
+    }
+    m_aColours.resize(static_cast<size_t>(width) * height);
+    const int32_t stride = width + target.pitch;
+    uint32_t* out = m_aColours.data();
+    for (int32_t row = 0; row < height; ++row) {
+        const uint8_t* in = target.pBits + static_cast<ptrdiff_t>(row) * stride;
+        for (int32_t column = 0; column < width; ++column)
+            *out++ = colours[in[column]];
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_uColourTexture);
+    UploadTexture(GL_RGBA, width, height, m_aColours.data(), &m_iColourTextureWidth, &m_iColourTextureHeight);
+    g_pEngine->SetBoundTexture(m_uColourTexture);
+}
+
+void GameViewPresenter::UploadIndicesGL(const DrawTarget& target, int32_t width, int32_t height,
+                                        const uint8_t (*pPalette)[4])
+{
     // The indices, row after row without the pitch between them.
-    m_aUpload.resize(static_cast<size_t>(sourceWidth) * sourceHeight);
-    const int32_t stride = sourceWidth + target.pitch;
-    for (int32_t row = 0; row < sourceHeight; ++row)
-        std::memcpy(&m_aUpload[static_cast<size_t>(row) * sourceWidth],
-                    target.pBits + static_cast<ptrdiff_t>(row) * stride, static_cast<size_t>(sourceWidth));
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    m_aUpload.resize(static_cast<size_t>(width) * height);
+    const int32_t stride = width + target.pitch;
+    for (int32_t row = 0; row < height; ++row)
+        std::memcpy(&m_aUpload[static_cast<size_t>(row) * width], target.pBits + static_cast<ptrdiff_t>(row) * stride,
+                    static_cast<size_t>(width));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_uIndexTexture);
-    if (sourceWidth != m_iIndexTextureWidth || sourceHeight != m_iIndexTextureHeight) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, sourceWidth, sourceHeight, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE,
-                     m_aUpload.data());
-        m_iIndexTextureWidth = sourceWidth;
-        m_iIndexTextureHeight = sourceHeight;
-    } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, sourceWidth, sourceHeight, GL_LUMINANCE, GL_UNSIGNED_BYTE,
-                        m_aUpload.data());
-    }
+    UploadTexture(GL_LUMINANCE, width, height, m_aUpload.data(), &m_iIndexTextureWidth, &m_iIndexTextureHeight);
     g_pEngine->SetBoundTexture(m_uIndexTexture);
 
     // The palette (blue, green, red, x) as red, green, blue, opaque.
@@ -142,12 +193,6 @@ void GameViewPresenter::PresentGL(const DrawTarget& target, const uint8_t (*pPal
     glBindTexture(GL_TEXTURE_2D, m_uPaletteTexture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kPaletteSize, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, palette);
     glActiveTexture(GL_TEXTURE0);
-
-    const GLboolean blending = glIsEnabled(GL_BLEND);
-    glDisable(GL_BLEND);
-    DrawQuadGL(program, 0.0f, 0.0f, 1.0f, 1.0f, x, y, width, height);
-    if (blending == GL_TRUE)
-        glEnable(GL_BLEND);
 }
 
 void GameViewPresenter::DrawTextureGL(const PresenterTexture& texture, float u0, float v0, float u1, float v1, float x,

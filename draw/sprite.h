@@ -11,16 +11,18 @@
 #include "core/view/image_set.h"
 
 // One image. The 12 bytes after the data pointer are stored unchanged in the
-// image tables of the sprite file and of object files.
+// image tables of the sprite file and of object files. Every field starts at
+// zero, so that the table is all zero bytes from the start, with no code to
+// clear its 12 MB when the program starts.
 struct SpriteElement {
-    const uint8_t* pData;   // raw rows, run-length rows or palette entries (by flags)
-    int16_t width;
-    int16_t height;
-    int16_t xOffset;        // where the image's top-left pixel lies from its anchor
-    int16_t yOffset;
-    uint16_t flags;         // kSpriteFlag*
-    uint16_t zoomedOffset;  // the zoomed-out image is id - zoomedOffset (flag 0x10)
-    bool solidRuns = false; // run-length runs known to hold no see-through (0) pixel: drawn without testing each
+    const uint8_t* pData = nullptr; // raw rows, run-length rows or palette entries (by flags)
+    int16_t width = 0;
+    int16_t height = 0;
+    int16_t xOffset = 0;            // where the image's top-left pixel lies from its anchor
+    int16_t yOffset = 0;
+    uint16_t flags = 0;             // kSpriteFlag*
+    uint16_t zoomedOffset = 0;      // the zoomed-out image is id - zoomedOffset (flag 0x10)
+    bool solidRuns = false;         // run-length runs known to hold no see-through (0) pixel: drawn without testing each
 };
 
 constexpr uint16_t kSpriteFlagRaw = 0x01;        // width x height bytes, 0 = transparent

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 
@@ -33,7 +34,8 @@ constexpr int kSpriteSideMax = 4096;
 constexpr size_t kSpriteFileSizeMax = 256u << 20;
 
 // The loaded sprite file, kept for the lifetime of its ids.
-std::vector<uint8_t> s_SpriteFileData;
+std::unique_ptr<uint8_t[]> s_pSpriteFileData;
+size_t s_uSpriteFileSize;
 uint32_t s_uSpriteFileGeneration;
 uint32_t s_uSpriteObjectGeneration; // counts object images put into and taken from the table
 
@@ -212,6 +214,50 @@ bool SpriteImageCheck(const SpriteElement& image, size_t available)
     return width * height <= available;
 }
 
+namespace {
+
+// Checks a whole sprite file of size bytes and, when every image is sound,
+// fills the table from it and keeps it; what names it for the log.
+int LoadSpriteFile(std::unique_ptr<uint8_t[]> bytes, size_t size, const char* what)
+{
+    if (size > kSpriteFileSizeMax) {
+        DebugLog("SpriteFile: %s is larger than any sprite file", what);
+        return 0;
+    }
+    if (size < kSpriteTableHeaderSize) {
+        DebugLog("SpriteFile: %s is too short", what);
+        return 0;
+    }
+    const uint32_t count = LoadLe32(bytes.get());
+    const uint32_t dataSize = LoadLe32(bytes.get() + 4);
+    if (count != kSpriteFileImageCount) {
+        DebugLog("SpriteFile: %s holds %u images, not %u", what, count, kSpriteFileImageCount);
+        return 0;
+    }
+    const size_t dataStart = kSpriteTableHeaderSize + kSpriteTableEntrySize * count;
+    if (size != dataStart + dataSize) {
+        DebugLog("SpriteFile: %s is %zu bytes, its table asks for %zu", what, size,
+                 dataStart + static_cast<size_t>(dataSize));
+        return 0;
+    }
+    // Check every image before touching the table, so a damaged file changes nothing.
+    std::vector<SpriteElement> elements(count);
+    for (uint32_t id = 0; id < count; id++) {
+        if (!SpriteTableEntryRead(bytes.get() + kSpriteTableHeaderSize, bytes.get() + dataStart, dataSize, id,
+                                  &elements[id])) {
+            DebugLog("SpriteFile: image %u of %s is damaged", id, what);
+            return 0;
+        }
+    }
+    s_pSpriteFileData = std::move(bytes);
+    s_uSpriteFileSize = size;
+    s_uSpriteFileGeneration++;
+    std::copy(elements.begin(), elements.end(), g_aSpriteElements);
+    return 1;
+}
+
+} // namespace
+
 int SpriteFileLoadFrom(const char* path)
 {
     FILE* file = std::fopen(path, "rb");
@@ -219,52 +265,34 @@ int SpriteFileLoadFrom(const char* path)
         DebugLog("SpriteFile: cannot open %s", path);
         return 0;
     }
-    std::vector<uint8_t> bytes;
-    uint8_t buffer[65536];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0 && bytes.size() <= kSpriteFileSizeMax)
-        bytes.insert(bytes.end(), buffer, buffer + got);
+    // Read once into a buffer of the file's size, left as it is allocated
+    // since the read fills it; a file larger than any sprite file is refused
+    // before it fills memory.
+    long size = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0)
+        size = std::ftell(file);
+    bool read = size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
+    std::unique_ptr<uint8_t[]> bytes;
+    if (read && static_cast<unsigned long>(size) <= kSpriteFileSizeMax) {
+        bytes.reset(new uint8_t[static_cast<size_t>(size)]);
+        read = std::fread(bytes.get(), 1, static_cast<size_t>(size), file) == static_cast<size_t>(size) &&
+               std::fgetc(file) == EOF;
+    }
     std::fclose(file);
-    return SpriteFileLoadBytes(std::move(bytes), path);
+    if (!read) {
+        DebugLog("SpriteFile: cannot read %s", path);
+        return 0;
+    }
+    return LoadSpriteFile(std::move(bytes), static_cast<size_t>(size), path);
 }
 
 int SpriteFileLoadBytes(std::vector<uint8_t> bytes, const char* what)
 {
-    if (bytes.size() > kSpriteFileSizeMax) {
-        DebugLog("SpriteFile: %s is larger than any sprite file", what);
-        return 0;
-    }
-    if (bytes.size() < kSpriteTableHeaderSize) {
-        DebugLog("SpriteFile: %s is too short", what);
-        return 0;
-    }
-    const uint32_t count = LoadLe32(bytes.data());
-    const uint32_t dataSize = LoadLe32(bytes.data() + 4);
-    if (count != kSpriteFileImageCount) {
-        DebugLog("SpriteFile: %s holds %u images, not %u", what, count, kSpriteFileImageCount);
-        return 0;
-    }
-    const size_t dataStart = kSpriteTableHeaderSize + kSpriteTableEntrySize * count;
-    if (bytes.size() != dataStart + dataSize) {
-        DebugLog("SpriteFile: %s is %zu bytes, its table asks for %zu", what, bytes.size(),
-                 dataStart + static_cast<size_t>(dataSize));
-        return 0;
-    }
-    // Check every image before touching the table, so a damaged file changes nothing.
-    std::vector<SpriteElement> elements(count);
-    for (uint32_t id = 0; id < count; id++) {
-        if (!SpriteTableEntryRead(bytes.data() + kSpriteTableHeaderSize, bytes.data() + dataStart, dataSize, id,
-                                  &elements[id])) {
-            DebugLog("SpriteFile: image %u of %s is damaged", id, what);
-            return 0;
-        }
-    }
-    s_SpriteFileData = std::move(bytes);
-    s_uSpriteFileGeneration++;
-    // The vector's buffer moved with it; the pointers computed above still point into it.
-    for (uint32_t id = 0; id < count; id++)
-        g_aSpriteElements[id] = elements[id];
-    return 1;
+    if (bytes.size() > kSpriteFileSizeMax)
+        return LoadSpriteFile(nullptr, bytes.size(), what);
+    std::unique_ptr<uint8_t[]> copy(new uint8_t[bytes.size()]);
+    std::copy(bytes.begin(), bytes.end(), copy.get());
+    return LoadSpriteFile(std::move(copy), bytes.size(), what);
 }
 
 int SpriteFileLoad()
@@ -281,16 +309,16 @@ void SpriteFileUnload()
 {
     for (uint32_t id = 0; id < kSpriteFileImageCount; id++)
         g_aSpriteElements[id] = SpriteElement{};
-    s_SpriteFileData.clear();
-    s_SpriteFileData.shrink_to_fit();
+    s_pSpriteFileData.reset();
+    s_uSpriteFileSize = 0;
     s_uSpriteFileGeneration++;
 }
 
 bool SpriteFileHoldsPixels(const uint8_t* p)
 {
-    const uint8_t* first = s_SpriteFileData.data();
+    const uint8_t* first = s_pSpriteFileData.get();
     return p != nullptr && first != nullptr && std::less_equal<>()(first, p) &&
-           std::less<>()(p, first + s_SpriteFileData.size());
+           std::less<>()(p, first + s_uSpriteFileSize);
 }
 
 uint32_t SpriteFileGeneration() { return s_uSpriteFileGeneration; }

@@ -121,4 +121,5 @@ void BEShaderForgetPrograms()
     BEShaderLightmap::Forget();
     BEShader8Bit_v2::Forget();
     BEShader8Bit_v3::Forget();
+    BEShaderTexture::Forget();
 }

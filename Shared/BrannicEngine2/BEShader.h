@@ -125,6 +125,13 @@ class BEShaderLightmap : public BEShaderOf<kShaderLightmap, kShaderTraitsLightma
 class BEShader8Bit_v2 : public BEShaderOf<kShader8Bit, kShaderTraits8BitV2> {};  // indices looked up in a palette
 class BEShader8Bit_v3 : public BEShaderOf<kShader8Bit, kShaderTraits8BitV3> {};
 
+// What a texture and colour shader draws in plain white, drawn without the
+// multiply by the colour: the same pixels, and a software renderer spends a
+// good part of a textured pixel's time on that multiply.
+inline constexpr BEShaderTraits kShaderTraitsTexture = {"TextureCopy", true, nullptr, 0, nullptr,
+                                                         "BEShaderTexture: DATA NULL ERROR!", false};
+class BEShaderTexture : public BEShaderOf<kShaderTexColor, kShaderTraitsTexture> {};
+
 // The program ids of the texture and colour and of the flat colour shaders.
 inline const uint32_t& g_uTexColorProgram = BEShaderTexColor::s_Program.program;
 inline const uint32_t& g_uUniColorProgram = BEShaderUniColor::s_Program.program;

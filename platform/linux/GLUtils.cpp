@@ -11,6 +11,13 @@
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "platform/linux/LinuxEAGLView.h"
 
+namespace {
+// A colour that leaves a texture as it is.
+bool IsWhite(const float* colour)
+{
+    return colour != nullptr && colour[0] == 1.0f && colour[1] == 1.0f && colour[2] == 1.0f && colour[3] == 1.0f;
+}
+} // namespace
 
 uint32_t GLUtilsPrimitive(int primitive)
 {
@@ -50,10 +57,16 @@ void GLUtilsDrawWithShaderTexture(int primitive, int count, BEShader* shader, ui
     // colour: views with and without texture share that kind, and its
     // program would sample whatever texture was bound last.
     BEShaderUniColor plain;
+    BEShaderTexture copy;
     BEShader* used = shader;
     if (shader->m_iKind == kShaderTexColor && texture == 0) {
         plain.CopyMissingFrom(shader);
         used = &plain;
+    } else if (shader->m_iKind == kShaderTexColor && IsWhite(shader->m_pColour) &&
+               BEShaderTexture::Program().program != 0) {
+        // In white the texture is drawn as it stands, without the multiply.
+        copy.CopyMissingFrom(shader);
+        used = &copy;
     }
     used->Apply();
     if (used->m_pPositions == nullptr)

@@ -62,6 +62,7 @@ constexpr void (*kProgramSetUpOrder[])() = {
     BEShaderTexColor::SetUp, BEShaderTexColorMod::SetUp, BEShaderTexMonochrome::SetUp, BEShaderUniColor::SetUp,
     SetUpVertColor,          SetUpTextureVertColor,      BEShaderBlurX::SetUp,         BEShaderBlurY::SetUp,
     BEShaderBrightPass::SetUp, BEShaderTexCombine::SetUp, BEShaderLightmap::SetUp,    SetUpLightmapCombine,
+    BEShaderTexture::SetUp,
 };
 } // namespace
 

@@ -81,6 +81,10 @@ LinuxWindowGL::LinuxWindowGL(const char* title, int width, int height)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // Nothing drawn in the window tests depth, and a software renderer
+    // blends a colour over the whole window at half the speed while the
+    // window has a depth buffer, even one never tested.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     m_pWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (m_pWindow == nullptr) {

@@ -124,9 +124,12 @@ TEST(SpriteFile, DamagedFilesAreRefusedWithOneMessage)
 
 TEST(SpriteFile, MissingFileIsRefused)
 {
-    LogCapture log;
-    EXPECT_EQ(SpriteFileLoadFrom(TempPath("no_such_g1.dat").c_str()), 0);
-    EXPECT_EQ(log.Lines().size(), 1u);
+    // A folder opens on Linux but cannot be read as a file.
+    for (const char* name : {"no_such_g1.dat", "."}) {
+        LogCapture log;
+        EXPECT_EQ(SpriteFileLoadFrom(TempPath(name).c_str()), 0) << name;
+        EXPECT_EQ(log.Lines().size(), 1u) << name;
+    }
 }
 
 TEST(SpriteFile, RunLengthRowsRoundTrip)

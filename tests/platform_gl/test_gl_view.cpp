@@ -4,6 +4,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -44,6 +45,16 @@ protected:
         return pixel;
     }
 };
+
+// How many bytes of two read-back pictures differ (all of the longer one's
+// extra bytes count).
+size_t DifferingBytes(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
+{
+    size_t differing = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        differing += a[i] != b[i] ? 1 : 0;
+    return differing;
+}
 } // namespace
 
 TEST_F(GLFixture, EveryProgramLinksWithItsAttributesAndUniforms)
@@ -78,6 +89,7 @@ TEST_F(GLFixture, EveryProgramLinksWithItsAttributesAndUniforms)
         {"Lightmap", BEShaderLightmap::SetUp, BEShaderLightmap::Program, true},
         {"8Bit_v2", BEShader8Bit_v2::SetUp, BEShader8Bit_v2::Program, true},
         {"8Bit_v3", BEShader8Bit_v3::SetUp, BEShader8Bit_v3::Program, true},
+        {"Texture", BEShaderTexture::SetUp, BEShaderTexture::Program, true},
     };
     for (const Class& c : classes) {
         const bool eightBit = std::string(c.name).rfind("8Bit", 0) == 0;
@@ -195,6 +207,48 @@ TEST_F(GLFixture, ATexturedQuadReadsBackExactly)
     EXPECT_EQ(ReadPixel(kWidth - 5, kHeight - 5), (Pixel{255, 255, 255, 255}));
 }
 
+// A texture drawn in white goes without the multiply by the colour: blended
+// and filtered, it gives the pixels the tinting program gives.
+TEST_F(GLFixture, ATextureInWhiteDrawsAsTheTintingProgramDoes)
+{
+    constexpr int kTexelsWide = 5;
+    constexpr int kTexelsHigh = 3;
+    std::vector<uint8_t> texels(kTexelsWide * kTexelsHigh * 4);
+    for (size_t i = 0; i < texels.size(); ++i)
+        texels[i] = static_cast<uint8_t>(i * 53 + 17);
+    DataTexture* texture = m_pEngine->DataCreateTexture(texels.data(), kPixelRGBA8888, kTexelsWide, kTexelsHigh);
+    ASSERT_NE(texture, nullptr);
+    const uint32_t id = texture->GetTextureID();
+    m_pEngine->GfxSetTextureFilter(id, 0, 0);
+    const float positions[] = {1.5f, 2.0f, kWidth - 3.0f, 2.0f, 1.5f, kHeight - 1.0f, kWidth - 3.0f, kHeight - 1.0f};
+    const float texCoords[] = {0, 0, 1, 0, 0, 1, 1, 1};
+    static constexpr float kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    const auto drawn = [&](bool tinted) {
+        m_pEngine->RenderToBackBuffer();
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glClearColor(0.2f, 0.4f, 0.6f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (tinted) {
+            BEShaderTexColor shader;
+            shader.BindQuad(positions, texCoords, nullptr, kWhite);
+            glBindTexture(GL_TEXTURE_2D, id);
+            m_pEngine->SetBoundTexture(id);
+            shader.Apply();
+            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        } else {
+            m_pEngine->DrawVertList(0, 4, positions, 2, texCoords, kWhite, nullptr, id);
+            GLint program = 0;
+            glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+            EXPECT_EQ(static_cast<uint32_t>(program), BEShaderTexture::Program().program);
+        }
+        return GLUtilsReadPixels(kWidth, kHeight);
+    };
+    const std::vector<uint8_t> tinted = drawn(true);
+    EXPECT_EQ(DifferingBytes(tinted, drawn(false)), 0u);
+    EXPECT_NE(ReadPixel(kWidth / 2, kHeight / 2), ReadPixel(0, 0)) << "the texture was drawn";
+}
+
 TEST_F(GLFixture, VertListColoursAndZeroAlpha)
 {
     m_pEngine->RenderToBackBuffer();
@@ -268,6 +322,43 @@ TEST_F(GLFixture, PalettePresenterReadsBackExactly)
     EXPECT_EQ(ReadPixel(kWidth / 8 + kWidth / 4, kHeight - kHeight / 4), (Pixel{7, 254, 1, 255}));
     presenter->ShowBlank();
     EXPECT_EQ(ReadPixel(1, 1), (Pixel{0, 0, 0, 255}));
+    GameViewPresenter::Destroy();
+}
+
+// The opaque frame goes in colour, the blended one as indices looked up in
+// the palette: scaled by a step that is not a whole number, both must pick
+// the same pixels and give the same colours.
+TEST_F(GLFixture, PresenterOpaqueFrameMatchesThePaletteLookupPixelForPixel)
+{
+    GameViewPresenter* presenter = GameViewPresenter::Create();
+    presenter->SetDeviceSize(kWidth, kHeight);
+    presenter->SetRunning(true);
+    ASSERT_TRUE(presenter->SetGL(true));
+    constexpr int kSourceWidth = 61;
+    constexpr int kSourceHeight = 45;
+    constexpr int kPitch = 3;
+    std::vector<uint8_t> pixels(static_cast<size_t>(kSourceWidth + kPitch) * kSourceHeight);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<uint8_t>(1 + (i * 37 + i / 7) % 255);   // never 0, which blending lets through
+    DrawTarget target = {pixels.data(), 0, 0, kSourceWidth, kSourceHeight, kPitch, 0};
+    uint8_t palette[256][4] = {};
+    for (int i = 0; i < 256; ++i) {
+        palette[i][0] = static_cast<uint8_t>(i * 3);
+        palette[i][1] = static_cast<uint8_t>(255 - i);
+        palette[i][2] = static_cast<uint8_t>(i * 11);
+    }
+    const auto drawn = [&](bool blend) {
+        m_pEngine->RenderToBackBuffer();
+        glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        presenter->Present(target, palette, 1.5f, 2.0f, kWidth - 3.0f, kHeight - 2.5f, 0, blend);
+        return GLUtilsReadPixels(kWidth, kHeight);
+    };
+    const std::vector<uint8_t> looked = drawn(true);
+    EXPECT_EQ(DifferingBytes(looked, drawn(false)), 0u);
+    // The frame covered the view but its left column and its top and bottom rows.
+    EXPECT_EQ(ReadPixel(0, kHeight / 2), (Pixel{0, 0, 255, 255}));
+    EXPECT_NE(ReadPixel(kWidth / 2, kHeight / 2), (Pixel{0, 0, 255, 255}));
     GameViewPresenter::Destroy();
 }
 
