@@ -175,26 +175,35 @@ TEST(WindowPlay, APlayerBuildsRidesGuestsRideThemAndTheSavedParkLoads)
     s.Shot("terraform");
     s.Click(kTerraformClose, 40);
 
-    // A flat ride north of the walk, its entrance and exit facing it; its
-    // window's state button tests it, then opens it.
-    s.Key("F6", 40);
-    s.Click(kRideTabs[1], 30);
-    s.Click(kFirstRide, 30);
+    // The ride tool by its key, a tab of ride kinds and its first ride.
+    auto chooseRide = [&](Point tab) {
+        s.Key("F6", 40);
+        s.Click(tab, 30);
+        s.Click(kFirstRide, 30);
+    };
+    // The construction window closes and the ride's window opens: its state
+    // button starts the test run, a second click opens the ride.
+    auto finishRide = [&](const char* picture) {
+        s.Click(kConsClose, 40);
+        s.Click(kRideState, 10);
+        s.Click(kRideState, 10);
+        if (picture != nullptr)
+            s.Shot(picture);
+        s.Click(kRideWindowClose, 40);
+    };
+
+    // A flat ride north of the walk, its entrance and exit facing it.
+    chooseRide(kRideTabs[1]);
     s.Click(Tile(49, 67));
     s.Click(Tile(49, 68));
     s.Click(Tile(48, 68));
     s.Shot("flat-ride");
-    s.Click(kConsClose, 40);
-    s.Click(kRideState, 10);
-    s.Click(kRideState, 10);
-    s.Click(kRideWindowClose, 40);
+    finishRide(nullptr);
 
     // A small coaster south of the walk: the station running west from
     // (52, 72), two straights, a U-turn of two right turns, six straights
     // back and a U-turn home; its entrance and exit between it and the walk.
-    s.Key("F6", 40);
-    s.Click(kRideTabs[0], 30);
-    s.Click(kFirstRide, 30);
+    chooseRide(kRideTabs[0]);
     s.Click(Tile(52, 72));
     auto build = [&](Point piece, int times) {
         if (piece.x != 0)
@@ -211,11 +220,7 @@ TEST(WindowPlay, APlayerBuildsRidesGuestsRideThemAndTheSavedParkLoads)
     s.Click(Tile(52, 71));
     s.Click(Tile(50, 71));
     s.Shot("coaster");
-    s.Click(kConsClose, 40);
-    s.Click(kRideState, 10);
-    s.Click(kRideState, 10);
-    s.Shot("coaster-window");
-    s.Click(kRideWindowClose, 40);
+    finishRide("coaster-window");
 
     // A path from the flat ride's exit and a queue to its entrance.
     s.Key("F5", 40);
