@@ -5,7 +5,6 @@
 #include "hud/HudGame.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
@@ -17,7 +16,6 @@
 #include "hud/Hud3DView.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
-#include "hud/HudLayoutTypes.h"
 #include "hud/HudManager.h"
 #include "hud/HudMessage.h"
 #include "hud/HudResourceManager.h"
@@ -29,9 +27,6 @@ HudGame* g_pHudGame = nullptr;
 namespace {
 constexpr float kHoldMoveLimit = 2.0f;           // GUI units a held finger may move and still hold
 constexpr const char* kQuitDialogYes = "HardwareQuitGameDialogYes";
-constexpr const char* kParkGateDialog = "ParkGate";
-constexpr const char* kParkGateDialogYes = "ParkGateDialogYes";
-constexpr int kParkGateDialogKind = 0;           // a plain question: yes or no
 
 // The information screens CloseInfoScreens closes, in its order.
 constexpr int kInfoScreenOrder[] = {kLayoutInfoBanner,   kLayoutInfoSign,  kLayoutInfoRide,        kLayoutInfoVisitor,
@@ -188,54 +183,8 @@ void HudGame::ClosePause()
 
 void HudGame::OpenParkInfo(const PickResult* record, int flag)
 {
-    HudLayoutManager* layouts = HudLayouts();
-    if (layouts == nullptr)
-        return;
-    if (g_aHudLayoutTypes[kLayoutInfoPark].create != nullptr) {
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->CreateParkInfo(kLayoutInfoPark, record, flag, false);
-        return;
-    }
-    // Until the park's window is written its button asks the one thing a new
-    // park cannot do without: opening the gate (or closing it again).
-    AskParkGate();
-}
-
-// The park's gate without the park's window ---------------------------------------------------------------
-
-namespace {
-bool ParkIsOpen(ObjectInfoRecord& info)
-{
-    ThingRecord park;
-    park.code = MakeThingRef(kThingPark, 0);
-    return g_pGameManager->GetObjectInfo(park, &info, -1) != nullptr && info.park.parkOpen != 0;
-}
-} // namespace
-
-void HudGame::AskParkGate()
-{
-    if (g_pGameManager == nullptr || g_pHudManager == nullptr || g_pHudResourceManager == nullptr)
-        return;
-    ObjectInfoRecord info;
-    const bool open = ParkIsOpen(info);
-    g_pGameManager->ReleaseObjectInfo(&info);
-    g_pHudManager->CloseDialogs();
-    // The text table's answer is overwritten by the dialog's own look-ups: a copy goes.
-    char question[256];
-    std::snprintf(question, sizeof question, "%s",
-                  g_pHudResourceManager->GetMLTString(open ? "HUD_PARK_ASK_CLOSE" : "HUD_PARK_ASK_OPEN"));
-    g_pHudManager->ShowYesNoDialog(question, kParkGateDialog, kParkGateDialogKind);
-}
-
-void HudGame::SwitchParkGate()
-{
-    if (g_pGameManager == nullptr)
-        return;
-    ObjectInfoRecord info;
-    const bool open = ParkIsOpen(info);
-    ThingRecord park;
-    park.code = MakeThingRef(kThingPark, 0);
-    g_pGameManager->ApplyParkInfoCommand(park, &info, kParkSettingOpen, open ? 0 : 1);
-    g_pGameManager->ReleaseObjectInfo(&info);
 }
 
 void HudGame::OpenRideInfo(const PickResult* pick)
@@ -586,8 +535,6 @@ void HudGame::OnGUIEvent(GUIObject* object, int eventType)
             g_pGameManager->SetGamePaused(false);
         RequestQuitToFrontend();
     }
-    if (IsReleasedOn(object, eventType, kParkGateDialogYes))
-        SwitchParkGate();
 }
 
 // The pointer's hover step -------------------------------------------------------------------------------------

@@ -72,8 +72,6 @@ public:
     void OpenPause();
     void ClosePause();
     void OpenParkInfo(const PickResult* record, int flag);
-    void AskParkGate();      // opening or closing the park, asked in a dialog
-    void SwitchParkGate();   // the dialog's yes
     void OpenRideInfo(const PickResult* pick);
     void OpenGuestInfo(const PickResult* pick);
     void OpenStaffInfo(const PickResult* pick);

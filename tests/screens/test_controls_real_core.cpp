@@ -10,8 +10,6 @@
 
 #include "core/base/file_system.h"
 #include "core/park/news.h"
-#include "core/park/park.h"
-#include "core/park_state.h"
 #include "draw/sprite.h"
 #include "draw/viewport.h"
 #include "gui/GUIButtonFrame.h"
@@ -116,17 +114,3 @@ TEST_F(ControlsOnARealCore, SaveAsFromThePauseMenuWritesThePark)
     EXPECT_TRUE(Bar()->IsInputEnabled());
 }
 
-// The park has no window of its own yet: its button on the main bar asks
-// whether to open the gates, and yes opens them; asked again, it closes them.
-TEST_F(ControlsOnARealCore, TheParkButtonOpensAndClosesTheGatesAfterAQuestion)
-{
-    ASSERT_EQ(g_uParkFlags & kParkFlagOpen, 0u);
-    for (const bool opens : {true, false}) {
-        Click(Bar()->GetArea("Main01Park"));
-        auto* question = static_cast<LoDialogYesNo*>(Open(kLayoutDialogYesNo));
-        ASSERT_NE(question, nullptr) << "no question";
-        Click(question->GetYesButton());
-        EXPECT_EQ((g_uParkFlags & kParkFlagOpen) != 0, opens);
-        RunUntil([&] { return Open(kLayoutDialogYesNo) == nullptr; });
-    }
-}
