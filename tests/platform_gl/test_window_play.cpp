@@ -2,7 +2,7 @@
 // from the main menu into Quarnby Common, land raised with a drag, a flat
 // ride and a small coaster built through the ride screens with their
 // entrances and exits, tested and opened from their windows, a path and a
-// queue laid, the park's gates opened from the main bar, the game at its top
+// queue laid, the park's gates opened from its window, the game at its top
 // speed until guests ride; then the pause menu, a save, the quit to the main
 // menu and the load of the save. The park region of the paused picture is
 // compared with a golden one by pixels, the loaded park with the paused one,
@@ -100,7 +100,10 @@ constexpr Point kQueueKind{155, 203};
 constexpr Point kFirstQueueStyle{30, 265};
 constexpr Point kPathClose{187, 100};
 constexpr Point kParkButton{38, 42};
-constexpr Point kDialogYes{665, 395};
+constexpr Point kParkEntranceTab{12, 225};   // the window opens on its objective, partly off the left edge
+constexpr Point kParkOpenClose{473, 217};
+constexpr Point kParkWindowTitle{200, 125};
+constexpr Point kParkWindowClose{455, 125};
 constexpr Point kPauseButton{985, 730};
 constexpr Point kPauseSave{890, 444};
 constexpr Point kPauseQuit{937, 504};
@@ -231,10 +234,13 @@ TEST(WindowPlay, APlayerBuildsRidesGuestsRideThemAndTheSavedParkLoads)
     s.Shot("paths");
     s.Click(kPathClose, 40);
 
-    // The park's gates open from the main bar; the game runs at its top speed.
-    s.Click(kParkButton, 30);
+    // The park's window from the main bar: its entrance page opens the
+    // gates. The game runs at its top speed.
+    s.Click(kParkButton, 40);
+    s.Click(kParkEntranceTab, 30);
+    s.Click(kParkOpenClose, 30);
     s.Shot("gates");
-    s.Click(kDialogYes, 30);
+    s.Click(kParkWindowClose, 40);
     s.Key("-");
     s.Wait(1200);
     s.Shot("riding");
@@ -287,7 +293,7 @@ TEST(WindowPlay, APlayerBuildsRidesGuestsRideThemAndTheSavedParkLoads)
     // The screens of each step where they open.
     EXPECT_FALSE(IsGrass(At(read("coaster"), kConsBuild))) << "no construction window";
     EXPECT_FALSE(IsGrass(At(read("coaster-window"), kRideState))) << "no ride window";
-    EXPECT_TRUE(IsGreenButton(At(read("gates"), kDialogYes))) << "no question at the park button";
+    EXPECT_FALSE(IsGrass(At(read("gates"), kParkWindowTitle))) << "no park window";
     EXPECT_FALSE(IsGrass(At(read("paused"), kPauseSave))) << "no pause menu";
     EXPECT_TRUE(IsGold(At(read("menu"), kMenuLoad))) << "not back on the main menu";
     EXPECT_TRUE(IsGreenButton(At(read("load"), kLoadButton))) << "no load screen";
