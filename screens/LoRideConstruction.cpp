@@ -4,6 +4,7 @@
 // Sections: the layout tables; building; the refresh; showing a step's result.
 #include "screens/LoRideConstruction.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -649,28 +650,42 @@ void LoRideConstruction::RefreshPrice()
 }
 
 // Packs one row: the middle button at 0, then each side outwards, 20 apart;
-// hidden buttons leave no gap. Returns where the right side ended.
+// hidden buttons leave no gap. Returns where the right side ended. Given the
+// window's width, a row that would stick out of it (all four turns of each
+// side: 180 wide in a window of 144) packs its buttons closer, overlapping a
+// little, so that the outermost stay on the window and under the pointer.
 namespace {
 template <size_t L, size_t R>
-float PackRow(const LoRideConstruction& window, int middle, const int (&left)[L], const int (&right)[R])
+float PackRow(const LoRideConstruction& window, int middle, const int (&left)[L], const int (&right)[R],
+              float width = 0.0f)
 {
     auto place = [&](int control, float x) {
         GUIObject* button = window.GetControl(control);
         ToolPlace(button, x, ToolPosition(button).y);
     };
+    auto shownOf = [&](const auto& controls) {
+        int count = 0;
+        for (int control : controls)
+            count += ToolShown(window.GetControl(control)) ? 1 : 0;
+        return count;
+    };
+    float step = kRowStep;
+    const int side = std::max(shownOf(left), shownOf(right));
+    if (width > 0.0f && side > 0)
+        step = std::min(kRowStep, (width / 2.0f - kRowStep / 2.0f) / static_cast<float>(side));
     if (ToolShown(window.GetControl(middle)))
         place(middle, 0.0f);
-    float cursor = -kRowStep;
+    float cursor = -step;
     for (int control : left)
         if (ToolShown(window.GetControl(control))) {
             place(control, cursor);
-            cursor -= kRowStep;
+            cursor -= step;
         }
-    cursor = kRowStep;
+    cursor = step;
     for (int control : right)
         if (ToolShown(window.GetControl(control))) {
             place(control, cursor);
-            cursor += kRowStep;
+            cursor += step;
         }
     return cursor;
 }
@@ -681,7 +696,7 @@ void LoRideConstruction::PackDirectionRow()
     for (const RowButton& row : kDirectionRow)
         ApplyStandard(row.control);
     if (GetControl(kConsStraight) != nullptr)
-        PackRow(*this, kDirectionMiddle, kDirectionLeft, kDirectionRight);
+        PackRow(*this, kDirectionMiddle, kDirectionLeft, kDirectionRight, m_fWidth);
 }
 
 void LoRideConstruction::PackSlopeRow()

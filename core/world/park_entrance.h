@@ -13,7 +13,7 @@ constexpr size_t kGuestSpawnPointCount = 2;
 struct ParkEntranceTable {
     int16_t x[4];          // map units; 0x8000 = free slot
     int16_t y[4];
-    uint16_t z[4];         // height units
+    uint16_t z[4];         // world units (base height x 8)
     uint8_t direction[4];
 };
 

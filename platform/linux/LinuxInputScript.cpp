@@ -15,8 +15,9 @@ const char* const kNamedKeys[] = {"Escape", "Return", "Space", "Backspace", "Tab
 
 bool IsKeyName(const std::string& name)
 {
+    // The minus and equals keys step the game's speed down and up.
     if (name.size() == 1)
-        return std::isalnum(static_cast<unsigned char>(name[0])) != 0;
+        return std::isalnum(static_cast<unsigned char>(name[0])) != 0 || name[0] == '-' || name[0] == '=';
     if (name.size() >= 2 && name.size() <= 3 && name[0] == 'F' && std::all_of(name.begin() + 1, name.end(), ::isdigit)) {
         const int number = std::stoi(name.substr(1));
         return number >= 1 && number <= 12;
@@ -74,7 +75,7 @@ bool LinuxInputScriptParse(const std::string& text, std::vector<LinuxInputStep>&
                 steps.push_back(step);
             }
         } else if (command == "click" || command == "rightclick" || command == "move" || command == "rightdown" ||
-                   command == "rightup") {
+                   command == "rightup" || command == "leftdown" || command == "leftup") {
             if (!ReadCoordinate(in, step.x) || !ReadCoordinate(in, step.y)) {
                 error = where + "expected a position X Y";
                 return false;
@@ -82,9 +83,10 @@ bool LinuxInputScriptParse(const std::string& text, std::vector<LinuxInputStep>&
             if (command == "move") {
                 step.kind = LinuxInputKind::Move;
                 steps.push_back(step);
-            } else if (command == "rightdown" || command == "rightup") {
-                step.button = 3;
-                step.kind = command == "rightdown" ? LinuxInputKind::ButtonDown : LinuxInputKind::ButtonUp;
+            } else if (command == "rightdown" || command == "rightup" || command == "leftdown" || command == "leftup") {
+                step.button = command == "rightdown" || command == "rightup" ? 3 : 1;
+                step.kind = command == "rightdown" || command == "leftdown" ? LinuxInputKind::ButtonDown
+                                                                            : LinuxInputKind::ButtonUp;
                 steps.push_back(step);
             } else {
                 step.button = command == "click" ? 1 : 3;

@@ -7,6 +7,7 @@
 //   click X Y         the left button at (X, Y), down at the frame, up at the next
 //   rightclick X Y    the same with the right button
 //   rightdown X Y, rightup X Y   the right button alone (a drag between them)
+//   leftdown X Y, leftup X Y     the same with the left button
 //   move X Y          the pointer moves to (X, Y)
 //   wheel STEPS       the wheel turns (positive: away from the player)
 //   shot FILE         a picture of the window as the frame shows it
@@ -16,8 +17,9 @@
 //                     fields from the values given (the rest their
 //                     defaults), the buffers made when first asked
 // Positions are window points from the top-left corner. Key names are
-// letters, digits, F1 to F12 and Escape, Return, Space, Backspace, Tab,
-// Left, Right, Up, Down, Left Shift, Left Ctrl (as SDL names them).
+// letters, digits, "-" and "=", F1 to F12 and Escape, Return, Space,
+// Backspace, Tab, Left, Right, Up, Down, Left Shift, Left Ctrl (as SDL names
+// them).
 #pragma once
 
 #include <string>

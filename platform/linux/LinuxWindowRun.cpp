@@ -280,14 +280,19 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
             if (g_pHudManager != nullptr)
                 g_pHudManager->PlayCurrentPark();
         }
-        glView.ResetTElapse(LinuxClockSeconds());
+        const double begun = LinuxClockSeconds();
+        glView.ResetTElapse(begun);
+        // A scripted run steps the game by the frame's period, not by the
+        // clock, and does not wait for the display: the same script gives
+        // the same frames on a busy machine as on an idle one.
+        const bool scripted = !options.inputScript.empty();
         int frames = 0;
         while (run.frames < 0 || frames < run.frames) {
             // The script's events of the frame come in with the window's own.
             script.Post(frames + 1, pictures);
             if (!loop.HandleEvents())
                 break;
-            const double start = LinuxClockSeconds();
+            const double start = scripted ? begun + frames * glView.GetFrameSeconds() : LinuxClockSeconds();
             ++frames;
             if (run.frames >= 0 && frames == run.frames && !run.screenshot.empty()) {
                 screenshot = run.screenshot;   // the last frame is read back before it is shown
@@ -295,7 +300,7 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
             }
             glView.MainUpdate(start);
             const double rest = glView.GetFrameSeconds() - (LinuxClockSeconds() - start);
-            if (rest > 0.0)
+            if (!scripted && rest > 0.0)
                 SDL_Delay(static_cast<uint32_t>(rest * 1000.0));
         }
         std::fprintf(output, "Ran %d frames in the window\n", frames);

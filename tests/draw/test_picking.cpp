@@ -253,6 +253,20 @@ TEST_F(PickingTest, ClassifyingElementsBySubject)
     g_pLastPlacedSign = nullptr;
     EXPECT_FALSE(SubjectLocate(kSubjectSign, 0xFFFF, &r));
 
+    // The park is found by its entrance, which the table holds at its
+    // height in world units: here on land 14 steps up, z 112.
+    ParkEntranceTable& entrances = g_ParkState.park.parkEntrances;
+    const ParkEntranceTable kept = entrances;
+    entrances.x[0] = 96;
+    entrances.y[0] = 96;
+    entrances.z[0] = kLand * 8;
+    EXPECT_TRUE(SubjectLocate(kSubjectParkEntrance, 0, &r));
+    EXPECT_EQ(r.state, 2);
+    EXPECT_EQ(r.subjectCode, kSubjectParkEntrance);
+    entrances.z[0] = kLand;   // another height: no entrance there
+    EXPECT_FALSE(SubjectLocate(kSubjectParkEntrance, 0, &r));
+    entrances = kept;
+
     // A pointer that is neither an element nor an entity picks nothing.
     int stray = 0;
     picked = {kInteractionRide, 0, 0, &stray};

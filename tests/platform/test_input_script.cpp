@@ -58,6 +58,16 @@ TEST(InputScript, ARightDragAndAPressOfANamedObject)
     EXPECT_EQ(steps[3].kind, LinuxInputKind::Press);
     EXPECT_EQ(steps[3].text, "HardwareQuitGameDialogYes");
     EXPECT_EQ(Refusal("3 press"), "line 1: expected a GUI object's name");
+    // The left button's drag, as the land is raised with the pointer.
+    const auto left = Parse("5 leftdown 10 20\n9 leftup 10 8\n");
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0].kind, LinuxInputKind::ButtonDown);
+    EXPECT_EQ(left[0].button, 1);
+    EXPECT_EQ(left[1].kind, LinuxInputKind::ButtonUp);
+    EXPECT_EQ(left[1].frame, 9);
+    EXPECT_EQ(Refusal("3 leftdown 1"), "line 1: expected a position X Y");
+    // The speed keys.
+    EXPECT_EQ(Parse("4 key -\n6 key =\n")[0].text, "-");
     EXPECT_EQ(Refusal("3 rightdown 1"), "line 1: expected a position X Y");
 }
 

@@ -113,3 +113,4 @@ TEST_F(ControlsOnARealCore, SaveAsFromThePauseMenuWritesThePark)
     ASSERT_NE(Bar(), nullptr);
     EXPECT_TRUE(Bar()->IsInputEnabled());
 }
+

@@ -97,6 +97,21 @@ TEST_F(RideConstructionTest, TheDirectionRowHasNoGapsAndTheSelectedButtonShowsIt
     EXPECT_TRUE(ToolToggleOn(Control(kConsStraight)));
 }
 
+TEST_F(RideConstructionTest, AllFourTurnsOfEachSideStayInsideTheWindow)
+{
+    // Nine buttons 20 apart would reach 90 from the middle of a window 144
+    // wide: they pack closer so that the outermost stay on it.
+    Offer({kConsBuild, kConsStraight, kConsLeft0, kConsLeft1, kConsLeft2, kConsLeft3, kConsRight0, kConsRight1,
+           kConsRight2, kConsRight3});
+    ASSERT_NE(OpenWindow(kLayoutKindFullTrack), nullptr);
+    EXPECT_EQ(X(kConsStraight), 0.0f);
+    EXPECT_FLOAT_EQ(X(kConsLeft0), -62.0f);
+    EXPECT_FLOAT_EQ(X(kConsRight0), 62.0f);
+    EXPECT_FLOAT_EQ(X(kConsLeft3), -15.5f);
+    EXPECT_LT(X(kConsLeft3), X(kConsStraight));
+    EXPECT_LT(X(kConsLeft0), X(kConsLeft1));
+}
+
 TEST_F(RideConstructionTest, PlacingTheEntranceOfAFullTrackRideShrinksTheWindowBy110)
 {
     Offer({kConsBuild, kConsEntrance, kConsExit, kConsFlat, kConsStraight, kConsRollNone, kConsNormal, kConsAlt});

@@ -20,7 +20,9 @@
 #include "core/base/game_clock.h"
 #include "core/files/park_file_save.h"
 #include "core/park/finance.h"
+#include "core/park/research.h"
 #include "core/park_state.h"
+#include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
 #include "core/sim/game_modes.h"
 #include "core/sim/tick.h"
@@ -290,6 +292,21 @@ TEST_F(ParkBuildTest, ARefusedCommandNamesItsLine)
 {
     const std::string error = Build("ride TOPSPIN1\nplace 40 40 0\n");
     EXPECT_EQ(error, "test.park:2: place: the ride's piece refused (message 1729): The park doesn't own this land");
+}
+
+// The first scenario's script names the rides a new player can build on the
+// first day; without them the ride selector would stay empty until research
+// came up with one.
+TEST_F(ParkBuildTest, TheFirstScenarioOffersItsFirstRidesAndKeepsTheRestForResearch)
+{
+    ASSERT_TRUE(Enter("scenario"));
+    EXPECT_TRUE(ResearchRideTypeIsInvented(50)) << "the ghost train";
+    int invented = 0;
+    for (int type = 0; type < kRideTypeTotal; ++type)
+        invented += ResearchRideTypeIsInvented(type) ? 1 : 0;
+    EXPECT_GE(invented, 2);
+    EXPECT_LE(invented, 5) << "more than the script names";
+    EXPECT_EQ(Build("invented NOSUCH").rfind("test.park:1: invented: no object \"NOSUCH\"", 0), 0u);
 }
 
 TEST_F(ParkBuildTest, TheTitleParkRunsTheSameTwice)

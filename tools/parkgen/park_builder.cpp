@@ -22,6 +22,7 @@
 #include "core/objects/objects.h"
 #include "core/park/objectives.h"
 #include "core/park/park.h"
+#include "core/park/research.h"
 #include "core/park_state.h"
 #include "core/rides/ride_object.h"
 #include "core/rides/rides.h"
@@ -331,6 +332,32 @@ bool VerbSelect(Builder& b)
             return b.Fail("no object \"" + name + "\" in the data folder");
         if (!ObjectSelectionSet(*found, kSelectSelect | kSelectRequired | kSelectMembers, 0))
             return b.Refused(("selecting " + name).c_str());
+    }
+    return true;
+}
+
+// invented NAME...: ride objects of the selection the player may build from
+// the start, as the scenario maker moves them above the invention list's
+// line; the rest wait for research.
+bool VerbInvented(Builder& b)
+{
+    if (!b.Arity(1, 32))
+        return false;
+    for (size_t arg = 0; arg < b.line->args.size(); ++arg) {
+        int object = 0;
+        if (!b.Object(arg, kObjectTypeRide, &object))
+            return false;
+        const ResearchItem* list = g_ParkState.park.researchList;
+        for (int i = 0; i < static_cast<int>(kResearchListCapacity) && list[i].item != kResearchMarkerEnd; ++i) {
+            const int32_t item = list[i].item;
+            if (item < 0 || (item & kResearchItemRide) == 0 || (item & 0xFF) != object)
+                continue;
+            int line = 0;
+            while (list[line].item != kResearchMarkerInvented)
+                ++line;
+            if (i > line)
+                EditorInventionListMove(i, line);
+        }
     }
     return true;
 }
@@ -708,13 +735,14 @@ struct Verb {
     const char* name;
     VerbHandler handler;
 };
-constexpr std::array<Verb, 27> kVerbs = {{
+constexpr std::array<Verb, 28> kVerbs = {{
     {"scenario", VerbScenario},
     {"park", VerbPark},
     {"details", VerbDetails},
     {"money", VerbMoney},
     {"entry-fee", VerbEntryFee},
     {"objective", VerbObjective},
+    {"invented", VerbInvented},
     {"land-rights", VerbLandRights},
     {"raise", VerbRaise},
     {"lower", VerbLower},
