@@ -272,7 +272,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutEditorTrackDesigner, "LoEditorTrackDesigner", kCreate, nullptr},
     {kLayoutEditorLoad, "LoEditorLoad", kCreate, nullptr},
     {kLayoutEditorSave, "LoEditorSave", kCreate, nullptr},
-    {kLayoutKeyDefine, "LoKeyDefine", kCreate, nullptr},
+    {kLayoutKeyDefine, "LoKeyDefine", kCreate, &MakeKeyDefine},
 };
 
 static_assert(std::size(g_aHudLayoutTypes) == kHudLayoutTypeCount);
