@@ -10,6 +10,7 @@
 #include "screens/LoOptions.h"
 #include "screens/LoSaveGame.h"
 // The sharing screens.
+#include "screens/LoExportFile.h"
 #include "screens/LoKeyDefine.h"
 
 HudLayout* MakeOptions(const HudLayoutArgs&)
@@ -51,4 +52,9 @@ HudLayout* MakeScenarioSelection(const HudLayoutArgs& args)
 HudLayout* MakeKeyDefine(const HudLayoutArgs&)
 {
     return new LoKeyDefine();
+}
+
+HudLayout* MakeExportFile(const HudLayoutArgs&)
+{
+    return new LoExportFile();
 }

@@ -14,3 +14,4 @@ HudLayout* MakeSaveGame(const HudLayoutArgs& args);
 HudLayout* MakeScenarioSelection(const HudLayoutArgs& args);
 // The sharing screens.
 HudLayout* MakeKeyDefine(const HudLayoutArgs& args);
+HudLayout* MakeExportFile(const HudLayoutArgs& args);

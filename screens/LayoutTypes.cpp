@@ -233,7 +233,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutLoadGame, "LoLoadGame", kCreateWithArg, &MakeLoadGame},
     {kLayoutSaveGame, "LoSaveGame", kCreate, &MakeSaveGame},
     {kLayoutSaveTrack, "LoSaveTrack", kCreateWithArg, nullptr},
-    {kLayoutExportFile, "LoExportFile", kCreate, nullptr},
+    {kLayoutExportFile, "LoExportFile", kCreate, &MakeExportFile},
     {kLayoutScenerySelector, "LoScenerySelector", kCreate, &MakeScenerySelector},
     {kLayoutRideSelector, "LoRideSelector", kCreate, &MakeRideSelector},
     {kLayoutRideDesign, "LoRideDesign", kCreateWithTwoArgs, nullptr},

@@ -63,3 +63,13 @@ GUIView* AddFileRow(const FileRowLook& look, GUIObject* content, int row, const 
 // others clear with the look's text colour.
 void HighlightFileRows(GUIView* const* rows, GUIText* const* texts, int count, int row, const float* restColour,
                        const float* selectedTextColour);
+
+// The figures of a saved park's summary as rows of "label: value" hung from
+// the top of a list's content (date, guests, rating, rides, cash, loan, park
+// value, then the objective's outcome), the groups the summary has; the
+// value texts go to values (at most valueSlots). The content's height.
+float AddParkFigures(int layer, GUIObject* content, const SavedParkEntry& entry, GUIText** values, int valueSlots);
+// True when the summary has any of the figures' groups.
+bool ParkHasFigures(const SavedParkEntry& entry);
+// "(Statistics unavailable)" in the middle of a frame, fitted to the width.
+void AddParkFiguresUnavailable(int layer, GUIObject* frame, float width);
