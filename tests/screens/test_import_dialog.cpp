@@ -11,6 +11,7 @@
 #include "gui/GUIText.h"
 #include "screens/HudImportFileDialog.h"
 #include "screens/LoDialog.h"
+#include "screens/LoDialogYesNo.h"
 #include "screens/LoMainMenu.h"
 
 namespace {
@@ -266,9 +267,12 @@ TEST_F(ImportDialogTest, TheMainMenuAsksAndItsYesImportsAndItsNoSetsAside)
         g_pHudImportFile->Reset();
         Seconds(1.2f);
         // The main menu offers the import itself.
-        HudLayout* question = Open(kLayoutDialogYesNo);
+        auto* question = Open<LoDialogYesNo>(kLayoutDialogYesNo);
         ASSERT_NE(question, nullptr) << yes;
         EXPECT_FALSE(layouts().IsTypeOpen(kLayoutDialog));
+        // The count read before the game's record was reset.
+        EXPECT_EQ(std::string(question->GetText()->GetText()),
+                  Text("HUD_IMPORT_IMPORT") + " 2 " + Text("HUD_IMPORT_FILES"));
         Post(Named(question, yes ? "FEImportConfirmationDialogYes" : "FEImportConfirmationDialogNo"));
         Seconds(3.0f);
         if (yes) {
@@ -284,4 +288,17 @@ TEST_F(ImportDialogTest, TheMainMenuAsksAndItsYesImportsAndItsNoSetsAside)
         hud->ShowInGameHud();
         Frame();
     }
+}
+
+TEST_F(ImportDialogTest, TheFirstMainMenuOffersTheFilesWaitingAtTheStart)
+{
+    facade->GetStatus()->state = kTarnelStateTitlePark;
+    files->queue = {{"a.sv_", "a", 2}, {"b.sc_", "b", 1}, {"c.td_", "c", 3}};
+    hud->ShowFrontend();
+    hud->GetFrontend()->ResetTitle();
+    Frames(3);
+    auto* question = Open<LoDialogYesNo>(kLayoutDialogYesNo);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(std::string(question->GetText()->GetText()),
+              Text("HUD_IMPORT_IMPORT") + " 3 " + Text("HUD_IMPORT_FILES"));
 }
