@@ -487,10 +487,10 @@ void LoExportFile::ShowSavedPark(int position)
                 m_InfoValues.push_back(value);
                 m_InfoWarned.push_back(false);
             }
-        m_pInfo->SetContentSize(ObjectSizeUnits(m_pInfo).x, height);
+        m_pInfo->SetContentSize(m_fInfoWidth, height);
     }
     if (!ParkHasFigures(*entry))
-        AddParkFiguresUnavailable(kExportFileLayer, m_pInfoFrame, ObjectSizeUnits(m_pInfoFrame).x - 8.0f);
+        AddParkFiguresUnavailable(kExportFileLayer, m_pInfoFrame, m_fInfoWidth - 4.0f);
     const bool preview = entry->info.hasPreview != 0;
     if (preview) {
         if (m_pTitle != nullptr)
@@ -535,10 +535,10 @@ void LoExportFile::ShowScenario(int position)
         m_pDate->SetText("");
     GUIObject* content = BuildInfoPanel();
     if (content != nullptr && m_pInfo != nullptr) {
-        const float width = ObjectSizeUnits(m_pInfo).x - 10.0f;
+        const float width = m_fInfoWidth - 10.0f;
         if (GUIText* details = SpawnScreenText(kExportFileLayer, content, kAnchorLeft, kAnchorTop, 2.0f, -2.0f, 0.65f,
                                                kRowText, kTextLeft, kTextTop)) {
-            details->SetMaxWidth(width, false);
+            details->SetMaxWidth(width, true);
             details->SetText(entry->details);
             m_pInfo->SetContentSize(width + 6.0f, HudMeasureText(details).y + 4.0f);
         }
@@ -639,7 +639,7 @@ void LoExportFile::ShowRideDesign(int index)
         AddInfoRow("HUD_RIDE_INVERSIONS", value, false);
     }
     if (m_pInfo != nullptr)
-        m_pInfo->SetContentSize(ObjectSizeUnits(m_pInfo).x, -m_fInfoY + 2.0f);
+        m_pInfo->SetContentSize(m_fInfoWidth, -m_fInfoY + 2.0f);
 }
 
 // The info panel between the preview and the export button; its list's content.
@@ -666,7 +666,8 @@ GUIObject* LoExportFile::BuildInfoPanel()
     m_pInfo->SetParent(m_pInfoFrame);
     m_pInfo->SetHorzAnchor(kAnchorHorzCenter);
     m_pInfo->SetVertAnchor(kAnchorVertCenter);
-    m_pInfo->SetSize(side - 4.0f, height - 4.0f);
+    m_fInfoWidth = side - 4.0f;
+    m_pInfo->SetSize(m_fInfoWidth, height - 4.0f);
     m_pInfo->SetOrderType(1);
     GUIContentView* content = m_pInfo->GetContentView();
     if (content != nullptr)

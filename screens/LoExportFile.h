@@ -127,6 +127,7 @@ private:
     std::vector<GUIText*> m_InfoValues;           // children of the info list
     std::vector<bool> m_InfoWarned;
     float m_fInfoY = 0.0f;
+    float m_fInfoWidth = 0.0f;
     float m_fPreviewSize = 0.0f;                  // d
     float m_fListWidth = 0.0f;
     float m_fListHeight = 0.0f;

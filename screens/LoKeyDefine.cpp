@@ -34,6 +34,9 @@ constexpr ScreenRgba kChosenRow{1.0f, 0.85f, 0.25f, 1.0f};
 constexpr ScreenRgba kChosenText{0.1f, 0.05f, 0.0f, 1.0f};
 constexpr ScreenRgba kShade{0.0f, 0.0f, 0.0f, 0.5f};
 constexpr ScreenRgba kCaptureText{0.25f, 0.25f, 0.25f, 1.0f};
+// The capture stands on the dialogs' layer: objects of one layer draw in
+// the order of their slots, and a freed lower slot would put it behind the list.
+constexpr int kCaptureLayer = 17;
 
 // The actions by number: the text key of each name (the key-map slot is the action number).
 constexpr std::array<const char*, kKeyDefineActions> kActionNames = {{
@@ -359,7 +362,7 @@ void LoKeyDefine::OpenCapture(int action)
     SetShortcutsBlocked(true);
     m_bUnblockNextFrame = false;
     m_iCaptured = action;
-    m_pCaptureBack = SpawnScreenShade(kKeyDefineLayer, kShade);
+    m_pCaptureBack = SpawnScreenShade(kCaptureLayer, kShade);
     if (m_pCaptureBack != nullptr) {
         m_pCaptureBack->SetID("KeyDefineCapture");
         m_pCaptureBack->SetCanCollide(true);
@@ -370,12 +373,12 @@ void LoKeyDefine::OpenCapture(int action)
     style.Reset();
     style.SetFrameImage(1);
     style.SetFrameColor(1.0f, 0.95f, 0.9f, 1.0f);
-    m_pCaptureFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kKeyDefineLayer), nullptr,
+    m_pCaptureFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kCaptureLayer), nullptr,
                                             kAnchorHorzCenter, kAnchorVertCenter, nullptr, 0.0f, 0.0f, 256.0f, 64.0f);
     style.Reset();
     if (m_pCaptureFrame == nullptr)
         return;
-    m_pCaptureText = SpawnScreenText(kKeyDefineLayer, m_pCaptureFrame, kAnchorHorzCenter, kAnchorVertCenter, 0.0f,
+    m_pCaptureText = SpawnScreenText(kCaptureLayer, m_pCaptureFrame, kAnchorHorzCenter, kAnchorVertCenter, 0.0f,
                                      0.0f, 0.8f, kCaptureText, kTextHorzCenter, kTextVertCenter);
     if (m_pCaptureText == nullptr)
         return;
