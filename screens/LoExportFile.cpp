@@ -231,15 +231,7 @@ void LoExportFile::Build()
                                          bodyHeight / 2.0f + 6.0f, m_fListWidth, bodyHeight);
     m_pPreviewFrame = SpawnScreenView(kExportFileLayer, m_pFrame, kAnchorRight, kAnchorTop, -side / 2.0f - 6.0f,
                                       -28.0f - side / 2.0f, side, side, ScreenRgba{0.1f, 0.08f, 0.06f, 1.0f}, true);
-    m_pPreview = GUIPreviewView::Cast(SpawnScreenObject(kGUITypePreviewView, kExportFileLayer));
-    if (m_pPreview != nullptr) {
-        m_pPreview->SetParent(m_pPreviewFrame);
-        m_pPreview->SetHorzAnchor(kAnchorHorzCenter);
-        m_pPreview->SetVertAnchor(kAnchorVertCenter);
-        m_pPreview->SetSize(s.d, s.d);
-        m_pPreview->SetColourRGBA(1.0f, 1.0f, 1.0f, 0.0f);
-        m_pPreview->SetPreview(false, 0, 0);
-    }
+    m_pPreview = AddFilePreview(kExportFileLayer, m_pPreviewFrame, s.d);
     m_pDesignView = GUISimpleMiniView::Cast(SpawnScreenObject(kGUITypeSimpleMiniView, kExportFileLayer));
     if (m_pDesignView != nullptr) {
         m_pDesignView->SetParent(m_pPreviewFrame);
@@ -249,42 +241,13 @@ void LoExportFile::Build()
         m_pDesignView->FitImage(true, false, s.d, s.d, 1.0f);
         m_pDesignView->SetActive(false);
     }
-    m_pStrip = SpawnScreenView(kExportFileLayer, m_pPreviewFrame, kAnchorHorzCenter, kAnchorTop, 0.0f, -13.0f, s.d,
-                               20.0f, ScreenRgba{0.0f, 0.0f, 0.0f, 0.5f}, false);
-    m_pTitle = SpawnScreenText(kExportFileLayer, m_pStrip, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f, 0.85f,
-                               kLight, kTextHorzCenter, kTextVertCenter);
-    if (m_pTitle != nullptr) {
-        m_pTitle->SetMaxWidth(s.d - 8.0f, true);
-        m_pTitle->SetAutoScale(true, 0.2f);
-    }
-    m_pDate = SpawnScreenText(kExportFileLayer, m_pPreviewFrame, kAnchorHorzCenter, kAnchorBottom, 0.0f, 5.0f, 0.85f,
-                              kLight, kTextHorzCenter, kTextTop, true);
-    if (m_pDate != nullptr) {
-        m_pDate->SetMaxWidth(s.d - 8.0f, true);
-        m_pDate->SetAutoScale(true, 0.2f);
-    }
-    m_pUnavailable = SpawnScreenText(kExportFileLayer, m_pPreviewFrame, kAnchorHorzCenter, kAnchorVertCenter, 0.0f,
-                                     0.0f, 0.85f, kLight, kTextHorzCenter, kTextVertCenter, true);
-    if (m_pUnavailable != nullptr) {
-        char text[160];
-        std::snprintf(text, sizeof text, "(%s)", ScreenText("HUD_LOADSAVE_PREVIEW_UNAVAILABLE"));
-        m_pUnavailable->SetText(text);
-        m_pUnavailable->SetCanDraw(false);
-    }
-    style.Reset();
-    style.SetTextButtonStyle();
-    style.SetTextButtonSize(side - 20.0f, 20.0f);
-    style.SetTextButtonImages(1, 2, 1, 2);
-    style.SetTextButtonFrameColorUp(0.75f, 1.0f, 0.25f, 1.0f);
-    style.SetTextButtonFrameColorState4(0.25f, 0.25f, 0.25f, 1.0f);
-    style.SetTextButtonTextColorUp(0.0f, 0.0f, 0.0f, 1.0f);
-    style.SetTextButtonTextColorState4(0.25f, 0.25f, 0.25f, 1.0f);
-    m_pExport = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kExportFileLayer), m_pFrame,
-                                       kAnchorRight, kAnchorBottom, ScreenText("HUD_EXPORT_EXPORT_FILE"),
-                                       "ExportFileExport", -side / 2.0f - 6.0f, 16.0f);
-    CentreButtonLabel(m_pExport);
-    if (m_pExport != nullptr)
-        m_pExport->SetEnabled(false);
+    const FilePreviewTexts texts = AddFilePreviewTexts(kExportFileLayer, m_pPreviewFrame, s.d, -13.0f, 5.0f);
+    m_pStrip = texts.strip;
+    m_pTitle = texts.title;
+    m_pDate = texts.date;
+    m_pUnavailable = texts.unavailable;
+    m_pExport = AddFileActionButton(kExportFileLayer, m_pFrame, kAnchorRight, ScreenText("HUD_EXPORT_EXPORT_FILE"),
+                                    "ExportFileExport", -side / 2.0f - 6.0f, 16.0f, side - 20.0f);
     style.Reset();
     BuildList();
     if (g_pHudLayoutManager != nullptr)

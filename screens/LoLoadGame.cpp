@@ -141,38 +141,13 @@ void LoLoadGame::Build()
     m_pPreviewFrame = SpawnScreenView(kLoadGameLayer, m_pListFrame, kAnchorRight, kAnchorTop, s.d / 2.0f + 8.0f,
                                       -listHeight / 4.0f + 13.0f, s.d + 6.0f, s.d + 6.0f,
                                       ScreenRgba{0.1f, 0.08f, 0.06f, 1.0f}, true);
-    m_pPreview = GUIPreviewView::Cast(SpawnScreenObject(kGUITypePreviewView, kLoadGameLayer));
-    if (m_pPreview != nullptr) {
-        m_pPreview->SetParent(m_pPreviewFrame);
-        m_pPreview->SetHorzAnchor(kAnchorHorzCenter);
-        m_pPreview->SetVertAnchor(kAnchorVertCenter);
-        m_pPreview->SetSize(s.d, s.d);
-        m_pPreview->SetColourRGBA(1.0f, 1.0f, 1.0f, 0.0f);
-        m_pPreview->SetPreview(false, 0, 0);
-    }
-    GUIView* strip = SpawnScreenView(kLoadGameLayer, m_pPreview, kAnchorHorzCenter, kAnchorTop, 0.0f, -10.0f, s.d,
-                                     20.0f, ScreenRgba{0.0f, 0.0f, 0.0f, 0.5f}, false);
-    m_pName = SpawnScreenText(kLoadGameLayer, strip, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f, 0.85f, kLight,
-                              kTextHorzCenter, kTextVertCenter);
-    if (m_pName != nullptr) {
-        m_pName->SetMaxWidth(s.d - 8.0f, true);
-        m_pName->SetAutoScale(true, 0.2f);
+    m_pPreview = AddFilePreview(kLoadGameLayer, m_pPreviewFrame, s.d);
+    const FilePreviewTexts texts = AddFilePreviewTexts(kLoadGameLayer, m_pPreview, s.d, -10.0f, 2.0f);
+    m_pName = texts.title;
+    m_pDate = texts.date;
+    m_pUnavailable = texts.unavailable;
+    if (m_pName != nullptr)
         m_pName->SetText(ScreenText("HUD_LOADSAVE_SELECT_A_SAVE_GAME"));
-    }
-    m_pDate = SpawnScreenText(kLoadGameLayer, m_pPreview, kAnchorHorzCenter, kAnchorBottom, 0.0f, 2.0f, 0.85f, kLight,
-                              kTextHorzCenter, kTextTop, true);
-    if (m_pDate != nullptr) {
-        m_pDate->SetMaxWidth(s.d - 8.0f, true);
-        m_pDate->SetAutoScale(true, 0.2f);
-    }
-    m_pUnavailable = SpawnScreenText(kLoadGameLayer, m_pPreview, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f,
-                                     0.85f, kLight, kTextHorzCenter, kTextVertCenter, true);
-    if (m_pUnavailable != nullptr) {
-        char text[160];
-        std::snprintf(text, sizeof text, "(%s)", ScreenText("HUD_LOADSAVE_PREVIEW_UNAVAILABLE"));
-        m_pUnavailable->SetText(text);
-        m_pUnavailable->SetCanDraw(false);
-    }
     m_fRowWidth = s.e - 10.0f;
     m_pList = GUIMultiView::Cast(SpawnScreenObject(kGUITypeMultiView, kLoadGameLayer));
     if (m_pList == nullptr)
@@ -330,20 +305,8 @@ void LoLoadGame::BuildStatistics(const SavedParkEntry& entry)
     }
     if (!ParkHasFigures(entry))
         AddParkFiguresUnavailable(kLoadGameLayer, m_pStatsFrame, q - 8.0f);
-    style.Reset();
-    style.SetTextButtonStyle();
-    style.SetTextButtonSize(120.0f, 20.0f);
-    style.SetTextButtonImages(1, 2, 1, 2);
-    style.SetTextButtonFrameColorUp(0.75f, 1.0f, 0.25f, 1.0f);
-    style.SetTextButtonFrameColorState4(0.25f, 0.25f, 0.25f, 1.0f);
-    style.SetTextButtonTextColorUp(0.0f, 0.0f, 0.0f, 1.0f);
-    style.SetTextButtonTextColorState4(0.25f, 0.25f, 0.25f, 1.0f);
-    m_pLoad = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kLoadGameLayer), m_pStatsFrame,
-                                     kAnchorHorzCenter, kAnchorBottom, ScreenText("HUD_LOADSAVE_LOAD_GAME_BUTTON"),
-                                     "LoadGameLoad", 0.0f, 12.0f);
-    CentreButtonLabel(m_pLoad);
-    if (m_pLoad != nullptr)
-        m_pLoad->SetEnabled(false);
+    m_pLoad = AddFileActionButton(kLoadGameLayer, m_pStatsFrame, kAnchorHorzCenter,
+                                  ScreenText("HUD_LOADSAVE_LOAD_GAME_BUTTON"), "LoadGameLoad", 0.0f, 12.0f, 120.0f);
 }
 
 void LoLoadGame::ClearDetails()

@@ -5,12 +5,15 @@
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "core/files/park_file_info.h"
+#include "gui/GUIButtonFrame.h"
 #include "gui/GUIManager.h"
+#include "gui/GUIPreviewView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "hud/GameManager.h"
 #include "hud/HudManager.h"
 #include "hud/HudFormat.h"
+#include "hud/HudTemplates.h"
 #include "screens/ScreenParts.h"
 
 namespace {
@@ -236,4 +239,69 @@ void AddParkFiguresUnavailable(int layer, GUIObject* frame, float width)
     none->SetMaxWidth(width, true);
     none->SetAutoScale(true, 0.2f);
     none->SetText(text);
+}
+
+GUIPreviewView* AddFilePreview(int layer, GUIObject* frame, float d)
+{
+    GUIPreviewView* preview = GUIPreviewView::Cast(SpawnScreenObject(kGUITypePreviewView, layer));
+    if (preview == nullptr)
+        return nullptr;
+    preview->SetParent(frame);
+    preview->SetHorzAnchor(kAnchorHorzCenter);
+    preview->SetVertAnchor(kAnchorVertCenter);
+    preview->SetSize(d, d);
+    preview->SetColourRGBA(1.0f, 1.0f, 1.0f, 0.0f);
+    preview->SetPreview(false, 0, 0);
+    return preview;
+}
+
+FilePreviewTexts AddFilePreviewTexts(int layer, GUIObject* parent, float d, float stripY, float dateY)
+{
+    FilePreviewTexts texts;
+    texts.strip = SpawnScreenView(layer, parent, kAnchorHorzCenter, kAnchorTop, 0.0f, stripY, d, 20.0f,
+                                  ScreenRgba{0.0f, 0.0f, 0.0f, 0.5f}, false);
+    texts.title = SpawnScreenText(layer, texts.strip, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f, 0.85f, kLight,
+                                  kTextHorzCenter, kTextVertCenter);
+    if (texts.title != nullptr) {
+        texts.title->SetMaxWidth(d - 8.0f, true);
+        texts.title->SetAutoScale(true, 0.2f);
+    }
+    texts.date = SpawnScreenText(layer, parent, kAnchorHorzCenter, kAnchorBottom, 0.0f, dateY, 0.85f, kLight,
+                                 kTextHorzCenter, kTextTop, true);
+    if (texts.date != nullptr) {
+        texts.date->SetMaxWidth(d - 8.0f, true);
+        texts.date->SetAutoScale(true, 0.2f);
+    }
+    texts.unavailable = SpawnScreenText(layer, parent, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f, 0.85f, kLight,
+                                        kTextHorzCenter, kTextVertCenter, true);
+    if (texts.unavailable != nullptr) {
+        char text[160];
+        std::snprintf(text, sizeof text, "(%s)", ScreenText("HUD_LOADSAVE_PREVIEW_UNAVAILABLE"));
+        texts.unavailable->SetText(text);
+        texts.unavailable->SetCanDraw(false);
+    }
+    return texts;
+}
+
+GUIButtonFrame* AddFileActionButton(int layer, GUIObject* parent, int horzAnchor, const char* label, const char* name,
+                                    float x, float y, float width)
+{
+    if (g_pHudTemplates == nullptr)
+        return nullptr;
+    HudTemplates& style = *g_pHudTemplates;
+    style.Reset();
+    style.SetTextButtonStyle();
+    style.SetTextButtonSize(width, 20.0f);
+    style.SetTextButtonImages(1, 2, 1, 2);
+    style.SetTextButtonFrameColorUp(0.75f, 1.0f, 0.25f, 1.0f);
+    style.SetTextButtonFrameColorState4(0.25f, 0.25f, 0.25f, 1.0f);
+    style.SetTextButtonTextColorUp(0.0f, 0.0f, 0.0f, 1.0f);
+    style.SetTextButtonTextColorState4(0.25f, 0.25f, 0.25f, 1.0f);
+    GUIButtonFrame* button = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, layer), parent, horzAnchor,
+                                                    kAnchorBottom, label, name, x, y);
+    style.Reset();
+    CentreButtonLabel(button);
+    if (button != nullptr)
+        button->SetEnabled(false);
+    return button;
 }

@@ -6,7 +6,9 @@
 
 #include <string>
 
+class GUIButtonFrame;
 class GUIObject;
+class GUIPreviewView;
 class GUIText;
 class GUIView;
 struct SavedParkEntry;
@@ -73,3 +75,19 @@ float AddParkFigures(int layer, GUIObject* content, const SavedParkEntry& entry,
 bool ParkHasFigures(const SavedParkEntry& entry);
 // "(Statistics unavailable)" in the middle of a frame, fitted to the width.
 void AddParkFiguresUnavailable(int layer, GUIObject* frame, float width);
+
+// The texts over a file's preview: a dark strip at the top with the title,
+// the saved-on line at the bottom and "(Preview unavailable)" in the middle
+// (hidden), hung from parent and fitted to the preview size d.
+struct FilePreviewTexts {
+    GUIView* strip = nullptr;
+    GUIText* title = nullptr;
+    GUIText* date = nullptr;
+    GUIText* unavailable = nullptr;
+};
+// A park file's picture, d x d in the middle of its frame, empty until a file is shown.
+GUIPreviewView* AddFilePreview(int layer, GUIObject* frame, float d);
+FilePreviewTexts AddFilePreviewTexts(int layer, GUIObject* parent, float d, float stripY, float dateY);
+// The green button that acts on the chosen file, off until a file is chosen.
+GUIButtonFrame* AddFileActionButton(int layer, GUIObject* parent, int horzAnchor, const char* label, const char* name,
+                                    float x, float y, float width);
