@@ -260,7 +260,10 @@ void HudImportFileDialog::ShowFileMessage(const char* fileName)
 {
     char name[256];
     std::snprintf(name, sizeof name, "%s", fileName != nullptr ? fileName : "");
-    // The name is cut to the dialog's width in the message's own text.
+    // The name is cut to the dialog's width in the message's own text (the
+    // box is made first on a run's first message).
+    if (m_pMessage == nullptr)
+        ShowMessage("");
     if (m_pMessage != nullptr)
         FitTextToWidth(name, sizeof name, m_pMessage, kMessageWidth, kMessageSize, kMessageSize);
     char text[320];

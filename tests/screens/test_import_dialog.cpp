@@ -302,3 +302,17 @@ TEST_F(ImportDialogTest, TheFirstMainMenuOffersTheFilesWaitingAtTheStart)
     EXPECT_EQ(std::string(question->GetText()->GetText()),
               Text("HUD_IMPORT_IMPORT") + " 3 " + Text("HUD_IMPORT_FILES"));
 }
+
+TEST_F(ImportDialogTest, ALongNameIsCutToTheDialogsWidth)
+{
+    StartParkGame();
+    const std::string longName(120, 'w');
+    files->queue = {{longName + ".sv_", "w", 2}};
+    hud->UpdateImportFile();
+    Frame(0.25f);
+    Frame(0.01f);
+    const std::string message = Dialog()->GetMessage();
+    EXPECT_EQ(message.rfind(Text("HUD_IMPORT_IMPORTING_FILE") + "\n\"", 0), 0u) << message;
+    EXPECT_LT(message.size(), longName.size());
+    EXPECT_NE(message.find("...\""), std::string::npos) << message;
+}
