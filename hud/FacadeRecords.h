@@ -593,6 +593,7 @@ struct ExportCheckRecord {
 
 constexpr int32_t kImportNothingWaiting = -4;
 constexpr int32_t kImportReset = -1;
+constexpr int32_t kImportUnreadable = -3;   // the waiting file fails its kind's checks
 constexpr int32_t kImportWaiting = 0;
 constexpr int kImportKinds = 5;           // "sc_", "sv_", "td_", "da_", "dat"
 constexpr int kImportNameSize = 64;

@@ -322,7 +322,7 @@ bool HudGame::Update(float dt)
         m_pWorldView = std::make_unique<Hud3DView>();
         CreateMainBars();
         if (g_pHudManager != nullptr) {
-            g_pHudManager->ResetImportFile();
+            g_pHudManager->RestartImportFile();
             g_pHudManager->UpdateCloudState();
         }
     }

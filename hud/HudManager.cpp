@@ -25,6 +25,7 @@
 #include "hud/HudFrontend.h"
 #include "hud/HudGame.h"
 #include "hud/HudHelp.h"
+#include "hud/HudImportFile.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudResourceManager.h"
@@ -110,6 +111,7 @@ HudManager::~HudManager()
         g_pEngine->ClearExternalUIHandler();
     }
     m_pCloudManager.reset();
+    m_pImportFile.reset();
     m_pModalObject.reset();
     m_pHudGame.reset();
     m_pHudFrontend.reset();
@@ -211,6 +213,7 @@ void HudManager::ReturnToFrontend()
     else
         return;
     ShowFrontend();
+    RestartImportFile();
 }
 
 void HudManager::StartScenario(const char* name, int location)
@@ -287,6 +290,32 @@ void HudManager::StartEditorModeD()
     StartFromFrontend(false);
 }
 
+// The import of handed-over files -------------------------------------------------------------
+
+void HudManager::CreateImportFile()
+{
+    m_pImportFile.reset();
+    m_pImportFile.reset(HudImportFileCreate());
+}
+
+void HudManager::UpdateImportFile()
+{
+    if (m_pImportFile != nullptr)
+        m_pImportFile->StartImport();
+}
+
+void HudManager::ResetImportFile()
+{
+    if (m_pImportFile != nullptr)
+        m_pImportFile->DiscardWaiting();
+}
+
+void HudManager::RestartImportFile()
+{
+    if (m_bImportActive && m_pImportFile != nullptr)
+        m_pImportFile->Reset();
+}
+
 // The frame ------------------------------------------------------------------------------------
 
 int HudManager::Update(float dt)
@@ -300,6 +329,8 @@ int HudManager::Update(float dt)
     UpdatePart(m_pHudFrontend, dt);
     UpdatePart(m_pHudEditor, dt);
     UpdatePart(m_pHelp, dt);
+    if (m_pImportFile != nullptr)
+        m_pImportFile->Update(dt);
     if (m_pLayoutManager != nullptr && m_pLayoutManager->Update(dt)) {
         m_pLayoutManager.reset();
         m_pDebugLayout = nullptr;
@@ -454,6 +485,7 @@ void HudManager::OnResumeHook()
 {
     if (g_pSoundManager != nullptr)
         g_pSoundManager->ResumeMixer();
+    RestartImportFile();
 }
 
 void HudManager::SuspendMixer()
@@ -581,6 +613,8 @@ void HudManager::OnSecondaryButtonUp()
 void HudManager::OnGUIEvent(GUIObject* object, int eventType)
 {
     ForEachHudObject(true, [&](IExternalObject& part) { part.OnGUIEvent(object, eventType); });
+    if (m_pImportFile != nullptr)
+        m_pImportFile->OnGUIEvent(object, eventType);
     if (m_pLayoutManager != nullptr)
         m_pLayoutManager->OnGUIEvent(object, eventType);
     if (m_pModalObject != nullptr)
@@ -597,6 +631,8 @@ void HudManager::OnResize(int width, int height)
         m_pLayoutManager->OnScreenResized();
     if (m_pResourceManager != nullptr)
         m_pResourceManager->FitBusyScreenToScreen();
+    if (m_pImportFile != nullptr)
+        m_pImportFile->OnScreenResized();
     if (m_pLayoutManager != nullptr) {
         for (const RebuildRow& row : kRebuildOnResize) {
             HudLayout* open = m_pLayoutManager->FindType(row.type);

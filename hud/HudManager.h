@@ -24,6 +24,7 @@ class HudEventManager;
 class HudFrontend;
 class HudGame;
 class HudHelp;
+class HudImportFile;
 class HudLayout;
 class HudLayoutManager;
 class HudResourceManager;
@@ -81,7 +82,7 @@ public:
     void CreateTemplates();
     void CreateLayoutManager();
     void CreateHelp();                           // only when there is none
-    void CreateImportFile() {}                   // the import screen comes with its own screens
+    void CreateImportFile();
     void CreateCloudManager();
     HudGame* GetGameHud() const { return m_pHudGame.get(); }
     HudFrontend* GetFrontend() const { return m_pHudFrontend.get(); }
@@ -118,7 +119,7 @@ public:
     void SuspendMixer() override;
     void OnForegroundHook() override {}
     void OnBackgroundHook() override {}
-    void OnFileImported() override {}            // no file-import screen yet
+    void OnFileImported() override { RestartImportFile(); }
     void DrawWorldOverlay() override;            // the in-game HUD's park view draws its overlays here
     void SetBusyScreenSaving(int caption) override;
     bool HasOptionalObject() const override { return m_pModalObject != nullptr; }
@@ -324,8 +325,11 @@ public:
     int CloudSaveFile(const void* data, int length) override;
     void UpdateCloudState();
     void ShowTutorialHint(int hint) override;                    // the tutorial manager's request
-    void UpdateImportFile() {}
-    void ResetImportFile() {}
+    void UpdateImportFile();                                      // the player's yes: the import runs
+    void ResetImportFile();                                       // the player's no: the waiting files go aside
+    // Watches the documents folder afresh (once start-up has finished).
+    void RestartImportFile();
+    HudImportFile* GetImportFile() const { return m_pImportFile.get(); }
 
 private:
     void DeleteHuds(bool game, bool frontend, bool editor);
@@ -390,6 +394,7 @@ private:
     bool m_bTapSuppressed = false;
     std::unique_ptr<HudCloudManager> m_pCloudManager;
     std::unique_ptr<HudSocialManager> m_pSocialManager;
+    std::unique_ptr<HudImportFile> m_pImportFile;
 };
 
 extern HudManager* g_pHudManager;

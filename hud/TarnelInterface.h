@@ -137,6 +137,8 @@ public:
     bool CheckImportName(ImportStatus* status, const char* name);
     void AcceptImportFile(ImportStatus* status);
     void RejectImportFile(ImportStatus* status);
+    // Moves a waiting file into the documents' "Import rejected" folder; false when it could not.
+    bool SetImportFileAside(const char* name);
     void CheckTrackDesignIndex();
     void GetImportRefresh(ImportRefresh* refresh) const;
     void ResetImportRefresh(ImportRefresh* refresh);

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ namespace {
 constexpr const char* kIncoming[kImportKinds] = {"sc_", "sv_", "td_", "da_", "dat"};
 constexpr const char* kNormalised[] = {"td6", "sc6", "sv6"};
 constexpr const char* kImportTemporary = "_temp_.lwr";
+constexpr const char* kImportRejectedFolder = "Import rejected";
 constexpr int kImportBaseNameMax = 50;
 // The imported flags: objects, saved parks, scenarios, track designs.
 constexpr int kImportedObjects = 0;
@@ -146,6 +148,10 @@ void TarnelInterface::FindNextImportFile(ImportStatus* status)
     ParkFileImportRecord check = {};
     ParkFileClassifyImport(&check, first.c_str());
     status->type = check.type;
+    // An unreadable file (or a plug-in the game has already) is not imported:
+    // the dialog sets it aside and goes on with the next.
+    if (check.status == kImportUnreadable)
+        status->status = kImportUnreadable;
     const std::string clean = status->proposedName;
     std::string proposed = clean;
     for (int n = 2; Exists(proposed + ExtensionOfType(status->type)); ++n)
@@ -200,12 +206,35 @@ void TarnelInterface::AcceptImportFile(ImportStatus* status)
     FindNextImportFile(status);
 }
 
+// A file turned away is the player's own (a ".dat" object, a park another
+// program handed over): it is moved into the "Import rejected" folder, under
+// a free name, where no scan finds it again; never deleted (ours: it was).
 void TarnelInterface::RejectImportFile(ImportStatus* status)
 {
-    if (m_szImportName[0] != '\0')
-        FileDelete(Files(), m_szImportName, CoreFolderDocuments);
+    if (m_szImportName[0] != '\0' && !SetImportFileAside(m_szImportName))
+        DebugLogWarning("TarnelInterface: %s could not be set aside", m_szImportName);
     m_szImportName[0] = '\0';
     FindNextImportFile(status);
+}
+
+bool TarnelInterface::SetImportFileAside(const char* name)
+{
+    char path[kExportPathSize];
+    if (Files() == nullptr || FileGetFullPath(Files(), path, sizeof path, name, CoreFolderDocuments) == 0)
+        return false;
+    const std::filesystem::path from(path);
+    const std::filesystem::path folder = from.parent_path() / kImportRejectedFolder;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        return false;
+    const std::string stem = from.stem().string();
+    const std::string extension = from.extension().string();
+    std::filesystem::path to = folder / from.filename();
+    for (int n = 2; std::filesystem::exists(to, error); ++n)
+        to = folder / (stem + " (" + std::to_string(n) + ")" + extension);
+    std::filesystem::rename(from, to, error);
+    return !error;
 }
 
 void TarnelInterface::CheckTrackDesignIndex()

@@ -9,6 +9,9 @@
 #include "screens/LoMainMenu.h"
 #include "screens/LoOptions.h"
 #include "screens/LoSaveGame.h"
+// The sharing screens.
+#include "screens/LoExportFile.h"
+#include "screens/LoKeyDefine.h"
 
 HudLayout* MakeOptions(const HudLayoutArgs&)
 {
@@ -43,4 +46,15 @@ HudLayout* MakeSaveGame(const HudLayoutArgs&)
 HudLayout* MakeScenarioSelection(const HudLayoutArgs& args)
 {
     return new LoLoadScenarioProgression(args.a);
+}
+
+// The sharing screens.
+HudLayout* MakeKeyDefine(const HudLayoutArgs&)
+{
+    return new LoKeyDefine();
+}
+
+HudLayout* MakeExportFile(const HudLayoutArgs&)
+{
+    return new LoExportFile();
 }

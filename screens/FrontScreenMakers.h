@@ -12,3 +12,6 @@ HudLayout* MakeLoadGame(const HudLayoutArgs& args);
 HudLayout* MakeMainMenu(const HudLayoutArgs& args);
 HudLayout* MakeSaveGame(const HudLayoutArgs& args);
 HudLayout* MakeScenarioSelection(const HudLayoutArgs& args);
+// The sharing screens.
+HudLayout* MakeKeyDefine(const HudLayoutArgs& args);
+HudLayout* MakeExportFile(const HudLayoutArgs& args);

@@ -234,7 +234,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutLoadGame, "LoLoadGame", kCreateWithArg, &MakeLoadGame},
     {kLayoutSaveGame, "LoSaveGame", kCreate, &MakeSaveGame},
     {kLayoutSaveTrack, "LoSaveTrack", kCreateWithArg, nullptr},
-    {kLayoutExportFile, "LoExportFile", kCreate, nullptr},
+    {kLayoutExportFile, "LoExportFile", kCreate, &MakeExportFile},
     {kLayoutScenerySelector, "LoScenerySelector", kCreate, &MakeScenerySelector},
     {kLayoutRideSelector, "LoRideSelector", kCreate, &MakeRideSelector},
     {kLayoutRideDesign, "LoRideDesign", kCreateWithTwoArgs, nullptr},
@@ -273,7 +273,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutEditorTrackDesigner, "LoEditorTrackDesigner", kCreate, nullptr},
     {kLayoutEditorLoad, "LoEditorLoad", kCreate, nullptr},
     {kLayoutEditorSave, "LoEditorSave", kCreate, nullptr},
-    {kLayoutKeyDefine, "LoKeyDefine", kCreate, nullptr},
+    {kLayoutKeyDefine, "LoKeyDefine", kCreate, &MakeKeyDefine},
 };
 
 static_assert(std::size(g_aHudLayoutTypes) == kHudLayoutTypeCount);

@@ -72,12 +72,14 @@ GUIView* SpawnHolder(GUIObject* parent, int horzAnchor, int vertAnchor, float x,
                            ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f}, false);
 }
 
+// The count is read before the reset, which empties the record it lies in.
 int WaitingFiles()
 {
-    const ImportStatus* status = g_pGameManager != nullptr ? g_pGameManager->ScanImportFiles() : nullptr;
-    if (g_pGameManager != nullptr)
-        g_pGameManager->ResetImportStatus();
-    return status != nullptr && status->total > 0 ? status->total : 0;
+    if (g_pGameManager == nullptr)
+        return 0;
+    const int total = g_pGameManager->ScanImportFiles()->total;
+    g_pGameManager->ResetImportStatus();
+    return total > 0 ? total : 0;
 }
 } // namespace
 

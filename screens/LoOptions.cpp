@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIFrameView.h"
@@ -109,6 +110,8 @@ const char* RowName(const OptionRow& row)
         return kViewSwitches[row.option].first;
     if (row.kind == OptionRowKind::OnOff || row.kind == OptionRowKind::Value)
         return kGameOptions[row.option].name;
+    if (row.kind == OptionRowKind::Button)
+        return "KeysDefineButton";
     return "";
 }
 
@@ -234,6 +237,7 @@ void LoOptions::Build()
     for (int option = 0; option < static_cast<int>(kGameOptions.size()); ++option)
         if (!m_bFrontEnd || kGameOptions[option].frontEnd)
             AddOption(option);
+    AddKeysButton();
     m_pList->SetAutoContentSize(true);
 
     RefreshToggles();
@@ -336,6 +340,28 @@ void LoOptions::AddOption(int option)
         row.value->SetID(name);
         row.value->SetMaxWidth(80.0f, true);
     }
+}
+
+// The last row opens the key shortcut screen.
+void LoOptions::AddKeysButton()
+{
+    if (m_iRowCount >= kOptionRowCount || g_pHudTemplates == nullptr)
+        return;
+    GUIView* view = AddRowView(false);
+    OptionRow& row = m_aRows[m_iRowCount++];
+    row.kind = OptionRowKind::Button;
+    HudTemplates& style = *g_pHudTemplates;
+    style.Reset();
+    style.SetTextButtonStyle();
+    style.SetTextButtonTextScale(0.65f, 0.65f);
+    style.SetTextButtonSize(kRowWidth - 24.0f, 20.0f);
+    GUIButtonFrame* button = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kOptionsLayer), view,
+                                                    kAnchorHorzCenter, kAnchorVertCenter,
+                                                    ScreenText("HUD_OPTIONS_KEYS_DEFINE"), "KeysDefineButton", 0.0f,
+                                                    0.0f);
+    CentreButtonLabel(button);
+    row.label = button != nullptr ? button->GetLabel() : nullptr;
+    style.Reset();
 }
 
 int LoOptions::FindRow(const char* name) const
@@ -445,6 +471,14 @@ void LoOptions::OnGUIEvent(GUIObject* object, int eventType)
         return;
     if (object == m_pClose || (object == m_pDim && m_pDim != nullptr)) {
         CloseFromFrontEnd();
+        return;
+    }
+    if (IsNamed(object, "KeysDefineButton")) {
+        // The key screen stands where this one stood.
+        PlayRelease();
+        CloseNow();
+        if (g_pHudLayoutManager != nullptr)
+            g_pHudLayoutManager->Create(kLayoutKeyDefine, false);
         return;
     }
     OnOptionClicked(object);

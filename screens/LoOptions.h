@@ -15,7 +15,7 @@ class GUIView;
 constexpr int kOptionRowCount = 48;
 constexpr int kOptionsLayer = 15;
 
-enum class OptionRowKind : int { None, Heading, ViewSwitch, OnOff, Value };
+enum class OptionRowKind : int { None, Heading, ViewSwitch, OnOff, Value, Button };
 
 struct OptionRow {
     OptionRowKind kind = OptionRowKind::None;
@@ -55,6 +55,7 @@ private:
     void AddHeading(const char* key);
     void AddViewSwitch(int bit);
     void AddOption(int option);
+    void AddKeysButton();
     GUIView* AddRowView(bool heading);
     void RefreshValues();
     void EnableSoundSwitches(bool on);

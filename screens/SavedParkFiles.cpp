@@ -5,16 +5,31 @@
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "core/files/park_file_info.h"
+#include "gui/GUIButtonFrame.h"
 #include "gui/GUIManager.h"
+#include "gui/GUIPreviewView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "hud/GameManager.h"
 #include "hud/HudManager.h"
+#include "hud/HudFormat.h"
+#include "hud/HudTemplates.h"
 #include "screens/ScreenParts.h"
 
 namespace {
 constexpr int kDeleteQuestion = 6;   // the yes / no dialog's delete labels
 constexpr float kSelectedRow[4] = {1.0f, 0.85f, 0.25f, 1.0f};
+constexpr float kStatStep = 12.0f;
+constexpr ScreenRgba kRowText{0.95f, 0.9f, 0.85f, 1.0f};
+constexpr ScreenRgba kStatValue{0.85f, 0.8f, 0.75f, 1.0f};
+constexpr ScreenRgba kLight{1.0f, 0.95f, 0.9f, 1.0f};
+
+std::string MonthName(int month)
+{
+    char key[32];
+    std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTH", month);
+    return ScreenText(key);
+}
 } // namespace
 
 const SavedParkEntry* SavedParkAt(int position)
@@ -29,9 +44,7 @@ const SavedParkEntry* SavedParkAt(int position)
 
 std::string SavedParkTime(const SavedParkEntry& entry)
 {
-    char key[32];
-    std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTH", entry.month);
-    const std::string month = ScreenText(key);
+    const std::string month = MonthName(entry.month);
     char text[96];
     std::snprintf(text, sizeof text, "%d %s %d %02d:%02d:%02d", entry.day, month.c_str(), entry.year, entry.hour,
                   entry.minute, entry.second);
@@ -138,4 +151,157 @@ void HighlightFileRows(GUIView* const* rows, GUIText* const* texts, int count, i
         if (texts[i] != nullptr)
             texts[i]->SetTextColor(on ? selectedTextColour : restColour);
     }
+}
+
+float AddParkFigures(int layer, GUIObject* content, const SavedParkEntry& entry, GUIText** values, int valueSlots)
+{
+    const ParkFileInfo& info = entry.info;
+    const bool people = info.hasSummary != 0;
+    const bool date = info.hasDate != 0;
+    const bool money = info.hasMoney != 0;
+    float y = -2.0f;
+    int rows = 0;
+    const auto addRow = [&](const char* key, const char* value) {
+        // Hung from its top so that the first row stays inside the list.
+        GUIText* label = SpawnScreenText(layer, content, kAnchorLeft, kAnchorTop, 2.0f, y, 0.65f,
+                                         kRowText, kTextLeft, kTextTop);
+        if (label != nullptr) {
+            char text[160];
+            std::snprintf(text, sizeof text, "%s:", ScreenText(key));
+            label->SetAutoScale(true, 0.5f);
+            label->SetText(text);
+            if (GUIText* shown = SpawnScreenText(layer, label, kAnchorRight, kAnchorVertCenter, 2.0f,
+                                                 0.0f, 0.65f, kStatValue, kTextLeft, kTextVertCenter)) {
+                shown->SetAutoScale(true, 0.5f);
+                shown->SetText(value);
+                if (rows < valueSlots)
+                    values[rows] = shown;
+            }
+        }
+        y -= kStatStep;
+        ++rows;
+    };
+    char value[96];
+    if (date) {
+        const std::string month = MonthName(info.month);
+        std::snprintf(value, sizeof value, "%s %d, %s %d", month.c_str(), info.day + 1,
+                      ScreenText("HUD_DATE_YEAR"), info.year);
+        addRow("HUD_LOADSAVE_GAME_DATE", value);
+    }
+    if (people) {
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "%d", info.guests);
+        InsertThousandsSeparators(digits, value, sizeof value);
+        addRow("HUD_PARK_GUESTS_IN_PARK", value);
+    }
+    if (date) {
+        std::snprintf(value, sizeof value, "%d", info.parkRating);
+        addRow("HUD_LOADSAVE_PARK_RATING", value);
+    }
+    if (people) {
+        std::snprintf(value, sizeof value, "%d", info.rides);
+        addRow("HUD_LOADSAVE_RIDES_IN_PARK", value);
+    }
+    if (people && money) {
+        FormatMoney(value, sizeof value, info.cash);
+        addRow("HUD_FINANCE_CASH", value);
+        FormatMoneyWhole(value, sizeof value, info.loan);
+        addRow("HUD_FINANCE_LOAN", value);
+        FormatMoneyWhole(value, sizeof value, info.parkValue);
+        addRow("HUD_MAIN_PARK_VALUE", value);
+    }
+    if (people) {
+        const char* key = entry.completed != 0 ? "HUD_LOADSAVE_OBJECTIVE_COMPLETED"
+                          : entry.failed != 0  ? "HUD_LOADSAVE_OBJECTIVE_FAILED"
+                                               : nullptr;
+        if (GUIText* objective = SpawnScreenText(layer, content, kAnchorLeft, kAnchorTop, 2.0f,
+                                                 y - 6.0f, 0.65f, kRowText, kTextLeft, kTextBottom))
+            objective->SetText(key != nullptr ? ScreenText(key) : "");
+    }
+    const float height = people ? static_cast<float>(rows + 1) * kStatStep + 6.0f
+                                : static_cast<float>(rows) * kStatStep;
+    return height;
+}
+
+bool ParkHasFigures(const SavedParkEntry& entry)
+{
+    return entry.info.hasSummary != 0 || entry.info.hasDate != 0 || entry.info.hasMoney != 0;
+}
+
+void AddParkFiguresUnavailable(int layer, GUIObject* frame, float width)
+{
+    GUIText* none = SpawnScreenText(layer, frame, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f, 0.85f, kLight,
+                                    kTextHorzCenter, kTextVertCenter, true);
+    if (none == nullptr)
+        return;
+    char text[160];
+    std::snprintf(text, sizeof text, "(%s)", ScreenText("HUD_LOADSAVE_STATISTICS_UNAVAILABLE"));
+    none->SetMaxWidth(width, true);
+    none->SetAutoScale(true, 0.2f);
+    none->SetText(text);
+}
+
+GUIPreviewView* AddFilePreview(int layer, GUIObject* frame, float d)
+{
+    GUIPreviewView* preview = GUIPreviewView::Cast(SpawnScreenObject(kGUITypePreviewView, layer));
+    if (preview == nullptr)
+        return nullptr;
+    preview->SetParent(frame);
+    preview->SetHorzAnchor(kAnchorHorzCenter);
+    preview->SetVertAnchor(kAnchorVertCenter);
+    preview->SetSize(d, d);
+    preview->SetColourRGBA(1.0f, 1.0f, 1.0f, 0.0f);
+    preview->SetPreview(false, 0, 0);
+    return preview;
+}
+
+FilePreviewTexts AddFilePreviewTexts(int layer, GUIObject* parent, float d, float stripY, float dateY)
+{
+    FilePreviewTexts texts;
+    texts.strip = SpawnScreenView(layer, parent, kAnchorHorzCenter, kAnchorTop, 0.0f, stripY, d, 20.0f,
+                                  ScreenRgba{0.0f, 0.0f, 0.0f, 0.5f}, false);
+    texts.title = SpawnScreenText(layer, texts.strip, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f, 0.85f, kLight,
+                                  kTextHorzCenter, kTextVertCenter);
+    if (texts.title != nullptr) {
+        texts.title->SetMaxWidth(d - 8.0f, true);
+        texts.title->SetAutoScale(true, 0.2f);
+    }
+    texts.date = SpawnScreenText(layer, parent, kAnchorHorzCenter, kAnchorBottom, 0.0f, dateY, 0.85f, kLight,
+                                 kTextHorzCenter, kTextTop, true);
+    if (texts.date != nullptr) {
+        texts.date->SetMaxWidth(d - 8.0f, true);
+        texts.date->SetAutoScale(true, 0.2f);
+    }
+    texts.unavailable = SpawnScreenText(layer, parent, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f, 0.85f, kLight,
+                                        kTextHorzCenter, kTextVertCenter, true);
+    if (texts.unavailable != nullptr) {
+        char text[160];
+        std::snprintf(text, sizeof text, "(%s)", ScreenText("HUD_LOADSAVE_PREVIEW_UNAVAILABLE"));
+        texts.unavailable->SetText(text);
+        texts.unavailable->SetCanDraw(false);
+    }
+    return texts;
+}
+
+GUIButtonFrame* AddFileActionButton(int layer, GUIObject* parent, int horzAnchor, const char* label, const char* name,
+                                    float x, float y, float width)
+{
+    if (g_pHudTemplates == nullptr)
+        return nullptr;
+    HudTemplates& style = *g_pHudTemplates;
+    style.Reset();
+    style.SetTextButtonStyle();
+    style.SetTextButtonSize(width, 20.0f);
+    style.SetTextButtonImages(1, 2, 1, 2);
+    style.SetTextButtonFrameColorUp(0.75f, 1.0f, 0.25f, 1.0f);
+    style.SetTextButtonFrameColorState4(0.25f, 0.25f, 0.25f, 1.0f);
+    style.SetTextButtonTextColorUp(0.0f, 0.0f, 0.0f, 1.0f);
+    style.SetTextButtonTextColorState4(0.25f, 0.25f, 0.25f, 1.0f);
+    GUIButtonFrame* button = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, layer), parent, horzAnchor,
+                                                    kAnchorBottom, label, name, x, y);
+    style.Reset();
+    CentreButtonLabel(button);
+    if (button != nullptr)
+        button->SetEnabled(false);
+    return button;
 }

@@ -6,7 +6,9 @@
 
 #include <string>
 
+class GUIButtonFrame;
 class GUIObject;
+class GUIPreviewView;
 class GUIText;
 class GUIView;
 struct SavedParkEntry;
@@ -63,3 +65,29 @@ GUIView* AddFileRow(const FileRowLook& look, GUIObject* content, int row, const 
 // others clear with the look's text colour.
 void HighlightFileRows(GUIView* const* rows, GUIText* const* texts, int count, int row, const float* restColour,
                        const float* selectedTextColour);
+
+// The figures of a saved park's summary as rows of "label: value" hung from
+// the top of a list's content (date, guests, rating, rides, cash, loan, park
+// value, then the objective's outcome), the groups the summary has; the
+// value texts go to values (at most valueSlots). The content's height.
+float AddParkFigures(int layer, GUIObject* content, const SavedParkEntry& entry, GUIText** values, int valueSlots);
+// True when the summary has any of the figures' groups.
+bool ParkHasFigures(const SavedParkEntry& entry);
+// "(Statistics unavailable)" in the middle of a frame, fitted to the width.
+void AddParkFiguresUnavailable(int layer, GUIObject* frame, float width);
+
+// The texts over a file's preview: a dark strip at the top with the title,
+// the saved-on line at the bottom and "(Preview unavailable)" in the middle
+// (hidden), hung from parent and fitted to the preview size d.
+struct FilePreviewTexts {
+    GUIView* strip = nullptr;
+    GUIText* title = nullptr;
+    GUIText* date = nullptr;
+    GUIText* unavailable = nullptr;
+};
+// A park file's picture, d x d in the middle of its frame, empty until a file is shown.
+GUIPreviewView* AddFilePreview(int layer, GUIObject* frame, float d);
+FilePreviewTexts AddFilePreviewTexts(int layer, GUIObject* parent, float d, float stripY, float dateY);
+// The green button that acts on the chosen file, off until a file is chosen.
+GUIButtonFrame* AddFileActionButton(int layer, GUIObject* parent, int horzAnchor, const char* label, const char* name,
+                                    float x, float y, float width);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/base/game_clock.h"
+#include "core/objects/object_slots.h"
 #include "draw/sprite.h"
 #include "hud/AppManager.h"
 #include "hud/GameManager.h"
@@ -38,6 +39,7 @@ protected:
     void TearDown() override
     {
         m_app.reset();
+        ObjectsReset();   // no slot keeps pointing at the objects the engine frees
         SpriteFileUnload();
         g_pEngine = m_previousEngine;
     }

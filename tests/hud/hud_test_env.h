@@ -66,6 +66,11 @@ public:
     void SetPointerMode(bool on) override { pointerModes.push_back(on); }
     void SetCursor(int cursor) override { cursors.push_back(cursor); }
     bool IsPointerHovering() override { return hovering; }
+    // A mail the game sends: "subject|body|path|type".
+    void OpenEmail(const char* subject, const char* body, const char* path, const char* type) override
+    {
+        mails.push_back(std::string(subject) + "|" + body + "|" + path + "|" + type);
+    }
     void SetPointer(const Vector2& position) { m_vPointer = position; }
     // The game moves the pointer (a drag keeps it in the window).
     void SetPointerPosition(const Vector2& position) override { m_vPointer = position; }
@@ -75,6 +80,7 @@ public:
     std::set<int> keys;
     std::vector<bool> pointerModes;
     std::vector<int> cursors;
+    std::vector<std::string> mails;
     bool hovering = false;
 
 protected:

@@ -64,9 +64,9 @@ TEST_F(HudLayouts, TypesWithoutAScreenOrOfAnotherOperationAreUnknown)
     }
     // A screen still to be written opens nothing and is logged once.
     log.Clear();
-    EXPECT_EQ(layouts().Create(kLayoutKeyDefine, false), nullptr);
-    EXPECT_EQ(layouts().Create(kLayoutKeyDefine, false), nullptr);
-    EXPECT_EQ(log.Count("LoKeyDefine (layout type 60) is not built yet"), 1);
+    EXPECT_EQ(layouts().Create(kLayoutEditorTrackDesigner, false), nullptr);
+    EXPECT_EQ(layouts().Create(kLayoutEditorTrackDesigner, false), nullptr);
+    EXPECT_EQ(log.Count("LoEditorTrackDesigner (layout type 57) is not built yet"), 1);
     EXPECT_EQ(log.Count("Unknown Layout type"), 0);
     log.Clear();
     EXPECT_EQ(layouts().CreateWithText(kLayoutDebug, "text", false), nullptr);   // LoDebug is made by Create only

@@ -30,23 +30,25 @@ protected:
 };
 } // namespace
 
-TEST_F(LoOptionsTest, TheFrontEndListsNineRows)
+TEST_F(LoOptionsTest, TheFrontEndListsNineRowsAndTheKeysButton)
 {
     LoOptions* options = OpenOptions(true);
     ASSERT_NE(options, nullptr);
     EXPECT_TRUE(options->IsFrontEnd());
-    EXPECT_EQ(options->GetRowCount(), 9);
+    EXPECT_EQ(options->GetRowCount(), 10);
+    EXPECT_EQ(options->FindRow("KeysDefineButton"), 9);
     EXPECT_NE(options->GetCloseButton(), nullptr);
     EXPECT_EQ(options->FindRow("Currency"), -1);
     EXPECT_EQ(options->FindRow("CloudSave"), 8);
 }
 
-TEST_F(LoOptionsTest, TheGameListsThirtyOneRows)
+TEST_F(LoOptionsTest, TheGameListsThirtyOneRowsAndTheKeysButton)
 {
     LoOptions* options = OpenOptions(false);
     ASSERT_NE(options, nullptr);
     EXPECT_FALSE(options->IsFrontEnd());
-    EXPECT_EQ(options->GetRowCount(), 31);
+    EXPECT_EQ(options->GetRowCount(), 32);
+    EXPECT_EQ(options->FindRow("KeysDefineButton"), 31);
     EXPECT_EQ(options->GetCloseButton(), nullptr);
     EXPECT_EQ(options->FindRow("OptionsUnderground"), 1);
     EXPECT_EQ(options->FindRow("SFX"), 12);
