@@ -713,6 +713,8 @@ EditorState* EditorGetState()
             holder->current = OptionTarget(option);
     }
     S.entryType.selected = (g_uParkFlags & kParkFlagCampaignsRestricted) != 0 ? 0 : 1;
+    for (int tab = 0; tab < 3; ++tab)
+        S.optionTabImages[tab] = EditorTabImageSetup(tab, false, 0);
     return &S;
 }
 
