@@ -65,7 +65,9 @@ void EditorAddValueRow(GUIObject** row, int layer, GUIObject* content, float y, 
     row[kEditorRowLabel] = EditorSetupLabel(layer, content, place.labelX, at, place.labelWidth, nullptr, false);
     style.Reset();
     style.SetInfoIconButtonStyle();
-    style.SetIconButtonImages(131, 132, 132, 132, 21, 21, 21, 21);
+    const EditorSetupPictures& pictures = kEditorSetupPictures;
+    style.SetIconButtonImages(pictures.plus, pictures.plus, pictures.plus, pictures.plus, pictures.stepperBack,
+                              pictures.stepperBackDown, pictures.stepperBackDown, pictures.stepperBackDown);
     if (GUIButtonIcon* plus = style.CreateIconButton(g_pEngine->SpawnGUIButtonIcon(layer), content, kAnchorLeft,
                                                      kAnchorTop, nullptr, place.plusX, at)) {
         plus->SetSize(kRowHeight, kRowHeight);
@@ -80,7 +82,8 @@ void EditorAddValueRow(GUIObject** row, int layer, GUIObject* content, float y, 
         value->SetAutoScale(true, 0.5f);
         row[kEditorRowValue] = value;
     }
-    style.SetIconButtonImages(127, 128, 128, 128, 20, 20, 20, 20);
+    style.SetIconButtonImages(pictures.minus, pictures.minus, pictures.minus, pictures.minus, pictures.stepperBack,
+                              pictures.stepperBackDown, pictures.stepperBackDown, pictures.stepperBackDown);
     if (GUIButtonIcon* minus = style.CreateIconButton(g_pEngine->SpawnGUIButtonIcon(layer), content, kAnchorLeft,
                                                       kAnchorTop, nullptr, place.minusX, at)) {
         minus->SetSize(kRowHeight, kRowHeight);

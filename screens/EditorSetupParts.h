@@ -17,6 +17,17 @@ constexpr float kEditorWarningSeconds = 2.0f;   // how long a refused value's te
 constexpr float kEditorHoldDelay = 0.5f;        // a held minus or plus first repeats after this
 constexpr float kEditorRepeatEvery = 0.1f;      // and then steps each time this has run down
 
+// The windows' pictures on the interface's "UI" sheet (regions as
+// data/ui/ui_regions.txt draws them).
+struct EditorSetupPictures {
+    int minus, plus;              // the steppers' symbols
+    int stepperBack, stepperBackDown;
+    int arrowUp, arrowDown;       // moving research items
+    int lock;                     // a research item that stays invented
+    int scrollArrow;
+};
+constexpr EditorSetupPictures kEditorSetupPictures = {115, 116, 21, 2, 16, 17, 228, 84};
+
 // The record the editor HUD holds; null while no editor HUD exists.
 EditorOptions* EditorSetupRecord();
 // Keeps a facade call's record as the editor HUD's. A number the core

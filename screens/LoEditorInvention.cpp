@@ -42,7 +42,6 @@ constexpr float kSelectedText[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr float kRowText[4] = {0.85f, 0.8f, 0.75f, 1.0f};
 constexpr ScreenRgba kLabelColour{0.95f, 0.9f, 0.85f, 1.0f};
 constexpr ScreenRgba kPaleText{0.85f, 0.8f, 0.75f, 1.0f};
-constexpr int kLockRegion = 228;
 
 const InventionEntry* EntryAt(const EditorOptions* setup, int position)
 {
@@ -58,11 +57,15 @@ bool EntryFixed(const InventionEntry* entry)
     return entry != nullptr && (entry->inPark != 0 || entry->defaultGroup != 0);
 }
 
-GUIButtonIcon* ArrowButton(int layer, GUIObject* parent, int horzAnchor, const char* name, int back, float x, float y)
+// A button with an arrow up or down, hidden until a selection asks for it.
+GUIButtonIcon* ArrowButton(int layer, GUIObject* parent, int horzAnchor, const char* name, bool up, float x, float y)
 {
     if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
         return nullptr;
-    g_pHudTemplates->SetIconButtonImages(1, 2, 2, 2, back, back, back, back);
+    const EditorSetupPictures& pictures = kEditorSetupPictures;
+    const int arrow = up ? pictures.arrowUp : pictures.arrowDown;
+    g_pHudTemplates->SetIconButtonImages(arrow, arrow, arrow, arrow, pictures.stepperBack, pictures.stepperBackDown,
+                                         pictures.stepperBackDown, pictures.stepperBackDown);
     GUIButtonIcon* button = g_pHudTemplates->CreateIconButton(g_pEngine->SpawnGUIButtonIcon(layer), parent,
                                                               horzAnchor, kAnchorTop, name, x, y);
     if (button != nullptr)
@@ -145,8 +148,9 @@ void LoEditorInvention::Build()
     style.SetCheckBoxStyle();
 
     char text[kHudTextBufferSize + 2];
-    if (GUIText* label = SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, 4.0f, -18.0f, 0.65f, kLabelColour,
-                                         kTextLeft, kTextTop)) {
+    // The labels stand in the gaps above their lists.
+    if (GUIText* label = SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, 4.0f, -10.0f, 0.65f, kLabelColour,
+                                         kTextLeft, kTextVertCenter)) {
         label->SetMaxWidth(210.0f, true);
         std::snprintf(text, sizeof text, "%s:", ScreenText("HUD_EDITOR_ITEMS_PRE_INVENTED"));
         label->SetText(text);
@@ -156,11 +160,11 @@ void LoEditorInvention::Build()
 
     style.Reset();
     style.SetInfoIconButtonStyle();
-    m_apSlots[kInventionDown] = ArrowButton(m_iLayer, content, kAnchorLeft, "EdtInventionListDown", 36, 109.0f, -108.0f);
-    m_apSlots[kInventionUp] = ArrowButton(m_iLayer, content, kAnchorLeft, "EdtInventionListUp", 35, 109.0f, -108.0f);
+    m_apSlots[kInventionDown] = ArrowButton(m_iLayer, content, kAnchorLeft, "EdtInventionListDown", false, 109.0f, -108.0f);
+    m_apSlots[kInventionUp] = ArrowButton(m_iLayer, content, kAnchorLeft, "EdtInventionListUp", true, 109.0f, -108.0f);
 
-    if (GUIText* label = SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, 4.0f, -130.0f, 0.65f,
-                                         kLabelColour, kTextLeft, kTextTop)) {
+    if (GUIText* label = SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, 4.0f, -124.0f, 0.65f,
+                                         kLabelColour, kTextLeft, kTextVertCenter)) {
         label->SetMaxWidth(210.0f, true);
         std::snprintf(text, sizeof text, "%s:", ScreenText("HUD_EDITOR_ITEMS_INVENTED_DURING_GAME"));
         label->SetText(text);
@@ -169,9 +173,9 @@ void LoEditorInvention::Build()
     style.Reset();
     style.SetInfoIconButtonStyle();
     m_apSlots[kInventionMoveUp] =
-        ArrowButton(m_iLayer, content, kAnchorRight, "EdtInventionOrder", 35, -12.0f, kBottomListY + 10.0f);
+        ArrowButton(m_iLayer, content, kAnchorRight, "EdtInventionOrder", true, -12.0f, kBottomListY + 10.0f);
     m_apSlots[kInventionMoveDown] =
-        ArrowButton(m_iLayer, content, kAnchorRight, "EdtInventionOrder", 36, -12.0f, kBottomListY - 10.0f);
+        ArrowButton(m_iLayer, content, kAnchorRight, "EdtInventionOrder", false, -12.0f, kBottomListY - 10.0f);
     BuildList(m_Bottom, kInventionBottomList, kInventionBottomFrame, kBottomListY);
 
     style.Reset();
@@ -239,7 +243,8 @@ void LoEditorInvention::BuildList(RowList& list, int listSlot, int frameSlot, fl
         content->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.0f);
     Fill(list);
     view->AddVertScrollBar(0.85f, 0.8f, 0.75f, 0.75f, kAnchorRight, 4.0f, -5.0f);
-    view->AddVertScrollArrows(ScreenSet(kHudSetUI), 84, 0.2f, 0.15f, 0.1f, 24.0f, 0.0f, kInventionRowHeight);
+    view->AddVertScrollArrows(ScreenSet(kHudSetUI), kEditorSetupPictures.scrollArrow, 0.2f, 0.15f, 0.1f, 12.0f, 0.0f,
+                              kInventionRowHeight);
 }
 
 // ---- Rows -------------------------------------------------------------------------------------------------
@@ -322,7 +327,7 @@ void LoEditorInvention::BuildRows(RowList& list)
         }
         if (list.top && EntryFixed(entry))
             SpawnScreenView(m_iLayer, rowView, kAnchorRight, kAnchorVertCenter, -16.0f / 3.0f - 2.0f, 0.0f, 20.0f,
-                            20.0f, ScreenRgba{1.0f, 0.95f, 0.9f, 1.0f}, false, kLockRegion);
+                            20.0f, ScreenRgba{1.0f, 0.95f, 0.9f, 1.0f}, false, kEditorSetupPictures.lock);
         PaintRow(list, row, rowView);
     }
 }

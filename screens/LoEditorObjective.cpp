@@ -27,7 +27,8 @@ constexpr float kRowHeight = 20.0f;
 constexpr float kSelectorWidth = kWidth / 1.4f;
 constexpr float kSelectorX = kWidth - kSelectorWidth / 2.0f - 4.0f;
 constexpr float kShortLabel = kWidth - 8.0f - kSelectorWidth;
-constexpr ScreenRgba kNameColour{0.1f, 0.05f, 0.0f, 1.0f};
+// The names and details lie on the window's dark body: a pale text.
+constexpr ScreenRgba kNameColour{0.85f, 0.8f, 0.75f, 1.0f};
 
 // The objective codes whose amount row has a label of its own.
 struct AmountLabel {
@@ -256,7 +257,7 @@ void LoEditorObjective::BuildContent()
     if (setup != nullptr && setup->detailsEditable != 0)
         m_apSlots[kObjectiveDetailsButton] = TextButton(m_iLayer, content, "EdtObjectiveDetail", b - 80.0f);
     if (GUIText* details = SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, 4.0f, b - 88.0f, 0.65f,
-                                           kNameColour, kTextLeft, kTextBottom)) {
+                                           kNameColour, kTextLeft, kTextTop)) {
         details->SetMaxWidth(kWidth - 12.0f, false);
         m_apSlots[kObjectiveDetails] = details;
     }
