@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "gui/GUIButton.h"
@@ -12,7 +13,9 @@
 #include "gui/GUIText.h"
 #include "hud/HudEditor.h"
 #include "hud/HudFormat.h"
+#include "hud/HudLayout.h"
 #include "hud/HudManager.h"
+#include "hud/HudScreen.h"
 #include "hud/HudTemplates.h"
 #include "screens/ScreenParts.h"
 
@@ -35,6 +38,33 @@ EditorOptions* EditorSetupKeep(EditorOptions* record, bool report)
         g_pHudManager != nullptr)
         g_pHudManager->ShowWarning(record->errorText, kEditorWarningSeconds);
     return EditorSetupRecord();
+}
+
+bool EditorBuildFrame(HudLayout& window, GUIObject** slots, int* layer, float width, float height, bool tabs,
+                      float x, float y)
+{
+    if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
+        return false;
+    HudTemplates& style = *g_pHudTemplates;
+    style.Reset();
+    *layer = window.RegisterAsWindow();
+    HudWindowParts parts;
+    if (style.CreateWindowFrame(parts, *layer, kPlaceCentre, tabs, false, false, false, width, height) == nullptr)
+        return false;
+    std::memcpy(slots, parts.parts, sizeof parts.parts);
+    HudSetScreenPosition(slots[kWindowTitleBar], x, y);
+    return true;
+}
+
+void EditorDestroySlots(GUIObject** slots, int count, int first)
+{
+    for (int slot = count - 1; slot >= first && slot >= kHudWindowPartCount; --slot)
+        DestroyScreenObject(slots[slot]);
+    if (first > 0)
+        return;
+    DestroyScreenGUIObject(slots[kWindowTitleBar]);   // the frame and all in it
+    for (int slot = 0; slot < kHudWindowPartCount; ++slot)
+        slots[slot] = nullptr;
 }
 
 GUIText* EditorSetupLabel(int layer, GUIObject* parent, float x, float y, float maxWidth, const char* key,

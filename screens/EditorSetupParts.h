@@ -12,6 +12,7 @@
 class GUIButtonBar;
 class GUIObject;
 class GUIText;
+class HudLayout;
 
 constexpr float kEditorWarningSeconds = 2.0f;   // how long a refused value's text shows
 constexpr float kEditorHoldDelay = 0.5f;        // a held minus or plus first repeats after this
@@ -35,6 +36,14 @@ EditorOptions* EditorSetupRecord();
 // as a warning; the other calls keep an earlier status, so only the number
 // calls ask for this (report).
 EditorOptions* EditorSetupKeep(EditorOptions* record, bool report = false);
+
+// A set-up window's frame, centred on the screen point (x, y) (pixels from
+// the bottom left), with its parts in the first slots and its layer; false
+// without one.
+bool EditorBuildFrame(HudLayout& window, GUIObject** slots, int* layer, float width, float height, bool tabs,
+                      float x, float y);
+// Destroys the slots from first on, the last first; from 0 the frame too.
+void EditorDestroySlots(GUIObject** slots, int count, int first);
 
 // A label of the set-up windows: the key's text, followed by ":" when
 // colon, left-justified and vertically centred, shrinking to fit maxWidth.

@@ -118,28 +118,17 @@ void LoEditorInvention::DestroyObjects()
     // Each list lies in its frame: the list goes first.
     DestroyScreenObject(m_apSlots[kInventionTopList]);
     DestroyScreenObject(m_apSlots[kInventionBottomList]);
-    for (int slot = kInventionSlotCount - 1; slot >= kHudWindowPartCount; --slot)
-        DestroyScreenObject(m_apSlots[slot]);
-    DestroyScreenGUIObject(m_apSlots[kWindowTitleBar]);   // the frame and all in it
-    for (int slot = 0; slot < kHudWindowPartCount; ++slot)
-        m_apSlots[slot] = nullptr;
+    EditorDestroySlots(m_apSlots, kInventionSlotCount, 0);
 }
 
 void LoEditorInvention::Build()
 {
-    if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
+    // The preview panel hangs off the right side: window and panel together are centred.
+    if (!EditorBuildFrame(*this, m_apSlots, &m_iLayer, kWidth, kHeight, false, HudScreenWidth() / 2.0f - 120.0f,
+                          HudScreenHeight() / 2.0f + 125.0f * HudGUIScale()))
         return;
     HudTemplates& style = *g_pHudTemplates;
-    style.Reset();
-    m_iLayer = RegisterAsWindow();
-    HudWindowParts parts;
-    if (style.CreateWindowFrame(parts, m_iLayer, kPlaceCentre, false, false, false, false, kWidth, kHeight) ==
-        nullptr)
-        return;
-    std::memcpy(m_apSlots, parts.parts, sizeof parts.parts);
-    // The preview panel hangs off the right side: window and panel together are centred.
-    HudSetScreenPosition(m_apSlots[kWindowTitleBar], HudScreenWidth() / 2.0f - 120.0f,
-                         HudScreenHeight() / 2.0f + 125.0f * HudGUIScale());
+    HudWindowParts parts = WindowPartsOf(m_apSlots);
     if (auto* title = GUIText::Cast(m_apSlots[kWindowTitleText])) {
         title->SetText(ScreenText("HUD_EDITOR_INVENTION_LIST"));
         style.FitTitleText(title->GetText(), title, kWidth);

@@ -17,8 +17,6 @@
 #include "hud/HudManager.h"
 #include "hud/HudScreen.h"
 #include "screens/ScreenParts.h"
-#include "screens/ToolLinks.h"
-#include "screens/ToolWidgets.h"
 
 namespace {
 constexpr float kWidth = 320.0f;
@@ -156,7 +154,7 @@ void SetText(GUIObject* object, const char* text)
 }
 } // namespace
 
-LoEditorObjective::LoEditorObjective()
+LoEditorObjective::LoEditorObjective() : EditorSetupWindow(m_apSlots, kObjectiveSlotCount)
 {
     if (g_pHudManager != nullptr)
         g_pHudManager->PlayWindowOpenSound();
@@ -174,30 +172,13 @@ LoEditorObjective::~LoEditorObjective()
     DestroyObjects();
 }
 
-HudWindowParts LoEditorObjective::Parts() const
-{
-    return WindowPartsOf(m_apSlots);
-}
-
 void LoEditorObjective::Build()
 {
-    if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
+    if (!BuildFrame(kWidth, kHeight, false, 93.0f))
         return;
-    HudTemplates& style = *g_pHudTemplates;
-    style.Reset();
-    m_iLayer = RegisterAsWindow();
-    m_fWidth = kWidth;
-    m_fHeight = kHeight;
-    HudWindowParts parts;
-    if (style.CreateWindowFrame(parts, m_iLayer, kPlaceCentre, false, false, false, false, kWidth, kHeight) ==
-        nullptr)
-        return;
-    std::memcpy(m_apSlots, parts.parts, sizeof parts.parts);
-    HudSetScreenPosition(m_apSlots[kWindowTitleBar], HudScreenWidth() / 2.0f,
-                         HudScreenHeight() / 2.0f + 93.0f * HudGUIScale());
     if (auto* title = GUIText::Cast(m_apSlots[kWindowTitleText])) {
         title->SetText(ScreenText("HUD_EDITOR_OBJECTIVE_SELECTION"));
-        style.FitTitleText(title->GetText(), title, kWidth);
+        g_pHudTemplates->FitTitleText(title->GetText(), title, kWidth);
     }
 }
 
@@ -262,23 +243,18 @@ void LoEditorObjective::BuildContent()
         m_apSlots[kObjectiveDetails] = details;
     }
     m_fBaseContentHeight = m_fContentHeight = 22.0f * static_cast<float>(built) + 128.0f;
-    HudWindowParts parts = Parts();
-    g_pHudTemplates->ResizeWindowHeight(parts, m_fContentHeight);
+    ResizeContent(m_fContentHeight);
     RefreshValues();
 }
 
 void LoEditorObjective::DestroyContent()
 {
-    for (int slot = kObjectiveSlotCount - 1; slot >= kHudWindowPartCount; --slot)
-        DestroyScreenObject(m_apSlots[slot]);
+    DestroySlots(kHudWindowPartCount);
 }
 
 void LoEditorObjective::DestroyObjects()
 {
-    DestroyContent();
-    DestroyScreenGUIObject(m_apSlots[kWindowTitleBar]);   // the frame and all in it
-    for (int slot = 0; slot < kHudWindowPartCount; ++slot)
-        m_apSlots[slot] = nullptr;
+    DestroySlots(0);
 }
 
 void LoEditorObjective::RefreshValues()
@@ -314,10 +290,7 @@ void LoEditorObjective::RefreshValues()
             m_fContentHeight += (max.y - min.y) / HudGUIScale();
         }
     }
-    if (g_pHudTemplates != nullptr && m_apSlots[kWindowFrame] != nullptr) {
-        HudWindowParts parts = Parts();
-        g_pHudTemplates->ResizeWindowHeight(parts, m_fContentHeight);
-    }
+    ResizeContent(m_fContentHeight);
 }
 
 void LoEditorObjective::StepRows(GUIObject* pressed)
@@ -335,39 +308,6 @@ void LoEditorObjective::StepRows(GUIObject* pressed)
     }
 }
 
-bool LoEditorObjective::Update(float dt)
-{
-    HudLayout::Update(dt);
-    if (ToolPointerInterface() && m_iHeldSelector >= 0 && g_pHudManager != nullptr)
-        g_pHudManager->ToggleOffButtonBar(m_apSlots[m_iHeldSelector]);
-    if (m_Hold.Tick(dt))
-        StepRows(m_Hold.object);
-    return IsClosed();
-}
-
-void LoEditorObjective::OnTouchEnded(int, const Vector2&)
-{
-    m_iHeldSelector = -1;
-}
-
-bool LoEditorObjective::HitTest(const Vector2& point)
-{
-    return ToolWindowHit(m_apSlots, point);
-}
-
-bool LoEditorObjective::OwnsObject(GUIObject* object)
-{
-    return ToolWindowOwns(m_apSlots, object);
-}
-
-void LoEditorObjective::OnScreenResized()
-{
-    if (g_pHudTemplates == nullptr)
-        return;
-    HudWindowParts parts = Parts();
-    g_pHudTemplates->FitWindowToScreen(parts);
-}
-
 void LoEditorObjective::OnGUIEvent(GUIObject* object, int eventType)
 {
     if (!IsActive())
@@ -376,59 +316,25 @@ void LoEditorObjective::OnGUIEvent(GUIObject* object, int eventType)
     EditorOptions* setup = EditorSetupRecord();
     if (setup == nullptr || g_pHudManager == nullptr || g_pGameManager == nullptr || object == nullptr)
         return;
-    HudLayoutManager* layouts = g_pHudManager->GetLayoutManager();
     bool rowButton = false;
     for (const ObjectiveRow& row : kRows)
         rowButton = rowButton || EditorIsRowButton(&m_apSlots[row.slot], object);
-    const ObjectiveSelector* selector = nullptr;
     for (const ObjectiveSelector& each : kSelectors)
-        if (object == m_apSlots[each.slot])
-            selector = &each;
-    const ObjectiveText* text = nullptr;
-    for (const ObjectiveText& each : kTexts)
-        if (object == m_apSlots[each.button])
-            text = &each;
-
-    switch (eventType) {
-    case kGUIEventFocusLost:
-    case kGUIEventTouchLeave:
-        if (rowButton)
-            m_Hold.held = false;
-        return;
-    case kGUIEventPressed:
-        if (selector != nullptr || text != nullptr) {
-            g_pHudManager->PlayButtonPressSound();
-            if (selector != nullptr && ToolPointerInterface() && layouts != nullptr) {
-                m_iHeldSelector = selector->slot;
-                EditorSelectorList(setup->*selector->list, &m_Selector);
-                layouts->OpenTextSelector(object, selector->name, &m_Selector, 1);
-            }
-        } else if (rowButton) {
-            m_Hold.Start(object);
-            g_pHudManager->PlayButtonPressSound();
-        }
-        return;
-    case kGUIEventReleased: break;
-    default: return;
-    }
-
-    if (selector != nullptr) {
-        g_pHudManager->PlayButtonReleaseSound();
-        if (layouts == nullptr)
+        if (SelectorEvent(object, eventType, each.slot, each.name, setup->*each.list))
             return;
-        if (ToolPointerInterface()) {
-            layouts->CloseTextSelector();
-        } else {
-            EditorSelectorList(setup->*selector->list, &m_Selector);
-            layouts->OpenTextSelector(object, selector->name, &m_Selector, 0);
+    for (const ObjectiveText& each : kTexts) {
+        if (object != m_apSlots[each.button])
+            continue;
+        if (eventType == kGUIEventPressed) {
+            g_pHudManager->PlayButtonPressSound();
+        } else if (eventType == kGUIEventReleased) {
+            g_pHudManager->PlayButtonReleaseSound();
+            g_pHudManager->ShowKeyboard(each.name, CurrentText(*setup, each.option), each.maxLength);
         }
         return;
     }
-    if (text != nullptr) {
-        g_pHudManager->PlayButtonReleaseSound();
-        g_pHudManager->ShowKeyboard(text->name, CurrentText(*setup, text->option), text->maxLength);
+    if (HoldEvent(object, eventType, rowButton) || eventType != kGUIEventReleased)
         return;
-    }
     for (const ObjectiveSelector& each : kSelectors) {
         const int index = HudLayoutManager::GetTextSelectorIndex(object, each.name);
         if (index == -1)
@@ -445,13 +351,7 @@ void LoEditorObjective::OnGUIEvent(GUIObject* object, int eventType)
         g_pHudManager->ToggleOnButtonBar(m_apSlots[each.slot]);
         return;
     }
-    if (!m_Hold.repeated) {
-        StepRows(object);
-        if (rowButton)
-            g_pHudManager->PlayButtonReleaseSound();
-    }
-    if (rowButton)
-        m_Hold.Reset();
+    ReleaseStep(object, rowButton);
 }
 
 void LoEditorObjective::OnTextEntered(int type, const char* name, const char* text)

@@ -7,10 +7,7 @@
 #pragma once
 
 #include "hud/FacadeRecords.h"
-#include "hud/HudLayout.h"
-#include "hud/HudSelectorList.h"
-#include "hud/HudTemplates.h"
-#include "screens/EditorSetupParts.h"
+#include "screens/EditorSetupWindow.h"
 
 // The window's objects after the frame's parts, in the table's order.
 enum EditorObjectiveSlot : int {
@@ -38,43 +35,29 @@ enum EditorObjectiveSlot : int {
 };
 constexpr int kObjectiveRowCount = 5;
 
-class LoEditorObjective : public HudLayout {
+class LoEditorObjective : public EditorSetupWindow {
 public:
     LoEditorObjective();
     ~LoEditorObjective() override;
 
     void Build() override;
     void DestroyObjects() override;
-    bool Update(float dt) override;
-    void OnTouchEnded(int slot, const Vector2& position) override;
     void OnGUIEvent(GUIObject* object, int eventType) override;
     void OnTextEntered(int type, const char* name, const char* text) override;
-    bool HitTest(const Vector2& point) override;
-    GUIObject* GetRootObject() override { return m_apSlots[kWindowTitleBar]; }
-    GUIObject* GetFrameObject() override { return m_apSlots[kWindowFrame]; }
-    bool OwnsObject(GUIObject* object) override;
-    void OnScreenResized() override;
     void Refresh() override { RefreshValues(); }
 
     // What the tests read.
-    GUIObject* GetSlot(int slot) const { return slot >= 0 && slot < kObjectiveSlotCount ? m_apSlots[slot] : nullptr; }
     float GetContentHeight() const { return m_fContentHeight; }
-    int GetHeldSelector() const { return m_iHeldSelector; }
+
+protected:
+    void StepRows(GUIObject* pressed) override;
 
 private:
     void BuildContent();
     void DestroyContent();
     void RefreshValues();
-    void StepRows(GUIObject* pressed);
-    HudWindowParts Parts() const;
 
     GUIObject* m_apSlots[kObjectiveSlotCount] = {};
-    int m_iLayer = 0;
-    float m_fWidth = 320.0f;
-    float m_fHeight = 148.0f;
     float m_fContentHeight = 0.0f;
     float m_fBaseContentHeight = 0.0f;
-    EditorHold m_Hold;
-    int m_iHeldSelector = -1;
-    HudSelectorList m_Selector;
 };

@@ -22,10 +22,7 @@
 #include "hud/HudFormat.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudManager.h"
-#include "hud/HudScreen.h"
 #include "screens/ScreenParts.h"
-#include "screens/ToolLinks.h"
-#include "screens/ToolWidgets.h"
 
 namespace {
 constexpr float kWidth = 320.0f;
@@ -110,7 +107,7 @@ bool NoMoney(const EditorOptions* setup)
 
 // ---- Life ------------------------------------------------------------------------------------------------
 
-LoEditorOptions::LoEditorOptions()
+LoEditorOptions::LoEditorOptions() : EditorSetupWindow(m_apSlots, kOptionsSlotCount)
 {
     if (g_pHudManager != nullptr)
         g_pHudManager->PlayWindowOpenSound();
@@ -130,35 +127,17 @@ LoEditorOptions::~LoEditorOptions()
     DestroyObjects();
 }
 
-HudWindowParts LoEditorOptions::Parts() const
-{
-    return WindowPartsOf(m_apSlots);
-}
-
 void LoEditorOptions::DestroyObjects()
 {
-    for (int slot = kOptionsSlotCount - 1; slot >= kHudWindowPartCount; --slot)
-        DestroyScreenObject(m_apSlots[slot]);
-    DestroyScreenGUIObject(m_apSlots[kWindowTitleBar]);   // the frame and all in it
-    for (int slot = 0; slot < kHudWindowPartCount; ++slot)
-        m_apSlots[slot] = nullptr;
+    DestroySlots(0);
 }
 
 void LoEditorOptions::BuildFrame()
 {
-    if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
+    m_fContentWidth = kWidth;
+    if (!EditorSetupWindow::BuildFrame(kWidth, kHeight, true, 68.0f))
         return;
     HudTemplates& style = *g_pHudTemplates;
-    style.Reset();
-    m_iLayer = RegisterAsWindow();
-    m_fContentWidth = kWidth;
-    HudWindowParts parts;
-    if (style.CreateWindowFrame(parts, m_iLayer, kPlaceCentre, true, false, false, false, kWidth, kHeight) ==
-        nullptr)
-        return;
-    std::memcpy(m_apSlots, parts.parts, sizeof parts.parts);
-    HudSetScreenPosition(m_apSlots[kWindowTitleBar], HudScreenWidth() / 2.0f,
-                         HudScreenHeight() / 2.0f + 68.0f * HudGUIScale());
     const EditorOptions* setup = EditorSetupRecord();
     style.SetTabButtonStyle();
     for (int i = 0; i < kEditorOptionsTabs; ++i) {
@@ -183,8 +162,7 @@ void LoEditorOptions::UpdateTabButtons()
 
 void LoEditorOptions::DestroyTab()
 {
-    for (int slot = kOptionsSlotCount - 1; slot >= kOptionsPageFirst; --slot)
-        DestroyScreenObject(m_apSlots[slot]);
+    DestroySlots(kOptionsPageFirst);
 }
 
 // ---- Pages ---------------------------------------------------------------------------------------------------
@@ -309,10 +287,7 @@ void LoEditorOptions::BuildPark()
 void LoEditorOptions::ResizeToPage(float contentHeight)
 {
     m_fContentHeight = contentHeight;
-    if (g_pHudTemplates == nullptr || m_apSlots[kWindowFrame] == nullptr)
-        return;
-    HudWindowParts parts = Parts();
-    g_pHudTemplates->ResizeWindowHeight(parts, contentHeight);
+    ResizeContent(contentHeight);
 }
 
 void LoEditorOptions::RefreshTab()
@@ -354,41 +329,6 @@ void LoEditorOptions::StepRows(GUIObject* pressed)
     }
 }
 
-bool LoEditorOptions::Update(float dt)
-{
-    HudLayout::Update(dt);
-    if (IsActive()) {
-        if (ToolPointerInterface() && m_iHeldSelector >= 0 && g_pHudManager != nullptr)
-            g_pHudManager->ToggleOffButtonBar(m_apSlots[m_iHeldSelector]);
-        if (m_Hold.Tick(dt))
-            StepRows(m_Hold.object);
-    }
-    return IsClosed();
-}
-
-void LoEditorOptions::OnTouchEnded(int, const Vector2&)
-{
-    m_iHeldSelector = -1;
-}
-
-bool LoEditorOptions::HitTest(const Vector2& point)
-{
-    return ToolWindowHit(m_apSlots, point);
-}
-
-bool LoEditorOptions::OwnsObject(GUIObject* object)
-{
-    return ToolWindowOwns(m_apSlots, object);
-}
-
-void LoEditorOptions::OnScreenResized()
-{
-    if (g_pHudTemplates == nullptr)
-        return;
-    HudWindowParts parts = Parts();
-    g_pHudTemplates->FitWindowToScreen(parts);
-}
-
 void LoEditorOptions::OnGUIEvent(GUIObject* object, int eventType)
 {
     if (!IsActive())
@@ -425,7 +365,8 @@ void LoEditorOptions::TabEvent(GUIObject* object, int eventType)
     EditorOptions* setup = EditorSetupRecord();
     if (setup == nullptr || g_pGameManager == nullptr)
         return;
-    HudLayoutManager* layouts = g_pHudManager->GetLayoutManager();
+    if (m_iTab == 2 && SelectorEvent(object, eventType, kOptionsCharges, kChargesName, setup->entryType))
+        return;
     bool rowButton = false;
     for (const OptionsRow& row : kRows)
         rowButton = rowButton || (row.tab == m_iTab && EditorIsRowButton(&m_apSlots[row.slot], object));
@@ -433,56 +374,25 @@ void LoEditorOptions::TabEvent(GUIObject* object, int eventType)
     for (const OptionsBox& each : kBoxes)
         if (each.tab == m_iTab && object == m_apSlots[each.slot])
             box = &each;
-    GUIObject* charges = m_iTab == 2 ? m_apSlots[kOptionsCharges] : nullptr;
-
-    switch (eventType) {
-    case kGUIEventFocusLost:
-    case kGUIEventTouchLeave:
-        if (rowButton)
-            m_Hold.held = false;
-        return;
-    case kGUIEventPressed:
-        if (rowButton) {
-            m_Hold.Start(object);
+    if (box != nullptr) {
+        if (eventType == kGUIEventPressed) {
             g_pHudManager->PlayButtonPressSound();
-        } else if (box != nullptr || (charges != nullptr && object == charges)) {
-            g_pHudManager->PlayButtonPressSound();
-            if (object == charges && ToolPointerInterface() && layouts != nullptr) {
-                m_iHeldSelector = kOptionsCharges;
-                EditorSelectorList(setup->entryType, &m_Selector);
-                layouts->OpenTextSelector(charges, kChargesName, &m_Selector, 1);
+        } else if (eventType == kGUIEventReleased) {
+            g_pHudManager->PlayButtonReleaseSound();
+            const auto* button = dynamic_cast<GUIButton*>(object);
+            const bool on = button != nullptr && button->GetToggleState();
+            EditorSetupKeep(g_pGameManager->SetEditorOptionFlag(box->option, on));
+            if (box->option == kEditorOptionNoMoney) {
+                DestroyTab();
+                BuildTab();
+            } else {
+                RefreshTab();
             }
         }
         return;
-    case kGUIEventReleased: break;
-    default: return;
     }
-
-    if (box != nullptr) {
-        g_pHudManager->PlayButtonReleaseSound();
-        const auto* button = dynamic_cast<GUIButton*>(object);
-        const bool on = button != nullptr && button->GetToggleState();
-        EditorSetupKeep(g_pGameManager->SetEditorOptionFlag(box->option, on));
-        if (box->option == kEditorOptionNoMoney) {
-            DestroyTab();
-            BuildTab();
-        } else {
-            RefreshTab();
-        }
+    if (HoldEvent(object, eventType, rowButton) || eventType != kGUIEventReleased)
         return;
-    }
-    if (charges != nullptr && object == charges) {
-        g_pHudManager->PlayButtonReleaseSound();
-        if (layouts == nullptr)
-            return;
-        if (ToolPointerInterface()) {
-            layouts->CloseTextSelector();
-        } else {
-            EditorSelectorList(setup->entryType, &m_Selector);
-            layouts->OpenTextSelector(charges, kChargesName, &m_Selector, 0);
-        }
-        return;
-    }
     if (m_iTab == 2) {
         const int index = HudLayoutManager::GetTextSelectorIndex(object, kChargesName);
         if (index >= 0) {
@@ -494,11 +404,5 @@ void LoEditorOptions::TabEvent(GUIObject* object, int eventType)
             return;
         }
     }
-    if (!m_Hold.repeated) {
-        StepRows(object);
-        if (rowButton)
-            g_pHudManager->PlayButtonReleaseSound();
-    }
-    if (rowButton)
-        m_Hold.Reset();
+    ReleaseStep(object, rowButton);
 }

@@ -6,10 +6,7 @@
 #pragma once
 
 #include "hud/FacadeRecords.h"
-#include "hud/HudLayout.h"
-#include "hud/HudSelectorList.h"
-#include "hud/HudTemplates.h"
-#include "screens/EditorSetupParts.h"
+#include "screens/EditorSetupWindow.h"
 
 constexpr int kEditorOptionsTabs = 3;
 
@@ -41,28 +38,23 @@ enum EditorOptionsSlot : int {
     kOptionsSlotCount = 77,
 };
 
-class LoEditorOptions : public HudLayout {
+class LoEditorOptions : public EditorSetupWindow {
 public:
     LoEditorOptions();
     ~LoEditorOptions() override;
 
     void DestroyObjects() override;
-    bool Update(float dt) override;
-    void OnTouchEnded(int slot, const Vector2& position) override;
     void OnGUIEvent(GUIObject* object, int eventType) override;
-    bool HitTest(const Vector2& point) override;
-    GUIObject* GetRootObject() override { return m_apSlots[kWindowTitleBar]; }
-    GUIObject* GetFrameObject() override { return m_apSlots[kWindowFrame]; }
-    bool OwnsObject(GUIObject* object) override;
-    void OnScreenResized() override;
     void Refresh() override { RefreshTab(); }
     int GetTabIndex() override { return m_iTab; }
 
     // What the tests read.
-    GUIObject* GetSlot(int slot) const { return slot >= 0 && slot < kOptionsSlotCount ? m_apSlots[slot] : nullptr; }
     float GetPageHeight() const { return m_fPageHeight; }
     // The content height the page asked for: the page height and its margin.
     float GetContentHeight() const { return m_fContentHeight; }
+
+protected:
+    void StepRows(GUIObject* pressed) override;
 
 private:
     void BuildFrame();
@@ -75,19 +67,13 @@ private:
     void RefreshTab();
     void ResizeToPage(float contentHeight);
     void TabEvent(GUIObject* object, int eventType);
-    void StepRows(GUIObject* pressed);
     GUIObject* AddCheckBox(int slot, const char* name, const char* key, float y);
     void AddRow(int slot, float x, float y, float width);
-    HudWindowParts Parts() const;
 
     GUIObject* m_apSlots[kOptionsSlotCount] = {};
     GameIcon m_aTabIcons[kEditorOptionsTabs] = {};
-    int m_iLayer = 0;
     int m_iTab = 0;
     float m_fContentWidth = 320.0f;
     float m_fPageHeight = 0.0f;
     float m_fContentHeight = 0.0f;
-    EditorHold m_Hold;
-    int m_iHeldSelector = -1;
-    HudSelectorList m_Selector;
 };

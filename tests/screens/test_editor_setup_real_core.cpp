@@ -33,22 +33,13 @@ class EditorSetupOnARealCore : public RealCoreScreenTest {
 protected:
     void SetUp() override
     {
-        m_root = std::filesystem::path(QUARNBY_TEST_TMP) / "screens" / "editor-setup";
-        std::filesystem::remove_all(m_root);
-        std::filesystem::create_directories(m_root / "docs");
-        m_engine = std::make_unique<DocsFolderEngine>(HudTestConfig(960, 640), (m_root / "docs").string());
-        m_frames.engine = m_engine.get();
-        AppManagerConfig app;
-        app.createHud = &HudManagerCreate;
-        m_app = std::make_unique<AppManager>(app);
-        m_app->OnBecomeActive();
-        ASSERT_TRUE(RunUntil([] { return g_pGameManager->GetStatus()->state == kTarnelStateTitlePark; }));
+        StartApp("editor-setup", HudTestConfig(960, 640));
+        ASSERT_FALSE(HasFatalFailure());
         g_pHudManager->StartEditorModeA();
         ASSERT_TRUE(RunUntil([] { return g_pGameManager->GetStatus()->state == kTarnelStateScenarioEditor; }));
         m_frames.Frames(10);
-        if (HudLayout* dialog = Open(kLayoutDialog))
-            Click(dialog->GetRootObject());
-        ASSERT_EQ(Open(kLayoutDialog), nullptr);
+        DismissCloudDialog();
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_NE(g_pHudEditor, nullptr);
         g_pGameManager->SetTouchScreenUIOn(true);
         g_pHudManager->SetPointerInterface(false);
