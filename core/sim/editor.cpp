@@ -537,12 +537,18 @@ void EditorChangeStep(int direction)
 {
     ClosePreviewViewport();
     const int before = S.step;
+    // The screens read the status: a step made clears an earlier refusal (a
+    // clamped option's), and a step refused is one even without a message.
+    S.result = 1;
+    S.errorText[0] = '\0';
     if (direction < 0)
         EditorLeaveStepBack();
     else
         EditorLeaveStepForward();
     if (S.step != before)
         EditorSetupStep();
+    else
+        S.result = 0;
 }
 
 void EditorGoToStep(int step)

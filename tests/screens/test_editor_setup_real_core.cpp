@@ -154,7 +154,9 @@ TEST_F(EditorSetupOnARealCore, TheObjectiveWindowChoosesAnObjectiveAndStepsItsGu
 TEST_F(EditorSetupOnARealCore, TheInventionWindowMovesItemsBetweenItsParts)
 {
     // The objects chosen (the research list follows them), then the list.
-    ASSERT_EQ(g_pGameManager->EditorNextStep()->step, kEditorStepLandscape);
+    const EditorOptions* stepped = g_pGameManager->EditorNextStep();
+    ASSERT_EQ(stepped->step, kEditorStepLandscape);
+    EXPECT_EQ(stepped->result, 1) << "a step made says so";
     AtStep(kEditorStepInventionList);
     auto* window = static_cast<LoEditorInvention*>(Open(kLayoutEditorInvention));
     ASSERT_NE(window, nullptr);
