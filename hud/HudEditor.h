@@ -76,6 +76,14 @@ public:
     void CloseEditorScreens();
     void NextStep();
     void PreviousStep();
+    // The editor record the set-up windows read; each of their facade calls
+    // hands back the record to keep in its place.
+    EditorOptions* GetSetupRecord() const { return m_pStepState; }
+    void KeepSetupRecord(EditorOptions* record)
+    {
+        if (record != nullptr)
+            m_pStepState = record;
+    }
 
     // Files and leaving ------------------------------------------------------------------------------
     void RequestSaveLandscape(const char* name);

@@ -38,6 +38,10 @@
 #include "screens/LoTutorialHint.h"
 #include "screens/LoWarning.h"
 #include "screens/ParkWindowMakers.h"
+// The scenario editor's set-up windows.
+#include "screens/LoEditorInvention.h"
+#include "screens/LoEditorObjective.h"
+#include "screens/LoEditorOptions.h"
 
 namespace {
 HudLayout* MakeDebug(const HudLayoutArgs&)
@@ -209,6 +213,20 @@ HudLayout* MakeListGuest(const HudLayoutArgs& args)
     return new LoListGuest(args.a, args.b, args.a != 0 || args.b != 0);
 }
 
+// The scenario editor's set-up windows: research list, options, objective.
+HudLayout* MakeEditorInvention(const HudLayoutArgs&)
+{
+    return new LoEditorInvention();
+}
+HudLayout* MakeEditorOptions(const HudLayoutArgs&)
+{
+    return new LoEditorOptions();
+}
+HudLayout* MakeEditorObjective(const HudLayoutArgs&)
+{
+    return new LoEditorObjective();
+}
+
 constexpr uint32_t kInfo = kCreateInfoWindow;
 } // namespace
 
@@ -265,9 +283,9 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutEditorMain01, "LoEditorMain01", kCreate, nullptr},
     {kLayoutEditorObject, "LoEditorObject", kCreate, nullptr},
     {kLayoutEditorLandscape, "LoEditorLandscape", kCreate, nullptr},
-    {kLayoutEditorInvention, "LoEditorInvention", kCreate, nullptr},
-    {kLayoutEditorOptions, "LoEditorOptions", kCreate, nullptr},
-    {kLayoutEditorObjective, "LoEditorObjective", kCreate, nullptr},
+    {kLayoutEditorInvention, "LoEditorInvention", kCreate, &MakeEditorInvention},
+    {kLayoutEditorOptions, "LoEditorOptions", kCreate, &MakeEditorOptions},
+    {kLayoutEditorObjective, "LoEditorObjective", kCreate, &MakeEditorObjective},
     {kLayoutEditorLoadLandscape, "LoEditorLoadLandscape", kCreate, nullptr},
     {kLayoutEditorSaveLandscape, "LoEditorSaveLandscape", kCreateWithArg, nullptr},
     {kLayoutEditorTrackDesigner, "LoEditorTrackDesigner", kCreate, nullptr},

@@ -537,12 +537,18 @@ void EditorChangeStep(int direction)
 {
     ClosePreviewViewport();
     const int before = S.step;
+    // The screens read the status: a step made clears an earlier refusal (a
+    // clamped option's), and a step refused is one even without a message.
+    S.result = 1;
+    S.errorText[0] = '\0';
     if (direction < 0)
         EditorLeaveStepBack();
     else
         EditorLeaveStepForward();
     if (S.step != before)
         EditorSetupStep();
+    else
+        S.result = 0;
 }
 
 void EditorGoToStep(int step)
@@ -713,6 +719,8 @@ EditorState* EditorGetState()
             holder->current = OptionTarget(option);
     }
     S.entryType.selected = (g_uParkFlags & kParkFlagCampaignsRestricted) != 0 ? 0 : 1;
+    for (int tab = 0; tab < 3; ++tab)
+        S.optionTabImages[tab] = EditorTabImageSetup(tab, false, 0);
     return &S;
 }
 

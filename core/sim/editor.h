@@ -160,6 +160,9 @@ struct EditorState {
     uint8_t stepBeforeSave;
     uint8_t stepBeforeLoad;
     uint8_t converted;            // 1 after entering as a new or converted scenario
+
+    // The options window's tab pictures: financial, guests, park.
+    uint32_t optionTabImages[3];
 };
 
 extern EditorState g_EditorState;

@@ -10,6 +10,7 @@
 #include "core/park/research.h"
 #include "core/park_state.h"
 #include "core/sim/editor.h"
+#include "core/sim/game_modes.h"
 #include "core/sim/editor_tools.h"
 #include "core/world/land.h"
 #include "core/world/map.h"
@@ -175,6 +176,28 @@ TEST_F(Editor, StepsWalkForwardAndBack)
     EXPECT_EQ(g_EditorState.step, kEditorStepInventionList); // back from the options
     EXPECT_TRUE(EditorLeaveStepBack());
     EXPECT_EQ(g_EditorState.step, kEditorStepLandscape);
+}
+
+TEST_F(Editor, AStepSaysWhetherItWasMade)
+{
+    // A clamped option leaves its refusal in the status; the step after it is made all the same.
+    g_EditorState.step = kEditorStepOptions;
+    EditorSetOptionValue(kEditorOptionInterestRate, 1000);
+    ASSERT_EQ(g_EditorState.result, 0);
+    EditorChangeStep(1);
+    EXPECT_EQ(g_EditorState.step, kEditorStepObjective);
+    EXPECT_EQ(g_EditorState.result, 1);
+    EXPECT_STREQ(g_EditorState.errorText, "");
+    // Refused with the reason, and refused without one.
+    g_EditorState.step = kEditorStepLandscape;
+    EditorChangeStep(1);
+    EXPECT_EQ(g_EditorState.step, kEditorStepLandscape);
+    EXPECT_EQ(g_EditorState.result, 0);
+    EXPECT_STRNE(g_EditorState.errorText, "");
+    g_uParkFlags |= kParkFlagScenarioStarted;
+    EditorChangeStep(-1);
+    EXPECT_EQ(g_EditorState.step, kEditorStepLandscape);
+    EXPECT_EQ(g_EditorState.result, 0);
 }
 
 TEST_F(Editor, StepBackIsRefusedInAParkThatHasRun)
