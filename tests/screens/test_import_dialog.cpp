@@ -13,6 +13,7 @@
 #include "screens/LoDialog.h"
 #include "screens/LoDialogYesNo.h"
 #include "screens/LoMainMenu.h"
+#include "screens/ScreenParts.h"
 
 namespace {
 struct Waiting {
