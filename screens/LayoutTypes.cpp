@@ -8,6 +8,7 @@
 #include "screens/LoColourSelector.h"
 #include "screens/LoDebug.h"
 #include "screens/FrontScreenMakers.h"
+#include "screens/EditorStepMakers.h"
 #include "screens/LoDialog.h"
 #include "screens/LoDialogYesNo.h"
 #include "screens/LoHelpBox.h"
@@ -261,7 +262,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutFinanceCampaign, "LoFinanceCampaign", kCreateWithArg, nullptr},
     {kLayoutLoadingHint, "LoLoadingHint", kCreate, &MakeLoadingHint},
     {kLayoutTutorialHint, "LoTutorialHint", kCreateWithArg, &MakeTutorialHint},
-    {kLayoutEditorMain01, "LoEditorMain01", kCreate, nullptr},
+    {kLayoutEditorMain01, "LoEditorMain01", kCreate, &MakeEditorMain01},
     {kLayoutEditorObject, "LoEditorObject", kCreate, nullptr},
     {kLayoutEditorLandscape, "LoEditorLandscape", kCreate, nullptr},
     {kLayoutEditorInvention, "LoEditorInvention", kCreate, nullptr},
