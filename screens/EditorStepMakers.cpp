@@ -3,8 +3,15 @@
 
 #include "hud/HudLayoutTypes.h"
 #include "screens/LoEditorMain01.h"
+#include "screens/LoEditorSaveLandscape.h"
 
 HudLayout* MakeEditorMain01(const HudLayoutArgs&)
 {
     return new LoEditorMain01();
+}
+
+// 0 saves a landscape, 1 the scenario.
+HudLayout* MakeEditorSaveLandscape(const HudLayoutArgs& args)
+{
+    return new LoEditorSaveLandscape(args.a);
 }

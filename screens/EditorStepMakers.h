@@ -6,3 +6,4 @@ struct HudLayoutArgs;
 class HudLayout;
 
 HudLayout* MakeEditorMain01(const HudLayoutArgs& args);
+HudLayout* MakeEditorSaveLandscape(const HudLayoutArgs& args);

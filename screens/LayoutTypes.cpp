@@ -269,7 +269,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutEditorOptions, "LoEditorOptions", kCreate, nullptr},
     {kLayoutEditorObjective, "LoEditorObjective", kCreate, nullptr},
     {kLayoutEditorLoadLandscape, "LoEditorLoadLandscape", kCreate, nullptr},
-    {kLayoutEditorSaveLandscape, "LoEditorSaveLandscape", kCreateWithArg, nullptr},
+    {kLayoutEditorSaveLandscape, "LoEditorSaveLandscape", kCreateWithArg, &MakeEditorSaveLandscape},
     {kLayoutEditorTrackDesigner, "LoEditorTrackDesigner", kCreate, nullptr},
     {kLayoutEditorLoad, "LoEditorLoad", kCreate, nullptr},
     {kLayoutEditorSave, "LoEditorSave", kCreate, nullptr},
