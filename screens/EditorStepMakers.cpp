@@ -2,6 +2,7 @@
 #include "screens/EditorStepMakers.h"
 
 #include "hud/HudLayoutTypes.h"
+#include "screens/LoEditorLandscape.h"
 #include "screens/LoEditorMain01.h"
 #include "screens/LoEditorSaveLandscape.h"
 
@@ -14,4 +15,9 @@ HudLayout* MakeEditorMain01(const HudLayoutArgs&)
 HudLayout* MakeEditorSaveLandscape(const HudLayoutArgs& args)
 {
     return new LoEditorSaveLandscape(args.a);
+}
+
+HudLayout* MakeEditorLandscape(const HudLayoutArgs&)
+{
+    return new LoEditorLandscape();
 }

@@ -7,3 +7,4 @@ class HudLayout;
 
 HudLayout* MakeEditorMain01(const HudLayoutArgs& args);
 HudLayout* MakeEditorSaveLandscape(const HudLayoutArgs& args);
+HudLayout* MakeEditorLandscape(const HudLayoutArgs& args);

@@ -264,7 +264,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutTutorialHint, "LoTutorialHint", kCreateWithArg, &MakeTutorialHint},
     {kLayoutEditorMain01, "LoEditorMain01", kCreate, &MakeEditorMain01},
     {kLayoutEditorObject, "LoEditorObject", kCreate, nullptr},
-    {kLayoutEditorLandscape, "LoEditorLandscape", kCreate, nullptr},
+    {kLayoutEditorLandscape, "LoEditorLandscape", kCreate, &MakeEditorLandscape},
     {kLayoutEditorInvention, "LoEditorInvention", kCreate, nullptr},
     {kLayoutEditorOptions, "LoEditorOptions", kCreate, nullptr},
     {kLayoutEditorObjective, "LoEditorObjective", kCreate, nullptr},

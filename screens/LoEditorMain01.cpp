@@ -156,10 +156,10 @@ void LoEditorMain01::Build()
     m_pBar->SetEnabled(false);
     style.Reset();
     style.SetIconButtonSize(20.0f, 20.0f);
-    style.SetIconButtonImages(127, 128, 128, 128, 111, 111, 111, 111);
+    style.SetIconButtonImages(111, 111, 111, 111, 127, 128, 128, 128);
     m_pBack = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kBarLayer), m_pBar, kAnchorLeft,
                                      kAnchorVertCenter, nullptr, 12.0f, 0.0f);
-    style.SetIconButtonImages(131, 132, 132, 132, 112, 112, 112, 112);
+    style.SetIconButtonImages(112, 112, 112, 112, 131, 132, 132, 132);
     m_pNext = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kBarLayer), m_pBar, kAnchorRight,
                                      kAnchorVertCenter, nullptr, -12.0f, 0.0f);
     for (GUIButtonIcon* button : {m_pBack, m_pNext}) {
