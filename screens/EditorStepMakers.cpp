@@ -4,6 +4,7 @@
 #include "hud/HudLayoutTypes.h"
 #include "screens/LoEditorLandscape.h"
 #include "screens/LoEditorMain01.h"
+#include "screens/LoEditorObject.h"
 #include "screens/LoEditorSaveLandscape.h"
 
 HudLayout* MakeEditorMain01(const HudLayoutArgs&)
@@ -20,4 +21,9 @@ HudLayout* MakeEditorSaveLandscape(const HudLayoutArgs& args)
 HudLayout* MakeEditorLandscape(const HudLayoutArgs&)
 {
     return new LoEditorLandscape();
+}
+
+HudLayout* MakeEditorObject(const HudLayoutArgs&)
+{
+    return new LoEditorObject();
 }

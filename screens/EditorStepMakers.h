@@ -8,3 +8,4 @@ class HudLayout;
 HudLayout* MakeEditorMain01(const HudLayoutArgs& args);
 HudLayout* MakeEditorSaveLandscape(const HudLayoutArgs& args);
 HudLayout* MakeEditorLandscape(const HudLayoutArgs& args);
+HudLayout* MakeEditorObject(const HudLayoutArgs& args);

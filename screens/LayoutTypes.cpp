@@ -263,7 +263,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutLoadingHint, "LoLoadingHint", kCreate, &MakeLoadingHint},
     {kLayoutTutorialHint, "LoTutorialHint", kCreateWithArg, &MakeTutorialHint},
     {kLayoutEditorMain01, "LoEditorMain01", kCreate, &MakeEditorMain01},
-    {kLayoutEditorObject, "LoEditorObject", kCreate, nullptr},
+    {kLayoutEditorObject, "LoEditorObject", kCreate, &MakeEditorObject},
     {kLayoutEditorLandscape, "LoEditorLandscape", kCreate, &MakeEditorLandscape},
     {kLayoutEditorInvention, "LoEditorInvention", kCreate, nullptr},
     {kLayoutEditorOptions, "LoEditorOptions", kCreate, nullptr},
