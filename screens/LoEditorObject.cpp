@@ -221,7 +221,8 @@ void LoEditorObject::DestroyObjects()
     m_pPreviewFrame = nullptr;
     m_pMiniView = nullptr;
     m_pNoImage = m_pPreviewName = m_pDescription = nullptr;
-    DestroyScreenObject(m_Parts.parts[kWindowOutline]);
+    // The title bar holds the whole frame.
+    DestroyScreenObject(m_Parts.parts[kWindowTitleBar]);
     for (GUIObject*& part : m_Parts.parts)
         part = nullptr;
 }

@@ -536,6 +536,9 @@ bool EditorLeaveStepBack()
 void EditorChangeStep(int direction)
 {
     ClosePreviewViewport();
+    // A step that goes through says so, whatever the last call left: a
+    // refusal sets the failure and its text again.
+    S.result = 1;
     const int before = S.step;
     if (direction < 0)
         EditorLeaveStepBack();

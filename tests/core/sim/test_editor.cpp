@@ -10,6 +10,7 @@
 #include "core/park/research.h"
 #include "core/park_state.h"
 #include "core/sim/editor.h"
+#include "core/sim/game_modes.h"
 #include "core/sim/editor_tools.h"
 #include "core/world/land.h"
 #include "core/world/map.h"
@@ -194,6 +195,17 @@ TEST_F(Editor, TheLandscapeCheckNamesWhatIsMissing)
     EXPECT_FALSE(EditorLeaveStepForward());
     EXPECT_EQ(g_EditorState.step, kEditorStepLandscape);
     EXPECT_EQ(Error(), "Can't finish the landscape\nThe park must own some land");
+}
+
+TEST_F(Editor, AStepThatGoesThroughReportsSuccessAfterARefusal)
+{
+    g_EditorState.step = kEditorStepLandscape;
+    EditorChangeStep(1);   // refused: the park owns no land
+    EXPECT_EQ(g_EditorState.result, 0);
+    EXPECT_EQ(g_EditorState.step, kEditorStepLandscape);
+    EditorChangeStep(-1);
+    EXPECT_EQ(g_EditorState.step, kEditorStepObjectSelection);
+    EXPECT_EQ(g_EditorState.result, 1);
 }
 
 TEST_F(Editor, TabImages)
