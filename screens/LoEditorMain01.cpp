@@ -263,22 +263,9 @@ void LoEditorMain01::RunHold(float dt)
 
 void LoEditorMain01::ShowSpeed(float dt, int step)
 {
-    if (m_pSpeed == nullptr)
-        return;
-    const int speed = g_pGameManager->GetGameSpeed();
-    m_pSpeed->SetTexture(ScreenSet(kHudSetUI),
-                         speed >= 1 && speed <= kMaxSpeed ? kSpeedFirstImage + speed : kSpeedFirstImage, false, true);
-    if (speed == 0 || step == kEditorStepObjectSelection || IsOpen(kLayoutSpeedSelector)) {
-        ShowScreenObject(m_pSpeed, false);
-        ShowScreenObject(m_pSpeedArea, false);
-        return;
-    }
-    m_fBlink += dt;
-    if (m_fBlink > kEditorBarBlinkSeconds)
-        m_fBlink = 0.0f;
-    ShowScreenObject(m_pSpeed, true);
-    ShowScreenObject(m_pSpeedArea, true);
-    m_pSpeed->SetAlpha(m_fBlink < kEditorBarBlinkSeconds / 2.0f ? 1.0f : 0.0f);
+    ShowSpeedIndicator(m_pSpeed, m_pSpeedArea, g_pGameManager->GetGameSpeed(),
+                       step == kEditorStepObjectSelection || IsOpen(kLayoutSpeedSelector), dt, kEditorBarBlinkSeconds,
+                       m_fBlink);
 }
 
 // GUI events and keys ----------------------------------------------------------------------------------------

@@ -38,7 +38,6 @@ constexpr int kBundledFolder = 0;        // the game's own files: never deleted 
 constexpr int kDeleteEntry = 0;
 constexpr int kRenameEntry = 1;
 constexpr int kKeyboardText = 3;
-constexpr int kReplaceQuestion = 7;      // its confirm button says save
 constexpr int kDeleteQuestion = 6;
 constexpr float kRowWidth = 246.0f;
 constexpr const char* kPopUpName = "SaveLandscapePopUp";
@@ -158,18 +157,8 @@ void LoEditorSaveLandscape::Build()
     style.SetActionIconButtonStyle();
     m_pKeyboard = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kWindowLayer), m_pWindow, kAnchorRight,
                                          kAnchorTop, "SaveLandscapeKeyboard", -12.0f, -50.0f);
-    style.Reset();
-    style.SetTextButtonStyle();
-    style.SetTextButtonSize(176.0f, 20.0f);
-    style.SetTextButtonImages(1, 2, 1, 2);
-    style.SetTextButtonFrameColorUp(0.75f, 1.0f, 0.25f, 1.0f);
-    style.SetTextButtonFrameColorState4(0.25f, 0.25f, 0.25f, 1.0f);
-    style.SetTextButtonTextColorUp(0.0f, 0.0f, 0.0f, 1.0f);
-    style.SetTextButtonTextColorState4(1.0f, 0.0f, 0.0f, 1.0f);
-    m_pSave = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kWindowLayer), m_pWindow, kAnchorRight,
-                                     kAnchorBottom, ScreenText("HUD_LOADSAVE_SAVE"), "SaveLandscapeSave", -90.0f,
-                                     13.0f);
-    CentreButtonLabel(m_pSave);
+    m_pSave = SpawnSaveButton(kWindowLayer, m_pWindow, 176.0f, -90.0f, ScreenText("HUD_LOADSAVE_SAVE"),
+                              "SaveLandscapeSave");
     DisableWindowInput();
 }
 
@@ -185,41 +174,18 @@ void LoEditorSaveLandscape::OpenPopUp()
     m_Press.Clear();
     if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
         return;
-    HudTemplates& style = *g_pHudTemplates;
     const bool scenario = m_iMode == kEditorSaveScenarioMode;
-    m_pCover = SpawnScreenShade(kPopUpLayer, ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f});
-    style.Reset();
-    style.SetFrameImage(1);
-    m_pPopUp = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kPopUpLayer), nullptr,
-                                     scenario ? kAnchorHorzCenter : kAnchorRight, kAnchorVertCenter, nullptr,
-                                     scenario ? 0.0f : -196.0f, 0.0f, 256.0f, 256.0f);
-    if (m_pPopUp == nullptr)
-        return;
-    if (GUIText* title = SpawnScreenText(kPopUpLayer, m_pPopUp, kAnchorLeft, kAnchorTop, 4.0f, -10.0f, 0.85f,
-                                         ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft, kTextVertCenter)) {
-        char text[200];
-        const std::string select = ScreenText("HUD_LOADSAVE_SELECT_AN_EXISTING");
-        std::snprintf(text, sizeof text, "%s %s", select.c_str(), ScreenText(kModeTexts[m_iMode].kind));
-        title->SetText(text);
-    }
-    style.Reset();
-    style.SetFrameImage(13);
-    GUIFrameView* listFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kPopUpLayer), m_pPopUp,
-                                                    kAnchorHorzCenter, kAnchorBottom, nullptr, 0.0f, 118.0f, 252.0f,
-                                                    232.0f);
-    m_pList = GUIMultiView::Cast(SpawnScreenObject(kGUITypeMultiView, kPopUpLayer));
-    if (m_pList != nullptr && listFrame != nullptr) {
-        m_pList->SetParent(listFrame);
-        m_pList->SetHorzAnchor(kAnchorHorzCenter);
-        m_pList->SetVertAnchor(kAnchorVertCenter);
-        m_pList->SetSize(248.0f, 228.0f);
-        m_pList->SetOrderType(1);
-        if (GUIContentView* content = m_pList->GetContentView()) {
-            content->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.25f);
+    char title[200];
+    const std::string select = ScreenText("HUD_LOADSAVE_SELECT_AN_EXISTING");
+    std::snprintf(title, sizeof title, "%s %s", select.c_str(), ScreenText(kModeTexts[m_iMode].kind));
+    const FileChooser chooser = SpawnFileChooser(kPopUpLayer, scenario ? kAnchorHorzCenter : kAnchorRight,
+                                                 scenario ? 0.0f : -196.0f, title, kEditorSaveRowHeight);
+    m_pCover = chooser.catcher;
+    m_pPopUp = chooser.frame;
+    m_pList = chooser.list;
+    if (m_pList != nullptr) {
+        if (GUIContentView* content = m_pList->GetContentView())
             g_pEngine->MoveGUIObjectToLayer(content, kPopUpLayer);
-        }
-        m_pList->AddVertScrollBar(0.85f, 0.8f, 0.75f, 0.75f, kAnchorRight, 4.0f, -5.0f);
-        m_pList->AddVertScrollArrows(ScreenSet(kHudSetUI), 84, 0.2f, 0.15f, 0.1f, 24.0f, 0.0f, kEditorSaveRowHeight);
         CollectRows();
         FillRows();
     }
@@ -447,13 +413,7 @@ void LoEditorSaveLandscape::OnGUIEvent(GUIObject* object, int eventType)
         if (m_szName[0] == '\0' || g_pGameManager == nullptr)
             return;
         if (g_pGameManager->ScenarioFileExists(m_szName)) {
-            if (g_pHudManager != nullptr) {
-                char question[256];
-                const std::string replace = ScreenText("HUD_LOADSAVE_REPLACE_EXISTING_FILE");
-                std::snprintf(question, sizeof question, "%s \"%s\"?", replace.c_str(), m_szName);
-                g_pHudManager->CloseDialogs();
-                g_pHudManager->ShowYesNoDialog(question, "SaveLandscape", kReplaceQuestion);
-            }
+            AskToReplaceFile(m_szName, "SaveLandscape");
         } else {
             Save();
         }
@@ -504,14 +464,7 @@ void LoEditorSaveLandscape::OnTextEntered(int type, const char* name, const char
     if (std::strcmp(name, "LandscapeRename") != 0 || !m_bTargetOwn || clean.empty() || clean == m_szTarget)
         return;
     if (g_pGameManager->ScenarioFileExists(clean.c_str())) {
-        if (g_pHudManager != nullptr) {
-            char message[512];
-            const std::string refused = ScreenText("HUD_RIDE_UNABLE_TO_RENAME_TO");
-            std::snprintf(message, sizeof message, "%s %s\n%s", refused.c_str(), clean.c_str(),
-                          ScreenText("HUD_LOADSAVE_FILENAME_ALREADY_EXISTS"));
-            g_pHudManager->CloseDialogs();
-            g_pHudManager->ShowDialog(message);
-        }
+        SayNameTaken(clean.c_str());
         return;
     }
     if (m_iMode == kEditorSaveScenarioMode)

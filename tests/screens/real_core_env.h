@@ -55,6 +55,20 @@ protected:
     // as a park game under the in-game HUD, its first dialog gone.
     void StartPark(const char* folder, const char* file, const BEConfig& config = HudTestConfig())
     {
+        StartApp(folder, config);
+        if (HasFatalFailure())
+            return;
+        g_pHudManager->StartScenario(file, CoreFolderGameData);
+        ASSERT_TRUE(RunUntil([] { return Open(kLayoutMain01) != nullptr; }));
+        // A new player's cloud saving is on, and no cloud store can be
+        // reached: the dialog that says so goes at a tap.
+        if (HudLayout* dialog = Open(kLayoutDialog))
+            Click(dialog->GetRootObject());
+        ASSERT_EQ(Open(kLayoutDialog), nullptr);
+    }
+    // The application on the title park, its documents folder the test's own.
+    void StartApp(const char* folder, const BEConfig& config = HudTestConfig())
+    {
         m_root = std::filesystem::path(QUARNBY_TEST_TMP) / "screens" / folder;
         std::filesystem::remove_all(m_root);
         std::filesystem::create_directories(m_root / "docs");
@@ -65,13 +79,6 @@ protected:
         m_app = std::make_unique<AppManager>(app);
         m_app->OnBecomeActive();
         ASSERT_TRUE(RunUntil([] { return g_pGameManager->GetStatus()->state == kTarnelStateTitlePark; }));
-        g_pHudManager->StartScenario(file, CoreFolderGameData);
-        ASSERT_TRUE(RunUntil([] { return Open(kLayoutMain01) != nullptr; }));
-        // A new player's cloud saving is on, and no cloud store can be
-        // reached: the dialog that says so goes at a tap.
-        if (HudLayout* dialog = Open(kLayoutDialog))
-            Click(dialog->GetRootObject());
-        ASSERT_EQ(Open(kLayoutDialog), nullptr);
     }
     // The game's object data goes with the application, but the core's
     // slots would still point at it for the next test of the binary: they

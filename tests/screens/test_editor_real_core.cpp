@@ -21,19 +21,7 @@
 namespace {
 class EditorOnARealCore : public RealCoreScreenTest {
 protected:
-    void SetUp() override
-    {
-        m_root = std::filesystem::path(QUARNBY_TEST_TMP) / "screens" / "editor-real-core";
-        std::filesystem::remove_all(m_root);
-        std::filesystem::create_directories(m_root / "docs");
-        m_engine = std::make_unique<DocsFolderEngine>(HudTestConfig(), (m_root / "docs").string());
-        m_frames.engine = m_engine.get();
-        AppManagerConfig app;
-        app.createHud = &HudManagerCreate;
-        m_app = std::make_unique<AppManager>(app);
-        m_app->OnBecomeActive();
-        ASSERT_TRUE(RunUntil([] { return g_pGameManager->GetStatus()->state == kTarnelStateTitlePark; }));
-    }
+    void SetUp() override { StartApp("editor-real-core"); }
     static int State() { return g_pGameManager->GetStatus()->state; }
     static int Step() { return g_pGameManager->GetEditorStepState()->step; }
     // A release as the toolkit gives it for a tap on the object.

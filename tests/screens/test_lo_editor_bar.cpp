@@ -86,10 +86,12 @@ TEST_F(EditorBarTest, EachStepHasItsTitleAndButtonNames)
         EXPECT_EQ(bar->IsNextShown(), c.next != nullptr) << c.step;
         EXPECT_EQ(bar->GetBackButton()->IsEnabled(), c.back != nullptr) << c.step;
         EXPECT_EQ(bar->GetNextButton()->IsEnabled(), c.next != nullptr) << c.step;
-        if (c.back != nullptr)
+        if (c.back != nullptr) {
             EXPECT_EQ(Id(bar->GetBackButton()), c.back) << c.step;
-        if (c.next != nullptr)
+        }
+        if (c.next != nullptr) {
             EXPECT_EQ(Id(bar->GetNextButton()), c.next) << c.step;
+        }
         EXPECT_EQ(bar->GetBackButton()->GetMasterAlpha(), c.back != nullptr ? 1.0f : 0.0f) << c.step;
         EXPECT_EQ(bar->GetNextButton()->GetMasterAlpha(), c.next != nullptr ? 1.0f : 0.0f) << c.step;
     }
