@@ -316,11 +316,8 @@ bool LoEditorSaveLandscape::Update(float dt)
     // An empty name is never sent on: it would write ".sc6".
     if (m_pSave != nullptr)
         m_pSave->SetEnabled(m_szName[0] != '\0');
+    FileListFollowPopUps(m_pList);
     if (m_pList != nullptr) {
-        const bool selector = IsOpen(kLayoutTextSelector);
-        if (GUIContentView* content = m_pList->GetContentView())
-            content->SetCanDrag(!selector);
-        m_pList->SetCanCollide(!selector && !IsOpen(kLayoutDialogYesNo) && !IsOpen(kLayoutDialog));
         const int first = ListFirstVisible(m_pList, kEditorSaveRowHeight);
         if (first != m_iFirstVisible) {
             m_iFirstVisible = first;

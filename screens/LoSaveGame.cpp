@@ -44,10 +44,6 @@ void Sound(void (HudManager::*play)())
         (g_pHudManager->*play)();
 }
 
-bool IsOpen(int type)
-{
-    return g_pHudLayoutManager != nullptr && g_pHudLayoutManager->IsTypeOpen(type);
-}
 } // namespace
 
 LoSaveGame::LoSaveGame()
@@ -236,12 +232,7 @@ bool LoSaveGame::Update(float dt)
     HudLayout::Update(dt);
     if (m_pSave != nullptr)
         m_pSave->SetEnabled(m_szSaveName[0] != '\0');
-    if (m_pList != nullptr) {
-        const bool selector = IsOpen(kLayoutTextSelector);
-        if (GUIContentView* content = m_pList->GetContentView())
-            content->SetCanDrag(!selector);
-        m_pList->SetCanCollide(!selector && !IsOpen(kLayoutDialogYesNo) && !IsOpen(kLayoutDialog));
-    }
+    FileListFollowPopUps(m_pList);
     const int held = m_Press.Step(dt);
     if (held >= 0) {
         PrepareFileMenu(held);

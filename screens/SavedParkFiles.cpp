@@ -13,6 +13,8 @@
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "hud/GameManager.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutTypes.h"
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
@@ -217,4 +219,15 @@ GUIButtonFrame* SpawnSaveButton(int layer, GUIObject* window, float width, float
                                                     kAnchorRight, kAnchorBottom, label, name, x, 13.0f);
     CentreButtonLabel(button);
     return button;
+}
+
+void FileListFollowPopUps(GUIMultiView* list)
+{
+    HudLayoutManager* layouts = g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
+    if (list == nullptr || layouts == nullptr)
+        return;
+    const bool selector = layouts->IsTypeOpen(kLayoutTextSelector);
+    if (GUIContentView* content = list->GetContentView())
+        content->SetCanDrag(!selector);
+    list->SetCanCollide(!selector && !layouts->IsTypeOpen(kLayoutDialogYesNo) && !layouts->IsTypeOpen(kLayoutDialog));
 }

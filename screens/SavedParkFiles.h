@@ -83,6 +83,9 @@ struct FileChooser {
     GUIMultiView* list = nullptr;
 };
 FileChooser SpawnFileChooser(int layer, int horzAnchor, float x, const char* title, float rowHeight);
+// A file list under the pop-ups it opens: it scrolls only while no selector
+// is open, and takes touches only while no selector and no dialog is.
+void FileListFollowPopUps(GUIMultiView* list);
 // The save window's green save button (disabled dark, with a red label), of the width, at its bottom right.
 GUIButtonFrame* SpawnSaveButton(int layer, GUIObject* window, float width, float x, const char* label,
                                 const char* name);
