@@ -12,6 +12,7 @@
 #include "gui/GUIView.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
+#include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudScreen.h"
 
@@ -224,6 +225,19 @@ void ShowTabButtons(GUIObject* const* tabs, int count, int current)
         if (auto* draw = dynamic_cast<GUIButtonTarnelDraw*>(tabs[i]))
             draw->SetSelected(i == current);
     }
+}
+
+void BeginInfoWindow(HudLayout& window)
+{
+    if (g_pHudManager != nullptr)
+        g_pHudManager->PlayWindowOpenSound();
+    window.SetLayoutClass(kLayoutClassInfo);
+}
+
+bool WindowHit(const HudWindowParts& parts, const Vector2& point)
+{
+    return IsDrawnAndHit(parts.Get(kWindowTitleBar), point) || IsDrawnAndHit(parts.Get(kWindowContent), point) ||
+           IsDrawnAndHit(parts.Get(kWindowCloseArea), point);
 }
 
 void PlaceNewInfoWindow(HudLayout& window, HudWindowParts parts, bool offToolbar)
