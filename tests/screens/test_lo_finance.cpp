@@ -10,6 +10,7 @@
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
+#include "gui/GUIButtonText.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
