@@ -524,6 +524,8 @@ public:
     virtual bool RenameScenarioFile(const char* oldName, const char* newName);
     virtual bool RenameLandscapeFile(const char* oldName, const char* newName);
     virtual const char* GetCurrentWorkspaceName();
+    // The editor's file name: the park's save name up to its first ".", sanitised.
+    virtual const char* GetEditorFileName();
     virtual const char* SanitiseEditorFileName(const char* text);
     virtual bool EditorFileExists(const char* name);
     virtual void DeleteEditorFile(const char* name);

@@ -146,6 +146,17 @@ bool GameManager::RenameLandscapeFile(const char* oldName, const char* newName)
 
 const char* GameManager::GetCurrentWorkspaceName() { return ParkFileEditorNameGet2(); }
 
+const char* GameManager::GetEditorFileName()
+{
+    static char s_szEditorFileName[64];
+    char name[64];
+    std::snprintf(name, sizeof name, "%s", ParkFileGetSaveName());
+    if (char* dot = std::strchr(name, '.'))
+        *dot = '\0';
+    FileNameSanitise(s_szEditorFileName, sizeof s_szEditorFileName, name);
+    return s_szEditorFileName;
+}
+
 const char* GameManager::SanitiseEditorFileName(const char* text)
 {
     FileNameSanitise(s_szEditorSanitised, sizeof s_szEditorSanitised, text != nullptr ? text : "");

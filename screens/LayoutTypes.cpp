@@ -8,6 +8,7 @@
 #include "screens/LoColourSelector.h"
 #include "screens/LoDebug.h"
 #include "screens/FrontScreenMakers.h"
+#include "screens/EditorStepMakers.h"
 #include "screens/LoDialog.h"
 #include "screens/LoDialogYesNo.h"
 #include "screens/LoHelpBox.h"
@@ -280,14 +281,14 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutFinanceCampaign, "LoFinanceCampaign", kCreateWithArg, &MakeFinanceCampaign},
     {kLayoutLoadingHint, "LoLoadingHint", kCreate, &MakeLoadingHint},
     {kLayoutTutorialHint, "LoTutorialHint", kCreateWithArg, &MakeTutorialHint},
-    {kLayoutEditorMain01, "LoEditorMain01", kCreate, nullptr},
-    {kLayoutEditorObject, "LoEditorObject", kCreate, nullptr},
-    {kLayoutEditorLandscape, "LoEditorLandscape", kCreate, nullptr},
+    {kLayoutEditorMain01, "LoEditorMain01", kCreate, &MakeEditorMain01},
+    {kLayoutEditorObject, "LoEditorObject", kCreate, &MakeEditorObject},
+    {kLayoutEditorLandscape, "LoEditorLandscape", kCreate, &MakeEditorLandscape},
     {kLayoutEditorInvention, "LoEditorInvention", kCreate, &MakeEditorInvention},
     {kLayoutEditorOptions, "LoEditorOptions", kCreate, &MakeEditorOptions},
     {kLayoutEditorObjective, "LoEditorObjective", kCreate, &MakeEditorObjective},
     {kLayoutEditorLoadLandscape, "LoEditorLoadLandscape", kCreate, nullptr},
-    {kLayoutEditorSaveLandscape, "LoEditorSaveLandscape", kCreateWithArg, nullptr},
+    {kLayoutEditorSaveLandscape, "LoEditorSaveLandscape", kCreateWithArg, &MakeEditorSaveLandscape},
     {kLayoutEditorTrackDesigner, "LoEditorTrackDesigner", kCreate, nullptr},
     {kLayoutEditorLoad, "LoEditorLoad", kCreate, nullptr},
     {kLayoutEditorSave, "LoEditorSave", kCreate, nullptr},

@@ -618,23 +618,8 @@ void LoMain01::UpdateStaffColours()
 // The indicator shows the speed and blinks while the game runs faster than normal.
 void LoMain01::ShowSpeed(float dt)
 {
-    const int speed = g_pGameManager->GetGameSpeed();
-    if (m_pSpeedIndicator == nullptr)
-        return;
-    SetViewImage(m_pSpeedIndicator, speed >= 1 && speed <= kMaxSpeed ? kSpeedFirstImage + speed : kSpeedFirstImage);
-    if (speed == 0 || IsOpen(kLayoutSpeedSelector)) {
-        ShowScreenObject(m_pSpeedIndicator, false);
-        ShowScreenObject(m_pSpeedArea, false);
-        if (speed != 0)
-            m_fBlinkPhase = 0.0f;
-        return;
-    }
-    m_fBlinkPhase += dt;
-    if (m_fBlinkPhase > kMainBarBlinkSeconds)
-        m_fBlinkPhase = 0.0f;
-    ShowScreenObject(m_pSpeedIndicator, true);
-    ShowScreenObject(m_pSpeedArea, true);
-    m_pSpeedIndicator->SetAlpha(m_fBlinkPhase < kMainBarBlinkSeconds / 2.0f ? 1.0f : 0.0f);
+    ShowSpeedIndicator(m_pSpeedIndicator, m_pSpeedArea, g_pGameManager->GetGameSpeed(), IsOpen(kLayoutSpeedSelector),
+                       dt, kMainBarBlinkSeconds, m_fBlinkPhase);
 }
 
 void LoMain01::ShowFollowBar()

@@ -36,7 +36,6 @@ constexpr float kSelectedText[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr int kDeleteEntry = 0;
 constexpr int kRenameEntry = 1;
 constexpr int kKeyboardText = 3;
-constexpr int kSaveQuestion = 7;     // its save labels
 constexpr int kEditImage = 34;       // "UI": the pencil
 
 void Sound(void (HudManager::*play)())
@@ -45,10 +44,6 @@ void Sound(void (HudManager::*play)())
         (g_pHudManager->*play)();
 }
 
-bool IsOpen(int type)
-{
-    return g_pHudLayoutManager != nullptr && g_pHudLayoutManager->IsTypeOpen(type);
-}
 } // namespace
 
 LoSaveGame::LoSaveGame()
@@ -123,17 +118,7 @@ void LoSaveGame::Build()
     style.SetIconButtonImages(kEditImage, kEditImage, kEditImage, kEditImage, 1, 2, 2, 2);
     m_pEdit = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kSaveGameLayer), m_pFrame, kAnchorRight,
                                      kAnchorTop, "SaveGameEdit", -12.0f, -50.0f);
-    style.Reset();
-    style.SetTextButtonStyle();
-    style.SetTextButtonSize(86.0f, 20.0f);
-    style.SetTextButtonImages(1, 2, 1, 2);
-    style.SetTextButtonFrameColorUp(0.75f, 1.0f, 0.25f, 1.0f);
-    style.SetTextButtonFrameColorState4(0.25f, 0.25f, 0.25f, 1.0f);
-    style.SetTextButtonTextColorUp(0.0f, 0.0f, 0.0f, 1.0f);
-    style.SetTextButtonTextColorState4(1.0f, 0.0f, 0.0f, 1.0f);
-    m_pSave = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kSaveGameLayer), m_pFrame, kAnchorRight,
-                                     kAnchorBottom, ScreenText("HUD_LOADSAVE_SAVE"), "SaveGameSave", -45.0f, 13.0f);
-    CentreButtonLabel(m_pSave);
+    m_pSave = SpawnSaveButton(kSaveGameLayer, m_pFrame, 86.0f, -45.0f, ScreenText("HUD_LOADSAVE_SAVE"), "SaveGameSave");
     style.Reset();
     style.SetTextButtonStyle();
     style.SetTextButtonSize(86.0f, 20.0f);
@@ -153,37 +138,14 @@ void LoSaveGame::OpenChooser()
     m_Press.Clear();
     if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
         return;
-    HudTemplates& style = *g_pHudTemplates;
-    m_pCatcher = SpawnScreenShade(kSaveChooserLayer, ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f});
-    style.Reset();
-    style.SetFrameImage(1);
-    m_pChooser = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kSaveChooserLayer), nullptr, kAnchorRight,
-                                       kAnchorVertCenter, nullptr, -196.0f, 0.0f, 256.0f, 256.0f);
-    if (m_pChooser == nullptr)
-        return;
-    if (GUIText* title = SpawnScreenText(kSaveChooserLayer, m_pChooser, kAnchorLeft, kAnchorTop, 4.0f, -8.0f, 0.85f,
-                                         ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft, kTextVertCenter)) {
-        char text[200];
-        const std::string select = ScreenText("HUD_LOADSAVE_SELECT_AN_EXISTING");
-        std::snprintf(text, sizeof text, "%s %s", select.c_str(), ScreenText("HUD_IMPORT_PARK"));
-        title->SetText(text);
-    }
-    style.Reset();
-    style.SetFrameImage(13);
-    GUIFrameView* listFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kSaveChooserLayer),
-                                                    m_pChooser, kAnchorHorzCenter, kAnchorBottom, nullptr, 0.0f,
-                                                    118.0f, 252.0f, 232.0f);
-    m_pList = GUIMultiView::Cast(SpawnScreenObject(kGUITypeMultiView, kSaveChooserLayer));
-    if (m_pList != nullptr && listFrame != nullptr) {
-        m_pList->SetParent(listFrame);
-        m_pList->SetHorzAnchor(kAnchorHorzCenter);
-        m_pList->SetVertAnchor(kAnchorVertCenter);
-        m_pList->SetSize(248.0f, 228.0f);
-        m_pList->SetOrderType(1);
-        if (GUIContentView* content = m_pList->GetContentView())
-            content->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.25f);
-        m_pList->AddVertScrollBar(0.85f, 0.8f, 0.75f, 0.75f, kAnchorRight, 4.0f, -5.0f);
-        m_pList->AddVertScrollArrows(ScreenSet(kHudSetUI), 84, 0.2f, 0.15f, 0.1f, 24.0f, 0.0f, kRowHeight);
+    char title[200];
+    const std::string select = ScreenText("HUD_LOADSAVE_SELECT_AN_EXISTING");
+    std::snprintf(title, sizeof title, "%s %s", select.c_str(), ScreenText("HUD_IMPORT_PARK"));
+    const FileChooser chooser = SpawnFileChooser(kSaveChooserLayer, kAnchorRight, -196.0f, title, kRowHeight);
+    m_pCatcher = chooser.catcher;
+    m_pChooser = chooser.frame;
+    m_pList = chooser.list;
+    if (m_pList != nullptr) {
         FillChooser();
         m_pList->SetAutoContentSize(true);
     }
@@ -270,12 +232,7 @@ bool LoSaveGame::Update(float dt)
     HudLayout::Update(dt);
     if (m_pSave != nullptr)
         m_pSave->SetEnabled(m_szSaveName[0] != '\0');
-    if (m_pList != nullptr) {
-        const bool selector = IsOpen(kLayoutTextSelector);
-        if (GUIContentView* content = m_pList->GetContentView())
-            content->SetCanDrag(!selector);
-        m_pList->SetCanCollide(!selector && !IsOpen(kLayoutDialogYesNo) && !IsOpen(kLayoutDialog));
-    }
+    FileListFollowPopUps(m_pList);
     const int held = m_Press.Step(dt);
     if (held >= 0) {
         PrepareFileMenu(held);
@@ -383,13 +340,7 @@ void LoSaveGame::OnGUIEvent(GUIObject* object, int eventType)
         if (m_szSaveName[0] == '\0' || g_pGameManager == nullptr)
             return;
         if (g_pGameManager->SavedGameExists(m_szSaveName)) {
-            if (g_pHudManager != nullptr) {
-                char question[256];
-                const std::string replace = ScreenText("HUD_LOADSAVE_REPLACE_EXISTING_FILE");
-                std::snprintf(question, sizeof question, "%s \"%s\"?", replace.c_str(), m_szSaveName);
-                g_pHudManager->CloseDialogs();
-                g_pHudManager->ShowYesNoDialog(question, "SaveGame", kSaveQuestion);
-            }
+            AskToReplaceFile(m_szSaveName, "SaveGame");
         } else if (g_pGameManager->HasFreeSavedParkEntry()) {
             SaveNow();
         } else {

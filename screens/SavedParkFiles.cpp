@@ -6,13 +6,19 @@
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "core/files/park_file_info.h"
 #include "gui/GUIButtonFrame.h"
+#include "gui/GUIContentView.h"
+#include "gui/GUIFrameView.h"
 #include "gui/GUIManager.h"
+#include "gui/GUIMultiView.h"
 #include "gui/GUIPreviewView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "hud/GameManager.h"
-#include "hud/HudManager.h"
 #include "hud/HudFormat.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutTypes.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "screens/ScreenParts.h"
 
@@ -71,6 +77,30 @@ void AskToDeleteSavedPark(const char* name, const char* savedOn, const char* ele
     g_pHudManager->ShowYesNoDialog(question, element, kDeleteQuestion);
 }
 
+void AskToReplaceFile(const char* name, const char* element)
+{
+    constexpr int kReplaceQuestion = 7;   // its yes button says save
+    if (g_pHudManager == nullptr)
+        return;
+    char question[256];
+    const std::string replace = ScreenText("HUD_LOADSAVE_REPLACE_EXISTING_FILE");
+    std::snprintf(question, sizeof question, "%s \"%s\"?", replace.c_str(), name);
+    g_pHudManager->CloseDialogs();
+    g_pHudManager->ShowYesNoDialog(question, element, kReplaceQuestion);
+}
+
+void SayNameTaken(const char* name)
+{
+    if (g_pHudManager == nullptr)
+        return;
+    const std::string refused = ScreenText("HUD_RIDE_UNABLE_TO_RENAME_TO");
+    char message[512];
+    std::snprintf(message, sizeof message, "%s %s\n%s", refused.c_str(), name,
+                  ScreenText("HUD_LOADSAVE_FILENAME_ALREADY_EXISTS"));
+    g_pHudManager->CloseDialogs();
+    g_pHudManager->ShowDialog(message);
+}
+
 bool RenameSavedPark(const char* oldName, const char* text)
 {
     if (g_pGameManager == nullptr)
@@ -79,14 +109,7 @@ bool RenameSavedPark(const char* oldName, const char* text)
     if (renamed.empty() || renamed == (oldName != nullptr ? oldName : ""))
         return false;
     if (g_pGameManager->SavedGameExists(renamed.c_str())) {
-        if (g_pHudManager != nullptr) {
-            const std::string refused = ScreenText("HUD_RIDE_UNABLE_TO_RENAME_TO");
-            char message[512];
-            std::snprintf(message, sizeof message, "%s %s\n%s", refused.c_str(), renamed.c_str(),
-                          ScreenText("HUD_LOADSAVE_FILENAME_ALREADY_EXISTS"));
-            g_pHudManager->CloseDialogs();
-            g_pHudManager->ShowDialog(message);
-        }
+        SayNameTaken(renamed.c_str());
         return false;
     }
     return g_pGameManager->RenameSavedGame(oldName, renamed.c_str());
@@ -304,4 +327,71 @@ GUIButtonFrame* AddFileActionButton(int layer, GUIObject* parent, int horzAnchor
     if (button != nullptr)
         button->SetEnabled(false);
     return button;
+}
+
+FileChooser SpawnFileChooser(int layer, int horzAnchor, float x, const char* title, float rowHeight)
+{
+    FileChooser chooser;
+    if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
+        return chooser;
+    HudTemplates& style = *g_pHudTemplates;
+    chooser.catcher = SpawnScreenShade(layer, ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f});
+    style.Reset();
+    style.SetFrameImage(1);
+    chooser.frame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, layer), nullptr, horzAnchor,
+                                          kAnchorVertCenter, nullptr, x, 0.0f, 256.0f, 256.0f);
+    if (chooser.frame == nullptr)
+        return chooser;
+    if (GUIText* text = SpawnScreenText(layer, chooser.frame, kAnchorLeft, kAnchorTop, 4.0f, -8.0f, 0.85f,
+                                        ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft, kTextVertCenter))
+        text->SetText(title);
+    style.Reset();
+    style.SetFrameImage(13);
+    GUIFrameView* listFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, layer), chooser.frame,
+                                                    kAnchorHorzCenter, kAnchorBottom, nullptr, 0.0f, 118.0f, 252.0f,
+                                                    232.0f);
+    chooser.list = GUIMultiView::Cast(SpawnScreenObject(kGUITypeMultiView, layer));
+    if (chooser.list == nullptr || listFrame == nullptr)
+        return chooser;
+    chooser.list->SetParent(listFrame);
+    chooser.list->SetHorzAnchor(kAnchorHorzCenter);
+    chooser.list->SetVertAnchor(kAnchorVertCenter);
+    chooser.list->SetSize(248.0f, 228.0f);
+    chooser.list->SetOrderType(1);
+    if (GUIContentView* content = chooser.list->GetContentView())
+        content->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.25f);
+    chooser.list->AddVertScrollBar(0.85f, 0.8f, 0.75f, 0.75f, kAnchorRight, 4.0f, -5.0f);
+    chooser.list->AddVertScrollArrows(ScreenSet(kHudSetUI), 84, 0.2f, 0.15f, 0.1f, 24.0f, 0.0f, rowHeight);
+    return chooser;
+}
+
+GUIButtonFrame* SpawnSaveButton(int layer, GUIObject* window, float width, float x, const char* label,
+                                const char* name)
+{
+    if (g_pHudTemplates == nullptr)
+        return nullptr;
+    HudTemplates& style = *g_pHudTemplates;
+    style.Reset();
+    style.SetTextButtonStyle();
+    style.SetTextButtonSize(width, 20.0f);
+    style.SetTextButtonImages(1, 2, 1, 2);
+    style.SetTextButtonFrameColorUp(0.75f, 1.0f, 0.25f, 1.0f);
+    style.SetTextButtonFrameColorState4(0.25f, 0.25f, 0.25f, 1.0f);
+    style.SetTextButtonTextColorUp(0.0f, 0.0f, 0.0f, 1.0f);
+    style.SetTextButtonTextColorState4(1.0f, 0.0f, 0.0f, 1.0f);
+    GUIButtonFrame* button = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, layer), window,
+                                                    kAnchorRight, kAnchorBottom, label, name, x, 13.0f);
+    CentreButtonLabel(button);
+    return button;
+}
+
+void FileListFollowPopUps(GUIMultiView* list)
+{
+    HudLayoutManager* layouts = g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
+    if (list == nullptr || layouts == nullptr)
+        return;
+    const bool selector = layouts->IsTypeOpen(kLayoutTextSelector);
+    if (GUIContentView* content = list->GetContentView())
+        content->SetCanDrag(!selector);
+    list->SetCanCollide(!selector && !layouts->IsTypeOpen(kLayoutDialogYesNo) && !layouts->IsTypeOpen(kLayoutDialog));
 }

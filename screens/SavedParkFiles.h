@@ -7,6 +7,8 @@
 #include <string>
 
 class GUIButtonFrame;
+class GUIFrameView;
+class GUIMultiView;
 class GUIObject;
 class GUIPreviewView;
 class GUIText;
@@ -24,6 +26,11 @@ std::string SanitisedParkName(const char* text);
 // Asks whether to delete the park (its name and saved-on text), as a yes /
 // no dialog of the element name.
 void AskToDeleteSavedPark(const char* name, const char* savedOn, const char* element);
+// Asks whether to replace the file of the name, as a yes / no dialog of the
+// element whose yes button saves.
+void AskToReplaceFile(const char* name, const char* element);
+// Says that a file cannot take the name, which another file has.
+void SayNameTaken(const char* name);
 // Renames the saved park to the cleaned text: false when nothing is left of
 // it or it is the same name, and false with a dialog when the name is taken.
 bool RenameSavedPark(const char* oldName, const char* text);
@@ -91,3 +98,20 @@ FilePreviewTexts AddFilePreviewTexts(int layer, GUIObject* parent, float d, floa
 // The green button that acts on the chosen file, off until a file is chosen.
 GUIButtonFrame* AddFileActionButton(int layer, GUIObject* parent, int horzAnchor, const char* label, const char* name,
                                     float x, float y, float width);
+// The chooser a save window opens from its name bar: a clear catcher over
+// the whole screen (a tap beside the pop-up closes it), the pop-up's frame,
+// 256 square, at its place with its title, and the list of rows of the
+// height in its inner frame, with a scroll bar and arrows. Nothing (null
+// parts) without the templates or an engine.
+struct FileChooser {
+    GUIView* catcher = nullptr;
+    GUIFrameView* frame = nullptr;
+    GUIMultiView* list = nullptr;
+};
+FileChooser SpawnFileChooser(int layer, int horzAnchor, float x, const char* title, float rowHeight);
+// A file list under the pop-ups it opens: it scrolls only while no selector
+// is open, and takes touches only while no selector and no dialog is.
+void FileListFollowPopUps(GUIMultiView* list);
+// The save window's green save button (disabled dark, with a red label), of the width, at its bottom right.
+GUIButtonFrame* SpawnSaveButton(int layer, GUIObject* window, float width, float x, const char* label,
+                                const char* name);

@@ -122,6 +122,30 @@ void ShowScreenObject(GUIObject* object, bool shown)
         object->SetCanDraw(shown);
 }
 
+void ShowSpeedIndicator(GUIView* indicator, GUIView* area, int speed, bool hidden, float dt, float period,
+                        float& phase)
+{
+    constexpr int kFirstImage = 246;
+    constexpr int kMaxSpeed = 3;
+    if (indicator == nullptr)
+        return;
+    indicator->SetTexture(ScreenSet(kHudSetUI), speed >= 1 && speed <= kMaxSpeed ? kFirstImage + speed : kFirstImage,
+                          false, true);
+    if (speed == 0 || hidden) {
+        ShowScreenObject(indicator, false);
+        ShowScreenObject(area, false);
+        if (speed != 0)
+            phase = 0.0f;
+        return;
+    }
+    phase += dt;
+    if (phase > period)
+        phase = 0.0f;
+    ShowScreenObject(indicator, true);
+    ShowScreenObject(area, true);
+    indicator->SetAlpha(phase < period / 2.0f ? 1.0f : 0.0f);
+}
+
 Vector2 ObjectCentreUnits(GUIObject* object)
 {
     if (object == nullptr)

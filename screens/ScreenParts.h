@@ -63,6 +63,12 @@ bool IsDrawnAndHit(GUIObject* object, const Vector2& point);
 // True when the object and every parent above it are drawn.
 bool IsDrawn(GUIObject* object);
 void ShowScreenObject(GUIObject* object, bool shown);
+// The game-speed indicator above a pause button: the speed's picture (246 +
+// the speed for speeds 1 to 3, else 246); hidden with its touch area at speed
+// 0 or when asked (the blink then starts again), else shown for the first
+// half of each blink period.
+void ShowSpeedIndicator(GUIView* indicator, GUIView* area, int speed, bool hidden, float dt, float period,
+                        float& phase);
 // An object's bounds centre and size in GUI units (y up, from the bottom left).
 Vector2 ObjectCentreUnits(GUIObject* object);
 Vector2 ObjectSizeUnits(GUIObject* object);

@@ -536,6 +536,9 @@ bool EditorLeaveStepBack()
 void EditorChangeStep(int direction)
 {
     ClosePreviewViewport();
+    // A step that goes through says so, whatever the last call left: a
+    // refusal sets the failure and its text again.
+    S.result = 1;
     const int before = S.step;
     // The screens read the status: a step made clears an earlier refusal (a
     // clamped option's), and a step refused is one even without a message.

@@ -63,7 +63,7 @@ protected:
         DismissCloudDialog();
     }
     // The application on the title park, its documents in the test's folder.
-    void StartApp(const char* folder, const BEConfig& config)
+    void StartApp(const char* folder, const BEConfig& config = HudTestConfig())
     {
         m_root = std::filesystem::path(QUARNBY_TEST_TMP) / "screens" / folder;
         std::filesystem::remove_all(m_root);

@@ -219,6 +219,17 @@ TEST_F(Editor, TheLandscapeCheckNamesWhatIsMissing)
     EXPECT_EQ(Error(), "Can't finish the landscape\nThe park must own some land");
 }
 
+TEST_F(Editor, AStepThatGoesThroughReportsSuccessAfterARefusal)
+{
+    g_EditorState.step = kEditorStepLandscape;
+    EditorChangeStep(1);   // refused: the park owns no land
+    EXPECT_EQ(g_EditorState.result, 0);
+    EXPECT_EQ(g_EditorState.step, kEditorStepLandscape);
+    EditorChangeStep(-1);
+    EXPECT_EQ(g_EditorState.step, kEditorStepObjectSelection);
+    EXPECT_EQ(g_EditorState.result, 1);
+}
+
 TEST_F(Editor, TabImages)
 {
     EXPECT_EQ(EditorTabImageSetup(0, true, 6), 5296u + 3);

@@ -1,0 +1,108 @@
+// The scenario editor on a real core through its bar and screens: a
+// landscape loaded into the editor, stepped through to the last step with
+// the bar, saved as a scenario from the save window, found in the scenario
+// list and started.
+#include <filesystem>
+#include <string>
+
+#include "core/base/file_system.h"
+#include "core/files/scenario_list.h"
+#include "core/sim/editor.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIManager.h"
+#include "hud/HudEditor.h"
+#include "hud/TarnelState.h"
+#include "real_core_env.h"
+#include "screens/LoEditorLandscape.h"
+#include "screens/LoEditorMain01.h"
+#include "screens/LoEditorSaveLandscape.h"
+
+namespace {
+class EditorOnARealCore : public RealCoreScreenTest {
+protected:
+    void SetUp() override { StartApp("editor-real-core"); }
+    static int State() { return g_pGameManager->GetStatus()->state; }
+    static int Step() { return g_pGameManager->GetEditorStepState()->step; }
+    // A release as the toolkit gives it for a tap on the object.
+    void Release(GUIObject* object)
+    {
+        ASSERT_NE(object, nullptr);
+        m_engine->GUI()->PostEvent(object, kGUIEventPressed);
+        m_engine->GUI()->PostEvent(object, kGUIEventReleased);
+        Frame();
+    }
+    static const ScenarioListEntry* FindScenario(const char* baseName)
+    {
+        for (int category = 0; category < 5; ++category)
+            for (const ScenarioListEntry* entry = g_pGameManager->GetScenarioFolderList(category); entry != nullptr;
+                 entry = entry->next)
+                if (std::string(entry->baseName) == baseName)
+                    return entry;
+        return nullptr;
+    }
+};
+} // namespace
+
+TEST_F(EditorOnARealCore, AScenarioMadeThroughEveryStepIsSavedListedAndStarted)
+{
+    g_pHudManager->StartEditorModeA();
+    ASSERT_TRUE(RunUntil([] { return State() == kTarnelStateScenarioEditor && Open(kLayoutEditorMain01) != nullptr; }));
+    // A landscape with its entrance, land and guests' way in, from the game's own parks.
+    ASSERT_NE(g_pHudEditor, nullptr);
+    g_pHudEditor->RequestLoadLandscape("Quarnby Vale.sc6", CoreFolderGameData);
+    ASSERT_TRUE(RunUntil([] {
+        return State() == kTarnelStateScenarioEditor && g_pHudEditor != nullptr &&
+               g_pHudEditor->GetFileState() == kEditorIdle && Open(kLayoutEditorMain01) != nullptr;
+    }));
+    Frame();
+    // Back with the bar's back button to the first step.
+    for (int guard = 0; guard < 8 && Step() > kEditorStepObjectSelection; ++guard) {
+        auto* bar = static_cast<LoEditorMain01*>(Open(kLayoutEditorMain01));
+        ASSERT_NE(bar, nullptr);
+        Frame();
+        ASSERT_TRUE(bar->IsBackShown()) << Step();
+        const int before = Step();
+        Release(bar->GetBackButton());
+        m_frames.Frames(2);
+        ASSERT_LT(Step(), before) << g_pGameManager->GetEditorStepState()->errorText;
+    }
+    ASSERT_EQ(Step(), kEditorStepObjectSelection);
+    EXPECT_NE(Open(kLayoutEditorObject), nullptr);
+
+    // Forward with the bar's next button through every step to the save.
+    for (int step = kEditorStepObjectSelection; step < kEditorStepSave; ++step) {
+        auto* bar = static_cast<LoEditorMain01*>(Open(kLayoutEditorMain01));
+        ASSERT_NE(bar, nullptr);
+        Frame();
+        ASSERT_TRUE(bar->IsNextShown()) << step;
+        Release(bar->GetNextButton());
+        m_frames.Frames(2);
+        ASSERT_EQ(Step(), step + 1) << g_pGameManager->GetEditorStepState()->errorText;
+        if (Step() == kEditorStepLandscape) {
+            EXPECT_NE(Open(kLayoutEditorLandscape), nullptr);
+            EXPECT_NE(Open(kLayoutMap), nullptr);
+        }
+    }
+    EXPECT_EQ(Open(kLayoutEditorLandscape), nullptr);
+    auto* save = static_cast<LoEditorSaveLandscape*>(Open(kLayoutEditorSaveLandscape));
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->GetLayoutArgument(), kEditorSaveScenarioMode);
+    save->OnTextEntered(3, "LandscapeChangeName", "Thistledown Reach");
+    Frame();
+    Release(save->GetSaveButton());
+
+    // The scenario is written, the editor is left for the front end.
+    ASSERT_TRUE(RunUntil([] { return State() == kTarnelStateTitlePark && g_pHudEditor == nullptr; }));
+    EXPECT_TRUE(std::filesystem::exists(m_root / "docs" / "Thistledown Reach.sc6"));
+    EXPECT_FALSE(std::filesystem::exists(m_root / "docs" / "Thistledown Reach.sc6.tmp"));
+    ScenarioListScan();
+    const ScenarioListEntry* made = FindScenario("Thistledown Reach");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->unfinished, 0);
+    EXPECT_EQ(made->marker, 0);
+    const std::string file = made->fileName;
+    const int folder = made->folder;
+    g_pHudManager->StartScenario(file.c_str(), folder);
+    ASSERT_TRUE(RunUntil([] { return State() == kTarnelStateParkGame && Open(kLayoutMain01) != nullptr; }));
+}
