@@ -37,9 +37,12 @@ bool IsSaveGreen(const std::vector<int>& pixel)
     return pixel[1] > 200 && pixel[0] > 140 && pixel[0] < 220 && pixel[2] < 110;
 }
 
+// The pointer comes to the point a few frames before the command, as a
+// player's hand would.
 std::string Step(int frame, const char* command, EditorPoint at)
 {
-    return std::to_string(frame) + " " + command + " " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n";
+    const std::string point = " " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n";
+    return std::to_string(frame - 3) + " move" + point + std::to_string(frame) + " " + command + point;
 }
 } // namespace
 
@@ -55,6 +58,8 @@ TEST(WindowEditor, TheEditorsBarLeadsThroughItsFirstStepsAndSavesALandscape)
     const EditorPoint editor{kW - 174.0f * kS, 50.0f * kS};
     // The editor's bar at the bottom: its next button, the pause button in
     // the corner, and the land tool at the left of the landscape panel.
+    // The loading hint over the bar goes at a click on the land above the window.
+    const EditorPoint aside{kW / 2.0f, 30.0f};
     const EditorPoint next{kW / 2.0f + 90.0f * kS, kH - 16.0f * kS};
     const EditorPoint pause{kW - 16.0f * kS, kH - 16.0f * kS};
     const EditorPoint land{16.0f * kS, kH - 16.0f * kS};
@@ -70,15 +75,15 @@ TEST(WindowEditor, TheEditorsBarLeadsThroughItsFirstStepsAndSavesALandscape)
         // reached: the dialog that says so goes at the first click.
         script << "10 click 500 250\n"
                << Step(60, "click", tools) << Step(120, "click", editor) << shot(700, "objects.png")
-               << Step(710, "click", next) << shot(800, "landscape.png") << Step(810, "click", next)
-               << shot(830, "refused.png") << Step(900, "click", land) << shot(960, "land.png")
-               << Step(970, "click", pause) << shot(1030, "pause.png") << Step(1040, "click", menuSave)
-               << shot(1100, "save.png") << Step(1110, "click", save) << shot(1250, "saved.png");
+               << Step(704, "click", aside) << Step(730, "click", next) << shot(950, "landscape.png") << Step(960, "click", next)
+               << shot(980, "refused.png") << Step(1050, "click", land) << shot(1110, "land.png")
+               << Step(1120, "click", pause) << shot(1180, "pause.png") << Step(1190, "click", menuSave)
+               << shot(1250, "save.png") << Step(1260, "click", save) << shot(1400, "saved.png");
     }
     int status = -1;
     const std::string output = RunWindowCommand(
         "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(QUARNBY_EXECUTABLE) +
-            " --data " + QUARNBY_DATA_DIR + " --docs " + (work / "docs").string() + " --frames 1260 --input " +
+            " --data " + QUARNBY_DATA_DIR + " --docs " + (work / "docs").string() + " --frames 1410 --input " +
             (work / "editor.input").string() + " 2>&1",
         &status);
     ASSERT_EQ(status, 0) << output;
