@@ -148,8 +148,6 @@ constexpr uint32_t TunnelImageBase(uint32_t tunnels, int type)
 // +0 back and +1 front on side A, +2 back and +3 front on side B.
 constexpr uint32_t kTunnelBack = 0, kTunnelFront = 1, kTunnelSideB = 2;
 
-constexpr uint32_t kWaterImage = 0x610013DB;   // 5083, drawn see-through (map 32) with bit 24
-constexpr uint32_t kWaterOverlayImage = 5088;
 // Water surface variant by rotated slope: the part of a three-corner slope under water.
 uint32_t WaterVariant(uint8_t rotatedSlope)
 {
@@ -820,8 +818,8 @@ void PaintSurface(const MapElement* element, int, int height)
         const uint16_t waterZ = static_cast<uint16_t>(waterLevel * 16);
         g_aSupportSlots[kSupportSlotWater].height = waterZ;
         const uint32_t variant = height + 16 >= waterZ ? WaterVariant(tile.rotatedSlope) : 0;
-        PaintAddImage(kWaterImage + variant, waterZ, 0, 0, 32, 32, 0);
-        PaintAttachImage(kWaterOverlayImage + variant, 0, 0);
+        PaintAddImage(kTerrainWaterImage + variant, waterZ, 0, 0, 32, 32, 0);
+        PaintAttachImage(kTerrainWaterOverlayImage + variant, 0, 0);
         for (int side : {kSideC, kSideD, kSideA, kSideB})
             PaintWaterEdge(tile, side, waterLevel);
     }

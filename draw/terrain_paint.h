@@ -14,6 +14,11 @@ void PaintSurface(const MapElement* element, int direction, int height); // elem
 // draw the land solid in the underground and see-through views.
 extern uint8_t g_bDesignerSolidLand;
 
+// The level water surface's two pictures: the surface, drawn see-through
+// (map 32) with bit 24, and its sparkle over it.
+constexpr uint32_t kTerrainWaterImage = 0x610013DB;   // 5083
+constexpr uint32_t kTerrainWaterOverlayImage = 5088;
+
 // The slope seen in a view of the given rotation: corner bits turned with the view.
 constexpr uint8_t SurfaceRotatedSlope(uint8_t slope, int rotation)
 {

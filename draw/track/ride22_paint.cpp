@@ -60,20 +60,15 @@ constexpr TrackPieceRows<1> OneTile(const OneTilePiece& p)
     });
 }
 
-// The tunnels of this ride type's slopes (its level pieces push type 6) and their clearances.
-constexpr TrackStandardShape kLevelToGentle = {{Tn(0, 6), Tn(1, 8), Tn(0, 8), Tn(1, 6)}, 48};
-constexpr TrackStandardShape kGentleToLevel = {{Tn(0, 6, -8), Tn(1, 14, 8), Tn(0, 14, 8), Tn(1, 6, -8)}, 40};
-constexpr TrackStandardShape kGentle = {{Tn(0, 7, -8), Tn(1, 8, 8), Tn(0, 8, 8), Tn(1, 7, -8)}, 56};
-
 // track type: plates, edges, edge height, top pieces, tunnels and clearance
 constexpr auto kFlat = OneTile({{20791, 20792, 20791, 20792}, {20793, 20794, 20793, 20794}, 4, {},
                                 kTrackShapeLevelTunnel6});                                               // 0
 constexpr auto kLevelUp = OneTile({{20811, 20812, 20813, 20814}, {20823, 20824, 20825, 20826}, 12, {1, 2, 3, 4},
-                                   kLevelToGentle});                                                       // 6
+                                   kTrackShapeLevelToGentleTunnel6});                                       // 6
 constexpr auto kUpLevel = OneTile({{20815, 20816, 20817, 20818}, {20827, 20828, 20829, 20830}, 12, {5, 6, 7, 8},
-                                   kGentleToLevel});                                                       // 9
+                                   kTrackShapeGentleToLevelTunnel6});                                       // 9
 constexpr auto kUp = OneTile({{20819, 20820, 20821, 20822}, {20831, 20832, 20833, 20834}, 12, {9, 10, 11, 12},
-                              kGentle});                                                                   // 4
+                              kTrackShapeGentleTunnel6});                                                   // 4
 
 // The one-tile turn (track type 50): the plate, then a corner post and the
 // short edge pieces its direction shows.

@@ -242,13 +242,7 @@ void PaintType114(const MapElement* element, int direction, int height, int sequ
     if (sequence != 0)
         return;
     TrackPaintRow(kFlatUnder.At(direction, 0), element, height);
-    const TrackSignalImages& s = kTrackSignalImages[static_cast<size_t>(direction & 3)];
-    const uint32_t third = g_aTrackColours[TrackColour::Third];
-    const uint16_t z = static_cast<uint16_t>(height + 13);
-    for (int i = 0; i < 2; ++i)
-        PaintAddImage(third | s.post, z, s.postX[i], s.postY[i], 1, 1, 20);
-    const uint32_t signal = s.signal + (element->track.sequence >= 16 ? 4u : 0u);
-    PaintAddImage(third | signal, z, s.signalX, s.signalY, 1, 1, 20);
+    TrackPaintSignal(kTrackSignalImages[static_cast<size_t>(direction & 3)], element, height + 13);
     TrackRaiseGeneralSupport(height, 48);
 }
 

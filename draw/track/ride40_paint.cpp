@@ -6,7 +6,6 @@
 #include "core/park_state.h"
 #include "core/world/entity.h"
 #include "draw/paint_session.h"
-#include "draw/supports.h"
 #include "draw/track/ride_paint_tables.h"
 #include "draw/track/track_kernel.h"
 
@@ -15,11 +14,7 @@ namespace {
 // ---- Tables -------------------------------------------------------------------------------
 
 constexpr int kTrackType = 123;
-constexpr int kSequences = 9;
-// Tile of each sequence in direction 0, from the centre tile.
-constexpr std::array<FlatRideTile, kSequences> kTiles = {{
-    {0, 0}, {-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 1}, {1, 0},
-}};
+constexpr int kSequences = static_cast<int>(kFlatRideSquareTiles.size());
 constexpr int kFrames = 48;
 // The vehicle's height and sideways offsets by frame: once around a vertical circle.
 constexpr std::array<int8_t, kFrames> kHeightOffsets = {{
@@ -85,12 +80,9 @@ void PaintTile(const MapElement* element, int direction, int height, int sequenc
     const RideRecord* ride = TrackElementRide(element);
     if (ride == nullptr || sequence < 0 || sequence >= kSequences)
         return;
-    const FlatRideTile tile = FlatRideRotate(kTiles[sequence], direction, 0);
-    const uint16_t h = static_cast<uint16_t>(height);
-    PaintSupportBlocks(h, direction & 1, g_aTrackColours[TrackColour::Third], 0);
-    const uint32_t floor = tile.i == 1 && tile.j == 1 ? 22173 : tile.i == 1 ? 22174 : tile.j == 1 ? 22175 : 22176;
-    PaintAddImageWithBox(g_aTrackColours[TrackColour::Track] | floor, h, 0, 0, 32, 32, 2, 0, 0, 0);
-    FlatRidePaintFences(element, height, tile, -1, 1);
+    const FlatRideTile tile = FlatRideRotate(kFlatRideSquareTiles[sequence], direction, 0);
+    FlatRidePaintSquareFloor(element, direction, height, tile,
+                             g_aTrackColours[TrackColour::Track] | FlatRideSquareFloorImage(tile));
     const bool back = (tile.i == 0 && tile.j == 0) || (tile.i == -1 && tile.j == 0) || (tile.i == 0 && tile.j == -1);
     if (!back)
         PaintStructure(height, -32 * tile.i, -32 * tile.j, direction & 3, *ride);

@@ -14,14 +14,10 @@ using T = TrackColour;
 
 constexpr int kBaseType = 66;
 constexpr int kLevelType = 67;
-constexpr int kBaseSequences = 9;
+constexpr int kBaseSequences = static_cast<int>(kFlatRideSquareTiles.size());
 constexpr int kClearance = 32;
 constexpr uint8_t kTowerTunnel = 6;
 
-// Tile of each sequence of the base in direction 0, from the centre tile.
-constexpr std::array<FlatRideTile, kBaseSequences> kTiles = {{
-    {0, 0}, {-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 1}, {1, 0},
-}};
 constexpr uint32_t kFloor = 15024;
 constexpr uint32_t kFenceLowX = 15025;
 constexpr uint32_t kFenceHighY = 15026;
@@ -84,7 +80,7 @@ void PaintBase(const MapElement* element, int direction, int height, int sequenc
 {
     if (sequence < 0 || sequence >= kBaseSequences)
         return;
-    const FlatRideTile tile = FlatRideRotate(kTiles[static_cast<size_t>(sequence)], direction, 0);
+    const FlatRideTile tile = FlatRideRotate(kFlatRideSquareTiles[static_cast<size_t>(sequence)], direction, 0);
     if (tile.i == 0 && tile.j == 0)
         PaintTowerFoot(direction, height);
     else

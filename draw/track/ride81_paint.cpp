@@ -53,8 +53,7 @@ void PaintTile(const MapElement* element, int direction, int height, int sequenc
     const bool inner = tile.i >= -1 && tile.i <= 0 && tile.j >= -1 && tile.j <= 0;
     uint32_t floor = g_aTrackColours[TrackColour::Third] | 22176;
     if (!inner)
-        floor = g_aTrackColours[TrackColour::Track]
-            | (tile.i == 1 && tile.j == 1 ? 22173u : tile.i == 1 ? 22174u : tile.j == 1 ? 22175u : 22176u);
+        floor = g_aTrackColours[TrackColour::Track] | FlatRideSquareFloorImage(tile);
     PaintAddImageWithBox(floor, h, 0, 0, 32, 32, 2, 0, 0, 0);
     FlatRidePaintFences(element, height, tile, -2, 1);
     const bool backEdge = (tile.i == -2 && (tile.j == -1 || tile.j == 0)) || (tile.j == -2 && (tile.i == -1 || tile.i == 0));

@@ -163,12 +163,7 @@ void PaintTrackside(const MapElement* element, int direction, int height, int)
         PaintAddImageWithBox(track | 15040, h, 0, 0, 20, 32, 1, 6, 0, 3);
     else
         PaintAddImageWithBox(track | 15039, h, 0, 0, 32, 20, 1, 0, 6, 3);
-    const TrackSignalImages& t = kTrackSignalImages[static_cast<size_t>(direction & 3)];
-    const uint16_t z = static_cast<uint16_t>(height + 3);
-    for (int i = 0; i < 2; ++i)
-        PaintAddImage(third | t.post, z, t.postX[i], t.postY[i], 1, 1, 20);
-    const uint32_t signal = t.signal + (element != nullptr && element->track.sequence > 15 ? 4u : 0u);
-    PaintAddImage(third | signal, z, t.signalX, t.signalY, 1, 1, 20);
+    TrackPaintSignal(kTrackSignalImages[static_cast<size_t>(direction & 3)], element, height + 3);
     TrackRaiseGeneralSupport(height, 48);
 }
 constexpr TrackPaintGroup kTracksideGroup = TrackSameGroup(PaintTrackside);

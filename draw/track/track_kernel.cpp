@@ -48,6 +48,11 @@ void TrackRaiseGeneralSupport(int height, int clearance)
     }
 }
 
+bool TrackGroundBelow(int height)
+{
+    return g_aSupportSlots[kSupportSlotGeneral].height < height;
+}
+
 uint32_t TrackColourWord(uint8_t colour)
 {
     return g_aTrackColours[colour & 3];
@@ -56,6 +61,9 @@ uint32_t TrackColourWord(uint8_t colour)
 // ---- Rows ------------------------------------------------------------------------------
 
 namespace {
+
+// The primary colour of a colour word.
+constexpr uint32_t kTrackPrimaryColourBits = 0x1Fu << 19;
 
 void PaintRowImage(const TrackImage& image, uint32_t trackOffset, int height, bool supported)
 {
@@ -82,6 +90,14 @@ void PaintRowImage(const TrackImage& image, uint32_t trackOffset, int height, bo
     case TrackImageCall::Child:
         PaintAddImageAsChild(id, z, image.ox, image.oy, image.lx, image.ly, image.lz, bx, by, bz);
         break;
+    case TrackImageCall::Pair: {
+        const uint32_t track = TrackColourWord(TrackColour::Track);
+        const uint32_t structure = (track & ~kTrackPrimaryColourBits) | TrackColourWord(TrackColour::Supports);
+        PaintAddImageWithBox(structure | number, z, image.ox, image.oy, image.lx, image.ly, image.lz, bx, by, bz);
+        PaintAddImageAsChild(track | (number + image.pair), z, image.ox, image.oy, image.lx, image.ly, image.lz, bx, by,
+                             bz);
+        break;
+    }
     case TrackImageCall::OnSupports:
         PaintAddImageOnSupports(supported ? 1 : 0, 0, id, z, image.ox, image.oy, image.lx, image.ly, image.lz,
                                 image.bx, image.by, image.bz, image.plate, g_aTrackColours[TrackColour::Supports],
@@ -135,20 +151,25 @@ void TrackPaintRow(const TrackTileRow& row, const MapElement* element, int heigh
         supported = PaintRowSupport(row.supports[0], height);
         PaintRowSupport(row.supports[1], height);
     };
+    const auto segments = [&] {
+        TrackBlockSegments(row.blocked);
+        if (row.atHeight != 0)
+            TrackSetSegmentsFlat(row.atHeight, height);
+    };
     switch (row.order) {
     case TrackRowOrder::ImagesFirst:
         images();
         supports();
-        TrackBlockSegments(row.blocked);
+        segments();
         break;
     case TrackRowOrder::SupportsFirst:
         supports();
         images();
-        TrackBlockSegments(row.blocked);
+        segments();
         break;
     case TrackRowOrder::SegmentsFirst:
         images();
-        TrackBlockSegments(row.blocked);
+        segments();
         supports();
         break;
     }
@@ -157,6 +178,16 @@ void TrackPaintRow(const TrackTileRow& row, const MapElement* element, int heigh
             PaintPushTunnel(tunnel.side, static_cast<uint16_t>(height + tunnel.z), tunnel.type, tunnel.offset);
     if (row.clearance != 0 || row.raiseToHeight)
         TrackRaiseGeneralSupport(height, row.clearance);
+}
+
+void TrackPaintSignal(const TrackSignalImages& images, const MapElement* element, int z)
+{
+    const uint32_t third = g_aTrackColours[TrackColour::Third];
+    const uint16_t at = static_cast<uint16_t>(z);
+    for (int i = 0; i < 2; ++i)
+        PaintAddImage(third | images.post, at, images.postX[i], images.postY[i], 1, 1, 20);
+    const uint32_t signal = images.signal + (element != nullptr && element->track.sequence > 15 ? 4u : 0u);
+    PaintAddImage(third | signal, at, images.signalX, images.signalY, 1, 1, 20);
 }
 
 // ---- The station scheme ----------------------------------------------------------------
@@ -264,6 +295,15 @@ void FlatRidePaintFences(const MapElement* element, int height, FlatRideTile til
         PaintAddImageWithBox(third | 22178, h, 0, 0, 32, 1, 8, 0, 30, 2);
     if (tile.i == hi)
         PaintAddImageWithBox(third | 22179, h, 0, 0, 1, 32, 8, 30, 0, 2);
+}
+
+void FlatRidePaintSquareFloor(const MapElement* element, int direction, int height, FlatRideTile tile,
+                              uint32_t floor)
+{
+    const uint16_t h = static_cast<uint16_t>(height);
+    PaintSupportBlocks(h, static_cast<uint8_t>(direction & 1), g_aTrackColours[TrackColour::Third], 0);
+    PaintAddImageWithBox(floor, h, 0, 0, 32, 32, 2, 0, 0, 0);
+    FlatRidePaintFences(element, height, tile, -1, 1);
 }
 
 void FlatRideSetSegments(int height, FlatRideTile tile, int lo, int hi)

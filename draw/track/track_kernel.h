@@ -55,6 +55,8 @@ enum class TrackImageCall : uint8_t {
     Plain,      // PaintAddImage: the box starts at the image offset
     Child,      // PaintAddImageAsChild
     OnSupports, // PaintAddImageOnSupports over the row's first support's result, with a plate
+    Pair,       // an image pair: the structure layer (WithBox, the track colour word with the supports
+                // colour as its primary colour), then image + pair as its child in the track colour word
 };
 
 // TrackImage flags.
@@ -77,6 +79,7 @@ struct TrackImage {
     uint8_t flags;        // kTrackImage... bits
     uint16_t plate;       // OnSupports: the plate under the image, in the supports colour word
     int8_t plateZ;        // OnSupports: the plate's height above the image's
+    uint16_t pair;        // Pair: the track layer's image number less the structure layer's
 };
 
 enum class TrackSupport : uint8_t {
@@ -145,6 +148,7 @@ struct TrackTileRow {
     uint8_t altOffset;      // added to the track images when element byte 1 bit 5 is set
     TrackRowOrder order;
     bool raiseToHeight;     // with clearance 0: the general support height rises to the height itself
+    uint16_t atHeight;      // segment mask set to the height with the flat slope mark, after the blocked ones
 };
 
 // A piece: rows by direction, then sequence.
@@ -178,6 +182,25 @@ void TrackPaintPiece(const MapElement* element, int direction, int height, int s
 template <const auto& Piece>
 constexpr TrackPaintGroup kTrackRowGroup = {{TrackPaintPiece<Piece>, TrackPaintPiece<Piece>, TrackPaintPiece<Piece>,
                                              TrackPaintPiece<Piece>}};
+
+// A piece whose supports follow the ground: the rows of a tile whose general
+// support height lies below the element's height, and those of one where it
+// does not (a post standing in the air, or nothing, in place of the blocks).
+template <size_t N>
+struct TrackGroundPiece {
+    TrackPieceRows<N> below;
+    TrackPieceRows<N> notBelow;
+};
+// True when the tile's general support height lies below height.
+bool TrackGroundBelow(int height);
+template <const auto& Piece>
+void TrackPaintGroundPiece(const MapElement* element, int direction, int height, int sequence)
+{
+    TrackPaintPieceRows(TrackGroundBelow(height) ? Piece.below : Piece.notBelow, element, direction, height, sequence);
+}
+template <const auto& Piece>
+constexpr TrackPaintGroup kTrackGroundGroup = {{TrackPaintGroundPiece<Piece>, TrackPaintGroundPiece<Piece>,
+                                                TrackPaintGroundPiece<Piece>, TrackPaintGroundPiece<Piece>}};
 
 // The same for a piece that is a member of a set of pieces, and for one that
 // is an element of an array: clang takes no reference to a part of an object
@@ -404,12 +427,19 @@ constexpr TrackPieceRows<2 * R> TrackHalfTurn(const std::array<std::array<TrackT
 constexpr TrackImage TrackBoxImage(uint8_t colour, uint16_t image, uint8_t lx, uint8_t ly, uint8_t lz, int8_t bx,
                                    int8_t by, int16_t bz)
 {
-    return {TrackImageCall::WithBox, colour, image, 0, 0, lx, ly, lz, bx, by, bz, 0, 0, 0, 0};
+    return {TrackImageCall::WithBox, colour, image, 0, 0, lx, ly, lz, bx, by, bz, 0, 0, 0, 0, 0};
 }
 constexpr TrackImage TrackPlainImage(uint8_t colour, uint16_t image, int8_t ox, int8_t oy, uint8_t lx, uint8_t ly,
                                      uint8_t lz)
 {
-    return {TrackImageCall::Plain, colour, image, ox, oy, lx, ly, lz, 0, 0, 0, 0, 0, 0, 0};
+    return {TrackImageCall::Plain, colour, image, ox, oy, lx, ly, lz, 0, 0, 0, 0, 0, 0, 0, 0};
+}
+// An image pair (TrackImageCall::Pair) in the track colour word: the
+// structure layer image, its track layer image + pair.
+constexpr TrackImage TrackPairImage(uint16_t image, uint16_t pair, int8_t ox, int8_t oy, uint8_t lx, uint8_t ly,
+                                    uint8_t lz, int8_t bx, int8_t by, int16_t bz)
+{
+    return {TrackImageCall::Pair, TrackColour::Track, image, ox, oy, lx, ly, lz, bx, by, bz, 0, 0, 0, 0, pair};
 }
 // The same image raised by z, or at the image offset (ox, oy).
 constexpr TrackImage TrackRaised(TrackImage image, int8_t z)
@@ -455,6 +485,17 @@ inline constexpr TrackStandardShape kTrackShapeGentleSteep = {
     {TrackTn(0, 1, -8), TrackTn(1, 2, 24), TrackTn(0, 2, 24), TrackTn(1, 1, -8)}, 72};    // 7 and 8
 inline constexpr TrackStandardShape kTrackShapeGentleToLevel = {
     {TrackTn(0, 0, -8), TrackTn(1, 12, 8), TrackTn(0, 12, 8), TrackTn(1, 0, -8)}, 40};    // 9
+// The same pieces of ride types whose level track pushes tunnel type 6.
+inline constexpr TrackStandardShape kTrackShapeGentleTunnel6 = {
+    {TrackTn(0, 7, -8), TrackTn(1, 8, 8), TrackTn(0, 8, 8), TrackTn(1, 7, -8)}, 56};      // 4
+inline constexpr TrackStandardShape kTrackShapeSteepTunnel6 = {
+    {TrackTn(0, 7, -8), TrackTn(1, 8, 56), TrackTn(0, 8, 56), TrackTn(1, 7, -8)}, 104};   // 5
+inline constexpr TrackStandardShape kTrackShapeLevelToGentleTunnel6 = {
+    {TrackTn(0, 6, 0), TrackTn(1, 8, 0), TrackTn(0, 8, 0), TrackTn(1, 6, 0)}, 48};        // 6
+inline constexpr TrackStandardShape kTrackShapeGentleSteepTunnel6 = {
+    {TrackTn(0, 7, -8), TrackTn(1, 8, 24), TrackTn(0, 8, 24), TrackTn(1, 7, -8)}, 72};    // 7 and 8
+inline constexpr TrackStandardShape kTrackShapeGentleToLevelTunnel6 = {
+    {TrackTn(0, 6, -8), TrackTn(1, 14, 8), TrackTn(0, 14, 8), TrackTn(1, 6, -8)}, 40};    // 9
 
 // A one-tile piece: direction d's row as make(d) gives it, then the shape's
 // tunnel and clearance.
@@ -534,6 +575,10 @@ inline constexpr std::array<TrackSignalImages, 4> kTrackSignalImages = {{
     {25672, {6, 6}, {0, 31}, 25662, 26, 31},     // 2
     {25673, {0, 31}, {26, 26}, 25663, 31, 6},    // 3
 }};
+// The device at height + z: the post at both its offsets, then the signal,
+// its second picture while element byte 5 is above 15 (the countdown a
+// passing vehicle starts in its bits 4-7 runs).
+void TrackPaintSignal(const TrackSignalImages& images, const MapElement* element, int z);
 
 // ---- The station scheme ----------------------------------------------------------------
 
@@ -697,6 +742,21 @@ constexpr FlatRideTile FlatRideRotate(FlatRideTile t, int direction, int shift)
 // The fences and floor of a flat-ride tile on a square from lo to hi; the
 // back fences are left out beside the station's entrance or exit.
 void FlatRidePaintFences(const MapElement* element, int height, FlatRideTile tile, int lo, int hi);
+// The tiles of a 3 x 3 flat ride by sequence in direction 0, from the centre tile.
+inline constexpr std::array<FlatRideTile, 9> kFlatRideSquareTiles = {{
+    {0, 0}, {-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 1}, {1, 0},
+}};
+// The floor of a tile of a 3 x 3 flat ride by its place: the far corner, the
+// rest of the far x edge, the rest of the far y edge, every other tile.
+constexpr uint32_t FlatRideSquareFloorImage(FlatRideTile tile)
+{
+    return tile.i == 1 && tile.j == 1 ? 22173 : tile.i == 1 ? 22174 : tile.j == 1 ? 22175 : 22176;
+}
+// The foot of a tile of a 3 x 3 flat ride: block supports (third colour
+// word, style by the direction's axis), the floor (its image id, colour word
+// included) and the fences of the square's edges.
+void FlatRidePaintSquareFloor(const MapElement* element, int direction, int height, FlatRideTile tile,
+                              uint32_t floor);
 // Corner segments at h + 2 on the square's corner tiles, every other segment blocked.
 void FlatRideSetSegments(int height, FlatRideTile tile, int lo, int hi);
 // Saves the interaction record and names the vehicle in it while alive.

@@ -38,6 +38,13 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
         {28148, 28163},   // its small sloped turns on a lift chain
         {28242, 28243},   // its station end and 216 while byte 1 bit 5 is set
         {28282, 28297},   // its diagonals on a lift chain
+        {23788, 23791},   // ride type 52's level track on a lift chain, one a direction
+        {23610, 23621},   // its gentle slopes on a lift chain
+        {23638, 23643},   // ... their near timber
+        {24090, 24113},   // its diagonals on a lift chain
+        {23798, 23803},   // its station end and 216 while byte 1 bit 5 is set
+        {23528, 23531},   // its signal's second pictures
+        {24658, 24661},   // the rails of its level track on a lift chain
     };
     for (const auto& run : seldom)
         for (uint32_t id = run[0]; id <= run[1]; ++id)

@@ -2,7 +2,8 @@
 // built sprite file and the starter ride objects: a ride of type 50 with its
 // station, lift, slopes and turns, and the flat rides 40, 81 and 77, in two
 // view rotations; and a scene a ride type with painters of its own (its
-// station, slopes, turns and special pieces), in two view rotations.
+// station, slopes, turns and special pieces, or a flat ride with its
+// object's structure), in two view rotations.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -188,6 +189,7 @@ struct RideTypeScene {
     uint8_t rideType;
     const char* name;
     std::vector<ScenePiece> pieces;
+    const char* object = nullptr;   // the ride object whose pictures a flat ride shows
 };
 
 constexpr int kSceneTiles = 10;
@@ -266,6 +268,17 @@ const std::vector<RideTypeScene>& Scenes()
                            {1, 2, 1, 2}, {3, 3, 1, 2}, {2, 4, 1, 2}, {0, 5, 1, 2}, {0, 6, 1, 2},
                            {43, 9, 3, 2}, {42, 4, 6, 2}, {50, 7, 7, 2}, {51, 6, 8, 2}, // the turns, sunk as the track is
                        }},
+        {52, "ride52", StationAndHill({
+                          {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},    // the turns and an S-bend
+                          {47, 9, 8, 0},                                  // a climbing turn
+                          {18, 7, 9, 0}, {32, 6, 9, 0}, {20, 5, 9, 0},    // into a bank and out
+                          {7, 4, 9, 0}, {5, 3, 9, 4}, {8, 2, 9, 12},      // up the steep slope
+                          {114, 8, 1, 0}, {141, 1, 1, 0}, {96, 0, 4, 0},  // the signal, a diagonal, a steep turn
+                      }, true)},
+        {52, "ride52_specials", {
+                                    {40, 5, 3, 0}, {117, 9, 6, 0}, {88, 2, 5, 0}, {133, 9, 9, 0},   // loop, water, helix
+                                }},
+        {49, "ride49", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/MARQUEE1"},   // two squares, the second turned
     };
     return scenes;
 }
@@ -282,7 +295,8 @@ protected:
         RideRecord& ride = g_ParkState.park.rides[kRide];
         ride = RideRecord{};
         ride.type = scene.rideType;
-        ride.objectIndex = 255;
+        ride.objectIndex = scene.object != nullptr ? static_cast<uint8_t>(LoadStarterObject(scene.object)) : 255;
+        ride.vehicleColours[0] = {8, 20};
         ride.trackColourMain[0] = 8;
         ride.trackColourAdditional[0] = 20;
         ride.trackColourSupports[0] = 24;

@@ -233,7 +233,7 @@ TEST_F(TrackPaintTest, EveryRideTypeButTwoHasATable)
     // Ride types with painters of their own end their tables at their last drawn track type;
     // the shops, stalls and facilities share one table.
     const std::map<int, int> own = {{4, 217},  {5, 154},  {15, 249}, {16, 87},  {17, 217}, {22, 52},  {24, 121},
-                                    {40, 124}, {42, 126}, {43, 68},  {50, 174}, {54, 217}, {65, 213},
+                                    {40, 124}, {42, 126}, {43, 68},  {49, 124}, {50, 174}, {52, 253}, {54, 217}, {65, 213},
                                     {72, 44},  {76, 217}, {77, 96},  {78, 52},  {79, 40},  {81, 112}, {90, 253}};
     for (int rideType = 0; rideType < kRideTypePaintTableSize; ++rideType) {
         const TrackPieceTable* table = RideTypePaintTable[rideType];
@@ -254,9 +254,22 @@ TEST_F(TrackPaintTest, EveryRideTypeButTwoHasATable)
     }
 }
 
+// A ride type of the main track set still drawn by the generic painter.
+int GenericRideType()
+{
+    for (int t = 0; t < kRideTypePaintTableSize; ++t) {
+        const TrackPieceTable* table = RideTypePaintTable[t];
+        if (table != nullptr && table->count == kTrackTypeCount && table->entries[0].group->painters[0] == TrackPaintGeneric)
+            return t;
+    }
+    return -1;
+}
+
 TEST_F(TrackPaintTest, GenericPainterLeavesTheSlotsOfAPiece)
 {
     g_pTrackPaintTableOverride = nullptr;
+    ASSERT_GE(GenericRideType(), 0);
+    g_ParkState.park.rides[kRide].type = static_cast<uint8_t>(GenericRideType());
     const MapElement e = Track(0);
     g_aSupportSlots[kSupportSlotGeneral] = {0, 0, kSupportFlagSurface}; // as the surface painter leaves it
     PaintRecorder recorder;
@@ -271,6 +284,8 @@ TEST_F(TrackPaintTest, GenericPainterLeavesTheSlotsOfAPiece)
 TEST_F(TrackPaintTest, GenericPainterDrawsOnlyTheTilesThePieceHas)
 {
     g_pTrackPaintTableOverride = nullptr;
+    ASSERT_GE(GenericRideType(), 0);
+    g_ParkState.park.rides[kRide].type = static_cast<uint8_t>(GenericRideType());
     struct Case {
         int trackType;
         int sequence;

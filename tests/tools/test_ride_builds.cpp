@@ -25,11 +25,13 @@ namespace fs = std::filesystem;
 namespace {
 
 // One ride type: its object and the pieces of its circuit after the
-// station, as the park scripts name them ("more" starts a new line of them).
+// station, as the park scripts name them ("more" starts a new line of them);
+// a flat ride (no pieces) is placed whole beside the walk.
 struct RideBuild {
     int rideType;
     const char* object;
     const char* pieces;
+    const char* land = "";   // statements that shape the land first (a lake for a ride on water)
 };
 
 // The station lies along the park's walk; the pieces run away from it and
@@ -43,6 +45,15 @@ constexpr const char* kLevelAndBack =
 constexpr const char* kHillAndTightTurns =
     "up-start up-end down-start down-end flat flat flat flat left-tight left-tight\n"
     "more flat flat flat flat flat flat flat flat flat flat flat left-tight left-tight";
+
+// Level track with the large turns.
+constexpr const char* kLevelAndLargeTurns =
+    "flat flat flat flat flat flat flat flat flat flat flat left-large left-large\n"
+    "more flat flat flat flat flat flat flat flat flat flat flat flat flat flat left-large left-large";
+// Level track with the one-tile turns.
+constexpr const char* kLevelAndTightTurns =
+    "flat flat flat flat flat flat flat flat flat flat flat left-tight left-tight\n"
+    "more flat flat flat flat flat flat flat flat flat flat flat flat flat left-tight left-tight";
 
 // Out of the station and up a tower: the car shuttles, launched.
 constexpr const char* kTower = "flat tower-up tower";
@@ -58,6 +69,11 @@ const RideBuild kRideBuilds[] = {
     {42, "STEEPLE1", kTower},
     {76, "SWALLOW1", kHillAndBack},
     {90, "SKYLARK1", kHillAndBack},
+    {52, "TIMBRJK1", kHillAndBack},
+    {22, "KARTS1", kHillAndTightTurns},
+    {78, "SUBMRN1", kLevelAndBack, "lake 46 58 70 66 2\n"},
+    {79, "REEDRFT1", kLevelAndLargeTurns},
+    {49, "MARQUEE1", nullptr},
 };
 
 constexpr long kRunTicks = 12000;
@@ -65,21 +81,28 @@ constexpr long kRunTicks = 12000;
 std::string Script(const RideBuild& build)
 {
     const std::string object = build.object;
+    // A circuit north of the walk, its entrance and exit joined to it by a
+    // queue and a path; a flat ride's square south of it, its entrance and
+    // exit on the walk's edge.
+    const std::string ride = build.pieces != nullptr
+        ? "track 68 66 0 station-start station station-end " + std::string(build.pieces) + "\n"
+          "ride-entrance 67 67 3\n"
+          "ride-exit 65 67 3\n"
+          "queue PATHQUE1 67 68 67 69\n"
+          "path PATHSTN1 65 68 65 69\n"
+        : "place 66 73 0\n"
+          "ride-entrance 67 71 1\n"
+          "ride-exit 65 71 1\n";
     return "select " + object + "\n"
            "scenario \"Ride Test\" \"Ride Test.sc6\"\n"
            "park \"Ride Test\"\n"
            "money 50000 0 100000\n"
            "land-rights 30 30 109 109\n"
            "park-entrance 40 70 0\n"
-           "spawn 2 70 2\n"
+           "spawn 2 70 2\n" + std::string(build.land) +
            "path PATHSTN1 1 70 39 70\n"
            "path PATHSTN1 41 70 96 70\n"
-           "ride " + object + "\n"
-           "track 68 66 0 station-start station station-end " + build.pieces + "\n"
-           "ride-entrance 67 67 3\n"
-           "ride-exit 65 67 3\n"
-           "queue PATHQUE1 67 68 67 69\n"
-           "path PATHSTN1 65 68 65 69\n"
+           "ride " + object + "\n" + ride +
            "test\n"
            "run " + std::to_string(kRunTicks) + "\n";
 }

@@ -179,6 +179,17 @@ int GroundHeight(long tx, long ty)
     return surface != nullptr ? surface->baseHeight : 0;
 }
 
+// Where track laid on a tile starts: on the water's surface where the tile
+// lies under water, else on the ground.
+int TrackStartHeight(long tx, long ty)
+{
+    const MapElement* surface = MapGetSurfaceElement(T(tx), T(ty));
+    if (surface == nullptr)
+        return 0;
+    const int water = SurfaceWaterLevel(*surface) * 2;
+    return water > surface->baseHeight ? water : surface->baseHeight;
+}
+
 // ---- 2. Scenario, names, money and objective ------------------------------------------------
 
 bool VerbScenario(Builder& b)
@@ -493,7 +504,7 @@ struct PieceName {
     int trackType;
 };
 // The pieces a script lays by name; "+lift" after a name puts a chain lift on it.
-constexpr std::array<PieceName, 16> kPieceNames = {{
+constexpr std::array<PieceName, 18> kPieceNames = {{
     {"flat", 0},            // level track
     {"station-end", 1},     // station front
     {"station-start", 2},   // station rear
@@ -506,6 +517,8 @@ constexpr std::array<PieceName, 16> kPieceNames = {{
     {"down-end", 15},       // gentle down to level
     {"left", 42},           // small left turn
     {"right", 43},          // small right turn
+    {"left-large", 16},     // large left turn
+    {"right-large", 17},    // large right turn
     {"left-tight", 50},     // one-tile left turn
     {"right-tight", 51},    // one-tile right turn
     {"tower-up", 124},      // level track up into an upright tower
@@ -555,7 +568,7 @@ bool VerbTrack(Builder& b)
         return false;
     b.trackX = T(tx);
     b.trackY = T(ty);
-    b.trackZ = GroundHeight(tx, ty) * 8;
+    b.trackZ = TrackStartHeight(tx, ty) * 8;
     b.trackStarted = true;
     return LayPieces(b, 3);
 }
