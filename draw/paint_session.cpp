@@ -930,15 +930,12 @@ bool ImageCoversPixel(const PaintStruct* ps)
 
 bool KindInMask(uint8_t kind, uint32_t mask)
 {
-    const int base = kind & 0x7F;
     const bool ghost = (kind & kInteractionGhost) != 0;
-    if (base < 1 || base > 16)
-        return false;
     if ((mask & kPickSkipGhosts) && ghost)
         return false;
     if ((mask & kPickGhostsOnly) && !ghost)
         return false;
-    return (mask >> (base - 1) & 1) != 0;
+    return (mask & InteractionPickOf(kind).maskBit) != 0;
 }
 
 } // namespace

@@ -19,8 +19,8 @@ class Hud3DView;
 
 constexpr int kEditorStageSaveLandscape = 5;   // the step whose screen saves the landscape
 constexpr int kEditorNameSize = 64;            // terminator included
-// As the park's tap (HudGame.h): the drawn kinds 2 to 11 besides the land.
-constexpr uint32_t kPickEditorTap = 0x2800 | 0x07FE;
+// As the park's tap (HudGame.h): every kind of thing besides the land.
+constexpr uint32_t kPickEditorTap = 0x2800 | kPickMaskThings;
 
 // The editor's pending load, save or quit.
 enum HudEditorFileState : int32_t {

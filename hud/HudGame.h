@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/world/picking.h"
 #include "hud/HudParkHud.h"
 
 class Hud3DView;
@@ -43,14 +44,13 @@ enum HudToolMode : int32_t {
 
 // Pick masks of the park view.
 constexpr uint32_t kPickMagnifier = 2047;
-// A tap opens the window of what it lands on: the masks name the drawn kinds a
-// pick may return (bit k - 1 for kind k). The tap's 0x2800 alone let only the
-// land through (0x800 turns bit 0 into the land's bit), so no ride, person or
-// sign ever opened its window: the kinds 2 to 11 are added, things on the
-// land winning over the land.
-constexpr uint32_t kPickInfo = 0x2800 | 0x07FE;
+// A tap opens the window of what it lands on, and the pointer shows what a tap
+// would open: the masks name the kinds a pick may return (kPickMaskThings,
+// rides, people, scenery, paths, signs and banners), and 0x800 adds the land
+// unless the view is underground; things on the land win over the land.
+constexpr uint32_t kPickInfo = 0x2800 | kPickMaskThings;
 constexpr uint32_t kPickRemoval = 0xC4800;
-constexpr uint32_t kPickHover = 0x42800;
+constexpr uint32_t kPickHover = 0x42800 | kPickMaskThings;
 
 class HudGame : public HudParkHud {
 public:

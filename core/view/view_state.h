@@ -53,6 +53,38 @@ enum PaintInteractionKind : uint8_t {
 };
 constexpr uint8_t kInteractionGhost = 128;
 
+// What a pick makes of each kind: the kind it reports (the kind - 1 for kinds
+// 1 to 10, a banner 10, an entrance or exit -1, 255 for none) and the bit that
+// lets a pick mask take the kind. The bit follows the reported kind, so the
+// masks' bit 11 and above stay free for the search variants; an entrance or
+// exit answers to the rides' bit.
+struct InteractionPick {
+    int32_t kind;
+    uint32_t maskBit;
+};
+constexpr InteractionPick kInteractionPicks[] = {
+    {255, 0},        // none
+    {0, 0x001},      // terrain
+    {1, 0x002},      // entity
+    {2, 0x004},      // ride
+    {3, 0x008},      // water
+    {4, 0x010},      // small scenery
+    {5, 0x020},      // footpath
+    {6, 0x040},      // path addition
+    {7, 0x080},      // park entrance
+    {8, 0x100},      // wall
+    {9, 0x200},      // large scenery
+    {-1, 0x004},     // entrance or exit
+    {10, 0x400},     // banner
+};
+// The entry of a kind, ghost or not; unknown kinds give none.
+constexpr const InteractionPick& InteractionPickOf(uint8_t kind)
+{
+    const uint8_t base = kind & static_cast<uint8_t>(~kInteractionGhost);
+    return base < sizeof(kInteractionPicks) / sizeof(kInteractionPicks[0]) ? kInteractionPicks[base]
+                                                                            : kInteractionPicks[0];
+}
+
 // Every paint struct copies the current record; picking reports it.
 struct PaintInteraction {
     uint8_t kind;     // PaintInteractionKind, + 128 for previews

@@ -224,17 +224,6 @@ void ClassifyEntity(Entity* entity, PickResult* r, bool includeEffects)
     }
 }
 
-int32_t PickKindOf(uint8_t interaction)
-{
-    if (interaction >= 1 && interaction <= 10)
-        return interaction - 1;
-    if (interaction == kInteractionEntrance)
-        return -1;
-    if (interaction == kInteractionBanner)
-        return 10;
-    return 255;
-}
-
 void ResultClear(PickResult* r)
 {
     *r = {};
@@ -359,7 +348,7 @@ void PickClassify(const PaintInteraction* picked, PickResult* result, bool inclu
         return;
     const uint8_t kind = static_cast<uint8_t>(picked->kind & ~kInteractionGhost);
     result->state = 1;
-    result->kind = PickKindOf(kind);
+    result->kind = InteractionPickOf(kind).kind;
     result->x = picked->mapX;
     result->y = picked->mapY;
     result->pThing = picked->pThing;

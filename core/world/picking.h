@@ -40,14 +40,17 @@ void RememberedElementsRefind();
 
 // ---- Picking --------------------------------------------------------------------------
 
-// Pick masks: bit k - 1 takes the painter's interaction kind k (1 terrain,
-// 2 entity, 3 ride, 4 water, 5 small scenery, 6 footpath, 7 path addition,
-// 8 park entrance, 9 wall, 10 large scenery, 11 entrance, 12 banner); the
-// high bits select search variants.
+// Pick masks: the bit of the kind a pick reports takes it (bit k - 1 for the
+// painter's interaction kinds k = 1 terrain, 2 entity, 3 ride, 4 water,
+// 5 small scenery, 6 footpath, 7 path addition, 8 park entrance, 9 wall,
+// 10 large scenery; bit 10 a banner; an entrance or exit the ride's bit 2:
+// kInteractionPicks); the high bits select search variants.
 constexpr uint32_t kPickMaskTerrain = 0x0001;
 constexpr uint32_t kPickMaskEntity = 0x0002;
 constexpr uint32_t kPickMaskRide = 0x0004;
 constexpr uint32_t kPickMaskFootpath = 0x0020;
+constexpr uint32_t kPickMaskBanner = 0x0400;
+constexpr uint32_t kPickMaskThings = 0x07FE;            // every kind but the land
 constexpr uint32_t kPickMaskToggleUnderground = 0x0800; // ViewPickAt: bit 0 follows the underground view
 constexpr uint32_t kPickMaskSeeThrough = 0x1000;       // ViewPickAt: the view's see-through bits off
 constexpr uint32_t kPickMaskLandLast = 0x6800;          // things on the land win over the land

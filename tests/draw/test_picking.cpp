@@ -1,7 +1,7 @@
 // Picking on a small rendered park: the land through the real terrain
-// painter, and a footpath, a ride's track, a guest and a ghost through a test
-// painter that draws an 8 x 8 block at the tile centre with the kind the real
-// painters give them.
+// painter, and a footpath, a ride's track, a guest, a ghost, a banner on a
+// path and a ride's exit through a test painter that draws an 8 x 8 block at
+// the tile centre with the kind the real painters give them.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -28,6 +28,7 @@ constexpr uint32_t kBlockImage = kSpritePreviewImageBase;   // a free id for the
 constexpr uint16_t kGuestIndex = 100;
 constexpr uint8_t kRide = 5;
 constexpr uint8_t kLand = 14;
+constexpr uint8_t kBannerIndex = 12;
 std::array<uint8_t, 64> s_aBlock;
 
 // The test painter: land through the table, the rest as a block at the tile
@@ -42,6 +43,8 @@ void PaintBlocks(const MapElement* element, int direction, int height)
         return;
     case MapElementType::Footpath: kind = kInteractionFootpath; break;
     case MapElementType::Track: kind = kInteractionRide; break;
+    case MapElementType::Banner: kind = kInteractionBanner; break;
+    case MapElementType::Entrance: kind = kInteractionEntrance; break;
     case MapElementType::SmallScenery:
         kind = kInteractionEntity;
         thing = &g_aEntities[kGuestIndex];
@@ -81,6 +84,11 @@ protected:
         MapElement guest = MakeElement(MapElementType::SmallScenery, kLand);
         MapElement ghost = MakeElement(MapElementType::Track, kLand);
         ghost.SetPreview(true);
+        MapElement banner = MakeElement(MapElementType::Banner, kLand);
+        banner.data[0] = kBannerIndex;
+        MapElement rideExit = MakeElement(MapElementType::Entrance, kLand);
+        rideExit.data[0] = kEntranceKindExit;
+        rideExit.data[3] = kRide;
         std::vector<TileRun> tiles;
         for (int y = 0; y < 8; y++)
             for (int x = 0; x < 8; x++) {
@@ -93,6 +101,12 @@ protected:
                     run.elements.push_back(guest);
                 if (x == 4 && y == 4)
                     run.elements.push_back(ghost);
+                if (x == 6 && y == 2) {
+                    run.elements.push_back(path);
+                    run.elements.push_back(banner);
+                }
+                if (x == 6 && y == 4)
+                    run.elements.push_back(rideExit);
                 tiles.push_back(run);
             }
         SetTiles(tiles);
@@ -190,6 +204,61 @@ TEST_F(PickingTest, KnownScreenPointsGiveTheirThings)
     }
     EXPECT_EQ(Pick(CentreOf(2, 4), kPickMaskEntity).z, kLand * 8);
     EXPECT_EQ(Pick(CentreOf(6, 6), kPickMaskRide).state, -1);
+}
+
+TEST_F(PickingTest, EachMaskTakesItsKindsThroughTheViewPick)
+{
+    // The masks the callers pass: the park's tap and the pointer's hover
+    // (0x800 adds the land unless the view is underground), the magnifier,
+    // the scenery tool's removal and the colour painter.
+    constexpr uint32_t kTap = 0x2800 | kPickMaskThings;
+    constexpr uint32_t kHover = 0x42800 | kPickMaskThings;
+    constexpr int32_t kBannerCode = kBannerIndex << 8 | kSubjectBanner;
+    constexpr int32_t kRideCode = kRide << 8 | kSubjectRide;
+    struct Case {
+        int tileX, tileY;
+        uint32_t mask;
+        uint16_t viewFlags;
+        int32_t kind;      // 255: nothing picked
+        int32_t subject;
+    };
+    const Case cases[] = {
+        // The banner on a path.
+        {6, 2, kPickMaskBanner, 0, 10, kBannerCode},
+        {6, 2, kPickMaskFootpath, 0, 5, kSubjectFootpath},
+        {6, 2, kPickMaskFootpath | kPickMaskBanner, 0, 10, kBannerCode},
+        {6, 2, kTap, 0, 10, kBannerCode},
+        {6, 2, kTap, kViewFlagUnderground, 10, kBannerCode},
+        {6, 2, kHover, 0, 10, kBannerCode},
+        {6, 2, 2047, 0, 10, kBannerCode},
+        {6, 2, 0x770, 0, 10, kBannerCode},
+        {6, 2, 0x710, 0, 10, kBannerCode},
+        {6, 2, kPickMaskToggleUnderground, 0, 0, kSubjectMap},
+        {6, 2, kPickMaskToggleUnderground, kViewFlagUnderground, 255, kSubjectNone},
+        {6, 2, kPickMaskRide, 0, 255, kSubjectNone},
+        // A ride's exit answers to the rides' bit, not the banners'.
+        {6, 4, kPickMaskRide, 0, -1, kRideCode},
+        {6, 4, kTap, 0, -1, kRideCode},
+        {6, 4, kPickMaskBanner, 0, 255, kSubjectNone},
+        {6, 4, 0x710, 0, 255, kSubjectNone},
+        // The other kinds as before.
+        {4, 2, kTap, 0, 2, kRideCode},
+        {4, 2, kHover, 0, 2, kRideCode},
+        {2, 4, kTap, 0, 1, kGuestIndex << 8 | kSubjectPerson},
+        {2, 2, kTap, 0, 5, kSubjectFootpath},
+        {6, 6, kTap, 0, 0, kSubjectMap},
+        {6, 6, kHover, 0, 0, kSubjectMap},
+        {6, 6, kTap, kViewFlagUnderground, 255, kSubjectNone},
+    };
+    for (const Case& c : cases) {
+        const auto at = CentreOf(c.tileX, c.tileY);
+        PickResult r;
+        ViewPickAt(&m_view, 0, c.viewFlags, at.first, at.second, c.mask, &r);
+        const std::string where = std::to_string(c.tileX) + "," + std::to_string(c.tileY) + " mask " +
+                                  std::to_string(c.mask) + " flags " + std::to_string(c.viewFlags);
+        EXPECT_EQ(r.kind, c.kind) << where;
+        EXPECT_EQ(r.subjectCode, c.subject) << where;
+    }
 }
 
 TEST_F(PickingTest, ATouchBesideAGuestStillPicksItButAMouseDoesNot)

@@ -69,6 +69,29 @@ protected:
         Frame();
     }
     LoMain01* Bar() { return static_cast<LoMain01*>(Open(kLayoutMain01)); }
+    // A banner on the path of tile (x, y), as the scenery tool places one:
+    // the scenario has no banner object, so the park takes the data folder's.
+    MapElement* PlaceBanner(int32_t x, int32_t y)
+    {
+        const ObjectHeader* header = nullptr;
+        for (const uint8_t* entry = ObjectIndexFirst(); entry != nullptr && header == nullptr;
+             entry = ObjectIndexNext(entry)) {
+            ObjectIndexEntryView view{};
+            if (ObjectIndexEntryRead(entry, &view) && std::string(view.header->name, 8) == "BANNER1 ")
+                header = view.header;
+        }
+        int type = -1;
+        int slot = -1;
+        if (header == nullptr || !ObjectLoad(*header) || !ObjectFindLoaded(header, &type, &slot))
+            return nullptr;
+        const MapElement* path =
+            MapTileFind(x, y, [](const MapElement& e) { return e.GetType() == MapElementType::Footpath; });
+        if (path == nullptr ||
+            GameCommandExecute(kCommandPlaceBanner, x, y, kCommandFlagApply, path->baseHeight * 8, slot, 0, 7, 0) ==
+                g_iMoneyFail)
+            return nullptr;
+        return MapTileFind(x, y, [](const MapElement& e) { return e.GetType() == MapElementType::Banner; });
+    }
 };
 } // namespace
 
@@ -170,28 +193,9 @@ TEST_F(FinanceParkOnARealCore, TheParkWindowChangesThePriceBuysLandAndRenamesThe
 
 TEST_F(FinanceParkOnARealCore, TheBannerWindowRenamesRecoloursClosesTheWayAndDeletesItsBanner)
 {
-    // A banner on the village road's path, as the scenery tool places one:
-    // the scenario has no banner object, so the park takes the data folder's.
-    const ObjectHeader* header = nullptr;
-    for (const uint8_t* entry = ObjectIndexFirst(); entry != nullptr && header == nullptr;
-         entry = ObjectIndexNext(entry)) {
-        ObjectIndexEntryView view{};
-        if (ObjectIndexEntryRead(entry, &view) && std::string(view.header->name, 8) == "BANNER1 ")
-            header = view.header;
-    }
-    ASSERT_NE(header, nullptr);
-    ASSERT_TRUE(ObjectLoad(*header));
-    int type = -1;
-    int slot = -1;
-    ASSERT_TRUE(ObjectFindLoaded(header, &type, &slot));
     const int32_t x = 45 * 32;
     const int32_t y = 70 * 32;
-    const MapElement* path =
-        MapTileFind(x, y, [](const MapElement& e) { return e.GetType() == MapElementType::Footpath; });
-    ASSERT_NE(path, nullptr);
-    ASSERT_NE(GameCommandExecute(kCommandPlaceBanner, x, y, kCommandFlagApply, path->baseHeight * 8, slot, 0, 7, 0),
-              g_iMoneyFail);
-    MapElement* banner = MapTileFind(x, y, [](const MapElement& e) { return e.GetType() == MapElementType::Banner; });
+    MapElement* banner = PlaceBanner(x, y);
     ASSERT_NE(banner, nullptr);
     PaintInteraction touched = {kInteractionBanner, static_cast<int16_t>(x), static_cast<int16_t>(y), banner};
     PickResult pick = {};
@@ -220,4 +224,27 @@ TEST_F(FinanceParkOnARealCore, TheBannerWindowRenamesRecoloursClosesTheWayAndDel
     Frame();
     EXPECT_EQ(Open(kLayoutInfoBanner), nullptr);
     EXPECT_EQ(MapTileFind(x, y, [](const MapElement& e) { return e.GetType() == MapElementType::Banner; }), nullptr);
+}
+
+TEST_F(FinanceParkOnARealCore, ATouchOnABannerOpensItsWindow)
+{
+    const int32_t x = 45 * 32;
+    const int32_t y = 70 * 32;
+    MapElement* banner = PlaceBanner(x, y);
+    ASSERT_NE(banner, nullptr);
+    const int32_t z = banner->baseHeight * 8;
+    g_pGameManager->ScrollViewportTo(0, x + 16, y + 16, z, 0);
+    Frame();
+    // The banner's pole stands on the tile's edge; the touch lands on its
+    // flag, a little above the path, where the finger's reach finds it.
+    float sx = 0.0f;
+    float sy = 0.0f;
+    g_pGameManager->MapToScreen(0, x + 16, y + 16, z + 16, &sx, &sy);
+    const Vector2 at{sx, sy};
+    const int slot = m_engine->TouchAddPosition(&at, -1);
+    Frame();
+    m_engine->TouchRemovePosition(slot);
+    Frame();
+    Frame();
+    EXPECT_NE(Open(kLayoutInfoBanner), nullptr) << sx << "," << sy;
 }
