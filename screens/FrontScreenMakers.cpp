@@ -3,12 +3,16 @@
 
 #include "hud/HudLayoutTypes.h"
 #include "screens/LoAboutPage.h"
+#include "screens/LoEditorLoad.h"
+#include "screens/LoEditorLoadLandscape.h"
+#include "screens/LoEditorSave.h"
 #include "screens/LoLoadGame.h"
 #include "screens/LoLoadScenarioProgression.h"
 #include "screens/LoLoadingHint.h"
 #include "screens/LoMainMenu.h"
 #include "screens/LoOptions.h"
 #include "screens/LoSaveGame.h"
+#include "screens/LoSaveTrack.h"
 
 HudLayout* MakeOptions(const HudLayoutArgs&)
 {
@@ -43,4 +47,26 @@ HudLayout* MakeSaveGame(const HudLayoutArgs&)
 HudLayout* MakeScenarioSelection(const HudLayoutArgs& args)
 {
     return new LoLoadScenarioProgression(args.a);
+}
+
+// ---- The editor's file screens, the track designer and the ride designs ----------------------------
+
+HudLayout* MakeEditorLoadLandscape(const HudLayoutArgs&)
+{
+    return new LoEditorLoadLandscape();
+}
+
+HudLayout* MakeEditorLoad(const HudLayoutArgs&)
+{
+    return new LoEditorLoad();
+}
+
+HudLayout* MakeEditorSave(const HudLayoutArgs&)
+{
+    return new LoEditorSave();
+}
+
+HudLayout* MakeSaveTrack(const HudLayoutArgs& args)
+{
+    return new LoSaveTrack(args.a);
 }

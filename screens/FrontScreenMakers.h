@@ -12,3 +12,9 @@ HudLayout* MakeLoadGame(const HudLayoutArgs& args);
 HudLayout* MakeMainMenu(const HudLayoutArgs& args);
 HudLayout* MakeSaveGame(const HudLayoutArgs& args);
 HudLayout* MakeScenarioSelection(const HudLayoutArgs& args);
+
+// The editor's file screens, the track designer and the ride designs.
+HudLayout* MakeEditorLoadLandscape(const HudLayoutArgs& args);
+HudLayout* MakeEditorLoad(const HudLayoutArgs& args);
+HudLayout* MakeEditorSave(const HudLayoutArgs& args);
+HudLayout* MakeSaveTrack(const HudLayoutArgs& args);

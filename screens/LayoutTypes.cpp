@@ -232,7 +232,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {17, nullptr, 0, nullptr},
     {kLayoutLoadGame, "LoLoadGame", kCreateWithArg, &MakeLoadGame},
     {kLayoutSaveGame, "LoSaveGame", kCreate, &MakeSaveGame},
-    {kLayoutSaveTrack, "LoSaveTrack", kCreateWithArg, nullptr},
+    {kLayoutSaveTrack, "LoSaveTrack", kCreateWithArg, &MakeSaveTrack},
     {kLayoutExportFile, "LoExportFile", kCreate, nullptr},
     {kLayoutScenerySelector, "LoScenerySelector", kCreate, &MakeScenerySelector},
     {kLayoutRideSelector, "LoRideSelector", kCreate, &MakeRideSelector},
@@ -267,11 +267,11 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutEditorInvention, "LoEditorInvention", kCreate, nullptr},
     {kLayoutEditorOptions, "LoEditorOptions", kCreate, nullptr},
     {kLayoutEditorObjective, "LoEditorObjective", kCreate, nullptr},
-    {kLayoutEditorLoadLandscape, "LoEditorLoadLandscape", kCreate, nullptr},
+    {kLayoutEditorLoadLandscape, "LoEditorLoadLandscape", kCreate, &MakeEditorLoadLandscape},
     {kLayoutEditorSaveLandscape, "LoEditorSaveLandscape", kCreateWithArg, nullptr},
     {kLayoutEditorTrackDesigner, "LoEditorTrackDesigner", kCreate, nullptr},
-    {kLayoutEditorLoad, "LoEditorLoad", kCreate, nullptr},
-    {kLayoutEditorSave, "LoEditorSave", kCreate, nullptr},
+    {kLayoutEditorLoad, "LoEditorLoad", kCreate, &MakeEditorLoad},
+    {kLayoutEditorSave, "LoEditorSave", kCreate, &MakeEditorSave},
     {kLayoutKeyDefine, "LoKeyDefine", kCreate, nullptr},
 };
 

@@ -32,9 +32,7 @@
 
 namespace {
 constexpr float kRowHeight = 20.0f;
-constexpr float kStatStep = 12.0f;
 constexpr ScreenRgba kRowText{0.95f, 0.9f, 0.85f, 1.0f};
-constexpr ScreenRgba kStatValue{0.85f, 0.8f, 0.75f, 1.0f};
 constexpr ScreenRgba kLight{1.0f, 0.95f, 0.9f, 1.0f};
 constexpr float kBlack[4] = {0.0f, 0.0f, 0.0f, 1.0f};
 constexpr int kDeleteEntry = 0;
@@ -55,13 +53,6 @@ Sizes Measure()
     s.e = s.a / 2.0f;
     s.d = s.h / 2.0f;
     return s;
-}
-
-std::string MonthName(int month)
-{
-    char key[32];
-    std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTH", month);
-    return ScreenText(key);
 }
 
 void Sound(void (HudManager::*play)())
@@ -183,18 +174,9 @@ void LoLoadGame::Build()
         m_pUnavailable->SetCanDraw(false);
     }
     m_fRowWidth = s.e - 10.0f;
-    m_pList = GUIMultiView::Cast(SpawnScreenObject(kGUITypeMultiView, kLoadGameLayer));
+    m_pList = SpawnFileList(kLoadGameLayer, m_pListFrame, s.e - 10.0f, s.h - 28.0f, 0.25f, 24.0f, kRowHeight);
     if (m_pList == nullptr)
         return;
-    m_pList->SetParent(m_pListFrame);
-    m_pList->SetHorzAnchor(kAnchorHorzCenter);
-    m_pList->SetVertAnchor(kAnchorVertCenter);
-    m_pList->SetSize(s.e - 10.0f, s.h - 28.0f);
-    m_pList->SetOrderType(1);
-    if (GUIContentView* content = m_pList->GetContentView())
-        content->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.25f);
-    m_pList->AddVertScrollBar(0.85f, 0.8f, 0.75f, 0.75f, kAnchorRight, 4.0f, -5.0f);
-    m_pList->AddVertScrollArrows(ScreenSet(kHudSetUI), 84, 0.2f, 0.15f, 0.1f, 24.0f, 0.0f, kRowHeight);
     FillList();
     m_pList->SetAutoContentSize(true);
     if (m_iRowCount > 0) {
@@ -326,91 +308,13 @@ void LoLoadGame::BuildStatistics(const SavedParkEntry& entry)
     const bool people = info.hasSummary != 0;
     const bool date = info.hasDate != 0;
     const bool money = info.hasMoney != 0;
-    m_pStats = GUIMultiView::Cast(SpawnScreenObject(kGUITypeMultiView, kLoadGameLayer));
+    m_pStats = SpawnFileList(kLoadGameLayer, m_pStatsFrame, q - 4.0f, v - 4.0f, 0.0f, 24.0f, kRowHeight);
     if (m_pStats != nullptr) {
-        m_pStats->SetParent(m_pStatsFrame);
-        m_pStats->SetHorzAnchor(kAnchorHorzCenter);
-        m_pStats->SetVertAnchor(kAnchorVertCenter);
-        m_pStats->SetSize(q - 4.0f, v - 4.0f);
-        m_pStats->SetOrderType(1);
-        GUIContentView* content = m_pStats->GetContentView();
-        if (content != nullptr)
-            content->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.0f);
-        m_pStats->AddVertScrollBar(0.85f, 0.8f, 0.75f, 0.75f, kAnchorRight, 4.0f, -5.0f);
-        m_pStats->AddVertScrollArrows(ScreenSet(kHudSetUI), 84, 0.2f, 0.15f, 0.1f, 24.0f, 0.0f, kRowHeight);
-        float y = -2.0f;
-        int rows = 0;
-        const auto addRow = [&](const char* key, const char* value) {
-            // Hung from its top so that the first row stays inside the list.
-            GUIText* label = SpawnScreenText(kLoadGameLayer, content, kAnchorLeft, kAnchorTop, 2.0f, y, 0.65f,
-                                             kRowText, kTextLeft, kTextTop);
-            if (label != nullptr) {
-                char text[160];
-                std::snprintf(text, sizeof text, "%s:", ScreenText(key));
-                label->SetAutoScale(true, 0.5f);
-                label->SetText(text);
-                if (GUIText* shown = SpawnScreenText(kLoadGameLayer, label, kAnchorRight, kAnchorVertCenter, 2.0f,
-                                                     0.0f, 0.65f, kStatValue, kTextLeft, kTextVertCenter)) {
-                    shown->SetAutoScale(true, 0.5f);
-                    shown->SetText(value);
-                    if (rows < 8)
-                        m_apStatValues[rows] = shown;
-                }
-            }
-            y -= kStatStep;
-            ++rows;
-        };
-        char value[96];
-        if (date) {
-            const std::string month = MonthName(info.month);
-            std::snprintf(value, sizeof value, "%s %d, %s %d", month.c_str(), info.day + 1,
-                          ScreenText("HUD_DATE_YEAR"), info.year);
-            addRow("HUD_LOADSAVE_GAME_DATE", value);
-        }
-        if (people) {
-            char digits[16];
-            std::snprintf(digits, sizeof digits, "%d", info.guests);
-            InsertThousandsSeparators(digits, value, sizeof value);
-            addRow("HUD_PARK_GUESTS_IN_PARK", value);
-        }
-        if (date) {
-            std::snprintf(value, sizeof value, "%d", info.parkRating);
-            addRow("HUD_LOADSAVE_PARK_RATING", value);
-        }
-        if (people) {
-            std::snprintf(value, sizeof value, "%d", info.rides);
-            addRow("HUD_LOADSAVE_RIDES_IN_PARK", value);
-        }
-        if (people && money) {
-            FormatMoney(value, sizeof value, info.cash);
-            addRow("HUD_FINANCE_CASH", value);
-            FormatMoneyWhole(value, sizeof value, info.loan);
-            addRow("HUD_FINANCE_LOAN", value);
-            FormatMoneyWhole(value, sizeof value, info.parkValue);
-            addRow("HUD_MAIN_PARK_VALUE", value);
-        }
-        if (people) {
-            const char* key = entry.completed != 0 ? "HUD_LOADSAVE_OBJECTIVE_COMPLETED"
-                              : entry.failed != 0  ? "HUD_LOADSAVE_OBJECTIVE_FAILED"
-                                                   : nullptr;
-            if (GUIText* objective = SpawnScreenText(kLoadGameLayer, content, kAnchorLeft, kAnchorTop, 2.0f,
-                                                     y - 6.0f, 0.65f, kRowText, kTextLeft, kTextBottom))
-                objective->SetText(key != nullptr ? ScreenText(key) : "");
-        }
-        const float height = people ? static_cast<float>(rows + 1) * kStatStep + 6.0f
-                                    : static_cast<float>(rows) * kStatStep;
+        const float height = AddParkStatistics(kLoadGameLayer, m_pStats->GetContentView(), entry, m_apStatValues, 8);
         m_pStats->SetContentSize(q - 4.0f, height);
     }
-    if (!people && !date && !money) {
-        if (GUIText* none = SpawnScreenText(kLoadGameLayer, m_pStatsFrame, kAnchorHorzCenter, kAnchorVertCenter, 0.0f,
-                                            0.0f, 0.85f, kLight, kTextHorzCenter, kTextVertCenter, true)) {
-            char text[160];
-            std::snprintf(text, sizeof text, "(%s)", ScreenText("HUD_LOADSAVE_STATISTICS_UNAVAILABLE"));
-            none->SetMaxWidth(q - 8.0f, true);
-            none->SetAutoScale(true, 0.2f);
-            none->SetText(text);
-        }
-    }
+    if (!people && !date && !money)
+        AddStatisticsUnavailable(kLoadGameLayer, m_pStatsFrame, q - 8.0f);
     style.Reset();
     style.SetTextButtonStyle();
     style.SetTextButtonSize(120.0f, 20.0f);

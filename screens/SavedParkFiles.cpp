@@ -5,16 +5,31 @@
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "core/files/park_file_info.h"
+#include "gui/GUIContentView.h"
 #include "gui/GUIManager.h"
+#include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "hud/GameManager.h"
+#include "hud/HudFormat.h"
+#include "hud/HudResourceManager.h"
 #include "hud/HudManager.h"
 #include "screens/ScreenParts.h"
 
 namespace {
 constexpr int kDeleteQuestion = 6;   // the yes / no dialog's delete labels
 constexpr float kSelectedRow[4] = {1.0f, 0.85f, 0.25f, 1.0f};
+constexpr float kStatStep = 12.0f;
+constexpr ScreenRgba kStatLabel{0.95f, 0.9f, 0.85f, 1.0f};
+constexpr ScreenRgba kStatValue{0.85f, 0.8f, 0.75f, 1.0f};
+constexpr ScreenRgba kLight{1.0f, 0.95f, 0.9f, 1.0f};
+
+std::string MonthName(int month)
+{
+    char key[32];
+    std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTH", month);
+    return ScreenText(key);
+}
 } // namespace
 
 const SavedParkEntry* SavedParkAt(int position)
@@ -29,12 +44,14 @@ const SavedParkEntry* SavedParkAt(int position)
 
 std::string SavedParkTime(const SavedParkEntry& entry)
 {
-    char key[32];
-    std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTH", entry.month);
-    const std::string month = ScreenText(key);
+    return FileTimeText(entry.day, entry.month, entry.year, entry.hour, entry.minute, entry.second);
+}
+
+std::string FileTimeText(int day, int month, int year, int hour, int minute, int second)
+{
+    const std::string name = MonthName(month);
     char text[96];
-    std::snprintf(text, sizeof text, "%d %s %d %02d:%02d:%02d", entry.day, month.c_str(), entry.year, entry.hour,
-                  entry.minute, entry.second);
+    std::snprintf(text, sizeof text, "%d %s %d %02d:%02d:%02d", day, name.c_str(), year, hour, minute, second);
     return text;
 }
 
@@ -138,4 +155,104 @@ void HighlightFileRows(GUIView* const* rows, GUIText* const* texts, int count, i
         if (texts[i] != nullptr)
             texts[i]->SetTextColor(on ? selectedTextColour : restColour);
     }
+}
+
+GUIMultiView* SpawnFileList(int layer, GUIObject* frame, float width, float height, float contentAlpha,
+                            float arrowSize, float rowHeight)
+{
+    GUIMultiView* list = GUIMultiView::Cast(SpawnScreenObject(kGUITypeMultiView, layer));
+    if (list == nullptr)
+        return nullptr;
+    list->SetParent(frame);
+    list->SetHorzAnchor(kAnchorHorzCenter);
+    list->SetVertAnchor(kAnchorVertCenter);
+    list->SetSize(width, height);
+    list->SetOrderType(1);
+    if (GUIContentView* content = list->GetContentView())
+        content->SetColourRGBA(0.0f, 0.0f, 0.0f, contentAlpha);
+    list->AddVertScrollBar(0.85f, 0.8f, 0.75f, 0.75f, kAnchorRight, 4.0f, -5.0f);
+    list->AddVertScrollArrows(ScreenSet(kHudSetUI), 84, 0.2f, 0.15f, 0.1f, arrowSize, 0.0f, rowHeight);
+    return list;
+}
+
+float AddParkStatistics(int layer, GUIObject* content, const SavedParkEntry& entry, GUIText** values, int count)
+{
+    const ParkFileInfo& info = entry.info;
+    const bool people = info.hasSummary != 0;
+    const bool date = info.hasDate != 0;
+    const bool money = info.hasMoney != 0;
+    float y = -2.0f;
+    int rows = 0;
+    const auto addRow = [&](const char* key, const char* value) {
+        // Hung from its top so that the first row stays inside the list.
+        GUIText* label =
+            SpawnScreenText(layer, content, kAnchorLeft, kAnchorTop, 2.0f, y, 0.65f, kStatLabel, kTextLeft, kTextTop);
+        if (label != nullptr) {
+            char text[160];
+            std::snprintf(text, sizeof text, "%s:", ScreenText(key));
+            label->SetAutoScale(true, 0.5f);
+            label->SetText(text);
+            if (GUIText* shown = SpawnScreenText(layer, label, kAnchorRight, kAnchorVertCenter, 2.0f, 0.0f, 0.65f,
+                                                 kStatValue, kTextLeft, kTextVertCenter)) {
+                shown->SetAutoScale(true, 0.5f);
+                shown->SetText(value);
+                if (rows < count && values != nullptr)
+                    values[rows] = shown;
+            }
+        }
+        y -= kStatStep;
+        ++rows;
+    };
+    char value[96];
+    if (date) {
+        const std::string month = MonthName(info.month);
+        std::snprintf(value, sizeof value, "%s %d, %s %d", month.c_str(), info.day + 1, ScreenText("HUD_DATE_YEAR"),
+                      info.year);
+        addRow("HUD_LOADSAVE_GAME_DATE", value);
+    }
+    if (people) {
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "%d", info.guests);
+        InsertThousandsSeparators(digits, value, sizeof value);
+        addRow("HUD_PARK_GUESTS_IN_PARK", value);
+    }
+    if (date) {
+        std::snprintf(value, sizeof value, "%d", info.parkRating);
+        addRow("HUD_LOADSAVE_PARK_RATING", value);
+    }
+    if (people) {
+        std::snprintf(value, sizeof value, "%d", info.rides);
+        addRow("HUD_LOADSAVE_RIDES_IN_PARK", value);
+    }
+    if (people && money) {
+        FormatMoney(value, sizeof value, info.cash);
+        addRow("HUD_FINANCE_CASH", value);
+        FormatMoneyWhole(value, sizeof value, info.loan);
+        addRow("HUD_FINANCE_LOAN", value);
+        FormatMoneyWhole(value, sizeof value, info.parkValue);
+        addRow("HUD_MAIN_PARK_VALUE", value);
+    }
+    if (people) {
+        const char* key = entry.completed != 0 ? "HUD_LOADSAVE_OBJECTIVE_COMPLETED"
+                          : entry.failed != 0  ? "HUD_LOADSAVE_OBJECTIVE_FAILED"
+                                               : nullptr;
+        if (GUIText* objective = SpawnScreenText(layer, content, kAnchorLeft, kAnchorTop, 2.0f, y - 6.0f, 0.65f,
+                                                 kStatLabel, kTextLeft, kTextBottom))
+            objective->SetText(key != nullptr ? ScreenText(key) : "");
+    }
+    return people ? static_cast<float>(rows + 1) * kStatStep + 6.0f : static_cast<float>(rows) * kStatStep;
+}
+
+GUIText* AddStatisticsUnavailable(int layer, GUIObject* panel, float width)
+{
+    GUIText* none = SpawnScreenText(layer, panel, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f, 0.85f, kLight,
+                                    kTextHorzCenter, kTextVertCenter, true);
+    if (none == nullptr)
+        return nullptr;
+    char text[160];
+    std::snprintf(text, sizeof text, "(%s)", ScreenText("HUD_LOADSAVE_STATISTICS_UNAVAILABLE"));
+    none->SetMaxWidth(width, true);
+    none->SetAutoScale(true, 0.2f);
+    none->SetText(text);
+    return none;
 }

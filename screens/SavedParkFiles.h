@@ -6,6 +6,7 @@
 
 #include <string>
 
+class GUIMultiView;
 class GUIObject;
 class GUIText;
 class GUIView;
@@ -17,6 +18,7 @@ constexpr float kFileLongPressSeconds = 0.3f;
 const SavedParkEntry* SavedParkAt(int position);
 // "%d %s %d %02d:%02d:%02d": the day, month name, year and time of the file's last change.
 std::string SavedParkTime(const SavedParkEntry& entry);
+std::string FileTimeText(int day, int month, int year, int hour, int minute, int second);
 // A name as the game cleans file names; "" for nothing left.
 std::string SanitisedParkName(const char* text);
 // Asks whether to delete the park (its name and saved-on text), as a yes /
@@ -63,3 +65,16 @@ GUIView* AddFileRow(const FileRowLook& look, GUIObject* content, int row, const 
 // others clear with the look's text colour.
 void HighlightFileRows(GUIView* const* rows, GUIText* const* texts, int count, int row, const float* restColour,
                        const float* selectedTextColour);
+
+// A file list in its frame: ordered top to bottom, its content tinted by
+// the alpha, with the scroll bar and the arrows (of the size, for rows of
+// the height) of every file list.
+GUIMultiView* SpawnFileList(int layer, GUIObject* frame, float width, float height, float contentAlpha,
+                            float arrowSize, float rowHeight);
+// The figures a saved park's summary holds, as label and value rows from the
+// top of a list's content (the rows its three flags allow, then the
+// objective's result); the values go to values (up to count). Returns the
+// content's height.
+float AddParkStatistics(int layer, GUIObject* content, const SavedParkEntry& entry, GUIText** values, int count);
+// "(statistics unavailable)" in the middle of a panel when the summary holds no figures.
+GUIText* AddStatisticsUnavailable(int layer, GUIObject* panel, float width);

@@ -1,0 +1,130 @@
+// The bench of the editor's file screens and the ride design screens: the
+// front end's bench with the editor's file lists (landscapes, scenarios,
+// workspaces), the player's ride designs, and a record of every file
+// operation asked of the game.
+#pragma once
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/files/scenario_list.h"
+#include "front_test_env.h"
+#include "hud/HudEditor.h"
+#include "hud/TarnelState.h"
+
+class EditorFilesGameManager : public FrontGameManager {
+public:
+    // An entry of the scenario index as the game lists it.
+    static ScenarioListEntry File(const char* base, const char* display, int folder = 1)
+    {
+        ScenarioListEntry entry{};
+        std::snprintf(entry.baseName, sizeof entry.baseName, "%s", base);
+        std::snprintf(entry.displayName, sizeof entry.displayName, "%s", display);
+        std::snprintf(entry.fileName, sizeof entry.fileName, "%s.sc6", base);
+        std::snprintf(entry.details, sizeof entry.details, "About %s", display);
+        entry.folder = static_cast<uint8_t>(folder);
+        entry.unfinished = 1;
+        entry.day = 2;
+        entry.month = 4;
+        entry.year = 2026;
+        entry.hour = 8;
+        entry.minute = 30;
+        return entry;
+    }
+    ScenarioListEntry* GetLandscapeFileList() override { return Link(landscapes); }
+    ScenarioListEntry* GetExportFileList() override { return Link(exports); }
+    ScenarioListEntry* GetEditorFileList() override { return Link(workspaces); }
+    bool ScenarioFileExists(const char* name) override { return Has(landscapes, name) || Has(exports, name); }
+    void DeleteScenarioFile(const char* name) override
+    {
+        ops.push_back(std::string("delete scenario ") + name);
+        Drop(landscapes, name);
+    }
+    bool RenameLandscapeFile(const char* from, const char* to) override
+    {
+        ops.push_back(std::string("rename landscape ") + from + ">" + to);
+        return Move(landscapes, from, to);
+    }
+    const char* SanitiseEditorFileName(const char* text) override { return GameManager::SanitiseEditorFileName(text); }
+    bool EditorFileExists(const char* name) override { return Has(workspaces, name); }
+    void DeleteEditorFile(const char* name) override
+    {
+        ops.push_back(std::string("delete workspace ") + name);
+        Drop(workspaces, name);
+    }
+    bool RenameEditorFile(const char* from, const char* to) override
+    {
+        ops.push_back(std::string("rename workspace ") + from + ">" + to);
+        return Move(workspaces, from, to);
+    }
+    int DeleteSavedGame(const char* name) override
+    {
+        ops.push_back(std::string("delete park ") + name);
+        return FrontGameManager::DeleteSavedGame(name);
+    }
+    void ClearFilePreview() override { ++previewClears; }
+
+    static bool Has(const std::vector<ScenarioListEntry>& list, const char* name)
+    {
+        return std::any_of(list.begin(), list.end(),
+                           [&](const ScenarioListEntry& e) { return std::string(e.baseName) == name; });
+    }
+    static void Drop(std::vector<ScenarioListEntry>& list, const char* name)
+    {
+        std::erase_if(list, [&](const ScenarioListEntry& e) { return std::string(e.baseName) == name; });
+    }
+    static bool Move(std::vector<ScenarioListEntry>& list, const char* from, const char* to)
+    {
+        for (ScenarioListEntry& e : list)
+            if (std::string(e.baseName) == from) {
+                std::snprintf(e.baseName, sizeof e.baseName, "%s", to);
+                std::snprintf(e.displayName, sizeof e.displayName, "%s", to);
+                return true;
+            }
+        return false;
+    }
+
+    std::vector<ScenarioListEntry> landscapes;
+    std::vector<ScenarioListEntry> exports;
+    std::vector<ScenarioListEntry> workspaces;
+    std::vector<std::string> ops;
+    int previewClears = 0;
+};
+
+class EditorFilesTest : public FrontTest {
+protected:
+    void SetUp() override
+    {
+        FrontTest::SetUp();
+        auto editorGame = std::make_unique<EditorFilesGameManager>();
+        files = editorGame.get();
+        front = files;
+        facade = files;
+        game = std::move(editorGame);
+    }
+    // The editor running, as its HUD sees it.
+    void StartEditor(int step = 0, int state = kTarnelStateScenarioEditor)
+    {
+        files->GetStatus()->state = state;
+        files->editor.step = step;
+        hud->ShowEditorHud();
+        Frame();
+    }
+    // A press held on an object for the time given, then lifted.
+    void Hold(GUIObject* object, float seconds)
+    {
+        ASSERT_NE(object, nullptr);
+        Frame();
+        const Vector2 at = Centre(object);
+        const int slot = Touch(at.x, at.y);
+        for (float t = 0.0f; t < seconds; t += 0.05f)
+            Frame(0.05f);
+        Lift(slot);
+        Frame();
+    }
+    static bool Drawn(GUIObject* object) { return object != nullptr && object->GetCanDraw(); }
+
+    EditorFilesGameManager* files = nullptr;
+};
