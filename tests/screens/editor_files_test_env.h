@@ -65,6 +65,54 @@ public:
         return FrontGameManager::DeleteSavedGame(name);
     }
     void ClearFilePreview() override { ++previewClears; }
+    const char* GetCurrentWorkspaceName() override { return workspaceName.c_str(); }
+
+    // Ride designs: the player's, by name, and the game's built-in names.
+    const char* GetSelectedRideDesignName() override { return rideName.c_str(); }
+    const char* SanitiseTrackFileName(const char* text) override { return GameManager::SanitiseTrackFileName(text); }
+    int RefreshTrackDesignListAll() override
+    {
+        ++designListBuilds;
+        return static_cast<int>(designs.size());
+    }
+    const char* GetTrackDesignName(int index) override
+    {
+        return index >= 0 && static_cast<size_t>(index) < designs.size() ? designs[static_cast<size_t>(index)].c_str()
+                                                                         : "<<NO TRACK DESIGN AT THIS INDEX";
+    }
+    int TrackDesignExists(const char* name) override
+    {
+        if (std::find(builtInDesigns.begin(), builtInDesigns.end(), name) != builtInDesigns.end())
+            return 1;
+        return std::find(designs.begin(), designs.end(), name) != designs.end() ? 2 : 0;
+    }
+    int DeleteTrackDesignFile(const char* name) override
+    {
+        ops.push_back(std::string("delete design file ") + name);
+        return 0;
+    }
+    const char* SaveRideAsDesign(int flags, const char* name) override
+    {
+        ops.push_back(std::string("save design ") + name + (flags != 0 ? " with scenery" : ""));
+        saveResult = saveFails ? std::string(1, '\0') + "Can't save\nThe ride is not tested" : std::string(1, '\1');
+        return saveResult.c_str();
+    }
+    int RenameTrackDesign(int index, const char* name) override
+    {
+        ops.push_back("rename design " + std::to_string(index) + ">" + name);
+        if (renameResult != 0)
+            return renameResult;
+        designs[static_cast<size_t>(index)] = name;
+        return 0;
+    }
+    int DeleteTrackDesign(int index) override
+    {
+        ops.push_back("delete design " + std::to_string(index));
+        if (index < 0 || static_cast<size_t>(index) >= designs.size())
+            return -1;
+        designs.erase(designs.begin() + index);
+        return 0;
+    }
 
     static bool Has(const std::vector<ScenarioListEntry>& list, const char* name)
     {
@@ -91,6 +139,14 @@ public:
     std::vector<ScenarioListEntry> workspaces;
     std::vector<std::string> ops;
     int previewClears = 0;
+    std::string workspaceName = "coaster_lab.rd6";
+    std::string rideName = "NoRideName";
+    std::vector<std::string> designs;
+    std::vector<std::string> builtInDesigns;
+    int designListBuilds = 0;
+    bool saveFails = false;
+    std::string saveResult;
+    int renameResult = 0;
 };
 
 class EditorFilesTest : public FrontTest {
