@@ -11,6 +11,7 @@
 #include "screens/LoLoadingHint.h"
 #include "screens/LoMainMenu.h"
 #include "screens/LoOptions.h"
+#include "screens/LoRideDesign.h"
 #include "screens/LoSaveGame.h"
 #include "screens/LoSaveTrack.h"
 
@@ -69,4 +70,9 @@ HudLayout* MakeEditorSave(const HudLayoutArgs&)
 HudLayout* MakeSaveTrack(const HudLayoutArgs& args)
 {
     return new LoSaveTrack(args.a);
+}
+
+HudLayout* MakeRideDesign(const HudLayoutArgs& args)
+{
+    return new LoRideDesign(args.a, args.b);
 }

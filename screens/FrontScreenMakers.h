@@ -18,3 +18,4 @@ HudLayout* MakeEditorLoadLandscape(const HudLayoutArgs& args);
 HudLayout* MakeEditorLoad(const HudLayoutArgs& args);
 HudLayout* MakeEditorSave(const HudLayoutArgs& args);
 HudLayout* MakeSaveTrack(const HudLayoutArgs& args);
+HudLayout* MakeRideDesign(const HudLayoutArgs& args);

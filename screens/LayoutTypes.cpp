@@ -236,7 +236,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutExportFile, "LoExportFile", kCreate, nullptr},
     {kLayoutScenerySelector, "LoScenerySelector", kCreate, &MakeScenerySelector},
     {kLayoutRideSelector, "LoRideSelector", kCreate, &MakeRideSelector},
-    {kLayoutRideDesign, "LoRideDesign", kCreateWithTwoArgs, nullptr},
+    {kLayoutRideDesign, "LoRideDesign", kCreateWithTwoArgs, &MakeRideDesign},
     {kLayoutRideDesignPlace, "LoRideDesignPlace", kCreateWithText, &MakeRideDesignPlace},
     {kLayoutRideConstruction, "LoRideConstruction", kCreateRideConstruction, &MakeRideConstruction},
     {kLayoutPathConstruction, "LoPathConstruction", kCreate, &MakePathConstruction},

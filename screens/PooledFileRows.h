@@ -26,6 +26,7 @@ struct PooledRowLook {
 class PooledFileRows {
 public:
     explicit PooledFileRows(const PooledRowLook& look) : m_Look(look) {}
+    void SetLayer(int layer) { m_Look.layer = layer; }   // for rows made from now on
 
     // Sizes the list's content for count entries and labels the pooled rows
     // from the first visible row; entries are named by the function.

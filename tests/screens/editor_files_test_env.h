@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/files/scenario_list.h"
@@ -105,9 +106,55 @@ public:
         designs[static_cast<size_t>(index)] = name;
         return 0;
     }
+    int RefreshTrackDesignList(uint8_t vehicle, uint8_t rideType) override
+    {
+        listedFor = {vehicle, rideType};
+        return static_cast<int>(designs.size());
+    }
+    int OpenDesignPreviewsSmall(int width, int height) override
+    {
+        previewSize = {width, height};
+        previewsOpen = true;
+        return 0;
+    }
+    void ReleaseTrackDesignPreviews() override { previewsOpen = false; }
+    // The preview of a design: the cost grows with its scenery.
+    const TrackDesignPreview* LoadTrackDesignPreview(int index, int rotation, int withScenery) override
+    {
+        previewName = GetTrackDesignName(index);
+        preview = TrackDesignPreview{};
+        preview.name = previewName.c_str();
+        preview.status = 1;
+        preview.rotation = static_cast<uint8_t>(rotation);
+        preview.withScenery = 1;
+        preview.excitement = 655;
+        preview.intensity = 1012;
+        preview.nausea = 310;
+        preview.statistics = 0x01 | 0x80;
+        preview.inversions = 3;
+        preview.footprintX = 6;
+        preview.footprintY = 9;
+        sceneryOn = withScenery != 0;
+        preview.cost = sceneryOn ? 1500 : 1000;
+        return &preview;
+    }
+    const TrackDesignPreview* SetTrackDesignPreviewRotation(int rotation) override
+    {
+        previewRotations.push_back(rotation);
+        preview.rotation = static_cast<uint8_t>(rotation);
+        return &preview;
+    }
+    const TrackDesignPreview* SetTrackDesignPreviewScenery(bool on) override
+    {
+        sceneryOn = on;
+        preview.cost = on ? 1500 : 1000;
+        return &preview;
+    }
     int DeleteTrackDesign(int index) override
     {
         ops.push_back("delete design " + std::to_string(index));
+        if (deleteResult != 0)
+            return deleteResult;
         if (index < 0 || static_cast<size_t>(index) >= designs.size())
             return -1;
         designs.erase(designs.begin() + index);
@@ -147,6 +194,14 @@ public:
     bool saveFails = false;
     std::string saveResult;
     int renameResult = 0;
+    int deleteResult = 0;
+    std::pair<int, int> listedFor = {-1, -1};
+    std::pair<int, int> previewSize = {0, 0};
+    bool previewsOpen = false;
+    std::vector<int> previewRotations;
+    bool sceneryOn = false;
+    std::string previewName;
+    TrackDesignPreview preview = {};
 };
 
 class EditorFilesTest : public FrontTest {
