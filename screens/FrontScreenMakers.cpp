@@ -6,6 +6,7 @@
 #include "screens/LoEditorLoad.h"
 #include "screens/LoEditorLoadLandscape.h"
 #include "screens/LoEditorSave.h"
+#include "screens/LoEditorTrackDesigner.h"
 #include "screens/LoLoadGame.h"
 #include "screens/LoLoadScenarioProgression.h"
 #include "screens/LoLoadingHint.h"
@@ -75,4 +76,9 @@ HudLayout* MakeSaveTrack(const HudLayoutArgs& args)
 HudLayout* MakeRideDesign(const HudLayoutArgs& args)
 {
     return new LoRideDesign(args.a, args.b);
+}
+
+HudLayout* MakeEditorTrackDesigner(const HudLayoutArgs&)
+{
+    return new LoEditorTrackDesigner();
 }

@@ -19,3 +19,4 @@ HudLayout* MakeEditorLoad(const HudLayoutArgs& args);
 HudLayout* MakeEditorSave(const HudLayoutArgs& args);
 HudLayout* MakeSaveTrack(const HudLayoutArgs& args);
 HudLayout* MakeRideDesign(const HudLayoutArgs& args);
+HudLayout* MakeEditorTrackDesigner(const HudLayoutArgs& args);

@@ -269,7 +269,7 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutEditorObjective, "LoEditorObjective", kCreate, nullptr},
     {kLayoutEditorLoadLandscape, "LoEditorLoadLandscape", kCreate, &MakeEditorLoadLandscape},
     {kLayoutEditorSaveLandscape, "LoEditorSaveLandscape", kCreateWithArg, nullptr},
-    {kLayoutEditorTrackDesigner, "LoEditorTrackDesigner", kCreate, nullptr},
+    {kLayoutEditorTrackDesigner, "LoEditorTrackDesigner", kCreate, &MakeEditorTrackDesigner},
     {kLayoutEditorLoad, "LoEditorLoad", kCreate, &MakeEditorLoad},
     {kLayoutEditorSave, "LoEditorSave", kCreate, &MakeEditorSave},
     {kLayoutKeyDefine, "LoKeyDefine", kCreate, nullptr},

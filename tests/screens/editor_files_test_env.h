@@ -67,6 +67,8 @@ public:
     }
     void ClearFilePreview() override { ++previewClears; }
     const char* GetCurrentWorkspaceName() override { return workspaceName.c_str(); }
+    // A key-map slot a test binds to a plain key ('A' + slot), without modifiers.
+    int32_t GetKeyBinding(int slot) const override { return slot >= 0 && slot < 64 ? 'A' + slot : -1; }
 
     // Ride designs: the player's, by name, and the game's built-in names.
     const char* GetSelectedRideDesignName() override { return rideName.c_str(); }
