@@ -131,6 +131,13 @@ GUIView* LoEditorLoadLandscape::GetRow(int row) const
     return row >= 0 && row < static_cast<int>(m_Rows.size()) ? m_Rows[static_cast<size_t>(row)] : nullptr;
 }
 
+const char* LoEditorLoadLandscape::GetRowText(int row) const
+{
+    const GUIText* text = row >= 0 && row < static_cast<int>(m_RowTexts.size()) ? m_RowTexts[static_cast<size_t>(row)]
+                                                                                : nullptr;
+    return text != nullptr ? text->GetText() : "";
+}
+
 const char* LoEditorLoadLandscape::Element(const char* suffix) const
 {
     static char name[64];

@@ -45,6 +45,7 @@ public:
     int GetTab() const { return m_iTab; }
     int GetRowCount() const { return m_iRowCount; }
     GUIView* GetRow(int row) const;
+    const char* GetRowText(int row) const;   // "" past the rows
     int GetSelection() override { return m_iSelected; }
     GUIButtonBar* GetTabButton(int tab) const { return tab >= 0 && tab < kEditorLoadTabs ? m_apTabs[tab] : nullptr; }
     GUIButtonFrame* GetLoadButton() const { return m_pLoad; }
