@@ -243,6 +243,7 @@ void LoEditorLoadLandscape::Build()
         style.SetBarButtonTextColorDown(0.05f, 0.0f, 0.0f, 1.0f);
         style.SetBarButtonTextColorState4(1.0f, 0.85f, 0.25f, 1.0f);
         style.SetBarButtonTextColorOff(1.0f, 0.85f, 0.25f, 1.0f);
+        style.SetBarButtonTextScale(0.75f, 0.75f);
         char name[48];
         std::snprintf(name, sizeof name, "%sTab%d", m_bWorkspace ? "EditorLoad" : "EditorLoadLandscape", k);
         m_apTabs[k] = style.CreateBarButton(SpawnScreenObject(kGUITypeButtonBar, kEditorLoadLayer), m_pRoot,
@@ -252,9 +253,11 @@ void LoEditorLoadLandscape::Build()
         if (m_apTabs[k] != nullptr) {
             m_apTabs[k]->SetCanToggle(true);
             if (GUIText* label = m_apTabs[k]->GetLabel()) {
+                label->SetHorzAnchor(kAnchorHorzCenter);
                 label->SetHorzJustify(kTextHorzCenter);
                 label->SetPositionXY(0.0f, 0.0f);
                 label->SetMaxWidth(wt - 4.0f, false);
+                label->SetAutoScale(false, -1.0f);
             }
         }
     }

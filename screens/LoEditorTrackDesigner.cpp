@@ -24,10 +24,11 @@ constexpr ScreenRgba kClear{1.0f, 1.0f, 1.0f, 0.0f};
 enum TrackDesignerTool : int { kDesignerScenery = 0, kDesignerPath = 1, kDesignerRides = 2 };
 
 // The bar's three tools: their buttons, and the screens a second click brings forward.
+// As on the park's tool bar, the glyph is the first image and the back the second.
 struct DesignerTool {
     const char* name;
-    int back;
-    int icon;          // up; the others are icon + 1
+    int icon;
+    int back;          // up and off; down and disabled are back + 1
     float x;
     float iconY;
     int screens[4];    // the first open of these is brought forward; 0 ends the list
@@ -104,7 +105,7 @@ void LoEditorTrackDesigner::Build()
     m_pRotateRight = CornerIcon("Main01RotateRight", -44.0f, -18.0f, 36.0f, 200, 200);
     m_pRotateLeft = CornerIcon("Main01RotateLeft", -18.0f, -44.0f, 36.0f, 201, 201);
     style.Reset();
-    m_pView = CornerIcon(nullptr, -18.0f, -18.0f, 30.0f, 44, 39);
+    m_pView = CornerIcon(nullptr, -18.0f, -18.0f, 30.0f, 39, 44);
     style.Reset();
     style.SetTextButtonSize(72.0f, 24.0f);
     style.SetTextButtonImages(51, 51, 51, 51);
@@ -119,8 +120,8 @@ void LoEditorTrackDesigner::Build()
         const DesignerTool& tool = kTools[i];
         style.Reset();
         style.SetIconButtonSize(24.0f, 24.0f);
-        style.SetIconButtonImages(tool.icon, tool.icon + 1, tool.icon + 1, tool.icon, tool.back, tool.back,
-                                  tool.back, tool.back);
+        style.SetIconButtonImages(tool.icon, tool.icon, tool.icon, tool.icon, tool.back, tool.back + 1,
+                                  tool.back + 1, tool.back);
         style.SetIconButtonBodyColorUp(1.0f, 1.0f, 1.0f, 1.0f);
         style.SetIconButtonBodyColorOff(1.0f, 1.0f, 1.0f, 1.0f);
         style.SetIconButtonBodyColorDown(0.8f, 0.8f, 0.8f, 1.0f);

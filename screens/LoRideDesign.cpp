@@ -137,7 +137,7 @@ void LoRideDesign::Build()
         g_pGameManager->OpenDesignPreviewsSmall(pixelsWide, pixelsHigh);
         m_bPreviewsInUse = true;
     }
-    style->CreateWindowFrame(m_Frame, m_iLayer, m_bManager ? kPlaceCentre : kPlaceLeftOverBar, true, false,
+    style->CreateWindowFrame(m_Frame, m_iLayer, m_bManager ? kPlaceCentre : kPlaceLeftOverBar, false, false,
                              !m_bManager, !m_bManager, kWidth, m_fHeight);
     if (GUIText* title = GUIText::Cast(m_Frame.parts[kWindowTitleText]))
         title->SetText(ToolText(m_bManager ? "HUD_RIDE_MANAGE_DESIGNS" : "HUD_RIDE_SELECT_DESIGN"));
