@@ -606,13 +606,16 @@ void AudioUpdateCrowd()
         grow = v.rawStep == -3 ? 6 : v.rawStep == -2 ? 4 : v.rawStep == -1 ? 2 : 0;
     const int32_t gx = v.width * grow / 4, gy = v.height * grow / 4;
     const int32_t left = v.x - gx, right = v.x + v.width + gx, top = v.y - gy, bottom = v.y + v.height + gy;
+    // The crowd is as loud as it gets at kLoudest: the walk stops there.
+    constexpr int kLoudest = 240;
     int count = 0;
-    EntityListForEach(EntityList::Persons, [&](Entity& e) {
+    EntityListAny(EntityList::Persons, [&](const Entity& e) {
         if (e.personType != 0 || e.screenLeft == kEntityLocationNull)
-            return;
+            return false;
         if (e.screenRight < left || e.screenLeft > right || e.screenBottom < top || e.screenTop > bottom)
-            return;
+            return false;
         count += e.person.state == 6 ? 1 : 2;
+        return count >= kLoudest;
     });
     if (count <= 11) {
         StopMusic(&s_iCrowdStream);
@@ -620,7 +623,7 @@ void AudioUpdateCrowd()
         return;
     }
     constexpr int64_t kFull = 207360000;   // 120^4
-    const int64_t h = 120 - std::min(count / 2, 120);
+    const int64_t h = kLoudest / 2 - std::min(count, kLoudest) / 2;
     double l = static_cast<double>(kFull - h * h * h * h);
     constexpr double kZoomScale[5] = {1.0, 0.7, 0.5, 0.3, 0.2};
     l *= kZoomScale[std::clamp(v.zoomStep, 0, 4)];

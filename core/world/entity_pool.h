@@ -59,6 +59,23 @@ void EntityListForEach(EntityList list, Visit visit)
     }
 }
 
+// True as soon as match(entity) holds for an entity of a list, head first;
+// the rest of the list is not visited. Bounded as EntityListForEach.
+template <typename Match>
+bool EntityListAny(EntityList list, Match match)
+{
+    uint16_t index = EntityListHead(list);
+    for (uint32_t steps = 0; steps < kEntityPoolSize; ++steps) {
+        Entity* entity = EntityGet(index);
+        if (entity == nullptr)
+            return false;
+        index = entity->nextInList;
+        if (match(*entity))
+            return true;
+    }
+    return false;
+}
+
 // Calls visit(entity) for every entity in the spatial bucket of (x, y), with
 // the same bounds as EntityListForEach.
 template <typename Visit>

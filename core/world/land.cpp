@@ -6,6 +6,8 @@
 // facade; surface updates.
 #include "core/world/land.h"
 
+#include <array>
+
 #include "core/base/game_clock.h"
 #include "core/base/invalidate.h"
 #include "core/base/random.h"
@@ -478,11 +480,17 @@ void SurfaceUpdateTick()
 {
     if (IsEditorMode())
         return;
+    // The tiles of a tick lie scattered over the map: their elements are
+    // asked for from memory all at once, before the first is looked at.
+    std::array<int, kSurfaceUpdateTilesPerTick> xs{}, ys{};
     for (int i = 0; i < kSurfaceUpdateTilesPerTick; ++i) {
-        int tileX = 0;
-        int tileY = 0;
-        SurfaceUpdateTileOf(g_uSurfaceUpdateCursor, &tileX, &tileY);
-        SurfaceUpdateTile(tileX * kMapTileUnits, tileY * kMapTileUnits);
+        SurfaceUpdateTileOf(static_cast<uint16_t>(g_uSurfaceUpdateCursor + i), &xs[i], &ys[i]);
+        xs[i] *= kMapTileUnits;
+        ys[i] *= kMapTileUnits;
+        __builtin_prefetch(MapGetFirstElement(xs[i], ys[i]));
+    }
+    for (int i = 0; i < kSurfaceUpdateTilesPerTick; ++i) {
+        SurfaceUpdateTile(xs[i], ys[i]);
         g_uSurfaceUpdateCursor = static_cast<uint16_t>(g_uSurfaceUpdateCursor + 1);
     }
 }

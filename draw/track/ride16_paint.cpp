@@ -296,7 +296,7 @@ constexpr auto kRide16PaintMap = MakeMap();
 constexpr TrackImageRange kRide16Images[] = {
     {19759, 20090},              // the ride type's own pieces
     kTrackStationEdgeImages,
-    {22467, 22468},              // the image under the station track
+    kTrackStationFloorImages,
 };
 
 } // namespace

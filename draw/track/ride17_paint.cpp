@@ -21,51 +21,45 @@ struct OneTilePiece {
     uint16_t image;         // directions 0-3 from here on
     uint8_t chainOffset;    // 0: no lift-chain images
     uint8_t rise;           // height of the image's box
-    TrackTunnel tunnels[4];
-    uint8_t clearance;
+    const TrackStandardShape& shape;
     uint8_t altOffset;
 };
 
 constexpr TrackPieceRows<1> OneTile(const OneTilePiece& p)
 {
-    TrackPieceRows<1> piece{};
-    for (int d = 0; d < 4; ++d) {
-        TrackTileRow& row = piece.rows[d];
+    return TrackStandardPiece(p.shape, [&](int d) {
+        TrackTileRow row{};
         const uint16_t image = static_cast<uint16_t>(p.image + d);
         row.images[0] = (d & 1) ? TrackBoxImage(T::Track, image, 20, 32, p.rise, 6, 0, 0)
                                 : TrackBoxImage(T::Track, image, 32, 20, p.rise, 0, 6, 0);
         row.supports[0] = TrackBlocks(static_cast<uint8_t>((d & 1) ? 7 : 6));
         row.blocked = kSegmentsAll;
-        row.tunnels[0] = p.tunnels[d];
-        row.clearance = p.clearance;
         row.chainOffset = p.chainOffset;
         row.altOffset = p.altOffset;
-    }
-    return piece;
+        return row;
+    });
 }
 
 constexpr auto Tn = TrackTn;
-#define LEVEL {Tn(0, 0, 0), Tn(1, 0, 0), Tn(0, 0, 0), Tn(1, 0, 0)}
-#define HALF {Tn(0, 0, 0), Tn(1, 2, 0), Tn(0, 2, 0), Tn(1, 0, 0)}
-// image, chain offset, box height, tunnels, clearance, alternate offset
-constexpr auto kFlat = OneTile({20091, 4, 2, LEVEL, 32, 0});                                               // 0
-constexpr auto kGentle = OneTile({20099, 4, 16, {Tn(0, 1, -8), Tn(1, 2, 8), Tn(0, 2, 8), Tn(1, 1, -8)}, 56, 0});   // 4
-constexpr auto kSteep = OneTile({20107, 4, 64, {Tn(0, 1, -8), Tn(1, 2, 56), Tn(0, 2, 56), Tn(1, 1, -8)}, 104, 0}); // 5
-constexpr auto kFlatToGentle = OneTile({20115, 4, 8, HALF, 48, 0});                                        // 6
-constexpr auto kGentleToSteep = OneTile({20123, 4, 32, {Tn(0, 1, -8), Tn(1, 2, 24), Tn(0, 2, 24), Tn(1, 1, -8)}, 72, 0}); // 7
-constexpr auto kSteepToGentle = OneTile({20131, 4, 32, {Tn(0, 1, -8), Tn(1, 2, 24), Tn(0, 2, 24), Tn(1, 1, -8)}, 72, 0}); // 8
-constexpr auto kGentleToFlat = OneTile({20139, 4, 8, {Tn(0, 0, -8), Tn(1, 12, 8), Tn(0, 12, 8), Tn(1, 0, -8)}, 40, 0}); // 9
-constexpr auto kBankLeft = OneTile({20147, 0, 2, LEVEL, 32, 0});                                           // 18
-constexpr auto kBankRight = OneTile({20151, 0, 2, LEVEL, 32, 0});                                          // 19
-constexpr auto kBankLeftUp = OneTile({20155, 0, 8, HALF, 48, 0});                                          // 24
-constexpr auto kBankRightUp = OneTile({20159, 0, 8, HALF, 48, 0});                                         // 25
-constexpr auto kUpBankLeft = OneTile({20163, 0, 8, HALF, 48, 0});                                          // 26
-constexpr auto kUpBankRight = OneTile({20167, 0, 8, HALF, 48, 0});                                         // 27
-constexpr auto kBanked = OneTile({20171, 0, 2, LEVEL, 32, 0});                                             // 32
-constexpr auto kFlat99 = TrackPairDirections(OneTile({20175, 0, 2, LEVEL, 32, 0}));                        // 99
-constexpr auto kFlat216 = TrackPairDirections(OneTile({20177, 0, 2, LEVEL, 32, 2}));                       // 216
-#undef LEVEL
-#undef HALF
+constexpr const TrackStandardShape& kLevel = kTrackShapeLevel;
+constexpr const TrackStandardShape& kHalf = kTrackShapeLevelToGentle;
+// image, chain offset, box height, tunnels and clearance, alternate offset
+constexpr auto kFlat = OneTile({20091, 4, 2, kLevel, 0});                                 // 0
+constexpr auto kGentle = OneTile({20099, 4, 16, kTrackShapeGentle, 0});                   // 4
+constexpr auto kSteep = OneTile({20107, 4, 64, kTrackShapeSteep, 0});                     // 5
+constexpr auto kFlatToGentle = OneTile({20115, 4, 8, kHalf, 0});                          // 6
+constexpr auto kGentleToSteep = OneTile({20123, 4, 32, kTrackShapeGentleSteep, 0});       // 7
+constexpr auto kSteepToGentle = OneTile({20131, 4, 32, kTrackShapeGentleSteep, 0});       // 8
+constexpr auto kGentleToFlat = OneTile({20139, 4, 8, kTrackShapeGentleToLevel, 0});       // 9
+constexpr auto kBankLeft = OneTile({20147, 0, 2, kLevel, 0});                             // 18
+constexpr auto kBankRight = OneTile({20151, 0, 2, kLevel, 0});                            // 19
+constexpr auto kBankLeftUp = OneTile({20155, 0, 8, kHalf, 0});                            // 24
+constexpr auto kBankRightUp = OneTile({20159, 0, 8, kHalf, 0});                           // 25
+constexpr auto kUpBankLeft = OneTile({20163, 0, 8, kHalf, 0});                            // 26
+constexpr auto kUpBankRight = OneTile({20167, 0, 8, kHalf, 0});                           // 27
+constexpr auto kBanked = OneTile({20171, 0, 2, kLevel, 0});                               // 32
+constexpr auto kFlat99 = TrackPairDirections(OneTile({20175, 0, 2, kLevel, 0}));          // 99
+constexpr auto kFlat216 = TrackPairDirections(OneTile({20177, 0, 2, kLevel, 2}));         // 216
 // ---- Multi-tile pieces ---------------------------------------------------------------------
 
 // Supports of a multi-tile piece, given per tile for direction 0: a whole
@@ -408,7 +402,7 @@ constexpr auto kRide17PaintMap = MakeMap();
 constexpr TrackImageRange kRide17Images[] = {
     {20091, 20538},              // the ride type's own pieces
     kTrackStationEdgeImages,
-    {22467, 22468},              // station floors
+    kTrackStationFloorImages,
 };
 
 } // namespace

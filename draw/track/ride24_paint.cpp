@@ -284,7 +284,7 @@ constexpr TrackImageRange kRide24Images[] = {
     {21171, 21332},              // the ride type's own pieces
     {25662, 25673},              // posts and signal
     {22409, 22410},              // station platform edges
-    {22451, 22456},              // station edges
+    kTrackStationAlikeEdgeImages,
 };
 
 } // namespace

@@ -183,8 +183,8 @@ constexpr auto kRide42PaintMap = MakeMap();
 constexpr TrackImageRange kRide42Images[] = {
     {22201, 22264},              // track, tower and structure
     {22409, 22410},              // station platform edges
-    {22451, 22456},              // station edges
-    {22467, 22468},              // station floors
+    kTrackStationAlikeEdgeImages,
+    kTrackStationFloorImages,
     {3427, 3428},                // plates under the tower
 };
 

@@ -80,7 +80,7 @@ constexpr auto kRide4PaintMap = MakeMap();
 constexpr TrackImageRange kRide4Images[] = {
     {27854, 28431},              // the ride type's own pieces
     kTrackStationEdgeImages,
-    {22467, 22468},              // station floors
+    kTrackStationFloorImages,
 };
 
 } // namespace

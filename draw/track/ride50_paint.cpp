@@ -30,46 +30,35 @@ struct OneTilePiece {
     uint16_t images[4];
     uint8_t sideHeight;     // 0: no side wall
     uint16_t postExtra;
-    TrackTunnel tunnels[4];
-    uint8_t clearance;
+    const TrackStandardShape& shape;
 };
 
 constexpr TrackPieceRows<1> OneTile(const OneTilePiece& p)
 {
-    TrackPieceRows<1> piece{};
-    for (int d = 0; d < 4; ++d) {
-        TrackTileRow& row = piece.rows[d];
+    return TrackStandardPiece(p.shape, [&](int d) {
+        TrackTileRow row{};
         row.images[0] = Along(d, p.images[d]);
         if (p.sideHeight != 0)
             row.images[1] = SlopeSide(d, static_cast<uint16_t>(p.images[d] + 12), p.sideHeight);
         row.supports[0] = TrackCheckeredPost(4, 3, p.postExtra);
-        row.blocked = (d & 1) ? TrackSegments({4, 5, 8}) : TrackSegments({4, 6, 7});
-        row.tunnels[0] = p.tunnels[d];
+        row.blocked = TrackSegmentsAlong(d);
         row.tunnels[1] = kNoTunnel;
-        row.clearance = p.clearance;
-    }
-    return piece;
+        return row;
+    });
 }
 
 constexpr auto Tn = TrackTn;
 
-// track type: images by direction, side wall, post extra, tunnels by direction, clearance
-constexpr auto kFlat = OneTile({{28870, 28871, 28870, 28871}, 0, 0,
-                                {Tn(0, 0, 0), Tn(1, 0, 0), Tn(0, 0, 0), Tn(1, 0, 0)}, 32}); // 0
-constexpr auto kFlat99 = OneTile({{28930, 28931, 28930, 28931}, 0, 0,
-                                  {Tn(0, 0, 0), Tn(1, 0, 0), Tn(0, 0, 0), Tn(1, 0, 0)}, 32}); // 99
-constexpr auto kFlatToGentle = OneTile({{28872, 28873, 28874, 28875}, 16, 3,
-                                        {Tn(0, 0, 0), Tn(1, 2, 0), Tn(0, 2, 0), Tn(1, 0, 0)}, 48}); // 6
-constexpr auto kGentleToFlat = OneTile({{28876, 28877, 28878, 28879}, 16, 6,
-                                        {Tn(0, 0, -8), Tn(1, 12, 8), Tn(0, 12, 8), Tn(1, 0, -8)}, 40}); // 9
-constexpr auto kGentle = OneTile({{28880, 28881, 28882, 28883}, 24, 8,
-                                  {Tn(0, 1, -8), Tn(1, 2, 8), Tn(0, 2, 8), Tn(1, 1, -8)}, 56}); // 4
-constexpr auto kGentleDown = OneTile({{28882, 28883, 28880, 28881}, 24, 8,
-                                      {Tn(0, 2, 8), Tn(1, 1, -8), Tn(0, 1, -8), Tn(1, 2, 8)}, 56}); // 10
-constexpr auto kFlatToGentleDown = OneTile({{28878, 28879, 28876, 28877}, 16, 6,
-                                            {Tn(0, 0, 8), Tn(1, 0, -8), Tn(0, 0, -8), Tn(1, 0, 8)}, 40}); // 12
-constexpr auto kGentleDownToFlat = OneTile({{28874, 28875, 28872, 28873}, 16, 3,
-                                            {Tn(0, 2, 0), Tn(1, 0, 0), Tn(0, 0, 0), Tn(1, 2, 0)}, 48}); // 15
+// Track type 12 keeps the level tunnel type at both ends.
+constexpr TrackStandardShape kFlatToGentleDownShape = {{Tn(0, 0, 8), Tn(1, 0, -8), Tn(0, 0, -8), Tn(1, 0, 8)}, 40};
+
+// track type: images by direction, side wall, post extra, tunnels and clearance
+constexpr auto kFlat = OneTile({{28870, 28871, 28870, 28871}, 0, 0, kTrackShapeLevel});                // 0
+constexpr auto kFlat99 = OneTile({{28930, 28931, 28930, 28931}, 0, 0, kTrackShapeLevel});              // 99
+constexpr auto kFlatToGentle = OneTile({{28872, 28873, 28874, 28875}, 16, 3, kTrackShapeLevelToGentle}); // 6
+constexpr auto kGentleToFlat = OneTile({{28876, 28877, 28878, 28879}, 16, 6, kTrackShapeGentleToLevel}); // 9
+constexpr auto kGentle = OneTile({{28880, 28881, 28882, 28883}, 24, 8, kTrackShapeGentle});            // 4
+constexpr auto kFlatToGentleDown = OneTile({{28878, 28879, 28876, 28877}, 16, 6, kFlatToGentleDownShape}); // 12
 
 // Quarter turn (track type 43) and its mirror 42.
 constexpr auto kQuarterTurn = TrackQuarterTurnRows(28900, 3, 0);
@@ -137,9 +126,8 @@ constexpr TrackPaintMap<kRide50TrackTypes> MakeMap()
         .Draw(4, kTrackRowGroup<kGentle>)
         .Draw(6, kTrackRowGroup<kFlatToGentle>)
         .Draw(9, kTrackRowGroup<kGentleToFlat>)
-        .Draw(10, kTrackRowGroup<kGentleDown>)
         .Draw(12, kTrackRowGroup<kFlatToGentleDown>)
-        .Draw(15, kTrackRowGroup<kGentleDownToFlat>)
+        .StandardDescents()
         .Draw(43, kTrackRowGroup<kQuarterTurn>)
         .DrawAs(42, 43, 1, kTrackOrderQuarter)
         .Draw(50, kTrackRowGroup<kSmallTurn>)
@@ -152,7 +140,7 @@ constexpr auto kRide50PaintMap = MakeMap();
 constexpr TrackImageRange kRide50Images[] = {
     {28870, 28931},              // the ride type's own pieces
     kTrackStationEdgeImages,
-    {22467, 22468},              // station floors
+    kTrackStationFloorImages,
 };
 
 } // namespace

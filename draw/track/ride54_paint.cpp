@@ -20,17 +20,15 @@ struct OneTilePiece {
     uint16_t images[4];
     uint8_t chain[4];        // chain-lift offsets by direction
     uint16_t extra[4];       // post extras by direction (16-bit)
-    TrackTunnel tunnels[4];
-    uint8_t clearance;
+    const TrackStandardShape& shape;
     uint8_t altOffset;
     uint8_t tall;            // 0 none; 67: a second image (+3) in directions 1 and 2; 99: one tall box there
 };
 
 constexpr TrackPieceRows<1> OneTile(const OneTilePiece& p)
 {
-    TrackPieceRows<1> piece{};
-    for (int d = 0; d < 4; ++d) {
-        TrackTileRow& row = piece.rows[d];
+    return TrackStandardPiece(p.shape, [&](int d) {
+        TrackTileRow row{};
         row.images[0] = TrackAlongImage(d, p.images[d]);
         const bool tallSide = d == 1 || d == 2;
         if (p.tall != 0 && tallSide) {
@@ -45,40 +43,29 @@ constexpr TrackPieceRows<1> OneTile(const OneTilePiece& p)
             }
         }
         row.supports[0] = TrackCheckeredPost(4, 0, p.extra[d]);
-        row.blocked = (d & 1) ? TrackSegments({4, 5, 8}) : TrackSegments({4, 6, 7});
-        row.tunnels[0] = p.tunnels[d];
+        row.blocked = TrackSegmentsAlong(d);
         row.tunnels[1] = kNoTunnel;
-        row.clearance = p.clearance;
         row.chainOffset = p.chain[d];
         row.altOffset = p.altOffset;
-    }
-    return piece;
+        return row;
+    });
 }
 
 constexpr uint16_t Neg(int n) { return static_cast<uint16_t>(-n); }
-constexpr TrackTunnel kLevel[4] = {Tn(0, 0, 0), Tn(1, 0, 0), Tn(0, 0, 0), Tn(1, 0, 0)};
-#define LEVEL_TUNNELS {kLevel[0], kLevel[1], kLevel[2], kLevel[3]}
 #define CH28 {28, 28, 28, 28}
 #define EX(n) {Neg(n), Neg(n), Neg(n), Neg(n)}
 
-// track type: images, chain offsets, post extras, tunnels, clearance, alternate offset, tall side
-constexpr auto kFlat = OneTile({{16935, 16936, 16935, 16936}, {10, 10, 12, 12}, EX(1), LEVEL_TUNNELS, 32, 0, 0}); // 0
-constexpr auto kFlat99 = OneTile({{16937, 16938, 16937, 16938}, {}, {}, LEVEL_TUNNELS, 32, 0, 0});              // 99
-constexpr auto kFlat100 = OneTile({{16943, 16944, 16943, 16944}, {}, {}, LEVEL_TUNNELS, 32, 0, 0});             // 100
-constexpr auto kFlat216 = OneTile({{16939, 16940, 16939, 16940}, {}, {}, LEVEL_TUNNELS, 32, 2, 0});             // 216
-constexpr auto kFlatToGentle = OneTile({{16949, 16950, 16951, 16952}, CH28, EX(4),
-                                        {Tn(0, 0, 0), Tn(1, 2, 0), Tn(0, 2, 0), Tn(1, 0, 0)}, 48, 0, 0});        // 6
-constexpr auto kGentleToFlat = OneTile({{16953, 16954, 16955, 16956}, CH28, EX(7),
-                                        {Tn(0, 0, -8), Tn(1, 12, 8), Tn(0, 12, 8), Tn(1, 0, -8)}, 40, 0, 0});    // 9
-constexpr auto kGentle = OneTile({{16957, 16958, 16959, 16960}, CH28, EX(9),
-                                  {Tn(0, 1, -8), Tn(1, 2, 8), Tn(0, 2, 8), Tn(1, 1, -8)}, 56, 0, 0});            // 4
-constexpr auto kGentleToSteep = OneTile({{16961, 16962, 16963, 16964}, CH28, EX(13),
-                                         {Tn(0, 1, -8), Tn(1, 2, 24), Tn(0, 2, 24), Tn(1, 1, -8)}, 72, 0, 67});  // 7
-constexpr auto kSteepToGentle = OneTile({{16967, 16968, 16969, 16970}, CH28, EX(21),
-                                         {Tn(0, 1, -8), Tn(1, 2, 24), Tn(0, 2, 24), Tn(1, 1, -8)}, 72, 0, 67});  // 8
-constexpr auto kSteep = OneTile({{16973, 16974, 16975, 16976}, CH28, {Neg(33), 32, 32, Neg(33)},
-                                 {Tn(0, 1, -8), Tn(1, 2, 56), Tn(0, 2, 56), Tn(1, 1, -8)}, 104, 0, 99});         // 5
-#undef LEVEL_TUNNELS
+// track type: images, chain offsets, post extras, tunnels and clearance, alternate offset, tall side
+constexpr auto kFlat = OneTile({{16935, 16936, 16935, 16936}, {10, 10, 12, 12}, EX(1), kTrackShapeLevel, 0, 0}); // 0
+constexpr auto kFlat99 = OneTile({{16937, 16938, 16937, 16938}, {}, {}, kTrackShapeLevel, 0, 0});              // 99
+constexpr auto kFlat100 = OneTile({{16943, 16944, 16943, 16944}, {}, {}, kTrackShapeLevel, 0, 0});             // 100
+constexpr auto kFlat216 = OneTile({{16939, 16940, 16939, 16940}, {}, {}, kTrackShapeLevel, 2, 0});             // 216
+constexpr auto kFlatToGentle = OneTile({{16949, 16950, 16951, 16952}, CH28, EX(4), kTrackShapeLevelToGentle, 0, 0});   // 6
+constexpr auto kGentleToFlat = OneTile({{16953, 16954, 16955, 16956}, CH28, EX(7), kTrackShapeGentleToLevel, 0, 0});   // 9
+constexpr auto kGentle = OneTile({{16957, 16958, 16959, 16960}, CH28, EX(9), kTrackShapeGentle, 0, 0});               // 4
+constexpr auto kGentleToSteep = OneTile({{16961, 16962, 16963, 16964}, CH28, EX(13), kTrackShapeGentleSteep, 0, 67}); // 7
+constexpr auto kSteepToGentle = OneTile({{16967, 16968, 16969, 16970}, CH28, EX(21), kTrackShapeGentleSteep, 0, 67}); // 8
+constexpr auto kSteep = OneTile({{16973, 16974, 16975, 16976}, CH28, {Neg(33), 32, 32, Neg(33)}, kTrackShapeSteep, 0, 99}); // 5
 #undef CH28
 #undef EX
 
@@ -105,7 +92,7 @@ constexpr TrackPieceRows<1> Transition(const uint16_t (&images)[6], const uint16
         if (d == 1 || d == 2)
             row.images[0].flags = kTrackImageTopParent;
         row.supports[0] = TrackCheckeredPost(4, 0, extra[d]);
-        row.blocked = (d & 1) ? TrackSegments({4, 5, 8}) : TrackSegments({4, 6, 7});
+        row.blocked = TrackSegmentsAlong(d);
         row.tunnels[0] = tunnels[d];
         row.tunnels[1] = kNoTunnel;
         row.clearance = clearance;
@@ -170,8 +157,8 @@ constexpr TrackPieceRows<4> SlopedTurn(const SlopedTurnEnd (&ends)[8], uint16_t 
     }
     return piece;
 }
-constexpr uint16_t kXRow = TrackSegments({4, 6, 7});
-constexpr uint16_t kYRow = TrackSegments({4, 5, 8});
+constexpr uint16_t kXRow = TrackSegmentsAlong(0);
+constexpr uint16_t kYRow = TrackSegmentsAlong(1);
 constexpr uint16_t With(uint16_t row, int corner) { return static_cast<uint16_t>(row | 1u << corner); }
 constexpr auto kSlopedTurnUp = SlopedTurn({
     {17045, false, Tn(0, 1, -8), With(kXRow, 2)}, {17046, true, Tn(1, 2, 8), With(kYRow, 1)},   // direction 0
@@ -222,7 +209,7 @@ constexpr auto kRide54PaintMap = MakeMap();
 constexpr TrackImageRange kRide54Images[] = {
     {16935, 17060},              // the ride type's own pieces
     kTrackStationEdgeImages,
-    {22467, 22468},              // station floors
+    kTrackStationFloorImages,
 };
 
 } // namespace

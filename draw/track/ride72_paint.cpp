@@ -163,7 +163,7 @@ constexpr auto kRide72PaintMap = MakeMap();
 constexpr TrackImageRange kRide72Images[] = {
     {16855, 16904},              // the ride type's own pieces
     kTrackStationEdgeImages,
-    {22467, 22468},              // station floors
+    kTrackStationFloorImages,
 };
 
 } // namespace

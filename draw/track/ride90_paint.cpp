@@ -751,7 +751,7 @@ constexpr auto kRide15PaintMap = MakeMap15();
 constexpr TrackImageRange kRide90Images[] = {
     {15039, 15840},              // the ride types' own pieces
     kTrackStationEdgeImages,
-    {22467, 22468},              // station floors
+    kTrackStationFloorImages,
     {22471, 22471},              // the floor under track type 114
     {25662, 25673},              // its trackside images
 };

@@ -9,6 +9,7 @@ extern const TrackPieceTable kRide5PaintTable;
 extern const TrackPieceTable kRide15PaintTable;
 extern const TrackPieceTable kRide16PaintTable;
 extern const TrackPieceTable kRide17PaintTable;
+extern const TrackPieceTable kRide22PaintTable;
 extern const TrackPieceTable kRide24PaintTable;
 extern const TrackPieceTable kRide50PaintTable;
 extern const TrackPieceTable kRide54PaintTable;
@@ -19,6 +20,8 @@ extern const TrackPieceTable kRide40PaintTable;
 extern const TrackPieceTable kRide42PaintTable;
 extern const TrackPieceTable kRide43PaintTable;
 extern const TrackPieceTable kRide77PaintTable;
+extern const TrackPieceTable kRide78PaintTable;
+extern const TrackPieceTable kRide79PaintTable;
 extern const TrackPieceTable kRide81PaintTable;
 extern const TrackPieceTable kRide90PaintTable;
 extern const TrackPieceTable kStallPaintTable; // every shop, stall and facility

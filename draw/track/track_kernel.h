@@ -426,6 +426,51 @@ constexpr TrackImage TrackAt(TrackImage image, int8_t ox, int8_t oy)
 constexpr TrackTunnel TrackTn(uint8_t side, uint8_t type, int16_t offset = 0) { return {side, type, offset}; }
 constexpr TrackTunnel kNoTunnel = {kTrackNoTunnel, 0, 0};
 
+// ---- The standard one-tile pieces ------------------------------------------------------
+
+// The segments a piece along the painter's x axis (directions 0, 2) or y
+// axis (1, 3) covers: the centre and the two ends.
+constexpr uint16_t TrackSegmentsAlong(int direction)
+{
+    return (direction & 1) ? TrackSegments({4, 5, 8}) : TrackSegments({4, 6, 7});
+}
+
+// What the level and sloped one-tile pieces share whatever the ride type:
+// the tunnel each direction pushes and the clearance.
+struct TrackStandardShape {
+    TrackTunnel tunnels[4];
+    uint8_t clearance;
+};
+inline constexpr TrackStandardShape kTrackShapeLevel = {
+    {TrackTn(0, 0, 0), TrackTn(1, 0, 0), TrackTn(0, 0, 0), TrackTn(1, 0, 0)}, 32};        // 0 and its like
+inline constexpr TrackStandardShape kTrackShapeLevelTunnel6 = {
+    {TrackTn(0, 6, 0), TrackTn(1, 6, 0), TrackTn(0, 6, 0), TrackTn(1, 6, 0)}, 32};        // 0 with tunnel type 6
+inline constexpr TrackStandardShape kTrackShapeGentle = {
+    {TrackTn(0, 1, -8), TrackTn(1, 2, 8), TrackTn(0, 2, 8), TrackTn(1, 1, -8)}, 56};      // 4
+inline constexpr TrackStandardShape kTrackShapeSteep = {
+    {TrackTn(0, 1, -8), TrackTn(1, 2, 56), TrackTn(0, 2, 56), TrackTn(1, 1, -8)}, 104};   // 5
+inline constexpr TrackStandardShape kTrackShapeLevelToGentle = {
+    {TrackTn(0, 0, 0), TrackTn(1, 2, 0), TrackTn(0, 2, 0), TrackTn(1, 0, 0)}, 48};        // 6
+inline constexpr TrackStandardShape kTrackShapeGentleSteep = {
+    {TrackTn(0, 1, -8), TrackTn(1, 2, 24), TrackTn(0, 2, 24), TrackTn(1, 1, -8)}, 72};    // 7 and 8
+inline constexpr TrackStandardShape kTrackShapeGentleToLevel = {
+    {TrackTn(0, 0, -8), TrackTn(1, 12, 8), TrackTn(0, 12, 8), TrackTn(1, 0, -8)}, 40};    // 9
+
+// A one-tile piece: direction d's row as make(d) gives it, then the shape's
+// tunnel and clearance.
+template <class Make>
+constexpr TrackPieceRows<1> TrackStandardPiece(const TrackStandardShape& shape, Make make)
+{
+    TrackPieceRows<1> piece{};
+    for (int d = 0; d < 4; ++d) {
+        TrackTileRow row = make(d);
+        row.tunnels[0] = shape.tunnels[d];
+        row.clearance = shape.clearance;
+        piece.rows[d] = row;
+    }
+    return piece;
+}
+
 // ---- Shared layouts --------------------------------------------------------------------
 
 // The four-tile quarter turn to the right (track type 43, and the turns and
@@ -625,6 +670,10 @@ bool TrackStationBesideEntrance(const MapElement* element, int k);
 // The station images that many ride types share: edges, platform edges and
 // end pieces.
 constexpr TrackImageRange kTrackStationEdgeImages = {22401, 22436};
+// The floor under the station track (third colour word), along x and y.
+constexpr TrackImageRange kTrackStationFloorImages = {22467, 22468};
+// The edges of stations whose pieces look alike (kTrackStationImagesAlike).
+constexpr TrackImageRange kTrackStationAlikeEdgeImages = {22451, 22456};
 
 // ---- The flat-ride scheme -----------------------------------------------------------------
 

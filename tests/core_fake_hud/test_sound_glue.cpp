@@ -3,6 +3,7 @@
 // rain, and the two nearest rides' music.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -164,21 +165,23 @@ TEST_F(SoundGlueTest, CrowdStartsAboveElevenGuestPoints)
         {6, 0, true},     // a count of 12
         {5, 0, false},    // 10
         {11, 6, false},   // 11 guests leaving a ride count one each
+        {130, 0, true},   // 260: as loud as a crowd gets
     };
     for (const Case& c : cases) {
         EntityPoolReset();
         AudioStopAll();
         g_RecordingSound.Clear();
         for (int i = 0; i < c.guests; i++)
-            ASSERT_NE(Guest(10 * i - 100, 888, c.state), nullptr);
+            ASSERT_NE(Guest(4 * i - 300, 888, c.state), nullptr);
         AudioUpdateCrowd();
         const auto music = g_RecordingSound.Of("PlayMusic");
         ASSERT_EQ(music.size(), c.crowd ? 1u : 0u) << c.guests;
         if (c.crowd) {
             EXPECT_EQ(music[0].id, kMusicTrackCrowd);
             EXPECT_EQ(music[0].value & 1, 1);   // looping
-            // h = 120 - 6, volume = -((120^4 - (120^4 - h^4)) >> 16) - 150
-            EXPECT_NEAR(VolumeOf(music[0].volume), -static_cast<int>((114LL * 114 * 114 * 114) >> 16) - 150, 1);
+            // h = 120 - min(count / 2, 120), volume = -((120^4 - (120^4 - h^4)) >> 16) - 150
+            const long long h = 120 - std::min(c.guests * (c.state == 6 ? 1 : 2) / 2, 120);
+            EXPECT_NEAR(VolumeOf(music[0].volume), -static_cast<int>((h * h * h * h) >> 16) - 150, 1) << c.guests;
         }
     }
 }

@@ -1,7 +1,8 @@
 // A small owned park drawn with the built sprite file and starter objects,
 // for the golden pictures of the element painters: the sprite file and
 // remaps load once per suite; each test starts in park mode with default
-// options, fresh object slots and a memory manager, and leaves them as found.
+// options, fresh object slots, a memory manager and view rotation 0 (which
+// places the entities on the screen as they move), and leaves them as found.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "core/base/invalidate.h"
 #include "core/base/screen_mode.h"
 #include "core/objects/objects.h"
+#include "core/view/view_state.h"
 #include "core/world/land.h"
 #include "draw/palette.h"
 #include "draw/sprite.h"
@@ -41,6 +43,8 @@ protected:
         m_savedScreenMode = g_bScreenMode;
         m_savedOptions = g_ConfigRecord.optionBits;
         m_savedTicks = g_uGameTicks;
+        m_savedRotation = g_uViewRotation;
+        g_uViewRotation = 0;
         g_bScreenMode = kScreenModePark;
         g_ConfigRecord.optionBits = 0;
         g_uGameTicks = 0;
@@ -51,6 +55,7 @@ protected:
         ObjectsUnloadAll();
         ObjectsReset();
         g_uGameTicks = m_savedTicks;
+        g_uViewRotation = m_savedRotation;
         g_bScreenMode = m_savedScreenMode;
         g_ConfigRecord.optionBits = m_savedOptions;
         ViewsReset();
@@ -70,4 +75,5 @@ private:
     uint8_t m_savedScreenMode = 0;
     uint8_t m_savedOptions = 0;
     uint32_t m_savedTicks = 0;
+    uint8_t m_savedRotation = 0;
 };

@@ -33,12 +33,6 @@ TEST_F(Ride17PaintTest, MapReusesPaintersOfTurnedAndMirroredPieces)
             << c.trackType << " " << c.direction << " " << c.sequence;
         EXPECT_NE(r.state.slots[kSupportSlotGeneral].height, 0);
     }
-    for (int t : {40, 41, 100, 172, 215}) {
-        const TrackPaintResult r = Paint(17, t, 0);
-        EXPECT_TRUE(r.calls.empty()) << t;
-        EXPECT_EQ(r.state.slots[kSupportSlotGeneral].height, 0);
-        EXPECT_EQ(r.state.slots[4].height, 0);
-    }
 }
 
 TEST_F(Ride17PaintTest, EighthTurnTiles)
@@ -147,20 +141,6 @@ TEST_F(Ride17PaintTest, Type114IsLevelTrackWithTwoPostsAndAThirdImage)
     late.track.sequence = 16;
     EXPECT_EQ(Paint(17, late, 0).images.back() & 0x7FFFF, 20395u);
     EXPECT_EQ(r.state.slots[kSupportSlotGeneral].height, 48 + 48);
-}
-
-// The diagonal pieces record no tunnel on any tile (the table's other
-// properties are checked with every ride type's in the kernel's tests).
-TEST_F(Ride17PaintTest, DiagonalPiecesPushNoTunnel)
-{
-    for (int t = 141; t <= 171; ++t) {
-        const int sequences = TrackBlockCount(TrackBlocksOf(17, t));
-        for (int d = 0; d < 4; ++d)
-            for (int s = 0; s < sequences; ++s) {
-                const TrackPaintResult r = Paint(17, t, d, s);
-                EXPECT_TRUE(r.state.sides[0].empty() && r.state.sides[1].empty()) << t << " " << d << " " << s;
-            }
-    }
 }
 
 } // namespace

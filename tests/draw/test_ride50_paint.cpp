@@ -83,19 +83,6 @@ TEST_F(Ride50PaintTest, QuarterTurnTiles)
         EXPECT_EQ(turn.state.slots[s].height, 0xFFFF);
 }
 
-TEST_F(Ride50PaintTest, MissingTrackTypesAndSequencesDrawNothing)
-{
-    for (int t : {5, 7, 100, 172}) {
-        const TrackPaintResult r = Paint(50, t, 0);
-        EXPECT_TRUE(r.calls.empty()) << t;
-        EXPECT_EQ(r.state.slots[kSupportSlotGeneral].height, 0);
-        EXPECT_EQ(r.state.slots[4].height, 0);
-    }
-    EXPECT_TRUE(Paint(50, 43, 0, 4).calls.empty());
-    for (int t : {0, 1, 2, 3, 50, 173})
-        EXPECT_TRUE(Paint(50, t, 0, 1).calls.empty()) << t;
-}
-
 TEST_F(Ride50PaintTest, HeightNearTheTopSaturatesTheGeneralSupport)
 {
     const TrackPaintResult r = Paint(50, 43, 0, 1, 0xFFDF);

@@ -316,6 +316,7 @@ struct PaintedRideType {
     std::vector<int> firstTileKeepsClearance = {};
     std::vector<int> lastTileDrawsNothing = {};   // a space holder tile: nothing at all
     std::vector<int> anySequence = {};            // one-tile pieces drawn whatever their sequence
+    std::vector<int> pushNoTunnel = {};           // pieces that push no tunnel on any tile
 };
 
 std::vector<int> Span(int first, int last)
@@ -351,7 +352,8 @@ const std::vector<PaintedRideType>& PaintedRideTypes()
          {135, 136, 141, 142, 144, 147, 148, 150, 153}},
         {16, 87, Join({Span(0, 17), {38, 39, 42, 43}, Span(68, 86)})},
         {17, 217, Join({Span(0, 39), {42, 43, 44, 45, 46, 47, 48, 49}, Span(87, 94), {99, 114}, Span(133, 153),
-                        Span(158, 171), {216}})},
+                        Span(158, 171), {216}}),
+         {}, {}, {}, Join({Span(141, 153), Span(158, 171)})},
         {24, 121, {0, 1, 2, 3, 4, 6, 9, 10, 12, 15, 50, 51, 112, 113, 114, 120}},
         {50, 174, {0, 1, 2, 3, 4, 6, 9, 10, 12, 15, 42, 43, 50, 51, 99, 173}},
         {54, 217, Join({Span(0, 15), {42, 43}, Span(46, 51), Span(62, 65), {99, 100, 216}})},
@@ -369,6 +371,9 @@ const std::vector<PaintedRideType>& PaintedRideTypes()
          AllBut(217, {{5, 7, 8, 11, 13, 14, 40, 41}, Span(50, 86), Span(95, 98), Span(101, 132),
                       {143, 145, 146, 149, 151, 152}, Span(154, 157), Span(172, 215)})},
         {42, 126, {0, 1, 2, 3, 124, 125}},
+        {22, 52, {0, 1, 2, 3, 4, 6, 9, 10, 12, 15, 50, 51}, {}, {}, {1, 2, 3}},
+        {79, 40, {0, 1, 2, 3, 16, 17, 38, 39}},
+        {78, 52, {0, 1, 2, 3, 42, 43, 50, 51}},
     };
     return rows;
 }
@@ -421,7 +426,8 @@ protected:
 // there what they draw on their tile); its images lie in the table's runs;
 // it never lowers the general support height; a piece and its mirror, a
 // descent and its ascending piece, are drawn together; a piece drawn as
-// another in its own order covers each of its tiles once.
+// another in its own order covers each of its tiles once; the pieces the
+// row names push no tunnel.
 TEST_P(TrackTableProperties, EveryTrackTypeOfTheTable)
 {
     const PaintedRideType& row = PaintedRideTypes()[GetParam()];
@@ -433,6 +439,7 @@ TEST_P(TrackTableProperties, EveryTrackTypeOfTheTable)
     const std::set<int> keeps(row.firstTileKeepsClearance.begin(), row.firstTileKeepsClearance.end());
     const std::set<int> holders(row.lastTileDrawsNothing.begin(), row.lastTileDrawsNothing.end());
     const std::set<int> anySequence(row.anySequence.begin(), row.anySequence.end());
+    const std::set<int> noTunnel(row.pushNoTunnel.begin(), row.pushNoTunnel.end());
     const auto isDrawn = [&](int t) { return t < table->count && table->entries[t].group != &kTrackEmptyGroup; };
     for (int t = 0; t < table->count; ++t) {
         ASSERT_EQ(isDrawn(t), drawn.count(t) == 1) << "track type " << t;
@@ -465,6 +472,10 @@ TEST_P(TrackTableProperties, EveryTrackTypeOfTheTable)
                 const bool holder = s == sequences - 1 && holders.count(t) == 1;
                 if (holder) {
                     EXPECT_TRUE(r.calls.empty()) << t << " " << d << " draws its space holder";
+                }
+                if (noTunnel.count(t) == 1) {
+                    EXPECT_TRUE(r.state.sides[0].empty() && r.state.sides[1].empty())
+                        << t << " " << d << " " << s << " pushes a tunnel";
                 }
                 const bool keep = (s == 0 && keeps.count(t) == 1) || holder;
                 EXPECT_EQ(r.state.slots[kSupportSlotGeneral].height == 0, keep)

@@ -162,6 +162,7 @@ const std::vector<std::vector<int>> kTrackSets = {
     {17, 40, 50, 54, 77, 81},
     {5, 16, 24, 65, 72, 76},
     {4, 15, 42, 90},
+    {22, 78, 79},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
 {
