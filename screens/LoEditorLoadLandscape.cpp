@@ -44,7 +44,6 @@ constexpr int kRenameEntry = 1;
 constexpr int kKeyboardText = 3;
 constexpr int kLoadQuestion = 9;
 constexpr int kConvertQuestion = 10;
-constexpr int kDeleteQuestion = 6;
 
 // What each tab lists and says.
 struct EditorLoadTab {
@@ -494,17 +493,11 @@ bool LoEditorLoadLandscape::IsYesNoOpen() const
 bool LoEditorLoadLandscape::Update(float dt)
 {
     HudLayout::Update(dt);
-    HudLayoutManager* layouts = g_pHudLayoutManager;
     if (m_pLoad != nullptr && !IsYesNoOpen())
         m_pLoad->SetEnabled(m_iSelected >= 0);
     if (!HoldsOpenMenu())
         return IsClosed();
-    if (m_pList != nullptr && layouts != nullptr) {
-        const bool selector = layouts->IsTypeOpen(kLayoutTextSelector);
-        if (GUIContentView* content = m_pList->GetContentView())
-            content->SetCanDrag(!selector);
-        m_pList->SetCanCollide(!selector && !IsYesNoOpen() && !layouts->IsTypeOpen(kLayoutDialog));
-    }
+    HoldFileListWhileAsked(m_pList);
     const int held = m_Press.Step(dt);
     if (held >= 0) {
         TakeTarget(held);
@@ -532,8 +525,7 @@ void LoEditorLoadLandscape::TakeTarget(int position)
 
 void LoEditorLoadLandscape::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
 {
-    if (m_Press.pending && g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(from, to))
-        m_Press.Clear();
+    m_Press.CancelIfDragged(from, to);
 }
 
 void LoEditorLoadLandscape::OnTouchEnded(int /*slot*/, const Vector2& /*position*/)
@@ -620,15 +612,8 @@ void LoEditorLoadLandscape::OnGUIEvent(GUIObject* object, int eventType)
     }
     const int entry =
         HudLayoutManager::GetTextSelectorIndex(object, Element(m_bWorkspace ? "WorkspacePopUp" : "PopUp"));
-    if (entry == kDeleteEntry && g_pHudManager != nullptr) {
-        const std::string del = ScreenText("HUD_DELETE");
-        const std::string sure = ScreenText("HUD_ARE_YOU_SURE");
-        char question[512];
-        std::snprintf(question, sizeof question, "%s \"%s\"\n%s", del.c_str(), m_Target.baseName.c_str(),
-                      sure.c_str());
-        g_pHudManager->CloseDialogs();
-        g_pHudManager->ShowYesNoDialog(question, m_bWorkspace ? "EditorSaveDelete" : "EditorLoadLandscapeDelete",
-                                       kDeleteQuestion);
+    if (entry == kDeleteEntry) {
+        AskToDeleteFile(m_Target.baseName.c_str(), m_bWorkspace ? "EditorSaveDelete" : "EditorLoadLandscapeDelete");
         return;
     }
     if (entry == kRenameEntry && g_pHudManager != nullptr) {
@@ -720,14 +705,7 @@ void LoEditorLoadLandscape::Rename(const char* text)
                        : ListsSavedParks() ? game->SavedGameExists(renamed.c_str())
                                             : game->ScenarioFileExists(renamed.c_str());
     if (taken) {
-        if (g_pHudManager != nullptr) {
-            const std::string refused = ScreenText("HUD_RIDE_UNABLE_TO_RENAME_TO");
-            char message[512];
-            std::snprintf(message, sizeof message, "%s %s\n%s", refused.c_str(), renamed.c_str(),
-                          ScreenText("HUD_LOADSAVE_FILENAME_ALREADY_EXISTS"));
-            g_pHudManager->CloseDialogs();
-            g_pHudManager->ShowDialog(message);
-        }
+        ShowNameTaken(renamed.c_str());
         return;
     }
     const char* from = m_Target.baseName.c_str();

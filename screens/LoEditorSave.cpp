@@ -33,7 +33,6 @@ constexpr float kSelectedText[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr int kDeleteEntry = 0;
 constexpr int kRenameEntry = 1;
 constexpr int kKeyboardText = 3;
-constexpr int kDeleteQuestion = 6;
 constexpr int kReplaceQuestion = 7;
 constexpr size_t kNameLimit = 63;   // the editor's file name as the window takes it
 
@@ -41,11 +40,6 @@ void Sound(void (HudManager::*play)())
 {
     if (g_pHudManager != nullptr)
         (g_pHudManager->*play)();
-}
-
-bool IsOpen(int type)
-{
-    return g_pHudLayoutManager != nullptr && g_pHudLayoutManager->IsTypeOpen(type);
 }
 
 // The saving badge is up: the window takes no events meanwhile.
@@ -187,12 +181,7 @@ bool LoEditorSave::Update(float dt)
     // An empty name is never saved: Save waits for one.
     if (m_Window.save != nullptr)
         m_Window.save->SetEnabled(m_szSaveName[0] != '\0');
-    if (m_Chooser.list != nullptr) {
-        const bool selector = IsOpen(kLayoutTextSelector);
-        if (GUIContentView* content = m_Chooser.list->GetContentView())
-            content->SetCanDrag(!selector);
-        m_Chooser.list->SetCanCollide(!selector && !IsOpen(kLayoutDialogYesNo) && !IsOpen(kLayoutDialog));
-    }
+    HoldFileListWhileAsked(m_Chooser.list);
     const int held = m_Press.Step(dt);
     if (held >= 0) {
         std::string name;
@@ -207,8 +196,7 @@ bool LoEditorSave::Update(float dt)
 
 void LoEditorSave::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
 {
-    if (m_Press.pending && g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(from, to))
-        m_Press.Clear();
+    m_Press.CancelIfDragged(from, to);
 }
 
 void LoEditorSave::OnScrollWheel(float dx, float dy)
@@ -293,13 +281,8 @@ void LoEditorSave::OnGUIEvent(GUIObject* object, int eventType)
         g_pHudManager->ShowKeyboardShort("EditorSaveRename", m_szPressedName);
         return;
     }
-    if (entry == kDeleteEntry && g_pHudManager != nullptr) {
-        const std::string del = ScreenText("HUD_DELETE");
-        const std::string sure = ScreenText("HUD_ARE_YOU_SURE");
-        char question[512];
-        std::snprintf(question, sizeof question, "%s \"%s\"\n%s", del.c_str(), m_szPressedName, sure.c_str());
-        g_pHudManager->CloseDialogs();
-        g_pHudManager->ShowYesNoDialog(question, "EditorSaveDelete", kDeleteQuestion);
+    if (entry == kDeleteEntry) {
+        AskToDeleteFile(m_szPressedName, "EditorSaveDelete");
         return;
     }
     const int row = RowOf(object);
@@ -344,14 +327,7 @@ void LoEditorSave::Rename(const char* text)
     if (renamed.empty() || renamed == m_szPressedName)
         return;
     if (g_pGameManager->EditorFileExists(renamed.c_str())) {
-        if (g_pHudManager != nullptr) {
-            const std::string refused = ScreenText("HUD_RIDE_UNABLE_TO_RENAME_TO");
-            char message[512];
-            std::snprintf(message, sizeof message, "%s %s\n%s", refused.c_str(), renamed.c_str(),
-                          ScreenText("HUD_LOADSAVE_FILENAME_ALREADY_EXISTS"));
-            g_pHudManager->CloseDialogs();
-            g_pHudManager->ShowDialog(message);
-        }
+        ShowNameTaken(renamed.c_str());
         return;
     }
     g_pGameManager->RenameEditorFile(m_szPressedName, renamed.c_str());

@@ -352,15 +352,9 @@ bool LoLoadGame::IsDialogOpen() const
 bool LoLoadGame::Update(float dt)
 {
     HudLayout::Update(dt);
-    HudLayoutManager* layouts = g_pHudLayoutManager;
     if (m_pLoad != nullptr && !IsDialogOpen())
         m_pLoad->SetEnabled(m_iSelected >= 0);
-    if (m_pList != nullptr && layouts != nullptr) {
-        const bool selector = layouts->IsTypeOpen(kLayoutTextSelector);
-        if (GUIContentView* content = m_pList->GetContentView())
-            content->SetCanDrag(!selector);
-        m_pList->SetCanCollide(!selector && !IsDialogOpen() && !layouts->IsTypeOpen(kLayoutDialog));
-    }
+    HoldFileListWhileAsked(m_pList);
     const int held = m_Press.Step(dt);
     if (held >= 0) {
         PrepareFileMenu(held);
@@ -373,8 +367,7 @@ bool LoLoadGame::Update(float dt)
 
 void LoLoadGame::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
 {
-    if (m_Press.pending && g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(from, to))
-        m_Press.Clear();
+    m_Press.CancelIfDragged(from, to);
 }
 
 void LoLoadGame::OnTouchEnded(int /*slot*/, const Vector2& /*position*/)

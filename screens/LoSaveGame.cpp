@@ -44,11 +44,6 @@ void Sound(void (HudManager::*play)())
     if (g_pHudManager != nullptr)
         (g_pHudManager->*play)();
 }
-
-bool IsOpen(int type)
-{
-    return g_pHudLayoutManager != nullptr && g_pHudLayoutManager->IsTypeOpen(type);
-}
 } // namespace
 
 LoSaveGame::LoSaveGame()
@@ -270,12 +265,7 @@ bool LoSaveGame::Update(float dt)
     HudLayout::Update(dt);
     if (m_pSave != nullptr)
         m_pSave->SetEnabled(m_szSaveName[0] != '\0');
-    if (m_pList != nullptr) {
-        const bool selector = IsOpen(kLayoutTextSelector);
-        if (GUIContentView* content = m_pList->GetContentView())
-            content->SetCanDrag(!selector);
-        m_pList->SetCanCollide(!selector && !IsOpen(kLayoutDialogYesNo) && !IsOpen(kLayoutDialog));
-    }
+    HoldFileListWhileAsked(m_pList);
     const int held = m_Press.Step(dt);
     if (held >= 0) {
         PrepareFileMenu(held);
@@ -286,8 +276,7 @@ bool LoSaveGame::Update(float dt)
 
 void LoSaveGame::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
 {
-    if (m_Press.pending && g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(from, to))
-        m_Press.Clear();
+    m_Press.CancelIfDragged(from, to);
 }
 
 void LoSaveGame::OnScrollWheel(float dx, float dy)

@@ -30,7 +30,6 @@ constexpr float kSelectedText[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr int kDeleteEntry = 0;
 constexpr int kRenameEntry = 1;
 constexpr int kKeyboardText = 3;
-constexpr int kDeleteQuestion = 6;
 constexpr int kReplaceQuestion = 7;
 constexpr int kBuiltInDesign = 1;   // what the game says of a name taken by one of its designs
 constexpr int kPlayersDesign = 2;   // ... and by one of the player's
@@ -42,11 +41,6 @@ void Sound(void (HudManager::*play)())
 {
     if (g_pHudManager != nullptr)
         (g_pHudManager->*play)();
-}
-
-bool IsOpen(int type)
-{
-    return g_pHudLayoutManager != nullptr && g_pHudLayoutManager->IsTypeOpen(type);
 }
 
 std::string DesignName(int index)
@@ -153,10 +147,7 @@ bool LoSaveTrack::Update(float dt)
         m_Window.save->SetEnabled(m_szName[0] != '\0');
     if (m_Chooser.list == nullptr)
         return IsClosed();
-    const bool selector = IsOpen(kLayoutTextSelector);
-    if (GUIContentView* content = m_Chooser.list->GetContentView())
-        content->SetCanDrag(!selector);
-    m_Chooser.list->SetCanCollide(!selector && !IsOpen(kLayoutDialogYesNo) && !IsOpen(kLayoutDialog));
+    HoldFileListWhileAsked(m_Chooser.list);
     const int held = m_Press.Step(dt);
     if (held >= 0 && m_Rows.EntryOf(held) >= 0) {
         m_iPressedDesign = m_Rows.EntryOf(held);
@@ -173,8 +164,7 @@ bool LoSaveTrack::Update(float dt)
 
 void LoSaveTrack::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
 {
-    if (m_Press.pending && g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(from, to))
-        m_Press.Clear();
+    m_Press.CancelIfDragged(from, to);
 }
 
 void LoSaveTrack::OnScrollWheel(float dx, float dy)
@@ -265,13 +255,8 @@ void LoSaveTrack::OnGUIEvent(GUIObject* object, int eventType)
         g_pHudManager->ShowKeyboardShort("TrackRenameName", FileNameOf(m_szPressedName).c_str());
         return;
     }
-    if (entry == kDeleteEntry && g_pHudManager != nullptr) {
-        const std::string del = ScreenText("HUD_DELETE");
-        const std::string sure = ScreenText("HUD_ARE_YOU_SURE");
-        char question[512];
-        std::snprintf(question, sizeof question, "%s \"%s\"\n%s", del.c_str(), m_szPressedName, sure.c_str());
-        g_pHudManager->CloseDialogs();
-        g_pHudManager->ShowYesNoDialog(question, "DeleteTrack", kDeleteQuestion);
+    if (entry == kDeleteEntry) {
+        AskToDeleteFile(m_szPressedName, "DeleteTrack");
         return;
     }
     const int row = m_Rows.RowOf(object);

@@ -13,6 +13,8 @@
 #include "hud/GameManager.h"
 #include "hud/HudFormat.h"
 #include "hud/HudResourceManager.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutTypes.h"
 #include "hud/HudManager.h"
 #include "screens/ScreenParts.h"
 
@@ -83,17 +85,51 @@ bool RenameSavedPark(const char* oldName, const char* text)
     if (renamed.empty() || renamed == (oldName != nullptr ? oldName : ""))
         return false;
     if (g_pGameManager->SavedGameExists(renamed.c_str())) {
-        if (g_pHudManager != nullptr) {
-            const std::string refused = ScreenText("HUD_RIDE_UNABLE_TO_RENAME_TO");
-            char message[512];
-            std::snprintf(message, sizeof message, "%s %s\n%s", refused.c_str(), renamed.c_str(),
-                          ScreenText("HUD_LOADSAVE_FILENAME_ALREADY_EXISTS"));
-            g_pHudManager->CloseDialogs();
-            g_pHudManager->ShowDialog(message);
-        }
+        ShowNameTaken(renamed.c_str());
         return false;
     }
     return g_pGameManager->RenameSavedGame(oldName, renamed.c_str());
+}
+
+void ShowNameTaken(const char* name)
+{
+    if (g_pHudManager == nullptr)
+        return;
+    const std::string refused = ScreenText("HUD_RIDE_UNABLE_TO_RENAME_TO");
+    char message[512];
+    std::snprintf(message, sizeof message, "%s %s\n%s", refused.c_str(), name != nullptr ? name : "",
+                  ScreenText("HUD_LOADSAVE_FILENAME_ALREADY_EXISTS"));
+    g_pHudManager->CloseDialogs();
+    g_pHudManager->ShowDialog(message);
+}
+
+void AskToDeleteFile(const char* name, const char* element)
+{
+    if (g_pHudManager == nullptr)
+        return;
+    const std::string del = ScreenText("HUD_DELETE");
+    const std::string sure = ScreenText("HUD_ARE_YOU_SURE");
+    char question[512];
+    std::snprintf(question, sizeof question, "%s \"%s\"\n%s", del.c_str(), name != nullptr ? name : "", sure.c_str());
+    g_pHudManager->CloseDialogs();
+    g_pHudManager->ShowYesNoDialog(question, element, kDeleteQuestion);
+}
+
+void HoldFileListWhileAsked(GUIMultiView* list)
+{
+    HudLayoutManager* layouts = g_pHudLayoutManager;
+    if (list == nullptr || layouts == nullptr)
+        return;
+    const bool selector = layouts->IsTypeOpen(kLayoutTextSelector);
+    if (GUIContentView* content = list->GetContentView())
+        content->SetCanDrag(!selector);
+    list->SetCanCollide(!selector && !layouts->IsTypeOpen(kLayoutDialogYesNo) && !layouts->IsTypeOpen(kLayoutDialog));
+}
+
+void FileLongPress::CancelIfDragged(const Vector2& from, const Vector2& to)
+{
+    if (pending && g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(from, to))
+        Clear();
 }
 
 int FileLongPress::Step(float dt)

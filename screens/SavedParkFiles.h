@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "Shared/BrannicEngine2/MthUtil.h"
+
 class GUIMultiView;
 class GUIObject;
 class GUIText;
@@ -27,6 +29,10 @@ void AskToDeleteSavedPark(const char* name, const char* savedOn, const char* ele
 // Renames the saved park to the cleaned text: false when nothing is left of
 // it or it is the same name, and false with a dialog when the name is taken.
 bool RenameSavedPark(const char* oldName, const char* text);
+// Says that a file cannot be renamed to the name, which another file has.
+void ShowNameTaken(const char* name);
+// Asks whether to delete the file of the name, as a yes / no dialog of the element name.
+void AskToDeleteFile(const char* name, const char* element);
 
 // A press held on a row of a file list: once it has lasted the time, the
 // delete / rename selector opens beside the row, and the release that ends
@@ -45,7 +51,12 @@ struct FileLongPress {
     }
     // The row whose hold has just lasted the time (the press is then over), or -1.
     int Step(float dt);
+    // A finger moved beyond the drag distance ends the press.
+    void CancelIfDragged(const Vector2& from, const Vector2& to);
 };
+// While a selector is open a file list is not dragged, and while a selector
+// or a dialog is open its rows take no touch.
+void HoldFileListWhileAsked(GUIMultiView* list);
 // Opens the delete / rename selector of the element at a row, whose release
 // ending the press is ignored.
 void OpenFileMenuAt(GUIObject* row, const char* element);

@@ -16,6 +16,7 @@
 #include "gui/GUIView.h"
 #include "hud/HudEditor.h"
 #include "hud/HudEventManager.h"
+#include "hud/HudResourceManager.h"
 #include "screens/LoDialog.h"
 #include "screens/LoDialogYesNo.h"
 #include "screens/LoEditorSave.h"
@@ -95,6 +96,20 @@ TEST_F(LoSaveWindowsTest, AnEmptyWorkspaceNameCannotBeSaved)
     window->OnGUIEvent(window->GetParts().save, kGUIEventReleased);
     EXPECT_EQ(hud->GetEditorHud()->GetFileState(), kEditorIdle);
     EXPECT_FALSE(window->IsClosed());
+}
+
+TEST_F(LoSaveWindowsTest, UnderTheSavingBadgeTheWorkspaceWindowTakesNoEvents)
+{
+    StartEditor(6, kTarnelStateDesignWorkspace);
+    LoEditorSave* window = OpenWorkspaceSave();
+    ASSERT_NE(window, nullptr);
+    g_pHudResourceManager->ShowSavingIndicator();
+    ASSERT_TRUE(g_pHudResourceManager->IsSavingShown());
+    window->OnGUIEvent(window->GetParts().nameBar, kGUIEventReleased);
+    window->OnGUIEvent(window->GetParts().save, kGUIEventReleased);
+    EXPECT_FALSE(window->IsChooserOpen());
+    EXPECT_FALSE(window->IsClosed());
+    EXPECT_EQ(hud->GetEditorHud()->GetFileState(), kEditorIdle);
 }
 
 TEST_F(LoSaveWindowsTest, ATakenWorkspaceNameAsksNoKeepsBothAndYesSavesWithoutDeletingFirst)
