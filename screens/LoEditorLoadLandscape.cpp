@@ -79,12 +79,6 @@ Sizes Measure(bool workspace)
     return s;
 }
 
-void Sound(void (HudManager::*play)())
-{
-    if (g_pHudManager != nullptr)
-        (g_pHudManager->*play)();
-}
-
 GUIFrameView* SpawnFrame(GUIObject* parent, int image, const ScreenRgba& colour, int horz, int vert, float x,
                          float y, float width, float height)
 {
@@ -109,7 +103,7 @@ LoEditorLoadLandscape::LoEditorLoadLandscape() : LoEditorLoadLandscape(false) {}
 
 LoEditorLoadLandscape::LoEditorLoadLandscape(bool workspace) : m_bWorkspace(workspace)
 {
-    Sound(&HudManager::PlayWindowOpenSound);
+    PlayHudSound(&HudManager::PlayWindowOpenSound);
     Build();
     ResetTexts();
     SelectRow(0);
@@ -574,7 +568,7 @@ void LoEditorLoadLandscape::OnGUIEvent(GUIObject* object, int eventType)
         return;
     if (eventType == kGUIEventPressed) {
         if (TabOf(object) >= 0 || object == m_pLoad) {
-            Sound(&HudManager::PlayButtonPressSound);
+            PlayHudSound(&HudManager::PlayButtonPressSound);
         } else if (!IsYesNoOpen() && HoldsOpenMenu()) {
             const int row = RowOf(object);
             if (row >= 0)
@@ -594,7 +588,7 @@ void LoEditorLoadLandscape::OnGUIEvent(GUIObject* object, int eventType)
         return;
     }
     if (object == m_pLoad) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         AskToLoad();
         return;
     }
@@ -602,7 +596,7 @@ void LoEditorLoadLandscape::OnGUIEvent(GUIObject* object, int eventType)
     if (tab >= 0) {
         if (m_bWorkspace)
             return;
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         ClearDetails();
         m_iTab = tab;
         ResetTexts();
@@ -625,7 +619,7 @@ void LoEditorLoadLandscape::OnGUIEvent(GUIObject* object, int eventType)
         return;
     const int row = RowOf(object);
     if (row >= 0) {
-        Sound(&HudManager::PlayButtonUpSound);
+        PlayHudSound(&HudManager::PlayButtonUpSound);
         SelectRow(row);
     }
 }

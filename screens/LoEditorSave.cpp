@@ -36,12 +36,6 @@ constexpr int kKeyboardText = 3;
 constexpr int kReplaceQuestion = 7;
 constexpr size_t kNameLimit = 63;   // the editor's file name as the window takes it
 
-void Sound(void (HudManager::*play)())
-{
-    if (g_pHudManager != nullptr)
-        (g_pHudManager->*play)();
-}
-
 // The saving badge is up: the window takes no events meanwhile.
 bool IsSaving()
 {
@@ -51,7 +45,7 @@ bool IsSaving()
 
 LoEditorSave::LoEditorSave()
 {
-    Sound(&HudManager::PlayWindowOpenSound);
+    PlayHudSound(&HudManager::PlayWindowOpenSound);
     Build();
 }
 
@@ -219,9 +213,9 @@ void LoEditorSave::OnGUIEvent(GUIObject* object, int eventType)
         return;
     if (eventType == kGUIEventPressed) {
         if (object == m_Window.nameBar || object == m_Window.edit || object == m_Window.save) {
-            Sound(&HudManager::PlayButtonPressSound);
+            PlayHudSound(&HudManager::PlayButtonPressSound);
         } else if (const int row = RowOf(object); row >= 0) {
-            Sound(&HudManager::PlayListSelectSound);
+            PlayHudSound(&HudManager::PlayListSelectSound);
             HighlightRow(row);
             m_Press.Start(row);
         }
@@ -231,19 +225,19 @@ void LoEditorSave::OnGUIEvent(GUIObject* object, int eventType)
         return;
     const std::string id = object->GetID();
     if (object == m_Window.nameBar) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         CloseChooser();
         OpenChooser();
         return;
     }
     if (object == m_Window.edit) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         if (g_pHudManager != nullptr)
             g_pHudManager->ShowKeyboardShort("EditorSaveChangeName", m_szSaveName);
         return;
     }
     if (object == m_Window.save) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         if (m_szSaveName[0] == '\0')
             return;
         if (g_pGameManager != nullptr && g_pGameManager->EditorFileExists(m_szSaveName)) {
@@ -287,7 +281,7 @@ void LoEditorSave::OnGUIEvent(GUIObject* object, int eventType)
     }
     const int row = RowOf(object);
     if (row >= 0) {
-        Sound(&HudManager::PlayButtonUpSound);
+        PlayHudSound(&HudManager::PlayButtonUpSound);
         HighlightRow(row);
         std::string name;
         bool own = false;

@@ -50,12 +50,6 @@ HudLayoutManager* Layouts()
     return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
 }
 
-void Sound(void (HudManager::*play)())
-{
-    if (g_pHudManager != nullptr)
-        (g_pHudManager->*play)();
-}
-
 GUIButtonIcon* CornerIcon(const char* name, float x, float y, float size, int icon, int back)
 {
     HudTemplates& style = *g_pHudTemplates;
@@ -78,7 +72,7 @@ GUIView* TouchArea(float x, float y, float width, float height)
 
 LoEditorTrackDesigner::LoEditorTrackDesigner()
 {
-    Sound(&HudManager::PlayWindowOpenSound);
+    PlayHudSound(&HudManager::PlayWindowOpenSound);
     Build();
     m_bFirstUpdate = true;
 }

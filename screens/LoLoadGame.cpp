@@ -55,16 +55,11 @@ Sizes Measure()
     return s;
 }
 
-void Sound(void (HudManager::*play)())
-{
-    if (g_pHudManager != nullptr)
-        (g_pHudManager->*play)();
-}
 } // namespace
 
 LoLoadGame::LoLoadGame(int argument) : m_iArgument(argument)
 {
-    Sound(&HudManager::PlayWindowOpenSound);
+    PlayHudSound(&HudManager::PlayWindowOpenSound);
     Build();
 }
 
@@ -413,7 +408,7 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
             if (g_pHudLayoutManager != nullptr)
                 g_pHudLayoutManager->DisableWindowInput();
         } else if (object == m_pClose || object == m_pLoad) {
-            Sound(&HudManager::PlayButtonPressSound);
+            PlayHudSound(&HudManager::PlayButtonPressSound);
         } else if (!IsDialogOpen()) {
             const int row = RowOf(object);
             if (row >= 0)
@@ -442,14 +437,14 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
         return;
     }
     if (object == m_pClose) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         if (g_pHudFrontend != nullptr)
             g_pHudFrontend->ResetTitle();
         CloseNow();
         return;
     }
     if (object == m_pLoad) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         if (frontEnd) {
             CloseNow();
             g_pHudFrontend->RequestLoadPark(m_szFileName, m_iLocation);
@@ -472,7 +467,7 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
         return;
     const int row = RowOf(object);
     if (row >= 0) {
-        Sound(&HudManager::PlayButtonUpSound);
+        PlayHudSound(&HudManager::PlayButtonUpSound);
         HighlightRow(row);
         ShowEntry(row);
     }

@@ -55,18 +55,6 @@ constexpr ScreenRgba kRed{0.7f, 0.0f, 0.0f, 1.0f};
 constexpr PooledRowLook kRowLook{0, kRowWidth, kRideDesignRowHeight, kRideDesignPoolSize, "RideDesignView%d", nullptr,
                                  kRowText, kSelectedText};
 
-void Sound(void (HudManager::*play)())
-{
-    if (g_pHudManager != nullptr)
-        (g_pHudManager->*play)();
-}
-
-std::string DesignName(int index)
-{
-    const char* name = g_pGameManager != nullptr ? g_pGameManager->GetTrackDesignName(index) : nullptr;
-    return name != nullptr ? name : "";
-}
-
 std::string Quoted(const std::string& name)
 {
     return "\"" + name + "\"";
@@ -90,7 +78,7 @@ GUIButtonFrame* TextButton(int layer, GUIObject* parent, int horz, const char* l
 LoRideDesign::LoRideDesign(int vehicle, int rideType)
     : m_Rows(kRowLook), m_bManager(vehicle == -1 && rideType == -1), m_iVehicle(vehicle), m_iRideType(rideType)
 {
-    Sound(&HudManager::PlayWindowOpenSound);
+    PlayHudSound(&HudManager::PlayWindowOpenSound);
     if (g_pHudTutorialManager != nullptr)
         g_pHudTutorialManager->SetHintTarget(-1);
     Build();
@@ -209,12 +197,12 @@ void LoRideDesign::BuildRows()
         return;
     const int count = RefreshCount();
     m_Rows.SetLayer(m_iLayer);
-    m_Rows.Build(m_pList, count, m_iFirstVisible, [](int index) { return Quoted(DesignName(index)); });
+    m_Rows.Build(m_pList, count, m_iFirstVisible, [](int index) { return Quoted(TrackDesignName(index)); });
 }
 
 bool LoRideDesign::SelectionStillListed() const
 {
-    return m_iSelectedDesign >= 0 && DesignName(m_iSelectedDesign) == m_sSelectedName;
+    return m_iSelectedDesign >= 0 && TrackDesignName(m_iSelectedDesign) == m_sSelectedName;
 }
 
 // ---- The preview of a design ----------------------------------------------------------------------------
@@ -224,7 +212,7 @@ void LoRideDesign::ShowDesign(int row)
     m_Rows.Highlight(row);
     m_iSelectedRow = row;
     m_iSelectedDesign = m_Rows.EntryOf(row);
-    m_sSelectedName = m_iSelectedDesign >= 0 ? DesignName(m_iSelectedDesign) : "";
+    m_sSelectedName = m_iSelectedDesign >= 0 ? TrackDesignName(m_iSelectedDesign) : "";
     DestroyPreview();
     if (m_iSelectedDesign < 0 || g_pGameManager == nullptr)
         return;
@@ -459,7 +447,7 @@ bool LoRideDesign::Update(float dt)
     m_iFirstVisible = FirstVisibleRow(m_pList, kRideDesignRowHeight);
     if (m_iFirstVisible != m_iLastFirstVisible) {
         m_iLastFirstVisible = m_iFirstVisible;
-        m_Rows.Build(m_pList, m_Rows.Count(), m_iFirstVisible, [](int index) { return Quoted(DesignName(index)); });
+        m_Rows.Build(m_pList, m_Rows.Count(), m_iFirstVisible, [](int index) { return Quoted(TrackDesignName(index)); });
         m_iSelectedRow = m_Rows.RowShowing(m_iSelectedDesign);
         m_Rows.Highlight(m_iSelectedRow);
     }
@@ -498,7 +486,7 @@ void LoRideDesign::OnGUIEvent(GUIObject* object, int eventType)
         if ((object == close && close != nullptr) || object == m_pBuild || object == m_pRotate ||
             object == m_pSceneryToggle || (object == back && back != nullptr) || object == m_pCustom ||
             object == m_pRename || object == m_pDelete)
-            Sound(&HudManager::PlayButtonPressSound);
+            PlayHudSound(&HudManager::PlayButtonPressSound);
         return;
     }
     if (eventType == kGUIEventTouchLeave) {
@@ -509,7 +497,7 @@ void LoRideDesign::OnGUIEvent(GUIObject* object, int eventType)
     if (eventType != kGUIEventReleased)
         return;
     if (close != nullptr && (object == close || object == closeArea)) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         CancelTool();
         return;
     }
@@ -518,41 +506,41 @@ void LoRideDesign::OnGUIEvent(GUIObject* object, int eventType)
         return;
     }
     if (object == m_pBuild) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         PlaceDesign();
         return;
     }
     if (object == m_pRotate && g_pGameManager != nullptr) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         m_iRotation = (m_iRotation + 1) % 4;
         ShowPreview(g_pGameManager->SetTrackDesignPreviewRotation(m_iRotation));
         return;
     }
     if (object == m_pSceneryToggle && g_pGameManager != nullptr) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         m_bScenery = !m_bScenery;
         ShowPreview(g_pGameManager->SetTrackDesignPreviewScenery(m_bScenery));
         return;
     }
     if (back != nullptr && object == back) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         BackToSelection();
         return;
     }
     if (object == m_pCustom) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         BuildCustomRide();
         return;
     }
     if (object == m_pRename) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         // The keyboard starts with the design's bare name: quotes would come back as "_".
         if (g_pHudManager != nullptr && SelectionStillListed())
             g_pHudManager->ShowKeyboardShort("RideDesignRenameRide", m_sSelectedName.c_str());
         return;
     }
     if (object == m_pDelete) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         if (g_pHudManager != nullptr) {
             const std::string del = ToolText("HUD_DELETE");
             char question[512];

@@ -37,18 +37,6 @@ constexpr int kPlayersDesign = 2;   // ... and by one of the player's
 constexpr PooledRowLook kRowLook{kSaveTrackLayer, kChooserRowWidth, kChooserRowHeight, kSaveTrackPoolSize,
                                  "SaveTrackView%d", "SaveTrackText", kRowText, kSelectedText};
 
-void Sound(void (HudManager::*play)())
-{
-    if (g_pHudManager != nullptr)
-        (g_pHudManager->*play)();
-}
-
-std::string DesignName(int index)
-{
-    const char* name = g_pGameManager != nullptr ? g_pGameManager->GetTrackDesignName(index) : nullptr;
-    return name != nullptr ? name : "";
-}
-
 std::string FileNameOf(const std::string& name)
 {
     const char* clean = g_pGameManager != nullptr ? g_pGameManager->SanitiseFileName(name.c_str()) : nullptr;
@@ -58,7 +46,7 @@ std::string FileNameOf(const std::string& name)
 
 LoSaveTrack::LoSaveTrack(int withScenery) : m_Rows(kRowLook), m_bWithScenery(withScenery != 0)
 {
-    Sound(&HudManager::PlayWindowOpenSound);
+    PlayHudSound(&HudManager::PlayWindowOpenSound);
     Build();
 }
 
@@ -128,7 +116,7 @@ void LoSaveTrack::BuildRows()
     if (m_Chooser.list == nullptr || g_pGameManager == nullptr)
         return;
     const int count = g_pGameManager->RefreshTrackDesignListAll();
-    m_Rows.Build(m_Chooser.list, count, m_iFirstVisible, [](int index) { return DesignName(index); });
+    m_Rows.Build(m_Chooser.list, count, m_iFirstVisible, [](int index) { return TrackDesignName(index); });
     ReapplyHighlight();
 }
 
@@ -151,7 +139,7 @@ bool LoSaveTrack::Update(float dt)
     const int held = m_Press.Step(dt);
     if (held >= 0 && m_Rows.EntryOf(held) >= 0) {
         m_iPressedDesign = m_Rows.EntryOf(held);
-        std::snprintf(m_szPressedName, sizeof m_szPressedName, "%s", DesignName(m_iPressedDesign).c_str());
+        std::snprintf(m_szPressedName, sizeof m_szPressedName, "%s", TrackDesignName(m_iPressedDesign).c_str());
         OpenFileMenuAt(m_Rows.Row(held), "SaveTrackPopUp");
     }
     m_iFirstVisible = FirstVisibleRow(m_Chooser.list, kChooserRowHeight);
@@ -189,9 +177,9 @@ void LoSaveTrack::OnGUIEvent(GUIObject* object, int eventType)
     if (eventType == kGUIEventPressed) {
         if (object == m_Window.nameBar || object == m_Window.edit || object == m_Window.save ||
             object == m_Window.cancel) {
-            Sound(&HudManager::PlayButtonPressSound);
+            PlayHudSound(&HudManager::PlayButtonPressSound);
         } else if (const int row = m_Rows.RowOf(object); row >= 0) {
-            Sound(&HudManager::PlayListSelectSound);
+            PlayHudSound(&HudManager::PlayListSelectSound);
             m_Rows.Highlight(row);
             m_iSelectedRow = row;
             m_iSelectedDesign = m_Rows.EntryOf(row);
@@ -209,7 +197,7 @@ void LoSaveTrack::OnGUIEvent(GUIObject* object, int eventType)
     }
     if (id == "DeleteTrackDialogYes") {
         // The list may have changed since the hold: act only on the design it named.
-        if (m_iPressedDesign < 0 || DesignName(m_iPressedDesign) != m_szPressedName) {
+        if (m_iPressedDesign < 0 || TrackDesignName(m_iPressedDesign) != m_szPressedName) {
             DebugLog("LoSaveTrack ERROR The design list changed; %s not deleted", m_szPressedName);
         } else if (g_pGameManager != nullptr && g_pGameManager->DeleteTrackDesign(m_iPressedDesign) == -1) {
             ShowMessage("HUD_RIDE_UNABLE_TO_DELETE", m_szPressedName, "HUD_RIDE_INTERNAL_DATA", "%s %s!\n%s");
@@ -219,19 +207,19 @@ void LoSaveTrack::OnGUIEvent(GUIObject* object, int eventType)
         return;
     }
     if (object == m_Window.nameBar) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         CloseChooser();
         OpenChooser();
         return;
     }
     if (object == m_Window.edit) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         if (g_pHudManager != nullptr)
             g_pHudManager->ShowKeyboardShort("TrackChangeName", m_szName);
         return;
     }
     if (object == m_Window.cancel) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         CloseNow();
         return;
     }
@@ -240,7 +228,7 @@ void LoSaveTrack::OnGUIEvent(GUIObject* object, int eventType)
         return;
     }
     if (object == m_Window.save) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         TrySave();
         return;
     }
@@ -261,9 +249,9 @@ void LoSaveTrack::OnGUIEvent(GUIObject* object, int eventType)
     }
     const int row = m_Rows.RowOf(object);
     if (row >= 0) {
-        Sound(&HudManager::PlayButtonUpSound);
+        PlayHudSound(&HudManager::PlayButtonUpSound);
         m_iSelectedDesign = m_Rows.EntryOf(row);
-        SetName(FileNameOf(DesignName(m_iSelectedDesign)).c_str());
+        SetName(FileNameOf(TrackDesignName(m_iSelectedDesign)).c_str());
         CloseChooser();
         if (g_pHudManager != nullptr)
             g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
@@ -347,7 +335,7 @@ void LoSaveTrack::Rename(const char* text)
     if (renamed.empty() || renamed == FileNameOf(m_szPressedName))
         return;
     // The list may have changed since the hold: act only on the design it named.
-    if (m_iPressedDesign < 0 || DesignName(m_iPressedDesign) != m_szPressedName) {
+    if (m_iPressedDesign < 0 || TrackDesignName(m_iPressedDesign) != m_szPressedName) {
         DebugLog("LoSaveTrack ERROR The design list changed; %s not renamed", m_szPressedName);
         BuildRows();
         return;

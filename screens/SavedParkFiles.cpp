@@ -57,6 +57,12 @@ std::string FileTimeText(int day, int month, int year, int hour, int minute, int
     return text;
 }
 
+std::string TrackDesignName(int index)
+{
+    const char* name = g_pGameManager != nullptr ? g_pGameManager->GetTrackDesignName(index) : nullptr;
+    return name != nullptr ? name : "";
+}
+
 std::string SanitisedParkName(const char* text)
 {
     const char* source = text != nullptr ? text : "";

@@ -21,6 +21,8 @@ const SavedParkEntry* SavedParkAt(int position);
 // "%d %s %d %02d:%02d:%02d": the day, month name, year and time of the file's last change.
 std::string SavedParkTime(const SavedParkEntry& entry);
 std::string FileTimeText(int day, int month, int year, int hour, int minute, int second);
+// The name of a design of the game's current design list, "" without a game.
+std::string TrackDesignName(int index);
 // A name as the game cleans file names; "" for nothing left.
 std::string SanitisedParkName(const char* text);
 // Asks whether to delete the park (its name and saved-on text), as a yes /

@@ -12,8 +12,15 @@
 #include "gui/GUIView.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
+#include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudScreen.h"
+
+void PlayHudSound(void (HudManager::*play)())
+{
+    if (g_pHudManager != nullptr)
+        (g_pHudManager->*play)();
+}
 
 const char* ScreenText(const char* key)
 {
