@@ -357,8 +357,41 @@ void FacadeThingInfo(const ThingRecord& thing, ObjectInfoRecord* out, int tab)
         out->kind = kThingBanner;
         Format(banner.textId, nullptr, out->name, sizeof out->name);
         out->sign.noEntry = (banner.flags & 1) != 0;
+        out->sign.tileX = banner.tileX;
+        out->sign.tileY = banner.tileY;
         out->sign.textColour = banner.textColour;
-        out->sign.colour = banner.colour;
+        // 255: the banner's object keeps its colour, so there is none to choose.
+        const BannerObject* object = BannerObjectOf(banner.objectSlot);
+        out->sign.colour = object != nullptr && (object->flags & kBannerObjectFlagColour) != 0 ? banner.colour : 255;
+        break;
+    }
+    case kThingSign: {
+        // A sign: the text of its banner record, the colours of the wall or
+        // large scenery that carries it (255 where the object has none).
+        const int index = ThingRefIndex(thing.code);
+        if (index < 0 || index >= static_cast<int>(kBannerCapacity) || g_aBanners[index].objectSlot == 255)
+            break;
+        out->kind = kThingSign;
+        Format(g_aBanners[index].textId, nullptr, out->name, sizeof out->name);
+        out->sign.colour = out->sign.colour2 = 255;
+        out->sign.colourCount = 0;
+        out->sign.tileX = g_aBanners[index].tileX;
+        out->sign.tileY = g_aBanners[index].tileY;
+        if (const MapElement* element = ElementOf(thing)) {
+            if (element->GetType() == MapElementType::LargeScenery) {
+                out->sign.colour = LargeSceneryColour1(*element);
+                out->sign.colour2 = LargeSceneryColour2(*element);
+                out->sign.colourCount = 2;
+            } else if (element->GetType() == MapElementType::Wall) {
+                const WallObjectData* wall = WallObjectOf(WallSlot(*element));
+                out->sign.colour = WallColour1(*element);
+                out->sign.colourCount = 1;
+                if (wall != nullptr && (wall->flags & kWallFlagSecondary) != 0) {
+                    out->sign.colour2 = WallColour2(*element);
+                    out->sign.colourCount = 2;
+                }
+            }
+        }
         break;
     }
     case kThingRide: FacadeRideInfoFill(thing, out); break;

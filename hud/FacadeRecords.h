@@ -483,6 +483,7 @@ struct SignInfoPart {
     uint8_t colour;               // banner colour, or the sign's first colour
     uint8_t colour2;              // the sign's second colour
     uint8_t colourCount;          // signs: one or two colours
+    uint8_t tileX, tileY;         // the tile of the banner record: a reused record names another tile
 };
 
 // The record an information window owns and the facade fills for a thing
@@ -497,6 +498,7 @@ struct ObjectInfoRecord {
     PersonInfoRecord person = {};
     ParkInfoRecord park = {};
     SignInfoPart sign = {};
+    char errorText[kInfoTitleSize] = {}; // the park's last refused change; empty after one that succeeded
 };
 using ObjectInfo = ObjectInfoRecord;
 

@@ -473,6 +473,9 @@ public:
     virtual CampaignRecord* SelectCampaignTarget(int flag, int index);
     virtual CampaignRecord* StartCampaign();
     virtual void CloseCampaignRecord();
+    // The tab icons of the finance (0-5) and park (0-6) windows.
+    virtual void GetFinanceTabIcon(int tab, GameIcon* icon);
+    virtual void GetParkTabIcon(int tab, GameIcon* icon);
     virtual int GetRecentMessages(const NewsMessageRecord** list, int* count);
     virtual const NewsMessageRecord* GetCurrentNews();
     virtual void DismissCurrentNews();

@@ -1,6 +1,7 @@
 // The facade's ride list, park, finance, marketing, news and park map: each
 // list or window has one record the core keeps, changed and returned refreshed.
 #include <algorithm>
+#include <cstdio>
 
 #include "core/base/game_command.h"
 #include "core/base/hud_bridge.h"
@@ -9,6 +10,7 @@
 #include "core/park/news.h"
 #include "core/park/park.h"
 #include "core/park_state.h"
+#include "core/view/image_set.h"
 #include "core/text/text_format.h"
 #include "draw/park_map.h"
 #include "draw/presenter.h"
@@ -26,6 +28,19 @@ constexpr int kFinanceChoiceFunding = 2;
 constexpr int kCampaignSettingWeeks = 1;
 
 bool IsPark(const ThingRecord& thing) { return ThingRefKind(thing.code) == kThingPark; }
+
+// The record says why the park refused a change (a game command's own
+// text, or the core's message), and nothing after one that succeeded.
+void NoteParkRefusal(ObjectInfoRecord* info, bool done, bool command)
+{
+    info->errorText[0] = '\0';
+    if (done)
+        return;
+    if (command && g_szCommandError[0] != '\0')
+        std::snprintf(info->errorText, sizeof info->errorText, "%s", g_szCommandError);
+    else
+        TextFormatToBuffer(info->errorText, sizeof info->errorText, g_uErrorMessageId, nullptr);
+}
 
 // Outside the first tab and the closed rides' list, the list's later keys are
 // those of the tab's last column.
@@ -101,10 +116,12 @@ ObjectInfoRecord* GameManager::ApplyParkInfoChange(const ThingRecord& thing, Obj
                                                    int32_t value)
 {
     if (IsPark(thing) && info != nullptr) {
+        bool done = true;
         if (setting == kParkSettingFee)
-            ParkWindowSetValue(kParkSettingFee, value);
+            done = ParkWindowSetValue(kParkSettingFee, value);
         else if (setting != kParkSettingView)
-            g_uErrorMessageId = kTextParkSettingRefused;
+            done = false, g_uErrorMessageId = kTextParkSettingRefused;
+        NoteParkRefusal(info, done, false);
     }
     return RefillInfo(thing, info);
 }
@@ -113,7 +130,7 @@ ObjectInfoRecord* GameManager::ApplyParkInfoCommand(const ThingRecord& thing, Ob
                                                     int32_t value)
 {
     if (IsPark(thing) && info != nullptr && setting == kParkSettingOpen)
-        ParkWindowSetToggle(kParkSettingOpen, value != 0);
+        NoteParkRefusal(info, ParkWindowSetToggle(kParkSettingOpen, value != 0), true);
     return RefillInfo(thing, info);
 }
 
@@ -121,7 +138,7 @@ ObjectInfoRecord* GameManager::RenamePark(const ThingRecord& thing, ObjectInfoRe
                                           const char* text)
 {
     if (IsPark(thing) && info != nullptr)
-        ParkWindowSetText(kParkTextName, text != nullptr ? text : "");
+        NoteParkRefusal(info, ParkWindowSetText(kParkTextName, text != nullptr ? text : ""), false);
     return RefillInfo(thing, info);
 }
 
@@ -185,6 +202,41 @@ CampaignRecord* GameManager::SelectCampaignTarget(int flag, int index)
 CampaignRecord* GameManager::StartCampaign() { return &CampaignWindowStart(); }
 
 void GameManager::CloseCampaignRecord() { CampaignWindowClose(); }
+
+// ---- Window tab icons --------------------------------------------------------------------------------
+
+namespace {
+void FillTabIcon(GameIcon* icon, const uint32_t* images, int count, bool measure)
+{
+    *icon = GameIcon{};
+    icon->set.frameCount = 1;
+    icon->set.imagesPerFrame = static_cast<uint8_t>(count);
+    icon->set.ignoreSpriteOffsets = 1;
+    for (int i = 0; i < count; ++i)
+        icon->set.aImageIds[i] = images[i];
+    // The images are measured through the drawing core, which a game
+    // manager made without its interface object has not set up.
+    if (measure)
+        ImageSetMeasure(&icon->set, false);
+}
+} // namespace
+
+void GameManager::GetFinanceTabIcon(int tab, GameIcon* icon)
+{
+    if (icon == nullptr)
+        return;
+    const uint32_t image = FinanceTabImageSetup(tab, false, 0);
+    FillTabIcon(icon, &image, 1, m_pTarnel != nullptr);
+}
+
+void GameManager::GetParkTabIcon(int tab, GameIcon* icon)
+{
+    if (icon == nullptr)
+        return;
+    ParkTabImages images = {};
+    ParkAwardImageSetup(tab, false, 0, &images);
+    FillTabIcon(icon, images.images, std::clamp(images.count, 1, kImageSetImagesPerFrame), m_pTarnel != nullptr);
+}
 
 // ---- News -----------------------------------------------------------------------------------------
 

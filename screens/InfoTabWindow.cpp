@@ -14,9 +14,7 @@
 
 InfoTabWindow::InfoTabWindow()
 {
-    if (g_pHudManager != nullptr)
-        g_pHudManager->PlayWindowOpenSound();
-    SetLayoutClass(kLayoutClassInfo);
+    BeginInfoWindow(*this);
 }
 
 bool InfoTabWindow::MakeFrame(int placement, float width, float height)
@@ -61,8 +59,7 @@ void InfoTabWindow::SetContentHeight(float height)
 
 bool InfoTabWindow::HitTest(const Vector2& point)
 {
-    return IsDrawnAndHit(m_Parts.Get(kWindowTitleBar), point) || IsDrawnAndHit(m_Parts.Get(kWindowContent), point) ||
-           IsDrawnAndHit(m_Parts.Get(kWindowCloseArea), point);
+    return WindowHit(m_Parts, point);
 }
 
 GUIObject* InfoTabWindow::GetRootObject()

@@ -37,6 +37,7 @@
 #include "screens/LoTextSelector.h"
 #include "screens/LoTutorialHint.h"
 #include "screens/LoWarning.h"
+#include "screens/ParkWindowMakers.h"
 
 namespace {
 HudLayout* MakeDebug(const HudLayoutArgs&)
@@ -244,12 +245,12 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutTextSelector, "LoTextSelector", kCreateWithText, &MakeTextSelector},
     {kLayoutTarnelButtonSelector, "LoTarnelButtonSelector", kCreateTarnelSelector, &MakeTarnelSelector},
     {kLayoutSpeedSelector, "LoSpeedSelector", kCreateColourOrSpeed, &MakeSpeedSelector},
-    {kLayoutInfoBanner, "LoInfoBanner", kInfo, nullptr},
-    {kLayoutInfoSign, "LoInfoSign", kInfo, nullptr},
+    {kLayoutInfoBanner, "LoInfoBanner", kInfo, &MakeInfoBanner},
+    {kLayoutInfoSign, "LoInfoSign", kInfo, &MakeInfoSign},
     {kLayoutInfoRide, "LoInfoRide", kInfo | kCreateInfoWindowById, &MakeInfoWindowOf<LoInfoRide>},
     {kLayoutInfoVisitor, "LoInfoVisitor", kInfo | kCreateGuestInfoById, &MakeInfoVisitor},
     {kLayoutInfoStaff, "LoInfoStaff", kInfo | kCreateInfoWindowById, &MakeInfoWindowOf<LoInfoStaff>},
-    {kLayoutInfoPark, "LoInfoPark", kCreateParkInfo, nullptr},
+    {kLayoutInfoPark, "LoInfoPark", kCreateParkInfo, &MakeInfoPark},
     {kLayoutListRide, "LoListRide", kCreate, &MakeListRide},
     {kLayoutListStaff, "LoListStaff", kCreate, &MakeListStaff},
     {kLayoutListGuest, "LoListGuest", kCreate | kCreateWithTwoArgs, &MakeListGuest},
@@ -257,8 +258,8 @@ const HudLayoutTypeRow g_aHudLayoutTypes[kHudLayoutTypeCount] = {
     {kLayoutMessage, "LoMessage", kCreateMessage, &MakeMessage},
     {kLayoutMessageRecent, "LoMessageRecent", kCreate, &MakeMessageRecent},
     {kLayoutMap, "LoMap", kCreate, &MakeMap},
-    {kLayoutFinance, "LoFinance", kCreate, nullptr},
-    {kLayoutFinanceCampaign, "LoFinanceCampaign", kCreateWithArg, nullptr},
+    {kLayoutFinance, "LoFinance", kCreate, &MakeFinance},
+    {kLayoutFinanceCampaign, "LoFinanceCampaign", kCreateWithArg, &MakeFinanceCampaign},
     {kLayoutLoadingHint, "LoLoadingHint", kCreate, &MakeLoadingHint},
     {kLayoutTutorialHint, "LoTutorialHint", kCreateWithArg, &MakeTutorialHint},
     {kLayoutEditorMain01, "LoEditorMain01", kCreate, nullptr},

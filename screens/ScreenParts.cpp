@@ -209,6 +209,19 @@ void ShowTabButtons(GUIObject* const* tabs, int count, int current)
     }
 }
 
+void BeginInfoWindow(HudLayout& window)
+{
+    if (g_pHudManager != nullptr)
+        g_pHudManager->PlayWindowOpenSound();
+    window.SetLayoutClass(kLayoutClassInfo);
+}
+
+bool WindowHit(const HudWindowParts& parts, const Vector2& point)
+{
+    return IsDrawnAndHit(parts.Get(kWindowTitleBar), point) || IsDrawnAndHit(parts.Get(kWindowContent), point) ||
+           IsDrawnAndHit(parts.Get(kWindowCloseArea), point);
+}
+
 void PlaceNewInfoWindow(HudLayout& window, HudWindowParts parts, bool offToolbar)
 {
     if (g_pHudTemplates == nullptr)

@@ -81,6 +81,11 @@ bool MakeRoomForInfoWindow(HudLayoutManager& layouts);
 void BringWindowForward(HudLayout* window);
 
 // ---- The park's information windows (staff, lists, map) -------------------------------------
+// The window-open sound and the information class (docks, stacks, counts
+// against the limit).
+void BeginInfoWindow(HudLayout& window);
+// The point lies on the title bar, the content or the close button's touch area.
+bool WindowHit(const HudWindowParts& parts, const Vector2& point);
 // The frame's parts at the start of a window's object table.
 HudWindowParts WindowPartsOf(GUIObject* const* slots);
 // True when the object is one of a window's objects.

@@ -440,6 +440,9 @@ FinanceRecord& FinanceLoanButton(int button)
         std::strncpy(s_Finance.errorText, g_szCommandError, sizeof s_Finance.errorText - 1);
         s_Finance.errorText[sizeof s_Finance.errorText - 1] = '\0';
         s_Finance.showError = 1;
+    } else {
+        s_Finance.showError = 0;
+        s_Finance.errorText[0] = '\0';
     }
     return s_Finance;
 }

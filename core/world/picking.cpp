@@ -129,7 +129,7 @@ void SubjectAtFirstParkEntrance(PickResult* r)
         return;
     r->x = table.x[0] + 16;
     r->y = table.y[0] + 16;
-    r->z = table.z[0] * 8;
+    r->z = table.z[0];   // the table keeps world z
 }
 
 void ClassifyElement(MapElement* e, uint8_t kind, PickResult* r)
@@ -583,7 +583,7 @@ bool SubjectLocate(int subjectKind, int32_t index, PickResult* result)
             return false;
         MapElement* e = MapTileFind(table.x[0], table.y[0], [&table](const MapElement& element) {
             return element.GetType() == MapElementType::Entrance && element.data[0] == kEntranceKindPark
-                   && element.baseHeight == table.z[0];
+                   && element.baseHeight * 8 == table.z[0];   // the table keeps world z
         });
         if (e == nullptr)
             return false;

@@ -123,7 +123,10 @@ TEST(WindowHud, TheParkViewScrollsAndZoomsAndTheFrontEndTakesOver)
         std::ofstream script(work / "park.input");
         // A new player's cloud saving is on and no cloud store can be
         // reached: the dialog that says so goes at the first click.
+        // The park window the scenario opens with goes at its close button,
+        // so that the park alone moves under the pointer.
         script << "10 click 500 300\n"
+               << "40 click 456 320\n"
                << "60 move 500 300\n"
                << "80 shot " << (work / "before.png").string() << "\n"
                << "90 rightdown 500 300\n"

@@ -25,6 +25,9 @@ constexpr float kWheelY = 480.0f;
 constexpr float kFrameLeft = 210.0f;
 constexpr float kTabRowY = 365.0f;
 constexpr int kTabs = 10;
+// The close button of the park window that the scenario opens with, over the wheel's left.
+constexpr float kParkWindowCloseX = 456.0f;
+constexpr float kParkWindowCloseY = 320.0f;
 
 float TabX(int tab)
 {
@@ -66,7 +69,9 @@ TEST(WindowRideInfo, AClickOnARideOpensItsWindowAndEachTabShowsItsPage)
         std::ofstream script(work / "ride.input");
         // A new player's cloud saving is on and no cloud store can be
         // reached: the dialog that says so goes at the first click.
+        // The park window a scenario opens with goes at its close button.
         script << "10 click 500 300\n"
+               << "60 click " << kParkWindowCloseX << " " << kParkWindowCloseY << "\n"
                << "100 click " << kWheelX << " " << kWheelY << "\n"
                << "170 shot " << (work / "tab0.png").string() << "\n";
         for (int tab = 1; tab < kTabs; ++tab)

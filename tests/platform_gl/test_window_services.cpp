@@ -56,7 +56,9 @@ TEST(WindowServices, TheAchievementsOverlayOpensFromTheHudAndMonochromeGreysTheP
         std::ofstream script(work / "services.input");
         // A new player's first park says cloud saving is not available (this
         // run has no cloud store): the dialog goes at the first click.
+        // The park window the scenario opens with goes at its close button.
         script << "10 click 500 300\n"
+               << "40 click 456 320\n"
                << "80 shot " << (work / "park.png").string() << "\n"
                << "90 key F11\n"
                << "150 shot " << (work / "overlay.png").string() << "\n"

@@ -1,0 +1,129 @@
+// The park-wide windows in the real window: quarnby plays a built-in
+// scenario on a virtual display; the main bar's finance button opens the
+// finance window, whose six tabs are shown in turn, the marketing page's
+// park advertising button the campaign screen; the park window the
+// scenario opens with (on its objective) is shown on each of its seven
+// tabs, the view page with the park in its mini view. The pictures of
+// each step are kept in the temporary folder to be looked at; each page
+// must change the window's picture, and the windows must stand over the
+// park. Skipped without Xvfb.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "window_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// Window points (from the top left) of the controls, as the windows are
+// laid out on the 1024 x 768 window (GUI scale 2.4): the finance window
+// stands above the bar at the right, its tab k at (290 + 52.8 k, 162); the
+// park window the scenario opens stands at the left, its tab k at
+// (33 + 52.8 k, 366).
+constexpr float kTabStep = 22.0f * kWindowGUIScale;
+struct Point {
+    float x, y;
+};
+Point FinanceTab(int k) { return {290.0f + kTabStep * static_cast<float>(k), 162.0f}; }
+Point ParkTab(int k) { return {33.0f + kTabStep * static_cast<float>(k), 366.0f}; }
+constexpr Point kFinanceButton{643.0f, 42.0f};      // the main bar's finance button
+constexpr Point kParkAdvertising{640.0f, 466.0f};   // the marketing page's fifth start button
+constexpr Point kFinanceBody{700.0f, 240.0f};
+constexpr Point kCampaignBody{640.0f, 580.0f};
+constexpr Point kParkBody{120.0f, 430.0f};
+
+bool LooksLikePark(const std::vector<int>& pixel)
+{
+    return pixel[1] > pixel[0] + 40 && pixel[1] > pixel[2] + 40;   // the grass
+}
+
+// How many pixels of a rectangle differ between two pictures.
+int Differing(const WindowPicture& a, const WindowPicture& b, int x0, int y0, int x1, int y1)
+{
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            count += a.At(static_cast<float>(x), static_cast<float>(y)) != b.At(static_cast<float>(x),
+                                                                                static_cast<float>(y))
+                         ? 1
+                         : 0;
+    return count;
+}
+} // namespace
+
+TEST(WindowFinanceAndPark, TheFinanceAndParkWindowsShowEachTabAndTheCampaignScreen)
+{
+    if (!XvfbPresent())
+        GTEST_SKIP() << "xvfb-run is missing";
+    const fs::path work = fs::path(QUARNBY_TEST_TMP) / "window-finance-park";
+    fs::remove_all(work);
+    fs::create_directories(work);
+    const auto shot = [&](const std::string& name) { return (work / (name + ".png")).string(); };
+    {
+        std::ofstream script(work / "windows.input");
+        // A new player's cloud saving is on and no cloud store can be
+        // reached: the dialog that says so goes at the first click.
+        script << "10 click 500 300\n"
+               << "40 shot " << shot("park-before") << "\n"
+               << "60 click " << kFinanceButton.x << " " << kFinanceButton.y << "\n"
+               << "100 shot " << shot("finance-0") << "\n";
+        int frame = 110;
+        for (int tab = 1; tab < 6; ++tab) {
+            const Point at = FinanceTab(tab);
+            script << frame << " click " << at.x << " " << at.y << "\n"
+                   << frame + 20 << " shot " << shot("finance-" + std::to_string(tab)) << "\n";
+            frame += 30;
+            if (tab == 4) {
+                script << frame << " click " << kParkAdvertising.x << " " << kParkAdvertising.y << "\n"
+                       << frame + 30 << " shot " << shot("campaign") << "\n";
+                frame += 40;
+            }
+        }
+        for (int tab = 0; tab < 7; ++tab) {
+            const Point at = ParkTab(tab);
+            script << frame << " click " << at.x << " " << at.y << "\n"
+                   << frame + 20 << " shot " << shot("park-" + std::to_string(tab)) << "\n";
+            frame += 30;
+        }
+    }
+    int status = -1;
+    const std::string output = RunWindowCommand(
+        "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(QUARNBY_EXECUTABLE) +
+            " --data " + QUARNBY_DATA_DIR + " --docs " + (work / "docs").string() + " --frames 640 --input " +
+            (work / "windows.input").string() + " 'Quarnby Common' 2>&1",
+        &status);
+    ASSERT_EQ(status, 0) << output;
+
+    WindowPicture before;
+    ASSERT_TRUE(ReadWindowPicture(shot("park-before"), before));
+    EXPECT_TRUE(LooksLikePark(before.At(kFinanceBody.x, kFinanceBody.y)));
+    std::vector<WindowPicture> finance(6);
+    for (int tab = 0; tab < 6; ++tab) {
+        ASSERT_TRUE(ReadWindowPicture(shot("finance-" + std::to_string(tab)), finance[tab])) << tab;
+        EXPECT_FALSE(LooksLikePark(finance[tab].At(kFinanceBody.x, kFinanceBody.y))) << tab;
+        if (tab > 0) {   // every page draws its own contents
+            EXPECT_GT(Differing(finance[tab - 1], finance[tab], 258, 90, 1020, 300), 500) << tab;
+        }
+    }
+    WindowPicture campaign;
+    ASSERT_TRUE(ReadWindowPicture(shot("campaign"), campaign));
+    EXPECT_TRUE(LooksLikePark(finance[4].At(kCampaignBody.x, kCampaignBody.y)));
+    EXPECT_FALSE(LooksLikePark(campaign.At(kCampaignBody.x, kCampaignBody.y)));
+    // The view page shows the park itself in its mini view; every other
+    // page covers it. The window opens on its objective page, so the view
+    // page too changes the picture.
+    std::vector<WindowPicture> park(7);
+    for (int tab = 0; tab < 7; ++tab) {
+        ASSERT_TRUE(ReadWindowPicture(shot("park-" + std::to_string(tab)), park[tab])) << tab;
+        EXPECT_EQ(LooksLikePark(park[tab].At(kParkBody.x, kParkBody.y)), tab == 0) << tab;
+        if (tab > 0) {
+            EXPECT_GT(Differing(park[tab - 1], park[tab], 2, 390, 478, 560), 500) << tab;
+        } else {   // left of the finance window, which stood over the park window's right
+            EXPECT_GT(Differing(finance[5], park[0], 2, 390, 250, 560), 500);
+        }
+    }
+}

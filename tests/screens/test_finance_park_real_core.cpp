@@ -1,0 +1,223 @@
+// The finance, park, sign and banner windows over a real core: a built-in
+// scenario played as a park game; the player borrows and repays, starts a
+// campaign, sets the research, changes the admission price, takes up the
+// land-buying tool and renames the park, and renames, recolours, closes
+// and deletes a banner on the village road. Frames
+// are driven by the test with a fixed dt; the windows' buttons hear the
+// GUI events the toolkit posts for them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../hud/hud_test_env.h"
+#include "real_core_env.h"
+#include "core/base/game_command.h"
+#include "core/park/finance.h"
+#include "core/park_state.h"
+#include "core/objects/object_slots.h"
+#include "core/objects/objects.h"
+#include "core/view/view_state.h"
+#include "core/world/banner.h"
+#include "core/world/banner_record.h"
+#include "core/world/picking.h"
+#include "core/world/map.h"
+#include "gui/GUIButton.h"
+#include "gui/GUIButtonBar.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIView.h"
+#include "hud/GameManager.h"
+#include "hud/HudEventManager.h"
+#include "hud/HudGame.h"
+#include "hud/HudManager.h"
+#include "screens/LoFinance.h"
+#include "screens/LoFinanceCampaign.h"
+#include "screens/LoInfoPark.h"
+#include "screens/LoInfoSign.h"
+#include "screens/LoMain01.h"
+
+namespace {
+class FinanceParkOnARealCore : public RealCoreScreenTest {
+protected:
+    void SetUp() override
+    {
+        StartPark("finance-park-windows", "Quarnby Common.sea");
+        // The park window the scenario opens with goes first.
+        if (HudLayout* park = Open(kLayoutInfoPark))
+            park->CloseNow();
+        Frame();
+    }
+    // A button's tap as the toolkit posts it: pressed, then released on it
+    // (a toggle flips on the release, before the event).
+    void Tap(GUIObject* object, bool toggle = false)
+    {
+        ASSERT_NE(object, nullptr);
+        g_pHudManager->OnGUIEvent(object, kGUIEventPressed);
+        if (toggle)
+            if (auto* button = dynamic_cast<GUIButton*>(object))
+                button->SetToggleState(!button->GetToggleState());
+        g_pHudManager->OnGUIEvent(object, kGUIEventReleased);
+        Frame();
+    }
+    // A selector's entry, as the pop-up names it.
+    void Reply(const std::string& name)
+    {
+        GUIView* entry = GUIView::Cast(m_engine->SpawnGUIView(15));
+        entry->SetID(name.c_str());
+        g_pHudManager->OnGUIEvent(entry, kGUIEventReleased);
+        m_engine->DestroyGUIObject(entry);
+        Frame();
+    }
+    LoMain01* Bar() { return static_cast<LoMain01*>(Open(kLayoutMain01)); }
+};
+} // namespace
+
+TEST_F(FinanceParkOnARealCore, TheFinanceWindowBorrowsRepaysStartsACampaignAndSetsTheResearch)
+{
+    ASSERT_NE(Bar(), nullptr);
+    Click(Bar()->GetArea("Main01Finance"));
+    auto* finance = static_cast<LoFinance*>(Open(kLayoutFinance));
+    ASSERT_NE(finance, nullptr);
+    const int32_t loan = g_iParkLoan;
+    const int32_t cash = g_iParkCash;
+    Tap(finance->GetBorrowButton());
+    EXPECT_EQ(g_iParkLoan, loan + 10000);
+    EXPECT_EQ(g_iParkCash, cash + 10000);
+    Tap(finance->GetRepayButton());
+    Tap(finance->GetRepayButton());
+    EXPECT_EQ(g_iParkLoan, loan - 10000);
+    EXPECT_EQ(finance->GetRecord()->loan, loan - 10000);
+
+    // Park advertising for three weeks.
+    Tap(finance->GetTabButton(kFinanceTabMarketing));
+    Tap(finance->GetStartButton(kCampaignParkAdvertising));
+    auto* campaign = static_cast<LoFinanceCampaign*>(Open(kLayoutFinanceCampaign));
+    ASSERT_NE(campaign, nullptr);
+    Tap(campaign->GetIncreaseButton());
+    EXPECT_EQ(campaign->GetRecord()->totalPrice, 3 * 3500);
+    Tap(campaign->GetStartButton());
+    Frame();
+    EXPECT_EQ(Open(kLayoutFinanceCampaign), nullptr);
+    EXPECT_EQ(g_ParkState.campaignWeeks[kCampaignParkAdvertising] & kCampaignWeeksMask, 3);
+    EXPECT_EQ(finance->GetCampaignRowCount(), 1);
+    EXPECT_EQ(finance->GetStartButton(kCampaignParkAdvertising), nullptr);
+
+    // The research: the top funding level, and one category fewer (the
+    // scenario's list is taken as having every category left).
+    g_ParkState.researchCategoriesLeft = 0x7F;
+    Tap(finance->GetTabButton(kFinanceTabResearch));
+    Tap(finance->GetFundingButton());
+    char name[64];
+    std::snprintf(name, sizeof name, "FinanceResearchType%llXTextSelector3",
+                  static_cast<unsigned long long>(finance->GetOwnerData()));
+    Reply(name);
+    EXPECT_EQ(g_ParkState.researchFundingLevel, 3);
+    GUIObject* gentle = nullptr;
+    int category = 1;
+    for (; category <= kFinanceResearchCategories && gentle == nullptr; ++category)
+        gentle = finance->GetResearchButton(category);
+    ASSERT_NE(gentle, nullptr);
+    const int bit = category - 2;
+    const bool before = (g_ParkState.researchPriorityCategories >> bit & 1) != 0;
+    Tap(gentle, true);
+    EXPECT_EQ((g_ParkState.researchPriorityCategories >> bit & 1) != 0, !before);
+}
+
+TEST_F(FinanceParkOnARealCore, TheParkWindowChangesThePriceBuysLandAndRenamesThePark)
+{
+    ASSERT_NE(Bar(), nullptr);
+    // The park is found at its entrance, picked or looked up, at the entrance's height.
+    const ParkEntranceTable& entrances = g_ParkState.park.parkEntrances;
+    const PickResult* located = g_pGameManager->GetMapElementInfo(kThingPark, 0);
+    ASSERT_GE(located->state, 0);
+    EXPECT_EQ(located->z, entrances.z[0]);
+    MapElement* land = MapTileFind(entrances.x[0], entrances.y[0],
+                                   [](const MapElement& e) { return e.GetType() == MapElementType::Surface; });
+    ASSERT_NE(land, nullptr);
+    PaintInteraction touched = {kInteractionParkEntrance, entrances.x[0], entrances.y[0], land};
+    PickResult picked = {};
+    PickClassify(&touched, &picked, false);
+    EXPECT_EQ(picked.subjectKind, kThingPark);
+    EXPECT_EQ(picked.z, entrances.z[0]);
+
+    Tap(Bar()->GetArea("Main01Park"));
+    auto* park = static_cast<LoInfoPark*>(Open(kLayoutInfoPark));
+    ASSERT_NE(park, nullptr);
+    park->SetTab(kParkTabAdmission, 0, 0);
+    const uint16_t fee = g_ParkState.tail.entryFee;
+    Tap(park->GetObject("ParkInfoPriceUp"));
+    EXPECT_EQ(g_ParkState.tail.entryFee, fee + 10);
+
+    // Buying land: the tool runs in the buy-land input mode until the tab changes.
+    park->SetTab(kParkTabView, 0, 0);
+    Tap(park->GetObject("ParkInfoBuyLand"), true);
+    EXPECT_EQ(park->GetTool(), kParkToolLand);
+    EXPECT_EQ(g_pGameManager->UpdateInputMode(false), kInputModeLandRights);
+    park->SetTab(kParkTabStatistics, 0, 0);
+    EXPECT_EQ(park->GetTool(), kParkToolNone);
+    EXPECT_NE(g_pGameManager->UpdateInputMode(false), kInputModeLandRights);
+
+    char name[64];
+    std::snprintf(name, sizeof name, "InfoParkText%llX", static_cast<unsigned long long>(park->GetOwnerData()));
+    park->OnTextEntered(kLayoutEventTextEntered, name, "Brackenholt Green");
+    EXPECT_STREQ(park->GetTitle(), "Brackenholt Green");
+    ThingRecord thing;
+    thing.code = kThingPark;
+    ObjectInfoRecord info;
+    g_pGameManager->GetObjectInfo(thing, &info, -1);
+    EXPECT_STREQ(info.park.parkName, "Brackenholt Green");
+}
+
+TEST_F(FinanceParkOnARealCore, TheBannerWindowRenamesRecoloursClosesTheWayAndDeletesItsBanner)
+{
+    // A banner on the village road's path, as the scenery tool places one:
+    // the scenario has no banner object, so the park takes the data folder's.
+    const ObjectHeader* header = nullptr;
+    for (const uint8_t* entry = ObjectIndexFirst(); entry != nullptr && header == nullptr;
+         entry = ObjectIndexNext(entry)) {
+        ObjectIndexEntryView view{};
+        if (ObjectIndexEntryRead(entry, &view) && std::string(view.header->name, 8) == "BANNER1 ")
+            header = view.header;
+    }
+    ASSERT_NE(header, nullptr);
+    ASSERT_TRUE(ObjectLoad(*header));
+    int type = -1;
+    int slot = -1;
+    ASSERT_TRUE(ObjectFindLoaded(header, &type, &slot));
+    const int32_t x = 45 * 32;
+    const int32_t y = 70 * 32;
+    const MapElement* path =
+        MapTileFind(x, y, [](const MapElement& e) { return e.GetType() == MapElementType::Footpath; });
+    ASSERT_NE(path, nullptr);
+    ASSERT_NE(GameCommandExecute(kCommandPlaceBanner, x, y, kCommandFlagApply, path->baseHeight * 8, slot, 0, 7, 0),
+              g_iMoneyFail);
+    MapElement* banner = MapTileFind(x, y, [](const MapElement& e) { return e.GetType() == MapElementType::Banner; });
+    ASSERT_NE(banner, nullptr);
+    PaintInteraction touched = {kInteractionBanner, static_cast<int16_t>(x), static_cast<int16_t>(y), banner};
+    PickResult pick = {};
+    PickClassify(&touched, &pick, false);
+    ASSERT_EQ(pick.subjectKind, kThingBanner);
+    g_pHudManager->OpenInfoBanner(&pick);
+    Frame();
+    auto* window = static_cast<LoSignWindow*>(Open(kLayoutInfoBanner));
+    ASSERT_NE(window, nullptr);
+    const int index = ThingRefIndex(pick.subjectCode);
+
+    char name[64];
+    std::snprintf(name, sizeof name, "InfoBannerText%llX", static_cast<unsigned long long>(window->GetOwnerData()));
+    window->OnTextEntered(kLayoutEventTextEntered, name, "Fair this way");
+    EXPECT_NE(std::string(window->GetTitle()).find("Fair this way"), std::string::npos) << window->GetTitle();
+    std::snprintf(name, sizeof name, "InfoBannerSelector%llXColourSelector12",
+                  static_cast<unsigned long long>(window->GetOwnerData()));
+    // The main colour button stands only when the banner's object lets its colour change.
+    if (window->GetColourButton(kSignMainColour) != nullptr) {
+        Reply(name);
+        EXPECT_EQ(g_aBanners[index].colour, 12);
+    }
+    Tap(window->GetNoEntryButton(), true);
+    EXPECT_EQ(g_aBanners[index].flags & 1, 1);
+    Tap(window->GetDeleteButton());
+    Frame();
+    EXPECT_EQ(Open(kLayoutInfoBanner), nullptr);
+    EXPECT_EQ(MapTileFind(x, y, [](const MapElement& e) { return e.GetType() == MapElementType::Banner; }), nullptr);
+}
