@@ -461,12 +461,10 @@ void LoEditorLoadLandscape::BuildPanel(const PickedFile& file)
         }
         return;
     }
-    const ParkFileInfo& info = file.park->info;
     const float height = AddParkFigures(kEditorLoadLayer, content, *file.park, m_apStatValues, 8);
     m_pPanelList->SetContentSize(s.p + 2.0f, height);
-    if (info.hasSummary == 0 && info.hasDate == 0 && info.hasMoney == 0) {
+    if (!ParkHasFigures(*file.park))
         m_pNoStatistics = AddParkFiguresUnavailable(kEditorLoadLayer, m_pPanelFrame, s.p - 2.0f);
-    }
 }
 
 bool LoEditorLoadLandscape::ShowsStatistic(const char* text) const

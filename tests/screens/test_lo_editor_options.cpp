@@ -8,6 +8,7 @@
 #include "editor_setup_fake.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonBar.h"
+#include "gui/GUIButtonText.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "hud/HudFormat.h"
