@@ -18,6 +18,7 @@ public:
         m_aValues[0] = first;
         m_aValues[1] = second;
     }
+    bool IsPreviewActive() const { return m_bActive; }
 
 private:
     bool m_bActive = false;

@@ -15,3 +15,11 @@ HudLayout* MakeScenarioSelection(const HudLayoutArgs& args);
 // The sharing screens.
 HudLayout* MakeKeyDefine(const HudLayoutArgs& args);
 HudLayout* MakeExportFile(const HudLayoutArgs& args);
+
+// The editor's file screens, the track designer and the ride designs.
+HudLayout* MakeEditorLoadLandscape(const HudLayoutArgs& args);
+HudLayout* MakeEditorLoad(const HudLayoutArgs& args);
+HudLayout* MakeEditorSave(const HudLayoutArgs& args);
+HudLayout* MakeSaveTrack(const HudLayoutArgs& args);
+HudLayout* MakeRideDesign(const HudLayoutArgs& args);
+HudLayout* MakeEditorTrackDesigner(const HudLayoutArgs& args);

@@ -55,16 +55,11 @@ Sizes Measure()
     return s;
 }
 
-void Sound(void (HudManager::*play)())
-{
-    if (g_pHudManager != nullptr)
-        (g_pHudManager->*play)();
-}
 } // namespace
 
 LoLoadGame::LoLoadGame(int argument) : m_iArgument(argument)
 {
-    Sound(&HudManager::PlayWindowOpenSound);
+    PlayHudSound(&HudManager::PlayWindowOpenSound);
     Build();
 }
 
@@ -149,18 +144,9 @@ void LoLoadGame::Build()
     if (m_pName != nullptr)
         m_pName->SetText(ScreenText("HUD_LOADSAVE_SELECT_A_SAVE_GAME"));
     m_fRowWidth = s.e - 10.0f;
-    m_pList = GUIMultiView::Cast(SpawnScreenObject(kGUITypeMultiView, kLoadGameLayer));
+    m_pList = SpawnFileList(kLoadGameLayer, m_pListFrame, s.e - 10.0f, s.h - 28.0f, 0.25f, 24.0f, kRowHeight);
     if (m_pList == nullptr)
         return;
-    m_pList->SetParent(m_pListFrame);
-    m_pList->SetHorzAnchor(kAnchorHorzCenter);
-    m_pList->SetVertAnchor(kAnchorVertCenter);
-    m_pList->SetSize(s.e - 10.0f, s.h - 28.0f);
-    m_pList->SetOrderType(1);
-    if (GUIContentView* content = m_pList->GetContentView())
-        content->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.25f);
-    m_pList->AddVertScrollBar(0.85f, 0.8f, 0.75f, 0.75f, kAnchorRight, 4.0f, -5.0f);
-    m_pList->AddVertScrollArrows(ScreenSet(kHudSetUI), 84, 0.2f, 0.15f, 0.1f, 24.0f, 0.0f, kRowHeight);
     FillList();
     m_pList->SetAutoContentSize(true);
     if (m_iRowCount > 0) {
@@ -288,19 +274,9 @@ void LoLoadGame::BuildStatistics(const SavedParkEntry& entry)
                                           v);
     if (m_pStatsFrame == nullptr)
         return;
-    m_pStats = GUIMultiView::Cast(SpawnScreenObject(kGUITypeMultiView, kLoadGameLayer));
+    m_pStats = SpawnFileList(kLoadGameLayer, m_pStatsFrame, q - 4.0f, v - 4.0f, 0.0f, 24.0f, kRowHeight);
     if (m_pStats != nullptr) {
-        m_pStats->SetParent(m_pStatsFrame);
-        m_pStats->SetHorzAnchor(kAnchorHorzCenter);
-        m_pStats->SetVertAnchor(kAnchorVertCenter);
-        m_pStats->SetSize(q - 4.0f, v - 4.0f);
-        m_pStats->SetOrderType(1);
-        GUIContentView* content = m_pStats->GetContentView();
-        if (content != nullptr)
-            content->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.0f);
-        m_pStats->AddVertScrollBar(0.85f, 0.8f, 0.75f, 0.75f, kAnchorRight, 4.0f, -5.0f);
-        m_pStats->AddVertScrollArrows(ScreenSet(kHudSetUI), 84, 0.2f, 0.15f, 0.1f, 24.0f, 0.0f, kRowHeight);
-        const float height = AddParkFigures(kLoadGameLayer, content, entry, m_apStatValues, 8);
+        const float height = AddParkFigures(kLoadGameLayer, m_pStats->GetContentView(), entry, m_apStatValues, 8);
         m_pStats->SetContentSize(q - 4.0f, height);
     }
     if (!ParkHasFigures(entry))
@@ -330,15 +306,9 @@ bool LoLoadGame::IsDialogOpen() const
 bool LoLoadGame::Update(float dt)
 {
     HudLayout::Update(dt);
-    HudLayoutManager* layouts = g_pHudLayoutManager;
     if (m_pLoad != nullptr && !IsDialogOpen())
         m_pLoad->SetEnabled(m_iSelected >= 0);
-    if (m_pList != nullptr && layouts != nullptr) {
-        const bool selector = layouts->IsTypeOpen(kLayoutTextSelector);
-        if (GUIContentView* content = m_pList->GetContentView())
-            content->SetCanDrag(!selector);
-        m_pList->SetCanCollide(!selector && !IsDialogOpen() && !layouts->IsTypeOpen(kLayoutDialog));
-    }
+    FileListFollowPopUps(m_pList);
     const int held = m_Press.Step(dt);
     if (held >= 0) {
         PrepareFileMenu(held);
@@ -351,8 +321,7 @@ bool LoLoadGame::Update(float dt)
 
 void LoLoadGame::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
 {
-    if (m_Press.pending && g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(from, to))
-        m_Press.Clear();
+    m_Press.CancelIfDragged(from, to);
 }
 
 void LoLoadGame::OnTouchEnded(int /*slot*/, const Vector2& /*position*/)
@@ -398,7 +367,7 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
             if (g_pHudLayoutManager != nullptr)
                 g_pHudLayoutManager->DisableWindowInput();
         } else if (object == m_pClose || object == m_pLoad) {
-            Sound(&HudManager::PlayButtonPressSound);
+            PlayHudSound(&HudManager::PlayButtonPressSound);
         } else if (!IsDialogOpen()) {
             const int row = RowOf(object);
             if (row >= 0)
@@ -427,14 +396,14 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
         return;
     }
     if (object == m_pClose) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         if (g_pHudFrontend != nullptr)
             g_pHudFrontend->ResetTitle();
         CloseNow();
         return;
     }
     if (object == m_pLoad) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         if (frontEnd) {
             CloseNow();
             g_pHudFrontend->RequestLoadPark(m_szFileName, m_iLocation);
@@ -457,7 +426,7 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
         return;
     const int row = RowOf(object);
     if (row >= 0) {
-        Sound(&HudManager::PlayButtonUpSound);
+        PlayHudSound(&HudManager::PlayButtonUpSound);
         HighlightRow(row);
         ShowEntry(row);
     }

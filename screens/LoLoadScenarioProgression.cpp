@@ -50,12 +50,6 @@ constexpr ScreenRgba kDark{0.1f, 0.05f, 0.0f, 1.0f};
 constexpr ScreenRgba kLockColour{1.0f, 0.95f, 0.9f, 1.0f};
 constexpr ScreenRgba kTickColour{0.85f, 0.8f, 0.75f, 1.0f};
 
-void Sound(void (HudManager::*play)())
-{
-    if (g_pHudManager != nullptr)
-        (g_pHudManager->*play)();
-}
-
 ScreenRgba GroupColour(int index, float alpha)
 {
     float rgba[4] = {};
@@ -97,7 +91,7 @@ LoLoadScenarioProgression::LoLoadScenarioProgression(int argument)
 {
     if (g_pHudManager != nullptr)
         g_pHudManager->SetGameDrawEnabled(false);
-    Sound(&HudManager::PlayWindowOpenSound);
+    PlayHudSound(&HudManager::PlayWindowOpenSound);
     Build();
 }
 
@@ -762,13 +756,13 @@ void LoLoadScenarioProgression::OnGUIEvent(GUIObject* object, int eventType)
             for (int i = 0; i < m_iButtonCount && i < kScenarioButtons && !ours; ++i)
                 ours = object == m_aButtons[i].button;
         if (ours)
-            Sound(&HudManager::PlayButtonPressSound);
+            PlayHudSound(&HudManager::PlayButtonPressSound);
         return;
     }
     if (eventType != kGUIEventReleased)
         return;
     if (object == m_pClose) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         CloseNow();
         if (m_pFrame != nullptr)
             m_pFrame->PlayObjectAnim("PopDialogCenterOut");
@@ -777,7 +771,7 @@ void LoLoadScenarioProgression::OnGUIEvent(GUIObject* object, int eventType)
         return;
     }
     if (object == m_pPlay) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         if (m_pFrame != nullptr)
             m_pFrame->PlayObjectAnim("PopDialogCenterOut");
         CloseNow();
@@ -788,7 +782,7 @@ void LoLoadScenarioProgression::OnGUIEvent(GUIObject* object, int eventType)
         return;
     }
     if (object == m_pToggle) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         // The release has flipped the toggle: on shows the groups.
         const bool groups = m_pToggle->GetToggleState();
         m_iViewMode = groups ? kScenarioViewGroups : kScenarioViewCategories;
@@ -803,7 +797,7 @@ void LoLoadScenarioProgression::OnGUIEvent(GUIObject* object, int eventType)
         const ButtonEntry& entry = m_aButtons[b];
         if (entry.button == nullptr || object != entry.button)
             continue;
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         HighlightButton(b, entry.list);
         ShowScenario(entry.list, entry.position);
         return;

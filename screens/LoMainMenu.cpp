@@ -37,12 +37,6 @@ constexpr int kImportQuestion = 2;      // the yes / no dialog's import labels
 constexpr ScreenRgba kFrameGold{1.0f, 0.75f, 0.25f, 1.0f};
 constexpr ScreenRgba kFooterColour{0.9f, 0.65f, 0.15f, 1.0f};
 
-void Sound(void (HudManager::*play)())
-{
-    if (g_pHudManager != nullptr)
-        (g_pHudManager->*play)();
-}
-
 void PlayAnim(GUIObject* object, const char* name)
 {
     if (object != nullptr)
@@ -383,7 +377,7 @@ void LoMainMenu::OnGUIEvent(GUIObject* object, int eventType)
     if (eventType == kGUIEventPressed) {
         for (GUIObject* button : buttons)
             if (object == button)
-                Sound(&HudManager::PlayButtonPressSound);
+                PlayHudSound(&HudManager::PlayButtonPressSound);
         return;
     }
     if (eventType != kGUIEventReleased)
@@ -402,25 +396,25 @@ void LoMainMenu::OnGUIEvent(GUIObject* object, int eventType)
     }
     const bool listOpen = layouts != nullptr && layouts->IsTypeOpen(kLayoutLoadScenarioProgression);
     if (object == m_pStart || ((object == m_pFirstPack || object == m_pSecondPack) && !listOpen)) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         CloseOptions();
         const int argument = object == m_pStart ? 0 : object == m_pFirstPack ? 1 : 2;
         SlideAway();
         if (front != nullptr)
             front->OpenScenarioList(argument);
     } else if (object == m_pLoad) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         CloseOptions();
         SlideAway();
         if (front != nullptr)
             front->OpenLoadScreen();
     } else if (object == m_pAbout) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         CloseOptions();
         if (front != nullptr)
             front->OpenAboutPage();
     } else if (object == m_pTools) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         CloseOptions();
         // The toggle has flipped with this release: off shows the panel.
         if (m_pTools->GetToggleState())
@@ -431,7 +425,7 @@ void LoMainMenu::OnGUIEvent(GUIObject* object, int eventType)
         CloseOptions();
         HideTools();
     } else if (object == m_pEditor || object == m_pDesigner || object == m_pExport) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         CloseOptions();
         if (front != nullptr) {
             if (object == m_pEditor)
@@ -442,7 +436,7 @@ void LoMainMenu::OnGUIEvent(GUIObject* object, int eventType)
                 front->RequestEditorModeD();
         }
     } else if (object == m_pImport) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         CloseOptions();
         if (m_iWaiting > 0) {
             char text[256];
@@ -453,7 +447,7 @@ void LoMainMenu::OnGUIEvent(GUIObject* object, int eventType)
             g_pHudManager->ShowDialog(ScreenText("HUD_EXPORT_HELP"));
         }
     } else if (object == m_pOptions) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         if (front != nullptr)
             front->HideMenus();
         HudLayout* options = layouts != nullptr ? layouts->FindType(kLayoutOptions) : nullptr;

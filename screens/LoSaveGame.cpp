@@ -38,17 +38,11 @@ constexpr int kRenameEntry = 1;
 constexpr int kKeyboardText = 3;
 constexpr int kEditImage = 34;       // "UI": the pencil
 
-void Sound(void (HudManager::*play)())
-{
-    if (g_pHudManager != nullptr)
-        (g_pHudManager->*play)();
-}
-
 } // namespace
 
 LoSaveGame::LoSaveGame()
 {
-    Sound(&HudManager::PlayWindowOpenSound);
+    PlayHudSound(&HudManager::PlayWindowOpenSound);
     Build();
 }
 
@@ -243,8 +237,7 @@ bool LoSaveGame::Update(float dt)
 
 void LoSaveGame::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
 {
-    if (m_Press.pending && g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(from, to))
-        m_Press.Clear();
+    m_Press.CancelIfDragged(from, to);
 }
 
 void LoSaveGame::OnScrollWheel(float dx, float dy)
@@ -296,11 +289,11 @@ void LoSaveGame::OnGUIEvent(GUIObject* object, int eventType)
             if (g_pHudLayoutManager != nullptr)
                 g_pHudLayoutManager->DisableWindowInput();
         } else if (object == m_pNameBar || object == m_pEdit || object == m_pCancel || object == m_pSave) {
-            Sound(&HudManager::PlayButtonPressSound);
+            PlayHudSound(&HudManager::PlayButtonPressSound);
         } else {
             const int row = RowOf(object);
             if (row >= 0) {
-                Sound(&HudManager::PlayListSelectSound);
+                PlayHudSound(&HudManager::PlayListSelectSound);
                 HighlightRow(row);
                 m_Press.Start(row);
             }
@@ -322,21 +315,21 @@ void LoSaveGame::OnGUIEvent(GUIObject* object, int eventType)
         return;
     }
     if (object == m_pNameBar) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         CloseChooser();
         OpenChooser();
     } else if (object == m_pEdit) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         if (g_pHudManager != nullptr)
             g_pHudManager->ShowKeyboardShort("SaveChangeName", m_szSaveName);
     } else if (object == m_pCancel) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         if (g_pHudPause != nullptr)
             g_pHudPause->CloseSaveGame();
         else
             CloseNow();
     } else if (object == m_pSave) {
-        Sound(&HudManager::PlayButtonReleaseSound);
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
         if (m_szSaveName[0] == '\0' || g_pGameManager == nullptr)
             return;
         if (g_pGameManager->SavedGameExists(m_szSaveName)) {
@@ -359,7 +352,7 @@ void LoSaveGame::OnGUIEvent(GUIObject* object, int eventType)
         }
         const int row = RowOf(object);
         if (row >= 0) {
-            Sound(&HudManager::PlayButtonUpSound);
+            PlayHudSound(&HudManager::PlayButtonUpSound);
             HighlightRow(row);
             TakeEntryName(row);
             CloseChooser();

@@ -50,11 +50,21 @@ const SavedParkEntry* SavedParkAt(int position)
 
 std::string SavedParkTime(const SavedParkEntry& entry)
 {
-    const std::string month = MonthName(entry.month);
+    return FileTimeText(entry.day, entry.month, entry.year, entry.hour, entry.minute, entry.second);
+}
+
+std::string FileTimeText(int day, int month, int year, int hour, int minute, int second)
+{
+    const std::string name = MonthName(month);
     char text[96];
-    std::snprintf(text, sizeof text, "%d %s %d %02d:%02d:%02d", entry.day, month.c_str(), entry.year, entry.hour,
-                  entry.minute, entry.second);
+    std::snprintf(text, sizeof text, "%d %s %d %02d:%02d:%02d", day, name.c_str(), year, hour, minute, second);
     return text;
+}
+
+std::string TrackDesignName(int index)
+{
+    const char* name = g_pGameManager != nullptr ? g_pGameManager->GetTrackDesignName(index) : nullptr;
+    return name != nullptr ? name : "";
 }
 
 std::string SanitisedParkName(const char* text)
@@ -95,7 +105,7 @@ void SayNameTaken(const char* name)
         return;
     const std::string refused = ScreenText("HUD_RIDE_UNABLE_TO_RENAME_TO");
     char message[512];
-    std::snprintf(message, sizeof message, "%s %s\n%s", refused.c_str(), name,
+    std::snprintf(message, sizeof message, "%s %s\n%s", refused.c_str(), name != nullptr ? name : "",
                   ScreenText("HUD_LOADSAVE_FILENAME_ALREADY_EXISTS"));
     g_pHudManager->CloseDialogs();
     g_pHudManager->ShowDialog(message);
@@ -113,6 +123,24 @@ bool RenameSavedPark(const char* oldName, const char* text)
         return false;
     }
     return g_pGameManager->RenameSavedGame(oldName, renamed.c_str());
+}
+
+void AskToDeleteFile(const char* name, const char* element)
+{
+    if (g_pHudManager == nullptr)
+        return;
+    const std::string del = ScreenText("HUD_DELETE");
+    const std::string sure = ScreenText("HUD_ARE_YOU_SURE");
+    char question[512];
+    std::snprintf(question, sizeof question, "%s \"%s\"\n%s", del.c_str(), name != nullptr ? name : "", sure.c_str());
+    g_pHudManager->CloseDialogs();
+    g_pHudManager->ShowYesNoDialog(question, element, kDeleteQuestion);
+}
+
+void FileLongPress::CancelIfDragged(const Vector2& from, const Vector2& to)
+{
+    if (pending && g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(from, to))
+        Clear();
 }
 
 int FileLongPress::Step(float dt)
@@ -176,6 +204,24 @@ void HighlightFileRows(GUIView* const* rows, GUIText* const* texts, int count, i
     }
 }
 
+GUIMultiView* SpawnFileList(int layer, GUIObject* frame, float width, float height, float contentAlpha,
+                            float arrowSize, float rowHeight)
+{
+    GUIMultiView* list = GUIMultiView::Cast(SpawnScreenObject(kGUITypeMultiView, layer));
+    if (list == nullptr)
+        return nullptr;
+    list->SetParent(frame);
+    list->SetHorzAnchor(kAnchorHorzCenter);
+    list->SetVertAnchor(kAnchorVertCenter);
+    list->SetSize(width, height);
+    list->SetOrderType(1);
+    if (GUIContentView* content = list->GetContentView())
+        content->SetColourRGBA(0.0f, 0.0f, 0.0f, contentAlpha);
+    list->AddVertScrollBar(0.85f, 0.8f, 0.75f, 0.75f, kAnchorRight, 4.0f, -5.0f);
+    list->AddVertScrollArrows(ScreenSet(kHudSetUI), 84, 0.2f, 0.15f, 0.1f, arrowSize, 0.0f, rowHeight);
+    return list;
+}
+
 float AddParkFigures(int layer, GUIObject* content, const SavedParkEntry& entry, GUIText** values, int valueSlots)
 {
     const ParkFileInfo& info = entry.info;
@@ -197,7 +243,7 @@ float AddParkFigures(int layer, GUIObject* content, const SavedParkEntry& entry,
                                                  0.0f, 0.65f, kStatValue, kTextLeft, kTextVertCenter)) {
                 shown->SetAutoScale(true, 0.5f);
                 shown->SetText(value);
-                if (rows < valueSlots)
+                if (rows < valueSlots && values != nullptr)
                     values[rows] = shown;
             }
         }
@@ -207,8 +253,8 @@ float AddParkFigures(int layer, GUIObject* content, const SavedParkEntry& entry,
     char value[96];
     if (date) {
         const std::string month = MonthName(info.month);
-        std::snprintf(value, sizeof value, "%s %d, %s %d", month.c_str(), info.day + 1,
-                      ScreenText("HUD_DATE_YEAR"), info.year);
+        std::snprintf(value, sizeof value, "%s %d, %s %d", month.c_str(), info.day + 1, ScreenText("HUD_DATE_YEAR"),
+                      info.year);
         addRow("HUD_LOADSAVE_GAME_DATE", value);
     }
     if (people) {
@@ -251,17 +297,18 @@ bool ParkHasFigures(const SavedParkEntry& entry)
     return entry.info.hasSummary != 0 || entry.info.hasDate != 0 || entry.info.hasMoney != 0;
 }
 
-void AddParkFiguresUnavailable(int layer, GUIObject* frame, float width)
+GUIText* AddParkFiguresUnavailable(int layer, GUIObject* frame, float width)
 {
     GUIText* none = SpawnScreenText(layer, frame, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f, 0.85f, kLight,
                                     kTextHorzCenter, kTextVertCenter, true);
     if (none == nullptr)
-        return;
+        return nullptr;
     char text[160];
     std::snprintf(text, sizeof text, "(%s)", ScreenText("HUD_LOADSAVE_STATISTICS_UNAVAILABLE"));
     none->SetMaxWidth(width, true);
     none->SetAutoScale(true, 0.2f);
     none->SetText(text);
+    return none;
 }
 
 GUIPreviewView* AddFilePreview(int layer, GUIObject* frame, float d)

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "Shared/BrannicEngine2/MthUtil.h"
+
 class GUIButtonFrame;
 class GUIFrameView;
 class GUIMultiView;
@@ -21,6 +23,9 @@ constexpr float kFileLongPressSeconds = 0.3f;
 const SavedParkEntry* SavedParkAt(int position);
 // "%d %s %d %02d:%02d:%02d": the day, month name, year and time of the file's last change.
 std::string SavedParkTime(const SavedParkEntry& entry);
+std::string FileTimeText(int day, int month, int year, int hour, int minute, int second);
+// The name of a design of the game's current design list, "" without a game.
+std::string TrackDesignName(int index);
 // A name as the game cleans file names; "" for nothing left.
 std::string SanitisedParkName(const char* text);
 // Asks whether to delete the park (its name and saved-on text), as a yes /
@@ -34,6 +39,8 @@ void SayNameTaken(const char* name);
 // Renames the saved park to the cleaned text: false when nothing is left of
 // it or it is the same name, and false with a dialog when the name is taken.
 bool RenameSavedPark(const char* oldName, const char* text);
+// Asks whether to delete the file of the name, as a yes / no dialog of the element name.
+void AskToDeleteFile(const char* name, const char* element);
 
 // A press held on a row of a file list: once it has lasted the time, the
 // delete / rename selector opens beside the row, and the release that ends
@@ -52,6 +59,8 @@ struct FileLongPress {
     }
     // The row whose hold has just lasted the time (the press is then over), or -1.
     int Step(float dt);
+    // A finger moved beyond the drag distance ends the press.
+    void CancelIfDragged(const Vector2& from, const Vector2& to);
 };
 // Opens the delete / rename selector of the element at a row, whose release
 // ending the press is ignored.
@@ -73,6 +82,11 @@ GUIView* AddFileRow(const FileRowLook& look, GUIObject* content, int row, const 
 void HighlightFileRows(GUIView* const* rows, GUIText* const* texts, int count, int row, const float* restColour,
                        const float* selectedTextColour);
 
+// A file list in its frame: ordered top to bottom, its content tinted by
+// the alpha, with the scroll bar and the arrows (of the size, for rows of
+// the height) of every file list.
+GUIMultiView* SpawnFileList(int layer, GUIObject* frame, float width, float height, float contentAlpha,
+                            float arrowSize, float rowHeight);
 // The figures of a saved park's summary as rows of "label: value" hung from
 // the top of a list's content (date, guests, rating, rides, cash, loan, park
 // value, then the objective's outcome), the groups the summary has; the
@@ -81,7 +95,7 @@ float AddParkFigures(int layer, GUIObject* content, const SavedParkEntry& entry,
 // True when the summary has any of the figures' groups.
 bool ParkHasFigures(const SavedParkEntry& entry);
 // "(Statistics unavailable)" in the middle of a frame, fitted to the width.
-void AddParkFiguresUnavailable(int layer, GUIObject* frame, float width);
+GUIText* AddParkFiguresUnavailable(int layer, GUIObject* frame, float width);
 
 // The texts over a file's preview: a dark strip at the top with the title,
 // the saved-on line at the bottom and "(Preview unavailable)" in the middle

@@ -16,6 +16,12 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudScreen.h"
 
+void PlayHudSound(void (HudManager::*play)())
+{
+    if (g_pHudManager != nullptr)
+        (g_pHudManager->*play)();
+}
+
 const char* ScreenText(const char* key)
 {
     return g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetMLTString(key) : "";

@@ -25,6 +25,10 @@ struct ScreenRgba {
 // The text of a key, in the resource manager's shared buffer: copy it before
 // the next lookup. "" without resources.
 const char* ScreenText(const char* key);
+class HudManager;
+// Plays one of the HUD manager's interface sounds (PlayButtonPressSound and
+// its kin), when there is a HUD manager.
+void PlayHudSound(void (HudManager::*play)());
 // A texture of the HUD's resource sets (HudResourceSet), or null.
 DataTexture* ScreenSet(int set);
 

@@ -9,6 +9,7 @@
 namespace {
 constexpr int kMaxFrame = 1000000;
 constexpr float kMaxCoordinate = 100000.0f;
+constexpr int kMaxLayoutType = 64;
 
 const char* const kNamedKeys[] = {"Escape", "Return", "Space", "Backspace", "Tab", "Left", "Right", "Up", "Down",
                                   "Left Shift", "Left Ctrl"};
@@ -110,6 +111,15 @@ bool LinuxInputScriptParse(const std::string& text, std::vector<LinuxInputStep>&
                 return false;
             }
             step.kind = LinuxInputKind::Press;
+            steps.push_back(step);
+        } else if (command == "open" || command == "close") {
+            if (!(in >> step.steps) || step.steps < 0 || step.steps >= kMaxLayoutType) {
+                error = where + "expected a layout type from 0 to 63";
+                return false;
+            }
+            for (int value = 0; command == "open" && step.values.size() < 2 && in >> value;)
+                step.values.push_back(static_cast<float>(value));
+            step.kind = command == "open" ? LinuxInputKind::Open : LinuxInputKind::Close;
             steps.push_back(step);
         } else if (command == "effect") {
             std::string state;

@@ -13,6 +13,10 @@
 //   shot FILE         a picture of the window as the frame shows it
 //   press NAME        the HUD hears a press released on a GUI object of that
 //                     name, as from a button of a screen not written yet
+//   open TYPE [A [B]] the layout manager opens the screen of a layout type
+//                     (0-63), with the one or two integers it is made with,
+//                     as the screen's opener would
+//   close TYPE        the screens of the layout type close
 //   effect N on|off [V...]   post-processing effect N (0-4), its record's
 //                     fields from the values given (the rest their
 //                     defaults), the buffers made when first asked
@@ -25,7 +29,7 @@
 #include <string>
 #include <vector>
 
-enum class LinuxInputKind { KeyDown, KeyUp, ButtonDown, ButtonUp, Move, Wheel, Shot, Press, Effect };
+enum class LinuxInputKind { KeyDown, KeyUp, ButtonDown, ButtonUp, Move, Wheel, Shot, Press, Effect, Open, Close };
 
 struct LinuxInputStep {
     int frame = 0;              // 1 the first frame
@@ -34,9 +38,9 @@ struct LinuxInputStep {
     int button = 1;             // 1 left, 3 right
     float x = 0.0f;
     float y = 0.0f;
-    int steps = 0;              // wheel steps; an effect's number
+    int steps = 0;              // wheel steps; an effect's number; a layout type
     bool on = false;            // an effect switched on
-    std::vector<float> values;  // an effect's record fields
+    std::vector<float> values;  // an effect's record fields; a screen's integers
 };
 
 // The steps of a script in frame order (a key and a click give two steps);

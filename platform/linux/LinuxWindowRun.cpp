@@ -16,6 +16,7 @@
 #include "gui/GUIObject.h"
 #include "hud/GameManager.h"
 #include "hud/HudFrontend.h"
+#include "hud/HudLayoutManager.h"
 #include "hud/HudManager.h"
 #include "hud/TarnelState.h"
 #include "draw/presenter.h"
@@ -86,6 +87,26 @@ void PressNamed(const std::string& name)
     g_pEngine->DestroyGUIObject(object);
 }
 
+// A screen of a layout type opened with its integers, as its opener would, or
+// the screens of the type closed.
+void OpenOrCloseLayout(const LinuxInputStep& step)
+{
+    HudLayoutManager* layouts = g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
+    if (layouts == nullptr)
+        return;
+    if (step.kind == LinuxInputKind::Close) {
+        layouts->CloseType(step.steps);
+        return;
+    }
+    const int a = step.values.empty() ? 0 : static_cast<int>(step.values[0]);
+    if (step.values.size() >= 2)
+        layouts->CreateWithTwoArgs(step.steps, a, static_cast<int>(step.values[1]), false);
+    else if (step.values.size() == 1)
+        layouts->CreateWithArg(step.steps, a, false);
+    else
+        layouts->Create(step.steps, false);
+}
+
 // The steps of an input script come to the window as its own events would,
 // at the start of their frame; pictures are asked for at its end.
 class InputScript {
@@ -103,6 +124,10 @@ public:
             }
             if (step.kind == LinuxInputKind::Press) {
                 PressNamed(step.text);
+                continue;
+            }
+            if (step.kind == LinuxInputKind::Open || step.kind == LinuxInputKind::Close) {
+                OpenOrCloseLayout(step);
                 continue;
             }
             if (step.kind == LinuxInputKind::Effect) {

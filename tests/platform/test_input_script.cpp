@@ -71,6 +71,21 @@ TEST(InputScript, ARightDragAndAPressOfANamedObject)
     EXPECT_EQ(Refusal("3 rightdown 1"), "line 1: expected a position X Y");
 }
 
+TEST(InputScript, AScreenOpenedByItsTypeAndIntegersAndClosed)
+{
+    const auto steps = Parse("5 open 55\n6 open 20 1\n7 open 24 -1 -1 9\n8 close 24\n");
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0].kind, LinuxInputKind::Open);
+    EXPECT_EQ(steps[0].steps, 55);
+    EXPECT_TRUE(steps[0].values.empty());
+    EXPECT_EQ(steps[1].values, (std::vector<float>{1.0f}));
+    EXPECT_EQ(steps[2].values, (std::vector<float>{-1.0f, -1.0f}));   // at most two integers
+    EXPECT_EQ(steps[3].kind, LinuxInputKind::Close);
+    EXPECT_EQ(steps[3].steps, 24);
+    for (const char* bad : {"3 open", "3 open 64", "3 close -1", "3 open x"})
+        EXPECT_EQ(Refusal(bad), "line 1: expected a layout type from 0 to 63") << bad;
+}
+
 TEST(InputScript, RefusalsNameTheLine)
 {
     EXPECT_EQ(Refusal("1 key A\n0 key A"), "line 2: expected \"FRAME COMMAND\" with a frame from 1");

@@ -88,6 +88,9 @@ private:
 // Window points of the screens' buttons as they open in a 1024 x 768 window.
 constexpr Point kRideTabs[2] = {{33, 150}, {86, 150}};   // transport, gentle
 constexpr Point kFirstRide{66, 270};
+// The ride design window a coaster with ready-made designs opens first: its
+// button that starts a track of the player's own.
+constexpr Point kCustomDesign{156, 652};
 constexpr Point kConsBuild{172, 530};
 constexpr Point kConsStraight{173, 206};
 constexpr Point kConsRightTurn{247, 206};   // the medium right turn
@@ -207,6 +210,7 @@ TEST(WindowPlay, APlayerBuildsRidesGuestsRideThemAndTheSavedParkLoads)
     // (52, 72), two straights, a U-turn of two right turns, six straights
     // back and a U-turn home; its entrance and exit between it and the walk.
     chooseRide(kRideTabs[0]);
+    s.Click(kCustomDesign, 30);
     s.Click(Tile(52, 72));
     auto build = [&](Point piece, int times) {
         if (piece.x != 0)

@@ -38,6 +38,8 @@
 #include "screens/LoInfoRide.h"
 #include "screens/LoPathConstruction.h"
 #include "screens/LoRideConstruction.h"
+#include "gui/GUIButtonFrame.h"
+#include "screens/LoRideDesign.h"
 #include "screens/LoRideDesignPlace.h"
 #include "screens/LoRideSelector.h"
 #include "screens/LoScenerySelector.h"
@@ -449,10 +451,15 @@ TEST_F(CoasterOnARealCore, ACoasterIsBuiltThroughTheScreensTestedOpenedAndRidden
     ASSERT_NO_FATAL_FAILURE(ChooseRideType(kMineTrainType));
     auto* selector = static_cast<LoRideSelector*>(Open(kLayoutRideSelector));
     Release(selector->GetSlot(kSelSlotBuild));
-    // An entry with designs first asks for their list (not a screen of this
-    // game yet); the second press builds the player's own.
-    if (Construction() == nullptr)
-        Release(selector->GetSlot(kSelSlotBuild));
+    // An entry with designs first opens their list, whose custom-design
+    // button builds the player's own.
+    if (Construction() == nullptr) {
+        auto* designs = static_cast<LoRideDesign*>(Open(kLayoutRideDesign));
+        ASSERT_NE(designs, nullptr);
+        EXPECT_FALSE(designs->IsManager());
+        Release(designs->GetCustomButton());
+        EXPECT_EQ(Open(kLayoutRideDesign), nullptr);
+    }
     ASSERT_NE(Construction(), nullptr);
     EXPECT_EQ(Construction()->GetLayoutKind(), kLayoutKindFullTrack);
     const int ride = g_pHudRide->Status().rideIndex;

@@ -160,14 +160,14 @@ TEST_F(LoPauseEditorTest, TheWorkspaceEditorsLoadAndSaveOpenTheWorkspaceScreens)
     EXPECT_EQ(menu->GetButton(kPauseButtonLoad), nullptr);
     EXPECT_EQ(menu->GetButton(kPauseButtonSave), nullptr);
     ASSERT_NE(menu->GetButton(kPauseButtonLoadWorkspace), nullptr);
-    log.Clear();
     ClickObject(menu->GetButton(kPauseButtonLoadWorkspace));
-    EXPECT_EQ(log.Count("LoEditorLoad (layout type 58)"), 1);
+    EXPECT_NE(Open(kLayoutEditorLoad), nullptr);
     EXPECT_EQ(menu->GetEditorState(), kPauseEditorLoadWorkspace);
     ClickObject(menu->GetButton(kPauseButtonSaveWorkspace));
-    EXPECT_EQ(log.Count("LoEditorSave (layout type 59)"), 1);
     Frame();
-    EXPECT_EQ(menu->GetEditorState(), kPauseEditorNone);   // no save screen came
+    EXPECT_NE(Open(kLayoutEditorSave), nullptr);
+    EXPECT_EQ(Open(kLayoutEditorLoad), nullptr);
+    EXPECT_EQ(menu->GetEditorState(), kPauseEditorSaveWorkspace);
 }
 
 TEST_F(LoPauseEditorTest, TheLandscapeEditorsMenuAndARefusedSave)

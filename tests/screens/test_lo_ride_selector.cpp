@@ -114,11 +114,12 @@ TEST_F(RideSelectorTest, AnEntryWithDesignsAsksForTheDesignListAndWaitsWhileItIs
     EXPECT_FALSE(selector->IsClosed());
     list->MarkClosed();
     Frame();
-    // No design list screen in this game yet: the list is asked for, then the ride is the player's own.
+    // The design list opens in the selector's place, for the entry's vehicle and type.
     Release(selector->GetSlot(kSelSlotBuild));
     EXPECT_EQ(ride->GetDesignListVehicle(), 6);
     EXPECT_EQ(ride->GetDesignListRideType(), 17);
-    EXPECT_TRUE(fake->Called("create 6 17"));
+    EXPECT_TRUE(layouts().IsTypeOpen(kLayoutRideDesign));
+    EXPECT_FALSE(fake->Called("create 6 17"));
 }
 
 TEST_F(RideSelectorTest, InThePointerLayoutADraggedPressCreatesNoRide)

@@ -24,7 +24,10 @@
 #include "hud/HudLayoutTypes.h"
 #include "hud/HudManager.h"
 #include "hud/TarnelState.h"
+#include "gui/GUIButtonFrame.h"
 #include "screens/LoInfoRide.h"
+#include "screens/LoRideDesign.h"
+#include "screens/LoSaveTrack.h"
 
 namespace fs = std::filesystem;
 
@@ -99,6 +102,16 @@ protected:
         g_pGameManager->ReleaseObjectInfo(&info);
         return copy;
     }
+    static int RatedCoaster()
+    {
+        for (int index = 0; index < 255; ++index) {
+            const ObjectInfoRecord info = Record(index);
+            if (info.kind == kThingRide && info.ride.gone == 0 && info.ride.isShop == 0 &&
+                info.ride.designSavePossible != 0 && ModeEntry(info, 1) >= 0)
+                return index;
+        }
+        return -1;
+    }
     static int ModeEntry(const ObjectInfoRecord& info, uint32_t mode)
     {
         for (int i = 0; i < info.ride.operatingModes.count; ++i)
@@ -116,13 +129,7 @@ protected:
 TEST_F(RideWindowOnARealCore, TheWindowRunsABuiltCoaster)
 {
     // A rated coaster that keeps designs and can go round a circuit.
-    int ride = -1;
-    for (int index = 0; index < 255 && ride < 0; ++index) {
-        const ObjectInfoRecord info = Record(index);
-        if (info.kind == kThingRide && info.ride.gone == 0 && info.ride.isShop == 0 &&
-            info.ride.designSavePossible != 0 && ModeEntry(info, 1) >= 0)
-            ride = index;
-    }
+    const int ride = RatedCoaster();
     ASSERT_GE(ride, 0) << "the title park has no rated coaster";
     ThingRecord thing;
     thing.code = MakeThingRef(kThingRide, ride);
@@ -143,14 +150,16 @@ TEST_F(RideWindowOnARealCore, TheWindowRunsABuiltCoaster)
     EXPECT_EQ(window->GetSceneryCount(), g_pGameManager->GetDesignObjectCount());
     Press(window->GetSlot(kSlotSaveSelection));
     Frame();
-    // The design save screen's work: the file, then its notice to the windows.
-    const char* saved = g_pGameManager->SaveRideAsDesign(1, "Harbour Hopper");
-    ASSERT_NE(saved, nullptr);
-    EXPECT_EQ(saved[0], 1) << (saved + 1);
+    // The design save window: the design saved under a typed name, then its notice to the windows.
+    auto* save = static_cast<LoSaveTrack*>(g_pHudManager->GetLayoutManager()->FindType(kLayoutSaveTrack));
+    ASSERT_NE(save, nullptr);
+    save->OnTextEntered(3, "TrackChangeName", "Harbour Hopper");
+    Press(save->GetParts().save);
     EXPECT_TRUE(fs::exists(m_root / "docs" / "Harbour Hopper.td6"));
-    g_pHudManager->DispatchLayoutEvent(12, "", "");
+    Frame();
     EXPECT_FALSE(window->IsSelectingScenery());
     EXPECT_NE(window->GetSlot(kSlotSaveDesign), nullptr);
+    g_pHudManager->CloseDialogs();
 
     // Closed first (an open ride goes to closed with one press), then the mode and circuits.
     window->ShowPage(0);
@@ -202,6 +211,49 @@ TEST_F(RideWindowOnARealCore, TheWindowRunsABuiltCoaster)
     Frames(3);
     EXPECT_EQ(g_pHudManager->GetLayoutManager()->FindWindowByOwner(kLayoutClassInfo, static_cast<uint32_t>(thing.code)),
               nullptr);
+}
+
+TEST_F(RideWindowOnARealCore, ADesignSavedFromATestedRideIsRenamedAndDeletedInTheManager)
+{
+    const int ride = RatedCoaster();
+    ASSERT_GE(ride, 0) << "the title park has no rated coaster";
+    HudLayoutManager& layouts = *g_pHudManager->GetLayoutManager();
+    g_pGameManager->SetTrackDesignRide(ride);
+    g_pHudManager->OpenSaveTrack(0);
+    Frame();
+    auto* save = static_cast<LoSaveTrack*>(layouts.FindType(kLayoutSaveTrack));
+    ASSERT_NE(save, nullptr);
+    save->OnTextEntered(3, "TrackChangeName", "Quay Runner");
+    Press(save->GetParts().save);
+    ASSERT_TRUE(fs::exists(m_root / "docs" / "Quay Runner.td6"));
+    g_pHudManager->CloseDialogs();
+    Frames(2);
+
+    // The manager lists it; renamed, then deleted, its file follows.
+    layouts.CreateWithTwoArgs(kLayoutRideDesign, -1, -1, false);
+    Frame();
+    auto* manager = static_cast<LoRideDesign*>(layouts.FindType(kLayoutRideDesign));
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(manager->IsManager());
+    const auto rowOf = [&](const char* name) {
+        for (int row = 0; row < manager->GetRows().InUse(); ++row)
+            if (std::string(manager->GetRows().Text(row)->GetText()) == std::string("\"") + name + "\"")
+                return row;
+        return -1;
+    };
+    ASSERT_GE(rowOf("Quay Runner"), 0);
+    Event(manager->GetRows().Row(rowOf("Quay Runner")), kGUIEventReleased);
+    manager->OnTextEntered(3, "RideDesignRenameRide", "Quay Runner Two");
+    EXPECT_FALSE(fs::exists(m_root / "docs" / "Quay Runner.td6"));
+    EXPECT_TRUE(fs::exists(m_root / "docs" / "Quay Runner Two.td6"));
+    ASSERT_GE(rowOf("Quay Runner Two"), 0);
+    Event(manager->GetRows().Row(rowOf("Quay Runner Two")), kGUIEventReleased);
+    GUIView* yes = GUIView::Cast(m_engine->SpawnGUIView(2));
+    yes->SetID("RideDesignDeleteRideDialogYes");
+    Event(yes, kGUIEventReleased);
+    m_engine->DestroyGUIObject(yes);
+    EXPECT_FALSE(fs::exists(m_root / "docs" / "Quay Runner Two.td6"));
+    EXPECT_LT(rowOf("Quay Runner Two"), 0);
 }
 
 } // namespace

@@ -1,0 +1,163 @@
+// The editor's file screens over a real core: a design workspace saved
+// through its save window and loaded back through the workspace picker, and
+// a saved park turned into a scenario through the file picker's last tab.
+// Frames are driven by the test with a fixed dt.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "real_core_env.h"
+#include "core/files/park_file_info.h"
+#include "core/park_state.h"
+#include "core/rides/rides.h"
+#include "gui/GUIButtonBar.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIText.h"
+#include "gui/GUIView.h"
+#include "hud/HudEditor.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutTypes.h"
+#include "hud/TarnelState.h"
+#include "screens/LoEditorLoad.h"
+#include "screens/LoEditorLoadLandscape.h"
+#include "screens/LoEditorSave.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+class EditorFilesOnARealCore : public RealCoreScreenTest {
+protected:
+    // The application on its title park, its first dialog gone.
+    void StartTitle(const char* folder)
+    {
+        m_root = fs::path(QUARNBY_TEST_TMP) / "screens" / folder;
+        fs::remove_all(m_root);
+        fs::create_directories(m_root / "docs");
+        m_engine = std::make_unique<DocsFolderEngine>(HudTestConfig(), (m_root / "docs").string());
+        m_frames.engine = m_engine.get();
+        AppManagerConfig app;
+        app.createHud = &HudManagerCreate;
+        m_app = std::make_unique<AppManager>(app);
+        m_app->OnBecomeActive();
+        ASSERT_TRUE(RunUntil([] { return g_pGameManager->GetStatus()->state == kTarnelStateTitlePark; }));
+    }
+    int m_iRides = 0;
+    static HudLayoutManager& Layouts() { return *g_pHudManager->GetLayoutManager(); }
+    static void Event(GUIObject* object, int type) { g_pHudManager->OnGUIEvent(object, type); }
+    static void Press(GUIObject* object)
+    {
+        ASSERT_NE(object, nullptr);
+        Event(object, kGUIEventPressed);
+        Event(object, kGUIEventReleased);
+    }
+    // A dialog's answer by its element name, as the toolkit posts it.
+    void Answer(const char* name)
+    {
+        GUIView* reply = GUIView::Cast(m_engine->SpawnGUIView(2));
+        reply->SetID(name);
+        Event(reply, kGUIEventReleased);
+        m_engine->DestroyGUIObject(reply);
+    }
+    static bool EditorIdle(int state)
+    {
+        return g_pGameManager->GetStatus()->state == state && g_pHudEditor != nullptr &&
+               g_pHudEditor->GetFileState() == kEditorIdle;
+    }
+    // The row of a picker whose text reads the name, or -1.
+    static int RowNamed(LoEditorLoadLandscape* picker, const char* name)
+    {
+        for (int row = 0; row < picker->GetRowCount(); ++row)
+            if (std::string(picker->GetRowText(row)) == name)
+                return row;
+        return -1;
+    }
+};
+} // namespace
+
+TEST_F(EditorFilesOnARealCore, AWorkspaceIsSavedAndLoadedBack)
+{
+    ASSERT_NO_FATAL_FAILURE(StartTitle("editor-files-workspace"));
+    g_pHudManager->StartEditorModeB();
+    ASSERT_TRUE(RunUntil([] { return EditorIdle(kTarnelStateDesignWorkspace); }));
+    m_frames.Frames(3);
+
+    Layouts().Create(kLayoutEditorSave, false);
+    Frame();
+    auto* save = static_cast<LoEditorSave*>(Open(kLayoutEditorSave));
+    ASSERT_NE(save, nullptr);
+    save->OnTextEntered(3, "EditorSaveChangeName", "Lab (one)");
+    Press(save->GetParts().save);
+    const fs::path file = m_root / "docs" / "Lab (one).rd6";
+    ASSERT_TRUE(RunUntil([&] { return fs::exists(file) && EditorIdle(kTarnelStateDesignWorkspace); }));
+    EXPECT_GT(fs::file_size(file), 1000u);
+    EXPECT_EQ(Open(kLayoutEditorSave), nullptr);
+
+    Layouts().Create(kLayoutEditorLoad, false);
+    Frame();
+    auto* picker = static_cast<LoEditorLoad*>(Open(kLayoutEditorLoad));
+    ASSERT_NE(picker, nullptr);
+    const int row = RowNamed(picker, "Lab (one)");
+    ASSERT_GE(row, 0);
+    Event(picker->GetRow(row), kGUIEventReleased);
+    EXPECT_STREQ(picker->GetCaption()->GetText(), "Lab (one)");
+    Frame();
+    Press(picker->GetLoadButton());
+    Frame();
+    ASSERT_NE(Open(kLayoutDialogYesNo), nullptr);
+    Answer("EditorLoadDialogYes");
+    EXPECT_EQ(g_pHudEditor->GetFileState(), kEditorLoadWorkspace);
+    ASSERT_TRUE(RunUntil([] { return EditorIdle(kTarnelStateDesignWorkspace); }));
+    EXPECT_STREQ(g_pHudEditor->GetLoadName(), "Lab (one).rd6");
+    EXPECT_EQ(Open(kLayoutDialog), nullptr) << "a failed load says so in a dialog";
+}
+
+TEST_F(EditorFilesOnARealCore, ASavedParkIsTurnedIntoAScenario)
+{
+    // A park saved from the first session, then the editor started from the title park.
+    {
+        ASSERT_NO_FATAL_FAILURE(StartPark("editor-files-convert", "Quarnby Vale.sc6"));
+        for (const RideRecord& ride : g_ParkState.park.rides)
+            m_iRides += RideExists(ride) ? 1 : 0;
+        ASSERT_GT(m_iRides, 0);
+        g_pGameManager->SavePark("Harbour Test");
+        ASSERT_TRUE(RunUntil([&] {
+            const uint8_t state = g_pGameManager->GetStatus()->state;
+            return fs::exists(m_root / "docs" / "Harbour Test.sv6") && state >= kTarnelStateRunningFirst &&
+                   state <= kTarnelStateRunningLast;
+        }));
+        const fs::path kept = fs::path(QUARNBY_TEST_TMP) / "screens" / "Harbour Test.sv6";
+        fs::copy_file(m_root / "docs" / "Harbour Test.sv6", kept, fs::copy_options::overwrite_existing);
+        TearDown();
+        ASSERT_NO_FATAL_FAILURE(StartTitle("editor-files-convert"));
+        fs::copy_file(kept, m_root / "docs" / "Harbour Test.sv6");
+        fs::remove(kept);
+        SavedGameListRefresh();   // as after a file comes in from outside
+    }
+    const int rides = m_iRides;
+    g_pHudManager->StartEditorModeA();
+    ASSERT_TRUE(RunUntil([] { return EditorIdle(kTarnelStateScenarioEditor); }));
+    m_frames.Frames(3);
+
+    Layouts().Create(kLayoutEditorLoadLandscape, false);
+    Frame();
+    auto* picker = static_cast<LoEditorLoadLandscape*>(Open(kLayoutEditorLoadLandscape));
+    ASSERT_NE(picker, nullptr);
+    Press(picker->GetTabButton(3));
+    ASSERT_EQ(picker->GetTab(), 3);
+    const int row = RowNamed(picker, "Harbour Test");
+    ASSERT_GE(row, 0);
+    Event(picker->GetRow(row), kGUIEventReleased);
+    Frame();
+    Press(picker->GetLoadButton());
+    Frame();
+    ASSERT_NE(Open(kLayoutDialogYesNo), nullptr);
+    Answer("EditorLoadLandscapeDialogYes");
+    EXPECT_EQ(g_pHudEditor->GetFileState(), kEditorLoadPark);
+    ASSERT_TRUE(RunUntil([] { return EditorIdle(kTarnelStateScenarioEditor); }));
+    EXPECT_STREQ(g_pHudEditor->GetLoadName(), "Harbour Test.sv6");
+    int kept = 0;
+    for (const RideRecord& ride : g_ParkState.park.rides)
+        kept += RideExists(ride) ? 1 : 0;
+    EXPECT_EQ(kept, rides) << "the park's rides come into the scenario";
+}
