@@ -62,12 +62,9 @@ TEST_F(HudLayouts, TypesWithoutAScreenOrOfAnotherOperationAreUnknown)
         EXPECT_EQ(layouts().Create(type, false), nullptr) << type;
         EXPECT_EQ(log.Count("HudLayoutManager Error : Unknown Layout type"), 1) << type;
     }
-    // A screen still to be written opens nothing and is logged once.
-    log.Clear();
-    EXPECT_EQ(layouts().Create(kLayoutEditorTrackDesigner, false), nullptr);
-    EXPECT_EQ(layouts().Create(kLayoutEditorTrackDesigner, false), nullptr);
-    EXPECT_EQ(log.Count("LoEditorTrackDesigner (layout type 57) is not built yet"), 1);
-    EXPECT_EQ(log.Count("Unknown Layout type"), 0);
+    // Every number that names a screen has its maker.
+    for (const HudLayoutTypeRow& row : g_aHudLayoutTypes)
+        EXPECT_EQ(row.className == nullptr, row.create == nullptr) << row.type;
     log.Clear();
     EXPECT_EQ(layouts().CreateWithText(kLayoutDebug, "text", false), nullptr);   // LoDebug is made by Create only
     EXPECT_EQ(layouts().Create(kLayoutWarning, false), nullptr);
