@@ -275,7 +275,7 @@ const std::vector<RideTypeScene>& Scenes()
                           {7, 4, 9, 0}, {5, 3, 9, 4}, {8, 2, 9, 12},      // up the steep slope
                           {114, 8, 1, 0}, {141, 1, 1, 0}, {96, 0, 4, 0},  // the signal, a diagonal, a steep turn
                       }, true)},
-        {52, "ride52_specials", {
+        {52, "ride52_loops", {
                                     {40, 5, 3, 0}, {117, 9, 6, 0}, {88, 2, 5, 0}, {133, 9, 9, 0},   // loop, water, helix
                                 }},
         {49, "ride49", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/MARQUEE1"},   // two squares, the second turned
