@@ -56,7 +56,7 @@ constexpr const TrackPieceTable* S = &kStallPaintTable; // shops, stalls and fac
 
 const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
     M, M, M, M, &kRide4PaintTable, &kRide5PaintTable, M, M, M, M, // 0-9
-    M, M, M, M, M, &kRide15PaintTable, &kRide16PaintTable, &kRide17PaintTable, M, M, // 10-19
+    M, M, M, &kRide13PaintTable, M, &kRide15PaintTable, &kRide16PaintTable, &kRide17PaintTable, M, M, // 10-19
     &kRide20PaintTable, F, &kRide22PaintTable, M, &kRide24PaintTable, &kRide25PaintTable, F, F, S, S, // 20-29
     S, S, S, &kRide33PaintTable, S, S, S, F, F, F, // 30-39
     &kRide40PaintTable, &kRide41PaintTable, &kRide42PaintTable, &kRide43PaintTable, M, S, F, &kRide47PaintTable, S,
