@@ -725,6 +725,8 @@ constexpr TrackImageRange kTrackStationAlikeEdgeImages = {22451, 22456};
 // The ride's first vehicle (null when the trains do not exist, the index is
 // none or the entity is not a vehicle).
 const Entity* FlatRideVehicle(const RideRecord& ride);
+// The same for the first vehicle of train `train` (null beyond the trains).
+const Entity* FlatRideTrainVehicle(const RideRecord& ride, int train);
 const RideRecord* TrackElementRide(const MapElement* element);
 // The image base of the ride's vehicles (ride object byte 50); 0 with no object.
 uint32_t FlatRideImageBase(const RideRecord& ride);
@@ -739,9 +741,22 @@ constexpr FlatRideTile FlatRideRotate(FlatRideTile t, int direction, int shift)
         t = {t.j, static_cast<int8_t>(shift - t.i)};
     return t;
 }
-// The fences and floor of a flat-ride tile on a square from lo to hi; the
-// back fences are left out beside the station's entrance or exit.
-void FlatRidePaintFences(const MapElement* element, int height, FlatRideTile tile, int lo, int hi);
+// The fence images of a square's four edges and their colour word (a
+// TrackColour index).
+struct FlatRideFenceImages {
+    uint8_t colour;
+    uint16_t lowX, highY, highX, lowY;
+    bool shortCorner;      // the front corner tile's two fences are shorter, set back by one
+    bool chainFarYAtNearX; // the far y fence of the tile on the near x edge is chained to the floor
+};
+// The fences most flat rides share.
+inline constexpr FlatRideFenceImages kFlatRideFences = {TrackColour::Third, 22177, 22178, 22179, 22180, true, false};
+// The fences of a flat-ride tile on a square from lo to hi: the back fences
+// (near y, then near x, chained to the floor) are left out beside the
+// station's entrance or exit; the front fences (far x before far y on the
+// front corner, else far y before far x) always stand.
+void FlatRidePaintFences(const MapElement* element, int height, FlatRideTile tile, int lo, int hi,
+                         const FlatRideFenceImages& fences = kFlatRideFences);
 // The tiles of a 3 x 3 flat ride by sequence in direction 0, from the centre tile.
 inline constexpr std::array<FlatRideTile, 9> kFlatRideSquareTiles = {{
     {0, 0}, {-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 1}, {1, 0},
@@ -752,13 +767,42 @@ constexpr uint32_t FlatRideSquareFloorImage(FlatRideTile tile)
 {
     return tile.i == 1 && tile.j == 1 ? 22173 : tile.i == 1 ? 22174 : tile.j == 1 ? 22175 : 22176;
 }
+// The floor image id of a square whose tile (-1, +1) lays the plain floor
+// in the supports colour word; the other tiles' floors by their place, in
+// the track colour word.
+uint32_t FlatRideSquareFloorSupportsCorner(FlatRideTile tile);
 // The foot of a tile of a 3 x 3 flat ride: block supports (third colour
 // word, style by the direction's axis), the floor (its image id, colour word
 // included) and the fences of the square's edges.
 void FlatRidePaintSquareFloor(const MapElement* element, int direction, int height, FlatRideTile tile,
-                              uint32_t floor);
+                              uint32_t floor, const FlatRideFenceImages& fences = kFlatRideFences);
+// The place of a tile of a 3 x 3 flat ride: its index in kFlatRideSquareTiles
+// (0 the centre, 1-8 round it), -1 for a tile off the square.
+constexpr int FlatRideSquarePlace(FlatRideTile tile)
+{
+    for (size_t p = 0; p < kFlatRideSquareTiles.size(); ++p)
+        if (kFlatRideSquareTiles[p].i == tile.i && kFlatRideSquareTiles[p].j == tile.j)
+            return static_cast<int>(p);
+    return -1;
+}
 // Corner segments at h + 2 on the square's corner tiles, every other segment blocked.
 void FlatRideSetSegments(int height, FlatRideTile tile, int lo, int hi);
+// The segments along the square's outer edges that a tile lies on.
+constexpr uint16_t FlatRideOuterEdgeSegments(FlatRideTile tile, int lo, int hi)
+{
+    uint16_t outer = 0;
+    if (tile.i == lo)
+        outer |= TrackSegments({0, 6, 2});
+    if (tile.i == hi)
+        outer |= TrackSegments({1, 7, 3});
+    if (tile.j == lo)
+        outer |= TrackSegments({0, 5, 1});
+    if (tile.j == hi)
+        outer |= TrackSegments({2, 8, 3});
+    return outer;
+}
+// Those segments blocked, every other segment at h + 2.
+void FlatRideBlockOuterEdges(int height, FlatRideTile tile, int lo, int hi);
 // Saves the interaction record and names the vehicle in it while alive.
 class FlatRideInteraction {
 public:

@@ -317,6 +317,7 @@ struct PaintedRideType {
     std::vector<int> lastTileDrawsNothing = {};   // a space holder tile: nothing at all
     std::vector<int> anySequence = {};            // one-tile pieces drawn whatever their sequence
     std::vector<int> pushNoTunnel = {};           // pieces that push no tunnel on any tile
+    std::vector<int> sequenceIsData = {};         // one-tile pieces whose element keeps data in the sequence bits
 };
 
 std::vector<int> Span(int first, int last)
@@ -377,6 +378,9 @@ const std::vector<PaintedRideType>& PaintedRideTypes()
         {52, 253, Join({Span(0, 49), Span(87, 99), {110, 111}, Span(114, 117), Span(133, 153),
                         Span(158, 171), Span(178, 181), {216}, Span(217, 248)}),
          {}, {}, {}, Join({Span(141, 153), Span(158, 171)})},
+        {13, 217, Join({Span(0, 4), {6, 9, 10, 12, 15}, Span(16, 33), {38, 39}, Span(42, 45), Span(87, 94), {99, 216}})},
+        {20, 122, {101}, {}, {}, {}, {}, {101}},
+        {69, 68, {66, 67}, {67}, {67}},
     };
     return rows;
 }
@@ -443,6 +447,7 @@ TEST_P(TrackTableProperties, EveryTrackTypeOfTheTable)
     const std::set<int> holders(row.lastTileDrawsNothing.begin(), row.lastTileDrawsNothing.end());
     const std::set<int> anySequence(row.anySequence.begin(), row.anySequence.end());
     const std::set<int> noTunnel(row.pushNoTunnel.begin(), row.pushNoTunnel.end());
+    const std::set<int> sequenceIsData(row.sequenceIsData.begin(), row.sequenceIsData.end());
     const auto isDrawn = [&](int t) { return t < table->count && table->entries[t].group != &kTrackEmptyGroup; };
     for (int t = 0; t < table->count; ++t) {
         ASSERT_EQ(isDrawn(t), drawn.count(t) == 1) << "track type " << t;
@@ -491,6 +496,8 @@ TEST_P(TrackTableProperties, EveryTrackTypeOfTheTable)
                     << t << " " << d << " " << s;
                 m_generalHeight = 0;
             }
+            if (sequenceIsData.count(t) == 1)
+                continue;
             const TrackPaintResult beyond = Paint(row.rideType, t, d, sequences);
             if (anySequence.count(t) == 1) {
                 EXPECT_EQ(beyond.calls, Paint(row.rideType, t, d, 0).calls) << t << " " << d;

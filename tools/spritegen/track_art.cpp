@@ -51,16 +51,43 @@ WordClass ClassOf(uint32_t id)
 
 using Shapes = std::map<uint32_t, ImageShape>;
 
+// A picture attached to an image (no box of its own): a ridge along the
+// middle of its parent's top.
+ImageShape AttachedShape(const PaintCall& parent, uint32_t id)
+{
+    const int16_t lx = static_cast<int16_t>(std::max(1, parent.xLength / 4));
+    const int16_t ly = static_cast<int16_t>(std::max(1, parent.yLength / 4));
+    const bool alongY = parent.yLength > parent.xLength;
+    const int32_t bx = parent.boxX - parent.xOffset;
+    const int32_t by = parent.boxY - parent.yOffset;
+    return {ClassOf(id),
+            parent.xOffset,
+            parent.yOffset,
+            alongY ? bx + (parent.xLength - lx) / 2 : bx,
+            alongY ? by : by + (parent.yLength - ly) / 2,
+            parent.boxZ - parent.z + parent.zLength,
+            alongY ? lx : parent.xLength,
+            alongY ? parent.yLength : ly,
+            2};
+}
+
 // The first box a painter records for an id becomes its shape.
 void Record(const PaintRecorder& recorder, Shapes& shapes)
 {
     for (const PaintCall& c : recorder.calls) {
-        if (c.op != PaintOp::AddImage && c.op != PaintOp::AddImageWithBox && c.op != PaintOp::AddImageAsChild)
+        const bool attached = c.op == PaintOp::AttachImage || c.op == PaintOp::AttachImageAfter;
+        if (c.op != PaintOp::AddImage && c.op != PaintOp::AddImageWithBox && c.op != PaintOp::AddImageAsChild
+            && !attached)
             continue;
         const uint32_t n = c.imageId & 0x7FFFF;
         if (n >= kSpriteFileImageCount || ((c.imageId >> 19) & 0x1F) == kObjectColour
             || ((c.imageId >> 24) & 0x1F) == kObjectColour || shapes.count(n) != 0)
             continue;
+        if (attached) {
+            if (c.parent >= 0 && static_cast<size_t>(c.parent) < recorder.calls.size())
+                shapes[n] = AttachedShape(recorder.calls[static_cast<size_t>(c.parent)], c.imageId);
+            continue;
+        }
         ImageShape s{ClassOf(c.imageId), c.xOffset, c.yOffset, c.boxX - c.xOffset, c.boxY - c.yOffset,
                      c.boxZ - c.z, c.xLength, c.yLength, c.zLength};
         // A structure drawn at an anchor tiles away from its box stands
@@ -163,6 +190,7 @@ const std::vector<std::vector<int>> kTrackSets = {
     {5, 16, 24, 65, 72, 76},
     {4, 15, 42, 90},
     {22, 49, 52, 78, 79},
+    {13, 20, 25, 33, 41, 47, 69},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
 {
