@@ -55,7 +55,7 @@ constexpr const TrackPieceTable* S = &kStallPaintTable; // shops, stalls and fac
 } // namespace
 
 const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
-    M, M, M, M, &kRide4PaintTable, &kRide5PaintTable, M, &kRide7PaintTable, M, M, // 0-9
+    M, M, &kRide2PaintTable, M, &kRide4PaintTable, &kRide5PaintTable, M, &kRide7PaintTable, M, M, // 0-9
     M, M, &kRide12PaintTable, M, M, &kRide15PaintTable, &kRide16PaintTable, &kRide17PaintTable, M, M, // 10-19
     M, F, &kRide22PaintTable, M, &kRide24PaintTable, F, F, F, S, S, // 20-29
     S, S, S, F, S, S, S, F, F, F,       // 30-39

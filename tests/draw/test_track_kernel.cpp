@@ -347,6 +347,8 @@ std::vector<int> AllBut(int count, std::initializer_list<std::vector<int>> parts
 const std::vector<PaintedRideType>& PaintedRideTypes()
 {
     static const std::vector<PaintedRideType> rows = {
+        {2, 217, Join({Span(0, 17), Span(34, 39), {42, 43}, Span(46, 49), {99}, Span(106, 109), Span(133, 136),
+                       Span(141, 153), {216}})},
         {5, 154, {0, 1, 2, 3, 4, 6, 9, 10, 12, 15, 16, 17, 38, 39, 42, 43, 133, 134, 135, 136, 141, 142, 144, 147, 148,
                   150, 153},
          {135, 136, 141, 142, 144, 147, 148, 150, 153}},
