@@ -4,8 +4,11 @@
 
 #include "draw/track/track_paint.h"
 
+extern const TrackPieceTable kRide2PaintTable;
 extern const TrackPieceTable kRide4PaintTable;
 extern const TrackPieceTable kRide5PaintTable;
+extern const TrackPieceTable kRide7PaintTable;
+extern const TrackPieceTable kRide12PaintTable;
 extern const TrackPieceTable kRide13PaintTable;
 extern const TrackPieceTable kRide15PaintTable;
 extern const TrackPieceTable kRide16PaintTable;
@@ -18,6 +21,7 @@ extern const TrackPieceTable kRide33PaintTable;
 extern const TrackPieceTable kRide50PaintTable;
 extern const TrackPieceTable kRide52PaintTable;
 extern const TrackPieceTable kRide54PaintTable;
+extern const TrackPieceTable kRide61PaintTable;
 extern const TrackPieceTable kRide65PaintTable;
 extern const TrackPieceTable kRide69PaintTable;
 extern const TrackPieceTable kRide72PaintTable;

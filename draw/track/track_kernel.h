@@ -628,6 +628,27 @@ inline constexpr TrackStationImageTable kTrackStationImagesAlike = {{
     {{kTrackStationEdgesX, kTrackStationEdgesY, kTrackStationEdgesX, kTrackStationEdgesY}},
 }};
 
+// The shared edge images with the platform edges of stations whose track
+// runs raised above the floor: those edges stand lower under the rails.
+constexpr TrackStationImageTable TrackStationImagesRaised()
+{
+    TrackStationImageTable table = kTrackStationImages;
+    for (auto& type : table)
+        for (TrackStationImages& images : type) {
+            switch (images.platformEdge) {
+            case 22409: images.platformEdge = 22431; break;
+            case 22410: images.platformEdge = 22432; break;
+            case 22411: images.platformEdge = 22433; break;
+            case 22412: images.platformEdge = 22434; break;
+            case 22425: images.platformEdge = 22435; break;
+            case 22426: images.platformEdge = 22436; break;
+            default: break;
+            }
+        }
+    return table;
+}
+inline constexpr TrackStationImageTable kTrackStationImagesRaised = TrackStationImagesRaised();
+
 // A ride type's station pieces. Each paints, in this order: the station
 // style, the front row of its direction (what lies under the station's
 // furniture: floor, track, supports, segments, tunnel), the near edge (the

@@ -114,7 +114,12 @@ std::vector<uint32_t> Ids(const PaintRecorder& recorder)
 // (The caller's recorder takes what it draws.)
 void Run(const TrackPieceTable& table, int t, int d, int s, int variant, uint32_t ticks)
 {
-    static MapElement e;
+    // The element lies on its tile as on the map, an element after it (the
+    // last of the tile, on the ground) for the painters that look at the next.
+    static MapElement tile[2];
+    tile[1] = MapElement{};
+    tile[1].flags = kMapElementFlagLastOfTile;
+    MapElement& e = tile[0];
     e = MapElement{};
     e.SetType(MapElementType::Track);
     e.SetDirection(static_cast<uint8_t>(d));
@@ -190,6 +195,7 @@ const std::vector<std::vector<int>> kTrackSets = {
     {5, 16, 24, 65, 72, 76},
     {4, 15, 42, 90},
     {22, 49, 52, 78, 79},
+    {2, 7, 12, 61},
     {13, 20, 25, 33, 41, 47, 69},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
