@@ -21,6 +21,7 @@ extern const TrackPieceTable kRide54PaintTable;
 extern const TrackPieceTable kRide65PaintTable;
 extern const TrackPieceTable kRide69PaintTable;
 extern const TrackPieceTable kRide72PaintTable;
+extern const TrackPieceTable kRide75PaintTable;
 extern const TrackPieceTable kRide76PaintTable;
 extern const TrackPieceTable kRide40PaintTable;
 extern const TrackPieceTable kRide41PaintTable;
@@ -32,5 +33,6 @@ extern const TrackPieceTable kRide77PaintTable;
 extern const TrackPieceTable kRide78PaintTable;
 extern const TrackPieceTable kRide79PaintTable;
 extern const TrackPieceTable kRide81PaintTable;
+extern const TrackPieceTable kRide86PaintTable;
 extern const TrackPieceTable kRide90PaintTable;
 extern const TrackPieceTable kStallPaintTable; // every shop, stall and facility
