@@ -25,6 +25,7 @@ extern const TrackPieceTable kRide61PaintTable;
 extern const TrackPieceTable kRide65PaintTable;
 extern const TrackPieceTable kRide69PaintTable;
 extern const TrackPieceTable kRide72PaintTable;
+extern const TrackPieceTable kRide75PaintTable;
 extern const TrackPieceTable kRide76PaintTable;
 extern const TrackPieceTable kRide40PaintTable;
 extern const TrackPieceTable kRide41PaintTable;
@@ -36,5 +37,6 @@ extern const TrackPieceTable kRide77PaintTable;
 extern const TrackPieceTable kRide78PaintTable;
 extern const TrackPieceTable kRide79PaintTable;
 extern const TrackPieceTable kRide81PaintTable;
+extern const TrackPieceTable kRide86PaintTable;
 extern const TrackPieceTable kRide90PaintTable;
 extern const TrackPieceTable kStallPaintTable; // every shop, stall and facility

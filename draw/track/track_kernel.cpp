@@ -57,6 +57,13 @@ bool TrackGroundBelow(int height)
 
 uint32_t TrackColourWord(uint8_t colour)
 {
+    if (colour == kTrackColourCombined) {
+        const uint32_t track = g_aTrackColours[TrackColour::Track];
+        const uint32_t supports = g_aTrackColours[TrackColour::Supports];
+        constexpr uint32_t kRemap = 0x80000000u;
+        constexpr uint32_t kSecondColour = 0x1Fu << 24;
+        return (track & kRemap) != 0 ? supports | (track & (kRemap | kSecondColour)) : supports;
+    }
     return g_aTrackColours[colour & 3];
 }
 

@@ -44,8 +44,12 @@ void TrackSetSegmentsFlat(uint16_t mask, int height);
 // Raises the general support height (slot 9) to height + clearance; 0xFFFF
 // when that sum is 0xFFFF.
 void TrackRaiseGeneralSupport(int height, int clearance);
-// The colour word of a TrackColour index.
+// The colour word of a TrackColour index, or of kTrackColourCombined.
 uint32_t TrackColourWord(uint8_t colour);
+// A fifth colour word for structures: the supports colour word with the
+// track colour word's second colour and remap bit when the track word has
+// its remap bit, else the supports colour word alone.
+constexpr uint8_t kTrackColourCombined = 4;
 
 // ---- Rows ------------------------------------------------------------------------------
 
@@ -201,6 +205,15 @@ void TrackPaintGroundPiece(const MapElement* element, int direction, int height,
 template <const auto& Piece>
 constexpr TrackPaintGroup kTrackGroundGroup = {{TrackPaintGroundPiece<Piece>, TrackPaintGroundPiece<Piece>,
                                                 TrackPaintGroundPiece<Piece>, TrackPaintGroundPiece<Piece>}};
+
+// A one-tile piece whose element may carry any sequence: its one row drawn whatever the sequence.
+template <const TrackPieceRows<1>& Piece>
+void TrackPaintAnySequence(const MapElement* element, int direction, int height, int)
+{
+    TrackPaintRow(Piece.At(direction, 0), element, height);
+}
+template <const TrackPieceRows<1>& Piece>
+constexpr TrackPaintGroup kTrackAnySequenceGroup = TrackSameGroup(TrackPaintAnySequence<Piece>);
 
 // The same for a piece that is a member of a set of pieces, and for one that
 // is an element of an array: clang takes no reference to a part of an object

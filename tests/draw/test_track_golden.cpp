@@ -279,6 +279,18 @@ const std::vector<RideTypeScene>& Scenes()
                                     {40, 5, 3, 0}, {117, 9, 6, 0}, {88, 2, 5, 0}, {133, 9, 9, 0},   // loop, water, helix
                                 }},
         {49, "ride49", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/MARQUEE1"},   // two squares, the second turned
+        {13, "ride13", StationAndHill({
+                          {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},    // the turns and an S-bend
+                          {18, 8, 9, 0}, {32, 7, 9, 0}, {216, 6, 9, 0},   // tiles with images of their own
+                      }, true)},
+        {75, "ride75", {
+                           {1, 2, 1, 0}, {3, 3, 1, 0}, {2, 4, 1, 0}, {0, 5, 1, 0}, {0, 6, 1, 0},
+                           {17, 9, 3, 0}, {23, 5, 3, 0},                  // the turns in both styles
+                           {124, 9, 9, 0}, {125, 2, 6, 0}, {213, 6, 7, 0}, // the tall pieces
+                       }},
+        {86, "ride86", StationAndHill({
+                          {126, 8, 6, 0}, {130, 6, 6, 0}, {249, 4, 6, 0}, // into the ground
+                      })},
     };
     return scenes;
 }

@@ -27,6 +27,10 @@ constexpr uint32_t kSupportsWord = 0x20000000u | 3u << 19;
 // Colour 30 marks the words built from the ride record (flat-ride
 // structures, whose images belong to the ride objects).
 constexpr uint8_t kObjectColour = 30;
+// The ride here has no object, so the images a flat ride numbers from its
+// object's base come out numbered from 0; the file's first images are the
+// interface's and the land's, never a track painter's own.
+constexpr uint32_t kFirstTrackImage = 1000;
 constexpr int kRide = 0;
 
 enum class WordClass : uint8_t { Track, Supports, Plain };
@@ -80,7 +84,7 @@ void Record(const PaintRecorder& recorder, Shapes& shapes)
             && !attached)
             continue;
         const uint32_t n = c.imageId & 0x7FFFF;
-        if (n >= kSpriteFileImageCount || ((c.imageId >> 19) & 0x1F) == kObjectColour
+        if (n < kFirstTrackImage || n >= kSpriteFileImageCount || ((c.imageId >> 19) & 0x1F) == kObjectColour
             || ((c.imageId >> 24) & 0x1F) == kObjectColour || shapes.count(n) != 0)
             continue;
         if (attached) {
@@ -196,7 +200,7 @@ const std::vector<std::vector<int>> kTrackSets = {
     {4, 15, 42, 90},
     {22, 49, 52, 78, 79},
     {2, 7, 12, 61},
-    {13, 20, 25, 33, 41, 47, 69},
+    {13, 20, 25, 33, 41, 47, 69, 75, 86},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
 {
