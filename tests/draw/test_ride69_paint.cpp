@@ -86,21 +86,23 @@ TEST_F(Ride69PaintTest, WorkedExamples)
 // closes the ground under it; one with a gap above it does not.
 TEST_F(Ride69PaintTest, ASectionUnderAnotherBlocksTheTile)
 {
+    // The painted element and the one after it lie in the element store.
     MapElement* const savedBase = g_pElementStoreBase;
-    MapElement run[2] = {Element(67, 0, 48), Element(67, 0, 80)};
-    run[0].clearanceHeight = 80 / 8;
-    run[1].SetLastOfTile(true);
-    g_pElementStoreBase = run;
-    TrackPaintResult r = Paint(69, run[0], 0, 48);
+    g_pElementStoreBase = m_tile;
+    MapElement section = Element(67, 0, 48);
+    section.clearanceHeight = 80 / 8;
+    m_followingBase = 80 / 8;
+    TrackPaintResult r = Paint(69, section, 0, 48);
     EXPECT_EQ(r.calls, (std::vector<std::string>{"W 14593+0 2,2,31 @8,8,0", "Tunnel side2 type6 +32"}));
     EXPECT_EQ(r.state.slots[kSupportSlotGeneral].height, 48 + 32);
     for (int s = 0; s < kSupportSegmentCount; ++s)
         EXPECT_EQ(r.state.slots[s].height, kSupportHeightNone) << s;
 
-    run[1].baseHeight = 96 / 8;
-    r = Paint(69, run[0], 0, 48);
+    m_followingBase = 96 / 8;
+    r = Paint(69, section, 0, 48);
     EXPECT_EQ(r.calls, (std::vector<std::string>{"W 14593+0 2,2,31 @8,8,0"}));
     EXPECT_EQ(r.state.slots[kSupportSlotGeneral].height, 0);
+    m_followingBase = 0;
     g_pElementStoreBase = savedBase;
 }
 

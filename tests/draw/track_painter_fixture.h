@@ -261,9 +261,9 @@ protected:
     int m_tileX = 64;               // the tile painted, map units
     int m_tileY = 64;
     uint8_t m_followingBase = 0;    // the base height of the element after the one painted
+    MapElement m_tile[2] = {};      // the element painted and the one after it on its tile
 
 private:
-    MapElement m_tile[2] = {};      // the element painted and the one after it on its tile
     RideRecord m_savedRide;
     uint32_t m_savedTicks = 0;
 };
