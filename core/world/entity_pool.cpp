@@ -273,11 +273,16 @@ void EntityMoveTo(Entity* entity, int32_t x, int32_t y, int32_t z)
     const int16_t newX = static_cast<int16_t>(x);
     const int16_t newY = static_cast<int16_t>(y);
     const int16_t newZ = static_cast<int16_t>(z);
-    const int oldBucket = EntityBucketOf(entity->x, entity->y);
-    const int newBucket = EntityBucketOf(newX, newY);
-    if (oldBucket != newBucket) {
-        BucketUnlink(*entity, oldBucket);
-        BucketPush(*entity, newBucket);
+    // Most moves are steps within a tile: the same 32 units in both
+    // coordinates keep the bucket (the grid's ends fall on tile edges).
+    static_assert(kMapUnitsEnd % kMapTileUnits == 0 && kMapTileUnits == 32);
+    if (((entity->x ^ newX) | (entity->y ^ newY)) >> 5 != 0) {
+        const int oldBucket = EntityBucketOf(entity->x, entity->y);
+        const int newBucket = EntityBucketOf(newX, newY);
+        if (oldBucket != newBucket) {
+            BucketUnlink(*entity, oldBucket);
+            BucketPush(*entity, newBucket);
+        }
     }
     // The views repaint where the entity was and where it is now: a view
     // draws only its changed strips.
