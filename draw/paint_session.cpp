@@ -488,9 +488,9 @@ namespace {
 
 // Screen columns narrow the pairs a sort compares: two structs whose images
 // overlap share every column their overlap meets, so any width of column
-// finds the same pairs. Columns of 128 units keep both the lists and the
-// pairs tested short at every zoom.
-constexpr int kSortColumnShift = 7;
+// finds the same pairs. Columns of 64 units keep both the lists and the
+// pairs tested short at every zoom (of 32 or 128 the sort takes longer).
+constexpr int kSortColumnShift = 6;
 
 // What the sort reads of a struct, laid out together.
 struct SortItem {
