@@ -14,7 +14,8 @@
 // window, the cloud notice, the loading hint's tip, the tutorial tips) is
 // closed at once, by a script of input as the window tests use, which also
 // steps the game by the frame's period (1/60 s) whatever the frame took, so
-// that every run simulates the same frames.
+// that every run simulates the same frames. QUARNBY_WHOLE_FRAMES=1 draws every frame whole,
+// to compare with drawing only what changed.
 #include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -195,8 +196,13 @@ int main(int argc, char** argv)
             screenshot = argv[i + 1];
         }
     }
+    const char* whole = std::getenv("QUARNBY_WHOLE_FRAMES");
     std::printf("Title park with its HUD in a window, one core, %d frames a size (wall ms per frame)\n", frames);
-    std::printf("The park window, the cloud notice and the tips a first run opens are closed; frames of 1/60 s\n");
+    std::printf("The park window, the cloud notice and the tips a first run opens are closed; frames of 1/60 s;\n"
+                "%s\n",
+                whole != nullptr && *whole != '\0' && std::strcmp(whole, "0") != 0
+                    ? "every frame drawn whole (QUARNBY_WHOLE_FRAMES)"
+                    : "only what changed is drawn when the window keeps its picture");
     std::printf("%-11s %8s %8s %8s %8s %8s %8s %8s\n", "size", "update", "park", "hud", "present", "mean", "median",
                 "p95");
     bool failed = false;
