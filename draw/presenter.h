@@ -192,6 +192,8 @@ private:
     int32_t m_iMainTextureWidth = 0;
     int32_t m_iMainTextureHeight = 0;
     std::vector<uint32_t> m_aMainColours; // the same, RGBA bytes, rows top first
+    std::vector<uint8_t> m_aMainIndices;  // the same as palette indices
+    uint32_t m_aMainPalette[256] = {};    // the palette it was drawn with, as colours
 };
 
 extern GameViewPresenter* g_pGameViewPresenter;

@@ -21,6 +21,7 @@ constexpr int kColourProgram = 0;
 constexpr int kIndexProgram = 1;
 constexpr int kPictureProgram = 2;
 constexpr int kPaletteUnit = 1;
+static_assert(kPaletteSize == 256, "the main view's palette is kept as 256 colours");
 // The main view's colours are compared in bands of rows and columns: a band
 // with a changed pixel is uploaded, and its changed columns drawn.
 constexpr int32_t kBandRows = 16;
@@ -363,7 +364,12 @@ void GameViewPresenter::PresentMainViewGL(const DrawTarget& target, const uint8_
 
     uint32_t colours[kPaletteSize];
     PaletteColours(pPalette, colours);
+    // With the palette as it was, a part whose indices are as they were is
+    // as it was: only the indices are compared there, not the colours.
+    const bool samePalette = !whole && std::memcmp(colours, m_aMainPalette, sizeof colours) == 0;
+    std::memcpy(m_aMainPalette, colours, sizeof colours);
     m_aMainColours.resize(static_cast<size_t>(sourceWidth) * sourceHeight);
+    m_aMainIndices.resize(m_aMainColours.size());
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_uMainTexture);
     g_pEngine->SetBoundTexture(m_uMainTexture);
@@ -379,15 +385,24 @@ void GameViewPresenter::PresentMainViewGL(const DrawTarget& target, const uint8_
         bool changed = false;
         for (int32_t left = 0; left < sourceWidth; left += kBandColumns) {
             const int32_t right = std::min(sourceWidth, left + kBandColumns);
+            const size_t count = static_cast<size_t>(right - left);
+            bool sameIndices = samePalette;
+            for (int32_t row = bandTop; row < bandBottom && sameIndices; ++row)
+                sameIndices = std::memcmp(target.pBits + static_cast<ptrdiff_t>(row) * stride + left,
+                                          &m_aMainIndices[static_cast<size_t>(row) * sourceWidth + left], count) == 0;
+            if (sameIndices)
+                continue;
             uint32_t difference = 0;
             for (int32_t row = bandTop; row < bandBottom; ++row) {
                 const uint8_t* in = target.pBits + static_cast<ptrdiff_t>(row) * stride;
-                uint32_t* out = &m_aMainColours[static_cast<size_t>(row) * sourceWidth];
+                const size_t first = static_cast<size_t>(row) * sourceWidth;
+                uint32_t* out = &m_aMainColours[first];
                 for (int32_t column = left; column < right; ++column) {
                     const uint32_t colour = colours[in[column]];
                     difference |= colour ^ out[column];
                     out[column] = colour;
                 }
+                std::memcpy(&m_aMainIndices[first + left], in + left, count);
             }
             if (difference == 0)
                 continue;

@@ -90,20 +90,37 @@ std::vector<uint8_t> At(const std::vector<uint8_t>& picture, int x, int y)
 
 TEST_F(GLPartialFrames, AFrameDrawnAfterAPartialChangeEqualsAFrameDrawnWhole)
 {
-    DrawFrame(true, 20.0f, 30.0f);
-    // A few of the park's pixels change, one colour of the palette changes
-    // (seen wherever its index is), and the box moves.
-    m_aPixels[static_cast<size_t>(7) * (kSourceWidth + kPitch) + 140] ^= 0x55;
-    m_aPixels[static_cast<size_t>(90) * (kSourceWidth + kPitch) + 3] ^= 0x0F;
-    m_aPalette[200][1] = 3;
-    const std::vector<uint8_t> partial = DrawFrame(false, 120.5f, 70.25f);
-    Spoil(0, 0, kWindowWidth, kWindowHeight);
-    const std::vector<uint8_t> whole = DrawFrame(true, 120.5f, 70.25f);
-    ASSERT_EQ(partial.size(), whole.size());
-    size_t differing = 0;
-    for (size_t i = 0; i < partial.size(); ++i)
-        differing += partial[i] != whole[i] ? 1 : 0;
-    EXPECT_EQ(differing, 0u);
+    // What changes from one frame to the next: a few of the park's pixels,
+    // one colour of its palette (seen wherever its index is), where the box is.
+    struct Case {
+        bool pixels;
+        bool palette;
+        float boxX, boxY;
+    };
+    const Case cases[] = {
+        {true, true, 120.5f, 70.25f},    // all three
+        {true, false, 120.5f, 70.25f},   // the pixels under the same palette
+        {false, true, 20.0f, 30.0f},     // the palette alone
+        {false, false, 3.75f, 95.5f},    // the box alone
+        {true, false, 20.0f, 30.0f},     // the pixels alone
+    };
+    for (const Case& c : cases) {
+        DrawFrame(true, 20.0f, 30.0f);
+        if (c.pixels) {
+            m_aPixels[static_cast<size_t>(7) * (kSourceWidth + kPitch) + 140] ^= 0x55;
+            m_aPixels[static_cast<size_t>(90) * (kSourceWidth + kPitch) + 3] ^= 0x0F;
+        }
+        if (c.palette)
+            m_aPalette[200][1] ^= 0x33;
+        const std::vector<uint8_t> partial = DrawFrame(false, c.boxX, c.boxY);
+        Spoil(0, 0, kWindowWidth, kWindowHeight);
+        const std::vector<uint8_t> whole = DrawFrame(true, c.boxX, c.boxY);
+        ASSERT_EQ(partial.size(), whole.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < partial.size(); ++i)
+            differing += partial[i] != whole[i] ? 1 : 0;
+        EXPECT_EQ(differing, 0u) << c.pixels << " " << c.palette << " " << c.boxX << " " << c.boxY;
+    }
 }
 
 TEST_F(GLPartialFrames, AFrameWithoutChangesLeavesTheWindowAsItWas)
