@@ -274,7 +274,9 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
     }
     LinuxEAGLView& glView = *view;
     shown = &glView;
-    glView.SetKeepsPicture(window.KeepsPicture() && !LinuxWholeFramesAsked());
+    const bool partial = window.KeepsPicture() && !LinuxWholeFramesAsked();
+    glView.SetKeepsPicture(partial);
+    DebugLog("Window: %s", partial ? "each frame draws only what changed" : "each frame is drawn whole");
     engine.SetView(std::move(view));
     glView.LayoutSubviews();
     WindowLoop loop(engine, window, glView);
