@@ -1,4 +1,4 @@
-// Piece layouts that ride types 54 and 78 share with ride type 50: the track image
+// Piece layouts that ride types 54, 61 and 78 share with ride type 50: the track image
 // along one axis and the four-sequence quarter turn.
 #pragma once
 

@@ -234,27 +234,6 @@ constexpr auto kSlopedTurnRight = Turn<4>({{
 
 // ---- Stations ----------------------------------------------------------------------------
 
-// The shared edge images with this ride type's own platform edges, which
-// stand lower under the raised rails.
-constexpr TrackStationImageTable StationImages()
-{
-    TrackStationImageTable table = kTrackStationImages;
-    for (auto& type : table)
-        for (TrackStationImages& images : type) {
-            switch (images.platformEdge) {
-            case 22409: images.platformEdge = 22431; break;
-            case 22410: images.platformEdge = 22432; break;
-            case 22411: images.platformEdge = 22433; break;
-            case 22412: images.platformEdge = 22434; break;
-            case 22425: images.platformEdge = 22435; break;
-            case 22426: images.platformEdge = 22436; break;
-            default: break;
-            }
-        }
-    return table;
-}
-constexpr TrackStationImageTable kStationImages = StationImages();
-
 // A base at the height, the rails 24 up with an image in the supports colour
 // chained to them, and two posts up to the element's height.
 constexpr TrackStationScheme Station()
@@ -277,7 +256,7 @@ constexpr TrackStationScheme Station()
         row.tunnels[0] = Tn(alongY ? 1 : 0, 6);
     }
     scheme.endFront = scheme.front;
-    scheme.images = &kStationImages;
+    scheme.images = &kTrackStationImagesRaised;
     scheme.styleFlags = 2;
     scheme.railZ = 6;
     scheme.platformZ = 8;

@@ -533,13 +533,6 @@ constexpr auto kVertical250 = Upright({{
 constexpr auto kVertical128 = TrackReuse<1>(kVertical129, 2, {{0}});
 constexpr auto kVertical131 = TrackReuse<1>(kVertical130, 2, {{0}});
 // 129 and 130 are one tile: their painters draw whatever sequence they get.
-template <const TrackPieceRows<1>& Piece>
-void PaintAnySequence(const MapElement* element, int direction, int height, int)
-{
-    TrackPaintRow(Piece.At(direction, 0), element, height);
-}
-template <const TrackPieceRows<1>& Piece>
-constexpr TrackPaintGroup kAnySequenceGroup = TrackSameGroup(PaintAnySequence<Piece>);
 
 // 207 turns vertical track over onto level track upside down, facing back:
 // image 15757 + 3 direction + tile, segments 4, 5 and 8 in every direction,
@@ -697,8 +690,8 @@ constexpr TrackPaintMap<kRide90TrackTypes> MakeMap90()
         .Draw(126, Rows<kVertical126>)
         .DrawAs(127, 126, 2)
         .Draw(128, Rows<kVertical128>)
-        .Draw(129, kAnySequenceGroup<kVertical129>)
-        .Draw(130, kAnySequenceGroup<kVertical130>)
+        .Draw(129, kTrackAnySequenceGroup<kVertical129>)
+        .Draw(130, kTrackAnySequenceGroup<kVertical130>)
         .Draw(131, Rows<kVertical131>)
         .Draw(207, Rows<kOver>)
         .DrawAs(208, 207, 0, kOverBackwards)

@@ -4,26 +4,39 @@
 
 #include "draw/track/track_paint.h"
 
+extern const TrackPieceTable kRide2PaintTable;
 extern const TrackPieceTable kRide4PaintTable;
 extern const TrackPieceTable kRide5PaintTable;
+extern const TrackPieceTable kRide7PaintTable;
+extern const TrackPieceTable kRide12PaintTable;
+extern const TrackPieceTable kRide13PaintTable;
 extern const TrackPieceTable kRide15PaintTable;
 extern const TrackPieceTable kRide16PaintTable;
 extern const TrackPieceTable kRide17PaintTable;
+extern const TrackPieceTable kRide20PaintTable;
 extern const TrackPieceTable kRide22PaintTable;
 extern const TrackPieceTable kRide24PaintTable;
+extern const TrackPieceTable kRide25PaintTable;
+extern const TrackPieceTable kRide33PaintTable;
 extern const TrackPieceTable kRide50PaintTable;
 extern const TrackPieceTable kRide52PaintTable;
 extern const TrackPieceTable kRide54PaintTable;
+extern const TrackPieceTable kRide61PaintTable;
 extern const TrackPieceTable kRide65PaintTable;
+extern const TrackPieceTable kRide69PaintTable;
 extern const TrackPieceTable kRide72PaintTable;
+extern const TrackPieceTable kRide75PaintTable;
 extern const TrackPieceTable kRide76PaintTable;
 extern const TrackPieceTable kRide40PaintTable;
+extern const TrackPieceTable kRide41PaintTable;
 extern const TrackPieceTable kRide42PaintTable;
 extern const TrackPieceTable kRide43PaintTable;
+extern const TrackPieceTable kRide47PaintTable;
 extern const TrackPieceTable kRide49PaintTable;
 extern const TrackPieceTable kRide77PaintTable;
 extern const TrackPieceTable kRide78PaintTable;
 extern const TrackPieceTable kRide79PaintTable;
 extern const TrackPieceTable kRide81PaintTable;
+extern const TrackPieceTable kRide86PaintTable;
 extern const TrackPieceTable kRide90PaintTable;
 extern const TrackPieceTable kStallPaintTable; // every shop, stall and facility

@@ -2,6 +2,8 @@
 // the station scheme and the flat-ride scheme.
 #include "draw/track/track_kernel.h"
 
+#include <iterator>
+
 #include "core/park_state.h"
 #include "core/rides/ride_object.h"
 #include "core/rides/rides.h"
@@ -55,6 +57,13 @@ bool TrackGroundBelow(int height)
 
 uint32_t TrackColourWord(uint8_t colour)
 {
+    if (colour == kTrackColourCombined) {
+        const uint32_t track = g_aTrackColours[TrackColour::Track];
+        const uint32_t supports = g_aTrackColours[TrackColour::Supports];
+        constexpr uint32_t kRemap = 0x80000000u;
+        constexpr uint32_t kSecondColour = 0x1Fu << 24;
+        return (track & kRemap) != 0 ? supports | (track & (kRemap | kSecondColour)) : supports;
+    }
     return g_aTrackColours[colour & 3];
 }
 
@@ -259,9 +268,17 @@ void TrackPaintStation(const TrackStationScheme& scheme, const MapElement* eleme
 
 const Entity* FlatRideVehicle(const RideRecord& ride)
 {
-    if ((ride.lifecycleFlags & kRideFlagHasVehicles) == 0 || ride.trainVehicles[0] == 0xFFFF)
+    return FlatRideTrainVehicle(ride, 0);
+}
+
+const Entity* FlatRideTrainVehicle(const RideRecord& ride, int train)
+{
+    if (train < 0 || train >= static_cast<int>(std::size(ride.trainVehicles)))
         return nullptr;
-    const Entity* vehicle = EntityGet(ride.trainVehicles[0]);
+    const uint16_t index = ride.trainVehicles[train];
+    if ((ride.lifecycleFlags & kRideFlagHasVehicles) == 0 || index == 0xFFFF)
+        return nullptr;
+    const Entity* vehicle = EntityGet(index);
     // A damaged park may name a free record or a person: draw without a vehicle.
     if (vehicle == nullptr || vehicle->type != static_cast<uint8_t>(EntityType::Vehicle))
         return nullptr;
@@ -278,32 +295,44 @@ uint32_t FlatRideImageBase(const RideRecord& ride)
         | static_cast<uint32_t>(b[3]) << 24;
 }
 
-void FlatRidePaintFences(const MapElement* element, int height, FlatRideTile tile, int lo, int hi)
+void FlatRidePaintFences(const MapElement* element, int height, FlatRideTile tile, int lo, int hi,
+                         const FlatRideFenceImages& fences)
 {
-    const uint32_t third = g_aTrackColours[TrackColour::Third];
+    const uint32_t word = TrackColourWord(fences.colour);
     const uint16_t h = static_cast<uint16_t>(height);
     if (tile.j == lo && !TrackStationBesideEntrance(element, (g_uViewRotation + 1) & 3))
-        PaintAddImageAsChild(third | 22180, h, 0, 0, 32, 1, 8, 0, 2, 2);
+        PaintAddImageAsChild(word | fences.lowY, h, 0, 0, 32, 1, 8, 0, 2, 2);
     if (tile.i == lo && !TrackStationBesideEntrance(element, g_uViewRotation & 3))
-        PaintAddImageAsChild(third | 22177, h, 0, 0, 1, 32, 8, 2, 0, 2);
+        PaintAddImageAsChild(word | fences.lowX, h, 0, 0, 1, 32, 8, 2, 0, 2);
     if (tile.i == hi && tile.j == hi) {
-        PaintAddImageWithBox(third | 22179, h, 0, 0, 1, 28, 8, 29, 0, 3);
-        PaintAddImageWithBox(third | 22178, h, 0, 0, 28, 1, 8, 0, 29, 3);
+        const int length = fences.shortCorner ? 28 : 32;
+        const int set = fences.shortCorner ? 1 : 0;
+        PaintAddImageWithBox(word | fences.highX, h, 0, 0, 1, static_cast<int16_t>(length), 8, 30 - set, 0, 2 + set);
+        PaintAddImageWithBox(word | fences.highY, h, 0, 0, static_cast<int16_t>(length), 1, 8, 0, 30 - set, 2 + set);
         return;
     }
-    if (tile.j == hi)
-        PaintAddImageWithBox(third | 22178, h, 0, 0, 32, 1, 8, 0, 30, 2);
+    if (tile.j == hi) {
+        const auto add = fences.chainFarYAtNearX && tile.i == lo ? PaintAddImageAsChild : PaintAddImageWithBox;
+        add(word | fences.highY, h, 0, 0, 32, 1, 8, 0, 30, 2);
+    }
     if (tile.i == hi)
-        PaintAddImageWithBox(third | 22179, h, 0, 0, 1, 32, 8, 30, 0, 2);
+        PaintAddImageWithBox(word | fences.highX, h, 0, 0, 1, 32, 8, 30, 0, 2);
+}
+
+uint32_t FlatRideSquareFloorSupportsCorner(FlatRideTile tile)
+{
+    if (tile.i == -1 && tile.j == 1)
+        return g_aTrackColours[TrackColour::Supports] | 22176;
+    return g_aTrackColours[TrackColour::Track] | FlatRideSquareFloorImage(tile);
 }
 
 void FlatRidePaintSquareFloor(const MapElement* element, int direction, int height, FlatRideTile tile,
-                              uint32_t floor)
+                              uint32_t floor, const FlatRideFenceImages& fences)
 {
     const uint16_t h = static_cast<uint16_t>(height);
     PaintSupportBlocks(h, static_cast<uint8_t>(direction & 1), g_aTrackColours[TrackColour::Third], 0);
     PaintAddImageWithBox(floor, h, 0, 0, 32, 32, 2, 0, 0, 0);
-    FlatRidePaintFences(element, height, tile, -1, 1);
+    FlatRidePaintFences(element, height, tile, -1, 1, fences);
 }
 
 void FlatRideSetSegments(int height, FlatRideTile tile, int lo, int hi)
@@ -319,6 +348,13 @@ void FlatRideSetSegments(int height, FlatRideTile tile, int lo, int hi)
         corner = TrackSegments({3, 7, 8});
     TrackBlockSegments(static_cast<uint16_t>(kSegmentsAll & ~corner));
     TrackSetSegmentsFlat(corner, height + 2);
+}
+
+void FlatRideBlockOuterEdges(int height, FlatRideTile tile, int lo, int hi)
+{
+    const uint16_t outer = FlatRideOuterEdgeSegments(tile, lo, hi);
+    TrackBlockSegments(outer);
+    TrackSetSegmentsFlat(static_cast<uint16_t>(kSegmentsAll & ~outer), height + 2);
 }
 
 FlatRideInteraction::FlatRideInteraction(const Entity* vehicle)

@@ -44,8 +44,12 @@ void TrackSetSegmentsFlat(uint16_t mask, int height);
 // Raises the general support height (slot 9) to height + clearance; 0xFFFF
 // when that sum is 0xFFFF.
 void TrackRaiseGeneralSupport(int height, int clearance);
-// The colour word of a TrackColour index.
+// The colour word of a TrackColour index, or of kTrackColourCombined.
 uint32_t TrackColourWord(uint8_t colour);
+// A fifth colour word for structures: the supports colour word with the
+// track colour word's second colour and remap bit when the track word has
+// its remap bit, else the supports colour word alone.
+constexpr uint8_t kTrackColourCombined = 4;
 
 // ---- Rows ------------------------------------------------------------------------------
 
@@ -201,6 +205,15 @@ void TrackPaintGroundPiece(const MapElement* element, int direction, int height,
 template <const auto& Piece>
 constexpr TrackPaintGroup kTrackGroundGroup = {{TrackPaintGroundPiece<Piece>, TrackPaintGroundPiece<Piece>,
                                                 TrackPaintGroundPiece<Piece>, TrackPaintGroundPiece<Piece>}};
+
+// A one-tile piece whose element may carry any sequence: its one row drawn whatever the sequence.
+template <const TrackPieceRows<1>& Piece>
+void TrackPaintAnySequence(const MapElement* element, int direction, int height, int)
+{
+    TrackPaintRow(Piece.At(direction, 0), element, height);
+}
+template <const TrackPieceRows<1>& Piece>
+constexpr TrackPaintGroup kTrackAnySequenceGroup = TrackSameGroup(TrackPaintAnySequence<Piece>);
 
 // The same for a piece that is a member of a set of pieces, and for one that
 // is an element of an array: clang takes no reference to a part of an object
@@ -628,6 +641,27 @@ inline constexpr TrackStationImageTable kTrackStationImagesAlike = {{
     {{kTrackStationEdgesX, kTrackStationEdgesY, kTrackStationEdgesX, kTrackStationEdgesY}},
 }};
 
+// The shared edge images with the platform edges of stations whose track
+// runs raised above the floor: those edges stand lower under the rails.
+constexpr TrackStationImageTable TrackStationImagesRaised()
+{
+    TrackStationImageTable table = kTrackStationImages;
+    for (auto& type : table)
+        for (TrackStationImages& images : type) {
+            switch (images.platformEdge) {
+            case 22409: images.platformEdge = 22431; break;
+            case 22410: images.platformEdge = 22432; break;
+            case 22411: images.platformEdge = 22433; break;
+            case 22412: images.platformEdge = 22434; break;
+            case 22425: images.platformEdge = 22435; break;
+            case 22426: images.platformEdge = 22436; break;
+            default: break;
+            }
+        }
+    return table;
+}
+inline constexpr TrackStationImageTable kTrackStationImagesRaised = TrackStationImagesRaised();
+
 // A ride type's station pieces. Each paints, in this order: the station
 // style, the front row of its direction (what lies under the station's
 // furniture: floor, track, supports, segments, tunnel), the near edge (the
@@ -725,6 +759,8 @@ constexpr TrackImageRange kTrackStationAlikeEdgeImages = {22451, 22456};
 // The ride's first vehicle (null when the trains do not exist, the index is
 // none or the entity is not a vehicle).
 const Entity* FlatRideVehicle(const RideRecord& ride);
+// The same for the first vehicle of train `train` (null beyond the trains).
+const Entity* FlatRideTrainVehicle(const RideRecord& ride, int train);
 const RideRecord* TrackElementRide(const MapElement* element);
 // The image base of the ride's vehicles (ride object byte 50); 0 with no object.
 uint32_t FlatRideImageBase(const RideRecord& ride);
@@ -739,9 +775,22 @@ constexpr FlatRideTile FlatRideRotate(FlatRideTile t, int direction, int shift)
         t = {t.j, static_cast<int8_t>(shift - t.i)};
     return t;
 }
-// The fences and floor of a flat-ride tile on a square from lo to hi; the
-// back fences are left out beside the station's entrance or exit.
-void FlatRidePaintFences(const MapElement* element, int height, FlatRideTile tile, int lo, int hi);
+// The fence images of a square's four edges and their colour word (a
+// TrackColour index).
+struct FlatRideFenceImages {
+    uint8_t colour;
+    uint16_t lowX, highY, highX, lowY;
+    bool shortCorner;      // the front corner tile's two fences are shorter, set back by one
+    bool chainFarYAtNearX; // the far y fence of the tile on the near x edge is chained to the floor
+};
+// The fences most flat rides share.
+inline constexpr FlatRideFenceImages kFlatRideFences = {TrackColour::Third, 22177, 22178, 22179, 22180, true, false};
+// The fences of a flat-ride tile on a square from lo to hi: the back fences
+// (near y, then near x, chained to the floor) are left out beside the
+// station's entrance or exit; the front fences (far x before far y on the
+// front corner, else far y before far x) always stand.
+void FlatRidePaintFences(const MapElement* element, int height, FlatRideTile tile, int lo, int hi,
+                         const FlatRideFenceImages& fences = kFlatRideFences);
 // The tiles of a 3 x 3 flat ride by sequence in direction 0, from the centre tile.
 inline constexpr std::array<FlatRideTile, 9> kFlatRideSquareTiles = {{
     {0, 0}, {-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 1}, {1, 0},
@@ -752,13 +801,42 @@ constexpr uint32_t FlatRideSquareFloorImage(FlatRideTile tile)
 {
     return tile.i == 1 && tile.j == 1 ? 22173 : tile.i == 1 ? 22174 : tile.j == 1 ? 22175 : 22176;
 }
+// The floor image id of a square whose tile (-1, +1) lays the plain floor
+// in the supports colour word; the other tiles' floors by their place, in
+// the track colour word.
+uint32_t FlatRideSquareFloorSupportsCorner(FlatRideTile tile);
 // The foot of a tile of a 3 x 3 flat ride: block supports (third colour
 // word, style by the direction's axis), the floor (its image id, colour word
 // included) and the fences of the square's edges.
 void FlatRidePaintSquareFloor(const MapElement* element, int direction, int height, FlatRideTile tile,
-                              uint32_t floor);
+                              uint32_t floor, const FlatRideFenceImages& fences = kFlatRideFences);
+// The place of a tile of a 3 x 3 flat ride: its index in kFlatRideSquareTiles
+// (0 the centre, 1-8 round it), -1 for a tile off the square.
+constexpr int FlatRideSquarePlace(FlatRideTile tile)
+{
+    for (size_t p = 0; p < kFlatRideSquareTiles.size(); ++p)
+        if (kFlatRideSquareTiles[p].i == tile.i && kFlatRideSquareTiles[p].j == tile.j)
+            return static_cast<int>(p);
+    return -1;
+}
 // Corner segments at h + 2 on the square's corner tiles, every other segment blocked.
 void FlatRideSetSegments(int height, FlatRideTile tile, int lo, int hi);
+// The segments along the square's outer edges that a tile lies on.
+constexpr uint16_t FlatRideOuterEdgeSegments(FlatRideTile tile, int lo, int hi)
+{
+    uint16_t outer = 0;
+    if (tile.i == lo)
+        outer |= TrackSegments({0, 6, 2});
+    if (tile.i == hi)
+        outer |= TrackSegments({1, 7, 3});
+    if (tile.j == lo)
+        outer |= TrackSegments({0, 5, 1});
+    if (tile.j == hi)
+        outer |= TrackSegments({2, 8, 3});
+    return outer;
+}
+// Those segments blocked, every other segment at h + 2.
+void FlatRideBlockOuterEdges(int height, FlatRideTile tile, int lo, int hi);
 // Saves the interaction record and names the vehicle in it while alive.
 class FlatRideInteraction {
 public:

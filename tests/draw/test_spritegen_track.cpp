@@ -49,6 +49,11 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
     for (const auto& run : seldom)
         for (uint32_t id = run[0]; id <= run[1]; ++id)
             EXPECT_TRUE(std::binary_search(ids.begin(), ids.end(), id)) << id;
+    // A flat ride's structure drawn from its object in the third colour word
+    // (ride type 47's) numbers its images from 0 here, where the generator's
+    // ride has no object: those are the interface's first images, not drawn.
+    ASSERT_FALSE(ids.empty());
+    EXPECT_GE(ids.front(), 1000u);
     ImageList images;
     DrawTrackPieces(images);
     for (uint32_t id : ids)

@@ -212,10 +212,20 @@ std::vector<ScenePiece> StationAndHill(std::initializer_list<ScenePiece> more, b
 const std::vector<RideTypeScene>& Scenes()
 {
     static const std::vector<RideTypeScene> scenes = {
+        {2, "ride2", StationAndHill({
+                         {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},     // the turns and a shift
+                         {133, 9, 9, 0}, {141, 5, 8, 0}, {142, 2, 8, 0},  // onto the diagonal, diagonals
+                         {7, 4, 7, 0}, {5, 3, 7, 4}, {8, 2, 7, 12},       // up the steep slope
+                     }, true)},
         {5, "ride5", StationAndHill({
                          {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},     // the turns and a shift
                          {133, 9, 9, 0}, {141, 5, 8, 0}, {142, 2, 8, 0},  // onto the diagonal, diagonals
                      })},
+        {7, "ride7", StationAndHill({
+                         {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},     // the turns and a shift
+                         {133, 9, 9, 0}, {141, 5, 8, 0}, {142, 2, 8, 0},  // onto the diagonal, diagonals
+                     }, true)},
+        {12, "ride12", {{66, 3, 4, 0}, {67, 3, 4, 12}, {67, 3, 4, 16}, {66, 7, 6, 0, 1}}},  // two bases, one with two sections
         {16, "ride16", StationAndHill({
                           {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},
                           {7, 9, 9, 0}, {5, 8, 9, 4}, {8, 7, 9, 12},      // up the steep slope
@@ -225,6 +235,9 @@ const std::vector<RideTypeScene>& Scenes()
                           {50, 5, 5, 0}, {51, 4, 5, 0},                   // one-tile turns
                           {112, 9, 5, 0}, {113, 8, 5, 0}, {114, 7, 5, 0}, {120, 6, 5, 0},
                           {112, 9, 7, 0, 1}, {113, 9, 8, 0, 1}, {114, 5, 8, 0, 1},
+                      })},
+        {61, "ride61", StationAndHill({
+                          {43, 5, 5, 0}, {50, 8, 6, 0}, {51, 7, 6, 0},   // the quarter turn, one-tile turns
                       })},
         {65, "ride65", StationAndHill({
                           {16, 9, 7, 0}, {42, 5, 6, 0}, {39, 3, 5, 0},
@@ -279,6 +292,18 @@ const std::vector<RideTypeScene>& Scenes()
                                     {40, 5, 3, 0}, {117, 9, 6, 0}, {88, 2, 5, 0}, {133, 9, 9, 0},   // loop, water, helix
                                 }},
         {49, "ride49", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/MARQUEE1"},   // two squares, the second turned
+        {13, "ride13", StationAndHill({
+                          {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},    // the turns and an S-bend
+                          {18, 8, 9, 0}, {32, 7, 9, 0}, {216, 6, 9, 0},   // tiles with images of their own
+                      }, true)},
+        {75, "ride75", {
+                           {1, 2, 1, 0}, {3, 3, 1, 0}, {2, 4, 1, 0}, {0, 5, 1, 0}, {0, 6, 1, 0},
+                           {17, 9, 3, 0}, {23, 5, 3, 0},                  // the turns in both styles
+                           {124, 9, 9, 0}, {125, 2, 6, 0}, {213, 6, 7, 0}, // the tall pieces
+                       }},
+        {86, "ride86", StationAndHill({
+                          {126, 8, 6, 0}, {130, 6, 6, 0}, {249, 4, 6, 0}, // into the ground
+                      })},
     };
     return scenes;
 }

@@ -317,6 +317,7 @@ struct PaintedRideType {
     std::vector<int> lastTileDrawsNothing = {};   // a space holder tile: nothing at all
     std::vector<int> anySequence = {};            // one-tile pieces drawn whatever their sequence
     std::vector<int> pushNoTunnel = {};           // pieces that push no tunnel on any tile
+    std::vector<int> sequenceIsData = {};         // one-tile pieces whose element keeps data in the sequence bits
 };
 
 std::vector<int> Span(int first, int last)
@@ -347,9 +348,14 @@ std::vector<int> AllBut(int count, std::initializer_list<std::vector<int>> parts
 const std::vector<PaintedRideType>& PaintedRideTypes()
 {
     static const std::vector<PaintedRideType> rows = {
+        {2, 217, Join({Span(0, 17), Span(34, 39), {42, 43}, Span(46, 49), {99}, Span(106, 109), Span(133, 136),
+                       Span(141, 153), {216}})},
         {5, 154, {0, 1, 2, 3, 4, 6, 9, 10, 12, 15, 16, 17, 38, 39, 42, 43, 133, 134, 135, 136, 141, 142, 144, 147, 148,
                   150, 153},
          {135, 136, 141, 142, 144, 147, 148, 150, 153}},
+        {7, 154, {0, 1, 2, 3, 4, 6, 9, 10, 12, 15, 16, 17, 38, 39, 42, 43, 133, 134, 135, 136, 141, 142, 144, 147, 148,
+                  150, 153}},
+        {12, 68, {66, 67}, {}, {67}},
         {16, 87, Join({Span(0, 17), {38, 39, 42, 43}, Span(68, 86)})},
         {17, 217, Join({Span(0, 39), {42, 43, 44, 45, 46, 47, 48, 49}, Span(87, 94), {99, 114}, Span(133, 153),
                         Span(158, 171), {216}}),
@@ -357,6 +363,7 @@ const std::vector<PaintedRideType>& PaintedRideTypes()
         {24, 121, {0, 1, 2, 3, 4, 6, 9, 10, 12, 15, 50, 51, 112, 113, 114, 120}},
         {50, 174, {0, 1, 2, 3, 4, 6, 9, 10, 12, 15, 42, 43, 50, 51, 99, 173}},
         {54, 217, Join({Span(0, 15), {42, 43}, Span(46, 51), Span(62, 65), {99, 100, 216}})},
+        {61, 52, {0, 1, 2, 3, 4, 6, 9, 10, 12, 15, 42, 43, 50, 51}},
         {65, 213, {0, 1, 2, 3, 4, 6, 9, 10, 12, 15, 16, 17, 38, 39, 42, 43, 99, 211, 212}},
         {72, 44, {0, 1, 2, 3, 16, 17, 38, 39, 42, 43}},
         {76, 217, Join({Span(0, 15), {42, 43, 46, 47, 48, 49, 50, 51}, Span(62, 65), {99, 216}})},
@@ -377,6 +384,12 @@ const std::vector<PaintedRideType>& PaintedRideTypes()
         {52, 253, Join({Span(0, 49), Span(87, 99), {110, 111}, Span(114, 117), Span(133, 153),
                         Span(158, 171), Span(178, 181), {216}, Span(217, 248)}),
          {}, {}, {}, Join({Span(141, 153), Span(158, 171)})},
+        {13, 217, Join({Span(0, 4), {6, 9, 10, 12, 15}, Span(16, 33), {38, 39}, Span(42, 45), Span(87, 94), {99, 216}})},
+        {20, 122, {101}, {}, {}, {}, {}, {101}},
+        {69, 68, {66, 67}, {67}, {67}},
+        {75, 216, Join({Span(0, 3), Span(16, 23), {32, 33, 99, 124, 125, 213, 214, 215}})},
+        {86, 253, Join({Span(0, 15), Span(126, 131), Span(249, 252)}), {}, {126, 127, 128, 131, 249, 250, 251, 252},
+         {129, 130}},
     };
     return rows;
 }
@@ -443,6 +456,7 @@ TEST_P(TrackTableProperties, EveryTrackTypeOfTheTable)
     const std::set<int> holders(row.lastTileDrawsNothing.begin(), row.lastTileDrawsNothing.end());
     const std::set<int> anySequence(row.anySequence.begin(), row.anySequence.end());
     const std::set<int> noTunnel(row.pushNoTunnel.begin(), row.pushNoTunnel.end());
+    const std::set<int> sequenceIsData(row.sequenceIsData.begin(), row.sequenceIsData.end());
     const auto isDrawn = [&](int t) { return t < table->count && table->entries[t].group != &kTrackEmptyGroup; };
     for (int t = 0; t < table->count; ++t) {
         ASSERT_EQ(isDrawn(t), drawn.count(t) == 1) << "track type " << t;
@@ -491,6 +505,8 @@ TEST_P(TrackTableProperties, EveryTrackTypeOfTheTable)
                     << t << " " << d << " " << s;
                 m_generalHeight = 0;
             }
+            if (sequenceIsData.count(t) == 1)
+                continue;
             const TrackPaintResult beyond = Paint(row.rideType, t, d, sequences);
             if (anySequence.count(t) == 1) {
                 EXPECT_EQ(beyond.calls, Paint(row.rideType, t, d, 0).calls) << t << " " << d;

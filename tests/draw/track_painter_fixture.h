@@ -118,6 +118,7 @@ struct TrackCaseSetup {
     uint16_t generalBefore = 0; // the general support height before the painter
     uint16_t segmentsBefore = 0; // the height of every segment before the painter
     int tileX = 64, tileY = 64; // the tile painted, map units
+    uint8_t followingBase = 0;  // the base height of the element after it on the tile (byte 2)
 };
 struct TrackPaintCase {
     const char* what;           // what the row shows
@@ -166,9 +167,15 @@ protected:
     }
 
     // Paints (track type, direction, sequence) of a ride type on a fresh tile
-    // at (64, 64), as the track painter entry would.
-    TrackPaintResult Paint(int rideType, const MapElement& e, int direction, int height = 48)
+    // at (64, 64), as the track painter entry would. The element lies on its
+    // tile as on the map: an element follows it unless it is the last.
+    TrackPaintResult Paint(int rideType, const MapElement& element, int direction, int height = 48)
     {
+        m_tile[0] = element;
+        m_tile[1] = MapElement{};
+        m_tile[1].flags = kMapElementFlagLastOfTile;
+        m_tile[1].baseHeight = m_followingBase;
+        const MapElement& e = m_tile[0];
         PaintSessionReset();
         PaintSessionBeginTile(m_tileX, m_tileY);
         g_aSupportSlots[kSupportSlotGeneral].flags = m_surfaceFlags;
@@ -217,6 +224,7 @@ protected:
         m_segmentHeight = s.segmentsBefore;
         m_tileX = s.tileX;
         m_tileY = s.tileY;
+        m_followingBase = s.followingBase;
         MapElement e = Element(c.trackType, c.sequence | s.byte5, s.height);
         if (s.chain)
             e = Chain(e);
@@ -229,6 +237,7 @@ protected:
         m_generalHeight = 0;
         m_segmentHeight = 0;
         m_tileX = m_tileY = 64;
+        m_followingBase = 0;
         SCOPED_TRACE(::testing::Message() << c.what << ": track type " << c.trackType << ", direction " << c.direction
                                           << ", sequence " << c.sequence);
         EXPECT_EQ(r.calls, c.calls) << ::testing::PrintToString(r.calls);
@@ -251,6 +260,8 @@ protected:
     uint16_t m_segmentHeight = 0;   // the segments' heights before the painter
     int m_tileX = 64;               // the tile painted, map units
     int m_tileY = 64;
+    uint8_t m_followingBase = 0;    // the base height of the element after the one painted
+    MapElement m_tile[2] = {};      // the element painted and the one after it on its tile
 
 private:
     RideRecord m_savedRide;

@@ -59,6 +59,9 @@ constexpr const char* kLevelAndTightTurns =
 constexpr const char* kTower = "flat tower-up tower";
 
 const RideBuild kRideBuilds[] = {
+    {2, "HILLFLY1", kHillAndBack},
+    {7, "LARKRUN1", kHillAndBack},
+    {61, "MOLETRK1", kHillAndBack},
     {4, "BRAMBLE1", kHillAndBack},
     {5, "MEADTRN1", kHillAndBack},
     {15, "HOOPLA1", kHillAndBack},

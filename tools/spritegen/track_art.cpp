@@ -27,6 +27,10 @@ constexpr uint32_t kSupportsWord = 0x20000000u | 3u << 19;
 // Colour 30 marks the words built from the ride record (flat-ride
 // structures, whose images belong to the ride objects).
 constexpr uint8_t kObjectColour = 30;
+// The ride here has no object, so the images a flat ride numbers from its
+// object's base come out numbered from 0; the file's first images are the
+// interface's and the land's, never a track painter's own.
+constexpr uint32_t kFirstTrackImage = 1000;
 constexpr int kRide = 0;
 
 enum class WordClass : uint8_t { Track, Supports, Plain };
@@ -51,16 +55,43 @@ WordClass ClassOf(uint32_t id)
 
 using Shapes = std::map<uint32_t, ImageShape>;
 
+// A picture attached to an image (no box of its own): a ridge along the
+// middle of its parent's top.
+ImageShape AttachedShape(const PaintCall& parent, uint32_t id)
+{
+    const int16_t lx = static_cast<int16_t>(std::max(1, parent.xLength / 4));
+    const int16_t ly = static_cast<int16_t>(std::max(1, parent.yLength / 4));
+    const bool alongY = parent.yLength > parent.xLength;
+    const int32_t bx = parent.boxX - parent.xOffset;
+    const int32_t by = parent.boxY - parent.yOffset;
+    return {ClassOf(id),
+            parent.xOffset,
+            parent.yOffset,
+            alongY ? bx + (parent.xLength - lx) / 2 : bx,
+            alongY ? by : by + (parent.yLength - ly) / 2,
+            parent.boxZ - parent.z + parent.zLength,
+            alongY ? lx : parent.xLength,
+            alongY ? parent.yLength : ly,
+            2};
+}
+
 // The first box a painter records for an id becomes its shape.
 void Record(const PaintRecorder& recorder, Shapes& shapes)
 {
     for (const PaintCall& c : recorder.calls) {
-        if (c.op != PaintOp::AddImage && c.op != PaintOp::AddImageWithBox && c.op != PaintOp::AddImageAsChild)
+        const bool attached = c.op == PaintOp::AttachImage || c.op == PaintOp::AttachImageAfter;
+        if (c.op != PaintOp::AddImage && c.op != PaintOp::AddImageWithBox && c.op != PaintOp::AddImageAsChild
+            && !attached)
             continue;
         const uint32_t n = c.imageId & 0x7FFFF;
-        if (n >= kSpriteFileImageCount || ((c.imageId >> 19) & 0x1F) == kObjectColour
+        if (n < kFirstTrackImage || n >= kSpriteFileImageCount || ((c.imageId >> 19) & 0x1F) == kObjectColour
             || ((c.imageId >> 24) & 0x1F) == kObjectColour || shapes.count(n) != 0)
             continue;
+        if (attached) {
+            if (c.parent >= 0 && static_cast<size_t>(c.parent) < recorder.calls.size())
+                shapes[n] = AttachedShape(recorder.calls[static_cast<size_t>(c.parent)], c.imageId);
+            continue;
+        }
         ImageShape s{ClassOf(c.imageId), c.xOffset, c.yOffset, c.boxX - c.xOffset, c.boxY - c.yOffset,
                      c.boxZ - c.z, c.xLength, c.yLength, c.zLength};
         // A structure drawn at an anchor tiles away from its box stands
@@ -87,7 +118,12 @@ std::vector<uint32_t> Ids(const PaintRecorder& recorder)
 // (The caller's recorder takes what it draws.)
 void Run(const TrackPieceTable& table, int t, int d, int s, int variant, uint32_t ticks)
 {
-    static MapElement e;
+    // The element lies on its tile as on the map, an element after it (the
+    // last of the tile, on the ground) for the painters that look at the next.
+    static MapElement tile[2];
+    tile[1] = MapElement{};
+    tile[1].flags = kMapElementFlagLastOfTile;
+    MapElement& e = tile[0];
     e = MapElement{};
     e.SetType(MapElementType::Track);
     e.SetDirection(static_cast<uint8_t>(d));
@@ -163,6 +199,8 @@ const std::vector<std::vector<int>> kTrackSets = {
     {5, 16, 24, 65, 72, 76},
     {4, 15, 42, 90},
     {22, 49, 52, 78, 79},
+    {2, 7, 12, 61},
+    {13, 20, 25, 33, 41, 47, 69, 75, 86},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
 {
