@@ -20,6 +20,7 @@ extern const TrackPieceTable kRide25PaintTable;
 extern const TrackPieceTable kRide33PaintTable;
 extern const TrackPieceTable kRide50PaintTable;
 extern const TrackPieceTable kRide52PaintTable;
+extern const TrackPieceTable kRide53PaintTable;
 extern const TrackPieceTable kRide54PaintTable;
 extern const TrackPieceTable kRide61PaintTable;
 extern const TrackPieceTable kRide65PaintTable;

@@ -62,7 +62,7 @@ const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
     S, S, S, &kRide33PaintTable, S, S, S, F, F, F, // 30-39
     &kRide40PaintTable, &kRide41PaintTable, &kRide42PaintTable, &kRide43PaintTable, M, S, F, &kRide47PaintTable, S,
     &kRide49PaintTable, // 40-49
-    &kRide50PaintTable, M, &kRide52PaintTable, M, &kRide54PaintTable, M, M, M, M, M, // 50-59
+    &kRide50PaintTable, M, &kRide52PaintTable, &kRide53PaintTable, &kRide54PaintTable, M, M, M, M, M, // 50-59
     M, &kRide61PaintTable, M, M, M, &kRide65PaintTable, M, M, M, &kRide69PaintTable, // 60-69
     F, F, &kRide72PaintTable, M, M, &kRide75PaintTable, &kRide76PaintTable, &kRide77PaintTable,
     &kRide78PaintTable, // 70-78

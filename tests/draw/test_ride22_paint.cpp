@@ -140,17 +140,7 @@ TEST_F(Ride22PaintTest, WorkedExamples)
 // directions 1 and 2 only.
 TEST_F(Ride22PaintTest, SlopesHangTheTopPieceFromThePlateInDirectionsOneAndTwo)
 {
-    for (int trackType : {4, 6, 9, 10, 12, 15})
-        for (int d = 0; d < 4; ++d) {
-            const TrackPaintResult r = Paint(22, trackType, d);
-            const int own = trackType >= 10 ? (d + 2) & 3 : d;   // the descents draw as their twins turned by two
-            if (own == 1 || own == 2) {
-                ASSERT_NE(g_pSupportTopParent, nullptr) << trackType << " " << d;
-                EXPECT_EQ(g_pSupportTopParent->imageId, r.images.at(0)) << trackType << " " << d;
-            } else {
-                EXPECT_EQ(g_pSupportTopParent, nullptr) << trackType << " " << d;
-            }
-        }
+    ExpectSlopesHangTopPieceInDirectionsOneAndTwo(22);
     Paint(22, 0, 1);
     EXPECT_EQ(g_pSupportTopParent, nullptr);
 }

@@ -304,6 +304,10 @@ const std::vector<RideTypeScene>& Scenes()
         {86, "ride86", StationAndHill({
                           {126, 8, 6, 0}, {130, 6, 6, 0}, {249, 4, 6, 0}, // into the ground
                       })},
+        {53, "ride53", StationAndHill({
+                          {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},    // the turns and an S-bend
+                          {133, 9, 9, 0}, {141, 5, 8, 0}, {142, 2, 8, 0}, // onto the diagonal, diagonals
+                      }, true)},
     };
     return scenes;
 }

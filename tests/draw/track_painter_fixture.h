@@ -13,6 +13,7 @@
 #include "core/park_state.h"
 #include "core/world/map.h"
 #include "draw/paint_recorder.h"
+#include "draw/paint_session.h"
 #include "draw/track/track_paint.h"
 #include "tests/draw/paint_fixture.h"
 
@@ -208,6 +209,24 @@ protected:
     TrackPaintResult Paint(int rideType, int trackType, int direction, int sequence = 0, int height = 48)
     {
         return Paint(rideType, Element(trackType, sequence, height), direction, height);
+    }
+
+    // The one-tile slopes (4, 6, 9 and their descents) hang the block
+    // supports' top piece from their first image in directions 1 and 2 only
+    // (the descents draw as their twins turned by two).
+    void ExpectSlopesHangTopPieceInDirectionsOneAndTwo(int rideType)
+    {
+        for (int trackType : {4, 6, 9, 10, 12, 15})
+            for (int d = 0; d < 4; ++d) {
+                const TrackPaintResult r = Paint(rideType, trackType, d);
+                const int own = trackType >= 10 ? (d + 2) & 3 : d;
+                if (own == 1 || own == 2) {
+                    ASSERT_NE(g_pSupportTopParent, nullptr) << trackType << " " << d;
+                    EXPECT_EQ(g_pSupportTopParent->imageId, r.images.at(0)) << trackType << " " << d;
+                } else {
+                    EXPECT_EQ(g_pSupportTopParent, nullptr) << trackType << " " << d;
+                }
+            }
     }
 
     // Paints a case of a ride type and checks it.
