@@ -27,21 +27,13 @@ void PaintStructure(int direction, int height, int x, int y, const RideRecord& r
                          static_cast<int16_t>(y), 24, 24, 48, kPaintKeepBox, kPaintKeepBox, kPaintKeepBox);
 }
 
-// The floor: tile (-1, +1) lays the plain floor in the supports colour word.
-uint32_t Floor(FlatRideTile tile)
-{
-    if (tile.i == -1 && tile.j == 1)
-        return g_aTrackColours[TrackColour::Supports] | 22176;
-    return g_aTrackColours[TrackColour::Track] | FlatRideSquareFloorImage(tile);
-}
-
 void PaintTile(const MapElement* element, int direction, int height, int sequence)
 {
     const RideRecord* ride = TrackElementRide(element);
     if (ride == nullptr || sequence < 0 || sequence >= kSequences)
         return;
     const FlatRideTile tile = FlatRideRotate(kFlatRideSquareTiles[static_cast<size_t>(sequence)], direction, 0);
-    FlatRidePaintSquareFloor(element, direction, height, tile, Floor(tile));
+    FlatRidePaintSquareFloor(element, direction, height, tile, FlatRideSquareFloor(tile));
     const bool back = (tile.i == 0 && tile.j == 0) || (tile.i == -1 && tile.j == 0) || (tile.i == 0 && tile.j == -1);
     if (!back)
         PaintStructure(direction, height, -32 * tile.i, -32 * tile.j, *ride);

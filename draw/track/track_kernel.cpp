@@ -278,23 +278,40 @@ uint32_t FlatRideImageBase(const RideRecord& ride)
         | static_cast<uint32_t>(b[3]) << 24;
 }
 
-void FlatRidePaintFences(const MapElement* element, int height, FlatRideTile tile, int lo, int hi)
+void FlatRidePaintEdgeFences(const MapElement* element, int height, FlatRideTile tile, int lo, int hi,
+                             const FlatRideFenceImages& images)
 {
-    const uint32_t third = g_aTrackColours[TrackColour::Third];
+    const uint32_t colour = TrackColourWord(images.colour);
     const uint16_t h = static_cast<uint16_t>(height);
     if (tile.j == lo && !TrackStationBesideEntrance(element, (g_uViewRotation + 1) & 3))
-        PaintAddImageAsChild(third | 22180, h, 0, 0, 32, 1, 8, 0, 2, 2);
+        PaintAddImageAsChild(colour | images.lowY, h, 0, 0, 32, 1, 8, 0, 2, 2);
     if (tile.i == lo && !TrackStationBesideEntrance(element, g_uViewRotation & 3))
-        PaintAddImageAsChild(third | 22177, h, 0, 0, 1, 32, 8, 2, 0, 2);
+        PaintAddImageAsChild(colour | images.lowX, h, 0, 0, 1, 32, 8, 2, 0, 2);
+    if (tile.j == hi)
+        PaintAddImageWithBox(colour | images.highY, h, 0, 0, 32, 1, 8, 0, 30, 2);
+    if (tile.i == hi)
+        PaintAddImageWithBox(colour | images.highX, h, 0, 0, 1, 32, 8, 30, 0, 2);
+}
+
+void FlatRidePaintFences(const MapElement* element, int height, FlatRideTile tile, int lo, int hi)
+{
+    constexpr FlatRideFenceImages kFences = {TrackColour::Third, 22177, 22178, 22179, 22180};
+    // The far corner's two fences are shorter and stand a unit higher.
     if (tile.i == hi && tile.j == hi) {
-        PaintAddImageWithBox(third | 22179, h, 0, 0, 1, 28, 8, 29, 0, 3);
-        PaintAddImageWithBox(third | 22178, h, 0, 0, 28, 1, 8, 0, 29, 3);
+        const uint32_t third = g_aTrackColours[TrackColour::Third];
+        const uint16_t h = static_cast<uint16_t>(height);
+        PaintAddImageWithBox(third | kFences.highX, h, 0, 0, 1, 28, 8, 29, 0, 3);
+        PaintAddImageWithBox(third | kFences.highY, h, 0, 0, 28, 1, 8, 0, 29, 3);
         return;
     }
-    if (tile.j == hi)
-        PaintAddImageWithBox(third | 22178, h, 0, 0, 32, 1, 8, 0, 30, 2);
-    if (tile.i == hi)
-        PaintAddImageWithBox(third | 22179, h, 0, 0, 1, 32, 8, 30, 0, 2);
+    FlatRidePaintEdgeFences(element, height, tile, lo, hi, kFences);
+}
+
+uint32_t FlatRideSquareFloor(FlatRideTile tile)
+{
+    if (tile.i == -1 && tile.j == 1)
+        return g_aTrackColours[TrackColour::Supports] | 22176;
+    return g_aTrackColours[TrackColour::Track] | FlatRideSquareFloorImage(tile);
 }
 
 void FlatRidePaintSquareFloor(const MapElement* element, int direction, int height, FlatRideTile tile,

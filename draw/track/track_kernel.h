@@ -739,6 +739,16 @@ constexpr FlatRideTile FlatRideRotate(FlatRideTile t, int direction, int shift)
         t = {t.j, static_cast<int8_t>(shift - t.i)};
     return t;
 }
+// The fence images of a flat ride's square, in one colour word.
+struct FlatRideFenceImages {
+    uint8_t colour;   // TrackColour index
+    uint16_t lowX, highY, highX, lowY;
+};
+// The fences of a tile's outer edges on a square from lo to hi, 8 high and
+// one unit thick, in this order: low y and low x (children, each left out
+// beside the station's entrance or exit), high y and high x.
+void FlatRidePaintEdgeFences(const MapElement* element, int height, FlatRideTile tile, int lo, int hi,
+                             const FlatRideFenceImages& images);
 // The fences and floor of a flat-ride tile on a square from lo to hi; the
 // back fences are left out beside the station's entrance or exit.
 void FlatRidePaintFences(const MapElement* element, int height, FlatRideTile tile, int lo, int hi);
@@ -752,6 +762,9 @@ constexpr uint32_t FlatRideSquareFloorImage(FlatRideTile tile)
 {
     return tile.i == 1 && tile.j == 1 ? 22173 : tile.i == 1 ? 22174 : tile.j == 1 ? 22175 : 22176;
 }
+// The floor of a tile of a 3 x 3 flat ride with its colour word: the track
+// colour word, but tile (-1, +1) lays the plain floor in the supports colour word.
+uint32_t FlatRideSquareFloor(FlatRideTile tile);
 // The foot of a tile of a 3 x 3 flat ride: block supports (third colour
 // word, style by the direction's axis), the floor (its image id, colour word
 // included) and the fences of the square's edges.
