@@ -21,6 +21,8 @@ extern const TrackPieceTable kRide40PaintTable;
 extern const TrackPieceTable kRide42PaintTable;
 extern const TrackPieceTable kRide43PaintTable;
 extern const TrackPieceTable kRide49PaintTable;
+extern const TrackPieceTable kRide70PaintTable;
+extern const TrackPieceTable kRide71PaintTable;
 extern const TrackPieceTable kRide77PaintTable;
 extern const TrackPieceTable kRide78PaintTable;
 extern const TrackPieceTable kRide79PaintTable;
