@@ -15,6 +15,7 @@ extern const TrackPieceTable kRide50PaintTable;
 extern const TrackPieceTable kRide52PaintTable;
 extern const TrackPieceTable kRide54PaintTable;
 extern const TrackPieceTable kRide65PaintTable;
+extern const TrackPieceTable kRide67PaintTable;
 extern const TrackPieceTable kRide72PaintTable;
 extern const TrackPieceTable kRide76PaintTable;
 extern const TrackPieceTable kRide40PaintTable;

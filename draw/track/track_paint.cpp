@@ -61,7 +61,7 @@ const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
     S, S, S, F, S, S, S, F, F, F,       // 30-39
     &kRide40PaintTable, F, &kRide42PaintTable, &kRide43PaintTable, M, S, F, F, S, &kRide49PaintTable, // 40-49
     &kRide50PaintTable, M, &kRide52PaintTable, M, &kRide54PaintTable, M, M, M, M, M, // 50-59
-    M, M, M, M, M, &kRide65PaintTable, M, M, M, M, // 60-69
+    M, M, M, M, M, &kRide65PaintTable, M, &kRide67PaintTable, M, M, // 60-69
     &kRide70PaintTable, &kRide71PaintTable, // 70-71
     &kRide72PaintTable, M, M, M, &kRide76PaintTable, &kRide77PaintTable, &kRide78PaintTable, // 72-78
     &kRide79PaintTable,                 // 79
