@@ -6,6 +6,7 @@
 
 extern const TrackPieceTable kRide4PaintTable;
 extern const TrackPieceTable kRide5PaintTable;
+extern const TrackPieceTable kRide6PaintTable;
 extern const TrackPieceTable kRide10PaintTable;
 extern const TrackPieceTable kRide15PaintTable;
 extern const TrackPieceTable kRide16PaintTable;

@@ -55,7 +55,7 @@ constexpr const TrackPieceTable* S = &kStallPaintTable; // shops, stalls and fac
 } // namespace
 
 const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
-    M, M, M, M, &kRide4PaintTable, &kRide5PaintTable, M, M, M, M, // 0-9
+    M, M, M, M, &kRide4PaintTable, &kRide5PaintTable, &kRide6PaintTable, M, M, M, // 0-9
     &kRide10PaintTable, M, M, M, M, &kRide15PaintTable, &kRide16PaintTable, &kRide17PaintTable, M, M, // 10-19
     M, F, &kRide22PaintTable, M, &kRide24PaintTable, F, F, F, S, S, // 20-29
     S, S, S, F, S, S, S, F, F, F,       // 30-39

@@ -170,7 +170,7 @@ const std::vector<std::vector<int>> kTrackSets = {
     {5, 16, 24, 65, 72, 76},
     {4, 15, 42, 90},
     {22, 49, 52, 78, 79},
-    {10, 43, 67, 70, 71},
+    {6, 10, 43, 67, 70, 71},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
 {
