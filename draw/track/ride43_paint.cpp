@@ -45,7 +45,7 @@ void PaintTowerFoot(int direction, int height)
     TrackRaiseGeneralSupport(height, kClearance);
 }
 
-constexpr FlatRideFenceImages kFences = {T::Track, kFenceLowX, kFenceHighY, kFenceHighX, kFenceLowY, false, false};
+constexpr FlatRideFenceImages kFences = {T::Track, kFenceLowX, kFenceHighY, kFenceHighX, kFenceLowY, false, false, false};
 
 // An outer tile: the floor, the fences of its outer edges (those at low x
 // and low y left out beside the station's entrance or exit), its outer

@@ -304,7 +304,7 @@ void FlatRidePaintFences(const MapElement* element, int height, FlatRideTile til
         PaintAddImageAsChild(word | fences.lowY, h, 0, 0, 32, 1, 8, 0, 2, 2);
     if (tile.i == lo && !TrackStationBesideEntrance(element, g_uViewRotation & 3))
         PaintAddImageAsChild(word | fences.lowX, h, 0, 0, 1, 32, 8, 2, 0, 2);
-    if (tile.i == hi && tile.j == hi) {
+    if (tile.i == hi && tile.j == hi && !fences.cornerFarYFirst) {
         const int length = fences.shortCorner ? 28 : 32;
         const int set = fences.shortCorner ? 1 : 0;
         PaintAddImageWithBox(word | fences.highX, h, 0, 0, 1, static_cast<int16_t>(length), 8, 30 - set, 0, 2 + set);

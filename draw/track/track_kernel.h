@@ -782,13 +782,15 @@ struct FlatRideFenceImages {
     uint16_t lowX, highY, highX, lowY;
     bool shortCorner;      // the front corner tile's two fences are shorter, set back by one
     bool chainFarYAtNearX; // the far y fence of the tile on the near x edge is chained to the floor
+    bool cornerFarYFirst;  // the front corner draws far y before far x, both whole (no short corner)
 };
 // The fences most flat rides share.
-inline constexpr FlatRideFenceImages kFlatRideFences = {TrackColour::Third, 22177, 22178, 22179, 22180, true, false};
+inline constexpr FlatRideFenceImages kFlatRideFences = {TrackColour::Third, 22177, 22178, 22179, 22180, true, false,
+                                                        false};
 // The fences of a flat-ride tile on a square from lo to hi: the back fences
 // (near y, then near x, chained to the floor) are left out beside the
 // station's entrance or exit; the front fences (far x before far y on the
-// front corner, else far y before far x) always stand.
+// front corner unless cornerFarYFirst, else far y before far x) always stand.
 void FlatRidePaintFences(const MapElement* element, int height, FlatRideTile tile, int lo, int hi,
                          const FlatRideFenceImages& fences = kFlatRideFences);
 // The tiles of a 3 x 3 flat ride by sequence in direction 0, from the centre tile.

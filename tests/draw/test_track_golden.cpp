@@ -304,6 +304,20 @@ const std::vector<RideTypeScene>& Scenes()
         {86, "ride86", StationAndHill({
                           {126, 8, 6, 0}, {130, 6, 6, 0}, {249, 4, 6, 0}, // into the ground
                       })},
+        {6, "ride6", StationAndHill({
+                         {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},     // the turns and a shift
+                         {133, 9, 9, 0}, {141, 5, 8, 0}, {142, 2, 8, 0},  // onto the diagonal, diagonals
+                     })},
+        {10, "ride10", StationAndHill({
+                          {17, 9, 5, 0}, {43, 5, 5, 0}, {39, 3, 6, 0},
+                          {134, 9, 8, 0}, {141, 5, 8, 0, 0, true}, {147, 2, 8, 0},
+                      }, true)},
+        {67, "ride67", StationAndHill({
+                          {50, 5, 5, 0}, {51, 4, 5, 0}, {0, 3, 5, 2},     // the turns, level track off the ground
+                          {201, 9, 5, 0}, {203, 9, 7, 0}, {204, 6, 8, 0}, // the pieces of two and three tiles
+                      })},
+        {70, "ride70", {{111, 1, 1, 0}, {111, 9, 9, 0, 2}}},
+        {71, "ride71", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/MARQUEE1"},   // another ride's pictures on the square
     };
     return scenes;
 }

@@ -143,6 +143,13 @@ void Run(const TrackPieceTable& table, int t, int d, int s, int variant, uint32_
     PaintSessionReset();
     PaintSessionBeginTile(64, 64);
     g_aSupportSlots[kSupportSlotGeneral].flags = kSupportFlagSurface;
+    // The tile's surface painted, flat and below the track: the pieces that
+    // show more of themselves off the ground show it.
+    static MapElement surface;
+    surface = MapElement{};
+    surface.SetType(MapElementType::Surface);
+    g_pPaintSurfaceElement = &surface;
+    g_uPaintTileFlags = static_cast<uint16_t>(g_uPaintTileFlags | kPaintTileSurfacePainted);
     // The ground under every segment, so that posts stand (images chained to a post that stood).
     for (int segment = 0; segment < kSupportSegmentCount; ++segment)
         g_aSupportSlots[segment].height = 0;
@@ -201,6 +208,7 @@ const std::vector<std::vector<int>> kTrackSets = {
     {22, 49, 52, 78, 79},
     {2, 7, 12, 61},
     {13, 20, 25, 33, 41, 47, 69, 75, 86},
+    {6, 10, 43, 67, 70, 71},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
 {
@@ -260,6 +268,8 @@ Shapes CollectShapes()
     g_uGameTicks = savedTicks;
     g_pDrawTarget = savedTarget;
     g_pTrackCurrentElement = nullptr;
+    g_pPaintSurfaceElement = nullptr;
+    g_uPaintTileFlags = 0;
     Shapes shapes;
     for (const auto& [id, ballot] : votes) {
         const Votes* best = &ballot.front();
