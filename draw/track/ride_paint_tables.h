@@ -20,6 +20,7 @@ extern const TrackPieceTable kRide76PaintTable;
 extern const TrackPieceTable kRide40PaintTable;
 extern const TrackPieceTable kRide42PaintTable;
 extern const TrackPieceTable kRide43PaintTable;
+extern const TrackPieceTable kRide46PaintTable;
 extern const TrackPieceTable kRide49PaintTable;
 extern const TrackPieceTable kRide77PaintTable;
 extern const TrackPieceTable kRide78PaintTable;
