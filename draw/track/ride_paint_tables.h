@@ -9,6 +9,7 @@ extern const TrackPieceTable kRide5PaintTable;
 extern const TrackPieceTable kRide15PaintTable;
 extern const TrackPieceTable kRide16PaintTable;
 extern const TrackPieceTable kRide17PaintTable;
+extern const TrackPieceTable kRide18PaintTable;
 extern const TrackPieceTable kRide22PaintTable;
 extern const TrackPieceTable kRide24PaintTable;
 extern const TrackPieceTable kRide26PaintTable;

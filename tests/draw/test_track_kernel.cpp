@@ -377,6 +377,7 @@ const std::vector<PaintedRideType>& PaintedRideTypes()
         {52, 253, Join({Span(0, 49), Span(87, 99), {110, 111}, Span(114, 117), Span(133, 153),
                         Span(158, 171), Span(178, 181), {216}, Span(217, 248)}),
          {}, {}, {}, Join({Span(141, 153), Span(158, 171)})},
+        {18, 52, {0, 1, 2, 3, 4, 6, 9, 10, 12, 15, 50, 51}, {}, {}, {1, 2, 3}},
     };
     return rows;
 }

@@ -104,6 +104,9 @@ void Run(const TrackPieceTable& table, int t, int d, int s, int variant, uint32_
         ride.stationExits[station] = (variant & 8) ? static_cast<uint16_t>(2 << 8 | 1) : 0xFFFF;
     }
     g_uGameTicks = ticks;
+    // The figure at the closed end of ride type 18's stations follows the
+    // ride's station phase, which turns with the ticks here.
+    ride.stationAnimationPhase = static_cast<uint16_t>(ticks << 14);
     PaintSessionReset();
     PaintSessionBeginTile(64, 64);
     g_aSupportSlots[kSupportSlotGeneral].flags = kSupportFlagSurface;
@@ -163,7 +166,7 @@ const std::vector<std::vector<int>> kTrackSets = {
     {5, 16, 24, 65, 72, 76},
     {4, 15, 42, 90},
     {22, 49, 52, 78, 79},
-    {26, 39, 46},
+    {18, 26, 39, 46},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
 {
