@@ -62,7 +62,7 @@ const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
     &kRide40PaintTable, F, &kRide42PaintTable, &kRide43PaintTable, M, S, &kRide46PaintTable, F, S,
     &kRide49PaintTable, // 40-49
     &kRide50PaintTable, M, &kRide52PaintTable, M, &kRide54PaintTable, M, M, M, M, M, // 50-59
-    M, M, M, M, M, &kRide65PaintTable, M, M, M, M, // 60-69
+    &kRide60PaintTable, M, M, M, M, &kRide65PaintTable, M, M, M, M, // 60-69
     F, F, &kRide72PaintTable, M, M, M, &kRide76PaintTable, &kRide77PaintTable, &kRide78PaintTable, // 70-78
     &kRide79PaintTable,                 // 79
     S, &kRide81PaintTable, S, S, S, nullptr, M, M, M, nullptr, // 80-89: 85 and 89 draw nothing

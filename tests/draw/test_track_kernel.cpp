@@ -378,6 +378,7 @@ const std::vector<PaintedRideType>& PaintedRideTypes()
                         Span(158, 171), Span(178, 181), {216}, Span(217, 248)}),
          {}, {}, {}, Join({Span(141, 153), Span(158, 171)})},
         {18, 52, {0, 1, 2, 3, 4, 6, 9, 10, 12, 15, 50, 51}, {}, {}, {1, 2, 3}},
+        {60, 50, Join({Span(0, 17), {38, 39}})},
     };
     return rows;
 }
