@@ -279,6 +279,16 @@ const std::vector<RideTypeScene>& Scenes()
                                     {40, 5, 3, 0}, {117, 9, 6, 0}, {88, 2, 5, 0}, {133, 9, 9, 0},   // loop, water, helix
                                 }},
         {49, "ride49", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/MARQUEE1"},   // two squares, the second turned
+        {18, "ride18", StationAndHill({
+                          {50, 5, 5, 0}, {51, 4, 5, 0}, {50, 6, 6, 0, 1}, // one-tile turns on their poles
+                      })},
+        {60, "ride60", StationAndHill({
+                          {17, 9, 5, 0}, {38, 3, 6, 0},                   // a turn and an S-bend
+                          {7, 9, 9, 0}, {5, 8, 9, 4}, {8, 7, 9, 12},      // up the steep slope
+                      })},
+        {26, "ride26", {{116, 4, 2, 0}, {116, 8, 6, 0, 1}}, "ride/ROCKBRG1"},   // two rows, the second turned
+        {39, "ride39", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/PICDOME1"},
+        {46, "ride46", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/WHIRLIG1"},
     };
     return scenes;
 }
