@@ -357,6 +357,37 @@ void FlatRideBlockOuterEdges(int height, FlatRideTile tile, int lo, int hi)
     TrackSetSegmentsFlat(static_cast<uint16_t>(kSegmentsAll & ~outer), height + 2);
 }
 
+void FlatRidePaintSquareTile(const FlatRideSquare& square, const MapElement* element, int direction, int height,
+                             int sequence)
+{
+    const RideRecord* ride = TrackElementRide(element);
+    if (ride == nullptr || sequence < 0 || sequence >= static_cast<int>(kFlatRideSquareTiles.size()))
+        return;
+    const FlatRideTile tile = FlatRideRotate(kFlatRideSquareTiles[static_cast<size_t>(sequence)], direction, 0);
+    const uint32_t floor = square.plainCorner ? FlatRideSquareFloorSupportsCorner(tile)
+                                              : g_aTrackColours[TrackColour::Track] | FlatRideSquareFloorImage(tile);
+    FlatRidePaintSquareFloor(element, direction, height, tile, floor);
+    if (FlatRideSquareShowsPicture(tile))
+        square.picture(element, *ride, direction & 3, height, -32 * tile.i, -32 * tile.j);
+    if (square.cornerPlusMinus != 0 && tile.i == 1 && tile.j == -1) {
+        TrackBlockSegments(static_cast<uint16_t>(kSegmentsAll & ~square.cornerPlusMinus));
+        TrackSetSegmentsFlat(square.cornerPlusMinus, height + 2);
+    } else {
+        FlatRideSetSegments(height, tile, -1, 1);
+    }
+    TrackRaiseGeneralSupport(height, square.clearance);
+}
+
+void FlatRidePaintDirectionPicture(const MapElement*, const RideRecord& ride, int direction, int height, int x, int y)
+{
+    const FlatRideInteraction interaction(FlatRideVehicle(ride));
+    const uint32_t image = FlatRideImageBase(ride) + static_cast<uint32_t>(direction & 3);
+    const int z = height + 3;
+    FlatRideSetStickyBox(x + 16, y + 16, z);
+    PaintAddImageWithBox(FlatRideColoursOf(ride).v | image, static_cast<uint16_t>(z), static_cast<int16_t>(x),
+                         static_cast<int16_t>(y), 24, 24, 48, kPaintKeepBox, kPaintKeepBox, kPaintKeepBox);
+}
+
 FlatRideInteraction::FlatRideInteraction(const Entity* vehicle)
     : m_kind(g_PaintSession.interaction.kind)
     , m_x(g_PaintSession.interaction.mapX)

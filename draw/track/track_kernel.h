@@ -839,6 +839,31 @@ constexpr uint16_t FlatRideOuterEdgeSegments(FlatRideTile tile, int lo, int hi)
 }
 // Those segments blocked, every other segment at h + 2.
 void FlatRideBlockOuterEdges(int height, FlatRideTile tile, int lo, int hi);
+// The ride's picture over the centre of a 3 x 3 square, (x, y) from the tile painted.
+using FlatRidePicture = void (*)(const MapElement* element, const RideRecord& ride, int direction, int height, int x,
+                                 int y);
+// A 3 x 3 flat ride whose tiles are its foot (FlatRidePaintSquareFloor),
+// the picture drawn from the six tiles that are not the centre or its
+// neighbours towards -x and -y, the segments (FlatRideSetSegments) and the
+// clearance.
+struct FlatRideSquare {
+    FlatRidePicture picture;
+    int clearance;
+    bool plainCorner = false;     // tile (-1, +1) lays the plain floor in the supports colour word
+    uint16_t cornerPlusMinus = 0; // the segments tile (+1, -1) leaves at h + 2, when not its corner's three
+};
+// True on the six tiles of a 3 x 3 square that draw the picture.
+constexpr bool FlatRideSquareShowsPicture(FlatRideTile tile)
+{
+    return !((tile.i == 0 && tile.j == 0) || (tile.i == -1 && tile.j == 0) || (tile.i == 0 && tile.j == -1));
+}
+// One tile of a square flat ride (a sequence beyond its nine tiles draws nothing).
+void FlatRidePaintSquareTile(const FlatRideSquare& square, const MapElement* element, int direction, int height,
+                             int sequence);
+// The picture of a square that stands still: the ride object's image of
+// the direction, 3 above the floor, picked as the ride's vehicle.
+void FlatRidePaintDirectionPicture(const MapElement* element, const RideRecord& ride, int direction, int height, int x,
+                                   int y);
 // Saves the interaction record and names the vehicle in it while alive.
 class FlatRideInteraction {
 public:

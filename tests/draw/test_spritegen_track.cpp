@@ -46,6 +46,7 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
         {23528, 23531},   // its signal's second pictures
         {24658, 24661},   // the rails of its level track on a lift chain
         {14450, 14459},   // ride type 67's turn off the ground
+        {20579, 20582},   // ride type 18's station end figure, by the station phase
     };
     for (const auto& run : seldom)
         for (uint32_t id = run[0]; id <= run[1]; ++id)

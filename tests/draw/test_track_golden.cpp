@@ -318,6 +318,16 @@ const std::vector<RideTypeScene>& Scenes()
                       })},
         {70, "ride70", {{111, 1, 1, 0}, {111, 9, 9, 0, 2}}},
         {71, "ride71", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/MARQUEE1"},   // another ride's pictures on the square
+        {18, "ride18", StationAndHill({
+                          {50, 5, 5, 0}, {51, 4, 5, 0}, {50, 6, 6, 0, 1}, // one-tile turns on their poles
+                      })},
+        {60, "ride60", StationAndHill({
+                          {17, 9, 5, 0}, {38, 3, 6, 0},                   // a turn and an S-bend
+                          {7, 9, 9, 0}, {5, 8, 9, 4}, {8, 7, 9, 12},      // up the steep slope
+                      })},
+        {26, "ride26", {{116, 4, 2, 0}, {116, 8, 6, 0, 1}}, "ride/ROCKBRG1"},   // two rows, the second turned
+        {39, "ride39", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/PICDOME1"},
+        {46, "ride46", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/WHIRLIG1"},
     };
     return scenes;
 }

@@ -237,7 +237,8 @@ TEST_F(TrackPaintTest, EveryRideTypeButTwoHasATable)
                                     {72, 44},  {76, 217}, {77, 96},  {78, 52},  {79, 40},  {81, 112}, {90, 253},
                                     {13, 217}, {20, 122}, {25, 124}, {33, 124}, {41, 124}, {47, 124}, {69, 68}, {75, 216}, {86, 253},
                                     {2, 217}, {7, 154}, {12, 68}, {61, 52},
-                                    {6, 154}, {10, 217}, {67, 206}, {70, 124}, {71, 124}};
+                                    {6, 154}, {10, 217}, {67, 206}, {70, 124}, {71, 124},
+                                    {18, 52}, {26, 117}, {39, 124}, {46, 124}, {60, 50}};
     for (int rideType = 0; rideType < kRideTypePaintTableSize; ++rideType) {
         const TrackPieceTable* table = RideTypePaintTable[rideType];
         if (rideType == 85 || rideType == 89) {

@@ -67,10 +67,12 @@ inline std::string TrackCallShort(const PaintCall& c, int height)
     case PaintOp::SupportPost:
     case PaintOp::SupportPostCheckered:
     case PaintOp::SupportPostLimitedBrace:
+    case PaintOp::SupportPostFromBase:
         std::snprintf(text, sizeof text, "%s seg%d type%d extra%d",
-                      c.op == PaintOp::SupportPost            ? "Post"
-                          : c.op == PaintOp::SupportPostCheckered ? "Checkered"
-                                                                  : "Limited",
+                      c.op == PaintOp::SupportPost                ? "Post"
+                          : c.op == PaintOp::SupportPostCheckered    ? "Checkered"
+                          : c.op == PaintOp::SupportPostLimitedBrace ? "Limited"
+                                                                     : "FromBase",
                       c.args[1], c.args[2], c.args[4] > 0x7FFF ? c.args[4] - 0x10000 : c.args[4]);
         return text + above(c.args[0]);
     case PaintOp::SupportBlocks:

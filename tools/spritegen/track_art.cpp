@@ -140,6 +140,9 @@ void Run(const TrackPieceTable& table, int t, int d, int s, int variant, uint32_
         ride.stationExits[station] = (variant & 8) ? static_cast<uint16_t>(2 << 8 | 1) : 0xFFFF;
     }
     g_uGameTicks = ticks;
+    // The figure at the closed end of ride type 18's stations follows the
+    // ride's station phase, which turns with the ticks here.
+    ride.stationAnimationPhase = static_cast<uint16_t>(ticks << 14);
     PaintSessionReset();
     PaintSessionBeginTile(64, 64);
     g_aSupportSlots[kSupportSlotGeneral].flags = kSupportFlagSurface;
@@ -209,6 +212,7 @@ const std::vector<std::vector<int>> kTrackSets = {
     {2, 7, 12, 61},
     {13, 20, 25, 33, 41, 47, 69, 75, 86},
     {6, 10, 43, 67, 70, 71},
+    {18, 26, 39, 46, 60},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
 {
