@@ -45,35 +45,7 @@ void PaintTowerFoot(int direction, int height)
     TrackRaiseGeneralSupport(height, kClearance);
 }
 
-// An outer tile: the floor, the fences of its outer edges (those at low x
-// and low y left out beside the station's entrance or exit), its outer
-// edges' segments blocked and the others just above the floor.
-void PaintFloorTile(const MapElement* element, int height, FlatRideTile tile)
-{
-    const uint32_t track = g_aTrackColours[T::Track];
-    const uint16_t h = static_cast<uint16_t>(height);
-    PaintAddImageWithBox(g_aTrackColours[T::Supports] | kFloor, h, 0, 0, 32, 32, 2, 0, 0, 0);
-    if (tile.j == -1 && !TrackStationBesideEntrance(element, (g_uViewRotation + 1) & 3))
-        PaintAddImageAsChild(track | kFenceLowY, h, 0, 0, 32, 1, 8, 0, 2, 2);
-    if (tile.i == -1 && !TrackStationBesideEntrance(element, g_uViewRotation & 3))
-        PaintAddImageAsChild(track | kFenceLowX, h, 0, 0, 1, 32, 8, 2, 0, 2);
-    if (tile.i == 1)
-        PaintAddImageWithBox(track | kFenceHighX, h, 0, 0, 1, 32, 8, 30, 0, 2);
-    if (tile.j == 1)
-        PaintAddImageWithBox(track | kFenceHighY, h, 0, 0, 32, 1, 8, 0, 30, 2);
-    uint16_t outer = 0;
-    if (tile.i == -1)
-        outer |= TrackSegments({0, 6, 2});
-    if (tile.i == 1)
-        outer |= TrackSegments({1, 7, 3});
-    if (tile.j == -1)
-        outer |= TrackSegments({0, 5, 1});
-    if (tile.j == 1)
-        outer |= TrackSegments({2, 8, 3});
-    TrackBlockSegments(outer);
-    TrackSetSegmentsFlat(static_cast<uint16_t>(kSegmentsAll & ~outer), height + 2);
-    TrackRaiseGeneralSupport(height, kClearance);
-}
+constexpr FlatRideEdgeFences kFences = {kFenceLowX, kFenceLowY, kFenceHighX, kFenceHighY};
 
 // A sequence beyond the piece's tiles (a damaged park) draws nothing.
 void PaintBase(const MapElement* element, int direction, int height, int sequence)
@@ -81,10 +53,13 @@ void PaintBase(const MapElement* element, int direction, int height, int sequenc
     if (sequence < 0 || sequence >= kBaseSequences)
         return;
     const FlatRideTile tile = FlatRideRotate(kFlatRideSquareTiles[static_cast<size_t>(sequence)], direction, 0);
-    if (tile.i == 0 && tile.j == 0)
+    if (tile.i == 0 && tile.j == 0) {
         PaintTowerFoot(direction, height);
-    else
-        PaintFloorTile(element, height, tile);
+        return;
+    }
+    // An outer tile: its fences left out beside the station's entrance or exit.
+    FlatRidePaintFencedFloor(element, height, tile, -1, 1, kFloor, kFences);
+    TrackRaiseGeneralSupport(height, kClearance);
 }
 
 // One tower level on the piece's first tile; the second tile draws nothing.

@@ -297,6 +297,31 @@ void FlatRidePaintFences(const MapElement* element, int height, FlatRideTile til
         PaintAddImageWithBox(third | 22179, h, 0, 0, 1, 32, 8, 30, 0, 2);
 }
 
+void FlatRidePaintEdgeFences(const MapElement* element, int height, FlatRideTile tile, int lo, int hi,
+                             uint32_t colour, const FlatRideEdgeFences& images, bool highXChild)
+{
+    const uint16_t h = static_cast<uint16_t>(height);
+    if (tile.j == lo && !TrackStationBesideEntrance(element, (g_uViewRotation + 1) & 3))
+        PaintAddImageAsChild(colour | images.lowY, h, 0, 0, 32, 1, 8, 0, 2, 2);
+    if (tile.i == lo && !TrackStationBesideEntrance(element, g_uViewRotation & 3))
+        PaintAddImageAsChild(colour | images.lowX, h, 0, 0, 1, 32, 8, 2, 0, 2);
+    if (tile.i == hi)
+        (highXChild ? PaintAddImageAsChild : PaintAddImageWithBox)(colour | images.highX, h, 0, 0, 1, 32, 8, 30, 0, 2);
+    if (tile.j == hi)
+        PaintAddImageWithBox(colour | images.highY, h, 0, 0, 32, 1, 8, 0, 30, 2);
+}
+
+void FlatRidePaintFencedFloor(const MapElement* element, int height, FlatRideTile tile, int lo, int hi,
+                              uint16_t floor, const FlatRideEdgeFences& fences)
+{
+    PaintAddImageWithBox(g_aTrackColours[TrackColour::Supports] | floor, static_cast<uint16_t>(height), 0, 0, 32, 32,
+                         2, 0, 0, 0);
+    FlatRidePaintEdgeFences(element, height, tile, lo, hi, g_aTrackColours[TrackColour::Track], fences);
+    const uint16_t outer = FlatRideOuterSegments(tile, lo, hi);
+    TrackBlockSegments(outer);
+    TrackSetSegmentsFlat(static_cast<uint16_t>(kSegmentsAll & ~outer), height + 2);
+}
+
 void FlatRidePaintSquareFloor(const MapElement* element, int direction, int height, FlatRideTile tile,
                               uint32_t floor)
 {

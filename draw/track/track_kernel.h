@@ -742,6 +742,45 @@ constexpr FlatRideTile FlatRideRotate(FlatRideTile t, int direction, int shift)
 // The fences and floor of a flat-ride tile on a square from lo to hi; the
 // back fences are left out beside the station's entrance or exit.
 void FlatRidePaintFences(const MapElement* element, int height, FlatRideTile tile, int lo, int hi);
+// The fence images of a square flat ride's four outer edges.
+struct FlatRideEdgeFences {
+    uint16_t lowX, lowY, highX, highY;
+};
+// The tile of a 2 x 2 flat ride by sequence and direction: sequence s lies
+// at (s / 2, s % 2) in direction 0. The fences of those squares (ride types
+// 21 and 38).
+constexpr FlatRideTile FlatRideSmallSquareTile(int sequence, int direction)
+{
+    return FlatRideRotate({static_cast<int8_t>((sequence >> 1) & 1), static_cast<int8_t>(sequence & 1)}, direction, 1);
+}
+inline constexpr FlatRideEdgeFences kFlatRideSmallSquareFences = {20603, 20606, 20605, 20604};
+// The fences of the outer edges of a square from lo to hi that tile lies
+// on, all in one colour word: the low y edge, then the low x edge, each
+// chained to the image before and left out beside the station's entrance or
+// exit; then the high x edge and the high y edge with boxes of their own
+// (the high x edge chained too with highXChild).
+void FlatRidePaintEdgeFences(const MapElement* element, int height, FlatRideTile tile, int lo, int hi,
+                             uint32_t colour, const FlatRideEdgeFences& images, bool highXChild = false);
+// The segments along the outer edges of a square from lo to hi that tile lies on.
+constexpr uint16_t FlatRideOuterSegments(FlatRideTile tile, int lo, int hi)
+{
+    uint16_t outer = 0;
+    if (tile.i == lo)
+        outer |= TrackSegments({0, 6, 2});
+    if (tile.i == hi)
+        outer |= TrackSegments({1, 7, 3});
+    if (tile.j == lo)
+        outer |= TrackSegments({0, 5, 1});
+    if (tile.j == hi)
+        outer |= TrackSegments({2, 8, 3});
+    return outer;
+}
+// A fenced floor tile of a square from lo to hi: the floor in the supports
+// colour word, the fences of its outer edges in the track colour word, the
+// segments along those edges blocked and the others at the floor's top
+// (height + 2), whether a fence was left out or not.
+void FlatRidePaintFencedFloor(const MapElement* element, int height, FlatRideTile tile, int lo, int hi,
+                              uint16_t floor, const FlatRideEdgeFences& fences);
 // The tiles of a 3 x 3 flat ride by sequence in direction 0, from the centre tile.
 inline constexpr std::array<FlatRideTile, 9> kFlatRideSquareTiles = {{
     {0, 0}, {-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 1}, {1, 0},
