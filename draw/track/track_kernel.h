@@ -545,6 +545,39 @@ inline constexpr std::array<TrackQuarterTile, 16> kTrackQuarterTurnTiles = {{
     {32, 20, 0, 6, true, kTrackNoTunnel, TrackSegments({3, 4, 6, 7})},
 }};
 
+// The four-tile S-bends to the left (track type 38) and to the right (39)
+// in directions 0 and 1 (directions 2 and 3 read them backwards), by tile:
+// the image's lengths and box offset, the post's segment (-1 none) and its
+// extra, the segments the track covers and the tunnel side.
+struct TrackSBendTile {
+    uint8_t lx, ly;
+    int8_t bx, by;
+    int8_t post;
+    uint16_t extra;
+    uint16_t blocked;
+    uint8_t tunnelSide;    // kTrackNoTunnel: none
+};
+inline constexpr std::array<TrackSBendTile, 8> kTrackSBendLeftTiles = {{
+    {32, 27, 0, 2, 4, 0, TrackSegments({0, 4, 6, 7}), 0},                // direction 0
+    {32, 26, 0, 0, 5, 0, TrackSegments({0, 1, 4, 5, 6, 7}), kTrackNoTunnel},
+    {32, 26, 0, 6, -1, 0, TrackSegments({2, 3, 4, 6, 7, 8}), kTrackNoTunnel},
+    {32, 27, 0, 2, 4, 0, TrackSegments({3, 4, 6, 7}), kTrackNoTunnel},
+    {27, 32, 2, 0, 4, 0, TrackSegments({2, 4, 5, 8}), kTrackNoTunnel},   // direction 1
+    {26, 32, 0, 0, 6, 1, TrackSegments({0, 2, 4, 5, 6, 8}), kTrackNoTunnel},
+    {26, 32, 6, 0, -1, 0, TrackSegments({1, 3, 4, 5, 7, 8}), kTrackNoTunnel},
+    {27, 32, 2, 0, 4, 0, TrackSegments({1, 4, 5, 8}), 1},
+}};
+inline constexpr std::array<TrackSBendTile, 8> kTrackSBendRightTiles = {{
+    {32, 27, 0, 2, 4, 0, TrackSegments({2, 4, 6, 7}), 0},                // direction 0
+    {32, 26, 0, 6, 8, 0, TrackSegments({2, 3, 4, 6, 7, 8}), kTrackNoTunnel},
+    {32, 26, 0, 0, -1, 0, TrackSegments({0, 1, 4, 5, 6, 7}), kTrackNoTunnel},
+    {32, 27, 0, 2, 4, 0, TrackSegments({1, 4, 6, 7}), kTrackNoTunnel},
+    {27, 32, 2, 0, 4, 0, TrackSegments({3, 4, 5, 8}), kTrackNoTunnel},   // direction 1
+    {26, 32, 6, 0, 7, 0, TrackSegments({1, 3, 4, 5, 7, 8}), kTrackNoTunnel},
+    {26, 32, 0, 0, -1, 0, TrackSegments({0, 2, 4, 5, 6, 8}), kTrackNoTunnel},
+    {27, 32, 2, 0, 4, 0, TrackSegments({0, 4, 5, 8}), 1},
+}};
+
 // The four-tile diagonal pieces run from tile 0 to tile 3 over the corner the
 // four tiles share. By direction, the tile that draws the image (its origin
 // is the shared corner) and each tile's corner segment at the shared corner;
