@@ -17,7 +17,7 @@
 
 namespace {
 
-using Ride49PaintTest = TrackPainterFixture;
+using Ride49PaintTest = FlatRidePainterFixture;
 constexpr int kAll = kSegmentsAll;
 // The tile painted is (2, 2): at view rotation 0 its -x neighbour is (1, 2),
 // its -y neighbour (2, 1), its +x neighbour (3, 2).
@@ -125,19 +125,6 @@ TEST_F(Ride49PaintTest, ColourWordsOfFloorFencesAndStructure)
         EXPECT_EQ(id & ~0x7FFFFu, ghost);
 }
 
-// Paints one tile with a recorder of the test's own, which keeps the
-// interaction kind of each call.
-std::vector<PaintCall> Record(const MapElement& e, int direction)
-{
-    PaintSessionReset();
-    PaintSessionBeginTile(64, 64);
-    g_PaintSession.interaction.kind = kInteractionRide;
-    PaintRecorder recorder;
-    const TrackPieceTable* table = RideTypePaintTable[49];
-    TrackPaintEntryRun(table->entries[e.track.trackType], &e, direction, 48, e.track.Sequence());
-    return recorder.calls;
-}
-
 TEST_F(Ride49PaintTest, TheStructurePicksTheRidesVehicleAndTheTileStaysTrack)
 {
     constexpr uint16_t kVehicle = 41;
@@ -150,16 +137,16 @@ TEST_F(Ride49PaintTest, TheStructurePicksTheRidesVehicleAndTheTileStaysTrack)
     const MapElement e = Element(123, 1);
 
     // No trains yet: the structure is picked as the track.
-    std::vector<PaintCall> calls = Record(e, 0);
+    std::vector<PaintCall> calls = RecordCalls(49, e, 0);
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back().kind, kInteractionRide);
 
     ride.lifecycleFlags |= kRideFlagHasVehicles;
     ride.trainVehicles[0] = 0xFFFF;
-    EXPECT_EQ(Record(e, 0).back().kind, kInteractionRide) << "no vehicle in the first train";
+    EXPECT_EQ(RecordCalls(49, e, 0).back().kind, kInteractionRide) << "no vehicle in the first train";
 
     ride.trainVehicles[0] = kVehicle;
-    calls = Record(e, 0);
+    calls = RecordCalls(49, e, 0);
     EXPECT_EQ(calls.back().op, PaintOp::AddImageWithBox);
     EXPECT_EQ(calls.back().kind, kInteractionEntity);
     for (size_t c = 0; c + 1 < calls.size(); ++c)

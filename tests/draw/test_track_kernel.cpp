@@ -454,7 +454,10 @@ TEST_P(TrackTableProperties, EveryTrackTypeOfTheTable)
                 EXPECT_EQ(r.state.slots[s].height, 0) << t << " slot " << s;
             continue;
         }
-        EXPECT_TRUE(isDrawn(kTrackMirrorPiece[t])) << t << " is drawn but not its mirror";
+        // The flat rides' pieces have no mirrors.
+        if (!RideTypeUsesFlatSet(row.rideType)) {
+            EXPECT_TRUE(isDrawn(kTrackMirrorPiece[t])) << t << " is drawn but not its mirror";
+        }
         for (const TrackDescent& d : kTrackStandardDescents) {
             if (d.ascending == t) {
                 EXPECT_TRUE(isDrawn(d.descending)) << t << " is drawn but not its descent";

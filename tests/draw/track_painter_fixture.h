@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "core/park_state.h"
+#include "core/world/entity.h"
+#include "core/world/entity_pool.h"
 #include "core/world/map.h"
+#include "draw/draw_target.h"
 #include "draw/paint_recorder.h"
 #include "draw/track/track_paint.h"
 #include "tests/draw/paint_fixture.h"
@@ -255,4 +258,66 @@ protected:
 private:
     RideRecord m_savedRide;
     uint32_t m_savedTicks = 0;
+};
+
+// A flat ride's painters: the ride's first vehicle, a draw target of a
+// chosen zoom, and every call of a tile with the interaction kind it was
+// added under.
+class FlatRidePainterFixture : public TrackPainterFixture {
+protected:
+    static constexpr uint16_t kVehicle = 40;
+
+    void SetUp() override
+    {
+        TrackPainterFixture::SetUp();
+        m_savedEntity = g_aEntities[kVehicle];
+        m_savedTarget = g_pDrawTarget;
+    }
+    void TearDown() override
+    {
+        g_aEntities[kVehicle] = m_savedEntity;
+        g_pDrawTarget = m_savedTarget;
+        TrackPainterFixture::TearDown();
+    }
+    // The first car of the ride's first train, its riders' colours 1 to 16.
+    Entity& AddVehicle(uint8_t frame, uint8_t riders = 0)
+    {
+        Entity& v = g_aEntities[kVehicle];
+        v = Entity{};
+        v.type = static_cast<uint8_t>(EntityType::Vehicle);
+        v.index = kVehicle;
+        v.frame = frame;
+        v.vehicle.riderCount = riders;
+        for (int k = 0; k < 16; ++k)
+            v.vehicle.riderColours[k] = static_cast<uint8_t>(k + 1);
+        RideRecord& ride = g_ParkState.park.rides[kRide];
+        ride.lifecycleFlags |= kRideFlagHasVehicles;
+        ride.trainVehicles[0] = kVehicle;
+        return v;
+    }
+    void SetZoom(uint8_t zoom)
+    {
+        m_target = DrawTarget{};
+        m_target.zoomShift = zoom;
+        m_target.width = m_target.height = 1 << 14;
+        m_target.x = m_target.y = -(1 << 13);
+        g_pDrawTarget = &m_target;
+    }
+    // Every call of one tile at (64, 64), painted as the ride (interaction
+    // kind 3) at height 48.
+    static std::vector<PaintCall> RecordCalls(int rideType, const MapElement& e, int direction)
+    {
+        PaintSessionReset();
+        PaintSessionBeginTile(64, 64);
+        g_PaintSession.interaction.kind = kInteractionRide;
+        PaintRecorder recorder;
+        const TrackPieceTable* table = RideTypePaintTable[rideType];
+        TrackPaintEntryRun(table->entries[e.track.trackType], &e, direction, 48, e.track.Sequence());
+        return recorder.calls;
+    }
+
+private:
+    Entity m_savedEntity{};
+    DrawTarget* m_savedTarget = nullptr;
+    DrawTarget m_target{};
 };
