@@ -17,6 +17,7 @@ extern const TrackPieceTable kRide54PaintTable;
 extern const TrackPieceTable kRide65PaintTable;
 extern const TrackPieceTable kRide72PaintTable;
 extern const TrackPieceTable kRide76PaintTable;
+extern const TrackPieceTable kRide38PaintTable;
 extern const TrackPieceTable kRide40PaintTable;
 extern const TrackPieceTable kRide42PaintTable;
 extern const TrackPieceTable kRide43PaintTable;
