@@ -6,6 +6,7 @@
 
 extern const TrackPieceTable kRide4PaintTable;
 extern const TrackPieceTable kRide5PaintTable;
+extern const TrackPieceTable kRide14PaintTable;
 extern const TrackPieceTable kRide15PaintTable;
 extern const TrackPieceTable kRide16PaintTable;
 extern const TrackPieceTable kRide17PaintTable;
