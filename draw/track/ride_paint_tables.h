@@ -10,6 +10,7 @@ extern const TrackPieceTable kRide14PaintTable;
 extern const TrackPieceTable kRide15PaintTable;
 extern const TrackPieceTable kRide16PaintTable;
 extern const TrackPieceTable kRide17PaintTable;
+extern const TrackPieceTable kRide21PaintTable;
 extern const TrackPieceTable kRide22PaintTable;
 extern const TrackPieceTable kRide24PaintTable;
 extern const TrackPieceTable kRide50PaintTable;

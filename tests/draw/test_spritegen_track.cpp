@@ -45,6 +45,7 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
         {23798, 23803},   // its station end and 216 while byte 1 bit 5 is set
         {23528, 23531},   // its signal's second pictures
         {24658, 24661},   // the rails of its level track on a lift chain
+        {20607, 20790},   // ride type 21's occupant, every frame of each direction
     };
     for (const auto& run : seldom)
         for (uint32_t id = run[0]; id <= run[1]; ++id)
