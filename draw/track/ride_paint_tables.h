@@ -16,6 +16,7 @@ extern const TrackPieceTable kRide24PaintTable;
 extern const TrackPieceTable kRide50PaintTable;
 extern const TrackPieceTable kRide52PaintTable;
 extern const TrackPieceTable kRide54PaintTable;
+extern const TrackPieceTable kRide59PaintTable;
 extern const TrackPieceTable kRide65PaintTable;
 extern const TrackPieceTable kRide72PaintTable;
 extern const TrackPieceTable kRide76PaintTable;

@@ -60,7 +60,7 @@ const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
     M, &kRide21PaintTable, &kRide22PaintTable, M, &kRide24PaintTable, F, F, F, S, S, // 20-29
     S, S, S, F, S, S, S, F, &kRide38PaintTable, F, // 30-39
     &kRide40PaintTable, F, &kRide42PaintTable, &kRide43PaintTable, M, S, F, F, S, &kRide49PaintTable, // 40-49
-    &kRide50PaintTable, M, &kRide52PaintTable, M, &kRide54PaintTable, M, M, M, M, M, // 50-59
+    &kRide50PaintTable, M, &kRide52PaintTable, M, &kRide54PaintTable, M, M, M, M, &kRide59PaintTable, // 50-59
     M, M, M, M, M, &kRide65PaintTable, M, M, M, M, // 60-69
     F, F, &kRide72PaintTable, M, M, M, &kRide76PaintTable, &kRide77PaintTable, &kRide78PaintTable, // 70-78
     &kRide79PaintTable,                 // 79
