@@ -12,6 +12,7 @@ extern const TrackPieceTable kRide16PaintTable;
 extern const TrackPieceTable kRide17PaintTable;
 extern const TrackPieceTable kRide21PaintTable;
 extern const TrackPieceTable kRide22PaintTable;
+extern const TrackPieceTable kRide23PaintTable;
 extern const TrackPieceTable kRide24PaintTable;
 extern const TrackPieceTable kRide50PaintTable;
 extern const TrackPieceTable kRide52PaintTable;

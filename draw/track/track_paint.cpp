@@ -57,7 +57,7 @@ constexpr const TrackPieceTable* S = &kStallPaintTable; // shops, stalls and fac
 const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
     M, M, M, M, &kRide4PaintTable, &kRide5PaintTable, M, M, M, M, // 0-9
     M, M, M, M, &kRide14PaintTable, &kRide15PaintTable, &kRide16PaintTable, &kRide17PaintTable, M, M, // 10-19
-    M, &kRide21PaintTable, &kRide22PaintTable, M, &kRide24PaintTable, F, F, F, S, S, // 20-29
+    M, &kRide21PaintTable, &kRide22PaintTable, &kRide23PaintTable, &kRide24PaintTable, F, F, F, S, S, // 20-29
     S, S, S, F, S, S, S, F, &kRide38PaintTable, F, // 30-39
     &kRide40PaintTable, F, &kRide42PaintTable, &kRide43PaintTable, M, S, F, F, S, &kRide49PaintTable, // 40-49
     &kRide50PaintTable, M, &kRide52PaintTable, M, &kRide54PaintTable, M, M, M, M, &kRide59PaintTable, // 50-59

@@ -233,9 +233,9 @@ TEST_F(TrackPaintTest, EveryRideTypeButTwoHasATable)
     // Ride types with painters of their own end their tables at their last drawn track type;
     // the shops, stalls and facilities share one table.
     const std::map<int, int> own = {{4, 217},  {5, 154},  {14, 68},  {15, 249}, {16, 87},  {17, 217}, {21, 122},
-                                    {22, 52},  {24, 121}, {38, 124}, {40, 124}, {42, 126}, {43, 68},  {49, 124},
-                                    {50, 174}, {52, 253}, {54, 217}, {59, 52},  {65, 213}, {72, 44},  {76, 217},
-                                    {77, 96},  {78, 52},  {79, 40},  {81, 112}, {90, 253}};
+                                    {22, 52},  {23, 173}, {24, 121}, {38, 124}, {40, 124}, {42, 126}, {43, 68},
+                                    {49, 124}, {50, 174}, {52, 253}, {54, 217}, {59, 52},  {65, 213}, {72, 44},
+                                    {76, 217}, {77, 96},  {78, 52},  {79, 40},  {81, 112}, {90, 253}};
     for (int rideType = 0; rideType < kRideTypePaintTableSize; ++rideType) {
         const TrackPieceTable* table = RideTypePaintTable[rideType];
         if (rideType == 85 || rideType == 89) {

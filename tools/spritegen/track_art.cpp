@@ -190,7 +190,7 @@ const std::vector<std::vector<int>> kTrackSets = {
     {5, 16, 24, 65, 72, 76},
     {4, 15, 42, 90},
     {22, 49, 52, 78, 79},
-    {14, 21, 38, 59},
+    {14, 21, 23, 38, 59},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
 {
