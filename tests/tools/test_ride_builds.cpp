@@ -74,6 +74,8 @@ const RideBuild kRideBuilds[] = {
     {78, "SUBMRN1", kLevelAndBack, "lake 46 58 70 66 2\n"},
     {79, "REEDRFT1", kLevelAndLargeTurns},
     {49, "MARQUEE1", nullptr},
+    {59, "CUBETRK1", kHillAndBack},
+    {23, "STILTRN1", kHillAndBack},
 };
 
 constexpr long kRunTicks = 12000;
