@@ -148,4 +148,18 @@ TEST_F(Ride23PaintTest, TheLevelPostStandsOnAlternateTiles)
     m_tileX = 64;
 }
 
+// A preview of 114: the base plate keeps its own colours; the track, the
+// posts and the signal take the preview colour.
+TEST_F(Ride23PaintTest, APreviewOf114KeepsItsBasePlatesOwnColours)
+{
+    const uint32_t ghost = 0x21880000u;
+    for (uint32_t& word : g_aTrackColours)
+        word = ghost;
+    const std::vector<uint32_t> ids = Paint(23, 114, 0).images;
+    ASSERT_EQ(ids.size(), 6u);
+    EXPECT_EQ(ids[0], 22471u);
+    for (size_t k = 1; k < ids.size(); ++k)
+        EXPECT_EQ(ids[k] & ~0x7FFFFu, ghost) << k;
+}
+
 } // namespace
