@@ -281,6 +281,7 @@ const std::vector<RideTypeScene>& Scenes()
         {49, "ride49", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/MARQUEE1"},   // two squares, the second turned
         {14, "ride14", {{66, 4, 4, 0}, {67, 4, 4, 12}, {67, 4, 4, 16}, {66, 7, 7, 0, 1}}},  // a pole of two sections
         {21, "ride21", {{110, 4, 4, 0}, {110, 7, 7, 0, 1}}},
+        {38, "ride38", {{110, 4, 4, 0}, {110, 7, 7, 0, 1}}, "ride/LANTERN1"},
         {59, "ride59", StationAndHill({
                           {43, 5, 5, 0}, {50, 8, 5, 0}, {51, 8, 7, 0},    // the quarter turn, one-tile turns
                       }, true)},

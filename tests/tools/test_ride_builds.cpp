@@ -76,6 +76,7 @@ const RideBuild kRideBuilds[] = {
     {49, "MARQUEE1", nullptr},
     {59, "CUBETRK1", kHillAndBack},
     {23, "STILTRN1", kHillAndBack},
+    {38, "LANTERN1", nullptr},
 };
 
 constexpr long kRunTicks = 12000;
