@@ -77,6 +77,7 @@ const RideBuild kRideBuilds[] = {
     {59, "CUBETRK1", kHillAndBack},
     {23, "STILTRN1", kHillAndBack},
     {38, "LANTERN1", nullptr},
+    {21, "BELLTWR1", nullptr},
 };
 
 constexpr long kRunTicks = 12000;
