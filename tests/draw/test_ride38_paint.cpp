@@ -128,12 +128,7 @@ TEST_F(Ride38PaintTest, TheVehicleShowsItsFrameOrItsRestraintsOpening)
 
 TEST_F(Ride38PaintTest, TheVehicleTakesTheTrainsColoursExceptInAPreview)
 {
-    RideRecord& ride = g_ParkState.park.rides[kRide];
-    ride.vehicleColours[0].body = 9;
-    ride.vehicleColours[0].trim = 14;
-    g_aTrackColours[TrackColour::Track] = 0xA0000000u | 3u << 19 | 4u << 24;
-    g_aTrackColours[TrackColour::Supports] = 0x20000000u | 5u << 19;
-    g_aTrackColours[TrackColour::Third] = kTrackColourThirdPlain;
+    UseDistinctColours();
     std::vector<uint32_t> ids = Paint(38, 110, 0, 3).images;
     ASSERT_EQ(ids.size(), 6u);
     EXPECT_EQ(ids[0], g_aTrackColours[TrackColour::Supports] | 22173);

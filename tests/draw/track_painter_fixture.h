@@ -295,6 +295,16 @@ protected:
         ride.trainVehicles[0] = kVehicle;
         return v;
     }
+    // Colour words told apart by their colours, and the first train's body 9 and trim 14.
+    void UseDistinctColours()
+    {
+        RideRecord& ride = g_ParkState.park.rides[kRide];
+        ride.vehicleColours[0].body = 9;
+        ride.vehicleColours[0].trim = 14;
+        g_aTrackColours[TrackColour::Track] = 0xA0000000u | 3u << 19 | 4u << 24;
+        g_aTrackColours[TrackColour::Supports] = 0x20000000u | 5u << 19;
+        g_aTrackColours[TrackColour::Third] = kTrackColourThirdPlain;
+    }
     void SetZoom(uint8_t zoom)
     {
         m_target = DrawTarget{};
