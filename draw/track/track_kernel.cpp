@@ -296,8 +296,9 @@ uint32_t FlatRideImageBase(const RideRecord& ride)
 }
 
 void FlatRidePaintFences(const MapElement* element, int height, FlatRideTile tile, int lo, int hi,
-                         const FlatRideFenceImages& fences)
+                         const FlatRideFenceImages& fences, bool chainFarX)
 {
+    const auto addFarX = chainFarX ? PaintAddImageAsChild : PaintAddImageWithBox;
     const uint32_t word = TrackColourWord(fences.colour);
     const uint16_t h = static_cast<uint16_t>(height);
     if (tile.j == lo && !TrackStationBesideEntrance(element, (g_uViewRotation + 1) & 3))
@@ -307,7 +308,7 @@ void FlatRidePaintFences(const MapElement* element, int height, FlatRideTile til
     if (tile.i == hi && tile.j == hi && !fences.cornerFarYFirst) {
         const int length = fences.shortCorner ? 28 : 32;
         const int set = fences.shortCorner ? 1 : 0;
-        PaintAddImageWithBox(word | fences.highX, h, 0, 0, 1, static_cast<int16_t>(length), 8, 30 - set, 0, 2 + set);
+        addFarX(word | fences.highX, h, 0, 0, 1, static_cast<int16_t>(length), 8, 30 - set, 0, 2 + set);
         PaintAddImageWithBox(word | fences.highY, h, 0, 0, static_cast<int16_t>(length), 1, 8, 0, 30 - set, 2 + set);
         return;
     }
@@ -316,7 +317,7 @@ void FlatRidePaintFences(const MapElement* element, int height, FlatRideTile til
         add(word | fences.highY, h, 0, 0, 32, 1, 8, 0, 30, 2);
     }
     if (tile.i == hi)
-        PaintAddImageWithBox(word | fences.highX, h, 0, 0, 1, 32, 8, 30, 0, 2);
+        addFarX(word | fences.highX, h, 0, 0, 1, 32, 8, 30, 0, 2);
 }
 
 uint32_t FlatRideSquareFloorSupportsCorner(FlatRideTile tile)
@@ -355,6 +356,15 @@ void FlatRideBlockOuterEdges(int height, FlatRideTile tile, int lo, int hi)
     const uint16_t outer = FlatRideOuterEdgeSegments(tile, lo, hi);
     TrackBlockSegments(outer);
     TrackSetSegmentsFlat(static_cast<uint16_t>(kSegmentsAll & ~outer), height + 2);
+}
+
+void FlatRidePaintFencedFloor(const MapElement* element, int height, FlatRideTile tile, int lo, int hi,
+                              uint16_t floor, const FlatRideFenceImages& fences)
+{
+    PaintAddImageWithBox(g_aTrackColours[TrackColour::Supports] | floor, static_cast<uint16_t>(height), 0, 0, 32, 32,
+                         2, 0, 0, 0);
+    FlatRidePaintFences(element, height, tile, lo, hi, fences);
+    FlatRideBlockOuterEdges(height, tile, lo, hi);
 }
 
 void FlatRidePaintSquareTile(const FlatRideSquare& square, const MapElement* element, int direction, int height,

@@ -10,7 +10,7 @@
 #include "core/world/entity.h"
 #include "core/world/entity_pool.h"
 #include "draw/track/ride_paint_tables.h"
-#include "tests/draw/flat_ride_fixture.h"
+#include "tests/draw/track_painter_fixture.h"
 
 namespace {
 

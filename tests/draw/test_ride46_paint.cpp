@@ -11,7 +11,7 @@
 #include "core/park_state.h"
 #include "core/world/entity.h"
 #include "draw/track/track_kernel.h"
-#include "tests/draw/flat_ride_fixture.h"
+#include "tests/draw/track_painter_fixture.h"
 
 namespace {
 

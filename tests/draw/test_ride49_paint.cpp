@@ -17,7 +17,7 @@
 
 namespace {
 
-using Ride49PaintTest = TrackPainterFixture;
+using Ride49PaintTest = FlatRidePainterFixture;
 constexpr int kAll = kSegmentsAll;
 // The tile painted is (2, 2): at view rotation 0 its -x neighbour is (1, 2),
 // its -y neighbour (2, 1), its +x neighbour (3, 2).
@@ -100,12 +100,7 @@ TEST_F(Ride49PaintTest, WorkedExamples)
 
 TEST_F(Ride49PaintTest, ColourWordsOfFloorFencesAndStructure)
 {
-    RideRecord& ride = g_ParkState.park.rides[kRide];
-    ride.vehicleColours[0].body = 9;
-    ride.vehicleColours[0].trim = 14;
-    g_aTrackColours[TrackColour::Track] = 0xA0000000u | 3u << 19 | 4u << 24;
-    g_aTrackColours[TrackColour::Supports] = 0x20000000u | 5u << 19;
-    g_aTrackColours[TrackColour::Third] = kTrackColourThirdPlain;
+    UseDistinctColours();
     // Sequence 3 stands at (-1, +1): floor in the supports word, fences in the third.
     std::vector<uint32_t> ids = Paint(49, 123, 0, 3).images;
     ASSERT_EQ(ids.size(), 4u);

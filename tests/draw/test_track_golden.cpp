@@ -328,6 +328,16 @@ const std::vector<RideTypeScene>& Scenes()
         {26, "ride26", {{116, 4, 2, 0}, {116, 8, 6, 0, 1}}, "ride/ROCKBRG1"},   // two rows, the second turned
         {39, "ride39", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/PICDOME1"},
         {46, "ride46", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/WHIRLIG1"},
+        {14, "ride14", {{66, 4, 4, 0}, {67, 4, 4, 12}, {67, 4, 4, 16}, {66, 7, 7, 0, 1}}},  // a pole of two sections
+        {21, "ride21", {{110, 4, 4, 0}, {110, 7, 7, 0, 1}}},
+        {38, "ride38", {{110, 4, 4, 0}, {110, 7, 7, 0, 1}}, "ride/LANTERN1"},
+        {59, "ride59", StationAndHill({
+                          {43, 5, 5, 0}, {50, 8, 5, 0}, {51, 8, 7, 0},    // the quarter turn, one-tile turns
+                      }, true)},
+        {23, "ride23", StationAndHill({
+                          {43, 5, 5, 0}, {38, 3, 6, 0}, {39, 9, 8, 0},    // the turn and the S-bends
+                          {114, 8, 5, 0}, {172, 9, 5, 0},                 // the signal, the second level piece
+                      })},
     };
     return scenes;
 }

@@ -360,14 +360,18 @@ const std::vector<PaintedRideType>& PaintedRideTypes()
                        {141, 142, 144, 147, 148, 150, 153}}), {}, {}, {}, {141, 142, 144, 147, 148, 150, 153}},
         {10, 217, Join({Span(0, 4), {6, 9, 10, 12, 15, 16, 17, 38, 39, 42, 43, 99}, Span(133, 136),
                         {141, 142, 144, 147, 148, 150, 153, 216}}), {}, {}, {}, {141, 142, 144, 147, 148, 150, 153}},
+        {14, 68, {66, 67}, {}, {67}, {}, {66, 67}},
         {16, 87, Join({Span(0, 17), {38, 39, 42, 43}, Span(68, 86)})},
         {17, 217, Join({Span(0, 39), {42, 43, 44, 45, 46, 47, 48, 49}, Span(87, 94), {99, 114}, Span(133, 153),
                         Span(158, 171), {216}}),
          {}, {}, {}, Join({Span(141, 153), Span(158, 171)})},
+        {21, 122, {110}, {}, {}, {}, {110}},
+        {23, 173, {0, 1, 2, 3, 4, 6, 9, 10, 12, 15, 38, 39, 42, 43, 114, 172}},
         {24, 121, {0, 1, 2, 3, 4, 6, 9, 10, 12, 15, 50, 51, 112, 113, 114, 120}},
         {50, 174, {0, 1, 2, 3, 4, 6, 9, 10, 12, 15, 42, 43, 50, 51, 99, 173}},
         {54, 217, Join({Span(0, 15), {42, 43}, Span(46, 51), Span(62, 65), {99, 100, 216}})},
         {61, 52, {0, 1, 2, 3, 4, 6, 9, 10, 12, 15, 42, 43, 50, 51}},
+        {59, 52, {0, 1, 2, 3, 4, 6, 9, 10, 12, 15, 42, 43, 50, 51}},
         {65, 213, {0, 1, 2, 3, 4, 6, 9, 10, 12, 15, 16, 17, 38, 39, 42, 43, 99, 211, 212}},
         {67, 206, Join({{0, 1, 2, 3, 4, 6, 9, 10, 12, 15, 50, 51}, Span(201, 205)})},
         {72, 44, {0, 1, 2, 3, 16, 17, 38, 39, 42, 43}},
@@ -475,7 +479,10 @@ TEST_P(TrackTableProperties, EveryTrackTypeOfTheTable)
                 EXPECT_EQ(r.state.slots[s].height, 0) << t << " slot " << s;
             continue;
         }
-        EXPECT_TRUE(isDrawn(kTrackMirrorPiece[t])) << t << " is drawn but not its mirror";
+        // The flat rides' pieces have no mirrors.
+        if (!RideTypeUsesFlatSet(row.rideType)) {
+            EXPECT_TRUE(isDrawn(kTrackMirrorPiece[t])) << t << " is drawn but not its mirror";
+        }
         for (const TrackDescent& d : kTrackStandardDescents) {
             if (d.ascending == t) {
                 EXPECT_TRUE(isDrawn(d.descending)) << t << " is drawn but not its descent";

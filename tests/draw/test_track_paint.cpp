@@ -238,7 +238,8 @@ TEST_F(TrackPaintTest, EveryRideTypeButTwoHasATable)
                                     {13, 217}, {20, 122}, {25, 124}, {33, 124}, {41, 124}, {47, 124}, {69, 68}, {75, 216}, {86, 253},
                                     {2, 217}, {7, 154}, {12, 68}, {61, 52},
                                     {6, 154}, {10, 217}, {67, 206}, {70, 124}, {71, 124},
-                                    {18, 52}, {26, 117}, {39, 124}, {46, 124}, {60, 50}};
+                                    {18, 52}, {26, 117}, {39, 124}, {46, 124}, {60, 50},
+                                    {14, 68}, {21, 122}, {23, 173}, {38, 124}, {59, 52}};
     for (int rideType = 0; rideType < kRideTypePaintTableSize; ++rideType) {
         const TrackPieceTable* table = RideTypePaintTable[rideType];
         if (rideType == 85 || rideType == 89) {

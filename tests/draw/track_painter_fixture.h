@@ -17,6 +17,7 @@
 #include "core/world/entity.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
+#include "draw/draw_target.h"
 #include "draw/paint_recorder.h"
 #include "draw/paint_session.h"
 #include "draw/track/track_paint.h"
@@ -293,9 +294,9 @@ protected:
         }
     }
 
-    // Paints one tile with a recorder of the test's own, which keeps the
-    // interaction kind of each call.
-    std::vector<PaintCall> RecordKinds(int rideType, const MapElement& e, int direction)
+    // Every call of one tile at (64, 64), painted as the ride (interaction
+    // kind 3) at height 48.
+    static std::vector<PaintCall> RecordCalls(int rideType, const MapElement& e, int direction)
     {
         PaintSessionReset();
         PaintSessionBeginTile(64, 64);
@@ -321,17 +322,17 @@ protected:
         RideRecord& ride = g_ParkState.park.rides[kRide];
 
         // No trains yet: the structure is picked as the track.
-        std::vector<PaintCall> calls = RecordKinds(rideType, e, 0);
+        std::vector<PaintCall> calls = RecordCalls(rideType, e, 0);
         ASSERT_FALSE(calls.empty());
         EXPECT_EQ(calls.back().kind, kInteractionRide);
         ride.trainVehicles[0] = kVehicle;
-        EXPECT_EQ(RecordKinds(rideType, e, 0).back().kind, kInteractionRide) << "the trains do not exist";
+        EXPECT_EQ(RecordCalls(rideType, e, 0).back().kind, kInteractionRide) << "the trains do not exist";
         ride.lifecycleFlags |= kRideFlagHasVehicles;
         ride.trainVehicles[0] = 0xFFFF;
-        EXPECT_EQ(RecordKinds(rideType, e, 0).back().kind, kInteractionRide) << "no vehicle in the first train";
+        EXPECT_EQ(RecordCalls(rideType, e, 0).back().kind, kInteractionRide) << "no vehicle in the first train";
 
         ride.trainVehicles[0] = kVehicle;
-        calls = RecordKinds(rideType, e, 0);
+        calls = RecordCalls(rideType, e, 0);
         EXPECT_EQ(calls.back().op, PaintOp::AddImageWithBox);
         EXPECT_EQ(calls.back().kind, kInteractionEntity);
         for (size_t c = 0; c + 1 < calls.size(); ++c)
@@ -368,4 +369,71 @@ protected:
         TrackPainterFixture::SetUp();
         GiveRideObject(kObjectImages);
     }
+};
+
+// A flat ride's painters: the ride's first vehicle, a draw target of a
+// chosen zoom, and every call of a tile with the interaction kind it was
+// added under.
+class FlatRidePainterFixture : public TrackPainterFixture {
+protected:
+    static constexpr uint16_t kVehicle = 40;
+
+    void SetUp() override
+    {
+        TrackPainterFixture::SetUp();
+        m_savedEntity = g_aEntities[kVehicle];
+        m_savedTarget = g_pDrawTarget;
+    }
+    void TearDown() override
+    {
+        g_aEntities[kVehicle] = m_savedEntity;
+        g_pDrawTarget = m_savedTarget;
+        TrackPainterFixture::TearDown();
+    }
+    // The first car of the ride's first train, its riders' colours 1 to 16.
+    Entity& AddVehicle(uint8_t frame, uint8_t riders = 0)
+    {
+        Entity& v = g_aEntities[kVehicle];
+        v = Entity{};
+        v.type = static_cast<uint8_t>(EntityType::Vehicle);
+        v.index = kVehicle;
+        v.frame = frame;
+        v.vehicle.riderCount = riders;
+        for (int k = 0; k < 16; ++k)
+            v.vehicle.riderColours[k] = static_cast<uint8_t>(k + 1);
+        RideRecord& ride = g_ParkState.park.rides[kRide];
+        ride.lifecycleFlags |= kRideFlagHasVehicles;
+        ride.trainVehicles[0] = kVehicle;
+        return v;
+    }
+    // Colour words told apart by their colours, and the first train's body 9 and trim 14.
+    void UseDistinctColours()
+    {
+        RideRecord& ride = g_ParkState.park.rides[kRide];
+        ride.vehicleColours[0].body = 9;
+        ride.vehicleColours[0].trim = 14;
+        g_aTrackColours[TrackColour::Track] = 0xA0000000u | 3u << 19 | 4u << 24;
+        g_aTrackColours[TrackColour::Supports] = 0x20000000u | 5u << 19;
+        g_aTrackColours[TrackColour::Third] = kTrackColourThirdPlain;
+    }
+    void SetZoom(uint8_t zoom)
+    {
+        m_target = DrawTarget{};
+        m_target.zoomShift = zoom;
+        m_target.width = m_target.height = 1 << 14;
+        m_target.x = m_target.y = -(1 << 13);
+        g_pDrawTarget = &m_target;
+    }
+    static std::vector<uint32_t> Numbers(const TrackPaintResult& r)
+    {
+        std::vector<uint32_t> n;
+        for (uint32_t id : r.images)
+            n.push_back(id & 0x7FFFF);
+        return n;
+    }
+
+private:
+    Entity m_savedEntity{};
+    DrawTarget* m_savedTarget = nullptr;
+    DrawTarget m_target{};
 };

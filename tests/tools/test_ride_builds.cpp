@@ -84,6 +84,10 @@ const RideBuild kRideBuilds[] = {
     {39, "PICDOME1", nullptr},
     {46, "WHIRLIG1", nullptr},
     {60, "MILLRCE1", kLevelAndLargeTurns},
+    {59, "CUBETRK1", kHillAndBack},
+    {23, "STILTRN1", kHillAndBack},
+    {38, "LANTERN1", nullptr},
+    {21, "BELLTWR1", nullptr},
 };
 
 constexpr long kRunTicks = 12000;
