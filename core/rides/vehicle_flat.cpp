@@ -10,7 +10,8 @@
 // the first half of its turns and backward for the rest. Between rides the
 // car opens, lets its riders off and loads as a train does at its station
 // (vehicle_station.cpp). The frame that the ride's painter reads follows the
-// swing (a circle of 32 frames, 48 for ride type 40), the arms of ride type
+// swing (a circle of 32 frames, 48 for ride type 40; for ride type 26 the
+// signed step of eight a side the swing has reached), the arms of ride type
 // 40 going round (its gondola turning through 16 sub-frames), the wheel of
 // ride type 81 tilting up a frame a tick and down again at the end, or else
 // the frame run of list (ride type mod 9) of the motion data.
@@ -36,6 +37,8 @@ constexpr int kSpinnerRideType = 40; // its arms turn through 48 frames, its gon
 constexpr int kSpinnerFrames = 48;
 constexpr int kSwingAmplitude = 96;  // 256ths of a turn
 constexpr int kTiltingRideType = 81; // its wheel tilts up through 48 frames as it turns
+constexpr int kSwingStepsRideType = 26; // its painter reads the frame as a signed swing of up to 8 steps a side
+constexpr int kSwingSteps = 8;
 constexpr int kTiltFrames = 48;
 
 // The car's angle in a swinging ride, t ticks into a ride of length ticks.
@@ -77,7 +80,10 @@ void FlatMove(Entity& car, const RideRecord& ride, int length)
     const int count = circle != nullptr ? MotionDataGetPathLength(circle) : 0;
     if (ride.operatingMode == kRideModeSwing) {
         v.angle = SwingAngle(t, length);
-        car.frame = CircleFrame(v.angle, ride.type == kSpinnerRideType ? kSpinnerFrames : kSwingFrames);
+        if (ride.type == kSwingStepsRideType)
+            car.frame = static_cast<uint8_t>(static_cast<int8_t>(v.angle * kSwingSteps / kSwingAmplitude));
+        else
+            car.frame = CircleFrame(v.angle, ride.type == kSpinnerRideType ? kSpinnerFrames : kSwingFrames);
         car.subFrame = static_cast<uint8_t>((t / 4) & 15);
         return;
     }

@@ -190,33 +190,17 @@ constexpr TrackPieceRows<4> SmallTurn(uint16_t base)
     return piece;
 }
 
-// S-bends in directions 0 and 1 (38 and 83 to the left, 39 and 84 to the
+// S-bends in the kernel's layout (38 and 83 to the left, 39 and 84 to the
 // right); directions 2 and 3 read them backwards.
-constexpr std::array<Tile, 8> kSBendLeftTiles = {{
-    {0, 0, 0, 32, 27, 0, 2, 4, 0, S({0, 4, 6, 7}), 0},             // direction 0
-    {1, 0, 0, 32, 26, 0, 0, 5, 0, S({0, 1, 4, 5, 6, 7}), -1},
-    {2, 0, 0, 32, 26, 0, 6, -1, 0, S({2, 3, 4, 6, 7, 8}), -1},
-    {3, 0, 0, 32, 27, 0, 2, 4, 0, S({3, 4, 6, 7}), -1},
-    {4, 0, 0, 27, 32, 2, 0, 4, 0, S({2, 4, 5, 8}), -1},            // direction 1
-    {5, 0, 0, 26, 32, 0, 0, 6, 1, S({0, 2, 4, 5, 6, 8}), -1},
-    {6, 0, 0, 26, 32, 6, 0, -1, 0, S({1, 3, 4, 5, 7, 8}), -1},
-    {7, 0, 0, 27, 32, 2, 0, 4, 0, S({1, 4, 5, 8}), 1},
-}};
-constexpr std::array<Tile, 8> kSBendRightTiles = {{
-    {0, 0, 0, 32, 27, 0, 2, 4, 0, S({2, 4, 6, 7}), 0},             // direction 0
-    {1, 0, 0, 32, 26, 0, 6, 8, 0, S({2, 3, 4, 6, 7, 8}), -1},
-    {2, 0, 0, 32, 26, 0, 0, -1, 0, S({0, 1, 4, 5, 6, 7}), -1},
-    {3, 0, 0, 32, 27, 0, 2, 4, 0, S({1, 4, 6, 7}), -1},
-    {4, 0, 0, 27, 32, 2, 0, 4, 0, S({3, 4, 5, 8}), -1},            // direction 1
-    {5, 0, 0, 26, 32, 6, 0, 7, 0, S({1, 3, 4, 5, 7, 8}), -1},
-    {6, 0, 0, 26, 32, 0, 0, -1, 0, S({0, 2, 4, 5, 6, 8}), -1},
-    {7, 0, 0, 27, 32, 2, 0, 4, 0, S({0, 4, 5, 8}), 1},
-}};
-constexpr TrackPieceRows<4> SBend(const std::array<Tile, 8>& tiles, uint16_t base)
+constexpr TrackPieceRows<4> SBend(const std::array<TrackSBendTile, 8>& tiles, uint16_t base)
 {
     TrackPieceRows<4> piece{};
-    for (size_t i = 0; i < tiles.size(); ++i)
-        piece.rows[i] = Turn(tiles[i], base, 16, false);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const TrackSBendTile& t = tiles[i];
+        const int8_t tunnel = t.tunnelSide == kTrackNoTunnel ? int8_t{-1} : static_cast<int8_t>(t.tunnelSide);
+        piece.rows[i] = Turn({static_cast<int8_t>(i), 0, 0, t.lx, t.ly, t.bx, t.by, t.post, t.extra, t.blocked, tunnel},
+                             base, 16, false);
+    }
     return TrackPairDirectionsReversed(piece);
 }
 
@@ -224,10 +208,10 @@ constexpr auto kLargeTurn = LargeTurn(19947, true);          // 17
 constexpr auto kLargeTurn2 = LargeTurn(19987, false);        // 82
 constexpr auto kSmallTurn = SmallTurn(19899);                // 43
 constexpr auto kSmallTurn2 = SmallTurn(19923);               // 86
-constexpr auto kSBendLeft = SBend(kSBendLeftTiles, 20027);   // 38
-constexpr auto kSBendLeft2 = SBend(kSBendLeftTiles, 20059);  // 83
-constexpr auto kSBendRight = SBend(kSBendRightTiles, 20035); // 39
-constexpr auto kSBendRight2 = SBend(kSBendRightTiles, 20067); // 84
+constexpr auto kSBendLeft = SBend(kTrackSBendLeftTiles, 20027);   // 38
+constexpr auto kSBendLeft2 = SBend(kTrackSBendLeftTiles, 20059);  // 83
+constexpr auto kSBendRight = SBend(kTrackSBendRightTiles, 20035); // 39
+constexpr auto kSBendRight2 = SBend(kTrackSBendRightTiles, 20067); // 84
 
 // ---- Stations ----------------------------------------------------------------------------
 

@@ -14,7 +14,6 @@ namespace {
 // ---- Tables -------------------------------------------------------------------------------
 
 constexpr int kTrackType = 123;
-constexpr int kSequences = static_cast<int>(kFlatRideSquareTiles.size());
 constexpr int kFrames = 48;
 // The vehicle's height and sideways offsets by frame: once around a vertical circle.
 constexpr std::array<int8_t, kFrames> kHeightOffsets = {{
@@ -36,7 +35,7 @@ void AddStructureImage(uint32_t image, int z, int x, int y, bool child)
         kPaintKeepBox, kPaintKeepBox);
 }
 
-void PaintStructure(int height, int x, int y, int direction, const RideRecord& ride)
+void PaintStructure(const MapElement*, const RideRecord& ride, int direction, int height, int x, int y)
 {
     const Entity* vehicle = FlatRideVehicle(ride);
     const FlatRideInteraction interaction(vehicle);
@@ -75,26 +74,18 @@ void PaintStructure(int height, int x, int y, int direction, const RideRecord& r
     AddStructureImage(colours.a | (base + (alongY ? 575 : 573)), z, x, y, true);
 }
 
+constexpr FlatRideSquare kSquare = {PaintStructure, kClearance};
+
 void PaintTile(const MapElement* element, int direction, int height, int sequence)
 {
-    const RideRecord* ride = TrackElementRide(element);
-    if (ride == nullptr || sequence < 0 || sequence >= kSequences)
-        return;
-    const FlatRideTile tile = FlatRideRotate(kFlatRideSquareTiles[sequence], direction, 0);
-    FlatRidePaintSquareFloor(element, direction, height, tile,
-                             g_aTrackColours[TrackColour::Track] | FlatRideSquareFloorImage(tile));
-    const bool back = (tile.i == 0 && tile.j == 0) || (tile.i == -1 && tile.j == 0) || (tile.i == 0 && tile.j == -1);
-    if (!back)
-        PaintStructure(height, -32 * tile.i, -32 * tile.j, direction & 3, *ride);
-    FlatRideSetSegments(height, tile, -1, 1);
-    TrackRaiseGeneralSupport(height, kClearance);
+    FlatRidePaintSquareTile(kSquare, element, direction, height, sequence);
 }
 
 // ---- The map ------------------------------------------------------------------------------
 
-constexpr TrackPaintGroup kSquare = TrackSameGroup(PaintTile);
+constexpr TrackPaintGroup kTiles = TrackSameGroup(PaintTile);
 
-constexpr auto kRide40PaintMap = TrackPaintMap<kTrackType + 1>().Draw(kTrackType, kSquare);
+constexpr auto kRide40PaintMap = TrackPaintMap<kTrackType + 1>().Draw(kTrackType, kTiles);
 
 } // namespace
 

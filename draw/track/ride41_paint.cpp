@@ -20,7 +20,7 @@ constexpr int kSequences = static_cast<int>(kFlatRideSquareTiles.size());
 constexpr int kClearance = 48;
 constexpr int kTrains = 4;
 constexpr uint32_t kRiderImages = 352;   // a vehicle's rider images, after its own
-constexpr FlatRideFenceImages kFences = {TrackColour::Third, 22185, 22186, 22187, 22188, true, true};
+constexpr FlatRideFenceImages kFences = {TrackColour::Third, 22185, 22186, 22187, 22188, true, true, false};
 
 // The vehicle each place of the square draws (-1 none): vehicle k of the
 // square as it stands in direction 0.

@@ -45,19 +45,7 @@ void PaintTowerFoot(int direction, int height)
     TrackRaiseGeneralSupport(height, kClearance);
 }
 
-constexpr FlatRideFenceImages kFences = {T::Track, kFenceLowX, kFenceHighY, kFenceHighX, kFenceLowY, false, false};
-
-// An outer tile: the floor, the fences of its outer edges (those at low x
-// and low y left out beside the station's entrance or exit), its outer
-// edges' segments blocked and the others just above the floor.
-void PaintFloorTile(const MapElement* element, int height, FlatRideTile tile)
-{
-    PaintAddImageWithBox(g_aTrackColours[T::Supports] | kFloor, static_cast<uint16_t>(height), 0, 0, 32, 32, 2, 0, 0,
-                         0);
-    FlatRidePaintFences(element, height, tile, -1, 1, kFences);
-    FlatRideBlockOuterEdges(height, tile, -1, 1);
-    TrackRaiseGeneralSupport(height, kClearance);
-}
+constexpr FlatRideFenceImages kFences = {T::Track, kFenceLowX, kFenceHighY, kFenceHighX, kFenceLowY, false, false, false};
 
 // A sequence beyond the piece's tiles (a damaged park) draws nothing.
 void PaintBase(const MapElement* element, int direction, int height, int sequence)
@@ -65,10 +53,13 @@ void PaintBase(const MapElement* element, int direction, int height, int sequenc
     if (sequence < 0 || sequence >= kBaseSequences)
         return;
     const FlatRideTile tile = FlatRideRotate(kFlatRideSquareTiles[static_cast<size_t>(sequence)], direction, 0);
-    if (tile.i == 0 && tile.j == 0)
+    if (tile.i == 0 && tile.j == 0) {
         PaintTowerFoot(direction, height);
-    else
-        PaintFloorTile(element, height, tile);
+        return;
+    }
+    // An outer tile: its fences left out beside the station's entrance or exit.
+    FlatRidePaintFencedFloor(element, height, tile, -1, 1, kFloor, kFences);
+    TrackRaiseGeneralSupport(height, kClearance);
 }
 
 // One tower level on the piece's first tile; the second tile draws nothing.

@@ -4,7 +4,6 @@
 // the back of the square. Picking the structure picks the ride's vehicle.
 #include <array>
 
-#include "core/park_state.h"
 #include "draw/paint_session.h"
 #include "draw/track/ride_paint_tables.h"
 #include "draw/track/track_kernel.h"
@@ -12,38 +11,17 @@
 namespace {
 
 constexpr int kTrackType = 123;
-constexpr int kSequences = static_cast<int>(kFlatRideSquareTiles.size());
-constexpr int kClearance = 128;
-constexpr int kStructureZ = 3;
 
-// The structure at the centre of the square, (x, y) from the tile painted.
-void PaintStructure(int direction, int height, int x, int y, const RideRecord& ride)
-{
-    const FlatRideInteraction interaction(FlatRideVehicle(ride));
-    const uint32_t image = FlatRideImageBase(ride) + static_cast<uint32_t>(direction & 3);
-    const int z = height + kStructureZ;
-    FlatRideSetStickyBox(x + 16, y + 16, z);
-    PaintAddImageWithBox(FlatRideColoursOf(ride).v | image, static_cast<uint16_t>(z), static_cast<int16_t>(x),
-                         static_cast<int16_t>(y), 24, 24, 48, kPaintKeepBox, kPaintKeepBox, kPaintKeepBox);
-}
+constexpr FlatRideSquare kSquare = {FlatRidePaintDirectionPicture, 128, true};
 
 void PaintTile(const MapElement* element, int direction, int height, int sequence)
 {
-    const RideRecord* ride = TrackElementRide(element);
-    if (ride == nullptr || sequence < 0 || sequence >= kSequences)
-        return;
-    const FlatRideTile tile = FlatRideRotate(kFlatRideSquareTiles[static_cast<size_t>(sequence)], direction, 0);
-    FlatRidePaintSquareFloor(element, direction, height, tile, FlatRideSquareFloorSupportsCorner(tile));
-    const bool back = (tile.i == 0 && tile.j == 0) || (tile.i == -1 && tile.j == 0) || (tile.i == 0 && tile.j == -1);
-    if (!back)
-        PaintStructure(direction, height, -32 * tile.i, -32 * tile.j, *ride);
-    FlatRideSetSegments(height, tile, -1, 1);
-    TrackRaiseGeneralSupport(height, kClearance);
+    FlatRidePaintSquareTile(kSquare, element, direction, height, sequence);
 }
 
-constexpr TrackPaintGroup kSquare = TrackSameGroup(PaintTile);
+constexpr TrackPaintGroup kTiles = TrackSameGroup(PaintTile);
 
-constexpr auto kRide49PaintMap = TrackPaintMap<kTrackType + 1>().Draw(kTrackType, kSquare);
+constexpr auto kRide49PaintMap = TrackPaintMap<kTrackType + 1>().Draw(kTrackType, kTiles);
 
 } // namespace
 

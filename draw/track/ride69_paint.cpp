@@ -29,7 +29,7 @@ constexpr uint32_t kCap = 14594;
 constexpr uint32_t kPoleFoot = 14595;   // + 2 along y
 constexpr uint32_t kPoleLevel = 14596;  // + 2 along y
 constexpr uint32_t kFloor = 15024;
-constexpr FlatRideFenceImages kFences = {T::Track, 15025, 15026, 15027, 15028, false, false};
+constexpr FlatRideFenceImages kFences = {T::Track, 15025, 15026, 15027, 15028, false, false, false};
 
 // The pole's three images over the centre tile: height above the element,
 // box height above the image, box length up.

@@ -296,18 +296,19 @@ uint32_t FlatRideImageBase(const RideRecord& ride)
 }
 
 void FlatRidePaintFences(const MapElement* element, int height, FlatRideTile tile, int lo, int hi,
-                         const FlatRideFenceImages& fences)
+                         const FlatRideFenceImages& fences, bool chainFarX)
 {
+    const auto addFarX = chainFarX ? PaintAddImageAsChild : PaintAddImageWithBox;
     const uint32_t word = TrackColourWord(fences.colour);
     const uint16_t h = static_cast<uint16_t>(height);
     if (tile.j == lo && !TrackStationBesideEntrance(element, (g_uViewRotation + 1) & 3))
         PaintAddImageAsChild(word | fences.lowY, h, 0, 0, 32, 1, 8, 0, 2, 2);
     if (tile.i == lo && !TrackStationBesideEntrance(element, g_uViewRotation & 3))
         PaintAddImageAsChild(word | fences.lowX, h, 0, 0, 1, 32, 8, 2, 0, 2);
-    if (tile.i == hi && tile.j == hi) {
+    if (tile.i == hi && tile.j == hi && !fences.cornerFarYFirst) {
         const int length = fences.shortCorner ? 28 : 32;
         const int set = fences.shortCorner ? 1 : 0;
-        PaintAddImageWithBox(word | fences.highX, h, 0, 0, 1, static_cast<int16_t>(length), 8, 30 - set, 0, 2 + set);
+        addFarX(word | fences.highX, h, 0, 0, 1, static_cast<int16_t>(length), 8, 30 - set, 0, 2 + set);
         PaintAddImageWithBox(word | fences.highY, h, 0, 0, static_cast<int16_t>(length), 1, 8, 0, 30 - set, 2 + set);
         return;
     }
@@ -316,7 +317,7 @@ void FlatRidePaintFences(const MapElement* element, int height, FlatRideTile til
         add(word | fences.highY, h, 0, 0, 32, 1, 8, 0, 30, 2);
     }
     if (tile.i == hi)
-        PaintAddImageWithBox(word | fences.highX, h, 0, 0, 1, 32, 8, 30, 0, 2);
+        addFarX(word | fences.highX, h, 0, 0, 1, 32, 8, 30, 0, 2);
 }
 
 uint32_t FlatRideSquareFloorSupportsCorner(FlatRideTile tile)
@@ -355,6 +356,46 @@ void FlatRideBlockOuterEdges(int height, FlatRideTile tile, int lo, int hi)
     const uint16_t outer = FlatRideOuterEdgeSegments(tile, lo, hi);
     TrackBlockSegments(outer);
     TrackSetSegmentsFlat(static_cast<uint16_t>(kSegmentsAll & ~outer), height + 2);
+}
+
+void FlatRidePaintFencedFloor(const MapElement* element, int height, FlatRideTile tile, int lo, int hi,
+                              uint16_t floor, const FlatRideFenceImages& fences)
+{
+    PaintAddImageWithBox(g_aTrackColours[TrackColour::Supports] | floor, static_cast<uint16_t>(height), 0, 0, 32, 32,
+                         2, 0, 0, 0);
+    FlatRidePaintFences(element, height, tile, lo, hi, fences);
+    FlatRideBlockOuterEdges(height, tile, lo, hi);
+}
+
+void FlatRidePaintSquareTile(const FlatRideSquare& square, const MapElement* element, int direction, int height,
+                             int sequence)
+{
+    const RideRecord* ride = TrackElementRide(element);
+    if (ride == nullptr || sequence < 0 || sequence >= static_cast<int>(kFlatRideSquareTiles.size()))
+        return;
+    const FlatRideTile tile = FlatRideRotate(kFlatRideSquareTiles[static_cast<size_t>(sequence)], direction, 0);
+    const uint32_t floor = square.plainCorner ? FlatRideSquareFloorSupportsCorner(tile)
+                                              : g_aTrackColours[TrackColour::Track] | FlatRideSquareFloorImage(tile);
+    FlatRidePaintSquareFloor(element, direction, height, tile, floor);
+    if (FlatRideSquareShowsPicture(tile))
+        square.picture(element, *ride, direction & 3, height, -32 * tile.i, -32 * tile.j);
+    if (square.cornerPlusMinus != 0 && tile.i == 1 && tile.j == -1) {
+        TrackBlockSegments(static_cast<uint16_t>(kSegmentsAll & ~square.cornerPlusMinus));
+        TrackSetSegmentsFlat(square.cornerPlusMinus, height + 2);
+    } else {
+        FlatRideSetSegments(height, tile, -1, 1);
+    }
+    TrackRaiseGeneralSupport(height, square.clearance);
+}
+
+void FlatRidePaintDirectionPicture(const MapElement*, const RideRecord& ride, int direction, int height, int x, int y)
+{
+    const FlatRideInteraction interaction(FlatRideVehicle(ride));
+    const uint32_t image = FlatRideImageBase(ride) + static_cast<uint32_t>(direction & 3);
+    const int z = height + 3;
+    FlatRideSetStickyBox(x + 16, y + 16, z);
+    PaintAddImageWithBox(FlatRideColoursOf(ride).v | image, static_cast<uint16_t>(z), static_cast<int16_t>(x),
+                         static_cast<int16_t>(y), 24, 24, 48, kPaintKeepBox, kPaintKeepBox, kPaintKeepBox);
 }
 
 FlatRideInteraction::FlatRideInteraction(const Entity* vehicle)

@@ -558,6 +558,39 @@ inline constexpr std::array<TrackQuarterTile, 16> kTrackQuarterTurnTiles = {{
     {32, 20, 0, 6, true, kTrackNoTunnel, TrackSegments({3, 4, 6, 7})},
 }};
 
+// The four-tile S-bends to the left (track type 38) and to the right (39)
+// in directions 0 and 1 (directions 2 and 3 read them backwards), by tile:
+// the image's lengths and box offset, the post's segment (-1 none) and its
+// extra, the segments the track covers and the tunnel side.
+struct TrackSBendTile {
+    uint8_t lx, ly;
+    int8_t bx, by;
+    int8_t post;
+    uint16_t extra;
+    uint16_t blocked;
+    uint8_t tunnelSide;    // kTrackNoTunnel: none
+};
+inline constexpr std::array<TrackSBendTile, 8> kTrackSBendLeftTiles = {{
+    {32, 27, 0, 2, 4, 0, TrackSegments({0, 4, 6, 7}), 0},                // direction 0
+    {32, 26, 0, 0, 5, 0, TrackSegments({0, 1, 4, 5, 6, 7}), kTrackNoTunnel},
+    {32, 26, 0, 6, -1, 0, TrackSegments({2, 3, 4, 6, 7, 8}), kTrackNoTunnel},
+    {32, 27, 0, 2, 4, 0, TrackSegments({3, 4, 6, 7}), kTrackNoTunnel},
+    {27, 32, 2, 0, 4, 0, TrackSegments({2, 4, 5, 8}), kTrackNoTunnel},   // direction 1
+    {26, 32, 0, 0, 6, 1, TrackSegments({0, 2, 4, 5, 6, 8}), kTrackNoTunnel},
+    {26, 32, 6, 0, -1, 0, TrackSegments({1, 3, 4, 5, 7, 8}), kTrackNoTunnel},
+    {27, 32, 2, 0, 4, 0, TrackSegments({1, 4, 5, 8}), 1},
+}};
+inline constexpr std::array<TrackSBendTile, 8> kTrackSBendRightTiles = {{
+    {32, 27, 0, 2, 4, 0, TrackSegments({2, 4, 6, 7}), 0},                // direction 0
+    {32, 26, 0, 6, 8, 0, TrackSegments({2, 3, 4, 6, 7, 8}), kTrackNoTunnel},
+    {32, 26, 0, 0, -1, 0, TrackSegments({0, 1, 4, 5, 6, 7}), kTrackNoTunnel},
+    {32, 27, 0, 2, 4, 0, TrackSegments({1, 4, 6, 7}), kTrackNoTunnel},
+    {27, 32, 2, 0, 4, 0, TrackSegments({3, 4, 5, 8}), kTrackNoTunnel},   // direction 1
+    {26, 32, 6, 0, 7, 0, TrackSegments({1, 3, 4, 5, 7, 8}), kTrackNoTunnel},
+    {26, 32, 0, 0, -1, 0, TrackSegments({0, 2, 4, 5, 6, 8}), kTrackNoTunnel},
+    {27, 32, 2, 0, 4, 0, TrackSegments({0, 4, 5, 8}), 1},
+}};
+
 // The four-tile diagonal pieces run from tile 0 to tile 3 over the corner the
 // four tiles share. By direction, the tile that draws the image (its origin
 // is the shared corner) and each tile's corner segment at the shared corner;
@@ -782,15 +815,27 @@ struct FlatRideFenceImages {
     uint16_t lowX, highY, highX, lowY;
     bool shortCorner;      // the front corner tile's two fences are shorter, set back by one
     bool chainFarYAtNearX; // the far y fence of the tile on the near x edge is chained to the floor
+    bool cornerFarYFirst;  // the front corner draws far y before far x, both whole (no short corner)
 };
 // The fences most flat rides share.
-inline constexpr FlatRideFenceImages kFlatRideFences = {TrackColour::Third, 22177, 22178, 22179, 22180, true, false};
+inline constexpr FlatRideFenceImages kFlatRideFences = {TrackColour::Third, 22177, 22178, 22179, 22180, true, false,
+                                                        false};
 // The fences of a flat-ride tile on a square from lo to hi: the back fences
 // (near y, then near x, chained to the floor) are left out beside the
 // station's entrance or exit; the front fences (far x before far y on the
-// front corner, else far y before far x) always stand.
+// front corner unless cornerFarYFirst, else far y before far x) always stand,
+// the far x fence chained to the image before with chainFarX.
 void FlatRidePaintFences(const MapElement* element, int height, FlatRideTile tile, int lo, int hi,
-                         const FlatRideFenceImages& fences = kFlatRideFences);
+                         const FlatRideFenceImages& fences = kFlatRideFences, bool chainFarX = false);
+// The tile of a 2 x 2 flat ride by sequence and direction: sequence s lies
+// at (s / 2, s % 2) in direction 0. The fences of those squares (ride types
+// 21 and 38).
+constexpr FlatRideTile FlatRideSmallSquareTile(int sequence, int direction)
+{
+    return FlatRideRotate({static_cast<int8_t>((sequence >> 1) & 1), static_cast<int8_t>(sequence & 1)}, direction, 1);
+}
+inline constexpr FlatRideFenceImages kFlatRideSmallSquareFences = {TrackColour::Track, 20603, 20604, 20605, 20606,
+                                                                   false, false, false};
 // The tiles of a 3 x 3 flat ride by sequence in direction 0, from the centre tile.
 inline constexpr std::array<FlatRideTile, 9> kFlatRideSquareTiles = {{
     {0, 0}, {-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 1}, {1, 0},
@@ -837,6 +882,37 @@ constexpr uint16_t FlatRideOuterEdgeSegments(FlatRideTile tile, int lo, int hi)
 }
 // Those segments blocked, every other segment at h + 2.
 void FlatRideBlockOuterEdges(int height, FlatRideTile tile, int lo, int hi);
+// A fenced floor tile of a square from lo to hi: the floor in the supports
+// colour word, the fences of its outer edges, the segments along those edges
+// blocked and the others at the floor's top (height + 2), whether a fence
+// was left out or not.
+void FlatRidePaintFencedFloor(const MapElement* element, int height, FlatRideTile tile, int lo, int hi,
+                              uint16_t floor, const FlatRideFenceImages& fences);
+// The ride's picture over the centre of a 3 x 3 square, (x, y) from the tile painted.
+using FlatRidePicture = void (*)(const MapElement* element, const RideRecord& ride, int direction, int height, int x,
+                                 int y);
+// A 3 x 3 flat ride whose tiles are its foot (FlatRidePaintSquareFloor),
+// the picture drawn from the six tiles that are not the centre or its
+// neighbours towards -x and -y, the segments (FlatRideSetSegments) and the
+// clearance.
+struct FlatRideSquare {
+    FlatRidePicture picture;
+    int clearance;
+    bool plainCorner = false;     // tile (-1, +1) lays the plain floor in the supports colour word
+    uint16_t cornerPlusMinus = 0; // the segments tile (+1, -1) leaves at h + 2, when not its corner's three
+};
+// True on the six tiles of a 3 x 3 square that draw the picture.
+constexpr bool FlatRideSquareShowsPicture(FlatRideTile tile)
+{
+    return !((tile.i == 0 && tile.j == 0) || (tile.i == -1 && tile.j == 0) || (tile.i == 0 && tile.j == -1));
+}
+// One tile of a square flat ride (a sequence beyond its nine tiles draws nothing).
+void FlatRidePaintSquareTile(const FlatRideSquare& square, const MapElement* element, int direction, int height,
+                             int sequence);
+// The picture of a square that stands still: the ride object's image of
+// the direction, 3 above the floor, picked as the ride's vehicle.
+void FlatRidePaintDirectionPicture(const MapElement* element, const RideRecord& ride, int direction, int height, int x,
+                                   int y);
 // Saves the interaction record and names the vehicle in it while alive.
 class FlatRideInteraction {
 public:

@@ -55,17 +55,20 @@ constexpr const TrackPieceTable* S = &kStallPaintTable; // shops, stalls and fac
 } // namespace
 
 const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
-    M, M, &kRide2PaintTable, M, &kRide4PaintTable, &kRide5PaintTable, M, &kRide7PaintTable, M, M, // 0-9
-    M, M, &kRide12PaintTable, &kRide13PaintTable, M, &kRide15PaintTable, &kRide16PaintTable, &kRide17PaintTable, M,
-    M, // 10-19
-    &kRide20PaintTable, F, &kRide22PaintTable, M, &kRide24PaintTable, &kRide25PaintTable, F, F, S, S, // 20-29
-    S, S, S, &kRide33PaintTable, S, S, S, F, F, F, // 30-39
-    &kRide40PaintTable, &kRide41PaintTable, &kRide42PaintTable, &kRide43PaintTable, M, S, F, &kRide47PaintTable, S,
-    &kRide49PaintTable, // 40-49
-    &kRide50PaintTable, M, &kRide52PaintTable, &kRide53PaintTable, &kRide54PaintTable, M, M, M, M, M, // 50-59
-    M, &kRide61PaintTable, M, M, M, &kRide65PaintTable, M, M, M, &kRide69PaintTable, // 60-69
-    F, F, &kRide72PaintTable, M, M, &kRide75PaintTable, &kRide76PaintTable, &kRide77PaintTable,
-    &kRide78PaintTable, // 70-78
+    M, M, &kRide2PaintTable, M, &kRide4PaintTable, &kRide5PaintTable, &kRide6PaintTable, &kRide7PaintTable, M, M, // 0-9
+    &kRide10PaintTable, M, &kRide12PaintTable, &kRide13PaintTable, &kRide14PaintTable, &kRide15PaintTable,
+    &kRide16PaintTable, &kRide17PaintTable, &kRide18PaintTable, M, // 10-19
+    &kRide20PaintTable, &kRide21PaintTable, &kRide22PaintTable, &kRide23PaintTable, &kRide24PaintTable,
+    &kRide25PaintTable, &kRide26PaintTable, F, S, S, // 20-29
+    S, S, S, &kRide33PaintTable, S, S, S, F, &kRide38PaintTable, &kRide39PaintTable, // 30-39
+    &kRide40PaintTable, &kRide41PaintTable, &kRide42PaintTable, &kRide43PaintTable, M, S, &kRide46PaintTable,
+    &kRide47PaintTable, S, &kRide49PaintTable, // 40-49
+    &kRide50PaintTable, M, &kRide52PaintTable, &kRide53PaintTable, &kRide54PaintTable, M, M, M, M,
+    &kRide59PaintTable, // 50-59
+    &kRide60PaintTable, &kRide61PaintTable, M, M, M, &kRide65PaintTable, M, &kRide67PaintTable, M,
+    &kRide69PaintTable, // 60-69
+    &kRide70PaintTable, &kRide71PaintTable, &kRide72PaintTable, M, M, &kRide75PaintTable, &kRide76PaintTable,
+    &kRide77PaintTable, &kRide78PaintTable, // 70-78
     &kRide79PaintTable,                 // 79
     S, &kRide81PaintTable, S, S, S, nullptr, &kRide86PaintTable, M, M, nullptr, // 80-89: 85 and 89 draw nothing
     &kRide90PaintTable,                 // 90

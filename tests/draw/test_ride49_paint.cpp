@@ -17,7 +17,7 @@
 
 namespace {
 
-using Ride49PaintTest = TrackPainterFixture;
+using Ride49PaintTest = FlatRidePainterFixture;
 constexpr int kAll = kSegmentsAll;
 // The tile painted is (2, 2): at view rotation 0 its -x neighbour is (1, 2),
 // its -y neighbour (2, 1), its +x neighbour (3, 2).
@@ -100,12 +100,7 @@ TEST_F(Ride49PaintTest, WorkedExamples)
 
 TEST_F(Ride49PaintTest, ColourWordsOfFloorFencesAndStructure)
 {
-    RideRecord& ride = g_ParkState.park.rides[kRide];
-    ride.vehicleColours[0].body = 9;
-    ride.vehicleColours[0].trim = 14;
-    g_aTrackColours[TrackColour::Track] = 0xA0000000u | 3u << 19 | 4u << 24;
-    g_aTrackColours[TrackColour::Supports] = 0x20000000u | 5u << 19;
-    g_aTrackColours[TrackColour::Third] = kTrackColourThirdPlain;
+    UseDistinctColours();
     // Sequence 3 stands at (-1, +1): floor in the supports word, fences in the third.
     std::vector<uint32_t> ids = Paint(49, 123, 0, 3).images;
     ASSERT_EQ(ids.size(), 4u);
@@ -125,48 +120,9 @@ TEST_F(Ride49PaintTest, ColourWordsOfFloorFencesAndStructure)
         EXPECT_EQ(id & ~0x7FFFFu, ghost);
 }
 
-// Paints one tile with a recorder of the test's own, which keeps the
-// interaction kind of each call.
-std::vector<PaintCall> Record(const MapElement& e, int direction)
-{
-    PaintSessionReset();
-    PaintSessionBeginTile(64, 64);
-    g_PaintSession.interaction.kind = kInteractionRide;
-    PaintRecorder recorder;
-    const TrackPieceTable* table = RideTypePaintTable[49];
-    TrackPaintEntryRun(table->entries[e.track.trackType], &e, direction, 48, e.track.Sequence());
-    return recorder.calls;
-}
-
 TEST_F(Ride49PaintTest, TheStructurePicksTheRidesVehicleAndTheTileStaysTrack)
 {
-    constexpr uint16_t kVehicle = 41;
-    const Entity saved = g_aEntities[kVehicle];
-    Entity& v = g_aEntities[kVehicle];
-    v = Entity{};
-    v.type = static_cast<uint8_t>(EntityType::Vehicle);
-    v.index = kVehicle;
-    RideRecord& ride = g_ParkState.park.rides[kRide];
-    const MapElement e = Element(123, 1);
-
-    // No trains yet: the structure is picked as the track.
-    std::vector<PaintCall> calls = Record(e, 0);
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.back().kind, kInteractionRide);
-
-    ride.lifecycleFlags |= kRideFlagHasVehicles;
-    ride.trainVehicles[0] = 0xFFFF;
-    EXPECT_EQ(Record(e, 0).back().kind, kInteractionRide) << "no vehicle in the first train";
-
-    ride.trainVehicles[0] = kVehicle;
-    calls = Record(e, 0);
-    EXPECT_EQ(calls.back().op, PaintOp::AddImageWithBox);
-    EXPECT_EQ(calls.back().kind, kInteractionEntity);
-    for (size_t c = 0; c + 1 < calls.size(); ++c)
-        EXPECT_EQ(calls[c].kind, kInteractionRide) << c;
-    EXPECT_EQ(g_PaintSession.interaction.kind, kInteractionRide) << "restored after the structure";
-    EXPECT_EQ(g_PaintSession.interaction.pThing, nullptr);
-    g_aEntities[kVehicle] = saved;
+    ExpectStructurePicksVehicle(49, Element(123, 1));
 }
 
 } // namespace

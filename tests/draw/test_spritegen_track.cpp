@@ -45,6 +45,11 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
         {23798, 23803},   // its station end and 216 while byte 1 bit 5 is set
         {23528, 23531},   // its signal's second pictures
         {24658, 24661},   // the rails of its level track on a lift chain
+        {14450, 14459},   // ride type 67's turn off the ground
+        {20579, 20582},   // ride type 18's station end figure, by the station phase
+        {20607, 20790},   // ride type 21's occupant, every frame of each direction
+        {21527, 21542},   // ride type 59's pieces on a lift chain
+        {25666, 25669},   // ride type 23's signal after a train has passed
     };
     for (const auto& run : seldom)
         for (uint32_t id = run[0]; id <= run[1]; ++id)

@@ -308,6 +308,40 @@ const std::vector<RideTypeScene>& Scenes()
                           {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},    // the turns and an S-bend
                           {133, 9, 9, 0}, {141, 5, 8, 0}, {142, 2, 8, 0}, // onto the diagonal, diagonals
                       }, true)},
+        {6, "ride6", StationAndHill({
+                         {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},     // the turns and a shift
+                         {133, 9, 9, 0}, {141, 5, 8, 0}, {142, 2, 8, 0},  // onto the diagonal, diagonals
+                     })},
+        {10, "ride10", StationAndHill({
+                          {17, 9, 5, 0}, {43, 5, 5, 0}, {39, 3, 6, 0},
+                          {134, 9, 8, 0}, {141, 5, 8, 0, 0, true}, {147, 2, 8, 0},
+                      }, true)},
+        {67, "ride67", StationAndHill({
+                          {50, 5, 5, 0}, {51, 4, 5, 0}, {0, 3, 5, 2},     // the turns, level track off the ground
+                          {201, 9, 5, 0}, {203, 9, 7, 0}, {204, 6, 8, 0}, // the pieces of two and three tiles
+                      })},
+        {70, "ride70", {{111, 1, 1, 0}, {111, 9, 9, 0, 2}}},
+        {71, "ride71", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/MARQUEE1"},   // another ride's pictures on the square
+        {18, "ride18", StationAndHill({
+                          {50, 5, 5, 0}, {51, 4, 5, 0}, {50, 6, 6, 0, 1}, // one-tile turns on their poles
+                      })},
+        {60, "ride60", StationAndHill({
+                          {17, 9, 5, 0}, {38, 3, 6, 0},                   // a turn and an S-bend
+                          {7, 9, 9, 0}, {5, 8, 9, 4}, {8, 7, 9, 12},      // up the steep slope
+                      })},
+        {26, "ride26", {{116, 4, 2, 0}, {116, 8, 6, 0, 1}}, "ride/ROCKBRG1"},   // two rows, the second turned
+        {39, "ride39", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/PICDOME1"},
+        {46, "ride46", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/WHIRLIG1"},
+        {14, "ride14", {{66, 4, 4, 0}, {67, 4, 4, 12}, {67, 4, 4, 16}, {66, 7, 7, 0, 1}}},  // a pole of two sections
+        {21, "ride21", {{110, 4, 4, 0}, {110, 7, 7, 0, 1}}},
+        {38, "ride38", {{110, 4, 4, 0}, {110, 7, 7, 0, 1}}, "ride/LANTERN1"},
+        {59, "ride59", StationAndHill({
+                          {43, 5, 5, 0}, {50, 8, 5, 0}, {51, 8, 7, 0},    // the quarter turn, one-tile turns
+                      }, true)},
+        {23, "ride23", StationAndHill({
+                          {43, 5, 5, 0}, {38, 3, 6, 0}, {39, 9, 8, 0},    // the turn and the S-bends
+                          {114, 8, 5, 0}, {172, 9, 5, 0},                 // the signal, the second level piece
+                      })},
     };
     return scenes;
 }

@@ -10,8 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "core/byte_order.h"
+#include "core/objects/object_slots.h"
 #include "core/park_state.h"
+#include "core/rides/ride_object.h"
+#include "core/world/entity.h"
+#include "core/world/entity_pool.h"
 #include "core/world/map.h"
+#include "draw/draw_target.h"
 #include "draw/paint_recorder.h"
 #include "draw/paint_session.h"
 #include "draw/track/track_paint.h"
@@ -62,10 +68,12 @@ inline std::string TrackCallShort(const PaintCall& c, int height)
     case PaintOp::SupportPost:
     case PaintOp::SupportPostCheckered:
     case PaintOp::SupportPostLimitedBrace:
+    case PaintOp::SupportPostFromBase:
         std::snprintf(text, sizeof text, "%s seg%d type%d extra%d",
-                      c.op == PaintOp::SupportPost            ? "Post"
-                          : c.op == PaintOp::SupportPostCheckered ? "Checkered"
-                                                                  : "Limited",
+                      c.op == PaintOp::SupportPost                ? "Post"
+                          : c.op == PaintOp::SupportPostCheckered    ? "Checkered"
+                          : c.op == PaintOp::SupportPostLimitedBrace ? "Limited"
+                                                                     : "FromBase",
                       c.args[1], c.args[2], c.args[4] > 0x7FFF ? c.args[4] - 0x10000 : c.args[4]);
         return text + above(c.args[0]);
     case PaintOp::SupportBlocks:
@@ -120,6 +128,7 @@ struct TrackCaseSetup {
     uint16_t segmentsBefore = 0; // the height of every segment before the painter
     int tileX = 64, tileY = 64; // the tile painted, map units
     uint8_t followingBase = 0;  // the base height of the element after it on the tile (byte 2)
+    const MapElement* surfaceElement = nullptr; // the surface painted on the tile before the painter (none: not yet)
 };
 struct TrackPaintCase {
     const char* what;           // what the row shows
@@ -136,6 +145,7 @@ struct TrackPaintCase {
 class TrackPainterFixture : public PaintFixture {
 protected:
     static constexpr int kRide = 5;
+    static constexpr int kObjectSlot = 7;   // the ride object GiveRideObject installs
 
     void SetUp() override
     {
@@ -151,9 +161,31 @@ protected:
     }
     void TearDown() override
     {
+        if (!m_object.empty()) {
+            g_apObjectData[ObjectSlotBase(kObjectTypeRide) + kObjectSlot] = m_savedObject;
+            g_aObjectSlots[ObjectSlotBase(kObjectTypeRide) + kObjectSlot].length = m_savedObjectLength;
+            m_object.clear();
+        }
         g_ParkState.park.rides[kRide] = m_savedRide;
         g_uTickCount = m_savedTicks;
         PaintFixture::TearDown();
+    }
+
+    // Gives the ride an object whose first vehicle's images start at base
+    // (painters that draw the object's pictures).
+    void GiveRideObject(uint32_t base)
+    {
+        if (m_object.empty()) {
+            m_savedObject = g_apObjectData[ObjectSlotBase(kObjectTypeRide) + kObjectSlot];
+            m_savedObjectLength = g_aObjectSlots[ObjectSlotBase(kObjectTypeRide) + kObjectSlot].length;
+        }
+        m_object.assign(sizeof(RideObjectData), 0);
+        auto& object = *reinterpret_cast<RideObjectData*>(m_object.data());
+        StoreLe32(object.vehicleImageBase, base);
+        StoreLe16(object.vehicleFlags, kRideVehicleFlagHasImages);
+        g_apObjectData[ObjectSlotBase(kObjectTypeRide) + kObjectSlot] = m_object.data();
+        g_aObjectSlots[ObjectSlotBase(kObjectTypeRide) + kObjectSlot].length = sizeof(RideObjectData);
+        g_ParkState.park.rides[kRide].objectIndex = kObjectSlot;
     }
 
     MapElement Element(int trackType, int sequence, int height = 48) const
@@ -184,6 +216,10 @@ protected:
         g_aSupportSlots[kSupportSlotGeneral].slope = 0;
         for (int s = 0; s < kSupportSegmentCount; ++s)
             g_aSupportSlots[s].height = m_segmentHeight;
+        if (m_surfaceElement != nullptr) {
+            g_pPaintSurfaceElement = m_surfaceElement;
+            g_uPaintTileFlags = static_cast<uint16_t>(g_uPaintTileFlags | kPaintTileSurfacePainted);
+        }
         TrackPaintResult result;
         PaintRecorder recorder;
         const TrackPieceTable* table = RideTypePaintTable[rideType];
@@ -244,6 +280,7 @@ protected:
         m_tileX = s.tileX;
         m_tileY = s.tileY;
         m_followingBase = s.followingBase;
+        m_surfaceElement = s.surfaceElement;
         MapElement e = Element(c.trackType, c.sequence | s.byte5, s.height);
         if (s.chain)
             e = Chain(e);
@@ -257,6 +294,7 @@ protected:
         m_segmentHeight = 0;
         m_tileX = m_tileY = 64;
         m_followingBase = 0;
+        m_surfaceElement = nullptr;
         SCOPED_TRACE(::testing::Message() << c.what << ": track type " << c.trackType << ", direction " << c.direction
                                           << ", sequence " << c.sequence);
         EXPECT_EQ(r.calls, c.calls) << ::testing::PrintToString(r.calls);
@@ -274,6 +312,54 @@ protected:
         }
     }
 
+    // Every call of one tile at (64, 64), painted as the ride (interaction
+    // kind 3) at height 48.
+    static std::vector<PaintCall> RecordCalls(int rideType, const MapElement& e, int direction)
+    {
+        PaintSessionReset();
+        PaintSessionBeginTile(64, 64);
+        g_PaintSession.interaction.kind = kInteractionRide;
+        PaintRecorder recorder;
+        const TrackPieceTable* table = RideTypePaintTable[rideType];
+        TrackPaintEntryRun(table->entries[e.track.trackType], &e, direction, 48, e.track.Sequence());
+        return recorder.calls;
+    }
+
+    // A flat ride's structure, the last image the tile e adds, is picked as
+    // the ride's first vehicle once the trains exist and that vehicle does;
+    // everything else of the tile is picked as the track, and the
+    // interaction record is as it was afterwards.
+    void ExpectStructurePicksVehicle(int rideType, const MapElement& e)
+    {
+        constexpr uint16_t kVehicle = 41;
+        const Entity saved = g_aEntities[kVehicle];
+        Entity& v = g_aEntities[kVehicle];
+        v = Entity{};
+        v.type = static_cast<uint8_t>(EntityType::Vehicle);
+        v.index = kVehicle;
+        RideRecord& ride = g_ParkState.park.rides[kRide];
+
+        // No trains yet: the structure is picked as the track.
+        std::vector<PaintCall> calls = RecordCalls(rideType, e, 0);
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.back().kind, kInteractionRide);
+        ride.trainVehicles[0] = kVehicle;
+        EXPECT_EQ(RecordCalls(rideType, e, 0).back().kind, kInteractionRide) << "the trains do not exist";
+        ride.lifecycleFlags |= kRideFlagHasVehicles;
+        ride.trainVehicles[0] = 0xFFFF;
+        EXPECT_EQ(RecordCalls(rideType, e, 0).back().kind, kInteractionRide) << "no vehicle in the first train";
+
+        ride.trainVehicles[0] = kVehicle;
+        calls = RecordCalls(rideType, e, 0);
+        EXPECT_EQ(calls.back().op, PaintOp::AddImageWithBox);
+        EXPECT_EQ(calls.back().kind, kInteractionEntity);
+        for (size_t c = 0; c + 1 < calls.size(); ++c)
+            EXPECT_EQ(calls[c].kind, kInteractionRide) << c;
+        EXPECT_EQ(g_PaintSession.interaction.kind, kInteractionRide) << "restored after the structure";
+        EXPECT_EQ(g_PaintSession.interaction.pThing, nullptr);
+        g_aEntities[kVehicle] = saved;
+    }
+
     uint8_t m_surfaceFlags = kSupportFlagSurface;
     uint16_t m_generalHeight = 0;   // the general support height before the painter
     uint16_t m_segmentHeight = 0;   // the segments' heights before the painter
@@ -281,8 +367,91 @@ protected:
     int m_tileY = 64;
     uint8_t m_followingBase = 0;    // the base height of the element after the one painted
     MapElement m_tile[2] = {};      // the element painted and the one after it on its tile
+    const MapElement* m_surfaceElement = nullptr; // the surface painted before the painter (none: not yet)
 
 private:
+    std::vector<uint8_t> m_object;
+    uint8_t* m_savedObject = nullptr;
+    uint32_t m_savedObjectLength = 0;
     RideRecord m_savedRide;
     uint32_t m_savedTicks = 0;
+};
+
+// The fixture of painters that draw the ride object's pictures: the ride has
+// an object whose first vehicle's images start at kObjectImages.
+class TrackObjectPainterFixture : public TrackPainterFixture {
+protected:
+    static constexpr uint32_t kObjectImages = 30000;
+    void SetUp() override
+    {
+        TrackPainterFixture::SetUp();
+        GiveRideObject(kObjectImages);
+    }
+};
+
+// A flat ride's painters: the ride's first vehicle, a draw target of a
+// chosen zoom, and every call of a tile with the interaction kind it was
+// added under.
+class FlatRidePainterFixture : public TrackPainterFixture {
+protected:
+    static constexpr uint16_t kVehicle = 40;
+
+    void SetUp() override
+    {
+        TrackPainterFixture::SetUp();
+        m_savedEntity = g_aEntities[kVehicle];
+        m_savedTarget = g_pDrawTarget;
+    }
+    void TearDown() override
+    {
+        g_aEntities[kVehicle] = m_savedEntity;
+        g_pDrawTarget = m_savedTarget;
+        TrackPainterFixture::TearDown();
+    }
+    // The first car of the ride's first train, its riders' colours 1 to 16.
+    Entity& AddVehicle(uint8_t frame, uint8_t riders = 0)
+    {
+        Entity& v = g_aEntities[kVehicle];
+        v = Entity{};
+        v.type = static_cast<uint8_t>(EntityType::Vehicle);
+        v.index = kVehicle;
+        v.frame = frame;
+        v.vehicle.riderCount = riders;
+        for (int k = 0; k < 16; ++k)
+            v.vehicle.riderColours[k] = static_cast<uint8_t>(k + 1);
+        RideRecord& ride = g_ParkState.park.rides[kRide];
+        ride.lifecycleFlags |= kRideFlagHasVehicles;
+        ride.trainVehicles[0] = kVehicle;
+        return v;
+    }
+    // Colour words told apart by their colours, and the first train's body 9 and trim 14.
+    void UseDistinctColours()
+    {
+        RideRecord& ride = g_ParkState.park.rides[kRide];
+        ride.vehicleColours[0].body = 9;
+        ride.vehicleColours[0].trim = 14;
+        g_aTrackColours[TrackColour::Track] = 0xA0000000u | 3u << 19 | 4u << 24;
+        g_aTrackColours[TrackColour::Supports] = 0x20000000u | 5u << 19;
+        g_aTrackColours[TrackColour::Third] = kTrackColourThirdPlain;
+    }
+    void SetZoom(uint8_t zoom)
+    {
+        m_target = DrawTarget{};
+        m_target.zoomShift = zoom;
+        m_target.width = m_target.height = 1 << 14;
+        m_target.x = m_target.y = -(1 << 13);
+        g_pDrawTarget = &m_target;
+    }
+    static std::vector<uint32_t> Numbers(const TrackPaintResult& r)
+    {
+        std::vector<uint32_t> n;
+        for (uint32_t id : r.images)
+            n.push_back(id & 0x7FFFF);
+        return n;
+    }
+
+private:
+    Entity m_savedEntity{};
+    DrawTarget* m_savedTarget = nullptr;
+    DrawTarget m_target{};
 };

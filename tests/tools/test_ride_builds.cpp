@@ -32,6 +32,8 @@ struct RideBuild {
     const char* object;
     const char* pieces;
     const char* land = "";   // statements that shape the land first (a lake for a ride on water)
+    const char* place = "place 66 73 0\n";   // a flat ride's centre tile, beside the walk's entrance and exit
+    bool oneStationExcites = true;   // false: its type's ratings give a ride of one station no excitement
 };
 
 // The station lies along the park's walk; the pieces run away from it and
@@ -77,6 +79,15 @@ const RideBuild kRideBuilds[] = {
     {78, "SUBMRN1", kLevelAndBack, "lake 46 58 70 66 2\n"},
     {79, "REEDRFT1", kLevelAndLargeTurns},
     {49, "MARQUEE1", nullptr},
+    {18, "HILLCHR1", kHillAndTightTurns, "", "", false},
+    {26, "ROCKBRG1", nullptr, "", "place 66 72 0\n"},   // a row of five tiles along the walk
+    {39, "PICDOME1", nullptr},
+    {46, "WHIRLIG1", nullptr},
+    {60, "MILLRCE1", kLevelAndLargeTurns},
+    {59, "CUBETRK1", kHillAndBack},
+    {23, "STILTRN1", kHillAndBack},
+    {38, "LANTERN1", nullptr},
+    {21, "BELLTWR1", nullptr},
 };
 
 constexpr long kRunTicks = 12000;
@@ -93,7 +104,7 @@ std::string Script(const RideBuild& build)
           "ride-exit 65 67 3\n"
           "queue PATHQUE1 67 68 67 69\n"
           "path PATHSTN1 65 68 65 69\n"
-        : "place 66 73 0\n"
+        : std::string(build.place) +
           "ride-entrance 67 71 1\n"
           "ride-exit 65 71 1\n";
     return "select " + object + "\n"
@@ -144,7 +155,12 @@ TEST_P(RideBuilds, ACircuitIsBuiltTestedRatedOpenedAndRidden)
     EXPECT_EQ(ride.status, kRideStatusOpen);
     EXPECT_GT(ride.totalCustomers, 0u) << "guests have ridden it";
     ASSERT_NE(ride.excitement, 0xFFFF) << "rated";
-    EXPECT_GT(ride.excitement, 0);
+    if (build.oneStationExcites) {
+        EXPECT_GT(ride.excitement, 0);
+    } else {
+        EXPECT_EQ(ride.excitement, 0) << "one station: no excitement";
+        EXPECT_GT(ride.intensity, 0);
+    }
     ASSERT_NE(RideRatingsTable[build.rideType], nullptr);
     // The type's own rating function on what was measured gives the same.
     const uint16_t rated[3] = {ride.excitement, ride.intensity, ride.nausea};

@@ -387,6 +387,113 @@ void PinwheelImages(std::vector<SpriteImage>* out)
         }
 }
 
+// ---- The whirl: nine two-seat cars on arms round a turning hub ----------------------------------
+
+constexpr int kWhirlPositions = 216;   // the riders' positions round the hub
+constexpr int kWhirlCars = 9;          // one car every 24 positions
+constexpr double kWhirlHub = 14;       // the hub's height
+constexpr double kWhirlReach = 12;     // the cars' distance from the hub
+
+// The frame of the car at position p: its length across the arm, its side toward the hub.
+Frame WhirlCar(int p)
+{
+    const double angle = 2 * kPi * p / kWhirlPositions;
+    const Vec out = {std::cos(angle), std::sin(angle), 0};
+    return Frame{kCentre + Vec{0, 0, kWhirlHub} + out * kWhirlReach, {-out.y, out.x, 0}, out, {0, 0, 1}};
+}
+
+void DrawWhirlCar(Raster& raster, const Frame& car)
+{
+    SolidBox(raster, car, -3.5, 3.5, -2.5, 2.5, -2, 0, Dark());
+    SolidBox(raster, car, -3.5, 3.5, -2.5, 2.5, 0, 3, RemapRamp());
+    SolidBox(raster, car, -3.5, 3.5, 1.5, 2.5, 3, 6, SecondaryRemapRamp());
+}
+
+// 240 images: the hub with its nine cars at each of the 24 positions that
+// repeat round it, then the two riders of a car at each of the 216 positions.
+void WhirlImages(std::vector<SpriteImage>* out)
+{
+    for (int f = 0; f < kWhirlPositions / kWhirlCars; f++) {
+        Raster raster;
+        Beam(raster, kCentre, kCentre + Vec{0, 0, kWhirlHub + 2}, 3, Dark());
+        std::vector<int> cars;
+        for (int m = 0; m < kWhirlCars; m++)
+            cars.push_back(f + m * kWhirlPositions / kWhirlCars);
+        std::sort(cars.begin(), cars.end(),
+                  [](int a, int b) { return Depth(WhirlCar(a).origin) < Depth(WhirlCar(b).origin); });
+        for (int p : cars) {
+            const Frame car = WhirlCar(p);
+            Beam(raster, kCentre + Vec{0, 0, kWhirlHub}, car.origin, 0.8, SecondaryRemapRamp());
+            DrawWhirlCar(raster, car);
+        }
+        out->push_back(raster.ToSprite());
+    }
+    for (int p = 0; p < kWhirlPositions; p++) {
+        const Frame car = WhirlCar(p);
+        Raster raster;
+        Sculpt sculpt;
+        Occluder(sculpt, car, -3.5, 3.5, -2.5, 2.5, -2, 3);
+        Occluder(sculpt, car, -3.5, 3.5, 1.5, 2.5, 3, 6);
+        for (int r = 0; r < 2; r++)
+            SeatedRider(sculpt, car, r == 0 ? -1.6 : 1.6, -0.5, 2.5, car.b * -1, r == 0 ? RemapRamp() : SecondaryRemapRamp());
+        sculpt.RenderInto(raster, {});
+        out->push_back(raster.ToSprite());
+    }
+}
+
+// ---- The barge: a long boat of benches swinging from a high pivot ------------------------------
+
+constexpr int kBargeSwings = 18;       // at rest, eight steps to one side, then eight to the other
+constexpr int kBargeBenches = 8;
+constexpr double kBargePivot = 66;     // the pivot's height
+constexpr double kBargeArm = 54;       // from the pivot down to the deck
+constexpr double kBargeStep = 0.16;    // radians a swing step
+
+// The boat's frame at swing position i, swinging along y (alongY) or x.
+Frame BargeFrame(int i, bool alongY)
+{
+    const double angle = i == 0 || i == 9 ? 0 : i < 9 ? i * kBargeStep : -(i - 9) * kBargeStep;
+    const Vec along = alongY ? Vec{0, std::cos(angle), std::sin(angle)} : Vec{std::cos(angle), 0, std::sin(angle)};
+    const Vec down = alongY ? Vec{0, std::sin(angle), -std::cos(angle)} : Vec{std::sin(angle), 0, -std::cos(angle)};
+    const Vec side = alongY ? Vec{1, 0, 0} : Vec{0, 1, 0};
+    return Frame{kCentre + Vec{0, 0, kBargePivot} + down * kBargeArm, along, side, down * -1};
+}
+
+double BenchAt(int j) { return -21 + 6 * j; }
+
+void DrawBarge(Raster& raster, const Frame& f)
+{
+    SolidBox(raster, f, -30, 30, -7, 7, -6, -2, Dark());
+    SolidBox(raster, f, -32, 32, -7, 7, -2, 2, RemapRamp());
+    for (double v : {-7.0, 6.0})
+        SolidBox(raster, f, -30, 30, v, v + 1, 2, 5, SecondaryRemapRamp());
+    for (int j = 0; j < kBargeBenches; j++)
+        SolidBox(raster, f, BenchAt(j) - 1, BenchAt(j) + 1, -6, 6, 2, 4, SecondaryRemapRamp());
+}
+
+// 324 images: for each swing position the boat swinging along x and its
+// eight benches of riders, then the same along y.
+void BargeImages(std::vector<SpriteImage>* out)
+{
+    for (int i = 0; i < kBargeSwings; i++)
+        for (bool alongY : {false, true}) {
+            const Frame f = BargeFrame(i, alongY);
+            Raster raster;
+            DrawBarge(raster, f);
+            out->push_back(raster.ToSprite());
+            for (int j = 0; j < kBargeBenches; j++) {
+                Raster riders;
+                Sculpt sculpt;
+                Occluder(sculpt, f, -32, 32, -7, 7, -6, 2);
+                for (int r = 0; r < 2; r++)
+                    SeatedRider(sculpt, f, BenchAt(j) + 1.5, r == 0 ? -2.5 : 2.5, 4, f.a * -1,
+                                r == 0 ? RemapRamp() : SecondaryRemapRamp());
+                sculpt.RenderInto(riders, {});
+                out->push_back(riders.ToSprite());
+            }
+        }
+}
+
 } // namespace
 
 bool FlatRideImagesDraw(const json& desc, std::vector<SpriteImage>* out, std::string* error)
@@ -398,8 +505,12 @@ bool FlatRideImagesDraw(const json& desc, std::vector<SpriteImage>* out, std::st
         CarpetImages(out);
     else if (kind == "pinwheel")
         PinwheelImages(out);
+    else if (kind == "whirl")
+        WhirlImages(out);
+    else if (kind == "barge")
+        BargeImages(out);
     else {
-        *error = "\"flat_ride\" is none of \"tumbler\", \"carpet\" or \"pinwheel\"";
+        *error = "\"flat_ride\" is none of \"tumbler\", \"carpet\", \"pinwheel\", \"whirl\" or \"barge\"";
         return false;
     }
     return true;

@@ -140,9 +140,19 @@ void Run(const TrackPieceTable& table, int t, int d, int s, int variant, uint32_
         ride.stationExits[station] = (variant & 8) ? static_cast<uint16_t>(2 << 8 | 1) : 0xFFFF;
     }
     g_uGameTicks = ticks;
+    // The figure at the closed end of ride type 18's stations follows the
+    // ride's station phase, which turns with the ticks here.
+    ride.stationAnimationPhase = static_cast<uint16_t>(ticks << 14);
     PaintSessionReset();
     PaintSessionBeginTile(64, 64);
     g_aSupportSlots[kSupportSlotGeneral].flags = kSupportFlagSurface;
+    // The tile's surface painted, flat and below the track: the pieces that
+    // show more of themselves off the ground show it.
+    static MapElement surface;
+    surface = MapElement{};
+    surface.SetType(MapElementType::Surface);
+    g_pPaintSurfaceElement = &surface;
+    g_uPaintTileFlags = static_cast<uint16_t>(g_uPaintTileFlags | kPaintTileSurfacePainted);
     // The ground under every segment, so that posts stand (images chained to a post that stood).
     for (int segment = 0; segment < kSupportSegmentCount; ++segment)
         g_aSupportSlots[segment].height = 0;
@@ -154,9 +164,35 @@ void Run(const TrackPieceTable& table, int t, int d, int s, int variant, uint32_
     TrackPaintEntryRun(table.entries[t], &e, d, 64, s);
 }
 
+// A painter whose pictures follow the guest who occupies the ride (the
+// ride record's occupant and its step): every step.
+void RecordOccupantSteps(const TrackPieceTable& table, int t, int d, int s, const std::vector<uint32_t>& alone,
+                         Shapes& shapes)
+{
+    constexpr uint8_t kSteps = 48;
+    RideRecord& ride = g_ParkState.park.rides[kRide];
+    ride.occupantFlag = 1;
+    ride.occupantStep = kSteps / 2;
+    std::vector<uint32_t> occupied;
+    {
+        PaintRecorder recorder;
+        Run(table, t, d, s, 0, 0);
+        occupied = Ids(recorder);
+    }
+    for (uint8_t step = 0; occupied != alone && step < kSteps; ++step) {
+        ride.occupantStep = step;
+        PaintRecorder recorder;
+        Run(table, t, d, s, 0, 0);
+        Record(recorder, shapes);
+    }
+    ride.occupantFlag = 0;
+    ride.occupantStep = 0;
+}
+
 // Every id one ride type's painters draw, with the element's variants (the
 // lift chain, byte 1 bit 5, byte 5 bit 7, an entrance beside the station)
-// and, for painters whose pictures follow the tick counter, every frame.
+// and, for painters whose pictures follow the tick counter or the ride's
+// occupant, every frame.
 Shapes RideTypeShapes(int rideType, const TrackPieceTable& table)
 {
     constexpr int kVariants = 16;
@@ -177,6 +213,7 @@ Shapes RideTypeShapes(int rideType, const TrackPieceTable& table)
                     Run(table, t, d, s, 0, 0);
                     first = Ids(recorder);
                 }
+                RecordOccupantSteps(table, t, d, s, first, shapes);
                 PaintRecorder last;
                 Run(table, t, d, s, 0, 0xFFFFFFFFu);
                 if (Ids(last) == first)
@@ -201,6 +238,9 @@ const std::vector<std::vector<int>> kTrackSets = {
     {22, 49, 52, 78, 79},
     {2, 7, 12, 61},
     {13, 20, 25, 33, 41, 47, 69, 75, 86},
+    {6, 10, 43, 67, 70, 71},
+    {18, 26, 39, 46, 60},
+    {14, 21, 23, 38, 59},
     {53},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
@@ -261,6 +301,8 @@ Shapes CollectShapes()
     g_uGameTicks = savedTicks;
     g_pDrawTarget = savedTarget;
     g_pTrackCurrentElement = nullptr;
+    g_pPaintSurfaceElement = nullptr;
+    g_uPaintTileFlags = 0;
     Shapes shapes;
     for (const auto& [id, ballot] : votes) {
         const Votes* best = &ballot.front();

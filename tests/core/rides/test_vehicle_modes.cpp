@@ -312,6 +312,24 @@ protected:
     }
 };
 
+TEST_F(FlatModeTest, TheRowOfFiveTilesSwingsThroughEightSignedStepsASide)
+{
+    Entity& car = MakeFlatRide(26, kRideModeSwing, 3);
+    int lowest = 0;
+    int highest = 0;
+    RunRide(car, [&](Entity& c) {
+        const int step = static_cast<int8_t>(c.frame);
+        lowest = std::min(lowest, step);
+        highest = std::max(highest, step);
+        EXPECT_EQ(step, c.vehicle.angle * 8 / 96) << "the step follows the swing's angle";
+    });
+    EXPECT_LE(highest, 8);
+    EXPECT_GE(lowest, -8);
+    EXPECT_GT(highest, 4) << "the swing reaches over to both sides";
+    EXPECT_LT(lowest, -4);
+    EXPECT_EQ(car.frame, 0) << "at rest";
+}
+
 TEST_F(FlatModeTest, ASwingingRideSwingsItsCountAndComesToRest)
 {
     Entity& car = MakeFlatRide(kSwingingRide, kRideModeSwing, 5);
