@@ -77,6 +77,7 @@ const RideBuild kRideBuilds[] = {
     {78, "SUBMRN1", kLevelAndBack, "lake 46 58 70 66 2\n"},
     {79, "REEDRFT1", kLevelAndLargeTurns},
     {49, "MARQUEE1", nullptr},
+    {41, "TUBSPIN1", nullptr},
 };
 
 constexpr long kRunTicks = 12000;
