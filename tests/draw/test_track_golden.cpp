@@ -305,6 +305,7 @@ const std::vector<RideTypeScene>& Scenes()
                           {126, 8, 6, 0}, {130, 6, 6, 0}, {249, 4, 6, 0}, // into the ground
                       })},
         {41, "ride41", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/TUBSPIN1"},   // two squares, the second turned
+        {47, "ride47", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/LOOKOUT1"},   // two squares, the second turned
     };
     return scenes;
 }

@@ -78,6 +78,7 @@ const RideBuild kRideBuilds[] = {
     {79, "REEDRFT1", kLevelAndLargeTurns},
     {49, "MARQUEE1", nullptr},
     {41, "TUBSPIN1", nullptr},
+    {47, "LOOKOUT1", nullptr},
 };
 
 constexpr long kRunTicks = 12000;
