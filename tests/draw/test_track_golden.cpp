@@ -306,6 +306,7 @@ const std::vector<RideTypeScene>& Scenes()
                       })},
         {41, "ride41", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/TUBSPIN1"},   // two squares, the second turned
         {47, "ride47", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/LOOKOUT1"},   // two squares, the second turned
+        {33, "ride33", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/PLATTER1"},   // two squares, the second turned
     };
     return scenes;
 }

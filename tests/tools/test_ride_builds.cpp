@@ -79,6 +79,7 @@ const RideBuild kRideBuilds[] = {
     {49, "MARQUEE1", nullptr},
     {41, "TUBSPIN1", nullptr},
     {47, "LOOKOUT1", nullptr},
+    {33, "PLATTER1", nullptr},
 };
 
 constexpr long kRunTicks = 12000;
