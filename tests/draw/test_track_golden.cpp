@@ -307,6 +307,7 @@ const std::vector<RideTypeScene>& Scenes()
         {41, "ride41", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/TUBSPIN1"},   // two squares, the second turned
         {47, "ride47", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/LOOKOUT1"},   // two squares, the second turned
         {33, "ride33", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/PLATTER1"},   // two squares, the second turned
+        {25, "ride25", {{111, 3, 4, 0}}, "ride/TOPSYHL1"},   // the roofed square
     };
     return scenes;
 }

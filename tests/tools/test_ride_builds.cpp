@@ -80,6 +80,7 @@ const RideBuild kRideBuilds[] = {
     {41, "TUBSPIN1", nullptr},
     {47, "LOOKOUT1", nullptr},
     {33, "PLATTER1", nullptr},
+    {25, "TOPSYHL1", nullptr},
 };
 
 constexpr long kRunTicks = 12000;
