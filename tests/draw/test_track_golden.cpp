@@ -342,6 +342,10 @@ const std::vector<RideTypeScene>& Scenes()
                           {43, 5, 5, 0}, {38, 3, 6, 0}, {39, 9, 8, 0},    // the turn and the S-bends
                           {114, 8, 5, 0}, {172, 9, 5, 0},                 // the signal, the second level piece
                       })},
+        {41, "ride41", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/TUBSPIN1"},   // two squares, the second turned
+        {47, "ride47", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/LOOKOUT1"},   // two squares, the second turned
+        {33, "ride33", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/PLATTER1"},   // two squares, the second turned
+        {25, "ride25", {{111, 3, 4, 0}}, "ride/TOPSYHL1"},   // the roofed square
     };
     return scenes;
 }

@@ -278,6 +278,7 @@ TEST_F(ParkBuildTest, AWrongStatementNamesItsLine)
         {"track 40 40 0 flat", "test.park:1: track: no ride: start one with \"ride\""},
         {"ride GHOSTTR1\ntrack 40 40 0 loop", "test.park:2: track: unknown track piece \"loop\""},
         {"ride GHOSTTR1\nmore flat", "test.park:2: more: no track to go on from"},
+        {"ride GHOSTTR1\nmaze 40 40 2 5", "test.park:2: maze: argument 4 must be a number from 0 to 3"},
         {"path PATHSTN1 40 40 41 40\nselect BENCH1", "test.park:2: select: objects are selected before anything"},
         {"select NOSUCH", "test.park:1: select: no object \"NOSUCH\" in the data folder"},
         {"scenario \"A\" \"a.sv6\"", "test.park:1: scenario: the file must be a plain name ending in"},

@@ -1,10 +1,10 @@
 // Every ride type with painters of its own and an object of our own is built
 // the way a park maker would (the park script's statements over the
 // construction commands of a real core): a small circuit with its station,
-// entrance, exit and queue, tested until it is rated, opened, and run until
-// guests have ridden it. Its ratings are what its type's rating function
-// makes of what the test run measured, and the ride selection lists it
-// under its object's category.
+// entrance, exit and queue (a flat ride placed whole, a maze cut path by
+// path), tested until it is rated, opened, and run until guests have ridden
+// it. Its ratings are what its type's rating function makes of what the test
+// run measured, and the ride selection lists it under its object's category.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,7 +34,12 @@ struct RideBuild {
     const char* land = "";   // statements that shape the land first (a lake for a ride on water)
     const char* place = "place 66 73 0\n";   // a flat ride's centre tile, beside the walk's entrance and exit
     bool oneStationExcites = true;   // false: its type's ratings give a ride of one station no excitement
+    const char* maze = nullptr;   // a maze: its first tile, then the half-tile steps of its path
 };
+
+// A maze south of the walk, over tiles 65-67 and 72-73: a path in a U from
+// the exit's tile round to the entrance's.
+constexpr const char* kMazeU = "65 72 1 1 1 2 2 2 2 2 3 3 3";
 
 // The station lies along the park's walk; the pieces run away from it and
 // back. Ride types without the small turns turn on one tile.
@@ -88,6 +93,11 @@ const RideBuild kRideBuilds[] = {
     {23, "STILTRN1", kHillAndBack},
     {38, "LANTERN1", nullptr},
     {21, "BELLTWR1", nullptr},
+    {41, "TUBSPIN1", nullptr},
+    {47, "LOOKOUT1", nullptr},
+    {33, "PLATTER1", nullptr},
+    {25, "TOPSYHL1", nullptr},
+    {20, "YEWMAZE1", nullptr, "", "", true, kMazeU},
 };
 
 constexpr long kRunTicks = 12000;
@@ -97,14 +107,14 @@ std::string Script(const RideBuild& build)
     const std::string object = build.object;
     // A circuit north of the walk, its entrance and exit joined to it by a
     // queue and a path; a flat ride's square south of it, its entrance and
-    // exit on the walk's edge.
+    // exit on the walk's edge, a maze's tiles where the square would stand.
     const std::string ride = build.pieces != nullptr
         ? "track 68 66 0 station-start station station-end " + std::string(build.pieces) + "\n"
           "ride-entrance 67 67 3\n"
           "ride-exit 65 67 3\n"
           "queue PATHQUE1 67 68 67 69\n"
           "path PATHSTN1 65 68 65 69\n"
-        : std::string(build.place) +
+        : (build.maze != nullptr ? "maze " + std::string(build.maze) + "\n" : std::string(build.place)) +
           "ride-entrance 67 71 1\n"
           "ride-exit 65 71 1\n";
     return "select " + object + "\n"

@@ -10,6 +10,7 @@
 #include "tools/parkgen/park_builder.h"
 
 #include <array>
+#include <vector>
 
 #include "core/base/file_system.h"
 #include "core/base/game_clock.h"
@@ -626,6 +627,33 @@ bool VerbPlace(Builder& b)
     return true;
 }
 
+// maze X Y DIRECTIONS...: a maze's path, cut from the corner cell of tile
+// (X, Y) half a tile a step in each direction given, the hedges left standing
+// round it.
+bool VerbMaze(Builder& b)
+{
+    long tx, ty;
+    if (!b.NeedRide() || !b.Arity(3, 64) || !b.Tile(0, &tx, &ty))
+        return false;
+    std::vector<int> steps(b.line->args.size() - 2);
+    for (size_t i = 0; i < steps.size(); ++i)
+        if (!b.Direction(i + 2, &steps[i]))
+            return false;
+    int32_t x = T(tx);
+    int32_t y = T(ty);
+    const int32_t z = GroundHeight(tx, ty) * 8;
+    constexpr int kNoDirection = 4;
+    if (Failed(Command(kCommandMaze, x, y, z, b.ride, kNoDirection, 0)))
+        return b.Refused("the maze's first cell");
+    for (size_t i = 0; i < steps.size(); ++i) {
+        x += kMapDirectionStepX[steps[i]] / 2;
+        y += kMapDirectionStepY[steps[i]] / 2;
+        if (Failed(Command(kCommandMaze, x, y, z, b.ride, steps[i], 0)))
+            return b.Refused(("the maze's step " + std::to_string(i + 1)).c_str());
+    }
+    return true;
+}
+
 bool RideEntrance(Builder& b, int exit)
 {
     long tx, ty;
@@ -735,7 +763,7 @@ struct Verb {
     const char* name;
     VerbHandler handler;
 };
-constexpr std::array<Verb, 28> kVerbs = {{
+constexpr std::array<Verb, 29> kVerbs = {{
     {"scenario", VerbScenario},
     {"park", VerbPark},
     {"details", VerbDetails},
@@ -758,6 +786,7 @@ constexpr std::array<Verb, 28> kVerbs = {{
     {"track", VerbTrack},
     {"more", VerbMore},
     {"place", VerbPlace},
+    {"maze", VerbMaze},
     {"ride-entrance", VerbRideEntrance},
     {"ride-exit", VerbRideExit},
     {"price", VerbPrice},
