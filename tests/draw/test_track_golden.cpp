@@ -304,6 +304,11 @@ const std::vector<RideTypeScene>& Scenes()
         {86, "ride86", StationAndHill({
                           {126, 8, 6, 0}, {130, 6, 6, 0}, {249, 4, 6, 0}, // into the ground
                       })},
+        {88, "ride88", StationAndHill({
+                          {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},    // the turns and an S-bend
+                          {18, 7, 9, 0}, {32, 6, 9, 0}, {20, 5, 9, 0},    // into a bank and out
+                          {114, 8, 1, 0}, {141, 1, 1, 0}, {158, 2, 8, 0}, // the trackside device, diagonals
+                      })},
     };
     return scenes;
 }
