@@ -4,7 +4,9 @@
 // (each count on the title park as it loads), a 1920 x 1080 frame of view 0
 // over the busy walk at zoom 0 and 2 with 2,000 guests, and the time to save
 // and to load the park. Arguments: --ticks N (ticks timed per count, 10,000),
-// --frames N (frames timed per zoom, 20), --guests N (that count's ticks only).
+// --frames N (frames timed per zoom, 20), --guests N (that count's ticks only),
+// --save FILE (the park after the last count's ticks, written to FILE, so that
+// two builds' runs can be compared byte for byte).
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -15,6 +17,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "bench/bench_clock.h"
@@ -158,6 +162,7 @@ int main(int argc, char** argv)
     int ticks = 10000;
     int frames = 20;
     std::vector<int> crowds(std::begin(kCrowds), std::end(kCrowds));
+    std::filesystem::path savePath;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--ticks") == 0)
             ticks = std::max(100, std::atoi(argv[i + 1]));
@@ -165,8 +170,13 @@ int main(int argc, char** argv)
             frames = std::max(1, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--guests") == 0)
             crowds = {std::max(0, std::atoi(argv[i + 1]))};
+        if (std::strcmp(argv[i], "--save") == 0)
+            savePath = std::filesystem::absolute(argv[i + 1]);
     }
-    const std::filesystem::path docs = std::filesystem::temp_directory_path() / "quarnby-bench-park";
+    // A folder of this run's own: runs of several builds side by side must not
+    // sweep each other's saves.
+    const std::filesystem::path docs =
+        std::filesystem::temp_directory_path() / ("quarnby-bench-park-" + std::to_string(getpid()));
     std::filesystem::remove_all(docs);
     std::filesystem::create_directories(docs);
     BrannicEngineLinux engine(QUARNBY_DATA_DIR, docs.string());
@@ -200,6 +210,18 @@ int main(int argc, char** argv)
             perTick.push_back({guests, 1e6 / rate});
             names.push_back("ticks per second, " + std::to_string(guests) + " guests");
             rows.push_back({names.back().c_str(), rate, "ticks/s", crowd == kFrameGuests ? kTicksAim : 0.0, false});
+        }
+        if (!savePath.empty()) {
+            if (!SaveBenchPark("bench-ticked.sv6", err))
+                return 1;
+            std::error_code copied;
+            std::filesystem::copy_file(docs / "bench-ticked.sv6", savePath,
+                                       std::filesystem::copy_options::overwrite_existing, copied);
+            if (copied) {
+                std::fprintf(err, "bench_park: %s could not be written: %s\n", savePath.c_str(),
+                             copied.message().c_str());
+                return 1;
+            }
         }
         if (perTick.size() == 3)
             rows.push_back({"a tick of 8,000 guests against 2,000", perTick[2].second / perTick[1].second, "x",

@@ -9,6 +9,13 @@
 // percentile of whole frames. Arguments: --frames N (frames timed per size,
 // 200), --size WxH (that size only), --screenshot FILE (a picture of each
 // size's last frame, the size put before the extension).
+//
+// A player's ordinary frame: what a first run opens over the park (the park
+// window, the cloud notice, the loading hint's tip, the tutorial tips) is
+// closed at once, by a script of input as the window tests use, which also
+// steps the game by the frame's period (1/60 s) whatever the frame took, so
+// that every run simulates the same frames. QUARNBY_WHOLE_FRAMES=1 draws every frame whole,
+// to compare with drawing only what changed.
 #include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +58,21 @@ struct Result {
     double p95 = 0.0;
 };
 
+// The screens a first run opens over the park: the park window, a dialog
+// (the cloud notice), the loading hint and the tutorial tips.
+constexpr int kClosedLayouts[] = {37, 9, 47, 48};
+
+// Writes the script that closes them, at every frame (a tip comes back
+// later); false when it cannot be written.
+bool WriteClosingScript(const std::string& path, int frames)
+{
+    std::ofstream script(path);
+    for (int frame = 1; frame <= frames; ++frame)
+        for (int layout : kClosedLayouts)
+            script << frame << " close " << layout << "\n";
+    return static_cast<bool>(script);
+}
+
 // Pins the process to the first processor it may run on.
 void UseOneCore()
 {
@@ -76,7 +99,8 @@ Result RunSize(const Size& size, int frames, const std::string& screenshot)
     Result result;
     if (mkdtemp(docs) == nullptr)
         return result;
-    {
+    const std::string script = std::string(docs) + "/bench.input";
+    if (WriteClosingScript(script, kWarmFrames + frames)) {
         // The engine's log goes to its file, as in the game.
         auto engine = std::make_unique<BrannicEngineLinux>(QUARNBY_DATA_DIR, docs);
         LinuxLogOpen(docs, false);
@@ -91,6 +115,7 @@ Result RunSize(const Size& size, int frames, const std::string& screenshot)
         // the window would open on the main menu instead.
         options.openFile = std::string(QUARNBY_DATA_DIR) + "/Quarnby Vale.sc6";
         options.screenshot = screenshot;
+        options.inputScript = script;
         std::FILE* quiet = std::fopen("/dev/null", "w");
         const int status = LinuxWindowRun(options, *engine, quiet != nullptr ? quiet : stdout, stderr, size.width,
                                           size.height);
@@ -171,7 +196,13 @@ int main(int argc, char** argv)
             screenshot = argv[i + 1];
         }
     }
+    const char* whole = std::getenv("QUARNBY_WHOLE_FRAMES");
     std::printf("Title park with its HUD in a window, one core, %d frames a size (wall ms per frame)\n", frames);
+    std::printf("The park window, the cloud notice and the tips a first run opens are closed; frames of 1/60 s;\n"
+                "%s\n",
+                whole != nullptr && *whole != '\0' && std::strcmp(whole, "0") != 0
+                    ? "every frame drawn whole (QUARNBY_WHOLE_FRAMES)"
+                    : "only what changed is drawn when the window keeps its picture");
     std::printf("%-11s %8s %8s %8s %8s %8s %8s %8s\n", "size", "update", "park", "hud", "present", "mean", "median",
                 "p95");
     bool failed = false;

@@ -163,8 +163,10 @@ bool OutsideTarget(int32_t left, int32_t top, int32_t right, int32_t bottom)
 
 // A struct for the image at the painter-frame offset and box (box z absolute),
 // or null when it lies outside the target or the arena is full. Not yet filed.
-PaintStruct* MakeStruct(uint32_t imageId, int32_t z, int16_t xOffset, int16_t yOffset, int16_t xLength,
-                        int16_t yLength, int16_t zLength, int32_t boxX, int32_t boxY, int32_t boxZ)
+// Made in place in its two callers: every image of a paint comes here.
+[[gnu::always_inline]] inline PaintStruct* MakeStruct(uint32_t imageId, int32_t z, int16_t xOffset, int16_t yOffset,
+                                                      int16_t xLength, int16_t yLength, int16_t zLength, int32_t boxX,
+                                                      int32_t boxY, int32_t boxZ)
 {
     int32_t ovx, ovy;
     ViewFrameFromMap<int32_t>(g_PaintSession.originX, g_PaintSession.originY, g_uViewRotation, &ovx, &ovy);
@@ -248,8 +250,9 @@ void RecordMade(int index, const void* pMade, const PaintStruct* pParent)
 }
 
 // The sorted struct with its box added on its own.
-int AddSorted(PaintOp op, uint32_t imageId, uint16_t z, int16_t xOffset, int16_t yOffset, int16_t xLength,
-              int16_t yLength, int16_t zLength, int32_t boxX, int32_t boxY, int32_t boxZ)
+[[gnu::always_inline]] inline int AddSorted(PaintOp op, uint32_t imageId, uint16_t z, int16_t xOffset,
+                                            int16_t yOffset, int16_t xLength, int16_t yLength, int16_t zLength,
+                                            int32_t boxX, int32_t boxY, int32_t boxZ)
 {
     const int record = RecordImage(op, imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ);
     SetLastStruct(nullptr);
@@ -485,9 +488,9 @@ namespace {
 
 // Screen columns narrow the pairs a sort compares: two structs whose images
 // overlap share every column their overlap meets, so any width of column
-// finds the same pairs. Columns of 128 units keep both the lists and the
-// pairs tested short at every zoom.
-constexpr int kSortColumnShift = 7;
+// finds the same pairs. Columns of 64 units keep both the lists and the
+// pairs tested short at every zoom (of 32 or 128 the sort takes longer).
+constexpr int kSortColumnShift = 6;
 
 // What the sort reads of a struct, laid out together.
 struct SortItem {

@@ -44,23 +44,49 @@ bool IsMatchCandidate(int index)
     return index < kPaletteAnimatedFirst || index > kPaletteAnimatedLast;
 }
 
+// The entries a blend may land on, in index order, their channels apart:
+// the nearest-colour search runs over them for every entry of every blend
+// map when the program starts.
+struct MatchCandidates {
+    int count = 0;
+    uint8_t index[kPaletteSize];
+    int red[kPaletteSize], green[kPaletteSize], blue[kPaletteSize];
+};
+
+const MatchCandidates& Candidates()
+{
+    static const MatchCandidates s_candidates = [] {
+        MatchCandidates candidates;
+        for (int i = 0; i < kPaletteSize; i++) {
+            if (!IsMatchCandidate(i))
+                continue;
+            const int k = candidates.count++;
+            candidates.index[k] = static_cast<uint8_t>(i);
+            candidates.red[k] = g_aBuiltinPalette[i][0];
+            candidates.green[k] = g_aBuiltinPalette[i][1];
+            candidates.blue[k] = g_aBuiltinPalette[i][2];
+        }
+        return candidates;
+    }();
+    return s_candidates;
+}
+
 uint8_t NearestColour(int r, int g, int b)
 {
-    int best = 1;
+    const MatchCandidates& candidates = Candidates();
+    int best = -1;
     int bestDistance = 1 << 30;
-    for (int i = 0; i < kPaletteSize; i++) {
-        if (!IsMatchCandidate(i))
-            continue;
-        const int dr = r - g_aBuiltinPalette[i][0];
-        const int dg = g - g_aBuiltinPalette[i][1];
-        const int db = b - g_aBuiltinPalette[i][2];
+    for (int k = 0; k < candidates.count; k++) {
+        const int dr = r - candidates.red[k];
+        const int dg = g - candidates.green[k];
+        const int db = b - candidates.blue[k];
         const int distance = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
         if (distance < bestDistance) {
             bestDistance = distance;
-            best = i;
+            best = k;
         }
     }
-    return static_cast<uint8_t>(best);
+    return best < 0 ? uint8_t{1} : candidates.index[best];
 }
 
 int Brightness(int index)

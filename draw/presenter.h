@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "draw/draw_target.h"
+#include "draw/frame_damage.h"
 
 class IndexedImage;
 
@@ -78,6 +79,24 @@ public:
     bool SetGL(bool on);
     bool IsGL() const { return m_bGL; }
 
+    // A window whose picture stays from one frame to the next (GL path):
+    // between BeginWindowFrame and EndWindowFrame the main view, the opaque
+    // frame over the whole window, is drawn only where its pixels changed
+    // since the last frame and where a draw over it, of this frame or the
+    // last, touches; the rest of the window keeps what it showed, which is
+    // what drawing it whole would give. keepsPicture: the window keeps its
+    // picture after it is shown (false: every frame is drawn whole); whole:
+    // this frame is drawn whole (the window was cleared).
+    void BeginWindowFrame(int32_t width, int32_t height, bool keepsPicture, bool whole);
+    // A draw other than the main view's is about to touch the rectangle
+    // (window pixels, origin bottom left): the main view is drawn there
+    // first where this frame has not drawn it yet.
+    void CoverWindowArea(float x0, float y0, float x1, float y1);
+    // What follows may touch any pixel or another target: the main view is
+    // drawn whole, and the next frame is drawn whole.
+    void DrawWindowWhole();
+    void EndWindowFrame();
+
     void CountFrame() { ++m_uFrames; }
     uint32_t GetFrameCount() const { return m_uFrames; }
     const uint8_t* GetFrame() const { return m_aFrame.data(); } // RGBA, device width x height, top row first
@@ -106,6 +125,8 @@ private:
     // into the index texture and the palette into the palette texture.
     void UploadColoursGL(const DrawTarget& target, int32_t width, int32_t height, const uint8_t (*pPalette)[4]);
     void UploadIndicesGL(const DrawTarget& target, int32_t width, int32_t height, const uint8_t (*pPalette)[4]);
+    // A frame's quad drawn with the program, without blending.
+    void DrawFrameQuadGL(const GLProgram& program, float x, float y, float width, float height);
     void DrawTextureGL(const PresenterTexture& texture, float u0, float v0, float u1, float v1, float x, float y,
                        float width, float height);
     // A rectangle of the device drawn with the program in use, with texture
@@ -113,6 +134,14 @@ private:
     void DrawQuadGL(const GLProgram& program, float u0, float v0, float u1, float v1, float x, float y, float width,
                     float height);
     void ReleaseGL();
+    // The main view in a window frame: its colours compared with the last
+    // frame's, the changed row bands uploaded, and drawn where needed.
+    void PresentMainViewGL(const DrawTarget& target, const uint8_t (*pPalette)[4], float x, float y, float width,
+                           float height);
+    // The window pixels a rectangle touches, a pixel more on each side.
+    DamageRect WindowRect(float x0, float y0, float x1, float y1) const;
+    // The main view's texture drawn over rectangles of the window only.
+    void DrawMainViewRectsGL(const std::vector<DamageRect>& rects);
 
     // The frame rows and columns a display rectangle covers, clipped.
     bool CoveredRect(float x, float y, float width, float height, int32_t* pLeft, int32_t* pTop, int32_t* pRight,
@@ -137,6 +166,34 @@ private:
     int32_t m_iIndexTextureHeight = 0;
     std::vector<uint8_t> m_aUpload;       // the target's rows without their pitch
     std::vector<uint32_t> m_aColours;     // the target's rows in colour, RGBA bytes
+
+    // The window frame (see BeginWindowFrame).
+    struct Quad {
+        float x, y, width, height;
+        bool operator==(const Quad& other) const
+        {
+            return x == other.x && y == other.y && width == other.width && height == other.height;
+        }
+    };
+    bool m_bWindowFrame = false;          // between BeginWindowFrame and EndWindowFrame
+    bool m_bPartial = false;              // this frame draws only what changed
+    bool m_bKeepable = false;             // the next frame may build on this one
+    bool m_bMainViewShown = false;        // this frame drew the main view
+    bool m_bLastKept = false;             // the last frame may be built on
+    int32_t m_iWindowWidth = 0;
+    int32_t m_iWindowHeight = 0;
+    Quad m_MainQuad = {};                 // where the main view is drawn
+    Quad m_LastMainQuad = {};
+    FrameDamage m_Redrawn;                // where this frame drew (or will draw) the main view
+    FrameDamage m_Over;                   // where this frame drew over the main view
+    FrameDamage m_LastOver;               // the same of the last frame
+    std::vector<DamageRect> m_aNewly;     // scratch
+    uint32_t m_uMainTexture = 0;          // the main view in colour, as last drawn
+    int32_t m_iMainTextureWidth = 0;
+    int32_t m_iMainTextureHeight = 0;
+    std::vector<uint32_t> m_aMainColours; // the same, RGBA bytes, rows top first
+    std::vector<uint8_t> m_aMainIndices;  // the same as palette indices
+    uint32_t m_aMainPalette[256] = {};    // the palette it was drawn with, as colours
 };
 
 extern GameViewPresenter* g_pGameViewPresenter;

@@ -6,6 +6,8 @@
 // 256 x 1 palette texture, index 0 discarded.
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
@@ -19,6 +21,14 @@ constexpr int kColourProgram = 0;
 constexpr int kIndexProgram = 1;
 constexpr int kPictureProgram = 2;
 constexpr int kPaletteUnit = 1;
+static_assert(kPaletteSize == 256, "the main view's palette is kept as 256 colours");
+// The main view's colours are compared in bands of rows and columns: a band
+// with a changed pixel is uploaded, and its changed columns drawn.
+constexpr int32_t kBandRows = 16;
+constexpr int32_t kBandColumns = 32;
+// Pixels added around a rectangle of the window that a draw touches, for
+// the rounding of its edges.
+constexpr int kCoverMargin = 1;
 
 // The whole device, one unit per pixel, origin bottom left, as 4 x 4 columns.
 void DeviceProjection(int32_t width, int32_t height, float out[16])
@@ -30,6 +40,15 @@ void DeviceProjection(int32_t width, int32_t height, float out[16])
     out[12] = -1.0f;
     out[13] = -1.0f;
     out[15] = 1.0f;
+}
+
+// The palette (blue, green, red, x) as the bytes red, green, blue, opaque.
+void PaletteColours(const uint8_t (*pPalette)[4], uint32_t* pOut)
+{
+    for (int i = 0; i < kPaletteSize; ++i) {
+        const uint8_t rgba[4] = {pPalette[i][2], pPalette[i][1], pPalette[i][0], 255};
+        std::memcpy(&pOut[i], rgba, sizeof rgba);
+    }
 }
 
 uint32_t MakeTexture()
@@ -90,6 +109,9 @@ bool GameViewPresenter::SetGL(bool on)
     m_uColourTexture = MakeTexture();
     m_uPictureTexture = MakeTexture();
     m_uPaletteTexture = MakeTexture();
+    m_uMainTexture = MakeTexture();
+    m_iMainTextureWidth = m_iMainTextureHeight = 0;
+    m_bLastKept = false;
     m_iIndexTextureWidth = m_iIndexTextureHeight = 0;
     m_iColourTextureWidth = m_iColourTextureHeight = 0;
     m_bGL = true;
@@ -105,7 +127,8 @@ void GameViewPresenter::ReleaseGL()
             glDeleteProgram(entry.program);
         entry = GLProgram();
     }
-    for (uint32_t* texture : {&m_uIndexTexture, &m_uColourTexture, &m_uPaletteTexture, &m_uPictureTexture}) {
+    for (uint32_t* texture :
+         {&m_uIndexTexture, &m_uColourTexture, &m_uPaletteTexture, &m_uPictureTexture, &m_uMainTexture}) {
         if (*texture != 0)
             glDeleteTextures(1, texture);
         *texture = 0;
@@ -116,10 +139,15 @@ void GameViewPresenter::ReleaseGL()
         g_pEngine->UseProgram(0);
     }
     m_bGL = false;
+    m_bWindowFrame = false;
+    m_bLastKept = false;
 }
 
 void GameViewPresenter::ShowBlankGL()
 {
+    if (!m_bWindowFrame)
+        m_bLastKept = false;
+    DrawWindowWhole();
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -131,11 +159,24 @@ void GameViewPresenter::PresentGL(const DrawTarget& target, const uint8_t (*pPal
     const int32_t sourceHeight = target.height >> target.zoomShift;
     if (sourceWidth <= 0 || sourceHeight <= 0 || !(width > 0.0f) || !(height > 0.0f))
         return;
+    // The main view: the first opaque frame of a window frame that covers
+    // the window, drawn without a scissor box.
+    if (m_bWindowFrame && !m_bMainViewShown && !blend && x <= 0.0f && y <= 0.0f &&
+        x + width >= static_cast<float>(m_iWindowWidth) && y + height >= static_cast<float>(m_iWindowHeight) &&
+        glIsEnabled(GL_SCISSOR_TEST) == GL_FALSE) {
+        PresentMainViewGL(target, pPalette, x, y, width, height);
+        return;
+    }
+    CoverWindowArea(x, y, x + width, y + height);
     if (blend)
         UploadIndicesGL(target, sourceWidth, sourceHeight, pPalette);
     else
         UploadColoursGL(target, sourceWidth, sourceHeight, pPalette);
-    const GLProgram& program = m_aGLPrograms[blend ? kIndexProgram : kColourProgram];
+    DrawFrameQuadGL(m_aGLPrograms[blend ? kIndexProgram : kColourProgram], x, y, width, height);
+}
+
+void GameViewPresenter::DrawFrameQuadGL(const GLProgram& program, float x, float y, float width, float height)
+{
     g_pEngine->UseProgram(program.program);
     const GLboolean blending = glIsEnabled(GL_BLEND);
     glDisable(GL_BLEND);
@@ -147,12 +188,8 @@ void GameViewPresenter::PresentGL(const DrawTarget& target, const uint8_t (*pPal
 void GameViewPresenter::UploadColoursGL(const DrawTarget& target, int32_t width, int32_t height,
                                         const uint8_t (*pPalette)[4])
 {
-    // The palette (blue, green, red, x) as the bytes red, green, blue, opaque.
     uint32_t colours[kPaletteSize];
-    for (int i = 0; i < kPaletteSize; ++i) {
-        const uint8_t rgba[4] = {pPalette[i][2], pPalette[i][1], pPalette[i][0], 255};
-        std::memcpy(&colours[i], rgba, sizeof rgba);
-    }
+    PaletteColours(pPalette, colours);
     m_aColours.resize(static_cast<size_t>(width) * height);
     const int32_t stride = width + target.pitch;
     uint32_t* out = m_aColours.data();
@@ -201,6 +238,7 @@ void GameViewPresenter::DrawTextureGL(const PresenterTexture& texture, float u0,
     if (texture.width <= 0 || texture.height <= 0 || !(width > 0.0f) || !(height > 0.0f) ||
         texture.rgba.size() < static_cast<size_t>(texture.width) * texture.height * 4)
         return;
+    CoverWindowArea(x, y, x + width, y + height);
     const GLProgram& program = m_aGLPrograms[kPictureProgram];
     g_pEngine->UseProgram(program.program);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -231,4 +269,197 @@ void GameViewPresenter::DrawQuadGL(const GLProgram& program, float u0, float v0,
     glVertexAttribPointer(static_cast<GLuint>(program.position), 2, GL_FLOAT, GL_FALSE, 0, positions);
     glVertexAttribPointer(static_cast<GLuint>(program.texCoord), 2, GL_FLOAT, GL_FALSE, 0, texCoords);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+// ---- Window frames ---------------------------------------------------------------
+
+void GameViewPresenter::BeginWindowFrame(int32_t width, int32_t height, bool keepsPicture, bool whole)
+{
+    m_bWindowFrame = m_bGL && width > 0 && height > 0;
+    if (!m_bWindowFrame)
+        return;
+    const bool sameSize = width == m_iWindowWidth && height == m_iWindowHeight;
+    m_bPartial = keepsPicture && !whole && m_bLastKept && sameSize && width == m_iDeviceWidth &&
+                 height == m_iDeviceHeight;
+    m_bKeepable = keepsPicture;
+    m_bMainViewShown = false;
+    if (!sameSize) {
+        m_iWindowWidth = width;
+        m_iWindowHeight = height;
+        m_Redrawn.Reset(width, height);
+        m_Over.Reset(width, height);
+        m_LastOver.Reset(width, height);
+    } else {
+        m_Redrawn.Clear();
+        m_Over.Clear();
+    }
+    // What the last frame drew over the main view goes under this frame's.
+    if (m_bPartial)
+        m_Redrawn.Add(m_LastOver);
+}
+
+DamageRect GameViewPresenter::WindowRect(float x0, float y0, float x1, float y1) const
+{
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
+        return {0, 0, m_iWindowWidth, m_iWindowHeight};
+    const auto low = [](float v) { return static_cast<int>(std::max(-1.0e6f, std::floor(v))) - kCoverMargin; };
+    const auto high = [](float v) { return static_cast<int>(std::min(1.0e6f, std::ceil(v))) + kCoverMargin; };
+    return {low(std::min(x0, x1)), low(std::min(y0, y1)), high(std::max(x0, x1)), high(std::max(y0, y1))};
+}
+
+void GameViewPresenter::CoverWindowArea(float x0, float y0, float x1, float y1)
+{
+    if (!m_bWindowFrame) {
+        m_bLastKept = false;   // drawn outside a window frame: the next one is drawn whole
+        return;
+    }
+    const DamageRect rect = WindowRect(x0, y0, x1, y1);
+    if (!m_bMainViewShown) {
+        // The main view, drawn later, covers what is drawn before it.
+        if (m_bPartial)
+            m_Redrawn.Mark(rect);
+        return;
+    }
+    m_Over.Mark(rect);
+    if (!m_bPartial)
+        return;
+    m_aNewly.clear();
+    m_Redrawn.Mark(rect, &m_aNewly);
+    if (!m_aNewly.empty())
+        DrawMainViewRectsGL(m_aNewly);
+}
+
+void GameViewPresenter::DrawWindowWhole()
+{
+    if (!m_bWindowFrame) {
+        m_bLastKept = false;
+        return;
+    }
+    m_bKeepable = false;
+    CoverWindowArea(-1.0f, -1.0f, static_cast<float>(m_iWindowWidth) + 1.0f, static_cast<float>(m_iWindowHeight) + 1.0f);
+    m_bPartial = false;
+}
+
+void GameViewPresenter::EndWindowFrame()
+{
+    if (!m_bWindowFrame) {
+        m_bLastKept = false;
+        return;
+    }
+    m_bWindowFrame = false;
+    m_bLastKept = m_bKeepable && m_bMainViewShown;
+    std::swap(m_Over, m_LastOver);
+    m_LastMainQuad = m_MainQuad;
+}
+
+void GameViewPresenter::PresentMainViewGL(const DrawTarget& target, const uint8_t (*pPalette)[4], float x, float y,
+                                          float width, float height)
+{
+    const int32_t sourceWidth = target.width >> target.zoomShift;
+    const int32_t sourceHeight = target.height >> target.zoomShift;
+    m_MainQuad = {x, y, width, height};
+    const bool whole = sourceWidth != m_iMainTextureWidth || sourceHeight != m_iMainTextureHeight;
+    if (!(m_MainQuad == m_LastMainQuad) || whole)
+        m_bPartial = false;
+
+    uint32_t colours[kPaletteSize];
+    PaletteColours(pPalette, colours);
+    // With the palette as it was, a part whose indices are as they were is
+    // as it was: only the indices are compared there, not the colours.
+    const bool samePalette = !whole && std::memcmp(colours, m_aMainPalette, sizeof colours) == 0;
+    std::memcpy(m_aMainPalette, colours, sizeof colours);
+    m_aMainColours.resize(static_cast<size_t>(sourceWidth) * sourceHeight);
+    m_aMainIndices.resize(m_aMainColours.size());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_uMainTexture);
+    g_pEngine->SetBoundTexture(m_uMainTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const int32_t stride = sourceWidth + target.pitch;
+    const float columnScale = width / static_cast<float>(sourceWidth);
+    const float rowScale = height / static_cast<float>(sourceHeight);
+    const float top = y + height;   // rows are counted from the top
+    for (int32_t bandTop = 0; bandTop < sourceHeight; bandTop += kBandRows) {
+        const int32_t bandBottom = std::min(sourceHeight, bandTop + kBandRows);
+        // The band's colours into the kept frame; where they changed, the
+        // window is drawn anew.
+        bool changed = false;
+        for (int32_t left = 0; left < sourceWidth; left += kBandColumns) {
+            const int32_t right = std::min(sourceWidth, left + kBandColumns);
+            const size_t count = static_cast<size_t>(right - left);
+            bool sameIndices = samePalette;
+            for (int32_t row = bandTop; row < bandBottom && sameIndices; ++row)
+                sameIndices = std::memcmp(target.pBits + static_cast<ptrdiff_t>(row) * stride + left,
+                                          &m_aMainIndices[static_cast<size_t>(row) * sourceWidth + left], count) == 0;
+            if (sameIndices)
+                continue;
+            uint32_t difference = 0;
+            for (int32_t row = bandTop; row < bandBottom; ++row) {
+                const uint8_t* in = target.pBits + static_cast<ptrdiff_t>(row) * stride;
+                const size_t first = static_cast<size_t>(row) * sourceWidth;
+                uint32_t* out = &m_aMainColours[first];
+                for (int32_t column = left; column < right; ++column) {
+                    const uint32_t colour = colours[in[column]];
+                    difference |= colour ^ out[column];
+                    out[column] = colour;
+                }
+                std::memcpy(&m_aMainIndices[first + left], in + left, count);
+            }
+            if (difference == 0)
+                continue;
+            changed = true;
+            if (m_bPartial)
+                m_Redrawn.Mark(WindowRect(x + static_cast<float>(left) * columnScale,
+                                          top - static_cast<float>(bandBottom) * rowScale,
+                                          x + static_cast<float>(right) * columnScale,
+                                          top - static_cast<float>(bandTop) * rowScale));
+        }
+        if (changed && !whole)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bandTop, sourceWidth, bandBottom - bandTop, GL_RGBA,
+                            GL_UNSIGNED_BYTE, &m_aMainColours[static_cast<size_t>(bandTop) * sourceWidth]);
+    }
+    if (whole) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sourceWidth, sourceHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     m_aMainColours.data());
+        m_iMainTextureWidth = sourceWidth;
+        m_iMainTextureHeight = sourceHeight;
+    }
+    m_bMainViewShown = true;
+    if (m_bPartial) {
+        m_aNewly.clear();
+        m_Redrawn.GetRects(m_aNewly);
+        DrawMainViewRectsGL(m_aNewly);
+        return;
+    }
+    m_Redrawn.MarkAll();
+    DrawFrameQuadGL(m_aGLPrograms[kColourProgram], x, y, width, height);
+}
+
+void GameViewPresenter::DrawMainViewRectsGL(const std::vector<DamageRect>& rects)
+{
+    if (rects.empty())
+        return;
+    // What the draws over the main view set is put back afterwards.
+    const GLboolean blending = glIsEnabled(GL_BLEND);
+    const GLboolean scissoring = glIsEnabled(GL_SCISSOR_TEST);
+    GLint box[4] = {};
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    GLint unit = GL_TEXTURE0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
+    const GLProgram& program = m_aGLPrograms[kColourProgram];
+    g_pEngine->UseProgram(program.program);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_uMainTexture);
+    g_pEngine->SetBoundTexture(m_uMainTexture);
+    glDisable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+    for (const DamageRect& rect : rects) {
+        glScissor(rect.x0, rect.y0, rect.x1 - rect.x0, rect.y1 - rect.y0);
+        DrawQuadGL(program, 0.0f, 0.0f, 1.0f, 1.0f, m_MainQuad.x, m_MainQuad.y, m_MainQuad.width, m_MainQuad.height);
+    }
+    glScissor(box[0], box[1], box[2], box[3]);
+    if (scissoring == GL_FALSE)
+        glDisable(GL_SCISSOR_TEST);
+    if (blending == GL_TRUE)
+        glEnable(GL_BLEND);
+    glActiveTexture(static_cast<GLenum>(unit));
 }

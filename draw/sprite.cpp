@@ -597,13 +597,21 @@ bool DrawSampled(const DrawTarget& t, const SpriteElement& e, bool kept, int32_t
     return true;
 }
 
-// kept: e's pixels are the sprite file's or an object's (see KeptPixels).
-void DrawImage(const DrawTarget& t, const SpriteElement& e, bool kept, int32_t left, int32_t top,
+// Whether image index's pixels stay as they are until the store hears of a
+// change: the sprite file's (the sign images among its ids are drawn anew
+// in place), and the object images after it.
+bool KeptPixels(uint32_t index, const SpriteElement& e)
+{
+    return index < kSpriteFileImageCount ? SpriteFileHoldsPixels(e.pData) : index >= kSpritePreviewImageBase;
+}
+
+// Draws e, the image of table entry index.
+void DrawImage(const DrawTarget& t, const SpriteElement& e, uint32_t index, int32_t left, int32_t top,
                const PixelMode& mode)
 {
     // At the farthest zoom an image gives a few pixels, fewer than finding
     // its sampled copy costs.
-    if (t.zoomShift > 0 && t.zoomShift < 3 && DrawSampled(t, e, kept, left, top, mode))
+    if (t.zoomShift > 0 && t.zoomShift < 3 && DrawSampled(t, e, KeptPixels(index, e), left, top, mode))
         return;
     if (mode.blend) {
         DrawImageAs<PixelOp::Blend>(t, e, left, top, mode.pMap);
@@ -618,14 +626,6 @@ void DrawImage(const DrawTarget& t, const SpriteElement& e, bool kept, int32_t l
     } else {
         DrawImageAs<PixelOp::Copy>(t, e, left, top, nullptr);
     }
-}
-
-// Whether image index's pixels stay as they are until the store hears of a
-// change: the sprite file's (the sign images among its ids are drawn anew
-// in place), and the object images after it.
-bool KeptPixels(uint32_t index, const SpriteElement& e)
-{
-    return index < kSpriteFileImageCount ? SpriteFileHoldsPixels(e.pData) : index >= kSpritePreviewImageBase;
 }
 
 bool TargetUsable(const DrawTarget* pTarget)
@@ -647,8 +647,10 @@ void SpriteDraw(DrawTarget* pTarget, uint32_t imageId, int32_t x, int32_t y, uin
     s_iLastSpriteWidth = e->width;
     s_iLastSpriteHeight = e->height;
 
+    // Most images are drawn as stored.
     PixelMode mode;
-    if (!PixelModeFor(imageId, tertiaryColour, &mode))
+    if ((imageId & (kImageFlagPrimary | kImageFlagBlend | kImageFlagSecondary)) != 0 &&
+        !PixelModeFor(imageId, tertiaryColour, &mode))
         return;
 
     // A zoomed-out view draws the image's half-size twin where it has one, on
@@ -666,13 +668,13 @@ void SpriteDraw(DrawTarget* pTarget, uint32_t imageId, int32_t x, int32_t y, uin
             half.zoomShift = static_cast<uint8_t>(pTarget->zoomShift - 1);
             const int32_t left = FloorShift(x, 1) + (ignoreOffsets ? 0 : twin->xOffset);
             const int32_t top = FloorShift(y, 1) + (ignoreOffsets ? 0 : twin->yOffset);
-            DrawImage(half, *twin, KeptPixels(index - e->zoomedOffset, *twin), left, top, mode);
+            DrawImage(half, *twin, index - e->zoomedOffset, left, top, mode);
             return;
         }
     }
     const int32_t left = x + (ignoreOffsets ? 0 : e->xOffset);
     const int32_t top = y + (ignoreOffsets ? 0 : e->yOffset);
-    DrawImage(*pTarget, *e, KeptPixels(index, *e), left, top, mode);
+    DrawImage(*pTarget, *e, index, left, top, mode);
 }
 
 namespace {

@@ -129,6 +129,57 @@ bool SpriteFileWrite(const char* path, const std::vector<SpriteImage>& images)
     return FileReplaceBytes(path, "SpriteFile", bytes.data(), bytes.size());
 }
 
+namespace {
+
+// SpriteImageCheck, which also tells (when pSolid is given) whether the
+// image is run-length and none of its runs holds a see-through pixel: one
+// walk over the runs for both, as the sprite file's images are read.
+bool CheckImage(const SpriteElement& image, size_t available, bool* pSolid)
+{
+    bool solid = false;
+    if (pSolid != nullptr)
+        *pSolid = false;
+    if (image.width < 0 || image.height < 0 || image.width > kSpriteSideMax || image.height > kSpriteSideMax)
+        return false;
+    const size_t width = static_cast<size_t>(image.width);
+    const size_t height = static_cast<size_t>(image.height);
+    if (image.flags & kSpriteFlagPalette)
+        return image.xOffset >= 0 && image.xOffset + image.width <= 256 && 3 * width <= available;
+    if (image.flags & kSpriteFlagRunLength) {
+        if (4 * height > available)
+            return false;
+        solid = pSolid != nullptr;
+        for (size_t y = 0; y < height; y++) {
+            size_t at = LoadLe32(image.pData + 4 * y);
+            if (at < 4 * height)
+                return false;
+            for (;;) {
+                if (at + 3 > available)
+                    return false;
+                const uint8_t header = image.pData[at];
+                const size_t length = header & kSpriteRunMax;
+                const size_t x = LoadLe16(image.pData + at + 1);
+                at += 3;
+                if (x + length > width || at + length > available)
+                    return false;
+                solid = solid && std::memchr(image.pData + at, 0, length) == nullptr;
+                at += length;
+                if (header & kSpriteRunLast)
+                    break;
+            }
+        }
+        if (pSolid != nullptr)
+            *pSolid = solid;
+        return true;
+    }
+    // Raw, and any image without a known layout, must hold width x height bytes.
+    return width * height <= available;
+}
+
+} // namespace
+
+bool SpriteImageCheck(const SpriteElement& image, size_t available) { return CheckImage(image, available, nullptr); }
+
 SpriteElement SpriteTableEntryDecode(const uint8_t* entries, const uint8_t* imageData, uint32_t index)
 {
     const uint8_t* entry = entries + kSpriteTableEntrySize * index;
@@ -151,10 +202,11 @@ bool SpriteTableEntryRead(const uint8_t* entries, const uint8_t* imageData, uint
         return false;
     const SpriteElement e = SpriteTableEntryDecode(entries, imageData, index);
     const bool zoomOk = !(e.flags & kSpriteFlagHasZoomed) || (e.zoomedOffset != 0 && e.zoomedOffset <= index);
-    if (!zoomOk || !SpriteImageCheck(e, dataSize - offset))
+    bool solid = false;
+    if (!zoomOk || !CheckImage(e, dataSize - offset, &solid))
         return false;
     *pOut = e;
-    SpriteImageMarkSolidRuns(pOut);
+    pOut->solidRuns = solid;
     return true;
 }
 
@@ -177,41 +229,6 @@ void SpriteImageMarkSolidRuns(SpriteElement* pImage)
         }
     }
     image.solidRuns = true;
-}
-
-bool SpriteImageCheck(const SpriteElement& image, size_t available)
-{
-    if (image.width < 0 || image.height < 0 || image.width > kSpriteSideMax || image.height > kSpriteSideMax)
-        return false;
-    const size_t width = static_cast<size_t>(image.width);
-    const size_t height = static_cast<size_t>(image.height);
-    if (image.flags & kSpriteFlagPalette)
-        return image.xOffset >= 0 && image.xOffset + image.width <= 256 && 3 * width <= available;
-    if (image.flags & kSpriteFlagRunLength) {
-        if (4 * height > available)
-            return false;
-        for (size_t y = 0; y < height; y++) {
-            size_t at = LoadLe32(image.pData + 4 * y);
-            if (at < 4 * height)
-                return false;
-            for (;;) {
-                if (at + 3 > available)
-                    return false;
-                const uint8_t header = image.pData[at];
-                const size_t length = header & kSpriteRunMax;
-                const size_t x = LoadLe16(image.pData + at + 1);
-                at += 3;
-                if (x + length > width || at + length > available)
-                    return false;
-                at += length;
-                if (header & kSpriteRunLast)
-                    break;
-            }
-        }
-        return true;
-    }
-    // Raw, and any image without a known layout, must hold width x height bytes.
-    return width * height <= available;
 }
 
 namespace {

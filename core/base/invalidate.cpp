@@ -122,10 +122,14 @@ void MarkColumns(ViewState& view, int32_t start, int32_t end)
 {
     if (start >= kViewColumnSpaceWidth || end < 0)
         return;
-    int first = std::max(start, 0) / 32;
-    int last = std::min(end, kViewColumnSpaceWidth - 1) / 32;
-    for (int column = first; column <= last; ++column)
-        view.dirtyColumns[column / 32] |= 1u << (column % 32);
+    const int first = std::max(start, 0) / 32;
+    const int last = std::min(end, kViewColumnSpaceWidth - 1) / 32;
+    // A word of columns at a time: a moving person marks two or three.
+    for (int word = first / 32; word <= last / 32; ++word) {
+        const int low = word == first / 32 ? first % 32 : 0;
+        const int high = word == last / 32 ? last % 32 : 31;
+        view.dirtyColumns[word] |= (2u << high) - (1u << low); // bits low to high; 2u << 31 wraps to 0
+    }
 }
 
 bool ZoomPasses(const ViewState& view, ZoomFilter filter)

@@ -157,9 +157,14 @@ void GuestNeedsStep(Entity& e)
     }
 }
 
+bool GuestNauseaShows(uint8_t nausea)
+{
+    return nausea >= kPressing;
+}
+
 bool GuestFeelsSick(const EntityPerson& p)
 {
-    return p.nausea >= kPressing;
+    return GuestNauseaShows(p.nausea);
 }
 
 bool GuestWantsToLeave(const Entity& e)

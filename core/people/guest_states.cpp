@@ -215,6 +215,12 @@ int Toward(int from, int to)
     return to > from ? 1 : (to < from ? -1 : 0);
 }
 
+// The guest that last held each guest back, a hint only: it is tried first,
+// and counts only when it still blocks from the tiles a walk would look at,
+// so the answer is the walk's. A crowded queue's tiles then need no walk
+// while the line stands still.
+uint16_t s_aQueueBlocker[kEntityPoolSize];
+
 bool QueueBlocked(const Entity& e)
 {
     const EntityPerson& p = e.person;
@@ -222,6 +228,7 @@ bool QueueBlocked(const Entity& e)
     const int vy = Toward(e.y, p.destinationY);
     if (vx == 0 && vy == 0)
         return false;
+    const bool offStoredTile = (e.x & ~31) != p.tileX || (e.y & ~31) != p.tileY;
     const auto blocks = [&](const Entity& other) {
         if (&other == &e || !IsGuest(other))
             return false;
@@ -237,9 +244,19 @@ bool QueueBlocked(const Entity& e)
         const int coming = -(dx * Toward(other.x, other.person.destinationX) + dy * Toward(other.y, other.person.destinationY));
         return coming <= 0 && (ahead > 0 || (dx == 0 && dy == 0 && other.index < e.index));
     };
-    if (EntityTileAny(e.x, e.y, blocks))
+    uint16_t& hint = s_aQueueBlocker[EntityIndexOf(&e)];
+    if (const Entity* last = EntityGet(hint); last != nullptr && blocks(*last)) {
+        const int bucket = EntityBucketOf(last->x, last->y);
+        if (bucket == EntityBucketOf(e.x, e.y) || (offStoredTile && bucket == EntityBucketOf(p.tileX, p.tileY)))
+            return true;
+    }
+    const auto remember = [&](const Entity& other) {
+        if (!blocks(other))
+            return false;
+        hint = other.index;
         return true;
-    return ((e.x & ~31) != p.tileX || (e.y & ~31) != p.tileY) && EntityTileAny(p.tileX, p.tileY, blocks);
+    };
+    return EntityTileAny(e.x, e.y, remember) || (offStoredTile && EntityTileAny(p.tileX, p.tileY, remember));
 }
 
 } // namespace

@@ -109,7 +109,7 @@ bool PersonStep(Entity& e)
         x += dx > 0 ? 1 : -1;
     if (dy != 0)
         y += dy > 0 ? 1 : -1;
-    const int32_t z = p.tileHeight * 8 + PathGetSlopeHeight(x, y, p.pathByte4);
+    const int32_t z = p.tileHeight * 8 + ((p.pathByte4 & kPathSloped) != 0 ? PathGetSlopeHeight(x, y, p.pathByte4) : 0);
     EntityMoveTo(&e, x, y, z);
     return false;
 }

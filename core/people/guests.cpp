@@ -127,29 +127,40 @@ Entity* GuestCreateAt(int32_t x, int32_t y, int32_t z)
 namespace {
 // What a person's picture is chosen by (see PersonAnimationOf): its place,
 // heading, state, costume, what it carries, eats or drinks, whether it feels
-// sick and, at work, its timer. Read before and after its tick, cheaper than
-// choosing the picture twice; a change that leaves the picture as it was
-// repaints it once more, no harm.
+// sick and, at work, its timer. Taken as it stands before the person's tick
+// (plain copies, nothing worked out) and held against the person after it
+// only when it has not moved: most persons step every tick, and a step has
+// repainted already. A change that leaves the picture as it was repaints it
+// once more, no harm.
 struct PersonLook {
     int16_t x, y, z;
     int16_t destinationX, destinationY;
     uint8_t direction, state, spriteType;
-    uint16_t timerStep;
+    uint16_t stateTimer;
     uint32_t items;
-    uint8_t eating, thought;
-    bool sick;
+    uint8_t eating, thought, nausea;
 
-    bool SamePlace(const PersonLook& other) const { return x == other.x && y == other.y && z == other.z; }
-    bool operator==(const PersonLook&) const = default;
+    explicit PersonLook(const Entity& e)
+        : x(e.x), y(e.y), z(e.z), destinationX(e.person.destinationX), destinationY(e.person.destinationY),
+          direction(e.spriteDirection), state(e.person.state), spriteType(e.person.spriteType),
+          stateTimer(e.person.stateTimer), items(e.person.itemsCarried), eating(e.person.litterCountdown),
+          thought(e.person.thoughtKind), nausea(e.person.nausea)
+    {
+    }
+
+    bool SamePlace(const Entity& e) const { return x == e.x && y == e.y && z == e.z; }
+
+    // The same picture as the person, in its place, now has; a staff member
+    // at work shows its timer by fours.
+    bool SameLook(const Entity& e) const
+    {
+        const EntityPerson& p = e.person;
+        return destinationX == p.destinationX && destinationY == p.destinationY && direction == e.spriteDirection
+            && state == p.state && spriteType == p.spriteType && items == p.itemsCarried
+            && eating == p.litterCountdown && thought == p.thoughtKind
+            && (!IsStaff(e) || stateTimer >> 2 == p.stateTimer >> 2) && GuestNauseaShows(nausea) == GuestFeelsSick(p);
+    }
 };
-
-PersonLook LookOf(const Entity& e)
-{
-    const EntityPerson& p = e.person;
-    return {e.x, e.y, e.z, p.destinationX, p.destinationY, e.spriteDirection, p.state, p.spriteType,
-            static_cast<uint16_t>(IsStaff(e) ? p.stateTimer >> 2 : 0), p.itemsCarried, p.litterCountdown,
-            p.thoughtKind, GuestFeelsSick(p)};
-}
 
 // The look of each food a guest eats as it walks (items 0-31; any other food
 // is a bun). Whatever a guest drinks is a cup.
@@ -207,17 +218,16 @@ void PersonsUpdate()
         // A person who changes its picture in place (a staff member at work,
         // a guest stopping or sitting down) repaints where it stands; one
         // who moves has repainted already.
-        const PersonLook before = LookOf(e);
+        const PersonLook before(e);
         if (IsGuest(e))
             GuestUpdate(e);
         else if (IsStaff(e))
             StaffUpdate(e);
-        if (e.type != static_cast<uint8_t>(EntityType::Person))
+        // Off the map (riding) there is nothing to repaint.
+        if (e.type != static_cast<uint8_t>(EntityType::Person) || !before.SamePlace(e)
+            || e.screenLeft == kEntityLocationNull)
             return;
-        const PersonLook after = LookOf(e);
-        if (!after.SamePlace(before))
-            return;
-        if (!(after == before))
+        if (!before.SameLook(e))
             EntityInvalidate(e);
     });
     VehicleSeatSearchesEnd();

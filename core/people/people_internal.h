@@ -124,6 +124,7 @@ void GuestThink(Entity& e, uint8_t kind, uint8_t argument);
 void GuestNeedsStep(Entity& e);       // every 128 ticks (guest_needs.cpp)
 bool GuestWantsToLeave(const Entity& e);
 bool GuestFeelsSick(const EntityPerson& p); // nausea pressing: its face and its walk show it
+bool GuestNauseaShows(uint8_t nausea);      // the same, of a nausea value
 void GuestStartLeaving(Entity& e);
 void GuestRemove(Entity& e);
 // guest_rides.cpp

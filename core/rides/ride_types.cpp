@@ -63,7 +63,7 @@ constexpr RideTypeRow Unused()
 
 constexpr std::array<RideTypeRow, kRideTypeTotal> kRideTypeRows = {{
     Coaster(false),                                   // 0 spiral lift coaster
-    Coaster(true),                                    // 1 stand-up coaster
+    Coaster(true),                                    // 1 standing coaster
     Coaster(true),                                    // 2 swinging car coaster
     Coaster(true),                                    // 3 hanging coaster
     Coaster(false),                                   // 4 family coaster
@@ -71,25 +71,25 @@ constexpr std::array<RideTypeRow, kRideTypeTotal> kRideTypeRows = {{
     Gentle(kRideModeCircuit, Modes({kRideModeShuttle})), // 6 monorail
     Coaster(false),                                   // 7 mini hanging coaster
     Gentle(),                                         // 8 rowing boats
-    Coaster(false),                                   // 9 wooden mouse coaster
-    Coaster(false),                                   // 10 steeplechase
+    Coaster(false),                                   // 9 timber zigzag coaster
+    Coaster(false),                                   // 10 racing horse coaster
     Gentle(),                                         // 11 vintage cars
-    Flat(true, kRideModePoweredShuttle),              // 12 freefall tower
-    Coaster(false),                                   // 13 bobsled coaster
+    Flat(true, kRideModePoweredShuttle),              // 12 drop car on a mast
+    Coaster(false),                                   // 13 trough coaster
     Gentle(kRideModeShuttle),                         // 14 observation tower
     Coaster(true, kShuttleLaunchModes),               // 15 looping coaster
     Gentle(),                                         // 16 water slide
     Coaster(false),                                   // 17 mine train coaster
-    Gentle(),                                         // 18 chairlift
-    Coaster(true),                                    // 19 corkscrew coaster
+    Gentle(),                                         // 18 cable chairs
+    Coaster(true),                                    // 19 twisting steel coaster
     Flat(false),                                      // 20 hedge maze
     Flat(false),                                      // 21 helter-skelter
     Gentle(kRideModeLaps),                            // 22 go-karts
     Gentle(),                                         // 23 log flume
     Gentle(),                                         // 24 river rapids
     Flat(false),                                      // 25 bumper cars
-    Flat(false, kRideModeSwing),                      // 26 pirate ship
-    Flat(true, kRideModeSwing),                       // 27 looping ship
+    Flat(false, kRideModeSwing),                      // 26 swinging boat
+    Flat(true, kRideModeSwing),                       // 27 swinging boat that loops
     Shop(RideStallKind::Food),                        // 28 food stall
     Shop(RideStallKind::Food),                        // 29 snack stall
     Shop(RideStallKind::Drink),                       // 30 drinks stall
@@ -100,42 +100,42 @@ constexpr std::array<RideTypeRow, kRideTypeTotal> kRideTypeRows = {{
     Facility(RideStallKind::Information),             // 35 information kiosk
     Facility(RideStallKind::Toilets, 2),              // 36 toilets
     Flat(false, kRideModeRotations),                  // 37 big wheel
-    Flat(false),                                      // 38 motion simulator
-    Flat(false),                                      // 39 3D cinema
-    Flat(true),                                       // 40 top spin
-    Flat(true),                                       // 41 gyro rings
-    Coaster(true, Modes({kRideModePoweredShuttle}), kRideModePoweredShuttle), // 42 reverse freefall coaster
+    Flat(false),                                      // 38 rocking pod
+    Flat(false),                                      // 39 film dome
+    Flat(true),                                       // 40 tumbling gondola
+    Flat(true),                                       // 41 spinning rings
+    Coaster(true, Modes({kRideModePoweredShuttle}), kRideModePoweredShuttle), // 42 launched shuttle up a tower
     Gentle(kRideModeShuttle),                         // 43 elevator
-    Coaster(true),                                    // 44 dive coaster
+    Coaster(true),                                    // 44 vertical-drop coaster
     Facility(RideStallKind::CashMachine),             // 45 cash machine
-    Flat(true, kRideModeRotations),                   // 46 twister
+    Flat(true, kRideModeRotations),                   // 46 spinning arms
     Flat(false),                                      // 47 haunted house
     Facility(RideStallKind::FirstAid),                // 48 first aid room
     Flat(false),                                      // 49 circus tent
     Gentle(),                                         // 50 ghost train
-    Coaster(true),                                    // 51 hyper twister coaster
+    Coaster(true),                                    // 51 tall twisting coaster
     Coaster(false),                                   // 52 wooden coaster
-    Coaster(false),                                   // 53 side-friction coaster
-    Coaster(false),                                   // 54 steel mouse coaster
-    Coaster(true),                                    // 55 multi-axis coaster
-    Coaster(true),                                    // 56 multi-axis coaster (inverted)
-    Coaster(true),                                    // 57 flying coaster
-    Coaster(true),                                    // 58 flying coaster (inverted)
-    Coaster(false),                                   // 59 tub coaster
-    Gentle(),                                         // 60 splash boats
-    Gentle(),                                         // 61 mini helicopters
-    Coaster(true),                                    // 62 lay-down coaster
+    Coaster(false),                                   // 53 walled-trough coaster
+    Coaster(false),                                   // 54 steel zigzag coaster
+    Coaster(true),                                    // 55 rolling-seat coaster
+    Coaster(true),                                    // 56 rolling-seat coaster (hanging)
+    Coaster(true),                                    // 57 lying-flat coaster
+    Coaster(true),                                    // 58 lying-flat coaster (hanging)
+    Coaster(false),                                   // 59 spinning tub coaster
+    Gentle(),                                         // 60 plunge boats
+    Gentle(),                                         // 61 small flying cars
+    Coaster(true),                                    // 62 prone coaster
     Gentle(kRideModeCircuit, Modes({kRideModeShuttle})), // 63 suspended monorail
-    Coaster(true),                                    // 64 lay-down coaster (inverted)
-    Coaster(false),                                   // 65 reverser coaster
-    Coaster(true),                                    // 66 heartline coaster
+    Coaster(true),                                    // 64 prone coaster (hanging)
+    Coaster(false),                                   // 65 switchback coaster
+    Coaster(true),                                    // 66 barrel-roll coaster
     Gentle(),                                         // 67 mini golf
-    Coaster(true, kLaunchModes),                      // 68 giga coaster
-    Flat(true, kRideModePoweredShuttle),              // 69 drop tower
-    Flat(false),                                      // 70 flying saucers
-    Flat(false),                                      // 71 crooked house
+    Coaster(true, kLaunchModes),                      // 68 very tall coaster
+    Flat(true, kRideModePoweredShuttle),              // 69 drop seats on a mast
+    Flat(false),                                      // 70 hover cars
+    Flat(false),                                      // 71 tilted house
     Gentle(),                                         // 72 monorail cycles
-    Coaster(true, kInclineShuttleModes),              // 73 compact inverted coaster
+    Coaster(true, kInclineShuttleModes),              // 73 small hanging shuttle coaster
     Coaster(false),                                   // 74 water coaster
     Coaster(true, Modes({kRideModePoweredShuttle}), kRideModePoweredShuttle), // 75 launched tower coaster
     Coaster(false),                                   // 76 hairpin coaster
@@ -148,7 +148,7 @@ constexpr std::array<RideTypeRow, kRideTypeTotal> kRideTypeRows = {{
     Shop(RideStallKind::Drink),                       // 83 snack kiosk
     Shop(RideStallKind::Souvenir),                    // 84 merchandise stand
     Unused(),                                         // 85 unused ride type A
-    Coaster(true, kLaunchModes, kRideModePoweredLaunch), // 86 inverted launch coaster
+    Coaster(true, kLaunchModes, kRideModePoweredLaunch), // 86 hanging launched coaster
     Coaster(false),                                   // 87 compact coaster
     Coaster(false),                                   // 88 runaway mine ride
     Unused(),                                         // 89 unused ride type B

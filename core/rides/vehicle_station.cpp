@@ -219,14 +219,20 @@ void VehicleSeatSearchesEnd() { s_bSeatSearches = false; }
 
 Entity* VehicleFindSeat(int rideIndex, int station)
 {
+    // A search that found no seat in this pass, in the ride's state of now,
+    // answers first: the ride's own checks would refuse no differently.
+    NoSeat* memo = nullptr;
+    if (s_bSeatSearches && rideIndex >= 0 && rideIndex < static_cast<int>(kRideCapacity)) {
+        const RideRecord& record = g_ParkState.park.rides[rideIndex];
+        memo = &s_aNoSeat[rideIndex][station & 3];
+        if (memo->generation == s_uSeatGeneration && memo->status == record.status
+            && memo->lifecycleFlags == record.lifecycleFlags)
+            return nullptr;
+    }
     const RideRecord* ride = RideGet(rideIndex);
     if (ride == nullptr || !RideRuns(*ride))
         return nullptr;
     if ((ride->lifecycleFlags & kRideFlagHasVehicles) == 0)
-        return nullptr;
-    NoSeat* memo = s_bSeatSearches ? &s_aNoSeat[rideIndex][station & 3] : nullptr;
-    if (memo != nullptr && memo->generation == s_uSeatGeneration && memo->status == ride->status
-        && memo->lifecycleFlags == ride->lifecycleFlags)
         return nullptr;
     for (uint16_t headIndex : ride->trainVehicles) {
         Entity* head = EntityGet(headIndex);

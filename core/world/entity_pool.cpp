@@ -28,8 +28,6 @@ namespace {
 
 bool IsPoolIndex(uint16_t index) { return index < kEntityPoolSize; }
 
-int ListSlot(EntityList list) { return static_cast<int>(list) / 2; }
-
 bool IsValidList(uint8_t listId) { return listId % 2 == 0 && listId / 2 < kEntityListCount; }
 
 // Each entity's predecessor in its bucket's chain (kBucketHead: the chain's
@@ -158,8 +156,6 @@ int EntityBucketOf(int32_t x, int32_t y)
     return (x >> 5) * kMapTilesPerSide + (y >> 5);
 }
 
-Entity* EntityGet(uint16_t index) { return IsPoolIndex(index) ? &g_aEntities[index] : nullptr; }
-
 int EntityLitterOnTile(int32_t x, int32_t y)
 {
     const int bucket = EntityBucketOf(x, y);
@@ -167,10 +163,6 @@ int EntityLitterOnTile(int32_t x, int32_t y)
 }
 
 uint16_t EntityIndexOf(const Entity* entity) { return static_cast<uint16_t>(entity - g_aEntities); }
-
-uint16_t EntityListHead(EntityList list) { return g_ParkState.tail.listHeads[ListSlot(list)]; }
-
-uint16_t EntityListCount(EntityList list) { return g_ParkState.tail.listCounts[ListSlot(list)]; }
 
 // ---- The lists ------------------------------------------------------------------------
 
@@ -281,11 +273,16 @@ void EntityMoveTo(Entity* entity, int32_t x, int32_t y, int32_t z)
     const int16_t newX = static_cast<int16_t>(x);
     const int16_t newY = static_cast<int16_t>(y);
     const int16_t newZ = static_cast<int16_t>(z);
-    const int oldBucket = EntityBucketOf(entity->x, entity->y);
-    const int newBucket = EntityBucketOf(newX, newY);
-    if (oldBucket != newBucket) {
-        BucketUnlink(*entity, oldBucket);
-        BucketPush(*entity, newBucket);
+    // Most moves are steps within a tile: the same 32 units in both
+    // coordinates keep the bucket (the grid's ends fall on tile edges).
+    static_assert(kMapUnitsEnd % kMapTileUnits == 0 && kMapTileUnits == 32);
+    if (((entity->x ^ newX) | (entity->y ^ newY)) >> 5 != 0) {
+        const int oldBucket = EntityBucketOf(entity->x, entity->y);
+        const int newBucket = EntityBucketOf(newX, newY);
+        if (oldBucket != newBucket) {
+            BucketUnlink(*entity, oldBucket);
+            BucketPush(*entity, newBucket);
+        }
     }
     // The views repaint where the entity was and where it is now: a view
     // draws only its changed strips.

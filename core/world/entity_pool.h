@@ -15,6 +15,7 @@
 
 #include <cstdint>
 
+#include "core/park_state.h"
 #include "core/world/entity.h"
 
 // Records 10,000-14,999 are held back until the free count first falls below
@@ -34,14 +35,20 @@ extern uint16_t g_aEntitySpatialHash[kEntitySpatialBuckets]; // chain heads; 0xF
 
 int EntityBucketOf(int32_t x, int32_t y);
 
-Entity* EntityGet(uint16_t index);        // null for an index outside the pool
+// Inline: every walk of a list or a tile takes each record through it.
+inline Entity* EntityGet(uint16_t index)  // null for an index outside the pool
+{
+    return index < kEntityPoolSize ? &g_aEntities[index] : nullptr;
+}
 // The pieces of litter on the tile of (x, y), read from counts the pool keeps
 // as entities move: the same as a walk of the tile's entities; 0 off the map.
 int EntityLitterOnTile(int32_t x, int32_t y);
 uint16_t EntityIndexOf(const Entity* entity);
 
-uint16_t EntityListHead(EntityList list);
-uint16_t EntityListCount(EntityList list);
+// A list's place among the heads and counts (the list ids go in twos).
+constexpr int EntityListSlot(EntityList list) { return static_cast<int>(list) / 2; }
+inline uint16_t EntityListHead(EntityList list) { return g_ParkState.tail.listHeads[EntityListSlot(list)]; }
+inline uint16_t EntityListCount(EntityList list) { return g_ParkState.tail.listCounts[EntityListSlot(list)]; }
 
 // Calls visit(entity) for every entity of a list, head first. A link out of
 // the pool ends the walk, and so does a list longer than the pool, so a

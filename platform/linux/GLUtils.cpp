@@ -4,11 +4,15 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
 
 #include "Shared/BrannicEngine2/BEShader.h"
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DataTypes/DataTexture.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "draw/presenter.h"
 #include "platform/linux/LinuxEAGLView.h"
 
 namespace {
@@ -16,6 +20,50 @@ namespace {
 bool IsWhite(const float* colour)
 {
     return colour != nullptr && colour[0] == 1.0f && colour[1] == 1.0f && colour[2] == 1.0f && colour[3] == 1.0f;
+}
+
+// Tells the presenter the window rectangle the vertices of a draw cover:
+// their bounds through the draw's matrix and the viewport, within the
+// scissor box when it is on.
+void CoverDrawnArea(const BEShader& shader, int count)
+{
+    float matrix[16];
+    shader.BuildMatrix(matrix);
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const int components = shader.m_iComponents >= 3 ? 3 : 2;
+    float left = std::numeric_limits<float>::infinity(), bottom = left;
+    float right = -left, top = -left;
+    for (int i = 0; i < count; ++i) {
+        const float* p = shader.m_pPositions + static_cast<ptrdiff_t>(i) * components;
+        const float z = components == 3 ? p[2] : 0.0f;
+        const float w = matrix[3] * p[0] + matrix[7] * p[1] + matrix[11] * z + matrix[15];
+        if (!(w > 0.0f)) {
+            left = bottom = right = top = std::numeric_limits<float>::quiet_NaN();   // the whole window
+            break;
+        }
+        const float x = (matrix[0] * p[0] + matrix[4] * p[1] + matrix[8] * z + matrix[12]) / w;
+        const float y = (matrix[1] * p[0] + matrix[5] * p[1] + matrix[9] * z + matrix[13]) / w;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        bottom = std::min(bottom, y);
+        top = std::max(top, y);
+    }
+    // Normalized device coordinates to window pixels.
+    const auto toX = [&](float v) { return static_cast<float>(viewport[0]) + (v + 1.0f) * 0.5f * static_cast<float>(viewport[2]); };
+    const auto toY = [&](float v) { return static_cast<float>(viewport[1]) + (v + 1.0f) * 0.5f * static_cast<float>(viewport[3]); };
+    float x0 = toX(left), x1 = toX(right), y0 = toY(bottom), y1 = toY(top);
+    if (glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE && std::isfinite(x0)) {
+        GLint box[4] = {};
+        glGetIntegerv(GL_SCISSOR_BOX, box);
+        x0 = std::max(x0, static_cast<float>(box[0]));
+        y0 = std::max(y0, static_cast<float>(box[1]));
+        x1 = std::min(x1, static_cast<float>(box[0] + box[2]));
+        y1 = std::min(y1, static_cast<float>(box[1] + box[3]));
+        if (x0 >= x1 || y0 >= y1)
+            return;   // nothing of it is drawn
+    }
+    g_pGameViewPresenter->CoverWindowArea(x0, y0, x1, y1);
 }
 } // namespace
 
@@ -48,6 +96,10 @@ void GLUtilsDrawWithShaderTexture(int primitive, int count, BEShader* shader, ui
         DebugLog("GLUtilsDrawWithShader: Zero alpha draw skipped!");
         return;
     }
+    // The park under the draw is drawn first where a frame that draws only
+    // what changed has not drawn it yet.
+    if (g_pGameViewPresenter != nullptr && shader->m_pPositions != nullptr)
+        CoverDrawnArea(*shader, count);
     if (texture != 0 && texture != g_pEngine->GetBoundTexture()) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture);

@@ -12,6 +12,7 @@
 #include "Shared/BrannicEngine2/BEShader.h"
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "draw/presenter.h"
 #include "platform/linux/BrannicEngineLinux.h"
 
 namespace {
@@ -228,6 +229,11 @@ void LinuxEAGLView::StartBGDraw()
     if (mask != 0)
         glClear(mask);
     m_bFirstDraw = false;
+    // A screen that keeps its picture draws only what changed over the last
+    // frame's, unless this frame was cleared or goes through post-processing.
+    if (g_pGameViewPresenter != nullptr)
+        g_pGameViewPresenter->BeginWindowFrame(m_iBackingWidth, m_iBackingHeight,
+                                               m_bKeepsPicture && !redirected && !m_PostProcess.Exists(), colour);
 }
 
 void LinuxEAGLView::StartDraw()
@@ -252,6 +258,8 @@ void LinuxEAGLView::FinishDraw()
 {
     if (IExternalObject* handler = m_pEngine->GetGfxContextHandler())
         handler->OnGfxPresent();
+    if (g_pGameViewPresenter != nullptr)
+        g_pGameViewPresenter->EndWindowFrame();
     if (m_Present)
         m_Present();
 }
@@ -381,8 +389,18 @@ void LinuxEAGLView::CreatePostProcessBuffer()
     glBindFramebuffer(GL_FRAMEBUFFER, m_uViewFrameBuffer);
 }
 
+// Drawing into another target, or the post-processing's picture over the
+// screen, may touch any pixel: the frame is drawn whole.
+void LinuxEAGLView::DrawWholeFrame()
+{
+    if (g_pGameViewPresenter != nullptr)
+        g_pGameViewPresenter->DrawWindowWhole();
+}
+
 void LinuxEAGLView::DrawPostProcessBuffer()
 {
+    if (m_PostProcess.Exists())
+        DrawWholeFrame();
     m_PostProcess.Composite(*m_pEngine, m_uViewFrameBuffer, m_ProjectionMatrix);
 }
 
@@ -485,12 +503,14 @@ void LinuxEAGLView::RenderToPPBuffer(int index)
     const uint32_t frameBuffer = m_PostProcess.GetFrameBuffer(index);
     if (frameBuffer == 0)
         return;
+    DrawWholeFrame();
     glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
     SetFullScreenProjection();
 }
 
 void LinuxEAGLView::RenderToOffScreenBuffer()
 {
+    DrawWholeFrame();
     glBindFramebuffer(GL_FRAMEBUFFER, m_uOffScreenFrameBuffer);
     glViewport(0, 0, m_iOffscreenbufferWidth, m_iOffscreenbufferHeight);
     SetOrtho(0.0f, static_cast<float>(m_iOffscreenbufferWidth), 0.0f, static_cast<float>(m_iOffscreenbufferHeight));

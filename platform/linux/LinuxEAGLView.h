@@ -121,6 +121,9 @@ public:
     void CreatePostProcessBuffer();
     void DestroyPostProcessBuffer() { m_PostProcess.Destroy(); }
     void DrawPostProcessBuffer();
+    // The screen keeps its picture after it is shown (a window whose buffer
+    // swap copies): each frame then draws only what changed. Off by default.
+    void SetKeepsPicture(bool on) { m_bKeepsPicture = on; }
     LinuxPostProcess& GetPostProcess() { return m_PostProcess; }
     void RenderToOffScreenBuffer();
     void SetScissorRect(int x, int y, int width, int height);
@@ -153,6 +156,7 @@ public:
 private:
     void SetFullScreenProjection();
     void SetOrtho(float left, float right, float bottom, float top);
+    void DrawWholeFrame();
     uint32_t RemakeDepthBuffer(uint32_t old, uint32_t framebuffer, int width, int height);
 
     BrannicEngineLinux* m_pEngine;
@@ -175,6 +179,7 @@ private:
     int m_iOffscreenbufferWidth = 0;
     int m_iOffscreenbufferHeight = 0;
     bool m_bFirstDraw = true;
+    bool m_bKeepsPicture = false;
     bool m_bFrameBufferCreated = false;
     bool m_bVertexAttribArrayActive[kVertexArrayCount] = {};
     std::map<int64_t, int> m_TouchSlots;   // a touch's engine slot

@@ -3,8 +3,10 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -98,6 +100,32 @@ LinuxWindowGL::LinuxWindowGL(const char* title, int width, int height)
     }
     SDL_GL_MakeCurrent(m_pWindow, m_pContext);
     SDL_GL_SetSwapInterval(1);
+    m_bKeepsPicture = ProbeKeepsPicture();
+}
+
+bool LinuxWindowGL::ProbeKeepsPicture()
+{
+    // Three frames in three shades all but black, each shown: a buffer swap
+    // that copies leaves the last one in the buffer drawn next; one that
+    // turns two or three buffers round leaves an older one, and one that
+    // leaves the buffer undefined is most unlikely to match at every point.
+    constexpr int kShades = 3;
+    for (int shade = 1; shade <= kShades; ++shade) {
+        glClearColor(static_cast<float>(shade) / 255.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(m_pWindow);
+    }
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(m_pWindow, &width, &height);
+    const int points[5][2] = {{0, 0}, {width - 1, 0}, {width / 2, height / 2}, {0, height - 1}, {width - 1, height - 1}};
+    bool kept = width > 0 && height > 0;
+    for (const auto& point : points) {
+        uint8_t pixel[4] = {};
+        glReadPixels(point[0], point[1], 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        kept = kept && pixel[0] == kShades && pixel[1] == 0 && pixel[2] == 0;
+    }
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    return kept && glGetError() == GL_NO_ERROR;
 }
 
 LinuxWindowGL::~LinuxWindowGL()

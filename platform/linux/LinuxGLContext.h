@@ -38,9 +38,16 @@ public:
     void GetDrawableSize(int* width, int* height) const;
     void GetPointSize(int* width, int* height) const;
     void Present();
+    // The window keeps its picture in the buffer drawn next after a frame is
+    // shown (a buffer swap that copies, as a software renderer's does):
+    // looked at once when the window opens.
+    bool KeepsPicture() const { return m_bKeepsPicture; }
 
 private:
+    bool ProbeKeepsPicture();
+
     SDL_Window* m_pWindow = nullptr;
+    bool m_bKeepsPicture = false;
     void* m_pContext = nullptr;
     std::string m_sError;
 };

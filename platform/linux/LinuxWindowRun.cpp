@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -40,6 +42,14 @@ constexpr int kVirtualRight = 39;
 constexpr int kVirtualDown = 40;
 constexpr int kVirtualF1 = 112;   // F1 to F12 are 112 to 123
 constexpr int kDesktopDeviceType = 4;   // the GUI scale is the window's height / 320
+
+// QUARNBY_WHOLE_FRAMES set and not "0": every frame is drawn whole, as for a
+// window that does not keep its picture (to compare the two ways).
+bool LinuxWholeFramesAsked()
+{
+    const char* value = std::getenv("QUARNBY_WHOLE_FRAMES");
+    return value != nullptr && *value != '\0' && std::strcmp(value, "0") != 0;
+}
 
 // Writes what the window shows as a PNG.
 bool WriteWindowPicture(const char* path, int width, int height)
@@ -264,6 +274,9 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
     }
     LinuxEAGLView& glView = *view;
     shown = &glView;
+    const bool partial = window.KeepsPicture() && !LinuxWholeFramesAsked();
+    glView.SetKeepsPicture(partial);
+    DebugLog("Window: %s", partial ? "each frame draws only what changed" : "each frame is drawn whole");
     engine.SetView(std::move(view));
     glView.LayoutSubviews();
     WindowLoop loop(engine, window, glView);

@@ -7,6 +7,7 @@
 #include "core/people/people_internal.h"
 #include "core/park/finance.h"
 #include "core/world/effects.h"
+#include "core/world/entity_pool.h"
 #include "tests/core/people/people_fixture.h"
 
 namespace {
@@ -252,6 +253,35 @@ TEST_F(PeopleTest, QueuingGuestsKeepTheirDistance)
     EXPECT_LT(minGap, 1000) << "they stood in the queue together";
     for (const Entity* guest : guests)
         EXPECT_EQ(guest->person.ridesRidden + (guest->person.state == kStateOnRide ? 1 : 0) > 0, true);
+}
+
+// A queuing guest looks for the guest ahead only on the tile it stands on
+// and the tile it heads for: one that held it back and has since stepped
+// onto another tile holds it back no longer, however near it stays.
+TEST_F(PeopleTest, AGuestAheadThatLeftTheTilesLookedAtNoLongerHoldsTheLineBack)
+{
+    BuildPark();
+    const int32_t y = T(12) + 16;
+    Entity* ahead = GuestCreateAt(T(21) + 3, y, kBase * 8);
+    Entity* behind = GuestCreateAt(T(21) + 6, y, kBase * 8); // the newer guest runs first in a tick
+    ASSERT_NE(ahead, nullptr);
+    ASSERT_NE(behind, nullptr);
+    for (Entity* guest : {ahead, behind}) {
+        guest->person.outsidePark = 0;
+        guest->person.destinationX = static_cast<int16_t>(T(21) + 1);
+        GuestJoinQueue(*guest, 0, 0);
+    }
+    Tick(0);
+    ASSERT_EQ(behind->x, T(21) + 6) << "held back by the guest three units ahead";
+    ASSERT_EQ(ahead->x, T(21) + 2);
+
+    // Over the tile edge, eight units ahead and walking on: on no tile the guest behind looks at.
+    ahead->person.tileX = static_cast<int16_t>(T(20));
+    ahead->person.destinationX = static_cast<int16_t>(T(20) + 16);
+    EntityMoveTo(ahead, T(20) + 30, y, kBase * 8);
+    Tick(0);
+    EXPECT_EQ(behind->x, T(21) + 5);
+    EXPECT_EQ(behind->person.state, kStateQueuing);
 }
 
 // ---- Trails -------------------------------------------------------------------------------

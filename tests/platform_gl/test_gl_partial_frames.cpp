@@ -1,0 +1,152 @@
+// Window frames that draw only what changed, on Mesa's software renderer
+// without a window: the park's picture (scaled by a step that is not a whole
+// number) and draws over it, changed from one frame to the next, must give
+// the picture a frame drawn whole gives.
+#include <gtest/gtest.h>
+
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "draw/presenter.h"
+#include "platform/linux/BrannicEngineLinux.h"
+#include "platform/linux/GLUtils.h"
+#include "tests/platform_gl/gl_fixture.h"
+
+namespace {
+constexpr int kWindowWidth = 200;
+constexpr int kWindowHeight = 120;
+constexpr int kSourceWidth = 150;
+constexpr int kSourceHeight = 100;
+constexpr int kPitch = 5;
+
+class GLPartialFrames : public HeadlessGLTest {
+protected:
+    GLPartialFrames() : HeadlessGLTest(kWindowWidth, kWindowHeight, "platform-gl-partial") {}
+
+    void SetUp() override
+    {
+        HeadlessGLTest::SetUp();
+        m_pPresenter = GameViewPresenter::Create();
+        m_pPresenter->SetDeviceSize(kWindowWidth, kWindowHeight);
+        m_pPresenter->SetRunning(true);
+        ASSERT_TRUE(m_pPresenter->SetGL(true));
+        m_aPixels.resize(static_cast<size_t>(kSourceWidth + kPitch) * kSourceHeight);
+        for (size_t i = 0; i < m_aPixels.size(); ++i)
+            m_aPixels[i] = static_cast<uint8_t>((i * 13 + i / 11) % 256);
+        for (int i = 0; i < 256; ++i) {
+            m_aPalette[i][0] = static_cast<uint8_t>(i * 5);
+            m_aPalette[i][1] = static_cast<uint8_t>(255 - i);
+            m_aPalette[i][2] = static_cast<uint8_t>(i * 3);
+        }
+    }
+    void TearDown() override
+    {
+        GameViewPresenter::Destroy();
+        HeadlessGLTest::TearDown();
+    }
+
+    // A frame as the view draws one: the park, then a half-transparent box
+    // over it at (x, y), 30 x 20 pixels; what the window shows after it.
+    std::vector<uint8_t> DrawFrame(bool whole, float boxX, float boxY)
+    {
+        m_pEngine->RenderToBackBuffer();
+        m_pPresenter->BeginWindowFrame(kWindowWidth, kWindowHeight, true, whole);
+        const DrawTarget target = {m_aPixels.data(), 0, 0, kSourceWidth, kSourceHeight, kPitch, 0};
+        m_pPresenter->Present(target, m_aPalette, 0.0f, 0.0f, kWindowWidth, kWindowHeight, 0, false);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        const float box[8] = {boxX, boxY, boxX + 30.0f, boxY, boxX, boxY + 20.0f, boxX + 30.0f, boxY + 20.0f};
+        static constexpr float kColour[4] = {0.9f, 0.2f, 0.4f, 0.5f};
+        GLUtilsDrawVertList(box, 4, 2, 0, kColour, 0, nullptr, nullptr, nullptr);
+        glDisable(GL_BLEND);
+        m_pPresenter->EndWindowFrame();
+        return GLUtilsReadPixels(kWindowWidth, kWindowHeight);
+    }
+
+    // Something no frame draws over the window's pixels in a rectangle.
+    void Spoil(int x, int y, int width, int height)
+    {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, width, height);
+        glClearColor(0.0f, 1.0f, 1.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    GameViewPresenter* m_pPresenter = nullptr;
+    std::vector<uint8_t> m_aPixels;
+    uint8_t m_aPalette[256][4] = {};
+};
+
+// The pixel of a read-back picture at (x, y) counted from the top left.
+std::vector<uint8_t> At(const std::vector<uint8_t>& picture, int x, int y)
+{
+    const size_t i = (static_cast<size_t>(y) * kWindowWidth + x) * 4;
+    return {picture[i], picture[i + 1], picture[i + 2], picture[i + 3]};
+}
+} // namespace
+
+TEST_F(GLPartialFrames, AFrameDrawnAfterAPartialChangeEqualsAFrameDrawnWhole)
+{
+    // What changes from one frame to the next: a few of the park's pixels,
+    // one colour of its palette (seen wherever its index is), where the box is.
+    struct Case {
+        bool pixels;
+        bool palette;
+        float boxX, boxY;
+    };
+    const Case cases[] = {
+        {true, true, 120.5f, 70.25f},    // all three
+        {true, false, 120.5f, 70.25f},   // the pixels under the same palette
+        {false, true, 20.0f, 30.0f},     // the palette alone
+        {false, false, 3.75f, 95.5f},    // the box alone
+        {true, false, 20.0f, 30.0f},     // the pixels alone
+    };
+    for (const Case& c : cases) {
+        DrawFrame(true, 20.0f, 30.0f);
+        if (c.pixels) {
+            m_aPixels[static_cast<size_t>(7) * (kSourceWidth + kPitch) + 140] ^= 0x55;
+            m_aPixels[static_cast<size_t>(90) * (kSourceWidth + kPitch) + 3] ^= 0x0F;
+        }
+        if (c.palette)
+            m_aPalette[200][1] ^= 0x33;
+        const std::vector<uint8_t> partial = DrawFrame(false, c.boxX, c.boxY);
+        Spoil(0, 0, kWindowWidth, kWindowHeight);
+        const std::vector<uint8_t> whole = DrawFrame(true, c.boxX, c.boxY);
+        ASSERT_EQ(partial.size(), whole.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < partial.size(); ++i)
+            differing += partial[i] != whole[i] ? 1 : 0;
+        EXPECT_EQ(differing, 0u) << c.pixels << " " << c.palette << " " << c.boxX << " " << c.boxY;
+    }
+}
+
+TEST_F(GLPartialFrames, AFrameWithoutChangesLeavesTheWindowAsItWas)
+{
+    DrawFrame(true, 20.0f, 30.0f);
+    DrawFrame(false, 20.0f, 30.0f);   // the box drawn again: its tiles are drawn anew
+    // Away from the box, what the window shows is not drawn again...
+    Spoil(160, 0, 8, 8);
+    const std::vector<uint8_t> kept = DrawFrame(false, 20.0f, 30.0f);
+    EXPECT_EQ(At(kept, 163, kWindowHeight - 3), (std::vector<uint8_t>{0, 255, 255, 255}));
+    // ...while where the box is, the park and the box are.
+    Spoil(25, 35, 8, 8);
+    const std::vector<uint8_t> boxed = DrawFrame(false, 20.0f, 30.0f);
+    EXPECT_NE(At(boxed, 28, kWindowHeight - 38), (std::vector<uint8_t>{0, 255, 255, 255}));
+    // A frame that must be whole draws everything.
+    const std::vector<uint8_t> whole = DrawFrame(true, 20.0f, 30.0f);
+    EXPECT_NE(At(whole, 163, kWindowHeight - 3), (std::vector<uint8_t>{0, 255, 255, 255}));
+}
+
+TEST_F(GLPartialFrames, DrawingOutsideAWindowFrameMakesTheNextOneWhole)
+{
+    DrawFrame(true, 20.0f, 30.0f);
+    Spoil(160, 0, 8, 8);
+    // A picture drawn between frames (not in a window frame) may be anywhere.
+    const DrawTarget target = {m_aPixels.data(), 0, 0, kSourceWidth, kSourceHeight, kPitch, 0};
+    m_pPresenter->Present(target, m_aPalette, 0.0f, 0.0f, 10.0f, 10.0f, 0, false);
+    const std::vector<uint8_t> next = DrawFrame(false, 20.0f, 30.0f);
+    EXPECT_NE(At(next, 163, kWindowHeight - 3), (std::vector<uint8_t>{0, 255, 255, 255}));
+}
