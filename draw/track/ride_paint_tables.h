@@ -54,5 +54,6 @@ extern const TrackPieceTable kRide78PaintTable;
 extern const TrackPieceTable kRide79PaintTable;
 extern const TrackPieceTable kRide81PaintTable;
 extern const TrackPieceTable kRide86PaintTable;
+extern const TrackPieceTable kRide88PaintTable;
 extern const TrackPieceTable kRide90PaintTable;
 extern const TrackPieceTable kStallPaintTable; // every shop, stall and facility

@@ -70,7 +70,7 @@ const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
     &kRide70PaintTable, &kRide71PaintTable, &kRide72PaintTable, M, M, &kRide75PaintTable, &kRide76PaintTable,
     &kRide77PaintTable, &kRide78PaintTable, // 70-78
     &kRide79PaintTable,                 // 79
-    S, &kRide81PaintTable, S, S, S, nullptr, &kRide86PaintTable, M, M, nullptr, // 80-89: 85 and 89 draw nothing
+    S, &kRide81PaintTable, S, S, S, nullptr, &kRide86PaintTable, M, &kRide88PaintTable, nullptr, // 80-89: 85 and 89 draw nothing
     &kRide90PaintTable,                 // 90
 };
 

@@ -346,6 +346,11 @@ const std::vector<RideTypeScene>& Scenes()
         {47, "ride47", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/LOOKOUT1"},   // two squares, the second turned
         {33, "ride33", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/PLATTER1"},   // two squares, the second turned
         {25, "ride25", {{111, 3, 4, 0}}, "ride/TOPSYHL1"},   // the roofed square
+        {88, "ride88", StationAndHill({
+                          {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},    // the turns and an S-bend
+                          {18, 7, 9, 0}, {32, 6, 9, 0}, {20, 5, 9, 0},    // into a bank and out
+                          {114, 8, 1, 0}, {141, 1, 1, 0}, {158, 2, 8, 0}, // the trackside device, diagonals
+                      })},
     };
     return scenes;
 }

@@ -242,6 +242,7 @@ const std::vector<std::vector<int>> kTrackSets = {
     {18, 26, 39, 46, 60},
     {14, 21, 23, 38, 59},
     {53},
+    {88},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
 {
