@@ -1,0 +1,109 @@
+// Block-supported pieces that ride type 79 shares with ride type 74: the
+// straight plate with a tall wall along its far edge, and the seven-tile
+// quarter turns whose plates carry a thin lid 27 above them.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+
+#include "draw/track/track_kernel.h"
+
+namespace ride79_shapes {
+
+using T = TrackColour;
+constexpr TrackTunnel Tn(uint8_t side) { return TrackTn(side, 6, 0); }
+inline constexpr uint16_t All = kSegmentsAll;
+constexpr uint16_t AllBut(int segment) { return static_cast<uint16_t>(kSegmentsAll & ~(1u << segment)); }
+
+// The straight: the plate and the wall along the far edge.
+inline constexpr auto kStraight = TrackStandardPiece(kTrackShapeLevelTunnel6, [](int d) {
+    TrackTileRow row{};
+    const uint16_t image = static_cast<uint16_t>(20859 + d);
+    const bool alongY = (d & 1) != 0;
+    row.images[0] = alongY ? TrackBoxImage(T::Track, image, 20, 32, 3, 6, 0, 0)
+                           : TrackBoxImage(T::Track, image, 32, 20, 3, 0, 6, 0);
+    row.images[1] = alongY ? TrackBoxImage(T::Track, image + 4, 1, 32, 27, 27, 0, 0)
+                           : TrackBoxImage(T::Track, image + 4, 32, 1, 27, 0, 27, 0);
+    row.supports[0] = TrackBlocks(alongY ? 1 : 0);
+    row.blocked = kSegmentsAll;
+    return row;
+});
+
+// A tile of a turn or an S-bend: the plate, the lid 27 above it in the same
+// box, one unit high, the blocks, the segments, the tunnel; every tile clears
+// 32. A tile without a plate (image 0) only sets its segments.
+struct CurveTile {
+    uint16_t image;
+    uint8_t lx, ly;
+    int8_t bx, by;
+    uint8_t style;
+    uint16_t blocked;
+    uint8_t tunnel;         // kTrackNoTunnel: none
+};
+inline constexpr uint8_t N = kTrackNoTunnel;
+
+template <size_t S>
+constexpr TrackPieceRows<S> Curve(const std::array<CurveTile, 4 * S>& tiles, uint16_t lidOffset)
+{
+    TrackPieceRows<S> piece{};
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const CurveTile& t = tiles[i];
+        TrackTileRow& row = piece.rows[i];
+        if (t.image != 0) {
+            row.images[0] = TrackBoxImage(T::Track, t.image, t.lx, t.ly, 3, t.bx, t.by, 0);
+            row.images[1] = TrackBoxImage(T::Track, static_cast<uint16_t>(t.image + lidOffset), t.lx, t.ly, 1, t.bx,
+                                          t.by, 27);
+            row.supports[0] = TrackBlocks(t.style);
+        }
+        row.blocked = t.blocked;
+        if (t.tunnel != N)
+            row.tunnels[0] = Tn(t.tunnel);
+        row.clearance = 32;
+    }
+    return piece;
+}
+
+// Moves the plates of a piece's rows on by offset and leaves their lids: the
+// pieces drawn as another take plates of their own and its lids.
+template <size_t S>
+constexpr TrackPieceRows<S> OwnPlates(TrackPieceRows<S> piece, int directions, uint16_t offset)
+{
+    for (int d = 0; d < 4; ++d)
+        for (size_t s = 0; s < S; ++s) {
+            TrackImage& plate = piece.rows[d * S + s].images[0];
+            if ((directions & 1 << d) != 0 && plate.call == TrackImageCall::WithBox && plate.lx != 0)
+                plate.image = static_cast<uint16_t>(plate.image + offset);
+        }
+    return piece;
+}
+
+// Segments of the quarter turn's half tiles.
+constexpr uint16_t Segs(std::initializer_list<int> segments) { return TrackSegments(segments); }
+
+// The seven-tile quarter turn to the right (ride type 79's track type 17,
+// ride type 74's 82); the lid is the plate + 20.
+inline constexpr auto kQuarterRight = Curve<7>({{
+    {20927, 32, 32, 0, 2, 0, All, 0}, {0, 0, 0, 0, 0, 0, Segs({0, 5, 6}), N},
+    {20928, 32, 16, 0, 16, 4, Segs({2, 3, 4, 6, 7, 8}), N}, {20929, 16, 16, 0, 0, 2, AllBut(3), N},
+    {0, 0, 0, 0, 0, 0, Segs({0, 5, 6}), N}, {20930, 16, 32, 16, 0, 4, Segs({1, 3, 4, 5, 7, 8}), N},
+    {20931, 32, 32, 2, 0, 1, All, 1},                                                            // direction 0
+    {20932, 32, 32, 2, 0, 1, All, N}, {0, 0, 0, 0, 0, 0, Segs({2, 6, 8}), N},
+    {20933, 16, 34, 16, 0, 5, Segs({1, 3, 4, 5, 7, 8}), N}, {20934, 16, 16, 0, 16, 3, AllBut(1), N},
+    {0, 0, 0, 0, 0, 0, Segs({2, 6, 8}), N}, {20935, 32, 16, 0, 0, 5, Segs({0, 1, 4, 5, 6, 7}), N},
+    {20936, 32, 27, 0, 2, 0, All, 0},                                                            // 1
+    {20937, 32, 27, 0, 2, 0, All, N}, {0, 0, 0, 0, 0, 0, Segs({3, 7, 8}), N},
+    {20938, 32, 16, 0, 0, 2, Segs({0, 1, 4, 5, 6, 7}), N}, {20939, 16, 16, 16, 16, 4, AllBut(0), N},
+    {0, 0, 0, 0, 0, 0, Segs({3, 7, 8}), N}, {20940, 16, 32, 0, 0, 2, Segs({0, 2, 4, 5, 6, 8}), N},
+    {20941, 27, 32, 2, 0, 1, All, N},                                                            // 2
+    {20942, 27, 32, 2, 0, 1, All, 1}, {0, 0, 0, 0, 0, 0, Segs({1, 5, 6}), N},
+    {20943, 16, 32, 0, 0, 3, Segs({0, 2, 4, 5, 6, 8}), N}, {20944, 16, 16, 16, 0, 5, AllBut(2), N},
+    {0, 0, 0, 0, 0, 0, Segs({1, 5, 6}), N}, {20945, 32, 16, 0, 16, 3, Segs({2, 3, 4, 6, 7, 8}), N},
+    {20946, 32, 32, 0, 2, 0, All, N},                                                            // 3
+}}, 20);
+// The turn to the left (79's 16, 74's 81) is the right turn from its other
+// end, one direction on, with plates 40 on.
+inline constexpr auto kQuarterLeft = OwnPlates(TrackReuse<7>(kQuarterRight, 1, kTrackOrderSeven), 0xF, 40);
+
+} // namespace ride79_shapes
