@@ -25,6 +25,7 @@ extern const TrackPieceTable kRide61PaintTable;
 extern const TrackPieceTable kRide65PaintTable;
 extern const TrackPieceTable kRide69PaintTable;
 extern const TrackPieceTable kRide72PaintTable;
+extern const TrackPieceTable kRide74PaintTable;
 extern const TrackPieceTable kRide75PaintTable;
 extern const TrackPieceTable kRide76PaintTable;
 extern const TrackPieceTable kRide40PaintTable;

@@ -64,7 +64,7 @@ const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
     &kRide49PaintTable, // 40-49
     &kRide50PaintTable, M, &kRide52PaintTable, M, &kRide54PaintTable, M, M, M, M, M, // 50-59
     M, &kRide61PaintTable, M, M, M, &kRide65PaintTable, M, M, M, &kRide69PaintTable, // 60-69
-    F, F, &kRide72PaintTable, M, M, &kRide75PaintTable, &kRide76PaintTable, &kRide77PaintTable,
+    F, F, &kRide72PaintTable, M, &kRide74PaintTable, &kRide75PaintTable, &kRide76PaintTable, &kRide77PaintTable,
     &kRide78PaintTable, // 70-78
     &kRide79PaintTable,                 // 79
     S, &kRide81PaintTable, S, S, S, nullptr, &kRide86PaintTable, M, M, nullptr, // 80-89: 85 and 89 draw nothing

@@ -201,6 +201,7 @@ const std::vector<std::vector<int>> kTrackSets = {
     {22, 49, 52, 78, 79},
     {2, 7, 12, 61},
     {13, 20, 25, 33, 41, 47, 69, 75, 86},
+    {74},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
 {
