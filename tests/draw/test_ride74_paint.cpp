@@ -192,6 +192,10 @@ TEST_F(Ride74PaintTest, SBendsAndSmallTurns)
          80, -1},
         {"... its last tile with the tunnel", 38, 2, 3, {},
          {"P 27948+0 32,20,2 @0,6", "Post seg4 type1 extra0", "Tunnel side0 type0 +0"}, 80, -1},
+        {"the banked turn's start in direction 2 stands upright", 45, 2, 0, {},
+         {"W 28124+0 32,1,27 @0,27,0", "Post seg4 type1 extra0"}, 80, Segs({1, 4, 6, 7})},
+        {"the sloped turn: no lift-chain picture, a post 8 longer", 47, 0, 0, {.chain = true},
+         {"P 28132+0 32,20,2 @0,6", "Post seg4 type1 extra8", "Tunnel side0 type1 -8"}, 120, Segs({2, 4, 6, 7})},
         {"the sloped turn's tile inside clears 56", 47, 0, 1, {}, {}, 104, 0},
         {"... its second tile too", 49, 3, 2, {}, {}, 104, 0},
     };

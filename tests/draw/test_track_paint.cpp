@@ -236,7 +236,7 @@ TEST_F(TrackPaintTest, EveryRideTypeButTwoHasATable)
                                     {40, 124}, {42, 126}, {43, 68},  {49, 124}, {50, 174}, {52, 253}, {54, 217}, {65, 213},
                                     {72, 44},  {76, 217}, {77, 96},  {78, 52},  {79, 40},  {81, 112}, {90, 253},
                                     {13, 217}, {20, 122}, {25, 124}, {33, 124}, {41, 124}, {47, 124}, {69, 68}, {75, 216}, {86, 253},
-                                    {2, 217}, {7, 154}, {12, 68}, {61, 52}};
+                                    {2, 217}, {7, 154}, {12, 68}, {61, 52}, {74, 217}};
     for (int rideType = 0; rideType < kRideTypePaintTableSize; ++rideType) {
         const TrackPieceTable* table = RideTypePaintTable[rideType];
         if (rideType == 85 || rideType == 89) {
