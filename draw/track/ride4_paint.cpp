@@ -18,25 +18,6 @@ using namespace ride90_shapes;
 
 // ---- Level track and stations ------------------------------------------------------------
 
-// A level piece (0, 99, 100, 216): the image set in 6 across the tile, a
-// checkered post, the centre line's segments, a tunnel of type 0, clearance
-// 32; directions 2 and 3 draw as 0 and 1.
-constexpr TrackPieceRows<1> LevelPiece(uint16_t imageX, uint16_t imageY, uint8_t chainOffset, uint8_t altOffset)
-{
-    TrackPieceRows<1> piece{};
-    for (int d = 0; d < 2; ++d) {
-        TrackTileRow& row = piece.rows[d];
-        row.images[0] = d == 0 ? TrackPlainImage(T::Track, imageX, 0, 6, 32, 20, 2)
-                               : TrackPlainImage(T::Track, imageY, 6, 0, 20, 32, 2);
-        row.supports[0] = TrackCheckeredPost(4, kSet4.TypeOfDirection(d));
-        row.blocked = AlongSegments(d);
-        row.tunnels[0] = Tn(static_cast<uint8_t>(d), 0);
-        row.clearance = 32;
-        row.chainOffset = chainOffset;
-        row.altOffset = altOffset;
-    }
-    return TrackPairDirections(piece);
-}
 constexpr auto kLevel = LevelPiece(27854, 27855, 106, 0);
 constexpr auto kLevel99 = LevelPiece(28238, 28239, 0, 0);
 constexpr auto kLevel100 = LevelPiece(28244, 28245, 0, 0);

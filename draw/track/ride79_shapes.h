@@ -1,7 +1,8 @@
-// Ride type 79's pieces, which ride type 60 draws as well: every tile a low
-// track plate with a second picture, a tall wall along one edge of the
-// straight, a thin lid high above the turns and S-bends; the stations draw
-// the plate on a floor with the edges of stations whose pieces look alike.
+// Ride type 79's pieces, which ride type 60 draws as well (and ride type 74
+// its straight and quarter turns): every tile a low track plate with a
+// second picture, a tall wall along one edge of the straight, a thin lid
+// high above the turns and S-bends; the stations draw the plate on a floor
+// with the edges of stations whose pieces look alike.
 #pragma once
 
 #include <array>

@@ -261,6 +261,12 @@ const std::vector<RideTypeScene>& Scenes()
                          {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},
                          {133, 9, 9, 0}, {141, 5, 8, 0}, {142, 2, 8, 0},
                      }, true)},
+        {74, "ride74", StationAndHill({
+                          {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},    // the turns and a shift
+                          {133, 9, 9, 0}, {141, 5, 8, 0}, {142, 2, 8, 0}, // onto the diagonal, diagonals
+                          {7, 4, 7, 0}, {5, 3, 7, 4}, {8, 2, 7, 12},      // up the steep slope
+                          {68, 1, 7, 0},                                  // the block-supported straight
+                      }, true)},
         {42, "ride42", {
                            {1, 2, 1, 0}, {3, 3, 1, 0}, {2, 4, 1, 0}, {0, 5, 1, 0}, {0, 6, 1, 0},
                            {124, 9, 5, 0}, {125, 3, 5, 30},   // the tower and a section above

@@ -243,6 +243,7 @@ const std::vector<std::vector<int>> kTrackSets = {
     {14, 21, 23, 38, 59},
     {53},
     {88},
+    {74},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
 {
