@@ -127,7 +127,8 @@ void PaintMast(const MapElement* element, int, int height, int sequence)
     const uint32_t track = g_aTrackColours[TrackColour::Track];
     const uint16_t h = static_cast<uint16_t>(height);
     PaintAddImageWithBox(track | kMastSection, h, 0, 0, 2, 2, 31, 8, 8, 0);
-    const bool capped = element->IsLastOfTile() || element->clearanceHeight != element[1].baseHeight;
+    const MapElement* next = TrackNextOnTile(element);
+    const bool capped = next == nullptr || element->clearanceHeight != next->baseHeight;
     if (capped)
         PaintAddImageAsChild(track | kMastCap, h, 0, 0, 2, 2, 31, 8, 8, 0);
     TrackBlockSegments(kSegmentsAll);

@@ -4,7 +4,7 @@
 // directly on them.
 #include <array>
 
-#include "core/world/map.h"
+#include "core/world/map_element.h"
 #include "draw/paint_session.h"
 #include "draw/supports.h"
 #include "draw/track/ride_paint_tables.h"
@@ -25,7 +25,6 @@ constexpr uint16_t kPoleFoot = 15021;
 constexpr uint16_t kPoleSection = 15022;
 constexpr uint16_t kPoleCap = 15023;
 constexpr uint16_t kFloor = 15024;
-constexpr FlatRideFenceImages kFences = {T::Track, 15025, 15026, 15027, 15028, false, false, false};
 
 // One piece of the pole at height z: a thin column over the tile's centre.
 void AddPole(uint32_t image, int z, uint8_t lz, int16_t bz)
@@ -54,19 +53,17 @@ void PaintPlatform(const MapElement* element, int direction, int height, int seq
         PaintAddImageWithBox(g_aTrackColours[T::Supports] | kFloor, h, 0, 0, 32, 32, 2, 0, 0, 0);
         PaintPoleFoot(height);
     } else {
-        FlatRidePaintFencedFloor(element, height, tile, -1, 1, kFloor, kFences);
+        FlatRidePaintFencedFloor(element, height, tile, -1, 1, kFloor, kFlatRidePoleFences);
     }
     TrackRaiseGeneralSupport(height, kClearance);
 }
 
 // True when the element after this one on the tile starts at its clearance
-// height: a section stacked right on top of this one hides its cap. A lone
-// element outside the map's store (a preview's) has nothing after it.
+// height: a section stacked right on top of this one hides its cap.
 bool CoveredAbove(const MapElement* element)
 {
-    if (element->IsLastOfTile() || element < g_pElementStoreBase || element + 1 >= g_pNextFreeElement)
-        return false;
-    return element[1].baseHeight == element->clearanceHeight;
+    const MapElement* next = TrackNextOnTile(element);
+    return next != nullptr && next->baseHeight == element->clearanceHeight;
 }
 
 // A pole section on the piece's first tile; its second tile draws nothing.

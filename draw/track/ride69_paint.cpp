@@ -4,9 +4,8 @@
 // sprite-file number; nothing is read of the ride's vehicles.
 #include <array>
 #include <cstdint>
-#include <functional>
 
-#include "core/world/map.h"
+#include "core/world/map_element.h"
 #include "draw/paint_session.h"
 #include "draw/supports.h"
 #include "draw/track/ride_paint_tables.h"
@@ -29,7 +28,6 @@ constexpr uint32_t kCap = 14594;
 constexpr uint32_t kPoleFoot = 14595;   // + 2 along y
 constexpr uint32_t kPoleLevel = 14596;  // + 2 along y
 constexpr uint32_t kFloor = 15024;
-constexpr FlatRideFenceImages kFences = {T::Track, 15025, 15026, 15027, 15028, false, false, false};
 
 // The pole's three images over the centre tile: height above the element,
 // box height above the image, box length up.
@@ -78,22 +76,9 @@ void PaintBase(const MapElement* element, int direction, int height, int sequenc
         PaintPoleFoot(direction, height);
         return;
     }
-    FlatRidePaintFences(element, height, tile, -1, 1, kFences);
+    FlatRidePaintFences(element, height, tile, -1, 1, kFlatRidePoleFences);
     FlatRideBlockOuterEdges(height, tile, -1, 1);
     TrackRaiseGeneralSupport(height, kClearance);
-}
-
-// The element after this one on its tile: only read inside the map's store
-// (an element painted alone, as the construction preview's, has none).
-const MapElement* NextOnTile(const MapElement* element)
-{
-    if (element == nullptr || element->IsLastOfTile() || g_pElementStoreBase == nullptr)
-        return nullptr;
-    const std::less<const MapElement*> before;
-    const MapElement* next = element + 1;
-    if (before(element, g_pElementStoreBase) || !before(next, g_pElementStoreBase + kMapElementStoreSlots))
-        return nullptr;
-    return next;
 }
 
 // A pole section on the piece's first tile (the second draws nothing): the
@@ -110,7 +95,7 @@ void PaintSection(const MapElement* element, int, int height, int sequence)
         PaintAddImageAsChild(track | kCap, h, 0, 0, 2, 2, 31, 8, 8, 0);
         return;
     }
-    const MapElement* next = NextOnTile(element);
+    const MapElement* next = TrackNextOnTile(element);
     if (next == nullptr || next->baseHeight != element->clearanceHeight)
         return;
     TrackBlockSegments(kSegmentsAll);

@@ -2,6 +2,8 @@
 // the station scheme and the flat-ride scheme.
 #include "draw/track/track_kernel.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <iterator>
 
 #include "core/park_state.h"
@@ -53,6 +55,22 @@ void TrackRaiseGeneralSupport(int height, int clearance)
 bool TrackGroundBelow(int height)
 {
     return g_aSupportSlots[kSupportSlotGeneral].height < height;
+}
+
+const MapElement* TrackNextOnTile(const MapElement* element)
+{
+    if (element == nullptr || element->IsLastOfTile() || g_pElementStoreBase == nullptr)
+        return nullptr;
+    // Addresses, not pointers, are compared: the element may lie in no array
+    // of the store at all.
+    const auto at = reinterpret_cast<uintptr_t>(element);
+    const auto base = reinterpret_cast<uintptr_t>(g_pElementStoreBase);
+    if (at < base || (at - base) % sizeof(MapElement) != 0)
+        return nullptr;
+    const size_t slot = (at - base) / sizeof(MapElement);
+    if (slot + 1 >= kMapElementStoreSlots)
+        return nullptr;
+    return element + 1;
 }
 
 uint32_t TrackColourWord(uint8_t colour)

@@ -44,6 +44,11 @@ void TrackSetSegmentsFlat(uint16_t mask, int height);
 // Raises the general support height (slot 9) to height + clearance; 0xFFFF
 // when that sum is 0xFFFF.
 void TrackRaiseGeneralSupport(int height, int clearance);
+// The element after this one on its tile, read to see what stands on it:
+// null when the element is the last of its tile, or when it or the one after
+// it lies outside the map's element store (an element painted alone, as the
+// construction preview's, has none after it).
+const MapElement* TrackNextOnTile(const MapElement* element);
 // The colour word of a TrackColour index, or of kTrackColourCombined.
 uint32_t TrackColourWord(uint8_t colour);
 // A fifth colour word for structures: the supports colour word with the
@@ -836,6 +841,9 @@ constexpr FlatRideTile FlatRideSmallSquareTile(int sequence, int direction)
 }
 inline constexpr FlatRideFenceImages kFlatRideSmallSquareFences = {TrackColour::Track, 20603, 20604, 20605, 20606,
                                                                    false, false, false};
+// The fences of the 3 x 3 platforms that a pole stands on (ride types 14 and 69).
+inline constexpr FlatRideFenceImages kFlatRidePoleFences = {TrackColour::Track, 15025, 15026, 15027, 15028,
+                                                            false, false, false};
 // The tiles of a 3 x 3 flat ride by sequence in direction 0, from the centre tile.
 inline constexpr std::array<FlatRideTile, 9> kFlatRideSquareTiles = {{
     {0, 0}, {-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 1}, {1, 0},

@@ -66,6 +66,9 @@ TEST_F(Ride14PaintTest, WorkedExamples)
          {"Blocks style0", kFloor, kBackY, kBackX}, kTop, TrackSegments({0, 1, 2, 5, 6})},
         {"a pole section alone on its tile: capped", 67, 0, 0, {},
          {"W 15022+0 2,2,31 @8,8,0", "C 15023+0 2,2,31 @8,8,0", "Tunnel side2 type6 +32"}, kTop, kSegmentsAll},
+        {"a section painted alone outside the store (a preview) has nothing after it: capped", 67, 0, 0,
+         {.followingBase = 6},
+         {"W 15022+0 2,2,31 @8,8,0", "C 15023+0 2,2,31 @8,8,0", "Tunnel side2 type6 +32"}, kTop, kSegmentsAll},
         {"... the same in every direction", 67, 3, 0, {},
          {"W 15022+0 2,2,31 @8,8,0", "C 15023+0 2,2,31 @8,8,0", "Tunnel side2 type6 +32"}, kTop, kSegmentsAll},
         {"a higher general support height stays", 67, 0, 0, {.generalBefore = 300},
@@ -93,10 +96,7 @@ TEST_F(Ride14PaintTest, AnEdgeTileLeavesItsInnerSegmentsAtTheFloorsTop)
 TEST_F(Ride14PaintTest, ASectionStackedDirectlyOnTopHidesTheCap)
 {
     // The painted element and the one after it lie in the element store.
-    MapElement* const savedBase = g_pElementStoreBase;
-    MapElement* const savedNext = g_pNextFreeElement;
-    g_pElementStoreBase = m_tile;
-    g_pNextFreeElement = m_tile + 2;
+    m_tileInStore = true;
     MapElement section = Element(67, 0);
     section.clearanceHeight = 10;
     const struct {
@@ -111,8 +111,7 @@ TEST_F(Ride14PaintTest, ASectionStackedDirectlyOnTopHidesTheCap)
         EXPECT_EQ(r.images.size(), row.cap ? 2u : 1u) << row.nextBase << " " << row.last;
     }
     m_followingBase = 0;
-    g_pElementStoreBase = savedBase;
-    g_pNextFreeElement = savedNext;
+    m_tileInStore = false;
 }
 
 } // namespace

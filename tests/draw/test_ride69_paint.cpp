@@ -73,7 +73,8 @@ TEST_F(Ride69PaintTest, WorkedExamples)
         {"a sequence beyond the square draws nothing", 66, 0, 9, {}, {}, 0, 0},
         {"the top pole section wears the cap and leaves the tile alone", 67, 0, 0, {.byte1 = kMapElementFlagLastOfTile},
          {"W 14593+0 2,2,31 @8,8,0", "C 14594+0 2,2,31 @8,8,0"}, 0, 0},
-        {"a section painted without its tile's elements (a preview) only draws itself", 67, 2, 0, {},
+        {"a section painted without its tile's elements (a preview) only draws itself", 67, 2, 0,
+         {.followingBase = 6},
          {"W 14593+0 2,2,31 @8,8,0"}, 0, 0},
         {"the section's second tile draws nothing", 67, 0, 1, {}, {}, 0, 0},
         {"no other track type draws", 0, 0, 0, {}, {}, 0, 0},
@@ -87,8 +88,7 @@ TEST_F(Ride69PaintTest, WorkedExamples)
 TEST_F(Ride69PaintTest, ASectionUnderAnotherBlocksTheTile)
 {
     // The painted element and the one after it lie in the element store.
-    MapElement* const savedBase = g_pElementStoreBase;
-    g_pElementStoreBase = m_tile;
+    m_tileInStore = true;
     MapElement section = Element(67, 0, 48);
     section.clearanceHeight = 80 / 8;
     m_followingBase = 80 / 8;
@@ -103,7 +103,7 @@ TEST_F(Ride69PaintTest, ASectionUnderAnotherBlocksTheTile)
     EXPECT_EQ(r.calls, (std::vector<std::string>{"W 14593+0 2,2,31 @8,8,0"}));
     EXPECT_EQ(r.state.slots[kSupportSlotGeneral].height, 0);
     m_followingBase = 0;
-    g_pElementStoreBase = savedBase;
+    m_tileInStore = false;
 }
 
 } // namespace

@@ -128,6 +128,7 @@ struct TrackCaseSetup {
     uint16_t segmentsBefore = 0; // the height of every segment before the painter
     int tileX = 64, tileY = 64; // the tile painted, map units
     uint8_t followingBase = 0;  // the base height of the element after it on the tile (byte 2)
+    bool tileInStore = false;   // the tile lies in the element store while painting (the element after is read)
     const MapElement* surfaceElement = nullptr; // the surface painted on the tile before the painter (none: not yet)
 };
 struct TrackPaintCase {
@@ -201,7 +202,10 @@ protected:
 
     // Paints (track type, direction, sequence) of a ride type on a fresh tile
     // at (64, 64), as the track painter entry would. The element lies on its
-    // tile as on the map: an element follows it unless it is the last.
+    // tile as on the map: an element follows it unless it is the last. With
+    // m_tileInStore the element store's base points at the tile while it
+    // paints, so the element after it lies in the store; otherwise the tile
+    // lies outside the store, as a preview's lone element does.
     TrackPaintResult Paint(int rideType, const MapElement& element, int direction, int height = 48)
     {
         m_tile[0] = element;
@@ -222,9 +226,13 @@ protected:
         }
         TrackPaintResult result;
         PaintRecorder recorder;
+        MapElement* const savedBase = g_pElementStoreBase;
+        if (m_tileInStore)
+            g_pElementStoreBase = m_tile;
         const TrackPieceTable* table = RideTypePaintTable[rideType];
         if (table != nullptr && e.track.trackType < table->count)
             TrackPaintEntryRun(table->entries[e.track.trackType], &e, direction & 3, height, e.track.Sequence());
+        g_pElementStoreBase = savedBase;
         bool onSupports = false;
         for (const PaintCall& c : recorder.calls) {
             const bool image = c.op == PaintOp::AddImage || c.op == PaintOp::AddImageWithBox
@@ -280,6 +288,7 @@ protected:
         m_tileX = s.tileX;
         m_tileY = s.tileY;
         m_followingBase = s.followingBase;
+        m_tileInStore = s.tileInStore;
         m_surfaceElement = s.surfaceElement;
         MapElement e = Element(c.trackType, c.sequence | s.byte5, s.height);
         if (s.chain)
@@ -294,6 +303,7 @@ protected:
         m_segmentHeight = 0;
         m_tileX = m_tileY = 64;
         m_followingBase = 0;
+        m_tileInStore = false;
         m_surfaceElement = nullptr;
         SCOPED_TRACE(::testing::Message() << c.what << ": track type " << c.trackType << ", direction " << c.direction
                                           << ", sequence " << c.sequence);
@@ -366,6 +376,7 @@ protected:
     int m_tileX = 64;               // the tile painted, map units
     int m_tileY = 64;
     uint8_t m_followingBase = 0;    // the base height of the element after the one painted
+    bool m_tileInStore = false;     // the element store's base points at m_tile while painting
     MapElement m_tile[2] = {};      // the element painted and the one after it on its tile
     const MapElement* m_surfaceElement = nullptr; // the surface painted before the painter (none: not yet)
 
