@@ -353,6 +353,25 @@ FilePreviewTexts AddFilePreviewTexts(int layer, GUIObject* parent, float d, floa
     return texts;
 }
 
+bool ShowFilePreview(GUIPreviewView* preview, GUIText* unavailable, const char* fileName, int folder,
+                     const ParkFileInfo* info)
+{
+    const bool shown = info != nullptr && info->hasPreview != 0;
+    if (shown && g_pGameManager != nullptr)
+        g_pGameManager->LoadFilePreview(fileName, folder, info, 0);
+    if (preview != nullptr)
+        preview->SetPreview(shown, shown ? info->previewWidth : 0, shown ? info->previewHeight : 0);
+    if (unavailable != nullptr)
+        unavailable->SetCanDraw(!shown);
+    return shown;
+}
+
+std::string FileSavedOnLine(const std::string& when)
+{
+    // The text lookups share one buffer: the key's text is copied at once.
+    return std::string(ScreenText("HUD_LOADSAVE_FILE_SAVED_ON")) + " " + when;
+}
+
 GUIButtonFrame* AddFileActionButton(int layer, GUIObject* parent, int horzAnchor, const char* label, const char* name,
                                     float x, float y, float width)
 {

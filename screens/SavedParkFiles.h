@@ -15,6 +15,7 @@ class GUIObject;
 class GUIPreviewView;
 class GUIText;
 class GUIView;
+struct ParkFileInfo;
 struct SavedParkEntry;
 
 constexpr float kFileLongPressSeconds = 0.3f;
@@ -109,6 +110,13 @@ struct FilePreviewTexts {
 // A park file's picture, d x d in the middle of its frame, empty until a file is shown.
 GUIPreviewView* AddFilePreview(int layer, GUIObject* frame, float d);
 FilePreviewTexts AddFilePreviewTexts(int layer, GUIObject* parent, float d, float stripY, float dateY);
+// Shows a file's picture (loaded first) where its header holds one, else an
+// empty preview and the "unavailable" line (either may be null); true where
+// the file has a picture.
+bool ShowFilePreview(GUIPreviewView* preview, GUIText* unavailable, const char* fileName, int folder,
+                     const ParkFileInfo* info);
+// "Saved on" and the time, for the line under the preview.
+std::string FileSavedOnLine(const std::string& when);
 // The green button that acts on the chosen file, off until a file is chosen.
 GUIButtonFrame* AddFileActionButton(int layer, GUIObject* parent, int horzAnchor, const char* label, const char* name,
                                     float x, float y, float width);
