@@ -218,15 +218,7 @@ void LoLoadGame::ShowEntry(int position)
 
 void LoLoadGame::PrepareFileMenu(int position)
 {
-    m_iSelected = position;
-    const SavedParkEntry* entry = SavedParkAt(position);
-    if (entry == nullptr) {
-        m_iSelected = -1;
-        DebugLog("LoLoadGame ERROR Save game not found %d", position);
-        return;
-    }
-    std::snprintf(m_szPressedName, sizeof m_szPressedName, "%s", SanitisedParkName(entry->name).c_str());
-    std::snprintf(m_szPressedDate, sizeof m_szPressedDate, "%s", SavedParkTime(*entry).c_str());
+    m_iSelected = HeldSavedPark("LoLoadGame", position, m_szPressedName, m_szPressedDate) ? position : -1;
 }
 
 bool LoLoadGame::ShowsStatistic(const char* text) const

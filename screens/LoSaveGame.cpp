@@ -184,15 +184,7 @@ bool LoSaveGame::TakeEntryName(int position)
 
 void LoSaveGame::PrepareFileMenu(int position)
 {
-    m_iSelected = position;
-    const SavedParkEntry* entry = SavedParkAt(position);
-    if (entry == nullptr) {
-        m_iSelected = -1;
-        DebugLog("LoSaveGame ERROR Save game not found %d", position);
-        return;
-    }
-    std::snprintf(m_szPressedName, sizeof m_szPressedName, "%s", SanitisedParkName(entry->name).c_str());
-    std::snprintf(m_szPressedDate, sizeof m_szPressedDate, "%s", SavedParkTime(*entry).c_str());
+    m_iSelected = HeldSavedPark("LoSaveGame", position, m_szPressedName, m_szPressedDate) ? position : -1;
 }
 
 bool LoSaveGame::Update(float dt)

@@ -4,6 +4,7 @@
 // held on a row that offers delete and rename.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "Shared/BrannicEngine2/MthUtil.h"
@@ -29,6 +30,14 @@ std::string FileTimeText(int day, int month, int year, int hour, int minute, int
 std::string TrackDesignName(int index);
 // A name as the game cleans file names; "" for nothing left.
 std::string SanitisedParkName(const char* text);
+// The park of a held row, for the delete and rename menu it opens: its
+// cleaned name and saved-on text into the buffers (left as they were, and a
+// logged error under the screen's name, where the row names no park).
+bool HeldSavedPark(const char* screen, int position, char* name, size_t nameSize, char* savedOn, size_t savedOnSize);
+template <size_t N, size_t M> bool HeldSavedPark(const char* screen, int position, char (&name)[N], char (&savedOn)[M])
+{
+    return HeldSavedPark(screen, position, name, N, savedOn, M);
+}
 // Asks whether to delete the park (its name and saved-on text), as a yes /
 // no dialog of the element name.
 void AskToDeleteSavedPark(const char* name, const char* savedOn, const char* element);
