@@ -36,21 +36,26 @@ SaveWindowParts BuildSaveWindow(const SaveWindowLook& look, const char* name)
     HudTemplates& style = *g_pHudTemplates;
     style.Reset();
     style.SetFrameImage(1);
-    parts.frame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, look.layer), nullptr, kAnchorRight,
-                                        kAnchorVertCenter, nullptr, look.x, 0.0f, 180.0f, 88.0f);
+    if (look.frameColour != nullptr)
+        style.SetFrameColor(look.frameColour[0], look.frameColour[1], look.frameColour[2], look.frameColour[3]);
+    parts.frame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, look.layer), nullptr,
+                                        look.centred ? kAnchorHorzCenter : kAnchorRight, kAnchorVertCenter, nullptr,
+                                        look.x, 0.0f, 180.0f, 88.0f);
     if (parts.frame == nullptr)
         return parts;
     if (g_pHudResourceManager != nullptr)
         parts.frame->SetObjectAnimSet(g_pHudResourceManager->GetObjectAnimSet(0));
     parts.frame->SetCanCollide(true);
-    if (GUIText* title = SpawnScreenText(look.layer, parts.frame, kAnchorLeft, kAnchorTop, 4.0f, -10.0f, 0.85f,
-                                         ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft, kTextVertCenter))
-        title->SetText(ScreenText(look.titleKey));
-    if (GUIText* label = SpawnScreenText(look.layer, parts.frame, kAnchorLeft, kAnchorTop, 4.0f, -28.0f, 0.85f,
-                                         ScreenRgba{0.95f, 0.9f, 0.85f, 1.0f}, kTextLeft, kTextVertCenter)) {
+    parts.title = SpawnScreenText(look.layer, parts.frame, kAnchorLeft, kAnchorTop, 4.0f, -10.0f, 0.85f,
+                                  ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft, kTextVertCenter);
+    if (parts.title != nullptr)
+        parts.title->SetText(ScreenText(look.titleKey));
+    parts.label = SpawnScreenText(look.layer, parts.frame, kAnchorLeft, kAnchorTop, 4.0f, look.labelY, look.labelScale,
+                                  ScreenRgba{0.95f, 0.9f, 0.85f, 1.0f}, kTextLeft, kTextVertCenter);
+    if (parts.label != nullptr) {
         char text[160];
         std::snprintf(text, sizeof text, "%s:", ScreenText(look.labelKey));
-        label->SetText(text);
+        parts.label->SetText(text);
     }
     style.Reset();
     style.SetSelectorButtonStyle();
@@ -59,21 +64,12 @@ SaveWindowParts BuildSaveWindow(const SaveWindowLook& look, const char* name)
                                           kAnchorTop, name, Named(look.prefix, "Name").c_str(), true, 80.0f, -50.0f);
     style.Reset();
     style.SetActionIconButtonStyle();
-    style.SetIconButtonImages(kEditImage, kEditImage, kEditImage, kEditImage, 1, 2, 2, 2);
+    if (look.pencil)
+        style.SetIconButtonImages(kEditImage, kEditImage, kEditImage, kEditImage, 1, 2, 2, 2);
     parts.edit = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, look.layer), parts.frame, kAnchorRight,
-                                        kAnchorTop, Named(look.prefix, "Keyboard").c_str(), -12.0f, -50.0f);
-    style.Reset();
-    style.SetTextButtonStyle();
-    style.SetTextButtonSize(look.saveWidth, 20.0f);
-    style.SetTextButtonImages(1, 2, 1, 2);
-    style.SetTextButtonFrameColorUp(0.75f, 1.0f, 0.25f, 1.0f);
-    style.SetTextButtonFrameColorState4(0.25f, 0.25f, 0.25f, 1.0f);
-    style.SetTextButtonTextColorUp(0.0f, 0.0f, 0.0f, 1.0f);
-    style.SetTextButtonTextColorState4(1.0f, 0.0f, 0.0f, 1.0f);
-    parts.save = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, look.layer), parts.frame, kAnchorRight,
-                                        kAnchorBottom, ScreenText("HUD_LOADSAVE_SAVE"),
-                                        Named(look.prefix, "Save").c_str(), -(look.saveWidth / 2.0f + 2.0f), 13.0f);
-    CentreButtonLabel(parts.save);
+                                        kAnchorTop, Named(look.prefix, look.keyboardName).c_str(), -12.0f, -50.0f);
+    parts.save = SpawnSaveButton(look.layer, parts.frame, look.saveWidth, -(look.saveWidth / 2.0f + 2.0f),
+                                 ScreenText("HUD_LOADSAVE_SAVE"), Named(look.prefix, "Save").c_str());
     if (look.saveWidth < 176.0f) {
         style.Reset();
         style.SetTextButtonStyle();

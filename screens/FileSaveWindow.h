@@ -14,15 +14,24 @@ class GUIView;
 
 struct SaveWindowLook {
     int layer;
-    float x;                  // from the right edge of the screen
+    float x;                  // from the right edge of the screen (from the middle when centred)
     float saveWidth;          // the Save button's width (and x from the right), with Cancel beside it when narrower
     const char* titleKey;
     const char* labelKey;     // shown as "%s:"
     const char* prefix;       // the objects' names begin with it
+    // Where a window strays from the common look:
+    float labelY = -28.0f;
+    float labelScale = 0.85f;
+    const char* keyboardName = "Keyboard";   // the keyboard button's name after the prefix
+    bool pencil = true;                       // the keyboard button shows the pencil
+    bool centred = false;                     // in the middle of the screen
+    const float* frameColour = nullptr;       // a tint for the frame (four values); none keeps the style's
 };
 
 struct SaveWindowParts {
     GUIFrameView* frame = nullptr;
+    GUIText* title = nullptr;
+    GUIText* label = nullptr;
     GUIButtonBar* nameBar = nullptr;
     GUIButtonIcon* edit = nullptr;
     GUIButtonFrame* save = nullptr;

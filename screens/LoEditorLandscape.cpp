@@ -29,7 +29,7 @@ constexpr int kRotateBack = 255;                 // one turn the other way
 struct ToolLook {
     const char* name;
     int picture;
-    int backs[4];   // states 0, 1, 4 and 3
+    int backs[4];   // normal, down, disabled and off
     float x;
     float iconUp;
     int screen;
@@ -61,14 +61,6 @@ constexpr int kRotateShortcut = 12;
 HudLayoutManager* Layouts()
 {
     return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
-
-GUIView* MakeArea(float x, float y, float width, float height, const ScreenRgba& colour)
-{
-    GUIView* area = SpawnScreenView(kLayer, nullptr, kAnchorRight, kAnchorTop, x, y, width, height, colour, true);
-    if (area != nullptr)
-        area->SetCheckParentCollision(false);
-    return area;
 }
 } // namespace
 
@@ -103,16 +95,16 @@ void LoEditorLandscape::BuildCorner()
     // Only the back images show.
     style.SetIconButtonGlyphColorUp(1.0f, 1.0f, 1.0f, 0.0f);
     style.SetIconButtonGlyphColorDown(1.0f, 1.0f, 1.0f, 0.0f);
-    m_pRightArea = MakeArea(-48.0f, -14.0f, 32.0f, 38.0f, ScreenRgba{0.0f, 1.0f, 0.0f, 0.0f});
+    m_pRightArea = SpawnCornerTouchArea(kLayer, -48.0f, -14.0f, 32.0f, 38.0f, ScreenRgba{0.0f, 1.0f, 0.0f, 0.0f});
     style.SetIconButtonSize(36.0f, 36.0f);
     style.SetIconButtonImages(200, 200, 200, 200, 200, 200, 200, 200);
     m_pRight = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kLayer), nullptr, kAnchorRight, kAnchorTop,
                                       "Main01RotateRight", -44.0f, -18.0f);
-    m_pLeftArea = MakeArea(-14.0f, -46.0f, 38.0f, 30.0f, ScreenRgba{0.0f, 0.0f, 1.0f, 0.0f});
+    m_pLeftArea = SpawnCornerTouchArea(kLayer, -14.0f, -46.0f, 38.0f, 30.0f, ScreenRgba{0.0f, 0.0f, 1.0f, 0.0f});
     style.SetIconButtonImages(201, 201, 201, 201, 201, 201, 201, 201);
     m_pLeft = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kLayer), nullptr, kAnchorRight, kAnchorTop,
                                      "Main01RotateLeft", -18.0f, -44.0f);
-    m_pMapArea = MakeArea(-3.0f, -3.0f, 60.0f, 60.0f, ScreenRgba{1.0f, 0.0f, 0.0f, 0.0f});
+    m_pMapArea = SpawnCornerTouchArea(kLayer, -3.0f, -3.0f, 60.0f, 60.0f, ScreenRgba{1.0f, 0.0f, 0.0f, 0.0f});
     style.Reset();
     style.SetIconButtonSize(30.0f, 30.0f);
     style.SetIconButtonImages(39, 39, 39, 39, 44, 44, 44, 44);
@@ -122,35 +114,12 @@ void LoEditorLandscape::BuildCorner()
 
 void LoEditorLandscape::BuildPanel()
 {
-    HudTemplates& style = *g_pHudTemplates;
-    style.Reset();
-    style.SetTextButtonFrameColorState4(0.75f, 0.7f, 0.65f, 1.0f);
-    style.SetTextButtonImages(51, 51, 51, 51);
-    style.SetTextButtonCornerSize(10.0f, 8.0f);
-    style.SetTextButtonSize(72.0f, 24.0f);
-    m_pPanel = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kLayer), nullptr, kAnchorLeft,
-                                      kAnchorBottom, "", "", 40.0f, 16.0f);
+    m_pPanel = SpawnToolBarBack(kLayer, 72.0f, 40.0f);
     if (m_pPanel == nullptr)
         return;
-    m_pPanel->SetEnabled(false);   // only the panel's back
     for (int i = 0; i < kLandscapeToolCount; ++i) {
         const ToolLook& tool = kTools[i];
-        style.Reset();
-        style.SetIconButtonSize(24.0f, 24.0f);
-        style.SetIconButtonBodyColorUp(1.0f, 1.0f, 1.0f, 1.0f);
-        style.SetIconButtonBodyColorDown(0.8f, 0.8f, 0.8f, 1.0f);
-        style.SetIconButtonBodyColorState4(0.8f, 0.8f, 0.8f, 1.0f);
-        style.SetIconButtonBodyColorOff(1.0f, 1.0f, 1.0f, 1.0f);
-        style.SetIconButtonGlyphColorOff(0.95f, 0.9f, 0.85f, 1.0f);
-        style.SetIconButtonImages(tool.picture, tool.picture, tool.picture, tool.picture, tool.backs[0], tool.backs[1],
-                                  tool.backs[2], tool.backs[3]);
-        m_apTools[i] = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kLayer), m_pPanel, kAnchorLeft,
-                                              kAnchorVertCenter, tool.name, tool.x, 0.0f);
-        if (m_apTools[i] != nullptr)
-            if (GUIView* icon = m_apTools[i]->GetIcon()) {
-                icon->SetSize(30.0f, 30.0f);
-                icon->SetPositionXY(0.0f, tool.iconUp);
-            }
+        m_apTools[i] = SpawnToolBarTool(kLayer, m_pPanel, tool.name, tool.picture, tool.backs, tool.x, tool.iconUp);
     }
 }
 

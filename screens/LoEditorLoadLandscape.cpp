@@ -403,15 +403,7 @@ void LoEditorLoadLandscape::SelectRow(int row)
     }
     m_Selection = file;
     BuildPanel(file);
-    const bool preview = file.info != nullptr && file.info->hasPreview != 0;
-    if (preview) {
-        if (g_pGameManager != nullptr)
-            g_pGameManager->LoadFilePreview(file.fileName.c_str(), file.folder, file.info, 0);
-        if (m_pPreview != nullptr)
-            m_pPreview->SetPreview(true, file.info->previewWidth, file.info->previewHeight);
-    }
-    if (m_pUnavailable != nullptr)
-        m_pUnavailable->SetCanDraw(!preview);
+    const bool preview = ShowFilePreview(m_pPreview, m_pUnavailable, file.fileName.c_str(), file.folder, file.info);
     if (m_pCaption != nullptr) {
         const bool parkName = preview && !m_bWorkspace && file.info->parkName[0] != '\0';
         m_pCaption->SetText(parkName ? file.info->parkName : file.caption.c_str());
@@ -420,9 +412,7 @@ void LoEditorLoadLandscape::SelectRow(int row)
         if (file.savedOn.empty()) {
             m_pDate->SetText("");
         } else {
-            char text[192];
-            std::snprintf(text, sizeof text, "%s %s", ScreenText("HUD_LOADSAVE_FILE_SAVED_ON"), file.savedOn.c_str());
-            m_pDate->SetText(text);
+            m_pDate->SetText(FileSavedOnLine(file.savedOn).c_str());
         }
     }
 }

@@ -33,7 +33,6 @@ constexpr float kSelectedText[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr int kDeleteEntry = 0;
 constexpr int kRenameEntry = 1;
 constexpr int kKeyboardText = 3;
-constexpr int kReplaceQuestion = 7;
 constexpr size_t kNameLimit = 63;   // the editor's file name as the window takes it
 
 // The saving badge is up: the window takes no events meanwhile.
@@ -241,13 +240,7 @@ void LoEditorSave::OnGUIEvent(GUIObject* object, int eventType)
         if (m_szSaveName[0] == '\0')
             return;
         if (g_pGameManager != nullptr && g_pGameManager->EditorFileExists(m_szSaveName)) {
-            if (g_pHudManager != nullptr) {
-                char question[256];
-                std::snprintf(question, sizeof question, "%s \"%s\"?",
-                              ScreenText("HUD_LOADSAVE_REPLACE_EXISTING_FILE"), m_szSaveName);
-                g_pHudManager->CloseDialogs();
-                g_pHudManager->ShowYesNoDialog(question, "EditorSave", kReplaceQuestion);
-            }
+            AskToReplaceFile(m_szSaveName, "EditorSave");
             return;
         }
         Save();

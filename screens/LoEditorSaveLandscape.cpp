@@ -27,6 +27,7 @@
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
+#include "screens/FileSaveWindow.h"
 #include "screens/ListRows.h"
 #include "screens/ScreenParts.h"
 
@@ -43,6 +44,7 @@ constexpr float kRowWidth = 246.0f;
 constexpr const char* kPopUpName = "SaveLandscapePopUp";
 constexpr const char* kRowFormat = "SaveLandscapeView%d";
 constexpr ScreenRgba kRowText{0.85f, 0.8f, 0.75f, 1.0f};
+constexpr float kFrameColour[4] = {0.55f, 0.5f, 0.45f, 1.0f};
 constexpr float kPickedRow[4] = {1.0f, 0.85f, 0.25f, 1.0f};
 constexpr float kPickedText[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 
@@ -123,42 +125,23 @@ void LoEditorSaveLandscape::Build()
     std::snprintf(m_szName, sizeof m_szName, "%s", current != nullptr ? current : "");
     if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
         return;
-    HudTemplates& style = *g_pHudTemplates;
     const ModeTexts& texts = kModeTexts[m_iMode];
     const bool scenario = m_iMode == kEditorSaveScenarioMode;
-    style.Reset();
-    style.SetFrameImage(1);
-    style.SetFrameColor(0.55f, 0.5f, 0.45f, 1.0f);
-    m_pWindow = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kWindowLayer), nullptr,
-                                      scenario ? kAnchorHorzCenter : kAnchorRight, kAnchorVertCenter, nullptr,
-                                      scenario ? 0.0f : -158.0f, 0.0f, 180.0f, 88.0f);
+    SaveWindowLook look{kWindowLayer, scenario ? 0.0f : -158.0f, 176.0f, texts.title, texts.label, "SaveLandscape"};
+    look.labelY = -26.0f;
+    look.labelScale = 0.65f;
+    look.pencil = false;
+    look.centred = scenario;
+    look.frameColour = kFrameColour;
+    const SaveWindowParts parts = BuildSaveWindow(look, m_szName);
+    m_pWindow = parts.frame;
     if (m_pWindow == nullptr)
         return;
-    if (g_pHudResourceManager != nullptr)
-        m_pWindow->SetObjectAnimSet(g_pHudResourceManager->GetObjectAnimSet(0));
-    m_pWindow->SetCanCollide(true);
-    m_pTitle = SpawnScreenText(kWindowLayer, m_pWindow, kAnchorLeft, kAnchorTop, 4.0f, -10.0f, 0.85f,
-                               ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft, kTextVertCenter);
-    if (m_pTitle != nullptr)
-        m_pTitle->SetText(ScreenText(texts.title));
-    m_pLabel = SpawnScreenText(kWindowLayer, m_pWindow, kAnchorLeft, kAnchorTop, 4.0f, -26.0f, 0.65f,
-                               ScreenRgba{0.95f, 0.9f, 0.85f, 1.0f}, kTextLeft, kTextVertCenter);
-    if (m_pLabel != nullptr) {
-        char label[160];
-        std::snprintf(label, sizeof label, "%s:", ScreenText(texts.label));
-        m_pLabel->SetText(label);
-    }
-    style.Reset();
-    style.SetSelectorButtonStyle();
-    style.SetBarButtonSize(156.0f, 20.0f);
-    m_pNameButton = style.CreateBarButton(SpawnScreenObject(kGUITypeButtonBar, kWindowLayer), m_pWindow, kAnchorLeft,
-                                          kAnchorTop, m_szName, "SaveLandscapeName", true, 80.0f, -50.0f);
-    style.Reset();
-    style.SetActionIconButtonStyle();
-    m_pKeyboard = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kWindowLayer), m_pWindow, kAnchorRight,
-                                         kAnchorTop, "SaveLandscapeKeyboard", -12.0f, -50.0f);
-    m_pSave = SpawnSaveButton(kWindowLayer, m_pWindow, 176.0f, -90.0f, ScreenText("HUD_LOADSAVE_SAVE"),
-                              "SaveLandscapeSave");
+    m_pTitle = parts.title;
+    m_pLabel = parts.label;
+    m_pNameButton = parts.nameBar;
+    m_pKeyboard = parts.edit;
+    m_pSave = parts.save;
     DisableWindowInput();
 }
 

@@ -28,15 +28,15 @@ enum TrackDesignerTool : int { kDesignerScenery = 0, kDesignerPath = 1, kDesigne
 struct DesignerTool {
     const char* name;
     int icon;
-    int back;          // up and off; down and disabled are back + 1
+    int backs[4];      // normal, down, disabled and off
     float x;
     float iconY;
     int screens[4];    // the first open of these is brought forward; 0 ends the list
 };
 constexpr DesignerTool kTools[kTrackDesignerTools] = {
-    {"Main02Scenery", 64, 127, 12.0f, 2.0f, {kLayoutScenerySelector, 0, 0, 0}},   // scenery
-    {"Main02Path", 68, 129, 36.0f, 1.0f, {kLayoutPathConstruction, 0, 0, 0}},     // footpaths
-    {"Main02Rides", 104, 131, 60.0f, 2.0f,
+    {"Main02Scenery", 64, {127, 128, 128, 127}, 12.0f, 2.0f, {kLayoutScenerySelector, 0, 0, 0}},   // scenery
+    {"Main02Path", 68, {129, 130, 130, 129}, 36.0f, 1.0f, {kLayoutPathConstruction, 0, 0, 0}},     // footpaths
+    {"Main02Rides", 104, {131, 132, 132, 131}, 60.0f, 2.0f,
      {kLayoutRideSelector, kLayoutRideDesign, kLayoutRideDesignPlace, kLayoutRideConstruction}},   // rides
 };
 
@@ -57,16 +57,6 @@ GUIButtonIcon* CornerIcon(const char* name, float x, float y, float size, int ic
     style.SetIconButtonImages(icon, icon, icon, icon, back, back, back, back);
     return style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kTrackDesignerLayer), nullptr, kAnchorRight,
                                   kAnchorTop, name, x, y);
-}
-
-// An invisible area that widens a corner button's touch target.
-GUIView* TouchArea(float x, float y, float width, float height)
-{
-    GUIView* area = SpawnScreenView(kTrackDesignerLayer, nullptr, kAnchorRight, kAnchorTop, x, y, width, height,
-                                    kClear, true);
-    if (area != nullptr)
-        area->SetCheckParentCollision(false);
-    return area;
 }
 } // namespace
 
@@ -89,9 +79,9 @@ void LoEditorTrackDesigner::Build()
     HudTemplates& style = *g_pHudTemplates;
     // The areas first, each button above every area; the view's area above
     // the rotate areas, so that a touch on the view button opens the view.
-    m_pRotateRightArea = TouchArea(-48.0f, -14.0f, 32.0f, 38.0f);
-    m_pRotateLeftArea = TouchArea(-14.0f, -46.0f, 38.0f, 30.0f);
-    m_pViewArea = TouchArea(-3.0f, -3.0f, 60.0f, 60.0f);
+    m_pRotateRightArea = SpawnCornerTouchArea(kTrackDesignerLayer, -48.0f, -14.0f, 32.0f, 38.0f, kClear);
+    m_pRotateLeftArea = SpawnCornerTouchArea(kTrackDesignerLayer, -14.0f, -46.0f, 38.0f, 30.0f, kClear);
+    m_pViewArea = SpawnCornerTouchArea(kTrackDesignerLayer, -3.0f, -3.0f, 60.0f, 60.0f, kClear);
     style.Reset();
     style.SetIconButtonGlyphColorDown(0.35f, 0.3f, 0.25f, 1.0f);
     style.SetIconButtonBodyColorUp(1.0f, 1.0f, 1.0f, 0.0f);
@@ -100,34 +90,13 @@ void LoEditorTrackDesigner::Build()
     m_pRotateLeft = CornerIcon("Main01RotateLeft", -18.0f, -44.0f, 36.0f, 201, 201);
     style.Reset();
     m_pView = CornerIcon(nullptr, -18.0f, -18.0f, 30.0f, 39, 44);
-    style.Reset();
-    style.SetTextButtonSize(72.0f, 24.0f);
-    style.SetTextButtonImages(51, 51, 51, 51);
-    style.SetTextButtonCornerSize(10.0f, 8.0f);
-    style.SetTextButtonFrameColorState4(0.75f, 0.7f, 0.65f, 1.0f);
-    m_pBar = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kTrackDesignerLayer), nullptr, kAnchorLeft,
-                                    kAnchorBottom, "", "", 40.0f, 16.0f);
+    m_pBar = SpawnToolBarBack(kTrackDesignerLayer, 72.0f, 40.0f);
     if (m_pBar == nullptr)
         return;
-    m_pBar->SetEnabled(false);
     for (int i = 0; i < kTrackDesignerTools; ++i) {
         const DesignerTool& tool = kTools[i];
-        style.Reset();
-        style.SetIconButtonSize(24.0f, 24.0f);
-        style.SetIconButtonImages(tool.icon, tool.icon, tool.icon, tool.icon, tool.back, tool.back + 1,
-                                  tool.back + 1, tool.back);
-        style.SetIconButtonBodyColorUp(1.0f, 1.0f, 1.0f, 1.0f);
-        style.SetIconButtonBodyColorOff(1.0f, 1.0f, 1.0f, 1.0f);
-        style.SetIconButtonBodyColorDown(0.8f, 0.8f, 0.8f, 1.0f);
-        style.SetIconButtonBodyColorState4(0.8f, 0.8f, 0.8f, 1.0f);
-        style.SetIconButtonGlyphColorOff(0.95f, 0.9f, 0.85f, 1.0f);
-        m_apTools[i] = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kTrackDesignerLayer), m_pBar,
-                                              kAnchorLeft, kAnchorVertCenter, tool.name, tool.x, 0.0f);
-        if (m_apTools[i] != nullptr)
-            if (GUIView* icon = m_apTools[i]->GetIcon()) {
-                icon->SetSize(30.0f, 30.0f);
-                icon->SetPositionXY(0.0f, tool.iconY);
-            }
+        m_apTools[i] = SpawnToolBarTool(kTrackDesignerLayer, m_pBar, tool.name, tool.icon, tool.backs, tool.x,
+                                        tool.iconY);
     }
 }
 

@@ -247,12 +247,7 @@ void LoListRide::BuildRowContent(int slot, GUIView* row, int entry)
     const float w = m_fWidth;
     const float half = (w - 4.0f) / 2.0f;
     m_aiSubject[slot] = e.ride;
-    if (GUIText* name = AddRowText(slot, row, false, 2.0f, half, kAnchorLeft, kTextLeft)) {
-        char text[kListNameSize];
-        std::snprintf(text, sizeof text, "%s", e.pName != nullptr ? e.pName : "");
-        FitTextToWidth(text, sizeof text, name, half - 4.0f, 0.65f, 0.65f);
-        name->SetText(text);
-    }
+    AddRowName(slot, row, e.pName, half, half - 4.0f);
     if (GUIText* value = AddRowText(slot, row, true, -2.0f, w - 4.0f - half, kAnchorRight, kTextRight)) {
         value->SetMaxWidth(w - 4.0f - half - 4.0f, true);
         value->SetAutoScale(true, 0.1f);

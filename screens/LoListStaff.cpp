@@ -316,12 +316,7 @@ void LoListStaff::BuildRowContent(int slot, GUIView* row, int entry)
     const float base = (w - 4.0f) * 0.3f + 16.0f;
     const float nameWidth = base + tab.extraSteps * kIconStep;
     m_aiSubject[slot] = e.entity;
-    if (GUIText* name = AddRowText(slot, row, false, 2.0f, nameWidth, kAnchorLeft, kTextLeft)) {
-        char text[kListNameSize];
-        std::snprintf(text, sizeof text, "%s", e.name);
-        FitTextToWidth(text, sizeof text, name, nameWidth - 6.0f, 0.65f, 0.65f);
-        name->SetText(text);
-    }
+    AddRowName(slot, row, e.name, nameWidth, nameWidth - 6.0f);
     auto icon = [&](const char* id, int image, float x, bool patrol) {
         const bool large = image >= 210 && image <= 220;
         const float side = large ? h : kIconStep;

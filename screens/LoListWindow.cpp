@@ -5,12 +5,14 @@
 #include <cstdio>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "core/base/lists.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/HudFormat.h"
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudScreen.h"
@@ -124,6 +126,18 @@ GUIText* LoListWindow::AddRowText(int slot, GUIView* row, bool value, float x, f
         text->SetID(value ? "ListVal" : "ListDesc");
     }
     (value ? m_apValue : m_apName)[slot] = text;
+    return text;
+}
+
+GUIText* LoListWindow::AddRowName(int slot, GUIView* row, const char* name, float width, float fitWidth)
+{
+    GUIText* text = AddRowText(slot, row, false, 2.0f, width, kAnchorLeft, kTextLeft);
+    if (text != nullptr) {
+        char fitted[kListNameSize];
+        std::snprintf(fitted, sizeof fitted, "%s", name != nullptr ? name : "");
+        FitTextToWidth(fitted, sizeof fitted, text, fitWidth, 0.65f, 0.65f);
+        text->SetText(fitted);
+    }
     return text;
 }
 

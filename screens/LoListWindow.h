@@ -72,6 +72,8 @@ protected:
     void RefreshList();
     // A row's name and value texts, made and remembered by the concrete window.
     GUIText* AddRowText(int slot, GUIView* row, bool value, float x, float width, int horzAnchor, int justify);
+    // A row's name at its left, width wide, cut to fit fitWidth.
+    GUIText* AddRowName(int slot, GUIView* row, const char* name, float width, float fitWidth);
     // What both lists do with an event on the frame, a tab or a row: true when
     // the event is done with (the window may have closed).
     bool FrameAndRowEvent(GUIObject* object, int eventType, int tab, int currentTab);

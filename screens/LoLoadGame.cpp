@@ -209,36 +209,16 @@ void LoLoadGame::ShowEntry(int position)
     std::snprintf(m_szFileName, sizeof m_szFileName, "%s", entry->fileName);
     m_iLocation = entry->folder;
     BuildStatistics(*entry);
-    if (m_pDate != nullptr) {
-        char text[192];
-        // The text lookups share one buffer: each is copied before the next.
-        const std::string on = SavedParkTime(*entry);
-        std::snprintf(text, sizeof text, "%s %s", ScreenText("HUD_LOADSAVE_FILE_SAVED_ON"), on.c_str());
-        m_pDate->SetText(text);
-    }
-    const bool preview = entry->info.hasPreview != 0;
-    if (preview && g_pGameManager != nullptr)
-        g_pGameManager->LoadFilePreview(entry->fileName, entry->folder, &entry->info, 0);
-    if (m_pPreview != nullptr)
-        m_pPreview->SetPreview(preview, preview ? entry->info.previewWidth : 0,
-                               preview ? entry->info.previewHeight : 0);
-    if (m_pUnavailable != nullptr)
-        m_pUnavailable->SetCanDraw(!preview);
+    if (m_pDate != nullptr)
+        m_pDate->SetText(FileSavedOnLine(SavedParkTime(*entry)).c_str());
+    const bool preview = ShowFilePreview(m_pPreview, m_pUnavailable, entry->fileName, entry->folder, &entry->info);
     if (m_pName != nullptr)
         m_pName->SetText(preview ? entry->info.parkName : entry->name);
 }
 
 void LoLoadGame::PrepareFileMenu(int position)
 {
-    m_iSelected = position;
-    const SavedParkEntry* entry = SavedParkAt(position);
-    if (entry == nullptr) {
-        m_iSelected = -1;
-        DebugLog("LoLoadGame ERROR Save game not found %d", position);
-        return;
-    }
-    std::snprintf(m_szPressedName, sizeof m_szPressedName, "%s", SanitisedParkName(entry->name).c_str());
-    std::snprintf(m_szPressedDate, sizeof m_szPressedDate, "%s", SavedParkTime(*entry).c_str());
+    m_iSelected = HeldSavedPark("LoLoadGame", position, m_szPressedName, m_szPressedDate) ? position : -1;
 }
 
 bool LoLoadGame::ShowsStatistic(const char* text) const

@@ -70,16 +70,9 @@ void LoMain02::Build()
     if (g_pHudTemplates == nullptr)
         return;
     HudTemplates& style = *g_pHudTemplates;
-    style.Reset();
-    style.SetTextButtonSize(96.0f, 24.0f);
-    style.SetTextButtonImages(51, 51, 51, 51);
-    style.SetTextButtonCornerSize(10.0f, 8.0f);
-    style.SetTextButtonFrameColorState4(0.75f, 0.7f, 0.65f, 1.0f);
-    m_pBacking = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kLayer), nullptr, kAnchorLeft,
-                                        kAnchorBottom, "", "", 52.0f, 16.0f);
+    m_pBacking = SpawnToolBarBack(kLayer, 96.0f, 52.0f);
     if (m_pBacking == nullptr)
         return;
-    m_pBacking->SetEnabled(false);
     for (int i = 0; i < kToolBarButtonCount; ++i) {
         const ToolButton& row = kButtons[i];
         style.Reset();

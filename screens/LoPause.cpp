@@ -2,6 +2,7 @@
 #include "screens/LoPause.h"
 
 #include <cstdio>
+#include <span>
 
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIFrameView.h"
@@ -32,6 +33,7 @@ struct MenuButton {
     const char* label;
     float y;
     bool autoScale;
+    bool built = true;
 };
 
 // The park game's column, centred on the panel.
@@ -82,6 +84,41 @@ void SetOffLook(GUIButtonFrame* button, bool off)
         button->SetToggleState(!off);
 }
 
+// The panel at the right edge, height high, and its column of buttons (the
+// rows built), each y from the panel's anchor.
+GUIFrameView* BuildMenu(int layer, float height, int vertAnchor, std::span<const MenuButton> rows,
+                        GUIButtonFrame* (&buttons)[kPauseButtonCount])
+{
+    if (g_pHudTemplates == nullptr)
+        return nullptr;
+    HudTemplates& style = *g_pHudTemplates;
+    style.Reset();
+    style.SetFrameImage(13);
+    GUIFrameView* panel = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, layer), nullptr, kAnchorRight,
+                                                kAnchorVertCenter, nullptr, -36.0f, 0.0f, 64.0f, height);
+    if (panel == nullptr)
+        return nullptr;
+    style.Reset();
+    style.SetTextButtonStyle();
+    style.SetTextButtonSize(60.0f, 25.0f);
+    style.SetTextButtonImages(1, 2, 124, 124);
+    style.SetTextButtonTextScale(0.65f, 0.65f);
+    for (const MenuButton& row : rows) {
+        if (!row.built)
+            continue;
+        GUIButtonFrame* button = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, layer), panel,
+                                                        kAnchorHorzCenter, vertAnchor, ScreenText(row.label), row.name,
+                                                        0.0f, row.y);
+        buttons[row.button] = button;
+        if (button == nullptr || button->GetLabel() == nullptr)
+            continue;
+        CentreButtonLabel(button);
+        if (!row.autoScale)
+            button->GetLabel()->SetAutoScale(false, -1.0f);
+    }
+    return panel;
+}
+
 int EditorMode()
 {
     HudEditor* editor = g_pHudManager != nullptr ? g_pHudManager->GetEditorHud() : nullptr;
@@ -120,79 +157,24 @@ LoPause::~LoPause()
 
 void LoPause::BuildGame()
 {
-    if (g_pHudTemplates == nullptr)
-        return;
-    HudTemplates& style = *g_pHudTemplates;
-    style.Reset();
-    style.SetFrameImage(13);
-    m_pPanel = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kGameLayer), nullptr, kAnchorRight,
-                                     kAnchorVertCenter, nullptr, -36.0f, 0.0f, 64.0f, 129.0f);
-    if (m_pPanel == nullptr)
-        return;
-    style.Reset();
-    style.SetTextButtonStyle();
-    style.SetTextButtonSize(60.0f, 25.0f);
-    style.SetTextButtonImages(1, 2, 124, 124);
-    style.SetTextButtonTextScale(0.65f, 0.65f);
-    for (const MenuButton& row : kGameButtons) {
-        GUIButtonFrame* button =
-            style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kGameLayer), m_pPanel, kAnchorHorzCenter,
-                                   kAnchorVertCenter, ScreenText(row.label), row.name, 0.0f, row.y);
-        m_apButtons[row.button] = button;
-        if (button == nullptr || button->GetLabel() == nullptr)
-            continue;
-        CentreButtonLabel(button);
-        if (!row.autoScale)
-            button->GetLabel()->SetAutoScale(false, -1.0f);
-    }
+    m_pPanel = BuildMenu(kGameLayer, 129.0f, kAnchorVertCenter, kGameButtons, m_apButtons);
 }
 
 void LoPause::BuildEditor()
 {
-    if (g_pHudTemplates == nullptr)
-        return;
     const bool landscapeSave = IsOpen(kLayoutEditorSaveLandscape);
     const bool workspace =
         g_pGameManager != nullptr && g_pGameManager->GetStatus()->state == kTarnelStateDesignWorkspace;
-    HudTemplates& style = *g_pHudTemplates;
-    style.Reset();
-    style.SetFrameImage(13);
-    m_pPanel = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kEditorLayer), nullptr, kAnchorRight,
-                                     kAnchorVertCenter, nullptr, -36.0f, 0.0f, 64.0f, landscapeSave ? 54.0f : 104.0f);
-    if (m_pPanel == nullptr)
-        return;
-    style.Reset();
-    style.SetTextButtonStyle();
-    style.SetTextButtonSize(60.0f, 25.0f);
-    style.SetTextButtonImages(1, 2, 124, 124);
-    style.SetTextButtonTextScale(0.65f, 0.65f);
-    struct Row {
-        int button;
-        const char* name;
-        const char* label;
-        float y;
-        bool built;
+    // The editor's column hangs from the panel's top.
+    const MenuButton rows[] = {
+        {kPauseButtonOptions, "PauseEditorOptions", "HUD_PAUSE_OPTIONS", -14.5f, false},
+        {kPauseButtonLoad, "PauseEditorLoadLandscape", "HUD_LOAD", -39.5f, false, !landscapeSave && !workspace},
+        {kPauseButtonSave, "PauseEditorSaveLandscape", "HUD_SAVE", -64.5f, false, !landscapeSave && !workspace},
+        {kPauseButtonLoadWorkspace, nullptr, "HUD_LOAD", -39.5f, false, !landscapeSave && workspace},
+        {kPauseButtonSaveWorkspace, nullptr, "HUD_SAVE", -64.5f, false, !landscapeSave && workspace},
+        {kPauseButtonQuit, "PauseEditorQuit", "HUD_PAUSE_QUIT", landscapeSave ? -39.5f : -89.5f, false},
     };
-    const Row rows[] = {
-        {kPauseButtonOptions, "PauseEditorOptions", "HUD_PAUSE_OPTIONS", -14.5f, true},
-        {kPauseButtonLoad, "PauseEditorLoadLandscape", "HUD_LOAD", -39.5f, !landscapeSave && !workspace},
-        {kPauseButtonSave, "PauseEditorSaveLandscape", "HUD_SAVE", -64.5f, !landscapeSave && !workspace},
-        {kPauseButtonLoadWorkspace, nullptr, "HUD_LOAD", -39.5f, !landscapeSave && workspace},
-        {kPauseButtonSaveWorkspace, nullptr, "HUD_SAVE", -64.5f, !landscapeSave && workspace},
-        {kPauseButtonQuit, "PauseEditorQuit", "HUD_PAUSE_QUIT", landscapeSave ? -39.5f : -89.5f, true},
-    };
-    for (const Row& row : rows) {
-        if (!row.built)
-            continue;
-        GUIButtonFrame* button =
-            style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kEditorLayer), m_pPanel, kAnchorHorzCenter,
-                                   kAnchorTop, ScreenText(row.label), row.name, 0.0f, row.y);
-        m_apButtons[row.button] = button;
-        if (button == nullptr || button->GetLabel() == nullptr)
-            continue;
-        CentreButtonLabel(button);
-        button->GetLabel()->SetAutoScale(false, -1.0f);
-    }
+    m_pPanel = BuildMenu(kEditorLayer, landscapeSave ? 54.0f : 104.0f, kAnchorTop, rows, m_apButtons);
 }
 
 void LoPause::DestroyObjects()

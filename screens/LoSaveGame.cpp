@@ -24,6 +24,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudScreen.h"
 #include "hud/HudTemplates.h"
+#include "screens/FileSaveWindow.h"
 #include "screens/HudPause.h"
 #include "screens/SavedParkFiles.h"
 #include "screens/ScreenParts.h"
@@ -36,7 +37,6 @@ constexpr float kSelectedText[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr int kDeleteEntry = 0;
 constexpr int kRenameEntry = 1;
 constexpr int kKeyboardText = 3;
-constexpr int kEditImage = 34;       // "UI": the pencil
 
 } // namespace
 
@@ -79,47 +79,21 @@ void LoSaveGame::Build()
 {
     if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
         return;
-    HudTemplates& style = *g_pHudTemplates;
     const char* current = g_pGameManager != nullptr ? g_pGameManager->GetParkFileName() : nullptr;
     std::snprintf(m_szSaveName, sizeof m_szSaveName, "%s", current != nullptr ? current : "");
-    style.Reset();
-    style.SetFrameImage(1);
-    m_pFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kSaveGameLayer), nullptr, kAnchorRight,
-                                     kAnchorVertCenter, nullptr, -158.0f, 0.0f, 180.0f, 88.0f);
-    if (m_pFrame == nullptr)
-        return;
-    if (g_pHudResourceManager != nullptr)
-        m_pFrame->SetObjectAnimSet(g_pHudResourceManager->GetObjectAnimSet(0));
-    m_pFrame->SetCanCollide(true);
-    m_pTitle = SpawnScreenText(kSaveGameLayer, m_pFrame, kAnchorLeft, kAnchorTop, 4.0f, -10.0f, 0.85f,
-                               ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft, kTextVertCenter);
-    if (m_pTitle != nullptr)
-        m_pTitle->SetText(ScreenText("HUD_LOADSAVE_SAVE_PARK"));
-    m_pSubtitle = SpawnScreenText(kSaveGameLayer, m_pFrame, kAnchorLeft, kAnchorTop, 4.0f, -24.0f, 0.65f,
-                                  ScreenRgba{0.95f, 0.9f, 0.85f, 1.0f}, kTextLeft, kTextVertCenter);
-    if (m_pSubtitle != nullptr) {
-        char text[160];
-        std::snprintf(text, sizeof text, "%s:", ScreenText("HUD_LOADSAVE_PARK_WILL_BE_SAVED_AS"));
-        m_pSubtitle->SetText(text);
-    }
-    style.Reset();
-    style.SetSelectorButtonStyle();
-    style.SetBarButtonSize(156.0f, 20.0f);
-    m_pNameBar = style.CreateBarButton(SpawnScreenObject(kGUITypeButtonBar, kSaveGameLayer), m_pFrame, kAnchorLeft,
-                                       kAnchorTop, m_szSaveName, "SaveGameName", true, 80.0f, -50.0f);
-    style.Reset();
-    style.SetActionIconButtonStyle();
-    style.SetIconButtonImages(kEditImage, kEditImage, kEditImage, kEditImage, 1, 2, 2, 2);
-    m_pEdit = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kSaveGameLayer), m_pFrame, kAnchorRight,
-                                     kAnchorTop, "SaveGameEdit", -12.0f, -50.0f);
-    m_pSave = SpawnSaveButton(kSaveGameLayer, m_pFrame, 86.0f, -45.0f, ScreenText("HUD_LOADSAVE_SAVE"), "SaveGameSave");
-    style.Reset();
-    style.SetTextButtonStyle();
-    style.SetTextButtonSize(86.0f, 20.0f);
-    m_pCancel = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kSaveGameLayer), m_pFrame, kAnchorLeft,
-                                       kAnchorBottom, ScreenText("HUD_LOADSAVE_CANCEL"), "SaveGameCancel", 45.0f,
-                                       13.0f);
-    CentreButtonLabel(m_pCancel);
+    SaveWindowLook look{kSaveGameLayer, -158.0f, 86.0f, "HUD_LOADSAVE_SAVE_PARK", "HUD_LOADSAVE_PARK_WILL_BE_SAVED_AS",
+                        "SaveGame"};
+    look.labelY = -24.0f;
+    look.labelScale = 0.65f;
+    look.keyboardName = "Edit";
+    const SaveWindowParts parts = BuildSaveWindow(look, m_szSaveName);
+    m_pFrame = parts.frame;
+    m_pTitle = parts.title;
+    m_pSubtitle = parts.label;
+    m_pNameBar = parts.nameBar;
+    m_pEdit = parts.edit;
+    m_pSave = parts.save;
+    m_pCancel = parts.cancel;
 }
 
 void LoSaveGame::OnScreenResized()
@@ -210,15 +184,7 @@ bool LoSaveGame::TakeEntryName(int position)
 
 void LoSaveGame::PrepareFileMenu(int position)
 {
-    m_iSelected = position;
-    const SavedParkEntry* entry = SavedParkAt(position);
-    if (entry == nullptr) {
-        m_iSelected = -1;
-        DebugLog("LoSaveGame ERROR Save game not found %d", position);
-        return;
-    }
-    std::snprintf(m_szPressedName, sizeof m_szPressedName, "%s", SanitisedParkName(entry->name).c_str());
-    std::snprintf(m_szPressedDate, sizeof m_szPressedDate, "%s", SavedParkTime(*entry).c_str());
+    m_iSelected = HeldSavedPark("LoSaveGame", position, m_szPressedName, m_szPressedDate) ? position : -1;
 }
 
 bool LoSaveGame::Update(float dt)

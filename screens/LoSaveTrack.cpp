@@ -30,7 +30,6 @@ constexpr float kSelectedText[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr int kDeleteEntry = 0;
 constexpr int kRenameEntry = 1;
 constexpr int kKeyboardText = 3;
-constexpr int kReplaceQuestion = 7;
 constexpr int kBuiltInDesign = 1;   // what the game says of a name taken by one of its designs
 constexpr int kPlayersDesign = 2;   // ... and by one of the player's
 
@@ -272,13 +271,7 @@ void LoSaveTrack::TrySave()
         return;
     }
     if (taken == kPlayersDesign) {
-        if (g_pHudManager != nullptr) {
-            char question[256];
-            std::snprintf(question, sizeof question, "%s \"%s\"?", ScreenText("HUD_LOADSAVE_REPLACE_EXISTING_FILE"),
-                          m_szName);
-            g_pHudManager->CloseDialogs();
-            g_pHudManager->ShowYesNoDialog(question, "SaveTrack", kReplaceQuestion);
-        }
+        AskToReplaceFile(m_szName, "SaveTrack");
         return;
     }
     Save();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/files/park_file_info.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIContentView.h"
@@ -72,6 +73,18 @@ std::string SanitisedParkName(const char* text)
     const char* source = text != nullptr ? text : "";
     const char* clean = g_pGameManager != nullptr ? g_pGameManager->SanitiseFileName(source) : source;
     return clean != nullptr ? clean : "";
+}
+
+bool HeldSavedPark(const char* screen, int position, char* name, size_t nameSize, char* savedOn, size_t savedOnSize)
+{
+    const SavedParkEntry* entry = SavedParkAt(position);
+    if (entry == nullptr) {
+        DebugLog("%s ERROR Save game not found %d", screen, position);
+        return false;
+    }
+    std::snprintf(name, nameSize, "%s", SanitisedParkName(entry->name).c_str());
+    std::snprintf(savedOn, savedOnSize, "%s", SavedParkTime(*entry).c_str());
+    return true;
 }
 
 void AskToDeleteSavedPark(const char* name, const char* savedOn, const char* element)
@@ -351,6 +364,25 @@ FilePreviewTexts AddFilePreviewTexts(int layer, GUIObject* parent, float d, floa
         texts.unavailable->SetCanDraw(false);
     }
     return texts;
+}
+
+bool ShowFilePreview(GUIPreviewView* preview, GUIText* unavailable, const char* fileName, int folder,
+                     const ParkFileInfo* info)
+{
+    const bool shown = info != nullptr && info->hasPreview != 0;
+    if (shown && g_pGameManager != nullptr)
+        g_pGameManager->LoadFilePreview(fileName, folder, info, 0);
+    if (preview != nullptr)
+        preview->SetPreview(shown, shown ? info->previewWidth : 0, shown ? info->previewHeight : 0);
+    if (unavailable != nullptr)
+        unavailable->SetCanDraw(!shown);
+    return shown;
+}
+
+std::string FileSavedOnLine(const std::string& when)
+{
+    // The text lookups share one buffer: the key's text is copied at once.
+    return std::string(ScreenText("HUD_LOADSAVE_FILE_SAVED_ON")) + " " + when;
 }
 
 GUIButtonFrame* AddFileActionButton(int layer, GUIObject* parent, int horzAnchor, const char* label, const char* name,

@@ -4,6 +4,7 @@
 // held on a row that offers delete and rename.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "Shared/BrannicEngine2/MthUtil.h"
@@ -15,6 +16,7 @@ class GUIObject;
 class GUIPreviewView;
 class GUIText;
 class GUIView;
+struct ParkFileInfo;
 struct SavedParkEntry;
 
 constexpr float kFileLongPressSeconds = 0.3f;
@@ -28,6 +30,14 @@ std::string FileTimeText(int day, int month, int year, int hour, int minute, int
 std::string TrackDesignName(int index);
 // A name as the game cleans file names; "" for nothing left.
 std::string SanitisedParkName(const char* text);
+// The park of a held row, for the delete and rename menu it opens: its
+// cleaned name and saved-on text into the buffers (left as they were, and a
+// logged error under the screen's name, where the row names no park).
+bool HeldSavedPark(const char* screen, int position, char* name, size_t nameSize, char* savedOn, size_t savedOnSize);
+template <size_t N, size_t M> bool HeldSavedPark(const char* screen, int position, char (&name)[N], char (&savedOn)[M])
+{
+    return HeldSavedPark(screen, position, name, N, savedOn, M);
+}
 // Asks whether to delete the park (its name and saved-on text), as a yes /
 // no dialog of the element name.
 void AskToDeleteSavedPark(const char* name, const char* savedOn, const char* element);
@@ -109,6 +119,13 @@ struct FilePreviewTexts {
 // A park file's picture, d x d in the middle of its frame, empty until a file is shown.
 GUIPreviewView* AddFilePreview(int layer, GUIObject* frame, float d);
 FilePreviewTexts AddFilePreviewTexts(int layer, GUIObject* parent, float d, float stripY, float dateY);
+// Shows a file's picture (loaded first) where its header holds one, else an
+// empty preview and the "unavailable" line (either may be null); true where
+// the file has a picture.
+bool ShowFilePreview(GUIPreviewView* preview, GUIText* unavailable, const char* fileName, int folder,
+                     const ParkFileInfo* info);
+// "Saved on" and the time, for the line under the preview.
+std::string FileSavedOnLine(const std::string& when);
 // The green button that acts on the chosen file, off until a file is chosen.
 GUIButtonFrame* AddFileActionButton(int layer, GUIObject* parent, int horzAnchor, const char* label, const char* name,
                                     float x, float y, float width);

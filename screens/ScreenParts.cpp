@@ -6,6 +6,7 @@
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
 #include "gui/GUIButtonTarnelDraw.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIText.h"
@@ -195,6 +196,55 @@ void BringWindowForward(HudLayout* window)
     } else {
         window->Highlight();
     }
+}
+
+GUIView* SpawnCornerTouchArea(int layer, float x, float y, float width, float height, const ScreenRgba& colour)
+{
+    GUIView* area = SpawnScreenView(layer, nullptr, kAnchorRight, kAnchorTop, x, y, width, height, colour, true);
+    if (area != nullptr)
+        area->SetCheckParentCollision(false);
+    return area;
+}
+
+GUIButtonFrame* SpawnToolBarBack(int layer, float width, float x)
+{
+    if (g_pHudTemplates == nullptr)
+        return nullptr;
+    HudTemplates& style = *g_pHudTemplates;
+    style.Reset();
+    style.SetTextButtonSize(width, 24.0f);
+    style.SetTextButtonImages(51, 51, 51, 51);
+    style.SetTextButtonCornerSize(10.0f, 8.0f);
+    style.SetTextButtonFrameColorState4(0.75f, 0.7f, 0.65f, 1.0f);
+    GUIButtonFrame* back = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, layer), nullptr, kAnchorLeft,
+                                                  kAnchorBottom, "", "", x, 16.0f);
+    if (back != nullptr)
+        back->SetEnabled(false);
+    return back;
+}
+
+GUIButtonIcon* SpawnToolBarTool(int layer, GUIButtonFrame* bar, const char* name, int icon, const int (&backs)[4],
+                                float x, float iconY)
+{
+    if (g_pHudTemplates == nullptr)
+        return nullptr;
+    HudTemplates& style = *g_pHudTemplates;
+    style.Reset();
+    style.SetIconButtonSize(24.0f, 24.0f);
+    style.SetIconButtonImages(icon, icon, icon, icon, backs[0], backs[1], backs[2], backs[3]);
+    style.SetIconButtonBodyColorUp(1.0f, 1.0f, 1.0f, 1.0f);
+    style.SetIconButtonBodyColorOff(1.0f, 1.0f, 1.0f, 1.0f);
+    style.SetIconButtonBodyColorDown(0.8f, 0.8f, 0.8f, 1.0f);
+    style.SetIconButtonBodyColorState4(0.8f, 0.8f, 0.8f, 1.0f);
+    style.SetIconButtonGlyphColorOff(0.95f, 0.9f, 0.85f, 1.0f);
+    GUIButtonIcon* tool = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, layer), bar, kAnchorLeft,
+                                                 kAnchorVertCenter, name, x, 0.0f);
+    if (tool != nullptr)
+        if (GUIView* glyph = tool->GetIcon()) {
+            glyph->SetSize(30.0f, 30.0f);
+            glyph->SetPositionXY(0.0f, iconY);
+        }
+    return tool;
 }
 
 void CentreButtonLabel(GUIButtonFrame* button)

@@ -11,6 +11,7 @@
 
 class DataTexture;
 class GUIButtonFrame;
+class GUIButtonIcon;
 class GUIObject;
 class HudLayout;
 class HudLayoutManager;
@@ -50,6 +51,19 @@ GUIText* SpawnScreenText(int layer, GUIObject* parent, int horzAnchor, int vertA
 // A text button's label centred on the button: the style templates set it
 // in from the button's left edge for left-justified labels.
 void CentreButtonLabel(GUIButtonFrame* button);
+
+// An area at the top right of the screen, of the colour (clear in play),
+// that widens a corner button's touch target; it takes touches beyond any
+// parent's bounds.
+GUIView* SpawnCornerTouchArea(int layer, float x, float y, float width, float height, const ScreenRgba& colour);
+// A tool bar at the bottom left of the screen: its back, a text button of
+// the width, 24 high, at (x, 16), that takes no touch of its own.
+GUIButtonFrame* SpawnToolBarBack(int layer, float width, float x);
+// One of the bar's tools, 24 square, at x from the bar's left: the glyph
+// (30 square, iconY higher) over the back images in the template's order
+// (normal, down, disabled, off), its body grey while pressed.
+GUIButtonIcon* SpawnToolBarTool(int layer, GUIButtonFrame* bar, const char* name, int icon, const int (&backs)[4],
+                                float x, float iconY);
 
 // Destroys an object (with its children) and clears the pointer.
 void DestroyScreenGUIObject(GUIObject* object);
