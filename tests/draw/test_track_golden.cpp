@@ -357,6 +357,11 @@ const std::vector<RideTypeScene>& Scenes()
                           {18, 7, 9, 0}, {32, 6, 9, 0}, {20, 5, 9, 0},    // into a bank and out
                           {114, 8, 1, 0}, {141, 1, 1, 0}, {158, 2, 8, 0}, // the trackside device, diagonals
                       })},
+        {44, "ride44", StationAndHill({
+                          {17, 9, 5, 0}, {43, 5, 5, 0}, {40, 2, 7, 0},    // turns and a loop
+                          {96, 6, 8, 0}, {114, 8, 1, 0},                  // a steep quarter turn, the signal
+                          {133, 9, 9, 0}, {142, 2, 8, 0},                 // onto the diagonal, a diagonal
+                      }, true)},
     };
     return scenes;
 }
