@@ -7,10 +7,9 @@
 // own, the banked one-tile slopes, the loops, the pieces that turn the track
 // over, the vertical pieces and the banked sloped turns.
 //
-// The builders of the steep turning pieces, the banked one-tile slopes, the
-// loops, the vertical pieces and the banked sloped turns, with the tables of
-// the last two kinds of piece, are ride90_shapes.h's, which ride type 44
-// draws too.
+// The banked one-tile slopes, the loops' tiles, the banked sloped turns and
+// the builders of the steep turning and the vertical pieces are
+// ride90_shapes.h's: ride type 44 draws them too.
 //
 // Sections: level track and stations; one-tile special pieces; loops;
 // pieces that turn the track over; vertical pieces; the shared layouts; the

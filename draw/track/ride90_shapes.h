@@ -1198,7 +1198,7 @@ inline constexpr auto kBankedSlopedTurnRight = BankedSlopedTurnRows({15673, true
     Bx, Bx, Pl, Bx, Bx, Bx, Bx,       // 3
 }}});  // 222
 
-// The banked four-tile turns that rise or fall (ride types 90 and 15 only):
+// The banked four-tile turns that rise or fall (not ride type 4's):
 // added plainly but for upright walls 35 high on three tiles.
 inline constexpr auto kSmallBankedTurnUp = FourTileTurnRows(
     kSet90, {15713, TurnSlope::Rising, TurnImages::BankedSloped, {{1, 3}, {2, 0}, {2, 3}}, 0, 10});   // 218
