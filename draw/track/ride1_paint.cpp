@@ -499,13 +499,17 @@ constexpr TrackPieceRows<3> kSteepTurnRight = {{{
 // ---- U-turns -----------------------------------------------------------------------------
 
 // A U-turn is two quarter turns laid out as the banked turns, at heights
-// one step apart. A set of quarters: its first image, the posts' extras on
-// the first and the last tile of a quarter, the tunnels' offsets there.
+// one step apart; a quarter's end tiles block one edge middle more than the
+// turns' (the first tile its quarter's of kUTurnEndSegment, the last tile the
+// next quarter's). A set of
+// quarters: its first image, the posts' extras on the first and the last
+// tile of a quarter, the tunnels' offsets there.
 struct UTurnSet {
     uint16_t base;
     uint16_t firstExtra, lastExtra;
     int16_t firstTunnel, lastTunnel;
 };
+constexpr uint8_t kUTurnEndSegment[4] = {8, 7, 5, 6};
 template <size_t N>
 constexpr TrackPieceRows<N> UTurnQuarters(const std::array<PostTrackTile, 4 * N>& layout, const UTurnSet& set,
                                           uint16_t stepLast1, uint16_t stepFirst3)
@@ -515,6 +519,8 @@ constexpr TrackPieceRows<N> UTurnQuarters(const std::array<PostTrackTile, 4 * N>
         for (size_t s = 0; s < N; ++s) {
             TrackTileRow& row = piece.rows[d * N + s];
             const bool first = s == 0;
+            if (first || s == N - 1)
+                row.blocked = static_cast<uint16_t>(row.blocked | 1u << kUTurnEndSegment[(d + (first ? 0 : 1)) & 3]);
             if (row.supports[0].kind != TrackSupport::None)
                 row.supports[0].extra = first ? set.firstExtra : set.lastExtra;
             if (row.tunnels[0].side != kTrackNoTunnel)
