@@ -144,7 +144,7 @@ constexpr TrackPieceRows<N> Banked(TrackPieceRows<N> piece, uint16_t stepLast1, 
 // while element byte 1 bit 5 is set.
 struct OneTile {
     uint16_t images[4];
-    uint8_t chain[4];
+    std::array<uint8_t, 4> chain;
     uint8_t extra;
     const TrackStandardShape& shape;
     uint8_t alt = 0;
@@ -164,35 +164,37 @@ constexpr TrackPieceRows<1> OneTilePiece(const OneTile& p)
 }
 
 constexpr uint8_t kSlopeChain = 154;
-#define SLOPE_CHAIN {kSlopeChain, kSlopeChain, kSlopeChain, kSlopeChain}
+constexpr std::array<uint8_t, 4> kSlopeChains = {kSlopeChain, kSlopeChain, kSlopeChain, kSlopeChain};
+constexpr std::array<uint8_t, 4> kNoChain = {0, 0, 0, 0};
 
-// The level piece's chain-lift pictures of directions 2 and 3 lie at the end of the block.
-constexpr auto kLevel = OneTilePiece({{25276, 25277, 25276, 25277}, {154, 154, 224, 224}, 0, kTrackShapeLevel}); // 0
-constexpr auto kGentle = OneTilePiece({{25278, 25290, 25282, 25292}, SLOPE_CHAIN, 8, kTrackShapeGentle});         // 4
+// images by direction, chain-lift offsets, the post's extra, the shape (tunnels and clearance);
+// the level piece's chain-lift pictures of directions 2 and 3 lie at the end of the block
+constexpr auto kLevel = OneTilePiece({{25276, 25277, 25276, 25277}, {154, 154, 224, 224}, 0, kTrackShapeLevel});  // 0
+constexpr auto kGentle = OneTilePiece({{25278, 25290, 25282, 25292}, kSlopeChains, 8, kTrackShapeGentle});         // 4
 constexpr auto kLevelToGentle =
-    OneTilePiece({{25280, 25294, 25284, 25296}, SLOPE_CHAIN, 3, kTrackShapeLevelToGentle});                      // 6
+    OneTilePiece({{25280, 25294, 25284, 25296}, kSlopeChains, 3, kTrackShapeLevelToGentle});                       // 6
 constexpr auto kGentleToLevel =
-    OneTilePiece({{25288, 25300, 25286, 25298}, SLOPE_CHAIN, 6, kTrackShapeGentleToLevel});                      // 9
-constexpr auto kBankLeft = OneTilePiece({{25328, 25333, 25327, 25330}, {0, 0, 0, 0}, 0, kTrackShapeLevel});     // 18
-constexpr auto kBankRight = OneTilePiece({{25326, 25331, 25329, 25332}, {0, 0, 0, 0}, 0, kTrackShapeLevel});    // 19
+    OneTilePiece({{25288, 25300, 25286, 25298}, kSlopeChains, 6, kTrackShapeGentleToLevel});                       // 9
+constexpr auto kBankLeft = OneTilePiece({{25328, 25333, 25327, 25330}, kNoChain, 0, kTrackShapeLevel});            // 18
+constexpr auto kBankRight = OneTilePiece({{25326, 25331, 25329, 25332}, kNoChain, 0, kTrackShapeLevel});           // 19
 constexpr auto kLeftBankToGentle =
-    OneTilePiece({{25362, 25363, 25364, 25365}, {0, 0, 0, 0}, 3, kTrackShapeLevelToGentle});                     // 24
+    OneTilePiece({{25362, 25363, 25364, 25365}, kNoChain, 3, kTrackShapeLevelToGentle});                           // 24
 constexpr auto kRightBankToGentle =
-    OneTilePiece({{25366, 25367, 25368, 25369}, {0, 0, 0, 0}, 3, kTrackShapeLevelToGentle});                     // 25
+    OneTilePiece({{25366, 25367, 25368, 25369}, kNoChain, 3, kTrackShapeLevelToGentle});                           // 25
 constexpr auto kGentleToLeftBank =
-    OneTilePiece({{25358, 25359, 25360, 25361}, {0, 0, 0, 0}, 6, kTrackShapeGentleToLevel});                     // 26
+    OneTilePiece({{25358, 25359, 25360, 25361}, kNoChain, 6, kTrackShapeGentleToLevel});                           // 26
 constexpr auto kGentleToRightBank =
-    OneTilePiece({{25354, 25355, 25356, 25357}, {0, 0, 0, 0}, 6, kTrackShapeGentleToLevel});                     // 27
-constexpr auto kBanked = OneTilePiece({{25370, 25371, 25372, 25373}, {0, 0, 0, 0}, 0, kTrackShapeLevel});       // 32
-constexpr auto kLevel99 = OneTilePiece({{25616, 25617, 25616, 25617}, {0, 0, 0, 0}, 0, kTrackShapeLevel});      // 99
+    OneTilePiece({{25354, 25355, 25356, 25357}, kNoChain, 6, kTrackShapeGentleToLevel});                           // 27
+constexpr auto kBanked = OneTilePiece({{25370, 25371, 25372, 25373}, kNoChain, 0, kTrackShapeLevel});              // 32
+constexpr auto kLevel99 = OneTilePiece({{25616, 25617, 25616, 25617}, kNoChain, 0, kTrackShapeLevel});             // 99
 // The stations' end track, two on while the trains set element byte 1 bit 5.
-constexpr auto kLevel216 = OneTilePiece({{25618, 25619, 25618, 25619}, {0, 0, 0, 0}, 0, kTrackShapeLevel, 2}); // 216
+constexpr auto kLevel216 = OneTilePiece({{25618, 25619, 25618, 25619}, kNoChain, 0, kTrackShapeLevel, 2});        // 216
 
 // The steep slope stands in a thin box across the tile in directions 1 and 2.
 constexpr TrackPieceRows<1> Steep()
 {
     TrackPieceRows<1> piece =
-        OneTilePiece({{25279, 25291, 25283, 25293}, SLOPE_CHAIN, 32, kTrackShapeSteep});                          // 5
+        OneTilePiece({{25279, 25291, 25283, 25293}, kSlopeChains, 32, kTrackShapeSteep});                   // 5
     piece.rows[1].images[0] = TrackAt(Box(25291, 10, 1, 76, 10, 29, 0), 6, 0);
     piece.rows[2].images[0] = TrackAt(Box(25283, 1, 10, 76, 29, 10, 0), 0, 6);
     return piece;
@@ -238,10 +240,9 @@ template <const ChainSplitPiece& P>
 constexpr TrackPaintGroup kChainSplitGroup = TrackSameGroup(PaintChainSplit<P>);
 
 constexpr auto kGentleToSteep =
-    SteepTransition({{25281, 25295, 25285, 25297}, SLOPE_CHAIN, 12, kTrackShapeGentleSteep}, 25324, 25322);   // 7
+    SteepTransition({{25281, 25295, 25285, 25297}, kSlopeChains, 12, kTrackShapeGentleSteep}, 25324, 25322);   // 7
 constexpr auto kSteepToGentle =
-    SteepTransition({{25289, 25301, 25287, 25299}, SLOPE_CHAIN, 20, kTrackShapeGentleSteep}, 25325, 25323);   // 8
-#undef SLOPE_CHAIN
+    SteepTransition({{25289, 25301, 25287, 25299}, kSlopeChains, 20, kTrackShapeGentleSteep}, 25325, 25323);   // 8
 
 // ---- Stations and track type 114 ---------------------------------------------------------
 
@@ -455,7 +456,10 @@ constexpr TrackPieceRows<4> kHalfLoop = {{{
 // The three-tile turns that climb 48 (58 to the left, 59 to the right): the
 // middle tile has no post and blocks every segment; the last tile's post
 // stands 35 up, drawn after the blocking.
-constexpr TrackTileRow SteepTurnMiddle(uint16_t image) { return Row(Box(image, 20, 20, 4, 6, 6, 10), kNoPost, kAll, kNo, 72); }
+constexpr TrackTileRow SteepTurnMiddle(uint16_t image)
+{
+    return Row(Box(image, 20, 20, 4, 6, 6, 10), kNoPost, kAll, kNo, 72);
+}
 constexpr TrackTileRow SteepTurnFirst(uint16_t image, bool alongY, uint16_t blocked, TrackTunnel tunnel)
 {
     return Row(alongY ? Box(image, 20, 32, 4, 6, 0, 4) : Box(image, 32, 20, 4, 0, 6, 4), 0, blocked, tunnel, 48);
@@ -632,21 +636,34 @@ constexpr TrackPieceRows<4> DiagonalPiece(const Diagonal& p)
 
 // The diagonal track, level and sloped (141-153), with chain-lift pictures 62 on.
 constexpr uint8_t kDiagonalChain = 62;
-constexpr std::array<uint8_t, 4> E(uint8_t extra) { return {extra, extra, extra, extra}; }
+constexpr std::array<uint8_t, 4> Every(uint8_t extra) { return {extra, extra, extra, extra}; }
+// A sloped diagonal: its images by direction, the limited post's extras, the
+// clearance (48 on direction 0's tile 0 where lowFirstTile).
+constexpr Diagonal Sloped(std::array<uint16_t, 4> images, std::array<uint8_t, 4> extra, uint8_t clearance,
+                          bool lowFirstTile = false)
+{
+    return {images, kDiagonalChain, true, extra, clearance, lowFirstTile};
+}
+// ... with the image of one direction in a quarter box.
+constexpr Diagonal QuarterBox(Diagonal p, int8_t direction)
+{
+    p.quarterBoxDirection = direction;
+    return p;
+}
 constexpr std::array<TrackPieceRows<4>, 13> kDiagonals = {{
-    DiagonalPiece({{25738, 25739, 25740, 25741}, kDiagonalChain, false, E(0), 32}),                  // 141
-    DiagonalPiece({{25750, 25751, 25752, 25753}, kDiagonalChain, true, E(8), 56}),                   // 142
-    DiagonalPiece({{25762, 25763, 25764, 25765}, kDiagonalChain, true, {32, 36, 32, 36}, 104}),      // 143
-    DiagonalPiece({{25742, 25743, 25744, 25745}, kDiagonalChain, true, E(0), 48}),                   // 144
-    DiagonalPiece({{25754, 25755, 25756, 25757}, kDiagonalChain, true, E(16), 72}),                  // 145
-    DiagonalPiece({{25758, 25759, 25760, 25761}, kDiagonalChain, true, E(21), 72, false, kNone, 0, kNone, 27, 1}), // 146
-    DiagonalPiece({{25746, 25747, 25748, 25749}, kDiagonalChain, true, E(4), 56}),                   // 147
-    DiagonalPiece({{25752, 25753, 25750, 25751}, kDiagonalChain, true, E(8), 56}),                   // 148
-    DiagonalPiece({{25764, 25765, 25762, 25763}, kDiagonalChain, true, {24, 28, 24, 28}, 104}),      // 149
-    DiagonalPiece({{25748, 25749, 25746, 25747}, kDiagonalChain, true, E(4), 56, true}),             // 150
-    DiagonalPiece({{25760, 25761, 25758, 25759}, kDiagonalChain, true, E(17), 72, false, kNone, 0, kNone, 27, 3}), // 151
-    DiagonalPiece({{25756, 25757, 25754, 25755}, kDiagonalChain, true, E(8), 72}),                   // 152
-    DiagonalPiece({{25744, 25745, 25742, 25743}, kDiagonalChain, true, E(0), 48}),                   // 153
+    DiagonalPiece({{25738, 25739, 25740, 25741}, kDiagonalChain, false, Every(0), 32}),    // 141
+    DiagonalPiece(Sloped({25750, 25751, 25752, 25753}, Every(8), 56)),                     // 142
+    DiagonalPiece(Sloped({25762, 25763, 25764, 25765}, {32, 36, 32, 36}, 104)),            // 143
+    DiagonalPiece(Sloped({25742, 25743, 25744, 25745}, Every(0), 48)),                     // 144
+    DiagonalPiece(Sloped({25754, 25755, 25756, 25757}, Every(16), 72)),                    // 145
+    DiagonalPiece(QuarterBox(Sloped({25758, 25759, 25760, 25761}, Every(21), 72), 1)),     // 146
+    DiagonalPiece(Sloped({25746, 25747, 25748, 25749}, Every(4), 56)),                     // 147
+    DiagonalPiece(Sloped({25752, 25753, 25750, 25751}, Every(8), 56)),                     // 148
+    DiagonalPiece(Sloped({25764, 25765, 25762, 25763}, {24, 28, 24, 28}, 104)),            // 149
+    DiagonalPiece(Sloped({25748, 25749, 25746, 25747}, Every(4), 56, true)),               // 150
+    DiagonalPiece(QuarterBox(Sloped({25760, 25761, 25758, 25759}, Every(17), 72), 3)),     // 151
+    DiagonalPiece(Sloped({25756, 25757, 25754, 25755}, Every(8), 72)),                     // 152
+    DiagonalPiece(Sloped({25744, 25745, 25742, 25743}, Every(0), 48)),                     // 153
 }};
 
 // The banked diagonal pieces (158-171): no chain-lift pictures; in one
@@ -654,12 +671,12 @@ constexpr std::array<TrackPieceRows<4>, 13> kDiagonals = {{
 // sloped ones), or the one image in it.
 constexpr Diagonal Thin(std::array<uint16_t, 4> images, int8_t direction)
 {
-    return {images, 0, false, E(0), 32, false, kNone, 0, direction};
+    return {images, 0, false, Every(0), 32, false, kNone, 0, direction};
 }
 constexpr Diagonal Second(std::array<uint16_t, 4> images, int8_t direction, uint16_t second, bool limited,
                           uint8_t extra, uint8_t clearance, bool lowFirstTile = false)
 {
-    return {images, 0, limited, E(extra), clearance, lowFirstTile, direction, second, kNone,
+    return {images, 0, limited, Every(extra), clearance, lowFirstTile, direction, second, kNone,
             static_cast<int8_t>(limited ? 35 : 27)};
 }
 constexpr std::array<TrackPieceRows<4>, 14> kBankedDiagonals = {{
