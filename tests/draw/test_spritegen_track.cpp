@@ -50,6 +50,10 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
         {20607, 20790},   // ride type 21's occupant, every frame of each direction
         {21527, 21542},   // ride type 59's pieces on a lift chain
         {25666, 25669},   // ride type 23's signal after a train has passed
+        {25430, 25501},   // ride type 1's pieces on a lift chain
+        {25598, 25613},   // its small sloped turns on a lift chain
+        {25800, 25827},   // its diagonals on a lift chain
+        {25620, 25621},   // its station end and 216 while byte 1 bit 5 is set
         {17523, 17526},   // ride type 44's level track on a lift chain, one a direction
         {17187, 17188},   // its station end and 216 while byte 1 bit 5 is set
         {17501, 17512},   // its pieces that rise steeply from the level on a lift chain
