@@ -67,7 +67,7 @@ const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
     &kRide59PaintTable, // 50-59
     &kRide60PaintTable, &kRide61PaintTable, M, M, M, &kRide65PaintTable, M, &kRide67PaintTable, M,
     &kRide69PaintTable, // 60-69
-    &kRide70PaintTable, &kRide71PaintTable, &kRide72PaintTable, M, &kRide74PaintTable, &kRide75PaintTable,
+    &kRide70PaintTable, &kRide71PaintTable, &kRide72PaintTable, &kRide73PaintTable, &kRide74PaintTable, &kRide75PaintTable,
     &kRide76PaintTable, &kRide77PaintTable, &kRide78PaintTable, // 70-78
     &kRide79PaintTable,                 // 79
     S, &kRide81PaintTable, S, S, S, nullptr, &kRide86PaintTable, M, &kRide88PaintTable, nullptr, // 80-89: 85 and 89 draw nothing
