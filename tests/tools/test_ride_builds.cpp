@@ -98,6 +98,7 @@ const RideBuild kRideBuilds[] = {
     {33, "PLATTER1", nullptr},
     {25, "TOPSYHL1", nullptr},
     {20, "YEWMAZE1", nullptr, "", "", true, kMazeU},
+    {73, "HARRIER1", kHillAndBack},
 };
 
 constexpr long kRunTicks = 12000;
