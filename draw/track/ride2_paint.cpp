@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "draw/track/ride_paint_tables.h"
+#include "draw/track/ride73_shapes.h"
 #include "draw/track/ride7_shapes.h"
 #include "draw/track/track_kernel.h"
 
@@ -24,88 +25,31 @@ constexpr RaisedTrack kTrack = {kRailZ, {0, 0}};
 
 // ---- One-tile pieces ----------------------------------------------------------------------
 
-// The standard pieces' tunnels three types on (the level track's type 3),
-// and 16 more clearance under the raised track.
-constexpr uint8_t RaisedTunnelType(uint8_t type) { return type == 12 ? 13 : static_cast<uint8_t>(type + 3); }
-constexpr TrackStandardShape Raised(const TrackStandardShape& standard)
-{
-    TrackStandardShape shape = standard;
-    for (TrackTunnel& tunnel : shape.tunnels)
-        tunnel.type = RaisedTunnelType(tunnel.type);
-    shape.clearance = static_cast<uint8_t>(shape.clearance + 16);
-    return shape;
-}
-constexpr TrackStandardShape kLevelShape = Raised(kTrackShapeLevel);
-constexpr TrackStandardShape kGentleShape = Raised(kTrackShapeGentle);
-constexpr TrackStandardShape kSteepShape = Raised(kTrackShapeSteep);
-constexpr TrackStandardShape kLevelToGentleShape = Raised(kTrackShapeLevelToGentle);
-constexpr TrackStandardShape kGentleSteepShape = Raised(kTrackShapeGentleSteep);
-constexpr TrackStandardShape kGentleToLevelShape = Raised(kTrackShapeGentleToLevel);
+constexpr TrackStandardShape kLevelShape = RaisedShape(kTrackShapeLevel);
+constexpr TrackStandardShape kGentleShape = RaisedShape(kTrackShapeGentle);
+constexpr TrackStandardShape kSteepShape = RaisedShape(kTrackShapeSteep);
+constexpr TrackStandardShape kLevelToGentleShape = RaisedShape(kTrackShapeLevelToGentle);
+constexpr TrackStandardShape kGentleSteepShape = RaisedShape(kTrackShapeGentleSteep);
+constexpr TrackStandardShape kGentleToLevelShape = RaisedShape(kTrackShapeGentleToLevel);
 
-// The image of a one-tile piece along the axis, its box z offset bz.
-constexpr TrackImage Along(int direction, uint16_t image, int16_t bz)
-{
-    return TrackRaised((direction & 1) ? TrackBoxImage(T::Track, image, 20, 32, 4, 6, 0, bz)
-                                       : TrackBoxImage(T::Track, image, 32, 20, 4, 0, 6, bz),
-                       kRailZ);
-}
-// The tall images of the steep pieces' directions 1 and 2, across the axis.
-constexpr TrackImage Tall(int direction, uint16_t image, uint8_t width, int8_t at, uint8_t height)
-{
-    return TrackRaised((direction & 1) ? TrackBoxImage(T::Track, image, width, 32, height, at, 0, -18)
-                                       : TrackBoxImage(T::Track, image, 32, width, height, 0, at, -18),
-                       kRailZ);
-}
+// Posts of support type 0; the one-tile pieces cover the middle line alone.
+constexpr RaisedSet kSet = {kTrack, 0};
+constexpr int8_t kAlongAxis = -1;
+constexpr auto OneTile(const RaisedOneTilePiece& p) { return RaisedOneTile(kSet, p); }
 
-// A one-tile piece: its images by direction (a second one for the tall
-// directions, 0 none), the box z offset of the images along the axis, the
-// post's segment (-1 none) and height, the lift chain offset.
-struct OneTilePiece {
-    uint16_t images[4];
-    uint16_t second[4];
-    int16_t boxZ;
-    int8_t postSegments[4];
-    int8_t postZ;
-    uint8_t chain;
-    uint8_t tallHeight;     // 0: every direction along the axis
-    const TrackStandardShape& shape;
-};
-constexpr TrackPieceRows<1> OneTile(const OneTilePiece& p)
-{
-    return TrackStandardPiece(p.shape, [&](int d) {
-        TrackTileRow row{};
-        const bool tall = p.tallHeight != 0 && (d == 1 || d == 2);
-        if (!tall) {
-            row.images[0] = Along(d, p.images[d], p.boxZ);
-        } else if (p.second[d] != 0) {
-            row.images[0] = Tall(d, p.images[d], 10, 10, p.tallHeight);
-            row.images[1] = Tall(d, p.second[d], 2, 4, p.tallHeight);
-        } else {
-            row.images[0] = Tall(d, p.images[d], 2, 4, p.tallHeight);
-        }
-        if (p.postSegments[d] >= 0)
-            row.supports[0] = TrackCheckeredPost(static_cast<uint8_t>(p.postSegments[d]), 0, 0, p.postZ);
-        row.blocked = TrackSegmentsAlong(d);
-        row.tunnels[1] = kNoTunnel;
-        row.chainOffset = p.chain;
-        row.order = TrackRowOrder::SegmentsFirst;
-        return row;
-    });
-}
-
-// track type: images, second images, box z, post segments and height, chain, tall height, shape
-constexpr auto kFlat = OneTile({{26008, 26009, 26008, 26009}, {}, 0, {4, 4, 4, 4}, 44, 2, 0, kLevelShape});    // 0
-constexpr auto kFlat99 = OneTile({{26164, 26165, 26164, 26165}, {}, 0, {4, 4, 4, 4}, 44, 0, 0, kLevelShape});  // 99, 216
+// track type: images, second images, box z, post segments and height, chain, tall height, edge, shape
+constexpr auto kFlat = OneTile({{26008, 26009, 26008, 26009}, {}, 0, {4, 4, 4, 4}, 44, 2, 0, kAlongAxis, kLevelShape});    // 0
+constexpr auto kFlat99 = OneTile({{26164, 26165, 26164, 26165}, {}, 0, {4, 4, 4, 4}, 44, 0, 0, kAlongAxis, kLevelShape});  // 99, 216
 constexpr auto kFlatToGentle =
-    OneTile({{26012, 26013, 26014, 26015}, {}, 8, {6, 8, 7, 5}, 54, 28, 0, kLevelToGentleShape});               // 6
+    OneTile({{26012, 26013, 26014, 26015}, {}, 8, {6, 8, 7, 5}, 54, 28, 0, kAlongAxis, kLevelToGentleShape});               // 6
 constexpr auto kGentleToFlat =
-    OneTile({{26016, 26017, 26018, 26019}, {}, 8, {6, 8, 7, 5}, 52, 28, 0, kGentleToLevelShape});               // 9
-constexpr auto kGentle = OneTile({{26020, 26021, 26022, 26023}, {}, 16, {6, 8, 7, 5}, 62, 28, 0, kGentleShape}); // 4
+    OneTile({{26016, 26017, 26018, 26019}, {}, 8, {6, 8, 7, 5}, 52, 28, 0, kAlongAxis, kGentleToLevelShape});               // 9
+constexpr auto kGentle = OneTile({{26020, 26021, 26022, 26023}, {}, 16, {6, 8, 7, 5}, 62, 28, 0, kAlongAxis, kGentleShape}); // 4
 constexpr auto kGentleToSteep = OneTile(
-    {{26024, 26028, 26029, 26027}, {0, 26025, 26026, 0}, 32, {-1, -1, -1, -1}, 0, 0, 50, kGentleSteepShape});   // 7
+    {{26024, 26028, 26029, 26027}, {0, 26025, 26026, 0}, 32, {-1, -1, -1, -1}, 0, 0, 50, kAlongAxis, kGentleSteepShape});   // 7
 constexpr auto kSteepToGentle = OneTile(
-    {{26030, 26034, 26035, 26033}, {0, 26031, 26032, 0}, 32, {6, 8, 7, 5}, 76, 0, 50, kGentleSteepShape});      // 8
-constexpr auto kSteep = OneTile({{26036, 26037, 26038, 26039}, {}, 64, {-1, -1, -1, -1}, 0, 0, 82, kSteepShape}); // 5
+    {{26030, 26034, 26035, 26033}, {0, 26031, 26032, 0}, 32, {6, 8, 7, 5}, 76, 0, 50, kAlongAxis, kGentleSteepShape});      // 8
+constexpr auto kSteep = OneTile({{26036, 26037, 26038, 26039}, {}, 64, {-1, -1, -1, -1}, 0, 0, 82, kAlongAxis, kSteepShape}); // 5
 
 // ---- Level and sloped multi-tile pieces -----------------------------------------------------
 
