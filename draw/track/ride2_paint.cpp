@@ -326,18 +326,7 @@ constexpr RaisedDiagonal kDiagSteep = {{26254, 26255, 26256, 26257}, 64, kLimite
 // Two images keep boxes of their own wherever they are drawn.
 constexpr TrackPieceRows<4> Diagonal(RaisedDiagonal p)
 {
-    TrackPieceRows<4> piece = RaisedDiagonalPiece(kTrack, 4, p);
-    for (TrackTileRow& row : piece.rows) {
-        TrackImage& image = row.images[0];
-        if (image.image == 26251) {
-            image.lx = image.ly = 16;
-            image.bx = image.by = 0;
-            image.bz = 32;
-        } else if (image.image == 26255) {
-            image.bz = 0;
-        }
-    }
-    return piece;
+    return RaisedDiagonalOwnBoxesPiece(kTrack, p, {26251, 26255});
 }
 constexpr RaisedDiagonal Partner(RaisedDiagonal p, uint16_t extra)
 {

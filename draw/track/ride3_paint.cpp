@@ -19,6 +19,7 @@
 #include "draw/paint_session.h"
 #include "draw/supports.h"
 #include "draw/tunnels.h"
+#include "draw/track/ride3_shapes.h"
 #include "draw/track/ride7_shapes.h"
 #include "draw/track/ride_paint_tables.h"
 #include "draw/track/track_kernel.h"
@@ -121,420 +122,48 @@ constexpr auto kSlope236 = SlopeShape2(27794);
 
 // ---- Seven-tile turns ---------------------------------------------------------------------
 
-// An image with its box at the image offset (PaintAddImage), and one with a box of its own.
-constexpr TrackImage Img(uint16_t image, int8_t ox, int8_t oy, uint8_t lx, uint8_t ly, uint8_t lz = 4)
-{
-    return TrackPlainImage(T::Track, image, ox, oy, lx, ly, lz);
-}
-constexpr TrackImage Box(uint16_t image, uint8_t lx, uint8_t ly, int8_t bx, int8_t by, int16_t bz = 0)
-{
-    return TrackBoxImage(T::Track, image, lx, ly, 4, bx, by, bz);
-}
-constexpr RaisedTile Tile(TrackImage image, TrackSegmentList blocked, int8_t post, int8_t postZ, TrackTunnel tunnel,
-                          uint8_t clearance)
-{
-    return {image, blocked, post, kPostType, postZ, tunnel, clearance};
-}
-
-// The level turns (track types 17 and 23): a box of its own where it does
-// not start at the image offset, posts 44 up, tunnel type 3, clearance 48.
-constexpr TrackPieceRows<7> LevelTurn(uint16_t first)
-{
-    std::array<RaisedTile, 28> rows{};
-    for (int d = 0; d < 4; ++d)
-        for (int s = 0; s < 7; ++s) {
-            const size_t i = static_cast<size_t>(d * 7 + s);
-            const RaisedTurnTile& t = kRaisedLargeTurnTiles[i];
-            if (t.lx == 0) {
-                rows[i] = RaisedClearance(48);
-                continue;
-            }
-            const uint16_t image = static_cast<uint16_t>(first + 5 * d + RaisedTurnImageStep(s));
-            const TrackImage picture =
-                t.bx == 0 && t.by == 0 ? Img(image, 0, 0, t.lx, t.ly) : Box(image, t.lx, t.ly, t.bx, t.by);
-            const bool end = s == 0 || s == 6;
-            rows[i] = Tile(picture, t.blocked, static_cast<int8_t>(end ? 4 : -1), 44,
-                           t.tunnelSide < 0 ? kNone : Tn(static_cast<uint8_t>(t.tunnelSide), 3, 0), 48);
-        }
-    return RaisedPiece<7>(kTrack, rows);
-}
-// The rising turns and the falling ones (falling: their images run the
-// other way round and their ends' tunnels are exchanged): every image at
-// its offset, posts 54 up, clearance 88, 80 on the middle tile.
-constexpr TrackPieceRows<7> SlopedTurn(uint16_t first, bool falling)
-{
-    std::array<RaisedTile, 28> rows{};
-    for (int d = 0; d < 4; ++d)
-        for (int s = 0; s < 7; ++s) {
-            const size_t i = static_cast<size_t>(d * 7 + s);
-            const RaisedTurnTile& t = kRaisedLargeTurnTiles[i];
-            if (t.lx == 0) {
-                rows[i] = RaisedClearance(88);
-                continue;
-            }
-            const int k = RaisedTurnImageStep(s);
-            const uint16_t image = static_cast<uint16_t>(falling ? first + 5 * ((d + 3) & 3) + 4 - k : first + 5 * d + k);
-            const bool end = s == 0 || s == 6;
-            const bool low = (s == 0) != falling;
-            const TrackTunnel tunnel = t.tunnelSide < 0 ? kNone
-                : low ? Tn(static_cast<uint8_t>(t.tunnelSide), 4, -8)
-                      : Tn(static_cast<uint8_t>(t.tunnelSide), 5, 8);
-            rows[i] = Tile(Img(image, t.bx, t.by, t.lx, t.ly), t.blocked, static_cast<int8_t>(end ? 4 : -1), 54, tunnel,
-                           s == 3 ? 80 : 88);
-        }
-    return RaisedPiece<7>(kTrack, rows);
-}
-constexpr auto kLargeTurn = LevelTurn(27180);            // 17
-constexpr auto kLargeTurn23 = LevelTurn(27200);          // 23
-constexpr auto kLargeTurnUp = SlopedTurn(27344, false);  // 35
-constexpr auto kLargeTurnDown = SlopedTurn(27364, true); // 37
-constexpr auto kLargeTurn222 = SlopedTurn(27814, false); // 222
-constexpr auto kLargeTurn224 = SlopedTurn(27834, true);  // 224
+constexpr auto kLargeTurn = RaisedLevelTurnPiece(kTrack, 27180, 44);            // 17
+constexpr auto kLargeTurn23 = RaisedLevelTurnPiece(kTrack, 27200, 44);          // 23
+constexpr auto kLargeTurnUp = RaisedSlopedTurnPiece(kTrack, 27344, false, 54);  // 35
+constexpr auto kLargeTurnDown = RaisedSlopedTurnPiece(kTrack, 27364, true, 54); // 37
+constexpr auto kLargeTurn222 = RaisedSlopedTurnPiece(kTrack, 27814, false, 54); // 222
+constexpr auto kLargeTurn224 = RaisedSlopedTurnPiece(kTrack, 27834, true, 54);  // 224
 // The banking turns (track types 103 and 105): 105 takes its ends' values from the other end.
 constexpr auto kBankTurnLeft = RaisedBankTurnPiece(kTrack, 27220, {{6, 14}, {46, 58}, {0, 16}});  // 103
 constexpr auto kBankTurnRight = RaisedBankTurnPiece(kTrack, 27240, {{14, 6}, {58, 46}, {16, 0}}); // 105
 
 // ---- S-bends and ten-tile pieces ----------------------------------------------------------
 
-// The level pieces: post 44 above, tunnel type 3, clearance 48.
-constexpr RaisedTile L(TrackImage image, TrackSegmentList blocked, int8_t post = -1, int8_t tunnelSide = -1)
-{
-    return Tile(image, blocked, post, 44, tunnelSide < 0 ? kNone : Tn(static_cast<uint8_t>(tunnelSide), 3, 0), 48);
-}
-constexpr RaisedTile kClear48 = RaisedClearance(48);
-
-// The S-bends (track types 38 and 39): directions 2 and 3 draw 0 and 1 from the other end.
-constexpr auto kSBendLeft = TrackPairDirectionsReversed(RaisedPiece<4>(kTrack, {{
-    L(Box(27300, 32, 20, 0, 6), {0, 4, 6, 7}, 4, 0),             // direction 0
-    L(Img(27301, 0, 0, 32, 26), {0, 1, 4, 5, 6, 7}, 5),
-    L(Box(27302, 32, 26, 0, 6), {2, 3, 4, 6, 7, 8}),
-    L(Box(27303, 32, 20, 0, 6), {3, 4, 6, 7}, 4),
-    L(Box(27304, 20, 32, 6, 0), {2, 4, 5, 8}, 4),                // direction 1
-    L(Img(27305, 0, 0, 26, 32), {0, 2, 4, 5, 6, 8}, 6),
-    L(Box(27306, 26, 32, 6, 0), {1, 3, 4, 5, 7, 8}),
-    L(Box(27307, 20, 32, 6, 0), {1, 4, 5, 8}, 4, 1),
-    kClear48, kClear48, kClear48, kClear48, kClear48, kClear48, kClear48, kClear48,
-}}));
-constexpr auto kSBendRight = TrackPairDirectionsReversed(RaisedPiece<4>(kTrack, {{
-    L(Box(27308, 32, 20, 0, 6), {2, 4, 6, 7}, 4, 0),             // direction 0
-    L(Box(27309, 32, 26, 0, 6), {2, 3, 4, 6, 7, 8}, 8),
-    L(Img(27310, 0, 0, 32, 26), {0, 1, 4, 5, 6, 7}),
-    L(Box(27311, 32, 20, 0, 6), {1, 4, 6, 7}, 4),
-    L(Box(27312, 20, 32, 6, 0), {3, 4, 5, 8}, 4),                // direction 1
-    L(Box(27313, 26, 32, 6, 0), {1, 3, 4, 5, 7, 8}, 7),
-    L(Img(27314, 0, 0, 26, 32), {0, 2, 4, 5, 6, 8}),
-    L(Box(27315, 20, 32, 6, 0), {0, 4, 5, 8}, 4, 1),
-    kClear48, kClear48, kClear48, kClear48, kClear48, kClear48, kClear48, kClear48,
-}}));
-
-// A tile of the ten-tile pieces: the image at height + z, its offset,
-// lengths and box, the segments, the post's segment (-1 none) 55 up, the
-// tunnel, the clearance.
-struct TallTile {
-    uint16_t image;
-    int8_t z;
-    int8_t ox, oy;
-    uint8_t lx, ly, lz;
-    int8_t bx, by;
-    int16_t bz;
-    TrackSegmentList blocked;
-    int8_t post;
-    TrackTunnel tunnel;
-    uint8_t clearance;
-};
-// Directions 0 and 1, sequences 0-3 and 6-9 (4 and 5 only clear); directions
-// 2 and 3 draw them from the other end.
-constexpr TrackPieceRows<10> TenTiles(const std::array<TallTile, 16>& tiles)
-{
-    TrackPieceRows<10> piece{};
-    for (int d = 0; d < 2; ++d)
-        for (int s = 0; s < 10; ++s) {
-            TrackTileRow row{};
-            row.tunnels[0] = row.tunnels[1] = kNone;
-            row.order = TrackRowOrder::SegmentsFirst;
-            if (s == 4 || s == 5) {
-                row.clearance = 64;
-            } else {
-                const TallTile& t = tiles[static_cast<size_t>(d * 8 + (s < 4 ? s : s - 2))];
-                row.images[0] = TrackRaised(
-                    TrackAt(TrackBoxImage(T::Track, t.image, t.lx, t.ly, t.lz, t.bx, t.by, t.bz), t.ox, t.oy), t.z);
-                row.blocked = t.blocked.mask;
-                if (t.post >= 0)
-                    row.supports[0] = TrackPost(static_cast<uint8_t>(t.post), kPostType, 0, 55);
-                row.tunnels[0] = t.tunnel;
-                row.clearance = t.clearance;
-            }
-            piece.rows[static_cast<size_t>(d * 10 + s)] = row;
-        }
-    return TrackPairDirectionsReversed(piece);
-}
-constexpr TrackSegmentList kAllSegments = {0, 1, 2, 3, 4, 5, 6, 7, 8};
-// image, z, offset, lengths, box, segments, post, tunnel, clearance
-constexpr auto kTallLeft = TenTiles({{
-    {27402, 29, 0, 6, 32, 2, 4, 0, 29, 0, {0, 1, 3, 4, 5, 6, 7, 8}, 6, Tn(0, 4, -8), 72},  // direction 0
-    {27403, 29, 0, 0, 32, 2, 4, 0, 29, 0, kAllSegments, -1, kNone, 88},
-    {27404, 2, 16, 0, 5, 2, 120, 16, 29, 0, {1, 4, 5, 7}, -1, kNone, 168},
-    {27405, 34, 0, 0, 32, 2, 4, 0, 0, -40, {0, 1, 4, 5, 6, 7}, -1, kNone, 64},
-    {27406, 34, 0, 16, 32, 2, 4, 0, 0, -40, {2, 3, 4, 6, 7, 8}, -1, kNone, 64},
-    {27407, 2, 10, 16, 4, 2, 120, 10, 0, 0, {2, 4, 6, 8}, -1, kNone, 168},
-    {27408, 29, 0, 6, 32, 2, 4, 0, 0, 0, kAllSegments, -1, kNone, 88},
-    {27409, 29, 0, 6, 32, 2, 4, 0, 29, 0, {0, 2, 3, 4, 5, 6, 7, 8}, 7, kNone, 72},
-    {27410, 29, 6, 0, 2, 32, 4, 29, 0, 0, {0, 1, 2, 4, 5, 6, 7, 8}, 8, kNone, 72},        // direction 1
-    {27411, 29, 14, 0, 2, 32, 64, 29, 0, 0, kAllSegments, -1, kNone, 88},
-    {27412, 2, 0, 12, 2, 32, 120, -6, 0, 0, {0, 4, 5, 6}, -1, kNone, 168},
-    {27413, 34, 0, 0, 2, 2, 4, 0, 0, -40, {0, 2, 4, 5, 6, 8}, -1, kNone, 64},
-    {27414, 34, 16, 0, 2, 2, 4, 0, 0, -40, {1, 3, 4, 5, 7, 8}, -1, kNone, 64},
-    {27415, 2, 16, 16, 2, 2, 120, 29, 29, 0, {3, 4, 7, 8}, -1, kNone, 168},
-    {27416, 29, 6, 0, 2, 2, 4, 20, 29, 0, kAllSegments, -1, kNone, 88},
-    {27417, 29, 6, 0, 10, 32, 8, 6, 0, 16, {1, 2, 3, 4, 5, 6, 7, 8}, 5, Tn(1, 4, -8), 72},
-}});                                                                                        // 40
-constexpr auto kTallRight = TenTiles({{
-    {27433, 29, 0, 6, 32, 10, 8, 0, 6, 16, {1, 2, 3, 4, 5, 6, 7, 8}, 6, Tn(0, 4, -8), 72}, // direction 0
-    {27432, 29, 0, 6, 2, 2, 4, 29, 20, 0, kAllSegments, -1, kNone, 88},
-    {27431, 2, 16, 16, 2, 2, 120, 29, 29, 0, {3, 4, 7, 8}, -1, kNone, 168},
-    {27430, 34, 0, 16, 2, 2, 4, 0, 0, -40, {2, 3, 4, 6, 7, 8}, -1, kNone, 64},
-    {27429, 34, 0, 0, 2, 2, 4, 0, 0, -40, {0, 1, 4, 5, 6, 7}, -1, kNone, 64},
-    {27428, 2, 12, 0, 32, 2, 120, 0, -6, 0, {0, 4, 5, 6}, -1, kNone, 168},
-    {27427, 29, 0, 14, 32, 2, 64, 0, 29, 0, kAllSegments, -1, kNone, 88},
-    {27426, 29, 0, 6, 32, 2, 4, 0, 29, 0, {0, 1, 2, 4, 5, 6, 7, 8}, 7, kNone, 72},
-    {27425, 29, 6, 0, 2, 32, 4, 29, 0, 0, {0, 1, 3, 4, 5, 6, 7, 8}, 8, kNone, 72},        // direction 1
-    {27424, 29, 6, 0, 2, 32, 4, 0, 0, 0, kAllSegments, -1, kNone, 88},
-    {27423, 2, 16, 10, 2, 4, 120, 0, 10, 0, {1, 4, 5, 7}, -1, kNone, 168},
-    {27422, 34, 16, 0, 2, 32, 4, 0, 0, -40, {1, 3, 4, 5, 7, 8}, -1, kNone, 64},
-    {27421, 34, 0, 0, 2, 32, 4, 0, 0, -40, {0, 2, 4, 5, 6, 8}, -1, kNone, 64},
-    {27420, 2, 0, 16, 2, 5, 120, 29, 16, 0, {2, 4, 6, 8}, -1, kNone, 168},
-    {27419, 29, 0, 0, 2, 32, 4, 29, 0, 0, kAllSegments, -1, kNone, 88},
-    {27418, 29, 6, 0, 2, 32, 4, 29, 0, 0, {0, 2, 3, 4, 5, 6, 7, 8}, 5, Tn(1, 4, -8), 72},
-}});                                                                                        // 41
+constexpr auto kSBendLeft = RaisedSBendPiece(kTrack, kRaisedSBendLeftTiles, 27300, 44);       // 38
+constexpr auto kSBendRight = RaisedSBendPiece(kTrack, kRaisedSBendRightTiles, 27308, 44);     // 39
+constexpr auto kTallLeft = RaisedTenTilePiece(kTrack, kRaisedTallLeftTiles, 27402, false, 55);  // 40
+constexpr auto kTallRight = RaisedTenTilePiece(kTrack, kRaisedTallRightTiles, 27433, true, 55); // 41
 
 // ---- Four-tile turns ----------------------------------------------------------------------
 
-// The four-tile turn's tiles 0, 2 and 3 by direction (tile 1 draws
-// nothing): the image's lengths and box offset (the image offset of the
-// turns whose images start at their box), the segments, the side of the
-// tunnel mouth (-1 none).
-constexpr std::array<RaisedTurnTile, 12> kQuarterTiles = {{
-    {32, 20, 0, 6, {2, 4, 5, 6, 7}, 0},                          // direction 0
-    {16, 16, 16, 16, {3, 4, 7, 8}, -1},
-    {20, 32, 6, 0, {1, 4, 5, 6, 8}, 1},
-    {20, 32, 6, 0, {3, 4, 5, 6, 8}, -1},                         // direction 1
-    {16, 16, 16, 0, {1, 4, 5, 7}, -1},
-    {32, 20, 0, 6, {0, 4, 6, 7, 8}, 0},
-    {32, 20, 0, 6, {1, 4, 6, 7, 8}, -1},                         // direction 2
-    {16, 16, 0, 0, {0, 4, 5, 6}, -1},
-    {20, 32, 6, 0, {2, 4, 5, 7, 8}, -1},
-    {20, 32, 6, 0, {0, 4, 5, 7, 8}, 1},                          // direction 3
-    {16, 16, 0, 16, {2, 4, 6, 8}, -1},
-    {32, 20, 0, 6, {3, 4, 5, 6, 7}, -1},
-}};
-// The level turns (track types 43 and 45): tile 1 only clears; 43 draws its
-// middle image of direction 2 at the image offset, 45 with a box of its own.
-constexpr TrackPieceRows<4> LevelQuarter(uint16_t first, bool boxEverywhere)
-{
-    std::array<RaisedTile, 16> rows{};
-    for (int d = 0; d < 4; ++d)
-        for (int s = 0; s < 4; ++s) {
-            const size_t i = static_cast<size_t>(d * 4 + s);
-            if (s == 1) {
-                rows[i] = kClear48;
-                continue;
-            }
-            const int j = s == 0 ? 0 : s - 1;
-            const RaisedTurnTile& t = kQuarterTiles[static_cast<size_t>(d * 3 + j)];
-            const uint16_t image = static_cast<uint16_t>(first + 3 * d + j);
-            const TrackImage picture = !boxEverywhere && t.bx == 0 && t.by == 0 ? Img(image, 0, 0, t.lx, t.ly)
-                                                                              : Box(image, t.lx, t.ly, t.bx, t.by);
-            rows[i] = L(picture, t.blocked, static_cast<int8_t>(s == 2 ? -1 : 4), t.tunnelSide);
-        }
-    return RaisedPiece<4>(kTrack, rows);
-}
-// The rising and falling turns (falling: the ends' tunnels exchanged):
-// images at their offsets on the end tiles only, posts 52 up, clearance 88,
-// 72 on the middle tiles.
-constexpr TrackPieceRows<4> SlopedQuarter(uint16_t first, bool falling)
-{
-    std::array<RaisedTile, 16> rows{};
-    for (int d = 0; d < 4; ++d)
-        for (int s = 0; s < 4; ++s) {
-            const size_t i = static_cast<size_t>(d * 4 + s);
-            if (s == 1 || s == 2) {
-                rows[i] = RaisedClearance(72);
-                continue;
-            }
-            const RaisedTurnTile& t = kQuarterTiles[static_cast<size_t>(d * 3 + (s == 0 ? 0 : 2))];
-            const uint16_t image = static_cast<uint16_t>(first + 2 * d + (s == 3));
-            const bool low = (s == 0) != falling;
-            const TrackTunnel tunnel = t.tunnelSide < 0 ? kNone
-                : low ? Tn(static_cast<uint8_t>(t.tunnelSide), 4, -8)
-                      : Tn(static_cast<uint8_t>(t.tunnelSide), 5, 8);
-            rows[i] = Tile(Img(image, t.bx, t.by, t.lx, t.ly), t.blocked, 4, 52, tunnel, 88);
-        }
-    return RaisedPiece<4>(kTrack, rows);
-}
-constexpr auto kQuarterTurn = LevelQuarter(27434, false);    // 43
-constexpr auto kQuarterTurn45 = LevelQuarter(27446, true);   // 45
-constexpr auto kQuarterTurnUp = SlopedQuarter(27458, false); // 47
-constexpr auto kQuarterTurnDown = SlopedQuarter(27466, true); // 49
-constexpr auto kQuarterTurn218 = SlopedQuarter(27798, false); // 218
-constexpr auto kQuarterTurn220 = SlopedQuarter(27806, true);  // 220
+constexpr auto kQuarterTurn = RaisedLevelQuarterPiece(kTrack, 27434, 44, false);      // 43
+constexpr auto kQuarterTurn45 = RaisedLevelQuarterPiece(kTrack, 27446, 44, true);     // 45
+constexpr auto kQuarterTurnUp = RaisedSlopedQuarterPiece(kTrack, 27458, false, 52);   // 47
+constexpr auto kQuarterTurnDown = RaisedSlopedQuarterPiece(kTrack, 27466, true, 52);  // 49
+constexpr auto kQuarterTurn218 = RaisedSlopedQuarterPiece(kTrack, 27798, false, 52);  // 218
+constexpr auto kQuarterTurn220 = RaisedSlopedQuarterPiece(kTrack, 27806, true, 52);   // 220
 
 // ---- Three- and four-tile pieces ----------------------------------------------------------
 
-// Track types 52 to 55: three tiles along the axis, images at (0, 6) or (6, 0).
-// Rising pieces: the post on the first tile after its segments, the low last
-// tile at the element's own height with its post first; falling pieces the
-// other way round. Directions 2 and 3 draw the partner's directions 0 and 1
-// from the other end.
-constexpr TrackPieceRows<3> SmallRise(const uint16_t (&images)[2][3], const uint16_t (&blocked)[2], bool rising)
-{
-    TrackPieceRows<3> piece{};
-    for (int d = 0; d < 2; ++d)
-        for (int s = 0; s < 3; ++s) {
-            TrackTileRow row{};
-            const bool low = s == (rising ? 2 : 0);
-            const bool high = s == (rising ? 0 : 2);
-            row.images[0] = TrackRaised(Img(images[d][s], d ? 6 : 0, d ? 0 : 6, d ? 20 : 32, d ? 32 : 20),
-                                        static_cast<int8_t>(low ? 0 : kRailZ));
-            row.blocked = blocked[d];
-            if (low || high)
-                row.supports[0] = TrackPost(4, kPostType, 0, static_cast<int8_t>(low ? 0 : 44));
-            row.order = low ? TrackRowOrder::ImagesFirst : TrackRowOrder::SegmentsFirst;
-            row.tunnels[0] = (d == 0 && s == 0) ? Tn(0, 3, 0) : (d == 1 && s == 2) ? Tn(1, 3, 0) : kNone;
-            row.tunnels[1] = kNone;
-            row.clearance = 48;
-            piece.rows[static_cast<size_t>(d * 3 + s)] = row;
-        }
-    return piece;
-}
-constexpr TrackPieceRows<3> WithPartner(const TrackPieceRows<3>& own, const TrackPieceRows<3>& partner)
-{
-    TrackPieceRows<3> piece = own;
-    for (int d = 2; d < 4; ++d)
-        for (int s = 0; s < 3; ++s)
-            piece.rows[static_cast<size_t>(d * 3 + s)] = partner.At(d - 2, 2 - s);
-    return piece;
-}
-constexpr uint16_t kEdgeK0 = TrackSegments({2, 3, 4, 6, 7, 8});
-constexpr uint16_t kEdgeK1 = TrackSegments({1, 3, 4, 5, 7, 8});
-constexpr uint16_t kEdgeK2 = TrackSegments({0, 1, 4, 5, 6, 7});
-constexpr uint16_t kEdgeK3 = TrackSegments({0, 2, 4, 5, 6, 8});
-constexpr uint16_t kRise52Images[2][3] = {{27474, 27475, 27476}, {27480, 27481, 27482}};
-constexpr uint16_t kRise54Images[2][3] = {{27477, 27478, 27479}, {27483, 27484, 27485}};
-constexpr uint16_t kRise53Images[2][3] = {{27486, 27487, 27488}, {27492, 27493, 27494}};
-constexpr uint16_t kRise55Images[2][3] = {{27489, 27490, 27491}, {27495, 27496, 27497}};
-constexpr uint16_t kRise52Blocked[2] = {kEdgeK0, kEdgeK1};
-constexpr uint16_t kRise54Blocked[2] = {kEdgeK2, kEdgeK3};
-constexpr uint16_t kRise53Blocked[2] = {kEdgeK2, kEdgeK3};
-constexpr uint16_t kRise55Blocked[2] = {kEdgeK0, kEdgeK1};
-constexpr auto kOwn52 = SmallRise(kRise52Images, kRise52Blocked, true);
-constexpr auto kOwn54 = SmallRise(kRise54Images, kRise54Blocked, false);
-constexpr auto kOwn53 = SmallRise(kRise53Images, kRise53Blocked, true);
-constexpr auto kOwn55 = SmallRise(kRise55Images, kRise55Blocked, false);
-constexpr auto kRise52 = WithPartner(kOwn52, kOwn54);
-constexpr auto kRise54 = WithPartner(kOwn54, kOwn52);
-constexpr auto kRise53 = WithPartner(kOwn53, kOwn55);
-constexpr auto kRise55 = WithPartner(kOwn55, kOwn53);
-
-// A tile with its image at height + z, offset, lengths and box.
-struct BoxTile {
-    uint16_t image;
-    int8_t z;
-    int8_t ox, oy;
-    uint8_t lx, ly, lz;
-    int8_t bx, by;
-    int16_t bz;
-    TrackSegmentList blocked;
-    int8_t post;           // segment, -1 none
-    int8_t postZ;
-    TrackTunnel tunnel;
-    uint8_t clearance;
-    bool postFirst = false; // the post before the segments
-};
-template <size_t N>
-constexpr TrackPieceRows<N> BoxTiles(const std::array<BoxTile, 4 * N>& tiles)
-{
-    TrackPieceRows<N> piece{};
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        const BoxTile& t = tiles[i];
-        TrackTileRow row{};
-        if (t.image != 0)
-            row.images[0] = TrackRaised(
-                TrackAt(TrackBoxImage(T::Track, t.image, t.lx, t.ly, t.lz, t.bx, t.by, t.bz), t.ox, t.oy), t.z);
-        row.blocked = t.blocked.mask;
-        if (t.post >= 0)
-            row.supports[0] = TrackPost(static_cast<uint8_t>(t.post), kPostType, 0, t.postZ);
-        row.order = t.postFirst ? TrackRowOrder::ImagesFirst : TrackRowOrder::SegmentsFirst;
-        row.tunnels[0] = t.tunnel;
-        row.tunnels[1] = kNone;
-        row.clearance = t.clearance;
-        piece.rows[i] = row;
-    }
-    return piece;
-}
-
-// Track type 56, the four-tile rise over the top; 57 is it backwards.
-constexpr auto kOverTop = BoxTiles<4>({{
-    {27498, 29, 0, 6, 32, 20, 4, 0, 6, 16, {4, 6, 7}, 6, 62, Tn(0, 4, -8), 72},          // direction 0
-    {27499, 29, 0, 0, 32, 2, 4, 0, 29, 0, kAllSegments, -1, 0, kNone, 88},
-    {27500, 2, 16, 0, 5, 2, 120, 16, 29, 0, {1, 3, 4, 5, 7, 8}, -1, 0, kNone, 168},
-    {27501, 34, 0, 0, 32, 20, 4, 0, 6, 0, {4, 6, 7}, -1, 0, Tn(0, 3, 32), 64},
-    {27506, 29, 6, 0, 20, 32, 4, 6, 0, 16, {4, 5, 8}, 8, 62, kNone, 72},                  // direction 1
-    {27507, 29, 14, 0, 2, 32, 64, 29, 0, 0, kAllSegments, -1, 0, kNone, 88},
-    {27508, 2, 0, 12, 2, 32, 120, -6, 0, 0, {0, 4, 5, 6, 7}, -1, 0, kNone, 168},
-    {27509, 34, 0, 0, 2, 2, 4, 0, 0, -40, {4, 5, 8}, -1, 0, kNone, 64},
-    {27505, 29, 0, 6, 32, 20, 4, 0, 6, 16, {4, 6, 7}, 7, 62, kNone, 72},                  // direction 2
-    {27504, 29, 0, 6, 32, 2, 4, 0, 0, 0, kAllSegments, -1, 0, kNone, 88},
-    {27503, 2, 10, 16, 4, 2, 120, 10, 0, 0, {0, 2, 4, 5, 6, 8}, -1, 0, kNone, 168},
-    {27502, 34, 0, 16, 32, 2, 4, 0, 0, -40, {4, 6, 7}, -1, 0, kNone, 64},
-    {27513, 29, 6, 0, 20, 32, 4, 6, 0, 16, {4, 5, 8}, 5, 62, Tn(1, 4, -8), 72},           // direction 3
-    {27512, 29, 6, 0, 2, 2, 4, 20, 29, 0, kAllSegments, -1, 0, kNone, 88},
-    {27511, 2, 16, 16, 2, 2, 120, 29, 29, 0, {2, 3, 4, 6, 7, 8}, -1, 0, kNone, 168},
-    {27510, 34, 16, 0, 20, 32, 4, 6, 0, 0, {4, 5, 8}, -1, 0, Tn(1, 3, 32), 64},
-}});
-
-// Track types 58 and 59, three tiles round a corner over a small hump; 61
-// and 60 draw them from the other end. The last tile's post comes before
-// its segments.
-struct HumpEnds {
-    uint16_t blocked[4][2];  // by direction: sequences 0 and 2
-    TrackTunnel tunnels[4][2];
-};
-constexpr TrackPieceRows<3> Hump(uint16_t first, const HumpEnds& ends)
-{
-    std::array<BoxTile, 12> tiles{};
-    for (int d = 0; d < 4; ++d) {
-        const bool alongY = (d & 1) != 0;
-        const auto image = [&](int s) { return static_cast<uint16_t>(first + 3 * d + s); };
-        BoxTile start = alongY ? BoxTile{image(0), 29, 0, 0, 20, 32, 4, 6, 0, 4, {}, 4, 50, ends.tunnels[d][0], 64}
-                               : BoxTile{image(0), 29, 0, 0, 32, 20, 4, 0, 6, 4, {}, 4, 50, ends.tunnels[d][0], 64};
-        start.blocked.mask = ends.blocked[d][0];
-        BoxTile middle = {image(1), 14, 0, 0, 20, 20, 4, 6, 6, 10, kAllSegments, -1, 0, kNone, 88};
-        BoxTile last = alongY ? BoxTile{image(2), 29, 0, 0, 32, 20, 4, 0, 6, 10, {}, 4, 28, ends.tunnels[d][1], 64, true}
-                              : BoxTile{image(2), 29, 0, 0, 20, 32, 4, 6, 0, 10, {}, 4, 28, ends.tunnels[d][1], 64, true};
-        last.blocked.mask = ends.blocked[d][1];
-        tiles[static_cast<size_t>(d * 3)] = start;
-        tiles[static_cast<size_t>(d * 3 + 1)] = middle;
-        tiles[static_cast<size_t>(d * 3 + 2)] = last;
-    }
-    return BoxTiles<3>(tiles);
-}
-constexpr uint16_t S(std::initializer_list<int> segments) { return TrackSegments(segments); }
-constexpr auto kHump58 = Hump(27514, {{
-    {S({0, 2, 3, 4, 6, 7, 8}), S({0, 2, 3, 4, 5, 6, 8})},
-    {S({1, 2, 3, 4, 5, 7, 8}), S({1, 2, 3, 4, 6, 7, 8})},
-    {S({0, 1, 3, 4, 5, 6, 7}), S({0, 1, 3, 4, 5, 7, 8})},
-    {S({0, 1, 2, 4, 5, 6, 8}), S({0, 1, 2, 4, 5, 6, 7})},
-}, {
-    {Tn(0, 3, 0), kNone}, {kNone, kNone}, {kNone, Tn(1, 3, 40)}, {Tn(1, 3, 0), Tn(0, 3, 40)},
-}});
-constexpr auto kHump59 = Hump(27526, {{
-    {S({0, 1, 2, 4, 5, 6, 7}), S({0, 1, 2, 4, 5, 6, 8})},
-    {S({0, 2, 3, 4, 5, 6, 8}), S({0, 2, 3, 4, 6, 7, 8})},
-    {S({1, 2, 3, 4, 6, 7, 8}), S({1, 2, 3, 4, 5, 7, 8})},
-    {S({0, 1, 3, 4, 5, 7, 8}), S({0, 1, 3, 4, 5, 6, 7})},
-}, {
-    {Tn(0, 3, 0), Tn(1, 3, 40)}, {kNone, Tn(0, 3, 40)}, {kNone, kNone}, {Tn(1, 3, 0), kNone},
-}});
+// The small rises and dips (track types 52 to 55), the rise over the top
+// (56; 57 is it backwards), the humps round a corner (58 and 59; 61 and 60
+// draw them from the other end).
+constexpr auto kOwn52 = RaisedSmallRisePiece(kTrack, 27474, kRaisedRiseEdges[0], true, 44);
+constexpr auto kOwn54 = RaisedSmallRisePiece(kTrack, 27477, kRaisedRiseEdges[1], false, 44);
+constexpr auto kOwn53 = RaisedSmallRisePiece(kTrack, 27486, kRaisedRiseEdges[1], true, 44);
+constexpr auto kOwn55 = RaisedSmallRisePiece(kTrack, 27489, kRaisedRiseEdges[0], false, 44);
+constexpr auto kRise52 = RaisedWithPartner(kOwn52, kOwn54);
+constexpr auto kRise54 = RaisedWithPartner(kOwn54, kOwn52);
+constexpr auto kRise53 = RaisedWithPartner(kOwn53, kOwn55);
+constexpr auto kRise55 = RaisedWithPartner(kOwn55, kOwn53);
+constexpr auto kOverTop = RaisedOverTopPiece(kTrack, 27498, 62);
+constexpr auto kHump58 = RaisedHumpPiece(kTrack, 27514, kRaisedHumpLeftEnds, 50, 28);
+constexpr auto kHump59 = RaisedHumpPiece(kTrack, 27526, kRaisedHumpRightEnds, 50, 28);
 
 // Track types 96 and 98, one tile with a high cap: the image N, then N - 4
 // 99 up in a box 2 high, every segment, the tunnels as listed.
@@ -563,72 +192,15 @@ constexpr auto kCap98 = Cap(27398, {{{Tn(0, 4, 56), Tn(1, 4, -8)}, {Tn(0, 5, -8)
 
 // The five-tile turns to the diagonal: post 44 up, tunnel type 3, clearance 48.
 constexpr RaisedEighth kEighth = {4, 44, 3, 48};
-// image, lengths, box, segments, post segment
-constexpr std::array<RaisedEighthTile, 20> kEighthLeftTiles = {{
-    {27554, 32, 20, 0, 6, {4, 6, 7}, 4},                         // direction 0
-    {27555, 32, 16, 0, 0, {0, 1, 4, 5, 6, 7}, -1},
-    {27556, 16, 16, 0, 16, {2, 3, 4, 6, 8}, -1},
-    {0, 0, 0, 0, 0, {1, 4, 5, 7}, -1},
-    {27557, 16, 16, 16, 16, {3, 4, 5, 6, 7, 8}, 3},
-    {27558, 20, 32, 6, 0, {4, 5, 8}, 4},                         // direction 1
-    {27559, 16, 34, 0, 0, {0, 2, 4, 5, 6, 8}, -1},
-    {27560, 16, 16, 16, 16, {1, 3, 4, 7, 8}, -1},
-    {0, 0, 0, 0, 0, {0, 4, 5, 6}, -1},
-    {27561, 18, 16, 16, 0, {1, 4, 5, 6, 7, 8}, 1},
-    {27562, 32, 20, 0, 6, {4, 6, 7}, 4},                         // direction 2
-    {27563, 32, 16, 0, 16, {2, 3, 4, 6, 7, 8}, -1},
-    {27564, 16, 16, 16, 0, {0, 1, 4, 5, 7}, -1},
-    {0, 0, 0, 0, 0, {2, 4, 6, 8}, -1},
-    {27565, 16, 16, 0, 0, {0, 4, 5, 6, 7, 8}, 0},
-    {27566, 20, 32, 6, 0, {4, 5, 8}, 4},                         // direction 3
-    {27567, 16, 32, 16, 0, {1, 3, 4, 5, 7, 8}, -1},
-    {27568, 16, 16, 0, 0, {0, 2, 4, 5, 6}, -1},
-    {0, 0, 0, 0, 0, {3, 4, 7, 8}, -1},
-    {27569, 16, 16, 0, 16, {2, 4, 5, 6, 7, 8}, 2},
-}};                                                              // 133
-constexpr std::array<RaisedEighthTile, 20> kEighthRightTiles = {{
-    {27538, 32, 20, 0, 6, {4, 6, 7}, 4},                         // direction 0
-    {27539, 32, 16, 0, 16, {2, 3, 4, 6, 7, 8}, -1},
-    {27540, 16, 16, 0, 0, {0, 1, 4, 5, 6}, -1},
-    {0, 0, 0, 0, 0, {3, 4, 7, 8}, -1},
-    {27541, 16, 16, 16, 0, {1, 4, 5, 6, 7, 8}, 1},
-    {27542, 20, 32, 6, 0, {4, 5, 8}, 4},                         // direction 1
-    {27543, 16, 32, 16, 0, {1, 3, 4, 5, 7, 8}, -1},
-    {27544, 16, 16, 0, 16, {0, 2, 4, 6, 8}, -1},
-    {0, 0, 0, 0, 0, {1, 4, 5, 7}, -1},
-    {27545, 16, 16, 0, 0, {0, 4, 5, 6, 7, 8}, 0},
-    {27546, 32, 20, 0, 6, {4, 6, 7}, 4},                         // direction 2
-    {27547, 34, 16, 0, 0, {0, 1, 4, 5, 6, 7}, -1},
-    {27548, 28, 28, 4, 4, {2, 3, 4, 7, 8}, -1},
-    {0, 0, 0, 0, 0, {0, 4, 5, 6}, -1},
-    {27549, 16, 18, 0, 16, {2, 4, 5, 6, 7, 8}, 2},
-    {27550, 20, 32, 6, 0, {4, 5, 8}, 4},                         // direction 3
-    {27551, 16, 32, 0, 0, {0, 2, 4, 5, 6, 8}, -1},
-    {27552, 16, 16, 16, 0, {1, 3, 4, 5, 7}, -1},
-    {0, 0, 0, 0, 0, {2, 4, 6, 8}, -1},
-    {27553, 16, 16, 16, 16, {3, 4, 5, 6, 7, 8}, 3},
-}};                                                              // 134
-// Track types 137 and 138: 133 and 134 with images 32 on and one more
-// segment on the end tiles, by direction: sequence 0's, sequence 4's.
-constexpr std::array<RaisedEighthTile, 20> Widened(std::array<RaisedEighthTile, 20> tiles, const int (&more)[4][2])
-{
-    for (int d = 0; d < 4; ++d) {
-        for (int s = 0; s < 5; ++s) {
-            RaisedEighthTile& t = tiles[static_cast<size_t>(d * 5 + s)];
-            if (t.image != 0)
-                t.image = static_cast<uint16_t>(t.image + 32);
-        }
-        tiles[static_cast<size_t>(d * 5)].blocked.mask |= static_cast<uint16_t>(1u << more[d][0]);
-        tiles[static_cast<size_t>(d * 5 + 4)].blocked.mask |= static_cast<uint16_t>(1u << more[d][1]);
-    }
-    return tiles;
-}
-constexpr int kMore137[4][2] = {{8, 2}, {7, 3}, {5, 1}, {6, 0}};
-constexpr int kMore138[4][2] = {{5, 0}, {6, 2}, {8, 1}, {7, 1}};
-constexpr auto kEighthLeft = RaisedEighthPiece(kTrack, kEighth, kEighthLeftTiles);                        // 133
-constexpr auto kEighthRight = RaisedEighthPiece(kTrack, kEighth, kEighthRightTiles);                      // 134
-constexpr auto kEighthLeftWide = RaisedEighthPiece(kTrack, kEighth, Widened(kEighthLeftTiles, kMore137));  // 137
-constexpr auto kEighthRightWide = RaisedEighthPiece(kTrack, kEighth, Widened(kEighthRightTiles, kMore138)); // 138
+constexpr auto kEighthLeftTiles = RaisedEighthNumbered(kRaisedEighthLeftTiles, 27554);
+constexpr auto kEighthRightTiles = RaisedEighthNumbered(kRaisedEighthRightTiles, 27538);
+constexpr auto kEighthLeft = RaisedEighthPiece(kTrack, kEighth, kEighthLeftTiles);    // 133
+constexpr auto kEighthRight = RaisedEighthPiece(kTrack, kEighth, kEighthRightTiles);  // 134
+// Track types 137 and 138: 133 and 134 with their own images and one segment more at each end.
+constexpr auto kEighthLeftWide = RaisedEighthPiece(
+    kTrack, kEighth, RaisedEighthWider(RaisedEighthNumbered(kRaisedEighthLeftTiles, 27586), kRaisedEighthLeftWider));
+constexpr auto kEighthRightWide = RaisedEighthPiece(
+    kTrack, kEighth, RaisedEighthWider(RaisedEighthNumbered(kRaisedEighthRightTiles, 27570), kRaisedEighthRightWider));
 
 // The two-by-two diagonal pieces.
 constexpr auto kPost = TrackSupport::Post;
@@ -645,18 +217,7 @@ constexpr RaisedDiagonal kDiagSteep = {{27626, 27627, 27628, 27629}, 64, kLimite
 // Two images keep boxes of their own wherever they are drawn.
 constexpr TrackPieceRows<4> Diagonal(RaisedDiagonal p)
 {
-    TrackPieceRows<4> piece = RaisedDiagonalPiece(kTrack, 4, p);
-    for (TrackTileRow& row : piece.rows) {
-        TrackImage& image = row.images[0];
-        if (image.image == 27623) {
-            image.lx = image.ly = 16;
-            image.bx = image.by = 0;
-            image.bz = 32;
-        } else if (image.image == 27627) {
-            image.bz = 0;
-        }
-    }
-    return piece;
+    return RaisedDiagonalOwnBoxesPiece(kTrack, p, {27623, 27627});
 }
 constexpr RaisedDiagonal Partner(RaisedDiagonal p, std::array<uint16_t, 2> extra)
 {
@@ -679,55 +240,39 @@ constexpr auto kDiag151 = Diagonal(Partner(kDiagSteepToGentle, {17, 17}));
 constexpr auto kDiag143 = Diagonal(kDiagSteep);
 constexpr auto kDiag149 = Diagonal(Partner(kDiagSteep, {24, 28}));
 
-// The two-by-two pieces of the second run (track types 158 to 171): no lift
-// chain pictures, a plain post; on the lowest pieces the post's tile covers
-// one more corner, leaving the post one neighbour to brace from.
-struct DiagonalRun {
-    uint16_t first;
-    bool turned;            // direction d draws first + ((d + 2) & 3)
-    int8_t boxZ;
-    int8_t postZ;
-    uint8_t clearance;
-    int8_t moreCorner[4];   // by direction, the further corner the post's tile covers (-1 none)
-};
-constexpr TrackPieceRows<4> DiagonalPiece(const DiagonalRun& r)
-{
-    RaisedDiagonal p = {{}, r.boxZ, kPost, r.postZ, {0, 0}, r.clearance, 0};
-    for (int d = 0; d < 4; ++d)
-        p.images[d] = static_cast<uint16_t>(r.first + (r.turned ? (d + 2) & 3 : d));
-    TrackPieceRows<4> piece = RaisedDiagonalPiece(kTrack, 4, p);
-    for (int d = 0; d < 4; ++d)
-        if (r.moreCorner[d] >= 0)
-            piece.rows[static_cast<size_t>(d * 4 + 3)].blocked |= static_cast<uint16_t>(1u << r.moreCorner[d]);
-    return piece;
-}
-constexpr auto kDiag170 = DiagonalPiece({27630, false, 0, 44, 48, {3, 1, 0, 2}});
+// The two-by-two pieces of the second run (track types 158 to 171).
+constexpr auto kFirstKind = kRaisedSideCornerFirstKind;
+constexpr auto kSecondKind = kRaisedSideCornerSecondKind;
+constexpr auto kNoSide = kRaisedNoSideCorner;
+constexpr TrackPieceRows<4> DiagonalPiece(const RaisedDiagonalRun& r) { return RaisedDiagonalRunPiece(kTrack, r); }
+constexpr auto kDiag170 = DiagonalPiece({27630, false, 0, 44, 48, kFirstKind});
 // 171: in direction 3 the tile of sequence 2 covers corner 1, not the post's tile.
 constexpr TrackPieceRows<4> Diagonal171()
 {
-    TrackPieceRows<4> piece = DiagonalPiece({27630, true, 0, 44, 48, {0, 2, 3, -1}});
+    TrackPieceRows<4> piece = DiagonalPiece({27630, true, 0, 44, 48, kSecondKind});
+    piece.rows[3 * 4 + 3].blocked &= static_cast<uint16_t>(~TrackSegments({1}));
     piece.rows[3 * 4 + 2].blocked |= TrackSegments({1});
     return piece;
 }
 constexpr auto kDiag171 = Diagonal171();
-constexpr auto kDiag158 = DiagonalPiece({27634, false, 0, 44, 48, {3, 1, 0, 2}});
-constexpr auto kDiag161 = DiagonalPiece({27634, true, 0, 44, 48, {0, 2, 3, 1}});
-constexpr auto kDiag159 = DiagonalPiece({27638, false, 0, 44, 48, {0, 2, 3, 1}});
-constexpr auto kDiag160 = DiagonalPiece({27638, true, 0, 44, 48, {3, 1, 0, 2}});
-constexpr auto kDiag162 = DiagonalPiece({27650, false, 8, 48, 64, {-1, -1, -1, -1}});
-constexpr auto kDiag169 = DiagonalPiece({27650, true, 8, 48, 64, {-1, -1, -1, -1}});
-constexpr auto kDiag163 = DiagonalPiece({27654, false, 8, 48, 64, {-1, -1, -1, -1}});
-constexpr auto kDiag168 = DiagonalPiece({27654, true, 8, 48, 64, {-1, -1, -1, -1}});
-constexpr auto kDiag164 = DiagonalPiece({27642, false, 8, 50, 72, {-1, -1, -1, -1}});
-constexpr auto kDiag165 = DiagonalPiece({27646, false, 8, 50, 72, {-1, -1, -1, -1}});
+constexpr auto kDiag158 = DiagonalPiece({27634, false, 0, 44, 48, kFirstKind});
+constexpr auto kDiag161 = DiagonalPiece({27634, true, 0, 44, 48, kSecondKind});
+constexpr auto kDiag159 = DiagonalPiece({27638, false, 0, 44, 48, kSecondKind});
+constexpr auto kDiag160 = DiagonalPiece({27638, true, 0, 44, 48, kFirstKind});
+constexpr auto kDiag162 = DiagonalPiece({27650, false, 8, 48, 64, kNoSide});
+constexpr auto kDiag169 = DiagonalPiece({27650, true, 8, 48, 64, kNoSide});
+constexpr auto kDiag163 = DiagonalPiece({27654, false, 8, 48, 64, kNoSide});
+constexpr auto kDiag168 = DiagonalPiece({27654, true, 8, 48, 64, kNoSide});
+constexpr auto kDiag164 = DiagonalPiece({27642, false, 8, 50, 72, kNoSide});
+constexpr auto kDiag165 = DiagonalPiece({27646, false, 8, 50, 72, kNoSide});
 // 166 and 167: the first tile of direction 0 clears less.
 constexpr TrackPieceRows<4> LowerStart(TrackPieceRows<4> piece)
 {
     piece.rows[0].clearance = 64;
     return piece;
 }
-constexpr auto kDiag167 = LowerStart(DiagonalPiece({27642, true, 8, 50, 72, {-1, -1, -1, -1}}));
-constexpr auto kDiag166 = LowerStart(DiagonalPiece({27646, true, 8, 50, 72, {-1, -1, -1, -1}}));
+constexpr auto kDiag167 = LowerStart(DiagonalPiece({27642, true, 8, 50, 72, kNoSide}));
+constexpr auto kDiag166 = LowerStart(DiagonalPiece({27646, true, 8, 50, 72, kNoSide}));
 
 // ---- The tall seven-tile pieces -----------------------------------------------------------
 

@@ -307,6 +307,33 @@ constexpr RaisedDiagonal RaisedDiagonalTurned(RaisedDiagonal p)
     return p;
 }
 
+// The two images of a raised set's diagonal pieces that keep boxes of their
+// own wherever they are drawn: one (the steep-to-gentle piece's of direction
+// 1) in a small box 32 up at the tile's corner, the other (the steep piece's
+// of direction 1) in a box at the image's own height.
+struct RaisedDiagonalBoxes {
+    uint16_t small;
+    uint16_t level;
+};
+constexpr TrackPieceRows<4> RaisedDiagonalOwnBoxesPiece(const RaisedTrack& track, const RaisedDiagonal& p,
+                                                        const RaisedDiagonalBoxes& boxes)
+{
+    TrackPieceRows<4> piece = RaisedDiagonalPiece(track, 4, p);
+    for (TrackTileRow& row : piece.rows) {
+        TrackImage& image = row.images[0];
+        if (image.call == TrackImageCall::None)
+            continue;
+        if (image.image == boxes.small) {
+            image.lx = image.ly = 16;
+            image.bx = image.by = 0;
+            image.bz = 32;
+        } else if (image.image == boxes.level) {
+            image.bz = 0;
+        }
+    }
+    return piece;
+}
+
 // ---- The station -----------------------------------------------------------------------------
 
 // A floor at the element's height (third colour word), the raised track over
