@@ -11,7 +11,6 @@
 #include <iterator>
 
 #include "draw/track/ride_paint_tables.h"
-#include "draw/track/ride73_shapes.h"
 #include "draw/track/ride7_shapes.h"
 #include "draw/track/track_kernel.h"
 
@@ -31,25 +30,21 @@ constexpr TrackStandardShape kSteepShape = RaisedShape(kTrackShapeSteep);
 constexpr TrackStandardShape kLevelToGentleShape = RaisedShape(kTrackShapeLevelToGentle);
 constexpr TrackStandardShape kGentleSteepShape = RaisedShape(kTrackShapeGentleSteep);
 constexpr TrackStandardShape kGentleToLevelShape = RaisedShape(kTrackShapeGentleToLevel);
+constexpr TrackPieceRows<1> OneTile(const RaisedOneTile& p) { return RaisedOneTilePiece(kTrack, p); }
 
-// Posts of support type 0; the one-tile pieces cover the middle line alone.
-constexpr RaisedSet kSet = {kTrack, 0};
-constexpr int8_t kAlongAxis = -1;
-constexpr auto OneTile(const RaisedOneTilePiece& p) { return RaisedOneTile(kSet, p); }
-
-// track type: images, second images, box z, post segments and height, chain, tall height, edge, shape
-constexpr auto kFlat = OneTile({{26008, 26009, 26008, 26009}, {}, 0, {4, 4, 4, 4}, 44, 2, 0, kAlongAxis, kLevelShape});    // 0
-constexpr auto kFlat99 = OneTile({{26164, 26165, 26164, 26165}, {}, 0, {4, 4, 4, 4}, 44, 0, 0, kAlongAxis, kLevelShape});  // 99, 216
+// track type: images, second images, box z, post segments and height, chain, tall height, shape
+constexpr auto kFlat = OneTile({{26008, 26009, 26008, 26009}, {}, 0, {4, 4, 4, 4}, 44, 2, 0, kLevelShape});    // 0
+constexpr auto kFlat99 = OneTile({{26164, 26165, 26164, 26165}, {}, 0, {4, 4, 4, 4}, 44, 0, 0, kLevelShape});  // 99, 216
 constexpr auto kFlatToGentle =
-    OneTile({{26012, 26013, 26014, 26015}, {}, 8, {6, 8, 7, 5}, 54, 28, 0, kAlongAxis, kLevelToGentleShape});               // 6
+    OneTile({{26012, 26013, 26014, 26015}, {}, 8, {6, 8, 7, 5}, 54, 28, 0, kLevelToGentleShape});               // 6
 constexpr auto kGentleToFlat =
-    OneTile({{26016, 26017, 26018, 26019}, {}, 8, {6, 8, 7, 5}, 52, 28, 0, kAlongAxis, kGentleToLevelShape});               // 9
-constexpr auto kGentle = OneTile({{26020, 26021, 26022, 26023}, {}, 16, {6, 8, 7, 5}, 62, 28, 0, kAlongAxis, kGentleShape}); // 4
+    OneTile({{26016, 26017, 26018, 26019}, {}, 8, {6, 8, 7, 5}, 52, 28, 0, kGentleToLevelShape});               // 9
+constexpr auto kGentle = OneTile({{26020, 26021, 26022, 26023}, {}, 16, {6, 8, 7, 5}, 62, 28, 0, kGentleShape}); // 4
 constexpr auto kGentleToSteep = OneTile(
-    {{26024, 26028, 26029, 26027}, {0, 26025, 26026, 0}, 32, {-1, -1, -1, -1}, 0, 0, 50, kAlongAxis, kGentleSteepShape});   // 7
+    {{26024, 26028, 26029, 26027}, {0, 26025, 26026, 0}, 32, {-1, -1, -1, -1}, 0, 0, 50, kGentleSteepShape});   // 7
 constexpr auto kSteepToGentle = OneTile(
-    {{26030, 26034, 26035, 26033}, {0, 26031, 26032, 0}, 32, {6, 8, 7, 5}, 76, 0, 50, kAlongAxis, kGentleSteepShape});      // 8
-constexpr auto kSteep = OneTile({{26036, 26037, 26038, 26039}, {}, 64, {-1, -1, -1, -1}, 0, 0, 82, kAlongAxis, kSteepShape}); // 5
+    {{26030, 26034, 26035, 26033}, {0, 26031, 26032, 0}, 32, {6, 8, 7, 5}, 76, 0, 50, kGentleSteepShape});      // 8
+constexpr auto kSteep = OneTile({{26036, 26037, 26038, 26039}, {}, 64, {-1, -1, -1, -1}, 0, 0, 82, kSteepShape}); // 5
 
 // ---- Level and sloped multi-tile pieces -----------------------------------------------------
 
@@ -262,73 +257,8 @@ constexpr auto kQuarterTurnDown = RaisedPiece<4>(kTrack, {{
 // The banking seven-tile turns (track types 107 and 109; 108 and 106 are
 // them mirrored): images at the image offset 0 with boxes of their own,
 // the first and last tiles on posts.
-struct BankTile {
-    uint8_t lx, ly;
-    int8_t bx, by;
-    TrackSegmentList blocked;
-    int8_t tunnelSide;      // -1 none
-};
-// The values track type 109 takes from the other end of 107.
-struct BankEnds {
-    int16_t boxZ[2];        // sequences 0 and 6
-    int8_t postZ[2];
-    int16_t tunnelOffset[2];
-};
-constexpr TrackPieceRows<7> BankTurn(uint16_t first, const BankEnds& ends, const std::array<BankTile, 28>& tiles)
-{
-    std::array<RaisedTile, 28> rows{};
-    for (int d = 0; d < 4; ++d)
-        for (int s = 0; s < 7; ++s) {
-            const size_t i = static_cast<size_t>(d * 7 + s);
-            if (s == 1 || s == 4) {
-                rows[i] = kClear48;
-                continue;
-            }
-            const BankTile& t = tiles[i];
-            const int end = s == 0 ? 0 : s == 6 ? 1 : -1;
-            const int k = s == 0 ? 0 : s == 2 ? 1 : s == 3 ? 2 : s == 5 ? 3 : 4;
-            const uint16_t image = static_cast<uint16_t>(first + 5 * d + k);
-            const int16_t bz = end < 0 ? 14 : ends.boxZ[end];
-            const TrackTunnel tunnel =
-                t.tunnelSide < 0 || end < 0 ? kNone : Tn(static_cast<uint8_t>(t.tunnelSide), 3, ends.tunnelOffset[end]);
-            rows[i] = Tile(Box(image, t.lx, t.ly, t.bx, t.by, bz), t.blocked, end < 0 ? -1 : 4,
-                           end < 0 ? 0 : ends.postZ[end], tunnel, 48);
-        }
-    return RaisedPiece<7>(kTrack, rows);
-}
-constexpr BankTile kNoTile = {0, 0, 0, 0, {}, -1};
-constexpr std::array<BankTile, 28> kBankTiles = {{
-    {32, 20, 0, 6, {2, 4, 5, 6, 7}, 0},                          // direction 0
-    kNoTile,
-    {32, 16, 0, 16, {2, 3, 4, 6, 7, 8}, -1},
-    {16, 16, 0, 0, {0, 4, 5, 6}, -1},
-    kNoTile,
-    {16, 32, 16, 0, {1, 3, 4, 5, 7, 8}, -1},
-    {20, 32, 6, 0, {1, 4, 5, 6, 8}, 1},
-    {20, 32, 6, 0, {3, 4, 5, 6, 8}, -1},                         // direction 1
-    kNoTile,
-    {16, 32, 16, 0, {1, 3, 4, 5, 7, 8}, -1},
-    {16, 16, 0, 16, {2, 4, 6, 8}, -1},
-    kNoTile,
-    {32, 16, 0, 0, {0, 1, 4, 5, 6, 7}, -1},
-    {32, 20, 0, 6, {0, 4, 6, 7, 8}, 0},
-    {32, 20, 0, 6, {1, 4, 6, 7, 8}, -1},                         // direction 2
-    kNoTile,
-    {32, 16, 0, 0, {0, 1, 4, 5, 6, 7}, -1},
-    {16, 16, 16, 16, {3, 4, 7, 8}, -1},
-    kNoTile,
-    {16, 32, 0, 0, {0, 2, 4, 5, 6, 8}, -1},
-    {20, 32, 6, 0, {2, 4, 5, 7, 8}, -1},
-    {20, 32, 6, 0, {0, 4, 5, 7, 8}, 1},                          // direction 3
-    kNoTile,
-    {16, 32, 0, 0, {0, 2, 4, 5, 6, 8}, -1},
-    {16, 16, 16, 0, {1, 4, 5, 7}, -1},
-    kNoTile,
-    {32, 16, 0, 16, {2, 3, 4, 6, 7, 8}, -1},
-    {32, 20, 0, 6, {3, 4, 5, 6, 7}, -1},
-}};
-constexpr auto kBankTurnLeft = BankTurn(26072, {{6, 14}, {46, 58}, {0, 16}}, kBankTiles);   // 107
-constexpr auto kBankTurnRight = BankTurn(26092, {{14, 6}, {58, 46}, {16, 0}}, kBankTiles);  // 109
+constexpr auto kBankTurnLeft = RaisedBankTurnPiece(kTrack, 26072, {{6, 14}, {46, 58}, {0, 16}});   // 107
+constexpr auto kBankTurnRight = RaisedBankTurnPiece(kTrack, 26092, {{14, 6}, {58, 46}, {16, 0}});  // 109
 
 // ---- Five-tile pieces ---------------------------------------------------------------------
 
@@ -396,18 +326,7 @@ constexpr RaisedDiagonal kDiagSteep = {{26254, 26255, 26256, 26257}, 64, kLimite
 // Two images keep boxes of their own wherever they are drawn.
 constexpr TrackPieceRows<4> Diagonal(RaisedDiagonal p)
 {
-    TrackPieceRows<4> piece = RaisedDiagonalPiece(kTrack, 4, p);
-    for (TrackTileRow& row : piece.rows) {
-        TrackImage& image = row.images[0];
-        if (image.image == 26251) {
-            image.lx = image.ly = 16;
-            image.bx = image.by = 0;
-            image.bz = 32;
-        } else if (image.image == 26255) {
-            image.bz = 0;
-        }
-    }
-    return piece;
+    return RaisedDiagonalOwnBoxesPiece(kTrack, p, {26251, 26255});
 }
 constexpr RaisedDiagonal Partner(RaisedDiagonal p, uint16_t extra)
 {

@@ -15,7 +15,8 @@
 
 #include "draw/paint_session.h"
 #include "draw/supports.h"
-#include "draw/track/ride73_shapes.h"
+#include "draw/track/ride3_shapes.h"
+#include "draw/track/ride7_shapes.h"
 #include "draw/track/ride_paint_tables.h"
 #include "draw/track/track_kernel.h"
 #include "draw/tunnels.h"
@@ -28,7 +29,7 @@ constexpr TrackTunnel kNone = kNoTunnel;
 
 constexpr int8_t kRailZ = 29;
 constexpr uint8_t kPostType = 11;
-constexpr RaisedSet kSet = {{kRailZ, {kPostType, kPostType}}, 0};
+constexpr RaisedTrack kTrack = {kRailZ, {kPostType, kPostType}};
 
 // ---- One-tile pieces ----------------------------------------------------------------------
 
@@ -38,230 +39,74 @@ constexpr TrackStandardShape kSteepShape = RaisedShape(kTrackShapeSteep);
 constexpr TrackStandardShape kLevelToGentleShape = RaisedShape(kTrackShapeLevelToGentle);
 constexpr TrackStandardShape kGentleSteepShape = RaisedShape(kTrackShapeGentleSteep);
 constexpr TrackStandardShape kGentleToLevelShape = RaisedShape(kTrackShapeGentleToLevel);
+constexpr TrackPieceRows<1> OneTile(const RaisedOneTile& p) { return RaisedOneTilePiece(kTrack, p); }
 
-constexpr int8_t kAlongAxis = -1;  // the middle line alone
 constexpr int8_t kOwnEdge = 0;     // the edge by direction
 constexpr int8_t kOtherEdge = 2;   // the edge across from it
 
-constexpr auto OneTile(const RaisedOneTilePiece& p) { return RaisedOneTile(kSet, p); }
-
-// track type: images, second images, box z, post segments and height, chain, tall height, edge, shape
-constexpr auto kFlat = OneTile({{26602, 26603, 26602, 26603}, {}, 0, {4, 4, 4, 4}, 38, 2, 0, kAlongAxis, kLevelShape}); // 0
-constexpr auto kFlat99 =
-    OneTile({{26606, 26607, 26606, 26607}, {}, 0, {4, 4, 4, 4}, 38, 0, 0, kAlongAxis, kLevelShape});        // 99, 216
+// track type: images, second images, box z, post segments and height, chain, tall height, shape, edge
+constexpr auto kFlat = OneTile({{26602, 26603, 26602, 26603}, {}, 0, {4, 4, 4, 4}, 38, 2, 0, kLevelShape});   // 0
+constexpr auto kFlat99 = OneTile({{26606, 26607, 26606, 26607}, {}, 0, {4, 4, 4, 4}, 38, 0, 0, kLevelShape}); // 99, 216
 constexpr auto kFlatToGentle =
-    OneTile({{26608, 26609, 26610, 26611}, {}, 8, {6, 8, 7, 5}, 48, 52, 0, kAlongAxis, kLevelToGentleShape}); // 6
+    OneTile({{26608, 26609, 26610, 26611}, {}, 8, {6, 8, 7, 5}, 48, 52, 0, kLevelToGentleShape});              // 6
 constexpr auto kGentleToFlat =
-    OneTile({{26612, 26613, 26614, 26615}, {}, 8, {6, 8, 7, 5}, 46, 52, 0, kAlongAxis, kGentleToLevelShape}); // 9
-constexpr auto kGentle =
-    OneTile({{26616, 26617, 26618, 26619}, {}, 16, {6, 8, 7, 5}, 56, 52, 0, kAlongAxis, kGentleShape});       // 4
-constexpr auto kGentleToSteep = OneTile({{26620, 26624, 26625, 26623}, {0, 26621, 26622, 0}, 32, {-1, -1, -1, -1},
-                                         0, 52, 50, kAlongAxis, kGentleSteepShape});                         // 7
-constexpr auto kSteepToGentle = OneTile({{26626, 26630, 26631, 26629}, {0, 26627, 26628, 0}, 32, {6, 8, 7, 5}, 70,
-                                         52, 50, kAlongAxis, kGentleSteepShape});                            // 8
-constexpr auto kSteep =
-    OneTile({{26632, 26633, 26634, 26635}, {}, 64, {-1, -1, -1, -1}, 0, 52, 82, kAlongAxis, kSteepShape});   // 5
+    OneTile({{26612, 26613, 26614, 26615}, {}, 8, {6, 8, 7, 5}, 46, 52, 0, kGentleToLevelShape});              // 9
+constexpr auto kGentle = OneTile({{26616, 26617, 26618, 26619}, {}, 16, {6, 8, 7, 5}, 56, 52, 0, kGentleShape}); // 4
+constexpr auto kGentleToSteep = OneTile(
+    {{26620, 26624, 26625, 26623}, {0, 26621, 26622, 0}, 32, {-1, -1, -1, -1}, 0, 52, 50, kGentleSteepShape}); // 7
+constexpr auto kSteepToGentle = OneTile(
+    {{26626, 26630, 26631, 26629}, {0, 26627, 26628, 0}, 32, {6, 8, 7, 5}, 70, 52, 50, kGentleSteepShape});    // 8
+constexpr auto kSteep = OneTile({{26632, 26633, 26634, 26635}, {}, 64, {-1, -1, -1, -1}, 0, 52, 82, kSteepShape}); // 5
 // The pieces that raise one edge: level, level to gentle and gentle to level.
 constexpr auto kEdgeLeft =
-    OneTile({{26704, 26705, 26706, 26707}, {}, 0, {4, 4, 4, 4}, 38, 0, 0, kOwnEdge, kLevelShape});           // 18
+    OneTile({{26704, 26705, 26706, 26707}, {}, 0, {4, 4, 4, 4}, 38, 0, 0, kLevelShape, kOwnEdge});            // 18
 constexpr auto kEdgeRight =
-    OneTile({{26708, 26709, 26710, 26711}, {}, 0, {4, 4, 4, 4}, 38, 0, 0, kOtherEdge, kLevelShape});         // 19
+    OneTile({{26708, 26709, 26710, 26711}, {}, 0, {4, 4, 4, 4}, 38, 0, 0, kLevelShape, kOtherEdge});          // 19
 constexpr auto kEdgeLeftUp =
-    OneTile({{26712, 26713, 26714, 26715}, {}, 8, {6, 8, 7, 5}, 46, 0, 0, kOwnEdge, kLevelToGentleShape});   // 24
+    OneTile({{26712, 26713, 26714, 26715}, {}, 8, {6, 8, 7, 5}, 46, 0, 0, kLevelToGentleShape, kOwnEdge});    // 24
 constexpr auto kEdgeRightUp =
-    OneTile({{26716, 26717, 26718, 26719}, {}, 8, {6, 8, 7, 5}, 46, 0, 0, kOtherEdge, kLevelToGentleShape}); // 25
+    OneTile({{26716, 26717, 26718, 26719}, {}, 8, {6, 8, 7, 5}, 46, 0, 0, kLevelToGentleShape, kOtherEdge});  // 25
 constexpr auto kEdgeLeftDown =
-    OneTile({{26720, 26721, 26722, 26723}, {}, 8, {6, 8, 7, 5}, 46, 0, 0, kOwnEdge, kGentleToLevelShape});   // 26
+    OneTile({{26720, 26721, 26722, 26723}, {}, 8, {6, 8, 7, 5}, 46, 0, 0, kGentleToLevelShape, kOwnEdge});    // 26
 constexpr auto kEdgeRightDown =
-    OneTile({{26724, 26725, 26726, 26727}, {}, 8, {6, 8, 7, 5}, 46, 0, 0, kOtherEdge, kGentleToLevelShape}); // 27
+    OneTile({{26724, 26725, 26726, 26727}, {}, 8, {6, 8, 7, 5}, 46, 0, 0, kGentleToLevelShape, kOtherEdge});  // 27
 constexpr auto kEdgeLevel =
-    OneTile({{26728, 26729, 26730, 26731}, {}, 0, {4, 4, 4, 4}, 38, 0, 0, kOwnEdge, kLevelShape});           // 32
+    OneTile({{26728, 26729, 26730, 26731}, {}, 0, {4, 4, 4, 4}, 38, 0, 0, kLevelShape, kOwnEdge});            // 32
 
-// ---- Turns --------------------------------------------------------------------------------
+// ---- Turns, S-bends and the ten-tile pieces -------------------------------------------------
 
-constexpr auto kBoxed = RaisedPlacement::BoxAtPlacement;
-constexpr auto kAlwaysBoxed = RaisedPlacement::AlwaysBox;
-constexpr auto kPlaced = RaisedPlacement::AtPlacement;
-
-// first image, stride, count down, placement, posts, box z (first, last, others), tunnels, clearances
-constexpr RaisedTurn kLevelLarge = {0, 5, false, kBoxed, {38, 38}, {0, 0, 0}, {3, 3}, {0, 0}, 48, 48, 48};
-constexpr RaisedTurn kUpLarge = {0, 5, false, kPlaced, {48, 48}, {0, 0, 0}, {4, 5}, {-8, 8}, 88, 80, 88};
-constexpr RaisedTurn kDownLarge = {0, 5, true, kPlaced, {48, 48}, {0, 0, 0}, {5, 4}, {8, -8}, 88, 80, 88};
-constexpr RaisedTurn kBankLeft = {0, 5, false, kAlwaysBoxed, {44, 56}, {6, 14, 14}, {3, 3}, {0, 16}, 48, 48, 48};
-constexpr RaisedTurn kBankRight = {0, 5, false, kAlwaysBoxed, {56, 44}, {14, 6, 14}, {3, 3}, {16, 0}, 48, 48, 48};
-constexpr RaisedTurn kLevelQuarter = {0, 3, false, kBoxed, {38, 38}, {0, 0, 0}, {3, 3}, {0, 0}, 48, 48, 48};
-constexpr RaisedTurn kLevelQuarterBoxed = {0, 3, false, kAlwaysBoxed, {38, 38}, {0, 0, 0}, {3, 3}, {0, 0}, 48, 48, 48};
-constexpr RaisedTurn kUpQuarter = {0, 2, false, kPlaced, {46, 46}, {0, 0, 0}, {4, 5}, {-8, 8}, 88, 88, 72, 1 << 2};
-constexpr RaisedTurn kDownQuarter = {0, 2, false, kPlaced, {46, 46}, {0, 0, 0}, {5, 4}, {8, -8}, 88, 88, 72, 1 << 2};
-
-constexpr RaisedTurn From(RaisedTurn turn, uint16_t first)
-{
-    turn.first = first;
-    return turn;
-}
-constexpr auto Large(const RaisedTurn& turn, uint16_t first)
-{
-    return RaisedTurnPiece<7>(kSet, kRaisedLargeTurnTiles, From(turn, first));
-}
-constexpr auto Quarter(const RaisedTurn& turn, uint16_t first)
-{
-    return RaisedTurnPiece<4>(kSet, kRaisedQuarterTurnTiles, From(turn, first));
-}
-
-constexpr auto kLargeTurn = Large(kLevelLarge, 26732);        // 17; 16 is it mirrored
-constexpr auto kLargeBankTurn = Large(kLevelLarge, 26776);    // 23; 22
-constexpr auto kLargeTurnUp = Large(kUpLarge, 26976);         // 35; 36
-constexpr auto kLargeTurnDown = Large(kDownLarge, 26996);     // 37; 34
-constexpr auto kLargeTurnLeftBank = Large(kBankLeft, 27136);  // 103; 104
-constexpr auto kLargeTurnRightBank = Large(kBankRight, 27156); // 105; 102
-constexpr auto kQuarterTurn = Quarter(kLevelQuarter, 26752);  // 43; 42
-constexpr auto kQuarterBankTurn = Quarter(kLevelQuarterBoxed, 26764); // 45; 44
-constexpr auto kQuarterTurnUp = Quarter(kUpQuarter, 26960);   // 47; 48
-constexpr auto kQuarterTurnDown = Quarter(kDownQuarter, 26968); // 49; 46
-
-// ---- S-bends and the ten-tile pieces ------------------------------------------------------
-
-constexpr auto kSBendLeft = RaisedSBend(kSet, kRaisedSBendLeftTiles, 26688, 38, 3, 48);   // 38
-constexpr auto kSBendRight = RaisedSBend(kSet, kRaisedSBendRightTiles, 26696, 38, 3, 48); // 39
-constexpr auto kTenLeft = RaisedTenPiece(kSet, kRaisedTenLeftTiles, 27064, false, 49, 4, -8);  // 40
-constexpr auto kTenRight = RaisedTenPiece(kSet, kRaisedTenRightTiles, 27095, true, 49, 4, -8); // 41
+constexpr auto kLargeTurn = RaisedLevelTurnPiece(kTrack, 26732, 38);             // 17; 16 is it mirrored
+constexpr auto kLargeBankTurn = RaisedLevelTurnPiece(kTrack, 26776, 38);         // 23; 22
+constexpr auto kLargeTurnUp = RaisedSlopedTurnPiece(kTrack, 26976, false, 48);   // 35; 36
+constexpr auto kLargeTurnDown = RaisedSlopedTurnPiece(kTrack, 26996, true, 48);  // 37; 34
+constexpr auto kLargeTurnLeftBank = RaisedBankTurnPiece(kTrack, 27136, {{6, 14}, {44, 56}, {0, 16}});   // 103; 104
+constexpr auto kLargeTurnRightBank = RaisedBankTurnPiece(kTrack, 27156, {{14, 6}, {56, 44}, {16, 0}});  // 105; 102
+constexpr auto kQuarterTurn = RaisedLevelQuarterPiece(kTrack, 26752, 38, false);      // 43; 42
+constexpr auto kQuarterBankTurn = RaisedLevelQuarterPiece(kTrack, 26764, 38, true);   // 45; 44
+constexpr auto kQuarterTurnUp = RaisedSlopedQuarterPiece(kTrack, 26960, false, 46);   // 47; 48
+constexpr auto kQuarterTurnDown = RaisedSlopedQuarterPiece(kTrack, 26968, true, 46);  // 49; 46
+constexpr auto kSBendLeft = RaisedSBendPiece(kTrack, kRaisedSBendLeftTiles, 26688, 38);           // 38
+constexpr auto kSBendRight = RaisedSBendPiece(kTrack, kRaisedSBendRightTiles, 26696, 38);         // 39
+constexpr auto kTenLeft = RaisedTenTilePiece(kTrack, kRaisedTallLeftTiles, 27064, false, 49);     // 40
+constexpr auto kTenRight = RaisedTenTilePiece(kTrack, kRaisedTallRightTiles, 27095, true, 49);    // 41
 
 // ---- Three- and four-tile pieces ----------------------------------------------------------
 
-// An image with a box of its own at its image offset, z above the element.
-constexpr TrackImage W(uint16_t image, int8_t z, int8_t ox, int8_t oy, uint8_t lx, uint8_t ly, uint8_t lz, int8_t bx,
-                       int8_t by, int16_t bz)
-{
-    return TrackRaised(TrackAt(TrackBoxImage(T::Track, image, lx, ly, lz, bx, by, bz), ox, oy), z);
-}
-
-// Track types 52 to 55: three tiles along one edge of the track, one end low
-// on the element with its post standing first, the other at the rails. By
-// direction 0 and 1 and tile: low, a post, the tunnel side (-1 none).
-struct SideTile {
-    bool low;
-    bool post;
-    int8_t tunnelSide;
-};
-constexpr std::array<SideTile, 6> kHighFirst = {{
-    {false, true, 0}, {false, false, -1}, {true, true, -1},       // direction 0
-    {false, true, -1}, {false, false, -1}, {true, true, 1},       // direction 1
-}};
-constexpr std::array<SideTile, 6> kLowFirst = {{
-    {true, true, 0}, {false, false, -1}, {false, true, -1},       // direction 0
-    {true, true, -1}, {false, false, -1}, {false, true, 1},       // direction 1
-}};
-// The segments covered, by side: towards +y or +x (0), towards -y or -x (1), by axis.
-constexpr uint16_t kSideSegments[2][2] = {{TrackSegments({2, 3, 4, 6, 7, 8}), TrackSegments({1, 3, 4, 5, 7, 8})},
-                                          {TrackSegments({0, 1, 4, 5, 6, 7}), TrackSegments({0, 2, 4, 5, 6, 8})}};
-// Directions 0 and 1 of such a piece: image first + 6d + s, on the given side.
-constexpr TrackPieceRows<3> SideOwn(const std::array<SideTile, 6>& tiles, uint16_t first, int side)
-{
-    std::array<RaisedFreeTile, 12> rows{};
-    for (int d = 0; d < 2; ++d)
-        for (int s = 0; s < 3; ++s) {
-            const SideTile& t = tiles[static_cast<size_t>(d * 3 + s)];
-            RaisedFreeTile& r = rows[static_cast<size_t>(d * 3 + s)];
-            const uint16_t image = static_cast<uint16_t>(first + 6 * d + s);
-            r.image = TrackRaised(d == 0 ? TrackPlainImage(T::Track, image, 0, 6, 32, 20, 4)
-                                         : TrackPlainImage(T::Track, image, 6, 0, 20, 32, 4),
-                                  t.low ? 0 : kRailZ);
-            r.blocked.mask = kSideSegments[side][d];
-            if (t.post) {
-                r.post = 4;
-                r.postZ = t.low ? 0 : 38;
-                r.postFirst = t.low;
-            }
-            if (t.tunnelSide >= 0)
-                r.tunnels[0] = Tn(static_cast<uint8_t>(t.tunnelSide), 3, 0);
-            r.clearance = 48;
-        }
-    return RaisedFreePiece<3>(kSet, rows);
-}
-constexpr auto kOwn52 = SideOwn(kHighFirst, 27040, 0);
-constexpr auto kOwn54 = SideOwn(kLowFirst, 27043, 1);
-constexpr auto kOwn53 = SideOwn(kHighFirst, 27052, 1);
-constexpr auto kOwn55 = SideOwn(kLowFirst, 27055, 0);
-constexpr auto kSide52 = RaisedJoinReversed(kOwn52, kOwn54);
-constexpr auto kSide54 = RaisedJoinReversed(kOwn54, kOwn52);
-constexpr auto kSide53 = RaisedJoinReversed(kOwn53, kOwn55);
-constexpr auto kSide55 = RaisedJoinReversed(kOwn55, kOwn53);
-
-// Track type 56 (57 is it from the other end): four tiles climbing up and over.
-constexpr TrackSegmentList kEvery = {0, 1, 2, 3, 4, 5, 6, 7, 8};
-constexpr auto kOverTheTop = RaisedFreePiece<4>(kSet, {{
-    {W(27120, 29, 0, 6, 32, 20, 4, 0, 6, 16), {4, 6, 7}, 6, 56, false, {Tn(0, 4, -8), kNone}, 72},  // direction 0
-    {W(27121, 29, 0, 0, 32, 2, 4, 0, 29, 0), kEvery, -1, 0, false, {kNone, kNone}, 88},
-    {W(27122, 2, 16, 0, 5, 2, 120, 16, 29, 0), {1, 3, 4, 5, 7, 8}, -1, 0, false, {kNone, kNone}, 168},
-    {W(27123, 34, 0, 0, 32, 20, 4, 0, 6, 0), {4, 6, 7}, -1, 0, false, {Tn(0, 3, 32), kNone}, 64},
-    {W(27128, 29, 6, 0, 20, 32, 4, 6, 0, 16), {4, 5, 8}, 8, 56, false, {kNone, kNone}, 72},       // direction 1
-    {W(27129, 29, 14, 0, 2, 32, 64, 29, 0, 0), kEvery, -1, 0, false, {kNone, kNone}, 88},
-    {W(27130, 2, 0, 12, 2, 32, 120, -6, 0, 0), {0, 4, 5, 6, 7}, -1, 0, false, {kNone, kNone}, 168},
-    {W(27131, 34, 0, 0, 2, 2, 4, 0, 0, -40), {4, 5, 8}, -1, 0, false, {kNone, kNone}, 64},
-    {W(27127, 29, 0, 6, 32, 20, 4, 0, 6, 16), {4, 6, 7}, 7, 56, false, {kNone, kNone}, 72},       // direction 2
-    {W(27126, 29, 0, 6, 32, 2, 4, 0, 0, 0), kEvery, -1, 0, false, {kNone, kNone}, 88},
-    {W(27125, 2, 10, 16, 4, 2, 120, 10, 0, 0), {0, 2, 4, 5, 6, 8}, -1, 0, false, {kNone, kNone}, 168},
-    {W(27124, 34, 0, 16, 32, 2, 4, 0, 0, -40), {4, 6, 7}, -1, 0, false, {kNone, kNone}, 64},
-    {W(27135, 29, 6, 0, 20, 32, 4, 6, 0, 16), {4, 5, 8}, 5, 56, false, {Tn(1, 4, -8), kNone}, 72}, // direction 3
-    {W(27134, 29, 6, 0, 2, 2, 4, 20, 29, 0), kEvery, -1, 0, false, {kNone, kNone}, 88},
-    {W(27133, 2, 16, 16, 2, 2, 120, 29, 29, 0), {2, 3, 4, 6, 7, 8}, -1, 0, false, {kNone, kNone}, 168},
-    {W(27132, 34, 16, 0, 20, 32, 4, 6, 0, 0), {4, 5, 8}, -1, 0, false, {Tn(1, 3, 32), kNone}, 64},
-}});
-
-// Track types 58 and 59 (61 and 60 are them from the other end): three
-// tiles turning while they climb over themselves. By direction: the
-// segments of the first and last tiles and their tunnel sides (-1 none).
-struct CurlDirection {
-    TrackSegmentList first, last;
-    int8_t firstTunnel, lastTunnel;
-};
-// The first tile lies along the direction's axis with its box 4 up and its
-// post after the segments, the middle one over the tile's centre, the last
-// across the axis with its box 10 up and its post before the segments.
-constexpr TrackPieceRows<3> Curl(uint16_t first, const std::array<CurlDirection, 4>& directions)
-{
-    std::array<RaisedFreeTile, 12> rows{};
-    for (int d = 0; d < 4; ++d) {
-        const CurlDirection& c = directions[static_cast<size_t>(d)];
-        const uint16_t image = static_cast<uint16_t>(first + 3 * d);
-        const bool alongY = (d & 1) != 0;
-        RaisedFreeTile& a = rows[static_cast<size_t>(d * 3)];
-        a.image = alongY ? W(image, kRailZ, 0, 0, 20, 32, 4, 6, 0, 4) : W(image, kRailZ, 0, 0, 32, 20, 4, 0, 6, 4);
-        a.blocked = c.first;
-        a.post = 4;
-        a.postZ = 44;
-        if (c.firstTunnel >= 0)
-            a.tunnels[0] = Tn(static_cast<uint8_t>(c.firstTunnel), 3, 0);
-        a.clearance = 64;
-        RaisedFreeTile& m = rows[static_cast<size_t>(d * 3 + 1)];
-        m.image = W(static_cast<uint16_t>(image + 1), 14, 0, 0, 20, 20, 4, 6, 6, 10);
-        m.blocked = kEvery;
-        m.clearance = 88;
-        RaisedFreeTile& b = rows[static_cast<size_t>(d * 3 + 2)];
-        b.image = alongY ? W(static_cast<uint16_t>(image + 2), kRailZ, 0, 0, 32, 20, 4, 0, 6, 10)
-                         : W(static_cast<uint16_t>(image + 2), kRailZ, 0, 0, 20, 32, 4, 6, 0, 10);
-        b.blocked = c.last;
-        b.post = 4;
-        b.postZ = 28;
-        b.postFirst = true;
-        if (c.lastTunnel >= 0)
-            b.tunnels[0] = Tn(static_cast<uint8_t>(c.lastTunnel), 3, 40);
-        b.clearance = 64;
-    }
-    return RaisedFreePiece<3>(kSet, rows);
-}
-constexpr auto kCurlLeft = Curl(27096, {{
-    {{0, 2, 3, 4, 6, 7, 8}, {0, 2, 3, 4, 5, 6, 8}, 0, -1},
-    {{1, 2, 3, 4, 5, 7, 8}, {1, 2, 3, 4, 6, 7, 8}, -1, -1},
-    {{0, 1, 3, 4, 5, 6, 7}, {0, 1, 3, 4, 5, 7, 8}, -1, 1},
-    {{0, 1, 2, 4, 5, 6, 8}, {0, 1, 2, 4, 5, 6, 7}, 1, 0},
-}});
-constexpr auto kCurlRight = Curl(27108, {{
-    {{0, 1, 2, 4, 5, 6, 7}, {0, 1, 2, 4, 5, 6, 8}, 0, 1},
-    {{0, 2, 3, 4, 5, 6, 8}, {0, 2, 3, 4, 6, 7, 8}, -1, 0},
-    {{1, 2, 3, 4, 6, 7, 8}, {1, 2, 3, 4, 5, 7, 8}, -1, -1},
-    {{0, 1, 3, 4, 5, 7, 8}, {0, 1, 3, 4, 5, 6, 7}, 1, -1},
-}});
+// Track types 52 to 55: three tiles along one edge of the track, one end
+// low on the element; directions 2 and 3 are the partner's from its far end.
+constexpr auto kOwn52 = RaisedSmallRisePiece(kTrack, 27040, kRaisedRiseEdges[0], true, 38);
+constexpr auto kOwn54 = RaisedSmallRisePiece(kTrack, 27043, kRaisedRiseEdges[1], false, 38);
+constexpr auto kOwn53 = RaisedSmallRisePiece(kTrack, 27052, kRaisedRiseEdges[1], true, 38);
+constexpr auto kOwn55 = RaisedSmallRisePiece(kTrack, 27055, kRaisedRiseEdges[0], false, 38);
+constexpr auto kSide52 = RaisedWithPartner(kOwn52, kOwn54);
+constexpr auto kSide54 = RaisedWithPartner(kOwn54, kOwn52);
+constexpr auto kSide53 = RaisedWithPartner(kOwn53, kOwn55);
+constexpr auto kSide55 = RaisedWithPartner(kOwn55, kOwn53);
+// Track type 56 (57 is it from the other end): up and over; 58 and 59 (61
+// and 60): three tiles turning while they climb over themselves.
+constexpr auto kOverTheTop = RaisedOverTopPiece(kTrack, 27120, 56);
+constexpr auto kCurlLeft = RaisedHumpPiece(kTrack, 27096, kRaisedHumpLeftEnds, 44, 28);
+constexpr auto kCurlRight = RaisedHumpPiece(kTrack, 27108, kRaisedHumpRightEnds, 44, 28);
 
 // ---- Whole-tile pieces --------------------------------------------------------------------
 
@@ -338,76 +183,15 @@ constexpr auto kShaft131 = TrackReuse<1>(kShaft130, 2, {{0}});
 // ---- Five-tile pieces ---------------------------------------------------------------------
 
 constexpr RaisedEighth kEighth = {4, 38, 3, 48};
-// Track type 133, the turn to the diagonal on the left; 136 is it reversed.
-constexpr std::array<RaisedEighthTile, 20> kEighthLeftTiles = {{
-    {26812, 32, 20, 0, 6, {4, 6, 7}, 4},                         // direction 0
-    {26813, 32, 16, 0, 0, {0, 1, 4, 5, 6, 7}, -1},
-    {26814, 16, 16, 0, 16, {2, 3, 4, 6, 8}, -1},
-    {0, 0, 0, 0, 0, {1, 4, 5, 7}, -1},
-    {26815, 16, 16, 16, 16, {3, 4, 5, 6, 7, 8}, 3},
-    {26816, 20, 32, 6, 0, {4, 5, 8}, 4},                         // direction 1
-    {26817, 16, 34, 0, 0, {0, 2, 4, 5, 6, 8}, -1},
-    {26818, 16, 16, 16, 16, {1, 3, 4, 7, 8}, -1},
-    {0, 0, 0, 0, 0, {0, 4, 5, 6}, -1},
-    {26819, 18, 16, 16, 0, {1, 4, 5, 6, 7, 8}, 1},
-    {26820, 32, 20, 0, 6, {4, 6, 7}, 4},                         // direction 2
-    {26821, 32, 16, 0, 16, {2, 3, 4, 6, 7, 8}, -1},
-    {26822, 16, 16, 16, 0, {0, 1, 4, 5, 7}, -1},
-    {0, 0, 0, 0, 0, {2, 4, 6, 8}, -1},
-    {26823, 16, 16, 0, 0, {0, 4, 5, 6, 7, 8}, 0},
-    {26824, 20, 32, 6, 0, {4, 5, 8}, 4},                         // direction 3
-    {26825, 16, 32, 16, 0, {1, 3, 4, 5, 7, 8}, -1},
-    {26826, 16, 16, 0, 0, {0, 2, 4, 5, 6}, -1},
-    {0, 0, 0, 0, 0, {3, 4, 7, 8}, -1},
-    {26827, 16, 16, 0, 16, {2, 4, 5, 6, 7, 8}, 2},
-}};
-// Track type 134, the turn to the diagonal on the right; 135 is it reversed.
-constexpr std::array<RaisedEighthTile, 20> kEighthRightTiles = {{
-    {26796, 32, 20, 0, 6, {4, 6, 7}, 4},                         // direction 0
-    {26797, 32, 16, 0, 16, {2, 3, 4, 6, 7, 8}, -1},
-    {26798, 16, 16, 0, 0, {0, 1, 4, 5, 6}, -1},
-    {0, 0, 0, 0, 0, {3, 4, 7, 8}, -1},
-    {26799, 16, 16, 16, 0, {1, 4, 5, 6, 7, 8}, 1},
-    {26800, 20, 32, 6, 0, {4, 5, 8}, 4},                         // direction 1
-    {26801, 16, 32, 16, 0, {1, 3, 4, 5, 7, 8}, -1},
-    {26802, 16, 16, 0, 16, {0, 2, 4, 6, 8}, -1},
-    {0, 0, 0, 0, 0, {1, 4, 5, 7}, -1},
-    {26803, 16, 16, 0, 0, {0, 4, 5, 6, 7, 8}, 0},
-    {26804, 32, 20, 0, 6, {4, 6, 7}, 4},                         // direction 2
-    {26805, 34, 16, 0, 0, {0, 1, 4, 5, 6, 7}, -1},
-    {26806, 28, 28, 4, 4, {2, 3, 4, 7, 8}, -1},
-    {0, 0, 0, 0, 0, {0, 4, 5, 6}, -1},
-    {26807, 16, 18, 0, 16, {2, 4, 5, 6, 7, 8}, 2},
-    {26808, 20, 32, 6, 0, {4, 5, 8}, 4},                         // direction 3
-    {26809, 16, 32, 0, 0, {0, 2, 4, 5, 6, 8}, -1},
-    {26810, 16, 16, 16, 0, {1, 3, 4, 5, 7}, -1},
-    {0, 0, 0, 0, 0, {2, 4, 6, 8}, -1},
-    {26811, 16, 16, 16, 16, {3, 4, 5, 6, 7, 8}, 3},
-}};
-// Track types 137 and 138 (140 and 139): the same turns with their own
-// images, 88 on, whose first and last tiles each cover one segment more.
-constexpr std::array<RaisedEighthTile, 20> Wider(std::array<RaisedEighthTile, 20> tiles,
-                                                 const std::array<TrackSegmentList, 8>& ends)
-{
-    for (size_t d = 0; d < 4; ++d) {
-        for (size_t s = 0; s < 5; ++s)
-            if (tiles[d * 5 + s].image != 0)
-                tiles[d * 5 + s].image = static_cast<uint16_t>(tiles[d * 5 + s].image + 88);
-        tiles[d * 5].blocked = ends[d * 2];
-        tiles[d * 5 + 4].blocked = ends[d * 2 + 1];
-    }
-    return tiles;
-}
-constexpr auto kEighthLeft = RaisedEighthPiece(kSet.track, kEighth, kEighthLeftTiles);
-constexpr auto kEighthRight = RaisedEighthPiece(kSet.track, kEighth, kEighthRightTiles);
-constexpr auto kEighthLeftWide = RaisedEighthPiece(kSet.track, kEighth, Wider(kEighthLeftTiles, {{
-    {4, 6, 7, 8}, {2, 3, 4, 5, 6, 7, 8}, {4, 5, 7, 8}, {1, 3, 4, 5, 6, 7, 8},
-    {4, 5, 6, 7}, {0, 1, 4, 5, 6, 7, 8}, {4, 5, 6, 8}, {0, 2, 4, 5, 6, 7, 8},
-}}));
-constexpr auto kEighthRightWide = RaisedEighthPiece(kSet.track, kEighth, Wider(kEighthRightTiles, {{
-    {4, 5, 6, 7}, {0, 1, 4, 5, 6, 7, 8}, {4, 5, 6, 8}, {0, 2, 4, 5, 6, 7, 8},
-    {4, 6, 7, 8}, {1, 2, 4, 5, 6, 7, 8}, {4, 5, 7, 8}, {1, 3, 4, 5, 6, 7, 8},
-}}));
+// Track types 133 and 134 (136 and 135 are them reversed), and 137 and 138
+// (140 and 139): the same turns with images of their own whose first and
+// last tiles each cover one segment more.
+constexpr auto kEighthLeft = RaisedEighthPiece(kTrack, kEighth, RaisedEighthNumbered(kRaisedEighthLeftTiles, 26812));
+constexpr auto kEighthRight = RaisedEighthPiece(kTrack, kEighth, RaisedEighthNumbered(kRaisedEighthRightTiles, 26796));
+constexpr auto kEighthLeftWide = RaisedEighthPiece(
+    kTrack, kEighth, RaisedEighthWider(RaisedEighthNumbered(kRaisedEighthLeftTiles, 26900), kRaisedEighthLeftWider));
+constexpr auto kEighthRightWide = RaisedEighthPiece(
+    kTrack, kEighth, RaisedEighthWider(RaisedEighthNumbered(kRaisedEighthRightTiles, 26884), kRaisedEighthRightWider));
 
 // ---- Two-by-two diagonal pieces -----------------------------------------------------------
 
@@ -421,31 +205,9 @@ constexpr RaisedDiagonal kDiagGentleToFlat = {{26840, 26841, 26842, 26843}, 16, 
 constexpr RaisedDiagonal kDiagGentleToSteep = {{26844, 26845, 26846, 26847}, 32, kLimited, 38, {16, 16}, 88, 0};
 constexpr RaisedDiagonal kDiagSteepToGentle = {{26848, 26849, 26850, 26851}, 32, kLimited, 38, {21, 21}, 88, 0};
 constexpr RaisedDiagonal kDiagSteep = {{26852, 26853, 26854, 26855}, 64, kLimited, 38, {32, 36}, 120, 0};
-// The diagonals that raise one edge, and their partners.
-constexpr RaisedDiagonal kDiagEdge170 = {{26916, 26917, 26918, 26919}, 0, kPost, 38, {0, 0}, 48, 0};
-constexpr RaisedDiagonal kDiagEdge158 = {{26920, 26921, 26922, 26923}, 0, kPost, 38, {0, 0}, 48, 0};
-constexpr RaisedDiagonal kDiagEdge159 = {{26924, 26925, 26926, 26927}, 0, kPost, 38, {0, 0}, 48, 0};
-constexpr RaisedDiagonal kDiagEdge164 = {{26928, 26929, 26930, 26931}, 8, kPost, 44, {0, 0}, 72, 0};
-constexpr RaisedDiagonal kDiagEdge165 = {{26932, 26933, 26934, 26935}, 8, kPost, 44, {0, 0}, 72, 0};
-constexpr RaisedDiagonal kDiagEdge162 = {{26936, 26937, 26938, 26939}, 8, kPost, 42, {0, 0}, 64, 0};
-constexpr RaisedDiagonal kDiagEdge163 = {{26940, 26941, 26942, 26943}, 8, kPost, 42, {0, 0}, 64, 0};
 
 // Two images keep boxes of their own wherever they are drawn.
-constexpr TrackPieceRows<4> Diagonal(RaisedDiagonal p)
-{
-    TrackPieceRows<4> piece = RaisedDiagonalPiece(kSet.track, 4, p);
-    for (TrackTileRow& row : piece.rows) {
-        TrackImage& image = row.images[0];
-        if (image.image == 26849) {
-            image.lx = image.ly = 16;
-            image.bx = image.by = 0;
-            image.bz = 32;
-        } else if (image.image == 26853) {
-            image.bz = 0;
-        }
-    }
-    return piece;
-}
+constexpr TrackPieceRows<4> Diagonal(RaisedDiagonal p) { return RaisedDiagonalOwnBoxesPiece(kTrack, p, {26849, 26853}); }
 constexpr RaisedDiagonal Partner(RaisedDiagonal p, uint16_t evenExtra, uint16_t oddExtra)
 {
     p = RaisedDiagonalTurned(p);
@@ -454,9 +216,6 @@ constexpr RaisedDiagonal Partner(RaisedDiagonal p, uint16_t evenExtra, uint16_t 
     return p;
 }
 constexpr auto Turned = RaisedDiagonalTurned;
-constexpr int kFirstKind = 0;
-constexpr int kSecondKind = 1;
-constexpr auto Edge(const RaisedDiagonal& p, int kind) { return RaisedWithSideCorner(Diagonal(p), kind); }
 
 constexpr auto kDiag141 = Diagonal(kDiagFlat);
 constexpr auto kDiag144 = Diagonal(kDiagGentle);
@@ -471,26 +230,34 @@ constexpr auto kDiag146 = Diagonal(kDiagSteepToGentle);
 constexpr auto kDiag151 = Diagonal(Partner(kDiagSteepToGentle, 17, 17));
 constexpr auto kDiag143 = Diagonal(kDiagSteep);
 constexpr auto kDiag149 = Diagonal(Partner(kDiagSteep, 24, 28));
-constexpr auto kDiag170 = Edge(kDiagEdge170, kFirstKind);
-constexpr auto kDiag171 = Edge(Turned(kDiagEdge170), kSecondKind);
-constexpr auto kDiag158 = Edge(kDiagEdge158, kFirstKind);
-constexpr auto kDiag161 = Edge(Turned(kDiagEdge158), kSecondKind);
-constexpr auto kDiag159 = Edge(kDiagEdge159, kSecondKind);
-constexpr auto kDiag160 = Edge(Turned(kDiagEdge159), kFirstKind);
-constexpr auto kDiag164 = Diagonal(kDiagEdge164);
-constexpr auto kDiag167 = Diagonal(Turned(kDiagEdge164));
-constexpr auto kDiag165 = Diagonal(kDiagEdge165);
-constexpr auto kDiag166 = Diagonal(Turned(kDiagEdge165));
-constexpr auto kDiag162 = Diagonal(kDiagEdge162);
-constexpr auto kDiag169 = Diagonal(Turned(kDiagEdge162));
-constexpr auto kDiag163 = Diagonal(kDiagEdge163);
-constexpr auto kDiag168 = Diagonal(Turned(kDiagEdge163));
+
+// The diagonals that raise one edge and their partners: no lift chain
+// pictures, a plain post; the level ones' post tile covers a side corner.
+constexpr TrackPieceRows<4> Run(const RaisedDiagonalRun& r) { return RaisedDiagonalRunPiece(kTrack, r); }
+constexpr auto kFirstKind = kRaisedSideCornerFirstKind;
+constexpr auto kSecondKind = kRaisedSideCornerSecondKind;
+constexpr auto kNoSide = kRaisedNoSideCorner;
+// first image, turned, box z, post height, clearance, side corner
+constexpr auto kDiag170 = Run({26916, false, 0, 38, 48, kFirstKind});
+constexpr auto kDiag171 = Run({26916, true, 0, 38, 48, kSecondKind});
+constexpr auto kDiag158 = Run({26920, false, 0, 38, 48, kFirstKind});
+constexpr auto kDiag161 = Run({26920, true, 0, 38, 48, kSecondKind});
+constexpr auto kDiag159 = Run({26924, false, 0, 38, 48, kSecondKind});
+constexpr auto kDiag160 = Run({26924, true, 0, 38, 48, kFirstKind});
+constexpr auto kDiag164 = Run({26928, false, 8, 44, 72, kNoSide});
+constexpr auto kDiag167 = Run({26928, true, 8, 44, 72, kNoSide});
+constexpr auto kDiag165 = Run({26932, false, 8, 44, 72, kNoSide});
+constexpr auto kDiag166 = Run({26932, true, 8, 44, 72, kNoSide});
+constexpr auto kDiag162 = Run({26936, false, 8, 42, 64, kNoSide});
+constexpr auto kDiag169 = Run({26936, true, 8, 42, 64, kNoSide});
+constexpr auto kDiag163 = Run({26940, false, 8, 42, 64, kNoSide});
+constexpr auto kDiag168 = Run({26940, true, 8, 42, 64, kNoSide});
 
 // ---- Stations and the trackside device ------------------------------------------------------
 
 // The station track (the flat track's lift chain pictures) over the floor, on posts of type 11.
 constexpr TrackStationScheme kStation = RaisedStationScheme(
-    kSet.track, {{TrackBoxImage(T::Track, 26604, 32, 20, 4, 0, 6, 0), TrackBoxImage(T::Track, 26605, 20, 32, 4, 6, 0, 0)},
+    kTrack, {{TrackBoxImage(T::Track, 26604, 32, 20, 4, 0, 6, 0), TrackBoxImage(T::Track, 26605, 20, 32, 4, 6, 0, 0)},
                  {22461, 22462}, kPostType, 9, 3, 48});
 
 // Track type 114: a fixed floor over the tile on two posts, every segment,

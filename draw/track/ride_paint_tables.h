@@ -5,6 +5,7 @@
 #include "draw/track/track_paint.h"
 
 extern const TrackPieceTable kRide2PaintTable;
+extern const TrackPieceTable kRide3PaintTable;
 extern const TrackPieceTable kRide4PaintTable;
 extern const TrackPieceTable kRide5PaintTable;
 extern const TrackPieceTable kRide6PaintTable;

@@ -357,6 +357,12 @@ const std::vector<RideTypeScene>& Scenes()
                           {18, 7, 9, 0}, {32, 6, 9, 0}, {20, 5, 9, 0},    // into a bank and out
                           {114, 8, 1, 0}, {141, 1, 1, 0}, {158, 2, 8, 0}, // the trackside device, diagonals
                       })},
+        {3, "ride3", StationAndHill({
+                         {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},     // the turns and a shift
+                         {133, 9, 9, 0}, {141, 5, 8, 0}, {142, 2, 8, 0},  // onto the diagonal, diagonals
+                         {7, 4, 7, 0}, {5, 3, 7, 4}, {8, 2, 7, 12},       // up the steep slope
+                         {114, 8, 1, 0}, {56, 0, 9, 0, 3},                // the signal, over the top
+                     }, true)},
         {73, "ride73", StationAndHill({
                           {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},     // the turns and a shift
                           {133, 9, 9, 0}, {141, 5, 8, 0}, {142, 2, 8, 0},  // onto the diagonal, diagonals
