@@ -54,6 +54,10 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
         {25598, 25613},   // its small sloped turns on a lift chain
         {25800, 25827},   // its diagonals on a lift chain
         {25620, 25621},   // its station end and 216 while byte 1 bit 5 is set
+        {26644, 26651},   // ride type 73's pieces into the shaft on a lift chain
+        {26656, 26659},   // ... and out of it
+        {26660, 26687},   // its slopes on a lift chain
+        {26856, 26871},   // its diagonals on a lift chain
     };
     for (const auto& run : seldom)
         for (uint32_t id = run[0]; id <= run[1]; ++id)

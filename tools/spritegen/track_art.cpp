@@ -245,6 +245,8 @@ const std::vector<std::vector<int>> kTrackSets = {
     {88},
     {74},
     {1},
+    {3},
+    {73},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
 {
