@@ -365,8 +365,9 @@ TOWER = [(0, 0, 0, 64, 0x0F, 0)] + [(x, y, 0, 16, 0x0F, 0) for (x, y) in
 TOWER_BASE = 66
 put(TOWER_BASE, Piece(TOWER, 0, 0, 0, 96, (32, 0), UP_VERT, UP_VERT, flags=TF_NOT_UNDERGROUND, length=96, price=600000,
               key=0x80 | 12, marker=0x01), "tower base")
-put(67, Piece([(0, 0, 0, 32, 0x0F, 0), (32, 0, 0, 0, 0x00, BF_SMALL)], 0, 0, 0, 32, (32, 0), UP_VERT, UP_VERT,
-              flags=TF_NOT_UNDERGROUND, length=32, price=131072, key=0x80 | 12), "tower section")
+TOWER_SECTION = 67
+put(TOWER_SECTION, Piece([(0, 0, 0, 32, 0x0F, 0), (32, 0, 0, 0, 0x00, BF_SMALL)], 0, 0, 0, 32, (32, 0), UP_VERT,
+                         UP_VERT, flags=TF_NOT_UNDERGROUND, length=32, price=131072, key=0x80 | 12), "tower section")
 # 68-86: the same shapes as 0, 4-17, 38, 39, 42 and 43, built with the ride's alternative track.
 for t, s in zip(range(68, 87), [0] + list(range(4, 18)) + [38, 39, 42, 43]):
     src = T[s]
@@ -730,6 +731,9 @@ def next_choice(t, p):
     # build lengthens the platform until the player chooses other track.
     if t in STATION_PIECES:
         return 256 + STATION_FRONT, 256 + STATION_FRONT
+    if t in (TOWER_BASE, TOWER_SECTION):
+        # A pole or tower goes on up, a section at a time.
+        return 256 + TOWER_SECTION, 256 + t
     if p.key:
         return 256 + t, 256 + t
     if p.end_dir != p.start_dir:
