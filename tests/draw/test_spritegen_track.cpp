@@ -50,6 +50,7 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
         {20607, 20790},   // ride type 21's occupant, every frame of each direction
         {21527, 21542},   // ride type 59's pieces on a lift chain
         {25666, 25669},   // ride type 23's signal after a train has passed
+        {14594, 14594},   // ride type 69's cap on the top section, the last element of its tile
     };
     for (const auto& run : seldom)
         for (uint32_t id = run[0]; id <= run[1]; ++id)
