@@ -381,6 +381,7 @@ TEST_F(VehicleTest, APoleRideIsItsBaseAndItsCarClimbsThePoleAndComesBack)
         EXPECT_EQ(car->z, kFoot) << "back at the foot";
         EXPECT_EQ(car->vehicle.state, kVehicleFlatIdle);
         EXPECT_NE(ride.lifecycleFlags & kRideFlagTested, 0u) << rideType;
+        EXPECT_EQ(ride.shelteredLength, 0u) << "the sections over the car are its own pole, no roof";
     }
 }
 
