@@ -58,6 +58,7 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
         {26656, 26659},   // ... and out of it
         {26660, 26687},   // its slopes on a lift chain
         {26856, 26871},   // its diagonals on a lift chain
+        {14594, 14594},   // ride type 69's cap on the top section, the last element of its tile
     };
     for (const auto& run : seldom)
         for (uint32_t id = run[0]; id <= run[1]; ++id)
