@@ -67,6 +67,7 @@ constexpr const char* kTower = "flat tower-up tower";
 
 const RideBuild kRideBuilds[] = {
     {2, "HILLFLY1", kHillAndBack},
+    {3, "CANOPYR1", kHillAndBack},
     {7, "LARKRUN1", kHillAndBack},
     {61, "MOLETRK1", kHillAndBack},
     {4, "BRAMBLE1", kHillAndBack},
@@ -98,6 +99,8 @@ const RideBuild kRideBuilds[] = {
     {33, "PLATTER1", nullptr},
     {25, "TOPSYHL1", nullptr},
     {20, "YEWMAZE1", nullptr, "", "", true, kMazeU},
+    {1, "TIPTOE1", kHillAndBack},
+    {73, "HARRIER1", kHillAndBack},
 };
 
 constexpr long kRunTicks = 12000;
