@@ -98,6 +98,11 @@ const RideBuild kRideBuilds[] = {
     {33, "PLATTER1", nullptr},
     {25, "TOPSYHL1", nullptr},
     {20, "YEWMAZE1", nullptr, "", "", true, kMazeU},
+    {6, "THRUSHL1", kHillAndBack},
+    {10, "GALLOPR1", kHillAndBack},
+    {88, "ORESEAM1", kHillAndBack},
+    {13, "FROSTSL1", kHillAndBack},
+    {53, "GORSEWL1", kHillAndBack},
 };
 
 constexpr long kRunTicks = 12000;
