@@ -64,6 +64,8 @@ constexpr const char* kLevelAndTightTurns =
 
 // Out of the station and up a tower: the car shuttles, launched.
 constexpr const char* kTower = "flat tower-up tower";
+// Out of the station and up a sheer spike: the train shuttles, launched.
+constexpr const char* kSpike = "flat flat up-start steep-start steep vertical-start";
 
 const RideBuild kRideBuilds[] = {
     {2, "HILLFLY1", kHillAndBack},
@@ -103,6 +105,9 @@ const RideBuild kRideBuilds[] = {
     {88, "ORESEAM1", kHillAndBack},
     {13, "FROSTSL1", kHillAndBack},
     {53, "GORSEWL1", kHillAndBack},
+    {67, "PUTTGRN1", kHillAndTightTurns},
+    {75, "CHIMNEY1", kTower},
+    {86, "KESTREL1", kSpike},
 };
 
 constexpr long kRunTicks = 12000;

@@ -532,25 +532,28 @@ struct PieceName {
     int trackType;
 };
 // The pieces a script lays by name; "+lift" after a name puts a chain lift on it.
-constexpr std::array<PieceName, 18> kPieceNames = {{
-    {"flat", 0},            // level track
-    {"station-end", 1},     // station front
-    {"station-start", 2},   // station rear
-    {"station", 3},         // station middle
-    {"up", 4},              // gentle slope up
-    {"up-start", 6},        // level to gentle up
-    {"up-end", 9},          // gentle up to level
-    {"down", 10},           // gentle slope down
-    {"down-start", 12},     // level to gentle down
-    {"down-end", 15},       // gentle down to level
-    {"left", 42},           // small left turn
-    {"right", 43},          // small right turn
-    {"left-large", 16},     // large left turn
-    {"right-large", 17},    // large right turn
-    {"left-tight", 50},     // one-tile left turn
-    {"right-tight", 51},    // one-tile right turn
-    {"tower-up", 124},      // level track up into an upright tower
-    {"tower", 125},         // the upright track and tower on up
+constexpr std::array<PieceName, 21> kPieceNames = {{
+    {"flat", 0},             // level track
+    {"station-end", 1},      // station front
+    {"station-start", 2},    // station rear
+    {"station", 3},          // station middle
+    {"up", 4},               // gentle slope up
+    {"up-start", 6},         // level to gentle up
+    {"up-end", 9},           // gentle up to level
+    {"down", 10},            // gentle slope down
+    {"down-start", 12},      // level to gentle down
+    {"down-end", 15},        // gentle down to level
+    {"steep-start", 7},      // gentle up to steep up
+    {"steep", 5},            // steep slope up
+    {"vertical-start", 126}, // steep up to vertical up
+    {"left", 42},            // small left turn
+    {"right", 43},           // small right turn
+    {"left-large", 16},      // large left turn
+    {"right-large", 17},     // large right turn
+    {"left-tight", 50},      // one-tile left turn
+    {"right-tight", 51},     // one-tile right turn
+    {"tower-up", 124},       // level track up into an upright tower
+    {"tower", 125},          // the upright track and tower on up
 }};
 
 bool LayPieces(Builder& b, size_t first)
