@@ -108,6 +108,8 @@ const RideBuild kRideBuilds[] = {
     {67, "PUTTGRN1", kHillAndTightTurns},
     {75, "CHIMNEY1", kTower},
     {86, "KESTREL1", kSpike},
+    {70, "HOVRDSC1", nullptr},
+    {71, "SKEWHSE1", nullptr},
 };
 
 constexpr long kRunTicks = 12000;
