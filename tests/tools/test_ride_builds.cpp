@@ -110,6 +110,7 @@ const RideBuild kRideBuilds[] = {
     {86, "KESTREL1", kSpike},
     {70, "HOVRDSC1", nullptr},
     {71, "SKEWHSE1", nullptr},
+    {74, "BROOKSP1", kHillAndBack},
 };
 
 constexpr long kRunTicks = 12000;
