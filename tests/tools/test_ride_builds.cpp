@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "core/park/research.h"
@@ -113,7 +114,27 @@ const RideBuild kRideBuilds[] = {
     {74, "BROOKSP1", kHillAndBack},
 };
 
+// The most a run takes; it ends as soon as the ride is rated, open and ridden.
 constexpr long kRunTicks = 12000;
+
+int RideOfType(int rideType)
+{
+    int index = -1;
+    for (int r = 0; r < static_cast<int>(kRideCapacity); ++r)
+        if (RideExists(g_ParkState.park.rides[r]) && g_ParkState.park.rides[r].type == rideType)
+            index = r;
+    return index;
+}
+
+bool RatedOpenAndRidden(int rideType)
+{
+    const int index = RideOfType(rideType);
+    if (index < 0)
+        return false;
+    const RideRecord& ride = g_ParkState.park.rides[index];
+    return (ride.lifecycleFlags & kRideFlagTested) != 0 && ride.status == kRideStatusOpen && ride.totalCustomers > 0
+        && ride.excitement != 0xFFFF;
+}
 
 std::string Script(const RideBuild& build)
 {
@@ -144,6 +165,12 @@ std::string Script(const RideBuild& build)
            "run " + std::to_string(kRunTicks) + "\n";
 }
 
+// Names a failing row by its ride type and object.
+void PrintTo(const RideBuild& build, std::ostream* out)
+{
+    *out << "ride type " << build.rideType << " (" << build.object << ")";
+}
+
 class RideBuilds : public ::testing::TestWithParam<RideBuild> {
 protected:
     void SetUp() override
@@ -166,12 +193,9 @@ TEST_P(RideBuilds, ACircuitIsBuiltTestedRatedOpenedAndRidden)
     std::string error;
     ASSERT_TRUE(ParkScriptParse("ride.park", Script(build), &script, &error)) << error;
     ParkBuildOutput output;
-    ASSERT_TRUE(ParkBuild(script, &output, &error)) << error;
+    ASSERT_TRUE(ParkBuild(script, &output, &error, [&] { return RatedOpenAndRidden(build.rideType); })) << error;
 
-    int index = -1;
-    for (int r = 0; r < static_cast<int>(kRideCapacity); ++r)
-        if (RideExists(g_ParkState.park.rides[r]) && g_ParkState.park.rides[r].type == build.rideType)
-            index = r;
+    const int index = RideOfType(build.rideType);
     ASSERT_GE(index, 0) << "no ride of type " << build.rideType;
     RideRecord& ride = g_ParkState.park.rides[index];
     EXPECT_NE(ride.lifecycleFlags & kRideFlagTested, 0u) << "the test run is done";

@@ -77,6 +77,7 @@ struct Builder {
     int32_t trackX = 0, trackY = 0, trackZ = 0;
     int trackDirection = 0;
     bool trackStarted = false;
+    const ParkRunDone* runDone = nullptr;  // ends a run early
 
     explicit Builder(const ParkScript& s) : script(s) {}
 
@@ -754,8 +755,11 @@ bool VerbRun(Builder& b)
     g_bGameSpeed = 0;
     for (long i = 0; i < ticks; ++i) {
         FrameUpdate(kTickSeconds);
-        if (i % kTestCheckTicks == 0)
+        if (i % kTestCheckTicks == 0) {
             OpenTestedRides();
+            if (*b.runDone && (*b.runDone)())
+                break;
+        }
     }
     g_bScreenMode = kScreenModeScenarioEditor;
     return true;
@@ -824,9 +828,10 @@ bool RunStatement(Builder& b, bool* atSelection)
 
 } // namespace
 
-bool ParkBuild(const ParkScript& script, ParkBuildOutput* output, std::string* error)
+bool ParkBuild(const ParkScript& script, ParkBuildOutput* output, std::string* error, const ParkRunDone& runDone)
 {
     Builder b(script);
+    b.runDone = &runDone;
     // A fixed random start: the same script gives the same park whatever was built before it.
     g_aRandomState[0] = 0x51A7E5u;
     g_aRandomState[1] = 0x0B0E5Eu;
