@@ -171,19 +171,23 @@ void PrintTo(const RideBuild& build, std::ostream* out)
     *out << "ride type " << build.rideType << " (" << build.object << ")";
 }
 
+// One core for every row: each script starts a new scenario of its own from
+// the same random start and tick count.
 class RideBuilds : public ::testing::TestWithParam<RideBuild> {
 protected:
-    void SetUp() override
+    static void SetUpTestSuite()
     {
-        const fs::path work = fs::path(QUARNBY_TEST_TMP) / "tools" / "ride_builds" / GetParam().object;
+        const fs::path work = fs::path(QUARNBY_TEST_TMP) / "tools" / "ride_builds";
         fs::remove_all(work);
-        m_core = std::make_unique<ToolCore>(QUARNBY_DATA_DIR, "ridebuilds", work);
-        std::string error;
-        ASSERT_TRUE(m_core->Start(&error)) << error;
+        s_core = std::make_unique<ToolCore>(QUARNBY_DATA_DIR, "ridebuilds", work);
+        s_started = s_core->Start(&s_error);
     }
-    void TearDown() override { m_core.reset(); }
+    static void TearDownTestSuite() { s_core.reset(); }
+    void SetUp() override { ASSERT_TRUE(s_started) << s_error; }
 
-    std::unique_ptr<ToolCore> m_core;
+    static inline std::unique_ptr<ToolCore> s_core;
+    static inline bool s_started = false;
+    static inline std::string s_error;
 };
 
 TEST_P(RideBuilds, ACircuitIsBuiltTestedRatedOpenedAndRidden)

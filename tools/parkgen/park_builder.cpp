@@ -832,10 +832,13 @@ bool ParkBuild(const ParkScript& script, ParkBuildOutput* output, std::string* e
 {
     Builder b(script);
     b.runDone = &runDone;
-    // A fixed random start: the same script gives the same park whatever was built before it.
+    // A fixed random start and tick count (guests and rides look at the tick
+    // counter, which a new scenario leaves running): the same script gives
+    // the same park whatever was built before it.
     g_aRandomState[0] = 0x51A7E5u;
     g_aRandomState[1] = 0x0B0E5Eu;
     EditorStartNewScenario();
+    g_uGameTicks = 0;
     bool atSelection = true;
     for (const ScriptLine& line : script.lines) {
         b.line = &line;
