@@ -50,6 +50,14 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
         {20607, 20790},   // ride type 21's occupant, every frame of each direction
         {21527, 21542},   // ride type 59's pieces on a lift chain
         {25666, 25669},   // ride type 23's signal after a train has passed
+        {25430, 25501},   // ride type 1's pieces on a lift chain
+        {25598, 25613},   // its small sloped turns on a lift chain
+        {25800, 25827},   // its diagonals on a lift chain
+        {25620, 25621},   // its station end and 216 while byte 1 bit 5 is set
+        {26644, 26651},   // ride type 73's pieces into the shaft on a lift chain
+        {26656, 26659},   // ... and out of it
+        {26660, 26687},   // its slopes on a lift chain
+        {26856, 26871},   // its diagonals on a lift chain
     };
     for (const auto& run : seldom)
         for (uint32_t id = run[0]; id <= run[1]; ++id)

@@ -70,6 +70,7 @@ constexpr const char* kSpike = "flat flat up-start steep-start steep vertical-st
 
 const RideBuild kRideBuilds[] = {
     {2, "HILLFLY1", kHillAndBack},
+    {3, "CANOPYR1", kHillAndBack},
     {7, "LARKRUN1", kHillAndBack},
     {61, "MOLETRK1", kHillAndBack},
     {4, "BRAMBLE1", kHillAndBack},
@@ -101,6 +102,8 @@ const RideBuild kRideBuilds[] = {
     {33, "PLATTER1", nullptr},
     {25, "TOPSYHL1", nullptr},
     {20, "YEWMAZE1", nullptr, "", "", true, kMazeU},
+    {1, "TIPTOE1", kHillAndBack},
+    {73, "HARRIER1", kHillAndBack},
     {6, "THRUSHL1", kHillAndBack},
     {10, "GALLOPR1", kHillAndBack},
     {88, "ORESEAM1", kHillAndBack},

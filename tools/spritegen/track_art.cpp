@@ -244,6 +244,9 @@ const std::vector<std::vector<int>> kTrackSets = {
     {53},
     {88},
     {74},
+    {1},
+    {3},
+    {73},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
 {
