@@ -345,6 +345,9 @@ std::vector<int> AllBut(int count, std::initializer_list<std::vector<int>> parts
     return types;
 }
 
+// The track types ride types 62 and 64 draw.
+const std::vector<int> kRide62Drawn = {0, 1, 2, 3, 99, 216};
+
 const std::vector<PaintedRideType>& PaintedRideTypes()
 {
     static const std::vector<PaintedRideType> rows = {
@@ -410,6 +413,8 @@ const std::vector<PaintedRideType>& PaintedRideTypes()
          Join({Span(0, 4), {6, 9, 10, 12, 15}, Span(16, 33), {38, 39}, Span(42, 45), Span(87, 94), {114},
                Span(133, 142), {144, 147, 148, 150, 153}, Span(158, 171)}),
          {}, {}, {114}, Join({Span(141, 142), {144, 147, 148, 150, 153}, Span(158, 171)})},
+        {62, 217, kRide62Drawn},
+        {64, 217, kRide62Drawn},   // ride type 62's table
     };
     return rows;
 }

@@ -1,0 +1,183 @@
+// Ride types 62 and 64 share one table: a coaster whose pieces come in two
+// variants, the cars riding on top of a slim rail on posts, or (element byte
+// 6 bit 2) the rail hung above them, drawn 24 higher with its posts braced in
+// from a free segment beside the track. The stations stand on a floor with a
+// platform on both sides; the inverted stations hang their rail over the
+// floor.
+//
+// Sections: shorthands; stations; level track; the map.
+#include <array>
+#include <iterator>
+
+#include "draw/track/ride_paint_tables.h"
+#include "draw/track/track_kernel.h"
+
+namespace {
+
+using T = TrackColour;
+constexpr uint16_t Segs(std::initializer_list<int> segments) { return TrackSegments(segments); }
+
+// ---- Shorthands ---------------------------------------------------------------------------
+
+// Every post is of support type 11; the inverted rail hangs 24 above the element.
+constexpr uint8_t kPostType = 11;
+constexpr int8_t kHung = 24;
+
+// The track along the direction's axis: 32 x 20 (20 x 32) with its box 6 in across the track.
+constexpr TrackImage Along(int d, uint16_t image, uint8_t lz = 4, int16_t bz = 0, int8_t z = 0)
+{
+    TrackImage i = (d & 1) ? TrackBoxImage(T::Track, image, 20, 32, lz, 6, 0, bz)
+                           : TrackBoxImage(T::Track, image, 32, 20, lz, 0, 6, bz);
+    i.z = z;
+    return i;
+}
+// A thin upright image along the far edge, 27 in.
+constexpr TrackImage Edge(int d, uint16_t image, uint8_t lz)
+{
+    return (d & 1) ? TrackBoxImage(T::Track, image, 1, 32, lz, 27, 0, 0)
+                   : TrackBoxImage(T::Track, image, 32, 1, lz, 0, 27, 0);
+}
+
+// A normal tile: its images, a checkered post on the centre, the track's
+// centre row taken.
+constexpr TrackTileRow Normal(int d, TrackImage first, TrackImage second = {}, uint16_t extra = 0)
+{
+    TrackTileRow row{};
+    row.images[0] = first;
+    row.images[1] = second;
+    row.supports[0] = TrackCheckeredPost(4, kPostType, extra);
+    row.blocked = TrackSegmentsAlong(d);
+    return row;
+}
+// An inverted tile: its images, the segments taken, then its post (0: none)
+// at postZ, which finds its own segment taken and braces in from beside it.
+constexpr TrackTileRow Inverted(TrackImage first, TrackImage second, uint16_t blocked, uint8_t segment, int8_t postZ)
+{
+    TrackTileRow row{};
+    row.images[0] = first;
+    row.images[1] = second;
+    if (postZ != 0)
+        row.supports[0] = TrackCheckeredPost(segment, kPostType, 0, postZ);
+    row.blocked = blocked;
+    row.order = TrackRowOrder::SegmentsFirst;
+    return row;
+}
+// The segment of a sloped inverted tile's post, by direction.
+constexpr std::array<uint8_t, 4> kSlopePostSegments = {{6, 8, 7, 5}};
+
+// ---- Stations -----------------------------------------------------------------------------
+
+// The normal stations: the track on the floor (third colour word), two posts,
+// the fence and near edge 9 up, the platform 11 up. The inverted ones hang
+// their rail over a narrower floor and draw their furniture lower, with the
+// raised platform edges; they push tunnel type 9.
+constexpr TrackStationScheme StationScheme(bool inverted)
+{
+    TrackStationScheme scheme{};
+    for (int d = 0; d < 4; ++d) {
+        const bool alongY = (d & 1) != 0;
+        for (bool end : {false, true}) {
+            TrackTileRow& row = end ? scheme.endFront.rows[d] : scheme.front.rows[d];
+            if (inverted) {
+                row.images[0] = alongY ? TrackBoxImage(T::Third, 22470, 28, 32, 2, 2, 0, 0)
+                                       : TrackBoxImage(T::Third, 22469, 32, 28, 2, 0, 2, 0);
+                row.images[1] = Along(d, alongY ? 26605 : 26604, 4, 0, kHung);
+                row.images[2] = TrackAt(alongY ? TrackBoxImage(T::Supports, 22462, 20, 32, 2, 0, 0, 0)
+                                               : TrackBoxImage(T::Supports, 22461, 32, 20, 2, 0, 0, 0),
+                                        alongY ? 6 : 0, alongY ? 0 : 6);
+                row.images[2].call = TrackImageCall::Child;
+                row.images[2].z = kHung;
+                row.images[2].flags = kTrackImageKeepBox;
+            } else {
+                const uint16_t track = end ? (alongY ? 16268 : 16267) : (alongY ? 16272 : 16271);
+                row.images[0] = alongY ? TrackBoxImage(T::Track, track, 20, 32, 2, 6, 0, 3)
+                                       : TrackBoxImage(T::Track, track, 32, 20, 2, 0, 6, 3);
+                row.images[1] = TrackPlainImage(T::Third, alongY ? 22466 : 22465, 0, 0, 32, 32, 2);
+                row.altOffset = end ? 2 : 0;
+            }
+            row.supports[0] = TrackPost(alongY ? 6 : 5, kPostType);
+            row.supports[1] = TrackPost(alongY ? 7 : 8, kPostType);
+            row.blocked = kSegmentsAll;
+            row.tunnels[0] = TrackTn(alongY ? 1 : 0, inverted ? 9 : 6);
+        }
+    }
+    scheme.images = inverted ? &kTrackStationImagesRaised : &kTrackStationImages;
+    scheme.railZ = inverted ? 6 : 9;
+    scheme.platformZ = inverted ? 8 : 11;
+    scheme.endBit7 = true;
+    scheme.clearance = 32;
+    return scheme;
+}
+constexpr TrackStationScheme kStation = StationScheme(false);
+constexpr TrackStationScheme kInvertedStation = StationScheme(true);
+
+void PaintStation(const MapElement* element, int direction, int height, int sequence)
+{
+    if (sequence == 0)
+        TrackPaintStation(TrackElementInverted(element) ? kInvertedStation : kStation, element, direction, height);
+}
+constexpr TrackPaintGroup kStationGroup = TrackSameGroup(PaintStation);
+
+// ---- Level track --------------------------------------------------------------------------
+
+// The flat piece's lift chain: +2 in directions 0 and 1, +4 in 2 and 3; +2 inverted.
+constexpr TrackInvertiblePiece<1> kFlat = {
+    TrackStandardPiece(kTrackShapeLevel, [](int d) {
+        TrackTileRow row = Normal(d, Along(d, static_cast<uint16_t>(16259 + (d & 1))));
+        row.chainOffset = d < 2 ? 2 : 4;
+        return row;
+    }),
+    TrackStandardPiece(kTrackShapeLevel, [](int d) {
+        TrackTileRow row = Inverted(Along(d, static_cast<uint16_t>(26602 + (d & 1)), 2, -2, kHung), {},
+                                    TrackSegmentsAlong(d), 4, 33);
+        row.chainOffset = 2;
+        return row;
+    }),
+};
+// Track types 99 and 216 hang the same inverted rail.
+constexpr TrackPieceRows<1> kPlainInverted = TrackStandardPiece(kTrackShapeLevel, [](int d) {
+    return Inverted(Along(d, static_cast<uint16_t>(26606 + (d & 1)), 4, 0, kHung), {}, TrackSegmentsAlong(d), 4, 33);
+});
+constexpr TrackInvertiblePiece<1> kPlain99 = {
+    TrackStandardPiece(kTrackShapeLevel,
+                       [](int d) { return Normal(d, Along(d, static_cast<uint16_t>(16265 + (d & 1)))); }),
+    kPlainInverted,
+};
+// Track type 216 shows the station's end track (its second picture while a
+// train passes) on a post on every tile.
+constexpr TrackInvertiblePiece<1> kPlain216 = {
+    TrackStandardPiece(kTrackShapeLevel, [](int d) {
+        TrackTileRow row = Normal(d, Along(d, static_cast<uint16_t>(16267 + (d & 1))));
+        row.supports[0] = TrackPost(4, kPostType);
+        row.altOffset = 2;
+        return row;
+    }),
+    kPlainInverted,
+};
+
+// ---- The map ------------------------------------------------------------------------------
+
+constexpr int kRide62TrackTypes = 217;
+constexpr TrackPaintMap<kRide62TrackTypes> MakeMap()
+{
+    TrackPaintMap<kRide62TrackTypes> map;
+    map.Draw(0, kTrackInvertibleGroup<kFlat>)
+        .Draw({1, 2, 3}, kStationGroup)
+        .Draw(99, kTrackInvertibleGroup<kPlain99>)
+        .Draw(216, kTrackInvertibleGroup<kPlain216>)
+        .StandardDescents();
+    return map;
+}
+constexpr auto kRide62PaintMap = MakeMap();
+constexpr TrackImageRange kRide62Images[] = {
+    {16259, 16822},              // the normal pieces
+    {26602, 27039},              // the inverted pieces
+    kTrackStationEdgeImages,
+    {22461, 22462},              // the inverted stations' rails
+    {22465, 22470},              // the station floors
+    {25662, 25673},              // the block brake's signal
+};
+
+} // namespace
+
+const TrackPieceTable kRide62PaintTable = kRide62PaintMap.Table(kRide62Images, std::size(kRide62Images));

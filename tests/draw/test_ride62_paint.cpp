@@ -1,0 +1,176 @@
+// The painters ride types 62 and 64 share, through the recording session:
+// a table of worked examples and edge cases for each family of pieces, in
+// both variants (the normal track on posts, the inverted track hung above
+// the cars), and the two ride types drawing alike.
+#include <gtest/gtest.h>
+
+#include "draw/track/track_kernel.h"
+#include "tests/draw/track_painter_fixture.h"
+
+namespace {
+
+using Ride62PaintTest = TrackPainterFixture;
+constexpr int kAll = kSegmentsAll;
+constexpr int Segs(std::initializer_list<int> segments) { return TrackSegments(segments); }
+constexpr uint8_t kInverted = 4;   // element byte 6 bit 2
+// The tile painted is (2, 2): the tile beyond the fence edge of a station
+// along x at view rotation 0 is (2, 1), along y (1, 2); at view rotation 1
+// the edge along x faces (3, 2).
+constexpr uint16_t kBesideX = 1 << 8 | 2;
+constexpr uint16_t kBesideY = 2 << 8 | 1;
+constexpr uint16_t kBesideXTurned = 2 << 8 | 3;
+
+TEST_F(Ride62PaintTest, StationsFlatTrackAndTheTwoPlainPieces)
+{
+    const TrackPaintCase cases[] = {
+        {"flat", 0, 0, 0, {},
+         {"W 16259+0 32,20,4 @0,6,0", "Checkered seg4 type11 extra0", "Tunnel side0 type0 +0"}, 80, Segs({4, 6, 7})},
+        {"flat along y", 0, 1, 0, {},
+         {"W 16260+0 20,32,4 @6,0,0", "Checkered seg4 type11 extra0", "Tunnel side1 type0 +0"}, 80, Segs({4, 5, 8})},
+        {"flat with the chain in direction 1: + 2", 0, 1, 0, {.chain = true},
+         {"W 16262+0 20,32,4 @6,0,0", "Checkered seg4 type11 extra0", "Tunnel side1 type0 +0"}, 80, Segs({4, 5, 8})},
+        {"flat with the chain in direction 2: + 4", 0, 2, 0, {.chain = true},
+         {"W 16263+0 32,20,4 @0,6,0", "Checkered seg4 type11 extra0", "Tunnel side0 type0 +0"}, 80, Segs({4, 6, 7})},
+        {"inverted flat: hung 24 up, the segments taken before its post", 0, 0, 0, {.byte6 = kInverted},
+         {"W 26602+24 32,20,2 @0,6,-2", "Checkered seg4 type11 extra0 +33", "Tunnel side0 type0 +0"}, 80,
+         Segs({4, 6, 7})},
+        {"inverted flat with the chain in direction 2: + 2", 0, 2, 0, {.chain = true, .byte6 = kInverted},
+         {"W 26604+24 32,20,2 @0,6,-2", "Checkered seg4 type11 extra0 +33", "Tunnel side0 type0 +0"}, 80,
+         Segs({4, 6, 7})},
+        {"inverted flat along y", 0, 3, 0, {.byte6 = kInverted | 3},
+         {"W 26603+24 20,32,2 @6,0,-2", "Checkered seg4 type11 extra0 +33", "Tunnel side1 type0 +0"}, 80,
+         Segs({4, 5, 8})},
+        {"99: an image of its own, no chain images", 99, 1, 0, {.chain = true},
+         {"W 16266+0 20,32,4 @6,0,0", "Checkered seg4 type11 extra0", "Tunnel side1 type0 +0"}, 80, Segs({4, 5, 8})},
+        {"99 inverted", 99, 2, 0, {.byte6 = kInverted},
+         {"W 26606+24 32,20,4 @0,6,0", "Checkered seg4 type11 extra0 +33", "Tunnel side0 type0 +0"}, 80,
+         Segs({4, 6, 7})},
+        {"216: the station's end track on a post on every tile", 216, 0, 0, {},
+         {"W 16267+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type0 +0"}, 80, Segs({4, 6, 7})},
+        {"216 while a train passes: its second picture", 216, 3, 0, {.byte1 = 0x20},
+         {"W 16270+0 20,32,4 @6,0,0", "Post seg4 type11 extra0", "Tunnel side1 type0 +0"}, 80, Segs({4, 5, 8})},
+        {"216 inverted is 99 inverted: no second picture, a checkered post", 216, 0, 0,
+         {.byte1 = 0x20, .byte6 = kInverted},
+         {"W 26606+24 32,20,4 @0,6,0", "Checkered seg4 type11 extra0 +33", "Tunnel side0 type0 +0"}, 80,
+         Segs({4, 6, 7})},
+        {"middle station, closed side: the next fence image and the closed edge", 3, 0, 0, {},
+         {"StationSetStyle", "W 16271+0 32,20,2 @0,6,3", "P 22465+0 32,32,2 @0,0", "Post seg5 type11 extra0",
+          "Post seg8 type11 extra0", "Tunnel side0 type6 +0", "StationNextImage", "P 22403+9 32,8,2 @0,0",
+          "StationFence +9 along0 offset9", "P 22401+9 32,8,2 @0,24", "P 22409+11 32,1,8 @0,31",
+          "StationPlatform +11 direction3 offset11"},
+         80, kAll},
+        {"begin piece beside its entrance: the fence's first image, its end", 2, 0, 0, {.entrance = kBesideX},
+         {"StationSetStyle", "W 16271+0 32,20,2 @0,6,3", "P 22465+0 32,32,2 @0,0", "Post seg5 type11 extra0",
+          "Post seg8 type11 extra0", "Tunnel side0 type6 +0", "P 22401+9 32,8,2 @0,0",
+          "StationFence +9 along0 offset9", "P 22401+9 32,8,2 @0,24", "P 22411+11 32,1,8 @0,31",
+          "StationPlatform +11 direction3 offset11", "P 22413+11 1,8,8 @31,0"},
+         80, kAll},
+        {"begin piece in direction 1 beside its exit", 2, 1, 0, {.exit = kBesideY},
+         {"StationSetStyle", "W 16272+0 20,32,2 @6,0,3", "P 22466+0 32,32,2 @0,0", "Post seg6 type11 extra0",
+          "Post seg7 type11 extra0", "Tunnel side1 type6 +0", "P 22408+9 8,32,2 @0,0",
+          "StationFence +9 along1 offset9", "P 22408+9 8,32,2 @24,0", "P 22410+11 1,32,8 @31,0",
+          "StationPlatform +11 direction2 offset11"},
+         80, kAll},
+        {"end piece, byte 5 bit 7 and a closed side: 22427 - 8 + 2, far 22427 + 2", 1, 0, 0, {.byte5 = 0x80},
+         {"StationSetStyle", "W 16267+0 32,20,2 @0,6,3", "P 22465+0 32,32,2 @0,0", "Post seg5 type11 extra0",
+          "Post seg8 type11 extra0", "Tunnel side0 type6 +0", "StationNextImage", "P 22421+9 32,8,2 @0,0",
+          "StationFence +9 along0 offset9", "P 22429+9 32,8,2 @0,24", "P 22409+11 32,1,8 @0,31",
+          "StationPlatform +11 direction3 offset11"},
+         80, kAll},
+        {"end piece in direction 1 while a train passes: its second track picture, its end", 1, 1, 0,
+         {.byte1 = 0x20, .entrance = kBesideY},
+         {"StationSetStyle", "W 16270+0 20,32,2 @6,0,3", "P 22466+0 32,32,2 @0,0", "Post seg6 type11 extra0",
+          "Post seg7 type11 extra0", "Tunnel side1 type6 +0", "P 22402+9 8,32,2 @0,0",
+          "StationFence +9 along1 offset9", "P 22402+9 8,32,2 @24,0", "P 22426+11 1,32,8 @31,0",
+          "StationPlatform +11 direction2 offset11", "P 22424+11 8,1,8 @0,31"},
+         80, kAll},
+        {"turning the view tests the tile at x + 1", 3, 0, 0, {.entrance = kBesideXTurned, .rotation = 1},
+         {"StationSetStyle", "W 16271+0 32,20,2 @0,6,3", "P 22465+0 32,32,2 @0,0", "Post seg5 type11 extra0",
+          "Post seg8 type11 extra0", "Tunnel side0 type6 +0", "P 22401+9 32,8,2 @0,0",
+          "StationFence +9 along0 offset9", "P 22401+9 32,8,2 @0,24", "P 22409+11 32,1,8 @0,31",
+          "StationPlatform +11 direction3 offset11"},
+         80, kAll},
+        {"... and no longer the tile at y - 1", 3, 0, 0, {.entrance = kBesideX, .rotation = 1},
+         {"StationSetStyle", "W 16271+0 32,20,2 @0,6,3", "P 22465+0 32,32,2 @0,0", "Post seg5 type11 extra0",
+          "Post seg8 type11 extra0", "Tunnel side0 type6 +0", "StationNextImage", "P 22403+9 32,8,2 @0,0",
+          "StationFence +9 along0 offset9", "P 22401+9 32,8,2 @0,24", "P 22409+11 32,1,8 @0,31",
+          "StationPlatform +11 direction3 offset11"},
+         80, kAll},
+        {"no surface: no platform edge and no platform, the end image all the same", 2, 3, 0, {.surface = 0},
+         {"StationSetStyle", "W 16272+0 20,32,2 @6,0,3", "P 22466+0 32,32,2 @0,0", "Post seg6 type11 extra0",
+          "Post seg7 type11 extra0", "Tunnel side1 type6 +0", "StationNextImage", "P 22404+9 8,32,2 @0,0",
+          "StationFence +9 along1 offset9", "P 22402+9 8,32,2 @24,0", "P 22414+11 8,1,8 @0,31"},
+         80, kAll},
+        {"... but a preview draws them", 2, 3, 0, {.surface = kSupportFlagPreview},
+         {"StationSetStyle", "W 16272+0 20,32,2 @6,0,3", "P 22466+0 32,32,2 @0,0", "Post seg6 type11 extra0",
+          "Post seg7 type11 extra0", "Tunnel side1 type6 +0", "StationNextImage", "P 22404+9 8,32,2 @0,0",
+          "StationFence +9 along1 offset9", "P 22402+9 8,32,2 @24,0", "P 22412+11 1,32,8 @31,0",
+          "StationPlatform +11 direction2 offset11", "P 22414+11 8,1,8 @0,31"},
+         80, kAll},
+        {"inverted station: floor, hung track, rail; posts before the marks; tunnel type 9; lower furniture", 3, 0,
+         0, {.byte6 = kInverted},
+         {"StationSetStyle", "W 22469+0 32,28,2 @0,2,0", "W 26604+24 32,20,4 @0,6,0", "C 22461+24 32,20,2 @0,6,0 from0,6",
+          "Post seg5 type11 extra0", "Post seg8 type11 extra0", "Tunnel side0 type9 +0", "StationNextImage",
+          "P 22403+6 32,8,2 @0,0", "StationFence +6 along0 offset6", "P 22401+6 32,8,2 @0,24",
+          "P 22431+8 32,1,8 @0,31", "StationPlatform +8 direction3 offset8"},
+         80, kAll},
+        {"inverted end piece: the same track, the end's platform images, no second picture", 1, 1, 0,
+         {.byte1 = 0x20, .byte6 = kInverted},
+         {"StationSetStyle", "W 22470+0 28,32,2 @2,0,0", "W 26605+24 20,32,4 @6,0,0", "C 22462+24 20,32,2 @6,0,0 from6,0",
+          "Post seg6 type11 extra0", "Post seg7 type11 extra0", "Tunnel side1 type9 +0", "StationNextImage",
+          "P 22404+6 8,32,2 @0,0", "StationFence +6 along1 offset6", "P 22402+6 8,32,2 @24,0",
+          "P 22436+8 1,32,8 @31,0", "StationPlatform +8 direction2 offset8", "P 22424+8 8,1,8 @0,31"},
+         80, kAll},
+        {"inverted end piece with byte 5 bit 7: its platform images move on by two", 1, 3, 0,
+         {.byte5 = 0x80, .entrance = kBesideY, .byte6 = kInverted},
+         {"StationSetStyle", "W 22470+0 28,32,2 @2,0,0", "W 26605+24 20,32,4 @6,0,0", "C 22462+24 20,32,2 @6,0,0 from6,0",
+          "Post seg6 type11 extra0", "Post seg7 type11 extra0", "Tunnel side1 type9 +0", "P 22430+6 8,32,2 @0,0",
+          "StationFence +6 along1 offset6", "P 22430+6 8,32,2 @24,0", "P 22432+8 1,32,8 @31,0",
+          "StationPlatform +8 direction2 offset8"},
+         80, kAll},
+        {"a track type without painters draws nothing", 50, 0, 0, {}, {}, 0, 0},
+        {"... nor does 215", 215, 3, 0, {.byte6 = kInverted}, {}, 0, 0},
+        {"a general support height already higher stays", 0, 0, 0, {.generalBefore = 200},
+         {"W 16259+0 32,20,4 @0,6,0", "Checkered seg4 type11 extra0", "Tunnel side0 type0 +0"}, 200, Segs({4, 6, 7})},
+        {"height + 32 is 0xFFFF: none", 3, 0, 0, {.surface = 0, .height = 0xFFFF - 32},
+         {"StationSetStyle", "W 16271+0 32,20,2 @0,6,3", "P 22465+0 32,32,2 @0,0", "Post seg5 type11 extra0",
+          "Post seg8 type11 extra0", "Tunnel side0 type6 +0", "StationNextImage", "P 22403+9 32,8,2 @0,0",
+          "StationFence +9 along0 offset9", "P 22401+9 32,8,2 @0,24"},
+         0xFFFF, kAll},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(62, c);
+}
+
+// The inverted post finds its own segment taken and braces in from a free
+// segment beside the track, which then holds the post's height; the normal
+// post stands on its own segment.
+TEST_F(Ride62PaintTest, TheInvertedPostBracesInFromBesideTheTrack)
+{
+    MapElement e = Element(0, 0);
+    e.track.colour = kInverted;
+    const TrackPaintResult inverted = Paint(62, e, 0);
+    const TrackPaintResult normal = Paint(62, 0, 0);
+    const auto bracedFrom = [](const TrackPaintResult& r, int segment) {
+        return r.state.slots[segment].height != 0 && r.state.slots[segment].height != kSupportHeightNone;
+    };
+    EXPECT_TRUE(bracedFrom(inverted, 5) || bracedFrom(inverted, 8));
+    EXPECT_FALSE(bracedFrom(normal, 5) || bracedFrom(normal, 8));
+}
+
+// Ride type 64 draws every piece as ride type 62 does, in both variants.
+TEST_F(Ride62PaintTest, RideType64DrawsAsRideType62)
+{
+    ASSERT_EQ(RideTypePaintTable[62], RideTypePaintTable[64]);
+    for (int t = 0; t < RideTypePaintTable[62]->count; ++t)
+        for (uint8_t variant : {0, 4})
+            for (int d = 0; d < 4; ++d) {
+                MapElement e = Element(t, 0);
+                e.track.colour = variant;
+                const TrackPaintResult a = Paint(62, e, d);
+                const TrackPaintResult b = Paint(64, e, d);
+                EXPECT_EQ(a.calls, b.calls) << t << " " << d << " " << int{variant};
+            }
+}
+
+} // namespace
