@@ -5,7 +5,7 @@
 // platform on both sides; the inverted stations hang their rail over the
 // floor.
 //
-// Sections: shorthands; stations; level track; the map.
+// Sections: shorthands; stations; level track; one-tile slopes; the map.
 #include <array>
 #include <iterator>
 
@@ -155,6 +155,74 @@ constexpr TrackInvertiblePiece<1> kPlain216 = {
     kPlainInverted,
 };
 
+// ---- One-tile slopes ----------------------------------------------------------------------
+
+// How a slope stands in directions 1 and 2, where it climbs away from the
+// viewer: as its track (gentle), with a tall front image 3 on (steep
+// transitions), or as a tall thin wall alone (the steep slope).
+enum class Rise : uint8_t { Gentle, Front, Wall };
+
+// A rising one-tile piece: direction d draws image + d in each variant; the
+// post's extra length, the inverted images' box height and lift-chain step,
+// the inverted post's height (0: none), and its tunnels and clearance.
+struct Slope {
+    uint16_t normal, inverted;
+    uint8_t extra;
+    int16_t invertedBoxZ;
+    uint8_t invertedChain;
+    int8_t invertedPostZ;
+    Rise rise;
+    TrackStandardShape shape;
+};
+
+constexpr TrackInvertiblePiece<1> SlopePiece(const Slope& p)
+{
+    const auto climbsAway = [](int d) { return d == 1 || d == 2; };
+    TrackInvertiblePiece<1> piece{};
+    piece.normal = TrackStandardPiece(p.shape, [&](int d) {
+        const auto image = static_cast<uint16_t>(p.normal + d);
+        TrackTileRow row{};
+        if (p.rise == Rise::Wall && climbsAway(d))
+            row = Normal(d, Edge(d, image, 99), {}, p.extra);
+        else if (p.rise == Rise::Front && climbsAway(d))
+            row = Normal(d, Along(d, image), Edge(d, static_cast<uint16_t>(image + 3), 67), p.extra);
+        else
+            row = Normal(d, Along(d, image), {}, p.extra);
+        row.chainOffset = 28;
+        return row;
+    });
+    piece.inverted = TrackStandardPiece(p.shape, [&](int d) {
+        const auto image = static_cast<uint16_t>(p.inverted + d);
+        const bool alongY = (d & 1) != 0;
+        TrackImage first = Along(d, image, 4, p.invertedBoxZ, kHung);
+        TrackImage second{};
+        // Climbing away, the hung steep pieces stand as tall thin boxes.
+        if (p.rise == Rise::Front && climbsAway(d)) {
+            first = alongY ? TrackBoxImage(T::Track, static_cast<uint16_t>(image + 3), 10, 32, 50, 10, 0, -18)
+                           : TrackBoxImage(T::Track, static_cast<uint16_t>(image + 3), 32, 10, 50, 0, 10, -18);
+            second = alongY ? TrackBoxImage(T::Track, image, 2, 32, 50, 4, 0, -18)
+                            : TrackBoxImage(T::Track, image, 32, 2, 50, 0, 4, -18);
+            first.z = second.z = kHung;
+        } else if (p.rise == Rise::Wall && climbsAway(d)) {
+            first = alongY ? TrackBoxImage(T::Track, image, 2, 32, 82, 4, 0, -18)
+                           : TrackBoxImage(T::Track, image, 32, 2, 82, 0, 4, -18);
+            first.z = kHung;
+        }
+        TrackTileRow row = Inverted(first, second, TrackSegmentsAlong(d), kSlopePostSegments[static_cast<size_t>(d)],
+                                    p.invertedPostZ);
+        row.chainOffset = p.invertedChain;
+        return row;
+    });
+    return piece;
+}
+
+constexpr auto kLevelUp = SlopePiece({16313, 26608, 3, 8, 52, 43, Rise::Gentle, kTrackShapeLevelToGentle});  // 6
+constexpr auto kUpLevel = SlopePiece({16317, 26612, 6, 8, 52, 41, Rise::Gentle, kTrackShapeGentleToLevel});  // 9
+constexpr auto kUp = SlopePiece({16321, 26616, 8, 16, 52, 51, Rise::Gentle, kTrackShapeGentle});             // 4
+constexpr auto kUpSteep = SlopePiece({16325, 26620, 12, 32, 0, 0, Rise::Front, kTrackShapeGentleSteep});     // 7
+constexpr auto kSteepUp = SlopePiece({16331, 26626, 20, 32, 0, 65, Rise::Front, kTrackShapeGentleSteep});    // 8
+constexpr auto kSteep = SlopePiece({16337, 26632, 32, 64, 0, 0, Rise::Wall, kTrackShapeSteep});              // 5
+
 // ---- The map ------------------------------------------------------------------------------
 
 constexpr int kRide62TrackTypes = 217;
@@ -165,6 +233,12 @@ constexpr TrackPaintMap<kRide62TrackTypes> MakeMap()
         .Draw({1, 2, 3}, kStationGroup)
         .Draw(99, kTrackInvertibleGroup<kPlain99>)
         .Draw(216, kTrackInvertibleGroup<kPlain216>)
+        .Draw(4, kTrackInvertibleGroup<kUp>)
+        .Draw(5, kTrackInvertibleGroup<kSteep>)
+        .Draw(6, kTrackInvertibleGroup<kLevelUp>)
+        .Draw(7, kTrackInvertibleGroup<kUpSteep>)
+        .Draw(8, kTrackInvertibleGroup<kSteepUp>)
+        .Draw(9, kTrackInvertibleGroup<kUpLevel>)
         .StandardDescents();
     return map;
 }

@@ -142,6 +142,56 @@ TEST_F(Ride62PaintTest, StationsFlatTrackAndTheTwoPlainPieces)
         ExpectCase(62, c);
 }
 
+TEST_F(Ride62PaintTest, OneTileSlopes)
+{
+    const TrackPaintCase cases[] = {
+        {"10 in direction 0 is 4 in direction 2", 10, 0, 0, {},
+         {"W 16323+0 32,20,4 @0,6,0", "Checkered seg4 type11 extra8", "Tunnel side0 type2 +8"}, 104, Segs({4, 6, 7})},
+        {"9 along y", 9, 1, 0, {},
+         {"W 16318+0 20,32,4 @6,0,0", "Checkered seg4 type11 extra6", "Tunnel side1 type12 +8"}, 88, Segs({4, 5, 8})},
+        {"6: the shortest post extra", 6, 3, 0, {},
+         {"W 16316+0 20,32,4 @6,0,0", "Checkered seg4 type11 extra3", "Tunnel side1 type0 +0"}, 96, Segs({4, 5, 8})},
+        {"7 climbing away on a chain: + 28, and its front image + 3 on that", 7, 1, 0, {.chain = true},
+         {"W 16354+0 20,32,4 @6,0,0", "W 16357+0 1,32,67 @27,0,0", "Checkered seg4 type11 extra12",
+          "Tunnel side1 type2 +24"},
+         120, Segs({4, 5, 8})},
+        {"8 towards the viewer: no front image", 8, 3, 0, {},
+         {"W 16334+0 20,32,4 @6,0,0", "Checkered seg4 type11 extra20", "Tunnel side1 type1 -8"}, 120,
+         Segs({4, 5, 8})},
+        {"5 climbing away is a tall wall alone", 5, 2, 0, {.chain = true},
+         {"W 16367+0 32,1,99 @0,27,0", "Checkered seg4 type11 extra32", "Tunnel side0 type2 +56"}, 152,
+         Segs({4, 6, 7})},
+        {"inverted 6: hung, its box 8 up, its post at segment 6 after the marks", 6, 0, 0, {.byte6 = kInverted},
+         {"W 26608+24 32,20,4 @0,6,8", "Checkered seg6 type11 extra0 +43", "Tunnel side0 type0 +0"}, 96,
+         Segs({4, 6, 7})},
+        {"inverted 6 on a chain: + 52", 6, 0, 0, {.chain = true, .byte6 = kInverted},
+         {"W 26660+24 32,20,4 @0,6,8", "Checkered seg6 type11 extra0 +43", "Tunnel side0 type0 +0"}, 96,
+         Segs({4, 6, 7})},
+        {"inverted 12 in direction 0 is inverted 9 in direction 2", 12, 0, 0, {.byte6 = kInverted},
+         {"W 26614+24 32,20,4 @0,6,8", "Checkered seg7 type11 extra0 +41", "Tunnel side0 type12 +8"}, 88,
+         Segs({4, 6, 7})},
+        {"inverted 4 along y", 4, 3, 0, {.byte6 = kInverted},
+         {"W 26619+24 20,32,4 @6,0,16", "Checkered seg5 type11 extra0 +51", "Tunnel side1 type1 -8"}, 104,
+         Segs({4, 5, 8})},
+        {"inverted 7 climbing away: two tall boxes, no post", 7, 1, 0, {.byte6 = kInverted},
+         {"W 26624+24 10,32,50 @10,0,-18", "W 26621+24 2,32,50 @4,0,-18", "Tunnel side1 type2 +24"}, 120,
+         Segs({4, 5, 8})},
+        {"inverted 8 climbing away on a chain: no chain pictures, a post", 8, 2, 0, {.chain = true, .byte6 = kInverted},
+         {"W 26631+24 32,10,50 @0,10,-18", "W 26628+24 32,2,50 @0,4,-18", "Checkered seg7 type11 extra0 +65",
+          "Tunnel side0 type2 +24"},
+         120, Segs({4, 6, 7})},
+        {"inverted 5 towards the viewer: its box 64 up, no post", 5, 0, 0, {.chain = true, .byte6 = kInverted},
+         {"W 26632+24 32,20,4 @0,6,64", "Tunnel side0 type1 -8"}, 152, Segs({4, 6, 7})},
+        {"inverted 11 in direction 0 is inverted 5 in direction 2: a thin wall", 11, 0, 0, {.byte6 = kInverted},
+         {"W 26634+24 32,2,82 @0,4,-18", "Tunnel side0 type2 +56"}, 152, Segs({4, 6, 7})},
+        {"inverted 14 in direction 3 is inverted 7 in direction 1", 14, 3, 0, {.byte6 = kInverted},
+         {"W 26624+24 10,32,50 @10,0,-18", "W 26621+24 2,32,50 @4,0,-18", "Tunnel side1 type2 +24"}, 120,
+         Segs({4, 5, 8})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(62, c);
+}
+
 // The inverted post finds its own segment taken and braces in from a free
 // segment beside the track, which then holds the post's height; the normal
 // post stands on its own segment.

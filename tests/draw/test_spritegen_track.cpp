@@ -54,6 +54,8 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
         {16269, 16270},   // their station end and 216 while byte 1 bit 5 is set
         {26602, 26607},   // their inverted level track and stations
         {22461, 22462},   // ... the inverted stations' rails
+        {16341, 16368},   // their slopes on a lift chain
+        {26660, 26671},   // ... inverted
     };
     for (const auto& run : seldom)
         for (uint32_t id = run[0]; id <= run[1]; ++id)
