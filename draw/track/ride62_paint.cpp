@@ -5,7 +5,8 @@
 // platform on both sides; the inverted stations hang their rail over the
 // floor.
 //
-// Sections: shorthands; stations; level track; one-tile slopes; the map.
+// Sections: shorthands; stations; level track; one-tile slopes; one-tile banking
+// pieces; the map.
 #include <array>
 #include <iterator>
 
@@ -223,6 +224,55 @@ constexpr auto kUpSteep = SlopePiece({16325, 26620, 12, 32, 0, 0, Rise::Front, k
 constexpr auto kSteepUp = SlopePiece({16331, 26626, 20, 32, 0, 65, Rise::Front, kTrackShapeGentleSteep});    // 8
 constexpr auto kSteep = SlopePiece({16337, 26632, 32, 64, 0, 0, Rise::Wall, kTrackShapeSteep});              // 5
 
+// ---- One-tile banking pieces --------------------------------------------------------------
+
+// A banking piece: direction d draws image + d in each variant, with a thin
+// front image (image + front, 27 high on the level, 35 rising) in directions
+// 0 and 1 when it banks to side 2, in 2 and 3 when to side 4; front 0 draws
+// only the front image there (the level bank). The inverted piece takes the
+// track's centre row and the three segments of one side (side 2: the far
+// ones in directions 0 and 1, the near ones in 2 and 3; side 4 the other
+// way round).
+struct Bank {
+    uint16_t normal, inverted;
+    uint8_t front;
+    bool side2;
+    bool rising;
+    uint8_t extra;
+    TrackStandardShape shape;
+};
+
+constexpr TrackInvertiblePiece<1> BankPiece(const Bank& p)
+{
+    TrackInvertiblePiece<1> piece{};
+    piece.normal = TrackStandardPiece(p.shape, [&](int d) {
+        const auto image = static_cast<uint16_t>(p.normal + d);
+        const bool fronted = (d < 2) == p.side2;
+        const uint8_t lz = p.rising ? 35 : 27;
+        if (fronted && p.front == 0)
+            return Normal(d, Edge(d, image, lz), {}, p.extra);
+        return Normal(d, Along(d, image), fronted ? Edge(d, static_cast<uint16_t>(image + p.front), lz) : TrackImage{},
+                      p.extra);
+    });
+    piece.inverted = TrackStandardPiece(p.shape, [&](int d) {
+        const bool far = (d < 2) == p.side2;
+        const uint16_t side = (d & 1) ? (far ? Segs({1, 3, 7}) : Segs({0, 2, 6}))
+                                      : (far ? Segs({2, 3, 8}) : Segs({0, 1, 5}));
+        const TrackImage image = Along(d, static_cast<uint16_t>(p.inverted + d), 4, p.rising ? 8 : -2, kHung);
+        return p.rising ? Inverted(image, {}, TrackSegmentsAlong(d) | side, kSlopePostSegments[static_cast<size_t>(d)], 41)
+                        : Inverted(image, {}, TrackSegmentsAlong(d) | side, 4, 33);
+    });
+    return piece;
+}
+
+constexpr auto kBankLeft = BankPiece({16273, 26704, 8, true, false, 0, kTrackShapeLevel});                // 18
+constexpr auto kBankRight = BankPiece({16277, 26708, 4, false, false, 0, kTrackShapeLevel});              // 19
+constexpr auto kBanked = BankPiece({16309, 26728, 0, true, false, 0, kTrackShapeLevel});                  // 32
+constexpr auto kBankLeftUp = BankPiece({16285, 26712, 4, true, true, 3, kTrackShapeLevelToGentle});       // 24
+constexpr auto kBankRightUp = BankPiece({16291, 26716, 2, false, true, 3, kTrackShapeLevelToGentle});     // 25
+constexpr auto kUpBankLeft = BankPiece({16297, 26720, 4, true, true, 6, kTrackShapeGentleToLevel});       // 26
+constexpr auto kUpBankRight = BankPiece({16303, 26724, 2, false, true, 6, kTrackShapeGentleToLevel});     // 27
+
 // ---- The map ------------------------------------------------------------------------------
 
 constexpr int kRide62TrackTypes = 217;
@@ -239,6 +289,13 @@ constexpr TrackPaintMap<kRide62TrackTypes> MakeMap()
         .Draw(7, kTrackInvertibleGroup<kUpSteep>)
         .Draw(8, kTrackInvertibleGroup<kSteepUp>)
         .Draw(9, kTrackInvertibleGroup<kUpLevel>)
+        .Draw(18, kTrackInvertibleGroup<kBankLeft>)
+        .Draw(19, kTrackInvertibleGroup<kBankRight>)
+        .Draw(24, kTrackInvertibleGroup<kBankLeftUp>)
+        .Draw(25, kTrackInvertibleGroup<kBankRightUp>)
+        .Draw(26, kTrackInvertibleGroup<kUpBankLeft>)
+        .Draw(27, kTrackInvertibleGroup<kUpBankRight>)
+        .Draw(32, kTrackInvertibleGroup<kBanked>)
         .StandardDescents();
     return map;
 }

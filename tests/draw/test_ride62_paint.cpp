@@ -192,6 +192,51 @@ TEST_F(Ride62PaintTest, OneTileSlopes)
         ExpectCase(62, c);
 }
 
+TEST_F(Ride62PaintTest, OneTileBankingPieces)
+{
+    const TrackPaintCase cases[] = {
+        {"21 in direction 0 is 18 in direction 2: no front image", 21, 0, 0, {},
+         {"W 16275+0 32,20,4 @0,6,0", "Checkered seg4 type11 extra0", "Tunnel side0 type0 +0"}, 80, Segs({4, 6, 7})},
+        {"21 in direction 2 is 18 in direction 0: its front image + 8", 21, 2, 0, {},
+         {"W 16273+0 32,20,4 @0,6,0", "W 16281+0 32,1,27 @0,27,0", "Checkered seg4 type11 extra0",
+          "Tunnel side0 type0 +0"},
+         80, Segs({4, 6, 7})},
+        {"the chain changes nothing", 19, 3, 0, {.chain = true},
+         {"W 16280+0 20,32,4 @6,0,0", "W 16284+0 1,32,27 @27,0,0", "Checkered seg4 type11 extra0",
+          "Tunnel side1 type0 +0"},
+         80, Segs({4, 5, 8})},
+        {"32 in direction 0: the front image alone", 32, 0, 0, {},
+         {"W 16309+0 32,1,27 @0,27,0", "Checkered seg4 type11 extra0", "Tunnel side0 type0 +0"}, 80, Segs({4, 6, 7})},
+        {"32 in direction 2: the track alone", 32, 2, 0, {},
+         {"W 16311+0 32,20,4 @0,6,0", "Checkered seg4 type11 extra0", "Tunnel side0 type0 +0"}, 80, Segs({4, 6, 7})},
+        {"33 in direction 1 is 32 in direction 3", 33, 1, 0, {},
+         {"W 16312+0 20,32,4 @6,0,0", "Checkered seg4 type11 extra0", "Tunnel side1 type0 +0"}, 80, Segs({4, 5, 8})},
+        {"25 rising with its front image + 2, 35 high", 25, 2, 0, {},
+         {"W 16293+0 32,20,4 @0,6,0", "W 16295+0 32,1,35 @0,27,0", "Checkered seg4 type11 extra3",
+          "Tunnel side0 type2 +0"},
+         96, Segs({4, 6, 7})},
+        {"27 along y", 27, 1, 0, {},
+         {"W 16304+0 20,32,4 @6,0,0", "Checkered seg4 type11 extra6", "Tunnel side1 type12 +8"}, 88, Segs({4, 5, 8})},
+        {"inverted 18: six segments before its post on the centre", 18, 0, 0, {.byte6 = kInverted},
+         {"W 26704+24 32,20,4 @0,6,-2", "Checkered seg4 type11 extra0 +33", "Tunnel side0 type0 +0"}, 80,
+         Segs({2, 3, 4, 6, 7, 8})},
+        {"inverted 19: the other side", 19, 0, 0, {.byte6 = kInverted},
+         {"W 26708+24 32,20,4 @0,6,-2", "Checkered seg4 type11 extra0 +33", "Tunnel side0 type0 +0"}, 80,
+         Segs({0, 1, 4, 5, 6, 7})},
+        {"inverted 32 along y", 32, 3, 0, {.byte6 = kInverted},
+         {"W 26731+24 20,32,4 @6,0,-2", "Checkered seg4 type11 extra0 +33", "Tunnel side1 type0 +0"}, 80,
+         Segs({0, 2, 4, 5, 6, 8})},
+        {"inverted 26: its box 8 up, its post beside the track", 26, 1, 0, {.byte6 = kInverted},
+         {"W 26721+24 20,32,4 @6,0,8", "Checkered seg8 type11 extra0 +41", "Tunnel side1 type12 +8"}, 88,
+         Segs({1, 3, 4, 5, 7, 8})},
+        {"inverted 31 in direction 0 is inverted 24 in direction 2", 31, 0, 0, {.byte6 = kInverted},
+         {"W 26714+24 32,20,4 @0,6,8", "Checkered seg7 type11 extra0 +41", "Tunnel side0 type2 +0"}, 96,
+         Segs({0, 1, 4, 5, 6, 7})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(62, c);
+}
+
 // The inverted post finds its own segment taken and braces in from a free
 // segment beside the track, which then holds the post's height; the normal
 // post stands on its own segment.
