@@ -6,7 +6,7 @@
 // floor.
 //
 // Sections: shorthands; stations; level track; one-tile slopes; one-tile banking
-// pieces; the map.
+// pieces; seven-tile turns; the map.
 #include <array>
 #include <iterator>
 
@@ -273,6 +273,147 @@ constexpr auto kBankRightUp = BankPiece({16291, 26716, 2, false, true, 3, kTrack
 constexpr auto kUpBankLeft = BankPiece({16297, 26720, 4, true, true, 6, kTrackShapeGentleToLevel});       // 26
 constexpr auto kUpBankRight = BankPiece({16303, 26724, 2, false, true, 6, kTrackShapeGentleToLevel});     // 27
 
+// ---- Seven-tile turns ---------------------------------------------------------------------
+
+// The seven-tile quarter turn to the right (track type 17; its slopes and
+// banks lie the same way), by direction and tile: the image's lengths and
+// box offset (none on the two tiles the curve only clips), the segments it
+// covers, on the two end tiles a post on the centre and the segment beside
+// it that the inverted post tile takes too, and the side of a tunnel mouth.
+struct TurnTile {
+    uint8_t lx, ly;         // 0: no image
+    int8_t bx, by;
+    uint16_t blocked;
+    uint8_t beside;         // kNoPost: no post
+    uint8_t tunnelSide;     // kTrackNoTunnel: none
+};
+constexpr uint8_t kNoPost = 0xFF;
+constexpr uint8_t NT = kTrackNoTunnel;
+constexpr TurnTile kClipped = {0, 0, 0, 0, 0, kNoPost, NT};
+constexpr std::array<TurnTile, 28> kLargeTurnTiles = {{
+    {32, 20, 0, 6, Segs({2, 4, 6, 7}), 5, 0}, kClipped,                          // direction 0
+    {32, 16, 0, 16, Segs({2, 3, 4, 6, 7, 8}), kNoPost, NT},
+    {16, 16, 0, 0, Segs({0, 4, 5, 6}), kNoPost, NT}, kClipped,
+    {16, 32, 16, 0, Segs({1, 3, 4, 5, 7, 8}), kNoPost, NT},
+    {20, 32, 6, 0, Segs({1, 4, 5, 8}), 6, 1},
+    {20, 32, 6, 0, Segs({3, 4, 5, 8}), 6, NT}, kClipped,                         // direction 1
+    {16, 32, 16, 0, Segs({1, 3, 4, 5, 7, 8}), kNoPost, NT},
+    {16, 16, 0, 16, Segs({2, 4, 6, 8}), kNoPost, NT}, kClipped,
+    {32, 16, 0, 0, Segs({0, 1, 4, 5, 6, 7}), kNoPost, NT},
+    {32, 20, 0, 6, Segs({0, 4, 6, 7}), 8, 0},
+    {32, 20, 0, 6, Segs({1, 4, 6, 7}), 8, NT}, kClipped,                         // direction 2
+    {32, 16, 0, 0, Segs({0, 1, 4, 5, 6, 7}), kNoPost, NT},
+    {16, 16, 16, 16, Segs({3, 4, 7, 8}), kNoPost, NT}, kClipped,
+    {16, 32, 0, 0, Segs({0, 2, 4, 5, 6, 8}), kNoPost, NT},
+    {20, 32, 6, 0, Segs({2, 4, 5, 8}), 7, NT},
+    {20, 32, 6, 0, Segs({0, 4, 5, 8}), 7, 1}, kClipped,                          // direction 3
+    {16, 32, 0, 0, Segs({0, 2, 4, 5, 6, 8}), kNoPost, NT},
+    {16, 16, 16, 0, Segs({1, 4, 5, 7}), kNoPost, NT}, kClipped,
+    {32, 16, 0, 16, Segs({2, 3, 4, 6, 7, 8}), kNoPost, NT},
+    {32, 20, 0, 6, Segs({3, 4, 6, 7}), 5, NT},
+}};
+// The image of a drawn tile by its sequence, 0-4 (none on the clipped tiles).
+constexpr std::array<int8_t, 7> kLargeTurnImageIndex = {{0, -1, 1, 2, -1, 3, 4}};
+
+// How a turn adds its images: with their box; plainly where the box offset
+// is 0, 0, 0 (the same box); or plainly at the box offset, the image moved there.
+enum class TurnCall : uint8_t { Box, PlainAtZero, PlainAtBox };
+
+// A seven-tile turn on the layout above: the images of direction d run from
+// first[d] by step; the calls, the inverted box height, the post's extra
+// length, the inverted post's height, the clearance (sequence 3's of its
+// own) and the tunnels at the first and the last tile.
+struct LargeTurn {
+    std::array<uint16_t, 4> normal, inverted;
+    int8_t step;
+    TurnCall normalCall, invertedCall;
+    int16_t invertedBoxZ;
+    uint8_t extra;
+    int8_t invertedPostZ;
+    uint8_t clearance, middleClearance;
+    TrackTunnel first, last;   // the side is the layout's
+};
+
+constexpr TrackImage TurnImage(TurnCall call, uint16_t image, const TurnTile& t, int16_t bz, int8_t z)
+{
+    TrackImage i = TrackBoxImage(T::Track, image, t.lx, t.ly, 4, t.bx, t.by, bz);
+    if (call == TurnCall::PlainAtBox || (call == TurnCall::PlainAtZero && t.bx == 0 && t.by == 0 && bz == 0))
+        i = TrackPlainImage(T::Track, image, call == TurnCall::PlainAtBox ? t.bx : 0,
+                            call == TurnCall::PlainAtBox ? t.by : 0, t.lx, t.ly, 4);
+    i.z = z;
+    return i;
+}
+
+constexpr TrackInvertiblePiece<7> LargeTurnPiece(const LargeTurn& p)
+{
+    TrackInvertiblePiece<7> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 7; ++s) {
+            const size_t i = static_cast<size_t>(d * 7 + s);
+            const TurnTile& t = kLargeTurnTiles[i];
+            TrackTileRow& normal = piece.normal.rows[i];
+            TrackTileRow& inverted = piece.inverted.rows[i];
+            normal.clearance = inverted.clearance = s == 3 ? p.middleClearance : p.clearance;
+            if (t.lx == 0)
+                continue;
+            const int k = kLargeTurnImageIndex[static_cast<size_t>(s)] * p.step;
+            normal.images[0] = TurnImage(p.normalCall, static_cast<uint16_t>(p.normal[d] + k), t, 0, 0);
+            inverted.images[0] = TurnImage(p.invertedCall, static_cast<uint16_t>(p.inverted[d] + k), t, p.invertedBoxZ,
+                                           kHung);
+            normal.blocked = inverted.blocked = t.blocked;
+            inverted.order = TrackRowOrder::SegmentsFirst;
+            if (t.beside != kNoPost) {
+                normal.supports[0] = TrackPost(4, kPostType, p.extra);
+                inverted.supports[0] = TrackPost(4, kPostType, 0, p.invertedPostZ);
+                inverted.blocked = static_cast<uint16_t>(t.blocked | 1u << t.beside);
+            }
+            if (t.tunnelSide != NT) {
+                TrackTunnel tunnel = s == 0 ? p.first : p.last;
+                tunnel.side = t.tunnelSide;
+                normal.tunnels[0] = inverted.tunnels[0] = tunnel;
+            }
+        }
+    return piece;
+}
+
+constexpr TrackTunnel kLevelEnd = TrackTn(0, 0, 0);
+constexpr TrackTunnel kLowEnd = TrackTn(0, 1, -8);
+constexpr TrackTunnel kHighEnd = TrackTn(0, 2, 8);
+
+constexpr auto kLargeTurn = LargeTurnPiece({{16369, 16374, 16379, 16384}, {26732, 26737, 26742, 26747}, 1,    // 17
+                                            TurnCall::Box, TurnCall::Box, -2, 0, 33, 32, 32, kLevelEnd, kLevelEnd});
+constexpr auto kLargeTurnUp = LargeTurnPiece({{16525, 16530, 16535, 16540}, {26976, 26981, 26986, 26991}, 1,  // 35
+                                              TurnCall::PlainAtZero, TurnCall::PlainAtBox, 0, 8, 43, 72, 64, kLowEnd,
+                                              kHighEnd});
+// The falling turn's images run downwards within a direction.
+constexpr auto kLargeTurnDown = LargeTurnPiece({{16564, 16549, 16554, 16559}, {27015, 27000, 27005, 27010}, -1, // 37
+                                                TurnCall::PlainAtZero, TurnCall::PlainAtBox, 0, 8, 43, 72, 64,
+                                                kHighEnd, kLowEnd});
+
+// The banked turn (23): in direction 2 its normal track stands on edge on
+// the end tiles and raised 27 on the others, and two end tiles add an upright
+// image; the inverted track has its boxes at box z 0.
+constexpr TrackInvertiblePiece<7> BankedLargeTurn()
+{
+    TrackInvertiblePiece<7> piece = LargeTurnPiece({{16389, 16394, 16399, 16404}, {26776, 26781, 26786, 26791}, 1,
+                                                    TurnCall::Box, TurnCall::PlainAtZero, 0, 0, 33, 32, 32, kLevelEnd,
+                                                    kLevelEnd});
+    for (int s = 0; s < 7; ++s) {
+        const TurnTile& t = kLargeTurnTiles[static_cast<size_t>(14 + s)];
+        TrackImage& image = piece.normal.rows[static_cast<size_t>(14 + s)].images[0];
+        if (t.lx == 0)
+            continue;
+        if (t.beside != kNoPost)
+            image = Edge(t.lx == 32 ? 0 : 1, image.image, 27);
+        else
+            image = TrackBoxImage(T::Track, image.image, t.lx, t.ly, 2, t.bx, t.by, 27);
+    }
+    piece.normal.rows[7 + 6].images[1] = Edge(0, 16398 + 11, 27);
+    piece.normal.rows[21 + 0].images[1] = Edge(1, 16404 + 6, 27);
+    return piece;
+}
+constexpr auto kBankedLargeTurn = BankedLargeTurn();
+
 // ---- The map ------------------------------------------------------------------------------
 
 constexpr int kRide62TrackTypes = 217;
@@ -296,6 +437,14 @@ constexpr TrackPaintMap<kRide62TrackTypes> MakeMap()
         .Draw(26, kTrackInvertibleGroup<kUpBankLeft>)
         .Draw(27, kTrackInvertibleGroup<kUpBankRight>)
         .Draw(32, kTrackInvertibleGroup<kBanked>)
+        .Draw(17, kTrackInvertibleGroup<kLargeTurn>)
+        .DrawAs(16, 17, 1, kTrackOrderSeven)
+        .Draw(35, kTrackInvertibleGroup<kLargeTurnUp>)
+        .DrawAs(36, 35, 1, kTrackOrderSeven)
+        .Draw(37, kTrackInvertibleGroup<kLargeTurnDown>)
+        .DrawAs(34, 37, 1, kTrackOrderSeven)
+        .Draw(23, kTrackInvertibleGroup<kBankedLargeTurn>)
+        .DrawAs(22, 23, 1, kTrackOrderSeven)
         .StandardDescents();
     return map;
 }
