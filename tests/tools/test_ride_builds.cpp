@@ -62,6 +62,11 @@ constexpr const char* kLevelAndTightTurns =
     "flat flat flat flat flat flat flat flat flat flat flat left-tight left-tight\n"
     "more flat flat flat flat flat flat flat flat flat flat flat flat flat left-tight left-tight";
 
+// Over a small hill, with the large turns.
+constexpr const char* kHillAndLargeTurns =
+    "up-start up-end down-start down-end flat flat flat flat flat flat flat left-large left-large\n"
+    "more flat flat flat flat flat flat flat flat flat flat flat flat flat flat left-large left-large";
+
 // Out of the station and up a tower: the car shuttles, launched.
 constexpr const char* kTower = "flat tower-up tower";
 
@@ -98,6 +103,8 @@ const RideBuild kRideBuilds[] = {
     {33, "PLATTER1", nullptr},
     {25, "TOPSYHL1", nullptr},
     {20, "YEWMAZE1", nullptr, "", "", true, kMazeU},
+    {62, "GLIDEWG1", kHillAndLargeTurns},
+    {64, "BATROST1", kHillAndLargeTurns},
 };
 
 constexpr long kRunTicks = 12000;
