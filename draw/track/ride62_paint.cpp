@@ -6,7 +6,7 @@
 // floor.
 //
 // Sections: shorthands; stations; level track; one-tile slopes; one-tile banking
-// pieces; seven-tile turns; the map.
+// pieces; seven-tile turns; side shifts; the map.
 #include <array>
 #include <iterator>
 
@@ -414,6 +414,64 @@ constexpr TrackInvertiblePiece<7> BankedLargeTurn()
 }
 constexpr auto kBankedLargeTurn = BankedLargeTurn();
 
+// ---- Side shifts ---------------------------------------------------------------------------
+
+// The four-tile side shifts (38 to the left, 39 to the right) in directions
+// 0 and 1, by tile; directions 2 and 3 read them backwards. The bend's
+// tiles cover the centre row and the half towards the other row; the first
+// of them has a post on that edge.
+struct ShiftTile {
+    TurnTile tile;
+    int8_t post;         // the post's segment, -1 none
+    uint8_t extra;
+};
+constexpr std::array<ShiftTile, 8> kShiftLeftTiles = {{
+    {{32, 20, 0, 6, Segs({0, 4, 6, 7}), kNoPost, 0}, 4, 0},                // direction 0
+    {{32, 26, 0, 0, Segs({0, 1, 4, 5, 6, 7}), kNoPost, NT}, 5, 0},
+    {{32, 26, 0, 6, Segs({2, 3, 4, 6, 7, 8}), kNoPost, NT}, -1, 0},
+    {{32, 20, 0, 6, Segs({3, 4, 6, 7}), kNoPost, NT}, 4, 0},
+    {{20, 32, 6, 0, Segs({2, 4, 5, 8}), kNoPost, NT}, 4, 0},               // direction 1
+    {{26, 32, 0, 0, Segs({0, 2, 4, 5, 6, 8}), kNoPost, NT}, 6, 1},
+    {{26, 32, 6, 0, Segs({1, 3, 4, 5, 7, 8}), kNoPost, NT}, -1, 0},
+    {{20, 32, 6, 0, Segs({1, 4, 5, 8}), kNoPost, 1}, 4, 0},
+}};
+constexpr std::array<ShiftTile, 8> kShiftRightTiles = {{
+    {{32, 20, 0, 6, Segs({2, 4, 6, 7}), kNoPost, 0}, 4, 0},                // direction 0
+    {{32, 26, 0, 6, Segs({2, 3, 4, 6, 7, 8}), kNoPost, NT}, 8, 0},
+    {{32, 26, 0, 0, Segs({0, 1, 4, 5, 6, 7}), kNoPost, NT}, -1, 0},
+    {{32, 20, 0, 6, Segs({1, 4, 6, 7}), kNoPost, NT}, 4, 0},
+    {{20, 32, 6, 0, Segs({3, 4, 5, 8}), kNoPost, NT}, 4, 0},               // direction 1
+    {{26, 32, 6, 0, Segs({1, 3, 4, 5, 7, 8}), kNoPost, NT}, 7, 0},
+    {{26, 32, 0, 0, Segs({0, 2, 4, 5, 6, 8}), kNoPost, NT}, -1, 0},
+    {{20, 32, 6, 0, Segs({0, 4, 5, 8}), kNoPost, 1}, 4, 0},
+}};
+
+// Direction d (0 or 1), tile s draws image + 4 d + s in each variant.
+constexpr TrackInvertiblePiece<4> ShiftPiece(const std::array<ShiftTile, 8>& tiles, uint16_t normal,
+                                             uint16_t inverted)
+{
+    TrackInvertiblePiece<4> piece{};
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const ShiftTile& t = tiles[i];
+        TrackTileRow& n = piece.normal.rows[i];
+        TrackTileRow& v = piece.inverted.rows[i];
+        n.images[0] = TurnImage(TurnCall::PlainAtZero, static_cast<uint16_t>(normal + i), t.tile, 0, 0);
+        v.images[0] = TurnImage(TurnCall::Box, static_cast<uint16_t>(inverted + i), t.tile, -2, kHung);
+        if (t.post >= 0) {
+            n.supports[0] = TrackPost(static_cast<uint8_t>(t.post), kPostType, t.extra);
+            v.supports[0] = TrackPost(static_cast<uint8_t>(t.post), kPostType, 0, 33);
+        }
+        n.blocked = v.blocked = t.tile.blocked;
+        v.order = TrackRowOrder::SegmentsFirst;
+        if (t.tile.tunnelSide != NT)
+            n.tunnels[0] = v.tunnels[0] = TrackTn(t.tile.tunnelSide, 0);
+        n.clearance = v.clearance = 32;
+    }
+    return {TrackPairDirectionsReversed(piece.normal), TrackPairDirectionsReversed(piece.inverted)};
+}
+constexpr auto kShiftLeft = ShiftPiece(kShiftLeftTiles, 16437, 26688);    // 38
+constexpr auto kShiftRight = ShiftPiece(kShiftRightTiles, 16445, 26696);  // 39
+
 // ---- The map ------------------------------------------------------------------------------
 
 constexpr int kRide62TrackTypes = 217;
@@ -445,6 +503,8 @@ constexpr TrackPaintMap<kRide62TrackTypes> MakeMap()
         .DrawAs(34, 37, 1, kTrackOrderSeven)
         .Draw(23, kTrackInvertibleGroup<kBankedLargeTurn>)
         .DrawAs(22, 23, 1, kTrackOrderSeven)
+        .Draw(38, kTrackInvertibleGroup<kShiftLeft>)
+        .Draw(39, kTrackInvertibleGroup<kShiftRight>)
         .StandardDescents();
     return map;
 }

@@ -312,6 +312,40 @@ TEST_F(Ride62PaintTest, SevenTileTurns)
         ExpectCase(62, c);
 }
 
+TEST_F(Ride62PaintTest, SideShifts)
+{
+    const TrackPaintCase cases[] = {
+        {"38: the first tile and its tunnel", 38, 0, 0, {},
+         {"W 16437+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type0 +0"}, 80, Segs({0, 4, 6, 7})},
+        {"38: the bend's first tile, plain at 0, 0, its post on the edge", 38, 0, 1, {},
+         {"P 16438+0 32,26,4 @0,0", "Post seg5 type11 extra0"}, 80, Segs({0, 1, 4, 5, 6, 7})},
+        {"... inverted: boxed, the post 33 up, the same segments", 38, 0, 1, {.byte6 = kInverted},
+         {"W 26689+24 32,26,4 @0,0,-2", "Post seg5 type11 extra0 +33"}, 80, Segs({0, 1, 4, 5, 6, 7})},
+        {"38 along y: the one post one longer", 38, 1, 1, {},
+         {"P 16442+0 26,32,4 @0,0", "Post seg6 type11 extra1"}, 80, Segs({0, 2, 4, 5, 6, 8})},
+        {"... inverted: none longer", 38, 1, 1, {.byte6 = kInverted},
+         {"W 26693+24 26,32,4 @0,0,-2", "Post seg6 type11 extra0 +33"}, 80, Segs({0, 2, 4, 5, 6, 8})},
+        {"38 in direction 2, sequence 0 is direction 0, sequence 3: no tunnel", 38, 2, 0, {},
+         {"W 16440+0 32,20,4 @0,6,0", "Post seg4 type11 extra0"}, 80, Segs({3, 4, 6, 7})},
+        {"38 in direction 2, sequence 3 is direction 0, sequence 0", 38, 2, 3, {},
+         {"W 16437+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type0 +0"}, 80, Segs({0, 4, 6, 7})},
+        {"38 in direction 3, sequence 2 is the post tile of direction 1", 38, 3, 2, {.byte6 = kInverted},
+         {"W 26693+24 26,32,4 @0,0,-2", "Post seg6 type11 extra0 +33"}, 80, Segs({0, 2, 4, 5, 6, 8})},
+        {"39: the bend's second tile, no post", 39, 0, 2, {},
+         {"P 16447+0 32,26,4 @0,0"}, 80, Segs({0, 1, 4, 5, 6, 7})},
+        {"39 along y, its post on segment 7", 39, 1, 1, {},
+         {"W 16450+0 26,32,4 @6,0,0", "Post seg7 type11 extra0"}, 80, Segs({1, 3, 4, 5, 7, 8})},
+        {"39 in direction 3, sequence 0 is direction 1, sequence 3: the tunnel on side 1", 39, 3, 0,
+         {.byte6 = kInverted},
+         {"W 26703+24 20,32,4 @6,0,-2", "Post seg4 type11 extra0 +33", "Tunnel side1 type0 +0"}, 80,
+         Segs({0, 4, 5, 8})},
+        {"height + 32 is 0xFFFF: none", 39, 0, 2, {.height = 0xFFFF - 32}, {"P 16447+0 32,26,4 @0,0"}, 0xFFFF,
+         Segs({0, 1, 4, 5, 6, 7})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(62, c);
+}
+
 // The inverted post finds its own segment taken and braces in from a free
 // segment beside the track, which then holds the post's height; the normal
 // post stands on its own segment.
