@@ -6,7 +6,7 @@
 // floor.
 //
 // Sections: shorthands; stations; level track; one-tile slopes; one-tile banking
-// pieces; seven-tile turns; side shifts; the map.
+// pieces; seven-tile turns; side shifts; loops; the map.
 #include <array>
 #include <iterator>
 
@@ -472,6 +472,90 @@ constexpr TrackInvertiblePiece<4> ShiftPiece(const std::array<ShiftTile, 8>& til
 constexpr auto kShiftLeft = ShiftPiece(kShiftLeftTiles, 16437, 26688);    // 38
 constexpr auto kShiftRight = ShiftPiece(kShiftRightTiles, 16445, 26696);  // 39
 
+// ---- Loops ---------------------------------------------------------------------------------
+
+// The ten-tile loops (40 to the left, 41 to the right) in directions 0 and 1,
+// by tile; directions 2 and 3 read them backwards. One variant: the loop turns
+// the cars over itself. Every image moves with its box (the sides of the loop
+// boxed at the image offset, the rest added plainly), the top two tiles 32
+// up; the middle tiles of the top draw nothing.
+struct LoopTile {
+    uint16_t image;          // 0: nothing
+    int8_t ox, oy;
+    uint8_t lx, ly, lz;
+    int8_t extra;            // the post's extra length; -1 no post
+    uint16_t blocked;
+};
+constexpr LoopTile kLoopEmpty = {0, 0, 0, 0, 0, 0, -1, 0};
+constexpr std::array<uint8_t, 10> kLoopClearances = {{56, 72, 168, 48, 48, 48, 48, 168, 72, 56}};
+constexpr std::array<LoopTile, 20> kLoopLeftTiles = {{
+    {16597, 0, 6, 32, 20, 4, 8, Segs({0, 1, 4, 5, 6, 7})},                  // direction 0
+    {16598, 0, 0, 32, 26, 4, 20, Segs({0, 1, 4, 5, 6, 7})},
+    {16599, 16, 0, 3, 16, 120, -1, Segs({1, 4, 5, 7})},
+    {16600, 0, 0, 32, 16, 4, -1, Segs({0, 1, 4, 5, 6, 7})},
+    kLoopEmpty, kLoopEmpty,
+    {16601, 0, 16, 32, 16, 4, -1, Segs({2, 3, 4, 6, 7, 8})},
+    {16602, 10, 16, 4, 16, 120, -1, Segs({2, 4, 6, 8})},
+    {16603, 0, 6, 32, 26, 4, 16, Segs({2, 3, 4, 6, 7, 8})},
+    {16604, 0, 6, 32, 20, 4, 8, Segs({2, 3, 4, 6, 7, 8})},
+    {16605, 6, 0, 20, 32, 4, 8, Segs({0, 2, 4, 5, 6, 8})},                  // direction 1
+    {16606, 14, 0, 2, 32, 64, 15, Segs({0, 2, 4, 5, 6, 8})},
+    {16607, 0, 12, 16, 3, 120, -1, Segs({0, 4, 5, 6})},
+    {16608, 0, 0, 16, 32, 4, -1, Segs({0, 2, 4, 5, 6, 8})},
+    kLoopEmpty, kLoopEmpty,
+    {16609, 16, 0, 16, 32, 4, -1, Segs({1, 3, 4, 5, 7, 8})},
+    {16610, 16, 16, 16, 2, 120, -1, Segs({3, 4, 7, 8})},
+    {16611, 6, 0, 26, 32, 4, 10, Segs({1, 3, 4, 5, 7, 8})},
+    {16612, 6, 0, 20, 32, 8, 6, Segs({1, 3, 4, 5, 7, 8})},
+}};
+constexpr std::array<LoopTile, 20> kLoopRightTiles = {{
+    {16628, 0, 6, 32, 20, 8, 8, Segs({2, 3, 4, 6, 7, 8})},                  // direction 0
+    {16627, 0, 6, 32, 26, 4, 8, Segs({2, 3, 4, 6, 7, 8})},
+    {16626, 16, 16, 2, 16, 120, -1, Segs({3, 4, 7, 8})},
+    {16625, 0, 16, 32, 16, 4, -1, Segs({2, 3, 4, 6, 7, 8})},
+    kLoopEmpty, kLoopEmpty,
+    {16624, 0, 0, 32, 16, 4, -1, Segs({0, 1, 4, 5, 6, 7})},
+    {16623, 12, 0, 3, 16, 120, -1, Segs({0, 4, 5, 6})},
+    {16622, 0, 14, 32, 2, 64, 12, Segs({0, 1, 4, 5, 6, 7})},
+    {16621, 0, 6, 32, 20, 4, 8, Segs({0, 1, 4, 5, 6, 7})},
+    {16620, 6, 0, 20, 32, 4, 8, Segs({1, 3, 4, 5, 7, 8})},                  // direction 1
+    {16619, 6, 0, 26, 32, 4, 16, Segs({1, 3, 4, 5, 7, 8})},
+    {16618, 16, 10, 16, 4, 120, -1, Segs({1, 4, 5, 7})},
+    {16617, 16, 0, 16, 32, 4, -1, Segs({1, 3, 4, 5, 7, 8})},
+    kLoopEmpty, kLoopEmpty,
+    {16616, 0, 0, 16, 32, 4, -1, Segs({0, 2, 4, 5, 6, 8})},
+    {16615, 0, 16, 16, 2, 120, -1, Segs({2, 4, 6, 8})},
+    {16614, 0, 0, 26, 32, 4, 20, Segs({0, 2, 4, 5, 6, 8})},
+    {16613, 6, 0, 20, 32, 4, 8, Segs({0, 2, 4, 5, 6, 8})},
+}};
+
+constexpr TrackPieceRows<10> LoopPiece(const std::array<LoopTile, 20>& tiles)
+{
+    TrackPieceRows<10> piece{};
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const LoopTile& t = tiles[i];
+        const size_t s = i % 10;
+        TrackTileRow& row = piece.rows[i];
+        row.clearance = kLoopClearances[s];
+        if (t.image == 0)
+            continue;
+        const bool side = s == 2 || s == 7;
+        row.images[0] = side ? TrackAt(TrackBoxImage(T::Track, t.image, t.lx, t.ly, t.lz, t.ox, t.oy, 0), t.ox, t.oy)
+                             : TrackPlainImage(T::Track, t.image, t.ox, t.oy, t.lx, t.ly, t.lz);
+        row.images[0].z = (s == 3 || s == 6) ? 32 : 0;
+        if (t.extra >= 0)
+            row.supports[0] = TrackPost(4, kPostType, static_cast<uint16_t>(t.extra));
+        row.blocked = t.blocked;
+        if (i == 0)
+            row.tunnels[0] = TrackTn(0, 1, -8);
+        if (i == 19)
+            row.tunnels[0] = TrackTn(1, 1, -8);
+    }
+    return TrackPairDirectionsReversed(piece);
+}
+constexpr auto kLoopLeft = LoopPiece(kLoopLeftTiles);     // 40
+constexpr auto kLoopRight = LoopPiece(kLoopRightTiles);   // 41
+
 // ---- The map ------------------------------------------------------------------------------
 
 constexpr int kRide62TrackTypes = 217;
@@ -505,6 +589,8 @@ constexpr TrackPaintMap<kRide62TrackTypes> MakeMap()
         .DrawAs(22, 23, 1, kTrackOrderSeven)
         .Draw(38, kTrackInvertibleGroup<kShiftLeft>)
         .Draw(39, kTrackInvertibleGroup<kShiftRight>)
+        .Draw(40, kTrackRowGroup<kLoopLeft>)
+        .Draw(41, kTrackRowGroup<kLoopRight>)
         .StandardDescents();
     return map;
 }

@@ -346,6 +346,41 @@ TEST_F(Ride62PaintTest, SideShifts)
         ExpectCase(62, c);
 }
 
+TEST_F(Ride62PaintTest, Loops)
+{
+    const TrackPaintCase cases[] = {
+        {"40: the first tile, its image moved with its box, the tunnel", 40, 0, 0, {},
+         {"P 16597+0 32,20,4 @0,6", "Post seg4 type11 extra8", "Tunnel side0 type1 -8"}, 104,
+         Segs({0, 1, 4, 5, 6, 7})},
+        {"... inverted alike", 40, 0, 0, {.byte6 = kInverted},
+         {"P 16597+0 32,20,4 @0,6", "Post seg4 type11 extra8", "Tunnel side0 type1 -8"}, 104,
+         Segs({0, 1, 4, 5, 6, 7})},
+        {"40: the rising side, boxed at its offset, no post", 40, 0, 2, {},
+         {"W 16599+0 3,16,120 @16,0,0 from16,0"}, 216, Segs({1, 4, 5, 7})},
+        {"40: the top 32 up", 40, 0, 3, {}, {"P 16600+32 32,16,4 @0,0"}, 96, Segs({0, 1, 4, 5, 6, 7})},
+        {"40: the middle of the top draws nothing", 40, 1, 4, {}, {}, 96, 0},
+        {"40 along y: the post 15 longer", 40, 1, 1, {},
+         {"P 16606+0 2,32,64 @14,0", "Post seg4 type11 extra15"}, 120, Segs({0, 2, 4, 5, 6, 8})},
+        {"40: the last tile along y and its tunnel", 40, 1, 9, {},
+         {"P 16612+0 20,32,8 @6,0", "Post seg4 type11 extra6", "Tunnel side1 type1 -8"}, 104,
+         Segs({1, 3, 4, 5, 7, 8})},
+        {"40 in direction 0, sequence 9: no tunnel", 40, 0, 9, {},
+         {"P 16604+0 32,20,4 @0,6", "Post seg4 type11 extra8"}, 104, Segs({2, 3, 4, 6, 7, 8})},
+        {"40 in direction 2, sequence 9 is direction 0, sequence 0", 40, 2, 9, {},
+         {"P 16597+0 32,20,4 @0,6", "Post seg4 type11 extra8", "Tunnel side0 type1 -8"}, 104,
+         Segs({0, 1, 4, 5, 6, 7})},
+        {"41: the mirror segments", 41, 0, 0, {},
+         {"P 16628+0 32,20,8 @0,6", "Post seg4 type11 extra8", "Tunnel side0 type1 -8"}, 104,
+         Segs({2, 3, 4, 6, 7, 8})},
+        {"41 in direction 3, sequence 2 is direction 1, sequence 7", 41, 3, 2, {},
+         {"W 16615+0 16,2,120 @0,16,0 from0,16"}, 216, Segs({2, 4, 6, 8})},
+        {"41 along y: the run-out's post 20 longer", 41, 1, 8, {},
+         {"P 16614+0 26,32,4 @0,0", "Post seg4 type11 extra20"}, 120, Segs({0, 2, 4, 5, 6, 8})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(62, c);
+}
+
 // The inverted post finds its own segment taken and braces in from a free
 // segment beside the track, which then holds the post's height; the normal
 // post stands on its own segment.
