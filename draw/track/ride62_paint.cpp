@@ -6,7 +6,7 @@
 // floor.
 //
 // Sections: shorthands; stations; level track; one-tile slopes; one-tile banking
-// pieces; seven-tile turns; side shifts; loops; the map.
+// pieces; seven-tile turns; four-tile turns; side shifts; loops; the map.
 #include <array>
 #include <iterator>
 
@@ -414,6 +414,94 @@ constexpr TrackInvertiblePiece<7> BankedLargeTurn()
 }
 constexpr auto kBankedLargeTurn = BankedLargeTurn();
 
+// ---- Four-tile turns -----------------------------------------------------------------------
+
+// The four-tile turns lie as the kernel's quarter turn (track type 43). On
+// the post tiles the inverted track takes the segment beside it that the
+// seven-tile turns' end tiles take, by direction, first tile and last.
+constexpr uint8_t kQuarterBeside[4][2] = {{5, 6}, {6, 8}, {8, 7}, {7, 5}};
+
+// A level turn draws its first, third and last tiles (images base + 3 d + 0,
+// 1, 2), a sloped one only its first and last (base + 2 d + 0, 1), plainly at
+// the box offset; the tiles between clear less. The inverted track lies as
+// the level turn's, 24 up with its box 2 down; the sloped one plainly too.
+struct QuarterTurn {
+    uint16_t normal, inverted;
+    bool sloped;
+    TrackTunnel first, last;
+};
+constexpr TrackInvertiblePiece<4> QuarterTurnPiece(const QuarterTurn& p)
+{
+    TrackInvertiblePiece<4> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 4; ++s) {
+            const size_t i = static_cast<size_t>(d * 4 + s);
+            const TrackQuarterTile& q = kTrackQuarterTurnTiles[i];
+            TrackTileRow& normal = piece.normal.rows[i];
+            TrackTileRow& inverted = piece.inverted.rows[i];
+            const bool end = s == 0 || s == 3;
+            normal.clearance = inverted.clearance = p.sloped ? (end ? 72 : 56) : 32;
+            if (q.lx == 0 || (p.sloped && !end))
+                continue;
+            const int k = p.sloped ? d * 2 + (s == 3) : d * 3 + (s == 0 ? 0 : s - 1);
+            const auto n = static_cast<uint16_t>(p.normal + k);
+            const auto v = static_cast<uint16_t>(p.inverted + k);
+            if (p.sloped) {
+                normal.images[0] = TrackPlainImage(T::Track, n, q.bx, q.by, q.lx, q.ly, 4);
+                inverted.images[0] = TrackRaised(TrackPlainImage(T::Track, v, q.bx, q.by, q.lx, q.ly, 4), kHung);
+            } else {
+                normal.images[0] = TrackBoxImage(T::Track, n, q.lx, q.ly, 4, q.bx, q.by, 0);
+                inverted.images[0] = TrackRaised(TrackBoxImage(T::Track, v, q.lx, q.ly, 4, q.bx, q.by, -2), kHung);
+            }
+            normal.blocked = inverted.blocked = q.blocked;
+            inverted.order = TrackRowOrder::SegmentsFirst;
+            if (q.post) {
+                normal.supports[0] = TrackPost(4, kPostType, p.sloped ? 8 : 0);
+                inverted.supports[0] = TrackPost(4, kPostType, 0, p.sloped ? 41 : 33);
+                inverted.blocked = static_cast<uint16_t>(q.blocked | 1u << kQuarterBeside[d][s == 3]);
+            }
+            if (q.tunnelSide != NT) {
+                TrackTunnel tunnel = s == 0 ? p.first : p.last;
+                tunnel.side = q.tunnelSide;
+                normal.tunnels[0] = inverted.tunnels[0] = tunnel;
+            }
+        }
+    return piece;
+}
+
+constexpr auto kSmallTurn = QuarterTurnPiece({16411, 26752, false, kLevelEnd, kLevelEnd});   // 43
+
+// The banked turn (45): in direction 2 its normal track stands on edge on
+// the end tiles and raised 27 between them, and two end tiles add an upright
+// image; the inverted track is the level turn's.
+constexpr TrackInvertiblePiece<4> BankedSmallTurn()
+{
+    TrackInvertiblePiece<4> piece = QuarterTurnPiece({16423, 26764, false, kLevelEnd, kLevelEnd});
+    for (int s = 0; s < 4; ++s) {
+        const TrackQuarterTile& q = kTrackQuarterTurnTiles[static_cast<size_t>(8 + s)];
+        TrackImage& image = piece.normal.rows[static_cast<size_t>(8 + s)].images[0];
+        if (q.lx == 0)
+            continue;
+        image = q.post ? Edge(q.lx == 32 ? 0 : 1, image.image, 27)
+                       : TrackBoxImage(T::Track, image.image, q.lx, q.ly, 2, q.bx, q.by, 27);
+    }
+    piece.normal.rows[4 + 3].images[1] = Edge(0, 16428 + 7, 27);
+    piece.normal.rows[12 + 0].images[1] = Edge(1, 16432 + 4, 27);
+    return piece;
+}
+constexpr auto kBankedSmallTurn = BankedSmallTurn();
+
+// The sloped turns: the rising one's post on its last tile in direction 2 is
+// two longer.
+constexpr TrackInvertiblePiece<4> SmallTurnUp()
+{
+    TrackInvertiblePiece<4> piece = QuarterTurnPiece({16565, 26960, true, kLowEnd, kHighEnd});
+    piece.normal.rows[8 + 3].supports[0].extra = 10;
+    return piece;
+}
+constexpr auto kSmallTurnUp = SmallTurnUp();                                                    // 47
+constexpr auto kSmallTurnDown = QuarterTurnPiece({16573, 26968, true, kHighEnd, kLowEnd});      // 49
+
 // ---- Side shifts ---------------------------------------------------------------------------
 
 // The four-tile side shifts (38 to the left, 39 to the right) in directions
@@ -591,6 +679,14 @@ constexpr TrackPaintMap<kRide62TrackTypes> MakeMap()
         .Draw(39, kTrackInvertibleGroup<kShiftRight>)
         .Draw(40, kTrackRowGroup<kLoopLeft>)
         .Draw(41, kTrackRowGroup<kLoopRight>)
+        .Draw(43, kTrackInvertibleGroup<kSmallTurn>)
+        .DrawAs(42, 43, 1, kTrackOrderQuarter)
+        .Draw(45, kTrackInvertibleGroup<kBankedSmallTurn>)
+        .DrawAs(44, 45, 1, kTrackOrderQuarter)
+        .Draw(47, kTrackInvertibleGroup<kSmallTurnUp>)
+        .DrawAs(48, 47, 1, kTrackOrderQuarter)
+        .Draw(49, kTrackInvertibleGroup<kSmallTurnDown>)
+        .DrawAs(46, 49, 1, kTrackOrderQuarter)
         .StandardDescents();
     return map;
 }

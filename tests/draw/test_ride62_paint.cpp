@@ -312,6 +312,54 @@ TEST_F(Ride62PaintTest, SevenTileTurns)
         ExpectCase(62, c);
 }
 
+TEST_F(Ride62PaintTest, FourTileTurns)
+{
+    const TrackPaintCase cases[] = {
+        {"43: the entry tile", 43, 0, 0, {},
+         {"W 16411+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type0 +0"}, 80, Segs({2, 4, 6, 7})},
+        {"43 inverted: the segment beside taken too before its post", 43, 0, 0, {.byte6 = kInverted},
+         {"W 26752+24 32,20,4 @0,6,-2", "Post seg4 type11 extra0 +33", "Tunnel side0 type0 +0"}, 80,
+         Segs({2, 4, 5, 6, 7})},
+        {"43: the tile beside the entry draws nothing, inverted or not", 43, 2, 1, {.byte6 = kInverted}, {}, 80, 0},
+        {"43: the tile ahead, the same segments inverted", 43, 2, 2, {.byte6 = kInverted},
+         {"W 26759+24 16,16,4 @0,0,-2"}, 80, Segs({0, 4, 5, 6})},
+        {"42 in direction 0, sequence 0 is 43 in direction 1, sequence 3", 42, 0, 0, {.chain = true},
+         {"W 16416+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type0 +0"}, 80, Segs({0, 4, 6, 7})},
+        {"45: the banked turn's second image", 45, 1, 3, {},
+         {"W 16428+0 32,20,4 @0,6,0", "W 16435+0 32,1,27 @0,27,0", "Post seg4 type11 extra0",
+          "Tunnel side0 type0 +0"},
+         80, Segs({0, 4, 6, 7})},
+        {"45 in direction 2: the entry on edge", 45, 2, 0, {},
+         {"W 16429+0 32,1,27 @0,27,0", "Post seg4 type11 extra0"}, 80, Segs({1, 4, 6, 7})},
+        {"... inverted flat", 45, 2, 0, {.byte6 = kInverted},
+         {"W 26770+24 32,20,4 @0,6,-2", "Post seg4 type11 extra0 +33"}, 80, Segs({1, 4, 6, 7, 8})},
+        {"45 in direction 2: the tile ahead raised 27", 45, 2, 2, {}, {"W 16430+0 16,16,2 @0,0,27"}, 80,
+         Segs({0, 4, 5, 6})},
+        {"45 in direction 3: the entry's second image + 4", 45, 3, 0, {},
+         {"W 16432+0 20,32,4 @6,0,0", "W 16436+0 1,32,27 @27,0,0", "Post seg4 type11 extra0",
+          "Tunnel side1 type0 +0"},
+         80, Segs({0, 4, 5, 8})},
+        {"44 in direction 3, sequence 1 is 45's of direction 0: nothing", 44, 3, 1, {}, {}, 80, 0},
+        {"47: the low end, plain at its offset", 47, 0, 0, {},
+         {"P 16565+0 32,20,4 @0,6", "Post seg4 type11 extra8", "Tunnel side0 type1 -8"}, 120, Segs({2, 4, 6, 7})},
+        {"47 inverted: 24 up, the post 41 up", 47, 0, 0, {.byte6 = kInverted},
+         {"P 26960+24 32,20,4 @0,6", "Post seg4 type11 extra0 +41", "Tunnel side0 type1 -8"}, 120,
+         Segs({2, 4, 5, 6, 7})},
+        {"47: the middle tiles draw nothing and clear 56", 47, 1, 2, {.byte6 = kInverted}, {}, 104, 0},
+        {"47 in direction 2: the last post two longer", 47, 2, 3, {},
+         {"P 16570+0 20,32,4 @6,0", "Post seg4 type11 extra10"}, 120, Segs({2, 4, 5, 8})},
+        {"48 in direction 3, sequence 3 is 47 in direction 0, sequence 0", 48, 3, 3, {},
+         {"P 16565+0 32,20,4 @0,6", "Post seg4 type11 extra8", "Tunnel side0 type1 -8"}, 120, Segs({2, 4, 6, 7})},
+        {"49: the high end first", 49, 0, 0, {},
+         {"P 16573+0 32,20,4 @0,6", "Post seg4 type11 extra8", "Tunnel side0 type2 +8"}, 120, Segs({2, 4, 6, 7})},
+        {"46 in direction 0, sequence 0 is 49 in direction 1, sequence 3", 46, 0, 0, {.byte6 = kInverted},
+         {"P 26971+24 32,20,4 @0,6", "Post seg4 type11 extra0 +41", "Tunnel side0 type1 -8"}, 120,
+         Segs({0, 4, 6, 7, 8})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(62, c);
+}
+
 TEST_F(Ride62PaintTest, SideShifts)
 {
     const TrackPaintCase cases[] = {
