@@ -6,7 +6,8 @@
 // floor.
 //
 // Sections: shorthands; stations; level track; one-tile slopes; one-tile banking
-// pieces; seven-tile turns; four-tile turns; side shifts; loops; the map.
+// pieces; seven-tile turns; four-tile turns; side shifts; loops; tiles written out;
+// climbing reversals and turns; the map.
 #include <array>
 #include <iterator>
 
@@ -644,6 +645,103 @@ constexpr TrackPieceRows<10> LoopPiece(const std::array<LoopTile, 20>& tiles)
 constexpr auto kLoopLeft = LoopPiece(kLoopLeftTiles);     // 40
 constexpr auto kLoopRight = LoopPiece(kLoopRightTiles);   // 41
 
+// ---- Tiles written out ---------------------------------------------------------------------
+
+// The pieces whose tiles follow no layout of their own are written out tile
+// by tile: an image plainly at its offset (P) or boxed (W, at an image
+// offset of its own where it has one), a post on the centre or none, the
+// segments taken, a tunnel, the clearance; a post after the segments braces.
+constexpr TrackImage P(uint16_t image, int8_t ox, int8_t oy, uint8_t lx, uint8_t ly, uint8_t lz, int8_t z = 0)
+{
+    return TrackRaised(TrackPlainImage(T::Track, image, ox, oy, lx, ly, lz), z);
+}
+constexpr TrackImage W(uint16_t image, uint8_t lx, uint8_t ly, uint8_t lz, int8_t bx, int8_t by, int16_t bz,
+                       int8_t ox = 0, int8_t oy = 0)
+{
+    return TrackAt(TrackBoxImage(T::Track, image, lx, ly, lz, bx, by, bz), ox, oy);
+}
+constexpr TrackSupportCall Post(uint16_t extra = 0, int8_t z = 0) { return TrackPost(4, kPostType, extra, z); }
+constexpr TrackSupportCall kNone = {};
+constexpr TrackTileRow R(TrackImage image, TrackSupportCall post, uint16_t blocked, TrackTunnel tunnel,
+                         uint8_t clearance, bool postAfterSegments = false)
+{
+    TrackTileRow row{};
+    row.images[0] = image;
+    row.supports[0] = post;
+    row.blocked = blocked;
+    row.tunnels[0] = tunnel;
+    row.clearance = clearance;
+    if (postAfterSegments)
+        row.order = TrackRowOrder::SegmentsFirst;
+    return row;
+}
+
+// ---- Climbing reversals and three-tile climbing turns --------------------------------------
+
+// Track type 191 climbs, stands up on its third tile and comes back over its
+// second, 120 up; 192 is it run backwards. One variant, as the loops.
+constexpr TrackPieceRows<4> kReversal = {{{
+    R(P(16629, 0, 6, 32, 20, 4), Post(8), Segs({4, 6, 7}), TrackTn(0, 1, -8), 56),           // direction 0
+    R(W(16630, 32, 20, 4, 0, 6, 0), Post(20), kSegmentsAll, kNoTunnel, 72),
+    R(P(16631, 16, 0, 2, 16, 120), kNone, Segs({1, 3, 4, 5, 7, 8}), kNoTunnel, 168),
+    R(P(16632, 0, 0, 32, 16, 4, 32), kNone, Segs({4, 6, 7}), TrackTn(0, 0, 0), 48),
+    R(P(16637, 6, 0, 20, 32, 12), Post(8), Segs({4, 5, 8}), kNoTunnel, 56),                  // direction 1
+    R(W(16638, 20, 3, 64, 6, 28, 0, 14, 0), Post(15), kSegmentsAll, kNoTunnel, 72),
+    R(W(16639, 16, 3, 120, 0, 12, 0, 0, 12), kNone, Segs({0, 1, 4, 5, 6, 7}), kNoTunnel, 168),
+    R(P(16640, 0, 0, 16, 32, 4, 32), kNone, Segs({4, 5, 8}), kNoTunnel, 48),
+    R(P(16636, 0, 6, 32, 20, 10), Post(8), Segs({4, 6, 7}), kNoTunnel, 56),                  // direction 2
+    R(W(16635, 3, 20, 64, 28, 6, 0, 0, 6), Post(16), kSegmentsAll, kNoTunnel, 72),
+    R(P(16634, 10, 16, 4, 12, 120), kNone, Segs({0, 2, 4, 5, 6, 8}), kNoTunnel, 168),
+    R(P(16633, 0, 16, 32, 12, 4, 32), kNone, Segs({4, 6, 7}), kNoTunnel, 48),
+    R(P(16644, 6, 0, 20, 32, 8), Post(8), Segs({4, 5, 8}), TrackTn(1, 1, -8), 56),           // direction 3
+    R(P(16643, 6, 0, 20, 32, 4), Post(16), kSegmentsAll, kNoTunnel, 72),
+    R(W(16642, 16, 2, 120, 6, 15, 0, 16, 16), kNone, Segs({2, 3, 4, 6, 7, 8}), kNoTunnel, 168),
+    R(P(16641, 16, 0, 12, 32, 4, 32), kNone, Segs({4, 5, 8}), TrackTn(1, 0, 0), 48),
+}}};
+
+// The three-tile climbing turns (193 to the left, 194 to the right): image
+// base + 3 d + s, the first tile along the direction's axis with its box 4
+// up, the middle a 20 x 20 box 10 up taking every segment, the last across
+// it 24 up with its post 35 up after its segments. By direction: the
+// segments of the first and last tiles, whether the first tile's post comes
+// after its segments too, and the tunnels of the two ends.
+struct ClimbTurnEnds {
+    uint16_t first, last;
+    bool firstPostAfter;
+    TrackTunnel firstTunnel, lastTunnel;
+};
+constexpr TrackPieceRows<3> ClimbTurn(uint16_t base, const std::array<ClimbTurnEnds, 4>& ends)
+{
+    TrackPieceRows<3> piece{};
+    for (int d = 0; d < 4; ++d) {
+        const ClimbTurnEnds& e = ends[static_cast<size_t>(d)];
+        const auto image = static_cast<uint16_t>(base + 3 * d);
+        const bool alongY = (d & 1) != 0;
+        piece.rows[static_cast<size_t>(d * 3)] =
+            R(alongY ? W(image, 20, 32, 4, 6, 0, 4) : W(image, 32, 20, 4, 0, 6, 4), Post(), e.first, e.firstTunnel, 48,
+              e.firstPostAfter);
+        piece.rows[static_cast<size_t>(d * 3 + 1)] =
+            R(W(static_cast<uint16_t>(image + 1), 20, 20, 4, 6, 6, 10), kNone, kSegmentsAll, kNoTunnel, 72);
+        piece.rows[static_cast<size_t>(d * 3 + 2)] =
+            R(alongY ? W(static_cast<uint16_t>(image + 2), 32, 20, 4, 0, 6, 24)
+                     : W(static_cast<uint16_t>(image + 2), 20, 32, 4, 6, 0, 24),
+              Post(0, 35), e.last, e.lastTunnel, 48, true);
+    }
+    return piece;
+}
+constexpr auto kClimbTurnLeft = ClimbTurn(16645, {{                                                   // 193
+    {Segs({0, 4, 5, 6, 7}), Segs({1, 4, 5, 7, 8}), false, TrackTn(0, 0, 0), kNoTunnel},
+    {Segs({2, 4, 5, 6, 8}), Segs({0, 4, 5, 6, 7}), false, kNoTunnel, kNoTunnel},
+    {Segs({3, 4, 6, 7, 8}), Segs({2, 4, 5, 6, 8}), true, kNoTunnel, TrackTn(1, 0, 8)},
+    {Segs({1, 4, 5, 7, 8}), Segs({3, 4, 6, 7, 8}), false, TrackTn(1, 0, 0), TrackTn(0, 0, 8)},
+}});
+constexpr auto kClimbTurnRight = ClimbTurn(16657, {{                                                  // 194
+    {Segs({2, 4, 6, 7, 8}), Segs({1, 4, 5, 7, 8}), false, TrackTn(0, 0, 0), TrackTn(1, 0, 8)},
+    {Segs({3, 4, 5, 7, 8}), Segs({0, 4, 5, 6, 7}), false, kNoTunnel, TrackTn(0, 0, 8)},
+    {Segs({1, 4, 5, 6, 7}), Segs({2, 4, 5, 6, 8}), false, kNoTunnel, kNoTunnel},
+    {Segs({0, 4, 5, 6, 8}), Segs({3, 4, 6, 7, 8}), false, TrackTn(1, 0, 0), kNoTunnel},
+}});
+
 // ---- The map ------------------------------------------------------------------------------
 
 constexpr int kRide62TrackTypes = 217;
@@ -687,6 +785,12 @@ constexpr TrackPaintMap<kRide62TrackTypes> MakeMap()
         .DrawAs(48, 47, 1, kTrackOrderQuarter)
         .Draw(49, kTrackInvertibleGroup<kSmallTurnDown>)
         .DrawAs(46, 49, 1, kTrackOrderQuarter)
+        .Draw(191, kTrackRowGroup<kReversal>)
+        .DrawAs(192, 191, 0, kTrackOrderBackwards4)
+        .Draw(193, kTrackRowGroup<kClimbTurnLeft>)
+        .Draw(194, kTrackRowGroup<kClimbTurnRight>)
+        .DrawAs(195, 194, 1, kTrackOrderBackwards3)
+        .DrawAs(196, 193, 3, kTrackOrderBackwards3)
         .StandardDescents();
     return map;
 }

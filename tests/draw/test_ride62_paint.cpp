@@ -429,6 +429,43 @@ TEST_F(Ride62PaintTest, Loops)
         ExpectCase(62, c);
 }
 
+TEST_F(Ride62PaintTest, ClimbingReversalsAndClimbingTurns)
+{
+    const TrackPaintCase cases[] = {
+        {"191: the first tile plain at its offset, the tunnel", 191, 0, 0, {.byte6 = kInverted},
+         {"P 16629+0 32,20,4 @0,6", "Post seg4 type11 extra8", "Tunnel side0 type1 -8"}, 104, Segs({4, 6, 7})},
+        {"191: the second tile takes every segment", 191, 1, 1, {},
+         {"W 16638+0 20,3,64 @6,28,0 from14,0", "Post seg4 type11 extra15"}, 120, kAll},
+        {"191: the tall third tile leaves three segments free", 191, 2, 2, {},
+         {"P 16634+0 4,12,120 @10,16"}, 216, Segs({0, 2, 4, 5, 6, 8})},
+        {"191: the last tile 32 up", 191, 3, 3, {},
+         {"P 16641+32 12,32,4 @16,0", "Tunnel side1 type0 +0"}, 96, Segs({4, 5, 8})},
+        {"192 in direction 0, sequence 0 is 191's last tile", 192, 0, 0, {.chain = true},
+         {"P 16632+32 32,16,4 @0,0", "Tunnel side0 type0 +0"}, 96, Segs({4, 6, 7})},
+        {"193: the first tile, its post before the segments", 193, 0, 0, {},
+         {"W 16645+0 32,20,4 @0,6,4", "Post seg4 type11 extra0", "Tunnel side0 type0 +0"}, 96,
+         Segs({0, 4, 5, 6, 7})},
+        {"193 in direction 2: the first tile's post after them", 193, 2, 0, {},
+         {"W 16651+0 32,20,4 @0,6,4", "Post seg4 type11 extra0"}, 96, Segs({3, 4, 6, 7, 8})},
+        {"193: the middle takes every segment", 193, 1, 1, {.byte6 = kInverted},
+         {"W 16649+0 20,20,4 @6,6,10"}, 120, kAll},
+        {"193: the last tile's post 35 up", 193, 3, 2, {},
+         {"W 16656+0 32,20,4 @0,6,24", "Post seg4 type11 extra0 +35", "Tunnel side0 type0 +8"}, 96,
+         Segs({3, 4, 6, 7, 8})},
+        {"194's last tile and its tunnel", 194, 0, 2, {},
+         {"W 16659+0 20,32,4 @6,0,24", "Post seg4 type11 extra0 +35", "Tunnel side1 type0 +8"}, 96,
+         Segs({1, 4, 5, 7, 8})},
+        {"195 in direction 0, sequence 0 is 194 in direction 1, sequence 2", 195, 0, 0, {},
+         {"W 16662+0 32,20,4 @0,6,24", "Post seg4 type11 extra0 +35", "Tunnel side0 type0 +8"}, 96,
+         Segs({0, 4, 5, 6, 7})},
+        {"196 in direction 0, sequence 0 is 193 in direction 3, sequence 2", 196, 0, 0, {},
+         {"W 16656+0 32,20,4 @0,6,24", "Post seg4 type11 extra0 +35", "Tunnel side0 type0 +8"}, 96,
+         Segs({3, 4, 6, 7, 8})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(62, c);
+}
+
 // The inverted post finds its own segment taken and braces in from a free
 // segment beside the track, which then holds the post's height; the normal
 // post stands on its own segment.
