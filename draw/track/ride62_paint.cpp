@@ -6,7 +6,7 @@
 // floor.
 //
 // Sections: shorthands; stations; level track; one-tile slopes; one-tile banking
-// pieces; seven-tile turns; four-tile turns; side shifts; loops; tiles written out;
+// pieces; seven-tile turns; four-tile turns; half helices; side shifts; loops; tiles written out;
 // climbing reversals and turns; the map.
 #include <array>
 #include <iterator>
@@ -472,22 +472,30 @@ constexpr TrackInvertiblePiece<4> QuarterTurnPiece(const QuarterTurn& p)
 
 constexpr auto kSmallTurn = QuarterTurnPiece({16411, 26752, false, kLevelEnd, kLevelEnd});   // 43
 
-// The banked turn (45): in direction 2 its normal track stands on edge on
-// the end tiles and raised 27 between them, and two end tiles add an upright
-// image; the inverted track is the level turn's.
-constexpr TrackInvertiblePiece<4> BankedSmallTurn()
+// The banked quarter (45, and the half helices' quarters): in direction 2
+// its track stands on edge on the end tiles and raised 27 between them, and
+// two end tiles add an upright image (+ 7 and + 4 on their first).
+constexpr TrackPieceRows<4> BankedQuarter(TrackPieceRows<4> rows)
 {
-    TrackInvertiblePiece<4> piece = QuarterTurnPiece({16423, 26764, false, kLevelEnd, kLevelEnd});
     for (int s = 0; s < 4; ++s) {
         const TrackQuarterTile& q = kTrackQuarterTurnTiles[static_cast<size_t>(8 + s)];
-        TrackImage& image = piece.normal.rows[static_cast<size_t>(8 + s)].images[0];
+        TrackImage& image = rows.rows[static_cast<size_t>(8 + s)].images[0];
         if (q.lx == 0)
             continue;
         image = q.post ? Edge(q.lx == 32 ? 0 : 1, image.image, 27)
                        : TrackBoxImage(T::Track, image.image, q.lx, q.ly, 2, q.bx, q.by, 27);
     }
-    piece.normal.rows[4 + 3].images[1] = Edge(0, 16428 + 7, 27);
-    piece.normal.rows[12 + 0].images[1] = Edge(1, 16432 + 4, 27);
+    TrackTileRow& d1Last = rows.rows[4 + 3];
+    TrackTileRow& d3First = rows.rows[12 + 0];
+    d1Last.images[1] = Edge(0, static_cast<uint16_t>(d1Last.images[0].image + 7), 27);
+    d3First.images[1] = Edge(1, static_cast<uint16_t>(d3First.images[0].image + 4), 27);
+    return rows;
+}
+// The inverted banked turn is the level turn's.
+constexpr TrackInvertiblePiece<4> BankedSmallTurn()
+{
+    TrackInvertiblePiece<4> piece = QuarterTurnPiece({16423, 26764, false, kLevelEnd, kLevelEnd});
+    piece.normal = BankedQuarter(piece.normal);
     return piece;
 }
 constexpr auto kBankedSmallTurn = BankedSmallTurn();
@@ -502,6 +510,31 @@ constexpr TrackInvertiblePiece<4> SmallTurnUp()
 }
 constexpr auto kSmallTurnUp = SmallTurnUp();                                                    // 47
 constexpr auto kSmallTurnDown = QuarterTurnPiece({16573, 26968, true, kHighEnd, kLowEnd});      // 49
+
+// ---- Half helices --------------------------------------------------------------------------
+
+// The eight-tile half helices (88 rising to the right, 90 falling) are two
+// banked quarters, the second a direction on; one variant. A quarter's end
+// tiles take the segment beside the track on their corner's side too, and
+// their posts are 2 longer at its low end, 6 at its high end.
+constexpr uint8_t kHelixBeside[4][2] = {{8, 7}, {7, 5}, {5, 6}, {6, 8}};
+constexpr TrackPieceRows<8> HalfHelix(uint16_t base, bool risesFromFirst)
+{
+    const TrackTunnel low = TrackTn(0, 0, 0);
+    const TrackTunnel high = TrackTn(0, 0, 8);
+    TrackPieceRows<4> quarter =
+        BankedQuarter(QuarterTurnPiece({base, base, false, risesFromFirst ? low : high, risesFromFirst ? high : low})
+                          .normal);
+    for (int d = 0; d < 4; ++d)
+        for (int s : {0, 3}) {
+            TrackTileRow& row = quarter.rows[static_cast<size_t>(d * 4 + s)];
+            row.supports[0].extra = (s == 0) == risesFromFirst ? 2 : 6;
+            row.blocked = static_cast<uint16_t>(row.blocked | 1u << kHelixBeside[d][s == 3]);
+        }
+    return TrackHalfTurn(TrackRuns(quarter), false, kTrackOrderQuarter);
+}
+constexpr auto kHalfHelixUp = HalfHelix(16497, true);      // 88
+constexpr auto kHalfHelixDown = HalfHelix(16511, false);   // 90
 
 // ---- Side shifts ---------------------------------------------------------------------------
 
@@ -785,6 +818,10 @@ constexpr TrackPaintMap<kRide62TrackTypes> MakeMap()
         .DrawAs(48, 47, 1, kTrackOrderQuarter)
         .Draw(49, kTrackInvertibleGroup<kSmallTurnDown>)
         .DrawAs(46, 49, 1, kTrackOrderQuarter)
+        .Draw(88, kTrackRowGroup<kHalfHelixUp>)
+        .DrawAs(89, 88, 0, kTrackOrderHalfHelixSmall)
+        .Draw(90, kTrackRowGroup<kHalfHelixDown>)
+        .DrawAs(87, 90, 0, kTrackOrderHalfHelixSmall)
         .Draw(191, kTrackRowGroup<kReversal>)
         .DrawAs(192, 191, 0, kTrackOrderBackwards4)
         .Draw(193, kTrackRowGroup<kClimbTurnLeft>)

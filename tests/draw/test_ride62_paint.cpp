@@ -360,6 +360,40 @@ TEST_F(Ride62PaintTest, FourTileTurns)
         ExpectCase(62, c);
 }
 
+TEST_F(Ride62PaintTest, HalfHelices)
+{
+    const TrackPaintCase cases[] = {
+        {"88: the low end of the first quarter", 88, 0, 0, {},
+         {"W 16497+0 32,20,4 @0,6,0", "Post seg4 type11 extra2", "Tunnel side0 type0 +0"}, 80,
+         Segs({2, 4, 6, 7, 8})},
+        {"88: the high end, its post 6 longer", 88, 0, 3, {},
+         {"W 16499+0 20,32,4 @6,0,0", "Post seg4 type11 extra6", "Tunnel side1 type0 +8"}, 80,
+         Segs({1, 4, 5, 7, 8})},
+        {"88 in direction 0, sequence 4 is the quarter of direction 1", 88, 0, 4, {},
+         {"W 16500+0 20,32,4 @6,0,0", "Post seg4 type11 extra2"}, 80, Segs({3, 4, 5, 7, 8})},
+        {"88 in direction 3, sequence 4 is the quarter of direction 0: its tunnel mid-piece", 88, 3, 4, {},
+         {"W 16497+0 32,20,4 @0,6,0", "Post seg4 type11 extra2", "Tunnel side0 type0 +0"}, 80,
+         Segs({2, 4, 6, 7, 8})},
+        {"the corner tiles draw nothing", 88, 0, 5, {.byte6 = kInverted}, {}, 80, 0},
+        {"88 in direction 2: on edge, inverted and on a chain alike", 88, 2, 0, {.chain = true, .byte6 = kInverted},
+         {"W 16503+0 32,1,27 @0,27,0", "Post seg4 type11 extra2"}, 80, Segs({1, 4, 5, 6, 7})},
+        {"88 in direction 2: the tile ahead raised 27", 88, 1, 6, {}, {"W 16504+0 16,16,2 @0,0,27"}, 80,
+         Segs({0, 4, 5, 6})},
+        {"90: the high end first", 90, 0, 0, {},
+         {"W 16511+0 32,20,4 @0,6,0", "Post seg4 type11 extra6", "Tunnel side0 type0 +8"}, 80,
+         Segs({2, 4, 6, 7, 8})},
+        {"87 in direction 0, sequence 0 is 90's quarter of direction 1, its last tile", 87, 0, 0, {},
+         {"W 16516+0 32,20,4 @0,6,0", "W 16523+0 32,1,27 @0,27,0", "Post seg4 type11 extra2",
+          "Tunnel side0 type0 +0"},
+         80, Segs({0, 4, 5, 6, 7})},
+        {"89 in direction 0, sequence 4 is 88's quarter of direction 0, its last tile", 89, 0, 4, {},
+         {"W 16499+0 20,32,4 @6,0,0", "Post seg4 type11 extra6", "Tunnel side1 type0 +8"}, 80,
+         Segs({1, 4, 5, 7, 8})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(62, c);
+}
+
 TEST_F(Ride62PaintTest, SideShifts)
 {
     const TrackPaintCase cases[] = {
