@@ -391,17 +391,15 @@ constexpr auto kLargeTurnDown = LargeTurnPiece({{16564, 16549, 16554, 16559}, {2
                                                 TurnCall::PlainAtZero, TurnCall::PlainAtBox, 0, 8, 43, 72, 64,
                                                 kHighEnd, kLowEnd});
 
-// The banked turn (23): in direction 2 its normal track stands on edge on
-// the end tiles and raised 27 on the others, and two end tiles add an upright
-// image; the inverted track has its boxes at box z 0.
-constexpr TrackInvertiblePiece<7> BankedLargeTurn()
+// The banked seven-tile quarter (23, and the large half helices' quarters):
+// in direction 2 its track stands on edge on the end tiles and raised 27 on
+// the others, and two end tiles add an upright image (+ 11 and + 6 on their
+// first).
+constexpr TrackPieceRows<7> BankedSeven(TrackPieceRows<7> rows)
 {
-    TrackInvertiblePiece<7> piece = LargeTurnPiece({{16389, 16394, 16399, 16404}, {26776, 26781, 26786, 26791}, 1,
-                                                    TurnCall::Box, TurnCall::PlainAtZero, 0, 0, 33, 32, 32, kLevelEnd,
-                                                    kLevelEnd});
     for (int s = 0; s < 7; ++s) {
         const TurnTile& t = kLargeTurnTiles[static_cast<size_t>(14 + s)];
-        TrackImage& image = piece.normal.rows[static_cast<size_t>(14 + s)].images[0];
+        TrackImage& image = rows.rows[static_cast<size_t>(14 + s)].images[0];
         if (t.lx == 0)
             continue;
         if (t.beside != kNoPost)
@@ -409,8 +407,19 @@ constexpr TrackInvertiblePiece<7> BankedLargeTurn()
         else
             image = TrackBoxImage(T::Track, image.image, t.lx, t.ly, 2, t.bx, t.by, 27);
     }
-    piece.normal.rows[7 + 6].images[1] = Edge(0, 16398 + 11, 27);
-    piece.normal.rows[21 + 0].images[1] = Edge(1, 16404 + 6, 27);
+    TrackTileRow& d1Last = rows.rows[7 + 6];
+    TrackTileRow& d3First = rows.rows[21 + 0];
+    d1Last.images[1] = Edge(0, static_cast<uint16_t>(d1Last.images[0].image + 11), 27);
+    d3First.images[1] = Edge(1, static_cast<uint16_t>(d3First.images[0].image + 6), 27);
+    return rows;
+}
+// The inverted banked turn has its boxes at box z 0.
+constexpr TrackInvertiblePiece<7> BankedLargeTurn()
+{
+    TrackInvertiblePiece<7> piece = LargeTurnPiece({{16389, 16394, 16399, 16404}, {26776, 26781, 26786, 26791}, 1,
+                                                    TurnCall::Box, TurnCall::PlainAtZero, 0, 0, 33, 32, 32, kLevelEnd,
+                                                    kLevelEnd});
+    piece.normal = BankedSeven(piece.normal);
     return piece;
 }
 constexpr auto kBankedLargeTurn = BankedLargeTurn();
@@ -535,6 +544,29 @@ constexpr TrackPieceRows<8> HalfHelix(uint16_t base, bool risesFromFirst)
 }
 constexpr auto kHalfHelixUp = HalfHelix(16497, true);      // 88
 constexpr auto kHalfHelixDown = HalfHelix(16511, false);   // 90
+
+// The fourteen-tile half helices (92 rising, 94 falling) are two banked
+// seven-tile quarters likewise, their posts 1 longer at a quarter's low end
+// and 7 at its high end.
+constexpr TrackPieceRows<14> LargeHalfHelix(uint16_t base, bool risesFromFirst)
+{
+    const TrackTunnel low = TrackTn(0, 0, 0);
+    const TrackTunnel high = TrackTn(0, 0, 8);
+    const auto b = [&](int d) { return static_cast<uint16_t>(base + 5 * d); };
+    TrackPieceRows<7> quarter = BankedSeven(LargeTurnPiece({{b(0), b(1), b(2), b(3)}, {b(0), b(1), b(2), b(3)}, 1,
+                                                            TurnCall::Box, TurnCall::Box, 0, 0, 0, 32, 32,
+                                                            risesFromFirst ? low : high, risesFromFirst ? high : low})
+                                                .normal);
+    for (int d = 0; d < 4; ++d)
+        for (int s : {0, 6}) {
+            TrackTileRow& row = quarter.rows[static_cast<size_t>(d * 7 + s)];
+            row.supports[0].extra = (s == 0) == risesFromFirst ? 1 : 7;
+            row.blocked = static_cast<uint16_t>(row.blocked | 1u << kHelixBeside[d][s == 6]);
+        }
+    return TrackHalfTurn(TrackRuns(quarter), false, kTrackOrderSeven);
+}
+constexpr auto kLargeHalfHelixUp = LargeHalfHelix(16453, true);      // 92
+constexpr auto kLargeHalfHelixDown = LargeHalfHelix(16475, false);   // 94
 
 // ---- Side shifts ---------------------------------------------------------------------------
 
@@ -822,6 +854,10 @@ constexpr TrackPaintMap<kRide62TrackTypes> MakeMap()
         .DrawAs(89, 88, 0, kTrackOrderHalfHelixSmall)
         .Draw(90, kTrackRowGroup<kHalfHelixDown>)
         .DrawAs(87, 90, 0, kTrackOrderHalfHelixSmall)
+        .Draw(92, kTrackRowGroup<kLargeHalfHelixUp>)
+        .DrawAs(93, 92, 0, kTrackOrderHalfHelixLarge)
+        .Draw(94, kTrackRowGroup<kLargeHalfHelixDown>)
+        .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge)
         .Draw(191, kTrackRowGroup<kReversal>)
         .DrawAs(192, 191, 0, kTrackOrderBackwards4)
         .Draw(193, kTrackRowGroup<kClimbTurnLeft>)

@@ -360,7 +360,7 @@ TEST_F(Ride62PaintTest, FourTileTurns)
         ExpectCase(62, c);
 }
 
-TEST_F(Ride62PaintTest, HalfHelices)
+TEST_F(Ride62PaintTest, HalfHelicesOfEightAndFourteenTiles)
 {
     const TrackPaintCase cases[] = {
         {"88: the low end of the first quarter", 88, 0, 0, {},
@@ -389,6 +389,30 @@ TEST_F(Ride62PaintTest, HalfHelices)
         {"89 in direction 0, sequence 4 is 88's quarter of direction 0, its last tile", 89, 0, 4, {},
          {"W 16499+0 20,32,4 @6,0,0", "Post seg4 type11 extra6", "Tunnel side1 type0 +8"}, 80,
          Segs({1, 4, 5, 7, 8})},
+        {"92: the low end of the first quarter", 92, 0, 0, {},
+         {"W 16453+0 32,20,4 @0,6,0", "Post seg4 type11 extra1", "Tunnel side0 type0 +0"}, 80,
+         Segs({2, 4, 6, 7, 8})},
+        {"92 in direction 3, sequence 7 is the quarter of direction 0: its tunnel mid-piece", 92, 3, 7, {},
+         {"W 16453+0 32,20,4 @0,6,0", "Post seg4 type11 extra1", "Tunnel side0 type0 +0"}, 80,
+         Segs({2, 4, 6, 7, 8})},
+        {"92: the high end with its second image", 92, 1, 6, {},
+         {"W 16462+0 32,20,4 @0,6,0", "W 16473+0 32,1,27 @0,27,0", "Post seg4 type11 extra7",
+          "Tunnel side0 type0 +8"},
+         80, Segs({0, 4, 5, 6, 7})},
+        {"92 in direction 2: a half tile raised 27", 92, 2, 5, {.byte6 = kInverted}, {"W 16466+0 16,32,2 @0,0,27"},
+         80, Segs({0, 2, 4, 5, 6, 8})},
+        {"92: the clipped corners draw nothing", 92, 0, 11, {}, {}, 80, 0},
+        {"91 in direction 0, sequence 0 is 94's quarter of direction 1, its last tile", 91, 0, 0, {},
+         {"W 16484+0 32,20,4 @0,6,0", "W 16495+0 32,1,27 @0,27,0", "Post seg4 type11 extra1",
+          "Tunnel side0 type0 +0"},
+         80, Segs({0, 4, 5, 6, 7})},
+        {"91 in direction 0, sequence 1 is a clipped corner", 91, 0, 1, {}, {}, 80, 0},
+        {"94 in direction 3: the high end first with its second image + 6", 94, 3, 0, {.chain = true},
+         {"W 16490+0 20,32,4 @6,0,0", "W 16496+0 1,32,27 @27,0,0", "Post seg4 type11 extra7",
+          "Tunnel side1 type0 +8"},
+         80, Segs({0, 4, 5, 6, 8})},
+        {"93 in direction 0, sequence 10 is 92's quarter of direction 0, tile 3", 93, 0, 10, {},
+         {"W 16455+0 16,16,4 @0,0,0"}, 80, Segs({0, 4, 5, 6})},
     };
     for (const TrackPaintCase& c : cases)
         ExpectCase(62, c);
