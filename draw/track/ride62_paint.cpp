@@ -7,12 +7,15 @@
 //
 // Sections: shorthands; stations; level track; one-tile slopes; one-tile banking
 // pieces; seven-tile turns; four-tile turns; half helices; side shifts; loops; tiles written out;
-// climbing reversals and turns; the map.
+// climbing reversals and turns; turning one-tile climbs and the block brake; the map.
 #include <array>
 #include <iterator>
 
+#include "draw/paint_session.h"
+#include "draw/supports.h"
 #include "draw/track/ride_paint_tables.h"
 #include "draw/track/track_kernel.h"
+#include "draw/tunnels.h"
 
 namespace {
 
@@ -807,6 +810,81 @@ constexpr auto kClimbTurnRight = ClimbTurn(16657, {{                            
     {Segs({0, 4, 5, 6, 8}), Segs({3, 4, 6, 7, 8}), false, TrackTn(1, 0, 0), kNoTunnel},
 }});
 
+// ---- Turning one-tile climbs and the block brake ------------------------------------------
+
+// The steep one-tile climbs that turn (95 to the left, 96 to the right): the
+// piece's foot and, 99 up, its top (the next image on, inverted the one
+// before), both over the tile with 2 to spare; no post, every segment taken.
+// Inverted the piece lies no higher.
+struct TurningClimb {
+    std::array<uint16_t, 4> normal, inverted;
+    std::array<std::array<TrackTunnel, 2>, 4> tunnels;
+};
+constexpr TrackInvertiblePiece<1> TurningClimbPiece(const TurningClimb& p)
+{
+    TrackInvertiblePiece<1> piece{};
+    for (size_t d = 0; d < 4; ++d)
+        for (bool inverted : {false, true}) {
+            const uint16_t image = inverted ? p.inverted[d] : p.normal[d];
+            TrackTileRow& row = (inverted ? piece.inverted : piece.normal).rows[d];
+            row.images[0] = W(image, 28, 28, 4, 2, 2, 0);
+            row.images[1] = W(static_cast<uint16_t>(inverted ? image - 4 : image + 4), 28, 28, 2, 2, 2, 99);
+            row.blocked = kSegmentsAll;
+            row.tunnels[0] = p.tunnels[d][0];
+            row.tunnels[1] = p.tunnels[d][1];
+            row.clearance = 104;
+        }
+    return piece;
+}
+constexpr auto kTurningClimbLeft = TurningClimbPiece({{16590, 16591, 16592, 16589}, {26957, 26958, 26959, 26956}, {{ // 95
+    {TrackTn(0, 2, -8), kNoTunnel},
+    {kNoTunnel, kNoTunnel},
+    {TrackTn(1, 1, 56), kNoTunnel},
+    {TrackTn(0, 1, 56), TrackTn(1, 1, -8)},
+}}});
+constexpr auto kTurningClimbRight = TurningClimbPiece({{16581, 16582, 16583, 16584}, {26948, 26949, 26950, 26951}, {{ // 96
+    {TrackTn(0, 1, -8), TrackTn(1, 1, 56)},
+    {TrackTn(0, 2, 56), kNoTunnel},
+    {kNoTunnel, kNoTunnel},
+    {TrackTn(1, 1, -8), kNoTunnel},
+}}});
+
+// Track type 114: a floor plate in its own colours, two posts beside the
+// track, every segment, the level track (thin on the floor, or hung 24 up),
+// then the trackside signal 3 up. The normal piece pushes its tunnel first.
+constexpr uint32_t kBasePlate = 0x20000000u | 22471;
+void PaintBlockBrake(const MapElement* element, int direction, int height, int sequence)
+{
+    if (sequence != 0)
+        return;
+    const bool inverted = TrackElementInverted(element);
+    const bool alongY = (direction & 1) != 0;
+    const uint16_t h = static_cast<uint16_t>(height);
+    const uint32_t track = g_aTrackColours[T::Track];
+    const uint32_t supports = g_aTrackColours[T::Supports];
+    if (!inverted)
+        PaintPushTunnel(alongY ? 1 : 0, h, 0, 0);
+    PaintAddImage(kBasePlate, h, 0, 0, 32, 32, 2);
+    PaintSupportPost(h, alongY ? 6 : 5, kPostType, supports, 0);
+    PaintSupportPost(h, alongY ? 7 : 8, kPostType, supports, 0);
+    TrackBlockSegments(kSegmentsAll);
+    if (inverted) {
+        const uint16_t hung = static_cast<uint16_t>(height + kHung);
+        if (alongY)
+            PaintAddImageWithBox(track | 26603, hung, 0, 0, 20, 32, 4, 6, 0, 0);
+        else
+            PaintAddImageWithBox(track | 26602, hung, 0, 0, 32, 20, 4, 0, 6, 0);
+        PaintPushTunnel(alongY ? 1 : 0, h, 0, 0);
+    } else if (alongY) {
+        PaintAddImageWithBox(track | 16260, h, 0, 0, 20, 32, 1, 6, 0, 3);
+    } else {
+        PaintAddImageWithBox(track | 16259, h, 0, 0, 32, 20, 1, 0, 6, 3);
+    }
+    TrackPaintSignal(kTrackSignalImages[static_cast<size_t>(direction & 3)], element, height + 3);
+    TrackRaiseGeneralSupport(height, inverted ? 64 : 48);
+}
+constexpr TrackPaintGroup kBlockBrakeGroup = TrackSameGroup(PaintBlockBrake);
+
 // ---- The map ------------------------------------------------------------------------------
 
 constexpr int kRide62TrackTypes = 217;
@@ -858,6 +936,11 @@ constexpr TrackPaintMap<kRide62TrackTypes> MakeMap()
         .DrawAs(93, 92, 0, kTrackOrderHalfHelixLarge)
         .Draw(94, kTrackRowGroup<kLargeHalfHelixDown>)
         .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge)
+        .Draw(95, kTrackInvertibleGroup<kTurningClimbLeft>)
+        .Draw(96, kTrackInvertibleGroup<kTurningClimbRight>)
+        .DrawAs(97, 96, 1)
+        .DrawAs(98, 95, 3)
+        .Draw(114, kBlockBrakeGroup)
         .Draw(191, kTrackRowGroup<kReversal>)
         .DrawAs(192, 191, 0, kTrackOrderBackwards4)
         .Draw(193, kTrackRowGroup<kClimbTurnLeft>)
@@ -875,6 +958,7 @@ constexpr TrackImageRange kRide62Images[] = {
     {22461, 22462},              // the inverted stations' rails
     {22465, 22470},              // the station floors
     {25662, 25673},              // the block brake's signal
+    {22471, 22471},              // ... and its floor plate
 };
 
 } // namespace

@@ -524,6 +524,54 @@ TEST_F(Ride62PaintTest, ClimbingReversalsAndClimbingTurns)
         ExpectCase(62, c);
 }
 
+TEST_F(Ride62PaintTest, TurningOneTileClimbsAndTheBlockBrake)
+{
+    const TrackPaintCase cases[] = {
+        {"95: the foot and the top 99 up, no post, every segment", 95, 0, 0, {},
+         {"W 16590+0 28,28,4 @2,2,0", "W 16594+0 28,28,2 @2,2,99", "Tunnel side0 type2 -8"}, 152, kAll},
+        {"95 inverted: no higher, the top the image before", 95, 3, 0, {.byte6 = kInverted},
+         {"W 26956+0 28,28,4 @2,2,0", "W 26952+0 28,28,2 @2,2,99", "Tunnel side0 type1 +56",
+          "Tunnel side1 type1 -8"},
+         152, kAll},
+        {"96 in direction 2: no tunnel", 96, 2, 0, {.chain = true},
+         {"W 16583+0 28,28,4 @2,2,0", "W 16587+0 28,28,2 @2,2,99"}, 152, kAll},
+        {"97 in direction 0 is 96 in direction 1", 97, 0, 0, {},
+         {"W 16582+0 28,28,4 @2,2,0", "W 16586+0 28,28,2 @2,2,99", "Tunnel side0 type2 +56"}, 152, kAll},
+        {"98 in direction 0 is 95 in direction 3", 98, 0, 0, {},
+         {"W 16589+0 28,28,4 @2,2,0", "W 16593+0 28,28,2 @2,2,99", "Tunnel side0 type1 +56",
+          "Tunnel side1 type1 -8"},
+         152, kAll},
+        {"114: the tunnel first, the plate, two posts, the thin track, the signal", 114, 0, 0, {},
+         {"Tunnel side0 type0 +0", "P 22471+0 32,32,2 @0,0", "Post seg5 type11 extra0", "Post seg8 type11 extra0",
+          "W 16259+0 32,20,1 @0,6,3", "P 25670+3 1,1,20 @26,0", "P 25670+3 1,1,20 @26,31",
+          "P 25664+3 1,1,20 @6,0"},
+         96, kAll},
+        {"114 after a train: the signal's second picture", 114, 3, 0, {.byte5 = 0x30},
+         {"Tunnel side1 type0 +0", "P 22471+0 32,32,2 @0,0", "Post seg6 type11 extra0", "Post seg7 type11 extra0",
+          "W 16260+0 20,32,1 @6,0,3", "P 25673+3 1,1,20 @0,26", "P 25673+3 1,1,20 @31,26",
+          "P 25667+3 1,1,20 @31,6"},
+         96, kAll},
+        {"114 inverted: the track hung, the tunnel after it, higher clearance", 114, 1, 0, {.byte6 = kInverted},
+         {"P 22471+0 32,32,2 @0,0", "Post seg6 type11 extra0", "Post seg7 type11 extra0",
+          "W 26603+24 20,32,4 @6,0,0", "Tunnel side1 type0 +0", "P 25671+3 1,1,20 @0,6",
+          "P 25671+3 1,1,20 @31,6", "P 25665+3 1,1,20 @0,26"},
+         112, kAll},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(62, c);
+}
+
+// The floor plate of the block brake keeps its own colours on a preview.
+TEST_F(Ride62PaintTest, TheBlockBrakesPlateKeepsItsColours)
+{
+    g_aTrackColours[TrackColour::Track] = g_aTrackColours[TrackColour::Supports] = 0x21880000;
+    g_aTrackColours[TrackColour::Third] = 0x21880000;
+    const TrackPaintResult r = Paint(62, 114, 0);
+    ASSERT_GE(r.images.size(), 2u);
+    EXPECT_EQ(r.images[0], 0x20000000u | 22471);
+    EXPECT_EQ(r.images[1], 0x21880000u | 16259);
+}
+
 // The inverted post finds its own segment taken and braces in from a free
 // segment beside the track, which then holds the post's height; the normal
 // post stands on its own segment.
