@@ -6,8 +6,9 @@
 // floor.
 //
 // Sections: shorthands; stations; level track; one-tile slopes; one-tile banking
-// pieces; seven-tile turns; four-tile turns; half helices; side shifts; loops; tiles written out;
-// climbing reversals and turns; turning one-tile climbs and the block brake; the map.
+// pieces; seven-tile turns; four-tile turns; half helices; side shifts; loops;
+// tiles written out; diagonal pieces; climbing reversals and turns; turning
+// one-tile climbs and the block brake; the map.
 #include <array>
 #include <iterator>
 
@@ -744,6 +745,93 @@ constexpr TrackTileRow R(TrackImage image, TrackSupportCall post, uint16_t block
     return row;
 }
 
+// ---- Diagonal pieces -----------------------------------------------------------------------
+
+// The four-tile diagonal pieces lie as the kernel's diagonal layout: one
+// tile draws the image centred on the piece's centre point, tile 3 has the
+// post at its corner there (limited to short braces; inverted, a plain post
+// braced from another corner once its segments are taken, or none), and
+// every tile takes its corner's segments. A piece's images by direction,
+// the inverted ones' lift-chain step and box height, the post's extras, the
+// inverted post's height (0 none) and the clearance.
+struct Diagonal {
+    std::array<uint16_t, 4> normal, inverted;
+    uint8_t invertedChain;
+    int16_t invertedBoxZ;
+    std::array<uint8_t, 4> extra;
+    int8_t invertedPostZ;
+    uint8_t clearance;
+};
+constexpr uint8_t kDiagonalPostTile = 3;
+
+// The image of a diagonal tile; the few images with boxes of their own keep
+// them in every piece that draws them.
+constexpr TrackImage DiagonalImage(uint16_t image, int16_t bz, int8_t z)
+{
+    TrackImage i = W(image, 32, 32, 4, -16, -16, bz, -16, -16);
+    if (image == 16690 || image == 26849) {
+        i.lx = i.ly = 16;
+        i.bx = i.by = 0;
+        i.bz = image == 26849 ? 32 : 0;
+    }
+    if (image == 26853)
+        i.bz = 0;
+    i.z = z;
+    return i;
+}
+
+constexpr TrackInvertiblePiece<4> DiagonalPiece(const Diagonal& p)
+{
+    TrackInvertiblePiece<4> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 4; ++s) {
+            const size_t i = static_cast<size_t>(d * 4 + s);
+            TrackTileRow& normal = piece.normal.rows[i];
+            TrackTileRow& inverted = piece.inverted.rows[i];
+            normal.blocked = inverted.blocked = TrackDiagonalSegments(d, s);
+            normal.clearance = inverted.clearance = p.clearance;
+            inverted.order = TrackRowOrder::SegmentsFirst;
+            if (s == kTrackDiagonalImageTile[static_cast<size_t>(d)]) {
+                normal.images[0] = DiagonalImage(p.normal[static_cast<size_t>(d)], 0, 0);
+                normal.chainOffset = 62;
+                inverted.images[0] = DiagonalImage(p.inverted[static_cast<size_t>(d)], p.invertedBoxZ, kHung);
+                inverted.chainOffset = p.invertedChain;
+            }
+            if (s == kDiagonalPostTile) {
+                const uint8_t corner = kTrackDiagonalCorner[d][s];
+                normal.supports[0] = TrackLimitedPost(corner, kPostType, p.extra[static_cast<size_t>(d)]);
+                if (p.invertedPostZ != 0)
+                    inverted.supports[0] = TrackPost(corner, kPostType, 0, p.invertedPostZ);
+            }
+        }
+    return piece;
+}
+
+constexpr std::array<uint8_t, 4> Extras(uint8_t e) { return {{e, e, e, e}}; }
+constexpr auto kDiagUpLevel = DiagonalPiece({{16677, 16678, 16679, 16680}, {26836, 26837, 26838, 26839}, 28, 8,    // 147
+                                             Extras(4), 39, 56});
+constexpr auto kDiagUp = DiagonalPiece({{16681, 16682, 16683, 16684}, {26840, 26841, 26842, 26843}, 28, 16,        // 142
+                                        Extras(8), 45, 56});
+constexpr auto kDiagUpSteep = DiagonalPiece({{16685, 16686, 16687, 16688}, {26844, 26845, 26846, 26847}, 0, 32,    // 145
+                                             Extras(16), 0, 72});
+constexpr auto kDiagSteepUp = DiagonalPiece({{16689, 16690, 16691, 16692}, {26848, 26849, 26850, 26851}, 0, 32,    // 146
+                                             Extras(21), 0, 72});
+constexpr auto kDiagSteep = DiagonalPiece({{16693, 16694, 16695, 16696}, {26852, 26853, 26854, 26855}, 0, 64,      // 143
+                                           {{32, 36, 32, 36}}, 0, 104});
+// The falling pieces show their rising partners' pictures turned round, with posts of their own.
+constexpr auto kDiagLevelDown = DiagonalPiece({{16679, 16680, 16677, 16678}, {26838, 26839, 26836, 26837}, 0, 8,  // 150
+                                               Extras(4), 39, 56});
+constexpr auto kDiagDownLevel = DiagonalPiece({{16675, 16676, 16673, 16674}, {26834, 26835, 26832, 26833}, 0, 8,  // 153
+                                               Extras(0), 37, 48});
+constexpr auto kDiagDown = DiagonalPiece({{16683, 16684, 16681, 16682}, {26842, 26843, 26840, 26841}, 0, 16,      // 148
+                                          Extras(8), 45, 56});
+constexpr auto kDiagDownSteep = DiagonalPiece({{16691, 16692, 16689, 16690}, {26850, 26851, 26848, 26849}, 0, 32, // 151
+                                               Extras(17), 0, 72});
+constexpr auto kDiagSteepDown = DiagonalPiece({{16687, 16688, 16685, 16686}, {26846, 26847, 26844, 26845}, 0, 32, // 152
+                                               Extras(8), 0, 72});
+constexpr auto kDiagSteepFall = DiagonalPiece({{16695, 16696, 16693, 16694}, {26854, 26855, 26852, 26853}, 0, 64, // 149
+                                               {{24, 28, 24, 28}}, 0, 104});
+
 // ---- Climbing reversals and three-tile climbing turns --------------------------------------
 
 // Track type 191 climbs, stands up on its third tile and comes back over its
@@ -941,6 +1029,17 @@ constexpr TrackPaintMap<kRide62TrackTypes> MakeMap()
         .DrawAs(97, 96, 1)
         .DrawAs(98, 95, 3)
         .Draw(114, kBlockBrakeGroup)
+        .Draw(142, kTrackInvertibleGroup<kDiagUp>)
+        .Draw(143, kTrackInvertibleGroup<kDiagSteep>)
+        .Draw(145, kTrackInvertibleGroup<kDiagUpSteep>)
+        .Draw(146, kTrackInvertibleGroup<kDiagSteepUp>)
+        .Draw(147, kTrackInvertibleGroup<kDiagUpLevel>)
+        .Draw(148, kTrackInvertibleGroup<kDiagDown>)
+        .Draw(149, kTrackInvertibleGroup<kDiagSteepFall>)
+        .Draw(150, kTrackInvertibleGroup<kDiagLevelDown>)
+        .Draw(151, kTrackInvertibleGroup<kDiagDownSteep>)
+        .Draw(152, kTrackInvertibleGroup<kDiagSteepDown>)
+        .Draw(153, kTrackInvertibleGroup<kDiagDownLevel>)
         .Draw(191, kTrackRowGroup<kReversal>)
         .DrawAs(192, 191, 0, kTrackOrderBackwards4)
         .Draw(193, kTrackRowGroup<kClimbTurnLeft>)

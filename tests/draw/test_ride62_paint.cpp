@@ -572,6 +572,48 @@ TEST_F(Ride62PaintTest, TheBlockBrakesPlateKeepsItsColours)
     EXPECT_EQ(r.images[1], 0x21880000u | 16259);
 }
 
+TEST_F(Ride62PaintTest, SlopedDiagonals)
+{
+    const TrackPaintCase cases[] = {
+        {"147: a tile that draws nothing takes its corner", 147, 0, 0, {.byte6 = kInverted}, {}, 104,
+         Segs({2, 4, 6, 8})},
+        {"147: the image tile, centred on the piece's middle", 147, 0, 1, {},
+         {"W 16677+0 32,32,4 @-16,-16,0 from-16,-16"}, 104, Segs({0, 4, 5, 6})},
+        {"... on a chain: + 62", 147, 0, 1, {.chain = true},
+         {"W 16739+0 32,32,4 @-16,-16,0 from-16,-16"}, 104, Segs({0, 4, 5, 6})},
+        {"... inverted on a chain: + 28", 147, 0, 1, {.chain = true, .byte6 = kInverted},
+         {"W 26864+24 32,32,4 @-16,-16,8 from-16,-16"}, 104, Segs({0, 4, 5, 6})},
+        {"147: the post tile, a limited post before the segments", 147, 0, 3, {},
+         {"Limited seg1 type11 extra4"}, 104, Segs({1, 4, 5, 7})},
+        {"... inverted: a plain post 39 up after them", 147, 0, 3, {.byte6 = kInverted},
+         {"Post seg1 type11 extra0 +39"}, 104, Segs({1, 4, 5, 7})},
+        {"147 in direction 1: image and post on one tile", 147, 1, 3, {},
+         {"W 16678+0 32,32,4 @-16,-16,0 from-16,-16", "Limited seg0 type11 extra4"}, 104, Segs({0, 4, 5, 6})},
+        {"143: the post longer in direction 1", 143, 1, 3, {},
+         {"W 16694+0 32,32,4 @-16,-16,0 from-16,-16", "Limited seg0 type11 extra36"}, 152, Segs({0, 4, 5, 6})},
+        {"... inverted: no post, the image's box at z 0", 143, 1, 3, {.chain = true, .byte6 = kInverted},
+         {"W 26853+24 32,32,4 @-16,-16,0 from-16,-16"}, 152, Segs({0, 4, 5, 6})},
+        {"146 in direction 1: the small box", 146, 1, 3, {},
+         {"W 16690+0 16,16,4 @0,0,0 from-16,-16", "Limited seg0 type11 extra21"}, 120, Segs({0, 4, 5, 6})},
+        {"... inverted", 146, 1, 3, {.byte6 = kInverted}, {"W 26849+24 16,16,4 @0,0,32 from-16,-16"}, 120,
+         Segs({0, 4, 5, 6})},
+        {"150 in direction 0 shows 147's picture of direction 2 on its own image tile", 150, 0, 1, {.chain = true},
+         {"W 16741+0 32,32,4 @-16,-16,0 from-16,-16"}, 104, Segs({0, 4, 5, 6})},
+        {"... inverted, no chain step", 150, 0, 1, {.chain = true, .byte6 = kInverted},
+         {"W 26838+24 32,32,4 @-16,-16,8 from-16,-16"}, 104, Segs({0, 4, 5, 6})},
+        {"153: its own post and clearance", 153, 2, 3, {.byte6 = kInverted}, {"Post seg2 type11 extra0 +37"}, 96,
+         Segs({2, 4, 6, 8})},
+        {"151 in direction 3: the small box", 151, 3, 0, {}, {"W 16690+0 16,16,4 @0,0,0 from-16,-16"}, 120,
+         Segs({0, 4, 5, 6})},
+        {"149 in direction 3, inverted: box at z 0", 149, 3, 0, {.byte6 = kInverted},
+         {"W 26853+24 32,32,4 @-16,-16,0 from-16,-16"}, 152, Segs({0, 4, 5, 6})},
+        {"149's post", 149, 3, 3, {}, {"Limited seg3 type11 extra28"}, 152, Segs({3, 4, 7, 8})},
+        {"height + clearance is 0xFFFF: none", 148, 0, 2, {.height = 0xFFFF - 56}, {}, 0xFFFF, Segs({3, 4, 7, 8})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(62, c);
+}
+
 // The inverted post finds its own segment taken and braces in from a free
 // segment beside the track, which then holds the post's height; the normal
 // post stands on its own segment.
