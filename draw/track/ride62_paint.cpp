@@ -7,7 +7,7 @@
 //
 // Sections: shorthands; stations; level track; one-tile slopes; one-tile banking
 // pieces; seven-tile turns; four-tile turns; half helices; side shifts; loops;
-// tiles written out; diagonal pieces; climbing reversals and turns; turning
+// tiles written out; diagonal pieces; turns onto the diagonal; climbing reversals and turns; turning
 // one-tile climbs and the block brake; the map.
 #include <array>
 #include <iterator>
@@ -761,6 +761,7 @@ struct Diagonal {
     std::array<uint8_t, 4> extra;
     int8_t invertedPostZ;
     uint8_t clearance;
+    bool limited = true;   // the normal post braces only from beside its corner
 };
 constexpr uint8_t kDiagonalPostTile = 3;
 
@@ -799,7 +800,8 @@ constexpr TrackInvertiblePiece<4> DiagonalPiece(const Diagonal& p)
             }
             if (s == kDiagonalPostTile) {
                 const uint8_t corner = kTrackDiagonalCorner[d][s];
-                normal.supports[0] = TrackLimitedPost(corner, kPostType, p.extra[static_cast<size_t>(d)]);
+                normal.supports[0] = p.limited ? TrackLimitedPost(corner, kPostType, p.extra[static_cast<size_t>(d)])
+                                               : TrackPost(corner, kPostType, p.extra[static_cast<size_t>(d)]);
                 if (p.invertedPostZ != 0)
                     inverted.supports[0] = TrackPost(corner, kPostType, 0, p.invertedPostZ);
             }
@@ -831,6 +833,86 @@ constexpr auto kDiagSteepDown = DiagonalPiece({{16687, 16688, 16685, 16686}, {26
                                                Extras(8), 0, 72});
 constexpr auto kDiagSteepFall = DiagonalPiece({{16695, 16696, 16693, 16694}, {26854, 26855, 26852, 26853}, 0, 64, // 149
                                                {{24, 28, 24, 28}}, 0, 104});
+
+// The level diagonal: plain posts, no higher clearance.
+constexpr auto kDiagFlat = DiagonalPiece({{16669, 16670, 16671, 16672}, {26828, 26829, 26830, 26831}, 28, -2,      // 141
+                                          Extras(0), 33, 32, false});
+
+// ---- Turns onto the diagonal ---------------------------------------------------------------
+
+// The five-tile turns from the straight onto the diagonal (133 to the left,
+// 134 to the right), by direction and tile: the image's lengths and box
+// offset (none on tile 3, which the track only crosses), the segments, the
+// post (the centre on the straight first tile, a corner on the diagonal
+// last, -1 none). The straight first tile pushes the tunnel in directions 0
+// and 3. Images by direction run on by four, one a drawn tile.
+struct EighthTile {
+    uint8_t lx, ly;         // 0: no image
+    int8_t bx, by;
+    uint16_t blocked;
+    int8_t post;
+};
+constexpr std::array<EighthTile, 20> kToDiagonalLeftTiles = {{
+    {32, 20, 0, 6, Segs({4, 6, 7}), 4}, {32, 16, 0, 0, Segs({0, 1, 4, 5, 6, 7}), -1},            // direction 0
+    {16, 16, 0, 16, Segs({2, 3, 4, 6, 8}), -1}, {0, 0, 0, 0, Segs({1, 4, 5, 7}), -1},
+    {16, 16, 16, 16, Segs({3, 4, 5, 6, 7, 8}), 3},
+    {20, 32, 6, 0, Segs({4, 5, 8}), 4}, {16, 34, 0, 0, Segs({0, 2, 4, 5, 6, 8}), -1},            // direction 1
+    {16, 16, 16, 16, Segs({1, 3, 4, 7, 8}), -1}, {0, 0, 0, 0, Segs({0, 4, 5, 6}), -1},
+    {18, 16, 16, 0, Segs({1, 4, 5, 6, 7, 8}), 1},
+    {32, 20, 0, 6, Segs({4, 6, 7}), 4}, {32, 16, 0, 16, Segs({2, 3, 4, 6, 7, 8}), -1},           // direction 2
+    {16, 16, 16, 0, Segs({0, 1, 4, 5, 7}), -1}, {0, 0, 0, 0, Segs({2, 4, 6, 8}), -1},
+    {16, 16, 0, 0, Segs({0, 4, 5, 6, 7, 8}), 0},
+    {20, 32, 6, 0, Segs({4, 5, 8}), 4}, {16, 32, 16, 0, Segs({1, 3, 4, 5, 7, 8}), -1},           // direction 3
+    {16, 16, 0, 0, Segs({0, 2, 4, 5, 6}), -1}, {0, 0, 0, 0, Segs({3, 4, 7, 8}), -1},
+    {16, 16, 0, 16, Segs({2, 4, 5, 6, 7, 8}), 2},
+}};
+constexpr std::array<EighthTile, 20> kToDiagonalRightTiles = {{
+    {32, 20, 0, 6, Segs({4, 6, 7}), 4}, {32, 16, 0, 16, Segs({2, 3, 4, 6, 7, 8}), -1},           // direction 0
+    {16, 16, 0, 0, Segs({0, 1, 4, 5, 6}), -1}, {0, 0, 0, 0, Segs({3, 4, 7, 8}), -1},
+    {16, 16, 16, 0, Segs({1, 4, 5, 6, 7, 8}), 1},
+    {20, 32, 6, 0, Segs({4, 5, 8}), 4}, {16, 32, 16, 0, Segs({1, 3, 4, 5, 7, 8}), -1},           // direction 1
+    {16, 16, 0, 16, Segs({0, 2, 4, 6, 8}), -1}, {0, 0, 0, 0, Segs({1, 4, 5, 7}), -1},
+    {16, 16, 0, 0, Segs({0, 4, 5, 6, 7, 8}), 0},
+    {32, 20, 0, 6, Segs({4, 6, 7}), 4}, {34, 16, 0, 0, Segs({0, 1, 4, 5, 6, 7}), -1},            // direction 2
+    {28, 28, 4, 4, Segs({2, 3, 4, 7, 8}), -1}, {0, 0, 0, 0, Segs({0, 4, 5, 6}), -1},
+    {16, 18, 0, 16, Segs({2, 4, 5, 6, 7, 8}), 2},
+    {20, 32, 6, 0, Segs({4, 5, 8}), 4}, {16, 32, 0, 0, Segs({0, 2, 4, 5, 6, 8}), -1},            // direction 3
+    {16, 16, 16, 0, Segs({1, 3, 4, 5, 7}), -1}, {0, 0, 0, 0, Segs({2, 4, 6, 8}), -1},
+    {16, 16, 16, 16, Segs({3, 4, 5, 6, 7, 8}), 3},
+}};
+
+constexpr TrackInvertiblePiece<5> ToDiagonalPiece(const std::array<EighthTile, 20>& tiles, uint16_t normal,
+                                                  uint16_t inverted)
+{
+    TrackInvertiblePiece<5> piece{};
+    for (int d = 0; d < 4; ++d) {
+        int k = 0;
+        for (int s = 0; s < 5; ++s) {
+            const size_t i = static_cast<size_t>(d * 5 + s);
+            const EighthTile& t = tiles[i];
+            TrackTileRow& n = piece.normal.rows[i];
+            TrackTileRow& v = piece.inverted.rows[i];
+            n.blocked = v.blocked = t.blocked;
+            n.clearance = v.clearance = 32;
+            v.order = TrackRowOrder::SegmentsFirst;
+            if (t.lx != 0) {
+                const int image = d * 4 + k++;
+                n.images[0] = TrackBoxImage(T::Track, static_cast<uint16_t>(normal + image), t.lx, t.ly, 4, t.bx, t.by, 0);
+                v.images[0] = TrackRaised(
+                    TrackBoxImage(T::Track, static_cast<uint16_t>(inverted + image), t.lx, t.ly, 4, t.bx, t.by, -2), kHung);
+            }
+            if (t.post >= 0) {
+                n.supports[0] = TrackPost(static_cast<uint8_t>(t.post), kPostType);
+                v.supports[0] = TrackPost(static_cast<uint8_t>(t.post), kPostType, 0, 33);
+            }
+            if (s == 0 && (d == 0 || d == 3))
+                n.tunnels[0] = v.tunnels[0] = TrackTn(d == 0 ? 0 : 1, 0);
+        }
+    }
+    return piece;
+}
+constexpr auto kToDiagonalLeft = ToDiagonalPiece(kToDiagonalLeftTiles, 16775, 26812);    // 133
+constexpr auto kToDiagonalRight = ToDiagonalPiece(kToDiagonalRightTiles, 16759, 26796);  // 134
 
 // ---- Climbing reversals and three-tile climbing turns --------------------------------------
 
@@ -1029,6 +1111,11 @@ constexpr TrackPaintMap<kRide62TrackTypes> MakeMap()
         .DrawAs(97, 96, 1)
         .DrawAs(98, 95, 3)
         .Draw(114, kBlockBrakeGroup)
+        .Draw(133, kTrackInvertibleGroup<kToDiagonalLeft>)
+        .Draw(134, kTrackInvertibleGroup<kToDiagonalRight>)
+        .DrawAs(135, 134, 2, kTrackOrderEighth)
+        .DrawAs(136, 133, 3, kTrackOrderEighth)
+        .Draw(141, kTrackInvertibleGroup<kDiagFlat>)
         .Draw(142, kTrackInvertibleGroup<kDiagUp>)
         .Draw(143, kTrackInvertibleGroup<kDiagSteep>)
         .Draw(145, kTrackInvertibleGroup<kDiagUpSteep>)

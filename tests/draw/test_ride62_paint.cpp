@@ -572,6 +572,44 @@ TEST_F(Ride62PaintTest, TheBlockBrakesPlateKeepsItsColours)
     EXPECT_EQ(r.images[1], 0x21880000u | 16259);
 }
 
+TEST_F(Ride62PaintTest, FlatTurnsOntoTheDiagonalAndTheFlatDiagonal)
+{
+    const TrackPaintCase cases[] = {
+        {"133: the straight first tile and its tunnel", 133, 0, 0, {},
+         {"W 16775+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type0 +0"}, 80, Segs({4, 6, 7})},
+        {"133 inverted", 133, 0, 0, {.byte6 = kInverted},
+         {"W 26812+24 32,20,4 @0,6,-2", "Post seg4 type11 extra0 +33", "Tunnel side0 type0 +0"}, 80,
+         Segs({4, 6, 7})},
+        {"133: a tile only crossed takes its segments, draws nothing", 133, 2, 3, {.byte6 = kInverted}, {}, 80,
+         Segs({2, 4, 6, 8})},
+        {"133: a box longer than the tile", 133, 1, 1, {}, {"W 16780+0 16,34,4 @0,0,0"}, 80,
+         Segs({0, 2, 4, 5, 6, 8})},
+        {"133: the diagonal last tile's post on a corner", 133, 1, 4, {},
+         {"W 16782+0 18,16,4 @16,0,0", "Post seg1 type11 extra0"}, 80, Segs({1, 4, 5, 6, 7, 8})},
+        {"134 in direction 2: the box 4 in", 134, 2, 2, {.chain = true}, {"W 16769+0 28,28,4 @4,4,0"}, 80,
+         Segs({2, 3, 4, 7, 8})},
+        {"135 in direction 0, sequence 0 is 134 in direction 2, sequence 4", 135, 0, 0, {},
+         {"W 16770+0 16,18,4 @0,16,0", "Post seg2 type11 extra0"}, 80, Segs({2, 4, 5, 6, 7, 8})},
+        {"... inverted", 135, 0, 0, {.byte6 = kInverted},
+         {"W 26807+24 16,18,4 @0,16,-2", "Post seg2 type11 extra0 +33"}, 80, Segs({2, 4, 5, 6, 7, 8})},
+        {"136 in direction 1, sequence 4 is 133 in direction 0, sequence 0", 136, 1, 4, {},
+         {"W 16775+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type0 +0"}, 80, Segs({4, 6, 7})},
+        {"133 in direction 3: the tunnel on side 1", 133, 3, 0, {},
+         {"W 16787+0 20,32,4 @6,0,0", "Post seg4 type11 extra0", "Tunnel side1 type0 +0"}, 80, Segs({4, 5, 8})},
+        {"141 on a chain: + 62", 141, 0, 1, {.chain = true}, {"W 16731+0 32,32,4 @-16,-16,0 from-16,-16"}, 80,
+         Segs({0, 4, 5, 6})},
+        {"... inverted: + 28", 141, 0, 1, {.chain = true, .byte6 = kInverted},
+         {"W 26856+24 32,32,4 @-16,-16,-2 from-16,-16"}, 80, Segs({0, 4, 5, 6})},
+        {"141 in direction 1: image and a plain post on one tile", 141, 1, 3, {},
+         {"W 16670+0 32,32,4 @-16,-16,0 from-16,-16", "Post seg0 type11 extra0"}, 80, Segs({0, 4, 5, 6})},
+        {"... inverted, the post 33 up", 141, 1, 3, {.byte6 = kInverted},
+         {"W 26829+24 32,32,4 @-16,-16,-2 from-16,-16", "Post seg0 type11 extra0 +33"}, 80, Segs({0, 4, 5, 6})},
+        {"141: the others draw nothing", 141, 1, 0, {}, {}, 80, Segs({3, 4, 7, 8})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(62, c);
+}
+
 TEST_F(Ride62PaintTest, SlopedDiagonals)
 {
     const TrackPaintCase cases[] = {
