@@ -834,6 +834,9 @@ constexpr auto kDiagSteepDown = DiagonalPiece({{16687, 16688, 16685, 16686}, {26
 constexpr auto kDiagSteepFall = DiagonalPiece({{16695, 16696, 16693, 16694}, {26854, 26855, 26852, 26853}, 0, 64, // 149
                                                {{24, 28, 24, 28}}, 0, 104});
 
+// The diagonal from level to rising: its inverted image's box 8 up.
+constexpr auto kDiagLevelUp = DiagonalPiece({{16673, 16674, 16675, 16676}, {26832, 26833, 26834, 26835}, 28, 8,    // 144
+                                             Extras(0), 37, 48});
 // The level diagonal: plain posts, no higher clearance.
 constexpr auto kDiagFlat = DiagonalPiece({{16669, 16670, 16671, 16672}, {26828, 26829, 26830, 26831}, 28, -2,      // 141
                                           Extras(0), 33, 32, false});
@@ -913,6 +916,43 @@ constexpr TrackInvertiblePiece<5> ToDiagonalPiece(const std::array<EighthTile, 2
 }
 constexpr auto kToDiagonalLeft = ToDiagonalPiece(kToDiagonalLeftTiles, 16775, 26812);    // 133
 constexpr auto kToDiagonalRight = ToDiagonalPiece(kToDiagonalRightTiles, 16759, 26796);  // 134
+
+// The banked turns onto the diagonal (137, 138) lie as the level ones with
+// images of their own. In one direction the normal bank stands on edge on
+// the first tile and is raised 27 on the others; in one direction beside it
+// only the first tile stands on edge. Inverted, the first and last tiles
+// take one segment more each, by direction.
+struct BankedEighth {
+    int raised;                      // the direction raised
+    int onEdge;                      // the direction whose first tile alone stands on edge
+    std::array<uint8_t, 4> first, last;
+};
+constexpr TrackInvertiblePiece<5> BankedToDiagonal(const std::array<EighthTile, 20>& tiles, uint16_t normal,
+                                                   uint16_t inverted, const BankedEighth& b)
+{
+    TrackInvertiblePiece<5> piece = ToDiagonalPiece(tiles, normal, inverted);
+    for (int d = 0; d < 4; ++d) {
+        const auto di = static_cast<size_t>(d);
+        piece.inverted.rows[di * 5].blocked = static_cast<uint16_t>(piece.inverted.rows[di * 5].blocked | 1u << b.first[di]);
+        piece.inverted.rows[di * 5 + 4].blocked =
+            static_cast<uint16_t>(piece.inverted.rows[di * 5 + 4].blocked | 1u << b.last[di]);
+        if (d != b.raised && d != b.onEdge)
+            continue;
+        for (int s = 0; s < 5; ++s) {
+            const EighthTile& t = tiles[di * 5 + static_cast<size_t>(s)];
+            TrackImage& image = piece.normal.rows[di * 5 + static_cast<size_t>(s)].images[0];
+            if (s == 0)
+                image = Edge(d, image.image, 27);
+            else if (d == b.raised && t.lx != 0)
+                image = TrackBoxImage(T::Track, image.image, t.lx, t.ly, 1, t.bx, t.by, 27);
+        }
+    }
+    return piece;
+}
+constexpr auto kBankedToDiagonalLeft = BankedToDiagonal(kToDiagonalLeftTiles, 16807, 26900,             // 137
+                                                        {1, 0, {{8, 7, 5, 6}}, {{2, 3, 1, 0}}});
+constexpr auto kBankedToDiagonalRight = BankedToDiagonal(kToDiagonalRightTiles, 16791, 26884,           // 138
+                                                         {2, 3, {{5, 6, 8, 7}}, {{0, 2, 1, 1}}});
 
 // ---- Climbing reversals and three-tile climbing turns --------------------------------------
 
@@ -1115,7 +1155,12 @@ constexpr TrackPaintMap<kRide62TrackTypes> MakeMap()
         .Draw(134, kTrackInvertibleGroup<kToDiagonalRight>)
         .DrawAs(135, 134, 2, kTrackOrderEighth)
         .DrawAs(136, 133, 3, kTrackOrderEighth)
+        .Draw(137, kTrackInvertibleGroup<kBankedToDiagonalLeft>)
+        .Draw(138, kTrackInvertibleGroup<kBankedToDiagonalRight>)
+        .DrawAs(139, 138, 2, kTrackOrderEighth)
+        .DrawAs(140, 137, 3, kTrackOrderEighth)
         .Draw(141, kTrackInvertibleGroup<kDiagFlat>)
+        .Draw(144, kTrackInvertibleGroup<kDiagLevelUp>)
         .Draw(142, kTrackInvertibleGroup<kDiagUp>)
         .Draw(143, kTrackInvertibleGroup<kDiagSteep>)
         .Draw(145, kTrackInvertibleGroup<kDiagUpSteep>)

@@ -610,6 +610,44 @@ TEST_F(Ride62PaintTest, FlatTurnsOntoTheDiagonalAndTheFlatDiagonal)
         ExpectCase(62, c);
 }
 
+TEST_F(Ride62PaintTest, BankedTurnsOntoTheDiagonalAndTheDiagonalRising8)
+{
+    const TrackPaintCase cases[] = {
+        {"137 in direction 0: the first tile on edge", 137, 0, 0, {},
+         {"W 16807+0 32,1,27 @0,27,0", "Post seg4 type11 extra0", "Tunnel side0 type0 +0"}, 80, Segs({4, 6, 7})},
+        {"... inverted flat, one segment more", 137, 0, 0, {.byte6 = kInverted},
+         {"W 26900+24 32,20,4 @0,6,-2", "Post seg4 type11 extra0 +33", "Tunnel side0 type0 +0"}, 80,
+         Segs({4, 6, 7, 8})},
+        {"137 in direction 0: the others flat", 137, 0, 1, {}, {"W 16808+0 32,16,4 @0,0,0"}, 80,
+         Segs({0, 1, 4, 5, 6, 7})},
+        {"137 in direction 1: on edge, then raised 27", 137, 1, 0, {},
+         {"W 16811+0 1,32,27 @27,0,0", "Post seg4 type11 extra0"}, 80, Segs({4, 5, 8})},
+        {"... raised", 137, 1, 1, {}, {"W 16812+0 16,34,1 @0,0,27"}, 80, Segs({0, 2, 4, 5, 6, 8})},
+        {"... inverted, the level turn's box", 137, 1, 1, {.byte6 = kInverted}, {"W 26905+24 16,34,4 @0,0,-2"}, 80,
+         Segs({0, 2, 4, 5, 6, 8})},
+        {"137 in direction 1: the last tile raised, inverted a corner more", 137, 1, 4, {.byte6 = kInverted},
+         {"W 26907+24 18,16,4 @16,0,-2", "Post seg1 type11 extra0 +33"}, 80, Segs({1, 3, 4, 5, 6, 7, 8})},
+        {"138 in direction 2: the last tile raised", 138, 2, 4, {},
+         {"W 16802+0 16,18,1 @0,16,27", "Post seg2 type11 extra0"}, 80, Segs({2, 4, 5, 6, 7, 8})},
+        {"... inverted a corner more", 138, 2, 4, {.byte6 = kInverted},
+         {"W 26895+24 16,18,4 @0,16,-2", "Post seg2 type11 extra0 +33"}, 80, Segs({1, 2, 4, 5, 6, 7, 8})},
+        {"138 in direction 3: the first tile on edge", 138, 3, 0, {},
+         {"W 16803+0 1,32,27 @27,0,0", "Post seg4 type11 extra0", "Tunnel side1 type0 +0"}, 80, Segs({4, 5, 8})},
+        {"139 in direction 0, sequence 0 is 138 in direction 2, sequence 4", 139, 0, 0, {},
+         {"W 16802+0 16,18,1 @0,16,27", "Post seg2 type11 extra0"}, 80, Segs({2, 4, 5, 6, 7, 8})},
+        {"140 in direction 1, sequence 4 is 137 in direction 0, sequence 0", 140, 1, 4, {.byte6 = kInverted},
+         {"W 26900+24 32,20,4 @0,6,-2", "Post seg4 type11 extra0 +33", "Tunnel side0 type0 +0"}, 80,
+         Segs({4, 6, 7, 8})},
+        {"144: the image on a chain, its box 8 up inverted", 144, 2, 2, {.chain = true, .byte6 = kInverted},
+         {"W 26862+24 32,32,4 @-16,-16,8 from-16,-16"}, 96, Segs({0, 4, 5, 6})},
+        {"144: a limited post", 144, 3, 3, {}, {"Limited seg3 type11 extra0"}, 96, Segs({3, 4, 7, 8})},
+        {"... inverted 37 up", 144, 3, 3, {.byte6 = kInverted}, {"Post seg3 type11 extra0 +37"}, 96,
+         Segs({3, 4, 7, 8})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(62, c);
+}
+
 TEST_F(Ride62PaintTest, SlopedDiagonals)
 {
     const TrackPaintCase cases[] = {
