@@ -834,6 +834,65 @@ constexpr auto kDiagSteepDown = DiagonalPiece({{16687, 16688, 16685, 16686}, {26
 constexpr auto kDiagSteepFall = DiagonalPiece({{16695, 16696, 16693, 16694}, {26854, 26855, 26852, 26853}, 0, 64, // 149
                                                {{24, 28, 24, 28}}, 0, 104});
 
+// The banked diagonals: no lift-chain pictures; in one direction the normal
+// image tile adds a thin image of the bank 27 up (35 on the climbing pieces),
+// its first image + step, or shows it alone (step 0, the level bank); the
+// inverted post tile of the level pieces takes one further corner, by
+// direction, so that its post braces from the other.
+struct BankedDiagonal {
+    Diagonal diagonal;
+    int thinDirection;
+    uint8_t thinStep;
+    std::array<uint8_t, 4> further;   // 0xFF: none
+};
+constexpr std::array<uint8_t, 4> kFurtherA = {{3, 1, 0, 2}};
+constexpr std::array<uint8_t, 4> kFurtherB = {{0, 2, 3, 1}};
+constexpr std::array<uint8_t, 4> kFurtherNone = {{0xFF, 0xFF, 0xFF, 0xFF}};
+constexpr TrackInvertiblePiece<4> BankedDiagonalPiece(const BankedDiagonal& b)
+{
+    TrackInvertiblePiece<4> piece = DiagonalPiece(b.diagonal);
+    const int16_t thinBz = b.diagonal.clearance > 32 ? 35 : 27;
+    for (int d = 0; d < 4; ++d) {
+        const auto di = static_cast<size_t>(d);
+        TrackTileRow& image = piece.normal.rows[di * 4 + kTrackDiagonalImageTile[di]];
+        image.chainOffset = 0;
+        if (d == b.thinDirection) {
+            TrackImage thin = W(static_cast<uint16_t>(image.images[0].image + b.thinStep), 32, 32, 1, -16, -16, thinBz,
+                                -16, -16);
+            image.images[b.thinStep == 0 ? 0 : 1] = thin;
+        }
+        if (b.further[di] != 0xFF) {
+            TrackTileRow& post = piece.inverted.rows[di * 4 + kDiagonalPostTile];
+            post.blocked = static_cast<uint16_t>(post.blocked | 1u << b.further[di]);
+        }
+    }
+    return piece;
+}
+constexpr Diagonal LevelBank(std::array<uint16_t, 4> normal, std::array<uint16_t, 4> inverted)
+{
+    return {normal, inverted, 0, -2, Extras(0), 33, 32, false};
+}
+constexpr auto kDiagBanked = BankedDiagonalPiece(                                                       // 170
+    {LevelBank({{16697, 16698, 16699, 16700}}, {{26916, 26917, 26918, 26919}}), 0, 0, kFurtherA});
+constexpr auto kDiagBankedOther = BankedDiagonalPiece(                                                  // 171
+    {LevelBank({{16699, 16700, 16697, 16698}}, {{26918, 26919, 26916, 26917}}), 2, 0, kFurtherB});
+constexpr auto kDiagBankLeft = BankedDiagonalPiece(                                                     // 158
+    {LevelBank({{16701, 16702, 16703, 16704}}, {{26920, 26921, 26922, 26923}}), 0, 4, kFurtherA});
+constexpr auto kDiagUnbankRight = BankedDiagonalPiece(                                                  // 161
+    {LevelBank({{16703, 16704, 16701, 16702}}, {{26922, 26923, 26920, 26921}}), 2, 4, kFurtherB});
+constexpr auto kDiagBankRight = BankedDiagonalPiece(                                                    // 159
+    {LevelBank({{16706, 16707, 16708, 16709}}, {{26924, 26925, 26926, 26927}}), 2, 2, kFurtherB});
+constexpr auto kDiagUnbankLeft = BankedDiagonalPiece(                                                   // 160
+    {LevelBank({{16708, 16709, 16706, 16707}}, {{26926, 26927, 26924, 26925}}), 0, 2, kFurtherA});
+constexpr auto kDiagBankLeftUp = BankedDiagonalPiece(                                                   // 162
+    {{{16721, 16722, 16723, 16724}, {26936, 26937, 26938, 26939}, 0, 8, Extras(0), 37, 48}, 0, 4, kFurtherNone});
+constexpr auto kDiagBankRightUp = BankedDiagonalPiece(                                                  // 163
+    {{{16726, 16727, 16728, 16729}, {26940, 26941, 26942, 26943}, 0, 8, Extras(0), 37, 48}, 2, 2, kFurtherNone});
+constexpr auto kDiagUpBankLeft = BankedDiagonalPiece(                                                   // 164
+    {{{16711, 16712, 16713, 16714}, {26928, 26929, 26930, 26931}, 0, 8, Extras(4), 39, 56}, 0, 4, kFurtherNone});
+constexpr auto kDiagUpBankRight = BankedDiagonalPiece(                                                  // 165
+    {{{16716, 16717, 16718, 16719}, {26932, 26933, 26934, 26935}, 0, 8, Extras(4), 39, 56}, 2, 2, kFurtherNone});
+
 // The diagonal from level to rising: its inverted image's box 8 up.
 constexpr auto kDiagLevelUp = DiagonalPiece({{16673, 16674, 16675, 16676}, {26832, 26833, 26834, 26835}, 28, 8,    // 144
                                              Extras(0), 37, 48});
@@ -1172,6 +1231,16 @@ constexpr TrackPaintMap<kRide62TrackTypes> MakeMap()
         .Draw(151, kTrackInvertibleGroup<kDiagDownSteep>)
         .Draw(152, kTrackInvertibleGroup<kDiagSteepDown>)
         .Draw(153, kTrackInvertibleGroup<kDiagDownLevel>)
+        .Draw(158, kTrackInvertibleGroup<kDiagBankLeft>)
+        .Draw(159, kTrackInvertibleGroup<kDiagBankRight>)
+        .Draw(160, kTrackInvertibleGroup<kDiagUnbankLeft>)
+        .Draw(161, kTrackInvertibleGroup<kDiagUnbankRight>)
+        .Draw(162, kTrackInvertibleGroup<kDiagBankLeftUp>)
+        .Draw(163, kTrackInvertibleGroup<kDiagBankRightUp>)
+        .Draw(164, kTrackInvertibleGroup<kDiagUpBankLeft>)
+        .Draw(165, kTrackInvertibleGroup<kDiagUpBankRight>)
+        .Draw(170, kTrackInvertibleGroup<kDiagBanked>)
+        .Draw(171, kTrackInvertibleGroup<kDiagBankedOther>)
         .Draw(191, kTrackRowGroup<kReversal>)
         .DrawAs(192, 191, 0, kTrackOrderBackwards4)
         .Draw(193, kTrackRowGroup<kClimbTurnLeft>)

@@ -690,6 +690,47 @@ TEST_F(Ride62PaintTest, SlopedDiagonals)
         ExpectCase(62, c);
 }
 
+TEST_F(Ride62PaintTest, BankedDiagonals)
+{
+    const TrackPaintCase cases[] = {
+        {"170 in direction 0: the thin image alone, no chain pictures", 170, 0, 1, {.chain = true},
+         {"W 16697+0 32,32,1 @-16,-16,27 from-16,-16"}, 80, Segs({0, 4, 5, 6})},
+        {"170 in direction 1: image and a plain post", 170, 1, 3, {},
+         {"W 16698+0 32,32,4 @-16,-16,0 from-16,-16", "Post seg0 type11 extra0"}, 80, Segs({0, 4, 5, 6})},
+        {"... inverted, a further corner before its post", 170, 1, 3, {.byte6 = kInverted},
+         {"W 26917+24 32,32,4 @-16,-16,-2 from-16,-16", "Post seg0 type11 extra0 +33"}, 80,
+         Segs({0, 1, 4, 5, 6})},
+        {"171 in direction 2 draws 170's picture of direction 0", 171, 2, 2, {},
+         {"W 16697+0 32,32,1 @-16,-16,27 from-16,-16"}, 80, Segs({0, 4, 5, 6})},
+        {"171's inverted post tile: the other further corner", 171, 3, 3, {.byte6 = kInverted},
+         {"Post seg3 type11 extra0 +33"}, 80, Segs({1, 3, 4, 7, 8})},
+        {"158 in direction 0: the image and its thin image + 4", 158, 0, 1, {},
+         {"W 16701+0 32,32,4 @-16,-16,0 from-16,-16", "W 16705+0 32,32,1 @-16,-16,27 from-16,-16"}, 80,
+         Segs({0, 4, 5, 6})},
+        {"... inverted: no thin image", 158, 0, 1, {.byte6 = kInverted},
+         {"W 26920+24 32,32,4 @-16,-16,-2 from-16,-16"}, 80, Segs({0, 4, 5, 6})},
+        {"159 in direction 2: its thin image + 2", 159, 2, 2, {},
+         {"W 16708+0 32,32,4 @-16,-16,0 from-16,-16", "W 16710+0 32,32,1 @-16,-16,27 from-16,-16"}, 80,
+         Segs({0, 4, 5, 6})},
+        {"160 in direction 0 draws 159's picture of direction 2", 160, 0, 1, {},
+         {"W 16708+0 32,32,4 @-16,-16,0 from-16,-16", "W 16710+0 32,32,1 @-16,-16,27 from-16,-16"}, 80,
+         Segs({0, 4, 5, 6})},
+        {"158's inverted post tile in direction 2", 158, 2, 3, {.byte6 = kInverted},
+         {"Post seg2 type11 extra0 +33"}, 80, Segs({0, 2, 4, 6, 8})},
+        {"162: the thin image 35 up", 162, 0, 1, {},
+         {"W 16721+0 32,32,4 @-16,-16,0 from-16,-16", "W 16725+0 32,32,1 @-16,-16,35 from-16,-16"}, 96,
+         Segs({0, 4, 5, 6})},
+        {"162: a limited post; inverted no further corner", 162, 0, 3, {.byte6 = kInverted},
+         {"Post seg1 type11 extra0 +37"}, 96, Segs({1, 4, 5, 7})},
+        {"164: its post 4 longer", 164, 1, 3, {},
+         {"W 16712+0 32,32,4 @-16,-16,0 from-16,-16", "Limited seg0 type11 extra4"}, 104, Segs({0, 4, 5, 6})},
+        {"165 inverted: its box 8 up, the post 39 up", 165, 1, 3, {.byte6 = kInverted},
+         {"W 26933+24 32,32,4 @-16,-16,8 from-16,-16", "Post seg0 type11 extra0 +39"}, 104, Segs({0, 4, 5, 6})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(62, c);
+}
+
 // The inverted post finds its own segment taken and braces in from a free
 // segment beside the track, which then holds the post's height; the normal
 // post stands on its own segment.
