@@ -892,6 +892,16 @@ constexpr auto kDiagUpBankLeft = BankedDiagonalPiece(                           
     {{{16711, 16712, 16713, 16714}, {26928, 26929, 26930, 26931}, 0, 8, Extras(4), 39, 56}, 0, 4, kFurtherNone});
 constexpr auto kDiagUpBankRight = BankedDiagonalPiece(                                                  // 165
     {{{16716, 16717, 16718, 16719}, {26932, 26933, 26934, 26935}, 0, 8, Extras(4), 39, 56}, 2, 2, kFurtherNone});
+// The falling pieces between the bank and the slope show their rising
+// partners' pictures turned round, thin image and all.
+constexpr auto kDiagBankLeftDown = BankedDiagonalPiece(                                                 // 166
+    {{{16718, 16719, 16716, 16717}, {26934, 26935, 26932, 26933}, 0, 8, Extras(4), 39, 56}, 0, 2, kFurtherNone});
+constexpr auto kDiagBankRightDown = BankedDiagonalPiece(                                                // 167
+    {{{16713, 16714, 16711, 16712}, {26930, 26931, 26928, 26929}, 0, 8, Extras(4), 39, 56}, 2, 4, kFurtherNone});
+constexpr auto kDiagDownBankLeft = BankedDiagonalPiece(                                                 // 168
+    {{{16728, 16729, 16726, 16727}, {26942, 26943, 26940, 26941}, 0, 8, Extras(0), 37, 48}, 0, 2, kFurtherNone});
+constexpr auto kDiagDownBankRight = BankedDiagonalPiece(                                                // 169
+    {{{16723, 16724, 16721, 16722}, {26938, 26939, 26936, 26937}, 0, 8, Extras(0), 37, 48}, 2, 4, kFurtherNone});
 
 // The diagonal from level to rising: its inverted image's box 8 up.
 constexpr auto kDiagLevelUp = DiagonalPiece({{16673, 16674, 16675, 16676}, {26832, 26833, 26834, 26835}, 28, 8,    // 144
@@ -1239,6 +1249,10 @@ constexpr TrackPaintMap<kRide62TrackTypes> MakeMap()
         .Draw(163, kTrackInvertibleGroup<kDiagBankRightUp>)
         .Draw(164, kTrackInvertibleGroup<kDiagUpBankLeft>)
         .Draw(165, kTrackInvertibleGroup<kDiagUpBankRight>)
+        .Draw(166, kTrackInvertibleGroup<kDiagBankLeftDown>)
+        .Draw(167, kTrackInvertibleGroup<kDiagBankRightDown>)
+        .Draw(168, kTrackInvertibleGroup<kDiagDownBankLeft>)
+        .Draw(169, kTrackInvertibleGroup<kDiagDownBankRight>)
         .Draw(170, kTrackInvertibleGroup<kDiagBanked>)
         .Draw(171, kTrackInvertibleGroup<kDiagBankedOther>)
         .Draw(191, kTrackRowGroup<kReversal>)

@@ -690,7 +690,7 @@ TEST_F(Ride62PaintTest, SlopedDiagonals)
         ExpectCase(62, c);
 }
 
-TEST_F(Ride62PaintTest, BankedDiagonals)
+TEST_F(Ride62PaintTest, BankedDiagonalsRisingAndFalling)
 {
     const TrackPaintCase cases[] = {
         {"170 in direction 0: the thin image alone, no chain pictures", 170, 0, 1, {.chain = true},
@@ -726,6 +726,18 @@ TEST_F(Ride62PaintTest, BankedDiagonals)
          {"W 16712+0 32,32,4 @-16,-16,0 from-16,-16", "Limited seg0 type11 extra4"}, 104, Segs({0, 4, 5, 6})},
         {"165 inverted: its box 8 up, the post 39 up", 165, 1, 3, {.byte6 = kInverted},
          {"W 26933+24 32,32,4 @-16,-16,8 from-16,-16", "Post seg0 type11 extra0 +39"}, 104, Segs({0, 4, 5, 6})},
+        {"166 in direction 0 shows 165's pictures of direction 2 on its own image tile", 166, 0, 1, {.chain = true},
+         {"W 16718+0 32,32,4 @-16,-16,0 from-16,-16", "W 16720+0 32,32,1 @-16,-16,35 from-16,-16"}, 104,
+         Segs({0, 4, 5, 6})},
+        {"... inverted", 166, 0, 1, {.byte6 = kInverted}, {"W 26934+24 32,32,4 @-16,-16,8 from-16,-16"}, 104,
+         Segs({0, 4, 5, 6})},
+        {"167 in direction 2: its thin image + 4", 167, 2, 2, {},
+         {"W 16711+0 32,32,4 @-16,-16,0 from-16,-16", "W 16715+0 32,32,1 @-16,-16,35 from-16,-16"}, 104,
+         Segs({0, 4, 5, 6})},
+        {"168: a tile that draws nothing clears 48", 168, 0, 0, {.byte6 = kInverted}, {}, 96, Segs({2, 4, 6, 8})},
+        {"169's limited post", 169, 2, 3, {}, {"Limited seg2 type11 extra0"}, 96, Segs({2, 4, 6, 8})},
+        {"... inverted 37 up", 169, 2, 3, {.byte6 = kInverted}, {"Post seg2 type11 extra0 +37"}, 96,
+         Segs({2, 4, 6, 8})},
     };
     for (const TrackPaintCase& c : cases)
         ExpectCase(62, c);
