@@ -8,7 +8,7 @@
 // Sections: shorthands; stations; level track; one-tile slopes; one-tile banking
 // pieces; seven-tile turns; four-tile turns; half helices; side shifts; loops;
 // tiles written out; diagonal pieces; turns onto the diagonal; climbing reversals and turns; turning
-// one-tile climbs and the block brake; the map.
+// one-tile climbs and the block brake; pieces between the two variants; the map.
 #include <array>
 #include <iterator>
 
@@ -1089,6 +1089,47 @@ constexpr auto kClimbTurnRight = ClimbTurn(16657, {{                            
     {Segs({0, 4, 5, 6, 8}), Segs({3, 4, 6, 7, 8}), false, TrackTn(1, 0, 0), kNoTunnel},
 }});
 
+// ---- Pieces between the two variants -----------------------------------------------------
+
+// Track types 187 and 188 pass from normal track on their first tile to
+// inverted track on the other two (189 and 190 are them run backwards): each
+// tile takes one half of its segments, the normal tile and the far inverted
+// tile have a post, the inverted one braced in from beside the track.
+constexpr TrackImage Hung(TrackImage image) { return TrackRaised(image, kHung); }
+constexpr TrackSupportCall kHungPost = Post(0, 33);
+constexpr uint16_t kHalfNearX = Segs({0, 1, 4, 5, 6, 7});
+constexpr uint16_t kHalfFarX = Segs({2, 3, 4, 6, 7, 8});
+constexpr uint16_t kHalfNearY = Segs({0, 2, 4, 5, 6, 8});
+constexpr uint16_t kHalfFarY = Segs({1, 3, 4, 5, 7, 8});
+constexpr TrackPieceRows<3> kToInvertedLeft = {{{                                                         // 187
+    R(P(27019, 0, 6, 32, 20, 4), Post(), kHalfNearX, TrackTn(0, 0), 32),                                   // direction 0
+    R(Hung(W(27020, 32, 20, 4, 0, 6, 0, 0, 6)), kNone, kHalfNearX, kNoTunnel, 32),
+    R(Hung(W(27021, 32, 20, 4, 0, 6, 0, 0, 6)), kHungPost, kHalfNearX, kNoTunnel, 32, true),
+    R(P(27025, 6, 0, 20, 32, 4), Post(), kHalfNearY, kNoTunnel, 32),                                       // direction 1
+    R(P(27026, 6, 0, 20, 32, 4, kHung), kNone, kHalfNearY, kNoTunnel, 32),
+    R(P(27027, 6, 0, 20, 32, 4, kHung), kHungPost, kHalfNearY, TrackTn(1, 0), 32, true),
+    R(P(27018, 0, 6, 32, 20, 4), Post(), kHalfFarX, kNoTunnel, 32),                                        // direction 2
+    R(P(27017, 0, 6, 32, 20, 4, kHung), kNone, kHalfFarX, kNoTunnel, 32),
+    R(P(27016, 0, 6, 32, 20, 4, kHung), kHungPost, kHalfFarX, TrackTn(0, 0), 32, true),
+    R(P(27024, 6, 0, 20, 32, 4), Post(), kHalfFarY, TrackTn(1, 0), 32),                                    // direction 3
+    R(P(27023, 6, 0, 20, 32, 4, kHung), kNone, kHalfFarY, kNoTunnel, 32),
+    R(P(27022, 6, 0, 20, 32, 4, kHung), kHungPost, kHalfFarY, kNoTunnel, 32, true),
+}}};
+constexpr TrackPieceRows<3> kToInvertedRight = {{{                                                        // 188
+    R(P(27031, 0, 6, 32, 20, 4), Post(), kHalfFarX, TrackTn(0, 0), 32),                                    // direction 0
+    R(P(27032, 0, 6, 32, 20, 4, kHung), kNone, kHalfFarX, kNoTunnel, 32),
+    R(P(27033, 0, 6, 32, 20, 4, kHung), kHungPost, kHalfFarX, kNoTunnel, 32, true),
+    R(P(27037, 6, 0, 20, 32, 4), Post(), kHalfFarY, kNoTunnel, 32),                                        // direction 1
+    R(P(27038, 6, 0, 20, 32, 4, kHung), kNone, kHalfFarY, kNoTunnel, 32),
+    R(P(27039, 6, 0, 20, 32, 4, kHung), kHungPost, kHalfFarY, TrackTn(1, 0), 32, true),
+    R(P(27030, 0, 6, 32, 20, 4), Post(), kHalfNearX, kNoTunnel, 32),                                       // direction 2
+    R(P(27029, 0, 6, 32, 20, 4, kHung), kNone, kHalfNearX, kNoTunnel, 32),
+    R(P(27028, 0, 6, 32, 20, 4, kHung), kHungPost, kHalfNearX, TrackTn(0, 0), 32, true),
+    R(P(27036, 6, 0, 20, 32, 4), Post(), kHalfNearY, TrackTn(1, 0), 32),                                   // direction 3
+    R(P(27035, 6, 0, 20, 32, 4, kHung), kNone, kHalfNearY, kNoTunnel, 32),
+    R(P(27034, 6, 0, 20, 32, 4, kHung), kHungPost, kHalfNearY, kNoTunnel, 32, true),
+}}};
+
 // ---- Turning one-tile climbs and the block brake ------------------------------------------
 
 // The steep one-tile climbs that turn (95 to the left, 96 to the right): the
@@ -1255,6 +1296,10 @@ constexpr TrackPaintMap<kRide62TrackTypes> MakeMap()
         .Draw(169, kTrackInvertibleGroup<kDiagDownBankRight>)
         .Draw(170, kTrackInvertibleGroup<kDiagBanked>)
         .Draw(171, kTrackInvertibleGroup<kDiagBankedOther>)
+        .Draw(187, kTrackRowGroup<kToInvertedLeft>)
+        .Draw(188, kTrackRowGroup<kToInvertedRight>)
+        .DrawAs(189, 187, 2, kTrackOrderBackwards3)
+        .DrawAs(190, 188, 2, kTrackOrderBackwards3)
         .Draw(191, kTrackRowGroup<kReversal>)
         .DrawAs(192, 191, 0, kTrackOrderBackwards4)
         .Draw(193, kTrackRowGroup<kClimbTurnLeft>)

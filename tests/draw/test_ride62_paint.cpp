@@ -743,6 +743,37 @@ TEST_F(Ride62PaintTest, BankedDiagonalsRisingAndFalling)
         ExpectCase(62, c);
 }
 
+TEST_F(Ride62PaintTest, PiecesBetweenNormalAndInvertedTrack)
+{
+    const TrackPaintCase cases[] = {
+        {"187: the normal first tile, its post straight up", 187, 0, 0, {.byte6 = kInverted},
+         {"P 27019+0 32,20,4 @0,6", "Post seg4 type11 extra0", "Tunnel side0 type0 +0"}, 80,
+         Segs({0, 1, 4, 5, 6, 7})},
+        {"187 in direction 0: the hung middle boxed", 187, 0, 1, {.chain = true},
+         {"W 27020+24 32,20,4 @0,6,0 from0,6"}, 80, Segs({0, 1, 4, 5, 6, 7})},
+        {"187: the far hung tile, its post 33 up after the segments", 187, 0, 2, {},
+         {"W 27021+24 32,20,4 @0,6,0 from0,6", "Post seg4 type11 extra0 +33"}, 80, Segs({0, 1, 4, 5, 6, 7})},
+        {"187 along y: the tunnel at the hung end", 187, 1, 2, {},
+         {"P 27027+24 20,32,4 @6,0", "Post seg4 type11 extra0 +33", "Tunnel side1 type0 +0"}, 80,
+         Segs({0, 2, 4, 5, 6, 8})},
+        {"188: the other half of the tile", 188, 0, 0, {},
+         {"P 27031+0 32,20,4 @0,6", "Post seg4 type11 extra0", "Tunnel side0 type0 +0"}, 80,
+         Segs({2, 3, 4, 6, 7, 8})},
+        {"188: the middle has no post", 188, 3, 1, {}, {"P 27035+24 20,32,4 @6,0"}, 80, Segs({0, 2, 4, 5, 6, 8})},
+        {"189 in direction 0, sequence 0 is 187 in direction 2, sequence 2", 189, 0, 0, {},
+         {"P 27016+24 32,20,4 @0,6", "Post seg4 type11 extra0 +33", "Tunnel side0 type0 +0"}, 80,
+         Segs({2, 3, 4, 6, 7, 8})},
+        {"189 in direction 0, sequence 2: normal, no tunnel", 189, 0, 2, {},
+         {"P 27018+0 32,20,4 @0,6", "Post seg4 type11 extra0"}, 80, Segs({2, 3, 4, 6, 7, 8})},
+        {"190 in direction 1 is 188 in direction 3 backwards", 190, 1, 0, {},
+         {"P 27034+24 20,32,4 @6,0", "Post seg4 type11 extra0 +33"}, 80, Segs({0, 2, 4, 5, 6, 8})},
+        {"height + 32 is 0xFFFF: none", 188, 2, 1, {.height = 0xFFFF - 32}, {"P 27029+24 32,20,4 @0,6"}, 0xFFFF,
+         Segs({0, 1, 4, 5, 6, 7})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(62, c);
+}
+
 // The inverted post finds its own segment taken and braces in from a free
 // segment beside the track, which then holds the post's height; the normal
 // post stands on its own segment.
