@@ -4,6 +4,7 @@
 // the cars), and the two ride types drawing alike.
 #include <gtest/gtest.h>
 
+#include "core/rides/track_tables.h"
 #include "draw/track/track_kernel.h"
 #include "tests/draw/track_painter_fixture.h"
 
@@ -788,6 +789,58 @@ TEST_F(Ride62PaintTest, TheInvertedPostBracesInFromBesideTheTrack)
     };
     EXPECT_TRUE(bracedFrom(inverted, 5) || bracedFrom(inverted, 8));
     EXPECT_FALSE(bracedFrom(normal, 5) || bracedFrom(normal, 8));
+}
+
+// Every tile of every piece in the inverted variant: its images within the
+// table's runs; its tunnels and clearance those of the normal variant (the
+// stations push tunnel type 9 instead, the block brake clears more); the
+// pieces without an inverted variant drawn alike in both.
+TEST_F(Ride62PaintTest, TheInvertedVariantOfEveryTile)
+{
+    const TrackPieceTable& table = *RideTypePaintTable[62];
+    const auto inRuns = [&](uint32_t id) {
+        const uint32_t n = id & 0x7FFFF;
+        for (int r = 0; r < table.imageRanges; ++r)
+            if (n >= table.images[r].first && n <= table.images[r].last)
+                return true;
+        return false;
+    };
+    const auto sameVariants = [](int t) { return t == 40 || t == 41 || (t >= 87 && t <= 94) || (t >= 187 && t <= 196); };
+    const auto tunnels = [](const TrackPaintResult& r) {
+        std::vector<int> all;
+        for (const auto& side : r.state.sides)
+            for (const TunnelEntry& e : side)
+                all.insert(all.end(), {e.height, e.type});
+        return all;
+    };
+    for (int t = 0; t < table.count; ++t) {
+        if (table.entries[t].group == &kTrackEmptyGroup)
+            continue;
+        const int sequences = TrackBlockCount(TrackBlocksOf(62, t));
+        for (int d = 0; d < 4; ++d)
+            for (int s = 0; s < sequences; ++s)
+                for (bool chain : {false, true}) {
+                    SCOPED_TRACE(::testing::Message() << t << " " << d << " " << s << (chain ? " chain" : ""));
+                    MapElement e = Element(t, s);
+                    if (chain)
+                        e = Chain(e);
+                    const TrackPaintResult normal = Paint(62, e, d);
+                    e.track.colour = kInverted;
+                    const TrackPaintResult inverted = Paint(62, e, d);
+                    for (uint32_t id : inverted.images)
+                        EXPECT_TRUE(inRuns(id)) << (id & 0x7FFFF);
+                    if (sameVariants(t)) {
+                        EXPECT_EQ(inverted.calls, normal.calls);
+                    }
+                    if (t < 1 || t > 3) {
+                        EXPECT_EQ(tunnels(inverted), tunnels(normal));
+                    }
+                    if (t != 114) {
+                        EXPECT_EQ(inverted.state.slots[kSupportSlotGeneral].height,
+                                  normal.state.slots[kSupportSlotGeneral].height);
+                    }
+                }
+    }
 }
 
 // Ride type 64 draws every piece as ride type 62 does, in both variants.

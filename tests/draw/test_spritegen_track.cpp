@@ -56,6 +56,9 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
         {22461, 22462},   // ... the inverted stations' rails
         {16341, 16368},   // their slopes on a lift chain
         {26660, 26671},   // ... inverted
+        {16731, 16758},   // their diagonals on a lift chain
+        {26856, 26871},   // ... inverted
+        {25666, 25669},   // the block brake's signal after a train has passed
     };
     for (const auto& run : seldom)
         for (uint32_t id = run[0]; id <= run[1]; ++id)
