@@ -211,12 +211,14 @@ std::vector<ScenePiece> StationAndHill(const std::vector<ScenePiece>& more, bool
 }
 
 // Ride types 62 and 64: the seven-tile turns level and banked, into a bank
-// and out; inverted, the station and the hill too.
+// and out, the block brake and diagonals; inverted, the station and the hill
+// too.
 std::vector<ScenePiece> Ride62Pieces(bool inverted)
 {
     std::vector<ScenePiece> pieces = {
         {17, 9, 5, 0}, {23, 4, 5, 0},                   // the turns
         {18, 7, 9, 0}, {32, 6, 9, 0}, {20, 5, 9, 0},    // into a bank and out
+        {114, 8, 1, 0}, {141, 1, 1, 0}, {158, 2, 8, 0}, // the block brake, diagonals
     };
     if (inverted)
         pieces = StationAndHill(pieces);
