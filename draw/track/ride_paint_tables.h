@@ -4,6 +4,7 @@
 
 #include "draw/track/track_paint.h"
 
+extern const TrackPieceTable kRide1PaintTable;
 extern const TrackPieceTable kRide2PaintTable;
 extern const TrackPieceTable kRide4PaintTable;
 extern const TrackPieceTable kRide5PaintTable;

@@ -55,7 +55,8 @@ constexpr const TrackPieceTable* S = &kStallPaintTable; // shops, stalls and fac
 } // namespace
 
 const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
-    M, M, &kRide2PaintTable, M, &kRide4PaintTable, &kRide5PaintTable, &kRide6PaintTable, &kRide7PaintTable, M, M, // 0-9
+    M, &kRide1PaintTable, &kRide2PaintTable, M, &kRide4PaintTable, &kRide5PaintTable, &kRide6PaintTable,
+    &kRide7PaintTable, M, M, // 0-9
     &kRide10PaintTable, M, &kRide12PaintTable, &kRide13PaintTable, &kRide14PaintTable, &kRide15PaintTable,
     &kRide16PaintTable, &kRide17PaintTable, &kRide18PaintTable, M, // 10-19
     &kRide20PaintTable, &kRide21PaintTable, &kRide22PaintTable, &kRide23PaintTable, &kRide24PaintTable,

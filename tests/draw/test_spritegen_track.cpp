@@ -50,6 +50,10 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
         {20607, 20790},   // ride type 21's occupant, every frame of each direction
         {21527, 21542},   // ride type 59's pieces on a lift chain
         {25666, 25669},   // ride type 23's signal after a train has passed
+        {25430, 25501},   // ride type 1's pieces on a lift chain
+        {25598, 25613},   // its small sloped turns on a lift chain
+        {25800, 25827},   // its diagonals on a lift chain
+        {25620, 25621},   // its station end and 216 while byte 1 bit 5 is set
         {16261, 16264},   // ride types 62 and 64: level track on a lift chain
         {16269, 16270},   // their station end and 216 while byte 1 bit 5 is set
         {26602, 26607},   // their inverted level track and stations

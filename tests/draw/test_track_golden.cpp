@@ -375,6 +375,15 @@ const std::vector<RideTypeScene>& Scenes()
                           {18, 7, 9, 0}, {32, 6, 9, 0}, {20, 5, 9, 0},    // into a bank and out
                           {114, 8, 1, 0}, {141, 1, 1, 0}, {158, 2, 8, 0}, // the trackside device, diagonals
                       })},
+        {1, "ride1", StationAndHill({
+                         {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},     // the turns and an S-bend
+                         {7, 4, 7, 0}, {5, 3, 7, 4}, {8, 2, 7, 12},       // up the steep slope
+                         {133, 9, 9, 0}, {141, 5, 8, 0}, {114, 8, 1, 0},  // onto the diagonal, a diagonal, the signal
+                     }, true)},
+        {1, "ride1_loops", {
+                               {40, 5, 3, 0}, {56, 9, 1, 0}, {87, 2, 6, 0},  // a loop, a half loop, a U-turn
+                               {22, 9, 9, 0}, {44, 5, 9, 0}, {58, 6, 7, 0},  // banked turns, a steep turn
+                           }},
         {62, "ride62", StationAndHill(Ride62Pieces(false), true)},
         {64, "ride64", Ride62Pieces(true)},   // the same pieces hung above the cars
     };

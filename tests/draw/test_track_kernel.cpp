@@ -414,6 +414,8 @@ const std::vector<PaintedRideType>& PaintedRideTypes()
          Join({Span(0, 4), {6, 9, 10, 12, 15}, Span(16, 33), {38, 39}, Span(42, 45), Span(87, 94), {114},
                Span(133, 142), {144, 147, 148, 150, 153}, Span(158, 171)}),
          {}, {}, {114}, Join({Span(141, 142), {144, 147, 148, 150, 153}, Span(158, 171)})},
+        {1, 217, Join({Span(0, 49), Span(56, 61), Span(87, 94), {99, 114}, Span(133, 153), Span(158, 171), {216}}),
+         {}, {}, {}, Join({Span(141, 153), Span(158, 171)})},
         {62, 217, kRide62Drawn},
         {64, 217, kRide62Drawn},   // ride type 62's table
     };

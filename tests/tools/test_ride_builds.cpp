@@ -103,6 +103,7 @@ const RideBuild kRideBuilds[] = {
     {33, "PLATTER1", nullptr},
     {25, "TOPSYHL1", nullptr},
     {20, "YEWMAZE1", nullptr, "", "", true, kMazeU},
+    {1, "TIPTOE1", kHillAndBack},
     {62, "GLIDEWG1", kHillAndLargeTurns},
     {64, "BATROST1", kHillAndLargeTurns},
 };

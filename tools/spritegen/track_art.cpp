@@ -260,6 +260,7 @@ const std::vector<std::vector<int>> kTrackSets = {
     {53},
     {88},
     {74},
+    {1},
     {62, 64},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
