@@ -5,10 +5,11 @@
 // platform on both sides; the inverted stations hang their rail over the
 // floor.
 //
-// Sections: shorthands; stations; level track; one-tile slopes; one-tile banking
-// pieces; seven-tile turns; four-tile turns; half helices; side shifts; loops;
-// tiles written out; diagonal pieces; turns onto the diagonal; climbing reversals and turns; turning
-// one-tile climbs and the block brake; pieces between the two variants; the map.
+// Sections: shorthands; stations; level track; one-tile slopes; one-tile
+// banking pieces; seven-tile turns; four-tile turns; half helices; side
+// shifts; loops; tiles written out; diagonal pieces; turns onto the
+// diagonal; climbing reversals and turns; turning one-tile climbs and the
+// block brake; pieces between the two variants; the map.
 #include <array>
 #include <iterator>
 
