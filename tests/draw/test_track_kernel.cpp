@@ -354,6 +354,9 @@ const std::vector<PaintedRideType>& PaintedRideTypes()
     static const std::vector<PaintedRideType> rows = {
         {2, 217, Join({Span(0, 17), Span(34, 39), {42, 43}, Span(46, 49), {99}, Span(106, 109), Span(133, 136),
                        Span(141, 153), {216}})},
+        {3, 253, Join({Span(0, 49), Span(52, 61), Span(95, 99), Span(102, 105), {110, 111, 114, 115, 116},
+                       Span(133, 153), Span(158, 171), Span(183, 186), Span(216, 248)}),
+         {}, {}, {}, Join({Span(141, 153), Span(158, 171)})},
         {5, 154, {0, 1, 2, 3, 4, 6, 9, 10, 12, 15, 16, 17, 38, 39, 42, 43, 133, 134, 135, 136, 141, 142, 144, 147, 148,
                   150, 153},
          {135, 136, 141, 142, 144, 147, 148, 150, 153}},
@@ -416,6 +419,10 @@ const std::vector<PaintedRideType>& PaintedRideTypes()
          {}, {}, {114}, Join({Span(141, 142), {144, 147, 148, 150, 153}, Span(158, 171)})},
         {1, 217, Join({Span(0, 49), Span(56, 61), Span(87, 94), {99, 114}, Span(133, 153), Span(158, 171), {216}}),
          {}, {}, {}, Join({Span(141, 153), Span(158, 171)})},
+        {73, 217,
+         Join({Span(0, 49), Span(52, 61), Span(95, 99), Span(102, 105), {114}, Span(126, 131), Span(133, 153),
+               Span(158, 171), {216}}),
+         {}, {126, 127, 128, 131}, {95, 96, 97, 98, 114, 129, 130}, Join({Span(141, 153), Span(158, 171)})},
         {62, 217, kRide62Drawn},
         {64, 217, kRide62Drawn},   // ride type 62's table
     };
