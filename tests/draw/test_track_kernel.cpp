@@ -412,6 +412,10 @@ const std::vector<PaintedRideType>& PaintedRideTypes()
          {}, {}, {114}, Join({Span(141, 142), {144, 147, 148, 150, 153}, Span(158, 171)})},
         {1, 217, Join({Span(0, 49), Span(56, 61), Span(87, 94), {99, 114}, Span(133, 153), Span(158, 171), {216}}),
          {}, {}, {}, Join({Span(141, 153), Span(158, 171)})},
+        {19, 217,
+         Join({Span(0, 49), Span(56, 61), Span(87, 99), {114, 118, 119, 121, 122}, Span(133, 153), Span(158, 171),
+               {216}}),
+         {}, {}, {}, Join({Span(141, 153), Span(158, 171)})},
     };
     return rows;
 }
