@@ -329,7 +329,8 @@ constexpr TrackPieceRows<4> BendPiece(const Bend& p)
             const bool alongY = (d & 1) != 0;
             const uint16_t image = static_cast<uint16_t>(p.base + 4 * d + s);
             TrackTileRow& row = piece.rows[static_cast<size_t>(d * 4 + s)];
-            row.images[0] = (s == p.steepTile && (d == 1 || d == 2)) ? ThinWall(image, alongY, 99) : Straight(image, alongY);
+            const bool wall = s == p.steepTile && (d == 1 || d == 2);
+            row.images[0] = wall ? ThinWall(image, alongY, 99) : Straight(image, alongY);
             row.supports[0] = TrackCheckeredPost(4, kPostType, p.tiles[static_cast<size_t>(s)].extra);
             row.blocked = TrackSegmentsAlong(d);
             if (s == 0 && (d == 0 || d == 3))
@@ -340,10 +341,13 @@ constexpr TrackPieceRows<4> BendPiece(const Bend& p)
         }
     return piece;
 }
+// the first image, the tiles' (post extra, clearance), the steep tile, the tunnels
 constexpr auto kLevelToSteep = BendPiece({16823, {{{3, 48}, {7, 48}, {9, 64}, {18, 80}}}, 3,
-                                          {TrackTn(0, 6), TrackTn(1, 6)}, {TrackTn(1, 8, 24), TrackTn(0, 8, 24)}});   // 118
+                                          {TrackTn(0, 6), TrackTn(1, 6)},
+                                          {TrackTn(1, 8, 24), TrackTn(0, 8, 24)}});   // 118
 constexpr auto kSteepToLevel = BendPiece({16839, {{{20, 80}, {16, 80}, {13, 56}, {5, 40}}}, 0,
-                                          {TrackTn(0, 7), TrackTn(1, 7)}, {TrackTn(1, 6, 8), TrackTn(0, 6, 8)}});     // 119
+                                          {TrackTn(0, 7), TrackTn(1, 7)},
+                                          {TrackTn(1, 6, 8), TrackTn(0, 6, 8)}});     // 119
 
 // ---- The map -----------------------------------------------------------------------------
 

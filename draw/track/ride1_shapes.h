@@ -351,13 +351,25 @@ constexpr TrackPieceRows<N> UTurnQuarters(const std::array<PostTrackTile, 4 * N>
     return piece;
 }
 // The quarters of the small (four-tile) and the large (seven-tile) U-turns.
-constexpr auto SmallQuarters(const UTurnSet& set) { return TrackRuns(UTurnQuarters<4>(kPostTrackSmallTurn, set, 7, 4)); }
-constexpr auto LargeQuarters(const UTurnSet& set) { return TrackRuns(UTurnQuarters<7>(kPostTrackLargeTurn, set, 11, 6)); }
+constexpr auto SmallQuarters(const UTurnSet& set)
+{
+    return TrackRuns(UTurnQuarters<4>(kPostTrackSmallTurn, set, 7, 4));
+}
+constexpr auto LargeQuarters(const UTurnSet& set)
+{
+    return TrackRuns(UTurnQuarters<7>(kPostTrackLargeTurn, set, 11, 6));
+}
 
 // ---- Turns onto the diagonal -------------------------------------------------------------
 
-constexpr TrackPieceRows<5> ToDiagonalLeft(uint16_t base) { return PostTrackPiece<5>(kPostTrackToDiagonalLeft, Style(base, true)); }
-constexpr TrackPieceRows<5> ToDiagonalRight(uint16_t base) { return PostTrackPiece<5>(kPostTrackToDiagonalRight, Style(base, true)); }
+constexpr TrackPieceRows<5> ToDiagonalLeft(uint16_t base)
+{
+    return PostTrackPiece<5>(kPostTrackToDiagonalLeft, Style(base, true));
+}
+constexpr TrackPieceRows<5> ToDiagonalRight(uint16_t base)
+{
+    return PostTrackPiece<5>(kPostTrackToDiagonalRight, Style(base, true));
+}
 // The banked turns onto the diagonal: images of their own, some
 // directions' in walls and lids 1 high.
 constexpr TrackPieceRows<5> LiftDirection(TrackPieceRows<5> piece, int direction)
