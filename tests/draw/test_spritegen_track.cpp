@@ -54,6 +54,10 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
         {25598, 25613},   // its small sloped turns on a lift chain
         {25800, 25827},   // its diagonals on a lift chain
         {25620, 25621},   // its station end and 216 while byte 1 bit 5 is set
+        {16261, 16264},   // ride type 19's level track on a lift chain, one a direction
+        {16341, 16368},   // its slopes on a lift chain
+        {16731, 16758},   // its diagonals on a lift chain
+        {16269, 16270},   // its station end and 216 while byte 1 bit 5 is set
     };
     for (const auto& run : seldom)
         for (uint32_t id = run[0]; id <= run[1]; ++id)

@@ -245,6 +245,7 @@ const std::vector<std::vector<int>> kTrackSets = {
     {88},
     {74},
     {1},
+    {19},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
 {
