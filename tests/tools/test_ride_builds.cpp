@@ -99,6 +99,7 @@ const RideBuild kRideBuilds[] = {
     {25, "TOPSYHL1", nullptr},
     {20, "YEWMAZE1", nullptr, "", "", true, kMazeU},
     {1, "TIPTOE1", kHillAndBack},
+    {19, "KESTREL1", kHillAndBack},
 };
 
 constexpr long kRunTicks = 12000;
