@@ -411,7 +411,8 @@ bool CircuitFails(uint16_t text)
 }
 } // namespace
 
-// Rides without a track (flat rides, shops, facilities) pass. A shuttle's
+// Rides without a track (flat rides, shops, facilities) and those whose one
+// piece is their station (a pole or tower on its base) pass. A shuttle's
 // track runs there and back, so it need not close; a shuttle between two
 // stations must end in a station at both ends. Every other tracked ride needs
 // a complete circuit, stations of more than one piece and, with block
@@ -420,7 +421,8 @@ bool CircuitFails(uint16_t text)
 bool RideTrackCircuitChecks(int ride)
 {
     const RideRecord& record = g_ParkState.park.rides[ride];
-    if (RideTypeClass(record.type) != kRideClassRide || RideTypeUsesFlatSet(record.type))
+    if (RideTypeClass(record.type) != kRideClassRide || RideTypeUsesFlatSet(record.type)
+        || RideTypeIsOnePieceStation(record.type))
         return true;
     int32_t x = 0;
     int32_t y = 0;

@@ -8,7 +8,8 @@
 // share of the vertical; a drop runs from where the first car tips down
 // to where it levels out and counts when it falls at least 16 units, its height
 // counted in steps of 8 units; a sample is sheltered when anything but the
-// land lies 16 units or more above the first car.
+// land lies 16 units or more above the first car (a pole's or a tower's own
+// sections over its car are no roof).
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -47,10 +48,13 @@ int32_t TurnG(int delta, int32_t v)
 
 uint16_t Saturated(uint16_t value, uint16_t cap) { return static_cast<uint16_t>(std::min<int>(value + 1, cap)); }
 
-bool Sheltered(const Entity& car)
+bool Sheltered(const Entity& car, const RideRecord& ride)
 {
+    const bool tower = RideIsTower(ride);
     return MapTileFind(car.x, car.y, [&](const MapElement& e) {
-               return e.GetType() != MapElementType::Surface && e.BaseZ() >= car.z + 16;
+               const bool ownPole = tower && e.GetType() == MapElementType::Track
+                   && e.track.rideIndex == car.vehicle.ride;
+               return e.GetType() != MapElementType::Surface && e.BaseZ() >= car.z + 16 && !ownPole;
            }) != nullptr;
 }
 
@@ -88,7 +92,7 @@ void Sample(RideRecord& ride, RideMeasurement* m, Entity& head)
     }
     v.lastZ = head.z;
 
-    if (Sheltered(head)) {
+    if (Sheltered(head, ride)) {
         if ((v.dropState & kDropSheltered) == 0) {
             const int sections = std::min((ride.shelteredSections & 0x1F) + 1, 31);
             ride.shelteredSections = static_cast<uint8_t>((ride.shelteredSections & 0xE0) | sections);

@@ -130,6 +130,13 @@ bool TrackTypeIsStation(int trackType)
         && (kTrackSequenceFlagsMain[trackType].block[0] & kTrackSequenceStation) != 0;
 }
 
+bool RideTypeIsOnePieceStation(int rideType)
+{
+    constexpr uint8_t kOneMultiTilePiece = 3; // the construction kind
+    return ValidRideType(rideType) && kRideTypeBuildInfo[rideType].constructionKind == kOneMultiTilePiece
+        && (TrackSequenceFlagsOf(rideType, kRideTypeBuildInfo[rideType].startPiece, 0) & kTrackSequenceStation) != 0;
+}
+
 uint32_t TrackPiecePriceOf(int rideType, int trackType)
 {
     if (trackType < 0 || trackType >= kTrackTypeCount)

@@ -185,6 +185,9 @@ uint8_t TrackWallSidesOf(int rideType, int trackType, int sequence);
 uint16_t TrackTypeFlagsOf(int rideType, int trackType);
 const TrackPieceShape* TrackPieceShapeOf(int rideType, int trackType);
 bool TrackTypeIsStation(int trackType); // bit 4 of the first sequence byte, main set
+// A ride of one multi-tile piece that is itself its station (the base of a
+// pole or tower): no circuit to close and no platform to lengthen.
+bool RideTypeIsOnePieceStation(int rideType);
 // The piece's price factor, 16.16.
 uint32_t TrackPiecePriceOf(int rideType, int trackType);
 const RideTypeTrackInfo& RideTypeTrackInfoOf(int rideType);

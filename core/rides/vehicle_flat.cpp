@@ -15,14 +15,21 @@
 // 40 going round (its gondola turning through 16 sub-frames), the wheel of
 // ride type 81 tilting up a frame a tick and down again at the end, or else
 // the frame run of list (ride type mod 9) of the motion data.
+//
+// A pole or tower (its base its station) runs the same way, its ride being
+// one trip up the pole and down: the car climbs a unit a tick from the foot
+// to a cabin's height below the top of the last section stacked on the base,
+// stays there for a while and comes down as it went up.
 #include <algorithm>
 
 #include "core/base/invalidate.h"
 #include "core/park_state.h"
 #include "core/rides/rides.h"
+#include "core/rides/track.h"
 #include "core/rides/vehicles.h"
 #include "core/rides/vehicles_internal.h"
 #include "core/world/entity_pool.h"
+#include "core/world/map.h"
 
 namespace {
 
@@ -40,6 +47,46 @@ constexpr int kTiltingRideType = 81; // its wheel tilts up through 48 frames as 
 constexpr int kSwingStepsRideType = 26; // its painter reads the frame as a signed swing of up to 8 steps a side
 constexpr int kSwingSteps = 8;
 constexpr int kTiltFrames = 48;
+
+constexpr int kTowerCabinHeight = 32;  // the car stops this far below the pole's top
+constexpr int kTowerTopTicks = 64;     // ticks it stays at the top
+constexpr int kTowerPieceGuard = 256;  // more sections than any tower may stack
+constexpr int32_t kTowerSpeed = 0x10000; // a unit a tick
+
+// How far the car climbs: from its foot to a cabin's height below the end
+// of the last piece stacked on the base under it.
+int TowerClimb(const Entity& car)
+{
+    const EntityVehicle& v = car.vehicle;
+    int32_t x = v.trackX;
+    int32_t y = v.trackY;
+    int32_t z = v.trackZ;
+    MapElement* element = MapTileFind(x, y, [&](const MapElement& e) {
+        return e.GetType() == MapElementType::Track && e.track.rideIndex == v.ride && e.BaseZ() == v.trackZ
+            && e.track.Sequence() == 0;
+    });
+    for (int guard = 0; element != nullptr && guard < kTowerPieceGuard; ++guard) {
+        int direction = 0;
+        MapElement* next = nullptr;
+        if (!TrackGetNextPiece(x, y, element, &x, &y, &z, &direction, &next))
+            break;
+        element = next;
+    }
+    return std::max(z - v.trackZ - kTowerCabinHeight, 0);
+}
+
+int TowerRideTicks(const EntityVehicle& v) { return 2 * v.trackProgress + kTowerTopTicks; }
+
+// One tick of the trip: the car's height over its foot follows the tick.
+void TowerMove(Entity& car)
+{
+    EntityVehicle& v = car.vehicle;
+    const int t = v.motionCounter;
+    const int climb = v.trackProgress;
+    const int height = std::clamp(std::min(t, TowerRideTicks(v) - t), 0, climb);
+    v.velocity = t < climb || t > climb + kTowerTopTicks ? kTowerSpeed : 0;
+    EntityMoveTo(&car, car.x, car.y, v.trackZ + height);
+}
 
 // The car's angle in a swinging ride, t ticks into a ride of length ticks.
 int8_t SwingAngle(int t, int length)
@@ -126,6 +173,8 @@ void VehicleFlatUpdate(Entity& car, RideRecord& ride)
         v.waitTicks = 0;
         v.motionCounter = 0;
         v.openingPhase = 0;
+        if (RideIsTower(ride))
+            v.trackProgress = static_cast<uint16_t>(TowerClimb(car));
         if (ride.status == kRideStatusTesting && (ride.lifecycleFlags & kRideFlagTested) == 0 && ride.testTrain == 255) {
             ride.testTrain = 0;
             v.trainFlags |= kTrainUnderTest;
@@ -133,9 +182,13 @@ void VehicleFlatUpdate(Entity& car, RideRecord& ride)
         }
     }
     ++v.motionCounter;
+    const bool tower = RideIsTower(ride);
     v.velocity = kFlatSpeed;
-    const int length = std::max<int>(ride.operationOption, 1) * kFlatTurnTicks;
-    FlatMove(car, ride, length);
+    const int length = tower ? TowerRideTicks(v) : std::max<int>(ride.operationOption, 1) * kFlatTurnTicks;
+    if (tower)
+        TowerMove(car);
+    else
+        FlatMove(car, ride, length);
     v.laps = static_cast<uint8_t>(std::min(v.motionCounter / kFlatTurnTicks, 255));
     if (v.motionCounter < length)
         return;

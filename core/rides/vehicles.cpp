@@ -9,6 +9,7 @@
 #include "core/park_state.h"
 #include "core/rides/rides.h"
 #include "core/rides/track.h"
+#include "core/rides/track_tables.h"
 #include "core/rides/vehicles_internal.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
@@ -180,6 +181,11 @@ bool RideIsFlat(const RideRecord& ride)
     return (RideTypeFlagsGet(ride.type) & kRideTypeFlagsFlatSet) != 0;
 }
 
+bool RideIsTower(const RideRecord& ride)
+{
+    return RideTypeIsOnePieceStation(ride.type);
+}
+
 Entity* VehicleNextCar(const Entity& car)
 {
     Entity* next = car.vehicle.nextCar == kEntityIndexNull ? nullptr : EntityGet(car.vehicle.nextCar);
@@ -216,10 +222,15 @@ bool RideCreateTrains(int rideIndex)
     RideRemoveTrains(rideIndex);
     ride->trainCount = 0;
     // Rides without a station front to leave from (flat rides, the one-piece
-    // rides) get a single car standing on their first piece.
+    // rides) get a single car standing on their first piece; a pole's or a
+    // tower's at its foot, on its station's tile, the base's centre.
     if (RideIsFlat(*ride) || start->track.trackType != 1) {
         if (EntityCountAvailable() < 1)
             return false;
+        if (RideIsTower(*ride) && ride->stationStarts[0] != kRideTileNull) {
+            x = (ride->stationStarts[0] & 0xFF) * kMapTileUnits;
+            y = (ride->stationStarts[0] >> 8) * kMapTileUnits;
+        }
         Entity* car = NewCar(rideIndex, *ride, 0, 0);
         car->vehicle.trackX = static_cast<int16_t>(x);
         car->vehicle.trackY = static_cast<int16_t>(y);

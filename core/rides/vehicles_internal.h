@@ -134,6 +134,9 @@ void RideNews(int ride, uint16_t text);
 int32_t VehicleSine(int angle);
 
 bool RideIsFlat(const RideRecord& ride);
+// A pole or tower whose base is its station: its one car rides up the pole
+// and down again as a flat ride's car runs its ride.
+bool RideIsTower(const RideRecord& ride);
 // Rides that run vehicles: not shops, stalls, facilities or mazes.
 bool RideHasVehicles(const RideRecord& ride);
 

@@ -354,13 +354,20 @@ put_reverse(64, 63, "level to steep down")
 put_reverse(65, 62, "steep down to level")
 for t in range(62, 66):
     T[t].key = 0
-TOWER = [(0, 0, 0, 64, 0x0F, 0)] + [(x, y, 0, 0, 0x0F, 0) for (x, y) in
+# The base's outer tiles are a fenced floor 16 high; the pole's foot stands
+# on the centre tile.
+TOWER = [(0, 0, 0, 64, 0x0F, 0)] + [(x, y, 0, 16, 0x0F, 0) for (x, y) in
                                      [(-32, -32), (-32, 0), (-32, 32), (0, -32), (0, 32), (32, -32), (32, 32)]] \
-    + [(32, 0, 0, 0, 0x0F, BF_CENTRE)]
-put(66, Piece(TOWER, 0, 0, 0, 96, (-32, 0), UP_VERT, UP_VERT, flags=TF_NOT_UNDERGROUND, length=96, price=600000,
+    + [(32, 0, 0, 16, 0x0F, BF_CENTRE)]
+# The base of a pole or tower and the sections stacked on it. Each ends on the
+# tile behind its pole, so that the next section, one tile on from that joint,
+# stands on the pole's own tile right on top of it.
+TOWER_BASE = 66
+put(TOWER_BASE, Piece(TOWER, 0, 0, 0, 96, (32, 0), UP_VERT, UP_VERT, flags=TF_NOT_UNDERGROUND, length=96, price=600000,
               key=0x80 | 12, marker=0x01), "tower base")
-put(67, Piece([(0, 0, 0, 32, 0x0F, 0), (32, 0, 0, 0, 0x00, BF_SMALL)], 0, 0, 0, 32, (0, 0), UP_VERT, UP_VERT,
-              flags=TF_NOT_UNDERGROUND, length=32, price=131072, key=0x80 | 12), "tower section")
+TOWER_SECTION = 67
+put(TOWER_SECTION, Piece([(0, 0, 0, 32, 0x0F, 0), (32, 0, 0, 0, 0x00, BF_SMALL)], 0, 0, 0, 32, (32, 0), UP_VERT,
+                         UP_VERT, flags=TF_NOT_UNDERGROUND, length=32, price=131072, key=0x80 | 12), "tower section")
 # 68-86: the same shapes as 0, 4-17, 38, 39, 42 and 43, built with the ride's alternative track.
 for t, s in zip(range(68, 87), [0] + list(range(4, 18)) + [38, 39, 42, 43]):
     src = T[s]
@@ -681,6 +688,9 @@ def outer_sides(p):
 def main_sequence_flags(t, p):
     if t in (1, 2, 3):
         return [0x5A] + [0] * (len(p.tiles) - 1)
+    if t == TOWER_BASE:
+        # The base is its ride's station: entrances and exits join its outer edges.
+        return [s | (0x10 if i == 0 else 0) for i, s in enumerate(outer_sides(p))]
     return [0] * len(p.tiles)
 
 
@@ -721,6 +731,9 @@ def next_choice(t, p):
     # build lengthens the platform until the player chooses other track.
     if t in STATION_PIECES:
         return 256 + STATION_FRONT, 256 + STATION_FRONT
+    if t in (TOWER_BASE, TOWER_SECTION):
+        # A pole or tower goes on up, a section at a time.
+        return 256 + TOWER_SECTION, 256 + t
     if p.key:
         return 256 + t, 256 + t
     if p.end_dir != p.start_dir:
@@ -759,10 +772,11 @@ FACILITIES = {35, 36, 45, 48}
 FOOTPRINT = {21: 110, 25: 111, 26: 116, 27: 119, 33: 123, 37: 123, 38: 110, 39: 123, 40: 123, 41: 123,
              46: 123, 47: 123, 49: 123, 70: 111, 71: 123, 77: 95, 81: 111}
 WATER_RIDES = {8, 78}
-# Rides of one multi-tile piece, by their first piece; 12 and 43 are towers
-# that stand on the 3 x 3 base 66.
-ONE_PIECE_RIDES = {12: 66, 42: 124, 43: 66}
-TOWER_RIDES = {12, 43}
+# Rides of one multi-tile piece, by their first piece; the towers and poles
+# stand on the 3 x 3 base 66, which is their station, with the sections 67
+# stacked on it (their vehicle needs no room of its own over the pieces).
+ONE_PIECE_RIDES = {12: 66, 14: 66, 42: 124, 43: 66, 69: 66}
+TOWER_RIDES = {12, 14, 43, 69}
 NO_PAINTER = {85, 89}
 
 RF_ONE_TILE_STATIONS = 1 << 3
@@ -812,9 +826,9 @@ def ride_type_row(r):
         kind, start = 0, 101
         track_info = (6, 0, 8)
     elif r in ONE_PIECE_RIDES:
-        flags |= RF_DESIGNS | (RF_TOWER_BASE if r in TOWER_RIDES else 0)
+        flags |= RF_DESIGNS | (RF_TOWER_BASE | RF_ONE_TILE_STATIONS if r in TOWER_RIDES else 0)
         kind, start = 3, ONE_PIECE_RIDES[r]
-        track_info = (64, 24, 24)
+        track_info = (64, 0 if r in TOWER_RIDES else 24, 24)
     else:
         flags |= RF_GFORCES | RF_DROPS | RF_DESIGNS | RF_CHECK_CIRCUIT | RF_SLOPED_TURNS | RF_COUNTS_DOUBLE
         if r in WATER_RIDES:

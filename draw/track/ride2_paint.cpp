@@ -24,74 +24,13 @@ constexpr RaisedTrack kTrack = {kRailZ, {0, 0}};
 
 // ---- One-tile pieces ----------------------------------------------------------------------
 
-// The standard pieces' tunnels three types on (the level track's type 3),
-// and 16 more clearance under the raised track.
-constexpr uint8_t RaisedTunnelType(uint8_t type) { return type == 12 ? 13 : static_cast<uint8_t>(type + 3); }
-constexpr TrackStandardShape Raised(const TrackStandardShape& standard)
-{
-    TrackStandardShape shape = standard;
-    for (TrackTunnel& tunnel : shape.tunnels)
-        tunnel.type = RaisedTunnelType(tunnel.type);
-    shape.clearance = static_cast<uint8_t>(shape.clearance + 16);
-    return shape;
-}
-constexpr TrackStandardShape kLevelShape = Raised(kTrackShapeLevel);
-constexpr TrackStandardShape kGentleShape = Raised(kTrackShapeGentle);
-constexpr TrackStandardShape kSteepShape = Raised(kTrackShapeSteep);
-constexpr TrackStandardShape kLevelToGentleShape = Raised(kTrackShapeLevelToGentle);
-constexpr TrackStandardShape kGentleSteepShape = Raised(kTrackShapeGentleSteep);
-constexpr TrackStandardShape kGentleToLevelShape = Raised(kTrackShapeGentleToLevel);
-
-// The image of a one-tile piece along the axis, its box z offset bz.
-constexpr TrackImage Along(int direction, uint16_t image, int16_t bz)
-{
-    return TrackRaised((direction & 1) ? TrackBoxImage(T::Track, image, 20, 32, 4, 6, 0, bz)
-                                       : TrackBoxImage(T::Track, image, 32, 20, 4, 0, 6, bz),
-                       kRailZ);
-}
-// The tall images of the steep pieces' directions 1 and 2, across the axis.
-constexpr TrackImage Tall(int direction, uint16_t image, uint8_t width, int8_t at, uint8_t height)
-{
-    return TrackRaised((direction & 1) ? TrackBoxImage(T::Track, image, width, 32, height, at, 0, -18)
-                                       : TrackBoxImage(T::Track, image, 32, width, height, 0, at, -18),
-                       kRailZ);
-}
-
-// A one-tile piece: its images by direction (a second one for the tall
-// directions, 0 none), the box z offset of the images along the axis, the
-// post's segment (-1 none) and height, the lift chain offset.
-struct OneTilePiece {
-    uint16_t images[4];
-    uint16_t second[4];
-    int16_t boxZ;
-    int8_t postSegments[4];
-    int8_t postZ;
-    uint8_t chain;
-    uint8_t tallHeight;     // 0: every direction along the axis
-    const TrackStandardShape& shape;
-};
-constexpr TrackPieceRows<1> OneTile(const OneTilePiece& p)
-{
-    return TrackStandardPiece(p.shape, [&](int d) {
-        TrackTileRow row{};
-        const bool tall = p.tallHeight != 0 && (d == 1 || d == 2);
-        if (!tall) {
-            row.images[0] = Along(d, p.images[d], p.boxZ);
-        } else if (p.second[d] != 0) {
-            row.images[0] = Tall(d, p.images[d], 10, 10, p.tallHeight);
-            row.images[1] = Tall(d, p.second[d], 2, 4, p.tallHeight);
-        } else {
-            row.images[0] = Tall(d, p.images[d], 2, 4, p.tallHeight);
-        }
-        if (p.postSegments[d] >= 0)
-            row.supports[0] = TrackCheckeredPost(static_cast<uint8_t>(p.postSegments[d]), 0, 0, p.postZ);
-        row.blocked = TrackSegmentsAlong(d);
-        row.tunnels[1] = kNoTunnel;
-        row.chainOffset = p.chain;
-        row.order = TrackRowOrder::SegmentsFirst;
-        return row;
-    });
-}
+constexpr TrackStandardShape kLevelShape = RaisedShape(kTrackShapeLevel);
+constexpr TrackStandardShape kGentleShape = RaisedShape(kTrackShapeGentle);
+constexpr TrackStandardShape kSteepShape = RaisedShape(kTrackShapeSteep);
+constexpr TrackStandardShape kLevelToGentleShape = RaisedShape(kTrackShapeLevelToGentle);
+constexpr TrackStandardShape kGentleSteepShape = RaisedShape(kTrackShapeGentleSteep);
+constexpr TrackStandardShape kGentleToLevelShape = RaisedShape(kTrackShapeGentleToLevel);
+constexpr TrackPieceRows<1> OneTile(const RaisedOneTile& p) { return RaisedOneTilePiece(kTrack, p); }
 
 // track type: images, second images, box z, post segments and height, chain, tall height, shape
 constexpr auto kFlat = OneTile({{26008, 26009, 26008, 26009}, {}, 0, {4, 4, 4, 4}, 44, 2, 0, kLevelShape});    // 0
@@ -318,73 +257,8 @@ constexpr auto kQuarterTurnDown = RaisedPiece<4>(kTrack, {{
 // The banking seven-tile turns (track types 107 and 109; 108 and 106 are
 // them mirrored): images at the image offset 0 with boxes of their own,
 // the first and last tiles on posts.
-struct BankTile {
-    uint8_t lx, ly;
-    int8_t bx, by;
-    TrackSegmentList blocked;
-    int8_t tunnelSide;      // -1 none
-};
-// The values track type 109 takes from the other end of 107.
-struct BankEnds {
-    int16_t boxZ[2];        // sequences 0 and 6
-    int8_t postZ[2];
-    int16_t tunnelOffset[2];
-};
-constexpr TrackPieceRows<7> BankTurn(uint16_t first, const BankEnds& ends, const std::array<BankTile, 28>& tiles)
-{
-    std::array<RaisedTile, 28> rows{};
-    for (int d = 0; d < 4; ++d)
-        for (int s = 0; s < 7; ++s) {
-            const size_t i = static_cast<size_t>(d * 7 + s);
-            if (s == 1 || s == 4) {
-                rows[i] = kClear48;
-                continue;
-            }
-            const BankTile& t = tiles[i];
-            const int end = s == 0 ? 0 : s == 6 ? 1 : -1;
-            const int k = s == 0 ? 0 : s == 2 ? 1 : s == 3 ? 2 : s == 5 ? 3 : 4;
-            const uint16_t image = static_cast<uint16_t>(first + 5 * d + k);
-            const int16_t bz = end < 0 ? 14 : ends.boxZ[end];
-            const TrackTunnel tunnel =
-                t.tunnelSide < 0 || end < 0 ? kNone : Tn(static_cast<uint8_t>(t.tunnelSide), 3, ends.tunnelOffset[end]);
-            rows[i] = Tile(Box(image, t.lx, t.ly, t.bx, t.by, bz), t.blocked, end < 0 ? -1 : 4,
-                           end < 0 ? 0 : ends.postZ[end], tunnel, 48);
-        }
-    return RaisedPiece<7>(kTrack, rows);
-}
-constexpr BankTile kNoTile = {0, 0, 0, 0, {}, -1};
-constexpr std::array<BankTile, 28> kBankTiles = {{
-    {32, 20, 0, 6, {2, 4, 5, 6, 7}, 0},                          // direction 0
-    kNoTile,
-    {32, 16, 0, 16, {2, 3, 4, 6, 7, 8}, -1},
-    {16, 16, 0, 0, {0, 4, 5, 6}, -1},
-    kNoTile,
-    {16, 32, 16, 0, {1, 3, 4, 5, 7, 8}, -1},
-    {20, 32, 6, 0, {1, 4, 5, 6, 8}, 1},
-    {20, 32, 6, 0, {3, 4, 5, 6, 8}, -1},                         // direction 1
-    kNoTile,
-    {16, 32, 16, 0, {1, 3, 4, 5, 7, 8}, -1},
-    {16, 16, 0, 16, {2, 4, 6, 8}, -1},
-    kNoTile,
-    {32, 16, 0, 0, {0, 1, 4, 5, 6, 7}, -1},
-    {32, 20, 0, 6, {0, 4, 6, 7, 8}, 0},
-    {32, 20, 0, 6, {1, 4, 6, 7, 8}, -1},                         // direction 2
-    kNoTile,
-    {32, 16, 0, 0, {0, 1, 4, 5, 6, 7}, -1},
-    {16, 16, 16, 16, {3, 4, 7, 8}, -1},
-    kNoTile,
-    {16, 32, 0, 0, {0, 2, 4, 5, 6, 8}, -1},
-    {20, 32, 6, 0, {2, 4, 5, 7, 8}, -1},
-    {20, 32, 6, 0, {0, 4, 5, 7, 8}, 1},                          // direction 3
-    kNoTile,
-    {16, 32, 0, 0, {0, 2, 4, 5, 6, 8}, -1},
-    {16, 16, 16, 0, {1, 4, 5, 7}, -1},
-    kNoTile,
-    {32, 16, 0, 16, {2, 3, 4, 6, 7, 8}, -1},
-    {32, 20, 0, 6, {3, 4, 5, 6, 7}, -1},
-}};
-constexpr auto kBankTurnLeft = BankTurn(26072, {{6, 14}, {46, 58}, {0, 16}}, kBankTiles);   // 107
-constexpr auto kBankTurnRight = BankTurn(26092, {{14, 6}, {58, 46}, {16, 0}}, kBankTiles);  // 109
+constexpr auto kBankTurnLeft = RaisedBankTurnPiece(kTrack, 26072, {{6, 14}, {46, 58}, {0, 16}});   // 107
+constexpr auto kBankTurnRight = RaisedBankTurnPiece(kTrack, 26092, {{14, 6}, {58, 46}, {16, 0}});  // 109
 
 // ---- Five-tile pieces ---------------------------------------------------------------------
 
@@ -452,18 +326,7 @@ constexpr RaisedDiagonal kDiagSteep = {{26254, 26255, 26256, 26257}, 64, kLimite
 // Two images keep boxes of their own wherever they are drawn.
 constexpr TrackPieceRows<4> Diagonal(RaisedDiagonal p)
 {
-    TrackPieceRows<4> piece = RaisedDiagonalPiece(kTrack, 4, p);
-    for (TrackTileRow& row : piece.rows) {
-        TrackImage& image = row.images[0];
-        if (image.image == 26251) {
-            image.lx = image.ly = 16;
-            image.bx = image.by = 0;
-            image.bz = 32;
-        } else if (image.image == 26255) {
-            image.bz = 0;
-        }
-    }
-    return piece;
+    return RaisedDiagonalOwnBoxesPiece(kTrack, p, {26251, 26255});
 }
 constexpr RaisedDiagonal Partner(RaisedDiagonal p, uint16_t extra)
 {

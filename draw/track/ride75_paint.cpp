@@ -168,18 +168,21 @@ constexpr std::array<uint8_t, 2> kTowerBackwards = {{1, 0}};
 constexpr TrackPieceRows<4> BridgePiece()
 {
     TrackPieceRows<4> piece{};
-    const TrackTileRow rows[8] = {
-        {{Box(kCombined, 22397, 32, 20, 16, 0, 6), Child(Box(T::Track, 22390, 31, 20, 16, 1, 6))}},
-        {{Box(T::Track, 22389, 2, 20, 16, 0, 6)}},
-        {{Box(T::Track, 22392, 2, 20, 2, 33, 6)}},
-        {{Box(kCombined, 22399, 5, 20, 2, 24, 6), Child(Box(T::Track, 22391, 5, 20, 2, 24, 6))}},
-        {{Box(kCombined, 22398, 20, 5, 2, 6, 24), Child(Box(T::Track, 22394, 20, 5, 2, 6, 24))}},
-        {{Box(T::Track, 22393, 20, 2, 2, 6, 33)}},
-        {{Box(T::Track, 22396, 20, 2, 16, 6, 0)}},
-        {{Box(kCombined, 22400, 20, 32, 16, 6, 0), Child(Box(T::Track, 22395, 20, 32, 16, 6, 0))}},
+    // The images of each tile; the rest of its row is the same for all.
+    const TrackImage images[8][2] = {
+        {Box(kCombined, 22397, 32, 20, 16, 0, 6), Child(Box(T::Track, 22390, 31, 20, 16, 1, 6))},
+        {Box(T::Track, 22389, 2, 20, 16, 0, 6)},
+        {Box(T::Track, 22392, 2, 20, 2, 33, 6)},
+        {Box(kCombined, 22399, 5, 20, 2, 24, 6), Child(Box(T::Track, 22391, 5, 20, 2, 24, 6))},
+        {Box(kCombined, 22398, 20, 5, 2, 6, 24), Child(Box(T::Track, 22394, 20, 5, 2, 6, 24))},
+        {Box(T::Track, 22393, 20, 2, 2, 6, 33)},
+        {Box(T::Track, 22396, 20, 2, 16, 6, 0)},
+        {Box(kCombined, 22400, 20, 32, 16, 6, 0), Child(Box(T::Track, 22395, 20, 32, 16, 6, 0))},
     };
     for (size_t k = 0; k < 8; ++k) {
-        TrackTileRow row = rows[k];
+        TrackTileRow row{};
+        row.images[0] = images[k][0];
+        row.images[1] = images[k][1];
         row.blocked = kSegmentsAll;
         row.clearance = kTowerClearance;
         const size_t s = k % 4;

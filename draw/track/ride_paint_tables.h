@@ -6,6 +6,7 @@
 
 extern const TrackPieceTable kRide1PaintTable;
 extern const TrackPieceTable kRide2PaintTable;
+extern const TrackPieceTable kRide3PaintTable;
 extern const TrackPieceTable kRide4PaintTable;
 extern const TrackPieceTable kRide5PaintTable;
 extern const TrackPieceTable kRide6PaintTable;
@@ -39,6 +40,7 @@ extern const TrackPieceTable kRide65PaintTable;
 extern const TrackPieceTable kRide67PaintTable;
 extern const TrackPieceTable kRide69PaintTable;
 extern const TrackPieceTable kRide72PaintTable;
+extern const TrackPieceTable kRide73PaintTable;
 extern const TrackPieceTable kRide74PaintTable;
 extern const TrackPieceTable kRide75PaintTable;
 extern const TrackPieceTable kRide76PaintTable;

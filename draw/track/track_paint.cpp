@@ -55,8 +55,8 @@ constexpr const TrackPieceTable* S = &kStallPaintTable; // shops, stalls and fac
 } // namespace
 
 const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
-    M, &kRide1PaintTable, &kRide2PaintTable, M, &kRide4PaintTable, &kRide5PaintTable, &kRide6PaintTable,
-    &kRide7PaintTable, M, M, // 0-9
+    M, &kRide1PaintTable, &kRide2PaintTable, &kRide3PaintTable, &kRide4PaintTable, &kRide5PaintTable,
+    &kRide6PaintTable, &kRide7PaintTable, M, M, // 0-9
     &kRide10PaintTable, M, &kRide12PaintTable, &kRide13PaintTable, &kRide14PaintTable, &kRide15PaintTable,
     &kRide16PaintTable, &kRide17PaintTable, &kRide18PaintTable, &kRide19PaintTable, // 10-19
     &kRide20PaintTable, &kRide21PaintTable, &kRide22PaintTable, &kRide23PaintTable, &kRide24PaintTable,
@@ -68,7 +68,7 @@ const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
     &kRide59PaintTable, // 50-59
     &kRide60PaintTable, &kRide61PaintTable, M, M, M, &kRide65PaintTable, M, &kRide67PaintTable, M,
     &kRide69PaintTable, // 60-69
-    &kRide70PaintTable, &kRide71PaintTable, &kRide72PaintTable, M, &kRide74PaintTable, &kRide75PaintTable,
+    &kRide70PaintTable, &kRide71PaintTable, &kRide72PaintTable, &kRide73PaintTable, &kRide74PaintTable, &kRide75PaintTable,
     &kRide76PaintTable, &kRide77PaintTable, &kRide78PaintTable, // 70-78
     &kRide79PaintTable,                 // 79
     S, &kRide81PaintTable, S, S, S, nullptr, &kRide86PaintTable, M, &kRide88PaintTable, nullptr, // 80-89: 85 and 89 draw nothing

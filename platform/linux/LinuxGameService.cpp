@@ -97,7 +97,8 @@ int GameServiceStoreParse(const std::string& text, GameServiceStore& store)
 
 std::string GameServiceStoreText(const GameServiceStore& store)
 {
-    std::string text = std::string(kStoreHeader) + "\n";
+    std::string text = kStoreHeader;
+    text += '\n';
     char number[64];
     for (const GameServiceStore::Achievement& entry : store.achievements) {
         std::snprintf(number, sizeof number, "%.6f", entry.percentComplete);

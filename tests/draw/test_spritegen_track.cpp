@@ -54,6 +54,11 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
         {25598, 25613},   // its small sloped turns on a lift chain
         {25800, 25827},   // its diagonals on a lift chain
         {25620, 25621},   // its station end and 216 while byte 1 bit 5 is set
+        {26644, 26651},   // ride type 73's pieces into the shaft on a lift chain
+        {26656, 26659},   // ... and out of it
+        {26660, 26687},   // its slopes on a lift chain
+        {26856, 26871},   // its diagonals on a lift chain
+        {14594, 14594},   // ride type 69's cap on the top section, the last element of its tile
         {16261, 16264},   // ride type 19's level track on a lift chain, one a direction
         {16341, 16368},   // its slopes on a lift chain
         {16731, 16758},   // its diagonals on a lift chain

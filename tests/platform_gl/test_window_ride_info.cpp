@@ -95,9 +95,11 @@ TEST(WindowRideInfo, AClickOnARideOpensItsWindowAndEachTabShowsItsPage)
         EXPECT_FALSE(LooksLikeGrass(picture.At(kFrameLeft + 100.0f, 320.0f))) << tab;
         // The clicked tab is drawn raised: lighter than every other.
         const int shown = Brightness(picture.At(TabX(tab), kTabRowY));
-        for (int other = 0; other < kTabs; ++other)
-            if (other != tab)
+        for (int other = 0; other < kTabs; ++other) {
+            if (other != tab) {
                 EXPECT_GT(shown, Brightness(picture.At(TabX(other), kTabRowY)) + 30) << tab << " " << other;
+            }
+        }
         pages.insert(PageDigest(picture));
     }
     EXPECT_EQ(pages.size(), static_cast<size_t>(kTabs));

@@ -65,8 +65,12 @@ constexpr const char* kLevelAndTightTurns =
 // Out of the station and up a tower: the car shuttles, launched.
 constexpr const char* kTower = "flat tower-up tower";
 
+// A pole or tower whose base is its station, two sections stacked on it.
+constexpr const char* kPoleOnBase = "place 66 73 0\nmore pole pole\n";
+
 const RideBuild kRideBuilds[] = {
     {2, "HILLFLY1", kHillAndBack},
+    {3, "CANOPYR1", kHillAndBack},
     {7, "LARKRUN1", kHillAndBack},
     {61, "MOLETRK1", kHillAndBack},
     {4, "BRAMBLE1", kHillAndBack},
@@ -99,7 +103,12 @@ const RideBuild kRideBuilds[] = {
     {25, "TOPSYHL1", nullptr},
     {20, "YEWMAZE1", nullptr, "", "", true, kMazeU},
     {1, "TIPTOE1", kHillAndBack},
-    {19, "KESTREL1", kHillAndBack},
+    {73, "HARRIER1", kHillAndBack},
+    {12, "KESTREL1", nullptr, "", kPoleOnBase},
+    {14, "SPINDLE1", nullptr, "", kPoleOnBase},
+    {43, "HOISTCG1", nullptr, "", kPoleOnBase},
+    {69, "THISTLE1", nullptr, "", kPoleOnBase},
+    {19, "WAGTAIL1", kHillAndBack},
 };
 
 constexpr long kRunTicks = 12000;

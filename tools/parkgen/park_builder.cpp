@@ -532,7 +532,7 @@ struct PieceName {
     int trackType;
 };
 // The pieces a script lays by name; "+lift" after a name puts a chain lift on it.
-constexpr std::array<PieceName, 18> kPieceNames = {{
+constexpr std::array<PieceName, 19> kPieceNames = {{
     {"flat", 0},            // level track
     {"station-end", 1},     // station front
     {"station-start", 2},   // station rear
@@ -551,6 +551,7 @@ constexpr std::array<PieceName, 18> kPieceNames = {{
     {"right-tight", 51},    // one-tile right turn
     {"tower-up", 124},      // level track up into an upright tower
     {"tower", 125},         // the upright track and tower on up
+    {"pole", 67},           // a section of a pole or tower, on its base or the section below
 }};
 
 bool LayPieces(Builder& b, size_t first)
@@ -611,7 +612,8 @@ bool VerbMore(Builder& b)
     return LayPieces(b, 0);
 }
 
-// place X Y DIRECTION: the one piece of a flat ride, stall or facility.
+// place X Y DIRECTION: the one piece of a flat ride, stall or facility, or
+// the base of a pole or tower, whose sections "more" then stacks on it.
 bool VerbPlace(Builder& b)
 {
     long tx, ty;
@@ -621,9 +623,18 @@ bool VerbPlace(Builder& b)
     const int piece = kRideTypeBuildInfo[b.rideType].startPiece;
     int32_t extra1 = 0;
     int32_t extra2 = 0;
-    if (Failed(Command(kCommandPlaceTrack, T(tx), T(ty), GroundHeight(tx, ty) * 8, direction, b.ride, piece, &extra1,
-                       &extra2)))
+    const int32_t z = GroundHeight(tx, ty) * 8;
+    if (Failed(Command(kCommandPlaceTrack, T(tx), T(ty), z, direction, b.ride, piece, &extra1, &extra2)))
         return b.Refused("the ride's piece");
+    MapElement* element = MapTileFind(T(tx), T(ty), [&](const MapElement& e) {
+        return e.GetType() == MapElementType::Track && e.track.rideIndex == b.ride && e.track.Sequence() == 0 &&
+               e.BaseZ() == z;
+    });
+    if (element == nullptr)
+        return b.Fail("the ride's piece was placed but cannot be found");
+    MapElement* next = nullptr;
+    TrackGetNextPiece(T(tx), T(ty), element, &b.trackX, &b.trackY, &b.trackZ, &b.trackDirection, &next);
+    b.trackStarted = true;
     return true;
 }
 

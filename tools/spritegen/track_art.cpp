@@ -116,10 +116,11 @@ std::vector<uint32_t> Ids(const PaintRecorder& recorder)
 
 // Runs one painter on a fresh tile of the recording session.
 // (The caller's recorder takes what it draws.)
-void Run(const TrackPieceTable& table, int t, int d, int s, int variant, uint32_t ticks)
+void Run(const TrackPieceTable& table, int t, int d, int s, int variant, uint32_t ticks, bool lastOfTile = false)
 {
     // The element lies on its tile as on the map, an element after it (the
-    // last of the tile, on the ground) for the painters that look at the next.
+    // last of the tile, on the ground) for the painters that look at the
+    // next, unless it is the tile's last itself.
     static MapElement tile[2];
     tile[1] = MapElement{};
     tile[1].flags = kMapElementFlagLastOfTile;
@@ -128,7 +129,7 @@ void Run(const TrackPieceTable& table, int t, int d, int s, int variant, uint32_
     e.SetType(MapElementType::Track);
     e.SetDirection(static_cast<uint8_t>(d));
     e.typeAndDirection = static_cast<uint8_t>(e.typeAndDirection | ((variant & 1) ? 0x80 : 0));
-    e.flags = static_cast<uint8_t>((variant & 2) ? 0x20 : 0);
+    e.flags = static_cast<uint8_t>(((variant & 2) ? 0x20 : 0) | (lastOfTile ? kMapElementFlagLastOfTile : 0));
     e.baseHeight = e.clearanceHeight = 8;
     e.track.trackType = static_cast<uint8_t>(t);
     e.track.sequence = static_cast<uint8_t>(s | ((variant & 4) ? 0x80 : 0));
@@ -214,6 +215,12 @@ Shapes RideTypeShapes(int rideType, const TrackPieceTable& table)
                     first = Ids(recorder);
                 }
                 RecordOccupantSteps(table, t, d, s, first, shapes);
+                {
+                    // What a piece draws as the top of its tile (the cap of a pole).
+                    PaintRecorder recorder;
+                    Run(table, t, d, s, 0, 0, true);
+                    Record(recorder, shapes);
+                }
                 PaintRecorder last;
                 Run(table, t, d, s, 0, 0xFFFFFFFFu);
                 if (Ids(last) == first)
@@ -245,6 +252,8 @@ const std::vector<std::vector<int>> kTrackSets = {
     {88},
     {74},
     {1},
+    {3},
+    {73},
     {19},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)

@@ -79,19 +79,6 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r)
 
 void Grey(cairo_t* cr, double level, double alpha = 1.0) { cairo_set_source_rgba(cr, level, level, level, alpha); }
 
-// Text centred in a box of size s at the origin; the glyph fills about 70 %.
-void CentredText(cairo_t* cr, cairo_font_face_t* face, const std::string& text, double s, double scale = 0.7)
-{
-    if (face == nullptr || text.empty())
-        return;
-    cairo_set_font_face(cr, face);
-    cairo_set_font_size(cr, s * scale);
-    cairo_text_extents_t ext;
-    cairo_text_extents(cr, text.c_str(), &ext);
-    cairo_move_to(cr, (s - ext.width) / 2 - ext.x_bearing, (s - ext.height) / 2 - ext.y_bearing);
-    cairo_show_text(cr, text.c_str());
-}
-
 // ---- the pieces, each drawn into a square of side s at the origin ---------
 
 void DrawFrame(cairo_t* cr, double s, const std::string& style)

@@ -194,6 +194,28 @@ TEST_F(ConstructionTest, ANewRideStartsWithItsStationAndEachBuildLengthensIt)
     EXPECT_NE(TrackAt(17, 20, 0), nullptr);
 }
 
+// A pole or tower starts with its base, which is its station; each build
+// then stacks a section on the base's centre tile.
+TEST_F(ConstructionTest, APoleStartsWithItsBaseAndEachBuildStacksASection)
+{
+    MakeRide(kRide, 69);
+    Invent(69);
+    TrackConstructionStartNewRide(kRide, &status);
+    TrackConstructionPlaceFirstPiece(T(20), T(20), kGround);
+    ASSERT_EQ(status.statusCode, kConstructionStatusReady) << status.message;
+    Build();
+    ASSERT_NE(TrackAt(20, 20, 66), nullptr);
+    EXPECT_EQ(Ride().stationStarts[0], RidePackTile(20, 20));
+    Build();
+    Build();
+    for (int z : {kGround + 96, kGround + 128}) {
+        const MapElement* section = MapTileFind(T(20), T(20), [&](const MapElement& e) {
+            return e.GetType() == MapElementType::Track && e.track.trackType == 67 && e.BaseZ() == z && !e.IsPreview();
+        });
+        EXPECT_NE(section, nullptr) << z;
+    }
+}
+
 TEST_F(ConstructionTest, FirstPieceOnASlopeFindsTheFirstHeightThatTakesIt)
 {
     Shape(20, 20, 14, 0x01);

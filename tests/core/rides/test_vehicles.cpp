@@ -334,6 +334,57 @@ TEST_F(VehicleTest, AFlatRideTurnsAndOpensBetweenRides)
     EXPECT_NE(Ride(kFlatRide).lifecycleFlags & kRideFlagTestResults, 0u);
 }
 
+// A pole or tower is its base with sections stacked on the base's centre
+// tile; the base is its station, so the ride opens without a circuit, and its
+// one car climbs from the foot to a cabin's height below the top and back.
+TEST_F(VehicleTest, APoleRideIsItsBaseAndItsCarClimbsThePoleAndComesBack)
+{
+    constexpr int kFoot = kGround;
+    constexpr int kTop = kFoot + 96 + 2 * 32; // the base and two sections
+    for (int rideType : {12, 14, 43, 69}) {
+        Reset();
+        MakeRide(kRide, rideType);
+        Invent(rideType);
+        ASSERT_TRUE(Lay(40, 40, kFoot, 1, {66, 67, 67})) << rideType;
+        for (int z : {kFoot + 96, kFoot + 128}) {
+            const MapElement* section = MapTileFind(T(40), T(40), [&](const MapElement& e) {
+                return e.GetType() == MapElementType::Track && e.track.trackType == 67 && e.BaseZ() == z;
+            });
+            ASSERT_NE(section, nullptr) << rideType << " a section at " << z << " on the base's centre";
+            EXPECT_EQ(section->ClearanceZ(), z + 32) << "the next section starts where this one ends";
+        }
+        RideRecord& ride = Ride();
+        EXPECT_EQ(ride.stationCount, 1) << rideType;
+        EXPECT_EQ(ride.stationStarts[0], RidePackTile(40, 40));
+        EXPECT_EQ(ride.stationHeights[0], kFoot / 8);
+        EXPECT_TRUE(RideTrackCircuitChecks(kRide)) << rideType;
+
+        RideObjectListAdd(static_cast<uint8_t>(rideType), kObjectSlot);
+        OpenRide(1, 1);
+        ride.status = kRideStatusTesting;
+        ASSERT_TRUE(RideCreateTrains(kRide));
+        Entity* car = RideTrainHead(kRide, 0);
+        ASSERT_NE(car, nullptr);
+        EXPECT_EQ(car->x, T(40) + 16);
+        EXPECT_EQ(car->y, T(40) + 16);
+        int ticks = 0;
+        for (; car->vehicle.state != kVehicleFlatRunning && ticks < 500; ++ticks)
+            Run(1);
+        int highest = car->z;
+        for (; car->vehicle.state == kVehicleFlatRunning && ticks < 2000; ++ticks) {
+            const int before = car->z;
+            Run(1);
+            ASSERT_LE(std::abs(car->z - before), 1) << "a unit a tick at most";
+            highest = std::max<int>(highest, car->z);
+        }
+        EXPECT_EQ(highest, kTop - 32) << rideType;
+        EXPECT_EQ(car->z, kFoot) << "back at the foot";
+        EXPECT_EQ(car->vehicle.state, kVehicleFlatIdle);
+        EXPECT_NE(ride.lifecycleFlags & kRideFlagTested, 0u) << rideType;
+        EXPECT_EQ(ride.shelteredLength, 0u) << "the sections over the car are its own pole, no roof";
+    }
+}
+
 TEST_F(VehicleTest, StationGatesOfRideType18FollowTheOperatingSetting)
 {
     MakeRide(kFlatRide, 18);

@@ -1,0 +1,558 @@
+// Ride type 3: a slim track carried 29 units above the element on posts of
+// support type 3: flat track and a second level piece, every one-tile slope
+// up to the steep one and the one-edge level and sloped pieces, the
+// seven-tile and four-tile turns level, rising and falling, the S-bends, the
+// tall ten-tile pieces, the small rises and dips, the turns over the top,
+// the banking turns, the turns to the diagonal and the two-by-two diagonal
+// pieces, the tall seven-tile pieces. Almost every post stands on a segment
+// its piece has already blocked, so it braces across from a free neighbour.
+// The stations lay a floor under the raised track, with the tall fences of
+// the station style; track type 114 carries a signal that shows a passing
+// vehicle.
+//
+// Sections: one-tile pieces; seven-tile turns; S-bends and ten-tile pieces;
+// four-tile turns; three- and four-tile pieces; the diagonal pieces; the tall
+// seven-tile pieces; stations and track type 114; the map.
+#include <array>
+#include <iterator>
+
+#include "draw/paint_session.h"
+#include "draw/supports.h"
+#include "draw/tunnels.h"
+#include "draw/track/ride3_shapes.h"
+#include "draw/track/ride7_shapes.h"
+#include "draw/track/ride_paint_tables.h"
+#include "draw/track/track_kernel.h"
+
+namespace {
+
+using T = TrackColour;
+constexpr auto Tn = TrackTn;
+constexpr TrackTunnel kNone = kNoTunnel;
+
+constexpr int8_t kRailZ = 29;
+constexpr uint8_t kPostType = 3;
+constexpr RaisedTrack kTrack = {kRailZ, {kPostType, kPostType}};
+
+// ---- One-tile pieces ----------------------------------------------------------------------
+
+constexpr TrackStandardShape kLevelShape = RaisedShape(kTrackShapeLevel);
+constexpr TrackStandardShape kGentleShape = RaisedShape(kTrackShapeGentle);
+constexpr TrackStandardShape kSteepShape = RaisedShape(kTrackShapeSteep);
+constexpr TrackStandardShape kLevelToGentleShape = RaisedShape(kTrackShapeLevelToGentle);
+constexpr TrackStandardShape kGentleSteepShape = RaisedShape(kTrackShapeGentleSteep);
+constexpr TrackStandardShape kGentleToLevelShape = RaisedShape(kTrackShapeGentleToLevel);
+constexpr TrackPieceRows<1> OneTile(const RaisedOneTile& p) { return RaisedOneTilePiece(kTrack, p); }
+
+constexpr int8_t kAlongPosts[4] = {4, 4, 4, 4};
+constexpr int8_t kSlopePosts[4] = {6, 8, 7, 5};
+
+// track type: images, second images, box z, post segments and height, chain, tall height, shape[, edge]
+constexpr auto kFlat = OneTile({{27176, 27177, 27176, 27177}, {}, 0, {4, 4, 4, 4}, 44, 2, 0, kLevelShape});   // 0
+constexpr auto kFlat99 = OneTile({{27384, 27385, 27384, 27385}, {}, 0, {4, 4, 4, 4}, 44, 0, 0, kLevelShape}); // 99, 216
+constexpr auto kFlatToGentle =
+    OneTile({{27260, 27261, 27262, 27263}, {}, 8, {6, 8, 7, 5}, 54, 28, 0, kLevelToGentleShape});              // 6
+constexpr auto kGentleToFlat =
+    OneTile({{27264, 27265, 27266, 27267}, {}, 8, {6, 8, 7, 5}, 52, 28, 0, kGentleToLevelShape});              // 9
+constexpr auto kGentle = OneTile({{27268, 27269, 27270, 27271}, {}, 16, {6, 8, 7, 5}, 62, 28, 0, kGentleShape}); // 4
+constexpr auto kGentleToSteep = OneTile(
+    {{27272, 27276, 27277, 27275}, {0, 27273, 27274, 0}, 32, {-1, -1, -1, -1}, 0, 0, 50, kGentleSteepShape});  // 7
+constexpr auto kSteepToGentle = OneTile(
+    {{27278, 27282, 27283, 27281}, {0, 27279, 27280, 0}, 32, {6, 8, 7, 5}, 76, 0, 50, kGentleSteepShape});     // 8
+constexpr auto kSteep = OneTile({{27284, 27285, 27286, 27287}, {}, 64, {-1, -1, -1, -1}, 0, 0, 82, kSteepShape}); // 5
+
+// The pieces that cover one edge of the tile: the edge of the direction
+// itself, or (turn 2) the other one.
+constexpr TrackPieceRows<1> Edge(uint16_t first, int16_t boxZ, bool sloped, int8_t postZ,
+                                 const TrackStandardShape& shape, int8_t edgeTurn)
+{
+    const int8_t* posts = sloped ? kSlopePosts : kAlongPosts;
+    return OneTile({{first, static_cast<uint16_t>(first + 1), static_cast<uint16_t>(first + 2),
+                     static_cast<uint16_t>(first + 3)},
+                    {},
+                    boxZ,
+                    {posts[0], posts[1], posts[2], posts[3]},
+                    postZ,
+                    0,
+                    0,
+                    shape,
+                    edgeTurn});
+}
+constexpr auto kEdge18 = Edge(27316, 0, false, 44, kLevelShape, 0);
+constexpr auto kEdge19 = Edge(27320, 0, false, 44, kLevelShape, 2);
+constexpr auto kEdge24 = Edge(27324, 8, true, 52, kLevelToGentleShape, 0);
+constexpr auto kEdge25 = Edge(27328, 8, true, 52, kLevelToGentleShape, 2);
+constexpr auto kEdge26 = Edge(27332, 8, true, 52, kGentleToLevelShape, 0);
+constexpr auto kEdge27 = Edge(27336, 8, true, 52, kGentleToLevelShape, 2);
+constexpr auto kEdge32 = Edge(27340, 0, false, 44, kLevelShape, 0);
+
+// The second run of one-tile pieces (track types 110, 111 and 225 to 244):
+// three shapes of the slopes above, with their own images and no lift chain
+// pictures.
+constexpr TrackPieceRows<1> Slope(uint16_t first, int16_t boxZ, int8_t postZ, const TrackStandardShape& shape)
+{
+    return OneTile({{first, static_cast<uint16_t>(first + 1), static_cast<uint16_t>(first + 2),
+                     static_cast<uint16_t>(first + 3)},
+                    {},
+                    boxZ,
+                    {6, 8, 7, 5},
+                    postZ,
+                    0,
+                    0,
+                    shape});
+}
+// By shape: level to gentle, gentle to level, gentle.
+constexpr TrackPieceRows<1> SlopeShape1(uint16_t first) { return Slope(first, 8, 54, kLevelToGentleShape); }
+constexpr TrackPieceRows<1> SlopeShape2(uint16_t first) { return Slope(first, 8, 52, kGentleToLevelShape); }
+constexpr TrackPieceRows<1> SlopeShape3(uint16_t first) { return Slope(first, 16, 62, kGentleShape); }
+constexpr auto kSlope241 = SlopeShape1(27742);
+constexpr auto kSlope242 = SlopeShape1(27746);
+constexpr auto kSlope243 = SlopeShape2(27750);
+constexpr auto kSlope244 = SlopeShape2(27754);
+constexpr auto kSlope110 = SlopeShape3(27758);
+constexpr auto kSlope111 = SlopeShape3(27762);
+constexpr auto kSlope225 = SlopeShape3(27766);
+constexpr auto kSlope226 = SlopeShape3(27770);
+constexpr auto kSlope227 = SlopeShape3(27774);
+constexpr auto kSlope228 = SlopeShape3(27778);
+constexpr auto kSlope233 = SlopeShape1(27782);
+constexpr auto kSlope234 = SlopeShape1(27786);
+constexpr auto kSlope235 = SlopeShape2(27790);
+constexpr auto kSlope236 = SlopeShape2(27794);
+
+// ---- Seven-tile turns ---------------------------------------------------------------------
+
+constexpr auto kLargeTurn = RaisedLevelTurnPiece(kTrack, 27180, 44);            // 17
+constexpr auto kLargeTurn23 = RaisedLevelTurnPiece(kTrack, 27200, 44);          // 23
+constexpr auto kLargeTurnUp = RaisedSlopedTurnPiece(kTrack, 27344, false, 54);  // 35
+constexpr auto kLargeTurnDown = RaisedSlopedTurnPiece(kTrack, 27364, true, 54); // 37
+constexpr auto kLargeTurn222 = RaisedSlopedTurnPiece(kTrack, 27814, false, 54); // 222
+constexpr auto kLargeTurn224 = RaisedSlopedTurnPiece(kTrack, 27834, true, 54);  // 224
+// The banking turns (track types 103 and 105): 105 takes its ends' values from the other end.
+constexpr auto kBankTurnLeft = RaisedBankTurnPiece(kTrack, 27220, {{6, 14}, {46, 58}, {0, 16}});  // 103
+constexpr auto kBankTurnRight = RaisedBankTurnPiece(kTrack, 27240, {{14, 6}, {58, 46}, {16, 0}}); // 105
+
+// ---- S-bends and ten-tile pieces ----------------------------------------------------------
+
+constexpr auto kSBendLeft = RaisedSBendPiece(kTrack, kRaisedSBendLeftTiles, 27300, 44);       // 38
+constexpr auto kSBendRight = RaisedSBendPiece(kTrack, kRaisedSBendRightTiles, 27308, 44);     // 39
+constexpr auto kTallLeft = RaisedTenTilePiece(kTrack, kRaisedTallLeftTiles, 27402, false, 55);  // 40
+constexpr auto kTallRight = RaisedTenTilePiece(kTrack, kRaisedTallRightTiles, 27433, true, 55); // 41
+
+// ---- Four-tile turns ----------------------------------------------------------------------
+
+constexpr auto kQuarterTurn = RaisedLevelQuarterPiece(kTrack, 27434, 44, false);      // 43
+constexpr auto kQuarterTurn45 = RaisedLevelQuarterPiece(kTrack, 27446, 44, true);     // 45
+constexpr auto kQuarterTurnUp = RaisedSlopedQuarterPiece(kTrack, 27458, false, 52);   // 47
+constexpr auto kQuarterTurnDown = RaisedSlopedQuarterPiece(kTrack, 27466, true, 52);  // 49
+constexpr auto kQuarterTurn218 = RaisedSlopedQuarterPiece(kTrack, 27798, false, 52);  // 218
+constexpr auto kQuarterTurn220 = RaisedSlopedQuarterPiece(kTrack, 27806, true, 52);   // 220
+
+// ---- Three- and four-tile pieces ----------------------------------------------------------
+
+// The small rises and dips (track types 52 to 55), the rise over the top
+// (56; 57 is it backwards), the humps round a corner (58 and 59; 61 and 60
+// draw them from the other end).
+constexpr auto kOwn52 = RaisedSmallRisePiece(kTrack, 27474, kRaisedRiseEdges[0], true, 44);
+constexpr auto kOwn54 = RaisedSmallRisePiece(kTrack, 27477, kRaisedRiseEdges[1], false, 44);
+constexpr auto kOwn53 = RaisedSmallRisePiece(kTrack, 27486, kRaisedRiseEdges[1], true, 44);
+constexpr auto kOwn55 = RaisedSmallRisePiece(kTrack, 27489, kRaisedRiseEdges[0], false, 44);
+constexpr auto kRise52 = RaisedWithPartner(kOwn52, kOwn54);
+constexpr auto kRise54 = RaisedWithPartner(kOwn54, kOwn52);
+constexpr auto kRise53 = RaisedWithPartner(kOwn53, kOwn55);
+constexpr auto kRise55 = RaisedWithPartner(kOwn55, kOwn53);
+constexpr auto kOverTop = RaisedOverTopPiece(kTrack, 27498, 62);
+constexpr auto kHump58 = RaisedHumpPiece(kTrack, 27514, kRaisedHumpLeftEnds, 50, 28);
+constexpr auto kHump59 = RaisedHumpPiece(kTrack, 27526, kRaisedHumpRightEnds, 50, 28);
+
+// Track types 96 and 98, one tile with a high cap: the image N, then N - 4
+// 99 up in a box 2 high, every segment, the tunnels as listed.
+constexpr TrackPieceRows<1> Cap(uint16_t first, const std::array<std::array<TrackTunnel, 2>, 4>& tunnels)
+{
+    TrackPieceRows<1> piece{};
+    for (int d = 0; d < 4; ++d) {
+        TrackTileRow row{};
+        const uint16_t image = static_cast<uint16_t>(first + d);
+        row.images[0] = TrackBoxImage(T::Track, image, 28, 28, 4, 2, 2, 0);
+        row.images[1] = TrackBoxImage(T::Track, static_cast<uint16_t>(image - 4), 28, 28, 2, 2, 2, 99);
+        row.blocked = kSegmentsAll;
+        row.tunnels[0] = tunnels[static_cast<size_t>(d)][0];
+        row.tunnels[1] = tunnels[static_cast<size_t>(d)][1];
+        row.clearance = 104;
+        piece.rows[static_cast<size_t>(d)] = row;
+    }
+    return piece;
+}
+constexpr auto kCap96 = Cap(27390, {{{Tn(0, 4, -8), Tn(1, 4, 56)}, {Tn(0, 5, 56), kNone}, {kNone, kNone},
+                                     {Tn(1, 4, -8), kNone}}});
+constexpr auto kCap98 = Cap(27398, {{{Tn(0, 4, 56), Tn(1, 4, -8)}, {Tn(0, 5, -8), kNone}, {kNone, kNone},
+                                     {Tn(1, 4, 56), kNone}}});
+
+// ---- The diagonal pieces ------------------------------------------------------------------
+
+// The five-tile turns to the diagonal: post 44 up, tunnel type 3, clearance 48.
+constexpr RaisedEighth kEighth = {4, 44, 3, 48};
+constexpr auto kEighthLeftTiles = RaisedEighthNumbered(kRaisedEighthLeftTiles, 27554);
+constexpr auto kEighthRightTiles = RaisedEighthNumbered(kRaisedEighthRightTiles, 27538);
+constexpr auto kEighthLeft = RaisedEighthPiece(kTrack, kEighth, kEighthLeftTiles);    // 133
+constexpr auto kEighthRight = RaisedEighthPiece(kTrack, kEighth, kEighthRightTiles);  // 134
+// Track types 137 and 138: 133 and 134 with their own images and one segment more at each end.
+constexpr auto kEighthLeftWide = RaisedEighthPiece(
+    kTrack, kEighth, RaisedEighthWider(RaisedEighthNumbered(kRaisedEighthLeftTiles, 27586), kRaisedEighthLeftWider));
+constexpr auto kEighthRightWide = RaisedEighthPiece(
+    kTrack, kEighth, RaisedEighthWider(RaisedEighthNumbered(kRaisedEighthRightTiles, 27570), kRaisedEighthRightWider));
+
+// The two-by-two diagonal pieces.
+constexpr auto kPost = TrackSupport::Post;
+constexpr auto kLimited = TrackSupport::PostLimited;
+// images by direction, box z, the post, its height and extra by axis, clearance, chain offset
+constexpr RaisedDiagonal kDiagFlat = {{27602, 27603, 27604, 27605}, 0, kPost, 44, {0, 0}, 48, 56};
+constexpr RaisedDiagonal kDiagGentle = {{27606, 27607, 27608, 27609}, 8, kPost, 48, {0, 0}, 64, 56};
+constexpr RaisedDiagonal kDiagFlatToGentle = {{27610, 27611, 27612, 27613}, 8, kPost, 50, {0, 0}, 72, 56};
+constexpr RaisedDiagonal kDiagGentleToFlat = {{27614, 27615, 27616, 27617}, 16, kPost, 56, {0, 0}, 72, 56};
+constexpr RaisedDiagonal kDiagGentleToSteep = {{27618, 27619, 27620, 27621}, 32, kLimited, 44, {16, 16}, 88, 0};
+constexpr RaisedDiagonal kDiagSteepToGentle = {{27622, 27623, 27624, 27625}, 32, kLimited, 44, {21, 21}, 88, 0};
+constexpr RaisedDiagonal kDiagSteep = {{27626, 27627, 27628, 27629}, 64, kLimited, 44, {32, 36}, 120, 0};
+
+// Two images keep boxes of their own wherever they are drawn.
+constexpr TrackPieceRows<4> Diagonal(RaisedDiagonal p)
+{
+    return RaisedDiagonalOwnBoxesPiece(kTrack, p, {27623, 27627});
+}
+constexpr RaisedDiagonal Partner(RaisedDiagonal p, std::array<uint16_t, 2> extra)
+{
+    p = RaisedDiagonalTurned(p);
+    p.extra[0] = extra[0];
+    p.extra[1] = extra[1];
+    return p;
+}
+constexpr auto kDiag141 = Diagonal(kDiagFlat);
+constexpr auto kDiag144 = Diagonal(kDiagGentle);
+constexpr auto kDiag153 = Diagonal(RaisedDiagonalTurned(kDiagGentle));
+constexpr auto kDiag147 = Diagonal(kDiagFlatToGentle);
+constexpr auto kDiag150 = Diagonal(RaisedDiagonalTurned(kDiagFlatToGentle));
+constexpr auto kDiag142 = Diagonal(kDiagGentleToFlat);
+constexpr auto kDiag148 = Diagonal(RaisedDiagonalTurned(kDiagGentleToFlat));
+constexpr auto kDiag145 = Diagonal(kDiagGentleToSteep);
+constexpr auto kDiag152 = Diagonal(Partner(kDiagGentleToSteep, {8, 8}));
+constexpr auto kDiag146 = Diagonal(kDiagSteepToGentle);
+constexpr auto kDiag151 = Diagonal(Partner(kDiagSteepToGentle, {17, 17}));
+constexpr auto kDiag143 = Diagonal(kDiagSteep);
+constexpr auto kDiag149 = Diagonal(Partner(kDiagSteep, {24, 28}));
+
+// The two-by-two pieces of the second run (track types 158 to 171).
+constexpr auto kFirstKind = kRaisedSideCornerFirstKind;
+constexpr auto kSecondKind = kRaisedSideCornerSecondKind;
+constexpr auto kNoSide = kRaisedNoSideCorner;
+constexpr TrackPieceRows<4> DiagonalPiece(const RaisedDiagonalRun& r) { return RaisedDiagonalRunPiece(kTrack, r); }
+constexpr auto kDiag170 = DiagonalPiece({27630, false, 0, 44, 48, kFirstKind});
+// 171: in direction 3 the tile of sequence 2 covers corner 1, not the post's tile.
+constexpr TrackPieceRows<4> Diagonal171()
+{
+    TrackPieceRows<4> piece = DiagonalPiece({27630, true, 0, 44, 48, kSecondKind});
+    piece.rows[3 * 4 + 3].blocked &= static_cast<uint16_t>(~TrackSegments({1}));
+    piece.rows[3 * 4 + 2].blocked |= TrackSegments({1});
+    return piece;
+}
+constexpr auto kDiag171 = Diagonal171();
+constexpr auto kDiag158 = DiagonalPiece({27634, false, 0, 44, 48, kFirstKind});
+constexpr auto kDiag161 = DiagonalPiece({27634, true, 0, 44, 48, kSecondKind});
+constexpr auto kDiag159 = DiagonalPiece({27638, false, 0, 44, 48, kSecondKind});
+constexpr auto kDiag160 = DiagonalPiece({27638, true, 0, 44, 48, kFirstKind});
+constexpr auto kDiag162 = DiagonalPiece({27650, false, 8, 48, 64, kNoSide});
+constexpr auto kDiag169 = DiagonalPiece({27650, true, 8, 48, 64, kNoSide});
+constexpr auto kDiag163 = DiagonalPiece({27654, false, 8, 48, 64, kNoSide});
+constexpr auto kDiag168 = DiagonalPiece({27654, true, 8, 48, 64, kNoSide});
+constexpr auto kDiag164 = DiagonalPiece({27642, false, 8, 50, 72, kNoSide});
+constexpr auto kDiag165 = DiagonalPiece({27646, false, 8, 50, 72, kNoSide});
+// 166 and 167: the first tile of direction 0 clears less.
+constexpr TrackPieceRows<4> LowerStart(TrackPieceRows<4> piece)
+{
+    piece.rows[0].clearance = 64;
+    return piece;
+}
+constexpr auto kDiag167 = LowerStart(DiagonalPiece({27642, true, 8, 50, 72, kNoSide}));
+constexpr auto kDiag166 = LowerStart(DiagonalPiece({27646, true, 8, 50, 72, kNoSide}));
+
+// ---- The tall seven-tile pieces -----------------------------------------------------------
+
+// Track types 183 and 184 (186 and 185 draw them backwards): every image at
+// the element's height with a box of its own; the last tile's post before
+// its segments, extra 27 (25 where given); tunnels in directions 0 and 3
+// only; clearances by tile.
+struct HighTile {
+    uint16_t image;
+    uint8_t lx, ly, lz;
+    int8_t bx, by;
+    int16_t bz;
+    TrackSegmentList blocked;
+};
+constexpr uint8_t kHighClearance[7] = {56, 72, 88, 224, 128, 224, 40};
+constexpr TrackPieceRows<7> HighPiece(const std::array<HighTile, 28>& tiles, int shortPostDirection)
+{
+    TrackPieceRows<7> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 7; ++s) {
+            const HighTile& t = tiles[static_cast<size_t>(d * 7 + s)];
+            TrackTileRow row{};
+            row.images[0] = TrackBoxImage(T::Track, t.image, t.lx, t.ly, t.lz, t.bx, t.by, t.bz);
+            row.blocked = t.blocked.mask;
+            if (s == 6)
+                row.supports[0] = TrackPost(4, kPostType, d == shortPostDirection ? 25 : 27);
+            row.order = TrackRowOrder::ImagesFirst;
+            const bool tunnel = (d == 0 || d == 3) && (s == 0 || s == 6);
+            row.tunnels[0] = !tunnel ? kNone : Tn(d == 0 ? 0 : 1, s == 0 ? 4 : 6, static_cast<int16_t>(s == 0 ? -8 : 32));
+            row.tunnels[1] = kNone;
+            row.clearance = kHighClearance[s];
+            piece.rows[static_cast<size_t>(d * 7 + s)] = row;
+        }
+    return piece;
+}
+constexpr TrackSegmentList kAlongXList = {4, 6, 7};
+constexpr TrackSegmentList kAlongYList = {4, 5, 8};
+// image, lengths, box, segments
+constexpr auto kHigh183 = HighPiece({{
+    {27686, 32, 20, 4, 0, 6, 29, kAlongXList},                   // direction 0
+    {27687, 32, 20, 4, 0, 6, 29, kAlongXList},
+    {27688, 24, 16, 4, 8, 0, 40, {0, 1, 4, 5, 6, 7}},
+    {27689, 8, 16, 4, 24, 0, 29, {0, 1, 4, 5, 6, 7}},
+    {27690, 2, 2, 4, 30, 30, 80, {3, 4, 7, 8}},
+    {27691, 2, 16, 4, 30, 16, 0, {2, 3, 4, 6, 7, 8}},
+    {27692, 32, 16, 1, 0, 16, 32, {2, 3, 4, 6, 7, 8}},
+    {27693, 20, 32, 4, 6, 0, 29, kAlongYList},                   // direction 1
+    {27694, 20, 32, 10, 6, 0, 29, kAlongYList},
+    {27695, 16, 32, 1, 0, 0, 0, {0, 2, 4, 5, 6, 8}},
+    {27696, 16, 32, 1, 0, 0, 0, {0, 2, 4, 5, 6, 8}},
+    {27697, 16, 16, 1, 16, 0, 0, {1, 4, 5, 7}},
+    {27698, 16, 32, 1, 16, 0, 0, {1, 3, 4, 5, 7, 8}},
+    {27699, 16, 32, 1, 16, 0, 0, {1, 3, 4, 5, 7, 8}},
+    {27700, 32, 20, 4, 0, 6, 29, kAlongXList},                   // direction 2
+    {27701, 32, 20, 4, 0, 6, 29, kAlongXList},
+    {27702, 32, 16, 1, 0, 16, 0, {2, 3, 4, 6, 7, 8}},
+    {27703, 32, 16, 1, 0, 16, 0, {2, 3, 4, 6, 7, 8}},
+    {27704, 16, 16, 1, 0, 0, 0, {0, 4, 5, 6}},
+    {27705, 32, 16, 1, 0, 0, 0, {0, 1, 4, 5, 6, 7}},
+    {27706, 32, 16, 1, 0, 0, 0, {0, 1, 4, 5, 6, 7}},
+    {27707, 20, 32, 4, 6, 0, 29, kAlongYList},                   // direction 3
+    {27708, 20, 32, 4, 6, 0, 29, kAlongYList},
+    {27709, 16, 2, 4, 16, 30, 70, {1, 3, 4, 5, 7, 8}},
+    {27710, 16, 2, 4, 16, 30, 100, {1, 3, 4, 5, 7, 8}},
+    {27711, 16, 2, 4, 0, 30, 90, {2, 4, 6, 8}},
+    {27712, 16, 2, 4, 0, 30, 140, {0, 2, 4, 5, 6, 8}},
+    {27713, 16, 32, 1, 0, 0, 32, {0, 2, 4, 5, 6, 8}},
+}}, 2);
+constexpr auto kHigh184 = HighPiece({{
+    {27735, 32, 20, 4, 0, 6, 29, kAlongXList},                   // direction 0
+    {27736, 32, 20, 4, 0, 6, 29, kAlongXList},
+    {27737, 32, 16, 4, 0, 16, 70, {2, 3, 4, 6, 7, 8}},
+    {27738, 32, 16, 4, 0, 16, 100, {2, 3, 4, 6, 7, 8}},
+    {27739, 16, 16, 4, 16, 0, 90, {1, 4, 5, 7}},
+    {27740, 2, 16, 4, 30, 0, 140, {0, 1, 4, 5, 6, 7}},
+    {27741, 32, 16, 1, 0, 0, 32, {0, 1, 4, 5, 6, 7}},
+    {27728, 20, 32, 4, 6, 0, 29, kAlongYList},                   // direction 1
+    {27729, 20, 32, 4, 6, 0, 29, kAlongYList},
+    {27730, 16, 32, 1, 16, 0, 0, {1, 3, 4, 5, 7, 8}},
+    {27731, 16, 32, 1, 16, 0, 0, {1, 3, 4, 5, 7, 8}},
+    {27732, 16, 16, 1, 0, 0, 0, {0, 4, 5, 6}},
+    {27733, 16, 32, 1, 0, 0, 0, {0, 2, 4, 5, 6, 8}},
+    {27734, 16, 32, 1, 0, 0, 0, {0, 2, 4, 5, 6, 8}},
+    {27721, 32, 20, 4, 0, 6, 29, kAlongXList},                   // direction 2
+    {27722, 32, 20, 20, 0, 6, 29, kAlongXList},
+    {27723, 32, 16, 1, 0, 0, 0, {0, 1, 4, 5, 6, 7}},
+    {27724, 32, 16, 1, 0, 0, 0, {0, 1, 4, 5, 6, 7}},
+    {27725, 16, 16, 1, 0, 16, 0, {2, 4, 6, 8}},
+    {27726, 32, 16, 1, 0, 16, 0, {2, 3, 4, 6, 7, 8}},
+    {27727, 32, 16, 1, 0, 16, 0, {2, 3, 4, 6, 7, 8}},
+    {27714, 20, 32, 4, 6, 0, 29, kAlongYList},                   // direction 3
+    {27715, 20, 32, 4, 6, 0, 29, kAlongYList},
+    {27716, 16, 32, 4, 0, 0, 70, {0, 2, 4, 5, 6, 8}},
+    {27717, 16, 32, 4, 0, 0, 100, {0, 2, 4, 5, 6, 8}},
+    {27718, 16, 2, 4, 16, 30, 110, {3, 4, 7, 8}},
+    {27719, 16, 2, 4, 16, 30, 140, {1, 3, 4, 5, 7, 8}},
+    {27720, 16, 32, 1, 16, 0, 32, {1, 3, 4, 5, 7, 8}},
+}}, 1);
+constexpr std::array<uint8_t, 7> kOrderBackwards7 = {{6, 5, 4, 3, 2, 1, 0}};
+
+// ---- Stations and track type 114 ----------------------------------------------------------
+
+// The flat track's lift chain pictures over the floor, on posts of type 3.
+constexpr TrackStationScheme kStation = RaisedStationScheme(
+    kTrack, {{TrackBoxImage(T::Track, 27178, 32, 20, 4, 0, 6, 0), TrackBoxImage(T::Track, 27179, 20, 32, 4, 6, 0, 0)},
+             {22437, 22438}, kPostType, 9, 3, 48});
+
+// Track type 114: a floor in its own colours, two posts at the element's
+// height, every segment, the flat track, then the signal beside it 3 up.
+void PaintSignalTrack(const MapElement* element, int direction, int height, int sequence)
+{
+    if (sequence != 0)
+        return;
+    const bool alongY = (direction & 1) != 0;
+    const uint16_t h = static_cast<uint16_t>(height);
+    const uint32_t supports = g_aTrackColours[T::Supports];
+    PaintAddImage(0x20000000u | 22471, h, 0, 0, 32, 32, 2);
+    PaintSupportPost(h, alongY ? 6 : 5, kPostType, supports, 0);
+    PaintSupportPost(h, alongY ? 7 : 8, kPostType, supports, 0);
+    TrackBlockSegments(kSegmentsAll);
+    const uint32_t track = g_aTrackColours[T::Track];
+    const uint16_t z = static_cast<uint16_t>(height + kRailZ);
+    if (alongY)
+        PaintAddImageWithBox(track | 27177, z, 0, 0, 20, 32, 4, 6, 0, 0);
+    else
+        PaintAddImageWithBox(track | 27176, z, 0, 0, 32, 20, 4, 0, 6, 0);
+    PaintPushTunnel(alongY ? 1 : 0, h, 3, 0);
+    TrackPaintSignal(kTrackSignalImages[static_cast<size_t>(direction & 3)], element, height + 3);
+    TrackRaiseGeneralSupport(height, 64);
+}
+constexpr TrackPaintGroup kSignalGroup = TrackSameGroup(PaintSignalTrack);
+
+// ---- The map ------------------------------------------------------------------------------
+
+constexpr int kRide3TrackTypes = 253;
+constexpr TrackPaintMap<kRide3TrackTypes> MakeMap()
+{
+    TrackPaintMap<kRide3TrackTypes> map;
+    map.Draw(0, kTrackRowGroup<kFlat>)
+        .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
+        .Draw(4, kTrackRowGroup<kGentle>)
+        .Draw(5, kTrackRowGroup<kSteep>)
+        .Draw(6, kTrackRowGroup<kFlatToGentle>)
+        .Draw(7, kTrackRowGroup<kGentleToSteep>)
+        .Draw(8, kTrackRowGroup<kSteepToGentle>)
+        .Draw(9, kTrackRowGroup<kGentleToFlat>)
+        .Draw(18, kTrackRowGroup<kEdge18>)
+        .Draw(19, kTrackRowGroup<kEdge19>)
+        .Draw(24, kTrackRowGroup<kEdge24>)
+        .Draw(25, kTrackRowGroup<kEdge25>)
+        .Draw(26, kTrackRowGroup<kEdge26>)
+        .Draw(27, kTrackRowGroup<kEdge27>)
+        .Draw(32, kTrackRowGroup<kEdge32>)
+        .StandardDescents()
+        .Draw(17, kTrackRowGroup<kLargeTurn>)
+        .DrawAs(16, 17, 1, kTrackOrderSeven)
+        .Draw(23, kTrackRowGroup<kLargeTurn23>)
+        .DrawAs(22, 23, 1, kTrackOrderSeven)
+        .Draw(35, kTrackRowGroup<kLargeTurnUp>)
+        .DrawAs(36, 35, 1, kTrackOrderSeven)
+        .Draw(37, kTrackRowGroup<kLargeTurnDown>)
+        .DrawAs(34, 37, 1, kTrackOrderSeven)
+        .Draw(38, kTrackRowGroup<kSBendLeft>)
+        .Draw(39, kTrackRowGroup<kSBendRight>)
+        .Draw(40, kTrackRowGroup<kTallLeft>)
+        .Draw(41, kTrackRowGroup<kTallRight>)
+        .Draw(43, kTrackRowGroup<kQuarterTurn>)
+        .DrawAs(42, 43, 1, kTrackOrderQuarter)
+        .Draw(45, kTrackRowGroup<kQuarterTurn45>)
+        .DrawAs(44, 45, 1, kTrackOrderQuarter)
+        .Draw(47, kTrackRowGroup<kQuarterTurnUp>)
+        .DrawAs(48, 47, 1, kTrackOrderQuarter)
+        .Draw(49, kTrackRowGroup<kQuarterTurnDown>)
+        .DrawAs(46, 49, 1, kTrackOrderQuarter)
+        .Draw(52, kTrackRowGroup<kRise52>)
+        .Draw(53, kTrackRowGroup<kRise53>)
+        .Draw(54, kTrackRowGroup<kRise54>)
+        .Draw(55, kTrackRowGroup<kRise55>)
+        .Draw(56, kTrackRowGroup<kOverTop>)
+        .DrawAs(57, 56, 0, kTrackOrderBackwards4)
+        .Draw(58, kTrackRowGroup<kHump58>)
+        .DrawAs(61, 58, 3, kTrackOrderBackwards3)
+        .Draw(59, kTrackRowGroup<kHump59>)
+        .DrawAs(60, 59, 1, kTrackOrderBackwards3)
+        .Draw(96, kTrackRowGroup<kCap96>)
+        .DrawAs(97, 96, 1)
+        .Draw(98, kTrackRowGroup<kCap98>)
+        .DrawAs(95, 98, 1)
+        .Draw({99, 216}, kTrackRowGroup<kFlat99>)
+        .Draw(103, kTrackRowGroup<kBankTurnLeft>)
+        .DrawAs(104, 103, 1, kTrackOrderSeven)
+        .Draw(105, kTrackRowGroup<kBankTurnRight>)
+        .DrawAs(102, 105, 1, kTrackOrderSeven)
+        .Draw(110, kTrackRowGroup<kSlope110>)
+        .DrawAs(116, 110, 2)
+        .Draw(111, kTrackRowGroup<kSlope111>)
+        .DrawAs(115, 111, 2)
+        .Draw(114, kSignalGroup)
+        .Draw(133, kTrackRowGroup<kEighthLeft>)
+        .Draw(134, kTrackRowGroup<kEighthRight>)
+        .DrawAs(135, 134, 2, kTrackOrderEighth)
+        .DrawAs(136, 133, 3, kTrackOrderEighth)
+        .Draw(137, kTrackRowGroup<kEighthLeftWide>)
+        .Draw(138, kTrackRowGroup<kEighthRightWide>)
+        .DrawAs(139, 138, 2, kTrackOrderEighth)
+        .DrawAs(140, 137, 3, kTrackOrderEighth)
+        .Draw(141, kTrackRowGroup<kDiag141>)
+        .Draw(142, kTrackRowGroup<kDiag142>)
+        .Draw(143, kTrackRowGroup<kDiag143>)
+        .Draw(144, kTrackRowGroup<kDiag144>)
+        .Draw(145, kTrackRowGroup<kDiag145>)
+        .Draw(146, kTrackRowGroup<kDiag146>)
+        .Draw(147, kTrackRowGroup<kDiag147>)
+        .Draw(148, kTrackRowGroup<kDiag148>)
+        .Draw(149, kTrackRowGroup<kDiag149>)
+        .Draw(150, kTrackRowGroup<kDiag150>)
+        .Draw(151, kTrackRowGroup<kDiag151>)
+        .Draw(152, kTrackRowGroup<kDiag152>)
+        .Draw(153, kTrackRowGroup<kDiag153>)
+        .Draw(158, kTrackRowGroup<kDiag158>)
+        .Draw(159, kTrackRowGroup<kDiag159>)
+        .Draw(160, kTrackRowGroup<kDiag160>)
+        .Draw(161, kTrackRowGroup<kDiag161>)
+        .Draw(162, kTrackRowGroup<kDiag162>)
+        .Draw(163, kTrackRowGroup<kDiag163>)
+        .Draw(164, kTrackRowGroup<kDiag164>)
+        .Draw(165, kTrackRowGroup<kDiag165>)
+        .Draw(166, kTrackRowGroup<kDiag166>)
+        .Draw(167, kTrackRowGroup<kDiag167>)
+        .Draw(168, kTrackRowGroup<kDiag168>)
+        .Draw(169, kTrackRowGroup<kDiag169>)
+        .Draw(170, kTrackRowGroup<kDiag170>)
+        .Draw(171, kTrackRowGroup<kDiag171>)
+        .Draw(183, kTrackRowGroup<kHigh183>)
+        .DrawAs(186, 183, 0, kOrderBackwards7)
+        .Draw(184, kTrackRowGroup<kHigh184>)
+        .DrawAs(185, 184, 0, kOrderBackwards7)
+        .Draw(218, kTrackRowGroup<kQuarterTurn218>)
+        .DrawAs(219, 218, 1, kTrackOrderQuarter)
+        .Draw(220, kTrackRowGroup<kQuarterTurn220>)
+        .DrawAs(217, 220, 1, kTrackOrderQuarter)
+        .Draw(222, kTrackRowGroup<kLargeTurn222>)
+        .DrawAs(223, 222, 1, kTrackOrderSeven)
+        .Draw(224, kTrackRowGroup<kLargeTurn224>)
+        .DrawAs(221, 224, 1, kTrackOrderSeven)
+        .Draw(225, kTrackRowGroup<kSlope225>)
+        .Draw(226, kTrackRowGroup<kSlope226>)
+        .Draw(227, kTrackRowGroup<kSlope227>)
+        .Draw(228, kTrackRowGroup<kSlope228>)
+        .DrawAs(229, 228, 2)
+        .DrawAs(230, 227, 2)
+        .DrawAs(231, 226, 2)
+        .DrawAs(232, 225, 2)
+        .Draw(233, kTrackRowGroup<kSlope233>)
+        .Draw(234, kTrackRowGroup<kSlope234>)
+        .Draw(235, kTrackRowGroup<kSlope235>)
+        .Draw(236, kTrackRowGroup<kSlope236>)
+        .DrawAs(237, 236, 2)
+        .DrawAs(238, 235, 2)
+        .DrawAs(239, 234, 2)
+        .DrawAs(240, 233, 2)
+        .Draw(241, kTrackRowGroup<kSlope241>)
+        .Draw(242, kTrackRowGroup<kSlope242>)
+        .Draw(243, kTrackRowGroup<kSlope243>)
+        .Draw(244, kTrackRowGroup<kSlope244>)
+        .DrawAs(245, 244, 2)
+        .DrawAs(246, 243, 2)
+        .DrawAs(247, 242, 2)
+        .DrawAs(248, 241, 2);
+    return map;
+}
+constexpr auto kRide3PaintMap = MakeMap();
+constexpr TrackImageRange kRide3Images[] = {
+    {27176, 27853},              // the ride type's pieces and their lift chain pictures
+    kTrackStationEdgeImages,
+    {22437, 22438},              // chained to the station track
+    {22469, 22471},              // the station floors, the floor under track type 114
+    {25662, 25673},              // the signal beside track type 114
+};
+
+} // namespace
+
+const TrackPieceTable kRide3PaintTable = kRide3PaintMap.Table(kRide3Images, std::size(kRide3Images));
