@@ -327,7 +327,7 @@ const std::vector<RideTypeScene>& Scenes()
                           {201, 9, 5, 0}, {203, 9, 7, 0}, {204, 6, 8, 0}, // the pieces of two and three tiles
                       })},
         {70, "ride70", {{111, 1, 1, 0}, {111, 9, 9, 0, 2}}},
-        {71, "ride71", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/MARQUEE1"},   // another ride's pictures on the square
+        {71, "ride71", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/SKEWHSE1"},
         {18, "ride18", StationAndHill({
                           {50, 5, 5, 0}, {51, 4, 5, 0}, {50, 6, 6, 0, 1}, // one-tile turns on their poles
                       })},
