@@ -383,6 +383,11 @@ const std::vector<RideTypeScene>& Scenes()
                                     {96, 8, 4, 0}, {126, 2, 8, 0}, {129, 4, 8, 0},  // whole tile, into the shaft
                                     {52, 8, 8, 0}, {158, 6, 6, 0}, {137, 3, 6, 0},  // a raised side, diagonals
                                 }},
+        {44, "ride44", StationAndHill({
+                          {17, 9, 5, 0}, {43, 5, 5, 0}, {40, 2, 7, 0},    // turns and a loop
+                          {96, 6, 8, 0}, {114, 8, 1, 0},                  // a steep quarter turn, the signal
+                          {133, 9, 9, 0}, {142, 2, 8, 0},                 // onto the diagonal, a diagonal
+                      }, true)},
         {19, "ride19", StationAndHill({
                           {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},      // the turns and a shift
                           {118, 5, 7, 0}, {96, 1, 7, 11}, {119, 5, 9, 0},   // into the steep climb, a steep turn

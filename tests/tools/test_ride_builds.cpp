@@ -86,6 +86,7 @@ const RideBuild kRideBuilds[] = {
     {42, "STEEPLE1", kTower},
     {76, "SWALLOW1", kHillAndBack},
     {90, "SKYLARK1", kHillAndBack},
+    {44, "SHRIKE1", kHillAndBack},
     {52, "TIMBRJK1", kHillAndBack},
     {22, "KARTS1", kHillAndTightTurns},
     {78, "SUBMRN1", kLevelAndBack, "lake 46 58 70 66 2\n"},
