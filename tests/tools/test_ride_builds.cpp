@@ -130,6 +130,7 @@ const RideBuild kRideBuilds[] = {
     {74, "BROOKSP1", kHillAndBack},
     {62, "GLIDEWG1", kHillAndLargeTurns},
     {64, "BATROST1", kHillAndLargeTurns},
+    {19, "WAGTAIL1", kHillAndBack},
 };
 
 // The most a run takes; it ends as soon as the ride is rated, open and ridden.
