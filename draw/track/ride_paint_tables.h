@@ -37,6 +37,7 @@ extern const TrackPieceTable kRide60PaintTable;
 extern const TrackPieceTable kRide61PaintTable;
 extern const TrackPieceTable kRide65PaintTable;
 extern const TrackPieceTable kRide67PaintTable;
+extern const TrackPieceTable kRide68PaintTable;
 extern const TrackPieceTable kRide69PaintTable;
 extern const TrackPieceTable kRide72PaintTable;
 extern const TrackPieceTable kRide73PaintTable;

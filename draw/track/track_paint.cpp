@@ -66,7 +66,7 @@ const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
     &kRide47PaintTable, S, &kRide49PaintTable, // 40-49
     &kRide50PaintTable, M, &kRide52PaintTable, &kRide53PaintTable, &kRide54PaintTable, M, M, M, M,
     &kRide59PaintTable, // 50-59
-    &kRide60PaintTable, &kRide61PaintTable, M, M, M, &kRide65PaintTable, M, &kRide67PaintTable, M,
+    &kRide60PaintTable, &kRide61PaintTable, M, M, M, &kRide65PaintTable, M, &kRide67PaintTable, &kRide68PaintTable,
     &kRide69PaintTable, // 60-69
     &kRide70PaintTable, &kRide71PaintTable, &kRide72PaintTable, &kRide73PaintTable, &kRide74PaintTable, &kRide75PaintTable,
     &kRide76PaintTable, &kRide77PaintTable, &kRide78PaintTable, // 70-78

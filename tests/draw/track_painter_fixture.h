@@ -117,6 +117,7 @@ struct TrackCaseSetup {
     bool chain = false;         // element byte 0 bit 7
     uint8_t byte1 = 0;          // element byte 1 (flags)
     uint8_t byte5 = 0;          // ORed into byte 5 above the sequence (station index, bit 7)
+    uint8_t byte6 = 0;          // ORed into byte 6 (colour scheme, placing flags)
     uint8_t surface = kSupportFlagSurface; // the general slot's flags (0: no surface drawn)
     uint16_t entrance = 0xFFFF; // the packed tile of the entrance of station `station` (the tile painted is 0x0202)
     uint16_t exit = 0xFFFF;
@@ -294,6 +295,7 @@ protected:
         if (s.chain)
             e = Chain(e);
         e.flags = s.byte1;
+        e.track.colour = static_cast<uint8_t>(e.track.colour | s.byte6);
         const TrackPaintResult r = Paint(rideType, e, c.direction, s.height);
         ride.stationEntrances[s.station & 3] = ride.stationExits[s.station & 3] = 0xFFFF;
         g_uTickCount = 0;

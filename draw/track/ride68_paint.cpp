@@ -1,0 +1,207 @@
+// Ride type 68: a very tall steel track, each tile one image in a flat box
+// over a checkered post, the banks and steep pieces standing a second image
+// (or their own) in a thin upright box along the far edge. Level track and
+// the slopes have two sets of alternate pictures: the lift chain's and,
+// winning over it, those of a piece placed with element byte 6 bit 3. The
+// stations lay the track on a base plate between two posts. The layouts of
+// the one-tile pieces, the stations, track type 114 and the pieces 110 and
+// 111 are ride68_shapes.h's, which ride type 51 shares.
+//
+// Sections: the placed pictures; one-tile pieces; stations, straight pieces
+// and track type 114; the map.
+#include <array>
+#include <iterator>
+#include <utility>
+
+#include "core/world/map.h"
+#include "draw/paint_session.h"
+#include "draw/supports.h"
+#include "draw/track/ride68_shapes.h"
+#include "draw/track/ride_paint_tables.h"
+#include "draw/track/track_kernel.h"
+#include "draw/tunnels.h"
+
+namespace ride68 {
+
+void PaintSignalPiece(const std::array<uint16_t, 2>& track, const MapElement* element, int direction, int height)
+{
+    const bool alongY = (direction & 1) != 0;
+    const auto h = static_cast<uint16_t>(height);
+    PaintPushTunnel(alongY ? 1 : 0, h, 6, 0);
+    PaintAddImage(0x20000000u | 22471, h, 0, 0, 32, 32, 2);
+    const uint32_t supports = g_aTrackColours[TrackColour::Supports];
+    PaintSupportPost(h, alongY ? 6 : 5, kPostType, supports, 0);
+    PaintSupportPost(h, alongY ? 7 : 8, kPostType, supports, 0);
+    TrackBlockSegments(kSegmentsAll);
+    const uint32_t image = g_aTrackColours[TrackColour::Track] | track[alongY ? 1 : 0];
+    if (alongY)
+        PaintAddImageWithBox(image, h, 0, 0, 20, 32, 1, 6, 0, 3);
+    else
+        PaintAddImageWithBox(image, h, 0, 0, 32, 20, 1, 0, 6, 3);
+    TrackPaintSignal(kTrackSignalImages[static_cast<size_t>(direction & 3)], element, height + 3);
+    TrackRaiseGeneralSupport(height, 48);
+}
+
+} // namespace ride68
+
+namespace {
+
+using namespace ride68;
+
+constexpr int kTrackTypes = 249;
+
+// ---- The placed pictures -------------------------------------------------------------------
+
+// A piece with two sets of alternate pictures, each a shift of its own on
+// by direction: the lift chain's (none where the shift is 0) and those of an
+// element placed with byte 6 bit 3, which win over the lift chain's.
+struct PlacedPiece {
+    TrackPieceRows<1> plain;
+    TrackPieceRows<1> chained;
+    TrackPieceRows<1> placed;
+};
+constexpr PlacedPiece Placed(const TrackPieceRows<1>& plain, const std::array<uint16_t, 4>& chain, uint16_t placed)
+{
+    return {plain, Shifted(plain, chain), Shifted(plain, {placed, placed, placed, placed})};
+}
+// The one-tile pieces never read their sequence: every sequence draws the same.
+template <const PlacedPiece& P>
+void PaintPlaced(const MapElement* element, int direction, int height, int)
+{
+    const TrackPieceRows<1>* rows = &P.plain;
+    if (element != nullptr && (element->track.colour & 0x08) != 0)
+        rows = &P.placed;
+    else if (element != nullptr && element->TrackHasChainLift())
+        rows = &P.chained;
+    TrackPaintRow(rows->At(direction, 0), element, height);
+}
+template <const PlacedPiece& P>
+constexpr TrackPaintGroup kPlacedGroup = TrackSameGroup(PaintPlaced<P>);
+
+// ---- One-tile pieces ---------------------------------------------------------------------
+
+// The level track: lift chain pictures 310 on along directions 0 and 1, 312
+// along 2 and 3; the placed pictures 620 on.
+constexpr TrackPieceRows<1> Level()
+{
+    TrackPieceRows<1> piece = TrackStandardPiece(kTrackShapeLevelTunnel6, [](int d) {
+        TrackTileRow row{};
+        row.images[0] = FlatBox(static_cast<uint16_t>(18111 + (d & 1)), d);
+        row.supports[0] = TrackCheckeredPost(4, kPostType);
+        row.blocked = TrackSegmentsAlong(d);
+        return row;
+    });
+    return piece;
+}
+constexpr PlacedPiece kLevel = Placed(Level(), {310, 310, 312, 312}, 620);                 // 0
+
+// The slopes' placed pictures lie 568 on; only 4, 6 and 9 have lift chain pictures (260 on).
+constexpr uint16_t kSlopePlaced = 568;
+constexpr std::array<uint16_t, 4> kSlopeChain = {260, 260, 260, 260};
+constexpr std::array<uint16_t, 4> kNoChain = {0, 0, 0, 0};
+constexpr PlacedPiece kGentlePiece = Placed(OneTilePiece(kGentle), kSlopeChain, kSlopePlaced);                 // 4
+constexpr PlacedPiece kSteepPiece = Placed(OneTilePiece(kSteep), kNoChain, kSlopePlaced);                      // 5
+constexpr PlacedPiece kLevelToGentlePiece = Placed(OneTilePiece(kLevelToGentle), kSlopeChain, kSlopePlaced);   // 6
+constexpr PlacedPiece kGentleToSteepPiece = Placed(OneTilePiece(kGentleToSteep), kNoChain, kSlopePlaced);      // 7
+constexpr PlacedPiece kSteepToGentlePiece = Placed(OneTilePiece(kSteepToGentle), kNoChain, kSlopePlaced);      // 8
+constexpr PlacedPiece kGentleToLevelPiece = Placed(OneTilePiece(kGentleToLevel), kSlopeChain, kSlopePlaced);   // 9
+
+// The banks and the banked slopes draw the same whatever the element's flags.
+template <size_t... I>
+constexpr std::array<TrackPieceRows<1>, sizeof...(I)> PlainPieces(std::index_sequence<I...>)
+{
+    return {{OneTilePiece(kOneTilePieces[I].piece)...}};
+}
+constexpr size_t kFirstPlain = 6; // kOneTilePieces' slopes come first
+constexpr auto kAllOneTile = PlainPieces(std::make_index_sequence<kOneTilePieces.size()>());
+template <size_t I>
+void PaintOneTile(const MapElement* element, int direction, int height, int)
+{
+    TrackPaintRow(kAllOneTile[I].At(direction, 0), element, height);
+}
+template <size_t... I>
+constexpr std::array<TrackPaintGroup, sizeof...(I)> OneTileGroups(std::index_sequence<I...>)
+{
+    return {{TrackSameGroup(PaintOneTile<I>)...}};
+}
+constexpr auto kOneTileGroups = OneTileGroups(std::make_index_sequence<kOneTilePieces.size()>());
+
+// ---- Stations, straight pieces and track type 114 ------------------------------------------
+
+constexpr TrackStationScheme kStation = StationScheme({18123, 18124}, {18113, 18114}, kTrackStationImages, true);
+void PaintStation(const MapElement* element, int direction, int height, int)
+{
+    TrackPaintStation(kStation, element, direction, height);
+}
+
+// The straight pieces look alike from either end: a flat box, and a second
+// image 4 on in the thin box 12 high, 5 above the track, where there is one;
+// track type 216's two on while element byte 1 bit 5 is set.
+constexpr TrackPieceRows<1> Straight(uint16_t first, bool second, uint8_t alt)
+{
+    return TrackStandardPiece(kTrackShapeLevelTunnel6, [&](int d) {
+        TrackTileRow row{};
+        const auto image = static_cast<uint16_t>(first + (d & 1));
+        row.images[0] = FlatBox(image, d);
+        if (second)
+            row.images[1] = ThinBox(static_cast<uint16_t>(image + 4), d, 12, 5);
+        row.supports[0] = TrackCheckeredPost(4, kPostType);
+        row.blocked = TrackSegmentsAlong(d);
+        row.altOffset = alt;
+        return row;
+    });
+}
+constexpr auto kStraight99 = Straight(18115, true, 0);     // 99
+constexpr auto kStraight100 = Straight(18121, false, 0);   // 100
+constexpr auto kStraight216 = Straight(18113, true, 2);    // 216
+
+constexpr auto kTall110 = TallLevelPiece(kTallLevel110, 1);   // 110
+constexpr auto kTall111 = TallLevelPiece(kTallLevel111, 2);   // 111
+
+constexpr std::array<uint16_t, 2> kSignalTrack = {18111, 18112};
+constexpr TrackPaintGroup kSignalPiece = TrackSameGroup(PaintSignalPieceOf<kSignalTrack>);
+constexpr TrackPaintGroup kStationGroup = TrackSameGroup(PaintStation);
+
+// ---- The map -------------------------------------------------------------------------------
+
+constexpr TrackPaintMap<kTrackTypes> MakeMap()
+{
+    TrackPaintMap<kTrackTypes> map;
+    map.Draw(0, kPlacedGroup<kLevel>)
+        .Draw({1, 2, 3}, kStationGroup)
+        .Draw(4, kPlacedGroup<kGentlePiece>)
+        .Draw(5, kPlacedGroup<kSteepPiece>)
+        .Draw(6, kPlacedGroup<kLevelToGentlePiece>)
+        .Draw(7, kPlacedGroup<kGentleToSteepPiece>)
+        .Draw(8, kPlacedGroup<kSteepToGentlePiece>)
+        .Draw(9, kPlacedGroup<kGentleToLevelPiece>)
+        .Draw(99, kTrackAnySequenceGroup<kStraight99>)
+        .Draw(100, kTrackAnySequenceGroup<kStraight100>)
+        .Draw(216, kTrackAnySequenceGroup<kStraight216>)
+        .Draw(110, kTrackAnySequenceGroup<kTall110>)
+        .Draw(111, kTrackAnySequenceGroup<kTall111>)
+        .DrawAs(115, 111, 2)
+        .DrawAs(116, 110, 2)
+        .Draw(114, kSignalPiece);
+    for (size_t i = kFirstPlain; i < kOneTilePieces.size(); ++i)
+        map.Draw(kOneTilePieces[i].trackType, kOneTileGroups[i]);
+    for (const TurnedOneTile& t : kOneTilesTurned)
+        map.DrawAs(t.trackType, t.owner, 2);
+    map.StandardDescents();
+    return map;
+}
+constexpr auto kRide68PaintMap = MakeMap();
+constexpr TrackImageRange kRide68Images[] = {
+    {18111, 18192},              // level track, stations, straight pieces, slopes and banks
+    {18421, 18436},              // their lift chain pictures
+    {18579, 18642},              // the banked slopes, 110 and 111
+    {18731, 18760},              // the placed pictures
+    kTrackStationEdgeImages,     // station edges, platform edges and end pieces
+    {22465, 22466},              // the base plates under the stations
+    {22471, 22471},              // 114's base plate
+    {25662, 25673},              // 114's posts and signal
+};
+
+} // namespace
+
+const TrackPieceTable kRide68PaintTable = kRide68PaintMap.Table(kRide68Images, std::size(kRide68Images));
