@@ -1,0 +1,198 @@
+// Ride type 68's painters through the recording session: one table a family
+// of pieces, of their worked examples and edge cases (the level track and its
+// two sets of alternate pictures, the stations and their edge test, the
+// straight pieces, track type 114, the pieces 110 and 111, the one-tile
+// slopes and banks and the banked slopes).
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "draw/track/track_kernel.h"
+#include "tests/draw/track_painter_fixture.h"
+
+namespace {
+
+using Ride68PaintTest = TrackPainterFixture;
+constexpr int kAll = kSegmentsAll;
+constexpr int Segs(std::initializer_list<int> segments) { return TrackSegments(segments); }
+const int kAlongX = Segs({4, 6, 7});
+const int kAlongY = Segs({4, 5, 8});
+// The tile painted is (2, 2): the tile beyond the near edge of a station along
+// x at view rotation 0 is (2, 1), along y (1, 2).
+constexpr uint16_t kBesideX = 1 << 8 | 2;
+constexpr uint16_t kBesideY = 2 << 8 | 1;
+constexpr uint8_t kPlaced = 0x08; // element byte 6 bit 3
+
+TEST_F(Ride68PaintTest, LevelAndStraightPieces)
+{
+    const TrackPaintCase cases[] = {
+        {"level", 0, 0, 0, {},
+         {"W 18111+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra0", "Tunnel side0 type6 +0"}, 80, kAlongX},
+        {"level on a lift chain, direction 1: 310 on", 0, 1, 0, {.chain = true},
+         {"W 18422+0 20,32,4 @6,0,0", "Checkered seg4 type0 extra0", "Tunnel side1 type6 +0"}, 80, kAlongY},
+        {"... direction 2: 312 on", 0, 2, 0, {.chain = true},
+         {"W 18423+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra0", "Tunnel side0 type6 +0"}, 80, kAlongX},
+        {"placed with byte 6 bit 3 on a lift chain: the placed pictures win", 0, 2, 0,
+         {.chain = true, .byte6 = kPlaced},
+         {"W 18731+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra0", "Tunnel side0 type6 +0"}, 80, kAlongX},
+        {"any sequence draws as the first", 0, 3, 5, {},
+         {"W 18112+0 20,32,4 @6,0,0", "Checkered seg4 type0 extra0", "Tunnel side1 type6 +0"}, 80, kAlongY},
+        {"99: a second image 4 on in the thin box above the track", 99, 2, 0, {},
+         {"W 18115+0 32,20,4 @0,6,0", "W 18119+0 32,1,12 @0,27,5", "Checkered seg4 type0 extra0",
+          "Tunnel side0 type6 +0"},
+         80, kAlongX},
+        {"100: one image", 100, 3, 0, {.chain = true},
+         {"W 18122+0 20,32,4 @6,0,0", "Checkered seg4 type0 extra0", "Tunnel side1 type6 +0"}, 80, kAlongY},
+        {"216 with the block flag draws 99's images", 216, 1, 0, {.byte1 = 0x20},
+         {"W 18116+0 20,32,4 @6,0,0", "W 18120+0 1,32,12 @27,0,5", "Checkered seg4 type0 extra0",
+          "Tunnel side1 type6 +0"},
+         80, kAlongY},
+        {"... without it two lower", 216, 0, 0, {},
+         {"W 18113+0 32,20,4 @0,6,0", "W 18117+0 32,1,12 @0,27,5", "Checkered seg4 type0 extra0",
+          "Tunnel side0 type6 +0"},
+         80, kAlongX},
+        {"110, direction 1: the thin box", 110, 1, 0, {},
+         {"W 18600+0 1,32,35 @27,0,0", "Checkered seg4 type0 extra8", "Tunnel side1 type8 +8"}, 104, kAlongY},
+        {"111, direction 0: the flat box", 111, 0, 0, {},
+         {"W 18603+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra8", "Tunnel side0 type7 -8"}, 104, kAlongX},
+        {"115 in direction 0 is 111 in direction 2", 115, 0, 0, {},
+         {"W 18605+0 32,1,35 @0,27,0", "Checkered seg4 type0 extra8", "Tunnel side0 type8 +8"}, 104, kAlongX},
+        {"116 in direction 1 is 110 in direction 3", 116, 1, 0, {},
+         {"W 18602+0 20,32,4 @6,0,0", "Checkered seg4 type0 extra8", "Tunnel side1 type7 -8"}, 104, kAlongY},
+        {"a lower general height rises, a higher one stays", 0, 0, 0, {.generalBefore = 200},
+         {"W 18111+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra0", "Tunnel side0 type6 +0"}, 200, kAlongX},
+        {"a track type it lacks draws nothing and leaves every slot", 40, 0, 0, {}, {}, 0, 0},
+        {"... nor 16, whose turn is not drawn yet", 16, 1, 2, {}, {}, 0, 0},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(68, c);
+}
+
+TEST_F(Ride68PaintTest, StationsAnd114)
+{
+    const TrackPaintCase cases[] = {
+        {"middle piece beside its exit: the matched edge, the style's first fence", 3, 0, 0, {.exit = kBesideX},
+         {"StationSetStyle", "W 18123+0 32,20,2 @0,6,3", "P 22465+0 32,32,2 @0,0", "Post seg5 type0 extra0",
+          "Post seg8 type0 extra0", "Tunnel side0 type6 +0", "P 22401+9 32,8,2 @0,0", "StationFence +9 along0 offset9",
+          "P 22401+9 32,8,2 @0,24", "P 22409+11 32,1,8 @0,31", "StationPlatform +11 direction3 offset11"},
+         80, kAll},
+        {"... elsewhere: the style stepped, the other edge", 3, 2, 0, {},
+         {"StationSetStyle", "W 18123+0 32,20,2 @0,6,3", "P 22465+0 32,32,2 @0,0", "Post seg5 type0 extra0",
+          "Post seg8 type0 extra0", "Tunnel side0 type6 +0", "StationNextImage", "P 22403+9 32,8,2 @0,0",
+          "StationFence +9 along0 offset9", "P 22401+9 32,8,2 @0,24", "P 22409+11 32,1,8 @0,31",
+          "StationPlatform +11 direction3 offset11"},
+         80, kAll},
+        {"at view rotation 1 the edge test along y looks at the tile at y - 1", 3, 1, 0,
+         {.entrance = kBesideX, .rotation = 1},
+         {"StationSetStyle", "W 18124+0 20,32,2 @6,0,3", "P 22466+0 32,32,2 @0,0", "Post seg6 type0 extra0",
+          "Post seg7 type0 extra0", "Tunnel side1 type6 +0", "P 22402+9 8,32,2 @0,0", "StationFence +9 along1 offset9",
+          "P 22402+9 8,32,2 @24,0", "P 22410+11 1,32,8 @31,0", "StationPlatform +11 direction2 offset11"},
+         80, kAll},
+        {"begin piece: its end cap", 2, 0, 0, {.entrance = kBesideX},
+         {"StationSetStyle", "W 18123+0 32,20,2 @0,6,3", "P 22465+0 32,32,2 @0,0", "Post seg5 type0 extra0",
+          "Post seg8 type0 extra0", "Tunnel side0 type6 +0", "P 22401+9 32,8,2 @0,0", "StationFence +9 along0 offset9",
+          "P 22401+9 32,8,2 @0,24", "P 22411+11 32,1,8 @0,31", "StationPlatform +11 direction3 offset11",
+          "P 22413+11 1,8,8 @31,0"},
+         80, kAll},
+        {"end piece with no surface: no platform, the end cap all the same", 1, 1, 0,
+         {.surface = 0, .entrance = kBesideY},
+         {"StationSetStyle", "W 18114+0 20,32,2 @6,0,3", "P 22466+0 32,32,2 @0,0", "Post seg6 type0 extra0",
+          "Post seg7 type0 extra0", "Tunnel side1 type6 +0", "P 22402+9 8,32,2 @0,0", "StationFence +9 along1 offset9",
+          "P 22402+9 8,32,2 @24,0", "P 22424+11 8,1,8 @0,31"},
+         80, kAll},
+        {"end piece: byte 1 bit 5 moves the track on by two, byte 5 bit 7 both strips", 1, 0, 0,
+         {.byte1 = 0x20, .byte5 = 0x80},
+         {"StationSetStyle", "W 18115+0 32,20,2 @0,6,3", "P 22465+0 32,32,2 @0,0", "Post seg5 type0 extra0",
+          "Post seg8 type0 extra0", "Tunnel side0 type6 +0", "StationNextImage", "P 22421+9 32,8,2 @0,0",
+          "StationFence +9 along0 offset9", "P 22429+9 32,8,2 @0,24", "P 22409+11 32,1,8 @0,31",
+          "StationPlatform +11 direction3 offset11"},
+         80, kAll},
+        {"... direction 1 pays byte 5 bit 7 no heed", 1, 1, 0, {.byte5 = 0x80, .entrance = kBesideY},
+         {"StationSetStyle", "W 18114+0 20,32,2 @6,0,3", "P 22466+0 32,32,2 @0,0", "Post seg6 type0 extra0",
+          "Post seg7 type0 extra0", "Tunnel side1 type6 +0", "P 22402+9 8,32,2 @0,0", "StationFence +9 along1 offset9",
+          "P 22402+9 8,32,2 @24,0", "P 22426+11 1,32,8 @31,0", "StationPlatform +11 direction2 offset11",
+          "P 22424+11 8,1,8 @0,31"},
+         80, kAll},
+        {"114: the tunnel first, the plate, posts, the track, the signal", 114, 0, 0, {},
+         {"Tunnel side0 type6 +0", "P 22471+0 32,32,2 @0,0", "Post seg5 type0 extra0", "Post seg8 type0 extra0",
+          "W 18111+0 32,20,1 @0,6,3", "P 25670+3 1,1,20 @26,0", "P 25670+3 1,1,20 @26,31",
+          "P 25664+3 1,1,20 @6,0"},
+         96, kAll},
+        {"... its countdown running: the signal's second picture", 114, 3, 0, {.byte5 = 0x10},
+         {"Tunnel side1 type6 +0", "P 22471+0 32,32,2 @0,0", "Post seg6 type0 extra0", "Post seg7 type0 extra0",
+          "W 18112+0 20,32,1 @6,0,3", "P 25673+3 1,1,20 @0,26", "P 25673+3 1,1,20 @31,26",
+          "P 25667+3 1,1,20 @31,6"},
+         96, kAll},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(68, c);
+}
+
+TEST_F(Ride68PaintTest, OneTileSlopesAndBanks)
+{
+    const TrackPaintCase cases[] = {
+        {"gentle slope", 4, 0, 0, {},
+         {"W 18173+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra8", "Tunnel side0 type7 -8"}, 104, kAlongX},
+        {"... on a lift chain: 260 on", 4, 1, 0, {.chain = true},
+         {"W 18434+0 20,32,4 @6,0,0", "Checkered seg4 type0 extra8", "Tunnel side1 type8 +8"}, 104, kAlongY},
+        {"... placed and on a lift chain: 568 on", 4, 1, 0, {.chain = true, .byte6 = kPlaced},
+         {"W 18742+0 20,32,4 @6,0,0", "Checkered seg4 type0 extra8", "Tunnel side1 type8 +8"}, 104, kAlongY},
+        {"steep slope, direction 1: its one image in the thin box", 5, 1, 0, {},
+         {"W 18190+0 1,32,99 @27,0,0", "Checkered seg4 type0 extra32", "Tunnel side1 type8 +56"}, 152, kAlongY},
+        {"... direction 0 in the flat box; no lift chain pictures", 5, 0, 0, {.chain = true},
+         {"W 18189+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra32", "Tunnel side0 type7 -8"}, 152, kAlongX},
+        {"gentle to steep placed, direction 1: the front image follows the main one", 7, 1, 0,
+         {.chain = true, .byte6 = kPlaced},
+         {"W 18746+0 20,32,4 @6,0,0", "W 18749+0 1,32,67 @27,0,0", "Checkered seg4 type0 extra12",
+          "Tunnel side1 type8 +24"},
+         120, kAlongY},
+        {"steep to gentle, direction 2", 8, 2, 0, {},
+         {"W 18185+0 32,20,4 @0,6,0", "W 18188+0 32,1,67 @0,27,0", "Checkered seg4 type0 extra20",
+          "Tunnel side0 type8 +24"},
+         120, kAlongX},
+        {"gentle to level: tunnel type 14 at the top", 9, 2, 0, {},
+         {"W 18171+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra6", "Tunnel side0 type14 +8"}, 88, kAlongX},
+        {"10 in direction 0 is 4 in direction 2", 10, 0, 0, {},
+         {"W 18175+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra8", "Tunnel side0 type8 +8"}, 104, kAlongX},
+        {"15 on a lift chain is 6 on one", 15, 3, 0, {.chain = true},
+         {"W 18426+0 20,32,4 @6,0,0", "Checkered seg4 type0 extra3", "Tunnel side1 type8 +0"}, 96, kAlongY},
+        {"a bank: the front image in the thin box 27 high", 18, 0, 0, {.chain = true, .byte6 = kPlaced},
+         {"W 18125+0 32,20,4 @0,6,0", "W 18133+0 32,1,27 @0,27,0", "Checkered seg4 type0 extra0",
+          "Tunnel side0 type6 +0"},
+         80, kAlongX},
+        {"21 in direction 0 is 18 in direction 2: no front image", 21, 0, 0, {},
+         {"W 18127+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra0", "Tunnel side0 type6 +0"}, 80, kAlongX},
+        {"banked into a slope", 25, 3, 0, {},
+         {"W 18146+0 20,32,4 @6,0,0", "W 18148+0 1,32,35 @27,0,0", "Checkered seg4 type0 extra3",
+          "Tunnel side1 type6 +0"},
+         96, kAlongY},
+        {"banked: directions 0 and 1 in the thin box", 32, 1, 0, {},
+         {"W 18162+0 1,32,27 @27,0,0", "Checkered seg4 type0 extra0", "Tunnel side1 type6 +0"}, 80, kAlongY},
+        {"... 33 in direction 0 is 32 in direction 2, the flat box", 33, 0, 0, {},
+         {"W 18163+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra0", "Tunnel side0 type6 +0"}, 80, kAlongX},
+        {"banked gentle slope, direction 1: a front image in the thin box", 225, 1, 0, {},
+         {"W 18608+0 20,32,4 @6,0,0", "W 18615+0 1,32,35 @27,0,0", "Checkered seg4 type0 extra8",
+          "Tunnel side1 type8 +8"},
+         104, kAlongY},
+        {"... 232 in direction 3 is 225 in direction 1", 232, 3, 0, {},
+         {"W 18608+0 20,32,4 @6,0,0", "W 18615+0 1,32,35 @27,0,0", "Checkered seg4 type0 extra8",
+          "Tunnel side1 type8 +8"},
+         104, kAlongY},
+        {"234, direction 2: its one image in the thin box", 234, 2, 0, {},
+         {"W 18633+0 32,1,35 @0,27,0", "Checkered seg4 type0 extra3", "Tunnel side0 type8 +0"}, 96, kAlongX},
+        {"... direction 3 keeps the flat box", 234, 3, 0, {},
+         {"W 18634+0 20,32,4 @6,0,0", "Checkered seg4 type0 extra3", "Tunnel side1 type6 +0"}, 96, kAlongY},
+        {"the banked slopes have no alternate pictures", 244, 2, 0, {.chain = true, .byte6 = kPlaced},
+         {"W 18595+0 32,20,4 @0,6,0", "W 18598+0 32,1,35 @0,27,0", "Checkered seg4 type0 extra6",
+          "Tunnel side0 type14 +8"},
+         88, kAlongX},
+        {"245 in direction 0 is 244 in direction 2", 245, 0, 0, {},
+         {"W 18595+0 32,20,4 @0,6,0", "W 18598+0 32,1,35 @0,27,0", "Checkered seg4 type0 extra6",
+          "Tunnel side0 type14 +8"},
+         88, kAlongX},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(68, c);
+}
+
+} // namespace
