@@ -383,6 +383,11 @@ const std::vector<RideTypeScene>& Scenes()
                                     {96, 8, 4, 0}, {126, 2, 8, 0}, {129, 4, 8, 0},  // whole tile, into the shaft
                                     {52, 8, 8, 0}, {158, 6, 6, 0}, {137, 3, 6, 0},  // a raised side, diagonals
                                 }},
+        {68, "ride68", StationAndHill({
+                          {18, 7, 9, 0}, {32, 6, 9, 0}, {20, 5, 9, 0},     // into a bank and out
+                          {7, 4, 7, 0}, {5, 3, 7, 4}, {8, 2, 7, 12},       // up the steep slope
+                          {114, 8, 1, 0}, {110, 8, 5, 0}, {233, 6, 5, 0},  // the signal, a tall piece, a banked rise
+                      }, true)},
     };
     return scenes;
 }
