@@ -4,11 +4,12 @@
 // the slopes have two sets of alternate pictures: the lift chain's and,
 // winning over it, those of a piece placed with element byte 6 bit 3. The
 // stations lay the track on a base plate between two posts. The layouts of
-// the one-tile pieces, the stations, track type 114 and the pieces 110 and
-// 111 are ride68_shapes.h's, which ride type 51 shares.
+// the one-tile pieces, the S-bends and quarter turns, the stations, track
+// type 114 and the pieces 110 and 111 are ride68_shapes.h's, which ride type
+// 51 shares.
 //
 // Sections: the placed pictures; one-tile pieces; stations, straight pieces
-// and track type 114; the map.
+// and track type 114; S-bends and quarter turns; the map.
 #include <array>
 #include <iterator>
 #include <utility>
@@ -162,6 +163,17 @@ constexpr std::array<uint16_t, 2> kSignalTrack = {18111, 18112};
 constexpr TrackPaintGroup kSignalPiece = TrackSameGroup(PaintSignalPieceOf<kSignalTrack>);
 constexpr TrackPaintGroup kStationGroup = TrackSameGroup(PaintStation);
 
+// ---- S-bends and quarter turns ------------------------------------------------------------
+
+constexpr auto kSBendLeftPiece = SBendPiece(kSBendLeft, false);                               // 38
+constexpr auto kSBendRightPiece = SBendPiece(kSBendRight, true);                              // 39
+constexpr auto kQuarterTurnPiece = QuarterPiece(kQuarterTurn);                                // 43
+constexpr auto kBankedQuarterTurnPiece = BankedQuarterPiece();                                // 45
+constexpr auto kQuarterUpPiece = SlopedQuarterPiece(kQuarterUp, true, 0, 10);                 // 47
+constexpr auto kQuarterDownPiece = SlopedQuarterPiece(kQuarterDown, false, 0, 8);             // 49
+constexpr auto kTallQuarterUpPiece = SlopedQuarterPiece(kTallQuarterUp, true, kTallQuarterUpThin, 10);       // 218
+constexpr auto kTallQuarterDownPiece = SlopedQuarterPiece(kTallQuarterDown, false, kTallQuarterDownThin, 8); // 220
+
 // ---- The map -------------------------------------------------------------------------------
 
 constexpr TrackPaintMap<kTrackTypes> MakeMap()
@@ -182,7 +194,21 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
         .Draw(111, kTrackAnySequenceGroup<kTall111>)
         .DrawAs(115, 111, 2)
         .DrawAs(116, 110, 2)
-        .Draw(114, kSignalPiece);
+        .Draw(114, kSignalPiece)
+        .Draw(38, kTrackRowGroup<kSBendLeftPiece>)
+        .Draw(39, kTrackRowGroup<kSBendRightPiece>)
+        .Draw(43, kTrackRowGroup<kQuarterTurnPiece>)
+        .DrawAs(42, 43, 1, kTrackOrderQuarter)
+        .Draw(45, kTrackRowGroup<kBankedQuarterTurnPiece>)
+        .DrawAs(44, 45, 1, kTrackOrderQuarter)
+        .Draw(47, kTrackRowGroup<kQuarterUpPiece>)
+        .DrawAs(48, 47, 1, kTrackOrderQuarter)
+        .Draw(49, kTrackRowGroup<kQuarterDownPiece>)
+        .DrawAs(46, 49, 1, kTrackOrderQuarter)
+        .Draw(218, kTrackRowGroup<kTallQuarterUpPiece>)
+        .DrawAs(219, 218, 1, kTrackOrderQuarter)
+        .Draw(220, kTrackRowGroup<kTallQuarterDownPiece>)
+        .DrawAs(217, 220, 1, kTrackOrderQuarter);
     for (size_t i = kFirstPlain; i < kOneTilePieces.size(); ++i)
         map.Draw(kOneTilePieces[i].trackType, kOneTileGroups[i]);
     for (const TurnedOneTile& t : kOneTilesTurned)
@@ -193,8 +219,12 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
 constexpr auto kRide68PaintMap = MakeMap();
 constexpr TrackImageRange kRide68Images[] = {
     {18111, 18192},              // level track, stations, straight pieces, slopes and banks
-    {18421, 18436},              // their lift chain pictures
+    {18193, 18218},              // the quarter turns
+    {18277, 18292},              // the S-bends
+    {18333, 18348},              // the sloped quarter turns
+    {18421, 18436},              // the lift chain pictures
     {18579, 18642},              // the banked slopes, 110 and 111
+    {18683, 18698},              // the sloped quarter turns in tall boxes
     {18731, 18760},              // the placed pictures
     kTrackStationEdgeImages,     // station edges, platform edges and end pieces
     {22465, 22466},              // the base plates under the stations

@@ -1,8 +1,9 @@
 // The layouts ride types 68 and 51 share: their tall track's one-tile
 // pieces (a main image in the flat box or, in some directions, in a thin
 // upright box along the far edge, and a front image in that thin box; a
-// checkered post on the centre), the stations on a base plate with two
-// posts, track type 114 and the pieces 110 and 111. Ride type 51's pictures
+// checkered post on the centre), the S-bends and four-tile quarter turns,
+// the stations on a base plate with two posts, track type 114 and the
+// pieces 110 and 111. Ride type 51's pictures
 // lie a fixed distance below ride type 68's, so every table here holds
 // ride type 68's numbers and the builders take the distance.
 #pragma once
@@ -135,6 +136,128 @@ inline constexpr std::array<TurnedOneTile, 12> kOneTilesTurned = {{
     {229, 228}, {230, 227}, {231, 226}, {232, 225}, {237, 236}, {238, 235},
     {239, 234}, {240, 233}, {245, 244}, {246, 243}, {247, 242}, {248, 241},
 }};
+
+// ---- Four-tile S-bends and quarter turns -----------------------------------------------------
+
+// The S-bends (track type 38 to the left, 39 to the right) on the kernel's
+// S-bend layout (posts, segments, tunnel sides) with boxes of their own: the
+// end tiles in the flat box, the step tiles 26 wide, the first step of the
+// left bend and the second of the right drawn at the image offset alone;
+// tunnels of type 6, clearance 32. Directions 2 and 3 read 0 and 1 backwards.
+constexpr TrackPieceRows<4> SBendPiece(uint16_t first, bool right, int shift = 0)
+{
+    const auto& tiles = right ? kTrackSBendRightTiles : kTrackSBendLeftTiles;
+    TrackPieceRows<4> piece{};
+    for (int d = 0; d < 2; ++d)
+        for (int s = 0; s < 4; ++s) {
+            const TrackSBendTile& t = tiles[static_cast<size_t>(d * 4 + s)];
+            const bool alongY = d == 1;
+            const bool end = s == 0 || s == 3;
+            const auto across = static_cast<uint8_t>(end ? 20 : 26);
+            const uint8_t lx = alongY ? across : 32;
+            const uint8_t ly = alongY ? 32 : across;
+            const auto image = static_cast<uint16_t>(first + 4 * d + s + shift);
+            TrackTileRow row{};
+            row.images[0] = (right ? s == 2 : s == 1)
+                ? TrackPlainImage(TrackColour::Track, image, 0, 0, lx, ly, 4)
+                : TrackBoxImage(TrackColour::Track, image, lx, ly, 4, alongY ? 6 : 0, alongY ? 0 : 6, 0);
+            if (t.post >= 0)
+                row.supports[0] = TrackPost(static_cast<uint8_t>(t.post), kPostType, t.extra);
+            row.blocked = t.blocked;
+            if (t.tunnelSide != kTrackNoTunnel)
+                row.tunnels[0] = TrackTn(t.tunnelSide, 6);
+            row.clearance = 32;
+            piece.rows[static_cast<size_t>(d * 4 + s)] = row;
+        }
+    return TrackPairDirectionsReversed(piece);
+}
+inline constexpr uint16_t kSBendLeft = 18277;    // 38
+inline constexpr uint16_t kSBendRight = 18285;   // 39
+
+// The level quarter turn (track type 43) on the kernel's quarter-turn
+// layout: images first + 3 d, + 1 and + 2 on tiles 0, 2 and 3, posts of
+// extra 0, tunnels of type 6, clearance 32 on every tile.
+constexpr TrackPieceRows<4> QuarterPiece(uint16_t first, int shift = 0)
+{
+    TrackPieceRows<4> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 4; ++s) {
+            const TrackQuarterTile& q = kTrackQuarterTurnTiles[static_cast<size_t>(d * 4 + s)];
+            TrackTileRow row{};
+            if (q.lx != 0) {
+                const auto image = static_cast<uint16_t>(first + 3 * d + (s == 0 ? 0 : s - 1) + shift);
+                row.images[0] = TrackBoxImage(TrackColour::Track, image, q.lx, q.ly, 4, q.bx, q.by, 0);
+            }
+            if (q.post)
+                row.supports[0] = TrackPost(4, kPostType);
+            row.blocked = q.blocked;
+            if (q.tunnelSide != kTrackNoTunnel)
+                row.tunnels[0] = TrackTn(q.tunnelSide, 6);
+            row.clearance = 32;
+            piece.rows[static_cast<size_t>(d * 4 + s)] = row;
+        }
+    return piece;
+}
+inline constexpr uint16_t kQuarterTurn = 18193;   // 43
+
+// The banked quarter turn (track type 45): the level turn's layout with its
+// own images, the far ones standing in thin boxes 27 high (or, on the corner
+// tile of direction 2, a lid 27 above the track), two tiles adding a front
+// image in such a box.
+constexpr TrackPieceRows<4> BankedQuarterPiece(int shift = 0)
+{
+    constexpr uint16_t first = 18205;
+    TrackPieceRows<4> piece = QuarterPiece(first, shift);
+    const auto at = [&](int n) { return static_cast<uint16_t>(first + n + shift); };
+    piece.rows[7].images[1] = ThinBox(at(12), 0, 27);                                // direction 1, tile 3
+    piece.rows[8].images[0] = ThinBox(at(6), 0, 27);                                 // direction 2, tile 0
+    piece.rows[10].images[0] = TrackBoxImage(TrackColour::Track, at(7), 16, 16, 2, 0, 0, 27); // tile 2
+    piece.rows[11].images[0] = ThinBox(at(8), 1, 27);                                // tile 3
+    piece.rows[12].images[1] = ThinBox(at(13), 1, 27);                               // direction 3, tile 0
+    return piece;
+}
+
+// The quarter turns that climb (low end first) or fall: only the end tiles
+// draw, at the image offset with the box there (or, on the tiles of
+// `thinTiles`, bit 2 d + k for tile 0 or 3 (k 0 or 1), in a thin box 35 high),
+// posts of extra 8 (lastExtra on direction 2's tile 3), tunnels of type 7 at
+// -8 on the low end and 8 at +8 on the high end, clearance 72; the middle
+// tiles only raise the general support height, by 56.
+constexpr TrackPieceRows<4> SlopedQuarterPiece(uint16_t first, bool lowFirst, uint8_t thinTiles, uint16_t lastExtra,
+                                               int shift = 0)
+{
+    TrackPieceRows<4> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 4; ++s) {
+            TrackTileRow row{};
+            row.clearance = 56;
+            if (s == 0 || s == 3) {
+                const TrackQuarterTile& q = kTrackQuarterTurnTiles[static_cast<size_t>(d * 4 + s)];
+                const int k = s == 3 ? 1 : 0;
+                const bool alongY = q.lx < q.ly;
+                const auto image = static_cast<uint16_t>(first + 2 * d + k + shift);
+                const auto ox = static_cast<int8_t>(alongY ? 6 : 0);
+                const auto oy = static_cast<int8_t>(alongY ? 0 : 6);
+                row.images[0] = (thinTiles >> (2 * d + k)) & 1
+                    ? TrackAt(ThinBox(image, alongY ? 1 : 0, 35), ox, oy)
+                    : TrackPlainImage(TrackColour::Track, image, ox, oy, q.lx, q.ly, 4);
+                row.supports[0] = TrackPost(4, kPostType, d == 2 && s == 3 ? lastExtra : 8);
+                row.blocked = q.blocked;
+                if (q.tunnelSide != kTrackNoTunnel)
+                    row.tunnels[0] = (s == 0) == lowFirst ? TrackTn(q.tunnelSide, 7, -8) : TrackTn(q.tunnelSide, 8, 8);
+                row.clearance = 72;
+            }
+            piece.rows[static_cast<size_t>(d * 4 + s)] = row;
+        }
+    return piece;
+}
+// Track types 47 and 49, and 218 and 220 whose far tiles stand in thin boxes.
+inline constexpr uint16_t kQuarterUp = 18333;       // 47
+inline constexpr uint16_t kQuarterDown = 18341;     // 49
+inline constexpr uint16_t kTallQuarterUp = 18683;   // 218
+inline constexpr uint16_t kTallQuarterDown = 18691; // 220
+inline constexpr uint8_t kTallQuarterUpThin = 0b111000;     // direction 1's tile 3, direction 2's tiles
+inline constexpr uint8_t kTallQuarterDownThin = 0b1110000;  // direction 2's tiles, direction 3's tile 0
 
 // ---- Stations, track type 114, the pieces 110 and 111 ----------------------------------
 

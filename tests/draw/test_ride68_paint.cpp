@@ -2,7 +2,8 @@
 // of pieces, of their worked examples and edge cases (the level track and its
 // two sets of alternate pictures, the stations and their edge test, the
 // straight pieces, track type 114, the pieces 110 and 111, the one-tile
-// slopes and banks and the banked slopes).
+// slopes and banks and the banked slopes, the S-bends and the four-tile
+// quarter turns).
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -190,6 +191,60 @@ TEST_F(Ride68PaintTest, OneTileSlopesAndBanks)
          {"W 18595+0 32,20,4 @0,6,0", "W 18598+0 32,1,35 @0,27,0", "Checkered seg4 type0 extra6",
           "Tunnel side0 type14 +8"},
          88, kAlongX},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(68, c);
+}
+
+TEST_F(Ride68PaintTest, SBendsAndQuarterTurns)
+{
+    const TrackPaintCase cases[] = {
+        {"S-bend, first step: drawn at the image offset", 38, 0, 1, {},
+         {"P 18278+0 32,26,4 @0,0", "Post seg5 type0 extra0"}, 80, Segs({0, 1, 4, 5, 6, 7})},
+        {"... the second step in its box, no post", 38, 1, 2, {},
+         {"W 18283+0 26,32,4 @6,0,0"}, 80, Segs({1, 3, 4, 5, 7, 8})},
+        {"... direction 2 reads direction 0 backwards: no tunnel at its first tile", 38, 2, 0, {},
+         {"W 18280+0 32,20,4 @0,6,0", "Post seg4 type0 extra0"}, 80, Segs({3, 4, 6, 7})},
+        {"... and its last tile pushes direction 0's first tunnel", 38, 2, 3, {},
+         {"W 18277+0 32,20,4 @0,6,0", "Post seg4 type0 extra0", "Tunnel side0 type6 +0"}, 80, Segs({0, 4, 6, 7})},
+        {"right S-bend: the second step at the image offset", 39, 1, 2, {},
+         {"P 18291+0 26,32,4 @0,0"}, 80, Segs({0, 2, 4, 5, 6, 8})},
+        {"quarter turn, direction 0, the first tile", 43, 0, 0, {},
+         {"W 18193+0 32,20,4 @0,6,0", "Post seg4 type0 extra0", "Tunnel side0 type6 +0"}, 80, Segs({2, 4, 6, 7})},
+        {"... the tile it grazes raises the general height alone", 43, 0, 1, {}, {}, 80, 0},
+        {"... the corner", 43, 1, 2, {}, {"W 18197+0 16,16,4 @16,0,0"}, 80, Segs({1, 4, 5, 7})},
+        {"42 in direction 3, tile 0, is 43's direction 0, tile 3", 42, 3, 0, {},
+         {"W 18195+0 20,32,4 @6,0,0", "Post seg4 type0 extra0", "Tunnel side1 type6 +0"}, 80, Segs({1, 4, 5, 8})},
+        {"banked turn, direction 1, tile 3: a front image in the thin box", 45, 1, 3, {},
+         {"W 18210+0 32,20,4 @0,6,0", "W 18217+0 32,1,27 @0,27,0", "Post seg4 type0 extra0",
+          "Tunnel side0 type6 +0"},
+         80, Segs({0, 4, 6, 7})},
+        {"... direction 2: the corner a lid above the track", 45, 2, 2, {}, {"W 18212+0 16,16,2 @0,0,27"}, 80,
+         Segs({0, 4, 5, 6})},
+        {"... and its last tile upright", 45, 2, 3, {},
+         {"W 18213+0 1,32,27 @27,0,0", "Post seg4 type0 extra0"}, 80, Segs({2, 4, 5, 8})},
+        {"44 in direction 2, tile 3, is 45's direction 3, tile 0", 44, 2, 3, {},
+         {"W 18214+0 20,32,4 @6,0,0", "W 18218+0 1,32,27 @27,0,0", "Post seg4 type0 extra0",
+          "Tunnel side1 type6 +0"},
+         80, Segs({0, 4, 5, 8})},
+        {"climbing quarter turn: the low end's tunnel", 47, 0, 0, {},
+         {"P 18333+0 32,20,4 @0,6", "Post seg4 type0 extra8", "Tunnel side0 type7 -8"}, 120, Segs({2, 4, 6, 7})},
+        {"... its middle tiles raise the general height alone, by 56", 47, 0, 2, {}, {}, 104, 0},
+        {"48 in direction 1, tile 0, is 47's direction 2, tile 3: its post 10 over", 48, 1, 0, {},
+         {"P 18338+0 20,32,4 @6,0", "Post seg4 type0 extra10"}, 120, Segs({2, 4, 5, 8})},
+        {"falling quarter turn: the high end first", 49, 1, 3, {},
+         {"P 18344+0 32,20,4 @0,6", "Post seg4 type0 extra8", "Tunnel side0 type7 -8"}, 120, Segs({0, 4, 6, 7})},
+        {"219 in direction 0, tile 0, is 218's direction 1, tile 3: in the thin box", 219, 0, 0, {},
+         {"W 18686+0 32,1,35 @0,27,0 from0,6", "Post seg4 type0 extra8", "Tunnel side0 type8 +8"}, 120,
+         Segs({0, 4, 6, 7})},
+        {"219 in direction 1, tile 0, is 218's direction 2, tile 3", 219, 1, 0, {},
+         {"W 18688+0 1,32,35 @27,0,0 from6,0", "Post seg4 type0 extra10"}, 120, Segs({2, 4, 5, 8})},
+        {"217 in direction 3, tile 3, is 220's direction 0, tile 0", 217, 3, 3, {},
+         {"P 18691+0 32,20,4 @0,6", "Post seg4 type0 extra8", "Tunnel side0 type8 +8"}, 120, Segs({2, 4, 6, 7})},
+        {"220 in direction 3, tile 0, in the thin box", 220, 3, 0, {},
+         {"W 18697+0 1,32,35 @27,0,0 from6,0", "Post seg4 type0 extra8", "Tunnel side1 type8 +8"}, 120,
+         Segs({0, 4, 5, 8})},
+        {"a general height at 0xFFFF stays", 43, 0, 1, {.generalBefore = 0xFFFF}, {}, 0xFFFF, 0},
     };
     for (const TrackPaintCase& c : cases)
         ExpectCase(68, c);
