@@ -104,6 +104,7 @@ const RideBuild kRideBuilds[] = {
     {20, "YEWMAZE1", nullptr, "", "", true, kMazeU},
     {1, "TIPTOE1", kHillAndBack},
     {73, "HARRIER1", kHillAndBack},
+    {68, "OSPREY1", kHillAndBack},
     {12, "KESTREL1", nullptr, "", kPoleOnBase},
     {14, "SPINDLE1", nullptr, "", kPoleOnBase},
     {43, "HOISTCG1", nullptr, "", kPoleOnBase},
