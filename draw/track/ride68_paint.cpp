@@ -9,7 +9,7 @@
 // 51 shares.
 //
 // Sections: the placed pictures; one-tile pieces; stations, straight pieces
-// and track type 114; S-bends and quarter turns; the map.
+// and track type 114; seven-tile turns; S-bends and quarter turns; the map.
 #include <array>
 #include <iterator>
 #include <utility>
@@ -163,6 +163,15 @@ constexpr std::array<uint16_t, 2> kSignalTrack = {18111, 18112};
 constexpr TrackPaintGroup kSignalPiece = TrackSameGroup(PaintSignalPieceOf<kSignalTrack>);
 constexpr TrackPaintGroup kStationGroup = TrackSameGroup(PaintStation);
 
+// ---- Seven-tile turns ----------------------------------------------------------------------
+
+constexpr auto kLargeTurnPiece = LargeTurnPiece(kLargeTurn);                                            // 17
+constexpr auto kLargeBankedTurnPiece = LargeBankedTurnPiece();                                          // 23
+constexpr auto kLargeTurnUpPiece = WithTileBoxes(LargeTurnPiece(kLargeTurnUp), kSlopedTurnPlainTiles);     // 35
+constexpr auto kLargeTurnDownPiece = WithTileBoxes(LargeTurnPiece(kLargeTurnDown), kSlopedTurnPlainTiles); // 37
+constexpr auto kLargeBankedTurnUpPiece = WithTileBoxes(LargeTurnPiece(kLargeBankedTurnUp), kLargeBankedTurnUpBoxes);       // 222
+constexpr auto kLargeBankedTurnDownPiece = WithTileBoxes(LargeTurnPiece(kLargeBankedTurnDown), kLargeBankedTurnDownBoxes); // 224
+
 // ---- S-bends and quarter turns ------------------------------------------------------------
 
 constexpr auto kSBendLeftPiece = SBendPiece(kSBendLeft, false);                               // 38
@@ -195,6 +204,18 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
         .DrawAs(115, 111, 2)
         .DrawAs(116, 110, 2)
         .Draw(114, kSignalPiece)
+        .Draw(17, kTrackRowGroup<kLargeTurnPiece>)
+        .DrawAs(16, 17, 1, kTrackOrderSeven)
+        .Draw(23, kTrackRowGroup<kLargeBankedTurnPiece>)
+        .DrawAs(22, 23, 1, kTrackOrderSeven)
+        .Draw(35, kTrackRowGroup<kLargeTurnUpPiece>)
+        .DrawAs(36, 35, 1, kTrackOrderSeven)
+        .Draw(37, kTrackRowGroup<kLargeTurnDownPiece>)
+        .DrawAs(34, 37, 1, kTrackOrderSeven)
+        .Draw(222, kTrackRowGroup<kLargeBankedTurnUpPiece>)
+        .DrawAs(223, 222, 1, kTrackOrderSeven)
+        .Draw(224, kTrackRowGroup<kLargeBankedTurnDownPiece>)
+        .DrawAs(221, 224, 1, kTrackOrderSeven)
         .Draw(38, kTrackRowGroup<kSBendLeftPiece>)
         .Draw(39, kTrackRowGroup<kSBendRightPiece>)
         .Draw(43, kTrackRowGroup<kQuarterTurnPiece>)
@@ -219,12 +240,9 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
 constexpr auto kRide68PaintMap = MakeMap();
 constexpr TrackImageRange kRide68Images[] = {
     {18111, 18192},              // level track, stations, straight pieces, slopes and banks
-    {18193, 18218},              // the quarter turns
-    {18277, 18292},              // the S-bends
-    {18333, 18348},              // the sloped quarter turns
+    {18193, 18348},              // the turns and S-bends
     {18421, 18436},              // the lift chain pictures
-    {18579, 18642},              // the banked slopes, 110 and 111
-    {18683, 18698},              // the sloped quarter turns in tall boxes
+    {18579, 18698},              // the banked slopes, 110 and 111, the banked sloped turns
     {18731, 18760},              // the placed pictures
     kTrackStationEdgeImages,     // station edges, platform edges and end pieces
     {22465, 22466},              // the base plates under the stations

@@ -1,7 +1,8 @@
 // The layouts ride types 68 and 51 share: their tall track's one-tile
 // pieces (a main image in the flat box or, in some directions, in a thin
 // upright box along the far edge, and a front image in that thin box; a
-// checkered post on the centre), the S-bends and four-tile quarter turns,
+// checkered post on the centre), the seven-tile turns (on the layout of
+// ride10_shapes.h), the S-bends and four-tile quarter turns,
 // the stations on a base plate with two posts, track type 114 and the
 // pieces 110 and 111. Ride type 51's pictures
 // lie a fixed distance below ride type 68's, so every table here holds
@@ -12,6 +13,7 @@
 #include <cstdint>
 
 #include "core/world/map_element.h"
+#include "draw/track/ride10_shapes.h"
 #include "draw/track/track_kernel.h"
 
 namespace ride68 {
@@ -135,6 +137,113 @@ struct TurnedOneTile {
 inline constexpr std::array<TurnedOneTile, 12> kOneTilesTurned = {{
     {229, 228}, {230, 227}, {231, 226}, {232, 225}, {237, 236}, {238, 235},
     {239, 234}, {240, 233}, {245, 244}, {246, 243}, {247, 242}, {248, 241},
+}};
+
+// ---- Seven-tile turns ----------------------------------------------------------------------
+
+// The seven-tile quarter turns on the layout of ride10_shapes.h (images,
+// boxes, posts, segments, tunnel sides): the images numbered upwards (first
+// + 5 d + k) or, for a turn that falls, downwards from the end of the block
+// before (first + 5 ((d + 3) mod 4) + 4 - k); posts of `extra`, the tunnel
+// of the first and of the last tile, the clearance (`middle` on tile 3).
+struct LargeTurn {
+    uint16_t first;
+    bool falling;
+    uint8_t extra;
+    TrackTunnel firstTunnel, lastTunnel; // their sides come from the layout
+    uint8_t clearance, middle;
+};
+constexpr TrackPieceRows<7> LargeTurnPiece(const LargeTurn& p, int shift = 0)
+{
+    TrackPieceRows<7> piece{};
+    for (size_t i = 0; i < kPostTrackLargeTurn.size(); ++i) {
+        const PostTrackTile& t = kPostTrackLargeTurn[i];
+        const int d = static_cast<int>(i / 7);
+        const int s = static_cast<int>(i % 7);
+        TrackTileRow& row = piece.rows[i];
+        if (t.k >= 0) {
+            const int k = t.k - 5 * d;
+            const int n = p.falling ? 5 * ((d + 3) & 3) + 4 - k : 5 * d + k;
+            row.images[0] =
+                TrackBoxImage(TrackColour::Track, static_cast<uint16_t>(p.first + n + shift), t.lx, t.ly, 4, t.x, t.y, 0);
+        }
+        if (t.segment >= 0)
+            row.supports[0] = TrackPost(4, kPostType, p.extra);
+        row.blocked = t.blocked;
+        if (t.tunnel >= 0) {
+            row.tunnels[0] = s == 0 ? p.firstTunnel : p.lastTunnel;
+            row.tunnels[0].side = static_cast<uint8_t>(t.tunnel);
+        }
+        row.clearance = s == 3 ? p.middle : p.clearance;
+    }
+    return piece;
+}
+
+// A tile's image drawn in a box of its own: at the image offset (plain, the
+// layout's lengths kept) or in the box given.
+struct TurnTileBox {
+    uint8_t direction, sequence;
+    bool plain;
+    uint8_t lx, ly, lz;
+    int8_t bx, by;
+    int16_t bz;
+};
+constexpr TurnTileBox PlainTile(uint8_t direction, uint8_t sequence) { return {direction, sequence, true, 0, 0, 0, 0, 0, 0}; }
+constexpr TurnTileBox BoxTile(uint8_t direction, uint8_t sequence, uint8_t lx, uint8_t ly, uint8_t lz, int8_t bx,
+                              int8_t by, int16_t bz = 0)
+{
+    return {direction, sequence, false, lx, ly, lz, bx, by, bz};
+}
+template <size_t N, size_t C>
+constexpr TrackPieceRows<N> WithTileBoxes(TrackPieceRows<N> piece, const std::array<TurnTileBox, C>& boxes)
+{
+    for (const TurnTileBox& b : boxes) {
+        TrackImage& image = piece.rows[b.direction * N + b.sequence].images[0];
+        if (b.plain) {
+            image = TrackPlainImage(TrackColour::Track, image.image, 0, 0, image.lx, image.ly, image.lz);
+        } else {
+            image = TrackBoxImage(TrackColour::Track, image.image, b.lx, b.ly, b.lz, b.bx, b.by, b.bz);
+        }
+    }
+    return piece;
+}
+
+// The level turn (17) and the banked one (23), the climbing (35) and falling (37) ones.
+inline constexpr LargeTurn kLargeTurn = {18219, false, 0, TrackTn(0, 6, 0), TrackTn(0, 6, 0), 32, 32};
+inline constexpr LargeTurn kLargeBankedTurn = {18239, false, 0, TrackTn(0, 6, 0), TrackTn(0, 6, 0), 32, 32};
+inline constexpr LargeTurn kLargeTurnUp = {18293, false, 8, TrackTn(0, 7, -8), TrackTn(0, 8, 8), 72, 64};
+inline constexpr LargeTurn kLargeTurnDown = {18313, true, 8, TrackTn(0, 8, 8), TrackTn(0, 7, -8), 72, 64};
+// The sloped turns draw the tiles whose box lies at the tile's origin at the image offset.
+inline constexpr std::array<TurnTileBox, 5> kSlopedTurnPlainTiles = {{
+    PlainTile(0, 3), PlainTile(1, 5), PlainTile(2, 2), PlainTile(2, 5), PlainTile(3, 2),
+}};
+// The banked turn: direction 2's images stand in thin upright boxes or lie
+// in lids 27 above the track; the last tile of direction 1 and the first of
+// direction 3 add a second image (11 and 6 on) in such a box.
+constexpr TrackPieceRows<7> LargeBankedTurnPiece(int shift = 0)
+{
+    TrackPieceRows<7> piece = WithTileBoxes(LargeTurnPiece(kLargeBankedTurn, shift), std::array<TurnTileBox, 5>{{
+        BoxTile(2, 0, 32, 1, 27, 0, 27), BoxTile(2, 2, 32, 16, 2, 0, 0, 27), BoxTile(2, 3, 16, 16, 2, 16, 16, 27),
+        BoxTile(2, 5, 16, 32, 2, 0, 0, 27), BoxTile(2, 6, 1, 32, 27, 27, 0),
+    }});
+    piece.rows[13].images[1] = ThinBox(static_cast<uint16_t>(piece.rows[13].images[0].image + 11), 0, 27);
+    piece.rows[21].images[1] = ThinBox(static_cast<uint16_t>(piece.rows[21].images[0].image + 6), 1, 27);
+    return piece;
+}
+
+// The banked climbing (222) and falling (224) turns: their far tiles in
+// thin boxes 35 high (the middle ones of direction 2 in a post-thin box).
+inline constexpr LargeTurn kLargeBankedTurnUp = {18643, false, 8, TrackTn(0, 7, -8), TrackTn(0, 8, 8), 72, 64};
+inline constexpr LargeTurn kLargeBankedTurnDown = {18663, true, 8, TrackTn(0, 8, 8), TrackTn(0, 7, -8), 72, 64};
+inline constexpr std::array<TurnTileBox, 9> kLargeBankedTurnUpBoxes = {{
+    PlainTile(0, 3), BoxTile(1, 5, 32, 1, 35, 0, 27), BoxTile(1, 6, 32, 1, 35, 0, 27), BoxTile(2, 0, 32, 1, 35, 0, 27),
+    BoxTile(2, 2, 1, 1, 35, 30, 30), BoxTile(2, 3, 1, 1, 35, 30, 30), BoxTile(2, 5, 1, 1, 35, 30, 30),
+    BoxTile(2, 6, 1, 32, 35, 27, 0), PlainTile(3, 2),
+}};
+inline constexpr std::array<TurnTileBox, 9> kLargeBankedTurnDownBoxes = {{
+    PlainTile(0, 3), PlainTile(1, 5), BoxTile(2, 0, 32, 1, 35, 0, 27), BoxTile(2, 2, 1, 1, 35, 30, 30),
+    BoxTile(2, 3, 1, 1, 35, 30, 30), BoxTile(2, 5, 1, 1, 35, 30, 30), BoxTile(2, 6, 1, 32, 35, 27, 0),
+    BoxTile(3, 0, 1, 32, 35, 27, 0), BoxTile(3, 2, 1, 32, 35, 27, 0),
 }};
 
 // ---- Four-tile S-bends and quarter turns -----------------------------------------------------

@@ -2,8 +2,8 @@
 // of pieces, of their worked examples and edge cases (the level track and its
 // two sets of alternate pictures, the stations and their edge test, the
 // straight pieces, track type 114, the pieces 110 and 111, the one-tile
-// slopes and banks and the banked slopes, the S-bends and the four-tile
-// quarter turns).
+// slopes and banks and the banked slopes, the seven-tile turns, the S-bends
+// and the four-tile quarter turns).
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -63,7 +63,7 @@ TEST_F(Ride68PaintTest, LevelAndStraightPieces)
         {"a lower general height rises, a higher one stays", 0, 0, 0, {.generalBefore = 200},
          {"W 18111+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra0", "Tunnel side0 type6 +0"}, 200, kAlongX},
         {"a track type it lacks draws nothing and leaves every slot", 40, 0, 0, {}, {}, 0, 0},
-        {"... nor 16, whose turn is not drawn yet", 16, 1, 2, {}, {}, 0, 0},
+        {"... nor 41", 41, 1, 2, {}, {}, 0, 0},
     };
     for (const TrackPaintCase& c : cases)
         ExpectCase(68, c);
@@ -245,6 +245,52 @@ TEST_F(Ride68PaintTest, SBendsAndQuarterTurns)
          {"W 18697+0 1,32,35 @27,0,0 from6,0", "Post seg4 type0 extra8", "Tunnel side1 type8 +8"}, 120,
          Segs({0, 4, 5, 8})},
         {"a general height at 0xFFFF stays", 43, 0, 1, {.generalBefore = 0xFFFF}, {}, 0xFFFF, 0},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(68, c);
+}
+
+TEST_F(Ride68PaintTest, SevenTileTurns)
+{
+    const TrackPaintCase cases[] = {
+        {"level turn, direction 0: the first tile", 17, 0, 0, {},
+         {"W 18219+0 32,20,4 @0,6,0", "Post seg4 type0 extra0", "Tunnel side0 type6 +0"}, 80, Segs({2, 4, 6, 7})},
+        {"... tile 1 raises the general height alone", 17, 0, 1, {}, {}, 80, 0},
+        {"... the last tile", 17, 0, 6, {},
+         {"W 18223+0 20,32,4 @6,0,0", "Post seg4 type0 extra0", "Tunnel side1 type6 +0"}, 80, Segs({1, 4, 5, 8})},
+        {"16 in direction 0, tile 0, is 17's direction 1, tile 6", 16, 0, 0, {},
+         {"W 18228+0 32,20,4 @0,6,0", "Post seg4 type0 extra0", "Tunnel side0 type6 +0"}, 80, Segs({0, 4, 6, 7})},
+        {"banked turn, direction 1, last tile: a second image 11 on", 23, 1, 6, {},
+         {"W 18248+0 32,20,4 @0,6,0", "W 18259+0 32,1,27 @0,27,0", "Post seg4 type0 extra0",
+          "Tunnel side0 type6 +0"},
+         80, Segs({0, 4, 6, 7})},
+        {"... direction 2: its middle in a lid 27 above", 23, 2, 3, {}, {"W 18251+0 16,16,2 @16,16,27"}, 80,
+         Segs({3, 4, 7, 8})},
+        {"... direction 3, first tile: a second image 6 on", 23, 3, 0, {},
+         {"W 18254+0 20,32,4 @6,0,0", "W 18260+0 1,32,27 @27,0,0", "Post seg4 type0 extra0",
+          "Tunnel side1 type6 +0"},
+         80, Segs({0, 4, 5, 8})},
+        {"climbing turn, direction 0, the middle: at the image offset, clearance 64", 35, 0, 3, {},
+         {"P 18295+0 16,16,4 @0,0"}, 112, Segs({0, 4, 5, 6})},
+        {"... its top end", 35, 0, 6, {},
+         {"W 18297+0 20,32,4 @6,0,0", "Post seg4 type0 extra8", "Tunnel side1 type8 +8"}, 120, Segs({1, 4, 5, 8})},
+        {"36 in direction 3, tile 3, is 35's direction 0, tile 3", 36, 3, 3, {}, {"P 18295+0 16,16,4 @0,0"}, 112,
+         Segs({0, 4, 5, 6})},
+        {"falling turn numbered downwards: direction 0's first tile", 37, 0, 0, {},
+         {"W 18332+0 32,20,4 @0,6,0", "Post seg4 type0 extra8", "Tunnel side0 type8 +8"}, 120, Segs({2, 4, 6, 7})},
+        {"... direction 1's last tile", 37, 1, 6, {},
+         {"W 18313+0 32,20,4 @0,6,0", "Post seg4 type0 extra8", "Tunnel side0 type7 -8"}, 120, Segs({0, 4, 6, 7})},
+        {"34 in direction 0, tile 0, records 37's far end", 34, 0, 0, {},
+         {"W 18313+0 32,20,4 @0,6,0", "Post seg4 type0 extra8", "Tunnel side0 type7 -8"}, 120, Segs({0, 4, 6, 7})},
+        {"banked climbing turn, direction 2: a middle tile in a thin post box", 222, 2, 2, {},
+         {"W 18654+0 1,1,35 @30,30,0"}, 120, Segs({0, 1, 4, 5, 6, 7})},
+        {"223 in direction 0, tile 0, is 222's direction 1, tile 6", 223, 0, 0, {},
+         {"W 18652+0 32,1,35 @0,27,0", "Post seg4 type0 extra8", "Tunnel side0 type8 +8"}, 120, Segs({0, 4, 6, 7})},
+        {"banked falling turn, direction 3: its first tiles upright", 224, 3, 2, {},
+         {"W 18676+0 1,32,35 @27,0,0"}, 120, Segs({0, 2, 4, 5, 6, 8})},
+        {"... direction 1, tile 5 at the image offset", 224, 1, 5, {}, {"P 18664+0 32,16,4 @0,0"}, 120,
+         Segs({0, 1, 4, 5, 6, 7})},
+        {"221 in direction 1, tile 1: the empty tile raises by 72", 221, 1, 1, {}, {}, 120, 0},
     };
     for (const TrackPaintCase& c : cases)
         ExpectCase(68, c);
