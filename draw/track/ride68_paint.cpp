@@ -9,7 +9,8 @@
 // 51 shares.
 //
 // Sections: the placed pictures; one-tile pieces; stations, straight pieces
-// and track type 114; seven-tile turns; S-bends and quarter turns; the map.
+// and track type 114; seven-tile turns; S-bends and quarter turns; half
+// helices and steep one-tile turns; the map.
 #include <array>
 #include <iterator>
 #include <utility>
@@ -166,7 +167,7 @@ constexpr TrackPaintGroup kStationGroup = TrackSameGroup(PaintStation);
 // ---- Seven-tile turns ----------------------------------------------------------------------
 
 constexpr auto kLargeTurnPiece = LargeTurnPiece(kLargeTurn);                                            // 17
-constexpr auto kLargeBankedTurnPiece = LargeBankedTurnPiece();                                          // 23
+constexpr auto kLargeBankedTurnPiece = LargeBankedTurnPiece(kLargeBankedTurn);                                          // 23
 constexpr auto kLargeTurnUpPiece = WithTileBoxes(LargeTurnPiece(kLargeTurnUp), kSlopedTurnPlainTiles);     // 35
 constexpr auto kLargeTurnDownPiece = WithTileBoxes(LargeTurnPiece(kLargeTurnDown), kSlopedTurnPlainTiles); // 37
 constexpr auto kLargeBankedTurnUpPiece = WithTileBoxes(LargeTurnPiece(kLargeBankedTurnUp), kLargeBankedTurnUpBoxes);       // 222
@@ -177,11 +178,31 @@ constexpr auto kLargeBankedTurnDownPiece = WithTileBoxes(LargeTurnPiece(kLargeBa
 constexpr auto kSBendLeftPiece = SBendPiece(kSBendLeft, false);                               // 38
 constexpr auto kSBendRightPiece = SBendPiece(kSBendRight, true);                              // 39
 constexpr auto kQuarterTurnPiece = QuarterPiece(kQuarterTurn);                                // 43
-constexpr auto kBankedQuarterTurnPiece = BankedQuarterPiece();                                // 45
+constexpr auto kBankedQuarterTurnPiece = BankedQuarterPiece(kBankedQuarterTurn);                                // 45
 constexpr auto kQuarterUpPiece = SlopedQuarterPiece(kQuarterUp, true, 0, 10);                 // 47
 constexpr auto kQuarterDownPiece = SlopedQuarterPiece(kQuarterDown, false, 0, 8);             // 49
 constexpr auto kTallQuarterUpPiece = SlopedQuarterPiece(kTallQuarterUp, true, kTallQuarterUpThin, 10);       // 218
 constexpr auto kTallQuarterDownPiece = SlopedQuarterPiece(kTallQuarterDown, false, kTallQuarterDownThin, 8); // 220
+
+// ---- Half helices and steep one-tile turns -------------------------------------------------
+
+// A half helix is two quarters, the second a direction on; drawn from its
+// other end, it walks them the other way round, each from its exit.
+constexpr auto kHelixSmallUpRuns = TrackRuns(HelixQuarterSmall(kHelixSmallUp));
+constexpr auto kHelixSmallDownRuns = TrackRuns(HelixQuarterSmall(kHelixSmallDown));
+constexpr auto kHelixLargeUpRuns = TrackRuns(HelixQuarterLarge(kHelixLargeUp));
+constexpr auto kHelixLargeDownRuns = TrackRuns(HelixQuarterLarge(kHelixLargeDown));
+constexpr auto kHelix88 = TrackHalfTurn(kHelixSmallUpRuns, false, kTrackOrderQuarter);
+constexpr auto kHelix89 = TrackHalfTurn(kHelixSmallUpRuns, true, kTrackOrderQuarter);
+constexpr auto kHelix90 = TrackHalfTurn(kHelixSmallDownRuns, false, kTrackOrderQuarter);
+constexpr auto kHelix87 = TrackHalfTurn(kHelixSmallDownRuns, true, kTrackOrderQuarter);
+constexpr auto kHelix92 = TrackHalfTurn(kHelixLargeUpRuns, false, kTrackOrderSeven);
+constexpr auto kHelix93 = TrackHalfTurn(kHelixLargeUpRuns, true, kTrackOrderSeven);
+constexpr auto kHelix94 = TrackHalfTurn(kHelixLargeDownRuns, false, kTrackOrderSeven);
+constexpr auto kHelix91 = TrackHalfTurn(kHelixLargeDownRuns, true, kTrackOrderSeven);
+
+constexpr auto kSteepTurnUpPiece = SteepTurnPiece(kSteepTurnUp, true);        // 96
+constexpr auto kSteepTurnDownPiece = SteepTurnPiece(kSteepTurnDown, false);   // 98
 
 // ---- The map -------------------------------------------------------------------------------
 
@@ -216,6 +237,18 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
         .DrawAs(223, 222, 1, kTrackOrderSeven)
         .Draw(224, kTrackRowGroup<kLargeBankedTurnDownPiece>)
         .DrawAs(221, 224, 1, kTrackOrderSeven)
+        .Draw(87, kTrackRowGroup<kHelix87>)
+        .Draw(88, kTrackRowGroup<kHelix88>)
+        .Draw(89, kTrackRowGroup<kHelix89>)
+        .Draw(90, kTrackRowGroup<kHelix90>)
+        .Draw(91, kTrackRowGroup<kHelix91>)
+        .Draw(92, kTrackRowGroup<kHelix92>)
+        .Draw(93, kTrackRowGroup<kHelix93>)
+        .Draw(94, kTrackRowGroup<kHelix94>)
+        .Draw(96, kTrackAnySequenceGroup<kSteepTurnUpPiece>)
+        .DrawAs(97, 96, 1)
+        .Draw(98, kTrackAnySequenceGroup<kSteepTurnDownPiece>)
+        .DrawAs(95, 98, 1)
         .Draw(38, kTrackRowGroup<kSBendLeftPiece>)
         .Draw(39, kTrackRowGroup<kSBendRightPiece>)
         .Draw(43, kTrackRowGroup<kQuarterTurnPiece>)
@@ -240,7 +273,7 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
 constexpr auto kRide68PaintMap = MakeMap();
 constexpr TrackImageRange kRide68Images[] = {
     {18111, 18192},              // level track, stations, straight pieces, slopes and banks
-    {18193, 18348},              // the turns and S-bends
+    {18193, 18420},              // the turns, S-bends and half helices
     {18421, 18436},              // the lift chain pictures
     {18579, 18698},              // the banked slopes, 110 and 111, the banked sloped turns
     {18731, 18760},              // the placed pictures

@@ -220,9 +220,9 @@ inline constexpr std::array<TurnTileBox, 5> kSlopedTurnPlainTiles = {{
 // The banked turn: direction 2's images stand in thin upright boxes or lie
 // in lids 27 above the track; the last tile of direction 1 and the first of
 // direction 3 add a second image (11 and 6 on) in such a box.
-constexpr TrackPieceRows<7> LargeBankedTurnPiece(int shift = 0)
+constexpr TrackPieceRows<7> LargeBankedTurnPiece(const LargeTurn& turn, int shift = 0)
 {
-    TrackPieceRows<7> piece = WithTileBoxes(LargeTurnPiece(kLargeBankedTurn, shift), std::array<TurnTileBox, 5>{{
+    TrackPieceRows<7> piece = WithTileBoxes(LargeTurnPiece(turn, shift), std::array<TurnTileBox, 5>{{
         BoxTile(2, 0, 32, 1, 27, 0, 27), BoxTile(2, 2, 32, 16, 2, 0, 0, 27), BoxTile(2, 3, 16, 16, 2, 16, 16, 27),
         BoxTile(2, 5, 16, 32, 2, 0, 0, 27), BoxTile(2, 6, 1, 32, 27, 27, 0),
     }});
@@ -313,9 +313,9 @@ inline constexpr uint16_t kQuarterTurn = 18193;   // 43
 // own images, the far ones standing in thin boxes 27 high (or, on the corner
 // tile of direction 2, a lid 27 above the track), two tiles adding a front
 // image in such a box.
-constexpr TrackPieceRows<4> BankedQuarterPiece(int shift = 0)
+inline constexpr uint16_t kBankedQuarterTurn = 18205;   // 45
+constexpr TrackPieceRows<4> BankedQuarterPiece(uint16_t first, int shift = 0)
 {
-    constexpr uint16_t first = 18205;
     TrackPieceRows<4> piece = QuarterPiece(first, shift);
     const auto at = [&](int n) { return static_cast<uint16_t>(first + n + shift); };
     piece.rows[7].images[1] = ThinBox(at(12), 0, 27);                                // direction 1, tile 3
@@ -367,6 +367,79 @@ inline constexpr uint16_t kTallQuarterUp = 18683;   // 218
 inline constexpr uint16_t kTallQuarterDown = 18691; // 220
 inline constexpr uint8_t kTallQuarterUpThin = 0b111000;     // direction 1's tile 3, direction 2's tiles
 inline constexpr uint8_t kTallQuarterDownThin = 0b1110000;  // direction 2's tiles, direction 3's tile 0
+
+// ---- Helix quarters and the steep one-tile turns -------------------------------------------
+
+// The quarters of the half helices, laid out as the banked turns (the
+// four-tile one, 45, and the seven-tile one, 23) with images of their own:
+// their end tiles cover one edge middle more, their posts' extras and their
+// tunnels' offsets (type 6) differ at the entry and the exit, clearance 32.
+struct HelixQuarter {
+    uint16_t first;
+    uint8_t entryExtra, exitExtra;
+    uint8_t exitExtraDirection1;   // the exit post of direction 1
+    int8_t entryOffset, exitOffset;
+};
+// By direction, the edge middle the entry tile and the exit tile cover besides the turn's.
+inline constexpr uint8_t kHelixEndEdge[4][2] = {{8, 7}, {7, 5}, {5, 6}, {6, 8}};
+template <size_t N>
+constexpr TrackPieceRows<N> HelixEnds(TrackPieceRows<N> piece, const HelixQuarter& q)
+{
+    for (int d = 0; d < 4; ++d)
+        for (int e = 0; e < 2; ++e) {
+            TrackTileRow& row = piece.rows[d * N + (e == 0 ? 0 : N - 1)];
+            row.blocked = static_cast<uint16_t>(row.blocked | 1u << kHelixEndEdge[d][e]);
+            const uint8_t exitExtra = d == 1 ? q.exitExtraDirection1 : q.exitExtra;
+            row.supports[0] = TrackPost(4, kPostType, e == 0 ? q.entryExtra : exitExtra);
+            if (row.tunnels[0].side != kTrackNoTunnel)
+                row.tunnels[0] = TrackTn(row.tunnels[0].side, 6, e == 0 ? q.entryOffset : q.exitOffset);
+        }
+    for (TrackTileRow& row : piece.rows)
+        row.clearance = 32;
+    return piece;
+}
+constexpr TrackPieceRows<4> HelixQuarterSmall(const HelixQuarter& q, int shift = 0)
+{
+    return HelixEnds(BankedQuarterPiece(q.first, shift), q);
+}
+constexpr TrackPieceRows<7> HelixQuarterLarge(const HelixQuarter& q, int shift = 0)
+{
+    return HelixEnds(LargeBankedTurnPiece({q.first, false, 0, kNoTunnel, kNoTunnel, 32, 32}, shift), q);
+}
+inline constexpr HelixQuarter kHelixSmallUp = {18349, 2, 6, 6, 0, 8};     // 88
+inline constexpr HelixQuarter kHelixSmallDown = {18363, 6, 2, 2, 8, 0};   // 90
+inline constexpr HelixQuarter kHelixLargeUp = {18377, 1, 7, 3, 0, 8};     // 92
+inline constexpr HelixQuarter kHelixLargeDown = {18399, 7, 1, 1, 8, 0};   // 94
+
+// The steep one-tile turns (96 and 98): two images over the whole tile, the
+// second 99 above the first, no post, every segment blocked, the tunnels of
+// both ends (at -8 and at 56, type 8 at the end along x seen from
+// direction 1), clearance 104.
+constexpr TrackPieceRows<1> SteepTurnPiece(uint16_t first, bool up, int shift = 0)
+{
+    TrackPieceRows<1> piece{};
+    const auto low = static_cast<int16_t>(up ? -8 : 56);
+    const auto high = static_cast<int16_t>(up ? 56 : -8);
+    const std::array<std::array<TrackTunnel, 2>, 4> tunnels = {{
+        {TrackTn(0, 7, low), TrackTn(1, 7, high)},
+        {TrackTn(0, 8, high), kNoTunnel},
+        {kNoTunnel, kNoTunnel},
+        {TrackTn(1, 7, low), kNoTunnel},
+    }};
+    for (int d = 0; d < 4; ++d) {
+        TrackTileRow& row = piece.rows[static_cast<size_t>(d)];
+        const auto image = static_cast<uint16_t>(first + d + shift);
+        row.images[0] = TrackBoxImage(TrackColour::Track, image, 28, 28, 4, 2, 2, 0);
+        row.images[1] = TrackBoxImage(TrackColour::Track, static_cast<uint16_t>(image + 4), 28, 28, 2, 2, 2, 99);
+        row.blocked = kSegmentsAll;
+        row.tunnels[0] = tunnels[static_cast<size_t>(d)][0];
+        row.tunnels[1] = tunnels[static_cast<size_t>(d)][1];
+        row.clearance = 104;
+    }
+    return piece;
+}
+inline constexpr uint16_t kSteepTurnUp = 18261;     // 96
+inline constexpr uint16_t kSteepTurnDown = 18269;   // 98
 
 // ---- Stations, track type 114, the pieces 110 and 111 ----------------------------------
 

@@ -3,7 +3,8 @@
 // two sets of alternate pictures, the stations and their edge test, the
 // straight pieces, track type 114, the pieces 110 and 111, the one-tile
 // slopes and banks and the banked slopes, the seven-tile turns, the S-bends
-// and the four-tile quarter turns).
+// and the four-tile quarter turns, the half helices and the steep one-tile
+// turns).
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -291,6 +292,68 @@ TEST_F(Ride68PaintTest, SevenTileTurns)
         {"... direction 1, tile 5 at the image offset", 224, 1, 5, {}, {"P 18664+0 32,16,4 @0,0"}, 120,
          Segs({0, 1, 4, 5, 6, 7})},
         {"221 in direction 1, tile 1: the empty tile raises by 72", 221, 1, 1, {}, {}, 120, 0},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(68, c);
+}
+
+TEST_F(Ride68PaintTest, HalfHelicesAndSteepTurns)
+{
+    const TrackPaintCase cases[] = {
+        {"small helix up, direction 0: the entry, an edge middle more", 88, 0, 0, {},
+         {"W 18349+0 32,20,4 @0,6,0", "Post seg4 type0 extra2", "Tunnel side0 type6 +0"}, 80,
+         Segs({2, 4, 6, 7, 8})},
+        {"... the exit 8 up", 88, 0, 3, {},
+         {"W 18351+0 20,32,4 @6,0,0", "Post seg4 type0 extra6", "Tunnel side1 type6 +8"}, 80,
+         Segs({1, 4, 5, 7, 8})},
+        {"... its second quarter a direction on: direction 3, tile 5 is direction 0's tile 1", 88, 3, 5, {}, {}, 80,
+         0},
+        {"... direction 1's exit: a front image 7 on", 88, 1, 3, {},
+         {"W 18354+0 32,20,4 @0,6,0", "W 18361+0 32,1,27 @0,27,0", "Post seg4 type0 extra6",
+          "Tunnel side0 type6 +8"},
+         80, Segs({0, 4, 5, 6, 7})},
+        {"89 in direction 3: sequence 0 is 88's direction 0, tile 3", 89, 3, 0, {},
+         {"W 18351+0 20,32,4 @6,0,0", "Post seg4 type0 extra6", "Tunnel side1 type6 +8"}, 80,
+         Segs({1, 4, 5, 7, 8})},
+        {"... and sequence 7 its direction 3, tile 0", 89, 3, 7, {},
+         {"W 18358+0 20,32,4 @6,0,0", "W 18362+0 1,32,27 @27,0,0", "Post seg4 type0 extra2",
+          "Tunnel side1 type6 +0"},
+         80, Segs({0, 4, 5, 6, 8})},
+        {"small helix down: the entry 8 up", 90, 0, 0, {},
+         {"W 18363+0 32,20,4 @0,6,0", "Post seg4 type0 extra6", "Tunnel side0 type6 +8"}, 80,
+         Segs({2, 4, 6, 7, 8})},
+        {"87 in direction 0, sequence 4 is 90's direction 0, tile 3", 87, 0, 4, {},
+         {"W 18365+0 20,32,4 @6,0,0", "Post seg4 type0 extra2", "Tunnel side1 type6 +0"}, 80,
+         Segs({1, 4, 5, 7, 8})},
+        {"large helix up, direction 1's exit: its post 3 over, a front image 11 on", 92, 1, 6, {},
+         {"W 18386+0 32,20,4 @0,6,0", "W 18397+0 32,1,27 @0,27,0", "Post seg4 type0 extra3",
+          "Tunnel side0 type6 +8"},
+         80, Segs({0, 4, 5, 6, 7})},
+        {"... the same tile as direction 0's sequence 13", 92, 0, 13, {},
+         {"W 18386+0 32,20,4 @0,6,0", "W 18397+0 32,1,27 @0,27,0", "Post seg4 type0 extra3",
+          "Tunnel side0 type6 +8"},
+         80, Segs({0, 4, 5, 6, 7})},
+        {"... direction 0's exit: its post 7 over", 92, 0, 6, {},
+         {"W 18381+0 20,32,4 @6,0,0", "Post seg4 type0 extra7", "Tunnel side1 type6 +8"}, 80,
+         Segs({1, 4, 5, 7, 8})},
+        {"93 in direction 0, sequence 0 is 92's direction 1, tile 6", 93, 0, 0, {},
+         {"W 18386+0 32,20,4 @0,6,0", "W 18397+0 32,1,27 @0,27,0", "Post seg4 type0 extra3",
+          "Tunnel side0 type6 +8"},
+         80, Segs({0, 4, 5, 6, 7})},
+        {"large helix down, direction 2: a lid above the track, no tunnel", 94, 2, 3, {},
+         {"W 18411+0 16,16,2 @16,16,27"}, 80, Segs({3, 4, 7, 8})},
+        {"91 in direction 2, sequence 11 is 94's direction 2, tile 4: nothing but the clearance", 91, 2, 11, {}, {},
+         80, 0},
+        {"steep turn up: two images, tunnels on both sides, every segment", 96, 0, 0, {},
+         {"W 18261+0 28,28,4 @2,2,0", "W 18265+0 28,28,2 @2,2,99", "Tunnel side0 type7 -8",
+          "Tunnel side1 type7 +56"},
+         152, kAll},
+        {"... direction 2: no tunnel", 96, 2, 0, {},
+         {"W 18263+0 28,28,4 @2,2,0", "W 18267+0 28,28,2 @2,2,99"}, 152, kAll},
+        {"97 in direction 0 is 96 in direction 1", 97, 0, 0, {},
+         {"W 18262+0 28,28,4 @2,2,0", "W 18266+0 28,28,2 @2,2,99", "Tunnel side0 type8 +56"}, 152, kAll},
+        {"95 in direction 2 is 98 in direction 3", 95, 2, 0, {},
+         {"W 18272+0 28,28,4 @2,2,0", "W 18276+0 28,28,2 @2,2,99", "Tunnel side1 type7 +56"}, 152, kAll},
     };
     for (const TrackPaintCase& c : cases)
         ExpectCase(68, c);
