@@ -10,7 +10,8 @@
 //
 // Sections: the placed pictures; one-tile pieces; stations, straight pieces
 // and track type 114; seven-tile turns; S-bends and quarter turns; half
-// helices and steep one-tile turns; the map.
+// helices and steep one-tile turns; turns onto the diagonal and the
+// diagonal; the map.
 #include <array>
 #include <iterator>
 #include <utility>
@@ -204,6 +205,16 @@ constexpr auto kHelix91 = TrackHalfTurn(kHelixLargeDownRuns, true, kTrackOrderSe
 constexpr auto kSteepTurnUpPiece = SteepTurnPiece(kSteepTurnUp, true);        // 96
 constexpr auto kSteepTurnDownPiece = SteepTurnPiece(kSteepTurnDown, false);   // 98
 
+// ---- Turns onto the diagonal and the diagonal -----------------------------------------------
+
+constexpr auto kToDiagonalLeftPiece = PostTrackPiece<5>(kPostTrackToDiagonalLeft, ToDiagonalStyle(kToDiagonalLeft));     // 133
+constexpr auto kToDiagonalRightPiece = PostTrackPiece<5>(kPostTrackToDiagonalRight, ToDiagonalStyle(kToDiagonalRight)); // 134
+constexpr auto kBankedToDiagonalLeftPiece = WithTileBoxes(
+    PostTrackPiece<5>(kPostTrackToDiagonalLeft, ToDiagonalStyle(kBankedToDiagonalLeft)), kBankedToDiagonalLeftBoxes);    // 137
+constexpr auto kBankedToDiagonalRightPiece = WithTileBoxes(
+    PostTrackPiece<5>(kPostTrackToDiagonalRight, ToDiagonalStyle(kBankedToDiagonalRight)), kBankedToDiagonalRightBoxes); // 138
+constexpr auto kDiagonalPiece = DiagonalPiece(kDiagonal, 62);                                                           // 141
+
 // ---- The map -------------------------------------------------------------------------------
 
 constexpr TrackPaintMap<kTrackTypes> MakeMap()
@@ -249,6 +260,15 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
         .DrawAs(97, 96, 1)
         .Draw(98, kTrackAnySequenceGroup<kSteepTurnDownPiece>)
         .DrawAs(95, 98, 1)
+        .Draw(133, kTrackRowGroup<kToDiagonalLeftPiece>)
+        .Draw(134, kTrackRowGroup<kToDiagonalRightPiece>)
+        .DrawAs(135, 134, 2, kTrackOrderEighth)
+        .DrawAs(136, 133, 3, kTrackOrderEighth)
+        .Draw(137, kTrackRowGroup<kBankedToDiagonalLeftPiece>)
+        .Draw(138, kTrackRowGroup<kBankedToDiagonalRightPiece>)
+        .DrawAs(139, 138, 2, kTrackOrderEighth)
+        .DrawAs(140, 137, 3, kTrackOrderEighth)
+        .Draw(141, kTrackRowGroup<kDiagonalPiece>)
         .Draw(38, kTrackRowGroup<kSBendLeftPiece>)
         .Draw(39, kTrackRowGroup<kSBendRightPiece>)
         .Draw(43, kTrackRowGroup<kQuarterTurnPiece>)
@@ -274,7 +294,8 @@ constexpr auto kRide68PaintMap = MakeMap();
 constexpr TrackImageRange kRide68Images[] = {
     {18111, 18192},              // level track, stations, straight pieces, slopes and banks
     {18193, 18420},              // the turns, S-bends and half helices
-    {18421, 18436},              // the lift chain pictures
+    {18421, 18504},              // the lift chain pictures, the turns onto the diagonal, the diagonal
+    {18563, 18566},              // the diagonal's lift chain pictures
     {18579, 18698},              // the banked slopes, 110 and 111, the banked sloped turns
     {18731, 18760},              // the placed pictures
     kTrackStationEdgeImages,     // station edges, platform edges and end pieces

@@ -441,6 +441,51 @@ constexpr TrackPieceRows<1> SteepTurnPiece(uint16_t first, bool up, int shift = 
 inline constexpr uint16_t kSteepTurnUp = 18261;     // 96
 inline constexpr uint16_t kSteepTurnDown = 18269;   // 98
 
+// ---- Turns onto the diagonal and the diagonal pieces ---------------------------------------
+
+// The turns from an edge onto the diagonal (133 to the left, 134 to the
+// right) on the layouts of ride10_shapes.h, boxed images 4 high; the banked
+// ones (137 and 138) raise some of theirs into thin boxes or lids 27 up.
+inline constexpr PostTrackStyle ToDiagonalStyle(uint16_t first, int shift = 0)
+{
+    return {static_cast<uint16_t>(first + shift), true, 4, kPostType, kPostType, 6};
+}
+inline constexpr uint16_t kToDiagonalLeft = 18453;        // 133
+inline constexpr uint16_t kToDiagonalRight = 18437;       // 134
+inline constexpr uint16_t kBankedToDiagonalLeft = 18485;  // 137
+inline constexpr uint16_t kBankedToDiagonalRight = 18469; // 138
+inline constexpr std::array<TurnTileBox, 5> kBankedToDiagonalLeftBoxes = {{
+    BoxTile(0, 0, 32, 1, 27, 0, 27), BoxTile(1, 0, 1, 32, 27, 27, 0), BoxTile(1, 1, 16, 34, 1, 0, 0, 27),
+    BoxTile(1, 2, 16, 16, 1, 16, 16, 27), BoxTile(1, 4, 18, 16, 1, 16, 0, 27),
+}};
+inline constexpr std::array<TurnTileBox, 5> kBankedToDiagonalRightBoxes = {{
+    BoxTile(2, 0, 32, 1, 27, 0, 27), BoxTile(2, 1, 34, 16, 1, 0, 0, 27), BoxTile(2, 2, 28, 28, 1, 4, 4, 27),
+    BoxTile(2, 4, 16, 18, 1, 0, 16, 27), BoxTile(3, 0, 1, 32, 27, 27, 0),
+}};
+
+// The level diagonal (141) on the kernel's diagonal layout: its image
+// (first + d, the lift chain's 62 on) half a tile back over the shared
+// corner, a post in the last tile's corner, no tunnel, clearance 32.
+constexpr TrackPieceRows<4> DiagonalPiece(uint16_t first, uint8_t chain, int shift = 0)
+{
+    TrackPieceRows<4> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int t = 0; t < 4; ++t) {
+            TrackTileRow& row = piece.rows[static_cast<size_t>(d * 4 + t)];
+            if (kTrackDiagonalImageTile[static_cast<size_t>(d)] == t)
+                row.images[0] = TrackAt(TrackBoxImage(TrackColour::Track, static_cast<uint16_t>(first + d + shift), 32,
+                                                      32, 4, -16, -16, 0),
+                                        -16, -16);
+            if (t == 3)
+                row.supports[0] = TrackPost(kTrackDiagonalCorner[d][3], kPostType);
+            row.blocked = TrackDiagonalSegments(d, t);
+            row.chainOffset = chain;
+            row.clearance = 32;
+        }
+    return piece;
+}
+inline constexpr uint16_t kDiagonal = 18501;   // 141
+
 // ---- Stations, track type 114, the pieces 110 and 111 ----------------------------------
 
 // The track over a base plate (third colour word) on two posts beside it,

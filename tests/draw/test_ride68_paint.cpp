@@ -4,7 +4,7 @@
 // straight pieces, track type 114, the pieces 110 and 111, the one-tile
 // slopes and banks and the banked slopes, the seven-tile turns, the S-bends
 // and the four-tile quarter turns, the half helices and the steep one-tile
-// turns).
+// turns, the turns onto the diagonal and the diagonal pieces).
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -354,6 +354,40 @@ TEST_F(Ride68PaintTest, HalfHelicesAndSteepTurns)
          {"W 18262+0 28,28,4 @2,2,0", "W 18266+0 28,28,2 @2,2,99", "Tunnel side0 type8 +56"}, 152, kAll},
         {"95 in direction 2 is 98 in direction 3", 95, 2, 0, {},
          {"W 18272+0 28,28,4 @2,2,0", "W 18276+0 28,28,2 @2,2,99", "Tunnel side1 type7 +56"}, 152, kAll},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(68, c);
+}
+
+TEST_F(Ride68PaintTest, TurnsOntoTheDiagonalAndDiagonals)
+{
+    const TrackPaintCase cases[] = {
+        {"left turn onto the diagonal, direction 0: the entry's tunnel", 133, 0, 0, {},
+         {"W 18453+0 32,20,4 @0,6,0", "Post seg4 type0 extra0", "Tunnel side0 type6 +0"}, 80, Segs({4, 6, 7})},
+        {"... tile 3 blocks its segments alone", 133, 0, 3, {}, {}, 80, Segs({1, 4, 5, 7})},
+        {"... the exit on a corner post", 133, 1, 4, {},
+         {"W 18460+0 18,16,4 @16,0,0", "Post seg1 type0 extra0"}, 80, Segs({1, 4, 5, 6, 7, 8})},
+        {"right turn, direction 2: a square box over the middle", 134, 2, 2, {}, {"W 18447+0 28,28,4 @4,4,0"}, 80,
+         Segs({2, 3, 4, 7, 8})},
+        {"135 in direction 2: its last tile is 134's direction 0 entry", 135, 2, 4, {},
+         {"W 18437+0 32,20,4 @0,6,0", "Post seg4 type0 extra0", "Tunnel side0 type6 +0"}, 80, Segs({4, 6, 7})},
+        {"136 in direction 1, tile 0, is 133's direction 0 exit", 136, 1, 0, {},
+         {"W 18456+0 16,16,4 @16,16,0", "Post seg3 type0 extra0"}, 80, Segs({3, 4, 5, 6, 7, 8})},
+        {"banked left turn, direction 1, tile 1: a lid 27 up", 137, 1, 1, {}, {"W 18490+0 16,34,1 @0,0,27"}, 80,
+         Segs({0, 2, 4, 5, 6, 8})},
+        {"... direction 0's entry in a thin box", 137, 0, 0, {},
+         {"W 18485+0 32,1,27 @0,27,0", "Post seg4 type0 extra0", "Tunnel side0 type6 +0"}, 80, Segs({4, 6, 7})},
+        {"banked right turn, direction 3's entry upright", 138, 3, 0, {},
+         {"W 18481+0 1,32,27 @27,0,0", "Post seg4 type0 extra0", "Tunnel side1 type6 +0"}, 80, Segs({4, 5, 8})},
+        {"140 in direction 0, tile 4 is 137's direction 3 entry", 140, 0, 4, {},
+         {"W 18497+0 20,32,4 @6,0,0", "Post seg4 type0 extra0", "Tunnel side1 type6 +0"}, 80, Segs({4, 5, 8})},
+        {"diagonal, direction 0: the image half a tile back", 141, 0, 1, {},
+         {"W 18501+0 32,32,4 @-16,-16,0 from-16,-16"}, 80, Segs({0, 4, 5, 6})},
+        {"... on a lift chain 62 on", 141, 2, 2, {.chain = true},
+         {"W 18565+0 32,32,4 @-16,-16,0 from-16,-16"}, 80, Segs({0, 4, 5, 6})},
+        {"... direction 1: image and post on the last tile", 141, 1, 3, {},
+         {"W 18502+0 32,32,4 @-16,-16,0 from-16,-16", "Post seg0 type0 extra0"}, 80, Segs({0, 4, 5, 6})},
+        {"... a tile without the image blocks its corner alone", 141, 1, 0, {}, {}, 80, Segs({3, 4, 7, 8})},
     };
     for (const TrackPaintCase& c : cases)
         ExpectCase(68, c);
