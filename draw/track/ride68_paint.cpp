@@ -11,7 +11,7 @@
 // Sections: the placed pictures; one-tile pieces; stations, straight pieces
 // and track type 114; seven-tile turns; S-bends and quarter turns; half
 // helices and steep one-tile turns; turns onto the diagonal and the
-// diagonal; the map.
+// diagonal pieces; the map.
 #include <array>
 #include <iterator>
 #include <utility>
@@ -215,6 +215,14 @@ constexpr auto kBankedToDiagonalRightPiece = WithTileBoxes(
     PostTrackPiece<5>(kPostTrackToDiagonalRight, ToDiagonalStyle(kBankedToDiagonalRight)), kBankedToDiagonalRightBoxes); // 138
 constexpr auto kDiagonalPiece = DiagonalPiece(kDiagonal, 62);                                                           // 141
 
+// The corner-triangle pieces, by their place in kCornerPieces.
+template <size_t... I>
+constexpr std::array<TrackPieceRows<4>, sizeof...(I)> CornerPieces(std::index_sequence<I...>)
+{
+    return {{CornerTrianglePiece(kCornerPieces[I].piece)...}};
+}
+constexpr auto kCornerRows = CornerPieces(std::make_index_sequence<kCornerPieces.size()>());
+
 // ---- The map -------------------------------------------------------------------------------
 
 constexpr TrackPaintMap<kTrackTypes> MakeMap()
@@ -283,6 +291,9 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
         .DrawAs(219, 218, 1, kTrackOrderQuarter)
         .Draw(220, kTrackRowGroup<kTallQuarterDownPiece>)
         .DrawAs(217, 220, 1, kTrackOrderQuarter);
+    constexpr auto corners = kTrackRowGroups<kCornerRows>;
+    for (size_t i = 0; i < kCornerPieces.size(); ++i)
+        map.Draw(kCornerPieces[i].trackType, *corners[i]);
     for (size_t i = kFirstPlain; i < kOneTilePieces.size(); ++i)
         map.Draw(kOneTilePieces[i].trackType, kOneTileGroups[i]);
     for (const TurnedOneTile& t : kOneTilesTurned)
@@ -294,8 +305,7 @@ constexpr auto kRide68PaintMap = MakeMap();
 constexpr TrackImageRange kRide68Images[] = {
     {18111, 18192},              // level track, stations, straight pieces, slopes and banks
     {18193, 18420},              // the turns, S-bends and half helices
-    {18421, 18504},              // the lift chain pictures, the turns onto the diagonal, the diagonal
-    {18563, 18566},              // the diagonal's lift chain pictures
+    {18421, 18578},              // the lift chain pictures, the turns onto the diagonal, the diagonals
     {18579, 18698},              // the banked slopes, 110 and 111, the banked sloped turns
     {18731, 18760},              // the placed pictures
     kTrackStationEdgeImages,     // station edges, platform edges and end pieces

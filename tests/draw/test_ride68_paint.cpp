@@ -393,4 +393,55 @@ TEST_F(Ride68PaintTest, TurnsOntoTheDiagonalAndDiagonals)
         ExpectCase(68, c);
 }
 
+TEST_F(Ride68PaintTest, CornerTrianglePieces)
+{
+    const TrackPaintCase cases[] = {
+        {"diagonal into a slope, direction 0: the picture tile", 144, 0, 1, {},
+         {"W 18505+0 32,32,4 @-16,-16,0 from-16,-16"}, 96, Segs({0, 4, 5, 6})},
+        {"... on a lift chain 62 on", 144, 0, 1, {.chain = true},
+         {"W 18567+0 32,32,4 @-16,-16,0 from-16,-16"}, 96, Segs({0, 4, 5, 6})},
+        {"... the post tile: a post that braces no further than it may", 144, 0, 3, {},
+         {"Limited seg1 type0 extra0"}, 96, Segs({1, 4, 5, 7})},
+        {"... a tile between marks its corner alone", 144, 0, 2, {}, {}, 96, Segs({3, 4, 7, 8})},
+        {"153 in direction 2 shows 144's direction 0 picture", 153, 2, 2, {},
+         {"W 18505+0 32,32,4 @-16,-16,0 from-16,-16"}, 96, Segs({0, 4, 5, 6})},
+        {"... its post at its own last tile", 153, 2, 3, {}, {"Limited seg2 type0 extra0"}, 96, Segs({2, 4, 6, 8})},
+        {"the steep pieces have no lift chain pictures", 145, 1, 3, {.chain = true},
+         {"W 18518+0 32,32,4 @-16,-16,0 from-16,-16", "Limited seg0 type0 extra16"}, 120, Segs({0, 4, 5, 6})},
+        {"150 in direction 0, tile 0 clears 48", 150, 0, 0, {}, {}, 96, Segs({2, 4, 6, 8})},
+        {"... its other tiles 56", 150, 0, 2, {}, {}, 104, Segs({3, 4, 7, 8})},
+        {"146 in direction 1: the small box", 146, 1, 3, {},
+         {"W 18522+0 16,16,4 @0,0,0 from-16,-16", "Limited seg0 type0 extra21"}, 120, Segs({0, 4, 5, 6})},
+        {"... 151 in direction 3 the same", 151, 3, 0, {}, {"W 18522+0 16,16,4 @0,0,0 from-16,-16"}, 120,
+         Segs({0, 4, 5, 6})},
+        {"143's posts by direction", 143, 1, 3, {},
+         {"W 18526+0 32,32,4 @-16,-16,0 from-16,-16", "Limited seg0 type0 extra36"}, 152, Segs({0, 4, 5, 6})},
+        {"... 149's", 149, 2, 3, {}, {"Limited seg2 type0 extra24"}, 152, Segs({2, 4, 6, 8})},
+        {"diagonal into a bank: the top image 27 up", 158, 0, 1, {},
+         {"W 18533+0 32,32,4 @-16,-16,0 from-16,-16", "W 18537+0 32,32,1 @-16,-16,27 from-16,-16"}, 80,
+         Segs({0, 4, 5, 6})},
+        {"... its post a plain one", 158, 0, 3, {}, {"Post seg1 type0 extra0"}, 80, Segs({1, 4, 5, 7})},
+        {"161 in direction 2 shows 158's direction 0 pictures", 161, 2, 2, {},
+         {"W 18533+0 32,32,4 @-16,-16,0 from-16,-16", "W 18537+0 32,32,1 @-16,-16,27 from-16,-16"}, 80,
+         Segs({0, 4, 5, 6})},
+        {"159 in direction 0 has no top image", 159, 0, 1, {}, {"W 18538+0 32,32,4 @-16,-16,0 from-16,-16"}, 80,
+         Segs({0, 4, 5, 6})},
+        {"the banked diagonal in direction 0: one image as a lid", 170, 0, 1, {},
+         {"W 18529+0 32,32,1 @-16,-16,27 from-16,-16"}, 80, Segs({0, 4, 5, 6})},
+        {"... 171 in direction 2 the same", 171, 2, 2, {}, {"W 18529+0 32,32,1 @-16,-16,27 from-16,-16"}, 80,
+         Segs({0, 4, 5, 6})},
+        {"a bank into a slope: the top image 35 up, the post limited", 164, 0, 1, {},
+         {"W 18543+0 32,32,4 @-16,-16,0 from-16,-16", "W 18547+0 32,32,1 @-16,-16,35 from-16,-16"}, 104,
+         Segs({0, 4, 5, 6})},
+        {"167 in direction 0, tile 0 clears 48", 167, 0, 0, {}, {}, 96, Segs({2, 4, 6, 8})},
+        {"166 in direction 1: picture then post", 166, 1, 3, {},
+         {"W 18551+0 32,32,4 @-16,-16,0 from-16,-16", "Limited seg0 type0 extra4"}, 104, Segs({0, 4, 5, 6})},
+        {"168 in direction 0 shows 163's direction 2 pictures", 168, 0, 1, {},
+         {"W 18560+0 32,32,4 @-16,-16,0 from-16,-16", "W 18562+0 32,32,1 @-16,-16,35 from-16,-16"}, 96,
+         Segs({0, 4, 5, 6})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(68, c);
+}
+
 } // namespace
