@@ -11,7 +11,7 @@
 // Sections: the placed pictures; one-tile pieces; stations, straight pieces
 // and track type 114; seven-tile turns; S-bends and quarter turns; half
 // helices and steep one-tile turns; turns onto the diagonal and the
-// diagonal pieces; the map.
+// diagonal pieces; four-tile transitions; the map.
 #include <array>
 #include <iterator>
 #include <utility>
@@ -223,6 +223,66 @@ constexpr std::array<TrackPieceRows<4>, sizeof...(I)> CornerPieces(std::index_se
 }
 constexpr auto kCornerRows = CornerPieces(std::make_index_sequence<kCornerPieces.size()>());
 
+// ---- Four-tile transitions ----------------------------------------------------------------
+
+// Track type 118 has placed pictures 62 on.
+struct PlacedTransition {
+    TrackPieceRows<4> plain;
+    TrackPieceRows<4> placed;
+};
+constexpr PlacedTransition kLevelToSteepPiece = {TransitionPiece(kLevelToSteep), TransitionPiece(kLevelToSteep, 62)};
+void PaintLevelToSteep(const MapElement* element, int direction, int height, int sequence)
+{
+    const bool placed = element != nullptr && (element->track.colour & 0x08) != 0;
+    TrackPaintPieceRows(placed ? kLevelToSteepPiece.placed : kLevelToSteepPiece.plain, element, direction, height,
+                        sequence);
+}
+constexpr TrackPaintGroup kLevelToSteepGroup = TrackSameGroup(PaintLevelToSteep);   // 118
+constexpr auto kSteepToLevelPiece = TransitionPiece(kSteepToLevel);                // 119
+
+// Track type 123, the level to the steep over four tiles that each push a
+// tunnel: its images by direction and tile (the front image 3 on in the thin
+// box 67 high), the images in the thin box 99 high, posts, tunnels and
+// clearances by tile; its first two tiles from the far end are the near
+// end's two turned round.
+struct RiseTile {
+    uint16_t image;
+    bool thin;
+    bool front;
+    TrackTunnel tunnel;
+};
+constexpr std::array<uint8_t, 4> kRiseExtra = {6, 6, 20, 32};
+constexpr std::array<uint8_t, 4> kRiseClearance = {40, 40, 72, 104};
+constexpr std::array<RiseTile, 16> kRiseTiles = {{
+    {18737, false, false, TrackTn(0, 6, -8)}, {18739, false, false, TrackTn(0, 6, 8)},
+    {18753, false, true, TrackTn(0, 8, 24)}, {18759, true, false, TrackTn(0, 8, 56)},     // direction 0
+    {18738, false, false, TrackTn(1, 6, 8)}, {18740, false, false, TrackTn(1, 6, -8)},
+    {18754, false, false, TrackTn(1, 7, -8)}, {18760, false, false, TrackTn(1, 7, -8)},   // 1
+    {18739, false, false, TrackTn(0, 6, 8)}, {18737, false, false, TrackTn(0, 6, -8)},
+    {18751, false, false, TrackTn(0, 7, -8)}, {18757, false, false, TrackTn(0, 7, -8)},   // 2
+    {18740, false, false, TrackTn(1, 6, -8)}, {18738, false, false, TrackTn(1, 6, 8)},
+    {18752, false, true, TrackTn(1, 8, 24)}, {18758, true, false, TrackTn(1, 8, 56)},     // 3
+}};
+constexpr TrackPieceRows<4> RisePiece()
+{
+    TrackPieceRows<4> piece{};
+    for (size_t i = 0; i < kRiseTiles.size(); ++i) {
+        const RiseTile& t = kRiseTiles[i];
+        const int d = static_cast<int>(i / 4);
+        const size_t s = i % 4;
+        TrackTileRow& row = piece.rows[i];
+        row.images[0] = t.thin ? ThinBox(t.image, d, 99) : FlatBox(t.image, d);
+        if (t.front)
+            row.images[1] = ThinBox(static_cast<uint16_t>(t.image + 3), d, 67);
+        row.supports[0] = TrackCheckeredPost(4, kPostType, kRiseExtra[s]);
+        row.blocked = TrackSegmentsAlong(d);
+        row.tunnels[0] = t.tunnel;
+        row.clearance = kRiseClearance[s];
+    }
+    return piece;
+}
+constexpr auto kRisePiece = RisePiece();   // 123
+
 // ---- The map -------------------------------------------------------------------------------
 
 constexpr TrackPaintMap<kTrackTypes> MakeMap()
@@ -277,6 +337,11 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
         .DrawAs(139, 138, 2, kTrackOrderEighth)
         .DrawAs(140, 137, 3, kTrackOrderEighth)
         .Draw(141, kTrackRowGroup<kDiagonalPiece>)
+        .Draw(118, kLevelToSteepGroup)
+        .DrawAs(121, 118, 2, kTrackOrderBackwards4)
+        .Draw(119, kTrackRowGroup<kSteepToLevelPiece>)
+        .DrawAs(122, 119, 2, kTrackOrderBackwards4)
+        .Draw(123, kTrackRowGroup<kRisePiece>)
         .Draw(38, kTrackRowGroup<kSBendLeftPiece>)
         .Draw(39, kTrackRowGroup<kSBendRightPiece>)
         .Draw(43, kTrackRowGroup<kQuarterTurnPiece>)
@@ -306,8 +371,8 @@ constexpr TrackImageRange kRide68Images[] = {
     {18111, 18192},              // level track, stations, straight pieces, slopes and banks
     {18193, 18420},              // the turns, S-bends and half helices
     {18421, 18578},              // the lift chain pictures, the turns onto the diagonal, the diagonals
-    {18579, 18698},              // the banked slopes, 110 and 111, the banked sloped turns
-    {18731, 18760},              // the placed pictures
+    {18579, 18776},              // the banked slopes, 110 and 111, the banked sloped turns, the
+                                 // transitions to the steep, the placed pictures
     kTrackStationEdgeImages,     // station edges, platform edges and end pieces
     {22465, 22466},              // the base plates under the stations
     {22471, 22471},              // 114's base plate

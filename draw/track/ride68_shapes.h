@@ -597,6 +597,47 @@ inline constexpr std::array<CornerTrackType, 26> kCornerPieces = {{
     {171, {kDiagonalBanked, true, kPlain, CornerExtras(0), 32, 32}},
 }};
 
+// ---- Four-tile transitions -----------------------------------------------------------------
+
+// The four-tile transitions between the level and the steep (118 up, 119
+// down): images first + 4 d + s in the flat box, or, in directions 1 and 2
+// on the tile `thinTile`, in the thin box 99 high; checkered posts of the
+// tile's extra, the tunnel of the first tile (directions 0 and 3) or of the
+// last (1 and 2), the tile's clearance.
+struct Transition {
+    uint16_t first;
+    std::array<uint8_t, 4> extra;
+    std::array<uint8_t, 4> clearance;
+    int thinTile;
+    TrackTunnel firstTunnel, lastTunnel;   // their sides follow the direction
+};
+constexpr TrackPieceRows<4> TransitionPiece(const Transition& p, int shift = 0)
+{
+    TrackPieceRows<4> piece{};
+    for (int d = 0; d < 4; ++d) {
+        const bool far = d == 1 || d == 2;
+        for (int s = 0; s < 4; ++s) {
+            TrackTileRow& row = piece.rows[static_cast<size_t>(d * 4 + s)];
+            const auto image = static_cast<uint16_t>(p.first + 4 * d + s + shift);
+            row.images[0] = far && s == p.thinTile ? ThinBox(image, d, 99) : FlatBox(image, d);
+            row.supports[0] = TrackCheckeredPost(4, kPostType, p.extra[static_cast<size_t>(s)]);
+            row.blocked = TrackSegmentsAlong(d);
+            if (!far && s == 0)
+                row.tunnels[0] = p.firstTunnel;
+            if (far && s == 3)
+                row.tunnels[0] = p.lastTunnel;
+            if (row.tunnels[0].side != kTrackNoTunnel)
+                row.tunnels[0].side = static_cast<uint8_t>(d & 1);
+            row.clearance = p.clearance[static_cast<size_t>(s)];
+        }
+    }
+    return piece;
+}
+inline constexpr Transition kLevelToSteep = {18699, {3, 5, 7, 12}, {48, 48, 64, 80}, 3, TrackTn(0, 6, 0),
+                                             TrackTn(0, 8, 24)};   // 118
+inline constexpr Transition kSteepToLevel = {18715, {16, 12, 9, 5}, {80, 80, 56, 40}, 0, TrackTn(0, 7, 0),
+                                             TrackTn(0, 6, 8)};    // 119
+
 // ---- Stations, track type 114, the pieces 110 and 111 ----------------------------------
 
 // The track over a base plate (third colour word) on two posts beside it,

@@ -4,7 +4,8 @@
 // straight pieces, track type 114, the pieces 110 and 111, the one-tile
 // slopes and banks and the banked slopes, the seven-tile turns, the S-bends
 // and the four-tile quarter turns, the half helices and the steep one-tile
-// turns, the turns onto the diagonal and the diagonal pieces).
+// turns, the turns onto the diagonal and the diagonal pieces, the four-tile
+// transitions).
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -439,6 +440,40 @@ TEST_F(Ride68PaintTest, CornerTrianglePieces)
         {"168 in direction 0 shows 163's direction 2 pictures", 168, 0, 1, {},
          {"W 18560+0 32,32,4 @-16,-16,0 from-16,-16", "W 18562+0 32,32,1 @-16,-16,35 from-16,-16"}, 96,
          Segs({0, 4, 5, 6})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(68, c);
+}
+
+TEST_F(Ride68PaintTest, FourTileTransitions)
+{
+    const TrackPaintCase cases[] = {
+        {"level to steep, direction 0: the first tile's tunnel", 118, 0, 0, {},
+         {"W 18699+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra3", "Tunnel side0 type6 +0"}, 96, kAlongX},
+        {"... direction 1, last tile placed: 62 on, the thin box", 118, 1, 3, {.byte6 = kPlaced},
+         {"W 18768+0 1,32,99 @27,0,0", "Checkered seg4 type0 extra12", "Tunnel side1 type8 +24"}, 128, kAlongY},
+        {"... not placed", 118, 1, 3, {.chain = true},
+         {"W 18706+0 1,32,99 @27,0,0", "Checkered seg4 type0 extra12", "Tunnel side1 type8 +24"}, 128, kAlongY},
+        {"... a middle tile pushes no tunnel", 118, 2, 2, {}, {"W 18709+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra7"},
+         112, kAlongX},
+        {"121 in direction 0, tile 0 is 118's direction 2, tile 3", 121, 0, 0, {},
+         {"W 18710+0 32,1,99 @0,27,0", "Checkered seg4 type0 extra12", "Tunnel side0 type8 +24"}, 128, kAlongX},
+        {"... placed too", 121, 0, 0, {.byte6 = kPlaced},
+         {"W 18772+0 32,1,99 @0,27,0", "Checkered seg4 type0 extra12", "Tunnel side0 type8 +24"}, 128, kAlongX},
+        {"steep to level has no placed pictures; direction 2's first tile thin", 119, 2, 0, {.byte6 = kPlaced},
+         {"W 18723+0 32,1,99 @0,27,0", "Checkered seg4 type0 extra16"}, 128, kAlongX},
+        {"... its last tile's tunnel", 119, 2, 3, {},
+         {"W 18726+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra5", "Tunnel side0 type6 +8"}, 88, kAlongX},
+        {"122 in direction 3, tile 3 is 119's direction 1, tile 0", 122, 3, 3, {},
+         {"W 18719+0 1,32,99 @27,0,0", "Checkered seg4 type0 extra16"}, 128, kAlongY},
+        {"the rise over four tiles, direction 0, tile 2: a front image 3 on", 123, 0, 2, {},
+         {"W 18753+0 32,20,4 @0,6,0", "W 18756+0 32,1,67 @0,27,0", "Checkered seg4 type0 extra20",
+          "Tunnel side0 type8 +24"},
+         120, kAlongX},
+        {"... direction 2, tile 0 is direction 0's tile 1", 123, 2, 0, {},
+         {"W 18739+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra6", "Tunnel side0 type6 +8"}, 88, kAlongX},
+        {"... direction 3, tile 3 in the thin box", 123, 3, 3, {.byte6 = kPlaced},
+         {"W 18758+0 1,32,99 @27,0,0", "Checkered seg4 type0 extra32", "Tunnel side1 type8 +56"}, 152, kAlongY},
     };
     for (const TrackPaintCase& c : cases)
         ExpectCase(68, c);
