@@ -26,6 +26,7 @@ extern const TrackPieceTable kRide23PaintTable;
 extern const TrackPieceTable kRide24PaintTable;
 extern const TrackPieceTable kRide25PaintTable;
 extern const TrackPieceTable kRide26PaintTable;
+extern const TrackPieceTable kRide27PaintTable;
 extern const TrackPieceTable kRide33PaintTable;
 extern const TrackPieceTable kRide38PaintTable;
 extern const TrackPieceTable kRide50PaintTable;

@@ -60,7 +60,7 @@ const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
     &kRide10PaintTable, M, &kRide12PaintTable, &kRide13PaintTable, &kRide14PaintTable, &kRide15PaintTable,
     &kRide16PaintTable, &kRide17PaintTable, &kRide18PaintTable, M, // 10-19
     &kRide20PaintTable, &kRide21PaintTable, &kRide22PaintTable, &kRide23PaintTable, &kRide24PaintTable,
-    &kRide25PaintTable, &kRide26PaintTable, F, S, S, // 20-29
+    &kRide25PaintTable, &kRide26PaintTable, &kRide27PaintTable, S, S, // 20-29
     S, S, S, &kRide33PaintTable, S, S, S, F, &kRide38PaintTable, &kRide39PaintTable, // 30-39
     &kRide40PaintTable, &kRide41PaintTable, &kRide42PaintTable, &kRide43PaintTable, M, S, &kRide46PaintTable,
     &kRide47PaintTable, S, &kRide49PaintTable, // 40-49
