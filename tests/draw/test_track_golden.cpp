@@ -383,6 +383,7 @@ const std::vector<RideTypeScene>& Scenes()
                                     {96, 8, 4, 0}, {126, 2, 8, 0}, {129, 4, 8, 0},  // whole tile, into the shaft
                                     {52, 8, 8, 0}, {158, 6, 6, 0}, {137, 3, 6, 0},  // a raised side, diagonals
                                 }},
+        {27, "ride27", {{119, 4, 3, 0}, {119, 6, 7, 0, 1}}, "ride/KEELOVR1"},   // two rows, the second turned
         {68, "ride68", StationAndHill({
                           {18, 7, 9, 0}, {32, 6, 9, 0}, {20, 5, 9, 0},     // into a bank and out
                           {7, 4, 7, 0}, {5, 3, 7, 4}, {8, 2, 7, 12},       // up the steep slope

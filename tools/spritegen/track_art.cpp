@@ -263,7 +263,7 @@ const std::vector<std::vector<int>> kTrackSets = {
     {1},
     {3},
     {73},
-    {68},
+    {68, 27},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
 {
