@@ -263,6 +263,7 @@ const std::vector<std::vector<int>> kTrackSets = {
     {1},
     {3},
     {73},
+    {44},
     {68, 27},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
