@@ -117,7 +117,6 @@ struct TrackCaseSetup {
     bool chain = false;         // element byte 0 bit 7
     uint8_t byte1 = 0;          // element byte 1 (flags)
     uint8_t byte5 = 0;          // ORed into byte 5 above the sequence (station index, bit 7)
-    uint8_t byte6 = 0;          // ORed into byte 6 (colour scheme, placing flags)
     uint8_t surface = kSupportFlagSurface; // the general slot's flags (0: no surface drawn)
     uint16_t entrance = 0xFFFF; // the packed tile of the entrance of station `station` (the tile painted is 0x0202)
     uint16_t exit = 0xFFFF;
@@ -131,6 +130,7 @@ struct TrackCaseSetup {
     uint8_t followingBase = 0;  // the base height of the element after it on the tile (byte 2)
     bool tileInStore = false;   // the tile lies in the element store while painting (the element after is read)
     const MapElement* surfaceElement = nullptr; // the surface painted on the tile before the painter (none: not yet)
+    uint8_t byte6 = 0;          // element byte 6 (colour scheme; bit 2 the inverted variant, bit 3 a placing flag)
 };
 struct TrackPaintCase {
     const char* what;           // what the row shows
@@ -295,7 +295,7 @@ protected:
         if (s.chain)
             e = Chain(e);
         e.flags = s.byte1;
-        e.track.colour = static_cast<uint8_t>(e.track.colour | s.byte6);
+        e.track.colour = s.byte6;
         const TrackPaintResult r = Paint(rideType, e, c.direction, s.height);
         ride.stationEntrances[s.station & 3] = ride.stationExits[s.station & 3] = 0xFFFF;
         g_uTickCount = 0;
