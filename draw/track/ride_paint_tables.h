@@ -27,6 +27,7 @@ extern const TrackPieceTable kRide23PaintTable;
 extern const TrackPieceTable kRide24PaintTable;
 extern const TrackPieceTable kRide25PaintTable;
 extern const TrackPieceTable kRide26PaintTable;
+extern const TrackPieceTable kRide27PaintTable;
 extern const TrackPieceTable kRide33PaintTable;
 extern const TrackPieceTable kRide38PaintTable;
 extern const TrackPieceTable kRide50PaintTable;
@@ -39,6 +40,7 @@ extern const TrackPieceTable kRide61PaintTable;
 extern const TrackPieceTable kRide62PaintTable; // ride types 62 and 64
 extern const TrackPieceTable kRide65PaintTable;
 extern const TrackPieceTable kRide67PaintTable;
+extern const TrackPieceTable kRide68PaintTable;
 extern const TrackPieceTable kRide69PaintTable;
 extern const TrackPieceTable kRide72PaintTable;
 extern const TrackPieceTable kRide73PaintTable;

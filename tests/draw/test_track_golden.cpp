@@ -417,6 +417,13 @@ const std::vector<RideTypeScene>& Scenes()
                                 {40, 5, 3, 0}, {56, 9, 1, 0}, {87, 2, 6, 0},  // a loop, a half loop, a U-turn
                                 {22, 9, 9, 0}, {44, 5, 9, 0}, {58, 6, 7, 0},  // banked turns, a steep turn
                             }},
+        {27, "ride27", {{119, 4, 3, 0}, {119, 6, 7, 0, 1}}, "ride/KEELOVR1"},   // two rows, the second turned
+        {68, "ride68", StationAndHill({
+                          {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},     // the turns and an S-bend
+                          {18, 7, 9, 0}, {32, 6, 9, 0}, {20, 5, 9, 0},     // into a bank and out
+                          {7, 4, 7, 0}, {5, 3, 7, 4}, {8, 2, 7, 12},       // up the steep slope
+                          {114, 8, 1, 0}, {141, 1, 1, 0},                  // the signal, a diagonal
+                      }, true)},
     };
     return scenes;
 }

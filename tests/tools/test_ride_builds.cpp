@@ -113,6 +113,8 @@ const RideBuild kRideBuilds[] = {
     {20, "YEWMAZE1", nullptr, "", "", true, kMazeU},
     {1, "TIPTOE1", kHillAndBack},
     {73, "HARRIER1", kHillAndBack},
+    {68, "OSPREY1", kHillAndBack},
+    {27, "KEELOVR1", nullptr, "", "place 66 72 0\n"},   // a row of four tiles along the walk
     {12, "KESTREL1", nullptr, "", kPoleOnBase},
     {14, "SPINDLE1", nullptr, "", kPoleOnBase},
     {43, "HOISTCG1", nullptr, "", kPoleOnBase},

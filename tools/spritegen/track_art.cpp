@@ -134,7 +134,7 @@ void Run(const TrackPieceTable& table, int t, int d, int s, int variant, uint32_
     e.track.trackType = static_cast<uint8_t>(t);
     e.track.sequence = static_cast<uint8_t>(s | ((variant & 4) ? 0x80 : 0));
     e.track.rideIndex = kRide;
-    e.track.colour = static_cast<uint8_t>((variant & 16) ? 4 : 0);
+    e.track.colour = static_cast<uint8_t>(((variant & 16) ? 4 : 0) | ((variant & 32) ? 0x08 : 0));
     // The painted tile is (2, 2): entrances beyond both of its station edges.
     RideRecord& ride = g_ParkState.park.rides[kRide];
     for (int station = 0; station < 4; ++station) {
@@ -193,12 +193,15 @@ void RecordOccupantSteps(const TrackPieceTable& table, int t, int d, int s, cons
 
 // Every id one ride type's painters draw, with the element's variants (the
 // lift chain, byte 1 bit 5, byte 5 bit 7, an entrance beside the station;
-// those again inverted, byte 6 bit 2, where that changes the pictures) and, for painters whose pictures follow the tick counter or the ride's
+// those again inverted, byte 6 bit 2, where that changes the pictures; byte 6
+// bit 3 with and without the lift chain) and, for painters whose pictures
+// follow the tick counter or the ride's
 // occupant, every frame.
 Shapes RideTypeShapes(int rideType, const TrackPieceTable& table)
 {
     constexpr int kVariants = 16;
     constexpr int kInvertedVariant = 16;
+    constexpr int kPlacedVariant = 32;
     constexpr uint32_t kTicks = 256;   // frames of up to 16 images, 16 ticks each
     Shapes shapes;
     for (int t = 0; t < table.count; ++t) {
@@ -206,6 +209,12 @@ Shapes RideTypeShapes(int rideType, const TrackPieceTable& table)
         for (int d = 0; d < 4; ++d)
             for (int s = 0; s < sequences; ++s) {
                 for (int variant = 0; variant < kVariants; ++variant) {
+                    PaintRecorder recorder;
+                    Run(table, t, d, s, variant, 0);
+                    Record(recorder, shapes);
+                }
+                // The placing flag of byte 6, alone and on a lift chain.
+                for (int variant : {kPlacedVariant, kPlacedVariant | 1}) {
                     PaintRecorder recorder;
                     Run(table, t, d, s, variant, 0);
                     Record(recorder, shapes);
@@ -273,6 +282,7 @@ const std::vector<std::vector<int>> kTrackSets = {
     {44},
     {62, 64},
     {19},
+    {68, 27},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
 {
