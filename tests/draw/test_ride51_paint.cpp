@@ -1,0 +1,155 @@
+// Ride type 51's painters through the recording session: the level and
+// straight pieces with their variants, the stations with their edges by the
+// entrance test, the signal piece, the one-tile slopes and banks with their
+// front images and descents, the banked slopes and the uprights over their
+// vertical entry.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "draw/track/track_kernel.h"
+#include "tests/draw/track_painter_fixture.h"
+
+namespace {
+
+using Ride51PaintTest = TrackPainterFixture;
+constexpr int kAll = kSegmentsAll;
+constexpr int Blocked(std::initializer_list<int> segments) { return TrackSegments(segments); }
+constexpr int kAlongX = TrackSegments({4, 6, 7});
+constexpr int kAlongY = TrackSegments({4, 5, 8});
+// The tile painted is (2, 2): at view rotation 0 the neighbour beyond an x station's back edge is (2, 1).
+constexpr uint16_t kLowY = 1 << 8 | 2;
+
+TEST_F(Ride51PaintTest, StationsAndStraightPieces)
+{
+    const auto station = [](const std::vector<std::string>& front, const std::vector<std::string>& rest) {
+        std::vector<std::string> calls = {"StationSetStyle"};
+        calls.insert(calls.end(), front.begin(), front.end());
+        calls.insert(calls.end(), rest.begin(), rest.end());
+        return calls;
+    };
+    const std::vector<std::string> alongX = {"W 17191+0 32,20,2 @0,6,3", "P 22465+0 32,32,2 @0,0",
+                                             "Post seg5 type0 extra0", "Post seg8 type0 extra0",
+                                             "Tunnel side0 type6 +0"};
+    const TrackPaintCase cases[] = {
+        {"the level piece along x", 0, 0, 0, {},
+         {"W 17181+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra0", "Tunnel side0 type6 +0"}, 48 + 32, kAlongX},
+        {"... with the chain in direction 1: 342 on", 0, 1, 0, {.chain = true},
+         {"W 17524+0 20,32,4 @6,0,0", "Checkered seg4 type0 extra0", "Tunnel side1 type6 +0"}, 48 + 32, kAlongY},
+        {"... in direction 2: 344 on", 0, 2, 0, {.chain = true},
+         {"W 17525+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra0", "Tunnel side0 type6 +0"}, 48 + 32, kAlongX},
+        {"99 in direction 2 draws as in direction 0", 99, 2, 0, {},
+         {"W 17183+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra0", "Tunnel side0 type6 +0"}, 48 + 32, kAlongX},
+        {"100 along y", 100, 3, 0, {},
+         {"W 17190+0 20,32,4 @6,0,0", "Checkered seg4 type0 extra0", "Tunnel side1 type6 +0"}, 48 + 32, kAlongY},
+        {"216 with the block flag: 2 on, not 99's images", 216, 0, 0, {.byte1 = 0x20},
+         {"W 17187+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra0", "Tunnel side0 type6 +0"}, 48 + 32, kAlongX},
+        {"... without it, along y", 216, 1, 0, {},
+         {"W 17186+0 20,32,4 @6,0,0", "Checkered seg4 type0 extra0", "Tunnel side1 type6 +0"}, 48 + 32, kAlongY},
+        {"110 in direction 1: its image in the tall box at the front", 110, 1, 0, {},
+         {"W 17952+0 1,32,35 @27,0,0", "Checkered seg4 type0 extra8", "Tunnel side1 type8 +8"}, 48 + 56, kAlongY},
+        {"116 in direction 3 is 110 in direction 1", 116, 3, 0, {},
+         {"W 17952+0 1,32,35 @27,0,0", "Checkered seg4 type0 extra8", "Tunnel side1 type8 +8"}, 48 + 56, kAlongY},
+        {"111 in direction 0: the flat box", 111, 0, 0, {},
+         {"W 17955+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra8", "Tunnel side0 type7 -8"}, 48 + 56, kAlongX},
+        {"115 in direction 0 is 111 in direction 2", 115, 0, 0, {},
+         {"W 17957+0 32,1,35 @0,27,0", "Checkered seg4 type0 extra8", "Tunnel side0 type8 +8"}, 48 + 56, kAlongX},
+        {"114: the tunnel first, the fixed-colour plate, the track on it, posts and signal", 114, 0, 0, {},
+         {"Tunnel side0 type6 +0", "P 22471+0 32,32,2 @0,0", "Post seg5 type0 extra0", "Post seg8 type0 extra0",
+          "W 17181+0 32,20,1 @0,6,3", "P 25670+3 1,1,20 @26,0", "P 25670+3 1,1,20 @26,31", "P 25664+3 1,1,20 @6,0"},
+         48 + 48, kAll},
+        {"... its signal's second picture while the countdown runs", 114, 1, 0, {.byte5 = 0x30},
+         {"Tunnel side1 type6 +0", "P 22471+0 32,32,2 @0,0", "Post seg6 type0 extra0", "Post seg7 type0 extra0",
+          "W 17182+0 20,32,1 @6,0,3", "P 25671+3 1,1,20 @0,6", "P 25671+3 1,1,20 @31,6", "P 25669+3 1,1,20 @0,26"},
+         48 + 48, kAll},
+        {"a station beside its exit: the near edge 22455, the style not stepped", 2, 0, 0, {.exit = kLowY},
+         station(alongX, {"P 22455+9 32,8,2 @0,0", "StationFence +9 along0 offset9", "P 22451+9 32,8,2 @0,24",
+                          "P 22409+11 32,1,8 @0,31", "StationPlatform +11 direction3 offset11"}),
+         48 + 32, kAll},
+        {"3 draws as 2, here beside no entrance: stepped, then 22453", 3, 2, 0, {},
+         station(alongX, {"StationNextImage", "P 22453+9 32,8,2 @0,0", "StationFence +9 along0 offset9",
+                          "P 22451+9 32,8,2 @0,24", "P 22409+11 32,1,8 @0,31",
+                          "StationPlatform +11 direction3 offset11"}),
+         48 + 32, kAll},
+        {"the end piece along y with the block flag, on a tile without a surface", 1, 1, 0,
+         {.byte1 = 0x20, .surface = 0},
+         station({"W 17188+0 20,32,2 @6,0,3", "P 22466+0 32,32,2 @0,0", "Post seg6 type0 extra0",
+                  "Post seg7 type0 extra0", "Tunnel side1 type6 +0"},
+                 {"StationNextImage", "P 22454+9 8,32,2 @0,0", "StationFence +9 along1 offset9",
+                  "P 22452+9 8,32,2 @24,0"}),
+         48 + 32, kAll},
+        {"123 is drawn by the other ride type, not by this one", 123, 0, 0, {}, {}, 0, 0},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(51, c);
+}
+
+TEST_F(Ride51PaintTest, OneTileSlopesAndBanks)
+{
+    const TrackPaintCase cases[] = {
+        {"7 in direction 1 with the chain: main and front image 294 on", 7, 1, 0, {.chain = true},
+         {"W 17540+0 20,32,4 @6,0,0", "W 17543+0 1,32,67 @27,0,0", "Checkered seg4 type0 extra12",
+          "Tunnel side1 type8 +24"},
+         48 + 72, kAlongY},
+        {"5 with the chain", 5, 0, 0, {.chain = true},
+         {"W 17551+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra32", "Tunnel side0 type7 -8"}, 48 + 104, kAlongX},
+        {"5 in direction 1: one image, in the tall thin box", 5, 1, 0, {},
+         {"W 17258+0 1,32,99 @27,0,0", "Checkered seg4 type0 extra32", "Tunnel side1 type8 +56"}, 48 + 104, kAlongY},
+        {"18 ignores the chain: flat, then its front image", 18, 0, 0, {.chain = true},
+         {"W 17193+0 32,20,4 @0,6,0", "W 17201+0 32,1,27 @0,27,0", "Checkered seg4 type0 extra0",
+          "Tunnel side0 type6 +0"},
+         48 + 32, kAlongX},
+        {"25 in direction 3: front image 17216 35 high", 25, 3, 0, {},
+         {"W 17214+0 20,32,4 @6,0,0", "W 17216+0 1,32,35 @27,0,0", "Checkered seg4 type0 extra3",
+          "Tunnel side1 type6 +0"},
+         48 + 48, kAlongY},
+        {"10 in direction 0 is 4 in direction 2", 10, 0, 0, {},
+         {"W 17243+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra8", "Tunnel side0 type8 +8"}, 48 + 56, kAlongX},
+        {"9 in direction 3: its first mouth", 9, 3, 0, {},
+         {"W 17240+0 20,32,4 @6,0,0", "Checkered seg4 type0 extra6", "Tunnel side1 type6 -8"}, 48 + 40, kAlongY},
+        {"32 in direction 1: thin only", 32, 1, 0, {},
+         {"W 17230+0 1,32,27 @27,0,0", "Checkered seg4 type0 extra0", "Tunnel side1 type6 +0"}, 48 + 32, kAlongY},
+        {"33 in direction 0 is 32 in direction 2: flat", 33, 0, 0, {},
+         {"W 17231+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra0", "Tunnel side0 type6 +0"}, 48 + 32, kAlongX},
+        {"another sequence draws as the first", 6, 0, 2, {},
+         {"W 17233+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra3", "Tunnel side0 type6 +0"}, 48 + 48, kAlongX},
+        {"a general support height above the piece's stays", 6, 0, 0, {.generalBefore = 500},
+         {"W 17233+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra3", "Tunnel side0 type6 +0"}, 500, kAlongX},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(51, c);
+}
+
+TEST_F(Ride51PaintTest, BankedSlopesAndUprights)
+{
+    const TrackPaintCase cases[] = {
+        {"241 in direction 1: flat, then the front image", 241, 1, 0, {},
+         {"W 17932+0 20,32,4 @6,0,0", "W 17939+0 1,32,35 @27,0,0", "Checkered seg4 type0 extra3",
+          "Tunnel side1 type8 +0"},
+         48 + 48, kAlongY},
+        {"234 in direction 2: the main image thin", 234, 2, 0, {},
+         {"W 17985+0 32,1,35 @0,27,0", "Checkered seg4 type0 extra3", "Tunnel side0 type8 +0"}, 48 + 48, kAlongX},
+        {"... in direction 3 flat", 234, 3, 0, {},
+         {"W 17986+0 20,32,4 @6,0,0", "Checkered seg4 type0 extra3", "Tunnel side1 type6 +0"}, 48 + 48, kAlongY},
+        {"232 in direction 3 is 225 in direction 1", 232, 3, 0, {},
+         {"W 17960+0 20,32,4 @6,0,0", "W 17967+0 1,32,35 @27,0,0", "Checkered seg4 type0 extra8",
+          "Tunnel side1 type8 +8"},
+         48 + 56, kAlongY},
+        {"225 has no chain variant", 225, 0, 0, {.chain = true},
+         {"W 17959+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra8", "Tunnel side0 type7 -8"}, 48 + 56, kAlongX},
+        {"249 in direction 0: the back plate alone, the vertical entry", 249, 0, 0, {},
+         {"W 18035+0 2,20,64 @4,6,8", "Tunnel side2 type6 +96"}, 48 + 96, kAlongX},
+        {"... its second tile draws nothing and keeps the slots", 249, 0, 1, {}, {}, 0, 0},
+        {"251 in direction 0 is 250 in direction 1: the front plate", 251, 0, 0, {},
+         {"W 18048+0 20,2,64 @6,24,8", "Tunnel side2 type6 +96"}, 48 + 96, kAlongY},
+        {"252 in direction 0 is 249 in direction 3: back, then front", 252, 0, 0, {},
+         {"W 18038+0 20,2,64 @6,4,8", "W 18046+0 20,2,64 @6,24,8", "Tunnel side2 type6 +96"}, 48 + 96, kAlongY},
+        {"an upright under a higher general support height leaves it", 250, 2, 0, {.generalBefore = 400},
+         {"W 18041+0 2,20,64 @4,6,8", "W 18049+0 2,20,64 @24,6,8", "Tunnel side2 type6 +96"}, 400, kAlongX},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(51, c);
+}
+
+} // namespace
