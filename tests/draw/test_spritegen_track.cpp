@@ -59,6 +59,10 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
         {26660, 26687},   // its slopes on a lift chain
         {26856, 26871},   // its diagonals on a lift chain
         {14594, 14594},   // ride type 69's cap on the top section, the last element of its tile
+        {17523, 17526},   // ride type 51's level track on a lift chain, by direction
+        {17527, 17554},   // its slopes on a lift chain
+        {17187, 17188},   // its station end and 216 while byte 1 bit 5 is set
+        {22445, 22446},   // ride type 8's station plates beside an entrance
     };
     for (const auto& run : seldom)
         for (uint32_t id = run[0]; id <= run[1]; ++id)
