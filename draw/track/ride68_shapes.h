@@ -1,0 +1,322 @@
+// The layouts ride types 68 and 51 share: their tall track's one-tile
+// pieces (a main image in the flat box or, in some directions, in a thin
+// upright box along the far edge, and a front image in that thin box; a
+// checkered post on the centre), the S-bends and four-tile quarter turns,
+// the stations on a base plate with two posts, track type 114 and the
+// pieces 110 and 111. Ride type 51's pictures
+// lie a fixed distance below ride type 68's, so every table here holds
+// ride type 68's numbers and the builders take the distance.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/world/map_element.h"
+#include "draw/track/track_kernel.h"
+
+namespace ride68 {
+
+constexpr uint8_t kPostType = 0;
+
+// ---- One-tile pieces ---------------------------------------------------------------------
+
+// A one-tile piece: the main images of directions 0 to 3 (first + d), the
+// directions whose main image stands in the thin box (bit d), the front image
+// of each direction (0 none) in the thin box, that box's height, the
+// post's extra and the shape (tunnels and clearance).
+struct OneTile {
+    uint16_t first;
+    uint8_t thin;
+    std::array<uint16_t, 4> front;
+    uint8_t thinHeight;
+    uint8_t extra;
+    const TrackStandardShape& shape;
+};
+
+constexpr TrackImage FlatBox(uint16_t image, int direction)
+{
+    return (direction & 1) ? TrackBoxImage(TrackColour::Track, image, 20, 32, 4, 6, 0, 0)
+                           : TrackBoxImage(TrackColour::Track, image, 32, 20, 4, 0, 6, 0);
+}
+constexpr TrackImage ThinBox(uint16_t image, int direction, uint8_t lz, int16_t bz = 0)
+{
+    return (direction & 1) ? TrackBoxImage(TrackColour::Track, image, 1, 32, lz, 27, 0, bz)
+                           : TrackBoxImage(TrackColour::Track, image, 32, 1, lz, 0, 27, bz);
+}
+
+// The piece's rows with every picture `shift` from the table's.
+constexpr TrackPieceRows<1> OneTilePiece(const OneTile& p, int shift = 0)
+{
+    return TrackStandardPiece(p.shape, [&](int d) {
+        TrackTileRow row{};
+        const auto image = static_cast<uint16_t>(p.first + d + shift);
+        row.images[0] = (p.thin >> d) & 1 ? ThinBox(image, d, p.thinHeight) : FlatBox(image, d);
+        if (p.front[static_cast<size_t>(d)] != 0)
+            row.images[1] = ThinBox(static_cast<uint16_t>(p.front[static_cast<size_t>(d)] + shift), d, p.thinHeight);
+        row.supports[0] = TrackCheckeredPost(4, kPostType, p.extra);
+        row.blocked = TrackSegmentsAlong(d);
+        return row;
+    });
+}
+
+// The same rows with every image shift[d] on in direction d (the lift
+// chain's pictures lie too far on for a row's own chain offset).
+constexpr TrackPieceRows<1> Shifted(TrackPieceRows<1> piece, const std::array<uint16_t, 4>& shift)
+{
+    for (int d = 0; d < 4; ++d)
+        for (TrackImage& image : piece.rows[static_cast<size_t>(d)].images)
+            if (image.call != TrackImageCall::None)
+                image.image = static_cast<uint16_t>(image.image + shift[static_cast<size_t>(d)]);
+    return piece;
+}
+// A one-tile piece with its lift chain's pictures: drawn whatever the sequence.
+struct ChainPiece {
+    TrackPieceRows<1> plain;
+    TrackPieceRows<1> chained;
+};
+template <const ChainPiece& P>
+void PaintChainPiece(const MapElement* element, int direction, int height, int)
+{
+    const bool chain = element != nullptr && element->TrackHasChainLift();
+    TrackPaintRow((chain ? P.chained : P.plain).At(direction, 0), element, height);
+}
+template <const ChainPiece& P>
+constexpr TrackPaintGroup kChainPieceGroup = TrackSameGroup(PaintChainPiece<P>);
+
+// The slopes, banks and their transitions (track types 4 to 9, 18, 19, 24 to 27, 32).
+inline constexpr OneTile kGentle = {18173, 0, {}, 0, 8, kTrackShapeGentleTunnel6};                      // 4
+inline constexpr OneTile kSteep = {18189, 0b0110, {}, 99, 32, kTrackShapeSteepTunnel6};                 // 5
+inline constexpr OneTile kLevelToGentle = {18165, 0, {}, 0, 3, kTrackShapeLevelToGentleTunnel6};        // 6
+inline constexpr OneTile kGentleToSteep = {18177, 0, {0, 18181, 18182, 0}, 67, 12, kTrackShapeGentleSteepTunnel6}; // 7
+inline constexpr OneTile kSteepToGentle = {18183, 0, {0, 18187, 18188, 0}, 67, 20, kTrackShapeGentleSteepTunnel6}; // 8
+inline constexpr OneTile kGentleToLevel = {18169, 0, {}, 0, 6, kTrackShapeGentleToLevelTunnel6};        // 9
+inline constexpr OneTile kLevelToLeftBank = {18125, 0, {18133, 18134, 0, 0}, 27, 0, kTrackShapeLevelTunnel6};  // 18
+inline constexpr OneTile kLevelToRightBank = {18129, 0, {0, 0, 18135, 18136}, 27, 0, kTrackShapeLevelTunnel6}; // 19
+inline constexpr OneTile kLeftBankToGentle = {18137, 0, {18141, 18142, 0, 0}, 35, 3, kTrackShapeLevelToGentleTunnel6};  // 24
+inline constexpr OneTile kRightBankToGentle = {18143, 0, {0, 0, 18147, 18148}, 35, 3, kTrackShapeLevelToGentleTunnel6}; // 25
+inline constexpr OneTile kGentleToLeftBank = {18149, 0, {18153, 18154, 0, 0}, 35, 6, kTrackShapeGentleToLevelTunnel6};  // 26
+inline constexpr OneTile kGentleToRightBank = {18155, 0, {0, 0, 18159, 18160}, 35, 6, kTrackShapeGentleToLevelTunnel6}; // 27
+inline constexpr OneTile kLeftBank = {18161, 0b0011, {}, 27, 0, kTrackShapeLevelTunnel6};               // 32
+
+// The banked slopes and their transitions (track types 225 to 228, 233 to 236, 241 to 244).
+inline constexpr OneTile kLeftBankedGentle = {18607, 0, {0, 18615, 0, 0}, 35, 8, kTrackShapeGentleTunnel6};   // 225
+inline constexpr OneTile kRightBankedGentle = {18611, 0, {0, 0, 18616, 0}, 35, 8, kTrackShapeGentleTunnel6};  // 226
+inline constexpr OneTile kLeftBankedGentleB = {18617, 0, {0, 18625, 0, 0}, 35, 8, kTrackShapeGentleTunnel6};  // 227
+inline constexpr OneTile kRightBankedGentleB = {18621, 0, {0, 0, 18626, 0}, 35, 8, kTrackShapeGentleTunnel6}; // 228
+inline constexpr OneTile kLevelToLeftBankedGentle = {18627, 0b0011, {}, 35, 3, kTrackShapeLevelToGentleTunnel6};  // 233
+inline constexpr OneTile kLevelToRightBankedGentle = {18631, 0b0100, {}, 35, 3, kTrackShapeLevelToGentleTunnel6}; // 234
+inline constexpr OneTile kLeftBankedGentleToLevel = {18635, 0b0011, {}, 35, 6, kTrackShapeGentleToLevelTunnel6};  // 235
+inline constexpr OneTile kRightBankedGentleToLevel = {18639, 0b0100, {}, 35, 6, kTrackShapeGentleToLevelTunnel6}; // 236
+inline constexpr OneTile kLeftBankToLeftGentle = {18579, 0, {0, 18587, 0, 0}, 35, 3, kTrackShapeLevelToGentleTunnel6};  // 241
+inline constexpr OneTile kRightBankToRightGentle = {18583, 0, {0, 0, 18588, 0}, 35, 3, kTrackShapeLevelToGentleTunnel6}; // 242
+inline constexpr OneTile kLeftGentleToLeftBank = {18589, 0, {0, 18597, 0, 0}, 35, 6, kTrackShapeGentleToLevelTunnel6};  // 243
+inline constexpr OneTile kRightGentleToRightBank = {18593, 0, {0, 0, 18598, 0}, 35, 6, kTrackShapeGentleToLevelTunnel6}; // 244
+
+// The one-tile pieces with painters of their own, and the track types drawn
+// as one of them seen from its other end (turned by two).
+struct OwnOneTile {
+    uint8_t trackType;
+    const OneTile& piece;
+};
+inline constexpr std::array<OwnOneTile, 25> kOneTilePieces = {{
+    {4, kGentle}, {5, kSteep}, {6, kLevelToGentle}, {7, kGentleToSteep}, {8, kSteepToGentle}, {9, kGentleToLevel},
+    {18, kLevelToLeftBank}, {19, kLevelToRightBank}, {24, kLeftBankToGentle}, {25, kRightBankToGentle},
+    {26, kGentleToLeftBank}, {27, kGentleToRightBank}, {32, kLeftBank},
+    {225, kLeftBankedGentle}, {226, kRightBankedGentle}, {227, kLeftBankedGentleB}, {228, kRightBankedGentleB},
+    {233, kLevelToLeftBankedGentle}, {234, kLevelToRightBankedGentle}, {235, kLeftBankedGentleToLevel},
+    {236, kRightBankedGentleToLevel}, {241, kLeftBankToLeftGentle}, {242, kRightBankToRightGentle},
+    {243, kLeftGentleToLeftBank}, {244, kRightGentleToRightBank},
+}};
+struct TurnedOneTile {
+    uint8_t trackType;
+    uint8_t owner;
+};
+// (10 to 15, 20, 21, 28 to 31 and 33 are the kernel's standard descents.)
+inline constexpr std::array<TurnedOneTile, 12> kOneTilesTurned = {{
+    {229, 228}, {230, 227}, {231, 226}, {232, 225}, {237, 236}, {238, 235},
+    {239, 234}, {240, 233}, {245, 244}, {246, 243}, {247, 242}, {248, 241},
+}};
+
+// ---- Four-tile S-bends and quarter turns -----------------------------------------------------
+
+// The S-bends (track type 38 to the left, 39 to the right) on the kernel's
+// S-bend layout (posts, segments, tunnel sides) with boxes of their own: the
+// end tiles in the flat box, the step tiles 26 wide, the first step of the
+// left bend and the second of the right drawn at the image offset alone;
+// tunnels of type 6, clearance 32. Directions 2 and 3 read 0 and 1 backwards.
+constexpr TrackPieceRows<4> SBendPiece(uint16_t first, bool right, int shift = 0)
+{
+    const auto& tiles = right ? kTrackSBendRightTiles : kTrackSBendLeftTiles;
+    TrackPieceRows<4> piece{};
+    for (int d = 0; d < 2; ++d)
+        for (int s = 0; s < 4; ++s) {
+            const TrackSBendTile& t = tiles[static_cast<size_t>(d * 4 + s)];
+            const bool alongY = d == 1;
+            const bool end = s == 0 || s == 3;
+            const auto across = static_cast<uint8_t>(end ? 20 : 26);
+            const uint8_t lx = alongY ? across : 32;
+            const uint8_t ly = alongY ? 32 : across;
+            const auto image = static_cast<uint16_t>(first + 4 * d + s + shift);
+            TrackTileRow row{};
+            row.images[0] = (right ? s == 2 : s == 1)
+                ? TrackPlainImage(TrackColour::Track, image, 0, 0, lx, ly, 4)
+                : TrackBoxImage(TrackColour::Track, image, lx, ly, 4, alongY ? 6 : 0, alongY ? 0 : 6, 0);
+            if (t.post >= 0)
+                row.supports[0] = TrackPost(static_cast<uint8_t>(t.post), kPostType, t.extra);
+            row.blocked = t.blocked;
+            if (t.tunnelSide != kTrackNoTunnel)
+                row.tunnels[0] = TrackTn(t.tunnelSide, 6);
+            row.clearance = 32;
+            piece.rows[static_cast<size_t>(d * 4 + s)] = row;
+        }
+    return TrackPairDirectionsReversed(piece);
+}
+inline constexpr uint16_t kSBendLeft = 18277;    // 38
+inline constexpr uint16_t kSBendRight = 18285;   // 39
+
+// The level quarter turn (track type 43) on the kernel's quarter-turn
+// layout: images first + 3 d, + 1 and + 2 on tiles 0, 2 and 3, posts of
+// extra 0, tunnels of type 6, clearance 32 on every tile.
+constexpr TrackPieceRows<4> QuarterPiece(uint16_t first, int shift = 0)
+{
+    TrackPieceRows<4> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 4; ++s) {
+            const TrackQuarterTile& q = kTrackQuarterTurnTiles[static_cast<size_t>(d * 4 + s)];
+            TrackTileRow row{};
+            if (q.lx != 0) {
+                const auto image = static_cast<uint16_t>(first + 3 * d + (s == 0 ? 0 : s - 1) + shift);
+                row.images[0] = TrackBoxImage(TrackColour::Track, image, q.lx, q.ly, 4, q.bx, q.by, 0);
+            }
+            if (q.post)
+                row.supports[0] = TrackPost(4, kPostType);
+            row.blocked = q.blocked;
+            if (q.tunnelSide != kTrackNoTunnel)
+                row.tunnels[0] = TrackTn(q.tunnelSide, 6);
+            row.clearance = 32;
+            piece.rows[static_cast<size_t>(d * 4 + s)] = row;
+        }
+    return piece;
+}
+inline constexpr uint16_t kQuarterTurn = 18193;   // 43
+
+// The banked quarter turn (track type 45): the level turn's layout with its
+// own images, the far ones standing in thin boxes 27 high (or, on the corner
+// tile of direction 2, a lid 27 above the track), two tiles adding a front
+// image in such a box.
+constexpr TrackPieceRows<4> BankedQuarterPiece(int shift = 0)
+{
+    constexpr uint16_t first = 18205;
+    TrackPieceRows<4> piece = QuarterPiece(first, shift);
+    const auto at = [&](int n) { return static_cast<uint16_t>(first + n + shift); };
+    piece.rows[7].images[1] = ThinBox(at(12), 0, 27);                                // direction 1, tile 3
+    piece.rows[8].images[0] = ThinBox(at(6), 0, 27);                                 // direction 2, tile 0
+    piece.rows[10].images[0] = TrackBoxImage(TrackColour::Track, at(7), 16, 16, 2, 0, 0, 27); // tile 2
+    piece.rows[11].images[0] = ThinBox(at(8), 1, 27);                                // tile 3
+    piece.rows[12].images[1] = ThinBox(at(13), 1, 27);                               // direction 3, tile 0
+    return piece;
+}
+
+// The quarter turns that climb (low end first) or fall: only the end tiles
+// draw, at the image offset with the box there (or, on the tiles of
+// `thinTiles`, bit 2 d + k for tile 0 or 3 (k 0 or 1), in a thin box 35 high),
+// posts of extra 8 (lastExtra on direction 2's tile 3), tunnels of type 7 at
+// -8 on the low end and 8 at +8 on the high end, clearance 72; the middle
+// tiles only raise the general support height, by 56.
+constexpr TrackPieceRows<4> SlopedQuarterPiece(uint16_t first, bool lowFirst, uint8_t thinTiles, uint16_t lastExtra,
+                                               int shift = 0)
+{
+    TrackPieceRows<4> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 4; ++s) {
+            TrackTileRow row{};
+            row.clearance = 56;
+            if (s == 0 || s == 3) {
+                const TrackQuarterTile& q = kTrackQuarterTurnTiles[static_cast<size_t>(d * 4 + s)];
+                const int k = s == 3 ? 1 : 0;
+                const bool alongY = q.lx < q.ly;
+                const auto image = static_cast<uint16_t>(first + 2 * d + k + shift);
+                const auto ox = static_cast<int8_t>(alongY ? 6 : 0);
+                const auto oy = static_cast<int8_t>(alongY ? 0 : 6);
+                row.images[0] = (thinTiles >> (2 * d + k)) & 1
+                    ? TrackAt(ThinBox(image, alongY ? 1 : 0, 35), ox, oy)
+                    : TrackPlainImage(TrackColour::Track, image, ox, oy, q.lx, q.ly, 4);
+                row.supports[0] = TrackPost(4, kPostType, d == 2 && s == 3 ? lastExtra : 8);
+                row.blocked = q.blocked;
+                if (q.tunnelSide != kTrackNoTunnel)
+                    row.tunnels[0] = (s == 0) == lowFirst ? TrackTn(q.tunnelSide, 7, -8) : TrackTn(q.tunnelSide, 8, 8);
+                row.clearance = 72;
+            }
+            piece.rows[static_cast<size_t>(d * 4 + s)] = row;
+        }
+    return piece;
+}
+// Track types 47 and 49, and 218 and 220 whose far tiles stand in thin boxes.
+inline constexpr uint16_t kQuarterUp = 18333;       // 47
+inline constexpr uint16_t kQuarterDown = 18341;     // 49
+inline constexpr uint16_t kTallQuarterUp = 18683;   // 218
+inline constexpr uint16_t kTallQuarterDown = 18691; // 220
+inline constexpr uint8_t kTallQuarterUpThin = 0b111000;     // direction 1's tile 3, direction 2's tiles
+inline constexpr uint8_t kTallQuarterDownThin = 0b1110000;  // direction 2's tiles, direction 3's tile 0
+
+// ---- Stations, track type 114, the pieces 110 and 111 ----------------------------------
+
+// The track over a base plate (third colour word) on two posts beside it,
+// every segment blocked, a tunnel of type 6: the track of track types 2 and 3
+// and of the end piece (two on while element byte 1 bit 5 is set) by axis;
+// the fences 9 and the platform 11 above the height.
+constexpr TrackStationScheme StationScheme(const std::array<uint16_t, 2>& track, const std::array<uint16_t, 2>& end,
+                                           const TrackStationImageTable& images, bool endBit7)
+{
+    TrackStationScheme scheme{};
+    for (int d = 0; d < 4; ++d) {
+        const bool alongY = (d & 1) != 0;
+        for (bool isEnd : {false, true}) {
+            TrackTileRow& row = isEnd ? scheme.endFront.rows[d] : scheme.front.rows[d];
+            const uint16_t image = (isEnd ? end : track)[alongY ? 1 : 0];
+            row.images[0] = alongY ? TrackBoxImage(TrackColour::Track, image, 20, 32, 2, 6, 0, 3)
+                                   : TrackBoxImage(TrackColour::Track, image, 32, 20, 2, 0, 6, 3);
+            row.images[1] = TrackPlainImage(TrackColour::Third, alongY ? 22466 : 22465, 0, 0, 32, 32, 2);
+            row.supports[0] = TrackPost(alongY ? 6 : 5, kPostType);
+            row.supports[1] = TrackPost(alongY ? 7 : 8, kPostType);
+            row.blocked = kSegmentsAll;
+            row.tunnels[0] = TrackTn(alongY ? 1 : 0, 6);
+            row.altOffset = isEnd ? 2 : 0;
+        }
+    }
+    scheme.images = &images;
+    scheme.railZ = 9;
+    scheme.platformZ = 11;
+    scheme.endBit7 = endBit7;
+    scheme.clearance = 32;
+    return scheme;
+}
+
+// Track type 114: the tunnel first, a base plate in colours of its own (kept
+// on a preview), two posts beside the track, every segment blocked, the level
+// track (its images by axis) on the plate and the signal beside it.
+void PaintSignalPiece(const std::array<uint16_t, 2>& track, const MapElement* element, int direction, int height);
+template <const std::array<uint16_t, 2>& Track>
+void PaintSignalPieceOf(const MapElement* element, int direction, int height, int)
+{
+    PaintSignalPiece(Track, element, direction, height);
+}
+
+// Track types 110 and 111 by direction: flat boxes but in one direction each,
+// whose image stands in the thin box 35 high; a post of extra 8, the slope's
+// tunnels (type 7 at -8, type 8 at +8), clearance 56.
+constexpr TrackPieceRows<1> TallLevelPiece(uint16_t first, int thinDirection, int shift = 0)
+{
+    return TrackStandardPiece(kTrackShapeGentleTunnel6, [&](int d) {
+        TrackTileRow row{};
+        const auto image = static_cast<uint16_t>(first + d + shift);
+        row.images[0] = d == thinDirection ? ThinBox(image, d, 35) : FlatBox(image, d);
+        row.supports[0] = TrackCheckeredPost(4, kPostType, 8);
+        row.blocked = TrackSegmentsAlong(d);
+        return row;
+    });
+}
+inline constexpr uint16_t kTallLevel110 = 18599;
+inline constexpr uint16_t kTallLevel111 = 18603;
+
+} // namespace ride68
