@@ -1,12 +1,14 @@
 // Ride type 51: a slim track on centre posts that stand on one tile in two.
-// Its one-tile pieces are a track image in the flat box, some with a front
+// Its pieces of several tiles draw a post on the tiles they cross whole; its
+// one-tile pieces are a track image in the flat box, some with a front
 // image (or the main image itself) in a thin box at the tile's front; the
 // uprights are tall plates without posts over a vertical entry; the stations
 // are the track on a base plate between two posts, with the edges of
 // stations whose pieces look alike.
 //
 // Sections: the one-tile pieces; the straight and level pieces; the
-// stations and the signal; the uprights; the map.
+// four-tile S-bends and quarter turns; the stations and the signal; the
+// uprights; the map.
 #include <array>
 #include <iterator>
 
@@ -86,6 +88,21 @@ constexpr auto kType100 = Level(17189, 17190, 0);                               
 constexpr auto kType216 = Level(17185, 17186, 2);                                // 216
 constexpr auto kType110 = ride68::TallLevelPiece(ride68::kTallLevel110, 1, kBankedShift);  // 110
 constexpr auto kType111 = ride68::TallLevelPiece(ride68::kTallLevel111, 2, kBankedShift);  // 111
+
+// ---- The four-tile S-bends and quarter turns -------------------------------------------------
+
+// The tall quarter turns' pictures lie nearer ride type 68's than the rest.
+constexpr int kTallQuarterShift = -632;
+constexpr auto kSBendLeft = ride68::SBendPiece(ride68::kSBendLeft, false, kOneTileShift);        // 38
+constexpr auto kSBendRight = ride68::SBendPiece(ride68::kSBendRight, true, kOneTileShift);       // 39
+constexpr auto kQuarterTurn = ride68::QuarterPiece(ride68::kQuarterTurn, kOneTileShift);         // 43
+constexpr auto kBankedQuarterTurn = ride68::BankedQuarterPiece(kOneTileShift);                   // 45
+constexpr auto kQuarterUp = ride68::SlopedQuarterPiece(ride68::kQuarterUp, true, 0, 10, kOneTileShift);     // 47
+constexpr auto kQuarterDown = ride68::SlopedQuarterPiece(ride68::kQuarterDown, false, 0, 8, kOneTileShift); // 49
+constexpr auto kTallQuarterUp = ride68::SlopedQuarterPiece(ride68::kTallQuarterUp, true, ride68::kTallQuarterUpThin,
+                                                           10, kTallQuarterShift);               // 218
+constexpr auto kTallQuarterDown = ride68::SlopedQuarterPiece(ride68::kTallQuarterDown, false,
+                                                             ride68::kTallQuarterDownThin, 8, kTallQuarterShift); // 220
 
 // ---- The stations and the signal ------------------------------------------------------------
 
@@ -172,6 +189,20 @@ constexpr TrackPaintMap<kRide51TrackTypes> MakeMap()
         .Draw(27, PlainGroup<ride68::kGentleToRightBank, kOneTileShift>())
         .Draw(32, PlainGroup<ride68::kLeftBank, kOneTileShift>())
         .StandardDescents()
+        .Draw(38, kTrackRowGroup<kSBendLeft>)
+        .Draw(39, kTrackRowGroup<kSBendRight>)
+        .Draw(43, kTrackRowGroup<kQuarterTurn>)
+        .DrawAs(42, 43, 1, kTrackOrderQuarter)
+        .Draw(45, kTrackRowGroup<kBankedQuarterTurn>)
+        .DrawAs(44, 45, 1, kTrackOrderQuarter)
+        .Draw(47, kTrackRowGroup<kQuarterUp>)
+        .DrawAs(48, 47, 1, kTrackOrderQuarter)
+        .Draw(49, kTrackRowGroup<kQuarterDown>)
+        .DrawAs(46, 49, 1, kTrackOrderQuarter)
+        .Draw(218, kTrackRowGroup<kTallQuarterUp>)
+        .DrawAs(219, 218, 1, kTrackOrderQuarter)
+        .Draw(220, kTrackRowGroup<kTallQuarterDown>)
+        .DrawAs(217, 220, 1, kTrackOrderQuarter)
         .Draw(99, kTrackAnySequenceGroup<kType99>)
         .Draw(100, kTrackAnySequenceGroup<kType100>)
         .Draw(110, kTrackAnySequenceGroup<kType110>)

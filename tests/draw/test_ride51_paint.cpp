@@ -152,4 +152,37 @@ TEST_F(Ride51PaintTest, BankedSlopesAndUprights)
         ExpectCase(51, c);
 }
 
+TEST_F(Ride51PaintTest, FourTileSBendsAndQuarterTurns)
+{
+    const TrackPaintCase cases[] = {
+        {"43's first tile in direction 0", 43, 0, 0, {},
+         {"W 17261+0 32,20,4 @0,6,0", "Post seg4 type0 extra0", "Tunnel side0 type6 +0"}, 48 + 32,
+         Blocked({2, 4, 6, 7})},
+        {"... its second tile only raises the general support height", 43, 0, 1, {}, {}, 48 + 32, 0},
+        {"... its third", 43, 0, 2, {}, {"W 17262+0 16,16,4 @16,16,0"}, 48 + 32, Blocked({3, 4, 7, 8})},
+        {"... its last", 43, 0, 3, {},
+         {"W 17263+0 20,32,4 @6,0,0", "Post seg4 type0 extra0", "Tunnel side1 type6 +0"}, 48 + 32,
+         Blocked({1, 4, 5, 8})},
+        {"38 in direction 3 reads direction 1 backwards", 38, 3, 0, {},
+         {"W 17352+0 20,32,4 @6,0,0", "Post seg4 type0 extra0", "Tunnel side1 type6 +0"}, 48 + 32,
+         Blocked({1, 4, 5, 8})},
+        {"44 tile 0 is 45's direction 1 tile 3: main and front image", 44, 0, 0, {},
+         {"W 17278+0 32,20,4 @0,6,0", "W 17285+0 32,1,27 @0,27,0", "Post seg4 type0 extra0",
+          "Tunnel side0 type6 +0"},
+         48 + 32, Blocked({0, 4, 6, 7})},
+        {"47 in direction 2, last tile: the image at its offset, extra 10", 47, 2, 3, {},
+         {"P 17406+0 20,32,4 @6,0", "Post seg4 type0 extra10"}, 48 + 72, Blocked({2, 4, 5, 8})},
+        {"a blank tile of 46", 46, 1, 1, {}, {}, 48 + 56, 0},
+        {"219 tile 0 is 218's direction 1 tile 3, standing in the thin box", 219, 0, 0, {},
+         {"W 18054+0 32,1,35 @0,27,0 from0,6", "Post seg4 type0 extra8", "Tunnel side0 type8 +8"}, 48 + 72,
+         Blocked({0, 4, 6, 7})},
+        {"219 in direction 3, last tile: 218's first in direction 0", 219, 3, 3, {},
+         {"P 18051+0 32,20,4 @0,6", "Post seg4 type0 extra8", "Tunnel side0 type7 -8"}, 48 + 72,
+         Blocked({2, 4, 6, 7})},
+        {"217's blank tile", 217, 0, 1, {}, {}, 48 + 56, 0},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(51, c);
+}
+
 } // namespace
