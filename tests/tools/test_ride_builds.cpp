@@ -60,7 +60,7 @@ constexpr const char* kLevelAndLargeTurns =
 // Level track with the one-tile turns.
 constexpr const char* kLevelAndTightTurns =
     "flat flat flat flat flat flat flat flat flat flat flat left-tight left-tight\n"
-    "more flat flat flat flat flat flat flat flat flat flat flat flat flat left-tight left-tight";
+    "more flat flat flat flat flat flat flat flat flat flat flat flat flat flat left-tight left-tight";
 
 // Out of the station and up a tower: the car shuttles, launched.
 constexpr const char* kTower = "flat tower-up tower";
@@ -108,6 +108,8 @@ const RideBuild kRideBuilds[] = {
     {14, "SPINDLE1", nullptr, "", kPoleOnBase},
     {43, "HOISTCG1", nullptr, "", kPoleOnBase},
     {69, "THISTLE1", nullptr, "", kPoleOnBase},
+    {51, "NIGHTJR1", kHillAndBack},
+    {8, "LILYPAD1", kLevelAndTightTurns, "lake 46 58 70 66 2\n"},
 };
 
 constexpr long kRunTicks = 12000;
