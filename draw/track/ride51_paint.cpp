@@ -7,8 +7,9 @@
 // stations whose pieces look alike.
 //
 // Sections: the one-tile pieces; the straight and level pieces; the
-// four-tile S-bends and quarter turns; the stations and the signal; the
-// uprights; the map.
+// four-tile S-bends and quarter turns; the seven-tile turns, half helices
+// and steep one-tile turns; the turns onto the diagonal and the level
+// diagonal; the stations and the signal; the uprights; the map.
 #include <array>
 #include <iterator>
 
@@ -96,13 +97,62 @@ constexpr int kTallQuarterShift = -632;
 constexpr auto kSBendLeft = ride68::SBendPiece(ride68::kSBendLeft, false, kOneTileShift);        // 38
 constexpr auto kSBendRight = ride68::SBendPiece(ride68::kSBendRight, true, kOneTileShift);       // 39
 constexpr auto kQuarterTurn = ride68::QuarterPiece(ride68::kQuarterTurn, kOneTileShift);         // 43
-constexpr auto kBankedQuarterTurn = ride68::BankedQuarterPiece(kOneTileShift);                   // 45
+constexpr auto kBankedQuarterTurn = ride68::BankedQuarterPiece(ride68::kBankedQuarterTurn, kOneTileShift); // 45
 constexpr auto kQuarterUp = ride68::SlopedQuarterPiece(ride68::kQuarterUp, true, 0, 10, kOneTileShift);     // 47
 constexpr auto kQuarterDown = ride68::SlopedQuarterPiece(ride68::kQuarterDown, false, 0, 8, kOneTileShift); // 49
 constexpr auto kTallQuarterUp = ride68::SlopedQuarterPiece(ride68::kTallQuarterUp, true, ride68::kTallQuarterUpThin,
                                                            10, kTallQuarterShift);               // 218
 constexpr auto kTallQuarterDown = ride68::SlopedQuarterPiece(ride68::kTallQuarterDown, false,
                                                              ride68::kTallQuarterDownThin, 8, kTallQuarterShift); // 220
+
+// ---- The seven-tile turns, the half helices and the steep one-tile turns ----------------------
+
+constexpr auto kLargeTurn = ride68::LargeTurnPiece(ride68::kLargeTurn, kOneTileShift);                   // 17
+constexpr auto kLargeBankedTurn = ride68::LargeBankedTurnPiece(ride68::kLargeBankedTurn, kOneTileShift); // 23
+constexpr auto kLargeTurnUp = ride68::WithTileBoxes(ride68::LargeTurnPiece(ride68::kLargeTurnUp, kOneTileShift),
+                                                    ride68::kSlopedTurnPlainTiles);                      // 35
+constexpr auto kLargeTurnDown = ride68::WithTileBoxes(ride68::LargeTurnPiece(ride68::kLargeTurnDown, kOneTileShift),
+                                                      ride68::kSlopedTurnPlainTiles);                    // 37
+constexpr auto kLargeBankedTurnUp = ride68::WithTileBoxes(
+    ride68::LargeTurnPiece(ride68::kLargeBankedTurnUp, kBankedShift), ride68::kLargeBankedTurnUpBoxes);   // 222
+constexpr auto kLargeBankedTurnDown = ride68::WithTileBoxes(
+    ride68::LargeTurnPiece(ride68::kLargeBankedTurnDown, kBankedShift), ride68::kLargeBankedTurnDownBoxes); // 224
+
+// A half helix is two quarters, the second a direction on; drawn from its
+// other end, the quarters swap and each runs backwards.
+constexpr auto kHelixSmallUpRuns = TrackRuns(ride68::HelixQuarterSmall(ride68::kHelixSmallUp, kOneTileShift));
+constexpr auto kHelixSmallDownRuns = TrackRuns(ride68::HelixQuarterSmall(ride68::kHelixSmallDown, kOneTileShift));
+constexpr auto kHelixLargeUpRuns = TrackRuns(ride68::HelixQuarterLarge(ride68::kHelixLargeUp, kOneTileShift));
+constexpr auto kHelixLargeDownRuns = TrackRuns(ride68::HelixQuarterLarge(ride68::kHelixLargeDown, kOneTileShift));
+constexpr auto kHelix88 = TrackHalfTurn(kHelixSmallUpRuns, false, kTrackOrderQuarter);
+constexpr auto kHelix89 = TrackHalfTurn(kHelixSmallUpRuns, true, kTrackOrderQuarter);
+constexpr auto kHelix90 = TrackHalfTurn(kHelixSmallDownRuns, false, kTrackOrderQuarter);
+constexpr auto kHelix87 = TrackHalfTurn(kHelixSmallDownRuns, true, kTrackOrderQuarter);
+constexpr auto kHelix92 = TrackHalfTurn(kHelixLargeUpRuns, false, kTrackOrderSeven);
+constexpr auto kHelix93 = TrackHalfTurn(kHelixLargeUpRuns, true, kTrackOrderSeven);
+constexpr auto kHelix94 = TrackHalfTurn(kHelixLargeDownRuns, false, kTrackOrderSeven);
+constexpr auto kHelix91 = TrackHalfTurn(kHelixLargeDownRuns, true, kTrackOrderSeven);
+constexpr auto kSteepTurnUp = ride68::SteepTurnPiece(ride68::kSteepTurnUp, true, kOneTileShift);      // 96
+constexpr auto kSteepTurnDown = ride68::SteepTurnPiece(ride68::kSteepTurnDown, false, kOneTileShift); // 98
+
+// ---- The turns onto the diagonal and the level diagonal --------------------------------------
+
+// Their pictures lie 870 below ride type 68's; the level diagonal's have a
+// place of their own, its lift chain's 70 on.
+constexpr int kToDiagonalShift = -870;
+constexpr int kDiagonalShift = 17825 - ride68::kDiagonal;
+constexpr auto kToDiagonalLeft = PostTrackPiece<5>(kPostTrackToDiagonalLeft,
+                                                   ride68::ToDiagonalStyle(ride68::kToDiagonalLeft, kToDiagonalShift));   // 133
+constexpr auto kToDiagonalRight = PostTrackPiece<5>(kPostTrackToDiagonalRight,
+                                                    ride68::ToDiagonalStyle(ride68::kToDiagonalRight, kToDiagonalShift)); // 134
+constexpr auto kBankedToDiagonalLeft = ride68::WithTileBoxes(
+    PostTrackPiece<5>(kPostTrackToDiagonalLeft, ride68::ToDiagonalStyle(ride68::kBankedToDiagonalLeft, kToDiagonalShift)),
+    ride68::kBankedToDiagonalLeftBoxes);                                                                                  // 137
+constexpr auto kBankedToDiagonalRight = ride68::WithTileBoxes(
+    PostTrackPiece<5>(kPostTrackToDiagonalRight,
+                      ride68::ToDiagonalStyle(ride68::kBankedToDiagonalRight, kToDiagonalShift)),
+    ride68::kBankedToDiagonalRightBoxes);                                                                                 // 138
+constexpr auto kDiagonal = ride68::DiagonalPiece(ride68::kDiagonal, 70, kDiagonalShift);                                  // 141
 
 // ---- The stations and the signal ------------------------------------------------------------
 
@@ -203,6 +253,39 @@ constexpr TrackPaintMap<kRide51TrackTypes> MakeMap()
         .DrawAs(219, 218, 1, kTrackOrderQuarter)
         .Draw(220, kTrackRowGroup<kTallQuarterDown>)
         .DrawAs(217, 220, 1, kTrackOrderQuarter)
+        .Draw(17, kTrackRowGroup<kLargeTurn>)
+        .DrawAs(16, 17, 1, kTrackOrderSeven)
+        .Draw(23, kTrackRowGroup<kLargeBankedTurn>)
+        .DrawAs(22, 23, 1, kTrackOrderSeven)
+        .Draw(35, kTrackRowGroup<kLargeTurnUp>)
+        .DrawAs(36, 35, 1, kTrackOrderSeven)
+        .Draw(37, kTrackRowGroup<kLargeTurnDown>)
+        .DrawAs(34, 37, 1, kTrackOrderSeven)
+        .Draw(222, kTrackRowGroup<kLargeBankedTurnUp>)
+        .DrawAs(223, 222, 1, kTrackOrderSeven)
+        .Draw(224, kTrackRowGroup<kLargeBankedTurnDown>)
+        .DrawAs(221, 224, 1, kTrackOrderSeven)
+        .Draw(87, kTrackRowGroup<kHelix87>)
+        .Draw(88, kTrackRowGroup<kHelix88>)
+        .Draw(89, kTrackRowGroup<kHelix89>)
+        .Draw(90, kTrackRowGroup<kHelix90>)
+        .Draw(91, kTrackRowGroup<kHelix91>)
+        .Draw(92, kTrackRowGroup<kHelix92>)
+        .Draw(93, kTrackRowGroup<kHelix93>)
+        .Draw(94, kTrackRowGroup<kHelix94>)
+        .Draw(96, kTrackAnySequenceGroup<kSteepTurnUp>)
+        .DrawAs(97, 96, 1)
+        .Draw(98, kTrackAnySequenceGroup<kSteepTurnDown>)
+        .DrawAs(95, 98, 1)
+        .Draw(133, kTrackRowGroup<kToDiagonalLeft>)
+        .Draw(134, kTrackRowGroup<kToDiagonalRight>)
+        .DrawAs(135, 134, 2, kTrackOrderEighth)
+        .DrawAs(136, 133, 3, kTrackOrderEighth)
+        .Draw(137, kTrackRowGroup<kBankedToDiagonalLeft>)
+        .Draw(138, kTrackRowGroup<kBankedToDiagonalRight>)
+        .DrawAs(139, 138, 2, kTrackOrderEighth)
+        .DrawAs(140, 137, 3, kTrackOrderEighth)
+        .Draw(141, kTrackRowGroup<kDiagonal>)
         .Draw(99, kTrackAnySequenceGroup<kType99>)
         .Draw(100, kTrackAnySequenceGroup<kType100>)
         .Draw(110, kTrackAnySequenceGroup<kType110>)

@@ -1,7 +1,8 @@
 // The layouts ride types 68 and 51 share: their tall track's one-tile
 // pieces (a main image in the flat box or, in some directions, in a thin
 // upright box along the far edge, and a front image in that thin box; a
-// checkered post on the centre), the S-bends and four-tile quarter turns,
+// checkered post on the centre), the seven-tile turns (on the layout of
+// ride10_shapes.h), the S-bends and four-tile quarter turns,
 // the stations on a base plate with two posts, track type 114 and the
 // pieces 110 and 111. Ride type 51's pictures
 // lie a fixed distance below ride type 68's, so every table here holds
@@ -12,6 +13,7 @@
 #include <cstdint>
 
 #include "core/world/map_element.h"
+#include "draw/track/ride10_shapes.h"
 #include "draw/track/track_kernel.h"
 
 namespace ride68 {
@@ -137,6 +139,113 @@ inline constexpr std::array<TurnedOneTile, 12> kOneTilesTurned = {{
     {239, 234}, {240, 233}, {245, 244}, {246, 243}, {247, 242}, {248, 241},
 }};
 
+// ---- Seven-tile turns ----------------------------------------------------------------------
+
+// The seven-tile quarter turns on the layout of ride10_shapes.h (images,
+// boxes, posts, segments, tunnel sides): the images numbered upwards (first
+// + 5 d + k) or, for a turn that falls, downwards from the end of the block
+// before (first + 5 ((d + 3) mod 4) + 4 - k); posts of `extra`, the tunnel
+// of the first and of the last tile, the clearance (`middle` on tile 3).
+struct LargeTurn {
+    uint16_t first;
+    bool falling;
+    uint8_t extra;
+    TrackTunnel firstTunnel, lastTunnel; // their sides come from the layout
+    uint8_t clearance, middle;
+};
+constexpr TrackPieceRows<7> LargeTurnPiece(const LargeTurn& p, int shift = 0)
+{
+    TrackPieceRows<7> piece{};
+    for (size_t i = 0; i < kPostTrackLargeTurn.size(); ++i) {
+        const PostTrackTile& t = kPostTrackLargeTurn[i];
+        const int d = static_cast<int>(i / 7);
+        const int s = static_cast<int>(i % 7);
+        TrackTileRow& row = piece.rows[i];
+        if (t.k >= 0) {
+            const int k = t.k - 5 * d;
+            const int n = p.falling ? 5 * ((d + 3) & 3) + 4 - k : 5 * d + k;
+            row.images[0] =
+                TrackBoxImage(TrackColour::Track, static_cast<uint16_t>(p.first + n + shift), t.lx, t.ly, 4, t.x, t.y, 0);
+        }
+        if (t.segment >= 0)
+            row.supports[0] = TrackPost(4, kPostType, p.extra);
+        row.blocked = t.blocked;
+        if (t.tunnel >= 0) {
+            row.tunnels[0] = s == 0 ? p.firstTunnel : p.lastTunnel;
+            row.tunnels[0].side = static_cast<uint8_t>(t.tunnel);
+        }
+        row.clearance = s == 3 ? p.middle : p.clearance;
+    }
+    return piece;
+}
+
+// A tile's image drawn in a box of its own: at the image offset (plain, the
+// layout's lengths kept) or in the box given.
+struct TurnTileBox {
+    uint8_t direction, sequence;
+    bool plain;
+    uint8_t lx, ly, lz;
+    int8_t bx, by;
+    int16_t bz;
+};
+constexpr TurnTileBox PlainTile(uint8_t direction, uint8_t sequence) { return {direction, sequence, true, 0, 0, 0, 0, 0, 0}; }
+constexpr TurnTileBox BoxTile(uint8_t direction, uint8_t sequence, uint8_t lx, uint8_t ly, uint8_t lz, int8_t bx,
+                              int8_t by, int16_t bz = 0)
+{
+    return {direction, sequence, false, lx, ly, lz, bx, by, bz};
+}
+template <size_t N, size_t C>
+constexpr TrackPieceRows<N> WithTileBoxes(TrackPieceRows<N> piece, const std::array<TurnTileBox, C>& boxes)
+{
+    for (const TurnTileBox& b : boxes) {
+        TrackImage& image = piece.rows[b.direction * N + b.sequence].images[0];
+        if (b.plain) {
+            image = TrackPlainImage(TrackColour::Track, image.image, 0, 0, image.lx, image.ly, image.lz);
+        } else {
+            image = TrackBoxImage(TrackColour::Track, image.image, b.lx, b.ly, b.lz, b.bx, b.by, b.bz);
+        }
+    }
+    return piece;
+}
+
+// The level turn (17) and the banked one (23), the climbing (35) and falling (37) ones.
+inline constexpr LargeTurn kLargeTurn = {18219, false, 0, TrackTn(0, 6, 0), TrackTn(0, 6, 0), 32, 32};
+inline constexpr LargeTurn kLargeBankedTurn = {18239, false, 0, TrackTn(0, 6, 0), TrackTn(0, 6, 0), 32, 32};
+inline constexpr LargeTurn kLargeTurnUp = {18293, false, 8, TrackTn(0, 7, -8), TrackTn(0, 8, 8), 72, 64};
+inline constexpr LargeTurn kLargeTurnDown = {18313, true, 8, TrackTn(0, 8, 8), TrackTn(0, 7, -8), 72, 64};
+// The sloped turns draw the tiles whose box lies at the tile's origin at the image offset.
+inline constexpr std::array<TurnTileBox, 5> kSlopedTurnPlainTiles = {{
+    PlainTile(0, 3), PlainTile(1, 5), PlainTile(2, 2), PlainTile(2, 5), PlainTile(3, 2),
+}};
+// The banked turn: direction 2's images stand in thin upright boxes or lie
+// in lids 27 above the track; the last tile of direction 1 and the first of
+// direction 3 add a second image (11 and 6 on) in such a box.
+constexpr TrackPieceRows<7> LargeBankedTurnPiece(const LargeTurn& turn, int shift = 0)
+{
+    TrackPieceRows<7> piece = WithTileBoxes(LargeTurnPiece(turn, shift), std::array<TurnTileBox, 5>{{
+        BoxTile(2, 0, 32, 1, 27, 0, 27), BoxTile(2, 2, 32, 16, 2, 0, 0, 27), BoxTile(2, 3, 16, 16, 2, 16, 16, 27),
+        BoxTile(2, 5, 16, 32, 2, 0, 0, 27), BoxTile(2, 6, 1, 32, 27, 27, 0),
+    }});
+    piece.rows[13].images[1] = ThinBox(static_cast<uint16_t>(piece.rows[13].images[0].image + 11), 0, 27);
+    piece.rows[21].images[1] = ThinBox(static_cast<uint16_t>(piece.rows[21].images[0].image + 6), 1, 27);
+    return piece;
+}
+
+// The banked climbing (222) and falling (224) turns: their far tiles in
+// thin boxes 35 high (the middle ones of direction 2 in a post-thin box).
+inline constexpr LargeTurn kLargeBankedTurnUp = {18643, false, 8, TrackTn(0, 7, -8), TrackTn(0, 8, 8), 72, 64};
+inline constexpr LargeTurn kLargeBankedTurnDown = {18663, true, 8, TrackTn(0, 8, 8), TrackTn(0, 7, -8), 72, 64};
+inline constexpr std::array<TurnTileBox, 9> kLargeBankedTurnUpBoxes = {{
+    PlainTile(0, 3), BoxTile(1, 5, 32, 1, 35, 0, 27), BoxTile(1, 6, 32, 1, 35, 0, 27), BoxTile(2, 0, 32, 1, 35, 0, 27),
+    BoxTile(2, 2, 1, 1, 35, 30, 30), BoxTile(2, 3, 1, 1, 35, 30, 30), BoxTile(2, 5, 1, 1, 35, 30, 30),
+    BoxTile(2, 6, 1, 32, 35, 27, 0), PlainTile(3, 2),
+}};
+inline constexpr std::array<TurnTileBox, 9> kLargeBankedTurnDownBoxes = {{
+    PlainTile(0, 3), PlainTile(1, 5), BoxTile(2, 0, 32, 1, 35, 0, 27), BoxTile(2, 2, 1, 1, 35, 30, 30),
+    BoxTile(2, 3, 1, 1, 35, 30, 30), BoxTile(2, 5, 1, 1, 35, 30, 30), BoxTile(2, 6, 1, 32, 35, 27, 0),
+    BoxTile(3, 0, 1, 32, 35, 27, 0), BoxTile(3, 2, 1, 32, 35, 27, 0),
+}};
+
 // ---- Four-tile S-bends and quarter turns -----------------------------------------------------
 
 // The S-bends (track type 38 to the left, 39 to the right) on the kernel's
@@ -204,9 +313,9 @@ inline constexpr uint16_t kQuarterTurn = 18193;   // 43
 // own images, the far ones standing in thin boxes 27 high (or, on the corner
 // tile of direction 2, a lid 27 above the track), two tiles adding a front
 // image in such a box.
-constexpr TrackPieceRows<4> BankedQuarterPiece(int shift = 0)
+inline constexpr uint16_t kBankedQuarterTurn = 18205;   // 45
+constexpr TrackPieceRows<4> BankedQuarterPiece(uint16_t first, int shift = 0)
 {
-    constexpr uint16_t first = 18205;
     TrackPieceRows<4> piece = QuarterPiece(first, shift);
     const auto at = [&](int n) { return static_cast<uint16_t>(first + n + shift); };
     piece.rows[7].images[1] = ThinBox(at(12), 0, 27);                                // direction 1, tile 3
@@ -258,6 +367,124 @@ inline constexpr uint16_t kTallQuarterUp = 18683;   // 218
 inline constexpr uint16_t kTallQuarterDown = 18691; // 220
 inline constexpr uint8_t kTallQuarterUpThin = 0b111000;     // direction 1's tile 3, direction 2's tiles
 inline constexpr uint8_t kTallQuarterDownThin = 0b1110000;  // direction 2's tiles, direction 3's tile 0
+
+// ---- Helix quarters and the steep one-tile turns -------------------------------------------
+
+// The quarters of the half helices, laid out as the banked turns (the
+// four-tile one, 45, and the seven-tile one, 23) with images of their own:
+// their end tiles cover one edge middle more, their posts' extras and their
+// tunnels' offsets (type 6) differ at the entry and the exit, clearance 32.
+struct HelixQuarter {
+    uint16_t first;
+    uint8_t entryExtra, exitExtra;
+    uint8_t exitExtraDirection1;   // the exit post of direction 1
+    int8_t entryOffset, exitOffset;
+};
+// By direction, the edge middle the entry tile and the exit tile cover besides the turn's.
+inline constexpr uint8_t kHelixEndEdge[4][2] = {{8, 7}, {7, 5}, {5, 6}, {6, 8}};
+template <size_t N>
+constexpr TrackPieceRows<N> HelixEnds(TrackPieceRows<N> piece, const HelixQuarter& q)
+{
+    for (int d = 0; d < 4; ++d)
+        for (int e = 0; e < 2; ++e) {
+            TrackTileRow& row = piece.rows[d * N + (e == 0 ? 0 : N - 1)];
+            row.blocked = static_cast<uint16_t>(row.blocked | 1u << kHelixEndEdge[d][e]);
+            const uint8_t exitExtra = d == 1 ? q.exitExtraDirection1 : q.exitExtra;
+            row.supports[0] = TrackPost(4, kPostType, e == 0 ? q.entryExtra : exitExtra);
+            if (row.tunnels[0].side != kTrackNoTunnel)
+                row.tunnels[0] = TrackTn(row.tunnels[0].side, 6, e == 0 ? q.entryOffset : q.exitOffset);
+        }
+    for (TrackTileRow& row : piece.rows)
+        row.clearance = 32;
+    return piece;
+}
+constexpr TrackPieceRows<4> HelixQuarterSmall(const HelixQuarter& q, int shift = 0)
+{
+    return HelixEnds(BankedQuarterPiece(q.first, shift), q);
+}
+constexpr TrackPieceRows<7> HelixQuarterLarge(const HelixQuarter& q, int shift = 0)
+{
+    return HelixEnds(LargeBankedTurnPiece({q.first, false, 0, kNoTunnel, kNoTunnel, 32, 32}, shift), q);
+}
+inline constexpr HelixQuarter kHelixSmallUp = {18349, 2, 6, 6, 0, 8};     // 88
+inline constexpr HelixQuarter kHelixSmallDown = {18363, 6, 2, 2, 8, 0};   // 90
+inline constexpr HelixQuarter kHelixLargeUp = {18377, 1, 7, 3, 0, 8};     // 92
+inline constexpr HelixQuarter kHelixLargeDown = {18399, 7, 1, 1, 8, 0};   // 94
+
+// The steep one-tile turns (96 and 98): two images over the whole tile, the
+// second 99 above the first, no post, every segment blocked, the tunnels of
+// both ends (at -8 and at 56, type 8 at the end along x seen from
+// direction 1), clearance 104.
+constexpr TrackPieceRows<1> SteepTurnPiece(uint16_t first, bool up, int shift = 0)
+{
+    TrackPieceRows<1> piece{};
+    const auto low = static_cast<int16_t>(up ? -8 : 56);
+    const auto high = static_cast<int16_t>(up ? 56 : -8);
+    const std::array<std::array<TrackTunnel, 2>, 4> tunnels = {{
+        {TrackTn(0, 7, low), TrackTn(1, 7, high)},
+        {TrackTn(0, 8, high), kNoTunnel},
+        {kNoTunnel, kNoTunnel},
+        {TrackTn(1, 7, low), kNoTunnel},
+    }};
+    for (int d = 0; d < 4; ++d) {
+        TrackTileRow& row = piece.rows[static_cast<size_t>(d)];
+        const auto image = static_cast<uint16_t>(first + d + shift);
+        row.images[0] = TrackBoxImage(TrackColour::Track, image, 28, 28, 4, 2, 2, 0);
+        row.images[1] = TrackBoxImage(TrackColour::Track, static_cast<uint16_t>(image + 4), 28, 28, 2, 2, 2, 99);
+        row.blocked = kSegmentsAll;
+        row.tunnels[0] = tunnels[static_cast<size_t>(d)][0];
+        row.tunnels[1] = tunnels[static_cast<size_t>(d)][1];
+        row.clearance = 104;
+    }
+    return piece;
+}
+inline constexpr uint16_t kSteepTurnUp = 18261;     // 96
+inline constexpr uint16_t kSteepTurnDown = 18269;   // 98
+
+// ---- Turns onto the diagonal and the diagonal pieces ---------------------------------------
+
+// The turns from an edge onto the diagonal (133 to the left, 134 to the
+// right) on the layouts of ride10_shapes.h, boxed images 4 high; the banked
+// ones (137 and 138) raise some of theirs into thin boxes or lids 27 up.
+inline constexpr PostTrackStyle ToDiagonalStyle(uint16_t first, int shift = 0)
+{
+    return {static_cast<uint16_t>(first + shift), true, 4, kPostType, kPostType, 6};
+}
+inline constexpr uint16_t kToDiagonalLeft = 18453;        // 133
+inline constexpr uint16_t kToDiagonalRight = 18437;       // 134
+inline constexpr uint16_t kBankedToDiagonalLeft = 18485;  // 137
+inline constexpr uint16_t kBankedToDiagonalRight = 18469; // 138
+inline constexpr std::array<TurnTileBox, 5> kBankedToDiagonalLeftBoxes = {{
+    BoxTile(0, 0, 32, 1, 27, 0, 27), BoxTile(1, 0, 1, 32, 27, 27, 0), BoxTile(1, 1, 16, 34, 1, 0, 0, 27),
+    BoxTile(1, 2, 16, 16, 1, 16, 16, 27), BoxTile(1, 4, 18, 16, 1, 16, 0, 27),
+}};
+inline constexpr std::array<TurnTileBox, 5> kBankedToDiagonalRightBoxes = {{
+    BoxTile(2, 0, 32, 1, 27, 0, 27), BoxTile(2, 1, 34, 16, 1, 0, 0, 27), BoxTile(2, 2, 28, 28, 1, 4, 4, 27),
+    BoxTile(2, 4, 16, 18, 1, 0, 16, 27), BoxTile(3, 0, 1, 32, 27, 27, 0),
+}};
+
+// The level diagonal (141) on the kernel's diagonal layout: its image
+// (first + d, the lift chain's 62 on) half a tile back over the shared
+// corner, a post in the last tile's corner, no tunnel, clearance 32.
+constexpr TrackPieceRows<4> DiagonalPiece(uint16_t first, uint8_t chain, int shift = 0)
+{
+    TrackPieceRows<4> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int t = 0; t < 4; ++t) {
+            TrackTileRow& row = piece.rows[static_cast<size_t>(d * 4 + t)];
+            if (kTrackDiagonalImageTile[static_cast<size_t>(d)] == t)
+                row.images[0] = TrackAt(TrackBoxImage(TrackColour::Track, static_cast<uint16_t>(first + d + shift), 32,
+                                                      32, 4, -16, -16, 0),
+                                        -16, -16);
+            if (t == 3)
+                row.supports[0] = TrackPost(kTrackDiagonalCorner[d][3], kPostType);
+            row.blocked = TrackDiagonalSegments(d, t);
+            row.chainOffset = chain;
+            row.clearance = 32;
+        }
+    return piece;
+}
+inline constexpr uint16_t kDiagonal = 18501;   // 141
 
 // ---- Stations, track type 114, the pieces 110 and 111 ----------------------------------
 

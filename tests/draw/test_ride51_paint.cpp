@@ -5,6 +5,7 @@
 // vertical entry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,58 @@ TEST_F(Ride51PaintTest, FourTileSBendsAndQuarterTurns)
     };
     for (const TrackPaintCase& c : cases)
         ExpectCase(51, c);
+}
+
+TEST_F(Ride51PaintTest, SevenTileTurnsHelicesAndTurnsOntoTheDiagonal)
+{
+    const TrackPaintCase cases[] = {
+        {"17's first tile in direction 0", 17, 0, 0, {},
+         {"W 17287+0 32,20,4 @0,6,0", "Post seg4 type0 extra0", "Tunnel side0 type6 +0"}, 48 + 32,
+         Blocked({2, 4, 6, 7})},
+        {"... its tiles 1 and 4 only raise the general support height", 17, 0, 4, {}, {}, 48 + 32, 0},
+        {"... by 72 on the climbing turn", 35, 2, 1, {}, {}, 48 + 72, 0},
+        {"224's first tile in direction 0: the falling turn's last picture", 224, 0, 0, {},
+         {"W 18034+0 32,20,4 @0,6,0", "Post seg4 type0 extra8", "Tunnel side0 type8 +8"}, 48 + 72, -1},
+        {"222 in direction 2, tile 3: in a post-thin box, the middle clearance", 222, 2, 3, {},
+         {"W 18007+0 1,1,35 @30,30,0"}, 48 + 64, Blocked({3, 4, 7, 8})},
+        {"141 on a lift chain: 70 on", 141, 0, 1, {.chain = true}, {"W 17895+0 32,32,4 @-16,-16,0 from-16,-16"},
+         48 + 32, -1},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(51, c);
+
+    // The pictures of the helices, the steep one-tile turns and the turns
+    // onto the diagonal, by track type, direction and tile.
+    struct Pictures {
+        int trackType, direction, sequence;
+        std::vector<uint32_t> images;
+    };
+    const Pictures pictures[] = {
+        {88, 1, 3, {17422, 17429}},       // the front image 7 on
+        {96, 0, 0, {17329, 17333}},
+        {95, 1, 0, {17339, 17343}},       // 98 in direction 2
+        {141, 0, 1, {17825}},
+        {136, 1, 0, {17586}},             // 133's exit tile in direction 0
+        {140, 0, 0, {17630}},             // 137's exit tile in direction 3
+    };
+    for (const Pictures& p : pictures) {
+        std::vector<uint32_t> images;
+        for (uint32_t id : Paint(51, p.trackType, p.direction, p.sequence).images)
+            images.push_back(id & 0x7FFFF);
+        EXPECT_EQ(images, p.images) << p.trackType << " " << p.direction << " " << p.sequence;
+    }
+    // The exit post of the large helix passes 3 in direction 1, 7 elsewhere.
+    const auto posts = [&](int d, int s, const char* post) {
+        const std::vector<std::string> calls = Paint(51, 92, d, s).calls;
+        return std::count(calls.begin(), calls.end(), post);
+    };
+    EXPECT_EQ(posts(1, 6, "Post seg4 type0 extra3"), 1);
+    EXPECT_EQ(posts(0, 6, "Post seg4 type0 extra7"), 1);
+    // The steep one-tile turns block every segment and reach 104 up.
+    const TrackPaintResult steep = Paint(51, 97, 2, 0);
+    EXPECT_EQ(steep.state.slots[kSupportSlotGeneral].height, 48 + 104);
+    for (int s = 0; s < kSupportSegmentCount; ++s)
+        EXPECT_EQ(steep.state.slots[s].height, 0xFFFF) << s;
 }
 
 } // namespace
