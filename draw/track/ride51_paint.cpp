@@ -9,7 +9,7 @@
 // Sections: the one-tile pieces; the straight and level pieces; the
 // four-tile S-bends and quarter turns; the seven-tile turns, half helices
 // and steep one-tile turns; the turns onto the diagonal and the level
-// diagonal; the stations and the signal; the uprights; the map.
+// diagonal; the diagonal slopes and banks; the stations and the signal; the uprights; the map.
 #include <array>
 #include <iterator>
 
@@ -153,6 +153,28 @@ constexpr auto kBankedToDiagonalRight = ride68::WithTileBoxes(
                       ride68::ToDiagonalStyle(ride68::kBankedToDiagonalRight, kToDiagonalShift)),
     ride68::kBankedToDiagonalRightBoxes);                                                                                 // 138
 constexpr auto kDiagonal = ride68::DiagonalPiece(ride68::kDiagonal, 70, kDiagonalShift);                                  // 141
+
+// ---- The diagonal slopes and banks -------------------------------------------------------------
+
+// The corner-triangle pieces: the slopes' pictures (142 to 153) lie with the
+// level diagonal's, every one with its lift chain's pictures 70 on; the
+// banks' (158 to 171) 668 below ride type 68's, without a chain variant.
+constexpr int kDiagonalBankShift = -668;
+constexpr TrackPieceRows<4> CornerRows(const ride68::CornerTrackType& c)
+{
+    if (c.trackType >= 158)
+        return ride68::CornerTrianglePiece(c.piece, kDiagonalBankShift);
+    TrackPieceRows<4> piece = ride68::CornerTrianglePiece(c.piece, kDiagonalShift);
+    for (TrackTileRow& row : piece.rows)
+        row.chainOffset = 70;
+    return piece;
+}
+template <size_t... I>
+constexpr std::array<TrackPieceRows<4>, sizeof...(I)> CornerPieces(std::index_sequence<I...>)
+{
+    return {{CornerRows(ride68::kCornerPieces[I])...}};
+}
+constexpr auto kCornerRows = CornerPieces(std::make_index_sequence<ride68::kCornerPieces.size()>());
 
 // ---- The stations and the signal ------------------------------------------------------------
 
@@ -310,6 +332,9 @@ constexpr TrackPaintMap<kRide51TrackTypes> MakeMap()
         .Draw(250, kTrackRowGroup<kUprightDown>)
         .DrawAs(251, 250, 1)
         .DrawAs(252, 249, 3);
+    constexpr auto corners = kTrackRowGroups<kCornerRows>;
+    for (size_t i = 0; i < ride68::kCornerPieces.size(); ++i)
+        map.Draw(ride68::kCornerPieces[i].trackType, *corners[i]);
     // The descending banked slopes: each the ascending piece seen from its other end.
     for (const ride68::TurnedOneTile& t : ride68::kOneTilesTurned)
         map.DrawAs(t.trackType, t.owner, 2);

@@ -486,6 +486,158 @@ constexpr TrackPieceRows<4> DiagonalPiece(uint16_t first, uint8_t chain, int shi
 }
 inline constexpr uint16_t kDiagonal = 18501;   // 141
 
+// The corner-triangle pieces (142 to 153, 158 to 171) on the diagonal
+// layout: one picture half a tile back over the shared corner (a main image,
+// a square one a quarter the size, or a lid; the top image, its block's
+// fifth, in one direction), a post of its own kind in the last tile's
+// corner, no tunnel. A reverse piece shows its partner's pictures turned by
+// two.
+enum class CornerBox : uint8_t { Main, Small, Lid };
+struct CornerPictures {
+    uint16_t first;
+    std::array<CornerBox, 4> boxes;
+    int8_t topDirection;     // -1 none
+    int8_t topZ;
+    uint8_t chain;
+};
+struct CornerPiece {
+    const CornerPictures& pictures;
+    bool reverse;
+    TrackSupport post;
+    std::array<uint16_t, 4> extra;
+    uint8_t clearance;
+    uint8_t firstClearance;  // direction 0, tile 0
+};
+constexpr TrackImage CornerImage(uint16_t image, uint8_t lx, uint8_t ly, uint8_t lz, int8_t bx, int8_t by, int16_t bz)
+{
+    return TrackAt(TrackBoxImage(TrackColour::Track, image, lx, ly, lz, bx, by, bz), -16, -16);
+}
+constexpr TrackPieceRows<4> CornerTrianglePiece(const CornerPiece& p, int shift = 0)
+{
+    TrackPieceRows<4> piece{};
+    const CornerPictures& pic = p.pictures;
+    for (int d = 0; d < 4; ++d) {
+        const int pd = p.reverse ? (d + 2) & 3 : d;
+        const auto image = static_cast<uint16_t>(pic.first + pd + shift);
+        for (int t = 0; t < 4; ++t) {
+            TrackTileRow& row = piece.rows[static_cast<size_t>(d * 4 + t)];
+            if (kTrackDiagonalImageTile[static_cast<size_t>(d)] == t) {
+                switch (pic.boxes[static_cast<size_t>(pd)]) {
+                case CornerBox::Main: row.images[0] = CornerImage(image, 32, 32, 4, -16, -16, 0); break;
+                case CornerBox::Small: row.images[0] = CornerImage(image, 16, 16, 4, 0, 0, 0); break;
+                case CornerBox::Lid: row.images[0] = CornerImage(image, 32, 32, 1, -16, -16, 27); break;
+                }
+                if (pic.topDirection == pd)
+                    row.images[1] = CornerImage(static_cast<uint16_t>(pic.first + 4 + shift), 32, 32, 1, -16, -16, pic.topZ);
+            }
+            if (t == 3)
+                row.supports[0] = {p.post, kTrackDiagonalCorner[d][3], kPostType, 0, p.extra[static_cast<size_t>(d)]};
+            row.blocked = TrackDiagonalSegments(d, t);
+            row.chainOffset = pic.chain;
+            row.clearance = d == 0 && t == 0 ? p.firstClearance : p.clearance;
+        }
+    }
+    return piece;
+}
+constexpr std::array<uint16_t, 4> CornerExtras(uint16_t extra) { return {extra, extra, extra, extra}; }
+constexpr std::array<CornerBox, 4> kCornerMain = {CornerBox::Main, CornerBox::Main, CornerBox::Main, CornerBox::Main};
+constexpr TrackSupport kLimited = TrackSupport::PostLimited;
+constexpr TrackSupport kPlain = TrackSupport::Post;
+
+// The diagonal slopes and banks (142 to 153): the pictures of the forward pieces.
+inline constexpr CornerPictures kDiagonalLevelToGentle = {18505, kCornerMain, -1, 0, 62};        // 144
+inline constexpr CornerPictures kDiagonalGentleToLevel = {18509, kCornerMain, -1, 0, 62};        // 147
+inline constexpr CornerPictures kDiagonalGentle = {18513, kCornerMain, -1, 0, 62};               // 142
+inline constexpr CornerPictures kDiagonalGentleToSteep = {18517, kCornerMain, -1, 0, 0};         // 145
+inline constexpr CornerPictures kDiagonalSteepToGentle = {
+    18521, {CornerBox::Main, CornerBox::Small, CornerBox::Main, CornerBox::Main}, -1, 0, 0};      // 146
+inline constexpr CornerPictures kDiagonalSteep = {18525, kCornerMain, -1, 0, 0};                 // 143
+// ... and of the diagonal banks (158 to 171).
+inline constexpr CornerPictures kDiagonalBanked = {
+    18529, {CornerBox::Lid, CornerBox::Main, CornerBox::Main, CornerBox::Main}, -1, 0, 0};        // 170
+inline constexpr CornerPictures kDiagonalLevelToLeftBank = {18533, kCornerMain, 0, 27, 0};       // 158
+inline constexpr CornerPictures kDiagonalLevelToRightBank = {18538, kCornerMain, 2, 27, 0};      // 159
+inline constexpr CornerPictures kDiagonalLeftBankToGentle = {18543, kCornerMain, 0, 35, 0};      // 164
+inline constexpr CornerPictures kDiagonalRightBankToGentle = {18548, kCornerMain, 2, 35, 0};     // 165
+inline constexpr CornerPictures kDiagonalGentleToLeftBank = {18553, kCornerMain, 0, 35, 0};      // 162
+inline constexpr CornerPictures kDiagonalGentleToRightBank = {18558, kCornerMain, 2, 35, 0};     // 163
+
+// By track type from 142: its pictures, whether it shows them from the
+// other end, its post and extras, its clearance.
+struct CornerTrackType {
+    uint8_t trackType;
+    CornerPiece piece;
+};
+inline constexpr std::array<CornerTrackType, 26> kCornerPieces = {{
+    {142, {kDiagonalGentle, false, kLimited, CornerExtras(8), 56, 56}},
+    {143, {kDiagonalSteep, false, kLimited, {32, 36, 32, 36}, 104, 104}},
+    {144, {kDiagonalLevelToGentle, false, kLimited, CornerExtras(0), 48, 48}},
+    {145, {kDiagonalGentleToSteep, false, kLimited, CornerExtras(16), 72, 72}},
+    {146, {kDiagonalSteepToGentle, false, kLimited, CornerExtras(21), 72, 72}},
+    {147, {kDiagonalGentleToLevel, false, kLimited, CornerExtras(4), 56, 56}},
+    {148, {kDiagonalGentle, true, kLimited, CornerExtras(8), 56, 56}},
+    {149, {kDiagonalSteep, true, kLimited, {24, 28, 24, 28}, 104, 104}},
+    {150, {kDiagonalGentleToLevel, true, kLimited, CornerExtras(4), 56, 48}},
+    {151, {kDiagonalSteepToGentle, true, kLimited, CornerExtras(17), 72, 72}},
+    {152, {kDiagonalGentleToSteep, true, kLimited, CornerExtras(8), 72, 72}},
+    {153, {kDiagonalLevelToGentle, true, kLimited, CornerExtras(0), 48, 48}},
+    {158, {kDiagonalLevelToLeftBank, false, kPlain, CornerExtras(0), 32, 32}},
+    {159, {kDiagonalLevelToRightBank, false, kPlain, CornerExtras(0), 32, 32}},
+    {160, {kDiagonalLevelToRightBank, true, kPlain, CornerExtras(0), 32, 32}},
+    {161, {kDiagonalLevelToLeftBank, true, kPlain, CornerExtras(0), 32, 32}},
+    {162, {kDiagonalGentleToLeftBank, false, kLimited, CornerExtras(0), 48, 48}},
+    {163, {kDiagonalGentleToRightBank, false, kLimited, CornerExtras(0), 48, 48}},
+    {164, {kDiagonalLeftBankToGentle, false, kLimited, CornerExtras(4), 56, 56}},
+    {165, {kDiagonalRightBankToGentle, false, kLimited, CornerExtras(4), 56, 56}},
+    {166, {kDiagonalRightBankToGentle, true, kLimited, CornerExtras(4), 56, 48}},
+    {167, {kDiagonalLeftBankToGentle, true, kLimited, CornerExtras(4), 56, 48}},
+    {168, {kDiagonalGentleToRightBank, true, kLimited, CornerExtras(0), 48, 48}},
+    {169, {kDiagonalGentleToLeftBank, true, kLimited, CornerExtras(0), 48, 48}},
+    {170, {kDiagonalBanked, false, kPlain, CornerExtras(0), 32, 32}},
+    {171, {kDiagonalBanked, true, kPlain, CornerExtras(0), 32, 32}},
+}};
+
+// ---- Four-tile transitions -----------------------------------------------------------------
+
+// The four-tile transitions between the level and the steep (118 up, 119
+// down): images first + 4 d + s in the flat box, or, in directions 1 and 2
+// on the tile `thinTile`, in the thin box 99 high; checkered posts of the
+// tile's extra, the tunnel of the first tile (directions 0 and 3) or of the
+// last (1 and 2), the tile's clearance.
+struct Transition {
+    uint16_t first;
+    std::array<uint8_t, 4> extra;
+    std::array<uint8_t, 4> clearance;
+    int thinTile;
+    TrackTunnel firstTunnel, lastTunnel;   // their sides follow the direction
+};
+constexpr TrackPieceRows<4> TransitionPiece(const Transition& p, int shift = 0)
+{
+    TrackPieceRows<4> piece{};
+    for (int d = 0; d < 4; ++d) {
+        const bool far = d == 1 || d == 2;
+        for (int s = 0; s < 4; ++s) {
+            TrackTileRow& row = piece.rows[static_cast<size_t>(d * 4 + s)];
+            const auto image = static_cast<uint16_t>(p.first + 4 * d + s + shift);
+            row.images[0] = far && s == p.thinTile ? ThinBox(image, d, 99) : FlatBox(image, d);
+            row.supports[0] = TrackCheckeredPost(4, kPostType, p.extra[static_cast<size_t>(s)]);
+            row.blocked = TrackSegmentsAlong(d);
+            if (!far && s == 0)
+                row.tunnels[0] = p.firstTunnel;
+            if (far && s == 3)
+                row.tunnels[0] = p.lastTunnel;
+            if (row.tunnels[0].side != kTrackNoTunnel)
+                row.tunnels[0].side = static_cast<uint8_t>(d & 1);
+            row.clearance = p.clearance[static_cast<size_t>(s)];
+        }
+    }
+    return piece;
+}
+inline constexpr Transition kLevelToSteep = {18699, {3, 5, 7, 12}, {48, 48, 64, 80}, 3, TrackTn(0, 6, 0),
+                                             TrackTn(0, 8, 24)};   // 118
+inline constexpr Transition kSteepToLevel = {18715, {16, 12, 9, 5}, {80, 80, 56, 40}, 0, TrackTn(0, 7, 0),
+                                             TrackTn(0, 6, 8)};    // 119
+
 // ---- Stations, track type 114, the pieces 110 and 111 ----------------------------------
 
 // The track over a base plate (third colour word) on two posts beside it,

@@ -238,4 +238,27 @@ TEST_F(Ride51PaintTest, SevenTileTurnsHelicesAndTurnsOntoTheDiagonal)
         EXPECT_EQ(steep.state.slots[s].height, 0xFFFF) << s;
 }
 
+TEST_F(Ride51PaintTest, DiagonalSlopesAndBanks)
+{
+    const TrackPaintCase cases[] = {
+        {"145's picture in direction 0", 145, 0, 1, {}, {"W 17841+0 32,32,4 @-16,-16,0 from-16,-16"}, 48 + 72, -1},
+        {"... on a lift chain 70 on, where ride type 68 has none", 145, 0, 1, {.chain = true},
+         {"W 17911+0 32,32,4 @-16,-16,0 from-16,-16"}, 48 + 72, -1},
+        {"144 on a lift chain", 144, 0, 1, {.chain = true}, {"W 17899+0 32,32,4 @-16,-16,0 from-16,-16"}, 48 + 48, -1},
+        {"151 in direction 3: 146's small picture, chained", 151, 3, 0, {.chain = true},
+         {"W 17916+0 16,16,4 @0,0,0 from-16,-16"}, 48 + 72, -1},
+        {"152 in direction 2 shows 145's picture on its tile 2", 152, 2, 2, {},
+         {"W 17841+0 32,32,4 @-16,-16,0 from-16,-16"}, 48 + 72, -1},
+        {"... and its post on tile 3", 152, 2, 3, {}, {"Limited seg2 type0 extra8"}, 48 + 72, -1},
+        {"158 in direction 0: the main picture and the top image", 158, 0, 1, {},
+         {"W 17865+0 32,32,4 @-16,-16,0 from-16,-16", "W 17869+0 32,32,1 @-16,-16,27 from-16,-16"}, 48 + 32, -1},
+        {"... its post", 158, 0, 3, {}, {"Post seg1 type0 extra0"}, 48 + 32, -1},
+        {"170 in direction 0: the lid alone", 170, 0, 1, {}, {"W 17861+0 32,32,1 @-16,-16,27 from-16,-16"}, 48 + 32, -1},
+        {"166's first tile in direction 0 reaches 48", 166, 0, 0, {}, {}, 48 + 48, -1},
+        {"... its others 56", 166, 0, 2, {}, {}, 48 + 56, -1},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(51, c);
+}
+
 } // namespace
