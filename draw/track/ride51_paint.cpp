@@ -9,7 +9,8 @@
 // Sections: the one-tile pieces; the straight and level pieces; the
 // four-tile S-bends and quarter turns; the seven-tile turns, half helices
 // and steep one-tile turns; the turns onto the diagonal and the level
-// diagonal; the diagonal slopes and banks; the stations and the signal; the uprights; the map.
+// diagonal; the diagonal slopes and banks; the four-tile transitions; the
+// stations and the signal; the uprights; the map.
 #include <array>
 #include <iterator>
 
@@ -176,6 +177,20 @@ constexpr std::array<TrackPieceRows<4>, sizeof...(I)> CornerPieces(std::index_se
 }
 constexpr auto kCornerRows = CornerPieces(std::make_index_sequence<ride68::kCornerPieces.size()>());
 
+// ---- The four-tile transitions to and from the steep ----------------------------------------
+
+// Ride type 68's transitions with posts of their own, pictures 632 below that ride type's.
+constexpr int kTransitionShift = -632;
+constexpr ride68::Transition WithExtras(ride68::Transition t, const std::array<uint8_t, 4>& extra)
+{
+    t.extra = extra;
+    return t;
+}
+constexpr auto kLevelToSteep = ride68::TransitionPiece(WithExtras(ride68::kLevelToSteep, {3, 7, 9, 18}),
+                                                       kTransitionShift);   // 118
+constexpr auto kSteepToLevel = ride68::TransitionPiece(WithExtras(ride68::kSteepToLevel, {20, 16, 13, 5}),
+                                                       kTransitionShift);   // 119
+
 // ---- The stations and the signal ------------------------------------------------------------
 
 // The track on its base plate between two posts, with the edges of stations whose pieces look alike.
@@ -308,6 +323,10 @@ constexpr TrackPaintMap<kRide51TrackTypes> MakeMap()
         .DrawAs(139, 138, 2, kTrackOrderEighth)
         .DrawAs(140, 137, 3, kTrackOrderEighth)
         .Draw(141, kTrackRowGroup<kDiagonal>)
+        .Draw(118, kTrackRowGroup<kLevelToSteep>)
+        .Draw(119, kTrackRowGroup<kSteepToLevel>)
+        .DrawAs(121, 118, 2, kTrackOrderBackwards4)
+        .DrawAs(122, 119, 2, kTrackOrderBackwards4)
         .Draw(99, kTrackAnySequenceGroup<kType99>)
         .Draw(100, kTrackAnySequenceGroup<kType100>)
         .Draw(110, kTrackAnySequenceGroup<kType110>)

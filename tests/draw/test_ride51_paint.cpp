@@ -261,4 +261,21 @@ TEST_F(Ride51PaintTest, DiagonalSlopesAndBanks)
         ExpectCase(51, c);
 }
 
+TEST_F(Ride51PaintTest, FourTileTransitions)
+{
+    const TrackPaintCase cases[] = {
+        {"118's last tile in direction 0: no tunnel, posts of its own", 118, 0, 3, {},
+         {"W 18070+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra18"}, 48 + 80, kAlongX},
+        {"... its first: the level tunnel", 118, 0, 0, {},
+         {"W 18067+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra3", "Tunnel side0 type6 +0"}, 48 + 48, kAlongX},
+        {"122 in direction 3, tile 3 is 119 in direction 1, tile 0: the tall thin box", 122, 3, 3, {},
+         {"W 18087+0 1,32,99 @27,0,0", "Checkered seg4 type0 extra20"}, 48 + 80, kAlongY},
+        {"121 in direction 2, tile 0 is 118 in direction 0, tile 3", 121, 2, 0, {},
+         {"W 18070+0 32,20,4 @0,6,0", "Checkered seg4 type0 extra18"}, 48 + 80, kAlongX},
+        {"123 draws nothing here", 123, 2, 1, {}, {}, 0, 0},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(51, c);
+}
+
 } // namespace
