@@ -10,7 +10,7 @@
 // four-tile S-bends and quarter turns; the seven-tile turns, half helices
 // and steep one-tile turns; the turns onto the diagonal and the level
 // diagonal; the diagonal slopes and banks; the four-tile transitions; the
-// stations and the signal; the uprights; the map.
+// stations and the signal; the uprights; the pieces without supports; the map.
 #include <array>
 #include <iterator>
 
@@ -252,6 +252,83 @@ constexpr TrackPieceRows<1> UprightPiece(const Upright& p)
 constexpr auto kUprightUp = UprightPiece({18035, Dirs({0, 1, 3}), Dirs({1, 2, 3})});    // 249
 constexpr auto kUprightDown = UprightPiece({18039, Dirs({0, 2, 3}), Dirs({0, 1, 2})});  // 250
 
+// ---- The pieces without supports ------------------------------------------------------------
+
+// One image in the track colour word, boxed; an entry of the vertical shaft
+// (0 none) before the mouth; the segments; the clearance.
+struct BareTile {
+    uint16_t image;
+    uint8_t lx, ly, lz;
+    int8_t bx, by, bz;
+    int16_t shaft;           // the shaft entry's offset, 0 none
+    uint16_t blocked;
+    TrackTunnel mouth;
+    uint8_t clearance;
+};
+constexpr TrackTileRow BareRow(const BareTile& t)
+{
+    TrackTileRow row{};
+    row.images[0] = TrackBoxImage(T::Track, t.image, t.lx, t.ly, t.lz, t.bx, t.by, t.bz);
+    int n = 0;
+    if (t.shaft != 0)
+        row.tunnels[n++] = TrackTn(2, 6, t.shaft);
+    row.tunnels[n] = t.mouth;
+    row.blocked = t.blocked;
+    row.clearance = t.clearance;
+    return row;
+}
+template <size_t N>
+constexpr TrackPieceRows<N> BarePiece(const std::array<BareTile, 4 * N>& tiles)
+{
+    TrackPieceRows<N> piece{};
+    for (size_t i = 0; i < tiles.size(); ++i)
+        piece.rows[i] = BareRow(tiles[i]);
+    return piece;
+}
+constexpr uint16_t kX = TrackSegmentsAlong(0);
+constexpr uint16_t kY = TrackSegmentsAlong(1);
+// Track types 126, 128 and 130 by direction: plates into and out of the shaft.
+constexpr auto kType126 = BarePiece<1>({{
+    {17563, 2, 20, 32, 4, 6, 8, 32, kX, kNoTunnel, 32},
+    {17564, 20, 2, 32, 6, 24, 8, 32, kY, kNoTunnel, 32},
+    {17565, 2, 20, 32, 24, 6, 8, 32, kX, kNoTunnel, 32},
+    {17566, 20, 2, 32, 6, 4, 8, 32, kY, kNoTunnel, 32},
+}});
+constexpr auto kType128 = BarePiece<1>({{
+    {17555, 32, 20, 4, 0, 6, 0, 56, kX, TrackTn(0, 7, -8), 56},
+    {17556, 20, 2, 56, 6, 24, 0, 56, kY, kNoTunnel, 56},
+    {17557, 2, 20, 56, 24, 6, 0, 56, kX, kNoTunnel, 56},
+    {17558, 20, 32, 4, 6, 0, 0, 56, kY, TrackTn(1, 7, -8), 56},
+}});
+// 130's plates stand just beyond the tile's far edge.
+constexpr auto kType130 = BarePiece<1>({{
+    {17559, 6, 20, 4, 0, 6, 2, 0, kX, kNoTunnel, 80},
+    {17560, 20, 2, 32, 6, 39, 8, 0, kY, TrackTn(1, 8, 48), 80},
+    {17561, 2, 20, 32, 39, 6, 8, 0, kX, TrackTn(0, 8, 48), 80},
+    {17562, 20, 6, 4, 6, 0, 2, 0, kY, kNoTunnel, 80},
+}});
+// 129 and 131 are 128 and 130 seen from their other ends; 129 and 130 draw
+// whatever their sequence, the others only on their first tile.
+constexpr auto kType129 = TrackReuse<1>(kType128, 2, {{0}});
+constexpr auto kType131 = TrackReuse<1>(kType130, 2, {{0}});
+// Track type 207: three tiles a direction, every one over the segments along y.
+constexpr auto kType207 = BarePiece<3>({{
+    {18099, 2, 20, 32, 4, 6, 8, 0, kY, kNoTunnel, 88},
+    {18100, 2, 20, 32, -8, 6, 0, 0, kY, kNoTunnel, 64},
+    {18101, 32, 20, 4, 0, 6, 24, 0, kY, TrackTn(0, 6, 16), 48},
+    {18102, 20, 2, 32, 6, 24, 8, 0, kY, kNoTunnel, 88},
+    {18103, 20, 2, 64, 6, 24, 8, 0, kY, kNoTunnel, 64},
+    {18104, 20, 2, 32, 6, 24, 8, 0, kY, kNoTunnel, 48},
+    {18105, 2, 20, 32, 24, 6, 8, 0, kY, kNoTunnel, 88},
+    {18106, 2, 20, 64, 24, 6, 8, 0, kY, kNoTunnel, 64},
+    {18107, 2, 20, 32, 24, 6, 8, 0, kY, kNoTunnel, 48},
+    {18108, 20, 2, 32, 6, 4, 8, 0, kY, kNoTunnel, 88},
+    {18109, 20, 2, 32, 6, -8, 0, 0, kY, kNoTunnel, 64},
+    {18110, 20, 32, 4, 6, 0, 24, 0, kY, TrackTn(1, 6, 16), 48},
+}});
+// 208 walks 207 from its last tile; its fourth tile draws nothing.
+constexpr std::array<uint8_t, 4> kOrder208 = {{2, 1, 0, 3}};
+
 // ---- The map ---------------------------------------------------------------------------------
 
 constexpr TrackPaintGroup kType114 = TrackSameGroup(PaintType114);
@@ -327,6 +404,14 @@ constexpr TrackPaintMap<kRide51TrackTypes> MakeMap()
         .Draw(119, kTrackRowGroup<kSteepToLevel>)
         .DrawAs(121, 118, 2, kTrackOrderBackwards4)
         .DrawAs(122, 119, 2, kTrackOrderBackwards4)
+        .Draw(126, kTrackRowGroup<kType126>)
+        .DrawAs(127, 126, 2)
+        .Draw(128, kTrackRowGroup<kType128>)
+        .Draw(129, kTrackAnySequenceGroup<kType129>)
+        .Draw(130, kTrackAnySequenceGroup<kType130>)
+        .Draw(131, kTrackRowGroup<kType131>)
+        .Draw(207, kTrackRowGroup<kType207>)
+        .DrawAs(208, 207, 0, kOrder208)
         .Draw(99, kTrackAnySequenceGroup<kType99>)
         .Draw(100, kTrackAnySequenceGroup<kType100>)
         .Draw(110, kTrackAnySequenceGroup<kType110>)

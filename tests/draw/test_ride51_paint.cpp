@@ -278,4 +278,29 @@ TEST_F(Ride51PaintTest, FourTileTransitions)
         ExpectCase(51, c);
 }
 
+TEST_F(Ride51PaintTest, PiecesWithoutSupports)
+{
+    const TrackPaintCase cases[] = {
+        {"128's second tile draws nothing", 128, 0, 1, {}, {}, 0, 0},
+        {"129 in direction 2 draws 128's direction 0 whatever its sequence", 129, 2, 1, {},
+         {"W 17555+0 32,20,4 @0,6,0", "Tunnel side2 type6 +56", "Tunnel side0 type7 -8"}, 48 + 56, kAlongX},
+        {"131 in direction 0: 130's plate beyond the far edge, no shaft entry", 131, 0, 0, {},
+         {"W 17561+0 2,20,32 @39,6,8", "Tunnel side0 type8 +48"}, 48 + 80, kAlongX},
+        {"... its second tile draws nothing", 131, 0, 1, {}, {}, 0, 0},
+        {"126 opens the shaft, no mouth", 126, 3, 0, {}, {"W 17566+0 20,2,32 @6,4,8", "Tunnel side2 type6 +32"},
+         48 + 32, kAlongY},
+        {"127 in direction 1 is 126 in direction 3", 127, 1, 0, {}, {"W 17566+0 20,2,32 @6,4,8", "Tunnel side2 type6 +32"},
+         48 + 32, kAlongY},
+        {"207 in direction 0 covers the segments along y, here its middle tile", 207, 0, 1, {},
+         {"W 18100+0 2,20,32 @-8,6,0"}, 48 + 64, kAlongY},
+        {"208's first tile is 207's last", 208, 0, 0, {},
+         {"W 18101+0 32,20,4 @0,6,24", "Tunnel side0 type6 +16"}, 48 + 48, kAlongY},
+        {"208's fourth tile draws nothing, under the height too", 208, 1, 3, {.generalBefore = 16}, {}, 16, 0},
+        {"208 in direction 1, tile 0 is 207's direction 1, tile 2", 208, 1, 0, {}, {"W 18104+0 20,2,32 @6,24,8"},
+         48 + 48, kAlongY},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(51, c);
+}
+
 } // namespace
