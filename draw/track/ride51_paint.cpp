@@ -10,6 +10,7 @@
 // four-tile S-bends and quarter turns; the seven-tile turns, half helices
 // and steep one-tile turns; the turns onto the diagonal and the level
 // diagonal; the diagonal slopes and banks; the four-tile transitions; the
+// six-tile side shifts; the
 // stations and the signal; the uprights; the pieces without supports; the map.
 #include <array>
 #include <iterator>
@@ -190,6 +191,71 @@ constexpr auto kLevelToSteep = ride68::TransitionPiece(WithExtras(ride68::kLevel
                                                        kTransitionShift);   // 118
 constexpr auto kSteepToLevel = ride68::TransitionPiece(WithExtras(ride68::kSteepToLevel, {20, 16, 13, 5}),
                                                        kTransitionShift);   // 119
+
+// ---- The six-tile side shifts -----------------------------------------------------------------
+
+// Each tile: the main image in the flat box and the upper one (24 on) in a
+// lid 28 up, or 44 on the two middle tiles; a post with extra 2 in a corner
+// on the end tiles; the segments it covers; a mouth (offset 0); clearance
+// 32 on the end tiles, 48 between. By direction 0 and 1 and tile; directions
+// 2 and 3 walk them backwards.
+struct ShiftTile {
+    uint16_t image;
+    int8_t post;             // corner segment, -1 none
+    uint16_t blocked;
+    TrackTunnel mouth;
+};
+using ShiftTiles = std::array<ShiftTile, 12>;
+constexpr TrackPieceRows<6> ShiftPiece(const ShiftTiles& tiles)
+{
+    TrackPieceRows<6> piece{};
+    for (int d = 0; d < 2; ++d)
+        for (int t = 0; t < 6; ++t) {
+            const ShiftTile& tile = tiles[static_cast<size_t>(d * 6 + t)];
+            TrackTileRow& row = piece.rows[static_cast<size_t>(d * 6 + t)];
+            const bool y = d == 1;
+            const int8_t u = (t == 2 || t == 3) ? 44 : 28;
+            row.images[0] = ride68::FlatBox(tile.image, d);
+            row.images[1] = y ? TrackBoxImage(T::Track, static_cast<uint16_t>(tile.image + 24), 20, 32, 1, 6, 0, u)
+                              : TrackBoxImage(T::Track, static_cast<uint16_t>(tile.image + 24), 32, 20, 1, 0, 6, u);
+            if (tile.post >= 0)
+                row.supports[0] = TrackPost(static_cast<uint8_t>(tile.post), kPostType, 2);
+            row.blocked = tile.blocked;
+            row.tunnels[0] = tile.mouth;
+            row.clearance = (t == 0 || t == 5) ? 32 : 48;
+        }
+    return TrackPairDirectionsReversed(piece);
+}
+constexpr uint16_t S(std::initializer_list<int> segments) { return TrackSegments(segments); }
+constexpr auto kShiftLeft = ShiftPiece({{
+    {17679, 2, S({2, 4, 6, 7, 8}), TrackTn(0, 6)}, {17680, -1, S({2, 3, 4, 6, 7, 8}), kNoTunnel},
+    {17681, -1, S({3, 4, 6, 7, 8}), kNoTunnel}, {17687, -1, S({0, 4, 5, 6, 7}), TrackTn(0, 9)},
+    {17686, -1, S({0, 1, 4, 5, 6, 7}), kNoTunnel}, {17685, 1, S({1, 4, 5, 6, 7}), kNoTunnel},
+    {17682, 3, S({3, 4, 5, 7, 8}), kNoTunnel}, {17683, -1, S({1, 3, 4, 5, 7, 8}), kNoTunnel},
+    {17684, -1, S({1, 4, 5, 7, 8}), TrackTn(1, 9)}, {17690, -1, S({2, 4, 5, 6, 8}), kNoTunnel},
+    {17689, -1, S({0, 2, 4, 5, 6, 8}), kNoTunnel}, {17688, 0, S({0, 4, 5, 6, 8}), TrackTn(1, 6)},
+}});   // 174
+constexpr auto kShiftRight = ShiftPiece({{
+    {17691, 0, S({0, 4, 5, 6, 7}), TrackTn(0, 6)}, {17692, -1, S({0, 1, 4, 5, 6, 7}), kNoTunnel},
+    {17693, -1, S({1, 4, 5, 6, 7}), kNoTunnel}, {17699, -1, S({2, 4, 6, 7, 8}), TrackTn(0, 9)},
+    {17698, -1, S({2, 3, 4, 6, 7, 8}), kNoTunnel}, {17697, 3, S({2, 3, 4, 7, 8}), kNoTunnel},
+    {17694, 2, S({2, 4, 5, 6, 8}), kNoTunnel}, {17695, -1, S({0, 2, 4, 5, 6, 8}), kNoTunnel},
+    {17696, -1, S({0, 4, 5, 6, 8}), TrackTn(1, 9)}, {17702, -1, S({3, 4, 5, 7, 8}), kNoTunnel},
+    {17701, -1, S({1, 3, 4, 5, 7, 8}), kNoTunnel}, {17700, 1, S({1, 4, 5, 7, 8}), TrackTn(1, 6)},
+}});   // 175
+// The right shift's tile 4 in direction 0 covers the side its neighbours
+// cover (2, 3 and 8), not the far side, where no track lies.
+// The half shifts (176, 177): the second half of each direction's tiles.
+constexpr TrackPieceRows<3> SecondHalf(const TrackPieceRows<6>& shift)
+{
+    TrackPieceRows<3> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 3; ++s)
+            piece.rows[static_cast<size_t>(d * 3 + s)] = shift.At(d, s + 3);
+    return piece;
+}
+constexpr auto kHalfShiftLeft = SecondHalf(kShiftLeft);     // 176
+constexpr auto kHalfShiftRight = SecondHalf(kShiftRight);   // 177
 
 // ---- The stations and the signal ------------------------------------------------------------
 
@@ -412,6 +478,10 @@ constexpr TrackPaintMap<kRide51TrackTypes> MakeMap()
         .Draw(131, kTrackRowGroup<kType131>)
         .Draw(207, kTrackRowGroup<kType207>)
         .DrawAs(208, 207, 0, kOrder208)
+        .Draw(174, kTrackRowGroup<kShiftLeft>)
+        .Draw(175, kTrackRowGroup<kShiftRight>)
+        .Draw(176, kTrackRowGroup<kHalfShiftLeft>)
+        .Draw(177, kTrackRowGroup<kHalfShiftRight>)
         .Draw(99, kTrackAnySequenceGroup<kType99>)
         .Draw(100, kTrackAnySequenceGroup<kType100>)
         .Draw(110, kTrackAnySequenceGroup<kType110>)

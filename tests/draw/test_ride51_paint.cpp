@@ -303,4 +303,28 @@ TEST_F(Ride51PaintTest, PiecesWithoutSupports)
         ExpectCase(51, c);
 }
 
+TEST_F(Ride51PaintTest, SixTileSideShifts)
+{
+    const TrackPaintCase cases[] = {
+        {"174's first tile in direction 0", 174, 0, 0, {},
+         {"W 17679+0 32,20,4 @0,6,0", "W 17703+0 32,20,1 @0,6,28", "Post seg2 type0 extra2", "Tunnel side0 type6 +0"},
+         48 + 32, Blocked({2, 4, 6, 7, 8})},
+        {"... in direction 2 its last tile of direction 0", 174, 2, 0, {},
+         {"W 17685+0 32,20,4 @0,6,0", "W 17709+0 32,20,1 @0,6,28", "Post seg1 type0 extra2"}, 48 + 32,
+         Blocked({1, 4, 5, 6, 7})},
+        {"176's first tile is 174's fourth: the upper image 44 up, no post", 176, 0, 0, {},
+         {"W 17687+0 32,20,4 @0,6,0", "W 17711+0 32,20,1 @0,6,44", "Tunnel side0 type9 +0"}, 48 + 48,
+         Blocked({0, 4, 5, 6, 7})},
+        {"177 in direction 3, tile 2 is 175's direction 1, tile 0", 177, 3, 2, {},
+         {"W 17694+0 20,32,4 @6,0,0", "W 17718+0 20,32,1 @6,0,28", "Post seg2 type0 extra2"}, 48 + 32,
+         Blocked({2, 4, 5, 6, 8})},
+        {"175's tile 4 in direction 0 covers its neighbours' side, where the track runs", 175, 0, 4, {},
+         {"W 17698+0 32,20,4 @0,6,0", "W 17722+0 32,20,1 @0,6,28"}, 48 + 48, Blocked({2, 3, 4, 6, 7, 8})},
+        {"a middle tile draws no post", 175, 1, 4, {},
+         {"W 17701+0 20,32,4 @6,0,0", "W 17725+0 20,32,1 @6,0,28"}, 48 + 48, Blocked({1, 3, 4, 5, 7, 8})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(51, c);
+}
+
 } // namespace
