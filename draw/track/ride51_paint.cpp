@@ -10,7 +10,7 @@
 // four-tile S-bends and quarter turns; the seven-tile turns, half helices
 // and steep one-tile turns; the turns onto the diagonal and the level
 // diagonal; the diagonal slopes and banks; the four-tile transitions; the
-// six-tile side shifts; the
+// tall pieces of ten and four tiles; the six-tile side shifts; the
 // stations and the signal; the uprights; the pieces without supports; the map.
 #include <array>
 #include <iterator>
@@ -192,6 +192,141 @@ constexpr auto kLevelToSteep = ride68::TransitionPiece(WithExtras(ride68::kLevel
 constexpr auto kSteepToLevel = ride68::TransitionPiece(WithExtras(ride68::kSteepToLevel, {20, 16, 13, 5}),
                                                        kTransitionShift);   // 119
 
+// ---- The tall pieces of ten and four tiles ----------------------------------------------------
+
+constexpr uint16_t S(std::initializer_list<int> segments) { return TrackSegments(segments); }
+
+// Each tile: one image at its offset (a box of its own where `boxed`), 32 up
+// on a raised tile; a centre post where it has an extra; the segments; a
+// mouth; the clearance (from the height, a raised tile's too). A blank tile
+// (no image) only raises the general support height.
+struct TallTile {
+    uint16_t image;          // 0: a blank tile
+    bool raised;
+    int8_t ox, oy;
+    uint8_t lx, ly, lz;
+    bool boxed;
+    int8_t bx, by;
+    int16_t extra;           // -1: no post
+    uint16_t blocked;
+    TrackTunnel mouth;
+    uint8_t clearance;
+};
+constexpr TallTile Low(uint16_t image, int8_t ox, int8_t oy, uint8_t lx, uint8_t ly, uint8_t lz, int16_t extra,
+                       uint16_t blocked, TrackTunnel mouth, uint8_t clearance)
+{
+    return {image, false, ox, oy, lx, ly, lz, false, 0, 0, extra, blocked, mouth, clearance};
+}
+constexpr TallTile Boxed(TallTile t, int8_t bx, int8_t by)
+{
+    t.boxed = true;
+    t.bx = bx;
+    t.by = by;
+    return t;
+}
+constexpr TallTile Tall(uint16_t image, int8_t ox, int8_t oy, uint8_t lx, uint8_t ly, uint16_t blocked)
+{
+    return {image, false, ox, oy, lx, ly, 120, false, 0, 0, -1, blocked, kNoTunnel, 168};
+}
+constexpr TallTile Raised(uint16_t image, int8_t ox, int8_t oy, uint8_t lx, uint8_t ly, uint16_t blocked,
+                          TrackTunnel mouth = kNoTunnel)
+{
+    return {image, true, ox, oy, lx, ly, 4, false, 0, 0, -1, blocked, mouth, 48};
+}
+constexpr TallTile kBlankTile = {0, false, 0, 0, 0, 0, 0, false, 0, 0, -1, 0, kNoTunnel, 48};
+constexpr TrackTileRow TallRow(const TallTile& t)
+{
+    TrackTileRow row{};
+    if (t.image != 0) {
+        TrackImage& image = row.images[0];
+        image = t.boxed ? TrackAt(TrackBoxImage(T::Track, t.image, t.lx, t.ly, t.lz, t.bx, t.by, 0), t.ox, t.oy)
+                        : TrackPlainImage(T::Track, t.image, t.ox, t.oy, t.lx, t.ly, t.lz);
+        image.z = t.raised ? 32 : 0;
+    }
+    if (t.extra >= 0)
+        row.supports[0] = TrackPost(4, kPostType, static_cast<uint16_t>(t.extra));
+    row.blocked = t.blocked;
+    row.tunnels[0] = t.mouth;
+    row.clearance = t.clearance;
+    return row;
+}
+template <size_t N>
+constexpr TrackPieceRows<N> TallPiece(const std::array<TallTile, 4 * N>& tiles)
+{
+    TrackPieceRows<N> piece{};
+    for (size_t i = 0; i < tiles.size(); ++i)
+        piece.rows[i] = TallRow(tiles[i]);
+    return piece;
+}
+// The ten-tile pieces (40, 41) by direction 0 and 1; 2 and 3 walk them backwards.
+constexpr TrackPieceRows<10> TenTilePiece(const std::array<TallTile, 20>& tiles)
+{
+    std::array<TallTile, 40> all{};
+    for (size_t i = 0; i < tiles.size(); ++i)
+        all[i] = tiles[i];
+    return TrackPairDirectionsReversed(TallPiece<10>(all));
+}
+constexpr auto kTallLoopLeft = TenTilePiece({{
+    Low(17631, 0, 6, 32, 20, 4, 8, S({0, 1, 4, 5, 6, 7}), TrackTn(0, 7, -8), 56),
+    Low(17632, 0, 0, 32, 26, 4, 20, S({0, 1, 4, 5, 6, 7}), kNoTunnel, 72),
+    Boxed(Tall(17633, 16, 0, 3, 16, S({1, 4, 5, 7})), 16, 0),
+    Raised(17634, 0, 0, 32, 16, S({0, 1, 4, 5, 6, 7})),
+    kBlankTile, kBlankTile,
+    Raised(17635, 0, 16, 32, 16, S({2, 3, 4, 6, 7, 8})),
+    Boxed(Tall(17636, 10, 16, 4, 16, S({2, 4, 6, 8})), 10, 16),
+    Low(17637, 0, 6, 32, 26, 4, 16, S({2, 3, 4, 6, 7, 8}), kNoTunnel, 72),
+    Low(17638, 0, 6, 32, 20, 4, 8, S({2, 3, 4, 6, 7, 8}), kNoTunnel, 56),
+    Low(17639, 6, 0, 20, 32, 4, 8, S({0, 2, 4, 5, 6, 8}), kNoTunnel, 56),
+    Low(17640, 14, 0, 2, 32, 64, 11, S({0, 2, 4, 5, 6, 8}), kNoTunnel, 72),
+    Boxed(Tall(17641, 0, 12, 16, 3, S({0, 4, 5, 6})), 0, 12),
+    Raised(17642, 0, 0, 16, 32, S({0, 2, 4, 5, 6, 8})),
+    kBlankTile, kBlankTile,
+    Raised(17643, 16, 0, 16, 32, S({1, 3, 4, 5, 7, 8})),
+    Boxed(Tall(17644, 16, 16, 16, 2, S({3, 4, 7, 8})), 16, 16),
+    Low(17645, 6, 0, 26, 32, 4, 10, S({1, 3, 4, 5, 7, 8}), kNoTunnel, 72),
+    Low(17646, 6, 0, 20, 32, 8, 6, S({1, 3, 4, 5, 7, 8}), TrackTn(1, 7, -8), 56),
+}});   // 40
+constexpr auto kTallLoopRight = TenTilePiece({{
+    Low(17662, 0, 6, 32, 20, 8, 8, S({0, 2, 4, 6, 7}), TrackTn(0, 7, -8), 56),
+    Low(17661, 0, 6, 32, 26, 4, 8, S({0, 2, 4, 6, 7}), kNoTunnel, 72),
+    Boxed(Tall(17660, 16, 16, 2, 16, S({1, 4, 5, 7})), 16, 16),
+    Raised(17659, 0, 16, 32, 16, S({2, 3, 4, 6, 7, 8})),
+    kBlankTile, kBlankTile,
+    Raised(17658, 0, 0, 32, 16, S({0, 1, 4, 5, 6, 7})),
+    Boxed(Tall(17657, 12, 0, 3, 16, S({0, 4, 5, 6})), 12, 0),
+    Low(17656, 0, 14, 32, 2, 64, 10, S({0, 1, 4, 5, 6, 7}), kNoTunnel, 72),
+    Low(17655, 0, 6, 32, 20, 4, 8, S({0, 1, 4, 5, 6, 7}), kNoTunnel, 56),
+    Low(17654, 6, 0, 20, 32, 4, 8, S({1, 3, 4, 5, 7, 8}), kNoTunnel, 56),
+    Low(17653, 6, 0, 26, 32, 4, 16, S({1, 3, 4, 5, 7, 8}), kNoTunnel, 72),
+    Boxed(Tall(17652, 16, 10, 16, 4, S({1, 4, 5, 7})), 16, 10),
+    Raised(17651, 16, 0, 16, 32, S({1, 3, 4, 5, 7, 8})),
+    kBlankTile, kBlankTile,
+    Raised(17650, 0, 0, 16, 32, S({0, 2, 4, 5, 6, 8})),
+    Boxed(Tall(17649, 0, 16, 16, 2, S({2, 4, 6, 8})), 0, 16),
+    Low(17648, 0, 0, 26, 32, 4, 20, S({0, 2, 4, 5, 6, 8}), kNoTunnel, 72),
+    Low(17647, 6, 0, 20, 32, 4, 8, S({0, 2, 4, 5, 6, 8}), TrackTn(1, 7, -8), 56),
+}});   // 41
+// Track type 56, every direction: its first tile and its last push the
+// mouths in directions 0 and 3.
+constexpr auto kTallRise = TallPiece<4>({{
+    Low(17663, 0, 6, 32, 20, 4, 8, S({4, 6, 7}), TrackTn(0, 7, -8), 56),
+    Boxed(Low(17664, 0, 0, 32, 20, 4, 20, kSegmentsAll, kNoTunnel, 72), 0, 6),
+    Tall(17665, 16, 0, 2, 16, S({1, 3, 4, 5, 7, 8})),
+    Raised(17666, 0, 0, 32, 16, S({4, 6, 7}), TrackTn(0, 6, 0)),
+    Low(17671, 6, 0, 20, 32, 12, 8, S({4, 5, 8}), kNoTunnel, 56),
+    Boxed(Low(17672, 14, 0, 20, 3, 64, 15, kSegmentsAll, kNoTunnel, 72), 6, 28),
+    Boxed(Tall(17673, 0, 12, 16, 3, S({0, 4, 5, 6, 7})), 0, 12),
+    Raised(17674, 0, 0, 16, 32, S({4, 5, 8})),
+    Low(17670, 0, 6, 32, 20, 10, 8, S({4, 6, 7}), kNoTunnel, 56),
+    Boxed(Low(17669, 0, 6, 3, 20, 64, 16, kSegmentsAll, kNoTunnel, 72), 28, 6),
+    Tall(17668, 10, 16, 4, 12, S({0, 2, 4, 5, 6, 8})),
+    Raised(17667, 0, 16, 32, 12, S({4, 6, 7})),
+    Low(17678, 6, 0, 20, 32, 8, 8, S({4, 5, 8}), TrackTn(1, 7, -8), 56),
+    Low(17677, 6, 0, 20, 32, 4, 16, kSegmentsAll, kNoTunnel, 72),
+    Boxed(Tall(17676, 16, 16, 16, 2, S({2, 3, 4, 6, 7, 8})), 6, 15),
+    Raised(17675, 16, 0, 12, 32, S({4, 5, 8}), TrackTn(1, 6, 0)),
+}});   // 56
+
 // ---- The six-tile side shifts -----------------------------------------------------------------
 
 // Each tile: the main image in the flat box and the upper one (24 on) in a
@@ -226,7 +361,6 @@ constexpr TrackPieceRows<6> ShiftPiece(const ShiftTiles& tiles)
         }
     return TrackPairDirectionsReversed(piece);
 }
-constexpr uint16_t S(std::initializer_list<int> segments) { return TrackSegments(segments); }
 constexpr auto kShiftLeft = ShiftPiece({{
     {17679, 2, S({2, 4, 6, 7, 8}), TrackTn(0, 6)}, {17680, -1, S({2, 3, 4, 6, 7, 8}), kNoTunnel},
     {17681, -1, S({3, 4, 6, 7, 8}), kNoTunnel}, {17687, -1, S({0, 4, 5, 6, 7}), TrackTn(0, 9)},
@@ -482,6 +616,10 @@ constexpr TrackPaintMap<kRide51TrackTypes> MakeMap()
         .Draw(175, kTrackRowGroup<kShiftRight>)
         .Draw(176, kTrackRowGroup<kHalfShiftLeft>)
         .Draw(177, kTrackRowGroup<kHalfShiftRight>)
+        .Draw(40, kTrackRowGroup<kTallLoopLeft>)
+        .Draw(41, kTrackRowGroup<kTallLoopRight>)
+        .Draw(56, kTrackRowGroup<kTallRise>)
+        .DrawAs(57, 56, 0, kTrackOrderBackwards4)
         .Draw(99, kTrackAnySequenceGroup<kType99>)
         .Draw(100, kTrackAnySequenceGroup<kType100>)
         .Draw(110, kTrackAnySequenceGroup<kType110>)

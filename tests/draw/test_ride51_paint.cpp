@@ -327,4 +327,29 @@ TEST_F(Ride51PaintTest, SixTileSideShifts)
         ExpectCase(51, c);
 }
 
+TEST_F(Ride51PaintTest, TallPiecesOfTenAndFourTiles)
+{
+    const TrackPaintCase cases[] = {
+        {"40's blank tiles only raise the general support height", 40, 3, 4, {}, {}, 48 + 48, 0},
+        {"... the same painter for both", 40, 0, 5, {}, {}, 48 + 48, 0},
+        {"40 in direction 2, tile 0 is direction 0's tile 9", 40, 2, 0, {},
+         {"P 17638+0 32,20,4 @0,6", "Post seg4 type0 extra8"}, 48 + 56, Blocked({2, 3, 4, 6, 7, 8})},
+        {"a tall tile in its own box", 40, 0, 2, {}, {"W 17633+0 3,16,120 @16,0,0 from16,0"}, 48 + 168,
+         Blocked({1, 4, 5, 7})},
+        {"a raised tile 32 up, its clearance from the height", 41, 1, 3, {}, {"P 17651+32 16,32,4 @16,0"}, 48 + 48,
+         Blocked({1, 3, 4, 5, 7, 8})},
+        {"41 in direction 3, tile 0 is direction 1's tile 9", 41, 3, 0, {},
+         {"P 17647+0 20,32,4 @6,0", "Post seg4 type0 extra8", "Tunnel side1 type7 -8"}, 48 + 56,
+         Blocked({0, 2, 4, 5, 6, 8})},
+        {"57's first tile is 56's raised last", 57, 0, 0, {}, {"P 17666+32 32,16,4 @0,0", "Tunnel side0 type6 +0"},
+         48 + 48, Blocked({4, 6, 7})},
+        {"... its last 56's first", 57, 0, 3, {},
+         {"P 17663+0 32,20,4 @0,6", "Post seg4 type0 extra8", "Tunnel side0 type7 -8"}, 48 + 56, Blocked({4, 6, 7})},
+        {"56's second tile in direction 1: boxed, the post before all nine", 56, 1, 1, {},
+         {"W 17672+0 20,3,64 @6,28,0 from14,0", "Post seg4 type0 extra15"}, 48 + 72, kAll},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(51, c);
+}
+
 } // namespace
