@@ -10,7 +10,8 @@
 // four-tile S-bends and quarter turns; the seven-tile turns, half helices
 // and steep one-tile turns; the turns onto the diagonal and the level
 // diagonal; the diagonal slopes and banks; the four-tile transitions; the
-// tall pieces of ten and four tiles; the six-tile side shifts; the
+// tall pieces of ten and four tiles; the six-tile side shifts; the climbing
+// turns, four-tile turns and piece 182; the
 // stations and the signal; the uprights; the pieces without supports; the map.
 #include <array>
 #include <iterator>
@@ -391,6 +392,106 @@ constexpr TrackPieceRows<3> SecondHalf(const TrackPieceRows<6>& shift)
 constexpr auto kHalfShiftLeft = SecondHalf(kShiftLeft);     // 176
 constexpr auto kHalfShiftRight = SecondHalf(kShiftRight);   // 177
 
+// ---- The climbing turns, the four-tile turns and piece 182 -------------------------------------
+
+// The three-tile climbing turns (58, 59): the first tile along the axis on a
+// post, the corner tile raised 10 over every segment, the last tile across
+// 24 up with its post asked for 35 up; some tiles block their segments
+// before asking for the post, which then finds its segment taken.
+struct ClimbEnd {
+    bool alongY;
+    bool postAfter;
+    uint16_t blocked;
+    TrackTunnel mouth;
+};
+constexpr TrackPieceRows<3> ClimbingTurn(uint16_t first, const std::array<ClimbEnd, 8>& ends)
+{
+    TrackPieceRows<3> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 3; ++s) {
+            TrackTileRow& row = piece.rows[static_cast<size_t>(d * 3 + s)];
+            const auto image = static_cast<uint16_t>(first + 3 * d + s);
+            if (s == 1) {
+                row.images[0] = TrackBoxImage(T::Track, image, 20, 20, 4, 6, 6, 10);
+                row.blocked = kSegmentsAll;
+                row.clearance = 72;
+                continue;
+            }
+            const ClimbEnd& e = ends[static_cast<size_t>(d * 2 + s / 2)];
+            const int8_t bz = s == 0 ? 4 : 24;
+            row.images[0] = e.alongY ? TrackBoxImage(T::Track, image, 20, 32, 4, 6, 0, bz)
+                                     : TrackBoxImage(T::Track, image, 32, 20, 4, 0, 6, bz);
+            row.supports[0] = TrackPost(4, kPostType, 0, s == 0 ? 0 : 35);
+            row.order = e.postAfter ? TrackRowOrder::SegmentsFirst : TrackRowOrder::ImagesFirst;
+            row.blocked = e.blocked;
+            row.tunnels[0] = e.mouth;
+            row.clearance = 48;
+        }
+    return piece;
+}
+constexpr auto kClimbingTurnLeft = ClimbingTurn(17727, {{
+    {false, false, S({0, 4, 5, 6, 7}), TrackTn(0, 6)}, {true, true, S({1, 4, 5, 7, 8}), kNoTunnel},
+    {true, false, S({2, 4, 5, 6, 8}), kNoTunnel}, {false, true, S({0, 4, 5, 6, 7}), kNoTunnel},
+    {false, true, S({3, 4, 6, 7, 8}), kNoTunnel}, {true, true, S({2, 4, 5, 6, 8}), TrackTn(1, 6, 8)},
+    {true, false, S({1, 4, 5, 7, 8}), TrackTn(1, 6)}, {false, true, S({3, 4, 6, 7, 8}), TrackTn(0, 6, 8)},
+}});   // 58
+constexpr auto kClimbingTurnRight = ClimbingTurn(17739, {{
+    {false, false, S({2, 4, 6, 7, 8}), TrackTn(0, 6)}, {true, true, S({1, 4, 5, 7, 8}), TrackTn(1, 6, 8)},
+    {true, false, S({3, 4, 5, 7, 8}), kNoTunnel}, {false, true, S({0, 4, 5, 6, 7}), TrackTn(0, 6, 8)},
+    {false, false, S({1, 4, 5, 6, 7}), kNoTunnel}, {true, true, S({2, 4, 5, 6, 8}), kNoTunnel},
+    {true, false, S({0, 4, 5, 6, 8}), TrackTn(1, 6)}, {false, true, S({3, 4, 6, 7, 8}), kNoTunnel},
+}});   // 59
+
+// The four-tile turns (179, 181): their end tiles (first + 2 d and + 1) at
+// the image offset on a post, two middle tiles blank; one tile of each adds
+// a front image in a thin box; the two turn the other way round in their
+// tunnels.
+constexpr TrackPieceRows<4> FourTileTurn(uint16_t first, std::array<uint8_t, 2> kinds, int frontTile, uint16_t front)
+{
+    TrackPieceRows<4> piece{};
+    constexpr std::array<uint16_t, 8> kBlocked = {S({2, 4, 6, 7}), S({1, 4, 5, 8}), S({3, 4, 5, 8}), S({0, 4, 6, 7}),
+                                                  S({1, 4, 6, 7}), S({2, 4, 5, 8}), S({0, 4, 5, 8}), S({3, 4, 6, 7})};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 4; ++s) {
+            TrackTileRow& row = piece.rows[static_cast<size_t>(d * 4 + s)];
+            if (s == 1 || s == 2) {
+                row.clearance = 48;
+                continue;
+            }
+            const int k = s == 3 ? 1 : 0;
+            const bool alongY = ((d + k) & 1) != 0;
+            const auto image = static_cast<uint16_t>(first + 2 * d + k);
+            row.images[0] = alongY ? TrackPlainImage(T::Track, image, 6, 0, 20, 32, 4)
+                                   : TrackPlainImage(T::Track, image, 0, 6, 32, 20, 4);
+            if (d == 2 && s == frontTile)
+                row.images[1] = alongY ? TrackAt(TrackBoxImage(T::Track, front, 1, 32, 27, 27, 0, 0), 6, 0)
+                                       : TrackAt(TrackBoxImage(T::Track, front, 32, 1, 27, 0, 27, 0), 0, 6);
+            row.supports[0] = TrackPost(4, kPostType, 0);
+            row.blocked = kBlocked[static_cast<size_t>(d * 2 + k)];
+            // The mouths: direction 0 at both ends, direction 1 at its last tile, direction 3 at its first.
+            if (d == 0 || (d == 1 && k == 1) || (d == 3 && k == 0))
+                row.tunnels[0] = TrackTn(static_cast<uint8_t>((d + k) & 1), kinds[((d + k) & 1) == (d & 1) ? 0 : 1]);
+            row.clearance = 64;
+        }
+    return piece;
+}
+constexpr auto kFourTileTurnRight = [] {
+    TrackPieceRows<4> piece = FourTileTurn(17751, {6, 8}, 0, 17767);
+    piece.rows[2 * 4 + 3].supports[0].extra = 2;
+    return piece;
+}();   // 179
+constexpr auto kFourTileTurnLeft = FourTileTurn(17759, {8, 6}, 3, 17768);   // 181
+
+// Track type 182: one image in the flat box on a post of extra 8, the
+// gentle slope's tunnels and clearance.
+constexpr auto kType182 = TrackStandardPiece(kTrackShapeGentleTunnel6, [](int d) {
+    TrackTileRow row{};
+    row.images[0] = ride68::FlatBox(static_cast<uint16_t>(17513 + d), d);
+    row.supports[0] = TrackPost(4, kPostType, 8);
+    row.blocked = TrackSegmentsAlong(d);
+    return row;
+});
+
 // ---- The stations and the signal ------------------------------------------------------------
 
 // The track on its base plate between two posts, with the edges of stations whose pieces look alike.
@@ -620,6 +721,15 @@ constexpr TrackPaintMap<kRide51TrackTypes> MakeMap()
         .Draw(41, kTrackRowGroup<kTallLoopRight>)
         .Draw(56, kTrackRowGroup<kTallRise>)
         .DrawAs(57, 56, 0, kTrackOrderBackwards4)
+        .Draw(58, kTrackRowGroup<kClimbingTurnLeft>)
+        .Draw(59, kTrackRowGroup<kClimbingTurnRight>)
+        .DrawAs(60, 59, 1, kTrackOrderBackwards3)
+        .DrawAs(61, 58, 3, kTrackOrderBackwards3)
+        .Draw(179, kTrackRowGroup<kFourTileTurnRight>)
+        .Draw(181, kTrackRowGroup<kFourTileTurnLeft>)
+        .DrawAs(178, 181, 1, kTrackOrderQuarter)
+        .DrawAs(180, 179, 1, kTrackOrderQuarter)
+        .Draw(182, kTrackAnySequenceGroup<kType182>)
         .Draw(99, kTrackAnySequenceGroup<kType99>)
         .Draw(100, kTrackAnySequenceGroup<kType100>)
         .Draw(110, kTrackAnySequenceGroup<kType110>)

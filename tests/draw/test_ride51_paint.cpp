@@ -352,4 +352,32 @@ TEST_F(Ride51PaintTest, TallPiecesOfTenAndFourTiles)
         ExpectCase(51, c);
 }
 
+TEST_F(Ride51PaintTest, ClimbingTurnsFourTileTurnsAndPiece182)
+{
+    const TrackPaintCase cases[] = {
+        {"58 in direction 2, tile 0: segments first, then the post", 58, 2, 0, {.segmentsBefore = 8},
+         {"W 17733+0 32,20,4 @0,6,4", "Post seg4 type0 extra0"}, 48 + 48, -1},
+        {"59 in direction 2: the post first", 59, 2, 0, {.segmentsBefore = 8},
+         {"W 17745+0 32,20,4 @0,6,4", "Post seg4 type0 extra0"}, 48 + 48, -1},
+        {"58 in direction 0, tile 2: the post asked for 35 up, no mouth", 58, 0, 2, {},
+         {"W 17729+0 20,32,4 @6,0,24", "Post seg4 type0 extra0 +35"}, 48 + 48, Blocked({1, 4, 5, 7, 8})},
+        {"61 in direction 1, tile 0 is 58's direction 0, tile 2", 61, 1, 0, {},
+         {"W 17729+0 20,32,4 @6,0,24", "Post seg4 type0 extra0 +35"}, 48 + 48, Blocked({1, 4, 5, 7, 8})},
+        {"the corner tile over every segment", 59, 3, 1, {}, {"W 17749+0 20,20,4 @6,6,10"}, 48 + 72, kAll},
+        {"179's middle tiles are blank", 179, 1, 2, {}, {}, 48 + 48, 0},
+        {"178 tile 0 is 181's direction 1 tile 3", 178, 0, 0, {},
+         {"P 17762+0 32,20,4 @0,6", "Post seg4 type0 extra0", "Tunnel side0 type6 +0"}, 48 + 64,
+         Blocked({0, 4, 6, 7})},
+        {"179 in direction 2, tile 0: the front image 12 on", 179, 2, 0, {},
+         {"P 17755+0 32,20,4 @0,6", "W 17767+0 32,1,27 @0,27,0 from0,6", "Post seg4 type0 extra0"}, 48 + 64,
+         Blocked({1, 4, 6, 7})},
+        {"... its tile 3 a post of extra 2", 179, 2, 3, {}, {"P 17756+0 20,32,4 @6,0", "Post seg4 type0 extra2"},
+         48 + 64, Blocked({2, 4, 5, 8})},
+        {"182 in direction 2", 182, 2, 0, {},
+         {"W 17515+0 32,20,4 @0,6,0", "Post seg4 type0 extra8", "Tunnel side0 type8 +8"}, 48 + 56, kAlongX},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(51, c);
+}
+
 } // namespace
