@@ -1,5 +1,7 @@
 // The figures a player feels, measured on the title park and printed as one
-// table against their aims: start-up to the running title park, simulation
+// table against their aims: start-up to the running title park (a player's
+// every start but the first, which also builds the object index: that one is
+// run first in a process of its own and shown beside it), simulation
 // ticks per second with 500, 2,000 and 8,000 guests spread over its paths
 // (each count on the title park as it loads), a 1920 x 1080 frame of view 0
 // over the busy walk at zoom 0 and 2 with 2,000 guests, and the time to save
@@ -18,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
@@ -144,6 +147,51 @@ bool SaveBenchPark(const char* name, std::FILE* err)
     return false;
 }
 
+// The first start in a new documents folder, which builds the object index
+// there, run in a child process so that the timed start after it is a
+// player's next one. Returns its wall time in ms, or a negative value when it
+// failed.
+double FirstStartMilliseconds(const std::filesystem::path& docs)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return -1.0;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) {
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        return -1.0;
+    }
+    if (child == 0) {
+        close(pipeEnds[0]);
+        BrannicEngineLinux engine(QUARNBY_DATA_DIR, docs.string());
+        g_pEngine = &engine;
+        LinuxOptions options;
+        options.headless = true;
+        std::FILE* quiet = std::fopen("/dev/null", "w");
+        double ms = -1.0;
+        const double start = BenchWallMilliseconds();
+        const LinuxRunSetup setup = {1024, 768, false, false};
+        const int status = LinuxRunGame(options, quiet, stderr, setup, [&](const LinuxOptions&, std::FILE*, std::FILE*) {
+            ms = BenchWallMilliseconds() - start;
+            return 0;
+        });
+        if (status != 0)
+            ms = -1.0;
+        const bool written = write(pipeEnds[1], &ms, sizeof ms) == static_cast<ssize_t>(sizeof ms);
+        _exit(written ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    double ms = -1.0;
+    if (read(pipeEnds[0], &ms, sizeof ms) != static_cast<ssize_t>(sizeof ms))
+        ms = -1.0;
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1.0;
+}
+
 bool LoadBenchPark(const char* name, std::FILE* err)
 {
     BeforeLoadSavedPark();
@@ -179,6 +227,12 @@ int main(int argc, char** argv)
         std::filesystem::temp_directory_path() / ("quarnby-bench-park-" + std::to_string(getpid()));
     std::filesystem::remove_all(docs);
     std::filesystem::create_directories(docs);
+    const double firstStart = FirstStartMilliseconds(docs);
+    if (firstStart < 0.0) {
+        std::fprintf(stderr, "bench_park: the first start-up failed\n");
+        std::filesystem::remove_all(docs);
+        return 1;
+    }
     BrannicEngineLinux engine(QUARNBY_DATA_DIR, docs.string());
     g_pEngine = &engine;
 
@@ -191,6 +245,7 @@ int main(int argc, char** argv)
     const LinuxRunSetup setup = {1024, 768, false, false};
     const int status = LinuxRunGame(options, quiet, stderr, setup, [&](const LinuxOptions&, std::FILE*, std::FILE* err) {
         rows.push_back({"start-up to the title park", BenchWallMilliseconds() - startWall, "ms", 150.0, true});
+        rows.push_back({"first start-up (builds the object index)", firstStart, "ms", 0.0, true});
         if (g_bScreenMode != kScreenModeTitle) {
             std::fprintf(err, "bench_park: the title park is not in %s\n", QUARNBY_DATA_DIR);
             return 1;

@@ -9,6 +9,12 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
@@ -33,9 +39,47 @@ constexpr int kSpriteSideMax = 4096;
 // A sprite file larger than this is not ours; it is refused before it fills memory.
 constexpr size_t kSpriteFileSizeMax = 256u << 20;
 
+// The bytes of a sprite file: the file mapped into memory, privately, so
+// that pixels changed in place (ImageClearPaletteAnimation) stay this
+// process's, or a copy on the heap. Only the pages the checks and the drawer
+// read are ever brought in, and nothing is copied or cleared first.
+class SpriteFileBytes {
+public:
+    SpriteFileBytes() = default;
+    SpriteFileBytes(uint8_t* data, size_t size, bool mapped) : m_pData(data), m_uSize(size), m_bMapped(mapped) {}
+    SpriteFileBytes(SpriteFileBytes&& other) noexcept { *this = std::move(other); }
+    SpriteFileBytes& operator=(SpriteFileBytes&& other) noexcept
+    {
+        if (this != &other) {
+            Free();
+            m_pData = std::exchange(other.m_pData, nullptr);
+            m_uSize = std::exchange(other.m_uSize, 0);
+            m_bMapped = std::exchange(other.m_bMapped, false);
+        }
+        return *this;
+    }
+    ~SpriteFileBytes() { Free(); }
+    const uint8_t* get() const { return m_pData; }
+    uint8_t* data() { return m_pData; }
+    size_t size() const { return m_uSize; }
+
+private:
+    void Free()
+    {
+        if (m_pData != nullptr && m_bMapped)
+            munmap(m_pData, m_uSize);
+        else
+            delete[] m_pData;
+        m_pData = nullptr;
+        m_uSize = 0;
+    }
+    uint8_t* m_pData = nullptr;
+    size_t m_uSize = 0;
+    bool m_bMapped = false;
+};
+
 // The loaded sprite file, kept for the lifetime of its ids.
-std::unique_ptr<uint8_t[]> s_pSpriteFileData;
-size_t s_uSpriteFileSize;
+SpriteFileBytes s_spriteFile;
 uint32_t s_uSpriteFileGeneration;
 uint32_t s_uSpriteObjectGeneration; // counts object images put into and taken from the table
 
@@ -235,7 +279,7 @@ namespace {
 
 // Checks a whole sprite file of size bytes and, when every image is sound,
 // fills the table from it and keeps it; what names it for the log.
-int LoadSpriteFile(std::unique_ptr<uint8_t[]> bytes, size_t size, const char* what)
+int LoadSpriteFile(SpriteFileBytes bytes, size_t size, const char* what)
 {
     if (size > kSpriteFileSizeMax) {
         DebugLog("SpriteFile: %s is larger than any sprite file", what);
@@ -266,8 +310,7 @@ int LoadSpriteFile(std::unique_ptr<uint8_t[]> bytes, size_t size, const char* wh
             return 0;
         }
     }
-    s_pSpriteFileData = std::move(bytes);
-    s_uSpriteFileSize = size;
+    s_spriteFile = std::move(bytes);
     s_uSpriteFileGeneration++;
     std::copy(elements.begin(), elements.end(), g_aSpriteElements);
     return 1;
@@ -277,38 +320,40 @@ int LoadSpriteFile(std::unique_ptr<uint8_t[]> bytes, size_t size, const char* wh
 
 int SpriteFileLoadFrom(const char* path)
 {
-    FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) {
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         DebugLog("SpriteFile: cannot open %s", path);
         return 0;
     }
-    // Read once into a buffer of the file's size, left as it is allocated
-    // since the read fills it; a file larger than any sprite file is refused
-    // before it fills memory.
-    long size = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0)
-        size = std::ftell(file);
-    bool read = size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
-    std::unique_ptr<uint8_t[]> bytes;
-    if (read && static_cast<unsigned long>(size) <= kSpriteFileSizeMax) {
-        bytes.reset(new uint8_t[static_cast<size_t>(size)]);
-        read = std::fread(bytes.get(), 1, static_cast<size_t>(size), file) == static_cast<size_t>(size) &&
-               std::fgetc(file) == EOF;
+    // Mapped as it lies on disk; a file larger than any sprite file is
+    // refused before it is mapped, an empty one (which cannot be mapped) is
+    // too short.
+    struct stat info;
+    const bool sized = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    const size_t size = sized ? static_cast<size_t>(info.st_size) : 0;
+    if (!sized || size > kSpriteFileSizeMax || size < kSpriteTableHeaderSize) {
+        close(fd);
+        if (!sized) {
+            DebugLog("SpriteFile: cannot read %s", path);
+            return 0;
+        }
+        return LoadSpriteFile(SpriteFileBytes(), size, path);
     }
-    std::fclose(file);
-    if (!read) {
+    void* mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
+    close(fd);
+    if (mapped == MAP_FAILED) {
         DebugLog("SpriteFile: cannot read %s", path);
         return 0;
     }
-    return LoadSpriteFile(std::move(bytes), static_cast<size_t>(size), path);
+    return LoadSpriteFile(SpriteFileBytes(static_cast<uint8_t*>(mapped), size, true), size, path);
 }
 
 int SpriteFileLoadBytes(std::vector<uint8_t> bytes, const char* what)
 {
     if (bytes.size() > kSpriteFileSizeMax)
-        return LoadSpriteFile(nullptr, bytes.size(), what);
-    std::unique_ptr<uint8_t[]> copy(new uint8_t[bytes.size()]);
-    std::copy(bytes.begin(), bytes.end(), copy.get());
+        return LoadSpriteFile(SpriteFileBytes(), bytes.size(), what);
+    SpriteFileBytes copy(new uint8_t[bytes.size()], bytes.size(), false);
+    std::copy(bytes.begin(), bytes.end(), copy.data());
     return LoadSpriteFile(std::move(copy), bytes.size(), what);
 }
 
@@ -326,16 +371,15 @@ void SpriteFileUnload()
 {
     for (uint32_t id = 0; id < kSpriteFileImageCount; id++)
         g_aSpriteElements[id] = SpriteElement{};
-    s_pSpriteFileData.reset();
-    s_uSpriteFileSize = 0;
+    s_spriteFile = SpriteFileBytes();
     s_uSpriteFileGeneration++;
 }
 
 bool SpriteFileHoldsPixels(const uint8_t* p)
 {
-    const uint8_t* first = s_pSpriteFileData.get();
+    const uint8_t* first = s_spriteFile.get();
     return p != nullptr && first != nullptr && std::less_equal<>()(first, p) &&
-           std::less<>()(p, first + s_uSpriteFileSize);
+           std::less<>()(p, first + s_spriteFile.size());
 }
 
 uint32_t SpriteFileGeneration() { return s_uSpriteFileGeneration; }

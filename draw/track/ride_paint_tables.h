@@ -50,6 +50,7 @@ extern const TrackPieceTable kRide40PaintTable;
 extern const TrackPieceTable kRide41PaintTable;
 extern const TrackPieceTable kRide42PaintTable;
 extern const TrackPieceTable kRide43PaintTable;
+extern const TrackPieceTable kRide44PaintTable;
 extern const TrackPieceTable kRide46PaintTable;
 extern const TrackPieceTable kRide47PaintTable;
 extern const TrackPieceTable kRide49PaintTable;

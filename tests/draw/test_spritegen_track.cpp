@@ -59,9 +59,11 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
         {26660, 26687},   // its slopes on a lift chain
         {26856, 26871},   // its diagonals on a lift chain
         {14594, 14594},   // ride type 69's cap on the top section, the last element of its tile
-        {17523, 17526},   // ride type 51's level track on a lift chain, by direction
-        {17527, 17554},   // its slopes on a lift chain
+        {17523, 17526},   // ride type 44's level track on a lift chain, one a direction
         {17187, 17188},   // its station end and 216 while byte 1 bit 5 is set
+        {17501, 17512},   // its pieces that rise steeply from the level on a lift chain
+        {17527, 17554},   // its slopes on a lift chain
+        {17895, 17930},   // its diagonals on a lift chain
         {22445, 22446},   // ride type 8's station plates beside an entrance
     };
     for (const auto& run : seldom)

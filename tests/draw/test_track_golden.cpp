@@ -327,7 +327,7 @@ const std::vector<RideTypeScene>& Scenes()
                           {201, 9, 5, 0}, {203, 9, 7, 0}, {204, 6, 8, 0}, // the pieces of two and three tiles
                       })},
         {70, "ride70", {{111, 1, 1, 0}, {111, 9, 9, 0, 2}}},
-        {71, "ride71", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/MARQUEE1"},   // another ride's pictures on the square
+        {71, "ride71", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/SKEWHSE1"},
         {18, "ride18", StationAndHill({
                           {50, 5, 5, 0}, {51, 4, 5, 0}, {50, 6, 6, 0, 1}, // one-tile turns on their poles
                       })},
@@ -383,6 +383,11 @@ const std::vector<RideTypeScene>& Scenes()
                                     {96, 8, 4, 0}, {126, 2, 8, 0}, {129, 4, 8, 0},  // whole tile, into the shaft
                                     {52, 8, 8, 0}, {158, 6, 6, 0}, {137, 3, 6, 0},  // a raised side, diagonals
                                 }},
+        {44, "ride44", StationAndHill({
+                          {17, 9, 5, 0}, {43, 5, 5, 0}, {40, 2, 7, 0},    // turns and a loop
+                          {96, 6, 8, 0}, {114, 8, 1, 0},                  // a steep quarter turn, the signal
+                          {133, 9, 9, 0}, {142, 2, 8, 0},                 // onto the diagonal, a diagonal
+                      }, true)},
         {51, "ride51", StationAndHill({
                           {18, 7, 5, 0}, {32, 6, 5, 0}, {20, 5, 5, 0},     // into the bank and out
                           {241, 8, 7, 0}, {225, 7, 7, 1}, {243, 6, 7, 3},  // a banked hill
