@@ -56,7 +56,7 @@ constexpr const TrackPieceTable* S = &kStallPaintTable; // shops, stalls and fac
 
 const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
     M, &kRide1PaintTable, &kRide2PaintTable, &kRide3PaintTable, &kRide4PaintTable, &kRide5PaintTable,
-    &kRide6PaintTable, &kRide7PaintTable, M, M, // 0-9
+    &kRide6PaintTable, &kRide7PaintTable, &kRide8PaintTable, M, // 0-9
     &kRide10PaintTable, M, &kRide12PaintTable, &kRide13PaintTable, &kRide14PaintTable, &kRide15PaintTable,
     &kRide16PaintTable, &kRide17PaintTable, &kRide18PaintTable, &kRide19PaintTable, // 10-19
     &kRide20PaintTable, &kRide21PaintTable, &kRide22PaintTable, &kRide23PaintTable, &kRide24PaintTable,
@@ -64,7 +64,7 @@ const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
     S, S, S, &kRide33PaintTable, S, S, S, F, &kRide38PaintTable, &kRide39PaintTable, // 30-39
     &kRide40PaintTable, &kRide41PaintTable, &kRide42PaintTable, &kRide43PaintTable, &kRide44PaintTable, S,
     &kRide46PaintTable, &kRide47PaintTable, S, &kRide49PaintTable, // 40-49
-    &kRide50PaintTable, M, &kRide52PaintTable, &kRide53PaintTable, &kRide54PaintTable, M, M, M, M,
+    &kRide50PaintTable, &kRide51PaintTable, &kRide52PaintTable, &kRide53PaintTable, &kRide54PaintTable, M, M, M, M,
     &kRide59PaintTable, // 50-59
     &kRide60PaintTable, &kRide61PaintTable, &kRide62PaintTable, M, &kRide62PaintTable, &kRide65PaintTable, M,
     &kRide67PaintTable, &kRide68PaintTable, &kRide69PaintTable, // 60-69: 62 and 64 share one table

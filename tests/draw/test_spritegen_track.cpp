@@ -75,6 +75,7 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
         {16341, 16368},   // its slopes on a lift chain
         {16731, 16758},   // its diagonals on a lift chain
         {16269, 16270},   // its station end and 216 while byte 1 bit 5 is set
+        {22445, 22446},   // ride type 8's station plates beside an entrance
     };
     for (const auto& run : seldom)
         for (uint32_t id = run[0]; id <= run[1]; ++id)

@@ -424,6 +424,17 @@ const std::vector<RideTypeScene>& Scenes()
                           {7, 4, 7, 0}, {5, 3, 7, 4}, {8, 2, 7, 12},       // up the steep slope
                           {114, 8, 1, 0}, {141, 1, 1, 0},                  // the signal, a diagonal
                       }, true)},
+        {51, "ride51", StationAndHill({
+                          {18, 7, 5, 0}, {32, 6, 5, 0}, {20, 5, 5, 0},     // into the bank and out
+                          {241, 8, 7, 0}, {225, 7, 7, 1}, {243, 6, 7, 3},  // a banked hill
+                          {7, 4, 7, 0}, {5, 3, 7, 4}, {8, 2, 7, 12},       // up the steep slope
+                          {114, 8, 1, 0}, {249, 4, 8, 0},                  // the trackside device, an upright
+                      }, true)},
+        {8, "ride8", {
+                         {1, 2, 1, 0}, {3, 3, 1, 0}, {2, 4, 1, 0}, {0, 5, 1, 0},   // the station and level track
+                         {50, 6, 1, 0}, {0, 6, 2, 0, 1}, {51, 6, 3, 0, 1},        // corners
+                         {0, 5, 3, 0}, {0, 4, 3, 0},
+                     }},
     };
     return scenes;
 }

@@ -61,7 +61,7 @@ constexpr const char* kLevelAndLargeTurns =
 // Level track with the one-tile turns.
 constexpr const char* kLevelAndTightTurns =
     "flat flat flat flat flat flat flat flat flat flat flat left-tight left-tight\n"
-    "more flat flat flat flat flat flat flat flat flat flat flat flat flat left-tight left-tight";
+    "more flat flat flat flat flat flat flat flat flat flat flat flat flat flat left-tight left-tight";
 
 // Over a small hill, with the large turns.
 constexpr const char* kHillAndLargeTurns =
@@ -133,6 +133,8 @@ const RideBuild kRideBuilds[] = {
     {62, "GLIDEWG1", kHillAndLargeTurns},
     {64, "BATROST1", kHillAndLargeTurns},
     {19, "WAGTAIL1", kHillAndBack},
+    {51, "NIGHTJR1", kHillAndBack},
+    {8, "LILYPAD1", kLevelAndTightTurns, "lake 46 58 70 66 2\n"},
 };
 
 // The most a run takes; it ends as soon as the ride is rated, open and ridden.

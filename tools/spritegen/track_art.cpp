@@ -283,6 +283,7 @@ const std::vector<std::vector<int>> kTrackSets = {
     {62, 64},
     {19},
     {68, 27},
+    {51, 8},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
 {
