@@ -153,7 +153,7 @@ struct TrackTileRow {
     uint16_t blocked;       // segment mask, set to 0xFFFF
     TrackTunnel tunnels[2];
     uint8_t clearance;      // 0 leaves the general support height alone, unless raiseToHeight
-    uint8_t chainOffset;    // added to the track images of a chain-lift element
+    uint16_t chainOffset;   // added to the track images of a chain-lift element
     uint8_t altOffset;      // added to the track images when element byte 1 bit 5 is set
     TrackRowOrder order;
     bool raiseToHeight;     // with clearance 0: the general support height rises to the height itself

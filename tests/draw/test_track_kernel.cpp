@@ -415,6 +415,8 @@ const std::vector<PaintedRideType>& PaintedRideTypes()
          {}, {}, {114}, Join({Span(141, 142), {144, 147, 148, 150, 153}, Span(158, 171)})},
         {1, 217, Join({Span(0, 49), Span(56, 61), Span(87, 94), {99, 114}, Span(133, 153), Span(158, 171), {216}}),
          {}, {}, {}, Join({Span(141, 153), Span(158, 171)})},
+        {0, 249, Join({Span(0, 15), Span(18, 21), Span(24, 33), {99, 216}})},
+        {87, 249, Join({Span(0, 15), Span(18, 21), Span(24, 33), {99, 216}})},
         {73, 217,
          Join({Span(0, 49), Span(52, 61), Span(95, 99), Span(102, 105), {114}, Span(126, 131), Span(133, 153),
                Span(158, 171), {216}}),

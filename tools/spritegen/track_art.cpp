@@ -254,6 +254,7 @@ const std::vector<std::vector<int>> kTrackSets = {
     {1},
     {3},
     {73},
+    {0, 87},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
 {

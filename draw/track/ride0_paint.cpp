@@ -1,0 +1,166 @@
+// Ride types 0 and 87: a light track on single posts that stand on every
+// other tile. Level track, slopes and banks (some with a rail in front in a
+// tall edge box, and the level and sloped pieces with their chain-lift
+// pictures), and stations on a floor with two posts. Both ride types draw
+// the same pieces through one map; ride type 87's table leaves out the two
+// pieces only ride type 0 builds. Falling pieces and the banks' partners are
+// drawn as their twins turned by two.
+#include <array>
+#include <iterator>
+
+#include "core/world/map.h"
+#include "draw/paint_session.h"
+#include "draw/supports.h"
+#include "draw/track/ride_paint_tables.h"
+#include "draw/track/track_kernel.h"
+#include "draw/tunnels.h"
+
+namespace {
+
+using T = TrackColour;
+
+constexpr int kTrackTypes = 249;
+constexpr uint8_t kClearance = 32;
+
+constexpr uint8_t PostType(int direction) { return (direction & 1) != 0 ? 2 : 1; }
+
+// The track's usual box, 4 high, and the tall box in front of it.
+constexpr TrackImage TrackBox(bool alongY, uint16_t image)
+{
+    return alongY ? TrackBoxImage(T::Track, image, 20, 32, 4, 6, 0, 0) : TrackBoxImage(T::Track, image, 32, 20, 4, 0, 6, 0);
+}
+constexpr TrackImage EdgeImage(bool alongY, uint16_t image, uint8_t lz)
+{
+    return alongY ? TrackBoxImage(T::Track, image, 1, 32, lz, 27, 0, 0) : TrackBoxImage(T::Track, image, 32, 1, lz, 0, 27, 0);
+}
+
+// ---- Tables: one-tile pieces ---------------------------------------------------------------
+
+// Direction bits of a piece's rows.
+constexpr uint8_t kD01 = 0x3;
+constexpr uint8_t kD12 = 0x6;
+constexpr uint8_t kD23 = 0xC;
+
+// A one-tile piece: the track image by direction; the directions whose track
+// image stands in the tall box and its height; the chain-lift offset of
+// directions 0 and 1 and of 2 and 3; the second image (image + step) in the
+// tall box, its directions and height; the checkered post's extra; the
+// offset element byte 1 bit 5 adds.
+struct OneTile {
+    uint16_t track[4];
+    uint8_t tallDirections, tallZ;
+    uint16_t chain01, chain23;
+    uint8_t secondDirections, secondStep, secondZ;
+    uint8_t extra;
+    uint8_t alt;
+};
+constexpr TrackPieceRows<1> OnePiece(const TrackStandardShape& shape, const OneTile& t)
+{
+    return TrackStandardPiece(shape, [&t](int d) {
+        const bool y = (d & 1) != 0;
+        const uint8_t bit = static_cast<uint8_t>(1u << d);
+        TrackTileRow row{};
+        row.images[0] = (t.tallDirections & bit) != 0 ? EdgeImage(y, t.track[d], t.tallZ) : TrackBox(y, t.track[d]);
+        if ((t.secondDirections & bit) != 0)
+            row.images[1] = EdgeImage(y, static_cast<uint16_t>(t.track[d] + t.secondStep), t.secondZ);
+        row.supports[0] = TrackCheckeredPost(4, PostType(d), t.extra);
+        row.blocked = TrackSegmentsAlong(d);
+        row.chainOffset = d < 2 ? t.chain01 : t.chain23;
+        row.altOffset = t.alt;
+        return row;
+    });
+}
+constexpr auto kFlat = OnePiece(kTrackShapeLevelTunnel6, {{18777, 18778, 18777, 18778}, 0, 0, 306, 308, 0, 0, 0, 6, 0});
+constexpr auto kGentle = OnePiece(kTrackShapeGentleTunnel6, {{18835, 18836, 18837, 18838}, 0, 0, 260, 260, 0, 0, 0, 14, 0});
+constexpr auto kSteep = OnePiece(kTrackShapeSteepTunnel6, {{18851, 18852, 18853, 18854}, kD12, 99, 0, 0, 0, 0, 0, 38, 0});
+constexpr auto kLevelToGentle =
+    OnePiece(kTrackShapeLevelToGentleTunnel6, {{18827, 18828, 18829, 18830}, 0, 0, 260, 260, 0, 0, 0, 9, 0});
+constexpr auto kGentleToSteep =
+    OnePiece(kTrackShapeGentleSteepTunnel6, {{18839, 18840, 18841, 18842}, 0, 0, 0, 0, kD12, 3, 67, 18, 0});
+constexpr auto kSteepToGentle =
+    OnePiece(kTrackShapeGentleSteepTunnel6, {{18845, 18846, 18847, 18848}, 0, 0, 0, 0, kD12, 3, 67, 26, 0});
+constexpr auto kGentleToLevel =
+    OnePiece(kTrackShapeGentleToLevelTunnel6, {{18831, 18832, 18833, 18834}, 0, 0, 260, 260, 0, 0, 0, 12, 0});
+constexpr auto kBankLeft = OnePiece(kTrackShapeLevelTunnel6, {{18787, 18788, 18789, 18790}, 0, 0, 0, 0, kD01, 8, 27, 6, 0});
+constexpr auto kBankRight = OnePiece(kTrackShapeLevelTunnel6, {{18791, 18792, 18793, 18794}, 0, 0, 0, 0, kD23, 4, 27, 6, 0});
+constexpr auto kBankLeftToGentle =
+    OnePiece(kTrackShapeLevelToGentleTunnel6, {{18799, 18800, 18801, 18802}, 0, 0, 0, 0, kD01, 4, 35, 9, 0});
+constexpr auto kBankRightToGentle =
+    OnePiece(kTrackShapeLevelToGentleTunnel6, {{18805, 18806, 18807, 18808}, 0, 0, 0, 0, kD23, 2, 35, 9, 0});
+constexpr auto kGentleToBankLeft =
+    OnePiece(kTrackShapeGentleToLevelTunnel6, {{18811, 18812, 18813, 18814}, 0, 0, 0, 0, kD01, 4, 35, 12, 0});
+constexpr auto kGentleToBankRight =
+    OnePiece(kTrackShapeGentleToLevelTunnel6, {{18817, 18818, 18819, 18820}, 0, 0, 0, 0, kD23, 2, 35, 12, 0});
+constexpr auto kBanked = OnePiece(kTrackShapeLevelTunnel6, {{18823, 18824, 18825, 18826}, kD01, 27, 0, 0, 0, 0, 0, 6, 0});
+constexpr auto kLevel99 = OnePiece(kTrackShapeLevelTunnel6, {{18779, 18780, 18779, 18780}, 0, 0, 0, 0, 0, 0, 0, 6, 0});
+constexpr auto kLevel216 = OnePiece(kTrackShapeLevelTunnel6, {{18781, 18782, 18781, 18782}, 0, 0, 0, 0, 0, 0, 0, 6, 2});
+
+// ---- Tables: stations ------------------------------------------------------------------------
+
+// Under the station's furniture: the track 3 up (the end piece's own images,
+// 2 on with element byte 1 bit 5), the floor in the third colour word, two
+// posts, every segment, a tunnel of type 6. The shared edges 9 above the
+// element, the platform edge and platform 11 above.
+constexpr TrackPieceRows<1> StationFront(uint16_t alongX, uint8_t alt)
+{
+    TrackPieceRows<1> piece{};
+    for (int d = 0; d < 4; ++d) {
+        const bool y = (d & 1) != 0;
+        const uint16_t image = static_cast<uint16_t>(alongX + (y ? 1 : 0));
+        TrackTileRow& row = piece.rows[d];
+        row.images[0] = y ? TrackBoxImage(T::Track, image, 20, 32, 2, 6, 0, 3) : TrackBoxImage(T::Track, image, 32, 20, 2, 0, 6, 3);
+        row.images[1] = TrackPlainImage(T::Third, y ? 22466 : 22465, 0, 0, 32, 32, 2);
+        row.supports[0] = TrackPost(y ? 6 : 5, 0);
+        row.supports[1] = TrackPost(y ? 7 : 8, 0);
+        row.blocked = kSegmentsAll;
+        row.tunnels[0] = TrackTn(y ? 1 : 0, 6, 0);
+        row.altOffset = alt;
+    }
+    return piece;
+}
+constexpr TrackStationScheme kStation = {StationFront(18785, 0), StationFront(18781, 2), &kTrackStationImages, 0, 9, 11,
+                                         true, kClearance, {}};
+
+// ---- The map -----------------------------------------------------------------------------------
+
+template <const auto& Piece>
+constexpr const TrackPaintGroup& Rows = kTrackRowGroup<Piece>;
+
+constexpr TrackPaintMap<kTrackTypes> MakeMap()
+{
+    TrackPaintMap<kTrackTypes> map;
+    map.Draw(0, Rows<kFlat>)
+        .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
+        .Draw(4, Rows<kGentle>)
+        .Draw(5, Rows<kSteep>)
+        .Draw(6, Rows<kLevelToGentle>)
+        .Draw(7, Rows<kGentleToSteep>)
+        .Draw(8, Rows<kSteepToGentle>)
+        .Draw(9, Rows<kGentleToLevel>)
+        .Draw(18, Rows<kBankLeft>)
+        .Draw(19, Rows<kBankRight>)
+        .Draw(24, Rows<kBankLeftToGentle>)
+        .Draw(25, Rows<kBankRightToGentle>)
+        .Draw(26, Rows<kGentleToBankLeft>)
+        .Draw(27, Rows<kGentleToBankRight>)
+        .Draw(32, Rows<kBanked>)
+        .Draw(99, Rows<kLevel99>)
+        .Draw(216, Rows<kLevel216>)
+        .StandardDescents();
+    return map;
+}
+constexpr auto kRide0PaintMap = MakeMap();
+// Ride type 87 draws all of ride type 0's pieces but its two own.
+constexpr auto kRide87PaintMap = TrackPaintMap<kTrackTypes>().DrawAsIn(kRide0PaintMap).Erase({209, 210});
+
+constexpr TrackImageRange kRide0Images[] = {
+    {18777, 18854},              // the pieces
+    {19083, 19098},              // their chain-lift pictures
+    kTrackStationEdgeImages,
+    {22465, 22466},              // the station floor
+};
+
+} // namespace
+
+const TrackPieceTable kRide0PaintTable = kRide0PaintMap.Table(kRide0Images, std::size(kRide0Images));
+const TrackPieceTable kRide87PaintTable = kRide87PaintMap.Table(kRide0Images, std::size(kRide0Images));

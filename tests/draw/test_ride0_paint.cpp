@@ -1,0 +1,178 @@
+// Ride types 0 and 87's painters through the recording session: the two
+// tables over one set of painters, the stations and their neighbour test,
+// and the one-tile pieces with their chain-lift pictures, tall boxes and
+// partners drawn turned by two.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "draw/track/track_kernel.h"
+#include "tests/draw/track_painter_fixture.h"
+
+namespace {
+
+using Ride0PaintTest = TrackPainterFixture;
+constexpr int kAll = kSegmentsAll;
+constexpr int Blocked(std::initializer_list<int> segments) { return TrackSegments(segments); }
+constexpr int kAlongX = TrackSegments({4, 6, 7});
+constexpr int kAlongY = TrackSegments({4, 5, 8});
+// Packed tiles beside the tile painted, (2, 2).
+constexpr uint16_t kLowY = 1 << 8 | 2;
+constexpr uint16_t kHighY = 3 << 8 | 2;
+constexpr uint16_t kLowX = 2 << 8 | 1;
+
+TEST_F(Ride0PaintTest, TablesDrawAlikeAndLeaveTheRestEmpty)
+{
+    const TrackPaintCase cases[] = {
+        {"10 in direction 0 is 4's direction 2, its chain-lift picture too", 10, 0, 0, {.chain = true},
+         {"W 19097+0 32,20,4 @0,6,0", "Checkered seg4 type1 extra14", "Tunnel side0 type8 +8"}, 48 + 56, kAlongX},
+        {"level track's chain lift: + 306 in direction 0", 0, 0, 0, {.chain = true},
+         {"W 19083+0 32,20,4 @0,6,0", "Checkered seg4 type1 extra6", "Tunnel side0 type6 +0"}, 48 + 32, kAlongX},
+        {"... + 308 in direction 2", 0, 2, 0, {.chain = true},
+         {"W 19085+0 32,20,4 @0,6,0", "Checkered seg4 type1 extra6", "Tunnel side0 type6 +0"}, 48 + 32, kAlongX},
+        {"... the plain picture without it", 0, 2, 0, {},
+         {"W 18777+0 32,20,4 @0,6,0", "Checkered seg4 type1 extra6", "Tunnel side0 type6 +0"}, 48 + 32, kAlongX},
+        {"a piece neither table draws", 40, 0, 0, {}, {}, 0, 0},
+        {"... nor this one", 100, 1, 0, {}, {}, 0, 0},
+        {"a clearance already higher stays", 0, 1, 0, {.generalBefore = 200},
+         {"W 18778+0 20,32,4 @6,0,0", "Checkered seg4 type2 extra6", "Tunnel side1 type6 +0"}, 200, kAlongY},
+        {"... and 0xFFFF too", 0, 1, 0, {.generalBefore = 0xFFFF},
+         {"W 18778+0 20,32,4 @6,0,0", "Checkered seg4 type2 extra6", "Tunnel side1 type6 +0"}, 0xFFFF, kAlongY},
+    };
+    for (int rideType : {0, 87})
+        for (const TrackPaintCase& c : cases)
+            ExpectCase(rideType, c);
+    // Ride type 87 draws every piece as ride type 0 does.
+    for (int trackType = 0; trackType < 249; ++trackType)
+        for (int d = 0; d < 4; ++d) {
+            const TrackPaintResult a = Paint(0, trackType, d);
+            const TrackPaintResult b = Paint(87, trackType, d);
+            EXPECT_EQ(a.calls, b.calls) << trackType << " " << d;
+        }
+}
+
+TEST_F(Ride0PaintTest, Stations)
+{
+    const auto station = [](int d, uint16_t track, std::initializer_list<std::string> rest) {
+        const bool y = (d & 1) != 0;
+        std::vector<std::string> calls = {
+            "StationSetStyle",
+            "W " + std::to_string(track) + (y ? "+0 20,32,2 @6,0,3" : "+0 32,20,2 @0,6,3"),
+            y ? "P 22466+0 32,32,2 @0,0" : "P 22465+0 32,32,2 @0,0",
+            y ? "Post seg6 type0 extra0" : "Post seg5 type0 extra0",
+            y ? "Post seg7 type0 extra0" : "Post seg8 type0 extra0",
+            y ? "Tunnel side1 type6 +0" : "Tunnel side0 type6 +0"};
+        calls.insert(calls.end(), rest);
+        return calls;
+    };
+    const TrackPaintCase cases[] = {
+        {"the begin piece beside its entrance", 2, 0, 0, {.entrance = kLowY},
+         station(0, 18785, {"P 22401+9 32,8,2 @0,0", "StationFence +9 along0 offset9", "P 22401+9 32,8,2 @0,24",
+                            "P 22411+11 32,1,8 @0,31", "StationPlatform +11 direction3 offset11",
+                            "P 22413+11 1,8,8 @31,0"}),
+         48 + 32, kAll},
+        {"... beside its exit along y", 2, 1, 0, {.exit = kLowX},
+         station(1, 18786, {"P 22408+9 8,32,2 @0,0", "StationFence +9 along1 offset9", "P 22408+9 8,32,2 @24,0",
+                            "P 22410+11 1,32,8 @31,0", "StationPlatform +11 direction2 offset11"}),
+         48 + 32, kAll},
+        {"... elsewhere: the next fence image and the other edge", 2, 2, 0, {},
+         station(2, 18785, {"StationNextImage", "P 22405+9 32,8,2 @0,0", "StationFence +9 along0 offset9",
+                            "P 22407+9 32,8,2 @0,24", "P 22409+11 32,1,8 @0,31",
+                            "StationPlatform +11 direction3 offset11"}),
+         48 + 32, kAll},
+        {"rotated once, an element of direction 0 tests y - 32", 3, 1, 0, {.entrance = kLowY, .rotation = 1},
+         station(1, 18786, {"P 22402+9 8,32,2 @0,0", "StationFence +9 along1 offset9", "P 22402+9 8,32,2 @24,0",
+                            "P 22410+11 1,32,8 @31,0", "StationPlatform +11 direction2 offset11"}),
+         48 + 32, kAll},
+        {"rotated twice, it tests y + 32", 3, 2, 0, {.entrance = kHighY, .rotation = 2},
+         station(2, 18785, {"P 22401+9 32,8,2 @0,0", "StationFence +9 along0 offset9", "P 22401+9 32,8,2 @0,24",
+                            "P 22409+11 32,1,8 @0,31", "StationPlatform +11 direction3 offset11"}),
+         48 + 32, kAll},
+        {"another station's entrance does not count; no surface, the end image all the same", 2, 0, 0,
+         {.surface = 0, .entrance = kLowY, .station = 1},
+         station(0, 18785, {"StationNextImage", "P 22403+9 32,8,2 @0,0", "StationFence +9 along0 offset9",
+                            "P 22401+9 32,8,2 @0,24", "P 22413+11 1,8,8 @31,0"}),
+         48 + 32, kAll},
+        {"the end piece with byte 1 bit 5 and byte 5 bit 7 in direction 0", 1, 0, 0, {.byte1 = 0x20, .byte5 = 0x80},
+         station(0, 18783, {"StationNextImage", "P 22421+9 32,8,2 @0,0", "StationFence +9 along0 offset9",
+                            "P 22429+9 32,8,2 @0,24", "P 22409+11 32,1,8 @0,31",
+                            "StationPlatform +11 direction3 offset11"}),
+         48 + 32, kAll},
+        {"... byte 5 bit 7 changes nothing in direction 1", 1, 1, 0, {.byte5 = 0x80},
+         station(1, 18782, {"StationNextImage", "P 22404+9 8,32,2 @0,0", "StationFence +9 along1 offset9",
+                            "P 22402+9 8,32,2 @24,0", "P 22426+11 1,32,8 @31,0",
+                            "StationPlatform +11 direction2 offset11", "P 22424+11 8,1,8 @0,31"}),
+         48 + 32, kAll},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(0, c);
+}
+
+TEST_F(Ride0PaintTest, OneTilePieces)
+{
+    const TrackPaintCase cases[] = {
+        {"a gentle climb with its chain lift", 4, 0, 0, {.chain = true},
+         {"W 19095+0 32,20,4 @0,6,0", "Checkered seg4 type1 extra14", "Tunnel side0 type7 -8"}, 48 + 56, kAlongX},
+        {"gentle to steep along y: the second image in the tall box", 7, 1, 0, {.chain = true},
+         {"W 18840+0 20,32,4 @6,0,0", "W 18843+0 1,32,67 @27,0,0", "Checkered seg4 type2 extra18",
+          "Tunnel side1 type8 +24"},
+         48 + 72, kAlongY},
+        {"steep to gentle in direction 0: one image", 8, 0, 0, {},
+         {"W 18845+0 32,20,4 @0,6,0", "Checkered seg4 type1 extra26", "Tunnel side0 type7 -8"}, 48 + 72, kAlongX},
+        {"steep in direction 1: one image, in the tall box", 5, 1, 0, {},
+         {"W 18852+0 1,32,99 @27,0,0", "Checkered seg4 type2 extra38", "Tunnel side1 type8 +56"}, 48 + 104,
+         kAlongY},
+        {"... in direction 3 the usual box", 5, 3, 0, {},
+         {"W 18854+0 20,32,4 @6,0,0", "Checkered seg4 type2 extra38", "Tunnel side1 type7 -8"}, 48 + 104, kAlongY},
+        {"gentle to level: tunnel type 14 at the high end", 9, 2, 0, {.chain = true},
+         {"W 19093+0 32,20,4 @0,6,0", "Checkered seg4 type1 extra12", "Tunnel side0 type14 +8"}, 48 + 40, kAlongX},
+        {"a bank's rail in front in direction 0", 18, 0, 0, {},
+         {"W 18787+0 32,20,4 @0,6,0", "W 18795+0 32,1,27 @0,27,0", "Checkered seg4 type1 extra6",
+          "Tunnel side0 type6 +0"},
+         48 + 32, kAlongX},
+        {"... none in direction 2", 18, 2, 0, {},
+         {"W 18789+0 32,20,4 @0,6,0", "Checkered seg4 type1 extra6", "Tunnel side0 type6 +0"}, 48 + 32, kAlongX},
+        {"21 in direction 0 is 18's direction 2; a chain lift changes nothing", 21, 0, 0, {.chain = true},
+         {"W 18789+0 32,20,4 @0,6,0", "Checkered seg4 type1 extra6", "Tunnel side0 type6 +0"}, 48 + 32, kAlongX},
+        {"the other bank's rail in direction 3", 19, 3, 0, {},
+         {"W 18794+0 20,32,4 @6,0,0", "W 18798+0 1,32,27 @27,0,0", "Checkered seg4 type2 extra6",
+          "Tunnel side1 type6 +0"},
+         48 + 32, kAlongY},
+        {"bank to gentle: the rail 35 high", 24, 1, 0, {},
+         {"W 18800+0 20,32,4 @6,0,0", "W 18804+0 1,32,35 @27,0,0", "Checkered seg4 type2 extra9",
+          "Tunnel side1 type8 +0"},
+         48 + 48, kAlongY},
+        {"31 in direction 0 is 24's direction 2", 31, 0, 0, {},
+         {"W 18801+0 32,20,4 @0,6,0", "Checkered seg4 type1 extra9", "Tunnel side0 type8 +0"}, 48 + 48, kAlongX},
+        {"the other bank to gentle in direction 2", 25, 2, 0, {},
+         {"W 18807+0 32,20,4 @0,6,0", "W 18809+0 32,1,35 @0,27,0", "Checkered seg4 type1 extra9",
+          "Tunnel side0 type8 +0"},
+         48 + 48, kAlongX},
+        {"gentle to bank in direction 0", 26, 0, 0, {},
+         {"W 18811+0 32,20,4 @0,6,0", "W 18815+0 32,1,35 @0,27,0", "Checkered seg4 type1 extra12",
+          "Tunnel side0 type6 -8"},
+         48 + 40, kAlongX},
+        {"the other gentle to bank in direction 3", 27, 3, 0, {},
+         {"W 18820+0 20,32,4 @6,0,0", "W 18822+0 1,32,35 @27,0,0", "Checkered seg4 type2 extra12",
+          "Tunnel side1 type6 -8"},
+         48 + 40, kAlongY},
+        {"banked track in direction 0: the track in the tall box", 32, 0, 0, {},
+         {"W 18823+0 32,1,27 @0,27,0", "Checkered seg4 type1 extra6", "Tunnel side0 type6 +0"}, 48 + 32, kAlongX},
+        {"... 33 in direction 2 draws it so", 33, 2, 0, {},
+         {"W 18823+0 32,1,27 @0,27,0", "Checkered seg4 type1 extra6", "Tunnel side0 type6 +0"}, 48 + 32, kAlongX},
+        {"99 in direction 3 is its direction 1; no chain picture", 99, 3, 0, {.chain = true},
+         {"W 18780+0 20,32,4 @6,0,0", "Checkered seg4 type2 extra6", "Tunnel side1 type6 +0"}, 48 + 32, kAlongY},
+        {"216 with byte 1 bit 5", 216, 0, 0, {.byte1 = 0x20},
+         {"W 18783+0 32,20,4 @0,6,0", "Checkered seg4 type1 extra6", "Tunnel side0 type6 +0"}, 48 + 32, kAlongX},
+        {"... along y, without a chain picture", 216, 3, 0, {.chain = true, .byte1 = 0x20},
+         {"W 18784+0 20,32,4 @6,0,0", "Checkered seg4 type2 extra6", "Tunnel side1 type6 +0"}, 48 + 32, kAlongY},
+        {"a tile whose post stands on the next tile still blocks", 6, 1, 0, {.tileX = 96},
+         {"W 18828+0 20,32,4 @6,0,0", "Checkered seg4 type2 extra9", "Tunnel side1 type8 +0"}, 48 + 48, kAlongY},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(0, c);
+}
+
+} // namespace
