@@ -1,7 +1,9 @@
-// Ride types 0 and 87: a light track on single posts that stand on every
-// other tile. Level track, slopes and banks (some with a rail in front in a
-// tall edge box, and the level and sloped pieces with their chain-lift
-// pictures), and stations on a floor with two posts. Both ride types draw
+// Ride types 0 and 87: a light track on single posts. Level track, slopes
+// and banks (some with a rail in front in a tall edge box, and the level and
+// sloped pieces with their chain-lift pictures) on posts that stand on every
+// other tile, stations on a floor with two posts, and the seven- and
+// four-tile quarter turns, plain and banked, and the S-bends, whose layouts
+// are ride type 88's (ride88_shapes.h). Both ride types draw
 // the same pieces through one map; ride type 87's table leaves out the two
 // pieces only ride type 0 builds. Falling pieces and the banks' partners are
 // drawn as their twins turned by two.
@@ -11,6 +13,7 @@
 #include "core/world/map.h"
 #include "draw/paint_session.h"
 #include "draw/supports.h"
+#include "draw/track/ride88_shapes.h"
 #include "draw/track/ride_paint_tables.h"
 #include "draw/track/track_kernel.h"
 #include "draw/tunnels.h"
@@ -19,20 +22,9 @@ namespace {
 
 using T = TrackColour;
 
+using namespace light_track_layout;
+
 constexpr int kTrackTypes = 249;
-constexpr uint8_t kClearance = 32;
-
-constexpr uint8_t PostType(int direction) { return (direction & 1) != 0 ? 2 : 1; }
-
-// The track's usual box, 4 high, and the tall box in front of it.
-constexpr TrackImage TrackBox(bool alongY, uint16_t image)
-{
-    return alongY ? TrackBoxImage(T::Track, image, 20, 32, 4, 6, 0, 0) : TrackBoxImage(T::Track, image, 32, 20, 4, 0, 6, 0);
-}
-constexpr TrackImage EdgeImage(bool alongY, uint16_t image, uint8_t lz)
-{
-    return alongY ? TrackBoxImage(T::Track, image, 1, 32, lz, 27, 0, 0) : TrackBoxImage(T::Track, image, 32, 1, lz, 0, 27, 0);
-}
 
 // ---- Tables: one-tile pieces ---------------------------------------------------------------
 
@@ -121,6 +113,18 @@ constexpr TrackPieceRows<1> StationFront(uint16_t alongX, uint8_t alt)
 constexpr TrackStationScheme kStation = {StationFront(18785, 0), StationFront(18781, 2), &kTrackStationImages, 0, 9, 11,
                                          true, kClearance, {}};
 
+// ---- Tables: turns and S-bends ------------------------------------------------------------
+
+// The quarter turns from their first images; the banked ones with their
+// front layers (the image of direction 1's last tile + 11 and of direction
+// 3's first + 6 for seven tiles, + 7 and + 4 for four).
+constexpr auto kQuarter7 = SevenQuarter({18881, false, 0, 0, false, {}, 0, 0});
+constexpr auto kBankedQuarter7 = SevenQuarter({18901, true, 18921, 18922, false, {}, 0, 0});
+constexpr auto kQuarter4 = FourQuarter({18855, false, 0, 0, false, {}, 0, 0});
+constexpr auto kBankedQuarter4 = FourQuarter({18867, true, 18879, 18880, false, {}, 0, 0});
+constexpr auto kBendLeft = BendPiece(0, 18939);
+constexpr auto kBendRight = BendPiece(8, 18947);
+
 // ---- The map -----------------------------------------------------------------------------------
 
 template <const auto& Piece>
@@ -146,7 +150,17 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
         .Draw(32, Rows<kBanked>)
         .Draw(99, Rows<kLevel99>)
         .Draw(216, Rows<kLevel216>)
-        .StandardDescents();
+        .StandardDescents()
+        .Draw(17, Rows<kQuarter7>)
+        .DrawAs(16, 17, 1, kTrackOrderSeven)
+        .Draw(23, Rows<kBankedQuarter7>)
+        .DrawAs(22, 23, 1, kTrackOrderSeven)
+        .Draw(38, Rows<kBendLeft>)
+        .Draw(39, Rows<kBendRight>)
+        .Draw(43, Rows<kQuarter4>)
+        .DrawAs(42, 43, 1, kTrackOrderQuarter)
+        .Draw(45, Rows<kBankedQuarter4>)
+        .DrawAs(44, 45, 1, kTrackOrderQuarter);
     return map;
 }
 constexpr auto kRide0PaintMap = MakeMap();
@@ -154,7 +168,7 @@ constexpr auto kRide0PaintMap = MakeMap();
 constexpr auto kRide87PaintMap = TrackPaintMap<kTrackTypes>().DrawAsIn(kRide0PaintMap).Erase({209, 210});
 
 constexpr TrackImageRange kRide0Images[] = {
-    {18777, 18854},              // the pieces
+    {18777, 18954},              // the pieces
     {19083, 19098},              // their chain-lift pictures
     kTrackStationEdgeImages,
     {22465, 22466},              // the station floor

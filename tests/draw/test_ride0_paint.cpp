@@ -1,7 +1,7 @@
 // Ride types 0 and 87's painters through the recording session: the two
 // tables over one set of painters, the stations and their neighbour test,
-// and the one-tile pieces with their chain-lift pictures, tall boxes and
-// partners drawn turned by two.
+// the one-tile pieces with their chain-lift pictures, tall boxes and
+// partners drawn turned by two, the quarter turns and the S-bends.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -170,6 +170,88 @@ TEST_F(Ride0PaintTest, OneTilePieces)
          {"W 18784+0 20,32,4 @6,0,0", "Checkered seg4 type2 extra6", "Tunnel side1 type6 +0"}, 48 + 32, kAlongY},
         {"a tile whose post stands on the next tile still blocks", 6, 1, 0, {.tileX = 96},
          {"W 18828+0 20,32,4 @6,0,0", "Checkered seg4 type2 extra9", "Tunnel side1 type8 +0"}, 48 + 48, kAlongY},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(0, c);
+}
+
+TEST_F(Ride0PaintTest, SevenTileQuarterTurns)
+{
+    const TrackPaintCase cases[] = {
+        {"17's first tile: a post and a tunnel", 17, 0, 0, {},
+         {"W 18881+0 32,20,4 @0,6,0", "Post seg4 type1 extra6", "Tunnel side0 type6 +0"}, 48 + 32,
+         Blocked({2, 4, 6, 7})},
+        {"... its post stands on any tile", 17, 0, 0, {.tileX = 96},
+         {"W 18881+0 32,20,4 @0,6,0", "Post seg4 type1 extra6", "Tunnel side0 type6 +0"}, 48 + 32,
+         Blocked({2, 4, 6, 7})},
+        {"... its last tile the other tunnel", 17, 0, 6, {},
+         {"W 18885+0 20,32,4 @6,0,0", "Post seg4 type2 extra6", "Tunnel side1 type6 +0"}, 48 + 32,
+         Blocked({1, 4, 5, 8})},
+        {"sequence 1 only clears", 17, 0, 1, {}, {}, 48 + 32, 0},
+        {"... so does sequence 4", 23, 3, 4, {}, {}, 48 + 32, 0},
+        {"direction 2 records no tunnel", 17, 2, 0, {},
+         {"W 18891+0 32,20,4 @0,6,0", "Post seg4 type1 extra6"}, 48 + 32, Blocked({1, 4, 6, 7})},
+        {"16 in direction 0, sequence 0 is 17's last tile of direction 1", 16, 0, 0, {},
+         {"W 18890+0 32,20,4 @0,6,0", "Post seg4 type1 extra6", "Tunnel side0 type6 +0"}, 48 + 32,
+         Blocked({0, 4, 6, 7})},
+        {"the banked turn's middle tiles in direction 2 lie 27 up", 23, 2, 2, {},
+         {"W 18912+0 32,16,2 @0,0,27"}, 48 + 32, Blocked({0, 1, 4, 5, 6, 7})},
+        {"... its first tile in the tall box", 23, 2, 0, {},
+         {"W 18911+0 32,1,27 @0,27,0", "Post seg4 type1 extra6"}, 48 + 32, Blocked({1, 4, 6, 7})},
+        {"the front layer on direction 1's last tile", 23, 1, 6, {},
+         {"W 18910+0 32,20,4 @0,6,0", "W 18921+0 32,1,27 @0,27,0", "Post seg4 type1 extra6",
+          "Tunnel side0 type6 +0"},
+         48 + 32, Blocked({0, 4, 6, 7})},
+        {"... and on direction 3's first", 23, 3, 0, {},
+         {"W 18916+0 20,32,4 @6,0,0", "W 18922+0 1,32,27 @27,0,0", "Post seg4 type2 extra6",
+          "Tunnel side1 type6 +0"},
+         48 + 32, Blocked({0, 4, 5, 8})},
+        {"22 draws 23's tiles in the mirrored order", 22, 3, 2, {}, {"W 18904+0 16,32,4 @16,0,0"}, 48 + 32,
+         Blocked({1, 3, 4, 5, 7, 8})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(0, c);
+}
+
+TEST_F(Ride0PaintTest, FourTileTurnsAndSBends)
+{
+    const TrackPaintCase cases[] = {
+        {"38's second tile: a plain image, the post under segment 5 with extra 3", 38, 0, 1, {},
+         {"P 18940+0 32,26,4 @0,0", "Post seg5 type1 extra3"}, 48 + 32, Blocked({0, 1, 4, 5, 6, 7})},
+        {"... its third tile no post", 38, 1, 2, {}, {"W 18945+0 26,32,4 @6,0,0"}, 48 + 32,
+         Blocked({1, 3, 4, 5, 7, 8})},
+        {"38 in direction 2, sequence 0 is its last tile of direction 0", 38, 2, 0, {},
+         {"W 18942+0 32,20,4 @0,6,0", "Post seg4 type1 extra6"}, 48 + 32, Blocked({3, 4, 6, 7})},
+        {"... and sequence 3 its first, with the tunnel", 38, 2, 3, {},
+         {"W 18939+0 32,20,4 @0,6,0", "Post seg4 type1 extra6", "Tunnel side0 type6 +0"}, 48 + 32,
+         Blocked({0, 4, 6, 7})},
+        {"39's second tile: the post under segment 8", 39, 0, 1, {},
+         {"W 18948+0 32,26,4 @0,6,0", "Post seg8 type1 extra6"}, 48 + 32, Blocked({2, 3, 4, 6, 7, 8})},
+        {"... its third tile the plain image", 39, 1, 2, {}, {"P 18953+0 26,32,4 @0,0"}, 48 + 32,
+         Blocked({0, 2, 4, 5, 6, 8})},
+        {"43's sequence 1 only clears", 43, 2, 1, {}, {}, 48 + 32, 0},
+        {"a chain lift changes nothing", 43, 0, 0, {.chain = true},
+         {"W 18855+0 32,20,4 @0,6,0", "Post seg4 type1 extra6", "Tunnel side0 type6 +0"}, 48 + 32,
+         Blocked({2, 4, 6, 7})},
+        {"42 in direction 0, sequence 0 is 43's last tile of direction 1", 42, 0, 0, {},
+         {"W 18860+0 32,20,4 @0,6,0", "Post seg4 type1 extra6", "Tunnel side0 type6 +0"}, 48 + 32,
+         Blocked({0, 4, 6, 7})},
+        {"45's front layer on direction 1's last tile", 45, 1, 3, {},
+         {"W 18872+0 32,20,4 @0,6,0", "W 18879+0 32,1,27 @0,27,0", "Post seg4 type1 extra6",
+          "Tunnel side0 type6 +0"},
+         48 + 32, Blocked({0, 4, 6, 7})},
+        {"... 44 in direction 0, sequence 0 draws it", 44, 0, 0, {},
+         {"W 18872+0 32,20,4 @0,6,0", "W 18879+0 32,1,27 @0,27,0", "Post seg4 type1 extra6",
+          "Tunnel side0 type6 +0"},
+         48 + 32, Blocked({0, 4, 6, 7})},
+        {"45's middle tile in direction 2 lies 27 up", 45, 2, 2, {}, {"W 18874+0 16,16,2 @0,0,27"}, 48 + 32,
+         Blocked({0, 4, 5, 6})},
+        {"... its last tile in the tall box", 45, 2, 3, {}, {"W 18875+0 1,32,27 @27,0,0", "Post seg4 type2 extra6"},
+         48 + 32, Blocked({2, 4, 5, 8})},
+        {"... and direction 3's first tile its front layer", 45, 3, 0, {},
+         {"W 18876+0 20,32,4 @6,0,0", "W 18880+0 1,32,27 @27,0,0", "Post seg4 type2 extra6",
+          "Tunnel side1 type6 +0"},
+         48 + 32, Blocked({0, 4, 5, 8})},
     };
     for (const TrackPaintCase& c : cases)
         ExpectCase(0, c);

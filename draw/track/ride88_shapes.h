@@ -1,0 +1,233 @@
+// Piece layouts that ride type 88 shares with ride types 0 and 87, light
+// tracks laid low on single posts: the tiles of the turns as rows, the
+// S-bends, the seven-tile and four-tile quarter turns plain and banked (the
+// banked ones stand their direction-2 images in edge boxes or lids 27 above
+// the track, with a front layer on the last tile of direction 1 and the
+// first of direction 3), and the quarters of the two-quarter pieces. Each
+// ride type gives its images.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "draw/track/ride7_shapes.h"
+#include "draw/track/track_kernel.h"
+
+namespace light_track_layout {
+
+using T = TrackColour;
+
+constexpr uint8_t kClearance = 32;    // every multi-tile piece
+constexpr uint8_t kPostExtra = 6;     // the posts' usual extra
+constexpr int8_t kNo = -1;
+
+constexpr uint8_t PostType(int direction) { return (direction & 1) != 0 ? 2 : 1; }
+
+// An image in the edge box in front of the track, L high.
+constexpr TrackImage EdgeImage(bool alongY, uint16_t image, uint8_t lz)
+{
+    return alongY ? TrackBoxImage(T::Track, image, 1, 32, lz, 27, 0, 0) : TrackBoxImage(T::Track, image, 32, 1, lz, 0, 27, 0);
+}
+constexpr TrackImage TrackBox(bool alongY, uint16_t image)
+{
+    return alongY ? TrackBoxImage(T::Track, image, 20, 32, 4, 6, 0, 0) : TrackBoxImage(T::Track, image, 32, 20, 4, 0, 6, 0);
+}
+
+// ---- The tiles of the turns ----------------------------------------------------------------
+
+// One tile of a piece: the image (0 none), its lengths and box offset, the
+// post's segment (kNo none), its support type and extra, the tunnel side
+// (kNo none) and the segments it blocks.
+struct Tile {
+    uint16_t image;
+    uint8_t lx, ly, lz;
+    int8_t bx, by, bz;
+    int8_t post;
+    uint8_t postType;
+    int8_t side;
+    TrackSegmentList blocked;
+};
+constexpr TrackTileRow TileRow(const Tile& t, uint8_t extra, bool plainAtOrigin)
+{
+    TrackTileRow row{};
+    if (t.image != 0) {
+        row.images[0] = TrackBoxImage(T::Track, t.image, t.lx, t.ly, t.lz, t.bx, t.by, t.bz);
+        if (plainAtOrigin && t.bx == 0 && t.by == 0 && t.bz == 0)
+            row.images[0].call = TrackImageCall::Plain;
+    }
+    if (t.post != kNo)
+        row.supports[0] = TrackPost(static_cast<uint8_t>(t.post), t.postType, extra);
+    row.blocked = t.blocked.mask;
+    if (t.side != kNo)
+        row.tunnels[0] = TrackTn(static_cast<uint8_t>(t.side), 6, 0);
+    row.tunnels[1] = kNoTunnel;
+    row.clearance = kClearance;
+    return row;
+}
+template <size_t N>
+constexpr TrackPieceRows<N> TilePiece(const std::array<Tile, 4 * N>& tiles)
+{
+    TrackPieceRows<N> piece{};
+    for (size_t i = 0; i < tiles.size(); ++i)
+        piece.rows[i] = TileRow(tiles[i], kPostExtra, false);
+    return piece;
+}
+
+// The S-bends from their first image, directions 0 and 1 (an image whose
+// box starts at its offset is added plain); directions 2 and 3 run them
+// backwards. Each post has its own extra.
+struct BendTile {
+    uint8_t lx, ly, lz;
+    int8_t bx, by;
+    int8_t post;
+    uint8_t postType, extra;
+    int8_t side;
+    TrackSegmentList blocked;
+};
+constexpr std::array<BendTile, 16> kBendTiles = {{
+    {32, 20, 4, 0, 6, 4, 1, 6, 0, {0, 4, 6, 7}},  // 38 0 0
+    {32, 26, 4, 0, 0, 5, 1, 3, -1, {0, 1, 4, 5, 6, 7}},  // 38 0 1
+    {32, 26, 4, 0, 6, -1, 0, 0, -1, {2, 3, 4, 6, 7, 8}},  // 38 0 2
+    {32, 20, 4, 0, 6, 4, 1, 6, -1, {3, 4, 6, 7}},  // 38 0 3
+    {20, 32, 4, 6, 0, 4, 2, 6, -1, {2, 4, 5, 8}},  // 38 1 0
+    {26, 32, 4, 0, 0, 6, 2, 6, -1, {0, 2, 4, 5, 6, 8}},  // 38 1 1
+    {26, 32, 4, 6, 0, -1, 0, 0, -1, {1, 3, 4, 5, 7, 8}},  // 38 1 2
+    {20, 32, 4, 6, 0, 4, 2, 6, 1, {1, 4, 5, 8}},  // 38 1 3
+    {32, 20, 4, 0, 6, 4, 1, 6, 0, {2, 4, 6, 7}},  // 39 0 0
+    {32, 26, 4, 0, 6, 8, 1, 6, -1, {2, 3, 4, 6, 7, 8}},  // 39 0 1
+    {32, 26, 4, 0, 0, -1, 0, 0, -1, {0, 1, 4, 5, 6, 7}},  // 39 0 2
+    {32, 20, 4, 0, 6, 4, 1, 6, -1, {1, 4, 6, 7}},  // 39 0 3
+    {20, 32, 4, 6, 0, 4, 2, 6, -1, {3, 4, 5, 8}},  // 39 1 0
+    {26, 32, 4, 6, 0, 7, 2, 6, -1, {1, 3, 4, 5, 7, 8}},  // 39 1 1
+    {26, 32, 4, 0, 0, -1, 0, 0, -1, {0, 2, 4, 5, 6, 8}},  // 39 1 2
+    {20, 32, 4, 6, 0, 4, 2, 6, 1, {0, 4, 5, 8}},  // 39 1 3
+}};
+constexpr TrackPieceRows<4> BendPiece(size_t first, uint16_t image)
+{
+    TrackPieceRows<4> piece{};
+    for (size_t i = 0; i < 8; ++i) {
+        const BendTile& b = kBendTiles[first + i];
+        const uint16_t n = static_cast<uint16_t>(image + i);
+        piece.rows[i] = TileRow({n, b.lx, b.ly, b.lz, b.bx, b.by, 0, b.post, b.postType, b.side, b.blocked}, b.extra, true);
+    }
+    return TrackPairDirectionsReversed(piece);
+}
+
+// ---- Quarter turns -------------------------------------------------------------------------
+
+// The seven-tile quarter turn by direction and drawing tile (0, 2, 3, 5, 6):
+// the track box, the box of the banked quarter where it differs (lengths 0:
+// the same), the post (support type), the tunnel side, the segments.
+struct QuarterTile {
+    uint8_t lx, ly;
+    int8_t bx, by;
+    uint8_t bank[6];   // banked: lx, ly, lz, bx, by, bz
+    int8_t post;
+    uint8_t postType;
+    int8_t side;
+    TrackSegmentList blocked;
+};
+constexpr std::array<QuarterTile, 20> kSevenTiles = {{
+    {32, 20, 0, 6, {0, 0, 0, 0, 0, 0}, 4, 1, 0, {2, 4, 6, 7}},  // 0 0
+    {32, 16, 0, 16, {0, 0, 0, 0, 0, 0}, -1, 0, -1, {2, 3, 4, 6, 7, 8}},  // 0 2
+    {16, 16, 0, 0, {0, 0, 0, 0, 0, 0}, -1, 0, -1, {0, 4, 5, 6}},  // 0 3
+    {16, 32, 16, 0, {0, 0, 0, 0, 0, 0}, -1, 0, -1, {1, 3, 4, 5, 7, 8}},  // 0 5
+    {20, 32, 6, 0, {0, 0, 0, 0, 0, 0}, 4, 2, 1, {1, 4, 5, 8}},  // 0 6
+    {20, 32, 6, 0, {0, 0, 0, 0, 0, 0}, 4, 2, -1, {3, 4, 5, 8}},  // 1 0
+    {16, 32, 16, 0, {0, 0, 0, 0, 0, 0}, -1, 0, -1, {1, 3, 4, 5, 7, 8}},  // 1 2
+    {16, 16, 0, 16, {0, 0, 0, 0, 0, 0}, -1, 0, -1, {2, 4, 6, 8}},  // 1 3
+    {32, 16, 0, 0, {0, 0, 0, 0, 0, 0}, -1, 0, -1, {0, 1, 4, 5, 6, 7}},  // 1 5
+    {32, 20, 0, 6, {0, 0, 0, 0, 0, 0}, 4, 1, 0, {0, 4, 6, 7}},  // 1 6
+    {32, 20, 0, 6, {32, 1, 27, 0, 27, 0}, 4, 1, -1, {1, 4, 6, 7}},  // 2 0
+    {32, 16, 0, 0, {32, 16, 2, 0, 0, 27}, -1, 0, -1, {0, 1, 4, 5, 6, 7}},  // 2 2
+    {16, 16, 16, 16, {16, 16, 2, 16, 16, 27}, -1, 0, -1, {3, 4, 7, 8}},  // 2 3
+    {16, 32, 0, 0, {16, 32, 2, 0, 0, 27}, -1, 0, -1, {0, 2, 4, 5, 6, 8}},  // 2 5
+    {20, 32, 6, 0, {1, 32, 27, 27, 0, 0}, 4, 2, -1, {2, 4, 5, 8}},  // 2 6
+    {20, 32, 6, 0, {0, 0, 0, 0, 0, 0}, 4, 2, 1, {0, 4, 5, 8}},  // 3 0
+    {16, 32, 0, 0, {0, 0, 0, 0, 0, 0}, -1, 0, -1, {0, 2, 4, 5, 6, 8}},  // 3 2
+    {16, 16, 16, 0, {0, 0, 0, 0, 0, 0}, -1, 0, -1, {1, 4, 5, 7}},  // 3 3
+    {32, 16, 0, 16, {0, 0, 0, 0, 0, 0}, -1, 0, -1, {2, 3, 4, 6, 7, 8}},  // 3 5
+    {32, 20, 0, 6, {0, 0, 0, 0, 0, 0}, 4, 1, -1, {3, 4, 6, 7}},  // 3 6
+}};
+constexpr std::array<uint8_t, 5> kSevenDrawing = {{0, 2, 3, 5, 6}};
+
+// A quarter turn: its first image, whether it is banked (boxes, and the
+// front layers on the last tile of direction 1 and tile 0 of direction 3),
+// and for the quarters of the two-quarter pieces the extra segment each end
+// blocks, the posts' extras at each end and the tunnels' offsets at each end.
+struct Quarter {
+    uint16_t base;
+    bool banked;
+    uint16_t layerLast1, layerFirst3;
+    bool half;                 // a quarter of a two-quarter piece
+    uint8_t extras[4][2];      // first tile, last tile by direction
+    int16_t offsetFirst, offsetLast;
+};
+// The segment the ends of a two-quarter piece's quarter block beside their own.
+constexpr uint8_t kHalfExtraSegment[4][2] = {{8, 7}, {7, 5}, {5, 6}, {6, 8}};
+
+constexpr TrackTileRow QuarterRow(const Quarter& q, int d, int tile, int last, TrackTileRow row)
+{
+    const bool first = tile == 0;
+    const bool end = tile == last;
+    if (q.banked && d == 1 && end)
+        row.images[1] = EdgeImage(false, q.layerLast1, 27);
+    if (q.banked && d == 3 && first)
+        row.images[1] = EdgeImage(true, q.layerFirst3, 27);
+    if (q.half && (first || end)) {
+        row.blocked = static_cast<uint16_t>(row.blocked | 1u << kHalfExtraSegment[d][end ? 1 : 0]);
+        row.supports[0].extra = q.extras[d][end ? 1 : 0];
+        if (row.tunnels[0].side != kTrackNoTunnel)
+            row.tunnels[0].offset = end ? q.offsetLast : q.offsetFirst;
+    }
+    return row;
+}
+
+constexpr TrackPieceRows<7> SevenQuarter(const Quarter& q)
+{
+    TrackPieceRows<7> piece{};
+    for (int d = 0; d < 4; ++d) {
+        for (int s = 0; s < 7; ++s)
+            piece.rows[d * 7 + s].clearance = kClearance;
+        for (int j = 0; j < 5; ++j) {
+            const QuarterTile& t = kSevenTiles[d * 5 + j];
+            const uint16_t image = static_cast<uint16_t>(q.base + 5 * d + j);
+            Tile tile = {image, t.lx, t.ly, 4, t.bx, t.by, 0, t.post, t.postType, t.side, t.blocked};
+            if (q.banked && t.bank[0] != 0)
+                tile = {image, t.bank[0], t.bank[1], t.bank[2], static_cast<int8_t>(t.bank[3]), static_cast<int8_t>(t.bank[4]),
+                        static_cast<int8_t>(t.bank[5]), t.post, t.postType, t.side, t.blocked};
+            const int s = kSevenDrawing[static_cast<size_t>(j)];
+            piece.rows[d * 7 + s] = QuarterRow(q, d, s, 6, TileRow(tile, kPostExtra, false));
+        }
+    }
+    return piece;
+}
+
+// The four-tile quarter turn: the kernel's layout, with the banked boxes of
+// direction 2.
+constexpr TrackPieceRows<4> FourQuarter(const Quarter& q)
+{
+    TrackPieceRows<4> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0, j = 0; s < 4; ++s) {
+            const TrackQuarterTile& t = kTrackQuarterTurnTiles[static_cast<size_t>(d * 4 + s)];
+            if (t.lx == 0) {
+                piece.rows[d * 4 + s].clearance = kClearance;
+                continue;
+            }
+            const uint16_t image = static_cast<uint16_t>(q.base + 3 * d + j++);
+            Tile tile = {image, t.lx, t.ly, 4, t.bx, t.by, 0, t.post ? int8_t{4} : kNo,
+                         static_cast<uint8_t>(t.lx == 32 ? 1 : 2),
+                         t.tunnelSide == kTrackNoTunnel ? kNo : static_cast<int8_t>(t.tunnelSide), {}};
+            tile.blocked.mask = t.blocked;
+            TrackTileRow row = TileRow(tile, kPostExtra, false);
+            if (q.banked && d == 2)
+                row.images[0] = s == 0 ? EdgeImage(false, image, 27)
+                              : s == 3 ? EdgeImage(true, image, 27)
+                                       : TrackBoxImage(T::Track, image, 16, 16, 2, 0, 0, 27);
+            piece.rows[d * 4 + s] = QuarterRow(q, d, s, 3, row);
+        }
+    return piece;
+}
+
+} // namespace light_track_layout
