@@ -383,6 +383,15 @@ const std::vector<RideTypeScene>& Scenes()
                                     {96, 8, 4, 0}, {126, 2, 8, 0}, {129, 4, 8, 0},  // whole tile, into the shaft
                                     {52, 8, 8, 0}, {158, 6, 6, 0}, {137, 3, 6, 0},  // a raised side, diagonals
                                 }},
+        {0, "ride0", StationAndHill({
+                         {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},     // the turns and an S-bend
+                         {7, 4, 7, 0}, {5, 3, 7, 4}, {8, 2, 7, 12},       // up the steep slope
+                         {18, 7, 9, 0}, {32, 6, 9, 0}, {20, 5, 9, 0},     // into a bank and out
+                     }, true)},
+        {87, "ride87", StationAndHill({
+                          {23, 9, 5, 0}, {45, 5, 5, 0}, {39, 3, 6, 0},    // the banked turns and an S-bend
+                          {24, 7, 8, 0}, {26, 6, 8, 2}, {99, 4, 8, 0},    // a banked hump, a plain piece
+                      })},
     };
     return scenes;
 }
