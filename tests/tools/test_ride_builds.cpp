@@ -122,6 +122,8 @@ const RideBuild kRideBuilds[] = {
     {70, "HOVRDSC1", nullptr},
     {71, "SKEWHSE1", nullptr},
     {74, "BROOKSP1", kHillAndBack},
+    {0, "FENWHIP1", kHillAndBack},
+    {87, "COPSEDR1", kHillAndBack},
 };
 
 // The most a run takes; it ends as soon as the ride is rated, open and ridden.
