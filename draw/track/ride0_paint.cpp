@@ -125,6 +125,66 @@ constexpr auto kBankedQuarter4 = FourQuarter({18867, true, 18879, 18880, false, 
 constexpr auto kBendLeft = BendPiece(0, 18939);
 constexpr auto kBendRight = BendPiece(8, 18947);
 
+// The seven-tile quarter turns that climb or fall: the plain turn's tiles
+// (an image whose box starts at its offset added plain), posts with extra 14,
+// the tunnel at the lower end of type 7 and at the upper of type 8, the
+// clearance 72 (64 on the middle tile). A climb's images run 5 by direction
+// from its first image; a descent's run backwards in each five, directions
+// 1, 2, 3 and 0 taking the four fives in turn. Some tiles of the second set
+// stand in thin boxes of their own.
+struct SlopedBox {
+    uint8_t direction, sequence;
+    uint8_t lx, ly, lz;
+    int8_t bx, by;
+};
+constexpr uint8_t kSlopedExtra = 14;
+constexpr uint8_t kSlopedClearance = 72;
+constexpr uint8_t kSlopedMiddleClearance = 64;
+template <size_t B>
+constexpr TrackPieceRows<7> SlopedSevenQuarter(uint16_t first, bool descending, const std::array<SlopedBox, B>& boxes)
+{
+    TrackPieceRows<7> piece{};
+    for (int d = 0; d < 4; ++d) {
+        for (int s = 0; s < 7; ++s)
+            piece.rows[d * 7 + s].clearance = kSlopedClearance;
+        for (int j = 0; j < 5; ++j) {
+            const QuarterTile& t = kSevenTiles[d * 5 + j];
+            const uint16_t image = descending ? static_cast<uint16_t>(first + 5 * ((d + 3) & 3) + 4 - j)
+                                              : static_cast<uint16_t>(first + 5 * d + j);
+            const int s = kSevenDrawing[static_cast<size_t>(j)];
+            TrackTileRow row = TileRow({image, t.lx, t.ly, 4, t.bx, t.by, 0, t.post, t.postType, t.side, t.blocked},
+                                       kSlopedExtra, true);
+            for (const SlopedBox& b : boxes)
+                if (b.direction == d && b.sequence == s)
+                    row.images[0] = TrackBoxImage(T::Track, image, b.lx, b.ly, b.lz, b.bx, b.by, 0);
+            if (row.tunnels[0].side != kTrackNoTunnel) {
+                const bool lower = descending ? s == 6 : s == 0;
+                row.tunnels[0].type = lower ? 7 : 8;
+                row.tunnels[0].offset = lower ? -8 : 8;
+            }
+            row.clearance = s == 3 ? kSlopedMiddleClearance : kSlopedClearance;
+            piece.rows[d * 7 + s] = row;
+        }
+    }
+    return piece;
+}
+constexpr std::array<SlopedBox, 0> kNoSlopedBoxes = {};
+// The thin boxes of the second set's climb and descent (direction 2's alike).
+constexpr std::array<SlopedBox, 7> kSecondClimbBoxes = {{
+    {1, 5, 32, 1, 35, 0, 27}, {1, 6, 32, 1, 35, 0, 27},
+    {2, 0, 32, 1, 35, 0, 27}, {2, 2, 1, 1, 35, 30, 30}, {2, 3, 1, 1, 35, 30, 30}, {2, 5, 1, 1, 35, 30, 30},
+    {2, 6, 1, 32, 35, 27, 0},
+}};
+constexpr std::array<SlopedBox, 7> kSecondDescentBoxes = {{
+    {2, 0, 32, 1, 35, 0, 27}, {2, 2, 1, 1, 35, 30, 30}, {2, 3, 1, 1, 35, 30, 30}, {2, 5, 1, 1, 35, 30, 30},
+    {2, 6, 1, 32, 35, 27, 0},
+    {3, 0, 1, 32, 35, 27, 0}, {3, 2, 1, 32, 35, 27, 0},
+}};
+constexpr auto kClimb7 = SlopedSevenQuarter(18955, false, kNoSlopedBoxes);
+constexpr auto kDescent7 = SlopedSevenQuarter(18975, true, kNoSlopedBoxes);
+constexpr auto kSecondClimb7 = SlopedSevenQuarter(19305, false, kSecondClimbBoxes);
+constexpr auto kSecondDescent7 = SlopedSevenQuarter(19325, true, kSecondDescentBoxes);
+
 // ---- The map -----------------------------------------------------------------------------------
 
 template <const auto& Piece>
@@ -160,7 +220,15 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
         .Draw(43, Rows<kQuarter4>)
         .DrawAs(42, 43, 1, kTrackOrderQuarter)
         .Draw(45, Rows<kBankedQuarter4>)
-        .DrawAs(44, 45, 1, kTrackOrderQuarter);
+        .DrawAs(44, 45, 1, kTrackOrderQuarter)
+        .Draw(35, Rows<kClimb7>)
+        .DrawAs(36, 35, 1, kTrackOrderSeven)
+        .Draw(37, Rows<kDescent7>)
+        .DrawAs(34, 37, 1, kTrackOrderSeven)
+        .Draw(222, Rows<kSecondClimb7>)
+        .DrawAs(223, 222, 1, kTrackOrderSeven)
+        .Draw(224, Rows<kSecondDescent7>)
+        .DrawAs(221, 224, 1, kTrackOrderSeven);
     return map;
 }
 constexpr auto kRide0PaintMap = MakeMap();
@@ -168,7 +236,8 @@ constexpr auto kRide0PaintMap = MakeMap();
 constexpr auto kRide87PaintMap = TrackPaintMap<kTrackTypes>().DrawAsIn(kRide0PaintMap).Erase({209, 210});
 
 constexpr TrackImageRange kRide0Images[] = {
-    {18777, 18954},              // the pieces
+    {18777, 18994},              // the pieces
+    {19305, 19344},              // the second set's sloped turns
     {19083, 19098},              // their chain-lift pictures
     kTrackStationEdgeImages,
     {22465, 22466},              // the station floor

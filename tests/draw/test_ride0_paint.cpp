@@ -1,7 +1,8 @@
 // Ride types 0 and 87's painters through the recording session: the two
 // tables over one set of painters, the stations and their neighbour test,
 // the one-tile pieces with their chain-lift pictures, tall boxes and
-// partners drawn turned by two, the quarter turns and the S-bends.
+// partners drawn turned by two, the quarter turns (level, banked, climbing
+// and falling) and the S-bends.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -252,6 +253,45 @@ TEST_F(Ride0PaintTest, FourTileTurnsAndSBends)
          {"W 18876+0 20,32,4 @6,0,0", "W 18880+0 1,32,27 @27,0,0", "Post seg4 type2 extra6",
           "Tunnel side1 type6 +0"},
          48 + 32, Blocked({0, 4, 5, 8})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(0, c);
+}
+
+TEST_F(Ride0PaintTest, SlopedSevenTileQuarterTurns)
+{
+    const TrackPaintCase cases[] = {
+        {"35's lower end: tunnel type 7, post extra 14", 35, 0, 0, {},
+         {"W 18955+0 32,20,4 @0,6,0", "Post seg4 type1 extra14", "Tunnel side0 type7 -8"}, 48 + 72,
+         Blocked({2, 4, 6, 7})},
+        {"... its upper end type 8", 35, 0, 6, {},
+         {"W 18959+0 20,32,4 @6,0,0", "Post seg4 type2 extra14", "Tunnel side1 type8 +8"}, 48 + 72,
+         Blocked({1, 4, 5, 8})},
+        {"... its middle tile plain, clearing 64", 35, 0, 3, {}, {"P 18957+0 16,16,4 @0,0"}, 48 + 64,
+         Blocked({0, 4, 5, 6})},
+        {"sequence 1 only clears 72", 37, 2, 1, {}, {}, 48 + 72, 0},
+        {"... so does sequence 4", 224, 1, 4, {}, {}, 48 + 72, 0},
+        {"37's upper end is its first tile, its images backwards", 37, 0, 0, {.chain = true},
+         {"W 18994+0 32,20,4 @0,6,0", "Post seg4 type1 extra14", "Tunnel side0 type8 +8"}, 48 + 72,
+         Blocked({2, 4, 6, 7})},
+        {"... direction 1 takes the first five", 37, 1, 6, {},
+         {"W 18975+0 32,20,4 @0,6,0", "Post seg4 type1 extra14", "Tunnel side0 type7 -8"}, 48 + 72,
+         Blocked({0, 4, 6, 7})},
+        {"36 in direction 0, sequence 0 is 35's last tile of direction 1", 36, 0, 0, {},
+         {"W 18964+0 32,20,4 @0,6,0", "Post seg4 type1 extra14", "Tunnel side0 type8 +8"}, 48 + 72,
+         Blocked({0, 4, 6, 7})},
+        {"221 in direction 3, sequence 2 is 224's tile 5 of direction 0", 221, 3, 2, {},
+         {"W 19341+0 16,32,4 @16,0,0"}, 48 + 72, Blocked({1, 3, 4, 5, 7, 8})},
+        {"224's thin box where 37 draws plain", 224, 3, 2, {}, {"W 19338+0 1,32,35 @27,0,0"}, 48 + 72,
+         Blocked({0, 2, 4, 5, 6, 8})},
+        {"... 37's tile", 37, 3, 2, {}, {"P 18988+0 16,32,4 @0,0"}, 48 + 72, Blocked({0, 2, 4, 5, 6, 8})},
+        {"222's middle tiles in direction 2 in a post-thin box", 222, 2, 3, {}, {"W 19317+0 1,1,35 @30,30,0"},
+         48 + 64, Blocked({3, 4, 7, 8})},
+        {"... its tile 5 of direction 1 in the front box", 222, 1, 5, {}, {"W 19313+0 32,1,35 @0,27,0"}, 48 + 72,
+         Blocked({0, 1, 4, 5, 6, 7})},
+        {"223 is 222 mirrored", 223, 0, 0, {},
+         {"W 19314+0 32,1,35 @0,27,0", "Post seg4 type1 extra14", "Tunnel side0 type8 +8"}, 48 + 72,
+         Blocked({0, 4, 6, 7})},
     };
     for (const TrackPaintCase& c : cases)
         ExpectCase(0, c);
