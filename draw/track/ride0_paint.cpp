@@ -185,6 +185,66 @@ constexpr auto kDescent7 = SlopedSevenQuarter(18975, true, kNoSlopedBoxes);
 constexpr auto kSecondClimb7 = SlopedSevenQuarter(19305, false, kSecondClimbBoxes);
 constexpr auto kSecondDescent7 = SlopedSevenQuarter(19325, true, kSecondDescentBoxes);
 
+// The four-tile quarter turns that climb or fall draw only their end tiles:
+// plain images set in across the track, posts with extra 14 (16 on the last
+// tile of a climb's direction 2), the tunnels as the seven-tile slopes', the
+// clearance 72; the middle tiles only clear 56. Images two by direction from
+// the first; some tiles of the second set stand in thin boxes.
+struct SlopedEnd {
+    bool alongY;
+    TrackSegmentList blocked;
+    int8_t side;
+};
+constexpr std::array<SlopedEnd, 8> kSlopedEnds = {{
+    {false, {2, 4, 6, 7}, 0}, {true, {1, 4, 5, 8}, 1},    // direction 0: first, last tile
+    {true, {3, 4, 5, 8}, kNo}, {false, {0, 4, 6, 7}, 0},  // 1
+    {false, {1, 4, 6, 7}, kNo}, {true, {2, 4, 5, 8}, kNo}, // 2
+    {true, {0, 4, 5, 8}, 1}, {false, {3, 4, 6, 7}, kNo},   // 3
+}};
+constexpr uint8_t kSlopedQuarterMiddleClearance = 56;
+constexpr uint8_t kSlopedClimbLastExtra = 16;
+template <size_t B>
+constexpr TrackPieceRows<4> SlopedFourQuarter(uint16_t first, bool descending, const std::array<SlopedBox, B>& boxes)
+{
+    TrackPieceRows<4> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 4; ++s) {
+            TrackTileRow& row = piece.rows[d * 4 + s];
+            if (s == 1 || s == 2) {
+                row.clearance = kSlopedQuarterMiddleClearance;
+                continue;
+            }
+            const bool last = s == 3;
+            const SlopedEnd& e = kSlopedEnds[static_cast<size_t>(d * 2 + (last ? 1 : 0))];
+            const uint16_t image = static_cast<uint16_t>(first + 2 * d + (last ? 1 : 0));
+            row.images[0] = e.alongY ? TrackPlainImage(T::Track, image, 6, 0, 20, 32, 4)
+                                     : TrackPlainImage(T::Track, image, 0, 6, 32, 20, 4);
+            for (const SlopedBox& b : boxes)
+                if (b.direction == d && b.sequence == s)
+                    row.images[0] = TrackAt(TrackBoxImage(T::Track, image, b.lx, b.ly, b.lz, b.bx, b.by, 0),
+                                            e.alongY ? 6 : 0, e.alongY ? 0 : 6);
+            const uint16_t extra = !descending && d == 2 && last ? kSlopedClimbLastExtra : kSlopedExtra;
+            row.supports[0] = TrackPost(4, e.alongY ? 2 : 1, extra);
+            row.blocked = e.blocked.mask;
+            if (e.side != kNo) {
+                const bool lower = descending ? last : !last;
+                row.tunnels[0] = TrackTn(static_cast<uint8_t>(e.side), lower ? 7 : 8, lower ? -8 : 8);
+            }
+            row.clearance = kSlopedClearance;
+        }
+    return piece;
+}
+constexpr std::array<SlopedBox, 3> kSecondQuarterClimbBoxes = {{
+    {1, 3, 32, 1, 35, 0, 27}, {2, 0, 32, 1, 35, 0, 27}, {2, 3, 1, 32, 35, 27, 0},
+}};
+constexpr std::array<SlopedBox, 3> kSecondQuarterDescentBoxes = {{
+    {2, 0, 32, 1, 35, 0, 27}, {2, 3, 1, 32, 35, 27, 0}, {3, 0, 1, 32, 35, 27, 0},
+}};
+constexpr auto kClimb4 = SlopedFourQuarter(18995, false, kNoSlopedBoxes);
+constexpr auto kDescent4 = SlopedFourQuarter(19003, true, kNoSlopedBoxes);
+constexpr auto kSecondClimb4 = SlopedFourQuarter(19345, false, kSecondQuarterClimbBoxes);
+constexpr auto kSecondDescent4 = SlopedFourQuarter(19353, true, kSecondQuarterDescentBoxes);
+
 // ---- The map -----------------------------------------------------------------------------------
 
 template <const auto& Piece>
@@ -228,7 +288,15 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
         .Draw(222, Rows<kSecondClimb7>)
         .DrawAs(223, 222, 1, kTrackOrderSeven)
         .Draw(224, Rows<kSecondDescent7>)
-        .DrawAs(221, 224, 1, kTrackOrderSeven);
+        .DrawAs(221, 224, 1, kTrackOrderSeven)
+        .Draw(47, Rows<kClimb4>)
+        .DrawAs(48, 47, 1, kTrackOrderQuarter)
+        .Draw(49, Rows<kDescent4>)
+        .DrawAs(46, 49, 1, kTrackOrderQuarter)
+        .Draw(218, Rows<kSecondClimb4>)
+        .DrawAs(219, 218, 1, kTrackOrderQuarter)
+        .Draw(220, Rows<kSecondDescent4>)
+        .DrawAs(217, 220, 1, kTrackOrderQuarter);
     return map;
 }
 constexpr auto kRide0PaintMap = MakeMap();
@@ -236,8 +304,8 @@ constexpr auto kRide0PaintMap = MakeMap();
 constexpr auto kRide87PaintMap = TrackPaintMap<kTrackTypes>().DrawAsIn(kRide0PaintMap).Erase({209, 210});
 
 constexpr TrackImageRange kRide0Images[] = {
-    {18777, 18994},              // the pieces
-    {19305, 19344},              // the second set's sloped turns
+    {18777, 19010},              // the pieces
+    {19305, 19360},              // the second set's sloped turns
     {19083, 19098},              // their chain-lift pictures
     kTrackStationEdgeImages,
     {22465, 22466},              // the station floor

@@ -297,4 +297,35 @@ TEST_F(Ride0PaintTest, SlopedSevenTileQuarterTurns)
         ExpectCase(0, c);
 }
 
+TEST_F(Ride0PaintTest, SlopedFourTileQuarterTurns)
+{
+    const TrackPaintCase cases[] = {
+        {"47's first tile: a plain image set in, the lower tunnel", 47, 0, 0, {},
+         {"P 18995+0 32,20,4 @0,6", "Post seg4 type1 extra14", "Tunnel side0 type7 -8"}, 48 + 72,
+         Blocked({2, 4, 6, 7})},
+        {"... its last tile the upper", 47, 0, 3, {.chain = true},
+         {"P 18996+0 20,32,4 @6,0", "Post seg4 type2 extra14", "Tunnel side1 type8 +8"}, 48 + 72,
+         Blocked({1, 4, 5, 8})},
+        {"the middle tiles only clear 56", 47, 0, 1, {}, {}, 48 + 56, 0},
+        {"... in every piece", 220, 3, 2, {}, {}, 48 + 56, 0},
+        {"48 in direction 1, sequence 0 is 47's last tile of direction 2: extra 16", 48, 1, 0, {},
+         {"P 19000+0 20,32,4 @6,0", "Post seg4 type2 extra16"}, 48 + 72, Blocked({2, 4, 5, 8})},
+        {"46 in direction 1, sequence 0 is 49's: extra 14", 46, 1, 0, {},
+         {"P 19008+0 20,32,4 @6,0", "Post seg4 type2 extra14"}, 48 + 72, Blocked({2, 4, 5, 8})},
+        {"49's first tile is its upper end", 49, 3, 0, {},
+         {"P 19009+0 20,32,4 @6,0", "Post seg4 type2 extra14", "Tunnel side1 type8 +8"}, 48 + 72,
+         Blocked({0, 4, 5, 8})},
+        {"220's thin box in direction 3", 220, 3, 0, {},
+         {"W 19359+0 1,32,35 @27,0,0 from6,0", "Post seg4 type2 extra14", "Tunnel side1 type8 +8"}, 48 + 72,
+         Blocked({0, 4, 5, 8})},
+        {"218's in direction 1's last tile", 218, 1, 3, {},
+         {"W 19348+0 32,1,35 @0,27,0 from0,6", "Post seg4 type1 extra14", "Tunnel side0 type8 +8"}, 48 + 72,
+         Blocked({0, 4, 6, 7})},
+        {"217 is 220 mirrored", 217, 1, 0, {},
+         {"W 19358+0 1,32,35 @27,0,0 from6,0", "Post seg4 type2 extra14"}, 48 + 72, Blocked({2, 4, 5, 8})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(0, c);
+}
+
 } // namespace
