@@ -245,6 +245,22 @@ constexpr auto kDescent4 = SlopedFourQuarter(19003, true, kNoSlopedBoxes);
 constexpr auto kSecondClimb4 = SlopedFourQuarter(19345, false, kSecondQuarterClimbBoxes);
 constexpr auto kSecondDescent4 = SlopedFourQuarter(19353, true, kSecondQuarterDescentBoxes);
 
+// The half turns: two quarters, the second 8 above or below the first, on
+// the banked quarters' boxes with their front layers; each quarter's ends
+// block one segment more, their posts' extras and tunnels' offsets by end.
+constexpr auto kHalfUp4 = TrackHalfTurn(
+    TrackRuns(FourQuarter({19011, true, 19023, 19024, true, {{8, 12}, {8, 15}, {9, 14}, {11, 12}}, 0, 8})), false,
+    kTrackOrderQuarter);
+constexpr auto kHalfDown4 = TrackHalfTurn(
+    TrackRuns(FourQuarter({19025, true, 19037, 19038, true, {{12, 8}, {12, 8}, {12, 8}, {15, 8}}, 8, 0})), false,
+    kTrackOrderQuarter);
+constexpr auto kHalfUp7 = TrackHalfTurn(
+    TrackRuns(SevenQuarter({19039, true, 19059, 19060, true, {{7, 13}, {7, 13}, {7, 13}, {7, 13}}, 0, 8})), false,
+    kTrackOrderSeven);
+constexpr auto kHalfDown7 = TrackHalfTurn(
+    TrackRuns(SevenQuarter({19061, true, 19081, 19082, true, {{13, 7}, {13, 7}, {13, 7}, {13, 7}}, 8, 0})), false,
+    kTrackOrderSeven);
+
 // ---- The map -----------------------------------------------------------------------------------
 
 template <const auto& Piece>
@@ -296,7 +312,15 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
         .Draw(218, Rows<kSecondClimb4>)
         .DrawAs(219, 218, 1, kTrackOrderQuarter)
         .Draw(220, Rows<kSecondDescent4>)
-        .DrawAs(217, 220, 1, kTrackOrderQuarter);
+        .DrawAs(217, 220, 1, kTrackOrderQuarter)
+        .Draw(88, Rows<kHalfUp4>)
+        .DrawAs(89, 88, 0, kTrackOrderHalfHelixSmall)
+        .Draw(90, Rows<kHalfDown4>)
+        .DrawAs(87, 90, 0, kTrackOrderHalfHelixSmall)
+        .Draw(92, Rows<kHalfUp7>)
+        .DrawAs(93, 92, 0, kTrackOrderHalfHelixLarge)
+        .Draw(94, Rows<kHalfDown7>)
+        .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge);
     return map;
 }
 constexpr auto kRide0PaintMap = MakeMap();
@@ -304,7 +328,7 @@ constexpr auto kRide0PaintMap = MakeMap();
 constexpr auto kRide87PaintMap = TrackPaintMap<kTrackTypes>().DrawAsIn(kRide0PaintMap).Erase({209, 210});
 
 constexpr TrackImageRange kRide0Images[] = {
-    {18777, 19010},              // the pieces
+    {18777, 19082},              // the pieces
     {19305, 19360},              // the second set's sloped turns
     {19083, 19098},              // their chain-lift pictures
     kTrackStationEdgeImages,

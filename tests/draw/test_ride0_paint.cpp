@@ -2,7 +2,7 @@
 // tables over one set of painters, the stations and their neighbour test,
 // the one-tile pieces with their chain-lift pictures, tall boxes and
 // partners drawn turned by two, the quarter turns (level, banked, climbing
-// and falling) and the S-bends.
+// and falling), the half turns and the S-bends.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -323,6 +323,45 @@ TEST_F(Ride0PaintTest, SlopedFourTileQuarterTurns)
          Blocked({0, 4, 6, 7})},
         {"217 is 220 mirrored", 217, 1, 0, {},
          {"W 19358+0 1,32,35 @27,0,0 from6,0", "Post seg4 type2 extra14"}, 48 + 72, Blocked({2, 4, 5, 8})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(0, c);
+}
+
+TEST_F(Ride0PaintTest, HalfTurns)
+{
+    const TrackPaintCase cases[] = {
+        {"88's first tile: extra 8, one segment more", 88, 0, 0, {},
+         {"W 19011+0 32,20,4 @0,6,0", "Post seg4 type1 extra8", "Tunnel side0 type6 +0"}, 48 + 32,
+         Blocked({2, 4, 6, 7, 8})},
+        {"... the first quarter's end: the tunnel 8 up", 88, 0, 3, {},
+         {"W 19013+0 20,32,4 @6,0,0", "Post seg4 type2 extra12", "Tunnel side1 type6 +8"}, 48 + 32,
+         Blocked({1, 4, 5, 7, 8})},
+        {"88 in direction 1, sequence 0 is its direction 0's sequence 4", 88, 1, 0, {},
+         {"W 19014+0 20,32,4 @6,0,0", "Post seg4 type2 extra8"}, 48 + 32, Blocked({3, 4, 5, 7, 8})},
+        {"88 in direction 3 continues with quarter 0, its tunnel too", 88, 3, 4, {},
+         {"W 19011+0 32,20,4 @0,6,0", "Post seg4 type1 extra8", "Tunnel side0 type6 +0"}, 48 + 32,
+         Blocked({2, 4, 6, 7, 8})},
+        {"89's first tile is 88's last, with the front layer", 89, 0, 0, {.chain = true},
+         {"W 19016+0 32,20,4 @0,6,0", "W 19023+0 32,1,27 @0,27,0", "Post seg4 type1 extra15",
+          "Tunnel side0 type6 +8"},
+         48 + 32, Blocked({0, 4, 5, 6, 7})},
+        {"tile 1 of a quarter only clears", 90, 2, 5, {}, {}, 48 + 32, 0},
+        {"90's quarter 3 starts with its front layer", 90, 3, 0, {},
+         {"W 19034+0 20,32,4 @6,0,0", "W 19038+0 1,32,27 @27,0,0", "Post seg4 type2 extra15",
+          "Tunnel side1 type6 +8"},
+         48 + 32, Blocked({0, 4, 5, 6, 8})},
+        {"92's quarter 2 lies 27 up in its middle", 92, 2, 3, {}, {"W 19051+0 16,16,2 @16,16,27"}, 48 + 32,
+         Blocked({3, 4, 7, 8})},
+        {"93 in direction 2, sequence 6 is 92's sequence 7: quarter 3's first tile", 93, 2, 6, {},
+         {"W 19054+0 20,32,4 @6,0,0", "W 19060+0 1,32,27 @27,0,0", "Post seg4 type2 extra7",
+          "Tunnel side1 type6 +0"},
+         48 + 32, Blocked({0, 4, 5, 6, 8})},
+        {"tile 4 of a seven-tile quarter only clears", 94, 0, 11, {}, {}, 48 + 32, 0},
+        {"94's last tile: extra 7", 94, 0, 13, {},
+         {"W 19070+0 32,20,4 @0,6,0", "W 19081+0 32,1,27 @0,27,0", "Post seg4 type1 extra7",
+          "Tunnel side0 type6 +0"},
+         48 + 32, Blocked({0, 4, 5, 6, 7})},
     };
     for (const TrackPaintCase& c : cases)
         ExpectCase(0, c);
