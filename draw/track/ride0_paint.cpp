@@ -261,6 +261,66 @@ constexpr auto kHalfDown7 = TrackHalfTurn(
     TrackRuns(SevenQuarter({19061, true, 19081, 19082, true, {{13, 7}, {13, 7}, {13, 7}, {13, 7}}, 8, 0})), false,
     kTrackOrderSeven);
 
+// ---- Tables: the tall pieces and the kinked slopes ----------------------------------------------
+
+// 96 and 98 fill the tile: the image and image + 4 in a flat box 99 above,
+// every segment, no post, up to two tunnels, the clearance 104.
+struct TallTile {
+    uint16_t image;
+    TrackTunnel tunnels[2];
+};
+constexpr TrackPieceRows<1> TallPiece(const std::array<TallTile, 4>& tiles)
+{
+    TrackPieceRows<1> piece{};
+    for (int d = 0; d < 4; ++d) {
+        const TallTile& t = tiles[static_cast<size_t>(d)];
+        TrackTileRow& row = piece.rows[d];
+        row.images[0] = TrackBoxImage(T::Track, t.image, 28, 28, 4, 2, 2, 0);
+        row.images[1] = TrackBoxImage(T::Track, static_cast<uint16_t>(t.image + 4), 28, 28, 2, 2, 2, 99);
+        row.blocked = kSegmentsAll;
+        row.tunnels[0] = t.tunnels[0];
+        row.tunnels[1] = t.tunnels[1];
+        row.clearance = 104;
+    }
+    return piece;
+}
+constexpr auto kTall96 = TallPiece({{
+    {18923, {TrackTn(0, 7, -8), TrackTn(1, 7, 56)}},
+    {18924, {TrackTn(0, 8, 56), kNoTunnel}},
+    {18925, {kNoTunnel, kNoTunnel}},
+    {18926, {TrackTn(1, 7, -8), kNoTunnel}},
+}});
+constexpr auto kTall98 = TallPiece({{
+    {18931, {TrackTn(0, 7, 56), TrackTn(1, 7, -8)}},
+    {18932, {TrackTn(0, 8, -8), kNoTunnel}},
+    {18933, {kNoTunnel, kNoTunnel}},
+    {18934, {TrackTn(1, 7, 56), kNoTunnel}},
+}});
+
+// 110 and 111: tunnels 8 below the height at one end and 8 above at the
+// other, a checkered post with extra 14, the clearance 56; some directions'
+// images stand in the tall box 35 high.
+constexpr TrackPieceRows<1> KinkPiece(uint16_t first, uint8_t tallDirections)
+{
+    constexpr TrackTunnel kTunnels[4] = {TrackTn(0, 7, -8), TrackTn(1, 8, 8), TrackTn(0, 8, 8), TrackTn(1, 7, -8)};
+    TrackPieceRows<1> piece{};
+    for (int d = 0; d < 4; ++d) {
+        const bool y = (d & 1) != 0;
+        const uint16_t image = static_cast<uint16_t>(first + d);
+        TrackTileRow& row = piece.rows[d];
+        row.images[0] = (tallDirections & (1u << d)) != 0 ? EdgeImage(y, image, 35) : TrackBox(y, image);
+        row.supports[0] = TrackCheckeredPost(4, PostType(d), 14);
+        row.blocked = TrackSegmentsAlong(d);
+        row.tunnels[0] = kTunnels[d];
+        row.clearance = 56;
+    }
+    return piece;
+}
+constexpr auto kKink110 = KinkPiece(19261, 0x2);
+constexpr auto kKink111 = KinkPiece(19265, 0x4);
+
+constexpr TrackPaintGroup kTracksideGroup = TrackSameGroup(PaintTrackside<18777>);
+
 // ---- The map -----------------------------------------------------------------------------------
 
 template <const auto& Piece>
@@ -320,7 +380,16 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
         .Draw(92, Rows<kHalfUp7>)
         .DrawAs(93, 92, 0, kTrackOrderHalfHelixLarge)
         .Draw(94, Rows<kHalfDown7>)
-        .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge);
+        .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge)
+        .Draw(96, Rows<kTall96>)
+        .DrawAs(97, 96, 1)
+        .Draw(98, Rows<kTall98>)
+        .DrawAs(95, 98, 1)
+        .Draw(110, Rows<kKink110>)
+        .DrawAs(116, 110, 2)
+        .Draw(111, Rows<kKink111>)
+        .DrawAs(115, 111, 2)
+        .Draw(114, kTracksideGroup);
     return map;
 }
 constexpr auto kRide0PaintMap = MakeMap();
@@ -329,10 +398,13 @@ constexpr auto kRide87PaintMap = TrackPaintMap<kTrackTypes>().DrawAsIn(kRide0Pai
 
 constexpr TrackImageRange kRide0Images[] = {
     {18777, 19082},              // the pieces
+    {19261, 19268},              // the kinked slopes
     {19305, 19360},              // the second set's sloped turns
     {19083, 19098},              // their chain-lift pictures
     kTrackStationEdgeImages,
     {22465, 22466},              // the station floor
+    {22471, 22471},              // the floor under track type 114
+    {25662, 25673},              // its trackside images
 };
 
 } // namespace

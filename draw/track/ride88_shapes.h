@@ -3,15 +3,18 @@
 // S-bends, the seven-tile and four-tile quarter turns plain and banked (the
 // banked ones stand their direction-2 images in edge boxes or lids 27 above
 // the track, with a front layer on the last tile of direction 1 and the
-// first of direction 3), and the quarters of the two-quarter pieces. Each
-// ride type gives its images.
+// first of direction 3), the quarters of the two-quarter pieces and track
+// type 114's device. Each ride type gives its images.
 #pragma once
 
 #include <array>
 #include <cstddef>
 
+#include "draw/paint_session.h"
+#include "draw/supports.h"
 #include "draw/track/ride7_shapes.h"
 #include "draw/track/track_kernel.h"
+#include "draw/tunnels.h"
 
 namespace light_track_layout {
 
@@ -228,6 +231,31 @@ constexpr TrackPieceRows<4> FourQuarter(const Quarter& q)
             piece.rows[d * 4 + s] = QuarterRow(q, d, s, 3, row);
         }
     return piece;
+}
+
+// ---- Track type 114 ------------------------------------------------------------------------
+
+// The tunnel first, a fixed floor over the tile, two posts, every segment,
+// the thin track 3 up (AlongX, and the next image along y), then the
+// trackside device 3 up.
+template <uint16_t AlongX>
+void PaintTrackside(const MapElement* element, int direction, int height, int)
+{
+    const bool alongY = (direction & 1) != 0;
+    const uint16_t h = static_cast<uint16_t>(height);
+    const uint32_t supports = g_aTrackColours[TrackColour::Supports];
+    PaintPushTunnel(alongY ? 1 : 0, h, 6, 0);
+    PaintAddImage(0x20000000u | 22471, h, 0, 0, 32, 32, 2);
+    PaintSupportPost(h, alongY ? 6 : 5, PostType(direction), supports, kPostExtra);
+    PaintSupportPost(h, alongY ? 7 : 8, PostType(direction), supports, kPostExtra);
+    TrackBlockSegments(kSegmentsAll);
+    const uint32_t track = g_aTrackColours[TrackColour::Track];
+    if (alongY)
+        PaintAddImageWithBox(track | (AlongX + 1u), h, 0, 0, 20, 32, 1, 6, 0, 3);
+    else
+        PaintAddImageWithBox(track | AlongX, h, 0, 0, 32, 20, 1, 0, 6, 3);
+    TrackPaintSignal(kTrackSignalImages[static_cast<size_t>(direction & 3)], element, height + 3);
+    TrackRaiseGeneralSupport(height, 48);
 }
 
 } // namespace light_track_layout

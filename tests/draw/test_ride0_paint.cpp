@@ -2,7 +2,8 @@
 // tables over one set of painters, the stations and their neighbour test,
 // the one-tile pieces with their chain-lift pictures, tall boxes and
 // partners drawn turned by two, the quarter turns (level, banked, climbing
-// and falling), the half turns and the S-bends.
+// and falling), the half turns, the S-bends, the tall pieces, the kinked
+// slopes and the trackside device.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -365,6 +366,46 @@ TEST_F(Ride0PaintTest, HalfTurns)
     };
     for (const TrackPaintCase& c : cases)
         ExpectCase(0, c);
+}
+
+TEST_F(Ride0PaintTest, TallPiecesKinkedSlopesAndTheTracksideDevice)
+{
+    const TrackPaintCase cases[] = {
+        {"97 in direction 3 is 96's direction 0: two tunnels, no post", 97, 3, 0, {.chain = true},
+         {"W 18923+0 28,28,4 @2,2,0", "W 18927+0 28,28,2 @2,2,99", "Tunnel side0 type7 -8", "Tunnel side1 type7 +56"},
+         48 + 104, kAll},
+        {"96 in direction 2 records none", 96, 2, 0, {},
+         {"W 18925+0 28,28,4 @2,2,0", "W 18929+0 28,28,2 @2,2,99"}, 48 + 104, kAll},
+        {"98 in direction 0: its tunnels the other way", 98, 0, 0, {},
+         {"W 18931+0 28,28,4 @2,2,0", "W 18935+0 28,28,2 @2,2,99", "Tunnel side0 type7 +56", "Tunnel side1 type7 -8"},
+         48 + 104, kAll},
+        {"95 in direction 0 is 98's direction 1", 95, 0, 0, {},
+         {"W 18932+0 28,28,4 @2,2,0", "W 18936+0 28,28,2 @2,2,99", "Tunnel side0 type8 -8"}, 48 + 104, kAll},
+        {"110 in direction 1 in the tall box", 110, 1, 0, {},
+         {"W 19262+0 1,32,35 @27,0,0", "Checkered seg4 type2 extra14", "Tunnel side1 type8 +8"}, 48 + 56, kAlongY},
+        {"116 in direction 0 is 110's direction 2", 116, 0, 0, {.tileX = 96},
+         {"W 19263+0 32,20,4 @0,6,0", "Checkered seg4 type1 extra14", "Tunnel side0 type8 +8"}, 48 + 56, kAlongX},
+        {"115 in direction 0 is 111's direction 2, in the tall box", 115, 0, 0, {},
+         {"W 19267+0 32,1,35 @0,27,0", "Checkered seg4 type1 extra14", "Tunnel side0 type8 +8"}, 48 + 56, kAlongX},
+        {"111 in direction 3", 111, 3, 0, {},
+         {"W 19268+0 20,32,4 @6,0,0", "Checkered seg4 type2 extra14", "Tunnel side1 type7 -8"}, 48 + 56, kAlongY},
+        {"the trackside device after a vehicle passed: the signal's second picture", 114, 0, 0, {.byte5 = 0x30},
+         {"Tunnel side0 type6 +0", "P 22471+0 32,32,2 @0,0", "Post seg5 type1 extra6", "Post seg8 type1 extra6",
+          "W 18777+0 32,20,1 @0,6,3", "P 25670+3 1,1,20 @26,0", "P 25670+3 1,1,20 @26,31",
+          "P 25668+3 1,1,20 @6,0"},
+         48 + 48, kAll},
+        {"... byte 5 at 15 is the first picture", 114, 3, 15, {},
+         {"Tunnel side1 type6 +0", "P 22471+0 32,32,2 @0,0", "Post seg6 type2 extra6", "Post seg7 type2 extra6",
+          "W 18778+0 20,32,1 @6,0,3", "P 25673+3 1,1,20 @0,26", "P 25673+3 1,1,20 @31,26",
+          "P 25663+3 1,1,20 @31,6"},
+         48 + 48, kAll},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(0, c);
+    // The floor under the device keeps its own id, whatever the colour words.
+    const TrackPaintResult r = Paint(0, 114, 2);
+    ASSERT_GE(r.images.size(), 1u);
+    EXPECT_EQ(r.images[0], 0x20000000u | 22471);
 }
 
 } // namespace
