@@ -261,6 +261,12 @@ constexpr auto kHalfDown7 = TrackHalfTurn(
     TrackRuns(SevenQuarter({19061, true, 19081, 19082, true, {{13, 7}, {13, 7}, {13, 7}, {13, 7}}, 8, 0})), false,
     kTrackOrderSeven);
 
+// The turns onto the diagonal, plain and banked, from their first images.
+constexpr auto kEighthLeft = EighthPiece(kEighthLeftTiles, 19115);
+constexpr auto kEighthRight = EighthPiece(kEighthRightTiles, 19099);
+constexpr auto kBankedEighthLeft = EighthPiece(kBankedEighthLeftTiles, 19147);
+constexpr auto kBankedEighthRight = EighthPiece(kBankedEighthRightTiles, 19131);
+
 // ---- Tables: the tall pieces and the kinked slopes ----------------------------------------------
 
 // 96 and 98 fill the tile: the image and image + 4 in a flat box 99 above,
@@ -389,7 +395,15 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
         .DrawAs(116, 110, 2)
         .Draw(111, Rows<kKink111>)
         .DrawAs(115, 111, 2)
-        .Draw(114, kTracksideGroup);
+        .Draw(114, kTracksideGroup)
+        .Draw(133, Rows<kEighthLeft>)
+        .Draw(134, Rows<kEighthRight>)
+        .DrawAs(135, 134, 2, kTrackOrderEighth)
+        .DrawAs(136, 133, 3, kTrackOrderEighth)
+        .Draw(137, Rows<kBankedEighthLeft>)
+        .Draw(138, Rows<kBankedEighthRight>)
+        .DrawAs(139, 138, 2, kTrackOrderEighth)
+        .DrawAs(140, 137, 3, kTrackOrderEighth);
     return map;
 }
 constexpr auto kRide0PaintMap = MakeMap();
@@ -397,7 +411,7 @@ constexpr auto kRide0PaintMap = MakeMap();
 constexpr auto kRide87PaintMap = TrackPaintMap<kTrackTypes>().DrawAsIn(kRide0PaintMap).Erase({209, 210});
 
 constexpr TrackImageRange kRide0Images[] = {
-    {18777, 19082},              // the pieces
+    {18777, 19162},              // the pieces
     {19261, 19268},              // the kinked slopes
     {19305, 19360},              // the second set's sloped turns
     {19083, 19098},              // their chain-lift pictures

@@ -3,7 +3,7 @@
 // the one-tile pieces with their chain-lift pictures, tall boxes and
 // partners drawn turned by two, the quarter turns (level, banked, climbing
 // and falling), the half turns, the S-bends, the tall pieces, the kinked
-// slopes and the trackside device.
+// slopes, the trackside device and the turns onto the diagonal.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -406,6 +406,39 @@ TEST_F(Ride0PaintTest, TallPiecesKinkedSlopesAndTheTracksideDevice)
     const TrackPaintResult r = Paint(0, 114, 2);
     ASSERT_GE(r.images.size(), 1u);
     EXPECT_EQ(r.images[0], 0x20000000u | 22471);
+}
+
+TEST_F(Ride0PaintTest, TurnsOntoTheDiagonal)
+{
+    const TrackPaintCase cases[] = {
+        {"133's first tile: a post and a tunnel; the chain lift changes nothing", 133, 0, 0, {.chain = true},
+         {"W 19115+0 32,20,4 @0,6,0", "Post seg4 type1 extra6", "Tunnel side0 type6 +0"}, 48 + 32,
+         Blocked({4, 6, 7})},
+        {"... its last tile's post under a corner", 133, 1, 4, {},
+         {"W 19122+0 18,16,4 @16,0,0", "Post seg1 type2 extra6"}, 48 + 32, Blocked({1, 4, 5, 6, 7, 8})},
+        {"tile 3 only blocks and clears", 134, 2, 3, {}, {}, 48 + 32, Blocked({0, 4, 5, 6})},
+        {"135 in direction 0, sequence 0 is 134's last tile of direction 2", 135, 0, 0, {},
+         {"W 19110+0 16,18,4 @0,16,0", "Post seg2 type1 extra6"}, 48 + 32, Blocked({2, 4, 5, 6, 7, 8})},
+        {"... its sequence 1 is 134's tile 2", 135, 0, 1, {}, {"W 19109+0 28,28,4 @4,4,0"}, 48 + 32,
+         Blocked({2, 3, 4, 7, 8})},
+        {"136 in direction 1 records its tunnel on its last tile, side 0", 136, 1, 4, {},
+         {"W 19115+0 32,20,4 @0,6,0", "Post seg4 type1 extra6", "Tunnel side0 type6 +0"}, 48 + 32,
+         Blocked({4, 6, 7})},
+        {"... in direction 2 none", 136, 2, 4, {}, {"W 19119+0 20,32,4 @6,0,0", "Post seg4 type2 extra6"}, 48 + 32,
+         Blocked({4, 5, 8})},
+        {"137's tile 1 in direction 1: a lid 27 up", 137, 1, 1, {}, {"W 19152+0 16,34,1 @0,0,27"}, 48 + 32,
+         Blocked({0, 2, 4, 5, 6, 8})},
+        {"... its first tile in the tall box", 137, 0, 0, {},
+         {"W 19147+0 32,1,27 @0,27,0", "Post seg4 type1 extra6", "Tunnel side0 type6 +0"}, 48 + 32,
+         Blocked({4, 6, 7})},
+        {"138's tile 2 in direction 2", 138, 2, 2, {}, {"W 19141+0 28,28,1 @4,4,27"}, 48 + 32,
+         Blocked({2, 3, 4, 7, 8})},
+        {"140 in direction 0 is 137's direction 3", 140, 0, 4, {},
+         {"W 19159+0 20,32,4 @6,0,0", "Post seg4 type2 extra6", "Tunnel side1 type6 +0"}, 48 + 32,
+         Blocked({4, 5, 8})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(0, c);
 }
 
 } // namespace
