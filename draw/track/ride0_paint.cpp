@@ -267,6 +267,42 @@ constexpr auto kEighthRight = EighthPiece(kEighthRightTiles, 19099);
 constexpr auto kBankedEighthLeft = EighthPiece(kBankedEighthLeftTiles, 19147);
 constexpr auto kBankedEighthRight = EighthPiece(kBankedEighthRightTiles, 19131);
 
+// ---- Tables: the four-tile diagonals ---------------------------------------------------------
+
+// The level and sloped diagonals (some with chain-lift pictures 62 on), then
+// the banked ones and their transitions, whose upper layers stand 27 or 35
+// above; a piece's partner draws its images turned by two.
+constexpr std::array<Diagonal, 27> kDiagonals = {{
+    {141, {19163, 19164, 19165, 19166}, 0, 0, 0, kNo, false, 6, 32, 32, 62},
+    {142, {19175, 19176, 19177, 19178}, 0, 0, 0, kNo, true, 14, 56, 56, 62},
+    {143, {19187, 19188, 19189, 19190}, 0, 0, 0, kNo, true, 38, 104, 104, 0, 42},
+    {144, {19167, 19168, 19169, 19170}, 0, 0, 0, kNo, true, 6, 48, 48, 62},
+    {145, {19179, 19180, 19181, 19182}, 0, 0, 0, kNo, true, 22, 72, 72},
+    {146, {19183, 19184, 19185, 19186}, 0, 0, 0, kNo, true, 27, 72, 72, 0, 0, 19184},
+    {147, {19171, 19172, 19173, 19174}, 0, 0, 0, kNo, true, 10, 56, 56, 62},
+    {148, {19177, 19178, 19175, 19176}, 0, 0, 0, kNo, true, 14, 56, 56, 62},
+    {149, {19189, 19190, 19187, 19188}, 0, 0, 0, kNo, true, 30, 104, 104, 0, 34},
+    {150, {19173, 19174, 19171, 19172}, 0, 0, 0, kNo, true, 10, 56, 48, 62},
+    {151, {19185, 19186, 19183, 19184}, 0, 0, 0, kNo, true, 23, 72, 72, 0, 0, 19184},
+    {152, {19181, 19182, 19179, 19180}, 0, 0, 0, kNo, true, 14, 72, 72},
+    {153, {19169, 19170, 19167, 19168}, 0, 0, 0, kNo, true, 6, 48, 48, 62},
+    {170, {19191, 19192, 19193, 19194}, 0, 0, 0, 0, false, 6, 32, 32},
+    {171, {19193, 19194, 19191, 19192}, 0, 0, 0, 2, false, 6, 32, 32},
+    {158, {19195, 19196, 19197, 19198}, 19199, 0, 27, kNo, false, 6, 32, 32},
+    {161, {19197, 19198, 19195, 19196}, 19199, 2, 27, kNo, false, 6, 32, 32},
+    {159, {19200, 19201, 19202, 19203}, 19204, 2, 27, kNo, false, 6, 32, 32},
+    {160, {19202, 19203, 19200, 19201}, 19204, 0, 27, kNo, false, 6, 32, 32},
+    {164, {19205, 19206, 19207, 19208}, 19209, 0, 35, kNo, true, 10, 56, 56},
+    {167, {19207, 19208, 19205, 19206}, 19209, 2, 35, kNo, true, 10, 56, 48},
+    {165, {19210, 19211, 19212, 19213}, 19214, 2, 35, kNo, true, 10, 56, 56},
+    {166, {19212, 19213, 19210, 19211}, 19214, 0, 35, kNo, true, 10, 56, 48},
+    {162, {19215, 19216, 19217, 19218}, 19219, 0, 35, kNo, true, 6, 48, 48},
+    {169, {19217, 19218, 19215, 19216}, 19219, 2, 35, kNo, true, 6, 48, 48},
+    {163, {19220, 19221, 19222, 19223}, 19224, 2, 35, kNo, true, 6, 48, 48},
+    {168, {19222, 19223, 19220, 19221}, 19224, 0, 35, kNo, true, 6, 48, 48},
+}};
+constexpr auto kDiagonalPieces = DiagonalPieces(kDiagonals);
+
 // ---- Tables: the tall pieces and the kinked slopes ----------------------------------------------
 
 // 96 and 98 fill the tile: the image and image + 4 in a flat box 99 above,
@@ -404,6 +440,8 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
         .Draw(138, Rows<kBankedEighthRight>)
         .DrawAs(139, 138, 2, kTrackOrderEighth)
         .DrawAs(140, 137, 3, kTrackOrderEighth);
+    for (size_t i = 0; i < kDiagonals.size(); ++i)
+        map.Draw(kDiagonals[i].trackType, *kTrackRowGroups<kDiagonalPieces>[i]);
     return map;
 }
 constexpr auto kRide0PaintMap = MakeMap();
@@ -411,7 +449,7 @@ constexpr auto kRide0PaintMap = MakeMap();
 constexpr auto kRide87PaintMap = TrackPaintMap<kTrackTypes>().DrawAsIn(kRide0PaintMap).Erase({209, 210});
 
 constexpr TrackImageRange kRide0Images[] = {
-    {18777, 19162},              // the pieces
+    {18777, 19240},              // the pieces and the diagonals' chain-lift pictures
     {19261, 19268},              // the kinked slopes
     {19305, 19360},              // the second set's sloped turns
     {19083, 19098},              // their chain-lift pictures

@@ -115,23 +115,6 @@ constexpr auto kHalfDown7 = TrackHalfTurn(TrackRuns(SevenQuarter(kDown7)), false
 
 // ---- Tables: the four-tile diagonals --------------------------------------------------------
 
-// One image for the whole piece, centred on the corner its tiles share,
-// drawn by the tile at that corner's origin; the post on tile 3; each tile
-// blocks its corner. By piece: the images by direction, the upper image
-// (0 none) with its direction and height, the direction whose image lies in
-// a raised box (kNo none), the post (limited brace or plain), its extra, the
-// clearance and the clearance of tile 0 in direction 0.
-struct Diagonal {
-    uint8_t trackType;
-    uint16_t images[4];
-    uint16_t upper;
-    uint8_t upperDirection;
-    int8_t upperZ;
-    int8_t raised;
-    bool limited;
-    uint8_t extra;
-    uint8_t clearance, firstClearance;
-};
 constexpr std::array<Diagonal, 21> kDiagonals = {{
     {141, {19651, 19652, 19653, 19654}, 0, 0, 0, kNo, false, 6, 32, 32},
     {142, {19663, 19664, 19665, 19666}, 0, 0, 0, kNo, true, 14, 56, 56},
@@ -155,35 +138,7 @@ constexpr std::array<Diagonal, 21> kDiagonals = {{
     {163, {19696, 19697, 19698, 19699}, 19700, 2, 35, kNo, true, 6, 48, 48},
     {168, {19698, 19699, 19696, 19697}, 19700, 0, 35, kNo, true, 6, 48, 48},
 }};
-constexpr TrackImage CornerImage(uint16_t image, uint8_t lz, int16_t bz)
-{
-    return TrackAt(TrackBoxImage(T::Track, image, 32, 32, lz, -16, -16, bz), -16, -16);
-}
-constexpr std::array<TrackPieceRows<4>, kDiagonals.size()> DiagonalPieces()
-{
-    std::array<TrackPieceRows<4>, kDiagonals.size()> pieces{};
-    for (size_t i = 0; i < kDiagonals.size(); ++i) {
-        const Diagonal& p = kDiagonals[i];
-        for (int d = 0; d < 4; ++d)
-            for (int s = 0; s < 4; ++s) {
-                TrackTileRow& row = pieces[i].rows[d * 4 + s];
-                if (s == kTrackDiagonalImageTile[d]) {
-                    row.images[0] = p.raised == d ? CornerImage(p.images[d], 1, 27) : CornerImage(p.images[d], 4, 0);
-                    if (p.upper != 0 && p.upperDirection == d)
-                        row.images[1] = CornerImage(p.upper, 1, p.upperZ);
-                }
-                if (s == 3) {
-                    const auto segment = kTrackDiagonalCorner[d][3];
-                    row.supports[0] = p.limited ? TrackLimitedPost(segment, PostType(d), p.extra)
-                                                : TrackPost(segment, PostType(d), p.extra);
-                }
-                row.blocked = TrackDiagonalSegments(d, s);
-                row.clearance = d == 0 && s == 0 ? p.firstClearance : p.clearance;
-            }
-    }
-    return pieces;
-}
-constexpr auto kDiagonalPieces = DiagonalPieces();
+constexpr auto kDiagonalPieces = DiagonalPieces(kDiagonals);
 
 // ---- Code painters --------------------------------------------------------------------------
 

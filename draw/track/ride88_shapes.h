@@ -3,8 +3,8 @@
 // turns onto the diagonal plain and banked, the S-bends, the seven-tile and four-tile quarter turns plain and banked (the
 // banked ones stand their direction-2 images in edge boxes or lids 27 above
 // the track, with a front layer on the last tile of direction 1 and the
-// first of direction 3), the quarters of the two-quarter pieces and track
-// type 114's device. Each ride type gives its images.
+// first of direction 3), the quarters of the two-quarter pieces, the
+// four-tile diagonals and track type 114's device. Each ride type gives its images.
 #pragma once
 
 #include <array>
@@ -333,6 +333,65 @@ constexpr TrackPieceRows<4> FourQuarter(const Quarter& q)
             piece.rows[d * 4 + s] = QuarterRow(q, d, s, 3, row);
         }
     return piece;
+}
+
+// ---- The four-tile diagonals ---------------------------------------------------------------
+
+// One image for the whole piece, centred on the corner its tiles share,
+// drawn by the tile at that corner's origin; the post on tile 3; each tile
+// blocks its corner. By piece: the images by direction, the upper image
+// (0 none) with its direction and height, the direction whose image lies in
+// a raised box (kNo none), the post (limited brace or plain), its extra, the
+// clearance and the clearance of tile 0 in direction 0; then the chain-lift
+// pictures' offset, the posts' extra in directions 1 and 3 where it differs
+// (0 the same) and an image drawn in the quarter box at the corner's origin
+// (0 none).
+struct Diagonal {
+    uint8_t trackType;
+    uint16_t images[4];
+    uint16_t upper;
+    uint8_t upperDirection;
+    int8_t upperZ;
+    int8_t raised;
+    bool limited;
+    uint8_t extra;
+    uint8_t clearance, firstClearance;
+    uint8_t chain = 0;
+    uint8_t extraAlongY = 0;
+    uint16_t quarterBoxImage = 0;
+};
+constexpr TrackImage CornerImage(uint16_t image, uint8_t lz, int16_t bz)
+{
+    return TrackAt(TrackBoxImage(T::Track, image, 32, 32, lz, -16, -16, bz), -16, -16);
+}
+template <size_t N>
+constexpr std::array<TrackPieceRows<4>, N> DiagonalPieces(const std::array<Diagonal, N>& diagonals)
+{
+    std::array<TrackPieceRows<4>, N> pieces{};
+    for (size_t i = 0; i < N; ++i) {
+        const Diagonal& p = diagonals[i];
+        for (int d = 0; d < 4; ++d)
+            for (int s = 0; s < 4; ++s) {
+                TrackTileRow& row = pieces[i].rows[d * 4 + s];
+                if (s == kTrackDiagonalImageTile[d]) {
+                    row.images[0] = p.raised == d ? CornerImage(p.images[d], 1, 27) : CornerImage(p.images[d], 4, 0);
+                    if (p.quarterBoxImage != 0 && p.images[d] == p.quarterBoxImage)
+                        row.images[0] = TrackAt(TrackBoxImage(T::Track, p.images[d], 16, 16, 4, 0, 0, 0), -16, -16);
+                    if (p.upper != 0 && p.upperDirection == d)
+                        row.images[1] = CornerImage(p.upper, 1, p.upperZ);
+                    row.chainOffset = p.chain;
+                }
+                if (s == 3) {
+                    const auto segment = kTrackDiagonalCorner[d][3];
+                    const uint8_t extra = (d & 1) != 0 && p.extraAlongY != 0 ? p.extraAlongY : p.extra;
+                    row.supports[0] = p.limited ? TrackLimitedPost(segment, PostType(d), extra)
+                                                : TrackPost(segment, PostType(d), extra);
+                }
+                row.blocked = TrackDiagonalSegments(d, s);
+                row.clearance = d == 0 && s == 0 ? p.firstClearance : p.clearance;
+            }
+    }
+    return pieces;
 }
 
 // ---- Track type 114 ------------------------------------------------------------------------

@@ -3,7 +3,8 @@
 // the one-tile pieces with their chain-lift pictures, tall boxes and
 // partners drawn turned by two, the quarter turns (level, banked, climbing
 // and falling), the half turns, the S-bends, the tall pieces, the kinked
-// slopes, the trackside device and the turns onto the diagonal.
+// slopes, the trackside device, the turns onto the diagonal and the
+// diagonals.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -436,6 +437,51 @@ TEST_F(Ride0PaintTest, TurnsOntoTheDiagonal)
         {"140 in direction 0 is 137's direction 3", 140, 0, 4, {},
          {"W 19159+0 20,32,4 @6,0,0", "Post seg4 type2 extra6", "Tunnel side1 type6 +0"}, 48 + 32,
          Blocked({4, 5, 8})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(0, c);
+}
+
+TEST_F(Ride0PaintTest, Diagonals)
+{
+    const TrackPaintCase cases[] = {
+        {"141's tile 0 in direction 0 only blocks and clears", 141, 0, 0, {}, {}, 48 + 32, Blocked({2, 4, 6, 8})},
+        {"... its tile 1 draws the chain-lift picture", 141, 0, 1, {.chain = true},
+         {"W 19225+0 32,32,4 @-16,-16,0 from-16,-16"}, 48 + 32, Blocked({0, 4, 5, 6})},
+        {"143 has no chain-lift picture", 143, 0, 1, {.chain = true}, {"W 19187+0 32,32,4 @-16,-16,0 from-16,-16"},
+         48 + 104, Blocked({0, 4, 5, 6})},
+        {"... its posts reach 38 in direction 0", 143, 0, 3, {}, {"Limited seg1 type1 extra38"}, 48 + 104,
+         Blocked({1, 4, 5, 7})},
+        {"... and 42 in direction 1, after the image", 143, 1, 3, {},
+         {"W 19188+0 32,32,4 @-16,-16,0 from-16,-16", "Limited seg0 type2 extra42"}, 48 + 104,
+         Blocked({0, 4, 5, 6})},
+        {"142 in direction 1: the chain-lift picture, then the braced post", 142, 1, 3, {.chain = true},
+         {"W 19238+0 32,32,4 @-16,-16,0 from-16,-16", "Limited seg0 type2 extra14"}, 48 + 56,
+         Blocked({0, 4, 5, 6})},
+        {"146's one image in the quarter box", 146, 1, 3, {},
+         {"W 19184+0 16,16,4 @0,0,0 from-16,-16", "Limited seg0 type2 extra27"}, 48 + 72, Blocked({0, 4, 5, 6})},
+        {"... 151's in direction 3", 151, 3, 0, {}, {"W 19184+0 16,16,4 @0,0,0 from-16,-16"}, 48 + 72,
+         Blocked({0, 4, 5, 6})},
+        {"152 draws 145's images turned by two, its posts shorter", 152, 0, 1, {},
+         {"W 19181+0 32,32,4 @-16,-16,0 from-16,-16"}, 48 + 72, Blocked({0, 4, 5, 6})},
+        {"... extra 14", 152, 2, 3, {}, {"Limited seg2 type1 extra14"}, 48 + 72, Blocked({2, 4, 6, 8})},
+        {"150's tile 0 in direction 0 clears 48", 150, 0, 0, {}, {}, 48 + 48, Blocked({2, 4, 6, 8})},
+        {"... its other tiles 56", 150, 1, 0, {}, {}, 48 + 56, Blocked({3, 4, 7, 8})},
+        {"158: the picture and its upper layer 27 up", 158, 0, 1, {},
+         {"W 19195+0 32,32,4 @-16,-16,0 from-16,-16", "W 19199+0 32,32,1 @-16,-16,27 from-16,-16"}, 48 + 32,
+         Blocked({0, 4, 5, 6})},
+        {"... its plain post on tile 3", 158, 0, 3, {}, {"Post seg1 type1 extra6"}, 48 + 32, Blocked({1, 4, 5, 7})},
+        {"170's picture in direction 0 is a lid 27 up", 170, 0, 1, {.chain = true},
+         {"W 19191+0 32,32,1 @-16,-16,27 from-16,-16"}, 48 + 32, Blocked({0, 4, 5, 6})},
+        {"... 171's in direction 2", 171, 2, 2, {}, {"W 19191+0 32,32,1 @-16,-16,27 from-16,-16"}, 48 + 32,
+         Blocked({0, 4, 5, 6})},
+        {"167 in direction 2: the upper layer 35 up", 167, 2, 2, {},
+         {"W 19205+0 32,32,4 @-16,-16,0 from-16,-16", "W 19209+0 32,32,1 @-16,-16,35 from-16,-16"}, 48 + 56,
+         Blocked({0, 4, 5, 6})},
+        {"... its tile 0 in direction 0 clears 48", 166, 0, 0, {}, {}, 48 + 48, Blocked({2, 4, 6, 8})},
+        {"163's upper layer in direction 2", 163, 2, 2, {},
+         {"W 19222+0 32,32,4 @-16,-16,0 from-16,-16", "W 19224+0 32,32,1 @-16,-16,35 from-16,-16"}, 48 + 48,
+         Blocked({0, 4, 5, 6})},
     };
     for (const TrackPaintCase& c : cases)
         ExpectCase(0, c);
