@@ -87,6 +87,31 @@ constexpr auto kBanked = OnePiece(kTrackShapeLevelTunnel6, {{18823, 18824, 18825
 constexpr auto kLevel99 = OnePiece(kTrackShapeLevelTunnel6, {{18779, 18780, 18779, 18780}, 0, 0, 0, 0, 0, 0, 0, 6, 0});
 constexpr auto kLevel216 = OnePiece(kTrackShapeLevelTunnel6, {{18781, 18782, 18781, 18782}, 0, 0, 0, 0, 0, 0, 0, 6, 2});
 
+// The second set's one-tile slopes and their banked transitions, on the
+// first set's tunnels and clearances (gentle, level to gentle, gentle to
+// level); a rail in the tall box 35 high behind some, or in its place.
+constexpr uint8_t kD0 = 0x1, kD1 = 0x2, kD2 = 0x4;
+constexpr auto kSlope225 = OnePiece(kTrackShapeGentleTunnel6, {{19269, 19270, 19271, 19272}, 0, 0, 0, 0, kD1, 7, 35, 14, 0});
+constexpr auto kSlope226 = OnePiece(kTrackShapeGentleTunnel6, {{19273, 19274, 19275, 19276}, 0, 0, 0, 0, kD2, 3, 35, 14, 0});
+constexpr auto kSlope227 = OnePiece(kTrackShapeGentleTunnel6, {{19279, 19280, 19281, 19282}, 0, 0, 0, 0, kD1, 7, 35, 14, 0});
+constexpr auto kSlope228 = OnePiece(kTrackShapeGentleTunnel6, {{19283, 19284, 19285, 19286}, 0, 0, 0, 0, kD2, 3, 35, 14, 0});
+constexpr auto kSlope241 =
+    OnePiece(kTrackShapeLevelToGentleTunnel6, {{19241, 19242, 19243, 19244}, 0, 0, 0, 0, kD1, 7, 35, 9, 0});
+constexpr auto kSlope242 =
+    OnePiece(kTrackShapeLevelToGentleTunnel6, {{19245, 19246, 19247, 19248}, 0, 0, 0, 0, kD2, 3, 35, 9, 0});
+constexpr auto kSlope243 =
+    OnePiece(kTrackShapeGentleToLevelTunnel6, {{19251, 19252, 19253, 19254}, 0, 0, 0, 0, kD1, 7, 35, 12, 0});
+constexpr auto kSlope244 =
+    OnePiece(kTrackShapeGentleToLevelTunnel6, {{19255, 19256, 19257, 19258}, 0, 0, 0, 0, kD2, 3, 35, 12, 0});
+constexpr auto kSlope233 =
+    OnePiece(kTrackShapeLevelToGentleTunnel6, {{19289, 19290, 19291, 19292}, kD0 | kD1, 35, 0, 0, 0, 0, 0, 9, 0});
+constexpr auto kSlope234 =
+    OnePiece(kTrackShapeLevelToGentleTunnel6, {{19293, 19294, 19295, 19296}, kD2, 35, 0, 0, 0, 0, 0, 9, 0});
+constexpr auto kSlope235 =
+    OnePiece(kTrackShapeGentleToLevelTunnel6, {{19297, 19298, 19299, 19300}, kD0 | kD1, 35, 0, 0, 0, 0, 0, 12, 0});
+constexpr auto kSlope236 =
+    OnePiece(kTrackShapeGentleToLevelTunnel6, {{19301, 19302, 19303, 19304}, kD2, 35, 0, 0, 0, 0, 0, 12, 0});
+
 // ---- Tables: stations ------------------------------------------------------------------------
 
 // Under the station's furniture: the track 3 up (the end piece's own images,
@@ -389,7 +414,25 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
         .Draw(99, Rows<kLevel99>)
         .Draw(216, Rows<kLevel216>)
         .StandardDescents()
-        .Draw(17, Rows<kQuarter7>)
+        .Draw(225, Rows<kSlope225>)
+        .Draw(226, Rows<kSlope226>)
+        .Draw(227, Rows<kSlope227>)
+        .Draw(228, Rows<kSlope228>)
+        .Draw(233, Rows<kSlope233>)
+        .Draw(234, Rows<kSlope234>)
+        .Draw(235, Rows<kSlope235>)
+        .Draw(236, Rows<kSlope236>)
+        .Draw(241, Rows<kSlope241>)
+        .Draw(242, Rows<kSlope242>)
+        .Draw(243, Rows<kSlope243>)
+        .Draw(244, Rows<kSlope244>);
+    // The second set's falling pieces: each its partner turned by two.
+    for (int i = 0; i < 4; ++i) {
+        map.DrawAs(229 + i, 228 - i, 2);
+        map.DrawAs(237 + i, 236 - i, 2);
+        map.DrawAs(245 + i, 244 - i, 2);
+    }
+    map.Draw(17, Rows<kQuarter7>)
         .DrawAs(16, 17, 1, kTrackOrderSeven)
         .Draw(23, Rows<kBankedQuarter7>)
         .DrawAs(22, 23, 1, kTrackOrderSeven)
@@ -450,8 +493,7 @@ constexpr auto kRide87PaintMap = TrackPaintMap<kTrackTypes>().DrawAsIn(kRide0Pai
 
 constexpr TrackImageRange kRide0Images[] = {
     {18777, 19240},              // the pieces and the diagonals' chain-lift pictures
-    {19261, 19268},              // the kinked slopes
-    {19305, 19360},              // the second set's sloped turns
+    {19241, 19360},              // the second set's pieces and the kinked slopes
     {19083, 19098},              // their chain-lift pictures
     kTrackStationEdgeImages,
     {22465, 22466},              // the station floor

@@ -1,7 +1,7 @@
 // Ride types 0 and 87's painters through the recording session: the two
 // tables over one set of painters, the stations and their neighbour test,
 // the one-tile pieces with their chain-lift pictures, tall boxes and
-// partners drawn turned by two, the quarter turns (level, banked, climbing
+// partners drawn turned by two (both sets), the quarter turns (level, banked, climbing
 // and falling), the half turns, the S-bends, the tall pieces, the kinked
 // slopes, the trackside device, the turns onto the diagonal and the
 // diagonals.
@@ -482,6 +482,38 @@ TEST_F(Ride0PaintTest, Diagonals)
         {"163's upper layer in direction 2", 163, 2, 2, {},
          {"W 19222+0 32,32,4 @-16,-16,0 from-16,-16", "W 19224+0 32,32,1 @-16,-16,35 from-16,-16"}, 48 + 48,
          Blocked({0, 4, 5, 6})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(0, c);
+}
+
+TEST_F(Ride0PaintTest, SecondSetOfOneTilePieces)
+{
+    const TrackPaintCase cases[] = {
+        {"225 in direction 1: the rail behind, the upper tunnel", 225, 1, 0, {.chain = true},
+         {"W 19270+0 20,32,4 @6,0,0", "W 19277+0 1,32,35 @27,0,0", "Checkered seg4 type2 extra14",
+          "Tunnel side1 type8 +8"},
+         48 + 56, kAlongY},
+        {"... in direction 0 one image, the lower tunnel", 225, 0, 0, {},
+         {"W 19269+0 32,20,4 @0,6,0", "Checkered seg4 type1 extra14", "Tunnel side0 type7 -8"}, 48 + 56, kAlongX},
+        {"232 in direction 0 is 225's direction 2", 232, 0, 0, {},
+         {"W 19271+0 32,20,4 @0,6,0", "Checkered seg4 type1 extra14", "Tunnel side0 type8 +8"}, 48 + 56, kAlongX},
+        {"228's rail in direction 2", 228, 2, 0, {},
+         {"W 19285+0 32,20,4 @0,6,0", "W 19288+0 32,1,35 @0,27,0", "Checkered seg4 type1 extra14",
+          "Tunnel side0 type8 +8"},
+         48 + 56, kAlongX},
+        {"242's tunnels both at the height", 242, 3, 0, {},
+         {"W 19248+0 20,32,4 @6,0,0", "Checkered seg4 type2 extra9", "Tunnel side1 type6 +0"}, 48 + 48, kAlongY},
+        {"243: tunnel type 14 at the upper end", 243, 2, 0, {},
+         {"W 19253+0 32,20,4 @0,6,0", "Checkered seg4 type1 extra12", "Tunnel side0 type14 +8"}, 48 + 40, kAlongX},
+        {"233 in direction 1: the tall image alone", 233, 1, 0, {},
+         {"W 19290+0 1,32,35 @27,0,0", "Checkered seg4 type2 extra9", "Tunnel side1 type8 +0"}, 48 + 48, kAlongY},
+        {"236 in direction 2 likewise", 236, 2, 0, {},
+         {"W 19303+0 32,1,35 @0,27,0", "Checkered seg4 type1 extra12", "Tunnel side0 type14 +8"}, 48 + 40, kAlongX},
+        {"237 in direction 0 is 236's direction 2", 237, 0, 0, {},
+         {"W 19303+0 32,1,35 @0,27,0", "Checkered seg4 type1 extra12", "Tunnel side0 type14 +8"}, 48 + 40, kAlongX},
+        {"248 in direction 1 is 241's direction 3", 248, 1, 0, {.tileX = 96},
+         {"W 19244+0 20,32,4 @6,0,0", "Checkered seg4 type2 extra9", "Tunnel side1 type6 +0"}, 48 + 48, kAlongY},
     };
     for (const TrackPaintCase& c : cases)
         ExpectCase(0, c);
