@@ -328,6 +328,52 @@ constexpr std::array<Diagonal, 27> kDiagonals = {{
 }};
 constexpr auto kDiagonalPieces = DiagonalPieces(kDiagonals);
 
+// 209 and 210, ride type 0's alone: a quarter turn over a square whose first
+// and last tiles draw plain images set in across the track, posts with
+// extra 14 and 17, a tunnel of type 6 at the first end and of type 8 16 up
+// at the other (where the direction has them), the clearance 72; the
+// middle tiles only clear 56. By direction, the first then the last tile.
+struct SquareEnd {
+    uint16_t image;
+    bool alongY;
+    TrackSegmentList blocked;
+    int8_t side;
+};
+constexpr TrackPieceRows<4> SquareTurn(const std::array<SquareEnd, 8>& ends)
+{
+    TrackPieceRows<4> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 4; ++s) {
+            TrackTileRow& row = piece.rows[d * 4 + s];
+            if (s == 1 || s == 2) {
+                row.clearance = kSlopedQuarterMiddleClearance;
+                continue;
+            }
+            const bool last = s == 3;
+            const SquareEnd& e = ends[static_cast<size_t>(d * 2 + (last ? 1 : 0))];
+            row.images[0] = e.alongY ? TrackPlainImage(T::Track, e.image, 6, 0, 20, 32, 4)
+                                     : TrackPlainImage(T::Track, e.image, 0, 6, 32, 20, 4);
+            row.supports[0] = TrackPost(4, e.alongY ? 2 : 1, last ? 17 : 14);
+            row.blocked = e.blocked.mask;
+            if (e.side != kNo)
+                row.tunnels[0] = TrackTn(static_cast<uint8_t>(e.side), last ? 8 : 6, last ? 16 : 0);
+            row.clearance = kSlopedClearance;
+        }
+    return piece;
+}
+constexpr auto kSquareTurn210 = SquareTurn({{
+    {19361, false, {2, 4, 6, 7}, 0}, {19362, true, {1, 4, 5, 8}, 1},
+    {19363, true, {3, 4, 5, 8}, kNo}, {19364, false, {0, 4, 6, 7}, 0},
+    {19365, false, {1, 4, 6, 7}, kNo}, {19366, true, {2, 4, 5, 8}, kNo},
+    {19367, true, {0, 4, 5, 8}, 1}, {19368, false, {3, 4, 6, 7}, kNo},
+}});
+constexpr auto kSquareTurn209 = SquareTurn({{
+    {19372, false, {0, 4, 6, 7}, 0}, {19371, true, {3, 4, 5, 8}, kNo},
+    {19374, true, {2, 4, 5, 8}, kNo}, {19373, false, {1, 4, 6, 7}, kNo},
+    {19376, false, {3, 4, 6, 7}, kNo}, {19375, true, {0, 4, 5, 8}, 1},
+    {19370, true, {1, 4, 5, 8}, 1}, {19369, false, {2, 4, 6, 7}, 0},
+}});
+
 // ---- Tables: the tall pieces and the kinked slopes ----------------------------------------------
 
 // 96 and 98 fill the tile: the image and image + 4 in a flat box 99 above,
@@ -485,6 +531,7 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
         .DrawAs(140, 137, 3, kTrackOrderEighth);
     for (size_t i = 0; i < kDiagonals.size(); ++i)
         map.Draw(kDiagonals[i].trackType, *kTrackRowGroups<kDiagonalPieces>[i]);
+    map.Draw(209, Rows<kSquareTurn209>).Draw(210, Rows<kSquareTurn210>);
     return map;
 }
 constexpr auto kRide0PaintMap = MakeMap();
@@ -493,7 +540,7 @@ constexpr auto kRide87PaintMap = TrackPaintMap<kTrackTypes>().DrawAsIn(kRide0Pai
 
 constexpr TrackImageRange kRide0Images[] = {
     {18777, 19240},              // the pieces and the diagonals' chain-lift pictures
-    {19241, 19360},              // the second set's pieces and the kinked slopes
+    {19241, 19376},              // the second set's pieces, the kinked slopes, 209 and 210
     {19083, 19098},              // their chain-lift pictures
     kTrackStationEdgeImages,
     {22465, 22466},              // the station floor

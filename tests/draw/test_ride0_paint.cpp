@@ -4,7 +4,7 @@
 // partners drawn turned by two (both sets), the quarter turns (level, banked, climbing
 // and falling), the half turns, the S-bends, the tall pieces, the kinked
 // slopes, the trackside device, the turns onto the diagonal and the
-// diagonals.
+// diagonals, and ride type 0's own square turns.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -47,13 +47,22 @@ TEST_F(Ride0PaintTest, TablesDrawAlikeAndLeaveTheRestEmpty)
     for (int rideType : {0, 87})
         for (const TrackPaintCase& c : cases)
             ExpectCase(rideType, c);
-    // Ride type 87 draws every piece as ride type 0 does.
+    // Ride type 87 draws every piece as ride type 0 does, but for the two
+    // only ride type 0 builds, of which it draws nothing at all.
     for (int trackType = 0; trackType < 249; ++trackType)
-        for (int d = 0; d < 4; ++d) {
-            const TrackPaintResult a = Paint(0, trackType, d);
-            const TrackPaintResult b = Paint(87, trackType, d);
-            EXPECT_EQ(a.calls, b.calls) << trackType << " " << d;
-        }
+        for (int d = 0; d < 4; ++d)
+            for (int sequence = 0; sequence < 4; ++sequence) {
+                const TrackPaintResult a = Paint(0, trackType, d, sequence);
+                const TrackPaintResult b = Paint(87, trackType, d, sequence);
+                if (trackType == 209 || trackType == 210) {
+                    EXPECT_FALSE(a.calls.empty() && sequence == 0) << trackType << " " << d;
+                    EXPECT_TRUE(b.calls.empty()) << trackType << " " << d << " " << sequence;
+                    EXPECT_EQ(b.state.slots[kSupportSlotGeneral].height, 0) << trackType << " " << d << " " << sequence;
+                    EXPECT_TRUE(b.state.sides[0].empty() && b.state.sides[1].empty()) << trackType << " " << d;
+                } else {
+                    EXPECT_EQ(a.calls, b.calls) << trackType << " " << d << " " << sequence;
+                }
+            }
 }
 
 TEST_F(Ride0PaintTest, Stations)
@@ -514,6 +523,28 @@ TEST_F(Ride0PaintTest, SecondSetOfOneTilePieces)
          {"W 19303+0 32,1,35 @0,27,0", "Checkered seg4 type1 extra12", "Tunnel side0 type14 +8"}, 48 + 40, kAlongX},
         {"248 in direction 1 is 241's direction 3", 248, 1, 0, {.tileX = 96},
          {"W 19244+0 20,32,4 @6,0,0", "Checkered seg4 type2 extra9", "Tunnel side1 type6 +0"}, 48 + 48, kAlongY},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(0, c);
+}
+
+TEST_F(Ride0PaintTest, SquareTurnsOfRideTypeZero)
+{
+    const TrackPaintCase cases[] = {
+        {"210's first tile: the tunnel at the height", 210, 0, 0, {.chain = true},
+         {"P 19361+0 32,20,4 @0,6", "Post seg4 type1 extra14", "Tunnel side0 type6 +0"}, 48 + 72,
+         Blocked({2, 4, 6, 7})},
+        {"... its last: extra 17, the tunnel 16 up", 210, 0, 3, {},
+         {"P 19362+0 20,32,4 @6,0", "Post seg4 type2 extra17", "Tunnel side1 type8 +16"}, 48 + 72,
+         Blocked({1, 4, 5, 8})},
+        {"the middle tiles only clear 56, blocking nothing", 210, 1, 2, {}, {}, 48 + 56, 0},
+        {"210 in direction 2 pushes no tunnel", 210, 2, 3, {}, {"P 19366+0 20,32,4 @6,0", "Post seg4 type2 extra17"},
+         48 + 72, Blocked({2, 4, 5, 8})},
+        {"209 in direction 3: both ends' tunnels", 209, 3, 3, {},
+         {"P 19369+0 32,20,4 @0,6", "Post seg4 type1 extra17", "Tunnel side0 type8 +16"}, 48 + 72,
+         Blocked({2, 4, 6, 7})},
+        {"... 209 in direction 1 none", 209, 1, 0, {}, {"P 19374+0 20,32,4 @6,0", "Post seg4 type2 extra14"},
+         48 + 72, Blocked({2, 4, 5, 8})},
     };
     for (const TrackPaintCase& c : cases)
         ExpectCase(0, c);

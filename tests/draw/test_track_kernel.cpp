@@ -417,7 +417,7 @@ const std::vector<PaintedRideType>& PaintedRideTypes()
          {}, {}, {}, Join({Span(141, 153), Span(158, 171)})},
         {0, 249,
          Join({Span(0, 39), Span(42, 49), Span(87, 99), {110, 111}, Span(114, 116), Span(133, 153), Span(158, 171),
-               {216}, Span(217, 248)}),
+               {209, 210, 216}, Span(217, 248)}),
          {}, {}, {114}, Join({Span(141, 153), Span(158, 171)})},
         {87, 249,
          Join({Span(0, 39), Span(42, 49), Span(87, 99), {110, 111}, Span(114, 116), Span(133, 153), Span(158, 171),
