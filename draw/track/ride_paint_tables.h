@@ -4,6 +4,7 @@
 
 #include "draw/track/track_paint.h"
 
+extern const TrackPieceTable kRide0PaintTable;
 extern const TrackPieceTable kRide1PaintTable;
 extern const TrackPieceTable kRide2PaintTable;
 extern const TrackPieceTable kRide3PaintTable;
@@ -65,6 +66,7 @@ extern const TrackPieceTable kRide78PaintTable;
 extern const TrackPieceTable kRide79PaintTable;
 extern const TrackPieceTable kRide81PaintTable;
 extern const TrackPieceTable kRide86PaintTable;
+extern const TrackPieceTable kRide87PaintTable;
 extern const TrackPieceTable kRide88PaintTable;
 extern const TrackPieceTable kRide90PaintTable;
 extern const TrackPieceTable kStallPaintTable; // every shop, stall and facility

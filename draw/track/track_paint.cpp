@@ -55,7 +55,7 @@ constexpr const TrackPieceTable* S = &kStallPaintTable; // shops, stalls and fac
 } // namespace
 
 const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
-    M, &kRide1PaintTable, &kRide2PaintTable, &kRide3PaintTable, &kRide4PaintTable, &kRide5PaintTable,
+    &kRide0PaintTable, &kRide1PaintTable, &kRide2PaintTable, &kRide3PaintTable, &kRide4PaintTable, &kRide5PaintTable,
     &kRide6PaintTable, &kRide7PaintTable, &kRide8PaintTable, M, // 0-9
     &kRide10PaintTable, M, &kRide12PaintTable, &kRide13PaintTable, &kRide14PaintTable, &kRide15PaintTable,
     &kRide16PaintTable, &kRide17PaintTable, &kRide18PaintTable, &kRide19PaintTable, // 10-19
@@ -71,7 +71,7 @@ const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
     &kRide70PaintTable, &kRide71PaintTable, &kRide72PaintTable, &kRide73PaintTable, &kRide74PaintTable, &kRide75PaintTable,
     &kRide76PaintTable, &kRide77PaintTable, &kRide78PaintTable, // 70-78
     &kRide79PaintTable,                 // 79
-    S, &kRide81PaintTable, S, S, S, nullptr, &kRide86PaintTable, M, &kRide88PaintTable, nullptr, // 80-89: 85 and 89 draw nothing
+    S, &kRide81PaintTable, S, S, S, nullptr, &kRide86PaintTable, &kRide87PaintTable, &kRide88PaintTable, nullptr, // 80-89: 85 and 89 draw nothing
     &kRide90PaintTable,                 // 90
 };
 

@@ -435,6 +435,16 @@ const std::vector<RideTypeScene>& Scenes()
                          {50, 6, 1, 0}, {0, 6, 2, 0, 1}, {51, 6, 3, 0, 1},        // corners
                          {0, 5, 3, 0}, {0, 4, 3, 0},
                      }},
+        {0, "ride0", StationAndHill({
+                         {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},     // the turns and an S-bend
+                         {7, 4, 7, 0}, {5, 3, 7, 4}, {8, 2, 7, 12},       // up the steep slope
+                         {18, 7, 9, 0}, {32, 6, 9, 0}, {20, 5, 9, 0},     // into a bank and out
+                         {133, 9, 9, 0}, {141, 2, 8, 0}, {114, 8, 1, 0},  // onto the diagonal, a diagonal, the signal
+                     }, true)},
+        {87, "ride87", StationAndHill({
+                          {23, 9, 5, 0}, {45, 5, 5, 0}, {39, 3, 6, 0},    // the banked turns and an S-bend
+                          {24, 7, 8, 0}, {26, 6, 8, 2}, {99, 4, 8, 0},    // a banked hump, a plain piece
+                      })},
     };
     return scenes;
 }

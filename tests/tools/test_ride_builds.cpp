@@ -135,6 +135,8 @@ const RideBuild kRideBuilds[] = {
     {19, "WAGTAIL1", kHillAndBack},
     {51, "NIGHTJR1", kHillAndBack},
     {8, "LILYPAD1", kLevelAndTightTurns, "lake 46 58 70 66 2\n"},
+    {0, "FENWHIP1", kHillAndBack},
+    {87, "COPSEDR1", kHillAndBack},
 };
 
 // The most a run takes; it ends as soon as the ride is rated, open and ridden.

@@ -284,6 +284,7 @@ const std::vector<std::vector<int>> kTrackSets = {
     {19},
     {68, 27},
     {51, 8},
+    {0, 87},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
 {
