@@ -207,6 +207,11 @@ void TrackPaintRow(const TrackTileRow& row, const MapElement* element, int heigh
         TrackRaiseGeneralSupport(height, row.clearance);
 }
 
+bool TrackElementInverted(const MapElement* element)
+{
+    return element != nullptr && element->track.IsInverted();
+}
+
 void TrackPaintSignal(const TrackSignalImages& images, const MapElement* element, int z)
 {
     const uint32_t third = g_aTrackColours[TrackColour::Third];

@@ -211,6 +211,25 @@ template <const auto& Piece>
 constexpr TrackPaintGroup kTrackGroundGroup = {{TrackPaintGroundPiece<Piece>, TrackPaintGroundPiece<Piece>,
                                                 TrackPaintGroundPiece<Piece>, TrackPaintGroundPiece<Piece>}};
 
+// A piece drawn in one of two variants chosen per element by its inverted
+// flag (element byte 6 bit 2): the upright rows, or the inverted rows, which
+// hang the track from above with posts and segments of their own.
+template <size_t N>
+struct TrackVariantPiece {
+    TrackPieceRows<N> upright;
+    TrackPieceRows<N> inverted;
+};
+bool TrackElementInverted(const MapElement* element);
+template <const auto& Piece>
+void TrackPaintVariantPiece(const MapElement* element, int direction, int height, int sequence)
+{
+    TrackPaintPieceRows(TrackElementInverted(element) ? Piece.inverted : Piece.upright, element, direction, height,
+                        sequence);
+}
+template <const auto& Piece>
+constexpr TrackPaintGroup kTrackVariantGroup = {{TrackPaintVariantPiece<Piece>, TrackPaintVariantPiece<Piece>,
+                                                 TrackPaintVariantPiece<Piece>, TrackPaintVariantPiece<Piece>}};
+
 // A one-tile piece whose element may carry any sequence: its one row drawn whatever the sequence.
 template <const TrackPieceRows<1>& Piece>
 void TrackPaintAnySequence(const MapElement* element, int direction, int height, int)

@@ -182,6 +182,7 @@ struct ScenePiece {
     int8_t step;
     uint8_t direction = 0;
     bool chain = false;
+    bool inverted = false;   // element byte 6 bit 2
 };
 // A ride type's scene: a station with its entrance, level track, slopes,
 // turns and its special pieces; the picture at rotations 0 and 1.
@@ -206,6 +207,13 @@ std::vector<ScenePiece> StationAndHill(std::initializer_list<ScenePiece> more, b
         {12, 4, 3, 3}, {10, 3, 3, 1}, {15, 2, 3, 0},
     };
     pieces.insert(pieces.end(), more);
+    return pieces;
+}
+// The same pieces, every one inverted.
+std::vector<ScenePiece> AllInverted(std::vector<ScenePiece> pieces)
+{
+    for (ScenePiece& p : pieces)
+        p.inverted = true;
     return pieces;
 }
 
@@ -383,6 +391,17 @@ const std::vector<RideTypeScene>& Scenes()
                                     {96, 8, 4, 0}, {126, 2, 8, 0}, {129, 4, 8, 0},  // whole tile, into the shaft
                                     {52, 8, 8, 0}, {158, 6, 6, 0}, {137, 3, 6, 0},  // a raised side, diagonals
                                 }},
+        {55, "ride55", StationAndHill({
+                          {114, 8, 1, 0}, {99, 7, 1, 0}, {216, 8, 5, 0},   // the block brake, level pieces
+                          {6, 8, 7, 0, 0, false, true}, {4, 7, 7, 1, 0, false, true},   // the hill inverted
+                          {9, 6, 7, 3, 0, false, true}, {0, 5, 7, 4, 0, false, true},
+                          {12, 4, 7, 3, 0, false, true}, {10, 3, 7, 1, 0, false, true},
+                          {15, 2, 7, 0, 0, false, true},
+                      }, true)},
+        {56, "ride56", AllInverted(StationAndHill({
+                           {114, 8, 1, 0}, {99, 7, 1, 0}, {216, 8, 5, 0},  // the block brake, level pieces
+                           {7, 4, 7, 0}, {5, 3, 7, 4}, {8, 2, 7, 12},      // up the steep slope
+                       }))},
     };
     return scenes;
 }
@@ -436,6 +455,7 @@ protected:
             e.track.trackType = p.trackType;
             e.track.sequence = b->sequence;
             e.track.rideIndex = kRide;
+            e.track.colour = static_cast<uint8_t>(p.inverted ? 0x04 : 0);
             const int tx = p.tileX + x / 32;
             const int ty = p.tileY + y / 32;
             if (tx < 0 || ty < 0 || tx >= kSceneTiles || ty >= kSceneTiles) {

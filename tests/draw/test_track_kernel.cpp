@@ -419,6 +419,7 @@ const std::vector<PaintedRideType>& PaintedRideTypes()
          Join({Span(0, 49), Span(52, 61), Span(95, 99), Span(102, 105), {114}, Span(126, 131), Span(133, 153),
                Span(158, 171), {216}}),
          {}, {126, 127, 128, 131}, {95, 96, 97, 98, 114, 129, 130}, Join({Span(141, 153), Span(158, 171)})},
+        {55, 256, Join({Span(0, 15), {99, 114, 216}}), {}, {}, {}, {}, {114}},
     };
     return rows;
 }
@@ -435,7 +436,8 @@ protected:
     // Every image number the painter of (trackType, direction, sequence)
     // adds under each variant of the element and the ride: the lift chain,
     // element byte 1 bit 5, byte 5 bit 7, an entrance beside the station,
-    // the first and the last frame of an animation.
+    // the first and the last frame of an animation (with the inverted
+    // variant, element byte 6 bit 2, which no animated piece reads).
     std::set<uint32_t> Images(int rideType, int trackType, int direction, int sequence)
     {
         std::set<uint32_t> numbers;
@@ -445,6 +447,7 @@ protected:
             if (variant & 1)
                 e = Chain(e);
             e.flags = static_cast<uint8_t>((variant & 2) ? 0x20 : 0);
+            e.track.colour = static_cast<uint8_t>((variant & 16) ? 0x04 : 0);
             // The tile painted is (2, 2): entrances beyond both of its edges.
             const uint16_t beside = (variant & 8) ? static_cast<uint16_t>(1 << 8 | 2) : 0xFFFF;
             const uint16_t besideY = (variant & 8) ? static_cast<uint16_t>(2 << 8 | 1) : 0xFFFF;

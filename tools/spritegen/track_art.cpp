@@ -134,6 +134,7 @@ void Run(const TrackPieceTable& table, int t, int d, int s, int variant, uint32_
     e.track.trackType = static_cast<uint8_t>(t);
     e.track.sequence = static_cast<uint8_t>(s | ((variant & 4) ? 0x80 : 0));
     e.track.rideIndex = kRide;
+    e.track.colour = static_cast<uint8_t>((variant & 16) ? 0x04 : 0);   // the inverted variant
     // The painted tile is (2, 2): entrances beyond both of its station edges.
     RideRecord& ride = g_ParkState.park.rides[kRide];
     for (int station = 0; station < 4; ++station) {
@@ -191,7 +192,8 @@ void RecordOccupantSteps(const TrackPieceTable& table, int t, int d, int s, cons
 }
 
 // Every id one ride type's painters draw, with the element's variants (the
-// lift chain, byte 1 bit 5, byte 5 bit 7, an entrance beside the station)
+// lift chain, byte 1 bit 5, byte 5 bit 7, an entrance beside the station,
+// and all of these inverted, byte 6 bit 2, for the pieces that read it)
 // and, for painters whose pictures follow the tick counter or the ride's
 // occupant, every frame.
 Shapes RideTypeShapes(int rideType, const TrackPieceTable& table)
@@ -213,6 +215,17 @@ Shapes RideTypeShapes(int rideType, const TrackPieceTable& table)
                     PaintRecorder recorder;
                     Run(table, t, d, s, 0, 0);
                     first = Ids(recorder);
+                }
+                // The inverted variant with the same variants, where the piece has one.
+                {
+                    PaintRecorder recorder;
+                    Run(table, t, d, s, kVariants, 0);
+                    if (Ids(recorder) != first)
+                        for (int variant = kVariants; variant < 2 * kVariants; ++variant) {
+                            PaintRecorder inverted;
+                            Run(table, t, d, s, variant, 0);
+                            Record(inverted, shapes);
+                        }
                 }
                 RecordOccupantSteps(table, t, d, s, first, shapes);
                 {
@@ -254,6 +267,7 @@ const std::vector<std::vector<int>> kTrackSets = {
     {1},
     {3},
     {73},
+    {55, 56},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
 {

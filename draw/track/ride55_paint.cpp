@@ -1,0 +1,299 @@
+// Ride types 55 and 56, which share one table: a coaster whose track runs
+// either upright on checkered posts or inverted, hung 24 higher under a
+// beam that stands on a taller post beside the track. Each element picks
+// its variant by its inverted flag; the upright rows block the whole tile,
+// the inverted ones only the segments along the track, and stand their post
+// after blocking them, so that it moves aside on a brace. The stations and
+// the block brake piece stand on two posts at the track's own height.
+#include <array>
+#include <iterator>
+
+#include "core/world/map_element.h"
+#include "draw/paint_session.h"
+#include "draw/station.h"
+#include "draw/supports.h"
+#include "draw/track/ride_paint_tables.h"
+#include "draw/track/track_kernel.h"
+#include "draw/tunnels.h"
+
+namespace {
+
+using T = TrackColour;
+
+constexpr uint8_t kPostType = 11;
+constexpr int8_t kInvertedZ = 24;
+constexpr uint8_t kLevelClearance = 32;
+
+// The inverted track's post stands under an edge middle of the track by direction.
+constexpr std::array<uint8_t, 4> kInvertedPostSegment = {{6, 8, 7, 5}};
+
+// The track image of a one-tile piece along x (directions 0, 2) or y (1, 3),
+// lengths 32 x 20 (20 x 32), its box set in by 6 across the track.
+constexpr TrackImage AlongImage(int d, uint16_t image, uint8_t lz, int16_t bz)
+{
+    return (d & 1) ? TrackBoxImage(T::Track, image, 20, 32, lz, 6, 0, bz)
+                   : TrackBoxImage(T::Track, image, 32, 20, lz, 0, 6, bz);
+}
+
+// ---- Level pieces ----------------------------------------------------------------------
+
+// A level piece (0, 99, 216): one image by axis in each variant; the
+// upright post checkered or on every tile, the inverted one always checkered.
+struct Level {
+    std::array<uint16_t, 2> upright;
+    std::array<uint16_t, 2> inverted;
+    uint8_t invertedLz;
+    int16_t invertedBz;
+    uint8_t chainOffset;   // upright only
+    uint8_t altOffset;     // byte 1 bit 5, both variants
+    bool everyTilePost;    // upright post on every tile
+};
+
+constexpr TrackVariantPiece<1> LevelPiece(const Level& p)
+{
+    TrackVariantPiece<1> piece{};
+    piece.upright = TrackStandardPiece(kTrackShapeLevelTunnel6, [&](int d) {
+        TrackTileRow row{};
+        row.images[0] = AlongImage(d, p.upright[d & 1], 4, 0);
+        row.supports[0] = p.everyTilePost ? TrackPost(4, kPostType) : TrackCheckeredPost(4, kPostType);
+        row.blocked = kSegmentsAll;
+        row.chainOffset = p.chainOffset;
+        row.altOffset = p.altOffset;
+        return row;
+    });
+    piece.inverted = TrackStandardPiece(kTrackShapeLevelTunnel6, [&](int d) {
+        TrackTileRow row{};
+        row.images[0] = TrackRaised(AlongImage(d, p.inverted[d & 1], p.invertedLz, p.invertedBz), kInvertedZ);
+        row.supports[0] = TrackCheckeredPost(4, kPostType, 0, 36);
+        row.blocked = TrackSegmentsAlong(d);
+        row.altOffset = p.altOffset;
+        row.order = TrackRowOrder::SegmentsFirst;
+        return row;
+    });
+    return piece;
+}
+
+constexpr auto kLevel = LevelPiece({{15841, 15842}, {26274, 26275}, 2, -2, 2, 0, false});          // 0
+constexpr auto kLevelOnPosts = LevelPiece({{16253, 16254}, {26596, 26597}, 4, 0, 0, 0, false});    // 99
+constexpr auto kLevelMarked = LevelPiece({{16255, 16256}, {26598, 26599}, 4, 0, 0, 2, true});      // 216
+
+// ---- One-tile slopes -------------------------------------------------------------------
+
+// How a slope's images of directions 1 and 2 (those seen from the low end)
+// are laid out.
+enum class SlopeForm : uint8_t {
+    Plain,     // as every other direction
+    Steep,     // one tall thin image at the far side
+    Steepen,   // the track, then a tall wall at the far side (inverted: two tall images)
+};
+
+// A rising one-tile piece: the upright images (base + direction), their
+// chain offset and post's extra; the inverted images by direction (the
+// second of directions 1 and 2 where there is one), their box's z, the
+// inverted post's height (0 none); the tunnels and clearance.
+struct Slope {
+    uint16_t upright;
+    uint8_t chainOffset;
+    uint16_t extra;
+    std::array<uint16_t, 4> inverted;
+    std::array<uint16_t, 2> invertedSecond;   // directions 1 and 2
+    int16_t invertedBz;
+    int8_t invertedPostZ;
+    SlopeForm form;
+    TrackStandardShape shape;
+};
+
+constexpr TrackVariantPiece<1> SlopePiece(const Slope& p)
+{
+    TrackVariantPiece<1> piece{};
+    piece.upright = TrackStandardPiece(p.shape, [&](int d) {
+        TrackTileRow row{};
+        const uint16_t image = static_cast<uint16_t>(p.upright + d);
+        const bool low = d == 1 || d == 2;
+        if (low && p.form == SlopeForm::Steep)
+            row.images[0] = d == 1 ? TrackBoxImage(T::Track, image, 1, 32, 99, 27, 0, 0)
+                                   : TrackBoxImage(T::Track, image, 32, 1, 99, 0, 27, 0);
+        else
+            row.images[0] = AlongImage(d, image, 4, 0);
+        if (low && p.form == SlopeForm::Steepen) {
+            const uint16_t wall = static_cast<uint16_t>(image + 3);
+            row.images[1] = d == 1 ? TrackBoxImage(T::Track, wall, 1, 32, 67, 27, 0, 0)
+                                   : TrackBoxImage(T::Track, wall, 32, 1, 67, 0, 27, 0);
+        }
+        row.supports[0] = TrackCheckeredPost(4, kPostType, p.extra);
+        row.blocked = kSegmentsAll;
+        row.chainOffset = p.chainOffset;
+        return row;
+    });
+    piece.inverted = TrackStandardPiece(p.shape, [&](int d) {
+        TrackTileRow row{};
+        const uint16_t image = p.inverted[static_cast<size_t>(d)];
+        const bool low = d == 1 || d == 2;
+        if (low && p.form == SlopeForm::Steep) {
+            row.images[0] = d == 1 ? TrackBoxImage(T::Track, image, 2, 32, 82, 4, 0, -18)
+                                   : TrackBoxImage(T::Track, image, 32, 2, 82, 0, 4, -18);
+        } else if (low && p.form == SlopeForm::Steepen) {
+            const uint16_t second = p.invertedSecond[static_cast<size_t>(d - 1)];
+            row.images[0] = d == 1 ? TrackBoxImage(T::Track, image, 10, 32, 50, 10, 0, -18)
+                                   : TrackBoxImage(T::Track, image, 32, 10, 50, 0, 10, -18);
+            row.images[1] = d == 1 ? TrackBoxImage(T::Track, second, 2, 32, 50, 4, 0, -18)
+                                   : TrackBoxImage(T::Track, second, 32, 2, 50, 0, 4, -18);
+        } else {
+            row.images[0] = AlongImage(d, image, 4, p.invertedBz);
+        }
+        row.images[0].z = kInvertedZ;
+        row.images[1].z = kInvertedZ;
+        if (p.invertedPostZ != 0)
+            row.supports[0] = TrackCheckeredPost(kInvertedPostSegment[static_cast<size_t>(d)], kPostType, 0,
+                                                 p.invertedPostZ);
+        row.blocked = TrackSegmentsAlong(d);
+        row.order = TrackRowOrder::SegmentsFirst;
+        return row;
+    });
+    return piece;
+}
+
+constexpr std::array<uint16_t, 4> Run4(uint16_t first)
+{
+    return {{first, static_cast<uint16_t>(first + 1), static_cast<uint16_t>(first + 2),
+             static_cast<uint16_t>(first + 3)}};
+}
+
+constexpr auto kGentle = SlopePiece({15915, 28, 8, Run4(26300), {}, 16, 54, SlopeForm::Plain,
+                                     kTrackShapeGentleTunnel6});                                 // 4
+constexpr auto kSteep = SlopePiece({15931, 0, 24, Run4(26316), {}, 64, 0, SlopeForm::Steep,
+                                    kTrackShapeSteepTunnel6});                                   // 5
+constexpr auto kLevelGentle = SlopePiece({15907, 28, 3, Run4(26292), {}, 8, 46, SlopeForm::Plain,
+                                          kTrackShapeLevelToGentleTunnel6});                     // 6
+constexpr auto kGentleSteep = SlopePiece({15919, 0, 8, {{26304, 26308, 26309, 26307}}, {{26305, 26306}}, 32, 0,
+                                          SlopeForm::Steepen, kTrackShapeGentleSteepTunnel6});   // 7
+constexpr auto kSteepGentle = SlopePiece({15925, 0, 16, {{26310, 26314, 26315, 26313}}, {{26311, 26312}}, 32, 68,
+                                          SlopeForm::Steepen, kTrackShapeGentleSteepTunnel6});   // 8
+constexpr auto kGentleLevel = SlopePiece({15911, 28, 6, Run4(26296), {}, 8, 44, SlopeForm::Plain,
+                                          kTrackShapeGentleToLevelTunnel6});                     // 9
+
+// ---- Stations --------------------------------------------------------------------------
+
+// What lies under a station's fence and platform, by direction: the track
+// (the end piece's own, moved on by two with element byte 1 bit 5), two
+// posts beside it, every segment blocked, the tunnel.
+constexpr TrackPieceRows<1> StationFront(std::array<uint16_t, 2> images, uint8_t altOffset)
+{
+    TrackPieceRows<1> piece{};
+    for (int d = 0; d < 4; ++d) {
+        TrackTileRow& row = piece.rows[static_cast<size_t>(d)];
+        const bool alongY = (d & 1) != 0;
+        row.images[0] = alongY ? TrackBoxImage(T::Track, images[1], 26, 32, 2, 3, 0, 3)
+                               : TrackBoxImage(T::Track, images[0], 32, 26, 2, 0, 3, 3);
+        row.supports[0] = TrackPost(alongY ? 6 : 5, kPostType);
+        row.supports[1] = TrackPost(alongY ? 7 : 8, kPostType);
+        row.blocked = kSegmentsAll;
+        row.tunnels[0] = TrackTn(alongY ? 1 : 0, 6, 0);
+        row.altOffset = altOffset;
+    }
+    return piece;
+}
+constexpr auto kStationFront = StationFront({{15845, 15846}}, 0);
+constexpr auto kStationEndFront = StationFront({{15847, 15848}}, 2);
+
+// The station pieces draw alike whichever variant the element asks for:
+// the front, the fence (its next image unless the tile beyond is the
+// station's entrance or exit) and the platform where the surface is drawn.
+void PaintStation(const MapElement* element, int direction, int height, int sequence)
+{
+    if (sequence != 0 || element == nullptr)
+        return;
+    const bool alongY = (direction & 1) != 0;
+    StationPaintSetStyle(element->track.rideIndex, 0);
+    const auto& front = element->track.trackType == 1 ? kStationEndFront : kStationFront;
+    TrackPaintRow(front.At(direction, 0), element, height);
+    if (!TrackStationBesideEntrance(element, alongY ? g_uViewRotation : g_uViewRotation + 1))
+        StationPaintNextImage();
+    StationPaintFence(static_cast<uint16_t>(height + 9), alongY ? 1 : 0, 9);
+    if ((g_aSupportSlots[kSupportSlotGeneral].flags & (kSupportFlagSurface | kSupportFlagPreview)) != 0)
+        StationPaintPlatform(static_cast<uint16_t>(height + 11), alongY ? 2 : 3, 11);
+    TrackRaiseGeneralSupport(height, kLevelClearance);
+}
+constexpr TrackPaintGroup kStation = TrackSameGroup(PaintStation);
+
+// ---- The block brake piece -------------------------------------------------------------
+
+// A base plate of the generic plate image (a fixed id, whatever the colour
+// words), two posts beside the track, the track and the signal device
+// (posts and signal). Inverted, the track hangs 24 higher and the tile
+// clears more; the plate, posts and device stay.
+constexpr uint32_t kBrakePlate = 0x20000000u | 22471u;
+
+void PaintBlockBrake(const MapElement* element, int direction, int height, int sequence)
+{
+    if (sequence != 0)
+        return;
+    const bool alongY = (direction & 1) != 0;
+    const uint16_t h = static_cast<uint16_t>(height);
+    const uint32_t track = g_aTrackColours[T::Track];
+    const uint32_t supports = g_aTrackColours[T::Supports];
+    const auto plateAndPosts = [&] {
+        PaintAddImage(kBrakePlate, h, 0, 0, 32, 32, 2);
+        PaintSupportPost(h, alongY ? 6 : 5, kPostType, supports, 0);
+        PaintSupportPost(h, alongY ? 7 : 8, kPostType, supports, 0);
+        TrackBlockSegments(kSegmentsAll);
+    };
+    const TrackSignalImages& device = kTrackSignalImages[static_cast<size_t>(direction & 3)];
+    if (!TrackElementInverted(element)) {
+        PaintPushTunnel(alongY ? 1 : 0, h, 6, 0);
+        plateAndPosts();
+        if (alongY)
+            PaintAddImageWithBox(track | 15842, h, 0, 0, 20, 32, 1, 6, 0, 3);
+        else
+            PaintAddImageWithBox(track | 15841, h, 0, 0, 32, 20, 1, 0, 6, 3);
+        TrackPaintSignal(device, element, height + 3);
+        TrackRaiseGeneralSupport(height, 48);
+        return;
+    }
+    plateAndPosts();
+    const uint16_t hung = static_cast<uint16_t>(height + kInvertedZ);
+    if (alongY)
+        PaintAddImageWithBox(track | 26275, hung, 0, 0, 20, 32, 4, 6, 0, 0);
+    else
+        PaintAddImageWithBox(track | 26274, hung, 0, 0, 32, 20, 4, 0, 6, 0);
+    PaintPushTunnel(alongY ? 1 : 0, h, 6, 0);
+    TrackPaintSignal(device, element, height + 3);
+    TrackRaiseGeneralSupport(height, 64);
+}
+constexpr TrackPaintGroup kBlockBrake = TrackSameGroup(PaintBlockBrake);
+
+// ---- The map ---------------------------------------------------------------------------
+
+constexpr int kRide55TrackTypes = 256;
+constexpr TrackPaintMap<kRide55TrackTypes> MakeMap()
+{
+    TrackPaintMap<kRide55TrackTypes> map;
+    map.Draw(0, kTrackVariantGroup<kLevel>)
+        .Draw({1, 2, 3}, kStation)
+        .Draw(4, kTrackVariantGroup<kGentle>)
+        .Draw(5, kTrackVariantGroup<kSteep>)
+        .Draw(6, kTrackVariantGroup<kLevelGentle>)
+        .Draw(7, kTrackVariantGroup<kGentleSteep>)
+        .Draw(8, kTrackVariantGroup<kSteepGentle>)
+        .Draw(9, kTrackVariantGroup<kGentleLevel>)
+        .Draw(99, kTrackVariantGroup<kLevelOnPosts>)
+        .Draw(114, kBlockBrake)
+        .Draw(216, kTrackVariantGroup<kLevelMarked>)
+        .StandardDescents();
+    return map;
+}
+constexpr auto kRide55PaintMap = MakeMap();
+constexpr TrackImageRange kRide55Images[] = {
+    {15841, 15850},    // level track and stations
+    {15907, 15946},    // the one-tile slopes and their chain-lift images
+    {16253, 16258},    // level pieces 99 and 216
+    {22471, 22471},    // the block brake's plate
+    {25662, 25673},    // the block brake's device
+    {26274, 26275},    // the inverted level track
+    {26292, 26319},    // the inverted slopes
+    {26596, 26601},    // the inverted pieces 99 and 216
+};
+
+} // namespace
+
+const TrackPieceTable kRide55PaintTable = kRide55PaintMap.Table(kRide55Images, std::size(kRide55Images));

@@ -1,0 +1,184 @@
+// Ride types 55 and 56's painters through the recording session: the level
+// pieces, stations and block brake, and the one-tile slopes, each upright
+// and inverted (element byte 6 bit 2); the two ride types draw alike.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "draw/track/track_kernel.h"
+#include "tests/draw/track_painter_fixture.h"
+
+namespace {
+
+using Ride55PaintTest = TrackPainterFixture;
+constexpr int kAll = kSegmentsAll;
+constexpr int Segs(std::initializer_list<int> segments) { return TrackSegments(segments); }
+constexpr uint8_t kInverted = 0x04;
+// The tile painted is (2, 2): the tile beyond a station's fence along x at
+// view rotation 0 is (2, 1), along y (1, 2).
+constexpr uint16_t kBesideX = 1 << 8 | 2;
+constexpr uint16_t kBesideY = 2 << 8 | 1;
+
+const TrackPaintCase kLevelCases[] = {
+    {"level, upright: the track on a checkered post", 0, 0, 0, {},
+     {"W 15841+0 32,20,4 @0,6,0", "Checkered seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, kAll},
+    {"level, chain lift", 0, 1, 0, {.chain = true},
+     {"W 15844+0 20,32,4 @6,0,0", "Checkered seg4 type11 extra0", "Tunnel side1 type6 +0"}, 80, kAll},
+    {"level, direction 2 draws direction 0", 0, 2, 0, {},
+     {"W 15841+0 32,20,4 @0,6,0", "Checkered seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, kAll},
+    {"level, inverted: hung 24 higher, the post after the segments, the chain ignored", 0, 0, 0,
+     {.chain = true, .byte6 = kInverted},
+     {"W 26274+24 32,20,2 @0,6,-2", "Checkered seg4 type11 extra0 +36", "Tunnel side0 type6 +0"}, 80,
+     Segs({4, 6, 7})},
+    {"level, inverted, direction 3", 0, 3, 0, {.byte6 = kInverted | 0x03},
+     {"W 26275+24 20,32,2 @6,0,-2", "Checkered seg4 type11 extra0 +36", "Tunnel side1 type6 +0"}, 80,
+     Segs({4, 5, 8})},
+    {"99, inverted: the taller box", 99, 1, 0, {.byte6 = kInverted},
+     {"W 26597+24 20,32,4 @6,0,0", "Checkered seg4 type11 extra0 +36", "Tunnel side1 type6 +0"}, 80,
+     Segs({4, 5, 8})},
+    {"216: a post on every tile, byte 1 bit 5 moves the image on", 216, 2, 0, {.byte1 = 0x20},
+     {"W 16257+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, kAll},
+    {"216, inverted: byte 1 bit 5 too, the post checkered", 216, 0, 0, {.byte1 = 0x20, .byte6 = kInverted},
+     {"W 26600+24 32,20,4 @0,6,0", "Checkered seg4 type11 extra0 +36", "Tunnel side0 type6 +0"}, 80,
+     Segs({4, 6, 7})},
+    {"a general support height above the clearance stays", 0, 0, 0, {.generalBefore = 0xFFFF},
+     {"W 15841+0 32,20,4 @0,6,0", "Checkered seg4 type11 extra0", "Tunnel side0 type6 +0"}, 0xFFFF, kAll},
+    {"a track type the table lacks draws nothing, inverted or not", 34, 0, 0, {.byte6 = kInverted}, {}, 0, 0},
+    {"... nor does 100", 100, 1, 0, {}, {}, 0, 0},
+};
+
+const TrackPaintCase kStationCases[] = {
+    {"station, no entrance beside: the next fence image", 2, 0, 0, {},
+     {"StationSetStyle", "W 15845+0 32,26,2 @0,3,3", "Post seg5 type11 extra0", "Post seg8 type11 extra0",
+      "Tunnel side0 type6 +0", "StationNextImage", "StationFence +9 along0 offset9",
+      "StationPlatform +11 direction3 offset11"},
+     80, kAll},
+    {"the end piece beside its entrance, byte 1 bit 5: the first fence image, the image on by two", 1, 0, 0,
+     {.byte1 = 0x20, .entrance = kBesideX},
+     {"StationSetStyle", "W 15849+0 32,26,2 @0,3,3", "Post seg5 type11 extra0", "Post seg8 type11 extra0",
+      "Tunnel side0 type6 +0", "StationFence +9 along0 offset9", "StationPlatform +11 direction3 offset11"},
+     80, kAll},
+    {"along y, the exit of station 2 beside; the inverted flag changes nothing", 3, 3, 0,
+     {.byte5 = 0x20, .exit = kBesideY, .station = 2, .byte6 = kInverted},
+     {"StationSetStyle", "W 15846+0 26,32,2 @3,0,3", "Post seg6 type11 extra0", "Post seg7 type11 extra0",
+      "Tunnel side1 type6 +0", "StationFence +9 along1 offset9", "StationPlatform +11 direction2 offset11"},
+     80, kAll},
+    {"another station's exit is no neighbour", 3, 1, 0, {.byte5 = 0x10, .exit = kBesideY, .station = 2},
+     {"StationSetStyle", "W 15846+0 26,32,2 @3,0,3", "Post seg6 type11 extra0", "Post seg7 type11 extra0",
+      "Tunnel side1 type6 +0", "StationNextImage", "StationFence +9 along1 offset9",
+      "StationPlatform +11 direction2 offset11"},
+     80, kAll},
+    {"no surface drawn: no platform", 2, 2, 0, {.surface = 0},
+     {"StationSetStyle", "W 15845+0 32,26,2 @0,3,3", "Post seg5 type11 extra0", "Post seg8 type11 extra0",
+      "Tunnel side0 type6 +0", "StationNextImage", "StationFence +9 along0 offset9"},
+     80, kAll},
+};
+
+const TrackPaintCase kBlockBrakeCases[] = {
+    {"block brake: tunnel first, the plate, two posts, the track, the device", 114, 0, 0, {},
+     {"Tunnel side0 type6 +0", "P 22471+0 32,32,2 @0,0", "Post seg5 type11 extra0", "Post seg8 type11 extra0",
+      "W 15841+0 32,20,1 @0,6,3", "P 25670+3 1,1,20 @26,0", "P 25670+3 1,1,20 @26,31", "P 25664+3 1,1,20 @6,0"},
+     96, kAll},
+    {"a vehicle passed: the signal's second picture", 114, 3, 0, {.byte5 = 0x10},
+     {"Tunnel side1 type6 +0", "P 22471+0 32,32,2 @0,0", "Post seg6 type11 extra0", "Post seg7 type11 extra0",
+      "W 15842+0 20,32,1 @6,0,3", "P 25673+3 1,1,20 @0,26", "P 25673+3 1,1,20 @31,26", "P 25667+3 1,1,20 @31,6"},
+     96, kAll},
+    {"inverted: plate and posts stay low, the track hangs, the tunnel later, clearance 64", 114, 2, 0,
+     {.byte6 = kInverted},
+     {"P 22471+0 32,32,2 @0,0", "Post seg5 type11 extra0", "Post seg8 type11 extra0", "W 26274+24 32,20,4 @0,6,0",
+      "Tunnel side0 type6 +0", "P 25672+3 1,1,20 @6,0", "P 25672+3 1,1,20 @6,31", "P 25662+3 1,1,20 @26,31"},
+     112, kAll},
+};
+
+const TrackPaintCase kSlopeCases[] = {
+    {"gentle, upright", 4, 0, 0, {},
+     {"W 15915+0 32,20,4 @0,6,0", "Checkered seg4 type11 extra8", "Tunnel side0 type7 -8"}, 104, kAll},
+    {"gentle, chain lift", 4, 1, 0, {.chain = true},
+     {"W 15944+0 20,32,4 @6,0,0", "Checkered seg4 type11 extra8", "Tunnel side1 type8 +8"}, 104, kAll},
+    {"gentle, inverted with the chain: no chain image", 4, 0, 0, {.chain = true, .byte6 = kInverted},
+     {"W 26300+24 32,20,4 @0,6,16", "Checkered seg6 type11 extra0 +54", "Tunnel side0 type7 -8"}, 104,
+     Segs({4, 6, 7})},
+    {"10 is 4 turned by two", 10, 0, 0, {.chain = true},
+     {"W 15945+0 32,20,4 @0,6,0", "Checkered seg4 type11 extra8", "Tunnel side0 type8 +8"}, 104, kAll},
+    {"10 inverted is 4's inverted twin turned by two", 10, 0, 0, {.byte6 = kInverted},
+     {"W 26302+24 32,20,4 @0,6,16", "Checkered seg7 type11 extra0 +54", "Tunnel side0 type8 +8"}, 104,
+     Segs({4, 6, 7})},
+    {"steep from the low end: one tall thin image; no chain image", 5, 1, 0, {.chain = true},
+     {"W 15932+0 1,32,99 @27,0,0", "Checkered seg4 type11 extra24", "Tunnel side1 type8 +56"}, 152, kAll},
+    {"steep, inverted: no post", 5, 1, 0, {.byte6 = kInverted},
+     {"W 26317+24 2,32,82 @4,0,-18", "Tunnel side1 type8 +56"}, 152, Segs({4, 5, 8})},
+    {"steep, inverted, direction 3", 5, 3, 0, {.byte6 = kInverted},
+     {"W 26319+24 20,32,4 @6,0,64", "Tunnel side1 type7 -8"}, 152, Segs({4, 5, 8})},
+    {"level to gentle, inverted", 6, 3, 0, {.byte6 = kInverted},
+     {"W 26295+24 20,32,4 @6,0,8", "Checkered seg5 type11 extra0 +46", "Tunnel side1 type6 +0"}, 96,
+     Segs({4, 5, 8})},
+    {"15 is 6 turned by two", 15, 1, 0, {.chain = true},
+     {"W 15938+0 20,32,4 @6,0,0", "Checkered seg4 type11 extra3", "Tunnel side1 type6 +0"}, 96, kAll},
+    {"gentle to steep from the low end: the track and the wall", 7, 2, 0, {},
+     {"W 15921+0 32,20,4 @0,6,0", "W 15924+0 32,1,67 @0,27,0", "Checkered seg4 type11 extra8",
+      "Tunnel side0 type8 +24"},
+     120, kAll},
+    {"gentle to steep, inverted: two tall images, no post", 7, 1, 0, {.byte6 = kInverted},
+     {"W 26308+24 10,32,50 @10,0,-18", "W 26305+24 2,32,50 @4,0,-18", "Tunnel side1 type8 +24"}, 120,
+     Segs({4, 5, 8})},
+    {"steep to gentle, inverted, direction 0: the post high up", 8, 0, 0, {.byte6 = kInverted},
+     {"W 26310+24 32,20,4 @0,6,32", "Checkered seg6 type11 extra0 +68", "Tunnel side0 type7 -8"}, 120,
+     Segs({4, 6, 7})},
+    {"steep to gentle, inverted, direction 2", 8, 2, 0, {.byte6 = kInverted},
+     {"W 26315+24 32,10,50 @0,10,-18", "W 26312+24 32,2,50 @0,4,-18", "Checkered seg7 type11 extra0 +68",
+      "Tunnel side0 type8 +24"},
+     120, Segs({4, 6, 7})},
+    {"gentle to level", 9, 2, 0, {.chain = true},
+     {"W 15941+0 32,20,4 @0,6,0", "Checkered seg4 type11 extra6", "Tunnel side0 type14 +8"}, 88, kAll},
+    {"12 inverted is 9's twin turned by two", 12, 1, 0, {.byte6 = kInverted},
+     {"W 26299+24 20,32,4 @6,0,8", "Checkered seg5 type11 extra0 +44", "Tunnel side1 type6 -8"}, 88,
+     Segs({4, 5, 8})},
+};
+
+TEST_F(Ride55PaintTest, LevelPieces)
+{
+    for (const TrackPaintCase& c : kLevelCases)
+        ExpectCase(55, c);
+}
+
+TEST_F(Ride55PaintTest, Stations)
+{
+    for (const TrackPaintCase& c : kStationCases)
+        ExpectCase(55, c);
+}
+
+TEST_F(Ride55PaintTest, BlockBrake)
+{
+    for (const TrackPaintCase& c : kBlockBrakeCases)
+        ExpectCase(55, c);
+}
+
+TEST_F(Ride55PaintTest, Slopes)
+{
+    for (const TrackPaintCase& c : kSlopeCases)
+        ExpectCase(55, c);
+}
+
+// Ride type 56 draws through the same table: every case above alike.
+TEST_F(Ride55PaintTest, RideType56DrawsAlike)
+{
+    EXPECT_EQ(RideTypePaintTable[56], RideTypePaintTable[55]);
+    for (const TrackPaintCase& c : kLevelCases)
+        ExpectCase(56, c);
+    for (const TrackPaintCase& c : kSlopeCases)
+        ExpectCase(56, c);
+    for (const TrackPaintCase& c : kStationCases)
+        ExpectCase(56, c);
+}
+
+// On a tile of the checkerboard's other colour the checkered posts draw
+// nothing; the segments and the clearance are as anywhere.
+TEST_F(Ride55PaintTest, CheckeredPostsSkipAlternateTiles)
+{
+    const TrackPaintCase c = {"level off the checkerboard", 0, 0, 0, {.tileX = 96},
+                              {"W 15841+0 32,20,4 @0,6,0", "Checkered seg4 type11 extra0", "Tunnel side0 type6 +0"},
+                              80, kAll, 0};
+    ExpectCase(55, c);
+}
+
+} // namespace
