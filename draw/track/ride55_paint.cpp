@@ -6,6 +6,7 @@
 // after blocking them, so that it moves aside on a brace. The stations and
 // the block brake piece stand on two posts at the track's own height.
 #include <array>
+#include <initializer_list>
 #include <iterator>
 
 #include "core/world/map_element.h"
@@ -172,6 +173,78 @@ constexpr auto kSteepGentle = SlopePiece({15925, 0, 16, {{26310, 26314, 26315, 2
 constexpr auto kGentleLevel = SlopePiece({15911, 28, 6, Run4(26296), {}, 8, 44, SlopeForm::Plain,
                                           kTrackShapeGentleToLevelTunnel6});                     // 9
 
+// ---- Four-tile quarter turns ----------------------------------------------------------
+
+// The turns 43 and 45 (42 and 44 are them laid the other way) follow the
+// kernel's quarter turn: its boxes, posts and tunnel sides. Tile 1 draws
+// nothing in either variant; the others block segments of their own, fewer
+// inverted. Images by direction, tiles 0, 2 and 3, from the piece's first.
+constexpr uint16_t kAll = kSegmentsAll;
+constexpr uint16_t Segs(std::initializer_list<int> segments) { return TrackSegments(segments); }
+constexpr std::array<uint16_t, 16> kTurnBlocked = {{
+    kAll, 0, Segs({3, 4, 7, 8}), kAll,                                       // direction 0
+    Segs({3, 4, 5, 8}), 0, Segs({1, 4, 5, 7}), kAll,                         // 1
+    kAll, 0, Segs({0, 4, 5, 6}), Segs({2, 4, 5, 8}),                         // 2
+    Segs({0, 4, 5, 8}), 0, Segs({2, 4, 6, 8}), Segs({3, 4, 6, 7}),           // 3
+}};
+constexpr std::array<uint16_t, 16> kTurnBlockedInverted = {{
+    Segs({2, 4, 5, 6, 7}), 0, Segs({3, 4, 7, 8}), Segs({1, 4, 5, 6, 8}),     // direction 0
+    Segs({3, 4, 5, 6, 8}), 0, Segs({1, 4, 5, 7}), Segs({0, 4, 6, 7, 8}),     // 1
+    Segs({1, 4, 6, 7, 8}), 0, Segs({0, 4, 5, 6}), Segs({2, 4, 5, 7, 8}),     // 2
+    Segs({0, 4, 5, 7, 8}), 0, Segs({2, 4, 6, 8}), Segs({3, 4, 5, 6, 7}),     // 3
+}};
+
+// An upright image of a turn that is not the quarter turn's own box, with
+// the image after it where there is one (track type 45's walls).
+struct TurnOwnImage {
+    uint8_t place;          // direction x 4 + tile
+    TrackImage image;
+    TrackImage second;
+};
+
+template <size_t K>
+constexpr TrackVariantPiece<4> Turn(uint16_t upright, uint16_t inverted, const std::array<TurnOwnImage, K>& own)
+{
+    TrackVariantPiece<4> piece{};
+    for (size_t i = 0; i < 16; ++i) {
+        const TrackQuarterTile& q = kTrackQuarterTurnTiles[i];
+        TrackTileRow& up = piece.upright.rows[i];
+        TrackTileRow& down = piece.inverted.rows[i];
+        up.clearance = down.clearance = kLevelClearance;
+        if (q.lx == 0)
+            continue;
+        const int tile = static_cast<int>(i % 4);
+        const uint16_t k = static_cast<uint16_t>((i / 4) * 3 + (tile == 0 ? 0 : tile - 1));
+        up.images[0] = TrackBoxImage(T::Track, static_cast<uint16_t>(upright + k), q.lx, q.ly, 4, q.bx, q.by, 0);
+        down.images[0] = TrackRaised(
+            TrackBoxImage(T::Track, static_cast<uint16_t>(inverted + k), q.lx, q.ly, 4, q.bx, q.by, -2), kInvertedZ);
+        for (const TurnOwnImage& o : own)
+            if (o.place == i) {
+                up.images[0] = o.image;
+                up.images[1] = o.second;
+            }
+        if (q.post) {
+            up.supports[0] = TrackPost(4, kPostType);
+            down.supports[0] = TrackPost(4, kPostType, 0, 36);
+        }
+        up.blocked = kTurnBlocked[i];
+        down.blocked = kTurnBlockedInverted[i];
+        down.order = TrackRowOrder::SegmentsFirst;
+        if (q.tunnelSide != kTrackNoTunnel)
+            up.tunnels[0] = down.tunnels[0] = TrackTn(q.tunnelSide, 6, 0);
+    }
+    return piece;
+}
+
+constexpr auto kTurn = Turn<0>(15989, 26368, {});                                                   // 43
+constexpr auto kTurnWalled = Turn<5>(16001, 26380, {{
+    {7, TrackBoxImage(T::Track, 16006, 32, 20, 4, 0, 6, 0), TrackBoxImage(T::Track, 16013, 32, 1, 27, 0, 27, 0)},
+    {8, TrackBoxImage(T::Track, 16007, 32, 1, 27, 0, 27, 0), {}},
+    {10, TrackBoxImage(T::Track, 16008, 16, 16, 2, 0, 0, 27), {}},
+    {11, TrackBoxImage(T::Track, 16009, 1, 32, 27, 27, 0, 0), {}},
+    {12, TrackBoxImage(T::Track, 16010, 20, 32, 4, 6, 0, 0), TrackBoxImage(T::Track, 16014, 1, 32, 27, 27, 0, 0)},
+}});                                                                                                 // 45
+
 // ---- Stations --------------------------------------------------------------------------
 
 // What lies under a station's fence and platform, by direction: the track
@@ -276,6 +349,10 @@ constexpr TrackPaintMap<kRide55TrackTypes> MakeMap()
         .Draw(7, kTrackVariantGroup<kGentleSteep>)
         .Draw(8, kTrackVariantGroup<kSteepGentle>)
         .Draw(9, kTrackVariantGroup<kGentleLevel>)
+        .Draw(43, kTrackVariantGroup<kTurn>)
+        .DrawAs(42, 43, 1, kTrackOrderQuarter)
+        .Draw(45, kTrackVariantGroup<kTurnWalled>)
+        .DrawAs(44, 45, 1, kTrackOrderQuarter)
         .Draw(99, kTrackVariantGroup<kLevelOnPosts>)
         .Draw(114, kBlockBrake)
         .Draw(216, kTrackVariantGroup<kLevelMarked>)
@@ -286,11 +363,13 @@ constexpr auto kRide55PaintMap = MakeMap();
 constexpr TrackImageRange kRide55Images[] = {
     {15841, 15850},    // level track and stations
     {15907, 15946},    // the one-tile slopes and their chain-lift images
+    {15989, 16014},    // the quarter turns
     {16253, 16258},    // level pieces 99 and 216
     {22471, 22471},    // the block brake's plate
     {25662, 25673},    // the block brake's device
     {26274, 26275},    // the inverted level track
     {26292, 26319},    // the inverted slopes
+    {26368, 26391},    // the inverted quarter turns
     {26596, 26601},    // the inverted pieces 99 and 216
 };
 

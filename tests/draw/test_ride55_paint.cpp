@@ -1,5 +1,6 @@
 // Ride types 55 and 56's painters through the recording session: the level
-// pieces, stations and block brake, and the one-tile slopes, each upright
+// pieces, stations and block brake, the one-tile slopes and the quarter
+// turns, each upright
 // and inverted (element byte 6 bit 2); the two ride types draw alike.
 #include <gtest/gtest.h>
 
@@ -135,6 +136,46 @@ const TrackPaintCase kSlopeCases[] = {
      Segs({4, 5, 8})},
 };
 
+const TrackPaintCase kTurnCases[] = {
+    {"turn, tile 0: the post first, then every segment", 43, 0, 0, {},
+     {"W 15989+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, kAll},
+    {"turn, tile 0 inverted: fewer segments, then the post on its brace", 43, 0, 0, {.byte6 = kInverted},
+     {"W 26368+24 32,20,4 @0,6,-2", "Post seg4 type11 extra0 +36", "Tunnel side0 type6 +0"}, 80,
+     Segs({2, 4, 5, 6, 7})},
+    {"tile 1 only clears, in either variant", 43, 2, 1, {.byte6 = kInverted}, {}, 80, 0},
+    {"direction 1, tile 0: a post but four segments, no tunnel", 43, 1, 0, {},
+     {"W 15992+0 20,32,4 @6,0,0", "Post seg4 type11 extra0"}, 80, Segs({3, 4, 5, 8})},
+    {"direction 2, tile 0: every segment, no tunnel", 43, 2, 0, {.chain = true},
+     {"W 15995+0 32,20,4 @0,6,0", "Post seg4 type11 extra0"}, 80, kAll},
+    {"direction 3, tile 2 inverted: no post", 43, 3, 2, {.byte6 = kInverted},
+     {"W 26378+24 16,16,4 @0,16,-2"}, 80, Segs({2, 4, 6, 8})},
+    {"42, tile 0 is 43's direction 1, tile 3", 42, 0, 0, {},
+     {"W 15994+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, kAll},
+    {"42, tile 2 is 43's direction 1, tile 2", 42, 0, 2, {},
+     {"W 15993+0 16,16,4 @16,0,0"}, 80, Segs({1, 4, 5, 7})},
+    {"42, direction 3, tile 3 is 43's direction 0, tile 0 inverted", 42, 3, 3, {.byte6 = kInverted},
+     {"W 26368+24 32,20,4 @0,6,-2", "Post seg4 type11 extra0 +36", "Tunnel side0 type6 +0"}, 80,
+     Segs({2, 4, 5, 6, 7})},
+    {"45, direction 1, tile 3: the track and its wall", 45, 1, 3, {},
+     {"W 16006+0 32,20,4 @0,6,0", "W 16013+0 32,1,27 @0,27,0", "Post seg4 type11 extra0",
+      "Tunnel side0 type6 +0"},
+     80, kAll},
+    {"... inverted: one image in 43's box", 45, 1, 3, {.byte6 = kInverted},
+     {"W 26385+24 32,20,4 @0,6,-2", "Post seg4 type11 extra0 +36", "Tunnel side0 type6 +0"}, 80,
+     Segs({0, 4, 6, 7, 8})},
+    {"45, direction 2, tile 2: a lid high over the tile", 45, 2, 2, {},
+     {"W 16008+0 16,16,2 @0,0,27"}, 80, Segs({0, 4, 5, 6})},
+    {"... inverted: 43's box", 45, 2, 2, {.byte6 = kInverted},
+     {"W 26387+24 16,16,4 @0,0,-2"}, 80, Segs({0, 4, 5, 6})},
+    {"45, direction 3, tile 0: the track and a wall along y", 45, 3, 0, {},
+     {"W 16010+0 20,32,4 @6,0,0", "W 16014+0 1,32,27 @27,0,0", "Post seg4 type11 extra0",
+      "Tunnel side1 type6 +0"},
+     80, Segs({0, 4, 5, 8})},
+    {"44, direction 3, tile 0 is 45's direction 0, tile 3", 44, 3, 0, {},
+     {"W 16003+0 20,32,4 @6,0,0", "Post seg4 type11 extra0", "Tunnel side1 type6 +0"}, 80, kAll},
+    {"a turn's tile beyond its four draws nothing", 43, 0, 4, {}, {}, 0, 0},
+};
+
 TEST_F(Ride55PaintTest, LevelPieces)
 {
     for (const TrackPaintCase& c : kLevelCases)
@@ -159,6 +200,12 @@ TEST_F(Ride55PaintTest, Slopes)
         ExpectCase(55, c);
 }
 
+TEST_F(Ride55PaintTest, QuarterTurns)
+{
+    for (const TrackPaintCase& c : kTurnCases)
+        ExpectCase(55, c);
+}
+
 // Ride type 56 draws through the same table: every case above alike.
 TEST_F(Ride55PaintTest, RideType56DrawsAlike)
 {
@@ -168,6 +215,8 @@ TEST_F(Ride55PaintTest, RideType56DrawsAlike)
     for (const TrackPaintCase& c : kSlopeCases)
         ExpectCase(56, c);
     for (const TrackPaintCase& c : kStationCases)
+        ExpectCase(56, c);
+    for (const TrackPaintCase& c : kTurnCases)
         ExpectCase(56, c);
 }
 

@@ -397,10 +397,12 @@ const std::vector<RideTypeScene>& Scenes()
                           {9, 6, 7, 3, 0, false, true}, {0, 5, 7, 4, 0, false, true},
                           {12, 4, 7, 3, 0, false, true}, {10, 3, 7, 1, 0, false, true},
                           {15, 2, 7, 0, 0, false, true},
+                          {43, 9, 8, 0}, {45, 6, 8, 0, 0, false, true},  // the quarter turns
                       }, true)},
         {56, "ride56", AllInverted(StationAndHill({
                            {114, 8, 1, 0}, {99, 7, 1, 0}, {216, 8, 5, 0},  // the block brake, level pieces
                            {7, 4, 7, 0}, {5, 3, 7, 4}, {8, 2, 7, 12},      // up the steep slope
+                           {43, 9, 8, 0}, {45, 6, 8, 0}, {42, 3, 9, 0},    // the quarter turns
                        }))},
     };
     return scenes;
