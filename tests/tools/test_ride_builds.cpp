@@ -108,6 +108,8 @@ const RideBuild kRideBuilds[] = {
     {14, "SPINDLE1", nullptr, "", kPoleOnBase},
     {43, "HOISTCG1", nullptr, "", kPoleOnBase},
     {69, "THISTLE1", nullptr, "", kPoleOnBase},
+    {55, "GANNETR1", kHillAndBack},
+    {56, "SHRIKEH1", kHillAndBack},
 };
 
 constexpr long kRunTicks = 12000;
