@@ -173,6 +173,87 @@ constexpr auto kSteepGentle = SlopePiece({15925, 0, 16, {{26310, 26314, 26315, 2
 constexpr auto kGentleLevel = SlopePiece({15911, 28, 6, Run4(26296), {}, 8, 44, SlopeForm::Plain,
                                           kTrackShapeGentleToLevelTunnel6});                     // 9
 
+// ---- One-tile banked pieces -------------------------------------------------------------
+
+// The banked pieces add, upright, a wall along the tile's far edge in the
+// directions the bank leans away; inverted they block six segments, the
+// track and the low side. By direction, the six segments of set A (set B is
+// set A two directions on).
+constexpr std::array<uint16_t, 4> kBankSetA = {{TrackSegments({2, 3, 4, 6, 7, 8}), TrackSegments({1, 3, 4, 5, 7, 8}),
+                                                TrackSegments({0, 1, 4, 5, 6, 7}), TrackSegments({0, 2, 4, 5, 6, 8})}};
+
+// A banked piece: the upright images (base + direction), the directions of
+// its wall (a mask), the wall's image offset and height, the post's extra;
+// the inverted images, their box's z, the set (B or A), the inverted post's
+// height and whether it stands at the centre (else under the edge middles);
+// the tunnels and clearance. A bank whose upright images of directions 0
+// and 1 are the wall alone (32).
+struct Bank {
+    uint16_t upright;
+    uint8_t wallDirections;
+    uint8_t wallOffset;
+    uint8_t wallHeight;
+    uint16_t extra;
+    uint16_t inverted;
+    int16_t invertedBz;
+    bool setB;
+    int8_t invertedPostZ;
+    bool centrePost;
+    bool wallOnly;
+    TrackStandardShape shape;
+};
+
+constexpr TrackImage Wall(int d, uint16_t image, uint8_t height)
+{
+    return (d & 1) ? TrackBoxImage(T::Track, image, 1, 32, height, 27, 0, 0)
+                   : TrackBoxImage(T::Track, image, 32, 1, height, 0, 27, 0);
+}
+
+constexpr TrackVariantPiece<1> BankPiece(const Bank& p)
+{
+    TrackVariantPiece<1> piece{};
+    piece.upright = TrackStandardPiece(p.shape, [&](int d) {
+        TrackTileRow row{};
+        const uint16_t image = static_cast<uint16_t>(p.upright + d);
+        if (p.wallOnly && d < 2)
+            row.images[0] = Wall(d, image, 27);
+        else
+            row.images[0] = AlongImage(d, image, 4, 0);
+        if ((p.wallDirections & 1 << d) != 0)
+            row.images[1] = Wall(d, static_cast<uint16_t>(image + p.wallOffset), p.wallHeight);
+        row.supports[0] = TrackCheckeredPost(4, kPostType, p.extra);
+        row.blocked = kSegmentsAll;
+        return row;
+    });
+    piece.inverted = TrackStandardPiece(p.shape, [&](int d) {
+        TrackTileRow row{};
+        row.images[0] = TrackRaised(AlongImage(d, static_cast<uint16_t>(p.inverted + d), 4, p.invertedBz), kInvertedZ);
+        row.blocked = kBankSetA[static_cast<size_t>((d + (p.setB ? 2 : 0)) & 3)];
+        row.supports[0] = TrackCheckeredPost(p.centrePost ? 4 : kInvertedPostSegment[static_cast<size_t>(d)],
+                                             kPostType, 0, p.invertedPostZ);
+        row.order = TrackRowOrder::SegmentsFirst;
+        return row;
+    });
+    return piece;
+}
+
+constexpr uint8_t kFirstTwo = 0x3;    // directions 0 and 1
+constexpr uint8_t kLastTwo = 0xC;     // directions 2 and 3
+constexpr auto kBankLeft = BankPiece({15867, kFirstTwo, 8, 27, 0, 26320, -2, false, 36, true, false,
+                                      kTrackShapeLevelTunnel6});                                  // 18
+constexpr auto kBankRight = BankPiece({15871, kLastTwo, 4, 27, 0, 26324, -2, true, 36, true, false,
+                                       kTrackShapeLevelTunnel6});                                 // 19
+constexpr auto kBankLeftUp = BankPiece({15879, kFirstTwo, 4, 35, 3, 26328, 8, false, 44, false, false,
+                                        kTrackShapeLevelToGentleTunnel6});                        // 24
+constexpr auto kBankRightUp = BankPiece({15885, kLastTwo, 2, 35, 3, 26332, 8, true, 44, false, false,
+                                         kTrackShapeLevelToGentleTunnel6});                       // 25
+constexpr auto kUpBankLeft = BankPiece({15891, kFirstTwo, 4, 35, 6, 26336, 8, false, 44, false, false,
+                                        kTrackShapeGentleToLevelTunnel6});                        // 26
+constexpr auto kUpBankRight = BankPiece({15897, kLastTwo, 2, 35, 6, 26340, 8, true, 44, false, false,
+                                         kTrackShapeGentleToLevelTunnel6});                       // 27
+constexpr auto kBanked = BankPiece({15903, 0, 0, 0, 0, 26344, -2, false, 36, true, true,
+                                    kTrackShapeLevelTunnel6});                                    // 32
+
 // ---- Four-tile quarter turns ----------------------------------------------------------
 
 // The turns 43 and 45 (42 and 44 are them laid the other way) follow the
@@ -349,6 +430,13 @@ constexpr TrackPaintMap<kRide55TrackTypes> MakeMap()
         .Draw(7, kTrackVariantGroup<kGentleSteep>)
         .Draw(8, kTrackVariantGroup<kSteepGentle>)
         .Draw(9, kTrackVariantGroup<kGentleLevel>)
+        .Draw(18, kTrackVariantGroup<kBankLeft>)
+        .Draw(19, kTrackVariantGroup<kBankRight>)
+        .Draw(24, kTrackVariantGroup<kBankLeftUp>)
+        .Draw(25, kTrackVariantGroup<kBankRightUp>)
+        .Draw(26, kTrackVariantGroup<kUpBankLeft>)
+        .Draw(27, kTrackVariantGroup<kUpBankRight>)
+        .Draw(32, kTrackVariantGroup<kBanked>)
         .Draw(43, kTrackVariantGroup<kTurn>)
         .DrawAs(42, 43, 1, kTrackOrderQuarter)
         .Draw(45, kTrackVariantGroup<kTurnWalled>)
@@ -362,13 +450,14 @@ constexpr TrackPaintMap<kRide55TrackTypes> MakeMap()
 constexpr auto kRide55PaintMap = MakeMap();
 constexpr TrackImageRange kRide55Images[] = {
     {15841, 15850},    // level track and stations
+    {15867, 15906},    // the banked pieces and their walls
     {15907, 15946},    // the one-tile slopes and their chain-lift images
     {15989, 16014},    // the quarter turns
     {16253, 16258},    // level pieces 99 and 216
     {22471, 22471},    // the block brake's plate
     {25662, 25673},    // the block brake's device
     {26274, 26275},    // the inverted level track
-    {26292, 26319},    // the inverted slopes
+    {26292, 26347},    // the inverted slopes and banked pieces
     {26368, 26391},    // the inverted quarter turns
     {26596, 26601},    // the inverted pieces 99 and 216
 };

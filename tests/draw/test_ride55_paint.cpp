@@ -1,6 +1,6 @@
 // Ride types 55 and 56's painters through the recording session: the level
-// pieces, stations and block brake, the one-tile slopes and the quarter
-// turns, each upright
+// pieces, stations and block brake, the one-tile slopes and banked
+// pieces and the quarter turns, each upright
 // and inverted (element byte 6 bit 2); the two ride types draw alike.
 #include <gtest/gtest.h>
 
@@ -136,6 +136,45 @@ const TrackPaintCase kSlopeCases[] = {
      Segs({4, 5, 8})},
 };
 
+const TrackPaintCase kBankCases[] = {
+    {"banked to the left, direction 1: the track and its wall", 18, 1, 0, {.chain = true},
+     {"W 15868+0 20,32,4 @6,0,0", "W 15876+0 1,32,27 @27,0,0", "Checkered seg4 type11 extra0",
+      "Tunnel side1 type6 +0"},
+     80, kAll},
+    {"21 is 18 turned by two: no wall", 21, 0, 0, {},
+     {"W 15869+0 32,20,4 @0,6,0", "Checkered seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, kAll},
+    {"... inverted: six segments of the other set", 21, 0, 0, {.byte6 = kInverted},
+     {"W 26322+24 32,20,4 @0,6,-2", "Checkered seg4 type11 extra0 +36", "Tunnel side0 type6 +0"}, 80,
+     Segs({0, 1, 4, 5, 6, 7})},
+    {"banked to the right, direction 3: its wall", 19, 3, 0, {},
+     {"W 15874+0 20,32,4 @6,0,0", "W 15878+0 1,32,27 @27,0,0", "Checkered seg4 type11 extra0",
+      "Tunnel side1 type6 +0"},
+     80, kAll},
+    {"level to banked rise, direction 0", 24, 0, 0, {},
+     {"W 15879+0 32,20,4 @0,6,0", "W 15883+0 32,1,35 @0,27,0", "Checkered seg4 type11 extra3",
+      "Tunnel side0 type6 +0"},
+     96, kAll},
+    {"... inverted: the post under an edge middle", 24, 0, 0, {.byte6 = kInverted},
+     {"W 26328+24 32,20,4 @0,6,8", "Checkered seg6 type11 extra0 +44", "Tunnel side0 type6 +0"}, 96,
+     Segs({2, 3, 4, 6, 7, 8})},
+    {"25, direction 2: the wall two on", 25, 2, 0, {},
+     {"W 15887+0 32,20,4 @0,6,0", "W 15889+0 32,1,35 @0,27,0", "Checkered seg4 type11 extra3",
+      "Tunnel side0 type8 +0"},
+     96, kAll},
+    {"26 inverted, direction 3", 26, 3, 0, {.byte6 = kInverted},
+     {"W 26339+24 20,32,4 @6,0,8", "Checkered seg5 type11 extra0 +44", "Tunnel side1 type6 -8"}, 88,
+     Segs({0, 2, 4, 5, 6, 8})},
+    {"31 is 24 turned by two", 31, 1, 0, {},
+     {"W 15882+0 20,32,4 @6,0,0", "Checkered seg4 type11 extra3", "Tunnel side1 type6 +0"}, 96, kAll},
+    {"banked, direction 0: the wall alone", 32, 0, 0, {},
+     {"W 15903+0 32,1,27 @0,27,0", "Checkered seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, kAll},
+    {"33 is 32 turned by two: the usual box", 33, 0, 0, {},
+     {"W 15905+0 32,20,4 @0,6,0", "Checkered seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, kAll},
+    {"32 inverted, direction 1: the usual box", 32, 1, 0, {.byte6 = kInverted},
+     {"W 26345+24 20,32,4 @6,0,-2", "Checkered seg4 type11 extra0 +36", "Tunnel side1 type6 +0"}, 80,
+     Segs({1, 3, 4, 5, 7, 8})},
+};
+
 const TrackPaintCase kTurnCases[] = {
     {"turn, tile 0: the post first, then every segment", 43, 0, 0, {},
      {"W 15989+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, kAll},
@@ -197,6 +236,12 @@ TEST_F(Ride55PaintTest, BlockBrake)
 TEST_F(Ride55PaintTest, Slopes)
 {
     for (const TrackPaintCase& c : kSlopeCases)
+        ExpectCase(55, c);
+}
+
+TEST_F(Ride55PaintTest, BankedPieces)
+{
+    for (const TrackPaintCase& c : kBankCases)
         ExpectCase(55, c);
 }
 

@@ -398,6 +398,7 @@ const std::vector<RideTypeScene>& Scenes()
                           {12, 4, 7, 3, 0, false, true}, {10, 3, 7, 1, 0, false, true},
                           {15, 2, 7, 0, 0, false, true},
                           {43, 9, 8, 0}, {45, 6, 8, 0, 0, false, true},  // the quarter turns
+                          {32, 2, 5, 0}, {18, 3, 5, 0, 0, false, true},  // banked, upright and inverted
                       }, true)},
         {56, "ride56", AllInverted(StationAndHill({
                            {114, 8, 1, 0}, {99, 7, 1, 0}, {216, 8, 5, 0},  // the block brake, level pieces
