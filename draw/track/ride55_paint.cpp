@@ -326,6 +326,75 @@ constexpr auto kTurnWalled = Turn<5>(16001, 26380, {{
     {12, TrackBoxImage(T::Track, 16010, 20, 32, 4, 6, 0, 0), TrackBoxImage(T::Track, 16014, 1, 32, 27, 27, 0, 0)},
 }});                                                                                                 // 45
 
+// ---- S-bends -------------------------------------------------------------------------------
+
+// The S-bends 38 and 39 by direction 0 and 1 and tile (directions 2 and 3
+// read them backwards): the image's lengths and box, or its plain offset
+// (the box at the image), the post's segment (-1 none) and its upright
+// extra, the tunnel side, the segments blocked upright and inverted.
+// Inverted, every image has a box 2 below it, at the box's offset (0, 0
+// for the plain ones), and every post stands 36 higher.
+struct SBendTile {
+    uint8_t lx, ly;
+    int8_t bx, by;
+    bool plain;
+    int8_t post;
+    uint8_t extra;
+    uint8_t tunnelSide;
+    uint16_t blocked;
+    uint16_t blockedInverted;
+};
+constexpr uint8_t N = kTrackNoTunnel;
+constexpr std::array<SBendTile, 8> kSBendLeft = {{
+    {32, 20, 0, 6, false, 4, 0, 0, kAll, Segs({0, 4, 6, 7})},                               // direction 0
+    {32, 26, 0, 0, true, 5, 0, N, kAll, Segs({0, 1, 4, 5, 6, 7})},
+    {32, 26, 0, 6, false, -1, 0, N, kAll, Segs({2, 3, 4, 6, 7, 8})},
+    {32, 20, 0, 6, false, 4, 0, N, kAll, Segs({3, 4, 6, 7})},
+    {20, 32, 6, 0, false, 4, 0, N, Segs({2, 4, 5, 8}), Segs({2, 4, 5, 8})},                  // direction 1
+    {26, 32, 0, 0, true, 6, 1, N, Segs({0, 2, 4, 5, 6, 8}), Segs({0, 2, 4, 5, 6, 8})},
+    {26, 32, 6, 0, false, -1, 0, N, Segs({1, 3, 4, 5, 7, 8}), Segs({1, 3, 4, 5, 7, 8})},
+    {20, 32, 6, 0, false, 4, 0, 1, Segs({1, 4, 5, 8}), Segs({1, 4, 5, 8})},
+}};
+constexpr std::array<SBendTile, 8> kSBendRight = {{
+    {32, 20, 0, 6, false, 4, 0, 0, kAll, Segs({2, 4, 6, 7})},                               // direction 0
+    {32, 26, 0, 6, false, 8, 0, N, kAll, Segs({2, 3, 4, 6, 7, 8})},
+    {32, 26, 0, 0, true, -1, 0, N, kAll, Segs({0, 1, 4, 5, 6, 7})},
+    {32, 20, 0, 6, false, 4, 0, N, kAll, Segs({1, 4, 6, 7})},
+    {20, 32, 6, 0, false, 4, 0, N, Segs({3, 4, 5, 8}), Segs({3, 4, 5, 8})},                  // direction 1
+    {26, 32, 6, 0, false, 7, 0, N, Segs({1, 3, 4, 5, 7, 8}), Segs({1, 3, 4, 5, 7, 8})},
+    {26, 32, 0, 0, true, -1, 0, N, Segs({0, 2, 4, 5, 6, 8}), Segs({0, 2, 4, 5, 6, 8})},
+    {20, 32, 6, 0, false, 4, 0, 1, Segs({0, 4, 5, 8}), Segs({0, 4, 5, 8})},
+}};
+
+constexpr TrackVariantPiece<4> SBend(const std::array<SBendTile, 8>& tiles, uint16_t upright, uint16_t inverted)
+{
+    TrackPieceRows<4> up{};
+    TrackPieceRows<4> down{};
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const SBendTile& t = tiles[i];
+        const uint16_t k = static_cast<uint16_t>(i);
+        TrackTileRow& u = up.rows[i];
+        TrackTileRow& v = down.rows[i];
+        u.images[0] = t.plain ? TrackPlainImage(T::Track, static_cast<uint16_t>(upright + k), 0, 0, t.lx, t.ly, 4)
+                              : TrackBoxImage(T::Track, static_cast<uint16_t>(upright + k), t.lx, t.ly, 4, t.bx, t.by, 0);
+        v.images[0] = TrackRaised(
+            TrackBoxImage(T::Track, static_cast<uint16_t>(inverted + k), t.lx, t.ly, 4, t.bx, t.by, -2), kInvertedZ);
+        if (t.post >= 0) {
+            u.supports[0] = TrackPost(static_cast<uint8_t>(t.post), kPostType, t.extra);
+            v.supports[0] = TrackPost(static_cast<uint8_t>(t.post), kPostType, 0, 36);
+        }
+        u.blocked = t.blocked;
+        v.blocked = t.blockedInverted;
+        v.order = TrackRowOrder::SegmentsFirst;
+        if (t.tunnelSide != N)
+            u.tunnels[0] = v.tunnels[0] = TrackTn(t.tunnelSide, 6, 0);
+        u.clearance = v.clearance = kLevelClearance;
+    }
+    return {TrackPairDirectionsReversed(up), TrackPairDirectionsReversed(down)};
+}
+constexpr auto kSBendLeftPiece = SBend(kSBendLeft, 15851, 26276);      // 38
+constexpr auto kSBendRightPiece = SBend(kSBendRight, 15859, 26284);    // 39
+
 // ---- Stations --------------------------------------------------------------------------
 
 // What lies under a station's fence and platform, by direction: the track
@@ -437,6 +506,8 @@ constexpr TrackPaintMap<kRide55TrackTypes> MakeMap()
         .Draw(26, kTrackVariantGroup<kUpBankLeft>)
         .Draw(27, kTrackVariantGroup<kUpBankRight>)
         .Draw(32, kTrackVariantGroup<kBanked>)
+        .Draw(38, kTrackVariantGroup<kSBendLeftPiece>)
+        .Draw(39, kTrackVariantGroup<kSBendRightPiece>)
         .Draw(43, kTrackVariantGroup<kTurn>)
         .DrawAs(42, 43, 1, kTrackOrderQuarter)
         .Draw(45, kTrackVariantGroup<kTurnWalled>)
@@ -450,6 +521,7 @@ constexpr TrackPaintMap<kRide55TrackTypes> MakeMap()
 constexpr auto kRide55PaintMap = MakeMap();
 constexpr TrackImageRange kRide55Images[] = {
     {15841, 15850},    // level track and stations
+    {15851, 15866},    // the S-bends
     {15867, 15906},    // the banked pieces and their walls
     {15907, 15946},    // the one-tile slopes and their chain-lift images
     {15989, 16014},    // the quarter turns
@@ -457,6 +529,7 @@ constexpr TrackImageRange kRide55Images[] = {
     {22471, 22471},    // the block brake's plate
     {25662, 25673},    // the block brake's device
     {26274, 26275},    // the inverted level track
+    {26276, 26291},    // the inverted S-bends
     {26292, 26347},    // the inverted slopes and banked pieces
     {26368, 26391},    // the inverted quarter turns
     {26596, 26601},    // the inverted pieces 99 and 216

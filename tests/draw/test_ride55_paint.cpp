@@ -1,6 +1,6 @@
 // Ride types 55 and 56's painters through the recording session: the level
 // pieces, stations and block brake, the one-tile slopes and banked
-// pieces and the quarter turns, each upright
+// pieces, the S-bends and the quarter turns, each upright
 // and inverted (element byte 6 bit 2); the two ride types draw alike.
 #include <gtest/gtest.h>
 
@@ -175,6 +175,29 @@ const TrackPaintCase kBankCases[] = {
      Segs({1, 3, 4, 5, 7, 8})},
 };
 
+const TrackPaintCase kSBendCases[] = {
+    {"S-bend, tile 0", 38, 0, 0, {},
+     {"W 15851+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, kAll},
+    {"... inverted", 38, 0, 0, {.byte6 = kInverted},
+     {"W 26276+24 32,20,4 @0,6,-2", "Post seg4 type11 extra0 +36", "Tunnel side0 type6 +0"}, 80,
+     Segs({0, 4, 6, 7})},
+    {"direction 1, tile 1: a plain image, the one post with an extra", 38, 1, 1, {},
+     {"P 15856+0 26,32,4 @0,0", "Post seg6 type11 extra1"}, 80, Segs({0, 2, 4, 5, 6, 8})},
+    {"... inverted: a box at the tile's corner, no extra", 38, 1, 1, {.byte6 = kInverted},
+     {"W 26281+24 26,32,4 @0,0,-2", "Post seg6 type11 extra0 +36"}, 80, Segs({0, 2, 4, 5, 6, 8})},
+    {"tile 2 has no post", 38, 0, 2, {.chain = true}, {"W 15853+0 32,26,4 @0,6,0"}, 80, kAll},
+    {"direction 2, tile 0 is direction 0, tile 3", 38, 2, 0, {},
+     {"W 15854+0 32,20,4 @0,6,0", "Post seg4 type11 extra0"}, 80, kAll},
+    {"direction 2, tile 3 is direction 0, tile 0", 38, 2, 3, {},
+     {"W 15851+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, kAll},
+    {"direction 3, tile 2 is direction 1, tile 1: no post of tile 2's", 38, 3, 2, {},
+     {"P 15856+0 26,32,4 @0,0", "Post seg6 type11 extra1"}, 80, Segs({0, 2, 4, 5, 6, 8})},
+    {"the other way, direction 0, tile 1", 39, 0, 1, {.byte6 = kInverted},
+     {"W 26285+24 32,26,4 @0,6,-2", "Post seg8 type11 extra0 +36"}, 80, Segs({2, 3, 4, 6, 7, 8})},
+    {"... direction 1, tile 3: the tunnel", 39, 1, 3, {},
+     {"W 15866+0 20,32,4 @6,0,0", "Post seg4 type11 extra0", "Tunnel side1 type6 +0"}, 80, Segs({0, 4, 5, 8})},
+};
+
 const TrackPaintCase kTurnCases[] = {
     {"turn, tile 0: the post first, then every segment", 43, 0, 0, {},
      {"W 15989+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, kAll},
@@ -242,6 +265,12 @@ TEST_F(Ride55PaintTest, Slopes)
 TEST_F(Ride55PaintTest, BankedPieces)
 {
     for (const TrackPaintCase& c : kBankCases)
+        ExpectCase(55, c);
+}
+
+TEST_F(Ride55PaintTest, SBends)
+{
+    for (const TrackPaintCase& c : kSBendCases)
         ExpectCase(55, c);
 }
 

@@ -399,6 +399,7 @@ const std::vector<RideTypeScene>& Scenes()
                           {15, 2, 7, 0, 0, false, true},
                           {43, 9, 8, 0}, {45, 6, 8, 0, 0, false, true},  // the quarter turns
                           {32, 2, 5, 0}, {18, 3, 5, 0, 0, false, true},  // banked, upright and inverted
+                          {38, 7, 6, 0}, {39, 4, 8, 0, 0, false, true},  // the S-bends
                       }, true)},
         {56, "ride56", AllInverted(StationAndHill({
                            {114, 8, 1, 0}, {99, 7, 1, 0}, {216, 8, 5, 0},  // the block brake, level pieces
