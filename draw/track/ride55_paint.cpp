@@ -326,6 +326,106 @@ constexpr auto kTurnWalled = Turn<5>(16001, 26380, {{
     {12, TrackBoxImage(T::Track, 16010, 20, 32, 4, 6, 0, 0), TrackBoxImage(T::Track, 16014, 1, 32, 27, 27, 0, 0)},
 }});                                                                                                 // 45
 
+// ---- Seven-tile quarter turns --------------------------------------------------------
+
+// The turns 17 and 23 (16 and 22 are them laid the other way) by direction
+// and tile: the image's lengths and box (none on tiles 1 and 4, which only
+// clear), a post and the tunnel side on the end tiles, the segments blocked
+// upright and inverted. Images by direction, tiles 0, 2, 3, 5 and 6, from
+// the piece's first.
+struct SevenTile {
+    uint8_t lx, ly;
+    int8_t bx, by;
+    bool post;
+    uint8_t tunnelSide;
+    uint16_t blocked;
+    uint16_t blockedInverted;
+};
+constexpr SevenTile kSevenEmpty = {0, 0, 0, 0, false, kTrackNoTunnel, 0, 0};
+constexpr std::array<SevenTile, 28> kSevenTurnTiles = {{
+    {32, 20, 0, 6, true, 0, kAll, Segs({2, 4, 5, 6, 7})},                                    // direction 0
+    kSevenEmpty,
+    {32, 16, 0, 16, false, kTrackNoTunnel, Segs({2, 3, 4, 6, 7, 8}), Segs({2, 3, 4, 6, 7, 8})},
+    {16, 16, 0, 0, false, kTrackNoTunnel, Segs({0, 4, 5, 6}), Segs({0, 4, 5, 6})},
+    kSevenEmpty,
+    {16, 32, 16, 0, false, kTrackNoTunnel, Segs({1, 3, 4, 5, 7, 8}), Segs({1, 3, 4, 5, 7, 8})},
+    {20, 32, 6, 0, true, 1, kAll, Segs({1, 4, 5, 6, 8})},
+    {20, 32, 6, 0, true, kTrackNoTunnel, Segs({3, 4, 5, 8}), Segs({3, 4, 5, 6, 8})},         // direction 1
+    kSevenEmpty,
+    {16, 32, 16, 0, false, kTrackNoTunnel, Segs({1, 3, 4, 5, 7, 8}), Segs({1, 3, 4, 5, 7, 8})},
+    {16, 16, 0, 16, false, kTrackNoTunnel, Segs({2, 4, 6, 8}), Segs({2, 4, 6, 8})},
+    kSevenEmpty,
+    {32, 16, 0, 0, false, kTrackNoTunnel, Segs({0, 1, 4, 5, 6, 7}), Segs({0, 1, 4, 5, 6, 7})},
+    {32, 20, 0, 6, true, 0, kAll, Segs({0, 4, 6, 7, 8})},
+    {32, 20, 0, 6, true, kTrackNoTunnel, kAll, Segs({1, 4, 6, 7, 8})},                        // direction 2
+    kSevenEmpty,
+    {32, 16, 0, 0, false, kTrackNoTunnel, Segs({0, 1, 4, 5, 6, 7}), Segs({0, 1, 4, 5, 6, 7})},
+    {16, 16, 16, 16, false, kTrackNoTunnel, Segs({3, 4, 7, 8}), Segs({3, 4, 7, 8})},
+    kSevenEmpty,
+    {16, 32, 0, 0, false, kTrackNoTunnel, Segs({0, 2, 4, 5, 6, 8}), Segs({0, 2, 4, 5, 6, 8})},
+    {20, 32, 6, 0, true, kTrackNoTunnel, Segs({2, 4, 5, 8}), Segs({2, 4, 5, 7, 8})},
+    {20, 32, 6, 0, true, 1, Segs({0, 4, 5, 8}), Segs({0, 4, 5, 7, 8})},                       // direction 3
+    kSevenEmpty,
+    {16, 32, 0, 0, false, kTrackNoTunnel, Segs({0, 2, 4, 5, 6, 8}), Segs({0, 2, 4, 5, 6, 8})},
+    {16, 16, 16, 0, false, kTrackNoTunnel, Segs({1, 4, 5, 7}), Segs({1, 4, 5, 7})},
+    kSevenEmpty,
+    {32, 16, 0, 16, false, kTrackNoTunnel, Segs({2, 3, 4, 6, 7, 8}), Segs({2, 3, 4, 6, 7, 8})},
+    {32, 20, 0, 6, true, kTrackNoTunnel, Segs({3, 4, 6, 7}), Segs({3, 4, 5, 6, 7})},
+}};
+
+// The turn's rows: images by rule, those of the own list in place of the
+// upright ones at their places (direction x 7 + tile). Inverted, the boxes
+// begin at invertedBz; with plainAtCorner an inverted box at (0, 0) is the
+// plain call.
+template <size_t K>
+constexpr TrackVariantPiece<7> SevenTurn(uint16_t upright, uint16_t inverted, int16_t invertedBz, bool plainAtCorner,
+                                         const std::array<TurnOwnImage, K>& own)
+{
+    constexpr uint8_t kImageOfTile[7] = {0, 0, 1, 2, 0, 3, 4};
+    TrackVariantPiece<7> piece{};
+    for (size_t i = 0; i < kSevenTurnTiles.size(); ++i) {
+        const SevenTile& t = kSevenTurnTiles[i];
+        TrackTileRow& up = piece.upright.rows[i];
+        TrackTileRow& down = piece.inverted.rows[i];
+        up.clearance = down.clearance = kLevelClearance;
+        if (t.lx == 0)
+            continue;
+        const uint16_t k = static_cast<uint16_t>((i / 7) * 5 + kImageOfTile[i % 7]);
+        up.images[0] = TrackBoxImage(T::Track, static_cast<uint16_t>(upright + k), t.lx, t.ly, 4, t.bx, t.by, 0);
+        for (const TurnOwnImage& o : own)
+            if (o.place == i) {
+                up.images[0] = o.image;
+                up.images[1] = o.second;
+            }
+        const uint16_t hung = static_cast<uint16_t>(inverted + k);
+        down.images[0] = plainAtCorner && t.bx == 0 && t.by == 0
+            ? TrackPlainImage(T::Track, hung, 0, 0, t.lx, t.ly, 4)
+            : TrackBoxImage(T::Track, hung, t.lx, t.ly, 4, t.bx, t.by, invertedBz);
+        down.images[0].z = kInvertedZ;
+        if (t.post) {
+            up.supports[0] = TrackPost(4, kPostType);
+            down.supports[0] = TrackPost(4, kPostType, 0, 36);
+        }
+        up.blocked = t.blocked;
+        down.blocked = t.blockedInverted;
+        down.order = TrackRowOrder::SegmentsFirst;
+        if (t.tunnelSide != kTrackNoTunnel)
+            up.tunnels[0] = down.tunnels[0] = TrackTn(t.tunnelSide, 6, 0);
+    }
+    return piece;
+}
+
+constexpr auto kSevenTurn = SevenTurn<0>(15947, 26348, -2, false, {});                                     // 17
+constexpr auto kSevenTurnWalled = SevenTurn<7>(15967, 26392, 0, true, {{
+    {13, TrackBoxImage(T::Track, 15976, 32, 20, 4, 0, 6, 0), TrackBoxImage(T::Track, 15987, 32, 1, 27, 0, 27, 0)},
+    {14, TrackBoxImage(T::Track, 15977, 32, 1, 27, 0, 27, 0), {}},
+    {16, TrackBoxImage(T::Track, 15978, 32, 16, 2, 0, 0, 27), {}},
+    {17, TrackBoxImage(T::Track, 15979, 16, 16, 2, 16, 16, 27), {}},
+    {19, TrackBoxImage(T::Track, 15980, 16, 32, 2, 0, 0, 27), {}},
+    {20, TrackBoxImage(T::Track, 15981, 1, 32, 27, 27, 0, 0), {}},
+    {21, TrackBoxImage(T::Track, 15982, 20, 32, 4, 6, 0, 0), TrackBoxImage(T::Track, 15988, 1, 32, 27, 27, 0, 0)},
+}});                                                                                                          // 23
+
 // ---- S-bends -------------------------------------------------------------------------------
 
 // The S-bends 38 and 39 by direction 0 and 1 and tile (directions 2 and 3
@@ -506,6 +606,10 @@ constexpr TrackPaintMap<kRide55TrackTypes> MakeMap()
         .Draw(26, kTrackVariantGroup<kUpBankLeft>)
         .Draw(27, kTrackVariantGroup<kUpBankRight>)
         .Draw(32, kTrackVariantGroup<kBanked>)
+        .Draw(17, kTrackVariantGroup<kSevenTurn>)
+        .DrawAs(16, 17, 1, kTrackOrderSeven)
+        .Draw(23, kTrackVariantGroup<kSevenTurnWalled>)
+        .DrawAs(22, 23, 1, kTrackOrderSeven)
         .Draw(38, kTrackVariantGroup<kSBendLeftPiece>)
         .Draw(39, kTrackVariantGroup<kSBendRightPiece>)
         .Draw(43, kTrackVariantGroup<kTurn>)
@@ -524,14 +628,14 @@ constexpr TrackImageRange kRide55Images[] = {
     {15851, 15866},    // the S-bends
     {15867, 15906},    // the banked pieces and their walls
     {15907, 15946},    // the one-tile slopes and their chain-lift images
-    {15989, 16014},    // the quarter turns
+    {15947, 16014},    // the seven-tile and four-tile quarter turns
     {16253, 16258},    // level pieces 99 and 216
     {22471, 22471},    // the block brake's plate
     {25662, 25673},    // the block brake's device
     {26274, 26275},    // the inverted level track
     {26276, 26291},    // the inverted S-bends
     {26292, 26347},    // the inverted slopes and banked pieces
-    {26368, 26391},    // the inverted quarter turns
+    {26348, 26411},    // the inverted quarter turns
     {26596, 26601},    // the inverted pieces 99 and 216
 };
 

@@ -1,7 +1,7 @@
 // Ride types 55 and 56's painters through the recording session: the level
 // pieces, stations and block brake, the one-tile slopes and banked
-// pieces, the S-bends and the quarter turns, each upright
-// and inverted (element byte 6 bit 2); the two ride types draw alike.
+// pieces, the S-bends and the quarter turns of seven and four tiles, each
+// upright and inverted (element byte 6 bit 2); the two ride types draw alike.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -198,6 +198,37 @@ const TrackPaintCase kSBendCases[] = {
      {"W 15866+0 20,32,4 @6,0,0", "Post seg4 type11 extra0", "Tunnel side1 type6 +0"}, 80, Segs({0, 4, 5, 8})},
 };
 
+const TrackPaintCase kSevenTurnCases[] = {
+    {"large turn, tile 0", 17, 0, 0, {},
+     {"W 15947+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, kAll},
+    {"... inverted", 17, 0, 0, {.byte6 = kInverted},
+     {"W 26348+24 32,20,4 @0,6,-2", "Post seg4 type11 extra0 +36", "Tunnel side0 type6 +0"}, 80,
+     Segs({2, 4, 5, 6, 7})},
+    {"tile 1 only clears, inverted too", 17, 3, 1, {.byte6 = kInverted}, {}, 80, 0},
+    {"direction 1, tile 0: fewer segments upright", 17, 1, 0, {},
+     {"W 15952+0 20,32,4 @6,0,0", "Post seg4 type11 extra0"}, 80, Segs({3, 4, 5, 8})},
+    {"direction 2, tile 3", 17, 2, 3, {}, {"W 15959+0 16,16,4 @16,16,0"}, 80, Segs({3, 4, 7, 8})},
+    {"16, tile 0 is 17's direction 1, tile 6", 16, 0, 0, {},
+     {"W 15956+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, kAll},
+    {"16, tile 1 is 17's direction 1, tile 4: it only clears", 16, 0, 1, {}, {}, 80, 0},
+    {"23, direction 1, tile 6: the track and its wall", 23, 1, 6, {},
+     {"W 15976+0 32,20,4 @0,6,0", "W 15987+0 32,1,27 @0,27,0", "Post seg4 type11 extra0",
+      "Tunnel side0 type6 +0"},
+     80, kAll},
+    {"23, direction 2, tile 5: a lid high over the tile", 23, 2, 5, {}, {"W 15980+0 16,32,2 @0,0,27"}, 80,
+     Segs({0, 2, 4, 5, 6, 8})},
+    {"... inverted: the plain call, the usual lengths", 23, 2, 5, {.byte6 = kInverted},
+     {"P 26405+24 16,32,4 @0,0"}, 80, Segs({0, 2, 4, 5, 6, 8})},
+    {"23, direction 2, tile 6: a wall alone", 23, 2, 6, {},
+     {"W 15981+0 1,32,27 @27,0,0", "Post seg4 type11 extra0"}, 80, Segs({2, 4, 5, 8})},
+    {"23, direction 3, tile 0 inverted: its box at the image", 23, 3, 0, {.byte6 = kInverted},
+     {"W 26407+24 20,32,4 @6,0,0", "Post seg4 type11 extra0 +36", "Tunnel side1 type6 +0"}, 80,
+     Segs({0, 4, 5, 7, 8})},
+    {"22, direction 3, tile 0 is 23's direction 0, tile 6", 22, 3, 0, {.byte6 = kInverted},
+     {"W 26396+24 20,32,4 @6,0,0", "Post seg4 type11 extra0 +36", "Tunnel side1 type6 +0"}, 80,
+     Segs({1, 4, 5, 6, 8})},
+};
+
 const TrackPaintCase kTurnCases[] = {
     {"turn, tile 0: the post first, then every segment", 43, 0, 0, {},
      {"W 15989+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, kAll},
@@ -265,6 +296,12 @@ TEST_F(Ride55PaintTest, Slopes)
 TEST_F(Ride55PaintTest, BankedPieces)
 {
     for (const TrackPaintCase& c : kBankCases)
+        ExpectCase(55, c);
+}
+
+TEST_F(Ride55PaintTest, SevenTileTurns)
+{
+    for (const TrackPaintCase& c : kSevenTurnCases)
         ExpectCase(55, c);
 }
 
