@@ -495,6 +495,65 @@ constexpr TrackVariantPiece<4> SBend(const std::array<SBendTile, 8>& tiles, uint
 constexpr auto kSBendLeftPiece = SBend(kSBendLeft, 15851, 26276);      // 38
 constexpr auto kSBendRightPiece = SBend(kSBendRight, 15859, 26284);    // 39
 
+// ---- Three-tile pieces into and out of the inverted track -----------------------------
+
+// Pieces 189 and 190 (187 and 188 are them run backwards) lead the track
+// from the inverted height to the upright one over three tiles, whatever
+// the element's flag. Their twelve images run in four groups of three: the
+// first and the second kind along x, then along y. A first-kind tile hangs
+// its image 24 higher but for its last, which lies low on its post; a
+// second-kind tile lies low on its post at its first and hangs the rest.
+struct LinkGroup {
+    int8_t ox, oy;
+    uint8_t lx, ly;
+    bool second;
+};
+constexpr std::array<LinkGroup, 4> kLinkGroups = {{
+    {0, 6, 32, 20, false}, {0, 6, 32, 20, true}, {6, 0, 20, 32, false}, {6, 0, 20, 32, true},
+}};
+
+// The tile of group g at position k (image first + 3g + k) with the group's
+// segments; the first tile of each along-x group and the last of each
+// along-y group push a tunnel.
+constexpr TrackTileRow LinkTile(uint16_t first, int g, int k, uint16_t blocked)
+{
+    const LinkGroup& group = kLinkGroups[static_cast<size_t>(g)];
+    TrackTileRow row{};
+    const bool low = group.second ? k == 0 : k == 2;
+    row.images[0] = TrackPlainImage(T::Track, static_cast<uint16_t>(first + 3 * g + k), group.ox, group.oy, group.lx,
+                                    group.ly, 4);
+    row.images[0].z = low ? 0 : kInvertedZ;
+    if (k != 1)
+        row.supports[0] = TrackPost(4, kPostType, 0, low ? 0 : 36);
+    row.order = low ? TrackRowOrder::ImagesFirst : TrackRowOrder::SegmentsFirst;
+    row.blocked = blocked;
+    if (g < 2 && k == 0)
+        row.tunnels[0] = TrackTn(0, 6, 0);
+    if (g >= 2 && k == 2)
+        row.tunnels[0] = TrackTn(1, 6, 0);
+    row.clearance = kLevelClearance;
+    return row;
+}
+
+// The piece by direction: the first-kind groups forwards in directions 0
+// and 1, the second-kind ones backwards in 2 and 3. blocked: by group.
+constexpr TrackPieceRows<3> Link(uint16_t first, const std::array<uint16_t, 4>& blocked)
+{
+    constexpr int kGroupOf[4] = {0, 2, 1, 3};
+    TrackPieceRows<3> piece{};
+    for (int d = 0; d < 4; ++d) {
+        const int g = kGroupOf[d];
+        for (int sq = 0; sq < 3; ++sq)
+            piece.rows[static_cast<size_t>(d * 3 + sq)] =
+                LinkTile(first, g, d < 2 ? sq : 2 - sq, blocked[static_cast<size_t>(g)]);
+    }
+    return piece;
+}
+constexpr auto kLinkLeft = Link(26412, {{Segs({2, 3, 4, 6, 7, 8}), Segs({0, 1, 4, 5, 6, 7}), Segs({1, 3, 4, 5, 7, 8}),
+                                         Segs({0, 2, 4, 5, 6, 8})}});                        // 189
+constexpr auto kLinkRight = Link(26424, {{Segs({0, 1, 4, 5, 6, 7}), Segs({2, 3, 4, 6, 7, 8}), Segs({0, 2, 4, 5, 6, 8}),
+                                          Segs({1, 3, 4, 5, 7, 8})}});                       // 190
+
 // ---- Stations --------------------------------------------------------------------------
 
 // What lies under a station's fence and platform, by direction: the track
@@ -618,6 +677,10 @@ constexpr TrackPaintMap<kRide55TrackTypes> MakeMap()
         .DrawAs(44, 45, 1, kTrackOrderQuarter)
         .Draw(99, kTrackVariantGroup<kLevelOnPosts>)
         .Draw(114, kBlockBrake)
+        .Draw(189, kTrackRowGroup<kLinkLeft>)
+        .DrawAs(187, 189, 2, kTrackOrderBackwards3)
+        .Draw(190, kTrackRowGroup<kLinkRight>)
+        .DrawAs(188, 190, 2, kTrackOrderBackwards3)
         .Draw(216, kTrackVariantGroup<kLevelMarked>)
         .StandardDescents();
     return map;
@@ -636,6 +699,7 @@ constexpr TrackImageRange kRide55Images[] = {
     {26276, 26291},    // the inverted S-bends
     {26292, 26347},    // the inverted slopes and banked pieces
     {26348, 26411},    // the inverted quarter turns
+    {26412, 26435},    // the pieces between the inverted and the upright track
     {26596, 26601},    // the inverted pieces 99 and 216
 };
 

@@ -1,7 +1,8 @@
 // Ride types 55 and 56's painters through the recording session: the level
 // pieces, stations and block brake, the one-tile slopes and banked
 // pieces, the S-bends and the quarter turns of seven and four tiles, each
-// upright and inverted (element byte 6 bit 2); the two ride types draw alike.
+// upright and inverted (element byte 6 bit 2), and the pieces between the
+// two, which draw alike whatever the flag; the two ride types draw alike.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -229,6 +230,27 @@ const TrackPaintCase kSevenTurnCases[] = {
      Segs({1, 4, 5, 6, 8})},
 };
 
+const TrackPaintCase kLinkCases[] = {
+    {"into the upright track, tile 0: hung, the post after the segments", 189, 0, 0, {},
+     {"P 26412+24 32,20,4 @0,6", "Post seg4 type11 extra0 +36", "Tunnel side0 type6 +0"}, 80,
+     Segs({2, 3, 4, 6, 7, 8})},
+    {"tile 1: hung, no post; the flags change nothing", 189, 0, 1, {.chain = true, .byte6 = kInverted},
+     {"P 26413+24 32,20,4 @0,6"}, 80, Segs({2, 3, 4, 6, 7, 8})},
+    {"tile 2: low on its post", 189, 0, 2, {}, {"P 26414+0 32,20,4 @0,6", "Post seg4 type11 extra0"}, 80,
+     Segs({2, 3, 4, 6, 7, 8})},
+    {"direction 1, tile 2: the tunnel on side 1", 189, 1, 2, {},
+     {"P 26420+0 20,32,4 @6,0", "Post seg4 type11 extra0", "Tunnel side1 type6 +0"}, 80, Segs({1, 3, 4, 5, 7, 8})},
+    {"187, tile 0 is 189's direction 2, tile 2", 187, 0, 0, {},
+     {"P 26415+0 32,20,4 @0,6", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, Segs({0, 1, 4, 5, 6, 7})},
+    {"187, direction 2, tile 2 hangs its post and pushes the tunnel", 187, 2, 2, {},
+     {"P 26412+24 32,20,4 @0,6", "Post seg4 type11 extra0 +36", "Tunnel side0 type6 +0"}, 80,
+     Segs({2, 3, 4, 6, 7, 8})},
+    {"190 blocks the other side", 190, 0, 1, {}, {"P 26425+24 32,20,4 @0,6"}, 80, Segs({0, 1, 4, 5, 6, 7})},
+    {"188, direction 1, tile 0 is 190's direction 3, tile 2", 188, 1, 0, {},
+     {"P 26433+0 20,32,4 @6,0", "Post seg4 type11 extra0"}, 80, Segs({1, 3, 4, 5, 7, 8})},
+    {"a tile beyond the three draws nothing", 189, 0, 3, {}, {}, 0, 0},
+};
+
 const TrackPaintCase kTurnCases[] = {
     {"turn, tile 0: the post first, then every segment", 43, 0, 0, {},
      {"W 15989+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, kAll},
@@ -302,6 +324,12 @@ TEST_F(Ride55PaintTest, BankedPieces)
 TEST_F(Ride55PaintTest, SevenTileTurns)
 {
     for (const TrackPaintCase& c : kSevenTurnCases)
+        ExpectCase(55, c);
+}
+
+TEST_F(Ride55PaintTest, PiecesBetweenInvertedAndUpright)
+{
+    for (const TrackPaintCase& c : kLinkCases)
         ExpectCase(55, c);
 }
 

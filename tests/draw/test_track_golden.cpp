@@ -405,7 +405,7 @@ const std::vector<RideTypeScene>& Scenes()
                            {114, 8, 1, 0}, {99, 7, 1, 0}, {216, 8, 5, 0},  // the block brake, level pieces
                            {7, 4, 7, 0}, {5, 3, 7, 4}, {8, 2, 7, 12},      // up the steep slope
                            {43, 9, 8, 0}, {45, 6, 8, 0}, {42, 3, 9, 0},    // the quarter turns
-                           {23, 7, 4, 0},                                  // the large turn
+                           {23, 7, 4, 0}, {189, 9, 6, 0},                  // the large turn, out of the hanging track
                        }))},
     };
     return scenes;
