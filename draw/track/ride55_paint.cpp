@@ -276,12 +276,26 @@ constexpr std::array<uint16_t, 16> kTurnBlockedInverted = {{
 }};
 
 // An upright image of a turn that is not the quarter turn's own box, with
-// the image after it where there is one (track type 45's walls).
+// the image after it where there is one (the walls of the walled turns);
+// image numbers from the piece's first.
 struct TurnOwnImage {
-    uint8_t place;          // direction x 4 + tile
+    uint8_t place;          // direction x tiles + tile
     TrackImage image;
     TrackImage second;
 };
+// Puts the own images of a turn whose images start at first into its rows.
+template <size_t N, size_t K>
+constexpr void PlaceOwnImages(TrackPieceRows<N>& rows, uint16_t first, const std::array<TurnOwnImage, K>& own)
+{
+    for (const TurnOwnImage& o : own) {
+        TrackTileRow& row = rows.rows[o.place];
+        row.images[0] = o.image;
+        row.images[0].image = static_cast<uint16_t>(first + o.image.image);
+        row.images[1] = o.second;
+        if (o.second.call != TrackImageCall::None)
+            row.images[1].image = static_cast<uint16_t>(first + o.second.image);
+    }
+}
 
 template <size_t K>
 constexpr TrackVariantPiece<4> Turn(uint16_t upright, uint16_t inverted, const std::array<TurnOwnImage, K>& own)
@@ -299,11 +313,6 @@ constexpr TrackVariantPiece<4> Turn(uint16_t upright, uint16_t inverted, const s
         up.images[0] = TrackBoxImage(T::Track, static_cast<uint16_t>(upright + k), q.lx, q.ly, 4, q.bx, q.by, 0);
         down.images[0] = TrackRaised(
             TrackBoxImage(T::Track, static_cast<uint16_t>(inverted + k), q.lx, q.ly, 4, q.bx, q.by, -2), kInvertedZ);
-        for (const TurnOwnImage& o : own)
-            if (o.place == i) {
-                up.images[0] = o.image;
-                up.images[1] = o.second;
-            }
         if (q.post) {
             up.supports[0] = TrackPost(4, kPostType);
             down.supports[0] = TrackPost(4, kPostType, 0, 36);
@@ -314,17 +323,20 @@ constexpr TrackVariantPiece<4> Turn(uint16_t upright, uint16_t inverted, const s
         if (q.tunnelSide != kTrackNoTunnel)
             up.tunnels[0] = down.tunnels[0] = TrackTn(q.tunnelSide, 6, 0);
     }
+    PlaceOwnImages(piece.upright, upright, own);
     return piece;
 }
 
 constexpr auto kTurn = Turn<0>(15989, 26368, {});                                                   // 43
-constexpr auto kTurnWalled = Turn<5>(16001, 26380, {{
-    {7, TrackBoxImage(T::Track, 16006, 32, 20, 4, 0, 6, 0), TrackBoxImage(T::Track, 16013, 32, 1, 27, 0, 27, 0)},
-    {8, TrackBoxImage(T::Track, 16007, 32, 1, 27, 0, 27, 0), {}},
-    {10, TrackBoxImage(T::Track, 16008, 16, 16, 2, 0, 0, 27), {}},
-    {11, TrackBoxImage(T::Track, 16009, 1, 32, 27, 27, 0, 0), {}},
-    {12, TrackBoxImage(T::Track, 16010, 20, 32, 4, 6, 0, 0), TrackBoxImage(T::Track, 16014, 1, 32, 27, 27, 0, 0)},
-}});                                                                                                 // 45
+// The walled four-tile turns' own images (45, and the half turns' quarters).
+constexpr std::array<TurnOwnImage, 5> kWalledFour = {{
+    {7, TrackBoxImage(T::Track, 5, 32, 20, 4, 0, 6, 0), TrackBoxImage(T::Track, 12, 32, 1, 27, 0, 27, 0)},
+    {8, TrackBoxImage(T::Track, 6, 32, 1, 27, 0, 27, 0), {}},
+    {10, TrackBoxImage(T::Track, 7, 16, 16, 2, 0, 0, 27), {}},
+    {11, TrackBoxImage(T::Track, 8, 1, 32, 27, 27, 0, 0), {}},
+    {12, TrackBoxImage(T::Track, 9, 20, 32, 4, 6, 0, 0), TrackBoxImage(T::Track, 13, 1, 32, 27, 27, 0, 0)},
+}};
+constexpr auto kTurnWalled = Turn(16001, 26380, kWalledFour);                     // 45
 
 // ---- Seven-tile quarter turns --------------------------------------------------------
 
@@ -392,11 +404,6 @@ constexpr TrackVariantPiece<7> SevenTurn(uint16_t upright, uint16_t inverted, in
             continue;
         const uint16_t k = static_cast<uint16_t>((i / 7) * 5 + kImageOfTile[i % 7]);
         up.images[0] = TrackBoxImage(T::Track, static_cast<uint16_t>(upright + k), t.lx, t.ly, 4, t.bx, t.by, 0);
-        for (const TurnOwnImage& o : own)
-            if (o.place == i) {
-                up.images[0] = o.image;
-                up.images[1] = o.second;
-            }
         const uint16_t hung = static_cast<uint16_t>(inverted + k);
         down.images[0] = plainAtCorner && t.bx == 0 && t.by == 0
             ? TrackPlainImage(T::Track, hung, 0, 0, t.lx, t.ly, 4)
@@ -412,19 +419,66 @@ constexpr TrackVariantPiece<7> SevenTurn(uint16_t upright, uint16_t inverted, in
         if (t.tunnelSide != kTrackNoTunnel)
             up.tunnels[0] = down.tunnels[0] = TrackTn(t.tunnelSide, 6, 0);
     }
+    PlaceOwnImages(piece.upright, upright, own);
     return piece;
 }
 
 constexpr auto kSevenTurn = SevenTurn<0>(15947, 26348, -2, false, {});                                     // 17
-constexpr auto kSevenTurnWalled = SevenTurn<7>(15967, 26392, 0, true, {{
-    {13, TrackBoxImage(T::Track, 15976, 32, 20, 4, 0, 6, 0), TrackBoxImage(T::Track, 15987, 32, 1, 27, 0, 27, 0)},
-    {14, TrackBoxImage(T::Track, 15977, 32, 1, 27, 0, 27, 0), {}},
-    {16, TrackBoxImage(T::Track, 15978, 32, 16, 2, 0, 0, 27), {}},
-    {17, TrackBoxImage(T::Track, 15979, 16, 16, 2, 16, 16, 27), {}},
-    {19, TrackBoxImage(T::Track, 15980, 16, 32, 2, 0, 0, 27), {}},
-    {20, TrackBoxImage(T::Track, 15981, 1, 32, 27, 27, 0, 0), {}},
-    {21, TrackBoxImage(T::Track, 15982, 20, 32, 4, 6, 0, 0), TrackBoxImage(T::Track, 15988, 1, 32, 27, 27, 0, 0)},
-}});                                                                                                          // 23
+// The walled seven-tile turns' own images (23, and the half turns' quarters).
+constexpr std::array<TurnOwnImage, 7> kWalledSeven = {{
+    {13, TrackBoxImage(T::Track, 9, 32, 20, 4, 0, 6, 0), TrackBoxImage(T::Track, 20, 32, 1, 27, 0, 27, 0)},
+    {14, TrackBoxImage(T::Track, 10, 32, 1, 27, 0, 27, 0), {}},
+    {16, TrackBoxImage(T::Track, 11, 32, 16, 2, 0, 0, 27), {}},
+    {17, TrackBoxImage(T::Track, 12, 16, 16, 2, 16, 16, 27), {}},
+    {19, TrackBoxImage(T::Track, 13, 16, 32, 2, 0, 0, 27), {}},
+    {20, TrackBoxImage(T::Track, 14, 1, 32, 27, 27, 0, 0), {}},
+    {21, TrackBoxImage(T::Track, 15, 20, 32, 4, 6, 0, 0), TrackBoxImage(T::Track, 21, 1, 32, 27, 27, 0, 0)},
+}};
+constexpr auto kSevenTurnWalled = SevenTurn(15967, 26392, 0, true, kWalledSeven);   // 23
+
+// ---- Half turns -------------------------------------------------------------------------
+
+// The half turns 88, 90, 92 and 94 (87, 89, 91 and 93 run them backwards)
+// are two quarters of the walled turns' layout, upright only whatever the
+// element's flag: direction d is quarter d, then quarter d + 1. Their ends
+// post with extras and push tunnels at offsets of their own (the one end 8
+// higher than the other), and they block segments of their own.
+template <size_t N>
+constexpr TrackPieceRows<2 * N> HalfTurn(TrackPieceRows<N> quarters, const std::array<uint16_t, 4 * N>& blocked,
+                                         uint16_t firstExtra, uint16_t lastExtra, int16_t firstOffset,
+                                         int16_t lastOffset)
+{
+    for (size_t i = 0; i < 4 * N; ++i) {
+        TrackTileRow& row = quarters.rows[i];
+        const bool first = i % N == 0;
+        row.blocked = blocked[i];
+        if (row.supports[0].kind != TrackSupport::None)
+            row.supports[0].extra = first ? firstExtra : lastExtra;
+        if (row.tunnels[0].side != kTrackNoTunnel)
+            row.tunnels[0].offset = first ? firstOffset : lastOffset;
+    }
+    return TrackHalfTurn(TrackRuns(quarters), false, std::array<uint8_t, N>{});
+}
+constexpr std::array<uint16_t, 16> kHalfTurnSmallBlocked = {{
+    kAll, 0, Segs({3, 4, 7, 8}), kAll,                                       // quarter 0
+    Segs({3, 4, 5, 7, 8}), 0, Segs({1, 4, 5, 7}), kAll,                      // 1
+    kAll, 0, Segs({0, 4, 5, 6}), Segs({2, 4, 5, 6, 8}),                      // 2
+    Segs({0, 4, 5, 6, 8}), 0, Segs({2, 4, 6, 8}), Segs({3, 4, 6, 7, 8}),     // 3
+}};
+constexpr std::array<uint16_t, 28> kHalfTurnLargeBlocked = {{
+    kAll, 0, Segs({2, 3, 4, 6, 7, 8}), Segs({0, 4, 5, 6}), 0, Segs({1, 3, 4, 5, 7, 8}), kAll,            // quarter 0
+    Segs({3, 4, 5, 7, 8}), 0, Segs({1, 3, 4, 5, 7, 8}), Segs({2, 4, 6, 8}), 0, Segs({0, 1, 4, 5, 6, 7}), kAll, // 1
+    kAll, 0, Segs({0, 1, 4, 5, 6, 7}), Segs({3, 4, 7, 8}), 0, Segs({0, 2, 4, 5, 6, 8}),
+    Segs({2, 4, 5, 6, 8}),                                                                                // 2
+    Segs({0, 4, 5, 6, 8}), 0, Segs({0, 2, 4, 5, 6, 8}), Segs({1, 4, 5, 7}), 0, Segs({2, 3, 4, 6, 7, 8}),
+    Segs({3, 4, 6, 7, 8}),                                                                                // 3
+}};
+constexpr auto kHalfTurnUp = HalfTurn(Turn(16213, 0, kWalledFour).upright, kHalfTurnSmallBlocked, 2, 6, 0, 8);    // 88
+constexpr auto kHalfTurnDown = HalfTurn(Turn(16227, 0, kWalledFour).upright, kHalfTurnSmallBlocked, 6, 2, 8, 0);  // 90
+constexpr auto kLargeHalfTurnUp = HalfTurn(SevenTurn(16169, 0, 0, false, kWalledSeven).upright,
+                                           kHalfTurnLargeBlocked, 1, 7, 0, 8);                                    // 92
+constexpr auto kLargeHalfTurnDown = HalfTurn(SevenTurn(16191, 0, 0, false, kWalledSeven).upright,
+                                             kHalfTurnLargeBlocked, 7, 1, 8, 0);                                  // 94
 
 // ---- S-bends -------------------------------------------------------------------------------
 
@@ -675,6 +729,14 @@ constexpr TrackPaintMap<kRide55TrackTypes> MakeMap()
         .DrawAs(42, 43, 1, kTrackOrderQuarter)
         .Draw(45, kTrackVariantGroup<kTurnWalled>)
         .DrawAs(44, 45, 1, kTrackOrderQuarter)
+        .Draw(88, kTrackRowGroup<kHalfTurnUp>)
+        .DrawAs(89, 88, 0, kTrackOrderHalfHelixSmall)
+        .Draw(90, kTrackRowGroup<kHalfTurnDown>)
+        .DrawAs(87, 90, 0, kTrackOrderHalfHelixSmall)
+        .Draw(92, kTrackRowGroup<kLargeHalfTurnUp>)
+        .DrawAs(93, 92, 0, kTrackOrderHalfHelixLarge)
+        .Draw(94, kTrackRowGroup<kLargeHalfTurnDown>)
+        .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge)
         .Draw(99, kTrackVariantGroup<kLevelOnPosts>)
         .Draw(114, kBlockBrake)
         .Draw(189, kTrackRowGroup<kLinkLeft>)
@@ -692,6 +754,7 @@ constexpr TrackImageRange kRide55Images[] = {
     {15867, 15906},    // the banked pieces and their walls
     {15907, 15946},    // the one-tile slopes and their chain-lift images
     {15947, 16014},    // the seven-tile and four-tile quarter turns
+    {16169, 16240},    // the half turns
     {16253, 16258},    // level pieces 99 and 216
     {22471, 22471},    // the block brake's plate
     {25662, 25673},    // the block brake's device

@@ -2,7 +2,8 @@
 // pieces, stations and block brake, the one-tile slopes and banked
 // pieces, the S-bends and the quarter turns of seven and four tiles, each
 // upright and inverted (element byte 6 bit 2), and the pieces between the
-// two, which draw alike whatever the flag; the two ride types draw alike.
+// two and the half turns, which draw alike whatever the flag; the two ride
+// types draw alike.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -251,6 +252,37 @@ const TrackPaintCase kLinkCases[] = {
     {"a tile beyond the three draws nothing", 189, 0, 3, {}, {}, 0, 0},
 };
 
+const TrackPaintCase kHalfTurnCases[] = {
+    {"half turn, tile 0: the post's extra of the low end", 88, 0, 0, {},
+     {"W 16213+0 32,20,4 @0,6,0", "Post seg4 type11 extra2", "Tunnel side0 type6 +0"}, 80, kAll},
+    {"tile 3: the high end's extra and tunnel", 88, 0, 3, {},
+     {"W 16215+0 20,32,4 @6,0,0", "Post seg4 type11 extra6", "Tunnel side1 type6 +8"}, 80, kAll},
+    {"tile 4 is the next quarter's first, its own segments", 88, 0, 4, {.byte6 = kInverted},
+     {"W 16216+0 20,32,4 @6,0,0", "Post seg4 type11 extra2"}, 80, Segs({3, 4, 5, 7, 8})},
+    {"tile 7: the track and its wall", 88, 0, 7, {},
+     {"W 16218+0 32,20,4 @0,6,0", "W 16225+0 32,1,27 @0,27,0", "Post seg4 type11 extra6", "Tunnel side0 type6 +8"},
+     80, kAll},
+    {"direction 3, tile 4 is quarter 0's first", 88, 3, 4, {},
+     {"W 16213+0 32,20,4 @0,6,0", "Post seg4 type11 extra2", "Tunnel side0 type6 +0"}, 80, kAll},
+    {"89, tile 0 is 88's tile 7", 89, 0, 0, {},
+     {"W 16218+0 32,20,4 @0,6,0", "W 16225+0 32,1,27 @0,27,0", "Post seg4 type11 extra6", "Tunnel side0 type6 +8"},
+     80, kAll},
+    {"89, tile 1 is 88's empty tile 5", 89, 0, 1, {}, {}, 80, 0},
+    {"90, direction 2, tile 3: the extras and offsets the other way round", 90, 2, 3, {},
+     {"W 16235+0 1,32,27 @27,0,0", "Post seg4 type11 extra2"}, 80, Segs({2, 4, 5, 6, 8})},
+    {"large half turn, tile 0", 92, 0, 0, {},
+     {"W 16169+0 32,20,4 @0,6,0", "Post seg4 type11 extra1", "Tunnel side0 type6 +0"}, 80, kAll},
+    {"94, tile 0: extra 7, the tunnel 8 up", 94, 0, 0, {},
+     {"W 16191+0 32,20,4 @0,6,0", "Post seg4 type11 extra7", "Tunnel side0 type6 +8"}, 80, kAll},
+    {"93, tile 2 is 92's tile 12", 93, 0, 2, {}, {"W 16177+0 32,16,4 @0,0,0"}, 80, Segs({0, 1, 4, 5, 6, 7})},
+    {"93, tile 1 is 92's empty tile 11", 93, 0, 1, {}, {}, 80, 0},
+    {"92, direction 2, tile 2: a lid high over the tile", 92, 2, 2, {}, {"W 16180+0 32,16,2 @0,0,27"}, 80,
+     Segs({0, 1, 4, 5, 6, 7})},
+    {"92, direction 2, tile 7: quarter 3's first, its wall", 92, 2, 7, {},
+     {"W 16184+0 20,32,4 @6,0,0", "W 16190+0 1,32,27 @27,0,0", "Post seg4 type11 extra1", "Tunnel side1 type6 +0"},
+     80, Segs({0, 4, 5, 6, 8})},
+};
+
 const TrackPaintCase kTurnCases[] = {
     {"turn, tile 0: the post first, then every segment", 43, 0, 0, {},
      {"W 15989+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, kAll},
@@ -330,6 +362,12 @@ TEST_F(Ride55PaintTest, SevenTileTurns)
 TEST_F(Ride55PaintTest, PiecesBetweenInvertedAndUpright)
 {
     for (const TrackPaintCase& c : kLinkCases)
+        ExpectCase(55, c);
+}
+
+TEST_F(Ride55PaintTest, HalfTurns)
+{
+    for (const TrackPaintCase& c : kHalfTurnCases)
         ExpectCase(55, c);
 }
 

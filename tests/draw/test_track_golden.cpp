@@ -401,6 +401,10 @@ const std::vector<RideTypeScene>& Scenes()
                           {32, 2, 5, 0}, {18, 3, 5, 0, 0, false, true},  // banked, upright and inverted
                           {38, 7, 6, 0}, {39, 4, 8, 0, 0, false, true},  // the S-bends
                       }, true)},
+        {55, "ride55_half_turns", {
+                                      {92, 2, 0, 0}, {94, 5, 0, 2}, {88, 8, 0, 0}, {90, 8, 5, 2},
+                                      {89, 5, 9, 0}, {87, 2, 9, 2},
+                                  }},
         {56, "ride56", AllInverted(StationAndHill({
                            {114, 8, 1, 0}, {99, 7, 1, 0}, {216, 8, 5, 0},  // the block brake, level pieces
                            {7, 4, 7, 0}, {5, 3, 7, 4}, {8, 2, 7, 12},      // up the steep slope
