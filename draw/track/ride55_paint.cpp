@@ -480,6 +480,43 @@ constexpr auto kLargeHalfTurnUp = HalfTurn(SevenTurn(16169, 0, 0, false, kWalled
 constexpr auto kLargeHalfTurnDown = HalfTurn(SevenTurn(16191, 0, 0, false, kWalledSeven).upright,
                                              kHalfTurnLargeBlocked, 7, 1, 8, 0);                                  // 94
 
+// ---- The level diagonal ----------------------------------------------------------------
+
+// Track type 141 on the kernel's diagonal layout: the image tile draws the
+// track over the square's middle (a chain lift has images of its own in
+// both variants), tile 3 stands the post under its corner at the shared
+// corner, every tile blocks its quarter.
+constexpr TrackVariantPiece<4> LevelDiagonal(uint16_t upright, uint16_t inverted)
+{
+    TrackVariantPiece<4> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int tile = 0; tile < 4; ++tile) {
+            TrackTileRow& up = piece.upright.rows[static_cast<size_t>(d * 4 + tile)];
+            TrackTileRow& down = piece.inverted.rows[static_cast<size_t>(d * 4 + tile)];
+            if (tile == kTrackDiagonalImageTile[static_cast<size_t>(d)]) {
+                up.images[0] = TrackAt(TrackBoxImage(T::Track, static_cast<uint16_t>(upright + d), 32, 32, 4, -16,
+                                                     -16, 0),
+                                       -16, -16);
+                down.images[0] = TrackRaised(TrackAt(TrackBoxImage(T::Track, static_cast<uint16_t>(inverted + d), 32,
+                                                                   32, 4, -16, -16, -2),
+                                                     -16, -16),
+                                             kInvertedZ);
+                up.chainOffset = 62;
+                down.chainOffset = 28;
+            }
+            if (tile == 3) {
+                const uint8_t corner = kTrackDiagonalCorner[d][3];
+                up.supports[0] = TrackPost(corner, kPostType);
+                down.supports[0] = TrackPost(corner, kPostType, 0, 36);
+            }
+            up.blocked = down.blocked = TrackDiagonalSegments(d, tile);
+            down.order = TrackRowOrder::SegmentsFirst;
+            up.clearance = down.clearance = kLevelClearance;
+        }
+    return piece;
+}
+constexpr auto kLevelDiagonal = LevelDiagonal(16079, 26500);    // 141
+
 // ---- S-bends -------------------------------------------------------------------------------
 
 // The S-bends 38 and 39 by direction 0 and 1 and tile (directions 2 and 3
@@ -739,6 +776,7 @@ constexpr TrackPaintMap<kRide55TrackTypes> MakeMap()
         .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge)
         .Draw(99, kTrackVariantGroup<kLevelOnPosts>)
         .Draw(114, kBlockBrake)
+        .Draw(141, kTrackVariantGroup<kLevelDiagonal>)
         .Draw(189, kTrackRowGroup<kLinkLeft>)
         .DrawAs(187, 189, 2, kTrackOrderBackwards3)
         .Draw(190, kTrackRowGroup<kLinkRight>)
@@ -754,6 +792,8 @@ constexpr TrackImageRange kRide55Images[] = {
     {15867, 15906},    // the banked pieces and their walls
     {15907, 15946},    // the one-tile slopes and their chain-lift images
     {15947, 16014},    // the seven-tile and four-tile quarter turns
+    {16079, 16082},    // the level diagonal
+    {16141, 16144},    // its chain-lift images
     {16169, 16240},    // the half turns
     {16253, 16258},    // level pieces 99 and 216
     {22471, 22471},    // the block brake's plate
@@ -763,6 +803,8 @@ constexpr TrackImageRange kRide55Images[] = {
     {26292, 26347},    // the inverted slopes and banked pieces
     {26348, 26411},    // the inverted quarter turns
     {26412, 26435},    // the pieces between the inverted and the upright track
+    {26500, 26503},    // the inverted level diagonal
+    {26528, 26531},    // its chain-lift images
     {26596, 26601},    // the inverted pieces 99 and 216
 };
 

@@ -1,9 +1,9 @@
 // Ride types 55 and 56's painters through the recording session: the level
 // pieces, stations and block brake, the one-tile slopes and banked
-// pieces, the S-bends and the quarter turns of seven and four tiles, each
-// upright and inverted (element byte 6 bit 2), and the pieces between the
-// two and the half turns, which draw alike whatever the flag; the two ride
-// types draw alike.
+// pieces, the S-bends, the quarter turns of seven and four tiles and the
+// level diagonal, each upright and inverted (element byte 6 bit 2), and the
+// pieces between the two and the half turns, which draw alike whatever the
+// flag; the two ride types draw alike.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -283,6 +283,26 @@ const TrackPaintCase kHalfTurnCases[] = {
      80, Segs({0, 4, 5, 6, 8})},
 };
 
+const TrackPaintCase kDiagonalCases[] = {
+    {"diagonal, direction 0, tile 0: its quarter only, inverted too", 141, 0, 0, {.byte6 = kInverted}, {}, 80,
+     Segs({2, 4, 6, 8})},
+    {"tile 1 draws the track over the square's middle", 141, 0, 1, {},
+     {"W 16079+0 32,32,4 @-16,-16,0 from-16,-16"}, 80, Segs({0, 4, 5, 6})},
+    {"... its chain-lift image", 141, 0, 1, {.chain = true}, {"W 16141+0 32,32,4 @-16,-16,0 from-16,-16"}, 80,
+     Segs({0, 4, 5, 6})},
+    {"... inverted with the chain", 141, 0, 1, {.chain = true, .byte6 = kInverted},
+     {"W 26528+24 32,32,4 @-16,-16,-2 from-16,-16"}, 80, Segs({0, 4, 5, 6})},
+    {"tile 3 posts under its corner", 141, 0, 3, {}, {"Post seg1 type11 extra0"}, 80, Segs({1, 4, 5, 7})},
+    {"... inverted: the post after the segments", 141, 0, 3, {.byte6 = kInverted},
+     {"Post seg1 type11 extra0 +36"}, 80, Segs({1, 4, 5, 7})},
+    {"direction 1: image and post on tile 3", 141, 1, 3, {},
+     {"W 16080+0 32,32,4 @-16,-16,0 from-16,-16", "Post seg0 type11 extra0"}, 80, Segs({0, 4, 5, 6})},
+    {"... inverted", 141, 1, 3, {.byte6 = kInverted},
+     {"W 26501+24 32,32,4 @-16,-16,-2 from-16,-16", "Post seg0 type11 extra0 +36"}, 80, Segs({0, 4, 5, 6})},
+    {"direction 3: the image on tile 0", 141, 3, 0, {}, {"W 16082+0 32,32,4 @-16,-16,0 from-16,-16"}, 80,
+     Segs({0, 4, 5, 6})},
+};
+
 const TrackPaintCase kTurnCases[] = {
     {"turn, tile 0: the post first, then every segment", 43, 0, 0, {},
      {"W 15989+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, kAll},
@@ -368,6 +388,12 @@ TEST_F(Ride55PaintTest, PiecesBetweenInvertedAndUpright)
 TEST_F(Ride55PaintTest, HalfTurns)
 {
     for (const TrackPaintCase& c : kHalfTurnCases)
+        ExpectCase(55, c);
+}
+
+TEST_F(Ride55PaintTest, LevelDiagonal)
+{
+    for (const TrackPaintCase& c : kDiagonalCases)
         ExpectCase(55, c);
 }
 

@@ -400,6 +400,7 @@ const std::vector<RideTypeScene>& Scenes()
                           {43, 9, 8, 0}, {45, 6, 8, 0, 0, false, true},  // the quarter turns
                           {32, 2, 5, 0}, {18, 3, 5, 0, 0, false, true},  // banked, upright and inverted
                           {38, 7, 6, 0}, {39, 4, 8, 0, 0, false, true},  // the S-bends
+                          {141, 1, 4, 0},                                 // the diagonal
                       }, true)},
         {55, "ride55_half_turns", {
                                       {92, 2, 0, 0}, {94, 5, 0, 2}, {88, 8, 0, 0}, {90, 8, 5, 2},
@@ -409,6 +410,7 @@ const std::vector<RideTypeScene>& Scenes()
                            {114, 8, 1, 0}, {99, 7, 1, 0}, {216, 8, 5, 0},  // the block brake, level pieces
                            {7, 4, 7, 0}, {5, 3, 7, 4}, {8, 2, 7, 12},      // up the steep slope
                            {43, 9, 8, 0}, {45, 6, 8, 0}, {42, 3, 9, 0},    // the quarter turns
+                           {141, 1, 4, 0},                                 // the diagonal
                            {23, 7, 4, 0}, {189, 9, 6, 0},                  // the large turn, out of the hanging track
                        }))},
     };
