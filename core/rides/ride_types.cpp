@@ -148,7 +148,9 @@ constexpr std::array<RideTypeRow, kRideTypeTotal> kRideTypeRows = {{
     Shop(RideStallKind::Drink),                       // 83 snack kiosk
     Shop(RideStallKind::Souvenir),                    // 84 merchandise stand
     Unused(),                                         // 85 unused ride type A
-    Coaster(true, kLaunchModes, kRideModePoweredLaunch), // 86 hanging launched coaster
+    // Its pieces never turn, so its track cannot close: it is a spike the
+    // train is launched up and falls back from, as a powered shuttle.
+    Coaster(true, kLaunchModes | Modes({kRideModePoweredShuttle}), kRideModePoweredShuttle), // 86 hanging launched coaster
     Coaster(false),                                   // 87 compact coaster
     Coaster(false),                                   // 88 runaway mine ride
     Unused(),                                         // 89 unused ride type B

@@ -50,10 +50,10 @@ struct Level {
     bool everyTilePost;    // upright post on every tile
 };
 
-constexpr TrackVariantPiece<1> LevelPiece(const Level& p)
+constexpr TrackInvertiblePiece<1> LevelPiece(const Level& p)
 {
-    TrackVariantPiece<1> piece{};
-    piece.upright = TrackStandardPiece(kTrackShapeLevelTunnel6, [&](int d) {
+    TrackInvertiblePiece<1> piece{};
+    piece.normal = TrackStandardPiece(kTrackShapeLevelTunnel6, [&](int d) {
         TrackTileRow row{};
         row.images[0] = AlongImage(d, p.upright[d & 1], 4, 0);
         row.supports[0] = p.everyTilePost ? TrackPost(4, kPostType) : TrackCheckeredPost(4, kPostType);
@@ -104,10 +104,10 @@ struct Slope {
     TrackStandardShape shape;
 };
 
-constexpr TrackVariantPiece<1> SlopePiece(const Slope& p)
+constexpr TrackInvertiblePiece<1> SlopePiece(const Slope& p)
 {
-    TrackVariantPiece<1> piece{};
-    piece.upright = TrackStandardPiece(p.shape, [&](int d) {
+    TrackInvertiblePiece<1> piece{};
+    piece.normal = TrackStandardPiece(p.shape, [&](int d) {
         TrackTileRow row{};
         const uint16_t image = static_cast<uint16_t>(p.upright + d);
         const bool low = d == 1 || d == 2;
@@ -209,10 +209,10 @@ constexpr TrackImage Wall(int d, uint16_t image, uint8_t height)
                    : TrackBoxImage(T::Track, image, 32, 1, height, 0, 27, 0);
 }
 
-constexpr TrackVariantPiece<1> BankPiece(const Bank& p)
+constexpr TrackInvertiblePiece<1> BankPiece(const Bank& p)
 {
-    TrackVariantPiece<1> piece{};
-    piece.upright = TrackStandardPiece(p.shape, [&](int d) {
+    TrackInvertiblePiece<1> piece{};
+    piece.normal = TrackStandardPiece(p.shape, [&](int d) {
         TrackTileRow row{};
         const uint16_t image = static_cast<uint16_t>(p.upright + d);
         if (p.wallOnly && d < 2)
@@ -298,12 +298,12 @@ constexpr void PlaceOwnImages(TrackPieceRows<N>& rows, uint16_t first, const std
 }
 
 template <size_t K>
-constexpr TrackVariantPiece<4> Turn(uint16_t upright, uint16_t inverted, const std::array<TurnOwnImage, K>& own)
+constexpr TrackInvertiblePiece<4> Turn(uint16_t upright, uint16_t inverted, const std::array<TurnOwnImage, K>& own)
 {
-    TrackVariantPiece<4> piece{};
+    TrackInvertiblePiece<4> piece{};
     for (size_t i = 0; i < 16; ++i) {
         const TrackQuarterTile& q = kTrackQuarterTurnTiles[i];
-        TrackTileRow& up = piece.upright.rows[i];
+        TrackTileRow& up = piece.normal.rows[i];
         TrackTileRow& down = piece.inverted.rows[i];
         up.clearance = down.clearance = kLevelClearance;
         if (q.lx == 0)
@@ -323,7 +323,7 @@ constexpr TrackVariantPiece<4> Turn(uint16_t upright, uint16_t inverted, const s
         if (q.tunnelSide != kTrackNoTunnel)
             up.tunnels[0] = down.tunnels[0] = TrackTn(q.tunnelSide, 6, 0);
     }
-    PlaceOwnImages(piece.upright, upright, own);
+    PlaceOwnImages(piece.normal, upright, own);
     return piece;
 }
 
@@ -390,14 +390,14 @@ constexpr std::array<SevenTile, 28> kSevenTurnTiles = {{
 // begin at invertedBz; with plainAtCorner an inverted box at (0, 0) is the
 // plain call.
 template <size_t K>
-constexpr TrackVariantPiece<7> SevenTurn(uint16_t upright, uint16_t inverted, int16_t invertedBz, bool plainAtCorner,
+constexpr TrackInvertiblePiece<7> SevenTurn(uint16_t upright, uint16_t inverted, int16_t invertedBz, bool plainAtCorner,
                                          const std::array<TurnOwnImage, K>& own)
 {
     constexpr uint8_t kImageOfTile[7] = {0, 0, 1, 2, 0, 3, 4};
-    TrackVariantPiece<7> piece{};
+    TrackInvertiblePiece<7> piece{};
     for (size_t i = 0; i < kSevenTurnTiles.size(); ++i) {
         const SevenTile& t = kSevenTurnTiles[i];
-        TrackTileRow& up = piece.upright.rows[i];
+        TrackTileRow& up = piece.normal.rows[i];
         TrackTileRow& down = piece.inverted.rows[i];
         up.clearance = down.clearance = kLevelClearance;
         if (t.lx == 0)
@@ -419,7 +419,7 @@ constexpr TrackVariantPiece<7> SevenTurn(uint16_t upright, uint16_t inverted, in
         if (t.tunnelSide != kTrackNoTunnel)
             up.tunnels[0] = down.tunnels[0] = TrackTn(t.tunnelSide, 6, 0);
     }
-    PlaceOwnImages(piece.upright, upright, own);
+    PlaceOwnImages(piece.normal, upright, own);
     return piece;
 }
 
@@ -473,11 +473,11 @@ constexpr std::array<uint16_t, 28> kHalfTurnLargeBlocked = {{
     Segs({0, 4, 5, 6, 8}), 0, Segs({0, 2, 4, 5, 6, 8}), Segs({1, 4, 5, 7}), 0, Segs({2, 3, 4, 6, 7, 8}),
     Segs({3, 4, 6, 7, 8}),                                                                                // 3
 }};
-constexpr auto kHalfTurnUp = HalfTurn(Turn(16213, 0, kWalledFour).upright, kHalfTurnSmallBlocked, 2, 6, 0, 8);    // 88
-constexpr auto kHalfTurnDown = HalfTurn(Turn(16227, 0, kWalledFour).upright, kHalfTurnSmallBlocked, 6, 2, 8, 0);  // 90
-constexpr auto kLargeHalfTurnUp = HalfTurn(SevenTurn(16169, 0, 0, false, kWalledSeven).upright,
+constexpr auto kHalfTurnUp = HalfTurn(Turn(16213, 0, kWalledFour).normal, kHalfTurnSmallBlocked, 2, 6, 0, 8);    // 88
+constexpr auto kHalfTurnDown = HalfTurn(Turn(16227, 0, kWalledFour).normal, kHalfTurnSmallBlocked, 6, 2, 8, 0);  // 90
+constexpr auto kLargeHalfTurnUp = HalfTurn(SevenTurn(16169, 0, 0, false, kWalledSeven).normal,
                                            kHalfTurnLargeBlocked, 1, 7, 0, 8);                                    // 92
-constexpr auto kLargeHalfTurnDown = HalfTurn(SevenTurn(16191, 0, 0, false, kWalledSeven).upright,
+constexpr auto kLargeHalfTurnDown = HalfTurn(SevenTurn(16191, 0, 0, false, kWalledSeven).normal,
                                              kHalfTurnLargeBlocked, 7, 1, 8, 0);                                  // 94
 
 // ---- The level diagonal ----------------------------------------------------------------
@@ -486,12 +486,12 @@ constexpr auto kLargeHalfTurnDown = HalfTurn(SevenTurn(16191, 0, 0, false, kWall
 // track over the square's middle (a chain lift has images of its own in
 // both variants), tile 3 stands the post under its corner at the shared
 // corner, every tile blocks its quarter.
-constexpr TrackVariantPiece<4> LevelDiagonal(uint16_t upright, uint16_t inverted)
+constexpr TrackInvertiblePiece<4> LevelDiagonal(uint16_t upright, uint16_t inverted)
 {
-    TrackVariantPiece<4> piece{};
+    TrackInvertiblePiece<4> piece{};
     for (int d = 0; d < 4; ++d)
         for (int tile = 0; tile < 4; ++tile) {
-            TrackTileRow& up = piece.upright.rows[static_cast<size_t>(d * 4 + tile)];
+            TrackTileRow& up = piece.normal.rows[static_cast<size_t>(d * 4 + tile)];
             TrackTileRow& down = piece.inverted.rows[static_cast<size_t>(d * 4 + tile)];
             if (tile == kTrackDiagonalImageTile[static_cast<size_t>(d)]) {
                 up.images[0] = TrackAt(TrackBoxImage(T::Track, static_cast<uint16_t>(upright + d), 32, 32, 4, -16,
@@ -557,7 +557,7 @@ constexpr std::array<SBendTile, 8> kSBendRight = {{
     {20, 32, 6, 0, false, 4, 0, 1, Segs({0, 4, 5, 8}), Segs({0, 4, 5, 8})},
 }};
 
-constexpr TrackVariantPiece<4> SBend(const std::array<SBendTile, 8>& tiles, uint16_t upright, uint16_t inverted)
+constexpr TrackInvertiblePiece<4> SBend(const std::array<SBendTile, 8>& tiles, uint16_t upright, uint16_t inverted)
 {
     TrackPieceRows<4> up{};
     TrackPieceRows<4> down{};
@@ -741,30 +741,30 @@ constexpr int kRide55TrackTypes = 256;
 constexpr TrackPaintMap<kRide55TrackTypes> MakeMap()
 {
     TrackPaintMap<kRide55TrackTypes> map;
-    map.Draw(0, kTrackVariantGroup<kLevel>)
+    map.Draw(0, kTrackInvertibleGroup<kLevel>)
         .Draw({1, 2, 3}, kStation)
-        .Draw(4, kTrackVariantGroup<kGentle>)
-        .Draw(5, kTrackVariantGroup<kSteep>)
-        .Draw(6, kTrackVariantGroup<kLevelGentle>)
-        .Draw(7, kTrackVariantGroup<kGentleSteep>)
-        .Draw(8, kTrackVariantGroup<kSteepGentle>)
-        .Draw(9, kTrackVariantGroup<kGentleLevel>)
-        .Draw(18, kTrackVariantGroup<kBankLeft>)
-        .Draw(19, kTrackVariantGroup<kBankRight>)
-        .Draw(24, kTrackVariantGroup<kBankLeftUp>)
-        .Draw(25, kTrackVariantGroup<kBankRightUp>)
-        .Draw(26, kTrackVariantGroup<kUpBankLeft>)
-        .Draw(27, kTrackVariantGroup<kUpBankRight>)
-        .Draw(32, kTrackVariantGroup<kBanked>)
-        .Draw(17, kTrackVariantGroup<kSevenTurn>)
+        .Draw(4, kTrackInvertibleGroup<kGentle>)
+        .Draw(5, kTrackInvertibleGroup<kSteep>)
+        .Draw(6, kTrackInvertibleGroup<kLevelGentle>)
+        .Draw(7, kTrackInvertibleGroup<kGentleSteep>)
+        .Draw(8, kTrackInvertibleGroup<kSteepGentle>)
+        .Draw(9, kTrackInvertibleGroup<kGentleLevel>)
+        .Draw(18, kTrackInvertibleGroup<kBankLeft>)
+        .Draw(19, kTrackInvertibleGroup<kBankRight>)
+        .Draw(24, kTrackInvertibleGroup<kBankLeftUp>)
+        .Draw(25, kTrackInvertibleGroup<kBankRightUp>)
+        .Draw(26, kTrackInvertibleGroup<kUpBankLeft>)
+        .Draw(27, kTrackInvertibleGroup<kUpBankRight>)
+        .Draw(32, kTrackInvertibleGroup<kBanked>)
+        .Draw(17, kTrackInvertibleGroup<kSevenTurn>)
         .DrawAs(16, 17, 1, kTrackOrderSeven)
-        .Draw(23, kTrackVariantGroup<kSevenTurnWalled>)
+        .Draw(23, kTrackInvertibleGroup<kSevenTurnWalled>)
         .DrawAs(22, 23, 1, kTrackOrderSeven)
-        .Draw(38, kTrackVariantGroup<kSBendLeftPiece>)
-        .Draw(39, kTrackVariantGroup<kSBendRightPiece>)
-        .Draw(43, kTrackVariantGroup<kTurn>)
+        .Draw(38, kTrackInvertibleGroup<kSBendLeftPiece>)
+        .Draw(39, kTrackInvertibleGroup<kSBendRightPiece>)
+        .Draw(43, kTrackInvertibleGroup<kTurn>)
         .DrawAs(42, 43, 1, kTrackOrderQuarter)
-        .Draw(45, kTrackVariantGroup<kTurnWalled>)
+        .Draw(45, kTrackInvertibleGroup<kTurnWalled>)
         .DrawAs(44, 45, 1, kTrackOrderQuarter)
         .Draw(88, kTrackRowGroup<kHalfTurnUp>)
         .DrawAs(89, 88, 0, kTrackOrderHalfHelixSmall)
@@ -774,14 +774,14 @@ constexpr TrackPaintMap<kRide55TrackTypes> MakeMap()
         .DrawAs(93, 92, 0, kTrackOrderHalfHelixLarge)
         .Draw(94, kTrackRowGroup<kLargeHalfTurnDown>)
         .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge)
-        .Draw(99, kTrackVariantGroup<kLevelOnPosts>)
+        .Draw(99, kTrackInvertibleGroup<kLevelOnPosts>)
         .Draw(114, kBlockBrake)
-        .Draw(141, kTrackVariantGroup<kLevelDiagonal>)
+        .Draw(141, kTrackInvertibleGroup<kLevelDiagonal>)
         .Draw(189, kTrackRowGroup<kLinkLeft>)
         .DrawAs(187, 189, 2, kTrackOrderBackwards3)
         .Draw(190, kTrackRowGroup<kLinkRight>)
         .DrawAs(188, 190, 2, kTrackOrderBackwards3)
-        .Draw(216, kTrackVariantGroup<kLevelMarked>)
+        .Draw(216, kTrackInvertibleGroup<kLevelMarked>)
         .StandardDescents();
     return map;
 }

@@ -7,9 +7,13 @@
 // own, the banked one-tile slopes, the loops, the pieces that turn the track
 // over, the vertical pieces and the banked sloped turns.
 //
+// The banked one-tile slopes, the loops' tiles, the banked sloped turns and
+// the builders of the steep turning and the vertical pieces are
+// ride90_shapes.h's: ride type 44 draws them too.
+//
 // Sections: level track and stations; one-tile special pieces; loops;
-// pieces that turn the track over; vertical pieces; banked sloped turns;
-// the shared layouts; the maps.
+// pieces that turn the track over; vertical pieces; the shared layouts; the
+// maps.
 #include <array>
 #include <iterator>
 
@@ -80,30 +84,6 @@ constexpr TrackStationScheme kStation15 = Station({15051, 15052}, {15051, 15052}
 
 // ---- One-tile special pieces ---------------------------------------------------------------
 
-// The steep pieces that turn a quarter while they climb 64 (95, 96): the image
-// and, 99 above it, the image + 4 in a thin box (96 in direction 2: a wall
-// beside it); no post, every segment, up to two tunnels, clearance 104.
-struct SteepTurn {
-    uint16_t image;
-    TrackTunnel tunnels[2];
-};
-constexpr TrackPieceRows<1> SteepTurnRows(const std::array<SteepTurn, 4>& rows, bool wallInDirection2)
-{
-    TrackPieceRows<1> piece{};
-    for (int d = 0; d < 4; ++d) {
-        const SteepTurn& r = rows[static_cast<size_t>(d)];
-        TrackTileRow& row = piece.rows[d];
-        row.images[0] = TrackBoxImage(T::Track, r.image, 28, 28, 4, 2, 2, 0);
-        const uint16_t second = static_cast<uint16_t>(r.image + 4);
-        row.images[1] = wallInDirection2 && d == 2 ? TrackBoxImage(T::Track, second, 2, 28, 60, 28, 2, 2)
-                                                   : TrackBoxImage(T::Track, second, 28, 28, 2, 2, 2, 99);
-        row.blocked = kAll;
-        row.tunnels[0] = r.tunnels[0];
-        row.tunnels[1] = r.tunnels[1];
-        row.clearance = 104;
-    }
-    return piece;
-}
 constexpr auto kSteepTurnRight = SteepTurnRows({{
     {15367, {Tn(0, 1, -8), Tn(1, 1, 56)}},
     {15368, {Tn(0, 2, 56), kNoTunnel}},
@@ -168,171 +148,14 @@ void PaintTrackside(const MapElement* element, int direction, int height, int)
 }
 constexpr TrackPaintGroup kTracksideGroup = TrackSameGroup(PaintTrackside);
 
-// The banked one-tile slopes that rise 8 or 16 (110, 111, 225-228, 233-236,
-// 241-244; their falling twins draw them turned by two): image + direction in
-// the track box, or in an edge box 35 high in the directions named; in one
-// direction a second image in an edge box (direction 1: the image + 7,
-// direction 2: + 3); a checkered post; one tunnel of the piece's set.
-constexpr std::array<std::array<TrackTunnel, 4>, 3> kBankedSlopeTunnels = {{
-    {Tn(0, 1, -8), Tn(1, 2, 8), Tn(0, 2, 8), Tn(1, 1, -8)},
-    {Tn(0, 0), Tn(1, 2), Tn(0, 2), Tn(1, 0)},
-    {Tn(0, 0, -8), Tn(1, 12, 8), Tn(0, 12, 8), Tn(1, 0, -8)},
-}};
-struct BankedSlope {
-    uint8_t trackType;
-    uint16_t image;
-    uint8_t edgeDirections;     // bit d: direction d in the edge box
-    int8_t secondDirection;     // -1 none
-    uint8_t extra;
-    uint8_t tunnels;            // row of kBankedSlopeTunnels
-    uint8_t clearance;
-};
-constexpr std::array<BankedSlope, 14> kBankedSlopes = {{
-    {110, 15629, 1 << 1, -1, 8, 0, 56},
-    {111, 15633, 1 << 2, -1, 8, 0, 56},
-    {225, 15637, 0, 1, 8, 0, 56},
-    {226, 15641, 0, 2, 8, 0, 56},
-    {227, 15647, 0, 1, 8, 0, 56},
-    {228, 15651, 0, 2, 8, 0, 56},
-    {233, 15657, 1 << 0 | 1 << 1, -1, 3, 1, 48},
-    {234, 15661, 1 << 2, -1, 3, 1, 48},
-    {235, 15665, 1 << 0 | 1 << 1, -1, 6, 2, 40},
-    {236, 15669, 1 << 2, -1, 6, 2, 40},
-    {241, 15609, 0, 1, 3, 1, 48},
-    {242, 15613, 0, 2, 3, 1, 48},
-    {243, 15619, 0, 1, 6, 2, 40},
-    {244, 15623, 0, 2, 6, 2, 40},
-}};
-constexpr std::array<TrackPieceRows<1>, 14> BankedSlopeRows()
-{
-    std::array<TrackPieceRows<1>, 14> pieces{};
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        const BankedSlope& p = kBankedSlopes[i];
-        for (int d = 0; d < 4; ++d) {
-            TrackTileRow& row = pieces[i].rows[d];
-            const uint16_t image = static_cast<uint16_t>(p.image + d);
-            row.images[0] = (p.edgeDirections & (1 << d)) != 0 ? EdgeImage((d & 1) == 0, image, 35)
-                                                                : TrackAlongImage(d, image);
-            if (p.secondDirection == d)
-                row.images[1] = EdgeImage((d & 1) == 0, static_cast<uint16_t>(image + (d == 1 ? 7 : 3)), 35);
-            row.supports[0] = TrackCheckeredPost(4, 0, p.extra);
-            row.blocked = AlongSegments(d);
-            row.tunnels[0] = kBankedSlopeTunnels[p.tunnels][static_cast<size_t>(d)];
-            row.clearance = p.clearance;
-        }
-    }
-    return pieces;
-}
 constexpr auto kBankedSlopeRows = BankedSlopeRows();
-// The falling twins: (falling, rising).
-constexpr uint8_t kBankedSlopeTwins[14][2] = {
-    {115, 111}, {116, 110}, {229, 228}, {230, 227}, {231, 226}, {232, 225}, {237, 236},
-    {238, 235}, {239, 234}, {240, 233}, {245, 244}, {246, 243}, {247, 242}, {248, 241},
-};
 
 // ---- Loops ---------------------------------------------------------------------------------
 
-// One tile of the loops 40 and 41 in directions 0 and 1 (2 and 3 read them
-// backwards): the image (PaintAddImage, or with its box on the tall tiles 2
-// and 7) at its offset, raised 32 on the top tiles; a post on the end tiles
-// (extra; 0 none), its tunnel, segments and clearance. Tiles 4 and 5 only
-// raise the general support height.
-struct LoopTile {
-    uint16_t image;          // 0: none
-    bool box;
-    int8_t z;
-    int8_t ox, oy;
-    uint8_t lx, ly, lz;
-    uint8_t extra;
-    uint8_t tunnelSide;
-    uint16_t blocked;
-    uint8_t clearance;
-};
-constexpr LoopTile kLoopHolder = {0, false, 0, 0, 0, 0, 0, 0, 0, NT, 0, 48};
-constexpr std::array<LoopTile, 20> kLoopLeftTiles = {{
-    {15423, false, 0, 0, 6, 32, 20, 4, 8, 0, Segs({0, 1, 4, 5, 6, 7}), 56},          // direction 0
-    {15424, false, 0, 0, 0, 32, 26, 4, 0, NT, Segs({0, 1, 4, 5, 6, 7}), 72},
-    {15425, true, 0, 16, 0, 3, 16, 120, 0, NT, Segs({1, 4, 5, 7}), 168},
-    {15426, false, 32, 0, 0, 32, 16, 4, 0, NT, Segs({0, 1, 4, 5, 6, 7}), 48},
-    kLoopHolder, kLoopHolder,
-    {15427, false, 32, 0, 16, 32, 16, 4, 0, NT, Segs({2, 3, 4, 6, 7, 8}), 48},
-    {15428, true, 0, 10, 16, 4, 16, 120, 0, NT, Segs({2, 4, 6, 8}), 168},
-    {15429, false, 0, 0, 6, 32, 26, 4, 0, NT, Segs({2, 3, 4, 6, 7, 8}), 72},
-    {15430, false, 0, 0, 6, 32, 20, 4, 8, NT, Segs({2, 3, 4, 6, 7, 8}), 56},
-    {15431, false, 0, 6, 0, 20, 32, 4, 8, NT, Segs({0, 2, 4, 5, 6, 8}), 56},         // direction 1
-    {15432, false, 0, 14, 0, 2, 32, 64, 0, NT, Segs({0, 2, 4, 5, 6, 8}), 72},
-    {15433, true, 0, 0, 12, 16, 3, 120, 0, NT, Segs({0, 4, 5, 6}), 168},
-    {15434, false, 32, 0, 0, 16, 32, 4, 0, NT, Segs({0, 2, 4, 5, 6, 8}), 48},
-    kLoopHolder, kLoopHolder,
-    {15435, false, 32, 16, 0, 16, 32, 4, 0, NT, Segs({1, 3, 4, 5, 7, 8}), 48},
-    {15436, true, 0, 16, 16, 16, 2, 120, 0, NT, Segs({3, 4, 7, 8}), 168},
-    {15437, false, 0, 6, 0, 26, 32, 4, 0, NT, Segs({1, 3, 4, 5, 7, 8}), 72},
-    {15438, false, 0, 6, 0, 20, 32, 8, 6, 1, Segs({1, 3, 4, 5, 7, 8}), 56},
-}};  // 40
-constexpr std::array<LoopTile, 20> kLoopRightTiles = {{
-    {15454, false, 0, 0, 6, 32, 20, 8, 8, 0, Segs({0, 2, 4, 6, 7}), 56},             // direction 0
-    {15453, false, 0, 0, 6, 32, 26, 4, 0, NT, Segs({0, 2, 4, 6, 7}), 72},
-    {15452, true, 0, 16, 16, 2, 16, 120, 0, NT, Segs({1, 4, 5, 7}), 168},
-    {15451, false, 32, 0, 16, 32, 16, 4, 0, NT, Segs({2, 3, 4, 6, 7, 8}), 48},
-    kLoopHolder, kLoopHolder,
-    {15450, false, 32, 0, 0, 32, 16, 4, 0, NT, Segs({0, 1, 4, 5, 6, 7}), 48},
-    {15449, true, 0, 12, 0, 3, 16, 120, 0, NT, Segs({0, 4, 5, 6}), 168},
-    {15448, false, 0, 0, 14, 32, 2, 64, 0, NT, Segs({0, 1, 4, 5, 6, 7}), 72},
-    {15447, false, 0, 0, 6, 32, 20, 4, 8, NT, Segs({0, 1, 4, 5, 6, 7}), 56},
-    {15446, false, 0, 6, 0, 20, 32, 4, 8, NT, Segs({1, 3, 4, 5, 7, 8}), 56},         // direction 1
-    {15445, false, 0, 6, 0, 26, 32, 4, 0, NT, Segs({1, 3, 4, 5, 7, 8}), 72},
-    {15444, true, 0, 16, 10, 16, 4, 120, 0, NT, Segs({1, 4, 5, 7}), 168},
-    {15443, false, 32, 16, 0, 16, 32, 4, 0, NT, Segs({1, 3, 4, 5, 7, 8}), 48},
-    kLoopHolder, kLoopHolder,
-    {15442, false, 32, 0, 0, 16, 32, 4, 0, NT, Segs({0, 2, 4, 5, 6, 8}), 48},
-    {15441, true, 0, 0, 16, 16, 2, 120, 0, NT, Segs({2, 4, 6, 8}), 168},
-    {15440, false, 0, 0, 0, 26, 32, 4, 0, NT, Segs({0, 2, 4, 5, 6, 8}), 72},
-    {15439, false, 0, 6, 0, 20, 32, 4, 8, 1, Segs({0, 2, 4, 5, 6, 8}), 56},
-}};  // 41
-
-// Ride type 15's tall tiles hang a support off the track image: the post
-// (its segment and type, drawn 8 below the track in the track colour word)
-// and the image chained to the track image when the post stood.
-struct HungSupport {
-    uint8_t segment, type;
-    uint16_t child;
-};
-// By direction 0 and 1, tiles 2 and 7.
+// Ride type 15's hung supports by direction 0 and 1, tiles 2 and 7.
 constexpr std::array<HungSupport, 4> kHungLeft = {{{1, 6, 15399}, {2, 7, 15400}, {0, 9, 15401}, {3, 8, 15402}}};
 constexpr std::array<HungSupport, 4> kHungRight = {{{3, 7, 15419}, {0, 6, 15420}, {1, 8, 15421}, {2, 9, 15422}}};
 
-// A loop's rows: ride type 90 draws the table's images with posts on the end
-// tiles; ride type 15 draws images shift numbers on, no posts, and holds its
-// hung supports in the tall tiles' rows (a post 8 down, the child image).
-constexpr TrackPieceRows<10> Loop(const std::array<LoopTile, 20>& tiles, int shift, bool hangs = false,
-                                  const std::array<HungSupport, 4>& hung = {})
-{
-    TrackPieceRows<10> piece{};
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        const LoopTile& t = tiles[i];
-        TrackTileRow& row = piece.rows[i];
-        row.clearance = t.clearance;
-        if (t.image == 0)
-            continue;
-        const uint16_t image = static_cast<uint16_t>(t.image + shift);
-        row.images[0] = t.box ? TrackAt(TrackBoxImage(T::Track, image, t.lx, t.ly, t.lz, t.ox, t.oy, 0), t.ox, t.oy)
-                              : TrackPlainImage(T::Track, image, t.ox, t.oy, t.lx, t.ly, t.lz);
-        row.images[0].z = t.z;
-        if (t.extra != 0 && !hangs)
-            row.supports[0] = TrackPost(4, 0, t.extra);
-        if (t.box && hangs) {
-            const HungSupport& h = hung[(i / 10) * 2 + (i % 10 == 7 ? 1 : 0)];
-            row.supports[0] = TrackPost(h.segment, h.type, 0, -8);
-            row.images[1] = row.images[0];
-            row.images[1].call = TrackImageCall::Child;
-            row.images[1].image = h.child;
-        }
-        row.blocked = t.blocked;
-        if (t.tunnelSide != NT)
-            row.tunnels[0] = Tn(t.tunnelSide, 1, -8);
-    }
-    return TrackPairDirectionsReversed(piece);
-}
 constexpr auto kLoopLeft = Loop(kLoopLeftTiles, 0);
 constexpr auto kLoopRight = Loop(kLoopRightTiles, 0);
 constexpr auto kLoopLeftOf15 = Loop(kLoopLeftTiles, 15383 - 15423, true, kHungLeft);
@@ -465,39 +288,6 @@ constexpr auto kInvertingTurnRight = InvertingTurnRows({15781, Segs({2, 4, 6, 7,
 
 // ---- Vertical pieces -------------------------------------------------------------------------
 
-// One-tile pieces in thin upright boxes: up to two images, no support, the
-// vertical tunnel (side 2, type 6) and a tunnel on side 0 or 1, the centre
-// line's segments.
-struct UprightImage {
-    uint16_t image;          // 0: none
-    uint8_t lx, ly, lz;
-    int8_t bx, by, bz;
-};
-struct UprightRow {
-    UprightImage images[2];
-    TrackTunnel vertical;
-    TrackTunnel side;
-};
-constexpr TrackPieceRows<1> Upright(const std::array<UprightRow, 4>& rows, uint8_t clearance)
-{
-    TrackPieceRows<1> piece{};
-    for (int d = 0; d < 4; ++d) {
-        const UprightRow& r = rows[static_cast<size_t>(d)];
-        TrackTileRow& row = piece.rows[d];
-        for (int i = 0; i < 2; ++i) {
-            const UprightImage& u = r.images[i];
-            if (u.image != 0)
-                row.images[i] = TrackBoxImage(T::Track, u.image, u.lx, u.ly, u.lz, u.bx, u.by, u.bz);
-        }
-        row.blocked = AlongSegments(d);
-        row.tunnels[0] = r.vertical;
-        row.tunnels[1] = r.side;
-        row.clearance = clearance;
-    }
-    return piece;
-}
-constexpr UprightImage kNone = {0, 0, 0, 0, 0, 0, 0};
-constexpr TrackTunnel Shaft(int8_t offset) { return Tn(2, 6, offset); }
 constexpr auto kVertical126 = Upright({{
     {{{15737, 2, 20, 32, 4, 6, 8}, kNone}, Shaft(32), kNoTunnel},
     {{{15738, 20, 2, 32, 6, 24, 8}, kNone}, Shaft(32), kNoTunnel},
@@ -567,80 +357,6 @@ constexpr TrackPieceRows<3> OverRows()
 constexpr auto kOver = OverRows();
 constexpr std::array<uint8_t, 4> kOverBackwards = {{2, 1, 0, 3}};   // tile 3: beyond the piece, nothing
 
-// ---- Banked sloped turns ---------------------------------------------------------------------
-
-// The banked turns that rise 64 over seven tiles: 221 to the left on the
-// layout of track type 16, 222 to the right on its mirror image; images base
-// + 5 direction + 0-4 on the drawn tiles; some added plainly at (0, 0); some
-// as upright walls 35 high (along the track's edge, or a post's width on the
-// tiles within the turn); posts of type 0 with extra 8 at the ends; tunnels
-// of type 1 at the low end and 2 at the high end; clearance 72, 64 on the
-// centre tile.
-enum class TurnImage : uint8_t {
-    Box,       // the layout's box
-    Plain,     // PaintAddImage at (0, 0)
-    Wall,      // along the track's far edge
-    Column,    // a post's width at (30, 30)
-};
-struct BankedSlopedTurn {
-    uint16_t base;
-    bool right;
-    std::array<TurnImage, 28> kinds;
-};
-constexpr const TurnTile& TurnLayout(bool right, int d, int s)
-{
-    return right ? kLargeTurnTiles[static_cast<size_t>(((d + 3) & 3) * 7 + kTrackOrderSeven[static_cast<size_t>(s)])]
-                 : kLargeTurnTiles[static_cast<size_t>(d * 7 + s)];
-}
-constexpr TrackPieceRows<7> BankedSlopedTurnRows(const BankedSlopedTurn& p)
-{
-    TrackPieceRows<7> piece{};
-    for (int d = 0; d < 4; ++d) {
-        int k = 0;
-        for (int s = 0; s < 7; ++s) {
-            const TurnTile& t = TurnLayout(p.right, d, s);
-            TrackTileRow& row = piece.rows[static_cast<size_t>(d * 7 + s)];
-            row.clearance = s == 3 ? 64 : 72;
-            if (t.lx == 0)
-                continue;
-            const uint16_t image = static_cast<uint16_t>(p.base + 5 * d + k++);
-            switch (p.kinds[static_cast<size_t>(d * 7 + s)]) {
-            case TurnImage::Box:
-                row.images[0] = TrackBoxImage(T::Track, image, t.lx, t.ly, 4, t.bx, t.by, 0);
-                break;
-            case TurnImage::Plain:
-                row.images[0] = TrackPlainImage(T::Track, image, 0, 0, t.lx, t.ly, 4);
-                break;
-            case TurnImage::Wall:
-                row.images[0] = EdgeImage(t.AlongX(), image, 35);
-                break;
-            case TurnImage::Column:
-                row.images[0] = TrackBoxImage(T::Track, image, 1, 1, 35, 30, 30, 0);
-                break;
-            }
-            if (t.post)
-                row.supports[0] = TrackPost(4, 0, 8);
-            row.blocked = t.blocked;
-            if (t.tunnelSide != NT)
-                row.tunnels[0] = s == 0 ? Tn(t.tunnelSide, 1, -8) : Tn(t.tunnelSide, 2, 8);
-        }
-    }
-    return piece;
-}
-constexpr TurnImage Bx = TurnImage::Box, Pl = TurnImage::Plain, Wl = TurnImage::Wall, Cl = TurnImage::Column;
-constexpr auto kBankedSlopedTurnLeft = BankedSlopedTurnRows({15693, false, {{
-    Bx, Bx, Pl, Bx, Bx, Bx, Bx,       // direction 0
-    Wl, Bx, Cl, Cl, Bx, Cl, Wl,       // 1
-    Bx, Bx, Bx, Bx, Bx, Wl, Wl,       // 2
-    Bx, Bx, Bx, Pl, Bx, Bx, Bx,       // 3
-}}});  // 221
-constexpr auto kBankedSlopedTurnRight = BankedSlopedTurnRows({15673, true, {{
-    Bx, Bx, Bx, Pl, Bx, Bx, Bx,       // direction 0
-    Bx, Bx, Bx, Bx, Bx, Wl, Wl,       // 1
-    Wl, Bx, Cl, Cl, Bx, Cl, Wl,       // 2
-    Bx, Bx, Pl, Bx, Bx, Bx, Bx,       // 3
-}}});  // 222
-
 // ---- The shared layouts ----------------------------------------------------------------------
 
 constexpr std::array<uint8_t, 13> kOneTileTypes = {{4, 5, 6, 7, 8, 9, 18, 19, 24, 25, 26, 27, 32}};
@@ -650,12 +366,6 @@ constexpr std::array<uint8_t, 27> kDiagonalTypes = {{141, 142, 143, 144, 145, 14
                                                      158, 159, 160, 161, 162, 163, 164, 165, 166, 167, 168, 169, 170,
                                                      171}};
 constexpr auto kDiagonals = DiagonalsOf(kSet90, kDiagonalTypes);
-// The banked four-tile turns that rise or fall (ride types 90 and 15 only):
-// added plainly but for upright walls 35 high on three tiles.
-constexpr auto kSmallBankedTurnUp = FourTileTurnRows(
-    kSet90, {15713, TurnSlope::Rising, TurnImages::BankedSloped, {{1, 3}, {2, 0}, {2, 3}}, 0, 10});   // 218
-constexpr auto kSmallBankedTurnDown = FourTileTurnRows(
-    kSet90, {15721, TurnSlope::Falling, TurnImages::BankedSloped, {{2, 0}, {2, 3}, {3, 0}}, 0, 8});   // 220
 
 // ---- The maps --------------------------------------------------------------------------------
 

@@ -36,6 +36,7 @@ extern const TrackPieceTable kRide55PaintTable; // ride types 55 and 56
 extern const TrackPieceTable kRide59PaintTable;
 extern const TrackPieceTable kRide60PaintTable;
 extern const TrackPieceTable kRide61PaintTable;
+extern const TrackPieceTable kRide62PaintTable; // ride types 62 and 64
 extern const TrackPieceTable kRide65PaintTable;
 extern const TrackPieceTable kRide67PaintTable;
 extern const TrackPieceTable kRide69PaintTable;
@@ -49,6 +50,7 @@ extern const TrackPieceTable kRide40PaintTable;
 extern const TrackPieceTable kRide41PaintTable;
 extern const TrackPieceTable kRide42PaintTable;
 extern const TrackPieceTable kRide43PaintTable;
+extern const TrackPieceTable kRide44PaintTable;
 extern const TrackPieceTable kRide46PaintTable;
 extern const TrackPieceTable kRide47PaintTable;
 extern const TrackPieceTable kRide49PaintTable;

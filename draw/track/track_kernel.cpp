@@ -57,6 +57,11 @@ bool TrackGroundBelow(int height)
     return g_aSupportSlots[kSupportSlotGeneral].height < height;
 }
 
+bool TrackElementInverted(const MapElement* element)
+{
+    return element != nullptr && element->track.IsInverted();
+}
+
 const MapElement* TrackNextOnTile(const MapElement* element)
 {
     if (element == nullptr || element->IsLastOfTile() || g_pElementStoreBase == nullptr)
@@ -205,11 +210,6 @@ void TrackPaintRow(const TrackTileRow& row, const MapElement* element, int heigh
             PaintPushTunnel(tunnel.side, static_cast<uint16_t>(height + tunnel.z), tunnel.type, tunnel.offset);
     if (row.clearance != 0 || row.raiseToHeight)
         TrackRaiseGeneralSupport(height, row.clearance);
-}
-
-bool TrackElementInverted(const MapElement* element)
-{
-    return element != nullptr && element->track.IsInverted();
 }
 
 void TrackPaintSignal(const TrackSignalImages& images, const MapElement* element, int z)

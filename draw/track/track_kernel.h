@@ -153,7 +153,7 @@ struct TrackTileRow {
     uint16_t blocked;       // segment mask, set to 0xFFFF
     TrackTunnel tunnels[2];
     uint8_t clearance;      // 0 leaves the general support height alone, unless raiseToHeight
-    uint8_t chainOffset;    // added to the track images of a chain-lift element
+    uint16_t chainOffset;   // added to the track images of a chain-lift element
     uint8_t altOffset;      // added to the track images when element byte 1 bit 5 is set
     TrackRowOrder order;
     bool raiseToHeight;     // with clearance 0: the general support height rises to the height itself
@@ -211,24 +211,24 @@ template <const auto& Piece>
 constexpr TrackPaintGroup kTrackGroundGroup = {{TrackPaintGroundPiece<Piece>, TrackPaintGroundPiece<Piece>,
                                                 TrackPaintGroundPiece<Piece>, TrackPaintGroundPiece<Piece>}};
 
-// A piece drawn in one of two variants chosen per element by its inverted
-// flag (element byte 6 bit 2): the upright rows, or the inverted rows, which
-// hang the track from above with posts and segments of their own.
+// A piece drawn in two variants: the normal one, and the inverted one of an
+// element whose byte 6 bit 2 is set (the track hung above the cars). Only
+// the variant's rows are painted: nothing of the other is drawn first.
 template <size_t N>
-struct TrackVariantPiece {
-    TrackPieceRows<N> upright;
+struct TrackInvertiblePiece {
+    TrackPieceRows<N> normal;
     TrackPieceRows<N> inverted;
 };
+// True when the element is drawn in its inverted variant.
 bool TrackElementInverted(const MapElement* element);
 template <const auto& Piece>
-void TrackPaintVariantPiece(const MapElement* element, int direction, int height, int sequence)
+void TrackPaintInvertiblePiece(const MapElement* element, int direction, int height, int sequence)
 {
-    TrackPaintPieceRows(TrackElementInverted(element) ? Piece.inverted : Piece.upright, element, direction, height,
+    TrackPaintPieceRows(TrackElementInverted(element) ? Piece.inverted : Piece.normal, element, direction, height,
                         sequence);
 }
 template <const auto& Piece>
-constexpr TrackPaintGroup kTrackVariantGroup = {{TrackPaintVariantPiece<Piece>, TrackPaintVariantPiece<Piece>,
-                                                 TrackPaintVariantPiece<Piece>, TrackPaintVariantPiece<Piece>}};
+constexpr TrackPaintGroup kTrackInvertibleGroup = TrackSameGroup(TrackPaintInvertiblePiece<Piece>);
 
 // A one-tile piece whose element may carry any sequence: its one row drawn whatever the sequence.
 template <const TrackPieceRows<1>& Piece>

@@ -62,13 +62,13 @@ const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
     &kRide20PaintTable, &kRide21PaintTable, &kRide22PaintTable, &kRide23PaintTable, &kRide24PaintTable,
     &kRide25PaintTable, &kRide26PaintTable, F, S, S, // 20-29
     S, S, S, &kRide33PaintTable, S, S, S, F, &kRide38PaintTable, &kRide39PaintTable, // 30-39
-    &kRide40PaintTable, &kRide41PaintTable, &kRide42PaintTable, &kRide43PaintTable, M, S, &kRide46PaintTable,
-    &kRide47PaintTable, S, &kRide49PaintTable, // 40-49
+    &kRide40PaintTable, &kRide41PaintTable, &kRide42PaintTable, &kRide43PaintTable, &kRide44PaintTable, S,
+    &kRide46PaintTable, &kRide47PaintTable, S, &kRide49PaintTable, // 40-49
     &kRide50PaintTable, M, &kRide52PaintTable, &kRide53PaintTable, &kRide54PaintTable, &kRide55PaintTable,
     &kRide55PaintTable, M, M, // 55 and 56 share one table
     &kRide59PaintTable, // 50-59
-    &kRide60PaintTable, &kRide61PaintTable, M, M, M, &kRide65PaintTable, M, &kRide67PaintTable, M,
-    &kRide69PaintTable, // 60-69
+    &kRide60PaintTable, &kRide61PaintTable, &kRide62PaintTable, M, &kRide62PaintTable, &kRide65PaintTable, M,
+    &kRide67PaintTable, M, &kRide69PaintTable, // 60-69: 62 and 64 share one table
     &kRide70PaintTable, &kRide71PaintTable, &kRide72PaintTable, &kRide73PaintTable, &kRide74PaintTable, &kRide75PaintTable,
     &kRide76PaintTable, &kRide77PaintTable, &kRide78PaintTable, // 70-78
     &kRide79PaintTable,                 // 79

@@ -182,7 +182,7 @@ struct ScenePiece {
     int8_t step;
     uint8_t direction = 0;
     bool chain = false;
-    bool inverted = false;   // element byte 6 bit 2
+    bool inverted = false;   // element byte 6 bit 2: the piece's inverted variant
 };
 // A ride type's scene: a station with its entrance, level track, slopes,
 // turns and its special pieces; the picture at rotations 0 and 1.
@@ -199,14 +199,31 @@ constexpr int32_t kSceneHeight = 400;
 
 // The station (pieces 1, 3, 2 along y 1) and a hill up and down (x 8 to 2
 // along y 3) that most scenes have; the ride type's own pieces lie below them.
-std::vector<ScenePiece> StationAndHill(std::initializer_list<ScenePiece> more, bool chain = false)
+std::vector<ScenePiece> StationAndHill(const std::vector<ScenePiece>& more, bool chain = false)
 {
     std::vector<ScenePiece> pieces = {
         {1, 2, 1, 0}, {3, 3, 1, 0}, {2, 4, 1, 0}, {0, 5, 1, 0}, {0, 6, 1, 0},
         {6, 8, 3, 0, 0, chain}, {4, 7, 3, 1, 0, chain}, {9, 6, 3, 3, 0, chain}, {0, 5, 3, 4},
         {12, 4, 3, 3}, {10, 3, 3, 1}, {15, 2, 3, 0},
     };
-    pieces.insert(pieces.end(), more);
+    pieces.insert(pieces.end(), more.begin(), more.end());
+    return pieces;
+}
+
+// Ride types 62 and 64: the seven-tile turns level and banked, into a bank
+// and out, the block brake and diagonals; inverted, the station and the hill
+// too.
+std::vector<ScenePiece> Ride62Pieces(bool inverted)
+{
+    std::vector<ScenePiece> pieces = {
+        {17, 9, 5, 0}, {23, 4, 5, 0},                   // the turns
+        {18, 7, 9, 0}, {32, 6, 9, 0}, {20, 5, 9, 0},    // into a bank and out
+        {114, 8, 1, 0}, {141, 1, 1, 0}, {158, 2, 8, 0}, // the block brake, diagonals
+    };
+    if (inverted)
+        pieces = StationAndHill(pieces);
+    for (ScenePiece& p : pieces)
+        p.inverted = inverted;
     return pieces;
 }
 // The same pieces, every one inverted.
@@ -335,7 +352,7 @@ const std::vector<RideTypeScene>& Scenes()
                           {201, 9, 5, 0}, {203, 9, 7, 0}, {204, 6, 8, 0}, // the pieces of two and three tiles
                       })},
         {70, "ride70", {{111, 1, 1, 0}, {111, 9, 9, 0, 2}}},
-        {71, "ride71", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/MARQUEE1"},   // another ride's pictures on the square
+        {71, "ride71", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/SKEWHSE1"},
         {18, "ride18", StationAndHill({
                           {50, 5, 5, 0}, {51, 4, 5, 0}, {50, 6, 6, 0, 1}, // one-tile turns on their poles
                       })},
@@ -391,6 +408,13 @@ const std::vector<RideTypeScene>& Scenes()
                                     {96, 8, 4, 0}, {126, 2, 8, 0}, {129, 4, 8, 0},  // whole tile, into the shaft
                                     {52, 8, 8, 0}, {158, 6, 6, 0}, {137, 3, 6, 0},  // a raised side, diagonals
                                 }},
+        {44, "ride44", StationAndHill({
+                          {17, 9, 5, 0}, {43, 5, 5, 0}, {40, 2, 7, 0},    // turns and a loop
+                          {96, 6, 8, 0}, {114, 8, 1, 0},                  // a steep quarter turn, the signal
+                          {133, 9, 9, 0}, {142, 2, 8, 0},                 // onto the diagonal, a diagonal
+                      }, true)},
+        {62, "ride62", StationAndHill(Ride62Pieces(false), true)},
+        {64, "ride64", Ride62Pieces(true)},   // the same pieces hung above the cars
         {55, "ride55", StationAndHill({
                           {114, 8, 1, 0}, {99, 7, 1, 0}, {216, 8, 5, 0},   // the block brake, level pieces
                           {6, 8, 7, 0, 0, false, true}, {4, 7, 7, 1, 0, false, true},   // the hill inverted
@@ -466,7 +490,7 @@ protected:
             e.track.trackType = p.trackType;
             e.track.sequence = b->sequence;
             e.track.rideIndex = kRide;
-            e.track.colour = static_cast<uint8_t>(p.inverted ? 0x04 : 0);
+            e.track.colour = static_cast<uint8_t>(p.inverted ? 4 : 0);
             const int tx = p.tileX + x / 32;
             const int ty = p.tileY + y / 32;
             if (tx < 0 || ty < 0 || tx >= kSceneTiles || ty >= kSceneTiles) {

@@ -295,6 +295,46 @@ TEST_F(ParkBuildTest, ARefusedCommandNamesItsLine)
     EXPECT_EQ(error, "test.park:2: place: the ride's piece refused (message 1729): The park doesn't own this land");
 }
 
+// A small park that runs ten seconds of park time.
+constexpr const char* kShortPark = "scenario \"Short\" \"Short.sc6\"\n"
+                                   "land-rights 30 30 60 60\n"
+                                   "park-entrance 40 40 0\n"
+                                   "spawn 2 40 2\n"
+                                   "path PATHSTN1 1 40 39 40\n"
+                                   "path PATHSTN1 41 40 50 40\n"
+                                   "run 400\n";
+
+// A run ends at the first of its once-a-second checks at which the caller
+// says it has seen what it waits for.
+TEST_F(ParkBuildTest, ARunEndsWhenItsCallerHasSeenEnough)
+{
+    ParkScript script;
+    ASSERT_EQ(Parse(kShortPark, &script), "");
+    ParkBuildOutput output;
+    std::string error;
+    int asked = 0;
+    ASSERT_TRUE(ParkBuild(script, &output, &error, [&] { return ++asked == 3; })) << error;
+    EXPECT_EQ(asked, 3);
+    asked = 0;
+    ASSERT_TRUE(ParkBuild(script, &output, &error, [&] { return ++asked < 0; })) << error;
+    EXPECT_EQ(asked, 10) << "a caller that never has enough sees the whole run";
+}
+
+// The tick counter runs on through a new scenario; a script starts it
+// afresh, so that a park built after others is the park built first.
+TEST_F(ParkBuildTest, AScriptBuildsTheSameParkWhateverWasBuiltBeforeIt)
+{
+    const std::string other = std::string(kShortPark) + "run 300\n";
+    ASSERT_EQ(Build(other), "");
+    ASSERT_EQ(Build(kShortPark), "");
+    const std::vector<uint8_t> first = StateBlock();
+    ASSERT_EQ(Build(other), "");
+    ASSERT_EQ(Build(other), "");
+    ASSERT_EQ(Build(kShortPark), "");
+    const size_t differ = FirstDifference(first);
+    EXPECT_EQ(differ, first.size()) << "the state blocks first differ at byte " << differ;
+}
+
 // The first scenario's script names the rides a new player can build on the
 // first day; without them the ride selector would stay empty until research
 // came up with one.

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "core/park/research.h"
@@ -62,8 +63,15 @@ constexpr const char* kLevelAndTightTurns =
     "flat flat flat flat flat flat flat flat flat flat flat left-tight left-tight\n"
     "more flat flat flat flat flat flat flat flat flat flat flat flat flat left-tight left-tight";
 
+// Over a small hill, with the large turns.
+constexpr const char* kHillAndLargeTurns =
+    "up-start up-end down-start down-end flat flat flat flat flat flat flat left-large left-large\n"
+    "more flat flat flat flat flat flat flat flat flat flat flat flat flat flat left-large left-large";
+
 // Out of the station and up a tower: the car shuttles, launched.
 constexpr const char* kTower = "flat tower-up tower";
+// Out of the station and up a sheer spike: the train shuttles, launched.
+constexpr const char* kSpike = "flat flat up-start steep-start steep vertical-start";
 
 // A pole or tower whose base is its station, two sections stacked on it.
 constexpr const char* kPoleOnBase = "place 66 73 0\nmore pole pole\n";
@@ -83,6 +91,7 @@ const RideBuild kRideBuilds[] = {
     {42, "STEEPLE1", kTower},
     {76, "SWALLOW1", kHillAndBack},
     {90, "SKYLARK1", kHillAndBack},
+    {44, "SHRIKE1", kHillAndBack},
     {52, "TIMBRJK1", kHillAndBack},
     {22, "KARTS1", kHillAndTightTurns},
     {78, "SUBMRN1", kLevelAndBack, "lake 46 58 70 66 2\n"},
@@ -108,11 +117,44 @@ const RideBuild kRideBuilds[] = {
     {14, "SPINDLE1", nullptr, "", kPoleOnBase},
     {43, "HOISTCG1", nullptr, "", kPoleOnBase},
     {69, "THISTLE1", nullptr, "", kPoleOnBase},
+    {6, "THRUSHL1", kHillAndBack},
+    {10, "GALLOPR1", kHillAndBack},
+    {88, "ORESEAM1", kHillAndBack},
+    {13, "FROSTSL1", kHillAndBack},
+    {53, "GORSEWL1", kHillAndBack},
+    {67, "PUTTGRN1", kHillAndTightTurns},
+    {75, "CHIMNEY1", kTower},
+    {86, "HAWKSPR1", kSpike},
+    {70, "HOVRDSC1", nullptr},
+    {71, "SKEWHSE1", nullptr},
+    {74, "BROOKSP1", kHillAndBack},
+    {62, "GLIDEWG1", kHillAndLargeTurns},
+    {64, "BATROST1", kHillAndLargeTurns},
     {55, "GANNETR1", kHillAndBack},
-    {56, "SHRIKEH1", kHillAndBack},
+    {56, "PETRELH1", kHillAndBack},
 };
 
+// The most a run takes; it ends as soon as the ride is rated, open and ridden.
 constexpr long kRunTicks = 12000;
+
+int RideOfType(int rideType)
+{
+    int index = -1;
+    for (int r = 0; r < static_cast<int>(kRideCapacity); ++r)
+        if (RideExists(g_ParkState.park.rides[r]) && g_ParkState.park.rides[r].type == rideType)
+            index = r;
+    return index;
+}
+
+bool RatedOpenAndRidden(int rideType)
+{
+    const int index = RideOfType(rideType);
+    if (index < 0)
+        return false;
+    const RideRecord& ride = g_ParkState.park.rides[index];
+    return (ride.lifecycleFlags & kRideFlagTested) != 0 && ride.status == kRideStatusOpen && ride.totalCustomers > 0
+        && ride.excitement != 0xFFFF;
+}
 
 std::string Script(const RideBuild& build)
 {
@@ -143,19 +185,29 @@ std::string Script(const RideBuild& build)
            "run " + std::to_string(kRunTicks) + "\n";
 }
 
+// Names a failing row by its ride type and object.
+void PrintTo(const RideBuild& build, std::ostream* out)
+{
+    *out << "ride type " << build.rideType << " (" << build.object << ")";
+}
+
+// One core for every row: each script starts a new scenario of its own from
+// the same random start and tick count.
 class RideBuilds : public ::testing::TestWithParam<RideBuild> {
 protected:
-    void SetUp() override
+    static void SetUpTestSuite()
     {
-        const fs::path work = fs::path(QUARNBY_TEST_TMP) / "tools" / "ride_builds" / GetParam().object;
+        const fs::path work = fs::path(QUARNBY_TEST_TMP) / "tools" / "ride_builds";
         fs::remove_all(work);
-        m_core = std::make_unique<ToolCore>(QUARNBY_DATA_DIR, "ridebuilds", work);
-        std::string error;
-        ASSERT_TRUE(m_core->Start(&error)) << error;
+        s_core = std::make_unique<ToolCore>(QUARNBY_DATA_DIR, "ridebuilds", work);
+        s_started = s_core->Start(&s_error);
     }
-    void TearDown() override { m_core.reset(); }
+    static void TearDownTestSuite() { s_core.reset(); }
+    void SetUp() override { ASSERT_TRUE(s_started) << s_error; }
 
-    std::unique_ptr<ToolCore> m_core;
+    static inline std::unique_ptr<ToolCore> s_core;
+    static inline bool s_started = false;
+    static inline std::string s_error;
 };
 
 TEST_P(RideBuilds, ACircuitIsBuiltTestedRatedOpenedAndRidden)
@@ -165,12 +217,9 @@ TEST_P(RideBuilds, ACircuitIsBuiltTestedRatedOpenedAndRidden)
     std::string error;
     ASSERT_TRUE(ParkScriptParse("ride.park", Script(build), &script, &error)) << error;
     ParkBuildOutput output;
-    ASSERT_TRUE(ParkBuild(script, &output, &error)) << error;
+    ASSERT_TRUE(ParkBuild(script, &output, &error, [&] { return RatedOpenAndRidden(build.rideType); })) << error;
 
-    int index = -1;
-    for (int r = 0; r < static_cast<int>(kRideCapacity); ++r)
-        if (RideExists(g_ParkState.park.rides[r]) && g_ParkState.park.rides[r].type == build.rideType)
-            index = r;
+    const int index = RideOfType(build.rideType);
     ASSERT_GE(index, 0) << "no ride of type " << build.rideType;
     RideRecord& ride = g_ParkState.park.rides[index];
     EXPECT_NE(ride.lifecycleFlags & kRideFlagTested, 0u) << "the test run is done";

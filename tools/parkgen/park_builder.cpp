@@ -77,6 +77,7 @@ struct Builder {
     int32_t trackX = 0, trackY = 0, trackZ = 0;
     int trackDirection = 0;
     bool trackStarted = false;
+    const ParkRunDone* runDone = nullptr;  // ends a run early
 
     explicit Builder(const ParkScript& s) : script(s) {}
 
@@ -532,26 +533,29 @@ struct PieceName {
     int trackType;
 };
 // The pieces a script lays by name; "+lift" after a name puts a chain lift on it.
-constexpr std::array<PieceName, 19> kPieceNames = {{
-    {"flat", 0},            // level track
-    {"station-end", 1},     // station front
-    {"station-start", 2},   // station rear
-    {"station", 3},         // station middle
-    {"up", 4},              // gentle slope up
-    {"up-start", 6},        // level to gentle up
-    {"up-end", 9},          // gentle up to level
-    {"down", 10},           // gentle slope down
-    {"down-start", 12},     // level to gentle down
-    {"down-end", 15},       // gentle down to level
-    {"left", 42},           // small left turn
-    {"right", 43},          // small right turn
-    {"left-large", 16},     // large left turn
-    {"right-large", 17},    // large right turn
-    {"left-tight", 50},     // one-tile left turn
-    {"right-tight", 51},    // one-tile right turn
-    {"tower-up", 124},      // level track up into an upright tower
-    {"tower", 125},         // the upright track and tower on up
-    {"pole", 67},           // a section of a pole or tower, on its base or the section below
+constexpr std::array<PieceName, 22> kPieceNames = {{
+    {"flat", 0},             // level track
+    {"station-end", 1},      // station front
+    {"station-start", 2},    // station rear
+    {"station", 3},          // station middle
+    {"up", 4},               // gentle slope up
+    {"up-start", 6},         // level to gentle up
+    {"up-end", 9},           // gentle up to level
+    {"down", 10},            // gentle slope down
+    {"down-start", 12},      // level to gentle down
+    {"down-end", 15},        // gentle down to level
+    {"steep-start", 7},      // gentle up to steep up
+    {"steep", 5},            // steep slope up
+    {"vertical-start", 126}, // steep up to vertical up
+    {"left", 42},            // small left turn
+    {"right", 43},           // small right turn
+    {"left-large", 16},      // large left turn
+    {"right-large", 17},     // large right turn
+    {"left-tight", 50},      // one-tile left turn
+    {"right-tight", 51},     // one-tile right turn
+    {"tower-up", 124},       // level track up into an upright tower
+    {"tower", 125},          // the upright track and tower on up
+    {"pole", 67},            // a section of a pole or tower, on its base or the section below
 }};
 
 bool LayPieces(Builder& b, size_t first)
@@ -762,8 +766,11 @@ bool VerbRun(Builder& b)
     g_bGameSpeed = 0;
     for (long i = 0; i < ticks; ++i) {
         FrameUpdate(kTickSeconds);
-        if (i % kTestCheckTicks == 0)
+        if (i % kTestCheckTicks == 0) {
             OpenTestedRides();
+            if (*b.runDone && (*b.runDone)())
+                break;
+        }
     }
     g_bScreenMode = kScreenModeScenarioEditor;
     return true;
@@ -832,13 +839,17 @@ bool RunStatement(Builder& b, bool* atSelection)
 
 } // namespace
 
-bool ParkBuild(const ParkScript& script, ParkBuildOutput* output, std::string* error)
+bool ParkBuild(const ParkScript& script, ParkBuildOutput* output, std::string* error, const ParkRunDone& runDone)
 {
     Builder b(script);
-    // A fixed random start: the same script gives the same park whatever was built before it.
+    b.runDone = &runDone;
+    // A fixed random start and tick count (guests and rides look at the tick
+    // counter, which a new scenario leaves running): the same script gives
+    // the same park whatever was built before it.
     g_aRandomState[0] = 0x51A7E5u;
     g_aRandomState[1] = 0x0B0E5Eu;
     EditorStartNewScenario();
+    g_uGameTicks = 0;
     bool atSelection = true;
     for (const ScriptLine& line : script.lines) {
         b.line = &line;

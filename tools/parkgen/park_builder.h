@@ -7,6 +7,7 @@
 // (tools/tool_core.h).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "tools/parkgen/park_script.h"
@@ -16,8 +17,13 @@ struct ParkBuildOutput {
     std::string savedName;          // the scenario file written into the documents folder
 };
 
+// Asked once a second of a run's park time; true ends the run there (a test
+// that has seen what it waits for need not run the script's every tick).
+using ParkRunDone = std::function<bool()>;
+
 // Builds the park of the script into the running core; false with
 // "script:line: reason" when a statement is wrong or the core refused it.
-bool ParkBuild(const ParkScript& script, ParkBuildOutput* output, std::string* error);
+bool ParkBuild(const ParkScript& script, ParkBuildOutput* output, std::string* error,
+               const ParkRunDone& runDone = nullptr);
 // Saves the built park as a finished scenario into the documents folder.
 bool ParkSave(const ParkBuildOutput& output, std::string* error);
