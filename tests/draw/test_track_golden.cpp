@@ -226,6 +226,13 @@ std::vector<ScenePiece> Ride62Pieces(bool inverted)
         p.inverted = inverted;
     return pieces;
 }
+// The same pieces, every one inverted.
+std::vector<ScenePiece> AllInverted(std::vector<ScenePiece> pieces)
+{
+    for (ScenePiece& p : pieces)
+        p.inverted = true;
+    return pieces;
+}
 
 const std::vector<RideTypeScene>& Scenes()
 {
@@ -445,6 +452,28 @@ const std::vector<RideTypeScene>& Scenes()
                           {23, 9, 5, 0}, {45, 5, 5, 0}, {39, 3, 6, 0},    // the banked turns and an S-bend
                           {24, 7, 8, 0}, {26, 6, 8, 2}, {99, 4, 8, 0},    // a banked hump, a plain piece
                       })},
+        {55, "ride55", StationAndHill({
+                          {114, 8, 1, 0}, {99, 7, 1, 0}, {216, 8, 5, 0},   // the block brake, level pieces
+                          {6, 8, 7, 0, 0, false, true}, {4, 7, 7, 1, 0, false, true},   // the hill inverted
+                          {9, 6, 7, 3, 0, false, true}, {0, 5, 7, 4, 0, false, true},
+                          {12, 4, 7, 3, 0, false, true}, {10, 3, 7, 1, 0, false, true},
+                          {15, 2, 7, 0, 0, false, true},
+                          {43, 9, 8, 0}, {45, 6, 8, 0, 0, false, true},  // the quarter turns
+                          {32, 2, 5, 0}, {18, 3, 5, 0, 0, false, true},  // banked, upright and inverted
+                          {38, 7, 6, 0}, {39, 4, 8, 0, 0, false, true},  // the S-bends
+                          {141, 1, 4, 0},                                 // the diagonal
+                      }, true)},
+        {55, "ride55_half_turns", {
+                                      {92, 2, 0, 0}, {94, 5, 0, 2}, {88, 8, 0, 0}, {90, 8, 5, 2},
+                                      {89, 5, 9, 0}, {87, 2, 9, 2},
+                                  }},
+        {56, "ride56", AllInverted(StationAndHill({
+                           {114, 8, 1, 0}, {99, 7, 1, 0}, {216, 8, 5, 0},  // the block brake, level pieces
+                           {7, 4, 7, 0}, {5, 3, 7, 4}, {8, 2, 7, 12},      // up the steep slope
+                           {43, 9, 8, 0}, {45, 6, 8, 0}, {42, 3, 9, 0},    // the quarter turns
+                           {141, 1, 4, 0},                                 // the diagonal
+                           {23, 7, 4, 0}, {189, 9, 6, 0},                  // the large turn, out of the hanging track
+                       }))},
     };
     return scenes;
 }

@@ -455,6 +455,7 @@ const std::vector<PaintedRideType>& PaintedRideTypes()
                        Span(225, 248)}),
          Join({Span(141, 153), Span(158, 171)})},
         {8, 52, {0, 1, 2, 3, 50, 51}, {}, {}, {0, 1, 2, 3, 50, 51}, {0, 50, 51}},
+        {55, 256, Join({Span(0, 33), {38, 39}, Span(42, 45), Span(87, 94), {99, 114, 141}, Span(187, 190), {216}}), {}, {}, {}, {141}, {114}},
     };
     return rows;
 }
@@ -471,7 +472,8 @@ protected:
     // Every image number the painter of (trackType, direction, sequence)
     // adds under each variant of the element and the ride: the lift chain,
     // element byte 1 bit 5, byte 5 bit 7, an entrance beside the station,
-    // the first and the last frame of an animation.
+    // the first and the last frame of an animation (with the inverted
+    // variant, element byte 6 bit 2, which no animated piece reads).
     std::set<uint32_t> Images(int rideType, int trackType, int direction, int sequence)
     {
         std::set<uint32_t> numbers;
@@ -481,6 +483,7 @@ protected:
             if (variant & 1)
                 e = Chain(e);
             e.flags = static_cast<uint8_t>((variant & 2) ? 0x20 : 0);
+            e.track.colour = static_cast<uint8_t>((variant & 16) ? 0x04 : 0);
             // The tile painted is (2, 2): entrances beyond both of its edges.
             const uint16_t beside = (variant & 8) ? static_cast<uint16_t>(1 << 8 | 2) : 0xFFFF;
             const uint16_t besideY = (variant & 8) ? static_cast<uint16_t>(2 << 8 | 1) : 0xFFFF;

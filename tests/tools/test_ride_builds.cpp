@@ -137,6 +137,8 @@ const RideBuild kRideBuilds[] = {
     {8, "LILYPAD1", kLevelAndTightTurns, "lake 46 58 70 66 2\n"},
     {0, "FENWHIP1", kHillAndBack},
     {87, "COPSEDR1", kHillAndBack},
+    {55, "GANNETR1", kHillAndBack},
+    {56, "PETRELH1", kHillAndBack},
 };
 
 // The most a run takes; it ends as soon as the ride is rated, open and ridden.

@@ -285,6 +285,7 @@ const std::vector<std::vector<int>> kTrackSets = {
     {68, 27},
     {51, 8},
     {0, 87},
+    {55, 56},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
 {
