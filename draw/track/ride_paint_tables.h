@@ -35,6 +35,7 @@ extern const TrackPieceTable kRide54PaintTable;
 extern const TrackPieceTable kRide59PaintTable;
 extern const TrackPieceTable kRide60PaintTable;
 extern const TrackPieceTable kRide61PaintTable;
+extern const TrackPieceTable kRide62PaintTable; // ride types 62 and 64
 extern const TrackPieceTable kRide65PaintTable;
 extern const TrackPieceTable kRide67PaintTable;
 extern const TrackPieceTable kRide69PaintTable;

@@ -57,6 +57,11 @@ bool TrackGroundBelow(int height)
     return g_aSupportSlots[kSupportSlotGeneral].height < height;
 }
 
+bool TrackElementInverted(const MapElement* element)
+{
+    return element != nullptr && element->track.IsInverted();
+}
+
 const MapElement* TrackNextOnTile(const MapElement* element)
 {
     if (element == nullptr || element->IsLastOfTile() || g_pElementStoreBase == nullptr)

@@ -211,6 +211,25 @@ template <const auto& Piece>
 constexpr TrackPaintGroup kTrackGroundGroup = {{TrackPaintGroundPiece<Piece>, TrackPaintGroundPiece<Piece>,
                                                 TrackPaintGroundPiece<Piece>, TrackPaintGroundPiece<Piece>}};
 
+// A piece drawn in two variants: the normal one, and the inverted one of an
+// element whose byte 6 bit 2 is set (the track hung above the cars). Only
+// the variant's rows are painted: nothing of the other is drawn first.
+template <size_t N>
+struct TrackInvertiblePiece {
+    TrackPieceRows<N> normal;
+    TrackPieceRows<N> inverted;
+};
+// True when the element is drawn in its inverted variant.
+bool TrackElementInverted(const MapElement* element);
+template <const auto& Piece>
+void TrackPaintInvertiblePiece(const MapElement* element, int direction, int height, int sequence)
+{
+    TrackPaintPieceRows(TrackElementInverted(element) ? Piece.inverted : Piece.normal, element, direction, height,
+                        sequence);
+}
+template <const auto& Piece>
+constexpr TrackPaintGroup kTrackInvertibleGroup = TrackSameGroup(TrackPaintInvertiblePiece<Piece>);
+
 // A one-tile piece whose element may carry any sequence: its one row drawn whatever the sequence.
 template <const TrackPieceRows<1>& Piece>
 void TrackPaintAnySequence(const MapElement* element, int direction, int height, int)

@@ -66,8 +66,8 @@ const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
     &kRide46PaintTable, &kRide47PaintTable, S, &kRide49PaintTable, // 40-49
     &kRide50PaintTable, M, &kRide52PaintTable, &kRide53PaintTable, &kRide54PaintTable, M, M, M, M,
     &kRide59PaintTable, // 50-59
-    &kRide60PaintTable, &kRide61PaintTable, M, M, M, &kRide65PaintTable, M, &kRide67PaintTable, M,
-    &kRide69PaintTable, // 60-69
+    &kRide60PaintTable, &kRide61PaintTable, &kRide62PaintTable, M, &kRide62PaintTable, &kRide65PaintTable, M,
+    &kRide67PaintTable, M, &kRide69PaintTable, // 60-69: 62 and 64 share one table
     &kRide70PaintTable, &kRide71PaintTable, &kRide72PaintTable, &kRide73PaintTable, &kRide74PaintTable, &kRide75PaintTable,
     &kRide76PaintTable, &kRide77PaintTable, &kRide78PaintTable, // 70-78
     &kRide79PaintTable,                 // 79

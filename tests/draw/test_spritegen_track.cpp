@@ -64,6 +64,13 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
         {17501, 17512},   // its pieces that rise steeply from the level on a lift chain
         {17527, 17554},   // its slopes on a lift chain
         {17895, 17930},   // its diagonals on a lift chain
+        {16261, 16264},   // ride types 62 and 64: level track on a lift chain
+        {16269, 16270},   // their station end and 216 while byte 1 bit 5 is set
+        {26602, 26607},   // their inverted level track and stations
+        {22461, 22462},   // ... the inverted stations' rails
+        {16341, 16368},   // their slopes on a lift chain (inverted among ride type 73's above)
+        {16731, 16758},   // their diagonals on a lift chain (inverted among ride type 73's above)
+        {25666, 25669},   // the block brake's signal after a train has passed
     };
     for (const auto& run : seldom)
         for (uint32_t id = run[0]; id <= run[1]; ++id)

@@ -182,6 +182,7 @@ struct ScenePiece {
     int8_t step;
     uint8_t direction = 0;
     bool chain = false;
+    bool inverted = false;   // element byte 6 bit 2: the piece's inverted variant
 };
 // A ride type's scene: a station with its entrance, level track, slopes,
 // turns and its special pieces; the picture at rotations 0 and 1.
@@ -198,14 +199,31 @@ constexpr int32_t kSceneHeight = 400;
 
 // The station (pieces 1, 3, 2 along y 1) and a hill up and down (x 8 to 2
 // along y 3) that most scenes have; the ride type's own pieces lie below them.
-std::vector<ScenePiece> StationAndHill(std::initializer_list<ScenePiece> more, bool chain = false)
+std::vector<ScenePiece> StationAndHill(const std::vector<ScenePiece>& more, bool chain = false)
 {
     std::vector<ScenePiece> pieces = {
         {1, 2, 1, 0}, {3, 3, 1, 0}, {2, 4, 1, 0}, {0, 5, 1, 0}, {0, 6, 1, 0},
         {6, 8, 3, 0, 0, chain}, {4, 7, 3, 1, 0, chain}, {9, 6, 3, 3, 0, chain}, {0, 5, 3, 4},
         {12, 4, 3, 3}, {10, 3, 3, 1}, {15, 2, 3, 0},
     };
-    pieces.insert(pieces.end(), more);
+    pieces.insert(pieces.end(), more.begin(), more.end());
+    return pieces;
+}
+
+// Ride types 62 and 64: the seven-tile turns level and banked, into a bank
+// and out, the block brake and diagonals; inverted, the station and the hill
+// too.
+std::vector<ScenePiece> Ride62Pieces(bool inverted)
+{
+    std::vector<ScenePiece> pieces = {
+        {17, 9, 5, 0}, {23, 4, 5, 0},                   // the turns
+        {18, 7, 9, 0}, {32, 6, 9, 0}, {20, 5, 9, 0},    // into a bank and out
+        {114, 8, 1, 0}, {141, 1, 1, 0}, {158, 2, 8, 0}, // the block brake, diagonals
+    };
+    if (inverted)
+        pieces = StationAndHill(pieces);
+    for (ScenePiece& p : pieces)
+        p.inverted = inverted;
     return pieces;
 }
 
@@ -388,6 +406,8 @@ const std::vector<RideTypeScene>& Scenes()
                           {96, 6, 8, 0}, {114, 8, 1, 0},                  // a steep quarter turn, the signal
                           {133, 9, 9, 0}, {142, 2, 8, 0},                 // onto the diagonal, a diagonal
                       }, true)},
+        {62, "ride62", StationAndHill(Ride62Pieces(false), true)},
+        {64, "ride64", Ride62Pieces(true)},   // the same pieces hung above the cars
     };
     return scenes;
 }
@@ -441,6 +461,7 @@ protected:
             e.track.trackType = p.trackType;
             e.track.sequence = b->sequence;
             e.track.rideIndex = kRide;
+            e.track.colour = static_cast<uint8_t>(p.inverted ? 4 : 0);
             const int tx = p.tileX + x / 32;
             const int ty = p.tileY + y / 32;
             if (tx < 0 || ty < 0 || tx >= kSceneTiles || ty >= kSceneTiles) {

@@ -345,6 +345,10 @@ std::vector<int> AllBut(int count, std::initializer_list<std::vector<int>> parts
     return types;
 }
 
+// The track types ride types 62 and 64 draw.
+const std::vector<int> kRide62Drawn = Join({Span(0, 49), Span(87, 99), {114}, Span(133, 153), Span(158, 171),
+                                            Span(187, 196), {216}});
+
 const std::vector<PaintedRideType>& PaintedRideTypes()
 {
     static const std::vector<PaintedRideType> rows = {
@@ -423,6 +427,8 @@ const std::vector<PaintedRideType>& PaintedRideTypes()
          AllBut(253, {Span(50, 61), Span(66, 86), Span(100, 109), {112, 113}, Span(117, 125), Span(172, 177),
                       Span(182, 215)}),
          {}, {126, 127, 128, 131, 249, 250, 251, 252}, {114, 129, 130}, Span(141, 171)},
+        {62, 217, kRide62Drawn},
+        {64, 217, kRide62Drawn},   // ride type 62's table
     };
     return rows;
 }

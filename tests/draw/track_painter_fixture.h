@@ -130,6 +130,7 @@ struct TrackCaseSetup {
     uint8_t followingBase = 0;  // the base height of the element after it on the tile (byte 2)
     bool tileInStore = false;   // the tile lies in the element store while painting (the element after is read)
     const MapElement* surfaceElement = nullptr; // the surface painted on the tile before the painter (none: not yet)
+    uint8_t byte6 = 0;          // element byte 6 (colour scheme; bit 2 the inverted variant)
 };
 struct TrackPaintCase {
     const char* what;           // what the row shows
@@ -294,6 +295,7 @@ protected:
         if (s.chain)
             e = Chain(e);
         e.flags = s.byte1;
+        e.track.colour = s.byte6;
         const TrackPaintResult r = Paint(rideType, e, c.direction, s.height);
         ride.stationEntrances[s.station & 3] = ride.stationExits[s.station & 3] = 0xFFFF;
         g_uTickCount = 0;

@@ -63,6 +63,11 @@ constexpr const char* kLevelAndTightTurns =
     "flat flat flat flat flat flat flat flat flat flat flat left-tight left-tight\n"
     "more flat flat flat flat flat flat flat flat flat flat flat flat flat left-tight left-tight";
 
+// Over a small hill, with the large turns.
+constexpr const char* kHillAndLargeTurns =
+    "up-start up-end down-start down-end flat flat flat flat flat flat flat left-large left-large\n"
+    "more flat flat flat flat flat flat flat flat flat flat flat flat flat flat left-large left-large";
+
 // Out of the station and up a tower: the car shuttles, launched.
 constexpr const char* kTower = "flat tower-up tower";
 // Out of the station and up a sheer spike: the train shuttles, launched.
@@ -123,6 +128,8 @@ const RideBuild kRideBuilds[] = {
     {70, "HOVRDSC1", nullptr},
     {71, "SKEWHSE1", nullptr},
     {74, "BROOKSP1", kHillAndBack},
+    {62, "GLIDEWG1", kHillAndLargeTurns},
+    {64, "BATROST1", kHillAndLargeTurns},
 };
 
 // The most a run takes; it ends as soon as the ride is rated, open and ridden.

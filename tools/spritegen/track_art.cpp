@@ -134,6 +134,7 @@ void Run(const TrackPieceTable& table, int t, int d, int s, int variant, uint32_
     e.track.trackType = static_cast<uint8_t>(t);
     e.track.sequence = static_cast<uint8_t>(s | ((variant & 4) ? 0x80 : 0));
     e.track.rideIndex = kRide;
+    e.track.colour = static_cast<uint8_t>((variant & 16) ? 4 : 0);
     // The painted tile is (2, 2): entrances beyond both of its station edges.
     RideRecord& ride = g_ParkState.park.rides[kRide];
     for (int station = 0; station < 4; ++station) {
@@ -191,12 +192,13 @@ void RecordOccupantSteps(const TrackPieceTable& table, int t, int d, int s, cons
 }
 
 // Every id one ride type's painters draw, with the element's variants (the
-// lift chain, byte 1 bit 5, byte 5 bit 7, an entrance beside the station)
-// and, for painters whose pictures follow the tick counter or the ride's
+// lift chain, byte 1 bit 5, byte 5 bit 7, an entrance beside the station;
+// those again inverted, byte 6 bit 2, where that changes the pictures) and, for painters whose pictures follow the tick counter or the ride's
 // occupant, every frame.
 Shapes RideTypeShapes(int rideType, const TrackPieceTable& table)
 {
     constexpr int kVariants = 16;
+    constexpr int kInvertedVariant = 16;
     constexpr uint32_t kTicks = 256;   // frames of up to 16 images, 16 ticks each
     Shapes shapes;
     for (int t = 0; t < table.count; ++t) {
@@ -214,6 +216,20 @@ Shapes RideTypeShapes(int rideType, const TrackPieceTable& table)
                     Run(table, t, d, s, 0, 0);
                     first = Ids(recorder);
                 }
+                // The inverted variant is run only where it draws otherwise,
+                // so that the pieces that have none cost nothing more.
+                std::vector<uint32_t> inverted;
+                {
+                    PaintRecorder recorder;
+                    Run(table, t, d, s, kInvertedVariant, 0);
+                    inverted = Ids(recorder);
+                }
+                if (inverted != first)
+                    for (int variant = 0; variant < kVariants; ++variant) {
+                        PaintRecorder recorder;
+                        Run(table, t, d, s, kInvertedVariant | variant, 0);
+                        Record(recorder, shapes);
+                    }
                 RecordOccupantSteps(table, t, d, s, first, shapes);
                 {
                     // What a piece draws as the top of its tile (the cap of a pole).
@@ -255,6 +271,7 @@ const std::vector<std::vector<int>> kTrackSets = {
     {3},
     {73},
     {44},
+    {62, 64},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
 {
