@@ -32,6 +32,7 @@ extern const TrackPieceTable kRide50PaintTable;
 extern const TrackPieceTable kRide52PaintTable;
 extern const TrackPieceTable kRide53PaintTable;
 extern const TrackPieceTable kRide54PaintTable;
+extern const TrackPieceTable kRide57PaintTable; // ride types 57 and 58
 extern const TrackPieceTable kRide59PaintTable;
 extern const TrackPieceTable kRide60PaintTable;
 extern const TrackPieceTable kRide61PaintTable;

@@ -64,8 +64,8 @@ const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
     S, S, S, &kRide33PaintTable, S, S, S, F, &kRide38PaintTable, &kRide39PaintTable, // 30-39
     &kRide40PaintTable, &kRide41PaintTable, &kRide42PaintTable, &kRide43PaintTable, &kRide44PaintTable, S,
     &kRide46PaintTable, &kRide47PaintTable, S, &kRide49PaintTable, // 40-49
-    &kRide50PaintTable, M, &kRide52PaintTable, &kRide53PaintTable, &kRide54PaintTable, M, M, M, M,
-    &kRide59PaintTable, // 50-59
+    &kRide50PaintTable, M, &kRide52PaintTable, &kRide53PaintTable, &kRide54PaintTable, M, M,
+    &kRide57PaintTable, &kRide57PaintTable, &kRide59PaintTable, // 50-59: 57 and 58 share one table
     &kRide60PaintTable, &kRide61PaintTable, &kRide62PaintTable, M, &kRide62PaintTable, &kRide65PaintTable, M,
     &kRide67PaintTable, M, &kRide69PaintTable, // 60-69: 62 and 64 share one table
     &kRide70PaintTable, &kRide71PaintTable, &kRide72PaintTable, &kRide73PaintTable, &kRide74PaintTable, &kRide75PaintTable,

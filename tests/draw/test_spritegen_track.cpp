@@ -71,6 +71,8 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
         {16341, 16368},   // their slopes on a lift chain (inverted among ride type 73's above)
         {16731, 16758},   // their diagonals on a lift chain (inverted among ride type 73's above)
         {25666, 25669},   // the block brake's signal after a train has passed
+        {27178, 27179},   // ride types 57 and 58: inverted level track on a lift chain
+        {27288, 27299},   // ... their inverted slopes on a lift chain
     };
     for (const auto& run : seldom)
         for (uint32_t id = run[0]; id <= run[1]; ++id)

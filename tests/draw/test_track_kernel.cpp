@@ -346,6 +346,7 @@ std::vector<int> AllBut(int count, std::initializer_list<std::vector<int>> parts
 }
 
 // The track types ride types 62 and 64 draw.
+const std::vector<int> kRide57Drawn = Join({Span(0, 15), Span(18, 21), Span(24, 33), {99, 216}});
 const std::vector<int> kRide62Drawn = Join({Span(0, 49), Span(87, 99), {114}, Span(133, 153), Span(158, 171),
                                             Span(187, 196), {216}});
 
@@ -429,6 +430,8 @@ const std::vector<PaintedRideType>& PaintedRideTypes()
          {}, {126, 127, 128, 131, 249, 250, 251, 252}, {114, 129, 130}, Span(141, 171)},
         {62, 217, kRide62Drawn},
         {64, 217, kRide62Drawn},   // ride type 62's table
+        {57, 249, kRide57Drawn},
+        {58, 249, kRide57Drawn},   // ride type 57's table
     };
     return rows;
 }
