@@ -6,7 +6,8 @@
 // platform on both sides; the inverted stations hang their rail over a
 // narrower floor and draw their furniture lower.
 //
-// Sections: shorthands; stations; one-tile straight pieces; the map.
+// Sections: shorthands; stations; one-tile straight pieces; level seven-tile
+// turns; the map.
 #include <array>
 #include <iterator>
 
@@ -258,6 +259,75 @@ constexpr TrackInvertiblePiece<1> BlockPiece()
 }
 constexpr auto kBlock = BlockPiece();
 
+// ---- Level seven-tile turns --------------------------------------------------------------
+
+// The right turn on the kernel's layout: a drawn tile's sprite is first + 5 d
+// + its image index; the two end tiles stand on a post and, inverted, take
+// the segment beside it too before their post 39 up. The two tiles the
+// curve only clips raise the general support height alone, in both forms.
+// The banked turn adds a thin side in direction 1 on its last tile and in 3
+// on its first, and draws direction 2 upright with boxes of its own; hung,
+// its tiles whose box lies at the tile's corner add their sprite plainly.
+struct LargeTurn {
+    uint16_t upright, inverted;
+    int16_t invertedBoxZ;
+    bool banked;
+};
+struct TurnBox {
+    uint8_t lx, ly, lz;
+    int8_t bx, by;
+    int16_t bz;
+};
+constexpr std::array<TurnBox, 7> kBankedTurnBoxesD2 = {{
+    {32, 1, 27, 0, 27, 0}, {}, {32, 16, 2, 0, 0, 27}, {16, 16, 2, 16, 16, 27}, {}, {16, 32, 2, 0, 0, 27},
+    {1, 32, 27, 27, 0, 0},
+}};
+
+constexpr TrackInvertiblePiece<7> LargeTurnPiece(const LargeTurn& p)
+{
+    TrackInvertiblePiece<7> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 7; ++s) {
+            const auto i = static_cast<size_t>(d * 7 + s);
+            const TrackLargeTurnTile& t = kTrackLargeTurnTiles[i];
+            TrackTileRow& up = piece.normal.rows[i];
+            TrackTileRow& hung = piece.inverted.rows[i];
+            up.clearance = hung.clearance = 32;
+            if (t.lx == 0)
+                continue;
+            const int j = kTrackLargeTurnImageIndex[static_cast<size_t>(s)];
+            const auto upright = static_cast<uint16_t>(p.upright + 5 * d + j);
+            const auto inverted = static_cast<uint16_t>(p.inverted + 5 * d + j);
+            if (p.banked && d == 2) {
+                const TurnBox& b = kBankedTurnBoxesD2[static_cast<size_t>(s)];
+                up.images[0] = TrackBoxImage(T::Track, upright, b.lx, b.ly, b.lz, b.bx, b.by, b.bz);
+            } else {
+                up.images[0] = TrackBoxImage(T::Track, upright, t.lx, t.ly, 4, t.bx, t.by, 0);
+            }
+            if (p.banked && d == 1 && s == 6)
+                up.images[1] = Thin(0, 17327, 1, 27, 27);
+            if (p.banked && d == 3 && s == 0)
+                up.images[1] = Thin(1, 17328, 1, 27, 27);
+            if (p.banked && t.bx == 0 && t.by == 0)
+                hung.images[0] = TrackPlainImage(T::Track, inverted, 0, 0, t.lx, t.ly, 4);
+            else
+                hung.images[0] = TrackBoxImage(T::Track, inverted, t.lx, t.ly, 4, t.bx, t.by, p.invertedBoxZ);
+            hung.images[0].z = kHung;
+            up.blocked = hung.blocked = t.blocked;
+            if (t.beside != kTrackTurnNoPost) {
+                up.supports[0] = TrackPost(4, kPostType);
+                hung.supports[0] = TrackPost(4, kPostType, 0, 39);
+                hung.blocked = static_cast<uint16_t>(hung.blocked | 1u << t.beside);
+            }
+            hung.order = TrackRowOrder::SegmentsFirst;
+            if (t.tunnelSide != kTrackNoTunnel)
+                up.tunnels[0] = hung.tunnels[0] = TrackTn(t.tunnelSide, 6);
+        }
+    return piece;
+}
+constexpr auto kLargeTurn = LargeTurnPiece({17287, 27180, -2, false});       // 17
+constexpr auto kBankedLargeTurn = LargeTurnPiece({17307, 27200, 0, true});   // 23
+
 // ---- The map ------------------------------------------------------------------------------
 
 constexpr TrackPaintMap<249> MakeMap()
@@ -280,6 +350,10 @@ constexpr TrackPaintMap<249> MakeMap()
         .Draw(32, kTrackInvertibleGroup<kBanked>)
         .Draw(99, kTrackInvertibleGroup<kSpeed>)
         .Draw(216, kTrackInvertibleGroup<kBlock>)
+        .Draw(17, kTrackInvertibleGroup<kLargeTurn>)
+        .DrawAs(16, 17, 1, kTrackOrderSeven)
+        .Draw(23, kTrackInvertibleGroup<kBankedLargeTurn>)
+        .DrawAs(22, 23, 1, kTrackOrderSeven)
         .StandardDescents();
     return map;
 }

@@ -189,6 +189,42 @@ TEST_F(Ride57PaintTest, StraightPiecesBanksAndTheTwoLevelPieces)
         ExpectCase(57, c);
 }
 
+TEST_F(Ride57PaintTest, LevelSevenTileTurns)
+{
+    const TrackPaintCase cases[] = {
+        {"first tile: its post, its tunnel", 17, 0, 0, {},
+         {"W 17287+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, Segs({2, 4, 6, 7})},
+        {"first tile inverted: one segment more, then the post 39 up", 17, 0, 0, {.byte6 = kInverted},
+         {"W 27180+24 32,20,4 @0,6,-2", "Post seg4 type11 extra0 +39", "Tunnel side0 type6 +0"}, 80,
+         Segs({2, 4, 5, 6, 7})},
+        {"a tile the curve only clips: the general support height alone", 17, 2, 4, {}, {}, 80, 0},
+        {"... inverted the same", 23, 1, 1, {.byte6 = kInverted}, {}, 80, 0},
+        {"a middle tile, direction 1", 17, 1, 3, {},
+         {"W 17294+0 16,16,4 @0,16,0"}, 80, Segs({2, 4, 6, 8})},
+        {"16 in direction 3, tile 0, is 17 in direction 0, tile 6", 16, 3, 0, {},
+         {"W 17291+0 20,32,4 @6,0,0", "Post seg4 type11 extra0", "Tunnel side1 type6 +0"}, 80, Segs({1, 4, 5, 8})},
+        {"direction 2 pushes no tunnel", 17, 2, 6, {},
+         {"W 17301+0 20,32,4 @6,0,0", "Post seg4 type11 extra0"}, 80, Segs({2, 4, 5, 8})},
+        {"banked, last tile of direction 1: its thin side", 23, 1, 6, {},
+         {"W 17316+0 32,20,4 @0,6,0", "W 17327+0 32,1,27 @0,27,0", "Post seg4 type11 extra0",
+          "Tunnel side0 type6 +0"},
+         80, Segs({0, 4, 6, 7})},
+        {"22 in direction 1, tile 6, is 23 in direction 2, tile 0: its own box", 22, 1, 6, {},
+         {"W 17317+0 32,1,27 @0,27,0", "Post seg4 type11 extra0"}, 80, Segs({1, 4, 6, 7})},
+        {"banked direction 2 upright, a middle tile", 23, 2, 3, {},
+         {"W 17319+0 16,16,2 @16,16,27"}, 80, Segs({3, 4, 7, 8})},
+        {"banked inverted, direction 2: the table's box", 23, 2, 3, {.byte6 = kInverted},
+         {"W 27212+24 16,16,4 @16,16,0"}, 80, Segs({3, 4, 7, 8})},
+        {"banked inverted, a tile whose box lies at the corner: added plainly", 23, 2, 2, {.byte6 = kInverted},
+         {"P 27211+24 32,16,4 @0,0"}, 80, Segs({0, 1, 4, 5, 6, 7})},
+        {"banked inverted, first tile of direction 3: no thin side", 23, 3, 0, {.byte6 = kInverted},
+         {"W 27215+24 20,32,4 @6,0,0", "Post seg4 type11 extra0 +39", "Tunnel side1 type6 +0"}, 80,
+         Segs({0, 4, 5, 7, 8})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(57, c);
+}
+
 // Ride type 58 draws every piece as ride type 57 does, in both forms.
 TEST_F(Ride57PaintTest, RideType58DrawsAsRideType57)
 {

@@ -227,12 +227,13 @@ std::vector<ScenePiece> Ride62Pieces(bool inverted)
     return pieces;
 }
 
-// Ride types 57 and 58: into a bank, up onto the other bank and out,
-// the steep climb, the block piece and the speed piece; inverted, the
-// station and the hill too.
+// Ride types 57 and 58: the seven-tile turns level and banked, into a
+// bank, up onto the other bank and out, the steep climb, the block piece
+// and the speed piece; inverted, the station and the hill too.
 std::vector<ScenePiece> Ride57Pieces(bool inverted)
 {
     std::vector<ScenePiece> pieces = {
+        {17, 9, 5, 0}, {23, 4, 5, 0},                  // the turns
         {18, 7, 9, 0}, {32, 6, 9, 0},                  // into a bank
         {24, 5, 9, 0}, {27, 4, 9, 1}, {21, 3, 9, 2},   // up from the bank onto the other bank, and out
         {7, 4, 6, 0}, {5, 3, 6, 4}, {8, 2, 6, 12},     // up the steep slope
