@@ -130,6 +130,8 @@ const RideBuild kRideBuilds[] = {
     {74, "BROOKSP1", kHillAndBack},
     {62, "GLIDEWG1", kHillAndLargeTurns},
     {64, "BATROST1", kHillAndLargeTurns},
+    {57, "SWIFTLN1", kHillAndLargeTurns},
+    {58, "KITEDRF1", kHillAndLargeTurns},
 };
 
 // The most a run takes; it ends as soon as the ride is rated, open and ridden.
