@@ -7,7 +7,12 @@
 // left, banked right, upside down) 32 cars by direction, then per seat row
 // and attitude 32 rider images by direction; the rows are the object's seats
 // two to a row.
+//
+// On a flat ride the ride's structure draws its cars, except on the floors
+// whose cars roam free (kFlatRidesWithFreeCars): those are drawn here like
+// any other car, where each stands.
 #include <algorithm>
+#include <iterator>
 
 #include "core/byte_order.h"
 #include "core/park_state.h"
@@ -30,6 +35,19 @@ constexpr uint32_t kUpsideDown = 7;
 constexpr uint8_t kBankLeft = 2;
 constexpr uint8_t kBankRight = 4;
 constexpr uint8_t kBankInverted = 15;
+
+// The flat rides whose track painters draw only the ground work and leave
+// their cars to this painter; every other flat ride draws its cars (or its
+// riders) with its structure, or hides them under its roof.
+constexpr int kFlatRidesWithFreeCars[] = {70};
+
+bool CarDrawnByRide(int rideType)
+{
+    if ((RideTypeFlagsGet(rideType) & kRideTypeFlagsFlatSet) == 0)
+        return false;
+    return std::find(std::begin(kFlatRidesWithFreeCars), std::end(kFlatRidesWithFreeCars), rideType)
+        == std::end(kFlatRidesWithFreeCars);
+}
 
 // The drawn attitude nearest to the car's: upside down whatever its pitch;
 // else its pitch (256ths of a turn, positive climbing) when it climbs or
@@ -56,8 +74,7 @@ void VehiclePaint(Entity* entity, int z, int imageDirection)
     const RideObjectData* object = RideObjectGet(v.rideObjectSlot);
     if (ride == nullptr || object == nullptr || (LoadLe16(object->vehicleFlags) & kRideVehicleFlagHasImages) == 0)
         return;
-    // A flat ride's painter draws its car with the ride, from images of its own.
-    if ((RideTypeFlagsGet(ride->type) & kRideTypeFlagsFlatSet) != 0)
+    if (CarDrawnByRide(ride->type))
         return;
     const uint32_t base = LoadLe32(object->vehicleImageBase);
     if (base == 0)

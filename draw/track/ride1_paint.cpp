@@ -9,11 +9,13 @@
 // lids 27 above the track. Falling pieces, left turns and pieces run from
 // their far end are drawn as their twins.
 //
-// Sections: helpers; one-tile pieces; stations and track type 114; quarter
-// turns and S-bends; loops, half loops and steep turns; U-turns; turns onto
-// the diagonal; diagonal pieces; the map. The layouts of the seven-tile and
+// Sections: one-tile pieces; stations and track type 114; quarter turns and
+// S-bends; loops, half loops and steep turns; U-turns; turns onto the
+// diagonal; diagonal pieces; the map. The layouts of the seven-tile and
 // four-tile turns, the S-bends and the turns onto the diagonal are those of
-// ride10_shapes.h.
+// ride10_shapes.h; the station, the banked and sloped turns, the steep turns,
+// the U-turns' quarters and the diagonal pieces those of ride1_shapes.h,
+// which ride type 19 shares.
 #include <array>
 #include <iterator>
 
@@ -21,121 +23,16 @@
 #include "draw/paint_session.h"
 #include "draw/supports.h"
 #include "draw/track/ride10_shapes.h"
+#include "draw/track/ride1_shapes.h"
 #include "draw/track/ride_paint_tables.h"
 #include "draw/track/track_kernel.h"
 #include "draw/tunnels.h"
 
 namespace {
 
-using T = TrackColour;
+using namespace single_post;
 
 constexpr int kTrackTypes = 217;
-constexpr uint8_t kPostType = 0;
-constexpr uint8_t kClearance = 32;
-constexpr int kNoPost = -1;
-
-// ---- Helpers -----------------------------------------------------------------------------
-
-constexpr uint16_t S(std::initializer_list<int> segments) { return TrackSegments(segments); }
-constexpr uint16_t kAll = kSegmentsAll;
-
-// A plain image (its box at the image offset), z above the height.
-constexpr TrackImage Img(uint16_t n, int8_t ox, int8_t oy, uint8_t lx, uint8_t ly, uint8_t lz, int8_t z = 0)
-{
-    return TrackRaised(TrackPlainImage(T::Track, n, ox, oy, lx, ly, lz), z);
-}
-// A boxed image at image offset (0, 0).
-constexpr TrackImage Box(uint16_t n, uint8_t lx, uint8_t ly, uint8_t lz, int8_t bx, int8_t by, int16_t bz)
-{
-    return TrackBoxImage(T::Track, n, lx, ly, lz, bx, by, bz);
-}
-// A tile: its image, a post on the centre (its extra; kNoPost none), the
-// blocked segments, a tunnel and the clearance.
-constexpr TrackTileRow Row(TrackImage image, int extra, uint16_t blocked, TrackTunnel tunnel, uint8_t clearance)
-{
-    TrackTileRow row{};
-    row.images[0] = image;
-    if (extra != kNoPost)
-        row.supports[0] = TrackPost(4, kPostType, static_cast<uint16_t>(extra));
-    row.blocked = blocked;
-    row.tunnels[0] = tunnel;
-    row.clearance = clearance;
-    return row;
-}
-// A tile the track only grazes: it raises the general support height alone.
-constexpr TrackTileRow Clear(uint8_t clearance)
-{
-    TrackTileRow row{};
-    row.clearance = clearance;
-    return row;
-}
-// The post drawn after the segments are blocked, z above the height: the
-// support finds its own segment blocked and braces from a free one.
-constexpr TrackTileRow Late(TrackTileRow row, int8_t z = 0)
-{
-    row.supports[0].z = z;
-    row.order = TrackRowOrder::SegmentsFirst;
-    return row;
-}
-// A piece given in directions 0 and 1; directions 2 and 3 read them backwards.
-template <size_t N>
-constexpr TrackPieceRows<N> ReadBackwards(const std::array<TrackTileRow, 2 * N>& rows)
-{
-    TrackPieceRows<N> piece{};
-    for (size_t i = 0; i < rows.size(); ++i)
-        piece.rows[i] = rows[i];
-    return TrackPairDirectionsReversed(piece);
-}
-
-// Plain images 4 high along the axes (boxed ones where `boxed`), posts of
-// type 0, tunnels of type 0.
-constexpr PostTrackStyle Style(uint16_t base, bool boxed = false)
-{
-    return {base, boxed, 4, kPostType, kPostType, 0};
-}
-
-// The thin boxes of the banked pieces: the end tiles' image in an upright
-// wall 27 high along the far edge, the other tiles' in a lid 27 above the
-// track.
-constexpr bool EndTileImage(const TrackImage& i) { return (i.lx == 32 && i.ly == 20) || (i.lx == 20 && i.ly == 32); }
-constexpr TrackImage Wall(TrackImage i)
-{
-    const bool alongY = i.lx < i.ly;
-    i.lx = alongY ? 1 : 32;
-    i.ly = alongY ? 32 : 1;
-    i.lz = 27;
-    i.bx = alongY ? 27 : 0;
-    i.by = alongY ? 0 : 27;
-    i.bz = 0;
-    return i;
-}
-constexpr TrackImage Lifted(TrackImage i, uint8_t lidHeight)
-{
-    if (EndTileImage(i))
-        return Wall(i);
-    i.lz = lidHeight;
-    i.bz = 27;
-    return i;
-}
-// The banked turns (and the turns of the U-turns laid out as them): direction
-// 2's images lifted; the last tile of direction 1 and the first of direction 3
-// add a second image (first + step) in the wall.
-template <size_t N>
-constexpr TrackPieceRows<N> Banked(TrackPieceRows<N> piece, uint16_t stepLast1, uint16_t stepFirst3)
-{
-    for (size_t s = 0; s < N; ++s) {
-        TrackImage& image = piece.rows[2 * N + s].images[0];
-        if (image.call != TrackImageCall::None)
-            image = Lifted(image, 2);
-    }
-    const auto second = [](TrackTileRow& row, uint16_t step) {
-        row.images[1] = Wall(row.images[0]);
-        row.images[1].image = static_cast<uint16_t>(row.images[0].image + step);
-    };
-    second(piece.rows[N + N - 1], stepLast1);
-    second(piece.rows[3 * N], stepFirst3);
-    return piece;
-}
 
 // ---- One-tile pieces ---------------------------------------------------------------------
 
@@ -246,134 +143,23 @@ constexpr auto kSteepToGentle =
 
 // ---- Stations and track type 114 ---------------------------------------------------------
 
-// The level track over a floor in the third colour word, on two posts;
-// edges 9 and platform 11 above the track, the shared edge images. The end
-// piece's track is two on while element byte 1 bit 5 is set.
-constexpr TrackStationScheme Station()
-{
-    TrackStationScheme scheme{};
-    for (int d = 0; d < 4; ++d) {
-        const bool alongY = (d & 1) != 0;
-        for (bool end : {false, true}) {
-            TrackTileRow& row = end ? scheme.endFront.rows[d] : scheme.front.rows[d];
-            const uint16_t track = static_cast<uint16_t>((end ? 25618 : 25614) + (alongY ? 1 : 0));
-            row.images[0] = alongY ? TrackAt(Box(track, 20, 32, 2, 6, 0, 3), 6, 0)
-                                   : TrackAt(Box(track, 32, 20, 2, 0, 6, 3), 0, 6);
-            row.images[1] = TrackPlainImage(T::Third, alongY ? 22466 : 22465, 0, 0, 32, 32, 2);
-            row.supports[0] = TrackPost(alongY ? 6 : 5, kPostType);
-            row.supports[1] = TrackPost(alongY ? 7 : 8, kPostType);
-            row.blocked = kAll;
-            row.tunnels[0] = TrackTn(alongY ? 1 : 0, 6);
-            row.altOffset = end ? 2 : 0;
-        }
-    }
-    scheme.images = &kTrackStationImages;
-    scheme.railZ = 9;
-    scheme.platformZ = 11;
-    scheme.endBit7 = true;
-    scheme.clearance = kClearance;
-    return scheme;
-}
-constexpr TrackStationScheme kStation = Station();
-
-// Track type 114: the tunnel first, a base plate in colours of its own (it
-// keeps them on a preview), two posts, the level track raised onto the plate
-// and the signal beside it.
-constexpr uint32_t kBasePlate = 0x20000000u | 22471;
-void PaintType114(const MapElement* element, int direction, int height, int sequence)
-{
-    if (sequence != 0)
-        return;
-    const bool alongY = (direction & 1) != 0;
-    const uint16_t h = static_cast<uint16_t>(height);
-    const uint32_t supports = g_aTrackColours[T::Supports];
-    PaintPushTunnel(alongY ? 1 : 0, h, 0, 0);
-    PaintAddImage(kBasePlate, h, 0, 0, 32, 32, 2);
-    PaintSupportPost(h, alongY ? 6 : 5, kPostType, supports, 0);
-    PaintSupportPost(h, alongY ? 7 : 8, kPostType, supports, 0);
-    TrackBlockSegments(kAll);
-    const uint32_t track = g_aTrackColours[T::Track];
-    if (alongY)
-        PaintAddImageWithBox(track | 25277, h, 6, 0, 20, 32, 2, 6, 0, 3);
-    else
-        PaintAddImageWithBox(track | 25276, h, 0, 6, 32, 20, 2, 0, 6, 3);
-    TrackPaintSignal(kTrackSignalImages[static_cast<size_t>(direction & 3)], element, height + 3);
-    TrackRaiseGeneralSupport(height, 48);
-}
-constexpr TrackPaintGroup kType114 = TrackSameGroup(PaintType114);
+constexpr TrackStationScheme kStation = Station(25614, 25618, 6);
 
 // ---- Quarter turns and S-bends -----------------------------------------------------------
 
 constexpr auto kLargeTurn = PostTrackPiece<7>(kPostTrackLargeTurn, Style(25302));                          // 17
-constexpr auto kLargeBankedTurn = Banked(PostTrackPiece<7>(kPostTrackLargeTurn, Style(25502, true)), 11, 6); // 23
+constexpr auto kLargeBankedTurn = LargeBankedTurn(25502);                                                // 23
 constexpr auto kSmallTurn = PostTrackPiece<4>(kPostTrackSmallTurn, Style(25556));                          // 43
-constexpr auto kSmallBankedTurn = Banked(PostTrackPiece<4>(kPostTrackSmallTurn, Style(25568, true)), 7, 4);  // 45
+constexpr auto kSmallBankedTurn = SmallBankedTurn(25568);                                                 // 45
 
-// The seven-tile turns that climb or fall 64: the level turn's layout with
-// posts of extra 8, the chain-lift pictures 86 on, tunnel type 1 at -8 on the
-// lower end and type 2 at +8 on the higher, clearance 72 (64 on tile 3).
-// The falling turn numbers its images downwards within each direction.
+// The seven-tile sloped turns' chain-lift pictures lie 86 on.
 constexpr uint8_t kSlopedTurnChain = 86;
-constexpr uint16_t kFallingTurnFirst[4] = {25409, 25394, 25399, 25404};
-constexpr TrackPieceRows<7> SlopedLargeTurn(uint16_t base, bool climbing)
-{
-    TrackPieceRows<7> piece = PostTrackPiece<7>(kPostTrackLargeTurn, Style(base));
-    for (int d = 0; d < 4; ++d)
-        for (int s = 0; s < 7; ++s) {
-            TrackTileRow& row = piece.rows[static_cast<size_t>(d * 7 + s)];
-            row.clearance = s == 3 ? 64 : 72;
-            if (row.images[0].call == TrackImageCall::None)
-                continue;
-            row.chainOffset = kSlopedTurnChain;
-            if (!climbing) {
-                const int k = row.images[0].image - base;
-                row.images[0].image = static_cast<uint16_t>(kFallingTurnFirst[d] + 4 - k % 5);
-            }
-            if (row.supports[0].kind != TrackSupport::None)
-                row.supports[0].extra = 8;
-            if (row.tunnels[0].side != kTrackNoTunnel) {
-                const bool low = (s == 0) == climbing;
-                row.tunnels[0] = low ? TrackTn(row.tunnels[0].side, 1, -8) : TrackTn(row.tunnels[0].side, 2, 8);
-            }
-        }
-    return piece;
-}
-constexpr auto kLargeTurnUp = SlopedLargeTurn(25374, true);      // 35
-constexpr auto kLargeTurnDown = SlopedLargeTurn(25394, false);   // 37
+constexpr auto kLargeTurnUp = SlopedLargeTurn(25374, true, false, kSlopedTurnChain);      // 35
+constexpr auto kLargeTurnDown = SlopedLargeTurn(25394, false, false, kSlopedTurnChain);   // 37
 
-// The four-tile turns that climb or fall 16: only the end tiles draw (two
-// images a direction, the chain-lift pictures 16 on), posts of extra 8,
-// tunnels as the seven-tile sloped turns', clearance 72; the two tiles
-// between clear 56.
-constexpr TrackPieceRows<4> SlopedSmallTurn(uint16_t base, bool climbing)
-{
-    TrackPieceRows<4> piece = PostTrackPiece<4>(kPostTrackSmallTurn, Style(base));
-    for (int d = 0; d < 4; ++d)
-        for (int s = 0; s < 4; ++s) {
-            TrackTileRow& row = piece.rows[static_cast<size_t>(d * 4 + s)];
-            if (s == 1 || s == 2) {
-                row = Clear(56);
-                continue;
-            }
-            row.images[0].image = static_cast<uint16_t>(base + d * 2 + (s == 3 ? 1 : 0));
-            row.chainOffset = 16;
-            row.supports[0].extra = 8;
-            row.clearance = 72;
-            if (row.tunnels[0].side != kTrackNoTunnel) {
-                const bool low = (s == 0) == climbing;
-                row.tunnels[0] = low ? TrackTn(row.tunnels[0].side, 1, -8) : TrackTn(row.tunnels[0].side, 2, 8);
-            }
-        }
-    return piece;
-}
-constexpr TrackPieceRows<4> SmallTurnUp()
-{
-    TrackPieceRows<4> piece = SlopedSmallTurn(25582, true);
-    piece.rows[2 * 4 + 3].supports[0].extra = 10;   // the one longer post
-    return piece;
-}
-constexpr auto kSmallTurnUp = SmallTurnUp();                      // 47
-constexpr auto kSmallTurnDown = SlopedSmallTurn(25590, false);    // 49
+// The four-tile sloped turns' chain-lift pictures lie 16 on.
+constexpr auto kSmallTurnUp = SlopedSmallTurn(25582, true, 16);      // 47
+constexpr auto kSmallTurnDown = SlopedSmallTurn(25590, false, 16);   // 49
 
 constexpr std::array<PostTrackPostChange, 1> kShiftLeftPosts = {{{1, 1, 0, 1}}};
 constexpr auto kShiftLeft =
@@ -382,7 +168,6 @@ constexpr auto kShiftRight = TrackPairDirectionsReversed(PostTrackPiece<4>(kPost
 
 // ---- Loops, half loops and steep turns ---------------------------------------------------
 
-constexpr TrackTunnel kNo = kNoTunnel;
 constexpr TrackTunnel kLow0 = TrackTn(0, 1, -8);
 constexpr TrackTunnel kLow1 = TrackTn(1, 1, -8);
 
@@ -453,89 +238,15 @@ constexpr TrackPieceRows<4> kHalfLoop = {{{
     Row(Img(25634, 16, 0, 12, 32, 4, 32), kNoPost, S({4, 5, 8}), TrackTn(1, 0), 48),
 }}};
 
-// The three-tile turns that climb 48 (58 to the left, 59 to the right): the
-// middle tile has no post and blocks every segment; the last tile's post
-// stands 35 up, drawn after the blocking.
-constexpr TrackTileRow SteepTurnMiddle(uint16_t image)
-{
-    return Row(Box(image, 20, 20, 4, 6, 6, 10), kNoPost, kAll, kNo, 72);
-}
-constexpr TrackTileRow SteepTurnFirst(uint16_t image, bool alongY, uint16_t blocked, TrackTunnel tunnel)
-{
-    return Row(alongY ? Box(image, 20, 32, 4, 6, 0, 4) : Box(image, 32, 20, 4, 0, 6, 4), 0, blocked, tunnel, 48);
-}
-constexpr TrackTileRow SteepTurnLast(uint16_t image, bool alongY, uint16_t blocked, TrackTunnel tunnel)
-{
-    return Late(Row(alongY ? Box(image, 20, 32, 4, 6, 0, 24) : Box(image, 32, 20, 4, 0, 6, 24), 0, blocked, tunnel, 48),
-                35);
-}
-constexpr bool X = false;
-constexpr bool Y = true;
-constexpr TrackPieceRows<3> kSteepTurnLeft = {{{
-    SteepTurnFirst(25638, X, S({0, 4, 5, 6, 7}), TrackTn(0, 0)),                      // direction 0
-    SteepTurnMiddle(25639),
-    SteepTurnLast(25640, Y, S({1, 4, 5, 7, 8}), kNo),
-    SteepTurnFirst(25641, Y, S({2, 4, 5, 6, 8}), kNo),                                // direction 1
-    SteepTurnMiddle(25642),
-    SteepTurnLast(25643, X, S({0, 4, 5, 6, 7}), kNo),
-    Late(SteepTurnFirst(25644, X, S({3, 4, 6, 7, 8}), kNo)),                          // direction 2
-    SteepTurnMiddle(25645),
-    SteepTurnLast(25646, Y, S({2, 4, 5, 6, 8}), TrackTn(1, 0, 8)),
-    SteepTurnFirst(25647, Y, S({1, 4, 5, 7, 8}), TrackTn(1, 0)),                      // direction 3
-    SteepTurnMiddle(25648),
-    SteepTurnLast(25649, X, S({3, 4, 6, 7, 8}), TrackTn(0, 0, 8)),
-}}};
-constexpr TrackPieceRows<3> kSteepTurnRight = {{{
-    SteepTurnFirst(25650, X, S({2, 4, 6, 7, 8}), TrackTn(0, 0)),                      // direction 0
-    SteepTurnMiddle(25651),
-    SteepTurnLast(25652, Y, S({1, 4, 5, 7, 8}), TrackTn(1, 0, 8)),
-    SteepTurnFirst(25653, Y, S({3, 4, 5, 7, 8}), kNo),                                // direction 1
-    SteepTurnMiddle(25654),
-    SteepTurnLast(25655, X, S({0, 4, 5, 6, 7}), TrackTn(0, 0, 8)),
-    SteepTurnFirst(25656, X, S({1, 4, 5, 6, 7}), kNo),                                // direction 2
-    SteepTurnMiddle(25657),
-    SteepTurnLast(25658, Y, S({2, 4, 5, 6, 8}), kNo),
-    SteepTurnFirst(25659, Y, S({0, 4, 5, 6, 8}), TrackTn(1, 0)),                      // direction 3
-    SteepTurnMiddle(25660),
-    SteepTurnLast(25661, X, S({3, 4, 6, 7, 8}), kNo),
-}}};
+constexpr auto kSteepTurnLeft = SteepTurnLeft(25638);     // 58
+constexpr auto kSteepTurnRight = SteepTurnRight(25650);   // 59
 
 // ---- U-turns -----------------------------------------------------------------------------
 
-// A U-turn is two quarter turns laid out as the banked turns, at heights
-// one step apart; a quarter's end tiles block one edge middle more than the
-// turns' (the first tile its quarter's of kUTurnEndSegment, the last tile the
-// next quarter's). A set of
-// quarters: its first image, the posts' extras on the first and the last
-// tile of a quarter, the tunnels' offsets there.
-struct UTurnSet {
-    uint16_t base;
-    uint16_t firstExtra, lastExtra;
-    int16_t firstTunnel, lastTunnel;
-};
-constexpr uint8_t kUTurnEndSegment[4] = {8, 7, 5, 6};
-template <size_t N>
-constexpr TrackPieceRows<N> UTurnQuarters(const std::array<PostTrackTile, 4 * N>& layout, const UTurnSet& set,
-                                          uint16_t stepLast1, uint16_t stepFirst3)
-{
-    TrackPieceRows<N> piece = Banked(PostTrackPiece<N>(layout, Style(set.base, true)), stepLast1, stepFirst3);
-    for (size_t d = 0; d < 4; ++d)
-        for (size_t s = 0; s < N; ++s) {
-            TrackTileRow& row = piece.rows[d * N + s];
-            const bool first = s == 0;
-            if (first || s == N - 1)
-                row.blocked = static_cast<uint16_t>(row.blocked | 1u << kUTurnEndSegment[(d + (first ? 0 : 1)) & 3]);
-            if (row.supports[0].kind != TrackSupport::None)
-                row.supports[0].extra = first ? set.firstExtra : set.lastExtra;
-            if (row.tunnels[0].side != kTrackNoTunnel)
-                row.tunnels[0].offset = first ? set.firstTunnel : set.lastTunnel;
-        }
-    return piece;
-}
-constexpr auto kSmallQuarters1 = TrackRuns(UTurnQuarters<4>(kPostTrackSmallTurn, {25886, 6, 2, 8, 0}, 7, 4));
-constexpr auto kSmallQuarters2 = TrackRuns(UTurnQuarters<4>(kPostTrackSmallTurn, {25872, 2, 6, 0, 8}, 7, 4));
-constexpr auto kLargeQuarters1 = TrackRuns(UTurnQuarters<7>(kPostTrackLargeTurn, {25828, 1, 7, 0, 8}, 11, 6));
-constexpr auto kLargeQuarters2 = TrackRuns(UTurnQuarters<7>(kPostTrackLargeTurn, {25850, 7, 1, 8, 0}, 11, 6));
+constexpr auto kSmallQuarters1 = SmallQuarters({25886, 6, 2, 8, 0});
+constexpr auto kSmallQuarters2 = SmallQuarters({25872, 2, 6, 0, 8});
+constexpr auto kLargeQuarters1 = LargeQuarters({25828, 1, 7, 0, 8});
+constexpr auto kLargeQuarters2 = LargeQuarters({25850, 7, 1, 8, 0});
 // A turn whose set runs forwards starts on its own direction's quarter; one
 // whose set runs backwards on the next direction's, each quarter read from its far end.
 constexpr auto kSmallUTurn87 = TrackHalfTurn(kSmallQuarters1, true, kTrackOrderQuarter);
@@ -549,152 +260,27 @@ constexpr auto kLargeUTurn94 = TrackHalfTurn(kLargeQuarters2, false, kTrackOrder
 
 // ---- Turns onto the diagonal -------------------------------------------------------------
 
-constexpr auto kToDiagonalLeft = PostTrackPiece<5>(kPostTrackToDiagonalLeft, Style(25690, true));     // 133
-constexpr auto kToDiagonalRight = PostTrackPiece<5>(kPostTrackToDiagonalRight, Style(25674, true));   // 134
-// The banked turns onto the diagonal (137, 138): images of their own, some
-// directions' in walls and lids 1 high.
-constexpr TrackPieceRows<5> LiftDirection(TrackPieceRows<5> piece, int direction)
-{
-    for (size_t s = 0; s < 5; ++s) {
-        TrackImage& image = piece.rows[static_cast<size_t>(direction) * 5 + s].images[0];
-        if (image.call != TrackImageCall::None)
-            image = Lifted(image, 1);
-    }
-    return piece;
-}
-constexpr TrackPieceRows<5> BankedToDiagonalLeft()
-{
-    TrackPieceRows<5> piece = LiftDirection(PostTrackPiece<5>(kPostTrackToDiagonalLeft, Style(25722, true)), 1);
-    piece.rows[0].images[0] = Wall(piece.rows[0].images[0]);
-    return piece;
-}
-constexpr TrackPieceRows<5> BankedToDiagonalRight()
-{
-    TrackPieceRows<5> piece = LiftDirection(PostTrackPiece<5>(kPostTrackToDiagonalRight, Style(25706, true)), 2);
-    piece.rows[1].images[0] = Box(25707, 16, 16, 4, 0, 0, 0);
-    piece.rows[3 * 5].images[0] = Wall(piece.rows[3 * 5].images[0]);
-    return piece;
-}
-constexpr auto kBankedToDiagonalLeft = BankedToDiagonalLeft();     // 137
-constexpr auto kBankedToDiagonalRight = BankedToDiagonalRight();   // 138
+constexpr auto kToDiagonalLeft = ToDiagonalLeft(25690);                 // 133
+constexpr auto kToDiagonalRight = ToDiagonalRight(25674);               // 134
+constexpr auto kBankedToDiagonalLeft = BankedToDiagonalLeft(25722);     // 137
+constexpr auto kBankedToDiagonalRight = BankedToDiagonalRight(25706);   // 138
 
 // ---- Diagonal pieces ---------------------------------------------------------------------
 
-// A diagonal piece: its image by direction (drawn by the image tile, in a
-// box 32 x 32 x 4 centred on the corner the four tiles share), the chain-lift
-// offset, the post under that corner on tile 3 (limited: no long braces) and
-// its extra by direction, the clearance (48 on direction 0's tile 0 where
-// lowFirstTile). Some pieces add, in one direction, a second image in a thin
-// box above the track, or draw their one image in it; one image of the
-// first set stands in a box of a quarter tile.
-constexpr int8_t kNone = -1;
-struct Diagonal {
-    std::array<uint16_t, 4> images;
-    uint8_t chain;
-    bool limited;
-    std::array<uint8_t, 4> extra;
-    uint8_t clearance;
-    bool lowFirstTile = false;
-    int8_t secondDirection = kNone;
-    uint16_t second = 0;
-    int8_t thinDirection = kNone;
-    int8_t thinZ = 27;
-    int8_t quarterBoxDirection = kNone;
-};
-constexpr TrackImage DiagonalImage(uint16_t image, uint8_t lz, int16_t bz)
-{
-    return TrackAt(Box(image, 32, 32, lz, -16, -16, bz), -16, -16);
-}
-constexpr TrackPieceRows<4> DiagonalPiece(const Diagonal& p)
-{
-    TrackPieceRows<4> piece{};
-    for (int d = 0; d < 4; ++d)
-        for (int s = 0; s < 4; ++s) {
-            TrackTileRow& row = piece.rows[static_cast<size_t>(d * 4 + s)];
-            if (s == kTrackDiagonalImageTile[d]) {
-                const uint16_t image = p.images[d];
-                if (d == p.thinDirection)
-                    row.images[0] = DiagonalImage(image, 1, p.thinZ);
-                else if (d == p.quarterBoxDirection)
-                    row.images[0] = TrackAt(Box(image, 16, 16, 4, 0, 0, 0), -16, -16);
-                else
-                    row.images[0] = DiagonalImage(image, 4, 0);
-                if (d == p.secondDirection)
-                    row.images[1] = DiagonalImage(p.second, 1, p.thinZ);
-                row.chainOffset = p.chain;
-            }
-            if (s == 3) {
-                const uint8_t segment = kTrackDiagonalCorner[d][3];
-                row.supports[0] = p.limited ? TrackLimitedPost(segment, kPostType, p.extra[static_cast<size_t>(d)])
-                                            : TrackPost(segment, kPostType, p.extra[static_cast<size_t>(d)]);
-            }
-            row.blocked = TrackDiagonalSegments(d, s);
-            row.clearance = p.lowFirstTile && d == 0 && s == 0 ? 48 : p.clearance;
-        }
-    return piece;
-}
-
-// The diagonal track, level and sloped (141-153), with chain-lift pictures 62 on.
-constexpr uint8_t kDiagonalChain = 62;
-constexpr std::array<uint8_t, 4> Every(uint8_t extra) { return {extra, extra, extra, extra}; }
-// A sloped diagonal: its images by direction, the limited post's extras, the
-// clearance (48 on direction 0's tile 0 where lowFirstTile).
-constexpr Diagonal Sloped(std::array<uint16_t, 4> images, std::array<uint8_t, 4> extra, uint8_t clearance,
-                          bool lowFirstTile = false)
-{
-    return {images, kDiagonalChain, true, extra, clearance, lowFirstTile};
-}
-// ... with the image of one direction in a quarter box.
-constexpr Diagonal QuarterBox(Diagonal p, int8_t direction)
-{
-    p.quarterBoxDirection = direction;
-    return p;
-}
-constexpr std::array<TrackPieceRows<4>, 13> kDiagonals = {{
-    DiagonalPiece({{25738, 25739, 25740, 25741}, kDiagonalChain, false, Every(0), 32}),    // 141
-    DiagonalPiece(Sloped({25750, 25751, 25752, 25753}, Every(8), 56)),                     // 142
-    DiagonalPiece(Sloped({25762, 25763, 25764, 25765}, {32, 36, 32, 36}, 104)),            // 143
-    DiagonalPiece(Sloped({25742, 25743, 25744, 25745}, Every(0), 48)),                     // 144
-    DiagonalPiece(Sloped({25754, 25755, 25756, 25757}, Every(16), 72)),                    // 145
-    DiagonalPiece(QuarterBox(Sloped({25758, 25759, 25760, 25761}, Every(21), 72), 1)),     // 146
-    DiagonalPiece(Sloped({25746, 25747, 25748, 25749}, Every(4), 56)),                     // 147
-    DiagonalPiece(Sloped({25752, 25753, 25750, 25751}, Every(8), 56)),                     // 148
-    DiagonalPiece(Sloped({25764, 25765, 25762, 25763}, {24, 28, 24, 28}, 104)),            // 149
-    DiagonalPiece(Sloped({25748, 25749, 25746, 25747}, Every(4), 56, true)),               // 150
-    DiagonalPiece(QuarterBox(Sloped({25760, 25761, 25758, 25759}, Every(17), 72), 3)),     // 151
-    DiagonalPiece(Sloped({25756, 25757, 25754, 25755}, Every(8), 72)),                     // 152
-    DiagonalPiece(Sloped({25744, 25745, 25742, 25743}, Every(0), 48)),                     // 153
-}};
-
-// The banked diagonal pieces (158-171): no chain-lift pictures; in one
-// direction a second image in the thin box (27 above the track, 35 for the
-// sloped ones), or the one image in it.
-constexpr Diagonal Thin(std::array<uint16_t, 4> images, int8_t direction)
-{
-    return {images, 0, false, Every(0), 32, false, kNone, 0, direction};
-}
-constexpr Diagonal Second(std::array<uint16_t, 4> images, int8_t direction, uint16_t second, bool limited,
-                          uint8_t extra, uint8_t clearance, bool lowFirstTile = false)
-{
-    return {images, 0, limited, Every(extra), clearance, lowFirstTile, direction, second, kNone,
-            static_cast<int8_t>(limited ? 35 : 27)};
-}
-constexpr std::array<TrackPieceRows<4>, 14> kBankedDiagonals = {{
-    DiagonalPiece(Second({25770, 25771, 25772, 25773}, 0, 25774, false, 0, 32)),            // 158
-    DiagonalPiece(Second({25775, 25776, 25777, 25778}, 2, 25779, false, 0, 32)),            // 159
-    DiagonalPiece(Second({25777, 25778, 25775, 25776}, 0, 25779, false, 0, 32)),            // 160
-    DiagonalPiece(Second({25772, 25773, 25770, 25771}, 2, 25774, false, 0, 32)),            // 161
-    DiagonalPiece(Second({25790, 25791, 25792, 25793}, 0, 25794, true, 0, 48)),             // 162
-    DiagonalPiece(Second({25795, 25796, 25797, 25798}, 2, 25799, true, 0, 48)),             // 163
-    DiagonalPiece(Second({25780, 25781, 25782, 25783}, 0, 25784, true, 4, 56)),             // 164
-    DiagonalPiece(Second({25785, 25786, 25787, 25788}, 2, 25789, true, 4, 56)),             // 165
-    DiagonalPiece(Second({25787, 25788, 25785, 25786}, 0, 25789, true, 4, 56, true)),       // 166
-    DiagonalPiece(Second({25782, 25783, 25780, 25781}, 2, 25784, true, 4, 56, true)),       // 167
-    DiagonalPiece(Second({25797, 25798, 25795, 25796}, 0, 25799, true, 0, 48)),             // 168
-    DiagonalPiece(Second({25792, 25793, 25790, 25791}, 2, 25794, true, 0, 48)),             // 169
-    DiagonalPiece(Thin({25766, 25767, 25768, 25769}, 0)),                                   // 170
-    DiagonalPiece(Thin({25768, 25769, 25766, 25767}, 2)),                                   // 171
-}};
+// The level and sloped diagonals (141-153), their chain-lift pictures 62 on.
+constexpr auto kDiagonals = Diagonals({{25738, 25739, 25740, 25741}, {25750, 25751, 25752, 25753},
+                                       {25762, 25763, 25764, 25765}, {25742, 25743, 25744, 25745},
+                                       {25754, 25755, 25756, 25757}, {25758, 25759, 25760, 25761},
+                                       {25746, 25747, 25748, 25749}},
+                                      62);
+// The banked diagonals (158-171).
+constexpr auto kBankedDiagonals = BankedDiagonals({{{25770, 25771, 25772, 25773}, 25774},
+                                                   {{25775, 25776, 25777, 25778}, 25779},
+                                                   {{25790, 25791, 25792, 25793}, 25794},
+                                                   {{25795, 25796, 25797, 25798}, 25799},
+                                                   {{25780, 25781, 25782, 25783}, 25784},
+                                                   {{25785, 25786, 25787, 25788}, 25789},
+                                                   {25766, 25767, 25768, 25769}});
 
 // ---- The map -----------------------------------------------------------------------------
 
@@ -752,7 +338,7 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
         .Draw(93, kTrackRowGroup<kLargeUTurn93>)
         .Draw(94, kTrackRowGroup<kLargeUTurn94>)
         .Draw(99, kTrackRowGroup<kLevel99>)
-        .Draw(114, kType114)
+        .Draw(114, kType114<25276, 2, 6>)
         .Draw(133, kTrackRowGroup<kToDiagonalLeft>)
         .Draw(134, kTrackRowGroup<kToDiagonalRight>)
         .DrawAs(135, 134, 2, kTrackOrderEighth)

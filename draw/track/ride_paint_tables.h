@@ -19,6 +19,7 @@ extern const TrackPieceTable kRide15PaintTable;
 extern const TrackPieceTable kRide16PaintTable;
 extern const TrackPieceTable kRide17PaintTable;
 extern const TrackPieceTable kRide18PaintTable;
+extern const TrackPieceTable kRide19PaintTable;
 extern const TrackPieceTable kRide20PaintTable;
 extern const TrackPieceTable kRide21PaintTable;
 extern const TrackPieceTable kRide22PaintTable;

@@ -58,7 +58,7 @@ const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
     M, &kRide1PaintTable, &kRide2PaintTable, &kRide3PaintTable, &kRide4PaintTable, &kRide5PaintTable,
     &kRide6PaintTable, &kRide7PaintTable, M, M, // 0-9
     &kRide10PaintTable, M, &kRide12PaintTable, &kRide13PaintTable, &kRide14PaintTable, &kRide15PaintTable,
-    &kRide16PaintTable, &kRide17PaintTable, &kRide18PaintTable, M, // 10-19
+    &kRide16PaintTable, &kRide17PaintTable, &kRide18PaintTable, &kRide19PaintTable, // 10-19
     &kRide20PaintTable, &kRide21PaintTable, &kRide22PaintTable, &kRide23PaintTable, &kRide24PaintTable,
     &kRide25PaintTable, &kRide26PaintTable, F, S, S, // 20-29
     S, S, S, &kRide33PaintTable, S, S, S, F, &kRide38PaintTable, &kRide39PaintTable, // 30-39

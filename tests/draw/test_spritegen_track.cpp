@@ -71,6 +71,10 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
         {16341, 16368},   // their slopes on a lift chain (inverted among ride type 73's above)
         {16731, 16758},   // their diagonals on a lift chain (inverted among ride type 73's above)
         {25666, 25669},   // the block brake's signal after a train has passed
+        {16261, 16264},   // ride type 19's level track on a lift chain, one a direction
+        {16341, 16368},   // its slopes on a lift chain
+        {16731, 16758},   // its diagonals on a lift chain
+        {16269, 16270},   // its station end and 216 while byte 1 bit 5 is set
         {27178, 27179},   // ride types 57 and 58: inverted level track on a lift chain
         {27288, 27299},   // ... their inverted slopes on a lift chain
     };

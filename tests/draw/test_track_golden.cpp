@@ -427,6 +427,15 @@ const std::vector<RideTypeScene>& Scenes()
                       }, true)},
         {62, "ride62", StationAndHill(Ride62Pieces(false), true)},
         {64, "ride64", Ride62Pieces(true)},   // the same pieces hung above the cars
+        {19, "ride19", StationAndHill({
+                          {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},      // the turns and a shift
+                          {118, 5, 7, 0}, {96, 1, 7, 11}, {119, 5, 9, 0},   // into the steep climb, a steep turn
+                          {133, 9, 9, 0}, {158, 1, 1, 0}, {114, 8, 1, 0},   // onto the diagonal, a bank, the signal
+                      }, true)},
+        {19, "ride19_loops", {
+                                {40, 5, 3, 0}, {56, 9, 1, 0}, {87, 2, 6, 0},  // a loop, a half loop, a U-turn
+                                {22, 9, 9, 0}, {44, 5, 9, 0}, {58, 6, 7, 0},  // banked turns, a steep turn
+                            }},
         {57, "ride57", StationAndHill(Ride57Pieces(false), true)},
         {58, "ride58", Ride57Pieces(true)},   // the same pieces hung above the cars
     };

@@ -430,6 +430,10 @@ const std::vector<PaintedRideType>& PaintedRideTypes()
          {}, {126, 127, 128, 131, 249, 250, 251, 252}, {114, 129, 130}, Span(141, 171)},
         {62, 217, kRide62Drawn},
         {64, 217, kRide62Drawn},   // ride type 62's table
+        {19, 217,
+         Join({Span(0, 49), Span(56, 61), Span(87, 99), {114, 118, 119, 121, 122}, Span(133, 153), Span(158, 171),
+               {216}}),
+         {}, {}, {}, Join({Span(141, 153), Span(158, 171)})},
         {57, 249, kRide57Drawn},
         {58, 249, kRide57Drawn},   // ride type 57's table
     };

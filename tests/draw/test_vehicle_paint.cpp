@@ -1,5 +1,6 @@
 // The vehicle painter: a car image by direction in its train's colours, and a
-// rider image per occupied seat row in that row's colour.
+// rider image per occupied seat row in that row's colour; on flat rides only
+// the cars that their ride's structure does not draw.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "core/objects/object_slots.h"
 #include "core/park_state.h"
 #include "core/rides/rides.h"
+#include "core/view/projection.h"
 #include "core/world/entity.h"
 #include "draw/element_paint.h"
 #include "draw/paint_recorder.h"
@@ -104,7 +106,7 @@ TEST_F(VehiclePaintTest, PitchAndBankPickTheImageSet)
     }
 }
 
-TEST_F(VehiclePaintTest, NothingWithoutImagesOrRideNorForFlatRides)
+TEST_F(VehiclePaintTest, NothingWithoutImagesOrRide)
 {
     StoreLe16(reinterpret_cast<RideObjectData*>(m_object.data())->vehicleFlags, 0);
     {
@@ -113,17 +115,53 @@ TEST_F(VehiclePaintTest, NothingWithoutImagesOrRideNorForFlatRides)
         EXPECT_TRUE(recorder.calls.empty());
     }
     StoreLe16(reinterpret_cast<RideObjectData*>(m_object.data())->vehicleFlags, kRideVehicleFlagHasImages);
-    {
-        // The car of a flat ride is its ride painter's to draw.
-        g_ParkState.park.rides[kRide].type = 40;
-        PaintRecorder recorder;
-        VehiclePaint(&m_car, 120, 0);
-        EXPECT_TRUE(recorder.calls.empty());
-    }
     g_ParkState.park.rides[kRide].type = kRideTypeNull;
     PaintRecorder recorder;
     VehiclePaint(&m_car, 120, 0);
     EXPECT_TRUE(recorder.calls.empty());
+}
+
+// A flat ride whose structure carries its cars or riders draws them itself:
+// its car entity adds nothing here.
+TEST_F(VehiclePaintTest, NoCarForAFlatRideWhoseStructureDrawsItsRiders)
+{
+    m_car.vehicle.riderCount = 2;
+    for (uint8_t type : {21, 25, 26, 33, 38, 39, 40, 41, 46, 47, 49, 71, 77, 81}) {
+        g_ParkState.park.rides[kRide].type = type;
+        PaintRecorder recorder;
+        VehiclePaint(&m_car, 120, 0);
+        EXPECT_TRUE(recorder.calls.empty()) << "ride type " << int{type};
+    }
+}
+
+// Ride type 70's floor carries free cars: each is drawn from the object's
+// vehicle images where the car stands, with its riders.
+TEST_F(VehiclePaintTest, ACarOnTheFloorOfRideType70IsDrawnWhereItStands)
+{
+    g_ParkState.park.rides[kRide].type = 70;
+    m_car.vehicle.trainIndex = 0;
+    g_ParkState.park.rides[kRide].vehicleColours[0] = {11, 3};
+    m_car.vehicle.riderCount = 1;
+    m_car.vehicle.riderColours[0] = 6;
+    constexpr int32_t kX = 5 * 32 + 16, kY = 7 * 32 + 16, kZ = 48;
+    // The entity painter paints each entity from the entity's own position.
+    g_PaintSession.originX = kX;
+    g_PaintSession.originY = kY;
+    SetSprite(kBase + 21, 20, 16, -10, -12);
+    SetSprite(kBase + 256 + 21, 8, 8, -4, -10);
+    PaintRecorder recorder;
+    VehiclePaint(&m_car, kZ, 21);
+    ASSERT_EQ(recorder.calls.size(), 2u);
+    EXPECT_EQ(recorder.calls[0].imageId, (11u << 19 | 3u << 24 | 0xA0000000) + kBase + 21);
+    EXPECT_EQ(recorder.calls[0].z, kZ);
+    EXPECT_EQ(recorder.calls[1].imageId, (6u << 19 | 0x20000000) + kBase + 256 + 21);
+    SortAndDraw();
+    ASSERT_FALSE(m_drawn.empty());
+    int32_t sx = 0, sy = 0;
+    ViewMapToScreen(kX, kY, kZ, &sx, &sy, 0);
+    EXPECT_EQ(m_drawn[0].imageId, recorder.calls[0].imageId);
+    EXPECT_EQ(m_drawn[0].x, sx);
+    EXPECT_EQ(m_drawn[0].y, sy);
 }
 
 } // namespace

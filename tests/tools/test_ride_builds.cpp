@@ -130,6 +130,7 @@ const RideBuild kRideBuilds[] = {
     {74, "BROOKSP1", kHillAndBack},
     {62, "GLIDEWG1", kHillAndLargeTurns},
     {64, "BATROST1", kHillAndLargeTurns},
+    {19, "WAGTAIL1", kHillAndBack},
     {57, "SWIFTLN1", kHillAndLargeTurns},
     {58, "KITEDRF1", kHillAndLargeTurns},
 };

@@ -272,6 +272,7 @@ const std::vector<std::vector<int>> kTrackSets = {
     {73},
     {44},
     {62, 64},
+    {19},
     {57, 58},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
