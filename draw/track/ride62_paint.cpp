@@ -281,45 +281,13 @@ constexpr auto kUpBankRight = BankPiece({16303, 26724, 2, false, true, 6, kTrack
 
 // ---- Seven-tile turns ---------------------------------------------------------------------
 
-// The seven-tile quarter turn to the right (track type 17; its slopes and
-// banks lie the same way), by direction and tile: the image's lengths and
-// box offset (none on the two tiles the curve only clips), the segments it
-// covers, on the two end tiles a post on the centre and the segment beside
-// it that the inverted post tile takes too, and the side of a tunnel mouth.
-struct TurnTile {
-    uint8_t lx, ly;         // 0: no image
-    int8_t bx, by;
-    uint16_t blocked;
-    uint8_t beside;         // kNoPost: no post
-    uint8_t tunnelSide;     // kTrackNoTunnel: none
-};
-constexpr uint8_t kNoPost = 0xFF;
+// The seven-tile quarter turn's layout is the kernel's.
+using TurnTile = TrackLargeTurnTile;
+constexpr uint8_t kNoPost = kTrackTurnNoPost;
 constexpr uint8_t NT = kTrackNoTunnel;
-constexpr TurnTile kClipped = {0, 0, 0, 0, 0, kNoPost, NT};
-constexpr std::array<TurnTile, 28> kLargeTurnTiles = {{
-    {32, 20, 0, 6, Segs({2, 4, 6, 7}), 5, 0}, kClipped,                          // direction 0
-    {32, 16, 0, 16, Segs({2, 3, 4, 6, 7, 8}), kNoPost, NT},
-    {16, 16, 0, 0, Segs({0, 4, 5, 6}), kNoPost, NT}, kClipped,
-    {16, 32, 16, 0, Segs({1, 3, 4, 5, 7, 8}), kNoPost, NT},
-    {20, 32, 6, 0, Segs({1, 4, 5, 8}), 6, 1},
-    {20, 32, 6, 0, Segs({3, 4, 5, 8}), 6, NT}, kClipped,                         // direction 1
-    {16, 32, 16, 0, Segs({1, 3, 4, 5, 7, 8}), kNoPost, NT},
-    {16, 16, 0, 16, Segs({2, 4, 6, 8}), kNoPost, NT}, kClipped,
-    {32, 16, 0, 0, Segs({0, 1, 4, 5, 6, 7}), kNoPost, NT},
-    {32, 20, 0, 6, Segs({0, 4, 6, 7}), 8, 0},
-    {32, 20, 0, 6, Segs({1, 4, 6, 7}), 8, NT}, kClipped,                         // direction 2
-    {32, 16, 0, 0, Segs({0, 1, 4, 5, 6, 7}), kNoPost, NT},
-    {16, 16, 16, 16, Segs({3, 4, 7, 8}), kNoPost, NT}, kClipped,
-    {16, 32, 0, 0, Segs({0, 2, 4, 5, 6, 8}), kNoPost, NT},
-    {20, 32, 6, 0, Segs({2, 4, 5, 8}), 7, NT},
-    {20, 32, 6, 0, Segs({0, 4, 5, 8}), 7, 1}, kClipped,                          // direction 3
-    {16, 32, 0, 0, Segs({0, 2, 4, 5, 6, 8}), kNoPost, NT},
-    {16, 16, 16, 0, Segs({1, 4, 5, 7}), kNoPost, NT}, kClipped,
-    {32, 16, 0, 16, Segs({2, 3, 4, 6, 7, 8}), kNoPost, NT},
-    {32, 20, 0, 6, Segs({3, 4, 6, 7}), 5, NT},
-}};
-// The image of a drawn tile by its sequence, 0-4 (none on the clipped tiles).
-constexpr std::array<int8_t, 7> kLargeTurnImageIndex = {{0, -1, 1, 2, -1, 3, 4}};
+constexpr TurnTile kClipped = kTrackLargeTurnClipped;
+constexpr const auto& kLargeTurnTiles = kTrackLargeTurnTiles;
+constexpr const auto& kLargeTurnImageIndex = kTrackLargeTurnImageIndex;
 
 // How a turn adds its images: with their box; plainly where the box offset
 // is 0, 0, 0 (the same box); or plainly at the box offset, the image moved there.

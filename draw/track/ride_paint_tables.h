@@ -38,6 +38,7 @@ extern const TrackPieceTable kRide52PaintTable;
 extern const TrackPieceTable kRide53PaintTable;
 extern const TrackPieceTable kRide54PaintTable;
 extern const TrackPieceTable kRide55PaintTable; // ride types 55 and 56
+extern const TrackPieceTable kRide57PaintTable; // ride types 57 and 58
 extern const TrackPieceTable kRide59PaintTable;
 extern const TrackPieceTable kRide60PaintTable;
 extern const TrackPieceTable kRide61PaintTable;

@@ -551,6 +551,46 @@ constexpr TrackPieceRows<1> TrackStandardPiece(const TrackStandardShape& shape, 
 
 // ---- Shared layouts --------------------------------------------------------------------
 
+// The seven-tile quarter turn to the right of the ride types whose pieces
+// come upright and inverted (track type 17; its slopes and banks lie the
+// same way), by direction and tile: the image's lengths and box offset
+// (none on the two tiles the curve only clips), the segments it
+// covers, on the two end tiles a post on the centre and the segment beside
+// it that the inverted post tile takes too, and the side of a tunnel mouth.
+struct TrackLargeTurnTile {
+    uint8_t lx, ly;         // 0: no image
+    int8_t bx, by;
+    uint16_t blocked;
+    uint8_t beside;         // kTrackTurnNoPost: no post
+    uint8_t tunnelSide;     // kTrackNoTunnel: none
+};
+inline constexpr uint8_t kTrackTurnNoPost = 0xFF;
+inline constexpr TrackLargeTurnTile kTrackLargeTurnClipped = {0, 0, 0, 0, 0, kTrackTurnNoPost, kTrackNoTunnel};
+inline constexpr std::array<TrackLargeTurnTile, 28> kTrackLargeTurnTiles = {{
+    {32, 20, 0, 6, TrackSegments({2, 4, 6, 7}), 5, 0}, kTrackLargeTurnClipped,                          // direction 0
+    {32, 16, 0, 16, TrackSegments({2, 3, 4, 6, 7, 8}), kTrackTurnNoPost, kTrackNoTunnel},
+    {16, 16, 0, 0, TrackSegments({0, 4, 5, 6}), kTrackTurnNoPost, kTrackNoTunnel}, kTrackLargeTurnClipped,
+    {16, 32, 16, 0, TrackSegments({1, 3, 4, 5, 7, 8}), kTrackTurnNoPost, kTrackNoTunnel},
+    {20, 32, 6, 0, TrackSegments({1, 4, 5, 8}), 6, 1},
+    {20, 32, 6, 0, TrackSegments({3, 4, 5, 8}), 6, kTrackNoTunnel}, kTrackLargeTurnClipped,                         // direction 1
+    {16, 32, 16, 0, TrackSegments({1, 3, 4, 5, 7, 8}), kTrackTurnNoPost, kTrackNoTunnel},
+    {16, 16, 0, 16, TrackSegments({2, 4, 6, 8}), kTrackTurnNoPost, kTrackNoTunnel}, kTrackLargeTurnClipped,
+    {32, 16, 0, 0, TrackSegments({0, 1, 4, 5, 6, 7}), kTrackTurnNoPost, kTrackNoTunnel},
+    {32, 20, 0, 6, TrackSegments({0, 4, 6, 7}), 8, 0},
+    {32, 20, 0, 6, TrackSegments({1, 4, 6, 7}), 8, kTrackNoTunnel}, kTrackLargeTurnClipped,                         // direction 2
+    {32, 16, 0, 0, TrackSegments({0, 1, 4, 5, 6, 7}), kTrackTurnNoPost, kTrackNoTunnel},
+    {16, 16, 16, 16, TrackSegments({3, 4, 7, 8}), kTrackTurnNoPost, kTrackNoTunnel}, kTrackLargeTurnClipped,
+    {16, 32, 0, 0, TrackSegments({0, 2, 4, 5, 6, 8}), kTrackTurnNoPost, kTrackNoTunnel},
+    {20, 32, 6, 0, TrackSegments({2, 4, 5, 8}), 7, kTrackNoTunnel},
+    {20, 32, 6, 0, TrackSegments({0, 4, 5, 8}), 7, 1}, kTrackLargeTurnClipped,                          // direction 3
+    {16, 32, 0, 0, TrackSegments({0, 2, 4, 5, 6, 8}), kTrackTurnNoPost, kTrackNoTunnel},
+    {16, 16, 16, 0, TrackSegments({1, 4, 5, 7}), kTrackTurnNoPost, kTrackNoTunnel}, kTrackLargeTurnClipped,
+    {32, 16, 0, 16, TrackSegments({2, 3, 4, 6, 7, 8}), kTrackTurnNoPost, kTrackNoTunnel},
+    {32, 20, 0, 6, TrackSegments({3, 4, 6, 7}), 5, kTrackNoTunnel},
+}};
+// The image of a drawn tile by its sequence, 0-4 (none on the clipped tiles).
+inline constexpr std::array<int8_t, 7> kTrackLargeTurnImageIndex = {{0, -1, 1, 2, -1, 3, 4}};
+
 // The four-tile quarter turn to the right (track type 43, and the turns and
 // helix quarters laid out as it is), by direction and tile: the image's
 // lengths and box offset (no image on tile 1, which the track only grazes),

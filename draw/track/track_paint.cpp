@@ -65,8 +65,8 @@ const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
     &kRide40PaintTable, &kRide41PaintTable, &kRide42PaintTable, &kRide43PaintTable, &kRide44PaintTable, S,
     &kRide46PaintTable, &kRide47PaintTable, S, &kRide49PaintTable, // 40-49
     &kRide50PaintTable, &kRide51PaintTable, &kRide52PaintTable, &kRide53PaintTable, &kRide54PaintTable,
-    &kRide55PaintTable, &kRide55PaintTable, M, M, // 55 and 56 share one table
-    &kRide59PaintTable, // 50-59
+    &kRide55PaintTable, &kRide55PaintTable, &kRide57PaintTable, &kRide57PaintTable,
+    &kRide59PaintTable, // 50-59: 55 and 56 share one table, 57 and 58 another
     &kRide60PaintTable, &kRide61PaintTable, &kRide62PaintTable, M, &kRide62PaintTable, &kRide65PaintTable, M,
     &kRide67PaintTable, &kRide68PaintTable, &kRide69PaintTable, // 60-69: 62 and 64 share one table
     &kRide70PaintTable, &kRide71PaintTable, &kRide72PaintTable, &kRide73PaintTable, &kRide74PaintTable, &kRide75PaintTable,

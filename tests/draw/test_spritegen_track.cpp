@@ -76,6 +76,8 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
         {16731, 16758},   // its diagonals on a lift chain
         {16269, 16270},   // its station end and 216 while byte 1 bit 5 is set
         {22445, 22446},   // ride type 8's station plates beside an entrance
+        {27178, 27179},   // ride types 57 and 58: inverted level track on a lift chain
+        {27288, 27299},   // ... their inverted slopes on a lift chain
     };
     for (const auto& run : seldom)
         for (uint32_t id = run[0]; id <= run[1]; ++id)

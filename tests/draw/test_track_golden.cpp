@@ -234,6 +234,25 @@ std::vector<ScenePiece> AllInverted(std::vector<ScenePiece> pieces)
     return pieces;
 }
 
+// Ride types 57 and 58: the seven-tile turns level and banked, into a
+// bank, up onto the other bank and out, the steep climb, the block piece
+// and the speed piece; inverted, the station and the hill too.
+std::vector<ScenePiece> Ride57Pieces(bool inverted)
+{
+    std::vector<ScenePiece> pieces = {
+        {17, 9, 5, 0}, {23, 4, 5, 0},                  // the turns
+        {18, 7, 9, 0}, {32, 6, 9, 0},                  // into a bank
+        {24, 5, 9, 0}, {27, 4, 9, 1}, {21, 3, 9, 2},   // up from the bank onto the other bank, and out
+        {7, 4, 6, 0}, {5, 3, 6, 4}, {8, 2, 6, 12},     // up the steep slope
+        {216, 8, 1, 0}, {99, 9, 1, 0},                 // the block piece, the speed piece
+    };
+    if (inverted)
+        pieces = StationAndHill(pieces);
+    for (ScenePiece& p : pieces)
+        p.inverted = inverted;
+    return pieces;
+}
+
 const std::vector<RideTypeScene>& Scenes()
 {
     static const std::vector<RideTypeScene> scenes = {
@@ -474,6 +493,8 @@ const std::vector<RideTypeScene>& Scenes()
                            {141, 1, 4, 0},                                 // the diagonal
                            {23, 7, 4, 0}, {189, 9, 6, 0},                  // the large turn, out of the hanging track
                        }))},
+        {57, "ride57", StationAndHill(Ride57Pieces(false), true)},
+        {58, "ride58", Ride57Pieces(true)},   // the same pieces hung above the cars
     };
     return scenes;
 }

@@ -241,7 +241,7 @@ TEST_F(TrackPaintTest, EveryRideTypeButTwoHasATable)
                                     {18, 52}, {26, 117}, {39, 124}, {46, 124}, {60, 50},
                                     {14, 68}, {21, 122}, {23, 173}, {38, 124}, {59, 52}, {53, 154}, {88, 172}, {74, 217}, {1, 217}, {3, 253}, {73, 217},
                                     {44, 253}, {62, 217}, {64, 217}, {19, 217}, {68, 249}, {27, 120},
-                                    {51, 253}, {8, 52}, {0, 249}, {87, 249}};
+                                    {51, 253}, {8, 52}, {0, 249}, {87, 249}, {57, 249}, {58, 249}};
     for (int rideType = 0; rideType < kRideTypePaintTableSize; ++rideType) {
         const TrackPieceTable* table = RideTypePaintTable[rideType];
         if (rideType == 85 || rideType == 89) {

@@ -139,6 +139,8 @@ const RideBuild kRideBuilds[] = {
     {87, "COPSEDR1", kHillAndBack},
     {55, "GANNETR1", kHillAndBack},
     {56, "PETRELH1", kHillAndBack},
+    {57, "SWIFTLN1", kHillAndLargeTurns},
+    {58, "KITEDRF1", kHillAndLargeTurns},
 };
 
 // The most a run takes; it ends as soon as the ride is rated, open and ridden.

@@ -286,6 +286,7 @@ const std::vector<std::vector<int>> kTrackSets = {
     {51, 8},
     {0, 87},
     {55, 56},
+    {57, 58},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
 {

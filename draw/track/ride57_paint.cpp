@@ -1,0 +1,372 @@
+// Ride types 57 and 58 share one table: a coaster whose pieces come in two
+// forms, the cars riding on top of the rail on posts, or (element byte 6
+// bit 2) the rail hung 24 above the element with the cars below it, its
+// posts starting higher and braced in from a free segment once the track's
+// own segments are taken. The stations stand on a floor plate with a
+// platform on both sides; the inverted stations hang their rail over a
+// narrower floor and draw their furniture lower.
+//
+// Sections: shorthands; stations; one-tile straight pieces; level seven-tile
+// turns; the map.
+#include <array>
+#include <iterator>
+
+#include "draw/track/ride_paint_tables.h"
+#include "draw/track/track_kernel.h"
+
+namespace {
+
+using T = TrackColour;
+constexpr uint16_t Segs(std::initializer_list<int> segments) { return TrackSegments(segments); }
+
+// ---- Shorthands ---------------------------------------------------------------------------
+
+// Every post is of support type 11; the inverted rail hangs 24 above the element.
+constexpr uint8_t kPostType = 11;
+constexpr int8_t kHung = 24;
+
+// The track along the direction's axis: 32 x 20 (20 x 32) with its box 6 in across the track.
+constexpr TrackImage Along(int d, uint16_t image, uint8_t lz = 4, int16_t bz = 0, int8_t z = 0)
+{
+    TrackImage i = (d & 1) ? TrackBoxImage(T::Track, image, 20, 32, lz, 6, 0, bz)
+                           : TrackBoxImage(T::Track, image, 32, 20, lz, 0, 6, bz);
+    i.z = z;
+    return i;
+}
+// A thin upright image of width w along the track, its box `in` from the near side.
+constexpr TrackImage Thin(int d, uint16_t image, uint8_t w, uint8_t lz, int8_t in, int16_t bz = 0, int8_t z = 0)
+{
+    TrackImage i = (d & 1) ? TrackBoxImage(T::Track, image, w, 32, lz, in, 0, bz)
+                           : TrackBoxImage(T::Track, image, 32, w, lz, 0, in, bz);
+    i.z = z;
+    return i;
+}
+
+// ---- Stations -----------------------------------------------------------------------------
+
+// The upright stations: the track on the floor plate (third colour word), two
+// posts, the fence and near edge 9 up, the platform 11 up; the end piece's
+// track shows byte 1 bit 5. The inverted ones hang the rail, with a strip in
+// the supports colour under it, over a narrower floor, with the furniture 3
+// lower and the raised platform edges.
+constexpr TrackStationScheme StationScheme(bool inverted)
+{
+    TrackStationScheme scheme{};
+    for (int d = 0; d < 4; ++d) {
+        const bool alongY = (d & 1) != 0;
+        for (bool end : {false, true}) {
+            TrackTileRow& row = end ? scheme.endFront.rows[d] : scheme.front.rows[d];
+            if (inverted) {
+                row.images[0] = alongY ? TrackBoxImage(T::Third, 22470, 28, 32, 2, 2, 0, 0)
+                                       : TrackBoxImage(T::Third, 22469, 32, 28, 2, 0, 2, 0);
+                row.images[1] = Along(d, alongY ? 27179 : 27178, 4, 0, kHung);
+                row.images[2] = TrackAt(alongY ? TrackBoxImage(T::Supports, 22438, 20, 32, 2, 0, 0, 0)
+                                               : TrackBoxImage(T::Supports, 22437, 32, 20, 2, 0, 0, 0),
+                                        alongY ? 6 : 0, alongY ? 0 : 6);
+                row.images[2].call = TrackImageCall::Child;
+                row.images[2].z = kHung;
+                row.images[2].flags = kTrackImageKeepBox;
+            } else {
+                const uint16_t track = end ? (alongY ? 17186 : 17185) : (alongY ? 17192 : 17191);
+                row.images[0] = alongY ? TrackBoxImage(T::Track, track, 20, 32, 2, 6, 0, 3)
+                                       : TrackBoxImage(T::Track, track, 32, 20, 2, 0, 6, 3);
+                row.images[1] = TrackPlainImage(T::Third, alongY ? 22466 : 22465, 0, 0, 32, 32, 2);
+                row.altOffset = end ? 2 : 0;
+            }
+            row.supports[0] = TrackPost(alongY ? 6 : 5, kPostType);
+            row.supports[1] = TrackPost(alongY ? 7 : 8, kPostType);
+            row.blocked = kSegmentsAll;
+            row.tunnels[0] = TrackTn(alongY ? 1 : 0, 6);
+        }
+    }
+    scheme.images = inverted ? &kTrackStationImagesRaised : &kTrackStationImages;
+    scheme.railZ = inverted ? 6 : 9;
+    scheme.platformZ = inverted ? 8 : 11;
+    scheme.endBit7 = true;
+    scheme.clearance = 32;
+    return scheme;
+}
+constexpr TrackStationScheme kStation = StationScheme(false);
+constexpr TrackStationScheme kInvertedStation = StationScheme(true);
+
+void PaintStation(const MapElement* element, int direction, int height, int sequence)
+{
+    if (sequence == 0)
+        TrackPaintStation(TrackElementInverted(element) ? kInvertedStation : kStation, element, direction, height);
+}
+constexpr TrackPaintGroup kStationGroup = TrackSameGroup(PaintStation);
+
+// ---- One-tile straight pieces -------------------------------------------------------------
+
+// One direction of an upright piece: its sprite (drawn as a thin upright
+// wall `thin` high along the far side, 27 in, where thin is not 0) and a
+// second sprite in that thin form where `second` is not 0.
+struct UprightDir {
+    uint16_t sprite;
+    uint8_t thin;
+    uint16_t second;
+    uint8_t secondLz;
+};
+// The four segment sets the inverted banking pieces take: the track's
+// centre row and one long side.
+constexpr uint16_t kSideW = Segs({2, 3, 4, 6, 7, 8});
+constexpr uint16_t kSideX = Segs({1, 3, 4, 5, 7, 8});
+constexpr uint16_t kSideY = Segs({0, 1, 4, 5, 6, 7});
+constexpr uint16_t kSideZ = Segs({0, 2, 4, 5, 6, 8});
+constexpr uint16_t kAlong = 0; // the upright piece's segments
+
+// A one-tile straight piece in both forms. Upright: the sprites by
+// direction, the checkered post's extra (a post on every tile with
+// everyPost), the lift chain's step by direction. Inverted: the sprites by
+// direction at height + 24 with box height lz and box z, the lift chain's
+// step; in directions 1 and 2 a steep piece stands as a tall thin box (2
+// wide, 4 in, tallLz high, 18 down) after a wider one (10 wide, 10 in) where
+// `wide` gives its sprite; the segments by direction, then a checkered post
+// postZ up (0: none) on the segment of its direction.
+struct Straight {
+    std::array<UprightDir, 4> upright;
+    uint16_t extra;
+    bool everyPost;
+    std::array<uint16_t, 4> chain;
+    std::array<uint16_t, 4> inverted;
+    uint8_t lz;
+    int16_t bz;
+    uint16_t invertedChain;
+    uint8_t tallLz;
+    std::array<uint16_t, 4> wide;
+    std::array<uint16_t, 4> segments;
+    int8_t postZ;
+    std::array<uint8_t, 4> postSegments;
+    TrackStandardShape shape;
+};
+
+constexpr TrackInvertiblePiece<1> StraightPiece(const Straight& p)
+{
+    TrackInvertiblePiece<1> piece{};
+    piece.normal = TrackStandardPiece(p.shape, [&](int d) {
+        const UprightDir& u = p.upright[static_cast<size_t>(d)];
+        TrackTileRow row{};
+        row.images[0] = u.thin ? Thin(d, u.sprite, 1, u.thin, 27) : Along(d, u.sprite);
+        if (u.second)
+            row.images[1] = Thin(d, u.second, 1, u.secondLz, 27);
+        row.supports[0] = p.everyPost ? TrackPost(4, kPostType, p.extra) : TrackCheckeredPost(4, kPostType, p.extra);
+        row.blocked = TrackSegmentsAlong(d);
+        row.chainOffset = p.chain[static_cast<size_t>(d)];
+        return row;
+    });
+    piece.inverted = TrackStandardPiece(p.shape, [&](int d) {
+        const auto i = static_cast<size_t>(d);
+        TrackTileRow row{};
+        if (p.tallLz && (d == 1 || d == 2)) {
+            if (p.wide[i]) {
+                row.images[0] = Thin(d, p.wide[i], 10, p.tallLz, 10, -18, kHung);
+                row.images[1] = Thin(d, p.inverted[i], 2, p.tallLz, 4, -18, kHung);
+            } else {
+                row.images[0] = Thin(d, p.inverted[i], 2, p.tallLz, 4, -18, kHung);
+            }
+        } else {
+            row.images[0] = Along(d, p.inverted[i], p.lz, p.bz, kHung);
+        }
+        if (p.postZ)
+            row.supports[0] = TrackCheckeredPost(p.postSegments[i], kPostType, 0, p.postZ);
+        row.blocked = p.segments[i] ? p.segments[i] : TrackSegmentsAlong(d);
+        row.chainOffset = p.invertedChain;
+        row.order = TrackRowOrder::SegmentsFirst;
+        return row;
+    });
+    return piece;
+}
+
+// Shorthands for the tables below: four sprites from a first by direction;
+// two sprites alternating by axis; plain upright directions.
+constexpr std::array<uint16_t, 4> Run(uint16_t first)
+{
+    return {first, static_cast<uint16_t>(first + 1), static_cast<uint16_t>(first + 2),
+            static_cast<uint16_t>(first + 3)};
+}
+constexpr std::array<uint16_t, 4> ByAxis(uint16_t x, uint16_t y) { return {x, y, x, y}; }
+constexpr std::array<UprightDir, 4> Plain(std::array<uint16_t, 4> s)
+{
+    return {{{s[0], 0, 0, 0}, {s[1], 0, 0, 0}, {s[2], 0, 0, 0}, {s[3], 0, 0, 0}}};
+}
+constexpr std::array<UprightDir, 4> WithSeconds(uint16_t first, uint16_t s0, uint16_t s1, uint16_t s2, uint16_t s3,
+                                                uint8_t lz)
+{
+    const auto r = Run(first);
+    return {{{r[0], 0, s0, lz}, {r[1], 0, s1, lz}, {r[2], 0, s2, lz}, {r[3], 0, s3, lz}}};
+}
+constexpr std::array<uint16_t, 4> kNoChain = {0, 0, 0, 0};
+constexpr std::array<uint16_t, 4> kNoWide = {0, 0, 0, 0};
+constexpr std::array<uint16_t, 4> kUpright = {kAlong, kAlong, kAlong, kAlong};
+constexpr std::array<uint8_t, 4> kCentre = {4, 4, 4, 4};
+constexpr std::array<uint8_t, 4> kSlopePost = {6, 8, 7, 5};
+constexpr std::array<uint16_t, 4> kBankLeftSides = {kSideW, kSideX, kSideY, kSideZ};
+constexpr std::array<uint16_t, 4> kBankRightSides = {kSideY, kSideZ, kSideW, kSideX};
+
+// Level straight (0): the lift chain's sprites 17523 to 17526, inverted + 2.
+constexpr auto kFlat = StraightPiece({Plain(ByAxis(17181, 17182)), 0, false, {342, 342, 344, 344},
+                                      ByAxis(27176, 27177), 2, -2, 2, 0, kNoWide, kUpright, 39, kCentre,
+                                      kTrackShapeLevelTunnel6});
+// The slopes 4 to 9.
+constexpr auto kUp = StraightPiece({Plain(Run(17241)), 8, false, kNoChain, Run(27268), 4, 16, 28, 0, kNoWide, kUpright,
+                                    57, kSlopePost, kTrackShapeGentleTunnel6});
+constexpr auto kSteep = StraightPiece({{{{17257, 0, 0, 0}, {17258, 99, 0, 0}, {17259, 99, 0, 0}, {17260, 0, 0, 0}}},
+                                       32, false, kNoChain, Run(27284), 4, 64, 0, 82, kNoWide, kUpright, 0, kCentre,
+                                       kTrackShapeSteepTunnel6});
+constexpr auto kLevelUp = StraightPiece({Plain(Run(17233)), 3, false, kNoChain, Run(27260), 4, 8, 28, 0, kNoWide,
+                                         kUpright, 49, kSlopePost, kTrackShapeLevelToGentleTunnel6});
+constexpr auto kUpSteep = StraightPiece({WithSeconds(17245, 0, 17249, 17250, 0, 67), 12, false, kNoChain,
+                                         {27272, 27273, 27274, 27275}, 4, 32, 0, 50, {0, 27276, 27277, 0}, kUpright,
+                                         0, kCentre, kTrackShapeGentleSteepTunnel6});
+constexpr auto kSteepUp = StraightPiece({WithSeconds(17251, 0, 17255, 17256, 0, 67), 20, false, kNoChain,
+                                         {27278, 27279, 27280, 27281}, 4, 32, 0, 50, {0, 27282, 27283, 0}, kUpright,
+                                         71, kSlopePost, kTrackShapeGentleSteepTunnel6});
+constexpr auto kUpLevel = StraightPiece({Plain(Run(17237)), 6, false, kNoChain, Run(27264), 4, 8, 28, 0, kNoWide,
+                                         kUpright, 47, kSlopePost, kTrackShapeGentleToLevelTunnel6});
+// The banking pieces 18, 19 and 32, and the banks onto and off the gentle slope 24 to 27.
+constexpr auto kBankLeft = StraightPiece({WithSeconds(17193, 17201, 17202, 0, 0, 27), 0, false, kNoChain, Run(27316),
+                                          4, -2, 0, 0, kNoWide, kBankLeftSides, 39, kCentre, kTrackShapeLevelTunnel6});
+constexpr auto kBankRight = StraightPiece({WithSeconds(17197, 0, 0, 17203, 17204, 27), 0, false, kNoChain,
+                                           Run(27320), 4, -2, 0, 0, kNoWide, kBankRightSides, 39, kCentre,
+                                           kTrackShapeLevelTunnel6});
+constexpr auto kBanked = StraightPiece({{{{17229, 27, 0, 0}, {17230, 27, 0, 0}, {17231, 0, 0, 0}, {17232, 0, 0, 0}}},
+                                        0, false, kNoChain, Run(27340), 4, -2, 0, 0, kNoWide, kBankLeftSides, 39,
+                                        kCentre, kTrackShapeLevelTunnel6});
+constexpr auto kBankLeftUp = StraightPiece({WithSeconds(17205, 17209, 17210, 0, 0, 35), 3, false, kNoChain,
+                                            Run(27324), 4, 8, 0, 0, kNoWide, kBankLeftSides, 47, kSlopePost,
+                                            kTrackShapeLevelToGentleTunnel6});
+constexpr auto kBankRightUp = StraightPiece({WithSeconds(17211, 0, 0, 17215, 17216, 35), 3, false, kNoChain,
+                                             Run(27328), 4, 8, 0, 0, kNoWide, kBankRightSides, 47, kSlopePost,
+                                             kTrackShapeLevelToGentleTunnel6});
+constexpr auto kUpBankLeft = StraightPiece({WithSeconds(17217, 17221, 17222, 0, 0, 35), 6, false, kNoChain,
+                                            Run(27332), 4, 8, 0, 0, kNoWide, kBankLeftSides, 47, kSlopePost,
+                                            kTrackShapeGentleToLevelTunnel6});
+constexpr auto kUpBankRight = StraightPiece({WithSeconds(17223, 0, 0, 17227, 17228, 35), 6, false, kNoChain,
+                                             Run(27336), 4, 8, 0, 0, kNoWide, kBankRightSides, 47, kSlopePost,
+                                             kTrackShapeGentleToLevelTunnel6});
+// The speed-setting piece 99 and the block piece 216 (its second picture
+// while byte 1 bit 5 is set, a post on every tile) hang the same inverted rail.
+constexpr auto kSpeed = StraightPiece({Plain(ByAxis(17183, 17184)), 0, false, kNoChain, ByAxis(27384, 27385), 4, 0, 0,
+                                       0, kNoWide, kUpright, 39, kCentre, kTrackShapeLevelTunnel6});
+constexpr TrackInvertiblePiece<1> BlockPiece()
+{
+    TrackInvertiblePiece<1> piece = StraightPiece({Plain(ByAxis(17185, 17186)), 0, true, kNoChain,
+                                                   ByAxis(27384, 27385), 4, 0, 0, 0, kNoWide, kUpright, 39, kCentre,
+                                                   kTrackShapeLevelTunnel6});
+    for (TrackTileRow& row : piece.normal.rows)
+        row.altOffset = 2;
+    return piece;
+}
+constexpr auto kBlock = BlockPiece();
+
+// ---- Level seven-tile turns --------------------------------------------------------------
+
+// The right turn on the kernel's layout: a drawn tile's sprite is first + 5 d
+// + its image index; the two end tiles stand on a post and, inverted, take
+// the segment beside it too before their post 39 up. The two tiles the
+// curve only clips raise the general support height alone, in both forms.
+// The banked turn adds a thin side in direction 1 on its last tile and in 3
+// on its first, and draws direction 2 upright with boxes of its own; hung,
+// its tiles whose box lies at the tile's corner add their sprite plainly.
+struct LargeTurn {
+    uint16_t upright, inverted;
+    int16_t invertedBoxZ;
+    bool banked;
+};
+struct TurnBox {
+    uint8_t lx, ly, lz;
+    int8_t bx, by;
+    int16_t bz;
+};
+constexpr std::array<TurnBox, 7> kBankedTurnBoxesD2 = {{
+    {32, 1, 27, 0, 27, 0}, {}, {32, 16, 2, 0, 0, 27}, {16, 16, 2, 16, 16, 27}, {}, {16, 32, 2, 0, 0, 27},
+    {1, 32, 27, 27, 0, 0},
+}};
+
+constexpr TrackInvertiblePiece<7> LargeTurnPiece(const LargeTurn& p)
+{
+    TrackInvertiblePiece<7> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 7; ++s) {
+            const auto i = static_cast<size_t>(d * 7 + s);
+            const TrackLargeTurnTile& t = kTrackLargeTurnTiles[i];
+            TrackTileRow& up = piece.normal.rows[i];
+            TrackTileRow& hung = piece.inverted.rows[i];
+            up.clearance = hung.clearance = 32;
+            if (t.lx == 0)
+                continue;
+            const int j = kTrackLargeTurnImageIndex[static_cast<size_t>(s)];
+            const auto upright = static_cast<uint16_t>(p.upright + 5 * d + j);
+            const auto inverted = static_cast<uint16_t>(p.inverted + 5 * d + j);
+            if (p.banked && d == 2) {
+                const TurnBox& b = kBankedTurnBoxesD2[static_cast<size_t>(s)];
+                up.images[0] = TrackBoxImage(T::Track, upright, b.lx, b.ly, b.lz, b.bx, b.by, b.bz);
+            } else {
+                up.images[0] = TrackBoxImage(T::Track, upright, t.lx, t.ly, 4, t.bx, t.by, 0);
+            }
+            if (p.banked && d == 1 && s == 6)
+                up.images[1] = Thin(0, 17327, 1, 27, 27);
+            if (p.banked && d == 3 && s == 0)
+                up.images[1] = Thin(1, 17328, 1, 27, 27);
+            if (p.banked && t.bx == 0 && t.by == 0)
+                hung.images[0] = TrackPlainImage(T::Track, inverted, 0, 0, t.lx, t.ly, 4);
+            else
+                hung.images[0] = TrackBoxImage(T::Track, inverted, t.lx, t.ly, 4, t.bx, t.by, p.invertedBoxZ);
+            hung.images[0].z = kHung;
+            up.blocked = hung.blocked = t.blocked;
+            if (t.beside != kTrackTurnNoPost) {
+                up.supports[0] = TrackPost(4, kPostType);
+                hung.supports[0] = TrackPost(4, kPostType, 0, 39);
+                hung.blocked = static_cast<uint16_t>(hung.blocked | 1u << t.beside);
+            }
+            hung.order = TrackRowOrder::SegmentsFirst;
+            if (t.tunnelSide != kTrackNoTunnel)
+                up.tunnels[0] = hung.tunnels[0] = TrackTn(t.tunnelSide, 6);
+        }
+    return piece;
+}
+constexpr auto kLargeTurn = LargeTurnPiece({17287, 27180, -2, false});       // 17
+constexpr auto kBankedLargeTurn = LargeTurnPiece({17307, 27200, 0, true});   // 23
+
+// ---- The map ------------------------------------------------------------------------------
+
+constexpr TrackPaintMap<249> MakeMap()
+{
+    TrackPaintMap<249> map;
+    map.Draw(0, kTrackInvertibleGroup<kFlat>)
+        .Draw({1, 2, 3}, kStationGroup)
+        .Draw(4, kTrackInvertibleGroup<kUp>)
+        .Draw(5, kTrackInvertibleGroup<kSteep>)
+        .Draw(6, kTrackInvertibleGroup<kLevelUp>)
+        .Draw(7, kTrackInvertibleGroup<kUpSteep>)
+        .Draw(8, kTrackInvertibleGroup<kSteepUp>)
+        .Draw(9, kTrackInvertibleGroup<kUpLevel>)
+        .Draw(18, kTrackInvertibleGroup<kBankLeft>)
+        .Draw(19, kTrackInvertibleGroup<kBankRight>)
+        .Draw(24, kTrackInvertibleGroup<kBankLeftUp>)
+        .Draw(25, kTrackInvertibleGroup<kBankRightUp>)
+        .Draw(26, kTrackInvertibleGroup<kUpBankLeft>)
+        .Draw(27, kTrackInvertibleGroup<kUpBankRight>)
+        .Draw(32, kTrackInvertibleGroup<kBanked>)
+        .Draw(99, kTrackInvertibleGroup<kSpeed>)
+        .Draw(216, kTrackInvertibleGroup<kBlock>)
+        .Draw(17, kTrackInvertibleGroup<kLargeTurn>)
+        .DrawAs(16, 17, 1, kTrackOrderSeven)
+        .Draw(23, kTrackInvertibleGroup<kBankedLargeTurn>)
+        .DrawAs(22, 23, 1, kTrackOrderSeven)
+        .StandardDescents();
+    return map;
+}
+constexpr auto kRide57PaintMap = MakeMap();
+constexpr TrackImageRange kRide57Images[] = {
+    {17181, 18066},              // the upright pieces
+    {27176, 27853},              // the inverted pieces
+    kTrackStationEdgeImages,     // the platform edges
+    {22437, 22438},              // the inverted stations' strips under the rail
+    {22465, 22466},              // the station floors
+    {22469, 22470},
+};
+
+} // namespace
+
+const TrackPieceTable kRide57PaintTable = kRide57PaintMap.Table(kRide57Images, std::size(kRide57Images));

@@ -1,0 +1,241 @@
+// The painters ride types 57 and 58 share, through the recording session: a
+// table of worked examples and edge cases for each family of pieces, in both
+// forms (upright on posts, inverted with the rail hung above the cars), and
+// the two ride types drawing alike.
+#include <gtest/gtest.h>
+
+#include "draw/track/track_kernel.h"
+#include "tests/draw/track_painter_fixture.h"
+
+namespace {
+
+using Ride57PaintTest = TrackPainterFixture;
+constexpr int kAll = kSegmentsAll;
+constexpr int Segs(std::initializer_list<int> segments) { return TrackSegments(segments); }
+constexpr uint8_t kInverted = 4;   // element byte 6 bit 2
+// The tile painted is (2, 2): the tile beyond the near edge of a station
+// along x at view rotation 0 is (2, 1), along y (1, 2); at view rotation 1
+// the edge along x faces (3, 2), the edge along y (2, 1).
+constexpr uint16_t kBesideX = 1 << 8 | 2;
+constexpr uint16_t kBesideY = 2 << 8 | 1;
+constexpr uint16_t kBesideXTurned = 2 << 8 | 3;
+
+TEST_F(Ride57PaintTest, Stations)
+{
+    const TrackPaintCase cases[] = {
+        {"begin piece beside its exit: closed edge, no next fence image, the corner", 2, 0, 0, {.exit = kBesideX},
+         {"StationSetStyle", "W 17191+0 32,20,2 @0,6,3", "P 22465+0 32,32,2 @0,0", "Post seg5 type11 extra0",
+          "Post seg8 type11 extra0", "Tunnel side0 type6 +0", "P 22401+9 32,8,2 @0,0",
+          "StationFence +9 along0 offset9", "P 22401+9 32,8,2 @0,24", "P 22411+11 32,1,8 @0,31",
+          "StationPlatform +11 direction3 offset11", "P 22413+11 1,8,8 @31,0"},
+         80, kAll},
+        {"begin piece with neither beside: the next fence image, the open edge", 2, 0, 0, {},
+         {"StationSetStyle", "W 17191+0 32,20,2 @0,6,3", "P 22465+0 32,32,2 @0,0", "Post seg5 type11 extra0",
+          "Post seg8 type11 extra0", "Tunnel side0 type6 +0", "StationNextImage", "P 22403+9 32,8,2 @0,0",
+          "StationFence +9 along0 offset9", "P 22401+9 32,8,2 @0,24", "P 22411+11 32,1,8 @0,31",
+          "StationPlatform +11 direction3 offset11", "P 22413+11 1,8,8 @31,0"},
+         80, kAll},
+        {"view rotation 1: the piece along x looks at x + 1", 3, 0, 0, {.entrance = kBesideXTurned, .rotation = 1},
+         {"StationSetStyle", "W 17191+0 32,20,2 @0,6,3", "P 22465+0 32,32,2 @0,0", "Post seg5 type11 extra0",
+          "Post seg8 type11 extra0", "Tunnel side0 type6 +0", "P 22401+9 32,8,2 @0,0",
+          "StationFence +9 along0 offset9", "P 22401+9 32,8,2 @0,24", "P 22409+11 32,1,8 @0,31",
+          "StationPlatform +11 direction3 offset11"},
+         80, kAll},
+        {"view rotation 1: the piece along y looks at y - 1", 3, 1, 0, {.entrance = kBesideX, .rotation = 1},
+         {"StationSetStyle", "W 17192+0 20,32,2 @6,0,3", "P 22466+0 32,32,2 @0,0", "Post seg6 type11 extra0",
+          "Post seg7 type11 extra0", "Tunnel side1 type6 +0", "P 22402+9 8,32,2 @0,0",
+          "StationFence +9 along1 offset9", "P 22402+9 8,32,2 @24,0", "P 22410+11 1,32,8 @31,0",
+          "StationPlatform +11 direction2 offset11"},
+         80, kAll},
+        {"no surface drawn: no platform side, the corner all the same", 2, 3, 0, {.surface = 0},
+         {"StationSetStyle", "W 17192+0 20,32,2 @6,0,3", "P 22466+0 32,32,2 @0,0", "Post seg6 type11 extra0",
+          "Post seg7 type11 extra0", "Tunnel side1 type6 +0", "StationNextImage", "P 22404+9 8,32,2 @0,0",
+          "StationFence +9 along1 offset9", "P 22402+9 8,32,2 @24,0", "P 22414+11 8,1,8 @0,31"},
+         80, kAll},
+        {"end piece closed, byte 1 bit 5 and byte 5 bit 7", 1, 0, 0,
+         {.byte1 = 0x20, .byte5 = 0x80, .entrance = kBesideX},
+         {"StationSetStyle", "W 17187+0 32,20,2 @0,6,3", "P 22465+0 32,32,2 @0,0", "Post seg5 type11 extra0",
+          "Post seg8 type11 extra0", "Tunnel side0 type6 +0", "P 22429+9 32,8,2 @0,0",
+          "StationFence +9 along0 offset9", "P 22429+9 32,8,2 @0,24", "P 22409+11 32,1,8 @0,31",
+          "StationPlatform +11 direction3 offset11"},
+         80, kAll},
+        {"end piece open with byte 5 bit 7", 1, 0, 0, {.byte5 = 0x80},
+         {"StationSetStyle", "W 17185+0 32,20,2 @0,6,3", "P 22465+0 32,32,2 @0,0", "Post seg5 type11 extra0",
+          "Post seg8 type11 extra0", "Tunnel side0 type6 +0", "StationNextImage", "P 22421+9 32,8,2 @0,0",
+          "StationFence +9 along0 offset9", "P 22429+9 32,8,2 @0,24", "P 22409+11 32,1,8 @0,31",
+          "StationPlatform +11 direction3 offset11"},
+         80, kAll},
+        {"byte 5 bit 7 leaves the end piece alone in direction 1", 1, 1, 0, {.byte5 = 0x80, .exit = kBesideY},
+         {"StationSetStyle", "W 17186+0 20,32,2 @6,0,3", "P 22466+0 32,32,2 @0,0", "Post seg6 type11 extra0",
+          "Post seg7 type11 extra0", "Tunnel side1 type6 +0", "P 22402+9 8,32,2 @0,0",
+          "StationFence +9 along1 offset9", "P 22402+9 8,32,2 @24,0", "P 22426+11 1,32,8 @31,0",
+          "StationPlatform +11 direction2 offset11", "P 22424+11 8,1,8 @0,31"},
+         80, kAll},
+        {"inverted: floor, hung track and strip, posts before the marks, furniture 3 lower", 3, 0, 0,
+         {.byte6 = kInverted},
+         {"StationSetStyle", "W 22469+0 32,28,2 @0,2,0", "W 27178+24 32,20,4 @0,6,0",
+          "C 22437+24 32,20,2 @0,6,0 from0,6", "Post seg5 type11 extra0", "Post seg8 type11 extra0",
+          "Tunnel side0 type6 +0", "StationNextImage", "P 22403+6 32,8,2 @0,0", "StationFence +6 along0 offset6",
+          "P 22401+6 32,8,2 @0,24", "P 22431+8 32,1,8 @0,31", "StationPlatform +8 direction3 offset8"},
+         80, kAll},
+        {"inverted end piece: byte 1 bit 5 not read, byte 5 bit 7 read", 1, 3, 0,
+         {.byte1 = 0x20, .byte5 = 0x80, .entrance = kBesideY, .byte6 = kInverted},
+         {"StationSetStyle", "W 22470+0 28,32,2 @2,0,0", "W 27179+24 20,32,4 @6,0,0",
+          "C 22438+24 20,32,2 @6,0,0 from6,0", "Post seg6 type11 extra0", "Post seg7 type11 extra0",
+          "Tunnel side1 type6 +0", "P 22430+6 8,32,2 @0,0", "StationFence +6 along1 offset6",
+          "P 22430+6 8,32,2 @24,0", "P 22432+8 1,32,8 @31,0", "StationPlatform +8 direction2 offset8"},
+         80, kAll},
+        {"inverted begin piece: its corner 8 up", 2, 0, 0, {.surface = 0, .exit = kBesideX, .byte6 = kInverted},
+         {"StationSetStyle", "W 22469+0 32,28,2 @0,2,0", "W 27178+24 32,20,4 @0,6,0",
+          "C 22437+24 32,20,2 @0,6,0 from0,6", "Post seg5 type11 extra0", "Post seg8 type11 extra0",
+          "Tunnel side0 type6 +0", "P 22401+6 32,8,2 @0,0", "StationFence +6 along0 offset6",
+          "P 22401+6 32,8,2 @0,24", "P 22413+8 1,8,8 @31,0"},
+         80, kAll},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(57, c);
+}
+
+TEST_F(Ride57PaintTest, StraightPiecesBanksAndTheTwoLevelPieces)
+{
+    const TrackPaintCase cases[] = {
+        {"level on the lift chain, direction 2", 0, 2, 0, {.chain = true},
+         {"W 17525+0 32,20,4 @0,6,0", "Checkered seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80,
+         Segs({4, 6, 7})},
+        {"the same inverted: hung, the marks before the post 39 up, the tunnel at the height", 0, 2, 0,
+         {.chain = true, .byte6 = kInverted},
+         {"W 27178+24 32,20,2 @0,6,-2", "Checkered seg4 type11 extra0 +39", "Tunnel side0 type6 +0"}, 80,
+         Segs({4, 6, 7})},
+        {"inverted level along y", 0, 3, 0, {.byte6 = kInverted},
+         {"W 27177+24 20,32,2 @6,0,-2", "Checkered seg4 type11 extra0 +39", "Tunnel side1 type6 +0"}, 80,
+         Segs({4, 5, 8})},
+        {"gentle slope: the chain changes nothing upright", 4, 1, 0, {.chain = true},
+         {"W 17242+0 20,32,4 @6,0,0", "Checkered seg4 type11 extra8", "Tunnel side1 type8 +8"}, 104,
+         Segs({4, 5, 8})},
+        {"gentle slope inverted on the chain: + 28, its post on an edge", 4, 1, 0,
+         {.chain = true, .byte6 = kInverted},
+         {"W 27297+24 20,32,4 @6,0,16", "Checkered seg8 type11 extra0 +57", "Tunnel side1 type8 +8"}, 104,
+         Segs({4, 5, 8})},
+        {"10 in direction 0 is 4 in direction 2", 10, 0, 0, {},
+         {"W 17243+0 32,20,4 @0,6,0", "Checkered seg4 type11 extra8", "Tunnel side0 type8 +8"}, 104,
+         Segs({4, 6, 7})},
+        {"steep slope climbing away: a tall thin wall", 5, 1, 0, {},
+         {"W 17258+0 1,32,99 @27,0,0", "Checkered seg4 type11 extra32", "Tunnel side1 type8 +56"}, 152,
+         Segs({4, 5, 8})},
+        {"steep slope inverted: a tall thin box, no post", 5, 2, 0, {.byte6 = kInverted},
+         {"W 27286+24 32,2,82 @0,4,-18", "Tunnel side0 type8 +56"}, 152, Segs({4, 6, 7})},
+        {"steep slope inverted towards the viewer", 5, 0, 0, {.byte6 = kInverted},
+         {"W 27284+24 32,20,4 @0,6,64", "Tunnel side0 type7 -8"}, 152, Segs({4, 6, 7})},
+        {"level to gentle", 6, 0, 0, {},
+         {"W 17233+0 32,20,4 @0,6,0", "Checkered seg4 type11 extra3", "Tunnel side0 type6 +0"}, 96,
+         Segs({4, 6, 7})},
+        {"level to gentle inverted on the chain", 6, 3, 0, {.chain = true, .byte6 = kInverted},
+         {"W 27291+24 20,32,4 @6,0,8", "Checkered seg5 type11 extra0 +49", "Tunnel side1 type6 +0"}, 96,
+         Segs({4, 5, 8})},
+        {"gentle to steep: track and its tall front", 7, 2, 0, {},
+         {"W 17247+0 32,20,4 @0,6,0", "W 17250+0 32,1,67 @0,27,0", "Checkered seg4 type11 extra12",
+          "Tunnel side0 type8 +24"},
+         120, Segs({4, 6, 7})},
+        {"gentle to steep inverted: a wide box then a thin one, no post", 7, 1, 0, {.byte6 = kInverted},
+         {"W 27276+24 10,32,50 @10,0,-18", "W 27273+24 2,32,50 @4,0,-18", "Tunnel side1 type8 +24"}, 120,
+         Segs({4, 5, 8})},
+        {"steep to gentle inverted: its post 71 up", 8, 2, 0, {.byte6 = kInverted},
+         {"W 27283+24 32,10,50 @0,10,-18", "W 27280+24 32,2,50 @0,4,-18", "Checkered seg7 type11 extra0 +71",
+          "Tunnel side0 type8 +24"},
+         120, Segs({4, 6, 7})},
+        {"gentle to level inverted", 9, 0, 0, {.byte6 = kInverted},
+         {"W 27264+24 32,20,4 @0,6,8", "Checkered seg6 type11 extra0 +47", "Tunnel side0 type6 -8"}, 88,
+         Segs({4, 6, 7})},
+        {"bank to the left: its front wall", 18, 0, 0, {},
+         {"W 17193+0 32,20,4 @0,6,0", "W 17201+0 32,1,27 @0,27,0", "Checkered seg4 type11 extra0",
+          "Tunnel side0 type6 +0"},
+         80, Segs({4, 6, 7})},
+        {"bank to the left inverted: six segments", 18, 0, 0, {.byte6 = kInverted},
+         {"W 27316+24 32,20,4 @0,6,-2", "Checkered seg4 type11 extra0 +39", "Tunnel side0 type6 +0"}, 80,
+         Segs({2, 3, 4, 6, 7, 8})},
+        {"bank to the right inverted in direction 1", 19, 1, 0, {.byte6 = kInverted},
+         {"W 27321+24 20,32,4 @6,0,-2", "Checkered seg4 type11 extra0 +39", "Tunnel side1 type6 +0"}, 80,
+         Segs({0, 2, 4, 5, 6, 8})},
+        {"21 in direction 0 is 18 in direction 2", 21, 0, 0, {},
+         {"W 17195+0 32,20,4 @0,6,0", "Checkered seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80,
+         Segs({4, 6, 7})},
+        {"bank onto the slope, direction 3", 25, 3, 0, {},
+         {"W 17214+0 20,32,4 @6,0,0", "W 17216+0 1,32,35 @27,0,0", "Checkered seg4 type11 extra3",
+          "Tunnel side1 type6 +0"},
+         96, Segs({4, 5, 8})},
+        {"slope onto the bank inverted", 26, 2, 0, {.byte6 = kInverted},
+         {"W 27334+24 32,20,4 @0,6,8", "Checkered seg7 type11 extra0 +47", "Tunnel side0 type14 +8"}, 88,
+         Segs({0, 1, 4, 5, 6, 7})},
+        {"banked level, direction 1: a thin wall alone", 32, 1, 0, {},
+         {"W 17230+0 1,32,27 @27,0,0", "Checkered seg4 type11 extra0", "Tunnel side1 type6 +0"}, 80,
+         Segs({4, 5, 8})},
+        {"speed piece: alternate posts", 99, 0, 0, {.chain = true},
+         {"W 17183+0 32,20,4 @0,6,0", "Checkered seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80,
+         Segs({4, 6, 7})},
+        {"block piece closed: its second picture on a post every tile", 216, 1, 0, {.byte1 = 0x20},
+         {"W 17188+0 20,32,4 @6,0,0", "Post seg4 type11 extra0", "Tunnel side1 type6 +0"}, 80, Segs({4, 5, 8})},
+        {"block piece inverted: the speed piece's rail, whatever byte 1", 216, 0, 0,
+         {.byte1 = 0x20, .byte6 = kInverted},
+         {"W 27384+24 32,20,4 @0,6,0", "Checkered seg4 type11 extra0 +39", "Tunnel side0 type6 +0"}, 80,
+         Segs({4, 6, 7})},
+        {"height + clearance 0xFFFF: the general support height becomes 0xFFFF", 0, 0, 0, {.height = 0xFFDF},
+         {"W 17181+0 32,20,4 @0,6,0", "Checkered seg4 type11 extra0", "Tunnel side0 type6 +0"}, 0xFFFF,
+         Segs({4, 6, 7})},
+        {"the general support height already above stays", 0, 0, 0, {.generalBefore = 200},
+         {"W 17181+0 32,20,4 @0,6,0", "Checkered seg4 type11 extra0", "Tunnel side0 type6 +0"}, 200,
+         Segs({4, 6, 7})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(57, c);
+}
+
+TEST_F(Ride57PaintTest, LevelSevenTileTurns)
+{
+    const TrackPaintCase cases[] = {
+        {"first tile: its post, its tunnel", 17, 0, 0, {},
+         {"W 17287+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, Segs({2, 4, 6, 7})},
+        {"first tile inverted: one segment more, then the post 39 up", 17, 0, 0, {.byte6 = kInverted},
+         {"W 27180+24 32,20,4 @0,6,-2", "Post seg4 type11 extra0 +39", "Tunnel side0 type6 +0"}, 80,
+         Segs({2, 4, 5, 6, 7})},
+        {"a tile the curve only clips: the general support height alone", 17, 2, 4, {}, {}, 80, 0},
+        {"... inverted the same", 23, 1, 1, {.byte6 = kInverted}, {}, 80, 0},
+        {"a middle tile, direction 1", 17, 1, 3, {},
+         {"W 17294+0 16,16,4 @0,16,0"}, 80, Segs({2, 4, 6, 8})},
+        {"16 in direction 3, tile 0, is 17 in direction 0, tile 6", 16, 3, 0, {},
+         {"W 17291+0 20,32,4 @6,0,0", "Post seg4 type11 extra0", "Tunnel side1 type6 +0"}, 80, Segs({1, 4, 5, 8})},
+        {"direction 2 pushes no tunnel", 17, 2, 6, {},
+         {"W 17301+0 20,32,4 @6,0,0", "Post seg4 type11 extra0"}, 80, Segs({2, 4, 5, 8})},
+        {"banked, last tile of direction 1: its thin side", 23, 1, 6, {},
+         {"W 17316+0 32,20,4 @0,6,0", "W 17327+0 32,1,27 @0,27,0", "Post seg4 type11 extra0",
+          "Tunnel side0 type6 +0"},
+         80, Segs({0, 4, 6, 7})},
+        {"22 in direction 1, tile 6, is 23 in direction 2, tile 0: its own box", 22, 1, 6, {},
+         {"W 17317+0 32,1,27 @0,27,0", "Post seg4 type11 extra0"}, 80, Segs({1, 4, 6, 7})},
+        {"banked direction 2 upright, a middle tile", 23, 2, 3, {},
+         {"W 17319+0 16,16,2 @16,16,27"}, 80, Segs({3, 4, 7, 8})},
+        {"banked inverted, direction 2: the table's box", 23, 2, 3, {.byte6 = kInverted},
+         {"W 27212+24 16,16,4 @16,16,0"}, 80, Segs({3, 4, 7, 8})},
+        {"banked inverted, a tile whose box lies at the corner: added plainly", 23, 2, 2, {.byte6 = kInverted},
+         {"P 27211+24 32,16,4 @0,0"}, 80, Segs({0, 1, 4, 5, 6, 7})},
+        {"banked inverted, first tile of direction 3: no thin side", 23, 3, 0, {.byte6 = kInverted},
+         {"W 27215+24 20,32,4 @6,0,0", "Post seg4 type11 extra0 +39", "Tunnel side1 type6 +0"}, 80,
+         Segs({0, 4, 5, 7, 8})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(57, c);
+}
+
+// Ride type 58 draws every piece as ride type 57 does, in both forms.
+TEST_F(Ride57PaintTest, RideType58DrawsAsRideType57)
+{
+    ASSERT_EQ(RideTypePaintTable[57], RideTypePaintTable[58]);
+    for (int t = 0; t < RideTypePaintTable[57]->count; ++t)
+        for (uint8_t form : {0, 4})
+            for (int d = 0; d < 4; ++d) {
+                MapElement e = Element(t, 0);
+                e.track.colour = form;
+                EXPECT_EQ(Paint(57, e, d).calls, Paint(58, e, d).calls) << t << " " << d << " " << int{form};
+            }
+}
+
+} // namespace
