@@ -422,7 +422,7 @@ const std::vector<RideTypeScene>& Scenes()
                           {7, 4, 7, 0}, {5, 3, 7, 4}, {8, 2, 7, 12},       // up the steep slope
                           {114, 8, 1, 0},                                  // the trackside device
                       }, true)},
-        {73, "ride73_specials", {
+        {73, "ride73_loops", {
                                     {40, 5, 3, 0}, {56, 3, 1, 0}, {58, 8, 1, 0},    // loop, up and over, curl
                                     {96, 8, 4, 0}, {126, 2, 8, 0}, {129, 4, 8, 0},  // whole tile, into the shaft
                                     {52, 8, 8, 0}, {158, 6, 6, 0}, {137, 3, 6, 0},  // a raised side, diagonals
