@@ -1052,7 +1052,8 @@ public:
         }
         const int32_t groupUnits = pParts[p].x + pParts[p].width - (m_first >= 0 ? pParts[m_first].x : 0);
         if (m_first >= 0 &&
-            (joins != kJoinsGroup || groupUnits > kGroupUnitsMax[pParts[p].zoomShift & 3] || !Agrees()))
+            (joins != kJoinsGroup || p != m_last + 1 || groupUnits > kGroupUnitsMax[pParts[p].zoomShift & 3] ||
+             !Agrees()))
             Flush(pParts);
         if (m_first < 0) {
             m_first = p;
@@ -1062,6 +1063,17 @@ public:
             Merge();
         }
         m_last = p;
+    }
+    // Whether part p is whole (it may share a span with its neighbours), and
+    // whether it lies right after part p - 1 on the same buffer.
+    bool Whole(int p) const { return m_joins[static_cast<size_t>(p)] != kAlone; }
+    bool JoinsBefore(int p) const { return m_joins[static_cast<size_t>(p)] == kJoinsGroup; }
+    // Draws a struct with its chain over parts a .. b, joined one to the next.
+    static void DrawOver(const DrawTarget* pParts, int a, int b, const PaintStruct* ps)
+    {
+        DrawTarget span = Span(pParts, a, b);
+        g_pDrawTarget = &span;
+        DrawChain(&span, ps);
     }
     void Flush(const DrawTarget* pParts)
     {
@@ -1175,6 +1187,7 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
     thread_local std::vector<SortItem> s_allItems;
     thread_local std::vector<std::vector<int>> s_partMembers;   // structs of each part, ascending
     thread_local std::vector<int32_t> s_partRight;
+    thread_local std::vector<uint8_t> s_partInBucketOrder;
     thread_local std::vector<std::pair<int, int>> s_allAgainst, s_partAgainst;
     CollectFiled(s_all, s_allItems);
     ClearBuckets();
@@ -1190,36 +1203,98 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
         s_partRight[static_cast<size_t>(p)] = pParts[p].x + pParts[p].width;
         sideBySide = sideBySide && (p == 0 || pParts[p].x >= s_partRight[static_cast<size_t>(p) - 1]);
     }
-    if (s_partMembers.size() < static_cast<size_t>(count))
-        s_partMembers.resize(static_cast<size_t>(count));
-    for (int p = 0; p < count; p++)
-        s_partMembers[static_cast<size_t>(p)].clear();
-    for (int i = 0; i < structs; i++) {
-        const SortItem& item = s_allItems[static_cast<size_t>(i)];
-        if (!item.drawn)
-            continue;
-        int p = 0;
-        if (sideBySide)
-            p = static_cast<int>(std::upper_bound(s_partRight.begin(), s_partRight.end(), item.left) -
-                                 s_partRight.begin());
-        for (; p < count && (!sideBySide || pParts[p].x < item.right); p++) {
-            const DrawTarget& part = pParts[p];
-            const bool meets = item.entity ? StructInPart(s_all[static_cast<size_t>(i)], part)
-                                           : item.right > part.x && item.left < part.x + part.width &&
-                                                 item.bottom > part.y && item.top < part.y + part.height;
-            if (meets) {
-                s_partMembers[static_cast<size_t>(p)].push_back(i);
-                s_group.NoteMember(s_all[static_cast<size_t>(i)], p);
-            }
-        }
-    }
+    const auto firstPartFrom = [&](int32_t left) {
+        return static_cast<int>(std::upper_bound(s_partRight.begin(), s_partRight.end(), left) - s_partRight.begin());
+    };
 
     // Whether a pair is constrained depends on the two structs alone: the
     // pairs ordered against the bucket order are found once for the whole
     // paint, and each part takes those between its own members.
     FindOrderedAgainstBuckets(s_allItems.data(), structs, s_allAgainst);
+
+    // A part that holds no such pair draws its structs in bucket order. The
+    // two of a pair overlap, and only a part that meets the overlap can hold
+    // both (an entity's image may meet a part that does not hold it: such a
+    // part is only taken for one that may hold a pair). Those parts, whole
+    // and side by side, are drawn as the structs come, each struct once over
+    // every row of them it belongs to; the others are sorted part by part.
+    s_partInBucketOrder.assign(static_cast<size_t>(count), 0);
+    bool someInBucketOrder = false;
+    if (sideBySide) {
+        int sorted = 0;
+        for (int p = 0; p < count; p++) {
+            s_partInBucketOrder[static_cast<size_t>(p)] = s_group.Whole(p);
+            sorted += !s_group.Whole(p);
+        }
+        for (auto pair = s_allAgainst.begin(); pair != s_allAgainst.end() && 4 * sorted <= count; ++pair) {
+            const SortItem& a = s_allItems[static_cast<size_t>(pair->first)];
+            const SortItem& b = s_allItems[static_cast<size_t>(pair->second)];
+            const int32_t left = std::max(a.left, b.left), right = std::min(a.right, b.right);
+            const int32_t top = std::max(a.top, b.top), bottom = std::min(a.bottom, b.bottom);
+            for (int p = firstPartFrom(left); p < count && pParts[p].x < right; p++) {
+                uint8_t& inOrder = s_partInBucketOrder[static_cast<size_t>(p)];
+                if (inOrder && bottom > pParts[p].y && top < pParts[p].y + pParts[p].height) {
+                    inOrder = 0;
+                    sorted++;
+                }
+            }
+        }
+        // Where many parts are sorted, the few others stay with them: drawn
+        // apart they would split the groups, and images drawn in more
+        // pieces cost more than the merging saved.
+        if (4 * sorted > count)
+            s_partInBucketOrder.assign(static_cast<size_t>(count), 0);
+        else
+            someInBucketOrder = sorted < count;
+    }
+
+    if (s_partMembers.size() < static_cast<size_t>(count))
+        s_partMembers.resize(static_cast<size_t>(count));
+    for (int p = 0; p < count; p++)
+        s_partMembers[static_cast<size_t>(p)].clear();
+    // Where no part is drawn in bucket order the loop only files members.
+    const auto fileOrDraw = [&]<bool kSomeInBucketOrder>() {
+        for (int i = 0; i < structs; i++) {
+            const SortItem& item = s_allItems[static_cast<size_t>(i)];
+            if (!item.drawn)
+                continue;
+            const PaintStruct* ps = s_all[static_cast<size_t>(i)];
+            int rowFirst = -1, rowLast = -1;   // parts in bucket order it belongs to, one after the other
+            int p = sideBySide ? firstPartFrom(item.left) : 0;
+            for (; p < count && (!sideBySide || pParts[p].x < item.right); p++) {
+                const DrawTarget& part = pParts[p];
+                const bool meets = item.entity ? StructInPart(ps, part)
+                                               : item.right > part.x && item.left < part.x + part.width &&
+                                                     item.bottom > part.y && item.top < part.y + part.height;
+                if (!meets)
+                    continue;
+                if (!kSomeInBucketOrder || !s_partInBucketOrder[static_cast<size_t>(p)]) {
+                    s_partMembers[static_cast<size_t>(p)].push_back(i);
+                    s_group.NoteMember(ps, p);
+                    continue;
+                }
+                if (rowFirst >= 0 && rowLast == p - 1 && s_group.JoinsBefore(p)) {
+                    rowLast = p;
+                    continue;
+                }
+                if (rowFirst >= 0)
+                    PartGroup::DrawOver(pParts, rowFirst, rowLast, ps);
+                rowFirst = rowLast = p;
+            }
+            if (rowFirst >= 0)
+                PartGroup::DrawOver(pParts, rowFirst, rowLast, ps);
+        }
+    };
     DrawTarget* const saved = g_pDrawTarget;
+    if (someInBucketOrder)
+        fileOrDraw.operator()<true>();
+    else
+        fileOrDraw.operator()<false>();
+    g_pDrawTarget = saved;
+
     for (int p = 0; p < count; p++) {
+        if (s_partInBucketOrder[static_cast<size_t>(p)])
+            continue;
         const std::span<const int> members(s_partMembers[static_cast<size_t>(p)]);
         // The first place from `from` on of a member not before struct i.
         const auto placeFrom = [&](size_t from, int i) {

@@ -234,6 +234,80 @@ void ExpectStripsDrawnAsPaintsOfTheirOwn(SceneMaker make, uint32_t seed, int sce
     g_pDrawTarget = nullptr;
 }
 
+// Strips laid side by side on one buffer, as a view's are: each pixel keeps a
+// mark of the images drawn on it, in order. The run is wide, so that most of
+// its strips hold no pair of structs that the rule orders against the bucket
+// order, and those that hold one are sorted strip by strip among the others.
+struct PixelHistory {
+    const uint8_t* pBase = nullptr;
+    std::vector<uint32_t> marks;   // by pixel of the buffer
+};
+PixelHistory* s_pHistory = nullptr;
+
+void MarkDrawnPixels(DrawTarget* pTarget, uint32_t imageId, int32_t x, int32_t y, uint8_t)
+{
+    const SpriteElement& sprite = g_aSpriteElements[ImageIdIndex(imageId)];
+    const int32_t left = std::max(x + sprite.xOffset, pTarget->x);
+    const int32_t right = std::min(x + sprite.xOffset + sprite.width, pTarget->x + pTarget->width);
+    const int32_t top = std::max(y + sprite.yOffset, pTarget->y);
+    const int32_t bottom = std::min(y + sprite.yOffset + sprite.height, pTarget->y + pTarget->height);
+    const ptrdiff_t origin = pTarget->pBits - s_pHistory->pBase;
+    const int32_t stride = pTarget->width + pTarget->pitch;
+    const uint32_t mark = imageId * 2654435761u ^ static_cast<uint32_t>(x * 40503 + y);
+    for (int32_t py = top; py < bottom; py++)
+        for (int32_t px = left; px < right; px++) {
+            uint32_t& pixel = s_pHistory->marks[static_cast<size_t>(origin + (py - pTarget->y) * stride + (px - pTarget->x))];
+            pixel = pixel * 16777619u + mark;
+        }
+}
+
+void ExpectStripsOnABufferDrawnAsPaintsOfTheirOwn(SceneMaker make, uint32_t seed, int scenes, int count, int growth)
+{
+    std::mt19937 random(seed);
+    constexpr int32_t kWidth = 2048, kHeight = 800;
+    std::vector<uint8_t> buffer(static_cast<size_t>(kWidth) * kHeight);
+    PixelHistory history{buffer.data(), {}};
+    s_pHistory = &history;
+    const PaintDrawImageFn savedDraw = g_pfnPaintDrawImage;
+    g_pfnPaintDrawImage = MarkDrawnPixels;
+    DrawTarget whole{buffer.data(), -kWidth / 2, -400, kWidth, kHeight, 0, 0};
+    std::vector<DrawTarget> strips;
+    for (int32_t x = 0; x < kWidth; x += 32)
+        strips.push_back({buffer.data() + x, whole.x + x, whole.y, 32, kHeight, kWidth - 32, 0});
+    for (int scene = 0; scene < scenes; scene++) {
+        g_uViewRotation = static_cast<uint8_t>(scene & 3);
+        const std::vector<SceneImage> images = make(random, count + scene * growth);
+        history.marks.assign(buffer.size(), 0);
+        for (DrawTarget& strip : strips) {
+            g_pDrawTarget = &strip;
+            const std::vector<const PaintStruct*> order = RuleOrder(PaintScene(images));
+            PaintStruct** ppLink = &g_PaintSession.pSortedFirst;
+            for (const PaintStruct* ps : order) {
+                *ppLink = const_cast<PaintStruct*>(ps);
+                ppLink = &(*ppLink)->pNext;
+            }
+            *ppLink = nullptr;
+            PaintDrawAll();
+        }
+        const std::vector<uint32_t> byStrips = history.marks;
+        history.marks.assign(buffer.size(), 0);
+        g_pDrawTarget = &whole;
+        PaintScene(images);
+        ASSERT_TRUE(PaintStructsSeparable());
+        PaintSortAndDrawParts(strips.data(), static_cast<int>(strips.size()));
+        ASSERT_TRUE(history.marks == byStrips) << "scene " << scene;
+    }
+    g_pDrawTarget = nullptr;
+    g_pfnPaintDrawImage = savedDraw;
+    s_pHistory = nullptr;
+}
+
+TEST_F(PaintSortScenes, StripsOnOneBufferAreDrawnAsPaintsOfTheirOwn)
+{
+    ExpectStripsOnABufferDrawnAsPaintsOfTheirOwn(RandomScene, 41, 10, 40, 12);
+    ExpectStripsOnABufferDrawnAsPaintsOfTheirOwn(CrowdScene, 43, 6, 80, 24);
+}
+
 TEST_F(PaintSortScenes, StripsOfARunAreDrawnAsPaintsOfTheirOwn)
 {
     ExpectStripsDrawnAsPaintsOfTheirOwn(RandomScene, 99, 40, 60, 6, m_drawn);
