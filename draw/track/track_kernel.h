@@ -436,6 +436,7 @@ constexpr std::array<std::array<TrackTileRow, N>, 4> TrackRuns(const TrackPieceR
 constexpr std::array<uint8_t, 4> kTrackOrderQuarter = {{3, 1, 2, 0}};
 constexpr std::array<uint8_t, 3> kTrackOrderBackwards3 = {{2, 1, 0}};
 constexpr std::array<uint8_t, 4> kTrackOrderBackwards4 = {{3, 2, 1, 0}};
+constexpr std::array<uint8_t, 7> kTrackOrderBackwards7 = {{6, 5, 4, 3, 2, 1, 0}};
 constexpr std::array<uint8_t, 5> kTrackOrderEighth = {{4, 2, 3, 1, 0}};
 constexpr std::array<uint8_t, 7> kTrackOrderSeven = {{6, 4, 5, 3, 1, 2, 0}};
 // The half helices run backwards: two quarters of four and of seven tiles.
