@@ -456,6 +456,10 @@ const std::vector<RideTypeScene>& Scenes()
                           {7, 4, 7, 0}, {5, 3, 7, 4}, {8, 2, 7, 12},       // up the steep slope
                           {114, 8, 1, 0}, {249, 4, 8, 0},                  // the trackside device, an upright
                       }, true)},
+        {51, "ride51_tall", {
+                                {183, 9, 2, 0}, {184, 9, 5, 0},   // the tall seven-tile pieces
+                                {185, 4, 2, 0}, {186, 4, 5, 0},   // ... and the two walked backwards
+                            }},
         {8, "ride8", {
                          {1, 2, 1, 0}, {3, 3, 1, 0}, {2, 4, 1, 0}, {0, 5, 1, 0},   // the station and level track
                          {50, 6, 1, 0}, {0, 6, 2, 0, 1}, {51, 6, 3, 0, 1},        // corners
