@@ -59,6 +59,7 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
         {26660, 26687},   // its slopes on a lift chain
         {26856, 26871},   // its diagonals on a lift chain
         {14594, 14594},   // ride type 69's cap on the top section, the last element of its tile
+        {21977, 22028},   // ride type 20's walls, by every bit of the mask in each wall style
         {17523, 17526},   // ride type 44's level track on a lift chain, one a direction
         {17187, 17188},   // its station end and 216 while byte 1 bit 5 is set
         {17501, 17512},   // its pieces that rise steeply from the level on a lift chain
