@@ -1,4 +1,4 @@
-// Ride type 9: a low track laid two above the element on block supports that
+// Ride type 9: a low track at the element's height on block supports that
 // fill the tile. The flat piece closes only the segments under its rails and
 // lays the others at its own height; the slopes end their block columns in a
 // top piece of their own (hung from the first image in directions 1 and 2,

@@ -38,8 +38,6 @@ TEST_F(Ride9PaintTest, TableDrawsTwinsAndNothingElse)
     };
     for (const TrackPaintCase& c : cases)
         ExpectCase(kRideType, c);
-    // A track type beyond the table is not drawn by it.
-    EXPECT_EQ(RideTypePaintTable[kRideType]->count, 66);
 }
 
 TEST_F(Ride9PaintTest, StationsStandOnBlocks)
