@@ -49,6 +49,7 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
         {20579, 20582},   // ride type 18's station end figure, by the station phase
         {20607, 20790},   // ride type 21's occupant, every frame of each direction
         {21527, 21542},   // ride type 59's pieces on a lift chain
+        {28626, 28665},   // ride type 9's slopes on a lift chain
         {25666, 25669},   // ride type 23's signal after a train has passed
         {25430, 25501},   // ride type 1's pieces on a lift chain
         {25598, 25613},   // its small sloped turns on a lift chain

@@ -409,6 +409,11 @@ const std::vector<RideTypeScene>& Scenes()
         {59, "ride59", StationAndHill({
                           {43, 5, 5, 0}, {50, 8, 5, 0}, {51, 8, 7, 0},    // the quarter turn, one-tile turns
                       }, true)},
+        {9, "ride9", StationAndHill({
+                         {43, 5, 5, 0}, {47, 8, 5, 0, 0, true}, {50, 2, 5, 0}, {51, 1, 5, 0},   // the turns
+                         {7, 4, 7, 0}, {5, 3, 7, 4}, {8, 2, 7, 12},       // up the steep slope
+                         {62, 8, 9, 0}, {63, 6, 9, 0},                    // level to steep and back
+                     }, true)},
         {23, "ride23", StationAndHill({
                           {43, 5, 5, 0}, {38, 3, 6, 0}, {39, 9, 8, 0},    // the turn and the S-bends
                           {114, 8, 5, 0}, {172, 9, 5, 0},                 // the signal, the second level piece

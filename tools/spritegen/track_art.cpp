@@ -326,6 +326,7 @@ const std::vector<std::vector<int>> kTrackSets = {
     {0, 87},
     {55, 56},
     {57, 58},
+    {9},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
 {
