@@ -13,6 +13,7 @@
 #include "draw/paint_session.h"
 #include "draw/station.h"
 #include "draw/supports.h"
+#include "draw/track/ride88_shapes.h"
 #include "draw/track/ride_paint_tables.h"
 #include "draw/track/track_kernel.h"
 #include "draw/tunnels.h"
@@ -586,6 +587,80 @@ constexpr TrackInvertiblePiece<4> SBend(const std::array<SBendTile, 8>& tiles, u
 constexpr auto kSBendLeftPiece = SBend(kSBendLeft, 15851, 26276);      // 38
 constexpr auto kSBendRightPiece = SBend(kSBendRight, 15859, 26284);    // 39
 
+// ---- Turns onto the diagonal ------------------------------------------------------------
+
+// The five-tile turns from the straight onto the diagonal (133 to the left,
+// 134 to the right; 137 and 138 banked) lie as ride type 88's: its tiles'
+// boxes, posts, tunnel sides and segments, the banked turns' upright boxes
+// those of its banked turns. Upright, the end tiles and the straight second
+// tile along x block the whole tile; inverted, every tile blocks the
+// layout's segments (the banked ends one more) and hangs its image in the
+// unbanked box. Images by direction, one a drawn tile (tile 3 draws none).
+using light_track_layout::Tile;
+
+// The segment the inverted end tiles of a banked turn block beside the
+// layout's, by direction: tile 0, tile 4.
+using EndSegments = std::array<std::array<int8_t, 2>, 4>;
+constexpr EndSegments kNoEndSegments = {{{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}}};
+
+constexpr TrackInvertiblePiece<5> ToDiagonal(const std::array<Tile, 20>& layout, const std::array<Tile, 20>& boxes,
+                                             uint16_t upright, uint16_t inverted, const EndSegments& ends)
+{
+    TrackInvertiblePiece<5> piece{};
+    for (int d = 0; d < 4; ++d) {
+        uint16_t k = static_cast<uint16_t>(4 * d);
+        for (int s = 0; s < 5; ++s) {
+            const size_t i = static_cast<size_t>(d * 5 + s);
+            const Tile& t = layout[i];
+            const Tile& b = boxes[i];
+            TrackTileRow& up = piece.normal.rows[i];
+            TrackTileRow& down = piece.inverted.rows[i];
+            up.clearance = down.clearance = kLevelClearance;
+            up.blocked = down.blocked = t.blocked.mask;
+            if (s == 0 || s == 4 || (s == 1 && (d & 1) == 0))
+                up.blocked = kAll;
+            if (t.image == 0)
+                continue;
+            up.images[0] = TrackBoxImage(T::Track, static_cast<uint16_t>(upright + k), b.lx, b.ly, b.lz, b.bx, b.by, b.bz);
+            down.images[0] = TrackRaised(
+                TrackBoxImage(T::Track, static_cast<uint16_t>(inverted + k), t.lx, t.ly, 4, t.bx, t.by, -2), kInvertedZ);
+            ++k;
+            if (t.post != light_track_layout::kNo) {
+                up.supports[0] = TrackPost(static_cast<uint8_t>(t.post), kPostType);
+                down.supports[0] = TrackPost(static_cast<uint8_t>(t.post), kPostType, 0, 36);
+                const int8_t end = ends[static_cast<size_t>(d)][s == 0 ? 0 : 1];
+                if (end >= 0)
+                    down.blocked = static_cast<uint16_t>(down.blocked | 1u << end);
+            }
+            down.order = TrackRowOrder::SegmentsFirst;
+            if (t.side != light_track_layout::kNo)
+                up.tunnels[0] = down.tunnels[0] = TrackTn(static_cast<uint8_t>(t.side), 6, 0);
+        }
+    }
+    return piece;
+}
+
+// The banked turn to the right lies in ride type 88's banked boxes but for
+// its second tile of direction 0, a quarter box at the tile's corner.
+constexpr std::array<Tile, 20> BankedRightBoxes()
+{
+    std::array<Tile, 20> boxes = light_track_layout::kBankedEighthRightTiles;
+    boxes[1].lx = boxes[1].ly = 16;
+    boxes[1].by = 0;
+    return boxes;
+}
+
+constexpr auto kToDiagonalLeft = ToDiagonal(light_track_layout::kEighthLeftTiles, light_track_layout::kEighthLeftTiles,
+                                            16031, 26452, kNoEndSegments);                     // 133
+constexpr auto kToDiagonalRight = ToDiagonal(light_track_layout::kEighthRightTiles,
+                                             light_track_layout::kEighthRightTiles, 16015, 26436,
+                                             kNoEndSegments);                                  // 134
+constexpr auto kBankedToDiagonalLeft = ToDiagonal(light_track_layout::kEighthLeftTiles,
+                                                  light_track_layout::kBankedEighthLeftTiles, 16063, 26484,
+                                                  {{{8, 2}, {7, 3}, {5, 1}, {6, 0}}});         // 137
+constexpr auto kBankedToDiagonalRight = ToDiagonal(light_track_layout::kEighthRightTiles, BankedRightBoxes(), 16047,
+                                                   26468, {{{5, 0}, {6, 2}, {8, 1}, {7, 1}}}); // 138
+
 // ---- Three-tile pieces into and out of the inverted track -----------------------------
 
 // Pieces 189 and 190 (187 and 188 are them run backwards) lead the track
@@ -776,6 +851,14 @@ constexpr TrackPaintMap<kRide55TrackTypes> MakeMap()
         .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge)
         .Draw(99, kTrackInvertibleGroup<kLevelOnPosts>)
         .Draw(114, kBlockBrake)
+        .Draw(133, kTrackInvertibleGroup<kToDiagonalLeft>)
+        .Draw(134, kTrackInvertibleGroup<kToDiagonalRight>)
+        .DrawAs(135, 134, 2, kTrackOrderEighth)
+        .DrawAs(136, 133, 3, kTrackOrderEighth)
+        .Draw(137, kTrackInvertibleGroup<kBankedToDiagonalLeft>)
+        .Draw(138, kTrackInvertibleGroup<kBankedToDiagonalRight>)
+        .DrawAs(139, 138, 2, kTrackOrderEighth)
+        .DrawAs(140, 137, 3, kTrackOrderEighth)
         .Draw(141, kTrackInvertibleGroup<kLevelDiagonal>)
         .Draw(189, kTrackRowGroup<kLinkLeft>)
         .DrawAs(187, 189, 2, kTrackOrderBackwards3)
@@ -792,6 +875,7 @@ constexpr TrackImageRange kRide55Images[] = {
     {15867, 15906},    // the banked pieces and their walls
     {15907, 15946},    // the one-tile slopes and their chain-lift images
     {15947, 16014},    // the seven-tile and four-tile quarter turns
+    {16015, 16078},    // the turns onto the diagonal
     {16079, 16082},    // the level diagonal
     {16141, 16144},    // its chain-lift images
     {16169, 16240},    // the half turns
@@ -803,6 +887,7 @@ constexpr TrackImageRange kRide55Images[] = {
     {26292, 26347},    // the inverted slopes and banked pieces
     {26348, 26411},    // the inverted quarter turns
     {26412, 26435},    // the pieces between the inverted and the upright track
+    {26436, 26499},    // the inverted turns onto the diagonal
     {26500, 26503},    // the inverted level diagonal
     {26528, 26531},    // its chain-lift images
     {26596, 26601},    // the inverted pieces 99 and 216

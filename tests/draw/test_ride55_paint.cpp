@@ -1,7 +1,7 @@
 // Ride types 55 and 56's painters through the recording session: the level
 // pieces, stations and block brake, the one-tile slopes and banked
-// pieces, the S-bends, the quarter turns of seven and four tiles and the
-// level diagonal, each upright and inverted (element byte 6 bit 2), and the
+// pieces, the S-bends, the quarter turns of seven and four tiles, the turns
+// onto the diagonal and the level diagonal, each upright and inverted (element byte 6 bit 2), and the
 // pieces between the two and the half turns, which draw alike whatever the
 // flag; the two ride types draw alike.
 #include <gtest/gtest.h>
@@ -343,6 +343,56 @@ const TrackPaintCase kTurnCases[] = {
     {"a turn's tile beyond its four draws nothing", 43, 0, 4, {}, {}, 0, 0},
 };
 
+const TrackPaintCase kToDiagonalCases[] = {
+    {"onto the diagonal, tile 0: the post, then every segment", 133, 0, 0, {},
+     {"W 16031+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, kAll},
+    {"... inverted: three segments, then the post on its brace", 133, 0, 0, {.byte6 = kInverted},
+     {"W 26452+24 32,20,4 @0,6,-2", "Post seg4 type11 extra0 +36", "Tunnel side0 type6 +0"}, 80, Segs({4, 6, 7})},
+    {"tile 3 only blocks its quarter, in either variant", 133, 0, 3, {.byte6 = kInverted}, {}, 80, Segs({1, 4, 5, 7})},
+    {"the straight second tile along y blocks the layout's segments", 133, 1, 1, {},
+     {"W 16036+0 16,34,4 @0,0,0"}, 80, Segs({0, 2, 4, 5, 6, 8})},
+    {"the chain lift changes nothing", 133, 2, 2, {.chain = true}, {"W 16041+0 16,16,4 @16,0,0"}, 80,
+     Segs({0, 1, 4, 5, 7})},
+    {"the last tile posts under a corner", 133, 3, 4, {},
+     {"W 16046+0 16,16,4 @0,16,0", "Post seg2 type11 extra0"}, 80, kAll},
+    {"to the right, direction 2, tile 2: the wide box", 134, 2, 2, {}, {"W 16025+0 28,28,4 @4,4,0"}, 80,
+     Segs({2, 3, 4, 7, 8})},
+    {"135, tile 0 is 134's direction 2, tile 4", 135, 0, 0, {},
+     {"W 16026+0 16,18,4 @0,16,0", "Post seg2 type11 extra0"}, 80, kAll},
+    {"... inverted", 135, 0, 0, {.byte6 = kInverted},
+     {"W 26447+24 16,18,4 @0,16,-2", "Post seg2 type11 extra0 +36"}, 80, Segs({2, 4, 5, 6, 7, 8})},
+    {"135, tile 1 is 134's tile 2", 135, 0, 1, {}, {"W 16025+0 28,28,4 @4,4,0"}, 80, Segs({2, 3, 4, 7, 8})},
+    {"135, tile 2 is 134's empty tile 3", 135, 0, 2, {}, {}, 80, Segs({0, 4, 5, 6})},
+    {"136, direction 1, tile 4 is 133's direction 0, tile 0: the tunnel on side 0", 136, 1, 4, {.byte6 = kInverted},
+     {"W 26452+24 32,20,4 @0,6,-2", "Post seg4 type11 extra0 +36", "Tunnel side0 type6 +0"}, 80, Segs({4, 6, 7})},
+    {"136, direction 0, tile 4: on side 1", 136, 0, 4, {},
+     {"W 16043+0 20,32,4 @6,0,0", "Post seg4 type11 extra0", "Tunnel side1 type6 +0"}, 80, kAll},
+    {"136, direction 2, tile 4: no tunnel", 136, 2, 4, {},
+     {"W 16035+0 20,32,4 @6,0,0", "Post seg4 type11 extra0"}, 80, kAll},
+    {"banked, tile 0: the bank on edge", 137, 0, 0, {},
+     {"W 16063+0 32,1,27 @0,27,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, kAll},
+    {"... inverted: the unbanked box, one more segment", 137, 0, 0, {.byte6 = kInverted},
+     {"W 26484+24 32,20,4 @0,6,-2", "Post seg4 type11 extra0 +36", "Tunnel side0 type6 +0"}, 80,
+     Segs({4, 6, 7, 8})},
+    {"banked, direction 1, tile 1: a lid 27 up", 137, 1, 1, {}, {"W 16068+0 16,34,1 @0,0,27"}, 80,
+     Segs({0, 2, 4, 5, 6, 8})},
+    {"... inverted: 133's box", 137, 1, 1, {.byte6 = kInverted}, {"W 26489+24 16,34,4 @0,0,-2"}, 80,
+     Segs({0, 2, 4, 5, 6, 8})},
+    {"banked, last tile inverted: one more segment", 137, 0, 4, {.byte6 = kInverted},
+     {"W 26487+24 16,16,4 @16,16,-2", "Post seg3 type11 extra0 +36"}, 80, Segs({2, 3, 4, 5, 6, 7, 8})},
+    {"banked to the right, direction 0, tile 1: a quarter box", 138, 0, 1, {}, {"W 16048+0 16,16,4 @0,0,0"}, 80,
+     kAll},
+    {"... inverted: 134's box", 138, 0, 1, {.byte6 = kInverted}, {"W 26469+24 32,16,4 @0,16,-2"}, 80,
+     Segs({2, 3, 4, 6, 7, 8})},
+    {"138, direction 2, tile 4: a lid, inverted one more segment", 138, 2, 4, {},
+     {"W 16058+0 16,18,1 @0,16,27", "Post seg2 type11 extra0"}, 80, kAll},
+    {"139, direction 2, tile 0 is 138's direction 0, tile 4 inverted", 139, 2, 0, {.byte6 = kInverted},
+     {"W 26471+24 16,16,4 @16,0,-2", "Post seg1 type11 extra0 +36"}, 80, Segs({0, 1, 4, 5, 6, 7, 8})},
+    {"140, direction 1, tile 4 is 137's direction 0, tile 0", 140, 1, 4, {},
+     {"W 16063+0 32,1,27 @0,27,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, kAll},
+    {"a tile beyond the five draws nothing", 133, 0, 5, {}, {}, 0, 0},
+};
+
 TEST_F(Ride55PaintTest, LevelPieces)
 {
     for (const TrackPaintCase& c : kLevelCases)
@@ -406,6 +456,12 @@ TEST_F(Ride55PaintTest, SBends)
 TEST_F(Ride55PaintTest, QuarterTurns)
 {
     for (const TrackPaintCase& c : kTurnCases)
+        ExpectCase(55, c);
+}
+
+TEST_F(Ride55PaintTest, TurnsOntoTheDiagonal)
+{
+    for (const TrackPaintCase& c : kToDiagonalCases)
         ExpectCase(55, c);
 }
 
