@@ -481,42 +481,140 @@ constexpr auto kLargeHalfTurnUp = HalfTurn(SevenTurn(16169, 0, 0, false, kWalled
 constexpr auto kLargeHalfTurnDown = HalfTurn(SevenTurn(16191, 0, 0, false, kWalledSeven).normal,
                                              kHalfTurnLargeBlocked, 7, 1, 8, 0);                                  // 94
 
-// ---- The level diagonal ----------------------------------------------------------------
+// ---- The diagonals ----------------------------------------------------------------------
 
-// Track type 141 on the kernel's diagonal layout: the image tile draws the
-// track over the square's middle (a chain lift has images of its own in
-// both variants), tile 3 stands the post under its corner at the shared
-// corner, every tile blocks its quarter.
-constexpr TrackInvertiblePiece<4> LevelDiagonal(uint16_t upright, uint16_t inverted)
+// The four-tile diagonal pieces on the kernel's diagonal layout: the image
+// tile draws the track over the square's middle, tile 3 stands the post
+// under its corner at the shared corner, every tile blocks its quarter. A
+// piece's images by direction, upright and inverted, their chain-lift
+// offsets (0: none), the inverted box's z; the upright post (a plain post or
+// one of limited braces) and its extras by direction; the inverted post
+// (plain with no extra, or limited with the upright extras) and its height;
+// the clearance, and that of direction 0's tile 0 where it differs (0 the
+// same). The inverted post tiles of the level banks block one more corner,
+// by direction (-1 none).
+struct Diagonal {
+    std::array<uint16_t, 4> upright, inverted;
+    uint8_t chain, invertedChain;
+    int16_t invertedBz;
+    TrackSupport post;
+    std::array<uint8_t, 4> extra;
+    TrackSupport invertedPost;
+    int8_t invertedPostZ;
+    uint8_t clearance;
+    uint8_t firstClearance = 0;
+    std::array<int8_t, 4> further = {{-1, -1, -1, -1}};
+};
+
+// A diagonal image; the few images with boxes of their own keep them in
+// every piece that draws them.
+constexpr TrackImage DiagonalImage(uint16_t image, int16_t bz)
+{
+    TrackImage i = TrackAt(TrackBoxImage(T::Track, image, 32, 32, 4, -16, -16, bz), -16, -16);
+    if (image == 16100 || image == 26521) {   // a quarter box at the shared corner
+        i.lx = i.ly = 16;
+        i.bx = i.by = 0;
+        i.bz = image == 26521 ? 32 : 0;
+    }
+    if (image == 16107) {                     // the bank, a thin lid 27 up
+        i.lz = 1;
+        i.bz = 27;
+    }
+    if (image == 26525)
+        i.bz = 0;
+    return i;
+}
+
+constexpr TrackInvertiblePiece<4> DiagonalPiece(const Diagonal& p)
 {
     TrackInvertiblePiece<4> piece{};
     for (int d = 0; d < 4; ++d)
         for (int tile = 0; tile < 4; ++tile) {
-            TrackTileRow& up = piece.normal.rows[static_cast<size_t>(d * 4 + tile)];
-            TrackTileRow& down = piece.inverted.rows[static_cast<size_t>(d * 4 + tile)];
-            if (tile == kTrackDiagonalImageTile[static_cast<size_t>(d)]) {
-                up.images[0] = TrackAt(TrackBoxImage(T::Track, static_cast<uint16_t>(upright + d), 32, 32, 4, -16,
-                                                     -16, 0),
-                                       -16, -16);
-                down.images[0] = TrackRaised(TrackAt(TrackBoxImage(T::Track, static_cast<uint16_t>(inverted + d), 32,
-                                                                   32, 4, -16, -16, -2),
-                                                     -16, -16),
-                                             kInvertedZ);
-                up.chainOffset = 62;
-                down.chainOffset = 28;
-            }
-            if (tile == 3) {
-                const uint8_t corner = kTrackDiagonalCorner[d][3];
-                up.supports[0] = TrackPost(corner, kPostType);
-                down.supports[0] = TrackPost(corner, kPostType, 0, 36);
+            const size_t dd = static_cast<size_t>(d);
+            TrackTileRow& up = piece.normal.rows[dd * 4 + static_cast<size_t>(tile)];
+            TrackTileRow& down = piece.inverted.rows[dd * 4 + static_cast<size_t>(tile)];
+            if (tile == kTrackDiagonalImageTile[dd]) {
+                up.images[0] = DiagonalImage(p.upright[dd], 0);
+                down.images[0] = TrackRaised(DiagonalImage(p.inverted[dd], p.invertedBz), kInvertedZ);
+                up.chainOffset = p.chain;
+                down.chainOffset = p.invertedChain;
             }
             up.blocked = down.blocked = TrackDiagonalSegments(d, tile);
+            if (tile == 3) {
+                const uint8_t corner = kTrackDiagonalCorner[d][3];
+                const bool limited = p.invertedPost == TrackSupport::PostLimited;
+                up.supports[0] = {p.post, corner, kPostType, 0, p.extra[dd]};
+                down.supports[0] = {p.invertedPost, corner, kPostType, p.invertedPostZ,
+                                    static_cast<uint16_t>(limited ? p.extra[dd] : 0)};
+                if (p.further[dd] >= 0)
+                    down.blocked = static_cast<uint16_t>(down.blocked | 1u << p.further[dd]);
+            }
             down.order = TrackRowOrder::SegmentsFirst;
-            up.clearance = down.clearance = kLevelClearance;
+            up.clearance = down.clearance = d == 0 && tile == 0 && p.firstClearance != 0 ? p.firstClearance
+                                                                                           : p.clearance;
         }
     return piece;
 }
-constexpr auto kLevelDiagonal = LevelDiagonal(16079, 26500);    // 141
+
+// The images of a piece that shows its partner's pictures turned by two directions.
+constexpr std::array<uint16_t, 4> Turned(const std::array<uint16_t, 4>& images)
+{
+    return {{images[2], images[3], images[0], images[1]}};
+}
+constexpr std::array<uint8_t, 4> Every(uint8_t extra) { return {{extra, extra, extra, extra}}; }
+constexpr TrackSupport kPlain = TrackSupport::Post;
+constexpr TrackSupport kLimited = TrackSupport::PostLimited;
+
+constexpr auto kLevelDiagonal = DiagonalPiece({Run4(16079), Run4(26500), 62, 28, -2, kPlain, Every(0), kPlain, 36,
+                                               kLevelClearance});                                         // 141
+constexpr auto kDiagonalUp = DiagonalPiece({Run4(16091), Run4(26512), 62, 28, 16, kLimited, Every(8), kPlain, 48,
+                                            56});                                                         // 142
+constexpr auto kDiagonalSteep = DiagonalPiece({Run4(16103), Run4(26524), 0, 0, 64, kLimited, {{32, 36, 32, 36}},
+                                               kLimited, 36, 104});                                       // 143
+constexpr auto kDiagonalLevelUp = DiagonalPiece({Run4(16083), Run4(26504), 62, 28, 8, kLimited, Every(0), kPlain,
+                                                 40, 48});                                                // 144
+constexpr auto kDiagonalUpSteep = DiagonalPiece({Run4(16095), Run4(26516), 0, 0, 32, kLimited, Every(16), kLimited,
+                                                 36, 72});                                                // 145
+constexpr auto kDiagonalSteepUp = DiagonalPiece({Run4(16099), Run4(26520), 0, 0, 32, kLimited, Every(21), kLimited,
+                                                 36, 72});                                                // 146
+constexpr auto kDiagonalUpLevel = DiagonalPiece({Run4(16087), Run4(26508), 62, 28, 8, kLimited, Every(4), kPlain,
+                                                 42, 56});                                                // 147
+// The falling pieces show their rising partners' pictures turned round,
+// with posts of their own; inverted, none has chain-lift pictures.
+constexpr auto kDiagonalDown = DiagonalPiece({Turned(Run4(16091)), Turned(Run4(26512)), 62, 0, 16, kLimited,
+                                              Every(8), kPlain, 48, 56});                                 // 148
+constexpr auto kDiagonalSteepDown = DiagonalPiece({Turned(Run4(16103)), Turned(Run4(26524)), 0, 0, 64, kLimited,
+                                                   {{24, 28, 24, 28}}, kLimited, 36, 104});               // 149
+constexpr auto kDiagonalLevelDown = DiagonalPiece({Turned(Run4(16087)), Turned(Run4(26508)), 62, 0, 8, kLimited,
+                                                   Every(4), kPlain, 42, 56, 48});                        // 150
+constexpr auto kDiagonalDownSteep = DiagonalPiece({Turned(Run4(16099)), Turned(Run4(26520)), 0, 0, 32, kLimited,
+                                                   Every(17), kLimited, 36, 72});                         // 151
+constexpr auto kDiagonalSteepToDown = DiagonalPiece({Turned(Run4(16095)), Turned(Run4(26516)), 0, 0, 32, kLimited,
+                                                     Every(8), kLimited, 36, 72});                        // 152
+constexpr auto kDiagonalDownLevel = DiagonalPiece({Turned(Run4(16083)), Turned(Run4(26504)), 62, 0, 8, kLimited,
+                                                   Every(0), kPlain, 40, 48});                            // 153
+
+// The level banked diagonals: the inverted post tile takes one more corner,
+// on the side the bank leans to, so that its post braces from the other.
+constexpr std::array<int8_t, 4> kFurtherLeft = {{3, 1, 0, 2}};
+constexpr std::array<int8_t, 4> kFurtherRight = {{0, 2, 3, 1}};
+constexpr Diagonal LevelBankDiagonal(const std::array<uint16_t, 4>& upright, const std::array<uint16_t, 4>& inverted,
+                                     const std::array<int8_t, 4>& further)
+{
+    return {upright, inverted, 0, 0, -2, kPlain, Every(0), kPlain, 36, kLevelClearance, 0, further};
+}
+constexpr auto kDiagonalBanked = DiagonalPiece(LevelBankDiagonal(Run4(16107), Run4(26544), kFurtherLeft));  // 170
+// Banked the other way: in direction 3 the corner is blocked by tile 2, not by the post tile.
+constexpr TrackInvertiblePiece<4> BankedOtherWay()
+{
+    std::array<int8_t, 4> further = kFurtherRight;
+    further[3] = -1;
+    TrackInvertiblePiece<4> piece = DiagonalPiece(LevelBankDiagonal(Turned(Run4(16107)), Turned(Run4(26544)), further));
+    TrackTileRow& tile2 = piece.inverted.rows[3 * 4 + 2];
+    tile2.blocked = static_cast<uint16_t>(tile2.blocked | 1u << kFurtherRight[3]);
+    return piece;
+}
+constexpr auto kDiagonalBankedOther = BankedOtherWay();                                                   // 171
 
 // ---- S-bends -------------------------------------------------------------------------------
 
@@ -860,6 +958,20 @@ constexpr TrackPaintMap<kRide55TrackTypes> MakeMap()
         .DrawAs(139, 138, 2, kTrackOrderEighth)
         .DrawAs(140, 137, 3, kTrackOrderEighth)
         .Draw(141, kTrackInvertibleGroup<kLevelDiagonal>)
+        .Draw(142, kTrackInvertibleGroup<kDiagonalUp>)
+        .Draw(143, kTrackInvertibleGroup<kDiagonalSteep>)
+        .Draw(144, kTrackInvertibleGroup<kDiagonalLevelUp>)
+        .Draw(145, kTrackInvertibleGroup<kDiagonalUpSteep>)
+        .Draw(146, kTrackInvertibleGroup<kDiagonalSteepUp>)
+        .Draw(147, kTrackInvertibleGroup<kDiagonalUpLevel>)
+        .Draw(148, kTrackInvertibleGroup<kDiagonalDown>)
+        .Draw(149, kTrackInvertibleGroup<kDiagonalSteepDown>)
+        .Draw(150, kTrackInvertibleGroup<kDiagonalLevelDown>)
+        .Draw(151, kTrackInvertibleGroup<kDiagonalDownSteep>)
+        .Draw(152, kTrackInvertibleGroup<kDiagonalSteepToDown>)
+        .Draw(153, kTrackInvertibleGroup<kDiagonalDownLevel>)
+        .Draw(170, kTrackInvertibleGroup<kDiagonalBanked>)
+        .Draw(171, kTrackInvertibleGroup<kDiagonalBankedOther>)
         .Draw(189, kTrackRowGroup<kLinkLeft>)
         .DrawAs(187, 189, 2, kTrackOrderBackwards3)
         .Draw(190, kTrackRowGroup<kLinkRight>)
@@ -876,8 +988,8 @@ constexpr TrackImageRange kRide55Images[] = {
     {15907, 15946},    // the one-tile slopes and their chain-lift images
     {15947, 16014},    // the seven-tile and four-tile quarter turns
     {16015, 16078},    // the turns onto the diagonal
-    {16079, 16082},    // the level diagonal
-    {16141, 16144},    // its chain-lift images
+    {16079, 16110},    // the diagonals
+    {16141, 16156},    // their chain-lift images
     {16169, 16240},    // the half turns
     {16253, 16258},    // level pieces 99 and 216
     {22471, 22471},    // the block brake's plate
@@ -888,8 +1000,9 @@ constexpr TrackImageRange kRide55Images[] = {
     {26348, 26411},    // the inverted quarter turns
     {26412, 26435},    // the pieces between the inverted and the upright track
     {26436, 26499},    // the inverted turns onto the diagonal
-    {26500, 26503},    // the inverted level diagonal
-    {26528, 26531},    // its chain-lift images
+    {26500, 26527},    // the inverted diagonals
+    {26528, 26543},    // their chain-lift images
+    {26544, 26547},    // the inverted level banked diagonals
     {26596, 26601},    // the inverted pieces 99 and 216
 };
 

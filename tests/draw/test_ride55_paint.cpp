@@ -303,6 +303,72 @@ const TrackPaintCase kDiagonalCases[] = {
      Segs({0, 4, 5, 6})},
 };
 
+const TrackPaintCase kSlopedDiagonalCases[] = {
+    {"direction 0, tile 0 only blocks its quarter, inverted too", 142, 0, 0, {.byte6 = kInverted}, {}, 104,
+     Segs({2, 4, 6, 8})},
+    {"rising diagonal, the image tile", 142, 0, 1, {}, {"W 16091+0 32,32,4 @-16,-16,0 from-16,-16"}, 104,
+     Segs({0, 4, 5, 6})},
+    {"... on a chain lift", 142, 0, 1, {.chain = true}, {"W 16153+0 32,32,4 @-16,-16,0 from-16,-16"}, 104,
+     Segs({0, 4, 5, 6})},
+    {"... inverted on a chain lift: its own chain picture, the box 16 up", 142, 0, 1,
+     {.chain = true, .byte6 = kInverted}, {"W 26540+24 32,32,4 @-16,-16,16 from-16,-16"}, 104, Segs({0, 4, 5, 6})},
+    {"tile 3: a post of limited braces before the segments", 142, 0, 3, {}, {"Limited seg1 type11 extra8"}, 104,
+     Segs({1, 4, 5, 7})},
+    {"... inverted: a plain post, higher, after the segments", 142, 0, 3, {.byte6 = kInverted},
+     {"Post seg1 type11 extra0 +48"}, 104, Segs({1, 4, 5, 7})},
+    {"direction 1: image and post on tile 3", 142, 1, 3, {.chain = true},
+     {"W 16154+0 32,32,4 @-16,-16,0 from-16,-16", "Limited seg0 type11 extra8"}, 104, Segs({0, 4, 5, 6})},
+    {"... inverted", 142, 1, 3, {.chain = true, .byte6 = kInverted},
+     {"W 26541+24 32,32,4 @-16,-16,16 from-16,-16", "Post seg0 type11 extra0 +48"}, 104, Segs({0, 4, 5, 6})},
+    {"148 shows 142's pictures turned round: a chain picture upright", 148, 0, 1, {.chain = true},
+     {"W 16155+0 32,32,4 @-16,-16,0 from-16,-16"}, 104, Segs({0, 4, 5, 6})},
+    {"... none inverted", 148, 0, 1, {.chain = true, .byte6 = kInverted},
+     {"W 26514+24 32,32,4 @-16,-16,16 from-16,-16"}, 104, Segs({0, 4, 5, 6})},
+    {"153 draws 144's direction-2 picture on its own image tile", 153, 0, 1, {},
+     {"W 16085+0 32,32,4 @-16,-16,0 from-16,-16"}, 96, Segs({0, 4, 5, 6})},
+    {"... its post under segment 1 with no extra", 153, 0, 3, {}, {"Limited seg1 type11 extra0"}, 96,
+     Segs({1, 4, 5, 7})},
+    {"steep, direction 1: extra 36", 143, 1, 3, {},
+     {"W 16104+0 32,32,4 @-16,-16,0 from-16,-16", "Limited seg0 type11 extra36"}, 152, Segs({0, 4, 5, 6})},
+    {"... inverted: limited braces again, 36 up, the same extra, its own box", 143, 1, 3, {.byte6 = kInverted},
+     {"W 26525+24 32,32,4 @-16,-16,0 from-16,-16", "Limited seg0 type11 extra36 +36"}, 152, Segs({0, 4, 5, 6})},
+    {"steep, direction 2, inverted: extra 32, the box 64 up", 143, 2, 2, {.byte6 = kInverted},
+     {"W 26526+24 32,32,4 @-16,-16,64 from-16,-16"}, 152, Segs({0, 4, 5, 6})},
+    {"146, direction 1: a quarter box at the corner", 146, 1, 3, {},
+     {"W 16100+0 16,16,4 @0,0,0 from-16,-16", "Limited seg0 type11 extra21"}, 120, Segs({0, 4, 5, 6})},
+    {"... inverted, its box 32 up", 146, 1, 3, {.byte6 = kInverted},
+     {"W 26521+24 16,16,4 @0,0,32 from-16,-16", "Limited seg0 type11 extra21 +36"}, 120, Segs({0, 4, 5, 6})},
+    {"151 keeps that box where it draws the picture", 151, 3, 0, {},
+     {"W 16100+0 16,16,4 @0,0,0 from-16,-16"}, 120, Segs({0, 4, 5, 6})},
+    {"150, direction 0, tile 0 clears less", 150, 0, 0, {}, {}, 96, Segs({2, 4, 6, 8})},
+    {"... its tile 1 as the rest", 150, 0, 1, {}, {"W 16089+0 32,32,4 @-16,-16,0 from-16,-16"}, 104,
+     Segs({0, 4, 5, 6})},
+    {"147, tile 3 inverted", 147, 2, 3, {.byte6 = kInverted}, {"Post seg2 type11 extra0 +42"}, 104,
+     Segs({2, 4, 6, 8})},
+    {"a tile beyond the four draws nothing", 145, 0, 4, {}, {}, 0, 0},
+};
+
+const TrackPaintCase kBankedDiagonalCases[] = {
+    {"level bank, direction 0: a thin lid", 170, 0, 1, {}, {"W 16107+0 32,32,1 @-16,-16,27 from-16,-16"}, 80,
+     Segs({0, 4, 5, 6})},
+    {"... inverted: the usual box", 170, 0, 1, {.byte6 = kInverted},
+     {"W 26544+24 32,32,4 @-16,-16,-2 from-16,-16"}, 80, Segs({0, 4, 5, 6})},
+    {"tile 3 upright: a plain post, four segments", 170, 0, 3, {}, {"Post seg1 type11 extra0"}, 80,
+     Segs({1, 4, 5, 7})},
+    {"... inverted: five segments, then the post", 170, 0, 3, {.byte6 = kInverted},
+     {"Post seg1 type11 extra0 +36"}, 80, Segs({1, 3, 4, 5, 7})},
+    {"142 there takes four before its post", 142, 0, 3, {.byte6 = kInverted}, {"Post seg1 type11 extra0 +48"}, 104,
+     Segs({1, 4, 5, 7})},
+    {"171, direction 2: 170's thin lid on tile 2", 171, 2, 2, {},
+     {"W 16107+0 32,32,1 @-16,-16,27 from-16,-16"}, 80, Segs({0, 4, 5, 6})},
+    {"171, direction 1, tile 3 inverted: the other corner", 171, 1, 3, {.byte6 = kInverted},
+     {"W 26547+24 32,32,4 @-16,-16,-2 from-16,-16", "Post seg0 type11 extra0 +36"}, 80, Segs({0, 2, 4, 5, 6})},
+    {"171, direction 3: tile 3 inverted takes four", 171, 3, 3, {.byte6 = kInverted},
+     {"Post seg3 type11 extra0 +36"}, 80, Segs({3, 4, 7, 8})},
+    {"... and tile 2 inverted the fifth", 171, 3, 2, {.byte6 = kInverted}, {}, 80, Segs({1, 2, 4, 6, 8})},
+    {"... but not upright", 171, 3, 2, {}, {}, 80, Segs({2, 4, 6, 8})},
+};
+
 const TrackPaintCase kTurnCases[] = {
     {"turn, tile 0: the post first, then every segment", 43, 0, 0, {},
      {"W 15989+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, kAll},
@@ -444,6 +510,18 @@ TEST_F(Ride55PaintTest, HalfTurns)
 TEST_F(Ride55PaintTest, LevelDiagonal)
 {
     for (const TrackPaintCase& c : kDiagonalCases)
+        ExpectCase(55, c);
+}
+
+TEST_F(Ride55PaintTest, SlopedDiagonals)
+{
+    for (const TrackPaintCase& c : kSlopedDiagonalCases)
+        ExpectCase(55, c);
+}
+
+TEST_F(Ride55PaintTest, LevelBankedDiagonals)
+{
+    for (const TrackPaintCase& c : kBankedDiagonalCases)
         ExpectCase(55, c);
 }
 
