@@ -492,7 +492,9 @@ constexpr auto kLargeHalfTurnDown = HalfTurn(SevenTurn(16191, 0, 0, false, kWall
 // (plain with no extra, or limited with the upright extras) and its height;
 // the clearance, and that of direction 0's tile 0 where it differs (0 the
 // same). The inverted post tiles of the level banks block one more corner,
-// by direction (-1 none).
+// by direction (-1 none). The pieces into and out of a bank add, upright in
+// one direction, a thin second picture (the image + step) over the first,
+// its box raised.
 struct Diagonal {
     std::array<uint16_t, 4> upright, inverted;
     uint8_t chain, invertedChain;
@@ -504,6 +506,9 @@ struct Diagonal {
     uint8_t clearance;
     uint8_t firstClearance = 0;
     std::array<int8_t, 4> further = {{-1, -1, -1, -1}};
+    int8_t secondDirection = -1;
+    uint8_t secondStep = 0;
+    int16_t secondBz = 0;
 };
 
 // A diagonal image; the few images with boxes of their own keep them in
@@ -535,6 +540,10 @@ constexpr TrackInvertiblePiece<4> DiagonalPiece(const Diagonal& p)
             TrackTileRow& down = piece.inverted.rows[dd * 4 + static_cast<size_t>(tile)];
             if (tile == kTrackDiagonalImageTile[dd]) {
                 up.images[0] = DiagonalImage(p.upright[dd], 0);
+                if (d == p.secondDirection)
+                    up.images[1] = TrackAt(TrackBoxImage(T::Track, static_cast<uint16_t>(p.upright[dd] + p.secondStep),
+                                                         32, 32, 1, -16, -16, p.secondBz),
+                                           -16, -16);
                 down.images[0] = TrackRaised(DiagonalImage(p.inverted[dd], p.invertedBz), kInvertedZ);
                 up.chainOffset = p.chain;
                 down.chainOffset = p.invertedChain;
@@ -615,6 +624,56 @@ constexpr TrackInvertiblePiece<4> BankedOtherWay()
     return piece;
 }
 constexpr auto kDiagonalBankedOther = BankedOtherWay();                                                   // 171
+
+// Into and out of a bank: the second members of each pair show the first's
+// pictures turned round, their thin picture with them.
+struct BankDiagonal {
+    uint16_t upright, inverted;      // the first member's first images
+    int8_t secondDirection;          // the first member's
+    uint8_t secondStep;
+};
+// A pair's member, turned or not; level (into a level bank, on plain posts,
+// the post tile taking one more corner inverted) or sloped (limited braces).
+constexpr Diagonal BankMember(const BankDiagonal& b, bool turned, const std::array<int8_t, 4>& further)
+{
+    const auto images = [&](uint16_t first) { return turned ? Turned(Run4(first)) : Run4(first); };
+    Diagonal p = LevelBankDiagonal(images(b.upright), images(b.inverted), further);
+    p.secondDirection = static_cast<int8_t>(turned ? (b.secondDirection + 2) & 3 : b.secondDirection);
+    p.secondStep = b.secondStep;
+    p.secondBz = 27;
+    return p;
+}
+constexpr Diagonal SlopedBankMember(const BankDiagonal& b, bool turned, uint8_t extra, int8_t postZ,
+                                    uint8_t clearance, uint8_t firstClearance)
+{
+    Diagonal p = BankMember(b, turned, {{-1, -1, -1, -1}});
+    p.invertedBz = 8;
+    p.post = kLimited;
+    p.extra = Every(extra);
+    p.invertedPostZ = postZ;
+    p.clearance = clearance;
+    p.firstClearance = firstClearance;
+    p.secondBz = 35;
+    return p;
+}
+constexpr BankDiagonal kToBankLeft = {16111, 26548, 0, 4};
+constexpr BankDiagonal kToBankRight = {16116, 26552, 2, 2};
+constexpr BankDiagonal kUpToBankLeft = {16121, 26556, 0, 4};
+constexpr BankDiagonal kUpToBankRight = {16126, 26560, 2, 2};
+constexpr BankDiagonal kBankLeftToUp = {16131, 26564, 0, 4};
+constexpr BankDiagonal kBankRightToUp = {16136, 26568, 2, 2};
+constexpr auto kDiagonalToBankLeft = DiagonalPiece(BankMember(kToBankLeft, false, kFurtherLeft));                  // 158
+constexpr auto kDiagonalToBankRight = DiagonalPiece(BankMember(kToBankRight, false, kFurtherRight));               // 159
+constexpr auto kDiagonalFromBankLeft = DiagonalPiece(BankMember(kToBankRight, true, kFurtherLeft));                // 160
+constexpr auto kDiagonalFromBankRight = DiagonalPiece(BankMember(kToBankLeft, true, kFurtherRight));               // 161
+constexpr auto kDiagonalBankLeftUp = DiagonalPiece(SlopedBankMember(kBankLeftToUp, false, 0, 40, 48, 0));         // 162
+constexpr auto kDiagonalBankRightUp = DiagonalPiece(SlopedBankMember(kBankRightToUp, false, 0, 40, 48, 0));       // 163
+constexpr auto kDiagonalUpBankLeft = DiagonalPiece(SlopedBankMember(kUpToBankLeft, false, 4, 42, 56, 0));         // 164
+constexpr auto kDiagonalUpBankRight = DiagonalPiece(SlopedBankMember(kUpToBankRight, false, 4, 42, 56, 0));       // 165
+constexpr auto kDiagonalBankLeftDown = DiagonalPiece(SlopedBankMember(kUpToBankRight, true, 4, 42, 56, 48));      // 166
+constexpr auto kDiagonalBankRightDown = DiagonalPiece(SlopedBankMember(kUpToBankLeft, true, 4, 42, 56, 48));      // 167
+constexpr auto kDiagonalDownBankLeft = DiagonalPiece(SlopedBankMember(kBankRightToUp, true, 0, 40, 48, 0));       // 168
+constexpr auto kDiagonalDownBankRight = DiagonalPiece(SlopedBankMember(kBankLeftToUp, true, 0, 40, 48, 0));       // 169
 
 // ---- S-bends -------------------------------------------------------------------------------
 
@@ -970,6 +1029,18 @@ constexpr TrackPaintMap<kRide55TrackTypes> MakeMap()
         .Draw(151, kTrackInvertibleGroup<kDiagonalDownSteep>)
         .Draw(152, kTrackInvertibleGroup<kDiagonalSteepToDown>)
         .Draw(153, kTrackInvertibleGroup<kDiagonalDownLevel>)
+        .Draw(158, kTrackInvertibleGroup<kDiagonalToBankLeft>)
+        .Draw(159, kTrackInvertibleGroup<kDiagonalToBankRight>)
+        .Draw(160, kTrackInvertibleGroup<kDiagonalFromBankLeft>)
+        .Draw(161, kTrackInvertibleGroup<kDiagonalFromBankRight>)
+        .Draw(162, kTrackInvertibleGroup<kDiagonalBankLeftUp>)
+        .Draw(163, kTrackInvertibleGroup<kDiagonalBankRightUp>)
+        .Draw(164, kTrackInvertibleGroup<kDiagonalUpBankLeft>)
+        .Draw(165, kTrackInvertibleGroup<kDiagonalUpBankRight>)
+        .Draw(166, kTrackInvertibleGroup<kDiagonalBankLeftDown>)
+        .Draw(167, kTrackInvertibleGroup<kDiagonalBankRightDown>)
+        .Draw(168, kTrackInvertibleGroup<kDiagonalDownBankLeft>)
+        .Draw(169, kTrackInvertibleGroup<kDiagonalDownBankRight>)
         .Draw(170, kTrackInvertibleGroup<kDiagonalBanked>)
         .Draw(171, kTrackInvertibleGroup<kDiagonalBankedOther>)
         .Draw(189, kTrackRowGroup<kLinkLeft>)
@@ -988,7 +1059,7 @@ constexpr TrackImageRange kRide55Images[] = {
     {15907, 15946},    // the one-tile slopes and their chain-lift images
     {15947, 16014},    // the seven-tile and four-tile quarter turns
     {16015, 16078},    // the turns onto the diagonal
-    {16079, 16110},    // the diagonals
+    {16079, 16140},    // the diagonals
     {16141, 16156},    // their chain-lift images
     {16169, 16240},    // the half turns
     {16253, 16258},    // level pieces 99 and 216
@@ -1002,7 +1073,7 @@ constexpr TrackImageRange kRide55Images[] = {
     {26436, 26499},    // the inverted turns onto the diagonal
     {26500, 26527},    // the inverted diagonals
     {26528, 26543},    // their chain-lift images
-    {26544, 26547},    // the inverted level banked diagonals
+    {26544, 26571},    // the inverted banked diagonals
     {26596, 26601},    // the inverted pieces 99 and 216
 };
 

@@ -369,6 +369,57 @@ const TrackPaintCase kBankedDiagonalCases[] = {
     {"... but not upright", 171, 3, 2, {}, {}, 80, Segs({2, 4, 6, 8})},
 };
 
+const TrackPaintCase kBankingDiagonalCases[] = {
+    {"into a bank, tile 0 only blocks its quarter", 158, 0, 0, {.byte6 = kInverted}, {}, 80, Segs({2, 4, 6, 8})},
+    {"... the picture and its thin second picture 27 up", 158, 0, 1, {},
+     {"W 16111+0 32,32,4 @-16,-16,0 from-16,-16", "W 16115+0 32,32,1 @-16,-16,27 from-16,-16"}, 80,
+     Segs({0, 4, 5, 6})},
+    {"... inverted: one picture alone; the chain lift changes nothing", 158, 0, 1,
+     {.chain = true, .byte6 = kInverted}, {"W 26548+24 32,32,4 @-16,-16,-2 from-16,-16"}, 80, Segs({0, 4, 5, 6})},
+    {"... tile 3: a plain post before four segments", 158, 0, 3, {}, {"Post seg1 type11 extra0"}, 80,
+     Segs({1, 4, 5, 7})},
+    {"... inverted: five segments, then the post", 158, 0, 3, {.byte6 = kInverted}, {"Post seg1 type11 extra0 +36"},
+     80, Segs({1, 3, 4, 5, 7})},
+    {"other directions: one picture", 158, 2, 2, {.chain = true}, {"W 16113+0 32,32,4 @-16,-16,0 from-16,-16"}, 80,
+     Segs({0, 4, 5, 6})},
+    {"direction 1: picture, then post, on tile 3", 159, 1, 3, {},
+     {"W 16117+0 32,32,4 @-16,-16,0 from-16,-16", "Post seg0 type11 extra0"}, 80, Segs({0, 4, 5, 6})},
+    {"... inverted: picture, segments, post", 159, 1, 3, {.byte6 = kInverted},
+     {"W 26553+24 32,32,4 @-16,-16,-2 from-16,-16", "Post seg0 type11 extra0 +36"}, 80, Segs({0, 2, 4, 5, 6})},
+    {"160 shows 159's pictures turned round, the thin one in direction 0", 160, 0, 1, {},
+     {"W 16118+0 32,32,4 @-16,-16,0 from-16,-16", "W 16120+0 32,32,1 @-16,-16,27 from-16,-16"}, 80,
+     Segs({0, 4, 5, 6})},
+    {"... its own corner inverted", 160, 0, 3, {.byte6 = kInverted}, {"Post seg1 type11 extra0 +36"}, 80,
+     Segs({1, 3, 4, 5, 7})},
+    {"161 takes 159's corner", 161, 3, 3, {.byte6 = kInverted}, {"Post seg3 type11 extra0 +36"}, 80,
+     Segs({1, 3, 4, 7, 8})},
+    {"161, direction 2: 158's thin picture", 161, 2, 2, {},
+     {"W 16111+0 32,32,4 @-16,-16,0 from-16,-16", "W 16115+0 32,32,1 @-16,-16,27 from-16,-16"}, 80,
+     Segs({0, 4, 5, 6})},
+    {"up into a bank: the thin picture 35 up", 164, 0, 1, {},
+     {"W 16121+0 32,32,4 @-16,-16,0 from-16,-16", "W 16125+0 32,32,1 @-16,-16,35 from-16,-16"}, 104,
+     Segs({0, 4, 5, 6})},
+    {"... tile 3: limited braces before the segments", 164, 2, 3, {}, {"Limited seg2 type11 extra4"}, 104,
+     Segs({2, 4, 6, 8})},
+    {"... inverted: a plain post 42 up after them, no extra", 164, 2, 3, {.byte6 = kInverted},
+     {"Post seg2 type11 extra0 +42"}, 104, Segs({2, 4, 6, 8})},
+    {"... inverted picture, the box 8 up", 164, 3, 0, {.byte6 = kInverted},
+     {"W 26559+24 32,32,4 @-16,-16,8 from-16,-16"}, 104, Segs({0, 4, 5, 6})},
+    {"162 there takes four segments", 162, 0, 3, {.byte6 = kInverted}, {"Post seg1 type11 extra0 +40"}, 96,
+     Segs({1, 4, 5, 7})},
+    {"166, direction 0, tile 0 clears less", 166, 0, 0, {}, {}, 96, Segs({2, 4, 6, 8})},
+    {"... 167 too", 167, 0, 0, {.byte6 = kInverted}, {}, 96, Segs({2, 4, 6, 8})},
+    {"... 166's other tiles as the rest", 166, 1, 0, {}, {}, 104, Segs({3, 4, 7, 8})},
+    {"166, direction 0: 165's thin picture", 166, 0, 1, {},
+     {"W 16128+0 32,32,4 @-16,-16,0 from-16,-16", "W 16130+0 32,32,1 @-16,-16,35 from-16,-16"}, 104,
+     Segs({0, 4, 5, 6})},
+    {"169, direction 2: 162's thin picture", 169, 2, 2, {},
+     {"W 16131+0 32,32,4 @-16,-16,0 from-16,-16", "W 16135+0 32,32,1 @-16,-16,35 from-16,-16"}, 96,
+     Segs({0, 4, 5, 6})},
+    {"168, direction 1, tile 3", 168, 1, 3, {},
+     {"W 16139+0 32,32,4 @-16,-16,0 from-16,-16", "Limited seg0 type11 extra0"}, 96, Segs({0, 4, 5, 6})},
+};
+
 const TrackPaintCase kTurnCases[] = {
     {"turn, tile 0: the post first, then every segment", 43, 0, 0, {},
      {"W 15989+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, kAll},
@@ -522,6 +573,12 @@ TEST_F(Ride55PaintTest, SlopedDiagonals)
 TEST_F(Ride55PaintTest, LevelBankedDiagonals)
 {
     for (const TrackPaintCase& c : kBankedDiagonalCases)
+        ExpectCase(55, c);
+}
+
+TEST_F(Ride55PaintTest, DiagonalsIntoAndOutOfBanks)
+{
+    for (const TrackPaintCase& c : kBankingDiagonalCases)
         ExpectCase(55, c);
 }
 
