@@ -877,6 +877,104 @@ constexpr auto kLinkLeft = Link(26412, {{Segs({2, 3, 4, 6, 7, 8}), Segs({0, 1, 4
 constexpr auto kLinkRight = Link(26424, {{Segs({0, 1, 4, 5, 6, 7}), Segs({2, 3, 4, 6, 7, 8}), Segs({0, 2, 4, 5, 6, 8}),
                                           Segs({1, 3, 4, 5, 7, 8})}});                       // 190
 
+// ---- The pieces to and from the vertical ---------------------------------------------
+
+// Pieces 128 (the steep slope to the vertical), 130 (the vertical climb's
+// top) and 126 (the vertical climb), one image a tile and no post: 129, 131
+// and 127 are them turned by two. A row by direction: the image, its
+// lengths and box; the vertical entry's offset (0 none; type 6), the side
+// tunnel's side (-1 none), type and offset; the clearance. Every tile
+// blocks the centre and the two ends along the track.
+struct VerticalRow {
+    uint16_t image;
+    uint8_t lx, ly, lz;
+    int8_t bx, by;
+    int16_t bz;
+    int16_t verticalOffset;
+    int8_t side;
+    uint8_t type;
+    int16_t offset;
+    uint8_t clearance;
+};
+using VerticalRows = std::array<VerticalRow, 4>;
+constexpr VerticalRows kSteepToVertical = {{
+    {16157, 32, 20, 4, 0, 6, 0, 56, 0, 7, -8, 56},
+    {16158, 20, 2, 56, 6, 24, 0, 56, -1, 0, 0, 56},
+    {16159, 2, 20, 56, 24, 6, 0, 56, -1, 0, 0, 56},
+    {16160, 20, 32, 4, 6, 0, 0, 56, 1, 7, -8, 56},
+}};
+constexpr VerticalRows kSteepToVerticalInverted = {{
+    {26572, 32, 20, 4, 0, 6, 56, 56, 0, 4, -8, 72},
+    {26573, 2, 32, 56, 4, 0, -18, 56, -1, 0, 0, 72},
+    {26574, 32, 2, 56, 0, 4, -18, 56, -1, 0, 0, 72},
+    {26575, 20, 32, 4, 6, 0, 56, 56, 1, 4, -8, 72},
+}};
+constexpr VerticalRows kVerticalTop = {{
+    {16161, 6, 20, 4, 0, 6, 2, 0, -1, 0, 0, 80},
+    {16162, 20, 2, 32, 6, 39, 8, 0, 1, 8, 48, 80},
+    {16163, 2, 20, 32, 39, 6, 8, 0, 0, 8, 48, 80},
+    {16164, 20, 6, 4, 6, 0, 2, 0, -1, 0, 0, 80},
+}};
+constexpr VerticalRows kVerticalTopInverted = {{
+    {26576, 32, 20, 4, 0, 6, 56, 0, -1, 0, 0, 96},
+    {26577, 2, 32, 56, 4, 0, -18, 0, 1, 5, 48, 96},
+    {26578, 32, 2, 56, 0, 4, -18, 0, 0, 5, 48, 96},
+    {26579, 20, 32, 4, 6, 0, 56, 0, -1, 0, 0, 96},
+}};
+constexpr VerticalRows kVertical = {{
+    {16165, 2, 20, 32, 4, 6, 8, 32, -1, 0, 0, 32},
+    {16166, 20, 2, 32, 6, 24, 8, 32, -1, 0, 0, 32},
+    {16167, 2, 20, 32, 24, 6, 8, 32, -1, 0, 0, 32},
+    {16168, 20, 2, 32, 6, 4, 8, 32, -1, 0, 0, 32},
+}};
+constexpr VerticalRows kVerticalInverted = {{
+    {26580, 32, 20, 4, 0, 6, 32, 32, -1, 0, 0, 32},
+    {26581, 2, 32, 32, 4, 0, -18, 32, -1, 0, 0, 32},
+    {26582, 32, 2, 32, 0, 4, -18, 32, -1, 0, 0, 32},
+    {26583, 20, 32, 4, 6, 0, 32, 32, -1, 0, 0, 32},
+}};
+
+constexpr TrackPieceRows<1> VerticalPiece(const VerticalRows& rows, int8_t z)
+{
+    TrackPieceRows<1> piece{};
+    for (int d = 0; d < 4; ++d) {
+        const VerticalRow& v = rows[static_cast<size_t>(d)];
+        TrackTileRow& row = piece.rows[static_cast<size_t>(d)];
+        row.images[0] = TrackRaised(TrackBoxImage(T::Track, v.image, v.lx, v.ly, v.lz, v.bx, v.by, v.bz), z);
+        row.blocked = TrackSegmentsAlong(d);
+        int t = 0;
+        if (v.verticalOffset != 0)
+            row.tunnels[t++] = TrackTn(2, 6, v.verticalOffset);
+        if (v.side >= 0)
+            row.tunnels[t] = TrackTn(static_cast<uint8_t>(v.side), v.type, v.offset);
+        row.clearance = v.clearance;
+    }
+    return piece;
+}
+constexpr TrackInvertiblePiece<1> VerticalPieces(const VerticalRows& upright, const VerticalRows& inverted)
+{
+    return {VerticalPiece(upright, 0), VerticalPiece(inverted, kInvertedZ)};
+}
+constexpr TrackInvertiblePiece<1> TurnedByTwo(const TrackInvertiblePiece<1>& piece)
+{
+    return {TrackReuse(piece.normal, 2, {{0}}), TrackReuse(piece.inverted, 2, {{0}})};
+}
+constexpr auto kSteepToVerticalPiece = VerticalPieces(kSteepToVertical, kSteepToVerticalInverted);   // 128
+constexpr auto kVerticalToSteepPiece = TurnedByTwo(kSteepToVerticalPiece);                          // 129
+constexpr auto kVerticalTopPiece = VerticalPieces(kVerticalTop, kVerticalTopInverted);               // 130
+constexpr auto kVerticalTopTurned = TurnedByTwo(kVerticalTopPiece);                                 // 131
+constexpr auto kVerticalPiece = VerticalPieces(kVertical, kVerticalInverted);                        // 126
+
+// Pieces 129 and 130 lie on one tile and draw it whatever their element's
+// sequence; 128, 131 and 126 (127) leave their second tile undrawn.
+template <const TrackInvertiblePiece<1>& Piece>
+void PaintAnySequence(const MapElement* element, int direction, int height, int)
+{
+    TrackPaintRow((TrackElementInverted(element) ? Piece.inverted : Piece.normal).At(direction, 0), element, height);
+}
+template <const TrackInvertiblePiece<1>& Piece>
+constexpr TrackPaintGroup kAnySequenceGroup = TrackSameGroup(PaintAnySequence<Piece>);
+
 // ---- Stations --------------------------------------------------------------------------
 
 // What lies under a station's fence and platform, by direction: the track
@@ -1008,6 +1106,12 @@ constexpr TrackPaintMap<kRide55TrackTypes> MakeMap()
         .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge)
         .Draw(99, kTrackInvertibleGroup<kLevelOnPosts>)
         .Draw(114, kBlockBrake)
+        .Draw(126, kTrackInvertibleGroup<kVerticalPiece>)
+        .DrawAs(127, 126, 2)
+        .Draw(128, kTrackInvertibleGroup<kSteepToVerticalPiece>)
+        .Draw(129, kAnySequenceGroup<kVerticalToSteepPiece>)
+        .Draw(130, kAnySequenceGroup<kVerticalTopPiece>)
+        .Draw(131, kTrackInvertibleGroup<kVerticalTopTurned>)
         .Draw(133, kTrackInvertibleGroup<kToDiagonalLeft>)
         .Draw(134, kTrackInvertibleGroup<kToDiagonalRight>)
         .DrawAs(135, 134, 2, kTrackOrderEighth)
@@ -1061,6 +1165,7 @@ constexpr TrackImageRange kRide55Images[] = {
     {16015, 16078},    // the turns onto the diagonal
     {16079, 16140},    // the diagonals
     {16141, 16156},    // their chain-lift images
+    {16157, 16168},    // the pieces to and from the vertical
     {16169, 16240},    // the half turns
     {16253, 16258},    // level pieces 99 and 216
     {22471, 22471},    // the block brake's plate
@@ -1074,6 +1179,7 @@ constexpr TrackImageRange kRide55Images[] = {
     {26500, 26527},    // the inverted diagonals
     {26528, 26543},    // their chain-lift images
     {26544, 26571},    // the inverted banked diagonals
+    {26572, 26583},    // the inverted pieces to and from the vertical
     {26596, 26601},    // the inverted pieces 99 and 216
 };
 
