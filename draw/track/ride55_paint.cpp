@@ -975,6 +975,67 @@ void PaintAnySequence(const MapElement* element, int direction, int height, int)
 template <const TrackInvertiblePiece<1>& Piece>
 constexpr TrackPaintGroup kAnySequenceGroup = TrackSameGroup(PaintAnySequence<Piece>);
 
+// ---- The three-tile drops ---------------------------------------------------------------
+
+// Piece 206 falls over three tiles and 253 climbs them; 254 and 255 draw as
+// they do. The element's flag picks between two sets of images: 206 draws
+// the second set raised 16 (its first set when inverted), 253 the first
+// set as 206's tiles read backwards (the second set lowered 16 when
+// inverted). A row by direction and tile: the box and the clearance, and
+// whether the tile pushes the tunnel (directions 0 and 3 only, side 0 and
+// 1, 16 up from the image's height); images by rule. Every tile blocks the
+// centre and the middles of the edges along y, whatever the direction.
+struct DropTile {
+    uint8_t lx, ly, lz;
+    int8_t bx, by;
+    int16_t bz;
+    uint8_t clearance;
+    bool tunnel;
+};
+using DropTiles = std::array<DropTile, 12>;
+constexpr DropTiles kDropFirstSet = {{
+    {32, 20, 4, 0, 6, 24, 48, true}, {2, 20, 32, -8, 6, 0, 64, false}, {2, 20, 32, 4, 6, 8, 88, false},    // 0
+    {20, 2, 32, 6, 24, 8, 48, false}, {20, 2, 64, 6, 24, 8, 64, false}, {20, 2, 32, 6, 24, 8, 88, false},  // 1
+    {2, 20, 32, 24, 6, 8, 48, false}, {2, 20, 64, 24, 6, 8, 64, false}, {2, 20, 32, 24, 6, 8, 88, false},  // 2
+    {20, 32, 4, 6, 0, 24, 48, true}, {20, 2, 32, 6, -8, 0, 64, false}, {20, 2, 32, 6, 4, 8, 88, false},    // 3
+}};
+constexpr DropTiles kDropSecondSet = {{
+    {32, 20, 4, 0, 6, 0, 64, true}, {2, 20, 32, 24, 6, 0, 80, false}, {2, 20, 32, 28, 6, 8, 104, false},   // 0
+    {20, 2, 4, 6, 0, 2, 64, false}, {20, 2, 4, 6, 0, 2, 80, false}, {20, 2, 32, 6, 0, 8, 104, false},      // 1
+    {2, 20, 4, 0, 6, 2, 64, false}, {2, 20, 4, 0, 6, 2, 80, false}, {2, 20, 32, 0, 6, 8, 104, false},      // 2
+    {20, 32, 4, 6, 0, 0, 64, true}, {20, 2, 32, 6, 24, 0, 80, false}, {20, 2, 32, 6, 29, 8, 104, false},   // 3
+}};
+constexpr DropTiles kClimbSecondSet = {{
+    {2, 20, 32, 28, 6, 8, 72, false}, {2, 20, 32, 24, 6, 0, 48, false}, {32, 20, 4, 0, 6, 0, 32, true},    // 0
+    {20, 2, 32, 6, 0, 8, 72, false}, {20, 2, 64, 6, 0, 8, 48, false}, {20, 2, 32, 6, 0, 8, 32, false},     // 1
+    {2, 20, 32, 0, 6, 8, 72, false}, {2, 20, 64, 0, 6, 8, 48, false}, {2, 20, 32, 0, 6, 8, 32, false},     // 2
+    {20, 2, 32, 6, 28, 8, 72, false}, {20, 2, 32, 6, 24, 0, 48, false}, {20, 32, 4, 6, 0, 0, 32, true},    // 3
+}};
+
+// The rows of a set: tile s of direction d draws image first + 3d + s, or
+// + 3d + (2 - s) read backwards, at z.
+constexpr TrackPieceRows<3> DropPiece(const DropTiles& tiles, uint16_t first, bool backwards, int8_t z)
+{
+    TrackPieceRows<3> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 3; ++s) {
+            const size_t i = static_cast<size_t>(d * 3 + s);
+            const DropTile& t = tiles[i];
+            TrackTileRow& row = piece.rows[i];
+            const uint16_t image = static_cast<uint16_t>(first + 3 * d + (backwards ? 2 - s : s));
+            row.images[0] = TrackRaised(TrackBoxImage(T::Track, image, t.lx, t.ly, t.lz, t.bx, t.by, t.bz), z);
+            row.blocked = TrackSegments({4, 5, 8});
+            if (t.tunnel)
+                row.tunnels[0] = {static_cast<uint8_t>(d == 0 ? 0 : 1), 6, 16, z};
+            row.clearance = t.clearance;
+        }
+    return piece;
+}
+constexpr TrackPieceRows<3> kDropFirstRows = DropPiece(kDropFirstSet, 16241, true, 0);
+constexpr TrackInvertiblePiece<3> kDrop = {DropPiece(kDropSecondSet, 26584, true, 16), kDropFirstRows};          // 206
+constexpr TrackInvertiblePiece<3> kClimb = {TrackReuse(kDropFirstRows, 0, kTrackOrderBackwards3),
+                                            DropPiece(kClimbSecondSet, 26584, false, -16)};                     // 253
+
 // ---- Stations --------------------------------------------------------------------------
 
 // What lies under a station's fence and platform, by direction: the track
@@ -1151,7 +1212,9 @@ constexpr TrackPaintMap<kRide55TrackTypes> MakeMap()
         .DrawAs(187, 189, 2, kTrackOrderBackwards3)
         .Draw(190, kTrackRowGroup<kLinkRight>)
         .DrawAs(188, 190, 2, kTrackOrderBackwards3)
+        .Draw({206, 254}, kTrackInvertibleGroup<kDrop>)
         .Draw(216, kTrackInvertibleGroup<kLevelMarked>)
+        .Draw({253, 255}, kTrackInvertibleGroup<kClimb>)
         .StandardDescents();
     return map;
 }
@@ -1167,6 +1230,7 @@ constexpr TrackImageRange kRide55Images[] = {
     {16141, 16156},    // their chain-lift images
     {16157, 16168},    // the pieces to and from the vertical
     {16169, 16240},    // the half turns
+    {16241, 16252},    // the three-tile drops
     {16253, 16258},    // level pieces 99 and 216
     {22471, 22471},    // the block brake's plate
     {25662, 25673},    // the block brake's device
@@ -1180,6 +1244,7 @@ constexpr TrackImageRange kRide55Images[] = {
     {26528, 26543},    // their chain-lift images
     {26544, 26571},    // the inverted banked diagonals
     {26572, 26583},    // the inverted pieces to and from the vertical
+    {26584, 26595},    // the three-tile drops' second set
     {26596, 26601},    // the inverted pieces 99 and 216
 };
 

@@ -450,6 +450,28 @@ const TrackPaintCase kVerticalCases[] = {
      Segs({4, 5, 8})},
 };
 
+const TrackPaintCase kDropCases[] = {
+    {"the drop, tile 0: the second set raised 16, its tunnel with it", 206, 0, 0, {},
+     {"W 26586+16 32,20,4 @0,6,0", "Tunnel side0 type6 +16 +16"}, 112, Segs({4, 5, 8})},
+    {"... inverted: the first set at the element's height", 206, 0, 0, {.byte6 = kInverted},
+     {"W 16243+0 32,20,4 @0,6,24", "Tunnel side0 type6 +16"}, 96, Segs({4, 5, 8})},
+    {"253's last tile draws that very tile", 253, 0, 2, {},
+     {"W 16243+0 32,20,4 @0,6,24", "Tunnel side0 type6 +16"}, 96, Segs({4, 5, 8})},
+    {"254, direction 2, tile 1: a low box", 254, 2, 1, {}, {"W 26591+16 2,20,4 @0,6,2"}, 128, Segs({4, 5, 8})},
+    {"... inverted: a tall one", 254, 2, 1, {.byte6 = kInverted}, {"W 16248+0 2,20,64 @24,6,8"}, 112,
+     Segs({4, 5, 8})},
+    {"the drop's fourth tile draws nothing, in either variant", 206, 1, 3, {.byte6 = kInverted}, {}, 0, 0},
+    {"direction 3, tile 2: box y 29", 206, 3, 2, {}, {"W 26593+16 20,2,32 @6,29,8"}, 152, Segs({4, 5, 8})},
+    {"the climb, direction 1, tile 0: the drop's last tile", 253, 1, 0, {.chain = true},
+     {"W 16244+0 20,2,32 @6,24,8"}, 136, Segs({4, 5, 8})},
+    {"... inverted: the second set lowered 16", 253, 1, 0, {.byte6 = kInverted}, {"W 26587-16 20,2,32 @6,0,8"}, 120,
+     Segs({4, 5, 8})},
+    {"the climb inverted, direction 3, tile 2: the tunnel 16 down", 255, 3, 2, {.byte6 = kInverted},
+     {"W 26595-16 20,32,4 @6,0,0", "Tunnel side1 type6 +16 -16"}, 80, Segs({4, 5, 8})},
+    {"directions 1 and 2 push no tunnel", 206, 2, 0, {}, {"W 26592+16 2,20,4 @0,6,2"}, 112, Segs({4, 5, 8})},
+    {"the climb has three tiles", 253, 0, 3, {}, {}, 0, 0},
+};
+
 const TrackPaintCase kTurnCases[] = {
     {"turn, tile 0: the post first, then every segment", 43, 0, 0, {},
      {"W 15989+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, kAll},
@@ -615,6 +637,12 @@ TEST_F(Ride55PaintTest, DiagonalsIntoAndOutOfBanks)
 TEST_F(Ride55PaintTest, PiecesToAndFromTheVertical)
 {
     for (const TrackPaintCase& c : kVerticalCases)
+        ExpectCase(55, c);
+}
+
+TEST_F(Ride55PaintTest, ThreeTileDrops)
+{
+    for (const TrackPaintCase& c : kDropCases)
         ExpectCase(55, c);
 }
 

@@ -458,7 +458,7 @@ const std::vector<PaintedRideType>& PaintedRideTypes()
         {8, 52, {0, 1, 2, 3, 50, 51}, {}, {}, {0, 1, 2, 3, 50, 51}, {0, 50, 51}},
         {55, 256,
          Join({Span(0, 33), {38, 39}, Span(42, 45), Span(87, 94), {99, 114}, Span(126, 131), Span(133, 153), Span(158, 171),
-               Span(187, 190), {216}}),
+               Span(187, 190), {206, 216}, Span(253, 255)}),
          {}, {126, 127, 128, 131}, {129, 130}, Join({Span(141, 153), Span(158, 171)}), {114}},
         {57, 249, kRide57Drawn},
         {58, 249, kRide57Drawn},   // ride type 57's table
