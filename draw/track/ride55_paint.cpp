@@ -879,9 +879,9 @@ constexpr auto kLinkRight = Link(26424, {{Segs({0, 1, 4, 5, 6, 7}), Segs({2, 3, 
 
 // ---- The pieces to and from the vertical ---------------------------------------------
 
-// Pieces 128 (the steep slope to the vertical), 130 (the vertical climb's
-// top) and 126 (the vertical climb), one image a tile and no post: 129, 131
-// and 127 are them turned by two. A row by direction: the image, its
+// Pieces 126 (steep to vertical), 128 (vertical up) and 130 (vertical
+// down), one image a tile and no post: 127, 129 and 131 draw as they do
+// turned by two. A row by direction: the image, its
 // lengths and box; the vertical entry's offset (0 none; type 6), the side
 // tunnel's side (-1 none), type and offset; the clearance. Every tile
 // blocks the centre and the two ends along the track.
@@ -897,37 +897,37 @@ struct VerticalRow {
     uint8_t clearance;
 };
 using VerticalRows = std::array<VerticalRow, 4>;
-constexpr VerticalRows kSteepToVertical = {{
+constexpr VerticalRows kVerticalUp = {{
     {16157, 32, 20, 4, 0, 6, 0, 56, 0, 7, -8, 56},
     {16158, 20, 2, 56, 6, 24, 0, 56, -1, 0, 0, 56},
     {16159, 2, 20, 56, 24, 6, 0, 56, -1, 0, 0, 56},
     {16160, 20, 32, 4, 6, 0, 0, 56, 1, 7, -8, 56},
 }};
-constexpr VerticalRows kSteepToVerticalInverted = {{
+constexpr VerticalRows kVerticalUpInverted = {{
     {26572, 32, 20, 4, 0, 6, 56, 56, 0, 4, -8, 72},
     {26573, 2, 32, 56, 4, 0, -18, 56, -1, 0, 0, 72},
     {26574, 32, 2, 56, 0, 4, -18, 56, -1, 0, 0, 72},
     {26575, 20, 32, 4, 6, 0, 56, 56, 1, 4, -8, 72},
 }};
-constexpr VerticalRows kVerticalTop = {{
+constexpr VerticalRows kVerticalDown = {{
     {16161, 6, 20, 4, 0, 6, 2, 0, -1, 0, 0, 80},
     {16162, 20, 2, 32, 6, 39, 8, 0, 1, 8, 48, 80},
     {16163, 2, 20, 32, 39, 6, 8, 0, 0, 8, 48, 80},
     {16164, 20, 6, 4, 6, 0, 2, 0, -1, 0, 0, 80},
 }};
-constexpr VerticalRows kVerticalTopInverted = {{
+constexpr VerticalRows kVerticalDownInverted = {{
     {26576, 32, 20, 4, 0, 6, 56, 0, -1, 0, 0, 96},
     {26577, 2, 32, 56, 4, 0, -18, 0, 1, 5, 48, 96},
     {26578, 32, 2, 56, 0, 4, -18, 0, 0, 5, 48, 96},
     {26579, 20, 32, 4, 6, 0, 56, 0, -1, 0, 0, 96},
 }};
-constexpr VerticalRows kVertical = {{
+constexpr VerticalRows kSteepToVertical = {{
     {16165, 2, 20, 32, 4, 6, 8, 32, -1, 0, 0, 32},
     {16166, 20, 2, 32, 6, 24, 8, 32, -1, 0, 0, 32},
     {16167, 2, 20, 32, 24, 6, 8, 32, -1, 0, 0, 32},
     {16168, 20, 2, 32, 6, 4, 8, 32, -1, 0, 0, 32},
 }};
-constexpr VerticalRows kVerticalInverted = {{
+constexpr VerticalRows kSteepToVerticalInverted = {{
     {26580, 32, 20, 4, 0, 6, 32, 32, -1, 0, 0, 32},
     {26581, 2, 32, 32, 4, 0, -18, 32, -1, 0, 0, 32},
     {26582, 32, 2, 32, 0, 4, -18, 32, -1, 0, 0, 32},
@@ -959,11 +959,11 @@ constexpr TrackInvertiblePiece<1> TurnedByTwo(const TrackInvertiblePiece<1>& pie
 {
     return {TrackReuse(piece.normal, 2, {{0}}), TrackReuse(piece.inverted, 2, {{0}})};
 }
-constexpr auto kSteepToVerticalPiece = VerticalPieces(kSteepToVertical, kSteepToVerticalInverted);   // 128
-constexpr auto kVerticalToSteepPiece = TurnedByTwo(kSteepToVerticalPiece);                          // 129
-constexpr auto kVerticalTopPiece = VerticalPieces(kVerticalTop, kVerticalTopInverted);               // 130
-constexpr auto kVerticalTopTurned = TurnedByTwo(kVerticalTopPiece);                                 // 131
-constexpr auto kVerticalPiece = VerticalPieces(kVertical, kVerticalInverted);                        // 126
+constexpr auto kSteepToVerticalPiece = VerticalPieces(kSteepToVertical, kSteepToVerticalInverted);   // 126
+constexpr auto kVerticalUpPiece = VerticalPieces(kVerticalUp, kVerticalUpInverted);                 // 128
+constexpr auto kVerticalTopPiece = TurnedByTwo(kVerticalUpPiece);                                   // 129
+constexpr auto kVerticalDownPiece = VerticalPieces(kVerticalDown, kVerticalDownInverted);           // 130
+constexpr auto kVerticalToSteepPiece = TurnedByTwo(kVerticalDownPiece);                             // 131
 
 // Pieces 129 and 130 lie on one tile and draw it whatever their element's
 // sequence; 128, 131 and 126 (127) leave their second tile undrawn.
@@ -1167,12 +1167,12 @@ constexpr TrackPaintMap<kRide55TrackTypes> MakeMap()
         .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge)
         .Draw(99, kTrackInvertibleGroup<kLevelOnPosts>)
         .Draw(114, kBlockBrake)
-        .Draw(126, kTrackInvertibleGroup<kVerticalPiece>)
+        .Draw(126, kTrackInvertibleGroup<kSteepToVerticalPiece>)
         .DrawAs(127, 126, 2)
-        .Draw(128, kTrackInvertibleGroup<kSteepToVerticalPiece>)
-        .Draw(129, kAnySequenceGroup<kVerticalToSteepPiece>)
-        .Draw(130, kAnySequenceGroup<kVerticalTopPiece>)
-        .Draw(131, kTrackInvertibleGroup<kVerticalTopTurned>)
+        .Draw(128, kTrackInvertibleGroup<kVerticalUpPiece>)
+        .Draw(129, kAnySequenceGroup<kVerticalTopPiece>)
+        .Draw(130, kAnySequenceGroup<kVerticalDownPiece>)
+        .Draw(131, kTrackInvertibleGroup<kVerticalToSteepPiece>)
         .Draw(133, kTrackInvertibleGroup<kToDiagonalLeft>)
         .Draw(134, kTrackInvertibleGroup<kToDiagonalRight>)
         .DrawAs(135, 134, 2, kTrackOrderEighth)

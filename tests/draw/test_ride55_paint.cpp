@@ -421,7 +421,7 @@ const TrackPaintCase kBankingDiagonalCases[] = {
 };
 
 const TrackPaintCase kVerticalCases[] = {
-    {"steep to vertical: the vertical entry, then the side tunnel after the segments", 128, 0, 0, {},
+    {"vertical up: the vertical entry, then the side tunnel after the segments", 128, 0, 0, {},
      {"W 16157+0 32,20,4 @0,6,0", "Tunnel side2 type6 +56", "Tunnel side0 type7 -8"}, 104, Segs({4, 6, 7})},
     {"... inverted: hung, its box 56 up, the side tunnel of type 4, clearance 72", 128, 0, 0, {.byte6 = kInverted},
      {"W 26572+24 32,20,4 @0,6,56", "Tunnel side2 type6 +56", "Tunnel side0 type4 -8"}, 120, Segs({4, 6, 7})},
@@ -432,7 +432,7 @@ const TrackPaintCase kVerticalCases[] = {
      {"W 16159+0 2,20,56 @24,6,0", "Tunnel side2 type6 +56"}, 104, Segs({4, 6, 7})},
     {"129, direction 1 inverted is 128's direction 3", 129, 1, 0, {.byte6 = kInverted},
      {"W 26575+24 20,32,4 @6,0,56", "Tunnel side2 type6 +56", "Tunnel side1 type4 -8"}, 120, Segs({4, 5, 8})},
-    {"the vertical top, direction 1: the side tunnel 48 up", 130, 1, 0, {},
+    {"vertical down, direction 1: the side tunnel 48 up", 130, 1, 0, {},
      {"W 16162+0 20,2,32 @6,39,8", "Tunnel side1 type8 +48"}, 128, Segs({4, 5, 8})},
     {"... inverted: the box reaches below the image, tunnel type 5", 130, 1, 0, {.byte6 = kInverted},
      {"W 26577+24 2,32,56 @4,0,-18", "Tunnel side1 type5 +48"}, 144, Segs({4, 5, 8})},
@@ -441,7 +441,7 @@ const TrackPaintCase kVerticalCases[] = {
     {"131 is 130 turned by two", 131, 0, 0, {},
      {"W 16163+0 2,20,32 @39,6,8", "Tunnel side0 type8 +48"}, 128, Segs({4, 6, 7})},
     {"... its second tile draws nothing", 131, 0, 1, {}, {}, 0, 0},
-    {"the vertical climb: the vertical entry", 126, 0, 0, {},
+    {"steep to vertical: the vertical entry", 126, 0, 0, {},
      {"W 16165+0 2,20,32 @4,6,8", "Tunnel side2 type6 +32"}, 80, Segs({4, 6, 7})},
     {"... inverted, direction 2", 126, 2, 0, {.byte6 = kInverted},
      {"W 26582+24 32,2,32 @0,4,-18", "Tunnel side2 type6 +32"}, 80, Segs({4, 6, 7})},
