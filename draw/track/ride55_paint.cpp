@@ -4,7 +4,8 @@
 // its variant by its inverted flag; the upright rows block the whole tile,
 // the inverted ones only the segments along the track, and stand their post
 // after blocking them, so that it moves aside on a brace. The stations and
-// the block brake piece stand on two posts at the track's own height.
+// the block brake piece stand on two posts at the track's own height; the
+// pieces to the vertical and the three-tile drop and climb stand on none.
 #include <array>
 #include <initializer_list>
 #include <iterator>

@@ -1,9 +1,10 @@
 // Ride types 55 and 56's painters through the recording session: the level
-// pieces, stations and block brake, the one-tile slopes and banked
-// pieces, the S-bends, the quarter turns of seven and four tiles, the turns
-// onto the diagonal and the level diagonal, each upright and inverted (element byte 6 bit 2), and the
-// pieces between the two and the half turns, which draw alike whatever the
-// flag; the two ride types draw alike.
+// pieces, stations and block brake, the one-tile slopes and banked pieces,
+// the S-bends, the quarter turns of seven and four tiles, the turns onto the
+// diagonal, the diagonals level, sloped and banked, the pieces to and from
+// the vertical and the three-tile drop and climb, each upright and inverted
+// (element byte 6 bit 2), and the pieces between the two and the half
+// turns, which draw alike whatever the flag; the two ride types draw alike.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
