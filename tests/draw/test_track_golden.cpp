@@ -521,6 +521,15 @@ const std::vector<RideTypeScene>& Scenes()
                                       {92, 2, 0, 0}, {94, 5, 0, 2}, {88, 8, 0, 0}, {90, 8, 5, 2},
                                       {89, 5, 9, 0}, {87, 2, 9, 2},
                                   }},
+        {55, "ride55_diagonals", {
+                                     {133, 9, 9, 0}, {137, 9, 2, 0, 0, false, true},   // onto the diagonal
+                                     {134, 9, 4, 0}, {138, 9, 6, 0, 0, false, true},
+                                     {142, 1, 8, 0}, {170, 4, 8, 0, 0, false, true},   // diagonals
+                                     {158, 1, 0, 0}, {164, 4, 0, 0, 0, false, true},
+                                     {206, 6, 4, 12}, {253, 6, 6, 0, 0, false, true},  // the drop and climb
+                                     {126, 2, 4, 0}, {128, 2, 6, 2, 0, false, true},   // to the vertical
+                                     {130, 5, 2, 6},
+                                 }},
         {56, "ride56", AllInverted(StationAndHill({
                            {114, 8, 1, 0}, {99, 7, 1, 0}, {216, 8, 5, 0},  // the block brake, level pieces
                            {7, 4, 7, 0}, {5, 3, 7, 4}, {8, 2, 7, 12},      // up the steep slope
