@@ -436,6 +436,7 @@ constexpr std::array<std::array<TrackTileRow, N>, 4> TrackRuns(const TrackPieceR
 constexpr std::array<uint8_t, 4> kTrackOrderQuarter = {{3, 1, 2, 0}};
 constexpr std::array<uint8_t, 3> kTrackOrderBackwards3 = {{2, 1, 0}};
 constexpr std::array<uint8_t, 4> kTrackOrderBackwards4 = {{3, 2, 1, 0}};
+constexpr std::array<uint8_t, 7> kTrackOrderBackwards7 = {{6, 5, 4, 3, 2, 1, 0}};
 constexpr std::array<uint8_t, 5> kTrackOrderEighth = {{4, 2, 3, 1, 0}};
 constexpr std::array<uint8_t, 7> kTrackOrderSeven = {{6, 4, 5, 3, 1, 2, 0}};
 // The half helices run backwards: two quarters of four and of seven tiles.
@@ -534,6 +535,12 @@ inline constexpr TrackStandardShape kTrackShapeGentleSteepTunnel6 = {
 inline constexpr TrackStandardShape kTrackShapeGentleToLevelTunnel6 = {
     {TrackTn(0, 6, -8), TrackTn(1, 14, 8), TrackTn(0, 14, 8), TrackTn(1, 6, -8)}, 40};    // 9
 
+// Level to steep (62) and steep to level (63), with the level end's tunnel type 0.
+inline constexpr TrackStandardShape kTrackShapeLevelToSteep = {
+    {TrackTn(0, 0, 0), TrackTn(1, 2, 24), TrackTn(0, 2, 24), TrackTn(1, 0, 0)}, 64};      // 62
+inline constexpr TrackStandardShape kTrackShapeSteepToLevel = {
+    {TrackTn(0, 1, -8), TrackTn(1, 0, 24), TrackTn(0, 0, 24), TrackTn(1, 1, -8)}, 72};    // 63
+
 // A one-tile piece: direction d's row as make(d) gives it, then the shape's
 // tunnel and clearance.
 template <class Make>
@@ -621,6 +628,46 @@ inline constexpr std::array<TrackQuarterTile, 16> kTrackQuarterTurnTiles = {{
     {16, 16, 0, 16, false, kTrackNoTunnel, TrackSegments({2, 4, 6, 8})},
     {32, 20, 0, 6, true, kTrackNoTunnel, TrackSegments({3, 4, 6, 7})},
 }};
+
+// The four-tile quarter turn on block supports: the layout above with the
+// images from `image` on, three a direction (tile 1 has none and only raises
+// the general support height), the end tiles on blocks of a style by
+// direction (4, 5, 2, 3) with every segment closed but segment 7 on direction
+// 1's first tile, the corner tile without supports. The images stand in their
+// boxes (PaintAddImageWithBox) or, `plain`, at the box's place (PaintAddImage).
+struct TrackBlockQuarterTurnStyle {
+    uint16_t image;
+    uint8_t lz;
+    bool plain;
+    uint8_t tunnelType;
+    uint8_t clearance;
+};
+constexpr TrackPieceRows<4> TrackBlockQuarterTurn(const TrackBlockQuarterTurnStyle& style)
+{
+    constexpr uint8_t kStyles[4] = {4, 5, 2, 3};
+    TrackPieceRows<4> piece{};
+    uint16_t image = style.image;
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 4; ++s) {
+            const TrackQuarterTile& t = kTrackQuarterTurnTiles[static_cast<size_t>(d * 4 + s)];
+            TrackTileRow& row = piece.rows[static_cast<size_t>(d * 4 + s)];
+            row.clearance = style.clearance;
+            if (s == 1)
+                continue;
+            row.images[0] = style.plain ? TrackPlainImage(TrackColour::Track, image, t.bx, t.by, t.lx, t.ly, style.lz)
+                                        : TrackBoxImage(TrackColour::Track, image, t.lx, t.ly, style.lz, t.bx, t.by, 0);
+            ++image;
+            if (s == 2) {
+                row.blocked = t.blocked;
+            } else {
+                row.supports[0] = TrackBlocks(kStyles[d]);
+                row.blocked = d == 1 && s == 0 ? static_cast<uint16_t>(kSegmentsAll & ~TrackSegments({7})) : kSegmentsAll;
+            }
+            if (t.tunnelSide != kTrackNoTunnel)
+                row.tunnels[0] = TrackTn(t.tunnelSide, style.tunnelType);
+        }
+    return piece;
+}
 
 // The four-tile S-bends to the left (track type 38) and to the right (39)
 // in directions 0 and 1 (directions 2 and 3 read them backwards), by tile:
