@@ -1226,7 +1226,7 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
             s_partInBucketOrder[static_cast<size_t>(p)] = s_group.Whole(p);
             sorted += !s_group.Whole(p);
         }
-        for (auto pair = s_allAgainst.begin(); pair != s_allAgainst.end() && 4 * sorted <= count; ++pair) {
+        for (auto pair = s_allAgainst.begin(); pair != s_allAgainst.end() && 8 * sorted <= count; ++pair) {
             const SortItem& a = s_allItems[static_cast<size_t>(pair->first)];
             const SortItem& b = s_allItems[static_cast<size_t>(pair->second)];
             const int32_t left = std::max(a.left, b.left), right = std::min(a.right, b.right);
@@ -1242,7 +1242,7 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
         // Where many parts are sorted, the few others stay with them: drawn
         // apart they would split the groups, and images drawn in more
         // pieces cost more than the merging saved.
-        if (4 * sorted > count)
+        if (8 * sorted > count)
             s_partInBucketOrder.assign(static_cast<size_t>(count), 0);
         else
             someInBucketOrder = sorted < count;

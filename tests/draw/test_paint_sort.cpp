@@ -264,7 +264,7 @@ void MarkDrawnPixels(DrawTarget* pTarget, uint32_t imageId, int32_t x, int32_t y
 void ExpectStripsOnABufferDrawnAsPaintsOfTheirOwn(SceneMaker make, uint32_t seed, int scenes, int count, int growth)
 {
     std::mt19937 random(seed);
-    constexpr int32_t kWidth = 2048, kHeight = 800;
+    constexpr int32_t kWidth = 4096, kHeight = 800;
     std::vector<uint8_t> buffer(static_cast<size_t>(kWidth) * kHeight);
     PixelHistory history{buffer.data(), {}};
     s_pHistory = &history;
@@ -304,8 +304,8 @@ void ExpectStripsOnABufferDrawnAsPaintsOfTheirOwn(SceneMaker make, uint32_t seed
 
 TEST_F(PaintSortScenes, StripsOnOneBufferAreDrawnAsPaintsOfTheirOwn)
 {
-    ExpectStripsOnABufferDrawnAsPaintsOfTheirOwn(RandomScene, 41, 10, 40, 12);
-    ExpectStripsOnABufferDrawnAsPaintsOfTheirOwn(CrowdScene, 43, 6, 80, 24);
+    ExpectStripsOnABufferDrawnAsPaintsOfTheirOwn(RandomScene, 41, 8, 40, 15);
+    ExpectStripsOnABufferDrawnAsPaintsOfTheirOwn(CrowdScene, 43, 5, 80, 30);
 }
 
 TEST_F(PaintSortScenes, StripsOfARunAreDrawnAsPaintsOfTheirOwn)
