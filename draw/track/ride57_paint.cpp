@@ -7,7 +7,7 @@
 // narrower floor and draw their furniture lower.
 //
 // Sections: shorthands; stations; one-tile straight pieces; level seven-tile
-// turns; the map.
+// turns; seven-tile turns rising or falling; the map.
 #include <array>
 #include <iterator>
 
@@ -328,6 +328,99 @@ constexpr TrackInvertiblePiece<7> LargeTurnPiece(const LargeTurn& p)
 constexpr auto kLargeTurn = LargeTurnPiece({17287, 27180, -2, false});       // 17
 constexpr auto kBankedLargeTurn = LargeTurnPiece({17307, 27200, 0, true});   // 23
 
+// ---- Seven-tile turns rising or falling ---------------------------------------------------
+
+// The steep turns (35 rising, 37 falling) lie on the level turn's layout: a
+// drawn tile's sprite counts up by direction and tile from `first` on the
+// rising turn, down from the far end on the falling one (37's tiles are 35's
+// met from the other end, a direction on); a tile whose box lies at the
+// tile's corner is added plainly. The low end's mouth is tunnel type 7 at
+// -8, the high end's type 8 at +8; the middle tile clears 64, the others 72.
+// Hung, the same tiles lie 9983 on, added plainly at their box, the post 49
+// up on the segments with the one beside.
+constexpr uint16_t kHungSteepTurn = 9983;
+
+constexpr int LargeTurnSprite(uint16_t first, bool falling, int d, int s)
+{
+    const int k = kTrackLargeTurnImageIndex[static_cast<size_t>(s)];
+    return falling ? first + 5 * ((d + 3) & 3) + 4 - k : first + 5 * d + k;
+}
+// The mouth at a turn's end tile: the low end on the first tile of a rising turn.
+constexpr TrackTunnel SlopedTurnTunnel(uint8_t side, bool low, TrackTunnel lowEnd, TrackTunnel highEnd)
+{
+    TrackTunnel t = low ? lowEnd : highEnd;
+    t.side = side;
+    return t;
+}
+
+constexpr TrackInvertiblePiece<7> SteepLargeTurnPiece(uint16_t first, bool falling)
+{
+    TrackInvertiblePiece<7> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 7; ++s) {
+            const auto i = static_cast<size_t>(d * 7 + s);
+            const TrackLargeTurnTile& t = kTrackLargeTurnTiles[i];
+            TrackTileRow& up = piece.normal.rows[i];
+            TrackTileRow& hung = piece.inverted.rows[i];
+            up.clearance = hung.clearance = s == 3 ? 64 : 72;
+            if (t.lx == 0)
+                continue;
+            const auto sprite = static_cast<uint16_t>(LargeTurnSprite(first, falling, d, s));
+            up.images[0] = (t.bx == 0 && t.by == 0) ? TrackPlainImage(T::Track, sprite, 0, 0, t.lx, t.ly, 4)
+                                                    : TrackBoxImage(T::Track, sprite, t.lx, t.ly, 4, t.bx, t.by, 0);
+            hung.images[0] = TrackPlainImage(T::Track, static_cast<uint16_t>(sprite + kHungSteepTurn), t.bx, t.by,
+                                             t.lx, t.ly, 4);
+            hung.images[0].z = kHung;
+            up.blocked = hung.blocked = t.blocked;
+            if (t.beside != kTrackTurnNoPost) {
+                up.supports[0] = TrackPost(4, kPostType, 8);
+                hung.supports[0] = TrackPost(4, kPostType, 0, 49);
+                hung.blocked = static_cast<uint16_t>(hung.blocked | 1u << t.beside);
+            }
+            hung.order = TrackRowOrder::SegmentsFirst;
+            if (t.tunnelSide != kTrackNoTunnel)
+                up.tunnels[0] = hung.tunnels[0] =
+                    SlopedTurnTunnel(t.tunnelSide, (s == 0) != falling, TrackTn(0, 7, -8), TrackTn(0, 8, 8));
+        }
+    return piece;
+}
+constexpr auto kSteepTurnUp = SteepLargeTurnPiece(17361, false);     // 35
+constexpr auto kSteepTurnDown = SteepLargeTurnPiece(17381, true);    // 37
+
+// The banked gentle turns (103 rising, 105 falling) come hung only, whatever
+// the element's flag: each tile's box 24 up, 6 above that at the low end and
+// 14 elsewhere; the end tiles' posts 41 up at the low end and 53 at the high
+// end, after the marks; tunnel type 9, +16 at the high end; every tile clears 48.
+constexpr TrackPieceRows<7> GentleBankedTurnPiece(uint16_t first, bool falling)
+{
+    TrackPieceRows<7> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 7; ++s) {
+            const auto i = static_cast<size_t>(d * 7 + s);
+            const TrackLargeTurnTile& t = kTrackLargeTurnTiles[i];
+            TrackTileRow& row = piece.rows[i];
+            row.clearance = 48;
+            if (t.lx == 0)
+                continue;
+            const bool low = (s == 0) != falling;
+            const bool end = s == 0 || s == 6;
+            const auto sprite = static_cast<uint16_t>(LargeTurnSprite(first, false, d, s));
+            row.images[0] = TrackBoxImage(T::Track, sprite, t.lx, t.ly, 4, t.bx, t.by, end && low ? 6 : 14);
+            row.images[0].z = kHung;
+            row.blocked = t.blocked;
+            if (t.beside != kTrackTurnNoPost) {
+                row.supports[0] = TrackPost(4, kPostType, 0, low ? 41 : 53);
+                row.blocked = static_cast<uint16_t>(row.blocked | 1u << t.beside);
+            }
+            row.order = TrackRowOrder::SegmentsFirst;
+            if (t.tunnelSide != kTrackNoTunnel)
+                row.tunnels[0] = SlopedTurnTunnel(t.tunnelSide, low, TrackTn(0, 9, 0), TrackTn(0, 9, 16));
+        }
+    return piece;
+}
+constexpr auto kGentleBankedTurnUp = GentleBankedTurnPiece(27220, false);     // 103
+constexpr auto kGentleBankedTurnDown = GentleBankedTurnPiece(27240, true);    // 105
+
 // ---- The map ------------------------------------------------------------------------------
 
 constexpr TrackPaintMap<249> MakeMap()
@@ -354,6 +447,14 @@ constexpr TrackPaintMap<249> MakeMap()
         .DrawAs(16, 17, 1, kTrackOrderSeven)
         .Draw(23, kTrackInvertibleGroup<kBankedLargeTurn>)
         .DrawAs(22, 23, 1, kTrackOrderSeven)
+        .Draw(35, kTrackInvertibleGroup<kSteepTurnUp>)
+        .Draw(37, kTrackInvertibleGroup<kSteepTurnDown>)
+        .DrawAs(34, 37, 1, kTrackOrderSeven)
+        .DrawAs(36, 35, 1, kTrackOrderSeven)
+        .Draw(103, kTrackRowGroup<kGentleBankedTurnUp>)
+        .Draw(105, kTrackRowGroup<kGentleBankedTurnDown>)
+        .DrawAs(102, 105, 1, kTrackOrderSeven)
+        .DrawAs(104, 103, 1, kTrackOrderSeven)
         .StandardDescents();
     return map;
 }

@@ -225,6 +225,55 @@ TEST_F(Ride57PaintTest, LevelSevenTileTurns)
         ExpectCase(57, c);
 }
 
+TEST_F(Ride57PaintTest, SlopedSevenTileTurns)
+{
+    const TrackPaintCase cases[] = {
+        {"steep turn rising, first tile: post before the marks, the low end's mouth", 35, 0, 0, {},
+         {"W 17361+0 32,20,4 @0,6,0", "Post seg4 type11 extra8", "Tunnel side0 type7 -8"}, 120, Segs({2, 4, 6, 7})},
+        {"the same inverted: added plainly 24 up, one segment more, then the post 49 up", 35, 0, 0,
+         {.byte6 = kInverted},
+         {"P 27344+24 32,20,4 @0,6", "Post seg4 type11 extra0 +49", "Tunnel side0 type7 -8"}, 120,
+         Segs({2, 4, 5, 6, 7})},
+        {"the middle tile clears 64, its box at the corner added plainly", 35, 0, 3, {},
+         {"P 17363+0 16,16,4 @0,0"}, 112, Segs({0, 4, 5, 6})},
+        {"inverted middle tile at its box", 35, 1, 3, {.byte6 = kInverted},
+         {"P 27351+24 16,16,4 @0,16"}, 112, Segs({2, 4, 6, 8})},
+        {"34, tile 1, is 37's clipped tile 4: the general support height alone", 34, 0, 1, {}, {}, 120, 0},
+        {"... the inverted flag changes nothing", 34, 0, 1, {.byte6 = kInverted}, {}, 120, 0},
+        {"steep turn falling, first tile: the high end's mouth", 37, 0, 0, {},
+         {"W 17400+0 32,20,4 @0,6,0", "Post seg4 type11 extra8", "Tunnel side0 type8 +8"}, 120, Segs({2, 4, 6, 7})},
+        {"falling, last tile of direction 1: the low end", 37, 1, 6, {.byte6 = kInverted},
+         {"P 27364+24 32,20,4 @0,6", "Post seg4 type11 extra0 +49", "Tunnel side0 type7 -8"}, 120,
+         Segs({0, 4, 6, 7, 8})},
+        {"34 in direction 2, tile 6, borrows 37's first tile of direction 3 and its mouth", 34, 2, 6, {},
+         {"W 17395+0 20,32,4 @6,0,0", "Post seg4 type11 extra8", "Tunnel side1 type8 +8"}, 120, Segs({0, 4, 5, 8})},
+        {"36 in direction 0, tile 0, is 35's last tile of direction 1", 36, 0, 0, {},
+         {"W 17370+0 32,20,4 @0,6,0", "Post seg4 type11 extra8", "Tunnel side0 type8 +8"}, 120, Segs({0, 4, 6, 7})},
+        {"direction 2 of a right turn pushes no tunnel", 35, 2, 6, {},
+         {"W 17375+0 20,32,4 @6,0,0", "Post seg4 type11 extra8"}, 120, Segs({2, 4, 5, 8})},
+        {"banked gentle turn rising: hung without the flag, the low end 6 up, the post 41 up", 103, 0, 0, {},
+         {"W 27220+24 32,20,4 @0,6,6", "Post seg4 type11 extra0 +41", "Tunnel side0 type9 +0"}, 96,
+         Segs({2, 4, 5, 6, 7})},
+        {"... and the same with it", 103, 0, 0, {.byte6 = kInverted},
+         {"W 27220+24 32,20,4 @0,6,6", "Post seg4 type11 extra0 +41", "Tunnel side0 type9 +0"}, 96,
+         Segs({2, 4, 5, 6, 7})},
+        {"banked gentle turn rising, a middle tile 14 up", 103, 0, 3, {},
+         {"W 27222+24 16,16,4 @0,0,14"}, 96, Segs({0, 4, 5, 6})},
+        {"banked gentle turn rising, a clipped tile clears 48", 103, 3, 4, {}, {}, 96, 0},
+        {"banked gentle turn falling: the high end first, type 9 at +16", 105, 0, 0, {},
+         {"W 27240+24 32,20,4 @0,6,14", "Post seg4 type11 extra0 +53", "Tunnel side0 type9 +16"}, 96,
+         Segs({2, 4, 5, 6, 7})},
+        {"102 in direction 0, tile 0, is 105's low end in direction 1", 102, 0, 0, {},
+         {"W 27249+24 32,20,4 @0,6,6", "Post seg4 type11 extra0 +41", "Tunnel side0 type9 +0"}, 96,
+         Segs({0, 4, 6, 7, 8})},
+        {"104 in direction 3, tile 6, is 103's first tile of direction 0", 104, 3, 6, {},
+         {"W 27220+24 32,20,4 @0,6,6", "Post seg4 type11 extra0 +41", "Tunnel side0 type9 +0"}, 96,
+         Segs({2, 4, 5, 6, 7})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(57, c);
+}
+
 // Ride type 58 draws every piece as ride type 57 does, in both forms.
 TEST_F(Ride57PaintTest, RideType58DrawsAsRideType57)
 {
