@@ -7,7 +7,8 @@
 // narrower floor and draw their furniture lower.
 //
 // Sections: shorthands; stations; one-tile straight pieces; level seven-tile
-// turns; seven-tile turns rising or falling; the map.
+// turns; seven-tile turns rising or falling; S-bends and four-tile quarter
+// turns; the map.
 #include <array>
 #include <iterator>
 
@@ -421,6 +422,158 @@ constexpr TrackPieceRows<7> GentleBankedTurnPiece(uint16_t first, bool falling)
 constexpr auto kGentleBankedTurnUp = GentleBankedTurnPiece(27220, false);     // 103
 constexpr auto kGentleBankedTurnDown = GentleBankedTurnPiece(27240, true);    // 105
 
+// ---- S-bends and four-tile quarter turns ---------------------------------------------------
+
+// A box at the tile's corner, added plainly; elsewhere with its box.
+constexpr TrackImage CornerPlain(uint16_t image, uint8_t lx, uint8_t ly, int8_t bx, int8_t by)
+{
+    return (bx == 0 && by == 0) ? TrackPlainImage(T::Track, image, 0, 0, lx, ly, 4)
+                                : TrackBoxImage(T::Track, image, lx, ly, 4, bx, by, 0);
+}
+
+// The S-bends (38 left, 39 right) on the kernel's S-bend layout, the end
+// tiles along the axis: sprite first + 4 d + tile, hung 9955 on and 2 down
+// in their boxes, the same marks, the posts 39 up after them (extra 0).
+// Directions 2 and 3 run directions 0 and 1 backwards.
+constexpr uint16_t kHungSBend = 9955;
+
+constexpr TrackInvertiblePiece<4> SBendPiece(const std::array<TrackSBendTile, 8>& tiles, uint16_t first)
+{
+    TrackInvertiblePiece<4> piece{};
+    for (int d = 0; d < 2; ++d)
+        for (int s = 0; s < 4; ++s) {
+            const auto i = static_cast<size_t>(d * 4 + s);
+            TrackSBendTile t = tiles[i];
+            if (s == 0 || s == 3) {
+                t.lx = d ? 20 : 32;
+                t.ly = d ? 32 : 20;
+                t.bx = d ? 6 : 0;
+                t.by = d ? 0 : 6;
+            }
+            const auto sprite = static_cast<uint16_t>(first + 4 * d + s);
+            TrackTileRow& up = piece.normal.rows[i];
+            TrackTileRow& hung = piece.inverted.rows[i];
+            up.images[0] = CornerPlain(sprite, t.lx, t.ly, t.bx, t.by);
+            hung.images[0] = TrackBoxImage(T::Track, static_cast<uint16_t>(sprite + kHungSBend), t.lx, t.ly, 4, t.bx,
+                                           t.by, -2);
+            hung.images[0].z = kHung;
+            if (t.post >= 0) {
+                up.supports[0] = TrackPost(static_cast<uint8_t>(t.post), kPostType, t.extra);
+                hung.supports[0] = TrackPost(static_cast<uint8_t>(t.post), kPostType, 0, 39);
+            }
+            up.blocked = hung.blocked = t.blocked;
+            hung.order = TrackRowOrder::SegmentsFirst;
+            if (t.tunnelSide != kTrackNoTunnel)
+                up.tunnels[0] = hung.tunnels[0] = TrackTn(t.tunnelSide, 6);
+            up.clearance = hung.clearance = 32;
+        }
+    piece.normal = TrackPairDirectionsReversed(piece.normal);
+    piece.inverted = TrackPairDirectionsReversed(piece.inverted);
+    return piece;
+}
+constexpr auto kSBendLeft = SBendPiece(kTrackSBendLeftTiles, 17345);    // 38
+constexpr auto kSBendRight = SBendPiece(kTrackSBendRightTiles, 17353);  // 39
+
+// The four-tile quarter turns on the kernel's layout, tile 1 drawing
+// nothing. Hung, the end tiles take the segment beside their post too (the
+// same as the seven-tile turn's end tiles) before the post; a tile's sprite
+// is first + (tiles drawn) d + its place among the drawn tiles.
+constexpr uint8_t QuarterBeside(int d, int s)
+{
+    return kTrackLargeTurnTiles[static_cast<size_t>(d * 7 + (s == 0 ? 0 : 6))].beside;
+}
+constexpr int QuarterPlace(int s) { return s == 0 ? 0 : s - 1; }
+
+// The level turns (43, and 45 banked): posts on the centre, type 6 mouths,
+// hung 2 down in the level turn's boxes. The banked turn adds a tall side in
+// direction 1 on its last tile and in direction 3 on its first, and draws
+// three tiles of direction 2 in boxes of its own.
+struct BankedQuarterBox {
+    int s;
+    uint8_t lx, ly, lz;
+    int8_t bx, by;
+    int16_t bz;
+};
+constexpr std::array<BankedQuarterBox, 3> kBankedQuarterD2 = {{
+    {0, 32, 1, 27, 0, 27, 0}, {2, 16, 16, 2, 0, 0, 27}, {3, 1, 32, 27, 27, 0, 0},
+}};
+
+constexpr TrackInvertiblePiece<4> LevelQuarterPiece(uint16_t upright, uint16_t inverted, bool banked)
+{
+    TrackInvertiblePiece<4> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 4; ++s) {
+            const auto i = static_cast<size_t>(d * 4 + s);
+            const TrackQuarterTile& t = kTrackQuarterTurnTiles[i];
+            TrackTileRow& up = piece.normal.rows[i];
+            TrackTileRow& hung = piece.inverted.rows[i];
+            up.clearance = hung.clearance = 32;
+            if (t.lx == 0)
+                continue;
+            const auto k = static_cast<uint16_t>(3 * d + QuarterPlace(s));
+            const auto sprite = static_cast<uint16_t>(upright + k);
+            up.images[0] = TrackBoxImage(T::Track, sprite, t.lx, t.ly, 4, t.bx, t.by, 0);
+            if (banked && d == 2)
+                for (const BankedQuarterBox& b : kBankedQuarterD2)
+                    if (b.s == s)
+                        up.images[0] = TrackBoxImage(T::Track, sprite, b.lx, b.ly, b.lz, b.bx, b.by, b.bz);
+            if (banked && d == 1 && s == 3)
+                up.images[1] = Thin(0, 17285, 1, 27, 27);
+            if (banked && d == 3 && s == 0)
+                up.images[1] = Thin(1, 17286, 1, 27, 27);
+            hung.images[0] = TrackBoxImage(T::Track, static_cast<uint16_t>(inverted + k), t.lx, t.ly, 4, t.bx, t.by, -2);
+            hung.images[0].z = kHung;
+            up.blocked = hung.blocked = t.blocked;
+            if (t.post) {
+                up.supports[0] = TrackPost(4, kPostType);
+                hung.supports[0] = TrackPost(4, kPostType, 0, 39);
+                hung.blocked = static_cast<uint16_t>(hung.blocked | 1u << QuarterBeside(d, s));
+            }
+            hung.order = TrackRowOrder::SegmentsFirst;
+            if (t.tunnelSide != kTrackNoTunnel)
+                up.tunnels[0] = hung.tunnels[0] = TrackTn(t.tunnelSide, 6);
+        }
+    return piece;
+}
+constexpr auto kQuarterTurn = LevelQuarterPiece(17261, 27434, false);        // 43
+constexpr auto kBankedQuarterTurn = LevelQuarterPiece(17273, 27446, true);   // 45
+
+// The quarter turns rising (47) or falling (49) 32: only the end tiles
+// draw, added plainly at their box, posts extra 8 (47's last tile in
+// direction 2: 10), the low end's mouth type 7 at -8 and the high end's type
+// 8 at +8; hung, the segment beside the post too and the post 47 up. The
+// end tiles clear 72, the two between 56.
+constexpr TrackInvertiblePiece<4> SlopedQuarterPiece(uint16_t upright, uint16_t inverted, bool falling)
+{
+    TrackInvertiblePiece<4> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 4; ++s) {
+            const auto i = static_cast<size_t>(d * 4 + s);
+            const TrackQuarterTile& t = kTrackQuarterTurnTiles[i];
+            TrackTileRow& up = piece.normal.rows[i];
+            TrackTileRow& hung = piece.inverted.rows[i];
+            const bool end = s == 0 || s == 3;
+            up.clearance = hung.clearance = end ? 72 : 56;
+            if (!end)
+                continue;
+            const auto k = static_cast<uint16_t>(2 * d + (s == 3 ? 1 : 0));
+            up.images[0] = TrackPlainImage(T::Track, static_cast<uint16_t>(upright + k), t.bx, t.by, t.lx, t.ly, 4);
+            hung.images[0] = TrackPlainImage(T::Track, static_cast<uint16_t>(inverted + k), t.bx, t.by, t.lx, t.ly, 4);
+            hung.images[0].z = kHung;
+            up.blocked = t.blocked;
+            hung.blocked = static_cast<uint16_t>(t.blocked | 1u << QuarterBeside(d, s));
+            up.supports[0] = TrackPost(4, kPostType, !falling && d == 2 && s == 3 ? 10 : 8);
+            hung.supports[0] = TrackPost(4, kPostType, 0, 47);
+            hung.order = TrackRowOrder::SegmentsFirst;
+            if (t.tunnelSide != kTrackNoTunnel)
+                up.tunnels[0] = hung.tunnels[0] =
+                    SlopedTurnTunnel(t.tunnelSide, (s == 0) != falling, TrackTn(0, 7, -8), TrackTn(0, 8, 8));
+        }
+    return piece;
+}
+constexpr auto kQuarterTurnUp = SlopedQuarterPiece(17401, 27458, false);    // 47
+constexpr auto kQuarterTurnDown = SlopedQuarterPiece(17409, 27466, true);   // 49
+
 // ---- The map ------------------------------------------------------------------------------
 
 constexpr TrackPaintMap<249> MakeMap()
@@ -455,6 +608,16 @@ constexpr TrackPaintMap<249> MakeMap()
         .Draw(105, kTrackRowGroup<kGentleBankedTurnDown>)
         .DrawAs(102, 105, 1, kTrackOrderSeven)
         .DrawAs(104, 103, 1, kTrackOrderSeven)
+        .Draw(38, kTrackInvertibleGroup<kSBendLeft>)
+        .Draw(39, kTrackInvertibleGroup<kSBendRight>)
+        .Draw(43, kTrackInvertibleGroup<kQuarterTurn>)
+        .DrawAs(42, 43, 1, kTrackOrderQuarter)
+        .Draw(45, kTrackInvertibleGroup<kBankedQuarterTurn>)
+        .DrawAs(44, 45, 1, kTrackOrderQuarter)
+        .Draw(47, kTrackInvertibleGroup<kQuarterTurnUp>)
+        .Draw(49, kTrackInvertibleGroup<kQuarterTurnDown>)
+        .DrawAs(46, 49, 1, kTrackOrderQuarter)
+        .DrawAs(48, 47, 1, kTrackOrderQuarter)
         .StandardDescents();
     return map;
 }

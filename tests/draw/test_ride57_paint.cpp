@@ -274,6 +274,60 @@ TEST_F(Ride57PaintTest, SlopedSevenTileTurns)
         ExpectCase(57, c);
 }
 
+TEST_F(Ride57PaintTest, SBendsAndFourTileQuarterTurns)
+{
+    const TrackPaintCase cases[] = {
+        {"S-bend left, second tile: its post on a side segment, the box at the corner added plainly", 38, 0, 1, {},
+         {"P 17346+0 32,26,4 @0,0", "Post seg5 type11 extra0"}, 80, Segs({0, 1, 4, 5, 6, 7})},
+        {"... in direction 1 with extra 1", 38, 1, 1, {},
+         {"P 17350+0 26,32,4 @0,0", "Post seg6 type11 extra1"}, 80, Segs({0, 2, 4, 5, 6, 8})},
+        {"... inverted: in its box 2 down, the marks first, the post 39 up with extra 0", 38, 1, 1,
+         {.byte6 = kInverted},
+         {"W 27305+24 26,32,4 @0,0,-2", "Post seg6 type11 extra0 +39"}, 80, Segs({0, 2, 4, 5, 6, 8})},
+        {"direction 2, tile 0, is direction 0's last tile: no tunnel", 38, 2, 0, {},
+         {"W 17348+0 32,20,4 @0,6,0", "Post seg4 type11 extra0"}, 80, Segs({3, 4, 6, 7})},
+        {"direction 2, tile 3, is direction 0's first tile with its mouth", 38, 2, 3, {},
+         {"W 17345+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, Segs({0, 4, 6, 7})},
+        {"S-bend right, second tile inverted", 39, 0, 1, {.byte6 = kInverted},
+         {"W 27309+24 32,26,4 @0,6,-2", "Post seg8 type11 extra0 +39"}, 80, Segs({2, 3, 4, 6, 7, 8})},
+        {"S-bend right, direction 3, tile 1, is direction 1's tile 2", 39, 3, 1, {},
+         {"P 17359+0 26,32,4 @0,0"}, 80, Segs({0, 2, 4, 5, 6, 8})},
+        {"quarter turn, first tile", 43, 0, 0, {},
+         {"W 17261+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, Segs({2, 4, 6, 7})},
+        {"... inverted: the segment beside, then the post 39 up", 43, 0, 0, {.byte6 = kInverted},
+         {"W 27434+24 32,20,4 @0,6,-2", "Post seg4 type11 extra0 +39", "Tunnel side0 type6 +0"}, 80,
+         Segs({2, 4, 5, 6, 7})},
+        {"the grazed tile: the general support height alone", 43, 2, 1, {}, {}, 80, 0},
+        {"42 in direction 0, tile 0, is 43 in direction 1, tile 3", 42, 0, 0, {},
+         {"W 17266+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, Segs({0, 4, 6, 7})},
+        {"level turn, direction 2, tile 2, at the tile's height", 43, 2, 2, {},
+         {"W 17268+0 16,16,4 @0,0,0"}, 80, Segs({0, 4, 5, 6})},
+        {"banked turn, the same tile: 2 high, 27 up", 45, 2, 2, {},
+         {"W 17280+0 16,16,2 @0,0,27"}, 80, Segs({0, 4, 5, 6})},
+        {"banked turn, last tile of direction 1: its tall side after the track", 45, 1, 3, {},
+         {"W 17278+0 32,20,4 @0,6,0", "W 17285+0 32,1,27 @0,27,0", "Post seg4 type11 extra0",
+          "Tunnel side0 type6 +0"},
+         80, Segs({0, 4, 6, 7})},
+        {"banked turn inverted: the level turn's box, no tall side", 45, 3, 0, {.byte6 = kInverted},
+         {"W 27455+24 20,32,4 @6,0,-2", "Post seg4 type11 extra0 +39", "Tunnel side1 type6 +0"}, 80,
+         Segs({0, 4, 5, 7, 8})},
+        {"sloped quarter turn rising, first tile: the low end's mouth", 47, 0, 0, {},
+         {"P 17401+0 32,20,4 @0,6", "Post seg4 type11 extra8", "Tunnel side0 type7 -8"}, 120, Segs({2, 4, 6, 7})},
+        {"rising, last tile of direction 2: extra 10", 47, 2, 3, {},
+         {"P 17406+0 20,32,4 @6,0", "Post seg4 type11 extra10"}, 120, Segs({2, 4, 5, 8})},
+        {"falling, the same tile: extra 8", 49, 2, 3, {},
+         {"P 17414+0 20,32,4 @6,0", "Post seg4 type11 extra8"}, 120, Segs({2, 4, 5, 8})},
+        {"the tiles between clear 56", 47, 1, 2, {.byte6 = kInverted}, {}, 104, 0},
+        {"falling inverted, first tile: the high end, the post 47 up", 49, 0, 0, {.byte6 = kInverted},
+         {"P 27466+24 32,20,4 @0,6", "Post seg4 type11 extra0 +47", "Tunnel side0 type8 +8"}, 120,
+         Segs({2, 4, 5, 6, 7})},
+        {"46 in direction 0, tile 0, is 49 in direction 1, tile 3", 46, 0, 0, {},
+         {"P 17412+0 32,20,4 @0,6", "Post seg4 type11 extra8", "Tunnel side0 type7 -8"}, 120, Segs({0, 4, 6, 7})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(57, c);
+}
+
 // Ride type 58 draws every piece as ride type 57 does, in both forms.
 TEST_F(Ride57PaintTest, RideType58DrawsAsRideType57)
 {
