@@ -8,7 +8,7 @@
 //
 // Sections: shorthands; stations; one-tile straight pieces; level seven-tile
 // turns; seven-tile turns rising or falling; S-bends and four-tile quarter
-// turns; the map.
+// turns; three-tile transitions and half loops; the map.
 #include <array>
 #include <iterator>
 
@@ -574,6 +574,115 @@ constexpr TrackInvertiblePiece<4> SlopedQuarterPiece(uint16_t upright, uint16_t 
 constexpr auto kQuarterTurnUp = SlopedQuarterPiece(17401, 27458, false);    // 47
 constexpr auto kQuarterTurnDown = SlopedQuarterPiece(17409, 27466, true);   // 49
 
+// ---- Three-tile transitions and half loops -----------------------------------------------
+
+// These come in one form, whatever the element's flag. The three-tile
+// transitions falling 16 (187, and 188 its mirror, marking the other side)
+// draw their high tile 5 down on a post there, before the marks, and the two
+// low tiles hung 24 up, the last on a post 39 up after the marks; sprites
+// count up from the first tile in directions 0 and 1, down in 2 and 3.
+// Type 6 mouths at the ends, every tile clears 32.
+constexpr std::array<uint16_t, 4> kTransitionSegments = {{Segs({0, 1, 4, 5, 6, 7}), Segs({0, 2, 4, 5, 6, 8}),
+                                                   Segs({2, 3, 4, 6, 7, 8}), Segs({1, 3, 4, 5, 7, 8})}};
+// The tile of each direction whose end meets the ground.
+constexpr std::array<uint8_t, 4> kTransitionMouthTile = {{0, 2, 2, 0}};
+
+constexpr TrackPieceRows<3> TransitionPiece(uint16_t offset, bool mirrored)
+{
+    constexpr std::array<int, 4> kFirst = {{27477, 27483, 27476, 27482}};
+    TrackPieceRows<3> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 3; ++s) {
+            TrackTileRow& row = piece.rows[static_cast<size_t>(d * 3 + s)];
+            const int step = d < 2 ? s : -s;
+            const auto sprite = static_cast<uint16_t>(kFirst[static_cast<size_t>(d)] + offset + step);
+            const bool alongY = (d & 1) != 0;
+            row.images[0] = alongY ? TrackPlainImage(T::Track, sprite, 6, 0, 20, 32, 4)
+                                   : TrackPlainImage(T::Track, sprite, 0, 6, 32, 20, 4);
+            // The low tiles of the first form in direction 0 keep their box apart from the image.
+            if (!mirrored && d == 0 && s > 0)
+                row.images[0] = TrackAt(TrackBoxImage(T::Track, sprite, 32, 20, 4, 0, 6, 0), 0, 6);
+            row.images[0].z = s == 0 ? -5 : kHung;
+            row.blocked = kTransitionSegments[static_cast<size_t>(mirrored ? (d + 2) & 3 : d)];
+            if (s == 0) {
+                row.supports[0] = TrackPost(4, kPostType, 0, -5);
+            } else if (s == 2) {
+                row.supports[0] = TrackPost(4, kPostType, 0, 39);
+                row.order = TrackRowOrder::SegmentsFirst;
+            }
+            if (kTransitionMouthTile[static_cast<size_t>(d)] == s)
+                row.tunnels[0] = TrackTn(alongY ? 1 : 0, 6);
+            row.clearance = 32;
+        }
+    return piece;
+}
+constexpr auto kHungTransition = TransitionPiece(0, false);          // 187
+constexpr auto kHungTransitionMirror = TransitionPiece(12, true);    // 188
+
+// The half loop rising 120 (191): by direction and tile, the image (with a
+// box apart from it where `box`), the segments; posts on the first two
+// tiles (extra 8 on the first), the top tile 32 up; the low end's mouth type
+// 7 at -8, the top's type 6. Sprites count up from the first tile in
+// directions 0 and 1, down in 2 and 3.
+struct HalfLoopTile {
+    bool box;
+    int8_t ox, oy;
+    uint8_t lx, ly, lz;
+    int8_t bx, by;
+    uint16_t blocked;
+};
+constexpr std::array<HalfLoopTile, 16> kHalfLoopTiles = {{
+    {false, 0, 6, 32, 20, 4, 0, 0, Segs({4, 6, 7})},                       // direction 0
+    {true, 0, 0, 32, 20, 4, 0, 6, kSegmentsAll},
+    {false, 16, 0, 2, 16, 120, 0, 0, Segs({1, 3, 4, 5, 7, 8})},
+    {false, 0, 0, 32, 16, 4, 0, 0, Segs({4, 6, 7})},
+    {false, 6, 0, 20, 32, 12, 0, 0, Segs({4, 5, 8})},                      // direction 1
+    {true, 14, 0, 20, 3, 64, 6, 28, kSegmentsAll},
+    {true, 0, 12, 16, 3, 120, 0, 12, Segs({0, 4, 5, 6, 7})},
+    {false, 0, 0, 16, 32, 4, 0, 0, Segs({4, 5, 8})},
+    {false, 0, 6, 32, 20, 10, 0, 0, Segs({4, 6, 7})},                      // direction 2
+    {true, 0, 6, 3, 20, 64, 28, 6, kSegmentsAll},
+    {false, 10, 16, 4, 12, 120, 0, 0, Segs({0, 2, 4, 5, 6, 8})},
+    {false, 0, 16, 32, 12, 4, 0, 0, Segs({4, 6, 7})},
+    {false, 6, 0, 20, 32, 8, 0, 0, Segs({4, 5, 8})},                       // direction 3
+    {false, 6, 0, 20, 32, 4, 0, 0, kSegmentsAll},
+    {true, 16, 16, 16, 2, 120, 6, 15, Segs({2, 3, 4, 6, 7, 8})},
+    {false, 16, 0, 12, 32, 4, 0, 0, Segs({4, 5, 8})},
+}};
+constexpr std::array<uint16_t, 4> kHalfLoopSecondPostExtra = {{20, 15, 16, 16}};
+constexpr std::array<uint8_t, 4> kHalfLoopClearance = {{56, 72, 168, 48}};
+
+constexpr TrackPieceRows<4> HalfLoopPiece()
+{
+    constexpr std::array<int, 4> kFirst = {{17663, 17671, 17670, 17678}};
+    TrackPieceRows<4> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 4; ++s) {
+            const auto i = static_cast<size_t>(d * 4 + s);
+            const HalfLoopTile& t = kHalfLoopTiles[i];
+            TrackTileRow& row = piece.rows[i];
+            const auto sprite = static_cast<uint16_t>(kFirst[static_cast<size_t>(d)] + (d < 2 ? s : -s));
+            row.images[0] = t.box ? TrackAt(TrackBoxImage(T::Track, sprite, t.lx, t.ly, t.lz, t.bx, t.by, 0), t.ox, t.oy)
+                                  : TrackPlainImage(T::Track, sprite, t.ox, t.oy, t.lx, t.ly, t.lz);
+            row.images[0].z = s == 3 ? 32 : 0;
+            row.blocked = t.blocked;
+            if (s == 0)
+                row.supports[0] = TrackPost(4, kPostType, 8);
+            if (s == 1)
+                row.supports[0] = TrackPost(4, kPostType, kHalfLoopSecondPostExtra[static_cast<size_t>(d)]);
+            if (d == 0 || d == 3) {
+                const uint8_t side = d == 0 ? 0 : 1;
+                if (s == 0)
+                    row.tunnels[0] = TrackTn(side, 7, -8);
+                if (s == 3)
+                    row.tunnels[0] = TrackTn(side, 6);
+            }
+            row.clearance = kHalfLoopClearance[static_cast<size_t>(s)];
+        }
+    return piece;
+}
+constexpr auto kHalfLoop = HalfLoopPiece();   // 191
+
 // ---- The map ------------------------------------------------------------------------------
 
 constexpr TrackPaintMap<249> MakeMap()
@@ -618,6 +727,12 @@ constexpr TrackPaintMap<249> MakeMap()
         .Draw(49, kTrackInvertibleGroup<kQuarterTurnDown>)
         .DrawAs(46, 49, 1, kTrackOrderQuarter)
         .DrawAs(48, 47, 1, kTrackOrderQuarter)
+        .Draw(187, kTrackRowGroup<kHungTransition>)
+        .Draw(188, kTrackRowGroup<kHungTransitionMirror>)
+        .DrawAs(189, 187, 2, kTrackOrderBackwards3)
+        .DrawAs(190, 188, 2, kTrackOrderBackwards3)
+        .Draw(191, kTrackRowGroup<kHalfLoop>)
+        .DrawAs(192, 191, 0, kTrackOrderBackwards4)
         .StandardDescents();
     return map;
 }

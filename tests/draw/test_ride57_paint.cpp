@@ -328,6 +328,42 @@ TEST_F(Ride57PaintTest, SBendsAndFourTileQuarterTurns)
         ExpectCase(57, c);
 }
 
+TEST_F(Ride57PaintTest, ThreeTileTransitionsAndHalfLoops)
+{
+    const TrackPaintCase cases[] = {
+        {"transition, high tile: 5 down, its post there before the marks, whatever the flag", 187, 0, 0,
+         {.byte6 = kInverted},
+         {"P 27477-5 32,20,4 @0,6", "Post seg4 type11 extra0 -5", "Tunnel side0 type6 +0"}, 80,
+         Segs({0, 1, 4, 5, 6, 7})},
+        {"transition, low end in direction 0: hung, its box apart, the post 39 up after the marks", 187, 0, 2, {},
+         {"W 27479+24 32,20,4 @0,6,0 from0,6", "Post seg4 type11 extra0 +39"}, 80, Segs({0, 1, 4, 5, 6, 7})},
+        {"transition, low end in direction 1 with its mouth", 187, 1, 2, {},
+         {"P 27485+24 20,32,4 @6,0", "Post seg4 type11 extra0 +39", "Tunnel side1 type6 +0"}, 80,
+         Segs({0, 2, 4, 5, 6, 8})},
+        {"the mirror form marks the other side", 188, 0, 1, {},
+         {"P 27490+24 32,20,4 @0,6"}, 80, Segs({2, 3, 4, 6, 7, 8})},
+        {"189, tile 2, is 187's high tile of direction 2: no mouth", 189, 0, 2, {},
+         {"P 27476-5 32,20,4 @0,6", "Post seg4 type11 extra0 -5"}, 80, Segs({2, 3, 4, 6, 7, 8})},
+        {"189, tile 0, is 187's low end of direction 2 with its mouth", 189, 0, 0, {},
+         {"P 27474+24 32,20,4 @0,6", "Post seg4 type11 extra0 +39", "Tunnel side0 type6 +0"}, 80,
+         Segs({2, 3, 4, 6, 7, 8})},
+        {"half loop, second tile: its post, then every segment", 191, 0, 1, {},
+         {"W 17664+0 32,20,4 @0,6,0", "Post seg4 type11 extra20"}, 120, kAll},
+        {"... in direction 1 a tall thin box apart from the image, extra 15", 191, 1, 1, {},
+         {"W 17672+0 20,3,64 @6,28,0 from14,0", "Post seg4 type11 extra15"}, 120, kAll},
+        {"... in direction 2, extra 16", 191, 2, 1, {},
+         {"W 17669+0 3,20,64 @28,6,0 from0,6", "Post seg4 type11 extra16"}, 120, kAll},
+        {"half loop, the upright tile clears 168", 191, 0, 2, {},
+         {"P 17665+0 2,16,120 @16,0"}, 216, Segs({1, 3, 4, 5, 7, 8})},
+        {"half loop inverted draws upright: first tile of direction 3", 191, 3, 0, {.byte6 = kInverted},
+         {"P 17678+0 20,32,8 @6,0", "Post seg4 type11 extra8", "Tunnel side1 type7 -8"}, 104, Segs({4, 5, 8})},
+        {"192, tile 0, is the half loop's top tile: 32 up, no post, clears 48", 192, 0, 0, {},
+         {"P 17666+32 32,16,4 @0,0", "Tunnel side0 type6 +0"}, 96, Segs({4, 6, 7})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(57, c);
+}
+
 // Ride type 58 draws every piece as ride type 57 does, in both forms.
 TEST_F(Ride57PaintTest, RideType58DrawsAsRideType57)
 {
