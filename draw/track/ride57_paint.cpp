@@ -8,12 +8,16 @@
 //
 // Sections: shorthands; stations; one-tile straight pieces; level seven-tile
 // turns; seven-tile turns rising or falling; S-bends and four-tile quarter
-// turns; three-tile transitions and half loops; the map.
+// turns; three-tile transitions and half loops; half helices, one-tile steep
+// turns and track type 114; the map.
 #include <array>
 #include <iterator>
 
+#include "draw/paint_session.h"
+#include "draw/supports.h"
 #include "draw/track/ride_paint_tables.h"
 #include "draw/track/track_kernel.h"
+#include "draw/tunnels.h"
 
 namespace {
 
@@ -266,8 +270,8 @@ constexpr auto kBlock = BlockPiece();
 // + its image index; the two end tiles stand on a post and, inverted, take
 // the segment beside it too before their post 39 up. The two tiles the
 // curve only clips raise the general support height alone, in both forms.
-// The banked turn adds a thin side in direction 1 on its last tile and in 3
-// on its first, and draws direction 2 upright with boxes of its own; hung,
+// The banked turn adds a thin side (the sprites after its tiles') in
+// direction 1 on its last tile and in 3 on its first, and draws direction 2 upright with boxes of its own; hung,
 // its tiles whose box lies at the tile's corner add their sprite plainly.
 struct LargeTurn {
     uint16_t upright, inverted;
@@ -306,9 +310,9 @@ constexpr TrackInvertiblePiece<7> LargeTurnPiece(const LargeTurn& p)
                 up.images[0] = TrackBoxImage(T::Track, upright, t.lx, t.ly, 4, t.bx, t.by, 0);
             }
             if (p.banked && d == 1 && s == 6)
-                up.images[1] = Thin(0, 17327, 1, 27, 27);
+                up.images[1] = Thin(0, static_cast<uint16_t>(p.upright + 20), 1, 27, 27);
             if (p.banked && d == 3 && s == 0)
-                up.images[1] = Thin(1, 17328, 1, 27, 27);
+                up.images[1] = Thin(1, static_cast<uint16_t>(p.upright + 21), 1, 27, 27);
             if (p.banked && t.bx == 0 && t.by == 0)
                 hung.images[0] = TrackPlainImage(T::Track, inverted, 0, 0, t.lx, t.ly, 4);
             else
@@ -485,8 +489,9 @@ constexpr uint8_t QuarterBeside(int d, int s)
 constexpr int QuarterPlace(int s) { return s == 0 ? 0 : s - 1; }
 
 // The level turns (43, and 45 banked): posts on the centre, type 6 mouths,
-// hung 2 down in the level turn's boxes. The banked turn adds a tall side in
-// direction 1 on its last tile and in direction 3 on its first, and draws
+// hung 2 down in the level turn's boxes. The banked turn adds a tall side
+// (the sprites after its tiles') in direction 1 on its last tile and in
+// direction 3 on its first, and draws
 // three tiles of direction 2 in boxes of its own.
 struct BankedQuarterBox {
     int s;
@@ -518,9 +523,9 @@ constexpr TrackInvertiblePiece<4> LevelQuarterPiece(uint16_t upright, uint16_t i
                     if (b.s == s)
                         up.images[0] = TrackBoxImage(T::Track, sprite, b.lx, b.ly, b.lz, b.bx, b.by, b.bz);
             if (banked && d == 1 && s == 3)
-                up.images[1] = Thin(0, 17285, 1, 27, 27);
+                up.images[1] = Thin(0, static_cast<uint16_t>(upright + 12), 1, 27, 27);
             if (banked && d == 3 && s == 0)
-                up.images[1] = Thin(1, 17286, 1, 27, 27);
+                up.images[1] = Thin(1, static_cast<uint16_t>(upright + 13), 1, 27, 27);
             hung.images[0] = TrackBoxImage(T::Track, static_cast<uint16_t>(inverted + k), t.lx, t.ly, 4, t.bx, t.by, -2);
             hung.images[0].z = kHung;
             up.blocked = hung.blocked = t.blocked;
@@ -683,6 +688,100 @@ constexpr TrackPieceRows<4> HalfLoopPiece()
 }
 constexpr auto kHalfLoop = HalfLoopPiece();   // 191
 
+// ---- Half helices, one-tile steep turns and track type 114 ---------------------------------
+
+// The half helices come upright only, whatever the element's flag: the
+// kernel's half helix of the banked quarter turns (four tiles for 88 and 90,
+// seven for 92 and 94, drawn from sprites of their own), every end tile
+// taking one segment more than the turn.
+constexpr std::array<uint16_t, 16> kSmallHelixBlocked = {{
+    Segs({2, 4, 6, 7, 8}), 0, Segs({3, 4, 7, 8}), Segs({1, 4, 5, 7, 8}),       // quarter 0
+    Segs({3, 4, 5, 7, 8}), 0, Segs({1, 4, 5, 7}), Segs({0, 4, 5, 6, 7}),       // 1
+    Segs({1, 4, 5, 6, 7}), 0, Segs({0, 4, 5, 6}), Segs({2, 4, 5, 6, 8}),       // 2
+    Segs({0, 4, 5, 6, 8}), 0, Segs({2, 4, 6, 8}), Segs({3, 4, 6, 7, 8}),       // 3
+}};
+constexpr std::array<uint16_t, 28> kLargeHelixBlocked = {{
+    Segs({2, 4, 6, 7, 8}), 0, Segs({2, 3, 4, 6, 7, 8}), Segs({0, 4, 5, 6}), 0, Segs({1, 3, 4, 5, 7, 8}),
+    Segs({1, 4, 5, 7, 8}),                                                                                // quarter 0
+    Segs({3, 4, 5, 7, 8}), 0, Segs({1, 3, 4, 5, 7, 8}), Segs({2, 4, 6, 8}), 0, Segs({0, 1, 4, 5, 6, 7}),
+    Segs({0, 4, 5, 6, 7}),                                                                                // 1
+    Segs({1, 4, 5, 6, 7}), 0, Segs({0, 1, 4, 5, 6, 7}), Segs({3, 4, 7, 8}), 0, Segs({0, 2, 4, 5, 6, 8}),
+    Segs({2, 4, 5, 6, 8}),                                                                                // 2
+    Segs({0, 4, 5, 6, 8}), 0, Segs({0, 2, 4, 5, 6, 8}), Segs({1, 4, 5, 7}), 0, Segs({2, 3, 4, 6, 7, 8}),
+    Segs({3, 4, 6, 7, 8}),                                                                                // 3
+}};
+
+// The steep one-tile turns (96 right rising, 98 right falling; 97 and 95 are
+// them a direction on): the track and a tall side 99 up in boxes 2 in from
+// the tile's edges, every segment, no post, up to two mouths (side 0 first),
+// clearance 104. Hung, the same boxes 5 down, the side first.
+struct SteepTurnDir {
+    uint16_t sprite, inverted;
+    TrackTunnel tunnels[2];
+};
+constexpr TrackInvertiblePiece<1> SteepTurnPiece(const std::array<SteepTurnDir, 4>& dirs)
+{
+    TrackInvertiblePiece<1> piece{};
+    for (int d = 0; d < 4; ++d) {
+        const SteepTurnDir& p = dirs[static_cast<size_t>(d)];
+        TrackTileRow& up = piece.normal.rows[static_cast<size_t>(d)];
+        TrackTileRow& hung = piece.inverted.rows[static_cast<size_t>(d)];
+        up.images[0] = TrackBoxImage(T::Track, p.sprite, 28, 28, 4, 2, 2, 0);
+        up.images[1] = TrackBoxImage(T::Track, static_cast<uint16_t>(p.sprite + 4), 28, 28, 2, 2, 2, 99);
+        hung.images[0] = TrackBoxImage(T::Track, p.inverted, 28, 28, 4, 2, 2, 0);
+        hung.images[1] = TrackBoxImage(T::Track, static_cast<uint16_t>(p.inverted - 4), 28, 28, 2, 2, 2, 99);
+        hung.images[0].z = hung.images[1].z = -5;
+        up.blocked = hung.blocked = kSegmentsAll;
+        for (int k = 0; k < 2; ++k)
+            up.tunnels[k] = hung.tunnels[k] = p.tunnels[k];
+        up.clearance = hung.clearance = 104;
+    }
+    return piece;
+}
+constexpr auto kSteepTurnRightUp = SteepTurnPiece({{
+    {17329, 27390, {TrackTn(0, 7, -8), TrackTn(1, 7, 56)}}, {17330, 27391, {TrackTn(0, 8, 56), kNoTunnel}},
+    {17331, 27392, {kNoTunnel, kNoTunnel}}, {17332, 27393, {TrackTn(1, 7, -8), kNoTunnel}},
+}});   // 96
+constexpr auto kSteepTurnRightDown = SteepTurnPiece({{
+    {17337, 27398, {TrackTn(0, 7, 56), TrackTn(1, 7, -8)}}, {17338, 27399, {TrackTn(0, 8, -8), kNoTunnel}},
+    {17339, 27400, {kNoTunnel, kNoTunnel}}, {17340, 27401, {TrackTn(1, 7, 56), kNoTunnel}},
+}});   // 98
+
+// Track type 114 upright is the kernel's; hung, the same floor and posts
+// and every segment, then the level track's hung rail, the tunnel and the
+// device as upright, clearance 64. Either draws whatever the sequence bits hold.
+void PaintSignalPiece(const MapElement* element, int direction, int height, int)
+{
+    if (!TrackElementInverted(element)) {
+        TrackPaintSignalTrack(element, direction, height, kPostType);
+        return;
+    }
+    const bool alongY = (direction & 1) != 0;
+    const uint16_t h = static_cast<uint16_t>(height);
+    PaintAddImage(0x20000000u | 22471, h, 0, 0, 32, 32, 2);
+    const uint32_t supports = g_aTrackColours[T::Supports];
+    PaintSupportPost(h, alongY ? 6 : 5, kPostType, supports, 0);
+    PaintSupportPost(h, alongY ? 7 : 8, kPostType, supports, 0);
+    TrackBlockSegments(kSegmentsAll);
+    const uint32_t track = g_aTrackColours[T::Track];
+    const auto z = static_cast<uint16_t>(height + kHung);
+    if (alongY)
+        PaintAddImageWithBox(track | 27177, z, 0, 0, 20, 32, 4, 6, 0, 0);
+    else
+        PaintAddImageWithBox(track | 27176, z, 0, 0, 32, 20, 4, 0, 6, 0);
+    PaintPushTunnel(alongY ? 1 : 0, h, 6, 0);
+    TrackPaintSignal(kTrackSignalImages[static_cast<size_t>(direction & 3)], element, height + 3);
+    TrackRaiseGeneralSupport(height, 64);
+}
+constexpr TrackPaintGroup kSignalGroup = TrackSameGroup(PaintSignalPiece);
+
+constexpr auto kHelixUp = TrackHalfHelix(LevelQuarterPiece(17417, 0, true).normal, kSmallHelixBlocked, 2, 6, 0, 8);
+constexpr auto kHelixDown = TrackHalfHelix(LevelQuarterPiece(17431, 0, true).normal, kSmallHelixBlocked, 6, 2, 8, 0);
+constexpr auto kLargeHelixUp =
+    TrackHalfHelix(LargeTurnPiece({17445, 0, 0, true}).normal, kLargeHelixBlocked, 1, 7, 0, 8);
+constexpr auto kLargeHelixDown =
+    TrackHalfHelix(LargeTurnPiece({17467, 0, 0, true}).normal, kLargeHelixBlocked, 7, 1, 8, 0);
+
 // ---- The map ------------------------------------------------------------------------------
 
 constexpr TrackPaintMap<249> MakeMap()
@@ -733,6 +832,19 @@ constexpr TrackPaintMap<249> MakeMap()
         .DrawAs(190, 188, 2, kTrackOrderBackwards3)
         .Draw(191, kTrackRowGroup<kHalfLoop>)
         .DrawAs(192, 191, 0, kTrackOrderBackwards4)
+        .Draw(88, kTrackRowGroup<kHelixUp>)
+        .DrawAs(89, 88, 0, kTrackOrderHalfHelixSmall)
+        .Draw(90, kTrackRowGroup<kHelixDown>)
+        .DrawAs(87, 90, 0, kTrackOrderHalfHelixSmall)
+        .Draw(92, kTrackRowGroup<kLargeHelixUp>)
+        .DrawAs(93, 92, 0, kTrackOrderHalfHelixLarge)
+        .Draw(94, kTrackRowGroup<kLargeHelixDown>)
+        .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge)
+        .Draw(96, kTrackInvertibleGroup<kSteepTurnRightUp>)
+        .Draw(98, kTrackInvertibleGroup<kSteepTurnRightDown>)
+        .DrawAs(97, 96, 1)
+        .DrawAs(95, 98, 1)
+        .Draw(114, kSignalGroup)
         .StandardDescents();
     return map;
 }
@@ -744,6 +856,8 @@ constexpr TrackImageRange kRide57Images[] = {
     {22437, 22438},              // the inverted stations' strips under the rail
     {22465, 22466},              // the station floors
     {22469, 22470},
+    {22471, 22471},              // the plate under track type 114
+    {25662, 25673},              // its signal posts and signals
 };
 
 } // namespace

@@ -459,6 +459,26 @@ constexpr TrackPieceRows<2 * R> TrackHalfTurn(const std::array<std::array<TrackT
     }
     return piece;
 }
+// A half helix from the rows of a quarter turn of N tiles (direction q its
+// quarter q): direction d is quarter d, then quarter d + 1. The quarters'
+// ends post with extras and push tunnels at offsets of their own (the one
+// end 8 higher than the other); the helix blocks segments of its own.
+template <size_t N>
+constexpr TrackPieceRows<2 * N> TrackHalfHelix(TrackPieceRows<N> quarters, const std::array<uint16_t, 4 * N>& blocked,
+                                               uint16_t firstExtra, uint16_t lastExtra, int16_t firstOffset,
+                                               int16_t lastOffset)
+{
+    for (size_t i = 0; i < 4 * N; ++i) {
+        TrackTileRow& row = quarters.rows[i];
+        const bool first = i % N == 0;
+        row.blocked = blocked[i];
+        if (row.supports[0].kind != TrackSupport::None)
+            row.supports[0].extra = first ? firstExtra : lastExtra;
+        if (row.tunnels[0].side != kTrackNoTunnel)
+            row.tunnels[0].offset = first ? firstOffset : lastOffset;
+    }
+    return TrackHalfTurn(TrackRuns(quarters), false, std::array<uint8_t, N>{});
+}
 
 // Image shorthands.
 constexpr TrackImage TrackBoxImage(uint8_t colour, uint16_t image, uint8_t lx, uint8_t ly, uint8_t lz, int8_t bx,
@@ -689,6 +709,12 @@ inline constexpr std::array<TrackSignalImages, 4> kTrackSignalImages = {{
 // its second picture while element byte 5 is above 15 (the countdown a
 // passing vehicle starts in its bits 4-7 runs).
 void TrackPaintSignal(const TrackSignalImages& images, const MapElement* element, int z);
+// Track type 114 on the level track's sprites 17181 and 17182: the tunnel
+// (type 6) first, the base plate 22471 in its own colours, two posts of the
+// post type at the element's height, every segment, the track thin and 3 up,
+// the device 3 up, clearance 48. The painter draws whatever the sequence
+// bits hold (the countdown shares their byte).
+void TrackPaintSignalTrack(const MapElement* element, int direction, int height, uint8_t postType);
 
 // ---- The station scheme ----------------------------------------------------------------
 

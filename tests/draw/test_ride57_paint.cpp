@@ -364,6 +364,69 @@ TEST_F(Ride57PaintTest, ThreeTileTransitionsAndHalfLoops)
         ExpectCase(57, c);
 }
 
+TEST_F(Ride57PaintTest, HalfHelicesSteepOneTileTurnsAndTheSignalPiece)
+{
+    const TrackPaintCase cases[] = {
+        {"small helix rising, first tile: upright whatever the flag and the chain", 88, 0, 0,
+         {.chain = true, .byte6 = kInverted},
+         {"W 17417+0 32,20,4 @0,6,0", "Post seg4 type11 extra2", "Tunnel side0 type6 +0"}, 80,
+         Segs({2, 4, 6, 7, 8})},
+        {"small helix falling, first tile: the other extra and offset", 90, 0, 0, {},
+         {"W 17431+0 32,20,4 @0,6,0", "Post seg4 type11 extra6", "Tunnel side0 type6 +8"}, 80,
+         Segs({2, 4, 6, 7, 8})},
+        {"a blank tile: the general support height alone", 88, 0, 1, {}, {}, 80, 0},
+        {"89, tile 0, is 88's last tile: quarter 1's end with its tall side", 89, 0, 0, {},
+         {"W 17422+0 32,20,4 @0,6,0", "W 17429+0 32,1,27 @0,27,0", "Post seg4 type11 extra6",
+          "Tunnel side0 type6 +8"},
+         80, Segs({0, 4, 5, 6, 7})},
+        {"quarter 2 in its banked box", 88, 2, 2, {}, {"W 17424+0 16,16,2 @0,0,27"}, 80, Segs({0, 4, 5, 6})},
+        {"large helix rising, last tile", 92, 0, 13, {},
+         {"W 17454+0 32,20,4 @0,6,0", "W 17465+0 32,1,27 @0,27,0", "Post seg4 type11 extra7",
+          "Tunnel side0 type6 +8"},
+         80, Segs({0, 4, 5, 6, 7})},
+        {"large helix falling, direction 3's first tile", 94, 3, 0, {},
+         {"W 17482+0 20,32,4 @6,0,0", "W 17488+0 1,32,27 @27,0,0", "Post seg4 type11 extra7",
+          "Tunnel side1 type6 +8"},
+         80, Segs({0, 4, 5, 6, 8})},
+        {"large helix, its second blank tile", 92, 1, 4, {}, {}, 80, 0},
+        {"93, tile 2, is 92's tile 12", 93, 0, 2, {}, {"W 17453+0 32,16,4 @0,0,0"}, 80, Segs({0, 1, 4, 5, 6, 7})},
+        {"a helix tile where height + 32 is 0xFFFF", 88, 0, 2, {.height = 0xFFDF},
+         {"W 17418+0 16,16,4 @16,16,0"}, 0xFFFF, Segs({3, 4, 7, 8})},
+        {"steep one-tile turn: track, tall side, two mouths, every segment, no post", 96, 0, 0, {},
+         {"W 17329+0 28,28,4 @2,2,0", "W 17333+0 28,28,2 @2,2,99", "Tunnel side0 type7 -8",
+          "Tunnel side1 type7 +56"},
+         152, kAll},
+        {"... inverted: 5 down, the side's sprite below the track's, the mouths at the height", 96, 0, 0,
+         {.byte6 = kInverted},
+         {"W 27390-5 28,28,4 @2,2,0", "W 27386-5 28,28,2 @2,2,99", "Tunnel side0 type7 -8",
+          "Tunnel side1 type7 +56"},
+         152, kAll},
+        {"97 in direction 0 is 96 in direction 1", 97, 0, 0, {},
+         {"W 17330+0 28,28,4 @2,2,0", "W 17334+0 28,28,2 @2,2,99", "Tunnel side0 type8 +56"}, 152, kAll},
+        {"95 in direction 0 is 98 in direction 1", 95, 0, 0, {},
+         {"W 17338+0 28,28,4 @2,2,0", "W 17342+0 28,28,2 @2,2,99", "Tunnel side0 type8 -8"}, 152, kAll},
+        {"98 in direction 2 pushes no tunnel", 98, 2, 0, {.byte6 = kInverted},
+         {"W 27400-5 28,28,4 @2,2,0", "W 27396-5 28,28,2 @2,2,99"}, 152, kAll},
+        {"signal piece: the tunnel first, its device's second picture at byte 5 = 16", 114, 0, 0, {.byte5 = 0x10},
+         {"Tunnel side0 type6 +0", "P 22471+0 32,32,2 @0,0", "Post seg5 type11 extra0", "Post seg8 type11 extra0",
+          "W 17181+0 32,20,1 @0,6,3", "P 25670+3 1,1,20 @26,0", "P 25670+3 1,1,20 @26,31",
+          "P 25668+3 1,1,20 @6,0"},
+         96, kAll},
+        {"... byte 5 = 15 (the sequence bits) shows the first picture", 114, 0, 15, {},
+         {"Tunnel side0 type6 +0", "P 22471+0 32,32,2 @0,0", "Post seg5 type11 extra0", "Post seg8 type11 extra0",
+          "W 17181+0 32,20,1 @0,6,3", "P 25670+3 1,1,20 @26,0", "P 25670+3 1,1,20 @26,31",
+          "P 25664+3 1,1,20 @6,0"},
+         96, kAll},
+        {"signal piece inverted: posts before the marks, the hung rail, the tunnel after, clearance 64", 114, 1, 0,
+         {.byte6 = kInverted},
+         {"P 22471+0 32,32,2 @0,0", "Post seg6 type11 extra0", "Post seg7 type11 extra0", "W 27177+24 20,32,4 @6,0,0",
+          "Tunnel side1 type6 +0", "P 25671+3 1,1,20 @0,6", "P 25671+3 1,1,20 @31,6", "P 25665+3 1,1,20 @0,26"},
+         112, kAll},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(57, c);
+}
+
 // Ride type 58 draws every piece as ride type 57 does, in both forms.
 TEST_F(Ride57PaintTest, RideType58DrawsAsRideType57)
 {
