@@ -466,40 +466,10 @@ constexpr auto kLargeHalfTurnDown = TrackHalfHelix(SevenTurn(16191, 0, 0, false,
 
 // ---- The level diagonal ----------------------------------------------------------------
 
-// Track type 141 on the kernel's diagonal layout: the image tile draws the
-// track over the square's middle (a chain lift has images of its own in
-// both variants), tile 3 stands the post under its corner at the shared
-// corner, every tile blocks its quarter.
-constexpr TrackInvertiblePiece<4> LevelDiagonal(uint16_t upright, uint16_t inverted)
-{
-    TrackInvertiblePiece<4> piece{};
-    for (int d = 0; d < 4; ++d)
-        for (int tile = 0; tile < 4; ++tile) {
-            TrackTileRow& up = piece.normal.rows[static_cast<size_t>(d * 4 + tile)];
-            TrackTileRow& down = piece.inverted.rows[static_cast<size_t>(d * 4 + tile)];
-            if (tile == kTrackDiagonalImageTile[static_cast<size_t>(d)]) {
-                up.images[0] = TrackAt(TrackBoxImage(T::Track, static_cast<uint16_t>(upright + d), 32, 32, 4, -16,
-                                                     -16, 0),
-                                       -16, -16);
-                down.images[0] = TrackRaised(TrackAt(TrackBoxImage(T::Track, static_cast<uint16_t>(inverted + d), 32,
-                                                                   32, 4, -16, -16, -2),
-                                                     -16, -16),
-                                             kInvertedZ);
-                up.chainOffset = 62;
-                down.chainOffset = 28;
-            }
-            if (tile == 3) {
-                const uint8_t corner = kTrackDiagonalCorner[d][3];
-                up.supports[0] = TrackPost(corner, kPostType);
-                down.supports[0] = TrackPost(corner, kPostType, 0, 36);
-            }
-            up.blocked = down.blocked = TrackDiagonalSegments(d, tile);
-            down.order = TrackRowOrder::SegmentsFirst;
-            up.clearance = down.clearance = kLevelClearance;
-        }
-    return piece;
-}
-constexpr auto kLevelDiagonal = LevelDiagonal(16079, 26500);    // 141
+// Track type 141 on the kernel's level diagonal (a chain lift has images of
+// its own in both variants), the hung post 36 up.
+constexpr auto kLevelDiagonal =
+    TrackLevelDiagonalPiece({16079, 26500, 62, 28, kPostType, kInvertedZ, 36, kLevelClearance});    // 141
 
 // ---- S-bends -------------------------------------------------------------------------------
 

@@ -9,12 +9,14 @@
 // Sections: shorthands; stations; one-tile straight pieces; level seven-tile
 // turns; seven-tile turns rising or falling; S-bends and four-tile quarter
 // turns; three-tile transitions and half loops; half helices, one-tile steep
-// turns and track type 114; the map.
+// turns and track type 114; turns onto and off the diagonal, the level
+// diagonal; the map.
 #include <array>
 #include <iterator>
 
 #include "draw/paint_session.h"
 #include "draw/supports.h"
+#include "draw/track/ride88_shapes.h"
 #include "draw/track/ride_paint_tables.h"
 #include "draw/track/track_kernel.h"
 #include "draw/tunnels.h"
@@ -782,6 +784,76 @@ constexpr auto kLargeHelixUp =
 constexpr auto kLargeHelixDown =
     TrackHalfHelix(LargeTurnPiece({17467, 0, 0, true}).normal, kLargeHelixBlocked, 7, 1, 8, 0);
 
+// ---- Turns onto and off the diagonal, the level diagonal ----------------------------------
+
+// The five-tile turns onto the diagonal on the light track's layouts (133
+// left, 134 right; 137 and 138 banked, in the banked layouts but for 138's
+// second tile of direction 0, a corner box): sprites first + 4 d + the drawn
+// tile's place; tile 3 only blocks its segments, in both forms. Hung, the
+// plain turn's boxes 24 up and 2 down from sprites 9971 on, the marks (the
+// banked turns' end tiles one segment more) before the posts 39 up.
+constexpr uint16_t kHungEighth = 9971;
+using EighthTiles = std::array<light_track_layout::Tile, 20>;
+// The segment the banked turns' hung end tiles add, by direction, first tile then last.
+using EighthExtra = std::array<std::array<int8_t, 2>, 4>;
+constexpr EighthExtra kNoEighthExtra = {{{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}}};
+constexpr EighthExtra kBankedEighthLeftExtra = {{{8, 2}, {7, 3}, {5, 1}, {6, 0}}};
+constexpr EighthExtra kBankedEighthRightExtra = {{{5, 0}, {6, 2}, {8, 1}, {7, 1}}};
+
+constexpr TrackInvertiblePiece<5> EighthTurnPiece(EighthTiles upright, const EighthTiles& plain, uint16_t first,
+                                                 const EighthExtra& extra)
+{
+    TrackInvertiblePiece<5> piece{};
+    for (int d = 0; d < 4; ++d) {
+        int place = 0;
+        for (int s = 0; s < 5; ++s) {
+            const auto i = static_cast<size_t>(d * 5 + s);
+            const light_track_layout::Tile& u = upright[i];
+            const light_track_layout::Tile& g = plain[i];
+            TrackTileRow& up = piece.normal.rows[i];
+            TrackTileRow& hung = piece.inverted.rows[i];
+            up.blocked = hung.blocked = u.blocked.mask;
+            up.clearance = hung.clearance = 32;
+            if (u.image == 0)
+                continue;
+            const auto sprite = static_cast<uint16_t>(first + 4 * d + place++);
+            up.images[0] = TrackBoxImage(T::Track, sprite, u.lx, u.ly, u.lz, u.bx, u.by, u.bz);
+            hung.images[0] = TrackBoxImage(T::Track, static_cast<uint16_t>(sprite + kHungEighth), g.lx, g.ly, g.lz,
+                                           g.bx, g.by, -2);
+            hung.images[0].z = kHung;
+            if (u.post != light_track_layout::kNo) {
+                up.supports[0] = TrackPost(static_cast<uint8_t>(u.post), kPostType);
+                hung.supports[0] = TrackPost(static_cast<uint8_t>(u.post), kPostType, 0, 39);
+            }
+            const int8_t more = s == 0 ? extra[static_cast<size_t>(d)][0] : s == 4 ? extra[static_cast<size_t>(d)][1] : -1;
+            if (more >= 0)
+                hung.blocked = static_cast<uint16_t>(hung.blocked | 1u << more);
+            hung.order = TrackRowOrder::SegmentsFirst;
+            if (u.side != light_track_layout::kNo)
+                up.tunnels[0] = hung.tunnels[0] = TrackTn(static_cast<uint8_t>(u.side), 6);
+        }
+    }
+    return piece;
+}
+constexpr EighthTiles BankedEighthRightTiles()
+{
+    EighthTiles tiles = light_track_layout::kBankedEighthRightTiles;
+    tiles[1] = {1, 16, 16, 4, 0, 0, 0, -1, 0, -1, {2, 3, 4, 6, 7, 8}};
+    return tiles;
+}
+constexpr auto kEighthLeft = EighthTurnPiece(light_track_layout::kEighthLeftTiles, light_track_layout::kEighthLeftTiles,
+                                             17583, kNoEighthExtra);    // 133
+constexpr auto kEighthRight = EighthTurnPiece(light_track_layout::kEighthRightTiles,
+                                              light_track_layout::kEighthRightTiles, 17567, kNoEighthExtra);   // 134
+constexpr auto kBankedEighthLeft = EighthTurnPiece(light_track_layout::kBankedEighthLeftTiles,
+                                                   light_track_layout::kEighthLeftTiles, 17615,
+                                                   kBankedEighthLeftExtra);    // 137
+constexpr auto kBankedEighthRight = EighthTurnPiece(BankedEighthRightTiles(), light_track_layout::kEighthRightTiles,
+                                                    17599, kBankedEighthRightExtra);   // 138
+
+// The level diagonal (141) on the kernel's: the chain lift's images 70 on upright, 56 hung.
+constexpr auto kLevelDiagonal = TrackLevelDiagonalPiece({17825, 27602, 70, 56, kPostType, kHung, 39, 32});
+
 // ---- The map ------------------------------------------------------------------------------
 
 constexpr TrackPaintMap<249> MakeMap()
@@ -845,6 +917,15 @@ constexpr TrackPaintMap<249> MakeMap()
         .DrawAs(97, 96, 1)
         .DrawAs(95, 98, 1)
         .Draw(114, kSignalGroup)
+        .Draw(133, kTrackInvertibleGroup<kEighthLeft>)
+        .Draw(134, kTrackInvertibleGroup<kEighthRight>)
+        .DrawAs(135, 134, 2, kTrackOrderEighth)
+        .DrawAs(136, 133, 3, kTrackOrderEighth)
+        .Draw(137, kTrackInvertibleGroup<kBankedEighthLeft>)
+        .Draw(138, kTrackInvertibleGroup<kBankedEighthRight>)
+        .DrawAs(139, 138, 2, kTrackOrderEighth)
+        .DrawAs(140, 137, 3, kTrackOrderEighth)
+        .Draw(141, kTrackInvertibleGroup<kLevelDiagonal>)
         .StandardDescents();
     return map;
 }

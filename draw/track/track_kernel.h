@@ -689,6 +689,49 @@ constexpr uint16_t TrackDiagonalSegments(int direction, int tile)
     const int corner = kTrackDiagonalCorner[direction & 3][tile & 3];
     return TrackSegments({corner, 4, kEdges[corner][0], kEdges[corner][1]});
 }
+// The level diagonal (track type 141) of the ride types whose pieces come
+// upright and hung, on the diagonal layout: the image tile draws the track
+// over the square's middle (a chain lift's images a step on in each form),
+// tile 3 stands the post under its corner at the shared corner (hung, the
+// rail z up in its box 2 down, the post postZ up after the marks), every
+// tile blocks its quarter.
+struct TrackLevelDiagonal {
+    uint16_t upright, inverted;           // direction 0's images, + d in direction d
+    uint16_t uprightChain, invertedChain; // a chain lift's step
+    uint8_t postType;
+    int8_t z, postZ;
+    uint8_t clearance;
+};
+constexpr TrackInvertiblePiece<4> TrackLevelDiagonalPiece(const TrackLevelDiagonal& p)
+{
+    TrackInvertiblePiece<4> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int tile = 0; tile < 4; ++tile) {
+            TrackTileRow& up = piece.normal.rows[static_cast<size_t>(d * 4 + tile)];
+            TrackTileRow& down = piece.inverted.rows[static_cast<size_t>(d * 4 + tile)];
+            if (tile == kTrackDiagonalImageTile[static_cast<size_t>(d)]) {
+                up.images[0] = TrackAt(TrackBoxImage(TrackColour::Track, static_cast<uint16_t>(p.upright + d), 32, 32,
+                                                     4, -16, -16, 0),
+                                       -16, -16);
+                down.images[0] = TrackRaised(TrackAt(TrackBoxImage(TrackColour::Track,
+                                                                   static_cast<uint16_t>(p.inverted + d), 32, 32, 4,
+                                                                   -16, -16, -2),
+                                                     -16, -16),
+                                             p.z);
+                up.chainOffset = p.uprightChain;
+                down.chainOffset = p.invertedChain;
+            }
+            if (tile == 3) {
+                const uint8_t corner = kTrackDiagonalCorner[d][3];
+                up.supports[0] = TrackPost(corner, p.postType);
+                down.supports[0] = TrackPost(corner, p.postType, 0, p.postZ);
+            }
+            up.blocked = down.blocked = TrackDiagonalSegments(d, tile);
+            down.order = TrackRowOrder::SegmentsFirst;
+            up.clearance = down.clearance = p.clearance;
+        }
+    return piece;
+}
 
 // The two posts and the signal beside track type 114 (third colour word) by
 // direction: the post at two offsets, the signal at one; the signal shows its

@@ -427,6 +427,45 @@ TEST_F(Ride57PaintTest, HalfHelicesSteepOneTileTurnsAndTheSignalPiece)
         ExpectCase(57, c);
 }
 
+TEST_F(Ride57PaintTest, TurnsOntoAndOffTheDiagonalAndTheLevelDiagonal)
+{
+    const TrackPaintCase cases[] = {
+        {"turn onto the diagonal, first tile: its post, its mouth", 133, 0, 0, {},
+         {"W 17583+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, Segs({4, 6, 7})},
+        {"tile 3 only blocks, inverted too", 133, 0, 3, {.byte6 = kInverted}, {}, 80, Segs({1, 4, 5, 7})},
+        {"136, tile 0, is 133's last tile of direction 3", 136, 0, 0, {},
+         {"W 17598+0 16,16,4 @0,16,0", "Post seg2 type11 extra0"}, 80, Segs({2, 4, 5, 6, 7, 8})},
+        {"136, tile 4, is 133's first tile of direction 3 with its mouth", 136, 0, 4, {},
+         {"W 17595+0 20,32,4 @6,0,0", "Post seg4 type11 extra0", "Tunnel side1 type6 +0"}, 80, Segs({4, 5, 8})},
+        {"135, tile 0, is 134's last tile of direction 2", 135, 0, 0, {},
+         {"W 17578+0 16,18,4 @0,16,0", "Post seg2 type11 extra0"}, 80, Segs({2, 4, 5, 6, 7, 8})},
+        {"banked turn, first tile: its tall edge box", 137, 0, 0, {},
+         {"W 17615+0 32,1,27 @0,27,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, Segs({4, 6, 7})},
+        {"... inverted: the plain turn's box, one segment more, the post 39 up", 137, 0, 0, {.byte6 = kInverted},
+         {"W 27586+24 32,20,4 @0,6,-2", "Post seg4 type11 extra0 +39", "Tunnel side0 type6 +0"}, 80,
+         Segs({4, 6, 7, 8})},
+        {"banked right turn, second tile upright: a corner box", 138, 0, 1, {},
+         {"W 17600+0 16,16,4 @0,0,0"}, 80, Segs({2, 3, 4, 6, 7, 8})},
+        {"... inverted: the plain turn's box", 138, 0, 1, {.byte6 = kInverted},
+         {"W 27571+24 32,16,4 @0,16,-2"}, 80, Segs({2, 3, 4, 6, 7, 8})},
+        {"plain right turn inverted, its wide middle tile", 134, 2, 2, {.byte6 = kInverted},
+         {"W 27548+24 28,28,4 @4,4,-2"}, 80, Segs({2, 3, 4, 7, 8})},
+        {"banked right turn inverted, last tile: one segment more", 138, 3, 4, {.byte6 = kInverted},
+         {"W 27585+24 16,16,4 @16,16,-2", "Post seg3 type11 extra0 +39"}, 80, Segs({1, 3, 4, 5, 6, 7, 8})},
+        {"level diagonal, the image tile", 141, 0, 1, {},
+         {"W 17825+0 32,32,4 @-16,-16,0 from-16,-16"}, 80, Segs({0, 4, 5, 6})},
+        {"... on the lift chain 70 on", 141, 0, 1, {.chain = true},
+         {"W 17895+0 32,32,4 @-16,-16,0 from-16,-16"}, 80, Segs({0, 4, 5, 6})},
+        {"direction 1: image and post on one tile, hung with the chain 56 on", 141, 1, 3,
+         {.chain = true, .byte6 = kInverted},
+         {"W 27659+24 32,32,4 @-16,-16,-2 from-16,-16", "Post seg0 type11 extra0 +39"}, 80, Segs({0, 4, 5, 6})},
+        {"the post tile of direction 2", 141, 2, 3, {}, {"Post seg2 type11 extra0"}, 80, Segs({2, 4, 6, 8})},
+        {"a marking tile, inverted the same", 141, 0, 0, {.byte6 = kInverted}, {}, 80, Segs({2, 4, 6, 8})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(57, c);
+}
+
 // Ride type 58 draws every piece as ride type 57 does, in both forms.
 TEST_F(Ride57PaintTest, RideType58DrawsAsRideType57)
 {
