@@ -10,7 +10,7 @@
 // turns; seven-tile turns rising or falling; S-bends and four-tile quarter
 // turns; three-tile transitions and half loops; half helices, one-tile steep
 // turns and track type 114; turns onto and off the diagonal, the level
-// diagonal; the map.
+// diagonal; diagonal slopes and banks; the map.
 #include <array>
 #include <iterator>
 
@@ -854,6 +854,100 @@ constexpr auto kBankedEighthRight = EighthTurnPiece(BankedEighthRightTiles(), li
 // The level diagonal (141) on the kernel's: the chain lift's images 70 on upright, 56 hung.
 constexpr auto kLevelDiagonal = TrackLevelDiagonalPiece({17825, 27602, 70, 56, kPostType, kHung, 39, 32});
 
+// ---- Diagonal slopes and banks -------------------------------------------------------------
+
+// The sloped and banked diagonals on the level diagonal's layout: the image
+// tile draws the track over the square's middle (a second image, a lid over
+// it, on one direction's image tile of some), the post tile its post under
+// the corner at the shared corner, every tile its quarter. Hung, the rail 24
+// up in a box of its own height, the marks (on some level banks one segment
+// more) before the post. The falling and mirrored pieces draw in direction d
+// the sprites of direction d + 2.
+struct DiagonalSlope {
+    uint16_t upright, inverted;        // direction 0's sprites
+    bool turned = false;               // sprites by direction + 2
+    uint16_t chain = 0, hungChain = 0; // the lift chain's step upright and hung
+    int8_t boxZ = -2;                  // the hung box's z
+    int8_t flatDir = -1;               // the direction whose hung box lies at z 0
+    uint8_t clearance = 32;
+    uint8_t firstClearance = 0;        // tile 0 of direction 0, where not 0
+    TrackSupport post = TrackSupport::PostLimited;
+    uint16_t extra = 0, extraY = 0xFFFF; // in directions 0 and 2, and 1 and 3 (0xFFFF: the same)
+    TrackSupport hungPost = TrackSupport::Post;
+    int8_t hungPostZ = 39;
+    bool hungExtra = false;            // the hung post takes the upright extra, else 0
+    int8_t secondDir = -1;             // the direction with a second image
+    uint16_t second = 0;
+    int8_t secondZ = 27;
+    int8_t lidDir = -1;                // the direction whose image is itself a lid 27 up
+    int8_t cornerDir = -1;             // the direction whose image lies in a 16 x 16 corner box
+    std::array<int8_t, 4> hungSegment = {-1, -1, -1, -1}; // the segment the hung post tile adds
+    int8_t hungSegmentBesideDir = -1;  // the direction where tile 2 adds it instead
+};
+
+constexpr TrackInvertiblePiece<4> DiagonalSlopePiece(const DiagonalSlope& p)
+{
+    TrackInvertiblePiece<4> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int tile = 0; tile < 4; ++tile) {
+            TrackTileRow& up = piece.normal.rows[static_cast<size_t>(d * 4 + tile)];
+            TrackTileRow& hung = piece.inverted.rows[static_cast<size_t>(d * 4 + tile)];
+            const int k = p.turned ? (d + 2) & 3 : d;
+            if (tile == kTrackDiagonalImageTile[static_cast<size_t>(d)]) {
+                const bool corner = d == p.cornerDir;
+                const uint8_t l = corner ? 16 : 32;
+                const int8_t b = corner ? 0 : -16;
+                up.images[0] = d == p.lidDir
+                                   ? TrackBoxImage(T::Track, static_cast<uint16_t>(p.upright + k), 32, 32, 1, -16, -16,
+                                                   27)
+                                   : TrackBoxImage(T::Track, static_cast<uint16_t>(p.upright + k), l, l, 4, b, b, 0);
+                up.images[0] = TrackAt(up.images[0], -16, -16);
+                if (d == p.secondDir)
+                    up.images[1] = TrackAt(TrackBoxImage(T::Track, p.second, 32, 32, 1, -16, -16, p.secondZ), -16, -16);
+                hung.images[0] = TrackRaised(
+                    TrackAt(TrackBoxImage(T::Track, static_cast<uint16_t>(p.inverted + k), l, l, 4, b, b,
+                                          d == p.flatDir ? 0 : p.boxZ),
+                            -16, -16),
+                    kHung);
+                up.chainOffset = p.chain;
+                hung.chainOffset = p.hungChain;
+            }
+            if (tile == 3) {
+                const uint8_t at = kTrackDiagonalCorner[d][3];
+                const uint16_t extra = (d & 1) != 0 && p.extraY != 0xFFFF ? p.extraY : p.extra;
+                up.supports[0] = {p.post, at, kPostType, 0, extra};
+                hung.supports[0] = {p.hungPost, at, kPostType, p.hungPostZ, p.hungExtra ? extra : uint16_t{0}};
+            }
+            up.blocked = hung.blocked = TrackDiagonalSegments(d, tile);
+            const int8_t more = p.hungSegment[static_cast<size_t>(d)];
+            if (more >= 0 && tile == (d == p.hungSegmentBesideDir ? 2 : 3))
+                hung.blocked = static_cast<uint16_t>(hung.blocked | 1u << more);
+            hung.order = TrackRowOrder::SegmentsFirst;
+            up.clearance = hung.clearance = d == 0 && tile == 0 && p.firstClearance ? p.firstClearance : p.clearance;
+        }
+    return piece;
+}
+
+// The rising diagonals 142 to 147, in the order of their sprites: their
+// upright posts limited in their braces.
+constexpr auto kDiagonalLevelUp = DiagonalSlopePiece(
+    {.upright = 17829, .inverted = 27606, .chain = 70, .hungChain = 56, .boxZ = 8, .clearance = 48, .hungPostZ = 43});
+constexpr auto kDiagonalUpLevel =
+    DiagonalSlopePiece({.upright = 17833, .inverted = 27610, .chain = 70, .hungChain = 56, .boxZ = 8,
+                        .clearance = 56, .extra = 4, .hungPostZ = 45});
+constexpr auto kDiagonalUp =
+    DiagonalSlopePiece({.upright = 17837, .inverted = 27614, .chain = 70, .hungChain = 56, .boxZ = 16,
+                        .clearance = 56, .extra = 8, .hungPostZ = 51});
+constexpr auto kDiagonalUpSteep =
+    DiagonalSlopePiece({.upright = 17841, .inverted = 27618, .chain = 70, .boxZ = 32, .clearance = 72, .extra = 16,
+                        .hungPost = TrackSupport::PostLimited, .hungExtra = true});
+constexpr auto kDiagonalSteepUp =
+    DiagonalSlopePiece({.upright = 17845, .inverted = 27622, .chain = 70, .boxZ = 32, .clearance = 72, .extra = 21,
+                        .hungPost = TrackSupport::PostLimited, .hungExtra = true, .cornerDir = 1});
+constexpr auto kDiagonalSteep =
+    DiagonalSlopePiece({.upright = 17849, .inverted = 27626, .chain = 70, .boxZ = 64, .flatDir = 1, .clearance = 104,
+                        .extra = 32, .extraY = 36, .hungPost = TrackSupport::PostLimited, .hungExtra = true});
+
 // ---- The map ------------------------------------------------------------------------------
 
 constexpr TrackPaintMap<249> MakeMap()
@@ -926,6 +1020,12 @@ constexpr TrackPaintMap<249> MakeMap()
         .DrawAs(139, 138, 2, kTrackOrderEighth)
         .DrawAs(140, 137, 3, kTrackOrderEighth)
         .Draw(141, kTrackInvertibleGroup<kLevelDiagonal>)
+        .Draw(142, kTrackInvertibleGroup<kDiagonalUp>)
+        .Draw(143, kTrackInvertibleGroup<kDiagonalSteep>)
+        .Draw(144, kTrackInvertibleGroup<kDiagonalLevelUp>)
+        .Draw(145, kTrackInvertibleGroup<kDiagonalUpSteep>)
+        .Draw(146, kTrackInvertibleGroup<kDiagonalSteepUp>)
+        .Draw(147, kTrackInvertibleGroup<kDiagonalUpLevel>)
         .StandardDescents();
     return map;
 }

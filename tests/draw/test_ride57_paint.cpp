@@ -466,6 +466,44 @@ TEST_F(Ride57PaintTest, TurnsOntoAndOffTheDiagonalAndTheLevelDiagonal)
         ExpectCase(57, c);
 }
 
+TEST_F(Ride57PaintTest, RisingDiagonals)
+{
+    const TrackPaintCase cases[] = {
+        {"gentle, the image tile on the lift chain: 70 on", 142, 0, 1, {.chain = true},
+         {"W 17907+0 32,32,4 @-16,-16,0 from-16,-16"}, 104, Segs({0, 4, 5, 6})},
+        {"... inverted the chain's 56 on, 16 up in its box", 142, 0, 1, {.chain = true, .byte6 = kInverted},
+         {"W 27670+24 32,32,4 @-16,-16,16 from-16,-16"}, 104, Segs({0, 4, 5, 6})},
+        {"gentle, the post tile: limited in its brace", 142, 0, 3, {},
+         {"Limited seg1 type11 extra8"}, 104, Segs({1, 4, 5, 7})},
+        {"... inverted: the marks, then a plain post 51 up", 142, 0, 3, {.byte6 = kInverted},
+         {"Post seg1 type11 extra0 +51"}, 104, Segs({1, 4, 5, 7})},
+        {"level to gentle, direction 1: image and post on one tile", 144, 1, 3, {},
+         {"W 17830+0 32,32,4 @-16,-16,0 from-16,-16", "Limited seg0 type11 extra0"}, 96, Segs({0, 4, 5, 6})},
+        {"... inverted: image, marks, post 43 up", 144, 1, 3, {.byte6 = kInverted},
+         {"W 27607+24 32,32,4 @-16,-16,8 from-16,-16", "Post seg0 type11 extra0 +43"}, 96, Segs({0, 4, 5, 6})},
+        {"gentle to level, a marking tile, inverted the same", 147, 2, 0, {.byte6 = kInverted}, {}, 104,
+         Segs({1, 4, 5, 7})},
+        {"gentle to steep inverted: the chain not read, the limited post keeps its extra", 145, 3, 3,
+         {.chain = true, .byte6 = kInverted},
+         {"Limited seg3 type11 extra16 +39"}, 120, Segs({3, 4, 7, 8})},
+        {"gentle to steep upright on the chain", 145, 3, 0, {.chain = true},
+         {"W 17914+0 32,32,4 @-16,-16,0 from-16,-16"}, 120, Segs({0, 4, 5, 6})},
+        {"steep to gentle, direction 1: a corner box", 146, 1, 3, {},
+         {"W 17846+0 16,16,4 @0,0,0 from-16,-16", "Limited seg0 type11 extra21"}, 120, Segs({0, 4, 5, 6})},
+        {"... inverted 32 up", 146, 1, 3, {.byte6 = kInverted},
+         {"W 27623+24 16,16,4 @0,0,32 from-16,-16", "Limited seg0 type11 extra21 +39"}, 120, Segs({0, 4, 5, 6})},
+        {"steep inverted, direction 1: its box at z 0, extra 36", 143, 1, 3, {.byte6 = kInverted},
+         {"W 27627+24 32,32,4 @-16,-16,0 from-16,-16", "Limited seg0 type11 extra36 +39"}, 152, Segs({0, 4, 5, 6})},
+        {"steep inverted, direction 2: 64 up", 143, 2, 2, {.byte6 = kInverted},
+         {"W 27628+24 32,32,4 @-16,-16,64 from-16,-16"}, 152, Segs({0, 4, 5, 6})},
+        {"steep, direction 0's post: extra 32", 143, 0, 3, {}, {"Limited seg1 type11 extra32"}, 152,
+         Segs({1, 4, 5, 7})},
+        {"steep where height + 104 is 0xFFFF", 143, 0, 0, {.height = 0xFF97}, {}, 0xFFFF, Segs({2, 4, 6, 8})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(57, c);
+}
+
 // Ride type 58 draws every piece as ride type 57 does, in both forms.
 TEST_F(Ride57PaintTest, RideType58DrawsAsRideType57)
 {
