@@ -948,6 +948,26 @@ constexpr auto kDiagonalSteep =
     DiagonalSlopePiece({.upright = 17849, .inverted = 27626, .chain = 70, .boxZ = 64, .flatDir = 1, .clearance = 104,
                         .extra = 32, .extraY = 36, .hungPost = TrackSupport::PostLimited, .hungExtra = true});
 
+// The falling diagonals 148 to 153: the rising ones' sprites turned, the
+// chain read upright only, posts of their own.
+constexpr auto kDiagonalDown = DiagonalSlopePiece({.upright = 17837, .inverted = 27614, .turned = true, .chain = 70,
+                                                   .boxZ = 16, .clearance = 56, .extra = 8, .hungPostZ = 51});
+constexpr auto kDiagonalSteepDown =
+    DiagonalSlopePiece({.upright = 17849, .inverted = 27626, .turned = true, .chain = 70, .boxZ = 64, .flatDir = 3,
+                        .clearance = 104, .extra = 24, .extraY = 28, .hungPost = TrackSupport::PostLimited,
+                        .hungExtra = true});
+constexpr auto kDiagonalLevelDown =
+    DiagonalSlopePiece({.upright = 17833, .inverted = 27610, .turned = true, .chain = 70, .boxZ = 8, .clearance = 56,
+                        .firstClearance = 48, .extra = 4, .hungPostZ = 45});
+constexpr auto kDiagonalDownSteep =
+    DiagonalSlopePiece({.upright = 17845, .inverted = 27622, .turned = true, .chain = 70, .boxZ = 32, .clearance = 72,
+                        .extra = 17, .hungPost = TrackSupport::PostLimited, .hungExtra = true, .cornerDir = 3});
+constexpr auto kDiagonalSteepDownGentle =
+    DiagonalSlopePiece({.upright = 17841, .inverted = 27618, .turned = true, .chain = 70, .boxZ = 32, .clearance = 72,
+                        .extra = 8, .hungPost = TrackSupport::PostLimited, .hungExtra = true});
+constexpr auto kDiagonalDownLevel = DiagonalSlopePiece({.upright = 17829, .inverted = 27606, .turned = true,
+                                                        .chain = 70, .boxZ = 8, .clearance = 48, .hungPostZ = 43});
+
 // ---- The map ------------------------------------------------------------------------------
 
 constexpr TrackPaintMap<249> MakeMap()
@@ -1026,6 +1046,12 @@ constexpr TrackPaintMap<249> MakeMap()
         .Draw(145, kTrackInvertibleGroup<kDiagonalUpSteep>)
         .Draw(146, kTrackInvertibleGroup<kDiagonalSteepUp>)
         .Draw(147, kTrackInvertibleGroup<kDiagonalUpLevel>)
+        .Draw(148, kTrackInvertibleGroup<kDiagonalDown>)
+        .Draw(149, kTrackInvertibleGroup<kDiagonalSteepDown>)
+        .Draw(150, kTrackInvertibleGroup<kDiagonalLevelDown>)
+        .Draw(151, kTrackInvertibleGroup<kDiagonalDownSteep>)
+        .Draw(152, kTrackInvertibleGroup<kDiagonalSteepDownGentle>)
+        .Draw(153, kTrackInvertibleGroup<kDiagonalDownLevel>)
         .StandardDescents();
     return map;
 }

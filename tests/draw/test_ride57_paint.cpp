@@ -504,6 +504,38 @@ TEST_F(Ride57PaintTest, RisingDiagonals)
         ExpectCase(57, c);
 }
 
+TEST_F(Ride57PaintTest, FallingDiagonals)
+{
+    const TrackPaintCase cases[] = {
+        {"gentle fall, direction 0: the rising piece's sprite of direction 2, the chain 70 on", 148, 0, 1,
+         {.chain = true},
+         {"W 17909+0 32,32,4 @-16,-16,0 from-16,-16"}, 104, Segs({0, 4, 5, 6})},
+        {"... inverted: the chain not read", 148, 0, 1, {.chain = true, .byte6 = kInverted},
+         {"W 27616+24 32,32,4 @-16,-16,16 from-16,-16"}, 104, Segs({0, 4, 5, 6})},
+        {"... its post tile inverted: the marks, then the post 51 up", 148, 0, 3, {.byte6 = kInverted},
+         {"Post seg1 type11 extra0 +51"}, 104, Segs({1, 4, 5, 7})},
+        {"steep fall inverted, direction 3: its box at z 0", 149, 3, 0, {.byte6 = kInverted},
+         {"W 27627+24 32,32,4 @-16,-16,0 from-16,-16"}, 152, Segs({0, 4, 5, 6})},
+        {"steep fall, direction 1: extra 28, the limited post after the image", 149, 1, 3, {},
+         {"W 17852+0 32,32,4 @-16,-16,0 from-16,-16", "Limited seg0 type11 extra28"}, 152, Segs({0, 4, 5, 6})},
+        {"steep fall inverted, direction 2: extra 24, 39 up", 149, 2, 3, {.byte6 = kInverted},
+         {"Limited seg2 type11 extra24 +39"}, 152, Segs({2, 4, 6, 8})},
+        {"level into the fall: tile 0 of direction 0 clears 48", 150, 0, 0, {.byte6 = kInverted}, {}, 96,
+         Segs({2, 4, 6, 8})},
+        {"... its other tiles 56", 150, 1, 0, {}, {}, 104, Segs({3, 4, 7, 8})},
+        {"gentle into steep, direction 3: a corner box", 151, 3, 0, {},
+         {"W 17846+0 16,16,4 @0,0,0 from-16,-16"}, 120, Segs({0, 4, 5, 6})},
+        {"... inverted 32 up", 151, 3, 0, {.byte6 = kInverted},
+         {"W 27623+24 16,16,4 @0,0,32 from-16,-16"}, 120, Segs({0, 4, 5, 6})},
+        {"steep into gentle inverted: the limited post keeps extra 8", 152, 0, 3, {.byte6 = kInverted},
+         {"Limited seg1 type11 extra8 +39"}, 120, Segs({1, 4, 5, 7})},
+        {"gentle to level, direction 1: image and post on one tile, hung", 153, 1, 3, {.byte6 = kInverted},
+         {"W 27609+24 32,32,4 @-16,-16,8 from-16,-16", "Post seg0 type11 extra0 +43"}, 96, Segs({0, 4, 5, 6})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(57, c);
+}
+
 // Ride type 58 draws every piece as ride type 57 does, in both forms.
 TEST_F(Ride57PaintTest, RideType58DrawsAsRideType57)
 {
