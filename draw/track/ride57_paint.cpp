@@ -528,7 +528,8 @@ constexpr TrackInvertiblePiece<4> LevelQuarterPiece(uint16_t upright, uint16_t i
                 up.images[1] = Thin(0, static_cast<uint16_t>(upright + 12), 1, 27, 27);
             if (banked && d == 3 && s == 0)
                 up.images[1] = Thin(1, static_cast<uint16_t>(upright + 13), 1, 27, 27);
-            hung.images[0] = TrackBoxImage(T::Track, static_cast<uint16_t>(inverted + k), t.lx, t.ly, 4, t.bx, t.by, -2);
+            hung.images[0] =
+                TrackBoxImage(T::Track, static_cast<uint16_t>(inverted + k), t.lx, t.ly, 4, t.bx, t.by, -2);
             hung.images[0].z = kHung;
             up.blocked = hung.blocked = t.blocked;
             if (t.post) {
@@ -669,8 +670,9 @@ constexpr TrackPieceRows<4> HalfLoopPiece()
             const HalfLoopTile& t = kHalfLoopTiles[i];
             TrackTileRow& row = piece.rows[i];
             const auto sprite = static_cast<uint16_t>(kFirst[static_cast<size_t>(d)] + (d < 2 ? s : -s));
-            row.images[0] = t.box ? TrackAt(TrackBoxImage(T::Track, sprite, t.lx, t.ly, t.lz, t.bx, t.by, 0), t.ox, t.oy)
-                                  : TrackPlainImage(T::Track, sprite, t.ox, t.oy, t.lx, t.ly, t.lz);
+            row.images[0] = t.box
+                                ? TrackAt(TrackBoxImage(T::Track, sprite, t.lx, t.ly, t.lz, t.bx, t.by, 0), t.ox, t.oy)
+                                : TrackPlainImage(T::Track, sprite, t.ox, t.oy, t.lx, t.ly, t.lz);
             row.images[0].z = s == 3 ? 32 : 0;
             row.blocked = t.blocked;
             if (s == 0)
@@ -825,7 +827,8 @@ constexpr TrackInvertiblePiece<5> EighthTurnPiece(EighthTiles upright, const Eig
                 up.supports[0] = TrackPost(static_cast<uint8_t>(u.post), kPostType);
                 hung.supports[0] = TrackPost(static_cast<uint8_t>(u.post), kPostType, 0, 39);
             }
-            const int8_t more = s == 0 ? extra[static_cast<size_t>(d)][0] : s == 4 ? extra[static_cast<size_t>(d)][1] : -1;
+            const auto& ends = extra[static_cast<size_t>(d)];
+            const int8_t more = s == 0 ? ends[0] : s == 4 ? ends[1] : -1;
             if (more >= 0)
                 hung.blocked = static_cast<uint16_t>(hung.blocked | 1u << more);
             hung.order = TrackRowOrder::SegmentsFirst;
@@ -968,6 +971,61 @@ constexpr auto kDiagonalSteepDownGentle =
 constexpr auto kDiagonalDownLevel = DiagonalSlopePiece({.upright = 17829, .inverted = 27606, .turned = true,
                                                         .chain = 70, .boxZ = 8, .clearance = 48, .hungPostZ = 43});
 
+// The banked level diagonals 158 to 161, 170 and 171 and the diagonals from
+// bank to slope 162 to 165: plain posts on the level ones, limited in their
+// braces on the sloped ones; the chain never read. Hung, a level bank's post
+// tile takes the segment at one corner too (171 in direction 3 takes its
+// segment on tile 2 instead).
+constexpr std::array<int8_t, 4> kBankLeftCorner = {3, 1, 0, 2};
+constexpr std::array<int8_t, 4> kBankRightCorner = {0, 2, 3, 1};
+constexpr DiagonalSlope LevelBank(uint16_t upright, uint16_t inverted, bool turned, int8_t secondDir, uint16_t second,
+                                  const std::array<int8_t, 4>& corner)
+{
+    return {.upright = upright, .inverted = inverted, .turned = turned, .post = TrackSupport::Post,
+            .secondDir = secondDir, .second = second, .hungSegment = corner};
+}
+constexpr auto kDiagonalBankLeft = DiagonalSlopePiece(LevelBank(17865, 27634, false, 0, 17869, kBankLeftCorner));
+constexpr auto kDiagonalBankRight = DiagonalSlopePiece(LevelBank(17870, 27638, false, 2, 17874, kBankRightCorner));
+constexpr auto kDiagonalLeftBankOff = DiagonalSlopePiece(LevelBank(17870, 27638, true, 0, 17874, kBankLeftCorner));
+constexpr auto kDiagonalRightBankOff = DiagonalSlopePiece(LevelBank(17865, 27634, true, 2, 17869, kBankRightCorner));
+constexpr DiagonalSlope BankedDiagonal(bool turned, int8_t lidDir, const std::array<int8_t, 4>& corner,
+                                       int8_t besideDir)
+{
+    DiagonalSlope p = LevelBank(17861, 27630, turned, -1, 0, corner);
+    p.lidDir = lidDir;
+    p.hungSegmentBesideDir = besideDir;
+    return p;
+}
+constexpr auto kDiagonalBankedLeft = DiagonalSlopePiece(BankedDiagonal(false, 0, kBankLeftCorner, -1));
+constexpr auto kDiagonalBankedRight = DiagonalSlopePiece(BankedDiagonal(true, 2, kBankRightCorner, 3));
+// fromLevel: the values of the pieces rising from level (162, 163, and the
+// falling 168 and 169 drawn with their sprites), else those rising to level.
+constexpr DiagonalSlope SlopeBank(uint16_t upright, uint16_t inverted, bool turned, int8_t secondDir, uint16_t second,
+                                  bool fromLevel, uint8_t firstClearance = 0)
+{
+    return {.upright = upright,
+            .inverted = inverted,
+            .turned = turned,
+            .boxZ = 8,
+            .clearance = fromLevel ? uint8_t{48} : uint8_t{56},
+            .firstClearance = firstClearance,
+            .extra = fromLevel ? uint16_t{0} : uint16_t{4},
+            .hungPostZ = fromLevel ? int8_t{43} : int8_t{45},
+            .secondDir = secondDir,
+            .second = second,
+            .secondZ = 35};
+}
+constexpr auto kDiagonalLeftBankUp = DiagonalSlopePiece(SlopeBank(17885, 27650, false, 0, 17889, true));    // 162
+constexpr auto kDiagonalRightBankUp = DiagonalSlopePiece(SlopeBank(17890, 27654, false, 2, 17894, true));   // 163
+constexpr auto kDiagonalUpLeftBank = DiagonalSlopePiece(SlopeBank(17875, 27642, false, 0, 17879, false));   // 164
+constexpr auto kDiagonalUpRightBank = DiagonalSlopePiece(SlopeBank(17880, 27646, false, 2, 17884, false));  // 165
+// The diagonals falling 8, 166 to 169: those sprites turned; the first tile
+// of 166 and 167 in direction 0 clears 48.
+constexpr auto kDiagonalDownRightBank = DiagonalSlopePiece(SlopeBank(17880, 27646, true, 0, 17884, false, 48));  // 166
+constexpr auto kDiagonalDownLeftBank = DiagonalSlopePiece(SlopeBank(17875, 27642, true, 2, 17879, false, 48));   // 167
+constexpr auto kDiagonalRightBankDown = DiagonalSlopePiece(SlopeBank(17890, 27654, true, 0, 17894, true));       // 168
+constexpr auto kDiagonalLeftBankDown = DiagonalSlopePiece(SlopeBank(17885, 27650, true, 2, 17889, true));        // 169
+
 // ---- The map ------------------------------------------------------------------------------
 
 constexpr TrackPaintMap<249> MakeMap()
@@ -1052,6 +1110,20 @@ constexpr TrackPaintMap<249> MakeMap()
         .Draw(151, kTrackInvertibleGroup<kDiagonalDownSteep>)
         .Draw(152, kTrackInvertibleGroup<kDiagonalSteepDownGentle>)
         .Draw(153, kTrackInvertibleGroup<kDiagonalDownLevel>)
+        .Draw(158, kTrackInvertibleGroup<kDiagonalBankLeft>)
+        .Draw(159, kTrackInvertibleGroup<kDiagonalBankRight>)
+        .Draw(160, kTrackInvertibleGroup<kDiagonalLeftBankOff>)
+        .Draw(161, kTrackInvertibleGroup<kDiagonalRightBankOff>)
+        .Draw(162, kTrackInvertibleGroup<kDiagonalLeftBankUp>)
+        .Draw(163, kTrackInvertibleGroup<kDiagonalRightBankUp>)
+        .Draw(164, kTrackInvertibleGroup<kDiagonalUpLeftBank>)
+        .Draw(165, kTrackInvertibleGroup<kDiagonalUpRightBank>)
+        .Draw(166, kTrackInvertibleGroup<kDiagonalDownRightBank>)
+        .Draw(167, kTrackInvertibleGroup<kDiagonalDownLeftBank>)
+        .Draw(168, kTrackInvertibleGroup<kDiagonalRightBankDown>)
+        .Draw(169, kTrackInvertibleGroup<kDiagonalLeftBankDown>)
+        .Draw(170, kTrackInvertibleGroup<kDiagonalBankedLeft>)
+        .Draw(171, kTrackInvertibleGroup<kDiagonalBankedRight>)
         .StandardDescents();
     return map;
 }

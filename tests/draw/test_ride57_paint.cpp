@@ -536,6 +536,80 @@ TEST_F(Ride57PaintTest, FallingDiagonals)
         ExpectCase(57, c);
 }
 
+TEST_F(Ride57PaintTest, BankedDiagonalsAndDiagonalsFromBankToSlope)
+{
+    const TrackPaintCase cases[] = {
+        {"bank to the left, direction 0: the track, then its lid 27 up; the chain not read", 158, 0, 1,
+         {.chain = true},
+         {"W 17865+0 32,32,4 @-16,-16,0 from-16,-16", "W 17869+0 32,32,1 @-16,-16,27 from-16,-16"}, 80,
+         Segs({0, 4, 5, 6})},
+        {"... inverted: no lid, 2 down", 158, 0, 1, {.byte6 = kInverted},
+         {"W 27634+24 32,32,4 @-16,-16,-2 from-16,-16"}, 80, Segs({0, 4, 5, 6})},
+        {"... its post tile inverted: one corner more, then the post 39 up", 158, 0, 3, {.byte6 = kInverted},
+         {"Post seg1 type11 extra0 +39"}, 80, Segs({1, 3, 4, 5, 7})},
+        {"... upright: a plain post first", 158, 0, 3, {}, {"Post seg1 type11 extra0"}, 80, Segs({1, 4, 5, 7})},
+        {"bank to the right has its lid in direction 2", 159, 2, 2, {},
+         {"W 17872+0 32,32,4 @-16,-16,0 from-16,-16", "W 17874+0 32,32,1 @-16,-16,27 from-16,-16"}, 80,
+         Segs({0, 4, 5, 6})},
+        {"off the left bank, direction 0: the right bank's sprite turned, its lid", 160, 0, 1, {},
+         {"W 17872+0 32,32,4 @-16,-16,0 from-16,-16", "W 17874+0 32,32,1 @-16,-16,27 from-16,-16"}, 80,
+         Segs({0, 4, 5, 6})},
+        {"off the right bank inverted, direction 1", 161, 1, 3, {.byte6 = kInverted},
+         {"W 27637+24 32,32,4 @-16,-16,-2 from-16,-16", "Post seg0 type11 extra0 +39"}, 80, Segs({0, 2, 4, 5, 6})},
+        {"banked left, direction 0: its only image a lid", 170, 0, 1, {},
+         {"W 17861+0 32,32,1 @-16,-16,27 from-16,-16"}, 80, Segs({0, 4, 5, 6})},
+        {"... inverted the level box", 170, 0, 1, {.byte6 = kInverted},
+         {"W 27630+24 32,32,4 @-16,-16,-2 from-16,-16"}, 80, Segs({0, 4, 5, 6})},
+        {"banked right, direction 2: the lid", 171, 2, 2, {},
+         {"W 17861+0 32,32,1 @-16,-16,27 from-16,-16"}, 80, Segs({0, 4, 5, 6})},
+        {"banked right inverted, direction 3: tile 2 takes segment 1", 171, 3, 2, {.byte6 = kInverted}, {}, 80,
+         Segs({1, 2, 4, 6, 8})},
+        {"... upright it does not", 171, 3, 2, {}, {}, 80, Segs({2, 4, 6, 8})},
+        {"... and tile 3 takes none more", 171, 3, 3, {.byte6 = kInverted},
+         {"Post seg3 type11 extra0 +39"}, 80, Segs({3, 4, 7, 8})},
+        {"banked right inverted, direction 0: a corner more on tile 3", 171, 0, 3, {.byte6 = kInverted},
+         {"Post seg1 type11 extra0 +39"}, 80, Segs({0, 1, 4, 5, 7})},
+        {"left bank onto the slope: its lid 35 up", 162, 0, 1, {},
+         {"W 17885+0 32,32,4 @-16,-16,0 from-16,-16", "W 17889+0 32,32,1 @-16,-16,35 from-16,-16"}, 96,
+         Segs({0, 4, 5, 6})},
+        {"... hung: no segment more, a plain post 43 up", 162, 0, 3, {.byte6 = kInverted},
+         {"Post seg1 type11 extra0 +43"}, 96, Segs({1, 4, 5, 7})},
+        {"slope onto the right bank: a limited post, extra 4", 165, 3, 3, {},
+         {"Limited seg3 type11 extra4"}, 104, Segs({3, 4, 7, 8})},
+        {"... inverted 8 up in its box", 165, 3, 0, {.byte6 = kInverted},
+         {"W 27649+24 32,32,4 @-16,-16,8 from-16,-16"}, 104, Segs({0, 4, 5, 6})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(57, c);
+}
+
+TEST_F(Ride57PaintTest, DiagonalsFallingOneStep)
+{
+    const TrackPaintCase cases[] = {
+        {"166, direction 0: 165's sprite of direction 2, then its lid 35 up", 166, 0, 1, {},
+         {"W 17882+0 32,32,4 @-16,-16,0 from-16,-16", "W 17884+0 32,32,1 @-16,-16,35 from-16,-16"}, 104,
+         Segs({0, 4, 5, 6})},
+        {"... direction 3 on tile 0, no lid", 166, 3, 0, {}, {"W 17881+0 32,32,4 @-16,-16,0 from-16,-16"}, 104,
+         Segs({0, 4, 5, 6})},
+        {"... its first tile of direction 0 clears 48, inverted too", 166, 0, 0, {.byte6 = kInverted}, {}, 96,
+         Segs({2, 4, 6, 8})},
+        {"167: the lid in direction 2", 167, 2, 2, {},
+         {"W 17875+0 32,32,4 @-16,-16,0 from-16,-16", "W 17879+0 32,32,1 @-16,-16,35 from-16,-16"}, 104,
+         Segs({0, 4, 5, 6})},
+        {"167 inverted, direction 1: image 8 up, the marks, the post 45 up", 167, 1, 3, {.byte6 = kInverted},
+         {"W 27645+24 32,32,4 @-16,-16,8 from-16,-16", "Post seg0 type11 extra0 +45"}, 104, Segs({0, 4, 5, 6})},
+        {"168: a limited post, extra 0", 168, 0, 3, {}, {"Limited seg1 type11 extra0"}, 96, Segs({1, 4, 5, 7})},
+        {"169 inverted: no lid, the post 43 up", 169, 2, 3, {.byte6 = kInverted},
+         {"Post seg2 type11 extra0 +43"}, 96, Segs({2, 4, 6, 8})},
+        {"169 inverted, the image tile", 169, 2, 2, {.byte6 = kInverted},
+         {"W 27650+24 32,32,4 @-16,-16,8 from-16,-16"}, 96, Segs({0, 4, 5, 6})},
+        {"a general support height already above stays", 168, 1, 0, {.generalBefore = 200}, {}, 200,
+         Segs({3, 4, 7, 8})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(57, c);
+}
+
 // Ride type 58 draws every piece as ride type 57 does, in both forms.
 TEST_F(Ride57PaintTest, RideType58DrawsAsRideType57)
 {
