@@ -8,9 +8,10 @@
 //
 // Sections: shorthands; stations; one-tile straight pieces; level seven-tile
 // turns; seven-tile turns rising or falling; S-bends and four-tile quarter
-// turns; three-tile transitions and half loops; half helices, one-tile steep
-// turns and track type 114; turns onto and off the diagonal, the level
-// diagonal; diagonal slopes and banks; the map.
+// turns; the later sloped quarter turns; three-tile transitions and half
+// loops; half helices, one-tile steep turns and track type 114; turns onto
+// and off the diagonal, the level diagonal; diagonal slopes and banks; the
+// map.
 #include <array>
 #include <iterator>
 
@@ -344,8 +345,34 @@ constexpr auto kBankedLargeTurn = LargeTurnPiece({17307, 27200, 0, true});   // 
 // tile's corner is added plainly. The low end's mouth is tunnel type 7 at
 // -8, the high end's type 8 at +8; the middle tile clears 64, the others 72.
 // Hung, the same tiles lie 9983 on, added plainly at their box, the post 49
-// up on the segments with the one beside.
+// up on the segments with the one beside. The later sloped turns (222 and
+// 224) stand some upright tiles as tall thin boxes and clear 16 more hung.
 constexpr uint16_t kHungSteepTurn = 9983;
+
+// A tile drawn as a tall thin box 35 high: a wall along x or along y at the
+// tile's far side, or a pin at its far corner.
+enum class Tall : uint8_t { AlongX, AlongY, Pin };
+struct TallTile {
+    int8_t d = -1, s = -1;
+    Tall kind = Tall::AlongX;
+};
+using TallTiles = std::array<TallTile, 7>;
+constexpr TallTiles kNoTall = {};
+constexpr TrackImage TallImage(Tall kind, uint16_t sprite, int8_t ox, int8_t oy)
+{
+    const TrackImage image = kind == Tall::AlongX ? TrackBoxImage(T::Track, sprite, 32, 1, 35, 0, 27, 0)
+                             : kind == Tall::AlongY ? TrackBoxImage(T::Track, sprite, 1, 32, 35, 27, 0, 0)
+                                                    : TrackBoxImage(T::Track, sprite, 1, 1, 35, 30, 30, 0);
+    return TrackAt(image, ox, oy);
+}
+// The tall kind of tile s in direction d, or -1.
+constexpr int FindTall(const TallTiles& tall, int d, int s)
+{
+    for (const TallTile& t : tall)
+        if (t.d == d && t.s == s)
+            return static_cast<int>(t.kind);
+    return -1;
+}
 
 constexpr int LargeTurnSprite(uint16_t first, bool falling, int d, int s)
 {
@@ -360,7 +387,8 @@ constexpr TrackTunnel SlopedTurnTunnel(uint8_t side, bool low, TrackTunnel lowEn
     return t;
 }
 
-constexpr TrackInvertiblePiece<7> SteepLargeTurnPiece(uint16_t first, bool falling)
+constexpr TrackInvertiblePiece<7> SteepLargeTurnPiece(uint16_t first, bool falling, uint16_t hungStep = kHungSteepTurn,
+                                                      uint8_t hungMore = 0, const TallTiles& tall = kNoTall)
 {
     TrackInvertiblePiece<7> piece{};
     for (int d = 0; d < 4; ++d)
@@ -369,14 +397,17 @@ constexpr TrackInvertiblePiece<7> SteepLargeTurnPiece(uint16_t first, bool falli
             const TrackLargeTurnTile& t = kTrackLargeTurnTiles[i];
             TrackTileRow& up = piece.normal.rows[i];
             TrackTileRow& hung = piece.inverted.rows[i];
-            up.clearance = hung.clearance = s == 3 ? 64 : 72;
+            up.clearance = s == 3 ? 64 : 72;
+            hung.clearance = static_cast<uint8_t>(up.clearance + hungMore);
             if (t.lx == 0)
                 continue;
             const auto sprite = static_cast<uint16_t>(LargeTurnSprite(first, falling, d, s));
             up.images[0] = (t.bx == 0 && t.by == 0) ? TrackPlainImage(T::Track, sprite, 0, 0, t.lx, t.ly, 4)
                                                     : TrackBoxImage(T::Track, sprite, t.lx, t.ly, 4, t.bx, t.by, 0);
-            hung.images[0] = TrackPlainImage(T::Track, static_cast<uint16_t>(sprite + kHungSteepTurn), t.bx, t.by,
-                                             t.lx, t.ly, 4);
+            if (const int high = FindTall(tall, d, s); high >= 0)
+                up.images[0] = TallImage(static_cast<Tall>(high), sprite, 0, 0);
+            hung.images[0] = TrackPlainImage(T::Track, static_cast<uint16_t>(sprite + hungStep), t.bx, t.by, t.lx,
+                                             t.ly, 4);
             hung.images[0].z = kHung;
             up.blocked = hung.blocked = t.blocked;
             if (t.beside != kTrackTurnNoPost) {
@@ -551,7 +582,8 @@ constexpr auto kBankedQuarterTurn = LevelQuarterPiece(17273, 27446, true);   // 
 // direction 2: 10), the low end's mouth type 7 at -8 and the high end's type
 // 8 at +8; hung, the segment beside the post too and the post 47 up. The
 // end tiles clear 72, the two between 56.
-constexpr TrackInvertiblePiece<4> SlopedQuarterPiece(uint16_t upright, uint16_t inverted, bool falling)
+constexpr TrackInvertiblePiece<4> SlopedQuarterPiece(uint16_t upright, uint16_t inverted, bool falling,
+                                                     uint8_t hungMore = 0, const TallTiles& tall = kNoTall)
 {
     TrackInvertiblePiece<4> piece{};
     for (int d = 0; d < 4; ++d)
@@ -561,11 +593,14 @@ constexpr TrackInvertiblePiece<4> SlopedQuarterPiece(uint16_t upright, uint16_t 
             TrackTileRow& up = piece.normal.rows[i];
             TrackTileRow& hung = piece.inverted.rows[i];
             const bool end = s == 0 || s == 3;
-            up.clearance = hung.clearance = end ? 72 : 56;
+            up.clearance = end ? 72 : 56;
+            hung.clearance = static_cast<uint8_t>(up.clearance + hungMore);
             if (!end)
                 continue;
             const auto k = static_cast<uint16_t>(2 * d + (s == 3 ? 1 : 0));
             up.images[0] = TrackPlainImage(T::Track, static_cast<uint16_t>(upright + k), t.bx, t.by, t.lx, t.ly, 4);
+            if (const int high = FindTall(tall, d, s); high >= 0)
+                up.images[0] = TallImage(static_cast<Tall>(high), static_cast<uint16_t>(upright + k), t.bx, t.by);
             hung.images[0] = TrackPlainImage(T::Track, static_cast<uint16_t>(inverted + k), t.bx, t.by, t.lx, t.ly, 4);
             hung.images[0].z = kHung;
             up.blocked = t.blocked;
@@ -581,6 +616,25 @@ constexpr TrackInvertiblePiece<4> SlopedQuarterPiece(uint16_t upright, uint16_t 
 }
 constexpr auto kQuarterTurnUp = SlopedQuarterPiece(17401, 27458, false);    // 47
 constexpr auto kQuarterTurnDown = SlopedQuarterPiece(17409, 27466, true);   // 49
+
+// ---- The later sloped quarter turns ---------------------------------------------------------
+
+// 218 and 220 (rising and falling 32) lie as 47 and 49 do, 222 and 224
+// (rising and falling 64) as 35 and 37; on the side the turn leans away
+// from the viewer some upright tiles stand as tall thin boxes; hung, every
+// tile clears 16 more.
+constexpr auto kLateQuarterTurnUp = SlopedQuarterPiece(
+    18051, 27798, false, 16, {{{1, 3, Tall::AlongX}, {2, 0, Tall::AlongX}, {2, 3, Tall::AlongY}}});    // 218
+constexpr auto kLateQuarterTurnDown = SlopedQuarterPiece(
+    18059, 27806, true, 16, {{{2, 0, Tall::AlongX}, {2, 3, Tall::AlongY}, {3, 0, Tall::AlongY}}});     // 220
+constexpr auto kLateSevenTurnUp =
+    SteepLargeTurnPiece(17995, false, 9819, 16,
+                        {{{1, 5, Tall::AlongX}, {1, 6, Tall::AlongX}, {2, 0, Tall::AlongX}, {2, 2, Tall::Pin},
+                          {2, 3, Tall::Pin}, {2, 5, Tall::Pin}, {2, 6, Tall::AlongY}}});    // 222
+constexpr auto kLateSevenTurnDown =
+    SteepLargeTurnPiece(18015, true, 9819, 16,
+                        {{{2, 0, Tall::AlongX}, {2, 2, Tall::Pin}, {2, 3, Tall::Pin}, {2, 5, Tall::Pin},
+                          {2, 6, Tall::AlongY}, {3, 0, Tall::AlongY}, {3, 2, Tall::AlongY}}});    // 224
 
 // ---- Three-tile transitions and half loops -----------------------------------------------
 
@@ -1070,6 +1124,14 @@ constexpr TrackPaintMap<249> MakeMap()
         .Draw(49, kTrackInvertibleGroup<kQuarterTurnDown>)
         .DrawAs(46, 49, 1, kTrackOrderQuarter)
         .DrawAs(48, 47, 1, kTrackOrderQuarter)
+        .Draw(218, kTrackInvertibleGroup<kLateQuarterTurnUp>)
+        .Draw(220, kTrackInvertibleGroup<kLateQuarterTurnDown>)
+        .DrawAs(217, 220, 1, kTrackOrderQuarter)
+        .DrawAs(219, 218, 1, kTrackOrderQuarter)
+        .Draw(222, kTrackInvertibleGroup<kLateSevenTurnUp>)
+        .Draw(224, kTrackInvertibleGroup<kLateSevenTurnDown>)
+        .DrawAs(221, 224, 1, kTrackOrderSeven)
+        .DrawAs(223, 222, 1, kTrackOrderSeven)
         .Draw(187, kTrackRowGroup<kHungTransition>)
         .Draw(188, kTrackRowGroup<kHungTransitionMirror>)
         .DrawAs(189, 187, 2, kTrackOrderBackwards3)

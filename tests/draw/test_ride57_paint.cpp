@@ -610,6 +610,50 @@ TEST_F(Ride57PaintTest, DiagonalsFallingOneStep)
         ExpectCase(57, c);
 }
 
+TEST_F(Ride57PaintTest, LaterSlopedQuarterTurns)
+{
+    const TrackPaintCase cases[] = {
+        {"four-tile turn rising, last tile of direction 2: a tall wall, extra 10", 218, 2, 3, {},
+         {"W 18056+0 1,32,35 @27,0,0 from6,0", "Post seg4 type11 extra10"}, 120, Segs({2, 4, 5, 8})},
+        {"219 in direction 1, tile 0, is that tile", 219, 1, 0, {},
+         {"W 18056+0 1,32,35 @27,0,0 from6,0", "Post seg4 type11 extra10"}, 120, Segs({2, 4, 5, 8})},
+        {"219 in direction 0, tile 0, is 218's last tile of direction 1 with its mouth", 219, 0, 0, {},
+         {"W 18054+0 32,1,35 @0,27,0 from0,6", "Post seg4 type11 extra8", "Tunnel side0 type8 +8"}, 120,
+         Segs({0, 4, 6, 7})},
+        {"217 in direction 0, tile 0, is 220's last tile of direction 1", 217, 0, 0, {},
+         {"P 18062+0 32,20,4 @0,6", "Post seg4 type11 extra8", "Tunnel side0 type7 -8"}, 120, Segs({0, 4, 6, 7})},
+        {"four-tile turn rising inverted: the segment beside, the post 47 up, 16 more clearance", 218, 0, 0,
+         {.byte6 = kInverted},
+         {"P 27798+24 32,20,4 @0,6", "Post seg4 type11 extra0 +47", "Tunnel side0 type7 -8"}, 136,
+         Segs({2, 4, 5, 6, 7})},
+        {"a tile between upright clears 56", 218, 0, 1, {}, {}, 104, 0},
+        {"... inverted 72", 218, 0, 1, {.byte6 = kInverted}, {}, 120, 0},
+        {"four-tile turn falling, direction 3's first tile: a tall wall and the high end's mouth", 220, 3, 0, {},
+         {"W 18065+0 1,32,35 @27,0,0 from6,0", "Post seg4 type11 extra8", "Tunnel side1 type8 +8"}, 120,
+         Segs({0, 4, 5, 8})},
+        {"seven-tile turn rising, direction 2: a pin at the far corner", 222, 2, 2, {},
+         {"W 18006+0 1,1,35 @30,30,0"}, 120, Segs({0, 1, 4, 5, 6, 7})},
+        {"... inverted: the level box added plainly", 222, 2, 2, {.byte6 = kInverted},
+         {"P 27825+24 32,16,4 @0,0"}, 136, Segs({0, 1, 4, 5, 6, 7})},
+        {"the middle tile clears 8 less", 222, 0, 3, {}, {"P 17997+0 16,16,4 @0,0"}, 112, Segs({0, 4, 5, 6})},
+        {"... inverted 80", 222, 0, 3, {.byte6 = kInverted}, {"P 27816+24 16,16,4 @0,0"}, 128, Segs({0, 4, 5, 6})},
+        {"a clipped tile inverted clears 88", 222, 1, 4, {.byte6 = kInverted}, {}, 136, 0},
+        {"seven-tile turn falling, last tile of direction 1: the low end", 224, 1, 6, {},
+         {"W 18015+0 32,20,4 @0,6,0", "Post seg4 type11 extra8", "Tunnel side0 type7 -8"}, 120, Segs({0, 4, 6, 7})},
+        {"... inverted, its post 49 up", 224, 1, 6, {.byte6 = kInverted},
+         {"P 27834+24 32,20,4 @0,6", "Post seg4 type11 extra0 +49", "Tunnel side0 type7 -8"}, 136,
+         Segs({0, 4, 6, 7, 8})},
+        {"seven-tile turn falling, direction 3: a tall wall on tile 2", 224, 3, 2, {},
+         {"W 18028+0 1,32,35 @27,0,0"}, 120, Segs({0, 2, 4, 5, 6, 8})},
+        {"221 in direction 0, tile 0, is 224's last tile of direction 1", 221, 0, 0, {},
+         {"W 18015+0 32,20,4 @0,6,0", "Post seg4 type11 extra8", "Tunnel side0 type7 -8"}, 120, Segs({0, 4, 6, 7})},
+        {"223 in direction 0, tile 6, is 222's first tile of direction 1: no mouth", 223, 0, 6, {},
+         {"W 18000+0 20,32,4 @6,0,0", "Post seg4 type11 extra8"}, 120, Segs({3, 4, 5, 8})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(57, c);
+}
+
 // Ride type 58 draws every piece as ride type 57 does, in both forms.
 TEST_F(Ride57PaintTest, RideType58DrawsAsRideType57)
 {

@@ -348,7 +348,7 @@ std::vector<int> AllBut(int count, std::initializer_list<std::vector<int>> parts
 // The track types ride types 62 and 64 draw.
 const std::vector<int> kRide57Drawn =
     Join({Span(0, 39), Span(42, 49), Span(87, 99), Span(102, 105), {114}, Span(133, 153), Span(158, 171), Span(187, 192),
-          {216}});
+          Span(216, 224)});
 const std::vector<int> kRide62Drawn = Join({Span(0, 49), Span(87, 99), {114}, Span(133, 153), Span(158, 171),
                                             Span(187, 196), {216}});
 
