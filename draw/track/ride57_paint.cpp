@@ -10,8 +10,8 @@
 // turns; seven-tile turns rising or falling; S-bends and four-tile quarter
 // turns; the later sloped quarter turns; three-tile transitions and half
 // loops; half helices, one-tile steep turns and track type 114; turns onto
-// and off the diagonal, the level diagonal; diagonal slopes and banks; the
-// map.
+// and off the diagonal, the level diagonal; diagonal slopes and banks;
+// one-tile slopes drawn hung or falling; the map.
 #include <array>
 #include <iterator>
 
@@ -1080,6 +1080,95 @@ constexpr auto kDiagonalDownLeftBank = DiagonalSlopePiece(SlopeBank(17875, 27642
 constexpr auto kDiagonalRightBankDown = DiagonalSlopePiece(SlopeBank(17890, 27654, true, 0, 17894, true));       // 168
 constexpr auto kDiagonalLeftBankDown = DiagonalSlopePiece(SlopeBank(17885, 27650, true, 2, 17889, true));        // 169
 
+// ---- One-tile slopes drawn hung or falling ------------------------------------------------
+
+// Fourteen pairs of a rising piece and its falling partner, the same piece
+// run the other way. The rising piece draws only hung (upright, nothing at
+// all): its sprite by direction 24 up in its box, the marks along the axis,
+// then a post every other tile on the edge of its direction, its tunnel
+// set's mouth. The falling piece draws upright (a low track along the axis,
+// or a tall thin wall, and on some a wall after the track in direction 0 or
+// 3, the sprites by direction + 2; a post every other tile on the centre)
+// and, hung, as its partner in direction + 2; both forms push the same mouth.
+struct HungRise {
+    uint16_t sprite;                   // direction 0's
+    int16_t boxZ;
+    int8_t postZ;
+    const TrackStandardShape* tunnels; // the mouths by direction
+    uint8_t clearance;
+};
+struct FallingSlope {
+    uint16_t sprite;                   // direction 2's
+    uint8_t tall;                      // bit d: direction d's track is a tall wall
+    int8_t wallDir;                    // the direction with a wall after the track (-1 none)
+    uint16_t extra;
+    uint8_t clearance;
+};
+struct SlopePair {
+    uint8_t rising, falling;           // the track types
+    HungRise rise;
+    FallingSlope fall;
+};
+constexpr const TrackStandardShape* kGentleSet = &kTrackShapeGentleTunnel6;
+constexpr const TrackStandardShape* kLevelToGentleSet = &kTrackShapeLevelToGentleTunnel6;
+constexpr const TrackStandardShape* kGentleToLevelSet = &kTrackShapeGentleToLevelTunnel6;
+constexpr std::array<SlopePair, 14> kSlopePairs = {{
+    {110, 116, {27758, 16, 57, kGentleSet, 72}, {17951, 0b1000, -1, 8, 56}},
+    {111, 115, {27762, 16, 57, kGentleSet, 72}, {17955, 0b0001, -1, 8, 56}},
+    {225, 232, {27766, 16, 57, kGentleSet, 72}, {17959, 0, 3, 8, 56}},
+    {226, 231, {27770, 16, 57, kGentleSet, 72}, {17963, 0, 0, 8, 56}},
+    {227, 230, {27774, 16, 57, kGentleSet, 72}, {17969, 0, 3, 8, 56}},
+    {228, 229, {27778, 16, 57, kGentleSet, 72}, {17973, 0, 0, 8, 56}},
+    {233, 240, {27782, 8, 49, kLevelToGentleSet, 64}, {17979, 0b1100, -1, 3, 48}},
+    {234, 239, {27786, 8, 49, kLevelToGentleSet, 64}, {17983, 0b0001, -1, 3, 48}},
+    {235, 238, {27790, 8, 47, kGentleToLevelSet, 56}, {17987, 0b1100, -1, 6, 40}},
+    {236, 237, {27794, 8, 47, kGentleToLevelSet, 56}, {17991, 0b0001, -1, 6, 40}},
+    {241, 248, {27742, 8, 49, kLevelToGentleSet, 64}, {17931, 0, 3, 3, 48}},
+    {242, 247, {27746, 8, 49, kLevelToGentleSet, 64}, {17935, 0, 0, 3, 48}},
+    {243, 246, {27750, 8, 47, kGentleToLevelSet, 56}, {17941, 0, 3, 6, 40}},
+    {244, 245, {27754, 8, 47, kGentleToLevelSet, 56}, {17945, 0, 0, 6, 40}},
+}};
+
+constexpr TrackPieceRows<1> HungRiseRows(const HungRise& r)
+{
+    TrackPieceRows<1> rows{};
+    for (int d = 0; d < 4; ++d) {
+        TrackTileRow& row = rows.rows[static_cast<size_t>(d)];
+        row.images[0] = Along(d, static_cast<uint16_t>(r.sprite + d), 4, r.boxZ, kHung);
+        row.blocked = TrackSegmentsAlong(d);
+        row.supports[0] = TrackCheckeredPost(kSlopePost[static_cast<size_t>(d)], kPostType, 0, r.postZ);
+        row.order = TrackRowOrder::SegmentsFirst;
+        row.tunnels[0] = r.tunnels->tunnels[d];
+        row.clearance = r.clearance;
+    }
+    return rows;
+}
+constexpr std::array<TrackInvertiblePiece<1>, 28> SlopePairPieces()
+{
+    std::array<TrackInvertiblePiece<1>, 28> pieces{};
+    for (size_t i = 0; i < kSlopePairs.size(); ++i) {
+        const SlopePair& p = kSlopePairs[i];
+        const TrackPieceRows<1> hung = HungRiseRows(p.rise);
+        pieces[2 * i].inverted = hung;
+        TrackInvertiblePiece<1>& falling = pieces[2 * i + 1];
+        for (int d = 0; d < 4; ++d) {
+            const int back = (d + 2) & 3;
+            falling.inverted.rows[static_cast<size_t>(d)] = hung.rows[static_cast<size_t>(back)];
+            TrackTileRow& row = falling.normal.rows[static_cast<size_t>(d)];
+            const auto sprite = static_cast<uint16_t>(p.fall.sprite + back);
+            row.images[0] = (p.fall.tall >> d & 1) != 0 ? Thin(d, sprite, 1, 35, 27) : Along(d, sprite);
+            if (d == p.fall.wallDir)
+                row.images[1] = Thin(d, static_cast<uint16_t>(sprite + (d == 0 ? 3 : 7)), 1, 35, 27);
+            row.supports[0] = TrackCheckeredPost(4, kPostType, p.fall.extra);
+            row.blocked = TrackSegmentsAlong(d);
+            row.tunnels[0] = p.rise.tunnels->tunnels[back];
+            row.clearance = p.fall.clearance;
+        }
+    }
+    return pieces;
+}
+constexpr auto kSlopePairPieces = SlopePairPieces();   // rising, falling, pair by pair
+
 // ---- The map ------------------------------------------------------------------------------
 
 constexpr TrackPaintMap<249> MakeMap()
@@ -1187,6 +1276,10 @@ constexpr TrackPaintMap<249> MakeMap()
         .Draw(170, kTrackInvertibleGroup<kDiagonalBankedLeft>)
         .Draw(171, kTrackInvertibleGroup<kDiagonalBankedRight>)
         .StandardDescents();
+    for (size_t i = 0; i < kSlopePairs.size(); ++i) {
+        map.Draw(kSlopePairs[i].rising, *kTrackInvertibleGroups<kSlopePairPieces>[2 * i]);
+        map.Draw(kSlopePairs[i].falling, *kTrackInvertibleGroups<kSlopePairPieces>[2 * i + 1]);
+    }
     return map;
 }
 constexpr auto kRide57PaintMap = MakeMap();

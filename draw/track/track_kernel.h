@@ -269,6 +269,23 @@ constexpr std::array<const TrackPaintGroup*, sizeof...(I)> TrackRowGroupsOf(std:
 template <const auto& Pieces>
 inline constexpr auto kTrackRowGroups =
     TrackRowGroupsOf<Pieces>(std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(Pieces)>>>());
+// The same for an array of pieces drawn in two variants (TrackInvertiblePiece).
+template <const auto& Pieces, size_t I>
+void TrackPaintInvertiblePieceAt(const MapElement* element, int direction, int height, int sequence)
+{
+    TrackPaintPieceRows(TrackElementInverted(element) ? Pieces[I].inverted : Pieces[I].normal, element, direction,
+                        height, sequence);
+}
+template <const auto& Pieces, size_t I>
+constexpr TrackPaintGroup kTrackInvertibleGroupAt = TrackSameGroup(TrackPaintInvertiblePieceAt<Pieces, I>);
+template <const auto& Pieces, size_t... I>
+constexpr std::array<const TrackPaintGroup*, sizeof...(I)> TrackInvertibleGroupsOf(std::index_sequence<I...>)
+{
+    return {{&kTrackInvertibleGroupAt<Pieces, I>...}};
+}
+template <const auto& Pieces>
+inline constexpr auto kTrackInvertibleGroups = TrackInvertibleGroupsOf<Pieces>(
+    std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(Pieces)>>>());
 
 // A painter that dispatches by sequence into a table of painters (bounded).
 template <const auto& Table>

@@ -654,6 +654,51 @@ TEST_F(Ride57PaintTest, LaterSlopedQuarterTurns)
         ExpectCase(57, c);
 }
 
+TEST_F(Ride57PaintTest, OneTileSlopesHungOrFalling)
+{
+    const TrackPaintCase cases[] = {
+        {"a rising piece upright draws nothing and leaves the general support height", 225, 0, 0, {}, {}, 0, 0},
+        {"... hung: 16 up in its box, the marks, a post every other tile on its edge 57 up", 225, 0, 0,
+         {.byte6 = kInverted},
+         {"W 27766+24 32,20,4 @0,6,16", "Checkered seg6 type11 extra0 +57", "Tunnel side0 type7 -8"}, 120,
+         Segs({4, 6, 7})},
+        {"110 hung in direction 1", 110, 1, 0, {.byte6 = kInverted},
+         {"W 27759+24 20,32,4 @6,0,16", "Checkered seg8 type11 extra0 +57", "Tunnel side1 type8 +8"}, 120,
+         Segs({4, 5, 8})},
+        {"a falling piece hung is its partner hung in direction + 2", 229, 0, 0, {.byte6 = kInverted},
+         {"W 27780+24 32,20,4 @0,6,16", "Checkered seg7 type11 extra0 +57", "Tunnel side0 type8 +8"}, 120,
+         Segs({4, 6, 7})},
+        {"... upright: its track, a wall after it, the post first, the same mouth", 229, 0, 0, {},
+         {"W 17975+0 32,20,4 @0,6,0", "W 17978+0 32,1,35 @0,27,0", "Checkered seg4 type11 extra8",
+          "Tunnel side0 type8 +8"},
+         104, Segs({4, 6, 7})},
+        {"230's wall in direction 3", 230, 3, 0, {},
+         {"W 17970+0 20,32,4 @6,0,0", "W 17977+0 1,32,35 @27,0,0", "Checkered seg4 type11 extra8",
+          "Tunnel side1 type8 +8"},
+         104, Segs({4, 5, 8})},
+        {"116 in direction 3: a tall wall alone", 116, 3, 0, {},
+         {"W 17952+0 1,32,35 @27,0,0", "Checkered seg4 type11 extra8", "Tunnel side1 type8 +8"}, 104,
+         Segs({4, 5, 8})},
+        {"238 in direction 2: a tall wall, the gentle-to-level mouths", 238, 2, 0, {},
+         {"W 17987+0 32,1,35 @0,27,0", "Checkered seg4 type11 extra6", "Tunnel side0 type6 -8"}, 88,
+         Segs({4, 6, 7})},
+        {"... direction 3", 238, 3, 0, {},
+         {"W 17988+0 1,32,35 @27,0,0", "Checkered seg4 type11 extra6", "Tunnel side1 type14 +8"}, 88,
+         Segs({4, 5, 8})},
+        {"238 hung clears 16 more", 238, 0, 0, {.byte6 = kInverted},
+         {"W 27792+24 32,20,4 @0,6,8", "Checkered seg7 type11 extra0 +47", "Tunnel side0 type14 +8"}, 104,
+         Segs({4, 6, 7})},
+        {"240 in direction 1: the level-to-gentle mouths, extra 3", 240, 1, 0, {},
+         {"W 17982+0 20,32,4 @6,0,0", "Checkered seg4 type11 extra3", "Tunnel side1 type6 +0"}, 96,
+         Segs({4, 5, 8})},
+        {"243 hung in direction 3", 243, 3, 0, {.byte6 = kInverted},
+         {"W 27753+24 20,32,4 @6,0,8", "Checkered seg5 type11 extra0 +47", "Tunnel side1 type6 -8"}, 104,
+         Segs({4, 5, 8})},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(57, c);
+}
+
 // Ride type 58 draws every piece as ride type 57 does, in both forms.
 TEST_F(Ride57PaintTest, RideType58DrawsAsRideType57)
 {

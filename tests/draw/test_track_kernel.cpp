@@ -347,8 +347,10 @@ std::vector<int> AllBut(int count, std::initializer_list<std::vector<int>> parts
 
 // The track types ride types 62 and 64 draw.
 const std::vector<int> kRide57Drawn =
-    Join({Span(0, 39), Span(42, 49), Span(87, 99), Span(102, 105), {114}, Span(133, 153), Span(158, 171), Span(187, 192),
-          Span(216, 224)});
+    Join({Span(0, 39), Span(42, 49), Span(87, 99), Span(102, 105), {110, 111}, Span(114, 116), Span(133, 153),
+          Span(158, 171), Span(187, 192), Span(216, 248)});
+// The rising one-tile slopes ride types 57 and 58 draw hung only.
+const std::vector<int> kRide57HungOnly = Join({{110, 111}, Span(225, 228), Span(233, 236), Span(241, 244)});
 const std::vector<int> kRide62Drawn = Join({Span(0, 49), Span(87, 99), {114}, Span(133, 153), Span(158, 171),
                                             Span(187, 196), {216}});
 
@@ -459,8 +461,8 @@ const std::vector<PaintedRideType>& PaintedRideTypes()
          Join({Span(141, 153), Span(158, 171)})},
         {8, 52, {0, 1, 2, 3, 50, 51}, {}, {}, {0, 1, 2, 3, 50, 51}, {0, 50, 51}},
         {55, 256, Join({Span(0, 33), {38, 39}, Span(42, 45), Span(87, 94), {99, 114, 141}, Span(187, 190), {216}}), {}, {}, {}, {141}, {114}},
-        {57, 249, kRide57Drawn, {}, {}, {114}},
-        {58, 249, kRide57Drawn, {}, {}, {114}},   // ride type 57's table
+        {57, 249, kRide57Drawn, kRide57HungOnly, {}, {114}},
+        {58, 249, kRide57Drawn, kRide57HungOnly, {}, {114}},   // ride type 57's table
     };
     return rows;
 }
