@@ -4,7 +4,11 @@
 // posts starting higher and braced in from a free segment once the track's
 // own segments are taken. The stations stand on a floor plate with a
 // platform on both sides; the inverted stations hang their rail over a
-// narrower floor and draw their furniture lower.
+// narrower floor and draw their furniture lower. A few pieces come in one
+// form whatever the flag: the half loops and half helices upright, the
+// banked gentle seven-tile turns and the transitions into the hung track
+// hung; the rising one-tile slopes of the later set come hung only, their
+// falling partners both ways.
 //
 // Sections: shorthands; stations; one-tile straight pieces; level seven-tile
 // turns; seven-tile turns rising or falling; S-bends and four-tile quarter
