@@ -371,7 +371,6 @@ constexpr auto kHigh184 = HighPiece({{
     {27719, 16, 2, 4, 16, 30, 140, {1, 3, 4, 5, 7, 8}},
     {27720, 16, 32, 1, 16, 0, 32, {1, 3, 4, 5, 7, 8}},
 }}, 1);
-constexpr std::array<uint8_t, 7> kOrderBackwards7 = {{6, 5, 4, 3, 2, 1, 0}};
 
 // ---- Stations and track type 114 ----------------------------------------------------------
 
@@ -507,9 +506,9 @@ constexpr TrackPaintMap<kRide3TrackTypes> MakeMap()
         .Draw(170, kTrackRowGroup<kDiag170>)
         .Draw(171, kTrackRowGroup<kDiag171>)
         .Draw(183, kTrackRowGroup<kHigh183>)
-        .DrawAs(186, 183, 0, kOrderBackwards7)
+        .DrawAs(186, 183, 0, kTrackOrderBackwards7)
         .Draw(184, kTrackRowGroup<kHigh184>)
-        .DrawAs(185, 184, 0, kOrderBackwards7)
+        .DrawAs(185, 184, 0, kTrackOrderBackwards7)
         .Draw(218, kTrackRowGroup<kQuarterTurn218>)
         .DrawAs(219, 218, 1, kTrackOrderQuarter)
         .Draw(220, kTrackRowGroup<kQuarterTurn220>)

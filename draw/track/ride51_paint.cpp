@@ -11,7 +11,7 @@
 // and steep one-tile turns; the turns onto the diagonal and the level
 // diagonal; the diagonal slopes and banks; the four-tile transitions; the
 // tall pieces of ten and four tiles; the six-tile side shifts; the climbing
-// turns, four-tile turns and piece 182; the
+// turns, four-tile turns and piece 182; the tall seven-tile pieces; the
 // stations and the signal; the uprights; the pieces without supports; the map.
 #include <array>
 #include <iterator>
@@ -492,6 +492,91 @@ constexpr auto kType182 = TrackStandardPiece(kTrackShapeGentleTunnel6, [](int d)
     return row;
 });
 
+// ---- The tall seven-tile pieces ---------------------------------------------------------------
+
+// Track types 183 and 184 (186 and 185 draw them backwards): one image a tile
+// at the tile's origin in a box of its own (183's pictures by direction, 184's
+// by direction counted down); centre posts on the first two tiles, the
+// fourth's on an edge; mouths at both ends in directions 0 and 3 only; the
+// clearances by tile.
+struct TallSevenTile {
+    uint8_t lx, ly, lz;
+    int8_t bx, by;
+    int16_t bz;
+    uint16_t blocked;
+};
+constexpr uint8_t kTallSevenClearance[7] = {56, 72, 88, 224, 128, 224, 40};
+// The fourth tile's post by direction: its edge segment and its extra.
+struct TallSevenPost {
+    std::array<uint8_t, 4> segment;
+    std::array<uint8_t, 4> extra;
+};
+constexpr TrackPieceRows<7> TallSevenPiece(uint16_t first, bool countDown, const TallSevenPost& post,
+                                           const std::array<TallSevenTile, 28>& tiles)
+{
+    TrackPieceRows<7> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 7; ++s) {
+            const TallSevenTile& t = tiles[static_cast<size_t>(d * 7 + s)];
+            TrackTileRow& row = piece.rows[static_cast<size_t>(d * 7 + s)];
+            const auto image = static_cast<uint16_t>(first + 7 * (countDown ? 3 - d : d) + s);
+            row.images[0] = TrackBoxImage(T::Track, image, t.lx, t.ly, t.lz, t.bx, t.by, t.bz);
+            if (s == 0 || s == 1)
+                row.supports[0] = TrackPost(4, kPostType, static_cast<uint16_t>(8 + s));
+            else if (s == 3)
+                row.supports[0] = TrackPost(post.segment[static_cast<size_t>(d)], kPostType,
+                                            post.extra[static_cast<size_t>(d)]);
+            row.blocked = t.blocked;
+            if ((d == 0 || d == 3) && (s == 0 || s == 6))
+                row.tunnels[0] = s == 0 ? TrackTn(d == 0 ? 0 : 1, 7, -8) : TrackTn(d == 0 ? 0 : 1, 6);
+            row.clearance = kTallSevenClearance[s];
+        }
+    return piece;
+}
+constexpr uint16_t kAlongX = S({4, 6, 7});
+constexpr uint16_t kAlongY = S({4, 5, 8});
+constexpr uint16_t kNear = S({0, 1, 4, 5, 6, 7});    // the half y < 16
+constexpr uint16_t kFar = S({2, 3, 4, 6, 7, 8});     // the half y > 16
+constexpr uint16_t kLeft = S({0, 2, 4, 5, 6, 8});    // the half x < 16
+constexpr uint16_t kRight = S({1, 3, 4, 5, 7, 8});   // the half x > 16
+// lengths, box offset, segments
+constexpr auto kTallSevenLeft = TallSevenPiece(17769, false, {{5, 6, 8, 7}, {20, 22, 20, 20}}, {{
+    {32, 20, 4, 0, 6, 0, kAlongX}, {32, 20, 4, 0, 6, 0, kAlongX},              // direction 0
+    {32, 16, 4, 0, 0, 0, kNear}, {32, 16, 4, 0, 0, 0, kNear},
+    {16, 16, 4, 16, 16, 0, S({3, 4, 7, 8})},
+    {32, 16, 4, 0, 16, 0, kFar}, {32, 16, 1, 0, 16, 32, kFar},
+    {20, 32, 4, 6, 0, 0, kAlongY}, {20, 32, 10, 6, 0, 0, kAlongY},             // direction 1
+    {16, 32, 1, 0, 0, 70, kLeft}, {16, 32, 1, 0, 0, 200, kLeft},
+    {16, 16, 1, 16, 0, 110, S({1, 4, 5, 7})},
+    {16, 32, 1, 16, 0, 200, kRight}, {16, 32, 1, 16, 0, 32, kRight},
+    {32, 20, 4, 0, 6, 0, kAlongX}, {32, 20, 4, 0, 6, 0, kAlongX},              // direction 2
+    {32, 16, 1, 0, 16, 70, kFar}, {32, 16, 1, 0, 16, 200, kFar},
+    {16, 16, 1, 0, 0, 100, S({0, 4, 5, 6})},
+    {32, 16, 1, 0, 0, 200, kNear}, {32, 16, 1, 0, 0, 32, kNear},
+    {20, 32, 4, 6, 0, 0, kAlongY}, {20, 32, 4, 6, 0, 0, kAlongY},              // direction 3
+    {16, 32, 4, 16, 0, 0, kRight}, {16, 32, 4, 16, 0, 0, kRight},
+    {16, 16, 4, 0, 16, 0, S({2, 4, 6, 8})},
+    {16, 32, 4, 0, 0, 0, kLeft}, {16, 32, 1, 0, 0, 32, kLeft},
+}});   // 183
+constexpr auto kTallSevenRight = TallSevenPiece(17797, true, {{8, 7, 5, 6}, {20, 20, 22, 20}}, {{
+    {32, 20, 4, 0, 6, 0, kAlongX}, {32, 20, 4, 0, 6, 0, kAlongX},              // direction 0
+    {32, 16, 4, 0, 16, 0, kFar}, {32, 16, 4, 0, 16, 0, kFar},
+    {16, 16, 4, 16, 0, 0, S({1, 4, 5, 7})},
+    {32, 16, 4, 0, 0, 0, kNear}, {32, 16, 1, 0, 0, 32, kNear},
+    {20, 32, 4, 6, 0, 0, kAlongY}, {20, 32, 4, 6, 0, 0, kAlongY},              // direction 1
+    {16, 32, 1, 16, 0, 70, kRight}, {16, 32, 1, 16, 0, 200, kRight},
+    {16, 16, 1, 0, 0, 100, S({0, 4, 5, 6})},
+    {16, 32, 1, 0, 0, 200, kLeft}, {16, 32, 1, 0, 0, 32, kLeft},
+    {32, 20, 4, 0, 6, 0, kAlongX}, {32, 20, 10, 0, 6, 0, kAlongX},             // direction 2
+    {32, 16, 1, 0, 0, 70, kNear}, {32, 16, 1, 0, 0, 200, kNear},
+    {16, 16, 1, 0, 16, 110, S({2, 4, 6, 8})},
+    {32, 16, 1, 0, 16, 200, kFar}, {32, 16, 1, 0, 16, 32, kFar},
+    {20, 32, 4, 6, 0, 0, kAlongY}, {20, 32, 4, 6, 0, 0, kAlongY},              // direction 3
+    {16, 32, 4, 0, 0, 0, kLeft}, {16, 32, 4, 0, 0, 0, kLeft},
+    {16, 16, 4, 16, 16, 0, S({3, 4, 7, 8})},
+    {16, 32, 4, 16, 0, 0, kRight}, {16, 32, 1, 16, 0, 32, kRight},
+}});   // 184
+
 // ---- The stations and the signal ------------------------------------------------------------
 
 // The track on its base plate between two posts, with the edges of stations whose pieces look alike.
@@ -730,6 +815,10 @@ constexpr TrackPaintMap<kRide51TrackTypes> MakeMap()
         .DrawAs(178, 181, 1, kTrackOrderQuarter)
         .DrawAs(180, 179, 1, kTrackOrderQuarter)
         .Draw(182, kTrackAnySequenceGroup<kType182>)
+        .Draw(183, kTrackRowGroup<kTallSevenLeft>)
+        .Draw(184, kTrackRowGroup<kTallSevenRight>)
+        .DrawAs(185, 184, 0, kTrackOrderBackwards7)
+        .DrawAs(186, 183, 0, kTrackOrderBackwards7)
         .Draw(99, kTrackAnySequenceGroup<kType99>)
         .Draw(100, kTrackAnySequenceGroup<kType100>)
         .Draw(110, kTrackAnySequenceGroup<kType110>)

@@ -4,7 +4,8 @@
 // its variant by its inverted flag; the upright rows block the whole tile,
 // the inverted ones only the segments along the track, and stand their post
 // after blocking them, so that it moves aside on a brace. The stations and
-// the block brake piece stand on two posts at the track's own height.
+// the block brake piece stand on two posts at the track's own height; the
+// pieces to the vertical and the three-tile drop and climb stand on none.
 #include <array>
 #include <initializer_list>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include "draw/paint_session.h"
 #include "draw/station.h"
 #include "draw/supports.h"
+#include "draw/track/ride88_shapes.h"
 #include "draw/track/ride_paint_tables.h"
 #include "draw/track/track_kernel.h"
 #include "draw/tunnels.h"
@@ -464,12 +466,199 @@ constexpr auto kLargeHalfTurnUp = TrackHalfHelix(SevenTurn(16169, 0, 0, false, k
 constexpr auto kLargeHalfTurnDown = TrackHalfHelix(SevenTurn(16191, 0, 0, false, kWalledSeven).normal,
                                              kHalfTurnLargeBlocked, 7, 1, 8, 0);                                  // 94
 
-// ---- The level diagonal ----------------------------------------------------------------
+// ---- The diagonals ----------------------------------------------------------------------
 
-// Track type 141 on the kernel's level diagonal (a chain lift has images of
-// its own in both variants), the hung post 36 up.
-constexpr auto kLevelDiagonal =
-    TrackLevelDiagonalPiece({16079, 26500, 62, 28, kPostType, kInvertedZ, 36, kLevelClearance});    // 141
+// The four-tile diagonal pieces on the kernel's diagonal layout: the image
+// tile draws the track over the square's middle, tile 3 stands the post
+// under its corner at the shared corner, every tile blocks its quarter. A
+// piece's images by direction, upright and inverted, their chain-lift
+// offsets (0: none), the inverted box's z; the upright post (a plain post or
+// one of limited braces) and its extras by direction; the inverted post
+// (plain with no extra, or limited with the upright extras) and its height;
+// the clearance, and that of direction 0's tile 0 where it differs (0 the
+// same). The inverted post tiles of the level banks block one more corner,
+// by direction (-1 none). The pieces into and out of a bank add, upright in
+// one direction, a thin second picture (the image + step) over the first,
+// its box raised.
+struct Diagonal {
+    std::array<uint16_t, 4> upright, inverted;
+    uint8_t chain, invertedChain;
+    int16_t invertedBz;
+    TrackSupport post;
+    std::array<uint8_t, 4> extra;
+    TrackSupport invertedPost;
+    int8_t invertedPostZ;
+    uint8_t clearance;
+    uint8_t firstClearance = 0;
+    std::array<int8_t, 4> further = {{-1, -1, -1, -1}};
+    int8_t secondDirection = -1;
+    uint8_t secondStep = 0;
+    int16_t secondBz = 0;
+};
+
+// A diagonal image; the few images with boxes of their own keep them in
+// every piece that draws them.
+constexpr TrackImage DiagonalImage(uint16_t image, int16_t bz)
+{
+    TrackImage i = TrackAt(TrackBoxImage(T::Track, image, 32, 32, 4, -16, -16, bz), -16, -16);
+    if (image == 16100 || image == 26521) {   // a quarter box at the shared corner
+        i.lx = i.ly = 16;
+        i.bx = i.by = 0;
+        i.bz = image == 26521 ? 32 : 0;
+    }
+    if (image == 16107) {                     // the bank, a thin lid 27 up
+        i.lz = 1;
+        i.bz = 27;
+    }
+    if (image == 26525)
+        i.bz = 0;
+    return i;
+}
+
+constexpr TrackInvertiblePiece<4> DiagonalPiece(const Diagonal& p)
+{
+    TrackInvertiblePiece<4> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int tile = 0; tile < 4; ++tile) {
+            const size_t dd = static_cast<size_t>(d);
+            TrackTileRow& up = piece.normal.rows[dd * 4 + static_cast<size_t>(tile)];
+            TrackTileRow& down = piece.inverted.rows[dd * 4 + static_cast<size_t>(tile)];
+            if (tile == kTrackDiagonalImageTile[dd]) {
+                up.images[0] = DiagonalImage(p.upright[dd], 0);
+                if (d == p.secondDirection)
+                    up.images[1] = TrackAt(TrackBoxImage(T::Track, static_cast<uint16_t>(p.upright[dd] + p.secondStep),
+                                                         32, 32, 1, -16, -16, p.secondBz),
+                                           -16, -16);
+                down.images[0] = TrackRaised(DiagonalImage(p.inverted[dd], p.invertedBz), kInvertedZ);
+                up.chainOffset = p.chain;
+                down.chainOffset = p.invertedChain;
+            }
+            up.blocked = down.blocked = TrackDiagonalSegments(d, tile);
+            if (tile == 3) {
+                const uint8_t corner = kTrackDiagonalCorner[d][3];
+                const bool limited = p.invertedPost == TrackSupport::PostLimited;
+                up.supports[0] = {p.post, corner, kPostType, 0, p.extra[dd]};
+                down.supports[0] = {p.invertedPost, corner, kPostType, p.invertedPostZ,
+                                    static_cast<uint16_t>(limited ? p.extra[dd] : 0)};
+                if (p.further[dd] >= 0)
+                    down.blocked = static_cast<uint16_t>(down.blocked | 1u << p.further[dd]);
+            }
+            down.order = TrackRowOrder::SegmentsFirst;
+            up.clearance = down.clearance = d == 0 && tile == 0 && p.firstClearance != 0 ? p.firstClearance
+                                                                                           : p.clearance;
+        }
+    return piece;
+}
+
+// The images of a piece that shows its partner's pictures turned by two directions.
+constexpr std::array<uint16_t, 4> Turned(const std::array<uint16_t, 4>& images)
+{
+    return {{images[2], images[3], images[0], images[1]}};
+}
+constexpr std::array<uint8_t, 4> Every(uint8_t extra) { return {{extra, extra, extra, extra}}; }
+constexpr TrackSupport kPlain = TrackSupport::Post;
+constexpr TrackSupport kLimited = TrackSupport::PostLimited;
+
+constexpr auto kLevelDiagonal = DiagonalPiece({Run4(16079), Run4(26500), 62, 28, -2, kPlain, Every(0), kPlain, 36,
+                                               kLevelClearance});                                         // 141
+constexpr auto kDiagonalUp = DiagonalPiece({Run4(16091), Run4(26512), 62, 28, 16, kLimited, Every(8), kPlain, 48,
+                                            56});                                                         // 142
+constexpr auto kDiagonalSteep = DiagonalPiece({Run4(16103), Run4(26524), 0, 0, 64, kLimited, {{32, 36, 32, 36}},
+                                               kLimited, 36, 104});                                       // 143
+constexpr auto kDiagonalLevelUp = DiagonalPiece({Run4(16083), Run4(26504), 62, 28, 8, kLimited, Every(0), kPlain,
+                                                 40, 48});                                                // 144
+constexpr auto kDiagonalUpSteep = DiagonalPiece({Run4(16095), Run4(26516), 0, 0, 32, kLimited, Every(16), kLimited,
+                                                 36, 72});                                                // 145
+constexpr auto kDiagonalSteepUp = DiagonalPiece({Run4(16099), Run4(26520), 0, 0, 32, kLimited, Every(21), kLimited,
+                                                 36, 72});                                                // 146
+constexpr auto kDiagonalUpLevel = DiagonalPiece({Run4(16087), Run4(26508), 62, 28, 8, kLimited, Every(4), kPlain,
+                                                 42, 56});                                                // 147
+// The falling pieces show their rising partners' pictures turned round,
+// with posts of their own; inverted, none has chain-lift pictures.
+constexpr auto kDiagonalDown = DiagonalPiece({Turned(Run4(16091)), Turned(Run4(26512)), 62, 0, 16, kLimited,
+                                              Every(8), kPlain, 48, 56});                                 // 148
+constexpr auto kDiagonalSteepDown = DiagonalPiece({Turned(Run4(16103)), Turned(Run4(26524)), 0, 0, 64, kLimited,
+                                                   {{24, 28, 24, 28}}, kLimited, 36, 104});               // 149
+constexpr auto kDiagonalLevelDown = DiagonalPiece({Turned(Run4(16087)), Turned(Run4(26508)), 62, 0, 8, kLimited,
+                                                   Every(4), kPlain, 42, 56, 48});                        // 150
+constexpr auto kDiagonalDownSteep = DiagonalPiece({Turned(Run4(16099)), Turned(Run4(26520)), 0, 0, 32, kLimited,
+                                                   Every(17), kLimited, 36, 72});                         // 151
+constexpr auto kDiagonalSteepToDown = DiagonalPiece({Turned(Run4(16095)), Turned(Run4(26516)), 0, 0, 32, kLimited,
+                                                     Every(8), kLimited, 36, 72});                        // 152
+constexpr auto kDiagonalDownLevel = DiagonalPiece({Turned(Run4(16083)), Turned(Run4(26504)), 62, 0, 8, kLimited,
+                                                   Every(0), kPlain, 40, 48});                            // 153
+
+// The level banked diagonals: the inverted post tile takes one more corner,
+// on the side the bank leans to, so that its post braces from the other.
+constexpr std::array<int8_t, 4> kFurtherLeft = {{3, 1, 0, 2}};
+constexpr std::array<int8_t, 4> kFurtherRight = {{0, 2, 3, 1}};
+constexpr Diagonal LevelBankDiagonal(const std::array<uint16_t, 4>& upright, const std::array<uint16_t, 4>& inverted,
+                                     const std::array<int8_t, 4>& further)
+{
+    return {upright, inverted, 0, 0, -2, kPlain, Every(0), kPlain, 36, kLevelClearance, 0, further};
+}
+constexpr auto kDiagonalBanked = DiagonalPiece(LevelBankDiagonal(Run4(16107), Run4(26544), kFurtherLeft));  // 170
+// Banked the other way: in direction 3 the corner is blocked by tile 2, not by the post tile.
+constexpr TrackInvertiblePiece<4> BankedOtherWay()
+{
+    std::array<int8_t, 4> further = kFurtherRight;
+    further[3] = -1;
+    TrackInvertiblePiece<4> piece = DiagonalPiece(LevelBankDiagonal(Turned(Run4(16107)), Turned(Run4(26544)), further));
+    TrackTileRow& tile2 = piece.inverted.rows[3 * 4 + 2];
+    tile2.blocked = static_cast<uint16_t>(tile2.blocked | 1u << kFurtherRight[3]);
+    return piece;
+}
+constexpr auto kDiagonalBankedOther = BankedOtherWay();                                                   // 171
+
+// Into and out of a bank: the second members of each pair show the first's
+// pictures turned round, their thin picture with them.
+struct BankDiagonal {
+    uint16_t upright, inverted;      // the first member's first images
+    int8_t secondDirection;          // the first member's
+    uint8_t secondStep;
+};
+// A pair's member, turned or not; level (into a level bank, on plain posts,
+// the post tile taking one more corner inverted) or sloped (limited braces).
+constexpr Diagonal BankMember(const BankDiagonal& b, bool turned, const std::array<int8_t, 4>& further)
+{
+    const auto images = [&](uint16_t first) { return turned ? Turned(Run4(first)) : Run4(first); };
+    Diagonal p = LevelBankDiagonal(images(b.upright), images(b.inverted), further);
+    p.secondDirection = static_cast<int8_t>(turned ? (b.secondDirection + 2) & 3 : b.secondDirection);
+    p.secondStep = b.secondStep;
+    p.secondBz = 27;
+    return p;
+}
+constexpr Diagonal SlopedBankMember(const BankDiagonal& b, bool turned, uint8_t extra, int8_t postZ,
+                                    uint8_t clearance, uint8_t firstClearance)
+{
+    Diagonal p = BankMember(b, turned, {{-1, -1, -1, -1}});
+    p.invertedBz = 8;
+    p.post = kLimited;
+    p.extra = Every(extra);
+    p.invertedPostZ = postZ;
+    p.clearance = clearance;
+    p.firstClearance = firstClearance;
+    p.secondBz = 35;
+    return p;
+}
+constexpr BankDiagonal kToBankLeft = {16111, 26548, 0, 4};
+constexpr BankDiagonal kToBankRight = {16116, 26552, 2, 2};
+constexpr BankDiagonal kUpToBankLeft = {16121, 26556, 0, 4};
+constexpr BankDiagonal kUpToBankRight = {16126, 26560, 2, 2};
+constexpr BankDiagonal kBankLeftToUp = {16131, 26564, 0, 4};
+constexpr BankDiagonal kBankRightToUp = {16136, 26568, 2, 2};
+constexpr auto kDiagonalToBankLeft = DiagonalPiece(BankMember(kToBankLeft, false, kFurtherLeft));                  // 158
+constexpr auto kDiagonalToBankRight = DiagonalPiece(BankMember(kToBankRight, false, kFurtherRight));               // 159
+constexpr auto kDiagonalFromBankLeft = DiagonalPiece(BankMember(kToBankRight, true, kFurtherLeft));                // 160
+constexpr auto kDiagonalFromBankRight = DiagonalPiece(BankMember(kToBankLeft, true, kFurtherRight));               // 161
+constexpr auto kDiagonalBankLeftUp = DiagonalPiece(SlopedBankMember(kBankLeftToUp, false, 0, 40, 48, 0));         // 162
+constexpr auto kDiagonalBankRightUp = DiagonalPiece(SlopedBankMember(kBankRightToUp, false, 0, 40, 48, 0));       // 163
+constexpr auto kDiagonalUpBankLeft = DiagonalPiece(SlopedBankMember(kUpToBankLeft, false, 4, 42, 56, 0));         // 164
+constexpr auto kDiagonalUpBankRight = DiagonalPiece(SlopedBankMember(kUpToBankRight, false, 4, 42, 56, 0));       // 165
+constexpr auto kDiagonalBankLeftDown = DiagonalPiece(SlopedBankMember(kUpToBankRight, true, 4, 42, 56, 48));      // 166
+constexpr auto kDiagonalBankRightDown = DiagonalPiece(SlopedBankMember(kUpToBankLeft, true, 4, 42, 56, 48));      // 167
+constexpr auto kDiagonalDownBankLeft = DiagonalPiece(SlopedBankMember(kBankRightToUp, true, 0, 40, 48, 0));       // 168
+constexpr auto kDiagonalDownBankRight = DiagonalPiece(SlopedBankMember(kBankLeftToUp, true, 0, 40, 48, 0));       // 169
 
 // ---- S-bends -------------------------------------------------------------------------------
 
@@ -540,6 +729,80 @@ constexpr TrackInvertiblePiece<4> SBend(const std::array<SBendTile, 8>& tiles, u
 constexpr auto kSBendLeftPiece = SBend(kSBendLeft, 15851, 26276);      // 38
 constexpr auto kSBendRightPiece = SBend(kSBendRight, 15859, 26284);    // 39
 
+// ---- Turns onto the diagonal ------------------------------------------------------------
+
+// The five-tile turns from the straight onto the diagonal (133 to the left,
+// 134 to the right; 137 and 138 banked) lie as ride type 88's: its tiles'
+// boxes, posts, tunnel sides and segments, the banked turns' upright boxes
+// those of its banked turns. Upright, the end tiles and the straight second
+// tile along x block the whole tile; inverted, every tile blocks the
+// layout's segments (the banked ends one more) and hangs its image in the
+// unbanked box. Images by direction, one a drawn tile (tile 3 draws none).
+using light_track_layout::Tile;
+
+// The segment the inverted end tiles of a banked turn block beside the
+// layout's, by direction: tile 0, tile 4.
+using EndSegments = std::array<std::array<int8_t, 2>, 4>;
+constexpr EndSegments kNoEndSegments = {{{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}}};
+
+constexpr TrackInvertiblePiece<5> ToDiagonal(const std::array<Tile, 20>& layout, const std::array<Tile, 20>& boxes,
+                                             uint16_t upright, uint16_t inverted, const EndSegments& ends)
+{
+    TrackInvertiblePiece<5> piece{};
+    for (int d = 0; d < 4; ++d) {
+        uint16_t k = static_cast<uint16_t>(4 * d);
+        for (int s = 0; s < 5; ++s) {
+            const size_t i = static_cast<size_t>(d * 5 + s);
+            const Tile& t = layout[i];
+            const Tile& b = boxes[i];
+            TrackTileRow& up = piece.normal.rows[i];
+            TrackTileRow& down = piece.inverted.rows[i];
+            up.clearance = down.clearance = kLevelClearance;
+            up.blocked = down.blocked = t.blocked.mask;
+            if (s == 0 || s == 4 || (s == 1 && (d & 1) == 0))
+                up.blocked = kAll;
+            if (t.image == 0)
+                continue;
+            up.images[0] = TrackBoxImage(T::Track, static_cast<uint16_t>(upright + k), b.lx, b.ly, b.lz, b.bx, b.by, b.bz);
+            down.images[0] = TrackRaised(
+                TrackBoxImage(T::Track, static_cast<uint16_t>(inverted + k), t.lx, t.ly, 4, t.bx, t.by, -2), kInvertedZ);
+            ++k;
+            if (t.post != light_track_layout::kNo) {
+                up.supports[0] = TrackPost(static_cast<uint8_t>(t.post), kPostType);
+                down.supports[0] = TrackPost(static_cast<uint8_t>(t.post), kPostType, 0, 36);
+                const int8_t end = ends[static_cast<size_t>(d)][s == 0 ? 0 : 1];
+                if (end >= 0)
+                    down.blocked = static_cast<uint16_t>(down.blocked | 1u << end);
+            }
+            down.order = TrackRowOrder::SegmentsFirst;
+            if (t.side != light_track_layout::kNo)
+                up.tunnels[0] = down.tunnels[0] = TrackTn(static_cast<uint8_t>(t.side), 6, 0);
+        }
+    }
+    return piece;
+}
+
+// The banked turn to the right lies in ride type 88's banked boxes but for
+// its second tile of direction 0, a quarter box at the tile's corner.
+constexpr std::array<Tile, 20> BankedRightBoxes()
+{
+    std::array<Tile, 20> boxes = light_track_layout::kBankedEighthRightTiles;
+    boxes[1].lx = boxes[1].ly = 16;
+    boxes[1].by = 0;
+    return boxes;
+}
+
+constexpr auto kToDiagonalLeft = ToDiagonal(light_track_layout::kEighthLeftTiles, light_track_layout::kEighthLeftTiles,
+                                            16031, 26452, kNoEndSegments);                     // 133
+constexpr auto kToDiagonalRight = ToDiagonal(light_track_layout::kEighthRightTiles,
+                                             light_track_layout::kEighthRightTiles, 16015, 26436,
+                                             kNoEndSegments);                                  // 134
+constexpr auto kBankedToDiagonalLeft = ToDiagonal(light_track_layout::kEighthLeftTiles,
+                                                  light_track_layout::kBankedEighthLeftTiles, 16063, 26484,
+                                                  {{{8, 2}, {7, 3}, {5, 1}, {6, 0}}});         // 137
+constexpr auto kBankedToDiagonalRight = ToDiagonal(light_track_layout::kEighthRightTiles, BankedRightBoxes(), 16047,
+                                                   26468, {{{5, 0}, {6, 2}, {8, 1}, {7, 1}}}); // 138
+
 // ---- Three-tile pieces into and out of the inverted track -----------------------------
 
 // Pieces 189 and 190 (187 and 188 are them run backwards) lead the track
@@ -598,6 +861,165 @@ constexpr auto kLinkLeft = Link(26412, {{Segs({2, 3, 4, 6, 7, 8}), Segs({0, 1, 4
                                          Segs({0, 2, 4, 5, 6, 8})}});                        // 189
 constexpr auto kLinkRight = Link(26424, {{Segs({0, 1, 4, 5, 6, 7}), Segs({2, 3, 4, 6, 7, 8}), Segs({0, 2, 4, 5, 6, 8}),
                                           Segs({1, 3, 4, 5, 7, 8})}});                       // 190
+
+// ---- The pieces to and from the vertical ---------------------------------------------
+
+// Pieces 126 (steep to vertical), 128 (vertical up) and 130 (vertical
+// down), one image a tile and no post: 127, 129 and 131 draw as they do
+// turned by two. A row by direction: the image, its
+// lengths and box; the vertical entry's offset (0 none; type 6), the side
+// tunnel's side (-1 none), type and offset; the clearance. Every tile
+// blocks the centre and the two ends along the track.
+struct VerticalRow {
+    uint16_t image;
+    uint8_t lx, ly, lz;
+    int8_t bx, by;
+    int16_t bz;
+    int16_t verticalOffset;
+    int8_t side;
+    uint8_t type;
+    int16_t offset;
+    uint8_t clearance;
+};
+using VerticalRows = std::array<VerticalRow, 4>;
+constexpr VerticalRows kVerticalUp = {{
+    {16157, 32, 20, 4, 0, 6, 0, 56, 0, 7, -8, 56},
+    {16158, 20, 2, 56, 6, 24, 0, 56, -1, 0, 0, 56},
+    {16159, 2, 20, 56, 24, 6, 0, 56, -1, 0, 0, 56},
+    {16160, 20, 32, 4, 6, 0, 0, 56, 1, 7, -8, 56},
+}};
+constexpr VerticalRows kVerticalUpInverted = {{
+    {26572, 32, 20, 4, 0, 6, 56, 56, 0, 4, -8, 72},
+    {26573, 2, 32, 56, 4, 0, -18, 56, -1, 0, 0, 72},
+    {26574, 32, 2, 56, 0, 4, -18, 56, -1, 0, 0, 72},
+    {26575, 20, 32, 4, 6, 0, 56, 56, 1, 4, -8, 72},
+}};
+constexpr VerticalRows kVerticalDown = {{
+    {16161, 6, 20, 4, 0, 6, 2, 0, -1, 0, 0, 80},
+    {16162, 20, 2, 32, 6, 39, 8, 0, 1, 8, 48, 80},
+    {16163, 2, 20, 32, 39, 6, 8, 0, 0, 8, 48, 80},
+    {16164, 20, 6, 4, 6, 0, 2, 0, -1, 0, 0, 80},
+}};
+constexpr VerticalRows kVerticalDownInverted = {{
+    {26576, 32, 20, 4, 0, 6, 56, 0, -1, 0, 0, 96},
+    {26577, 2, 32, 56, 4, 0, -18, 0, 1, 5, 48, 96},
+    {26578, 32, 2, 56, 0, 4, -18, 0, 0, 5, 48, 96},
+    {26579, 20, 32, 4, 6, 0, 56, 0, -1, 0, 0, 96},
+}};
+constexpr VerticalRows kSteepToVertical = {{
+    {16165, 2, 20, 32, 4, 6, 8, 32, -1, 0, 0, 32},
+    {16166, 20, 2, 32, 6, 24, 8, 32, -1, 0, 0, 32},
+    {16167, 2, 20, 32, 24, 6, 8, 32, -1, 0, 0, 32},
+    {16168, 20, 2, 32, 6, 4, 8, 32, -1, 0, 0, 32},
+}};
+constexpr VerticalRows kSteepToVerticalInverted = {{
+    {26580, 32, 20, 4, 0, 6, 32, 32, -1, 0, 0, 32},
+    {26581, 2, 32, 32, 4, 0, -18, 32, -1, 0, 0, 32},
+    {26582, 32, 2, 32, 0, 4, -18, 32, -1, 0, 0, 32},
+    {26583, 20, 32, 4, 6, 0, 32, 32, -1, 0, 0, 32},
+}};
+
+constexpr TrackPieceRows<1> VerticalPiece(const VerticalRows& rows, int8_t z)
+{
+    TrackPieceRows<1> piece{};
+    for (int d = 0; d < 4; ++d) {
+        const VerticalRow& v = rows[static_cast<size_t>(d)];
+        TrackTileRow& row = piece.rows[static_cast<size_t>(d)];
+        row.images[0] = TrackRaised(TrackBoxImage(T::Track, v.image, v.lx, v.ly, v.lz, v.bx, v.by, v.bz), z);
+        row.blocked = TrackSegmentsAlong(d);
+        int t = 0;
+        if (v.verticalOffset != 0)
+            row.tunnels[t++] = TrackTn(2, 6, v.verticalOffset);
+        if (v.side >= 0)
+            row.tunnels[t] = TrackTn(static_cast<uint8_t>(v.side), v.type, v.offset);
+        row.clearance = v.clearance;
+    }
+    return piece;
+}
+constexpr TrackInvertiblePiece<1> VerticalPieces(const VerticalRows& upright, const VerticalRows& inverted)
+{
+    return {VerticalPiece(upright, 0), VerticalPiece(inverted, kInvertedZ)};
+}
+constexpr TrackInvertiblePiece<1> TurnedByTwo(const TrackInvertiblePiece<1>& piece)
+{
+    return {TrackReuse(piece.normal, 2, {{0}}), TrackReuse(piece.inverted, 2, {{0}})};
+}
+constexpr auto kSteepToVerticalPiece = VerticalPieces(kSteepToVertical, kSteepToVerticalInverted);   // 126
+constexpr auto kVerticalUpPiece = VerticalPieces(kVerticalUp, kVerticalUpInverted);                 // 128
+constexpr auto kVerticalTopPiece = TurnedByTwo(kVerticalUpPiece);                                   // 129
+constexpr auto kVerticalDownPiece = VerticalPieces(kVerticalDown, kVerticalDownInverted);           // 130
+constexpr auto kVerticalToSteepPiece = TurnedByTwo(kVerticalDownPiece);                             // 131
+
+// Pieces 129 and 130 lie on one tile and draw it whatever their element's
+// sequence; 128, 131 and 126 (127) leave their second tile undrawn.
+template <const TrackInvertiblePiece<1>& Piece>
+void PaintAnySequence(const MapElement* element, int direction, int height, int)
+{
+    TrackPaintRow((TrackElementInverted(element) ? Piece.inverted : Piece.normal).At(direction, 0), element, height);
+}
+template <const TrackInvertiblePiece<1>& Piece>
+constexpr TrackPaintGroup kAnySequenceGroup = TrackSameGroup(PaintAnySequence<Piece>);
+
+// ---- The three-tile drops ---------------------------------------------------------------
+
+// Piece 206 falls over three tiles and 253 climbs them; 254 and 255 draw as
+// they do. The element's flag picks between two sets of images: 206 draws
+// the second set raised 16 (its first set when inverted), 253 the first
+// set as 206's tiles read backwards (the second set lowered 16 when
+// inverted). A row by direction and tile: the box and the clearance, and
+// whether the tile pushes the tunnel (directions 0 and 3 only, side 0 and
+// 1, 16 up from the image's height); images by rule. Every tile blocks the
+// centre and the middles of the edges along y, whatever the direction.
+struct DropTile {
+    uint8_t lx, ly, lz;
+    int8_t bx, by;
+    int16_t bz;
+    uint8_t clearance;
+    bool tunnel;
+};
+using DropTiles = std::array<DropTile, 12>;
+constexpr DropTiles kDropFirstSet = {{
+    {32, 20, 4, 0, 6, 24, 48, true}, {2, 20, 32, -8, 6, 0, 64, false}, {2, 20, 32, 4, 6, 8, 88, false},    // 0
+    {20, 2, 32, 6, 24, 8, 48, false}, {20, 2, 64, 6, 24, 8, 64, false}, {20, 2, 32, 6, 24, 8, 88, false},  // 1
+    {2, 20, 32, 24, 6, 8, 48, false}, {2, 20, 64, 24, 6, 8, 64, false}, {2, 20, 32, 24, 6, 8, 88, false},  // 2
+    {20, 32, 4, 6, 0, 24, 48, true}, {20, 2, 32, 6, -8, 0, 64, false}, {20, 2, 32, 6, 4, 8, 88, false},    // 3
+}};
+constexpr DropTiles kDropSecondSet = {{
+    {32, 20, 4, 0, 6, 0, 64, true}, {2, 20, 32, 24, 6, 0, 80, false}, {2, 20, 32, 28, 6, 8, 104, false},   // 0
+    {20, 2, 4, 6, 0, 2, 64, false}, {20, 2, 4, 6, 0, 2, 80, false}, {20, 2, 32, 6, 0, 8, 104, false},      // 1
+    {2, 20, 4, 0, 6, 2, 64, false}, {2, 20, 4, 0, 6, 2, 80, false}, {2, 20, 32, 0, 6, 8, 104, false},      // 2
+    {20, 32, 4, 6, 0, 0, 64, true}, {20, 2, 32, 6, 24, 0, 80, false}, {20, 2, 32, 6, 29, 8, 104, false},   // 3
+}};
+constexpr DropTiles kClimbSecondSet = {{
+    {2, 20, 32, 28, 6, 8, 72, false}, {2, 20, 32, 24, 6, 0, 48, false}, {32, 20, 4, 0, 6, 0, 32, true},    // 0
+    {20, 2, 32, 6, 0, 8, 72, false}, {20, 2, 64, 6, 0, 8, 48, false}, {20, 2, 32, 6, 0, 8, 32, false},     // 1
+    {2, 20, 32, 0, 6, 8, 72, false}, {2, 20, 64, 0, 6, 8, 48, false}, {2, 20, 32, 0, 6, 8, 32, false},     // 2
+    {20, 2, 32, 6, 28, 8, 72, false}, {20, 2, 32, 6, 24, 0, 48, false}, {20, 32, 4, 6, 0, 0, 32, true},    // 3
+}};
+
+// The rows of a set: tile s of direction d draws image first + 3d + s, or
+// + 3d + (2 - s) read backwards, at z.
+constexpr TrackPieceRows<3> DropPiece(const DropTiles& tiles, uint16_t first, bool backwards, int8_t z)
+{
+    TrackPieceRows<3> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 3; ++s) {
+            const size_t i = static_cast<size_t>(d * 3 + s);
+            const DropTile& t = tiles[i];
+            TrackTileRow& row = piece.rows[i];
+            const uint16_t image = static_cast<uint16_t>(first + 3 * d + (backwards ? 2 - s : s));
+            row.images[0] = TrackRaised(TrackBoxImage(T::Track, image, t.lx, t.ly, t.lz, t.bx, t.by, t.bz), z);
+            row.blocked = TrackSegments({4, 5, 8});
+            if (t.tunnel)
+                row.tunnels[0] = {static_cast<uint8_t>(d == 0 ? 0 : 1), 6, 16, z};
+            row.clearance = t.clearance;
+        }
+    return piece;
+}
+constexpr TrackPieceRows<3> kDropFirstRows = DropPiece(kDropFirstSet, 16241, true, 0);
+constexpr TrackInvertiblePiece<3> kDrop = {DropPiece(kDropSecondSet, 26584, true, 16), kDropFirstRows};          // 206
+constexpr TrackInvertiblePiece<3> kClimb = {TrackReuse(kDropFirstRows, 0, kTrackOrderBackwards3),
+                                            DropPiece(kClimbSecondSet, 26584, false, -16)};                     // 253
 
 // ---- Stations --------------------------------------------------------------------------
 
@@ -730,12 +1152,54 @@ constexpr TrackPaintMap<kRide55TrackTypes> MakeMap()
         .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge)
         .Draw(99, kTrackInvertibleGroup<kLevelOnPosts>)
         .Draw(114, kBlockBrake)
+        .Draw(126, kTrackInvertibleGroup<kSteepToVerticalPiece>)
+        .DrawAs(127, 126, 2)
+        .Draw(128, kTrackInvertibleGroup<kVerticalUpPiece>)
+        .Draw(129, kAnySequenceGroup<kVerticalTopPiece>)
+        .Draw(130, kAnySequenceGroup<kVerticalDownPiece>)
+        .Draw(131, kTrackInvertibleGroup<kVerticalToSteepPiece>)
+        .Draw(133, kTrackInvertibleGroup<kToDiagonalLeft>)
+        .Draw(134, kTrackInvertibleGroup<kToDiagonalRight>)
+        .DrawAs(135, 134, 2, kTrackOrderEighth)
+        .DrawAs(136, 133, 3, kTrackOrderEighth)
+        .Draw(137, kTrackInvertibleGroup<kBankedToDiagonalLeft>)
+        .Draw(138, kTrackInvertibleGroup<kBankedToDiagonalRight>)
+        .DrawAs(139, 138, 2, kTrackOrderEighth)
+        .DrawAs(140, 137, 3, kTrackOrderEighth)
         .Draw(141, kTrackInvertibleGroup<kLevelDiagonal>)
+        .Draw(142, kTrackInvertibleGroup<kDiagonalUp>)
+        .Draw(143, kTrackInvertibleGroup<kDiagonalSteep>)
+        .Draw(144, kTrackInvertibleGroup<kDiagonalLevelUp>)
+        .Draw(145, kTrackInvertibleGroup<kDiagonalUpSteep>)
+        .Draw(146, kTrackInvertibleGroup<kDiagonalSteepUp>)
+        .Draw(147, kTrackInvertibleGroup<kDiagonalUpLevel>)
+        .Draw(148, kTrackInvertibleGroup<kDiagonalDown>)
+        .Draw(149, kTrackInvertibleGroup<kDiagonalSteepDown>)
+        .Draw(150, kTrackInvertibleGroup<kDiagonalLevelDown>)
+        .Draw(151, kTrackInvertibleGroup<kDiagonalDownSteep>)
+        .Draw(152, kTrackInvertibleGroup<kDiagonalSteepToDown>)
+        .Draw(153, kTrackInvertibleGroup<kDiagonalDownLevel>)
+        .Draw(158, kTrackInvertibleGroup<kDiagonalToBankLeft>)
+        .Draw(159, kTrackInvertibleGroup<kDiagonalToBankRight>)
+        .Draw(160, kTrackInvertibleGroup<kDiagonalFromBankLeft>)
+        .Draw(161, kTrackInvertibleGroup<kDiagonalFromBankRight>)
+        .Draw(162, kTrackInvertibleGroup<kDiagonalBankLeftUp>)
+        .Draw(163, kTrackInvertibleGroup<kDiagonalBankRightUp>)
+        .Draw(164, kTrackInvertibleGroup<kDiagonalUpBankLeft>)
+        .Draw(165, kTrackInvertibleGroup<kDiagonalUpBankRight>)
+        .Draw(166, kTrackInvertibleGroup<kDiagonalBankLeftDown>)
+        .Draw(167, kTrackInvertibleGroup<kDiagonalBankRightDown>)
+        .Draw(168, kTrackInvertibleGroup<kDiagonalDownBankLeft>)
+        .Draw(169, kTrackInvertibleGroup<kDiagonalDownBankRight>)
+        .Draw(170, kTrackInvertibleGroup<kDiagonalBanked>)
+        .Draw(171, kTrackInvertibleGroup<kDiagonalBankedOther>)
         .Draw(189, kTrackRowGroup<kLinkLeft>)
         .DrawAs(187, 189, 2, kTrackOrderBackwards3)
         .Draw(190, kTrackRowGroup<kLinkRight>)
         .DrawAs(188, 190, 2, kTrackOrderBackwards3)
+        .Draw({206, 254}, kTrackInvertibleGroup<kDrop>)
         .Draw(216, kTrackInvertibleGroup<kLevelMarked>)
+        .Draw({253, 255}, kTrackInvertibleGroup<kClimb>)
         .StandardDescents();
     return map;
 }
@@ -746,9 +1210,12 @@ constexpr TrackImageRange kRide55Images[] = {
     {15867, 15906},    // the banked pieces and their walls
     {15907, 15946},    // the one-tile slopes and their chain-lift images
     {15947, 16014},    // the seven-tile and four-tile quarter turns
-    {16079, 16082},    // the level diagonal
-    {16141, 16144},    // its chain-lift images
+    {16015, 16078},    // the turns onto the diagonal
+    {16079, 16140},    // the diagonals
+    {16141, 16156},    // their chain-lift images
+    {16157, 16168},    // the pieces to and from the vertical
     {16169, 16240},    // the half turns
+    {16241, 16252},    // the three-tile drops
     {16253, 16258},    // level pieces 99 and 216
     {22471, 22471},    // the block brake's plate
     {25662, 25673},    // the block brake's device
@@ -757,8 +1224,12 @@ constexpr TrackImageRange kRide55Images[] = {
     {26292, 26347},    // the inverted slopes and banked pieces
     {26348, 26411},    // the inverted quarter turns
     {26412, 26435},    // the pieces between the inverted and the upright track
-    {26500, 26503},    // the inverted level diagonal
-    {26528, 26531},    // its chain-lift images
+    {26436, 26499},    // the inverted turns onto the diagonal
+    {26500, 26527},    // the inverted diagonals
+    {26528, 26543},    // their chain-lift images
+    {26544, 26571},    // the inverted banked diagonals
+    {26572, 26583},    // the inverted pieces to and from the vertical
+    {26584, 26595},    // the three-tile drops' second set
     {26596, 26601},    // the inverted pieces 99 and 216
 };
 

@@ -14,8 +14,8 @@
 // turns; seven-tile turns rising or falling; S-bends and four-tile quarter
 // turns; the later sloped quarter turns; three-tile transitions and half
 // loops; half helices, one-tile steep turns and track type 114; turns onto
-// and off the diagonal, the level diagonal; diagonal slopes and banks;
-// one-tile slopes drawn hung or falling; the map.
+// and off the diagonal; the diagonals, level, sloped and banked; one-tile
+// slopes drawn hung or falling; the map.
 #include <array>
 #include <iterator>
 
@@ -844,7 +844,7 @@ constexpr auto kLargeHelixUp =
 constexpr auto kLargeHelixDown =
     TrackHalfHelix(LargeTurnPiece({17467, 0, 0, true}).normal, kLargeHelixBlocked, 7, 1, 8, 0);
 
-// ---- Turns onto and off the diagonal, the level diagonal ----------------------------------
+// ---- Turns onto and off the diagonal ------------------------------------------------------
 
 // The five-tile turns onto the diagonal on the light track's layouts (133
 // left, 134 right; 137 and 138 banked, in the banked layouts but for 138's
@@ -912,18 +912,15 @@ constexpr auto kBankedEighthLeft = EighthTurnPiece(light_track_layout::kBankedEi
 constexpr auto kBankedEighthRight = EighthTurnPiece(BankedEighthRightTiles(), light_track_layout::kEighthRightTiles,
                                                     17599, kBankedEighthRightExtra);   // 138
 
-// The level diagonal (141) on the kernel's: the chain lift's images 70 on upright, 56 hung.
-constexpr auto kLevelDiagonal = TrackLevelDiagonalPiece({17825, 27602, 70, 56, kPostType, kHung, 39, 32});
+// ---- The diagonals ------------------------------------------------------------------------
 
-// ---- Diagonal slopes and banks -------------------------------------------------------------
-
-// The sloped and banked diagonals on the level diagonal's layout: the image
-// tile draws the track over the square's middle (a second image, a lid over
-// it, on one direction's image tile of some), the post tile its post under
-// the corner at the shared corner, every tile its quarter. Hung, the rail 24
-// up in a box of its own height, the marks (on some level banks one segment
-// more) before the post. The falling and mirrored pieces draw in direction d
-// the sprites of direction d + 2.
+// The diagonals on the kernel's diagonal layout: the image tile draws the
+// track over the square's middle (a second image, a lid over it, on one
+// direction's image tile of some), the post tile its post under the corner
+// at the shared corner, every tile its quarter. Hung, the rail 24 up in a
+// box of its own height, the marks (on some level banks one segment more)
+// before the post. The falling and mirrored pieces draw in direction d the
+// sprites of direction d + 2.
 struct DiagonalSlope {
     uint16_t upright, inverted;        // direction 0's sprites
     bool turned = false;               // sprites by direction + 2
@@ -988,6 +985,11 @@ constexpr TrackInvertiblePiece<4> DiagonalSlopePiece(const DiagonalSlope& p)
         }
     return piece;
 }
+
+// The level diagonal (141): plain posts, the chain lift's images 70 on
+// upright and 56 hung.
+constexpr auto kLevelDiagonal = DiagonalSlopePiece({.upright = 17825, .inverted = 27602, .chain = 70, .hungChain = 56,
+                                                    .post = TrackSupport::Post});
 
 // The rising diagonals 142 to 147, in the order of their sprites: their
 // upright posts limited in their braces.

@@ -92,36 +92,8 @@ constexpr auto kTurn = Turn();
 
 // ---- The four-tile quarter turn ---------------------------------------------------------------
 
-// The kernel's layout of the turn (boxes, tunnel sides, the corner tile's
-// segments) with the images 21511 on, three a direction, blocks of a style
-// by direction under the end tiles, whose segments are all closed but for
-// one that direction 1's first tile leaves open. Tile 1 only raises the
-// general support height.
-constexpr std::array<uint8_t, 4> kQuarterTurnStyles = {{4, 5, 2, 3}};
-constexpr TrackPieceRows<4> QuarterTurn()
-{
-    TrackPieceRows<4> piece{};
-    uint16_t image = 21511;
-    for (int d = 0; d < 4; ++d)
-        for (int s = 0; s < 4; ++s) {
-            const TrackQuarterTile& t = kTrackQuarterTurnTiles[static_cast<size_t>(d * 4 + s)];
-            TrackTileRow& row = piece.rows[static_cast<size_t>(d * 4 + s)];
-            row.clearance = kClearance;
-            if (s == 1)
-                continue;
-            row.images[0] = TrackBoxImage(T::Track, image++, t.lx, t.ly, 3, t.bx, t.by, 0);
-            if (s == 2) {
-                row.blocked = t.blocked;
-            } else {
-                row.supports[0] = TrackBlocks(kQuarterTurnStyles[static_cast<size_t>(d)]);
-                row.blocked = d == 1 && s == 0 ? static_cast<uint16_t>(kSegmentsAll & ~TrackSegments({7})) : kSegmentsAll;
-            }
-            if (t.tunnelSide != kTrackNoTunnel)
-                row.tunnels[0] = TrackTn(t.tunnelSide, kTunnel);
-        }
-    return piece;
-}
-constexpr auto kQuarterTurn = QuarterTurn();
+// The kernel's quarter turn on blocks, its images 21511 on in their boxes.
+constexpr auto kQuarterTurn = TrackBlockQuarterTurn({21511, 3, false, kTunnel, kClearance});
 
 // ---- Stations ----------------------------------------------------------------------------
 

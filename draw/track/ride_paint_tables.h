@@ -13,6 +13,7 @@ extern const TrackPieceTable kRide5PaintTable;
 extern const TrackPieceTable kRide6PaintTable;
 extern const TrackPieceTable kRide7PaintTable;
 extern const TrackPieceTable kRide8PaintTable;
+extern const TrackPieceTable kRide9PaintTable;
 extern const TrackPieceTable kRide10PaintTable;
 extern const TrackPieceTable kRide12PaintTable;
 extern const TrackPieceTable kRide13PaintTable;

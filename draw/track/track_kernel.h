@@ -453,6 +453,7 @@ constexpr std::array<std::array<TrackTileRow, N>, 4> TrackRuns(const TrackPieceR
 constexpr std::array<uint8_t, 4> kTrackOrderQuarter = {{3, 1, 2, 0}};
 constexpr std::array<uint8_t, 3> kTrackOrderBackwards3 = {{2, 1, 0}};
 constexpr std::array<uint8_t, 4> kTrackOrderBackwards4 = {{3, 2, 1, 0}};
+constexpr std::array<uint8_t, 7> kTrackOrderBackwards7 = {{6, 5, 4, 3, 2, 1, 0}};
 constexpr std::array<uint8_t, 5> kTrackOrderEighth = {{4, 2, 3, 1, 0}};
 constexpr std::array<uint8_t, 7> kTrackOrderSeven = {{6, 4, 5, 3, 1, 2, 0}};
 // The half helices run backwards: two quarters of four and of seven tiles.
@@ -571,6 +572,12 @@ inline constexpr TrackStandardShape kTrackShapeGentleSteepTunnel6 = {
 inline constexpr TrackStandardShape kTrackShapeGentleToLevelTunnel6 = {
     {TrackTn(0, 6, -8), TrackTn(1, 14, 8), TrackTn(0, 14, 8), TrackTn(1, 6, -8)}, 40};    // 9
 
+// Level to steep (62) and steep to level (63), with the level end's tunnel type 0.
+inline constexpr TrackStandardShape kTrackShapeLevelToSteep = {
+    {TrackTn(0, 0, 0), TrackTn(1, 2, 24), TrackTn(0, 2, 24), TrackTn(1, 0, 0)}, 64};      // 62
+inline constexpr TrackStandardShape kTrackShapeSteepToLevel = {
+    {TrackTn(0, 1, -8), TrackTn(1, 0, 24), TrackTn(0, 0, 24), TrackTn(1, 1, -8)}, 72};    // 63
+
 // A one-tile piece: direction d's row as make(d) gives it, then the shape's
 // tunnel and clearance.
 template <class Make>
@@ -659,6 +666,46 @@ inline constexpr std::array<TrackQuarterTile, 16> kTrackQuarterTurnTiles = {{
     {32, 20, 0, 6, true, kTrackNoTunnel, TrackSegments({3, 4, 6, 7})},
 }};
 
+// The four-tile quarter turn on block supports: the layout above with the
+// images from `image` on, three a direction (tile 1 has none and only raises
+// the general support height), the end tiles on blocks of a style by
+// direction (4, 5, 2, 3) with every segment closed but segment 7 on direction
+// 1's first tile, the corner tile without supports. The images stand in their
+// boxes (PaintAddImageWithBox) or, `plain`, at the box's place (PaintAddImage).
+struct TrackBlockQuarterTurnStyle {
+    uint16_t image;
+    uint8_t lz;
+    bool plain;
+    uint8_t tunnelType;
+    uint8_t clearance;
+};
+constexpr TrackPieceRows<4> TrackBlockQuarterTurn(const TrackBlockQuarterTurnStyle& style)
+{
+    constexpr uint8_t kStyles[4] = {4, 5, 2, 3};
+    TrackPieceRows<4> piece{};
+    uint16_t image = style.image;
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 4; ++s) {
+            const TrackQuarterTile& t = kTrackQuarterTurnTiles[static_cast<size_t>(d * 4 + s)];
+            TrackTileRow& row = piece.rows[static_cast<size_t>(d * 4 + s)];
+            row.clearance = style.clearance;
+            if (s == 1)
+                continue;
+            row.images[0] = style.plain ? TrackPlainImage(TrackColour::Track, image, t.bx, t.by, t.lx, t.ly, style.lz)
+                                        : TrackBoxImage(TrackColour::Track, image, t.lx, t.ly, style.lz, t.bx, t.by, 0);
+            ++image;
+            if (s == 2) {
+                row.blocked = t.blocked;
+            } else {
+                row.supports[0] = TrackBlocks(kStyles[d]);
+                row.blocked = d == 1 && s == 0 ? static_cast<uint16_t>(kSegmentsAll & ~TrackSegments({7})) : kSegmentsAll;
+            }
+            if (t.tunnelSide != kTrackNoTunnel)
+                row.tunnels[0] = TrackTn(t.tunnelSide, style.tunnelType);
+        }
+    return piece;
+}
+
 // The four-tile S-bends to the left (track type 38) and to the right (39)
 // in directions 0 and 1 (directions 2 and 3 read them backwards), by tile:
 // the image's lengths and box offset, the post's segment (-1 none) and its
@@ -705,49 +752,6 @@ constexpr uint16_t TrackDiagonalSegments(int direction, int tile)
     constexpr uint8_t kEdges[4][2] = {{5, 6}, {5, 7}, {6, 8}, {7, 8}};
     const int corner = kTrackDiagonalCorner[direction & 3][tile & 3];
     return TrackSegments({corner, 4, kEdges[corner][0], kEdges[corner][1]});
-}
-// The level diagonal (track type 141) of the ride types whose pieces come
-// upright and hung, on the diagonal layout: the image tile draws the track
-// over the square's middle (a chain lift's images a step on in each form),
-// tile 3 stands the post under its corner at the shared corner (hung, the
-// rail z up in its box 2 down, the post postZ up after the marks), every
-// tile blocks its quarter.
-struct TrackLevelDiagonal {
-    uint16_t upright, inverted;           // direction 0's images, + d in direction d
-    uint16_t uprightChain, invertedChain; // a chain lift's step
-    uint8_t postType;
-    int8_t z, postZ;
-    uint8_t clearance;
-};
-constexpr TrackInvertiblePiece<4> TrackLevelDiagonalPiece(const TrackLevelDiagonal& p)
-{
-    TrackInvertiblePiece<4> piece{};
-    for (int d = 0; d < 4; ++d)
-        for (int tile = 0; tile < 4; ++tile) {
-            TrackTileRow& up = piece.normal.rows[static_cast<size_t>(d * 4 + tile)];
-            TrackTileRow& down = piece.inverted.rows[static_cast<size_t>(d * 4 + tile)];
-            if (tile == kTrackDiagonalImageTile[static_cast<size_t>(d)]) {
-                up.images[0] = TrackAt(TrackBoxImage(TrackColour::Track, static_cast<uint16_t>(p.upright + d), 32, 32,
-                                                     4, -16, -16, 0),
-                                       -16, -16);
-                down.images[0] = TrackRaised(TrackAt(TrackBoxImage(TrackColour::Track,
-                                                                   static_cast<uint16_t>(p.inverted + d), 32, 32, 4,
-                                                                   -16, -16, -2),
-                                                     -16, -16),
-                                             p.z);
-                up.chainOffset = p.uprightChain;
-                down.chainOffset = p.invertedChain;
-            }
-            if (tile == 3) {
-                const uint8_t corner = kTrackDiagonalCorner[d][3];
-                up.supports[0] = TrackPost(corner, p.postType);
-                down.supports[0] = TrackPost(corner, p.postType, 0, p.postZ);
-            }
-            up.blocked = down.blocked = TrackDiagonalSegments(d, tile);
-            down.order = TrackRowOrder::SegmentsFirst;
-            up.clearance = down.clearance = p.clearance;
-        }
-    return piece;
 }
 
 // The two posts and the signal beside track type 114 (third colour word) by

@@ -56,7 +56,7 @@ constexpr const TrackPieceTable* S = &kStallPaintTable; // shops, stalls and fac
 
 const TrackPieceTable* const RideTypePaintTable[kRideTypePaintTableSize] = {
     &kRide0PaintTable, &kRide1PaintTable, &kRide2PaintTable, &kRide3PaintTable, &kRide4PaintTable, &kRide5PaintTable,
-    &kRide6PaintTable, &kRide7PaintTable, &kRide8PaintTable, M, // 0-9
+    &kRide6PaintTable, &kRide7PaintTable, &kRide8PaintTable, &kRide9PaintTable, // 0-9
     &kRide10PaintTable, M, &kRide12PaintTable, &kRide13PaintTable, &kRide14PaintTable, &kRide15PaintTable,
     &kRide16PaintTable, &kRide17PaintTable, &kRide18PaintTable, &kRide19PaintTable, // 10-19
     &kRide20PaintTable, &kRide21PaintTable, &kRide22PaintTable, &kRide23PaintTable, &kRide24PaintTable,

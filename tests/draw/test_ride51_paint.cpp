@@ -380,4 +380,40 @@ TEST_F(Ride51PaintTest, ClimbingTurnsFourTileTurnsAndPiece182)
         ExpectCase(51, c);
 }
 
+TEST_F(Ride51PaintTest, TallSevenTilePieces)
+{
+    const TrackPaintCase cases[] = {
+        {"183's first tile in direction 0: a centre post, the mouth on side 0", 183, 0, 0, {},
+         {"W 17769+0 32,20,4 @0,6,0", "Post seg4 type0 extra8", "Tunnel side0 type7 -8"}, 48 + 56, kAlongX},
+        {"... in direction 3 on side 1", 183, 3, 0, {},
+         {"W 17790+0 20,32,4 @6,0,0", "Post seg4 type0 extra8", "Tunnel side1 type7 -8"}, 48 + 56, kAlongY},
+        {"... in direction 1 no mouth, the second tile 10 high", 183, 1, 1, {},
+         {"W 17777+0 20,32,10 @6,0,0", "Post seg4 type0 extra9"}, 48 + 72, kAlongY},
+        {"the fourth tile's post on an edge, extra 22 in direction 1", 183, 1, 3, {},
+         {"W 17779+0 16,32,1 @0,0,200", "Post seg6 type0 extra22"}, 48 + 224, Blocked({0, 2, 4, 5, 6, 8})},
+        {"... 20 in direction 2", 183, 2, 3, {},
+         {"W 17786+0 32,16,1 @0,16,200", "Post seg8 type0 extra20"}, 48 + 224, Blocked({2, 3, 4, 6, 7, 8})},
+        {"183's fifth tile 110 up in direction 1", 183, 1, 4, {},
+         {"W 17780+0 16,16,1 @16,0,110"}, 48 + 128, Blocked({1, 4, 5, 7})},
+        {"... 100 up in direction 2", 183, 2, 4, {},
+         {"W 17787+0 16,16,1 @0,0,100"}, 48 + 128, Blocked({0, 4, 5, 6})},
+        {"184 counts its pictures down by direction, the opposite half", 184, 0, 2, {},
+         {"W 17820+0 32,16,4 @0,16,0"}, 48 + 88, Blocked({2, 3, 4, 6, 7, 8})},
+        {"... its post of extra 22 in direction 2", 184, 2, 3, {},
+         {"W 17807+0 32,16,1 @0,0,200", "Post seg5 type0 extra22"}, 48 + 224, Blocked({0, 1, 4, 5, 6, 7})},
+        {"... its second tile 10 high in direction 2", 184, 2, 1, {},
+         {"W 17805+0 32,20,10 @0,6,0", "Post seg4 type0 extra9"}, 48 + 72, kAlongX},
+        {"the last tile 32 up, a mouth of type 6", 184, 3, 6, {},
+         {"W 17803+0 16,32,1 @16,0,32", "Tunnel side1 type6 +0"}, 48 + 40, Blocked({1, 3, 4, 5, 7, 8})},
+        {"186 in direction 0, tile 0 is 183's last", 186, 0, 0, {},
+         {"W 17775+0 32,16,1 @0,16,32", "Tunnel side0 type6 +0"}, 48 + 40, Blocked({2, 3, 4, 6, 7, 8})},
+        {"185 in direction 3, tile 6 is 184's first", 185, 3, 6, {},
+         {"W 17797+0 20,32,4 @6,0,0", "Post seg4 type0 extra8", "Tunnel side1 type7 -8"}, 48 + 56, kAlongY},
+        {"... in direction 2 no mouth", 185, 2, 6, {},
+         {"W 17804+0 32,20,4 @0,6,0", "Post seg4 type0 extra8"}, 48 + 56, kAlongX},
+    };
+    for (const TrackPaintCase& c : cases)
+        ExpectCase(51, c);
+}
+
 } // namespace

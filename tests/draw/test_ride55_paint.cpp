@@ -1,9 +1,10 @@
 // Ride types 55 and 56's painters through the recording session: the level
-// pieces, stations and block brake, the one-tile slopes and banked
-// pieces, the S-bends, the quarter turns of seven and four tiles and the
-// level diagonal, each upright and inverted (element byte 6 bit 2), and the
-// pieces between the two and the half turns, which draw alike whatever the
-// flag; the two ride types draw alike.
+// pieces, stations and block brake, the one-tile slopes and banked pieces,
+// the S-bends, the quarter turns of seven and four tiles, the turns onto the
+// diagonal, the diagonals level, sloped and banked, the pieces to and from
+// the vertical and the three-tile drop and climb, each upright and inverted
+// (element byte 6 bit 2), and the pieces between the two and the half
+// turns, which draw alike whatever the flag; the two ride types draw alike.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -303,6 +304,175 @@ const TrackPaintCase kDiagonalCases[] = {
      Segs({0, 4, 5, 6})},
 };
 
+const TrackPaintCase kSlopedDiagonalCases[] = {
+    {"direction 0, tile 0 only blocks its quarter, inverted too", 142, 0, 0, {.byte6 = kInverted}, {}, 104,
+     Segs({2, 4, 6, 8})},
+    {"rising diagonal, the image tile", 142, 0, 1, {}, {"W 16091+0 32,32,4 @-16,-16,0 from-16,-16"}, 104,
+     Segs({0, 4, 5, 6})},
+    {"... on a chain lift", 142, 0, 1, {.chain = true}, {"W 16153+0 32,32,4 @-16,-16,0 from-16,-16"}, 104,
+     Segs({0, 4, 5, 6})},
+    {"... inverted on a chain lift: its own chain picture, the box 16 up", 142, 0, 1,
+     {.chain = true, .byte6 = kInverted}, {"W 26540+24 32,32,4 @-16,-16,16 from-16,-16"}, 104, Segs({0, 4, 5, 6})},
+    {"tile 3: a post of limited braces before the segments", 142, 0, 3, {}, {"Limited seg1 type11 extra8"}, 104,
+     Segs({1, 4, 5, 7})},
+    {"... inverted: a plain post, higher, after the segments", 142, 0, 3, {.byte6 = kInverted},
+     {"Post seg1 type11 extra0 +48"}, 104, Segs({1, 4, 5, 7})},
+    {"direction 1: image and post on tile 3", 142, 1, 3, {.chain = true},
+     {"W 16154+0 32,32,4 @-16,-16,0 from-16,-16", "Limited seg0 type11 extra8"}, 104, Segs({0, 4, 5, 6})},
+    {"... inverted", 142, 1, 3, {.chain = true, .byte6 = kInverted},
+     {"W 26541+24 32,32,4 @-16,-16,16 from-16,-16", "Post seg0 type11 extra0 +48"}, 104, Segs({0, 4, 5, 6})},
+    {"148 shows 142's pictures turned round: a chain picture upright", 148, 0, 1, {.chain = true},
+     {"W 16155+0 32,32,4 @-16,-16,0 from-16,-16"}, 104, Segs({0, 4, 5, 6})},
+    {"... none inverted", 148, 0, 1, {.chain = true, .byte6 = kInverted},
+     {"W 26514+24 32,32,4 @-16,-16,16 from-16,-16"}, 104, Segs({0, 4, 5, 6})},
+    {"153 draws 144's direction-2 picture on its own image tile", 153, 0, 1, {},
+     {"W 16085+0 32,32,4 @-16,-16,0 from-16,-16"}, 96, Segs({0, 4, 5, 6})},
+    {"... its post under segment 1 with no extra", 153, 0, 3, {}, {"Limited seg1 type11 extra0"}, 96,
+     Segs({1, 4, 5, 7})},
+    {"steep, direction 1: extra 36", 143, 1, 3, {},
+     {"W 16104+0 32,32,4 @-16,-16,0 from-16,-16", "Limited seg0 type11 extra36"}, 152, Segs({0, 4, 5, 6})},
+    {"... inverted: limited braces again, 36 up, the same extra, its own box", 143, 1, 3, {.byte6 = kInverted},
+     {"W 26525+24 32,32,4 @-16,-16,0 from-16,-16", "Limited seg0 type11 extra36 +36"}, 152, Segs({0, 4, 5, 6})},
+    {"steep, direction 2, inverted: extra 32, the box 64 up", 143, 2, 2, {.byte6 = kInverted},
+     {"W 26526+24 32,32,4 @-16,-16,64 from-16,-16"}, 152, Segs({0, 4, 5, 6})},
+    {"146, direction 1: a quarter box at the corner", 146, 1, 3, {},
+     {"W 16100+0 16,16,4 @0,0,0 from-16,-16", "Limited seg0 type11 extra21"}, 120, Segs({0, 4, 5, 6})},
+    {"... inverted, its box 32 up", 146, 1, 3, {.byte6 = kInverted},
+     {"W 26521+24 16,16,4 @0,0,32 from-16,-16", "Limited seg0 type11 extra21 +36"}, 120, Segs({0, 4, 5, 6})},
+    {"151 keeps that box where it draws the picture", 151, 3, 0, {},
+     {"W 16100+0 16,16,4 @0,0,0 from-16,-16"}, 120, Segs({0, 4, 5, 6})},
+    {"150, direction 0, tile 0 clears less", 150, 0, 0, {}, {}, 96, Segs({2, 4, 6, 8})},
+    {"... its tile 1 as the rest", 150, 0, 1, {}, {"W 16089+0 32,32,4 @-16,-16,0 from-16,-16"}, 104,
+     Segs({0, 4, 5, 6})},
+    {"147, tile 3 inverted", 147, 2, 3, {.byte6 = kInverted}, {"Post seg2 type11 extra0 +42"}, 104,
+     Segs({2, 4, 6, 8})},
+    {"a tile beyond the four draws nothing", 145, 0, 4, {}, {}, 0, 0},
+};
+
+const TrackPaintCase kBankedDiagonalCases[] = {
+    {"level bank, direction 0: a thin lid", 170, 0, 1, {}, {"W 16107+0 32,32,1 @-16,-16,27 from-16,-16"}, 80,
+     Segs({0, 4, 5, 6})},
+    {"... inverted: the usual box", 170, 0, 1, {.byte6 = kInverted},
+     {"W 26544+24 32,32,4 @-16,-16,-2 from-16,-16"}, 80, Segs({0, 4, 5, 6})},
+    {"tile 3 upright: a plain post, four segments", 170, 0, 3, {}, {"Post seg1 type11 extra0"}, 80,
+     Segs({1, 4, 5, 7})},
+    {"... inverted: five segments, then the post", 170, 0, 3, {.byte6 = kInverted},
+     {"Post seg1 type11 extra0 +36"}, 80, Segs({1, 3, 4, 5, 7})},
+    {"142 there takes four before its post", 142, 0, 3, {.byte6 = kInverted}, {"Post seg1 type11 extra0 +48"}, 104,
+     Segs({1, 4, 5, 7})},
+    {"171, direction 2: 170's thin lid on tile 2", 171, 2, 2, {},
+     {"W 16107+0 32,32,1 @-16,-16,27 from-16,-16"}, 80, Segs({0, 4, 5, 6})},
+    {"171, direction 1, tile 3 inverted: the other corner", 171, 1, 3, {.byte6 = kInverted},
+     {"W 26547+24 32,32,4 @-16,-16,-2 from-16,-16", "Post seg0 type11 extra0 +36"}, 80, Segs({0, 2, 4, 5, 6})},
+    {"171, direction 3: tile 3 inverted takes four", 171, 3, 3, {.byte6 = kInverted},
+     {"Post seg3 type11 extra0 +36"}, 80, Segs({3, 4, 7, 8})},
+    {"... and tile 2 inverted the fifth", 171, 3, 2, {.byte6 = kInverted}, {}, 80, Segs({1, 2, 4, 6, 8})},
+    {"... but not upright", 171, 3, 2, {}, {}, 80, Segs({2, 4, 6, 8})},
+};
+
+const TrackPaintCase kBankingDiagonalCases[] = {
+    {"into a bank, tile 0 only blocks its quarter", 158, 0, 0, {.byte6 = kInverted}, {}, 80, Segs({2, 4, 6, 8})},
+    {"... the picture and its thin second picture 27 up", 158, 0, 1, {},
+     {"W 16111+0 32,32,4 @-16,-16,0 from-16,-16", "W 16115+0 32,32,1 @-16,-16,27 from-16,-16"}, 80,
+     Segs({0, 4, 5, 6})},
+    {"... inverted: one picture alone; the chain lift changes nothing", 158, 0, 1,
+     {.chain = true, .byte6 = kInverted}, {"W 26548+24 32,32,4 @-16,-16,-2 from-16,-16"}, 80, Segs({0, 4, 5, 6})},
+    {"... tile 3: a plain post before four segments", 158, 0, 3, {}, {"Post seg1 type11 extra0"}, 80,
+     Segs({1, 4, 5, 7})},
+    {"... inverted: five segments, then the post", 158, 0, 3, {.byte6 = kInverted}, {"Post seg1 type11 extra0 +36"},
+     80, Segs({1, 3, 4, 5, 7})},
+    {"other directions: one picture", 158, 2, 2, {.chain = true}, {"W 16113+0 32,32,4 @-16,-16,0 from-16,-16"}, 80,
+     Segs({0, 4, 5, 6})},
+    {"direction 1: picture, then post, on tile 3", 159, 1, 3, {},
+     {"W 16117+0 32,32,4 @-16,-16,0 from-16,-16", "Post seg0 type11 extra0"}, 80, Segs({0, 4, 5, 6})},
+    {"... inverted: picture, segments, post", 159, 1, 3, {.byte6 = kInverted},
+     {"W 26553+24 32,32,4 @-16,-16,-2 from-16,-16", "Post seg0 type11 extra0 +36"}, 80, Segs({0, 2, 4, 5, 6})},
+    {"160 shows 159's pictures turned round, the thin one in direction 0", 160, 0, 1, {},
+     {"W 16118+0 32,32,4 @-16,-16,0 from-16,-16", "W 16120+0 32,32,1 @-16,-16,27 from-16,-16"}, 80,
+     Segs({0, 4, 5, 6})},
+    {"... its own corner inverted", 160, 0, 3, {.byte6 = kInverted}, {"Post seg1 type11 extra0 +36"}, 80,
+     Segs({1, 3, 4, 5, 7})},
+    {"161 takes 159's corner", 161, 3, 3, {.byte6 = kInverted}, {"Post seg3 type11 extra0 +36"}, 80,
+     Segs({1, 3, 4, 7, 8})},
+    {"161, direction 2: 158's thin picture", 161, 2, 2, {},
+     {"W 16111+0 32,32,4 @-16,-16,0 from-16,-16", "W 16115+0 32,32,1 @-16,-16,27 from-16,-16"}, 80,
+     Segs({0, 4, 5, 6})},
+    {"up into a bank: the thin picture 35 up", 164, 0, 1, {},
+     {"W 16121+0 32,32,4 @-16,-16,0 from-16,-16", "W 16125+0 32,32,1 @-16,-16,35 from-16,-16"}, 104,
+     Segs({0, 4, 5, 6})},
+    {"... tile 3: limited braces before the segments", 164, 2, 3, {}, {"Limited seg2 type11 extra4"}, 104,
+     Segs({2, 4, 6, 8})},
+    {"... inverted: a plain post 42 up after them, no extra", 164, 2, 3, {.byte6 = kInverted},
+     {"Post seg2 type11 extra0 +42"}, 104, Segs({2, 4, 6, 8})},
+    {"... inverted picture, the box 8 up", 164, 3, 0, {.byte6 = kInverted},
+     {"W 26559+24 32,32,4 @-16,-16,8 from-16,-16"}, 104, Segs({0, 4, 5, 6})},
+    {"162 there takes four segments", 162, 0, 3, {.byte6 = kInverted}, {"Post seg1 type11 extra0 +40"}, 96,
+     Segs({1, 4, 5, 7})},
+    {"166, direction 0, tile 0 clears less", 166, 0, 0, {}, {}, 96, Segs({2, 4, 6, 8})},
+    {"... 167 too", 167, 0, 0, {.byte6 = kInverted}, {}, 96, Segs({2, 4, 6, 8})},
+    {"... 166's other tiles as the rest", 166, 1, 0, {}, {}, 104, Segs({3, 4, 7, 8})},
+    {"166, direction 0: 165's thin picture", 166, 0, 1, {},
+     {"W 16128+0 32,32,4 @-16,-16,0 from-16,-16", "W 16130+0 32,32,1 @-16,-16,35 from-16,-16"}, 104,
+     Segs({0, 4, 5, 6})},
+    {"169, direction 2: 162's thin picture", 169, 2, 2, {},
+     {"W 16131+0 32,32,4 @-16,-16,0 from-16,-16", "W 16135+0 32,32,1 @-16,-16,35 from-16,-16"}, 96,
+     Segs({0, 4, 5, 6})},
+    {"168, direction 1, tile 3", 168, 1, 3, {},
+     {"W 16139+0 32,32,4 @-16,-16,0 from-16,-16", "Limited seg0 type11 extra0"}, 96, Segs({0, 4, 5, 6})},
+};
+
+const TrackPaintCase kVerticalCases[] = {
+    {"vertical up: the vertical entry, then the side tunnel after the segments", 128, 0, 0, {},
+     {"W 16157+0 32,20,4 @0,6,0", "Tunnel side2 type6 +56", "Tunnel side0 type7 -8"}, 104, Segs({4, 6, 7})},
+    {"... inverted: hung, its box 56 up, the side tunnel of type 4, clearance 72", 128, 0, 0, {.byte6 = kInverted},
+     {"W 26572+24 32,20,4 @0,6,56", "Tunnel side2 type6 +56", "Tunnel side0 type4 -8"}, 120, Segs({4, 6, 7})},
+    {"direction 1: the vertical entry alone", 128, 1, 0, {.chain = true},
+     {"W 16158+0 20,2,56 @6,24,0", "Tunnel side2 type6 +56"}, 104, Segs({4, 5, 8})},
+    {"its second tile draws nothing, in either variant", 128, 0, 1, {.byte6 = kInverted}, {}, 0, 0},
+    {"129 is 128 turned by two, whatever the sequence", 129, 0, 1, {},
+     {"W 16159+0 2,20,56 @24,6,0", "Tunnel side2 type6 +56"}, 104, Segs({4, 6, 7})},
+    {"129, direction 1 inverted is 128's direction 3", 129, 1, 0, {.byte6 = kInverted},
+     {"W 26575+24 20,32,4 @6,0,56", "Tunnel side2 type6 +56", "Tunnel side1 type4 -8"}, 120, Segs({4, 5, 8})},
+    {"vertical down, direction 1: the side tunnel 48 up", 130, 1, 0, {},
+     {"W 16162+0 20,2,32 @6,39,8", "Tunnel side1 type8 +48"}, 128, Segs({4, 5, 8})},
+    {"... inverted: the box reaches below the image, tunnel type 5", 130, 1, 0, {.byte6 = kInverted},
+     {"W 26577+24 2,32,56 @4,0,-18", "Tunnel side1 type5 +48"}, 144, Segs({4, 5, 8})},
+    {"130, direction 0: no tunnel; any sequence draws", 130, 0, 1, {}, {"W 16161+0 6,20,4 @0,6,2"}, 128,
+     Segs({4, 6, 7})},
+    {"131 is 130 turned by two", 131, 0, 0, {},
+     {"W 16163+0 2,20,32 @39,6,8", "Tunnel side0 type8 +48"}, 128, Segs({4, 6, 7})},
+    {"... its second tile draws nothing", 131, 0, 1, {}, {}, 0, 0},
+    {"steep to vertical: the vertical entry", 126, 0, 0, {},
+     {"W 16165+0 2,20,32 @4,6,8", "Tunnel side2 type6 +32"}, 80, Segs({4, 6, 7})},
+    {"... inverted, direction 2", 126, 2, 0, {.byte6 = kInverted},
+     {"W 26582+24 32,2,32 @0,4,-18", "Tunnel side2 type6 +32"}, 80, Segs({4, 6, 7})},
+    {"... its second tile draws nothing, inverted too", 126, 0, 1, {.byte6 = kInverted}, {}, 0, 0},
+    {"127 is 126 turned by two", 127, 3, 0, {}, {"W 16166+0 20,2,32 @6,24,8", "Tunnel side2 type6 +32"}, 80,
+     Segs({4, 5, 8})},
+};
+
+const TrackPaintCase kDropCases[] = {
+    {"the drop, tile 0: the second set raised 16, its tunnel with it", 206, 0, 0, {},
+     {"W 26586+16 32,20,4 @0,6,0", "Tunnel side0 type6 +16 +16"}, 112, Segs({4, 5, 8})},
+    {"... inverted: the first set at the element's height", 206, 0, 0, {.byte6 = kInverted},
+     {"W 16243+0 32,20,4 @0,6,24", "Tunnel side0 type6 +16"}, 96, Segs({4, 5, 8})},
+    {"253's last tile draws that very tile", 253, 0, 2, {},
+     {"W 16243+0 32,20,4 @0,6,24", "Tunnel side0 type6 +16"}, 96, Segs({4, 5, 8})},
+    {"254, direction 2, tile 1: a low box", 254, 2, 1, {}, {"W 26591+16 2,20,4 @0,6,2"}, 128, Segs({4, 5, 8})},
+    {"... inverted: a tall one", 254, 2, 1, {.byte6 = kInverted}, {"W 16248+0 2,20,64 @24,6,8"}, 112,
+     Segs({4, 5, 8})},
+    {"the drop's fourth tile draws nothing, in either variant", 206, 1, 3, {.byte6 = kInverted}, {}, 0, 0},
+    {"direction 3, tile 2: box y 29", 206, 3, 2, {}, {"W 26593+16 20,2,32 @6,29,8"}, 152, Segs({4, 5, 8})},
+    {"the climb, direction 1, tile 0: the drop's last tile", 253, 1, 0, {.chain = true},
+     {"W 16244+0 20,2,32 @6,24,8"}, 136, Segs({4, 5, 8})},
+    {"... inverted: the second set lowered 16", 253, 1, 0, {.byte6 = kInverted}, {"W 26587-16 20,2,32 @6,0,8"}, 120,
+     Segs({4, 5, 8})},
+    {"the climb inverted, direction 3, tile 2: the tunnel 16 down", 255, 3, 2, {.byte6 = kInverted},
+     {"W 26595-16 20,32,4 @6,0,0", "Tunnel side1 type6 +16 -16"}, 80, Segs({4, 5, 8})},
+    {"directions 1 and 2 push no tunnel", 206, 2, 0, {}, {"W 26592+16 2,20,4 @0,6,2"}, 112, Segs({4, 5, 8})},
+    {"the climb has three tiles", 253, 0, 3, {}, {}, 0, 0},
+};
+
 const TrackPaintCase kTurnCases[] = {
     {"turn, tile 0: the post first, then every segment", 43, 0, 0, {},
      {"W 15989+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, kAll},
@@ -341,6 +511,56 @@ const TrackPaintCase kTurnCases[] = {
     {"44, direction 3, tile 0 is 45's direction 0, tile 3", 44, 3, 0, {},
      {"W 16003+0 20,32,4 @6,0,0", "Post seg4 type11 extra0", "Tunnel side1 type6 +0"}, 80, kAll},
     {"a turn's tile beyond its four draws nothing", 43, 0, 4, {}, {}, 0, 0},
+};
+
+const TrackPaintCase kToDiagonalCases[] = {
+    {"onto the diagonal, tile 0: the post, then every segment", 133, 0, 0, {},
+     {"W 16031+0 32,20,4 @0,6,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, kAll},
+    {"... inverted: three segments, then the post on its brace", 133, 0, 0, {.byte6 = kInverted},
+     {"W 26452+24 32,20,4 @0,6,-2", "Post seg4 type11 extra0 +36", "Tunnel side0 type6 +0"}, 80, Segs({4, 6, 7})},
+    {"tile 3 only blocks its quarter, in either variant", 133, 0, 3, {.byte6 = kInverted}, {}, 80, Segs({1, 4, 5, 7})},
+    {"the straight second tile along y blocks the layout's segments", 133, 1, 1, {},
+     {"W 16036+0 16,34,4 @0,0,0"}, 80, Segs({0, 2, 4, 5, 6, 8})},
+    {"the chain lift changes nothing", 133, 2, 2, {.chain = true}, {"W 16041+0 16,16,4 @16,0,0"}, 80,
+     Segs({0, 1, 4, 5, 7})},
+    {"the last tile posts under a corner", 133, 3, 4, {},
+     {"W 16046+0 16,16,4 @0,16,0", "Post seg2 type11 extra0"}, 80, kAll},
+    {"to the right, direction 2, tile 2: the wide box", 134, 2, 2, {}, {"W 16025+0 28,28,4 @4,4,0"}, 80,
+     Segs({2, 3, 4, 7, 8})},
+    {"135, tile 0 is 134's direction 2, tile 4", 135, 0, 0, {},
+     {"W 16026+0 16,18,4 @0,16,0", "Post seg2 type11 extra0"}, 80, kAll},
+    {"... inverted", 135, 0, 0, {.byte6 = kInverted},
+     {"W 26447+24 16,18,4 @0,16,-2", "Post seg2 type11 extra0 +36"}, 80, Segs({2, 4, 5, 6, 7, 8})},
+    {"135, tile 1 is 134's tile 2", 135, 0, 1, {}, {"W 16025+0 28,28,4 @4,4,0"}, 80, Segs({2, 3, 4, 7, 8})},
+    {"135, tile 2 is 134's empty tile 3", 135, 0, 2, {}, {}, 80, Segs({0, 4, 5, 6})},
+    {"136, direction 1, tile 4 is 133's direction 0, tile 0: the tunnel on side 0", 136, 1, 4, {.byte6 = kInverted},
+     {"W 26452+24 32,20,4 @0,6,-2", "Post seg4 type11 extra0 +36", "Tunnel side0 type6 +0"}, 80, Segs({4, 6, 7})},
+    {"136, direction 0, tile 4: on side 1", 136, 0, 4, {},
+     {"W 16043+0 20,32,4 @6,0,0", "Post seg4 type11 extra0", "Tunnel side1 type6 +0"}, 80, kAll},
+    {"136, direction 2, tile 4: no tunnel", 136, 2, 4, {},
+     {"W 16035+0 20,32,4 @6,0,0", "Post seg4 type11 extra0"}, 80, kAll},
+    {"banked, tile 0: the bank on edge", 137, 0, 0, {},
+     {"W 16063+0 32,1,27 @0,27,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, kAll},
+    {"... inverted: the unbanked box, one more segment", 137, 0, 0, {.byte6 = kInverted},
+     {"W 26484+24 32,20,4 @0,6,-2", "Post seg4 type11 extra0 +36", "Tunnel side0 type6 +0"}, 80,
+     Segs({4, 6, 7, 8})},
+    {"banked, direction 1, tile 1: a lid 27 up", 137, 1, 1, {}, {"W 16068+0 16,34,1 @0,0,27"}, 80,
+     Segs({0, 2, 4, 5, 6, 8})},
+    {"... inverted: 133's box", 137, 1, 1, {.byte6 = kInverted}, {"W 26489+24 16,34,4 @0,0,-2"}, 80,
+     Segs({0, 2, 4, 5, 6, 8})},
+    {"banked, last tile inverted: one more segment", 137, 0, 4, {.byte6 = kInverted},
+     {"W 26487+24 16,16,4 @16,16,-2", "Post seg3 type11 extra0 +36"}, 80, Segs({2, 3, 4, 5, 6, 7, 8})},
+    {"banked to the right, direction 0, tile 1: a quarter box", 138, 0, 1, {}, {"W 16048+0 16,16,4 @0,0,0"}, 80,
+     kAll},
+    {"... inverted: 134's box", 138, 0, 1, {.byte6 = kInverted}, {"W 26469+24 32,16,4 @0,16,-2"}, 80,
+     Segs({2, 3, 4, 6, 7, 8})},
+    {"138, direction 2, tile 4: a lid, inverted one more segment", 138, 2, 4, {},
+     {"W 16058+0 16,18,1 @0,16,27", "Post seg2 type11 extra0"}, 80, kAll},
+    {"139, direction 2, tile 0 is 138's direction 0, tile 4 inverted", 139, 2, 0, {.byte6 = kInverted},
+     {"W 26471+24 16,16,4 @16,0,-2", "Post seg1 type11 extra0 +36"}, 80, Segs({0, 1, 4, 5, 6, 7, 8})},
+    {"140, direction 1, tile 4 is 137's direction 0, tile 0", 140, 1, 4, {},
+     {"W 16063+0 32,1,27 @0,27,0", "Post seg4 type11 extra0", "Tunnel side0 type6 +0"}, 80, kAll},
+    {"a tile beyond the five draws nothing", 133, 0, 5, {}, {}, 0, 0},
 };
 
 TEST_F(Ride55PaintTest, LevelPieces)
@@ -397,6 +617,36 @@ TEST_F(Ride55PaintTest, LevelDiagonal)
         ExpectCase(55, c);
 }
 
+TEST_F(Ride55PaintTest, SlopedDiagonals)
+{
+    for (const TrackPaintCase& c : kSlopedDiagonalCases)
+        ExpectCase(55, c);
+}
+
+TEST_F(Ride55PaintTest, LevelBankedDiagonals)
+{
+    for (const TrackPaintCase& c : kBankedDiagonalCases)
+        ExpectCase(55, c);
+}
+
+TEST_F(Ride55PaintTest, DiagonalsIntoAndOutOfBanks)
+{
+    for (const TrackPaintCase& c : kBankingDiagonalCases)
+        ExpectCase(55, c);
+}
+
+TEST_F(Ride55PaintTest, PiecesToAndFromTheVertical)
+{
+    for (const TrackPaintCase& c : kVerticalCases)
+        ExpectCase(55, c);
+}
+
+TEST_F(Ride55PaintTest, ThreeTileDrops)
+{
+    for (const TrackPaintCase& c : kDropCases)
+        ExpectCase(55, c);
+}
+
 TEST_F(Ride55PaintTest, SBends)
 {
     for (const TrackPaintCase& c : kSBendCases)
@@ -406,6 +656,12 @@ TEST_F(Ride55PaintTest, SBends)
 TEST_F(Ride55PaintTest, QuarterTurns)
 {
     for (const TrackPaintCase& c : kTurnCases)
+        ExpectCase(55, c);
+}
+
+TEST_F(Ride55PaintTest, TurnsOntoTheDiagonal)
+{
+    for (const TrackPaintCase& c : kToDiagonalCases)
         ExpectCase(55, c);
 }
 

@@ -49,6 +49,7 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
         {20579, 20582},   // ride type 18's station end figure, by the station phase
         {20607, 20790},   // ride type 21's occupant, every frame of each direction
         {21527, 21542},   // ride type 59's pieces on a lift chain
+        {28626, 28665},   // ride type 9's slopes on a lift chain
         {25666, 25669},   // ride type 23's signal after a train has passed
         {25430, 25501},   // ride type 1's pieces on a lift chain
         {25598, 25613},   // its small sloped turns on a lift chain
@@ -59,6 +60,7 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
         {26660, 26687},   // its slopes on a lift chain
         {26856, 26871},   // its diagonals on a lift chain
         {14594, 14594},   // ride type 69's cap on the top section, the last element of its tile
+        {21977, 22028},   // ride type 20's walls, by every bit of the mask in each wall style
         {17523, 17526},   // ride type 44's level track on a lift chain, one a direction
         {17187, 17188},   // its station end and 216 while byte 1 bit 5 is set
         {17501, 17512},   // its pieces that rise steeply from the level on a lift chain

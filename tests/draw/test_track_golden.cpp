@@ -183,6 +183,7 @@ struct ScenePiece {
     uint8_t direction = 0;
     bool chain = false;
     bool inverted = false;   // element byte 6 bit 2: the piece's inverted variant
+    int32_t walls = -1;      // ride type 20: the wall mask of bytes 5 and 6 (-1: the piece's own bytes)
 };
 // A ride type's scene: a station with its entrance, level track, slopes,
 // turns and its special pieces; the picture at rotations 0 and 1.
@@ -267,6 +268,26 @@ std::vector<ScenePiece> Ride57Turns(bool inverted)
     };
     for (ScenePiece& p : pieces)
         p.inverted = inverted;
+    return pieces;
+}
+
+// A shop or facility in each direction.
+std::vector<ScenePiece> StallsFacingFourWays()
+{
+    return {{118, 3, 3, 0, 0}, {118, 6, 3, 0, 1}, {118, 3, 6, 0, 2}, {118, 6, 6, 0, 3}};
+}
+
+// Ride type 20: a block of tiles each with walls of its own mask: every
+// wall, the outer ring, the inner cross, the four cells, corners, a
+// diagonal run, a single wall; one tile turned.
+std::vector<ScenePiece> MazeOfWallMasks()
+{
+    const int32_t masks[] = {0xFFFF, 0x3333, 0x4444, 0x8888, 0x2013, 0x0321, 0x7777, 0x1248, 0x0001};
+    std::vector<ScenePiece> pieces;
+    for (int i = 0; i < 9; ++i)
+        pieces.push_back({101, static_cast<int8_t>(3 + i % 3), static_cast<int8_t>(3 + i / 3), 0, 0, false, false,
+                          masks[i]});
+    pieces.push_back({101, 7, 4, 0, 1, false, false, 0x2013});
     return pieces;
 }
 
@@ -405,6 +426,11 @@ const std::vector<RideTypeScene>& Scenes()
         {59, "ride59", StationAndHill({
                           {43, 5, 5, 0}, {50, 8, 5, 0}, {51, 8, 7, 0},    // the quarter turn, one-tile turns
                       }, true)},
+        {9, "ride9", StationAndHill({
+                         {43, 5, 5, 0}, {47, 8, 5, 0, 0, true}, {50, 2, 5, 0}, {51, 1, 5, 0},   // the turns
+                         {7, 4, 7, 0}, {5, 3, 7, 4}, {8, 2, 7, 12},       // up the steep slope
+                         {62, 8, 9, 0}, {63, 6, 9, 0},                    // level to steep and back
+                     }, true)},
         {23, "ride23", StationAndHill({
                           {43, 5, 5, 0}, {38, 3, 6, 0}, {39, 9, 8, 0},    // the turn and the S-bends
                           {114, 8, 5, 0}, {172, 9, 5, 0},                 // the signal, the second level piece
@@ -473,6 +499,15 @@ const std::vector<RideTypeScene>& Scenes()
                           {7, 4, 7, 0}, {5, 3, 7, 4}, {8, 2, 7, 12},       // up the steep slope
                           {114, 8, 1, 0}, {249, 4, 8, 0},                  // the trackside device, an upright
                       }, true)},
+        {51, "ride51_tall", {
+                                {183, 9, 2, 0}, {184, 9, 5, 0},   // the tall seven-tile pieces
+                                {185, 4, 2, 0}, {186, 4, 5, 0},   // ... and the two walked backwards
+                            }},
+        {36, "ride36", StallsFacingFourWays(), "ride/TOILET1"},
+        {48, "ride48", StallsFacingFourWays(), "ride/CAREHUT1"},
+        {43, "ride43", {{66, 2, 5, 0}, {67, 2, 5, 12}, {67, 2, 5, 16}, {66, 7, 3, 0, 1}}},   // a tower of two sections
+        {69, "ride69", {{66, 2, 5, 0}, {67, 2, 5, 12}, {67, 2, 5, 16}, {66, 7, 3, 0, 1}}},   // a pole of two sections
+        {20, "ride20", MazeOfWallMasks(), "ride/YEWMAZE1"},
         {8, "ride8", {
                          {1, 2, 1, 0}, {3, 3, 1, 0}, {2, 4, 1, 0}, {0, 5, 1, 0},   // the station and level track
                          {50, 6, 1, 0}, {0, 6, 2, 0, 1}, {51, 6, 3, 0, 1},        // corners
@@ -503,6 +538,15 @@ const std::vector<RideTypeScene>& Scenes()
                                       {92, 2, 0, 0}, {94, 5, 0, 2}, {88, 8, 0, 0}, {90, 8, 5, 2},
                                       {89, 5, 9, 0}, {87, 2, 9, 2},
                                   }},
+        {55, "ride55_diagonals", {
+                                     {133, 9, 9, 0}, {137, 9, 2, 0, 0, false, true},   // onto the diagonal
+                                     {134, 9, 4, 0}, {138, 9, 6, 0, 0, false, true},
+                                     {142, 1, 8, 0}, {170, 4, 8, 0, 0, false, true},   // diagonals
+                                     {158, 1, 0, 0}, {164, 4, 0, 0, 0, false, true},
+                                     {206, 6, 4, 12}, {253, 6, 6, 0, 0, false, true},  // the drop and climb
+                                     {126, 2, 4, 0}, {128, 2, 6, 2, 0, false, true},   // to the vertical
+                                     {130, 5, 2, 6},
+                                 }},
         {56, "ride56", AllInverted(StationAndHill({
                            {114, 8, 1, 0}, {99, 7, 1, 0}, {216, 8, 5, 0},  // the block brake, level pieces
                            {7, 4, 7, 0}, {5, 3, 7, 4}, {8, 2, 7, 12},      // up the steep slope
@@ -568,6 +612,10 @@ protected:
             e.track.sequence = b->sequence;
             e.track.rideIndex = kRide;
             e.track.colour = static_cast<uint8_t>(p.inverted ? 4 : 0);
+            if (p.walls >= 0) {
+                e.track.sequence = static_cast<uint8_t>(p.walls & 0xFF);
+                e.track.colour = static_cast<uint8_t>(p.walls >> 8);
+            }
             const int tx = p.tileX + x / 32;
             const int ty = p.tileY + y / 32;
             if (tx < 0 || ty < 0 || tx >= kSceneTiles || ty >= kSceneTiles) {

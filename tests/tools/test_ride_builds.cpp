@@ -103,6 +103,7 @@ const RideBuild kRideBuilds[] = {
     {46, "WHIRLIG1", nullptr},
     {60, "MILLRCE1", kLevelAndLargeTurns},
     {59, "CUBETRK1", kHillAndBack},
+    {9, "JACKDAW1", kHillAndBack},
     {23, "STILTRN1", kHillAndBack},
     {38, "LANTERN1", nullptr},
     {21, "BELLTWR1", nullptr},

@@ -4,7 +4,8 @@
 // the half nearer its front, images V + 0 to V + 5 in the painter's order;
 // and a preview of the stall facing the viewer. Each trade has its own
 // counter, goods and sign: a griddle and a giant bun, cups and a giant cup,
-// gifts with balloons, a round booth with its "i", restrooms with two doors.
+// gifts with balloons, a round booth with its "i", restrooms with two doors,
+// a care hut under a green cross.
 // The awnings and roofs take the ride's main colour (the primary remap
 // range), the trim its additional colour (the secondary range).
 #include <nlohmann/json.hpp>
@@ -281,6 +282,38 @@ void Restrooms(Sculpt& sculpt, const StallFrame& fr)
     }
 }
 
+// A care hut: a white cabin with a door between two windows, a band of the
+// additional colour round its foot, a flat roof in the main colour and a
+// white board with a green cross standing on the roof.
+void CareHut(Sculpt& sculpt, const StallFrame& fr)
+{
+    FrameBox(sculpt, fr, -13, -13, 0, 13, 13, 1.5, Paint(kGrey, 1));
+    FrameBox(sculpt, fr, -12.5, -12.5, 1.5, 12, 12.5, 26, Paint(kWhite));
+    FrameBox(sculpt, fr, -12.8, -12.8, 1.5, 12.3, 12.8, 4.5, Paint(SecondaryRemapRamp(), 1));
+    FrameBox(sculpt, fr, -14, -14, 26, 13.5, 14, 27.2, Paint(SecondaryRemapRamp(), 1));
+    const double roof = 29.5;
+    FrameBox(sculpt, fr, -13.5, -13.5, 27.2, 13, 13.5, roof, Paint(RemapRamp()));
+    // The door with a small cross on it, a step before it, a window each side.
+    FrameBox(sculpt, fr, 12, -3.6, 1.5, 12.7, 3.6, 19.5, Paint(kLightBlue, 1));
+    FrameBox(sculpt, fr, 12.7, -1.0, 12.5, 12.9, 1.0, 17.5, Paint(kBrightGreen, 2));
+    FrameBox(sculpt, fr, 12.7, -2.5, 14.0, 12.9, 2.5, 16.0, Paint(kBrightGreen, 2));
+    sculpt.Mark(fr.At(13.0, 2.6, 10.0), ColourRamp(kBrightYellow)[10]);
+    FrameBox(sculpt, fr, 12, -5, 0, 15, 5, 1.5, Paint(kGrey, 2));
+    for (int side : {1, -1}) {
+        FrameBox(sculpt, fr, 12, side * 8.5 - 2.8, 9, 12.6, side * 8.5 + 2.8, 18.5, Paint(kWhite, 2));
+        FrameBox(sculpt, fr, 12.6, side * 8.5 - 2.2, 9.6, 12.8, side * 8.5 + 2.2, 17.9, Paint(kIcyBlue, 1));
+    }
+    // The sign: the board on two legs, its cross on both faces.
+    for (int side : {1, -1})
+        FrameBox(sculpt, fr, -0.6, side * 4 - 0.6, roof, 0.6, side * 4 + 0.6, roof + 3, Paint(kGrey, 1));
+    FrameBox(sculpt, fr, -0.8, -6, roof + 3, 0.8, 6, roof + 15, Paint(kWhite, 1));
+    for (double face : {1.0, -1.0}) {
+        const double a0 = face > 0 ? 0.8 : -1.1;
+        FrameBox(sculpt, fr, a0, -1.5, roof + 4.5, a0 + 0.3, 1.5, roof + 13.5, Paint(kBrightGreen, 1));
+        FrameBox(sculpt, fr, a0, -4.5, roof + 7.5, a0 + 0.3, 4.5, roof + 10.5, Paint(kBrightGreen, 1));
+    }
+}
+
 using StallDrawer = void (*)(Sculpt&, const StallFrame&);
 struct Trade {
     const char* name;
@@ -288,7 +321,7 @@ struct Trade {
 };
 constexpr Trade kTrades[] = {
     {"food", FoodStall},         {"drinks", DrinksStall},    {"souvenirs", GiftShop},
-    {"information", InformationBooth}, {"toilets", Restrooms},
+    {"information", InformationBooth}, {"toilets", Restrooms}, {"care", CareHut},
 };
 
 } // namespace
@@ -301,7 +334,7 @@ bool StallImagesDraw(const json& desc, std::vector<SpriteImage>* out, std::strin
         if (trade == t.name)
             found = &t;
     if (found == nullptr) {
-        *error = "a stall's \"trade\" is none of food, drinks, souvenirs, information, toilets";
+        *error = "a stall's \"trade\" is none of food, drinks, souvenirs, information, toilets, care";
         return false;
     }
     const auto render = [&](int facing, const std::function<bool(const Vec3&)>& keep) {

@@ -75,8 +75,9 @@ ImageShape AttachedShape(const PaintCall& parent, uint32_t id)
             2};
 }
 
-// The first box a painter records for an id becomes its shape.
-void Record(const PaintRecorder& recorder, Shapes& shapes)
+// The first box a painter records for an id becomes its shape. (onTile:
+// every image lies on the painted tile, however far its anchor.)
+void Record(const PaintRecorder& recorder, Shapes& shapes, bool onTile = false)
 {
     for (const PaintCall& c : recorder.calls) {
         const bool attached = c.op == PaintOp::AttachImage || c.op == PaintOp::AttachImageAfter;
@@ -96,7 +97,7 @@ void Record(const PaintRecorder& recorder, Shapes& shapes)
                      c.boxZ - c.z, c.xLength, c.yLength, c.zLength};
         // A structure drawn at an anchor tiles away from its box stands
         // centred on the anchor's tile.
-        if (std::abs(c.xOffset) >= 16 || std::abs(c.yOffset) >= 16) {
+        if (!onTile && (std::abs(c.xOffset) >= 16 || std::abs(c.yOffset) >= 16)) {
             s.bx = 16 - s.lx / 2;
             s.by = 16 - s.ly / 2;
             s.bz = 0;
@@ -116,7 +117,9 @@ std::vector<uint32_t> Ids(const PaintRecorder& recorder)
 
 // Runs one painter on a fresh tile of the recording session.
 // (The caller's recorder takes what it draws.)
-void Run(const TrackPieceTable& table, int t, int d, int s, int variant, uint32_t ticks, bool lastOfTile = false)
+// (data: bits or-ed into bytes 5 and 6, the low byte into byte 5.)
+void Run(const TrackPieceTable& table, int t, int d, int s, int variant, uint32_t ticks, bool lastOfTile = false,
+         uint16_t data = 0)
 {
     // The element lies on its tile as on the map, an element after it (the
     // last of the tile, on the ground) for the painters that look at the
@@ -132,9 +135,9 @@ void Run(const TrackPieceTable& table, int t, int d, int s, int variant, uint32_
     e.flags = static_cast<uint8_t>(((variant & 2) ? 0x20 : 0) | (lastOfTile ? kMapElementFlagLastOfTile : 0));
     e.baseHeight = e.clearanceHeight = 8;
     e.track.trackType = static_cast<uint8_t>(t);
-    e.track.sequence = static_cast<uint8_t>(s | ((variant & 4) ? 0x80 : 0));
+    e.track.sequence = static_cast<uint8_t>(s | ((variant & 4) ? 0x80 : 0) | (data & 0xFF));
     e.track.rideIndex = kRide;
-    e.track.colour = static_cast<uint8_t>(((variant & 16) ? 4 : 0) | ((variant & 32) ? 0x08 : 0));
+    e.track.colour = static_cast<uint8_t>(((variant & 16) ? 4 : 0) | ((variant & 32) ? 0x08 : 0) | data >> 8);
     // The painted tile is (2, 2): entrances beyond both of its station edges.
     RideRecord& ride = g_ParkState.park.rides[kRide];
     for (int station = 0; station < 4; ++station) {
@@ -191,12 +194,46 @@ void RecordOccupantSteps(const TrackPieceTable& table, int t, int d, int s, cons
     ride.occupantStep = 0;
 }
 
+// A one-tile piece whose element keeps data in its sequence bits and byte 6
+// (ride type 20's wall mask) draws by that data, and by the ride's first
+// supports colour (its wall style): every bit of the data, in each of the
+// first four colours, before its other variants, each image where it lies on
+// the tile. Such a piece draws otherwise for sequence 1 than for 0.
+void RecordElementData(const TrackPieceTable& table, int t, Shapes& shapes)
+{
+    std::vector<uint32_t> first, second;
+    {
+        PaintRecorder recorder;
+        Run(table, t, 0, 0, 0, 0);
+        first = Ids(recorder);
+    }
+    {
+        PaintRecorder recorder;
+        Run(table, t, 0, 1, 0, 0);
+        second = Ids(recorder);
+    }
+    if (second.empty() || second == first)
+        return;
+    RideRecord& ride = g_ParkState.park.rides[kRide];
+    const uint8_t saved = ride.trackColourSupports[0];
+    for (uint8_t style = 0; style < 4; ++style) {
+        ride.trackColourSupports[0] = style;
+        for (int d = 0; d < 4; ++d)
+            for (int bit = 0; bit < 16; ++bit) {
+                PaintRecorder recorder;
+                Run(table, t, d, 0, 0, 0, false, static_cast<uint16_t>(1u << bit));
+                Record(recorder, shapes, true);
+            }
+    }
+    ride.trackColourSupports[0] = saved;
+}
+
 // Every id one ride type's painters draw, with the element's variants (the
 // lift chain, byte 1 bit 5, byte 5 bit 7, an entrance beside the station;
 // those again inverted, byte 6 bit 2, where that changes the pictures; byte 6
-// bit 3 with and without the lift chain) and, for painters whose pictures
-// follow the tick counter or the ride's
-// occupant, every frame.
+// bit 3 with and without the lift chain), for painters whose pictures
+// follow the tick counter or the ride's occupant, every frame, and for a
+// piece that draws by its element's data, every bit of it.
 Shapes RideTypeShapes(int rideType, const TrackPieceTable& table)
 {
     constexpr int kVariants = 16;
@@ -206,6 +243,8 @@ Shapes RideTypeShapes(int rideType, const TrackPieceTable& table)
     Shapes shapes;
     for (int t = 0; t < table.count; ++t) {
         const int sequences = std::max(1, TrackBlockCount(TrackBlocksOf(rideType, t)));
+        if (sequences == 1)
+            RecordElementData(table, t, shapes);
         for (int d = 0; d < 4; ++d)
             for (int s = 0; s < sequences; ++s) {
                 for (int variant = 0; variant < kVariants; ++variant) {
@@ -287,6 +326,7 @@ const std::vector<std::vector<int>> kTrackSets = {
     {0, 87},
     {55, 56},
     {57, 58},
+    {9},
 };
 int TrackSetOf(int rideType, const TrackPieceTable& table)
 {
