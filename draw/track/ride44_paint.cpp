@@ -247,28 +247,10 @@ constexpr auto kSteepTurnLeft = SteepTurnRows({{
     {17340, {Tn(1, 7, 56), kNoTunnel}},
 }}, false);  // 98
 
-// Track type 114: the tunnel first, the base plate in the fixed colour
-// whatever the element's colours, two posts, every segment, the track thin
-// and 3 up, then the signal posts and the signal 3 up (its second picture
-// while element byte 5 is above 15). The vehicles write that byte whole, so
-// the painter draws whatever sequence its low bits give.
+// Track type 114: the kernel's, on posts of type 3.
 void PaintSignalPiece(const MapElement* element, int direction, int height, int)
 {
-    const bool alongY = (direction & 1) != 0;
-    const uint16_t h = static_cast<uint16_t>(height);
-    PaintPushTunnel(alongY ? 1 : 0, h, 6, 0);
-    PaintAddImage(0x20000000u | 22471, h, 0, 0, 32, 32, 2);
-    const uint32_t supports = g_aTrackColours[TrackColour::Supports];
-    PaintSupportPost(h, alongY ? 6 : 5, kPostType, supports, 0);
-    PaintSupportPost(h, alongY ? 7 : 8, kPostType, supports, 0);
-    TrackBlockSegments(kSegmentsAll);
-    const uint32_t track = g_aTrackColours[TrackColour::Track];
-    if (alongY)
-        PaintAddImageWithBox(track | 17182, h, 0, 0, 20, 32, 1, 6, 0, 3);
-    else
-        PaintAddImageWithBox(track | 17181, h, 0, 0, 32, 20, 1, 0, 6, 3);
-    TrackPaintSignal(kTrackSignalImages[static_cast<size_t>(direction & 3)], element, height + 3);
-    TrackRaiseGeneralSupport(height, 48);
+    TrackPaintSignalTrack(element, direction, height, kPostType);
 }
 constexpr TrackPaintGroup kSignalGroup = TrackSameGroup(PaintSignalPiece);
 

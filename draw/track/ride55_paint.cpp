@@ -441,26 +441,10 @@ constexpr auto kSevenTurnWalled = SevenTurn(15967, 26392, 0, true, kWalledSeven)
 // ---- Half turns -------------------------------------------------------------------------
 
 // The half turns 88, 90, 92 and 94 (87, 89, 91 and 93 run them backwards)
-// are two quarters of the walled turns' layout, upright only whatever the
-// element's flag: direction d is quarter d, then quarter d + 1. Their ends
-// post with extras and push tunnels at offsets of their own (the one end 8
-// higher than the other), and they block segments of their own.
-template <size_t N>
-constexpr TrackPieceRows<2 * N> HalfTurn(TrackPieceRows<N> quarters, const std::array<uint16_t, 4 * N>& blocked,
-                                         uint16_t firstExtra, uint16_t lastExtra, int16_t firstOffset,
-                                         int16_t lastOffset)
-{
-    for (size_t i = 0; i < 4 * N; ++i) {
-        TrackTileRow& row = quarters.rows[i];
-        const bool first = i % N == 0;
-        row.blocked = blocked[i];
-        if (row.supports[0].kind != TrackSupport::None)
-            row.supports[0].extra = first ? firstExtra : lastExtra;
-        if (row.tunnels[0].side != kTrackNoTunnel)
-            row.tunnels[0].offset = first ? firstOffset : lastOffset;
-    }
-    return TrackHalfTurn(TrackRuns(quarters), false, std::array<uint8_t, N>{});
-}
+// are the kernel's half helices of the walled turns' quarters, upright only
+// whatever the element's flag: direction d is quarter d, then quarter d + 1.
+// Their ends post with extras and push tunnels at offsets of their own (the
+// one end 8 higher than the other), and they block segments of their own.
 constexpr std::array<uint16_t, 16> kHalfTurnSmallBlocked = {{
     kAll, 0, Segs({3, 4, 7, 8}), kAll,                                       // quarter 0
     Segs({3, 4, 5, 7, 8}), 0, Segs({1, 4, 5, 7}), kAll,                      // 1
@@ -475,11 +459,11 @@ constexpr std::array<uint16_t, 28> kHalfTurnLargeBlocked = {{
     Segs({0, 4, 5, 6, 8}), 0, Segs({0, 2, 4, 5, 6, 8}), Segs({1, 4, 5, 7}), 0, Segs({2, 3, 4, 6, 7, 8}),
     Segs({3, 4, 6, 7, 8}),                                                                                // 3
 }};
-constexpr auto kHalfTurnUp = HalfTurn(Turn(16213, 0, kWalledFour).normal, kHalfTurnSmallBlocked, 2, 6, 0, 8);    // 88
-constexpr auto kHalfTurnDown = HalfTurn(Turn(16227, 0, kWalledFour).normal, kHalfTurnSmallBlocked, 6, 2, 8, 0);  // 90
-constexpr auto kLargeHalfTurnUp = HalfTurn(SevenTurn(16169, 0, 0, false, kWalledSeven).normal,
+constexpr auto kHalfTurnUp = TrackHalfHelix(Turn(16213, 0, kWalledFour).normal, kHalfTurnSmallBlocked, 2, 6, 0, 8);    // 88
+constexpr auto kHalfTurnDown = TrackHalfHelix(Turn(16227, 0, kWalledFour).normal, kHalfTurnSmallBlocked, 6, 2, 8, 0);  // 90
+constexpr auto kLargeHalfTurnUp = TrackHalfHelix(SevenTurn(16169, 0, 0, false, kWalledSeven).normal,
                                            kHalfTurnLargeBlocked, 1, 7, 0, 8);                                    // 92
-constexpr auto kLargeHalfTurnDown = HalfTurn(SevenTurn(16191, 0, 0, false, kWalledSeven).normal,
+constexpr auto kLargeHalfTurnDown = TrackHalfHelix(SevenTurn(16191, 0, 0, false, kWalledSeven).normal,
                                              kHalfTurnLargeBlocked, 7, 1, 8, 0);                                  // 94
 
 // ---- The diagonals ----------------------------------------------------------------------

@@ -4,15 +4,27 @@
 // posts starting higher and braced in from a free segment once the track's
 // own segments are taken. The stations stand on a floor plate with a
 // platform on both sides; the inverted stations hang their rail over a
-// narrower floor and draw their furniture lower.
+// narrower floor and draw their furniture lower. A few pieces come in one
+// form whatever the flag: the half loops and half helices upright, the
+// banked gentle seven-tile turns and the transitions into the hung track
+// hung; the rising one-tile slopes of the later set come hung only, their
+// falling partners both ways.
 //
 // Sections: shorthands; stations; one-tile straight pieces; level seven-tile
-// turns; the map.
+// turns; seven-tile turns rising or falling; S-bends and four-tile quarter
+// turns; the later sloped quarter turns; three-tile transitions and half
+// loops; half helices, one-tile steep turns and track type 114; turns onto
+// and off the diagonal; the diagonals, level, sloped and banked; one-tile
+// slopes drawn hung or falling; the map.
 #include <array>
 #include <iterator>
 
+#include "draw/paint_session.h"
+#include "draw/supports.h"
+#include "draw/track/ride88_shapes.h"
 #include "draw/track/ride_paint_tables.h"
 #include "draw/track/track_kernel.h"
+#include "draw/tunnels.h"
 
 namespace {
 
@@ -265,8 +277,8 @@ constexpr auto kBlock = BlockPiece();
 // + its image index; the two end tiles stand on a post and, inverted, take
 // the segment beside it too before their post 39 up. The two tiles the
 // curve only clips raise the general support height alone, in both forms.
-// The banked turn adds a thin side in direction 1 on its last tile and in 3
-// on its first, and draws direction 2 upright with boxes of its own; hung,
+// The banked turn adds a thin side (the sprites after its tiles') in
+// direction 1 on its last tile and in 3 on its first, and draws direction 2 upright with boxes of its own; hung,
 // its tiles whose box lies at the tile's corner add their sprite plainly.
 struct LargeTurn {
     uint16_t upright, inverted;
@@ -305,9 +317,9 @@ constexpr TrackInvertiblePiece<7> LargeTurnPiece(const LargeTurn& p)
                 up.images[0] = TrackBoxImage(T::Track, upright, t.lx, t.ly, 4, t.bx, t.by, 0);
             }
             if (p.banked && d == 1 && s == 6)
-                up.images[1] = Thin(0, 17327, 1, 27, 27);
+                up.images[1] = Thin(0, static_cast<uint16_t>(p.upright + 20), 1, 27, 27);
             if (p.banked && d == 3 && s == 0)
-                up.images[1] = Thin(1, 17328, 1, 27, 27);
+                up.images[1] = Thin(1, static_cast<uint16_t>(p.upright + 21), 1, 27, 27);
             if (p.banked && t.bx == 0 && t.by == 0)
                 hung.images[0] = TrackPlainImage(T::Track, inverted, 0, 0, t.lx, t.ly, 4);
             else
@@ -327,6 +339,841 @@ constexpr TrackInvertiblePiece<7> LargeTurnPiece(const LargeTurn& p)
 }
 constexpr auto kLargeTurn = LargeTurnPiece({17287, 27180, -2, false});       // 17
 constexpr auto kBankedLargeTurn = LargeTurnPiece({17307, 27200, 0, true});   // 23
+
+// ---- Seven-tile turns rising or falling ---------------------------------------------------
+
+// The steep turns (35 rising, 37 falling) lie on the level turn's layout: a
+// drawn tile's sprite counts up by direction and tile from `first` on the
+// rising turn, down from the far end on the falling one (37's tiles are 35's
+// met from the other end, a direction on); a tile whose box lies at the
+// tile's corner is added plainly. The low end's mouth is tunnel type 7 at
+// -8, the high end's type 8 at +8; the middle tile clears 64, the others 72.
+// Hung, the same tiles lie 9983 on, added plainly at their box, the post 49
+// up on the segments with the one beside. The later sloped turns (222 and
+// 224) stand some upright tiles as tall thin boxes and clear 16 more hung.
+constexpr uint16_t kHungSteepTurn = 9983;
+
+// A tile drawn as a tall thin box 35 high: a wall along x or along y at the
+// tile's far side, or a pin at its far corner.
+enum class Tall : uint8_t { AlongX, AlongY, Pin };
+struct TallTile {
+    int8_t d = -1, s = -1;
+    Tall kind = Tall::AlongX;
+};
+using TallTiles = std::array<TallTile, 7>;
+constexpr TallTiles kNoTall = {};
+constexpr TrackImage TallImage(Tall kind, uint16_t sprite, int8_t ox, int8_t oy)
+{
+    const TrackImage image = kind == Tall::AlongX ? TrackBoxImage(T::Track, sprite, 32, 1, 35, 0, 27, 0)
+                             : kind == Tall::AlongY ? TrackBoxImage(T::Track, sprite, 1, 32, 35, 27, 0, 0)
+                                                    : TrackBoxImage(T::Track, sprite, 1, 1, 35, 30, 30, 0);
+    return TrackAt(image, ox, oy);
+}
+// The tall kind of tile s in direction d, or -1.
+constexpr int FindTall(const TallTiles& tall, int d, int s)
+{
+    for (const TallTile& t : tall)
+        if (t.d == d && t.s == s)
+            return static_cast<int>(t.kind);
+    return -1;
+}
+
+constexpr int LargeTurnSprite(uint16_t first, bool falling, int d, int s)
+{
+    const int k = kTrackLargeTurnImageIndex[static_cast<size_t>(s)];
+    return falling ? first + 5 * ((d + 3) & 3) + 4 - k : first + 5 * d + k;
+}
+// The mouth at a turn's end tile: the low end on the first tile of a rising turn.
+constexpr TrackTunnel SlopedTurnTunnel(uint8_t side, bool low, TrackTunnel lowEnd, TrackTunnel highEnd)
+{
+    TrackTunnel t = low ? lowEnd : highEnd;
+    t.side = side;
+    return t;
+}
+
+constexpr TrackInvertiblePiece<7> SteepLargeTurnPiece(uint16_t first, bool falling, uint16_t hungStep = kHungSteepTurn,
+                                                      uint8_t hungMore = 0, const TallTiles& tall = kNoTall)
+{
+    TrackInvertiblePiece<7> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 7; ++s) {
+            const auto i = static_cast<size_t>(d * 7 + s);
+            const TrackLargeTurnTile& t = kTrackLargeTurnTiles[i];
+            TrackTileRow& up = piece.normal.rows[i];
+            TrackTileRow& hung = piece.inverted.rows[i];
+            up.clearance = s == 3 ? 64 : 72;
+            hung.clearance = static_cast<uint8_t>(up.clearance + hungMore);
+            if (t.lx == 0)
+                continue;
+            const auto sprite = static_cast<uint16_t>(LargeTurnSprite(first, falling, d, s));
+            up.images[0] = (t.bx == 0 && t.by == 0) ? TrackPlainImage(T::Track, sprite, 0, 0, t.lx, t.ly, 4)
+                                                    : TrackBoxImage(T::Track, sprite, t.lx, t.ly, 4, t.bx, t.by, 0);
+            if (const int high = FindTall(tall, d, s); high >= 0)
+                up.images[0] = TallImage(static_cast<Tall>(high), sprite, 0, 0);
+            hung.images[0] = TrackPlainImage(T::Track, static_cast<uint16_t>(sprite + hungStep), t.bx, t.by, t.lx,
+                                             t.ly, 4);
+            hung.images[0].z = kHung;
+            up.blocked = hung.blocked = t.blocked;
+            if (t.beside != kTrackTurnNoPost) {
+                up.supports[0] = TrackPost(4, kPostType, 8);
+                hung.supports[0] = TrackPost(4, kPostType, 0, 49);
+                hung.blocked = static_cast<uint16_t>(hung.blocked | 1u << t.beside);
+            }
+            hung.order = TrackRowOrder::SegmentsFirst;
+            if (t.tunnelSide != kTrackNoTunnel)
+                up.tunnels[0] = hung.tunnels[0] =
+                    SlopedTurnTunnel(t.tunnelSide, (s == 0) != falling, TrackTn(0, 7, -8), TrackTn(0, 8, 8));
+        }
+    return piece;
+}
+constexpr auto kSteepTurnUp = SteepLargeTurnPiece(17361, false);     // 35
+constexpr auto kSteepTurnDown = SteepLargeTurnPiece(17381, true);    // 37
+
+// The banked gentle turns (103 rising, 105 falling) come hung only, whatever
+// the element's flag: each tile's box 24 up, 6 above that at the low end and
+// 14 elsewhere; the end tiles' posts 41 up at the low end and 53 at the high
+// end, after the marks; tunnel type 9, +16 at the high end; every tile clears 48.
+constexpr TrackPieceRows<7> GentleBankedTurnPiece(uint16_t first, bool falling)
+{
+    TrackPieceRows<7> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 7; ++s) {
+            const auto i = static_cast<size_t>(d * 7 + s);
+            const TrackLargeTurnTile& t = kTrackLargeTurnTiles[i];
+            TrackTileRow& row = piece.rows[i];
+            row.clearance = 48;
+            if (t.lx == 0)
+                continue;
+            const bool low = (s == 0) != falling;
+            const bool end = s == 0 || s == 6;
+            const auto sprite = static_cast<uint16_t>(LargeTurnSprite(first, false, d, s));
+            row.images[0] = TrackBoxImage(T::Track, sprite, t.lx, t.ly, 4, t.bx, t.by, end && low ? 6 : 14);
+            row.images[0].z = kHung;
+            row.blocked = t.blocked;
+            if (t.beside != kTrackTurnNoPost) {
+                row.supports[0] = TrackPost(4, kPostType, 0, low ? 41 : 53);
+                row.blocked = static_cast<uint16_t>(row.blocked | 1u << t.beside);
+            }
+            row.order = TrackRowOrder::SegmentsFirst;
+            if (t.tunnelSide != kTrackNoTunnel)
+                row.tunnels[0] = SlopedTurnTunnel(t.tunnelSide, low, TrackTn(0, 9, 0), TrackTn(0, 9, 16));
+        }
+    return piece;
+}
+constexpr auto kGentleBankedTurnUp = GentleBankedTurnPiece(27220, false);     // 103
+constexpr auto kGentleBankedTurnDown = GentleBankedTurnPiece(27240, true);    // 105
+
+// ---- S-bends and four-tile quarter turns ---------------------------------------------------
+
+// A box at the tile's corner, added plainly; elsewhere with its box.
+constexpr TrackImage CornerPlain(uint16_t image, uint8_t lx, uint8_t ly, int8_t bx, int8_t by)
+{
+    return (bx == 0 && by == 0) ? TrackPlainImage(T::Track, image, 0, 0, lx, ly, 4)
+                                : TrackBoxImage(T::Track, image, lx, ly, 4, bx, by, 0);
+}
+
+// The S-bends (38 left, 39 right) on the kernel's S-bend layout, the end
+// tiles along the axis: sprite first + 4 d + tile, hung 9955 on and 2 down
+// in their boxes, the same marks, the posts 39 up after them (extra 0).
+// Directions 2 and 3 run directions 0 and 1 backwards.
+constexpr uint16_t kHungSBend = 9955;
+
+constexpr TrackInvertiblePiece<4> SBendPiece(const std::array<TrackSBendTile, 8>& tiles, uint16_t first)
+{
+    TrackInvertiblePiece<4> piece{};
+    for (int d = 0; d < 2; ++d)
+        for (int s = 0; s < 4; ++s) {
+            const auto i = static_cast<size_t>(d * 4 + s);
+            TrackSBendTile t = tiles[i];
+            if (s == 0 || s == 3) {
+                t.lx = d ? 20 : 32;
+                t.ly = d ? 32 : 20;
+                t.bx = d ? 6 : 0;
+                t.by = d ? 0 : 6;
+            }
+            const auto sprite = static_cast<uint16_t>(first + 4 * d + s);
+            TrackTileRow& up = piece.normal.rows[i];
+            TrackTileRow& hung = piece.inverted.rows[i];
+            up.images[0] = CornerPlain(sprite, t.lx, t.ly, t.bx, t.by);
+            hung.images[0] = TrackBoxImage(T::Track, static_cast<uint16_t>(sprite + kHungSBend), t.lx, t.ly, 4, t.bx,
+                                           t.by, -2);
+            hung.images[0].z = kHung;
+            if (t.post >= 0) {
+                up.supports[0] = TrackPost(static_cast<uint8_t>(t.post), kPostType, t.extra);
+                hung.supports[0] = TrackPost(static_cast<uint8_t>(t.post), kPostType, 0, 39);
+            }
+            up.blocked = hung.blocked = t.blocked;
+            hung.order = TrackRowOrder::SegmentsFirst;
+            if (t.tunnelSide != kTrackNoTunnel)
+                up.tunnels[0] = hung.tunnels[0] = TrackTn(t.tunnelSide, 6);
+            up.clearance = hung.clearance = 32;
+        }
+    piece.normal = TrackPairDirectionsReversed(piece.normal);
+    piece.inverted = TrackPairDirectionsReversed(piece.inverted);
+    return piece;
+}
+constexpr auto kSBendLeft = SBendPiece(kTrackSBendLeftTiles, 17345);    // 38
+constexpr auto kSBendRight = SBendPiece(kTrackSBendRightTiles, 17353);  // 39
+
+// The four-tile quarter turns on the kernel's layout, tile 1 drawing
+// nothing. Hung, the end tiles take the segment beside their post too (the
+// same as the seven-tile turn's end tiles) before the post; a tile's sprite
+// is first + (tiles drawn) d + its place among the drawn tiles.
+constexpr uint8_t QuarterBeside(int d, int s)
+{
+    return kTrackLargeTurnTiles[static_cast<size_t>(d * 7 + (s == 0 ? 0 : 6))].beside;
+}
+constexpr int QuarterPlace(int s) { return s == 0 ? 0 : s - 1; }
+
+// The level turns (43, and 45 banked): posts on the centre, type 6 mouths,
+// hung 2 down in the level turn's boxes. The banked turn adds a tall side
+// (the sprites after its tiles') in direction 1 on its last tile and in
+// direction 3 on its first, and draws
+// three tiles of direction 2 in boxes of its own.
+struct BankedQuarterBox {
+    int s;
+    uint8_t lx, ly, lz;
+    int8_t bx, by;
+    int16_t bz;
+};
+constexpr std::array<BankedQuarterBox, 3> kBankedQuarterD2 = {{
+    {0, 32, 1, 27, 0, 27, 0}, {2, 16, 16, 2, 0, 0, 27}, {3, 1, 32, 27, 27, 0, 0},
+}};
+
+constexpr TrackInvertiblePiece<4> LevelQuarterPiece(uint16_t upright, uint16_t inverted, bool banked)
+{
+    TrackInvertiblePiece<4> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 4; ++s) {
+            const auto i = static_cast<size_t>(d * 4 + s);
+            const TrackQuarterTile& t = kTrackQuarterTurnTiles[i];
+            TrackTileRow& up = piece.normal.rows[i];
+            TrackTileRow& hung = piece.inverted.rows[i];
+            up.clearance = hung.clearance = 32;
+            if (t.lx == 0)
+                continue;
+            const auto k = static_cast<uint16_t>(3 * d + QuarterPlace(s));
+            const auto sprite = static_cast<uint16_t>(upright + k);
+            up.images[0] = TrackBoxImage(T::Track, sprite, t.lx, t.ly, 4, t.bx, t.by, 0);
+            if (banked && d == 2)
+                for (const BankedQuarterBox& b : kBankedQuarterD2)
+                    if (b.s == s)
+                        up.images[0] = TrackBoxImage(T::Track, sprite, b.lx, b.ly, b.lz, b.bx, b.by, b.bz);
+            if (banked && d == 1 && s == 3)
+                up.images[1] = Thin(0, static_cast<uint16_t>(upright + 12), 1, 27, 27);
+            if (banked && d == 3 && s == 0)
+                up.images[1] = Thin(1, static_cast<uint16_t>(upright + 13), 1, 27, 27);
+            hung.images[0] =
+                TrackBoxImage(T::Track, static_cast<uint16_t>(inverted + k), t.lx, t.ly, 4, t.bx, t.by, -2);
+            hung.images[0].z = kHung;
+            up.blocked = hung.blocked = t.blocked;
+            if (t.post) {
+                up.supports[0] = TrackPost(4, kPostType);
+                hung.supports[0] = TrackPost(4, kPostType, 0, 39);
+                hung.blocked = static_cast<uint16_t>(hung.blocked | 1u << QuarterBeside(d, s));
+            }
+            hung.order = TrackRowOrder::SegmentsFirst;
+            if (t.tunnelSide != kTrackNoTunnel)
+                up.tunnels[0] = hung.tunnels[0] = TrackTn(t.tunnelSide, 6);
+        }
+    return piece;
+}
+constexpr auto kQuarterTurn = LevelQuarterPiece(17261, 27434, false);        // 43
+constexpr auto kBankedQuarterTurn = LevelQuarterPiece(17273, 27446, true);   // 45
+
+// The quarter turns rising (47) or falling (49) 32: only the end tiles
+// draw, added plainly at their box, posts extra 8 (47's last tile in
+// direction 2: 10), the low end's mouth type 7 at -8 and the high end's type
+// 8 at +8; hung, the segment beside the post too and the post 47 up. The
+// end tiles clear 72, the two between 56.
+constexpr TrackInvertiblePiece<4> SlopedQuarterPiece(uint16_t upright, uint16_t inverted, bool falling,
+                                                     uint8_t hungMore = 0, const TallTiles& tall = kNoTall)
+{
+    TrackInvertiblePiece<4> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 4; ++s) {
+            const auto i = static_cast<size_t>(d * 4 + s);
+            const TrackQuarterTile& t = kTrackQuarterTurnTiles[i];
+            TrackTileRow& up = piece.normal.rows[i];
+            TrackTileRow& hung = piece.inverted.rows[i];
+            const bool end = s == 0 || s == 3;
+            up.clearance = end ? 72 : 56;
+            hung.clearance = static_cast<uint8_t>(up.clearance + hungMore);
+            if (!end)
+                continue;
+            const auto k = static_cast<uint16_t>(2 * d + (s == 3 ? 1 : 0));
+            up.images[0] = TrackPlainImage(T::Track, static_cast<uint16_t>(upright + k), t.bx, t.by, t.lx, t.ly, 4);
+            if (const int high = FindTall(tall, d, s); high >= 0)
+                up.images[0] = TallImage(static_cast<Tall>(high), static_cast<uint16_t>(upright + k), t.bx, t.by);
+            hung.images[0] = TrackPlainImage(T::Track, static_cast<uint16_t>(inverted + k), t.bx, t.by, t.lx, t.ly, 4);
+            hung.images[0].z = kHung;
+            up.blocked = t.blocked;
+            hung.blocked = static_cast<uint16_t>(t.blocked | 1u << QuarterBeside(d, s));
+            up.supports[0] = TrackPost(4, kPostType, !falling && d == 2 && s == 3 ? 10 : 8);
+            hung.supports[0] = TrackPost(4, kPostType, 0, 47);
+            hung.order = TrackRowOrder::SegmentsFirst;
+            if (t.tunnelSide != kTrackNoTunnel)
+                up.tunnels[0] = hung.tunnels[0] =
+                    SlopedTurnTunnel(t.tunnelSide, (s == 0) != falling, TrackTn(0, 7, -8), TrackTn(0, 8, 8));
+        }
+    return piece;
+}
+constexpr auto kQuarterTurnUp = SlopedQuarterPiece(17401, 27458, false);    // 47
+constexpr auto kQuarterTurnDown = SlopedQuarterPiece(17409, 27466, true);   // 49
+
+// ---- The later sloped quarter turns ---------------------------------------------------------
+
+// 218 and 220 (rising and falling 32) lie as 47 and 49 do, 222 and 224
+// (rising and falling 64) as 35 and 37; on the side the turn leans away
+// from the viewer some upright tiles stand as tall thin boxes; hung, every
+// tile clears 16 more.
+constexpr auto kLateQuarterTurnUp = SlopedQuarterPiece(
+    18051, 27798, false, 16, {{{1, 3, Tall::AlongX}, {2, 0, Tall::AlongX}, {2, 3, Tall::AlongY}}});    // 218
+constexpr auto kLateQuarterTurnDown = SlopedQuarterPiece(
+    18059, 27806, true, 16, {{{2, 0, Tall::AlongX}, {2, 3, Tall::AlongY}, {3, 0, Tall::AlongY}}});     // 220
+constexpr auto kLateSevenTurnUp =
+    SteepLargeTurnPiece(17995, false, 9819, 16,
+                        {{{1, 5, Tall::AlongX}, {1, 6, Tall::AlongX}, {2, 0, Tall::AlongX}, {2, 2, Tall::Pin},
+                          {2, 3, Tall::Pin}, {2, 5, Tall::Pin}, {2, 6, Tall::AlongY}}});    // 222
+constexpr auto kLateSevenTurnDown =
+    SteepLargeTurnPiece(18015, true, 9819, 16,
+                        {{{2, 0, Tall::AlongX}, {2, 2, Tall::Pin}, {2, 3, Tall::Pin}, {2, 5, Tall::Pin},
+                          {2, 6, Tall::AlongY}, {3, 0, Tall::AlongY}, {3, 2, Tall::AlongY}}});    // 224
+
+// ---- Three-tile transitions and half loops -----------------------------------------------
+
+// These come in one form, whatever the element's flag. The three-tile
+// transitions falling 16 (187, and 188 its mirror, marking the other side)
+// draw their high tile 5 down on a post there, before the marks, and the two
+// low tiles hung 24 up, the last on a post 39 up after the marks; sprites
+// count up from the first tile in directions 0 and 1, down in 2 and 3.
+// Type 6 mouths at the ends, every tile clears 32.
+constexpr std::array<uint16_t, 4> kTransitionSegments = {{Segs({0, 1, 4, 5, 6, 7}), Segs({0, 2, 4, 5, 6, 8}),
+                                                   Segs({2, 3, 4, 6, 7, 8}), Segs({1, 3, 4, 5, 7, 8})}};
+// The tile of each direction whose end meets the ground.
+constexpr std::array<uint8_t, 4> kTransitionMouthTile = {{0, 2, 2, 0}};
+
+constexpr TrackPieceRows<3> TransitionPiece(uint16_t offset, bool mirrored)
+{
+    constexpr std::array<int, 4> kFirst = {{27477, 27483, 27476, 27482}};
+    TrackPieceRows<3> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 3; ++s) {
+            TrackTileRow& row = piece.rows[static_cast<size_t>(d * 3 + s)];
+            const int step = d < 2 ? s : -s;
+            const auto sprite = static_cast<uint16_t>(kFirst[static_cast<size_t>(d)] + offset + step);
+            const bool alongY = (d & 1) != 0;
+            row.images[0] = alongY ? TrackPlainImage(T::Track, sprite, 6, 0, 20, 32, 4)
+                                   : TrackPlainImage(T::Track, sprite, 0, 6, 32, 20, 4);
+            // The low tiles of the first form in direction 0 keep their box apart from the image.
+            if (!mirrored && d == 0 && s > 0)
+                row.images[0] = TrackAt(TrackBoxImage(T::Track, sprite, 32, 20, 4, 0, 6, 0), 0, 6);
+            row.images[0].z = s == 0 ? -5 : kHung;
+            row.blocked = kTransitionSegments[static_cast<size_t>(mirrored ? (d + 2) & 3 : d)];
+            if (s == 0) {
+                row.supports[0] = TrackPost(4, kPostType, 0, -5);
+            } else if (s == 2) {
+                row.supports[0] = TrackPost(4, kPostType, 0, 39);
+                row.order = TrackRowOrder::SegmentsFirst;
+            }
+            if (kTransitionMouthTile[static_cast<size_t>(d)] == s)
+                row.tunnels[0] = TrackTn(alongY ? 1 : 0, 6);
+            row.clearance = 32;
+        }
+    return piece;
+}
+constexpr auto kHungTransition = TransitionPiece(0, false);          // 187
+constexpr auto kHungTransitionMirror = TransitionPiece(12, true);    // 188
+
+// The half loop rising 120 (191): by direction and tile, the image (with a
+// box apart from it where `box`), the segments; posts on the first two
+// tiles (extra 8 on the first), the top tile 32 up; the low end's mouth type
+// 7 at -8, the top's type 6. Sprites count up from the first tile in
+// directions 0 and 1, down in 2 and 3.
+struct HalfLoopTile {
+    bool box;
+    int8_t ox, oy;
+    uint8_t lx, ly, lz;
+    int8_t bx, by;
+    uint16_t blocked;
+};
+constexpr std::array<HalfLoopTile, 16> kHalfLoopTiles = {{
+    {false, 0, 6, 32, 20, 4, 0, 0, Segs({4, 6, 7})},                       // direction 0
+    {true, 0, 0, 32, 20, 4, 0, 6, kSegmentsAll},
+    {false, 16, 0, 2, 16, 120, 0, 0, Segs({1, 3, 4, 5, 7, 8})},
+    {false, 0, 0, 32, 16, 4, 0, 0, Segs({4, 6, 7})},
+    {false, 6, 0, 20, 32, 12, 0, 0, Segs({4, 5, 8})},                      // direction 1
+    {true, 14, 0, 20, 3, 64, 6, 28, kSegmentsAll},
+    {true, 0, 12, 16, 3, 120, 0, 12, Segs({0, 4, 5, 6, 7})},
+    {false, 0, 0, 16, 32, 4, 0, 0, Segs({4, 5, 8})},
+    {false, 0, 6, 32, 20, 10, 0, 0, Segs({4, 6, 7})},                      // direction 2
+    {true, 0, 6, 3, 20, 64, 28, 6, kSegmentsAll},
+    {false, 10, 16, 4, 12, 120, 0, 0, Segs({0, 2, 4, 5, 6, 8})},
+    {false, 0, 16, 32, 12, 4, 0, 0, Segs({4, 6, 7})},
+    {false, 6, 0, 20, 32, 8, 0, 0, Segs({4, 5, 8})},                       // direction 3
+    {false, 6, 0, 20, 32, 4, 0, 0, kSegmentsAll},
+    {true, 16, 16, 16, 2, 120, 6, 15, Segs({2, 3, 4, 6, 7, 8})},
+    {false, 16, 0, 12, 32, 4, 0, 0, Segs({4, 5, 8})},
+}};
+constexpr std::array<uint16_t, 4> kHalfLoopSecondPostExtra = {{20, 15, 16, 16}};
+constexpr std::array<uint8_t, 4> kHalfLoopClearance = {{56, 72, 168, 48}};
+
+constexpr TrackPieceRows<4> HalfLoopPiece()
+{
+    constexpr std::array<int, 4> kFirst = {{17663, 17671, 17670, 17678}};
+    TrackPieceRows<4> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 4; ++s) {
+            const auto i = static_cast<size_t>(d * 4 + s);
+            const HalfLoopTile& t = kHalfLoopTiles[i];
+            TrackTileRow& row = piece.rows[i];
+            const auto sprite = static_cast<uint16_t>(kFirst[static_cast<size_t>(d)] + (d < 2 ? s : -s));
+            row.images[0] = t.box
+                                ? TrackAt(TrackBoxImage(T::Track, sprite, t.lx, t.ly, t.lz, t.bx, t.by, 0), t.ox, t.oy)
+                                : TrackPlainImage(T::Track, sprite, t.ox, t.oy, t.lx, t.ly, t.lz);
+            row.images[0].z = s == 3 ? 32 : 0;
+            row.blocked = t.blocked;
+            if (s == 0)
+                row.supports[0] = TrackPost(4, kPostType, 8);
+            if (s == 1)
+                row.supports[0] = TrackPost(4, kPostType, kHalfLoopSecondPostExtra[static_cast<size_t>(d)]);
+            if (d == 0 || d == 3) {
+                const uint8_t side = d == 0 ? 0 : 1;
+                if (s == 0)
+                    row.tunnels[0] = TrackTn(side, 7, -8);
+                if (s == 3)
+                    row.tunnels[0] = TrackTn(side, 6);
+            }
+            row.clearance = kHalfLoopClearance[static_cast<size_t>(s)];
+        }
+    return piece;
+}
+constexpr auto kHalfLoop = HalfLoopPiece();   // 191
+
+// ---- Half helices, one-tile steep turns and track type 114 ---------------------------------
+
+// The half helices come upright only, whatever the element's flag: the
+// kernel's half helix of the banked quarter turns (four tiles for 88 and 90,
+// seven for 92 and 94, drawn from sprites of their own), every end tile
+// taking one segment more than the turn.
+constexpr std::array<uint16_t, 16> kSmallHelixBlocked = {{
+    Segs({2, 4, 6, 7, 8}), 0, Segs({3, 4, 7, 8}), Segs({1, 4, 5, 7, 8}),       // quarter 0
+    Segs({3, 4, 5, 7, 8}), 0, Segs({1, 4, 5, 7}), Segs({0, 4, 5, 6, 7}),       // 1
+    Segs({1, 4, 5, 6, 7}), 0, Segs({0, 4, 5, 6}), Segs({2, 4, 5, 6, 8}),       // 2
+    Segs({0, 4, 5, 6, 8}), 0, Segs({2, 4, 6, 8}), Segs({3, 4, 6, 7, 8}),       // 3
+}};
+constexpr std::array<uint16_t, 28> kLargeHelixBlocked = {{
+    Segs({2, 4, 6, 7, 8}), 0, Segs({2, 3, 4, 6, 7, 8}), Segs({0, 4, 5, 6}), 0, Segs({1, 3, 4, 5, 7, 8}),
+    Segs({1, 4, 5, 7, 8}),                                                                                // quarter 0
+    Segs({3, 4, 5, 7, 8}), 0, Segs({1, 3, 4, 5, 7, 8}), Segs({2, 4, 6, 8}), 0, Segs({0, 1, 4, 5, 6, 7}),
+    Segs({0, 4, 5, 6, 7}),                                                                                // 1
+    Segs({1, 4, 5, 6, 7}), 0, Segs({0, 1, 4, 5, 6, 7}), Segs({3, 4, 7, 8}), 0, Segs({0, 2, 4, 5, 6, 8}),
+    Segs({2, 4, 5, 6, 8}),                                                                                // 2
+    Segs({0, 4, 5, 6, 8}), 0, Segs({0, 2, 4, 5, 6, 8}), Segs({1, 4, 5, 7}), 0, Segs({2, 3, 4, 6, 7, 8}),
+    Segs({3, 4, 6, 7, 8}),                                                                                // 3
+}};
+
+// The steep one-tile turns (96 right rising, 98 right falling; 97 and 95 are
+// them a direction on): the track and a tall side 99 up in boxes 2 in from
+// the tile's edges, every segment, no post, up to two mouths (side 0 first),
+// clearance 104. Hung, the same boxes 5 down, the side first.
+struct SteepTurnDir {
+    uint16_t sprite, inverted;
+    TrackTunnel tunnels[2];
+};
+constexpr TrackInvertiblePiece<1> SteepTurnPiece(const std::array<SteepTurnDir, 4>& dirs)
+{
+    TrackInvertiblePiece<1> piece{};
+    for (int d = 0; d < 4; ++d) {
+        const SteepTurnDir& p = dirs[static_cast<size_t>(d)];
+        TrackTileRow& up = piece.normal.rows[static_cast<size_t>(d)];
+        TrackTileRow& hung = piece.inverted.rows[static_cast<size_t>(d)];
+        up.images[0] = TrackBoxImage(T::Track, p.sprite, 28, 28, 4, 2, 2, 0);
+        up.images[1] = TrackBoxImage(T::Track, static_cast<uint16_t>(p.sprite + 4), 28, 28, 2, 2, 2, 99);
+        hung.images[0] = TrackBoxImage(T::Track, p.inverted, 28, 28, 4, 2, 2, 0);
+        hung.images[1] = TrackBoxImage(T::Track, static_cast<uint16_t>(p.inverted - 4), 28, 28, 2, 2, 2, 99);
+        hung.images[0].z = hung.images[1].z = -5;
+        up.blocked = hung.blocked = kSegmentsAll;
+        for (int k = 0; k < 2; ++k)
+            up.tunnels[k] = hung.tunnels[k] = p.tunnels[k];
+        up.clearance = hung.clearance = 104;
+    }
+    return piece;
+}
+constexpr auto kSteepTurnRightUp = SteepTurnPiece({{
+    {17329, 27390, {TrackTn(0, 7, -8), TrackTn(1, 7, 56)}}, {17330, 27391, {TrackTn(0, 8, 56), kNoTunnel}},
+    {17331, 27392, {kNoTunnel, kNoTunnel}}, {17332, 27393, {TrackTn(1, 7, -8), kNoTunnel}},
+}});   // 96
+constexpr auto kSteepTurnRightDown = SteepTurnPiece({{
+    {17337, 27398, {TrackTn(0, 7, 56), TrackTn(1, 7, -8)}}, {17338, 27399, {TrackTn(0, 8, -8), kNoTunnel}},
+    {17339, 27400, {kNoTunnel, kNoTunnel}}, {17340, 27401, {TrackTn(1, 7, 56), kNoTunnel}},
+}});   // 98
+
+// Track type 114 upright is the kernel's; hung, the same floor and posts
+// and every segment, then the level track's hung rail, the tunnel and the
+// device as upright, clearance 64. Either draws whatever the sequence bits hold.
+void PaintSignalPiece(const MapElement* element, int direction, int height, int)
+{
+    if (!TrackElementInverted(element)) {
+        TrackPaintSignalTrack(element, direction, height, kPostType);
+        return;
+    }
+    const bool alongY = (direction & 1) != 0;
+    const uint16_t h = static_cast<uint16_t>(height);
+    PaintAddImage(0x20000000u | 22471, h, 0, 0, 32, 32, 2);
+    const uint32_t supports = g_aTrackColours[T::Supports];
+    PaintSupportPost(h, alongY ? 6 : 5, kPostType, supports, 0);
+    PaintSupportPost(h, alongY ? 7 : 8, kPostType, supports, 0);
+    TrackBlockSegments(kSegmentsAll);
+    const uint32_t track = g_aTrackColours[T::Track];
+    const auto z = static_cast<uint16_t>(height + kHung);
+    if (alongY)
+        PaintAddImageWithBox(track | 27177, z, 0, 0, 20, 32, 4, 6, 0, 0);
+    else
+        PaintAddImageWithBox(track | 27176, z, 0, 0, 32, 20, 4, 0, 6, 0);
+    PaintPushTunnel(alongY ? 1 : 0, h, 6, 0);
+    TrackPaintSignal(kTrackSignalImages[static_cast<size_t>(direction & 3)], element, height + 3);
+    TrackRaiseGeneralSupport(height, 64);
+}
+constexpr TrackPaintGroup kSignalGroup = TrackSameGroup(PaintSignalPiece);
+
+constexpr auto kHelixUp = TrackHalfHelix(LevelQuarterPiece(17417, 0, true).normal, kSmallHelixBlocked, 2, 6, 0, 8);
+constexpr auto kHelixDown = TrackHalfHelix(LevelQuarterPiece(17431, 0, true).normal, kSmallHelixBlocked, 6, 2, 8, 0);
+constexpr auto kLargeHelixUp =
+    TrackHalfHelix(LargeTurnPiece({17445, 0, 0, true}).normal, kLargeHelixBlocked, 1, 7, 0, 8);
+constexpr auto kLargeHelixDown =
+    TrackHalfHelix(LargeTurnPiece({17467, 0, 0, true}).normal, kLargeHelixBlocked, 7, 1, 8, 0);
+
+// ---- Turns onto and off the diagonal ------------------------------------------------------
+
+// The five-tile turns onto the diagonal on the light track's layouts (133
+// left, 134 right; 137 and 138 banked, in the banked layouts but for 138's
+// second tile of direction 0, a corner box): sprites first + 4 d + the drawn
+// tile's place; tile 3 only blocks its segments, in both forms. Hung, the
+// plain turn's boxes 24 up and 2 down from sprites 9971 on, the marks (the
+// banked turns' end tiles one segment more) before the posts 39 up.
+constexpr uint16_t kHungEighth = 9971;
+using EighthTiles = std::array<light_track_layout::Tile, 20>;
+// The segment the banked turns' hung end tiles add, by direction, first tile then last.
+using EighthExtra = std::array<std::array<int8_t, 2>, 4>;
+constexpr EighthExtra kNoEighthExtra = {{{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}}};
+constexpr EighthExtra kBankedEighthLeftExtra = {{{8, 2}, {7, 3}, {5, 1}, {6, 0}}};
+constexpr EighthExtra kBankedEighthRightExtra = {{{5, 0}, {6, 2}, {8, 1}, {7, 1}}};
+
+constexpr TrackInvertiblePiece<5> EighthTurnPiece(EighthTiles upright, const EighthTiles& plain, uint16_t first,
+                                                 const EighthExtra& extra)
+{
+    TrackInvertiblePiece<5> piece{};
+    for (int d = 0; d < 4; ++d) {
+        int place = 0;
+        for (int s = 0; s < 5; ++s) {
+            const auto i = static_cast<size_t>(d * 5 + s);
+            const light_track_layout::Tile& u = upright[i];
+            const light_track_layout::Tile& g = plain[i];
+            TrackTileRow& up = piece.normal.rows[i];
+            TrackTileRow& hung = piece.inverted.rows[i];
+            up.blocked = hung.blocked = u.blocked.mask;
+            up.clearance = hung.clearance = 32;
+            if (u.image == 0)
+                continue;
+            const auto sprite = static_cast<uint16_t>(first + 4 * d + place++);
+            up.images[0] = TrackBoxImage(T::Track, sprite, u.lx, u.ly, u.lz, u.bx, u.by, u.bz);
+            hung.images[0] = TrackBoxImage(T::Track, static_cast<uint16_t>(sprite + kHungEighth), g.lx, g.ly, g.lz,
+                                           g.bx, g.by, -2);
+            hung.images[0].z = kHung;
+            if (u.post != light_track_layout::kNo) {
+                up.supports[0] = TrackPost(static_cast<uint8_t>(u.post), kPostType);
+                hung.supports[0] = TrackPost(static_cast<uint8_t>(u.post), kPostType, 0, 39);
+            }
+            const auto& ends = extra[static_cast<size_t>(d)];
+            const int8_t more = s == 0 ? ends[0] : s == 4 ? ends[1] : -1;
+            if (more >= 0)
+                hung.blocked = static_cast<uint16_t>(hung.blocked | 1u << more);
+            hung.order = TrackRowOrder::SegmentsFirst;
+            if (u.side != light_track_layout::kNo)
+                up.tunnels[0] = hung.tunnels[0] = TrackTn(static_cast<uint8_t>(u.side), 6);
+        }
+    }
+    return piece;
+}
+constexpr EighthTiles BankedEighthRightTiles()
+{
+    EighthTiles tiles = light_track_layout::kBankedEighthRightTiles;
+    tiles[1] = {1, 16, 16, 4, 0, 0, 0, -1, 0, -1, {2, 3, 4, 6, 7, 8}};
+    return tiles;
+}
+constexpr auto kEighthLeft = EighthTurnPiece(light_track_layout::kEighthLeftTiles, light_track_layout::kEighthLeftTiles,
+                                             17583, kNoEighthExtra);    // 133
+constexpr auto kEighthRight = EighthTurnPiece(light_track_layout::kEighthRightTiles,
+                                              light_track_layout::kEighthRightTiles, 17567, kNoEighthExtra);   // 134
+constexpr auto kBankedEighthLeft = EighthTurnPiece(light_track_layout::kBankedEighthLeftTiles,
+                                                   light_track_layout::kEighthLeftTiles, 17615,
+                                                   kBankedEighthLeftExtra);    // 137
+constexpr auto kBankedEighthRight = EighthTurnPiece(BankedEighthRightTiles(), light_track_layout::kEighthRightTiles,
+                                                    17599, kBankedEighthRightExtra);   // 138
+
+// ---- The diagonals ------------------------------------------------------------------------
+
+// The diagonals on the kernel's diagonal layout: the image tile draws the
+// track over the square's middle (a second image, a lid over it, on one
+// direction's image tile of some), the post tile its post under the corner
+// at the shared corner, every tile its quarter. Hung, the rail 24 up in a
+// box of its own height, the marks (on some level banks one segment more)
+// before the post. The falling and mirrored pieces draw in direction d the
+// sprites of direction d + 2.
+struct DiagonalSlope {
+    uint16_t upright, inverted;        // direction 0's sprites
+    bool turned = false;               // sprites by direction + 2
+    uint16_t chain = 0, hungChain = 0; // the lift chain's step upright and hung
+    int8_t boxZ = -2;                  // the hung box's z
+    int8_t flatDir = -1;               // the direction whose hung box lies at z 0
+    uint8_t clearance = 32;
+    uint8_t firstClearance = 0;        // tile 0 of direction 0, where not 0
+    TrackSupport post = TrackSupport::PostLimited;
+    uint16_t extra = 0, extraY = 0xFFFF; // in directions 0 and 2, and 1 and 3 (0xFFFF: the same)
+    TrackSupport hungPost = TrackSupport::Post;
+    int8_t hungPostZ = 39;
+    bool hungExtra = false;            // the hung post takes the upright extra, else 0
+    int8_t secondDir = -1;             // the direction with a second image
+    uint16_t second = 0;
+    int8_t secondZ = 27;
+    int8_t lidDir = -1;                // the direction whose image is itself a lid 27 up
+    int8_t cornerDir = -1;             // the direction whose image lies in a 16 x 16 corner box
+    std::array<int8_t, 4> hungSegment = {-1, -1, -1, -1}; // the segment the hung post tile adds
+    int8_t hungSegmentBesideDir = -1;  // the direction where tile 2 adds it instead
+};
+
+constexpr TrackInvertiblePiece<4> DiagonalSlopePiece(const DiagonalSlope& p)
+{
+    TrackInvertiblePiece<4> piece{};
+    for (int d = 0; d < 4; ++d)
+        for (int tile = 0; tile < 4; ++tile) {
+            TrackTileRow& up = piece.normal.rows[static_cast<size_t>(d * 4 + tile)];
+            TrackTileRow& hung = piece.inverted.rows[static_cast<size_t>(d * 4 + tile)];
+            const int k = p.turned ? (d + 2) & 3 : d;
+            if (tile == kTrackDiagonalImageTile[static_cast<size_t>(d)]) {
+                const bool corner = d == p.cornerDir;
+                const uint8_t l = corner ? 16 : 32;
+                const int8_t b = corner ? 0 : -16;
+                up.images[0] = d == p.lidDir
+                                   ? TrackBoxImage(T::Track, static_cast<uint16_t>(p.upright + k), 32, 32, 1, -16, -16,
+                                                   27)
+                                   : TrackBoxImage(T::Track, static_cast<uint16_t>(p.upright + k), l, l, 4, b, b, 0);
+                up.images[0] = TrackAt(up.images[0], -16, -16);
+                if (d == p.secondDir)
+                    up.images[1] = TrackAt(TrackBoxImage(T::Track, p.second, 32, 32, 1, -16, -16, p.secondZ), -16, -16);
+                hung.images[0] = TrackRaised(
+                    TrackAt(TrackBoxImage(T::Track, static_cast<uint16_t>(p.inverted + k), l, l, 4, b, b,
+                                          d == p.flatDir ? 0 : p.boxZ),
+                            -16, -16),
+                    kHung);
+                up.chainOffset = p.chain;
+                hung.chainOffset = p.hungChain;
+            }
+            if (tile == 3) {
+                const uint8_t at = kTrackDiagonalCorner[d][3];
+                const uint16_t extra = (d & 1) != 0 && p.extraY != 0xFFFF ? p.extraY : p.extra;
+                up.supports[0] = {p.post, at, kPostType, 0, extra};
+                hung.supports[0] = {p.hungPost, at, kPostType, p.hungPostZ, p.hungExtra ? extra : uint16_t{0}};
+            }
+            up.blocked = hung.blocked = TrackDiagonalSegments(d, tile);
+            const int8_t more = p.hungSegment[static_cast<size_t>(d)];
+            if (more >= 0 && tile == (d == p.hungSegmentBesideDir ? 2 : 3))
+                hung.blocked = static_cast<uint16_t>(hung.blocked | 1u << more);
+            hung.order = TrackRowOrder::SegmentsFirst;
+            up.clearance = hung.clearance = d == 0 && tile == 0 && p.firstClearance ? p.firstClearance : p.clearance;
+        }
+    return piece;
+}
+
+// The level diagonal (141): plain posts, the chain lift's images 70 on
+// upright and 56 hung.
+constexpr auto kLevelDiagonal = DiagonalSlopePiece({.upright = 17825, .inverted = 27602, .chain = 70, .hungChain = 56,
+                                                    .post = TrackSupport::Post});
+
+// The rising diagonals 142 to 147, in the order of their sprites: their
+// upright posts limited in their braces.
+constexpr auto kDiagonalLevelUp = DiagonalSlopePiece(
+    {.upright = 17829, .inverted = 27606, .chain = 70, .hungChain = 56, .boxZ = 8, .clearance = 48, .hungPostZ = 43});
+constexpr auto kDiagonalUpLevel =
+    DiagonalSlopePiece({.upright = 17833, .inverted = 27610, .chain = 70, .hungChain = 56, .boxZ = 8,
+                        .clearance = 56, .extra = 4, .hungPostZ = 45});
+constexpr auto kDiagonalUp =
+    DiagonalSlopePiece({.upright = 17837, .inverted = 27614, .chain = 70, .hungChain = 56, .boxZ = 16,
+                        .clearance = 56, .extra = 8, .hungPostZ = 51});
+constexpr auto kDiagonalUpSteep =
+    DiagonalSlopePiece({.upright = 17841, .inverted = 27618, .chain = 70, .boxZ = 32, .clearance = 72, .extra = 16,
+                        .hungPost = TrackSupport::PostLimited, .hungExtra = true});
+constexpr auto kDiagonalSteepUp =
+    DiagonalSlopePiece({.upright = 17845, .inverted = 27622, .chain = 70, .boxZ = 32, .clearance = 72, .extra = 21,
+                        .hungPost = TrackSupport::PostLimited, .hungExtra = true, .cornerDir = 1});
+constexpr auto kDiagonalSteep =
+    DiagonalSlopePiece({.upright = 17849, .inverted = 27626, .chain = 70, .boxZ = 64, .flatDir = 1, .clearance = 104,
+                        .extra = 32, .extraY = 36, .hungPost = TrackSupport::PostLimited, .hungExtra = true});
+
+// The falling diagonals 148 to 153: the rising ones' sprites turned, the
+// chain read upright only, posts of their own.
+constexpr auto kDiagonalDown = DiagonalSlopePiece({.upright = 17837, .inverted = 27614, .turned = true, .chain = 70,
+                                                   .boxZ = 16, .clearance = 56, .extra = 8, .hungPostZ = 51});
+constexpr auto kDiagonalSteepDown =
+    DiagonalSlopePiece({.upright = 17849, .inverted = 27626, .turned = true, .chain = 70, .boxZ = 64, .flatDir = 3,
+                        .clearance = 104, .extra = 24, .extraY = 28, .hungPost = TrackSupport::PostLimited,
+                        .hungExtra = true});
+constexpr auto kDiagonalLevelDown =
+    DiagonalSlopePiece({.upright = 17833, .inverted = 27610, .turned = true, .chain = 70, .boxZ = 8, .clearance = 56,
+                        .firstClearance = 48, .extra = 4, .hungPostZ = 45});
+constexpr auto kDiagonalDownSteep =
+    DiagonalSlopePiece({.upright = 17845, .inverted = 27622, .turned = true, .chain = 70, .boxZ = 32, .clearance = 72,
+                        .extra = 17, .hungPost = TrackSupport::PostLimited, .hungExtra = true, .cornerDir = 3});
+constexpr auto kDiagonalSteepDownGentle =
+    DiagonalSlopePiece({.upright = 17841, .inverted = 27618, .turned = true, .chain = 70, .boxZ = 32, .clearance = 72,
+                        .extra = 8, .hungPost = TrackSupport::PostLimited, .hungExtra = true});
+constexpr auto kDiagonalDownLevel = DiagonalSlopePiece({.upright = 17829, .inverted = 27606, .turned = true,
+                                                        .chain = 70, .boxZ = 8, .clearance = 48, .hungPostZ = 43});
+
+// The banked level diagonals 158 to 161, 170 and 171 and the diagonals from
+// bank to slope 162 to 165: plain posts on the level ones, limited in their
+// braces on the sloped ones; the chain never read. Hung, a level bank's post
+// tile takes the segment at one corner too (171 in direction 3 takes its
+// segment on tile 2 instead).
+constexpr std::array<int8_t, 4> kBankLeftCorner = {3, 1, 0, 2};
+constexpr std::array<int8_t, 4> kBankRightCorner = {0, 2, 3, 1};
+constexpr DiagonalSlope LevelBank(uint16_t upright, uint16_t inverted, bool turned, int8_t secondDir, uint16_t second,
+                                  const std::array<int8_t, 4>& corner)
+{
+    return {.upright = upright, .inverted = inverted, .turned = turned, .post = TrackSupport::Post,
+            .secondDir = secondDir, .second = second, .hungSegment = corner};
+}
+constexpr auto kDiagonalBankLeft = DiagonalSlopePiece(LevelBank(17865, 27634, false, 0, 17869, kBankLeftCorner));
+constexpr auto kDiagonalBankRight = DiagonalSlopePiece(LevelBank(17870, 27638, false, 2, 17874, kBankRightCorner));
+constexpr auto kDiagonalLeftBankOff = DiagonalSlopePiece(LevelBank(17870, 27638, true, 0, 17874, kBankLeftCorner));
+constexpr auto kDiagonalRightBankOff = DiagonalSlopePiece(LevelBank(17865, 27634, true, 2, 17869, kBankRightCorner));
+constexpr DiagonalSlope BankedDiagonal(bool turned, int8_t lidDir, const std::array<int8_t, 4>& corner,
+                                       int8_t besideDir)
+{
+    DiagonalSlope p = LevelBank(17861, 27630, turned, -1, 0, corner);
+    p.lidDir = lidDir;
+    p.hungSegmentBesideDir = besideDir;
+    return p;
+}
+constexpr auto kDiagonalBankedLeft = DiagonalSlopePiece(BankedDiagonal(false, 0, kBankLeftCorner, -1));
+constexpr auto kDiagonalBankedRight = DiagonalSlopePiece(BankedDiagonal(true, 2, kBankRightCorner, 3));
+// fromLevel: the values of the pieces rising from level (162, 163, and the
+// falling 168 and 169 drawn with their sprites), else those rising to level.
+constexpr DiagonalSlope SlopeBank(uint16_t upright, uint16_t inverted, bool turned, int8_t secondDir, uint16_t second,
+                                  bool fromLevel, uint8_t firstClearance = 0)
+{
+    return {.upright = upright,
+            .inverted = inverted,
+            .turned = turned,
+            .boxZ = 8,
+            .clearance = fromLevel ? uint8_t{48} : uint8_t{56},
+            .firstClearance = firstClearance,
+            .extra = fromLevel ? uint16_t{0} : uint16_t{4},
+            .hungPostZ = fromLevel ? int8_t{43} : int8_t{45},
+            .secondDir = secondDir,
+            .second = second,
+            .secondZ = 35};
+}
+constexpr auto kDiagonalLeftBankUp = DiagonalSlopePiece(SlopeBank(17885, 27650, false, 0, 17889, true));    // 162
+constexpr auto kDiagonalRightBankUp = DiagonalSlopePiece(SlopeBank(17890, 27654, false, 2, 17894, true));   // 163
+constexpr auto kDiagonalUpLeftBank = DiagonalSlopePiece(SlopeBank(17875, 27642, false, 0, 17879, false));   // 164
+constexpr auto kDiagonalUpRightBank = DiagonalSlopePiece(SlopeBank(17880, 27646, false, 2, 17884, false));  // 165
+// The diagonals falling 8, 166 to 169: those sprites turned; the first tile
+// of 166 and 167 in direction 0 clears 48.
+constexpr auto kDiagonalDownRightBank = DiagonalSlopePiece(SlopeBank(17880, 27646, true, 0, 17884, false, 48));  // 166
+constexpr auto kDiagonalDownLeftBank = DiagonalSlopePiece(SlopeBank(17875, 27642, true, 2, 17879, false, 48));   // 167
+constexpr auto kDiagonalRightBankDown = DiagonalSlopePiece(SlopeBank(17890, 27654, true, 0, 17894, true));       // 168
+constexpr auto kDiagonalLeftBankDown = DiagonalSlopePiece(SlopeBank(17885, 27650, true, 2, 17889, true));        // 169
+
+// ---- One-tile slopes drawn hung or falling ------------------------------------------------
+
+// Fourteen pairs of a rising piece and its falling partner, the same piece
+// run the other way. The rising piece draws only hung (upright, nothing at
+// all): its sprite by direction 24 up in its box, the marks along the axis,
+// then a post every other tile on the edge of its direction, its tunnel
+// set's mouth. The falling piece draws upright (a low track along the axis,
+// or a tall thin wall, and on some a wall after the track in direction 0 or
+// 3, the sprites by direction + 2; a post every other tile on the centre)
+// and, hung, as its partner in direction + 2; both forms push the same mouth.
+struct HungRise {
+    uint16_t sprite;                   // direction 0's
+    int16_t boxZ;
+    int8_t postZ;
+    const TrackStandardShape* tunnels; // the mouths by direction
+    uint8_t clearance;
+};
+struct FallingSlope {
+    uint16_t sprite;                   // direction 2's
+    uint8_t tall;                      // bit d: direction d's track is a tall wall
+    int8_t wallDir;                    // the direction with a wall after the track (-1 none)
+    uint16_t extra;
+    uint8_t clearance;
+};
+struct SlopePair {
+    uint8_t rising, falling;           // the track types
+    HungRise rise;
+    FallingSlope fall;
+};
+constexpr const TrackStandardShape* kGentleSet = &kTrackShapeGentleTunnel6;
+constexpr const TrackStandardShape* kLevelToGentleSet = &kTrackShapeLevelToGentleTunnel6;
+constexpr const TrackStandardShape* kGentleToLevelSet = &kTrackShapeGentleToLevelTunnel6;
+constexpr std::array<SlopePair, 14> kSlopePairs = {{
+    {110, 116, {27758, 16, 57, kGentleSet, 72}, {17951, 0b1000, -1, 8, 56}},
+    {111, 115, {27762, 16, 57, kGentleSet, 72}, {17955, 0b0001, -1, 8, 56}},
+    {225, 232, {27766, 16, 57, kGentleSet, 72}, {17959, 0, 3, 8, 56}},
+    {226, 231, {27770, 16, 57, kGentleSet, 72}, {17963, 0, 0, 8, 56}},
+    {227, 230, {27774, 16, 57, kGentleSet, 72}, {17969, 0, 3, 8, 56}},
+    {228, 229, {27778, 16, 57, kGentleSet, 72}, {17973, 0, 0, 8, 56}},
+    {233, 240, {27782, 8, 49, kLevelToGentleSet, 64}, {17979, 0b1100, -1, 3, 48}},
+    {234, 239, {27786, 8, 49, kLevelToGentleSet, 64}, {17983, 0b0001, -1, 3, 48}},
+    {235, 238, {27790, 8, 47, kGentleToLevelSet, 56}, {17987, 0b1100, -1, 6, 40}},
+    {236, 237, {27794, 8, 47, kGentleToLevelSet, 56}, {17991, 0b0001, -1, 6, 40}},
+    {241, 248, {27742, 8, 49, kLevelToGentleSet, 64}, {17931, 0, 3, 3, 48}},
+    {242, 247, {27746, 8, 49, kLevelToGentleSet, 64}, {17935, 0, 0, 3, 48}},
+    {243, 246, {27750, 8, 47, kGentleToLevelSet, 56}, {17941, 0, 3, 6, 40}},
+    {244, 245, {27754, 8, 47, kGentleToLevelSet, 56}, {17945, 0, 0, 6, 40}},
+}};
+
+constexpr TrackPieceRows<1> HungRiseRows(const HungRise& r)
+{
+    TrackPieceRows<1> rows{};
+    for (int d = 0; d < 4; ++d) {
+        TrackTileRow& row = rows.rows[static_cast<size_t>(d)];
+        row.images[0] = Along(d, static_cast<uint16_t>(r.sprite + d), 4, r.boxZ, kHung);
+        row.blocked = TrackSegmentsAlong(d);
+        row.supports[0] = TrackCheckeredPost(kSlopePost[static_cast<size_t>(d)], kPostType, 0, r.postZ);
+        row.order = TrackRowOrder::SegmentsFirst;
+        row.tunnels[0] = r.tunnels->tunnels[d];
+        row.clearance = r.clearance;
+    }
+    return rows;
+}
+constexpr std::array<TrackInvertiblePiece<1>, 28> SlopePairPieces()
+{
+    std::array<TrackInvertiblePiece<1>, 28> pieces{};
+    for (size_t i = 0; i < kSlopePairs.size(); ++i) {
+        const SlopePair& p = kSlopePairs[i];
+        const TrackPieceRows<1> hung = HungRiseRows(p.rise);
+        pieces[2 * i].inverted = hung;
+        TrackInvertiblePiece<1>& falling = pieces[2 * i + 1];
+        for (int d = 0; d < 4; ++d) {
+            const int back = (d + 2) & 3;
+            falling.inverted.rows[static_cast<size_t>(d)] = hung.rows[static_cast<size_t>(back)];
+            TrackTileRow& row = falling.normal.rows[static_cast<size_t>(d)];
+            const auto sprite = static_cast<uint16_t>(p.fall.sprite + back);
+            row.images[0] = (p.fall.tall >> d & 1) != 0 ? Thin(d, sprite, 1, 35, 27) : Along(d, sprite);
+            if (d == p.fall.wallDir)
+                row.images[1] = Thin(d, static_cast<uint16_t>(sprite + (d == 0 ? 3 : 7)), 1, 35, 27);
+            row.supports[0] = TrackCheckeredPost(4, kPostType, p.fall.extra);
+            row.blocked = TrackSegmentsAlong(d);
+            row.tunnels[0] = p.rise.tunnels->tunnels[back];
+            row.clearance = p.fall.clearance;
+        }
+    }
+    return pieces;
+}
+constexpr auto kSlopePairPieces = SlopePairPieces();   // rising, falling, pair by pair
 
 // ---- The map ------------------------------------------------------------------------------
 
@@ -354,7 +1201,91 @@ constexpr TrackPaintMap<249> MakeMap()
         .DrawAs(16, 17, 1, kTrackOrderSeven)
         .Draw(23, kTrackInvertibleGroup<kBankedLargeTurn>)
         .DrawAs(22, 23, 1, kTrackOrderSeven)
+        .Draw(35, kTrackInvertibleGroup<kSteepTurnUp>)
+        .Draw(37, kTrackInvertibleGroup<kSteepTurnDown>)
+        .DrawAs(34, 37, 1, kTrackOrderSeven)
+        .DrawAs(36, 35, 1, kTrackOrderSeven)
+        .Draw(103, kTrackRowGroup<kGentleBankedTurnUp>)
+        .Draw(105, kTrackRowGroup<kGentleBankedTurnDown>)
+        .DrawAs(102, 105, 1, kTrackOrderSeven)
+        .DrawAs(104, 103, 1, kTrackOrderSeven)
+        .Draw(38, kTrackInvertibleGroup<kSBendLeft>)
+        .Draw(39, kTrackInvertibleGroup<kSBendRight>)
+        .Draw(43, kTrackInvertibleGroup<kQuarterTurn>)
+        .DrawAs(42, 43, 1, kTrackOrderQuarter)
+        .Draw(45, kTrackInvertibleGroup<kBankedQuarterTurn>)
+        .DrawAs(44, 45, 1, kTrackOrderQuarter)
+        .Draw(47, kTrackInvertibleGroup<kQuarterTurnUp>)
+        .Draw(49, kTrackInvertibleGroup<kQuarterTurnDown>)
+        .DrawAs(46, 49, 1, kTrackOrderQuarter)
+        .DrawAs(48, 47, 1, kTrackOrderQuarter)
+        .Draw(218, kTrackInvertibleGroup<kLateQuarterTurnUp>)
+        .Draw(220, kTrackInvertibleGroup<kLateQuarterTurnDown>)
+        .DrawAs(217, 220, 1, kTrackOrderQuarter)
+        .DrawAs(219, 218, 1, kTrackOrderQuarter)
+        .Draw(222, kTrackInvertibleGroup<kLateSevenTurnUp>)
+        .Draw(224, kTrackInvertibleGroup<kLateSevenTurnDown>)
+        .DrawAs(221, 224, 1, kTrackOrderSeven)
+        .DrawAs(223, 222, 1, kTrackOrderSeven)
+        .Draw(187, kTrackRowGroup<kHungTransition>)
+        .Draw(188, kTrackRowGroup<kHungTransitionMirror>)
+        .DrawAs(189, 187, 2, kTrackOrderBackwards3)
+        .DrawAs(190, 188, 2, kTrackOrderBackwards3)
+        .Draw(191, kTrackRowGroup<kHalfLoop>)
+        .DrawAs(192, 191, 0, kTrackOrderBackwards4)
+        .Draw(88, kTrackRowGroup<kHelixUp>)
+        .DrawAs(89, 88, 0, kTrackOrderHalfHelixSmall)
+        .Draw(90, kTrackRowGroup<kHelixDown>)
+        .DrawAs(87, 90, 0, kTrackOrderHalfHelixSmall)
+        .Draw(92, kTrackRowGroup<kLargeHelixUp>)
+        .DrawAs(93, 92, 0, kTrackOrderHalfHelixLarge)
+        .Draw(94, kTrackRowGroup<kLargeHelixDown>)
+        .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge)
+        .Draw(96, kTrackInvertibleGroup<kSteepTurnRightUp>)
+        .Draw(98, kTrackInvertibleGroup<kSteepTurnRightDown>)
+        .DrawAs(97, 96, 1)
+        .DrawAs(95, 98, 1)
+        .Draw(114, kSignalGroup)
+        .Draw(133, kTrackInvertibleGroup<kEighthLeft>)
+        .Draw(134, kTrackInvertibleGroup<kEighthRight>)
+        .DrawAs(135, 134, 2, kTrackOrderEighth)
+        .DrawAs(136, 133, 3, kTrackOrderEighth)
+        .Draw(137, kTrackInvertibleGroup<kBankedEighthLeft>)
+        .Draw(138, kTrackInvertibleGroup<kBankedEighthRight>)
+        .DrawAs(139, 138, 2, kTrackOrderEighth)
+        .DrawAs(140, 137, 3, kTrackOrderEighth)
+        .Draw(141, kTrackInvertibleGroup<kLevelDiagonal>)
+        .Draw(142, kTrackInvertibleGroup<kDiagonalUp>)
+        .Draw(143, kTrackInvertibleGroup<kDiagonalSteep>)
+        .Draw(144, kTrackInvertibleGroup<kDiagonalLevelUp>)
+        .Draw(145, kTrackInvertibleGroup<kDiagonalUpSteep>)
+        .Draw(146, kTrackInvertibleGroup<kDiagonalSteepUp>)
+        .Draw(147, kTrackInvertibleGroup<kDiagonalUpLevel>)
+        .Draw(148, kTrackInvertibleGroup<kDiagonalDown>)
+        .Draw(149, kTrackInvertibleGroup<kDiagonalSteepDown>)
+        .Draw(150, kTrackInvertibleGroup<kDiagonalLevelDown>)
+        .Draw(151, kTrackInvertibleGroup<kDiagonalDownSteep>)
+        .Draw(152, kTrackInvertibleGroup<kDiagonalSteepDownGentle>)
+        .Draw(153, kTrackInvertibleGroup<kDiagonalDownLevel>)
+        .Draw(158, kTrackInvertibleGroup<kDiagonalBankLeft>)
+        .Draw(159, kTrackInvertibleGroup<kDiagonalBankRight>)
+        .Draw(160, kTrackInvertibleGroup<kDiagonalLeftBankOff>)
+        .Draw(161, kTrackInvertibleGroup<kDiagonalRightBankOff>)
+        .Draw(162, kTrackInvertibleGroup<kDiagonalLeftBankUp>)
+        .Draw(163, kTrackInvertibleGroup<kDiagonalRightBankUp>)
+        .Draw(164, kTrackInvertibleGroup<kDiagonalUpLeftBank>)
+        .Draw(165, kTrackInvertibleGroup<kDiagonalUpRightBank>)
+        .Draw(166, kTrackInvertibleGroup<kDiagonalDownRightBank>)
+        .Draw(167, kTrackInvertibleGroup<kDiagonalDownLeftBank>)
+        .Draw(168, kTrackInvertibleGroup<kDiagonalRightBankDown>)
+        .Draw(169, kTrackInvertibleGroup<kDiagonalLeftBankDown>)
+        .Draw(170, kTrackInvertibleGroup<kDiagonalBankedLeft>)
+        .Draw(171, kTrackInvertibleGroup<kDiagonalBankedRight>)
         .StandardDescents();
+    for (size_t i = 0; i < kSlopePairs.size(); ++i) {
+        map.Draw(kSlopePairs[i].rising, *kTrackInvertibleGroups<kSlopePairPieces>[2 * i]);
+        map.Draw(kSlopePairs[i].falling, *kTrackInvertibleGroups<kSlopePairPieces>[2 * i + 1]);
+    }
     return map;
 }
 constexpr auto kRide57PaintMap = MakeMap();
@@ -365,6 +1296,8 @@ constexpr TrackImageRange kRide57Images[] = {
     {22437, 22438},              // the inverted stations' strips under the rail
     {22465, 22466},              // the station floors
     {22469, 22470},
+    {22471, 22471},              // the plate under track type 114
+    {25662, 25673},              // its signal posts and signals
 };
 
 } // namespace

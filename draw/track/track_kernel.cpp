@@ -222,6 +222,25 @@ void TrackPaintSignal(const TrackSignalImages& images, const MapElement* element
     PaintAddImage(third | signal, at, images.signalX, images.signalY, 1, 1, 20);
 }
 
+void TrackPaintSignalTrack(const MapElement* element, int direction, int height, uint8_t postType)
+{
+    const bool alongY = (direction & 1) != 0;
+    const uint16_t h = static_cast<uint16_t>(height);
+    PaintPushTunnel(alongY ? 1 : 0, h, 6, 0);
+    PaintAddImage(0x20000000u | 22471, h, 0, 0, 32, 32, 2);
+    const uint32_t supports = g_aTrackColours[TrackColour::Supports];
+    PaintSupportPost(h, alongY ? 6 : 5, postType, supports, 0);
+    PaintSupportPost(h, alongY ? 7 : 8, postType, supports, 0);
+    TrackBlockSegments(kSegmentsAll);
+    const uint32_t track = g_aTrackColours[TrackColour::Track];
+    if (alongY)
+        PaintAddImageWithBox(track | 17182, h, 0, 0, 20, 32, 1, 6, 0, 3);
+    else
+        PaintAddImageWithBox(track | 17181, h, 0, 0, 32, 20, 1, 0, 6, 3);
+    TrackPaintSignal(kTrackSignalImages[static_cast<size_t>(direction & 3)], element, height + 3);
+    TrackRaiseGeneralSupport(height, 48);
+}
+
 // ---- The station scheme ----------------------------------------------------------------
 
 const RideRecord* TrackElementRide(const MapElement* element)

@@ -269,6 +269,23 @@ constexpr std::array<const TrackPaintGroup*, sizeof...(I)> TrackRowGroupsOf(std:
 template <const auto& Pieces>
 inline constexpr auto kTrackRowGroups =
     TrackRowGroupsOf<Pieces>(std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(Pieces)>>>());
+// The same for an array of pieces drawn in two variants (TrackInvertiblePiece).
+template <const auto& Pieces, size_t I>
+void TrackPaintInvertiblePieceAt(const MapElement* element, int direction, int height, int sequence)
+{
+    TrackPaintPieceRows(TrackElementInverted(element) ? Pieces[I].inverted : Pieces[I].normal, element, direction,
+                        height, sequence);
+}
+template <const auto& Pieces, size_t I>
+constexpr TrackPaintGroup kTrackInvertibleGroupAt = TrackSameGroup(TrackPaintInvertiblePieceAt<Pieces, I>);
+template <const auto& Pieces, size_t... I>
+constexpr std::array<const TrackPaintGroup*, sizeof...(I)> TrackInvertibleGroupsOf(std::index_sequence<I...>)
+{
+    return {{&kTrackInvertibleGroupAt<Pieces, I>...}};
+}
+template <const auto& Pieces>
+inline constexpr auto kTrackInvertibleGroups = TrackInvertibleGroupsOf<Pieces>(
+    std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(Pieces)>>>());
 
 // A painter that dispatches by sequence into a table of painters (bounded).
 template <const auto& Table>
@@ -459,6 +476,26 @@ constexpr TrackPieceRows<2 * R> TrackHalfTurn(const std::array<std::array<TrackT
         }
     }
     return piece;
+}
+// A half helix from the rows of a quarter turn of N tiles (direction q its
+// quarter q): direction d is quarter d, then quarter d + 1. The quarters'
+// ends post with extras and push tunnels at offsets of their own (the one
+// end 8 higher than the other); the helix blocks segments of its own.
+template <size_t N>
+constexpr TrackPieceRows<2 * N> TrackHalfHelix(TrackPieceRows<N> quarters, const std::array<uint16_t, 4 * N>& blocked,
+                                               uint16_t firstExtra, uint16_t lastExtra, int16_t firstOffset,
+                                               int16_t lastOffset)
+{
+    for (size_t i = 0; i < 4 * N; ++i) {
+        TrackTileRow& row = quarters.rows[i];
+        const bool first = i % N == 0;
+        row.blocked = blocked[i];
+        if (row.supports[0].kind != TrackSupport::None)
+            row.supports[0].extra = first ? firstExtra : lastExtra;
+        if (row.tunnels[0].side != kTrackNoTunnel)
+            row.tunnels[0].offset = first ? firstOffset : lastOffset;
+    }
+    return TrackHalfTurn(TrackRuns(quarters), false, std::array<uint8_t, N>{});
 }
 
 // Image shorthands.
@@ -736,6 +773,12 @@ inline constexpr std::array<TrackSignalImages, 4> kTrackSignalImages = {{
 // its second picture while element byte 5 is above 15 (the countdown a
 // passing vehicle starts in its bits 4-7 runs).
 void TrackPaintSignal(const TrackSignalImages& images, const MapElement* element, int z);
+// Track type 114 on the level track's sprites 17181 and 17182: the tunnel
+// (type 6) first, the base plate 22471 in its own colours, two posts of the
+// post type at the element's height, every segment, the track thin and 3 up,
+// the device 3 up, clearance 48. The painter draws whatever the sequence
+// bits hold (the countdown shares their byte).
+void TrackPaintSignalTrack(const MapElement* element, int direction, int height, uint8_t postType);
 
 // ---- The station scheme ----------------------------------------------------------------
 

@@ -36,17 +36,16 @@ public:
     bool SaveImageToPhotos(const uint8_t*, int, int, int) override { return false; }
 };
 
-TEST(Spritegen, TwoRunsWriteTheSameBytes)
+// The data folder's file came from a run of its own: a second run writing
+// the same bytes shows the generator deterministic.
+TEST(Spritegen, ARunWritesTheBytesOfTheBuiltFile)
 {
-    const std::string a = std::string(QUARNBY_TEST_TMP) + "/g1_run_a.dat";
-    const std::string b = std::string(QUARNBY_TEST_TMP) + "/g1_run_b.dat";
-    ASSERT_EQ(std::system((std::string(QUARNBY_SPRITEGEN) + " " + a).c_str()), 0);
-    ASSERT_EQ(std::system((std::string(QUARNBY_SPRITEGEN) + " " + b).c_str()), 0);
-    const std::vector<char> first = ReadAll(a);
-    EXPECT_GT(first.size(), 29357u * 16);
-    EXPECT_TRUE(first == ReadAll(b));
-    std::remove(a.c_str());
-    std::remove(b.c_str());
+    const std::string path = std::string(QUARNBY_TEST_TMP) + "/g1_run.dat";
+    ASSERT_EQ(std::system((std::string(QUARNBY_SPRITEGEN) + " " + path).c_str()), 0);
+    const std::vector<char> run = ReadAll(path);
+    EXPECT_GT(run.size(), 29357u * 16);
+    EXPECT_TRUE(run == ReadAll(std::string(QUARNBY_DATA_DIR) + "/g1.dat"));
+    std::remove(path.c_str());
 }
 
 TEST(Spritegen, TheGameLoadsTheBuiltFile)

@@ -254,6 +254,23 @@ std::vector<ScenePiece> Ride57Pieces(bool inverted)
     return pieces;
 }
 
+// Ride types 57 and 58's turns and special pieces: the half loop, the signal
+// piece, the steep one-tile turn and a falling one-tile slope; the steep
+// seven-tile turn, the sloped and banked four-tile turns; a half helix, an
+// S-bend, the diagonals level, rising and banked, and a later sloped turn.
+std::vector<ScenePiece> Ride57Turns(bool inverted)
+{
+    std::vector<ScenePiece> pieces = {
+        {191, 9, 1, 0}, {114, 5, 0, 0}, {96, 4, 0, 0}, {229, 2, 0, 0},   // the half loop, one-tile pieces
+        {35, 9, 2, 0}, {47, 5, 2, 0}, {45, 2, 2, 0},                     // the turns
+        {88, 9, 6, 0}, {38, 6, 7, 0},                                    // a half helix, an S-bend
+        {141, 2, 6, 0}, {142, 2, 8, 0}, {158, 1, 4, 0}, {218, 5, 8, 0},  // diagonals, a sloped turn
+    };
+    for (ScenePiece& p : pieces)
+        p.inverted = inverted;
+    return pieces;
+}
+
 // A shop or facility in each direction.
 std::vector<ScenePiece> StallsFacingFourWays()
 {
@@ -539,6 +556,8 @@ const std::vector<RideTypeScene>& Scenes()
                        }))},
         {57, "ride57", StationAndHill(Ride57Pieces(false), true)},
         {58, "ride58", Ride57Pieces(true)},   // the same pieces hung above the cars
+        {57, "ride57_turns", Ride57Turns(false)},
+        {58, "ride58_turns", Ride57Turns(true)},
     };
     return scenes;
 }

@@ -346,7 +346,11 @@ std::vector<int> AllBut(int count, std::initializer_list<std::vector<int>> parts
 }
 
 // The track types ride types 62 and 64 draw.
-const std::vector<int> kRide57Drawn = Join({Span(0, 33), {99, 216}});
+const std::vector<int> kRide57Drawn =
+    Join({Span(0, 39), Span(42, 49), Span(87, 99), Span(102, 105), {110, 111}, Span(114, 116), Span(133, 153),
+          Span(158, 171), Span(187, 192), Span(216, 248)});
+// The rising one-tile slopes ride types 57 and 58 draw hung only.
+const std::vector<int> kRide57HungOnly = Join({{110, 111}, Span(225, 228), Span(233, 236), Span(241, 244)});
 const std::vector<int> kRide62Drawn = Join({Span(0, 49), Span(87, 99), {114}, Span(133, 153), Span(158, 171),
                                             Span(187, 196), {216}});
 
@@ -461,8 +465,8 @@ const std::vector<PaintedRideType>& PaintedRideTypes()
          Join({Span(0, 33), {38, 39}, Span(42, 45), Span(87, 94), {99, 114}, Span(126, 131), Span(133, 153), Span(158, 171),
                Span(187, 190), {206, 216}, Span(253, 255)}),
          {}, {126, 127, 128, 131}, {129, 130}, Join({Span(141, 153), Span(158, 171)}), {114}},
-        {57, 249, kRide57Drawn},
-        {58, 249, kRide57Drawn},   // ride type 57's table
+        {57, 249, kRide57Drawn, kRide57HungOnly, {}, {114}, Join({Span(141, 153), Span(158, 171)})},
+        {58, 249, kRide57Drawn, kRide57HungOnly, {}, {114}, Join({Span(141, 153), Span(158, 171)})},   // 57's table
     };
     return rows;
 }

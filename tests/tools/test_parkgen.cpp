@@ -4,6 +4,7 @@
 // process enters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "core/base/file_system.h"
@@ -558,14 +560,30 @@ TEST_F(ParkBuildTest, ASavedAndLoadedParkRunsOnAsIfNeverSaved)
         });
         return swept > 0 && g_ParkState.guestTotals[0] > g_ParkState.guestsInPark;
     };
+    // The park run straight through once, as far as the last case: whether
+    // its staff swept at each case's save point, its state kFramesAfter later.
+    constexpr size_t kCases = std::size(cases);
+    std::vector<std::pair<int, size_t>> marks;   // (frame, case), case + kCases for the state
+    for (size_t i = 0; i < kCases; ++i) {
+        marks.push_back({cases[i].frames, i});
+        marks.push_back({cases[i].frames + kFramesAfter, i + kCases});
+    }
+    std::sort(marks.begin(), marks.end());
+    std::vector<std::vector<uint8_t>> states(kCases);
+    enter();
+    int frame = 0;
+    for (const auto& [at, mark] : marks) {
+        RunFrames(at - frame);
+        frame = at;
+        if (mark < kCases)
+            EXPECT_EQ(sweptAndLeft(), cases[mark].sweptAndLeft) << at;
+        else
+            states[mark - kCases] = StateBlock();
+    }
     const fs::path saved = m_core->Documents() / "split.sv6";
-    for (const Case& c : cases) {
-        enter();
-        RunFrames(c.frames);
-        EXPECT_EQ(sweptAndLeft(), c.sweptAndLeft) << c.frames;
-        RunFrames(kFramesAfter);
-        const std::vector<uint8_t> straight = StateBlock();
-
+    for (size_t i = 0; i < kCases; ++i) {
+        const Case& c = cases[i];
+        const std::vector<uint8_t>& straight = states[i];
         enter();
         RunFrames(c.frames);
         ASSERT_TRUE(Save("split.sv6")) << c.frames;

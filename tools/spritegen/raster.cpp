@@ -12,8 +12,13 @@ void Raster::Set(int sx, int sy, uint8_t colour)
 {
     const int x = sx + kAnchorX;
     const int y = sy + kAnchorY;
-    if (x >= 0 && x < kSize && y >= 0 && y < kSize)
+    if (x >= 0 && x < kSize && y >= 0 && y < kSize) {
         m_pixels[y * kSize + x] = colour;
+        m_left = std::min(m_left, x);
+        m_right = std::max(m_right, x);
+        m_top = std::min(m_top, y);
+        m_bottom = std::max(m_bottom, y);
+    }
 }
 
 uint8_t Raster::Get(int sx, int sy) const
@@ -109,8 +114,8 @@ void Raster::DirectedBox(int direction, double along, double across, double ha, 
 SpriteImage Raster::ToSprite() const
 {
     int left = kSize, top = kSize, right = -1, bottom = -1;
-    for (int y = 0; y < kSize; y++)
-        for (int x = 0; x < kSize; x++)
+    for (int y = m_top; y <= m_bottom; y++)
+        for (int x = m_left; x <= m_right; x++)
             if (m_pixels[y * kSize + x] != 0) {
                 left = std::min(left, x);
                 right = std::max(right, x);

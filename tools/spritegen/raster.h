@@ -54,6 +54,9 @@ public:
 
 private:
     std::vector<uint8_t> m_pixels;
+    // The rows and columns every pixel ever set lies within (empty while
+    // right < left), so that cropping looks at those alone.
+    int m_left = kSize, m_top = kSize, m_right = -1, m_bottom = -1;
 };
 
 // The 12 shades of a palette ramp: the primary remap range, or a colour ramp.

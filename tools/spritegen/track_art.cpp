@@ -434,19 +434,27 @@ SpriteImage Prism(const ImageShape& s)
     return r.ToSprite();
 }
 
+// The shapes, collected once a run: running every painter of every ride type
+// takes a while, and the tests ask for them several times.
+const Shapes& CollectedShapes()
+{
+    static const Shapes shapes = CollectShapes();
+    return shapes;
+}
+
 } // namespace
 
 std::vector<uint32_t> TrackPainterImageIds()
 {
     std::vector<uint32_t> ids;
-    for (const auto& entry : CollectShapes())
+    for (const auto& entry : CollectedShapes())
         ids.push_back(entry.first);
     return ids;
 }
 
 void DrawTrackPieces(ImageList& images)
 {
-    for (const auto& [id, shape] : CollectShapes())
+    for (const auto& [id, shape] : CollectedShapes())
         if (!images.Drawn(id))
             images.Put(id, Prism(shape));
 }
