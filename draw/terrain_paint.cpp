@@ -10,10 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstddef>
-#include <cstdint>
 #include <cstring>
-#include <memory>
 
 #include "core/base/config.h"
 #include "core/base/invalidate.h"
@@ -433,117 +430,6 @@ uint8_t ZoomShift() { return g_pDrawTarget != nullptr ? g_pDrawTarget->zoomShift
 
 bool MapEditingMode() { return (g_bScreenMode & (kScreenModeTrackDesigner | kScreenModeTrackDesignsManager)) != 0; }
 
-// ---- The land as last painted -------------------------------------------------------------
-//
-// A zoomed-out view paints the same land again and again. Where what the
-// painter does depends on nothing but the tile's surface, its four
-// neighbours' and the view (no tool, overlay, tunnel or editing mode has a
-// say, see LandKeepable), the calls it made for a tile are kept and made
-// again while all of those are as they were.
-
-enum class KeptOp : uint8_t { Image, ImageWithBox, Attach };
-struct KeptCall {
-    uint32_t image;
-    int16_t z;                  // an attachment's y
-    int8_t x, y;                // an attachment's x in x
-    int8_t lengthX, lengthY, lengthZ;
-    int8_t boxX, boxY, boxZ;
-    uint8_t kind;               // the interaction kind it was made with
-    KeptOp op;
-};
-constexpr int kKeptCalls = 6;
-struct KeptLand {
-    const MapElement* element;  // null: nothing kept
-    uint64_t bits[5];           // the neighbours by side and the surface itself (last), as they were
-    uint8_t present;            // the neighbours inside the map, a bit by side
-    uint8_t rotation, zoom;
-    uint8_t count;
-    uint16_t viewFlags;
-    int32_t height;
-    KeptCall calls[kKeptCalls];
-};
-// Per drawing thread: the tiles' kept calls (made on the first keepable
-// paint), and the entry being filled while the painter runs.
-thread_local std::unique_ptr<KeptLand[]> t_keptLand;
-thread_local KeptLand* t_pKeeping;
-
-uint64_t ElementBits(const MapElement& e) { return std::bit_cast<uint64_t>(e); }
-
-// Notes a call of the painter in the entry being filled; one it cannot hold
-// leaves the tile with nothing kept.
-void KeepCall(KeptOp op, uint32_t image, int32_t z, int32_t x, int32_t y, int32_t lengthX, int32_t lengthY,
-              int32_t lengthZ, int32_t boxX = 0, int32_t boxY = 0, int32_t boxZ = 0)
-{
-    KeptLand* kept = t_pKeeping;
-    if (kept == nullptr)
-        return;
-    const auto small = [](int32_t v) { return v >= INT8_MIN && v <= INT8_MAX; };
-    if (kept->count == kKeptCalls || z < INT16_MIN || z > INT16_MAX || !small(x) || !small(y) || !small(lengthX) ||
-        !small(lengthY) || !small(lengthZ) || !small(boxX) || !small(boxY) || !small(boxZ)) {
-        kept->element = nullptr;
-        t_pKeeping = nullptr;
-        return;
-    }
-    kept->calls[kept->count++] = {image,
-                                  static_cast<int16_t>(z),
-                                  static_cast<int8_t>(x),
-                                  static_cast<int8_t>(y),
-                                  static_cast<int8_t>(lengthX),
-                                  static_cast<int8_t>(lengthY),
-                                  static_cast<int8_t>(lengthZ),
-                                  static_cast<int8_t>(boxX),
-                                  static_cast<int8_t>(boxY),
-                                  static_cast<int8_t>(boxZ),
-                                  g_PaintSession.interaction.kind,
-                                  op};
-}
-
-// The painter's own primitives: each call is kept where a tile's calls are.
-int AddImage(uint32_t image, uint16_t z, int16_t x, int16_t y, int16_t lengthX, int16_t lengthY, int16_t lengthZ)
-{
-    KeepCall(KeptOp::Image, image, z, x, y, lengthX, lengthY, lengthZ);
-    return PaintAddImage(image, z, x, y, lengthX, lengthY, lengthZ);
-}
-int AddImageWithBox(uint32_t image, uint16_t z, int16_t x, int16_t y, int16_t lengthX, int16_t lengthY,
-                    int16_t lengthZ, int32_t boxX, int32_t boxY, int32_t boxZ)
-{
-    KeepCall(KeptOp::ImageWithBox, image, z, x, y, lengthX, lengthY, lengthZ, boxX, boxY, boxZ);
-    return PaintAddImageWithBox(image, z, x, y, lengthX, lengthY, lengthZ, boxX, boxY, boxZ);
-}
-AttachedPaintStruct* Attach(uint32_t image, int16_t x, int16_t y)
-{
-    KeepCall(KeptOp::Attach, image, y, x, 0, 0, 0, 0);
-    return PaintAttachImage(image, x, y);
-}
-// A call the entry cannot hold: the tile keeps nothing.
-void KeepNothing()
-{
-    if (t_pKeeping != nullptr)
-        t_pKeeping->element = nullptr;
-    t_pKeeping = nullptr;
-}
-
-void MakeKeptCalls(const KeptLand& kept)
-{
-    for (int k = 0; k < kept.count; k++) {
-        const KeptCall& call = kept.calls[k];
-        g_PaintSession.interaction.kind = call.kind;
-        switch (call.op) {
-        case KeptOp::Image:
-            PaintAddImage(call.image, static_cast<uint16_t>(call.z), call.x, call.y, call.lengthX, call.lengthY,
-                          call.lengthZ);
-            break;
-        case KeptOp::ImageWithBox:
-            PaintAddImageWithBox(call.image, static_cast<uint16_t>(call.z), call.x, call.y, call.lengthX,
-                                 call.lengthY, call.lengthZ, call.boxX, call.boxY, call.boxZ);
-            break;
-        case KeptOp::Attach:
-            PaintAttachImage(call.image, call.x, call.z);
-            break;
-        }
-    }
-}
-
 // ---- Edges ------------------------------------------------------------------------------
 
 enum class EdgeKind { Near, Far, Water };
@@ -565,7 +451,7 @@ void AddFace(int side, EdgeKind kind, uint32_t image, int step, bool full)
     FacePlacement p = kFacePlacements[static_cast<size_t>(side)];
     if (kind == EdgeKind::Water && full && (side == kSideC || side == kSideD))
         p.x = p.y = 0;
-    AddImage(image, static_cast<uint16_t>(step * 16), p.x, p.y, p.lengthX, p.lengthY, kFaceBoxHeight);
+    PaintAddImage(image, static_cast<uint16_t>(step * 16), p.x, p.y, p.lengthX, p.lengthY, kFaceBoxHeight);
 }
 
 // The entry of the side's tunnel list at a height, or null.
@@ -587,7 +473,6 @@ int AddTunnel(const SurfaceTile& tile, int side, TunnelEntry& entry, int step, i
         type = kTunnelTypes[static_cast<size_t>(type)].fallback;
         entry.type = static_cast<uint8_t>(type);
     }
-    KeepNothing();
     const TunnelType& tunnel = kTunnelTypes[static_cast<size_t>(type)];
     // The box starts at the offset below the mouth, but never within the
     // lowest 16 units.
@@ -602,8 +487,8 @@ int AddTunnel(const SurfaceTile& tile, int side, TunnelEntry& entry, int step, i
     const uint16_t z = static_cast<uint16_t>(step * 16);
     const int16_t zLength = static_cast<int16_t>(boxSteps * 16);
     // The back lies behind a track running through the mouth, the front ahead of it.
-    AddImageWithBox(images + kTunnelBack, z, 0, 0, lengthX, lengthY, zLength, 0, 0, boxZ - z);
-    AddImageWithBox(images + kTunnelFront, z, 0, 0, lengthX, lengthY, zLength, side == kSideA ? 0 : 31,
+    PaintAddImageWithBox(images + kTunnelBack, z, 0, 0, lengthX, lengthY, zLength, 0, 0, boxZ - z);
+    PaintAddImageWithBox(images + kTunnelFront, z, 0, 0, lengthX, lengthY, zLength, side == kSideA ? 0 : 31,
                          side == kSideA ? 31 : 0, boxZ - z);
     return tunnel.height;
 }
@@ -624,7 +509,7 @@ void PaintFace(const SurfaceTile& tile, int side, EdgeKind kind, int t1, int t2,
     if (kind == EdgeKind::Far && !tile.underground) {
         // From outside only the rim of a far side shows.
         const uint32_t cap = tile.edge->farCaps + (side == kSideC ? 4 : 1) + static_cast<uint32_t>(t2 - t1);
-        Attach(cap, 0, static_cast<int16_t>((tile.z / 16 - t1) * 16));
+        PaintAttachImage(cap, 0, static_cast<int16_t>((tile.z / 16 - t1) * 16));
         return;
     }
     int i = b2;
@@ -689,7 +574,7 @@ void PaintPatrolArea(const SurfaceTile& tile)
 {
     const uint32_t colour = PatrolAreaColour(g_PaintSession.mapX, g_PaintSession.mapY);
     if (colour != 0)
-        Attach((kPatrolOwnImage & kImageIndexMask) + colour + tile.slopeImage, 0, 0);
+        PaintAttachImage((kPatrolOwnImage & kImageIndexMask) + colour + tile.slopeImage, 0, 0);
 }
 
 void PaintGuestSpawnPoints(const SurfaceTile& tile)
@@ -698,8 +583,8 @@ void PaintGuestSpawnPoints(const SurfaceTile& tile)
         if (point.x < 0 || (point.x & ~31) != g_PaintSession.mapX || (point.y & ~31) != g_PaintSession.mapY)
             continue;
         const uint16_t z = static_cast<uint16_t>(point.z * 16);
-        AddImage(kGuestSpawnImage, z, 0, 0, 32, 32, 17);
-        AddImage(kGuestSpawnArrowImage + (((point.direction ^ 2u) + static_cast<uint32_t>(tile.rotation)) & 3u),
+        PaintAddImage(kGuestSpawnImage, z, 0, 0, 32, 32, 17);
+        PaintAddImage(kGuestSpawnArrowImage + (((point.direction ^ 2u) + static_cast<uint32_t>(tile.rotation)) & 3u),
                       z, 0, 0, 32, 32, 20);
     }
 }
@@ -708,9 +593,8 @@ void PaintGuestSpawnPoints(const SurfaceTile& tile)
 // overlays attach to.
 void PaintSign(uint32_t image, int32_t z, int16_t zLength)
 {
-    KeepNothing();
     PaintPushParent();
-    AddImage(image, static_cast<uint16_t>(z), 16, 16, 1, 1, zLength);
+    PaintAddImage(image, static_cast<uint16_t>(z), 16, 16, 1, 1, zLength);
     PaintPopParent();
 }
 
@@ -727,32 +611,31 @@ void PaintToolSelection(const SurfaceTile& tile)
         const uint32_t kind = g_ToolSelection.kind;
         const bool arrowHere = ConstructionArrowOnTile(x, y);
         if (kind < kMapSelectionKindTile) {
-            Attach(SelectionColour(((kind + r) & 3) + 33) | (kSelectionImage + o), 0, 0);
+            PaintAttachImage(SelectionColour(((kind + r) & 3) + 33) | (kSelectionImage + o), 0, 0);
         } else if (kind == kMapSelectionKindTile) {
-            Attach(SelectionColour(arrowHere ? 83 : 37) | (kSelectionImage + o), 0, 0);
+            PaintAttachImage(SelectionColour(arrowHere ? 83 : 37) | (kSelectionImage + o), 0, 0);
         } else if (kind == kMapSelectionKindWater) {
             const uint32_t image = arrowHere ? kSelectionWaterArrow : kSelectionWater;
             const int32_t water = SurfaceWaterLevel(*tile.element) * 16;
-            KeepNothing();
             PaintPushParent();
             if (tile.z < water) {
                 const bool shore = water == tile.z + 16 && WaterVariant(tile.rotatedSlope) != 0;
-                AddImage(image + (shore ? o : 0), static_cast<uint16_t>(water), 0, 0, 32, 32, 2);
+                PaintAddImage(image + (shore ? o : 0), static_cast<uint16_t>(water), 0, 0, 32, 32, 2);
             } else {
-                AddImage(image + o, static_cast<uint16_t>(tile.z), 0, 0, 32, 32, 2);
+                PaintAddImage(image + o, static_cast<uint16_t>(tile.z), 0, 0, 32, 32, 2);
             }
             PaintPopParent();
         } else if (kind < kMapSelectionKindEdgeFirst) {
             const uint32_t colour = (((kind + r) * 0x80000 + 0x100000) & 0x180000) + 0x1380000;
-            Attach((0x20000C29 | colour) + o, 0, 0);
+            PaintAttachImage((0x20000C29 | colour) + o, 0, 0);
         } else {
             const uint32_t colour = (((kind + r) * 0x80000 + 0x180000) & 0x180000) + 0x1080000;
-            Attach((0x20000C16 | colour) + o, 0, 0);
+            PaintAttachImage((0x20000C16 | colour) + o, 0, 0);
         }
     }
     if (MapSelectionTilesContain(x, y)) {
         const uint32_t colour = (MapSelectionFlags & kMapSelectionTilesMarked) ? 0x1580000 : 0x1280000;
-        Attach((0x20000C03 + o) | colour, 0, 0);
+        PaintAttachImage((0x20000C03 + o) | colour, 0, 0);
     }
 }
 
@@ -778,11 +661,10 @@ void PaintBlending(const SurfaceTile& tile)
                                : variant != expected && (kBlendFlags[style] & kBlendNoOwnStyle) == 0;
         if (!blend)
             continue;
-        AttachedPaintStruct* mask = Attach(kMaskBase[side] + tile.slopeImage, 0, 0);
+        AttachedPaintStruct* mask = PaintAttachImage(kMaskBase[side] + tile.slopeImage, 0, 0);
         if (mask != nullptr) {
             mask->colourImageId = kBlendBases[otherStyle] + variant;
             mask->flags |= kAttachedFlagMask;
-            KeepNothing();
         }
     }
 }
@@ -812,55 +694,6 @@ uint32_t PatrolAreaColour(int32_t x, int32_t y)
 
 // ---- PaintSurface -----------------------------------------------------------------------------
 
-namespace {
-
-// Whether the painter's calls for the tile in hand follow from its surface,
-// its neighbours', the view's flags, rotation and zoom alone: zoomed out
-// (grass lengths, height labels and blending show only close up), no
-// overlay of ownership, rights or patrol areas, no tool selection on the
-// tile, no tunnel, no design capture or map editing.
-bool LandKeepable(uint16_t flags, uint8_t zoom)
-{
-    const int32_t x = g_PaintSession.mapX, y = g_PaintSession.mapY;
-    return zoom >= 1 && x >= 0 && y >= 0 && x < kMapUnitsEnd && y < kMapUnitsEnd &&
-           (flags & (kViewFlagHeightLabels | kViewFlagLandOwnership | kViewFlagConstructionRights)) == 0 &&
-           (g_bPaintMode & kPaintModeDesignCapture) == 0 && !MapEditingMode() &&
-           g_uStaffPatrolDisplay == kStaffPatrolDisplayNone && g_TunnelList.vertical.height == kTunnelNone &&
-           g_TunnelList.aSides[0][0].height == kTunnelNone && g_TunnelList.aSides[1][0].height == kTunnelNone &&
-           (g_iCurrentView != 0 || (!MapSelectionContains(x, y) && !MapSelectionTilesContain(x, y)));
-}
-
-// The entry of the tile in hand, filled with what its calls follow from.
-void LandKey(KeptLand& key, const MapElement* element, int32_t height, uint16_t flags, uint8_t zoom)
-{
-    key.element = element;
-    key.rotation = g_uViewRotation & 3;
-    key.zoom = zoom;
-    key.viewFlags = flags;
-    key.height = height;
-    key.bits[4] = ElementBits(*element);
-    key.present = 0;
-    const uint32_t tiles = std::min<uint32_t>(g_uMapSize, kMapTilesPerSide);
-    const int32_t tx = g_PaintSession.mapX >> 5, ty = g_PaintSession.mapY >> 5;
-    const auto& sideSteps = kSideSteps.xy[key.rotation];
-    for (int side = 0; side < 4; side++) {
-        const int32_t nx = tx + sideSteps[side][0], ny = ty + sideSteps[side][1];
-        const MapElement* n = static_cast<uint32_t>(nx) < tiles && static_cast<uint32_t>(ny) < tiles
-                                  ? SurfaceOfTile(nx, ny)
-                                  : nullptr;
-        key.bits[side] = n != nullptr ? ElementBits(*n) : 0;
-        key.present |= static_cast<uint8_t>(n != nullptr) << side;
-    }
-}
-
-bool SameLand(const KeptLand& a, const KeptLand& b)
-{
-    return a.element == b.element && a.height == b.height && a.rotation == b.rotation && a.zoom == b.zoom &&
-           a.viewFlags == b.viewFlags && a.present == b.present && std::memcmp(a.bits, b.bits, sizeof a.bits) == 0;
-}
-
-} // namespace
-
 void PaintSurface(const MapElement* element, int, int height)
 {
     const uint16_t flags = g_PaintSession.viewFlags;
@@ -873,30 +706,6 @@ void PaintSurface(const MapElement* element, int, int height)
     g_PaintSession.interaction.pThing = const_cast<MapElement*>(element);
     g_pPaintSurfaceElement = element;
     g_uPaintTileFlags |= kPaintTileSurfacePainted;
-
-    // The calls kept for the land as it is, made again; or kept as they are made.
-    if (LandKeepable(flags, zoom)) {
-        if (t_keptLand == nullptr)
-            t_keptLand.reset(new KeptLand[kMapTileCount]());
-        KeptLand* kept = &t_keptLand[static_cast<size_t>(MapTileIndex(g_PaintSession.mapX, g_PaintSession.mapY))];
-        KeptLand key;
-        LandKey(key, element, height, flags, zoom);
-        if (kept->element != nullptr && SameLand(*kept, key)) {
-            MakeKeptCalls(*kept);
-            const int waterLevel = SurfaceWaterLevel(*element);
-            if (waterLevel > 0) {
-                g_PaintSession.interaction.kind = kInteractionWater;
-                g_aSupportSlots[kSupportSlotWater].height = static_cast<uint16_t>(waterLevel * 16);
-            }
-            g_aSupportSlots[kSupportSlotGeneral].flags |= kSupportFlagSurface;
-            SetSurfaceSegments(RotatedSlope(*element, g_uViewRotation & 3), height);
-            return;
-        }
-        std::memcpy(kept, &key, offsetof(KeptLand, calls));
-        kept->count = 0;
-        t_pKeeping = kept;
-    }
-
     // Every field is set below (the neighbours by FindNeighbours).
     SurfaceTile tile;
     tile.element = element;
@@ -925,16 +734,16 @@ void PaintSurface(const MapElement* element, int, int height)
         middle = 16;
     const int32_t labelZ = height + middle + 3;
     if ((flags & kViewFlagHeightLabels) && zoom == 0 && (g_bScreenMode & kScreenModeTitle) == 0)
-        AddImage(PaintHeightLabelImage(kHeightLabelColour, labelZ), static_cast<uint16_t>(labelZ), 16, 16, 1, 1, 1);
+        PaintAddImage(PaintHeightLabelImage(kHeightLabelColour, labelZ), static_cast<uint16_t>(labelZ), 16, 16, 1, 1, 1);
 
     // 4. The land image, or the walls of a vertical shaft.
     const TunnelEntry shaft = g_TunnelList.vertical;
     if (shaft.height != kTunnelNone && height == shaft.height * 16) {
         const uint16_t z = static_cast<uint16_t>(height);
-        AddImageWithBox(1607, z, 0, 0, 1, 30, 40, -2, 1, -40);
-        AddImageWithBox(1608, z, 0, 0, 30, 1, 1, 1, 31, 0);
-        AddImageWithBox(1609, z, 0, 0, 1, 30, 1, 31, 1, 0);
-        AddImageWithBox(1610, z, 0, 0, 30, 1, 40, 1, -2, -40);
+        PaintAddImageWithBox(1607, z, 0, 0, 1, 30, 40, -2, 1, -40);
+        PaintAddImageWithBox(1608, z, 0, 0, 30, 1, 1, 1, 31, 0);
+        PaintAddImageWithBox(1609, z, 0, 0, 1, 30, 1, 31, 1, 0);
+        PaintAddImageWithBox(1610, z, 0, 0, 30, 1, 40, 1, -2, -40);
     } else {
         const int grass = element->data[2] & kGrassLengthMask;
         const bool grid = (flags & kViewFlagGridLines) != 0;
@@ -954,7 +763,7 @@ void PaintSurface(const MapElement* element, int, int height)
             if ((tile.underground || seeThrough) && !(MapEditingMode() && g_bDesignerSolidLand))
                 image = (image & kSeeThroughKeepMask) | kSeeThroughColour;
         }
-        AddImage(image, static_cast<uint16_t>(height), 0, 0, 32, 32, 0);
+        PaintAddImage(image, static_cast<uint16_t>(height), 0, 0, 32, 32, 0);
         tile.landDrawn = true;
     }
 
@@ -969,7 +778,7 @@ void PaintSurface(const MapElement* element, int, int height)
     // 7. Construction rights.
     if ((flags & kViewFlagConstructionRights) && !(ownership & kOwnershipOwned)) {
         if (ownership & kOwnershipRights)
-            Attach(kRightsOwnedImage + tile.slopeImage, 0, 0);
+            PaintAttachImage(kRightsOwnedImage + tile.slopeImage, 0, 0);
         else if (ownership & kOwnershipRightsForSale)
             PaintSign(kRightsForSaleSign, labelZ, 1);
     }
@@ -980,7 +789,7 @@ void PaintSurface(const MapElement* element, int, int height)
     // 9. Land ownership.
     if (flags & kViewFlagLandOwnership) {
         if (ownership & kOwnershipOwned)
-            Attach(kLandOwnedImage + tile.slopeImage, 0, 0);
+            PaintAttachImage(kLandOwnedImage + tile.slopeImage, 0, 0);
         else if (ownership & kOwnershipForSale)
             PaintSign(kLandForSaleSign, labelZ, 0);
     }
@@ -992,7 +801,7 @@ void PaintSurface(const MapElement* element, int, int height)
 
     // 11. Grid lines over the land in the underground view.
     if (tile.underground && !seeThrough && !MapEditingMode())
-        Attach(tile.styleImages->overlay + tile.slopeImage, 0, 0);
+        PaintAttachImage(tile.styleImages->overlay + tile.slopeImage, 0, 0);
 
     // 12. Cliff faces: the far sides, then the near sides with their tunnels.
     if ((flags & kViewFlagHideLandEdges) == 0) {
@@ -1009,8 +818,8 @@ void PaintSurface(const MapElement* element, int, int height)
         const uint16_t waterZ = static_cast<uint16_t>(waterLevel * 16);
         g_aSupportSlots[kSupportSlotWater].height = waterZ;
         const uint32_t variant = height + 16 >= waterZ ? WaterVariant(tile.rotatedSlope) : 0;
-        AddImage(kTerrainWaterImage + variant, waterZ, 0, 0, 32, 32, 0);
-        Attach(kTerrainWaterOverlayImage + variant, 0, 0);
+        PaintAddImage(kTerrainWaterImage + variant, waterZ, 0, 0, 32, 32, 0);
+        PaintAttachImage(kTerrainWaterOverlayImage + variant, 0, 0);
         for (int side : {kSideC, kSideD, kSideA, kSideB})
             PaintWaterEdge(tile, side, waterLevel);
     }
@@ -1023,7 +832,7 @@ void PaintSurface(const MapElement* element, int, int height)
                 continue;
             const FencePiece piece = FenceFor(bit, tile.rotatedSlope);
             const FencePlacement& p = kFencePlacements[static_cast<size_t>(bit)];
-            AddImageWithBox(kFenceImage + piece.image, static_cast<uint16_t>(height + piece.raise), p.x, p.y,
+            PaintAddImageWithBox(kFenceImage + piece.image, static_cast<uint16_t>(height + piece.raise), p.x, p.y,
                                  p.lengthX, p.lengthY, kFenceHeight, p.boxX, p.boxY, 1);
         }
     }
@@ -1031,5 +840,4 @@ void PaintSurface(const MapElement* element, int, int height)
     // 15. The support heights of the land.
     g_aSupportSlots[kSupportSlotGeneral].flags |= kSupportFlagSurface;
     SetSurfaceSegments(tile.rotatedSlope, height);
-    t_pKeeping = nullptr;
 }

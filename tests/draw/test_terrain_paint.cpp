@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -524,44 +523,5 @@ TEST_F(TerrainPaint, BlendingIntoTheNeighboursTerrain)
             if (a->flags & kAttachedFlagMask)
                 masks.emplace_back(a->imageId, a->colourImageId);
         EXPECT_EQ(masks, c.masks) << c.what;
-    }
-}
-
-// A zoomed-out view paints a tile's land again from the calls it kept while
-// nothing it depends on changed: after each change the calls (and the
-// support slots) are those of the closest zoom, where nothing is kept and
-// these tiles look the same.
-TEST_F(TerrainPaint, KeptLandOfAZoomedOutViewFollowsEveryChange)
-{
-    struct Step {
-        const char* what;
-        std::function<void()> change;
-    };
-    const Step steps[] = {
-        {"level land", [] {}},
-        {"a neighbour two steps lower", [this] { SetTile(4, 3, {Land(10)}); }},
-        {"the tile's own slope", [this] { SetTile(3, 3, {Land(14, 1)}); }},
-        {"the tile under water", [this] { SetTile(3, 3, {Land(10, 0, 0, 7)}); }},
-        {"a neighbour under the same water", [this] { SetTile(2, 3, {Land(10, 0, 0, 7)}); }},
-        {"that neighbour's water higher", [this] { SetTile(2, 3, {Land(10, 0, 0, 8)}); }},
-        {"a fence on the tile", [this] { SetTile(3, 3, {Land(10, 0, 0, 7, 0x01)}); }},
-        {"the view turned", [] { g_uViewRotation = 1; }},
-        {"grid lines", [] { g_PaintSession.viewFlags = kViewFlagGridLines; }},
-    };
-    DrawTarget zoomedOut{nullptr, -100000, -100000, 200000, 200000, 0, 2};
-    const auto slots = [] { return std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(g_aSupportSlots),
-                                                        reinterpret_cast<const uint8_t*>(g_aSupportSlots) + sizeof g_aSupportSlots); };
-    for (const Step& step : steps) {
-        step.change();
-        const int rotation = g_uViewRotation;
-        g_pDrawTarget = nullptr;
-        const Lines close = Paint(3, 3, rotation);
-        const std::vector<uint8_t> closeSlots = slots();
-        g_pDrawTarget = &zoomedOut;
-        for (int paint = 0; paint < 2; paint++) {
-            EXPECT_EQ(Paint(3, 3, rotation), close) << step.what << ", paint " << paint;
-            EXPECT_EQ(slots(), closeSlots) << step.what << ", paint " << paint;
-        }
-        g_pDrawTarget = nullptr;
     }
 }
