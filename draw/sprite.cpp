@@ -266,7 +266,7 @@ void PutRun(uint8_t* __restrict dst, const uint8_t* __restrict src, int32_t coun
             // A map may send a pixel to 0: it is then left out.
             const uint8_t value = src[k * step];
             const uint8_t out = map[value];
-            dst[k] = (solid || value != 0) & (out != 0) ? out : dst[k];
+            dst[k] = ((solid || value != 0) & (out != 0)) ? out : dst[k];
         }
     }
 }

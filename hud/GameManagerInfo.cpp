@@ -26,7 +26,6 @@
 
 namespace {
 constexpr uint16_t kTextResearchPhaseFirst = 2279;   // + the research phase
-constexpr uint16_t kTextTrailUnknown = 0;
 constexpr uint32_t kMaskDropGround = 0x20;
 constexpr uint32_t kMaskDropSurface = 0x01;
 constexpr int kStaffKinds = 4;

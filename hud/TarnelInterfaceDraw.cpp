@@ -29,7 +29,6 @@
 #include "hud/TarnelInterface.h"
 
 namespace {
-constexpr int32_t kKeepInsideMargin = 32;
 constexpr float kGripSide = 32.0f;
 constexpr uint32_t kCarriedPersonImageBase = 5096;
 

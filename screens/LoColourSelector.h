@@ -30,6 +30,8 @@ protected:
     void ShowHovered(GUIObject* entry) override;
 
 private:
+    // Run by the constructor with its arguments (the base's Build stays in view).
+    using HudLayout::Build;
     void Build(int current);
 
     int m_iMode = 0;

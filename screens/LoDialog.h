@@ -26,6 +26,8 @@ public:
     GUIView* GetShade() const { return m_pBackground; }
 
 private:
+    // Run by the constructor with its arguments (the base's Build stays in view).
+    using HudLayout::Build;
     void Build(const char* text);
 
     GUIView* m_pBackground = nullptr;

@@ -37,6 +37,8 @@ public:
     int GetKind() const { return m_iKind; }
 
 private:
+    // Run by the constructor with its arguments (the base's Build stays in view).
+    using HudLayout::Build;
     void Build(const char* text, const char* name);
     void Answer();
 

@@ -44,7 +44,6 @@ constexpr int kExportQuestion = 3;            // the yes / no dialog's export la
 constexpr ScreenRgba kRowText{0.95f, 0.9f, 0.85f, 1.0f};
 constexpr ScreenRgba kInfoValue{0.85f, 0.8f, 0.75f, 1.0f};
 constexpr ScreenRgba kWarning{0.7f, 0.0f, 0.0f, 1.0f};
-constexpr ScreenRgba kLight{1.0f, 0.95f, 0.9f, 1.0f};
 constexpr float kBlack[4] = {0.0f, 0.0f, 0.0f, 1.0f};
 
 // Each tab: its button's text, its title and the document type its files are sent as.

@@ -29,6 +29,8 @@ public:
     const char* GetPopAnim() const { return m_pszPopAnim; }
 
 private:
+    // Run by the constructor with its arguments (the base's Build stays in view).
+    using HudLayout::Build;
     void Build(const char* text);
 
     GUIView* m_pAnchor = nullptr;

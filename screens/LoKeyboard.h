@@ -33,6 +33,8 @@ public:
     const char* GetName() const { return m_sName.c_str(); }
 
 private:
+    // Run by the constructor with its arguments (the base's Build stays in view).
+    using HudLayout::Build;
     void Build(const char* text, int maxLength, int mode);
     void Finish();
 

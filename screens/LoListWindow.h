@@ -69,7 +69,7 @@ protected:
     // The per-frame part every list runs: its layer, its first visible row.
     void UpdateList();
     // A refresh: the end stays in view when it was in view.
-    void RefreshList();
+    void RefreshList() override;
     // A row's name and value texts, made and remembered by the concrete window.
     GUIText* AddRowText(int slot, GUIView* row, bool value, float x, float width, int horzAnchor, int justify);
     // A row's name at its left, width wide, cut to fit fitWidth.

@@ -33,7 +33,6 @@
 namespace {
 constexpr float kRowHeight = 20.0f;
 constexpr ScreenRgba kRowText{0.95f, 0.9f, 0.85f, 1.0f};
-constexpr ScreenRgba kLight{1.0f, 0.95f, 0.9f, 1.0f};
 constexpr float kBlack[4] = {0.0f, 0.0f, 0.0f, 1.0f};
 constexpr int kDeleteEntry = 0;
 constexpr int kRenameEntry = 1;

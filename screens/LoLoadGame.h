@@ -34,6 +34,7 @@ public:
     bool HitTest(const Vector2& point) override;
     GUIObject* GetRootObject() override;
     bool IsFullScreen() override { return true; }
+    int GetLayoutArgument() const override { return m_iArgument; }
 
     int GetRowCount() const { return m_iRowCount; }
     GUIView* GetRow(int row) const { return row >= 0 && row < kLoadGameRows ? m_apRows[row] : nullptr; }

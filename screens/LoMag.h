@@ -32,9 +32,10 @@ public:
     GUIText* GetDetail() const { return m_pDetailText; }
     GUIView* GetTitleBack() const { return m_pTitleBack; }
     GUIView* GetDetailBack() const { return m_pDetailBack; }
-    GUIMiniView* GetMiniView() const { return m_pMiniView; }
 
 private:
+    // Run by the constructor with its arguments (the base's Build stays in view).
+    using HudLayout::Build;
     void Build(const PickResult* pick);
     void ShowTexts(const char* title, const char* detail, const float* detailColour);
 

@@ -46,7 +46,6 @@ constexpr float kNegative[4] = {1.0f, 0.25f, 0.0f, 1.0f};
 constexpr float kCashColour[4] = {1.0f, 0.95f, 0.9f, 1.0f};
 constexpr float kFigureColour[4] = {0.85f, 0.8f, 0.75f, 1.0f};
 constexpr float kLabelColour[4] = {1.0f, 0.85f, 0.25f, 1.0f};
-constexpr float kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 constexpr ScreenRgba kClear{1.0f, 1.0f, 1.0f, 0.0f};
 constexpr ScreenRgba kBarTint{0.8f, 0.5f, 0.3f, 1.0f};
 constexpr ScreenRgba kIndicatorTint{0.95f, 0.9f, 0.85f, 1.0f};

@@ -30,7 +30,7 @@ public:
     GUIButtonIcon* GetLocateButton() const { return m_pLocateButton; }
 
 private:
-    void Build();
+    void Build() override;
     void PlaceText(float width);
     void HideButtons();
 

@@ -54,7 +54,7 @@ public:
 private:
     void BuildGame();
     void BuildEditor();
-    void RefreshToggles();
+    void RefreshToggles() override;
     int ButtonOf(const GUIObject* object) const;
     void EnableQuit();
     void OnGameRelease(GUIObject* object);

@@ -33,6 +33,8 @@ protected:
     GUIObject* HoldReleaseOverride() const override;
 
 private:
+    // Run by the constructor with its arguments (the base's Build stays in view).
+    using HudLayout::Build;
     void Build(int currentSpeed, bool withoutDismiss);
 
     GUIButton* m_apButtons[kSpeedSelectorCount] = {};

@@ -33,6 +33,8 @@ protected:
     void ShowHovered(GUIObject* entry) override;
 
 private:
+    // Run by the constructor with its arguments (the base's Build stays in view).
+    using HudLayout::Build;
     void Build(const HudImageTable* table, const HudImageSource* source, int variant, int current);
 
     GUIFrameView* m_pHoverFrame = nullptr;

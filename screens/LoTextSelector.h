@@ -48,7 +48,7 @@ protected:
     float UnderTouchRow() const override { return m_fRowHeight; }
 
 private:
-    void Build();
+    void Build() override;
     void AddEntry(const char* text, bool enabled, bool check, bool ticked);
     void SizeList(int rows, bool margin);
 

@@ -570,7 +570,7 @@ bool SubjectLocate(int subjectKind, int32_t index, PickResult* result)
         const ParkEntranceTable& table = g_ParkState.park.parkEntrances;
         if (table.x[0] == kEntityLocationNull)
             return false;
-        MapElement* e = MapTileFind(table.x[0], table.y[0], [&table](const MapElement& element) {
+        MapElement* e = MapTileFind(table.x[0], table.y[0], [&](const MapElement& element) {
             return element.GetType() == MapElementType::Entrance && element.data[0] == kEntranceKindPark
                    && element.baseHeight * 8 == table.z[0];   // the table keeps world z
         });

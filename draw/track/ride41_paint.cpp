@@ -28,11 +28,11 @@ constexpr std::array<int8_t, 9> kVehicleAt = {{0, -1, -1, -1, -1, 1, -1, 2, 3}};
 
 // ---- Painters -----------------------------------------------------------------------------
 
-// Vehicle k on the tile painted: train (k - direction) mod 4, unless the ride
-// runs fewer trains.
+// Vehicle k on the tile painted: train (k - direction) mod kTrains, unless the
+// ride runs fewer trains.
 void PaintVehicle(int k, int direction, int height, const RideRecord& ride)
 {
-    const int train = (k - direction) & 3;
+    const int train = (k - direction + kTrains) % kTrains;
     if (ride.trainCountLimited != 0 && train >= ride.trainCount)
         return;
     const Entity* vehicle = FlatRideTrainVehicle(ride, train);

@@ -285,7 +285,6 @@ constexpr auto kUpBankRight = BankPiece({16303, 26724, 2, false, true, 6, kTrack
 using TurnTile = TrackLargeTurnTile;
 constexpr uint8_t kNoPost = kTrackTurnNoPost;
 constexpr uint8_t NT = kTrackNoTunnel;
-constexpr TurnTile kClipped = kTrackLargeTurnClipped;
 constexpr const auto& kLargeTurnTiles = kTrackLargeTurnTiles;
 constexpr const auto& kLargeTurnImageIndex = kTrackLargeTurnImageIndex;
 
