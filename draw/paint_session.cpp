@@ -716,24 +716,46 @@ struct SortGraph {
     std::vector<int> inDegree;    // incoming edges of each item
 };
 
+// A set this small is searched pair by pair: the screen columns cost more to
+// lay out than they save (a reordered span of a strip holds a dozen structs).
+constexpr int kSortGraphDirectMax = 64;
+
 void BuildSortGraph(const SortItem* items, int count, SortGraph& graph)
 {
     thread_local std::vector<std::pair<int, int>> s_edges;
     thread_local std::vector<int> s_fill;
     s_edges.clear();
-    // Two equal boxes have no order of their own: a crowd on one spot passes
-    // over its own run at once.
-    const auto boxesPair = [&](const SortItem& a, const ColumnEntry& later) {
-        const SortItem& b = items[later.item];
-        return Behind(a, b) != Behind(b, a);
-    };
-    ForEachNearPair(items, count, LastComparedBucket, boxesPair, [&](int i, const ColumnEntry& later) {
-        const int j = later.item;
+    const auto addEdge = [&](int i, int j) {
         const SortItem& a = items[i];
         const SortItem& b = items[j];
-        if (ItemsOverlap(a, b))
-            s_edges.push_back(Behind(a, b) ? std::pair{i, j} : std::pair{j, i});
-    });
+        s_edges.push_back(Behind(a, b) ? std::pair{i, j} : std::pair{j, i});
+    };
+    if (count <= kSortGraphDirectMax) {
+        // The same pairs as the columns find: both drawn, overlapping, at
+        // most kSortWindow buckets apart (the items come in bucket order).
+        for (int i = 0; i < count; i++) {
+            const SortItem& a = items[i];
+            if (!a.drawn)
+                continue;
+            const int32_t bucketLimit = LastComparedBucket(a);
+            for (int j = i + 1; j < count && items[j].bucket <= bucketLimit; j++) {
+                const SortItem& b = items[j];
+                if (b.drawn && ItemsOverlap(a, b) && Behind(a, b) != Behind(b, a))
+                    addEdge(i, j);
+            }
+        }
+    } else {
+        // Two equal boxes have no order of their own: a crowd on one spot
+        // passes over its own run at once.
+        const auto boxesPair = [&](const SortItem& a, const ColumnEntry& later) {
+            const SortItem& b = items[later.item];
+            return Behind(a, b) != Behind(b, a);
+        };
+        ForEachNearPair(items, count, LastComparedBucket, boxesPair, [&](int i, const ColumnEntry& later) {
+            if (ItemsOverlap(items[i], items[later.item]))
+                addEdge(i, later.item);
+        });
+    }
     graph.edgeStart.assign(static_cast<size_t>(count) + 1, 0);
     graph.inDegree.assign(static_cast<size_t>(count), 0);
     for (const auto& [from, to] : s_edges) {
