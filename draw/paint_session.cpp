@@ -770,12 +770,12 @@ void BuildSortGraph(const SortItem* items, int count, SortGraph& graph)
         graph.edgeTo[static_cast<size_t>(s_fill[static_cast<size_t>(from)]++)] = to;
 }
 
-// Links the structs, given in bucket order, into drawing order after
-// *ppLink by the constraints of the graph (its in-degrees are used up): a
-// topological order that otherwise keeps the bucket order. Returns the link
-// after the last; *pCycle tells whether a cycle had to be broken.
-PaintStruct** PlaceInOrder(PaintStruct* const* structs, int count, SortGraph& graph, PaintStruct** ppLink,
-                           bool* pCycle)
+// Appends the structs, given in bucket order, to order in drawing order by
+// the constraints of the graph (its in-degrees are used up): a topological
+// order that otherwise keeps the bucket order. *pCycle tells whether a cycle
+// had to be broken.
+void PlaceInOrder(PaintStruct* const* structs, int count, SortGraph& graph, std::vector<PaintStruct*>& order,
+                  bool* pCycle)
 {
     thread_local std::vector<uint64_t> s_ready;
     thread_local std::vector<char> s_done;
@@ -808,9 +808,7 @@ PaintStruct** PlaceInOrder(PaintStruct* const* structs, int count, SortGraph& gr
             word &= word - 1;
         }
         s_done[static_cast<size_t>(i)] = 1;
-        PaintStruct* ps = structs[i];
-        *ppLink = ps;
-        ppLink = &ps->pNext;
+        order.push_back(structs[i]);
         for (int e = graph.edgeStart[static_cast<size_t>(i)]; e < graph.edgeStart[static_cast<size_t>(i) + 1]; e++) {
             const int to = graph.edgeTo[static_cast<size_t>(e)];
             if (!s_done[static_cast<size_t>(to)] && --inDegree[static_cast<size_t>(to)] == 0) {
@@ -819,14 +817,12 @@ PaintStruct** PlaceInOrder(PaintStruct* const* structs, int count, SortGraph& gr
             }
         }
     }
-    return ppLink;
 }
 
-// Links one set of structs into drawing order after *ppLink, as PlaceInOrder
+// Appends one set of structs to order in drawing order, as PlaceInOrder
 // would with all the constraints between them: members are indices into
 // structs and items, in bucket order; against holds the pairs of member
 // places (i, j), i < j, where the rule has j drawn before i, ordered by i.
-// Returns the link after the last.
 //
 // Only such a pair can move a struct from its place in bucket order: where
 // every constraint follows the bucket order, the earliest ready struct is
@@ -839,9 +835,9 @@ PaintStruct** PlaceInOrder(PaintStruct* const* structs, int count, SortGraph& gr
 // So a member outside every span keeps its place, a span without a cycle is
 // ordered by its own constraints alone, and a span with one has the whole set
 // ordered in one piece.
-PaintStruct** OrderMembers(std::span<const int> members, const std::vector<std::pair<int, int>>& against,
-                           const std::vector<PaintStruct*>& structs, const std::vector<SortItem>& items,
-                           PaintStruct** ppLink)
+void OrderMembers(std::span<const int> members, const std::vector<std::pair<int, int>>& against,
+                  const std::vector<PaintStruct*>& structs, const std::vector<SortItem>& items,
+                  std::vector<PaintStruct*>& order)
 {
     thread_local std::vector<SortItem> s_spanItems;
     thread_local std::vector<PaintStruct*> s_spanStructs;
@@ -858,15 +854,16 @@ PaintStruct** OrderMembers(std::span<const int> members, const std::vector<std::
         }
         const int length = last - first + 1;
         BuildSortGraph(s_spanItems.data(), length, s_graph);
-        ppLink = PlaceInOrder(s_spanStructs.data(), length, s_graph, ppLink, &cycle);
+        PlaceInOrder(s_spanStructs.data(), length, s_graph, order, &cycle);
     };
-    PaintStruct** const ppFirst = ppLink;
+    const size_t orderFirst = order.size();
     size_t pair = 0;
     for (int m = 0; m < count;) {
         if (pair == against.size() || against[pair].first != m) {
-            PaintStruct* ps = structs[static_cast<size_t>(members[static_cast<size_t>(m++)])];
-            *ppLink = ps;
-            ppLink = &ps->pNext;
+            // Up to the next pair's first member, in bucket order.
+            const int until = pair == against.size() ? count : against[pair].first;
+            for (; m < until; m++)
+                order.push_back(structs[static_cast<size_t>(members[static_cast<size_t>(m)])]);
             continue;
         }
         int last = against[pair].second;
@@ -874,13 +871,12 @@ PaintStruct** OrderMembers(std::span<const int> members, const std::vector<std::
             last = std::max(last, against[pair].second);
         orderSpan(m, last);
         if (cycle) {
-            ppLink = ppFirst;
+            order.resize(orderFirst);
             orderSpan(0, count - 1);
-            return ppLink;
+            return;
         }
         m = last + 1;
     }
-    return ppLink;
 }
 
 } // namespace
@@ -891,13 +887,21 @@ void PaintSortAll()
     thread_local std::vector<SortItem> s_items;
     thread_local std::vector<int> s_members;
     thread_local std::vector<std::pair<int, int>> s_against;
+    thread_local std::vector<PaintStruct*> s_order;
     CollectFiled(s_structs, s_items);
     const int count = static_cast<int>(s_structs.size());
     s_members.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; i++)
         s_members[static_cast<size_t>(i)] = i;
     FindOrderedAgainstBuckets(s_items.data(), count, s_against);
-    *OrderMembers(s_members, s_against, s_structs, s_items, &g_PaintSession.pSortedFirst) = nullptr;
+    s_order.clear();
+    OrderMembers(s_members, s_against, s_structs, s_items, s_order);
+    PaintStruct** ppLink = &g_PaintSession.pSortedFirst;
+    for (PaintStruct* ps : s_order) {
+        *ppLink = ps;
+        ppLink = &ps->pNext;
+    }
+    *ppLink = nullptr;
     ClearBuckets();
 }
 
@@ -1060,12 +1064,11 @@ public:
         }
         range.last = part;
     }
-    // Takes part p with its structs sorted from pFirst.
-    void Add(const DrawTarget* pParts, int p, const PaintStruct* pFirst)
+    // Takes part p with its structs in order (and leaves order with a vector
+    // to fill for the next).
+    void Add(const DrawTarget* pParts, int p, std::vector<PaintStruct*>& order)
     {
-        m_incoming.clear();
-        for (const PaintStruct* ps = pFirst; ps; ps = ps->pNext)
-            m_incoming.push_back(ps);
+        m_incoming.swap(order);
         const uint8_t joins = m_joins[static_cast<size_t>(p)];
         if (joins == kAlone) {
             Flush(pParts);
@@ -1141,7 +1144,7 @@ private:
         span.pitch = stride - (span.width >> span.zoomShift);
         return span;
     }
-    void DrawSpan(const DrawTarget* pParts, int a, int b, const std::vector<const PaintStruct*>& order)
+    void DrawSpan(const DrawTarget* pParts, int a, int b, const std::vector<PaintStruct*>& order)
     {
         DrawTarget span = Span(pParts, a, b);
         DrawTarget* const saved = g_pDrawTarget;
@@ -1175,7 +1178,7 @@ private:
     {
         m_merged.clear();
         size_t taken = 0;
-        for (const PaintStruct* ps : m_incoming) {
+        for (PaintStruct* ps : m_incoming) {
             const int at = m_position[Index(ps)];
             if (at < 0) {
                 m_merged.push_back(ps);
@@ -1190,7 +1193,7 @@ private:
         Number();
     }
 
-    std::vector<const PaintStruct*> m_order, m_incoming, m_merged;
+    std::vector<PaintStruct*> m_order, m_incoming, m_merged;
     std::vector<int> m_position;     // by arena entry: the place in the group's order, or -1
     std::vector<Range> m_range;      // by arena entry: the parts the struct belongs to
     uint32_t m_generation = 1;
@@ -1211,6 +1214,7 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
     thread_local std::vector<int32_t> s_partRight;
     thread_local std::vector<uint8_t> s_partInBucketOrder;
     thread_local std::vector<std::pair<int, int>> s_allAgainst, s_partAgainst;
+    thread_local std::vector<PaintStruct*> s_partOrder;
     CollectFiled(s_all, s_allItems);
     ClearBuckets();
     const int structs = static_cast<int>(s_all.size());
@@ -1339,8 +1343,9 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
                 ++pair;
             }
         }
-        *OrderMembers(members, s_partAgainst, s_all, s_allItems, &g_PaintSession.pSortedFirst) = nullptr;
-        s_group.Add(pParts, p, g_PaintSession.pSortedFirst);
+        s_partOrder.clear();
+        OrderMembers(members, s_partAgainst, s_all, s_allItems, s_partOrder);
+        s_group.Add(pParts, p, s_partOrder);
     }
     s_group.Flush(pParts);
     g_pDrawTarget = saved;
