@@ -227,10 +227,15 @@ void ExpectStripsDrawnAsPaintsOfTheirOwn(SceneMaker make, uint32_t seed, int sce
                                          std::vector<DrawnImage>& drawn)
 {
     std::mt19937 random(seed);
-    DrawTarget whole{nullptr, -256, -400, 512, 800, 0, 0};
+    // The strips of 32-unit screen columns, as a run's are: the run starts
+    // and ends inside a column, so its first and last strips are narrower.
+    DrawTarget whole{nullptr, -250, -400, 500, 800, 0, 0};
     std::vector<DrawTarget> strips;
-    for (int32_t x = whole.x; x < whole.x + whole.width; x += 32)
-        strips.push_back({nullptr, x, whole.y, 32, whole.height, 0, 0});
+    for (int32_t x = whole.x, end = whole.x + whole.width; x < end;) {
+        const int32_t width = std::min(32 - (x & 31), end - x);
+        strips.push_back({nullptr, x, whole.y, width, whole.height, 0, 0});
+        x += width;
+    }
     for (int scene = 0; scene < scenes; scene++) {
         g_uViewRotation = static_cast<uint8_t>(scene & 3);
         const std::vector<SceneImage> images = make(random, count + scene * growth);
