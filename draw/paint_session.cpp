@@ -1293,10 +1293,18 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
     for (int p = 0; p < count; p++)
         s_partMembers[static_cast<size_t>(p)].clear();
     // Where no part is drawn in bucket order the loop only files members.
+    // Parts side by side that share their rows (a run's strips) meet an
+    // image's rectangle where the loop finds them, or none of them do.
+    bool sameRows = sideBySide && count > 0;
+    for (int p = 1; p < count && sameRows; p++)
+        sameRows = pParts[p].y == pParts[0].y && pParts[p].height == pParts[0].height;
     const auto fileOrDraw = [&]<bool kSomeInBucketOrder>() {
         for (int i = 0; i < structs; i++) {
             const SortItem& item = s_allItems[static_cast<size_t>(i)];
             if (!item.drawn)
+                continue;
+            if (sameRows && !item.entity &&
+                !(item.bottom > pParts[0].y && item.top < pParts[0].y + pParts[0].height))
                 continue;
             const PaintStruct* ps = s_all[static_cast<size_t>(i)];
             int rowFirst = -1, rowLast = -1;   // parts in bucket order it belongs to, one after the other
@@ -1304,6 +1312,7 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
             for (; p < count && (!sideBySide || pParts[p].x < item.right); p++) {
                 const DrawTarget& part = pParts[p];
                 const bool meets = item.entity ? StructInPart(ps, part)
+                                   : sameRows  ? true
                                                : item.right > part.x && item.left < part.x + part.width &&
                                                      item.bottom > part.y && item.top < part.y + part.height;
                 if (!meets)
