@@ -544,6 +544,7 @@ struct ColumnEntry {
     int32_t item;
     int32_t box;       // the first of the items before it in a row with its box (and bucket)
     int32_t runEnd;    // where the run of entries with this entry's box ends in its list (0: next entry)
+    int32_t lastBucket; // the last bucket of the later entries paired with it
 };
 
 bool SameBox(const SortItem& a, const SortItem& b)
@@ -612,7 +613,7 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Bo
             twins = true;
         if (!item.drawn)
             continue;
-        const ColumnEntry entry = {item.bucket, item.x, item.y, item.z, i, box, 0};
+        const ColumnEntry entry = {item.bucket, item.x, item.y, item.z, i, box, 0, lastBucket(item)};
         const int32_t first = FirstColumn(item) - columnLow, last = LastColumn(item) - columnLow;
         s_starterEntries[static_cast<size_t>(s_starterFill[static_cast<size_t>(first)]++)] = entry;
         for (int32_t c = first; c <= last; c++)
@@ -644,7 +645,7 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Bo
                 q = later;
                 end = starterCount;
             }
-            const int32_t bucketLimit = lastBucket(item);
+            const int32_t bucketLimit = column[p].lastBucket;
             while (q < end && list[q].bucket <= bucketLimit) {
                 if (boxesPair(item, list[q]))
                     visit(i, list[q++]);
