@@ -584,8 +584,11 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Bo
         }
     }
     const int columns = columnLow <= columnHigh ? columnHigh - columnLow + 1 : 0;
-    s_columnStart.assign(static_cast<size_t>(columns) + 1, 0);
-    s_starterStart.assign(static_cast<size_t>(columns) + 1, 0);
+    // Each list ends in an entry past every bucket and item, which ends the
+    // walks below.
+    s_columnStart.assign(static_cast<size_t>(columns) + 1, 1);
+    s_starterStart.assign(static_cast<size_t>(columns) + 1, 1);
+    s_columnStart[0] = s_starterStart[0] = 0;
     for (int i = 0; i < count; i++) {
         const SortItem& item = items[i];
         if (!item.drawn)
@@ -619,12 +622,18 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Bo
         for (int32_t c = first; c <= last; c++)
             s_columnEntries[static_cast<size_t>(s_fill[static_cast<size_t>(c)]++)] = entry;
     }
+    constexpr ColumnEntry kListEnd = {INT32_MAX, 0, 0, 0, INT32_MAX, 0, 0, 0};
+    for (int c = 0; c < columns; c++) {
+        s_columnEntries[static_cast<size_t>(s_columnStart[static_cast<size_t>(c) + 1] - 1)] = kListEnd;
+        s_starterEntries[static_cast<size_t>(s_starterStart[static_cast<size_t>(c) + 1] - 1)] = kListEnd;
+    }
 
     for (int c = 0; c < columns; c++) {
         ColumnEntry* const column = s_columnEntries.data() + s_columnStart[static_cast<size_t>(c)];
-        const int length = s_columnStart[static_cast<size_t>(c) + 1] - s_columnStart[static_cast<size_t>(c)];
+        const int length = s_columnStart[static_cast<size_t>(c) + 1] - s_columnStart[static_cast<size_t>(c)] - 1;
         ColumnEntry* const starters = s_starterEntries.data() + s_starterStart[static_cast<size_t>(c)];
-        const int starterCount = s_starterStart[static_cast<size_t>(c) + 1] - s_starterStart[static_cast<size_t>(c)];
+        const int starterCount =
+            s_starterStart[static_cast<size_t>(c) + 1] - s_starterStart[static_cast<size_t>(c)] - 1;
         if (twins) {
             MarkBoxRuns(column, length);
             MarkBoxRuns(starters, starterCount);
@@ -637,16 +646,15 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Bo
             // An item that starts here meets every later item of the column;
             // one that started before only the later items that start here.
             const ColumnEntry* list = column;
-            int q = p + 1, end = length;
+            int q = p + 1;
             if (FirstColumn(item) != columnX) {
-                while (later < starterCount && starters[later].item <= i)
+                while (starters[later].item <= i)
                     later++;
                 list = starters;
                 q = later;
-                end = starterCount;
             }
             const int32_t bucketLimit = column[p].lastBucket;
-            while (q < end && list[q].bucket <= bucketLimit) {
+            while (list[q].bucket <= bucketLimit) {
                 if (boxesPair(item, list[q]))
                     visit(i, list[q++]);
                 else
