@@ -51,6 +51,18 @@ bool LinuxWholeFramesAsked()
     return value != nullptr && *value != '\0' && std::strcmp(value, "0") != 0;
 }
 
+// QUARNBY_PICTURED_FRAMES set and not "0": a scripted run draws only the
+// frames it takes a picture of; the others are updated alone. On software
+// GL drawing is most of a frame's cost, and what a picture shows does not
+// depend on the frames drawn before it (the game's state is made by the
+// updates; a window that keeps its picture draws what changed since the
+// frame it last drew).
+bool LinuxPicturedFramesAsked()
+{
+    const char* value = std::getenv("QUARNBY_PICTURED_FRAMES");
+    return value != nullptr && *value != '\0' && std::strcmp(value, "0") != 0;
+}
+
 // Writes what the window shows as a PNG.
 bool WriteWindowPicture(const char* path, int width, int height)
 {
@@ -324,6 +336,7 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
         // clock, and does not wait for the display: the same script gives
         // the same frames on a busy machine as on an idle one.
         const bool scripted = !options.inputScript.empty();
+        const bool picturedOnly = scripted && LinuxPicturedFramesAsked();
         int frames = 0;
         while (run.frames < 0 || frames < run.frames) {
             // The script's events of the frame come in with the window's own.
@@ -336,7 +349,7 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
                 screenshot = run.screenshot;   // the last frame is read back before it is shown
                 pictures.push_back(screenshot);
             }
-            glView.MainUpdate(start);
+            glView.MainUpdate(start, !picturedOnly || !pictures.empty());
             const double rest = glView.GetFrameSeconds() - (LinuxClockSeconds() - start);
             if (!scripted && rest > 0.0)
                 SDL_Delay(static_cast<uint32_t>(rest * 1000.0));
