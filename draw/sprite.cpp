@@ -515,18 +515,29 @@ uint8_t FilteredPixel(const uint8_t* lines, int width, int rows, int x, int step
     return static_cast<uint8_t>(best.first + (2 * sum + bestCount) / (2 * bestCount));
 }
 
+// A row of a zoomed-out copy: its pixels from the first opaque one to the
+// last, with the see-through ones between them (0) in place. One span a row,
+// read from one table, is cheaper to draw than the runs of a few pixels each
+// that these small copies would otherwise be stored as.
+struct SpanRow {
+    int16_t first;      // column of the row's first opaque pixel
+    int16_t length;     // 0: the row shows nothing
+    bool solid;         // no see-through pixel between the first and the last
+    uint32_t offset;    // where the span's pixels start in the copy's data
+};
+
 struct SampledImage {
     SpriteElement source;
     int zoom = -1, phaseX = 0, phaseY = 0;
     bool mapped = false;
     uint8_t aMap[kPaletteSize];   // when mapped
-    SpriteElement element;
+    std::vector<SpanRow> rows;
     std::vector<uint8_t> data;
 };
 
 // The pixels of e that zoom z filters down from the phase's column and row,
 // put through map when one is given (0 where it sends a pixel to 0).
-const SpriteElement* SampledOf(const SpriteElement& e, bool kept, int z, int phaseX, int phaseY, const uint8_t* map)
+const SampledImage* SampledOf(const SpriteElement& e, bool kept, int z, int phaseX, int phaseY, const uint8_t* map)
 {
     thread_local FileImageStore<SampledImage> s_store;   // per drawing thread
     if (!kept || e.width > kLineMax)
@@ -538,7 +549,7 @@ const SpriteElement* SampledOf(const SpriteElement& e, bool kept, int z, int pha
     SampledImage& image = s_store.At(key);
     if (image.zoom == z && image.phaseX == phaseX && image.phaseY == phaseY && SameElement(image.source, e) &&
         image.mapped == (map != nullptr) && (map == nullptr || std::memcmp(image.aMap, map, kPaletteSize) == 0))
-        return &image.element;
+        return &image;
 
     const int step = 1 << z;
     const int width = std::max(0, (e.width - phaseX + step - 1) >> z);
@@ -554,7 +565,6 @@ const SpriteElement* SampledOf(const SpriteElement& e, bool kept, int z, int pha
             pixels[static_cast<size_t>(k) * width + j] = FilteredPixel(lines.data(), e.width, rows, phaseX + (j << z), step, map);
         }
     }
-    SpriteImage sampled = SpriteImageFromPixels(pixels.data(), width, height, 0, 0);
     image.source = e;
     image.zoom = z;
     image.phaseX = phaseX;
@@ -562,9 +572,52 @@ const SpriteElement* SampledOf(const SpriteElement& e, bool kept, int z, int pha
     image.mapped = map != nullptr;
     if (map != nullptr)
         std::memcpy(image.aMap, map, kPaletteSize);
-    image.data = std::move(sampled.data);
-    image.element = {image.data.data(), sampled.width, sampled.height, 0, 0, kSpriteFlagRunLength, 0, true};
-    return &image.element;
+    image.rows.assign(static_cast<size_t>(height), SpanRow{0, 0, true, 0});
+    image.data.clear();
+    for (int k = 0; k < height; k++) {
+        const uint8_t* row = pixels.data() + static_cast<size_t>(k) * width;
+        int first = 0, end = width;
+        while (first < end && row[first] == 0)
+            first++;
+        while (end > first && row[end - 1] == 0)
+            end--;
+        SpanRow& span = image.rows[static_cast<size_t>(k)];
+        span = {static_cast<int16_t>(first), static_cast<int16_t>(end - first),
+                std::find(row + first, row + end, uint8_t{0}) == row + end, static_cast<uint32_t>(image.data.size())};
+        image.data.insert(image.data.end(), row + first, row + end);
+    }
+    return &image;
+}
+
+// Draws a zoomed-out copy with its top-left pixel at (left, top) on a target
+// of zoom 0, as its runs would be drawn: each span's see-through pixels keep
+// what lies beneath.
+template <PixelOp op>
+void DrawSpans(const DrawTarget& t, const SampledImage& image, int32_t left, int32_t top, const uint8_t* map)
+{
+    const int32_t height = static_cast<int32_t>(image.rows.size());
+    const int32_t stride = t.width + t.pitch;
+    const int32_t rowFirst = std::max<int32_t>(0, t.y - top);
+    const int32_t rowEnd = std::min<int32_t>(height, t.y + t.height - top);
+    if (rowFirst >= rowEnd)
+        return;
+    const SpanRow* rows = image.rows.data();
+    const uint8_t* data = image.data.data();
+    uint8_t* dstRow = t.pBits + static_cast<ptrdiff_t>(top + rowFirst - t.y) * stride;
+    const int32_t across = left - t.x;   // the copy's column 0 within the target
+    for (int32_t r = rowFirst; r < rowEnd; r++, dstRow += stride) {
+        const SpanRow span = rows[r];
+        const int32_t from = across + span.first;
+        const int32_t pxFirst = std::max<int32_t>(0, from);
+        const int32_t pxEnd = std::min<int32_t>(t.width, from + span.length);
+        if (pxFirst >= pxEnd)
+            continue;
+        const uint8_t* src = data + span.offset + (pxFirst - from);
+        if (span.solid)
+            PutRun<op, 1, true>(dstRow + pxFirst, src, pxEnd - pxFirst, map);
+        else
+            PutRun<op, 1, false>(dstRow + pxFirst, src, pxEnd - pxFirst, map);
+    }
 }
 
 // Draws the sampled image of e where the target's corner lies on its zoom's
@@ -580,7 +633,7 @@ bool DrawSampled(const DrawTarget& t, const SpriteElement& e, bool kept, int32_t
     if (z == 0 || (t.x & mask) != 0 || (t.y & mask) != 0)
         return false;
     const int phaseX = (t.x - left) & mask, phaseY = (t.y - top) & mask;
-    const SpriteElement* sampled = SampledOf(e, kept, z, phaseX, phaseY, mode.blend ? nullptr : mode.pMap);
+    const SampledImage* sampled = SampledOf(e, kept, z, phaseX, phaseY, mode.blend ? nullptr : mode.pMap);
     if (sampled == nullptr)
         return false;
     DrawTarget close = t;
@@ -591,9 +644,9 @@ bool DrawSampled(const DrawTarget& t, const SpriteElement& e, bool kept, int32_t
     close.zoomShift = 0;
     const int32_t sampledLeft = (left + phaseX) >> z, sampledTop = (top + phaseY) >> z;
     if (mode.blend)
-        DrawImageAs<PixelOp::Blend, 0, true>(close, *sampled, sampledLeft, sampledTop, mode.pMap);
+        DrawSpans<PixelOp::Blend>(close, *sampled, sampledLeft, sampledTop, mode.pMap);
     else
-        DrawImageAs<PixelOp::Copy, 0, true>(close, *sampled, sampledLeft, sampledTop, nullptr);
+        DrawSpans<PixelOp::Copy>(close, *sampled, sampledLeft, sampledTop, nullptr);
     return true;
 }
 
