@@ -6,7 +6,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstring>
-#include <unordered_map>
+#include <deque>
 #include <vector>
 
 #include "core/byte_order.h"
@@ -343,6 +343,11 @@ bool SameElement(const SpriteElement& a, const SpriteElement& b)
 // file is loaded again, object images are placed or cleared, or animated
 // colours are cleared, which empties the store, as does a new image once it
 // holds kMax.
+//
+// Every draw of a zoomed-out view finds its image here, so the store is a
+// table of its own: open addressing over a power of two of slots (no
+// division on the way), the images in a deque, whose places stay put as it
+// grows.
 template <typename Image>
 class FileImageStore {
 public:
@@ -350,21 +355,42 @@ public:
     {
         if (m_fileGeneration != SpriteFileGeneration() || m_pixelsChanged != s_uSpritePixelsChanged ||
             m_objectGeneration != SpriteObjectGeneration()) {
-            m_images.clear();
+            Clear();
             m_fileGeneration = SpriteFileGeneration();
             m_pixelsChanged = s_uSpritePixelsChanged;
             m_objectGeneration = SpriteObjectGeneration();
         }
-        if (auto found = m_images.find(key); found != m_images.end())
-            return found->second;
-        if (m_images.size() >= kMax)
-            m_images.clear();
-        return m_images[key];
+        if (m_slots.empty())
+            m_slots.assign(kSlots, Slot{0, nullptr});
+        size_t slot = SlotOf(key);
+        for (; m_slots[slot].pImage != nullptr; slot = (slot + 1) & (kSlots - 1))
+            if (m_slots[slot].key == key)
+                return *m_slots[slot].pImage;
+        if (m_images.size() >= kMax) {
+            Clear();
+            slot = SlotOf(key);
+        }
+        Image& image = m_images.emplace_back();
+        m_slots[slot] = {key, &image};
+        return image;
     }
 
 private:
     static constexpr size_t kMax = 4096;
-    std::unordered_map<uint64_t, Image> m_images;
+    static constexpr size_t kSlots = 2 * kMax;   // at most half of them taken
+    struct Slot {
+        uint64_t key;
+        Image* pImage;   // in m_images; null: a free slot
+    };
+    static size_t SlotOf(uint64_t key) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 51); }
+    static_assert(kSlots == size_t{1} << 13, "SlotOf keeps 13 bits");
+    void Clear()
+    {
+        m_images.clear();
+        std::fill(m_slots.begin(), m_slots.end(), Slot{0, nullptr});
+    }
+    std::vector<Slot> m_slots;
+    std::deque<Image> m_images;
     uint32_t m_fileGeneration = 0, m_pixelsChanged = 0, m_objectGeneration = 0;
 };
 
@@ -535,8 +561,12 @@ struct SampledImage {
     std::vector<uint8_t> data;
 };
 
-// The pixels of e that zoom z filters down from the phase's column and row,
-// put through map when one is given (0 where it sends a pixel to 0).
+// The farthest zoom shows the first pixel of each block as it stands, as a
+// draw of the image itself at that zoom picks it: its copies keep those.
+constexpr int kPickedZoom = 3;
+
+// The pixels of e that zoom z filters down (or picks) from the phase's column
+// and row, put through map when one is given (0 where it sends a pixel to 0).
 const SampledImage* SampledOf(const SpriteElement& e, bool kept, int z, int phaseX, int phaseY, const uint8_t* map)
 {
     thread_local FileImageStore<SampledImage> s_store;   // per drawing thread
@@ -558,12 +588,20 @@ const SampledImage* SampledOf(const SpriteElement& e, bool kept, int z, int phas
     std::vector<uint8_t> lines(static_cast<size_t>(step) * e.width);
     for (int k = 0; k < height; k++) {
         const int first = phaseY + (k << z);
+        uint8_t* out = pixels.data() + static_cast<size_t>(k) * width;
+        if (z >= kPickedZoom) {
+            DecodeRow(e, first, 0, e.width, lines.data());
+            for (int j = 0; j < width; j++) {
+                const uint8_t p = lines[static_cast<size_t>(phaseX + (j << z))];
+                out[j] = map != nullptr && p != 0 ? map[p] : p;
+            }
+            continue;
+        }
         const int rows = std::min(step, e.height - first);
         for (int r = 0; r < rows; r++)
             DecodeRow(e, first + r, 0, e.width, lines.data() + static_cast<size_t>(r) * e.width);
-        for (int j = 0; j < width; j++) {
-            pixels[static_cast<size_t>(k) * width + j] = FilteredPixel(lines.data(), e.width, rows, phaseX + (j << z), step, map);
-        }
+        for (int j = 0; j < width; j++)
+            out[j] = FilteredPixel(lines.data(), e.width, rows, phaseX + (j << z), step, map);
     }
     image.source = e;
     image.zoom = z;
@@ -662,9 +700,7 @@ bool KeptPixels(uint32_t index, const SpriteElement& e)
 void DrawImage(const DrawTarget& t, const SpriteElement& e, uint32_t index, int32_t left, int32_t top,
                const PixelMode& mode)
 {
-    // At the farthest zoom an image gives a few pixels, fewer than finding
-    // its sampled copy costs.
-    if (t.zoomShift > 0 && t.zoomShift < 3 && DrawSampled(t, e, KeptPixels(index, e), left, top, mode))
+    if (t.zoomShift > 0 && DrawSampled(t, e, KeptPixels(index, e), left, top, mode))
         return;
     if (mode.blend) {
         DrawImageAs<PixelOp::Blend>(t, e, left, top, mode.pMap);
