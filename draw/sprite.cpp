@@ -225,9 +225,10 @@ inline void CopySolid(uint8_t* dst, const uint8_t* src, size_t n)
         CopyHeadAndTail<uint64_t>(dst, src, n);
     } else if (n >= 4) {
         CopyHeadAndTail<uint32_t>(dst, src, n);
-    } else {
-        for (size_t k = 0; k < n; k++)
-            dst[k] = src[k];
+    } else if (n >= 2) {
+        CopyHeadAndTail<uint16_t>(dst, src, n);
+    } else if (n == 1) {
+        dst[0] = src[0];
     }
 }
 
@@ -557,6 +558,7 @@ struct SampledImage {
     int zoom = -1, phaseX = 0, phaseY = 0;
     bool mapped = false;
     uint8_t aMap[kPaletteSize];   // when mapped
+    int32_t width = 0;
     std::vector<SpanRow> rows;
     std::vector<uint8_t> data;
 };
@@ -610,6 +612,7 @@ const SampledImage* SampledOf(const SpriteElement& e, bool kept, int z, int phas
     image.mapped = map != nullptr;
     if (map != nullptr)
         std::memcpy(image.aMap, map, kPaletteSize);
+    image.width = width;
     image.rows.assign(static_cast<size_t>(height), SpanRow{0, 0, true, 0});
     image.data.clear();
     for (int k = 0; k < height; k++) {
@@ -643,6 +646,17 @@ void DrawSpans(const DrawTarget& t, const SampledImage& image, int32_t left, int
     const uint8_t* data = image.data.data();
     uint8_t* dstRow = t.pBits + static_cast<ptrdiff_t>(top + rowFirst - t.y) * stride;
     const int32_t across = left - t.x;   // the copy's column 0 within the target
+    if (across >= 0 && across + image.width <= t.width) {
+        // Every span lies within the target's columns.
+        for (int32_t r = rowFirst; r < rowEnd; r++, dstRow += stride) {
+            const SpanRow span = rows[r];
+            if (span.solid)
+                PutRun<op, 1, true>(dstRow + across + span.first, data + span.offset, span.length, map);
+            else
+                PutRun<op, 1, false>(dstRow + across + span.first, data + span.offset, span.length, map);
+        }
+        return;
+    }
     for (int32_t r = rowFirst; r < rowEnd; r++, dstRow += stride) {
         const SpanRow span = rows[r];
         const int32_t from = across + span.first;
