@@ -564,7 +564,9 @@ struct SampledImage {
 };
 
 // The farthest zoom shows the first pixel of each block as it stands, as a
-// draw of the image itself at that zoom picks it: its copies keep those.
+// draw of the image itself at that zoom picks it: its copies keep those. The
+// close view's copies are the images' own pixels (as spans, with any map put
+// in).
 constexpr int kPickedZoom = 3;
 
 // The pixels of e that zoom z filters down (or picks) from the phase's column
@@ -591,7 +593,7 @@ const SampledImage* SampledOf(const SpriteElement& e, bool kept, int z, int phas
     for (int k = 0; k < height; k++) {
         const int first = phaseY + (k << z);
         uint8_t* out = pixels.data() + static_cast<size_t>(k) * width;
-        if (z >= kPickedZoom) {
+        if (z == 0 || z >= kPickedZoom) {
             DecodeRow(e, first, 0, e.width, lines.data());
             for (int j = 0; j < width; j++) {
                 const uint8_t p = lines[static_cast<size_t>(phaseX + (j << z))];
@@ -672,9 +674,10 @@ void DrawSpans(const DrawTarget& t, const SampledImage& image, int32_t left, int
     }
 }
 
-// Draws the sampled image of e where the target's corner lies on its zoom's
-// grid (the picked pixels are then the same for every image of one phase);
-// false where it does not, or the image is not the file's. A see-through
+// Draws the kept copy of e for the target's zoom where the target's corner
+// lies on its zoom's grid (the picked pixels are then the same for every
+// image of one phase); false where it does not, or the image is not the
+// file's. A see-through
 // image's map applies to the pixels beneath; any other map is put into the
 // sampled copy.
 bool DrawSampled(const DrawTarget& t, const SpriteElement& e, bool kept, int32_t left, int32_t top,
@@ -682,7 +685,7 @@ bool DrawSampled(const DrawTarget& t, const SpriteElement& e, bool kept, int32_t
 {
     const int z = t.zoomShift;
     const int32_t mask = (1 << z) - 1;
-    if (z == 0 || (t.x & mask) != 0 || (t.y & mask) != 0)
+    if ((t.x & mask) != 0 || (t.y & mask) != 0)
         return false;
     const int phaseX = (t.x - left) & mask, phaseY = (t.y - top) & mask;
     const SampledImage* sampled = SampledOf(e, kept, z, phaseX, phaseY, mode.blend ? nullptr : mode.pMap);
@@ -714,7 +717,7 @@ bool KeptPixels(uint32_t index, const SpriteElement& e)
 void DrawImage(const DrawTarget& t, const SpriteElement& e, uint32_t index, int32_t left, int32_t top,
                const PixelMode& mode)
 {
-    if (t.zoomShift > 0 && DrawSampled(t, e, KeptPixels(index, e), left, top, mode))
+    if (DrawSampled(t, e, KeptPixels(index, e), left, top, mode))
         return;
     if (mode.blend) {
         DrawImageAs<PixelOp::Blend>(t, e, left, top, mode.pMap);
