@@ -484,12 +484,20 @@ protected:
     // adds under each variant of the element and the ride: the lift chain,
     // element byte 1 bit 5, byte 5 bit 7, an entrance beside the station,
     // the first and the last frame of an animation (with the inverted
-    // variant, element byte 6 bit 2, which no animated piece reads).
+    // variant, element byte 6 bit 2, which no animated piece reads). The
+    // sanitizer build, where this is most of the suite's time, paints a
+    // quarter of the variants for each direction, the four directions of a
+    // tile all 32 between them.
     std::set<uint32_t> Images(int rideType, int trackType, int direction, int sequence)
     {
+#if defined(QUARNBY_ASAN)
+        constexpr int kVariantStep = 4;
+#else
+        constexpr int kVariantStep = 1;
+#endif
         std::set<uint32_t> numbers;
         RideRecord& ride = g_ParkState.park.rides[kRide];
-        for (int variant = 0; variant < 32; ++variant) {
+        for (int variant = direction % kVariantStep; variant < 32; variant += kVariantStep) {
             MapElement e = Element(trackType, sequence | ((variant & 4) ? 0x80 : 0));
             if (variant & 1)
                 e = Chain(e);

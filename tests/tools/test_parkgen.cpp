@@ -533,18 +533,30 @@ TEST_F(ParkBuildTest, ASavedAndLoadedParkRunsOnAsIfNeverSaved)
         int frames;        // saved after these
         Then then;
         bool sweptAndLeft; // by then handymen swept litter and guests went home
+        bool sanitized;    // run in the sanitizer build too
     };
-    const Case cases[] = {
-        {1, Then::LoadHere, false},
-        {600, Then::LoadFresh, false},
-        {2001, Then::LoadHere, false},
-        {4500, Then::LoadFresh, true},
-        {4501, Then::LoadHere, true},
-        {4501, Then::RunOn, true},
-        {4502, Then::LoadFresh, true},
-        {6000, Then::LoadFresh, true},
-        {12000, Then::LoadFresh, true},
+    // The sanitizer build, where these frames take minutes, runs each way on
+    // once before the sweeping and once after it; the optimised build every case.
+    const Case table[] = {
+        {1, Then::LoadHere, false, true},
+        {600, Then::LoadFresh, false, true},
+        {2001, Then::LoadHere, false, false},
+        {4500, Then::LoadFresh, true, false},
+        {4501, Then::LoadHere, true, true},
+        {4501, Then::RunOn, true, true},
+        {4502, Then::LoadFresh, true, true},
+        {6000, Then::LoadFresh, true, false},
+        {12000, Then::LoadFresh, true, false},
     };
+#if defined(QUARNBY_ASAN)
+    constexpr bool kSanitizerBuild = true;
+#else
+    constexpr bool kSanitizerBuild = false;
+#endif
+    std::vector<Case> cases;
+    for (const Case& c : table)
+        if (c.sanitized || !kSanitizerBuild)
+            cases.push_back(c);
     const auto said = [](Then then) {
         return then == Then::LoadFresh ? ", loaded by a fresh process: " : then == Then::RunOn ? ", not loaded: " : ": ";
     };
@@ -562,26 +574,26 @@ TEST_F(ParkBuildTest, ASavedAndLoadedParkRunsOnAsIfNeverSaved)
     };
     // The park run straight through once, as far as the last case: whether
     // its staff swept at each case's save point, its state kFramesAfter later.
-    constexpr size_t kCases = std::size(cases);
-    std::vector<std::pair<int, size_t>> marks;   // (frame, case), case + kCases for the state
-    for (size_t i = 0; i < kCases; ++i) {
+    const size_t caseCount = cases.size();
+    std::vector<std::pair<int, size_t>> marks;   // (frame, case), case + caseCount for the state
+    for (size_t i = 0; i < caseCount; ++i) {
         marks.push_back({cases[i].frames, i});
-        marks.push_back({cases[i].frames + kFramesAfter, i + kCases});
+        marks.push_back({cases[i].frames + kFramesAfter, i + caseCount});
     }
     std::sort(marks.begin(), marks.end());
-    std::vector<std::vector<uint8_t>> states(kCases);
+    std::vector<std::vector<uint8_t>> states(caseCount);
     enter();
     int frame = 0;
     for (const auto& [at, mark] : marks) {
         RunFrames(at - frame);
         frame = at;
-        if (mark < kCases)
+        if (mark < caseCount)
             EXPECT_EQ(sweptAndLeft(), cases[mark].sweptAndLeft) << at;
         else
-            states[mark - kCases] = StateBlock();
+            states[mark - caseCount] = StateBlock();
     }
     const fs::path saved = m_core->Documents() / "split.sv6";
-    for (size_t i = 0; i < kCases; ++i) {
+    for (size_t i = 0; i < caseCount; ++i) {
         const Case& c = cases[i];
         const std::vector<uint8_t>& straight = states[i];
         enter();

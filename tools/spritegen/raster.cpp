@@ -6,7 +6,43 @@
 
 #include "draw/palette.h"
 
-Raster::Raster() : m_pixels(kSize * kSize, 0) {}
+namespace {
+
+// The cleared buffers of rasters gone, for the next ones: the generators make
+// tens of thousands of rasters, and getting a fresh 147 KB of zeros for each
+// was much of their time (most of it in the sanitizer build, whose allocator
+// maps and unmaps a block that size every time).
+constexpr size_t kSpareBuffers = 16;
+
+std::vector<std::vector<uint8_t>>& SpareBuffers()
+{
+    thread_local std::vector<std::vector<uint8_t>> spare;
+    return spare;
+}
+
+} // namespace
+
+Raster::Raster()
+{
+    std::vector<std::vector<uint8_t>>& spare = SpareBuffers();
+    if (spare.empty()) {
+        m_pixels.assign(kSize * kSize, 0);
+    } else {
+        m_pixels = std::move(spare.back());
+        spare.pop_back();
+    }
+}
+
+Raster::~Raster()
+{
+    std::vector<std::vector<uint8_t>>& spare = SpareBuffers();
+    if (m_pixels.size() != static_cast<size_t>(kSize) * kSize || spare.size() >= kSpareBuffers)
+        return;
+    // Every pixel ever set lies within the rows and columns kept.
+    for (int y = m_top; y <= m_bottom; y++)
+        std::fill(m_pixels.begin() + y * kSize + m_left, m_pixels.begin() + y * kSize + m_right + 1, 0);
+    spare.push_back(std::move(m_pixels));
+}
 
 void Raster::Set(int sx, int sy, uint8_t colour)
 {
@@ -44,9 +80,10 @@ void Raster::FillScreenPolygon(const std::vector<std::pair<double, double>>& pts
         maxY = std::max(maxY, p.second);
     }
     // Scanlines through pixel centres; a pixel is filled when its centre lies inside.
+    std::vector<double> xs;
     for (int y = static_cast<int>(std::floor(minY)); y <= static_cast<int>(std::ceil(maxY)); y++) {
         const double cy = y + 0.5;
-        std::vector<double> xs;
+        xs.clear();
         for (size_t i = 0; i < pts.size(); i++) {
             const auto& a = pts[i];
             const auto& b = pts[(i + 1) % pts.size()];

@@ -24,6 +24,11 @@ inline void Project(const Point3& p, double* sx, double* sy)
 class Raster {
 public:
     Raster();
+    ~Raster(); // hands its buffer, cleared, to the next raster
+    Raster(const Raster&) = default;
+    Raster(Raster&&) = default;
+    Raster& operator=(const Raster&) = default;
+    Raster& operator=(Raster&&) = default;
     // Fills a convex polygon of map points with one palette index. grow
     // widens every scanline by that many pixels on each side: land tiles use 1
     // so that a flat tile is the full 64 x 32 diamond.

@@ -56,28 +56,34 @@ Span Both(const Span& a, const Span& b)
     return r;
 }
 
-// The roots of a s^2 + b s + c = 0, false when there are none.
-bool Roots(double a, double b, double c, double* r1, double* r2)
+// The roots of a s^2 + b s + c = 0, low first; `real` is false when there
+// are none. Returned by value, so that the callers' locals stay in registers
+// (in the sanitizer build a local whose address is taken gets a guarded
+// stack slot, set up anew on each of the millions of calls).
+struct Roots {
+    bool real = false;
+    double low = 0, high = 0;
+};
+
+Roots RootsOf(double a, double b, double c)
 {
     const double disc = b * b - 4 * a * c;
     if (disc < 0)
-        return false;
+        return {};
     const double q = -0.5 * (b + (b >= 0 ? std::sqrt(disc) : -std::sqrt(disc)));
     double x1 = q / a, x2 = q != 0 ? c / q : x1;
     if (x1 > x2)
         std::swap(x1, x2);
-    *r1 = x1;
-    *r2 = x2;
-    return true;
+    return {true, x1, x2};
 }
 
 Span SphereSpan(const Vec3& p0, const Vec3& centre, double radius)
 {
     const Vec3 w = p0 - centre;
-    double s1, s2;
-    if (!Roots(Dot(kView, kView), 2 * Dot(w, kView), Dot(w, w) - radius * radius, &s1, &s2))
+    const Roots r = RootsOf(Dot(kView, kView), 2 * Dot(w, kView), Dot(w, w) - radius * radius);
+    if (!r.real)
         return {};
-    return {s1, s2, Unit(w + kView * s2)};
+    return {r.low, r.high, Unit(w + kView * r.high)};
 }
 
 void Project(const Vec3& p, double* sx, double* sy)
@@ -99,6 +105,46 @@ int SculptShade(const Vec3& normal)
 
 int Sculpt::Add(Solid solid)
 {
+    switch (solid.kind) {
+    case Kind::Ellipsoid: {
+        double* view[3] = {&solid.viewIn.x, &solid.viewIn.y, &solid.viewIn.z};
+        for (int i = 0; i < 3; i++) {
+            solid.units[i] = solid.axes[i] * (1 / Dot(solid.axes[i], solid.axes[i]));
+            *view[i] = Dot(kView, solid.units[i]);
+        }
+        solid.viewInSquared = Dot(solid.viewIn, solid.viewIn);
+        break;
+    }
+    case Kind::Capsule:
+    case Kind::Cylinder: {
+        const double length = Length(solid.axes[0]);
+        solid.degenerate = length < 1e-9;
+        if (solid.degenerate)
+            break;
+        const Vec3 u = solid.axes[0] * (1 / length);
+        const double du = Dot(kView, u);
+        const double k = (solid.radiusB - solid.radius) / length;
+        solid.units[0] = u;
+        solid.lengths[0] = length;
+        solid.alongView[0] = du;
+        solid.slope = k;
+        solid.quadratic = Dot(kView, kView) - du * du - k * k * du * du;
+        solid.farEnd = solid.centre + solid.axes[0];
+        break;
+    }
+    case Kind::Box:
+        for (int i = 0; i < 3; i++) {
+            const double h = Length(solid.axes[i]);
+            if (h < 1e-9) {
+                solid.degenerate = true;
+                break;
+            }
+            solid.lengths[i] = h;
+            solid.units[i] = solid.axes[i] * (1 / h);
+            solid.alongView[i] = Dot(kView, solid.units[i]);
+        }
+        break;
+    }
     m_solids.push_back(std::move(solid));
     return static_cast<int>(m_solids.size()) - 1;
 }
@@ -152,7 +198,7 @@ int Sculpt::OrientedBox(Vec3 centre, Vec3 a, Vec3 b, Vec3 c, const Surface& surf
 
 void Sculpt::Cut(int solid, Vec3 normal, double offset)
 {
-    m_solids.at(static_cast<size_t>(solid)).cuts.push_back({normal, offset});
+    m_solids.at(static_cast<size_t>(solid)).cuts.push_back({normal, offset, Dot(normal, kView), Unit(-normal)});
 }
 
 void Sculpt::Mark(Vec3 p, uint8_t colour)
@@ -172,52 +218,48 @@ void Sculpt::MarkLine(Vec3 a, Vec3 b, uint8_t colour)
 
 bool Sculpt::Hit(const Solid& solid, const Vec3& p0, double* depth, Vec3* normal)
 {
+    if (solid.degenerate)
+        return false;
     Span span;
     switch (solid.kind) {
     case Kind::Ellipsoid: {
         // In the frame of the semi-axes the ellipsoid is the unit sphere.
         const Vec3 w = p0 - solid.centre;
-        Vec3 q0, qd, scaled[3];
-        double* q0s[3] = {&q0.x, &q0.y, &q0.z};
-        double* qds[3] = {&qd.x, &qd.y, &qd.z};
-        for (int i = 0; i < 3; i++) {
-            scaled[i] = solid.axes[i] * (1 / Dot(solid.axes[i], solid.axes[i]));
-            *q0s[i] = Dot(w, scaled[i]);
-            *qds[i] = Dot(kView, scaled[i]);
-        }
-        double s1, s2;
-        if (!Roots(Dot(qd, qd), 2 * Dot(q0, qd), Dot(q0, q0) - 1, &s1, &s2))
+        const Vec3* scaled = solid.units;
+        const Vec3& qd = solid.viewIn;
+        const Vec3 q0 = {Dot(w, scaled[0]), Dot(w, scaled[1]), Dot(w, scaled[2])};
+        const Roots r = RootsOf(solid.viewInSquared, 2 * Dot(q0, qd), Dot(q0, q0) - 1);
+        if (!r.real)
             return false;
-        const Vec3 q = q0 + qd * s2;
-        span = {s1, s2, Unit(scaled[0] * q.x + scaled[1] * q.y + scaled[2] * q.z)};
+        const Vec3 q = q0 + qd * r.high;
+        span = {r.low, r.high, Unit(scaled[0] * q.x + scaled[1] * q.y + scaled[2] * q.z)};
         break;
     }
     case Kind::Capsule:
     case Kind::Cylinder: {
-        const Vec3 axis = solid.axes[0];
-        const double length = Length(axis);
-        if (length < 1e-9)
-            return false;
-        const Vec3 u = axis * (1 / length);
+        const double length = solid.lengths[0];
+        const Vec3& u = solid.units[0];
         const Vec3 w = p0 - solid.centre;
-        const double wu = Dot(w, u), du = Dot(kView, u);
-        const double k = (solid.radiusB - solid.radius) / length;
+        const double wu = Dot(w, u), du = solid.alongView[0];
+        const double k = solid.slope;
         const double r0 = solid.radius + k * wu;
-        const double a = Dot(kView, kView) - du * du - k * k * du * du;
+        const double a = solid.quadratic;
         const double b = 2 * (Dot(w, kView) - wu * du) - 2 * r0 * k * du;
         const double c = Dot(w, w) - wu * wu - r0 * r0;
         const Span slab = Slab(wu, du, 0, length, u);
         const double inf = std::numeric_limits<double>::infinity();
-        double sideIn = inf, sideOut = -inf, s1, s2;
+        double sideIn = inf, sideOut = -inf;
+        const Roots r = std::fabs(a) < 1e-12 ? Roots{} : RootsOf(a, b, c);
+        const double s1 = r.low, s2 = r.high;
         if (std::fabs(a) < 1e-12) {
             // Along the axis: inside everywhere or nowhere (a cone's line
             // through its tip is left to the ends).
             if (std::fabs(b) < 1e-12 && c <= 0)
                 sideIn = -inf, sideOut = inf;
         } else if (a > 0) {
-            if (Roots(a, b, c, &s1, &s2))
+            if (r.real)
                 sideIn = s1, sideOut = s2;
-        } else if (!Roots(a, b, c, &s1, &s2)) {
+        } else if (!r.real) {
             sideIn = -inf, sideOut = inf;
         } else {
             // A cone's two nappes: keep the piece where the radius is positive.
@@ -240,8 +282,8 @@ bool Sculpt::Hit(const Solid& solid, const Vec3& p0, double* depth, Vec3* normal
             span = {};
         if (solid.kind == Kind::Capsule) {
             // The round ends; the capsule is convex, so the parts make one span.
-            for (const Vec3& end : {solid.centre, solid.centre + axis}) {
-                const Span ball = SphereSpan(p0, end, solid.radius);
+            for (const Vec3* end : {&solid.centre, &solid.farEnd}) {
+                const Span ball = SphereSpan(p0, *end, solid.radius);
                 if (ball.Empty())
                     continue;
                 if (span.Empty()) {
@@ -260,12 +302,10 @@ bool Sculpt::Hit(const Solid& solid, const Vec3& p0, double* depth, Vec3* normal
     case Kind::Box: {
         const Vec3 w = p0 - solid.centre;
         span = Everything();
-        for (const Vec3& half : solid.axes) {
-            const double h = Length(half);
-            if (h < 1e-9)
-                return false;
-            const Vec3 u = half * (1 / h);
-            span = Both(span, Slab(Dot(w, u), Dot(kView, u), -h, h, u));
+        for (int i = 0; i < 3; i++) {
+            const double h = solid.lengths[i];
+            const Vec3& u = solid.units[i];
+            span = Both(span, Slab(Dot(w, u), solid.alongView[i], -h, h, u));
             if (span.Empty())
                 return false;
         }
@@ -276,7 +316,7 @@ bool Sculpt::Hit(const Solid& solid, const Vec3& p0, double* depth, Vec3* normal
         return false;
     for (const Plane& cut : solid.cuts) {
         // Dot(n, p0) + s Dot(n, view) >= offset; the half-space's outward normal is -n.
-        const double dn = Dot(cut.normal, kView), pn = Dot(cut.normal, p0);
+        const double dn = cut.alongView, pn = Dot(cut.normal, p0);
         Span half = Everything();
         if (std::fabs(dn) < 1e-12) {
             if (pn < cut.offset)
@@ -285,7 +325,7 @@ bool Sculpt::Hit(const Solid& solid, const Vec3& p0, double* depth, Vec3* normal
             half.in = (cut.offset - pn) / dn;
         } else {
             half.out = (cut.offset - pn) / dn;
-            half.normal = Unit(-cut.normal);
+            half.normal = cut.outward;
         }
         span = Both(span, half);
         if (span.Empty())

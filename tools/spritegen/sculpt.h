@@ -92,6 +92,8 @@ private:
     struct Plane {
         Vec3 normal;
         double offset;
+        double alongView = 0; // Dot(normal, view)
+        Vec3 outward;         // the cut face's outward normal, -normal as a unit
     };
     struct Solid {
         Kind kind;
@@ -102,6 +104,17 @@ private:
         std::vector<Plane> cuts;
         Vec3 boundCentre;         // the solid's screen box: its middle and half sizes
         double extentX = 0, extentY = 0;
+        // What Hit needs that is the same at every pixel, worked out once by
+        // Add (the same expressions as before, so the same bits).
+        bool degenerate = false;  // a zero axis or extent: never hit
+        Vec3 units[3] = {};       // ellipsoid: axes over their squared lengths; box: unit axes; cylinder: [0] unit axis
+        Vec3 viewIn = {};         // ellipsoid: the view direction in the frame of the semi-axes
+        double viewInSquared = 0; // ellipsoid: Dot(viewIn, viewIn)
+        double lengths[3] = {};   // box: half extents; cylinder: [0] the axis's length
+        double alongView[3] = {}; // Dot(view, units[i])
+        double slope = 0;         // cylinder: radius change per unit of axis
+        double quadratic = 0;     // cylinder: the side's s^2 coefficient
+        Vec3 farEnd = {};         // capsule: centre + axes[0]
     };
     struct MarkPoint {
         Vec3 p;
