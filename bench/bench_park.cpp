@@ -8,7 +8,8 @@
 // and to load the park. Arguments: --ticks N (ticks timed per count, 10,000),
 // --frames N (frames timed per zoom, 20), --guests N (that count's ticks only),
 // --save FILE (the park after the last count's ticks, written to FILE, so that
-// two builds' runs can be compared byte for byte).
+// two builds' runs can be compared byte for byte), --zoom Z (frames at that
+// zoom, 0-3, alone), --rotation R (view rotation of the frames, 0).
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -119,18 +120,18 @@ double TicksPerSecond(int ticks)
 }
 
 // The fastest of the frames: on a shared machine the least disturbed one.
-double FrameMilliseconds(int zoom, int frames, std::vector<uint8_t>& pixels)
+double FrameMilliseconds(int zoom, int rotation, int frames, std::vector<uint8_t>& pixels)
 {
     const int32_t units = 1 << zoom;
     int32_t cx = 0, cy = 0;
-    ViewMapToScreen(kBusyX * kMapTileUnits, kWalkY * kMapTileUnits, kGround * 8, &cx, &cy, 0);
+    ViewMapToScreen(kBusyX * kMapTileUnits, kWalkY * kMapTileUnits, kGround * 8, &cx, &cy, rotation);
     DrawTarget target{pixels.data(), (cx - kWidth * units / 2) & -units, (cy - kHeight * units / 2) & -units,
                       kWidth * units, kHeight * units, 0, static_cast<uint8_t>(zoom)};
     double best = 1e9;
     for (int frame = -2; frame < frames; ++frame) {
         ViewRequestFullRedraw(0);
         const double start = BenchCpuMilliseconds();
-        ViewportRender(&target, 0, 0, 0);
+        ViewportRender(&target, 0, rotation, 0);
         const double ms = BenchCpuMilliseconds() - start;
         ViewsDirtyClear();
         if (frame >= 0)
@@ -209,6 +210,8 @@ int main(int argc, char** argv)
 {
     int ticks = 10000;
     int frames = 20;
+    int onlyZoom = -1;
+    int rotation = 0;
     std::vector<int> crowds(std::begin(kCrowds), std::end(kCrowds));
     std::filesystem::path savePath;
     for (int i = 1; i + 1 < argc; ++i) {
@@ -218,6 +221,10 @@ int main(int argc, char** argv)
             frames = std::max(1, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--guests") == 0)
             crowds = {std::max(0, std::atoi(argv[i + 1]))};
+        if (std::strcmp(argv[i], "--zoom") == 0)
+            onlyZoom = std::clamp(std::atoi(argv[i + 1]), 0, 3);
+        if (std::strcmp(argv[i], "--rotation") == 0)
+            rotation = std::atoi(argv[i + 1]) & 3;
         if (std::strcmp(argv[i], "--save") == 0)
             savePath = std::filesystem::absolute(argv[i + 1]);
     }
@@ -239,7 +246,7 @@ int main(int argc, char** argv)
     LinuxOptions options;
     options.headless = true;
     std::vector<Row> rows;
-    std::array<uint64_t, 2> checksums{};
+    std::vector<std::pair<int, uint64_t>> checksums;   // zoom, picture checksum
     std::FILE* quiet = std::fopen("/dev/null", "w");
     const double startWall = BenchWallMilliseconds();
     const LinuxRunSetup setup = {1024, 768, false, false};
@@ -290,10 +297,16 @@ int main(int argc, char** argv)
         ViewsReset();
         // One core: the frames are drawn on the calling thread alone, whose CPU time is taken.
         ViewRenderSetThreads(1);
-        rows.push_back({"1080p frame, view 0, zoom 0", FrameMilliseconds(0, frames, pixels), "ms", 4.0, true});
-        const uint64_t checksumZoom0 = BenchPictureChecksum(pixels);
-        rows.push_back({"1080p frame, view 0, zoom 2", FrameMilliseconds(2, frames, pixels), "ms", 4.0, true});
-        checksums = {checksumZoom0, BenchPictureChecksum(pixels)};
+        std::vector<std::string> frameNames;
+        const std::vector<int> zooms = onlyZoom >= 0 ? std::vector<int>{onlyZoom} : std::vector<int>{0, 2};
+        frameNames.reserve(zooms.size());
+        for (const int zoom : zooms) {
+            frameNames.push_back("1080p frame, view 0, zoom " + std::to_string(zoom) +
+                                 (rotation != 0 ? ", rotation " + std::to_string(rotation) : std::string()));
+            rows.push_back({frameNames.back().c_str(), FrameMilliseconds(zoom, rotation, frames, pixels), "ms",
+                            zoom == 0 || zoom == 2 ? 4.0 : 0.0, true});
+            checksums.push_back({zoom, BenchPictureChecksum(pixels)});
+        }
         ViewRenderSetThreads(0);
 
         // The fastest of a few saves and loads, in CPU time: on a shared
@@ -325,8 +338,10 @@ int main(int argc, char** argv)
             std::printf("| %s | %.2f %s | %s %g %s | %s |\n", row.what, row.value, row.unit,
                         row.lowerIsBetter ? "<=" : ">=", row.aim, row.unit, met ? "met" : "missed");
         }
-        std::printf("\npicture checksums (zoom 0, zoom 2): %016llx %016llx\n",
-                    static_cast<unsigned long long>(checksums[0]), static_cast<unsigned long long>(checksums[1]));
+        std::printf("\npicture checksums:");
+        for (const auto& [zoom, checksum] : checksums)
+            std::printf(" zoom %d %016llx", zoom, static_cast<unsigned long long>(checksum));
+        std::printf("\n");
         return 0;
     });
     std::fclose(quiet);

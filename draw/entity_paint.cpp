@@ -50,11 +50,11 @@ bool EntityPaintShown()
 
 void EntityPaintTile(int32_t x, int32_t y)
 {
-    if (!EntityPaintShown())
+    // Most tiles hold no entity: their empty bucket is the first thing asked.
+    if (x < kMapTileUnits || y < kMapTileUnits || x >= g_uMapSizeUnits || y >= g_uMapSizeUnits ||
+        g_aEntitySpatialHash[EntityBucketOf(x, y)] == kEntityIndexNull || !EntityPaintShown())
         return;
     const DrawTarget* target = g_pDrawTarget;
-    if (x < kMapTileUnits || y < kMapTileUnits || x >= g_uMapSizeUnits || y >= g_uMapSizeUnits)
-        return;
 
     int32_t left = target->x;
     int32_t top = target->y;

@@ -544,6 +544,7 @@ struct ColumnEntry {
     int32_t item;
     int32_t box;       // the first of the items before it in a row with its box (and bucket)
     int32_t runEnd;    // where the run of entries with this entry's box ends in its list (0: next entry)
+    int32_t lastBucket; // the last bucket of the later entries paired with it
 };
 
 bool SameBox(const SortItem& a, const SortItem& b)
@@ -583,8 +584,11 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Bo
         }
     }
     const int columns = columnLow <= columnHigh ? columnHigh - columnLow + 1 : 0;
-    s_columnStart.assign(static_cast<size_t>(columns) + 1, 0);
-    s_starterStart.assign(static_cast<size_t>(columns) + 1, 0);
+    // Each list ends in an entry past every bucket and item, which ends the
+    // walks below.
+    s_columnStart.assign(static_cast<size_t>(columns) + 1, 1);
+    s_starterStart.assign(static_cast<size_t>(columns) + 1, 1);
+    s_columnStart[0] = s_starterStart[0] = 0;
     for (int i = 0; i < count; i++) {
         const SortItem& item = items[i];
         if (!item.drawn)
@@ -612,18 +616,24 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Bo
             twins = true;
         if (!item.drawn)
             continue;
-        const ColumnEntry entry = {item.bucket, item.x, item.y, item.z, i, box, 0};
+        const ColumnEntry entry = {item.bucket, item.x, item.y, item.z, i, box, 0, lastBucket(item)};
         const int32_t first = FirstColumn(item) - columnLow, last = LastColumn(item) - columnLow;
         s_starterEntries[static_cast<size_t>(s_starterFill[static_cast<size_t>(first)]++)] = entry;
         for (int32_t c = first; c <= last; c++)
             s_columnEntries[static_cast<size_t>(s_fill[static_cast<size_t>(c)]++)] = entry;
     }
+    constexpr ColumnEntry kListEnd = {INT32_MAX, 0, 0, 0, INT32_MAX, 0, 0, 0};
+    for (int c = 0; c < columns; c++) {
+        s_columnEntries[static_cast<size_t>(s_columnStart[static_cast<size_t>(c) + 1] - 1)] = kListEnd;
+        s_starterEntries[static_cast<size_t>(s_starterStart[static_cast<size_t>(c) + 1] - 1)] = kListEnd;
+    }
 
     for (int c = 0; c < columns; c++) {
         ColumnEntry* const column = s_columnEntries.data() + s_columnStart[static_cast<size_t>(c)];
-        const int length = s_columnStart[static_cast<size_t>(c) + 1] - s_columnStart[static_cast<size_t>(c)];
+        const int length = s_columnStart[static_cast<size_t>(c) + 1] - s_columnStart[static_cast<size_t>(c)] - 1;
         ColumnEntry* const starters = s_starterEntries.data() + s_starterStart[static_cast<size_t>(c)];
-        const int starterCount = s_starterStart[static_cast<size_t>(c) + 1] - s_starterStart[static_cast<size_t>(c)];
+        const int starterCount =
+            s_starterStart[static_cast<size_t>(c) + 1] - s_starterStart[static_cast<size_t>(c)] - 1;
         if (twins) {
             MarkBoxRuns(column, length);
             MarkBoxRuns(starters, starterCount);
@@ -636,16 +646,15 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Bo
             // An item that starts here meets every later item of the column;
             // one that started before only the later items that start here.
             const ColumnEntry* list = column;
-            int q = p + 1, end = length;
+            int q = p + 1;
             if (FirstColumn(item) != columnX) {
-                while (later < starterCount && starters[later].item <= i)
+                while (starters[later].item <= i)
                     later++;
                 list = starters;
                 q = later;
-                end = starterCount;
             }
-            const int32_t bucketLimit = lastBucket(item);
-            while (q < end && list[q].bucket <= bucketLimit) {
+            const int32_t bucketLimit = column[p].lastBucket;
+            while (list[q].bucket <= bucketLimit) {
                 if (boxesPair(item, list[q]))
                     visit(i, list[q++]);
                 else
@@ -716,24 +725,46 @@ struct SortGraph {
     std::vector<int> inDegree;    // incoming edges of each item
 };
 
+// A set this small is searched pair by pair: the screen columns cost more to
+// lay out than they save (a reordered span of a strip holds a dozen structs).
+constexpr int kSortGraphDirectMax = 64;
+
 void BuildSortGraph(const SortItem* items, int count, SortGraph& graph)
 {
     thread_local std::vector<std::pair<int, int>> s_edges;
     thread_local std::vector<int> s_fill;
     s_edges.clear();
-    // Two equal boxes have no order of their own: a crowd on one spot passes
-    // over its own run at once.
-    const auto boxesPair = [&](const SortItem& a, const ColumnEntry& later) {
-        const SortItem& b = items[later.item];
-        return Behind(a, b) != Behind(b, a);
-    };
-    ForEachNearPair(items, count, LastComparedBucket, boxesPair, [&](int i, const ColumnEntry& later) {
-        const int j = later.item;
+    const auto addEdge = [&](int i, int j) {
         const SortItem& a = items[i];
         const SortItem& b = items[j];
-        if (ItemsOverlap(a, b))
-            s_edges.push_back(Behind(a, b) ? std::pair{i, j} : std::pair{j, i});
-    });
+        s_edges.push_back(Behind(a, b) ? std::pair{i, j} : std::pair{j, i});
+    };
+    if (count <= kSortGraphDirectMax) {
+        // The same pairs as the columns find: both drawn, overlapping, at
+        // most kSortWindow buckets apart (the items come in bucket order).
+        for (int i = 0; i < count; i++) {
+            const SortItem& a = items[i];
+            if (!a.drawn)
+                continue;
+            const int32_t bucketLimit = LastComparedBucket(a);
+            for (int j = i + 1; j < count && items[j].bucket <= bucketLimit; j++) {
+                const SortItem& b = items[j];
+                if (b.drawn && ItemsOverlap(a, b) && Behind(a, b) != Behind(b, a))
+                    addEdge(i, j);
+            }
+        }
+    } else {
+        // Two equal boxes have no order of their own: a crowd on one spot
+        // passes over its own run at once.
+        const auto boxesPair = [&](const SortItem& a, const ColumnEntry& later) {
+            const SortItem& b = items[later.item];
+            return Behind(a, b) != Behind(b, a);
+        };
+        ForEachNearPair(items, count, LastComparedBucket, boxesPair, [&](int i, const ColumnEntry& later) {
+            if (ItemsOverlap(items[i], items[later.item]))
+                addEdge(i, later.item);
+        });
+    }
     graph.edgeStart.assign(static_cast<size_t>(count) + 1, 0);
     graph.inDegree.assign(static_cast<size_t>(count), 0);
     for (const auto& [from, to] : s_edges) {
@@ -748,12 +779,12 @@ void BuildSortGraph(const SortItem* items, int count, SortGraph& graph)
         graph.edgeTo[static_cast<size_t>(s_fill[static_cast<size_t>(from)]++)] = to;
 }
 
-// Links the structs, given in bucket order, into drawing order after
-// *ppLink by the constraints of the graph (its in-degrees are used up): a
-// topological order that otherwise keeps the bucket order. Returns the link
-// after the last; *pCycle tells whether a cycle had to be broken.
-PaintStruct** PlaceInOrder(PaintStruct* const* structs, int count, SortGraph& graph, PaintStruct** ppLink,
-                           bool* pCycle)
+// Appends the structs, given in bucket order, to order in drawing order by
+// the constraints of the graph (its in-degrees are used up): a topological
+// order that otherwise keeps the bucket order. *pCycle tells whether a cycle
+// had to be broken.
+void PlaceInOrder(PaintStruct* const* structs, int count, SortGraph& graph, std::vector<PaintStruct*>& order,
+                  bool* pCycle)
 {
     thread_local std::vector<uint64_t> s_ready;
     thread_local std::vector<char> s_done;
@@ -786,9 +817,7 @@ PaintStruct** PlaceInOrder(PaintStruct* const* structs, int count, SortGraph& gr
             word &= word - 1;
         }
         s_done[static_cast<size_t>(i)] = 1;
-        PaintStruct* ps = structs[i];
-        *ppLink = ps;
-        ppLink = &ps->pNext;
+        order.push_back(structs[i]);
         for (int e = graph.edgeStart[static_cast<size_t>(i)]; e < graph.edgeStart[static_cast<size_t>(i) + 1]; e++) {
             const int to = graph.edgeTo[static_cast<size_t>(e)];
             if (!s_done[static_cast<size_t>(to)] && --inDegree[static_cast<size_t>(to)] == 0) {
@@ -797,14 +826,12 @@ PaintStruct** PlaceInOrder(PaintStruct* const* structs, int count, SortGraph& gr
             }
         }
     }
-    return ppLink;
 }
 
-// Links one set of structs into drawing order after *ppLink, as PlaceInOrder
+// Appends one set of structs to order in drawing order, as PlaceInOrder
 // would with all the constraints between them: members are indices into
 // structs and items, in bucket order; against holds the pairs of member
 // places (i, j), i < j, where the rule has j drawn before i, ordered by i.
-// Returns the link after the last.
 //
 // Only such a pair can move a struct from its place in bucket order: where
 // every constraint follows the bucket order, the earliest ready struct is
@@ -817,9 +844,9 @@ PaintStruct** PlaceInOrder(PaintStruct* const* structs, int count, SortGraph& gr
 // So a member outside every span keeps its place, a span without a cycle is
 // ordered by its own constraints alone, and a span with one has the whole set
 // ordered in one piece.
-PaintStruct** OrderMembers(std::span<const int> members, const std::vector<std::pair<int, int>>& against,
-                           const std::vector<PaintStruct*>& structs, const std::vector<SortItem>& items,
-                           PaintStruct** ppLink)
+void OrderMembers(std::span<const int> members, const std::vector<std::pair<int, int>>& against,
+                  const std::vector<PaintStruct*>& structs, const std::vector<SortItem>& items,
+                  std::vector<PaintStruct*>& order)
 {
     thread_local std::vector<SortItem> s_spanItems;
     thread_local std::vector<PaintStruct*> s_spanStructs;
@@ -836,15 +863,16 @@ PaintStruct** OrderMembers(std::span<const int> members, const std::vector<std::
         }
         const int length = last - first + 1;
         BuildSortGraph(s_spanItems.data(), length, s_graph);
-        ppLink = PlaceInOrder(s_spanStructs.data(), length, s_graph, ppLink, &cycle);
+        PlaceInOrder(s_spanStructs.data(), length, s_graph, order, &cycle);
     };
-    PaintStruct** const ppFirst = ppLink;
+    const size_t orderFirst = order.size();
     size_t pair = 0;
     for (int m = 0; m < count;) {
         if (pair == against.size() || against[pair].first != m) {
-            PaintStruct* ps = structs[static_cast<size_t>(members[static_cast<size_t>(m++)])];
-            *ppLink = ps;
-            ppLink = &ps->pNext;
+            // Up to the next pair's first member, in bucket order.
+            const int until = pair == against.size() ? count : against[pair].first;
+            for (; m < until; m++)
+                order.push_back(structs[static_cast<size_t>(members[static_cast<size_t>(m)])]);
             continue;
         }
         int last = against[pair].second;
@@ -852,13 +880,12 @@ PaintStruct** OrderMembers(std::span<const int> members, const std::vector<std::
             last = std::max(last, against[pair].second);
         orderSpan(m, last);
         if (cycle) {
-            ppLink = ppFirst;
+            order.resize(orderFirst);
             orderSpan(0, count - 1);
-            return ppLink;
+            return;
         }
         m = last + 1;
     }
-    return ppLink;
 }
 
 } // namespace
@@ -869,13 +896,21 @@ void PaintSortAll()
     thread_local std::vector<SortItem> s_items;
     thread_local std::vector<int> s_members;
     thread_local std::vector<std::pair<int, int>> s_against;
+    thread_local std::vector<PaintStruct*> s_order;
     CollectFiled(s_structs, s_items);
     const int count = static_cast<int>(s_structs.size());
     s_members.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; i++)
         s_members[static_cast<size_t>(i)] = i;
     FindOrderedAgainstBuckets(s_items.data(), count, s_against);
-    *OrderMembers(s_members, s_against, s_structs, s_items, &g_PaintSession.pSortedFirst) = nullptr;
+    s_order.clear();
+    OrderMembers(s_members, s_against, s_structs, s_items, s_order);
+    PaintStruct** ppLink = &g_PaintSession.pSortedFirst;
+    for (PaintStruct* ps : s_order) {
+        *ppLink = ps;
+        ppLink = &ps->pNext;
+    }
+    *ppLink = nullptr;
     ClearBuckets();
 }
 
@@ -1038,12 +1073,11 @@ public:
         }
         range.last = part;
     }
-    // Takes part p with its structs sorted from pFirst.
-    void Add(const DrawTarget* pParts, int p, const PaintStruct* pFirst)
+    // Takes part p with its structs in order (and leaves order with a vector
+    // to fill for the next).
+    void Add(const DrawTarget* pParts, int p, std::vector<PaintStruct*>& order)
     {
-        m_incoming.clear();
-        for (const PaintStruct* ps = pFirst; ps; ps = ps->pNext)
-            m_incoming.push_back(ps);
+        m_incoming.swap(order);
         const uint8_t joins = m_joins[static_cast<size_t>(p)];
         if (joins == kAlone) {
             Flush(pParts);
@@ -1119,7 +1153,7 @@ private:
         span.pitch = stride - (span.width >> span.zoomShift);
         return span;
     }
-    void DrawSpan(const DrawTarget* pParts, int a, int b, const std::vector<const PaintStruct*>& order)
+    void DrawSpan(const DrawTarget* pParts, int a, int b, const std::vector<PaintStruct*>& order)
     {
         DrawTarget span = Span(pParts, a, b);
         DrawTarget* const saved = g_pDrawTarget;
@@ -1153,7 +1187,7 @@ private:
     {
         m_merged.clear();
         size_t taken = 0;
-        for (const PaintStruct* ps : m_incoming) {
+        for (PaintStruct* ps : m_incoming) {
             const int at = m_position[Index(ps)];
             if (at < 0) {
                 m_merged.push_back(ps);
@@ -1168,7 +1202,7 @@ private:
         Number();
     }
 
-    std::vector<const PaintStruct*> m_order, m_incoming, m_merged;
+    std::vector<PaintStruct*> m_order, m_incoming, m_merged;
     std::vector<int> m_position;     // by arena entry: the place in the group's order, or -1
     std::vector<Range> m_range;      // by arena entry: the parts the struct belongs to
     uint32_t m_generation = 1;
@@ -1189,6 +1223,7 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
     thread_local std::vector<int32_t> s_partRight;
     thread_local std::vector<uint8_t> s_partInBucketOrder;
     thread_local std::vector<std::pair<int, int>> s_allAgainst, s_partAgainst;
+    thread_local std::vector<PaintStruct*> s_partOrder;
     CollectFiled(s_all, s_allItems);
     ClearBuckets();
     const int structs = static_cast<int>(s_all.size());
@@ -1199,12 +1234,26 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
     // each tested.
     s_partRight.resize(static_cast<size_t>(count));
     bool sideBySide = true;
+    // The strips of a run lie edge to edge, 32 units wide but for the first
+    // and the last: the part a left edge falls in follows from the edge.
+    bool evenStrips = count > 0;
     for (int p = 0; p < count; p++) {
         s_partRight[static_cast<size_t>(p)] = pParts[p].x + pParts[p].width;
         sideBySide = sideBySide && (p == 0 || pParts[p].x >= s_partRight[static_cast<size_t>(p) - 1]);
+        evenStrips = evenStrips && (p == 0 || (pParts[p].x == s_partRight[static_cast<size_t>(p) - 1] &&
+                                               (pParts[p].width == 32 || (p == count - 1 && pParts[p].width < 32))));
     }
     const auto firstPartFrom = [&](int32_t left) {
-        return static_cast<int>(std::upper_bound(s_partRight.begin(), s_partRight.end(), left) - s_partRight.begin());
+        if (!evenStrips)
+            return static_cast<int>(std::upper_bound(s_partRight.begin(), s_partRight.end(), left) -
+                                    s_partRight.begin());
+        const int32_t firstRight = s_partRight[0];
+        if (left < firstRight)
+            return 0;
+        int p = static_cast<int>(std::min<int64_t>((static_cast<int64_t>(left) - firstRight) / 32 + 1, count));
+        while (p < count && s_partRight[static_cast<size_t>(p)] <= left)
+            p++;
+        return p;
     };
 
     // Whether a pair is constrained depends on the two structs alone: the
@@ -1253,10 +1302,18 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
     for (int p = 0; p < count; p++)
         s_partMembers[static_cast<size_t>(p)].clear();
     // Where no part is drawn in bucket order the loop only files members.
+    // Parts side by side that share their rows (a run's strips) meet an
+    // image's rectangle where the loop finds them, or none of them do.
+    bool sameRows = sideBySide && count > 0;
+    for (int p = 1; p < count && sameRows; p++)
+        sameRows = pParts[p].y == pParts[0].y && pParts[p].height == pParts[0].height;
     const auto fileOrDraw = [&]<bool kSomeInBucketOrder>() {
         for (int i = 0; i < structs; i++) {
             const SortItem& item = s_allItems[static_cast<size_t>(i)];
             if (!item.drawn)
+                continue;
+            if (sameRows && !item.entity &&
+                !(item.bottom > pParts[0].y && item.top < pParts[0].y + pParts[0].height))
                 continue;
             const PaintStruct* ps = s_all[static_cast<size_t>(i)];
             int rowFirst = -1, rowLast = -1;   // parts in bucket order it belongs to, one after the other
@@ -1264,6 +1321,7 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
             for (; p < count && (!sideBySide || pParts[p].x < item.right); p++) {
                 const DrawTarget& part = pParts[p];
                 const bool meets = item.entity ? StructInPart(ps, part)
+                                   : sameRows  ? true
                                                : item.right > part.x && item.left < part.x + part.width &&
                                                      item.bottom > part.y && item.top < part.y + part.height;
                 if (!meets)
@@ -1317,8 +1375,9 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
                 ++pair;
             }
         }
-        *OrderMembers(members, s_partAgainst, s_all, s_allItems, &g_PaintSession.pSortedFirst) = nullptr;
-        s_group.Add(pParts, p, g_PaintSession.pSortedFirst);
+        s_partOrder.clear();
+        OrderMembers(members, s_partAgainst, s_all, s_allItems, s_partOrder);
+        s_group.Add(pParts, p, s_partOrder);
     }
     s_group.Flush(pParts);
     g_pDrawTarget = saved;

@@ -6,7 +6,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstring>
-#include <unordered_map>
+#include <deque>
 #include <vector>
 
 #include "core/byte_order.h"
@@ -225,9 +225,10 @@ inline void CopySolid(uint8_t* dst, const uint8_t* src, size_t n)
         CopyHeadAndTail<uint64_t>(dst, src, n);
     } else if (n >= 4) {
         CopyHeadAndTail<uint32_t>(dst, src, n);
-    } else {
-        for (size_t k = 0; k < n; k++)
-            dst[k] = src[k];
+    } else if (n >= 2) {
+        CopyHeadAndTail<uint16_t>(dst, src, n);
+    } else if (n == 1) {
+        dst[0] = src[0];
     }
 }
 
@@ -343,6 +344,11 @@ bool SameElement(const SpriteElement& a, const SpriteElement& b)
 // file is loaded again, object images are placed or cleared, or animated
 // colours are cleared, which empties the store, as does a new image once it
 // holds kMax.
+//
+// Every draw of a zoomed-out view finds its image here, so the store is a
+// table of its own: open addressing over a power of two of slots (no
+// division on the way), the images in a deque, whose places stay put as it
+// grows.
 template <typename Image>
 class FileImageStore {
 public:
@@ -350,21 +356,42 @@ public:
     {
         if (m_fileGeneration != SpriteFileGeneration() || m_pixelsChanged != s_uSpritePixelsChanged ||
             m_objectGeneration != SpriteObjectGeneration()) {
-            m_images.clear();
+            Clear();
             m_fileGeneration = SpriteFileGeneration();
             m_pixelsChanged = s_uSpritePixelsChanged;
             m_objectGeneration = SpriteObjectGeneration();
         }
-        if (auto found = m_images.find(key); found != m_images.end())
-            return found->second;
-        if (m_images.size() >= kMax)
-            m_images.clear();
-        return m_images[key];
+        if (m_slots.empty())
+            m_slots.assign(kSlots, Slot{0, nullptr});
+        size_t slot = SlotOf(key);
+        for (; m_slots[slot].pImage != nullptr; slot = (slot + 1) & (kSlots - 1))
+            if (m_slots[slot].key == key)
+                return *m_slots[slot].pImage;
+        if (m_images.size() >= kMax) {
+            Clear();
+            slot = SlotOf(key);
+        }
+        Image& image = m_images.emplace_back();
+        m_slots[slot] = {key, &image};
+        return image;
     }
 
 private:
     static constexpr size_t kMax = 4096;
-    std::unordered_map<uint64_t, Image> m_images;
+    static constexpr size_t kSlots = 2 * kMax;   // at most half of them taken
+    struct Slot {
+        uint64_t key;
+        Image* pImage;   // in m_images; null: a free slot
+    };
+    static size_t SlotOf(uint64_t key) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 51); }
+    static_assert(kSlots == size_t{1} << 13, "SlotOf keeps 13 bits");
+    void Clear()
+    {
+        m_images.clear();
+        std::fill(m_slots.begin(), m_slots.end(), Slot{0, nullptr});
+    }
+    std::vector<Slot> m_slots;
+    std::deque<Image> m_images;
     uint32_t m_fileGeneration = 0, m_pixelsChanged = 0, m_objectGeneration = 0;
 };
 
@@ -515,18 +542,36 @@ uint8_t FilteredPixel(const uint8_t* lines, int width, int rows, int x, int step
     return static_cast<uint8_t>(best.first + (2 * sum + bestCount) / (2 * bestCount));
 }
 
+// A row of a zoomed-out copy: its pixels from the first opaque one to the
+// last, with the see-through ones between them (0) in place. One span a row,
+// read from one table, is cheaper to draw than the runs of a few pixels each
+// that these small copies would otherwise be stored as.
+struct SpanRow {
+    int16_t first;      // column of the row's first opaque pixel
+    int16_t length;     // 0: the row shows nothing
+    bool solid;         // no see-through pixel between the first and the last
+    uint32_t offset;    // where the span's pixels start in the copy's data
+};
+
 struct SampledImage {
     SpriteElement source;
     int zoom = -1, phaseX = 0, phaseY = 0;
     bool mapped = false;
     uint8_t aMap[kPaletteSize];   // when mapped
-    SpriteElement element;
+    int32_t width = 0;
+    std::vector<SpanRow> rows;
     std::vector<uint8_t> data;
 };
 
-// The pixels of e that zoom z filters down from the phase's column and row,
-// put through map when one is given (0 where it sends a pixel to 0).
-const SpriteElement* SampledOf(const SpriteElement& e, bool kept, int z, int phaseX, int phaseY, const uint8_t* map)
+// The farthest zoom shows the first pixel of each block as it stands, as a
+// draw of the image itself at that zoom picks it: its copies keep those. The
+// close view's copies are the images' own pixels (as spans, with any map put
+// in).
+constexpr int kPickedZoom = 3;
+
+// The pixels of e that zoom z filters down (or picks) from the phase's column
+// and row, put through map when one is given (0 where it sends a pixel to 0).
+const SampledImage* SampledOf(const SpriteElement& e, bool kept, int z, int phaseX, int phaseY, const uint8_t* map)
 {
     thread_local FileImageStore<SampledImage> s_store;   // per drawing thread
     if (!kept || e.width > kLineMax)
@@ -538,7 +583,7 @@ const SpriteElement* SampledOf(const SpriteElement& e, bool kept, int z, int pha
     SampledImage& image = s_store.At(key);
     if (image.zoom == z && image.phaseX == phaseX && image.phaseY == phaseY && SameElement(image.source, e) &&
         image.mapped == (map != nullptr) && (map == nullptr || std::memcmp(image.aMap, map, kPaletteSize) == 0))
-        return &image.element;
+        return &image;
 
     const int step = 1 << z;
     const int width = std::max(0, (e.width - phaseX + step - 1) >> z);
@@ -547,14 +592,21 @@ const SpriteElement* SampledOf(const SpriteElement& e, bool kept, int z, int pha
     std::vector<uint8_t> lines(static_cast<size_t>(step) * e.width);
     for (int k = 0; k < height; k++) {
         const int first = phaseY + (k << z);
+        uint8_t* out = pixels.data() + static_cast<size_t>(k) * width;
+        if (z == 0 || z >= kPickedZoom) {
+            DecodeRow(e, first, 0, e.width, lines.data());
+            for (int j = 0; j < width; j++) {
+                const uint8_t p = lines[static_cast<size_t>(phaseX + (j << z))];
+                out[j] = map != nullptr && p != 0 ? map[p] : p;
+            }
+            continue;
+        }
         const int rows = std::min(step, e.height - first);
         for (int r = 0; r < rows; r++)
             DecodeRow(e, first + r, 0, e.width, lines.data() + static_cast<size_t>(r) * e.width);
-        for (int j = 0; j < width; j++) {
-            pixels[static_cast<size_t>(k) * width + j] = FilteredPixel(lines.data(), e.width, rows, phaseX + (j << z), step, map);
-        }
+        for (int j = 0; j < width; j++)
+            out[j] = FilteredPixel(lines.data(), e.width, rows, phaseX + (j << z), step, map);
     }
-    SpriteImage sampled = SpriteImageFromPixels(pixels.data(), width, height, 0, 0);
     image.source = e;
     image.zoom = z;
     image.phaseX = phaseX;
@@ -562,14 +614,70 @@ const SpriteElement* SampledOf(const SpriteElement& e, bool kept, int z, int pha
     image.mapped = map != nullptr;
     if (map != nullptr)
         std::memcpy(image.aMap, map, kPaletteSize);
-    image.data = std::move(sampled.data);
-    image.element = {image.data.data(), sampled.width, sampled.height, 0, 0, kSpriteFlagRunLength, 0, true};
-    return &image.element;
+    image.width = width;
+    image.rows.assign(static_cast<size_t>(height), SpanRow{0, 0, true, 0});
+    image.data.clear();
+    for (int k = 0; k < height; k++) {
+        const uint8_t* row = pixels.data() + static_cast<size_t>(k) * width;
+        int first = 0, end = width;
+        while (first < end && row[first] == 0)
+            first++;
+        while (end > first && row[end - 1] == 0)
+            end--;
+        SpanRow& span = image.rows[static_cast<size_t>(k)];
+        span = {static_cast<int16_t>(first), static_cast<int16_t>(end - first),
+                std::find(row + first, row + end, uint8_t{0}) == row + end, static_cast<uint32_t>(image.data.size())};
+        image.data.insert(image.data.end(), row + first, row + end);
+    }
+    return &image;
 }
 
-// Draws the sampled image of e where the target's corner lies on its zoom's
-// grid (the picked pixels are then the same for every image of one phase);
-// false where it does not, or the image is not the file's. A see-through
+// Draws a zoomed-out copy with its top-left pixel at (left, top) on a target
+// of zoom 0, as its runs would be drawn: each span's see-through pixels keep
+// what lies beneath.
+template <PixelOp op>
+void DrawSpans(const DrawTarget& t, const SampledImage& image, int32_t left, int32_t top, const uint8_t* map)
+{
+    const int32_t height = static_cast<int32_t>(image.rows.size());
+    const int32_t stride = t.width + t.pitch;
+    const int32_t rowFirst = std::max<int32_t>(0, t.y - top);
+    const int32_t rowEnd = std::min<int32_t>(height, t.y + t.height - top);
+    if (rowFirst >= rowEnd)
+        return;
+    const SpanRow* rows = image.rows.data();
+    const uint8_t* data = image.data.data();
+    uint8_t* dstRow = t.pBits + static_cast<ptrdiff_t>(top + rowFirst - t.y) * stride;
+    const int32_t across = left - t.x;   // the copy's column 0 within the target
+    if (across >= 0 && across + image.width <= t.width) {
+        // Every span lies within the target's columns.
+        for (int32_t r = rowFirst; r < rowEnd; r++, dstRow += stride) {
+            const SpanRow span = rows[r];
+            if (span.solid)
+                PutRun<op, 1, true>(dstRow + across + span.first, data + span.offset, span.length, map);
+            else
+                PutRun<op, 1, false>(dstRow + across + span.first, data + span.offset, span.length, map);
+        }
+        return;
+    }
+    for (int32_t r = rowFirst; r < rowEnd; r++, dstRow += stride) {
+        const SpanRow span = rows[r];
+        const int32_t from = across + span.first;
+        const int32_t pxFirst = std::max<int32_t>(0, from);
+        const int32_t pxEnd = std::min<int32_t>(t.width, from + span.length);
+        if (pxFirst >= pxEnd)
+            continue;
+        const uint8_t* src = data + span.offset + (pxFirst - from);
+        if (span.solid)
+            PutRun<op, 1, true>(dstRow + pxFirst, src, pxEnd - pxFirst, map);
+        else
+            PutRun<op, 1, false>(dstRow + pxFirst, src, pxEnd - pxFirst, map);
+    }
+}
+
+// Draws the kept copy of e for the target's zoom where the target's corner
+// lies on its zoom's grid (the picked pixels are then the same for every
+// image of one phase); false where it does not, or the image is not the
+// file's. A see-through
 // image's map applies to the pixels beneath; any other map is put into the
 // sampled copy.
 bool DrawSampled(const DrawTarget& t, const SpriteElement& e, bool kept, int32_t left, int32_t top,
@@ -577,10 +685,10 @@ bool DrawSampled(const DrawTarget& t, const SpriteElement& e, bool kept, int32_t
 {
     const int z = t.zoomShift;
     const int32_t mask = (1 << z) - 1;
-    if (z == 0 || (t.x & mask) != 0 || (t.y & mask) != 0)
+    if ((t.x & mask) != 0 || (t.y & mask) != 0)
         return false;
     const int phaseX = (t.x - left) & mask, phaseY = (t.y - top) & mask;
-    const SpriteElement* sampled = SampledOf(e, kept, z, phaseX, phaseY, mode.blend ? nullptr : mode.pMap);
+    const SampledImage* sampled = SampledOf(e, kept, z, phaseX, phaseY, mode.blend ? nullptr : mode.pMap);
     if (sampled == nullptr)
         return false;
     DrawTarget close = t;
@@ -591,9 +699,9 @@ bool DrawSampled(const DrawTarget& t, const SpriteElement& e, bool kept, int32_t
     close.zoomShift = 0;
     const int32_t sampledLeft = (left + phaseX) >> z, sampledTop = (top + phaseY) >> z;
     if (mode.blend)
-        DrawImageAs<PixelOp::Blend, 0, true>(close, *sampled, sampledLeft, sampledTop, mode.pMap);
+        DrawSpans<PixelOp::Blend>(close, *sampled, sampledLeft, sampledTop, mode.pMap);
     else
-        DrawImageAs<PixelOp::Copy, 0, true>(close, *sampled, sampledLeft, sampledTop, nullptr);
+        DrawSpans<PixelOp::Copy>(close, *sampled, sampledLeft, sampledTop, nullptr);
     return true;
 }
 
@@ -609,9 +717,7 @@ bool KeptPixels(uint32_t index, const SpriteElement& e)
 void DrawImage(const DrawTarget& t, const SpriteElement& e, uint32_t index, int32_t left, int32_t top,
                const PixelMode& mode)
 {
-    // At the farthest zoom an image gives a few pixels, fewer than finding
-    // its sampled copy costs.
-    if (t.zoomShift > 0 && t.zoomShift < 3 && DrawSampled(t, e, KeptPixels(index, e), left, top, mode))
+    if (DrawSampled(t, e, KeptPixels(index, e), left, top, mode))
         return;
     if (mode.blend) {
         DrawImageAs<PixelOp::Blend>(t, e, left, top, mode.pMap);

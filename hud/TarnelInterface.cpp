@@ -24,6 +24,7 @@
 #include "core/files/park_file_save.h"
 #include "core/files/quick_save.h"
 #include "core/files/scenario_records.h"
+#include "core/objects/object_slots.h"
 #include "core/objects/objects.h"
 #include "core/park/date.h"
 #include "core/park/park.h"
@@ -152,8 +153,12 @@ TarnelInterface::~TarnelInterface()
     ParkFileSystemClose();
     FileSystemDestroy();
     GameViewPresenter::Destroy();
-    if (m_bOwnMemory)
+    if (m_bOwnMemory) {
+        // The loaded objects live in this memory: no slot may go on pointing
+        // at them for whatever runs next in the process.
+        ObjectsReset();
         MemoryManager::Destroy();
+    }
     if (g_pTarnelInterface == this)
         g_pTarnelInterface = nullptr;
 }

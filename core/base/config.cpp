@@ -217,6 +217,10 @@ int ConfigLoad()
 
 int ConfigSave()
 {
+    if (g_bConfigLoaded == 0) {
+        DebugLog("Config: %s is not written before it is read", kConfigFileName);
+        return 0;
+    }
     ConfigRecord copy = g_ConfigRecord;
     std::memset(reinterpret_cast<uint8_t*>(&copy) + kRunTimeStart, 0, kRunTimeSize);
     // Written beside the old file and renamed over it, so that a failed write
@@ -406,6 +410,7 @@ void ViewSuppressSet(bool on)
 // ---- 4. Versions and device ------------------------------------------------------------
 
 uint8_t ConfigLoadedGet() { return g_bConfigLoaded; }
+void ConfigMarkUnread() { g_bConfigLoaded = 0; }
 const char* CoreVersionTextGet() { return g_szCoreVersion; }
 
 void AppVersionSet(const char* text)

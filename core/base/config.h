@@ -165,6 +165,9 @@ void ViewSuppressSet(bool on); // front-end screens cover the park: painting sto
 
 // --- Versions and device --------------------------------------------------------------
 uint8_t ConfigLoadedGet();
+// A new start-up: the options file is not read yet, and until it is,
+// ConfigSave writes nothing (memory's defaults would replace the player's).
+void ConfigMarkUnread();
 const char* CoreVersionTextGet();
 void AppVersionSet(const char* text);    // "%d.%d.%d"
 void DeviceIdHashSet(const char* text);

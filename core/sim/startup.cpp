@@ -182,4 +182,5 @@ void CoreStartupReset()
     g_bCoreStarted = 0;
     g_bStartupStage = 0;
     g_bStartupFailedStage = kStartupNoFailure;
+    ConfigMarkUnread();
 }

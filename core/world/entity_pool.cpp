@@ -149,13 +149,6 @@ void ScreenRectangleUpdate(Entity& entity, int16_t x, int16_t y, int16_t z)
 
 // ---- Lookups ------------------------------------------------------------------------
 
-int EntityBucketOf(int32_t x, int32_t y)
-{
-    if (!MapIsOnGrid(x, y))
-        return kEntityBucketOffMap;
-    return (x >> 5) * kMapTilesPerSide + (y >> 5);
-}
-
 int EntityLitterOnTile(int32_t x, int32_t y)
 {
     const int bucket = EntityBucketOf(x, y);

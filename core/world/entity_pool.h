@@ -17,6 +17,7 @@
 
 #include "core/park_state.h"
 #include "core/world/entity.h"
+#include "core/world/map.h"
 
 // Records 10,000-14,999 are held back until the free count first falls below
 // this; kParkFlagEntityReserveLinked then records that they were linked in.
@@ -33,7 +34,13 @@ constexpr int kEntitySpatialBuckets = 65537;
 constexpr int kEntityBucketOffMap = 65536;
 extern uint16_t g_aEntitySpatialHash[kEntitySpatialBuckets]; // chain heads; 0xFFFF empty
 
-int EntityBucketOf(int32_t x, int32_t y);
+// Inline: the painters ask it of every tile they paint.
+inline int EntityBucketOf(int32_t x, int32_t y)
+{
+    if (!MapIsOnGrid(x, y))
+        return kEntityBucketOffMap;
+    return (x >> 5) * kMapTilesPerSide + (y >> 5);
+}
 
 // Inline: every walk of a list or a tile takes each record through it.
 inline Entity* EntityGet(uint16_t index)  // null for an index outside the pool

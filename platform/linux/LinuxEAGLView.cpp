@@ -196,10 +196,11 @@ float LinuxEAGLView::TakeFrameStep(double now)
     return FrameStepClamp(step, m_pConfig->fMaxFrameStep, m_pConfig->fMinFrameStep);
 }
 
-void LinuxEAGLView::MainUpdate(double now)
+void LinuxEAGLView::MainUpdate(double now, bool draw)
 {
     m_pEngine->Update(TakeFrameStep(now));
-    m_pEngine->DrawFrame();
+    if (draw)
+        m_pEngine->DrawFrame();
 }
 
 void LinuxEAGLView::SetTargetFramerate(float framesPerSecond)

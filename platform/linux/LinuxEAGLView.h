@@ -79,8 +79,9 @@ public:
     // False when the configuration asks for a renderer other than GL ES 2.
     bool IsValid() const { return m_bValid; }
 
-    // The frame: step from the clock reading now (seconds), update, draw.
-    void MainUpdate(double now);
+    // The frame: step from the clock reading now (seconds), update, and
+    // draw unless draw is false.
+    void MainUpdate(double now, bool draw = true);
     float TakeFrameStep(double now);
     void ResetTElapse(double now) { m_dLastTime = now; }
     void SetTargetFramerate(float framesPerSecond);  // 0 or less is ignored

@@ -43,13 +43,23 @@ constexpr int kVirtualDown = 40;
 constexpr int kVirtualF1 = 112;   // F1 to F12 are 112 to 123
 constexpr int kDesktopDeviceType = 4;   // the GUI scale is the window's height / 320
 
-// QUARNBY_WHOLE_FRAMES set and not "0": every frame is drawn whole, as for a
-// window that does not keep its picture (to compare the two ways).
-bool LinuxWholeFramesAsked()
+// An environment switch: set and not "0".
+bool EnvironmentSwitchOn(const char* name)
 {
-    const char* value = std::getenv("QUARNBY_WHOLE_FRAMES");
+    const char* value = std::getenv(name);
     return value != nullptr && *value != '\0' && std::strcmp(value, "0") != 0;
 }
+
+// QUARNBY_WHOLE_FRAMES: every frame is drawn whole, as for a window that does
+// not keep its picture (to compare the two ways).
+bool LinuxWholeFramesAsked() { return EnvironmentSwitchOn("QUARNBY_WHOLE_FRAMES"); }
+
+// QUARNBY_PICTURED_FRAMES: a scripted run draws only the frames it takes a
+// picture of; the others are updated alone. On software GL drawing is most
+// of a frame's cost, and what a picture shows does not depend on the frames
+// drawn before it (the game's state is made by the updates; a window that
+// keeps its picture draws what changed since the frame it last drew).
+bool LinuxPicturedFramesAsked() { return EnvironmentSwitchOn("QUARNBY_PICTURED_FRAMES"); }
 
 // Writes what the window shows as a PNG.
 bool WriteWindowPicture(const char* path, int width, int height)
@@ -324,6 +334,7 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
         // clock, and does not wait for the display: the same script gives
         // the same frames on a busy machine as on an idle one.
         const bool scripted = !options.inputScript.empty();
+        const bool picturedOnly = scripted && LinuxPicturedFramesAsked();
         int frames = 0;
         while (run.frames < 0 || frames < run.frames) {
             // The script's events of the frame come in with the window's own.
@@ -336,7 +347,7 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
                 screenshot = run.screenshot;   // the last frame is read back before it is shown
                 pictures.push_back(screenshot);
             }
-            glView.MainUpdate(start);
+            glView.MainUpdate(start, !picturedOnly || !pictures.empty());
             const double rest = glView.GetFrameSeconds() - (LinuxClockSeconds() - start);
             if (!scripted && rest > 0.0)
                 SDL_Delay(static_cast<uint32_t>(rest * 1000.0));

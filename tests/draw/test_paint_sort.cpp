@@ -46,6 +46,22 @@ std::vector<SceneImage> RandomScene(std::mt19937& random, int count)
     return scene;
 }
 
+// A heap of long boxes (x and y lengths adding up to far more than 96), so
+// that pairs more than three buckets apart overlap and the window of the
+// rule decides whether they are compared.
+std::vector<SceneImage> LongBoxScene(std::mt19937& random, int count)
+{
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    std::vector<SceneImage> scene = RandomScene(random, count);
+    for (SceneImage& image : scene) {
+        image.tileX = static_cast<int16_t>(pick(-1, 1) * 32);
+        image.tileY = static_cast<int16_t>(pick(-1, 1) * 32);
+        image.xLength = static_cast<int16_t>(pick(0, 160));
+        image.yLength = static_cast<int16_t>(pick(0, 160));
+    }
+    return scene;
+}
+
 // Crowds on a few spots among a random heap: most of a spot's images share one
 // box, some are flat (a box from the same start with a height of 0), and the
 // spots' images are added interleaved, as a tile's people are.
@@ -191,6 +207,13 @@ TEST_F(PaintSortScenes, WholePaintFollowsTheRule)
     EXPECT_GT(counts.cycles, 10);
 }
 
+TEST_F(PaintSortScenes, LongBoxesFollowTheRule)
+{
+    RuleCounts counts;
+    ExpectWholePaintsFollowTheRule(LongBoxScene, 2024, 40, 40, 3, &counts);
+    EXPECT_GT(counts.backwards, 100);
+}
+
 TEST_F(PaintSortScenes, CrowdsFollowTheRule)
 {
     RuleCounts counts;
@@ -204,10 +227,15 @@ void ExpectStripsDrawnAsPaintsOfTheirOwn(SceneMaker make, uint32_t seed, int sce
                                          std::vector<DrawnImage>& drawn)
 {
     std::mt19937 random(seed);
-    DrawTarget whole{nullptr, -256, -400, 512, 800, 0, 0};
+    // The strips of 32-unit screen columns, as a run's are: the run starts
+    // and ends inside a column, so its first and last strips are narrower.
+    DrawTarget whole{nullptr, -250, -400, 500, 800, 0, 0};
     std::vector<DrawTarget> strips;
-    for (int32_t x = whole.x; x < whole.x + whole.width; x += 32)
-        strips.push_back({nullptr, x, whole.y, 32, whole.height, 0, 0});
+    for (int32_t x = whole.x, end = whole.x + whole.width; x < end;) {
+        const int32_t width = std::min(32 - (x & 31), end - x);
+        strips.push_back({nullptr, x, whole.y, width, whole.height, 0, 0});
+        x += width;
+    }
     for (int scene = 0; scene < scenes; scene++) {
         g_uViewRotation = static_cast<uint8_t>(scene & 3);
         const std::vector<SceneImage> images = make(random, count + scene * growth);
@@ -311,6 +339,11 @@ TEST_F(PaintSortScenes, StripsOnOneBufferAreDrawnAsPaintsOfTheirOwn)
 TEST_F(PaintSortScenes, StripsOfARunAreDrawnAsPaintsOfTheirOwn)
 {
     ExpectStripsDrawnAsPaintsOfTheirOwn(RandomScene, 99, 40, 60, 6, m_drawn);
+}
+
+TEST_F(PaintSortScenes, StripsOfARunOfLongBoxesAreDrawnAsPaintsOfTheirOwn)
+{
+    ExpectStripsDrawnAsPaintsOfTheirOwn(LongBoxScene, 31, 30, 40, 3, m_drawn);
 }
 
 TEST_F(PaintSortScenes, StripsOfACrowdedRunAreDrawnAsPaintsOfTheirOwn)

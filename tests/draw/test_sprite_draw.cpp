@@ -235,6 +235,50 @@ TEST_F(SpriteDrawTest, SeeThroughPixelsInsideRunsKeepWhatIsBeneath)
     g_aSpriteElements[kTestImageBase + 104] = SpriteElement{};
 }
 
+// The close view and the farthest zoom draw a kept image through a copy of
+// the pixels they pick: exactly what the drawer shows reading the same pixels
+// in place (an image whose pixels are not kept), in every colour mode and
+// see-through, at places of every phase, inside the target and cut at its
+// edges.
+TEST_F(SpriteDrawTest, KeptCopiesShowThePixelsReadInPlace)
+{
+    constexpr uint32_t kKept = kTestImageBase + 970;
+    constexpr uint32_t kInPlace = kSpriteFileImageCount - 1;   // a file id whose pixels lie outside the file
+    const SpriteElement saved = g_aSpriteElements[kInPlace];
+    // Pixels of the three remap ranges and a ramp, with see-through ones inside the rows.
+    constexpr int kWidth = 29, kHeight = 21;
+    std::vector<uint8_t> pixels(kWidth * kHeight);
+    for (int y = 0; y < kHeight; y++)
+        for (int x = 0; x < kWidth; x++) {
+            const int v = (x * 7 + y * 13) % 17;
+            pixels[y * kWidth + x] = v < 3    ? 0
+                                     : v < 7  ? static_cast<uint8_t>(kPalettePrimaryRemapFirst + v)
+                                     : v < 11 ? static_cast<uint8_t>(kPaletteSecondaryRemapFirst + v - 4)
+                                     : v < 14 ? static_cast<uint8_t>(kPaletteTertiaryRemapFirst + v - 9)
+                                              : PaletteRampIndex(v, 2);
+        }
+    PutTestImage(kKept, SpriteImageFromPixels(pixels.data(), kWidth, kHeight, -3, -5));
+    PutTestImage(kInPlace, SpriteImageFromPixels(pixels.data(), kWidth, kHeight, -3, -5));
+    const uint32_t colourWords[] = {0, ImageIdWithPrimary(0, 3), ImageIdWithColours(0, 5, 21),
+                                    ImageIdWithColours(0, 5, 21) & ~kImageFlagPrimary, ImageIdBlended(0, 32)};
+    for (const int zoom : {0, 3})
+        for (uint32_t word : colourWords)
+            for (int phase = 0; phase < 64; phase++) {
+                TestCanvas kept(96, 64, zoom, 2, -16, -8), inPlace(96, 64, zoom, 2, -16, -8);
+                for (const int32_t x : {-20, 30, 70})
+                    for (const int32_t y : {-12, 20, 50}) {
+                        SpriteDraw(&kept.target, kKept | word, x + phase % 8, y + phase / 8, 9);
+                        SpriteDraw(&inPlace.target, kInPlace | word, x + phase % 8, y + phase / 8, 9);
+                    }
+                EXPECT_GT(std::count_if(inPlace.pixels.begin(), inPlace.pixels.end(),
+                                        [](uint8_t p) { return p != 1; }),
+                          10);
+                EXPECT_EQ(kept.pixels, inPlace.pixels)
+                    << "zoom " << zoom << ", colour word " << word << ", phase " << phase;
+            }
+    g_aSpriteElements[kInPlace] = saved;
+}
+
 TEST_F(SpriteDrawTest, RegionSizeIsTheLastSpriteDrawn)
 {
     TestCanvas canvas(16, 12);

@@ -39,7 +39,6 @@ protected:
     void TearDown() override
     {
         m_app.reset();
-        ObjectsReset();   // no slot keeps pointing at the objects the engine frees
         SpriteFileUnload();
         g_pEngine = m_previousEngine;
     }

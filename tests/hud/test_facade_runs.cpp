@@ -194,6 +194,17 @@ TEST_F(FacadeRun, AnApplicationEndingMidFileWorkLeavesNothingOpen)
     StartToTitlePark();
 }
 
+// The loaded objects live in the application's memory: when it goes, no
+// object slot is left pointing at them for whatever runs next.
+TEST_F(FacadeRun, AnApplicationEndingLeavesNoObjectSlotPointingAtItsMemory)
+{
+    StartToTitlePark();
+    ASSERT_NE(ObjectSlotData(kObjectTypeRide, 0), nullptr) << "the title park loads its rides";
+    m_app.reset();
+    for (int index = 0; index < kObjectSlotTotal; ++index)
+        EXPECT_EQ(g_apObjectData[index], nullptr) << "slot " << index;
+}
+
 TEST_F(FacadeRun, ResigningSavesTheBackgroundQuickSaveOnlyInAPlayedMode)
 {
     StartToTitlePark();

@@ -78,7 +78,8 @@ TEST(WindowControls, TheMainBarStandsOverTheParkAndItsPauseButtonOpensThePauseMe
     }
     int status = -1;
     const std::string output = RunWindowCommand(
-        "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(QUARNBY_EXECUTABLE) +
+        std::string(kPicturedFramesOnly) + "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " +
+            std::string(QUARNBY_EXECUTABLE) +
             " --data " + QUARNBY_DATA_DIR + " --docs " + (work / "docs").string() + " --frames 480 --input " +
             (work / "controls.input").string() + " 'Quarnby Common' 2>&1",
         &status);

@@ -81,7 +81,8 @@ TEST(WindowEditorFiles, TheTrackDesignerAndEachFileScreenOpenInTheWindow)
     }
     int status = -1;
     const std::string output = RunWindowCommand(
-        "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(QUARNBY_EXECUTABLE) +
+        std::string(kPicturedFramesOnly) + "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " +
+            std::string(QUARNBY_EXECUTABLE) +
             " --data " + QUARNBY_DATA_DIR + " --docs " + (work / "docs").string() + " --frames 900 --input " +
             (work / "editor.input").string() + " 2>&1",
         &status);

@@ -56,7 +56,8 @@ TEST(WindowHud, TheDebugPanelOpensTakesAClickAndAKeyAndCloses)
     }
     int status = -1;
     const std::string output =
-        RunWindowCommand("xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(QUARNBY_EXECUTABLE) + " --data " +
+        RunWindowCommand(std::string(kPicturedFramesOnly) + "xvfb-run -a -s '-screen 0 1280x1024x24' " +
+                             std::string(QUARNBY_EXECUTABLE) + " --data " +
                 QUARNBY_DATA_DIR + " --docs " + (work / "docs").string() + " --frames 210 --input " +
                 (work / "debug.input").string() + " 2>&1",
             &status);
@@ -141,7 +142,8 @@ TEST(WindowHud, TheParkViewScrollsAndZoomsAndTheFrontEndTakesOver)
     }
     int status = -1;
     const std::string output =
-        RunWindowCommand("xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(QUARNBY_EXECUTABLE) + " --data " +
+        RunWindowCommand(std::string(kPicturedFramesOnly) + "xvfb-run -a -s '-screen 0 1280x1024x24' " +
+                             std::string(QUARNBY_EXECUTABLE) + " --data " +
                        QUARNBY_DATA_DIR + " --docs " + (work / "docs").string() + " --frames 390 --input " +
                        (work / "park.input").string() + " '" + (fs::path(QUARNBY_DATA_DIR) / "Quarnby Vale.sc6").string() + "' 2>&1",
                    &status);

@@ -113,7 +113,8 @@ TEST(WindowParkWindows, TheStaffListTheStaffWindowTheRideListAndTheMapShowEachTa
     }
     int status = -1;
     const std::string output = RunWindowCommand(
-        "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(QUARNBY_EXECUTABLE) +
+        std::string(kPicturedFramesOnly) + "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " +
+            std::string(QUARNBY_EXECUTABLE) +
             " --data " + QUARNBY_DATA_DIR + " --docs " + (work / "docs").string() + " --frames " +
             std::to_string(frames) + " --input " +
             (work / "windows.input").string() + " '" + QUARNBY_DATA_DIR + "/Quarnby Vale.sc6' 2>&1",

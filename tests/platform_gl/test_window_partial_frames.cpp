@@ -1,7 +1,9 @@
 // The real window drawing only what changed shows what it shows drawing
-// every frame whole (QUARNBY_WHOLE_FRAMES=1): the same scripted run over the
-// title park, with a drag, a zoom, a window and a tip opening and closing,
-// gives the same pictures pixel for pixel both ways. Skipped without Xvfb.
+// every frame whole (QUARNBY_WHOLE_FRAMES=1), and so does a run that draws
+// only the frames it takes pictures of (QUARNBY_PICTURED_FRAMES=1, as the
+// other window tests run): the same scripted run over the title park, with
+// a drag, a zoom, a window and a tip opening and closing, gives the same
+// pictures pixel for pixel each way. Skipped without Xvfb.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,8 +18,9 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char* kShots[] = {"before", "dragging", "dragged", "zooming", "zoomed", "rides", "closed"};
 
-// Runs the script with the pictures in folder; "" when it ran, else its output.
-std::string RunScript(const fs::path& folder, bool whole)
+// Runs the script with the pictures in folder, the settings before the
+// command; "" when it ran, else its output.
+std::string RunScript(const fs::path& folder, const char* settings)
 {
     fs::create_directories(folder);
     {
@@ -44,7 +47,7 @@ std::string RunScript(const fs::path& folder, bool whole)
     }
     int status = -1;
     const std::string output = RunWindowCommand(
-        std::string(whole ? "QUARNBY_WHOLE_FRAMES=1 " : "QUARNBY_WHOLE_FRAMES=0 ") +
+        std::string(settings) +
             "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(QUARNBY_EXECUTABLE) +
             " --data " + QUARNBY_DATA_DIR + " --docs " + (folder / "docs").string() + " --frames 232 --input " +
             (folder / "run.input").string() + " '" + (fs::path(QUARNBY_DATA_DIR) / "Quarnby Vale.sc6").string() +
@@ -60,8 +63,9 @@ TEST(WindowPartialFrames, ThePicturesAreThoseOfFramesDrawnWhole)
         GTEST_SKIP() << "xvfb-run is missing";
     const fs::path work = fs::path(QUARNBY_TEST_TMP) / "window-partial-frames";
     fs::remove_all(work);
-    ASSERT_EQ(RunScript(work / "partial", false), "");
-    ASSERT_EQ(RunScript(work / "whole", true), "");
+    ASSERT_EQ(RunScript(work / "partial", "QUARNBY_WHOLE_FRAMES=0 "), "");
+    ASSERT_EQ(RunScript(work / "whole", "QUARNBY_WHOLE_FRAMES=1 "), "");
+    ASSERT_EQ(RunScript(work / "pictured", "QUARNBY_WHOLE_FRAMES=0 QUARNBY_PICTURED_FRAMES=1 "), "");
     // Xvfb's software GL keeps the window's picture: the first run drew only what changed.
     const auto logSays = [&](const char* run, const char* text) {
         std::ifstream log(work / run / "docs" / "quarnby.log");
@@ -71,11 +75,15 @@ TEST(WindowPartialFrames, ThePicturesAreThoseOfFramesDrawnWhole)
     EXPECT_TRUE(logSays("partial", "Window: each frame draws only what changed"));
     EXPECT_TRUE(logSays("whole", "Window: each frame is drawn whole"));
     for (const char* shot : kShots) {
-        WindowPicture partial, whole;
-        ASSERT_TRUE(ReadWindowPicture((work / "partial" / (std::string(shot) + ".png")).string(), partial)) << shot;
+        WindowPicture whole;
         ASSERT_TRUE(ReadWindowPicture((work / "whole" / (std::string(shot) + ".png")).string(), whole)) << shot;
-        EXPECT_EQ(partial.width, whole.width) << shot;
-        EXPECT_EQ(partial.height, whole.height) << shot;
-        EXPECT_TRUE(partial.rgba == whole.rgba) << shot << ": the pictures differ";
+        for (const char* run : {"partial", "pictured"}) {
+            WindowPicture picture;
+            ASSERT_TRUE(ReadWindowPicture((work / run / (std::string(shot) + ".png")).string(), picture))
+                << run << " " << shot;
+            EXPECT_EQ(picture.width, whole.width) << run << " " << shot;
+            EXPECT_EQ(picture.height, whole.height) << run << " " << shot;
+            EXPECT_TRUE(picture.rgba == whole.rgba) << run << " " << shot << ": the pictures differ";
+        }
     }
 }

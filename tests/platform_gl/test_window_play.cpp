@@ -271,7 +271,8 @@ TEST(WindowPlay, APlayerBuildsRidesGuestsRideThemAndTheSavedParkLoads)
     int status = -1;
     const std::string docs = (work / "docs").string();
     const std::string output = RunWindowCommand(
-        "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(QUARNBY_EXECUTABLE) +
+        std::string(kPicturedFramesOnly) + "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " +
+            std::string(QUARNBY_EXECUTABLE) +
             " --data " + QUARNBY_DATA_DIR + " --docs " + docs + " --frames " + std::to_string(s.Frames()) +
             " --input " + (work / "play.input").string() + " 2>&1",
         &status);

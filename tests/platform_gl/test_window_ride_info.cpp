@@ -80,7 +80,8 @@ TEST(WindowRideInfo, AClickOnARideOpensItsWindowAndEachTabShowsItsPage)
     }
     int status = -1;
     const std::string output = RunWindowCommand(
-        "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(QUARNBY_EXECUTABLE) +
+        std::string(kPicturedFramesOnly) + "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " +
+            std::string(QUARNBY_EXECUTABLE) +
             " --data " + QUARNBY_DATA_DIR + " --docs " + (work / "docs").string() + " --frames 580 --input " +
             (work / "ride.input").string() + " '" + QUARNBY_DATA_DIR + "/Quarnby Vale.sc6' 2>&1",
         &status);

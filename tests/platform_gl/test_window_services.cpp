@@ -69,7 +69,8 @@ TEST(WindowServices, TheAchievementsOverlayOpensFromTheHudAndMonochromeGreysTheP
     }
     int status = -1;
     const std::string output = RunWindowCommand(
-        "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(QUARNBY_EXECUTABLE) +
+        std::string(kPicturedFramesOnly) + "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " +
+            std::string(QUARNBY_EXECUTABLE) +
             " --data " + QUARNBY_DATA_DIR + " --docs " + (work / "docs").string() + " --frames 310 --input " +
             (work / "services.input").string() + " 'Quarnby Common' 2>&1",
         &status);
@@ -105,13 +106,19 @@ TEST(WindowServices, ACloudSaveAndLoadRoundTripRunsThroughTheHud)
     const fs::path store = work / "store";
     // Two machines share one cloud store: the first plays a park, whose start
     // sends its records up through the HUD; the second starts, and the HUD
-    // hands it what the store holds, which its core takes in.
+    // hands it what the store holds, which its core takes in. A script
+    // without steps: the frames follow each other unpaced.
+    {
+        std::ofstream script(work / "none.input");
+        script << "# no input\n";
+    }
     auto run = [&](const char* docs, int frames) {
         int status = -1;
         const std::string output = RunWindowCommand(
-            "QUARNBY_CLOUD=" + store.string() + " ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " +
-                std::string(QUARNBY_EXECUTABLE) + " --data " + QUARNBY_DATA_DIR + " --docs " + (work / docs).string() +
-                " --frames " + std::to_string(frames) + " 'Quarnby Common' 2>&1",
+            std::string(kPicturedFramesOnly) + "QUARNBY_CLOUD=" + store.string() +
+                " ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(QUARNBY_EXECUTABLE) +
+                " --data " + QUARNBY_DATA_DIR + " --docs " + (work / docs).string() + " --frames " +
+                std::to_string(frames) + " --input " + (work / "none.input").string() + " 'Quarnby Common' 2>&1",
             &status);
         EXPECT_EQ(status, 0) << output;
     };

@@ -41,7 +41,8 @@ SharingRun RunScript(const std::string& name, const std::string& steps, int fram
         std::ofstream script(run.work / "run.input");
         script << kDismissCloud << steps;
     }
-    run.output = RunWindowCommand("ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " +
+    run.output = RunWindowCommand(std::string(kPicturedFramesOnly) +
+                                      "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " +
                                       std::string(QUARNBY_EXECUTABLE) + " --data " + QUARNBY_DATA_DIR + " --docs " +
                                       (run.work / "docs").string() + " --frames " + std::to_string(frames) +
                                       " --input " + (run.work / "run.input").string() + " 2>&1",

@@ -11,6 +11,12 @@
 
 #include "platform/linux/LinuxWindowRun.h"
 
+// Put before a scripted run's command: the run draws only the frames it
+// takes pictures of (the game updates every frame). On software GL drawing
+// is most of a frame's cost; the pictures are those of a run that draws
+// every frame (test_window_partial_frames.cpp shows it).
+constexpr const char* kPicturedFramesOnly = "QUARNBY_PICTURED_FRAMES=1 ";
+
 constexpr float kWindowGUIScale = static_cast<float>(kWindowHeight) / 320.0f;   // the window's GUI scale
 
 struct WindowPicture {

@@ -15,7 +15,6 @@
 
 #include "../hud/hud_test_env.h"
 #include "core/base/file_system.h"
-#include "core/objects/object_slots.h"
 #include "draw/sprite.h"
 #include "hud/AppManager.h"
 #include "hud/GameManager.h"
@@ -84,13 +83,9 @@ protected:
             Click(dialog->GetRootObject());
         ASSERT_EQ(Open(kLayoutDialog), nullptr);
     }
-    // The game's object data goes with the application, but the core's
-    // slots would still point at it for the next test of the binary: they
-    // are emptied here.
     void TearDown() override
     {
         m_app.reset();
-        ObjectsReset();
         SpriteFileUnload();
         m_engine.reset();
     }

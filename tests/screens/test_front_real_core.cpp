@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "core/objects/object_slots.h"
 #include "../hud/hud_test_env.h"
 #include "core/base/file_system.h"
 #include "core/files/park_file_info.h"
@@ -90,7 +89,6 @@ protected:
     void StopApp()
     {
         m_app.reset();
-        ObjectsReset();   // no slot keeps pointing at the objects the engine frees
         SpriteFileUnload();
         m_engine.reset();
     }

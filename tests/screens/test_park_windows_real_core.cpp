@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "core/objects/object_slots.h"
 #include "../hud/hud_test_env.h"
 #include "core/base/file_system.h"
 #include "core/park_state.h"
@@ -95,7 +94,6 @@ protected:
     void TearDown() override
     {
         m_app.reset();
-        ObjectsReset();   // no slot keeps pointing at the objects the engine frees
         SpriteFileUnload();
         m_engine.reset();
     }

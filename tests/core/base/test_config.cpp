@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         FileTest::SetUp();
-        ConfigDefaults();
+        ConfigLoad(); // no file yet: the defaults, and the options count as read
     }
 
     fsys::path ConfigPath() const { return DocsDir() / "config.dat"; }
@@ -129,6 +129,27 @@ TEST_F(ConfigTest, SaveWritesTheWholeRecordWithoutRunTimeBytes)
     ConfigDefaults();
     EXPECT_EQ(ConfigLoad(), kConfigLoaded);
     EXPECT_EQ(g_ConfigRecord.currency, 3);
+}
+
+// A new start-up runs screens before the options file is read (the loading
+// hint moves its index on): what they set is not written over the player's
+// file, which is then read whole.
+TEST_F(ConfigTest, NothingIsWrittenBeforeTheFileIsRead)
+{
+    const ConfigRecord saved = Customised(kConfigVersion);
+    WriteRecord(saved);
+    const std::vector<uint8_t> before = ReadBytes(ConfigPath());
+    ConfigMarkUnread();
+    ConfigDefaults();
+    ConfigSetLoadingHintIndex(2);
+    ConfigSetTouchScreenUI(false);
+    EXPECT_EQ(ReadBytes(ConfigPath()), before);
+
+    ASSERT_EQ(ConfigLoad(), kConfigLoaded);
+    EXPECT_EQ(g_ConfigRecord.loadingHintIndex, saved.loadingHintIndex);
+    EXPECT_TRUE(ConfigGetTouchScreenUI());
+    ConfigSetLoadingHintIndex(3);
+    EXPECT_NE(ReadBytes(ConfigPath()), before) << "once read, a change is written";
 }
 
 TEST_F(ConfigTest, ShortOrUnknownFilesAreIgnored)
