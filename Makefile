@@ -42,9 +42,11 @@ test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) || scripts/test-failures $(BUILD)
 
 # The instrumented build (clang): AddressSanitizer and UndefinedBehaviorSanitizer
-# on all code, which carries libFuzzer's coverage instrumentation too, so that
-# the sanitizer run of the tests and the fuzz targets come from one build. At
-# -O1 with assertions on, and line tables for the reports' stacks.
+# on all code, whose libraries carry libFuzzer's coverage instrumentation too
+# (not the test code, nor the screens, which no fuzz target runs), so that the
+# sanitizer run of the tests and the fuzz targets come from one build. At -O1
+# (the test code at -O0) with assertions on, and line tables for the reports'
+# stacks.
 $(ASAN_BUILD)/build.ninja: | deps
 	@CC=clang CXX=clang++ cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_C_FLAGS_DEBUG="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \

@@ -32,35 +32,47 @@ if(NOT TARGET quarnby_pch)
   endif()
 endif()
 
-# quarnby_library(NAME DIR [DEPS ...] [EXCLUDE regex ...]): a static library
-# made of every source below DIR (but those matching an EXCLUDE regex).
+# quarnby_library(NAME DIR [DEPS ...] [EXCLUDE regex ...] [PCH header ...]): a
+# static library made of every source below DIR (but those matching an EXCLUDE
+# regex). With PCH, the library precompiles a header of its own: the shared
+# standard headers and the ones named (<...> or [["dir/name.h"]]), for a
+# library above the core whose every unit parses the same big headers of the
+# libraries it stands on. The same caution holds: a source still includes what
+# it uses, and a build with QUARNBY_PCH=OFF shows where one does not.
 function(quarnby_library name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE;PCH" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${dir}/*.cpp ${dir}/*.c)
   foreach(pattern ${ARG_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "${pattern}")
   endforeach()
   add_library(${name} STATIC ${sources})
-  quarnby_use_pch(${name})
+  if(QUARNBY_PCH AND ARG_PCH)
+    target_precompile_headers(${name} PRIVATE ${QUARNBY_PCH_HEADERS} ${ARG_PCH})
+  else()
+    quarnby_use_pch(${name})
+  endif()
   if(ARG_DEPS)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   endif()
 endfunction()
 
 # What every test unit compiles with: the fixtures' and data folders, and
-# GoogleTest. Test code is compiled at -O1 in the optimised builds (it runs
-# briefly, and compiles in two thirds of the time of -O2) and at -O0 in the
-# Debug ones, the instrumented build at -O1 too: there -O0 compiles the
-# sanitized test code in less than half the time, for a third more time in
-# running it. The libraries under test keep the build's own level.
+# GoogleTest. Test code is compiled at -O0 in every build: its time goes to
+# the libraries under test, which keep the build's own level, and the test
+# units, where GoogleTest's expansions and the fixtures' code are most of what
+# the optimiser would see, compile in half the time of -O1. In the fuzz build
+# the test code goes without the coverage instrumentation (QUARNBY_NO_COVERAGE),
+# which is for the code the fuzz targets run, not the tests; it cost a fifth
+# of each test unit's compile.
 function(quarnby_test_settings target)
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock)
   target_compile_definitions(${target} PRIVATE
     QUARNBY_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests"
     QUARNBY_TEST_TMP="${CMAKE_BINARY_DIR}/test-tmp"
     QUARNBY_DATA_DIR="${QUARNBY_DATA_DIR}")
-  target_compile_options(${target} PRIVATE $<IF:$<CONFIG:Debug>,-O0,-O1>)
+  target_compile_options(${target} PRIVATE -O0)
+  set_property(TARGET ${target} PROPERTY QUARNBY_NO_COVERAGE ON)
 endfunction()
 
 # The tests' precompiled header, made once for every test binary.
