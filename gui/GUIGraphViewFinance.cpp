@@ -34,7 +34,7 @@ namespace {
 template <typename T> int ReadHistory(const T* history, T none, float* out)
 {
     int count = 0;
-    for (int i = 0; i < kFinanceHistoryLength; ++i) {
+    for (int i = 0; i < kGraphSamples; ++i) {
         out[i] = static_cast<float>(history[i]);
         if (history[i] != none)
             ++count;
@@ -46,14 +46,14 @@ template <typename T> int ReadHistory(const T* history, T none, float* out)
 
 void GUIGraphViewFinance::PlotValueHistory() const
 {
-    float values[kFinanceHistoryLength];
-    PlotHistory(values, ReadHistory(m_pValues, kMoneyNone, values), 3.5f);
+    float values[kGraphSamples];
+    PlotHistory(values, ReadHistory(m_pValues, kGraphMoneyNone, values), 3.5f);
 }
 
 void GUIGraphViewFinance::PlotByteHistory() const
 {
-    float values[kFinanceHistoryLength];
-    PlotHistory(values, ReadHistory(m_pBytes, kByteNone, values), 2.0f);
+    float values[kGraphSamples];
+    PlotHistory(values, ReadHistory(m_pBytes, kGraphByteNone, values), 2.0f);
 }
 
 void GUIGraphViewFinance::PlotHistory(const float* values, int count, float stepShare) const
@@ -68,7 +68,7 @@ void GUIGraphViewFinance::PlotHistory(const float* values, int count, float step
     const float h = max.y - min.y;
     const float rx = max.x - m_vOffset.x;
     const float by = min.y + m_vOffset.y;
-    const float step = (w - stepShare * m_vMargins.x) / static_cast<float>(kFinanceHistoryLength);
+    const float step = (w - stepShare * m_vMargins.x) / static_cast<float>(kGraphSamples);
     const float ys = m_bBottomAligned ? (h - 2.0f * m_vMargins.y) / m_fRangeSpan
                                       : (h * 0.5f - m_vMargins.y) / m_fRangeSpan;
     auto point = [&](int i) { return Vector2{rx - step * static_cast<float>(i), by + ys * values[i]}; };

@@ -7,9 +7,9 @@
 
 #include "gui/GUIView.h"
 
-constexpr int kFinanceHistoryLength = 32;
-constexpr int32_t kMoneyNone = INT32_MIN;   // a money entry without a value
-constexpr uint8_t kByteNone = 255;          // a byte entry without a value
+constexpr int kGraphSamples = 32;              // weekly samples of every history
+constexpr int32_t kGraphMoneyNone = INT32_MIN; // a money sample without a value
+constexpr uint8_t kGraphByteNone = 255;        // a byte sample without a value
 
 class GUIGraphViewFinance : public GUIView {
 public:

@@ -7,12 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "gui/GUIGraphViewFinance.h"   // the samples a graph shows, and the "no value" marks
+
 class GUIObject;
 class GUIView;
 
-constexpr int kGraphSamples = 32;             // weekly samples of every history
-constexpr int32_t kGraphMoneyNone = INT32_MIN; // a money sample without a value
-constexpr uint8_t kGraphByteNone = 255;       // a byte sample without a value
 constexpr int kGraphMoneyMonthLabels = 8;     // the newest months the money graphs name
 
 // The scale of a money history: fewer than two samples give no labels.

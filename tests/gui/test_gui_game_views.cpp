@@ -132,8 +132,8 @@ TEST_F(GUIGameViewTest, RideGraphGridAndCurve)
 
 TEST_F(GUIGameViewTest, FinanceHistoryLinesShadowsAndMarker)
 {
-    int32_t values[kFinanceHistoryLength];
-    std::fill(values, values + kFinanceHistoryLength, kMoneyNone);
+    int32_t values[kGraphSamples];
+    std::fill(values, values + kGraphSamples, kGraphMoneyNone);
     for (int i = 0; i < 5; ++i)
         values[i] = 100 * i;
     auto* graph = View<GUIGraphViewFinance>(kGUITypeGraphViewFinance, 200, 100);
@@ -147,10 +147,10 @@ TEST_F(GUIGameViewTest, FinanceHistoryLinesShadowsAndMarker)
     EXPECT_EQ(engine->vertLists[4].size(), 12u);
     EXPECT_EQ(engine->vertColours[5][0], 1.0f);
     EXPECT_FLOAT_EQ(engine->vertLists[0][0], 210.0f);   // entry 0 at the right end
-    values[1] = kMoneyNone;
-    values[2] = kMoneyNone;
-    values[3] = kMoneyNone;
-    values[4] = kMoneyNone;
+    values[1] = kGraphMoneyNone;
+    values[2] = kGraphMoneyNone;
+    values[3] = kGraphMoneyNone;
+    values[4] = kGraphMoneyNone;
     engine->vertLists.clear();
     gui().DrawAll();
     EXPECT_TRUE(engine->vertLists.empty());
