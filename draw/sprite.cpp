@@ -648,14 +648,17 @@ void DrawSpans(const DrawTarget& t, const SampledImage& image, int32_t left, int
     const uint8_t* data = image.data.data();
     uint8_t* dstRow = t.pBits + static_cast<ptrdiff_t>(top + rowFirst - t.y) * stride;
     const int32_t across = left - t.x;   // the copy's column 0 within the target
+    const auto put = [map](bool solid, uint8_t* dst, const uint8_t* src, int32_t n) {
+        if (solid)
+            PutRun<op, 1, true>(dst, src, n, map);
+        else
+            PutRun<op, 1, false>(dst, src, n, map);
+    };
     if (across >= 0 && across + image.width <= t.width) {
         // Every span lies within the target's columns.
         for (int32_t r = rowFirst; r < rowEnd; r++, dstRow += stride) {
             const SpanRow span = rows[r];
-            if (span.solid)
-                PutRun<op, 1, true>(dstRow + across + span.first, data + span.offset, span.length, map);
-            else
-                PutRun<op, 1, false>(dstRow + across + span.first, data + span.offset, span.length, map);
+            put(span.solid, dstRow + across + span.first, data + span.offset, span.length);
         }
         return;
     }
@@ -666,20 +669,15 @@ void DrawSpans(const DrawTarget& t, const SampledImage& image, int32_t left, int
         const int32_t pxEnd = std::min<int32_t>(t.width, from + span.length);
         if (pxFirst >= pxEnd)
             continue;
-        const uint8_t* src = data + span.offset + (pxFirst - from);
-        if (span.solid)
-            PutRun<op, 1, true>(dstRow + pxFirst, src, pxEnd - pxFirst, map);
-        else
-            PutRun<op, 1, false>(dstRow + pxFirst, src, pxEnd - pxFirst, map);
+        put(span.solid, dstRow + pxFirst, data + span.offset + (pxFirst - from), pxEnd - pxFirst);
     }
 }
 
 // Draws the kept copy of e for the target's zoom where the target's corner
 // lies on its zoom's grid (the picked pixels are then the same for every
 // image of one phase); false where it does not, or the image is not the
-// file's. A see-through
-// image's map applies to the pixels beneath; any other map is put into the
-// sampled copy.
+// file's. A see-through image's map applies to the pixels beneath; any other
+// map is put into the sampled copy.
 bool DrawSampled(const DrawTarget& t, const SpriteElement& e, bool kept, int32_t left, int32_t top,
                  const PixelMode& mode)
 {
