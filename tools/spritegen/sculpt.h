@@ -105,7 +105,8 @@ private:
         Vec3 boundCentre;         // the solid's screen box: its middle and half sizes
         double extentX = 0, extentY = 0;
         // What Hit needs that is the same at every pixel, worked out once by
-        // Add (the same expressions as before, so the same bits).
+        // Add. Each is computed with the very expression Hit would use for it,
+        // so a generated picture does not change by a bit.
         bool degenerate = false;  // a zero axis or extent: never hit
         Vec3 units[3] = {};       // ellipsoid: axes over their squared lengths; box: unit axes; cylinder: [0] unit axis
         Vec3 viewIn = {};         // ellipsoid: the view direction in the frame of the semi-axes
