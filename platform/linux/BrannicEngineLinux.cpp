@@ -3,7 +3,6 @@
 #include "platform/linux/BrannicEngineLinux.h"
 
 #include <GLES2/gl2.h>
-#include <SDL.h>
 
 #include <png.h>
 #include <pwd.h>
@@ -34,6 +33,7 @@
 #include "platform/linux/LinuxHudServiceView.h"
 #include "platform/linux/LinuxMail.h"
 #include "platform/linux/LinuxPaths.h"
+#include "platform/linux/LinuxSDL.h"
 #include "platform/linux/LinuxUserData.h"
 #include "platform/linux/MetricsManagerLinux.h"
 #include "platform/linux/SocialManagerLinux.h"

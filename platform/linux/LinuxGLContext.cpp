@@ -4,10 +4,11 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
-#include <SDL.h>
 
 #include <cstdint>
 #include <cstdlib>
+
+#include "platform/linux/LinuxSDL.h"
 
 namespace {
 std::string EglError(const char* what)

@@ -1,13 +1,12 @@
 // The window's input.
 #include "platform/linux/LinuxWindowInput.h"
 
-#include <SDL.h>
-
 #include "draw/presenter.h"
 #include "hud/HudManager.h"
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/LinuxEAGLView.h"
 #include "platform/linux/LinuxImport.h"
+#include "platform/linux/LinuxSDL.h"
 #include "platform/linux/LinuxWindowRun.h"
 
 bool LinuxWindowInput::Handle(const SDL_Event& event, int width, int height)

@@ -1,8 +1,6 @@
 // The window's loop.
 #include "platform/linux/LinuxWindowRun.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -31,6 +29,7 @@
 #include "platform/linux/LinuxInputScript.h"
 #include "platform/linux/LinuxOptions.h"
 #include "platform/linux/LinuxPostProcess.h"
+#include "platform/linux/LinuxSDL.h"
 #include "platform/linux/LinuxWindowInput.h"
 
 namespace {

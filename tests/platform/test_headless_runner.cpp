@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -26,6 +24,7 @@
 #include "hud/GameManager.h"
 #include "hud/TarnelInterface.h"
 #include "platform/linux/LinuxEAGLView.h"
+#include "platform/linux/LinuxSDL.h"
 #include "platform/linux/LinuxWindowInput.h"
 #include "hud/Hud3DView.h"
 #include "hud/HudManager.h"

@@ -2,8 +2,6 @@
 // keys, orientations and the user-data store: all without a GL context.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +10,7 @@
 #include "platform/linux/GLUtils.h"
 #include "platform/linux/LinuxEAGLView.h"
 #include "platform/linux/LinuxImport.h"
+#include "platform/linux/LinuxSDL.h"
 #include "platform/linux/LinuxUserData.h"
 #include "platform/linux/LinuxWindowRun.h"
 #include "tests/engine/log_capture.h"

@@ -8,8 +8,6 @@
 // primary and secondary remap ranges take the structure's or the vehicle's
 // two colours; riders are drawn in the remap ranges the painter fills with
 // their colours.
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -21,8 +19,6 @@
 #include "tools/spritegen/sculpt.h"
 
 namespace {
-
-using nlohmann::json;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -496,9 +492,8 @@ void BargeImages(std::vector<SpriteImage>* out)
 
 } // namespace
 
-bool FlatRideImagesDraw(const json& desc, std::vector<SpriteImage>* out, std::string* error)
+bool FlatRideImagesDraw(const std::string& kind, std::vector<SpriteImage>* out, std::string* error)
 {
-    const std::string kind = desc.is_string() ? desc.get<std::string>() : std::string();
     if (kind == "tumbler")
         TumblerImages(out);
     else if (kind == "carpet")

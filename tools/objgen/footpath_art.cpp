@@ -3,8 +3,6 @@
 // railings and posts, queue banners, bridge decks and the pole or box
 // supports. The painter's image numbers are the ones in core/world/paths.h's
 // object description; shapes are in map units of one tile at rotation 0.
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -16,8 +14,6 @@
 #include "tools/spritegen/raster.h"
 
 namespace {
-
-using nlohmann::json;
 
 // How a surface is laid: stone slabs in courses, or planks across the way.
 enum class Paving : uint8_t { Slabs, Planks };
@@ -327,9 +323,8 @@ void SupportSet(const FootpathColours& c, std::vector<SpriteImage>* out)
         out->push_back(image.data.empty() ? SpriteImageEmpty() : std::move(image));
 }
 
-bool ColourOf(const json& style, const char* key, int fallback, const uint8_t** ramp, std::string* error)
+bool ColourOf(int colour, const char* key, const uint8_t** ramp, std::string* error)
 {
-    const int colour = style.value(key, fallback);
     if (colour < 0 || colour >= kColourCount) {
         *error = std::string("a footpath's \"") + key + "\" colour is not 0-31";
         return false;
@@ -340,19 +335,19 @@ bool ColourOf(const json& style, const char* key, int fallback, const uint8_t** 
 
 } // namespace
 
-bool FootpathImagesDraw(const json& style, bool poles, std::vector<SpriteImage>* out, std::string* error)
+bool FootpathImagesDraw(const FootpathArt& art, bool poles, std::vector<SpriteImage>* out, std::string* error)
 {
     FootpathColours c = {};
     c.poles = poles;
-    const std::string paving = style.value("paving", std::string("slabs"));
+    const std::string& paving = art.paving;
     if (paving != "slabs" && paving != "planks") {
         *error = "a footpath's \"paving\" is \"slabs\" or \"planks\"";
         return false;
     }
     c.paving = paving == "planks" ? Paving::Planks : Paving::Slabs;
-    if (!ColourOf(style, "surface", 1, &c.surface, error) || !ColourOf(style, "kerb", 2, &c.kerb, error)
-        || !ColourOf(style, "queue", 27, &c.queue, error) || !ColourOf(style, "rail", 24, &c.rail, error)
-        || !ColourOf(style, "support", 1, &c.support, error))
+    if (!ColourOf(art.surface, "surface", &c.surface, error) || !ColourOf(art.kerb, "kerb", &c.kerb, error)
+        || !ColourOf(art.queue, "queue", &c.queue, error) || !ColourOf(art.rail, "rail", &c.rail, error)
+        || !ColourOf(art.support, "support", &c.support, error))
         return false;
     const size_t first = out->size();
     SurfaceSet(c, c.surface, out, true);     // 0-50

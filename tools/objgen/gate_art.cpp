@@ -3,8 +3,6 @@
 // over the whole gate, the board the park's name scrolls across) and the
 // ticket booths of the two side tiles, with a turnstile rail toward the
 // arch and a pennant on each roof.
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 
 #include "draw/palette.h"
@@ -13,8 +11,6 @@
 #include "tools/spritegen/sculpt.h"
 
 namespace {
-
-using nlohmann::json;
 
 // Timber: a darker seam every few units across its length.
 Surface Timber(int colour)
@@ -113,9 +109,9 @@ SpriteImage Booth(int view, int toArch)
 
 } // namespace
 
-bool GateImagesDraw(const json& style, int signHeight, std::vector<SpriteImage>* out, std::string* error)
+bool GateImagesDraw(const std::string& gate, int signHeight, std::vector<SpriteImage>* out, std::string* error)
 {
-    if (style.value("gate", std::string()) != "timber") {
+    if (gate != "timber") {
         *error = "a park entrance's images are {\"gate\": \"timber\"}";
         return false;
     }

@@ -402,6 +402,21 @@ bool VehicleImages(const json& vehicle, std::vector<SpriteImage>* out, std::stri
     return true;
 }
 
+// A scenery art's description: an addition, a wall or a plant.
+SceneryArt SceneryArtOf(const json& desc)
+{
+    SceneryArt art;
+    if (desc.contains("addition"))
+        art.addition = desc.at("addition").get<std::string>();
+    else if (desc.contains("wall"))
+        art.wall = desc.at("wall").get<std::string>();
+    else {
+        art.plant = desc.value("plant", std::string());
+        art.views = desc.value("views", art.views);
+    }
+    return art;
+}
+
 } // namespace
 
 bool ObjectImagesDraw(const json& images, std::vector<SpriteImage>* out, std::string* error, const ItemAnchors& anchors)
@@ -439,13 +454,16 @@ bool ObjectImagesDraw(const json& images, std::vector<SpriteImage>* out, std::st
                     out->push_back(std::move(sprite));
                 }
         } else if (image.contains("flat_ride")) {
-            if (!FlatRideImagesDraw(image.at("flat_ride"), out, error))
+            const json& kind = image.at("flat_ride");
+            if (!FlatRideImagesDraw(kind.is_string() ? kind.get<std::string>() : std::string(), out, error))
                 return false;
         } else if (image.contains("scenery")) {
-            if (!SceneryImagesDraw(image.at("scenery"), anchors, out, error))
+            if (!SceneryImagesDraw(SceneryArtOf(image.at("scenery")), anchors, out, error))
                 return false;
         } else if (image.contains("stall")) {
-            if (!StallImagesDraw(image.at("stall"), out, error))
+            const json& desc = image.at("stall");
+            const StallArt art = {desc.value("trade", ""), desc.value("preview", false)};
+            if (!StallImagesDraw(art, out, error))
                 return false;
         } else if (image.contains("vehicle")) {
             if (!VehicleImages(image.at("vehicle"), out, error))

@@ -291,6 +291,19 @@ ItemAnchors AnchorsOf(int type, const std::vector<uint8_t>& data)
     return anchors;
 }
 
+// A footpath's paving and colours, the members' own values where the source names none.
+FootpathArt FootpathArtOf(const json& style)
+{
+    FootpathArt art;
+    art.paving = style.value("paving", art.paving);
+    art.surface = style.value("surface", art.surface);
+    art.kerb = style.value("kerb", art.kerb);
+    art.queue = style.value("queue", art.queue);
+    art.rail = style.value("rail", art.rail);
+    art.support = style.value("support", art.support);
+    return art;
+}
+
 } // namespace
 
 bool ObjectCompile(const json& source, CompiledObject* out, std::string* error)
@@ -347,11 +360,12 @@ bool ObjectCompile(const json& source, CompiledObject* out, std::string* error)
             std::vector<SpriteImage> images;
             if (type == kObjectTypeFootpath) {
                 // A footpath's images are drawn whole from its colours.
-                if (!FootpathImagesDraw(source.at("images"), fields.value("support", std::string()) == "poles",
-                                        &images, error))
+                if (!FootpathImagesDraw(FootpathArtOf(source.at("images")),
+                                        fields.value("support", std::string()) == "poles", &images, error))
                     return false;
             } else if (type == kObjectTypeParkEntrance && source.at("images").is_object()) {
-                if (!GateImagesDraw(source.at("images"), fields.value("sign_height", 0), &images, error))
+                if (!GateImagesDraw(source.at("images").value("gate", std::string()), fields.value("sign_height", 0),
+                                    &images, error))
                     return false;
             } else if (!ObjectImagesDraw(source.at("images"), &images, error, AnchorsOf(type, data))) {
                 return false;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,20 +50,43 @@ struct ItemAnchors {
 // The images of a JSON image list, in order.
 bool ObjectImagesDraw(const nlohmann::json& images, std::vector<SpriteImage>* out, std::string* error,
                       const ItemAnchors& anchors = {});
+// The art below is drawn from plain descriptions, which the JSON readers
+// (object_art.cpp, object_compiler.cpp) fill, so that the units that draw it
+// need not parse the JSON header.
+//
 // Plants, trees and the clock's pedestal ({"plant": ..., "views": 1 or 4}),
 // a path addition's 13 images ({"addition": ...}) or a wall's six
 // ({"wall": "picket"}) (scenery_art.cpp).
-bool SceneryImagesDraw(const nlohmann::json& desc, const ItemAnchors& anchors, std::vector<SpriteImage>* out,
+struct SceneryArt {
+    std::optional<std::string> addition;
+    std::optional<std::string> wall;
+    std::string plant;
+    int views = 4;
+};
+bool SceneryImagesDraw(const SceneryArt& art, const ItemAnchors& anchors, std::vector<SpriteImage>* out,
                        std::string* error);
 // The images a flat ride's painter reads from its object, by the ride's kind
 // ("tumbler", "carpet" or "pinwheel"; flat_ride_art.cpp).
-bool FlatRideImagesDraw(const nlohmann::json& kind, std::vector<SpriteImage>* out, std::string* error);
+bool FlatRideImagesDraw(const std::string& kind, std::vector<SpriteImage>* out, std::string* error);
 // A stall's images ({"trade": ..., "preview": bool}; stall_art.cpp): the six
 // its painter reads by facing, or its one preview.
-bool StallImagesDraw(const nlohmann::json& desc, std::vector<SpriteImage>* out, std::string* error);
+struct StallArt {
+    std::string trade;
+    bool preview = false;
+};
+bool StallImagesDraw(const StallArt& art, std::vector<SpriteImage>* out, std::string* error);
 // The 12 images of a park entrance ({"gate": "timber"}; gate_art.cpp), its
 // board at the sign height the painter writes the park's name at.
-bool GateImagesDraw(const nlohmann::json& style, int signHeight, std::vector<SpriteImage>* out, std::string* error);
-// The 168 images of a footpath from its colours ("surface", "kerb", "queue",
-// "rail", "support": colour numbers 0-31) and its support kind.
-bool FootpathImagesDraw(const nlohmann::json& style, bool poles, std::vector<SpriteImage>* out, std::string* error);
+bool GateImagesDraw(const std::string& gate, int signHeight, std::vector<SpriteImage>* out, std::string* error);
+// The 168 images of a footpath from its paving ("slabs" or "planks"), its
+// colours ("surface", "kerb", "queue", "rail", "support": colour numbers
+// 0-31; the members' values where a source names none) and its support kind.
+struct FootpathArt {
+    std::string paving = "slabs";
+    int surface = 1;
+    int kerb = 2;
+    int queue = 27;
+    int rail = 24;
+    int support = 1;
+};
+bool FootpathImagesDraw(const FootpathArt& art, bool poles, std::vector<SpriteImage>* out, std::string* error);

@@ -7,8 +7,6 @@
 // fence, a glass screen's frame, a message board and a sliding door. Shapes
 // are in map units about the item's middle, which the caller places where
 // the painter anchors the image.
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <functional>
 #include <string>
@@ -19,8 +17,6 @@
 #include "tools/spritegen/sculpt.h"
 
 namespace {
-
-using nlohmann::json;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -480,16 +476,16 @@ bool WallImages(const std::string& kind, std::vector<SpriteImage>* out, std::str
 
 } // namespace
 
-bool SceneryImagesDraw(const json& desc, const ItemAnchors& anchors, std::vector<SpriteImage>* out, std::string* error)
+bool SceneryImagesDraw(const SceneryArt& art, const ItemAnchors& anchors, std::vector<SpriteImage>* out,
+                       std::string* error)
 {
-    if (desc.contains("addition"))
-        return AdditionImages(desc.at("addition").get<std::string>(), out, error);
-    if (desc.contains("wall"))
-        return WallImages(desc.at("wall").get<std::string>(), out, error);
-    const std::string name = desc.value("plant", std::string());
+    if (art.addition)
+        return AdditionImages(*art.addition, out, error);
+    if (art.wall)
+        return WallImages(*art.wall, out, error);
     const Plant* plant = nullptr;
     for (const Plant& p : kPlants)
-        if (name == p.name)
+        if (art.plant == p.name)
             plant = &p;
     if (plant == nullptr) {
         *error = "a scenery art's \"plant\" is none of oak, pine, poplar, shrub, tulips, daisies, clock";
@@ -497,7 +493,7 @@ bool SceneryImagesDraw(const json& desc, const ItemAnchors& anchors, std::vector
     }
     // One view for a tab or a preview, else every view, withered and dead
     // after them for a plant that withers.
-    const int views = desc.value("views", 4);
+    const int views = art.views;
     if (views != 1 && views != 4) {
         *error = "a scenery art's \"views\" is 1 or 4";
         return false;

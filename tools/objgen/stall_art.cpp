@@ -8,8 +8,6 @@
 // a care hut under a green cross.
 // The awnings and roofs take the ride's main colour (the primary remap
 // range), the trim its additional colour (the secondary range).
-#include <nlohmann/json.hpp>
-
 #include <array>
 #include <cmath>
 #include <functional>
@@ -22,8 +20,6 @@
 #include "tools/spritegen/sculpt.h"
 
 namespace {
-
-using nlohmann::json;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -326,12 +322,11 @@ constexpr Trade kTrades[] = {
 
 } // namespace
 
-bool StallImagesDraw(const json& desc, std::vector<SpriteImage>* out, std::string* error)
+bool StallImagesDraw(const StallArt& art, std::vector<SpriteImage>* out, std::string* error)
 {
-    const std::string trade = desc.value("trade", "");
     const Trade* found = nullptr;
     for (const Trade& t : kTrades)
-        if (trade == t.name)
+        if (art.trade == t.name)
             found = &t;
     if (found == nullptr) {
         *error = "a stall's \"trade\" is none of food, drinks, souvenirs, information, toilets, care";
@@ -344,7 +339,7 @@ bool StallImagesDraw(const json& desc, std::vector<SpriteImage>* out, std::strin
         options.keep = keep;
         return sculpt.Render(options);
     };
-    if (desc.value("preview", false)) {
+    if (art.preview) {
         out->push_back(render(1, nullptr));
         return true;
     }
