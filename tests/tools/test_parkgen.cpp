@@ -21,6 +21,7 @@
 #include "core/base/file_system.h"
 #include "core/base/game_clock.h"
 #include "core/files/park_file_save.h"
+#include "core/park/date.h"
 #include "core/park/finance.h"
 #include "core/park/research.h"
 #include "core/park_state.h"
@@ -436,15 +437,18 @@ TEST_F(ParkBuildTest, AParkEnteredAfterAnotherIsTheParkAFreshProcessEnters)
         const std::vector<uint8_t> fresh = FreshProcessBlock(entry);
         ASSERT_EQ(fresh.size(), sizeof(ParkState)) << entry;
 
-        // Another park runs a while: money is spent and earned, the months
-        // and their accounts move on, research goes forward.
+        // Another park runs a while: money is spent and earned, a month and
+        // its accounts move on, research goes forward (2,000 frames at the
+        // top speed: a new month begins in either park by frame 1,640).
         const std::string other = std::strcmp(entry, "title") == 0 ? "scenario" : "title";
         ASSERT_TRUE(Enter(other));
         g_fTickAccumulator = 0.0f;
         g_uClockMs = 0;
         g_bGameSpeed = 3;
-        for (int frame = 0; frame < 4000; ++frame)
+        const uint16_t month = g_GameDate.monthCounter;
+        for (int frame = 0; frame < 2000; ++frame)
             SimulationFrameUpdate(0.025f);
+        EXPECT_GT(g_GameDate.monthCounter, month) << other;
         int booked = 0;
         for (const auto& month : g_ParkState.expenditure)
             for (ParkMoney amount : month)
