@@ -1035,18 +1035,23 @@ bool StructInPart(const PaintStruct* ps, const DrawTarget& part)
 // drawn once into the span of the group's parts it belongs to, instead of
 // once per part: a pixel of a part then sees exactly the part's structs, in
 // the part's order.
+//
+// The parts a struct belongs to lie one after the other, so the structs a
+// part shares with the group are those of the part before it: the group
+// checks and merges a part against that part's order alone, and keeps its
+// own order as a list linked through the structs' pNext, into which a part's
+// new structs are put in place. A part costs the group its own structs, not
+// the group's.
 class PartGroup {
 public:
     // Parts laid edge to edge on one buffer, each a whole number of pixels
     // wide, can be drawn in groups; others are drawn one by one.
     void Begin(const DrawTarget* pParts, int count)
     {
-        if (m_position.empty()) {
-            m_position.assign(kPaintArenaCapacity, -1);
+        if (m_range.empty())
             m_range.resize(kPaintArenaCapacity);
-        }
         NextGeneration();
-        m_order.clear();
+        m_head = nullptr;
         m_first = m_last = -1;
         m_joins.assign(static_cast<size_t>(count), 0);
         for (int p = 0; p < count; p++) {
@@ -1068,34 +1073,37 @@ public:
     {
         Range& range = m_range[Index(ps)];
         if (range.generation != m_generation) {
-            range = {part, part, m_generation};
+            range = {part, part, m_generation, 0, 0};
             return;
         }
         range.last = part;
     }
-    // Takes part p with its structs in order (and leaves order with a vector
-    // to fill for the next).
-    void Add(const DrawTarget* pParts, int p, std::vector<PaintStruct*>& order)
+    // Takes part p with its structs in order.
+    void Add(const DrawTarget* pParts, int p, const std::vector<PaintStruct*>& order)
     {
-        m_incoming.swap(order);
         const uint8_t joins = m_joins[static_cast<size_t>(p)];
         if (joins == kAlone) {
             Flush(pParts);
-            DrawSpan(pParts, p, p, m_incoming);
+            DrawSpan(pParts, p, p, order);
             return;
         }
         const int32_t groupUnits = pParts[p].x + pParts[p].width - (m_first >= 0 ? pParts[m_first].x : 0);
         if (m_first >= 0 &&
             (joins != kJoinsGroup || p != m_last + 1 || groupUnits > kGroupUnitsMax[pParts[p].zoomShift & 3] ||
-             !Agrees()))
+             !Agrees(p, order)))
             Flush(pParts);
         if (m_first < 0) {
             m_first = p;
-            m_order.swap(m_incoming);
-            Number();
+            PaintStruct** ppLink = &m_head;
+            for (PaintStruct* ps : order) {
+                *ppLink = ps;
+                ppLink = &ps->pNext;
+            }
+            *ppLink = nullptr;
         } else {
-            Merge();
+            Merge(p, order);
         }
+        Number(p, order);
         m_last = p;
     }
     // Whether part p is whole (it may share a span with its neighbours), and
@@ -1113,17 +1121,15 @@ public:
     {
         if (m_first >= 0) {
             DrawTarget* const saved = g_pDrawTarget;
-            for (const PaintStruct* ps : m_order) {
+            for (const PaintStruct* ps = m_head; ps; ps = ps->pNext) {
                 const Range& range = m_range[Index(ps)];
                 DrawTarget span = Span(pParts, std::max(range.first, m_first), std::min(range.last, m_last));
                 g_pDrawTarget = &span;
                 DrawChain(&span, ps);
             }
             g_pDrawTarget = saved;
-            for (const PaintStruct* ps : m_order)
-                m_position[Index(ps)] = -1;
         }
-        m_order.clear();
+        m_head = nullptr;
         m_first = m_last = -1;
     }
 
@@ -1136,12 +1142,15 @@ private:
             m_generation = 1;
         }
     }
-    // The widest group by zoom, in screen units: merging costs more as a
-    // group grows, and a group only needs to be a few images wide.
+    // The widest group by zoom, in screen units: a group only needs to be a
+    // few images wide.
     static constexpr int32_t kGroupUnitsMax[4] = {512, 512, 512, 256};
+    // What the group keeps of a struct, by arena entry.
     struct Range {
-        int first = -1, last = -1;
-        uint32_t generation = 0;
+        int first = -1, last = -1;   // the parts the struct belongs to
+        uint32_t generation = 0;     // of the paint whose parts these are
+        int part = 0;                // the last part taken into a group that holds it, plus one
+        int place = 0;               // its place in that part's order
     };
 
     static size_t Index(const PaintStruct* ps) { return ps->arenaIndex; }
@@ -1162,49 +1171,52 @@ private:
             DrawChain(&span, ps);
         g_pDrawTarget = saved;
     }
-    // The incoming part holds the structs it shares with the group in the group's order.
-    bool Agrees() const
+    // Part p (right after the group's last) holds the structs it shares with
+    // the group in the order of the group's last part, which is the group's
+    // order.
+    bool Agrees(int p, const std::vector<PaintStruct*>& order) const
     {
         int last = -1;
-        for (const PaintStruct* ps : m_incoming) {
-            const int at = m_position[Index(ps)];
-            if (at < 0)
+        for (const PaintStruct* ps : order) {
+            const Range& range = m_range[Index(ps)];
+            if (range.first >= p)
                 continue;
-            if (at < last)
+            if (range.part != p || range.place < last)
                 return false;
-            last = at;
+            last = range.place;
         }
         return true;
     }
-    void Number()
+    // Each struct's place in part p's order, for the part after it.
+    void Number(int p, const std::vector<PaintStruct*>& order)
     {
-        for (size_t k = 0; k < m_order.size(); k++)
-            m_position[Index(m_order[k])] = static_cast<int>(k);
+        int place = 0;
+        for (const PaintStruct* ps : order) {
+            Range& range = m_range[Index(ps)];
+            range.part = p + 1;
+            range.place = place++;
+        }
     }
     // The incoming structs placed among the group's: each new one right after
-    // the shared struct before it in the incoming order.
-    void Merge()
+    // the shared struct before it in the incoming order (at the head before
+    // the first), after the new ones put there before it.
+    void Merge(int p, const std::vector<PaintStruct*>& order)
     {
-        m_merged.clear();
-        size_t taken = 0;
-        for (PaintStruct* ps : m_incoming) {
-            const int at = m_position[Index(ps)];
-            if (at < 0) {
-                m_merged.push_back(ps);
+        PaintStruct* pAfter = nullptr;
+        for (PaintStruct* ps : order) {
+            if (m_range[Index(ps)].first < p) {
+                pAfter = ps;
                 continue;
             }
-            while (taken <= static_cast<size_t>(at))
-                m_merged.push_back(m_order[taken++]);
+            PaintStruct** ppLink = pAfter ? &pAfter->pNext : &m_head;
+            ps->pNext = *ppLink;
+            *ppLink = ps;
+            pAfter = ps;
         }
-        while (taken < m_order.size())
-            m_merged.push_back(m_order[taken++]);
-        m_order.swap(m_merged);
-        Number();
     }
 
-    std::vector<PaintStruct*> m_order, m_incoming, m_merged;
-    std::vector<int> m_position;     // by arena entry: the place in the group's order, or -1
-    std::vector<Range> m_range;      // by arena entry: the parts the struct belongs to
+    PaintStruct* m_head = nullptr;   // the group's order, linked through pNext
+    std::vector<Range> m_range;      // by arena entry
     uint32_t m_generation = 1;
     int m_first = -1, m_last = -1;   // the parts in the group
     static constexpr uint8_t kAlone = 0, kStartsGroup = 1, kJoinsGroup = 2;
