@@ -1087,10 +1087,7 @@ public:
             DrawSpan(pParts, p, p, order);
             return;
         }
-        const int32_t groupUnits = pParts[p].x + pParts[p].width - (m_first >= 0 ? pParts[m_first].x : 0);
-        if (m_first >= 0 &&
-            (joins != kJoinsGroup || p != m_last + 1 || groupUnits > kGroupUnitsMax[pParts[p].zoomShift & 3] ||
-             !Agrees(p, order)))
+        if (m_first >= 0 && (joins != kJoinsGroup || p != m_last + 1 || !Agrees(p, order)))
             Flush(pParts);
         if (m_first < 0) {
             m_first = p;
@@ -1142,9 +1139,6 @@ private:
             m_generation = 1;
         }
     }
-    // The widest group by zoom, in screen units: a group only needs to be a
-    // few images wide.
-    static constexpr int32_t kGroupUnitsMax[4] = {512, 512, 512, 256};
     // What the group keeps of a struct, by arena entry.
     struct Range {
         int first = -1, last = -1;   // the parts the struct belongs to
