@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/invalidate.h"
 #include "core/world/entity.h"
 #include "draw/paint_recorder.h"
 #include "draw/sprite.h"
@@ -1240,14 +1241,15 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
     // each tested.
     s_partRight.resize(static_cast<size_t>(count));
     bool sideBySide = true;
-    // The strips of a run lie edge to edge, 32 units wide but for the first
-    // and the last: the part a left edge falls in follows from the edge.
+    // The strips of a run lie edge to edge, a view column wide but for the
+    // first and the last: the part a left edge falls in follows from the edge.
     bool evenStrips = count > 0;
     for (int p = 0; p < count; p++) {
         s_partRight[static_cast<size_t>(p)] = pParts[p].x + pParts[p].width;
         sideBySide = sideBySide && (p == 0 || pParts[p].x >= s_partRight[static_cast<size_t>(p) - 1]);
         evenStrips = evenStrips && (p == 0 || (pParts[p].x == s_partRight[static_cast<size_t>(p) - 1] &&
-                                               (pParts[p].width == 32 || (p == count - 1 && pParts[p].width < 32))));
+                                               (pParts[p].width == kViewColumnWidth ||
+                                                (p == count - 1 && pParts[p].width < kViewColumnWidth))));
     }
     const auto firstPartFrom = [&](int32_t left) {
         if (!evenStrips)
@@ -1256,7 +1258,8 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
         const int32_t firstRight = s_partRight[0];
         if (left < firstRight)
             return 0;
-        int p = static_cast<int>(std::min<int64_t>((static_cast<int64_t>(left) - firstRight) / 32 + 1, count));
+        int p = static_cast<int>(
+            std::min<int64_t>((static_cast<int64_t>(left) - firstRight) / kViewColumnWidth + 1, count));
         while (p < count && s_partRight[static_cast<size_t>(p)] <= left)
             p++;
         return p;

@@ -42,11 +42,11 @@ int ViewStripsWalk(int viewIndex, int32_t x, int32_t width, uint8_t zoomShift, i
 {
     if (viewIndex < 0 || viewIndex >= kViewCount || width <= 0)
         return 0;
-    // Column c starts at 32c - origin; floor division keeps the strips on
-    // their columns also left of column 0, where truncation would shift
-    // every following strip by one column.
-    int32_t column = static_cast<int32_t>(std::floor((x + ViewColumnOrigin(rotation & 3)) / 32.0));
-    int32_t stripWidth = 32 - (x & 31);
+    // Column c starts at kViewColumnWidth * c - origin; floor division keeps
+    // the strips on their columns also left of column 0, where truncation
+    // would shift every following strip by one column.
+    int32_t column = static_cast<int32_t>(std::floor((x + ViewColumnOrigin(rotation & 3)) / double{kViewColumnWidth}));
+    int32_t stripWidth = kViewColumnWidth - (x & (kViewColumnWidth - 1));
     int32_t remaining = width;
     int32_t pixelOffset = 0;
     int strips = 0;
@@ -63,7 +63,7 @@ int ViewStripsWalk(int viewIndex, int32_t x, int32_t width, uint8_t zoomShift, i
         pixelOffset += stripWidth >> zoomShift;
         remaining -= stripWidth;
         ++column;
-        stripWidth = 32;
+        stripWidth = kViewColumnWidth;
     }
     return strips;
 }
@@ -170,12 +170,12 @@ void PaintColumn(DrawTarget* column, uint8_t background)
     g_pDrawTarget = saved;
 }
 
-// The strips of a run: each 32-unit column of the screen it covers.
+// The strips of a run: each column of the screen it covers.
 template <typename Visit>
 void ForEachStripOfRun(const DrawTarget& view, const StripRun& run, Visit visit)
 {
     for (int32_t x = run.x, end = run.x + run.width, offset = run.offset; x < end;) {
-        const int32_t width = std::min(32 - (x & 31), end - x);
+        const int32_t width = std::min(kViewColumnWidth - (x & (kViewColumnWidth - 1)), end - x);
         visit(x, width, offset);
         x += width;
         offset += width >> view.zoomShift;
@@ -297,7 +297,8 @@ int ViewportRender(DrawTarget* view, int viewIndex, int rotation, uint16_t viewF
     walk.runMaxUnits = kPaintRunMaxUnits[view->zoomShift & 3];
     if (threads > 1) {
         const int32_t share = walk.dirtyUnits / (threads * kPaintRunsPerThread);
-        walk.runMaxUnits = std::clamp((share + 31) & ~31, 32, walk.runMaxUnits);
+        walk.runMaxUnits = std::clamp((share + kViewColumnWidth - 1) & ~(kViewColumnWidth - 1), kViewColumnWidth,
+                                      walk.runMaxUnits);
     }
     ViewStripsWalk(viewIndex, view->x, view->width, view->zoomShift, rotation & 3, PaintStrip, &walk);
     EndRun(walk);
