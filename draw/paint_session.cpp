@@ -544,8 +544,9 @@ struct ColumnEntry {
     int32_t x, y, z;   // box start
     int32_t item;
     int32_t box;       // the first of the items before it in a row with its box (and bucket)
-    int32_t runEnd;    // where the run of entries with this entry's box ends in its list (0: next entry)
+    int32_t runEnd;    // where the run of entries with this entry's box and first column ends in its list
     int32_t lastBucket; // the last bucket of the later entries paired with it
+    int32_t first;     // the first column the item meets
 };
 
 bool SameBox(const SortItem& a, const SortItem& b)
@@ -554,12 +555,14 @@ bool SameBox(const SortItem& a, const SortItem& b)
            a.zEnd == b.zEnd;
 }
 
-// Marks in each entry where the run of entries with its box ends. A crowd of
-// people standing on one spot is filed as such a run.
+// Marks in each entry where the run of entries with its box and first column
+// ends. A crowd of people standing on one spot is filed as such a run, in
+// every column its images meet.
 void MarkBoxRuns(ColumnEntry* entries, int length)
 {
     for (int q = length - 1; q >= 0; q--) {
-        const bool sameAsNext = q + 1 < length && entries[q].box == entries[q + 1].box;
+        const bool sameAsNext =
+            q + 1 < length && entries[q].box == entries[q + 1].box && entries[q].first == entries[q + 1].first;
         entries[q].runEnd = sameAsNext ? entries[q + 1].runEnd : q + 1;
     }
 }
@@ -568,14 +571,15 @@ void MarkBoxRuns(ColumnEntry* entries, int length)
 // (given in bucket order) that share a screen column, where j lies in a bucket
 // no later than lastBucket(item i) and boxesPair(item i, entry of j) holds:
 // in the first column the two share, where one of them starts. Each column
-// lists its items in bucket order, and apart those that start in it.
+// lists its items in bucket order, each with the column it starts in.
 // boxesPair may read only the two boxes: when it fails, the run of later
-// entries with that box is passed over whole.
+// entries with that box is passed over whole, and so is a run that starts
+// in an earlier column where only the column's own starters are sought.
 template <typename LastBucket, typename BoxesPair, typename Visit>
 void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, BoxesPair boxesPair, Visit visit)
 {
-    thread_local std::vector<int> s_columnStart, s_starterStart, s_fill, s_starterFill;
-    thread_local std::vector<ColumnEntry> s_columnEntries, s_starterEntries;
+    thread_local std::vector<int> s_columnStart, s_fill;
+    thread_local std::vector<ColumnEntry> s_columnEntries;
 
     int32_t columnLow = INT32_MAX, columnHigh = INT32_MIN;
     for (int i = 0; i < count; i++) {
@@ -588,25 +592,19 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Bo
     // Each list ends in an entry past every bucket and item, which ends the
     // walks below.
     s_columnStart.assign(static_cast<size_t>(columns) + 1, 1);
-    s_starterStart.assign(static_cast<size_t>(columns) + 1, 1);
-    s_columnStart[0] = s_starterStart[0] = 0;
+    s_columnStart[0] = 0;
     for (int i = 0; i < count; i++) {
         const SortItem& item = items[i];
         if (!item.drawn)
             continue;
         const int32_t first = FirstColumn(item) - columnLow, last = LastColumn(item) - columnLow;
-        s_starterStart[static_cast<size_t>(first) + 1]++;
         for (int32_t c = first; c <= last; c++)
             s_columnStart[static_cast<size_t>(c) + 1]++;
     }
-    for (int c = 0; c < columns; c++) {
+    for (int c = 0; c < columns; c++)
         s_columnStart[static_cast<size_t>(c) + 1] += s_columnStart[static_cast<size_t>(c)];
-        s_starterStart[static_cast<size_t>(c) + 1] += s_starterStart[static_cast<size_t>(c)];
-    }
     s_columnEntries.resize(static_cast<size_t>(s_columnStart.back()));
-    s_starterEntries.resize(static_cast<size_t>(s_starterStart.back()));
     s_fill.assign(s_columnStart.begin(), s_columnStart.end() - 1);
-    s_starterFill.assign(s_starterStart.begin(), s_starterStart.end() - 1);
     int32_t box = 0;
     bool twins = false;   // some item has the box of the one before it
     for (int i = 0; i < count; i++) {
@@ -617,52 +615,54 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Bo
             twins = true;
         if (!item.drawn)
             continue;
-        const ColumnEntry entry = {item.bucket, item.x, item.y, item.z, i, box, 0, lastBucket(item)};
         const int32_t first = FirstColumn(item) - columnLow, last = LastColumn(item) - columnLow;
-        s_starterEntries[static_cast<size_t>(s_starterFill[static_cast<size_t>(first)]++)] = entry;
+        const ColumnEntry entry = {item.bucket, item.x, item.y, item.z, i, box, 0, lastBucket(item), first};
         for (int32_t c = first; c <= last; c++)
             s_columnEntries[static_cast<size_t>(s_fill[static_cast<size_t>(c)]++)] = entry;
     }
-    constexpr ColumnEntry kListEnd = {INT32_MAX, 0, 0, 0, INT32_MAX, 0, 0, 0};
-    for (int c = 0; c < columns; c++) {
+    constexpr ColumnEntry kListEnd = {INT32_MAX, 0, 0, 0, INT32_MAX, 0, 0, 0, 0};
+    for (int c = 0; c < columns; c++)
         s_columnEntries[static_cast<size_t>(s_columnStart[static_cast<size_t>(c) + 1] - 1)] = kListEnd;
-        s_starterEntries[static_cast<size_t>(s_starterStart[static_cast<size_t>(c) + 1] - 1)] = kListEnd;
-    }
 
-    for (int c = 0; c < columns; c++) {
-        ColumnEntry* const column = s_columnEntries.data() + s_columnStart[static_cast<size_t>(c)];
-        const int length = s_columnStart[static_cast<size_t>(c) + 1] - s_columnStart[static_cast<size_t>(c)] - 1;
-        ColumnEntry* const starters = s_starterEntries.data() + s_starterStart[static_cast<size_t>(c)];
-        const int starterCount =
-            s_starterStart[static_cast<size_t>(c) + 1] - s_starterStart[static_cast<size_t>(c)] - 1;
-        if (twins) {
-            MarkBoxRuns(column, length);
-            MarkBoxRuns(starters, starterCount);
-        }
-        const int32_t columnX = columnLow + c;
-        int later = 0;   // the first starter after the item in hand
-        for (int p = 0; p < length; p++) {
-            const int i = column[p].item;
-            const SortItem& item = items[i];
-            // An item that starts here meets every later item of the column;
-            // one that started before only the later items that start here.
-            const ColumnEntry* list = column;
-            int q = p + 1;
-            if (FirstColumn(item) != columnX) {
-                while (starters[later].item <= i)
-                    later++;
-                list = starters;
-                q = later;
+    // With runs of one box, a failed pair passes over the run; without, the
+    // walks need not look for them.
+    const auto walkColumns = [&]<bool kRuns>() {
+        for (int c = 0; c < columns; c++) {
+            ColumnEntry* const column = s_columnEntries.data() + s_columnStart[static_cast<size_t>(c)];
+            const int length = s_columnStart[static_cast<size_t>(c) + 1] - s_columnStart[static_cast<size_t>(c)] - 1;
+            if (kRuns)
+                MarkBoxRuns(column, length);
+            const auto next = [&](int q) { return kRuns ? std::max(column[q].runEnd, q + 1) : q + 1; };
+            for (int p = 0; p < length; p++) {
+                const int i = column[p].item;
+                const SortItem& item = items[i];
+                const int32_t bucketLimit = column[p].lastBucket;
+                int q = p + 1;
+                if (column[p].first == c) {
+                    // An item that starts here meets every later item of the column.
+                    while (column[q].bucket <= bucketLimit) {
+                        if (boxesPair(item, column[q]))
+                            visit(i, column[q++]);
+                        else
+                            q = next(q);
+                    }
+                } else {
+                    // One that started before only the later items that start
+                    // here (a run shares its first column).
+                    while (column[q].bucket <= bucketLimit) {
+                        if (column[q].first == c && boxesPair(item, column[q]))
+                            visit(i, column[q++]);
+                        else
+                            q = next(q);
+                    }
+                }
             }
-            const int32_t bucketLimit = column[p].lastBucket;
-            while (list[q].bucket <= bucketLimit) {
-                if (boxesPair(item, list[q]))
-                    visit(i, list[q++]);
-                else
-                    q = std::max(list[q].runEnd, q + 1);
-            }
         }
-    }
+    };
+    if (twins)
+        walkColumns.template operator()<true>();
+    else
+        walkColumns.template operator()<false>();
 }
 
 // The last bucket of the pairs the rule compares.
