@@ -157,10 +157,12 @@ void PaintTarget(DrawTarget* target)
     g_pDrawTarget = saved;
 }
 
-void PaintColumn(DrawTarget* column, uint8_t background)
+// A column painted alone; `filled` when its pixels hold the background already.
+void PaintColumn(DrawTarget* column, uint8_t background, bool filled)
 {
     DrawTarget* const saved = g_pDrawTarget;
-    DrawTargetFill(column, background);
+    if (!filled)
+        DrawTargetFill(column, background);
     PaintSessionReset();
     g_pDrawTarget = PaintBegin(column);
     ViewPaintRotation();
@@ -226,17 +228,18 @@ void PaintRun(const DrawTarget& view, uint8_t background, const StripRun& run)
     ForEachStripOfRun(view, run, [&](int32_t x, int32_t width, int32_t offset) {
         t_columns.push_back(StripTarget(view, x, width, offset));
     });
+    bool filled = false;
     if (t_columns.size() > 1) {
         DrawTarget target = StripTarget(view, run.x, run.width, run.offset);
         PaintTarget(&target);
         for (const DrawTarget& column : t_columns)
             (PaintPartSeparable(column) ? t_split : t_alone).push_back(column);
         if (!t_split.empty()) {
-            if (t_alone.empty())
-                DrawTargetFill(&target, background);
-            else
-                for (DrawTarget& column : t_split)
-                    DrawTargetFill(&column, background);
+            // The whole run in one fill (one row at a time, not one per
+            // strip and row), the strips painted alone afterwards included:
+            // the parts draw only within their own strips.
+            DrawTargetFill(&target, background);
+            filled = true;
             PaintSortAndDrawParts(t_split.data(), static_cast<int>(t_split.size()));
             PaintEnd(&target);
         }
@@ -244,7 +247,7 @@ void PaintRun(const DrawTarget& view, uint8_t background, const StripRun& run)
         t_alone = t_columns;
     }
     for (DrawTarget& column : t_alone)
-        PaintColumn(&column, background);
+        PaintColumn(&column, background, filled);
 }
 
 // The runs of a render, taken in turn by the drawing threads.
