@@ -78,8 +78,12 @@ constexpr uint8_t kViewBackground = 10;
 // must fit the paint arena.
 constexpr int32_t kPaintRunMaxUnits[4] = {2048, 2048, 1024, 512};
 // On several drawing threads the dirty strips are cut into about this many
-// runs per thread, so that a thread that finishes early takes another.
-constexpr int32_t kPaintRunsPerThread = 3;
+// runs per thread, so that a thread that finishes early takes another. Each
+// run paints again the tiles at its edges and sorts on its own, and more so
+// the narrower it is: cut for eight threads into three runs each, a close
+// view did 40% more work than in one run; two runs each keep most of the
+// balance at about half that cost.
+constexpr int32_t kPaintRunsPerThread = 2;
 
 // Dirty strips painted together.
 struct StripRun {
