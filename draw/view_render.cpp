@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "core/base/game_clock.h"
@@ -254,12 +255,19 @@ void PaintRun(const DrawTarget& view, uint8_t background, const StripRun& run)
         PaintColumn(&column, background, filled);
 }
 
-// The runs of a render, taken in turn by the drawing threads.
+// The runs of a render and which of them a drawing thread has taken.
 struct RenderRuns {
     const RenderWalk* walk;
-    std::atomic<size_t> next;
+    std::atomic<bool>* pTaken;   // one a run
+    int threads;
 };
 
+// Each thread starts on its own share of the runs, left to right, and goes
+// on past its share's end, taking the runs nobody has taken yet, around to
+// the first. A thread's next run is then mostly the one beside its last, so
+// that what it learnt of the tiles they share (where their images lie)
+// spares it painting them again; one that finishes early still takes the
+// others' runs.
 void PaintRunsOnThread(int thread, void* user)
 {
     RenderRuns& runs = *static_cast<RenderRuns*>(user);
@@ -268,8 +276,13 @@ void PaintRunsOnThread(int thread, void* user)
     // their own (what each learns of the tiles stays with it).
     if (thread != 0)
         ViewPaintFrameBegin();
-    for (size_t i; (i = runs.next.fetch_add(1, std::memory_order_relaxed)) < walk.pRuns->size();)
-        PaintRun(*walk.view, walk.background, (*walk.pRuns)[i]);
+    const size_t count = walk.pRuns->size();
+    const size_t first = count * static_cast<size_t>(thread) / static_cast<size_t>(runs.threads);
+    for (size_t k = 0; k < count; k++) {
+        const size_t i = (first + k) % count;
+        if (!runs.pTaken[i].exchange(true, std::memory_order_relaxed))
+            PaintRun(*walk.view, walk.background, (*walk.pRuns)[i]);
+    }
     if (thread != 0)
         ViewPaintFrameEnd();
 }
@@ -311,8 +324,17 @@ int ViewportRender(DrawTarget* view, int viewIndex, int rotation, uint16_t viewF
     // The strips of one render share what the view painter learns of each
     // tile (where its images lie), within each drawing thread.
     ViewPaintFrameBegin();
-    RenderRuns runs = {&walk, 0};
-    PaintThreadsRun(std::min<int>(threads, static_cast<int>(t_runs.size())), PaintRunsOnThread, &runs);
+    const int running = std::min<int>(threads, static_cast<int>(t_runs.size()));
+    thread_local std::unique_ptr<std::atomic<bool>[]> t_taken;
+    thread_local size_t t_takenCount = 0;
+    if (t_takenCount < t_runs.size()) {
+        t_takenCount = t_runs.size();
+        t_taken = std::make_unique<std::atomic<bool>[]>(t_takenCount);
+    }
+    for (size_t i = 0; i < t_runs.size(); i++)
+        t_taken[i].store(false, std::memory_order_relaxed);
+    RenderRuns runs = {&walk, t_taken.get(), std::max(running, 1)};
+    PaintThreadsRun(running, PaintRunsOnThread, &runs);
     ViewPaintFrameEnd();
     return 1;
 }
