@@ -749,8 +749,12 @@ void PaintSurface(const MapElement* element, int, int height)
     tile.edge = &kEdgeStyles[EdgeStyle(*element)];
     tile.underground = (flags & kViewFlagUnderground) != 0;
     tile.landDrawn = false;
-    for (int k = 0; k < 4; k++)
-        tile.corners[k] = height / 16 + kSlopeTables.cornerSteps[tile.rotatedSlope][k];
+    const int baseSteps = height / 16;
+    const uint8_t* cornerSteps = kSlopeTables.cornerSteps[tile.rotatedSlope];
+    tile.corners[0] = baseSteps + cornerSteps[0];
+    tile.corners[1] = baseSteps + cornerSteps[1];
+    tile.corners[2] = baseSteps + cornerSteps[2];
+    tile.corners[3] = baseSteps + cornerSteps[3];
 
     // 2. The neighbours.
     FindNeighbours(tile);
