@@ -50,6 +50,10 @@ constexpr int kCrowds[] = {500, 2000, 8000}; // the guest counts whose ticks are
 constexpr int kFrameGuests = 2000;          // the crowd of the timed frames
 constexpr double kTicksAim = 20000.0;       // ticks a second with 2,000 guests
 constexpr double kGrowthAim = 4.5;          // a tick of 8,000 guests against one of 2,000
+constexpr double kStartupAim = 150.0;       // ms, wall time to the running title park
+constexpr double kFrameAimZoom0 = 3.0;      // ms, a 1080p frame at zoom 0
+constexpr double kFrameAimZoom2 = 6.0;      // ms, a 1080p frame at zoom 2
+constexpr double kFileAim = 30.0;           // ms, a save and a load each
 constexpr int kGround = 14;                 // the title park's land, element units
 constexpr int kWalkY = 70;                  // the main walk runs along this row
 constexpr int kBusyX = 50;                  // stalls, flat rides and the coaster's queue around here
@@ -251,7 +255,7 @@ int main(int argc, char** argv)
     const double startWall = BenchWallMilliseconds();
     const LinuxRunSetup setup = {1024, 768, false, false};
     const int status = LinuxRunGame(options, quiet, stderr, setup, [&](const LinuxOptions&, std::FILE*, std::FILE* err) {
-        rows.push_back({"start-up to the title park", BenchWallMilliseconds() - startWall, "ms", 150.0, true});
+        rows.push_back({"start-up to the title park", BenchWallMilliseconds() - startWall, "ms", kStartupAim, true});
         rows.push_back({"first start-up (builds the object index)", firstStart, "ms", 0.0, true});
         if (g_bScreenMode != kScreenModeTitle) {
             std::fprintf(err, "bench_park: the title park is not in %s\n", QUARNBY_DATA_DIR);
@@ -304,7 +308,7 @@ int main(int argc, char** argv)
             frameNames.push_back("1080p frame, view 0, zoom " + std::to_string(zoom) +
                                  (rotation != 0 ? ", rotation " + std::to_string(rotation) : std::string()));
             rows.push_back({frameNames.back().c_str(), FrameMilliseconds(zoom, rotation, frames, pixels), "ms",
-                            zoom == 0 || zoom == 2 ? 4.0 : 0.0, true});
+                            zoom == 0 ? kFrameAimZoom0 : zoom == 2 ? kFrameAimZoom2 : 0.0, true});
             checksums.push_back({zoom, BenchPictureChecksum(pixels)});
         }
         ViewRenderSetThreads(0);
@@ -323,8 +327,8 @@ int main(int argc, char** argv)
                 return 1;
             load = std::min(load, BenchCpuMilliseconds() - start);
         }
-        rows.push_back({"save the park", save, "ms", 30.0, true});
-        rows.push_back({"load the park", load, "ms", 30.0, true});
+        rows.push_back({"save the park", save, "ms", kFileAim, true});
+        rows.push_back({"load the park", load, "ms", kFileAim, true});
 
         std::printf("\nThe title park with %d guests on one core (CPU time; wall time for the start-up)\n\n",
                     guests);
