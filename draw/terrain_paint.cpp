@@ -652,34 +652,60 @@ void PaintToolSelection(const SurfaceTile& tile)
     }
 }
 
+// Edge variants by turned slope, per side: the neighbour's across the side
+// and the tile's own, looked up straight from the slope code.
+struct BlendVariants {
+    uint8_t neighbour[4][kSlopeMask + 1];
+    uint8_t own[4][kSlopeMask + 1];
+};
+constexpr BlendVariants MakeBlendVariants()
+{
+    constexpr int kNeighbourTable[4] = {2, 1, 3, 0};   // A, B, C, D
+    constexpr int kOwnTable[4] = {0, 3, 1, 2};
+    BlendVariants variants{};
+    for (int side = 0; side < 4; side++)
+        for (int slope = 0; slope <= kSlopeMask; slope++) {
+            variants.neighbour[side][slope] = kEdgeVariant[kNeighbourTable[side]][kSupportSlopeIndex[slope]];
+            variants.own[side][slope] = kEdgeVariant[kOwnTable[side]][kSupportSlopeIndex[slope]];
+        }
+    return variants;
+}
+constexpr BlendVariants kBlendVariants = MakeBlendVariants();
+
+// One side's blend mask where the neighbour's land meets the tile's at both
+// corners. Inlined per side, as FindNeighbour.
+template <int side>
+[[gnu::always_inline]] inline void PaintBlendSide(const SurfaceTile& tile, uint8_t styleFlags)
+{
+    static constexpr uint32_t kMaskBase[4] = {28970, 28951, 28989, 28932};   // A, B, C, D
+    const Neighbour& n = tile.neighbours[side];
+    if (n.surface == nullptr || n.corners[0] != tile.corners[kSideCorners[side][0]] ||
+        n.corners[1] != tile.corners[kSideCorners[side][1]])
+        return;
+    const uint8_t otherStyle = TerrainStyle(*n.surface);
+    const uint8_t variant = kBlendVariants.neighbour[side][n.rotatedSlope];
+    const bool blend = otherStyle != tile.terrainStyle
+                           ? (styleFlags & kBlendNoOtherStyle) == 0 && (kBlendFlags[otherStyle] & kBlendNoOtherStyle) == 0
+                           : (styleFlags & kBlendNoOwnStyle) == 0 && variant != kBlendVariants.own[side][tile.rotatedSlope];
+    if (!blend)
+        return;
+    AttachedPaintStruct* mask = PaintAttachImage(kMaskBase[side] + tile.slopeImage, 0, 0);
+    if (mask != nullptr) {
+        mask->colourImageId = kBlendBases[otherStyle] + variant;
+        mask->flags |= kAttachedFlagMask;
+    }
+}
+
 void PaintBlending(const SurfaceTile& tile)
 {
-    static constexpr int kOrder[4] = {kSideC, kSideD, kSideA, kSideB};
-    // Mask images by side, the neighbour's edge table and the own one.
-    static constexpr uint32_t kMaskBase[4] = {28970, 28951, 28989, 28932};   // A, B, C, D
-    static constexpr int kNeighbourTable[4] = {2, 1, 3, 0};
-    static constexpr int kOwnTable[4] = {0, 3, 1, 2};
-    const uint8_t style = tile.terrainStyle;
-    for (int side : kOrder) {
-        const Neighbour& n = tile.neighbours[side];
-        if (n.surface == nullptr || n.corners[0] != OwnCorner(tile, side, 0) || n.corners[1] != OwnCorner(tile, side, 1))
-            continue;
-        const uint8_t otherStyle = TerrainStyle(*n.surface);
-        const uint8_t otherImage = kSupportSlopeIndex[n.rotatedSlope];
-        const uint8_t variant = kEdgeVariant[kNeighbourTable[side]][otherImage];
-        const uint8_t expected = kEdgeVariant[kOwnTable[side]][tile.slopeImage];
-        const bool blend = otherStyle != style
-                               ? (kBlendFlags[style] & kBlendNoOtherStyle) == 0 &&
-                                     (kBlendFlags[otherStyle] & kBlendNoOtherStyle) == 0
-                               : variant != expected && (kBlendFlags[style] & kBlendNoOwnStyle) == 0;
-        if (!blend)
-            continue;
-        AttachedPaintStruct* mask = PaintAttachImage(kMaskBase[side] + tile.slopeImage, 0, 0);
-        if (mask != nullptr) {
-            mask->colourImageId = kBlendBases[otherStyle] + variant;
-            mask->flags |= kAttachedFlagMask;
-        }
-    }
+    const uint8_t styleFlags = kBlendFlags[tile.terrainStyle];
+    // A style that blends into neither its own nor another has nothing to add.
+    if (styleFlags == (kBlendNoOtherStyle | kBlendNoOwnStyle))
+        return;
+    PaintBlendSide<kSideC>(tile, styleFlags);
+    PaintBlendSide<kSideD>(tile, styleFlags);
+    PaintBlendSide<kSideA>(tile, styleFlags);
+    PaintBlendSide<kSideB>(tile, styleFlags);
 }
 
 } // namespace
