@@ -395,17 +395,20 @@ constexpr NeighbourCornerSteps MakeNeighbourCornerSteps()
 constexpr NeighbourCornerSteps kNeighbourCornerSteps = MakeNeighbourCornerSteps();
 
 // The neighbour across one side of the tile (tx, ty), whose index in the tile
-// table is `index`. A tile's run most often starts with its surface; else it
-// is looked for along the run. Written out per side (see FindNeighbours).
-[[gnu::always_inline]] inline void FindNeighbour(SurfaceTile& tile, int side, int32_t tx, int32_t ty, int32_t index,
+// table is `index`, in a view of the given rotation. A tile's run most often
+// starts with its surface; else it is looked for along the run. Written out
+// per rotation and side, so that each side's steps are constants (see
+// FindNeighbours).
+template <int rotation, int side>
+[[gnu::always_inline]] inline void FindNeighbour(SurfaceTile& tile, int32_t tx, int32_t ty, int32_t index,
                                                  uint32_t tiles)
 {
-    const int32_t* step = kSideSteps.xy[tile.rotation][side];
-    const int32_t nx = tx + step[0], ny = ty + step[1];
+    constexpr int32_t stepX = kSideSteps.xy[rotation][side][0], stepY = kSideSteps.xy[rotation][side][1];
+    const int32_t nx = tx + stepX, ny = ty + stepY;
     Neighbour& n = tile.neighbours[side];
     const MapElement* surface = nullptr;
     if (static_cast<uint32_t>(nx) < tiles && static_cast<uint32_t>(ny) < tiles) {
-        surface = g_apMapTiles[index + kSideSteps.index[tile.rotation][side]];
+        surface = g_apMapTiles[index + kSideSteps.index[rotation][side]];
         if (surface == nullptr || surface->GetType() != MapElementType::Surface)
             surface = MapGetSurfaceElement(nx * kMapTileUnits, ny * kMapTileUnits);
     }
@@ -416,25 +419,36 @@ constexpr NeighbourCornerSteps kNeighbourCornerSteps = MakeNeighbourCornerSteps(
         n.corners[0] = n.corners[1] = 1;
         return;
     }
-    n.rotatedSlope = kSlopeTables.rotated[tile.rotation][SurfaceSlope(*surface)];
+    n.rotatedSlope = kSlopeTables.rotated[rotation][SurfaceSlope(*surface)];
     const int base = surface->baseHeight / 2;
     const uint8_t* steps = kNeighbourCornerSteps.steps[side][n.rotatedSlope];
     n.corners[0] = base + steps[0];
     n.corners[1] = base + steps[1];
 }
 
-// The four sides one after the other rather than in a loop: each side's
-// table entries and fields then lie at fixed places, and this runs for every
-// tile painted.
+template <int rotation>
+void FindNeighboursTurned(SurfaceTile& tile, int32_t tx, int32_t ty, int32_t index, uint32_t tiles)
+{
+    FindNeighbour<rotation, kSideA>(tile, tx, ty, index, tiles);
+    FindNeighbour<rotation, kSideB>(tile, tx, ty, index, tiles);
+    FindNeighbour<rotation, kSideC>(tile, tx, ty, index, tiles);
+    FindNeighbour<rotation, kSideD>(tile, tx, ty, index, tiles);
+}
+
+// The four sides one after the other rather than in a loop, once per view
+// rotation: each side's steps, table entries and fields then lie at fixed
+// places, and this runs for every tile painted.
 void FindNeighbours(SurfaceTile& tile)
 {
     const uint32_t tiles = std::min<uint32_t>(g_uMapSize, kMapTilesPerSide);
     const int32_t tx = g_PaintSession.mapX >> 5, ty = g_PaintSession.mapY >> 5;
     const int32_t index = ty * kMapTilesPerSide + tx;
-    FindNeighbour(tile, kSideA, tx, ty, index, tiles);
-    FindNeighbour(tile, kSideB, tx, ty, index, tiles);
-    FindNeighbour(tile, kSideC, tx, ty, index, tiles);
-    FindNeighbour(tile, kSideD, tx, ty, index, tiles);
+    switch (tile.rotation) {
+    case 0: FindNeighboursTurned<0>(tile, tx, ty, index, tiles); break;
+    case 1: FindNeighboursTurned<1>(tile, tx, ty, index, tiles); break;
+    case 2: FindNeighboursTurned<2>(tile, tx, ty, index, tiles); break;
+    default: FindNeighboursTurned<3>(tile, tx, ty, index, tiles); break;
+    }
 }
 
 int OwnCorner(const SurfaceTile& tile, int side, int k) { return tile.corners[kSideCorners[side][k]]; }
