@@ -395,17 +395,20 @@ constexpr NeighbourCornerSteps MakeNeighbourCornerSteps()
 constexpr NeighbourCornerSteps kNeighbourCornerSteps = MakeNeighbourCornerSteps();
 
 // The neighbour across one side of the tile (tx, ty), whose index in the tile
-// table is `index`. A tile's run most often starts with its surface; else it
-// is looked for along the run. Written out per side (see FindNeighbours).
-[[gnu::always_inline]] inline void FindNeighbour(SurfaceTile& tile, int side, int32_t tx, int32_t ty, int32_t index,
+// table is `index`, in a view of the given rotation. A tile's run most often
+// starts with its surface; else it is looked for along the run. Written out
+// per rotation and side, so that each side's steps are constants (see
+// FindNeighbours).
+template <int rotation, int side>
+[[gnu::always_inline]] inline void FindNeighbour(SurfaceTile& tile, int32_t tx, int32_t ty, int32_t index,
                                                  uint32_t tiles)
 {
-    const int32_t* step = kSideSteps.xy[tile.rotation][side];
-    const int32_t nx = tx + step[0], ny = ty + step[1];
+    constexpr int32_t stepX = kSideSteps.xy[rotation][side][0], stepY = kSideSteps.xy[rotation][side][1];
+    const int32_t nx = tx + stepX, ny = ty + stepY;
     Neighbour& n = tile.neighbours[side];
     const MapElement* surface = nullptr;
     if (static_cast<uint32_t>(nx) < tiles && static_cast<uint32_t>(ny) < tiles) {
-        surface = g_apMapTiles[index + kSideSteps.index[tile.rotation][side]];
+        surface = g_apMapTiles[index + kSideSteps.index[rotation][side]];
         if (surface == nullptr || surface->GetType() != MapElementType::Surface)
             surface = MapGetSurfaceElement(nx * kMapTileUnits, ny * kMapTileUnits);
     }
@@ -416,25 +419,36 @@ constexpr NeighbourCornerSteps kNeighbourCornerSteps = MakeNeighbourCornerSteps(
         n.corners[0] = n.corners[1] = 1;
         return;
     }
-    n.rotatedSlope = kSlopeTables.rotated[tile.rotation][SurfaceSlope(*surface)];
+    n.rotatedSlope = kSlopeTables.rotated[rotation][SurfaceSlope(*surface)];
     const int base = surface->baseHeight / 2;
     const uint8_t* steps = kNeighbourCornerSteps.steps[side][n.rotatedSlope];
     n.corners[0] = base + steps[0];
     n.corners[1] = base + steps[1];
 }
 
-// The four sides one after the other rather than in a loop: each side's
-// table entries and fields then lie at fixed places, and this runs for every
-// tile painted.
+template <int rotation>
+void FindNeighboursTurned(SurfaceTile& tile, int32_t tx, int32_t ty, int32_t index, uint32_t tiles)
+{
+    FindNeighbour<rotation, kSideA>(tile, tx, ty, index, tiles);
+    FindNeighbour<rotation, kSideB>(tile, tx, ty, index, tiles);
+    FindNeighbour<rotation, kSideC>(tile, tx, ty, index, tiles);
+    FindNeighbour<rotation, kSideD>(tile, tx, ty, index, tiles);
+}
+
+// The four sides one after the other rather than in a loop, once per view
+// rotation: each side's steps, table entries and fields then lie at fixed
+// places, and this runs for every tile painted.
 void FindNeighbours(SurfaceTile& tile)
 {
     const uint32_t tiles = std::min<uint32_t>(g_uMapSize, kMapTilesPerSide);
     const int32_t tx = g_PaintSession.mapX >> 5, ty = g_PaintSession.mapY >> 5;
     const int32_t index = ty * kMapTilesPerSide + tx;
-    FindNeighbour(tile, kSideA, tx, ty, index, tiles);
-    FindNeighbour(tile, kSideB, tx, ty, index, tiles);
-    FindNeighbour(tile, kSideC, tx, ty, index, tiles);
-    FindNeighbour(tile, kSideD, tx, ty, index, tiles);
+    switch (tile.rotation) {
+    case 0: FindNeighboursTurned<0>(tile, tx, ty, index, tiles); break;
+    case 1: FindNeighboursTurned<1>(tile, tx, ty, index, tiles); break;
+    case 2: FindNeighboursTurned<2>(tile, tx, ty, index, tiles); break;
+    default: FindNeighboursTurned<3>(tile, tx, ty, index, tiles); break;
+    }
 }
 
 int OwnCorner(const SurfaceTile& tile, int side, int k) { return tile.corners[kSideCorners[side][k]]; }
@@ -652,34 +666,60 @@ void PaintToolSelection(const SurfaceTile& tile)
     }
 }
 
+// Edge variants by turned slope, per side: the neighbour's across the side
+// and the tile's own, looked up straight from the slope code.
+struct BlendVariants {
+    uint8_t neighbour[4][kSlopeMask + 1];
+    uint8_t own[4][kSlopeMask + 1];
+};
+constexpr BlendVariants MakeBlendVariants()
+{
+    constexpr int kNeighbourTable[4] = {2, 1, 3, 0};   // A, B, C, D
+    constexpr int kOwnTable[4] = {0, 3, 1, 2};
+    BlendVariants variants{};
+    for (int side = 0; side < 4; side++)
+        for (int slope = 0; slope <= kSlopeMask; slope++) {
+            variants.neighbour[side][slope] = kEdgeVariant[kNeighbourTable[side]][kSupportSlopeIndex[slope]];
+            variants.own[side][slope] = kEdgeVariant[kOwnTable[side]][kSupportSlopeIndex[slope]];
+        }
+    return variants;
+}
+constexpr BlendVariants kBlendVariants = MakeBlendVariants();
+
+// One side's blend mask where the neighbour's land meets the tile's at both
+// corners. Inlined per side, as FindNeighbour.
+template <int side>
+[[gnu::always_inline]] inline void PaintBlendSide(const SurfaceTile& tile, uint8_t styleFlags)
+{
+    static constexpr uint32_t kMaskBase[4] = {28970, 28951, 28989, 28932};   // A, B, C, D
+    const Neighbour& n = tile.neighbours[side];
+    if (n.surface == nullptr || n.corners[0] != tile.corners[kSideCorners[side][0]] ||
+        n.corners[1] != tile.corners[kSideCorners[side][1]])
+        return;
+    const uint8_t otherStyle = TerrainStyle(*n.surface);
+    const uint8_t variant = kBlendVariants.neighbour[side][n.rotatedSlope];
+    const bool blend = otherStyle != tile.terrainStyle
+                           ? (styleFlags & kBlendNoOtherStyle) == 0 && (kBlendFlags[otherStyle] & kBlendNoOtherStyle) == 0
+                           : (styleFlags & kBlendNoOwnStyle) == 0 && variant != kBlendVariants.own[side][tile.rotatedSlope];
+    if (!blend)
+        return;
+    AttachedPaintStruct* mask = PaintAttachImage(kMaskBase[side] + tile.slopeImage, 0, 0);
+    if (mask != nullptr) {
+        mask->colourImageId = kBlendBases[otherStyle] + variant;
+        mask->flags |= kAttachedFlagMask;
+    }
+}
+
 void PaintBlending(const SurfaceTile& tile)
 {
-    static constexpr int kOrder[4] = {kSideC, kSideD, kSideA, kSideB};
-    // Mask images by side, the neighbour's edge table and the own one.
-    static constexpr uint32_t kMaskBase[4] = {28970, 28951, 28989, 28932};   // A, B, C, D
-    static constexpr int kNeighbourTable[4] = {2, 1, 3, 0};
-    static constexpr int kOwnTable[4] = {0, 3, 1, 2};
-    const uint8_t style = tile.terrainStyle;
-    for (int side : kOrder) {
-        const Neighbour& n = tile.neighbours[side];
-        if (n.surface == nullptr || n.corners[0] != OwnCorner(tile, side, 0) || n.corners[1] != OwnCorner(tile, side, 1))
-            continue;
-        const uint8_t otherStyle = TerrainStyle(*n.surface);
-        const uint8_t otherImage = kSupportSlopeIndex[n.rotatedSlope];
-        const uint8_t variant = kEdgeVariant[kNeighbourTable[side]][otherImage];
-        const uint8_t expected = kEdgeVariant[kOwnTable[side]][tile.slopeImage];
-        const bool blend = otherStyle != style
-                               ? (kBlendFlags[style] & kBlendNoOtherStyle) == 0 &&
-                                     (kBlendFlags[otherStyle] & kBlendNoOtherStyle) == 0
-                               : variant != expected && (kBlendFlags[style] & kBlendNoOwnStyle) == 0;
-        if (!blend)
-            continue;
-        AttachedPaintStruct* mask = PaintAttachImage(kMaskBase[side] + tile.slopeImage, 0, 0);
-        if (mask != nullptr) {
-            mask->colourImageId = kBlendBases[otherStyle] + variant;
-            mask->flags |= kAttachedFlagMask;
-        }
-    }
+    const uint8_t styleFlags = kBlendFlags[tile.terrainStyle];
+    // A style that blends into neither its own nor another has nothing to add.
+    if (styleFlags == (kBlendNoOtherStyle | kBlendNoOwnStyle))
+        return;
+    PaintBlendSide<kSideC>(tile, styleFlags);
+    PaintBlendSide<kSideD>(tile, styleFlags);
+    PaintBlendSide<kSideA>(tile, styleFlags);
+    PaintBlendSide<kSideB>(tile, styleFlags);
 }
 
 } // namespace
