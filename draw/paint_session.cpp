@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/invalidate.h"
 #include "core/world/entity.h"
 #include "draw/paint_recorder.h"
 #include "draw/sprite.h"
@@ -543,8 +544,9 @@ struct ColumnEntry {
     int32_t x, y, z;   // box start
     int32_t item;
     int32_t box;       // the first of the items before it in a row with its box (and bucket)
-    int32_t runEnd;    // where the run of entries with this entry's box ends in its list (0: next entry)
+    int32_t runEnd;    // where the run of entries with this entry's box and first column ends in its list
     int32_t lastBucket; // the last bucket of the later entries paired with it
+    int32_t first;     // the first column the item meets
 };
 
 bool SameBox(const SortItem& a, const SortItem& b)
@@ -553,12 +555,14 @@ bool SameBox(const SortItem& a, const SortItem& b)
            a.zEnd == b.zEnd;
 }
 
-// Marks in each entry where the run of entries with its box ends. A crowd of
-// people standing on one spot is filed as such a run.
+// Marks in each entry where the run of entries with its box and first column
+// ends. A crowd of people standing on one spot is filed as such a run, in
+// every column its images meet.
 void MarkBoxRuns(ColumnEntry* entries, int length)
 {
     for (int q = length - 1; q >= 0; q--) {
-        const bool sameAsNext = q + 1 < length && entries[q].box == entries[q + 1].box;
+        const bool sameAsNext =
+            q + 1 < length && entries[q].box == entries[q + 1].box && entries[q].first == entries[q + 1].first;
         entries[q].runEnd = sameAsNext ? entries[q + 1].runEnd : q + 1;
     }
 }
@@ -567,14 +571,15 @@ void MarkBoxRuns(ColumnEntry* entries, int length)
 // (given in bucket order) that share a screen column, where j lies in a bucket
 // no later than lastBucket(item i) and boxesPair(item i, entry of j) holds:
 // in the first column the two share, where one of them starts. Each column
-// lists its items in bucket order, and apart those that start in it.
+// lists its items in bucket order, each with the column it starts in.
 // boxesPair may read only the two boxes: when it fails, the run of later
-// entries with that box is passed over whole.
+// entries with that box is passed over whole, and so is a run that starts
+// in an earlier column where only the column's own starters are sought.
 template <typename LastBucket, typename BoxesPair, typename Visit>
 void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, BoxesPair boxesPair, Visit visit)
 {
-    thread_local std::vector<int> s_columnStart, s_starterStart, s_fill, s_starterFill;
-    thread_local std::vector<ColumnEntry> s_columnEntries, s_starterEntries;
+    thread_local std::vector<int> s_columnStart, s_fill;
+    thread_local std::vector<ColumnEntry> s_columnEntries;
 
     int32_t columnLow = INT32_MAX, columnHigh = INT32_MIN;
     for (int i = 0; i < count; i++) {
@@ -587,25 +592,19 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Bo
     // Each list ends in an entry past every bucket and item, which ends the
     // walks below.
     s_columnStart.assign(static_cast<size_t>(columns) + 1, 1);
-    s_starterStart.assign(static_cast<size_t>(columns) + 1, 1);
-    s_columnStart[0] = s_starterStart[0] = 0;
+    s_columnStart[0] = 0;
     for (int i = 0; i < count; i++) {
         const SortItem& item = items[i];
         if (!item.drawn)
             continue;
         const int32_t first = FirstColumn(item) - columnLow, last = LastColumn(item) - columnLow;
-        s_starterStart[static_cast<size_t>(first) + 1]++;
         for (int32_t c = first; c <= last; c++)
             s_columnStart[static_cast<size_t>(c) + 1]++;
     }
-    for (int c = 0; c < columns; c++) {
+    for (int c = 0; c < columns; c++)
         s_columnStart[static_cast<size_t>(c) + 1] += s_columnStart[static_cast<size_t>(c)];
-        s_starterStart[static_cast<size_t>(c) + 1] += s_starterStart[static_cast<size_t>(c)];
-    }
     s_columnEntries.resize(static_cast<size_t>(s_columnStart.back()));
-    s_starterEntries.resize(static_cast<size_t>(s_starterStart.back()));
     s_fill.assign(s_columnStart.begin(), s_columnStart.end() - 1);
-    s_starterFill.assign(s_starterStart.begin(), s_starterStart.end() - 1);
     int32_t box = 0;
     bool twins = false;   // some item has the box of the one before it
     for (int i = 0; i < count; i++) {
@@ -616,52 +615,54 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Bo
             twins = true;
         if (!item.drawn)
             continue;
-        const ColumnEntry entry = {item.bucket, item.x, item.y, item.z, i, box, 0, lastBucket(item)};
         const int32_t first = FirstColumn(item) - columnLow, last = LastColumn(item) - columnLow;
-        s_starterEntries[static_cast<size_t>(s_starterFill[static_cast<size_t>(first)]++)] = entry;
+        const ColumnEntry entry = {item.bucket, item.x, item.y, item.z, i, box, 0, lastBucket(item), first};
         for (int32_t c = first; c <= last; c++)
             s_columnEntries[static_cast<size_t>(s_fill[static_cast<size_t>(c)]++)] = entry;
     }
-    constexpr ColumnEntry kListEnd = {INT32_MAX, 0, 0, 0, INT32_MAX, 0, 0, 0};
-    for (int c = 0; c < columns; c++) {
+    constexpr ColumnEntry kListEnd = {INT32_MAX, 0, 0, 0, INT32_MAX, 0, 0, 0, 0};
+    for (int c = 0; c < columns; c++)
         s_columnEntries[static_cast<size_t>(s_columnStart[static_cast<size_t>(c) + 1] - 1)] = kListEnd;
-        s_starterEntries[static_cast<size_t>(s_starterStart[static_cast<size_t>(c) + 1] - 1)] = kListEnd;
-    }
 
-    for (int c = 0; c < columns; c++) {
-        ColumnEntry* const column = s_columnEntries.data() + s_columnStart[static_cast<size_t>(c)];
-        const int length = s_columnStart[static_cast<size_t>(c) + 1] - s_columnStart[static_cast<size_t>(c)] - 1;
-        ColumnEntry* const starters = s_starterEntries.data() + s_starterStart[static_cast<size_t>(c)];
-        const int starterCount =
-            s_starterStart[static_cast<size_t>(c) + 1] - s_starterStart[static_cast<size_t>(c)] - 1;
-        if (twins) {
-            MarkBoxRuns(column, length);
-            MarkBoxRuns(starters, starterCount);
-        }
-        const int32_t columnX = columnLow + c;
-        int later = 0;   // the first starter after the item in hand
-        for (int p = 0; p < length; p++) {
-            const int i = column[p].item;
-            const SortItem& item = items[i];
-            // An item that starts here meets every later item of the column;
-            // one that started before only the later items that start here.
-            const ColumnEntry* list = column;
-            int q = p + 1;
-            if (FirstColumn(item) != columnX) {
-                while (starters[later].item <= i)
-                    later++;
-                list = starters;
-                q = later;
+    // With runs of one box, a failed pair passes over the run; without, the
+    // walks need not look for them.
+    const auto walkColumns = [&]<bool kRuns>() {
+        for (int c = 0; c < columns; c++) {
+            ColumnEntry* const column = s_columnEntries.data() + s_columnStart[static_cast<size_t>(c)];
+            const int length = s_columnStart[static_cast<size_t>(c) + 1] - s_columnStart[static_cast<size_t>(c)] - 1;
+            if (kRuns)
+                MarkBoxRuns(column, length);
+            const auto next = [&](int q) { return kRuns ? std::max(column[q].runEnd, q + 1) : q + 1; };
+            for (int p = 0; p < length; p++) {
+                const int i = column[p].item;
+                const SortItem& item = items[i];
+                const int32_t bucketLimit = column[p].lastBucket;
+                int q = p + 1;
+                if (column[p].first == c) {
+                    // An item that starts here meets every later item of the column.
+                    while (column[q].bucket <= bucketLimit) {
+                        if (boxesPair(item, column[q]))
+                            visit(i, column[q++]);
+                        else
+                            q = next(q);
+                    }
+                } else {
+                    // One that started before only the later items that start
+                    // here (a run shares its first column).
+                    while (column[q].bucket <= bucketLimit) {
+                        if (column[q].first == c && boxesPair(item, column[q]))
+                            visit(i, column[q++]);
+                        else
+                            q = next(q);
+                    }
+                }
             }
-            const int32_t bucketLimit = column[p].lastBucket;
-            while (list[q].bucket <= bucketLimit) {
-                if (boxesPair(item, list[q]))
-                    visit(i, list[q++]);
-                else
-                    q = std::max(list[q].runEnd, q + 1);
-            }
         }
-    }
+    };
+    if (twins)
+        walkColumns.template operator()<true>();
+    else
+        walkColumns.template operator()<false>();
 }
 
 // The last bucket of the pairs the rule compares.
@@ -1035,18 +1036,23 @@ bool StructInPart(const PaintStruct* ps, const DrawTarget& part)
 // drawn once into the span of the group's parts it belongs to, instead of
 // once per part: a pixel of a part then sees exactly the part's structs, in
 // the part's order.
+//
+// The parts a struct belongs to lie one after the other, so the structs a
+// part shares with the group are those of the part before it: the group
+// checks and merges a part against that part's order alone, and keeps its
+// own order as a list linked through the structs' pNext, into which a part's
+// new structs are put in place. A part costs the group its own structs, not
+// the group's.
 class PartGroup {
 public:
     // Parts laid edge to edge on one buffer, each a whole number of pixels
     // wide, can be drawn in groups; others are drawn one by one.
     void Begin(const DrawTarget* pParts, int count)
     {
-        if (m_position.empty()) {
-            m_position.assign(kPaintArenaCapacity, -1);
+        if (m_range.empty())
             m_range.resize(kPaintArenaCapacity);
-        }
         NextGeneration();
-        m_order.clear();
+        m_head = nullptr;
         m_first = m_last = -1;
         m_joins.assign(static_cast<size_t>(count), 0);
         for (int p = 0; p < count; p++) {
@@ -1068,34 +1074,34 @@ public:
     {
         Range& range = m_range[Index(ps)];
         if (range.generation != m_generation) {
-            range = {part, part, m_generation};
+            range = {part, part, m_generation, 0, 0};
             return;
         }
         range.last = part;
     }
-    // Takes part p with its structs in order (and leaves order with a vector
-    // to fill for the next).
-    void Add(const DrawTarget* pParts, int p, std::vector<PaintStruct*>& order)
+    // Takes part p with its structs in order.
+    void Add(const DrawTarget* pParts, int p, const std::vector<PaintStruct*>& order)
     {
-        m_incoming.swap(order);
         const uint8_t joins = m_joins[static_cast<size_t>(p)];
         if (joins == kAlone) {
             Flush(pParts);
-            DrawSpan(pParts, p, p, m_incoming);
+            DrawSpan(pParts, p, p, order);
             return;
         }
-        const int32_t groupUnits = pParts[p].x + pParts[p].width - (m_first >= 0 ? pParts[m_first].x : 0);
-        if (m_first >= 0 &&
-            (joins != kJoinsGroup || p != m_last + 1 || groupUnits > kGroupUnitsMax[pParts[p].zoomShift & 3] ||
-             !Agrees()))
+        if (m_first >= 0 && (joins != kJoinsGroup || p != m_last + 1 || !Agrees(p, order)))
             Flush(pParts);
         if (m_first < 0) {
             m_first = p;
-            m_order.swap(m_incoming);
-            Number();
+            PaintStruct** ppLink = &m_head;
+            for (PaintStruct* ps : order) {
+                *ppLink = ps;
+                ppLink = &ps->pNext;
+            }
+            *ppLink = nullptr;
         } else {
-            Merge();
+            Merge(p, order);
         }
+        Number(p, order);
         m_last = p;
     }
     // Whether part p is whole (it may share a span with its neighbours), and
@@ -1113,17 +1119,15 @@ public:
     {
         if (m_first >= 0) {
             DrawTarget* const saved = g_pDrawTarget;
-            for (const PaintStruct* ps : m_order) {
+            for (const PaintStruct* ps = m_head; ps; ps = ps->pNext) {
                 const Range& range = m_range[Index(ps)];
                 DrawTarget span = Span(pParts, std::max(range.first, m_first), std::min(range.last, m_last));
                 g_pDrawTarget = &span;
                 DrawChain(&span, ps);
             }
             g_pDrawTarget = saved;
-            for (const PaintStruct* ps : m_order)
-                m_position[Index(ps)] = -1;
         }
-        m_order.clear();
+        m_head = nullptr;
         m_first = m_last = -1;
     }
 
@@ -1136,12 +1140,12 @@ private:
             m_generation = 1;
         }
     }
-    // The widest group by zoom, in screen units: merging costs more as a
-    // group grows, and a group only needs to be a few images wide.
-    static constexpr int32_t kGroupUnitsMax[4] = {512, 512, 512, 256};
+    // What the group keeps of a struct, by arena entry.
     struct Range {
-        int first = -1, last = -1;
-        uint32_t generation = 0;
+        int first = -1, last = -1;   // the parts the struct belongs to
+        uint32_t generation = 0;     // of the paint whose parts these are
+        int part = 0;                // the last part taken into a group that holds it, plus one
+        int place = 0;               // its place in that part's order
     };
 
     static size_t Index(const PaintStruct* ps) { return ps->arenaIndex; }
@@ -1162,49 +1166,52 @@ private:
             DrawChain(&span, ps);
         g_pDrawTarget = saved;
     }
-    // The incoming part holds the structs it shares with the group in the group's order.
-    bool Agrees() const
+    // Part p (right after the group's last) holds the structs it shares with
+    // the group in the order of the group's last part, which is the group's
+    // order.
+    bool Agrees(int p, const std::vector<PaintStruct*>& order) const
     {
         int last = -1;
-        for (const PaintStruct* ps : m_incoming) {
-            const int at = m_position[Index(ps)];
-            if (at < 0)
+        for (const PaintStruct* ps : order) {
+            const Range& range = m_range[Index(ps)];
+            if (range.first >= p)
                 continue;
-            if (at < last)
+            if (range.part != p || range.place < last)
                 return false;
-            last = at;
+            last = range.place;
         }
         return true;
     }
-    void Number()
+    // Each struct's place in part p's order, for the part after it.
+    void Number(int p, const std::vector<PaintStruct*>& order)
     {
-        for (size_t k = 0; k < m_order.size(); k++)
-            m_position[Index(m_order[k])] = static_cast<int>(k);
+        int place = 0;
+        for (const PaintStruct* ps : order) {
+            Range& range = m_range[Index(ps)];
+            range.part = p + 1;
+            range.place = place++;
+        }
     }
     // The incoming structs placed among the group's: each new one right after
-    // the shared struct before it in the incoming order.
-    void Merge()
+    // the shared struct before it in the incoming order (at the head before
+    // the first), after the new ones put there before it.
+    void Merge(int p, const std::vector<PaintStruct*>& order)
     {
-        m_merged.clear();
-        size_t taken = 0;
-        for (PaintStruct* ps : m_incoming) {
-            const int at = m_position[Index(ps)];
-            if (at < 0) {
-                m_merged.push_back(ps);
+        PaintStruct* pAfter = nullptr;
+        for (PaintStruct* ps : order) {
+            if (m_range[Index(ps)].first < p) {
+                pAfter = ps;
                 continue;
             }
-            while (taken <= static_cast<size_t>(at))
-                m_merged.push_back(m_order[taken++]);
+            PaintStruct** ppLink = pAfter ? &pAfter->pNext : &m_head;
+            ps->pNext = *ppLink;
+            *ppLink = ps;
+            pAfter = ps;
         }
-        while (taken < m_order.size())
-            m_merged.push_back(m_order[taken++]);
-        m_order.swap(m_merged);
-        Number();
     }
 
-    std::vector<PaintStruct*> m_order, m_incoming, m_merged;
-    std::vector<int> m_position;     // by arena entry: the place in the group's order, or -1
-    std::vector<Range> m_range;      // by arena entry: the parts the struct belongs to
+    PaintStruct* m_head = nullptr;   // the group's order, linked through pNext
+    std::vector<Range> m_range;      // by arena entry
     uint32_t m_generation = 1;
     int m_first = -1, m_last = -1;   // the parts in the group
     static constexpr uint8_t kAlone = 0, kStartsGroup = 1, kJoinsGroup = 2;
@@ -1234,14 +1241,15 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
     // each tested.
     s_partRight.resize(static_cast<size_t>(count));
     bool sideBySide = true;
-    // The strips of a run lie edge to edge, 32 units wide but for the first
-    // and the last: the part a left edge falls in follows from the edge.
+    // The strips of a run lie edge to edge, a view column wide but for the
+    // first and the last: the part a left edge falls in follows from the edge.
     bool evenStrips = count > 0;
     for (int p = 0; p < count; p++) {
         s_partRight[static_cast<size_t>(p)] = pParts[p].x + pParts[p].width;
         sideBySide = sideBySide && (p == 0 || pParts[p].x >= s_partRight[static_cast<size_t>(p) - 1]);
         evenStrips = evenStrips && (p == 0 || (pParts[p].x == s_partRight[static_cast<size_t>(p) - 1] &&
-                                               (pParts[p].width == 32 || (p == count - 1 && pParts[p].width < 32))));
+                                               (pParts[p].width == kViewColumnWidth ||
+                                                (p == count - 1 && pParts[p].width < kViewColumnWidth))));
     }
     const auto firstPartFrom = [&](int32_t left) {
         if (!evenStrips)
@@ -1250,7 +1258,8 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
         const int32_t firstRight = s_partRight[0];
         if (left < firstRight)
             return 0;
-        int p = static_cast<int>(std::min<int64_t>((static_cast<int64_t>(left) - firstRight) / 32 + 1, count));
+        int p = static_cast<int>(
+            std::min<int64_t>((static_cast<int64_t>(left) - firstRight) / kViewColumnWidth + 1, count));
         while (p < count && s_partRight[static_cast<size_t>(p)] <= left)
             p++;
         return p;

@@ -377,14 +377,18 @@ public:
     }
 
 private:
-    static constexpr size_t kMax = 4096;
-    static constexpr size_t kSlots = 2 * kMax;   // at most half of them taken
+    static constexpr int kSlotBits = 13;
+    static constexpr size_t kSlots = size_t{1} << kSlotBits;
+    static constexpr size_t kMax = kSlots / 2;   // at most half of the slots taken
     struct Slot {
         uint64_t key;
         Image* pImage;   // in m_images; null: a free slot
     };
-    static size_t SlotOf(uint64_t key) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 51); }
-    static_assert(kSlots == size_t{1} << 13, "SlotOf keeps 13 bits");
+    // The top kSlotBits bits of a Fibonacci hash of the key.
+    static size_t SlotOf(uint64_t key)
+    {
+        return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits));
+    }
     void Clear()
     {
         m_images.clear();

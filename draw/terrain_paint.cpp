@@ -360,17 +360,21 @@ struct SurfaceTile {
     bool landDrawn;
 };
 
-// The side's direction back in the map frame (in tiles), by view rotation.
+// The side's direction back in the map frame (in tiles, and as a step of the
+// tile index), by view rotation.
 struct SideSteps {
     int32_t xy[4][4][2];
+    int32_t index[4][4];
 };
 constexpr SideSteps MakeSideSteps()
 {
     SideSteps steps{};
     for (int rotation = 0; rotation < 4; rotation++)
-        for (int side = 0; side < 4; side++)
-            MapFromViewFrame(kSideDelta[side][0], kSideDelta[side][1], rotation, &steps.xy[rotation][side][0],
-                             &steps.xy[rotation][side][1]);
+        for (int side = 0; side < 4; side++) {
+            int32_t* xy = steps.xy[rotation][side];
+            MapFromViewFrame(kSideDelta[side][0], kSideDelta[side][1], rotation, &xy[0], &xy[1]);
+            steps.index[rotation][side] = xy[1] * kMapTilesPerSide + xy[0];
+        }
     return steps;
 }
 constexpr SideSteps kSideSteps = MakeSideSteps();
@@ -390,37 +394,60 @@ constexpr NeighbourCornerSteps MakeNeighbourCornerSteps()
 }
 constexpr NeighbourCornerSteps kNeighbourCornerSteps = MakeNeighbourCornerSteps();
 
-// The surface of the tile (tx, ty) on the grid: most runs start with it.
-const MapElement* SurfaceOfTile(int32_t tx, int32_t ty)
+// The neighbour across one side of the tile (tx, ty), whose index in the tile
+// table is `index`, in a view of the given rotation. A tile's run most often
+// starts with its surface; else it is looked for along the run. Written out
+// per rotation and side, so that each side's steps are constants (see
+// FindNeighbours).
+template <int rotation, int side>
+[[gnu::always_inline]] inline void FindNeighbour(SurfaceTile& tile, int32_t tx, int32_t ty, int32_t index,
+                                                 uint32_t tiles)
 {
-    const MapElement* first = g_apMapTiles[ty * kMapTilesPerSide + tx];
-    if (first != nullptr && first->GetType() == MapElementType::Surface)
-        return first;
-    return MapGetSurfaceElement(tx * kMapTileUnits, ty * kMapTileUnits);
+    constexpr int32_t stepX = kSideSteps.xy[rotation][side][0], stepY = kSideSteps.xy[rotation][side][1];
+    const int32_t nx = tx + stepX, ny = ty + stepY;
+    Neighbour& n = tile.neighbours[side];
+    const MapElement* surface = nullptr;
+    if (static_cast<uint32_t>(nx) < tiles && static_cast<uint32_t>(ny) < tiles) {
+        surface = g_apMapTiles[index + kSideSteps.index[rotation][side]];
+        if (surface == nullptr || surface->GetType() != MapElementType::Surface)
+            surface = MapGetSurfaceElement(nx * kMapTileUnits, ny * kMapTileUnits);
+    }
+    n.surface = surface;
+    if (surface == nullptr) {
+        // Beyond the map the land counts as one step high.
+        n.rotatedSlope = 0;
+        n.corners[0] = n.corners[1] = 1;
+        return;
+    }
+    n.rotatedSlope = kSlopeTables.rotated[rotation][SurfaceSlope(*surface)];
+    const int base = surface->baseHeight / 2;
+    const uint8_t* steps = kNeighbourCornerSteps.steps[side][n.rotatedSlope];
+    n.corners[0] = base + steps[0];
+    n.corners[1] = base + steps[1];
 }
 
+template <int rotation>
+void FindNeighboursTurned(SurfaceTile& tile, int32_t tx, int32_t ty, int32_t index, uint32_t tiles)
+{
+    FindNeighbour<rotation, kSideA>(tile, tx, ty, index, tiles);
+    FindNeighbour<rotation, kSideB>(tile, tx, ty, index, tiles);
+    FindNeighbour<rotation, kSideC>(tile, tx, ty, index, tiles);
+    FindNeighbour<rotation, kSideD>(tile, tx, ty, index, tiles);
+}
+
+// The four sides one after the other rather than in a loop, once per view
+// rotation: each side's steps, table entries and fields then lie at fixed
+// places, and this runs for every tile painted.
 void FindNeighbours(SurfaceTile& tile)
 {
     const uint32_t tiles = std::min<uint32_t>(g_uMapSize, kMapTilesPerSide);
     const int32_t tx = g_PaintSession.mapX >> 5, ty = g_PaintSession.mapY >> 5;
-    const auto& sideSteps = kSideSteps.xy[tile.rotation];
-    const uint8_t* rotated = kSlopeTables.rotated[tile.rotation];
-    for (int side = 0; side < 4; side++) {
-        const int32_t nx = tx + sideSteps[side][0], ny = ty + sideSteps[side][1];
-        Neighbour& n = tile.neighbours[side];
-        n.surface = static_cast<uint32_t>(nx) < tiles && static_cast<uint32_t>(ny) < tiles ? SurfaceOfTile(nx, ny)
-                                                                                              : nullptr;
-        if (n.surface == nullptr) {
-            // Beyond the map the land counts as one step high.
-            n.rotatedSlope = 0;
-            n.corners[0] = n.corners[1] = 1;
-            continue;
-        }
-        n.rotatedSlope = rotated[SurfaceSlope(*n.surface)];
-        const int base = n.surface->baseHeight / 2;
-        const uint8_t* steps = kNeighbourCornerSteps.steps[side][n.rotatedSlope];
-        n.corners[0] = base + steps[0];
-        n.corners[1] = base + steps[1];
+    const int32_t index = ty * kMapTilesPerSide + tx;
+    switch (tile.rotation) {
+    case 0: FindNeighboursTurned<0>(tile, tx, ty, index, tiles); break;
+    case 1: FindNeighboursTurned<1>(tile, tx, ty, index, tiles); break;
+    case 2: FindNeighboursTurned<2>(tile, tx, ty, index, tiles); break;
+    default: FindNeighboursTurned<3>(tile, tx, ty, index, tiles); break;
     }
 }
 
@@ -639,34 +666,60 @@ void PaintToolSelection(const SurfaceTile& tile)
     }
 }
 
+// Edge variants by turned slope, per side: the neighbour's across the side
+// and the tile's own, looked up straight from the slope code.
+struct BlendVariants {
+    uint8_t neighbour[4][kSlopeMask + 1];
+    uint8_t own[4][kSlopeMask + 1];
+};
+constexpr BlendVariants MakeBlendVariants()
+{
+    constexpr int kNeighbourTable[4] = {2, 1, 3, 0};   // A, B, C, D
+    constexpr int kOwnTable[4] = {0, 3, 1, 2};
+    BlendVariants variants{};
+    for (int side = 0; side < 4; side++)
+        for (int slope = 0; slope <= kSlopeMask; slope++) {
+            variants.neighbour[side][slope] = kEdgeVariant[kNeighbourTable[side]][kSupportSlopeIndex[slope]];
+            variants.own[side][slope] = kEdgeVariant[kOwnTable[side]][kSupportSlopeIndex[slope]];
+        }
+    return variants;
+}
+constexpr BlendVariants kBlendVariants = MakeBlendVariants();
+
+// One side's blend mask where the neighbour's land meets the tile's at both
+// corners. Inlined per side, as FindNeighbour.
+template <int side>
+[[gnu::always_inline]] inline void PaintBlendSide(const SurfaceTile& tile, uint8_t styleFlags)
+{
+    static constexpr uint32_t kMaskBase[4] = {28970, 28951, 28989, 28932};   // A, B, C, D
+    const Neighbour& n = tile.neighbours[side];
+    if (n.surface == nullptr || n.corners[0] != tile.corners[kSideCorners[side][0]] ||
+        n.corners[1] != tile.corners[kSideCorners[side][1]])
+        return;
+    const uint8_t otherStyle = TerrainStyle(*n.surface);
+    const uint8_t variant = kBlendVariants.neighbour[side][n.rotatedSlope];
+    const bool blend = otherStyle != tile.terrainStyle
+                           ? (styleFlags & kBlendNoOtherStyle) == 0 && (kBlendFlags[otherStyle] & kBlendNoOtherStyle) == 0
+                           : (styleFlags & kBlendNoOwnStyle) == 0 && variant != kBlendVariants.own[side][tile.rotatedSlope];
+    if (!blend)
+        return;
+    AttachedPaintStruct* mask = PaintAttachImage(kMaskBase[side] + tile.slopeImage, 0, 0);
+    if (mask != nullptr) {
+        mask->colourImageId = kBlendBases[otherStyle] + variant;
+        mask->flags |= kAttachedFlagMask;
+    }
+}
+
 void PaintBlending(const SurfaceTile& tile)
 {
-    static constexpr int kOrder[4] = {kSideC, kSideD, kSideA, kSideB};
-    // Mask images by side, the neighbour's edge table and the own one.
-    static constexpr uint32_t kMaskBase[4] = {28970, 28951, 28989, 28932};   // A, B, C, D
-    static constexpr int kNeighbourTable[4] = {2, 1, 3, 0};
-    static constexpr int kOwnTable[4] = {0, 3, 1, 2};
-    const uint8_t style = tile.terrainStyle;
-    for (int side : kOrder) {
-        const Neighbour& n = tile.neighbours[side];
-        if (n.surface == nullptr || n.corners[0] != OwnCorner(tile, side, 0) || n.corners[1] != OwnCorner(tile, side, 1))
-            continue;
-        const uint8_t otherStyle = TerrainStyle(*n.surface);
-        const uint8_t otherImage = kSupportSlopeIndex[n.rotatedSlope];
-        const uint8_t variant = kEdgeVariant[kNeighbourTable[side]][otherImage];
-        const uint8_t expected = kEdgeVariant[kOwnTable[side]][tile.slopeImage];
-        const bool blend = otherStyle != style
-                               ? (kBlendFlags[style] & kBlendNoOtherStyle) == 0 &&
-                                     (kBlendFlags[otherStyle] & kBlendNoOtherStyle) == 0
-                               : variant != expected && (kBlendFlags[style] & kBlendNoOwnStyle) == 0;
-        if (!blend)
-            continue;
-        AttachedPaintStruct* mask = PaintAttachImage(kMaskBase[side] + tile.slopeImage, 0, 0);
-        if (mask != nullptr) {
-            mask->colourImageId = kBlendBases[otherStyle] + variant;
-            mask->flags |= kAttachedFlagMask;
-        }
-    }
+    const uint8_t styleFlags = kBlendFlags[tile.terrainStyle];
+    // A style that blends into neither its own nor another has nothing to add.
+    if (styleFlags == (kBlendNoOtherStyle | kBlendNoOwnStyle))
+        return;
+    PaintBlendSide<kSideC>(tile, styleFlags);
+    PaintBlendSide<kSideD>(tile, styleFlags);
+    PaintBlendSide<kSideA>(tile, styleFlags);
+    PaintBlendSide<kSideB>(tile, styleFlags);
 }
 
 } // namespace
@@ -694,6 +747,23 @@ uint32_t PatrolAreaColour(int32_t x, int32_t y)
 
 // ---- PaintSurface -----------------------------------------------------------------------------
 
+namespace {
+
+// Where the height label and the signs stand: the middle of the element's own
+// (not turned) slope, 3 units up.
+int32_t LabelHeight(const MapElement& element, int height)
+{
+    const uint8_t slope = SurfaceSlope(element);
+    int32_t middle = 0;
+    if (slope == 3 || slope == 6 || slope == 9 || slope == 12)
+        middle = 8;
+    else if (slope == 7 || slope == 11 || slope == 13 || slope == 14 || (slope & kSlopeSteep))
+        middle = 16;
+    return height + middle + 3;
+}
+
+} // namespace
+
 void PaintSurface(const MapElement* element, int, int height)
 {
     const uint16_t flags = g_PaintSession.viewFlags;
@@ -719,22 +789,21 @@ void PaintSurface(const MapElement* element, int, int height)
     tile.edge = &kEdgeStyles[EdgeStyle(*element)];
     tile.underground = (flags & kViewFlagUnderground) != 0;
     tile.landDrawn = false;
-    for (int k = 0; k < 4; k++)
-        tile.corners[k] = height / 16 + kSlopeTables.cornerSteps[tile.rotatedSlope][k];
+    const int baseSteps = height / 16;
+    const uint8_t* cornerSteps = kSlopeTables.cornerSteps[tile.rotatedSlope];
+    tile.corners[0] = baseSteps + cornerSteps[0];
+    tile.corners[1] = baseSteps + cornerSteps[1];
+    tile.corners[2] = baseSteps + cornerSteps[2];
+    tile.corners[3] = baseSteps + cornerSteps[3];
 
     // 2. The neighbours.
     FindNeighbours(tile);
 
     // 3. Height label, at the middle of the slope.
-    const uint8_t ownSlope = SurfaceSlope(*element);
-    int32_t middle = 0;
-    if (ownSlope == 3 || ownSlope == 6 || ownSlope == 9 || ownSlope == 12)
-        middle = 8;
-    else if (ownSlope == 7 || ownSlope == 11 || ownSlope == 13 || ownSlope == 14 || (ownSlope & kSlopeSteep))
-        middle = 16;
-    const int32_t labelZ = height + middle + 3;
-    if ((flags & kViewFlagHeightLabels) && zoom == 0 && (g_bScreenMode & kScreenModeTitle) == 0)
+    if ((flags & kViewFlagHeightLabels) && zoom == 0 && (g_bScreenMode & kScreenModeTitle) == 0) {
+        const int32_t labelZ = LabelHeight(*element, height);
         PaintAddImage(PaintHeightLabelImage(kHeightLabelColour, labelZ), static_cast<uint16_t>(labelZ), 16, 16, 1, 1, 1);
+    }
 
     // 4. The land image, or the walls of a vertical shaft.
     const TunnelEntry shaft = g_TunnelList.vertical;
@@ -768,7 +837,8 @@ void PaintSurface(const MapElement* element, int, int height)
     }
 
     // 5. Staff patrol areas.
-    PaintPatrolArea(tile);
+    if (g_uStaffPatrolDisplay != kStaffPatrolDisplayNone)
+        PaintPatrolArea(tile);
 
     // 6. Guest arrival points in the scenario editor.
     if (IsScenarioEditor() && (flags & kViewFlagLandOwnership))
@@ -780,18 +850,19 @@ void PaintSurface(const MapElement* element, int, int height)
         if (ownership & kOwnershipRights)
             PaintAttachImage(kRightsOwnedImage + tile.slopeImage, 0, 0);
         else if (ownership & kOwnershipRightsForSale)
-            PaintSign(kRightsForSaleSign, labelZ, 1);
+            PaintSign(kRightsForSaleSign, LabelHeight(*element, height), 1);
     }
 
     // 8. The tool selection and the selected tiles.
-    PaintToolSelection(tile);
+    if (MapSelectionFlags & (kMapSelectionRectangle | kMapSelectionTilesShown))
+        PaintToolSelection(tile);
 
     // 9. Land ownership.
     if (flags & kViewFlagLandOwnership) {
         if (ownership & kOwnershipOwned)
             PaintAttachImage(kLandOwnedImage + tile.slopeImage, 0, 0);
         else if (ownership & kOwnershipForSale)
-            PaintSign(kLandForSaleSign, labelZ, 0);
+            PaintSign(kLandForSaleSign, LabelHeight(*element, height), 0);
     }
 
     // 10. Blending into the neighbours' terrain.

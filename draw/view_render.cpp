@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "core/base/game_clock.h"
@@ -42,11 +43,11 @@ int ViewStripsWalk(int viewIndex, int32_t x, int32_t width, uint8_t zoomShift, i
 {
     if (viewIndex < 0 || viewIndex >= kViewCount || width <= 0)
         return 0;
-    // Column c starts at 32c - origin; floor division keeps the strips on
-    // their columns also left of column 0, where truncation would shift
-    // every following strip by one column.
-    int32_t column = static_cast<int32_t>(std::floor((x + ViewColumnOrigin(rotation & 3)) / 32.0));
-    int32_t stripWidth = 32 - (x & 31);
+    // Column c starts at kViewColumnWidth * c - origin; floor division keeps
+    // the strips on their columns also left of column 0, where truncation
+    // would shift every following strip by one column.
+    int32_t column = static_cast<int32_t>(std::floor((x + ViewColumnOrigin(rotation & 3)) / double{kViewColumnWidth}));
+    int32_t stripWidth = kViewColumnWidth - (x & (kViewColumnWidth - 1));
     int32_t remaining = width;
     int32_t pixelOffset = 0;
     int strips = 0;
@@ -63,7 +64,7 @@ int ViewStripsWalk(int viewIndex, int32_t x, int32_t width, uint8_t zoomShift, i
         pixelOffset += stripWidth >> zoomShift;
         remaining -= stripWidth;
         ++column;
-        stripWidth = 32;
+        stripWidth = kViewColumnWidth;
     }
     return strips;
 }
@@ -78,8 +79,12 @@ constexpr uint8_t kViewBackground = 10;
 // must fit the paint arena.
 constexpr int32_t kPaintRunMaxUnits[4] = {2048, 2048, 1024, 512};
 // On several drawing threads the dirty strips are cut into about this many
-// runs per thread, so that a thread that finishes early takes another.
-constexpr int32_t kPaintRunsPerThread = 3;
+// runs per thread, so that a thread that finishes early takes another. Each
+// run paints again the tiles at its edges and sorts on its own, and more so
+// the narrower it is: cut for eight threads into three runs each, a close
+// view did 40% more work than in one run; two runs each keep most of the
+// balance at about half that cost.
+constexpr int32_t kPaintRunsPerThread = 2;
 
 // Dirty strips painted together.
 struct StripRun {
@@ -157,10 +162,12 @@ void PaintTarget(DrawTarget* target)
     g_pDrawTarget = saved;
 }
 
-void PaintColumn(DrawTarget* column, uint8_t background)
+// A column painted alone; `filled` when its pixels hold the background already.
+void PaintColumn(DrawTarget* column, uint8_t background, bool filled)
 {
     DrawTarget* const saved = g_pDrawTarget;
-    DrawTargetFill(column, background);
+    if (!filled)
+        DrawTargetFill(column, background);
     PaintSessionReset();
     g_pDrawTarget = PaintBegin(column);
     ViewPaintRotation();
@@ -170,12 +177,12 @@ void PaintColumn(DrawTarget* column, uint8_t background)
     g_pDrawTarget = saved;
 }
 
-// The strips of a run: each 32-unit column of the screen it covers.
+// The strips of a run: each column of the screen it covers.
 template <typename Visit>
 void ForEachStripOfRun(const DrawTarget& view, const StripRun& run, Visit visit)
 {
     for (int32_t x = run.x, end = run.x + run.width, offset = run.offset; x < end;) {
-        const int32_t width = std::min(32 - (x & 31), end - x);
+        const int32_t width = std::min(kViewColumnWidth - (x & (kViewColumnWidth - 1)), end - x);
         visit(x, width, offset);
         x += width;
         offset += width >> view.zoomShift;
@@ -226,17 +233,18 @@ void PaintRun(const DrawTarget& view, uint8_t background, const StripRun& run)
     ForEachStripOfRun(view, run, [&](int32_t x, int32_t width, int32_t offset) {
         t_columns.push_back(StripTarget(view, x, width, offset));
     });
+    bool filled = false;
     if (t_columns.size() > 1) {
         DrawTarget target = StripTarget(view, run.x, run.width, run.offset);
         PaintTarget(&target);
         for (const DrawTarget& column : t_columns)
             (PaintPartSeparable(column) ? t_split : t_alone).push_back(column);
         if (!t_split.empty()) {
-            if (t_alone.empty())
-                DrawTargetFill(&target, background);
-            else
-                for (DrawTarget& column : t_split)
-                    DrawTargetFill(&column, background);
+            // The whole run in one fill (one row at a time, not one per
+            // strip and row), the strips painted alone afterwards included:
+            // the parts draw only within their own strips.
+            DrawTargetFill(&target, background);
+            filled = true;
             PaintSortAndDrawParts(t_split.data(), static_cast<int>(t_split.size()));
             PaintEnd(&target);
         }
@@ -244,15 +252,22 @@ void PaintRun(const DrawTarget& view, uint8_t background, const StripRun& run)
         t_alone = t_columns;
     }
     for (DrawTarget& column : t_alone)
-        PaintColumn(&column, background);
+        PaintColumn(&column, background, filled);
 }
 
-// The runs of a render, taken in turn by the drawing threads.
+// The runs of a render and which of them a drawing thread has taken.
 struct RenderRuns {
     const RenderWalk* walk;
-    std::atomic<size_t> next;
+    std::atomic<bool>* pTaken;   // one a run
+    int threads;
 };
 
+// Each thread starts on its own share of the runs, left to right, and goes
+// on past its share's end, taking the runs nobody has taken yet, around to
+// the first. A thread's next run is then mostly the one beside its last, so
+// that what it learnt of the tiles they share (where their images lie)
+// spares it painting them again; one that finishes early still takes the
+// others' runs.
 void PaintRunsOnThread(int thread, void* user)
 {
     RenderRuns& runs = *static_cast<RenderRuns*>(user);
@@ -261,8 +276,13 @@ void PaintRunsOnThread(int thread, void* user)
     // their own (what each learns of the tiles stays with it).
     if (thread != 0)
         ViewPaintFrameBegin();
-    for (size_t i; (i = runs.next.fetch_add(1, std::memory_order_relaxed)) < walk.pRuns->size();)
-        PaintRun(*walk.view, walk.background, (*walk.pRuns)[i]);
+    const size_t count = walk.pRuns->size();
+    const size_t first = count * static_cast<size_t>(thread) / static_cast<size_t>(runs.threads);
+    for (size_t k = 0; k < count; k++) {
+        const size_t i = (first + k) % count;
+        if (!runs.pTaken[i].exchange(true, std::memory_order_relaxed))
+            PaintRun(*walk.view, walk.background, (*walk.pRuns)[i]);
+    }
     if (thread != 0)
         ViewPaintFrameEnd();
 }
@@ -297,15 +317,25 @@ int ViewportRender(DrawTarget* view, int viewIndex, int rotation, uint16_t viewF
     walk.runMaxUnits = kPaintRunMaxUnits[view->zoomShift & 3];
     if (threads > 1) {
         const int32_t share = walk.dirtyUnits / (threads * kPaintRunsPerThread);
-        walk.runMaxUnits = std::clamp((share + 31) & ~31, 32, walk.runMaxUnits);
+        walk.runMaxUnits = std::clamp((share + kViewColumnWidth - 1) & ~(kViewColumnWidth - 1), kViewColumnWidth,
+                                      walk.runMaxUnits);
     }
     ViewStripsWalk(viewIndex, view->x, view->width, view->zoomShift, rotation & 3, PaintStrip, &walk);
     EndRun(walk);
     // The strips of one render share what the view painter learns of each
     // tile (where its images lie), within each drawing thread.
     ViewPaintFrameBegin();
-    RenderRuns runs = {&walk, 0};
-    PaintThreadsRun(std::min<int>(threads, static_cast<int>(t_runs.size())), PaintRunsOnThread, &runs);
+    const int running = std::min<int>(threads, static_cast<int>(t_runs.size()));
+    thread_local std::unique_ptr<std::atomic<bool>[]> t_taken;
+    thread_local size_t t_takenCount = 0;
+    if (t_takenCount < t_runs.size()) {
+        t_takenCount = t_runs.size();
+        t_taken = std::make_unique<std::atomic<bool>[]>(t_takenCount);
+    }
+    for (size_t i = 0; i < t_runs.size(); i++)
+        t_taken[i].store(false, std::memory_order_relaxed);
+    RenderRuns runs = {&walk, t_taken.get(), std::max(running, 1)};
+    PaintThreadsRun(running, PaintRunsOnThread, &runs);
     ViewPaintFrameEnd();
     return 1;
 }

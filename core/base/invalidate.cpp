@@ -122,8 +122,8 @@ void MarkColumns(ViewState& view, int32_t start, int32_t end)
 {
     if (start >= kViewColumnSpaceWidth || end < 0)
         return;
-    const int first = std::max(start, 0) / 32;
-    const int last = std::min(end, kViewColumnSpaceWidth - 1) / 32;
+    const int first = std::max(start, 0) / kViewColumnWidth;
+    const int last = std::min(end, kViewColumnSpaceWidth - 1) / kViewColumnWidth;
     // A word of columns at a time: a moving person marks two or three.
     for (int word = first / 32; word <= last / 32; ++word) {
         const int low = word == first / 32 ? first % 32 : 0;

@@ -10,9 +10,11 @@ struct Entity;
 // ---- Views and their dirty columns ------------------------------------------------
 
 constexpr int kViewCount = 15;                // view 0 is the main view
-constexpr int kViewColumnCount = 512;         // 32-pixel columns of the world's screen space
+constexpr int kViewColumnCount = 512;         // columns of the world's screen space
+constexpr int32_t kViewColumnWidth = 32;      // screen units of a column: the renderer's strips are these columns
+static_assert((kViewColumnWidth & (kViewColumnWidth - 1)) == 0, "a column's start is found with a mask");
 constexpr int kViewColumnWords = kViewColumnCount / 32;
-constexpr int32_t kViewColumnSpaceWidth = 16384;
+constexpr int32_t kViewColumnSpaceWidth = kViewColumnCount * kViewColumnWidth;
 constexpr uint8_t kViewZoomUnused = 255;      // a view that is not in use
 
 // Where a view looks, in screen units of the closest zoom.
@@ -33,7 +35,7 @@ struct ViewState {
 extern ViewState g_aViews[kViewCount];
 extern int g_iCurrentView;                    // the view being drawn; -1 none
 
-// Column c starts at screen x 32c - this, by rotation.
+// Column c starts at screen x kViewColumnWidth * c - this, by rotation.
 constexpr int32_t ViewColumnOrigin(int rotation)
 {
     return rotation == 1 ? 16384 : rotation == 3 ? 0 : 8192;
