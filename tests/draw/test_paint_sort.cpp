@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "core/base/invalidate.h"
 #include "tests/draw/paint_fixture.h"
 
 namespace {
@@ -227,12 +228,12 @@ void ExpectStripsDrawnAsPaintsOfTheirOwn(SceneMaker make, uint32_t seed, int sce
                                          std::vector<DrawnImage>& drawn)
 {
     std::mt19937 random(seed);
-    // The strips of 32-unit screen columns, as a run's are: the run starts
+    // The strips of the view's screen columns, as a run's are: the run starts
     // and ends inside a column, so its first and last strips are narrower.
     DrawTarget whole{nullptr, -250, -400, 500, 800, 0, 0};
     std::vector<DrawTarget> strips;
     for (int32_t x = whole.x, end = whole.x + whole.width; x < end;) {
-        const int32_t width = std::min(32 - (x & 31), end - x);
+        const int32_t width = std::min(kViewColumnWidth - (x & (kViewColumnWidth - 1)), end - x);
         strips.push_back({nullptr, x, whole.y, width, whole.height, 0, 0});
         x += width;
     }
@@ -300,8 +301,9 @@ void ExpectStripsOnABufferDrawnAsPaintsOfTheirOwn(SceneMaker make, uint32_t seed
     g_pfnPaintDrawImage = MarkDrawnPixels;
     DrawTarget whole{buffer.data(), -kWidth / 2, -400, kWidth, kHeight, 0, 0};
     std::vector<DrawTarget> strips;
-    for (int32_t x = 0; x < kWidth; x += 32)
-        strips.push_back({buffer.data() + x, whole.x + x, whole.y, 32, kHeight, kWidth - 32, 0});
+    for (int32_t x = 0; x < kWidth; x += kViewColumnWidth)
+        strips.push_back(
+            {buffer.data() + x, whole.x + x, whole.y, kViewColumnWidth, kHeight, kWidth - kViewColumnWidth, 0});
     for (int scene = 0; scene < scenes; scene++) {
         g_uViewRotation = static_cast<uint8_t>(scene & 3);
         const std::vector<SceneImage> images = make(random, count + scene * growth);
