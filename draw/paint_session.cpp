@@ -86,23 +86,32 @@ thread_local size_t s_iTileFirstChain;      // the first chain of the tile in ha
 // Adds to vx + vy per view rotation so that every map position gives a
 // bucket in 0-511 (map coordinates lie in 0-8191).
 constexpr int32_t kBucketBias[4] = {0, 8192, 16384, 8192};
+// Map to view frame per view rotation, as ViewFrameFromMap turns it.
+struct ViewTurn {
+    int32_t vxFromX, vxFromY, vyFromX, vyFromY;
+};
+constexpr ViewTurn kViewTurns[4] = {{1, 0, 0, 1}, {0, 1, -1, 0}, {-1, 0, 0, -1}, {0, -1, 1, 0}};
 // Buckets farther apart than this are taken in bucket order without a test.
 constexpr int kSortWindow = 3;
 
-// An entry for the caller to fill whole.
-ArenaEntry* ArenaTake()
+// Made on a thread's first paint; freed with the thread.
+[[gnu::noinline]] void ArenaMake()
 {
-    if (s_iArenaUsed >= s_iArenaLimit) {
+    thread_local std::unique_ptr<ArenaEntry[]> t_arena(new ArenaEntry[kPaintArenaCapacity]);
+    thread_local std::unique_ptr<PaintStruct*[]> t_filed(new PaintStruct*[kPaintArenaCapacity]);
+    t_pArena = t_arena.get();
+    t_apFiled = t_filed.get();
+}
+
+// An entry for the caller to fill whole.
+[[gnu::always_inline]] inline ArenaEntry* ArenaTake()
+{
+    if (s_iArenaUsed >= s_iArenaLimit) [[unlikely]] {
         s_bInseparable = true;
         return nullptr;
     }
-    if (t_pArena == nullptr) {
-        // Freed with the thread.
-        thread_local std::unique_ptr<ArenaEntry[]> t_arena(new ArenaEntry[kPaintArenaCapacity]);
-        thread_local std::unique_ptr<PaintStruct*[]> t_filed(new PaintStruct*[kPaintArenaCapacity]);
-        t_pArena = t_arena.get();
-        t_apFiled = t_filed.get();
-    }
+    if (t_pArena == nullptr) [[unlikely]]
+        ArenaMake();
     return &t_pArena[s_iArenaUsed++];
 }
 
@@ -152,16 +161,6 @@ void CloseTile()
 
 void ClearBuckets() { s_iFiled = 0; }
 
-bool OutsideTarget(int32_t left, int32_t top, int32_t right, int32_t bottom)
-{
-    const DrawTarget* t = g_pDrawTarget;
-    if (!t)
-        return false;
-    if (RectEmpty(left, top, right, bottom))
-        return true;
-    return right <= t->x || left >= t->x + t->width || bottom <= t->y || top >= t->y + t->height;
-}
-
 // A struct for the image at the painter-frame offset and box (box z absolute),
 // or null when it lies outside the target or the arena is full. Not yet filed.
 // Made in place in its two callers: every image of a paint comes here.
@@ -169,20 +168,28 @@ bool OutsideTarget(int32_t left, int32_t top, int32_t right, int32_t bottom)
                                                       int16_t xLength, int16_t yLength, int16_t zLength, int32_t boxX,
                                                       int32_t boxY, int32_t boxZ)
 {
-    int32_t ovx, ovy;
-    ViewFrameFromMap<int32_t>(g_PaintSession.originX, g_PaintSession.originY, g_uViewRotation, &ovx, &ovy);
+    // The origin in the view frame (ViewFrameFromMap, as sums of products).
+    const int rotation = g_uViewRotation & 3;
+    const int32_t originX = g_PaintSession.originX, originY = g_PaintSession.originY;
+    const ViewTurn& turn = kViewTurns[rotation];
+    const int32_t ovx = originX * turn.vxFromX + originY * turn.vxFromY;
+    const int32_t ovy = originX * turn.vyFromX + originY * turn.vyFromY;
     const int32_t ax = ovx + xOffset, ay = ovy + yOffset;
     const int32_t sx = ViewFrameScreenX(ax, ay), sy = ViewFrameScreenY(ax, ay, z);
     const SpriteElement& sprite = g_aSpriteElements[ImageIdIndex(imageId)];
     const int32_t left = sx + sprite.xOffset, top = sy + sprite.yOffset;
     const int32_t right = left + sprite.width, bottom = top + sprite.height;
-    if (!RectEmpty(left, top, right, bottom)) {
+    const bool empty = RectEmpty(left, top, right, bottom);
+    if (!empty) {
         s_iExtentLeft = std::min(s_iExtentLeft, left);
         s_iExtentTop = std::min(s_iExtentTop, top);
         s_iExtentRight = std::max(s_iExtentRight, right);
         s_iExtentBottom = std::max(s_iExtentBottom, bottom);
     }
-    if (OutsideTarget(left, top, right, bottom))
+    // Culled when outside the target (an empty image is outside every one);
+    // with no target nothing is.
+    if (const DrawTarget* t = g_pDrawTarget;
+        t && (empty || right <= t->x || left >= t->x + t->width || bottom <= t->y || top >= t->y + t->height))
         return nullptr;
     ArenaEntry* pEntry = ArenaTake();
     if (!pEntry)
@@ -191,7 +198,7 @@ bool OutsideTarget(int32_t left, int32_t top, int32_t right, int32_t bottom)
                     std::max(s_tileImages.right, right), std::max(s_tileImages.bottom, bottom)};
     PaintStruct* ps = &pEntry->ps;
     const int32_t vx = ovx + boxX, vy = ovy + boxY;
-    const int32_t bucket = (vx + vy + kBucketBias[g_uViewRotation & 3]) >> 5;
+    const int32_t bucket = (vx + vy + kBucketBias[rotation]) >> 5;
     ps->imageId = imageId;
     ps->screenX = sx;
     ps->screenY = sy;
@@ -250,20 +257,41 @@ void RecordMade(int index, const void* pMade, const PaintStruct* pParent)
         g_pPaintRecorder->EndImage(index, pMade, pParent);
 }
 
-// The sorted struct with its box added on its own.
+// The sorted struct with its box added on its own; kRecorded: with the
+// recorder told of it.
+template <bool kRecorded>
+[[gnu::always_inline]] inline int AddSortedAs(PaintOp op, uint32_t imageId, uint16_t z, int16_t xOffset,
+                                              int16_t yOffset, int16_t xLength, int16_t yLength, int16_t zLength,
+                                              int32_t boxX, int32_t boxY, int32_t boxZ)
+{
+    const int record =
+        kRecorded ? RecordImage(op, imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ) : -1;
+    PaintStruct* ps = MakeStruct(imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ);
+    if (kRecorded)
+        RecordMade(record, ps, nullptr);
+    SetLastStruct(ps);
+    if (!ps)
+        return 0;
+    FileInBucket(ps);
+    return 1;
+}
+
+[[gnu::noinline]] int AddSortedRecorded(PaintOp op, uint32_t imageId, uint16_t z, int16_t xOffset, int16_t yOffset,
+                                        int16_t xLength, int16_t yLength, int16_t zLength, int32_t boxX, int32_t boxY,
+                                        int32_t boxZ)
+{
+    return AddSortedAs<true>(op, imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ);
+}
+
+// A paint with a recorder, and a thread's first struct (which makes the
+// arena), go the long way, so that the common one calls nothing.
 [[gnu::always_inline]] inline int AddSorted(PaintOp op, uint32_t imageId, uint16_t z, int16_t xOffset,
                                             int16_t yOffset, int16_t xLength, int16_t yLength, int16_t zLength,
                                             int32_t boxX, int32_t boxY, int32_t boxZ)
 {
-    const int record = RecordImage(op, imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ);
-    SetLastStruct(nullptr);
-    PaintStruct* ps = MakeStruct(imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ);
-    RecordMade(record, ps, nullptr);
-    if (!ps)
-        return 0;
-    FileInBucket(ps);
-    SetLastStruct(ps);
-    return 1;
+    if (g_pPaintRecorder || t_pArena == nullptr) [[unlikely]]
+        return AddSortedRecorded(op, imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ);
+    return AddSortedAs<false>(op, imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ);
 }
 
 } // namespace
