@@ -67,7 +67,7 @@ struct ScreenRect {
     int32_t left, top, right, bottom;
 };
 thread_local std::vector<ScreenRect> s_inseparableTiles;
-thread_local ScreenRect s_tileImages = {INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};   // images made on the tile in hand
+thread_local int s_iTileFirstFiled;   // the first sorted struct of the tile in hand
 thread_local bool s_bTileInseparable;
 thread_local bool s_bSomeTileInseparable;
 // Chains of images (a struct and the children chained to it): a paint of a
@@ -146,20 +146,28 @@ void NoteChained(const PaintStruct* pRoot, const PaintStruct* pChild)
     widen(s_chains[found - 1], pChild);
 }
 
-// Files the tile in hand among the inseparable ones if it is one.
+// Files the tile in hand among the inseparable ones if it is one, with the
+// rectangle round its images: its sorted structs' rectangles, which take in
+// their children's (a tile's children hang from its own structs).
 void CloseTile()
 {
     if (s_bTileInseparable) {
         s_bSomeTileInseparable = true;
-        if (!RectEmpty(s_tileImages.left, s_tileImages.top, s_tileImages.right, s_tileImages.bottom))
-            s_inseparableTiles.push_back(s_tileImages);
+        ScreenRect images = kNoRect;
+        for (int f = s_iTileFirstFiled; f < s_iFiled; f++) {
+            const PaintStruct* ps = t_apFiled[f];
+            images = {std::min(images.left, ps->rectLeft), std::min(images.top, ps->rectTop),
+                      std::max(images.right, ps->rectRight), std::max(images.bottom, ps->rectBottom)};
+        }
+        if (!RectEmpty(images.left, images.top, images.right, images.bottom))
+            s_inseparableTiles.push_back(images);
     }
     s_bTileInseparable = false;
-    s_tileImages = kNoRect;
+    s_iTileFirstFiled = s_iFiled;
     s_iTileFirstChain = s_chains.size();
 }
 
-void ClearBuckets() { s_iFiled = 0; }
+void ClearBuckets() { s_iFiled = s_iTileFirstFiled = 0; }
 
 // A struct for the image at the painter-frame offset and box (box z absolute),
 // or null when it lies outside the target or the arena is full. Not yet filed.
@@ -194,8 +202,6 @@ void ClearBuckets() { s_iFiled = 0; }
     ArenaEntry* pEntry = ArenaTake();
     if (!pEntry)
         return nullptr;
-    s_tileImages = {std::min(s_tileImages.left, left), std::min(s_tileImages.top, top),
-                    std::max(s_tileImages.right, right), std::max(s_tileImages.bottom, bottom)};
     PaintStruct* ps = &pEntry->ps;
     const int32_t vx = ovx + boxX, vy = ovy + boxY;
     const int32_t bucket = (vx + vy + kBucketBias[rotation]) >> 5;
@@ -325,7 +331,6 @@ void PaintSessionReset()
     s_chains.clear();
     s_iTileFirstChain = 0;
     s_bTileInseparable = s_bSomeTileInseparable = false;
-    s_tileImages = kNoRect;
     ClearBuckets();
     g_pLastPaintStruct = nullptr;
     g_pSupportTopParent = nullptr;
