@@ -81,7 +81,8 @@ struct ChainBounds {
                        // a part meets every image when it meets this
 };
 thread_local std::vector<ChainBounds> s_chains;
-thread_local size_t s_iTileFirstChain;      // the first chain of the tile in hand
+thread_local size_t s_iTileFirstChain;      // the first chain of the tile in hand, set
+thread_local bool s_bTileChained;           // once the tile has chained a child
 
 // Adds to vx + vy per view rotation so that every map position gives a
 // bucket in 0-511 (map coordinates lie in 0-8191).
@@ -135,6 +136,10 @@ void NoteChained(const PaintStruct* pRoot, const PaintStruct* pChild)
         chain.all = {std::max(chain.all.left, ps->rectLeft), std::max(chain.all.top, ps->rectTop),
                      std::min(chain.all.right, ps->rectRight), std::min(chain.all.bottom, ps->rectBottom)};
     };
+    if (!s_bTileChained) {
+        s_bTileChained = true;
+        s_iTileFirstChain = s_chains.size();
+    }
     size_t found = s_chains.size();
     while (found > s_iTileFirstChain && s_chains[found - 1].pRoot != pRoot)
         found--;
@@ -149,22 +154,26 @@ void NoteChained(const PaintStruct* pRoot, const PaintStruct* pChild)
 // Files the tile in hand among the inseparable ones if it is one, with the
 // rectangle round its images: its sorted structs' rectangles, which take in
 // their children's (a tile's children hang from its own structs).
+[[gnu::noinline]] void FileInseparableTile()
+{
+    s_bSomeTileInseparable = true;
+    ScreenRect images = kNoRect;
+    for (int f = s_iTileFirstFiled; f < s_iFiled; f++) {
+        const PaintStruct* ps = t_apFiled[f];
+        images = {std::min(images.left, ps->rectLeft), std::min(images.top, ps->rectTop),
+                  std::max(images.right, ps->rectRight), std::max(images.bottom, ps->rectBottom)};
+    }
+    if (!RectEmpty(images.left, images.top, images.right, images.bottom))
+        s_inseparableTiles.push_back(images);
+}
+
 void CloseTile()
 {
-    if (s_bTileInseparable) {
-        s_bSomeTileInseparable = true;
-        ScreenRect images = kNoRect;
-        for (int f = s_iTileFirstFiled; f < s_iFiled; f++) {
-            const PaintStruct* ps = t_apFiled[f];
-            images = {std::min(images.left, ps->rectLeft), std::min(images.top, ps->rectTop),
-                      std::max(images.right, ps->rectRight), std::max(images.bottom, ps->rectBottom)};
-        }
-        if (!RectEmpty(images.left, images.top, images.right, images.bottom))
-            s_inseparableTiles.push_back(images);
-    }
+    if (s_bTileInseparable) [[unlikely]]
+        FileInseparableTile();
     s_bTileInseparable = false;
+    s_bTileChained = false;
     s_iTileFirstFiled = s_iFiled;
-    s_iTileFirstChain = s_chains.size();
 }
 
 void ClearBuckets() { s_iFiled = s_iTileFirstFiled = 0; }
@@ -330,6 +339,7 @@ void PaintSessionReset()
     s_inseparableTiles.clear();
     s_chains.clear();
     s_iTileFirstChain = 0;
+    s_bTileChained = false;
     s_bTileInseparable = s_bSomeTileInseparable = false;
     ClearBuckets();
     g_pLastPaintStruct = nullptr;
