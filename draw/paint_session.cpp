@@ -87,11 +87,19 @@ thread_local bool s_bTileChained;           // once the tile has chained a child
 // Adds to vx + vy per view rotation so that every map position gives a
 // bucket in 0-511 (map coordinates lie in 0-8191).
 constexpr int32_t kBucketBias[4] = {0, 8192, 16384, 8192};
-// Map to view frame per view rotation, as ViewFrameFromMap turns it.
+// Map to view frame per view rotation, as sums of products: ViewFrameFromMap's
+// turn of each map axis.
 struct ViewTurn {
     int32_t vxFromX, vxFromY, vyFromX, vyFromY;
 };
-constexpr ViewTurn kViewTurns[4] = {{1, 0, 0, 1}, {0, 1, -1, 0}, {-1, 0, 0, -1}, {0, -1, 1, 0}};
+constexpr ViewTurn MakeViewTurn(int rotation)
+{
+    ViewTurn turn{};
+    ViewFrameFromMap<int32_t>(1, 0, rotation, &turn.vxFromX, &turn.vyFromX);
+    ViewFrameFromMap<int32_t>(0, 1, rotation, &turn.vxFromY, &turn.vyFromY);
+    return turn;
+}
+constexpr ViewTurn kViewTurns[4] = {MakeViewTurn(0), MakeViewTurn(1), MakeViewTurn(2), MakeViewTurn(3)};
 // Buckets farther apart than this are taken in bucket order without a test.
 constexpr int kSortWindow = 3;
 
