@@ -38,7 +38,7 @@ extern int g_iCurrentView;                    // the view being drawn; -1 none
 // Column c starts at screen x kViewColumnWidth * c - this, by rotation.
 constexpr int32_t ViewColumnOrigin(int rotation)
 {
-    return rotation == 1 ? 16384 : rotation == 3 ? 0 : 8192;
+    return rotation == 1 ? kViewColumnSpaceWidth : rotation == 3 ? 0 : kViewColumnSpaceWidth / 2;
 }
 
 // Zoom filters of the invalidation calls.
