@@ -15,6 +15,7 @@
 #include "draw/sprite_file.h"
 
 SpriteElement g_aSpriteElements[kSpriteTableSize];
+uint32_t g_uSpriteKeptGeneration;
 
 namespace {
 
@@ -26,7 +27,7 @@ thread_local int32_t s_iLastSpriteHeight;
 int32_t FloorShift(int32_t a, int shift) { return a >> shift; }
 int32_t CeilShift(int32_t a, int shift) { return -((-a) >> shift); }
 
-const SpriteElement* ImageOf(uint32_t imageId)
+inline const SpriteElement* ImageOf(uint32_t imageId)
 {
     const uint32_t index = imageId & kImageIndexMask;
     const SpriteElement& e = g_aSpriteElements[index];
@@ -331,8 +332,6 @@ void DrawImageAs(const DrawTarget& t, const SpriteElement& e, int32_t left, int3
     }
 }
 
-uint32_t s_uSpritePixelsChanged;   // counts changes of kept pixels in place
-
 bool SameElement(const SpriteElement& a, const SpriteElement& b)
 {
     return a.pData == b.pData && a.width == b.width && a.height == b.height && a.xOffset == b.xOffset &&
@@ -354,19 +353,26 @@ class FileImageStore {
 public:
     Image& At(uint64_t key)
     {
-        if (m_fileGeneration != SpriteFileGeneration() || m_pixelsChanged != s_uSpritePixelsChanged ||
-            m_objectGeneration != SpriteObjectGeneration()) {
-            Clear();
-            m_fileGeneration = SpriteFileGeneration();
-            m_pixelsChanged = s_uSpritePixelsChanged;
-            m_objectGeneration = SpriteObjectGeneration();
-        }
-        if (m_slots.empty())
-            m_slots.assign(kSlots, Slot{0, nullptr});
+        if (m_generation != g_uSpriteKeptGeneration || m_slots.empty())
+            Renew();
         size_t slot = SlotOf(key);
         for (; m_slots[slot].pImage != nullptr; slot = (slot + 1) & (kSlots - 1))
             if (m_slots[slot].key == key)
                 return *m_slots[slot].pImage;
+        return Add(key, slot);
+    }
+
+private:
+    // The ways out of a draw's path (set apart so that they do not weigh on it).
+    [[gnu::noinline]] void Renew()
+    {
+        Clear();
+        m_generation = g_uSpriteKeptGeneration;
+        if (m_slots.empty())
+            m_slots.assign(kSlots, Slot{0, nullptr});
+    }
+    [[gnu::noinline]] Image& Add(uint64_t key, size_t slot)
+    {
         if (m_images.size() >= kMax) {
             Clear();
             slot = SlotOf(key);
@@ -375,8 +381,6 @@ public:
         m_slots[slot] = {key, &image};
         return image;
     }
-
-private:
     static constexpr int kSlotBits = 13;
     static constexpr size_t kSlots = size_t{1} << kSlotBits;
     static constexpr size_t kMax = kSlots / 2;   // at most half of the slots taken
@@ -396,7 +400,7 @@ private:
     }
     std::vector<Slot> m_slots;
     std::deque<Image> m_images;
-    uint32_t m_fileGeneration = 0, m_pixelsChanged = 0, m_objectGeneration = 0;
+    uint32_t m_generation = 0;
 };
 
 // Bytes of e's pixel data that its rows reach (for a run-length image, up to
@@ -573,22 +577,10 @@ struct SampledImage {
 // in).
 constexpr int kPickedZoom = 3;
 
-// The pixels of e that zoom z filters down (or picks) from the phase's column
-// and row, put through map when one is given (0 where it sends a pixel to 0).
-const SampledImage* SampledOf(const SpriteElement& e, bool kept, int z, int phaseX, int phaseY, const uint8_t* map)
+// Makes image the copy of e that SampledOf finds.
+[[gnu::noinline]] void SampledMake(SampledImage& image, const SpriteElement& e, int z, int phaseX, int phaseY,
+                                   const uint8_t* map)
 {
-    thread_local FileImageStore<SampledImage> s_store;   // per drawing thread
-    if (!kept || e.width > kLineMax)
-        return nullptr;
-    uint64_t key = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(e.pData)) << 8 ^
-                   static_cast<uint64_t>(z << 6 | phaseX << 3 | phaseY);
-    if (map != nullptr)
-        key = MappedKey(key, map);
-    SampledImage& image = s_store.At(key);
-    if (image.zoom == z && image.phaseX == phaseX && image.phaseY == phaseY && SameElement(image.source, e) &&
-        image.mapped == (map != nullptr) && (map == nullptr || std::memcmp(image.aMap, map, kPaletteSize) == 0))
-        return &image;
-
     const int step = 1 << z;
     const int width = std::max(0, (e.width - phaseX + step - 1) >> z);
     const int height = std::max(0, (e.height - phaseY + step - 1) >> z);
@@ -633,6 +625,23 @@ const SampledImage* SampledOf(const SpriteElement& e, bool kept, int z, int phas
                 std::find(row + first, row + end, uint8_t{0}) == row + end, static_cast<uint32_t>(image.data.size())};
         image.data.insert(image.data.end(), row + first, row + end);
     }
+}
+
+// The pixels of e that zoom z filters down (or picks) from the phase's column
+// and row, put through map when one is given (0 where it sends a pixel to 0).
+const SampledImage* SampledOf(const SpriteElement& e, bool kept, int z, int phaseX, int phaseY, const uint8_t* map)
+{
+    thread_local FileImageStore<SampledImage> s_store;   // per drawing thread
+    if (!kept || e.width > kLineMax)
+        return nullptr;
+    uint64_t key = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(e.pData)) << 8 ^
+                   static_cast<uint64_t>(z << 6 | phaseX << 3 | phaseY);
+    if (map != nullptr)
+        key = MappedKey(key, map);
+    SampledImage& image = s_store.At(key);
+    if (image.zoom != z || image.phaseX != phaseX || image.phaseY != phaseY || !SameElement(image.source, e) ||
+        image.mapped != (map != nullptr) || (map != nullptr && std::memcmp(image.aMap, map, kPaletteSize) != 0))
+        SampledMake(image, e, z, phaseX, phaseY, map);
     return &image;
 }
 
@@ -715,12 +724,10 @@ bool KeptPixels(uint32_t index, const SpriteElement& e)
     return index < kSpriteFileImageCount ? SpriteFileHoldsPixels(e.pData) : index >= kSpritePreviewImageBase;
 }
 
-// Draws e, the image of table entry index.
-void DrawImage(const DrawTarget& t, const SpriteElement& e, uint32_t index, int32_t left, int32_t top,
-               const PixelMode& mode)
+// Draws e from its own pixels.
+[[gnu::noinline]] void DrawImageDirect(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_t top,
+                                       const PixelMode& mode)
 {
-    if (DrawSampled(t, e, KeptPixels(index, e), left, top, mode))
-        return;
     if (mode.blend) {
         DrawImageAs<PixelOp::Blend>(t, e, left, top, mode.pMap);
     } else if (mode.pMap != nullptr) {
@@ -734,6 +741,14 @@ void DrawImage(const DrawTarget& t, const SpriteElement& e, uint32_t index, int3
     } else {
         DrawImageAs<PixelOp::Copy>(t, e, left, top, nullptr);
     }
+}
+
+// Draws e, the image of table entry index.
+[[gnu::always_inline]] inline void DrawImage(const DrawTarget& t, const SpriteElement& e, uint32_t index, int32_t left, int32_t top,
+               const PixelMode& mode)
+{
+    if (!DrawSampled(t, e, KeptPixels(index, e), left, top, mode))
+        DrawImageDirect(t, e, left, top, mode);
 }
 
 bool TargetUsable(const DrawTarget* pTarget)
@@ -763,26 +778,28 @@ void SpriteDraw(DrawTarget* pTarget, uint32_t imageId, int32_t x, int32_t y, uin
 
     // A zoomed-out view draws the image's half-size twin where it has one, on
     // the target seen one zoom step closer at half the coordinates.
-    const uint32_t index = imageId & kImageIndexMask;
+    const DrawTarget* t = pTarget;
+    DrawTarget half;
+    uint32_t index = imageId & kImageIndexMask;
     if (pTarget->zoomShift > 0 && (e->flags & kSpriteFlagHasZoomed) && e->zoomedOffset != 0 &&
         e->zoomedOffset <= index) {
-        const SpriteElement* twin = ImageOf(index - e->zoomedOffset);
-        if (twin != nullptr) {
-            DrawTarget half = *pTarget;
+        if (const SpriteElement* twin = ImageOf(index - e->zoomedOffset); twin != nullptr) {
+            half = *pTarget;
             half.x = FloorShift(pTarget->x, 1);
             half.y = FloorShift(pTarget->y, 1);
             half.width = pTarget->width >> 1;
             half.height = pTarget->height >> 1;
             half.zoomShift = static_cast<uint8_t>(pTarget->zoomShift - 1);
-            const int32_t left = FloorShift(x, 1) + (ignoreOffsets ? 0 : twin->xOffset);
-            const int32_t top = FloorShift(y, 1) + (ignoreOffsets ? 0 : twin->yOffset);
-            DrawImage(half, *twin, index - e->zoomedOffset, left, top, mode);
-            return;
+            t = &half;
+            x = FloorShift(x, 1);
+            y = FloorShift(y, 1);
+            index -= e->zoomedOffset;
+            e = twin;
         }
     }
     const int32_t left = x + (ignoreOffsets ? 0 : e->xOffset);
     const int32_t top = y + (ignoreOffsets ? 0 : e->yOffset);
-    DrawImage(*pTarget, *e, index, left, top, mode);
+    DrawImage(*t, *e, index, left, top, mode);
 }
 
 namespace {
@@ -904,7 +921,7 @@ void SpriteDrawMasked(DrawTarget* pTarget, uint32_t maskImageId, uint32_t colour
         return;
     if (const SpriteElement* composed = ComposedMasked(maskImageId & kImageIndexMask, *mask,
                                                        colourImageId & kImageIndexMask, *colour))
-        DrawImage(*pTarget, *composed, false, x + mask->xOffset, y + mask->yOffset, mode);
+        DrawImageDirect(*pTarget, *composed, x + mask->xOffset, y + mask->yOffset, mode);
     else
         DrawMaskedDirect(*pTarget, mask, colour, x, y, mode);
 }
@@ -920,7 +937,7 @@ void ImageClearPaletteAnimation(uint32_t imageId)
     const SpriteElement* e = ImageOf(imageId);
     if (e == nullptr || !(e->flags & kSpriteFlagRunLength))
         return;
-    s_uSpritePixelsChanged++;
+    g_uSpriteKeptGeneration++;
     bool cleared = false;
     for (int r = 0; r < e->height; r++) {
         ForEachRun(*e, r, [&](int, int length, const uint8_t* pixels) {
