@@ -31,9 +31,10 @@ inline const SpriteElement* ImageOf(uint32_t imageId)
 {
     const uint32_t index = imageId & kImageIndexMask;
     const SpriteElement& e = g_aSpriteElements[index];
-    if (e.pData == nullptr || e.width <= 0 || e.height <= 0 || (e.flags & kSpriteFlagPalette))
-        return nullptr;
-    if (!(e.flags & (kSpriteFlagRaw | kSpriteFlagRunLength)))
+    // Raw or run-length rows (or both), never palette entries.
+    static_assert(kSpriteFlagPalette > (kSpriteFlagRaw | kSpriteFlagRunLength));
+    const unsigned kind = e.flags & (kSpriteFlagRaw | kSpriteFlagRunLength | kSpriteFlagPalette);
+    if (e.pData == nullptr || std::min(e.width, e.height) <= 0 || kind == 0 || kind >= kSpriteFlagPalette)
         return nullptr;
     return &e;
 }
@@ -332,10 +333,11 @@ void DrawImageAs(const DrawTarget& t, const SpriteElement& e, int32_t left, int3
     }
 }
 
+// The pointer and the five fields after it, which lie side by side.
 bool SameElement(const SpriteElement& a, const SpriteElement& b)
 {
-    return a.pData == b.pData && a.width == b.width && a.height == b.height && a.xOffset == b.xOffset &&
-           a.yOffset == b.yOffset && a.flags == b.flags;
+    static_assert(offsetof(SpriteElement, flags) == sizeof(void*) + 4 * sizeof(int16_t));
+    return std::memcmp(&a, &b, offsetof(SpriteElement, flags) + sizeof a.flags) == 0;
 }
 
 // Images made from kept pixels (the sprite file's, or for the zoomed-out
@@ -561,12 +563,20 @@ struct SpanRow {
     uint32_t offset;    // where the span's pixels start in the copy's data
 };
 
+// A copy's zoom, phase and whether a map went into it, as one number; 0: no
+// copy made.
+constexpr uint32_t SampledForm(int z, int phaseX, int phaseY, bool mapped)
+{
+    return 1u << 9 | static_cast<uint32_t>(z) << 7 | static_cast<uint32_t>(phaseX) << 4 |
+           static_cast<uint32_t>(phaseY) << 1 | static_cast<uint32_t>(mapped);
+}
+
 struct SampledImage {
     SpriteElement source;
-    int zoom = -1, phaseX = 0, phaseY = 0;
-    bool mapped = false;
+    uint32_t form = 0;            // SampledForm
     uint8_t aMap[kPaletteSize];   // when mapped
     int32_t width = 0;
+    int32_t top = 0, height = 0;  // the rows kept: from row top of the whole copy, height of them
     std::vector<SpanRow> rows;
     std::vector<uint8_t> data;
 };
@@ -604,23 +614,33 @@ constexpr int kPickedZoom = 3;
             out[j] = FilteredPixel(lines.data(), e.width, rows, phaseX + (j << z), step, map);
     }
     image.source = e;
-    image.zoom = z;
-    image.phaseX = phaseX;
-    image.phaseY = phaseY;
-    image.mapped = map != nullptr;
+    image.form = SampledForm(z, phaseX, phaseY, map != nullptr);
     if (map != nullptr)
         std::memcpy(image.aMap, map, kPaletteSize);
     image.width = width;
-    image.rows.assign(static_cast<size_t>(height), SpanRow{0, 0, true, 0});
+    // The rows above the first that shows something and below the last are
+    // left out.
+    const auto rowShows = [&](int k) {
+        const uint8_t* row = pixels.data() + static_cast<size_t>(k) * width;
+        return std::any_of(row, row + width, [](uint8_t p) { return p != 0; });
+    };
+    int shownFirst = 0, shownEnd = height;
+    while (shownFirst < shownEnd && !rowShows(shownFirst))
+        shownFirst++;
+    while (shownEnd > shownFirst && !rowShows(shownEnd - 1))
+        shownEnd--;
+    image.top = shownFirst;
+    image.height = shownEnd - shownFirst;
+    image.rows.assign(static_cast<size_t>(image.height), SpanRow{0, 0, true, 0});
     image.data.clear();
-    for (int k = 0; k < height; k++) {
+    for (int k = shownFirst; k < shownEnd; k++) {
         const uint8_t* row = pixels.data() + static_cast<size_t>(k) * width;
         int first = 0, end = width;
         while (first < end && row[first] == 0)
             first++;
         while (end > first && row[end - 1] == 0)
             end--;
-        SpanRow& span = image.rows[static_cast<size_t>(k)];
+        SpanRow& span = image.rows[static_cast<size_t>(k - shownFirst)];
         span = {static_cast<int16_t>(first), static_cast<int16_t>(end - first),
                 std::find(row + first, row + end, uint8_t{0}) == row + end, static_cast<uint32_t>(image.data.size())};
         image.data.insert(image.data.end(), row + first, row + end);
@@ -634,13 +654,13 @@ const SampledImage* SampledOf(const SpriteElement& e, bool kept, int z, int phas
     thread_local FileImageStore<SampledImage> s_store;   // per drawing thread
     if (!kept || e.width > kLineMax)
         return nullptr;
-    uint64_t key = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(e.pData)) << 8 ^
-                   static_cast<uint64_t>(z << 6 | phaseX << 3 | phaseY);
+    const uint32_t form = SampledForm(z, phaseX, phaseY, map != nullptr);
+    uint64_t key = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(e.pData)) << 10 ^ form;
     if (map != nullptr)
         key = MappedKey(key, map);
     SampledImage& image = s_store.At(key);
-    if (image.zoom != z || image.phaseX != phaseX || image.phaseY != phaseY || !SameElement(image.source, e) ||
-        image.mapped != (map != nullptr) || (map != nullptr && std::memcmp(image.aMap, map, kPaletteSize) != 0))
+    if (image.form != form || !SameElement(image.source, e) ||
+        (map != nullptr && std::memcmp(image.aMap, map, kPaletteSize) != 0))
         SampledMake(image, e, z, phaseX, phaseY, map);
     return &image;
 }
@@ -651,7 +671,8 @@ const SampledImage* SampledOf(const SpriteElement& e, bool kept, int z, int phas
 template <PixelOp op>
 void DrawSpans(const DrawTarget& t, const SampledImage& image, int32_t left, int32_t top, const uint8_t* map)
 {
-    const int32_t height = static_cast<int32_t>(image.rows.size());
+    top += image.top;   // where the first kept row lies
+    const int32_t height = image.height;
     const int32_t stride = t.width + t.pitch;
     const int32_t rowFirst = std::max<int32_t>(0, t.y - top);
     const int32_t rowEnd = std::min<int32_t>(height, t.y + t.height - top);
@@ -696,7 +717,7 @@ bool DrawSampled(const DrawTarget& t, const SpriteElement& e, bool kept, int32_t
 {
     const int z = t.zoomShift;
     const int32_t mask = (1 << z) - 1;
-    if ((t.x & mask) != 0 || (t.y & mask) != 0)
+    if (((t.x | t.y) & mask) != 0)
         return false;
     const int phaseX = (t.x - left) & mask, phaseY = (t.y - top) & mask;
     const SampledImage* sampled = SampledOf(e, kept, z, phaseX, phaseY, mode.blend ? nullptr : mode.pMap);
