@@ -181,14 +181,25 @@ inline void CopyOverWord(uint8_t* dst, const uint8_t* src)
     std::memcpy(dst, &to, sizeof(Word));
 }
 
+// Calls put(offset) for blocks of sixteen that cover n bytes (at least
+// sixteen), two blocks a step, the last block ending at n.
+template <typename Put>
+inline void ForEachBlock16(size_t n, Put&& put)
+{
+    size_t k = 0;
+    for (; k + 32 < n; k += 32) {
+        put(k);
+        put(k + 16);
+    }
+    if (n - k > 16)
+        put(k);
+    put(n - 16);
+}
+
 inline void CopyOver(uint8_t* dst, const uint8_t* src, size_t n)
 {
     if (n >= 16) {
-        size_t k = 0;
-        for (; k + 16 <= n; k += 16)
-            CopyOver16(dst + k, src + k);
-        if (k < n)
-            CopyOver16(dst + n - 16, src + n - 16);
+        ForEachBlock16(n, [&](size_t k) { CopyOver16(dst + k, src + k); });
     } else if (n >= 8) {
         CopyOverWord<uint64_t>(dst, src);
         CopyOverWord<uint64_t>(dst + n - 8, src + n - 8);
@@ -218,11 +229,7 @@ inline void CopyHeadAndTail(uint8_t* dst, const uint8_t* src, size_t n)
 inline void CopySolid(uint8_t* dst, const uint8_t* src, size_t n)
 {
     if (n >= 16) {
-        size_t k = 0;
-        for (; k + 16 <= n; k += 16)
-            std::memcpy(dst + k, src + k, 16);
-        if (k < n)
-            std::memcpy(dst + n - 16, src + n - 16, 16);
+        ForEachBlock16(n, [&](size_t k) { std::memcpy(dst + k, src + k, 16); });
     } else if (n >= 8) {
         CopyHeadAndTail<uint64_t>(dst, src, n);
     } else if (n >= 4) {
