@@ -60,7 +60,7 @@ uint8_t* SecondaryRemapMap()
 }
 
 // Builds the pixel mode of an image id.
-bool PixelModeFor(uint32_t imageId, uint8_t tertiaryColour, PixelMode* pMode)
+inline bool PixelModeFor(uint32_t imageId, uint8_t tertiaryColour, PixelMode* pMode)
 {
     const bool primary = imageId & kImageFlagPrimary;
     const bool blend = imageId & kImageFlagBlend;
@@ -781,8 +781,8 @@ bool KeptPixels(uint32_t index, const SpriteElement& e)
 
 bool TargetUsable(const DrawTarget* pTarget)
 {
-    return pTarget != nullptr && pTarget->pBits != nullptr && pTarget->zoomShift <= 3 && pTarget->width > 0 &&
-           pTarget->height > 0 && pTarget->pitch >= 0;
+    return pTarget != nullptr && pTarget->pBits != nullptr && pTarget->zoomShift <= 3 &&
+           std::min(pTarget->width, pTarget->height) > 0 && pTarget->pitch >= 0;
 }
 
 } // namespace
