@@ -772,8 +772,8 @@ bool KeptPixels(uint32_t index, const SpriteElement& e)
 }
 
 // Draws e, the image of table entry index.
-[[gnu::always_inline]] inline void DrawImage(const DrawTarget& t, const SpriteElement& e, uint32_t index, int32_t left, int32_t top,
-               const PixelMode& mode)
+[[gnu::always_inline]] inline void DrawImage(const DrawTarget& t, const SpriteElement& e, uint32_t index,
+                                             int32_t left, int32_t top, const PixelMode& mode)
 {
     if (!DrawSampled(t, e, KeptPixels(index, e), left, top, mode))
         DrawImageDirect(t, e, left, top, mode);
