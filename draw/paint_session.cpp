@@ -17,6 +17,7 @@
 #include "core/base/invalidate.h"
 #include "core/world/entity.h"
 #include "draw/paint_recorder.h"
+#include "draw/palette.h"
 #include "draw/sprite.h"
 #include "draw/supports.h"
 #include "draw/track_paint_common.h"
@@ -249,6 +250,65 @@ void ClearBuckets() { s_iFiled = s_iTileFirstFiled = 0; }
 
 void FileInBucket(PaintStruct* ps) { t_apFiled[s_iFiled++] = ps; }
 
+// Whether the image writes every pixel its sprite holds: drawn without a
+// colour map, or through the clothing remap (both remap bits) whose two
+// colours send no shade to 0. A see-through image, or one through another
+// map, may leave pixels out.
+bool WritesEverySpritePixel(uint32_t imageId)
+{
+    const uint32_t flags = imageId & (kImageFlagPrimary | kImageFlagBlend | kImageFlagSecondary);
+    if (flags == 0)
+        return true;
+    if (flags != (kImageFlagPrimary | kImageFlagSecondary))
+        return false;
+    const auto opaque = [](uint32_t colour) {
+        const uint8_t* shades = PaletteColourShades(static_cast<int>(colour & kImageColourMask));
+        return shades != nullptr && std::find(shades, shades + kRemapShades, uint8_t{0}) == shades + kRemapShades;
+    };
+    return opaque(imageId >> kImagePrimaryShift) && opaque(imageId >> kImageSecondaryShift);
+}
+
+bool SameEntityRect(const PaintInteraction& a, const PaintInteraction& b)
+{
+    if ((a.kind & ~kInteractionGhost) != kInteractionEntity || a.kind != b.kind || !a.pThing || !b.pThing)
+        return false;
+    const Entity& p = *static_cast<const Entity*>(a.pThing);
+    const Entity& q = *static_cast<const Entity*>(b.pThing);
+    return p.screenLeft == q.screenLeft && p.screenTop == q.screenTop && p.screenRight == q.screenRight &&
+           p.screenBottom == q.screenBottom;
+}
+
+// A crowd standing on one spot paints its people over each other in the same
+// few poses. The entity image just made (ps) may cover the one filed just
+// before it in its depth bucket on this tile: the same sprite at the same
+// screen position with the same box, an entity of the same kind and screen
+// rectangle, standing alone (nothing attached or chained), and ps writes
+// every pixel of its sprite. Then the earlier image cannot change a pixel:
+// the two meet every other struct alike, neither lies behind the other and
+// they lie side by side in bucket order, so every sort places them one right
+// after the other, where the later one overwrites all that the earlier one
+// drew; a part holds both or neither, and a pick finds the later one. That
+// struct is returned, to take the later image in place of its own.
+[[gnu::noinline]] PaintStruct* EarlierCoveredBy(const PaintStruct* ps)
+{
+    if (g_PaintSession.parentDepth != 0)
+        return nullptr;
+    for (int f = s_iFiled - 1; f >= s_iTileFirstFiled; f--) {
+        PaintStruct* earlier = t_apFiled[f];
+        if (earlier->bucket != ps->bucket)
+            continue;
+        const bool covered = (earlier->sortFlags & kSortFlagEntityPass) && earlier->pRoot == earlier &&
+                             !earlier->pChild && !earlier->pAttached &&
+                             ImageIdIndex(earlier->imageId) == ImageIdIndex(ps->imageId) &&
+                             earlier->screenX == ps->screenX && earlier->screenY == ps->screenY &&
+                             earlier->boxX == ps->boxX && earlier->boxY == ps->boxY && earlier->boxZ == ps->boxZ &&
+                             earlier->boxXEnd == ps->boxXEnd && earlier->boxYEnd == ps->boxYEnd &&
+                             earlier->boxZEnd == ps->boxZEnd && SameEntityRect(earlier->interaction, ps->interaction);
+        return covered && WritesEverySpritePixel(ps->imageId) ? earlier : nullptr;
+    }
+    return nullptr;
+}
+
 void SetLastStruct(PaintStruct* ps)
 {
     g_pLastPaintStruct = ps;
@@ -280,18 +340,29 @@ void RecordMade(int index, const void* pMade, const PaintStruct* pParent)
         g_pPaintRecorder->EndImage(index, pMade, pParent);
 }
 
-// The sorted struct with its box added on its own; kRecorded: with the
-// recorder told of it.
-template <bool kRecorded>
+// The sorted struct with its box added on its own; kLongWay: with the
+// recorder told of it, or else an entity's image over an earlier one it
+// covers taking that one's place.
+template <bool kLongWay>
 [[gnu::always_inline]] inline int AddSortedAs(PaintOp op, uint32_t imageId, uint16_t z, int16_t xOffset,
                                               int16_t yOffset, int16_t xLength, int16_t yLength, int16_t zLength,
                                               int32_t boxX, int32_t boxY, int32_t boxZ)
 {
     const int record =
-        kRecorded ? RecordImage(op, imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ) : -1;
+        kLongWay ? RecordImage(op, imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ) : -1;
     PaintStruct* ps = MakeStruct(imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ);
-    if (kRecorded)
+    if (kLongWay)
         RecordMade(record, ps, nullptr);
+    if (kLongWay && !g_pPaintRecorder && ps && (ps->sortFlags & kSortFlagEntityPass)) {
+        if (PaintStruct* earlier = EarlierCoveredBy(ps)) {
+            // The entry just taken goes back to the arena.
+            earlier->imageId = ps->imageId;
+            earlier->interaction = ps->interaction;
+            s_iArenaUsed--;
+            SetLastStruct(earlier);
+            return 1;
+        }
+    }
     SetLastStruct(ps);
     if (!ps)
         return 0;
@@ -299,21 +370,22 @@ template <bool kRecorded>
     return 1;
 }
 
-[[gnu::noinline]] int AddSortedRecorded(PaintOp op, uint32_t imageId, uint16_t z, int16_t xOffset, int16_t yOffset,
-                                        int16_t xLength, int16_t yLength, int16_t zLength, int32_t boxX, int32_t boxY,
-                                        int32_t boxZ)
+[[gnu::noinline]] int AddSortedLongWay(PaintOp op, uint32_t imageId, uint16_t z, int16_t xOffset, int16_t yOffset,
+                                       int16_t xLength, int16_t yLength, int16_t zLength, int32_t boxX, int32_t boxY,
+                                       int32_t boxZ)
 {
     return AddSortedAs<true>(op, imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ);
 }
 
-// A paint with a recorder, and a thread's first struct (which makes the
-// arena), go the long way, so that the common one calls nothing.
+// A paint with a recorder, a thread's first struct (which makes the arena)
+// and the entities' images go the long way, so that the common one calls
+// nothing.
 [[gnu::always_inline]] inline int AddSorted(PaintOp op, uint32_t imageId, uint16_t z, int16_t xOffset,
                                             int16_t yOffset, int16_t xLength, int16_t yLength, int16_t zLength,
                                             int32_t boxX, int32_t boxY, int32_t boxZ)
 {
-    if (g_pPaintRecorder || t_pArena == nullptr) [[unlikely]]
-        return AddSortedRecorded(op, imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ);
+    if (g_pPaintRecorder || t_pArena == nullptr || g_PaintSession.entityPass) [[unlikely]]
+        return AddSortedLongWay(op, imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ);
     return AddSortedAs<false>(op, imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ);
 }
 
