@@ -279,34 +279,37 @@ bool SameEntityRect(const PaintInteraction& a, const PaintInteraction& b)
 }
 
 // A crowd standing on one spot paints its people over each other in the same
-// few poses. The entity image just made (ps) may cover the one filed just
-// before it in its depth bucket on this tile: the same sprite at the same
-// screen position with the same box, an entity of the same kind and screen
-// rectangle, standing alone (nothing attached or chained), and ps writes
+// few poses. The entity image just made (ps) may cover one filed before it on
+// this tile: the same sprite at the same screen position with the same box
+// (so the same depth bucket), an entity of the same kind and screen
+// rectangle, standing alone (nothing attached or chained), where ps writes
 // every pixel of its sprite. Then the earlier image cannot change a pixel:
-// the two meet every other struct alike, neither lies behind the other and
-// they lie side by side in bucket order, so every sort places them one right
-// after the other, where the later one overwrites all that the earlier one
-// drew; a part holds both or neither, and a pick finds the later one. That
-// struct is returned, to take the later image in place of its own.
-[[gnu::noinline]] PaintStruct* EarlierCoveredBy(const PaintStruct* ps)
+// the two meet every other struct alike and neither lies behind the other,
+// so every sort draws the others in the same order with or without the
+// earlier one, which comes before ps, and ps overwrites all that it drew; a
+// part holds both or neither, and a pick finds ps. The earlier one is taken
+// out of the sort (its arena entry stays unused).
+[[gnu::noinline]] void UnfileCoveredBy(const PaintStruct* ps)
 {
     if (g_PaintSession.parentDepth != 0)
-        return nullptr;
+        return;
     for (int f = s_iFiled - 1; f >= s_iTileFirstFiled; f--) {
-        PaintStruct* earlier = t_apFiled[f];
-        if (earlier->bucket != ps->bucket)
-            continue;
-        const bool covered = (earlier->sortFlags & kSortFlagEntityPass) && earlier->pRoot == earlier &&
-                             !earlier->pChild && !earlier->pAttached &&
+        const PaintStruct* earlier = t_apFiled[f];
+        const bool covered = earlier->bucket == ps->bucket && (earlier->sortFlags & kSortFlagEntityPass) &&
+                             earlier->pRoot == earlier && !earlier->pChild && !earlier->pAttached &&
                              ImageIdIndex(earlier->imageId) == ImageIdIndex(ps->imageId) &&
                              earlier->screenX == ps->screenX && earlier->screenY == ps->screenY &&
                              earlier->boxX == ps->boxX && earlier->boxY == ps->boxY && earlier->boxZ == ps->boxZ &&
                              earlier->boxXEnd == ps->boxXEnd && earlier->boxYEnd == ps->boxYEnd &&
                              earlier->boxZEnd == ps->boxZEnd && SameEntityRect(earlier->interaction, ps->interaction);
-        return covered && WritesEverySpritePixel(ps->imageId) ? earlier : nullptr;
+        if (!covered)
+            continue;
+        if (WritesEverySpritePixel(ps->imageId)) {
+            std::copy(t_apFiled + f + 1, t_apFiled + s_iFiled, t_apFiled + f);
+            s_iFiled--;
+        }
+        return;
     }
-    return nullptr;
 }
 
 void SetLastStruct(PaintStruct* ps)
@@ -341,8 +344,8 @@ void RecordMade(int index, const void* pMade, const PaintStruct* pParent)
 }
 
 // The sorted struct with its box added on its own; kLongWay: with the
-// recorder told of it, or else an entity's image over an earlier one it
-// covers taking that one's place.
+// recorder told of it, or else an entity's image taking out an earlier one
+// it covers.
 template <bool kLongWay>
 [[gnu::always_inline]] inline int AddSortedAs(PaintOp op, uint32_t imageId, uint16_t z, int16_t xOffset,
                                               int16_t yOffset, int16_t xLength, int16_t yLength, int16_t zLength,
@@ -353,16 +356,8 @@ template <bool kLongWay>
     PaintStruct* ps = MakeStruct(imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ);
     if (kLongWay)
         RecordMade(record, ps, nullptr);
-    if (kLongWay && !g_pPaintRecorder && ps && (ps->sortFlags & kSortFlagEntityPass)) {
-        if (PaintStruct* earlier = EarlierCoveredBy(ps)) {
-            // The entry just taken goes back to the arena.
-            earlier->imageId = ps->imageId;
-            earlier->interaction = ps->interaction;
-            s_iArenaUsed--;
-            SetLastStruct(earlier);
-            return 1;
-        }
-    }
+    if (kLongWay && !g_pPaintRecorder && ps && (ps->sortFlags & kSortFlagEntityPass))
+        UnfileCoveredBy(ps);
     SetLastStruct(ps);
     if (!ps)
         return 0;

@@ -506,7 +506,7 @@ TEST_F(PaintSessionTest, EntityImageCoveredByTheNextOnItsSpotGivesWayToIt)
 {
     // Two people of a crowd painted on one tile, the second as a case makes
     // it: where its image lands exactly on the first and writes every pixel
-    // the first one can, only the second is drawn (and picked).
+    // the first one can, only the second is drawn, in its own place.
     PaletteRemapsBuild();
     SetSprite(kImageA, 10, 20, -5, -20);
     SetSprite(kImageB, 10, 20, -5, -20);
@@ -537,7 +537,7 @@ TEST_F(PaintSessionTest, EntityImageCoveredByTheNextOnItsSpotGivesWayToIt)
         {"not an entity pass", kImageA, kImageA, 0, 11, false, false, false, false, false},
         {"first has an attachment", kImageA, kImageA, 0, 11, true, true, false, false, false},
         {"other entity rectangle", kImageA, kImageA, 0, 11, true, false, true, false, false},
-        {"an image between", kImageA, kImageA, 0, 11, true, false, false, true, false},
+        {"an image between", kImageA, kImageA, 0, 11, true, false, false, true, true},
     };
     for (const Row& row : rows) {
         Entity people[2] = {};
