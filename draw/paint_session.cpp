@@ -88,19 +88,6 @@ thread_local bool s_bTileChained;           // once the tile has chained a child
 // Adds to vx + vy per view rotation so that every map position gives a
 // bucket in 0-511 (map coordinates lie in 0-8191).
 constexpr int32_t kBucketBias[4] = {0, 8192, 16384, 8192};
-// Map to view frame per view rotation, as sums of products: ViewFrameFromMap's
-// turn of each map axis.
-struct ViewTurn {
-    int32_t vxFromX, vxFromY, vyFromX, vyFromY;
-};
-constexpr ViewTurn MakeViewTurn(int rotation)
-{
-    ViewTurn turn{};
-    ViewFrameFromMap<int32_t>(1, 0, rotation, &turn.vxFromX, &turn.vyFromX);
-    ViewFrameFromMap<int32_t>(0, 1, rotation, &turn.vxFromY, &turn.vyFromY);
-    return turn;
-}
-constexpr ViewTurn kViewTurns[4] = {MakeViewTurn(0), MakeViewTurn(1), MakeViewTurn(2), MakeViewTurn(3)};
 // Buckets farther apart than this are taken in bucket order without a test.
 constexpr int kSortWindow = 3;
 
@@ -194,12 +181,7 @@ void ClearBuckets() { s_iFiled = s_iTileFirstFiled = 0; }
                                                       int16_t xLength, int16_t yLength, int16_t zLength, int32_t boxX,
                                                       int32_t boxY, int32_t boxZ)
 {
-    // The origin in the view frame (ViewFrameFromMap, as sums of products).
-    const int rotation = g_uViewRotation & 3;
-    const int32_t originX = g_PaintSession.originX, originY = g_PaintSession.originY;
-    const ViewTurn& turn = kViewTurns[rotation];
-    const int32_t ovx = originX * turn.vxFromX + originY * turn.vxFromY;
-    const int32_t ovy = originX * turn.vyFromX + originY * turn.vyFromY;
+    const int32_t ovx = g_PaintSession.originViewX, ovy = g_PaintSession.originViewY;
     const int32_t ax = ovx + xOffset, ay = ovy + yOffset;
     const int32_t sx = ViewFrameScreenX(ax, ay), sy = ViewFrameScreenY(ax, ay, z);
     const SpriteElement& sprite = g_aSpriteElements[ImageIdIndex(imageId)];
@@ -222,7 +204,7 @@ void ClearBuckets() { s_iFiled = s_iTileFirstFiled = 0; }
         return nullptr;
     PaintStruct* ps = &pEntry->ps;
     const int32_t vx = ovx + boxX, vy = ovy + boxY;
-    const int32_t bucket = (vx + vy + kBucketBias[rotation]) >> 5;
+    const int32_t bucket = (vx + vy + kBucketBias[g_uViewRotation & 3]) >> 5;
     ps->imageId = imageId;
     ps->screenX = sx;
     ps->screenY = sy;
@@ -433,8 +415,8 @@ void PaintSessionBeginTile(int16_t mapX, int16_t mapY)
     const int rotation = g_uViewRotation & 3;
     g_PaintSession.mapX = mapX;
     g_PaintSession.mapY = mapY;
-    g_PaintSession.originX = static_cast<int16_t>(mapX + kOriginX[rotation]);
-    g_PaintSession.originY = static_cast<int16_t>(mapY + kOriginY[rotation]);
+    PaintSessionSetOrigin(static_cast<int16_t>(mapX + kOriginX[rotation]),
+                          static_cast<int16_t>(mapY + kOriginY[rotation]));
     CloseTile();
     SupportSlotsReset();
     TunnelListReset();
