@@ -600,7 +600,7 @@ struct ColumnEntry {
     int32_t first;     // the first column the item meets
 };
 
-bool SameBox(const SortItem& a, const SortItem& b)
+[[gnu::always_inline]] inline bool SameBox(const SortItem& a, const SortItem& b)
 {
     return a.bucket == b.bucket && a.x == b.x && a.y == b.y && a.z == b.z && a.xEnd == b.xEnd && a.yEnd == b.yEnd &&
            a.zEnd == b.zEnd;
@@ -631,12 +631,16 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Bo
 {
     thread_local std::vector<int> s_columnStart, s_fill;
     thread_local std::vector<ColumnEntry> s_columnEntries;
+    thread_local std::vector<std::pair<int32_t, int32_t>> s_itemColumns;   // first and last, by item
 
     int32_t columnLow = INT32_MAX, columnHigh = INT32_MIN;
+    s_itemColumns.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; i++) {
         if (items[i].drawn) {
-            columnLow = std::min(columnLow, FirstColumn(items[i]));
-            columnHigh = std::max(columnHigh, LastColumn(items[i]));
+            const int32_t first = FirstColumn(items[i]), last = LastColumn(items[i]);
+            s_itemColumns[static_cast<size_t>(i)] = {first, last};
+            columnLow = std::min(columnLow, first);
+            columnHigh = std::max(columnHigh, last);
         }
     }
     const int columns = columnLow <= columnHigh ? columnHigh - columnLow + 1 : 0;
@@ -644,18 +648,22 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Bo
     // walks below.
     s_columnStart.assign(static_cast<size_t>(columns) + 1, 1);
     s_columnStart[0] = 0;
+    // The lists are laid out through plain pointers, which the compiler
+    // keeps in registers (a thread's vector it would look up at each step).
+    int* const columnStart = s_columnStart.data();
+    const std::pair<int32_t, int32_t>* const itemColumns = s_itemColumns.data();
     for (int i = 0; i < count; i++) {
-        const SortItem& item = items[i];
-        if (!item.drawn)
+        if (!items[i].drawn)
             continue;
-        const int32_t first = FirstColumn(item) - columnLow, last = LastColumn(item) - columnLow;
-        for (int32_t c = first; c <= last; c++)
-            s_columnStart[static_cast<size_t>(c) + 1]++;
+        for (int32_t c = itemColumns[i].first - columnLow; c <= itemColumns[i].second - columnLow; c++)
+            columnStart[c + 1]++;
     }
     for (int c = 0; c < columns; c++)
         s_columnStart[static_cast<size_t>(c) + 1] += s_columnStart[static_cast<size_t>(c)];
     s_columnEntries.resize(static_cast<size_t>(s_columnStart.back()));
     s_fill.assign(s_columnStart.begin(), s_columnStart.end() - 1);
+    ColumnEntry* const entries = s_columnEntries.data();
+    int* const fill = s_fill.data();
     int32_t box = 0;
     bool twins = false;   // some item has the box of the one before it
     for (int i = 0; i < count; i++) {
@@ -666,10 +674,10 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Bo
             twins = true;
         if (!item.drawn)
             continue;
-        const int32_t first = FirstColumn(item) - columnLow, last = LastColumn(item) - columnLow;
+        const int32_t first = itemColumns[i].first - columnLow, last = itemColumns[i].second - columnLow;
         const ColumnEntry entry = {item.bucket, item.x, item.y, item.z, i, box, 0, lastBucket(item), first};
         for (int32_t c = first; c <= last; c++)
-            s_columnEntries[static_cast<size_t>(s_fill[static_cast<size_t>(c)]++)] = entry;
+            entries[fill[c]++] = entry;
     }
     constexpr ColumnEntry kListEnd = {INT32_MAX, 0, 0, 0, INT32_MAX, 0, 0, 0, 0};
     for (int c = 0; c < columns; c++)
@@ -1166,14 +1174,12 @@ public:
         *pFirst = 0;
         *pLast = -1;
         const DrawTarget* pParts = m_pParts;
-        if (!item.drawn || !(item.bottom > pParts[0].y && item.top < pParts[0].y + pParts[0].height))
+        if (!item.drawn || !(item.bottom > pParts[0].y && item.top < pParts[0].y + pParts[0].height) ||
+            item.right <= pParts[0].x)
             return true;
-        const int first = std::max(FirstPartFrom(item.left), low);
-        int last = first - 1;
-        while (last < high && pParts[last + 1].x < item.right)
-            last++;
-        *pFirst = first;
-        *pLast = last;
+        // The parts lie edge to edge: the last one met holds its right edge.
+        *pFirst = std::max(FirstPartFrom(item.left), low);
+        *pLast = std::min(FirstPartFrom(item.right - 1), high);
         return true;
     }
     // Calls visit(p), in the order of the parts, for each part p from low to
@@ -1220,11 +1226,10 @@ private:
         const int32_t firstRight = m_partRight[0];
         if (left < firstRight)
             return 0;
-        int p = static_cast<int>(
-            std::min<int64_t>((static_cast<int64_t>(left) - firstRight) / kViewColumnWidth + 1, m_count));
-        while (p < m_count && m_partRight[static_cast<size_t>(p)] <= left)
-            p++;
-        return p;
+        const uint32_t beyond = (static_cast<uint32_t>(left) - static_cast<uint32_t>(firstRight)) / kViewColumnWidth;
+        const int p = beyond < static_cast<uint32_t>(m_count) - 1 ? static_cast<int>(beyond) + 1 : m_count;
+        // Only the last part may be narrower than a column.
+        return p + (p < m_count && m_partRight[static_cast<size_t>(p)] <= left);
     }
 
     const DrawTarget* m_pParts = nullptr;
