@@ -1301,12 +1301,17 @@ void OrderSpanForParts(const PartLayout& layout, int first, int last, std::span<
     for (int m = 0; m < length; m++)
         s_span[static_cast<size_t>(m)] = first + m;
 
+    s_own.clear();
+    const bool ownCycle = OrderSpan(s_span.data(), length, items, s_own);
+
     s_held.clear();
-    for (int i = first; i <= last; i++)
-        layout.ForEachPartHolding(items[static_cast<size_t>(i)], structs[static_cast<size_t>(i)], 0, parts - 1, [&](int p) {
+    for (int i = first; i <= last; i++) {
+        const auto hold = [&](int p) {
             if (!apart[static_cast<size_t>(p)])
                 s_held.emplace_back(p, i);
-        });
+        };
+        layout.ForEachPartHolding(items[static_cast<size_t>(i)], structs[static_cast<size_t>(i)], 0, parts - 1, hold);
+    }
     std::sort(s_held.begin(), s_held.end());
     s_parts.clear();
     s_partOrders.clear();
@@ -1317,9 +1322,14 @@ void OrderSpanForParts(const PartLayout& layout, int first, int last, std::span<
             s_members.push_back(s_held[h].second);
         if (s_members.size() < 2)
             continue;
-        PairsAmongMembers(spanPairs, s_members, s_pairs);
+        // A part that holds the whole span has the span's pairs and order.
         const size_t begin = s_partOrders.size();
-        if (OrderMembers(s_members, s_pairs, items, s_partOrders, true)) {
+        const bool whole = s_members.size() == static_cast<size_t>(length);
+        if (whole)
+            s_partOrders.insert(s_partOrders.end(), s_own.begin(), s_own.end());
+        else
+            PairsAmongMembers(spanPairs, s_members, s_pairs);
+        if (whole ? ownCycle : OrderMembers(s_members, s_pairs, items, s_partOrders, true)) {
             apart[static_cast<size_t>(p)] = 1;
             s_partOrders.resize(begin);
             continue;
@@ -1348,8 +1358,6 @@ void OrderSpanForParts(const PartLayout& layout, int first, int last, std::span<
         for (size_t k = part.begin + 1; k < part.end; k++)
             s_chains.emplace_back(s_partOrders[k - 1] - first, s_partOrders[k] - first);
     };
-    s_own.clear();
-    OrderSpan(s_span.data(), length, items, s_own);
     s_pass = s_own;
     s_chains.clear();
     for (const PartOrder& part : s_parts) {
