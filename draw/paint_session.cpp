@@ -17,6 +17,7 @@
 #include "core/base/invalidate.h"
 #include "core/world/entity.h"
 #include "draw/paint_recorder.h"
+#include "draw/palette.h"
 #include "draw/sprite.h"
 #include "draw/supports.h"
 #include "draw/track_paint_common.h"
@@ -87,19 +88,6 @@ thread_local bool s_bTileChained;           // once the tile has chained a child
 // Adds to vx + vy per view rotation so that every map position gives a
 // bucket in 0-511 (map coordinates lie in 0-8191).
 constexpr int32_t kBucketBias[4] = {0, 8192, 16384, 8192};
-// Map to view frame per view rotation, as sums of products: ViewFrameFromMap's
-// turn of each map axis.
-struct ViewTurn {
-    int32_t vxFromX, vxFromY, vyFromX, vyFromY;
-};
-constexpr ViewTurn MakeViewTurn(int rotation)
-{
-    ViewTurn turn{};
-    ViewFrameFromMap<int32_t>(1, 0, rotation, &turn.vxFromX, &turn.vyFromX);
-    ViewFrameFromMap<int32_t>(0, 1, rotation, &turn.vxFromY, &turn.vyFromY);
-    return turn;
-}
-constexpr ViewTurn kViewTurns[4] = {MakeViewTurn(0), MakeViewTurn(1), MakeViewTurn(2), MakeViewTurn(3)};
 // Buckets farther apart than this are taken in bucket order without a test.
 constexpr int kSortWindow = 3;
 
@@ -193,12 +181,7 @@ void ClearBuckets() { s_iFiled = s_iTileFirstFiled = 0; }
                                                       int16_t xLength, int16_t yLength, int16_t zLength, int32_t boxX,
                                                       int32_t boxY, int32_t boxZ)
 {
-    // The origin in the view frame (ViewFrameFromMap, as sums of products).
-    const int rotation = g_uViewRotation & 3;
-    const int32_t originX = g_PaintSession.originX, originY = g_PaintSession.originY;
-    const ViewTurn& turn = kViewTurns[rotation];
-    const int32_t ovx = originX * turn.vxFromX + originY * turn.vxFromY;
-    const int32_t ovy = originX * turn.vyFromX + originY * turn.vyFromY;
+    const int32_t ovx = g_PaintSession.originViewX, ovy = g_PaintSession.originViewY;
     const int32_t ax = ovx + xOffset, ay = ovy + yOffset;
     const int32_t sx = ViewFrameScreenX(ax, ay), sy = ViewFrameScreenY(ax, ay, z);
     const SpriteElement& sprite = g_aSpriteElements[ImageIdIndex(imageId)];
@@ -221,7 +204,7 @@ void ClearBuckets() { s_iFiled = s_iTileFirstFiled = 0; }
         return nullptr;
     PaintStruct* ps = &pEntry->ps;
     const int32_t vx = ovx + boxX, vy = ovy + boxY;
-    const int32_t bucket = (vx + vy + kBucketBias[rotation]) >> 5;
+    const int32_t bucket = (vx + vy + kBucketBias[g_uViewRotation & 3]) >> 5;
     ps->imageId = imageId;
     ps->screenX = sx;
     ps->screenY = sy;
@@ -248,6 +231,68 @@ void ClearBuckets() { s_iFiled = s_iTileFirstFiled = 0; }
 }
 
 void FileInBucket(PaintStruct* ps) { t_apFiled[s_iFiled++] = ps; }
+
+// Whether the image writes every pixel its sprite holds: drawn without a
+// colour map, or through the clothing remap (both remap bits) whose two
+// colours send no shade to 0. A see-through image, or one through another
+// map, may leave pixels out.
+bool WritesEverySpritePixel(uint32_t imageId)
+{
+    const uint32_t flags = imageId & (kImageFlagPrimary | kImageFlagBlend | kImageFlagSecondary);
+    if (flags == 0)
+        return true;
+    if (flags != (kImageFlagPrimary | kImageFlagSecondary))
+        return false;
+    const auto opaque = [](uint32_t colour) {
+        const uint8_t* shades = PaletteColourShades(static_cast<int>(colour & kImageColourMask));
+        return shades != nullptr && std::find(shades, shades + kRemapShades, uint8_t{0}) == shades + kRemapShades;
+    };
+    return opaque(imageId >> kImagePrimaryShift) && opaque(imageId >> kImageSecondaryShift);
+}
+
+bool SameEntityRect(const PaintInteraction& a, const PaintInteraction& b)
+{
+    if ((a.kind & ~kInteractionGhost) != kInteractionEntity || a.kind != b.kind || !a.pThing || !b.pThing)
+        return false;
+    const Entity& p = *static_cast<const Entity*>(a.pThing);
+    const Entity& q = *static_cast<const Entity*>(b.pThing);
+    return p.screenLeft == q.screenLeft && p.screenTop == q.screenTop && p.screenRight == q.screenRight &&
+           p.screenBottom == q.screenBottom;
+}
+
+// A crowd standing on one spot paints its people over each other in the same
+// few poses. The entity image just made (ps) may cover one filed before it on
+// this tile: the same sprite at the same screen position with the same box
+// (so the same depth bucket), an entity of the same kind and screen
+// rectangle, standing alone (nothing attached or chained), where ps writes
+// every pixel of its sprite. Then the earlier image cannot change a pixel:
+// the two meet every other struct alike and neither lies behind the other,
+// so every sort draws the others in the same order with or without the
+// earlier one, which comes before ps, and ps overwrites all that it drew; a
+// part holds both or neither, and a pick finds ps. The earlier one is taken
+// out of the sort (its arena entry stays unused).
+[[gnu::noinline]] void UnfileCoveredBy(const PaintStruct* ps)
+{
+    if (g_PaintSession.parentDepth != 0)
+        return;
+    for (int f = s_iFiled - 1; f >= s_iTileFirstFiled; f--) {
+        const PaintStruct* earlier = t_apFiled[f];
+        const bool covered = earlier->bucket == ps->bucket && (earlier->sortFlags & kSortFlagEntityPass) &&
+                             earlier->pRoot == earlier && !earlier->pChild && !earlier->pAttached &&
+                             ImageIdIndex(earlier->imageId) == ImageIdIndex(ps->imageId) &&
+                             earlier->screenX == ps->screenX && earlier->screenY == ps->screenY &&
+                             earlier->boxX == ps->boxX && earlier->boxY == ps->boxY && earlier->boxZ == ps->boxZ &&
+                             earlier->boxXEnd == ps->boxXEnd && earlier->boxYEnd == ps->boxYEnd &&
+                             earlier->boxZEnd == ps->boxZEnd && SameEntityRect(earlier->interaction, ps->interaction);
+        if (!covered)
+            continue;
+        if (WritesEverySpritePixel(ps->imageId)) {
+            std::copy(t_apFiled + f + 1, t_apFiled + s_iFiled, t_apFiled + f);
+            s_iFiled--;
+        }
+        return;
+    }
+}
 
 void SetLastStruct(PaintStruct* ps)
 {
@@ -280,18 +325,21 @@ void RecordMade(int index, const void* pMade, const PaintStruct* pParent)
         g_pPaintRecorder->EndImage(index, pMade, pParent);
 }
 
-// The sorted struct with its box added on its own; kRecorded: with the
-// recorder told of it.
-template <bool kRecorded>
+// The sorted struct with its box added on its own; kLongWay: with the
+// recorder told of it, or else an entity's image taking out an earlier one
+// it covers.
+template <bool kLongWay>
 [[gnu::always_inline]] inline int AddSortedAs(PaintOp op, uint32_t imageId, uint16_t z, int16_t xOffset,
                                               int16_t yOffset, int16_t xLength, int16_t yLength, int16_t zLength,
                                               int32_t boxX, int32_t boxY, int32_t boxZ)
 {
     const int record =
-        kRecorded ? RecordImage(op, imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ) : -1;
+        kLongWay ? RecordImage(op, imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ) : -1;
     PaintStruct* ps = MakeStruct(imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ);
-    if (kRecorded)
+    if (kLongWay)
         RecordMade(record, ps, nullptr);
+    if (kLongWay && !g_pPaintRecorder && ps && (ps->sortFlags & kSortFlagEntityPass))
+        UnfileCoveredBy(ps);
     SetLastStruct(ps);
     if (!ps)
         return 0;
@@ -299,21 +347,22 @@ template <bool kRecorded>
     return 1;
 }
 
-[[gnu::noinline]] int AddSortedRecorded(PaintOp op, uint32_t imageId, uint16_t z, int16_t xOffset, int16_t yOffset,
-                                        int16_t xLength, int16_t yLength, int16_t zLength, int32_t boxX, int32_t boxY,
-                                        int32_t boxZ)
+[[gnu::noinline]] int AddSortedLongWay(PaintOp op, uint32_t imageId, uint16_t z, int16_t xOffset, int16_t yOffset,
+                                       int16_t xLength, int16_t yLength, int16_t zLength, int32_t boxX, int32_t boxY,
+                                       int32_t boxZ)
 {
     return AddSortedAs<true>(op, imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ);
 }
 
-// A paint with a recorder, and a thread's first struct (which makes the
-// arena), go the long way, so that the common one calls nothing.
+// A paint with a recorder, a thread's first struct (which makes the arena)
+// and the entities' images go the long way, so that the common one calls
+// nothing.
 [[gnu::always_inline]] inline int AddSorted(PaintOp op, uint32_t imageId, uint16_t z, int16_t xOffset,
                                             int16_t yOffset, int16_t xLength, int16_t yLength, int16_t zLength,
                                             int32_t boxX, int32_t boxY, int32_t boxZ)
 {
-    if (g_pPaintRecorder || t_pArena == nullptr) [[unlikely]]
-        return AddSortedRecorded(op, imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ);
+    if (g_pPaintRecorder || t_pArena == nullptr || g_PaintSession.entityPass) [[unlikely]]
+        return AddSortedLongWay(op, imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ);
     return AddSortedAs<false>(op, imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ);
 }
 
@@ -366,8 +415,8 @@ void PaintSessionBeginTile(int16_t mapX, int16_t mapY)
     const int rotation = g_uViewRotation & 3;
     g_PaintSession.mapX = mapX;
     g_PaintSession.mapY = mapY;
-    g_PaintSession.originX = static_cast<int16_t>(mapX + kOriginX[rotation]);
-    g_PaintSession.originY = static_cast<int16_t>(mapY + kOriginY[rotation]);
+    PaintSessionSetOrigin(static_cast<int16_t>(mapX + kOriginX[rotation]),
+                          static_cast<int16_t>(mapY + kOriginY[rotation]));
     CloseTile();
     SupportSlotsReset();
     TunnelListReset();
