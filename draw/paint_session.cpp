@@ -1116,6 +1116,8 @@ void PaintDrawAll()
         DrawChain(pTarget, ps);
 }
 
+bool PaintArenaFilled() { return s_bInseparable; }
+
 bool PaintStructsSeparable()
 {
     CloseTile();
