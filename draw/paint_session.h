@@ -158,6 +158,8 @@ void PaintDrawAll();
 // exactly the structs whose images meet that part (an entity's where the
 // entity painter paints the entity for it).
 bool PaintStructsSeparable();
+// True when the arena ran full since the last reset: an image was refused.
+bool PaintArenaFilled();
 // The same for one part: true when the arena never filled, no image of a
 // tile that used the parent stack, attached an image to a child or kept a
 // box from an earlier tile meets the part, and the part meets all of each
