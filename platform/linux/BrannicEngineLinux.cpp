@@ -301,7 +301,7 @@ void BrannicEngineLinux::ResetTouches()
 void BrannicEngineLinux::ResetFrameTimer()
 {
     if (m_pGLView != nullptr)
-        m_pGLView->ResetTElapse(LinuxClockSeconds());
+        m_pGLView->ResetFrameClock();
 }
 
 std::string BrannicEngineLinux::GetAppVersion()

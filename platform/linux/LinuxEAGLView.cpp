@@ -196,6 +196,12 @@ float LinuxEAGLView::TakeFrameStep(double now)
     return FrameStepClamp(step, m_pConfig->fMaxFrameStep, m_pConfig->fMinFrameStep);
 }
 
+void LinuxEAGLView::ResetFrameClock()
+{
+    if (!m_bScriptedClock)
+        m_dLastTime = LinuxClockSeconds();
+}
+
 void LinuxEAGLView::MainUpdate(double now, bool draw)
 {
     m_pEngine->Update(TakeFrameStep(now));

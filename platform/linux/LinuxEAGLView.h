@@ -84,6 +84,11 @@ public:
     void MainUpdate(double now, bool draw = true);
     float TakeFrameStep(double now);
     void ResetTElapse(double now) { m_dLastTime = now; }
+    // The next step counts from now on the real clock (after a load or a
+    // lost focus), unless a script steps the frames: its clock knows no
+    // waits, and the next step stays one frame's period.
+    void ResetFrameClock();
+    void SetScriptedClock(bool scripted) { m_bScriptedClock = scripted; }
     void SetTargetFramerate(float framesPerSecond);  // 0 or less is ignored
     double GetFrameSeconds() const { return m_dFrameSeconds; }
     int GetFrameInterval() const { return m_iFrameInterval; }
@@ -185,6 +190,7 @@ private:
     bool m_bVertexAttribArrayActive[kVertexArrayCount] = {};
     std::map<int64_t, int> m_TouchSlots;   // a touch's engine slot
     double m_dLastTime = 0.0;
+    bool m_bScriptedClock = false;       // the frames' clock readings come from a script
     double m_dFrameSeconds = 1.0 / 60.0;   // the timer's period when no display link is used
     int m_iFrameInterval = 1;              // the display link's interval, 0 with a timer
     Matrix43 m_ProjectionMatrix;

@@ -333,6 +333,7 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
         // clock, and does not wait for the display: the same script gives
         // the same frames on a busy machine as on an idle one.
         const bool scripted = !options.inputScript.empty();
+        glView.SetScriptedClock(scripted);
         const bool picturedOnly = scripted && LinuxPicturedFramesAsked();
         int frames = 0;
         while (run.frames < 0 || frames < run.frames) {

@@ -197,6 +197,23 @@ TEST_F(EngineFixture, FrameRateOfZeroOrLessIsIgnored)
     EXPECT_TRUE(log.Contains("ignored"));
 }
 
+// A reset of the frame clock (after a load, on focus) counts the next step
+// from the real clock; in a scripted run it leaves the script's clock alone,
+// so that the same script takes the same steps however fast the machine is.
+TEST_F(EngineFixture, AFrameClockResetKeepsAScriptsStep)
+{
+    LinuxEAGLView view(&engine, 64, 48, 1.0f, true, nullptr);
+    view.SetScriptedClock(true);
+    view.ResetTElapse(100.0);
+    EXPECT_FLOAT_EQ(view.TakeFrameStep(100.25), 0.25f);
+    view.ResetFrameClock();
+    EXPECT_FLOAT_EQ(view.TakeFrameStep(100.5), 0.25f);
+
+    view.SetScriptedClock(false);
+    view.ResetFrameClock();
+    EXPECT_NEAR(view.TakeFrameStep(LinuxClockSeconds() + 0.25), 0.25f, 0.05f);
+}
+
 TEST_F(EngineFixture, RendererOtherThanShadersMakesNoView)
 {
     engine.GetConfig()->iRenderer = 0;
