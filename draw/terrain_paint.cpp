@@ -292,7 +292,7 @@ constexpr int32_t kSegmentOffsetMax = [] {
     return most;
 }();
 
-void SetSurfaceSegments(uint8_t rotatedSlope, int32_t height)
+[[gnu::always_inline]] inline void SetSurfaceSegments(uint8_t rotatedSlope, int32_t height)
 {
     const SegmentWords& row = kSurfaceSegments[rotatedSlope & kSlopeMask];
     if (height < 0 || height > 0xFFFF - kSegmentOffsetMax) {
@@ -395,11 +395,12 @@ constexpr NeighbourCornerSteps MakeNeighbourCornerSteps()
 constexpr NeighbourCornerSteps kNeighbourCornerSteps = MakeNeighbourCornerSteps();
 
 // The neighbour across one side of the tile (tx, ty), whose index in the tile
-// table is `index`, in a view of the given rotation. A tile's run most often
-// starts with its surface; else it is looked for along the run. Written out
-// per rotation and side, so that each side's steps are constants (see
-// FindNeighbours).
-template <int rotation, int side>
+// table is `index`, in a view of the given rotation; `inside` when the tile
+// lies away from the map's edges, so that every neighbour is on the map. A
+// tile's run most often starts with its surface; else it is looked for along
+// the run. Written out per rotation and side, so that each side's steps are
+// constants (see FindNeighbours).
+template <int rotation, int side, bool inside>
 [[gnu::always_inline]] inline void FindNeighbour(SurfaceTile& tile, int32_t tx, int32_t ty, int32_t index,
                                                  uint32_t tiles)
 {
@@ -407,13 +408,13 @@ template <int rotation, int side>
     const int32_t nx = tx + stepX, ny = ty + stepY;
     Neighbour& n = tile.neighbours[side];
     const MapElement* surface = nullptr;
-    if (static_cast<uint32_t>(nx) < tiles && static_cast<uint32_t>(ny) < tiles) {
+    if (inside || (static_cast<uint32_t>(nx) < tiles && static_cast<uint32_t>(ny) < tiles)) {
         surface = g_apMapTiles[index + kSideSteps.index[rotation][side]];
-        if (surface == nullptr || surface->GetType() != MapElementType::Surface)
+        if (surface == nullptr || surface->GetType() != MapElementType::Surface) [[unlikely]]
             surface = MapGetSurfaceElement(nx * kMapTileUnits, ny * kMapTileUnits);
     }
     n.surface = surface;
-    if (surface == nullptr) {
+    if (surface == nullptr) [[unlikely]] {
         // Beyond the map the land counts as one step high.
         n.rotatedSlope = 0;
         n.corners[0] = n.corners[1] = 1;
@@ -426,29 +427,30 @@ template <int rotation, int side>
     n.corners[1] = base + steps[1];
 }
 
-template <int rotation>
-void FindNeighboursTurned(SurfaceTile& tile, int32_t tx, int32_t ty, int32_t index, uint32_t tiles)
+template <int rotation, bool inside>
+[[gnu::always_inline]] inline void FindNeighboursFrom(SurfaceTile& tile, int32_t tx, int32_t ty, int32_t index,
+                                                      uint32_t tiles)
 {
-    FindNeighbour<rotation, kSideA>(tile, tx, ty, index, tiles);
-    FindNeighbour<rotation, kSideB>(tile, tx, ty, index, tiles);
-    FindNeighbour<rotation, kSideC>(tile, tx, ty, index, tiles);
-    FindNeighbour<rotation, kSideD>(tile, tx, ty, index, tiles);
+    FindNeighbour<rotation, kSideA, inside>(tile, tx, ty, index, tiles);
+    FindNeighbour<rotation, kSideB, inside>(tile, tx, ty, index, tiles);
+    FindNeighbour<rotation, kSideC, inside>(tile, tx, ty, index, tiles);
+    FindNeighbour<rotation, kSideD, inside>(tile, tx, ty, index, tiles);
 }
 
-// The four sides one after the other rather than in a loop, once per view
-// rotation: each side's steps, table entries and fields then lie at fixed
-// places, and this runs for every tile painted.
+// The four sides one after the other rather than in a loop, for the view
+// rotation the painter was made for: each side's steps, table entries and
+// fields then lie at fixed places, and this runs for every tile painted.
+template <int rotation>
 void FindNeighbours(SurfaceTile& tile)
 {
     const uint32_t tiles = std::min<uint32_t>(g_uMapSize, kMapTilesPerSide);
     const int32_t tx = g_PaintSession.mapX >> 5, ty = g_PaintSession.mapY >> 5;
     const int32_t index = ty * kMapTilesPerSide + tx;
-    switch (tile.rotation) {
-    case 0: FindNeighboursTurned<0>(tile, tx, ty, index, tiles); break;
-    case 1: FindNeighboursTurned<1>(tile, tx, ty, index, tiles); break;
-    case 2: FindNeighboursTurned<2>(tile, tx, ty, index, tiles); break;
-    default: FindNeighboursTurned<3>(tile, tx, ty, index, tiles); break;
-    }
+    // One test for the four sides of a tile off the map's edges.
+    if (tiles > 2 && static_cast<uint32_t>(tx - 1) < tiles - 2 && static_cast<uint32_t>(ty - 1) < tiles - 2)
+        FindNeighboursFrom<rotation, true>(tile, tx, ty, index, tiles);
+    else
+        FindNeighboursFrom<rotation, false>(tile, tx, ty, index, tiles);
 }
 
 int OwnCorner(const SurfaceTile& tile, int side, int k) { return tile.corners[kSideCorners[side][k]]; }
@@ -577,7 +579,7 @@ void PaintFace(const SurfaceTile& tile, int side, EdgeKind kind, int t1, int t2,
     PaintEdge(tile, side, kind, OwnCorner(tile, side, 0), OwnCorner(tile, side, 1), n.corners[0], n.corners[1]);
 }
 
-void PaintWaterEdge(const SurfaceTile& tile, int side, int waterLevel)
+[[gnu::always_inline]] inline void PaintWaterEdge(const SurfaceTile& tile, int side, int waterLevel)
 {
     const Neighbour& n = tile.neighbours[side];
     if (n.surface == nullptr) {
@@ -762,9 +764,9 @@ int32_t LabelHeight(const MapElement& element, int height)
     return height + middle + 3;
 }
 
-} // namespace
-
-void PaintSurface(const MapElement* element, int, int height)
+// The painter for one view rotation, whose tables and steps are then constants.
+template <int rotation>
+[[gnu::noinline]] void PaintSurfaceTurned(const MapElement* element, int height)
 {
     const uint16_t flags = g_PaintSession.viewFlags;
     const uint8_t zoom = ZoomShift();
@@ -780,11 +782,11 @@ void PaintSurface(const MapElement* element, int, int height)
     SurfaceTile tile;
     tile.element = element;
     tile.z = height;
-    tile.rotation = g_uViewRotation & 3;
-    tile.rotatedSlope = RotatedSlope(*element, tile.rotation);
+    tile.rotation = rotation;
+    tile.rotatedSlope = RotatedSlope(*element, rotation);
     tile.slopeImage = kSupportSlopeIndex[tile.rotatedSlope];
     tile.terrainStyle = TerrainStyle(*element);
-    const bool oddRotationRow = tile.terrainStyle == kTerrainStyleOddRotationSwap && (tile.rotation & 1);
+    const bool oddRotationRow = tile.terrainStyle == kTerrainStyleOddRotationSwap && (rotation & 1);
     tile.styleImages = &kTerrainStyles[oddRotationRow ? kTerrainStyleOddRotationRow : tile.terrainStyle];
     tile.edge = &kEdgeStyles[EdgeStyle(*element)];
     tile.underground = (flags & kViewFlagUnderground) != 0;
@@ -797,7 +799,7 @@ void PaintSurface(const MapElement* element, int, int height)
     tile.corners[3] = baseSteps + cornerSteps[3];
 
     // 2. The neighbours.
-    FindNeighbours(tile);
+    FindNeighbours<rotation>(tile);
 
     // 3. Height label, at the middle of the slope.
     if ((flags & kViewFlagHeightLabels) && zoom == 0 && (g_bScreenMode & kScreenModeTitle) == 0) {
@@ -822,7 +824,7 @@ void PaintSurface(const MapElement* element, int, int height)
             const size_t entry = (grid ? 1 : 0) + 2 * ((g_PaintSession.mapX >> 5) & 1) + 4 * ((g_PaintSession.mapY >> 5) & 1);
             image = (grass == 6 ? kGrassLonger : kGrassLong)[entry] + tile.slopeImage;
         } else if (zoom == 0 && plainGrass && !tile.underground && !seeThrough && grass == 0) {
-            image = kGrassBare[static_cast<size_t>((grid ? 1 : 0) + 2 * tile.rotation)] + tile.slopeImage;
+            image = kGrassBare[static_cast<size_t>((grid ? 1 : 0) + 2 * rotation)] + tile.slopeImage;
         } else {
             if (MapEditingMode()) {
                 image = kEditorLandImage + tile.slopeImage;
@@ -897,7 +899,7 @@ void PaintSurface(const MapElement* element, int, int height)
 
     // 14. The park fence along the owned neighbours.
     if (!designCapture) {
-        const unsigned turned = SurfaceRotatedSlope(ownership & kOwnershipEdgesMask, tile.rotation);
+        const unsigned turned = SurfaceRotatedSlope(ownership & kOwnershipEdgesMask, rotation);
         for (int bit = 0; bit < 4 && turned >> bit != 0; bit++) {
             if ((turned >> bit & 1) == 0)
                 continue;
@@ -911,4 +913,16 @@ void PaintSurface(const MapElement* element, int, int height)
     // 15. The support heights of the land.
     g_aSupportSlots[kSupportSlotGeneral].flags |= kSupportFlagSurface;
     SetSurfaceSegments(tile.rotatedSlope, height);
+}
+
+} // namespace
+
+void PaintSurface(const MapElement* element, int, int height)
+{
+    switch (g_uViewRotation & 3) {
+    case 0: PaintSurfaceTurned<0>(element, height); break;
+    case 1: PaintSurfaceTurned<1>(element, height); break;
+    case 2: PaintSurfaceTurned<2>(element, height); break;
+    default: PaintSurfaceTurned<3>(element, height); break;
+    }
 }
