@@ -340,7 +340,6 @@ uint8_t EdgeStyle(const MapElement& e)
 
 struct Neighbour {
     const MapElement* surface;   // null outside the map
-    uint8_t rotatedSlope;
     int corners[2];              // its heights in steps at the side's two corners
 };
 
@@ -353,7 +352,6 @@ struct SurfaceTile {
     uint8_t slopeImage;
     uint8_t terrainStyle;
     const TerrainStyleImages* styleImages; // the row of terrainStyle in this view's rotation
-    const EdgeStyleImages* edge;
     int corners[4];              // own corner heights in steps
     Neighbour neighbours[4];     // by side
     bool underground;            // view flag 0: every face seen from inside
@@ -379,17 +377,20 @@ constexpr SideSteps MakeSideSteps()
 }
 constexpr SideSteps kSideSteps = MakeSideSteps();
 
-// Steps of a turned slope's corners that meet the side's two corners, by side.
+// Steps of a neighbour's corners that meet the side's two corners, by view
+// rotation, side and the neighbour's own slope code (turned in the table).
 struct NeighbourCornerSteps {
-    uint8_t steps[4][kSlopeMask + 1][2];
+    uint8_t steps[4][4][kSlopeMask + 1][2];
 };
 constexpr NeighbourCornerSteps MakeNeighbourCornerSteps()
 {
     NeighbourCornerSteps table{};
-    for (int side = 0; side < 4; side++)
-        for (int slope = 0; slope <= kSlopeMask; slope++)
-            for (int k = 0; k < 2; k++)
-                table.steps[side][slope][k] = kSlopeTables.cornerSteps[slope][kSideNeighbourCorners[side][k]];
+    for (int rotation = 0; rotation < 4; rotation++)
+        for (int side = 0; side < 4; side++)
+            for (int slope = 0; slope <= kSlopeMask; slope++)
+                for (int k = 0; k < 2; k++)
+                    table.steps[rotation][side][slope][k] =
+                        kSlopeTables.cornerSteps[kSlopeTables.rotated[rotation][slope]][kSideNeighbourCorners[side][k]];
     return table;
 }
 constexpr NeighbourCornerSteps kNeighbourCornerSteps = MakeNeighbourCornerSteps();
@@ -416,13 +417,11 @@ template <int rotation, int side, bool inside>
     n.surface = surface;
     if (surface == nullptr) [[unlikely]] {
         // Beyond the map the land counts as one step high.
-        n.rotatedSlope = 0;
         n.corners[0] = n.corners[1] = 1;
         return;
     }
-    n.rotatedSlope = kSlopeTables.rotated[rotation][SurfaceSlope(*surface)];
     const int base = surface->baseHeight / 2;
-    const uint8_t* steps = kNeighbourCornerSteps.steps[side][n.rotatedSlope];
+    const uint8_t* steps = kNeighbourCornerSteps.steps[rotation][side][SurfaceSlope(*surface)];
     n.corners[0] = base + steps[0];
     n.corners[1] = base + steps[1];
 }
@@ -452,6 +451,9 @@ void FindNeighbours(SurfaceTile& tile)
     else
         FindNeighboursFrom<rotation, false>(tile, tx, ty, index, tiles);
 }
+
+// The images of the tile's edge style, asked for by the faces alone.
+const EdgeStyleImages& EdgeImages(const SurfaceTile& tile) { return kEdgeStyles[EdgeStyle(*tile.element)]; }
 
 int OwnCorner(const SurfaceTile& tile, int side, int k) { return tile.corners[kSideCorners[side][k]]; }
 
@@ -511,7 +513,7 @@ int AddTunnel(const SurfaceTile& tile, int side, TunnelEntry& entry, int step, i
         boxZ += 16;
         boxSteps -= 1;
     }
-    const uint32_t images = TunnelImageBase(tile.edge->tunnels, type) + (side == kSideB ? kTunnelSideB : 0);
+    const uint32_t images = TunnelImageBase(EdgeImages(tile).tunnels, type) + (side == kSideB ? kTunnelSideB : 0);
     const int16_t lengthX = side == kSideA ? 32 : 1, lengthY = side == kSideA ? 1 : 32;
     const uint16_t z = static_cast<uint16_t>(step * 16);
     const int16_t zLength = static_cast<int16_t>(boxSteps * 16);
@@ -526,18 +528,19 @@ int AddTunnel(const SurfaceTile& tile, int side, TunnelEntry& entry, int step, i
 // neighbour's (b1, b2), where the side shows one (see PaintEdge).
 void PaintFace(const SurfaceTile& tile, int side, EdgeKind kind, int t1, int t2, int b1, int b2)
 {
+    const EdgeStyleImages& edge = EdgeImages(tile);
     uint32_t group;
     if (tile.underground || kind == EdgeKind::Far)
-        group = tile.edge->undergroundFaces;
+        group = edge.undergroundFaces;
     else if (kind == EdgeKind::Water && (side == kSideC || side == kSideD))
-        group = tile.edge->waterFaces;
+        group = edge.waterFaces;
     else
-        group = tile.edge->nearFaces;
+        group = edge.nearFaces;
     if (side == kSideB || side == kSideC)
         group += kFaceOtherSides;
     if (kind == EdgeKind::Far && !tile.underground) {
         // From outside only the rim of a far side shows.
-        const uint32_t cap = tile.edge->farCaps + (side == kSideC ? 4 : 1) + static_cast<uint32_t>(t2 - t1);
+        const uint32_t cap = edge.farCaps + (side == kSideC ? 4 : 1) + static_cast<uint32_t>(t2 - t1);
         PaintAttachImage(cap, 0, static_cast<int16_t>((tile.z / 16 - t1) * 16));
         return;
     }
@@ -690,7 +693,7 @@ constexpr BlendVariants kBlendVariants = MakeBlendVariants();
 
 // One side's blend mask where the neighbour's land meets the tile's at both
 // corners. Inlined per side, as FindNeighbour.
-template <int side>
+template <int rotation, int side>
 [[gnu::always_inline]] inline void PaintBlendSide(const SurfaceTile& tile, uint8_t styleFlags)
 {
     static constexpr uint32_t kMaskBase[4] = {28970, 28951, 28989, 28932};   // A, B, C, D
@@ -699,7 +702,7 @@ template <int side>
         n.corners[1] != tile.corners[kSideCorners[side][1]])
         return;
     const uint8_t otherStyle = TerrainStyle(*n.surface);
-    const uint8_t variant = kBlendVariants.neighbour[side][n.rotatedSlope];
+    const uint8_t variant = kBlendVariants.neighbour[side][RotatedSlope(*n.surface, rotation)];
     const bool blend = otherStyle != tile.terrainStyle
                            ? (styleFlags & kBlendNoOtherStyle) == 0 && (kBlendFlags[otherStyle] & kBlendNoOtherStyle) == 0
                            : (styleFlags & kBlendNoOwnStyle) == 0 && variant != kBlendVariants.own[side][tile.rotatedSlope];
@@ -712,16 +715,17 @@ template <int side>
     }
 }
 
-void PaintBlending(const SurfaceTile& tile)
+template <int rotation>
+[[gnu::noinline]] void PaintBlending(const SurfaceTile& tile)
 {
     const uint8_t styleFlags = kBlendFlags[tile.terrainStyle];
     // A style that blends into neither its own nor another has nothing to add.
     if (styleFlags == (kBlendNoOtherStyle | kBlendNoOwnStyle))
         return;
-    PaintBlendSide<kSideC>(tile, styleFlags);
-    PaintBlendSide<kSideD>(tile, styleFlags);
-    PaintBlendSide<kSideA>(tile, styleFlags);
-    PaintBlendSide<kSideB>(tile, styleFlags);
+    PaintBlendSide<rotation, kSideC>(tile, styleFlags);
+    PaintBlendSide<rotation, kSideD>(tile, styleFlags);
+    PaintBlendSide<rotation, kSideA>(tile, styleFlags);
+    PaintBlendSide<rotation, kSideB>(tile, styleFlags);
 }
 
 } // namespace
@@ -764,6 +768,40 @@ int32_t LabelHeight(const MapElement& element, int height)
     return height + middle + 3;
 }
 
+// Steps 5-9 of the painter (see PaintSurfaceTurned), out of its way.
+[[gnu::noinline]] void PaintOverlays(const SurfaceTile& tile, uint16_t flags)
+{
+    const MapElement& element = *tile.element;
+    // 5. Staff patrol areas.
+    if (g_uStaffPatrolDisplay != kStaffPatrolDisplayNone)
+        PaintPatrolArea(tile);
+
+    // 6. Guest arrival points in the scenario editor.
+    if (IsScenarioEditor() && (flags & kViewFlagLandOwnership))
+        PaintGuestSpawnPoints(tile);
+
+    const uint8_t ownership = SurfaceOwnership(element);
+    // 7. Construction rights.
+    if ((flags & kViewFlagConstructionRights) && !(ownership & kOwnershipOwned)) {
+        if (ownership & kOwnershipRights)
+            PaintAttachImage(kRightsOwnedImage + tile.slopeImage, 0, 0);
+        else if (ownership & kOwnershipRightsForSale)
+            PaintSign(kRightsForSaleSign, LabelHeight(element, tile.z), 1);
+    }
+
+    // 8. The tool selection and the selected tiles.
+    if (MapSelectionFlags & (kMapSelectionRectangle | kMapSelectionTilesShown))
+        PaintToolSelection(tile);
+
+    // 9. Land ownership.
+    if (flags & kViewFlagLandOwnership) {
+        if (ownership & kOwnershipOwned)
+            PaintAttachImage(kLandOwnedImage + tile.slopeImage, 0, 0);
+        else if (ownership & kOwnershipForSale)
+            PaintSign(kLandForSaleSign, LabelHeight(element, tile.z), 0);
+    }
+}
+
 // The painter for one view rotation, whose tables and steps are then constants.
 template <int rotation>
 [[gnu::noinline]] void PaintSurfaceTurned(const MapElement* element, int height)
@@ -788,7 +826,6 @@ template <int rotation>
     tile.terrainStyle = TerrainStyle(*element);
     const bool oddRotationRow = tile.terrainStyle == kTerrainStyleOddRotationSwap && (rotation & 1);
     tile.styleImages = &kTerrainStyles[oddRotationRow ? kTerrainStyleOddRotationRow : tile.terrainStyle];
-    tile.edge = &kEdgeStyles[EdgeStyle(*element)];
     tile.underground = (flags & kViewFlagUnderground) != 0;
     tile.landDrawn = false;
     const int baseSteps = height / 16;
@@ -838,39 +875,16 @@ template <int rotation>
         tile.landDrawn = true;
     }
 
-    // 5. Staff patrol areas.
-    if (g_uStaffPatrolDisplay != kStaffPatrolDisplayNone)
-        PaintPatrolArea(tile);
-
-    // 6. Guest arrival points in the scenario editor.
-    if (IsScenarioEditor() && (flags & kViewFlagLandOwnership))
-        PaintGuestSpawnPoints(tile);
-
-    const uint8_t ownership = SurfaceOwnership(*element);
-    // 7. Construction rights.
-    if ((flags & kViewFlagConstructionRights) && !(ownership & kOwnershipOwned)) {
-        if (ownership & kOwnershipRights)
-            PaintAttachImage(kRightsOwnedImage + tile.slopeImage, 0, 0);
-        else if (ownership & kOwnershipRightsForSale)
-            PaintSign(kRightsForSaleSign, LabelHeight(*element, height), 1);
-    }
-
-    // 8. The tool selection and the selected tiles.
-    if (MapSelectionFlags & (kMapSelectionRectangle | kMapSelectionTilesShown))
-        PaintToolSelection(tile);
-
-    // 9. Land ownership.
-    if (flags & kViewFlagLandOwnership) {
-        if (ownership & kOwnershipOwned)
-            PaintAttachImage(kLandOwnedImage + tile.slopeImage, 0, 0);
-        else if (ownership & kOwnershipForSale)
-            PaintSign(kLandForSaleSign, LabelHeight(*element, height), 0);
-    }
+    // 5-9. The overlays of view options and tools, which few views show.
+    if (g_uStaffPatrolDisplay != kStaffPatrolDisplayNone ||
+        (flags & (kViewFlagLandOwnership | kViewFlagConstructionRights)) != 0 ||
+        (MapSelectionFlags & (kMapSelectionRectangle | kMapSelectionTilesShown)) != 0) [[unlikely]]
+        PaintOverlays(tile, flags);
 
     // 10. Blending into the neighbours' terrain.
     if (zoom == 0 && tile.landDrawn && !tile.underground && !seeThrough &&
         (g_ConfigRecord.optionBits & kOptionSmoothingOff) == 0)
-        PaintBlending(tile);
+        PaintBlending<rotation>(tile);
 
     // 11. Grid lines over the land in the underground view.
     if (tile.underground && !seeThrough && !MapEditingMode())
@@ -893,13 +907,15 @@ template <int rotation>
         const uint32_t variant = height + 16 >= waterZ ? WaterVariant(tile.rotatedSlope) : 0;
         PaintAddImage(kTerrainWaterImage + variant, waterZ, 0, 0, 32, 32, 0);
         PaintAttachImage(kTerrainWaterOverlayImage + variant, 0, 0);
-        for (int side : {kSideC, kSideD, kSideA, kSideB})
-            PaintWaterEdge(tile, side, waterLevel);
+        PaintWaterEdge(tile, kSideC, waterLevel);
+        PaintWaterEdge(tile, kSideD, waterLevel);
+        PaintWaterEdge(tile, kSideA, waterLevel);
+        PaintWaterEdge(tile, kSideB, waterLevel);
     }
 
     // 14. The park fence along the owned neighbours.
     if (!designCapture) {
-        const unsigned turned = SurfaceRotatedSlope(ownership & kOwnershipEdgesMask, rotation);
+        const unsigned turned = SurfaceRotatedSlope(SurfaceOwnership(*element) & kOwnershipEdgesMask, rotation);
         for (int bit = 0; bit < 4 && turned >> bit != 0; bit++) {
             if ((turned >> bit & 1) == 0)
                 continue;
