@@ -97,6 +97,7 @@ bench-smoke: build
 	  name=$$(basename "$$b"); \
 	  case $$name in \
 	    bench_frame) set -- --frames 1 ;; \
+	    bench_pick) set -- --rounds 1 ;; \
 	    bench_park) set -- --ticks 100 --frames 1 ;; \
 	    bench_window) set -- $(WINDOW_DISPLAY) "$$b" --frames 2; b= ;; \
 	    *) set -- --benchmark_min_time=0.001 ;; \

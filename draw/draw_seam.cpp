@@ -3,6 +3,7 @@
 // Index: start-up; images; object images; views.
 #include "draw/draw_seam.h"
 
+#include <climits>
 #include <cstring>
 
 #include "core/base/draw_seam.h"
@@ -101,6 +102,42 @@ bool PickPixel(DrawTarget* pTarget, uint16_t viewFlags, uint32_t mask, PaintInte
     return found;
 }
 
+int PickImageRects(DrawTarget* pTarget, uint16_t viewFlags, uint32_t mask, PickImageRect* pRects, int capacity)
+{
+    // Culling keeps exactly the images that meet the target, so a wider
+    // target holds every struct of a pixel's paint inside it; the entities a
+    // pixel's paint takes by their reach come in with the target widened by it.
+    DrawTarget area = *pTarget;
+    area.x -= kEntityPickReach;
+    area.y -= kEntityPickReach;
+    area.width += 2 * kEntityPickReach;
+    area.height += 2 * kEntityPickReach;
+    g_PaintSession.viewFlags = viewFlags;
+    DrawTarget* const saved = g_pDrawTarget;
+    PaintSessionReset();
+    g_pDrawTarget = &area;
+    ViewPaintRotation();
+    // A part that meets no image stands alone exactly when the arena never filled.
+    const DrawTarget nowhere = {nullptr, INT32_MIN, INT32_MIN, 0, 0, 0, area.zoomShift};
+    int count = PaintPartSeparable(nowhere) ? 0 : -1;
+    if (count == 0) {
+        PaintSortAll();
+        for (const PaintStruct* ps = g_PaintSession.pSortedFirst; ps != nullptr && count >= 0; ps = ps->pNext)
+            for (const PaintStruct* image = ps; image != nullptr; image = image->pChild) {
+                if ((InteractionPickOf(image->interaction.kind).maskBit & mask) == 0)
+                    continue;
+                if (count == capacity) {
+                    count = -1;
+                    break;
+                }
+                pRects[count++] = {image->rectLeft, image->rectTop, image->rectRight, image->rectBottom};
+            }
+    }
+    g_pDrawTarget = saved;
+    PaintSessionReset();
+    return count;
+}
+
 void PaintTrackPiece(DrawTarget* pTarget, int32_t x, int32_t y, int32_t z, int ride, int direction, int trackType,
                      uint32_t flags)
 {
@@ -129,6 +166,7 @@ void DrawSeamFill()
         ViewportRender,
         RenderParkPreview,
         PickPixel,
+        PickImageRects,
         PaintTrackPiece,
         ParkMapImageClear,
         ParkMapTextureRelease,

@@ -56,6 +56,9 @@ uint32_t SmallSceneryClockMinuteImage(int direction, int minute);
 int SignTextWidthAndImage(const BannerRecord& banner, uint8_t style, uint16_t scrollMode, uint32_t* image);
 
 void EntityPaintTile(int32_t x, int32_t y); // the entities of one tile, for the tile painter
+// A pick's one-pixel target takes the entities whose screen rectangles come
+// this near it, so that small sprites can be picked.
+constexpr int32_t kEntityPickReach = 8;
 bool EntityPaintShown(); // whether EntityPaintTile paints entities into the current target at all
 
 using EntityPainter = void (*)(Entity* entity, int z, int imageDirection);

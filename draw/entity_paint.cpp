@@ -62,10 +62,10 @@ void EntityPaintTile(int32_t x, int32_t y)
     int32_t bottom = top + target->height;
     if (target->width == 1) {
         // A pick paints one pixel: widen it so that small sprites can be picked.
-        left -= 8;
-        top -= 8;
-        right += 8;
-        bottom += 8;
+        left -= kEntityPickReach;
+        top -= kEntityPickReach;
+        right += kEntityPickReach;
+        bottom += kEntityPickReach;
     }
 
     // Entity images are placed from the entity's own position; the tile's

@@ -17,6 +17,7 @@ constinit DrawSeam g_DrawSeam = {
     [](DrawTarget*, int, int, uint16_t) { return 1; },
     [](uint8_t*, int32_t, int32_t, uint8_t (*)[3]) {},
     [](DrawTarget*, uint16_t, uint32_t, PaintInteraction*) { return false; },
+    [](DrawTarget*, uint16_t, uint32_t, PickImageRect*, int) { return -1; },
     [](DrawTarget*, int32_t, int32_t, int32_t, int, int, int, uint32_t) {},
     [] {},
     [] {},

@@ -14,6 +14,11 @@
 
 struct PaintInteraction;
 
+// A screen rectangle of an image (ends exclusive).
+struct PickImageRect {
+    int32_t left, top, right, bottom;
+};
+
 // ---- Image ids ---------------------------------------------------------------------------
 
 // Id ranges of the sprite table: the sprite file "g1.dat" fills ids 0-29,356;
@@ -116,6 +121,16 @@ struct DrawSeam {
     // image under it whose kind the mask takes (PaintPickTopmost); false
     // when none does. The paint is emptied after.
     bool (*pickPixel)(DrawTarget* pTarget, uint16_t viewFlags, uint32_t mask, PaintInteraction* pPicked);
+    // Paints the target with the view flags as pickPixel paints its pixel and
+    // lists the screen rectangles (of the sorted structs and the chained
+    // children alike, a sorted struct's grown over its children) of the images
+    // whose kind's pick bit (kInteractionPicks) the mask holds, at most
+    // capacity of them: their count, or -1 when the paint or the list ran
+    // full (then nothing is known). Every image a pixel's paint inside the
+    // target holds (its entities' reach included) lies in one of them. The
+    // paint is emptied after.
+    int (*pickImageRects)(DrawTarget* pTarget, uint16_t viewFlags, uint32_t mask, PickImageRect* pRects,
+                          int capacity);
     // Paints a track piece that is not on the map into the target
     // (TrackPaintTemporaryPiece).
     void (*paintTrackPiece)(DrawTarget* pTarget, int32_t x, int32_t y, int32_t z, int ride, int direction,

@@ -259,6 +259,64 @@ bool WalkableEntrance(const PickResult& r)
     return r.isElement && e != nullptr && e->GetType() == MapElementType::Entrance && EntranceOpenings(*e) != 0;
 }
 
+// The kinds' pick bits of a mask (kInteractionPicks); the bits above them
+// choose search variants.
+constexpr uint32_t kPickKindBits = 0x07FF;
+// The image rectangles one listing holds; a search among more images tries
+// every point.
+constexpr int kPickImageRectCapacity = 256;
+
+// Which points of the search may end it. A pixel's pick paints only images
+// that meet its pixel, and one paint over all the points holds every one of
+// them, so where no image of a kind that ends the search meets a point's
+// pixel, that point's pick gives the land or nothing. (The kinds are taken
+// by their bits alone, previews or not: a few more points may be tried,
+// never fewer.) A single point, and a search whose images cannot all be
+// listed, try every point.
+void PointsThatMayDecide(const ViewportView* view, uint16_t viewFlags, int32_t x, int32_t y, uint32_t mask,
+                         bool landLast, const PickOffset* offsets, int count,
+                         std::array<bool, kPickOffsetsWide>& deciding)
+{
+    deciding.fill(true);
+    if (count <= 1)
+        return;
+    // With the land last, the land found only waits for a thing.
+    const uint32_t kinds = mask & kPickKindBits & (landLast ? ~kPickMaskTerrain : ~0u);
+    deciding.fill(false);
+    if (kinds == 0)
+        return;
+    const int zoom = view->target.zoomShift;
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (int i = 0; i < count; i++) {
+        minX = std::min<int>(minX, offsets[i].dx);
+        maxX = std::max<int>(maxX, offsets[i].dx);
+        minY = std::min<int>(minY, offsets[i].dy);
+        maxY = std::max<int>(maxY, offsets[i].dy);
+    }
+    uint8_t pixel = 0;
+    DrawTarget area = {&pixel,
+                       view->target.x + ((x + minX) << zoom),
+                       view->target.y + ((y + minY) << zoom),
+                       (maxX - minX + 1) << zoom,
+                       (maxY - minY + 1) << zoom,
+                       0,
+                       static_cast<uint8_t>(zoom)};
+    PickImageRect rects[kPickImageRectCapacity];
+    const int listed = g_DrawSeam.pickImageRects(&area, viewFlags, kinds, rects, kPickImageRectCapacity);
+    if (listed < 0) {
+        deciding.fill(true);
+        return;
+    }
+    const int32_t size = 1 << zoom;
+    for (int i = 0; i < count; i++) {
+        const int32_t left = view->target.x + ((x + offsets[i].dx) << zoom);
+        const int32_t top = view->target.y + ((y + offsets[i].dy) << zoom);
+        deciding[static_cast<size_t>(i)] = std::any_of(rects, rects + listed, [&](const PickImageRect& r) {
+            return r.right > left && r.left < left + size && r.bottom > top && r.top < top + size;
+        });
+    }
+}
+
 } // namespace
 
 const PickOffset* PickOffsetTable(int count)
@@ -305,19 +363,27 @@ const PaintInteraction* MapPick(const ViewportView* view, int rotation, uint16_t
         count = kPickOffsetsSingle;
     const PickOffset* offsets = PickOffsetTable(count);
 
+    const bool landLast = (mask & kPickMaskLandLast) != 0;
+    std::array<bool, kPickOffsetsWide> deciding;
+    PointsThatMayDecide(view, viewFlags, x, y, mask, landLast, offsets, count, deciding);
+
     uint8_t pixel = 0;
     DrawTarget target = {&pixel, 0, 0, 1 << zoom, 1 << zoom, 0, static_cast<uint8_t>(zoom)};
     PaintInteraction found = {};
     bool haveSurface = false;
     PaintInteraction surface = {};
     for (int i = 0; i < count; i++) {
+        // Elsewhere the pixel's pick can only give the land, which counts
+        // while none has been found yet.
+        if (!deciding[static_cast<size_t>(i)] && (!landLast || haveSurface))
+            continue;
         target.x = view->target.x + ((x + offsets[i].dx) << zoom);
         target.y = view->target.y + ((y + offsets[i].dy) << zoom);
         PaintInteraction picked = {};
         if (!g_DrawSeam.pickPixel(&target, viewFlags, mask, &picked))
             continue;
         const bool isSurface = (picked.kind & ~kInteractionGhost) == kInteractionTerrain;
-        if (isSurface && (mask & kPickMaskLandLast) != 0) {
+        if (isSurface && landLast) {
             if (!haveSurface) {
                 surface = picked;
                 haveSurface = true;

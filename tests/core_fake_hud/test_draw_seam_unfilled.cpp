@@ -23,6 +23,8 @@ TEST(DrawSeamUnfilled, EveryCallAnswersTheNeutralValue)
     EXPECT_EQ(g_DrawSeam.imageSize(kGlyphImageFirst).width, 0);
     EXPECT_FALSE(g_DrawSeam.checkImages(entries, entries, 0, 1));
     EXPECT_FALSE(g_DrawSeam.pickPixel(&target, 0, 0xFFFF, &picked));
+    PickImageRect rects[2];
+    EXPECT_EQ(g_DrawSeam.pickImageRects(&target, 0, 0xFFFF, rects, 2), -1); // nothing known: every point is tried
     EXPECT_EQ(g_DrawSeam.renderView(&target, 1, 0, 0), 1);
     g_DrawSeam.drawImage(&target, kGlyphImageFirst, 0, 0, 0, false);
     g_DrawSeam.paintObjectPreview(&target, 4, nullptr, 0, 0, 0);

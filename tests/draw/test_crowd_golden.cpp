@@ -4,7 +4,7 @@
 // information booth, a food stall, a souvenir shop, a drinks stall and
 // restrooms), buying at the food and the drinks stall, a handyman sweeping, a
 // guard on its beat and an entertainer performing, at the closest zoom and
-// one step out.
+// one step out; and picking among them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +26,7 @@
 #include "draw/viewport.h"
 #include "tests/draw/golden.h"
 #include "tests/draw/golden_park_fixture.h"
+#include "tests/draw/pick_search.h"
 #include "tests/draw/starter_objects.h"
 
 namespace {
@@ -219,5 +220,25 @@ TEST_F(CrowdGolden, ACrowdOnAWalkAndAtTwoStallsAtTwoZooms)
         const std::vector<uint8_t> pixels = Render(zoom);
         EXPECT_GT(std::count_if(pixels.begin(), pixels.end(), [](uint8_t p) { return p != 0; }), 1000);
         ExpectGolden("crowd_z" + std::to_string(zoom), pixels.data(), kPictureWidth, kPictureHeight);
+    }
+}
+
+TEST_F(CrowdGolden, PickingInTheCrowdAnswersAsEveryPointInTurnWould)
+{
+    // Over the walkers, the stalls and the land about them, at the zooms that show people.
+    int32_t cx, cy;
+    ViewMapToScreen(3 * 32 + 16, kWalkY * 32, kGround * 8, &cx, &cy, 0);
+    for (int zoom = 0; zoom < 3; zoom++) {
+        const int32_t width = kPictureWidth << zoom, height = kPictureHeight << zoom;
+        const ViewportView view = {{nullptr, (cx - width / 2) & ~((1 << zoom) - 1),
+                                    (cy - height / 2) & ~((1 << zoom) - 1), width, height, 0,
+                                    static_cast<uint8_t>(zoom)},
+                                   0};
+        for (const uint32_t mask : {kSearchMasks[0], kSearchMasks[4]})
+            for (int32_t y = 64; y <= 144; y += 20)
+                for (int32_t x = 40 + 5 * zoom; x <= 280; x += 24) {
+                    const std::string differs = SearchDiffers(view, 0, x, y, mask);
+                    EXPECT_TRUE(differs.empty()) << differs;
+                }
     }
 }

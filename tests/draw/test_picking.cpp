@@ -10,8 +10,10 @@
 #include <string>
 #include <utility>
 
+#include "bench/hilly_park.h"
 #include "core/base/config.h"
 #include "core/park_state.h"
+#include "core/view/projection.h"
 #include "core/world/banner.h"
 #include "core/world/entrances.h"
 #include "core/world/picking.h"
@@ -21,6 +23,7 @@
 #include "draw/tile_paint.h"
 #include "draw/viewport.h"
 #include "tests/draw/map_fixture.h"
+#include "tests/draw/pick_search.h"
 
 namespace {
 
@@ -281,6 +284,22 @@ TEST_F(PickingTest, ThingsOnTheLandWinOverTheLand)
     EXPECT_EQ(Pick(CentreOf(6, 6), kPickMaskTerrain | kPickMaskFootpath | 0x2000).subjectKind, kSubjectMap);
 }
 
+TEST_F(PickingTest, TheSearchAnswersAsEveryPointInTurnWould)
+{
+    // Around each thing, on the land between them and off the map's edge,
+    // the underground view included.
+    for (const uint16_t viewFlags : {uint16_t{0}, static_cast<uint16_t>(kViewFlagUnderground)})
+        for (const uint32_t mask : {kSearchMasks[0], kSearchMasks[3], kSearchMasks[4], kSearchMasks[5]})
+            for (int tileY = 2; tileY <= 6; tileY += 2)
+                for (int tileX = 0; tileX <= 7; tileX += 2)
+                    for (int d = -14; d <= 14; d += 9) {
+                        const auto at = CentreOf(tileX, tileY);
+                        const std::string differs =
+                            SearchDiffers(m_view, viewFlags, at.first + d, at.second + d / 2, mask);
+                        EXPECT_TRUE(differs.empty()) << differs;
+                    }
+}
+
 TEST_F(PickingTest, ClassifyingElementsBySubject)
 {
     MapElement entrance = MakeElement(MapElementType::Entrance, kLand);
@@ -391,4 +410,132 @@ TEST_F(PickingTest, SpriteRenderedIntoACallersBuffer)
     EXPECT_EQ(buffer[0], 0);                        // cleared
     EXPECT_EQ(buffer[4 * 16 + 4], s_aBlock[0]);     // offsets (-4, -4) from (8, 8)
     EXPECT_EQ(buffer[12 * 16 + 12], 0);
+}
+
+namespace {
+
+// The busy hilly park through the real painters: its land, lakes and litter
+// (no objects are loaded for its paths and scenery, which paint nothing here).
+class HillyParkPickingTest : public MapFixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_NE(SpriteFileLoadFrom((std::string(QUARNBY_DATA_DIR) + "/g1.dat").c_str()), 0);
+        PaletteRemapsBuild();
+    }
+    static void TearDownTestSuite() { SpriteFileUnload(); }
+
+    void SetUp() override
+    {
+        MapFixture::SetUp();
+        m_savedMapUnits = g_uMapSizeUnits;
+        hilly_park::Build(true);
+    }
+    void TearDown() override
+    {
+        EntityPoolReset();
+        g_uMapSizeUnits = m_savedMapUnits;
+        PaintSessionReset();
+        MapFixture::TearDown();
+    }
+    // A 640 x 360 view centred on the map point at a zoom shift and rotation.
+    static ViewportView ViewOn(int32_t x, int32_t y, int32_t z, int zoom, int rotation)
+    {
+        int32_t cx = 0, cy = 0;
+        ViewMapToScreen(x, y, z, &cx, &cy, rotation);
+        const int32_t units = 1 << zoom;
+        return {{nullptr, (cx - 320 * units) & -units, (cy - 180 * units) & -units, 640 * units, 360 * units, 0,
+                 static_cast<uint8_t>(zoom)},
+                static_cast<uint8_t>(rotation)};
+    }
+    uint16_t m_savedMapUnits = 0;
+};
+
+// By a lake's shore, litter on the paths about.
+constexpr int32_t kShoreX = 124 * 32 + 16, kShoreY = 132 * 32 + 16;
+// A dry hill: no lake within 12 tiles.
+constexpr int32_t kHillX = 155 * 32 + 16, kHillY = 132 * 32 + 16;
+
+} // namespace
+
+TEST_F(HillyParkPickingTest, TheSearchAnswersAsEveryPointInTurnWould)
+{
+    for (const auto& [mapX, mapY] : {std::pair{kShoreX, kShoreY}, std::pair{kHillX, kHillY}})
+        for (int zoom = 0; zoom < 4; zoom++)
+            for (int rotation = 0; rotation < 4; rotation++) {
+                const MapElement* surface = MapGetSurfaceElement(mapX, mapY);
+                ASSERT_NE(surface, nullptr);
+                const ViewportView view = ViewOn(mapX, mapY, surface->BaseZ(), zoom, rotation);
+                for (const uint32_t mask : {kSearchMasks[0], kSearchMasks[2]})
+                    for (int32_t y = 160; y <= 200; y += 40)
+                        for (int32_t x = 300 + 7 * rotation; x <= 340; x += 40) {
+                            const std::string differs = SearchDiffers(view, 0, x, y, mask);
+                            EXPECT_TRUE(differs.empty()) << differs;
+                        }
+            }
+}
+
+TEST_F(HillyParkPickingTest, ThePickUnderAStillPointerFollowsTheParkAndTheView)
+{
+    // Open land: a piece of litter stands in for anything that moves.
+    hilly_park::Build(false);
+    const MapElement* surface = MapGetSurfaceElement(kHillX, kHillY);
+    ASSERT_NE(surface, nullptr);
+    ViewportView view = ViewOn(kHillX, kHillY, surface->BaseZ(), 0, 0);
+    constexpr int32_t kPointerX = 320, kPointerY = 180;
+    const auto pick = [&] {
+        const PaintInteraction* picked = MapPick(&view, 0, 0, kPointerX, kPointerY, kSearchMasks[0], nullptr);
+        return picked != nullptr ? *picked : PaintInteraction{};
+    };
+    const PaintInteraction land = pick();
+    ASSERT_EQ(land.kind, kInteractionTerrain);
+
+    Entity* litter = EntityCreate(0);
+    ASSERT_NE(litter, nullptr);
+    EntityMoveToList(litter, EntityList::Litter);
+    litter->type = static_cast<uint8_t>(EntityType::Litter);
+    litter->kind = 0;
+    litter->halfWidth = 6;
+    litter->extentAbove = 6;
+    litter->extentBelow = 3;
+    EntityMoveTo(litter, kHillX, kHillY, surface->BaseZ());
+    EXPECT_EQ(pick().pThing, litter) << "the litter walked in under the pointer";
+    EntityMoveTo(litter, kHillX + 96, kHillY, surface->BaseZ());
+    EXPECT_EQ(pick().kind, kInteractionTerrain) << "and out again";
+
+    view.target.x += 64;
+    const PaintInteraction moved = pick();
+    EXPECT_EQ(moved.kind, kInteractionTerrain);
+    EXPECT_NE(moved.mapX - moved.mapY, land.mapX - land.mapY) << "the view moved two tiles across";
+    view.target.x -= 64;
+
+    MapElement* tile = static_cast<MapElement*>(land.pThing);
+    tile->data[1] = static_cast<uint8_t>((tile->data[1] & ~0x1F) | (tile->baseHeight / 2 + 2));
+    const PaintInteraction water = pick();
+    EXPECT_EQ(water.kind, kInteractionWater) << "a lake filled the tile";
+    EXPECT_EQ(water.pThing, tile);
+}
+
+TEST_F(HillyParkPickingTest, AThingWhoseImageOutgrowsItsRectangleIsFoundAsEveryPointFindsIt)
+{
+    // The pixel picks take entities within a reach of their rectangles: a
+    // piece of litter whose rectangle is its point alone is still drawn whole.
+    hilly_park::Build(false);
+    const MapElement* surface = MapGetSurfaceElement(kHillX, kHillY);
+    ASSERT_NE(surface, nullptr);
+    const ViewportView view = ViewOn(kHillX, kHillY, surface->BaseZ(), 0, 0);
+    Entity* litter = EntityCreate(0);
+    ASSERT_NE(litter, nullptr);
+    EntityMoveToList(litter, EntityList::Litter);
+    litter->type = static_cast<uint8_t>(EntityType::Litter);
+    litter->kind = 0;
+    litter->halfWidth = 0;
+    litter->extentAbove = 0;
+    litter->extentBelow = 0;
+    EntityMoveTo(litter, kHillX, kHillY, surface->BaseZ());
+    for (int d = -16; d <= 16; d++)
+        for (const auto& [x, y] : {std::pair{320 + d, 180}, std::pair{320, 180 + d}}) {
+            const std::string differs = SearchDiffers(view, 0, x, y, kSearchMasks[0]);
+            EXPECT_TRUE(differs.empty()) << differs;
+        }
 }
