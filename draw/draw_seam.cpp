@@ -3,7 +3,6 @@
 // Index: start-up; images; object images; views.
 #include "draw/draw_seam.h"
 
-#include <climits>
 #include <cstring>
 
 #include "core/base/draw_seam.h"
@@ -117,9 +116,7 @@ int PickImageRects(DrawTarget* pTarget, uint16_t viewFlags, uint32_t mask, PickI
     PaintSessionReset();
     g_pDrawTarget = &area;
     ViewPaintRotation();
-    // A part that meets no image stands alone exactly when the arena never filled.
-    const DrawTarget nowhere = {nullptr, INT32_MIN, INT32_MIN, 0, 0, 0, area.zoomShift};
-    int count = PaintPartSeparable(nowhere) ? 0 : -1;
+    int count = PaintArenaFilled() ? -1 : 0;
     if (count == 0) {
         PaintSortAll();
         for (const PaintStruct* ps = g_PaintSession.pSortedFirst; ps != nullptr && count >= 0; ps = ps->pNext)

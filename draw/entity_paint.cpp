@@ -80,12 +80,10 @@ void EntityPaintTile(int32_t x, int32_t y)
         g_PaintSession.entityX = entity.x;
         g_PaintSession.entityY = entity.y;
         g_PaintSession.entityZ = entity.z;
-        g_PaintSession.originX = entity.x;
-        g_PaintSession.originY = entity.y;
+        PaintSessionSetOrigin(entity.x, entity.y);
         g_PaintSession.interaction = {kInteractionEntity, entity.x, entity.y, &entity};
         PaintEntity(entity);
     });
     g_PaintSession.entityPass = false;
-    g_PaintSession.originX = originX;
-    g_PaintSession.originY = originY;
+    PaintSessionSetOrigin(originX, originY);
 }

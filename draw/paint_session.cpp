@@ -17,6 +17,7 @@
 #include "core/base/invalidate.h"
 #include "core/world/entity.h"
 #include "draw/paint_recorder.h"
+#include "draw/palette.h"
 #include "draw/sprite.h"
 #include "draw/supports.h"
 #include "draw/track_paint_common.h"
@@ -87,19 +88,6 @@ thread_local bool s_bTileChained;           // once the tile has chained a child
 // Adds to vx + vy per view rotation so that every map position gives a
 // bucket in 0-511 (map coordinates lie in 0-8191).
 constexpr int32_t kBucketBias[4] = {0, 8192, 16384, 8192};
-// Map to view frame per view rotation, as sums of products: ViewFrameFromMap's
-// turn of each map axis.
-struct ViewTurn {
-    int32_t vxFromX, vxFromY, vyFromX, vyFromY;
-};
-constexpr ViewTurn MakeViewTurn(int rotation)
-{
-    ViewTurn turn{};
-    ViewFrameFromMap<int32_t>(1, 0, rotation, &turn.vxFromX, &turn.vyFromX);
-    ViewFrameFromMap<int32_t>(0, 1, rotation, &turn.vxFromY, &turn.vyFromY);
-    return turn;
-}
-constexpr ViewTurn kViewTurns[4] = {MakeViewTurn(0), MakeViewTurn(1), MakeViewTurn(2), MakeViewTurn(3)};
 // Buckets farther apart than this are taken in bucket order without a test.
 constexpr int kSortWindow = 3;
 
@@ -193,12 +181,7 @@ void ClearBuckets() { s_iFiled = s_iTileFirstFiled = 0; }
                                                       int16_t xLength, int16_t yLength, int16_t zLength, int32_t boxX,
                                                       int32_t boxY, int32_t boxZ)
 {
-    // The origin in the view frame (ViewFrameFromMap, as sums of products).
-    const int rotation = g_uViewRotation & 3;
-    const int32_t originX = g_PaintSession.originX, originY = g_PaintSession.originY;
-    const ViewTurn& turn = kViewTurns[rotation];
-    const int32_t ovx = originX * turn.vxFromX + originY * turn.vxFromY;
-    const int32_t ovy = originX * turn.vyFromX + originY * turn.vyFromY;
+    const int32_t ovx = g_PaintSession.originViewX, ovy = g_PaintSession.originViewY;
     const int32_t ax = ovx + xOffset, ay = ovy + yOffset;
     const int32_t sx = ViewFrameScreenX(ax, ay), sy = ViewFrameScreenY(ax, ay, z);
     const SpriteElement& sprite = g_aSpriteElements[ImageIdIndex(imageId)];
@@ -221,7 +204,7 @@ void ClearBuckets() { s_iFiled = s_iTileFirstFiled = 0; }
         return nullptr;
     PaintStruct* ps = &pEntry->ps;
     const int32_t vx = ovx + boxX, vy = ovy + boxY;
-    const int32_t bucket = (vx + vy + kBucketBias[rotation]) >> 5;
+    const int32_t bucket = (vx + vy + kBucketBias[g_uViewRotation & 3]) >> 5;
     ps->imageId = imageId;
     ps->screenX = sx;
     ps->screenY = sy;
@@ -248,6 +231,68 @@ void ClearBuckets() { s_iFiled = s_iTileFirstFiled = 0; }
 }
 
 void FileInBucket(PaintStruct* ps) { t_apFiled[s_iFiled++] = ps; }
+
+// Whether the image writes every pixel its sprite holds: drawn without a
+// colour map, or through the clothing remap (both remap bits) whose two
+// colours send no shade to 0. A see-through image, or one through another
+// map, may leave pixels out.
+bool WritesEverySpritePixel(uint32_t imageId)
+{
+    const uint32_t flags = imageId & (kImageFlagPrimary | kImageFlagBlend | kImageFlagSecondary);
+    if (flags == 0)
+        return true;
+    if (flags != (kImageFlagPrimary | kImageFlagSecondary))
+        return false;
+    const auto opaque = [](uint32_t colour) {
+        const uint8_t* shades = PaletteColourShades(static_cast<int>(colour & kImageColourMask));
+        return shades != nullptr && std::find(shades, shades + kRemapShades, uint8_t{0}) == shades + kRemapShades;
+    };
+    return opaque(imageId >> kImagePrimaryShift) && opaque(imageId >> kImageSecondaryShift);
+}
+
+bool SameEntityRect(const PaintInteraction& a, const PaintInteraction& b)
+{
+    if ((a.kind & ~kInteractionGhost) != kInteractionEntity || a.kind != b.kind || !a.pThing || !b.pThing)
+        return false;
+    const Entity& p = *static_cast<const Entity*>(a.pThing);
+    const Entity& q = *static_cast<const Entity*>(b.pThing);
+    return p.screenLeft == q.screenLeft && p.screenTop == q.screenTop && p.screenRight == q.screenRight &&
+           p.screenBottom == q.screenBottom;
+}
+
+// A crowd standing on one spot paints its people over each other in the same
+// few poses. The entity image just made (ps) may cover one filed before it on
+// this tile: the same sprite at the same screen position with the same box
+// (so the same depth bucket), an entity of the same kind and screen
+// rectangle, standing alone (nothing attached or chained), where ps writes
+// every pixel of its sprite. Then the earlier image cannot change a pixel:
+// the two meet every other struct alike and neither lies behind the other,
+// so every sort draws the others in the same order with or without the
+// earlier one, which comes before ps, and ps overwrites all that it drew; a
+// part holds both or neither, and a pick finds ps. The earlier one is taken
+// out of the sort (its arena entry stays unused).
+[[gnu::noinline]] void UnfileCoveredBy(const PaintStruct* ps)
+{
+    if (g_PaintSession.parentDepth != 0)
+        return;
+    for (int f = s_iFiled - 1; f >= s_iTileFirstFiled; f--) {
+        const PaintStruct* earlier = t_apFiled[f];
+        const bool covered = earlier->bucket == ps->bucket && (earlier->sortFlags & kSortFlagEntityPass) &&
+                             earlier->pRoot == earlier && !earlier->pChild && !earlier->pAttached &&
+                             ImageIdIndex(earlier->imageId) == ImageIdIndex(ps->imageId) &&
+                             earlier->screenX == ps->screenX && earlier->screenY == ps->screenY &&
+                             earlier->boxX == ps->boxX && earlier->boxY == ps->boxY && earlier->boxZ == ps->boxZ &&
+                             earlier->boxXEnd == ps->boxXEnd && earlier->boxYEnd == ps->boxYEnd &&
+                             earlier->boxZEnd == ps->boxZEnd && SameEntityRect(earlier->interaction, ps->interaction);
+        if (!covered)
+            continue;
+        if (WritesEverySpritePixel(ps->imageId)) {
+            std::copy(t_apFiled + f + 1, t_apFiled + s_iFiled, t_apFiled + f);
+            s_iFiled--;
+        }
+        return;
+    }
+}
 
 void SetLastStruct(PaintStruct* ps)
 {
@@ -280,18 +325,21 @@ void RecordMade(int index, const void* pMade, const PaintStruct* pParent)
         g_pPaintRecorder->EndImage(index, pMade, pParent);
 }
 
-// The sorted struct with its box added on its own; kRecorded: with the
-// recorder told of it.
-template <bool kRecorded>
+// The sorted struct with its box added on its own; kLongWay: with the
+// recorder told of it, or else an entity's image taking out an earlier one
+// it covers.
+template <bool kLongWay>
 [[gnu::always_inline]] inline int AddSortedAs(PaintOp op, uint32_t imageId, uint16_t z, int16_t xOffset,
                                               int16_t yOffset, int16_t xLength, int16_t yLength, int16_t zLength,
                                               int32_t boxX, int32_t boxY, int32_t boxZ)
 {
     const int record =
-        kRecorded ? RecordImage(op, imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ) : -1;
+        kLongWay ? RecordImage(op, imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ) : -1;
     PaintStruct* ps = MakeStruct(imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ);
-    if (kRecorded)
+    if (kLongWay)
         RecordMade(record, ps, nullptr);
+    if (kLongWay && !g_pPaintRecorder && ps && (ps->sortFlags & kSortFlagEntityPass))
+        UnfileCoveredBy(ps);
     SetLastStruct(ps);
     if (!ps)
         return 0;
@@ -299,21 +347,22 @@ template <bool kRecorded>
     return 1;
 }
 
-[[gnu::noinline]] int AddSortedRecorded(PaintOp op, uint32_t imageId, uint16_t z, int16_t xOffset, int16_t yOffset,
-                                        int16_t xLength, int16_t yLength, int16_t zLength, int32_t boxX, int32_t boxY,
-                                        int32_t boxZ)
+[[gnu::noinline]] int AddSortedLongWay(PaintOp op, uint32_t imageId, uint16_t z, int16_t xOffset, int16_t yOffset,
+                                       int16_t xLength, int16_t yLength, int16_t zLength, int32_t boxX, int32_t boxY,
+                                       int32_t boxZ)
 {
     return AddSortedAs<true>(op, imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ);
 }
 
-// A paint with a recorder, and a thread's first struct (which makes the
-// arena), go the long way, so that the common one calls nothing.
+// A paint with a recorder, a thread's first struct (which makes the arena)
+// and the entities' images go the long way, so that the common one calls
+// nothing.
 [[gnu::always_inline]] inline int AddSorted(PaintOp op, uint32_t imageId, uint16_t z, int16_t xOffset,
                                             int16_t yOffset, int16_t xLength, int16_t yLength, int16_t zLength,
                                             int32_t boxX, int32_t boxY, int32_t boxZ)
 {
-    if (g_pPaintRecorder || t_pArena == nullptr) [[unlikely]]
-        return AddSortedRecorded(op, imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ);
+    if (g_pPaintRecorder || t_pArena == nullptr || g_PaintSession.entityPass) [[unlikely]]
+        return AddSortedLongWay(op, imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ);
     return AddSortedAs<false>(op, imageId, z, xOffset, yOffset, xLength, yLength, zLength, boxX, boxY, boxZ);
 }
 
@@ -366,8 +415,8 @@ void PaintSessionBeginTile(int16_t mapX, int16_t mapY)
     const int rotation = g_uViewRotation & 3;
     g_PaintSession.mapX = mapX;
     g_PaintSession.mapY = mapY;
-    g_PaintSession.originX = static_cast<int16_t>(mapX + kOriginX[rotation]);
-    g_PaintSession.originY = static_cast<int16_t>(mapY + kOriginY[rotation]);
+    PaintSessionSetOrigin(static_cast<int16_t>(mapX + kOriginX[rotation]),
+                          static_cast<int16_t>(mapY + kOriginY[rotation]));
     CloseTile();
     SupportSlotsReset();
     TunnelListReset();
@@ -600,7 +649,7 @@ struct ColumnEntry {
     int32_t first;     // the first column the item meets
 };
 
-bool SameBox(const SortItem& a, const SortItem& b)
+[[gnu::always_inline]] inline bool SameBox(const SortItem& a, const SortItem& b)
 {
     return a.bucket == b.bucket && a.x == b.x && a.y == b.y && a.z == b.z && a.xEnd == b.xEnd && a.yEnd == b.yEnd &&
            a.zEnd == b.zEnd;
@@ -631,12 +680,16 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Bo
 {
     thread_local std::vector<int> s_columnStart, s_fill;
     thread_local std::vector<ColumnEntry> s_columnEntries;
+    thread_local std::vector<std::pair<int32_t, int32_t>> s_itemColumns;   // first and last, by item
 
     int32_t columnLow = INT32_MAX, columnHigh = INT32_MIN;
+    s_itemColumns.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; i++) {
         if (items[i].drawn) {
-            columnLow = std::min(columnLow, FirstColumn(items[i]));
-            columnHigh = std::max(columnHigh, LastColumn(items[i]));
+            const int32_t first = FirstColumn(items[i]), last = LastColumn(items[i]);
+            s_itemColumns[static_cast<size_t>(i)] = {first, last};
+            columnLow = std::min(columnLow, first);
+            columnHigh = std::max(columnHigh, last);
         }
     }
     const int columns = columnLow <= columnHigh ? columnHigh - columnLow + 1 : 0;
@@ -644,18 +697,22 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Bo
     // walks below.
     s_columnStart.assign(static_cast<size_t>(columns) + 1, 1);
     s_columnStart[0] = 0;
+    // The lists are laid out through plain pointers, which the compiler
+    // keeps in registers (a thread's vector it would look up at each step).
+    int* const columnStart = s_columnStart.data();
+    const std::pair<int32_t, int32_t>* const itemColumns = s_itemColumns.data();
     for (int i = 0; i < count; i++) {
-        const SortItem& item = items[i];
-        if (!item.drawn)
+        if (!items[i].drawn)
             continue;
-        const int32_t first = FirstColumn(item) - columnLow, last = LastColumn(item) - columnLow;
-        for (int32_t c = first; c <= last; c++)
-            s_columnStart[static_cast<size_t>(c) + 1]++;
+        for (int32_t c = itemColumns[i].first - columnLow; c <= itemColumns[i].second - columnLow; c++)
+            columnStart[c + 1]++;
     }
     for (int c = 0; c < columns; c++)
         s_columnStart[static_cast<size_t>(c) + 1] += s_columnStart[static_cast<size_t>(c)];
     s_columnEntries.resize(static_cast<size_t>(s_columnStart.back()));
     s_fill.assign(s_columnStart.begin(), s_columnStart.end() - 1);
+    ColumnEntry* const entries = s_columnEntries.data();
+    int* const fill = s_fill.data();
     int32_t box = 0;
     bool twins = false;   // some item has the box of the one before it
     for (int i = 0; i < count; i++) {
@@ -666,10 +723,10 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Bo
             twins = true;
         if (!item.drawn)
             continue;
-        const int32_t first = FirstColumn(item) - columnLow, last = LastColumn(item) - columnLow;
+        const int32_t first = itemColumns[i].first - columnLow, last = itemColumns[i].second - columnLow;
         const ColumnEntry entry = {item.bucket, item.x, item.y, item.z, i, box, 0, lastBucket(item), first};
         for (int32_t c = first; c <= last; c++)
-            s_columnEntries[static_cast<size_t>(s_fill[static_cast<size_t>(c)]++)] = entry;
+            entries[fill[c]++] = entry;
     }
     constexpr ColumnEntry kListEnd = {INT32_MAX, 0, 0, 0, INT32_MAX, 0, 0, 0, 0};
     for (int c = 0; c < columns; c++)
@@ -781,10 +838,27 @@ struct SortGraph {
 // lay out than they save (a reordered span of a strip holds a dozen structs).
 constexpr int kSortGraphDirectMax = 64;
 
+// The graph of count items with the edges (from, to).
+void GraphOfEdges(int count, const std::vector<std::pair<int, int>>& edges, SortGraph& graph)
+{
+    thread_local std::vector<int> s_fill;
+    graph.edgeStart.assign(static_cast<size_t>(count) + 1, 0);
+    graph.inDegree.assign(static_cast<size_t>(count), 0);
+    for (const auto& [from, to] : edges) {
+        graph.edgeStart[static_cast<size_t>(from) + 1]++;
+        graph.inDegree[static_cast<size_t>(to)]++;
+    }
+    for (int i = 0; i < count; i++)
+        graph.edgeStart[static_cast<size_t>(i) + 1] += graph.edgeStart[static_cast<size_t>(i)];
+    graph.edgeTo.resize(edges.size());
+    s_fill.assign(graph.edgeStart.begin(), graph.edgeStart.end() - 1);
+    for (const auto& [from, to] : edges)
+        graph.edgeTo[static_cast<size_t>(s_fill[static_cast<size_t>(from)]++)] = to;
+}
+
 void BuildSortGraph(const SortItem* items, int count, SortGraph& graph)
 {
     thread_local std::vector<std::pair<int, int>> s_edges;
-    thread_local std::vector<int> s_fill;
     s_edges.clear();
     const auto addEdge = [&](int i, int j) {
         const SortItem& a = items[i];
@@ -817,26 +891,14 @@ void BuildSortGraph(const SortItem* items, int count, SortGraph& graph)
                 addEdge(i, later.item);
         });
     }
-    graph.edgeStart.assign(static_cast<size_t>(count) + 1, 0);
-    graph.inDegree.assign(static_cast<size_t>(count), 0);
-    for (const auto& [from, to] : s_edges) {
-        graph.edgeStart[static_cast<size_t>(from) + 1]++;
-        graph.inDegree[static_cast<size_t>(to)]++;
-    }
-    for (int i = 0; i < count; i++)
-        graph.edgeStart[static_cast<size_t>(i) + 1] += graph.edgeStart[static_cast<size_t>(i)];
-    graph.edgeTo.resize(s_edges.size());
-    s_fill.assign(graph.edgeStart.begin(), graph.edgeStart.end() - 1);
-    for (const auto& [from, to] : s_edges)
-        graph.edgeTo[static_cast<size_t>(s_fill[static_cast<size_t>(from)]++)] = to;
+    GraphOfEdges(count, s_edges, graph);
 }
 
-// Appends the structs, given in bucket order, to order in drawing order by
-// the constraints of the graph (its in-degrees are used up): a topological
-// order that otherwise keeps the bucket order. *pCycle tells whether a cycle
-// had to be broken.
-void PlaceInOrder(PaintStruct* const* structs, int count, SortGraph& graph, std::vector<PaintStruct*>& order,
-                  bool* pCycle)
+// Appends the members (struct indices in bucket order, the graph's items) to
+// order in drawing order by the constraints of the graph (its in-degrees are
+// used up): a topological order that otherwise keeps the bucket order.
+// *pCycle tells whether a cycle had to be broken.
+void PlaceInOrder(const int* members, int count, SortGraph& graph, std::vector<int>& order, bool* pCycle)
 {
     thread_local std::vector<uint64_t> s_ready;
     thread_local std::vector<char> s_done;
@@ -869,7 +931,7 @@ void PlaceInOrder(PaintStruct* const* structs, int count, SortGraph& graph, std:
             word &= word - 1;
         }
         s_done[static_cast<size_t>(i)] = 1;
-        order.push_back(structs[i]);
+        order.push_back(members[i]);
         for (int e = graph.edgeStart[static_cast<size_t>(i)]; e < graph.edgeStart[static_cast<size_t>(i) + 1]; e++) {
             const int to = graph.edgeTo[static_cast<size_t>(e)];
             if (!s_done[static_cast<size_t>(to)] && --inDegree[static_cast<size_t>(to)] == 0) {
@@ -880,64 +942,78 @@ void PlaceInOrder(PaintStruct* const* structs, int count, SortGraph& graph, std:
     }
 }
 
-// Appends one set of structs to order in drawing order, as PlaceInOrder
-// would with all the constraints between them: members are indices into
-// structs and items, in bucket order; against holds the pairs of member
-// places (i, j), i < j, where the rule has j drawn before i, ordered by i.
-//
-// Only such a pair can move a struct from its place in bucket order: where
-// every constraint follows the bucket order, the earliest ready struct is
-// always the earliest one left. Each pair spans the members from its first
-// to its second, and spans that share a member join. Once every member
-// before a span is placed, the span's members depend only on each other and
-// on those; while one of them is left, the earliest ready struct is one of
-// them, unless their constraints hold a cycle (a cycle is broken only when
-// nothing at all is ready, and a member past the span may be ready first).
-// So a member outside every span keeps its place, a span without a cycle is
-// ordered by its own constraints alone, and a span with one has the whole set
-// ordered in one piece.
-void OrderMembers(std::span<const int> members, const std::vector<std::pair<int, int>>& against,
-                  const std::vector<PaintStruct*>& structs, const std::vector<SortItem>& items,
-                  std::vector<PaintStruct*>& order)
+// Calls visit(first, last, pairBegin, pairEnd) for each span of a set's
+// places that the pairs against the bucket order reorder, in order: against
+// holds pairs of places (i, j), i < j, where the rule has j drawn before i,
+// ordered by i. Each pair spans the places from its first to its second, and
+// spans that share a place join; against[pairBegin .. pairEnd) are the
+// span's pairs.
+template <typename Visit>
+void ForEachReorderedSpan(const std::vector<std::pair<int, int>>& against, Visit visit)
 {
-    thread_local std::vector<SortItem> s_spanItems;
-    thread_local std::vector<PaintStruct*> s_spanStructs;
-    thread_local SortGraph s_graph;
-
-    const int count = static_cast<int>(members.size());
-    bool cycle = false;
-    const auto orderSpan = [&](int first, int last) {
-        s_spanItems.clear();
-        s_spanStructs.clear();
-        for (int m = first; m <= last; m++) {
-            s_spanItems.push_back(items[static_cast<size_t>(members[static_cast<size_t>(m)])]);
-            s_spanStructs.push_back(structs[static_cast<size_t>(members[static_cast<size_t>(m)])]);
-        }
-        const int length = last - first + 1;
-        BuildSortGraph(s_spanItems.data(), length, s_graph);
-        PlaceInOrder(s_spanStructs.data(), length, s_graph, order, &cycle);
-    };
-    const size_t orderFirst = order.size();
-    size_t pair = 0;
-    for (int m = 0; m < count;) {
-        if (pair == against.size() || against[pair].first != m) {
-            // Up to the next pair's first member, in bucket order.
-            const int until = pair == against.size() ? count : against[pair].first;
-            for (; m < until; m++)
-                order.push_back(structs[static_cast<size_t>(members[static_cast<size_t>(m)])]);
-            continue;
-        }
+    for (size_t pair = 0; pair < against.size();) {
+        const size_t pairBegin = pair;
+        const int first = against[pair].first;
         int last = against[pair].second;
         while (++pair < against.size() && against[pair].first <= last)
             last = std::max(last, against[pair].second);
-        orderSpan(m, last);
-        if (cycle) {
-            order.resize(orderFirst);
-            orderSpan(0, count - 1);
-            return;
-        }
-        m = last + 1;
+        visit(first, last, pairBegin, pair);
     }
+}
+
+// Appends the members to order, ordered by the constraints between them;
+// true when a cycle had to be broken.
+bool OrderSpan(const int* members, int count, const std::vector<SortItem>& items, std::vector<int>& order)
+{
+    thread_local std::vector<SortItem> s_spanItems;
+    thread_local SortGraph s_graph;
+    s_spanItems.clear();
+    for (int m = 0; m < count; m++)
+        s_spanItems.push_back(items[static_cast<size_t>(members[m])]);
+    BuildSortGraph(s_spanItems.data(), count, s_graph);
+    bool cycle = false;
+    PlaceInOrder(members, count, s_graph, order, &cycle);
+    return cycle;
+}
+
+// Appends one set of structs to order in drawing order, as PlaceInOrder
+// would with all the constraints between them: members are indices into
+// items, in bucket order; against holds the pairs of member places (i, j),
+// i < j, where the rule has j drawn before i, ordered by i. True when a
+// cycle had to be broken.
+//
+// Only such a pair can move a struct from its place in bucket order: where
+// every constraint follows the bucket order, the earliest ready struct is
+// always the earliest one left. Once every member before a reordered span
+// is placed, the span's members depend only on each other and on those;
+// while one of them is left, the earliest ready struct is one of them,
+// unless their constraints hold a cycle (a cycle is broken only when nothing
+// at all is ready, and a member past the span may be ready first). So a
+// member outside every span keeps its place, a span without a cycle is
+// ordered by its own constraints alone, and a span with one has the whole set
+// ordered in one piece. With spansInPlace, a span with a cycle is ordered on
+// its own too: every span then keeps its places in the order, whatever the
+// set's own order would be.
+bool OrderMembers(std::span<const int> members, const std::vector<std::pair<int, int>>& against,
+                  const std::vector<SortItem>& items, std::vector<int>& order, bool spansInPlace = false)
+{
+    const int count = static_cast<int>(members.size());
+    const size_t orderFirst = order.size();
+    bool cycle = false;
+    int m = 0;
+    ForEachReorderedSpan(against, [&](int first, int last, size_t, size_t) {
+        for (; m < first; m++)
+            order.push_back(members[static_cast<size_t>(m)]);
+        cycle |= OrderSpan(members.data() + first, last - first + 1, items, order);
+        m = last + 1;
+    });
+    for (; m < count; m++)
+        order.push_back(members[static_cast<size_t>(m)]);
+    if (cycle && !spansInPlace) {
+        order.resize(orderFirst);
+        OrderSpan(members.data(), count, items, order);
+    }
+    return cycle;
 }
 
 } // namespace
@@ -948,7 +1024,7 @@ void PaintSortAll()
     thread_local std::vector<SortItem> s_items;
     thread_local std::vector<int> s_members;
     thread_local std::vector<std::pair<int, int>> s_against;
-    thread_local std::vector<PaintStruct*> s_order;
+    thread_local std::vector<int> s_order;
     CollectFiled(s_structs, s_items);
     const int count = static_cast<int>(s_structs.size());
     s_members.resize(static_cast<size_t>(count));
@@ -956,9 +1032,10 @@ void PaintSortAll()
         s_members[static_cast<size_t>(i)] = i;
     FindOrderedAgainstBuckets(s_items.data(), count, s_against);
     s_order.clear();
-    OrderMembers(s_members, s_against, s_structs, s_items, s_order);
+    OrderMembers(s_members, s_against, s_items, s_order);
     PaintStruct** ppLink = &g_PaintSession.pSortedFirst;
-    for (PaintStruct* ps : s_order) {
+    for (const int i : s_order) {
+        PaintStruct* ps = s_structs[static_cast<size_t>(i)];
         *ppLink = ps;
         ppLink = &ps->pNext;
     }
@@ -1039,6 +1116,8 @@ void PaintDrawAll()
         DrawChain(pTarget, ps);
 }
 
+bool PaintArenaFilled() { return s_bInseparable; }
+
 bool PaintStructsSeparable()
 {
     CloseTile();
@@ -1081,31 +1160,17 @@ bool StructInPart(const PaintStruct* ps, const DrawTarget& part)
              entity.screenBottom < part.y - widen || entity.screenTop > part.y + part.height + widen);
 }
 
-// Adjacent parts drawn as one. Each part's structs must be drawn in the
-// part's own order; where two parts hold their shared structs in the same
-// order, one order keeps both (the parts' orders merged), and each struct is
-// drawn once into the span of the group's parts it belongs to, instead of
-// once per part: a pixel of a part then sees exactly the part's structs, in
-// the part's order.
-//
-// The parts a struct belongs to lie one after the other, so the structs a
-// part shares with the group are those of the part before it: the group
-// checks and merges a part against that part's order alone, and keeps its
-// own order as a list linked through the structs' pNext, into which a part's
-// new structs are put in place. A part costs the group its own structs, not
-// the group's.
-class PartGroup {
+// Where the parts of a paint lie: the parts a struct belongs to, and which
+// parts may be drawn as one with the part before them.
+class PartLayout {
 public:
-    // Parts laid edge to edge on one buffer, each a whole number of pixels
-    // wide, can be drawn in groups; others are drawn one by one.
     void Begin(const DrawTarget* pParts, int count)
     {
-        if (m_range.empty())
-            m_range.resize(kPaintArenaCapacity);
-        NextGeneration();
-        m_head = nullptr;
-        m_first = m_last = -1;
-        m_joins.assign(static_cast<size_t>(count), 0);
+        m_pParts = pParts;
+        m_count = count;
+        // Parts laid edge to edge on one buffer, each a whole number of
+        // pixels wide, can be drawn together; others are drawn one by one.
+        m_joins.assign(static_cast<size_t>(count), kAlone);
         for (int p = 0; p < count; p++) {
             const DrawTarget& part = pParts[p];
             const int z = part.zoomShift;
@@ -1120,326 +1185,351 @@ public:
                 part.x == before.x + before.width && part.pBits == before.pBits + (before.width >> z))
                 m_joins[static_cast<size_t>(p)] = kJoinsGroup;
         }
-    }
-    void NoteMember(const PaintStruct* ps, int part)
-    {
-        Range& range = m_range[Index(ps)];
-        if (range.generation != m_generation) {
-            range = {part, part, m_generation, 0, 0};
-            return;
+        // Parts laid side by side from left to right (the strips of a run)
+        // are looked up by a struct's left edge among their right edges;
+        // others are each tested.
+        m_partRight.resize(static_cast<size_t>(count));
+        m_sideBySide = true;
+        // The strips of a run lie edge to edge, a view column wide but for
+        // the first and the last: the part a left edge falls in follows from
+        // the edge.
+        m_evenStrips = count > 0;
+        for (int p = 0; p < count; p++) {
+            m_partRight[static_cast<size_t>(p)] = pParts[p].x + pParts[p].width;
+            m_sideBySide = m_sideBySide && (p == 0 || pParts[p].x >= m_partRight[static_cast<size_t>(p) - 1]);
+            m_evenStrips = m_evenStrips && (p == 0 || (pParts[p].x == m_partRight[static_cast<size_t>(p) - 1] &&
+                                                       (pParts[p].width == kViewColumnWidth ||
+                                                        (p == count - 1 && pParts[p].width < kViewColumnWidth))));
         }
-        range.last = part;
+        // Parts side by side that share their rows (a run's strips) meet an
+        // image's rectangle where the lookup finds them, or none of them do.
+        m_sameRows = m_sideBySide && count > 0;
+        for (int p = 1; p < count && m_sameRows; p++)
+            m_sameRows = pParts[p].y == pParts[0].y && pParts[p].height == pParts[0].height;
+        m_oneRow = m_sameRows;
+        for (int p = 1; p < count && m_oneRow; p++)
+            m_oneRow = JoinsBefore(p);
     }
-    // Takes part p with its structs in order.
-    void Add(const DrawTarget* pParts, int p, const std::vector<PaintStruct*>& order)
-    {
-        const uint8_t joins = m_joins[static_cast<size_t>(p)];
-        if (joins == kAlone) {
-            Flush(pParts);
-            DrawSpan(pParts, p, p, order);
-            return;
-        }
-        if (m_first >= 0 && (joins != kJoinsGroup || p != m_last + 1 || !Agrees(p, order)))
-            Flush(pParts);
-        if (m_first < 0) {
-            m_first = p;
-            PaintStruct** ppLink = &m_head;
-            for (PaintStruct* ps : order) {
-                *ppLink = ps;
-                ppLink = &ps->pNext;
-            }
-            *ppLink = nullptr;
-        } else {
-            Merge(p, order);
-        }
-        Number(p, order);
-        m_last = p;
-    }
-    // Whether part p is whole (it may share a span with its neighbours), and
+    // Whether part p is whole (it may be drawn with its neighbours), and
     // whether it lies right after part p - 1 on the same buffer.
     bool Whole(int p) const { return m_joins[static_cast<size_t>(p)] != kAlone; }
     bool JoinsBefore(int p) const { return m_joins[static_cast<size_t>(p)] == kJoinsGroup; }
-    // Draws a struct with its chain over parts a .. b, joined one to the next.
-    static void DrawOver(const DrawTarget* pParts, int a, int b, const PaintStruct* ps)
+    // Where the parts lie edge to edge on one buffer, each joining the one
+    // before, and the item is not an entity's: sets the parts from low to
+    // high that hold it, first .. last (none when first > last), and returns
+    // true. These are the parts its rectangle meets.
+    bool InOneRow(const SortItem& item, int low, int high, int* pFirst, int* pLast) const
     {
-        DrawTarget span = Span(pParts, a, b);
+        if (!m_oneRow || item.entity)
+            return false;
+        *pFirst = 0;
+        *pLast = -1;
+        const DrawTarget* pParts = m_pParts;
+        if (!item.drawn || !(item.bottom > pParts[0].y && item.top < pParts[0].y + pParts[0].height) ||
+            item.right <= pParts[0].x)
+            return true;
+        // The parts lie edge to edge: the last one met holds its right edge.
+        *pFirst = std::max(FirstPartFrom(item.left), low);
+        *pLast = std::min(FirstPartFrom(item.right - 1), high);
+        return true;
+    }
+    // Calls visit(p), in the order of the parts, for each part p from low to
+    // high whose paint made for it alone holds the struct (item is what the
+    // sort reads of it).
+    template <typename Visit>
+    void ForEachPartHolding(const SortItem& item, const PaintStruct* ps, int low, int high, Visit visit) const
+    {
+        if (!item.drawn)
+            return;
+        const DrawTarget* pParts = m_pParts;
+        const bool sideBySide = m_sideBySide, sameRows = m_sameRows;
+        if (sameRows && !item.entity && !(item.bottom > pParts[0].y && item.top < pParts[0].y + pParts[0].height))
+            return;
+        for (int p = std::max(sideBySide ? FirstPartFrom(item.left) : 0, low);
+             p <= high && (!sideBySide || pParts[p].x < item.right); p++) {
+            const DrawTarget& part = pParts[p];
+            const bool holds = item.entity ? StructInPart(ps, part)
+                               : sameRows  ? true
+                                           : item.right > part.x && item.left < part.x + part.width &&
+                                                 item.bottom > part.y && item.top < part.y + part.height;
+            if (holds)
+                visit(p);
+        }
+    }
+    // Draws a struct with its chain over parts a .. b, joined one to the next.
+    void DrawOver(int a, int b, const PaintStruct* ps) const
+    {
+        DrawTarget span = m_pParts[a];
+        span.width = m_pParts[b].x + m_pParts[b].width - m_pParts[a].x;
+        const int32_t stride = (m_pParts[a].width >> m_pParts[a].zoomShift) + m_pParts[a].pitch;
+        span.pitch = stride - (span.width >> span.zoomShift);
         g_pDrawTarget = &span;
         DrawChain(&span, ps);
     }
-    void Flush(const DrawTarget* pParts)
-    {
-        if (m_first >= 0) {
-            DrawTarget* const saved = g_pDrawTarget;
-            for (const PaintStruct* ps = m_head; ps; ps = ps->pNext) {
-                const Range& range = m_range[Index(ps)];
-                DrawTarget span = Span(pParts, std::max(range.first, m_first), std::min(range.last, m_last));
-                g_pDrawTarget = &span;
-                DrawChain(&span, ps);
-            }
-            g_pDrawTarget = saved;
-        }
-        m_head = nullptr;
-        m_first = m_last = -1;
-    }
 
 private:
-    void NextGeneration()
+    // The first part whose right edge lies past left (side by side).
+    int FirstPartFrom(int32_t left) const
     {
-        if (++m_generation == 0) {
-            for (Range& range : m_range)
-                range.generation = 0;
-            m_generation = 1;
-        }
-    }
-    // What the group keeps of a struct, by arena entry.
-    struct Range {
-        int first = -1, last = -1;   // the parts the struct belongs to
-        uint32_t generation = 0;     // of the paint whose parts these are
-        int part = 0;                // the last part taken into a group that holds it, plus one
-        int place = 0;               // its place in that part's order
-    };
-
-    static size_t Index(const PaintStruct* ps) { return ps->arenaIndex; }
-    static DrawTarget Span(const DrawTarget* pParts, int a, int b)
-    {
-        DrawTarget span = pParts[a];
-        span.width = pParts[b].x + pParts[b].width - pParts[a].x;
-        const int32_t stride = (pParts[a].width >> pParts[a].zoomShift) + pParts[a].pitch;
-        span.pitch = stride - (span.width >> span.zoomShift);
-        return span;
-    }
-    void DrawSpan(const DrawTarget* pParts, int a, int b, const std::vector<PaintStruct*>& order)
-    {
-        DrawTarget span = Span(pParts, a, b);
-        DrawTarget* const saved = g_pDrawTarget;
-        g_pDrawTarget = &span;
-        for (const PaintStruct* ps : order)
-            DrawChain(&span, ps);
-        g_pDrawTarget = saved;
-    }
-    // Part p (right after the group's last) holds the structs it shares with
-    // the group in the order of the group's last part, which is the group's
-    // order.
-    bool Agrees(int p, const std::vector<PaintStruct*>& order) const
-    {
-        int last = -1;
-        for (const PaintStruct* ps : order) {
-            const Range& range = m_range[Index(ps)];
-            if (range.first >= p)
-                continue;
-            if (range.part != p || range.place < last)
-                return false;
-            last = range.place;
-        }
-        return true;
-    }
-    // Each struct's place in part p's order, for the part after it.
-    void Number(int p, const std::vector<PaintStruct*>& order)
-    {
-        int place = 0;
-        for (const PaintStruct* ps : order) {
-            Range& range = m_range[Index(ps)];
-            range.part = p + 1;
-            range.place = place++;
-        }
-    }
-    // The incoming structs placed among the group's: each new one right after
-    // the shared struct before it in the incoming order (at the head before
-    // the first), after the new ones put there before it.
-    void Merge(int p, const std::vector<PaintStruct*>& order)
-    {
-        PaintStruct* pAfter = nullptr;
-        for (PaintStruct* ps : order) {
-            if (m_range[Index(ps)].first < p) {
-                pAfter = ps;
-                continue;
-            }
-            PaintStruct** ppLink = pAfter ? &pAfter->pNext : &m_head;
-            ps->pNext = *ppLink;
-            *ppLink = ps;
-            pAfter = ps;
-        }
+        if (!m_evenStrips)
+            return static_cast<int>(std::upper_bound(m_partRight.begin(), m_partRight.end(), left) -
+                                    m_partRight.begin());
+        const int32_t firstRight = m_partRight[0];
+        if (left < firstRight)
+            return 0;
+        const uint32_t beyond = (static_cast<uint32_t>(left) - static_cast<uint32_t>(firstRight)) / kViewColumnWidth;
+        const int p = beyond < static_cast<uint32_t>(m_count) - 1 ? static_cast<int>(beyond) + 1 : m_count;
+        // Only the last part may be narrower than a column.
+        return p + (p < m_count && m_partRight[static_cast<size_t>(p)] <= left);
     }
 
-    PaintStruct* m_head = nullptr;   // the group's order, linked through pNext
-    std::vector<Range> m_range;      // by arena entry
-    uint32_t m_generation = 1;
-    int m_first = -1, m_last = -1;   // the parts in the group
+    const DrawTarget* m_pParts = nullptr;
+    int m_count = 0;
     static constexpr uint8_t kAlone = 0, kStartsGroup = 1, kJoinsGroup = 2;
     std::vector<uint8_t> m_joins;    // by part: drawn alone, or able to start or join a group
+    std::vector<int32_t> m_partRight;
+    bool m_sideBySide = false, m_evenStrips = false, m_sameRows = false;
+    bool m_oneRow = false;   // side by side on one buffer, each part joining the one before
 };
 
-thread_local PartGroup s_group;
+// The pairs of pairs (ordered by their first) whose two structs are both
+// members (ascending), as places among the members, ordered by the first.
+void PairsAmongMembers(std::span<const std::pair<int, int>> pairs, std::span<const int> members,
+                       std::vector<std::pair<int, int>>& among)
+{
+    among.clear();
+    // The first place from `from` on of a member not before struct i.
+    const auto placeFrom = [&](size_t from, int i) {
+        return static_cast<size_t>(
+            std::lower_bound(members.begin() + static_cast<ptrdiff_t>(from), members.end(), i) - members.begin());
+    };
+    // Each side leaps over what the other does not hold.
+    auto pair = pairs.begin();
+    for (size_t first = 0; pair != pairs.end() && first < members.size();) {
+        if (pair->first < members[first]) {
+            pair = std::lower_bound(pair, pairs.end(), std::pair{members[first], INT_MIN});
+        } else if (pair->first > members[first]) {
+            first = placeFrom(first, pair->first);
+        } else {
+            const size_t second = placeFrom(first + 1, pair->second);
+            if (second < members.size() && members[second] == pair->second)
+                among.emplace_back(static_cast<int>(first), static_cast<int>(second));
+            ++pair;
+        }
+    }
+}
+
+// Where one pass over a reordered span's structs ends: its last part, and
+// the end of its order among the passes' orders.
+struct SpanPass {
+    int lastPart;
+    size_t orderEnd;
+};
+
+// Appends to order the structs first .. last, a reordered span of the paint,
+// in passes over runs of parts one after the other, the last ending at the
+// last part: each pass in an order that the paint of each of its parts alone
+// keeps for the span's structs the part holds (the structs of the part and
+// the span between them: each of the part's own reordered spans lies within
+// one of the paint's). That is the span's own order where it keeps every
+// part's, else one merged from the parts' orders, a pass ending before a
+// part whose order no merge keeps with the pass's others. A part with a
+// cycle in its own spans is ordered in one piece and is marked apart.
+void OrderSpanForParts(const PartLayout& layout, int first, int last, std::span<const std::pair<int, int>> spanPairs,
+                       const std::vector<PaintStruct*>& structs, const std::vector<SortItem>& items, int parts,
+                       std::vector<int>& order, std::vector<SpanPass>& passes, std::vector<uint8_t>& apart)
+{
+    struct PartOrder {
+        int part;
+        size_t begin, end;   // its order of the span's structs it holds, in s_partOrders
+    };
+    thread_local std::vector<int> s_span, s_members, s_partOrders, s_own, s_pass, s_merged;
+    thread_local std::vector<std::pair<int, int>> s_held, s_pairs, s_chains;   // held: (part, struct)
+    thread_local std::vector<PartOrder> s_parts;
+    thread_local SortGraph s_graph;
+    const int length = last - first + 1;
+    s_span.resize(static_cast<size_t>(length));
+    for (int m = 0; m < length; m++)
+        s_span[static_cast<size_t>(m)] = first + m;
+
+    s_own.clear();
+    const bool ownCycle = OrderSpan(s_span.data(), length, items, s_own);
+
+    s_held.clear();
+    for (int i = first; i <= last; i++) {
+        const auto hold = [&](int p) {
+            if (!apart[static_cast<size_t>(p)])
+                s_held.emplace_back(p, i);
+        };
+        layout.ForEachPartHolding(items[static_cast<size_t>(i)], structs[static_cast<size_t>(i)], 0, parts - 1, hold);
+    }
+    std::sort(s_held.begin(), s_held.end());
+    s_parts.clear();
+    s_partOrders.clear();
+    for (size_t h = 0; h < s_held.size();) {
+        const int p = s_held[h].first;
+        s_members.clear();
+        for (; h < s_held.size() && s_held[h].first == p; h++)
+            s_members.push_back(s_held[h].second);
+        if (s_members.size() < 2)
+            continue;
+        // A part that holds the whole span has the span's pairs and order.
+        const size_t begin = s_partOrders.size();
+        const bool whole = s_members.size() == static_cast<size_t>(length);
+        if (whole)
+            s_partOrders.insert(s_partOrders.end(), s_own.begin(), s_own.end());
+        else
+            PairsAmongMembers(spanPairs, s_members, s_pairs);
+        if (whole ? ownCycle : OrderMembers(s_members, s_pairs, items, s_partOrders, true)) {
+            apart[static_cast<size_t>(p)] = 1;
+            s_partOrders.resize(begin);
+            continue;
+        }
+        s_parts.push_back({p, begin, s_partOrders.size()});
+    }
+
+    // Whether an order of the span keeps a part's order.
+    const auto keeps = [&](const std::vector<int>& spanOrder, const PartOrder& part) {
+        size_t own = part.begin;
+        for (const int i : spanOrder)
+            if (own < part.end && i == s_partOrders[own])
+                own++;
+        return own == part.end;
+    };
+    // The orders of the pass's parts as chains of constraints, the structs
+    // placed by them (and otherwise by bucket); false when they hold a cycle.
+    const auto merge = [&](std::vector<int>& merged) {
+        GraphOfEdges(length, s_chains, s_graph);
+        merged.clear();
+        bool cycle = false;
+        PlaceInOrder(s_span.data(), length, s_graph, merged, &cycle);
+        return !cycle;
+    };
+    const auto addChain = [&](const PartOrder& part) {
+        for (size_t k = part.begin + 1; k < part.end; k++)
+            s_chains.emplace_back(s_partOrders[k - 1] - first, s_partOrders[k] - first);
+    };
+    s_pass = s_own;
+    s_chains.clear();
+    for (const PartOrder& part : s_parts) {
+        const size_t chained = s_chains.size();
+        addChain(part);
+        if (keeps(s_pass, part))
+            continue;
+        if (merge(s_merged)) {
+            s_pass.swap(s_merged);
+            continue;
+        }
+        order.insert(order.end(), s_pass.begin(), s_pass.end());
+        passes.push_back({part.part - 1, order.size()});
+        s_chains.erase(s_chains.begin(), s_chains.begin() + static_cast<ptrdiff_t>(chained));
+        s_pass = s_own;
+        if (!keeps(s_pass, part))
+            merge(s_pass);
+    }
+    order.insert(order.end(), s_pass.begin(), s_pass.end());
+    passes.push_back({parts - 1, order.size()});
+}
 
 } // namespace
 
+// The paint is put in one order, and each struct is drawn once in that order
+// over every row of parts it belongs to: a pixel of a part then sees exactly
+// the part's structs, in that order. Outside the paint's reordered spans
+// that order and a paint of each part alone keep the bucket order; a span is
+// drawn in passes over runs of parts, each in an order that its parts' own
+// keep (see OrderSpanForParts). Parts that cannot be drawn with others, and
+// parts ordered in one piece, are sorted and drawn each on its own.
 void PaintSortAndDrawParts(DrawTarget* pParts, int count)
 {
     thread_local std::vector<PaintStruct*> s_all;
     thread_local std::vector<SortItem> s_allItems;
-    thread_local std::vector<std::vector<int>> s_partMembers;   // structs of each part, ascending
-    thread_local std::vector<int32_t> s_partRight;
-    thread_local std::vector<uint8_t> s_partInBucketOrder;
+    thread_local std::vector<int> s_spanOrders, s_partOrder;    // the reordered spans' passes in order
+    thread_local std::vector<SpanPass> s_passes;
+    thread_local std::vector<std::vector<int>> s_partMembers;   // structs of each part apart
+    thread_local std::vector<uint8_t> s_apart;                 // by part: sorted and drawn on its own
     thread_local std::vector<std::pair<int, int>> s_allAgainst, s_partAgainst;
-    thread_local std::vector<PaintStruct*> s_partOrder;
+    thread_local PartLayout s_layout;
     CollectFiled(s_all, s_allItems);
     ClearBuckets();
     const int structs = static_cast<int>(s_all.size());
-    s_group.Begin(pParts, count);
-
-    // Parts laid side by side from left to right (the strips of a run) are
-    // looked up by a struct's left edge among their right edges; others are
-    // each tested.
-    s_partRight.resize(static_cast<size_t>(count));
-    bool sideBySide = true;
-    // The strips of a run lie edge to edge, a view column wide but for the
-    // first and the last: the part a left edge falls in follows from the edge.
-    bool evenStrips = count > 0;
-    for (int p = 0; p < count; p++) {
-        s_partRight[static_cast<size_t>(p)] = pParts[p].x + pParts[p].width;
-        sideBySide = sideBySide && (p == 0 || pParts[p].x >= s_partRight[static_cast<size_t>(p) - 1]);
-        evenStrips = evenStrips && (p == 0 || (pParts[p].x == s_partRight[static_cast<size_t>(p) - 1] &&
-                                               (pParts[p].width == kViewColumnWidth ||
-                                                (p == count - 1 && pParts[p].width < kViewColumnWidth))));
-    }
-    const auto firstPartFrom = [&](int32_t left) {
-        if (!evenStrips)
-            return static_cast<int>(std::upper_bound(s_partRight.begin(), s_partRight.end(), left) -
-                                    s_partRight.begin());
-        const int32_t firstRight = s_partRight[0];
-        if (left < firstRight)
-            return 0;
-        int p = static_cast<int>(
-            std::min<int64_t>((static_cast<int64_t>(left) - firstRight) / kViewColumnWidth + 1, count));
-        while (p < count && s_partRight[static_cast<size_t>(p)] <= left)
-            p++;
-        return p;
-    };
+    s_layout.Begin(pParts, count);
 
     // Whether a pair is constrained depends on the two structs alone: the
     // pairs ordered against the bucket order are found once for the whole
-    // paint, and each part takes those between its own members.
+    // paint, and each part holds those between its own members.
     FindOrderedAgainstBuckets(s_allItems.data(), structs, s_allAgainst);
-
-    // A part that holds no such pair draws its structs in bucket order. The
-    // two of a pair overlap, and only a part that meets the overlap can hold
-    // both (an entity's image may meet a part that does not hold it: such a
-    // part is only taken for one that may hold a pair). Those parts, whole
-    // and side by side, are drawn as the structs come, each struct once over
-    // every row of them it belongs to; the others are sorted part by part.
-    s_partInBucketOrder.assign(static_cast<size_t>(count), 0);
-    bool someInBucketOrder = false;
-    if (sideBySide) {
-        int sorted = 0;
-        for (int p = 0; p < count; p++) {
-            s_partInBucketOrder[static_cast<size_t>(p)] = s_group.Whole(p);
-            sorted += !s_group.Whole(p);
-        }
-        for (auto pair = s_allAgainst.begin(); pair != s_allAgainst.end() && 8 * sorted <= count; ++pair) {
-            const SortItem& a = s_allItems[static_cast<size_t>(pair->first)];
-            const SortItem& b = s_allItems[static_cast<size_t>(pair->second)];
-            const int32_t left = std::max(a.left, b.left), right = std::min(a.right, b.right);
-            const int32_t top = std::max(a.top, b.top), bottom = std::min(a.bottom, b.bottom);
-            for (int p = firstPartFrom(left); p < count && pParts[p].x < right; p++) {
-                uint8_t& inOrder = s_partInBucketOrder[static_cast<size_t>(p)];
-                if (inOrder && bottom > pParts[p].y && top < pParts[p].y + pParts[p].height) {
-                    inOrder = 0;
-                    sorted++;
-                }
-            }
-        }
-        // Where many parts are sorted, the few others stay with them: drawn
-        // apart they would split the groups, and images drawn in more
-        // pieces cost more than the merging saved.
-        if (8 * sorted > count)
-            s_partInBucketOrder.assign(static_cast<size_t>(count), 0);
-        else
-            someInBucketOrder = sorted < count;
-    }
+    s_apart.resize(static_cast<size_t>(count));
+    for (int p = 0; p < count; p++)
+        s_apart[static_cast<size_t>(p)] = !s_layout.Whole(p);
+    s_spanOrders.clear();
+    s_passes.clear();
+    ForEachReorderedSpan(s_allAgainst, [&](int first, int last, size_t pairBegin, size_t pairEnd) {
+        const std::span<const std::pair<int, int>> spanPairs(s_allAgainst.data() + pairBegin, pairEnd - pairBegin);
+        OrderSpanForParts(s_layout, first, last, spanPairs, s_all, s_allItems, count, s_spanOrders, s_passes,
+                          s_apart);
+    });
 
     if (s_partMembers.size() < static_cast<size_t>(count))
         s_partMembers.resize(static_cast<size_t>(count));
     for (int p = 0; p < count; p++)
         s_partMembers[static_cast<size_t>(p)].clear();
-    // Where no part is drawn in bucket order the loop only files members.
-    // Parts side by side that share their rows (a run's strips) meet an
-    // image's rectangle where the loop finds them, or none of them do.
-    bool sameRows = sideBySide && count > 0;
-    for (int p = 1; p < count && sameRows; p++)
-        sameRows = pParts[p].y == pParts[0].y && pParts[p].height == pParts[0].height;
-    const auto fileOrDraw = [&]<bool kSomeInBucketOrder>() {
-        for (int i = 0; i < structs; i++) {
-            const SortItem& item = s_allItems[static_cast<size_t>(i)];
-            if (!item.drawn)
-                continue;
-            if (sameRows && !item.entity &&
-                !(item.bottom > pParts[0].y && item.top < pParts[0].y + pParts[0].height))
-                continue;
-            const PaintStruct* ps = s_all[static_cast<size_t>(i)];
-            int rowFirst = -1, rowLast = -1;   // parts in bucket order it belongs to, one after the other
-            int p = sideBySide ? firstPartFrom(item.left) : 0;
-            for (; p < count && (!sideBySide || pParts[p].x < item.right); p++) {
-                const DrawTarget& part = pParts[p];
-                const bool meets = item.entity ? StructInPart(ps, part)
-                                   : sameRows  ? true
-                                               : item.right > part.x && item.left < part.x + part.width &&
-                                                     item.bottom > part.y && item.top < part.y + part.height;
-                if (!meets)
-                    continue;
-                if (!kSomeInBucketOrder || !s_partInBucketOrder[static_cast<size_t>(p)]) {
-                    s_partMembers[static_cast<size_t>(p)].push_back(i);
-                    s_group.NoteMember(ps, p);
-                    continue;
-                }
-                if (rowFirst >= 0 && rowLast == p - 1 && s_group.JoinsBefore(p)) {
-                    rowLast = p;
-                    continue;
-                }
-                if (rowFirst >= 0)
-                    PartGroup::DrawOver(pParts, rowFirst, rowLast, ps);
-                rowFirst = rowLast = p;
+    const bool someApart = std::find(s_apart.begin(), s_apart.end(), 1) != s_apart.end();
+    DrawTarget* const saved = g_pDrawTarget;
+    // Struct i drawn over the parts from partLow to partHigh it belongs to
+    // (the others apart filed for their own order).
+    const auto drawOrFile = [&](int i, int partLow, int partHigh) {
+        const PaintStruct* ps = s_all[static_cast<size_t>(i)];
+        const SortItem& item = s_allItems[static_cast<size_t>(i)];
+        int rowFirst = -1, rowLast = -1;   // parts drawn together it belongs to, one after the other
+        if (!someApart && s_layout.InOneRow(item, partLow, partHigh, &rowFirst, &rowLast)) {
+            if (rowFirst <= rowLast)
+                s_layout.DrawOver(rowFirst, rowLast, ps);
+            return;
+        }
+        s_layout.ForEachPartHolding(item, ps, partLow, partHigh, [&](int p) {
+            if (s_apart[static_cast<size_t>(p)]) {
+                s_partMembers[static_cast<size_t>(p)].push_back(i);
+                return;
+            }
+            if (rowFirst >= 0 && rowLast == p - 1 && s_layout.JoinsBefore(p)) {
+                rowLast = p;
+                return;
             }
             if (rowFirst >= 0)
-                PartGroup::DrawOver(pParts, rowFirst, rowLast, ps);
-        }
+                s_layout.DrawOver(rowFirst, rowLast, ps);
+            rowFirst = rowLast = p;
+        });
+        if (rowFirst >= 0)
+            s_layout.DrawOver(rowFirst, rowLast, ps);
     };
-    DrawTarget* const saved = g_pDrawTarget;
-    if (someInBucketOrder)
-        fileOrDraw.operator()<true>();
-    else
-        fileOrDraw.operator()<false>();
-    g_pDrawTarget = saved;
+    int next = 0;
+    size_t place = 0, pass = 0;
+    ForEachReorderedSpan(s_allAgainst, [&](int first, int last, size_t, size_t) {
+        for (; next < first; next++)
+            drawOrFile(next, 0, count - 1);
+        for (int partLow = 0; partLow < count; pass++) {
+            const SpanPass& spanPass = s_passes[pass];
+            for (; place < spanPass.orderEnd; place++)
+                drawOrFile(s_spanOrders[place], partLow, spanPass.lastPart);
+            partLow = spanPass.lastPart + 1;
+        }
+        next = last + 1;
+    });
+    for (; next < structs; next++)
+        drawOrFile(next, 0, count - 1);
 
     for (int p = 0; p < count; p++) {
-        if (s_partInBucketOrder[static_cast<size_t>(p)])
+        if (!s_apart[static_cast<size_t>(p)])
             continue;
-        const std::span<const int> members(s_partMembers[static_cast<size_t>(p)]);
-        // The first place from `from` on of a member not before struct i.
-        const auto placeFrom = [&](size_t from, int i) {
-            return static_cast<size_t>(
-                std::lower_bound(members.begin() + static_cast<ptrdiff_t>(from), members.end(), i) - members.begin());
-        };
-        // The pairs are ordered by their first struct, as the members are:
-        // each side leaps over what the other does not hold.
-        s_partAgainst.clear();
-        auto pair = s_allAgainst.begin();
-        for (size_t first = 0; pair != s_allAgainst.end() && first < members.size();) {
-            if (pair->first < members[first]) {
-                pair = std::lower_bound(pair, s_allAgainst.end(), std::pair{members[first], INT_MIN});
-            } else if (pair->first > members[first]) {
-                first = placeFrom(first, pair->first);
-            } else {
-                const size_t second = placeFrom(first + 1, pair->second);
-                if (second < members.size() && members[second] == pair->second)
-                    s_partAgainst.emplace_back(static_cast<int>(first), static_cast<int>(second));
-                ++pair;
-            }
-        }
+        std::vector<int>& members = s_partMembers[static_cast<size_t>(p)];
+        std::sort(members.begin(), members.end());
+        PairsAmongMembers(s_allAgainst, members, s_partAgainst);
         s_partOrder.clear();
-        OrderMembers(members, s_partAgainst, s_all, s_allItems, s_partOrder);
-        s_group.Add(pParts, p, s_partOrder);
+        OrderMembers(members, s_partAgainst, s_allItems, s_partOrder);
+        for (const int i : s_partOrder)
+            s_layout.DrawOver(p, p, s_all[static_cast<size_t>(i)]);
     }
-    s_group.Flush(pParts);
     g_pDrawTarget = saved;
     g_PaintSession.pSortedFirst = nullptr;
 }

@@ -72,6 +72,8 @@ struct PaintSession {
     int16_t originX;             // where images are placed: for a tile the corner by view
     int16_t originY;             // rotation (x, y), (x + 32, y), (x + 32, y + 32), (x, y + 32);
                                  // for an entity its own position (set by the entity painter)
+    int32_t originViewX;         // the origin in the view frame of g_uViewRotation: both are
+    int32_t originViewY;         // set together by PaintSessionSetOrigin
     int16_t entityX;             // map position of the entity being painted
     int16_t entityY;
     int16_t entityZ;
@@ -116,6 +118,13 @@ void PaintSessionReset();
 // flag and element, and every struct pointer a painter may have kept (last
 // struct, last attachment, parent stack, support top anchor).
 void PaintSessionBeginTile(int16_t mapX, int16_t mapY);
+// Where images are placed from (map units), for g_uViewRotation.
+inline void PaintSessionSetOrigin(int16_t x, int16_t y)
+{
+    g_PaintSession.originX = x;
+    g_PaintSession.originY = y;
+    ViewFrameFromMap<int32_t>(x, y, g_uViewRotation, &g_PaintSession.originViewX, &g_PaintSession.originViewY);
+}
 // Lowers the arena's end to count entries (at most kPaintArenaCapacity;
 // 0 or less restores the full size). Kept across resets.
 void PaintArenaSetLimit(int count);
@@ -149,6 +158,8 @@ void PaintDrawAll();
 // exactly the structs whose images meet that part (an entity's where the
 // entity painter paints the entity for it).
 bool PaintStructsSeparable();
+// True when the arena ran full since the last reset: an image was refused.
+bool PaintArenaFilled();
 // The same for one part: true when the arena never filled, no image of a
 // tile that used the parent stack, attached an image to a child or kept a
 // box from an earlier tile meets the part, and the part meets all of each

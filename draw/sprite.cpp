@@ -15,6 +15,7 @@
 #include "draw/sprite_file.h"
 
 SpriteElement g_aSpriteElements[kSpriteTableSize];
+uint32_t g_uSpriteKeptGeneration;
 
 namespace {
 
@@ -26,13 +27,14 @@ thread_local int32_t s_iLastSpriteHeight;
 int32_t FloorShift(int32_t a, int shift) { return a >> shift; }
 int32_t CeilShift(int32_t a, int shift) { return -((-a) >> shift); }
 
-const SpriteElement* ImageOf(uint32_t imageId)
+inline const SpriteElement* ImageOf(uint32_t imageId)
 {
     const uint32_t index = imageId & kImageIndexMask;
     const SpriteElement& e = g_aSpriteElements[index];
-    if (e.pData == nullptr || e.width <= 0 || e.height <= 0 || (e.flags & kSpriteFlagPalette))
-        return nullptr;
-    if (!(e.flags & (kSpriteFlagRaw | kSpriteFlagRunLength)))
+    // Raw or run-length rows (or both), never palette entries.
+    static_assert(kSpriteFlagPalette > (kSpriteFlagRaw | kSpriteFlagRunLength));
+    const unsigned kind = e.flags & (kSpriteFlagRaw | kSpriteFlagRunLength | kSpriteFlagPalette);
+    if (e.pData == nullptr || std::min(e.width, e.height) <= 0 || kind == 0 || kind >= kSpriteFlagPalette)
         return nullptr;
     return &e;
 }
@@ -58,7 +60,7 @@ uint8_t* SecondaryRemapMap()
 }
 
 // Builds the pixel mode of an image id.
-bool PixelModeFor(uint32_t imageId, uint8_t tertiaryColour, PixelMode* pMode)
+inline bool PixelModeFor(uint32_t imageId, uint8_t tertiaryColour, PixelMode* pMode)
 {
     const bool primary = imageId & kImageFlagPrimary;
     const bool blend = imageId & kImageFlagBlend;
@@ -179,14 +181,25 @@ inline void CopyOverWord(uint8_t* dst, const uint8_t* src)
     std::memcpy(dst, &to, sizeof(Word));
 }
 
+// Calls put(offset) for blocks of sixteen that cover n bytes (at least
+// sixteen), two blocks a step, the last block ending at n.
+template <typename Put>
+inline void ForEachBlock16(size_t n, Put&& put)
+{
+    size_t k = 0;
+    for (; k + 32 < n; k += 32) {
+        put(k);
+        put(k + 16);
+    }
+    if (n - k > 16)
+        put(k);
+    put(n - 16);
+}
+
 inline void CopyOver(uint8_t* dst, const uint8_t* src, size_t n)
 {
     if (n >= 16) {
-        size_t k = 0;
-        for (; k + 16 <= n; k += 16)
-            CopyOver16(dst + k, src + k);
-        if (k < n)
-            CopyOver16(dst + n - 16, src + n - 16);
+        ForEachBlock16(n, [&](size_t k) { CopyOver16(dst + k, src + k); });
     } else if (n >= 8) {
         CopyOverWord<uint64_t>(dst, src);
         CopyOverWord<uint64_t>(dst + n - 8, src + n - 8);
@@ -216,11 +229,7 @@ inline void CopyHeadAndTail(uint8_t* dst, const uint8_t* src, size_t n)
 inline void CopySolid(uint8_t* dst, const uint8_t* src, size_t n)
 {
     if (n >= 16) {
-        size_t k = 0;
-        for (; k + 16 <= n; k += 16)
-            std::memcpy(dst + k, src + k, 16);
-        if (k < n)
-            std::memcpy(dst + n - 16, src + n - 16, 16);
+        ForEachBlock16(n, [&](size_t k) { std::memcpy(dst + k, src + k, 16); });
     } else if (n >= 8) {
         CopyHeadAndTail<uint64_t>(dst, src, n);
     } else if (n >= 4) {
@@ -331,12 +340,11 @@ void DrawImageAs(const DrawTarget& t, const SpriteElement& e, int32_t left, int3
     }
 }
 
-uint32_t s_uSpritePixelsChanged;   // counts changes of kept pixels in place
-
+// The pointer and the five fields after it, which lie side by side.
 bool SameElement(const SpriteElement& a, const SpriteElement& b)
 {
-    return a.pData == b.pData && a.width == b.width && a.height == b.height && a.xOffset == b.xOffset &&
-           a.yOffset == b.yOffset && a.flags == b.flags;
+    static_assert(offsetof(SpriteElement, flags) == sizeof(void*) + 4 * sizeof(int16_t));
+    return std::memcmp(&a, &b, offsetof(SpriteElement, flags) + sizeof a.flags) == 0;
 }
 
 // Images made from kept pixels (the sprite file's, or for the zoomed-out
@@ -354,19 +362,26 @@ class FileImageStore {
 public:
     Image& At(uint64_t key)
     {
-        if (m_fileGeneration != SpriteFileGeneration() || m_pixelsChanged != s_uSpritePixelsChanged ||
-            m_objectGeneration != SpriteObjectGeneration()) {
-            Clear();
-            m_fileGeneration = SpriteFileGeneration();
-            m_pixelsChanged = s_uSpritePixelsChanged;
-            m_objectGeneration = SpriteObjectGeneration();
-        }
-        if (m_slots.empty())
-            m_slots.assign(kSlots, Slot{0, nullptr});
+        if (m_generation != g_uSpriteKeptGeneration || m_slots.empty())
+            Renew();
         size_t slot = SlotOf(key);
         for (; m_slots[slot].pImage != nullptr; slot = (slot + 1) & (kSlots - 1))
             if (m_slots[slot].key == key)
                 return *m_slots[slot].pImage;
+        return Add(key, slot);
+    }
+
+private:
+    // The ways out of a draw's path (set apart so that they do not weigh on it).
+    [[gnu::noinline]] void Renew()
+    {
+        Clear();
+        m_generation = g_uSpriteKeptGeneration;
+        if (m_slots.empty())
+            m_slots.assign(kSlots, Slot{0, nullptr});
+    }
+    [[gnu::noinline]] Image& Add(uint64_t key, size_t slot)
+    {
         if (m_images.size() >= kMax) {
             Clear();
             slot = SlotOf(key);
@@ -375,8 +390,6 @@ public:
         m_slots[slot] = {key, &image};
         return image;
     }
-
-private:
     static constexpr int kSlotBits = 13;
     static constexpr size_t kSlots = size_t{1} << kSlotBits;
     static constexpr size_t kMax = kSlots / 2;   // at most half of the slots taken
@@ -396,7 +409,7 @@ private:
     }
     std::vector<Slot> m_slots;
     std::deque<Image> m_images;
-    uint32_t m_fileGeneration = 0, m_pixelsChanged = 0, m_objectGeneration = 0;
+    uint32_t m_generation = 0;
 };
 
 // Bytes of e's pixel data that its rows reach (for a run-length image, up to
@@ -557,12 +570,20 @@ struct SpanRow {
     uint32_t offset;    // where the span's pixels start in the copy's data
 };
 
+// A copy's zoom, phase and whether a map went into it, as one number; 0: no
+// copy made.
+constexpr uint32_t SampledForm(int z, int phaseX, int phaseY, bool mapped)
+{
+    return 1u << 9 | static_cast<uint32_t>(z) << 7 | static_cast<uint32_t>(phaseX) << 4 |
+           static_cast<uint32_t>(phaseY) << 1 | static_cast<uint32_t>(mapped);
+}
+
 struct SampledImage {
     SpriteElement source;
-    int zoom = -1, phaseX = 0, phaseY = 0;
-    bool mapped = false;
+    uint32_t form = 0;            // SampledForm
     uint8_t aMap[kPaletteSize];   // when mapped
     int32_t width = 0;
+    int32_t top = 0, height = 0;  // the rows kept: from row top of the whole copy, height of them
     std::vector<SpanRow> rows;
     std::vector<uint8_t> data;
 };
@@ -573,22 +594,10 @@ struct SampledImage {
 // in).
 constexpr int kPickedZoom = 3;
 
-// The pixels of e that zoom z filters down (or picks) from the phase's column
-// and row, put through map when one is given (0 where it sends a pixel to 0).
-const SampledImage* SampledOf(const SpriteElement& e, bool kept, int z, int phaseX, int phaseY, const uint8_t* map)
+// Makes image the copy of e that SampledOf finds.
+[[gnu::noinline]] void SampledMake(SampledImage& image, const SpriteElement& e, int z, int phaseX, int phaseY,
+                                   const uint8_t* map)
 {
-    thread_local FileImageStore<SampledImage> s_store;   // per drawing thread
-    if (!kept || e.width > kLineMax)
-        return nullptr;
-    uint64_t key = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(e.pData)) << 8 ^
-                   static_cast<uint64_t>(z << 6 | phaseX << 3 | phaseY);
-    if (map != nullptr)
-        key = MappedKey(key, map);
-    SampledImage& image = s_store.At(key);
-    if (image.zoom == z && image.phaseX == phaseX && image.phaseY == phaseY && SameElement(image.source, e) &&
-        image.mapped == (map != nullptr) && (map == nullptr || std::memcmp(image.aMap, map, kPaletteSize) == 0))
-        return &image;
-
     const int step = 1 << z;
     const int width = std::max(0, (e.width - phaseX + step - 1) >> z);
     const int height = std::max(0, (e.height - phaseY + step - 1) >> z);
@@ -612,27 +621,54 @@ const SampledImage* SampledOf(const SpriteElement& e, bool kept, int z, int phas
             out[j] = FilteredPixel(lines.data(), e.width, rows, phaseX + (j << z), step, map);
     }
     image.source = e;
-    image.zoom = z;
-    image.phaseX = phaseX;
-    image.phaseY = phaseY;
-    image.mapped = map != nullptr;
+    image.form = SampledForm(z, phaseX, phaseY, map != nullptr);
     if (map != nullptr)
         std::memcpy(image.aMap, map, kPaletteSize);
     image.width = width;
-    image.rows.assign(static_cast<size_t>(height), SpanRow{0, 0, true, 0});
+    // The rows above the first that shows something and below the last are
+    // left out.
+    const auto rowShows = [&](int k) {
+        const uint8_t* row = pixels.data() + static_cast<size_t>(k) * width;
+        return std::any_of(row, row + width, [](uint8_t p) { return p != 0; });
+    };
+    int shownFirst = 0, shownEnd = height;
+    while (shownFirst < shownEnd && !rowShows(shownFirst))
+        shownFirst++;
+    while (shownEnd > shownFirst && !rowShows(shownEnd - 1))
+        shownEnd--;
+    image.top = shownFirst;
+    image.height = shownEnd - shownFirst;
+    image.rows.assign(static_cast<size_t>(image.height), SpanRow{0, 0, true, 0});
     image.data.clear();
-    for (int k = 0; k < height; k++) {
+    for (int k = shownFirst; k < shownEnd; k++) {
         const uint8_t* row = pixels.data() + static_cast<size_t>(k) * width;
         int first = 0, end = width;
         while (first < end && row[first] == 0)
             first++;
         while (end > first && row[end - 1] == 0)
             end--;
-        SpanRow& span = image.rows[static_cast<size_t>(k)];
+        SpanRow& span = image.rows[static_cast<size_t>(k - shownFirst)];
         span = {static_cast<int16_t>(first), static_cast<int16_t>(end - first),
                 std::find(row + first, row + end, uint8_t{0}) == row + end, static_cast<uint32_t>(image.data.size())};
         image.data.insert(image.data.end(), row + first, row + end);
     }
+}
+
+// The pixels of e that zoom z filters down (or picks) from the phase's column
+// and row, put through map when one is given (0 where it sends a pixel to 0).
+const SampledImage* SampledOf(const SpriteElement& e, bool kept, int z, int phaseX, int phaseY, const uint8_t* map)
+{
+    thread_local FileImageStore<SampledImage> s_store;   // per drawing thread
+    if (!kept || e.width > kLineMax)
+        return nullptr;
+    const uint32_t form = SampledForm(z, phaseX, phaseY, map != nullptr);
+    uint64_t key = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(e.pData)) << 10 ^ form;
+    if (map != nullptr)
+        key = MappedKey(key, map);
+    SampledImage& image = s_store.At(key);
+    if (image.form != form || !SameElement(image.source, e) ||
+        (map != nullptr && std::memcmp(image.aMap, map, kPaletteSize) != 0))
+        SampledMake(image, e, z, phaseX, phaseY, map);
     return &image;
 }
 
@@ -642,7 +678,8 @@ const SampledImage* SampledOf(const SpriteElement& e, bool kept, int z, int phas
 template <PixelOp op>
 void DrawSpans(const DrawTarget& t, const SampledImage& image, int32_t left, int32_t top, const uint8_t* map)
 {
-    const int32_t height = static_cast<int32_t>(image.rows.size());
+    top += image.top;   // where the first kept row lies
+    const int32_t height = image.height;
     const int32_t stride = t.width + t.pitch;
     const int32_t rowFirst = std::max<int32_t>(0, t.y - top);
     const int32_t rowEnd = std::min<int32_t>(height, t.y + t.height - top);
@@ -687,7 +724,7 @@ bool DrawSampled(const DrawTarget& t, const SpriteElement& e, bool kept, int32_t
 {
     const int z = t.zoomShift;
     const int32_t mask = (1 << z) - 1;
-    if ((t.x & mask) != 0 || (t.y & mask) != 0)
+    if (((t.x | t.y) & mask) != 0)
         return false;
     const int phaseX = (t.x - left) & mask, phaseY = (t.y - top) & mask;
     const SampledImage* sampled = SampledOf(e, kept, z, phaseX, phaseY, mode.blend ? nullptr : mode.pMap);
@@ -715,12 +752,10 @@ bool KeptPixels(uint32_t index, const SpriteElement& e)
     return index < kSpriteFileImageCount ? SpriteFileHoldsPixels(e.pData) : index >= kSpritePreviewImageBase;
 }
 
-// Draws e, the image of table entry index.
-void DrawImage(const DrawTarget& t, const SpriteElement& e, uint32_t index, int32_t left, int32_t top,
-               const PixelMode& mode)
+// Draws e from its own pixels.
+[[gnu::noinline]] void DrawImageDirect(const DrawTarget& t, const SpriteElement& e, int32_t left, int32_t top,
+                                       const PixelMode& mode)
 {
-    if (DrawSampled(t, e, KeptPixels(index, e), left, top, mode))
-        return;
     if (mode.blend) {
         DrawImageAs<PixelOp::Blend>(t, e, left, top, mode.pMap);
     } else if (mode.pMap != nullptr) {
@@ -736,10 +771,18 @@ void DrawImage(const DrawTarget& t, const SpriteElement& e, uint32_t index, int3
     }
 }
 
+// Draws e, the image of table entry index.
+[[gnu::always_inline]] inline void DrawImage(const DrawTarget& t, const SpriteElement& e, uint32_t index,
+                                             int32_t left, int32_t top, const PixelMode& mode)
+{
+    if (!DrawSampled(t, e, KeptPixels(index, e), left, top, mode))
+        DrawImageDirect(t, e, left, top, mode);
+}
+
 bool TargetUsable(const DrawTarget* pTarget)
 {
-    return pTarget != nullptr && pTarget->pBits != nullptr && pTarget->zoomShift <= 3 && pTarget->width > 0 &&
-           pTarget->height > 0 && pTarget->pitch >= 0;
+    return pTarget != nullptr && pTarget->pBits != nullptr && pTarget->zoomShift <= 3 &&
+           std::min(pTarget->width, pTarget->height) > 0 && pTarget->pitch >= 0;
 }
 
 } // namespace
@@ -763,26 +806,28 @@ void SpriteDraw(DrawTarget* pTarget, uint32_t imageId, int32_t x, int32_t y, uin
 
     // A zoomed-out view draws the image's half-size twin where it has one, on
     // the target seen one zoom step closer at half the coordinates.
-    const uint32_t index = imageId & kImageIndexMask;
+    const DrawTarget* t = pTarget;
+    DrawTarget half;
+    uint32_t index = imageId & kImageIndexMask;
     if (pTarget->zoomShift > 0 && (e->flags & kSpriteFlagHasZoomed) && e->zoomedOffset != 0 &&
         e->zoomedOffset <= index) {
-        const SpriteElement* twin = ImageOf(index - e->zoomedOffset);
-        if (twin != nullptr) {
-            DrawTarget half = *pTarget;
+        if (const SpriteElement* twin = ImageOf(index - e->zoomedOffset); twin != nullptr) {
+            half = *pTarget;
             half.x = FloorShift(pTarget->x, 1);
             half.y = FloorShift(pTarget->y, 1);
             half.width = pTarget->width >> 1;
             half.height = pTarget->height >> 1;
             half.zoomShift = static_cast<uint8_t>(pTarget->zoomShift - 1);
-            const int32_t left = FloorShift(x, 1) + (ignoreOffsets ? 0 : twin->xOffset);
-            const int32_t top = FloorShift(y, 1) + (ignoreOffsets ? 0 : twin->yOffset);
-            DrawImage(half, *twin, index - e->zoomedOffset, left, top, mode);
-            return;
+            t = &half;
+            x = FloorShift(x, 1);
+            y = FloorShift(y, 1);
+            index -= e->zoomedOffset;
+            e = twin;
         }
     }
     const int32_t left = x + (ignoreOffsets ? 0 : e->xOffset);
     const int32_t top = y + (ignoreOffsets ? 0 : e->yOffset);
-    DrawImage(*pTarget, *e, index, left, top, mode);
+    DrawImage(*t, *e, index, left, top, mode);
 }
 
 namespace {
@@ -904,7 +949,7 @@ void SpriteDrawMasked(DrawTarget* pTarget, uint32_t maskImageId, uint32_t colour
         return;
     if (const SpriteElement* composed = ComposedMasked(maskImageId & kImageIndexMask, *mask,
                                                        colourImageId & kImageIndexMask, *colour))
-        DrawImage(*pTarget, *composed, false, x + mask->xOffset, y + mask->yOffset, mode);
+        DrawImageDirect(*pTarget, *composed, x + mask->xOffset, y + mask->yOffset, mode);
     else
         DrawMaskedDirect(*pTarget, mask, colour, x, y, mode);
 }
@@ -920,7 +965,7 @@ void ImageClearPaletteAnimation(uint32_t imageId)
     const SpriteElement* e = ImageOf(imageId);
     if (e == nullptr || !(e->flags & kSpriteFlagRunLength))
         return;
-    s_uSpritePixelsChanged++;
+    g_uSpriteKeptGeneration++;
     bool cleared = false;
     for (int r = 0; r < e->height; r++) {
         ForEachRun(*e, r, [&](int, int length, const uint8_t* pixels) {

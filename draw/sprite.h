@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/base/draw_seam.h"
@@ -42,17 +43,27 @@ int SpriteFileLoadFrom(const char* path);
 int SpriteFileLoadBytes(std::vector<uint8_t> bytes, const char* what);
 // Frees the loaded sprite file and empties its ids.
 void SpriteFileUnload();
-// Whether p points into the pixels of the loaded sprite file, and a number
-// that changes with every load and unload of it.
-bool SpriteFileHoldsPixels(const uint8_t* p);
-uint32_t SpriteFileGeneration();
+// Where the loaded sprite file's bytes lie (both null while none is), and
+// whether p points into them (asked on every draw).
+struct SpriteFileSpan {
+    const uint8_t* pFirst;
+    const uint8_t* pEnd;
+};
+extern SpriteFileSpan g_SpriteFileSpan;
+inline bool SpriteFileHoldsPixels(const uint8_t* p)
+{
+    return std::less_equal<>()(g_SpriteFileSpan.pFirst, p) && std::less<>()(p, g_SpriteFileSpan.pEnd);
+}
+// A number that changes whenever pixels the drawer keeps copies of may have
+// changed: the sprite file loaded or unloaded, object images placed or
+// cleared, animated colours cleared.
+extern uint32_t g_uSpriteKeptGeneration;
 // Object images in and out of the table: count images of an image table
 // (entries and pixel data as stored) put at ids first onwards, and ids first
 // .. end - 1 emptied. Copies the drawer keeps of object images are made
 // again after either.
 void SpriteTableImagesPlace(const uint8_t* entries, const uint8_t* imageData, uint32_t count, uint32_t first);
 void SpriteTableImagesClear(uint32_t first, uint32_t end);
-uint32_t SpriteObjectGeneration(); // changes with every place and clear
 
 // Draws one image onto a target at screen position (x, y) plus the image's own
 // offsets (left out with ignoreOffsets). tertiaryColour is the third remap

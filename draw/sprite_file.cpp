@@ -80,10 +80,18 @@ private:
 
 // The loaded sprite file, kept for the lifetime of its ids.
 SpriteFileBytes s_spriteFile;
-uint32_t s_uSpriteFileGeneration;
-uint32_t s_uSpriteObjectGeneration; // counts object images put into and taken from the table
+
+// Takes the file's bytes, or none.
+void SpriteFileKeep(SpriteFileBytes bytes)
+{
+    s_spriteFile = std::move(bytes);
+    g_SpriteFileSpan = {s_spriteFile.get(), s_spriteFile.get() + s_spriteFile.size()};
+    g_uSpriteKeptGeneration++;
+}
 
 } // namespace
+
+SpriteFileSpan g_SpriteFileSpan;
 
 SpriteImage SpriteImageEmpty()
 {
@@ -310,8 +318,7 @@ int LoadSpriteFile(SpriteFileBytes bytes, size_t size, const char* what)
             return 0;
         }
     }
-    s_spriteFile = std::move(bytes);
-    s_uSpriteFileGeneration++;
+    SpriteFileKeep(std::move(bytes));
     std::copy(elements.begin(), elements.end(), g_aSpriteElements);
     return 1;
 }
@@ -371,19 +378,8 @@ void SpriteFileUnload()
 {
     for (uint32_t id = 0; id < kSpriteFileImageCount; id++)
         g_aSpriteElements[id] = SpriteElement{};
-    s_spriteFile = SpriteFileBytes();
-    s_uSpriteFileGeneration++;
+    SpriteFileKeep(SpriteFileBytes());
 }
-
-bool SpriteFileHoldsPixels(const uint8_t* p)
-{
-    const uint8_t* first = s_spriteFile.get();
-    return p != nullptr && first != nullptr && std::less_equal<>()(first, p) &&
-           std::less<>()(p, first + s_spriteFile.size());
-}
-
-uint32_t SpriteFileGeneration() { return s_uSpriteFileGeneration; }
-uint32_t SpriteObjectGeneration() { return s_uSpriteObjectGeneration; }
 
 void SpriteTableImagesPlace(const uint8_t* entries, const uint8_t* imageData, uint32_t count, uint32_t first)
 {
@@ -391,7 +387,7 @@ void SpriteTableImagesPlace(const uint8_t* entries, const uint8_t* imageData, ui
         g_aSpriteElements[first + i] = SpriteTableEntryDecode(entries, imageData, i);
         SpriteImageMarkSolidRuns(&g_aSpriteElements[first + i]);
     }
-    s_uSpriteObjectGeneration++;
+    g_uSpriteKeptGeneration++;
 }
 
 // An empty element is all zero bytes: the range is cleared in one piece, not
@@ -402,5 +398,5 @@ void SpriteTableImagesClear(uint32_t first, uint32_t end)
     end = std::min(end, kSpriteTableSize);
     if (first < end)
         std::memset(static_cast<void*>(&g_aSpriteElements[first]), 0, (end - first) * sizeof(SpriteElement));
-    s_uSpriteObjectGeneration++;
+    g_uSpriteKeptGeneration++;
 }

@@ -104,6 +104,10 @@ bool TileReachesAbove(const MapElement* first, int32_t x, int32_t y, int32_t d, 
     return 16 * d - top - kTileImageRise < bottom;
 }
 
+// Every element of the tile at (x, y) and the construction arrow, then its
+// entities where asked (below).
+void PaintTile(int32_t x, int32_t y, bool entities);
+
 // Where the images of each tile lie, learnt in the render in progress.
 struct TileExtent {
     int32_t left, top, right, bottom;  // empty when left >= right
@@ -118,28 +122,28 @@ thread_local bool s_bFrameOpen;
 // Paints the tile at (x, y) on the grid unless the render in progress knows
 // its images miss the target. A tile whose entities are painted is always
 // painted: an entity is placed by its own rectangle, not the tile's images.
+// The entity painter is asked only for those: on the others it finds none
+// to paint.
 void PaintTileInFrame(int32_t x, int32_t y, bool entitiesPainted, const DrawTarget& target)
 {
     if (!s_bFrameOpen || entitiesPainted) {
-        PaintTileAt(x, y);
+        PaintTile(x, y, entitiesPainted);
         return;
     }
     TileExtent& extent = s_aTileExtents[MapTileIndex(x, y)];
     if (extent.frame == s_uFrame) {
         if (extent.left < extent.right && extent.right > target.x && extent.left < target.x + target.width &&
             extent.bottom > target.y && extent.top < target.y + target.height)
-            PaintTileAt(x, y);
+            PaintTile(x, y, false);
         return;
     }
     PaintImageExtentReset();
-    PaintTileAt(x, y);
+    PaintTile(x, y, false);
     PaintImageExtentGet(&extent.left, &extent.top, &extent.right, &extent.bottom);
     extent.frame = s_uFrame;
 }
 
-} // namespace
-
-void PaintTileAt(int32_t x, int32_t y)
+void PaintTile(int32_t x, int32_t y, bool entities)
 {
     x = TileCorner(x);
     y = TileCorner(y);
@@ -160,8 +164,13 @@ void PaintTileAt(int32_t x, int32_t y)
             break;
     }
     PaintConstructionArrow(x, y);
-    EntityPaintTile(x, y);
+    if (entities)
+        EntityPaintTile(x, y);
 }
+
+} // namespace
+
+void PaintTileAt(int32_t x, int32_t y) { PaintTile(x, y, true); }
 
 void ViewPaintFrameBegin()
 {

@@ -7,6 +7,7 @@
 
 #include "core/world/entity.h"
 #include "draw/paint_recorder.h"
+#include "draw/palette.h"
 #include "tests/draw/paint_fixture.h"
 
 namespace {
@@ -499,6 +500,77 @@ TEST_F(PaintSessionTest, EntityImagesOfTilePaintersAreDrawnWhereTheyLie)
         EXPECT_EQ(m_drawn.size(), entityPass ? 1u : 2u) << "entity pass " << entityPass;
     }
     g_pDrawTarget = nullptr;
+}
+
+TEST_F(PaintSessionTest, EntityImageCoveredByTheNextOnItsSpotGivesWayToIt)
+{
+    // Two people of a crowd painted on one tile, the second as a case makes
+    // it: where its image lands exactly on the first and writes every pixel
+    // the first one can, only the second is drawn, in its own place.
+    PaletteRemapsBuild();
+    SetSprite(kImageA, 10, 20, -5, -20);
+    SetSprite(kImageB, 10, 20, -5, -20);
+    SetSprite(kImageC, 12, 20, -6, -20);
+    const uint32_t kClothes = ImageIdWithColours(kImageA, 4, 9), kOtherClothes = ImageIdWithColours(kImageA, 11, 2);
+    struct Row {
+        const char* name;
+        uint32_t first, second;
+        int16_t secondX;        // offset of the second image
+        int16_t secondZLength;
+        bool entityPass;
+        bool attachToFirst;
+        bool otherRect;         // the second entity keeps another screen rectangle
+        bool between;           // an image in the same depth bucket painted between them
+        bool covered;
+    };
+    const Row rows[] = {
+        {"same spot, other clothes", kClothes, kOtherClothes, 0, 11, true, false, false, false, true},
+        {"same spot, plain image", kImageA, kImageA, 0, 11, true, false, false, false, true},
+        {"see-through second", kImageA, ImageIdBlended(kImageA, 1), 0, 11, true, false, false, false, false},
+        {"first through another map", ImageIdWithPrimary(kImageA, 3), kImageA, 0, 11, true, false, false, false,
+         true},
+        {"second through another map", kImageA, ImageIdWithPrimary(kImageA, 3), 0, 11, true, false, false, false,
+         false},
+        {"other sprite of one size", kImageA, kImageB, 0, 11, true, false, false, false, false},
+        {"one unit aside", kImageA, kImageA, 1, 11, true, false, false, false, false},
+        {"other box", kImageA, kImageA, 0, 12, true, false, false, false, false},
+        {"not an entity pass", kImageA, kImageA, 0, 11, false, false, false, false, false},
+        {"first has an attachment", kImageA, kImageA, 0, 11, true, true, false, false, false},
+        {"other entity rectangle", kImageA, kImageA, 0, 11, true, false, true, false, false},
+        {"an image between", kImageA, kImageA, 0, 11, true, false, false, true, true},
+    };
+    for (const Row& row : rows) {
+        Entity people[2] = {};
+        for (Entity& person : people) {
+            person.screenLeft = -5;
+            person.screenRight = 5;
+            person.screenTop = -20;
+            person.screenBottom = 0;
+        }
+        if (row.otherRect)
+            people[1].screenTop = -21;
+        m_drawn.clear();
+        PaintSessionReset();
+        PaintSessionBeginTile(0, 0);
+        g_PaintSession.entityPass = row.entityPass;
+        g_PaintSession.interaction = {kInteractionEntity, 0, 0, &people[0]};
+        PaintAddImageWithBox(row.first, 0, 0, 0, 1, 1, 11, -5, -5, 0);
+        if (row.attachToFirst)
+            PaintAttachImage(kImageD, 0, 0);
+        if (row.between)
+            PaintAddImageWithBox(kImageC, 0, 0, 0, 1, 1, 11, -5, -5, 0);
+        g_PaintSession.interaction = {kInteractionEntity, 0, 0, &people[1]};
+        PaintAddImageWithBox(row.second, 0, row.secondX, 0, 1, 1, row.secondZLength, -5, -5, 0);
+        const PaintStruct* last = g_pLastPaintStruct;
+        g_PaintSession.entityPass = false;
+        ASSERT_NE(last, nullptr) << row.name;
+        EXPECT_EQ(last->imageId, row.second) << row.name;
+        EXPECT_EQ(last->interaction.pThing, &people[1]) << row.name;
+        const std::vector<uint32_t> drawn = SortAndDraw();
+        const size_t others = (row.attachToFirst ? 1 : 0) + (row.between ? 1 : 0);
+        EXPECT_EQ(drawn.size(), (row.covered ? 1 : 2) + others) << row.name;
+        EXPECT_EQ(drawn.back(), row.second) << row.name;
+    }
 }
 
 TEST_F(PaintSessionTest, FullArenaRefusesCleanly)

@@ -245,10 +245,11 @@ TEST_F(SpriteDrawTest, KeptCopiesShowThePixelsReadInPlace)
     constexpr uint32_t kKept = kTestImageBase + 970;
     constexpr uint32_t kInPlace = kSpriteFileImageCount - 1;   // a file id whose pixels lie outside the file
     const SpriteElement saved = g_aSpriteElements[kInPlace];
-    // Pixels of the three remap ranges and a ramp, with see-through ones inside the rows.
+    // Pixels of the three remap ranges and a ramp, with see-through ones inside
+    // the rows, below three rows and above two that show nothing.
     constexpr int kWidth = 29, kHeight = 21;
     std::vector<uint8_t> pixels(kWidth * kHeight);
-    for (int y = 0; y < kHeight; y++)
+    for (int y = 3; y < kHeight - 2; y++)
         for (int x = 0; x < kWidth; x++) {
             const int v = (x * 7 + y * 13) % 17;
             pixels[y * kWidth + x] = v < 3    ? 0

@@ -145,8 +145,7 @@ TEST_F(VehiclePaintTest, ACarOnTheFloorOfRideType70IsDrawnWhereItStands)
     m_car.vehicle.riderColours[0] = 6;
     constexpr int32_t kX = 5 * 32 + 16, kY = 7 * 32 + 16, kZ = 48;
     // The entity painter paints each entity from the entity's own position.
-    g_PaintSession.originX = kX;
-    g_PaintSession.originY = kY;
+    PaintSessionSetOrigin(kX, kY);
     SetSprite(kBase + 21, 20, 16, -10, -12);
     SetSprite(kBase + 256 + 21, 8, 8, -4, -10);
     PaintRecorder recorder;
