@@ -935,7 +935,10 @@ template <int rotation>
 
 void PaintSurface(const MapElement* element, int, int height)
 {
-    static constexpr void (*kTurned[4])(const MapElement*, int) = {PaintSurfaceTurned<0>, PaintSurfaceTurned<1>,
-                                                                   PaintSurfaceTurned<2>, PaintSurfaceTurned<3>};
-    kTurned[g_uViewRotation & 3](element, height);
+    switch (g_uViewRotation & 3) {
+    case 0: PaintSurfaceTurned<0>(element, height); break;
+    case 1: PaintSurfaceTurned<1>(element, height); break;
+    case 2: PaintSurfaceTurned<2>(element, height); break;
+    default: PaintSurfaceTurned<3>(element, height); break;
+    }
 }
