@@ -292,7 +292,7 @@ constexpr int32_t kSegmentOffsetMax = [] {
     return most;
 }();
 
-void SetSurfaceSegments(uint8_t rotatedSlope, int32_t height)
+[[gnu::always_inline]] inline void SetSurfaceSegments(uint8_t rotatedSlope, int32_t height)
 {
     const SegmentWords& row = kSurfaceSegments[rotatedSlope & kSlopeMask];
     if (height < 0 || height > 0xFFFF - kSegmentOffsetMax) {
@@ -340,7 +340,6 @@ uint8_t EdgeStyle(const MapElement& e)
 
 struct Neighbour {
     const MapElement* surface;   // null outside the map
-    uint8_t rotatedSlope;
     int corners[2];              // its heights in steps at the side's two corners
 };
 
@@ -353,7 +352,6 @@ struct SurfaceTile {
     uint8_t slopeImage;
     uint8_t terrainStyle;
     const TerrainStyleImages* styleImages; // the row of terrainStyle in this view's rotation
-    const EdgeStyleImages* edge;
     int corners[4];              // own corner heights in steps
     Neighbour neighbours[4];     // by side
     bool underground;            // view flag 0: every face seen from inside
@@ -379,27 +377,31 @@ constexpr SideSteps MakeSideSteps()
 }
 constexpr SideSteps kSideSteps = MakeSideSteps();
 
-// Steps of a turned slope's corners that meet the side's two corners, by side.
+// Steps of a neighbour's corners that meet the side's two corners, by view
+// rotation, side and the neighbour's own slope code (turned in the table).
 struct NeighbourCornerSteps {
-    uint8_t steps[4][kSlopeMask + 1][2];
+    uint8_t steps[4][4][kSlopeMask + 1][2];
 };
 constexpr NeighbourCornerSteps MakeNeighbourCornerSteps()
 {
     NeighbourCornerSteps table{};
-    for (int side = 0; side < 4; side++)
-        for (int slope = 0; slope <= kSlopeMask; slope++)
-            for (int k = 0; k < 2; k++)
-                table.steps[side][slope][k] = kSlopeTables.cornerSteps[slope][kSideNeighbourCorners[side][k]];
+    for (int rotation = 0; rotation < 4; rotation++)
+        for (int side = 0; side < 4; side++)
+            for (int slope = 0; slope <= kSlopeMask; slope++)
+                for (int k = 0; k < 2; k++)
+                    table.steps[rotation][side][slope][k] =
+                        kSlopeTables.cornerSteps[kSlopeTables.rotated[rotation][slope]][kSideNeighbourCorners[side][k]];
     return table;
 }
 constexpr NeighbourCornerSteps kNeighbourCornerSteps = MakeNeighbourCornerSteps();
 
 // The neighbour across one side of the tile (tx, ty), whose index in the tile
-// table is `index`, in a view of the given rotation. A tile's run most often
-// starts with its surface; else it is looked for along the run. Written out
-// per rotation and side, so that each side's steps are constants (see
-// FindNeighbours).
-template <int rotation, int side>
+// table is `index`, in a view of the given rotation; `inside` when the tile
+// lies away from the map's edges, so that every neighbour is on the map. A
+// tile's run most often starts with its surface; else it is looked for along
+// the run. Written out per rotation and side, so that each side's steps are
+// constants (see FindNeighbours).
+template <int rotation, int side, bool inside>
 [[gnu::always_inline]] inline void FindNeighbour(SurfaceTile& tile, int32_t tx, int32_t ty, int32_t index,
                                                  uint32_t tiles)
 {
@@ -407,49 +409,51 @@ template <int rotation, int side>
     const int32_t nx = tx + stepX, ny = ty + stepY;
     Neighbour& n = tile.neighbours[side];
     const MapElement* surface = nullptr;
-    if (static_cast<uint32_t>(nx) < tiles && static_cast<uint32_t>(ny) < tiles) {
+    if (inside || (static_cast<uint32_t>(nx) < tiles && static_cast<uint32_t>(ny) < tiles)) {
         surface = g_apMapTiles[index + kSideSteps.index[rotation][side]];
-        if (surface == nullptr || surface->GetType() != MapElementType::Surface)
+        if (surface == nullptr || surface->GetType() != MapElementType::Surface) [[unlikely]]
             surface = MapGetSurfaceElement(nx * kMapTileUnits, ny * kMapTileUnits);
     }
     n.surface = surface;
-    if (surface == nullptr) {
+    if (surface == nullptr) [[unlikely]] {
         // Beyond the map the land counts as one step high.
-        n.rotatedSlope = 0;
         n.corners[0] = n.corners[1] = 1;
         return;
     }
-    n.rotatedSlope = kSlopeTables.rotated[rotation][SurfaceSlope(*surface)];
     const int base = surface->baseHeight / 2;
-    const uint8_t* steps = kNeighbourCornerSteps.steps[side][n.rotatedSlope];
+    const uint8_t* steps = kNeighbourCornerSteps.steps[rotation][side][SurfaceSlope(*surface)];
     n.corners[0] = base + steps[0];
     n.corners[1] = base + steps[1];
 }
 
-template <int rotation>
-void FindNeighboursTurned(SurfaceTile& tile, int32_t tx, int32_t ty, int32_t index, uint32_t tiles)
+template <int rotation, bool inside>
+[[gnu::always_inline]] inline void FindNeighboursFrom(SurfaceTile& tile, int32_t tx, int32_t ty, int32_t index,
+                                                      uint32_t tiles)
 {
-    FindNeighbour<rotation, kSideA>(tile, tx, ty, index, tiles);
-    FindNeighbour<rotation, kSideB>(tile, tx, ty, index, tiles);
-    FindNeighbour<rotation, kSideC>(tile, tx, ty, index, tiles);
-    FindNeighbour<rotation, kSideD>(tile, tx, ty, index, tiles);
+    FindNeighbour<rotation, kSideA, inside>(tile, tx, ty, index, tiles);
+    FindNeighbour<rotation, kSideB, inside>(tile, tx, ty, index, tiles);
+    FindNeighbour<rotation, kSideC, inside>(tile, tx, ty, index, tiles);
+    FindNeighbour<rotation, kSideD, inside>(tile, tx, ty, index, tiles);
 }
 
-// The four sides one after the other rather than in a loop, once per view
-// rotation: each side's steps, table entries and fields then lie at fixed
-// places, and this runs for every tile painted.
+// The four sides one after the other rather than in a loop, for the view
+// rotation the painter was made for: each side's steps, table entries and
+// fields then lie at fixed places, and this runs for every tile painted.
+template <int rotation>
 void FindNeighbours(SurfaceTile& tile)
 {
     const uint32_t tiles = std::min<uint32_t>(g_uMapSize, kMapTilesPerSide);
     const int32_t tx = g_PaintSession.mapX >> 5, ty = g_PaintSession.mapY >> 5;
     const int32_t index = ty * kMapTilesPerSide + tx;
-    switch (tile.rotation) {
-    case 0: FindNeighboursTurned<0>(tile, tx, ty, index, tiles); break;
-    case 1: FindNeighboursTurned<1>(tile, tx, ty, index, tiles); break;
-    case 2: FindNeighboursTurned<2>(tile, tx, ty, index, tiles); break;
-    default: FindNeighboursTurned<3>(tile, tx, ty, index, tiles); break;
-    }
+    // One test for the four sides of a tile off the map's edges.
+    if (tiles > 2 && static_cast<uint32_t>(tx - 1) < tiles - 2 && static_cast<uint32_t>(ty - 1) < tiles - 2)
+        FindNeighboursFrom<rotation, true>(tile, tx, ty, index, tiles);
+    else
+        FindNeighboursFrom<rotation, false>(tile, tx, ty, index, tiles);
 }
+
+// The images of the tile's edge style, asked for by the faces alone.
+const EdgeStyleImages& EdgeImages(const SurfaceTile& tile) { return kEdgeStyles[EdgeStyle(*tile.element)]; }
 
 int OwnCorner(const SurfaceTile& tile, int side, int k) { return tile.corners[kSideCorners[side][k]]; }
 
@@ -509,7 +513,7 @@ int AddTunnel(const SurfaceTile& tile, int side, TunnelEntry& entry, int step, i
         boxZ += 16;
         boxSteps -= 1;
     }
-    const uint32_t images = TunnelImageBase(tile.edge->tunnels, type) + (side == kSideB ? kTunnelSideB : 0);
+    const uint32_t images = TunnelImageBase(EdgeImages(tile).tunnels, type) + (side == kSideB ? kTunnelSideB : 0);
     const int16_t lengthX = side == kSideA ? 32 : 1, lengthY = side == kSideA ? 1 : 32;
     const uint16_t z = static_cast<uint16_t>(step * 16);
     const int16_t zLength = static_cast<int16_t>(boxSteps * 16);
@@ -524,18 +528,19 @@ int AddTunnel(const SurfaceTile& tile, int side, TunnelEntry& entry, int step, i
 // neighbour's (b1, b2), where the side shows one (see PaintEdge).
 void PaintFace(const SurfaceTile& tile, int side, EdgeKind kind, int t1, int t2, int b1, int b2)
 {
+    const EdgeStyleImages& edge = EdgeImages(tile);
     uint32_t group;
     if (tile.underground || kind == EdgeKind::Far)
-        group = tile.edge->undergroundFaces;
+        group = edge.undergroundFaces;
     else if (kind == EdgeKind::Water && (side == kSideC || side == kSideD))
-        group = tile.edge->waterFaces;
+        group = edge.waterFaces;
     else
-        group = tile.edge->nearFaces;
+        group = edge.nearFaces;
     if (side == kSideB || side == kSideC)
         group += kFaceOtherSides;
     if (kind == EdgeKind::Far && !tile.underground) {
         // From outside only the rim of a far side shows.
-        const uint32_t cap = tile.edge->farCaps + (side == kSideC ? 4 : 1) + static_cast<uint32_t>(t2 - t1);
+        const uint32_t cap = edge.farCaps + (side == kSideC ? 4 : 1) + static_cast<uint32_t>(t2 - t1);
         PaintAttachImage(cap, 0, static_cast<int16_t>((tile.z / 16 - t1) * 16));
         return;
     }
@@ -577,7 +582,7 @@ void PaintFace(const SurfaceTile& tile, int side, EdgeKind kind, int t1, int t2,
     PaintEdge(tile, side, kind, OwnCorner(tile, side, 0), OwnCorner(tile, side, 1), n.corners[0], n.corners[1]);
 }
 
-void PaintWaterEdge(const SurfaceTile& tile, int side, int waterLevel)
+[[gnu::always_inline]] inline void PaintWaterEdge(const SurfaceTile& tile, int side, int waterLevel)
 {
     const Neighbour& n = tile.neighbours[side];
     if (n.surface == nullptr) {
@@ -688,7 +693,7 @@ constexpr BlendVariants kBlendVariants = MakeBlendVariants();
 
 // One side's blend mask where the neighbour's land meets the tile's at both
 // corners. Inlined per side, as FindNeighbour.
-template <int side>
+template <int rotation, int side>
 [[gnu::always_inline]] inline void PaintBlendSide(const SurfaceTile& tile, uint8_t styleFlags)
 {
     static constexpr uint32_t kMaskBase[4] = {28970, 28951, 28989, 28932};   // A, B, C, D
@@ -697,7 +702,7 @@ template <int side>
         n.corners[1] != tile.corners[kSideCorners[side][1]])
         return;
     const uint8_t otherStyle = TerrainStyle(*n.surface);
-    const uint8_t variant = kBlendVariants.neighbour[side][n.rotatedSlope];
+    const uint8_t variant = kBlendVariants.neighbour[side][RotatedSlope(*n.surface, rotation)];
     const bool blend = otherStyle != tile.terrainStyle
                            ? (styleFlags & kBlendNoOtherStyle) == 0 && (kBlendFlags[otherStyle] & kBlendNoOtherStyle) == 0
                            : (styleFlags & kBlendNoOwnStyle) == 0 && variant != kBlendVariants.own[side][tile.rotatedSlope];
@@ -710,16 +715,17 @@ template <int side>
     }
 }
 
-void PaintBlending(const SurfaceTile& tile)
+template <int rotation>
+[[gnu::noinline]] void PaintBlending(const SurfaceTile& tile)
 {
     const uint8_t styleFlags = kBlendFlags[tile.terrainStyle];
     // A style that blends into neither its own nor another has nothing to add.
     if (styleFlags == (kBlendNoOtherStyle | kBlendNoOwnStyle))
         return;
-    PaintBlendSide<kSideC>(tile, styleFlags);
-    PaintBlendSide<kSideD>(tile, styleFlags);
-    PaintBlendSide<kSideA>(tile, styleFlags);
-    PaintBlendSide<kSideB>(tile, styleFlags);
+    PaintBlendSide<rotation, kSideC>(tile, styleFlags);
+    PaintBlendSide<rotation, kSideD>(tile, styleFlags);
+    PaintBlendSide<rotation, kSideA>(tile, styleFlags);
+    PaintBlendSide<rotation, kSideB>(tile, styleFlags);
 }
 
 } // namespace
@@ -762,9 +768,43 @@ int32_t LabelHeight(const MapElement& element, int height)
     return height + middle + 3;
 }
 
-} // namespace
+// Steps 5-9 of the painter (see PaintSurfaceTurned), out of its way.
+[[gnu::noinline]] void PaintOverlays(const SurfaceTile& tile, uint16_t flags)
+{
+    const MapElement& element = *tile.element;
+    // 5. Staff patrol areas.
+    if (g_uStaffPatrolDisplay != kStaffPatrolDisplayNone)
+        PaintPatrolArea(tile);
 
-void PaintSurface(const MapElement* element, int, int height)
+    // 6. Guest arrival points in the scenario editor.
+    if (IsScenarioEditor() && (flags & kViewFlagLandOwnership))
+        PaintGuestSpawnPoints(tile);
+
+    const uint8_t ownership = SurfaceOwnership(element);
+    // 7. Construction rights.
+    if ((flags & kViewFlagConstructionRights) && !(ownership & kOwnershipOwned)) {
+        if (ownership & kOwnershipRights)
+            PaintAttachImage(kRightsOwnedImage + tile.slopeImage, 0, 0);
+        else if (ownership & kOwnershipRightsForSale)
+            PaintSign(kRightsForSaleSign, LabelHeight(element, tile.z), 1);
+    }
+
+    // 8. The tool selection and the selected tiles.
+    if (MapSelectionFlags & (kMapSelectionRectangle | kMapSelectionTilesShown))
+        PaintToolSelection(tile);
+
+    // 9. Land ownership.
+    if (flags & kViewFlagLandOwnership) {
+        if (ownership & kOwnershipOwned)
+            PaintAttachImage(kLandOwnedImage + tile.slopeImage, 0, 0);
+        else if (ownership & kOwnershipForSale)
+            PaintSign(kLandForSaleSign, LabelHeight(element, tile.z), 0);
+    }
+}
+
+// The painter for one view rotation, whose tables and steps are then constants.
+template <int rotation>
+[[gnu::noinline]] void PaintSurfaceTurned(const MapElement* element, int height)
 {
     const uint16_t flags = g_PaintSession.viewFlags;
     const uint8_t zoom = ZoomShift();
@@ -780,13 +820,12 @@ void PaintSurface(const MapElement* element, int, int height)
     SurfaceTile tile;
     tile.element = element;
     tile.z = height;
-    tile.rotation = g_uViewRotation & 3;
-    tile.rotatedSlope = RotatedSlope(*element, tile.rotation);
+    tile.rotation = rotation;
+    tile.rotatedSlope = RotatedSlope(*element, rotation);
     tile.slopeImage = kSupportSlopeIndex[tile.rotatedSlope];
     tile.terrainStyle = TerrainStyle(*element);
-    const bool oddRotationRow = tile.terrainStyle == kTerrainStyleOddRotationSwap && (tile.rotation & 1);
+    const bool oddRotationRow = tile.terrainStyle == kTerrainStyleOddRotationSwap && (rotation & 1);
     tile.styleImages = &kTerrainStyles[oddRotationRow ? kTerrainStyleOddRotationRow : tile.terrainStyle];
-    tile.edge = &kEdgeStyles[EdgeStyle(*element)];
     tile.underground = (flags & kViewFlagUnderground) != 0;
     tile.landDrawn = false;
     const int baseSteps = height / 16;
@@ -797,7 +836,7 @@ void PaintSurface(const MapElement* element, int, int height)
     tile.corners[3] = baseSteps + cornerSteps[3];
 
     // 2. The neighbours.
-    FindNeighbours(tile);
+    FindNeighbours<rotation>(tile);
 
     // 3. Height label, at the middle of the slope.
     if ((flags & kViewFlagHeightLabels) && zoom == 0 && (g_bScreenMode & kScreenModeTitle) == 0) {
@@ -822,7 +861,7 @@ void PaintSurface(const MapElement* element, int, int height)
             const size_t entry = (grid ? 1 : 0) + 2 * ((g_PaintSession.mapX >> 5) & 1) + 4 * ((g_PaintSession.mapY >> 5) & 1);
             image = (grass == 6 ? kGrassLonger : kGrassLong)[entry] + tile.slopeImage;
         } else if (zoom == 0 && plainGrass && !tile.underground && !seeThrough && grass == 0) {
-            image = kGrassBare[static_cast<size_t>((grid ? 1 : 0) + 2 * tile.rotation)] + tile.slopeImage;
+            image = kGrassBare[static_cast<size_t>((grid ? 1 : 0) + 2 * rotation)] + tile.slopeImage;
         } else {
             if (MapEditingMode()) {
                 image = kEditorLandImage + tile.slopeImage;
@@ -836,39 +875,16 @@ void PaintSurface(const MapElement* element, int, int height)
         tile.landDrawn = true;
     }
 
-    // 5. Staff patrol areas.
-    if (g_uStaffPatrolDisplay != kStaffPatrolDisplayNone)
-        PaintPatrolArea(tile);
-
-    // 6. Guest arrival points in the scenario editor.
-    if (IsScenarioEditor() && (flags & kViewFlagLandOwnership))
-        PaintGuestSpawnPoints(tile);
-
-    const uint8_t ownership = SurfaceOwnership(*element);
-    // 7. Construction rights.
-    if ((flags & kViewFlagConstructionRights) && !(ownership & kOwnershipOwned)) {
-        if (ownership & kOwnershipRights)
-            PaintAttachImage(kRightsOwnedImage + tile.slopeImage, 0, 0);
-        else if (ownership & kOwnershipRightsForSale)
-            PaintSign(kRightsForSaleSign, LabelHeight(*element, height), 1);
-    }
-
-    // 8. The tool selection and the selected tiles.
-    if (MapSelectionFlags & (kMapSelectionRectangle | kMapSelectionTilesShown))
-        PaintToolSelection(tile);
-
-    // 9. Land ownership.
-    if (flags & kViewFlagLandOwnership) {
-        if (ownership & kOwnershipOwned)
-            PaintAttachImage(kLandOwnedImage + tile.slopeImage, 0, 0);
-        else if (ownership & kOwnershipForSale)
-            PaintSign(kLandForSaleSign, LabelHeight(*element, height), 0);
-    }
+    // 5-9. The overlays of view options and tools, which few views show.
+    if (g_uStaffPatrolDisplay != kStaffPatrolDisplayNone ||
+        (flags & (kViewFlagLandOwnership | kViewFlagConstructionRights)) != 0 ||
+        (MapSelectionFlags & (kMapSelectionRectangle | kMapSelectionTilesShown)) != 0) [[unlikely]]
+        PaintOverlays(tile, flags);
 
     // 10. Blending into the neighbours' terrain.
     if (zoom == 0 && tile.landDrawn && !tile.underground && !seeThrough &&
         (g_ConfigRecord.optionBits & kOptionSmoothingOff) == 0)
-        PaintBlending(tile);
+        PaintBlending<rotation>(tile);
 
     // 11. Grid lines over the land in the underground view.
     if (tile.underground && !seeThrough && !MapEditingMode())
@@ -891,13 +907,15 @@ void PaintSurface(const MapElement* element, int, int height)
         const uint32_t variant = height + 16 >= waterZ ? WaterVariant(tile.rotatedSlope) : 0;
         PaintAddImage(kTerrainWaterImage + variant, waterZ, 0, 0, 32, 32, 0);
         PaintAttachImage(kTerrainWaterOverlayImage + variant, 0, 0);
-        for (int side : {kSideC, kSideD, kSideA, kSideB})
-            PaintWaterEdge(tile, side, waterLevel);
+        PaintWaterEdge(tile, kSideC, waterLevel);
+        PaintWaterEdge(tile, kSideD, waterLevel);
+        PaintWaterEdge(tile, kSideA, waterLevel);
+        PaintWaterEdge(tile, kSideB, waterLevel);
     }
 
     // 14. The park fence along the owned neighbours.
     if (!designCapture) {
-        const unsigned turned = SurfaceRotatedSlope(ownership & kOwnershipEdgesMask, tile.rotation);
+        const unsigned turned = SurfaceRotatedSlope(SurfaceOwnership(*element) & kOwnershipEdgesMask, rotation);
         for (int bit = 0; bit < 4 && turned >> bit != 0; bit++) {
             if ((turned >> bit & 1) == 0)
                 continue;
@@ -911,4 +929,16 @@ void PaintSurface(const MapElement* element, int, int height)
     // 15. The support heights of the land.
     g_aSupportSlots[kSupportSlotGeneral].flags |= kSupportFlagSurface;
     SetSurfaceSegments(tile.rotatedSlope, height);
+}
+
+} // namespace
+
+void PaintSurface(const MapElement* element, int, int height)
+{
+    switch (g_uViewRotation & 3) {
+    case 0: PaintSurfaceTurned<0>(element, height); break;
+    case 1: PaintSurfaceTurned<1>(element, height); break;
+    case 2: PaintSurfaceTurned<2>(element, height); break;
+    default: PaintSurfaceTurned<3>(element, height); break;
+    }
 }
