@@ -30,7 +30,7 @@
 #include "draw/view_render.h"
 #include "draw/viewport.h"
 #include "tests/draw/golden.h"
-#include "tests/draw/map_fixture.h"
+#include "tests/draw/sprite_map_fixture.h"
 
 namespace {
 
@@ -71,15 +71,8 @@ MapElement Entrance(uint8_t base, uint8_t direction, uint8_t kind, uint8_t part 
     return e;
 }
 
-class PathGolden : public MapFixture {
+class PathGolden : public SpriteMapFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_NE(SpriteFileLoadFrom((std::string(QUARNBY_DATA_DIR) + "/g1.dat").c_str()), 0);
-        PaletteRemapsBuild();
-    }
-    static void TearDownTestSuite() { SpriteFileUnload(); }
-
     void SetUp() override
     {
         MapFixture::SetUp();

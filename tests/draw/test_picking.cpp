@@ -22,7 +22,7 @@
 #include "draw/sprite.h"
 #include "draw/tile_paint.h"
 #include "draw/viewport.h"
-#include "tests/draw/map_fixture.h"
+#include "tests/draw/sprite_map_fixture.h"
 #include "tests/draw/pick_search.h"
 
 namespace {
@@ -60,15 +60,8 @@ void PaintBlocks(const MapElement* element, int direction, int height)
     PaintAddImageWithBox(kBlockImage, static_cast<uint16_t>(height + 8), 16, 16, 1, 1, 1, 15, 15, height + 8);
 }
 
-class PickingTest : public MapFixture {
+class PickingTest : public SpriteMapFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_NE(SpriteFileLoadFrom((std::string(QUARNBY_DATA_DIR) + "/g1.dat").c_str()), 0);
-        PaletteRemapsBuild();
-    }
-    static void TearDownTestSuite() { SpriteFileUnload(); }
-
     void SetUp() override
     {
         MapFixture::SetUp();
@@ -416,15 +409,8 @@ namespace {
 
 // The busy hilly park through the real painters: its land, lakes and litter
 // (no objects are loaded for its paths and scenery, which paint nothing here).
-class HillyParkPickingTest : public MapFixture {
+class HillyParkPickingTest : public SpriteMapFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_NE(SpriteFileLoadFrom((std::string(QUARNBY_DATA_DIR) + "/g1.dat").c_str()), 0);
-        PaletteRemapsBuild();
-    }
-    static void TearDownTestSuite() { SpriteFileUnload(); }
-
     void SetUp() override
     {
         MapFixture::SetUp();

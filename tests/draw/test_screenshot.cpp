@@ -12,7 +12,7 @@
 #include "draw/screenshot.h"
 #include "draw/sprite.h"
 #include "draw/palette.h"
-#include "tests/draw/map_fixture.h"
+#include "tests/draw/sprite_map_fixture.h"
 
 namespace {
 
@@ -77,15 +77,7 @@ TEST(Screenshot, WholeParkBoundsAndStrips)
     EXPECT_EQ(ScreenshotStripHeight(2048, 1280), 1280);
 }
 
-class WholeParkPicture : public MapFixture {
-protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_NE(SpriteFileLoadFrom((std::string(QUARNBY_DATA_DIR) + "/g1.dat").c_str()), 0);
-        PaletteRemapsBuild();
-    }
-    static void TearDownTestSuite() { SpriteFileUnload(); }
-};
+class WholeParkPicture : public SpriteMapFixture {};
 
 TEST_F(WholeParkPicture, FullSizeParkIsWrittenInStrips)
 {

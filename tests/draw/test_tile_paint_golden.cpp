@@ -20,7 +20,7 @@
 #include "draw/view_render.h"
 #include "draw/viewport.h"
 #include "tests/draw/golden.h"
-#include "tests/draw/map_fixture.h"
+#include "tests/draw/sprite_map_fixture.h"
 
 namespace {
 
@@ -50,15 +50,8 @@ void PaintWithTunnels(const MapElement* element, int direction, int height)
     PaintElementThroughTable(element, direction, height);
 }
 
-class TileGolden : public MapFixture {
+class TileGolden : public SpriteMapFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_NE(SpriteFileLoadFrom((std::string(QUARNBY_DATA_DIR) + "/g1.dat").c_str()), 0);
-        PaletteRemapsBuild();
-    }
-    static void TearDownTestSuite() { SpriteFileUnload(); }
-
     void SetUp() override
     {
         MapFixture::SetUp();
