@@ -32,9 +32,20 @@ struct Timing {
     double wall;   // wall time, ms
 };
 
-// The fastest of the timed frames at the zoom shift: on a shared machine the
-// fastest frame is the one least disturbed by other work.
-Timing TimeFrame(int zoom, int rotation, int frames, std::vector<uint8_t>& pixels)
+struct Timings {
+    Timing fastest;   // on a shared machine the frame least disturbed by other work
+    Timing median;    // what a player sees from frame to frame
+};
+
+Timing Nth(std::vector<double>& cpu, std::vector<double>& wall, size_t n)
+{
+    std::nth_element(cpu.begin(), cpu.begin() + n, cpu.end());
+    std::nth_element(wall.begin(), wall.begin() + n, wall.end());
+    return {cpu[n], wall[n]};
+}
+
+// The fastest and the median of the timed frames at the zoom shift.
+Timings TimeFrame(int zoom, int rotation, int frames, std::vector<uint8_t>& pixels)
 {
     const int32_t units = 1 << zoom;
     int32_t cx, cy;
@@ -53,7 +64,7 @@ Timing TimeFrame(int zoom, int rotation, int frames, std::vector<uint8_t>& pixel
             wall.push_back(w1 - w0);
         }
     }
-    return {*std::min_element(cpu.begin(), cpu.end()), *std::min_element(wall.begin(), wall.end())};
+    return {Nth(cpu, wall, 0), Nth(cpu, wall, cpu.size() / 2)};
 }
 
 } // namespace
@@ -80,7 +91,8 @@ int main(int argc, char** argv)
     g_aViews[0].rotation = static_cast<uint8_t>(rotation);
     std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight);
 
-    std::printf("1920 x 1080 frame of the busy hilly park, view 0, fastest of %d frames (ms)\n\n", frames);
+    std::printf("1920 x 1080 frame of the busy hilly park, view 0: the fastest of %d frames / their median (ms)\n\n",
+                frames);
     std::printf("| threads | zoom 0 | zoom 1 | zoom 2 | zoom 3 |\n|---|---|---|---|---|\n");
     // The first row: one drawing thread, CPU time; the second: all cores
     // (the default drawing threads), wall time.
@@ -96,11 +108,14 @@ int main(int argc, char** argv)
         for (int zoom = 0; zoom < 4; zoom++) {
             if (onlyZoom < 0 || onlyZoom == zoom) {
                 std::fill(pixels.begin(), pixels.end(), uint8_t{0});
-                const Timing timing = TimeFrame(zoom, rotation, frames, pixels);
-                std::printf(" %6.2f |", row == 0 ? timing.cpu : timing.wall);
+                const Timings timings = TimeFrame(zoom, rotation, frames, pixels);
+                if (row == 0)
+                    std::printf(" %6.2f / %6.2f |", timings.fastest.cpu, timings.median.cpu);
+                else
+                    std::printf(" %6.2f / %6.2f |", timings.fastest.wall, timings.median.wall);
                 checksums[row][zoom] = BenchPictureChecksum(pixels);
             } else {
-                std::printf("      - |");
+                std::printf("               - |");
             }
         }
         std::printf("\n");

@@ -123,7 +123,8 @@ double TicksPerSecond(int ticks)
     return (g_uRunTicks - before) * 1000.0 / std::max(ms, 1e-3);
 }
 
-// The fastest of the frames: on a shared machine the least disturbed one.
+// The median of the frames, what a player sees from frame to frame (the
+// aims are medians).
 double FrameMilliseconds(int zoom, int rotation, int frames, std::vector<uint8_t>& pixels)
 {
     const int32_t units = 1 << zoom;
@@ -131,7 +132,7 @@ double FrameMilliseconds(int zoom, int rotation, int frames, std::vector<uint8_t
     ViewMapToScreen(kBusyX * kMapTileUnits, kWalkY * kMapTileUnits, kGround * 8, &cx, &cy, rotation);
     DrawTarget target{pixels.data(), (cx - kWidth * units / 2) & -units, (cy - kHeight * units / 2) & -units,
                       kWidth * units, kHeight * units, 0, static_cast<uint8_t>(zoom)};
-    double best = 1e9;
+    std::vector<double> times;
     for (int frame = -2; frame < frames; ++frame) {
         ViewRequestFullRedraw(0);
         const double start = BenchCpuMilliseconds();
@@ -139,9 +140,10 @@ double FrameMilliseconds(int zoom, int rotation, int frames, std::vector<uint8_t
         const double ms = BenchCpuMilliseconds() - start;
         ViewsDirtyClear();
         if (frame >= 0)
-            best = std::min(best, ms);
+            times.push_back(ms);
     }
-    return best;
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    return times[times.size() / 2];
 }
 
 bool SaveBenchPark(const char* name, std::FILE* err)
@@ -305,7 +307,7 @@ int main(int argc, char** argv)
         const std::vector<int> zooms = onlyZoom >= 0 ? std::vector<int>{onlyZoom} : std::vector<int>{0, 2};
         frameNames.reserve(zooms.size());
         for (const int zoom : zooms) {
-            frameNames.push_back("1080p frame, view 0, zoom " + std::to_string(zoom) +
+            frameNames.push_back("1080p frame, view 0, zoom " + std::to_string(zoom) + " (median)" +
                                  (rotation != 0 ? ", rotation " + std::to_string(rotation) : std::string()));
             rows.push_back({frameNames.back().c_str(), FrameMilliseconds(zoom, rotation, frames, pixels), "ms",
                             zoom == 0 ? kFrameAimZoom0 : zoom == 2 ? kFrameAimZoom2 : 0.0, true});
