@@ -338,9 +338,30 @@ uint8_t EdgeStyle(const MapElement& e)
     return style < kEdgeStyleCount ? style : 0;
 }
 
+// A side's two corner heights in steps as one word, the first corner's in the
+// low half: the painter compares a side's own pair with its neighbour's in
+// one step (PairBelow) where it would take four.
+constexpr uint32_t CornerPair(int first, int second)
+{
+    return static_cast<uint32_t>(first) | static_cast<uint32_t>(second) << 16;
+}
+constexpr int PairFirst(uint32_t pair) { return static_cast<int>(pair & 0xFFFFu); }
+constexpr int PairSecond(uint32_t pair) { return static_cast<int>(pair >> 16); }
+constexpr uint32_t kPairOne = CornerPair(1, 1);
+// True when either corner of `lower` lies below the same corner of `upper`.
+// Heights lie within 0..0x7FFF, so each half of upper + 0x7FFF - lower stays
+// within its 16 bits, and its top bit is set exactly where upper > lower.
+constexpr bool PairBelow(uint32_t lower, uint32_t upper)
+{
+    return ((upper + CornerPair(0x7FFF, 0x7FFF) - lower) & CornerPair(0x8000, 0x8000)) != 0;
+}
+static_assert(PairBelow(CornerPair(3, 5), CornerPair(4, 5)) && PairBelow(CornerPair(5, 3), CornerPair(5, 4)) &&
+              PairBelow(CornerPair(0, 9), CornerPair(129, 0)) && !PairBelow(CornerPair(4, 5), CornerPair(4, 5)) &&
+              !PairBelow(CornerPair(129, 129), CornerPair(0, 0)));
+
 struct Neighbour {
     const MapElement* surface;   // null outside the map
-    int corners[2];              // its heights in steps at the side's two corners
+    uint32_t corners;            // its heights at the side's two corners (CornerPair)
 };
 
 // What the painter knows of its tile for the length of one call.
@@ -352,7 +373,7 @@ struct SurfaceTile {
     uint8_t slopeImage;
     uint8_t terrainStyle;
     const TerrainStyleImages* styleImages; // the row of terrainStyle in this view's rotation
-    int corners[4];              // own corner heights in steps
+    uint32_t sideCorners[4];     // own heights at each side's two corners (CornerPair), by side
     Neighbour neighbours[4];     // by side
     bool underground;            // view flag 0: every face seen from inside
     bool landDrawn;
@@ -377,23 +398,31 @@ constexpr SideSteps MakeSideSteps()
 }
 constexpr SideSteps kSideSteps = MakeSideSteps();
 
-// Steps of a neighbour's corners that meet the side's two corners, by view
-// rotation, side and the neighbour's own slope code (turned in the table).
-struct NeighbourCornerSteps {
-    uint8_t steps[4][4][kSlopeMask + 1][2];
+// Steps of a neighbour's corners that meet the side's two corners (a
+// CornerPair), by view rotation, side and the neighbour's own slope code
+// (turned in the table); and the steps of a turned slope's own corners at
+// each side.
+struct SideCornerSteps {
+    uint32_t neighbour[4][4][kSlopeMask + 1];
+    uint32_t own[kSlopeMask + 1][4];
 };
-constexpr NeighbourCornerSteps MakeNeighbourCornerSteps()
+constexpr SideCornerSteps MakeSideCornerSteps()
 {
-    NeighbourCornerSteps table{};
-    for (int rotation = 0; rotation < 4; rotation++)
-        for (int side = 0; side < 4; side++)
-            for (int slope = 0; slope <= kSlopeMask; slope++)
-                for (int k = 0; k < 2; k++)
-                    table.steps[rotation][side][slope][k] =
-                        kSlopeTables.cornerSteps[kSlopeTables.rotated[rotation][slope]][kSideNeighbourCorners[side][k]];
+    SideCornerSteps table{};
+    for (int slope = 0; slope <= kSlopeMask; slope++) {
+        const uint8_t* steps = kSlopeTables.cornerSteps[slope];
+        for (int side = 0; side < 4; side++) {
+            table.own[slope][side] = CornerPair(steps[kSideCorners[side][0]], steps[kSideCorners[side][1]]);
+            for (int rotation = 0; rotation < 4; rotation++) {
+                const uint8_t* turned = kSlopeTables.cornerSteps[kSlopeTables.rotated[rotation][slope]];
+                table.neighbour[rotation][side][slope] =
+                    CornerPair(turned[kSideNeighbourCorners[side][0]], turned[kSideNeighbourCorners[side][1]]);
+            }
+        }
+    }
     return table;
 }
-constexpr NeighbourCornerSteps kNeighbourCornerSteps = MakeNeighbourCornerSteps();
+constexpr SideCornerSteps kSideCornerSteps = MakeSideCornerSteps();
 
 // The neighbour across one side of the tile (tx, ty), whose index in the tile
 // table is `index`, in a view of the given rotation; `inside` when the tile
@@ -402,38 +431,36 @@ constexpr NeighbourCornerSteps kNeighbourCornerSteps = MakeNeighbourCornerSteps(
 // the run. Written out per rotation and side, so that each side's steps are
 // constants (see FindNeighbours).
 template <int rotation, int side, bool inside>
-[[gnu::always_inline]] inline void FindNeighbour(SurfaceTile& tile, int32_t tx, int32_t ty, int32_t index,
-                                                 uint32_t tiles)
+[[gnu::always_inline]] inline void FindNeighbour(SurfaceTile& tile, int32_t tx, int32_t ty,
+                                                 const MapElement* const* here, uint32_t tiles)
 {
     constexpr int32_t stepX = kSideSteps.xy[rotation][side][0], stepY = kSideSteps.xy[rotation][side][1];
     const int32_t nx = tx + stepX, ny = ty + stepY;
     Neighbour& n = tile.neighbours[side];
     const MapElement* surface = nullptr;
     if (inside || (static_cast<uint32_t>(nx) < tiles && static_cast<uint32_t>(ny) < tiles)) {
-        surface = g_apMapTiles[index + kSideSteps.index[rotation][side]];
+        surface = here[kSideSteps.index[rotation][side]];
         if (surface == nullptr || surface->GetType() != MapElementType::Surface) [[unlikely]]
             surface = MapGetSurfaceElement(nx * kMapTileUnits, ny * kMapTileUnits);
     }
     n.surface = surface;
     if (surface == nullptr) [[unlikely]] {
         // Beyond the map the land counts as one step high.
-        n.corners[0] = n.corners[1] = 1;
+        n.corners = kPairOne;
         return;
     }
-    const int base = surface->baseHeight / 2;
-    const uint8_t* steps = kNeighbourCornerSteps.steps[rotation][side][SurfaceSlope(*surface)];
-    n.corners[0] = base + steps[0];
-    n.corners[1] = base + steps[1];
+    n.corners = kSideCornerSteps.neighbour[rotation][side][SurfaceSlope(*surface)] +
+                static_cast<uint32_t>(surface->baseHeight / 2) * kPairOne;
 }
 
 template <int rotation, bool inside>
-[[gnu::always_inline]] inline void FindNeighboursFrom(SurfaceTile& tile, int32_t tx, int32_t ty, int32_t index,
-                                                      uint32_t tiles)
+[[gnu::always_inline]] inline void FindNeighboursFrom(SurfaceTile& tile, int32_t tx, int32_t ty,
+                                                      const MapElement* const* here, uint32_t tiles)
 {
-    FindNeighbour<rotation, kSideA, inside>(tile, tx, ty, index, tiles);
-    FindNeighbour<rotation, kSideB, inside>(tile, tx, ty, index, tiles);
-    FindNeighbour<rotation, kSideC, inside>(tile, tx, ty, index, tiles);
-    FindNeighbour<rotation, kSideD, inside>(tile, tx, ty, index, tiles);
+    FindNeighbour<rotation, kSideA, inside>(tile, tx, ty, here, tiles);
+    FindNeighbour<rotation, kSideB, inside>(tile, tx, ty, here, tiles);
+    FindNeighbour<rotation, kSideC, inside>(tile, tx, ty, here, tiles);
+    FindNeighbour<rotation, kSideD, inside>(tile, tx, ty, here, tiles);
 }
 
 // The four sides one after the other rather than in a loop, for the view
@@ -444,18 +471,17 @@ void FindNeighbours(SurfaceTile& tile)
 {
     const uint32_t tiles = std::min<uint32_t>(g_uMapSize, kMapTilesPerSide);
     const int32_t tx = g_PaintSession.mapX >> 5, ty = g_PaintSession.mapY >> 5;
-    const int32_t index = ty * kMapTilesPerSide + tx;
+    // The tile's entry in the tile table, from which each side's is a constant step.
+    const MapElement* const* here = g_apMapTiles + (ty * kMapTilesPerSide + tx);
     // One test for the four sides of a tile off the map's edges.
     if (tiles > 2 && static_cast<uint32_t>(tx - 1) < tiles - 2 && static_cast<uint32_t>(ty - 1) < tiles - 2)
-        FindNeighboursFrom<rotation, true>(tile, tx, ty, index, tiles);
+        FindNeighboursFrom<rotation, true>(tile, tx, ty, here, tiles);
     else
-        FindNeighboursFrom<rotation, false>(tile, tx, ty, index, tiles);
+        FindNeighboursFrom<rotation, false>(tile, tx, ty, here, tiles);
 }
 
 // The images of the tile's edge style, asked for by the faces alone.
 const EdgeStyleImages& EdgeImages(const SurfaceTile& tile) { return kEdgeStyles[EdgeStyle(*tile.element)]; }
-
-int OwnCorner(const SurfaceTile& tile, int side, int k) { return tile.corners[kSideCorners[side][k]]; }
 
 uint8_t ZoomShift() { return g_pDrawTarget != nullptr ? g_pDrawTarget->zoomShift : 0; }
 
@@ -565,33 +591,32 @@ void PaintFace(const SurfaceTile& tile, int side, EdgeKind kind, int t1, int t2,
         AddFace(side, kind, group + (t1 > t2 ? kFaceTopSecondLower : kFaceTopSecondHigher), i, false);
 }
 
-// One side down from the own corner heights (t1, t2) to the neighbour's (b1,
-// b2). Inlined, the face apart: four times a tile, and most sides meet land
-// as high and show none.
-[[gnu::always_inline]] inline void PaintEdge(const SurfaceTile& tile, int side, EdgeKind kind, int t1, int t2, int b1,
-                                             int b2)
+// One side down from the own corner heights (top) to the neighbour's
+// (bottom), both CornerPairs. Inlined, the face apart: four times a tile, and
+// most sides meet land as high and show none.
+[[gnu::always_inline]] inline void PaintEdge(const SurfaceTile& tile, int side, EdgeKind kind, uint32_t top,
+                                             uint32_t bottom)
 {
-    if (b1 < t1 || b2 < t2)
-        PaintFace(tile, side, kind, t1, t2, b1, b2);
+    if (PairBelow(bottom, top))
+        PaintFace(tile, side, kind, PairFirst(top), PairSecond(top), PairFirst(bottom), PairSecond(bottom));
 }
 
 // A land side down to the neighbour's land.
 [[gnu::always_inline]] inline void PaintLandEdge(const SurfaceTile& tile, int side, EdgeKind kind)
 {
-    const Neighbour& n = tile.neighbours[side];
-    PaintEdge(tile, side, kind, OwnCorner(tile, side, 0), OwnCorner(tile, side, 1), n.corners[0], n.corners[1]);
+    PaintEdge(tile, side, kind, tile.sideCorners[side], tile.neighbours[side].corners);
 }
 
 [[gnu::always_inline]] inline void PaintWaterEdge(const SurfaceTile& tile, int side, int waterLevel)
 {
     const Neighbour& n = tile.neighbours[side];
     if (n.surface == nullptr) {
-        PaintEdge(tile, side, EdgeKind::Water, OwnCorner(tile, side, 0), OwnCorner(tile, side, 1), 1, 1);
+        PaintEdge(tile, side, EdgeKind::Water, tile.sideCorners[side], kPairOne);
         return;
     }
     if (SurfaceWaterLevel(*n.surface) == waterLevel)
         return;
-    PaintEdge(tile, side, EdgeKind::Water, waterLevel, waterLevel, n.corners[0], n.corners[1]);
+    PaintEdge(tile, side, EdgeKind::Water, CornerPair(waterLevel, waterLevel), n.corners);
 }
 
 // ---- Overlays -----------------------------------------------------------------------------
@@ -698,8 +723,7 @@ template <int rotation, int side>
 {
     static constexpr uint32_t kMaskBase[4] = {28970, 28951, 28989, 28932};   // A, B, C, D
     const Neighbour& n = tile.neighbours[side];
-    if (n.surface == nullptr || n.corners[0] != tile.corners[kSideCorners[side][0]] ||
-        n.corners[1] != tile.corners[kSideCorners[side][1]])
+    if (n.surface == nullptr || n.corners != tile.sideCorners[side])
         return;
     const uint8_t otherStyle = TerrainStyle(*n.surface);
     const uint8_t variant = kBlendVariants.neighbour[side][RotatedSlope(*n.surface, rotation)];
@@ -810,6 +834,10 @@ template <int rotation>
     const uint8_t zoom = ZoomShift();
     const bool seeThrough = (flags & kViewFlagSeeThroughLand) != 0;
     const bool designCapture = (g_bPaintMode & kPaintModeDesignCapture) != 0;
+    // The element's bytes, read once: as far as the compiler knows, the
+    // painter's stores to the session could change them, which would make
+    // each later read of a field a load of its own.
+    const MapElement surface = *element;
 
     // 1. The tile.
     g_PaintSession.interaction.kind = kInteractionTerrain;
@@ -821,26 +849,24 @@ template <int rotation>
     tile.element = element;
     tile.z = height;
     tile.rotation = rotation;
-    tile.rotatedSlope = RotatedSlope(*element, rotation);
+    tile.rotatedSlope = RotatedSlope(surface, rotation);
     tile.slopeImage = kSupportSlopeIndex[tile.rotatedSlope];
-    tile.terrainStyle = TerrainStyle(*element);
+    tile.terrainStyle = TerrainStyle(surface);
     const bool oddRotationRow = tile.terrainStyle == kTerrainStyleOddRotationSwap && (rotation & 1);
     tile.styleImages = &kTerrainStyles[oddRotationRow ? kTerrainStyleOddRotationRow : tile.terrainStyle];
     tile.underground = (flags & kViewFlagUnderground) != 0;
     tile.landDrawn = false;
-    const int baseSteps = height / 16;
-    const uint8_t* cornerSteps = kSlopeTables.cornerSteps[tile.rotatedSlope];
-    tile.corners[0] = baseSteps + cornerSteps[0];
-    tile.corners[1] = baseSteps + cornerSteps[1];
-    tile.corners[2] = baseSteps + cornerSteps[2];
-    tile.corners[3] = baseSteps + cornerSteps[3];
+    const uint32_t base = static_cast<uint32_t>(height) / 16 * kPairOne;
+    const uint32_t* sideSteps = kSideCornerSteps.own[tile.rotatedSlope];
+    for (int side = 0; side < 4; side++)
+        tile.sideCorners[side] = sideSteps[side] + base;
 
     // 2. The neighbours.
     FindNeighbours<rotation>(tile);
 
     // 3. Height label, at the middle of the slope.
     if ((flags & kViewFlagHeightLabels) && zoom == 0 && (g_bScreenMode & kScreenModeTitle) == 0) {
-        const int32_t labelZ = LabelHeight(*element, height);
+        const int32_t labelZ = LabelHeight(surface, height);
         PaintAddImage(PaintHeightLabelImage(kHeightLabelColour, labelZ), static_cast<uint16_t>(labelZ), 16, 16, 1, 1, 1);
     }
 
@@ -853,9 +879,9 @@ template <int rotation>
         PaintAddImageWithBox(1609, z, 0, 0, 1, 30, 1, 31, 1, 0);
         PaintAddImageWithBox(1610, z, 0, 0, 30, 1, 40, 1, -2, -40);
     } else {
-        const int grass = element->data[2] & kGrassLengthMask;
+        const int grass = surface.data[2] & kGrassLengthMask;
         const bool grid = (flags & kViewFlagGridLines) != 0;
-        const bool plainGrass = SurfaceTerrainStyle(*element) == 0;
+        const bool plainGrass = SurfaceTerrainStyle(surface) == 0;
         uint32_t image;
         if (zoom == 0 && plainGrass && !tile.underground && !seeThrough && (grass >= 4 && grass <= 6)) {
             const size_t entry = (grid ? 1 : 0) + 2 * ((g_PaintSession.mapX >> 5) & 1) + 4 * ((g_PaintSession.mapY >> 5) & 1);
@@ -899,7 +925,7 @@ template <int rotation>
     }
 
     // 13. Water.
-    const int waterLevel = SurfaceWaterLevel(*element);
+    const int waterLevel = SurfaceWaterLevel(surface);
     if (waterLevel > 0 && !designCapture) {
         g_PaintSession.interaction.kind = kInteractionWater;
         const uint16_t waterZ = static_cast<uint16_t>(waterLevel * 16);
@@ -915,7 +941,7 @@ template <int rotation>
 
     // 14. The park fence along the owned neighbours.
     if (!designCapture) {
-        const unsigned turned = SurfaceRotatedSlope(SurfaceOwnership(*element) & kOwnershipEdgesMask, rotation);
+        const unsigned turned = SurfaceRotatedSlope(SurfaceOwnership(surface) & kOwnershipEdgesMask, rotation);
         for (int bit = 0; bit < 4 && turned >> bit != 0; bit++) {
             if ((turned >> bit & 1) == 0)
                 continue;
