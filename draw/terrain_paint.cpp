@@ -348,21 +348,16 @@ constexpr uint32_t CornerPair(int first, int second)
 constexpr int PairFirst(uint32_t pair) { return static_cast<int>(pair & 0xFFFFu); }
 constexpr int PairSecond(uint32_t pair) { return static_cast<int>(pair >> 16); }
 constexpr uint32_t kPairOne = CornerPair(1, 1);
-// True when either corner of `lower` lies below the same corner of `upper`.
 // Heights lie within 0..0x7FFF, so each half of upper + 0x7FFF - lower stays
-// within its 16 bits, and its top bit is set exactly where upper > lower.
-constexpr bool PairBelow(uint32_t lower, uint32_t upper)
-{
-    return ((upper + CornerPair(0x7FFF, 0x7FFF) - lower) & CornerPair(0x8000, 0x8000)) != 0;
-}
+// within its 16 bits, and its top bit (kPairRiseBits) is set exactly where
+// upper > lower; the other bits of several such words may be or-ed together.
+constexpr uint32_t PairRise(uint32_t lower, uint32_t upper) { return upper + CornerPair(0x7FFF, 0x7FFF) - lower; }
+constexpr uint32_t kPairRiseBits = CornerPair(0x8000, 0x8000);
+// True when either corner of `lower` lies below the same corner of `upper`.
+constexpr bool PairBelow(uint32_t lower, uint32_t upper) { return (PairRise(lower, upper) & kPairRiseBits) != 0; }
 static_assert(PairBelow(CornerPair(3, 5), CornerPair(4, 5)) && PairBelow(CornerPair(5, 3), CornerPair(5, 4)) &&
               PairBelow(CornerPair(0, 9), CornerPair(129, 0)) && !PairBelow(CornerPair(4, 5), CornerPair(4, 5)) &&
               !PairBelow(CornerPair(129, 129), CornerPair(0, 0)));
-
-struct Neighbour {
-    const MapElement* surface;   // null outside the map
-    uint32_t corners;            // its heights at the side's two corners (CornerPair)
-};
 
 // What the painter knows of its tile for the length of one call.
 struct SurfaceTile {
@@ -374,7 +369,10 @@ struct SurfaceTile {
     uint8_t terrainStyle;
     const TerrainStyleImages* styleImages; // the row of terrainStyle in this view's rotation
     uint32_t sideCorners[4];     // own heights at each side's two corners (CornerPair), by side
-    Neighbour neighbours[4];     // by side
+    // The neighbours' surfaces (null outside the map), and their heights at
+    // the corners of the side they lie across (CornerPair), by side.
+    const MapElement* neighbours[4];
+    uint32_t neighbourCorners[4];
     bool underground;            // view flag 0: every face seen from inside
     bool landDrawn;
 };
@@ -436,20 +434,19 @@ template <int rotation, int side, bool inside>
 {
     constexpr int32_t stepX = kSideSteps.xy[rotation][side][0], stepY = kSideSteps.xy[rotation][side][1];
     const int32_t nx = tx + stepX, ny = ty + stepY;
-    Neighbour& n = tile.neighbours[side];
     const MapElement* surface = nullptr;
     if (inside || (static_cast<uint32_t>(nx) < tiles && static_cast<uint32_t>(ny) < tiles)) {
         surface = here[kSideSteps.index[rotation][side]];
         if (surface == nullptr || surface->GetType() != MapElementType::Surface) [[unlikely]]
             surface = MapGetSurfaceElement(nx * kMapTileUnits, ny * kMapTileUnits);
     }
-    n.surface = surface;
+    tile.neighbours[side] = surface;
     if (surface == nullptr) [[unlikely]] {
         // Beyond the map the land counts as one step high.
-        n.corners = kPairOne;
+        tile.neighbourCorners[side] = kPairOne;
         return;
     }
-    n.corners = kSideCornerSteps.neighbour[rotation][side][SurfaceSlope(*surface)] +
+    tile.neighbourCorners[side] = kSideCornerSteps.neighbour[rotation][side][SurfaceSlope(*surface)] +
                 static_cast<uint32_t>(surface->baseHeight / 2) * kPairOne;
 }
 
@@ -601,22 +598,32 @@ void PaintFace(const SurfaceTile& tile, int side, EdgeKind kind, int t1, int t2,
         PaintFace(tile, side, kind, PairFirst(top), PairSecond(top), PairFirst(bottom), PairSecond(bottom));
 }
 
+// Whether any side of the tile comes down to lower land: one test, since on
+// most tiles none does.
+[[gnu::always_inline]] inline bool AnyFaceShows(const SurfaceTile& tile)
+{
+    uint32_t rise = 0;
+    for (int side = 0; side < 4; side++)
+        rise |= PairRise(tile.neighbourCorners[side], tile.sideCorners[side]);
+    return (rise & kPairRiseBits) != 0;
+}
+
 // A land side down to the neighbour's land.
 [[gnu::always_inline]] inline void PaintLandEdge(const SurfaceTile& tile, int side, EdgeKind kind)
 {
-    PaintEdge(tile, side, kind, tile.sideCorners[side], tile.neighbours[side].corners);
+    PaintEdge(tile, side, kind, tile.sideCorners[side], tile.neighbourCorners[side]);
 }
 
 [[gnu::always_inline]] inline void PaintWaterEdge(const SurfaceTile& tile, int side, int waterLevel)
 {
-    const Neighbour& n = tile.neighbours[side];
-    if (n.surface == nullptr) {
+    const MapElement* neighbour = tile.neighbours[side];
+    if (neighbour == nullptr) {
         PaintEdge(tile, side, EdgeKind::Water, tile.sideCorners[side], kPairOne);
         return;
     }
-    if (SurfaceWaterLevel(*n.surface) == waterLevel)
+    if (SurfaceWaterLevel(*neighbour) == waterLevel)
         return;
-    PaintEdge(tile, side, EdgeKind::Water, CornerPair(waterLevel, waterLevel), n.corners);
+    PaintEdge(tile, side, EdgeKind::Water, CornerPair(waterLevel, waterLevel), tile.neighbourCorners[side]);
 }
 
 // ---- Overlays -----------------------------------------------------------------------------
@@ -722,11 +729,11 @@ template <int rotation, int side>
 [[gnu::always_inline]] inline void PaintBlendSide(const SurfaceTile& tile, uint8_t styleFlags)
 {
     static constexpr uint32_t kMaskBase[4] = {28970, 28951, 28989, 28932};   // A, B, C, D
-    const Neighbour& n = tile.neighbours[side];
-    if (n.surface == nullptr || n.corners != tile.sideCorners[side])
+    const MapElement* neighbour = tile.neighbours[side];
+    if (neighbour == nullptr || tile.neighbourCorners[side] != tile.sideCorners[side])
         return;
-    const uint8_t otherStyle = TerrainStyle(*n.surface);
-    const uint8_t variant = kBlendVariants.neighbour[side][RotatedSlope(*n.surface, rotation)];
+    const uint8_t otherStyle = TerrainStyle(*neighbour);
+    const uint8_t variant = kBlendVariants.neighbour[side][RotatedSlope(*neighbour, rotation)];
     const bool blend = otherStyle != tile.terrainStyle
                            ? (styleFlags & kBlendNoOtherStyle) == 0 && (kBlendFlags[otherStyle] & kBlendNoOtherStyle) == 0
                            : (styleFlags & kBlendNoOwnStyle) == 0 && variant != kBlendVariants.own[side][tile.rotatedSlope];
@@ -917,7 +924,7 @@ template <int rotation>
         PaintAttachImage(tile.styleImages->overlay + tile.slopeImage, 0, 0);
 
     // 12. Cliff faces: the far sides, then the near sides with their tunnels.
-    if ((flags & kViewFlagHideLandEdges) == 0) {
+    if ((flags & kViewFlagHideLandEdges) == 0 && AnyFaceShows(tile)) {
         PaintLandEdge(tile, kSideC, EdgeKind::Far);
         PaintLandEdge(tile, kSideD, EdgeKind::Far);
         PaintLandEdge(tile, kSideA, EdgeKind::Near);
