@@ -422,6 +422,15 @@ constexpr SideCornerSteps MakeSideCornerSteps()
 }
 constexpr SideCornerSteps kSideCornerSteps = MakeSideCornerSteps();
 
+// An element's base height (in units of 8) as steps of 16 on both halves of
+// a CornerPair: looked up, as the painter asks it of four neighbours a tile.
+constexpr std::array<uint32_t, 256> kBaseStepPairs = [] {
+    std::array<uint32_t, 256> pairs{};
+    for (int base = 0; base < 256; base++)
+        pairs[static_cast<size_t>(base)] = CornerPair(base / 2, base / 2);
+    return pairs;
+}();
+
 // The neighbour across one side of the tile (tx, ty), whose index in the tile
 // table is `index`, in a view of the given rotation; `inside` when the tile
 // lies away from the map's edges, so that every neighbour is on the map. A
@@ -446,8 +455,8 @@ template <int rotation, int side, bool inside>
         tile.neighbourCorners[side] = kPairOne;
         return;
     }
-    tile.neighbourCorners[side] = kSideCornerSteps.neighbour[rotation][side][SurfaceSlope(*surface)] +
-                static_cast<uint32_t>(surface->baseHeight / 2) * kPairOne;
+    tile.neighbourCorners[side] =
+        kSideCornerSteps.neighbour[rotation][side][SurfaceSlope(*surface)] + kBaseStepPairs[surface->baseHeight];
 }
 
 template <int rotation, bool inside>
