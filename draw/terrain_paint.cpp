@@ -374,7 +374,6 @@ struct SurfaceTile {
     const MapElement* neighbours[4];
     uint32_t neighbourCorners[4];
     bool underground;            // view flag 0: every face seen from inside
-    bool landDrawn;
 };
 
 // The side's direction back in the map frame (in tiles, and as a step of the
@@ -808,20 +807,20 @@ int32_t LabelHeight(const MapElement& element, int height)
     return height + middle + 3;
 }
 
-// Steps 5-9 of the painter (see PaintSurfaceTurned), out of its way.
+// Steps 4-8 of the painter (see PaintSurfaceTurned), out of its way.
 [[gnu::noinline]] void PaintOverlays(const SurfaceTile& tile, uint16_t flags)
 {
     const MapElement& element = *tile.element;
-    // 5. Staff patrol areas.
+    // 4. Staff patrol areas.
     if (g_uStaffPatrolDisplay != kStaffPatrolDisplayNone)
         PaintPatrolArea(tile);
 
-    // 6. Guest arrival points in the scenario editor.
+    // 5. Guest arrival points in the scenario editor.
     if (IsScenarioEditor() && (flags & kViewFlagLandOwnership))
         PaintGuestSpawnPoints(tile);
 
     const uint8_t ownership = SurfaceOwnership(element);
-    // 7. Construction rights.
+    // 6. Construction rights.
     if ((flags & kViewFlagConstructionRights) && !(ownership & kOwnershipOwned)) {
         if (ownership & kOwnershipRights)
             PaintAttachImage(kRightsOwnedImage + tile.slopeImage, 0, 0);
@@ -829,11 +828,11 @@ int32_t LabelHeight(const MapElement& element, int height)
             PaintSign(kRightsForSaleSign, LabelHeight(element, tile.z), 1);
     }
 
-    // 8. The tool selection and the selected tiles.
+    // 7. The tool selection and the selected tiles.
     if (MapSelectionFlags & (kMapSelectionRectangle | kMapSelectionTilesShown))
         PaintToolSelection(tile);
 
-    // 9. Land ownership.
+    // 8. Land ownership.
     if (flags & kViewFlagLandOwnership) {
         if (ownership & kOwnershipOwned)
             PaintAttachImage(kLandOwnedImage + tile.slopeImage, 0, 0);
@@ -871,22 +870,19 @@ template <int rotation>
     const bool oddRotationRow = tile.terrainStyle == kTerrainStyleOddRotationSwap && (rotation & 1);
     tile.styleImages = &kTerrainStyles[oddRotationRow ? kTerrainStyleOddRotationRow : tile.terrainStyle];
     tile.underground = (flags & kViewFlagUnderground) != 0;
-    tile.landDrawn = false;
+    bool landDrawn = false;
     const uint32_t base = static_cast<uint32_t>(height) / 16 * kPairOne;
     const uint32_t* sideSteps = kSideCornerSteps.own[tile.rotatedSlope];
     for (int side = 0; side < 4; side++)
         tile.sideCorners[side] = sideSteps[side] + base;
 
-    // 2. The neighbours.
-    FindNeighbours<rotation>(tile);
-
-    // 3. Height label, at the middle of the slope.
+    // 2. Height label, at the middle of the slope.
     if ((flags & kViewFlagHeightLabels) && zoom == 0 && (g_bScreenMode & kScreenModeTitle) == 0) {
         const int32_t labelZ = LabelHeight(surface, height);
         PaintAddImage(PaintHeightLabelImage(kHeightLabelColour, labelZ), static_cast<uint16_t>(labelZ), 16, 16, 1, 1, 1);
     }
 
-    // 4. The land image, or the walls of a vertical shaft.
+    // 3. The land image, or the walls of a vertical shaft.
     const TunnelEntry shaft = g_TunnelList.vertical;
     if (shaft.height != kTunnelNone && height == shaft.height * 16) {
         const uint16_t z = static_cast<uint16_t>(height);
@@ -914,25 +910,27 @@ template <int rotation>
                 image = (image & kSeeThroughKeepMask) | kSeeThroughColour;
         }
         PaintAddImage(image, static_cast<uint16_t>(height), 0, 0, 32, 32, 0);
-        tile.landDrawn = true;
+        landDrawn = true;
     }
 
-    // 5-9. The overlays of view options and tools, which few views show.
+    // 4-8. The overlays of view options and tools, which few views show.
     if (g_uStaffPatrolDisplay != kStaffPatrolDisplayNone ||
         (flags & (kViewFlagLandOwnership | kViewFlagConstructionRights)) != 0 ||
         (MapSelectionFlags & (kMapSelectionRectangle | kMapSelectionTilesShown)) != 0) [[unlikely]]
         PaintOverlays(tile, flags);
 
-    // 10. Blending into the neighbours' terrain.
-    if (zoom == 0 && tile.landDrawn && !tile.underground && !seeThrough &&
+    // 9. The neighbours (found after the land image, which needs none of
+    // them), and blending into their terrain.
+    FindNeighbours<rotation>(tile);
+    if (zoom == 0 && landDrawn && !tile.underground && !seeThrough &&
         (g_ConfigRecord.optionBits & kOptionSmoothingOff) == 0)
         PaintBlending<rotation>(tile);
 
-    // 11. Grid lines over the land in the underground view.
+    // 10. Grid lines over the land in the underground view.
     if (tile.underground && !seeThrough && !MapEditingMode())
         PaintAttachImage(tile.styleImages->overlay + tile.slopeImage, 0, 0);
 
-    // 12. Cliff faces: the far sides, then the near sides with their tunnels.
+    // 11. Cliff faces: the far sides, then the near sides with their tunnels.
     if ((flags & kViewFlagHideLandEdges) == 0 && AnyFaceShows(tile)) {
         PaintLandEdge(tile, kSideC, EdgeKind::Far);
         PaintLandEdge(tile, kSideD, EdgeKind::Far);
@@ -940,7 +938,7 @@ template <int rotation>
         PaintLandEdge(tile, kSideB, EdgeKind::Near);
     }
 
-    // 13. Water.
+    // 12. Water.
     const int waterLevel = SurfaceWaterLevel(surface);
     if (waterLevel > 0 && !designCapture) {
         g_PaintSession.interaction.kind = kInteractionWater;
@@ -955,7 +953,7 @@ template <int rotation>
         PaintWaterEdge(tile, kSideB, waterLevel);
     }
 
-    // 14. The park fence along the owned neighbours.
+    // 13. The park fence along the owned neighbours.
     if (!designCapture) {
         const unsigned turned = SurfaceRotatedSlope(SurfaceOwnership(surface) & kOwnershipEdgesMask, rotation);
         for (int bit = 0; bit < 4 && turned >> bit != 0; bit++) {
@@ -968,7 +966,7 @@ template <int rotation>
         }
     }
 
-    // 15. The support heights of the land.
+    // 14. The support heights of the land.
     g_aSupportSlots[kSupportSlotGeneral].flags |= kSupportFlagSurface;
     SetSurfaceSegments(tile.rotatedSlope, height);
 }
