@@ -306,14 +306,18 @@ constexpr int32_t kSegmentOffsetMax = [] {
         return;
     }
     const uint32_t add = static_cast<uint32_t>(height) * kSlotHeightUnit;
+    // Only the general slot carries flags (supports.h): the segments' words
+    // are written whole, the general one keeps its flags.
     uint32_t words[kSupportSlotGeneral + 1];
-    std::memcpy(words, g_aSupportSlots, sizeof words);
     // Eight words in a loop of its own, which the compiler takes four at a
     // time; then the last two.
     for (size_t slot = 0; slot < 8; slot++)
-        words[slot] = (row[slot] + add) | (words[slot] & kSlotFlagsMask);
+        words[slot] = row[slot] + add;
     for (size_t slot = 8; slot < row.size(); slot++)
-        words[slot] = (row[slot] + add) | (words[slot] & kSlotFlagsMask);
+        words[slot] = row[slot] + add;
+    uint32_t general;
+    std::memcpy(&general, &g_aSupportSlots[kSupportSlotGeneral], sizeof general);
+    words[kSupportSlotGeneral] |= general & kSlotFlagsMask;
     std::memcpy(g_aSupportSlots, words, sizeof words);
 }
 
