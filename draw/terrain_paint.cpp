@@ -863,7 +863,7 @@ template <int rotation>
     g_PaintSession.interaction.pThing = const_cast<MapElement*>(element);
     g_pPaintSurfaceElement = element;
     g_uPaintTileFlags |= kPaintTileSurfacePainted;
-    // Every field is set below (the neighbours by FindNeighbours).
+    // Every field is set below (the sides and the neighbours in step 9).
     SurfaceTile tile;
     tile.element = element;
     tile.z = height;
@@ -875,10 +875,6 @@ template <int rotation>
     tile.styleImages = &kTerrainStyles[oddRotationRow ? kTerrainStyleOddRotationRow : tile.terrainStyle];
     tile.underground = (flags & kViewFlagUnderground) != 0;
     bool landDrawn = false;
-    const uint32_t base = static_cast<uint32_t>(height) / 16 * kPairOne;
-    const uint32_t* sideSteps = kSideCornerSteps.own[tile.rotatedSlope];
-    for (int side = 0; side < 4; side++)
-        tile.sideCorners[side] = sideSteps[side] + base;
 
     // 2. Height label, at the middle of the slope.
     if ((flags & kViewFlagHeightLabels) && zoom == 0 && (g_bScreenMode & kScreenModeTitle) == 0) {
@@ -923,8 +919,13 @@ template <int rotation>
         (MapSelectionFlags & (kMapSelectionRectangle | kMapSelectionTilesShown)) != 0) [[unlikely]]
         PaintOverlays(tile, flags);
 
-    // 9. The neighbours (found after the land image, which needs none of
-    // them), and blending into their terrain.
+    // 9. The heights at the sides and the neighbours across them (found after
+    // the land image and the overlays, which need none of them), and blending
+    // into the neighbours' terrain.
+    const uint32_t base = static_cast<uint32_t>(height) / 16 * kPairOne;
+    const uint32_t* sideSteps = kSideCornerSteps.own[tile.rotatedSlope];
+    for (int side = 0; side < 4; side++)
+        tile.sideCorners[side] = sideSteps[side] + base;
     FindNeighbours<rotation>(tile);
     if (zoom == 0 && landDrawn && !tile.underground && !seeThrough &&
         (g_ConfigRecord.optionBits & kOptionSmoothingOff) == 0)
