@@ -308,17 +308,19 @@ constexpr int32_t kSegmentOffsetMax = [] {
     const uint32_t add = static_cast<uint32_t>(height) * kSlotHeightUnit;
     // Only the general slot carries flags (supports.h): the segments' words
     // are written whole, the general one keeps its flags.
-    uint32_t words[kSupportSlotGeneral + 1];
     // Eight words in a loop of its own, which the compiler takes four at a
     // time; then the last two.
-    for (size_t slot = 0; slot < 8; slot++)
-        words[slot] = row[slot] + add;
-    for (size_t slot = 8; slot < row.size(); slot++)
-        words[slot] = row[slot] + add;
+    static_assert(kSupportSlotGeneral == 9);
+    for (size_t slot = 0; slot < 8; slot++) {
+        const uint32_t word = row[slot] + add;
+        std::memcpy(&g_aSupportSlots[slot], &word, sizeof word);
+    }
+    const uint32_t word = row[8] + add;
+    std::memcpy(&g_aSupportSlots[8], &word, sizeof word);
     uint32_t general;
     std::memcpy(&general, &g_aSupportSlots[kSupportSlotGeneral], sizeof general);
-    words[kSupportSlotGeneral] |= general & kSlotFlagsMask;
-    std::memcpy(g_aSupportSlots, words, sizeof words);
+    general = (row[kSupportSlotGeneral] + add) | (general & kSlotFlagsMask);
+    std::memcpy(&g_aSupportSlots[kSupportSlotGeneral], &general, sizeof general);
 }
 
 // ---- The tile ----------------------------------------------------------------------------
@@ -441,7 +443,7 @@ constexpr std::array<uint32_t, 256> kBaseStepPairs = [] {
 // the run. Written out per rotation and side, so that each side's steps are
 // constants (see FindNeighbours).
 template <int rotation, int side, bool inside>
-[[gnu::always_inline]] inline void FindNeighbour(SurfaceTile& tile, int32_t tx, int32_t ty,
+[[gnu::always_inline]] inline uint32_t FindNeighbour(SurfaceTile& tile, int32_t tx, int32_t ty,
                                                  const MapElement* const* here, uint32_t tiles)
 {
     constexpr int32_t stepX = kSideSteps.xy[rotation][side][0], stepY = kSideSteps.xy[rotation][side][1];
@@ -456,27 +458,32 @@ template <int rotation, int side, bool inside>
     if (surface == nullptr) [[unlikely]] {
         // Beyond the map the land counts as one step high.
         tile.neighbourCorners[side] = kPairOne;
-        return;
+        return PairRise(kPairOne, tile.sideCorners[side]);
     }
-    tile.neighbourCorners[side] =
+    const uint32_t corners =
         kSideCornerSteps.neighbour[rotation][side][SurfaceSlope(*surface)] + kBaseStepPairs[surface->baseHeight];
+    tile.neighbourCorners[side] = corners;
+    return PairRise(corners, tile.sideCorners[side]);
 }
 
 template <int rotation, bool inside>
-[[gnu::always_inline]] inline void FindNeighboursFrom(SurfaceTile& tile, int32_t tx, int32_t ty,
-                                                      const MapElement* const* here, uint32_t tiles)
+[[gnu::always_inline]] inline uint32_t FindNeighboursFrom(SurfaceTile& tile, int32_t tx, int32_t ty,
+                                                          const MapElement* const* here, uint32_t tiles)
 {
-    FindNeighbour<rotation, kSideA, inside>(tile, tx, ty, here, tiles);
-    FindNeighbour<rotation, kSideB, inside>(tile, tx, ty, here, tiles);
-    FindNeighbour<rotation, kSideC, inside>(tile, tx, ty, here, tiles);
-    FindNeighbour<rotation, kSideD, inside>(tile, tx, ty, here, tiles);
+    return FindNeighbour<rotation, kSideA, inside>(tile, tx, ty, here, tiles) |
+           FindNeighbour<rotation, kSideB, inside>(tile, tx, ty, here, tiles) |
+           FindNeighbour<rotation, kSideC, inside>(tile, tx, ty, here, tiles) |
+           FindNeighbour<rotation, kSideD, inside>(tile, tx, ty, here, tiles);
 }
 
 // The four sides one after the other rather than in a loop, for the view
 // rotation the painter was made for: each side's steps, table entries and
 // fields then lie at fixed places, and this runs for every tile painted.
+// Returns the PairRise of each side (the neighbour's heights below the
+// tile's own) or-ed together, taken as each neighbour is found: a face shows
+// where kPairRiseBits are set.
 template <int rotation>
-void FindNeighbours(SurfaceTile& tile)
+uint32_t FindNeighbours(SurfaceTile& tile)
 {
     const uint32_t tiles = std::min<uint32_t>(g_uMapSize, kMapTilesPerSide);
     const int32_t tx = g_PaintSession.mapX >> 5, ty = g_PaintSession.mapY >> 5;
@@ -484,9 +491,8 @@ void FindNeighbours(SurfaceTile& tile)
     const MapElement* const* here = g_apMapTiles + (ty * kMapTilesPerSide + tx);
     // One test for the four sides of a tile off the map's edges.
     if (tiles > 2 && static_cast<uint32_t>(tx - 1) < tiles - 2 && static_cast<uint32_t>(ty - 1) < tiles - 2)
-        FindNeighboursFrom<rotation, true>(tile, tx, ty, here, tiles);
-    else
-        FindNeighboursFrom<rotation, false>(tile, tx, ty, here, tiles);
+        return FindNeighboursFrom<rotation, true>(tile, tx, ty, here, tiles);
+    return FindNeighboursFrom<rotation, false>(tile, tx, ty, here, tiles);
 }
 
 // The images of the tile's edge style, asked for by the faces alone.
@@ -608,16 +614,6 @@ void PaintFace(const SurfaceTile& tile, int side, EdgeKind kind, int t1, int t2,
 {
     if (PairBelow(bottom, top))
         PaintFace(tile, side, kind, PairFirst(top), PairSecond(top), PairFirst(bottom), PairSecond(bottom));
-}
-
-// Whether any side of the tile comes down to lower land: one test, since on
-// most tiles none does.
-[[gnu::always_inline]] inline bool AnyFaceShows(const SurfaceTile& tile)
-{
-    uint32_t rise = 0;
-    for (int side = 0; side < 4; side++)
-        rise |= PairRise(tile.neighbourCorners[side], tile.sideCorners[side]);
-    return (rise & kPairRiseBits) != 0;
 }
 
 // A land side down to the neighbour's land.
@@ -926,7 +922,7 @@ template <int rotation>
     const uint32_t* sideSteps = kSideCornerSteps.own[tile.rotatedSlope];
     for (int side = 0; side < 4; side++)
         tile.sideCorners[side] = sideSteps[side] + base;
-    FindNeighbours<rotation>(tile);
+    const uint32_t rise = FindNeighbours<rotation>(tile);
     if (zoom == 0 && landDrawn && !tile.underground && !seeThrough &&
         (g_ConfigRecord.optionBits & kOptionSmoothingOff) == 0)
         PaintBlending<rotation>(tile);
@@ -936,7 +932,8 @@ template <int rotation>
         PaintAttachImage(tile.styleImages->overlay + tile.slopeImage, 0, 0);
 
     // 11. Cliff faces: the far sides, then the near sides with their tunnels.
-    if ((flags & kViewFlagHideLandEdges) == 0 && AnyFaceShows(tile)) {
+    // One test first, since on most tiles no side comes down to lower land.
+    if ((flags & kViewFlagHideLandEdges) == 0 && (rise & kPairRiseBits) != 0) {
         PaintLandEdge(tile, kSideC, EdgeKind::Far);
         PaintLandEdge(tile, kSideD, EdgeKind::Far);
         PaintLandEdge(tile, kSideA, EdgeKind::Near);
