@@ -354,7 +354,8 @@ constexpr uint32_t CornerPair(int first, int second)
 constexpr int PairFirst(uint32_t pair) { return static_cast<int>(pair & 0xFFFFu); }
 constexpr int PairSecond(uint32_t pair) { return static_cast<int>(pair >> 16); }
 constexpr uint32_t kPairOne = CornerPair(1, 1);
-// Heights lie within 0..0x7FFF, so each half of upper + 0x7FFF - lower stays
+// Heights (at most 129 steps: a base of 255 units of 8, and a steep corner)
+// lie well within 0..0x7FFF, so each half of upper + 0x7FFF - lower stays
 // within its 16 bits, and its top bit (kPairRiseBits) is set exactly where
 // upper > lower; the other bits of several such words may be or-ed together.
 constexpr uint32_t PairRise(uint32_t lower, uint32_t upper) { return upper + CornerPair(0x7FFF, 0x7FFF) - lower; }
@@ -436,15 +437,15 @@ constexpr std::array<uint32_t, 256> kBaseStepPairs = [] {
     return pairs;
 }();
 
-// The neighbour across one side of the tile (tx, ty), whose index in the tile
-// table is `index`, in a view of the given rotation; `inside` when the tile
+// The neighbour across one side of the tile (tx, ty), whose entry in the tile
+// table is `here`, in a view of the given rotation; `inside` when the tile
 // lies away from the map's edges, so that every neighbour is on the map. A
 // tile's run most often starts with its surface; else it is looked for along
 // the run. Written out per rotation and side, so that each side's steps are
-// constants (see FindNeighbours).
+// constants (see FindNeighbours). Returns the side's PairRise.
 template <int rotation, int side, bool inside>
 [[gnu::always_inline]] inline uint32_t FindNeighbour(SurfaceTile& tile, int32_t tx, int32_t ty,
-                                                 const MapElement* const* here, uint32_t tiles)
+                                                     const MapElement* const* here, uint32_t tiles)
 {
     constexpr int32_t stepX = kSideSteps.xy[rotation][side][0], stepY = kSideSteps.xy[rotation][side][1];
     const int32_t nx = tx + stepX, ny = ty + stepY;
