@@ -306,15 +306,21 @@ constexpr int32_t kSegmentOffsetMax = [] {
         return;
     }
     const uint32_t add = static_cast<uint32_t>(height) * kSlotHeightUnit;
-    uint32_t words[kSupportSlotGeneral + 1];
-    std::memcpy(words, g_aSupportSlots, sizeof words);
+    // Only the general slot carries flags (supports.h): the segments' words
+    // are written whole, the general one keeps its flags.
     // Eight words in a loop of its own, which the compiler takes four at a
     // time; then the last two.
-    for (size_t slot = 0; slot < 8; slot++)
-        words[slot] = (row[slot] + add) | (words[slot] & kSlotFlagsMask);
-    for (size_t slot = 8; slot < row.size(); slot++)
-        words[slot] = (row[slot] + add) | (words[slot] & kSlotFlagsMask);
-    std::memcpy(g_aSupportSlots, words, sizeof words);
+    static_assert(kSupportSlotGeneral == 9);
+    for (size_t slot = 0; slot < 8; slot++) {
+        const uint32_t word = row[slot] + add;
+        std::memcpy(&g_aSupportSlots[slot], &word, sizeof word);
+    }
+    const uint32_t word = row[8] + add;
+    std::memcpy(&g_aSupportSlots[8], &word, sizeof word);
+    uint32_t general;
+    std::memcpy(&general, &g_aSupportSlots[kSupportSlotGeneral], sizeof general);
+    general = (row[kSupportSlotGeneral] + add) | (general & kSlotFlagsMask);
+    std::memcpy(&g_aSupportSlots[kSupportSlotGeneral], &general, sizeof general);
 }
 
 // ---- The tile ----------------------------------------------------------------------------
@@ -338,10 +344,27 @@ uint8_t EdgeStyle(const MapElement& e)
     return style < kEdgeStyleCount ? style : 0;
 }
 
-struct Neighbour {
-    const MapElement* surface;   // null outside the map
-    int corners[2];              // its heights in steps at the side's two corners
-};
+// A side's two corner heights in steps as one word, the first corner's in the
+// low half: the painter compares a side's own pair with its neighbour's in
+// one step (PairBelow) where it would take four.
+constexpr uint32_t CornerPair(int first, int second)
+{
+    return static_cast<uint32_t>(first) | static_cast<uint32_t>(second) << 16;
+}
+constexpr int PairFirst(uint32_t pair) { return static_cast<int>(pair & 0xFFFFu); }
+constexpr int PairSecond(uint32_t pair) { return static_cast<int>(pair >> 16); }
+constexpr uint32_t kPairOne = CornerPair(1, 1);
+// Heights (at most 129 steps: a base of 255 units of 8, and a steep corner)
+// lie well within 0..0x7FFF, so each half of upper + 0x7FFF - lower stays
+// within its 16 bits, and its top bit (kPairRiseBits) is set exactly where
+// upper > lower; the other bits of several such words may be or-ed together.
+constexpr uint32_t PairRise(uint32_t lower, uint32_t upper) { return upper + CornerPair(0x7FFF, 0x7FFF) - lower; }
+constexpr uint32_t kPairRiseBits = CornerPair(0x8000, 0x8000);
+// True when either corner of `lower` lies below the same corner of `upper`.
+constexpr bool PairBelow(uint32_t lower, uint32_t upper) { return (PairRise(lower, upper) & kPairRiseBits) != 0; }
+static_assert(PairBelow(CornerPair(3, 5), CornerPair(4, 5)) && PairBelow(CornerPair(5, 3), CornerPair(5, 4)) &&
+              PairBelow(CornerPair(0, 9), CornerPair(129, 0)) && !PairBelow(CornerPair(4, 5), CornerPair(4, 5)) &&
+              !PairBelow(CornerPair(129, 129), CornerPair(0, 0)));
 
 // What the painter knows of its tile for the length of one call.
 struct SurfaceTile {
@@ -352,10 +375,12 @@ struct SurfaceTile {
     uint8_t slopeImage;
     uint8_t terrainStyle;
     const TerrainStyleImages* styleImages; // the row of terrainStyle in this view's rotation
-    int corners[4];              // own corner heights in steps
-    Neighbour neighbours[4];     // by side
+    uint32_t sideCorners[4];     // own heights at each side's two corners (CornerPair), by side
+    // The neighbours' surfaces (null outside the map), and their heights at
+    // the corners of the side they lie across (CornerPair), by side.
+    const MapElement* neighbours[4];
+    uint32_t neighbourCorners[4];
     bool underground;            // view flag 0: every face seen from inside
-    bool landDrawn;
 };
 
 // The side's direction back in the map frame (in tiles, and as a step of the
@@ -377,85 +402,102 @@ constexpr SideSteps MakeSideSteps()
 }
 constexpr SideSteps kSideSteps = MakeSideSteps();
 
-// Steps of a neighbour's corners that meet the side's two corners, by view
-// rotation, side and the neighbour's own slope code (turned in the table).
-struct NeighbourCornerSteps {
-    uint8_t steps[4][4][kSlopeMask + 1][2];
+// Steps of a neighbour's corners that meet the side's two corners (a
+// CornerPair), by view rotation, side and the neighbour's own slope code
+// (turned in the table); and the steps of a turned slope's own corners at
+// each side.
+struct SideCornerSteps {
+    uint32_t neighbour[4][4][kSlopeMask + 1];
+    uint32_t own[kSlopeMask + 1][4];
 };
-constexpr NeighbourCornerSteps MakeNeighbourCornerSteps()
+constexpr SideCornerSteps MakeSideCornerSteps()
 {
-    NeighbourCornerSteps table{};
-    for (int rotation = 0; rotation < 4; rotation++)
-        for (int side = 0; side < 4; side++)
-            for (int slope = 0; slope <= kSlopeMask; slope++)
-                for (int k = 0; k < 2; k++)
-                    table.steps[rotation][side][slope][k] =
-                        kSlopeTables.cornerSteps[kSlopeTables.rotated[rotation][slope]][kSideNeighbourCorners[side][k]];
+    SideCornerSteps table{};
+    for (int slope = 0; slope <= kSlopeMask; slope++) {
+        const uint8_t* steps = kSlopeTables.cornerSteps[slope];
+        for (int side = 0; side < 4; side++) {
+            table.own[slope][side] = CornerPair(steps[kSideCorners[side][0]], steps[kSideCorners[side][1]]);
+            for (int rotation = 0; rotation < 4; rotation++) {
+                const uint8_t* turned = kSlopeTables.cornerSteps[kSlopeTables.rotated[rotation][slope]];
+                table.neighbour[rotation][side][slope] =
+                    CornerPair(turned[kSideNeighbourCorners[side][0]], turned[kSideNeighbourCorners[side][1]]);
+            }
+        }
+    }
     return table;
 }
-constexpr NeighbourCornerSteps kNeighbourCornerSteps = MakeNeighbourCornerSteps();
+constexpr SideCornerSteps kSideCornerSteps = MakeSideCornerSteps();
 
-// The neighbour across one side of the tile (tx, ty), whose index in the tile
-// table is `index`, in a view of the given rotation; `inside` when the tile
+// An element's base height (in units of 8) as steps of 16 on both halves of
+// a CornerPair: looked up, as the painter asks it of four neighbours a tile.
+constexpr std::array<uint32_t, 256> kBaseStepPairs = [] {
+    std::array<uint32_t, 256> pairs{};
+    for (int base = 0; base < 256; base++)
+        pairs[static_cast<size_t>(base)] = CornerPair(base / 2, base / 2);
+    return pairs;
+}();
+
+// The neighbour across one side of the tile (tx, ty), whose entry in the tile
+// table is `here`, in a view of the given rotation; `inside` when the tile
 // lies away from the map's edges, so that every neighbour is on the map. A
 // tile's run most often starts with its surface; else it is looked for along
 // the run. Written out per rotation and side, so that each side's steps are
-// constants (see FindNeighbours).
+// constants (see FindNeighbours). Returns the side's PairRise.
 template <int rotation, int side, bool inside>
-[[gnu::always_inline]] inline void FindNeighbour(SurfaceTile& tile, int32_t tx, int32_t ty, int32_t index,
-                                                 uint32_t tiles)
+[[gnu::always_inline]] inline uint32_t FindNeighbour(SurfaceTile& tile, int32_t tx, int32_t ty,
+                                                     const MapElement* const* here, uint32_t tiles)
 {
     constexpr int32_t stepX = kSideSteps.xy[rotation][side][0], stepY = kSideSteps.xy[rotation][side][1];
     const int32_t nx = tx + stepX, ny = ty + stepY;
-    Neighbour& n = tile.neighbours[side];
     const MapElement* surface = nullptr;
     if (inside || (static_cast<uint32_t>(nx) < tiles && static_cast<uint32_t>(ny) < tiles)) {
-        surface = g_apMapTiles[index + kSideSteps.index[rotation][side]];
+        surface = here[kSideSteps.index[rotation][side]];
         if (surface == nullptr || surface->GetType() != MapElementType::Surface) [[unlikely]]
             surface = MapGetSurfaceElement(nx * kMapTileUnits, ny * kMapTileUnits);
     }
-    n.surface = surface;
+    tile.neighbours[side] = surface;
     if (surface == nullptr) [[unlikely]] {
         // Beyond the map the land counts as one step high.
-        n.corners[0] = n.corners[1] = 1;
-        return;
+        tile.neighbourCorners[side] = kPairOne;
+        return PairRise(kPairOne, tile.sideCorners[side]);
     }
-    const int base = surface->baseHeight / 2;
-    const uint8_t* steps = kNeighbourCornerSteps.steps[rotation][side][SurfaceSlope(*surface)];
-    n.corners[0] = base + steps[0];
-    n.corners[1] = base + steps[1];
+    const uint32_t corners =
+        kSideCornerSteps.neighbour[rotation][side][SurfaceSlope(*surface)] + kBaseStepPairs[surface->baseHeight];
+    tile.neighbourCorners[side] = corners;
+    return PairRise(corners, tile.sideCorners[side]);
 }
 
 template <int rotation, bool inside>
-[[gnu::always_inline]] inline void FindNeighboursFrom(SurfaceTile& tile, int32_t tx, int32_t ty, int32_t index,
-                                                      uint32_t tiles)
+[[gnu::always_inline]] inline uint32_t FindNeighboursFrom(SurfaceTile& tile, int32_t tx, int32_t ty,
+                                                          const MapElement* const* here, uint32_t tiles)
 {
-    FindNeighbour<rotation, kSideA, inside>(tile, tx, ty, index, tiles);
-    FindNeighbour<rotation, kSideB, inside>(tile, tx, ty, index, tiles);
-    FindNeighbour<rotation, kSideC, inside>(tile, tx, ty, index, tiles);
-    FindNeighbour<rotation, kSideD, inside>(tile, tx, ty, index, tiles);
+    return FindNeighbour<rotation, kSideA, inside>(tile, tx, ty, here, tiles) |
+           FindNeighbour<rotation, kSideB, inside>(tile, tx, ty, here, tiles) |
+           FindNeighbour<rotation, kSideC, inside>(tile, tx, ty, here, tiles) |
+           FindNeighbour<rotation, kSideD, inside>(tile, tx, ty, here, tiles);
 }
 
 // The four sides one after the other rather than in a loop, for the view
 // rotation the painter was made for: each side's steps, table entries and
 // fields then lie at fixed places, and this runs for every tile painted.
+// Returns the PairRise of each side (the neighbour's heights below the
+// tile's own) or-ed together, taken as each neighbour is found: a face shows
+// where kPairRiseBits are set.
 template <int rotation>
-void FindNeighbours(SurfaceTile& tile)
+uint32_t FindNeighbours(SurfaceTile& tile)
 {
     const uint32_t tiles = std::min<uint32_t>(g_uMapSize, kMapTilesPerSide);
     const int32_t tx = g_PaintSession.mapX >> 5, ty = g_PaintSession.mapY >> 5;
-    const int32_t index = ty * kMapTilesPerSide + tx;
+    // The tile's entry in the tile table, from which each side's is a constant step.
+    const MapElement* const* here = g_apMapTiles + (ty * kMapTilesPerSide + tx);
     // One test for the four sides of a tile off the map's edges.
     if (tiles > 2 && static_cast<uint32_t>(tx - 1) < tiles - 2 && static_cast<uint32_t>(ty - 1) < tiles - 2)
-        FindNeighboursFrom<rotation, true>(tile, tx, ty, index, tiles);
-    else
-        FindNeighboursFrom<rotation, false>(tile, tx, ty, index, tiles);
+        return FindNeighboursFrom<rotation, true>(tile, tx, ty, here, tiles);
+    return FindNeighboursFrom<rotation, false>(tile, tx, ty, here, tiles);
 }
 
 // The images of the tile's edge style, asked for by the faces alone.
 const EdgeStyleImages& EdgeImages(const SurfaceTile& tile) { return kEdgeStyles[EdgeStyle(*tile.element)]; }
-
-int OwnCorner(const SurfaceTile& tile, int side, int k) { return tile.corners[kSideCorners[side][k]]; }
 
 uint8_t ZoomShift() { return g_pDrawTarget != nullptr ? g_pDrawTarget->zoomShift : 0; }
 
@@ -565,33 +607,32 @@ void PaintFace(const SurfaceTile& tile, int side, EdgeKind kind, int t1, int t2,
         AddFace(side, kind, group + (t1 > t2 ? kFaceTopSecondLower : kFaceTopSecondHigher), i, false);
 }
 
-// One side down from the own corner heights (t1, t2) to the neighbour's (b1,
-// b2). Inlined, the face apart: four times a tile, and most sides meet land
-// as high and show none.
-[[gnu::always_inline]] inline void PaintEdge(const SurfaceTile& tile, int side, EdgeKind kind, int t1, int t2, int b1,
-                                             int b2)
+// One side down from the own corner heights (top) to the neighbour's
+// (bottom), both CornerPairs. Inlined, the face apart: four times a tile, and
+// most sides meet land as high and show none.
+[[gnu::always_inline]] inline void PaintEdge(const SurfaceTile& tile, int side, EdgeKind kind, uint32_t top,
+                                             uint32_t bottom)
 {
-    if (b1 < t1 || b2 < t2)
-        PaintFace(tile, side, kind, t1, t2, b1, b2);
+    if (PairBelow(bottom, top))
+        PaintFace(tile, side, kind, PairFirst(top), PairSecond(top), PairFirst(bottom), PairSecond(bottom));
 }
 
 // A land side down to the neighbour's land.
 [[gnu::always_inline]] inline void PaintLandEdge(const SurfaceTile& tile, int side, EdgeKind kind)
 {
-    const Neighbour& n = tile.neighbours[side];
-    PaintEdge(tile, side, kind, OwnCorner(tile, side, 0), OwnCorner(tile, side, 1), n.corners[0], n.corners[1]);
+    PaintEdge(tile, side, kind, tile.sideCorners[side], tile.neighbourCorners[side]);
 }
 
 [[gnu::always_inline]] inline void PaintWaterEdge(const SurfaceTile& tile, int side, int waterLevel)
 {
-    const Neighbour& n = tile.neighbours[side];
-    if (n.surface == nullptr) {
-        PaintEdge(tile, side, EdgeKind::Water, OwnCorner(tile, side, 0), OwnCorner(tile, side, 1), 1, 1);
+    const MapElement* neighbour = tile.neighbours[side];
+    if (neighbour == nullptr) {
+        PaintEdge(tile, side, EdgeKind::Water, tile.sideCorners[side], kPairOne);
         return;
     }
-    if (SurfaceWaterLevel(*n.surface) == waterLevel)
+    if (SurfaceWaterLevel(*neighbour) == waterLevel)
         return;
-    PaintEdge(tile, side, EdgeKind::Water, waterLevel, waterLevel, n.corners[0], n.corners[1]);
+    PaintEdge(tile, side, EdgeKind::Water, CornerPair(waterLevel, waterLevel), tile.neighbourCorners[side]);
 }
 
 // ---- Overlays -----------------------------------------------------------------------------
@@ -697,12 +738,11 @@ template <int rotation, int side>
 [[gnu::always_inline]] inline void PaintBlendSide(const SurfaceTile& tile, uint8_t styleFlags)
 {
     static constexpr uint32_t kMaskBase[4] = {28970, 28951, 28989, 28932};   // A, B, C, D
-    const Neighbour& n = tile.neighbours[side];
-    if (n.surface == nullptr || n.corners[0] != tile.corners[kSideCorners[side][0]] ||
-        n.corners[1] != tile.corners[kSideCorners[side][1]])
+    const MapElement* neighbour = tile.neighbours[side];
+    if (neighbour == nullptr || tile.neighbourCorners[side] != tile.sideCorners[side])
         return;
-    const uint8_t otherStyle = TerrainStyle(*n.surface);
-    const uint8_t variant = kBlendVariants.neighbour[side][RotatedSlope(*n.surface, rotation)];
+    const uint8_t otherStyle = TerrainStyle(*neighbour);
+    const uint8_t variant = kBlendVariants.neighbour[side][RotatedSlope(*neighbour, rotation)];
     const bool blend = otherStyle != tile.terrainStyle
                            ? (styleFlags & kBlendNoOtherStyle) == 0 && (kBlendFlags[otherStyle] & kBlendNoOtherStyle) == 0
                            : (styleFlags & kBlendNoOwnStyle) == 0 && variant != kBlendVariants.own[side][tile.rotatedSlope];
@@ -768,20 +808,20 @@ int32_t LabelHeight(const MapElement& element, int height)
     return height + middle + 3;
 }
 
-// Steps 5-9 of the painter (see PaintSurfaceTurned), out of its way.
+// Steps 4-8 of the painter (see PaintSurfaceTurned), out of its way.
 [[gnu::noinline]] void PaintOverlays(const SurfaceTile& tile, uint16_t flags)
 {
     const MapElement& element = *tile.element;
-    // 5. Staff patrol areas.
+    // 4. Staff patrol areas.
     if (g_uStaffPatrolDisplay != kStaffPatrolDisplayNone)
         PaintPatrolArea(tile);
 
-    // 6. Guest arrival points in the scenario editor.
+    // 5. Guest arrival points in the scenario editor.
     if (IsScenarioEditor() && (flags & kViewFlagLandOwnership))
         PaintGuestSpawnPoints(tile);
 
     const uint8_t ownership = SurfaceOwnership(element);
-    // 7. Construction rights.
+    // 6. Construction rights.
     if ((flags & kViewFlagConstructionRights) && !(ownership & kOwnershipOwned)) {
         if (ownership & kOwnershipRights)
             PaintAttachImage(kRightsOwnedImage + tile.slopeImage, 0, 0);
@@ -789,11 +829,11 @@ int32_t LabelHeight(const MapElement& element, int height)
             PaintSign(kRightsForSaleSign, LabelHeight(element, tile.z), 1);
     }
 
-    // 8. The tool selection and the selected tiles.
+    // 7. The tool selection and the selected tiles.
     if (MapSelectionFlags & (kMapSelectionRectangle | kMapSelectionTilesShown))
         PaintToolSelection(tile);
 
-    // 9. Land ownership.
+    // 8. Land ownership.
     if (flags & kViewFlagLandOwnership) {
         if (ownership & kOwnershipOwned)
             PaintAttachImage(kLandOwnedImage + tile.slopeImage, 0, 0);
@@ -810,41 +850,36 @@ template <int rotation>
     const uint8_t zoom = ZoomShift();
     const bool seeThrough = (flags & kViewFlagSeeThroughLand) != 0;
     const bool designCapture = (g_bPaintMode & kPaintModeDesignCapture) != 0;
+    // The element's bytes, read once: as far as the compiler knows, the
+    // painter's stores to the session could change them, which would make
+    // each later read of a field a load of its own.
+    const MapElement surface = *element;
 
     // 1. The tile.
     g_PaintSession.interaction.kind = kInteractionTerrain;
     g_PaintSession.interaction.pThing = const_cast<MapElement*>(element);
     g_pPaintSurfaceElement = element;
     g_uPaintTileFlags |= kPaintTileSurfacePainted;
-    // Every field is set below (the neighbours by FindNeighbours).
+    // Every field is set below (the sides and the neighbours in step 9).
     SurfaceTile tile;
     tile.element = element;
     tile.z = height;
     tile.rotation = rotation;
-    tile.rotatedSlope = RotatedSlope(*element, rotation);
+    tile.rotatedSlope = RotatedSlope(surface, rotation);
     tile.slopeImage = kSupportSlopeIndex[tile.rotatedSlope];
-    tile.terrainStyle = TerrainStyle(*element);
+    tile.terrainStyle = TerrainStyle(surface);
     const bool oddRotationRow = tile.terrainStyle == kTerrainStyleOddRotationSwap && (rotation & 1);
     tile.styleImages = &kTerrainStyles[oddRotationRow ? kTerrainStyleOddRotationRow : tile.terrainStyle];
     tile.underground = (flags & kViewFlagUnderground) != 0;
-    tile.landDrawn = false;
-    const int baseSteps = height / 16;
-    const uint8_t* cornerSteps = kSlopeTables.cornerSteps[tile.rotatedSlope];
-    tile.corners[0] = baseSteps + cornerSteps[0];
-    tile.corners[1] = baseSteps + cornerSteps[1];
-    tile.corners[2] = baseSteps + cornerSteps[2];
-    tile.corners[3] = baseSteps + cornerSteps[3];
+    bool landDrawn = false;
 
-    // 2. The neighbours.
-    FindNeighbours<rotation>(tile);
-
-    // 3. Height label, at the middle of the slope.
+    // 2. Height label, at the middle of the slope.
     if ((flags & kViewFlagHeightLabels) && zoom == 0 && (g_bScreenMode & kScreenModeTitle) == 0) {
-        const int32_t labelZ = LabelHeight(*element, height);
+        const int32_t labelZ = LabelHeight(surface, height);
         PaintAddImage(PaintHeightLabelImage(kHeightLabelColour, labelZ), static_cast<uint16_t>(labelZ), 16, 16, 1, 1, 1);
     }
 
-    // 4. The land image, or the walls of a vertical shaft.
+    // 3. The land image, or the walls of a vertical shaft.
     const TunnelEntry shaft = g_TunnelList.vertical;
     if (shaft.height != kTunnelNone && height == shaft.height * 16) {
         const uint16_t z = static_cast<uint16_t>(height);
@@ -853,9 +888,9 @@ template <int rotation>
         PaintAddImageWithBox(1609, z, 0, 0, 1, 30, 1, 31, 1, 0);
         PaintAddImageWithBox(1610, z, 0, 0, 30, 1, 40, 1, -2, -40);
     } else {
-        const int grass = element->data[2] & kGrassLengthMask;
+        const int grass = surface.data[2] & kGrassLengthMask;
         const bool grid = (flags & kViewFlagGridLines) != 0;
-        const bool plainGrass = SurfaceTerrainStyle(*element) == 0;
+        const bool plainGrass = SurfaceTerrainStyle(surface) == 0;
         uint32_t image;
         if (zoom == 0 && plainGrass && !tile.underground && !seeThrough && (grass >= 4 && grass <= 6)) {
             const size_t entry = (grid ? 1 : 0) + 2 * ((g_PaintSession.mapX >> 5) & 1) + 4 * ((g_PaintSession.mapY >> 5) & 1);
@@ -872,34 +907,42 @@ template <int rotation>
                 image = (image & kSeeThroughKeepMask) | kSeeThroughColour;
         }
         PaintAddImage(image, static_cast<uint16_t>(height), 0, 0, 32, 32, 0);
-        tile.landDrawn = true;
+        landDrawn = true;
     }
 
-    // 5-9. The overlays of view options and tools, which few views show.
+    // 4-8. The overlays of view options and tools, which few views show.
     if (g_uStaffPatrolDisplay != kStaffPatrolDisplayNone ||
         (flags & (kViewFlagLandOwnership | kViewFlagConstructionRights)) != 0 ||
         (MapSelectionFlags & (kMapSelectionRectangle | kMapSelectionTilesShown)) != 0) [[unlikely]]
         PaintOverlays(tile, flags);
 
-    // 10. Blending into the neighbours' terrain.
-    if (zoom == 0 && tile.landDrawn && !tile.underground && !seeThrough &&
+    // 9. The heights at the sides and the neighbours across them (found after
+    // the land image and the overlays, which need none of them), and blending
+    // into the neighbours' terrain.
+    const uint32_t base = static_cast<uint32_t>(height) / 16 * kPairOne;
+    const uint32_t* sideSteps = kSideCornerSteps.own[tile.rotatedSlope];
+    for (int side = 0; side < 4; side++)
+        tile.sideCorners[side] = sideSteps[side] + base;
+    const uint32_t rise = FindNeighbours<rotation>(tile);
+    if (zoom == 0 && landDrawn && !tile.underground && !seeThrough &&
         (g_ConfigRecord.optionBits & kOptionSmoothingOff) == 0)
         PaintBlending<rotation>(tile);
 
-    // 11. Grid lines over the land in the underground view.
+    // 10. Grid lines over the land in the underground view.
     if (tile.underground && !seeThrough && !MapEditingMode())
         PaintAttachImage(tile.styleImages->overlay + tile.slopeImage, 0, 0);
 
-    // 12. Cliff faces: the far sides, then the near sides with their tunnels.
-    if ((flags & kViewFlagHideLandEdges) == 0) {
+    // 11. Cliff faces: the far sides, then the near sides with their tunnels.
+    // One test first, since on most tiles no side comes down to lower land.
+    if ((flags & kViewFlagHideLandEdges) == 0 && (rise & kPairRiseBits) != 0) {
         PaintLandEdge(tile, kSideC, EdgeKind::Far);
         PaintLandEdge(tile, kSideD, EdgeKind::Far);
         PaintLandEdge(tile, kSideA, EdgeKind::Near);
         PaintLandEdge(tile, kSideB, EdgeKind::Near);
     }
 
-    // 13. Water.
-    const int waterLevel = SurfaceWaterLevel(*element);
+    // 12. Water.
+    const int waterLevel = SurfaceWaterLevel(surface);
     if (waterLevel > 0 && !designCapture) {
         g_PaintSession.interaction.kind = kInteractionWater;
         const uint16_t waterZ = static_cast<uint16_t>(waterLevel * 16);
@@ -913,9 +956,9 @@ template <int rotation>
         PaintWaterEdge(tile, kSideB, waterLevel);
     }
 
-    // 14. The park fence along the owned neighbours.
+    // 13. The park fence along the owned neighbours.
     if (!designCapture) {
-        const unsigned turned = SurfaceRotatedSlope(SurfaceOwnership(*element) & kOwnershipEdgesMask, rotation);
+        const unsigned turned = SurfaceRotatedSlope(SurfaceOwnership(surface) & kOwnershipEdgesMask, rotation);
         for (int bit = 0; bit < 4 && turned >> bit != 0; bit++) {
             if ((turned >> bit & 1) == 0)
                 continue;
@@ -926,7 +969,7 @@ template <int rotation>
         }
     }
 
-    // 15. The support heights of the land.
+    // 14. The support heights of the land.
     g_aSupportSlots[kSupportSlotGeneral].flags |= kSupportFlagSurface;
     SetSurfaceSegments(tile.rotatedSlope, height);
 }

@@ -8,7 +8,8 @@
 
 struct MapElement;
 
-void PaintSurface(const MapElement* element, int direction, int height); // element painter of type 0
+// The element painter of type 0; height is the element's base z (0 and up).
+void PaintSurface(const MapElement* element, int direction, int height);
 
 // Set by the track designer's solid-land option: its map-editing modes then
 // draw the land solid in the underground and see-through views.
