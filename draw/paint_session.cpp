@@ -638,16 +638,19 @@ void CollectFiled(std::vector<PaintStruct*>& structs, std::vector<SortItem>& ite
 }
 
 // An item as a column lists it: what the pair search reads of every later
-// item, beside the item's index.
+// item, beside the item's index. Thirty-two bytes, laid out in two halves.
 struct ColumnEntry {
     int32_t bucket;
     int32_t x, y, z;   // box start
     int32_t item;
-    int32_t box;       // the first of the items before it in a row with its box (and bucket)
-    int32_t runEnd;    // where the run of entries with this entry's box and first column ends in its list
-    int32_t lastBucket; // the last bucket of the later entries paired with it
     int32_t first;     // the first column the item meets
+    int32_t lastBucket; // the last bucket of the later entries paired with it
+    // The first of the items before it in a row with its box (and bucket),
+    // until MarkBoxRuns puts there where the run of entries with this entry's
+    // box and first column ends in its list.
+    int32_t boxOrRunEnd;
 };
+static_assert(sizeof(ColumnEntry) == 32);
 
 [[gnu::always_inline]] inline bool SameBox(const SortItem& a, const SortItem& b)
 {
@@ -660,10 +663,16 @@ struct ColumnEntry {
 // every column its images meet.
 void MarkBoxRuns(ColumnEntry* entries, int length)
 {
+    // From the end back: each entry's box is read before its run's end
+    // takes its place.
+    int32_t nextBox = -1, nextFirst = -1, runEnd = length;
     for (int q = length - 1; q >= 0; q--) {
-        const bool sameAsNext =
-            q + 1 < length && entries[q].box == entries[q + 1].box && entries[q].first == entries[q + 1].first;
-        entries[q].runEnd = sameAsNext ? entries[q + 1].runEnd : q + 1;
+        const int32_t box = entries[q].boxOrRunEnd, first = entries[q].first;
+        if (q + 1 == length || box != nextBox || first != nextFirst)
+            runEnd = q + 1;
+        entries[q].boxOrRunEnd = runEnd;
+        nextBox = box;
+        nextFirst = first;
     }
 }
 
@@ -678,8 +687,8 @@ void MarkBoxRuns(ColumnEntry* entries, int length)
 template <typename LastBucket, typename BoxesPair, typename Visit>
 void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, BoxesPair boxesPair, Visit visit)
 {
-    thread_local std::vector<int> s_columnStart, s_fill;
-    thread_local std::vector<ColumnEntry> s_columnEntries;
+    // Each column's list, kept with its room from paint to paint.
+    thread_local std::vector<std::vector<ColumnEntry>> s_columns;
     thread_local std::vector<std::pair<int32_t, int32_t>> s_itemColumns;   // first and last, by item
 
     int32_t columnLow = INT32_MAX, columnHigh = INT32_MIN;
@@ -693,26 +702,12 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Bo
         }
     }
     const int columns = columnLow <= columnHigh ? columnHigh - columnLow + 1 : 0;
-    // Each list ends in an entry past every bucket and item, which ends the
-    // walks below.
-    s_columnStart.assign(static_cast<size_t>(columns) + 1, 1);
-    s_columnStart[0] = 0;
-    // The lists are laid out through plain pointers, which the compiler
-    // keeps in registers (a thread's vector it would look up at each step).
-    int* const columnStart = s_columnStart.data();
-    const std::pair<int32_t, int32_t>* const itemColumns = s_itemColumns.data();
-    for (int i = 0; i < count; i++) {
-        if (!items[i].drawn)
-            continue;
-        for (int32_t c = itemColumns[i].first - columnLow; c <= itemColumns[i].second - columnLow; c++)
-            columnStart[c + 1]++;
-    }
+    if (s_columns.size() < static_cast<size_t>(columns))
+        s_columns.resize(static_cast<size_t>(columns));
+    std::vector<ColumnEntry>* const lists = s_columns.data();
     for (int c = 0; c < columns; c++)
-        s_columnStart[static_cast<size_t>(c) + 1] += s_columnStart[static_cast<size_t>(c)];
-    s_columnEntries.resize(static_cast<size_t>(s_columnStart.back()));
-    s_fill.assign(s_columnStart.begin(), s_columnStart.end() - 1);
-    ColumnEntry* const entries = s_columnEntries.data();
-    int* const fill = s_fill.data();
+        lists[c].clear();
+    const std::pair<int32_t, int32_t>* const itemColumns = s_itemColumns.data();
     int32_t box = 0;
     bool twins = false;   // some item has the box of the one before it
     for (int i = 0; i < count; i++) {
@@ -724,23 +719,25 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Bo
         if (!item.drawn)
             continue;
         const int32_t first = itemColumns[i].first - columnLow, last = itemColumns[i].second - columnLow;
-        const ColumnEntry entry = {item.bucket, item.x, item.y, item.z, i, box, 0, lastBucket(item), first};
+        const ColumnEntry entry = {item.bucket, item.x, item.y, item.z, i, first, lastBucket(item), box};
         for (int32_t c = first; c <= last; c++)
-            entries[fill[c]++] = entry;
+            lists[c].push_back(entry);
     }
-    constexpr ColumnEntry kListEnd = {INT32_MAX, 0, 0, 0, INT32_MAX, 0, 0, 0, 0};
+    // Each list ends in an entry past every bucket and item, which ends the
+    // walks below.
+    constexpr ColumnEntry kListEnd = {INT32_MAX, 0, 0, 0, INT32_MAX, 0, 0, 0};
     for (int c = 0; c < columns; c++)
-        s_columnEntries[static_cast<size_t>(s_columnStart[static_cast<size_t>(c) + 1] - 1)] = kListEnd;
+        lists[c].push_back(kListEnd);
 
     // With runs of one box, a failed pair passes over the run; without, the
     // walks need not look for them.
     const auto walkColumns = [&]<bool kRuns>() {
         for (int c = 0; c < columns; c++) {
-            ColumnEntry* const column = s_columnEntries.data() + s_columnStart[static_cast<size_t>(c)];
-            const int length = s_columnStart[static_cast<size_t>(c) + 1] - s_columnStart[static_cast<size_t>(c)] - 1;
+            ColumnEntry* const column = lists[c].data();
+            const int length = static_cast<int>(lists[c].size()) - 1;
             if (kRuns)
                 MarkBoxRuns(column, length);
-            const auto next = [&](int q) { return kRuns ? std::max(column[q].runEnd, q + 1) : q + 1; };
+            const auto next = [&](int q) { return kRuns ? std::max(column[q].boxOrRunEnd, q + 1) : q + 1; };
             for (int p = 0; p < length; p++) {
                 const int i = column[p].item;
                 const SortItem& item = items[i];
