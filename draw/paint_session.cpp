@@ -7,6 +7,7 @@
 #include "draw/paint_session.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <functional>
 #include <memory>
@@ -1271,13 +1272,12 @@ private:
         if (!m_evenStrips)
             return static_cast<int>(std::upper_bound(m_partRight.begin(), m_partRight.end(), left) -
                                     m_partRight.begin());
-        const int32_t firstRight = m_partRight[0];
-        if (left < firstRight)
-            return 0;
-        const uint32_t beyond = (static_cast<uint32_t>(left) - static_cast<uint32_t>(firstRight)) / kViewColumnWidth;
-        const int p = beyond < static_cast<uint32_t>(m_count) - 1 ? static_cast<int>(beyond) + 1 : m_count;
-        // Only the last part may be narrower than a column.
-        return p + (p < m_count && m_partRight[static_cast<size_t>(p)] <= left);
+        // The parts but the last end a column apart from the first's end,
+        // and the last may be narrower: those of them that end at or before
+        // left follow from its distance past the first's end (taken down).
+        constexpr int kColumnShift = std::countr_zero(static_cast<uint32_t>(kViewColumnWidth));
+        const int32_t endedBeforeLast = std::clamp(((left - m_partRight[0]) >> kColumnShift) + 1, 0, m_count - 1);
+        return endedBeforeLast + (left >= m_partRight[static_cast<size_t>(m_count) - 1]);
     }
 
     const DrawTarget* m_pParts = nullptr;
