@@ -595,10 +595,12 @@ namespace {
 constexpr int kSortColumnShift = 6;
 
 // What the sort reads of a struct, laid out together.
+// The box and the rectangle lie in the order of the struct's, which lets
+// them be copied in one block.
 struct SortItem {
-    int32_t bucket;
     int32_t x, y, z, xEnd, yEnd, zEnd;  // box
     int32_t left, top, right, bottom;   // screen rectangle
+    int32_t bucket;
     bool drawn;                         // the rectangle is not empty
     bool entity;                        // an entity's image
 };
@@ -631,8 +633,8 @@ void CollectFiled(std::vector<PaintStruct*>& structs, std::vector<SortItem>& ite
         PaintStruct* ps = t_apFiled[f];
         const size_t place = static_cast<size_t>(s_bucketFill[ps->bucket]++);
         structs[place] = ps;
-        items[place] = {ps->bucket, ps->boxX, ps->boxY, ps->boxZ, ps->boxXEnd, ps->boxYEnd, ps->boxZEnd,
-                        ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom,
+        items[place] = {ps->boxX, ps->boxY, ps->boxZ, ps->boxXEnd, ps->boxYEnd, ps->boxZEnd,
+                        ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom, ps->bucket,
                         !RectEmpty(ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom),
                         (ps->sortFlags & kSortFlagEntityPass) != 0};
     }
