@@ -800,9 +800,11 @@ void FindOrderedAgainstBuckets(const SortItem* items, int count, std::vector<std
         return std::min(LastComparedBucket(item), FarCornerBucket(item));
     };
     // In bucket order the earlier box almost always ends before the later
-    // one starts on some axis; the rest of the rule is rarely needed.
+    // one starts on some axis, mostly on x or y: a negative distance from
+    // the later start to the earlier end on either shows in the sign of the
+    // two joined. The rest of the rule is rarely needed.
     const auto boxesPair = [&](const SortItem& a, const ColumnEntry& later) {
-        return !((a.xEnd < later.x) | (a.yEnd < later.y) | (a.zEnd < later.z)) && Behind(items[later.item], a);
+        return ((a.xEnd - later.x) | (a.yEnd - later.y)) >= 0 && a.zEnd >= later.z && Behind(items[later.item], a);
     };
     ForEachNearPair(items, count, lastBucket, boxesPair, [&](int i, const ColumnEntry& later) {
         if (ItemsOverlap(items[i], items[later.item]))
