@@ -1478,8 +1478,9 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
     const bool someApart = std::find(s_apart.begin(), s_apart.end(), 1) != s_apart.end();
     DrawTarget* const saved = g_pDrawTarget;
     // Struct i drawn over the parts from partLow to partHigh it belongs to
-    // (the others apart filed for their own order).
-    const auto drawOrFile = [&](int i, int partLow, int partHigh) {
+    // (the others apart filed for their own order). It runs once for every
+    // struct, and is made in place at each of its calls.
+    const auto drawOrFile = [&](int i, int partLow, int partHigh) __attribute__((always_inline)) {
         const PaintStruct* ps = s_all[static_cast<size_t>(i)];
         const SortItem& item = s_allItems[static_cast<size_t>(i)];
         int rowFirst = -1, rowLast = -1;   // parts drawn together it belongs to, one after the other
