@@ -1191,6 +1191,9 @@ public:
         // are looked up by a struct's left edge among their right edges;
         // others are each tested.
         m_partRight.resize(static_cast<size_t>(count));
+        m_stride.resize(static_cast<size_t>(count));
+        for (int p = 0; p < count; p++)
+            m_stride[static_cast<size_t>(p)] = (pParts[p].width >> pParts[p].zoomShift) + pParts[p].pitch;
         m_sideBySide = true;
         // The strips of a run lie edge to edge, a view column wide but for
         // the first and the last: the part a left edge falls in follows from
@@ -1262,9 +1265,8 @@ public:
     void DrawOver(int a, int b, const PaintStruct* ps) const
     {
         DrawTarget span = m_pParts[a];
-        span.width = m_pParts[b].x + m_pParts[b].width - m_pParts[a].x;
-        const int32_t stride = (m_pParts[a].width >> m_pParts[a].zoomShift) + m_pParts[a].pitch;
-        span.pitch = stride - (span.width >> span.zoomShift);
+        span.width = m_partRight[static_cast<size_t>(b)] - span.x;
+        span.pitch = m_stride[static_cast<size_t>(a)] - (span.width >> span.zoomShift);
         g_pDrawTarget = &span;
         DrawChain(&span, ps);
     }
@@ -1289,6 +1291,7 @@ private:
     static constexpr uint8_t kAlone = 0, kStartsGroup = 1, kJoinsGroup = 2;
     std::vector<uint8_t> m_joins;    // by part: drawn alone, or able to start or join a group
     std::vector<int32_t> m_partRight;
+    std::vector<int32_t> m_stride;   // by part: the pixels from a row of its buffer to the next
     bool m_sideBySide = false, m_evenStrips = false, m_sameRows = false;
     bool m_oneRow = false;   // side by side on one buffer, each part joining the one before
 };
