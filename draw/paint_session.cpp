@@ -614,12 +614,33 @@ bool ItemsOverlap(const SortItem& a, const SortItem& b)
 // A lies behind B: on some axis A ends before B starts.
 bool Behind(const SortItem& a, const SortItem& b) { return (a.xEnd < b.x) | (a.yEnd < b.y) | (a.zEnd < b.z); }
 
-// The screen columns a drawn item's rectangle meets.
-int32_t FirstColumn(const SortItem& item) { return item.left >> kSortColumnShift; }
-int32_t LastColumn(const SortItem& item) { return (item.right - 1) >> kSortColumnShift; }
+// The screen columns a drawn rectangle meets.
+int32_t FirstColumn(int32_t left) { return left >> kSortColumnShift; }
+int32_t LastColumn(int32_t right) { return (right - 1) >> kSortColumnShift; }
 
-// The filed structs in bucket order, with what the sort reads of each.
-void CollectFiled(std::vector<PaintStruct*>& structs, std::vector<SortItem>& items)
+// The screen columns that drawn items meet, from low to high (none when low
+// lies past high).
+struct ColumnSpan {
+    int32_t low = INT32_MAX, high = INT32_MIN;
+    void Take(int32_t left, int32_t right)
+    {
+        low = std::min(low, FirstColumn(left));
+        high = std::max(high, LastColumn(right));
+    }
+};
+
+ColumnSpan ColumnsMet(const SortItem* items, int count)
+{
+    ColumnSpan columns;
+    for (int i = 0; i < count; i++)
+        if (items[i].drawn)
+            columns.Take(items[i].left, items[i].right);
+    return columns;
+}
+
+// The filed structs in bucket order, with what the sort reads of each and
+// the columns they meet.
+void CollectFiled(std::vector<PaintStruct*>& structs, std::vector<SortItem>& items, ColumnSpan& columns)
 {
     thread_local int s_bucketFill[kPaintDepthBuckets];
     std::fill(std::begin(s_bucketFill), std::end(s_bucketFill), 0);
@@ -629,15 +650,19 @@ void CollectFiled(std::vector<PaintStruct*>& structs, std::vector<SortItem>& ite
         start += std::exchange(s_bucketFill[b], start);
     structs.resize(static_cast<size_t>(s_iFiled));
     items.resize(static_cast<size_t>(s_iFiled));
+    ColumnSpan met;   // kept apart from the items, which the compiler would otherwise reread
     for (int f = 0; f < s_iFiled; f++) {
         PaintStruct* ps = t_apFiled[f];
         const size_t place = static_cast<size_t>(s_bucketFill[ps->bucket]++);
         structs[place] = ps;
+        const bool drawn = !RectEmpty(ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom);
         items[place] = {ps->boxX, ps->boxY, ps->boxZ, ps->boxXEnd, ps->boxYEnd, ps->boxZEnd,
-                        ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom, ps->bucket,
-                        !RectEmpty(ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom),
+                        ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom, ps->bucket, drawn,
                         (ps->sortFlags & kSortFlagEntityPass) != 0};
+        if (drawn)
+            met.Take(ps->rectLeft, ps->rectRight);
     }
+    columns = met;
 }
 
 // An item as a column lists it: what the pair search reads of every later
@@ -680,7 +705,7 @@ void MarkBoxRuns(ColumnEntry* entries, int length)
 }
 
 // Calls visit(i, entry of j), i < j, once for every pair of drawn items
-// (given in bucket order) that share a screen column, where j lies in a bucket
+// (given in bucket order, meeting the columns given) that share a screen column, where j lies in a bucket
 // no later than lastBucket(item i) and boxesPair(item i, entry of j) holds:
 // in the first column the two share, where one of them starts. Each column
 // lists its items in bucket order, each with the column it starts in.
@@ -688,29 +713,19 @@ void MarkBoxRuns(ColumnEntry* entries, int length)
 // entries with that box is passed over whole, and so is a run that starts
 // in an earlier column where only the column's own starters are sought.
 template <typename LastBucket, typename BoxesPair, typename Visit>
-void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, BoxesPair boxesPair, Visit visit)
+void ForEachNearPair(const SortItem* items, int count, ColumnSpan met, LastBucket lastBucket, BoxesPair boxesPair,
+                     Visit visit)
 {
     // Each column's list, kept with its room from paint to paint.
     thread_local std::vector<std::vector<ColumnEntry>> s_columns;
-    thread_local std::vector<std::pair<int32_t, int32_t>> s_itemColumns;   // first and last, by item
 
-    int32_t columnLow = INT32_MAX, columnHigh = INT32_MIN;
-    s_itemColumns.resize(static_cast<size_t>(count));
-    for (int i = 0; i < count; i++) {
-        if (items[i].drawn) {
-            const int32_t first = FirstColumn(items[i]), last = LastColumn(items[i]);
-            s_itemColumns[static_cast<size_t>(i)] = {first, last};
-            columnLow = std::min(columnLow, first);
-            columnHigh = std::max(columnHigh, last);
-        }
-    }
-    const int columns = columnLow <= columnHigh ? columnHigh - columnLow + 1 : 0;
+    const int32_t columnLow = met.low;
+    const int columns = met.low <= met.high ? met.high - met.low + 1 : 0;
     if (s_columns.size() < static_cast<size_t>(columns))
         s_columns.resize(static_cast<size_t>(columns));
     std::vector<ColumnEntry>* const lists = s_columns.data();
     for (int c = 0; c < columns; c++)
         lists[c].clear();
-    const std::pair<int32_t, int32_t>* const itemColumns = s_itemColumns.data();
     int32_t box = 0;
     bool twins = false;   // some item has the box of the one before it
     for (int i = 0; i < count; i++) {
@@ -721,7 +736,7 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Bo
             twins = true;
         if (!item.drawn)
             continue;
-        const int32_t first = itemColumns[i].first - columnLow, last = itemColumns[i].second - columnLow;
+        const int32_t first = FirstColumn(item.left) - columnLow, last = LastColumn(item.right) - columnLow;
         const ColumnEntry entry = {item.bucket, item.x, item.y, item.z, i, first, lastBucket(item), box};
         for (int32_t c = first; c <= last; c++)
             lists[c].push_back(entry);
@@ -793,7 +808,8 @@ int32_t FarCornerBucket(const SortItem& item)
 // The pairs (i, j), i < j, of items in bucket order where the rule has j
 // drawn before i, ordered by i (and by j only where they are few). Box i must not lie behind box j, so j starts
 // in a bucket no later than the far corner of box i.
-void FindOrderedAgainstBuckets(const SortItem* items, int count, std::vector<std::pair<int, int>>& pairs)
+void FindOrderedAgainstBuckets(const SortItem* items, int count, ColumnSpan columns,
+                               std::vector<std::pair<int, int>>& pairs)
 {
     pairs.clear();
     const auto lastBucket = [](const SortItem& item) {
@@ -806,7 +822,7 @@ void FindOrderedAgainstBuckets(const SortItem* items, int count, std::vector<std
     const auto boxesPair = [&](const SortItem& a, const ColumnEntry& later) {
         return ((a.xEnd - later.x) | (a.yEnd - later.y)) >= 0 && a.zEnd >= later.z && Behind(items[later.item], a);
     };
-    ForEachNearPair(items, count, lastBucket, boxesPair, [&](int i, const ColumnEntry& later) {
+    ForEachNearPair(items, count, columns, lastBucket, boxesPair, [&](int i, const ColumnEntry& later) {
         if (ItemsOverlap(items[i], items[later.item]))
             pairs.emplace_back(i, later.item);
     });
@@ -888,7 +904,8 @@ void BuildSortGraph(const SortItem* items, int count, SortGraph& graph)
             const SortItem& b = items[later.item];
             return Behind(a, b) != Behind(b, a);
         };
-        ForEachNearPair(items, count, LastComparedBucket, boxesPair, [&](int i, const ColumnEntry& later) {
+        ForEachNearPair(items, count, ColumnsMet(items, count), LastComparedBucket, boxesPair,
+                        [&](int i, const ColumnEntry& later) {
             if (ItemsOverlap(items[i], items[later.item]))
                 addEdge(i, later.item);
         });
@@ -1027,12 +1044,13 @@ void PaintSortAll()
     thread_local std::vector<int> s_members;
     thread_local std::vector<std::pair<int, int>> s_against;
     thread_local std::vector<int> s_order;
-    CollectFiled(s_structs, s_items);
+    ColumnSpan columns;
+    CollectFiled(s_structs, s_items, columns);
     const int count = static_cast<int>(s_structs.size());
     s_members.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; i++)
         s_members[static_cast<size_t>(i)] = i;
-    FindOrderedAgainstBuckets(s_items.data(), count, s_against);
+    FindOrderedAgainstBuckets(s_items.data(), count, columns, s_against);
     s_order.clear();
     OrderMembers(s_members, s_against, s_items, s_order);
     PaintStruct** ppLink = &g_PaintSession.pSortedFirst;
@@ -1454,7 +1472,8 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
     thread_local std::vector<uint8_t> s_apart;                 // by part: sorted and drawn on its own
     thread_local std::vector<std::pair<int, int>> s_allAgainst, s_partAgainst;
     thread_local PartLayout s_layout;
-    CollectFiled(s_all, s_allItems);
+    ColumnSpan columns;
+    CollectFiled(s_all, s_allItems, columns);
     ClearBuckets();
     const int structs = static_cast<int>(s_all.size());
     s_layout.Begin(pParts, count);
@@ -1462,7 +1481,7 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
     // Whether a pair is constrained depends on the two structs alone: the
     // pairs ordered against the bucket order are found once for the whole
     // paint, and each part holds those between its own members.
-    FindOrderedAgainstBuckets(s_allItems.data(), structs, s_allAgainst);
+    FindOrderedAgainstBuckets(s_allItems.data(), structs, columns, s_allAgainst);
     s_apart.resize(static_cast<size_t>(count));
     for (int p = 0; p < count; p++)
         s_apart[static_cast<size_t>(p)] = !s_layout.Whole(p);
