@@ -738,7 +738,10 @@ void ForEachNearPair(const SortItem* items, int count, ColumnSpan met, LastBucke
             continue;
         const int32_t first = FirstColumn(item.left) - columnLow, last = LastColumn(item.right) - columnLow;
         const ColumnEntry entry = {item.bucket, item.x, item.y, item.z, i, first, lastBucket(item), box};
-        for (int32_t c = first; c <= last; c++)
+        // A drawn item meets its first column, and most meet no other: the
+        // loop is for the rest.
+        lists[first].push_back(entry);
+        for (int32_t c = first + 1; c <= last; c++)
             lists[c].push_back(entry);
     }
     // Each list ends in an entry past every bucket and item, which ends the
