@@ -7,6 +7,7 @@
 #include "draw/paint_session.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <functional>
 #include <memory>
@@ -594,10 +595,12 @@ namespace {
 constexpr int kSortColumnShift = 6;
 
 // What the sort reads of a struct, laid out together.
+// The box and the rectangle lie in the order of the struct's, which lets
+// them be copied in one block.
 struct SortItem {
-    int32_t bucket;
     int32_t x, y, z, xEnd, yEnd, zEnd;  // box
     int32_t left, top, right, bottom;   // screen rectangle
+    int32_t bucket;
     bool drawn;                         // the rectangle is not empty
     bool entity;                        // an entity's image
 };
@@ -611,12 +614,33 @@ bool ItemsOverlap(const SortItem& a, const SortItem& b)
 // A lies behind B: on some axis A ends before B starts.
 bool Behind(const SortItem& a, const SortItem& b) { return (a.xEnd < b.x) | (a.yEnd < b.y) | (a.zEnd < b.z); }
 
-// The screen columns a drawn item's rectangle meets.
-int32_t FirstColumn(const SortItem& item) { return item.left >> kSortColumnShift; }
-int32_t LastColumn(const SortItem& item) { return (item.right - 1) >> kSortColumnShift; }
+// The screen columns a drawn rectangle meets.
+int32_t FirstColumn(int32_t left) { return left >> kSortColumnShift; }
+int32_t LastColumn(int32_t right) { return (right - 1) >> kSortColumnShift; }
 
-// The filed structs in bucket order, with what the sort reads of each.
-void CollectFiled(std::vector<PaintStruct*>& structs, std::vector<SortItem>& items)
+// The screen columns that drawn items meet, from low to high (none when low
+// lies past high).
+struct ColumnSpan {
+    int32_t low = INT32_MAX, high = INT32_MIN;
+    void Take(int32_t left, int32_t right)
+    {
+        low = std::min(low, FirstColumn(left));
+        high = std::max(high, LastColumn(right));
+    }
+};
+
+ColumnSpan ColumnsMet(const SortItem* items, int count)
+{
+    ColumnSpan columns;
+    for (int i = 0; i < count; i++)
+        if (items[i].drawn)
+            columns.Take(items[i].left, items[i].right);
+    return columns;
+}
+
+// The filed structs in bucket order, with what the sort reads of each and
+// the columns they meet.
+void CollectFiled(std::vector<PaintStruct*>& structs, std::vector<SortItem>& items, ColumnSpan& columns)
 {
     thread_local int s_bucketFill[kPaintDepthBuckets];
     std::fill(std::begin(s_bucketFill), std::end(s_bucketFill), 0);
@@ -626,28 +650,35 @@ void CollectFiled(std::vector<PaintStruct*>& structs, std::vector<SortItem>& ite
         start += std::exchange(s_bucketFill[b], start);
     structs.resize(static_cast<size_t>(s_iFiled));
     items.resize(static_cast<size_t>(s_iFiled));
+    ColumnSpan met;   // kept apart from the items, which the compiler would otherwise reread
     for (int f = 0; f < s_iFiled; f++) {
         PaintStruct* ps = t_apFiled[f];
         const size_t place = static_cast<size_t>(s_bucketFill[ps->bucket]++);
         structs[place] = ps;
-        items[place] = {ps->bucket, ps->boxX, ps->boxY, ps->boxZ, ps->boxXEnd, ps->boxYEnd, ps->boxZEnd,
-                        ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom,
-                        !RectEmpty(ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom),
+        const bool drawn = !RectEmpty(ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom);
+        items[place] = {ps->boxX, ps->boxY, ps->boxZ, ps->boxXEnd, ps->boxYEnd, ps->boxZEnd,
+                        ps->rectLeft, ps->rectTop, ps->rectRight, ps->rectBottom, ps->bucket, drawn,
                         (ps->sortFlags & kSortFlagEntityPass) != 0};
+        if (drawn)
+            met.Take(ps->rectLeft, ps->rectRight);
     }
+    columns = met;
 }
 
 // An item as a column lists it: what the pair search reads of every later
-// item, beside the item's index.
+// item, beside the item's index. Thirty-two bytes, laid out in two halves.
 struct ColumnEntry {
     int32_t bucket;
     int32_t x, y, z;   // box start
     int32_t item;
-    int32_t box;       // the first of the items before it in a row with its box (and bucket)
-    int32_t runEnd;    // where the run of entries with this entry's box and first column ends in its list
-    int32_t lastBucket; // the last bucket of the later entries paired with it
     int32_t first;     // the first column the item meets
+    int32_t lastBucket; // the last bucket of the later entries paired with it
+    // The first of the items before it in a row with its box (and bucket),
+    // until MarkBoxRuns puts there where the run of entries with this entry's
+    // box and first column ends in its list.
+    int32_t boxOrRunEnd;
 };
+static_assert(sizeof(ColumnEntry) == 32);
 
 [[gnu::always_inline]] inline bool SameBox(const SortItem& a, const SortItem& b)
 {
@@ -660,15 +691,21 @@ struct ColumnEntry {
 // every column its images meet.
 void MarkBoxRuns(ColumnEntry* entries, int length)
 {
+    // From the end back: each entry's box is read before its run's end
+    // takes its place.
+    int32_t nextBox = -1, nextFirst = -1, runEnd = length;
     for (int q = length - 1; q >= 0; q--) {
-        const bool sameAsNext =
-            q + 1 < length && entries[q].box == entries[q + 1].box && entries[q].first == entries[q + 1].first;
-        entries[q].runEnd = sameAsNext ? entries[q + 1].runEnd : q + 1;
+        const int32_t box = entries[q].boxOrRunEnd, first = entries[q].first;
+        if (q + 1 == length || box != nextBox || first != nextFirst)
+            runEnd = q + 1;
+        entries[q].boxOrRunEnd = runEnd;
+        nextBox = box;
+        nextFirst = first;
     }
 }
 
 // Calls visit(i, entry of j), i < j, once for every pair of drawn items
-// (given in bucket order) that share a screen column, where j lies in a bucket
+// (given in bucket order, meeting the columns given) that share a screen column, where j lies in a bucket
 // no later than lastBucket(item i) and boxesPair(item i, entry of j) holds:
 // in the first column the two share, where one of them starts. Each column
 // lists its items in bucket order, each with the column it starts in.
@@ -676,43 +713,19 @@ void MarkBoxRuns(ColumnEntry* entries, int length)
 // entries with that box is passed over whole, and so is a run that starts
 // in an earlier column where only the column's own starters are sought.
 template <typename LastBucket, typename BoxesPair, typename Visit>
-void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, BoxesPair boxesPair, Visit visit)
+void ForEachNearPair(const SortItem* items, int count, ColumnSpan met, LastBucket lastBucket, BoxesPair boxesPair,
+                     Visit visit)
 {
-    thread_local std::vector<int> s_columnStart, s_fill;
-    thread_local std::vector<ColumnEntry> s_columnEntries;
-    thread_local std::vector<std::pair<int32_t, int32_t>> s_itemColumns;   // first and last, by item
+    // Each column's list, kept with its room from paint to paint.
+    thread_local std::vector<std::vector<ColumnEntry>> s_columns;
 
-    int32_t columnLow = INT32_MAX, columnHigh = INT32_MIN;
-    s_itemColumns.resize(static_cast<size_t>(count));
-    for (int i = 0; i < count; i++) {
-        if (items[i].drawn) {
-            const int32_t first = FirstColumn(items[i]), last = LastColumn(items[i]);
-            s_itemColumns[static_cast<size_t>(i)] = {first, last};
-            columnLow = std::min(columnLow, first);
-            columnHigh = std::max(columnHigh, last);
-        }
-    }
-    const int columns = columnLow <= columnHigh ? columnHigh - columnLow + 1 : 0;
-    // Each list ends in an entry past every bucket and item, which ends the
-    // walks below.
-    s_columnStart.assign(static_cast<size_t>(columns) + 1, 1);
-    s_columnStart[0] = 0;
-    // The lists are laid out through plain pointers, which the compiler
-    // keeps in registers (a thread's vector it would look up at each step).
-    int* const columnStart = s_columnStart.data();
-    const std::pair<int32_t, int32_t>* const itemColumns = s_itemColumns.data();
-    for (int i = 0; i < count; i++) {
-        if (!items[i].drawn)
-            continue;
-        for (int32_t c = itemColumns[i].first - columnLow; c <= itemColumns[i].second - columnLow; c++)
-            columnStart[c + 1]++;
-    }
+    const int32_t columnLow = met.low;
+    const int columns = met.low <= met.high ? met.high - met.low + 1 : 0;
+    if (s_columns.size() < static_cast<size_t>(columns))
+        s_columns.resize(static_cast<size_t>(columns));
+    std::vector<ColumnEntry>* const lists = s_columns.data();
     for (int c = 0; c < columns; c++)
-        s_columnStart[static_cast<size_t>(c) + 1] += s_columnStart[static_cast<size_t>(c)];
-    s_columnEntries.resize(static_cast<size_t>(s_columnStart.back()));
-    s_fill.assign(s_columnStart.begin(), s_columnStart.end() - 1);
-    ColumnEntry* const entries = s_columnEntries.data();
-    int* const fill = s_fill.data();
+        lists[c].clear();
     int32_t box = 0;
     bool twins = false;   // some item has the box of the one before it
     for (int i = 0; i < count; i++) {
@@ -723,24 +736,29 @@ void ForEachNearPair(const SortItem* items, int count, LastBucket lastBucket, Bo
             twins = true;
         if (!item.drawn)
             continue;
-        const int32_t first = itemColumns[i].first - columnLow, last = itemColumns[i].second - columnLow;
-        const ColumnEntry entry = {item.bucket, item.x, item.y, item.z, i, box, 0, lastBucket(item), first};
-        for (int32_t c = first; c <= last; c++)
-            entries[fill[c]++] = entry;
+        const int32_t first = FirstColumn(item.left) - columnLow, last = LastColumn(item.right) - columnLow;
+        const ColumnEntry entry = {item.bucket, item.x, item.y, item.z, i, first, lastBucket(item), box};
+        // A drawn item meets its first column, and most meet no other: the
+        // loop is for the rest.
+        lists[first].push_back(entry);
+        for (int32_t c = first + 1; c <= last; c++)
+            lists[c].push_back(entry);
     }
-    constexpr ColumnEntry kListEnd = {INT32_MAX, 0, 0, 0, INT32_MAX, 0, 0, 0, 0};
+    // Each list ends in an entry past every bucket and item, which ends the
+    // walks below.
+    constexpr ColumnEntry kListEnd = {INT32_MAX, 0, 0, 0, INT32_MAX, 0, 0, 0};
     for (int c = 0; c < columns; c++)
-        s_columnEntries[static_cast<size_t>(s_columnStart[static_cast<size_t>(c) + 1] - 1)] = kListEnd;
+        lists[c].push_back(kListEnd);
 
     // With runs of one box, a failed pair passes over the run; without, the
     // walks need not look for them.
     const auto walkColumns = [&]<bool kRuns>() {
         for (int c = 0; c < columns; c++) {
-            ColumnEntry* const column = s_columnEntries.data() + s_columnStart[static_cast<size_t>(c)];
-            const int length = s_columnStart[static_cast<size_t>(c) + 1] - s_columnStart[static_cast<size_t>(c)] - 1;
+            ColumnEntry* const column = lists[c].data();
+            const int length = static_cast<int>(lists[c].size()) - 1;
             if (kRuns)
                 MarkBoxRuns(column, length);
-            const auto next = [&](int q) { return kRuns ? std::max(column[q].runEnd, q + 1) : q + 1; };
+            const auto next = [&](int q) { return kRuns ? std::max(column[q].boxOrRunEnd, q + 1) : q + 1; };
             for (int p = 0; p < length; p++) {
                 const int i = column[p].item;
                 const SortItem& item = items[i];
@@ -793,18 +811,21 @@ int32_t FarCornerBucket(const SortItem& item)
 // The pairs (i, j), i < j, of items in bucket order where the rule has j
 // drawn before i, ordered by i (and by j only where they are few). Box i must not lie behind box j, so j starts
 // in a bucket no later than the far corner of box i.
-void FindOrderedAgainstBuckets(const SortItem* items, int count, std::vector<std::pair<int, int>>& pairs)
+void FindOrderedAgainstBuckets(const SortItem* items, int count, ColumnSpan columns,
+                               std::vector<std::pair<int, int>>& pairs)
 {
     pairs.clear();
     const auto lastBucket = [](const SortItem& item) {
         return std::min(LastComparedBucket(item), FarCornerBucket(item));
     };
     // In bucket order the earlier box almost always ends before the later
-    // one starts on some axis; the rest of the rule is rarely needed.
+    // one starts on some axis, mostly on x or y: a negative distance from
+    // the later start to the earlier end on either shows in the sign of the
+    // two joined. The rest of the rule is rarely needed.
     const auto boxesPair = [&](const SortItem& a, const ColumnEntry& later) {
-        return !((a.xEnd < later.x) | (a.yEnd < later.y) | (a.zEnd < later.z)) && Behind(items[later.item], a);
+        return ((a.xEnd - later.x) | (a.yEnd - later.y)) >= 0 && a.zEnd >= later.z && Behind(items[later.item], a);
     };
-    ForEachNearPair(items, count, lastBucket, boxesPair, [&](int i, const ColumnEntry& later) {
+    ForEachNearPair(items, count, columns, lastBucket, boxesPair, [&](int i, const ColumnEntry& later) {
         if (ItemsOverlap(items[i], items[later.item]))
             pairs.emplace_back(i, later.item);
     });
@@ -886,7 +907,8 @@ void BuildSortGraph(const SortItem* items, int count, SortGraph& graph)
             const SortItem& b = items[later.item];
             return Behind(a, b) != Behind(b, a);
         };
-        ForEachNearPair(items, count, LastComparedBucket, boxesPair, [&](int i, const ColumnEntry& later) {
+        ForEachNearPair(items, count, ColumnsMet(items, count), LastComparedBucket, boxesPair,
+                        [&](int i, const ColumnEntry& later) {
             if (ItemsOverlap(items[i], items[later.item]))
                 addEdge(i, later.item);
         });
@@ -1025,12 +1047,13 @@ void PaintSortAll()
     thread_local std::vector<int> s_members;
     thread_local std::vector<std::pair<int, int>> s_against;
     thread_local std::vector<int> s_order;
-    CollectFiled(s_structs, s_items);
+    ColumnSpan columns;
+    CollectFiled(s_structs, s_items, columns);
     const int count = static_cast<int>(s_structs.size());
     s_members.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; i++)
         s_members[static_cast<size_t>(i)] = i;
-    FindOrderedAgainstBuckets(s_items.data(), count, s_against);
+    FindOrderedAgainstBuckets(s_items.data(), count, columns, s_against);
     s_order.clear();
     OrderMembers(s_members, s_against, s_items, s_order);
     PaintStruct** ppLink = &g_PaintSession.pSortedFirst;
@@ -1189,6 +1212,9 @@ public:
         // are looked up by a struct's left edge among their right edges;
         // others are each tested.
         m_partRight.resize(static_cast<size_t>(count));
+        m_stride.resize(static_cast<size_t>(count));
+        for (int p = 0; p < count; p++)
+            m_stride[static_cast<size_t>(p)] = (pParts[p].width >> pParts[p].zoomShift) + pParts[p].pitch;
         m_sideBySide = true;
         // The strips of a run lie edge to edge, a view column wide but for
         // the first and the last: the part a left edge falls in follows from
@@ -1260,9 +1286,8 @@ public:
     void DrawOver(int a, int b, const PaintStruct* ps) const
     {
         DrawTarget span = m_pParts[a];
-        span.width = m_pParts[b].x + m_pParts[b].width - m_pParts[a].x;
-        const int32_t stride = (m_pParts[a].width >> m_pParts[a].zoomShift) + m_pParts[a].pitch;
-        span.pitch = stride - (span.width >> span.zoomShift);
+        span.width = m_partRight[static_cast<size_t>(b)] - span.x;
+        span.pitch = m_stride[static_cast<size_t>(a)] - (span.width >> span.zoomShift);
         g_pDrawTarget = &span;
         DrawChain(&span, ps);
     }
@@ -1274,13 +1299,12 @@ private:
         if (!m_evenStrips)
             return static_cast<int>(std::upper_bound(m_partRight.begin(), m_partRight.end(), left) -
                                     m_partRight.begin());
-        const int32_t firstRight = m_partRight[0];
-        if (left < firstRight)
-            return 0;
-        const uint32_t beyond = (static_cast<uint32_t>(left) - static_cast<uint32_t>(firstRight)) / kViewColumnWidth;
-        const int p = beyond < static_cast<uint32_t>(m_count) - 1 ? static_cast<int>(beyond) + 1 : m_count;
-        // Only the last part may be narrower than a column.
-        return p + (p < m_count && m_partRight[static_cast<size_t>(p)] <= left);
+        // The parts but the last end a column apart from the first's end,
+        // and the last may be narrower: those of them that end at or before
+        // left follow from its distance past the first's end (taken down).
+        constexpr int kColumnShift = std::countr_zero(static_cast<uint32_t>(kViewColumnWidth));
+        const int32_t endedBeforeLast = std::clamp(((left - m_partRight[0]) >> kColumnShift) + 1, 0, m_count - 1);
+        return endedBeforeLast + (left >= m_partRight[static_cast<size_t>(m_count) - 1]);
     }
 
     const DrawTarget* m_pParts = nullptr;
@@ -1288,6 +1312,7 @@ private:
     static constexpr uint8_t kAlone = 0, kStartsGroup = 1, kJoinsGroup = 2;
     std::vector<uint8_t> m_joins;    // by part: drawn alone, or able to start or join a group
     std::vector<int32_t> m_partRight;
+    std::vector<int32_t> m_stride;   // by part: the pixels from a row of its buffer to the next
     bool m_sideBySide = false, m_evenStrips = false, m_sameRows = false;
     bool m_oneRow = false;   // side by side on one buffer, each part joining the one before
 };
@@ -1450,7 +1475,8 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
     thread_local std::vector<uint8_t> s_apart;                 // by part: sorted and drawn on its own
     thread_local std::vector<std::pair<int, int>> s_allAgainst, s_partAgainst;
     thread_local PartLayout s_layout;
-    CollectFiled(s_all, s_allItems);
+    ColumnSpan columns;
+    CollectFiled(s_all, s_allItems, columns);
     ClearBuckets();
     const int structs = static_cast<int>(s_all.size());
     s_layout.Begin(pParts, count);
@@ -1458,7 +1484,7 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
     // Whether a pair is constrained depends on the two structs alone: the
     // pairs ordered against the bucket order are found once for the whole
     // paint, and each part holds those between its own members.
-    FindOrderedAgainstBuckets(s_allItems.data(), structs, s_allAgainst);
+    FindOrderedAgainstBuckets(s_allItems.data(), structs, columns, s_allAgainst);
     s_apart.resize(static_cast<size_t>(count));
     for (int p = 0; p < count; p++)
         s_apart[static_cast<size_t>(p)] = !s_layout.Whole(p);
@@ -1477,8 +1503,9 @@ void PaintSortAndDrawParts(DrawTarget* pParts, int count)
     const bool someApart = std::find(s_apart.begin(), s_apart.end(), 1) != s_apart.end();
     DrawTarget* const saved = g_pDrawTarget;
     // Struct i drawn over the parts from partLow to partHigh it belongs to
-    // (the others apart filed for their own order).
-    const auto drawOrFile = [&](int i, int partLow, int partHigh) {
+    // (the others apart filed for their own order). It runs once for every
+    // struct, and is made in place at each of its calls.
+    const auto drawOrFile = [&](int i, int partLow, int partHigh) __attribute__((always_inline)) {
         const PaintStruct* ps = s_all[static_cast<size_t>(i)];
         const SortItem& item = s_allItems[static_cast<size_t>(i)];
         int rowFirst = -1, rowLast = -1;   // parts drawn together it belongs to, one after the other
