@@ -87,11 +87,8 @@ void PaintConstructionArrow(int32_t x, int32_t y)
 int32_t FloorDiv(int32_t a, int32_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 // Entities keep screen rectangles of their own: a tile holding any is always
-// painted while entities are shown. (x, y) lies on the grid.
-bool TileHasEntities(int32_t x, int32_t y)
-{
-    return g_aEntitySpatialHash[EntityBucketOf(x, y)] != kEntityIndexNull;
-}
+// painted while entities are shown. Its bucket is EntityBucketOf the tile.
+bool TileHasEntities(int bucket) { return g_aEntitySpatialHash[bucket] != kEntityIndexNull; }
 
 // Whether anything of the tile at (x, y), on view diagonal d, can reach above
 // screen row `bottom`: its elements' images rise at most kTileImageRise above
@@ -124,13 +121,14 @@ thread_local bool s_bFrameOpen;
 // painted: an entity is placed by its own rectangle, not the tile's images.
 // The entity painter is asked only for those: on the others it finds none
 // to paint.
-void PaintTileInFrame(int32_t x, int32_t y, bool entitiesPainted, const DrawTarget& target)
+// (tile: its MapTileIndex.)
+void PaintTileInFrame(int32_t x, int32_t y, int32_t tile, bool entitiesPainted, const DrawTarget& target)
 {
     if (!s_bFrameOpen || entitiesPainted) {
         PaintTile(x, y, entitiesPainted);
         return;
     }
-    TileExtent& extent = s_aTileExtents[MapTileIndex(x, y)];
+    TileExtent& extent = s_aTileExtents[tile];
     if (extent.frame == s_uFrame) {
         if (extent.left < extent.right && extent.right > target.x && extent.left < target.x + target.width &&
             extent.bottom > target.y && extent.top < target.y + target.height)
@@ -216,9 +214,14 @@ void ViewPaintRotation()
     dFirst = std::max(dFirst, iLow + jLow);
     dLast = std::min(dLast, iHigh + jHigh);
 
-    // Stepping c by 2 along a diagonal moves to view tile (i - 1, j + 1).
+    // Stepping c by 2 along a diagonal moves to view tile (i - 1, j + 1). On
+    // the grid a tile's index and its entity bucket are linear in its
+    // position: along a diagonal each steps by a constant.
     int32_t stepX, stepY;
     MapFromViewFrame(-kMapTileUnits, kMapTileUnits, rotation, &stepX, &stepY);
+    const int32_t inner = kMapTileUnits;   // a tile whose step stays on the grid
+    const int32_t tileStep = MapTileIndex(inner + stepX, inner + stepY) - MapTileIndex(inner, inner);
+    const int bucketStep = EntityBucketOf(inner + stepX, inner + stepY) - EntityBucketOf(inner, inner);
     const bool entitiesShown = EntityPaintShown();
 
     // Back to front: diagonals away from the viewer first, each from left to right.
@@ -239,10 +242,14 @@ void ViewPaintRotation()
         // Above the target's bottom row by less than the images' rise, every
         // tile reaches it whatever stands on it.
         const bool rowReaches = 16 * d - kTileImageRise < bottom;
-        for (int32_t c = c0; c <= c1; c += 2, x += stepX, y += stepY) {
-            const bool entitiesPainted = entitiesShown && TileHasEntities(x, y);
-            if (entitiesPainted || rowReaches || TileReachesAbove(g_apMapTiles[MapTileIndex(x, y)], x, y, d, bottom))
-                PaintTileInFrame(x, y, entitiesPainted, *target);
+        int32_t tile = MapTileIndex(x, y);
+        // The buckets are asked for only where entities are painted.
+        int bucket = entitiesShown ? EntityBucketOf(x, y) : 0;
+        for (int32_t c = c0; c <= c1; c += 2, x += stepX, y += stepY, tile += tileStep) {
+            const bool entitiesPainted = entitiesShown && TileHasEntities(bucket);
+            bucket += entitiesShown ? bucketStep : 0;
+            if (entitiesPainted || rowReaches || TileReachesAbove(g_apMapTiles[tile], x, y, d, bottom))
+                PaintTileInFrame(x, y, tile, entitiesPainted, *target);
         }
     }
 }
