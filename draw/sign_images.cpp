@@ -26,6 +26,12 @@ constexpr int kSignGlyphBytes = kSignCell * kSignCell;
 uint8_t s_aSignFont[kGlyphCount * kSignGlyphBytes];
 uint8_t s_aSignFontSmooth[kGlyphCount * kSignGlyphBytes];
 uint32_t s_uSignCalls = 0;
+// The slots are shared by the drawing threads: a sign found or built by one
+// is used by all.
+std::mutex s_signMutex;
+uint32_t s_uRender = 0;       // the open render's number (0: none open)
+uint32_t s_uRenderCount = 0;  // renders begun
+int s_iRendersOpen = 0;
 
 // ---- The sign font ----------------------------------------------------------------------------
 
@@ -234,22 +240,31 @@ uint32_t TextScrollingPrepare(const char* text, uint16_t textId, uint16_t scroll
 {
     if (g_pDrawTarget != nullptr && g_pDrawTarget->zoomShift > 1)
         return kImageScrollingSignTooFar;
-    // The slots are shared by the drawing threads: a sign found or built by
-    // one is used by all.
-    static std::mutex s_mutex;
-    const std::lock_guard lock(s_mutex);
+    const std::lock_guard lock(s_signMutex);
     s_uSignCalls++;
     const uint32_t arg0 = ArgumentWord(0);
     const uint32_t arg1 = ArgumentWord(1);
-    int oldest = 0;
+    // A new sign takes the slot built longest ago, but for the slots the
+    // open render has handed out: their images are yet to be drawn.
+    int oldest = -1;
     for (int i = 0; i < kScrollingSignSlots; i++) {
-        const ScrollingSignSlot& slot = g_aScrollingSigns[i];
+        ScrollingSignSlot& slot = g_aScrollingSigns[i];
         if (slot.textId == textId && slot.arguments[0] == arg0 && slot.arguments[1] == arg1 &&
-            slot.scrollPosition == scrollPosition && slot.scrollMode == scrollMode)
+            slot.scrollPosition == scrollPosition && slot.scrollMode == scrollMode) {
+            slot.heldRender = s_uRender;
             return kImageScrollingSignFirst + static_cast<uint32_t>(i);
-        if (slot.buildStamp < g_aScrollingSigns[oldest].buildStamp)
+        }
+        if ((s_uRender == 0 || slot.heldRender != s_uRender) &&
+            (oldest < 0 || slot.buildStamp < g_aScrollingSigns[oldest].buildStamp))
             oldest = i;
     }
+    // Every slot holds a sign the open render shows: this one shows no text
+    // in this render, as when seen from far off. A player expects each sign
+    // to show its own text; a blank board (only while more signs are in view
+    // than there are slots, which is rare) is the lesser fault next to
+    // another sign's text, or a half-rebuilt one, on it.
+    if (oldest < 0)
+        return kImageScrollingSignTooFar;
     ScrollingSignSlot& slot = g_aScrollingSigns[oldest];
     slot.textId = textId;
     slot.arguments[0] = arg0;
@@ -257,6 +272,7 @@ uint32_t TextScrollingPrepare(const char* text, uint16_t textId, uint16_t scroll
     slot.scrollPosition = scrollPosition;
     slot.scrollMode = scrollMode;
     slot.buildStamp = s_uSignCalls;
+    slot.heldRender = s_uRender;
     BuildSlot(slot, reinterpret_cast<const uint8_t*>(text != nullptr ? text : ""), scrollPosition, scrollMode);
     RegisterSlotImages(oldest);
     return kImageScrollingSignFirst + static_cast<uint32_t>(oldest);
@@ -267,5 +283,23 @@ void TextScrollingReset()
     for (ScrollingSignSlot& slot : g_aScrollingSigns) {
         slot.textId = kScrollingSignEmpty;
         slot.buildStamp = 0;
+        slot.heldRender = 0;
     }
+}
+
+void TextScrollingRenderBegin()
+{
+    const std::lock_guard lock(s_signMutex);
+    if (s_iRendersOpen++ == 0) {
+        s_uRender = ++s_uRenderCount;
+        if (s_uRender == 0)   // the count wrapped round: 0 means none
+            s_uRender = ++s_uRenderCount;
+    }
+}
+
+void TextScrollingRenderEnd()
+{
+    const std::lock_guard lock(s_signMutex);
+    if (s_iRendersOpen > 0 && --s_iRendersOpen == 0)
+        s_uRender = 0;
 }

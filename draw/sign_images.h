@@ -15,6 +15,13 @@ void SignImagesBuild();
 uint32_t TextScrollingPrepare(const char* text, uint16_t textId, uint16_t scrollPosition, uint16_t scrollMode);
 void TextScrollingReset(); // every sign image is built again when next asked for
 
+// A render's paint asks for its signs' images and draws them only after
+// sorting, on any of its drawing threads: from TextScrollingRenderBegin to
+// TextScrollingRenderEnd a slot handed out is not built again for another
+// sign. Renders may overlap; the slots are free when the last one ends.
+void TextScrollingRenderBegin();
+void TextScrollingRenderEnd();
+
 constexpr int kScrollingSignSlots = 32;
 constexpr int kScrollingSignWidth = 64;
 constexpr int kScrollingSignHeight = 40;
@@ -30,6 +37,7 @@ struct ScrollingSignSlot {
     uint16_t scrollMode;
     uint32_t arguments[2];    // the first two words of g_aTextArgs
     uint32_t buildStamp;      // the call counter when built
+    uint32_t heldRender;      // the render that last handed it out (0: none)
     uint8_t image[kScrollingSignWidth * kScrollingSignHeight];
     uint8_t halfImage[(kScrollingSignWidth / 2) * (kScrollingSignHeight / 2)];
 };

@@ -19,6 +19,7 @@
 #include "draw/paint_threads.h"
 #include "draw/palette.h"
 #include "draw/park_map.h"
+#include "draw/sign_images.h"
 #include "draw/tile_paint.h"
 
 MainViewRecord g_MainViewLastDrawn = {};
@@ -335,7 +336,10 @@ int ViewportRender(DrawTarget* view, int viewIndex, int rotation, uint16_t viewF
     for (size_t i = 0; i < t_runs.size(); i++)
         t_taken[i].store(false, std::memory_order_relaxed);
     RenderRuns runs = {&walk, t_taken.get(), std::max(running, 1)};
+    // The sign images the runs ask for stay theirs until all are drawn.
+    TextScrollingRenderBegin();
     PaintThreadsRun(running, PaintRunsOnThread, &runs);
+    TextScrollingRenderEnd();
     ViewPaintFrameEnd();
     return 1;
 }

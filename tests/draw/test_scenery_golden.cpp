@@ -1,7 +1,8 @@
 // Golden pictures of the starter scenery drawn by the view renderer with the
 // built sprite file and the starter objects: trees, a shrub, flower beds, a
 // clock at a fixed time, a pinwheel, fence, glass, door and sign walls, a
-// stone keep and a block-letter sign, in two view rotations.
+// stone keep and a block-letter sign, in two view rotations; sign boards
+// that show their own text whatever the sign cache held before.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,13 +17,16 @@
 #include "core/world/land.h"
 #include "core/objects/object_slots.h"
 #include "core/objects/objects.h"
+#include "core/text/glyphs.h"
 #include "core/text/text.h"
 #include "core/world/banner.h"
 #include "core/world/large_scenery.h"
 #include "core/world/scenery.h"
 #include "core/world/walls.h"
 #include "draw/paint_session.h"
+#include "draw/paint_threads.h"
 #include "draw/palette.h"
+#include "draw/sign_images.h"
 #include "draw/sprite.h"
 #include "draw/tile_paint.h"
 #include "draw/view_render.h"
@@ -158,4 +162,57 @@ TEST_F(SceneryGolden, EveryKindInTwoRotations)
         EXPECT_GT(std::count_if(pixels.begin(), pixels.end(), [](uint8_t p) { return p != 0; }), 1000);
         ExpectGolden("scenery_r" + std::to_string(rotation), pixels.data(), kPictureWidth, kPictureHeight);
     }
+}
+
+// Sign boards drawn on one drawing thread and on several, the first found in
+// the sign cache as an earlier frame left it (built before every other sign
+// there) while the second's image is built in the same render: the picture
+// is the one drawn from an empty cache.
+TEST_F(SceneryGolden, SignsFoundInAnOldCacheShowTheirOwnText)
+{
+    // The boards show text once the glyphs are measured, the sign font built
+    // and the texts there (the fallback ones do); all are put back for the
+    // other pictures.
+    const std::vector<int8_t> widths(std::begin(g_aGlyphWidths), std::end(g_aGlyphWidths));
+    const std::vector<SpriteElement> signImages(&g_aSpriteElements[kImageScrollingSignHalfFirst],
+                                                &g_aSpriteElements[kImageScrollingSignTooFar]);
+    const bool languageLoaded = LanguageIsLoaded();
+    TextInitGlyphs();
+    LanguageLoad();
+    // A second board right of the first on the screen: another run paints it.
+    const uint8_t gateBanner = BannerAllocate(kCommandFlagApply);
+    g_aBanners[gateBanner].textId = UserStringAllocate("GATES OPEN", 0);
+    const auto secondBoard = [&](bool built) {
+        if (built)
+            SetTile(1, 6, {Land(), Wall(3, 3, 11, 2, gateBanner)});
+        else
+            SetTile(1, 6, {Land()});
+    };
+    const auto signsInCache = [] {
+        return std::count_if(std::begin(g_aScrollingSigns), std::end(g_aScrollingSigns),
+                             [](const ScrollingSignSlot& slot) { return slot.textId != kScrollingSignEmpty; });
+    };
+    for (int threads : {1, 4}) {
+        ViewRenderSetThreads(threads);
+        secondBoard(true);
+        TextScrollingReset();
+        const std::vector<uint8_t> fresh = Render(0);
+        EXPECT_EQ(signsInCache(), 2) << "both boards show text";
+        // The earlier frame, before the second board was built; then other
+        // signs in every slot but the first board's.
+        secondBoard(false);
+        TextScrollingReset();
+        Render(0);
+        EXPECT_EQ(signsInCache(), 1);
+        for (uint16_t id = 0; id < kScrollingSignSlots - 1; id++)
+            TextScrollingPrepare("", static_cast<uint16_t>(3000 + id), 0, 0);
+        secondBoard(true);
+        EXPECT_EQ(Render(0), fresh) << threads << " threads";
+    }
+    ViewRenderSetThreads(0);
+    TextScrollingReset();
+    std::copy(widths.begin(), widths.end(), std::begin(g_aGlyphWidths));
+    std::copy(signImages.begin(), signImages.end(), &g_aSpriteElements[kImageScrollingSignHalfFirst]);
+    if (!languageLoaded)
+        LanguageUnload();
 }

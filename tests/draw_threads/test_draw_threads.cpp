@@ -6,10 +6,12 @@
 // file of its own instead of the built one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/hilly_park.h"
@@ -19,6 +21,7 @@
 #include "draw/paint_session.h"
 #include "draw/paint_threads.h"
 #include "draw/palette.h"
+#include "draw/sign_images.h"
 #include "draw/sprite.h"
 #include "draw/sprite_file.h"
 #include "draw/view_render.h"
@@ -249,4 +252,66 @@ TEST_F(DrawThreads, ViewFlagsReachEveryThread)
     const std::vector<uint8_t> one = Render(1, 1, 1, kFlags, false, Blank());
     ASSERT_NE(one, plain);
     EXPECT_EQ(Render(6, 1, 1, kFlags, false, Blank()), one);
+}
+
+// Drawing threads ask for more signs in one render than the cache has slots,
+// each drawing the images it was handed as soon as it has asked for all (a
+// run drawn while others still paint), then looking at their slots again
+// once every thread has asked: each sign handed out still holds its own
+// image, those past the slots show none, and the next render's signs take
+// the slots anew.
+TEST(DrawThreadSigns, ASignHandedOutInARenderIsNotBuiltAgainForAnotherSign)
+{
+    constexpr int kThreads = 4, kSignsEach = 9;
+    static_assert(kThreads * kSignsEach > kScrollingSignSlots);
+    struct Asked {
+        uint16_t textId = 0;
+        uint32_t image = 0;
+        bool blank = false;   // a text of no glyphs builds a blank image
+        bool same = false;    // the slot still held the sign when all had asked
+    };
+    static Asked s_asked[kThreads][kSignsEach];
+    static std::atomic<int> s_asking;
+    TextScrollingReset();
+    for (uint16_t render = 0; render < 3; render++) {
+        s_asking = kThreads;
+        TextScrollingRenderBegin();
+        PaintThreadsRun(kThreads, [](int thread, void* user) {
+            const uint16_t position = *static_cast<const uint16_t*>(user);
+            const auto slotOf = [](const Asked& asked) -> const ScrollingSignSlot& {
+                return g_aScrollingSigns[asked.image - kImageScrollingSignFirst];
+            };
+            for (int k = 0; k < kSignsEach; k++) {
+                Asked& asked = s_asked[thread][k];
+                asked.textId = static_cast<uint16_t>(thread * kSignsEach + k);
+                asked.image = TextScrollingPrepare("", asked.textId, position, 0);
+            }
+            for (Asked& asked : s_asked[thread])
+                if (asked.image != kImageScrollingSignTooFar) {
+                    const uint8_t* pixels = g_aSpriteElements[asked.image].pData;
+                    asked.blank = pixels == slotOf(asked).image &&
+                                  std::all_of(pixels, pixels + sizeof slotOf(asked).image,
+                                              [](uint8_t p) { return p == 0; });
+                }
+            s_asking.fetch_sub(1);
+            while (s_asking.load() > 0)
+                std::this_thread::yield();
+            for (Asked& asked : s_asked[thread])
+                if (asked.image != kImageScrollingSignTooFar)
+                    asked.same = slotOf(asked).textId == asked.textId && slotOf(asked).scrollPosition == position;
+        }, &render);
+        TextScrollingRenderEnd();
+        int blank = 0;
+        for (int t = 0; t < kThreads; t++)
+            for (const Asked& asked : s_asked[t]) {
+                if (asked.image == kImageScrollingSignTooFar) {
+                    blank++;
+                    continue;
+                }
+                EXPECT_TRUE(asked.blank) << "render " << render << ", sign " << asked.textId;
+                EXPECT_TRUE(asked.same) << "render " << render << ", sign " << asked.textId;
+            }
+        EXPECT_EQ(blank, kThreads * kSignsEach - kScrollingSignSlots) << "render " << render;
+    }
+    TextScrollingReset();
 }

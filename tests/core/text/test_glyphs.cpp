@@ -154,6 +154,33 @@ TEST_F(GlyphTest, ThirtyThirdSignEvictsTheOldestBuildEvenIfJustDrawn)
     EXPECT_EQ(g_aScrollingSigns[fresh - kImageScrollingSignFirst].textId, 999);
 }
 
+// In a render a slot handed out, found or built, is not built again for
+// another sign until the render ends; with every slot held a new sign shows
+// no text. Renders may overlap: the slots are free when the last one ends.
+TEST_F(GlyphTest, ASlotHandedOutInARenderIsKeptUntilTheRenderEnds)
+{
+    for (uint16_t id = 0; id < kScrollingSignSlots; id++)
+        Prepare("A", id);
+    TextScrollingRenderBegin();
+    const uint32_t oldest = Prepare("A", 0);   // a hit on the oldest build: held
+    const uint32_t second = Prepare("A", 999);
+    EXPECT_NE(second, oldest);
+    EXPECT_EQ(g_aScrollingSigns[oldest - kImageScrollingSignFirst].textId, 0);
+    EXPECT_EQ(g_aScrollingSigns[second - kImageScrollingSignFirst].textId, 999);
+    for (uint16_t id = 1000; id < 1000 + kScrollingSignSlots - 2; id++)
+        EXPECT_NE(Prepare("A", id), kImageScrollingSignTooFar) << id;
+    EXPECT_EQ(Prepare("A", 2000), kImageScrollingSignTooFar);   // every slot held
+    EXPECT_EQ(Prepare("A", 0), oldest);                         // held signs are still found
+    EXPECT_EQ(Prepare("A", 999), second);
+    for (const ScrollingSignSlot& slot : g_aScrollingSigns)
+        EXPECT_NE(slot.textId, 2000);
+    TextScrollingRenderBegin();   // a second render, overlapping
+    TextScrollingRenderEnd();
+    EXPECT_EQ(Prepare("A", 2000), kImageScrollingSignTooFar);
+    TextScrollingRenderEnd();
+    EXPECT_EQ(Prepare("A", 2000), oldest);   // the oldest build goes first again
+}
+
 TEST_F(GlyphTest, FarZoomShowsNoTextAndLeavesTheCache)
 {
     uint8_t pixel = 0;
