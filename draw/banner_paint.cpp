@@ -19,7 +19,6 @@ namespace {
 
 constexpr uint8_t kPreviewFlagBanners = 0x08; // preview list mode: banners in it are highlighted
 constexpr int kBannerBoxHeight = 22;
-constexpr size_t kBannerTextSize = 256;
 constexpr uint8_t kMaxSignZoom = 1;
 
 // Bounding box offsets of the back and front image, by view-relative edge.
@@ -86,7 +85,7 @@ void PaintBanner(const MapElement* element, int direction, int height)
         textId = kTextBannerText;
         std::memcpy(args.bytes, &banner.textId, sizeof banner.textId);
     }
-    char text[kBannerTextSize];
+    char text[kScrollingSignTextSize];
     TextFormatBanner(textId, text, sizeof text, &args);
     g_aTextArgs = args;
     g_uTextFontSize = kFontSizeSign;

@@ -29,7 +29,6 @@ constexpr uint16_t kTextRideSignClosed = 1171;
 constexpr uint16_t kTextRideSign = 1172;
 constexpr uint16_t kTextParkSignClosed = 1730;
 constexpr uint16_t kTextParkSign = 1731;
-constexpr size_t kSignTextSize = 256;
 
 uint32_t Coloured(uint32_t image, uint32_t colour) { return (image & kImageIndexMask) | colour; }
 
@@ -171,7 +170,7 @@ void PaintParkEntrance(const MapElement& element, int v, int height)
 
 uint32_t PaintSignImage(uint16_t textId, const TextFormatArgs& args, uint16_t mode)
 {
-    char text[kSignTextSize];
+    char text[kScrollingSignTextSize];
     TextFormatBanner(textId, text, sizeof text, &args);
     g_aTextArgs = args;
     g_uTextFontSize = kFontSizeSign;

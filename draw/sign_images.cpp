@@ -244,13 +244,17 @@ uint32_t TextScrollingPrepare(const char* text, uint16_t textId, uint16_t scroll
     s_uSignCalls++;
     const uint32_t arg0 = ArgumentWord(0);
     const uint32_t arg1 = ArgumentWord(1);
+    // The text is part of the key: a text id names another text once a ride
+    // is renamed or another park is loaded.
+    const char* shown = text != nullptr ? text : "";
     // A new sign takes the slot built longest ago, but for the slots the
     // open render has handed out: their images are yet to be drawn.
     int oldest = -1;
     for (int i = 0; i < kScrollingSignSlots; i++) {
         ScrollingSignSlot& slot = g_aScrollingSigns[i];
         if (slot.textId == textId && slot.arguments[0] == arg0 && slot.arguments[1] == arg1 &&
-            slot.scrollPosition == scrollPosition && slot.scrollMode == scrollMode) {
+            slot.scrollPosition == scrollPosition && slot.scrollMode == scrollMode &&
+            std::strncmp(slot.text, shown, sizeof slot.text) == 0) {
             slot.heldRender = s_uRender;
             return kImageScrollingSignFirst + static_cast<uint32_t>(i);
         }
@@ -271,9 +275,11 @@ uint32_t TextScrollingPrepare(const char* text, uint16_t textId, uint16_t scroll
     slot.arguments[1] = arg1;
     slot.scrollPosition = scrollPosition;
     slot.scrollMode = scrollMode;
+    std::strncpy(slot.text, shown, sizeof slot.text - 1);
+    slot.text[sizeof slot.text - 1] = 0;
     slot.buildStamp = s_uSignCalls;
     slot.heldRender = s_uRender;
-    BuildSlot(slot, reinterpret_cast<const uint8_t*>(text != nullptr ? text : ""), scrollPosition, scrollMode);
+    BuildSlot(slot, reinterpret_cast<const uint8_t*>(shown), scrollPosition, scrollMode);
     RegisterSlotImages(oldest);
     return kImageScrollingSignFirst + static_cast<uint32_t>(oldest);
 }

@@ -3,6 +3,7 @@
 // in the sprite table.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Builds the sign font from the loaded sprite file and registers the 32 sign
@@ -29,6 +30,7 @@ constexpr uint32_t kImageScrollingSignHalfFirst = 1542; // half-size images, one
 constexpr uint32_t kImageScrollingSignFirst = 1574;     // first slot of the sign-image cache
 constexpr uint32_t kImageScrollingSignTooFar = 1606;    // no text image (zoomed too far out)
 constexpr uint16_t kScrollingSignEmpty = 0xFFFF;        // text id of an empty slot
+constexpr size_t kScrollingSignTextSize = 256;          // a sign's formatted text, its terminator included
 
 // One slot of the cache (read by tests).
 struct ScrollingSignSlot {
@@ -36,6 +38,7 @@ struct ScrollingSignSlot {
     uint16_t scrollPosition;
     uint16_t scrollMode;
     uint32_t arguments[2];    // the first two words of g_aTextArgs
+    char text[kScrollingSignTextSize];  // the text it shows (the id may name another text later)
     uint32_t buildStamp;      // the call counter when built
     uint32_t heldRender;      // the render that last handed it out (0: none)
     uint8_t image[kScrollingSignWidth * kScrollingSignHeight];

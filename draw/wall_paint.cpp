@@ -26,7 +26,6 @@ constexpr uint16_t kHighlightModeWalls = 0x20;
 constexpr uint16_t kTextSign = 1778;
 constexpr uint8_t kBannerFlagRideName = 0x04;
 constexpr uint8_t kSignStyleBack = 0x80;
-constexpr size_t kSignTextSize = 256;
 constexpr uint8_t kSignArgStyle = 7;
 
 struct WallImagePlace {
@@ -73,7 +72,7 @@ int SignTextWidthAndImage(const BannerRecord& banner, uint8_t style, uint16_t sc
     } else {
         std::memcpy(args.bytes, &banner.textId, sizeof banner.textId);
     }
-    char text[kSignTextSize];
+    char text[kScrollingSignTextSize];
     TextFormatBanner(kTextSign, text, sizeof text, &args);
     args.bytes[kSignArgStyle] = style;
     g_aTextArgs = args;

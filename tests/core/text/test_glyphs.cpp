@@ -135,6 +135,11 @@ TEST_F(GlyphTest, SameSignTwiceIsOneSlotAndChangesBuildAgain)
     EXPECT_EQ(Prepare("AB", 100, 0, 0), first);
     EXPECT_NE(Prepare("AB", 100, 1, 0), first);  // another scroll position
     EXPECT_NE(Prepare("AB", 100, 0, 1), first);  // another mode
+    // Another text under the same id and arguments (a renamed ride, another park's strings).
+    const uint32_t renamed = Prepare("CD", 100, 0, 0);
+    EXPECT_NE(renamed, first);
+    EXPECT_STREQ(g_aScrollingSigns[renamed - kImageScrollingSignFirst].text, "CD");
+    EXPECT_EQ(Prepare("CD", 100, 0, 0), renamed);
     g_aTextArgs.bytes[4] = 1;
     EXPECT_NE(Prepare("AB", 100, 0, 0), first);  // other arguments
     const SpriteElement& image = g_aSpriteElements[first];
