@@ -8,6 +8,7 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "core/byte_order.h"
@@ -775,15 +776,28 @@ void DrawSpans(const DrawTarget& t, const SampledImage& image, int32_t left, int
         }
         return;
     }
-    for (int32_t r = rowFirst; r < rowEnd; r++, dstRow += stride) {
-        const SpanRow span = rows[r];
-        const int32_t from = across + span.first;
-        const int32_t pxFirst = std::max<int32_t>(0, from);
-        const int32_t pxEnd = std::min<int32_t>(t.width, from + span.length);
-        if (pxFirst >= pxEnd)
-            continue;
-        put(span.solid, dstRow + pxFirst, data + span.offset + (pxFirst - from), pxEnd - pxFirst);
-    }
+    // Spans cut at the target's edges, most often at one of them only: each
+    // case tests only the edges it crosses. The target's columns in the
+    // copy's are lo .. hi - 1.
+    const int32_t lo = -across, hi = t.width - across;
+    const auto drawCut = [&](auto cutLeft, auto cutRight) {
+        for (int32_t r = rowFirst; r < rowEnd; r++, dstRow += stride) {
+            const SpanRow span = rows[r];
+            int32_t first = span.first, end = span.first + span.length;
+            if constexpr (cutLeft)
+                first = std::max(first, lo);
+            if constexpr (cutRight)
+                end = std::min(end, hi);
+            if (first < end)
+                put(span.solid, dstRow + (across + first), data + span.offset + (first - span.first), end - first);
+        }
+    };
+    if (across >= 0)
+        drawCut(std::false_type{}, std::true_type{});
+    else if (across + image.width <= t.width)
+        drawCut(std::true_type{}, std::false_type{});
+    else
+        drawCut(std::true_type{}, std::true_type{});
 }
 
 // The same for a see-through image.

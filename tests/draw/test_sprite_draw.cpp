@@ -271,16 +271,21 @@ TEST_F(SpriteDrawTest, KeptCopiesShowThePixelsReadInPlace)
                                     ImageIdBlended(0, 115 + 26),
                                     ImageIdBlended(0, 115 + 12),
                                     ImageIdBlended(0, 115 + 3)};
+    // Also on a target narrower than the image, which cuts its rows at both
+    // edges.
     const auto expectSame = [&](int zoom, uint32_t word, int phase) {
-        TestCanvas kept(96, 64, zoom, 2, -16, -8), inPlace(96, 64, zoom, 2, -16, -8);
-        for (const int32_t x : {-20, 30, 70})
-            for (const int32_t y : {-12, 20, 50}) {
-                SpriteDraw(&kept.target, kKept | word, x + phase % 8, y + phase / 8, 9);
-                SpriteDraw(&inPlace.target, kInPlace | word, x + phase % 8, y + phase / 8, 9);
-            }
-        EXPECT_GT(std::count_if(inPlace.pixels.begin(), inPlace.pixels.end(), [](uint8_t p) { return p != 1; }),
-                  10);
-        EXPECT_EQ(kept.pixels, inPlace.pixels) << "zoom " << zoom << ", colour word " << word << ", phase " << phase;
+        for (const int width : {96, 16}) {
+            TestCanvas kept(width, 64, zoom, 2, -16, -8), inPlace(width, 64, zoom, 2, -16, -8);
+            for (const int32_t x : {-20, 30, 70})
+                for (const int32_t y : {-12, 20, 50}) {
+                    SpriteDraw(&kept.target, kKept | word, x + phase % 8, y + phase / 8, 9);
+                    SpriteDraw(&inPlace.target, kInPlace | word, x + phase % 8, y + phase / 8, 9);
+                }
+            EXPECT_GT(std::count_if(inPlace.pixels.begin(), inPlace.pixels.end(), [](uint8_t p) { return p != 1; }),
+                      width / 10);
+            EXPECT_EQ(kept.pixels, inPlace.pixels)
+                << "zoom " << zoom << ", colour word " << word << ", phase " << phase << ", width " << width;
+        }
     };
     for (const int zoom : {0, 3})
         for (uint32_t word : colourWords)
