@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstring>
 #include <deque>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "core/byte_order.h"
@@ -279,6 +281,73 @@ void PutRun(uint8_t* __restrict dst, const uint8_t* __restrict src, int32_t coun
             dst[k] = ((solid || value != 0) & (out != 0)) ? out : dst[k];
         }
     }
+}
+
+// A see-through map applied to two pixels at once: the two bytes of
+// aPairs[i] are the map's colours for the two bytes of i. See-through images
+// cover many pixels (the water over a whole lake), each one a look-up in the
+// map; with the pairs one look-up serves two.
+struct BlendPairs {
+    uint8_t aMap[kPaletteSize];   // the map they were made from
+    uint16_t aPairs[kPaletteSize * kPaletteSize];
+};
+
+// The pairs of a see-through map, made on its first use. A drawing thread
+// keeps those of the last few maps it drew through, the last one used
+// first; a map's contents may change, so they are compared in full. Set
+// apart from the draw's path, which most images take without a map.
+[[gnu::noinline]] const uint16_t* BlendPairsOf(const uint8_t* map)
+{
+    constexpr int kKept = 4;
+    thread_local std::unique_ptr<BlendPairs> t_kept[kKept];
+    int i = 0;
+    while (i < kKept && t_kept[i] != nullptr && std::memcmp(t_kept[i]->aMap, map, kPaletteSize) != 0)
+        i++;
+    if (i == kKept || t_kept[i] == nullptr) {
+        // Not kept: a free place takes the map, else the longest unused.
+        i = std::min(i, kKept - 1);
+        if (t_kept[i] == nullptr)
+            t_kept[i] = std::make_unique<BlendPairs>();
+        BlendPairs& made = *t_kept[i];
+        std::memcpy(made.aMap, map, kPaletteSize);
+        for (int a = 0; a < kPaletteSize; a++)
+            for (int b = 0; b < kPaletteSize; b++) {
+                const uint8_t pixels[2] = {static_cast<uint8_t>(a), static_cast<uint8_t>(b)};
+                const uint8_t colours[2] = {map[a], map[b]};
+                uint16_t pair, mapped;
+                std::memcpy(&pair, pixels, 2);
+                std::memcpy(&mapped, colours, 2);
+                made.aPairs[pair] = mapped;
+            }
+    }
+    std::rotate(&t_kept[0], &t_kept[i], &t_kept[i + 1]);
+    return t_kept[0]->aPairs;
+}
+
+// The pair of pixels at dst through a see-through map's pairs.
+inline void BlendPair(uint8_t* dst, const uint16_t* pairs)
+{
+    uint16_t pair;
+    std::memcpy(&pair, dst, 2);
+    std::memcpy(dst, &pairs[pair], 2);
+}
+
+// The n pixels at dst through a see-through map, two at a time (pairs:
+// BlendPairsOf(map)).
+inline void BlendAll(uint8_t* __restrict dst, size_t n, const uint8_t* __restrict map,
+                     const uint16_t* __restrict pairs)
+{
+    size_t k = 0;
+    for (; k + 4 <= n; k += 4) {
+        BlendPair(dst + k, pairs);
+        BlendPair(dst + k + 2, pairs);
+    }
+    if (k + 2 <= n) {
+        BlendPair(dst + k, pairs);
+        k += 2;
+    }
+    if (k < n)
+        dst[k] = map[dst[k]];
 }
 
 // Draws image e with its top-left pixel at screen (left, top) on a target of
@@ -674,9 +743,11 @@ const SampledImage* SampledOf(const SpriteElement& e, bool kept, int z, int phas
 
 // Draws a zoomed-out copy with its top-left pixel at (left, top) on a target
 // of zoom 0, as its runs would be drawn: each span's see-through pixels keep
-// what lies beneath.
-template <PixelOp op>
-void DrawSpans(const DrawTarget& t, const SampledImage& image, int32_t left, int32_t top, const uint8_t* map)
+// what lies beneath. Paired: a see-through map's solid spans are blended
+// through its pairs (BlendPairsOf).
+template <PixelOp op, bool paired = false>
+void DrawSpans(const DrawTarget& t, const SampledImage& image, int32_t left, int32_t top, const uint8_t* map,
+               const uint16_t* pairs = nullptr)
 {
     top += image.top;   // where the first kept row lies
     const int32_t height = image.height;
@@ -689,8 +760,10 @@ void DrawSpans(const DrawTarget& t, const SampledImage& image, int32_t left, int
     const uint8_t* data = image.data.data();
     uint8_t* dstRow = t.pBits + static_cast<ptrdiff_t>(top + rowFirst - t.y) * stride;
     const int32_t across = left - t.x;   // the copy's column 0 within the target
-    const auto put = [map](bool solid, uint8_t* dst, const uint8_t* src, int32_t n) {
-        if (solid)
+    const auto put = [map, pairs](bool solid, uint8_t* dst, const uint8_t* src, int32_t n) {
+        if (paired && solid)
+            BlendAll(dst, static_cast<size_t>(n), map, pairs);
+        else if (solid)
             PutRun<op, 1, true>(dst, src, n, map);
         else
             PutRun<op, 1, false>(dst, src, n, map);
@@ -703,15 +776,42 @@ void DrawSpans(const DrawTarget& t, const SampledImage& image, int32_t left, int
         }
         return;
     }
-    for (int32_t r = rowFirst; r < rowEnd; r++, dstRow += stride) {
-        const SpanRow span = rows[r];
-        const int32_t from = across + span.first;
-        const int32_t pxFirst = std::max<int32_t>(0, from);
-        const int32_t pxEnd = std::min<int32_t>(t.width, from + span.length);
-        if (pxFirst >= pxEnd)
-            continue;
-        put(span.solid, dstRow + pxFirst, data + span.offset + (pxFirst - from), pxEnd - pxFirst);
-    }
+    // Spans cut at the target's edges, most often at one of them only: each
+    // case tests only the edges it crosses. The target's columns in the
+    // copy's are lo .. hi - 1.
+    const int32_t lo = -across, hi = t.width - across;
+    const auto drawCut = [&](auto cutLeft, auto cutRight) {
+        for (int32_t r = rowFirst; r < rowEnd; r++, dstRow += stride) {
+            const SpanRow span = rows[r];
+            int32_t first = span.first, end = span.first + span.length;
+            if constexpr (cutLeft)
+                first = std::max(first, lo);
+            if constexpr (cutRight)
+                end = std::min(end, hi);
+            if (first < end)
+                put(span.solid, dstRow + (across + first), data + span.offset + (first - span.first), end - first);
+        }
+    };
+    if (across >= 0)
+        drawCut(std::false_type{}, std::true_type{});
+    else if (across + image.width <= t.width)
+        drawCut(std::true_type{}, std::false_type{});
+    else
+        drawCut(std::true_type{}, std::true_type{});
+}
+
+// The same for a see-through image.
+inline void DrawSpansBlended(const DrawTarget& t, const SampledImage& image, int32_t left, int32_t top,
+                             const uint8_t* map)
+{
+    // The pairs pay where an image blends more than a few pixels; for a small
+    // one (the farthest zoom's) the check of their map costs more than they
+    // save.
+    constexpr int32_t kPairedArea = 64;
+    if (image.width * image.height >= kPairedArea)
+        DrawSpans<PixelOp::Blend, true>(t, image, left, top, map, BlendPairsOf(map));
+    else
+        DrawSpans<PixelOp::Blend>(t, image, left, top, map);
 }
 
 // Draws the kept copy of e for the target's zoom where the target's corner
@@ -738,7 +838,7 @@ bool DrawSampled(const DrawTarget& t, const SpriteElement& e, bool kept, int32_t
     close.zoomShift = 0;
     const int32_t sampledLeft = (left + phaseX) >> z, sampledTop = (top + phaseY) >> z;
     if (mode.blend)
-        DrawSpans<PixelOp::Blend>(close, *sampled, sampledLeft, sampledTop, mode.pMap);
+        DrawSpansBlended(close, *sampled, sampledLeft, sampledTop, mode.pMap);
     else
         DrawSpans<PixelOp::Copy>(close, *sampled, sampledLeft, sampledTop, nullptr);
     return true;

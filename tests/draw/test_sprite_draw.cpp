@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -260,23 +261,55 @@ TEST_F(SpriteDrawTest, KeptCopiesShowThePixelsReadInPlace)
         }
     PutTestImage(kKept, SpriteImageFromPixels(pixels.data(), kWidth, kHeight, -3, -5));
     PutTestImage(kInPlace, SpriteImageFromPixels(pixels.data(), kWidth, kHeight, -3, -5));
-    const uint32_t colourWords[] = {0, ImageIdWithPrimary(0, 3), ImageIdWithColours(0, 5, 21),
-                                    ImageIdWithColours(0, 5, 21) & ~kImageFlagPrimary, ImageIdBlended(0, 32)};
+    // See-through in more maps than a drawing thread keeps the pairs of.
+    const uint32_t colourWords[] = {0,
+                                    ImageIdWithPrimary(0, 3),
+                                    ImageIdWithColours(0, 5, 21),
+                                    ImageIdWithColours(0, 5, 21) & ~kImageFlagPrimary,
+                                    ImageIdBlended(0, 32),
+                                    ImageIdBlended(0, 52),
+                                    ImageIdBlended(0, 115 + 26),
+                                    ImageIdBlended(0, 115 + 12),
+                                    ImageIdBlended(0, 115 + 3)};
+    // Also on a target narrower than the image, which cuts its rows at both
+    // edges.
+    const auto expectSame = [&](int zoom, uint32_t word, int phase) {
+        for (const int width : {96, 16}) {
+            TestCanvas kept(width, 64, zoom, 2, -16, -8), inPlace(width, 64, zoom, 2, -16, -8);
+            for (const int32_t x : {-20, 30, 70})
+                for (const int32_t y : {-12, 20, 50}) {
+                    SpriteDraw(&kept.target, kKept | word, x + phase % 8, y + phase / 8, 9);
+                    SpriteDraw(&inPlace.target, kInPlace | word, x + phase % 8, y + phase / 8, 9);
+                }
+            EXPECT_GT(std::count_if(inPlace.pixels.begin(), inPlace.pixels.end(), [](uint8_t p) { return p != 1; }),
+                      width / 10);
+            EXPECT_EQ(kept.pixels, inPlace.pixels)
+                << "zoom " << zoom << ", colour word " << word << ", phase " << phase << ", width " << width;
+        }
+    };
     for (const int zoom : {0, 3})
         for (uint32_t word : colourWords)
-            for (int phase = 0; phase < 64; phase++) {
-                TestCanvas kept(96, 64, zoom, 2, -16, -8), inPlace(96, 64, zoom, 2, -16, -8);
-                for (const int32_t x : {-20, 30, 70})
-                    for (const int32_t y : {-12, 20, 50}) {
-                        SpriteDraw(&kept.target, kKept | word, x + phase % 8, y + phase / 8, 9);
-                        SpriteDraw(&inPlace.target, kInPlace | word, x + phase % 8, y + phase / 8, 9);
-                    }
-                EXPECT_GT(std::count_if(inPlace.pixels.begin(), inPlace.pixels.end(),
-                                        [](uint8_t p) { return p != 1; }),
-                          10);
-                EXPECT_EQ(kept.pixels, inPlace.pixels)
-                    << "zoom " << zoom << ", colour word " << word << ", phase " << phase;
-            }
+            for (int phase = 0; phase < 64; phase++)
+                expectSame(zoom, word, phase);
+    // Rows without see-through pixels, of odd and even lengths, which a
+    // see-through map blends two pixels at a time.
+    for (int y = 3; y < kHeight - 2; y++)
+        for (int x = 0; x < kWidth; x++)
+            pixels[y * kWidth + x] = std::abs(x - kWidth / 2) > y ? 0 : PaletteRampIndex(x % 32, 3);
+    PutTestImage(kKept, SpriteImageFromPixels(pixels.data(), kWidth, kHeight, -3, -5));
+    PutTestImage(kInPlace, SpriteImageFromPixels(pixels.data(), kWidth, kHeight, -3, -5));
+    for (const int zoom : {0, 3})
+        for (uint32_t word : colourWords)
+            for (int phase = 0; phase < 64; phase += 9)
+                expectSame(zoom, word, phase);
+    // A see-through map whose colours change blends with its new colours.
+    ColourRemap& water = g_aPaletteMaps[32];
+    const ColourRemap before = water;
+    for (int i = 1; i < kPaletteSize; i++)
+        water.aMap[i] = static_cast<uint8_t>(kPaletteSize - i);
+    for (const int zoom : {0, 3})
+        expectSame(zoom, ImageIdBlended(0, 32), 0);
+    water = before;
     g_aSpriteElements[kInPlace] = saved;
 }
 
