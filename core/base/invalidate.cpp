@@ -31,6 +31,17 @@ inline void ForEachViewInUse(Mark&& mark)
     for (uint32_t views = s_uViewsInUse; views != 0; views &= views - 1)
         mark(g_aViews[std::countr_zero(views)]);
 }
+
+// True when a view in use takes column marks: one that waits to be repainted
+// whole takes none, so a tick of moves while every view waits so (or none is
+// in use) marks nothing, and need work out nothing.
+bool AnyViewTakesMarks()
+{
+    for (uint32_t views = s_uViewsInUse; views != 0; views &= views - 1)
+        if (g_aViews[std::countr_zero(views)].fullRedraw == 0)
+            return true;
+    return false;
+}
 } // namespace
 
 // ---- Views ----------------------------------------------------------------------
@@ -225,7 +236,10 @@ void EntityInvalidate(const Entity& entity)
     EntityInvalidateFiltered(entity, ZoomFilter::Any);
 }
 
-void EntityInvalidateMoved(const Entity& entity, int32_t left, int32_t top, int32_t right, int32_t bottom)
+namespace {
+// Out of line so that a move that marks nothing costs its caller no more
+// than the question.
+[[gnu::noinline]] void MarkMoved(const Entity& entity, int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
     const int16_t none = static_cast<int16_t>(0x8000);
     if (left == none) {
@@ -242,6 +256,13 @@ void EntityInvalidateMoved(const Entity& entity, int32_t left, int32_t top, int3
     ScreenRectInvalidate(std::min<int32_t>(left, entity.screenLeft), std::min<int32_t>(top, entity.screenTop),
                          std::max<int32_t>(right, entity.screenRight), std::max<int32_t>(bottom, entity.screenBottom),
                          ZoomFilter::Any);
+}
+} // namespace
+
+void EntityInvalidateMoved(const Entity& entity, int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    if (AnyViewTakesMarks())
+        MarkMoved(entity, left, top, right, bottom);
 }
 
 void EntityInvalidateZoomedIn(const Entity& entity)
