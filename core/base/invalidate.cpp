@@ -19,28 +19,14 @@ ViewState g_aViews[kViewCount];
 int g_iCurrentView = -1;
 RefreshQueue g_RefreshQueue;
 
-namespace {
-// Bit v: view v may be in use. A view never set counts as in use, as its zoom
-// of 0 says; one set to "not in use" is passed over by the marking loops,
-// which are run for every moving thing of every tick.
-uint32_t s_uViewsInUse = (1u << kViewCount) - 1;
+uint32_t g_uViewsInUse = (1u << kViewCount) - 1;
 
+namespace {
 template <typename Mark>
 inline void ForEachViewInUse(Mark&& mark)
 {
-    for (uint32_t views = s_uViewsInUse; views != 0; views &= views - 1)
+    for (uint32_t views = g_uViewsInUse; views != 0; views &= views - 1)
         mark(g_aViews[std::countr_zero(views)]);
-}
-
-// True when a view in use takes column marks: one that waits to be repainted
-// whole takes none, so a tick of moves while every view waits so (or none is
-// in use) marks nothing, and need work out nothing.
-bool AnyViewTakesMarks()
-{
-    for (uint32_t views = s_uViewsInUse; views != 0; views &= views - 1)
-        if (g_aViews[std::countr_zero(views)].fullRedraw == 0)
-            return true;
-    return false;
 }
 } // namespace
 
@@ -64,14 +50,14 @@ void ViewSetView(int view, const ViewRecord* record)
         return;
     if (record == nullptr) {
         g_aViews[view].record.zoom = kViewZoomUnused;
-        s_uViewsInUse &= ~(1u << view);
+        g_uViewsInUse &= ~(1u << view);
         return;
     }
     g_aViews[view].record = *record;
     if (record->zoom == kViewZoomUnused)
-        s_uViewsInUse &= ~(1u << view);
+        g_uViewsInUse &= ~(1u << view);
     else
-        s_uViewsInUse |= 1u << view;
+        g_uViewsInUse |= 1u << view;
 }
 
 void ViewSetRotation(int view, int rotation)
@@ -236,10 +222,7 @@ void EntityInvalidate(const Entity& entity)
     EntityInvalidateFiltered(entity, ZoomFilter::Any);
 }
 
-namespace {
-// Out of line so that a move that marks nothing costs its caller no more
-// than the question.
-[[gnu::noinline]] void MarkMoved(const Entity& entity, int32_t left, int32_t top, int32_t right, int32_t bottom)
+void EntityMarkMoved(const Entity& entity, int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
     const int16_t none = static_cast<int16_t>(0x8000);
     if (left == none) {
@@ -256,13 +239,6 @@ namespace {
     ScreenRectInvalidate(std::min<int32_t>(left, entity.screenLeft), std::min<int32_t>(top, entity.screenTop),
                          std::max<int32_t>(right, entity.screenRight), std::max<int32_t>(bottom, entity.screenBottom),
                          ZoomFilter::Any);
-}
-} // namespace
-
-void EntityInvalidateMoved(const Entity& entity, int32_t left, int32_t top, int32_t right, int32_t bottom)
-{
-    if (AnyViewTakesMarks())
-        MarkMoved(entity, left, top, right, bottom);
 }
 
 void EntityInvalidateZoomedIn(const Entity& entity)
