@@ -149,8 +149,11 @@ void GuestUpdate(Entity& e);
 void GuestThink(Entity& e, uint8_t kind, uint8_t argument);
 void GuestNeedsStep(Entity& e);       // every 128 ticks (guest_needs.cpp)
 bool GuestWantsToLeave(const Entity& e);
-bool GuestFeelsSick(const EntityPerson& p); // nausea pressing: its face and its walk show it
-bool GuestNauseaShows(uint8_t nausea);      // the same, of a nausea value
+// A need at or above this presses: the guest looks for its remedy, and a
+// pressing nausea shows in its face and its walk.
+constexpr uint8_t kNeedPressing = 180;
+inline bool GuestNauseaShows(uint8_t nausea) { return nausea >= kNeedPressing; }
+inline bool GuestFeelsSick(const EntityPerson& p) { return GuestNauseaShows(p.nausea); }
 void GuestStartLeaving(Entity& e);
 void GuestRemove(Entity& e);
 // guest_rides.cpp
