@@ -19,16 +19,13 @@ ViewState g_aViews[kViewCount];
 int g_iCurrentView = -1;
 RefreshQueue g_RefreshQueue;
 
-namespace {
-// Bit v: view v may be in use. A view never set counts as in use, as its zoom
-// of 0 says; one set to "not in use" is passed over by the marking loops,
-// which are run for every moving thing of every tick.
-uint32_t s_uViewsInUse = (1u << kViewCount) - 1;
+uint32_t g_uViewsInUse = (1u << kViewCount) - 1;
 
+namespace {
 template <typename Mark>
 inline void ForEachViewInUse(Mark&& mark)
 {
-    for (uint32_t views = s_uViewsInUse; views != 0; views &= views - 1)
+    for (uint32_t views = g_uViewsInUse; views != 0; views &= views - 1)
         mark(g_aViews[std::countr_zero(views)]);
 }
 } // namespace
@@ -53,14 +50,14 @@ void ViewSetView(int view, const ViewRecord* record)
         return;
     if (record == nullptr) {
         g_aViews[view].record.zoom = kViewZoomUnused;
-        s_uViewsInUse &= ~(1u << view);
+        g_uViewsInUse &= ~(1u << view);
         return;
     }
     g_aViews[view].record = *record;
     if (record->zoom == kViewZoomUnused)
-        s_uViewsInUse &= ~(1u << view);
+        g_uViewsInUse &= ~(1u << view);
     else
-        s_uViewsInUse |= 1u << view;
+        g_uViewsInUse |= 1u << view;
 }
 
 void ViewSetRotation(int view, int rotation)
@@ -225,7 +222,7 @@ void EntityInvalidate(const Entity& entity)
     EntityInvalidateFiltered(entity, ZoomFilter::Any);
 }
 
-void EntityInvalidateMoved(const Entity& entity, int32_t left, int32_t top, int32_t right, int32_t bottom)
+void EntityMarkMoved(const Entity& entity, int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
     const int16_t none = static_cast<int16_t>(0x8000);
     if (left == none) {

@@ -3,6 +3,7 @@
 // goes to the HUD once per frame.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 struct Entity;
@@ -34,6 +35,21 @@ struct ViewState {
 };
 extern ViewState g_aViews[kViewCount];
 extern int g_iCurrentView;                    // the view being drawn; -1 none
+// Bit v: view v may be in use. A view never set counts as in use, as its zoom
+// of 0 says; one set to "not in use" is passed over by the marking loops,
+// which are run for every moving thing of every tick.
+extern uint32_t g_uViewsInUse;
+
+// True when a view in use takes column marks: one that waits to be repainted
+// whole takes none, so a tick of moves while every view waits so (or none is
+// in use) marks nothing, and need work out nothing.
+inline bool ViewsTakeMarks()
+{
+    for (uint32_t views = g_uViewsInUse; views != 0; views &= views - 1)
+        if (g_aViews[std::countr_zero(views)].fullRedraw == 0)
+            return true;
+    return false;
+}
 
 // Column c starts at screen x kViewColumnWidth * c - this, by rotation.
 constexpr int32_t ViewColumnOrigin(int rotation)
@@ -62,8 +78,14 @@ void MapInvalidateTile(int32_t x, int32_t y);
 void MapInvalidateTileHeights(int32_t x, int32_t y, int32_t lowZ, int32_t highZ, ZoomFilter filter);
 void EntityInvalidate(const Entity& entity);         // any zoom
 // A moved entity: where it was (its screen rectangle before the move; left
-// 0x8000 when it was not on the map) and where it is.
-void EntityInvalidateMoved(const Entity& entity, int32_t left, int32_t top, int32_t right, int32_t bottom);
+// 0x8000 when it was not on the map) and where it is. Inline, as every step
+// of every tick asks it: the question first, the marks out of line.
+void EntityMarkMoved(const Entity& entity, int32_t left, int32_t top, int32_t right, int32_t bottom);
+inline void EntityInvalidateMoved(const Entity& entity, int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    if (ViewsTakeMarks())
+        EntityMarkMoved(entity, left, top, right, bottom);
+}
 void EntityInvalidateZoomedIn(const Entity& entity); // zoom 0
 void EntityInvalidateNear(const Entity& entity);     // zoom 0 or 1
 

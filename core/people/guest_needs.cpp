@@ -22,7 +22,6 @@ namespace {
 constexpr uint8_t kUnhappy = 40;
 constexpr uint8_t kExhausted = 40;
 constexpr uint16_t kLongestVisit = 400;   // needs steps (about 51,000 ticks)
-constexpr uint8_t kPressing = 180;
 constexpr uint8_t kNoThoughtAge = 255;
 constexpr uint16_t kTextStatusFirst = 120;
 constexpr uint16_t kTextThoughtFirst = 1480;
@@ -124,7 +123,7 @@ void GuestNeedsStep(Entity& e)
     GuestLostNews(e);
 
     int mood = 0;
-    if (p.hunger >= kPressing || p.thirst >= kPressing || p.toilet >= kPressing || p.nausea >= kPressing)
+    if (p.hunger >= kNeedPressing || p.thirst >= kNeedPressing || p.toilet >= kNeedPressing || p.nausea >= kNeedPressing)
         mood -= 2;
     if (p.energy < 60)
         mood -= 1;
@@ -140,13 +139,13 @@ void GuestNeedsStep(Entity& e)
 
     const uint32_t r = RandomNext();
     if ((r & 3) == 0) {
-        if (p.nausea >= kPressing)
+        if (p.nausea >= kNeedPressing)
             GuestThink(e, p.nausea >= 230 ? kThoughtVerySick : kThoughtSick, 0);
-        else if (p.thirst >= kPressing)
+        else if (p.thirst >= kNeedPressing)
             GuestThink(e, kThoughtThirsty, 0);
-        else if (p.hunger >= kPressing)
+        else if (p.hunger >= kNeedPressing)
             GuestThink(e, kThoughtHungry, 0);
-        else if (p.toilet >= kPressing)
+        else if (p.toilet >= kNeedPressing)
             GuestThink(e, kThoughtToilet, 0);
         else if (p.energy < 60)
             GuestThink(e, kThoughtTired, 0);
@@ -155,16 +154,6 @@ void GuestNeedsStep(Entity& e)
         else if (p.happiness >= 220)
             GuestThink(e, kThoughtGreatTime, 0);
     }
-}
-
-bool GuestNauseaShows(uint8_t nausea)
-{
-    return nausea >= kPressing;
-}
-
-bool GuestFeelsSick(const EntityPerson& p)
-{
-    return GuestNauseaShows(p.nausea);
 }
 
 bool GuestWantsToLeave(const Entity& e)

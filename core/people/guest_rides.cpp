@@ -495,39 +495,46 @@ bool Occupy(Entity& e, RideRecord& ride)
     return true;
 }
 
-void EnteringRideTick(Entity& e)
+// A guest who waits for a seat waits on while its timer runs, then backs
+// out through the queue, tired of waiting.
+void WaitOn(EntityPerson& p)
+{
+    if (p.stateTimer > 0)
+        --p.stateTimer;
+    else
+        p.state = kStateWalking;
+}
+
+[[gnu::noinline]] void GiveUpBrokenDown(Entity& e)
+{
+    GuestThink(e, kThoughtBrokenDown, e.person.currentRide);
+    e.person.state = kStateWalking;
+}
+
+[[gnu::noinline]] void OccupyOrWait(Entity& e, RideRecord& ride)
+{
+    if (!Occupy(e, ride))
+        WaitOn(e.person);
+}
+
+// A car with a free seat was found: the guest holds the seat and walks to it.
+[[gnu::noinline]] void TakeSeat(Entity& e, Entity& car)
 {
     EntityPerson& p = e.person;
-    if (p.subState == kSubWaitForSeat) {
-        if (!GuestRideStillOpen(p.currentRide)) {
-            GuestThink(e, kThoughtBrokenDown, p.currentRide);
-            p.state = kStateWalking;
-            return;
-        }
-        RideRecord& ride = g_ParkState.park.rides[p.currentRide];
-        if (ride.type == kOccupantRideType) {
-            if (!Occupy(e, ride)) {
-                if (p.stateTimer > 0)
-                    --p.stateTimer;
-                else
-                    p.state = kStateWalking;
-            }
-            return;
-        }
-        Entity* car = VehicleFindSeat(p.currentRide, p.currentStation & 3);
-        if (car == nullptr || !VehicleReserveSeat(*car, e.index)) {
-            if (p.stateTimer > 0)
-                --p.stateTimer;
-            else
-                p.state = kStateWalking; // tired of waiting: back out through the queue
-            return;
-        }
-        p.rideVehicle = car->index;
-        p.subState = kSubToPlatform;
-        if (!WalkToDoorPlatform(e, false))
-            WalkInside(e, car->x, car->y);
+    if (!VehicleReserveSeat(car, e.index)) {
+        WaitOn(p);
         return;
     }
+    p.rideVehicle = car.index;
+    p.subState = kSubToPlatform;
+    if (!WalkToDoorPlatform(e, false))
+        WalkInside(e, car.x, car.y);
+}
+
+// On the way to the seat it holds, or sitting down.
+[[gnu::noinline]] void WalkToSeatTick(Entity& e)
+{
+    EntityPerson& p = e.person;
     Entity* car = CarOf(e);
     if (car == nullptr) {
         StepOff(e, nullptr);
@@ -543,7 +550,32 @@ void EnteringRideTick(Entity& e)
     GuestSitDown(e, *car);
 }
 
-void OnRideTick(Entity& e)
+// Most guests at a ride wait for a seat, tick after tick: what is not
+// waiting is out of line.
+[[gnu::always_inline]] inline void EnteringRideTick(Entity& e)
+{
+    EntityPerson& p = e.person;
+    if (p.subState != kSubWaitForSeat) {
+        WalkToSeatTick(e);
+        return;
+    }
+    if (!GuestRideStillOpen(p.currentRide)) {
+        GiveUpBrokenDown(e);
+        return;
+    }
+    RideRecord& ride = g_ParkState.park.rides[p.currentRide];
+    if (ride.type == kOccupantRideType) {
+        OccupyOrWait(e, ride);
+        return;
+    }
+    Entity* car = VehicleFindSeat(p.currentRide, p.currentStation & 3);
+    if (car == nullptr)
+        WaitOn(p);
+    else
+        TakeSeat(e, *car);
+}
+
+[[gnu::noinline]] void OnRideTick(Entity& e)
 {
     EntityPerson& p = e.person;
     if (p.subState == kSubOccupying) {
@@ -570,7 +602,7 @@ void OnRideTick(Entity& e)
         GuestRemove(e);
 }
 
-void StepOffTick(Entity& e)
+[[gnu::noinline]] void StepOffTick(Entity& e)
 {
     EntityPerson& p = e.person;
     if (!PersonStep(e))

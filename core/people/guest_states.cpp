@@ -118,7 +118,7 @@ void EnterPark(Entity& e)
 }
 
 // The next tile: toward the goal of the state, through the state's filter.
-void WalkOn(Entity& e)
+[[gnu::noinline]] void WalkOn(Entity& e)
 {
     EntityPerson& p = e.person;
     int32_t goalX = -1;
@@ -157,7 +157,7 @@ void WalkOn(Entity& e)
     }
 }
 
-void AtTileCentre(Entity& e)
+[[gnu::noinline]] void AtTileCentre(Entity& e)
 {
     EntityPerson& p = e.person;
     MapElement* here = PersonCurrentElement(e);
@@ -261,14 +261,19 @@ bool QueueBlocked(const Entity& e)
 
 } // namespace
 
-void GuestUpdate(Entity& e)
+namespace {
+// A queuing guest steps on unless the guest ahead is too close.
+[[gnu::noinline]] void QueueStep(Entity& e)
+{
+    if (!QueueBlocked(e) && PersonStep(e))
+        AtTileCentre(e);
+}
+
+// The guest's state's part of its tick. Every call in it is its last deed,
+// so that a walking guest's tick saves no registers.
+[[gnu::always_inline]] inline void GuestStateTick(Entity& e)
 {
     EntityPerson& p = e.person;
-    if (p.outsidePark == 0 && ((g_uScenarioTicks + e.index) % kNeedsInterval) == 0) {
-        GuestNeedsStep(e);
-        if (e.type != static_cast<uint8_t>(EntityType::Person))
-            return;
-    }
     switch (p.state) {
     case kStateEnteringRide:
     case kStateOnRide:
@@ -285,9 +290,8 @@ void GuestUpdate(Entity& e)
         WalkOn(e);
         return;
     case kStateQueuing:
-        if (QueueBlocked(e))
-            return;
-        [[fallthrough]];
+        QueueStep(e);
+        return;
     case kStateEnteringPark:
     case kStateLeavingPark:
     case kStateWalking:
@@ -299,6 +303,24 @@ void GuestUpdate(Entity& e)
         p.state = kStateWalking;
         return;
     }
+}
+
+// The needs' step, then the state's part unless the needs sent the guest home.
+[[gnu::noinline]] void NeedsThenState(Entity& e)
+{
+    GuestNeedsStep(e);
+    if (e.type != static_cast<uint8_t>(EntityType::Person))
+        return;
+    GuestStateTick(e);
+}
+} // namespace
+
+void GuestUpdate(Entity& e)
+{
+    if (e.person.outsidePark == 0 && ((g_uScenarioTicks + e.index) % kNeedsInterval) == 0)
+        NeedsThenState(e);
+    else
+        GuestStateTick(e);
 }
 
 void GuestRemove(Entity& e)

@@ -94,24 +94,10 @@ void PersonHeadTo(Entity& e, int direction, const MapElement& next)
     e.spriteDirection = static_cast<uint8_t>(direction * 8);
 }
 
-bool PersonStep(Entity& e)
+void PersonStepOnSlope(Entity& e, int32_t x, int32_t y)
 {
-    EntityPerson& p = e.person;
-    if (e.x == kEntityLocationNull)
-        return false;
-    const int dx = p.destinationX - e.x;
-    const int dy = p.destinationY - e.y;
-    if (std::abs(dx) <= p.destinationTolerance && std::abs(dy) <= p.destinationTolerance)
-        return true;
-    int32_t x = e.x;
-    int32_t y = e.y;
-    if (dx != 0)
-        x += dx > 0 ? 1 : -1;
-    if (dy != 0)
-        y += dy > 0 ? 1 : -1;
-    const int32_t z = p.tileHeight * 8 + ((p.pathByte4 & kPathSloped) != 0 ? PathGetSlopeHeight(x, y, p.pathByte4) : 0);
-    EntityMoveTo(&e, x, y, z);
-    return false;
+    const EntityPerson& p = e.person;
+    EntityMoveTo(&e, x, y, p.tileHeight * 8 + PathGetSlopeHeight(x, y, p.pathByte4));
 }
 
 bool PersonInPatrol(const Entity& e, int32_t x, int32_t y)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
 
 #include "core/base/invalidate.h"
@@ -128,38 +129,58 @@ namespace {
 // What a person's picture is chosen by (see PersonAnimationOf): its place,
 // heading, state, costume, what it carries, eats or drinks, whether it feels
 // sick and, at work, its timer. Taken as it stands before the person's tick
-// (plain copies, nothing worked out) and held against the person after it
-// only when it has not moved: most persons step every tick, and a step has
-// repainted already. A change that leaves the picture as it was repaints it
-// once more, no harm.
-struct PersonLook {
-    int16_t x, y, z;
-    int16_t destinationX, destinationY;
-    uint8_t direction, state, spriteType;
-    uint16_t stateTimer;
-    uint32_t items;
-    uint8_t eating, thought, nausea;
-
-    explicit PersonLook(const Entity& e)
-        : x(e.x), y(e.y), z(e.z), destinationX(e.person.destinationX), destinationY(e.person.destinationY),
-          direction(e.spriteDirection), state(e.person.state), spriteType(e.person.spriteType),
-          stateTimer(e.person.stateTimer), items(e.person.itemsCarried), eating(e.person.litterCountdown),
-          thought(e.person.thoughtKind), nausea(e.person.nausea)
+// and held against the person after it only when it has not moved: most
+// persons step every tick, and a step has repainted already. A change that
+// leaves the picture as it was repaints it once more, no harm.
+//
+// All of it but the eating countdown lies in one stretch of the record,
+// taken as one plain copy (a few wide moves, kept in memory across the
+// tick) and read back by field.
+class PersonLook {
+public:
+    explicit PersonLook(const Entity& e) : eating_(e.person.litterCountdown)
     {
+        std::memcpy(bytes_, reinterpret_cast<const uint8_t*>(&e) + kFirst, sizeof bytes_);
     }
 
-    bool SamePlace(const Entity& e) const { return x == e.x && y == e.y && z == e.z; }
+    bool SamePlace(const Entity& e) const
+    {
+        return At<int16_t>(offsetof(Entity, x)) == e.x && At<int16_t>(offsetof(Entity, y)) == e.y
+            && At<int16_t>(offsetof(Entity, z)) == e.z;
+    }
 
     // The same picture as the person, in its place, now has; a staff member
     // at work shows its timer by fours.
     bool SameLook(const Entity& e) const
     {
         const EntityPerson& p = e.person;
-        return destinationX == p.destinationX && destinationY == p.destinationY && direction == e.spriteDirection
-            && state == p.state && spriteType == p.spriteType && items == p.itemsCarried
-            && eating == p.litterCountdown && thought == p.thoughtKind
-            && (!IsStaff(e) || stateTimer >> 2 == p.stateTimer >> 2) && GuestNauseaShows(nausea) == GuestFeelsSick(p);
+        return At<int16_t>(offsetof(Entity, person.destinationX)) == p.destinationX
+            && At<int16_t>(offsetof(Entity, person.destinationY)) == p.destinationY
+            && At<uint8_t>(offsetof(Entity, spriteDirection)) == e.spriteDirection
+            && At<uint8_t>(offsetof(Entity, person.state)) == p.state
+            && At<uint8_t>(offsetof(Entity, person.spriteType)) == p.spriteType
+            && At<uint32_t>(offsetof(Entity, person.itemsCarried)) == p.itemsCarried && eating_ == p.litterCountdown
+            && At<uint8_t>(offsetof(Entity, person.thoughtKind)) == p.thoughtKind
+            && (!IsStaff(e) || At<uint16_t>(offsetof(Entity, person.stateTimer)) >> 2 == p.stateTimer >> 2)
+            && GuestNauseaShows(At<uint8_t>(offsetof(Entity, person.nausea))) == GuestFeelsSick(p);
     }
+
+private:
+    static constexpr size_t kFirst = offsetof(Entity, x);
+    static constexpr size_t kEnd = offsetof(Entity, person.itemsCarried) + sizeof(uint32_t);
+    static_assert(offsetof(Entity, spriteDirection) >= kFirst && offsetof(Entity, person.stateTimer) < kEnd
+                  && offsetof(Entity, person.nausea) < kEnd && offsetof(Entity, person.thoughtKind) < kEnd);
+
+    template <typename T>
+    T At(size_t offset) const
+    {
+        T value;
+        std::memcpy(&value, bytes_ + (offset - kFirst), sizeof value);
+        return value;
+    }
+
+    uint8_t bytes_[kEnd - kFirst];
+    uint8_t eating_;
 };
 
 // The look of each food a guest eats as it walks (items 0-31; any other food

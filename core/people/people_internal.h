@@ -4,8 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 #include "core/world/entity.h"
+#include "core/world/entity_pool.h"
+#include "core/world/paths.h"
 
 struct MapElement;
 struct RideRecord;
@@ -96,8 +99,31 @@ inline bool IsStaff(const Entity& e)
 }
 
 // ---- Walking (guest_walk.cpp) -------------------------------------------------------------
+// The step of PersonStep onto (x, y) of a sloped path, at the slope's height.
+void PersonStepOnSlope(Entity& e, int32_t x, int32_t y);
 // One step toward the destination; true when the person stands at it.
-bool PersonStep(Entity& e);
+// Inline: every walking person takes one a tick.
+inline bool PersonStep(Entity& e)
+{
+    const EntityPerson& p = e.person;
+    if (e.x == kEntityLocationNull)
+        return false;
+    const int dx = p.destinationX - e.x;
+    const int dy = p.destinationY - e.y;
+    if (std::abs(dx) <= p.destinationTolerance && std::abs(dy) <= p.destinationTolerance)
+        return true;
+    int32_t x = e.x;
+    int32_t y = e.y;
+    if (dx != 0)
+        x += dx > 0 ? 1 : -1;
+    if (dy != 0)
+        y += dy > 0 ? 1 : -1;
+    if ((p.pathByte4 & kPathSloped) != 0)
+        PersonStepOnSlope(e, x, y);
+    else
+        EntityMoveTo(&e, x, y, p.tileHeight * 8);
+    return false;
+}
 // Heads for the centre of the neighbouring tile in direction d, on the
 // walkable element found there.
 void PersonHeadTo(Entity& e, int direction, const MapElement& next);
@@ -123,8 +149,11 @@ void GuestUpdate(Entity& e);
 void GuestThink(Entity& e, uint8_t kind, uint8_t argument);
 void GuestNeedsStep(Entity& e);       // every 128 ticks (guest_needs.cpp)
 bool GuestWantsToLeave(const Entity& e);
-bool GuestFeelsSick(const EntityPerson& p); // nausea pressing: its face and its walk show it
-bool GuestNauseaShows(uint8_t nausea);      // the same, of a nausea value
+// A need at or above this presses: the guest looks for its remedy, and a
+// pressing nausea shows in its face and its walk.
+constexpr uint8_t kNeedPressing = 180;
+inline bool GuestNauseaShows(uint8_t nausea) { return nausea >= kNeedPressing; }
+inline bool GuestFeelsSick(const EntityPerson& p) { return GuestNauseaShows(p.nausea); }
 void GuestStartLeaving(Entity& e);
 void GuestRemove(Entity& e);
 // guest_rides.cpp

@@ -217,18 +217,11 @@ void VehicleSeatSearchesBegin()
 
 void VehicleSeatSearchesEnd() { s_bSeatSearches = false; }
 
-Entity* VehicleFindSeat(int rideIndex, int station)
+namespace {
+// The search of the ride's trains for a free seat; a search that finds none
+// is kept in memo (when there is one) for the rest of the pass.
+[[gnu::noinline]] Entity* SearchSeat(int rideIndex, int station, NoSeat* memo)
 {
-    // A search that found no seat in this pass, in the ride's state of now,
-    // answers first: the ride's own checks would refuse no differently.
-    NoSeat* memo = nullptr;
-    if (s_bSeatSearches && rideIndex >= 0 && rideIndex < static_cast<int>(kRideCapacity)) {
-        const RideRecord& record = g_ParkState.park.rides[rideIndex];
-        memo = &s_aNoSeat[rideIndex][station & 3];
-        if (memo->generation == s_uSeatGeneration && memo->status == record.status
-            && memo->lifecycleFlags == record.lifecycleFlags)
-            return nullptr;
-    }
     const RideRecord* ride = RideGet(rideIndex);
     if (ride == nullptr || !RideRuns(*ride))
         return nullptr;
@@ -250,6 +243,23 @@ Entity* VehicleFindSeat(int rideIndex, int station)
     if (memo != nullptr)
         *memo = {s_uSeatGeneration, ride->status, ride->lifecycleFlags};
     return nullptr;
+}
+} // namespace
+
+Entity* VehicleFindSeat(int rideIndex, int station)
+{
+    // A search that found no seat in this pass, in the ride's state of now,
+    // answers first: the ride's own checks would refuse no differently. The
+    // search itself is out of line, so that this answer saves no registers.
+    NoSeat* memo = nullptr;
+    if (s_bSeatSearches && rideIndex >= 0 && rideIndex < static_cast<int>(kRideCapacity)) {
+        const RideRecord& record = g_ParkState.park.rides[rideIndex];
+        memo = &s_aNoSeat[rideIndex][station & 3];
+        if (memo->generation == s_uSeatGeneration && memo->status == record.status
+            && memo->lifecycleFlags == record.lifecycleFlags)
+            return nullptr;
+    }
+    return SearchSeat(rideIndex, station, memo);
 }
 
 bool VehicleReserveSeat(Entity& car, uint16_t person)

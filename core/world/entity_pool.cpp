@@ -5,6 +5,7 @@
 #include "core/world/entity_pool.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
 
@@ -113,7 +114,7 @@ void WipeFreeRecord(Entity& entity)
     entity.listId = static_cast<uint8_t>(EntityList::Free);
 }
 
-void ScreenRectangleUpdate(Entity& entity, int16_t x, int16_t y, int16_t z)
+[[gnu::always_inline]] inline void ScreenRectangleUpdate(Entity& entity, int16_t x, int16_t y, int16_t z)
 {
     int16_t screenX = 0;
     int16_t screenY = 0;
@@ -259,6 +260,43 @@ int EntityCountAvailable()
 
 // ---- Moving -----------------------------------------------------------------------------
 
+namespace {
+// The views repaint where the entity was and where it is now: a view draws
+// only its changed strips.
+// The rectangle it had is held as one word until the call, which leaves the
+// step registers enough to save none.
+inline void PlaceAndMark(Entity& entity, int16_t x, int16_t y, int16_t z)
+{
+    static_assert(offsetof(Entity, screenTop) == offsetof(Entity, screenLeft) + 2
+                  && offsetof(Entity, screenRight) == offsetof(Entity, screenLeft) + 4
+                  && offsetof(Entity, screenBottom) == offsetof(Entity, screenLeft) + 6);
+    uint64_t was = 0;
+    std::memcpy(&was, &entity.screenLeft, sizeof was);
+    if (x == kEntityLocationNull)
+        entity.screenLeft = kEntityLocationNull;
+    else
+        ScreenRectangleUpdate(entity, x, y, z);
+    entity.x = x;
+    entity.y = y;
+    entity.z = z;
+    const auto side = [was](int shift) { return static_cast<int32_t>(static_cast<int16_t>(was >> shift)); };
+    EntityInvalidateMoved(entity, side(0), side(16), side(32), side(48));
+}
+
+// A move out of the 32-unit square the entity stood in, which may change its
+// bucket. Out of line, so that a step within a square saves no registers.
+[[gnu::noinline]] void MoveAcrossSquares(Entity& entity, int16_t x, int16_t y, int16_t z)
+{
+    const int oldBucket = EntityBucketOf(entity.x, entity.y);
+    const int newBucket = EntityBucketOf(x, y);
+    if (oldBucket != newBucket) {
+        BucketUnlink(entity, oldBucket);
+        BucketPush(entity, newBucket);
+    }
+    PlaceAndMark(entity, x, y, z);
+}
+} // namespace
+
 void EntityMoveTo(Entity* entity, int32_t x, int32_t y, int32_t z)
 {
     if (entity == nullptr)
@@ -269,26 +307,10 @@ void EntityMoveTo(Entity* entity, int32_t x, int32_t y, int32_t z)
     // Most moves are steps within a tile: the same 32 units in both
     // coordinates keep the bucket (the grid's ends fall on tile edges).
     static_assert(kMapUnitsEnd % kMapTileUnits == 0 && kMapTileUnits == 32);
-    if (((entity->x ^ newX) | (entity->y ^ newY)) >> 5 != 0) {
-        const int oldBucket = EntityBucketOf(entity->x, entity->y);
-        const int newBucket = EntityBucketOf(newX, newY);
-        if (oldBucket != newBucket) {
-            BucketUnlink(*entity, oldBucket);
-            BucketPush(*entity, newBucket);
-        }
-    }
-    // The views repaint where the entity was and where it is now: a view
-    // draws only its changed strips.
-    const int32_t left = entity->screenLeft, top = entity->screenTop, right = entity->screenRight,
-                  bottom = entity->screenBottom;
-    if (newX == kEntityLocationNull)
-        entity->screenLeft = kEntityLocationNull;
+    if (((entity->x ^ newX) | (entity->y ^ newY)) >> 5 != 0)
+        MoveAcrossSquares(*entity, newX, newY, newZ);
     else
-        ScreenRectangleUpdate(*entity, newX, newY, newZ);
-    entity->x = newX;
-    entity->y = newY;
-    entity->z = newZ;
-    EntityInvalidateMoved(*entity, left, top, right, bottom);
+        PlaceAndMark(*entity, newX, newY, newZ);
 }
 
 void EntityRehashAll()

@@ -129,13 +129,6 @@ bool RefMatchesByType(const MapElement& element, const MapElement& copy)
 
 // ---- Tiles and the pointer table --------------------------------------------------
 
-MapElement* MapGetFirstElement(int32_t x, int32_t y)
-{
-    if (!MapIsOnGrid(x, y))
-        return nullptr;
-    return g_apMapTiles[MapTileIndex(x, y)];
-}
-
 int MapTileElementCount(const MapElement* first) { return first != nullptr ? RunLength(first) : 0; }
 
 void MapRebuildTilePointers()

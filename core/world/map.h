@@ -71,7 +71,11 @@ constexpr int MapTileIndex(int32_t x, int32_t y) { return (y >> 5) * kMapTilesPe
 constexpr bool MapIsOnGrid(int32_t x, int32_t y) { return x >= 0 && y >= 0 && x < kMapUnitsEnd && y < kMapUnitsEnd; }
 
 // The tile's first element; null off the 0-8191 square or before the table is built.
-MapElement* MapGetFirstElement(int32_t x, int32_t y);
+// Inline: the walks of persons, paths and rides ask it of tile after tile.
+inline MapElement* MapGetFirstElement(int32_t x, int32_t y)
+{
+    return MapIsOnGrid(x, y) ? g_apMapTiles[MapTileIndex(x, y)] : nullptr;
+}
 int MapTileElementCount(const MapElement* first); // length of the run that starts here
 
 void MapRebuildTilePointers();
@@ -105,6 +109,22 @@ MapElement* MapTileFind(int32_t x, int32_t y, Match match)
             break;
     }
     return nullptr;
+}
+
+// Calls visit(element) for every element of the run of tile (x, y), in one
+// walk bounded as MapTileFind's; nothing off the grid. The visit may change
+// the elements but not their last-of-tile flags or the store.
+template <typename Visit>
+void MapTileForEach(int32_t x, int32_t y, Visit visit)
+{
+    MapElement* element = MapGetFirstElement(x, y);
+    if (element == nullptr)
+        return;
+    for (const MapElement* end = g_pElementStoreBase + kMapElementStoreSlots; element < end; ++element) {
+        visit(*element);
+        if (element->IsLastOfTile())
+            break;
+    }
 }
 
 // ---- Changing ---------------------------------------------------------------------

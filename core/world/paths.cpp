@@ -707,20 +707,18 @@ void PathUpdateWideFlags(int32_t x, int32_t y)
         return;
     static constexpr int32_t kBlock[4][2] = {{0, 0}, {32, 0}, {32, 32}, {0, 32}};
     for (const auto& offset : kBlock) {
-        MapElement* first = MapGetFirstElement(x + offset[0], y + offset[1]);
-        const int count = MapTileElementCount(first);
-        for (int i = 0; i < count; ++i)
-            if (first[i].GetType() == MapElementType::Footpath)
-                first[i].typeAndDirection &= static_cast<uint8_t>(~kPathFlagWide);
+        MapTileForEach(x + offset[0], y + offset[1], [](MapElement& e) {
+            if (e.GetType() == MapElementType::Footpath)
+                e.typeAndDirection &= static_cast<uint8_t>(~kPathFlagWide);
+        });
     }
     // Tiles on the 8-tile grid lines are never wide: blocks are judged within a group.
     if ((x & 0xE0) == 0 || (y & 0xE0) == 0)
         return;
-    MapElement* first = MapGetFirstElement(x, y);
-    const int count = MapTileElementCount(first);
-    for (int i = 0; i < count; ++i)
-        if (PathIsPlainFlat(first[i]))
-            UpdateWideFlag(first[i], x, y);
+    MapTileForEach(x, y, [x, y](MapElement& e) {
+        if (PathIsPlainFlat(e))
+            UpdateWideFlag(e, x, y);
+    });
 }
 
 int PathQueueBannerAnimate(int32_t x, int32_t y, int32_t baseHeight)
