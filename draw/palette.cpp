@@ -12,7 +12,13 @@ uint8_t g_aWorkingPalette[kPaletteSize][4];
 const uint8_t g_aBuiltinPalette[kPaletteSize][4] = {
 #include "data/palette/palette.inc"
 };
-ColourRemap g_aPaletteMaps[kPaletteMapCount];
+namespace {
+
+ColourRemap s_aPaletteMaps[kPaletteMapCount];
+
+} // namespace
+
+const ColourRemap (&g_aPaletteMaps)[kPaletteMapCount] = s_aPaletteMaps;
 
 namespace {
 
@@ -185,15 +191,25 @@ void PaletteRemapsBuild()
 
     for (int m = 0; m < kPaletteMapCount; m++)
         for (int i = 0; i < kPaletteSize; i++)
-            g_aPaletteMaps[m].aMap[i] = static_cast<uint8_t>(i);
+            s_aPaletteMaps[m].aMap[i] = static_cast<uint8_t>(i);
     for (int c = 0; c < kColourCount; c++)
         for (int k = 0; k < kRemapShades; k++)
-            g_aPaletteMaps[c].aMap[kPalettePrimaryRemapFirst + k] = s_aColourShades[c][k];
+            s_aPaletteMaps[c].aMap[kPalettePrimaryRemapFirst + k] = s_aColourShades[c][k];
     for (const PaletteMapSource& source : kPaletteMapSources)
-        BuildMap(source, &g_aPaletteMaps[source.number]);
+        BuildMap(source, &s_aPaletteMaps[source.number]);
     for (int c = 0; c < kColourCount; c++)
-        BuildMap({kGlassMapFirst + c, PaletteMapKind::Tint, c, kGlassStrength}, &g_aPaletteMaps[kGlassMapFirst + c]);
+        BuildMap({kGlassMapFirst + c, PaletteMapKind::Tint, c, kGlassStrength}, &s_aPaletteMaps[kGlassMapFirst + c]);
     ResetAnimationSource();
+    // The maps and the colour shades the drawer's remaps take are new.
+    g_uSpriteKeptGeneration++;
+}
+
+void PaletteMapSet(int number, const ColourRemap& map)
+{
+    if (number < 0 || number >= kPaletteMapCount)
+        return;
+    s_aPaletteMaps[number] = map;
+    g_uSpriteKeptGeneration++;
 }
 
 void PaletteAnimate(uint32_t clockMs)

@@ -40,12 +40,17 @@ constexpr int kPaletteMapCount = 256;
 struct ColourRemap {
     uint8_t aMap[kPaletteSize];
 };
-extern ColourRemap g_aPaletteMaps[kPaletteMapCount];
+// Read-only here: PaletteRemapsBuild and PaletteMapSet write them, and tell
+// the sprite drawer, which keeps copies of images drawn through them.
+extern const ColourRemap (&g_aPaletteMaps)[kPaletteMapCount];
 // The 12 shades of colour c (dark to light) that the remap ranges become.
 const uint8_t* PaletteColourShades(int colour);
 
 // Builds the palette maps from the built-in palette; once at start-up.
 void PaletteRemapsBuild();
+// Replaces the 256 entries of map number (0 .. kPaletteMapCount - 1); images
+// drawn through it afterwards take its new colours.
+void PaletteMapSet(int number, const ColourRemap& map);
 // Copies the built-in palette into the working palette.
 void PaletteResetWorking();
 // Animates the range 243-254 of the working palette by the game clock.

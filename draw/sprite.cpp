@@ -48,17 +48,43 @@ struct PixelMode {
 };
 
 // The map of a secondary remap: the identity but for the three remap ranges,
-// which each image writes. Kept per thread, so that an image writes only the
-// ranges.
-uint8_t* SecondaryRemapMap()
+// which each image writes, and its name (MapNameOf). Kept per thread, so
+// that an image writes only the ranges.
+struct SecondaryRemap {
+    ColourRemap map;
+    uint32_t name;
+};
+SecondaryRemap& SecondaryRemapOfThread()
 {
-    thread_local ColourRemap t_map = [] {
-        ColourRemap map;
+    thread_local SecondaryRemap t_remap = [] {
+        SecondaryRemap remap;
         for (int i = 0; i < kPaletteSize; i++)
-            map.aMap[i] = static_cast<uint8_t>(i);
-        return map;
+            remap.map.aMap[i] = static_cast<uint8_t>(i);
+        remap.name = 0;
+        return remap;
     }();
-    return t_map.aMap;
+    return t_remap;
+}
+
+// The name of a secondary remap: its three ranges' colours (the tertiary
+// range left as it is: kColourCount), after the palette maps' numbers.
+constexpr uint32_t SecondaryRemapName(uint32_t primary, uint32_t secondary, uint32_t tertiary)
+{
+    return kPaletteMapCount + (primary * kColourCount + secondary) * (kColourCount + 1) + tertiary;
+}
+
+// A number naming the bytes of a map that PixelModeFor gave: a palette map
+// by its number, the thread's secondary remap (the only other map it gives)
+// by its colours. Two maps of
+// one name hold the same bytes while g_uSpriteKeptGeneration stands, which
+// every writer of the palette maps changes: the stores of kept copies find
+// a map's copies by its name, without comparing its bytes.
+uint32_t MapNameOf(const uint8_t* map)
+{
+    const uintptr_t offset = reinterpret_cast<uintptr_t>(map) - reinterpret_cast<uintptr_t>(&g_aPaletteMaps[0]);
+    if (offset < sizeof g_aPaletteMaps)
+        return static_cast<uint32_t>(offset / sizeof(ColourRemap));
+    return SecondaryRemapOfThread().name;
 }
 
 // Builds the pixel mode of an image id.
@@ -78,14 +104,16 @@ inline bool PixelModeFor(uint32_t imageId, uint8_t tertiaryColour, PixelMode* pM
     if (secondary) {
         // Primary and secondary ranges take the id's colours; without bit 29
         // the tertiary range takes the caller's third colour as well.
-        uint8_t* map = SecondaryRemapMap();
-        const uint8_t* p = PaletteColourShades((imageId >> kImagePrimaryShift) & kImageColourMask);
-        const uint8_t* s = PaletteColourShades((imageId >> kImageSecondaryShift) & kImageColourMask);
-        std::memcpy(&map[kPalettePrimaryRemapFirst], p, kRemapShades);
-        std::memcpy(&map[kPaletteSecondaryRemapFirst], s, kRemapShades);
+        SecondaryRemap& remap = SecondaryRemapOfThread();
+        uint8_t* map = remap.map.aMap;
+        const uint32_t primaryColour = (imageId >> kImagePrimaryShift) & kImageColourMask;
+        const uint32_t secondaryColour = (imageId >> kImageSecondaryShift) & kImageColourMask;
+        const uint32_t tertiary = primary ? uint32_t{kColourCount} : tertiaryColour & kImageColourMask;
+        remap.name = SecondaryRemapName(primaryColour, secondaryColour, tertiary);
+        std::memcpy(&map[kPalettePrimaryRemapFirst], PaletteColourShades(primaryColour), kRemapShades);
+        std::memcpy(&map[kPaletteSecondaryRemapFirst], PaletteColourShades(secondaryColour), kRemapShades);
         if (!primary) {
-            const uint8_t* t = PaletteColourShades(tertiaryColour & kImageColourMask);
-            std::memcpy(&map[kPaletteTertiaryRemapFirst], t, kRemapShades);
+            std::memcpy(&map[kPaletteTertiaryRemapFirst], PaletteColourShades(tertiary), kRemapShades);
         } else {
             for (int i = kPaletteTertiaryRemapFirst; i < kPaletteTertiaryRemapFirst + kRemapShades; i++)
                 map[i] = static_cast<uint8_t>(i);
@@ -288,20 +316,25 @@ void PutRun(uint8_t* __restrict dst, const uint8_t* __restrict src, int32_t coun
 // cover many pixels (the water over a whole lake), each one a look-up in the
 // map; with the pairs one look-up serves two.
 struct BlendPairs {
-    uint8_t aMap[kPaletteSize];   // the map they were made from
+    uint32_t mapName;      // the map they were made from (MapNameOf)
+    uint32_t generation;   // g_uSpriteKeptGeneration when they were made
     uint16_t aPairs[kPaletteSize * kPaletteSize];
 };
 
 // The pairs of a see-through map, made on its first use. A drawing thread
 // keeps those of the last few maps it drew through, the last one used
-// first; a map's contents may change, so they are compared in full. Set
-// apart from the draw's path, which most images take without a map.
+// first, found by the map's name; a map's contents may change, which
+// changes the kept generation. Set apart from the draw's path, which most
+// images take without a map.
 [[gnu::noinline]] const uint16_t* BlendPairsOf(const uint8_t* map)
 {
     constexpr int kKept = 4;
     thread_local std::unique_ptr<BlendPairs> t_kept[kKept];
+    const uint32_t mapName = MapNameOf(map);
+    const uint32_t generation = g_uSpriteKeptGeneration;
     int i = 0;
-    while (i < kKept && t_kept[i] != nullptr && std::memcmp(t_kept[i]->aMap, map, kPaletteSize) != 0)
+    while (i < kKept && t_kept[i] != nullptr &&
+           (t_kept[i]->mapName != mapName || t_kept[i]->generation != generation))
         i++;
     if (i == kKept || t_kept[i] == nullptr) {
         // Not kept: a free place takes the map, else the longest unused.
@@ -309,7 +342,8 @@ struct BlendPairs {
         if (t_kept[i] == nullptr)
             t_kept[i] = std::make_unique<BlendPairs>();
         BlendPairs& made = *t_kept[i];
-        std::memcpy(made.aMap, map, kPaletteSize);
+        made.mapName = mapName;
+        made.generation = generation;
         for (int a = 0; a < kPaletteSize; a++)
             for (int b = 0; b < kPaletteSize; b++) {
                 const uint8_t pixels[2] = {static_cast<uint8_t>(a), static_cast<uint8_t>(b)};
@@ -333,7 +367,7 @@ inline void BlendPair(uint8_t* dst, const uint16_t* pairs)
 }
 
 // The n pixels at dst through a see-through map, two at a time (pairs:
-// BlendPairsOf(map)).
+// BlendPairsOf of the map).
 inline void BlendAll(uint8_t* __restrict dst, size_t n, const uint8_t* __restrict map,
                      const uint16_t* __restrict pairs)
 {
@@ -497,38 +531,33 @@ size_t ImageDataSize(const SpriteElement& e)
 // Colour-remapped images of the sprite file, each kept as a copy whose pixels
 // went through its map once (0 where the map sends a pixel to 0), so that it
 // is drawn as plain pixels are: the same remap of the same image recurs on
-// every tile and every strip. Found by the image and the map's contents.
+// every tile and every strip. Found by the image and the map's name.
 struct RemappedImage {
     SpriteElement source;
-    uint8_t aMap[kPaletteSize];
+    uint32_t mapName;
     SpriteElement element;
     std::vector<uint8_t> data;
 };
 
-// A store key of an image under a colour map: the colours the map gives the
-// remap ranges' ends.
-uint64_t MappedKey(uint64_t key, const uint8_t* map)
-{
-    for (int range = kPalettePrimaryRemapFirst; range < kPaletteTertiaryRemapFirst + kRemapShades;
-         range += kRemapShades)
-        key = key * 1099511628211ull ^ (uint64_t{map[range]} | uint64_t{map[range + kRemapShades - 1]} << 8);
-    return key;
-}
+// A store key of an image under a colour map of name mapName.
+uint64_t MappedKey(uint64_t key, uint32_t mapName) { return key * 1099511628211ull ^ mapName; }
 
+// The store empties itself when the kept generation changes, so that a map's
+// name stands for its bytes within it.
 const SpriteElement* RemappedOf(const SpriteElement& e, const uint8_t* map)
 {
     thread_local FileImageStore<RemappedImage> s_store;   // per drawing thread
     if (!SpriteFileHoldsPixels(e.pData))
         return nullptr;
-    // The key only spreads the images; the source and the map are compared
-    // in full, and a differing pair takes the place over.
-    RemappedImage& image = s_store.At(MappedKey(reinterpret_cast<uintptr_t>(e.pData), map));
-    if (!image.data.empty() && SameElement(image.source, e) &&
-        std::memcmp(image.aMap, map, sizeof image.aMap) == 0)
+    const uint32_t mapName = MapNameOf(map);
+    // The key only spreads the images; the source and the map's name are
+    // compared in full, and a differing pair takes the place over.
+    RemappedImage& image = s_store.At(MappedKey(reinterpret_cast<uintptr_t>(e.pData), mapName));
+    if (!image.data.empty() && SameElement(image.source, e) && image.mapName == mapName)
         return &image.element;
 
     image.source = e;
-    std::memcpy(image.aMap, map, sizeof image.aMap);
+    image.mapName = mapName;
     image.data.assign(e.pData, e.pData + ImageDataSize(e));
     image.element = e;
     image.element.pData = image.data.data();
@@ -650,7 +679,7 @@ constexpr uint32_t SampledForm(int z, int phaseX, int phaseY, bool mapped)
 struct SampledImage {
     SpriteElement source;
     uint32_t form = 0;            // SampledForm
-    uint8_t aMap[kPaletteSize];   // when mapped
+    uint32_t mapName = 0;         // when mapped (MapNameOf)
     int32_t width = 0;
     int32_t top = 0, height = 0;  // the rows kept: from row top of the whole copy, height of them
     std::vector<SpanRow> rows;
@@ -665,7 +694,7 @@ constexpr int kPickedZoom = 3;
 
 // Makes image the copy of e that SampledOf finds.
 [[gnu::noinline]] void SampledMake(SampledImage& image, const SpriteElement& e, int z, int phaseX, int phaseY,
-                                   const uint8_t* map)
+                                   const uint8_t* map, uint32_t mapName)
 {
     const int step = 1 << z;
     const int width = std::max(0, (e.width - phaseX + step - 1) >> z);
@@ -691,8 +720,7 @@ constexpr int kPickedZoom = 3;
     }
     image.source = e;
     image.form = SampledForm(z, phaseX, phaseY, map != nullptr);
-    if (map != nullptr)
-        std::memcpy(image.aMap, map, kPaletteSize);
+    image.mapName = map != nullptr ? mapName : 0;
     image.width = width;
     // The rows above the first that shows something and below the last are
     // left out.
@@ -724,7 +752,9 @@ constexpr int kPickedZoom = 3;
 }
 
 // The pixels of e that zoom z filters down (or picks) from the phase's column
-// and row, put through map when one is given (0 where it sends a pixel to 0).
+// and row, put through map when one is given (0 where it sends a pixel to
+// 0). The store empties itself when the kept generation changes, so that a
+// map's name stands for its bytes within it.
 const SampledImage* SampledOf(const SpriteElement& e, bool kept, int z, int phaseX, int phaseY, const uint8_t* map)
 {
     thread_local FileImageStore<SampledImage> s_store;   // per drawing thread
@@ -732,12 +762,12 @@ const SampledImage* SampledOf(const SpriteElement& e, bool kept, int z, int phas
         return nullptr;
     const uint32_t form = SampledForm(z, phaseX, phaseY, map != nullptr);
     uint64_t key = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(e.pData)) << 10 ^ form;
+    const uint32_t mapName = map != nullptr ? MapNameOf(map) : 0;
     if (map != nullptr)
-        key = MappedKey(key, map);
+        key = MappedKey(key, mapName);
     SampledImage& image = s_store.At(key);
-    if (image.form != form || !SameElement(image.source, e) ||
-        (map != nullptr && std::memcmp(image.aMap, map, kPaletteSize) != 0))
-        SampledMake(image, e, z, phaseX, phaseY, map);
+    if (image.form != form || !SameElement(image.source, e) || (map != nullptr && image.mapName != mapName))
+        SampledMake(image, e, z, phaseX, phaseY, map, mapName);
     return &image;
 }
 

@@ -56,7 +56,8 @@ inline bool SpriteFileHoldsPixels(const uint8_t* p)
 }
 // A number that changes whenever pixels the drawer keeps copies of may have
 // changed: the sprite file loaded or unloaded, object images placed or
-// cleared, animated colours cleared.
+// cleared, animated colours cleared, the palette maps or their colour shades
+// written (draw/palette.h).
 extern uint32_t g_uSpriteKeptGeneration;
 // Object images in and out of the table: count images of an image table
 // (entries and pixel data as stored) put at ids first onwards, and ids first

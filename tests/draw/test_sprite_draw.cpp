@@ -303,13 +303,14 @@ TEST_F(SpriteDrawTest, KeptCopiesShowThePixelsReadInPlace)
             for (int phase = 0; phase < 64; phase += 9)
                 expectSame(zoom, word, phase);
     // A see-through map whose colours change blends with its new colours.
-    ColourRemap& water = g_aPaletteMaps[32];
-    const ColourRemap before = water;
+    const ColourRemap before = g_aPaletteMaps[32];
+    ColourRemap water = before;
     for (int i = 1; i < kPaletteSize; i++)
         water.aMap[i] = static_cast<uint8_t>(kPaletteSize - i);
+    PaletteMapSet(32, water);
     for (const int zoom : {0, 3})
         expectSame(zoom, ImageIdBlended(0, 32), 0);
-    water = before;
+    PaletteMapSet(32, before);
     g_aSpriteElements[kInPlace] = saved;
 }
 
@@ -453,6 +454,92 @@ TEST(SpriteDrawKeptImages, DrawAsThePixelByPixelDrawer)
         return canvas.pixels;
     };
     ExpectFileImagesDrawAsOutside(file, drawAll);
+}
+
+// The kept copies of images drawn through a map, and the pairs a see-through
+// map blends with, are made again once the map's bytes change through either
+// of its writers: a draw after the change shows what the pixel-by-pixel
+// drawer shows with the new bytes. A secondary remap's copies follow its
+// third colour.
+TEST(SpriteDrawKeptImages, FollowTheMapsNewBytes)
+{
+    const std::string file = std::string(QUARNBY_DATA_DIR) + "/g1.dat";
+    ASSERT_NE(SpriteFileLoadFrom(file.c_str()), 0);
+    PaletteRemapsBuild();
+    // A file image with primary-range pixels (kept as a remapped copy when
+    // drawn off its zoom's grid), and copies of it outside the file: one
+    // drawn from the copies a zoom keeps, one always pixel by pixel.
+    constexpr uint32_t kSampled = kTestImageBase + 330, kInPlace = kSpriteFileImageCount - 1;
+    const SpriteElement saved = g_aSpriteElements[kInPlace];
+    uint32_t fileId = 0;
+    for (uint32_t id = 1; id < kSpriteFileImageCount && fileId == 0; id++) {
+        const SpriteElement e = g_aSpriteElements[id];
+        if (e.pData == nullptr || e.width < 8 || e.width > 96 || e.height < 8 || e.height > 96 ||
+            (e.flags & (kSpriteFlagHasZoomed | kSpriteFlagPalette)) || !(e.flags & kSpriteFlagRunLength))
+            continue;
+        TestCanvas canvas(e.width, e.height, 0, 0, 0, 0, 0);
+        SpriteDraw(&canvas.target, id, 0, 0, 0, true);
+        if (std::count_if(canvas.pixels.begin(), canvas.pixels.end(), [](uint8_t p) {
+                return p >= kPalettePrimaryRemapFirst && p < kPalettePrimaryRemapFirst + kRemapShades;
+            }) < 8)
+            continue;
+        fileId = id;
+        const SpriteImage copy = SpriteImageFromPixels(canvas.pixels.data(), e.width, e.height, e.xOffset, e.yOffset);
+        PutTestImage(kSampled, copy);
+        PutTestImage(kInPlace, copy);
+    }
+    ASSERT_NE(fileId, 0u);
+    const auto draw = [](uint32_t id, int zoom, int32_t targetX, uint8_t tertiary) {
+        TestCanvas canvas(128, 128, zoom, 0, targetX, -48);
+        SpriteDraw(&canvas.target, id, 0, 0, tertiary);
+        return canvas.pixels;
+    };
+    // Map numbers drawn through as a colour, as a whole-image recolour and
+    // see-through; the kept image at zooms whose copies hold the map's
+    // colours, and the file image off the grid of zoom 1.
+    struct Case {
+        uint32_t id;
+        int zoom;
+        int32_t targetX;
+        int map;
+    };
+    const Case cases[] = {
+        {fileId | ImageIdWithPrimary(0, 3), 1, -47, 3},   {fileId | ImageIdWithPrimary(0, 47), 1, -47, 47},
+        {kSampled | ImageIdWithPrimary(0, 3), 0, -48, 3}, {kSampled | ImageIdWithPrimary(0, 3), 3, -48, 3},
+        {kSampled | ImageIdBlended(0, 32), 0, -48, 32},   {kSampled | ImageIdBlended(0, 32), 3, -48, 32},
+    };
+    for (const Case& c : cases) {
+        const uint32_t inPlace = kInPlace | (c.id & ~kImageIndexMask);
+        const std::vector<uint8_t> first = draw(c.id, c.zoom, c.targetX, 0);
+        ASSERT_EQ(first, draw(inPlace, c.zoom, c.targetX, 0)) << c.map;
+        // Every colour but 0 sent elsewhere.
+        ColourRemap changed = g_aPaletteMaps[c.map];
+        for (int i = 1; i < kPaletteSize; i++)
+            changed.aMap[i] = static_cast<uint8_t>(kPaletteSize - i);
+        PaletteMapSet(c.map, changed);
+        const std::vector<uint8_t> after = draw(c.id, c.zoom, c.targetX, 0);
+        EXPECT_NE(after, first) << c.map << ", zoom " << c.zoom;
+        EXPECT_EQ(after, draw(inPlace, c.zoom, c.targetX, 0)) << c.map << ", zoom " << c.zoom;
+        PaletteRemapsBuild();
+        EXPECT_EQ(draw(c.id, c.zoom, c.targetX, 0), first) << c.map << ", zoom " << c.zoom << ", built again";
+    }
+    // The secondary remap alone takes the caller's third colour: an image of
+    // the three ranges, in blocks the farthest zoom keeps.
+    std::vector<uint8_t> ranges(48 * 16);
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 48; x++)
+            ranges[y * 48 + x] = static_cast<uint8_t>(kPalettePrimaryRemapFirst + (x / 8 + y / 8) % 3 * kRemapShades + x % 12);
+    PutTestImage(kSampled, SpriteImageFromPixels(ranges.data(), 48, 16, 0, 0));
+    PutTestImage(kInPlace, SpriteImageFromPixels(ranges.data(), 48, 16, 0, 0));
+    const uint32_t secondary = ImageIdWithColours(0, 5, 21) & ~kImageFlagPrimary;
+    for (const int zoom : {0, 3}) {
+        const std::vector<uint8_t> third9 = draw(kSampled | secondary, zoom, -48, 9);
+        const std::vector<uint8_t> third27 = draw(kSampled | secondary, zoom, -48, 27);
+        EXPECT_NE(third9, third27) << "zoom " << zoom;
+        EXPECT_EQ(third9, draw(kInPlace | secondary, zoom, -48, 9)) << "zoom " << zoom;
+        EXPECT_EQ(third27, draw(kInPlace | secondary, zoom, -48, 27)) << "zoom " << zoom;
+    }
+    g_aSpriteElements[kInPlace] = saved;
 }
 
 // A zoomed-out view filters each 2 x 2 block of a kept image down to one
