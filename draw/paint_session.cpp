@@ -1084,7 +1084,9 @@ void DrawAttached(DrawTarget* pTarget, const PaintStruct* ps)
 void DrawWithAttached(DrawTarget* pTarget, const PaintStruct* ps)
 {
     g_pfnPaintDrawImage(pTarget, ps->imageId, ps->screenX, ps->screenY, ps->tertiaryColour);
-    DrawAttached(pTarget, ps);
+    // Most structs have no attachments: tested here, spared the call.
+    if (ps->pAttached)
+        DrawAttached(pTarget, ps);
 }
 
 // A sorted struct with its attachments, then each chained child with its own.
