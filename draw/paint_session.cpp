@@ -1237,6 +1237,12 @@ public:
         m_oneRow = m_sameRows;
         for (int p = 1; p < count && m_oneRow; p++)
             m_oneRow = JoinsBefore(p);
+        if (m_oneRow) {
+            m_rowLeft = pParts[0].x;
+            m_rowRight = m_partRight[static_cast<size_t>(count) - 1];
+            m_rowTop = pParts[0].y;
+            m_rowBottom = pParts[0].y + pParts[0].height;
+        }
     }
     // Whether part p is whole (it may be drawn with its neighbours), and
     // whether it lies right after part p - 1 on the same buffer.
@@ -1246,19 +1252,25 @@ public:
     // before, and the item is not an entity's: sets the parts from low to
     // high that hold it, first .. last (none when first > last), and returns
     // true. These are the parts its rectangle meets.
-    bool InOneRow(const SortItem& item, int low, int high, int* pFirst, int* pLast) const
+    __attribute__((always_inline)) bool InOneRow(const SortItem& item, int low, int high, int* pFirst, int* pLast) const
     {
         if (!m_oneRow || item.entity)
             return false;
         *pFirst = 0;
         *pLast = -1;
-        const DrawTarget* pParts = m_pParts;
-        if (!item.drawn || !(item.bottom > pParts[0].y && item.top < pParts[0].y + pParts[0].height) ||
-            item.right <= pParts[0].x)
+        if (!item.drawn || item.bottom <= m_rowTop || item.top >= m_rowBottom || item.right <= m_rowLeft ||
+            item.left >= m_rowRight)
             return true;
-        // The parts lie edge to edge: the last one met holds its right edge.
-        *pFirst = std::max(FirstPartFrom(item.left), low);
-        *pLast = std::min(FirstPartFrom(item.right - 1), high);
+        // The parts lie edge to edge: the first one met holds its left edge
+        // (or it starts left of them all), the last one its right edge (or
+        // it ends past them all).
+        if (m_evenStrips) {
+            *pFirst = std::max(EvenPartAt(item.left), low);
+            *pLast = std::min(EvenPartAt(item.right - 1), high);
+        } else {
+            *pFirst = std::max(FirstPartFrom(item.left), low);
+            *pLast = std::min(FirstPartFrom(item.right - 1), high);
+        }
         return true;
     }
     // Calls visit(p), in the order of the parts, for each part p from low to
@@ -1309,8 +1321,18 @@ private:
         return endedBeforeLast + (left >= m_partRight[static_cast<size_t>(m_count) - 1]);
     }
 
+    // The part of even strips that holds screen column x, for x left of
+    // the last part's right edge (the first part for any x left of it):
+    // the parts after the first start a column apart from its end.
+    int EvenPartAt(int32_t x) const
+    {
+        constexpr int kColumnShift = std::countr_zero(static_cast<uint32_t>(kViewColumnWidth));
+        return std::clamp((x - m_partRight[0] + kViewColumnWidth) >> kColumnShift, 0, m_count - 1);
+    }
+
     const DrawTarget* m_pParts = nullptr;
     int m_count = 0;
+    int32_t m_rowLeft = 0, m_rowRight = 0, m_rowTop = 0, m_rowBottom = 0;   // the parts' bounds in one row
     static constexpr uint8_t kAlone = 0, kStartsGroup = 1, kJoinsGroup = 2;
     std::vector<uint8_t> m_joins;    // by part: drawn alone, or able to start or join a group
     std::vector<int32_t> m_partRight;
