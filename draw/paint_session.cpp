@@ -1225,9 +1225,10 @@ public:
         for (int p = 0; p < count; p++) {
             m_partRight[static_cast<size_t>(p)] = pParts[p].x + pParts[p].width;
             m_sideBySide = m_sideBySide && (p == 0 || pParts[p].x >= m_partRight[static_cast<size_t>(p) - 1]);
-            m_evenStrips = m_evenStrips && (p == 0 || (pParts[p].x == m_partRight[static_cast<size_t>(p) - 1] &&
-                                                       (pParts[p].width == kViewColumnWidth ||
-                                                        (p == count - 1 && pParts[p].width < kViewColumnWidth))));
+            m_evenStrips = m_evenStrips && (p == 0 ? pParts[p].width <= kViewColumnWidth
+                                                   : pParts[p].x == m_partRight[static_cast<size_t>(p) - 1] &&
+                                                         (pParts[p].width == kViewColumnWidth ||
+                                                          (p == count - 1 && pParts[p].width < kViewColumnWidth)));
         }
         // Parts side by side that share their rows (a run's strips) meet an
         // image's rectangle where the lookup finds them, or none of them do.
@@ -1265,8 +1266,8 @@ public:
         // (or it starts left of them all), the last one its right edge (or
         // it ends past them all).
         if (m_evenStrips) {
-            *pFirst = std::max(EvenPartAt(item.left), low);
-            *pLast = std::min(EvenPartAt(item.right - 1), high);
+            *pFirst = std::max(EvenPartAt(item.left), low);   // low is at least 0: nothing left of the parts
+            *pLast = std::min(EvenPartAt(item.right - 1), high);   // high is at most the last part
         } else {
             *pFirst = std::max(FirstPartFrom(item.left), low);
             *pLast = std::min(FirstPartFrom(item.right - 1), high);
@@ -1321,13 +1322,15 @@ private:
         return endedBeforeLast + (left >= m_partRight[static_cast<size_t>(m_count) - 1]);
     }
 
-    // The part of even strips that holds screen column x, for x left of
-    // the last part's right edge (the first part for any x left of it):
-    // the parts after the first start a column apart from its end.
+    // The part of even strips that holds screen column x, for x from the
+    // first part's left edge to the last part's right edge: the parts after
+    // the first start a column apart from its end. Left of them it is 0 or
+    // less (the first part is at most a column wide), past them at least
+    // the last part.
     int EvenPartAt(int32_t x) const
     {
         constexpr int kColumnShift = std::countr_zero(static_cast<uint32_t>(kViewColumnWidth));
-        return std::clamp((x - m_partRight[0] + kViewColumnWidth) >> kColumnShift, 0, m_count - 1);
+        return (x - m_partRight[0] + kViewColumnWidth) >> kColumnShift;
     }
 
     const DrawTarget* m_pParts = nullptr;
