@@ -1084,7 +1084,9 @@ void DrawAttached(DrawTarget* pTarget, const PaintStruct* ps)
 void DrawWithAttached(DrawTarget* pTarget, const PaintStruct* ps)
 {
     g_pfnPaintDrawImage(pTarget, ps->imageId, ps->screenX, ps->screenY, ps->tertiaryColour);
-    DrawAttached(pTarget, ps);
+    // Most structs have no attachments: tested here, spared the call.
+    if (ps->pAttached)
+        DrawAttached(pTarget, ps);
 }
 
 // A sorted struct with its attachments, then each chained child with its own.
@@ -1223,9 +1225,28 @@ public:
         for (int p = 0; p < count; p++) {
             m_partRight[static_cast<size_t>(p)] = pParts[p].x + pParts[p].width;
             m_sideBySide = m_sideBySide && (p == 0 || pParts[p].x >= m_partRight[static_cast<size_t>(p) - 1]);
-            m_evenStrips = m_evenStrips && (p == 0 || (pParts[p].x == m_partRight[static_cast<size_t>(p) - 1] &&
-                                                       (pParts[p].width == kViewColumnWidth ||
-                                                        (p == count - 1 && pParts[p].width < kViewColumnWidth))));
+            m_evenStrips = m_evenStrips && (p == 0 ? pParts[p].width <= kViewColumnWidth
+                                                   : pParts[p].x == m_partRight[static_cast<size_t>(p) - 1] &&
+                                                         (pParts[p].width == kViewColumnWidth ||
+                                                          (p == count - 1 && pParts[p].width < kViewColumnWidth)));
+        }
+        // Side by side parts each in a view column of its own (a run's
+        // strips but those painted alone): the parts that end at or before a
+        // left edge are those of the columns left of its column, and the
+        // part in its column if that ends by it.
+        m_columnParts = m_sideBySide && !m_evenStrips && count > 0;
+        for (int p = 0; p < count && m_columnParts; p++)
+            m_columnParts = pParts[p].width > 0 &&
+                            ColumnOf(pParts[p].x) == ColumnOf(m_partRight[static_cast<size_t>(p)] - 1) &&
+                            (p == 0 || ColumnOf(pParts[p].x) > ColumnOf(pParts[p - 1].x));
+        if (m_columnParts) {
+            m_firstColumn = ColumnOf(pParts[0].x);
+            m_partsFromColumn.resize(static_cast<size_t>(ColumnOf(pParts[count - 1].x) - m_firstColumn + 1));
+            for (int c = 0, p = 0; c < static_cast<int>(m_partsFromColumn.size()); c++) {
+                while (ColumnOf(pParts[p].x) < m_firstColumn + c)
+                    p++;
+                m_partsFromColumn[static_cast<size_t>(c)] = p;
+            }
         }
         // Parts side by side that share their rows (a run's strips) meet an
         // image's rectangle where the lookup finds them, or none of them do.
@@ -1235,6 +1256,14 @@ public:
         m_oneRow = m_sameRows;
         for (int p = 1; p < count && m_oneRow; p++)
             m_oneRow = JoinsBefore(p);
+        if (m_evenStrips)
+            m_evenOrigin = m_partRight[0] - kViewColumnWidth;
+        if (m_oneRow) {
+            m_rowLeft = pParts[0].x;
+            m_rowRight = m_partRight[static_cast<size_t>(count) - 1];
+            m_rowTop = pParts[0].y;
+            m_rowBottom = pParts[0].y + pParts[0].height;
+        }
     }
     // Whether part p is whole (it may be drawn with its neighbours), and
     // whether it lies right after part p - 1 on the same buffer.
@@ -1244,19 +1273,25 @@ public:
     // before, and the item is not an entity's: sets the parts from low to
     // high that hold it, first .. last (none when first > last), and returns
     // true. These are the parts its rectangle meets.
-    bool InOneRow(const SortItem& item, int low, int high, int* pFirst, int* pLast) const
+    __attribute__((always_inline)) bool InOneRow(const SortItem& item, int low, int high, int* pFirst, int* pLast) const
     {
         if (!m_oneRow || item.entity)
             return false;
         *pFirst = 0;
         *pLast = -1;
-        const DrawTarget* pParts = m_pParts;
-        if (!item.drawn || !(item.bottom > pParts[0].y && item.top < pParts[0].y + pParts[0].height) ||
-            item.right <= pParts[0].x)
+        if (!item.drawn || item.bottom <= m_rowTop || item.top >= m_rowBottom || item.right <= m_rowLeft ||
+            item.left >= m_rowRight)
             return true;
-        // The parts lie edge to edge: the last one met holds its right edge.
-        *pFirst = std::max(FirstPartFrom(item.left), low);
-        *pLast = std::min(FirstPartFrom(item.right - 1), high);
+        // The parts lie edge to edge: the first one met holds its left edge
+        // (or it starts left of them all), the last one its right edge (or
+        // it ends past them all).
+        if (m_evenStrips) {
+            *pFirst = std::max(EvenPartAt(item.left), low);   // low is at least 0: nothing left of the parts
+            *pLast = std::min(EvenPartAt(item.right - 1), high);   // high is at most the last part
+        } else {
+            *pFirst = std::max(FirstPartFrom(item.left), low);
+            *pLast = std::min(FirstPartFrom(item.right - 1), high);
+        }
         return true;
     }
     // Calls visit(p), in the order of the parts, for each part p from low to
@@ -1296,6 +1331,15 @@ private:
     // The first part whose right edge lies past left (side by side).
     int FirstPartFrom(int32_t left) const
     {
+        if (m_columnParts) {
+            const int32_t column = ColumnOf(left) - m_firstColumn;
+            if (column < 0)
+                return 0;
+            if (column >= static_cast<int32_t>(m_partsFromColumn.size()))
+                return m_count;
+            const int p = m_partsFromColumn[static_cast<size_t>(column)];
+            return p + (m_partRight[static_cast<size_t>(p)] <= left);
+        }
         if (!m_evenStrips)
             return static_cast<int>(std::upper_bound(m_partRight.begin(), m_partRight.end(), left) -
                                     m_partRight.begin());
@@ -1307,14 +1351,34 @@ private:
         return endedBeforeLast + (left >= m_partRight[static_cast<size_t>(m_count) - 1]);
     }
 
+    // The part of even strips that holds screen column x, for x from the
+    // first part's left edge to the last part's right edge: the parts after
+    // the first start a column apart from its end. Left of them it is 0 or
+    // less (the first part is at most a column wide), past them at least
+    // the last part.
+    int EvenPartAt(int32_t x) const
+    {
+        return ColumnOf(x - m_evenOrigin);
+    }
+
+    static int32_t ColumnOf(int32_t x)
+    {
+        return x >> std::countr_zero(static_cast<uint32_t>(kViewColumnWidth));
+    }
+
     const DrawTarget* m_pParts = nullptr;
     int m_count = 0;
+    int32_t m_rowLeft = 0, m_rowRight = 0, m_rowTop = 0, m_rowBottom = 0;   // the parts' bounds in one row
+    int32_t m_evenOrigin = 0;   // even strips: a column left of the first part's right edge
     static constexpr uint8_t kAlone = 0, kStartsGroup = 1, kJoinsGroup = 2;
     std::vector<uint8_t> m_joins;    // by part: drawn alone, or able to start or join a group
     std::vector<int32_t> m_partRight;
     std::vector<int32_t> m_stride;   // by part: the pixels from a row of its buffer to the next
     bool m_sideBySide = false, m_evenStrips = false, m_sameRows = false;
     bool m_oneRow = false;   // side by side on one buffer, each part joining the one before
+    bool m_columnParts = false;          // side by side, each part in a view column of its own
+    int32_t m_firstColumn = 0;           // the first part's view column
+    std::vector<int> m_partsFromColumn;  // by view column from the first part's: the first part in it or after
 };
 
 // The pairs of pairs (ordered by their first) whose two structs are both

@@ -223,21 +223,48 @@ TEST_F(PaintSortScenes, CrowdsFollowTheRule)
     EXPECT_GT(counts.cycles, 10);
 }
 
-// Each strip is drawn in the order the rule gives a paint of that strip alone.
-void ExpectStripsDrawnAsPaintsOfTheirOwn(SceneMaker make, uint32_t seed, int scenes, int count, int growth,
-                                         std::vector<DrawnImage>& drawn)
+// How strips lie in the whole target: its view columns, as a run's strips
+// (a column that the target starts or ends inside gives a narrower one);
+// those with some left out, as the strips of a run painted alone are; a
+// piece of each column, from one pixel to all of it, some left out; or
+// strips of any width from one pixel to more than a column, edge to edge
+// but for some left out.
+enum class StripLayout { Columns, ColumnsLeftOut, PiecesOfColumns, AnyWidths };
+
+// The strips of the whole target laid out so, on its buffer if it has one.
+std::vector<DrawTarget> StripsOf(const DrawTarget& whole, StripLayout layout, std::mt19937& random)
 {
-    std::mt19937 random(seed);
-    // The strips of the view's screen columns, as a run's are: the run starts
-    // and ends inside a column, so its first and last strips are narrower.
-    DrawTarget whole{nullptr, -250, -400, 500, 800, 0, 0};
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const int32_t stride = whole.width + whole.pitch;
     std::vector<DrawTarget> strips;
     for (int32_t x = whole.x, end = whole.x + whole.width; x < end;) {
-        const int32_t width = std::min(kViewColumnWidth - (x & (kViewColumnWidth - 1)), end - x);
-        strips.push_back({nullptr, x, whole.y, width, whole.height, 0, 0});
-        x += width;
+        const int32_t column = std::min(kViewColumnWidth - (x & (kViewColumnWidth - 1)), end - x);
+        int32_t left = x, width = column, step = column;
+        if (layout == StripLayout::AnyWidths)
+            width = step = std::min(pick(1, kViewColumnWidth + kViewColumnWidth / 2), end - x);
+        if (layout == StripLayout::PiecesOfColumns) {
+            width = pick(1, column);
+            left = x + pick(0, column - width);
+        }
+        if (layout == StripLayout::Columns || pick(0, 2) != 0)
+            strips.push_back({whole.pBits ? whole.pBits + (left - whole.x) : nullptr, left, whole.y, width,
+                              whole.height, whole.pBits ? stride - width : 0, 0});
+        x += step;
     }
+    return strips;
+}
+
+// Each strip is drawn in the order the rule gives a paint of that strip alone.
+void ExpectStripsDrawnAsPaintsOfTheirOwn(SceneMaker make, uint32_t seed, int scenes, int count, int growth,
+                                         std::vector<DrawnImage>& drawn, StripLayout layout = StripLayout::Columns)
+{
+    std::mt19937 random(seed);
+    // The run starts and ends inside a column.
+    DrawTarget whole{nullptr, -250, -400, 500, 800, 0, 0};
+    std::vector<DrawTarget> strips;
     for (int scene = 0; scene < scenes; scene++) {
+        if (strips.empty() || layout != StripLayout::Columns)
+            strips = StripsOf(whole, layout, random);
         g_uViewRotation = static_cast<uint8_t>(scene & 3);
         const std::vector<SceneImage> images = make(random, count + scene * growth);
         drawn.clear();
@@ -290,7 +317,8 @@ void MarkDrawnPixels(DrawTarget* pTarget, uint32_t imageId, int32_t x, int32_t y
         }
 }
 
-void ExpectStripsOnABufferDrawnAsPaintsOfTheirOwn(SceneMaker make, uint32_t seed, int scenes, int count, int growth)
+void ExpectStripsOnABufferDrawnAsPaintsOfTheirOwn(SceneMaker make, uint32_t seed, int scenes, int count, int growth,
+                                                  StripLayout layout = StripLayout::Columns)
 {
     std::mt19937 random(seed);
     constexpr int32_t kWidth = 4096, kHeight = 800;
@@ -301,10 +329,9 @@ void ExpectStripsOnABufferDrawnAsPaintsOfTheirOwn(SceneMaker make, uint32_t seed
     g_pfnPaintDrawImage = MarkDrawnPixels;
     DrawTarget whole{buffer.data(), -kWidth / 2, -400, kWidth, kHeight, 0, 0};
     std::vector<DrawTarget> strips;
-    for (int32_t x = 0; x < kWidth; x += kViewColumnWidth)
-        strips.push_back(
-            {buffer.data() + x, whole.x + x, whole.y, kViewColumnWidth, kHeight, kWidth - kViewColumnWidth, 0});
     for (int scene = 0; scene < scenes; scene++) {
+        if (strips.empty() || layout != StripLayout::Columns)
+            strips = StripsOf(whole, layout, random);
         g_uViewRotation = static_cast<uint8_t>(scene & 3);
         const std::vector<SceneImage> images = make(random, count + scene * growth);
         history.marks.assign(buffer.size(), 0);
@@ -351,6 +378,28 @@ TEST_F(PaintSortScenes, StripsOfARunOfLongBoxesAreDrawnAsPaintsOfTheirOwn)
 TEST_F(PaintSortScenes, StripsOfACrowdedRunAreDrawnAsPaintsOfTheirOwn)
 {
     ExpectStripsDrawnAsPaintsOfTheirOwn(CrowdScene, 5, 30, 100, 10, m_drawn);
+}
+
+// Strips that are not a run's whole columns: each is drawn as a paint of its
+// own, apart (every draw recorded) and on one buffer (every pixel's images).
+TEST_F(PaintSortScenes, StripsLaidOutOtherwiseAreDrawnAsPaintsOfTheirOwn)
+{
+    struct Case {
+        SceneMaker make;
+        uint32_t seed;
+        StripLayout layout;
+    };
+    const Case cases[] = {
+        {RandomScene, 61, StripLayout::ColumnsLeftOut},  {CrowdScene, 62, StripLayout::ColumnsLeftOut},
+        {LongBoxScene, 63, StripLayout::ColumnsLeftOut}, {RandomScene, 64, StripLayout::PiecesOfColumns},
+        {CrowdScene, 65, StripLayout::PiecesOfColumns},  {LongBoxScene, 66, StripLayout::PiecesOfColumns},
+        {RandomScene, 67, StripLayout::AnyWidths},       {CrowdScene, 68, StripLayout::AnyWidths},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seed);
+        ExpectStripsDrawnAsPaintsOfTheirOwn(c.make, c.seed, 20, 60, 6, m_drawn, c.layout);
+        ExpectStripsOnABufferDrawnAsPaintsOfTheirOwn(c.make, c.seed, 6, 40, 15, c.layout);
+    }
 }
 
 } // namespace
