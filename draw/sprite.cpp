@@ -325,19 +325,32 @@ struct BlendPairs {
 // keeps those of the last few maps it drew through, the last one used
 // first, found by the map's name; a map's contents may change, which
 // changes the kept generation. Set apart from the draw's path, which most
-// images take without a map.
-[[gnu::noinline]] const uint16_t* BlendPairsOf(const uint8_t* map)
+// images take without a map. `area`: the image's, in pixels. Null where the map
+// is not kept and no place may take it yet (the image then blends pixel by
+// pixel): making a table costs about what blending kPairsPayPixels pixels
+// through pairs saves, so a place in use is given to another map only once
+// that many see-through pixels were drawn since a table was last made. A
+// view that draws through more see-through maps than are kept, by turns,
+// then makes no more tables than its pixels pay for.
+[[gnu::noinline]] const uint16_t* BlendPairsOf(const uint8_t* map, int32_t area)
 {
     constexpr int kKept = 4;
+    constexpr uint32_t kPairsPayPixels = 1u << 18;
     thread_local std::unique_ptr<BlendPairs> t_kept[kKept];
+    thread_local uint32_t t_uSinceMade = kPairsPayPixels;   // see-through pixels since a table was last made
+    t_uSinceMade = std::min(t_uSinceMade + static_cast<uint32_t>(area), kPairsPayPixels);
     const uint32_t mapName = MapNameOf(map);
     const uint32_t generation = g_uSpriteKeptGeneration;
+    // Those in use come first: each is moved to the front when used or made,
+    // and a generation's change leaves every table made before it free.
     int i = 0;
-    while (i < kKept && t_kept[i] != nullptr &&
-           (t_kept[i]->mapName != mapName || t_kept[i]->generation != generation))
+    while (i < kKept && t_kept[i] != nullptr && t_kept[i]->generation == generation && t_kept[i]->mapName != mapName)
         i++;
-    if (i == kKept || t_kept[i] == nullptr) {
+    if (i == kKept || t_kept[i] == nullptr || t_kept[i]->generation != generation) {
         // Not kept: a free place takes the map, else the longest unused.
+        if (i == kKept && t_uSinceMade < kPairsPayPixels)
+            return nullptr;
+        t_uSinceMade = 0;
         i = std::min(i, kKept - 1);
         if (t_kept[i] == nullptr)
             t_kept[i] = std::make_unique<BlendPairs>();
@@ -838,10 +851,13 @@ inline void DrawSpansBlended(const DrawTarget& t, const SampledImage& image, int
     // one (the farthest zoom's) the check of their map costs more than they
     // save.
     constexpr int32_t kPairedArea = 64;
-    if (image.width * image.height >= kPairedArea)
-        DrawSpans<PixelOp::Blend, true>(t, image, left, top, map, BlendPairsOf(map));
-    else
-        DrawSpans<PixelOp::Blend>(t, image, left, top, map);
+    const int32_t area = image.width * image.height;
+    if (area >= kPairedArea)
+        if (const uint16_t* pairs = BlendPairsOf(map, area)) {
+            DrawSpans<PixelOp::Blend, true>(t, image, left, top, map, pairs);
+            return;
+        }
+    DrawSpans<PixelOp::Blend>(t, image, left, top, map);
 }
 
 // Draws the kept copy of e for the target's zoom where the target's corner
