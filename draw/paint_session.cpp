@@ -1273,7 +1273,7 @@ public:
     // before, and the item is not an entity's: sets the parts from low to
     // high that hold it, first .. last (none when first > last), and returns
     // true. These are the parts its rectangle meets.
-    __attribute__((always_inline)) bool InOneRow(const SortItem& item, int low, int high, int* pFirst, int* pLast) const
+    [[gnu::always_inline]] bool InOneRow(const SortItem& item, int low, int high, int* pFirst, int* pLast) const
     {
         if (!m_oneRow || item.entity)
             return false;

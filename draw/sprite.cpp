@@ -75,10 +75,10 @@ constexpr uint32_t SecondaryRemapName(uint32_t primary, uint32_t secondary, uint
 
 // A number naming the bytes of a map that PixelModeFor gave: a palette map
 // by its number, the thread's secondary remap (the only other map it gives)
-// by its colours. Two maps of
-// one name hold the same bytes while g_uSpriteKeptGeneration stands, which
-// every writer of the palette maps changes: the stores of kept copies find
-// a map's copies by its name, without comparing its bytes.
+// by its colours. Two maps of one name hold the same bytes while
+// g_uSpriteKeptGeneration stands, which every writer of the palette maps
+// changes: the stores of kept copies find a map's copies by its name,
+// without comparing its bytes.
 uint32_t MapNameOf(const uint8_t* map)
 {
     const uintptr_t offset = reinterpret_cast<uintptr_t>(map) - reinterpret_cast<uintptr_t>(&g_aPaletteMaps[0]);
