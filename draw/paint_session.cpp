@@ -1344,10 +1344,9 @@ private:
             return static_cast<int>(std::upper_bound(m_partRight.begin(), m_partRight.end(), left) -
                                     m_partRight.begin());
         // The parts but the last end a column apart from the first's end,
-        // and the last may be narrower: those of them that end at or before
-        // left follow from its distance past the first's end (taken down).
-        constexpr int kColumnShift = std::countr_zero(static_cast<uint32_t>(kViewColumnWidth));
-        const int32_t endedBeforeLast = std::clamp(((left - m_partRight[0]) >> kColumnShift) + 1, 0, m_count - 1);
+        // and the last may be narrower: as many of them end at or before left
+        // as the number of the part that holds it (at most all of them).
+        const int endedBeforeLast = std::clamp(EvenPartAt(left), 0, m_count - 1);
         return endedBeforeLast + (left >= m_partRight[static_cast<size_t>(m_count) - 1]);
     }
 

@@ -48,8 +48,8 @@ struct PixelMode {
 };
 
 // The map of a secondary remap: the identity but for the three remap ranges,
-// which each image writes, and its name (MapNameOf). Kept per thread, so
-// that an image writes only the ranges.
+// which each image writes, and its name (MapNameOf), set with them. Kept
+// per thread, so that an image writes only the ranges.
 struct SecondaryRemap {
     ColourRemap map;
     uint32_t name;
@@ -321,17 +321,18 @@ struct BlendPairs {
     uint16_t aPairs[kPaletteSize * kPaletteSize];
 };
 
-// The pairs of a see-through map, made on its first use. A drawing thread
-// keeps those of the last few maps it drew through, the last one used
-// first, found by the map's name; a map's contents may change, which
-// changes the kept generation. Set apart from the draw's path, which most
-// images take without a map. `area`: the image's, in pixels. Null where the map
-// is not kept and no place may take it yet (the image then blends pixel by
-// pixel): making a table costs about what blending kPairsPayPixels pixels
-// through pairs saves, so a place in use is given to another map only once
-// that many see-through pixels were drawn since a table was last made. A
-// view that draws through more see-through maps than are kept, by turns,
-// then makes no more tables than its pixels pay for.
+// The pairs of a see-through map, for an image of `area` pixels; made on
+// the map's first use. A drawing thread keeps those of the last few maps it
+// drew through, the last one used first, found by the map's name; a map's
+// contents may change, which changes the kept generation. Set apart from
+// the draw's path, which most images take without a map.
+//
+// Null where the map is not kept and no place may take it yet: the image
+// then blends pixel by pixel. Making a table costs about what blending
+// kPairsPayPixels pixels through pairs saves, so a place in use goes to
+// another map only once that many see-through pixels were drawn since a
+// table was last made: a view that draws through more see-through maps
+// than are kept, by turns, makes no more tables than its pixels pay for.
 [[gnu::noinline]] const uint16_t* BlendPairsOf(const uint8_t* map, int32_t area)
 {
     constexpr int kKept = 4;

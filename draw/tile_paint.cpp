@@ -221,8 +221,10 @@ void ViewPaintRotation()
     MapFromViewFrame(-kMapTileUnits, kMapTileUnits, rotation, &stepX, &stepY);
     const int32_t inner = kMapTileUnits;   // a tile whose step stays on the grid
     const int32_t tileStep = MapTileIndex(inner + stepX, inner + stepY) - MapTileIndex(inner, inner);
-    const int bucketStep = EntityBucketOf(inner + stepX, inner + stepY) - EntityBucketOf(inner, inner);
     const bool entitiesShown = EntityPaintShown();
+    // The buckets are asked for only where entities are painted.
+    const int bucketStep =
+        entitiesShown ? EntityBucketOf(inner + stepX, inner + stepY) - EntityBucketOf(inner, inner) : 0;
 
     // Back to front: diagonals away from the viewer first, each from left to right.
     for (int32_t d = dFirst; d <= dLast; d++) {
@@ -243,11 +245,10 @@ void ViewPaintRotation()
         // tile reaches it whatever stands on it.
         const bool rowReaches = 16 * d - kTileImageRise < bottom;
         int32_t tile = MapTileIndex(x, y);
-        // The buckets are asked for only where entities are painted.
         int bucket = entitiesShown ? EntityBucketOf(x, y) : 0;
         for (int32_t c = c0; c <= c1; c += 2, x += stepX, y += stepY, tile += tileStep) {
             const bool entitiesPainted = entitiesShown && TileHasEntities(bucket);
-            bucket += entitiesShown ? bucketStep : 0;
+            bucket += bucketStep;
             if (entitiesPainted || rowReaches || TileReachesAbove(g_apMapTiles[tile], x, y, d, bottom))
                 PaintTileInFrame(x, y, tile, entitiesPainted, *target);
         }

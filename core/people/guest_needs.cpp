@@ -123,7 +123,8 @@ void GuestNeedsStep(Entity& e)
     GuestLostNews(e);
 
     int mood = 0;
-    if (p.hunger >= kNeedPressing || p.thirst >= kNeedPressing || p.toilet >= kNeedPressing || p.nausea >= kNeedPressing)
+    if (p.hunger >= kNeedPressing || p.thirst >= kNeedPressing || p.toilet >= kNeedPressing ||
+        p.nausea >= kNeedPressing)
         mood -= 2;
     if (p.energy < 60)
         mood -= 1;

@@ -138,9 +138,9 @@ namespace {
 // tick) and read back by field.
 class PersonLook {
 public:
-    explicit PersonLook(const Entity& e) : eating_(e.person.litterCountdown)
+    explicit PersonLook(const Entity& e) : m_uEating(e.person.litterCountdown)
     {
-        std::memcpy(bytes_, reinterpret_cast<const uint8_t*>(&e) + kFirst, sizeof bytes_);
+        std::memcpy(m_aBytes, reinterpret_cast<const uint8_t*>(&e) + kFirst, sizeof m_aBytes);
     }
 
     bool SamePlace(const Entity& e) const
@@ -159,7 +159,7 @@ public:
             && At<uint8_t>(offsetof(Entity, spriteDirection)) == e.spriteDirection
             && At<uint8_t>(offsetof(Entity, person.state)) == p.state
             && At<uint8_t>(offsetof(Entity, person.spriteType)) == p.spriteType
-            && At<uint32_t>(offsetof(Entity, person.itemsCarried)) == p.itemsCarried && eating_ == p.litterCountdown
+            && At<uint32_t>(offsetof(Entity, person.itemsCarried)) == p.itemsCarried && m_uEating == p.litterCountdown
             && At<uint8_t>(offsetof(Entity, person.thoughtKind)) == p.thoughtKind
             && (!IsStaff(e) || At<uint16_t>(offsetof(Entity, person.stateTimer)) >> 2 == p.stateTimer >> 2)
             && GuestNauseaShows(At<uint8_t>(offsetof(Entity, person.nausea))) == GuestFeelsSick(p);
@@ -175,12 +175,12 @@ private:
     T At(size_t offset) const
     {
         T value;
-        std::memcpy(&value, bytes_ + (offset - kFirst), sizeof value);
+        std::memcpy(&value, m_aBytes + (offset - kFirst), sizeof value);
         return value;
     }
 
-    uint8_t bytes_[kEnd - kFirst];
-    uint8_t eating_;
+    uint8_t m_aBytes[kEnd - kFirst];
+    uint8_t m_uEating;
 };
 
 // The look of each food a guest eats as it walks (items 0-31; any other food

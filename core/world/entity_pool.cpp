@@ -262,9 +262,8 @@ int EntityCountAvailable()
 
 namespace {
 // The views repaint where the entity was and where it is now: a view draws
-// only its changed strips.
-// The rectangle it had is held as one word until the call, which leaves the
-// step registers enough to save none.
+// only its changed strips. The rectangle it had is held as one word until
+// the call, which leaves the step registers enough to save none.
 inline void PlaceAndMark(Entity& entity, int16_t x, int16_t y, int16_t z)
 {
     static_assert(offsetof(Entity, screenTop) == offsetof(Entity, screenLeft) + 2
