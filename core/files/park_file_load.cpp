@@ -827,6 +827,7 @@ void FinishEditorQuick()
 
 void ParkFileRepairAfterLoad()
 {
+    ResearchFeaturesAfterLoad();
     RideCheckOptionsAfterLoad();
     TrackRepairAfterLoad();
     RideRecountSpecialPieces();

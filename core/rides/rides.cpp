@@ -59,9 +59,8 @@ void RideTypeCopyDefaultValues(int rideType)
 {
     if (!TypeValid(rideType))
         return;
-    const RideTypeRow& row = RideTypeRowGet(rideType);
-    g_ParkState.rideTypeValues[rideType][0] = row.defaultPrice;
-    g_ParkState.rideTypeValues[rideType][1] = row.defaultSecondaryPrice;
+    for (int word = 0; word < 2; ++word)
+        g_ParkState.rideTypeValues[rideType][word] = static_cast<int32_t>(RideTypeDefaultFeatures(rideType, word));
 }
 
 // ---- Ride objects and their lists -------------------------------------------------------------
@@ -135,6 +134,12 @@ uint8_t RideObjectSoldItem(int slot)
 {
     const RideObjectData* object = RideObjectGet(slot);
     return object != nullptr ? object->soldItem : kRideObjectNone;
+}
+
+uint8_t RideObjectSecondaryItem(int slot)
+{
+    const RideObjectData* object = RideObjectGet(slot);
+    return object != nullptr ? object->secondaryItem : kRideObjectNone;
 }
 
 // The object's limit in 16-unit steps, or the ride type's; a free record

@@ -469,7 +469,8 @@ TEST_F(CoasterOnARealCore, ACoasterIsBuiltThroughTheScreensTestedOpenedAndRidden
     ASSERT_NE(TrackOn(kStationX, kStationY, kTrackStationFront, true), nullptr);
     ASSERT_EQ(TrackOn(kStationX, kStationY, -1), nullptr) << "only a ghost so far";
     // Three platform pieces, a chained lift over one tile's rise, the drop,
-    // two turns to the north, the straight back and two turns home.
+    // two turns to the north (the ride type's turns over two tiles: it draws
+    // no turn within one), the straight back and two turns home.
     Build(3);
     Press(kConsStraight);
     Press(kConsUp1);
@@ -481,11 +482,11 @@ TEST_F(CoasterOnARealCore, ACoasterIsBuiltThroughTheScreensTestedOpenedAndRidden
     Build();
     Press(kConsFlat);
     Build();
-    Press(kConsLeft0);
+    Press(kConsLeft1);
     Build(2);
     Press(kConsStraight);
     Build(7);
-    Press(kConsLeft0);
+    Press(kConsLeft1);
     Build(2);
     EXPECT_NE(TrackOn(kStationX, kStationY, kTrackStationRear), nullptr);
     EXPECT_NE(TrackOn(kStationX - 1, kStationY, kTrackStationMiddle), nullptr);
@@ -536,8 +537,8 @@ TEST_F(CoasterOnARealCore, ACoasterIsBuiltThroughTheScreensTestedOpenedAndRidden
     ASSERT_NE(paths, nullptr);
     std::vector<std::pair<int32_t, int32_t>> walk;
     for (int32_t y = 71; y <= kStationY + 2; ++y)
-        walk.emplace_back(52, y);
-    for (int32_t x = 53; x < kStationX; ++x)
+        walk.emplace_back(51, y);
+    for (int32_t x = 52; x < kStationX; ++x)
         walk.emplace_back(x, kStationY + 2);
     ASSERT_NO_FATAL_FAILURE(LayPath(walk));
     g_pHudManager->OnGUIEvent(paths->GetSlot(kPathSlotQueueType), kGUIEventPressed);

@@ -41,10 +41,6 @@ TEST_F(RideCommands, CreateSetsUpAClosedUnratedRideNamedByTypeAndNumber)
     EXPECT_EQ(ride.circuits, 1);
     EXPECT_EQ(ride.operatingMode, RideTypeRowGet(kTypeMine).defaultMode);
     EXPECT_EQ(ride.price, RideTypeRowGet(kTypeMine).defaultPrice);
-
-    // The park's own price for the type, once invented, wins.
-    g_ParkState.rideTypeValues[kTypeMine][0] = 55;
-    EXPECT_EQ(Ride(Create(kTypeMine)).price, 55);
 }
 
 TEST_F(RideCommands, CreateQueryReservesNothing)
@@ -344,10 +340,48 @@ TEST_F(RideCommands, PricesAndTheParkWidePriceOfAnItem)
     EXPECT_EQ(Ride(a).price, 12);
     EXPECT_NE(Ride(b).price, 12) << "each stall has its own price";
     g_ParkState.itemPriceFlags[0] = 1u << 10;
+    EXPECT_TRUE(RideItemPricedThroughoutPark(10));
     EXPECT_EQ(Command(kCommandSetRidePrice, b, 0, 17), 0);
     EXPECT_EQ(Ride(a).price, 17) << "one price for the item throughout the park";
     EXPECT_EQ(Ride(b).price, 17);
     EXPECT_EQ(Ride(coaster).price, 200);
+    EXPECT_EQ(Ride(Create(kTypeFoodStall, 0)).price, 17) << "a new stall asks the item's price";
+    g_ParkState.itemPriceFlags[0] = 0;
+    EXPECT_EQ(Ride(Create(kTypeFoodStall, 0)).price, RideTypeRowGet(kTypeFoodStall).defaultPrice);
+}
+
+TEST_F(RideCommands, TheOnRidePhotosShareOnePriceThroughoutThePark)
+{
+    struct Row {
+        const char* what;
+        uint8_t item;
+        uint32_t words[2]; // the item-flag words with the item's bits set
+    };
+    const Row rows[] = {
+        {"an item", 10, {1u << 10, 0}},
+        {"a photo: all four", 3, {1u << 3, 1u << 0 | 1u << 1 | 1u << 2}},
+        {"another photo: the same four", 33, {1u << 3, 1u << 0 | 1u << 1 | 1u << 2}},
+        {"no item", 255, {0, 0}},
+    };
+    for (const Row& row : rows) {
+        uint32_t words[2] = {0, 0};
+        RideItemPriceFlagsWith(row.item, true, words);
+        EXPECT_EQ(words[0], row.words[0]) << row.what;
+        EXPECT_EQ(words[1], row.words[1]) << row.what;
+        RideItemPriceFlagsWith(row.item, false, words);
+        EXPECT_EQ(words[0] | words[1], 0u) << row.what;
+    }
+    // Two rides whose second items are different photos: a price set at one
+    // is the other's too once the photos sell at one price.
+    PutRideObject(0, kTypeMine).secondaryItem = 3;
+    PutRideObject(1, kTypeMine).secondaryItem = 32;
+    const int first = Create(kTypeMine, 0);
+    const int second = Create(kTypeMine, 1);
+    RideItemPriceFlagsWith(3, true, g_ParkState.itemPriceFlags);
+    EXPECT_EQ(Command(kCommandSetRidePrice, first, 1, 30), 0);
+    EXPECT_EQ(Ride(first).secondaryPrice, 30);
+    EXPECT_EQ(Ride(second).secondaryPrice, 30);
+    EXPECT_NE(Ride(second).price, 30) << "the admission is not the photo";
 }
 
 // ---- Appearance ---------------------------------------------------------------------------------------

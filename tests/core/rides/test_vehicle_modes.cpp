@@ -256,6 +256,9 @@ TEST_F(VehicleModeTest, TrainsRunTheirLapsBeforeStopping)
 
 TEST_F(VehicleModeTest, TheCableCarriesTheTrainAtItsOwnSpeed)
 {
+    constexpr int kCableLifts = 68; // a ride type that draws the cable lift hill
+    Ride().type = kCableLifts;
+    Invent(kCableLifts);
     ASSERT_TRUE(Lay(20, 20, kGround + 128, 0, {2, 3, 1, 123, 0, 0}));
     OpenRide(kRideModeCircuit, 0);
     RunVehicleTicks(1);
