@@ -9,6 +9,7 @@
 #include "core/base/screen_mode.h"
 #include "core/park/date.h"
 #include "core/park/finance.h"
+#include "core/park/park.h"
 #include "core/park_state.h"
 #include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
@@ -47,15 +48,17 @@ void SetError(ObjectInfoRecord* info, uint16_t id)
     TextFormatToBuffer(info->ride.errorText, sizeof info->ride.errorText, id, nullptr);
 }
 
-// A ride command: the refusal's text in the record.
-void Run(ObjectInfoRecord* info, int command, int32_t a, int32_t b, int32_t c, int32_t d = 0)
+// A ride command: the refusal's text in the record. False when refused.
+bool Run(ObjectInfoRecord* info, int command, int32_t a, int32_t b, int32_t c, int32_t d = 0,
+         int32_t* extra = nullptr)
 {
-    if (GameCommandExecute(command, 0, 0, kCommandFlagApply, a, b, c, d) == g_iMoneyNone) {
+    if (GameCommandExecute(command, 0, 0, kCommandFlagApply, a, b, c, d, extra) == g_iMoneyNone) {
         info->ride.errorId = g_uErrorMessageId;
         std::snprintf(info->ride.errorText, sizeof info->ride.errorText, "%s", g_szCommandError);
-    } else {
-        SetError(info, 0);
+        return false;
     }
+    SetError(info, 0);
+    return true;
 }
 
 ValueRange Range(int32_t value, int32_t minimum, int32_t maximum, int32_t step)
@@ -293,14 +296,18 @@ void FillMeasurements(int ride, const RideRecord& r, RideInfoPart& part)
 void FillIncome(const RideRecord& r, RideInfoPart& part)
 {
     if (const RideObjectData* object = RideObjectGet(r.objectIndex)) {
-        if (object->soldItem != 255)
+        if (object->soldItem != 255) {
             TextFormatToBuffer(part.itemName, sizeof part.itemName, ItemNameId(object->soldItem), nullptr);
+            part.features |= kRideInfoFeatureSamePrice;
+        }
         if (object->secondaryItem != 255) {
             TextFormatToBuffer(part.secondaryItemName, sizeof part.secondaryItemName,
                                ItemNameId(object->secondaryItem), nullptr);
-            part.features |= kRideInfoFeatureSecondaryPrice;
+            part.features |= kRideInfoFeatureSecondaryPrice | kRideInfoFeatureSameSecondaryPrice;
         }
     }
+    part.samePrice = RideItemPricedThroughoutPark(RideItemOfPrice(r, 0)) ? 1 : 0;
+    part.sameSecondaryPrice = RideItemPricedThroughoutPark(RideItemOfPrice(r, 1)) ? 1 : 0;
     part.incomePerHour = g_iMoneyNone;
     part.runningCostPerHour = r.upkeep != 0xFFFF ? r.upkeep : g_iMoneyNone;
     part.profitPerHour = g_iMoneyNone;
@@ -460,6 +467,29 @@ void RideInfoApplySetting(int ride, ObjectInfoRecord* info, int setting, int32_t
     SetError(info, kTextSettingRefused);
 }
 
+namespace {
+// The item of the ride's price (which 0) or secondary price (1) sells at one
+// price throughout the park, or not: the park's option command sets the
+// item-flag words with the item's bits, then the price command sets the
+// ride's price again, which every ride that sells the item then asks.
+void SetSamePrice(int ride, const RideRecord& r, int which, bool throughoutPark, ObjectInfoRecord* info)
+{
+    const uint8_t item = RideItemOfPrice(r, which);
+    if (item == kRideObjectNone) {
+        SetError(info, kTextSettingRefused);
+        return;
+    }
+    uint32_t words[2] = {g_ParkState.itemPriceFlags[0], g_ParkState.itemPriceFlags[1]};
+    RideItemPriceFlagsWith(item, throughoutPark, words);
+    for (int w = 0; w < 2; ++w) {
+        int32_t word = static_cast<int32_t>(words[w]);
+        if (!Run(info, kCommandParkSetOption, 0, kParkOptionItemPricesLow + w, 0, 0, &word))
+            return;
+    }
+    Run(info, kCommandSetRidePrice, ride, which, which == 0 ? r.price : r.secondaryPrice);
+}
+} // namespace
+
 void RideInfoApplyCommand(int ride, ObjectInfoRecord* info, int setting, int32_t value)
 {
     const RideRecord* r = RideGet(ride);
@@ -477,6 +507,10 @@ void RideInfoApplyCommand(int ride, ObjectInfoRecord* info, int setting, int32_t
     }
     if (setting == kRideSettingMusic) {
         Run(info, kCommandRideOperatingSetting, ride, kRideOperatingMusic, value != 0 ? 1 : 0);
+        return;
+    }
+    if (setting == kRideSettingSamePrice || setting == kRideSettingSameSecondaryPrice) {
+        SetSamePrice(ride, *r, setting == kRideSettingSamePrice ? 0 : 1, value != 0, info);
         return;
     }
     SetError(info, kTextSettingRefused);
