@@ -176,7 +176,7 @@ void VehicleFlatUpdate(Entity& car, RideRecord& ride)
         if (RideIsTower(ride))
             v.trackProgress = static_cast<uint16_t>(TowerClimb(car));
         if (ride.status == kRideStatusTesting && (ride.lifecycleFlags & kRideFlagTested) == 0 && ride.testTrain == 255) {
-            ride.testTrain = 0;
+            ride.testTrain = v.trainIndex;
             v.trainFlags |= kTrainUnderTest;
             RideTestBegin(rideIndex, car);
         }
@@ -196,10 +196,7 @@ void VehicleFlatUpdate(Entity& car, RideRecord& ride)
     v.state = kVehicleFlatIdle;
     v.angle = 0;
     v.velocity = 0;
-    if ((v.trainFlags & kTrainUnderTest) != 0) {
-        v.trainFlags = static_cast<uint8_t>((v.trainFlags & ~kTrainUnderTest) | kTrainTestDone);
-        RideTestFinish(rideIndex);
-    }
+    RideTestStationReached(rideIndex, car);
 }
 
 // Our own choice: the phase also runs while a mechanic is at the ride.
