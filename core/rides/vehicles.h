@@ -43,6 +43,10 @@ constexpr uint8_t kTrainStuck = 0x04;      // ran to the end of open track
 // flag, it keeps the ride out of the park's counts).
 constexpr uint32_t kRideFlagCrashed = kRideFlagNotCounted;
 
+// The flat rides whose cars roam a floor (ride type 70), each car drawn where
+// it stands rather than by the ride's structure.
+bool RideCarsRoamTheFloor(int rideType);
+
 // Ticks per second of game time.
 constexpr int kVehicleTicksPerSecond = kRideTicksPerSecond;
 

@@ -122,6 +122,10 @@ bool VehicleStationUpdate(Entity& head, RideRecord& ride, int rideIndex);
 int VehicleStationOf(const Entity& head, const RideRecord& ride);
 // Runs the flat ride's car one tick.
 void VehicleFlatUpdate(Entity& car, RideRecord& ride);
+// A car that roams its floor goes round the floor's middle: its place on
+// the circle (kVehicleFloorCircle places a lap) is its trackProgress.
+constexpr int kVehicleFloorCircle = 256;
+void VehicleFloorPlace(Entity& car, int place);
 
 // The ride's test begins with the train whose first car is head: the
 // measured values are cleared and a measurement record taken.

@@ -1,7 +1,7 @@
 // What a ride's test run measures, in the units the ratings read (metres a
 // second, metres, seconds): a station's stretch, a hill's speed, the force
 // of a turn, shelter, the depth below the station, the holes of ride type
-// 67.
+// 67; and a floor of several cars.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -258,6 +258,57 @@ TEST_F(RideTestRun, TheMiniGolfCountsItsHoles)
         EXPECT_EQ(ride.inversions & 0x1F, row.counted) << row.rideType << " " << row.trackType;
         EXPECT_EQ(ride.inversions & 0xE0, 0xE0) << "the sheltered eighths are kept";
     }
+}
+
+// A floor of cars (ride type 70): as many cars as its object gives, each a
+// train of one car, spread round the floor's middle and going round it
+// while the ride runs.
+TEST_F(RideTestRun, AFloorRunsTheCarsItsObjectGives)
+{
+    constexpr int kFloor = 70;
+    MakeRide(kRide, kFloor);
+    Invent(kFloor);
+    RideObjectListAdd(kFloor, kObjectSlot);
+    ASSERT_NE(Place(40, 40, kGround, 0, kRideTypeBuildInfo[kFloor].startPiece), g_iMoneyFail) << g_uErrorMessageId;
+    RideRecord& ride = Ride();
+    ride.objectIndex = kObjectSlot;
+    RideRefreshOperatingSettings(kRide);
+    EXPECT_EQ(ride.maxTrains, 4) << "the object's cars";
+    EXPECT_EQ(ride.maxCarsPerTrain, 1) << "one car a train";
+    ride.requestedTrainCount = 4;
+    ride.operationOption = 2;
+    ride.minWaitingTime = 2;
+    ride.testTrain = 255;
+    ride.status = kRideStatusOpen;
+    ASSERT_TRUE(RideCreateTrains(kRide));
+    ASSERT_EQ(ride.trainCount, 4);
+    const auto places = [&] {
+        std::vector<std::pair<int, int>> out;
+        for (int t = 0; t < 4; ++t) {
+            const Entity* car = RideTrainHead(kRide, t);
+            EXPECT_NE(car, nullptr) << t;
+            if (car == nullptr)
+                return out;
+            EXPECT_EQ(car->vehicle.nextCar, kEntityIndexNull);
+            out.emplace_back(car->x, car->y);
+        }
+        return out;
+    };
+    const std::vector<std::pair<int, int>> before = places();
+    ASSERT_EQ(before.size(), 4u);
+    const std::set<std::pair<int, int>> distinct(before.begin(), before.end());
+    EXPECT_EQ(distinct.size(), 4u) << "each at a place of its own";
+    // The square's middle: 4 x 4 tiles from its first.
+    int sumX = 0, sumY = 0;
+    for (auto [x, y] : before) {
+        sumX += x;
+        sumY += y;
+    }
+    for (auto [x, y] : before)
+        EXPECT_NEAR(std::hypot(x - sumX / 4.0, y - sumY / 4.0), 40, 2) << "round the middle";
+    RunVehicleTicks(300);
+    EXPECT_NE(places(), before) << "they went round";
+    EXPECT_EQ(EntityListCount(EntityList::TrainHeads), 4);
 }
 
 } // namespace
