@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "core/base/core_util.h"
+#include "core/base/file_system.h"
 #include "core/base/game_command.h"
 #include "core/base/lists.h"
 #include "core/files/scenario_list.h"
@@ -26,6 +27,7 @@
 #include "core/rides/track_design_place.h"
 #include "core/sim/editor.h"
 #include "core/sim/editor_tools.h"
+#include "core/world/land.h"
 #include "core/world/map_element.h"
 #include "core/world/path_tool.h"
 #include "core/world/picker_lists.h"
@@ -112,6 +114,7 @@ constexpr int32_t kLandToolClearInfo = 5;   // the clearing tool's information
 constexpr int32_t kLandToolFailed = -4;     // a change was refused: errorText
 constexpr int32_t kLandToolReset = -2;
 constexpr int kLandStyleIcons = 14;
+constexpr int kLandEdgeIcons = kEdgeStyleIconCount;
 constexpr int kToolTextSize = 512;
 
 struct LandToolStatus {
@@ -135,6 +138,7 @@ struct LandToolStatus {
     int32_t changeCost;           // of the last change
     int32_t changeX, changeY, changeZ;
     ImageSet surfaceIcons[kLandStyleIcons];
+    ImageSet edgeIcons[kLandEdgeIcons];
 };
 
 struct ClearToolStatus {
@@ -579,6 +583,17 @@ struct ResearchStatusRecord {
 };
 
 // ---- Files, records, import and export -------------------------------------------------
+
+// The folder byte of a listed file: the game's data, or the player's
+// documents under either of its two numbers.
+constexpr uint8_t kFileFolderGameData = CoreFolderGameData;
+constexpr uint8_t kFileFolderDocuments = CoreFolderDocuments;
+constexpr uint8_t kFileFolderDocuments2 = CoreFolderDocuments2;
+// A file of the player's own (one that may be deleted or renamed).
+constexpr bool FileFolderIsPlayers(int folder)
+{
+    return folder == kFileFolderDocuments || folder == kFileFolderDocuments2;
+}
 
 constexpr int32_t kExportReset = -1;
 constexpr int32_t kExportReady = 1;

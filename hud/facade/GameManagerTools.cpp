@@ -46,11 +46,10 @@ MapElement* PickedElement(const PickResult* picked)
     return picked->isElement != 0 ? static_cast<MapElement*>(picked->pThing) : nullptr;
 }
 
-// The fourteen surface-style icons of the status (the edge icons are the screen's own).
+// The fourteen surface-style icons and the four edge-style icons of the status.
 void FillStyleIcons(LandToolStatus& status)
 {
-    ImageSet edges[kEdgeStyleIconCount];
-    TerraformStyleImagesInit({status.surfaceIcons, edges});
+    TerraformStyleImagesInit({status.surfaceIcons, status.edgeIcons});
 }
 } // namespace
 

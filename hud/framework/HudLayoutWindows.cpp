@@ -12,7 +12,6 @@
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
-#include "hud/huds/HudGame.h"
 
 namespace {
 constexpr float kInfoWarningSeconds = 2.0f;

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/world/picking.h"
+#include "hud/facade/FacadeRecords.h"
 #include "hud/huds/HudParkHud.h"
 
 class Hud3DView;

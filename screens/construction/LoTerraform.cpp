@@ -11,13 +11,13 @@
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
-#include "core/world/land.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIButtonTarnelDraw.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/facade/FacadeRecords.h"
 #include "hud/facade/GameManager.h"
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"
@@ -326,14 +326,10 @@ void LoTerraform::BuildLandTab()
     GUIObject* content = m_Frame.parts[kWindowContent];
     // The two style buttons on their backings.
     for (int s = 0; s < 2; ++s) {
-        if (s == 0) {
+        if (s == 0)
             m_aSurfaceIcon[0].set = m_Styles.surfaceIcons[std::clamp(m_Styles.surfaceStyle, 0, kLandStyleIcons - 1)];
-        } else {
-            ImageSet surfaces[kLandStyleIcons];
-            ImageSet edges[kEdgeStyleIconCount];
-            TerraformStyleImagesInit({surfaces, edges});
-            m_aEdgeIcon[0].set = edges[std::clamp(m_Styles.edgeStyle, 0, kEdgeStyleIconCount - 1)];
-        }
+        else
+            m_aEdgeIcon[0].set = m_Styles.edgeIcons[std::clamp(m_Styles.edgeStyle, 0, kLandEdgeIcons - 1)];
         const ToolFace made = ToolFaceOnBacking(m_iWindowLayer, content, kAnchorLeft, kAnchorVertCenter, 18.0f,
                                                 s == 0 ? 44.0f : 20.0f, 2.0f, 1,
                                                 s == 0 ? "TerraBaseStyle" : "TerraSideStyle",
@@ -940,12 +936,8 @@ bool LoTerraform::OnStyleSelectorEntry(GUIObject* object)
                 s == 0 ? g_pGameManager->SetLandSurfaceStyle(index) : g_pGameManager->SetLandEdgeStyle(index);
             if (status != nullptr && s == 0)
                 m_aSurfaceIcon[0].set = status->surfaceIcons[std::clamp(status->surfaceStyle, 0, kLandStyleIcons - 1)];
-            if (s == 1) {
-                ImageSet surfaces[kLandStyleIcons];
-                ImageSet edges[kEdgeStyleIconCount];
-                TerraformStyleImagesInit({surfaces, edges});
-                m_aEdgeIcon[0].set = edges[std::clamp(index, 0, kEdgeStyleIconCount - 1)];
-            }
+            if (s == 1)
+                m_aEdgeIcon[0].set = m_Styles.edgeIcons[std::clamp(index, 0, kLandEdgeIcons - 1)];
             if (!apply) {
                 apply = true;
                 pass();

@@ -4,7 +4,7 @@
 // then closes the strip.
 #pragma once
 
-#include "core/park/news.h"
+#include "hud/facade/FacadeRecords.h"
 #include "hud/framework/HudLayout.h"
 
 class GUIButtonIcon;

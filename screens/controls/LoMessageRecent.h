@@ -6,8 +6,7 @@
 
 #include <cstdint>
 
-#include "core/park/news.h"
-#include "core/park/news_item.h"
+#include "hud/facade/FacadeRecords.h"
 #include "hud/framework/HudLayout.h"
 #include "hud/framework/HudTemplates.h"
 

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "core/park/news.h"
 #include "hud/facade/FacadeRecords.h"
 #include "screens/common/ScreenParts.h"
 

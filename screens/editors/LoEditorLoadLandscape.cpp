@@ -10,9 +10,6 @@
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
-#include "core/base/file_system.h"
-#include "core/files/park_file_info.h"
-#include "core/files/scenario_list.h"
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIContentView.h"
@@ -22,6 +19,7 @@
 #include "gui/GUIPreviewView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/facade/FacadeRecords.h"
 #include "hud/facade/GameManager.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
@@ -91,12 +89,6 @@ GUIFrameView* SpawnFrame(GUIObject* parent, int image, const ScreenRgba& colour,
     return style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kEditorLoadLayer), parent, horz, vert, nullptr,
                                  x, y, width, height);
 }
-
-// The player's own files may be deleted and renamed; the game's bundled ones never.
-bool IsOwnFolder(int folder)
-{
-    return folder == CoreFolderDocuments || folder == CoreFolderDocuments2;
-}
 } // namespace
 
 LoEditorLoadLandscape::LoEditorLoadLandscape() : LoEditorLoadLandscape(false) {}
@@ -153,7 +145,7 @@ bool LoEditorLoadLandscape::EntryAt(int position, PickedFile* out) const
         out->description.clear();
         out->savedOn = SavedParkTime(*park);
         out->folder = park->folder;
-        out->ownFile = IsOwnFolder(park->folder);
+        out->ownFile = FileFolderIsPlayers(park->folder);
         out->info = &park->info;
         out->park = park;
         return true;
@@ -176,7 +168,7 @@ bool LoEditorLoadLandscape::EntryAt(int position, PickedFile* out) const
                                         entry->second)
                          : "";
     out->folder = entry->folder;
-    out->ownFile = IsOwnFolder(entry->folder);
+    out->ownFile = FileFolderIsPlayers(entry->folder);
     out->info = &entry->info;
     out->park = nullptr;
     return true;

@@ -7,12 +7,12 @@
 #include <cstdio>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
-#include "core/sim/editor.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/facade/FacadeRecords.h"
 #include "hud/facade/GameManager.h"
 #include "hud/facade/TarnelState.h"
 #include "hud/framework/HudLayoutManager.h"

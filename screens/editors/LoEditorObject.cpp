@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
-#include "core/objects/object_selection.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIButtonTarnelDraw.h"
 #include "gui/GUIContentView.h"
@@ -18,6 +17,7 @@
 #include "gui/GUISimpleMiniView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/facade/FacadeRecords.h"
 #include "hud/facade/GameManager.h"
 #include "hud/facade/TarnelState.h"
 #include "hud/framework/HudManager.h"

@@ -7,8 +7,6 @@
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
-#include "core/base/file_system.h"
-#include "core/files/scenario_list.h"
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
@@ -18,6 +16,7 @@
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/facade/FacadeRecords.h"
 #include "hud/facade/GameManager.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
@@ -154,7 +153,7 @@ bool LoEditorSave::FileOfRow(int row, std::string* name, bool* own) const
         return false;
     }
     *name = entry->baseName;
-    *own = entry->folder == CoreFolderDocuments || entry->folder == CoreFolderDocuments2;
+    *own = FileFolderIsPlayers(entry->folder);
     return true;
 }
 

@@ -10,7 +10,6 @@
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
-#include "core/files/scenario_list.h"
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
@@ -20,6 +19,7 @@
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/facade/FacadeRecords.h"
 #include "hud/facade/GameManager.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
@@ -185,7 +185,7 @@ void LoEditorSaveLandscape::ClosePopUp()
     DestroyScreenObject(m_pCover);
 }
 
-bool LoEditorSaveLandscape::Lists(const ScenarioListEntry& entry) const
+bool LoEditorSaveLandscape::Lists(const ScenarioFileEntry& entry) const
 {
     if (m_iMode == kEditorSaveLandscapeMode)
         return entry.unfinished != 0;
@@ -199,7 +199,7 @@ void LoEditorSaveLandscape::CollectRows()
     m_iPicked = -1;
     for (int category = 0; category < kCategoryCount && g_pGameManager != nullptr; ++category) {
         int position = 0;
-        for (const ScenarioListEntry* entry = g_pGameManager->GetScenarioFolderList(category); entry != nullptr;
+        for (const ScenarioFileEntry* entry = g_pGameManager->GetScenarioFolderList(category); entry != nullptr;
              entry = entry->next, ++position)
             if (Lists(*entry))
                 m_aRowTable.push_back(Row{position, category});
@@ -207,12 +207,12 @@ void LoEditorSaveLandscape::CollectRows()
     m_iRowCount = static_cast<int>(m_aRowTable.size());
 }
 
-const ScenarioListEntry* LoEditorSaveLandscape::EntryAt(int row) const
+const ScenarioFileEntry* LoEditorSaveLandscape::EntryAt(int row) const
 {
     if (row < 0 || row >= m_iRowCount || g_pGameManager == nullptr)
         return nullptr;
     const Row& at = m_aRowTable[static_cast<size_t>(row)];
-    const ScenarioListEntry* entry = g_pGameManager->GetScenarioFolderList(at.category);
+    const ScenarioFileEntry* entry = g_pGameManager->GetScenarioFolderList(at.category);
     for (int step = 0; step < at.position && entry != nullptr; ++step)
         entry = entry->next;
     if (entry == nullptr)
@@ -253,7 +253,7 @@ void LoEditorSaveLandscape::FillRows()
         char id[48];
         std::snprintf(id, sizeof id, kRowFormat, position);
         slot.view->SetID(id);
-        const ScenarioListEntry* entry = EntryAt(position);
+        const ScenarioFileEntry* entry = EntryAt(position);
         if (slot.text != nullptr)
             slot.text->SetText(entry != nullptr ? entry->baseName : "");
     }
@@ -319,7 +319,7 @@ bool LoEditorSaveLandscape::Update(float dt)
 void LoEditorSaveLandscape::TakeTarget(int position)
 {
     m_bTargetOwn = false;
-    const ScenarioListEntry* entry = EntryAt(position);
+    const ScenarioFileEntry* entry = EntryAt(position);
     if (entry == nullptr)
         return;
     std::snprintf(m_szTarget, sizeof m_szTarget, "%s", entry->baseName);
@@ -418,7 +418,7 @@ void LoEditorSaveLandscape::OnGUIEvent(GUIObject* object, int eventType)
             Sound(&HudManager::PlayButtonUpSound);
             m_iPicked = position;
             ShowPicked();
-            if (const ScenarioListEntry* picked = EntryAt(position))
+            if (const ScenarioFileEntry* picked = EntryAt(position))
                 SetName(picked->baseName);
             else
                 SetName(m_szName);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "hud/facade/FacadeRecords.h"
 #include "hud/framework/HudLayout.h"
 #include "screens/common/SavedParkFiles.h"
 
@@ -21,7 +22,6 @@ class GUIFrameView;
 class GUIMultiView;
 class GUIText;
 class GUIView;
-struct ScenarioListEntry;
 
 constexpr int kEditorSaveLandscapeMode = 0;
 constexpr int kEditorSaveScenarioMode = 1;
@@ -73,8 +73,8 @@ private:
     void FillRows();
     void ShowPicked();
     // The entry a list position names (its category's list walked), or null.
-    const ScenarioListEntry* EntryAt(int position) const;
-    bool Lists(const ScenarioListEntry& entry) const;
+    const ScenarioFileEntry* EntryAt(int position) const;
+    bool Lists(const ScenarioFileEntry& entry) const;
     int PositionOf(GUIObject* object) const;
     void SetName(const char* name);
     void TakeTarget(int position);

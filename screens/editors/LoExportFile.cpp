@@ -8,10 +8,6 @@
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
-#include "core/base/file_system.h"
-#include "core/files/park_file_info.h"
-#include "core/files/scenario_list.h"
-#include "core/rides/track_design_place.h"
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
@@ -23,6 +19,7 @@
 #include "gui/GUISimpleMiniView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/facade/FacadeRecords.h"
 #include "hud/facade/GameManager.h"
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"
@@ -331,9 +328,9 @@ void LoExportFile::FillRows()
     } else if (m_iTab == kExportScenarios) {
         // Only the player's own scenarios: those of the documents folder.
         int position = 0;
-        for (const ScenarioListEntry* entry = game.GetExportFileList(); entry != nullptr;
+        for (const ScenarioFileEntry* entry = game.GetExportFileList(); entry != nullptr;
              entry = entry->alphaNext, ++position)
-            if (entry->folder == CoreFolderDocuments)
+            if (entry->folder == kFileFolderDocuments)
                 AddRow(GetRowCount(), position, entry->baseName);
     } else {
         const int count = game.RefreshTrackDesignListAll();
@@ -481,7 +478,7 @@ void LoExportFile::ShowScenario(int position)
 {
     ClearPreviews();
     m_iSelected = -1;
-    const ScenarioListEntry* entry = g_pGameManager != nullptr ? g_pGameManager->GetExportFileList() : nullptr;
+    const ScenarioFileEntry* entry = g_pGameManager != nullptr ? g_pGameManager->GetExportFileList() : nullptr;
     for (int i = 0; entry != nullptr && i < position; ++i)
         entry = entry->alphaNext;
     if (entry == nullptr || position < 0) {
@@ -746,7 +743,7 @@ void LoExportFile::Export()
         return;
     const char* type = ExportDocumentType(m_iTab);
     g_pGameManager->ClearExportFile();
-    const ExportCheckRecord* record = g_pGameManager->CheckExportFile(m_szExportName, CoreFolderDocuments);
+    const ExportCheckRecord* record = g_pGameManager->CheckExportFile(m_szExportName, kFileFolderDocuments);
     if (record->result == kExportReady) {
         DebugLog("Got export name data %s", record->fullPath);
         char subject[192];

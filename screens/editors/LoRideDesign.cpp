@@ -10,7 +10,6 @@
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
-#include "core/rides/track_design_place.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIContentView.h"
@@ -235,7 +234,7 @@ void LoRideDesign::DestroyPreview()
     ToolDestroyAs(m_pPreviewArea);
 }
 
-void LoRideDesign::ShowPreview(const TrackDesignPreviewInfo* preview)
+void LoRideDesign::ShowPreview(const TrackDesignPreview* preview)
 {
     DestroyPreview();
     GUIObject* body = m_Frame.parts[kWindowContent];
@@ -351,7 +350,7 @@ void LoRideDesign::ShowPreview(const TrackDesignPreviewInfo* preview)
         }
 }
 
-void LoRideDesign::AddFigures(const TrackDesignPreviewInfo& preview, GUIObject* left, GUIObject* right)
+void LoRideDesign::AddFigures(const TrackDesignPreview& preview, GUIObject* left, GUIObject* right)
 {
     int figures = 0;
     float leftY = -4.0f;

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "hud/facade/FacadeRecords.h"
 #include "hud/framework/HudLayout.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/PooledFileRows.h"
@@ -18,7 +19,6 @@ class GUIFrameView;
 class GUIMultiView;
 class GUIText;
 class GUIView;
-struct TrackDesignPreviewInfo;
 
 constexpr int kRideDesignPoolSize = 48;
 constexpr float kRideDesignRowHeight = 16.0f;
@@ -69,9 +69,9 @@ private:
     int RefreshCount();
     void BuildRows();
     void ShowDesign(int row);
-    void ShowPreview(const TrackDesignPreviewInfo* preview);
+    void ShowPreview(const TrackDesignPreview* preview);
     void DestroyPreview();
-    void AddFigures(const TrackDesignPreviewInfo& preview, GUIObject* left, GUIObject* right);
+    void AddFigures(const TrackDesignPreview& preview, GUIObject* left, GUIObject* right);
     // The index still names the design the player chose: a changed list refuses.
     bool SelectionStillListed() const;
     void PlaceDesign();

@@ -7,7 +7,6 @@
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
-#include "core/files/park_file_info.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIContentView.h"
@@ -17,6 +16,7 @@
 #include "gui/GUIPreviewView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/facade/FacadeRecords.h"
 #include "hud/facade/GameManager.h"
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"

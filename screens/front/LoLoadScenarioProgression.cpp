@@ -9,8 +9,6 @@
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
-#include "core/files/scenario_list.h"
-#include "core/files/scenario_records.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUICircularBar.h"
@@ -22,6 +20,7 @@
 #include "gui/GUIPreviewView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/facade/FacadeRecords.h"
 #include "hud/facade/GameManager.h"
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"
@@ -77,7 +76,7 @@ GUIView* SpawnImage(GUIObject* parent, int horzAnchor, int vertAnchor, float x, 
     return SpawnScreenView(kScenarioLayer, parent, horzAnchor, vertAnchor, x, y, side, side, colour, false, region);
 }
 
-int ListLength(const ScenarioListEntry* entry)
+int ListLength(const ScenarioFileEntry* entry)
 {
     int count = 0;
     for (; entry != nullptr; entry = entry->next)
@@ -378,7 +377,7 @@ void LoLoadScenarioProgression::FillGroupColumns()
     const Measures m = Measure();
     const float inner = m.l - 2.0f;
     // The last group has a column once its list opens.
-    const ScenarioListEntry* final = g_pGameManager->GetScenarioGroupList(kFinalGroup);
+    const ScenarioFileEntry* final = g_pGameManager->GetScenarioGroupList(kFinalGroup);
     const int groups = final != nullptr && final->unlocked != 0 ? kScenarioGroups : kScenarioGroups - 1;
     int titles = 0;
     for (int k = 0; k < groups; ++k) {
@@ -389,11 +388,11 @@ void LoLoadScenarioProgression::FillGroupColumns()
         m_apColumns[k] = SpawnScreenView(kScenarioLayer, content, kAnchorLeft, kAnchorVertCenter, x, 0.0f,
                                          0.5f * inner + 12.0f, m.listHeight - 4.0f, ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f},
                                          false);
-        const ScenarioListEntry* list = g_pGameManager->GetScenarioGroupList(k);
+        const ScenarioFileEntry* list = g_pGameManager->GetScenarioGroupList(k);
         if (list != nullptr) {
             AddGroupTitle(k, titles++);
             int n = 0;
-            for (const ScenarioListEntry* entry = list; entry != nullptr; entry = entry->next, ++n)
+            for (const ScenarioFileEntry* entry = list; entry != nullptr; entry = entry->next, ++n)
                 if (IsListedInGroup(*entry))
                     AddGroupScenarioButton(m_iButtonCount++, n, k, *entry);
         }
@@ -450,7 +449,7 @@ void LoLoadScenarioProgression::AddGroupTitle(int group, int title)
     }
 }
 
-bool LoLoadScenarioProgression::IsListedInGroup(const ScenarioListEntry& entry)
+bool LoLoadScenarioProgression::IsListedInGroup(const ScenarioFileEntry& entry)
 {
     return entry.unfinished == 0 && entry.marker == 0;
 }
@@ -487,7 +486,7 @@ GUIButtonFrame* LoLoadScenarioProgression::StyleScenarioButton(GUIObject* parent
 }
 
 void LoLoadScenarioProgression::AddGroupScenarioButton(int button, int position, int group,
-                                                       const ScenarioListEntry& entry)
+                                                       const ScenarioFileEntry& entry)
 {
     // The table holds this many buttons; scenarios beyond get none.
     if (button >= kScenarioButtons)
@@ -509,7 +508,7 @@ void LoLoadScenarioProgression::AddGroupScenarioButton(int button, int position,
     }
 }
 
-bool LoLoadScenarioProgression::IsListedInCategory(const ScenarioListEntry& entry) const
+bool LoLoadScenarioProgression::IsListedInCategory(const ScenarioFileEntry& entry) const
 {
     if (entry.unfinished != 0 || entry.marker != 0)
         return false;
@@ -524,9 +523,9 @@ bool LoLoadScenarioProgression::IsListedInCategory(const ScenarioListEntry& entr
 int LoLoadScenarioProgression::CountListedInCategory(int category) const
 {
     int count = 0;
-    const ScenarioListEntry* list = g_pGameManager != nullptr ? g_pGameManager->GetScenarioFolderList(category)
+    const ScenarioFileEntry* list = g_pGameManager != nullptr ? g_pGameManager->GetScenarioFolderList(category)
                                                               : nullptr;
-    for (const ScenarioListEntry* entry = list; entry != nullptr; entry = entry->next)
+    for (const ScenarioFileEntry* entry = list; entry != nullptr; entry = entry->next)
         count += IsListedInCategory(*entry) ? 1 : 0;
     return count;
 }
@@ -544,13 +543,13 @@ void LoLoadScenarioProgression::FillCategoryLists()
         return;
     int titles = 0;
     for (int c = 0; c < kScenarioCategories; ++c) {
-        const ScenarioListEntry* list = g_pGameManager->GetScenarioFolderList(c);
+        const ScenarioFileEntry* list = g_pGameManager->GetScenarioFolderList(c);
         if (list == nullptr)
             continue;
         if (CountListedInCategory(c) > 0)
             AddCategoryTitle(m_iRows++, titles++, c);
         int n = 0;
-        for (const ScenarioListEntry* entry = list; entry != nullptr; entry = entry->next, ++n) {
+        for (const ScenarioFileEntry* entry = list; entry != nullptr; entry = entry->next, ++n) {
             if (!IsListedInCategory(*entry))
                 continue;
             const int button = m_iButtonCount++;
@@ -586,7 +585,7 @@ void LoLoadScenarioProgression::AddCategoryTitle(int row, int title, int categor
 }
 
 void LoLoadScenarioProgression::AddCategoryScenarioButton(int row, int button, int position, int category,
-                                                          const ScenarioListEntry& entry)
+                                                          const ScenarioFileEntry& entry)
 {
     if (button >= kScenarioButtons)
         return;
@@ -630,7 +629,7 @@ void LoLoadScenarioProgression::HighlightButton(int button, int list)
         made->SetToggleState(true);
 }
 
-const ScenarioListEntry* LoLoadScenarioProgression::ListOf(int list) const
+const ScenarioFileEntry* LoLoadScenarioProgression::ListOf(int list) const
 {
     if (g_pGameManager == nullptr || list < 0)
         return nullptr;
@@ -643,7 +642,7 @@ void LoLoadScenarioProgression::ShowScenario(int list, int position)
 {
     m_iSelectedList = list;
     m_iSelectedPosition = position;
-    const ScenarioListEntry* entry = ListOf(list);
+    const ScenarioFileEntry* entry = ListOf(list);
     for (int i = 0; entry != nullptr && i < position; ++i)
         entry = entry->next;
     if (entry == nullptr || position < 0) {

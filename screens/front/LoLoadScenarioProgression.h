@@ -7,6 +7,7 @@
 // category only).
 #pragma once
 
+#include "hud/facade/FacadeRecords.h"
 #include "hud/framework/HudLayout.h"
 
 class GUIButtonFrame;
@@ -18,7 +19,6 @@ class GUIPellmarkView;
 class GUIPreviewView;
 class GUIText;
 class GUIView;
-struct ScenarioListEntry;
 
 constexpr int kScenarioLayer = 15;
 constexpr int kScenarioButtons = 1024;
@@ -78,16 +78,16 @@ private:
     void FillGroupColumns();
     void FillCategoryLists();
     void AddGroupTitle(int group, int title);
-    void AddGroupScenarioButton(int button, int position, int group, const ScenarioListEntry& entry);
+    void AddGroupScenarioButton(int button, int position, int group, const ScenarioFileEntry& entry);
     void AddCategoryTitle(int row, int title, int category);
-    void AddCategoryScenarioButton(int row, int button, int position, int category, const ScenarioListEntry& entry);
-    static bool IsListedInGroup(const ScenarioListEntry& entry);
-    bool IsListedInCategory(const ScenarioListEntry& entry) const;
+    void AddCategoryScenarioButton(int row, int button, int position, int category, const ScenarioFileEntry& entry);
+    static bool IsListedInGroup(const ScenarioFileEntry& entry);
+    bool IsListedInCategory(const ScenarioFileEntry& entry) const;
     int CountListedInCategory(int category) const;
     void SelectDefault();
     void HighlightButton(int button, int list);
     void ShowScenario(int list, int position);
-    const ScenarioListEntry* ListOf(int list) const;
+    const ScenarioFileEntry* ListOf(int list) const;
     GUIButtonFrame* StyleScenarioButton(GUIObject* parent, const char* label, float width, float y, int button,
                                         int list);
     bool IsQuestionOpen() const;

@@ -16,7 +16,6 @@
 
 #include <cstdint>
 
-#include "core/world/picking.h"
 #include "gui/GUIGraphView.h"
 #include "hud/facade/FacadeRecords.h"
 #include "hud/framework/HudLayout.h"

@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
-#include "core/rides/ride_record.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
@@ -15,6 +14,7 @@
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/facade/FacadeRecords.h"
 #include "hud/facade/GameManager.h"
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"

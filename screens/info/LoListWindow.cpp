@@ -5,13 +5,13 @@
 #include <cstdio>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
-#include "core/base/lists.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/facade/FacadeRecords.h"
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"

@@ -5,8 +5,8 @@
 #include <iterator>
 #include <cstdio>
 
-#include "core/base/core_util.h"
 #include "gui/GUIManager.h"
+#include "hud/facade/FacadeRecords.h"
 #include "hud/framework/HudLayout.h"
 #include "hud/framework/HudManager.h"
 #include "screens/common/ToolWidgets.h"
