@@ -7,7 +7,8 @@
 // Places that are our own choice (every other named field sits where the
 // file format puts it; `reservedN` and `further...` bytes are kept as read):
 //   rest of the state: rideTypeValues and the research progress fields at
-//     5,412,956; rideTypeFeaturesStamp at 5,413,700; guestTotals at 5,414,944; inventedScenery at 5,414,952;
+//     5,412,956; rideTypeFeaturesStamp at 5,413,700; guestTotals at
+//     5,414,944; inventedScenery at 5,414,952;
 //     inventedRideTypes and inventedRideObjects at 5,415,178; within the
 //     1,082-byte region everything but newGuestCash; dayIncome and
 //     weeklyProfit of the finance totals; the three finance histories in the

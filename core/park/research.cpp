@@ -185,7 +185,6 @@ void CopyFeatureDefaults(int rideType)
         RideTypeCopyDefaultValues(info.alternativeType);
 }
 
-
 void InventRide(int32_t item)
 {
     int rideType = RideItemType(item);

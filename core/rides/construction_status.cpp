@@ -36,6 +36,9 @@ bool Bit(uint32_t word, int bit) { return (word >> bit) & 1u; }
 
 bool IsTurn(uint16_t curve) { return curve >= 1 && curve <= 8; }
 
+bool IsLeftTurn(uint16_t curve) { return IsTurn(curve) && (curve & 1); }
+bool IsVertical(uint8_t slope) { return slope == 10 || slope == 18; }
+
 // The turns onto and off the diagonal (controls 15 and 19) come with the
 // ride type, not with a feature word: our own rule shows them only where the
 // ride type's painters draw one of those pieces.
@@ -46,8 +49,6 @@ bool DrawsDiagonalTurns(int type)
             return true;
     return false;
 }
-bool IsLeftTurn(uint16_t curve) { return IsTurn(curve) && (curve & 1); }
-bool IsVertical(uint8_t slope) { return slope == 10 || slope == 18; }
 
 void FormatRideName(int rideIndex, char* out, size_t capacity)
 {

@@ -33,8 +33,14 @@ constexpr uint16_t kTextCloseRideFirst = 1006;
 
 // The on-ride photos sell at one price: their same-price bits go together.
 constexpr uint8_t kPhotoItems[] = {3, 32, 33, 34};
-bool IsPhoto(uint8_t item) { return std::find(std::begin(kPhotoItems), std::end(kPhotoItems), item) != std::end(kPhotoItems); }
-bool SameParkPrice(uint8_t a, uint8_t b) { return a != kRideObjectNone && (a == b || (IsPhoto(a) && IsPhoto(b))); }
+bool IsPhoto(uint8_t item)
+{
+    return std::find(std::begin(kPhotoItems), std::end(kPhotoItems), item) != std::end(kPhotoItems);
+}
+bool SameParkPrice(uint8_t a, uint8_t b)
+{
+    return a != kRideObjectNone && (a == b || (IsPhoto(a) && IsPhoto(b)));
+}
 
 // A new ride's price of an item: the price the item has throughout the park,
 // as another ride that sells it asks, else the ride type's.

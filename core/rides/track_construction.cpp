@@ -520,7 +520,8 @@ void TrackConstructionDeriveParameters()
         p.curveChoice = static_cast<uint16_t>(kCurveSpecial + kRideTypeBuildInfo[type < kRideTypeTotal ? type : 0].startPiece);
         p.jointSlope = p.chosenSlope = p.jointBank = p.chosenBank = 0;
         p.chainLift = 0;
-        p.modifiers = static_cast<uint8_t>((p.modifiers & ~kModifierInverted) | ((info.flags & kRideTypeInfoStartsInverted) ? kModifierInverted : 0));
+        const bool startsInverted = (info.flags & kRideTypeInfoStartsInverted) != 0;
+        p.modifiers = static_cast<uint8_t>((p.modifiers & ~kModifierInverted) | (startsInverted ? kModifierInverted : 0));
         return;
     }
     TrackConstructionParamsAtJoint(c.ride, element->track.trackType, c.state, c.direction,
@@ -561,7 +562,8 @@ void TrackConstructionParamsAtJoint(int ride, int trackType, int state, int dire
         uint32_t features[2];
         TrackConstructionFeaturesOf(ride, p.modifiers, features);
         const int suggested = TrackConstructionPieceFor(state, direction, p, rideType, features[1]);
-        if (suggested >= 0 && !g_DrawSeam.trackPieceDrawn(rideType, suggested, (p.modifiers & kModifierInverted) != 0))
+        const bool inverse = (p.modifiers & kModifierInverted) != 0;
+        if (suggested >= 0 && !g_DrawSeam.trackPieceDrawn(rideType, suggested, inverse))
             p.curveChoice = kCurveStraight;
     }
 }

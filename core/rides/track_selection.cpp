@@ -367,7 +367,8 @@ bool TrackConstructionChoosePiece()
     // Our own rule: the painter table is the last word on what may be built
     // (a maze is laid with a command of its own, whatever the piece).
     const bool maze = kRideTypeBuildInfo[rideType < kRideTypeTableSize ? rideType : 0].constructionKind == 0;
-    if (d < 0 || (!maze && !g_DrawSeam.trackPieceDrawn(rideType, d, (c.params.modifiers & kModifierInverted) != 0)))
+    const bool inverted = (c.params.modifiers & kModifierInverted) != 0;
+    if (d < 0 || (!maze && !g_DrawSeam.trackPieceDrawn(rideType, d, inverted)))
         return false;
     const TrackPieceEnds* ends = TrackPieceEndsOf(rideType, d);
     if (ends == nullptr)
@@ -398,7 +399,6 @@ bool TrackConstructionChoosePiece()
     }
     if (d == 209 || d == 210)
         chain = true;
-    const bool inverted = (c.params.modifiers & kModifierInverted) != 0;
     c.pieceX = x;
     c.pieceY = y;
     c.pieceDirection = static_cast<uint8_t>(direction);

@@ -164,10 +164,6 @@ const TrackPieceTable* TableOf(int rideType)
     return table != nullptr && g_pTrackPaintTableOverride != nullptr ? g_pTrackPaintTableOverride : table;
 }
 
-} // namespace
-
-namespace {
-
 bool EntryHasPainters(const TrackPaintEntry& entry)
 {
     if (entry.group == nullptr)
