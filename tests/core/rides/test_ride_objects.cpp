@@ -84,8 +84,8 @@ TEST_F(RideObjects, LoadListsTheSlotUnderEachRideTypeAndUnloadTakesItBack)
 
 TEST_F(RideObjects, ValidationRefusesModifiersAbove75)
 {
-    CompiledObject ok = Compile(RideJson("OK", "[17]", 75, false));
-    CompiledObject high = Compile(RideJson("HIGH", "[17]", 76, false));
+    CompiledObject ok = Compile(RideJson("OK", "[17]", 75, true));
+    CompiledObject high = Compile(RideJson("HIGH", "[17]", 76, true));
     EXPECT_TRUE(ObjectTypeValidate(ok.data.data(), static_cast<uint32_t>(ok.data.size()), kObjectTypeRide));
     EXPECT_FALSE(ObjectTypeValidate(high.data.data(), static_cast<uint32_t>(high.data.size()), kObjectTypeRide));
     EXPECT_FALSE(ObjectTypeValidate(ok.data.data(), 100, kObjectTypeRide)) << "shorter than the fixed part";
