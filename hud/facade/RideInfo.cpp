@@ -71,7 +71,9 @@ ValueRange Range(int32_t value, int32_t minimum, int32_t maximum, int32_t step)
 }
 // ---- The pages' values -----------------------------------------------------------------------
 
-void FillViewAndStatus(int ride, const RideRecord& r, RideInfoPart& part)
+// The views the preview may look at, the one chosen (by its value) selected
+// while it is still there, else the whole ride.
+void FillViewAndStatus(int ride, const RideRecord& r, uint32_t chosenView, RideInfoPart& part)
 {
     ListModelClear(part.views);
     char text[64];
@@ -88,6 +90,7 @@ void FillViewAndStatus(int ride, const RideRecord& r, RideInfoPart& part)
         ListModelAddText(part.views, text, static_cast<uint32_t>(kThingRideVehicleBase + train));
     }
     part.views.selected = 0;
+    ListModelSelectByValue(part.views, chosenView);
     FacadeRideStatusText(ride, part.statusText, sizeof part.statusText);
     part.statusColourKind = (r.lifecycleFlags & (kRideFlagBrokenDown | kRideFlagNotCounted)) != 0
                                 ? kRideStatusColourAlert
@@ -337,12 +340,16 @@ void FacadeRideInfoFill(const ThingRecord& thing, ObjectInfoRecord* out)
 {
     const int ride = ThingRefIndex(thing.code) & 0xFF;
     RideInfoPart& part = out->ride;
-    // The scheme and train the window shows stay while the record is refilled
-    // for the same ride (a refill first marks the record unfilled).
+    // The scheme and train the window shows, and the view its preview looks
+    // at, stay while the record is refilled for the same ride (a refill first
+    // marks the record unfilled).
     const bool same = part.rideIndex == ride;
     const int32_t view = part.previewView;
     const uint8_t scheme = same ? part.trackScheme : 0;
     const uint8_t vehicle = same ? part.vehicle : 0;
+    const uint32_t chosenView = same && part.views.selected < part.views.count
+                                    ? part.views.entries[part.views.selected].value
+                                    : static_cast<uint32_t>(ride);
     part = {};
     part.previewView = out->kind == kThingRide ? view : -1;
     part.trackScheme = scheme;
@@ -389,10 +396,11 @@ void FacadeRideInfoFill(const ThingRecord& thing, ObjectInfoRecord* out)
     part.totalCustomers = r->totalCustomers;
     if (rated)
         part.features |= kRideInfoFeatureRatings;
-    if ((r->lifecycleFlags & kRideFlagTestResults) != 0)
+    // Tested (or rated without a test) or with a test's measurements: it has results to show.
+    if ((r->lifecycleFlags & (kRideFlagTested | kRideFlagTestResults)) != 0)
         part.features |= kRideInfoFeatureTestResults;
     part.features |= kRideInfoFeaturePrice;
-    FillViewAndStatus(ride, *r, part);
+    FillViewAndStatus(ride, *r, chosenView, part);
     FillVehicles(*r, part);
     FillOperation(*r, part);
     FillMaintenance(*r, part);
@@ -559,6 +567,7 @@ void RideInfoApplyViewSetting(int ride, ObjectInfoRecord* info, int setting, int
         int32_t x = 0, y = 0, z = 0;
         if (part.previewView >= 0 && FacadeThingPosition(thing, &x, &y, &z))
             FacadeScrollView(part.previewView, x, y, z);
+        part.views.selected = static_cast<uint8_t>(value); // kept by the refills
         SetError(info, 0);
         return;
     }
