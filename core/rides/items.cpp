@@ -1,6 +1,7 @@
 // The item table. The kinds follow the item names of the language file; the
 // costs are our own: a few tenths for a food or a drink, more for a souvenir,
-// so that a stall at its default price makes about a unit on each sale.
+// so that a stall at its default price makes about a unit on each sale; the
+// services (a printed map, a voucher) cost the park nothing.
 #include "core/rides/items.h"
 
 #include <array>
@@ -14,7 +15,7 @@ using K = ItemKind;
 constexpr std::array<ItemRow, kItemCount> kItems = {{
     {K::Souvenir, 3},  // 0 balloon
     {K::Souvenir, 8},  // 1 cuddly toy
-    {K::Service, 2},   // 2 park map
+    {K::Service, 0},   // 2 park map
     {K::Souvenir, 4},  // 3 ride photo
     {K::Souvenir, 10}, // 4 umbrella
     {K::Drink, 3},     // 5 soft drink
