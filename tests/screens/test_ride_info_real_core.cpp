@@ -96,8 +96,7 @@ protected:
     // The record of a ride as the facade gives it.
     static ObjectInfoRecord Record(int ride)
     {
-        ThingRecord thing;
-        thing.code = MakeThingRef(kThingRide, ride);
+        const ThingRecord thing = RideThing(ride);
         // The facade keeps the records it fills on a list until they are released.
         ObjectInfoRecord info;
         g_pGameManager->GetObjectInfo(thing, &info, -1);
@@ -114,6 +113,26 @@ protected:
                 return index;
         }
         return -1;
+    }
+    static ThingRecord RideThing(int ride)
+    {
+        ThingRecord thing;
+        thing.code = MakeThingRef(kThingRide, ride);
+        return thing;
+    }
+    // The ride's open window; null when none.
+    static LoInfoRide* Window(int ride)
+    {
+        return static_cast<LoInfoRide*>(g_pHudManager->GetLayoutManager()->FindWindowByOwner(
+            kLayoutClassInfo, static_cast<uint32_t>(RideThing(ride).code)));
+    }
+    // The ride's window opened by the HUD, a few frames on.
+    LoInfoRide* OpenWindow(int ride)
+    {
+        const ThingRecord thing = RideThing(ride);
+        g_pHudGame->OpenRideInfoById(&thing);
+        Frames(3);
+        return Window(ride);
     }
     static int ModeEntry(const ObjectInfoRecord& info, uint32_t mode)
     {
@@ -134,12 +153,7 @@ TEST_F(RideWindowOnARealCore, TheWindowRunsABuiltCoaster)
     // A rated coaster that keeps designs and can go round a circuit.
     const int ride = RatedCoaster();
     ASSERT_GE(ride, 0) << "the title park has no rated coaster";
-    ThingRecord thing;
-    thing.code = MakeThingRef(kThingRide, ride);
-    g_pHudGame->OpenRideInfoById(&thing);
-    Frames(3);
-    auto* window = static_cast<LoInfoRide*>(
-        g_pHudManager->GetLayoutManager()->FindWindowByOwner(kLayoutClassInfo, static_cast<uint32_t>(thing.code)));
+    LoInfoRide* window = OpenWindow(ride);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->GetRecord().ride.rideIndex, ride);
 
@@ -212,8 +226,7 @@ TEST_F(RideWindowOnARealCore, TheWindowRunsABuiltCoaster)
     EXPECT_TRUE(window->IsClosed());
     EXPECT_NE(Record(ride).ride.gone, 0);
     Frames(3);
-    EXPECT_EQ(g_pHudManager->GetLayoutManager()->FindWindowByOwner(kLayoutClassInfo, static_cast<uint32_t>(thing.code)),
-              nullptr);
+    EXPECT_EQ(Window(ride), nullptr);
 }
 
 // The view chosen for the preview stays through the window's refills: a
@@ -223,12 +236,8 @@ TEST_F(RideWindowOnARealCore, TheChosenTrainViewHoldsAndLocateFollowsIt)
 {
     const int ride = RatedCoaster();
     ASSERT_GE(ride, 0) << "the title park has no rated coaster";
-    ThingRecord thing;
-    thing.code = MakeThingRef(kThingRide, ride);
-    g_pHudGame->OpenRideInfoById(&thing);
-    Frames(3);
-    HudLayoutManager& layouts = *g_pHudManager->GetLayoutManager();
-    auto* window = static_cast<LoInfoRide*>(layouts.FindWindowByOwner(kLayoutClassInfo, static_cast<uint32_t>(thing.code)));
+    const ThingRecord thing = RideThing(ride);
+    LoInfoRide* window = OpenWindow(ride);
     ASSERT_NE(window, nullptr);
     const auto selectedValue = [&] {
         const ListModel& views = window->GetRecord().ride.views;
@@ -272,7 +281,7 @@ TEST_F(RideWindowOnARealCore, TheChosenTrainViewHoldsAndLocateFollowsIt)
     pick.z = car->z;
     g_pHudGame->OpenRideInfo(&pick);
     Frames(2);
-    window = static_cast<LoInfoRide*>(layouts.FindWindowByOwner(kLayoutClassInfo, static_cast<uint32_t>(thing.code)));
+    window = Window(ride);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(selectedValue(), static_cast<uint32_t>(kThingRideVehicleBase));
 }
@@ -289,12 +298,7 @@ TEST_F(RideWindowOnARealCore, ATestedOpenRideShowsItsResults)
         const RideRecord* record = RideGet(ride);
         if (record == nullptr || record->status != 1 || record->excitement == 0xFFFF)
             continue;
-        ThingRecord thing;
-        thing.code = MakeThingRef(kThingRide, ride);
-        g_pHudGame->OpenRideInfoById(&thing);
-        Frames(2);
-        auto* window = static_cast<LoInfoRide*>(
-            g_pHudManager->GetLayoutManager()->FindWindowByOwner(kLayoutClassInfo, static_cast<uint32_t>(thing.code)));
+        LoInfoRide* window = OpenWindow(ride);
         ASSERT_NE(window, nullptr) << ride;
         window->ShowPage(6);
         Frame();
