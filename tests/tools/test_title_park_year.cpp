@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/base/file_system.h"
 #include "core/base/game_clock.h"
 #include "core/base/lists.h"
 #include "core/files/park_file_save.h"
