@@ -15,8 +15,10 @@
 
 #include "core/base/invalidate.h"
 #include "core/base/screen_mode.h"
+#include "core/byte_order.h"
 #include "core/park/finance.h"
 #include "core/park_state.h"
+#include "core/rides/ride_figures.h"
 #include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
 #include "core/rides/track.h"
@@ -53,7 +55,7 @@ uint16_t ParkPriceOr(uint8_t item, uint16_t fallback, int self)
         if (i == self || !RideExists(other))
             continue;
         for (int w = 0; w < 2; ++w)
-            if (SameParkPrice(RideItemOfPrice(other, w), item))
+            if (SameParkPrice(RideItem(other, w), item))
                 return w == 0 ? other.price : other.secondaryPrice;
     }
     return fallback;
@@ -89,15 +91,24 @@ void RefreshRide(int ride)
     ScreenRefreshRequest(kRefreshRide, ride);
 }
 
-// The lowest number that no other ride of the type carries in its default name.
-uint16_t FreeDefaultNameNumber(uint8_t rideType)
+// A new ride is named after its ride type, or after its object when that
+// has a name of its own (the ride picker and research name it so too).
+uint16_t DefaultNameId(uint8_t rideType, uint8_t objectSlot)
 {
-    const uint16_t typeName = static_cast<uint16_t>(kTextRideTypeNameFirst + rideType);
+    const RideObjectData* object = RideObjectGet(objectSlot);
+    if (object != nullptr && (LoadLe32(object->flags) & kRideObjectFlagOwnName) != 0)
+        return object->nameStringId;
+    return static_cast<uint16_t>(kTextRideTypeNameFirst + rideType);
+}
+
+// The lowest number that no other ride carries with that name in its default name.
+uint16_t FreeDefaultNameNumber(uint16_t nameId)
+{
     for (uint16_t number = 1;; ++number) {
         const bool used = std::any_of(std::begin(g_ParkState.park.rides), std::end(g_ParkState.park.rides),
                                       [&](const RideRecord& r) {
                                           return RideExists(r) && r.name == kTextDefaultRideName &&
-                                                 r.nameArguments[0] == typeName && r.nameArguments[1] == number;
+                                                 r.nameArguments[0] == nameId && r.nameArguments[1] == number;
                                       });
         if (!used)
             return number;
@@ -122,8 +133,8 @@ void InitialiseRide(int index, uint8_t rideType, uint8_t objectSlot)
     ride.operatingMode = row.defaultMode;
     ride.status = kRideStatusClosed;
     ride.name = kTextDefaultRideName;
-    ride.nameArguments[0] = static_cast<uint16_t>(kTextRideTypeNameFirst + rideType);
-    ride.nameArguments[1] = FreeDefaultNameNumber(rideType);
+    ride.nameArguments[0] = DefaultNameId(rideType, objectSlot);
+    ride.nameArguments[1] = FreeDefaultNameNumber(ride.nameArguments[0]);
     ride.trackOrigin = kRideTileNull;
     ride.referenceTile = kRideTileNull;
     ride.specialPieceTile = kRideTileNull;
@@ -155,8 +166,8 @@ void InitialiseRide(int index, uint8_t rideType, uint8_t objectSlot)
     ride.profit = static_cast<int32_t>(0x80000000u);
     ride.buildMonth = ride.dateWord = g_GameDate.monthCounter;
     ride.awardRating = 255;
-    ride.price = ParkPriceOr(RideItemOfPrice(ride, 0), row.defaultPrice, index);
-    ride.secondaryPrice = ParkPriceOr(RideItemOfPrice(ride, 1), row.defaultSecondaryPrice, index);
+    ride.price = ParkPriceOr(RideItem(ride, 0), row.defaultPrice, index);
+    ride.secondaryPrice = ParkPriceOr(RideItem(ride, 1), row.defaultSecondaryPrice, index);
     std::fill(std::begin(ride.trackColourMain), std::end(ride.trackColourMain), uint8_t{7});
     std::fill(std::begin(ride.trackColourAdditional), std::end(ride.trackColourAdditional), uint8_t{0});
     std::fill(std::begin(ride.trackColourSupports), std::end(ride.trackColourSupports), uint8_t{24});
@@ -406,7 +417,7 @@ void GameCommandSetRidePrice(int32_t, int32_t, GameCommandFlags flags, int32_t r
     if (!Apply(flags))
         return;
     const uint16_t value = static_cast<uint16_t>(price);
-    const uint8_t item = RideItemOfPrice(*record, which);
+    const uint8_t item = RideItem(*record, which);
     if (!RideItemPricedThroughoutPark(item)) {
         (which == 0 ? record->price : record->secondaryPrice) = value;
         RefreshRide(ride);
@@ -417,7 +428,7 @@ void GameCommandSetRidePrice(int32_t, int32_t, GameCommandFlags flags, int32_t r
         if (!RideExists(other))
             continue;
         for (int w = 0; w < 2; ++w) {
-            if (!SameParkPrice(RideItemOfPrice(other, w), item))
+            if (!SameParkPrice(RideItem(other, w), item))
                 continue;
             (w == 0 ? other.price : other.secondaryPrice) = value;
             RefreshRide(i);
@@ -440,11 +451,6 @@ void RideItemPriceFlagsWith(uint8_t item, bool throughoutPark, uint32_t words[2]
         const uint32_t mask = 1u << (bit % 32);
         words[bit / 32] = throughoutPark ? words[bit / 32] | mask : words[bit / 32] & ~mask;
     }
-}
-
-uint8_t RideItemOfPrice(const RideRecord& ride, int which)
-{
-    return which == 0 ? RideObjectSoldItem(ride.objectIndex) : RideObjectSecondaryItem(ride.objectIndex);
 }
 
 // ---- The circuit checks before a ride opens ------------------------------------------------

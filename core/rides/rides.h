@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "core/base/game_command.h"
+#include "core/rides/items.h"
 #include "core/rides/ride_object.h"
 #include "core/rides/ride_record.h"
 #include "core/rides/ride_types.h"
@@ -61,7 +62,6 @@ uint32_t RideObjectFlags(int slot);              // the flag word; 0 when not lo
 uint8_t RideObjectRideType(int slot, int which); // which 0-2
 uint8_t RideObjectCategory(int slot, int which); // which 0-1
 uint8_t RideObjectSoldItem(int objectSlot);      // the item the ride object sells; 255 none
-uint8_t RideObjectSecondaryItem(int objectSlot); // its second item (a ride's photo); 255 none
 // Height units that the ride's supports may span: the ride object's limit, or
 // the ride type's default when the object gives none.
 int RideMaxSupportHeight(int ride);
@@ -177,8 +177,6 @@ void GameCommandSetRidePrice(int32_t x, int32_t y, GameCommandFlags flags, int32
 bool RideItemPricedThroughoutPark(uint8_t item);
 // The item-flag words with the item's bits (a photo's: all four) set or cleared.
 void RideItemPriceFlagsWith(uint8_t item, bool throughoutPark, uint32_t words[2]);
-// The item of a ride's price (which 0) or secondary price (1); 255 none.
-uint8_t RideItemOfPrice(const RideRecord& ride, int which);
 
 // A ride through command 6 (error title 988); object 255 takes the first
 // usable object of the type. The new ride's index, or 255 when refused.

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kTypeMine = 17;
 constexpr int kTypeFoodStall = 28;
+constexpr uint8_t kBurger = 6; // an item a food stall sells
 constexpr int kTypeFlat = 40;
 constexpr uint16_t kTextCloseRideFirst = 1006;
 
@@ -41,6 +42,24 @@ TEST_F(RideCommands, CreateSetsUpAClosedUnratedRideNamedByTypeAndNumber)
     EXPECT_EQ(ride.circuits, 1);
     EXPECT_EQ(ride.operatingMode, RideTypeRowGet(kTypeMine).defaultMode);
     EXPECT_EQ(ride.price, RideTypeRowGet(kTypeMine).defaultPrice);
+}
+
+// A ride whose object has a name of its own is named after it, numbered
+// among the rides of that name.
+TEST_F(RideCommands, AnObjectsOwnNameNamesItsRides)
+{
+    RideObjectData& object = PutRideObject(4, kTypeFlat);
+    StoreLe32(object.flags, kRideObjectFlagOwnName);
+    object.nameStringId = 3000;
+    PutRideObject(5, kTypeFlat);
+    const int own = Create(kTypeFlat, 4);
+    const int plain = Create(kTypeFlat, 5);
+    const int again = Create(kTypeFlat, 4);
+    EXPECT_EQ(Ride(own).nameArguments[0], 3000);
+    EXPECT_EQ(Ride(own).nameArguments[1], 1);
+    EXPECT_EQ(Ride(plain).nameArguments[0], kTextRideTypeNameFirst + kTypeFlat);
+    EXPECT_EQ(Ride(plain).nameArguments[1], 1);
+    EXPECT_EQ(Ride(again).nameArguments[1], 2);
 }
 
 TEST_F(RideCommands, CreateQueryReservesNothing)
@@ -324,7 +343,7 @@ TEST_F(RideCommands, OperationOptionUpToTheTypesHighest)
 
 TEST_F(RideCommands, PricesAndTheParkWidePriceOfAnItem)
 {
-    PutRideObject(0, kTypeFoodStall, 1, 1, 10);
+    PutRideObject(0, kTypeFoodStall, 1, 1, kBurger);
     const int a = Create(kTypeFoodStall, 0);
     const int b = Create(kTypeFoodStall, 0);
     const int coaster = Create(kTypeMine);
@@ -339,8 +358,8 @@ TEST_F(RideCommands, PricesAndTheParkWidePriceOfAnItem)
     EXPECT_EQ(Command(kCommandSetRidePrice, a, 0, 12), 0);
     EXPECT_EQ(Ride(a).price, 12);
     EXPECT_NE(Ride(b).price, 12) << "each stall has its own price";
-    g_ParkState.itemPriceFlags[0] = 1u << 10;
-    EXPECT_TRUE(RideItemPricedThroughoutPark(10));
+    g_ParkState.itemPriceFlags[0] = 1u << kBurger;
+    EXPECT_TRUE(RideItemPricedThroughoutPark(kBurger));
     EXPECT_EQ(Command(kCommandSetRidePrice, b, 0, 17), 0);
     EXPECT_EQ(Ride(a).price, 17) << "one price for the item throughout the park";
     EXPECT_EQ(Ride(b).price, 17);
@@ -358,7 +377,7 @@ TEST_F(RideCommands, TheOnRidePhotosShareOnePriceThroughoutThePark)
         uint32_t words[2]; // the item-flag words with the item's bits set
     };
     const Row rows[] = {
-        {"an item", 10, {1u << 10, 0}},
+        {"an item", kBurger, {1u << kBurger, 0}},
         {"a photo: all four", 3, {1u << 3, 1u << 0 | 1u << 1 | 1u << 2}},
         {"another photo: the same four", 33, {1u << 3, 1u << 0 | 1u << 1 | 1u << 2}},
         {"no item", 255, {0, 0}},
