@@ -71,15 +71,10 @@ constexpr int kInfoScreenTypes[] = {kLayoutInfoBanner, kLayoutInfoSign,    kLayo
                                     kLayoutListStaff,  kLayoutMessageRecent, kLayoutMessage,     kLayoutFinance,
                                     kLayoutFinanceCampaign, kLayoutMap};
 
-const char* Text(const char* key)
-{
-    return g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetMLTString(key) : "";
-}
-
 // Keys whose texts are used together are copied before the next lookup.
 void CopyText(char* buffer, size_t capacity, const char* key)
 {
-    std::snprintf(buffer, capacity, "%s", Text(key));
+    std::snprintf(buffer, capacity, "%s", HudText(key));
 }
 
 HudLayoutManager* Layouts()
@@ -166,7 +161,7 @@ void HudManager::ShowKeyboardShort(const char* name, const char* text)
 void HudManager::ShowMailError(int failed)
 {
     if (failed != 0)
-        ShowDialog(Text("HUD_ERROR_EMAIL_1"));
+        ShowDialog(HudText("HUD_ERROR_EMAIL_1"));
 }
 
 void HudManager::OpenSaveTrack(int value)
@@ -206,7 +201,7 @@ void HudManager::OpenTextSelectorOf(GUIObject* view, const char* prefix, float w
         return;
     selector->SetWidth(width);
     for (int i = 0; i < count; ++i)
-        selector->AddSelectorEntry(Text(keys[i]), true, kHudSelectorNone);
+        selector->AddSelectorEntry(HudText(keys[i]), true, kHudSelectorNone);
     selector->ShowAtObject(view, mode, 0.0f);
 }
 
@@ -236,7 +231,7 @@ void HudManager::OpenViewOptionsSelector(GUIObject* view, const char* prefix)
     if (GetPointerSwitch(kPointerHoldViewOptions))
         selector->SetPressAndHold(1);
     for (int flag = 0; flag < kViewFlagCount; ++flag)
-        selector->AddCheckEntry(Text(kViewOptionKeys[flag]),
+        selector->AddCheckEntry(HudText(kViewOptionKeys[flag]),
                                 g_pGameManager != nullptr && g_pGameManager->GetViewFlag(flag));
     selector->ShowAtObject(view, kShowViewOptions, 0.0f);
 }

@@ -27,11 +27,6 @@ constexpr float kWindowMargin = 34.0f;       // what the clamps keep clear above
 constexpr float kEdgeScrollBand = 32.0f;
 constexpr float kEdgeScrollStep = 0.25f;
 
-bool PointerInterface()
-{
-    return g_pHudManager != nullptr && g_pHudManager->GetPointerSwitch(kPointerHover);
-}
-
 GUIObject* Spawn(int type, int layer)
 {
     GUIManager* gui = GUIManager::FromEngine();
@@ -127,7 +122,7 @@ GUIObject* HudTemplates::CreateWindowFrame(HudWindowParts& parts, int layer, int
     if (frame == nullptr)
         return nullptr;
 
-    const bool pointer = PointerInterface();
+    const bool pointer = HudPointerInterface();
     if (titleBar != nullptr) {
         titleBar->SetCanDrag(true);
         if (!pointer) {

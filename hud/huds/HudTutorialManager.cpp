@@ -9,6 +9,7 @@
 #include "hud/framework/HudLayout.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudScreen.h"
 #include "hud/huds/HudGame.h"
 
 HudTutorialManager* g_pHudTutorialManager = nullptr;
@@ -53,11 +54,6 @@ bool TipsOn()
 bool Seen(int hint)
 {
     return g_pGameManager != nullptr && g_pGameManager->IsTutorialHintSeen(hint);
-}
-
-bool PointerInterface()
-{
-    return g_pHudManager != nullptr && g_pHudManager->GetPointerSwitch(0);
 }
 
 HudLayoutManager* Layouts()
@@ -141,7 +137,7 @@ void HudTutorialManager::OnGUIEvent(GUIObject* object, int eventType)
     if (eventType != kGUIEventReleased || object == nullptr || !TipsOn())
         return;
     for (const ButtonTip& tip : kButtonTips)
-        if (std::strcmp(object->GetID(), tip.name) == 0 && !(tip.touchOnly && PointerInterface()))
+        if (std::strcmp(object->GetID(), tip.name) == 0 && !(tip.touchOnly && HudPointerInterface()))
             ShowHint(tip.hint);
 }
 
@@ -198,7 +194,7 @@ void HudTutorialManager::CheckTimedHints(float dt)
     } else if (!Seen(21) && Seen(20) && ToolExists(kPartPath)) {
         hint = 21;
         delay = 5.0f;
-    } else if (PointerInterface() && ToolExists(kPartScenery)) {
+    } else if (HudPointerInterface() && ToolExists(kPartScenery)) {
         if (!Seen(25) && Seen(23))
             hint = 25;
         else if (!Seen(26) && Seen(25))

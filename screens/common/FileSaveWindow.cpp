@@ -49,12 +49,12 @@ SaveWindowParts BuildSaveWindow(const SaveWindowLook& look, const char* name)
     parts.title = SpawnScreenText(look.layer, parts.frame, kAnchorLeft, kAnchorTop, 4.0f, -10.0f, 0.85f,
                                   ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft, kTextVertCenter);
     if (parts.title != nullptr)
-        parts.title->SetText(ScreenText(look.titleKey));
+        parts.title->SetText(HudText(look.titleKey));
     parts.label = SpawnScreenText(look.layer, parts.frame, kAnchorLeft, kAnchorTop, 4.0f, look.labelY, look.labelScale,
                                   ScreenRgba{0.95f, 0.9f, 0.85f, 1.0f}, kTextLeft, kTextVertCenter);
     if (parts.label != nullptr) {
         char text[160];
-        std::snprintf(text, sizeof text, "%s:", ScreenText(look.labelKey));
+        std::snprintf(text, sizeof text, "%s:", HudText(look.labelKey));
         parts.label->SetText(text);
     }
     style.Reset();
@@ -69,13 +69,13 @@ SaveWindowParts BuildSaveWindow(const SaveWindowLook& look, const char* name)
     parts.edit = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, look.layer), parts.frame, kAnchorRight,
                                         kAnchorTop, Named(look.prefix, look.keyboardName).c_str(), -12.0f, -50.0f);
     parts.save = SpawnSaveButton(look.layer, parts.frame, look.saveWidth, -(look.saveWidth / 2.0f + 2.0f),
-                                 ScreenText("HUD_LOADSAVE_SAVE"), Named(look.prefix, "Save").c_str());
+                                 HudText("HUD_LOADSAVE_SAVE"), Named(look.prefix, "Save").c_str());
     if (look.saveWidth < 176.0f) {
         style.Reset();
         style.SetTextButtonStyle();
         style.SetTextButtonSize(look.saveWidth, 20.0f);
         parts.cancel = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, look.layer), parts.frame,
-                                              kAnchorLeft, kAnchorBottom, ScreenText("HUD_LOADSAVE_CANCEL"),
+                                              kAnchorLeft, kAnchorBottom, HudText("HUD_LOADSAVE_CANCEL"),
                                               Named(look.prefix, "Cancel").c_str(), look.saveWidth / 2.0f + 2.0f,
                                               13.0f);
         CentreButtonLabel(parts.cancel);
@@ -99,8 +99,8 @@ FileChooserParts BuildFileChooser(int layer, float x, const char* kindKey)
     if (GUIText* title = SpawnScreenText(layer, parts.window, kAnchorLeft, kAnchorTop, 4.0f, -8.0f, 0.85f,
                                          ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft, kTextVertCenter)) {
         char text[200];
-        const std::string select = ScreenText("HUD_LOADSAVE_SELECT_AN_EXISTING");
-        std::snprintf(text, sizeof text, "%s %s", select.c_str(), ScreenText(kindKey));
+        const std::string select = HudText("HUD_LOADSAVE_SELECT_AN_EXISTING");
+        std::snprintf(text, sizeof text, "%s %s", select.c_str(), HudText(kindKey));
         title->SetText(text);
     }
     style.Reset();

@@ -21,6 +21,7 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudScreen.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
@@ -173,7 +174,7 @@ void LoPathConstruction::BuildFrame()
 void LoPathConstruction::SetTitle()
 {
     if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->FitTitleText(ToolText(m_bFootpathKind ? "HUD_PATH_FOOTPATH" : "HUD_PATH_QUEUE_LINE"),
+        g_pHudTemplates->FitTitleText(HudText(m_bFootpathKind ? "HUD_PATH_FOOTPATH" : "HUD_PATH_QUEUE_LINE"),
                                       m_Frame.parts[kWindowTitleText], kWidth);
 }
 
@@ -198,7 +199,7 @@ void LoPathConstruction::BuildTab()
         return;
     }
     GUIObject* content = m_Frame.parts[kWindowContent];
-    const bool pointer = ToolPointerInterface();
+    const bool pointer = HudPointerInterface();
     if (m_iTab == 0) {
         ToolCloseLayout(kLayoutTerraform);
         struct {
@@ -550,7 +551,7 @@ void LoPathConstruction::OnGUIEvent(GUIObject* object, int eventType)
         return;
     GUIObject* close = m_apSlots[kWindowClose];
     GUIObject* closeArea = m_apSlots[kWindowCloseArea];
-    const bool pointer = ToolPointerInterface();
+    const bool pointer = HudPointerInterface();
     const int input = InputOf(object);
     const bool kind = object == m_apSlots[kPathSlotPathType] || object == m_apSlots[kPathSlotQueueType];
     const int tab = object == m_apSlots[kPathSlotTab0] ? 0 : object == m_apSlots[kPathSlotTab1] ? 1 : -1;
@@ -645,7 +646,7 @@ void LoPathConstruction::ForgetTouchedPick()
 
 void LoPathConstruction::OnTouchBegan(int /*slot*/, const Vector2& position)
 {
-    if (!ToolPointerInterface())
+    if (!HudPointerInterface())
         return;
     m_bPrimaryHeld = true;
     if (!ToolPointOverScreen(position))
@@ -657,7 +658,7 @@ void LoPathConstruction::OnTouchEnded(int /*slot*/, const Vector2& position)
     if (g_pHudPath == nullptr || g_pGameManager == nullptr)
         return;
     HudPath& path = *g_pHudPath;
-    if (ToolPointerInterface()) {
+    if (HudPointerInterface()) {
         m_bPrimaryHeld = false;
         if (ToolPointOverScreen(position) || ToolLayoutOpen(kLayoutTerraform))
             return;
@@ -814,14 +815,14 @@ bool LoPathConstruction::Update(float dt)
         RefreshControls();
     }
     if (record != nullptr && record->newError != 0 && record->errorText[0] != '\0') {
-        if (!ToolPointerInterface()) {
+        if (!HudPointerInterface()) {
             char text[kToolTextSize];
             GetGameErrorText(text, sizeof text, record->result, record->errorText);
             path.ShowResult(text, record->errorX, record->errorY, record->errorZ);
         }
         g_pGameManager->ClearPathMessage();
     }
-    if (ToolPointerInterface()) {
+    if (HudPointerInterface()) {
         TrackPointer();
         if (g_pHudManager != nullptr && !ToolPointOverScreen(ToolPointerPosition()) &&
             !(m_iTab == 1 && m_bPointerRun))

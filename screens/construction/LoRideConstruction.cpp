@@ -22,6 +22,7 @@
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/construction/HudRide.h"
@@ -207,7 +208,7 @@ void LoRideConstruction::BuildFrame(const RideConstructionStatus& record)
     for (int part = 0; part < kHudWindowPartCount; ++part)
         m_apSlots[part] = m_Frame.parts[part];
     char title[kToolTextSize];
-    std::snprintf(title, sizeof title, "%s %s", record.rideName, ToolText("HUD_RIDE_CONSTRUCTION"));
+    std::snprintf(title, sizeof title, "%s %s", record.rideName, HudText("HUD_RIDE_CONSTRUCTION"));
     // The fitting only shortens what the title already shows.
     if (GUIText* text = GUIText::Cast(m_Frame.parts[kWindowTitleText])) {
         text->SetText(title);
@@ -292,11 +293,11 @@ void LoRideConstruction::BuildEntranceExit(float width, float x)
     };
     for (const auto& row : buttons) {
         GUIButtonFrame* button = style->CreateTextButton(ToolSpawn(kGUITypeButtonFrame, m_iWindowLayer), content,
-                                                         row.anchor, kAnchorTop, ToolText(row.label), row.name,
+                                                         row.anchor, kAnchorTop, HudText(row.label), row.name,
                                                          row.x, -12.0f);
         if (button != nullptr) {
             button->SetCanToggle(true);
-            ToolButtonLabel(button, ToolText(row.label), false);
+            ToolButtonLabel(button, HudText(row.label), false);
         }
         m_apSlots[ConsSlot(row.control)] = button;
     }
@@ -472,11 +473,11 @@ void LoRideConstruction::BuildSpecialBar(int kind)
     const bool narrow = kind == kLayoutKindSpecialOnly;
     style->SetBarButtonSize(narrow ? 120.0f : 140.0f, 20.0f);
     GUIButtonBar* bar = style->CreateBarButton(ToolSpawn(kGUITypeButtonBar, m_iWindowLayer), m_Frame.parts[kWindowContent],
-                                               kAnchorHorzCenter, kAnchorTop, ToolText("HUD_RIDE_SPECIAL"), nullptr,
+                                               kAnchorHorzCenter, kAnchorTop, HudText("HUD_RIDE_SPECIAL"), nullptr,
                                                false, 0.0f, narrow ? -34.0f : -56.0f);
     m_apSlots[kConsSlotSpecialBar] = bar;
     if (bar != nullptr)
-        ToolButtonLabel(bar, ToolText("HUD_RIDE_SPECIAL"), false);
+        ToolButtonLabel(bar, HudText("HUD_RIDE_SPECIAL"), false);
 }
 
 void LoRideConstruction::BuildMaze()
@@ -564,7 +565,7 @@ void LoRideConstruction::RefreshControls()
     if (GUIObject* bar = m_apSlots[kConsSlotSpecialBar]) {
         const SpecialPieceList& list = ride.Status().specialPieces;
         const bool chosen = list.selected < list.count;
-        ToolButtonLabel(bar, chosen ? list.entries[list.selected].name : ToolText("HUD_RIDE_SPECIAL"), false);
+        ToolButtonLabel(bar, chosen ? list.entries[list.selected].name : HudText("HUD_RIDE_SPECIAL"), false);
         ToolShow(bar, list.count > 0);
         if (GUIButtonBar* button = GUIButtonBar::Cast(bar)) {
             const int image = ride.IsSelected(kConsSpecialPiece) ? 269 : 65;

@@ -162,7 +162,6 @@ private:
     void SetWindowHeight(float height);
 
     // Events and placement (LoRideConstructionInput.cpp).
-    bool PointerMode() const;
     void ClickBuild();
     void PressControl(int control);
     void OnBack();

@@ -14,6 +14,8 @@
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudScreen.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
@@ -84,7 +86,7 @@ LoRideDesignPlace::LoRideDesignPlace(const char* designName)
     if (!noMirror)
         m_apSlots[kDesignSlotMirror] = ToolIconButton(m_iWindowLayer, frame, kAnchorRight, kAnchorTop, "MirrorImage",
                                                       -12.0f, -34.0f, 105, kActionBack, false);
-    if (!ToolPointerInterface()) {
+    if (!HudPointerInterface()) {
         style->Reset();
         style->SetBuildButtonStyle();
         style->SetTextButtonSize(196.0f, 20.0f);
@@ -244,7 +246,7 @@ void LoRideDesignPlace::OnGUIEvent(GUIObject* object, int eventType)
 
 void LoRideDesignPlace::OnTouchBegan(int /*slot*/, const Vector2& position)
 {
-    if (!ToolPointerInterface() || g_pHudRide == nullptr || !IsActive() || ToolPointOverScreen(position))
+    if (!HudPointerInterface() || g_pHudRide == nullptr || !IsActive() || ToolPointOverScreen(position))
         return;
     Confirm();
 }
@@ -294,7 +296,7 @@ bool LoRideDesignPlace::Update(float dt)
     if (g_pHudRide == nullptr)
         return closed;
     UpdateLabels();
-    if (ToolPointerInterface()) {
+    if (HudPointerInterface()) {
         HoverPlacement();
         if (g_pHudManager != nullptr && !ToolPointOverScreen(ToolPointerPosition()))
             g_pHudManager->SetCursor(kCursorPlace);
@@ -309,13 +311,13 @@ void LoRideDesignPlace::UpdateLabels()
     char money[kHudTextBufferSize];
     FormatMoneyWhole(money, sizeof money, tool.GetDesignPrice());
     char text[kToolTextSize];
-    if (ToolPointerInterface()) {
+    if (HudPointerInterface()) {
         if (!tool.IsPlaced())
             ToolParenthesised(text, sizeof text, "HUD_SCENERY_SELECT_POSITION");
         else if (ToolMoneyHidden())
-            std::snprintf(text, sizeof text, "%s", ToolText("HUD_SCENERY_BUILD"));
+            std::snprintf(text, sizeof text, "%s", HudText("HUD_SCENERY_BUILD"));
         else
-            std::snprintf(text, sizeof text, "%s: %s", ToolText("HUD_SCENERY_BUILD"), money);
+            std::snprintf(text, sizeof text, "%s: %s", HudText("HUD_SCENERY_BUILD"), money);
         if (cost != nullptr)
             cost->SetText(text);
         return;

@@ -22,6 +22,7 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudScreen.h"
 #include "hud/framework/HudShortcuts.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ToolLinks.h"
@@ -110,7 +111,7 @@ void LoRideSelector::Build()
 {
     m_pList = g_pGameManager != nullptr ? g_pGameManager->BuildRideDesignList() : nullptr;
     m_iWindowLayer = RegisterAsWindow();
-    m_bPointerLayout = ToolPointerInterface();
+    m_bPointerLayout = HudPointerInterface();
     m_fWidth = m_bPointerLayout ? kPointerWidth : kTouchWidth;
     m_fListWidth = m_fWidth - 6.0f;
     HudTemplates* style = ToolStyle();
@@ -406,13 +407,13 @@ void LoRideSelector::RefreshInformation(bool pressed)
     if (!m_bPointerLayout)
         std::snprintf(cost, sizeof cost, "%s", amount);
     else if (!ToolMoneyHidden() && amount[0] != '\0')
-        std::snprintf(cost, sizeof cost, "%s: %s", ToolText("HUD_COST"), amount);
+        std::snprintf(cost, sizeof cost, "%s: %s", HudText("HUD_COST"), amount);
     set(kSelSlotCost, cost);
     char designs[kToolTextSize] = "";
     if (entry.designCount > 0)
-        std::snprintf(designs, sizeof designs, "%d %s", entry.designCount, ToolText("HUD_RIDE_DESIGNS_AVAILABLE"));
+        std::snprintf(designs, sizeof designs, "%d %s", entry.designCount, HudText("HUD_RIDE_DESIGNS_AVAILABLE"));
     else if (entry.flags[1] != 0)
-        std::snprintf(designs, sizeof designs, "%s", ToolText("HUD_RIDE_CUSTOM_DESIGNED_LAYOUT"));
+        std::snprintf(designs, sizeof designs, "%s", HudText("HUD_RIDE_CUSTOM_DESIGNED_LAYOUT"));
     set(kSelSlotDesigns, designs);
 }
 
@@ -428,7 +429,7 @@ void LoRideSelector::RefreshBuildState()
     }
     if (g_pHudRide->GetSelectorItem() < 0 || g_pHudRide->GetSelectorItem() >= m_iEntryCount) {
         ToolEnable(build, false);
-        ToolButtonLabel(build, ToolText("HUD_RIDE_SELECT_RIDE"), false);
+        ToolButtonLabel(build, HudText("HUD_RIDE_SELECT_RIDE"), false);
         return;
     }
     ToolEnable(build, true);
@@ -498,13 +499,13 @@ void LoRideSelector::BuildResearchPage()
         page[slot] = text;
         if (text != nullptr) {
             char fitted[kToolTextSize];
-            std::snprintf(fitted, sizeof fitted, "%s", ToolText(key));
+            std::snprintf(fitted, sizeof fitted, "%s", HudText(key));
             FitTextToWidth(fitted, sizeof fitted, text, m_fWidth - 4.0f, 0.8f, 0.8f);
         }
     };
     auto row = [&](int slot, const char* key, const char* value, float y) {
         char label[kToolTextSize];
-        std::snprintf(label, sizeof label, "%s:", ToolText(key));
+        std::snprintf(label, sizeof label, "%s:", HudText(key));
         GUIText* pair[2] = {};
         style->CreateLabelWithValue(pair, m_iWindowLayer, content, label, 4.0f, y, m_fWidth - 40.0f, 0.65f);
         page[slot] = pair[0];
@@ -524,7 +525,7 @@ void LoRideSelector::BuildResearchPage()
     heading(kResearchLastHeading, "HUD_RIDE_LAST_DEVELOPMENT", -64.0f);
     const bool developed = m_uLastKind == 1 || m_uLastKind == 2;
     row(kResearchLastLabel, developed ? "HUD_RIDE_TYPE" : "HUD_NONE",
-        developed ? ToolText(m_uLastKind == 2 ? "HUD_RIDE_TREE_SCENERY" : "HUD_RIDE_RIDE_ATTRACTION") : "", -79.0f);
+        developed ? HudText(m_uLastKind == 2 ? "HUD_RIDE_TREE_SCENERY" : "HUD_RIDE_RIDE_ATTRACTION") : "", -79.0f);
     page[kResearchLastName] = ToolTextObject(m_iWindowLayer, content, kAnchorLeft, kAnchorTop, 4.0f, -93.0f, 0.65f,
                                              kToolDark, kTextLeft, kTextVertCenter);
     if (GUIText* name = GUIText::Cast(page[kResearchLastName]))

@@ -90,7 +90,7 @@ LoScenerySelector::LoScenerySelector()
     if (g_pGameManager != nullptr)
         m_pList = g_pGameManager->GetSceneryItemList();
     m_iWindowLayer = RegisterAsWindow();
-    m_bPointerLayout = ToolPointerInterface();
+    m_bPointerLayout = HudPointerInterface();
     const int tabs = m_pList != nullptr ? std::clamp(m_pList->tabCount, 0, kSceneryTabButtons) : 0;
     m_fWidth = m_bPointerLayout ? kPointerWidth : std::max(22.0f * static_cast<float>(tabs) + 8.0f, 344.0f);
     // A screen narrower than the window (a window of 4:3) takes it whole, less a margin.
@@ -266,7 +266,7 @@ void LoScenerySelector::BuildControls()
     for (int slot : {kScenerySlotName, kScenerySlotRemovalName, kScenerySlotRepairName, kScenerySlotMatchHint})
         m_apSlots[slot] = ToolTextObject(m_iWindowLayer, content, kAnchorLeft, kAnchorBottom, textX, 12.0f, kTextSize,
                                          kToolLight, kTextLeft, kTextVertCenter);
-    SetText(m_apSlots[kScenerySlotMatchHint], ToolText("HUD_SCENERY_TAP_TO_MATCH_HEIGHT"));
+    SetText(m_apSlots[kScenerySlotMatchHint], HudText("HUD_SCENERY_TAP_TO_MATCH_HEIGHT"));
     ToolShow(m_apSlots[kScenerySlotMatchHint], false);
     for (int slot : {kScenerySlotCost, kScenerySlotRemovalCost, kScenerySlotRepairCost})
         m_apSlots[slot] = ToolTextObject(m_iWindowLayer, content, kAnchorRight, kAnchorBottom, -5.0f, 12.0f, kTextSize,
@@ -499,15 +499,15 @@ void LoScenerySelector::ShowCostText(int64_t cost)
     }
     char line[2 * kHudTextBufferSize];
     if (tool.m_bRepaint)
-        std::snprintf(line, sizeof line, "%s", ToolText("HUD_SCENERY_REPAINT"));
+        std::snprintf(line, sizeof line, "%s", HudText("HUD_SCENERY_REPAINT"));
     else if (tool.m_bRepair)
-        std::snprintf(line, sizeof line, "%s", ToolText("HUD_SCENERY_REPAIR"));
+        std::snprintf(line, sizeof line, "%s", HudText("HUD_SCENERY_REPAIR"));
     else if (MoneyOn() && amount[0] != '\0')
-        std::snprintf(line, sizeof line, "%s: %s", ToolText("HUD_COST"), amount);
+        std::snprintf(line, sizeof line, "%s: %s", HudText("HUD_COST"), amount);
     else if (tool.m_bRemove)
-        std::snprintf(line, sizeof line, "%s", ToolText("HUD_SCENERY_REMOVE"));
+        std::snprintf(line, sizeof line, "%s", HudText("HUD_SCENERY_REMOVE"));
     else
-        std::snprintf(line, sizeof line, "%s", ToolText("HUD_SCENERY_BUILD"));
+        std::snprintf(line, sizeof line, "%s", HudText("HUD_SCENERY_BUILD"));
     text->SetText(line);
 }
 
@@ -839,7 +839,7 @@ bool LoScenerySelector::Update(float dt)
         if (tool.m_bValid && tool.m_bBuildAvailable) {
             ToolPricedLabel(build, "HUD_SCENERY_BUILD", money);
         } else if (tool.m_bRepaint) {
-            ToolButtonLabel(build, ToolText("HUD_SCENERY_TAP_SCENERY_TO_REPAINT"), true);
+            ToolButtonLabel(build, HudText("HUD_SCENERY_TAP_SCENERY_TO_REPAINT"), true);
         } else {
             char text[kHudTextBufferSize];
             ToolParenthesised(text, sizeof text, "HUD_SCENERY_SELECT_POSITION");
@@ -887,7 +887,7 @@ bool LoScenerySelector::Update(float dt)
         ToolShow(repair, tool.m_bRepair);
         ToolEnable(repair, tool.m_bRepairTarget);
         if (tool.m_bRepairTarget) {
-            ToolButtonLabel(repair, ToolText("HUD_SCENERY_FIX"), false);
+            ToolButtonLabel(repair, HudText("HUD_SCENERY_FIX"), false);
         } else {
             char text[kHudTextBufferSize];
             ToolParenthesised(text, sizeof text, "HUD_SCENERY_SELECT_ITEM_TO_REPAIR");
@@ -908,9 +908,9 @@ bool LoScenerySelector::Update(float dt)
         ToolMoneyText(amount, sizeof amount, tool.m_bRemovalTarget ? tool.m_iRemovalCost : 0);
         char line[2 * kHudTextBufferSize];
         if (!tool.m_bRemovalTarget)
-            std::snprintf(line, sizeof line, "%s", pointer ? ToolText("HUD_SCENERY_TAP_SCENERY") : "");
+            std::snprintf(line, sizeof line, "%s", pointer ? HudText("HUD_SCENERY_TAP_SCENERY") : "");
         else if (pointer)
-            std::snprintf(line, sizeof line, "%s: %s", ToolText("HUD_SCENERY_REMOVE"), amount);
+            std::snprintf(line, sizeof line, "%s: %s", HudText("HUD_SCENERY_REMOVE"), amount);
         else
             std::snprintf(line, sizeof line, "%s", amount);
         SetText(m_apSlots[kScenerySlotRemovalCost], line);

@@ -121,7 +121,7 @@ LoTerraform::LoTerraform()
     }
     if (m_iTab < kTerraLand || m_iTab > kTerraClear)
         m_iTab = kTerraLand;
-    m_bPointer = ToolPointerInterface();
+    m_bPointer = HudPointerInterface();
     m_bNoMoney = ToolMoneyHidden();
     m_iRotation = ToolViewRotation();
     m_bSavedDragScroll = ToolViewDragScrollOn();
@@ -400,7 +400,7 @@ bool LoTerraform::BeginTabContent(const char* titleKey, const char* larger, cons
     if (style == nullptr || g_pEngine == nullptr)
         return false;
     const float width = kTabSizes[m_iTab].width;
-    style->FitTitleText(ToolText(titleKey), m_Frame.parts[kWindowTitleText], width);
+    style->FitTitleText(HudText(titleKey), m_Frame.parts[kWindowTitleText], width);
     SizeButtons(larger, smaller, largerY, smallerY);
     GUIObject* hint = TextButton("", 0, width - 4.0f, 12.0f);
     m_apSlots[kTerraSlotHint] = hint;

@@ -70,11 +70,6 @@ bool IsOpen(int type)
     return layouts != nullptr && layouts->FindType(type) != nullptr;
 }
 
-bool PointerStyle()
-{
-    return g_pHudManager != nullptr && !g_pHudManager->IsTouchUI();
-}
-
 bool IsPaused()
 {
     return g_pGameManager != nullptr && g_pGameManager->IsGamePaused();
@@ -263,7 +258,7 @@ void LoMain01::BuildDetailPanels()
     if (m_pParkPanel != nullptr) {
         m_pRatingLabel = MakeFigure(kBarLayer, m_pParkPanel, 0.0f, 6.0f, 0.65f, kLabelColour, 76.0f, 0.5f);
         m_pRatingValue = MakeFigure(kBarLayer, m_pParkPanel, 0.0f, -6.0f, 0.65f, kFigureColour, 76.0f, 0.5f);
-        std::snprintf(label, sizeof label, "%s:", ScreenText("HUD_MAIN_PARK_RATING"));
+        std::snprintf(label, sizeof label, "%s:", HudText("HUD_MAIN_PARK_RATING"));
         SetTextOf(m_pRatingLabel, label);
         m_pParkPanel->SetMasterAlpha(0.0f);
     }
@@ -277,9 +272,9 @@ void LoMain01::BuildDetailPanels()
     m_pProfit = MakeFigure(kBarLayer, m_pFinancePanel, 0.0f, 4.0f, 0.65f, kFigureColour, 76.0f, 0.1f);
     m_pValueLabel = MakeFigure(kBarLayer, m_pFinancePanel, 0.0f, -6.0f, 0.65f, kLabelColour, 76.0f, 0.5f);
     m_pParkValue = MakeFigure(kBarLayer, m_pFinancePanel, 0.0f, -16.0f, 0.65f, kFigureColour, 76.0f, 0.5f);
-    std::snprintf(label, sizeof label, "%s:", ScreenText("HUD_MAIN_PROFIT"));
+    std::snprintf(label, sizeof label, "%s:", HudText("HUD_MAIN_PROFIT"));
     SetTextOf(m_pProfitLabel, label);
-    std::snprintf(label, sizeof label, "%s:", ScreenText("HUD_MAIN_PARK_VALUE"));
+    std::snprintf(label, sizeof label, "%s:", HudText("HUD_MAIN_PARK_VALUE"));
     SetTextOf(m_pValueLabel, label);
     m_pFinancePanel->SetMasterAlpha(0.0f);
 }
@@ -507,7 +502,7 @@ void LoMain01::ShowFigures()
     }
     if (m_pProfit != nullptr) {
         FormatMoney(money, sizeof money, status.weeklyProfit);
-        std::snprintf(text, sizeof text, "%s %s", money, ScreenText("HUD_MAIN_PER_WEEK"));
+        std::snprintf(text, sizeof text, "%s %s", money, HudText("HUD_MAIN_PER_WEEK"));
         m_pProfit->SetText(text);
         SetSignColour(m_pProfit, status.weeklyProfit, kFigureColour);
     }
@@ -526,7 +521,7 @@ void LoMain01::ShowFigures()
         char grouped[48];
         std::snprintf(digits, sizeof digits, "%d", status.guestsInPark);
         InsertThousandsSeparators(digits, grouped, sizeof grouped);
-        std::snprintf(text, sizeof text, "%s %s", grouped, ScreenText("HUD_MAIN_GUESTS"));
+        std::snprintf(text, sizeof text, "%s %s", grouped, HudText("HUD_MAIN_GUESTS"));
         m_pGuests->SetText(text);
     }
     if (m_pGuestTrend != nullptr) {
@@ -550,8 +545,8 @@ void LoMain01::ShowDateAndWeather()
     char text[kHudTextBufferSize * 2 + 32];
     if (m_pDate != nullptr) {
         std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTHLONG", status.month);
-        std::snprintf(month, sizeof month, "%s", ScreenText(key));
-        std::snprintf(text, sizeof text, "%s, %s %d", month, ScreenText("HUD_DATE_YEAR"), status.year);
+        std::snprintf(month, sizeof month, "%s", HudText(key));
+        std::snprintf(text, sizeof text, "%s, %s %d", month, HudText("HUD_DATE_YEAR"), status.year);
         m_pDate->SetText(text);
     }
     if (m_pTemperature != nullptr) {
@@ -657,7 +652,7 @@ void LoMain01::ShowFollowBar()
 
 void LoMain01::RunDetailPanels(float dt)
 {
-    if (!PointerStyle())
+    if (!HudPointerInterface())
         return;
     struct Panel {
         GUIFrameView* view;
@@ -735,7 +730,7 @@ void LoMain01::OnPressed(GUIObject* object, GUIObject* button)
     if (button == m_pSpeedIndicator) {
         m_pSpeedIndicator->SetColourRGBA(kIndicatorPressed.r, kIndicatorPressed.g, kIndicatorPressed.b, 1.0f);
         g_pHudManager->PlayButtonPressSound();
-        if (PointerStyle() && !paused)
+        if (HudPointerInterface() && !paused)
             OpenSpeedPopUp(true);
         return;
     }
@@ -777,7 +772,7 @@ void LoMain01::OnLeft(GUIObject* object, GUIObject* button)
         m_pPauseButton->SetToggleState(g_pHudPause == nullptr);
     if (button == m_pSpeedIndicator && m_pSpeedIndicator != nullptr)
         m_pSpeedIndicator->SetColourRGBA(1.0f, 1.0f, 1.0f, 1.0f);
-    if (PointerStyle() && (IsNamed(button, "Main01FinanceText") || IsNamed(button, "Main01ParkInfoBar"))) {
+    if (HudPointerInterface() && (IsNamed(button, "Main01FinanceText") || IsNamed(button, "Main01ParkInfoBar"))) {
         m_bFinanceHover = m_bParkHover = false;
         m_fHoverTimer = 0.0f;
     }
@@ -785,7 +780,7 @@ void LoMain01::OnLeft(GUIObject* object, GUIObject* button)
 
 void LoMain01::OnEntered(GUIObject* button)
 {
-    if (!PointerStyle() || button == nullptr)
+    if (!HudPointerInterface() || button == nullptr)
         return;
     if (IsNamed(button, "Main01FinanceText"))
         m_bFinanceHover = true;
@@ -842,7 +837,7 @@ void LoMain01::OnReleased(GUIObject* /*object*/, GUIObject* button)
         hud.PlayButtonReleaseSound();
         Rotate(255);
     } else if (button == m_pSpeedIndicator) {
-        if (!PointerStyle() && !IsPaused()) {
+        if (!HudPointerInterface() && !IsPaused()) {
             hud.PlayButtonReleaseSound();
             OpenSpeedPopUp(true);
         }
@@ -1078,7 +1073,7 @@ void LoMain01::OpenSpeedPopUp(bool withDismiss)
         return;
     g_pHudManager->OpenSpeedSelector(m_pDateButton, kSpeedPopUpPrefix,
                                      withDismiss ? kSpeedPopUpWithDismiss : kSpeedPopUpPaused);
-    if (PointerStyle())
+    if (HudPointerInterface())
         if (HudLayout* selector = Layouts() != nullptr ? Layouts()->FindType(kLayoutSpeedSelector) : nullptr)
             selector->SetPressAndHold(1);
 }

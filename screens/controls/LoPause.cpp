@@ -13,6 +13,7 @@
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudEditor.h"
 #include "hud/huds/HudGame.h"
@@ -107,7 +108,7 @@ GUIFrameView* BuildMenu(int layer, float height, int vertAnchor, std::span<const
         if (!row.built)
             continue;
         GUIButtonFrame* button = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, layer), panel,
-                                                        kAnchorHorzCenter, vertAnchor, ScreenText(row.label), row.name,
+                                                        kAnchorHorzCenter, vertAnchor, HudText(row.label), row.name,
                                                         0.0f, row.y);
         buttons[row.button] = button;
         if (button == nullptr || button->GetLabel() == nullptr)
@@ -286,7 +287,7 @@ void LoPause::OnGameRelease(GUIObject* object)
             g_pHudManager->CloseDialogs();
             CloseTypes({kLayoutLoadScenarioProgression, kLayoutOptions});
             char text[kHudTextBufferSize];
-            std::snprintf(text, sizeof text, "%s", ScreenText("HUD_PAUSE_QUIT_GAME_YOUR_CURRENT"));
+            std::snprintf(text, sizeof text, "%s", HudText("HUD_PAUSE_QUIT_GAME_YOUR_CURRENT"));
             g_pHudManager->ShowYesNoDialog(text, "QuitGame", kQuitDialogKind);
         }
         return;
@@ -376,7 +377,7 @@ void LoPause::OnEditorRelease(GUIObject* object)
     case kPauseButtonSave:
         if (g_pGameManager != nullptr && !g_pGameManager->CanSaveLandscape()) {
             char text[kHudTextBufferSize];
-            std::snprintf(text, sizeof text, "%s", ScreenText("HUD_LOADSAVE_CANT_SAVE_LANDSCAPE_STAGE"));
+            std::snprintf(text, sizeof text, "%s", HudText("HUD_LOADSAVE_CANT_SAVE_LANDSCAPE_STAGE"));
             if (g_pHudManager != nullptr)
                 g_pHudManager->ShowWarning(text, kWarningSeconds);
             return;
@@ -403,7 +404,7 @@ void LoPause::OnEditorRelease(GUIObject* object)
             CloseTypes({kLayoutEditorSaveLandscape});
         m_uEditorState = kPauseEditorNone;
         char text[kHudTextBufferSize];
-        std::snprintf(text, sizeof text, "%s", ScreenText("HUD_PAUSE_QUIT_YOUR_CURRENT"));
+        std::snprintf(text, sizeof text, "%s", HudText("HUD_PAUSE_QUIT_YOUR_CURRENT"));
         if (g_pHudManager != nullptr) {
             g_pHudManager->CloseDialogs();
             g_pHudManager->ShowYesNoDialog(text, "QuitEditor", kQuitDialogKind);

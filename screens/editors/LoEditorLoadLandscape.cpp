@@ -232,7 +232,7 @@ void LoEditorLoadLandscape::Build()
         char name[48];
         std::snprintf(name, sizeof name, "%sTab%d", m_bWorkspace ? "EditorLoad" : "EditorLoadLandscape", k);
         m_apTabs[k] = style.CreateBarButton(SpawnScreenObject(kGUITypeButtonBar, kEditorLoadLayer), m_pRoot,
-                                            kAnchorLeft, kAnchorTop, ScreenText(kTabs[k].label), name, false,
+                                            kAnchorLeft, kAnchorTop, HudText(kTabs[k].label), name, false,
                                             wt / 2.0f + 2.0f + static_cast<float>(k) * wt,
                                             m_bWorkspace ? -12.0f : -17.0f);
         if (m_apTabs[k] != nullptr) {
@@ -267,7 +267,7 @@ void LoEditorLoadLandscape::Build()
     if (m_pCaption != nullptr) {
         m_pCaption->SetMaxWidth(s.p - 8.0f, true);
         m_pCaption->SetAutoScale(true, 0.2f);
-        m_pCaption->SetText(ScreenText(m_bWorkspace ? kWorkspacePrompt : "HUD_EXPORT_SELECT_A_SAVED_PARK"));
+        m_pCaption->SetText(HudText(m_bWorkspace ? kWorkspacePrompt : "HUD_EXPORT_SELECT_A_SAVED_PARK"));
     }
     m_pDate = SpawnScreenText(kEditorLoadLayer, m_pPreviewFrame, kAnchorHorzCenter, kAnchorBottom, 0.0f, 4.0f, 0.85f,
                               kLight, kTextHorzCenter, kTextTop, true);
@@ -278,7 +278,7 @@ void LoEditorLoadLandscape::Build()
                                          0.0f, 0.0f, 0.85f, kLight, kTextHorzCenter, kTextVertCenter, true);
         if (m_pUnavailable != nullptr) {
             char text[160];
-            std::snprintf(text, sizeof text, "(%s)", ScreenText("HUD_LOADSAVE_PREVIEW_UNAVAILABLE"));
+            std::snprintf(text, sizeof text, "(%s)", HudText("HUD_LOADSAVE_PREVIEW_UNAVAILABLE"));
             m_pUnavailable->SetText(text);
             m_pUnavailable->SetCanDraw(false);
         }
@@ -292,7 +292,7 @@ void LoEditorLoadLandscape::Build()
     style.SetTextButtonTextColorUp(0.0f, 0.0f, 0.0f, 1.0f);
     style.SetTextButtonTextColorState4(0.25f, 0.25f, 0.25f, 1.0f);
     m_pLoad = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kEditorLoadLayer), m_pRoot, kAnchorRight,
-                                     kAnchorBottom, ScreenText("HUD_LOAD_1"), Element("Load"),
+                                     kAnchorBottom, HudText("HUD_LOAD_1"), Element("Load"),
                                      -((s.p + 6.0f) / 2.0f + 3.0f), 13.0f);
     CentreButtonLabel(m_pLoad);
     if (m_pLoad != nullptr)
@@ -330,7 +330,7 @@ void LoEditorLoadLandscape::BuildList()
         m_pEmpty = SpawnScreenText(kEditorLoadLayer, m_pList, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f, 0.85f,
                                    kRowText, kTextHorzCenter, kTextVertCenter);
         if (m_pEmpty != nullptr)
-            m_pEmpty->SetText(ScreenText("HUD_LOADSAVE_NO_SAVES"));
+            m_pEmpty->SetText(HudText("HUD_LOADSAVE_NO_SAVES"));
     }
 }
 
@@ -339,11 +339,11 @@ void LoEditorLoadLandscape::ResetTexts()
     if (m_pDate != nullptr)
         m_pDate->SetText("");
     if (m_pCaption != nullptr)
-        m_pCaption->SetText(ScreenText(m_bWorkspace ? kWorkspacePrompt : kTabs[m_iTab].prompt));
+        m_pCaption->SetText(HudText(m_bWorkspace ? kWorkspacePrompt : kTabs[m_iTab].prompt));
     if (m_pCaptionStrip != nullptr)
         m_pCaptionStrip->SetCanDraw(true);
     if (m_pLoad != nullptr && m_pLoad->GetLabel() != nullptr)
-        m_pLoad->GetLabel()->SetText(ScreenText(m_bWorkspace ? "HUD_LOAD_1" : kTabs[m_iTab].loadLabel));
+        m_pLoad->GetLabel()->SetText(HudText(m_bWorkspace ? "HUD_LOAD_1" : kTabs[m_iTab].loadLabel));
     if (m_pPreview != nullptr)
         m_pPreview->SetPreview(false, 0, 0);
     for (int k = 0; k < kEditorLoadTabs; ++k) {
@@ -612,14 +612,14 @@ void LoEditorLoadLandscape::AskToLoad()
         return;
     g_pHudManager->CloseDialogs();
     if (!m_bWorkspace && m_iTab == 3) {
-        g_pHudManager->ShowYesNoDialog(ScreenText("HUD_LOADSAVE_CONVERT_GAME_YOUR_CURRENT_PROGRESS"), Element(""),
+        g_pHudManager->ShowYesNoDialog(HudText("HUD_LOADSAVE_CONVERT_GAME_YOUR_CURRENT_PROGRESS"), Element(""),
                                        kConvertQuestion);
         return;
     }
-    const std::string load = ScreenText("HUD_LOAD");
+    const std::string load = HudText("HUD_LOAD");
     char question[512];
     std::snprintf(question, sizeof question, "%s %s? %s", load.c_str(), m_Selection.display.c_str(),
-                  ScreenText("HUD_LOADSAVE_YOUR_CURRENT_PROGRESS"));
+                  HudText("HUD_LOADSAVE_YOUR_CURRENT_PROGRESS"));
     g_pHudManager->ShowYesNoDialog(question, Element(""), kLoadQuestion);
 }
 

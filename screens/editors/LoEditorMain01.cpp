@@ -203,10 +203,10 @@ bool LoEditorMain01::Update(float dt)
     const EditorBarStep names = EditorBarStepOf(step, InTrackDesigner());
     if (m_pTitle != nullptr) {
         if (names.titleKey[0] != '\0') {
-            m_pTitle->SetText(ScreenText(names.titleKey));
+            m_pTitle->SetText(HudText(names.titleKey));
         } else {
             char title[128];
-            std::snprintf(title, sizeof title, ScreenText("HUD_EDITOR_UNKNOWN_STAGE"), step);
+            std::snprintf(title, sizeof title, HudText("HUD_EDITOR_UNKNOWN_STAGE"), step);
             m_pTitle->SetText(title);
         }
     }

@@ -15,6 +15,7 @@
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
 #include "screens/common/ScreenParts.h"
 
@@ -116,8 +117,8 @@ void FormatRow(char* out, size_t size, RowFormat format, int32_t value)
     case RowFormat::Money: FormatMoney(out, size, value); break;
     case RowFormat::Date: {
         char month[64];
-        std::snprintf(month, sizeof month, "%s", ScreenText("HUD_DATE_MONTHLONG9"));
-        std::snprintf(out, size, "%s, %.64s %d", month, ScreenText("HUD_DATE_YEAR"), value);
+        std::snprintf(month, sizeof month, "%s", HudText("HUD_DATE_MONTHLONG9"));
+        std::snprintf(out, size, "%s, %.64s %d", month, HudText("HUD_DATE_YEAR"), value);
         break;
     }
     case RowFormat::Distance: FormatDistance(out, size, value & 0xFFFF); break;
@@ -177,7 +178,7 @@ void LoEditorObjective::Build()
     if (!BuildFrame(kWidth, kHeight, false, 93.0f))
         return;
     if (auto* title = GUIText::Cast(m_apSlots[kWindowTitleText])) {
-        title->SetText(ScreenText("HUD_EDITOR_OBJECTIVE_SELECTION"));
+        title->SetText(HudText("HUD_EDITOR_OBJECTIVE_SELECTION"));
         g_pHudTemplates->FitTitleText(title->GetText(), title, kWidth);
     }
 }

@@ -22,6 +22,7 @@
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudResourceManager.h"
 #include "screens/common/ScreenParts.h"
 
 namespace {
@@ -183,7 +184,7 @@ GUIObject* LoEditorOptions::AddCheckBox(int slot, const char* name, const char* 
                                          kBoxLabelColour, kTextLeft, kTextVertCenter)) {
         label->SetMaxWidth(m_fContentWidth - 28.0f, true);
         label->SetAutoScale(true, 0.5f);
-        label->SetText(ScreenText(key));
+        label->SetText(HudText(key));
         m_apSlots[slot + 1] = label;
     }
     return box;
@@ -207,7 +208,7 @@ void LoEditorOptions::BuildTab()
         return;
     }
     if (auto* title = GUIText::Cast(m_apSlots[kWindowTitleText])) {
-        title->SetText(ScreenText(kPageTitles[m_iTab]));
+        title->SetText(HudText(kPageTitles[m_iTab]));
         if (g_pHudTemplates != nullptr)
             g_pHudTemplates->FitTitleText(title->GetText(), title, kWidth);
     }

@@ -159,8 +159,8 @@ void LoEditorSaveLandscape::OpenPopUp()
         return;
     const bool scenario = m_iMode == kEditorSaveScenarioMode;
     char title[200];
-    const std::string select = ScreenText("HUD_LOADSAVE_SELECT_AN_EXISTING");
-    std::snprintf(title, sizeof title, "%s %s", select.c_str(), ScreenText(kModeTexts[m_iMode].kind));
+    const std::string select = HudText("HUD_LOADSAVE_SELECT_AN_EXISTING");
+    std::snprintf(title, sizeof title, "%s %s", select.c_str(), HudText(kModeTexts[m_iMode].kind));
     const FileChooser chooser = SpawnFileChooser(kPopUpLayer, scenario ? kAnchorHorzCenter : kAnchorRight,
                                                  scenario ? 0.0f : -196.0f, title, kEditorSaveRowHeight);
     m_pCover = chooser.catcher;
@@ -407,9 +407,9 @@ void LoEditorSaveLandscape::OnGUIEvent(GUIObject* object, int eventType)
             g_pHudManager->ShowKeyboardShort("LandscapeRename", m_szTarget);
         } else if (entry == kDeleteEntry && m_bTargetOwn && g_pHudManager != nullptr) {
             char question[256];
-            const std::string remove = ScreenText("HUD_DELETE");
+            const std::string remove = HudText("HUD_DELETE");
             std::snprintf(question, sizeof question, "%s \"%s\"\n%s", remove.c_str(), m_szTarget,
-                          ScreenText("HUD_ARE_YOU_SURE"));
+                          HudText("HUD_ARE_YOU_SURE"));
             g_pHudManager->CloseDialogs();
             g_pHudManager->ShowYesNoDialog(question, "DeleteLandscape", kDeleteQuestion);
         }

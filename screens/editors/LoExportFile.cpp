@@ -206,7 +206,7 @@ void LoExportFile::Build()
         std::snprintf(name, sizeof name, "ExportFileTab%d", tab);
         m_apTabs[tab] = style.CreateBarButton(SpawnScreenObject(kGUITypeButtonBar, kExportFileLayer), m_pFrame,
                                               kAnchorLeft, kAnchorTop,
-                                              ScreenText(kTabRows[static_cast<size_t>(tab)].button), name, false,
+                                              HudText(kTabRows[static_cast<size_t>(tab)].button), name, false,
                                               22.0f + tabWidth * (static_cast<float>(tab) + 0.5f), -14.0f);
         if (m_apTabs[tab] != nullptr)
             if (GUIText* label = m_apTabs[tab]->GetLabel()) {
@@ -242,7 +242,7 @@ void LoExportFile::Build()
     m_pTitle = texts.title;
     m_pDate = texts.date;
     m_pUnavailable = texts.unavailable;
-    m_pExport = AddFileActionButton(kExportFileLayer, m_pFrame, kAnchorRight, ScreenText("HUD_EXPORT_EXPORT_FILE"),
+    m_pExport = AddFileActionButton(kExportFileLayer, m_pFrame, kAnchorRight, HudText("HUD_EXPORT_EXPORT_FILE"),
                                     "ExportFileExport", -side / 2.0f - 6.0f, 16.0f, side - 20.0f);
     style.Reset();
     BuildList();
@@ -253,7 +253,7 @@ void LoExportFile::Build()
 void LoExportFile::RefreshHeader()
 {
     if (m_pTitle != nullptr)
-        m_pTitle->SetText(ScreenText(kTabRows[static_cast<size_t>(m_iTab)].title));
+        m_pTitle->SetText(HudText(kTabRows[static_cast<size_t>(m_iTab)].title));
     if (m_pDate != nullptr)
         m_pDate->SetText("");
     if (m_pPreview != nullptr)
@@ -310,7 +310,7 @@ void LoExportFile::BuildList()
                                    0.0f, 0.0f, 0.85f, kRowText, kTextHorzCenter, kTextVertCenter);
         if (m_pEmpty != nullptr) {
             m_pEmpty->SetMaxWidth(m_fListWidth - 12.0f, true);
-            m_pEmpty->SetText(ScreenText("HUD_LOADSAVE_NO_SAVES"));
+            m_pEmpty->SetText(HudText("HUD_LOADSAVE_NO_SAVES"));
         }
     }
 }
@@ -457,7 +457,7 @@ void LoExportFile::ShowSavedPark(int position)
         if (m_pDate != nullptr) {
             const std::string on = SavedParkTime(*entry);
             char text[192];
-            std::snprintf(text, sizeof text, "%s %s", ScreenText("HUD_LOADSAVE_FILE_SAVED_ON"), on.c_str());
+            std::snprintf(text, sizeof text, "%s %s", HudText("HUD_LOADSAVE_FILE_SAVED_ON"), on.c_str());
             m_pDate->SetText(text);
         }
         if (g_pGameManager != nullptr)
@@ -541,7 +541,7 @@ void LoExportFile::ShowRideDesign(int index)
         return;
     char value[96];
     char approx[48];
-    std::snprintf(approx, sizeof approx, "%s", ScreenText("HUD_RIDE_APPROX"));
+    std::snprintf(approx, sizeof approx, "%s", HudText("HUD_RIDE_APPROX"));
     const struct {
         const char* key;
         int value;
@@ -558,7 +558,7 @@ void LoExportFile::ShowRideDesign(int index)
     const uint8_t bits = design->statistics;
     if ((bits & kDesignStatFootprint) != 0) {
         std::snprintf(value, sizeof value, "%d x %d %s", design->footprintX, design->footprintY,
-                      ScreenText("HUD_RIDE_BLOCKS"));
+                      HudText("HUD_RIDE_BLOCKS"));
         AddInfoRow("HUD_RIDE_SPACE_REQUIRED", value, false);
     }
     if ((bits & kDesignStatHoles) != 0) {
@@ -655,7 +655,7 @@ void LoExportFile::AddInfoRow(const char* key, const char* value, bool warned)
     if (label == nullptr)
         return;
     char text[160];
-    std::snprintf(text, sizeof text, "%s:", ScreenText(key));
+    std::snprintf(text, sizeof text, "%s:", HudText(key));
     label->SetText(text);
     GUIText* shown = SpawnScreenText(kExportFileLayer, label, kAnchorRight, kAnchorVertCenter, 2.0f, 0.0f, 0.65f,
                                      warned ? kWarning : kInfoValue, kTextLeft, kTextVertCenter);
@@ -731,7 +731,7 @@ void LoExportFile::AskToExport()
         return;
     g_pHudManager->CloseDialogs();
     char text[256];
-    const std::string question = ScreenText("HUD_EXPORT_EXPORT");
+    const std::string question = HudText("HUD_EXPORT_EXPORT");
     std::snprintf(text, sizeof text, "%s\n\"%s\"?", question.c_str(), m_szDisplayName);
     g_pHudManager->ShowYesNoDialog(text, "ExportFile", kExportQuestion);
 }
@@ -747,15 +747,15 @@ void LoExportFile::Export()
     if (record->result == kExportReady) {
         DebugLog("Got export name data %s", record->fullPath);
         char subject[192];
-        const std::string header = ScreenText("HUD_EXPORT_EMAIL_HEADER");
+        const std::string header = HudText("HUD_EXPORT_EMAIL_HEADER");
         std::snprintf(subject, sizeof subject, "%s - %s", header.c_str(), m_szDisplayName);
-        const std::string body = ScreenText("HUD_EXPORT_EMAIL_BODY");
+        const std::string body = HudText("HUD_EXPORT_EMAIL_BODY");
         if (g_pEngine != nullptr)
             g_pEngine->OpenEmail(subject, body.c_str(), record->fullPath, type);
     } else {
         DebugLogWarning("LoExportFile: %s cannot be exported (%d)", m_szExportName, record->result);
         if (g_pHudManager != nullptr)
-            g_pHudManager->ShowDialog(ScreenText("HUD_EXPORT_FAILED"));
+            g_pHudManager->ShowDialog(HudText("HUD_EXPORT_FAILED"));
     }
     g_pGameManager->ClearExportFile();
 }

@@ -21,6 +21,7 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ScreenParts.h"
 
@@ -284,7 +285,7 @@ void LoSaveTrack::Save()
     if (result != nullptr && g_pHudManager != nullptr) {
         char message[512];
         if (result[0] != 0)
-            std::snprintf(message, sizeof message, "%s\n%s", m_szName, ScreenText("HUD_RIDE_HAS_BEEN_SAVED"));
+            std::snprintf(message, sizeof message, "%s\n%s", m_szName, HudText("HUD_RIDE_HAS_BEEN_SAVED"));
         else
             std::snprintf(message, sizeof message, "%s", result + 1);   // the game's two-line reason
         g_pHudManager->CloseDialogs();
@@ -300,8 +301,8 @@ void LoSaveTrack::ShowMessage(const char* first, const char* name, const char* r
 {
     if (g_pHudManager == nullptr)
         return;
-    const std::string head = ScreenText(first);
-    const std::string reason = ScreenText(reasonKey);
+    const std::string head = HudText(first);
+    const std::string reason = HudText(reasonKey);
     char message[512];
     if (name != nullptr)
         std::snprintf(message, sizeof message, format, head.c_str(), name, reason.c_str());

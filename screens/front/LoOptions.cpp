@@ -197,7 +197,7 @@ void LoOptions::Build()
         return;
     if (GUIText* title = SpawnScreenText(kOptionsLayer, m_pFrame, kAnchorLeft, kAnchorTop, 4.0f, -4.0f, 0.85f,
                                          ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft, kTextBottom))
-        title->SetText(ScreenText("HUD_OPTIONS_TITLE"));
+        title->SetText(HudText("HUD_OPTIONS_TITLE"));
     if (m_bFrontEnd) {
         style.Reset();
         style.SetCloseButtonStyle();
@@ -267,7 +267,7 @@ void LoOptions::AddHeading(const char* key)
                                 kTextLeft, kTextVertCenter);
     if (row.label != nullptr) {
         row.label->SetMaxWidth(248.0f, true);
-        row.label->SetText(ScreenText(key));
+        row.label->SetText(HudText(key));
     }
 }
 
@@ -286,7 +286,7 @@ void LoOptions::AddViewSwitch(int bit)
     if (row.label != nullptr) {
         row.label->SetID(name);
         row.label->SetMaxWidth(226.0f, true);
-        row.label->SetText(ScreenText(kViewSwitches[bit].second));
+        row.label->SetText(HudText(kViewSwitches[bit].second));
     }
     HudTemplates& style = *g_pHudTemplates;
     style.Reset();
@@ -311,7 +311,7 @@ void LoOptions::AddOption(int option)
     if (row.label != nullptr) {
         row.label->SetID(name);
         row.label->SetMaxWidth(def.style == Style::OnOff ? 226.0f : 122.0f, true);
-        row.label->SetText(ScreenText(def.label));
+        row.label->SetText(HudText(def.label));
     }
     HudTemplates& style = *g_pHudTemplates;
     style.Reset();
@@ -357,7 +357,7 @@ void LoOptions::AddKeysButton()
     style.SetTextButtonSize(kRowWidth - 24.0f, 20.0f);
     GUIButtonFrame* button = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kOptionsLayer), view,
                                                     kAnchorHorzCenter, kAnchorVertCenter,
-                                                    ScreenText("HUD_OPTIONS_KEYS_DEFINE"), "KeysDefineButton", 0.0f,
+                                                    HudText("HUD_OPTIONS_KEYS_DEFINE"), "KeysDefineButton", 0.0f,
                                                     0.0f);
     CentreButtonLabel(button);
     row.label = button != nullptr ? button->GetLabel() : nullptr;
@@ -400,10 +400,10 @@ void LoOptions::RefreshValues()
             continue;
         const GameOptionRow& def = kGameOptions[row.option];
         if (row.label != nullptr)
-            row.label->SetText(ScreenText(def.label));
+            row.label->SetText(HudText(def.label));
         if (row.value != nullptr) {
             std::snprintf(key, sizeof key, "%s_%d", def.label, def.get(*g_pGameManager) + 1);
-            row.value->SetText(ScreenText(key));
+            row.value->SetText(HudText(key));
         }
     }
 }

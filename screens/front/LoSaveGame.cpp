@@ -107,8 +107,8 @@ void LoSaveGame::OpenChooser()
     if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
         return;
     char title[200];
-    const std::string select = ScreenText("HUD_LOADSAVE_SELECT_AN_EXISTING");
-    std::snprintf(title, sizeof title, "%s %s", select.c_str(), ScreenText("HUD_IMPORT_PARK"));
+    const std::string select = HudText("HUD_LOADSAVE_SELECT_AN_EXISTING");
+    std::snprintf(title, sizeof title, "%s %s", select.c_str(), HudText("HUD_IMPORT_PARK"));
     const FileChooser chooser = SpawnFileChooser(kSaveChooserLayer, kAnchorRight, -196.0f, title, kRowHeight);
     m_pCatcher = chooser.catcher;
     m_pChooser = chooser.frame;
@@ -230,7 +230,7 @@ void LoSaveGame::ShowLimitDialog()
     if (g_pHudManager == nullptr)
         return;
     g_pHudManager->CloseDialogs();
-    g_pHudManager->ShowDialog(ScreenText("HUD_LOADSAVE_UNABLE_TO_SAVE_PARK_LIMIT"));
+    g_pHudManager->ShowDialog(HudText("HUD_LOADSAVE_UNABLE_TO_SAVE_PARK_LIMIT"));
 }
 
 void LoSaveGame::SaveNow()

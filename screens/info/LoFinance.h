@@ -89,7 +89,6 @@ private:
     GUIObject* Keep(GUIObject* object) { return m_Page.Keep(object); }
     void SetTitle(const char* key);
     GUIObject* Content() const { return m_Parts.Get(kWindowContent); }
-    bool PointerMode() const;
 
     // The summary page.
     void BuildSummary();

@@ -51,7 +51,6 @@ private:
     void SetWeeks(int weeks);
     void SelectorChoice(GUIObject* object);
     void SelectorName(char* buffer, size_t capacity) const;
-    bool PointerMode() const;
 
     HudWindowParts m_Parts;
     GUIText* m_pChoiceLabel = nullptr;

@@ -84,11 +84,6 @@ bool LoInfoPark::HasMoney() const
     return g_pGameManager == nullptr || g_pGameManager->GetStatus()->noMoneyOrEditor == 0;
 }
 
-bool LoInfoPark::PointerMode() const
-{
-    return ToolPointerInterface();
-}
-
 void LoInfoPark::Build()
 {
     if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
@@ -103,7 +98,7 @@ void LoInfoPark::Build()
     if (GUIText* title = GUIText::Cast(m_Parts.Get(kWindowTitleText)))
         title->SetAutoScale(false, 1.0f);
     SetTitleText();
-    GUIObject* titlePart = PointerMode() ? m_Parts.Get(kWindowTitleView) : m_Parts.Get(kWindowTitleBar);
+    GUIObject* titlePart = HudPointerInterface() ? m_Parts.Get(kWindowTitleView) : m_Parts.Get(kWindowTitleBar);
     if (titlePart != nullptr) {
         titlePart->SetID("DragLayoutTitleName");
         titlePart->SetHasToolTip(true);
@@ -423,7 +418,7 @@ void LoInfoPark::OnTouchBegan(int, const Vector2& position)
 {
     if (m_iTab != kParkTabView || m_iTool == kParkToolNone)
         return;
-    if (PointerMode())
+    if (HudPointerInterface())
         ApplyTool(position, true);
     else
         m_bTouchPending = true;
@@ -436,7 +431,7 @@ void LoInfoPark::OnTouchMoved(int, const Vector2& from, const Vector2& to)
         m_bTouchPending = false;
     }
     // With the pointer a drag buys every tile it passes, failing ones silently.
-    if (m_iTab == kParkTabView && m_iTool != kParkToolNone && PointerMode())
+    if (m_iTab == kParkTabView && m_iTool != kParkToolNone && HudPointerInterface())
         ApplyTool(to, false);
 }
 
@@ -445,7 +440,7 @@ void LoInfoPark::OnTouchEnded(int, const Vector2& position)
     GUIObject* bar = m_Parts.Get(kWindowTitleBar);
     if (bar == nullptr || !IsDrawnAndHit(bar, position))
         m_bTitlePressed = false;
-    if (m_iTab == kParkTabView && m_iTool != kParkToolNone && !PointerMode() && m_bTouchPending)
+    if (m_iTab == kParkTabView && m_iTool != kParkToolNone && !HudPointerInterface() && m_bTouchPending)
         ApplyTool(position, true);
     m_bTouchPending = false;
 }
@@ -565,7 +560,7 @@ void LoInfoPark::UpdateView()
         m_pState->ShowState(m_pState->GetState());
     }
     if (m_pStatusText != nullptr)
-        m_pStatusText->SetText(ScreenText(open ? "HUD_PARK_PARK_OPEN" : "HUD_PARK_PARK_CLOSED"));
+        m_pStatusText->SetText(HudText(open ? "HUD_PARK_PARK_OPEN" : "HUD_PARK_PARK_CLOSED"));
 }
 
 void LoInfoPark::ViewFrame()

@@ -91,7 +91,6 @@ private:
     GUIText* KeepText(GUIText* text);
     GUIObject* Content() const { return m_Parts.Get(kWindowContent); }
     bool HasMoney() const;
-    bool PointerMode() const;
     void ShowError();
     void SetTitleText();
     void Fill();

@@ -121,7 +121,7 @@ void LoInfoRide::BuildColours()
                                         kTextLeft, kTextBottom);
         if (hint != nullptr) {
             hint->SetMaxWidth(c, true);
-            hint->SetText(ScreenText("HUD_RIDE_SELECT_SECTIONS_RIDE"));
+            hint->SetText(HudText("HUD_RIDE_SELECT_SECTIONS_RIDE"));
         }
         m_apSlots[kSlotPaintHint] = hint;
         Show(kSlotPaintHint, false);
@@ -276,7 +276,7 @@ void LoInfoRide::UpdateColours(float dt)
 {
     if (g_pGameManager != nullptr)
         g_pGameManager->UpdateRidePreview(&m_Info, 4, dt);
-    if (!m_bPainting || g_pHudManager == nullptr || !RideInfoPointerMode() || g_pEngine == nullptr)
+    if (!m_bPainting || g_pHudManager == nullptr || !HudPointerInterface() || g_pEngine == nullptr)
         return;
     HudLayoutManager* layouts = g_pHudManager->GetLayoutManager();
     const Vector2 pointer = g_pEngine->GetPointerPosition();
@@ -328,7 +328,7 @@ bool LoInfoRide::ColourEvent(GUIObject* object, int eventType)
     if (layouts == nullptr)
         return false;
     char name[64];
-    const bool pointer = RideInfoPointerMode();
+    const bool pointer = HudPointerInterface();
     for (const ColourButton& button : kColourButtons) {
         OwnName(name, sizeof name, button.prefix);
         const ColourControl control{button.slot, button.prefix, button.setting, button.track};
@@ -456,7 +456,7 @@ void LoInfoRide::BuildRatings()
         style.SetTextButtonSize(a / 2.0f - 4.0f, 20.0f);
         GUIButtonFrame* save = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, m_iLayer), content,
                                                       kAnchorRight, kAnchorBottom,
-                                                      ScreenText("HUD_RIDE_SAVE_WITH_SCENERY"),
+                                                      HudText("HUD_RIDE_SAVE_WITH_SCENERY"),
                                                       "RideInfoSaveRideDesign", -a / 4.0f - 2.0f, 14.0f);
         CentreButtonLabel(save);
         m_apSlots[kSlotSaveDesign] = save;
@@ -472,7 +472,7 @@ void LoInfoRide::RefreshRatings()
 {
     const RideInfoPart& ride = m_Info.ride;
     if ((ride.features & kRideInfoFeatureTestResults) == 0) {
-        SetValue(kSlotNoResults, ScreenText("HUD_RIDE_NO_TEST_RESULTS_YET"));
+        SetValue(kSlotNoResults, HudText("HUD_RIDE_NO_TEST_RESULTS_YET"));
         return;
     }
     SetValue(kSlotNoResults, "");
@@ -494,7 +494,7 @@ void LoInfoRide::RefreshRatings()
                                                                     : ride.nausea;
             hundredths = rating;
             if (rating == -1) {
-                std::snprintf(text, sizeof text, "%s", ScreenText("HUD_RIDE_NOT_YET_AVAILABLE"));
+                std::snprintf(text, sizeof text, "%s", HudText("HUD_RIDE_NOT_YET_AVAILABLE"));
             } else {
                 GetRatingText(level, sizeof level, std::min(rating / 256, 5));
                 std::snprintf(text, sizeof text, "%.2f (%s)", static_cast<double>(rating) / 100.0, level);
@@ -573,7 +573,7 @@ void LoInfoRide::BuildScenerySelection()
     if (text != nullptr) {
         text->SetMaxWidth(a - 4.0f, true);
         text->SetMaxHeight(24.0f, true);
-        text->SetText(ScreenText("HUD_RIDE_CHOOSE_ITEMS_OF_SCENERY"));
+        text->SetText(HudText("HUD_RIDE_CHOOSE_ITEMS_OF_SCENERY"));
     }
     m_apSlots[kSlotSceneryText] = text;
     const float y0 = text != nullptr ? -28.0f : -4.0f;
@@ -598,7 +598,7 @@ void LoInfoRide::BuildScenerySelection()
             style.SetBuildButtonStyle();
         style.SetTextButtonSize(half, 20.0f);
         GUIButtonFrame* made = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, m_iLayer), content,
-                                                      kAnchorHorzCenter, kAnchorTop, ScreenText(button.key),
+                                                      kAnchorHorzCenter, kAnchorTop, HudText(button.key),
                                                       button.key, button.x, button.y);
         CentreButtonLabel(made);
         m_apSlots[button.slot] = made;
@@ -616,7 +616,7 @@ void LoInfoRide::StartDesignSave()
         return;
     m_bSceneryWithScenery = true;
     if (m_Info.ride.brand != 0) {
-        hud.ShowWarning(ScreenText("HUD_RIDE_PELLMARK_RIDE_CANT_SAVE"), kWarningSeconds);
+        hud.ShowWarning(HudText("HUD_RIDE_PELLMARK_RIDE_CANT_SAVE"), kWarningSeconds);
         return;
     }
     g_pGameManager->SetTrackDesignRide(m_Info.ride.rideIndex);
@@ -678,7 +678,7 @@ void LoInfoRide::EventRatings(GUIObject* object, int eventType)
     case kSlotSaveSelection:
         hud.PlayButtonReleaseSound();
         if (m_Info.ride.brand != 0) {
-            hud.ShowWarning(ScreenText("HUD_RIDE_PELLMARK_RIDE_CANT_SAVE"), kWarningSeconds);
+            hud.ShowWarning(HudText("HUD_RIDE_PELLMARK_RIDE_CANT_SAVE"), kWarningSeconds);
             return;
         }
         g_pGameManager->SetTrackDesignRide(m_Info.ride.rideIndex);

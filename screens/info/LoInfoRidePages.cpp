@@ -29,7 +29,7 @@ constexpr float kWarningSeconds = 2.0f;
 
 const char* Key(const char* key)
 {
-    return ScreenText(key);
+    return HudText(key);
 }
 } // namespace
 

@@ -18,6 +18,7 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudScreen.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
@@ -77,11 +78,6 @@ LoSignWindow::~LoSignWindow()
     DestroyObjects();
 }
 
-bool LoSignWindow::PointerMode() const
-{
-    return ToolPointerInterface();
-}
-
 void LoSignWindow::Build()
 {
     if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
@@ -94,7 +90,7 @@ void LoSignWindow::Build()
         return;
     if (GUIText* title = GUIText::Cast(m_Parts.Get(kWindowTitleText)))
         title->SetAutoScale(false, 1.0f);
-    GUIObject* titlePart = PointerMode() ? m_Parts.Get(kWindowTitleBar) : m_Parts.Get(kWindowTitleView);
+    GUIObject* titlePart = HudPointerInterface() ? m_Parts.Get(kWindowTitleBar) : m_Parts.Get(kWindowTitleView);
     if (titlePart != nullptr) {
         titlePart->SetID("DragLayoutTitleName");
         titlePart->SetHasToolTip(true);
@@ -177,11 +173,11 @@ void LoSignWindow::SetTitle()
     const SignKind& kind = m_bBanner ? kBanner : kSign;
     char prefix[128];
     char title[256];
-    std::snprintf(prefix, sizeof prefix, "%s", ScreenText(kind.titleKey));
+    std::snprintf(prefix, sizeof prefix, "%s", HudText(kind.titleKey));
     if (TextEditable())
         std::snprintf(title, sizeof title, "%s: '%s'", prefix, m_szText);
     else
-        std::snprintf(title, sizeof title, "%s: %s", prefix, ScreenText("HUD_SIGN_BANNER_NOENTRY"));
+        std::snprintf(title, sizeof title, "%s: %s", prefix, HudText("HUD_SIGN_BANNER_NOENTRY"));
     if (g_pHudTemplates != nullptr)
         g_pHudTemplates->FitTitleText(title, m_Parts.Get(kWindowTitleText), kWidth);
 }
@@ -438,14 +434,14 @@ void LoSignWindow::OnGUIEvent(GUIObject* object, int eventType)
     case CloseEvent::Handled: return;
     case CloseEvent::None: break;
     }
-    GUIObject* title = PointerMode() ? m_Parts.Get(kWindowTitleBar) : m_Parts.Get(kWindowTitleView);
+    GUIObject* title = HudPointerInterface() ? m_Parts.Get(kWindowTitleBar) : m_Parts.Get(kWindowTitleView);
     const int colour = ColourButtonOf(object);
     if (eventType == kGUIEventPressed) {
         if (object == title) {
             m_bTap = true;
         } else if (colour >= 0 || object == m_pNoEntry || object == m_pDelete) {
             g_pHudManager->PlayButtonPressSound();
-            if (colour >= 0 && PointerMode()) {
+            if (colour >= 0 && HudPointerInterface()) {
                 m_iOpenSelector = colour;
                 OpenSelector(colour, 1);
             }
@@ -464,7 +460,7 @@ void LoSignWindow::OnGUIEvent(GUIObject* object, int eventType)
         m_bTap = false;
     } else if (colour >= 0) {
         g_pHudManager->PlayButtonReleaseSound();
-        if (PointerMode()) {
+        if (HudPointerInterface()) {
             if (HudLayoutManager* layouts = g_pHudManager->GetLayoutManager())
                 layouts->CloseColourSelector();
         } else {

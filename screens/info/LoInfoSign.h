@@ -60,7 +60,6 @@ private:
     void SetColour(int which, int colour);
     void Delete();
     bool TextEditable() const;
-    bool PointerMode() const;
     int ColourButtonOf(GUIObject* object) const;
 
     bool m_bBanner;

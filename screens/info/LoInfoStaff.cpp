@@ -140,7 +140,7 @@ void LoInfoStaff::BuildFrame()
         title->SetText(m_szName);
         style.FitTitleText(m_szName, title, m_fWidth);
     }
-    GUIObject* titleTouch = ToolPointerInterface() ? m_apSlots[kWindowTitleView] : m_apSlots[kWindowTitleBar];
+    GUIObject* titleTouch = HudPointerInterface() ? m_apSlots[kWindowTitleView] : m_apSlots[kWindowTitleBar];
     if (titleTouch != nullptr) {
         titleTouch->SetID("DragLayoutTitleName");
         titleTouch->SetHasToolTip(true);
@@ -347,7 +347,7 @@ bool LoInfoStaff::Update(float dt)
     if (closed)
         return closed;
     if (IsActive()) {
-        if (ToolPointerInterface() && m_iSelectorDisable >= 0 && g_pHudManager != nullptr)
+        if (HudPointerInterface() && m_iSelectorDisable >= 0 && g_pHudManager != nullptr)
             g_pHudManager->ToggleOffButtonBar(m_apSlots[m_iSelectorDisable]);
         if (m_iTab == 0) {
             UpdateViewPage();
@@ -365,7 +365,7 @@ bool LoInfoStaff::Update(float dt)
         }
     }
     HudLayoutManager* layouts = Layouts();
-    if (ToolPointerInterface() && m_bPatrol && layouts != nullptr && g_pHudManager != nullptr &&
+    if (HudPointerInterface() && m_bPatrol && layouts != nullptr && g_pHudManager != nullptr &&
         !layouts->IsPointOverLayout(ToolPointerPosition()))
         g_pHudManager->SetCursor(kCursorPatrol);
     return closed;
@@ -591,7 +591,7 @@ void LoInfoStaff::UpdateViewPage()
         locate->ShowState(0);
     }
     const PersonInfoRecord& person = m_Info.person;
-    if (ToolPointerInterface() && layouts != nullptr && g_pGameManager != nullptr) {
+    if (HudPointerInterface() && layouts != nullptr && g_pGameManager != nullptr) {
         const Vector2 pointer = ToolPointerPosition();
         if (!layouts->IsPointOverLayout(pointer) && person.canBePickedUp != 0 && person.isCarried != 0) {
             g_pGameManager->DropPersonAtScreenPoint(static_cast<float>(static_cast<int>(pointer.x)),
@@ -612,7 +612,7 @@ void LoInfoStaff::PressMove()
     if (person.canBePickedUp == 0)
         return;
     if (person.isCarried != 0) {
-        if (ToolPointerInterface()) {
+        if (HudPointerInterface()) {
             g_pGameManager->CancelPersonPickUp();
         } else if (m_bDropAttempted) {
             ConfirmDrop();
@@ -712,7 +712,7 @@ void LoInfoStaff::ViewPageEvent(GUIObject* object, int eventType)
         g_pHudManager->PlayButtonReleaseSound();
         g_pHudManager->CloseDialogs();
         char text[kHudTextBufferSize + 64];
-        std::snprintf(text, sizeof text, "%s %s?", ScreenText("HUD_STAFF_ARE_YOU_SURE_YOU_WANT_TO_SACK"), m_szName);
+        std::snprintf(text, sizeof text, "%s %s?", HudText("HUD_STAFF_ARE_YOU_SURE_YOU_WANT_TO_SACK"), m_szName);
         OwnName(name, sizeof name, "DeleteStaff");
         g_pHudManager->ShowYesNoDialog(text, name, kSackDialogKind);
         m_bFocus = false;
@@ -757,7 +757,7 @@ void LoInfoStaff::ViewPageTouchEnded(const Vector2& point)
         return;
     const PersonInfoRecord& person = m_Info.person;
     const bool overWindow = layouts->IsPointOverLayout(point);
-    if (ToolPointerInterface()) {
+    if (HudPointerInterface()) {
         if (!overWindow && person.canBePickedUp != 0 && person.isCarried != 0) {
             if (m_bDropAttempted) {
                 ConfirmDrop();

@@ -21,6 +21,7 @@
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudScreen.h"
 #include "hud/huds/HudGame.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
@@ -131,7 +132,7 @@ void LoListRide::BuildFrame()
         return;
     std::memcpy(m_apSlots, m_Parts.parts, sizeof m_Parts.parts);
     if (GUIText* title = dynamic_cast<GUIText*>(m_Parts.parts[kWindowTitleText]))
-        title->SetText(ScreenText(kTabTitles[0]));
+        title->SetText(HudText(kTabTitles[0]));
     GUIObject* body = m_Parts.parts[kWindowFrame];
     for (int i = 0; i < kRideListTabs; ++i) {
         style.Reset();
@@ -156,7 +157,7 @@ void LoListRide::BuildFrame()
     style.SetTextButtonStyle();
     style.SetTextButtonSize(46.0f, 20.0f);
     if (GUIButtonFrame* sort = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, m_iLayer), body,
-                                                      kAnchorLeft, kAnchorTop, ScreenText("HUD_RIDE_SORT"),
+                                                      kAnchorLeft, kAnchorTop, HudText("HUD_RIDE_SORT"),
                                                       "RideListSort", 23.0f, -50.0f)) {
         m_apSlots[kRideListSort] = sort;
         if (GUIText* label = sort->GetLabel()) {
@@ -168,7 +169,7 @@ void LoListRide::BuildFrame()
     style.SetSelectorButtonStyle();
     style.SetBarButtonSize(94.0f, 20.0f);
     m_apSlots[kRideListOpenClose] = style.CreateBarButton(SpawnScreenObject(kGUITypeButtonBar, m_iLayer), body,
-                                                          kAnchorLeft, kAnchorTop, ScreenText("HUD_RIDE_OPEN_CLOSE"),
+                                                          kAnchorLeft, kAnchorTop, HudText("HUD_RIDE_OPEN_CLOSE"),
                                                           "RideListOpenCloseAll", false, 95.0f, -50.0f);
 }
 
@@ -193,7 +194,7 @@ void LoListRide::BuildPage()
     ApplySelection();
     ShowInfoTypeLabel();
     if (GUIText* title = dynamic_cast<GUIText*>(m_Parts.parts[kWindowTitleText])) {
-        title->SetText(ScreenText(kTabTitles[m_iTab]));
+        title->SetText(HudText(kTabTitles[m_iTab]));
         if (g_pHudTemplates != nullptr)
             g_pHudTemplates->FitTitleText(title->GetText(), title, m_fWidth);
     }
@@ -213,7 +214,7 @@ void LoListRide::SetTabLooks()
 void LoListRide::ShowInfoTypeLabel()
 {
     const int type = m_pRides != nullptr ? m_pRides->infoColumn : -1;
-    const char* text = type >= 0 && type < kRideInfoTypes ? ScreenText(kInfoTypeKeys[type]) : "Unknown state";
+    const char* text = type >= 0 && type < kRideInfoTypes ? HudText(kInfoTypeKeys[type]) : "Unknown state";
     if (g_pHudTemplates != nullptr && m_apSlots[kRideListInfoType] != nullptr)
         g_pHudTemplates->SetBarButtonText(m_apSlots[kRideListInfoType], text);
 }
@@ -270,7 +271,7 @@ bool LoListRide::Update(float dt)
             m_pRides = g_pGameManager->ClearRideListMarks();
         }
     }
-    if (IsActive() && ToolPointerInterface() && m_iSelectorDisable >= 0 && g_pHudManager != nullptr)
+    if (IsActive() && HudPointerInterface() && m_iSelectorDisable >= 0 && g_pHudManager != nullptr)
         g_pHudManager->ToggleOffButtonBar(m_apSlots[m_iSelectorDisable]);
     UpdateList();
     return closed;
@@ -305,7 +306,7 @@ void LoListRide::OpenInfoTypeMenu(int hold)
     m_Menu = HudSelectorList{};
     m_Menu.count = static_cast<uint8_t>(count);
     for (int i = 0; i < count; ++i) {
-        std::snprintf(m_Menu.entries[i].text, sizeof m_Menu.entries[i].text, "%s", ScreenText(kInfoTypeKeys[types[i]]));
+        std::snprintf(m_Menu.entries[i].text, sizeof m_Menu.entries[i].text, "%s", HudText(kInfoTypeKeys[types[i]]));
         if (types[i] == m_pRides->infoColumn)
             m_Menu.selected = static_cast<uint8_t>(i);
     }
@@ -321,8 +322,8 @@ void LoListRide::OpenOpenCloseMenu(int hold)
         return;
     HudSelectorList menu;
     menu.count = 2;
-    std::snprintf(menu.entries[0].text, sizeof menu.entries[0].text, "%s", ScreenText("HUD_RIDE_OPEN_ALL"));
-    std::snprintf(menu.entries[1].text, sizeof menu.entries[1].text, "%s", ScreenText("HUD_RIDE_CLOSE_ALL"));
+    std::snprintf(menu.entries[0].text, sizeof menu.entries[0].text, "%s", HudText("HUD_RIDE_OPEN_ALL"));
+    std::snprintf(menu.entries[1].text, sizeof menu.entries[1].text, "%s", HudText("HUD_RIDE_CLOSE_ALL"));
     char name[64];
     std::snprintf(name, sizeof name, "RideListOpenClose%" PRIX64, GetOwnerData());
     layouts->OpenTextSelector(m_apSlots[kRideListOpenClose], name, &menu, hold);
@@ -360,7 +361,7 @@ void LoListRide::MenuReply(GUIObject* object)
                 std::snprintf(text, sizeof text, "%s", m_pRides->openCloseError);
             else
                 std::snprintf(text, sizeof text, "%s\n%d %s", m_pRides->openCloseError, m_pRides->openCloseRefused,
-                              ScreenText("HUD_RIDE_LIST_KEPT_STATE"));
+                              HudText("HUD_RIDE_LIST_KEPT_STATE"));
             g_pHudManager->ShowWarning(text, 2.0f);
         }
         ClearSelection();
@@ -386,7 +387,7 @@ void LoListRide::OnGUIEvent(GUIObject* object, int eventType)
     for (int i = 0; i < kRideListTabs; ++i)
         if (m_apSlots[kRideListTab0 + i] == object)
             tab = i;
-    const bool pointer = ToolPointerInterface();
+    const bool pointer = HudPointerInterface();
     if (eventType == kGUIEventPressed) {
         if (object == m_apSlots[kRideListSort]) {
             g_pHudManager->PlayButtonPressSound();

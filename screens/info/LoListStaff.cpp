@@ -21,6 +21,7 @@
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudScreen.h"
 #include "hud/huds/HudGame.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
@@ -225,19 +226,19 @@ void LoListStaff::BuildPage()
     if (auto* hire = dynamic_cast<GUIButtonFrame*>(m_apSlots[kStaffListHire])) {
         char text[kHudTextBufferSize * 3];
         if (status != nullptr && status->noMoneyOrEditor != 0) {
-            std::snprintf(text, sizeof text, "%s", ScreenText("HUD_STAFF_HIRE"));
+            std::snprintf(text, sizeof text, "%s", HudText("HUD_STAFF_HIRE"));
         } else {
             char hireText[kHudTextBufferSize];
-            std::snprintf(hireText, sizeof hireText, "%s", ScreenText("HUD_STAFF_HIRE"));
+            std::snprintf(hireText, sizeof hireText, "%s", HudText("HUD_STAFF_HIRE"));
             char money[kHudTextBufferSize];
             FormatMoney(money, sizeof money, g_pGameManager != nullptr ? g_pGameManager->GetStaffWage(m_iTab) : 0);
-            std::snprintf(text, sizeof text, "%s (%s %s)", hireText, money, ScreenText("HUD_PER_MONTH"));
+            std::snprintf(text, sizeof text, "%s (%s %s)", hireText, money, HudText("HUD_PER_MONTH"));
         }
         if (GUIText* label = hire->GetLabel())
             label->SetText(text);
     }
     if (GUIText* title = dynamic_cast<GUIText*>(m_Parts.parts[kWindowTitleText])) {
-        title->SetText(ScreenText(tab.titleKey));
+        title->SetText(HudText(tab.titleKey));
         if (g_pHudTemplates != nullptr)
             g_pHudTemplates->FitTitleText(title->GetText(), title, m_fWidth);
     }
@@ -346,7 +347,7 @@ bool LoListStaff::Update(float dt)
     const bool closed = HudLayout::Update(dt);
     if (closed)
         return closed;
-    if (ToolPointerInterface() && m_iSelectorDisable >= 0 && g_pHudManager != nullptr)
+    if (HudPointerInterface() && m_iSelectorDisable >= 0 && g_pHudManager != nullptr)
         g_pHudManager->ToggleOffIconButton(m_apSlots[m_iSelectorDisable]);
     if (RefreshAllowed() && g_pGameManager != nullptr) {
         m_pStaff = g_pGameManager->GetStaffList();
@@ -359,7 +360,7 @@ bool LoListStaff::Update(float dt)
     }
     UpdateList();
     HudLayoutManager* layouts = Layouts();
-    if (ToolPointerInterface() && m_bPatrolView && layouts != nullptr && g_pHudManager != nullptr &&
+    if (HudPointerInterface() && m_bPatrolView && layouts != nullptr && g_pHudManager != nullptr &&
         !layouts->IsPointOverLayout(ToolPointerPosition()))
         g_pHudManager->SetCursor(kCursorPatrolView);
     return closed;
@@ -467,7 +468,7 @@ void LoListStaff::OnGUIEvent(GUIObject* object, int eventType)
     if (eventType == kGUIEventPressed) {
         if (object == colour && colour != nullptr) {
             g_pHudManager->PlayButtonPressSound();
-            if (ToolPointerInterface() && layouts != nullptr) {
+            if (HudPointerInterface() && layouts != nullptr) {
                 m_iSelectorDisable = kStaffListColour0 + m_iTab;
                 layouts->OpenColourSelector(colour, kStaffUniformPrefix, uniform, 1);
             }
@@ -486,7 +487,7 @@ void LoListStaff::OnGUIEvent(GUIObject* object, int eventType)
         g_pHudManager->PlayButtonReleaseSound();
         if (layouts == nullptr)
             return;
-        if (ToolPointerInterface()) {
+        if (HudPointerInterface()) {
             layouts->CloseColourSelector();
         } else {
             layouts->OpenColourSelector(colour, kStaffUniformPrefix, uniform, 0);

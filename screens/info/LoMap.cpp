@@ -127,7 +127,7 @@ void LoMap::BuildFrame()
         return;
     std::memcpy(m_apSlots, parts.parts, sizeof parts.parts);
     if (GUIText* title = dynamic_cast<GUIText*>(m_apSlots[kWindowTitleText]))
-        title->SetText(ScreenText("HUD_MAP_MAP"));
+        title->SetText(HudText("HUD_MAP_MAP"));
     for (int i = 0; i < kMapTabs; ++i) {
         style.Reset();
         style.SetTabButtonStyle();
@@ -202,7 +202,7 @@ void LoMap::BuildTab()
                                                  0.6f, kLegendText, kTextLeft, kTextVertCenter)) {
                 label->SetMaxWidth(m_fWidth / 2.0f - 6.0f, true);
                 label->SetAutoScale(true, 0.5f);
-                label->SetText(ScreenText(entry.key));
+                label->SetText(HudText(entry.key));
                 m_apSlots[kMapSlotLegend + 2 * i + 1] = label;
             }
         }
@@ -277,7 +277,7 @@ bool LoMap::Update(float dt)
     const bool closed = HudLayout::Update(dt);
     if (closed || !IsActive())
         return closed;
-    if (ToolPointerInterface() && m_iOpenSelector >= 0 && g_pHudManager != nullptr)
+    if (HudPointerInterface() && m_iOpenSelector >= 0 && g_pHudManager != nullptr)
         g_pHudManager->ToggleOffButtonBar(m_apSlots[m_iOpenSelector]);
     if (ToolsTakeTouches())
         ToolUpdate(dt);

@@ -21,6 +21,8 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudScreen.h"
 #include "hud/framework/HudSelectorList.h"
 #include "hud/huds/HudEditor.h"
 #include "hud/huds/HudGame.h"
@@ -74,7 +76,7 @@ void PositionLabel(GUIObject* button, bool has, const char* key, const char* mis
 {
     char text[kToolTextSize];
     if (has)
-        std::snprintf(text, sizeof text, "%s", ToolText(key));
+        std::snprintf(text, sizeof text, "%s", HudText(key));
     else
         ToolParenthesised(text, sizeof text, missingKey);
     ToolButtonLabel(button, text, false);
@@ -105,7 +107,7 @@ void LoMap::BuildToolRow()
         style.SetTextButtonFrameColorOff(0.55f, 0.5f, 0.45f, 1.0f);
         GUIButtonFrame* button = style.CreateTextButton(
             SpawnScreenObject(kGUITypeButtonFrame, m_iLayer), m_apSlots[kWindowFrame], kAnchorHorzCenter, kAnchorTop,
-            ToolText(kToolButtons[i].key), kToolButtons[i].name, width * static_cast<float>(i - 1),
+            HudText(kToolButtons[i].key), kToolButtons[i].name, width * static_cast<float>(i - 1),
             -(m_fViewHeight + 44.5f));
         if (button != nullptr) {
             button->SetCanToggle(true);
@@ -144,7 +146,7 @@ void LoMap::BuildPanel()
     m_apSlots[kMapSlotPanel] = panel;
     if (panel == nullptr)
         return;
-    const bool pointer = ToolPointerInterface();
+    const bool pointer = HudPointerInterface();
     const float wide = panelWidth - 22.0f;
     // A button of the build (or remove) style, right-aligned in the panel.
     auto actionButton = [&](int slot, bool remove, float buttonWidth, int vertAnchor, float y, const char* name) {
@@ -199,7 +201,7 @@ void LoMap::BuildPanel()
     case kMapToolEntrance:
         actionButton(kMapSlotPlaceEntrance, false, wide, kAnchorBottom, 10.0f, "MapPlaceEntrance");
         actionButton(kMapSlotRemoveEntrance, true, wide, kAnchorBottom, 10.0f, "MapRemoveEntrance");
-        ToolButtonLabel(m_apSlots[kMapSlotRemoveEntrance], ToolText("HUD_SCENERY_REMOVE"), false);
+        ToolButtonLabel(m_apSlots[kMapSlotRemoveEntrance], HudText("HUD_SCENERY_REMOVE"), false);
         iconButton(kMapSlotEntranceRotate, 45, 1, 2, kAnchorLeft, kAnchorBottom, 10.0f, 10.0f, "MapEntranceRotate",
                    false);
         break;
@@ -250,7 +252,7 @@ void LoMap::RefreshTools()
     const EditorOptions* state = m_pState;
     char text[kToolTextSize];
     if (GUIText* label = dynamic_cast<GUIText*>(m_apSlots[kMapSlotSizeLabel])) {
-        std::snprintf(text, sizeof text, "%s:", ToolText("HUD_MAP_MAP_SIZE"));
+        std::snprintf(text, sizeof text, "%s:", HudText("HUD_MAP_MAP_SIZE"));
         label->SetText(text);
     }
     if (GUIObject* box = m_apSlots[kMapSlotSizeValue])
@@ -261,7 +263,7 @@ void LoMap::RefreshTools()
         }
     if (GUIObject* bar = m_apSlots[kMapSlotOwnership]) {
         const int kind = state != nullptr ? state->landRightsKind : -1;
-        const char* label = kind >= 0 && kind < kOwnershipValues ? ToolText(kOwnershipKeys[kind]) : "Unknown";
+        const char* label = kind >= 0 && kind < kOwnershipValues ? HudText(kOwnershipKeys[kind]) : "Unknown";
         if (g_pHudTemplates != nullptr)
             g_pHudTemplates->SetBarButtonText(bar, label);
     }
@@ -388,13 +390,13 @@ void LoMap::Position(const Vector2& point, bool warn)
     case kMapToolGuests: {
         const PickResult* pick =
             g_pGameManager->PickAtScreenPoint(kToolMainView, point.x, point.y,
-                                              ToolPointerInterface() ? kPickGuestsPointer : kPickGuestsTouch);
+                                              HudPointerInterface() ? kPickGuestsPointer : kPickGuestsTouch);
         if (pick == nullptr || pick->state < 0)
             pick = g_pGameManager->PickAtScreenPoint(kToolMainView, point.x, point.y, kPickTile);
         if (pick == nullptr || pick->state < 0)
             return;
         int direction = m_iGuestsDirection;
-        if (ToolPointerInterface())
+        if (HudPointerInterface())
             direction = pick->pointBytes[2] > 3 ? 3 : pick->pointBytes[2];
         Store(g_pGameManager->MoveGuestStartMarker(pick->x, pick->y, pick->z, direction));
         if (Succeeded() && m_pState->spawnGhostX != kNoGhost)
@@ -436,7 +438,7 @@ void LoMap::ToolTouchBegan(const Vector2& position)
     m_bActed = false;
     if (m_iSubTool == kMapToolNone || OverWindow(position) || g_pGameManager == nullptr)
         return;
-    if (ToolPointerInterface()) {
+    if (HudPointerInterface()) {
         HudLayoutManager* layouts = Layouts();
         if ((layouts != nullptr && layouts->GetWindowInputBlocked()) || !m_bHasPosition)
             return;
@@ -465,7 +467,7 @@ void LoMap::ToolTouchMoved(const Vector2& /*from*/, const Vector2& to)
     if (g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(m_vToolTouchStart, to))
         m_bToolTap = false;
     // With the pointer a drag paints ownership.
-    if (!ToolPointerInterface() || m_iSubTool != kMapToolLand || OverWindow(to) || !m_bHasPosition ||
+    if (!HudPointerInterface() || m_iSubTool != kMapToolLand || OverWindow(to) || !m_bHasPosition ||
         g_pGameManager == nullptr)
         return;
     HudLayoutManager* layouts = Layouts();
@@ -481,7 +483,7 @@ void LoMap::ToolTouchMoved(const Vector2& /*from*/, const Vector2& to)
 
 void LoMap::ToolTouchEnded(const Vector2& position)
 {
-    if (!ToolPointerInterface() && m_bToolTap && !m_bActed && m_iSubTool != kMapToolNone && !OverWindow(position)) {
+    if (!HudPointerInterface() && m_bToolTap && !m_bActed && m_iSubTool != kMapToolNone && !OverWindow(position)) {
         Position(position, true);
         RefreshTools();
     }
@@ -514,7 +516,7 @@ void LoMap::ToolUpdate(float dt)
         RebuildPanel();
         return;
     }
-    if (ToolPointerInterface() && !m_bSecondaryDown && m_iSubTool != kMapToolNone) {
+    if (HudPointerInterface() && !m_bSecondaryDown && m_iSubTool != kMapToolNone) {
         const Vector2 pointer = ToolPointerPosition();
         if (!OverWindow(pointer)) {
             Position(pointer, false);
@@ -555,7 +557,7 @@ void LoMap::OpenOwnershipMenu(int hold)
     HudSelectorList menu;
     menu.count = kOwnershipValues;
     for (int i = 0; i < kOwnershipValues; ++i)
-        std::snprintf(menu.entries[i].text, sizeof menu.entries[i].text, "%s", ToolText(kOwnershipKeys[i]));
+        std::snprintf(menu.entries[i].text, sizeof menu.entries[i].text, "%s", HudText(kOwnershipKeys[i]));
     menu.selected = m_pState != nullptr && m_pState->landRightsKind < kOwnershipValues ? m_pState->landRightsKind
                                                                                         : kHudSelectorNone;
     char name[32];
@@ -569,7 +571,7 @@ bool LoMap::ToolEvent(GUIObject* object, int eventType)
 {
     if (g_pHudManager == nullptr || g_pGameManager == nullptr)
         return false;
-    const bool pointer = ToolPointerInterface();
+    const bool pointer = HudPointerInterface();
     int tool = -1;
     for (int i = 0; i < 3; ++i)
         if (object == m_apSlots[kToolButtons[i].slot])

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "hud/framework/HudFormat.h"
+#include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudSelectorList.h"
 #include "screens/common/ScreenParts.h"
 
@@ -97,20 +98,20 @@ void FormatRideValue(char* buffer, size_t capacity, int format, int32_t value)
     case kValueSpeed: FormatSpeed(buffer, capacity, value); return;
     case kValueMoney:
         if (value == 0)
-            std::snprintf(buffer, capacity, "%s", ScreenText("HUD_FREE"));
+            std::snprintf(buffer, capacity, "%s", HudText("HUD_FREE"));
         else
             FormatMoney(buffer, capacity, value);
         return;
     case kValueSeconds:
-        std::snprintf(buffer, capacity, "%d %s", value, ScreenText(value == 1 ? "HUD_SEC" : "HUD_SECS"));
+        std::snprintf(buffer, capacity, "%d %s", value, HudText(value == 1 ? "HUD_SEC" : "HUD_SECS"));
         return;
     case kValueMinutesSeconds:
         if (value > 59 || value < -59) {
             char minutes[kHudTextBufferSize];
-            std::snprintf(minutes, sizeof minutes, "%s", ScreenText("HUD_MIN"));
-            std::snprintf(buffer, capacity, "%d%s:%d%s", value / 60, minutes, value % 60, ScreenText("HUD_SECS"));
+            std::snprintf(minutes, sizeof minutes, "%s", HudText("HUD_MIN"));
+            std::snprintf(buffer, capacity, "%d%s:%d%s", value / 60, minutes, value % 60, HudText("HUD_SECS"));
         } else {
-            std::snprintf(buffer, capacity, "%d%s", value, ScreenText("HUD_SEC"));
+            std::snprintf(buffer, capacity, "%d%s", value, HudText("HUD_SEC"));
         }
         return;
     default: std::snprintf(buffer, capacity, "%d", value); return;
@@ -139,9 +140,9 @@ void RideListToSelector(const ListModel& list, const RideListTexts* texts, HudSe
             std::snprintf(shown.text, sizeof shown.text, "%s", entry.text);
         } else if (entry.value < texts->keyCount) {
             std::snprintf(key, sizeof key, "%s%u", texts->prefix, entry.value);
-            std::snprintf(shown.text, sizeof shown.text, "%s", ScreenText(key));
+            std::snprintf(shown.text, sizeof shown.text, "%s", HudText(key));
         } else {
-            std::snprintf(shown.text, sizeof shown.text, "%s %u", ScreenText(texts->fallback), entry.value);
+            std::snprintf(shown.text, sizeof shown.text, "%s %u", HudText(texts->fallback), entry.value);
         }
     }
 }
