@@ -128,22 +128,12 @@ LoPathConstruction::~LoPathConstruction()
     DestroyObjects();
 }
 
-void LoPathConstruction::DestroyObjects()
-{
-    for (GUIObject*& object : m_apSlots)
-        ToolDestroy(object);
-    m_Frame = HudWindowParts{};
-}
-
 void LoPathConstruction::BuildFrame()
 {
     HudTemplates* style = ToolStyle();
     if (style == nullptr || g_pEngine == nullptr)
         return;
-    style->CreateWindowFrame(m_Frame, m_iWindowLayer, kPlaceLeftOverBar, true, false, true, false, kWidth,
-                             kTab0TouchHeight);
-    for (int part = 0; part < kHudWindowPartCount; ++part)
-        m_apSlots[part] = m_Frame.parts[part];
+    CreateFrame(style, m_iWindowLayer, kPlaceLeftOverBar, true, false, true, false, kWidth, kTab0TouchHeight);
     GUIObject* frame = m_Frame.parts[kWindowFrame];
     GUIObject* content = m_Frame.parts[kWindowContent];
     for (int tab = 0; tab < 2; ++tab) {
@@ -834,16 +824,6 @@ bool LoPathConstruction::Update(float dt)
 void LoPathConstruction::Refresh()
 {
     Step(kPathInputRefresh);
-}
-
-bool LoPathConstruction::HitTest(const Vector2& point)
-{
-    return ToolWindowHit(m_apSlots, point);
-}
-
-bool LoPathConstruction::OwnsObject(GUIObject* object)
-{
-    return ToolWindowOwns(m_apSlots, object);
 }
 
 bool LoPathConstruction::CancelTool()

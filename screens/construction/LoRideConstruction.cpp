@@ -172,26 +172,9 @@ LoRideConstruction::~LoRideConstruction()
     ToolSetViewDragging(true);
 }
 
-void LoRideConstruction::DestroyObjects()
-{
-    for (GUIObject*& object : m_apSlots)
-        ToolDestroy(object);
-    m_Frame = HudWindowParts{};
-}
-
 GUIObject* LoRideConstruction::GetControl(int control) const
 {
     return control >= 0 && control < kConsControlCount ? m_apSlots[ConsSlot(control)] : nullptr;
-}
-
-GUIObject* LoRideConstruction::GetSlot(int slot) const
-{
-    return slot >= 0 && slot < kConsSlotCount ? m_apSlots[slot] : nullptr;
-}
-
-bool LoRideConstruction::OwnsObject(GUIObject* object)
-{
-    return ToolWindowOwns(m_apSlots, object);
 }
 
 void LoRideConstruction::BuildFrame(const RideConstructionStatus& record)
@@ -203,10 +186,7 @@ void LoRideConstruction::BuildFrame(const RideConstructionStatus& record)
     HudTemplates* style = ToolStyle();
     if (style == nullptr)
         return;
-    style->CreateWindowFrame(m_Frame, m_iWindowLayer, kPlaceLeftOverBar, false, false, true, m_bBackButton, m_fWidth,
-                             kInitialHeight);
-    for (int part = 0; part < kHudWindowPartCount; ++part)
-        m_apSlots[part] = m_Frame.parts[part];
+    CreateFrame(style, m_iWindowLayer, kPlaceLeftOverBar, false, false, true, m_bBackButton, m_fWidth, kInitialHeight);
     char title[kToolTextSize];
     std::snprintf(title, sizeof title, "%s %s", record.rideName, HudText("HUD_RIDE_CONSTRUCTION"));
     // The fitting only shortens what the title already shows.

@@ -472,8 +472,3 @@ bool LoRideConstruction::IsConstructionBusy()
 {
     return g_pHudRide != nullptr && g_pHudRide->IsPlacingEntranceOrExit();
 }
-
-bool LoRideConstruction::HitTest(const Vector2& point)
-{
-    return ToolWindowHit(m_apSlots, point);
-}

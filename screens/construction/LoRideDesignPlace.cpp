@@ -53,10 +53,7 @@ LoRideDesignPlace::LoRideDesignPlace(const char* designName)
     HudTemplates* style = ToolStyle();
     if (style == nullptr || g_pEngine == nullptr)
         return;
-    style->CreateWindowFrame(m_Frame, m_iWindowLayer, kPlaceLeftOverBar, false, false, true, true, m_fWidth,
-                             m_fHeight);
-    for (int part = 0; part < kHudWindowPartCount; ++part)
-        m_apSlots[part] = m_Frame.parts[part];
+    CreateFrame(style, m_iWindowLayer, kPlaceLeftOverBar, false, false, true, true, m_fWidth, m_fHeight);
     if (GUIText* title = GUIText::Cast(m_Frame.parts[kWindowTitleText]))
         style->FitTitleText(designName != nullptr ? designName : "", title, m_fWidth);
     GUIObject* content = m_Frame.parts[kWindowContent];
@@ -107,13 +104,6 @@ LoRideDesignPlace::~LoRideDesignPlace()
         g_pGameManager->EndTrackDesignPlacement();
     m_bPlacementActive = false;
     DestroyObjects();
-}
-
-void LoRideDesignPlace::DestroyObjects()
-{
-    for (GUIObject*& object : m_apSlots)
-        ToolDestroy(object);
-    m_Frame = HudWindowParts{};
 }
 
 void LoRideDesignPlace::FitPreview()
@@ -352,16 +342,6 @@ void LoRideDesignPlace::HoverPlacement()
     tool.SetPlaced(tool.PlaceDesignAtPoint(pointer, kRidePickTap));
     for (int i = 0; i < 3; ++i)
         m_aiLastPick[i] = at[i];
-}
-
-bool LoRideDesignPlace::HitTest(const Vector2& point)
-{
-    return ToolWindowHit(m_apSlots, point);
-}
-
-bool LoRideDesignPlace::OwnsObject(GUIObject* object)
-{
-    return ToolWindowOwns(m_apSlots, object);
 }
 
 bool LoRideDesignPlace::CancelTool()

@@ -102,9 +102,7 @@ LoRideSelector::~LoRideSelector()
 void LoRideSelector::DestroyObjects()
 {
     DestroyEntries();
-    for (GUIObject*& object : m_apSlots)
-        ToolDestroy(object);
-    m_Frame = HudWindowParts{};
+    DestroySlots();
 }
 
 void LoRideSelector::Build()
@@ -117,10 +115,7 @@ void LoRideSelector::Build()
     HudTemplates* style = ToolStyle();
     if (style == nullptr || g_pEngine == nullptr)
         return;
-    style->CreateWindowFrame(m_Frame, m_iWindowLayer, kPlaceLeftOverBar, true, false, true, false, m_fWidth,
-                             kSelectorRestingHeight);
-    for (int part = 0; part < kHudWindowPartCount; ++part)
-        m_apSlots[part] = m_Frame.parts[part];
+    CreateFrame(style, m_iWindowLayer, kPlaceLeftOverBar, true, false, true, false, m_fWidth, kSelectorRestingHeight);
     GUIObject* content = m_Frame.parts[kWindowContent];
     style->Reset();
     style->SetFrameImage(13);
@@ -754,11 +749,6 @@ void LoRideSelector::Refresh()
 {
     if (CurrentTabIndex() == kSelectorResearchTab)
         BuildResearchPage();
-}
-
-bool LoRideSelector::HitTest(const Vector2& point)
-{
-    return ToolWindowHit(m_apSlots, point);
 }
 
 GUIObject* LoRideSelector::GetFocusObject()

@@ -115,9 +115,7 @@ LoScenerySelector::~LoScenerySelector()
 void LoScenerySelector::DestroyObjects()
 {
     DestroyItems();
-    for (GUIObject*& object : m_apSlots)
-        ToolDestroy(object);
-    m_Frame = HudWindowParts{};
+    DestroySlots();
 }
 
 void LoScenerySelector::SetHeight(float height)
@@ -132,10 +130,7 @@ void LoScenerySelector::BuildFrame()
     HudTemplates* style = ToolStyle();
     if (style == nullptr || g_pEngine == nullptr)
         return;
-    style->CreateWindowFrame(m_Frame, m_iWindowLayer, kPlaceLeftOverBar, true, false, true, false, m_fWidth,
-                             kSceneryFoldedHeight);
-    for (int part = 0; part < kHudWindowPartCount; ++part)
-        m_apSlots[part] = m_Frame.parts[part];
+    CreateFrame(style, m_iWindowLayer, kPlaceLeftOverBar, true, false, true, false, m_fWidth, kSceneryFoldedHeight);
     BuildTabButtons();
 }
 
@@ -1155,11 +1150,6 @@ void LoScenerySelector::Refresh()
         m_pList = g_pGameManager->GetSceneryItemList();
     BuildTabButtons();
     RefreshTabs();
-}
-
-bool LoScenerySelector::HitTest(const Vector2& point)
-{
-    return ToolWindowHit(m_apSlots, point);
 }
 
 GUIObject* LoScenerySelector::GetFocusObject()

@@ -158,9 +158,7 @@ void LoTerraform::DestroyObjects()
     for (GUIObject*& cell : m_apPreviewCells)
         ToolDestroy(cell);
     m_iPreviewCells = 0;
-    for (GUIObject*& object : m_apSlots)
-        ToolDestroy(object);
-    m_Frame = HudWindowParts{};
+    DestroySlots();
 }
 
 void LoTerraform::BuildWindow()
@@ -194,9 +192,7 @@ void LoTerraform::BuildWindow()
             placement = kPlaceAtTouch;
         }
     }
-    style->CreateWindowFrame(m_Frame, m_iWindowLayer, placement, true, false, true, false, 120.0f, 126.0f);
-    for (int part = 0; part < kHudWindowPartCount; ++part)
-        m_apSlots[part] = m_Frame.parts[part];
+    CreateFrame(style, m_iWindowLayer, placement, true, false, true, false, 120.0f, 126.0f);
     for (int tab = 0; tab < 3; ++tab) {
         Style();
         style->SetIconButtonGlyphColorUp(1.0f, 1.0f, 1.0f, 1.0f);
@@ -1294,16 +1290,6 @@ bool LoTerraform::Update(float dt)
 void LoTerraform::Refresh()
 {
     ReadToolState();
-}
-
-bool LoTerraform::HitTest(const Vector2& point)
-{
-    return ToolWindowHit(m_apSlots, point);
-}
-
-bool LoTerraform::OwnsObject(GUIObject* object)
-{
-    return ToolWindowOwns(m_apSlots, object);
 }
 
 bool LoTerraform::CancelTool()

@@ -190,16 +190,6 @@ GUIButtonIcon* LoMessageRecent::GetRowButton(int row, int which) const
     return row >= 0 && row < m_iRowCount && which >= 0 && which < 2 ? m_apButtons[row][which] : nullptr;
 }
 
-GUIObject* LoMessageRecent::GetRootObject()
-{
-    return m_Parts.Get(kWindowTitleBar);
-}
-
-GUIObject* LoMessageRecent::GetFrameObject()
-{
-    return m_Parts.Get(kWindowFrame);
-}
-
 GUIObject* LoMessageRecent::GetFocusObject()
 {
     return m_pList != nullptr ? m_pList->GetContentView() : nullptr;
@@ -327,10 +317,4 @@ void LoMessageRecent::OnScrollWheel(float dx, float dy)
 {
     if (g_pHudTemplates != nullptr && m_pList != nullptr)
         g_pHudTemplates->ScrollListOnWheelY(m_pList, dx, dy, 1.0f);
-}
-
-void LoMessageRecent::OnScreenResized()
-{
-    if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->FitWindowToScreenAlt(m_Parts);
 }

@@ -106,11 +106,6 @@ LoEditorLoadLandscape::~LoEditorLoadLandscape()
     DestroyObjects();
 }
 
-GUIObject* LoEditorLoadLandscape::GetRootObject()
-{
-    return m_pRoot;
-}
-
 GUIView* LoEditorLoadLandscape::GetRow(int row) const
 {
     return row >= 0 && row < static_cast<int>(m_Rows.size()) ? m_Rows[static_cast<size_t>(row)] : nullptr;
@@ -180,7 +175,7 @@ void LoEditorLoadLandscape::DestroyObjects()
 {
     DestroyPanel();
     DestroyScreenObject(m_pCaptionStrip);
-    DestroyScreenObject(m_pRoot);
+    DestroyScreenObject(m_pFrame);
     m_pBody = nullptr;
     m_pListFrame = nullptr;
     m_pList = nullptr;
@@ -208,11 +203,11 @@ void LoEditorLoadLandscape::Build()
     const Sizes s = Measure(m_bWorkspace);
     const float bodyCut = m_bWorkspace ? 21.0f : 31.0f;
     m_fPreviewSide = s.p;
-    m_pRoot = SpawnFrame(nullptr, 13, ScreenRgba{0.375f, 0.35f, 0.325f, 1.0f}, kAnchorRight, kAnchorVertCenter,
+    m_pFrame = SpawnFrame(nullptr, 13, ScreenRgba{0.375f, 0.35f, 0.325f, 1.0f}, kAnchorRight, kAnchorVertCenter,
                          -(s.a / 2.0f + 68.0f), 0.0f, s.a, s.b);
-    if (m_pRoot == nullptr)
+    if (m_pFrame == nullptr)
         return;
-    m_pBody = SpawnFrame(m_pRoot, 12, kPanelColour, kAnchorHorzCenter, kAnchorBottom, 0.0f, (s.b - bodyCut) / 2.0f,
+    m_pBody = SpawnFrame(m_pFrame, 12, kPanelColour, kAnchorHorzCenter, kAnchorBottom, 0.0f, (s.b - bodyCut) / 2.0f,
                          s.a, s.b - bodyCut);
     const float wt = (s.a - 4.0f) / 4.0f;
     for (int k = 0; k < (m_bWorkspace ? 1 : kEditorLoadTabs); ++k) {
@@ -231,7 +226,7 @@ void LoEditorLoadLandscape::Build()
         style.SetBarButtonTextScale(0.75f, 0.75f);
         char name[48];
         std::snprintf(name, sizeof name, "%sTab%d", m_bWorkspace ? "EditorLoad" : "EditorLoadLandscape", k);
-        m_apTabs[k] = style.CreateBarButton(SpawnScreenObject(kGUITypeButtonBar, kEditorLoadLayer), m_pRoot,
+        m_apTabs[k] = style.CreateBarButton(SpawnScreenObject(kGUITypeButtonBar, kEditorLoadLayer), m_pFrame,
                                             kAnchorLeft, kAnchorTop, HudText(kTabs[k].label), name, false,
                                             wt / 2.0f + 2.0f + static_cast<float>(k) * wt,
                                             m_bWorkspace ? -12.0f : -17.0f);
@@ -246,9 +241,9 @@ void LoEditorLoadLandscape::Build()
             }
         }
     }
-    m_pListFrame = SpawnFrame(m_pRoot, 13, kPanelColour, kAnchorLeft, kAnchorBottom, s.l / 2.0f + 2.0f,
+    m_pListFrame = SpawnFrame(m_pFrame, 13, kPanelColour, kAnchorLeft, kAnchorBottom, s.l / 2.0f + 2.0f,
                               s.hl / 2.0f + 2.0f, s.l, s.hl);
-    m_pPreviewFrame = SpawnFrame(m_pRoot, 13, kPanelColour, kAnchorRight, kAnchorTop, -(s.p / 2.0f + 6.0f),
+    m_pPreviewFrame = SpawnFrame(m_pFrame, 13, kPanelColour, kAnchorRight, kAnchorTop, -(s.p / 2.0f + 6.0f),
                                  -(s.p / 2.0f + (m_bWorkspace ? 27.0f : 37.0f)), s.p + 6.0f, s.p + 6.0f);
     m_pPreview = GUIPreviewView::Cast(SpawnScreenObject(kGUITypePreviewView, kEditorLoadLayer));
     if (m_pPreview != nullptr) {
@@ -291,7 +286,7 @@ void LoEditorLoadLandscape::Build()
     style.SetTextButtonFrameColorState4(0.25f, 0.25f, 0.25f, 1.0f);
     style.SetTextButtonTextColorUp(0.0f, 0.0f, 0.0f, 1.0f);
     style.SetTextButtonTextColorState4(0.25f, 0.25f, 0.25f, 1.0f);
-    m_pLoad = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kEditorLoadLayer), m_pRoot, kAnchorRight,
+    m_pLoad = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kEditorLoadLayer), m_pFrame, kAnchorRight,
                                      kAnchorBottom, HudText("HUD_LOAD_1"), Element("Load"),
                                      -((s.p + 6.0f) / 2.0f + 3.0f), 13.0f);
     CentreButtonLabel(m_pLoad);
@@ -425,7 +420,7 @@ void LoEditorLoadLandscape::BuildPanel(const PickedFile& file)
 {
     DestroyPanel();
     const Sizes s = Measure(m_bWorkspace);
-    m_pPanelFrame = SpawnFrame(m_pRoot, 13, kPanelColour, kAnchorRight, kAnchorBottom, -((s.p + 6.0f) / 2.0f + 3.0f),
+    m_pPanelFrame = SpawnFrame(m_pFrame, 13, kPanelColour, kAnchorRight, kAnchorBottom, -((s.p + 6.0f) / 2.0f + 3.0f),
                                s.s / 2.0f + 24.0f, s.p + 6.0f, s.s);
     if (m_pPanelFrame == nullptr)
         return;
@@ -497,11 +492,6 @@ void LoEditorLoadLandscape::TakeTarget(int position)
     m_Target.park = nullptr;
 }
 
-void LoEditorLoadLandscape::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
-{
-    m_Press.CancelIfDragged(from, to);
-}
-
 void LoEditorLoadLandscape::OnTouchEnded(int /*slot*/, const Vector2& /*position*/)
 {
     if (m_Press.pending)
@@ -516,11 +506,6 @@ void LoEditorLoadLandscape::OnScrollWheel(float dx, float dy)
         g_pHudTemplates->ScrollListOnWheelY(m_pList, dx, dy, 1.0f);
     if (m_pPanelList != nullptr)
         g_pHudTemplates->ScrollListOnWheelY(m_pPanelList, dx, dy, 1.0f);
-}
-
-bool LoEditorLoadLandscape::HitTest(const Vector2& point)
-{
-    return IsDrawnAndHit(m_pRoot, point);
 }
 
 int LoEditorLoadLandscape::RowOf(GUIObject* object) const

@@ -103,11 +103,6 @@ LoExportFile::~LoExportFile()
     DestroyObjects();
 }
 
-GUIObject* LoExportFile::GetRootObject()
-{
-    return m_pFrame;
-}
-
 GUIObject* LoExportFile::GetBackButton() const
 {
     return m_pBack;
@@ -701,17 +696,6 @@ bool LoExportFile::Update(float dt)
     if (m_pExport != nullptr && !IsQuestionOpen())
         m_pExport->SetEnabled(m_iSelected >= 0);
     return IsClosed();
-}
-
-void LoExportFile::OnScrollWheel(float dx, float dy)
-{
-    if (g_pHudTemplates != nullptr && m_pList != nullptr)
-        g_pHudTemplates->ScrollListOnWheelY(m_pList, dx, dy, 1.0f);
-}
-
-bool LoExportFile::HitTest(const Vector2& point)
-{
-    return IsDrawnAndHit(m_pFrame, point);
 }
 
 int LoExportFile::RowOf(GUIObject* object) const

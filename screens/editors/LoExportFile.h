@@ -6,14 +6,11 @@
 
 #include <string>
 #include <vector>
-
-#include "hud/framework/HudLayout.h"
+#include "screens/common/ListScreen.h"
 
 class GUIButtonBar;
 class GUIButtonFrame;
 class GUIButtonIcon;
-class GUIFrameView;
-class GUIMultiView;
 class GUIPreviewView;
 class GUISimpleMiniView;
 class GUIText;
@@ -27,7 +24,7 @@ enum ExportTab : int { kExportSavedParks = 0, kExportScenarios = 1, kExportDesig
 // The document type a file of a tab is sent as; the shared type for any other.
 const char* ExportDocumentType(int tab);
 
-class LoExportFile : public HudLayout {
+class LoExportFile : public ListScreen {
 public:
     LoExportFile();
     ~LoExportFile() override;
@@ -36,10 +33,6 @@ public:
     void DestroyObjects() override;
     bool Update(float dt) override;
     void OnGUIEvent(GUIObject* object, int eventType) override;
-    void OnScrollWheel(float dx, float dy) override;
-    bool HitTest(const Vector2& point) override;
-    GUIObject* GetRootObject() override;
-    bool IsFullScreen() override { return true; }
 
     void SwitchTab(int tab);
     void RefreshHeader();
@@ -108,11 +101,9 @@ private:
     char m_szExportName[64] = {};
     char m_szDisplayName[64] = {};
     bool m_bPreviewsOpen = false;
-    GUIFrameView* m_pFrame = nullptr;
     GUIButtonIcon* m_pBack = nullptr;
     GUIButtonBar* m_apTabs[kExportTabs] = {};
     GUIFrameView* m_pListFrame = nullptr;
-    GUIMultiView* m_pList = nullptr;
     GUIText* m_pEmpty = nullptr;
     GUIView* m_pPreviewFrame = nullptr;
     GUIPreviewView* m_pPreview = nullptr;

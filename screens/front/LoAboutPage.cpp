@@ -51,11 +51,6 @@ LoAboutPage::~LoAboutPage()
     DestroyObjects();
 }
 
-GUIObject* LoAboutPage::GetRootObject()
-{
-    return m_pFrame;
-}
-
 GUIObject* LoAboutPage::GetCloseButton() const
 {
     return m_pClose;
@@ -231,17 +226,6 @@ bool LoAboutPage::Update(float dt)
 {
     HudLayout::Update(dt);
     return IsClosed();
-}
-
-void LoAboutPage::OnScrollWheel(float dx, float dy)
-{
-    if (g_pHudTemplates != nullptr && m_pList != nullptr)
-        g_pHudTemplates->ScrollListOnWheelY(m_pList, dx, dy, 1.0f);
-}
-
-bool LoAboutPage::HitTest(const Vector2& point)
-{
-    return IsDrawnAndHit(m_pFrame, point);
 }
 
 void LoAboutPage::OnGUIEvent(GUIObject* object, int eventType)

@@ -180,11 +180,6 @@ LoKeyDefine::~LoKeyDefine()
     DestroyObjects();
 }
 
-GUIObject* LoKeyDefine::GetRootObject()
-{
-    return m_pFrame;
-}
-
 GUIObject* LoKeyDefine::GetCloseButton() const
 {
     return m_pClose;
@@ -429,11 +424,6 @@ void LoKeyDefine::OnScrollWheel(float dx, float dy)
     if (m_pCaptureBack != nullptr || g_pHudTemplates == nullptr || m_pList == nullptr)
         return;
     g_pHudTemplates->ScrollListOnWheelY(m_pList, dx, dy, 1.0f);
-}
-
-bool LoKeyDefine::HitTest(const Vector2& point)
-{
-    return IsDrawnAndHit(m_pFrame, point);
 }
 
 int LoKeyDefine::RowOf(GUIObject* object) const

@@ -67,11 +67,6 @@ LoLoadGame::~LoLoadGame()
     DestroyObjects();
 }
 
-GUIObject* LoLoadGame::GetRootObject()
-{
-    return m_pFrame;
-}
-
 GUIObject* LoLoadGame::GetCloseButton() const
 {
     return m_pClose;
@@ -296,11 +291,6 @@ bool LoLoadGame::Update(float dt)
         ShowEntry(held);
     }
     return IsClosed();
-}
-
-void LoLoadGame::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
-{
-    m_Press.CancelIfDragged(from, to);
 }
 
 void LoLoadGame::OnTouchEnded(int /*slot*/, const Vector2& /*position*/)

@@ -101,11 +101,6 @@ LoLoadScenarioProgression::~LoLoadScenarioProgression()
     DestroyObjects();
 }
 
-GUIObject* LoLoadScenarioProgression::GetRootObject()
-{
-    return m_pFrame;
-}
-
 LoLoadScenarioProgression::Measures LoLoadScenarioProgression::Measure() const
 {
     const Vector2 screen = ScreenSizeUnits();
@@ -737,11 +732,6 @@ void LoLoadScenarioProgression::OnScrollWheel(float dx, float dy)
         g_pHudTemplates->ScrollListOnWheel(m_pGroupView, dx, dy, 1.0f);
     if (m_pCategoryView != nullptr)
         g_pHudTemplates->ScrollListOnWheelY(m_pCategoryView, dx, dy, 1.0f);
-}
-
-bool LoLoadScenarioProgression::HitTest(const Vector2& point)
-{
-    return IsDrawnAndHit(m_pFrame, point);
 }
 
 void LoLoadScenarioProgression::OnGUIEvent(GUIObject* object, int eventType)

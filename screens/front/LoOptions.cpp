@@ -143,11 +143,6 @@ LoOptions::~LoOptions()
     DestroyObjects();
 }
 
-GUIObject* LoOptions::GetRootObject()
-{
-    return m_pFrame;
-}
-
 GUIObject* LoOptions::GetCloseButton() const
 {
     return m_pClose;
@@ -428,17 +423,6 @@ bool LoOptions::Update(float dt)
         if (GUIContentView* content = m_pList->GetContentView())
             content->SetCanDrag(!g_pHudLayoutManager->IsTypeOpen(kLayoutTextSelector));
     return IsClosed();
-}
-
-void LoOptions::OnScrollWheel(float dx, float dy)
-{
-    if (g_pHudTemplates != nullptr && m_pList != nullptr)
-        g_pHudTemplates->ScrollListOnWheelY(m_pList, dx, dy, 1.0f);
-}
-
-bool LoOptions::HitTest(const Vector2& point)
-{
-    return IsDrawnAndHit(m_pFrame, point);
 }
 
 void LoOptions::CloseFromFrontEnd()

@@ -57,27 +57,6 @@ void InfoTabWindow::SetContentHeight(float height)
         g_pHudTemplates->ResizeWindowHeight(m_Parts, height);
 }
 
-bool InfoTabWindow::HitTest(const Vector2& point)
-{
-    return WindowHit(m_Parts, point);
-}
-
-GUIObject* InfoTabWindow::GetRootObject()
-{
-    return m_Parts.Get(kWindowTitleBar);
-}
-
-GUIObject* InfoTabWindow::GetFrameObject()
-{
-    return m_Parts.Get(kWindowFrame);
-}
-
-void InfoTabWindow::OnScreenResized()
-{
-    if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->FitWindowToScreenAlt(m_Parts);
-}
-
 bool InfoTabWindow::OwnsFrameObject(GUIObject* object) const
 {
     if (object == nullptr)

@@ -301,11 +301,6 @@ void LoFinance::Refresh()
     }
 }
 
-bool LoFinance::HitTest(const Vector2& point)
-{
-    return WindowHit(m_Parts, point);
-}
-
 void LoFinance::OnTouchEnded(int, const Vector2&)
 {
     m_pHeldSelector = nullptr;
@@ -315,22 +310,6 @@ void LoFinance::OnScrollWheel(float dx, float dy)
 {
     if (g_pHudTemplates != nullptr && m_pMonthList != nullptr)
         g_pHudTemplates->ScrollListOnWheel(m_pMonthList, dx, dy, 1.0f);
-}
-
-void LoFinance::OnScreenResized()
-{
-    if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->FitWindowToScreenAlt(m_Parts);
-}
-
-GUIObject* LoFinance::GetRootObject()
-{
-    return m_Parts.Get(kWindowTitleBar);
-}
-
-GUIObject* LoFinance::GetFrameObject()
-{
-    return m_Parts.Get(kWindowFrame);
 }
 
 GUIObject* LoFinance::GetFocusObject()

@@ -183,30 +183,9 @@ void LoFinanceCampaign::Refresh()
     UpdateValues();
 }
 
-bool LoFinanceCampaign::HitTest(const Vector2& point)
-{
-    return WindowHit(m_Parts, point);
-}
-
 void LoFinanceCampaign::OnTouchEnded(int, const Vector2&)
 {
     m_pHeldSelector = nullptr;
-}
-
-void LoFinanceCampaign::OnScreenResized()
-{
-    if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->FitWindowToScreenAlt(m_Parts);
-}
-
-GUIObject* LoFinanceCampaign::GetRootObject()
-{
-    return m_Parts.Get(kWindowTitleBar);
-}
-
-GUIObject* LoFinanceCampaign::GetFrameObject()
-{
-    return m_Parts.Get(kWindowFrame);
 }
 
 bool LoFinanceCampaign::OwnsObject(GUIObject* object)

@@ -287,11 +287,6 @@ void LoInfoPark::Refresh()
     UpdateValues();
 }
 
-bool LoInfoPark::HitTest(const Vector2& point)
-{
-    return WindowHit(m_Parts, point);
-}
-
 bool LoInfoPark::HitTestMiniView(const Vector2& point)
 {
     if (m_pMiniView == nullptr || !IsDrawnAndHit(m_pMiniView, point))
@@ -301,16 +296,6 @@ bool LoInfoPark::HitTestMiniView(const Vector2& point)
         if (IsDrawnAndHit(button, point))
             return false;
     return true;
-}
-
-GUIObject* LoInfoPark::GetRootObject()
-{
-    return m_Parts.Get(kWindowTitleBar);
-}
-
-GUIObject* LoInfoPark::GetFrameObject()
-{
-    return m_Parts.Get(kWindowFrame);
 }
 
 GUIObject* LoInfoPark::GetMiniView()

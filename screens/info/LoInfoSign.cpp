@@ -342,11 +342,6 @@ void LoSignWindow::Refresh()
         }
 }
 
-bool LoSignWindow::HitTest(const Vector2& point)
-{
-    return WindowHit(m_Parts, point);
-}
-
 bool LoSignWindow::HitTestMiniView(const Vector2& point)
 {
     if (m_pMiniView == nullptr || !IsDrawnAndHit(m_pMiniView, point))
@@ -356,16 +351,6 @@ bool LoSignWindow::HitTestMiniView(const Vector2& point)
         if (IsDrawnAndHit(button, point))
             return false;
     return true;
-}
-
-GUIObject* LoSignWindow::GetRootObject()
-{
-    return m_Parts.Get(kWindowTitleBar);
-}
-
-GUIObject* LoSignWindow::GetFrameObject()
-{
-    return m_Parts.Get(kWindowFrame);
 }
 
 GUIObject* LoSignWindow::GetMiniView()
