@@ -19,6 +19,7 @@
 #include "hud/framework/HudLayout.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
 #include "hud/framework/HudSelectorList.h"
@@ -77,14 +78,9 @@ void CopyText(char* buffer, size_t capacity, const char* key)
     std::snprintf(buffer, capacity, "%s", HudText(key));
 }
 
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
-
 void RefreshTypes(std::initializer_list<int> types)
 {
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         for (int type : types)
             layouts->RefreshType(type);
 }

@@ -1,4 +1,5 @@
 // The tutorial tips.
+#include "hud/framework/HudObject.h"
 #include "hud/huds/HudTutorialManager.h"
 
 #include <cstring>
@@ -56,11 +57,6 @@ bool Seen(int hint)
     return g_pGameManager != nullptr && g_pGameManager->IsTutorialHintSeen(hint);
 }
 
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
-
 bool ToolExists(HudGamePart part)
 {
     return g_pHudGame != nullptr && g_pHudGame->GetPart(part) != nullptr;
@@ -100,7 +96,7 @@ void HudTutorialManager::ShowHint(int hint)
 {
     if (!TipsOn() || Seen(hint))
         return;
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr)
         return;
     layouts->ResetTutorialHints();
@@ -149,7 +145,7 @@ void HudTutorialManager::TriggerHint16()
 
 bool HudTutorialManager::IsBlocked() const
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts != nullptr && (layouts->IsTypeOpen(kLayoutTutorialHint) || layouts->IsTypeOpen(kLayoutLoadingHint) ||
                                layouts->IsTypeOpen(kLayoutKeyboard)))
         return true;
@@ -178,7 +174,7 @@ void HudTutorialManager::CheckTimedHints(float dt)
                 return h;
         return -1;
     };
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (int h = firstUnseen({0, 1}); h >= 0) {
         hint = h;
         delay = 2.0f;

@@ -1,4 +1,4 @@
-// The small save windows' shared window and chooser.
+// The small save windows' shared window and chooser, and the screens made of them.
 #include "screens/common/FileSaveWindow.h"
 
 #include <cstdio>
@@ -14,6 +14,7 @@
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/SavedParkFiles.h"
@@ -119,4 +120,78 @@ void DestroyFileChooser(FileChooserParts& parts)
     parts.list = nullptr;
     DestroyScreenObject(parts.window);
     DestroyScreenObject(parts.cover);
+}
+
+// ---- The save screens --------------------------------------------------------------------------------
+
+GUIObject* FileSaveScreen::GetRootObject()
+{
+    return m_Window.frame;
+}
+
+bool FileSaveScreen::HitTest(const Vector2& point)
+{
+    return IsDrawnAndHit(m_Window.frame, point) || IsDrawnAndHit(m_Chooser.cover, point);
+}
+
+void FileSaveScreen::OnScrollWheel(float dx, float dy)
+{
+    if (g_pHudTemplates != nullptr && m_Chooser.list != nullptr)
+        g_pHudTemplates->ScrollListOnWheelY(m_Chooser.list, dx, dy, 1.0f);
+}
+
+void FileSaveScreen::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
+{
+    m_Press.CancelIfDragged(from, to);
+}
+
+void FileSaveScreen::OnScreenResized()
+{
+    FitScreenShade(m_Chooser.cover);
+}
+
+void FileSaveScreen::SetName(const char* name)
+{
+    std::snprintf(m_szName, sizeof m_szName, "%s", name != nullptr ? name : "");
+    if (g_pHudTemplates != nullptr && m_Window.nameBar != nullptr)
+        g_pHudTemplates->SetBarButtonText(m_Window.nameBar, m_szName);
+}
+
+void FileSaveScreen::EnableSave()
+{
+    // An empty name is never saved: Save waits for one.
+    if (m_Window.save != nullptr)
+        m_Window.save->SetEnabled(m_szName[0] != '\0');
+}
+
+bool FileSaveScreen::WindowEvent(GUIObject* object, int eventType)
+{
+    const bool button = object == m_Window.nameBar || object == m_Window.edit || object == m_Window.save ||
+                        (object == m_Window.cancel && object != nullptr);
+    if (eventType == kGUIEventPressed) {
+        if (button)
+            PlayHudSound(&HudManager::PlayButtonPressSound);
+        return button;
+    }
+    if (eventType != kGUIEventReleased)
+        return false;
+    if (object == m_Window.nameBar) {
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
+        CloseChooser();
+        OpenChooser();
+        return true;
+    }
+    if (object == m_Window.edit) {
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
+        if (g_pHudManager != nullptr)
+            g_pHudManager->ShowKeyboardShort(m_pKeyboardName, m_szName);
+        return true;
+    }
+    if (object == m_Chooser.cover) {
+        CloseChooser();
+        if (g_pHudManager != nullptr)
+            g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
+        return true;
+    }
+    return false;
 }

@@ -21,6 +21,7 @@
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
 #include "hud/framework/HudTemplates.h"
@@ -59,14 +60,9 @@ constexpr int kPauseBack[4] = {3, 4, 125, 125};
 constexpr int kMapBack[4] = {44, 44, 44, 44};
 constexpr int kActivitiesBack[4] = {3, 4, 4, 125};
 
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
-
 bool IsOpen(int type)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     return layouts != nullptr && layouts->FindType(type) != nullptr;
 }
 
@@ -815,10 +811,10 @@ void LoMain01::OnReleased(GUIObject* /*object*/, GUIObject* button)
         hud.PlayButtonReleaseSound();
         m_bSpeedArmed = false;
         m_pSpeedPressed = nullptr;
-        if (HudLayout* recent = Layouts() != nullptr ? Layouts()->FindType(kLayoutMessageRecent) : nullptr)
+        if (HudLayout* recent = HudLayouts() != nullptr ? HudLayouts()->FindType(kLayoutMessageRecent) : nullptr)
             recent->Highlight();
-        else if (Layouts() != nullptr &&
-                 (Layouts()->CountClass(kLayoutClassInfo) < kHudInfoWindowLimit || Layouts()->MakeRoomForInfoWindow()))
+        else if (HudLayouts() != nullptr &&
+                 (HudLayouts()->CountClass(kLayoutClassInfo) < kHudInfoWindowLimit || HudLayouts()->MakeRoomForInfoWindow()))
             g_pHudGame->OpenRecentMessages();
     } else if (button == m_pMapButton) {
         hud.PlayButtonReleaseSound();
@@ -881,7 +877,7 @@ void LoMain01::OnPopUpChoice(GUIObject* object)
     if (option >= 0 && option < kViewOptionCount) {
         const bool on = !g_pGameManager->GetViewFlag(option);
         g_pGameManager->SetViewFlag(option, on);
-        if (HudLayout* options = Layouts() != nullptr ? Layouts()->FindType(kLayoutOptions) : nullptr)
+        if (HudLayout* options = HudLayouts() != nullptr ? HudLayouts()->FindType(kLayoutOptions) : nullptr)
             options->RefreshState();
     }
 }
@@ -996,7 +992,7 @@ void LoMain01::OnScreenResized()
 
 void LoMain01::OpenWindow(int type)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr)
         return;
     if (HudLayout* window = layouts->FindType(type))
@@ -1007,7 +1003,7 @@ void LoMain01::OpenWindow(int type)
 
 void LoMain01::OpenParkWindow()
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr || g_pGameManager == nullptr || g_pHudGame == nullptr)
         return;
     const PickResult* park = g_pGameManager->GetMapElementInfo(kThingPark, 0);
@@ -1022,7 +1018,7 @@ void LoMain01::OpenParkWindow()
 
 void LoMain01::OpenFollowedWindow()
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr || g_pGameManager == nullptr || g_pHudGame == nullptr)
         return;
     const ViewportTargetInfo* target = g_pGameManager->GetViewportTargetInfo(0, false);
@@ -1063,7 +1059,7 @@ void LoMain01::TogglePause()
     g_pHudGame->OpenPause();
     g_pHudManager->OpenSpeedSelector(m_pDateButton, kSpeedPopUpPrefix, kSpeedPopUpPaused);
     if (g_pHudManager->GetToolMode() == kToolModeNone)
-        if (HudLayoutManager* layouts = Layouts())
+        if (HudLayoutManager* layouts = HudLayouts())
             layouts->UndockInfoWindows();
 }
 
@@ -1074,7 +1070,7 @@ void LoMain01::OpenSpeedPopUp(bool withDismiss)
     g_pHudManager->OpenSpeedSelector(m_pDateButton, kSpeedPopUpPrefix,
                                      withDismiss ? kSpeedPopUpWithDismiss : kSpeedPopUpPaused);
     if (HudPointerInterface())
-        if (HudLayout* selector = Layouts() != nullptr ? Layouts()->FindType(kLayoutSpeedSelector) : nullptr)
+        if (HudLayout* selector = HudLayouts() != nullptr ? HudLayouts()->FindType(kLayoutSpeedSelector) : nullptr)
             selector->SetPressAndHold(1);
 }
 
@@ -1083,7 +1079,7 @@ void LoMain01::Rotate(int steps)
     if (g_pGameManager == nullptr)
         return;
     g_pGameManager->RotateViewport(0, steps);
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->RefreshMiniViews();
 }
 

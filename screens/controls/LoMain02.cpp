@@ -7,6 +7,7 @@
 #include "gui/GUIView.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudScreen.h"
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudGame.h"
@@ -48,11 +49,6 @@ constexpr Shortcut kShortcuts[] = {
     {7, kToolBarRides, -1},
     {25, kToolBarRides, 6},      // the ride selector on its sixth category
 };
-
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
 } // namespace
 
 LoMain02::LoMain02()
@@ -169,7 +165,7 @@ void LoMain02::OnGUIEvent(GUIObject* object, int eventType)
 void LoMain02::Release(int button)
 {
     HudManager& hud = *g_pHudManager;
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr)
         return;
     hud.PlayButtonReleaseSound();
@@ -210,7 +206,7 @@ void LoMain02::OnKeyDown(int key, int /*extra*/)
             continue;
         Release(shortcut.button);
         if (shortcut.tab >= 0)
-            if (HudLayoutManager* layouts = Layouts()) {
+            if (HudLayoutManager* layouts = HudLayouts()) {
                 if (shortcut.button == kToolBarTerraform) {
                     if (HudLayout* land = layouts->FindType(kLayoutTerraform))
                         land->SetTab(shortcut.tab, 0, 0);

@@ -13,6 +13,7 @@
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudEditor.h"
@@ -61,20 +62,15 @@ constexpr Toggle kEditorToggles[] = {{kPauseButtonOptions, kPauseEditorOptions},
                                      {kPauseButtonLoadWorkspace, kPauseEditorLoadWorkspace},
                                      {kPauseButtonSaveWorkspace, kPauseEditorSaveWorkspace}};
 
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
-
 bool IsOpen(int type)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     return layouts != nullptr && layouts->FindType(type) != nullptr;
 }
 
 void CloseTypes(std::initializer_list<int> types)
 {
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         for (int type : types)
             layouts->CloseType(type);
 }
@@ -222,7 +218,7 @@ void LoPause::RefreshToggles()
         m_uEditorState = kPauseEditorNone;
     for (const Toggle& toggle : kEditorToggles)
         SetOffLook(m_apButtons[toggle.button], m_uEditorState == toggle.state);
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         if (HudLayout* speed = layouts->FindType(kLayoutSpeedSelector))
             if (GUIObject* root = speed->GetRootObject())
                 root->SetCanDraw(m_uEditorState == kPauseEditorNone);
@@ -325,7 +321,7 @@ void LoPause::OnGameRelease(GUIObject* object)
 // An editor screen's button opens it, or closes it when it is open.
 void LoPause::ToggleEditorScreen(int type, uint8_t state, std::initializer_list<int> closing)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr)
         return;
     CloseTypes(closing);
@@ -343,7 +339,7 @@ void LoPause::ToggleEditorScreen(int type, uint8_t state, std::initializer_list<
 
 void LoPause::OnEditorRelease(GUIObject* object)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (IsNamed(object, "QuitEditorDialogYes")) {
         if (g_pGameManager != nullptr)
             g_pGameManager->SetGamePaused(false);

@@ -13,6 +13,7 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudShortcuts.h"
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudEditor.h"
@@ -57,11 +58,6 @@ constexpr Shortcut kShortcuts[] = {
     {31, kMapShortcut, -1},
 };
 constexpr int kRotateShortcut = 12;
-
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
 } // namespace
 
 // Building ----------------------------------------------------------------------------------------------
@@ -150,7 +146,7 @@ bool LoEditorLandscape::Update(float dt)
     const bool closed = HudLayout::Update(dt);
     if (g_pHudEditor == nullptr)
         return closed;
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (m_bFirstFrame) {
         // The step opens with the park map, whose new window places itself from the right edge.
         m_bFirstFrame = false;
@@ -252,7 +248,7 @@ void LoEditorLandscape::OnKeyDown(int key, int /*extra*/)
         hud.PlayKeySound();
         if (g_pGameManager != nullptr)
             g_pGameManager->RotateViewport(0, kRotateBack);
-        if (HudLayoutManager* layouts = Layouts())
+        if (HudLayoutManager* layouts = HudLayouts())
             layouts->RefreshMiniViews();
         if (g_pHudScenery != nullptr)
             g_pHudScenery->RotateBack();
@@ -267,7 +263,7 @@ void LoEditorLandscape::OnKeyDown(int key, int /*extra*/)
         }
         UseTool(shortcut.tool);
         if (shortcut.tab >= 0)
-            if (HudLayout* land = Layouts() != nullptr ? Layouts()->FindType(kLayoutTerraform) : nullptr)
+            if (HudLayout* land = HudLayouts() != nullptr ? HudLayouts()->FindType(kLayoutTerraform) : nullptr)
                 land->SetTab(shortcut.tab, 0, 0);
         return;
     }
@@ -277,7 +273,7 @@ void LoEditorLandscape::OnKeyDown(int key, int /*extra*/)
 
 void LoEditorLandscape::UseTool(int tool)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr || g_pHudManager == nullptr)
         return;
     HudManager& hud = *g_pHudManager;
@@ -308,7 +304,7 @@ void LoEditorLandscape::UseTool(int tool)
 
 void LoEditorLandscape::OpenMap()
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (g_pHudManager != nullptr)
         g_pHudManager->PlayButtonReleaseSound();
     EndHold();
@@ -326,7 +322,7 @@ void LoEditorLandscape::Rotate(bool forward)
         g_pHudManager->PlayButtonReleaseSound();
     if (g_pGameManager != nullptr)
         g_pGameManager->RotateViewport(0, forward ? 1 : kRotateBack);
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->RefreshMiniViews();
     // The scenery item in hand turns with the view.
     if (g_pHudScenery != nullptr) {
@@ -343,6 +339,6 @@ void LoEditorLandscape::OnViewOption(GUIObject* object)
     if (option < 0 || option >= kShortcutViewOptionCount || g_pGameManager == nullptr)
         return;
     g_pGameManager->SetViewFlag(option, !g_pGameManager->GetViewFlag(option));
-    if (HudLayout* options = Layouts() != nullptr ? Layouts()->FindType(kLayoutOptions) : nullptr)
+    if (HudLayout* options = HudLayouts() != nullptr ? HudLayouts()->FindType(kLayoutOptions) : nullptr)
         options->RefreshState();
 }

@@ -18,6 +18,7 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudShortcuts.h"
 #include "hud/framework/HudTemplates.h"
@@ -49,14 +50,9 @@ constexpr EditorBarStep kSteps[kEditorStepCount] = {
     {nullptr, nullptr, nullptr},
 };
 
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
-
 bool IsOpen(int type)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     return layouts != nullptr && layouts->IsTypeOpen(type);
 }
 
@@ -367,7 +363,7 @@ void LoEditorMain01::OnReleased(GUIObject* object)
 
 void LoEditorMain01::TogglePause()
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr || g_pHudManager == nullptr)
         return;
     if (IsOpen(kLayoutPause)) {

@@ -24,6 +24,7 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudEditor.h"
@@ -65,20 +66,15 @@ void Sound(void (HudManager::*play)())
         (g_pHudManager->*play)();
 }
 
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
-
 bool IsOpen(int type)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     return layouts != nullptr && layouts->IsTypeOpen(type);
 }
 
 void DisableWindowInput()
 {
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->DisableWindowInput();
 }
 } // namespace
@@ -472,7 +468,7 @@ void LoEditorSaveLandscape::Save()
     if (IsOpen(kLayoutPause)) {
         if (g_pGameManager != nullptr)
             g_pGameManager->SetGamePaused(false);
-        if (HudLayoutManager* layouts = Layouts())
+        if (HudLayoutManager* layouts = HudLayouts())
             layouts->CloseType(kLayoutPause);
     }
     CloseNow();

@@ -10,6 +10,7 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudEditor.h"
 #include "screens/common/ScreenParts.h"
@@ -44,11 +45,6 @@ constexpr DesignerTool kTools[kTrackDesignerTools] = {
 constexpr int kShortcutScenery = 5;
 constexpr int kShortcutPath = 6;
 constexpr int kShortcutRideTool = 7;
-
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
 
 GUIButtonIcon* CornerIcon(const char* name, float x, float y, float size, int icon, int back)
 {
@@ -222,7 +218,7 @@ void LoEditorTrackDesigner::OnGUIEvent(GUIObject* object, int eventType)
     } else if (const int option = HudLayoutManager::GetTextSelectorIndex(object, kViewOptionsPopUpPrefix);
                option >= 0 && option < 10 && g_pGameManager != nullptr) {
         g_pGameManager->SetViewFlag(option, !g_pGameManager->GetViewFlag(option));
-        if (HudLayoutManager* layouts = Layouts())
+        if (HudLayoutManager* layouts = HudLayouts())
             if (HudLayout* options = layouts->FindType(kLayoutOptions))
                 options->RefreshToggles();
     }
@@ -234,7 +230,7 @@ void LoEditorTrackDesigner::Rotate(int steps)
     if (g_pGameManager == nullptr)
         return;
     g_pGameManager->RotateViewport(0, steps);
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->RefreshMiniViews();
     if (g_pHudScenery != nullptr) {
         if (steps == 1)
@@ -246,7 +242,7 @@ void LoEditorTrackDesigner::Rotate(int steps)
 
 void LoEditorTrackDesigner::OpenMap()
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr)
         return;
     if (HudLayout* map = layouts->FindType(kLayoutMap))
@@ -257,7 +253,7 @@ void LoEditorTrackDesigner::OpenMap()
 
 void LoEditorTrackDesigner::OpenTool(int tool)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr || g_pHudEditor == nullptr || g_pHudManager == nullptr)
         return;
     HudLayout* open = nullptr;

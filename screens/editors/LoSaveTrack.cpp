@@ -44,7 +44,7 @@ std::string FileNameOf(const std::string& name)
 }
 } // namespace
 
-LoSaveTrack::LoSaveTrack(int withScenery) : m_Rows(kRowLook), m_bWithScenery(withScenery != 0)
+LoSaveTrack::LoSaveTrack(int withScenery) : FileSaveScreen("TrackChangeName"), m_Rows(kRowLook), m_bWithScenery(withScenery != 0)
 {
     PlayHudSound(&HudManager::PlayWindowOpenSound);
     Build();
@@ -55,24 +55,12 @@ LoSaveTrack::~LoSaveTrack()
     DestroyObjects();
 }
 
-GUIObject* LoSaveTrack::GetRootObject()
-{
-    return m_Window.frame;
-}
-
 void LoSaveTrack::DestroyObjects()
 {
     CloseChooser();
     DestroyScreenObject(m_Window.frame);
     DestroyScreenObject(m_pCover);
     m_Window = SaveWindowParts{};
-}
-
-void LoSaveTrack::SetName(const char* name)
-{
-    std::snprintf(m_szName, sizeof m_szName, "%s", name != nullptr ? name : "");
-    if (g_pHudTemplates != nullptr && m_Window.nameBar != nullptr)
-        g_pHudTemplates->SetBarButtonText(m_Window.nameBar, m_szName);
 }
 
 void LoSaveTrack::Build()
@@ -89,7 +77,7 @@ void LoSaveTrack::Build()
 void LoSaveTrack::OnScreenResized()
 {
     FitScreenShade(m_pCover);
-    FitScreenShade(m_Chooser.cover);
+    FileSaveScreen::OnScreenResized();
 }
 
 // ---- The chooser ------------------------------------------------------------------------------------
@@ -130,9 +118,7 @@ void LoSaveTrack::ReapplyHighlight()
 
 bool LoSaveTrack::Update(float dt)
 {
-    // An empty name is never saved: Save waits for one.
-    if (m_Window.save != nullptr)
-        m_Window.save->SetEnabled(m_szName[0] != '\0');
+    EnableSave();
     if (m_Chooser.list == nullptr)
         return IsClosed();
     FileListFollowPopUps(m_Chooser.list);
@@ -150,21 +136,9 @@ bool LoSaveTrack::Update(float dt)
     return IsClosed();
 }
 
-void LoSaveTrack::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
-{
-    m_Press.CancelIfDragged(from, to);
-}
-
-void LoSaveTrack::OnScrollWheel(float dx, float dy)
-{
-    if (g_pHudTemplates != nullptr && m_Chooser.list != nullptr)
-        g_pHudTemplates->ScrollListOnWheelY(m_Chooser.list, dx, dy, 1.0f);
-}
-
 bool LoSaveTrack::HitTest(const Vector2& point)
 {
-    return IsDrawnAndHit(m_Window.frame, point) || IsDrawnAndHit(m_Chooser.cover, point) ||
-           IsDrawnAndHit(m_pCover, point);
+    return FileSaveScreen::HitTest(point) || IsDrawnAndHit(m_pCover, point);
 }
 
 // ---- GUI events and the keyboard's results ------------------------------------------------------------
@@ -172,13 +146,10 @@ bool LoSaveTrack::HitTest(const Vector2& point)
 void LoSaveTrack::OnGUIEvent(GUIObject* object, int eventType)
 {
     HudLayout::OnGUIEvent(object, eventType);
-    if (!IsActive() || object == nullptr)
+    if (!IsActive() || object == nullptr || WindowEvent(object, eventType))
         return;
     if (eventType == kGUIEventPressed) {
-        if (object == m_Window.nameBar || object == m_Window.edit || object == m_Window.save ||
-            object == m_Window.cancel) {
-            PlayHudSound(&HudManager::PlayButtonPressSound);
-        } else if (const int row = m_Rows.RowOf(object); row >= 0) {
+        if (const int row = m_Rows.RowOf(object); row >= 0) {
             PlayHudSound(&HudManager::PlayListSelectSound);
             m_Rows.Highlight(row);
             m_iSelectedRow = row;
@@ -206,18 +177,6 @@ void LoSaveTrack::OnGUIEvent(GUIObject* object, int eventType)
         BuildRows();
         return;
     }
-    if (object == m_Window.nameBar) {
-        PlayHudSound(&HudManager::PlayButtonReleaseSound);
-        CloseChooser();
-        OpenChooser();
-        return;
-    }
-    if (object == m_Window.edit) {
-        PlayHudSound(&HudManager::PlayButtonReleaseSound);
-        if (g_pHudManager != nullptr)
-            g_pHudManager->ShowKeyboardShort("TrackChangeName", m_szName);
-        return;
-    }
     if (object == m_Window.cancel) {
         PlayHudSound(&HudManager::PlayButtonReleaseSound);
         CloseNow();
@@ -230,12 +189,6 @@ void LoSaveTrack::OnGUIEvent(GUIObject* object, int eventType)
     if (object == m_Window.save) {
         PlayHudSound(&HudManager::PlayButtonReleaseSound);
         TrySave();
-        return;
-    }
-    if (object == m_Chooser.cover) {
-        CloseChooser();
-        if (g_pHudManager != nullptr)
-            g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
         return;
     }
     const int entry = HudLayoutManager::GetTextSelectorIndex(object, "SaveTrackPopUp");

@@ -31,6 +31,7 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
 #include "hud/huds/Hud3DView.h"
@@ -48,11 +49,6 @@ constexpr int kSackDialogKind = 5;
 constexpr ScreenRgba kStatusColour{0.85f, 0.8f, 0.75f, 1.0f};
 constexpr float kLocateIcon[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 constexpr float kLocateText[4] = {0.75f, 0.7f, 0.65f, 1.0f};
-
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
 
 GUIButton* AsButton(GUIObject* object)
 {
@@ -364,7 +360,7 @@ bool LoInfoStaff::Update(float dt)
             }
         }
     }
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (HudPointerInterface() && m_bPatrol && layouts != nullptr && g_pHudManager != nullptr &&
         !layouts->IsPointOverLayout(ToolPointerPosition()))
         g_pHudManager->SetCursor(kCursorPatrol);
@@ -572,7 +568,7 @@ void LoInfoStaff::UpdateViewPage()
         }
         m_bMiniSetup = false;
     }
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (m_bFollow && layouts != nullptr && layouts->GetTopMiniViewDrawView() != m_iViewport) {
         m_bFollow = false;
         ShowFocusIcon(false);
@@ -668,7 +664,7 @@ void LoInfoStaff::ViewPageEvent(GUIObject* object, int eventType)
     }
     if (object == m_apSlots[kStaffSlotMiniView]) {
         GUIMiniView* mini = GUIMiniView::Cast(object);
-        HudLayoutManager* layouts = Layouts();
+        HudLayoutManager* layouts = HudLayouts();
         if (mini != nullptr && mini->IsActive() && layouts != nullptr && !layouts->GetWindowInputBlocked() &&
             !m_bPatrol) {
             g_pHudManager->OpenInfoWindowAtPoint(g_pHudManager->GetLastTouchPosition(), m_iViewport);
@@ -692,7 +688,7 @@ void LoInfoStaff::ViewPageEvent(GUIObject* object, int eventType)
         return;
     }
     if (object == m_apSlots[kStaffSlotLocate]) {
-        HudLayoutManager* layouts = Layouts();
+        HudLayoutManager* layouts = HudLayouts();
         if (HudLayout* bar = layouts != nullptr ? layouts->FindType(kLayoutMain01) : nullptr)
             bar->SetTab(0, 0, 0);
         g_pHudManager->PlayButtonReleaseSound();
@@ -722,7 +718,7 @@ void LoInfoStaff::ViewPageEvent(GUIObject* object, int eventType)
         g_pHudManager->PlayButtonReleaseSound();
         m_bFollow = !m_bFollow;
         ShowFocusIcon(m_bFollow);
-        if (HudLayoutManager* layouts = Layouts())
+        if (HudLayoutManager* layouts = HudLayouts())
             layouts->UpdateFollowedEntity();
         m_bFocus = false;
     }
@@ -732,7 +728,7 @@ void LoInfoStaff::ViewPageEvent(GUIObject* object, int eventType)
 // park, or in the mini view of the info window under the point.
 void LoInfoStaff::PatrolTap(const Vector2& point)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr || g_pGameManager == nullptr)
         return;
     int view = kToolMainView;
@@ -752,7 +748,7 @@ void LoInfoStaff::PatrolTap(const Vector2& point)
 
 void LoInfoStaff::ViewPageTouchEnded(const Vector2& point)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr || g_pGameManager == nullptr || g_pHudManager == nullptr)
         return;
     const PersonInfoRecord& person = m_Info.person;

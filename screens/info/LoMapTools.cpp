@@ -21,6 +21,7 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
 #include "hud/framework/HudSelectorList.h"
@@ -60,14 +61,9 @@ constexpr ToolButton kToolButtons[3] = {
 };
 constexpr float kPanelHeights[4] = {-2.0f, 64.0f, 20.0f, 20.0f};   // by sub-tool
 
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
-
 bool OverWindow(const Vector2& point)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     return layouts != nullptr && layouts->IsPointOverLayout(point);
 }
 
@@ -337,7 +333,7 @@ void LoMap::SelectSubTool(int tool)
     switch (g_pHudManager->GetToolMode()) {
     case kToolModeLand:
         g_pHudManager->SetToolMode(kToolModeNone);
-        if (HudLayoutManager* layouts = Layouts())
+        if (HudLayoutManager* layouts = HudLayouts())
             layouts->CloseType(kLayoutTerraform);
         break;
     case kToolModePath:
@@ -439,7 +435,7 @@ void LoMap::ToolTouchBegan(const Vector2& position)
     if (m_iSubTool == kMapToolNone || OverWindow(position) || g_pGameManager == nullptr)
         return;
     if (HudPointerInterface()) {
-        HudLayoutManager* layouts = Layouts();
+        HudLayoutManager* layouts = HudLayouts();
         if ((layouts != nullptr && layouts->GetWindowInputBlocked()) || !m_bHasPosition)
             return;
         Act();
@@ -470,7 +466,7 @@ void LoMap::ToolTouchMoved(const Vector2& /*from*/, const Vector2& to)
     if (!HudPointerInterface() || m_iSubTool != kMapToolLand || OverWindow(to) || !m_bHasPosition ||
         g_pGameManager == nullptr)
         return;
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts != nullptr && layouts->GetWindowInputBlocked())
         return;
     Store(g_pGameManager->ApplyLandOwnership());
@@ -551,7 +547,7 @@ void LoMap::MapSizeStep()
 
 void LoMap::OpenOwnershipMenu(int hold)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr)
         return;
     HudSelectorList menu;
@@ -687,7 +683,7 @@ bool LoMap::ToolEvent(GUIObject* object, int eventType)
     }
     if (object == m_apSlots[kMapSlotOwnership]) {
         g_pHudManager->PlayButtonReleaseSound();
-        if (HudLayoutManager* layouts = Layouts()) {
+        if (HudLayoutManager* layouts = HudLayouts()) {
             if (pointer)
                 layouts->CloseTextSelector();
             else
