@@ -84,7 +84,8 @@ SaveWindowParts BuildSaveWindow(const SaveWindowLook& look, const char* name)
     return parts;
 }
 
-FileChooserParts BuildFileChooser(int layer, float x, const char* kindKey)
+FileChooserParts BuildFileChooser(int layer, int horzAnchor, float x, const char* kindKey, float rowHeight,
+                                  bool rowsOnLayer)
 {
     FileChooserParts parts;
     if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
@@ -93,7 +94,7 @@ FileChooserParts BuildFileChooser(int layer, float x, const char* kindKey)
     parts.cover = SpawnScreenShade(layer, ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f});
     style.Reset();
     style.SetFrameImage(1);
-    parts.window = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, layer), nullptr, kAnchorRight,
+    parts.window = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, layer), nullptr, horzAnchor,
                                          kAnchorVertCenter, nullptr, x, 0.0f, 256.0f, 256.0f);
     if (parts.window == nullptr)
         return parts;
@@ -109,8 +110,8 @@ FileChooserParts BuildFileChooser(int layer, float x, const char* kindKey)
     GUIFrameView* listFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, layer), parts.window,
                                                     kAnchorHorzCenter, kAnchorBottom, nullptr, 0.0f, 118.0f, 252.0f,
                                                     232.0f);
-    parts.list = SpawnFileList(layer, listFrame, 248.0f, 228.0f, 0.25f, 24.0f, kChooserRowHeight);
-    if (parts.list != nullptr && parts.list->GetContentView() != nullptr && g_pEngine != nullptr)
+    parts.list = SpawnFileList(layer, listFrame, 248.0f, 228.0f, 0.25f, 24.0f, rowHeight);
+    if (rowsOnLayer && parts.list != nullptr && parts.list->GetContentView() != nullptr && g_pEngine != nullptr)
         g_pEngine->MoveGUIObjectToLayer(parts.list->GetContentView(), layer);
     return parts;
 }

@@ -43,9 +43,12 @@ struct SaveWindowParts {
 };
 SaveWindowParts BuildSaveWindow(const SaveWindowLook& look, const char* name);
 
-// The chooser: a clear cover over the screen that closes it on a tap, its
-// window titled "%s %s" of "HUD_LOADSAVE_SELECT_AN_EXISTING" and the kind's
-// key, and the list whose rows the screen adds.
+// The chooser a save window opens from its name bar: a clear cover over
+// the whole screen (a tap beside the chooser closes it), its window, 256
+// square, at its place, titled "%s %s" of "HUD_LOADSAVE_SELECT_AN_EXISTING"
+// and the kind's key, and the list whose rows of the height the screen adds,
+// with a scroll bar and arrows, its rows on the chooser's layer or not.
+// Nothing (null parts) without the templates or an engine.
 struct FileChooserParts {
     GUIView* cover = nullptr;
     GUIFrameView* window = nullptr;
@@ -53,7 +56,8 @@ struct FileChooserParts {
 };
 constexpr float kChooserRowWidth = 246.0f;
 constexpr float kChooserRowHeight = 24.0f;
-FileChooserParts BuildFileChooser(int layer, float x, const char* kindKey);
+FileChooserParts BuildFileChooser(int layer, int horzAnchor, float x, const char* kindKey, float rowHeight,
+                                  bool rowsOnLayer);
 void DestroyFileChooser(FileChooserParts& parts);
 
 // The base of the save screens made of the small save window and its

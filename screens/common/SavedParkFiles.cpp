@@ -408,42 +408,6 @@ GUIButtonFrame* AddFileActionButton(int layer, GUIObject* parent, int horzAnchor
     return button;
 }
 
-FileChooser SpawnFileChooser(int layer, int horzAnchor, float x, const char* title, float rowHeight)
-{
-    FileChooser chooser;
-    if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
-        return chooser;
-    HudTemplates& style = *g_pHudTemplates;
-    chooser.catcher = SpawnScreenShade(layer, ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f});
-    style.Reset();
-    style.SetFrameImage(1);
-    chooser.frame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, layer), nullptr, horzAnchor,
-                                          kAnchorVertCenter, nullptr, x, 0.0f, 256.0f, 256.0f);
-    if (chooser.frame == nullptr)
-        return chooser;
-    if (GUIText* text = SpawnScreenText(layer, chooser.frame, kAnchorLeft, kAnchorTop, 4.0f, -8.0f, 0.85f,
-                                        ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft, kTextVertCenter))
-        text->SetText(title);
-    style.Reset();
-    style.SetFrameImage(13);
-    GUIFrameView* listFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, layer), chooser.frame,
-                                                    kAnchorHorzCenter, kAnchorBottom, nullptr, 0.0f, 118.0f, 252.0f,
-                                                    232.0f);
-    chooser.list = GUIMultiView::Cast(SpawnScreenObject(kGUITypeMultiView, layer));
-    if (chooser.list == nullptr || listFrame == nullptr)
-        return chooser;
-    chooser.list->SetParent(listFrame);
-    chooser.list->SetHorzAnchor(kAnchorHorzCenter);
-    chooser.list->SetVertAnchor(kAnchorVertCenter);
-    chooser.list->SetSize(248.0f, 228.0f);
-    chooser.list->SetOrderType(1);
-    if (GUIContentView* content = chooser.list->GetContentView())
-        content->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.25f);
-    chooser.list->AddVertScrollBar(0.85f, 0.8f, 0.75f, 0.75f, kAnchorRight, 4.0f, -5.0f);
-    chooser.list->AddVertScrollArrows(ScreenSet(kHudSetUI), 84, 0.2f, 0.15f, 0.1f, 24.0f, 0.0f, rowHeight);
-    return chooser;
-}
-
 GUIButtonFrame* SpawnSaveButton(int layer, GUIObject* window, float width, float x, const char* label,
                                 const char* name)
 {

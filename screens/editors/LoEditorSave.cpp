@@ -83,7 +83,8 @@ void LoEditorSave::Build()
 void LoEditorSave::OpenChooser()
 {
     m_Press.Clear();
-    m_Chooser = BuildFileChooser(kEditorSaveChooserLayer, -196.0f, "HUD_IMPORT_WORKSPACE");
+    m_Chooser = BuildFileChooser(kEditorSaveChooserLayer, kAnchorRight, -196.0f, "HUD_IMPORT_WORKSPACE", kChooserRowHeight,
+                                 true);
     if (m_Chooser.list != nullptr) {
         FillChooser();
         m_Chooser.list->SetAutoContentSize(true);

@@ -85,7 +85,8 @@ void LoSaveTrack::OnScreenResized()
 void LoSaveTrack::OpenChooser()
 {
     m_Press.Clear();
-    m_Chooser = BuildFileChooser(kSaveTrackChooserLayer, -132.0f, "HUD_IMPORT_RIDE_DESIGN");
+    m_Chooser = BuildFileChooser(kSaveTrackChooserLayer, kAnchorRight, -132.0f, "HUD_IMPORT_RIDE_DESIGN",
+                                 kChooserRowHeight, true);
     BuildRows();
     if (g_pHudLayoutManager != nullptr)
         g_pHudLayoutManager->DisableWindowInput();
