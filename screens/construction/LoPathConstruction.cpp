@@ -25,6 +25,7 @@
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/construction/ControlNames.h"
 #include "screens/construction/HudPath.h"
 
 namespace {
@@ -62,9 +63,9 @@ struct SlopeButton {
     float x;
 };
 constexpr SlopeButton kSlopes[3] = {
-    {"PathConsSlopeDown", kPathInputSlopeDown, 100, -20.0f},
-    {"PathConsSlopeLevel", kPathInputLevel, 101, 0.0f},
-    {"PathConsSlopeUp", kPathInputSlopeUp, 102, 20.0f},
+    {kNamePathConsSlopeDown, kPathInputSlopeDown, 100, -20.0f},
+    {kNamePathConsSlopeLevel, kPathInputLevel, 101, 0.0f},
+    {kNamePathConsSlopeUp, kPathInputSlopeUp, 102, 20.0f},
 };
 
 GUIView* HitView(int layer, GUIObject* parent, const char* name, float x, float y)
@@ -142,7 +143,7 @@ void LoPathConstruction::BuildFrame()
         style->SetIconButtonImages(122 + tab, 122 + tab, 122 + tab, 122 + tab, 15, 11, 11, 11);
         GUIButtonIcon* button = style->CreateIconButtonNoDownState(
             g_pEngine->SpawnGUIButtonIcon(m_iWindowLayer), frame, kAnchorLeft, kAnchorTop,
-            tab == 0 ? "PathConsTab0" : "PathConsTab1", 14.0f + 22.0f * static_cast<float>(tab), -30.0f);
+            tab == 0 ? kNamePathConsTab0 : kNamePathConsTab1, 14.0f + 22.0f * static_cast<float>(tab), -30.0f);
         if (button != nullptr)
             button->SetCanToggle(true);
         m_apSlots[kPathSlotTab0 + tab] = button;
@@ -154,7 +155,7 @@ void LoPathConstruction::BuildFrame()
             break;
         const ToolFace made = ToolFaceOnBacking(m_iWindowLayer, content, kAnchorHorzCenter, kAnchorTop,
                                                 kind == 0 ? -20.0f : 20.0f, -14.0f, 0.0f, kind == 0 ? 124 : 1,
-                                                kind == 0 ? "PathConsTypePath" : "PathConsTypeQueue",
+                                                kind == 0 ? kNamePathConsTypePath : kNamePathConsTypeQueue,
                                                 kind == 0 ? &m_aPathIcons[0] : &m_aQueueIcons[0]);
         m_apSlots[kPathSlotPathHighlight + kind] = made.backing;
         m_apSlots[kPathSlotPathType + kind] = made.face;
@@ -198,9 +199,9 @@ void LoPathConstruction::BuildTab()
             int preset;
             float y;
         } const buttons[] = {
-            {kPathSlotBuild, "PathConsContBuild", 0, 12.0f},
+            {kPathSlotBuild, kNamePathConsContBuild, 0, 12.0f},
             {kPathSlotChange, "", 1, 12.0f},
-            {kPathSlotRemove, "PathConsContDelete", 2, pointer ? kOffScreen : 32.0f},
+            {kPathSlotRemove, kNamePathConsContDelete, 2, pointer ? kOffScreen : 32.0f},
         };
         for (const auto& row : buttons) {
             ToolStyle();
@@ -228,12 +229,12 @@ void LoPathConstruction::BuildTab()
             ToolStyle();
             style->SetIconButtonSize(20.0f, 20.0f);
             GUIButtonIcon* button = ToolIconButton(m_iWindowLayer, content, kAnchorHorzCenter, kAnchorTop,
-                                                   "PathConsDirection", row.x, row.y, row.icon,
+                                                   kNamePathConsDirection, row.x, row.y, row.icon,
                                                    {row.back, row.back, row.stateFourBack, row.back}, false);
             if (button != nullptr && button->GetIcon() != nullptr)
                 button->GetIcon()->SetSize(30.0f, 30.0f);
             m_apSlots[kPathSlotDirection0 + d] = button;
-            m_apSlots[kPathSlotDirectionHit0 + d] = HitView(m_iWindowLayer, content, "PathConsDirection", row.x, row.y);
+            m_apSlots[kPathSlotDirectionHit0 + d] = HitView(m_iWindowLayer, content, kNamePathConsDirection, row.x, row.y);
         }
         for (int s = 0; s < 3; ++s) {
             ToolStyle();
@@ -246,7 +247,7 @@ void LoPathConstruction::BuildTab()
         style->SetBuildButtonStyle();
         style->SetTextButtonSize(86.0f, 65.0f);
         GUIButtonFrame* build = style->CreateTextButton(ToolSpawn(kGUITypeButtonFrame, m_iWindowLayer), content,
-                                                        kAnchorHorzCenter, kAnchorBottom, "", "PathConsContBuild",
+                                                        kAnchorHorzCenter, kAnchorBottom, "", kNamePathConsContBuild,
                                                         0.0f, 34.5f);
         m_apSlots[kPathSlotBuild] = build;
         if (build != nullptr) {
@@ -279,7 +280,7 @@ void LoPathConstruction::BuildTab()
         style->SetActionIconButtonStyle();
         style->SetIconButtonGlyphColorUp(1.0f, 0.0f, 0.0f, 1.0f);
         m_apSlots[kPathSlotRemove] = ToolIconButton(m_iWindowLayer, content, kAnchorLeft, kAnchorTop,
-                                                    "PathConsContDelete", 14.0f, -46.0f, 87, {3, 4, 4, 4}, false);
+                                                    kNamePathConsContDelete, 14.0f, -46.0f, 87, {3, 4, 4, 4}, false);
         m_apSlots[kPathSlotBuildCost] = ToolTextObject(m_iWindowLayer, content, kAnchorRight, kAnchorBottom, -5.0f,
                                                        12.0f, kCostSize, kToolBlack, kTextRight, kTextVertCenter);
         m_fHeight = kTab1Height;

@@ -19,6 +19,7 @@
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/construction/ControlNames.h"
 #include "screens/construction/HudRide.h"
 
 namespace {
@@ -78,10 +79,10 @@ LoRideDesignPlace::LoRideDesignPlace(const char* designName)
     }
     style->Reset();
     style->SetActionIconButtonStyle();
-    m_apSlots[kDesignSlotRotate] = ToolIconButton(m_iWindowLayer, frame, kAnchorRight, kAnchorTop, "RotateRight90",
+    m_apSlots[kDesignSlotRotate] = ToolIconButton(m_iWindowLayer, frame, kAnchorRight, kAnchorTop, kNameRotateRight90,
                                                   -12.0f, -12.0f, 45, kActionBack, false);
     if (!noMirror)
-        m_apSlots[kDesignSlotMirror] = ToolIconButton(m_iWindowLayer, frame, kAnchorRight, kAnchorTop, "MirrorImage",
+        m_apSlots[kDesignSlotMirror] = ToolIconButton(m_iWindowLayer, frame, kAnchorRight, kAnchorTop, kNameMirrorImage,
                                                       -12.0f, -34.0f, 105, kActionBack, false);
     if (!HudPointerInterface()) {
         style->Reset();

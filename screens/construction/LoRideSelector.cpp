@@ -27,6 +27,7 @@
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/construction/ControlNames.h"
 #include "screens/construction/HudRide.h"
 
 namespace {
@@ -233,13 +234,11 @@ void LoRideSelector::BuildTabs()
         icon.set.imagesPerFrame = 1;
         icon.set.ignoreSpriteOffsets = 1;
         icon.set.aImageIds[0] = header.image;
-        char name[32];
-        std::snprintf(name, sizeof name, "RideSelectorTab%d", k);
         ToolStyle();
         g_pHudTemplates->SetIconButtonSize(20.0f, 20.0f);
         m_apSlots[kSelSlotTab0 + k] =
             g_pHudTemplates->CreateTabButton(ToolSpawn(kGUITypeButtonTarnelDraw, m_iWindowLayer),
-                                             m_Frame.parts[kWindowFrame], kAnchorLeft, kAnchorTop, &icon, name,
+                                             m_Frame.parts[kWindowFrame], kAnchorLeft, kAnchorTop, &icon, kNamesRideSelectorTab[k],
                                              14.0f + 22.0f * static_cast<float>(k), -30.0f);
         m_aiTabOfButton[k] = tab;
         ++m_iTabButtons;
@@ -514,7 +513,7 @@ void LoRideSelector::BuildResearchPage()
     row(kResearchExpectedLabel, "HUD_RIDE_EXPECTED", research->expected, -47.0f);
     if (!ToolMoneyHidden()) {
         style->Reset();
-        page[kResearchFinance] = ToolIconButton(m_iWindowLayer, content, kAnchorRight, kAnchorTop, "FinanceTab5",
+        page[kResearchFinance] = ToolIconButton(m_iWindowLayer, content, kAnchorRight, kAnchorTop, kNamesFinanceTab[5],
                                                 -12.0f, -41.0f, 50, {3, 4, 4, 4}, false);
     }
     heading(kResearchLastHeading, "HUD_RIDE_LAST_DEVELOPMENT", -64.0f);
@@ -528,7 +527,7 @@ void LoRideSelector::BuildResearchPage()
     if (developed) {
         style->Reset();
         page[kResearchInvention] = ToolIconButton(m_iWindowLayer, content, kAnchorRight, kAnchorTop,
-                                                  "RideSelectorInvention", -12.0f, -81.0f,
+                                                  kNameRideSelectorInvention, -12.0f, -81.0f,
                                                   m_uLastKind == 2 ? 64 : 104, {1, 2, 2, 2}, false);
     }
 }

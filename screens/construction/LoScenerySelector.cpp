@@ -27,6 +27,7 @@
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/construction/ControlNames.h"
 #include "screens/construction/HudScenery.h"
 
 namespace {
@@ -202,15 +203,15 @@ void LoScenerySelector::BuildControls()
         float pointerX, pointerY;
     };
     const IconRow rows[] = {
-        {kScenerySlotRotate, "SceneryConsRotate", 45, false, false, -112.0f, 12.0f, -12.0f, -32.0f},
-        {kScenerySlotRepair, "SceneryConsRepair", 274, true, false, -112.0f, 12.0f, -12.0f, -32.0f},
-        {kScenerySlotCluster, "SceneryConsCluster", 258, true, false, -132.0f, 12.0f, -12.0f, -52.0f},
-        {kScenerySlotRemove, "SceneryConsDelete", 87, true, true, 12.0f, 12.0f, 0.0f, 0.0f},
-        {kScenerySlotRepaint, "SceneryConsRePaint", 24, true, false, 32.0f, 12.0f, -12.0f, -12.0f},
-        {kScenerySlotRaise, "SceneryConsRaise", 250, true, true, -12.0f, -12.0f, 0.0f, 0.0f},
-        {kScenerySlotLower, "SceneryConsLower", 251, true, true, -12.0f, -52.0f, 0.0f, 0.0f},
-        {kScenerySlotGround, "SceneryConsGround", 252, true, true, -12.0f, -32.0f, 0.0f, 0.0f},
-        {kScenerySlotMatch, "SceneryConsMatch", 253, true, true, -12.0f, -32.0f, 0.0f, 0.0f},
+        {kScenerySlotRotate, kNameSceneryConsRotate, 45, false, false, -112.0f, 12.0f, -12.0f, -32.0f},
+        {kScenerySlotRepair, kNameSceneryConsRepair, 274, true, false, -112.0f, 12.0f, -12.0f, -32.0f},
+        {kScenerySlotCluster, kNameSceneryConsCluster, 258, true, false, -132.0f, 12.0f, -12.0f, -52.0f},
+        {kScenerySlotRemove, kNameSceneryConsDelete, 87, true, true, 12.0f, 12.0f, 0.0f, 0.0f},
+        {kScenerySlotRepaint, kNameSceneryConsRePaint, 24, true, false, 32.0f, 12.0f, -12.0f, -12.0f},
+        {kScenerySlotRaise, kNameSceneryConsRaise, 250, true, true, -12.0f, -12.0f, 0.0f, 0.0f},
+        {kScenerySlotLower, kNameSceneryConsLower, 251, true, true, -12.0f, -52.0f, 0.0f, 0.0f},
+        {kScenerySlotGround, kNameSceneryConsGround, 252, true, true, -12.0f, -32.0f, 0.0f, 0.0f},
+        {kScenerySlotMatch, kNameSceneryConsMatch, 253, true, true, -12.0f, -32.0f, 0.0f, 0.0f},
     };
     for (const IconRow& row : rows) {
         if (row.touchOnly && pointer)
@@ -227,7 +228,7 @@ void LoScenerySelector::BuildControls()
                                              row.name, row.touchX, row.touchY, row.icon, {1, 2, 2, 124}, row.toggle);
     }
     // The colours.
-    static const char* const kColourNames[3] = {"SceneryConsColor1", "SceneryConsColor2", "SceneryConsColor3"};
+    static const char* const kColourNames[3] = {kNameSceneryConsColor1, kNameSceneryConsColor2, kNameSceneryConsColor3};
     for (int c = 0; c < 3; ++c) {
         ToolStyle();
         style->SetColourButtonStyle();

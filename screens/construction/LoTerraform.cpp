@@ -27,6 +27,7 @@
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/construction/ControlNames.h"
 #include "screens/construction/HudPath.h"
 #include "screens/construction/HudRide.h"
 
@@ -200,10 +201,8 @@ void LoTerraform::BuildWindow()
         style->SetIconButtonBodyColorDown(0.55f, 0.5f, 0.45f, 1.0f);
         style->SetIconButtonBodyColorState4(0.55f, 0.5f, 0.45f, 1.0f);
         style->SetIconButtonBodyColorOff(0.55f, 0.5f, 0.45f, 1.0f);
-        char name[16];
-        std::snprintf(name, sizeof name, "TerraTab%d", tab);
         m_apSlots[kTerraSlotTab0 + tab] =
-            ToolIconButton(m_iWindowLayer, m_Frame.parts[kWindowFrame], kAnchorLeft, kAnchorTop, name,
+            ToolIconButton(m_iWindowLayer, m_Frame.parts[kWindowFrame], kAnchorLeft, kAnchorTop, kNamesTerraTab[tab],
                            14.0f + 22.0f * static_cast<float>(tab), -30.0f, 85 + tab, {15, 11, 11, 11}, true);
     }
 }
@@ -317,7 +316,7 @@ void LoTerraform::SizeButtons(const char* larger, const char* smaller, float lar
 
 void LoTerraform::BuildLandTab()
 {
-    if (!BeginTabContent("HUD_TERRAFORM_ADJUST_LAND", "TerraLandLarger", "TerraLandSmaller", 22.0f, 42.0f))
+    if (!BeginTabContent("HUD_TERRAFORM_ADJUST_LAND", kNameTerraLandLarger, kNameTerraLandSmaller, 22.0f, 42.0f))
         return;
     GUIObject* content = m_Frame.parts[kWindowContent];
     // The two style buttons on their backings.
@@ -328,7 +327,7 @@ void LoTerraform::BuildLandTab()
             m_aEdgeIcon[0].set = m_Styles.edgeIcons[std::clamp(m_Styles.edgeStyle, 0, kLandEdgeIcons - 1)];
         const ToolFace made = ToolFaceOnBacking(m_iWindowLayer, content, kAnchorLeft, kAnchorVertCenter, 18.0f,
                                                 s == 0 ? 44.0f : 20.0f, 2.0f, 1,
-                                                s == 0 ? "TerraBaseStyle" : "TerraSideStyle",
+                                                s == 0 ? kNameTerraBaseStyle : kNameTerraSideStyle,
                                                 s == 0 ? m_aSurfaceIcon : m_aEdgeIcon);
         m_apSlots[kTerraSlotSurfaceBacking + s] = made.backing;
         m_apSlots[kTerraSlotSurfaceStyle + s] = made.face;
@@ -344,13 +343,13 @@ void LoTerraform::BuildLandTab()
         style->SetIconButtonGlyphColorState4(1.0f, 0.85f, 0.25f, 1.0f);
         style->SetIconButtonBodyColorState4(0.75f, 0.7f, 0.65f, 1.0f);
         m_apSlots[kTerraSlotCorner0 + corner.corner] =
-            ToolIconButton(m_iWindowLayer, content, kAnchorLeft, kAnchorVertCenter, "TerraLandCorner", corner.x,
+            ToolIconButton(m_iWindowLayer, content, kAnchorLeft, kAnchorVertCenter, kNameTerraLandCorner, corner.x,
                            corner.y, corner.icon, {3, 4, 125, 125}, false);
     }
     // The actions.
-    m_apSlots[kTerraSlotRaise] = TextButton("TerraLandRaise", 0, 116.0f, 52.0f);
-    m_apSlots[kTerraSlotLower] = TextButton("TerraLandLower", 0, 116.0f, 12.0f);
-    m_apSlots[kTerraSlotChange] = TextButton("TerraLandChange", 1, 116.0f, 32.0f);
+    m_apSlots[kTerraSlotRaise] = TextButton(kNameTerraLandRaise, 0, 116.0f, 52.0f);
+    m_apSlots[kTerraSlotLower] = TextButton(kNameTerraLandLower, 0, 116.0f, 12.0f);
+    m_apSlots[kTerraSlotChange] = TextButton(kNameTerraLandChange, 1, 116.0f, 32.0f);
     m_apSlots[kTerraSlotRaiseCost] = CostText(m_apSlots[kTerraSlotRaise]);
     m_apSlots[kTerraSlotLowerCost] = CostText(m_apSlots[kTerraSlotLower]);
     m_apSlots[kTerraSlotChangeCost] = CostText(m_apSlots[kTerraSlotChange]);
@@ -360,10 +359,10 @@ void LoTerraform::BuildLandTab()
 
 void LoTerraform::BuildWaterTab()
 {
-    if (!BeginTabContent("HUD_TERRAFORM_ADJUST_WATER", "TerraWaterLarger", "TerraWaterSmaller", 11.0f, 31.0f))
+    if (!BeginTabContent("HUD_TERRAFORM_ADJUST_WATER", kNameTerraWaterLarger, kNameTerraWaterSmaller, 11.0f, 31.0f))
         return;
-    m_apSlots[kTerraSlotRaise] = TextButton("TerraWaterRaise", 0, 84.0f, 32.0f);
-    m_apSlots[kTerraSlotLower] = TextButton("TerraWaterLower", 0, 84.0f, 12.0f);
+    m_apSlots[kTerraSlotRaise] = TextButton(kNameTerraWaterRaise, 0, 84.0f, 32.0f);
+    m_apSlots[kTerraSlotLower] = TextButton(kNameTerraWaterLower, 0, 84.0f, 12.0f);
     m_apSlots[kTerraSlotRaiseCost] = CostText(m_apSlots[kTerraSlotRaise]);
     m_apSlots[kTerraSlotLowerCost] = CostText(m_apSlots[kTerraSlotLower]);
     SetWindowWidth(kTabSizes[kTerraWater].width);
@@ -372,9 +371,9 @@ void LoTerraform::BuildWaterTab()
 
 void LoTerraform::BuildClearTab()
 {
-    if (!BeginTabContent("HUD_TERRAFORM_ADJUST_CLEAR", "TerraClearLarger", "TerraClearSmaller", 1.0f, 21.0f))
+    if (!BeginTabContent("HUD_TERRAFORM_ADJUST_CLEAR", kNameTerraClearLarger, kNameTerraClearSmaller, 1.0f, 21.0f))
         return;
-    m_apSlots[kTerraSlotClear] = TextButton("TerraClearClear", 2, 84.0f, 12.0f);
+    m_apSlots[kTerraSlotClear] = TextButton(kNameTerraClearClear, 2, 84.0f, 12.0f);
     m_apSlots[kTerraSlotClearCost] = CostText(m_apSlots[kTerraSlotClear]);
     SetWindowWidth(kTabSizes[kTerraClear].width);
     SetContentHeight(kTabSizes[kTerraClear].height);

@@ -27,6 +27,7 @@
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudGame.h"
 #include "screens/common/ScreenParts.h"
+#include "screens/controls/ControlNames.h"
 #include "screens/controls/HudPause.h"
 
 namespace {
@@ -199,20 +200,20 @@ void LoMain01::BuildBar()
     }
 
     style.Reset();
-    m_pParkButton = MakeIcon(m_pBacking, kAnchorLeft, kAnchorVertCenter, "Main01Park", 12.0f, 0.0f, 38, kParkBack,
+    m_pParkButton = MakeIcon(m_pBacking, kAnchorLeft, kAnchorVertCenter, kNameMain01Park, 12.0f, 0.0f, 38, kParkBack,
                              24.0f, 24.0f);
     MakeArea(m_pBacking, kAnchorLeft, kAnchorVertCenter, 2.0f, 10.0f, 48.0f, 40.0f, m_pParkButton);
-    m_pGuestsButton = MakeIcon(m_pBacking, kAnchorLeft, kAnchorVertCenter, "Main01Guests", 128.0f, 0.0f, 77,
+    m_pGuestsButton = MakeIcon(m_pBacking, kAnchorLeft, kAnchorVertCenter, kNameMain01Guests, 128.0f, 0.0f, 77,
                                kGuestsBack, 25.0f, 25.0f);
     MakeArea(m_pBacking, kAnchorLeft, kAnchorVertCenter, 126.0f, 10.0f, 24.0f, 40.0f, m_pGuestsButton);
-    m_pStaffButton = MakeIcon(m_pBacking, kAnchorLeft, kAnchorVertCenter, "Main01Staff", 148.0f, 0.0f, 46, kStaffBack,
+    m_pStaffButton = MakeIcon(m_pBacking, kAnchorLeft, kAnchorVertCenter, kNameMain01Staff, 148.0f, 0.0f, 46, kStaffBack,
                               30.0f, 30.0f);
     MakeArea(m_pBacking, kAnchorLeft, kAnchorVertCenter, 148.0f, 10.0f, 20.0f, 40.0f, m_pStaffButton);
     m_apUniforms[0] = SpawnScreenView(kBarLayer, m_pStaffButton, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 1.0f,
                                       30.0f, 30.0f, ScreenRgba{1.0f, 1.0f, 1.0f, 1.0f}, false, 226);
     m_apUniforms[1] = SpawnScreenView(kBarLayer, m_pStaffButton, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 1.0f,
                                       30.0f, 30.0f, ScreenRgba{1.0f, 1.0f, 1.0f, 1.0f}, false, 227);
-    m_pRidesButton = MakeIcon(m_pBacking, kAnchorLeft, kAnchorVertCenter, "Main01Rides", 168.0f, 0.0f, 47, kRidesBack,
+    m_pRidesButton = MakeIcon(m_pBacking, kAnchorLeft, kAnchorVertCenter, kNameMain01Rides, 168.0f, 0.0f, 47, kRidesBack,
                               30.0f, 25.0f);
     MakeArea(m_pBacking, kAnchorLeft, kAnchorVertCenter, 170.0f, 10.0f, 24.0f, 40.0f, m_pRidesButton);
     if (!m_bWithMoney)
@@ -228,7 +229,7 @@ void LoMain01::BuildBar()
         return;
     m_pFinancePart->SetEnabled(false);
     style.Reset();
-    m_pFinanceButton = MakeIcon(m_pFinancePart, kAnchorRight, kAnchorVertCenter, "Main01Finance", -12.0f, 0.0f, 50,
+    m_pFinanceButton = MakeIcon(m_pFinancePart, kAnchorRight, kAnchorVertCenter, kNameMain01Finance, -12.0f, 0.0f, 50,
                                 kParkBack, 20.0f, 20.0f);
     MakeArea(m_pFinancePart, kAnchorRight, kAnchorVertCenter, -12.0f, 10.0f, 28.0f, 40.0f, m_pFinanceButton);
     m_pCash = SpawnScreenText(kBarLayer, m_pFinancePart, kAnchorRight, kAnchorVertCenter, -24.0f, 0.0f, 0.75f,
@@ -343,9 +344,9 @@ void LoMain01::BuildCorner()
     style.SetIconButtonBodyColorDown(1.0f, 1.0f, 1.0f, 0.0f);
     const int rightBack[4] = {200, 200, 200, 200};
     const int leftBack[4] = {201, 201, 201, 201};
-    m_pRotateRight = MakeIcon(nullptr, kAnchorRight, kAnchorTop, "Main01RotateRight", -44.0f, -18.0f, 200, rightBack,
+    m_pRotateRight = MakeIcon(nullptr, kAnchorRight, kAnchorTop, kNameMain01RotateRight, -44.0f, -18.0f, 200, rightBack,
                               36.0f, 36.0f);
-    m_pRotateLeft = MakeIcon(nullptr, kAnchorRight, kAnchorTop, "Main01RotateLeft", -18.0f, -46.0f, 201, leftBack,
+    m_pRotateLeft = MakeIcon(nullptr, kAnchorRight, kAnchorTop, kNameMain01RotateLeft, -18.0f, -46.0f, 201, leftBack,
                              36.0f, 36.0f);
     style.Reset();
     m_pMapButton = MakeIcon(nullptr, kAnchorRight, kAnchorTop, "Main01Map", -18.0f, -18.0f, 39, kMapBack, 30.0f,
@@ -377,16 +378,16 @@ void LoMain01::BuildFollowBar()
     style.SetIconButtonGlyphColorDown(1.0f, 1.0f, 1.0f, 1.0f);
     style.SetIconButtonGlyphColorState4(1.0f, 1.0f, 1.0f, 1.0f);
     style.SetIconButtonGlyphColorOff(1.0f, 1.0f, 1.0f, 1.0f);
-    m_pActivities = MakeIcon(m_pFollowBar, kAnchorRight, kAnchorVertCenter, "GuestInfoActivities", -12.0f, 0.0f, 265,
+    m_pActivities = MakeIcon(m_pFollowBar, kAnchorRight, kAnchorVertCenter, kNameGuestInfoActivities, -12.0f, 0.0f, 265,
                              kActivitiesBack, 16.0f, 16.0f);
     if (m_pActivities != nullptr)
         m_pActivities->SetCanToggle(true);
     m_pActivitiesArea = SpawnScreenView(kBarLayer, m_pFollowBar, kAnchorLeft, kAnchorVertCenter, 22.0f, 0.0f, 40.0f,
                                         20.0f, kClear, true);
     style.Reset();
-    m_pTrailBack = MakeIcon(m_pFollowBar, kAnchorLeft, kAnchorVertCenter, "GuestInfoActivitiesPrev", 12.0f, 0.0f, 111,
+    m_pTrailBack = MakeIcon(m_pFollowBar, kAnchorLeft, kAnchorVertCenter, kNameGuestInfoActivitiesPrev, 12.0f, 0.0f, 111,
                             kGuestsBack, 20.0f, 20.0f);
-    m_pTrailForward = MakeIcon(m_pFollowBar, kAnchorLeft, kAnchorVertCenter, "GuestInfoActivitiesNext", 32.0f, 0.0f,
+    m_pTrailForward = MakeIcon(m_pFollowBar, kAnchorLeft, kAnchorVertCenter, kNameGuestInfoActivitiesNext, 32.0f, 0.0f,
                                112, kRidesBack, 20.0f, 20.0f);
     m_pFollowText = SpawnScreenText(kFollowLayer, m_pFollowBar, kAnchorHorzCenter, kAnchorTop, 0.0f, -2.0f, 0.65f,
                                     ScreenRgba{0.95f, 0.9f, 0.85f, 1.0f}, kTextHorzCenter, kTextBottom, true);

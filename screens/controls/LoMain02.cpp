@@ -12,6 +12,7 @@
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudGame.h"
 #include "screens/common/ScreenParts.h"
+#include "screens/controls/ControlNames.h"
 
 namespace {
 constexpr int kLayer = 15;
@@ -25,10 +26,10 @@ struct ToolButton {
     int screen;      // the tool's screen, looked for first
 };
 constexpr ToolButton kButtons[kToolBarButtonCount] = {
-    {"Main02Terraform", 67, 127, 12.0f, 2.0f, kLayoutTerraform},     // terraform
-    {"Main02Scenery", 64, 129, 36.0f, 2.0f, kLayoutScenerySelector}, // scenery
-    {"Main02Path", 68, 129, 60.0f, 1.0f, kLayoutPathConstruction},   // footpath
-    {"Main02Rides", 104, 131, 84.0f, 2.0f, kLayoutRideSelector},     // rides
+    {kNameMain02Terraform, 67, 127, 12.0f, 2.0f, kLayoutTerraform},     // terraform
+    {kNameMain02Scenery, 64, 129, 36.0f, 2.0f, kLayoutScenerySelector}, // scenery
+    {kNameMain02Path, 68, 129, 60.0f, 1.0f, kLayoutPathConstruction},   // footpath
+    {kNameMain02Rides, 104, 131, 84.0f, 2.0f, kLayoutRideSelector},     // rides
 };
 // The rides button looks for the first of these that is open.
 constexpr int kRideScreens[] = {kLayoutRideSelector, kLayoutRideDesign, kLayoutRideDesignPlace,

@@ -28,6 +28,7 @@
 #include "hud/framework/HudScreen.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/editors/ControlNames.h"
 #include "screens/editors/EditorSetupParts.h"
 
 namespace {
@@ -149,8 +150,8 @@ void LoEditorInvention::Build()
 
     style.Reset();
     style.SetInfoIconButtonStyle();
-    m_apSlots[kInventionDown] = ArrowButton(m_iLayer, content, kAnchorLeft, "EdtInventionListDown", false, 109.0f, -108.0f);
-    m_apSlots[kInventionUp] = ArrowButton(m_iLayer, content, kAnchorLeft, "EdtInventionListUp", true, 109.0f, -108.0f);
+    m_apSlots[kInventionDown] = ArrowButton(m_iLayer, content, kAnchorLeft, kNameEdtInventionListDown, false, 109.0f, -108.0f);
+    m_apSlots[kInventionUp] = ArrowButton(m_iLayer, content, kAnchorLeft, kNameEdtInventionListUp, true, 109.0f, -108.0f);
 
     if (GUIText* label = SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, 4.0f, -124.0f, 0.65f,
                                          kLabelColour, kTextLeft, kTextVertCenter)) {
@@ -162,9 +163,9 @@ void LoEditorInvention::Build()
     style.Reset();
     style.SetInfoIconButtonStyle();
     m_apSlots[kInventionMoveUp] =
-        ArrowButton(m_iLayer, content, kAnchorRight, "EdtInventionOrder", true, -12.0f, kBottomListY + 10.0f);
+        ArrowButton(m_iLayer, content, kAnchorRight, kNameEdtInventionOrder, true, -12.0f, kBottomListY + 10.0f);
     m_apSlots[kInventionMoveDown] =
-        ArrowButton(m_iLayer, content, kAnchorRight, "EdtInventionOrder", false, -12.0f, kBottomListY - 10.0f);
+        ArrowButton(m_iLayer, content, kAnchorRight, kNameEdtInventionOrder, false, -12.0f, kBottomListY - 10.0f);
     BuildList(m_Bottom, kInventionBottomList, kInventionBottomFrame, kBottomListY);
 
     style.Reset();
@@ -172,7 +173,7 @@ void LoEditorInvention::Build()
     style.SetTextButtonSize(107.0f, 20.0f);
     if (GUIButtonFrame* shuffle = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, m_iLayer), content,
                                                          kAnchorLeft, kAnchorBottom,
-                                                         HudText("HUD_EDITOR_RANDOM_SHUFFLE"), "EdtInventionRandom",
+                                                         HudText("HUD_EDITOR_RANDOM_SHUFFLE"), kNameEdtInventionRandom,
                                                          109.0f, 12.0f)) {
         CentreButtonLabel(shuffle);
         m_apSlots[kInventionShuffle] = shuffle;

@@ -21,6 +21,7 @@
 #include "screens/common/ScreenParts.h"
 #include "screens/construction/HudPath.h"
 #include "screens/construction/HudScenery.h"
+#include "screens/controls/ControlNames.h"
 
 namespace {
 constexpr int kLayer = 15;
@@ -36,9 +37,9 @@ struct ToolLook {
     int screen;
 };
 constexpr ToolLook kTools[kLandscapeToolCount] = {
-    {"Main02Terraform", 67, {127, 128, 128, 128}, 12.0f, 2.0f, kLayoutTerraform},
-    {"Main02Scenery", 64, {129, 130, 130, 130}, 36.0f, 2.0f, kLayoutScenerySelector},
-    {"Main02Path", 68, {131, 132, 132, 132}, 60.0f, 1.0f, kLayoutPathConstruction},
+    {kNameMain02Terraform, 67, {127, 128, 128, 128}, 12.0f, 2.0f, kLayoutTerraform},
+    {kNameMain02Scenery, 64, {129, 130, 130, 130}, 36.0f, 2.0f, kLayoutScenerySelector},
+    {kNameMain02Path, 68, {131, 132, 132, 132}, 60.0f, 1.0f, kLayoutPathConstruction},
 };
 
 // The shortcuts, in the order they are tested: the tool (or -1 for the map)
@@ -95,11 +96,11 @@ void LoEditorLandscape::BuildCorner()
     style.SetIconButtonSize(36.0f, 36.0f);
     style.SetIconButtonImages(200, 200, 200, 200, 200, 200, 200, 200);
     m_pRight = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kLayer), nullptr, kAnchorRight, kAnchorTop,
-                                      "Main01RotateRight", -44.0f, -18.0f);
+                                      kNameMain01RotateRight, -44.0f, -18.0f);
     m_pLeftArea = SpawnCornerTouchArea(kLayer, -14.0f, -46.0f, 38.0f, 30.0f, ScreenRgba{0.0f, 0.0f, 1.0f, 0.0f});
     style.SetIconButtonImages(201, 201, 201, 201, 201, 201, 201, 201);
     m_pLeft = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kLayer), nullptr, kAnchorRight, kAnchorTop,
-                                     "Main01RotateLeft", -18.0f, -44.0f);
+                                     kNameMain01RotateLeft, -18.0f, -44.0f);
     m_pMapArea = SpawnCornerTouchArea(kLayer, -3.0f, -3.0f, 60.0f, 60.0f, ScreenRgba{1.0f, 0.0f, 0.0f, 0.0f});
     style.Reset();
     style.SetIconButtonSize(30.0f, 30.0f);

@@ -24,6 +24,7 @@
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudEditor.h"
 #include "screens/common/ScreenParts.h"
+#include "screens/editors/ControlNames.h"
 
 namespace {
 constexpr int kBarLayer = 15;
@@ -40,13 +41,13 @@ constexpr ScreenRgba kTitleColour{1.0f, 0.95f, 0.9f, 1.0f};
 
 // The step buttons' names by step (the scenario editor's, then the track designer's and manager's).
 constexpr EditorBarStep kSteps[kEditorStepCount] = {
-    {nullptr, nullptr, "EditObjectNext"},
-    {nullptr, "EditLandscapeBack", "EditLandscapeNext"},
-    {nullptr, "EditInventionBack", "EditInventionNext"},
-    {nullptr, "EditOptionsBack", "EditOptionsNext"},
-    {nullptr, "EditObjectiveBack", "EditObjectiveNext"},
-    {nullptr, "EditSaveScenarioBack", nullptr},
-    {nullptr, "EditLandscapeBack", nullptr},
+    {nullptr, nullptr, kNameEditObjectNext},
+    {nullptr, kNameEditLandscapeBack, kNameEditLandscapeNext},
+    {nullptr, kNameEditInventionBack, kNameEditInventionNext},
+    {nullptr, kNameEditOptionsBack, kNameEditOptionsNext},
+    {nullptr, kNameEditObjectiveBack, kNameEditObjectiveNext},
+    {nullptr, kNameEditSaveScenarioBack, nullptr},
+    {nullptr, kNameEditLandscapeBack, nullptr},
     {nullptr, nullptr, nullptr},
 };
 
@@ -84,7 +85,7 @@ EditorBarStep EditorBarStepOf(int step, bool trackDesigner)
     EditorBarStep names = kSteps[step];
     names.titleKey = kEditorStepKeys[step];
     if (step == kEditorStepObjectSelection && trackDesigner)
-        names.nextName = "EditObjectTrackNext";
+        names.nextName = kNameEditObjectTrackNext;
     return names;
 }
 

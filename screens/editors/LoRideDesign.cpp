@@ -34,7 +34,9 @@
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/construction/ControlNames.h"
 #include "screens/construction/HudRide.h"
+#include "screens/editors/ControlNames.h"
 
 namespace {
 constexpr float kWidth = 390.0f;
@@ -287,7 +289,7 @@ void LoRideDesign::ShowPreview(const TrackDesignPreview* preview)
         style->SetActionIconButtonStyle();
         style->SetIconButtonImages(3, 4, 3, 4, 45, 45, 45, 45);
         m_pRotate = style->CreateIconButton(ToolSpawn(kGUITypeButtonIcon, m_iLayer), backdrop, kAnchorRight,
-                                            kAnchorTop, "RotateRight90", -12.0f, -12.0f);
+                                            kAnchorTop, kNameRotateRight90, -12.0f, -12.0f);
         m_pBuild = TextButton(m_iLayer, m_pPreviewArea, kAnchorRight, "", "RideDesignBuild", -64.0f);
         const bool costed = preview->cost > 0;
         ToolPricedLabel(m_pBuild, "HUD_SCENERY_BUILD", costed);
@@ -317,7 +319,7 @@ void LoRideDesign::ShowPreview(const TrackDesignPreview* preview)
     style->Reset();
     style->SetToggleButtonStyle();
     m_pSceneryToggle = style->CreateToggleButton(ToolSpawn(kGUITypeButtonIcon, m_iLayer), left, kAnchorLeft,
-                                                 kAnchorBottom, "ToggleScenery", 10.0f, 10.0f);
+                                                 kAnchorBottom, kNameToggleScenery, 10.0f, 10.0f);
     ToolToggle(m_pSceneryToggle, m_bScenery);
     if (GUIText* label = SpawnScreenText(m_iLayer, left, kAnchorLeft, kAnchorBottom, 22.0f, 10.0f, 0.55f, kLabel,
                                         kTextLeft, kTextVertCenter))

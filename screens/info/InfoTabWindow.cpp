@@ -27,13 +27,11 @@ bool InfoTabWindow::MakeFrame(int placement, float width, float height)
                                               height) != nullptr;
 }
 
-void InfoTabWindow::AddTab(int tab, uint32_t sprite, const char* nameFormat, int place)
+void InfoTabWindow::AddTab(int tab, uint32_t sprite, const char* name, int place)
 {
     if (tab < 0 || tab >= kMaxTabs)
         return;
     m_aTabIcons[tab] = InfoTabIcon(sprite);
-    char name[48];
-    std::snprintf(name, sizeof name, nameFormat, tab);
     m_apTabs[tab] = SpawnInfoTab(m_iLayer, m_Parts.Get(kWindowFrame), &m_aTabIcons[tab], name, place);
 }
 

@@ -30,8 +30,8 @@ protected:
 
     // The frame with room for the tab row; false without an engine.
     bool MakeFrame(int placement, float width, float height);
-    // Tab button of a tab, at place k of the row, named by the format ("%d" the tab).
-    void AddTab(int tab, uint32_t sprite, const char* nameFormat, int place);
+    // Tab button of a tab, at place k of the row, with its name.
+    void AddTab(int tab, uint32_t sprite, const char* name, int place);
     void ShowTabs(int current);
     void SetContentWidth(float width);
     void SetContentHeight(float height);

@@ -26,10 +26,12 @@
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
+#include "screens/common/ControlNames.h"
 #include "screens/common/InfoWindowParts.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/info/ControlNames.h"
 
 namespace {
 constexpr float kWidth = 320.0f;
@@ -155,12 +157,10 @@ void LoFinance::Build()
 
 void LoFinance::BuildTabs()
 {
-    char name[32];
     for (int tab = 0; tab < kFinanceTabCount; ++tab) {
         if (g_pGameManager != nullptr)
             g_pGameManager->GetFinanceTabIcon(tab, &m_aTabIcons[tab]);
-        std::snprintf(name, sizeof name, "FinanceTab%d", tab);
-        m_apTabs[tab] = SpawnInfoTab(m_iLayer, m_Parts.Get(kWindowFrame), &m_aTabIcons[tab], name, tab);
+        m_apTabs[tab] = SpawnInfoTab(m_iLayer, m_Parts.Get(kWindowFrame), &m_aTabIcons[tab], kNamesFinanceTab[tab], tab);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/info/ControlNames.h"
 #include "screens/info/LoFinance.h"
 
 namespace {
@@ -40,13 +41,13 @@ struct ResearchRow {
     const char* labelKey;
 };
 constexpr ResearchRow kResearchRows[kFinanceResearchCategories] = {
-    {"FinanceRes1", "HELP_2080"},                        // gentle rides
-    {"FinanceRes2", "HELP_2081"},                        // roller coasters
-    {"FinanceRes3", "HELP_2082"},                        // thrill rides
-    {"FinanceRes4", "HELP_2083"},                        // water rides
-    {"FinanceRes5", "HELP_2084"},                        // transport rides
-    {"FinanceRes6", "HELP_2085"},                        // shops and stalls
-    {"FinanceRes7", "HUD_FINANCE_SCENERY_AND_THEMEING"}, // scenery and theming
+    {kNameFinanceRes1, "HELP_2080"},                        // gentle rides
+    {kNameFinanceRes2, "HELP_2081"},                        // roller coasters
+    {kNameFinanceRes3, "HELP_2082"},                        // thrill rides
+    {kNameFinanceRes4, "HELP_2083"},                        // water rides
+    {kNameFinanceRes5, "HELP_2084"},                        // transport rides
+    {kNameFinanceRes6, "HELP_2085"},                        // shops and stalls
+    {kNameFinanceRes7, "HUD_FINANCE_SCENERY_AND_THEMEING"}, // scenery and theming
 };
 
 void Labelled(char* buffer, size_t capacity, const char* key)
@@ -131,7 +132,7 @@ void LoFinance::BuildMarketing()
         std::snprintf(weeks, sizeof weeks, "(%s %s)", cost, HudText("HUD_PER_WEEK"));
         std::snprintf(text, sizeof text, "%s %s", row.text, weeks);
         m_apStart[type] = Keep(style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, m_iLayer), content,
-                                                      kAnchorLeft, kAnchorTop, text, "FinanceStartCampaign",
+                                                      kAnchorLeft, kAnchorTop, text, kNameFinanceStartCampaign,
                                                       (W - 8.0f) / 2.0f + 4.0f, y - 9.0f));
         y -= kStartButtonRow;
         ++buttons;
@@ -216,7 +217,7 @@ void LoFinance::BuildResearch()
     style.SetBarButtonSize(128.0f, 18.0f);
     m_pFunding = static_cast<GUIButtonBar*>(Keep(style.CreateBarButton(SpawnScreenObject(kGUITypeButtonBar, m_iLayer),
                                                                        content, kAnchorLeft, kAnchorTop, "",
-                                                                       "FinanceResearchLevel", true, 68.0f, -23.0f)));
+                                                                       kNameFinanceResearchLevel, true, 68.0f, -23.0f)));
     if (GUIText* label = static_cast<GUIText*>(Keep(SpawnScreenText(m_iLayer, content, kAnchorRight, kAnchorTop,
                                                                      -128.0f, -23.0f, 0.65f, kLight, kTextRight,
                                                                      kTextVertCenter)))) {

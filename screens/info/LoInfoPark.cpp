@@ -23,10 +23,13 @@
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
+#include "hud/framework/HudTemplates.h"
+#include "screens/common/ControlNames.h"
 #include "screens/common/InfoWindowParts.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/info/ControlNames.h"
 
 namespace {
 constexpr float kWidth = 200.0f;
@@ -100,7 +103,7 @@ void LoInfoPark::Build()
     SetTitleText();
     GUIObject* titlePart = HudPointerInterface() ? m_Parts.Get(kWindowTitleView) : m_Parts.Get(kWindowTitleBar);
     if (titlePart != nullptr) {
-        titlePart->SetID("DragLayoutTitleName");
+        titlePart->SetID(kNameDragLayoutTitleName);
         titlePart->SetHasToolTip(true);
     }
     BuildTabs();
@@ -125,15 +128,14 @@ const char* LoInfoPark::GetTitle() const
 void LoInfoPark::BuildTabs()
 {
     const bool money = HasMoney();
-    char name[32];
     m_iTabButtons = 0;
     for (int tab = 0; tab < kParkTabCount; ++tab) {
         if (!money && !kTabWithoutMoney[tab])
             continue;
         if (g_pGameManager != nullptr)
             g_pGameManager->GetParkTabIcon(tab, &m_aTabIcons[tab]);
-        std::snprintf(name, sizeof name, "ParkInfoTab%d", tab);
-        m_apTabs[tab] = SpawnInfoTab(m_iLayer, m_Parts.Get(kWindowFrame), &m_aTabIcons[tab], name, m_iTabButtons++);
+        m_apTabs[tab] = SpawnInfoTab(m_iLayer, m_Parts.Get(kWindowFrame), &m_aTabIcons[tab], kNamesParkInfoTab[tab],
+                                     m_iTabButtons++);
     }
 }
 
@@ -469,17 +471,17 @@ void LoInfoPark::BuildView()
         style.Reset();
         style.SetIconButtonImages(70, 70, 70, 70, 1, 2, 2, 2);
         m_pState = static_cast<GUIButtonIcon*>(Keep(style.CreateIconButton(
-            SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content, kAnchorRight, kAnchorTop, "ParkInfoState",
+            SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content, kAnchorRight, kAnchorTop, kNameParkInfoState,
             -14.0f, -14.0f)));
         style.Reset();
         style.SetInfoIconButtonStyle();
         style.SetIconButtonImages(63, 63, 63, 63, 1, 2, 2, 124);
         m_pBuyLand = static_cast<GUIButtonIcon*>(Keep(style.CreateIconButton(
-            SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content, kAnchorRight, kAnchorTop, "ParkInfoBuyLand",
+            SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content, kAnchorRight, kAnchorTop, kNameParkInfoBuyLand,
             -14.0f, -38.0f)));
         style.SetIconButtonImages(62, 62, 62, 62, 1, 2, 2, 124);
         m_pBuyRights = static_cast<GUIButtonIcon*>(Keep(style.CreateIconButton(
-            SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content, kAnchorRight, kAnchorTop, "ParkInfoBuyRights",
+            SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content, kAnchorRight, kAnchorTop, kNameParkInfoBuyRights,
             -14.0f, -62.0f)));
         for (GUIButtonIcon* button : {m_pBuyLand, m_pBuyRights})
             if (button != nullptr) {
@@ -503,7 +505,7 @@ void LoInfoPark::BuildView()
     style.Reset();
     style.SetLocateButtonStyle();
     m_pLocate = static_cast<GUIButtonIcon*>(Keep(style.CreateIconButton(
-        SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content, kAnchorRight, kAnchorBottom, "InfoLocate", -14.0f,
+        SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content, kAnchorRight, kAnchorBottom, kNameInfoLocate, -14.0f,
         14.0f)));
     m_pFocusArea = static_cast<GUIView*>(
         Keep(SpawnScreenView(m_iLayer, content, kAnchorLeft, kAnchorTop, 16.0f, -16.0f, 24.0f, 24.0f, kClear, true)));

@@ -18,6 +18,7 @@
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/info/ControlNames.h"
 #include "screens/info/LoInfoPark.h"
 
 namespace {
@@ -365,7 +366,7 @@ void LoInfoPark::BuildObjective()
         style.Reset();
         style.SetActionIconButtonStyle();
         m_pEnterName = static_cast<GUIButtonIcon*>(Keep(style.CreateIconButton(
-            SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content, kAnchorRight, kAnchorTop, "ParkInfoEnterName",
+            SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content, kAnchorRight, kAnchorTop, kNameParkInfoEnterName,
             -12.0f, y - 10.0f)));
         h += 20.0f;
     }

@@ -43,8 +43,10 @@
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudGame.h"
 #include "hud/huds/HudTutorialManager.h"
+#include "screens/common/ControlNames.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/construction/HudRide.h"
+#include "screens/info/ControlNames.h"
 
 namespace {
 constexpr float kFrameHeight = 170.0f;
@@ -196,20 +198,18 @@ void LoInfoRide::BuildFrame(bool fromPick)
     }
     const bool pointer = HudPointerInterface();
     if (GUIObject* drag = m_apSlots[pointer ? kWindowTitleView : kWindowTitleBar]) {
-        drag->SetID("DragLayoutTitleName");
+        drag->SetID(kNameDragLayoutTitleName);
         drag->SetHasToolTip(true);
     }
     style.SetTabButtonStyle();
-    char name[32];
     int placed = 0;
     for (int tab = 0; tab < kRideInfoTabCount; ++tab) {
         if ((m_Info.ride.tabMask >> tab & 1) == 0)
             continue;
         m_aTabIcons[tab].set = m_Info.tabIcons[tab];
-        std::snprintf(name, sizeof name, "RideInfoTab%d", tab);
         GUIButtonTarnelDraw* button = style.CreateTabButton(
             SpawnScreenObject(kGUITypeButtonTarnelDraw, m_iLayer), m_apSlots[kWindowFrame], kAnchorLeft, kAnchorTop,
-            &m_aTabIcons[tab], name, 14.0f + 22.0f * static_cast<float>(placed++), -30.0f);
+            &m_aTabIcons[tab], kNamesRideInfoTab[tab], 14.0f + 22.0f * static_cast<float>(placed++), -30.0f);
         m_apSlots[kSlotTabFirst + tab] = button;
         if (button != nullptr && tab == 1)
             button->SetLayoutStyle(4);
@@ -1121,7 +1121,7 @@ void LoInfoRide::BuildView()
     if (m_apSlots[kSlotPreviewFrame] != nullptr)
         m_apSlots[kSlotPreviewFrame]->SetCanCollide(false);
     if (GUIButtonBar* bar = GUIButtonBar::Cast(MakeListBar(kSlotViewBar, d - 24.0f, kAnchorLeft, d / 2.0f - 8.0f,
-                                                           -12.0f, "RideInfoViewOptions")))
+                                                           -12.0f, kNameRideInfoViewOptions)))
         (void)bar;
     struct ActionButton {
         int slot;
@@ -1131,9 +1131,9 @@ void LoInfoRide::BuildView()
         float y;
     };
     const ActionButton kActions[] = {
-        {kSlotState, "RideInfoState", kRideInfoPictures.statusImage[0], 2, -14.0f},
-        {kSlotConstruction, "RideInfoConstruction", kRideInfoPictures.construction, 2, -38.0f},
-        {kSlotDemolish, "RideInfoDelete", kRideInfoPictures.demolish, 1, -62.0f},
+        {kSlotState, kNameRideInfoState, kRideInfoPictures.statusImage[0], 2, -14.0f},
+        {kSlotConstruction, kNameRideInfoConstruction, kRideInfoPictures.construction, 2, -38.0f},
+        {kSlotDemolish, kNameRideInfoDelete, kRideInfoPictures.demolish, 1, -62.0f},
     };
     for (const ActionButton& action : kActions) {
         style.Reset();
@@ -1153,7 +1153,7 @@ void LoInfoRide::BuildView()
     style.Reset();
     style.SetLocateButtonStyle();
     m_apSlots[kSlotLocate] = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content,
-                                                    kAnchorRight, kAnchorBottom, "InfoLocate", -14.0f, 14.0f);
+                                                    kAnchorRight, kAnchorBottom, kNameInfoLocate, -14.0f, 14.0f);
     m_apSlots[kSlotFocusArea] =
         SpawnScreenView(m_iLayer, content, kAnchorLeft, kAnchorTop, 16.0f, -30.0f, 24.0f, 24.0f, kNone, true);
     m_apSlots[kSlotFocusIndicator] =

@@ -24,6 +24,7 @@
 #include "hud/framework/HudScreen.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ScreenParts.h"
+#include "screens/info/ControlNames.h"
 #include "screens/info/LoInfoRide.h"
 #include "screens/info/LoListGuest.h"
 
@@ -390,7 +391,7 @@ void LoInfoRide::BuildIncome()
         if (row.stepper)
             MakeStepperRow(row.slot, y, nullptr, false);
         else if (row.toggle)
-            MakeToggleRow(row.slot, 10.0f, y - 8.0f, b - 22.0f, "RideInfoSamePrice");
+            MakeToggleRow(row.slot, 10.0f, y - 8.0f, b - 22.0f, kNameRideInfoSamePrice);
         else
             MakeLabelValue(row.slot, "HUD_RIDE_PROFIT_PER_ITEM_SOLD", 4.0f, y - 6.0f, b - 8.0f);
         y -= 18.0f;
@@ -528,9 +529,9 @@ void LoInfoRide::BuildCustomers()
         float y;
     };
     const GuestButton kButtons[] = {
-        {kSlotGuestsThoughts, "RideInfoGuestsThoughts", kRideInfoPictures.guestsThinking, -16.0f},
-        {kSlotGuestsOn, "RideInfoGuestsOn", kRideInfoPictures.guestsOnRide, -46.0f},
-        {kSlotGuestsQueue, "RideInfoGuestsQueue", kRideInfoPictures.guestsQueuing, -76.0f},
+        {kSlotGuestsThoughts, kNameRideInfoGuestsThoughts, kRideInfoPictures.guestsThinking, -16.0f},
+        {kSlotGuestsOn, kNameRideInfoGuestsOn, kRideInfoPictures.guestsOnRide, -46.0f},
+        {kSlotGuestsQueue, kNameRideInfoGuestsQueue, kRideInfoPictures.guestsQueuing, -76.0f},
     };
     for (const GuestButton& button : kButtons) {
         if (shop && button.slot != kSlotGuestsThoughts)

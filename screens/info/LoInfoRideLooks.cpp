@@ -22,6 +22,7 @@
 #include "hud/framework/HudScreen.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ScreenParts.h"
+#include "screens/info/ControlNames.h"
 #include "screens/info/LoInfoRide.h"
 
 namespace {
@@ -41,15 +42,15 @@ struct ColourButton {
     int index;
 };
 constexpr ColourButton kColourButtons[] = {
-    {kSlotTrackColourFirst, "RideInfoMainColor", "InfoRideSchemeColour0", kRideSettingTrackColourMain, true, 0},
-    {kSlotTrackColourFirst + 1, "RideInfoAdd1Color", "InfoRideSchemeColour1", kRideSettingTrackColourAdditional,
+    {kSlotTrackColourFirst, kNameRideInfoMainColor, "InfoRideSchemeColour0", kRideSettingTrackColourMain, true, 0},
+    {kSlotTrackColourFirst + 1, kNameRideInfoAdd1Color, "InfoRideSchemeColour1", kRideSettingTrackColourAdditional,
      true, 1},
-    {kSlotTrackColourFirst + 2, "RideInfoSupportColor", "InfoRideSchemeColour2", kRideSettingTrackColourSupports,
+    {kSlotTrackColourFirst + 2, kNameRideInfoSupportColor, "InfoRideSchemeColour2", kRideSettingTrackColourSupports,
      true, 2},
-    {kSlotVehicleColourFirst, "RideInfoMainColor", "InfoRideVehicleColour0", kRideSettingVehicleColourMain, false, 0},
-    {kSlotVehicleColourFirst + 1, "RideInfoAdd1Color", "InfoRideVehicleColour1",
+    {kSlotVehicleColourFirst, kNameRideInfoMainColor, "InfoRideVehicleColour0", kRideSettingVehicleColourMain, false, 0},
+    {kSlotVehicleColourFirst + 1, kNameRideInfoAdd1Color, "InfoRideVehicleColour1",
      kRideSettingVehicleColourAdditional1, false, 1},
-    {kSlotVehicleColourFirst + 2, "RideInfoAdd2Color", "InfoRideVehicleColour2",
+    {kSlotVehicleColourFirst + 2, kNameRideInfoAdd2Color, "InfoRideVehicleColour2",
      kRideSettingVehicleColourAdditional2, false, 2},
 };
 } // namespace
@@ -105,14 +106,14 @@ void LoInfoRide::BuildColours()
     }
     if ((features & kRideInfoFeatureTrackColours) != 0) {
         MakeListBar(kSlotSchemeBar, width, kAnchorLeft, offset + width / 2.0f + 2.0f, -10.0f,
-                    "RideInfoMainColorScheme");
+                    kNameRideInfoMainColorScheme);
         style.Reset();
         style.SetActionIconButtonStyle();
         const int paintImage = kRideInfoPictures.paint;
         style.SetIconButtonImages(paintImage, paintImage, paintImage, paintImage, 1, 2, 2, 2);
         // A toggle with the paint picture (the toggle builder would put its own looks on it).
         if (GUIButtonIcon* paint = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content,
-                                                          kAnchorRight, kAnchorTop, "RideInfoPaint", -14.0f, -30.0f)) {
+                                                          kAnchorRight, kAnchorTop, kNameRideInfoPaint, -14.0f, -30.0f)) {
             paint->SetCanToggle(true);
             paint->SetToggleState(true);
             m_apSlots[kSlotPaint] = paint;
@@ -160,7 +161,7 @@ void LoInfoRide::BuildColours()
         const bool picture = (features & 0x40000000u) != 0;
         const float barWidth = picture ? narrow : c;
         MakeListBar(kSlotEntranceBar, barWidth, kAnchorLeft, barWidth / 2.0f + 2.0f, y - 8.0f,
-                    "RideInfoEntranceScheme");
+                    kNameRideInfoEntranceScheme);
         if (picture) {
             drawing(kSlotEntranceDrawing, kAnchorRight, -28.0f, y - 19.0f, 3);
             advance(22.0f);
@@ -176,7 +177,7 @@ void LoInfoRide::BuildColours()
     }
     if ((features & kRideInfoFeatureVehicleColourMethod) != 0) {
         MakeListBar(kSlotColourMethodBar, width, kAnchorLeft, offset + width / 2.0f + 2.0f, y - 8.0f,
-                    "RideInfoVehicleColor");
+                    kNameRideInfoVehicleColor);
         advance(18.0f);
     }
     style.Reset();
@@ -457,7 +458,7 @@ void LoInfoRide::BuildRatings()
         GUIButtonFrame* save = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, m_iLayer), content,
                                                       kAnchorRight, kAnchorBottom,
                                                       HudText("HUD_RIDE_SAVE_WITH_SCENERY"),
-                                                      "RideInfoSaveRideDesign", -a / 4.0f - 2.0f, 14.0f);
+                                                      kNameRideInfoSaveRideDesign, -a / 4.0f - 2.0f, 14.0f);
         CentreButtonLabel(save);
         m_apSlots[kSlotSaveDesign] = save;
     }

@@ -19,9 +19,11 @@
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
+#include "hud/framework/HudTemplates.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/info/ControlNames.h"
 #include "screens/info/ParkWindowParts.h"
 
 namespace {
@@ -92,7 +94,7 @@ void LoSignWindow::Build()
         title->SetAutoScale(false, 1.0f);
     GUIObject* titlePart = HudPointerInterface() ? m_Parts.Get(kWindowTitleBar) : m_Parts.Get(kWindowTitleView);
     if (titlePart != nullptr) {
-        titlePart->SetID("DragLayoutTitleName");
+        titlePart->SetID(kNameDragLayoutTitleName);
         titlePart->SetHasToolTip(true);
     }
     GUIObject* body = m_Parts.Get(kWindowContent);
@@ -126,7 +128,7 @@ void LoSignWindow::Build()
     const int order[2] = {m_bBanner ? kSignTextColour : kSignMainColour,
                           m_bBanner ? kSignMainColour : kSignTextColour};
     float y = -14.0f;
-    const char* names[2] = {"SignInfoMainColor", "SignInfoTextColor"};
+    const char* names[2] = {kNameSignInfoMainColor, kNameSignInfoTextColor};
     for (int which : order) {
         // A banner always has its text colour; the others only where the object has the colour.
         const bool made = (m_bBanner && which == kSignTextColour) || m_aiShown[which] != kNoColour;
@@ -147,7 +149,7 @@ void LoSignWindow::Build()
         style.SetIconButtonImages(80, 80, 80, 80, 1, 2, 1, 124);
         style.SetIconButtonBodyColorOff(kOffBack[0], kOffBack[1], kOffBack[2], kOffBack[3]);
         m_pNoEntry = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), body, kAnchorRight,
-                                            kAnchorTop, "BannerInfoNoEntry", kColumnX, y);
+                                            kAnchorTop, kNameBannerInfoNoEntry, kColumnX, y);
         if (m_pNoEntry != nullptr) {
             m_pNoEntry->SetCanToggle(true);
             m_pNoEntry->SetToggleState(m_Info.sign.noEntry == 0);
@@ -157,7 +159,7 @@ void LoSignWindow::Build()
     style.Reset();
     style.SetIconButtonImages(69, 69, 69, 69, 1, 2, 1, 2);
     m_pDelete = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), body, kAnchorRight,
-                                       kAnchorTop, m_bBanner ? "BannerInfoDelete" : "SignInfoDelete", kColumnX, y);
+                                       kAnchorTop, m_bBanner ? kNameBannerInfoDelete : kNameSignInfoDelete, kColumnX, y);
     if (m_bBanner)
         Update(0.0f);
     SetTitle();

@@ -34,11 +34,14 @@
 #include "hud/framework/HudObject.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
+#include "hud/framework/HudTemplates.h"
 #include "hud/huds/Hud3DView.h"
 #include "hud/huds/HudGame.h"
+#include "screens/common/ControlNames.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/info/ControlNames.h"
 
 namespace {
 constexpr float kTitleMaxName = 32;
@@ -138,7 +141,7 @@ void LoInfoStaff::BuildFrame()
     }
     GUIObject* titleTouch = HudPointerInterface() ? m_apSlots[kWindowTitleView] : m_apSlots[kWindowTitleBar];
     if (titleTouch != nullptr) {
-        titleTouch->SetID("DragLayoutTitleName");
+        titleTouch->SetID(kNameDragLayoutTitleName);
         titleTouch->SetHasToolTip(true);
     }
     int placed = 0;
@@ -150,11 +153,9 @@ void LoInfoStaff::BuildFrame()
         m_aTabIcons[i] = GameIcon{};
         if (i < kInfoTabCount)
             m_aTabIcons[i].set = m_Info.tabIcons[i];
-        char name[32];
-        std::snprintf(name, sizeof name, "StaffInfoTab%d", i);
         m_apSlots[kStaffSlotTab0 + i] =
             style.CreateTabButton(SpawnScreenObject(kGUITypeButtonTarnelDraw, m_iLayer), m_apSlots[kWindowFrame],
-                                  kAnchorLeft, kAnchorTop, &m_aTabIcons[i], name,
+                                  kAnchorLeft, kAnchorTop, &m_aTabIcons[i], kNamesStaffInfoTab[i],
                                   14.0f + 22.0f * static_cast<float>(placed), -30.0f);
         ++placed;
     }
@@ -469,7 +470,7 @@ void LoInfoStaff::BuildViewPage()
     style.SetIconButtonBodyColorUp(0.25f, 0.5f, 1.0f, 1.0f);
     style.SetIconButtonBodyColorOff(0.25f, 0.5f, 1.0f, 1.0f);
     if (GUIButtonIcon* patrol = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content,
-                                                       kAnchorRight, kAnchorTop, "StaffInfoPatrolArea", -14.0f,
+                                                       kAnchorRight, kAnchorTop, kNameStaffInfoPatrolArea, -14.0f,
                                                        -14.0f)) {
         patrol->SetCanToggle(true);
         m_apSlots[kStaffSlotPatrol] = patrol;
@@ -478,7 +479,7 @@ void LoInfoStaff::BuildViewPage()
     style.SetActionIconButtonStyle();
     style.SetIconButtonImages(69, 69, 69, 69, 1, 2, 1, 2);
     m_apSlots[kStaffSlotSack] = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content,
-                                                       kAnchorRight, kAnchorTop, "StaffInfoSack", -14.0f, -38.0f);
+                                                       kAnchorRight, kAnchorTop, kNameStaffInfoSack, -14.0f, -38.0f);
     m_apSlots[kStaffSlotStatusStrip] = SpawnScreenView(m_iLayer, content, kAnchorHorzCenter, kAnchorBottom, 0.0f,
                                                        14.0f, m_fMiniWidth, 20.0f,
                                                        ScreenRgba{0.0f, 0.0f, 0.0f, 0.5f}, false);
@@ -494,14 +495,14 @@ void LoInfoStaff::BuildViewPage()
     style.SetIconButtonBodyColorState4(0.75f, 0.7f, 0.65f, 0.0f);
     style.SetIconButtonImages(73, 73, 73, 73, 3, 4, 125, 125);
     if (GUIButtonIcon* move = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content,
-                                                     kAnchorLeft, kAnchorBottom, "InfoMovePerson", 14.0f, 14.0f)) {
+                                                     kAnchorLeft, kAnchorBottom, kNameInfoMovePerson, 14.0f, 14.0f)) {
         move->SetCanToggle(true);
         m_apSlots[kStaffSlotMove] = move;
     }
     style.Reset();
     style.SetLocateButtonStyle();
     m_apSlots[kStaffSlotLocate] = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content,
-                                                         kAnchorRight, kAnchorBottom, "InfoLocate", -14.0f, 14.0f);
+                                                         kAnchorRight, kAnchorBottom, kNameInfoLocate, -14.0f, 14.0f);
     m_apSlots[kStaffSlotFocusArea] = SpawnScreenView(m_iLayer, content, kAnchorLeft, kAnchorTop, 16.0f, -16.0f,
                                                      24.0f, 24.0f, ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f}, true);
     m_apSlots[kStaffSlotFocusIcon] = SpawnScreenView(m_iLayer, content, kAnchorLeft, kAnchorTop, 14.0f, -14.0f,

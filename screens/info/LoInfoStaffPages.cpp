@@ -19,6 +19,7 @@
 #include "hud/framework/HudScreen.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
+#include "screens/info/ControlNames.h"
 #include "screens/info/LoInfoStaff.h"
 
 namespace {
@@ -100,7 +101,7 @@ void LoInfoStaff::BuildOrdersPage()
         style.SetSelectorButtonStyle();
         style.SetBarButtonSize(m_fWidth - 2.0f, 16.0f);
         m_apSlots[kStaffSlotCostume] = style.CreateBarButton(SpawnScreenObject(kGUITypeButtonBar, m_iLayer), content,
-                                                             kAnchorHorzCenter, kAnchorTop, "", "StaffInfoCostume",
+                                                             kAnchorHorzCenter, kAnchorTop, "", kNameStaffInfoCostume,
                                                              false, 0.0f, -10.0f);
         height = 18.0f;
         y = -20.0f;

@@ -34,9 +34,12 @@
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
+#include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudGame.h"
+#include "screens/common/ControlNames.h"
 #include "screens/common/InfoWindowParts.h"
 #include "screens/common/ScreenParts.h"
+#include "screens/info/ControlNames.h"
 
 namespace {
 constexpr float kBaseWidth = 180.0f;
@@ -175,14 +178,14 @@ void LoInfoVisitor::BuildFrame(int placement)
     FitTitle();
     GUIObject* named = HudPointerInterface() ? m_Parts.Get(kWindowTitleView) : m_Parts.Get(kWindowTitleBar);
     if (named != nullptr) {
-        named->SetID("DragLayoutTitleName");
+        named->SetID(kNameDragLayoutTitleName);
         named->SetHasToolTip(true);
     }
     // A tab the guest lacks (money in a park without it) leaves no gap.
     int placed = 0;
     for (int tab = 0; tab < kGuestTabCount; ++tab)
         if ((m_Info.person.tabMask >> (tab + kGuestTabMaskShift) & 1u) != 0)
-            AddTab(tab, kTabPictures[tab], "GuestInfoTab%d", placed++);
+            AddTab(tab, kTabPictures[tab], kNamesGuestInfoTab[tab], placed++);
 }
 
 void LoInfoVisitor::FitTitle()
@@ -508,7 +511,7 @@ void LoInfoVisitor::BuildOverview()
     style.Reset();
     style.SetActionIconButtonStyle();
     style.SetIconButtonImages(74, 74, 74, 74, 1, 2, 124, 124);
-    m_Page.tracking = IconButton(m_iLayer, content, kAnchorRight, kAnchorTop, "GuestInfoTracking", -14.0f, -14.0f);
+    m_Page.tracking = IconButton(m_iLayer, content, kAnchorRight, kAnchorTop, kNameGuestInfoTracking, -14.0f, -14.0f);
     Own(m_Page.tracking);
     if (m_Page.tracking != nullptr)
         m_Page.tracking->SetCanToggle(true);
@@ -525,14 +528,14 @@ void LoInfoVisitor::BuildOverview()
     style.Reset();
     style.SetActionIconButtonStyle();
     style.SetIconButtonImages(73, 73, 73, 73, 3, 4, 125, 125);
-    m_Page.move = IconButton(m_iLayer, content, kAnchorLeft, kAnchorBottom, "InfoMovePerson", 14.0f, 14.0f);
+    m_Page.move = IconButton(m_iLayer, content, kAnchorLeft, kAnchorBottom, kNameInfoMovePerson, 14.0f, 14.0f);
     Own(m_Page.move);
     if (m_Page.move != nullptr)
         m_Page.move->SetCanToggle(true);
 
     style.Reset();
     style.SetLocateButtonStyle();
-    m_Page.locate = IconButton(m_iLayer, content, kAnchorRight, kAnchorBottom, "InfoLocate", -14.0f, 14.0f);
+    m_Page.locate = IconButton(m_iLayer, content, kAnchorRight, kAnchorBottom, kNameInfoLocate, -14.0f, 14.0f);
     Own(m_Page.locate);
 
     m_Page.focusArea = SpawnScreenView(m_iLayer, content, kAnchorLeft, kAnchorTop, 16.0f, -16.0f, 24.0f, 24.0f, kClear,

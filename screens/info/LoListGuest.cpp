@@ -31,6 +31,7 @@
 #include "hud/huds/HudGame.h"
 #include "screens/common/InfoWindowParts.h"
 #include "screens/common/ScreenParts.h"
+#include "screens/info/ControlNames.h"
 
 namespace {
 constexpr float kBaseWidth = 240.0f;
@@ -99,7 +100,7 @@ void LoListGuest::BuildFrame(bool placed)
     if (!MakeFrame(placed ? kPlaceAtTouch : kPlaceAboveBar, kBaseWidth, kBaseHeight))
         return;
     for (int tab = 0; tab < kGuestListTabCount; ++tab)
-        AddTab(tab, kTabSprites[tab], "GuestListTab%d", tab);
+        AddTab(tab, kTabSprites[tab], kNamesGuestListTab[tab], tab);
 }
 
 void LoListGuest::ClearPage()
@@ -167,7 +168,7 @@ void LoListGuest::BuildTypeButton()
     style.SetSelectorButtonStyle();
     style.SetBarButtonSize(80.0f, 20.0f);
     m_pTypeButton = style.CreateBarButton(SpawnScreenObject(kGUITypeButtonBar, m_iLayer), m_Parts.Get(kWindowContent),
-                                          kAnchorRight, kAnchorTop, "", "GuestListInfoType", false, -42.0f, 10.0f);
+                                          kAnchorRight, kAnchorTop, "", kNameGuestListInfoType, false, -42.0f, 10.0f);
     if (m_pTypeButton != nullptr)
         m_pTypeButton->SetCheckParentCollision(false);
 }

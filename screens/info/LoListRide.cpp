@@ -26,6 +26,7 @@
 #include "hud/huds/HudGame.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
+#include "screens/info/ControlNames.h"
 
 namespace {
 constexpr int kInfoProfit = 3;
@@ -115,7 +116,7 @@ void LoListRide::BuildFrame()
 {
     m_fWidth = kRideListWidth;
     m_fHeight = kRideListHeight;
-    if (!BuildTabbedFrame(m_apSlots, kRideListWidth, kRideListFrameHeight, true, kRideListTab0, m_aTabIcons, kRideListTabs, "RideListTab%d"))
+    if (!BuildTabbedFrame(m_apSlots, kRideListWidth, kRideListFrameHeight, true, kRideListTab0, m_aTabIcons, kRideListTabs, kNamesRideListTab))
         return;
     HudTemplates& style = *g_pHudTemplates;
     if (GUIText* title = dynamic_cast<GUIText*>(m_Parts.parts[kWindowTitleText]))
@@ -126,14 +127,14 @@ void LoListRide::BuildFrame()
     style.SetSelectorButtonStyle();
     style.SetBarButtonSize(94.0f, 20.0f);
     m_apSlots[kRideListInfoType] = style.CreateBarButton(SpawnScreenObject(kGUITypeButtonBar, m_iLayer), body,
-                                                         kAnchorRight, kAnchorTop, "", "RideListInfoType", false,
+                                                         kAnchorRight, kAnchorTop, "", kNameRideListInfoType, false,
                                                          -49.0f, -50.0f);
     style.Reset();
     style.SetTextButtonStyle();
     style.SetTextButtonSize(46.0f, 20.0f);
     if (GUIButtonFrame* sort = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, m_iLayer), body,
                                                       kAnchorLeft, kAnchorTop, HudText("HUD_RIDE_SORT"),
-                                                      "RideListSort", 23.0f, -50.0f)) {
+                                                      kNameRideListSort, 23.0f, -50.0f)) {
         m_apSlots[kRideListSort] = sort;
         if (GUIText* label = sort->GetLabel()) {
             label->SetPositionXY(0.0f, 0.0f);
@@ -145,7 +146,7 @@ void LoListRide::BuildFrame()
     style.SetBarButtonSize(94.0f, 20.0f);
     m_apSlots[kRideListOpenClose] = style.CreateBarButton(SpawnScreenObject(kGUITypeButtonBar, m_iLayer), body,
                                                           kAnchorLeft, kAnchorTop, HudText("HUD_RIDE_OPEN_CLOSE"),
-                                                          "RideListOpenCloseAll", false, 95.0f, -50.0f);
+                                                          kNameRideListOpenCloseAll, false, 95.0f, -50.0f);
 }
 
 void LoListRide::BuildPage()

@@ -26,6 +26,7 @@
 #include "hud/huds/HudGame.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
+#include "screens/info/ControlNames.h"
 
 namespace {
 constexpr uint32_t kPickPatrol = 0x81001;
@@ -133,7 +134,7 @@ void LoListStaff::BuildFrame()
 {
     m_fWidth = kStaffListWidth;
     m_fHeight = 120.0f;
-    if (!BuildTabbedFrame(m_apSlots, kStaffListWidth, kStaffListHeight, false, kStaffListTab0, m_aTabIcons, kStaffListTabs, "StaffListTab%d"))
+    if (!BuildTabbedFrame(m_apSlots, kStaffListWidth, kStaffListHeight, false, kStaffListTab0, m_aTabIcons, kStaffListTabs, kNamesStaffListTab))
         return;
     HudTemplates& style = *g_pHudTemplates;
     GUIObject* body = m_Parts.parts[kWindowFrame];
@@ -143,7 +144,7 @@ void LoListStaff::BuildFrame()
     style.SetIconButtonBodyColorUp(0.25f, 0.5f, 1.0f, 1.0f);
     style.SetIconButtonBodyColorOff(0.25f, 0.5f, 1.0f, 1.0f);
     if (GUIButtonIcon* patrol = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), body,
-                                                       kAnchorRight, kAnchorTop, "StaffListPatrol", -32.0f, -30.0f)) {
+                                                       kAnchorRight, kAnchorTop, kNameStaffListPatrol, -32.0f, -30.0f)) {
         patrol->SetCanToggle(true);
         m_apSlots[kStaffListPatrol] = patrol;
     }
@@ -152,7 +153,7 @@ void LoListStaff::BuildFrame()
     style.SetTextButtonTextScale(0.65f, 0.65f);
     style.SetTextButtonSize(126.0f, 20.0f);
     if (GUIButtonFrame* hire = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, m_iLayer), body,
-                                                      kAnchorRight, kAnchorTop, "", "StaffListHire", -105.0f, -30.0f)) {
+                                                      kAnchorRight, kAnchorTop, "", kNameStaffListHire, -105.0f, -30.0f)) {
         m_apSlots[kStaffListHire] = hire;
         if (GUIText* label = hire->GetLabel()) {
             label->SetMaxWidth(118.0f, true);

@@ -10,13 +10,14 @@
 #include <cstdint>
 
 #include "hud/facade/FacadeRecords.h"
+#include "screens/info/ControlNames.h"
 #include "screens/info/LoListWindow.h"
 
 constexpr int kStaffListTabs = 4;
 constexpr float kStaffListWidth = 260.0f;
 constexpr float kStaffListHeight = 162.0f;
 constexpr int kStaffListRowCapacity = 12;
-constexpr const char* kStaffUniformPrefix = "StaffListUniformColor";
+constexpr const char* kStaffUniformPrefix = kNameStaffListUniformColor;
 
 // The window's objects after the frame's parts, as its table numbers them.
 enum StaffListSlot : int {

@@ -204,7 +204,7 @@ bool LoListWindow::ReleaseRow(int row)
 }
 
 bool LoListWindow::BuildListFrame(GUIObject** slots, float width, float frameHeight, bool upperPanel, int firstTabSlot,
-                                  GameIcon* icons, int tabs, const char* tabFormat)
+                                  GameIcon* icons, int tabs, const char* const* tabNames)
 {
     if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
         return false;
@@ -219,11 +219,9 @@ bool LoListWindow::BuildListFrame(GUIObject** slots, float width, float frameHei
     for (int i = 0; i < tabs; ++i) {
         style.Reset();
         style.SetTabButtonStyle();
-        char name[32];
-        std::snprintf(name, sizeof name, tabFormat, i);
         slots[firstTabSlot + i] =
             style.CreateTabButton(SpawnScreenObject(kGUITypeButtonTarnelDraw, m_iLayer), body, kAnchorLeft, kAnchorTop,
-                                  &icons[i], name, 14.0f + 22.0f * static_cast<float>(i), -30.0f);
+                                  &icons[i], tabNames[i], 14.0f + 22.0f * static_cast<float>(i), -30.0f);
     }
     return true;
 }

@@ -20,6 +20,7 @@ class GUIView;
 
 constexpr int kListRowSlots = 64;
 constexpr float kListRowHeight = 12.0f;
+constexpr int kMaxListTabs = 8;
 
 class LoListWindow : public HudLayout {
 public:
@@ -93,10 +94,10 @@ protected:
     // A release on a row (row >= 0; false for none): its button-up sound, and the row selected.
     bool ReleaseRow(int row);
     // The window's frame above the bar (false without one), its parts in the
-    // first slots, and a tab button at the top for each of the tabs, named by
-    // the format ("%d" the tab) and showing the picture of the icon.
+    // first slots, and a tab button at the top for each of the tabs, with its
+    // name and showing the picture of its icon.
     bool BuildListFrame(GUIObject** slots, float width, float frameHeight, bool upperPanel, int firstTabSlot,
-                        GameIcon* icons, int tabs, const char* tabFormat);
+                        GameIcon* icons, int tabs, const char* const* tabNames);
     // The stripe of list row j.
     static const float* Stripe(int j);
     void ResizeTo(float width, float height);
@@ -189,15 +190,18 @@ protected:
         return true;
     }
     // The frame with the tabs of the record's icons (see BuildListFrame).
+    template <typename Names>
     bool BuildTabbedFrame(GUIObject** slots, float width, float frameHeight, bool upperPanel, int firstTabSlot,
-                          GameIcon* icons, int tabs, const char* tabFormat)
+                          GameIcon* icons, int tabs, const Names& tabNames)
     {
-        for (int i = 0; i < tabs; ++i) {
+        const char* names[kMaxListTabs] = {};
+        for (int i = 0; i < tabs && i < kMaxListTabs; ++i) {
+            names[i] = tabNames[static_cast<size_t>(i)];
             icons[i] = GameIcon{};
             if (m_pRecord != nullptr)
                 icons[i].set = m_pRecord->tabs[i].icon;
         }
-        return BuildListFrame(slots, width, frameHeight, upperPanel, firstTabSlot, icons, tabs, tabFormat);
+        return BuildListFrame(slots, width, frameHeight, upperPanel, firstTabSlot, icons, tabs, names);
     }
 
     const Record* m_pRecord = nullptr;

@@ -25,6 +25,7 @@
 #include "hud/huds/HudEditor.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
+#include "screens/info/ControlNames.h"
 
 namespace {
 constexpr float kFrameHeight = 162.0f;
@@ -134,11 +135,9 @@ void LoMap::BuildFrame()
         m_aTabIcons[i] = GameIcon{};
         if (m_pMap != nullptr)
             m_aTabIcons[i].set = m_pMap->tabIcons[i];
-        char name[16];
-        std::snprintf(name, sizeof name, "MapTab%d", i);
         m_apSlots[kMapSlotTab0 + i] =
             style.CreateTabButton(SpawnScreenObject(kGUITypeButtonTarnelDraw, m_iLayer), m_apSlots[kWindowFrame],
-                                  kAnchorLeft, kAnchorTop, &m_aTabIcons[i], name, 14.0f + 22.0f * static_cast<float>(i),
+                                  kAnchorLeft, kAnchorTop, &m_aTabIcons[i], kNamesMapTab[i], 14.0f + 22.0f * static_cast<float>(i),
                                   -30.0f);
     }
     SetTabLooks();

@@ -30,6 +30,7 @@
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/info/ControlNames.h"
 #include "screens/info/LoMap.h"
 
 namespace {
@@ -55,9 +56,9 @@ struct ToolButton {
     const char* name;
 };
 constexpr ToolButton kToolButtons[3] = {
-    {kMapSlotToolLand, "HUD_MAP_LAND", "MapTabLand"},
-    {kMapSlotToolEntrance, "HUD_MAP_ENTRANCE", "MapTabEntrance"},
-    {kMapSlotToolGuests, "HUD_MAP_GUESTS", "MapTabGuest"},
+    {kMapSlotToolLand, "HUD_MAP_LAND", kNameMapTabLand},
+    {kMapSlotToolEntrance, "HUD_MAP_ENTRANCE", kNameMapTabEntrance},
+    {kMapSlotToolGuests, "HUD_MAP_GUESTS", kNameMapTabGuest},
 };
 constexpr float kPanelHeights[4] = {-2.0f, 64.0f, 20.0f, 20.0f};   // by sub-tool
 

@@ -9,6 +9,7 @@
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudSelectorList.h"
 #include "screens/common/ScreenParts.h"
+#include "screens/info/ControlNames.h"
 
 const RideListTexts kRideModeTexts = {"HUD_RIDE_MODE_", 37, "HUD_RIDE_MODE_OTHER"};
 const RideListTexts kRideLoadTexts = {"HUD_RIDE_LOAD_", 5, "HUD_RIDE_LOAD_OTHER"};
@@ -20,13 +21,13 @@ const RideListTexts kRideMusicTexts = {"HUD_RIDE_MUSIC_STYLE_", 24, "HUD_RIDE_MU
 
 namespace {
 constexpr RideOptionRow kOptionRows[] = {
-    {kRideOptionRotations, "HUD_RIDE_NUMBER_OF_ROTATIONS", "RideInfoRotations", kValuePlain},       // 0
-    {kRideOptionSwings, "HUD_RIDE_NUMBER_OF_SWINGS", "RideInfoSwings", kValuePlain},                // 1
-    {kRideOptionSpeed, "HUD_RIDE_SPEED", "RideInfoRideSpeed", kValueSpeedScaled},                   // 2
-    {kRideOptionLaunchSpeed, "HUD_RIDE_LAUNCH_SPEED", "RideInfoMaxLaunchSpeed", kValueSpeedScaled}, // 3
-    {kRideOptionTimeLimit, "HUD_RIDE_TIME_LIMIT", "RideInfoTimeLimit", kValueMinutesSeconds},       // 4
-    {kRideOptionLaps, "HUD_RIDE_NUMBER_OF_LAPS", "RideInfoCircuits", kValuePlain},                  // 5
-    {kRideOptionGuests, "HUD_RIDE_MAX_GUESTS_ON_RIDE", "RideInfoMaxPeopleOnRide", kValuePlain},     // 6
+    {kRideOptionRotations, "HUD_RIDE_NUMBER_OF_ROTATIONS", kNameRideInfoRotations, kValuePlain},       // 0
+    {kRideOptionSwings, "HUD_RIDE_NUMBER_OF_SWINGS", kNameRideInfoSwings, kValuePlain},                // 1
+    {kRideOptionSpeed, "HUD_RIDE_SPEED", kNameRideInfoRideSpeed, kValueSpeedScaled},                   // 2
+    {kRideOptionLaunchSpeed, "HUD_RIDE_LAUNCH_SPEED", kNameRideInfoMaxLaunchSpeed, kValueSpeedScaled}, // 3
+    {kRideOptionTimeLimit, "HUD_RIDE_TIME_LIMIT", kNameRideInfoTimeLimit, kValueMinutesSeconds},       // 4
+    {kRideOptionLaps, "HUD_RIDE_NUMBER_OF_LAPS", kNameRideInfoCircuits, kValuePlain},                  // 5
+    {kRideOptionGuests, "HUD_RIDE_MAX_GUESTS_ON_RIDE", kNameRideInfoMaxPeopleOnRide, kValuePlain},     // 6
 };
 static_assert(std::size(kOptionRows) == 7);
 constexpr RideOptionRow kUnknownOption = {-1, "HUD_RIDE_OPTION_UNKNOWN", nullptr, kValuePlain};
@@ -50,10 +51,10 @@ const RideInfoPictures kRideInfoPictures = {
 };
 
 const RideGraphRow kRideGraphs[kRideGraphCount] = {
-    {"RideInfoGrpah1", "HUD_RIDE_GRAPH_VELOCITY", 2.0f, 10, false},   // velocity
-    {"RideInfoGrpah2", "HUD_RIDE_GRAPH_ALTITUDE", 1.5f, 10, false},   // altitude
-    {"RideInfoGrpah3", "HUD_RIDE_GRAPH_VERTICAL_G", 1.5f, 12, true},  // vertical G
-    {"RideInfoGrpah4", "HUD_RIDE_GRAPH_LATERAL_G", 1.5f, 12, true},   // lateral G
+    {kNameRideInfoGrpah1, "HUD_RIDE_GRAPH_VELOCITY", 2.0f, 10, false},   // velocity
+    {kNameRideInfoGrpah2, "HUD_RIDE_GRAPH_ALTITUDE", 1.5f, 10, false},   // altitude
+    {kNameRideInfoGrpah3, "HUD_RIDE_GRAPH_VERTICAL_G", 1.5f, 12, true},  // vertical G
+    {kNameRideInfoGrpah4, "HUD_RIDE_GRAPH_LATERAL_G", 1.5f, 12, true},   // lateral G
 };
 
 const RideFigureRow kRideFigures[kFigureCount] = {
