@@ -30,6 +30,7 @@
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudEditor.h"
 #include "screens/common/SavedParkFiles.h"
+#include "screens/common/ListRows.h"
 #include "screens/common/ScreenParts.h"
 
 namespace {
@@ -115,10 +116,7 @@ GUIObject* LoExportFile::GetPreviewFrame() const
 
 GUIView* LoExportFile::GetRow(int row) const
 {
-    for (const PoolRow& pooled : m_Pool)
-        if (pooled.row == row && row >= 0)
-            return pooled.view;
-    return nullptr;
+    return m_Pool.Row(m_Pool.RowShowing(row));
 }
 
 std::string LoExportFile::GetRowText(int row) const
@@ -159,7 +157,7 @@ void LoExportFile::DestroyObjects()
     m_pUnavailable = nullptr;
     m_pExport = nullptr;
     m_Rows.clear();
-    m_Pool.clear();
+    m_Pool.Clear();
 }
 
 void LoExportFile::Build()
@@ -267,7 +265,7 @@ void LoExportFile::BuildList()
     m_iSelectedRow = -1;
     m_iFirstPlaced = -1;
     m_Rows.clear();
-    m_Pool.clear();
+    m_Pool.Clear();
     m_pEmpty = nullptr;
     DestroyScreenObject(m_pList);
     if (m_pListFrame == nullptr)
@@ -290,15 +288,8 @@ void LoExportFile::BuildList()
     FillRows();
     // As many row objects as can be seen at once, and one more each side.
     const int inSight = static_cast<int>(height / kRowHeight) + 2;
-    const FileRowLook look{kExportFileLayer, m_fListWidth - 8.0f, kRowHeight, "ExportFileView%d", kRowText.Data()};
-    for (int i = 0; i < std::min(inSight, GetRowCount()); ++i) {
-        PoolRow pooled{nullptr, nullptr, -1};
-        pooled.view = AddFileRow(look, m_pList->GetContentView(), i, m_Rows[static_cast<size_t>(i)].text.c_str(),
-                                 &pooled.text);
-        if (pooled.view != nullptr)
-            m_Pool.push_back(pooled);
-    }
-    m_pList->SetContentSize(m_fListWidth - 6.0f, std::max(height, kRowHeight * static_cast<float>(GetRowCount())));
+    m_Pool = PooledFileRows(PooledRowLook{kExportFileLayer, m_fListWidth - 8.0f, kRowHeight, inSight,
+                                          "ExportFileView%d", nullptr, kRowText.Data(), kBlack, 1, true});
     PlaceRows(true);
     if (m_Rows.empty()) {
         m_pEmpty = SpawnScreenText(kExportFileLayer, m_pList->GetContentView(), kAnchorHorzCenter, kAnchorVertCenter,
@@ -342,50 +333,19 @@ void LoExportFile::AddRow(int position, int wholePosition, const char* text)
     m_Rows.push_back(Row{position, wholePosition, text != nullptr ? text : ""});
 }
 
-// The first row in sight: how far the list's content has moved up.
-int LoExportFile::FirstRowInSight() const
-{
-    GUIContentView* content = m_pList != nullptr ? m_pList->GetContentView() : nullptr;
-    if (content == nullptr)
-        return 0;
-    Vector2 listMin;
-    Vector2 listMax;
-    Vector2 contentMin;
-    Vector2 contentMax;
-    m_pList->GetBounds(listMin, listMax, false);
-    content->GetBounds(contentMin, contentMax, false);
-    const float scrolled = (contentMax.y - listMax.y) / HudGUIScale();
-    const int first = static_cast<int>(scrolled / kRowHeight) - 1;
-    return std::clamp(first, 0, std::max(0, GetRowCount() - static_cast<int>(m_Pool.size())));
-}
-
 void LoExportFile::PlaceRows(bool force)
 {
-    if (m_Pool.empty())
+    if (m_pList == nullptr)
         return;
-    const int first = FirstRowInSight();
+    const int first = ListFirstVisible(m_pList, kRowHeight);
     if (!force && first == m_iFirstPlaced)
         return;
     m_iFirstPlaced = first;
-    std::vector<GUIView*> views;
-    std::vector<GUIText*> texts;
-    int highlighted = -1;
-    for (size_t k = 0; k < m_Pool.size(); ++k) {
-        PoolRow& pooled = m_Pool[k];
-        pooled.row = first + static_cast<int>(k);
-        char name[32];
-        std::snprintf(name, sizeof name, "ExportFileView%d", pooled.row);
-        pooled.view->SetID(name);
-        pooled.view->SetPositionXY(0.0f, -kRowHeight / 2.0f - kRowHeight * static_cast<float>(pooled.row));
-        if (pooled.text != nullptr)
-            pooled.text->SetText(m_Rows[static_cast<size_t>(pooled.row)].text.c_str());
-        if (pooled.row == m_iSelectedRow)
-            highlighted = static_cast<int>(k);
-        views.push_back(pooled.view);
-        texts.push_back(pooled.text);
-    }
-    HighlightFileRows(views.data(), texts.data(), static_cast<int>(views.size()), highlighted, kRowText.Data(),
-                      kBlack);
+    m_Pool.Build(m_pList, GetRowCount(), first,
+                 [this](int row) { return m_Rows[static_cast<size_t>(row)].text; });
+    // The content fills the list even when the files do not.
+    m_pList->SetContentSize(m_fListWidth - 6.0f, std::max(m_fListHeight, kRowHeight * static_cast<float>(GetRowCount())));
+    m_Pool.Highlight(m_Pool.RowShowing(m_iSelectedRow));
 }
 
 void LoExportFile::SelectRow(int row)
@@ -700,10 +660,7 @@ bool LoExportFile::Update(float dt)
 
 int LoExportFile::RowOf(GUIObject* object) const
 {
-    for (const PoolRow& pooled : m_Pool)
-        if (object != nullptr && object == pooled.view)
-            return pooled.row;
-    return -1;
+    return m_Pool.EntryOf(m_Pool.RowOf(object));
 }
 
 void LoExportFile::AskToExport()

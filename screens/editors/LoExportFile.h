@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "screens/common/ListScreen.h"
+#include "screens/common/PooledFileRows.h"
 
 class GUIButtonBar;
 class GUIButtonFrame;
@@ -66,18 +67,10 @@ private:
         int wholePosition;    // scenarios: in the game's whole scenario list
         std::string text;
     };
-    // A row object of the list: only the rows in sight have one, moved and
-    // renamed as the list scrolls, so that any number of files is listed.
-    struct PoolRow {
-        GUIView* view;
-        GUIText* text;
-        int row;
-    };
 
     void FillRows();
     void AddRow(int position, int wholePosition, const char* text);
     void PlaceRows(bool force);
-    int FirstRowInSight() const;
     void ShowSavedPark(int position);
     void ShowScenario(int position);
     void ShowRideDesign(int index);
@@ -94,7 +87,9 @@ private:
 
     int m_iTab = kExportSavedParks;
     std::vector<Row> m_Rows;
-    std::vector<PoolRow> m_Pool;
+    // Only the rows in sight have a row object, moved and renamed as the list
+    // scrolls, so that any number of files is listed.
+    PooledFileRows m_Pool{PooledRowLook{}};
     int m_iFirstPlaced = -1;
     int m_iSelectedRow = -1;
     int m_iSelected = -1;

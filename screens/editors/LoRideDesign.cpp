@@ -31,6 +31,7 @@
 #include "hud/huds/HudEditor.h"
 #include "hud/huds/HudTutorialManager.h"
 #include "screens/common/SavedParkFiles.h"
+#include "screens/common/ListRows.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
@@ -446,7 +447,7 @@ bool LoRideDesign::Update(float dt)
     ToolEnable(m_pBuild, selected);
     ToolEnable(m_pRename, selected);
     ToolEnable(m_pDelete, selected);
-    m_iFirstVisible = FirstVisibleRow(m_pList, kRideDesignRowHeight);
+    m_iFirstVisible = ListFirstVisible(m_pList, kRideDesignRowHeight);
     if (m_iFirstVisible != m_iLastFirstVisible) {
         m_iLastFirstVisible = m_iFirstVisible;
         m_Rows.Build(m_pList, m_Rows.Count(), m_iFirstVisible, [](int index) { return Quoted(TrackDesignName(index)); });

@@ -23,6 +23,7 @@
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudTemplates.h"
+#include "screens/common/ListRows.h"
 #include "screens/common/ScreenParts.h"
 
 namespace {
@@ -129,7 +130,7 @@ bool LoSaveTrack::Update(float dt)
         std::snprintf(m_szPressedName, sizeof m_szPressedName, "%s", TrackDesignName(m_iPressedDesign).c_str());
         OpenFileMenuAt(m_Rows.Row(held), "SaveTrackPopUp");
     }
-    m_iFirstVisible = FirstVisibleRow(m_Chooser.list, kChooserRowHeight);
+    m_iFirstVisible = ListFirstVisible(m_Chooser.list, kChooserRowHeight);
     if (m_iFirstVisible != m_iLastFirstVisible) {
         m_iLastFirstVisible = m_iFirstVisible;
         BuildRows();
