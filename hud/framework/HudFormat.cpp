@@ -14,12 +14,6 @@
 #include "hud/framework/HudResourceManager.h"
 
 namespace {
-
-const char* Text(const char* key)
-{
-    return g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetMLTString(key) : "";
-}
-
 void Write(char* buffer, size_t capacity, const std::string& text)
 {
     if (buffer != nullptr && capacity > 0)
@@ -212,8 +206,8 @@ void FormatDuration(char* buffer, size_t capacity, uint32_t seconds)
     const uint32_t minutes = seconds / 60;
     const uint32_t rest = seconds % 60;
     char minText[kHudTextBufferSize];
-    std::snprintf(minText, sizeof minText, "%s", Text("HUD_MIN"));
-    const char* secText = Text("HUD_SEC");
+    std::snprintf(minText, sizeof minText, "%s", HudText("HUD_MIN"));
+    const char* secText = HudText("HUD_SEC");
     if (minutes == 0)
         std::snprintf(buffer, capacity, "%u%s", rest, secText);
     else if (rest != 0)
@@ -235,7 +229,7 @@ void GetRatingText(char* buffer, size_t capacity, int level)
                                           "HUD_VERY_HIGH", "HUD_EXTREME", "HUD_ULTRA_EXTREME"};
     // Negative levels are no rating either (they were read as an index before).
     const bool known = level >= 0 && level < static_cast<int>(std::size(kLevels));
-    std::snprintf(buffer, capacity, "%s", Text(known ? kLevels[level] : "HUD_RIDE_UNKNOWN"));
+    std::snprintf(buffer, capacity, "%s", HudText(known ? kLevels[level] : "HUD_RIDE_UNKNOWN"));
 }
 
 namespace {
@@ -294,22 +288,22 @@ void GetGameErrorText(char* buffer, size_t capacity, int code, const char* text)
         return;
     }
     if (const char* key = FindKey(kGameErrors, std::size(kGameErrors), code))
-        std::snprintf(buffer, capacity, "%s", Text(key));
+        std::snprintf(buffer, capacity, "%s", HudText(key));
     else
-        std::snprintf(buffer, capacity, "%s %d", Text("HUD_ERROR_UNKNOWNERROR"), code);
+        std::snprintf(buffer, capacity, "%s %d", HudText("HUD_ERROR_UNKNOWNERROR"), code);
 }
 
 void GetLoadSaveErrorText(char* buffer, size_t capacity, int code, const char* objectName)
 {
     const char* key = FindKey(kLoadSaveErrors, std::size(kLoadSaveErrors), code);
     if (key == nullptr)
-        std::snprintf(buffer, capacity, "%s %d", Text("HUD_ERROR_LOADSAVE_UNKNOWNERROR"), code);
+        std::snprintf(buffer, capacity, "%s %d", HudText("HUD_ERROR_LOADSAVE_UNKNOWNERROR"), code);
     else if (code == -6 || code == -7)
-        std::snprintf(buffer, capacity, "%s: %s", Text(key), objectName != nullptr ? objectName : "");
+        std::snprintf(buffer, capacity, "%s: %s", HudText(key), objectName != nullptr ? objectName : "");
     else if (objectName == nullptr || objectName[0] == '\0')
-        std::snprintf(buffer, capacity, "%s", Text(key));
+        std::snprintf(buffer, capacity, "%s", HudText(key));
     else // ours: the core's reason follows as a sentence of its own ("Read-only file system.")
-        std::snprintf(buffer, capacity, "%s %c%s.", Text(key), std::toupper(static_cast<unsigned char>(objectName[0])),
+        std::snprintf(buffer, capacity, "%s %c%s.", HudText(key), std::toupper(static_cast<unsigned char>(objectName[0])),
                       objectName + 1);
 }
 
