@@ -13,6 +13,7 @@
 #include "core/files/park_file_save.h"
 #include "core/files/scenario_list.h"
 #include "core/park_state.h"
+#include "core/people/guests.h"
 #include "core/sim/startup.h"
 #include "core/sim/tick.h"
 #include "core/text/text.h"
@@ -20,6 +21,7 @@
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/HeadlessRunner.h"
 #include "platform/linux/LinuxOptions.h"
+#include "platform/linux/LinuxScreenshot.h"
 #include "hud/AppManager.h"
 #include "hud/GameManager.h"
 #include "hud/TarnelInterface.h"
@@ -575,4 +577,111 @@ TEST_F(HeadlessRunner, UnderTheHudAFailedLoadIsToldAndTheTitleParkPlays)
         << m_sErr;
     EXPECT_EQ(m_sOut.find("Opened"), std::string::npos) << m_sOut;
     EXPECT_NE(m_sOut.find("Title park"), std::string::npos) << m_sOut;
+}
+
+namespace {
+// The park as it runs: the state block and the person trails.
+struct ParkBytes {
+    std::vector<uint8_t> state;
+    std::vector<uint8_t> trails;
+};
+
+ParkBytes LiveParkBytes()
+{
+    const auto* state = reinterpret_cast<const uint8_t*>(&g_ParkState);
+    const auto* trails = reinterpret_cast<const uint8_t*>(g_aPeepTrails);
+    return {{state, state + sizeof g_ParkState}, {trails, trails + kPeepTrailBufferSize}};
+}
+
+// How many bytes differ, and where the first does.
+std::string Differences(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
+{
+    if (a.size() != b.size())
+        return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
+    size_t count = 0;
+    size_t first = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && count++ == 0)
+            first = i;
+    return count == 0 ? "none" : std::to_string(count) + " bytes, the first at " + std::to_string(first);
+}
+
+// Frames of play at the top speed: 1,500 frames of 1/60 s bring 1,000 due
+// ticks, 10,000 ticks at speed 3.
+constexpr int kFramesPer10000Ticks = 1500;
+
+void PlayFrames(int frames)
+{
+    g_pGameManager->SetGameSpeed(3);
+    for (int frame = 0; frame < frames; ++frame)
+        g_pAppManager->Update(kHeadlessFrameSeconds);
+}
+
+// A save into the documents folder from the running game, as its menu asks.
+bool SaveInGame(const char* name)
+{
+    g_pGameManager->SaveParkTo(name, CoreFolderDocuments);
+    for (int frame = 0; frame < 1000; ++frame) {
+        const uint8_t state = g_pGameManager->GetStatus()->state;
+        if (state >= kTarnelStateRunningFirst && state <= kTarnelStateRunningLast)
+            return g_pGameManager->GetStatus()->result == kTarnelResultOk;
+        g_pAppManager->Update(0.0f);
+    }
+    return false;
+}
+} // namespace
+
+// The title park at speed 3: saved at 30,000 ticks and played on, or saved,
+// loaded and played on, for 10,000 ticks more, it is the park played
+// straight through 40,000 ticks, byte for byte in its state, its person
+// trails and the file its last save writes. (A save once filled the empty
+// person trails of the running park, which then differed from then on.)
+TEST_F(HeadlessRunner, ASavedParkPlaysOnAsOnePlayedStraightThrough)
+{
+    LinuxOptions straight;
+    straight.frames = 4 * kFramesPer10000Ticks;
+    straight.speed = 3;
+    straight.save = (m_root / "straight.sv6").string();
+    ASSERT_EQ(Run(straight), kHeadlessOk) << m_sErr;
+    ASSERT_NE(m_sOut.find("40000 ticks"), std::string::npos) << m_sOut;
+    const ParkBytes once = LiveParkBytes();
+
+    LinuxOptions first;
+    first.frames = 3 * kFramesPer10000Ticks;
+    first.speed = 3;
+    first.save = (m_root / "at30000.sv6").string();
+    ASSERT_EQ(Run(first), kHeadlessOk) << m_sErr;
+    LinuxOptions loaded;
+    loaded.frames = kFramesPer10000Ticks;
+    loaded.speed = 3;
+    loaded.openFile = first.save;
+    loaded.save = (m_root / "loaded.sv6").string();
+    ASSERT_EQ(Run(loaded), kHeadlessOk) << m_sErr;
+    const ParkBytes reloaded = LiveParkBytes();
+
+    // Saved and played on in one run.
+    BrannicEngineLinux engine(QUARNBY_DATA_DIR, (m_root / "docs").string());
+    g_pEngine = &engine;
+    std::FILE* out = std::tmpfile();
+    const LinuxRunSetup setup = {kHeadlessDeviceWidth, kHeadlessDeviceHeight, false};
+    EXPECT_EQ(LinuxRunGame(LinuxOptions(), out, out, setup,
+                           [](const LinuxOptions&, std::FILE*, std::FILE*) {
+                               PlayFrames(3 * kFramesPer10000Ticks);
+                               if (!SaveInGame("at30000.sv6"))
+                                   return kHeadlessFailed;
+                               PlayFrames(kFramesPer10000Ticks);
+                               return SaveInGame("played-on.sv6") ? kHeadlessOk : kHeadlessFailed;
+                           }),
+              kHeadlessOk);
+    std::fclose(out);
+    const ParkBytes playedOn = LiveParkBytes();
+
+    EXPECT_EQ(Differences(once.state, reloaded.state), "none") << "loaded and played on";
+    EXPECT_EQ(Differences(once.trails, reloaded.trails), "none") << "loaded and played on";
+    EXPECT_EQ(Differences(once.state, playedOn.state), "none") << "saved and played on";
+    EXPECT_EQ(Differences(once.trails, playedOn.trails), "none") << "saved and played on";
+    const std::string file = FileBytes(straight.save);
+    ASSERT_FALSE(file.empty());
+    EXPECT_TRUE(file == FileBytes(loaded.save)) << "loaded and played on";
+    EXPECT_TRUE(file == FileBytes(m_root / "docs" / "played-on.sv6")) << "saved and played on";
 }
