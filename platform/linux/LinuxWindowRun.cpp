@@ -11,6 +11,7 @@
 
 #include "Shared/BrannicEngine2/Audio/SoundManager.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "Shared/BrannicEngine2/StringUtil.h"
 #include "draw/png_writer.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIObject.h"
@@ -199,14 +200,14 @@ bool ReadInputScript(const std::string& path, std::vector<LinuxInputStep>& steps
         return true;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        std::fprintf(err, "quarnby: the input script %s cannot be read\n", path.c_str());
+        std::fprintf(err, "quarnby: the input script %s cannot be read\n", TextEscapeForTerminal(path).c_str());
         return false;
     }
     std::ostringstream text;
     text << in.rdbuf();
     std::string error;
     if (!LinuxInputScriptParse(text.str(), steps, error)) {
-        std::fprintf(err, "quarnby: %s: %s\n", path.c_str(), error.c_str());
+        std::fprintf(err, "quarnby: %s: %s\n", TextEscapeForTerminal(path).c_str(), TextEscapeForTerminal(error).c_str());
         return false;
     }
     return true;
@@ -297,9 +298,10 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
     if (!launch.openFile.empty() && !LinuxOpensDirectly(launch.openFile)) {
         const std::string copy = LinuxImportFile(launch.openFile, engine.GetDocumentPath());
         if (copy.empty())
-            std::fprintf(err, "quarnby: %s could not be imported\n", launch.openFile.c_str());
+            std::fprintf(err, "quarnby: %s could not be imported\n", TextEscapeForTerminal(launch.openFile).c_str());
         else
-            std::fprintf(out, "Imported %s as %s\n", launch.openFile.c_str(), copy.c_str());
+            std::fprintf(out, "Imported %s as %s\n", TextEscapeForTerminal(launch.openFile).c_str(),
+                         TextEscapeForTerminal(copy).c_str());
         launch.openFile.clear();
     }
     std::vector<LinuxInputStep> steps;
@@ -354,16 +356,17 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
         }
         std::fprintf(output, "Ran %d frames in the window\n", frames);
         for (const std::string& picture : unwritten)
-            std::fprintf(errors, "quarnby: the picture %s could not be written\n", picture.c_str());
+            std::fprintf(errors, "quarnby: the picture %s could not be written\n", TextEscapeForTerminal(picture).c_str());
         if (g_pSoundManager != nullptr)
             std::fprintf(output, "Sounds started: %u effects, %u music streams\n", g_pSoundManager->GetEffectsStarted(),
                          g_pSoundManager->GetMusicStarted());
         if (!run.screenshot.empty()) {
             if (!pictureWritten) {
-                std::fprintf(errors, "quarnby: the screenshot could not be written to %s\n", run.screenshot.c_str());
+                std::fprintf(errors, "quarnby: the screenshot could not be written to %s\n",
+                             TextEscapeForTerminal(run.screenshot).c_str());
                 return kHeadlessFailed;
             }
-            std::fprintf(output, "Screenshot written to %s\n", run.screenshot.c_str());
+            std::fprintf(output, "Screenshot written to %s\n", TextEscapeForTerminal(run.screenshot).c_str());
         }
         return kHeadlessOk;
     });

@@ -183,6 +183,20 @@ TEST_F(HeadlessRunner, StartsTheCoreAndRunsANewParkAtTopSpeed)
     EXPECT_TRUE(m_sErr.empty()) << m_sErr;
 }
 
+// A damaged title park ends the run with a line that names it (the command
+// line named no file).
+TEST_F(HeadlessRunner, ADamagedTitleParkIsNamedWhenTheRunEnds)
+{
+    const fs::path data = DataFolderWithout(m_root / "data", "Quarnby Vale.sc6");
+    WriteText(data / "Quarnby Vale.sc6", std::string(5000, 'v'));
+    LinuxOptions options;
+    options.frames = 10;
+    EXPECT_EQ(Run(options, data), kHeadlessFailed);
+    EXPECT_NE(m_sErr.find("quarnby: " + (data / "Quarnby Vale.sc6").string() + " could not be "), std::string::npos)
+        << m_sErr;
+    EXPECT_EQ(m_sOut.find("Ran "), std::string::npos);
+}
+
 // The printed ticks are those that ran: a frame without a due tick runs none,
 // and at speed 3 a frame with one runs ten. The figures are the park's own.
 TEST_F(HeadlessRunner, TheTitleParkRunsAndItsFiguresArePrinted)
