@@ -71,13 +71,15 @@ test-tsan: $(TSAN_BUILD)/build.ninja
 
 # The file readers' libFuzzer targets (in the instrumented build), each run
 # for FUZZ_SECONDS from its committed seeds, JOBS at a time (scripts/fuzz-run
-# tells where what they find goes).
+# tells where what they find goes); an input that runs longer than
+# FUZZ_TIMEOUT seconds fails the run as a hang.
 FUZZ_BUILD := $(ASAN_BUILD)
 FUZZ_SECONDS ?= 20
+FUZZ_TIMEOUT ?= 10
 
 fuzz: $(FUZZ_BUILD)/build.ninja
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target quarnby_fuzz_targets
-	@scripts/fuzz-run $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
+	@FUZZ_TIMEOUT=$(FUZZ_TIMEOUT) scripts/fuzz-run $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 
 # The window benchmark's display: the desktop's, else a virtual one.
 WINDOW_DISPLAY = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 2048x1152x24")
