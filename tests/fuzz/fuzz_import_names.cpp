@@ -12,7 +12,7 @@
 
 #include "core/base/file_system.h"
 #include "fuzz_env.h"
-#include "hud/TarnelInterface.h"
+#include "hud/facade/TarnelInterface.h"
 #include "platform/linux/LinuxImport.h"
 
 namespace {
