@@ -52,10 +52,16 @@ $(ASAN_BUILD)/build.ninja: | deps
 	  -DCMAKE_C_FLAGS_DEBUG="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
 	  -DQUARNBY_ASAN=ON -DQUARNBY_FUZZ=ON -DQUARNBY_BENCH=OFF >/dev/null
 
+# The suites run in an order shuffled anew each time (TEST_SEED=N runs the
+# order of seed N again), and the seed is printed before and after.
+TEST_SEED ?=
 test-asan: $(ASAN_BUILD)/build.ninja
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE gl || scripts/test-failures $(ASAN_BUILD)
+	@seed=$(TEST_SEED); seed=$${seed:-$$(( $$(od -An -N2 -tu2 /dev/urandom) % 99999 + 1 ))}; \
+	  echo "test-asan: the suites run shuffled with seed $$seed (make test-asan TEST_SEED=$$seed runs this order again)"; \
+	  GTEST_RANDOM_SEED=$$seed ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	    ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE gl \
+	  || { echo "test-asan: failed with the order of seed $$seed"; scripts/test-failures $(ASAN_BUILD); }
 
 # The engine's tests under ThreadSanitizer: the data-load thread hands
 # textures to the main thread without a lock on their load state; and the
