@@ -443,6 +443,12 @@ void HudManager::OnStartupState()
         // would fail again, for ever): the title park comes, and then the
         // reason, once, as after any failed load.
         KeepLoadError(status);
+        {
+            char reason[kHudTextBufferSize];
+            GetLoadSaveErrorText(reason, sizeof reason, status.result, status.errorText);
+            DebugLogWarning("HudManager: the quick save %s could not be resumed (%s); the title park starts",
+                            request.fileName, reason);
+        }
         *g_pGameManager->GetStartupRequest() = {};
         DeleteHuds(true, true, true);
         m_pResourceManager->SetBusyScreenSaving(false);

@@ -227,11 +227,13 @@ bool RunUntilRunning()
 // the game view's device and, in a window, the HUD with its sound.
 class AppSession {
 public:
+    // start: what the run starts once the start-up has finished; null leaves
+    // the choice to the application (the newest quick save, else the title park).
     AppSession(const LinuxRunSetup& setup, RunStart* start)
     {
         AppManagerConfig config;
         config.createHud = setup.hud ? &HudManagerCreate : nullptr;
-        config.startup = StartRequested;
+        config.startup = start != nullptr ? StartRequested : nullptr;
         config.startupContext = start;
         m_pApp = std::make_unique<AppManager>(config);
         if (g_pGameViewPresenter != nullptr) {
@@ -276,6 +278,8 @@ bool OpenPark(const LinuxOptions& options, RunStart& start, std::FILE* err, int*
     return true;
 }
 
+std::string TitleParkPath() { return g_pEngine->GetResourcePath(CoreFileName(kCoreFileTitlePark), ""); }
+
 // The load's end in words. The title park is named by its path in the game
 // data folder (the command line named no file).
 void ReportFailedLoad(const LinuxOptions& options, const RunStart& start, std::FILE* err)
@@ -283,7 +287,7 @@ void ReportFailedLoad(const LinuxOptions& options, const RunStart& start, std::F
     const GameFrameStatus& status = Status();
     std::string shown = start.kind == OpenKind::BuiltinScenario ? start.name : options.openFile;
     if (start.kind == OpenKind::None)
-        shown = g_pEngine->GetResourcePath(CoreFileName(kCoreFileTitlePark), "");
+        shown = TitleParkPath();
     if (start.kind == OpenKind::BuiltinScenario && status.result == kTarnelResultLoadNotStarted) {
         std::fprintf(err, "quarnby: the built-in scenario %s is not in the game data folder\n", Shown(start.name).c_str());
         return;
@@ -387,7 +391,12 @@ int LinuxRunGame(const LinuxOptions& options, std::FILE* out, std::FILE* err, co
     RunStart start;
     if (!OpenPark(options, start, err, &status))
         return status;
-    AppSession session(setup, &start);
+    // A window started without a file starts as the game does: the park the
+    // player left comes back (the newest usable quick save, with the busy
+    // screen's resuming caption), else the title park. A headless run, and
+    // a data folder without the title park, start their own park.
+    const bool chosen = setup.hud && start.kind == OpenKind::None && Exists(TitleParkPath());
+    AppSession session(setup, chosen ? nullptr : &start);
     if (!RunStartup(out, err))
         return kHeadlessFailed;
     // A file named on the command line is reached through the folder it lies in.
@@ -402,7 +411,8 @@ int LinuxRunGame(const LinuxOptions& options, std::FILE* out, std::FILE* err, co
         FileExists(g_pCoreFileSystem, CoreFileName(kCoreFileTitlePark), CoreFolderGameData) == 0)
         start.titlePark = false;
     // The start-up's last frame requested the title park: the run's own start replaces it.
-    StartRequested(&start);
+    if (!chosen)
+        StartRequested(&start);
     if (!RunUntilRunning()) {
         ReportFailedLoad(options, start, err);
         return kHeadlessFailed;
@@ -416,7 +426,9 @@ int LinuxRunGame(const LinuxOptions& options, std::FILE* out, std::FILE* err, co
     }
     switch (start.kind) {
     case OpenKind::None:
-        if (start.titlePark)
+        if (chosen && Status().state != kTarnelStateTitlePark)
+            std::fprintf(out, "Resumed %s\n", g_pGameManager->GetStartupRequest()->fileName);
+        else if (start.titlePark)
             std::fprintf(out, "Title park %s\n", CoreFileName(kCoreFileTitlePark));
         else
             std::fprintf(out, "New park\n");

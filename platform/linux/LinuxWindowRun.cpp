@@ -75,6 +75,9 @@ public:
     {
     }
 
+    // The window closes: the application resigns first.
+    void Close() { m_Input.Close(); }
+
     // False when the window is closed.
     bool HandleEvents()
     {
@@ -318,13 +321,14 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
     });
     const int status = LinuxRunGame(launch, out, err, setup, [&](const LinuxOptions& run, std::FILE* output, std::FILE* errors) {
         // Without a park named the window opens on the main menu over the
-        // title park; a named park plays under the in-game HUD.
+        // title park, or on the park (or editor) a quick save brought back;
+        // a named park plays under the in-game HUD.
         HudFrontend* frontEnd = g_pHudManager != nullptr ? g_pHudManager->GetFrontend() : nullptr;
-        if (run.openFile.empty() && frontEnd != nullptr &&
-            g_pGameManager->GetStatus()->state == kTarnelStateTitlePark) {
+        const uint8_t state = g_pGameManager->GetStatus()->state;
+        if (run.openFile.empty() && frontEnd != nullptr && state == kTarnelStateTitlePark) {
             frontEnd->ResetTitle();
-        } else {
-            if (g_pGameManager->GetStatus()->state != kTarnelStateParkGame)
+        } else if (state < kTarnelStateScenarioEditor || state > kTarnelStateWorkspaceVariant) {
+            if (state != kTarnelStateParkGame)
                 g_pGameManager->ContinueCurrentPark();
             if (g_pHudManager != nullptr)
                 g_pHudManager->PlayCurrentPark();
@@ -354,7 +358,12 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
             if (!scripted && rest > 0.0)
                 SDL_Delay(static_cast<uint32_t>(rest * 1000.0));
         }
+        // The run's end closes the window as the player would.
+        loop.Close();
         std::fprintf(output, "Ran %d frames in the window\n", frames);
+        const uint8_t end = g_pGameManager->GetStatus()->state;
+        if (end == kTarnelStateTitlePark || end == kTarnelStateParkGame)
+            std::fprintf(output, "%s\n", HeadlessFiguresText(HeadlessFiguresRead(0)).c_str());
         for (const std::string& picture : unwritten)
             std::fprintf(errors, "quarnby: the picture %s could not be written\n", TextEscapeForTerminal(picture).c_str());
         if (g_pSoundManager != nullptr)
