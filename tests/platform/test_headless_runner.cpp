@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "core/files/park_file_save.h"
 #include "core/files/scenario_list.h"
 #include "core/park_state.h"
+#include "core/objects/object_slots.h"
 #include "core/people/guests.h"
 #include "core/sim/startup.h"
 #include "core/sim/tick.h"
@@ -33,6 +35,7 @@
 #include "platform/linux/LinuxScreenshot.h"
 #include "platform/linux/LinuxSDL.h"
 #include "platform/linux/LinuxWindowInput.h"
+#include "tests/engine/log_capture.h"
 
 namespace fs = std::filesystem;
 
@@ -184,17 +187,37 @@ TEST_F(HeadlessRunner, StartsTheCoreAndRunsANewParkAtTopSpeed)
 }
 
 // A damaged title park ends the run with a line that names it (the command
-// line named no file).
+// line named no file), headless or under the HUD, which tries it once (it
+// once fell back to it again and again).
 TEST_F(HeadlessRunner, ADamagedTitleParkIsNamedWhenTheRunEnds)
 {
     const fs::path data = DataFolderWithout(m_root / "data", "Quarnby Vale.sc6");
     WriteText(data / "Quarnby Vale.sc6", std::string(5000, 'v'));
+    const std::string named = "quarnby: " + (data / "Quarnby Vale.sc6").string() + " could not be ";
     LinuxOptions options;
     options.frames = 10;
     EXPECT_EQ(Run(options, data), kHeadlessFailed);
-    EXPECT_NE(m_sErr.find("quarnby: " + (data / "Quarnby Vale.sc6").string() + " could not be "), std::string::npos)
-        << m_sErr;
+    EXPECT_NE(m_sErr.find(named), std::string::npos) << m_sErr;
     EXPECT_EQ(m_sOut.find("Ran "), std::string::npos);
+
+    BrannicEngineLinux engine(data.string(), (m_root / "docs").string());
+    g_pEngine = &engine;
+    std::FILE* err = std::tmpfile();
+    LogCapture log;
+    bool played = false;
+    EXPECT_EQ(LinuxRunGame(LinuxOptions(), err, err, {320, 240, false, true},
+                           [&played](const LinuxOptions&, std::FILE*, std::FILE*) {
+                               played = true;
+                               return kHeadlessOk;
+                           }),
+              kHeadlessFailed);
+    m_sErr = ReadAll(err);
+    std::fclose(err);
+    g_pEngine = nullptr;
+    EXPECT_FALSE(played);
+    EXPECT_NE(m_sErr.find(named), std::string::npos) << m_sErr;
+    EXPECT_EQ(log.Count("ParkFile: Quarnby Vale.sc6 is refused"), 1) << "tried once";
+    EXPECT_EQ(log.Count("HudManager: the title park could not be loaded"), 1) << "told once";
 }
 
 // The printed ticks are those that ran: a frame without a due tick runs none,
@@ -698,4 +721,49 @@ TEST_F(HeadlessRunner, ASavedParkPlaysOnAsOnePlayedStraightThrough)
     ASSERT_FALSE(file.empty());
     EXPECT_TRUE(file == FileBytes(loaded.save)) << "loaded and played on";
     EXPECT_TRUE(file == FileBytes(m_root / "docs" / "played-on.sv6")) << "saved and played on";
+}
+
+// Under the HUD (a window's start without a file) a quick save that cannot
+// be loaded is tried once: the title park comes, with the reason, and the
+// quick save is not loaded again and again.
+TEST_F(HeadlessRunner, AQuickSaveThatFailsToLoadIsTriedOnceAndTheTitleParkPlays)
+{
+    BrannicEngineLinux engine(QUARNBY_DATA_DIR, (m_root / "docs").string());
+    g_pEngine = &engine;
+    std::FILE* out = std::tmpfile();
+    const LinuxRunSetup hud = {320, 240, false, true};
+    LinuxOptions scenario;
+    scenario.openFile = "Quarnby Common";
+    // The park is left with an object the data folder does not have: its
+    // quick save, written as the window goes, names it.
+    ASSERT_EQ(LinuxRunGame(scenario, out, out, hud,
+                           [](const LinuxOptions&, std::FILE*, std::FILE*) {
+                               PlayFrames(60);
+                               for (int slot = 0; slot < kObjectSlotTotal; ++slot)
+                                   if (g_apObjectData[slot] != nullptr) {
+                                       std::memcpy(g_aObjectSlots[slot].header.name, "GHOSTQS ", 8);
+                                       break;
+                                   }
+                               g_pAppManager->OnWillResignActive();
+                               return kHeadlessOk;
+                           }),
+              kHeadlessOk);
+    const fs::path quick = m_root / "docs" / "gtbg.qds";
+    ASSERT_TRUE(fs::exists(quick));
+
+    uint8_t played = 0;
+    LogCapture log;
+    EXPECT_EQ(LinuxRunGame(LinuxOptions(), out, out, hud,
+                           [&played](const LinuxOptions&, std::FILE*, std::FILE*) {
+                               played = g_pGameManager->GetStatus()->state;
+                               return kHeadlessOk;
+                           }),
+              kHeadlessOk);
+    std::fclose(out);
+    g_pEngine = nullptr;
+    EXPECT_EQ(played, kTarnelStateTitlePark);
+    EXPECT_EQ(log.Count("ParkFile: gtbg.qds is refused"), 1) << "loaded once, not again and again";
+    EXPECT_EQ(log.Count("the quick save gtbg.qds could not be resumed"), 1);
+    EXPECT_TRUE(log.Contains("GHOSTQS")) << "the reason names the object";
+    EXPECT_FALSE(fs::exists(quick)) << "the title park, once it runs, puts the quick saves away";
 }
