@@ -618,6 +618,7 @@ void ReadTrails()
         ParkChunkReadWhole(stream, bytes + done, piece); // checked at the header step
         done += piece;
     }
+    PeepTrailClearEmpty();
 }
 
 void TakeParkNameAsSaveName()

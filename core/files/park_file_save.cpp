@@ -447,7 +447,6 @@ bool WriteFooterBlocks(bool trails)
     if (!WriteChunk(&s_Save.summary, sizeof s_Save.summary, ParkChunkRunLength))
         return false;
     if (trails) {
-        PeepTrailClearEmpty();
         s_Save.trailStart = Position();
         const uint32_t marker = kParkFileTrailMarker;
         if (!WriteRaw(&marker, sizeof marker))

@@ -17,6 +17,7 @@
 #include "core/base/screen_mode.h"
 #include "core/byte_order.h"
 #include "core/park/finance.h"
+#include "core/park/news.h"
 #include "core/park_state.h"
 #include "core/rides/ride_figures.h"
 #include "core/rides/ride_types.h"
@@ -280,6 +281,8 @@ void GameCommandDemolishRide(int32_t, int32_t, GameCommandFlags flags, int32_t r
     for (uint8_t& target : g_ParkState.campaignTargets)
         if (target == ride)
             target = kRideObjectNone;
+    // Its news no longer lead to it (nor to the next ride of its slot).
+    NewsItemDisableSubject(kNewsTypeRide, static_cast<uint32_t>(ride));
     record->type = kRideTypeNull;
     ScreenRefreshRequest(kRefreshRideList, 0);
     ScreenRefreshRequest(kRefreshRide, ride);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/park/news.h"
 #include "core/rides/track_tables.h"
 #include "core/text/text_ids.h"
 #include "core/world/entrances.h"
@@ -119,8 +120,15 @@ TEST_F(RideCommands, DemolishFreesTheRecordAndTakesItsTrackOff)
     PutTrack(other, 7, 5, base);
     g_ParkState.park.measurements[3].rideIndex = static_cast<uint8_t>(ride);
     g_ParkState.campaignTargets[2] = static_cast<uint8_t>(ride);
+    NewsReset();
+    NewsItemAdd(kNewsTypeRide, 100, static_cast<uint32_t>(ride));
+    NewsItemAdd(kNewsTypeRide, 100, static_cast<uint32_t>(other));
 
     EXPECT_NE(Command(kCommandDemolishRide, ride), g_iMoneyFail);
+    EXPECT_EQ(g_ParkState.park.newsQueue[0].flags & kNewsFlagSubjectGone, kNewsFlagSubjectGone)
+        << "its news lead nowhere";
+    EXPECT_EQ(g_ParkState.park.newsQueue[1].flags & kNewsFlagSubjectGone, 0) << "the other ride's still lead to it";
+    NewsReset();
     EXPECT_FALSE(RideExists(Ride(ride)));
     EXPECT_EQ(Run(T(5), T(5)).size(), 1u) << "only the surface is left";
     EXPECT_EQ(Run(T(6), T(5)).size(), 1u);
