@@ -330,24 +330,31 @@ bool InterfaceDrawList::Record(uint32_t mode, int32_t first, int32_t count, cons
     head.mode = mode;
     head.count = count;
     head.program = static_cast<uint32_t>(program);
+    // What a test that is off would use is left out: it does not change
+    // what the draw draws.
     head.blend = glIsEnabled(GL_BLEND);
-    glGetIntegerv(GL_BLEND_SRC_RGB, &head.blendFunc[0]);
-    glGetIntegerv(GL_BLEND_DST_RGB, &head.blendFunc[1]);
-    glGetIntegerv(GL_BLEND_SRC_ALPHA, &head.blendFunc[2]);
-    glGetIntegerv(GL_BLEND_DST_ALPHA, &head.blendFunc[3]);
-    glGetIntegerv(GL_BLEND_EQUATION_RGB, &head.blendEquation[0]);
-    glGetIntegerv(GL_BLEND_EQUATION_ALPHA, &head.blendEquation[1]);
-    glGetFloatv(GL_BLEND_COLOR, head.blendColour);
+    if (head.blend != 0) {
+        glGetIntegerv(GL_BLEND_SRC_RGB, &head.blendFunc[0]);
+        glGetIntegerv(GL_BLEND_DST_RGB, &head.blendFunc[1]);
+        glGetIntegerv(GL_BLEND_SRC_ALPHA, &head.blendFunc[2]);
+        glGetIntegerv(GL_BLEND_DST_ALPHA, &head.blendFunc[3]);
+        glGetIntegerv(GL_BLEND_EQUATION_RGB, &head.blendEquation[0]);
+        glGetIntegerv(GL_BLEND_EQUATION_ALPHA, &head.blendEquation[1]);
+        glGetFloatv(GL_BLEND_COLOR, head.blendColour);
+    }
     head.scissor = glIsEnabled(GL_SCISSOR_TEST);
-    glGetIntegerv(GL_SCISSOR_BOX, head.scissorBox);
+    if (head.scissor != 0)
+        glGetIntegerv(GL_SCISSOR_BOX, head.scissorBox);
     glGetIntegerv(GL_VIEWPORT, head.viewport);
     GLboolean mask[4] = {};
     glGetBooleanv(GL_COLOR_WRITEMASK, mask);
     for (int i = 0; i < 4; ++i)
         head.colourMask[i] = mask[i];
     head.cull = glIsEnabled(GL_CULL_FACE);
-    glGetIntegerv(GL_CULL_FACE_MODE, &head.cullMode);
-    glGetIntegerv(GL_FRONT_FACE, &head.frontFace);
+    if (head.cull != 0) {
+        glGetIntegerv(GL_CULL_FACE_MODE, &head.cullMode);
+        glGetIntegerv(GL_FRONT_FACE, &head.frontFace);
+    }
     glGetFloatv(GL_LINE_WIDTH, &head.lineWidth);
     head.bounds[0] = bounds.x0;
     head.bounds[1] = bounds.y0;
@@ -571,7 +578,9 @@ void InterfaceDrawList::Apply(const Draw& draw, DamageRect* pScissor, bool* pSci
         glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + record.unit));
         glBindTexture(GL_TEXTURE_2D, record.texture);
     }
-    // Only the draw's own arrays are on: another's memory may be gone.
+    // Only the draw's own arrays are on (another's memory may be gone), read
+    // from memory.
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
     bool on[kAttributes] = {};
     size_t vertices = at + static_cast<size_t>(head.attributes) * kAttributeWords;
     for (int32_t i = 0; i < head.attributes; ++i, at += kAttributeWords) {
@@ -588,17 +597,25 @@ void InterfaceDrawList::Apply(const Draw& draw, DamageRect* pScissor, bool* pSci
     }
     for (int i = 0; i < kAttributes; ++i)
         on[i] ? glEnableVertexAttribArray(static_cast<GLuint>(i)) : glDisableVertexAttribArray(static_cast<GLuint>(i));
-    head.blend != 0 ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-    glBlendFuncSeparate(static_cast<GLenum>(head.blendFunc[0]), static_cast<GLenum>(head.blendFunc[1]),
-                        static_cast<GLenum>(head.blendFunc[2]), static_cast<GLenum>(head.blendFunc[3]));
-    glBlendEquationSeparate(static_cast<GLenum>(head.blendEquation[0]), static_cast<GLenum>(head.blendEquation[1]));
-    glBlendColor(head.blendColour[0], head.blendColour[1], head.blendColour[2], head.blendColour[3]);
+    if (head.blend != 0) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(static_cast<GLenum>(head.blendFunc[0]), static_cast<GLenum>(head.blendFunc[1]),
+                            static_cast<GLenum>(head.blendFunc[2]), static_cast<GLenum>(head.blendFunc[3]));
+        glBlendEquationSeparate(static_cast<GLenum>(head.blendEquation[0]), static_cast<GLenum>(head.blendEquation[1]));
+        glBlendColor(head.blendColour[0], head.blendColour[1], head.blendColour[2], head.blendColour[3]);
+    } else {
+        glDisable(GL_BLEND);
+    }
     glViewport(head.viewport[0], head.viewport[1], head.viewport[2], head.viewport[3]);
     glColorMask(static_cast<GLboolean>(head.colourMask[0]), static_cast<GLboolean>(head.colourMask[1]),
                 static_cast<GLboolean>(head.colourMask[2]), static_cast<GLboolean>(head.colourMask[3]));
-    head.cull != 0 ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
-    glCullFace(static_cast<GLenum>(head.cullMode));
-    glFrontFace(static_cast<GLenum>(head.frontFace));
+    if (head.cull != 0) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(static_cast<GLenum>(head.cullMode));
+        glFrontFace(static_cast<GLenum>(head.frontFace));
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
     glLineWidth(head.lineWidth);
     *pScissored = head.scissor != 0;
     *pScissor = {head.scissorBox[0], head.scissorBox[1], head.scissorBox[0] + head.scissorBox[2],

@@ -600,6 +600,9 @@ void GameViewPresenter::DrawMainViewRectsGL(const std::vector<DamageRect>& rects
     glGetIntegerv(GL_SCISSOR_BOX, box);
     GLint unit = GL_TEXTURE0;
     glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
+    GLint buffer = 0;   // the quad's vertices are in memory
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
     const GLProgram& program = m_aGLPrograms[kColourProgram];
     g_pEngine->UseProgram(program.program);
     glActiveTexture(GL_TEXTURE0);
@@ -617,4 +620,5 @@ void GameViewPresenter::DrawMainViewRectsGL(const std::vector<DamageRect>& rects
     if (blending == GL_TRUE)
         glEnable(GL_BLEND);
     glActiveTexture(static_cast<GLenum>(unit));
+    glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(buffer));
 }
