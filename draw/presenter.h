@@ -229,6 +229,10 @@ private:
     int32_t m_iMainTextureHeight = 0;
     std::vector<uint32_t> m_aMainColours; // the same, RGBA bytes, rows top first
     std::vector<uint8_t> m_aMainIndices;  // the same as palette indices
+    struct BlockIndices {
+        uint64_t bits[4] = {};            // a bit for each palette index
+    };
+    std::vector<BlockIndices> m_aMainBlockIndices;   // the indices each block of it holds, bands top first
     uint32_t m_aMainPalette[256] = {};    // the palette it was drawn with, as colours
 
     // The interface pass (see BeginInterfacePass).

@@ -519,11 +519,21 @@ void GameViewPresenter::PresentMainViewGL(const DrawTarget& target, const uint8_
     uint32_t colours[kPaletteSize];
     PaletteColours(pPalette, colours);
     // With the palette as it was, a part whose indices are as they were is
-    // as it was: only the indices are compared there, not the colours.
-    const bool samePalette = !whole && std::memcmp(colours, m_aMainPalette, sizeof colours) == 0;
+    // as it was; with some of its colours changed (the water's cycle), such
+    // a part is as it was unless it holds one of their indices.
+    uint64_t changedColours[4] = {};
+    bool paletteChanged = whole;
+    for (int i = 0; i < kPaletteSize && !whole; ++i)
+        if (colours[i] != m_aMainPalette[i]) {
+            changedColours[i >> 6] |= uint64_t{1} << (i & 63);
+            paletteChanged = true;
+        }
     std::memcpy(m_aMainPalette, colours, sizeof colours);
     m_aMainColours.resize(static_cast<size_t>(sourceWidth) * sourceHeight);
     m_aMainIndices.resize(m_aMainColours.size());
+    const int32_t blocksAcross = (sourceWidth + kBandColumns - 1) / kBandColumns;
+    const int32_t bands = (sourceHeight + kBandRows - 1) / kBandRows;
+    m_aMainBlockIndices.resize(static_cast<size_t>(blocksAcross) * bands);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_uMainTexture);
     g_pEngine->SetBoundTexture(m_uMainTexture);
@@ -533,20 +543,37 @@ void GameViewPresenter::PresentMainViewGL(const DrawTarget& target, const uint8_
     const float columnScale = width / static_cast<float>(sourceWidth);
     const float rowScale = height / static_cast<float>(sourceHeight);
     const float top = y + height;   // rows are counted from the top
+    static_assert(kBandRows <= 32, "a band's rows are told by the bits of a word");
     for (int32_t bandTop = 0; bandTop < sourceHeight; bandTop += kBandRows) {
         const int32_t bandBottom = std::min(sourceHeight, bandTop + kBandRows);
+        // The band's rows whose indices changed, each compared whole first.
+        uint32_t changedRows = 0;
+        for (int32_t row = bandTop; row < bandBottom; ++row)
+            if (whole || std::memcmp(target.pBits + static_cast<ptrdiff_t>(row) * stride,
+                                     &m_aMainIndices[static_cast<size_t>(row) * sourceWidth],
+                                     static_cast<size_t>(sourceWidth)) != 0)
+                changedRows |= uint32_t{1} << (row - bandTop);
+        if (changedRows == 0 && !paletteChanged)
+            continue;
         // The band's colours into the kept frame; where they changed, the
         // window is drawn anew.
         bool changed = false;
         for (int32_t left = 0; left < sourceWidth; left += kBandColumns) {
             const int32_t right = std::min(sourceWidth, left + kBandColumns);
             const size_t count = static_cast<size_t>(right - left);
-            bool sameIndices = samePalette;
+            bool sameIndices = !whole;
             for (int32_t row = bandTop; row < bandBottom && sameIndices; ++row)
-                sameIndices = std::memcmp(target.pBits + static_cast<ptrdiff_t>(row) * stride + left,
+                sameIndices = (changedRows & (uint32_t{1} << (row - bandTop))) == 0 ||
+                              std::memcmp(target.pBits + static_cast<ptrdiff_t>(row) * stride + left,
                                           &m_aMainIndices[static_cast<size_t>(row) * sourceWidth + left], count) == 0;
-            if (sameIndices)
+            BlockIndices& held = m_aMainBlockIndices[static_cast<size_t>(bandTop / kBandRows) * blocksAcross +
+                                                     left / kBandColumns];
+            if (sameIndices &&
+                (!paletteChanged || ((held.bits[0] & changedColours[0]) | (held.bits[1] & changedColours[1]) |
+                                     (held.bits[2] & changedColours[2]) | (held.bits[3] & changedColours[3])) == 0))
                 continue;
+            if (!sameIndices)
+                held = BlockIndices{};
             uint32_t difference = 0;
             for (int32_t row = bandTop; row < bandBottom; ++row) {
                 const uint8_t* in = target.pBits + static_cast<ptrdiff_t>(row) * stride;
@@ -557,7 +584,11 @@ void GameViewPresenter::PresentMainViewGL(const DrawTarget& target, const uint8_
                     difference |= colour ^ out[column];
                     out[column] = colour;
                 }
-                std::memcpy(&m_aMainIndices[first + left], in + left, count);
+                if (!sameIndices) {
+                    std::memcpy(&m_aMainIndices[first + left], in + left, count);
+                    for (int32_t column = left; column < right; ++column)
+                        held.bits[in[column] >> 6] |= uint64_t{1} << (in[column] & 63);
+                }
             }
             if (difference == 0)
                 continue;

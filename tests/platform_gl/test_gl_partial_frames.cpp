@@ -32,10 +32,7 @@ protected:
     void SetUp() override
     {
         HeadlessGLTest::SetUp();
-        m_pPresenter = GameViewPresenter::Create();
-        m_pPresenter->SetDeviceSize(kWindowWidth, kWindowHeight);
-        m_pPresenter->SetRunning(true);
-        ASSERT_TRUE(m_pPresenter->SetGL(true));
+        MakePresenter();
         m_aPixels.resize(static_cast<size_t>(kSourceWidth + kPitch) * kSourceHeight);
         for (size_t i = 0; i < m_aPixels.size(); ++i)
             m_aPixels[i] = static_cast<uint8_t>((i * 13 + i / 11) % 256);
@@ -49,6 +46,24 @@ protected:
     {
         GameViewPresenter::Destroy();
         HeadlessGLTest::TearDown();
+    }
+
+    // A presenter that has drawn nothing yet (the last one goes).
+    void MakePresenter()
+    {
+        m_pPresenter = GameViewPresenter::Create();
+        m_pPresenter->SetDeviceSize(kWindowWidth, kWindowHeight);
+        m_pPresenter->SetRunning(true);
+        ASSERT_TRUE(m_pPresenter->SetGL(true));
+    }
+
+    // What a new presenter's first frame shows: a frame that keeps nothing
+    // of those before it.
+    std::vector<uint8_t> DrawFirstFrame(float boxX, float boxY)
+    {
+        MakePresenter();
+        Spoil(0, 0, kWindowWidth, kWindowHeight);
+        return DrawFrame(true, boxX, boxY);
     }
 
     // A frame as the view draws one: the park, then a half-transparent box
@@ -117,14 +132,26 @@ TEST_F(GLPartialFrames, AFrameDrawnAfterAPartialChangeEqualsAFrameDrawnWhole)
         if (c.palette)
             m_aPalette[200][1] ^= 0x33;
         const std::vector<uint8_t> partial = DrawFrame(false, c.boxX, c.boxY);
-        Spoil(0, 0, kWindowWidth, kWindowHeight);
-        const std::vector<uint8_t> whole = DrawFrame(true, c.boxX, c.boxY);
+        const std::vector<uint8_t> whole = DrawFirstFrame(c.boxX, c.boxY);
         ASSERT_EQ(partial.size(), whole.size());
         size_t differing = 0;
         for (size_t i = 0; i < partial.size(); ++i)
             differing += partial[i] != whole[i] ? 1 : 0;
         EXPECT_EQ(differing, 0u) << c.pixels << " " << c.palette << " " << c.boxX << " " << c.boxY;
     }
+}
+
+TEST_F(GLPartialFrames, AColourChangedIsSeenWhereAnEarlierFrameBroughtItsIndex)
+{
+    // A park of one index; then one pixel of another, seen nowhere else;
+    // then that index's colour changes, the pixel as it was.
+    std::fill(m_aPixels.begin(), m_aPixels.end(), uint8_t{5});
+    DrawFrame(true, 20.0f, 30.0f);
+    m_aPixels[static_cast<size_t>(60) * (kSourceWidth + kPitch) + 75] = 9;
+    DrawFrame(false, 20.0f, 30.0f);
+    m_aPalette[9][2] ^= 0x80;
+    const std::vector<uint8_t> partial = DrawFrame(false, 20.0f, 30.0f);
+    EXPECT_TRUE(partial == DrawFirstFrame(20.0f, 30.0f));
 }
 
 TEST_F(GLPartialFrames, AFrameWithoutChangesLeavesTheWindowAsItWas)
@@ -260,7 +287,8 @@ TEST_F(GLPartialInterface, FramesThatDrawTheInterfaceWhereItChangedShowWhatFrame
         {"no interface pass", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.pass = false; }},
         {"one again", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.pass = true; }},
     };
-    // The frames drawn only where they changed, then the same drawn whole.
+    // The frames drawn only where they changed, then each of them drawn
+    // whole by a presenter that has drawn nothing before.
     std::vector<std::vector<uint8_t>> pictures[2];
     const std::vector<uint8_t> pixels = m_aPixels;
     uint8_t palette[256][4];
@@ -271,6 +299,10 @@ TEST_F(GLPartialInterface, FramesThatDrawTheInterfaceWhereItChangedShowWhatFrame
         Interface hud;
         for (const Step& step : steps) {
             step.change(hud, m_aPixels, m_aPalette);
+            if (run == 1) {
+                MakePresenter();
+                Spoil(0, 0, kWindowWidth, kWindowHeight);
+            }
             pictures[run].push_back(DrawInterfaceFrame(run == 1, hud));
         }
     }
