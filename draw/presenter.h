@@ -161,6 +161,9 @@ private:
     // The interface pass recorded so far is drawn now, as draws that come at
     // once are, and the rest of the pass comes at once.
     void DrawInterfaceAtOnce();
+    // The main view's texture takes the kept colours of rows top to bottom,
+    // columns left to right.
+    void UploadMainRunGL(int32_t sourceWidth, int32_t top, int32_t bottom, int32_t left, int32_t right);
     // The main view's texture drawn over rectangles of the window only.
     void DrawMainViewRectsGL(const std::vector<DamageRect>& rects);
 
@@ -233,6 +236,7 @@ private:
         uint64_t bits[4] = {};            // a bit for each palette index
     };
     std::vector<BlockIndices> m_aMainBlockIndices;   // the indices each block of it holds, bands top first
+    std::vector<uint32_t> m_aMainRun;     // scratch: a part of the colours uploaded
     uint32_t m_aMainPalette[256] = {};    // the palette it was drawn with, as colours
 
     // The interface pass (see BeginInterfacePass).

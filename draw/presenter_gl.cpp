@@ -22,8 +22,9 @@ constexpr int kIndexProgram = 1;
 constexpr int kPictureProgram = 2;
 constexpr int kPaletteUnit = 1;
 static_assert(kPaletteSize == 256, "the main view's palette is kept as 256 colours");
-// The main view's colours are compared in bands of rows and columns: a band
-// with a changed pixel is uploaded, and its changed columns drawn.
+// The main view's indices are compared in bands of rows, row by row, then in
+// blocks of columns where a row changed: the runs of changed blocks are
+// uploaded, and drawn.
 constexpr int32_t kBandRows = 16;
 constexpr int32_t kBandColumns = 32;
 // Pixels added around a rectangle of the window that a draw touches, for
@@ -556,8 +557,14 @@ void GameViewPresenter::PresentMainViewGL(const DrawTarget& target, const uint8_
         if (changedRows == 0 && !paletteChanged)
             continue;
         // The band's colours into the kept frame; where they changed, the
-        // window is drawn anew.
-        bool changed = false;
+        // window is drawn anew, and the texture takes each run of changed
+        // blocks.
+        int32_t runLeft = -1, runRight = -1;
+        const auto upload = [&] {
+            if (runLeft >= 0 && !whole)
+                UploadMainRunGL(sourceWidth, bandTop, bandBottom, runLeft, runRight);
+            runLeft = -1;
+        };
         for (int32_t left = 0; left < sourceWidth; left += kBandColumns) {
             const int32_t right = std::min(sourceWidth, left + kBandColumns);
             const size_t count = static_cast<size_t>(right - left);
@@ -570,8 +577,10 @@ void GameViewPresenter::PresentMainViewGL(const DrawTarget& target, const uint8_
                                                      left / kBandColumns];
             if (sameIndices &&
                 (!paletteChanged || ((held.bits[0] & changedColours[0]) | (held.bits[1] & changedColours[1]) |
-                                     (held.bits[2] & changedColours[2]) | (held.bits[3] & changedColours[3])) == 0))
+                                     (held.bits[2] & changedColours[2]) | (held.bits[3] & changedColours[3])) == 0)) {
+                upload();
                 continue;
+            }
             if (!sameIndices)
                 held = BlockIndices{};
             uint32_t difference = 0;
@@ -590,18 +599,20 @@ void GameViewPresenter::PresentMainViewGL(const DrawTarget& target, const uint8_
                         held.bits[in[column] >> 6] |= uint64_t{1} << (in[column] & 63);
                 }
             }
-            if (difference == 0)
+            if (difference == 0) {
+                upload();
                 continue;
-            changed = true;
+            }
+            if (runLeft < 0)
+                runLeft = left;
+            runRight = right;
             if (m_bPartial)
                 m_Redrawn.Mark(WindowRect(x + static_cast<float>(left) * columnScale,
                                           top - static_cast<float>(bandBottom) * rowScale,
                                           x + static_cast<float>(right) * columnScale,
                                           top - static_cast<float>(bandTop) * rowScale));
         }
-        if (changed && !whole)
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bandTop, sourceWidth, bandBottom - bandTop, GL_RGBA,
-                            GL_UNSIGNED_BYTE, &m_aMainColours[static_cast<size_t>(bandTop) * sourceWidth]);
+        upload();
     }
     if (whole) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sourceWidth, sourceHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -618,6 +629,17 @@ void GameViewPresenter::PresentMainViewGL(const DrawTarget& target, const uint8_
     }
     m_Redrawn.MarkAll();
     DrawFrameQuadGL(m_aGLPrograms[kColourProgram], x, y, width, height);
+}
+
+void GameViewPresenter::UploadMainRunGL(int32_t sourceWidth, int32_t top, int32_t bottom, int32_t left, int32_t right)
+{
+    const size_t width = static_cast<size_t>(right - left);
+    m_aMainRun.resize(width * static_cast<size_t>(bottom - top));
+    for (int32_t row = top; row < bottom; ++row)
+        std::memcpy(&m_aMainRun[static_cast<size_t>(row - top) * width],
+                    &m_aMainColours[static_cast<size_t>(row) * sourceWidth + left], width * sizeof(uint32_t));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, right - left, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
+                    m_aMainRun.data());
 }
 
 void GameViewPresenter::DrawMainViewRectsGL(const std::vector<DamageRect>& rects)
