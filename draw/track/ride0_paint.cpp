@@ -472,66 +472,37 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
         .Draw(242, Rows<kSlope242>)
         .Draw(243, Rows<kSlope243>)
         .Draw(244, Rows<kSlope244>);
-    // The second set's falling pieces: each its partner turned by two.
-    for (int i = 0; i < 4; ++i) {
-        map.DrawAs(229 + i, 228 - i, 2);
-        map.DrawAs(237 + i, 236 - i, 2);
-        map.DrawAs(245 + i, 244 - i, 2);
-    }
     map.Draw(17, Rows<kQuarter7>)
-        .DrawAs(16, 17, 1, kTrackOrderSeven)
         .Draw(23, Rows<kBankedQuarter7>)
-        .DrawAs(22, 23, 1, kTrackOrderSeven)
         .Draw(38, Rows<kBendLeft>)
         .Draw(39, Rows<kBendRight>)
         .Draw(43, Rows<kQuarter4>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
         .Draw(45, Rows<kBankedQuarter4>)
-        .DrawAs(44, 45, 1, kTrackOrderQuarter)
         .Draw(35, Rows<kClimb7>)
-        .DrawAs(36, 35, 1, kTrackOrderSeven)
         .Draw(37, Rows<kDescent7>)
-        .DrawAs(34, 37, 1, kTrackOrderSeven)
         .Draw(222, Rows<kSecondClimb7>)
-        .DrawAs(223, 222, 1, kTrackOrderSeven)
         .Draw(224, Rows<kSecondDescent7>)
-        .DrawAs(221, 224, 1, kTrackOrderSeven)
         .Draw(47, Rows<kClimb4>)
-        .DrawAs(48, 47, 1, kTrackOrderQuarter)
         .Draw(49, Rows<kDescent4>)
-        .DrawAs(46, 49, 1, kTrackOrderQuarter)
         .Draw(218, Rows<kSecondClimb4>)
-        .DrawAs(219, 218, 1, kTrackOrderQuarter)
         .Draw(220, Rows<kSecondDescent4>)
-        .DrawAs(217, 220, 1, kTrackOrderQuarter)
         .Draw(88, Rows<kHalfUp4>)
-        .DrawAs(89, 88, 0, kTrackOrderHalfHelixSmall)
         .Draw(90, Rows<kHalfDown4>)
-        .DrawAs(87, 90, 0, kTrackOrderHalfHelixSmall)
         .Draw(92, Rows<kHalfUp7>)
-        .DrawAs(93, 92, 0, kTrackOrderHalfHelixLarge)
         .Draw(94, Rows<kHalfDown7>)
-        .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge)
         .Draw(96, Rows<kTall96>)
-        .DrawAs(97, 96, 1)
         .Draw(98, Rows<kTall98>)
-        .DrawAs(95, 98, 1)
         .Draw(110, Rows<kKink110>)
-        .DrawAs(116, 110, 2)
         .Draw(111, Rows<kKink111>)
-        .DrawAs(115, 111, 2)
         .Draw(114, kTracksideGroup)
         .Draw(133, Rows<kEighthLeft>)
         .Draw(134, Rows<kEighthRight>)
-        .DrawAs(135, 134, 2, kTrackOrderEighth)
-        .DrawAs(136, 133, 3, kTrackOrderEighth)
         .Draw(137, Rows<kBankedEighthLeft>)
-        .Draw(138, Rows<kBankedEighthRight>)
-        .DrawAs(139, 138, 2, kTrackOrderEighth)
-        .DrawAs(140, 137, 3, kTrackOrderEighth);
+        .Draw(138, Rows<kBankedEighthRight>);
     for (size_t i = 0; i < kDiagonals.size(); ++i)
         map.Draw(kDiagonals[i].trackType, *kTrackRowGroups<kDiagonalPieces>[i]);
     map.Draw(209, Rows<kSquareTurn209>).Draw(210, Rows<kSquareTurn210>);
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide0PaintMap = MakeMap();

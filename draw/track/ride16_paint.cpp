@@ -255,11 +255,9 @@ constexpr TrackPaintMap<kRide16TrackTypes> MakeMap()
         .Draw(8, kTrackRowGroup<kSteepToGentleUp>)
         .Draw(9, kTrackRowGroup<kGentleToFlatUp>)
         .Draw(17, kTrackRowGroup<kLargeTurn>)
-        .DrawAs(16, 17, 1, kTrackOrderSeven)
         .Draw(38, kTrackRowGroup<kSBendLeft>)
         .Draw(39, kTrackRowGroup<kSBendRight>)
         .Draw(43, kTrackRowGroup<kSmallTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
         .Draw(68, kTrackRowGroup<kFlat2>)
         .Draw(69, kTrackRowGroup<kGentleUp2>)
         .Draw(70, kTrackRowGroup<kSteepUp2>)
@@ -268,12 +266,11 @@ constexpr TrackPaintMap<kRide16TrackTypes> MakeMap()
         .Draw(73, kTrackRowGroup<kSteepToGentleUp2>)
         .Draw(74, kTrackRowGroup<kGentleToFlatUp2>)
         .Draw(82, kTrackRowGroup<kLargeTurn2>)
-        .DrawAs(81, 82, 1, kTrackOrderSeven)
         .Draw(83, kTrackRowGroup<kSBendLeft2>)
         .Draw(84, kTrackRowGroup<kSBendRight2>)
         .Draw(86, kTrackRowGroup<kSmallTurn2>)
-        .DrawAs(85, 86, 1, kTrackOrderQuarter)
         .StandardDescents();
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide16PaintMap = MakeMap();

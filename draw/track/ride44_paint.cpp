@@ -471,39 +471,27 @@ constexpr TrackPaintMap<kRide44TrackTypes> MakeMap()
         .Draw(41, Rows<kLoopRight>)
         .Draw(96, Rows<kSteepTurnRight>)
         .Draw(98, Rows<kSteepTurnLeft>)
-        .DrawAs(95, 98, 1)
-        .DrawAs(97, 96, 1)
         .Draw(99, Rows<kLevel99>)
         .Draw(114, kSignalGroup)
         .Draw(126, Rows<kVertical126>)
-        .DrawAs(127, 126, 2)
         .Draw(128, Rows<kVertical128>)
         .Draw(129, kTrackAnySequenceGroup<kVertical129>)
         .Draw(130, kTrackAnySequenceGroup<kVertical130>)
         .Draw(131, Rows<kVertical131>)
         .Draw(179, Rows<kBankTurnUp>)
         .Draw(181, Rows<kBankTurnDown>)
-        .DrawAs(178, 181, 1, kTrackOrderQuarter)
-        .DrawAs(180, 179, 1, kTrackOrderQuarter)
         .Draw(216, Rows<kLevel216>)
         .Draw(218, Rows<kSmallBankedTurnUp44>)
         .Draw(220, Rows<kSmallBankedTurnDown44>)
-        .DrawAs(217, 220, 1, kTrackOrderQuarter)
-        .DrawAs(219, 218, 1, kTrackOrderQuarter)
         .Draw(221, Rows<kBankedSlopedTurnLeft44>)
         .Draw(222, Rows<kBankedSlopedTurnRight44>)
-        .DrawAs(224, 221, 3, kTrackOrderSeven)
-        .DrawAs(223, 222, 1, kTrackOrderSeven)
         .Draw(249, Rows<kVertical249>)
-        .Draw(250, Rows<kVertical250>)
-        .DrawAs(251, 250, 1)
-        .DrawAs(252, 249, 3);
+        .Draw(250, Rows<kVertical250>);
     for (size_t i = 0; i < kDiagonalPieces44.size(); ++i)
         map.Draw(kDiagonalPieces44[i].trackType, *kTrackRowGroups<kDiagonals>[i]);
     for (size_t i = 0; i < kBankedSlopes.size(); ++i)
         map.Draw(kBankedSlopes[i].trackType, *kTrackRowGroups<kBankedSlopes44>[i]);
-    for (const auto& twin : kBankedSlopeTwins)
-        map.DrawAs(twin[0], twin[1], 2);
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide44PaintMap = MakeMap();

@@ -55,6 +55,7 @@ constexpr TrackPaintMap<kRide4TrackTypes> MakeMap()
     map.Draw(99, Rows<kLevel99>).Draw(100, Rows<kLevel100>).Draw(216, Rows<kLevel216>);
     for (size_t i = 0; i < kDiagonalTypes.size(); ++i)
         map.Draw(kDiagonalTypes[i], *kTrackRowGroups<kDiagonals>[i]);
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide4PaintMap = MakeMap();

@@ -390,22 +390,19 @@ constexpr auto kRide53PaintMap = TrackPaintMap<kTrackTypes>()
                                      .Draw(99, kTrackRowGroup<kPiece99>)
                                      .StandardDescents()
                                      .Draw(17, kTrackRowGroup<kQuarter7>)
-                                     .DrawAs(16, 17, 1, kTrackOrderSeven)
                                      .Draw(43, kTrackRowGroup<kQuarter4>)
-                                     .DrawAs(42, 43, 1, kTrackOrderQuarter)
                                      .Draw(38, kTrackRowGroup<kSBendLeft>)
                                      .Draw(39, kTrackRowGroup<kSBendRight>)
                                      .Draw(133, kTrackRowGroup<kToDiagonalLeft>)
                                      .Draw(134, kTrackRowGroup<kToDiagonalRight>)
-                                     .DrawAs(135, 134, 2, kTrackOrderEighth)
-                                     .DrawAs(136, 133, 3, kTrackOrderEighth)
                                      .Draw(141, kTrackRowGroup<kDiagFlat>)
                                      .Draw(142, kTrackRowGroup<kDiagGentle>)
                                      .Draw(144, kTrackRowGroup<kDiagFlatToGentle>)
                                      .Draw(147, kTrackRowGroup<kDiagGentleToFlat>)
                                      .Draw(148, kTrackRowGroup<kDiagGentleDown>)
                                      .Draw(150, kTrackRowGroup<kDiagFlatToGentleDown>)
-                                     .Draw(153, kTrackRowGroup<kDiagGentleToFlatDown>);
+                                     .Draw(153, kTrackRowGroup<kDiagGentleToFlatDown>)
+                                     .StandardMirrors();
 
 constexpr TrackImageRange kRide53Images[] = {{21645, 21958}, kTrackStationEdgeImages};
 

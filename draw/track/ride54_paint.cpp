@@ -193,16 +193,13 @@ constexpr TrackPaintMap<kRide54TrackTypes> MakeMap()
         .Draw(63, kTrackRowGroup<kTransitionUp2>)
         .StandardDescents()
         .Draw(43, kTrackRowGroup<kQuarterTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
         .Draw(47, kTrackRowGroup<kSlopedTurnUp>)
         .Draw(49, kTrackRowGroup<kSlopedTurnDown>)
-        .DrawAs(46, 49, 1, kTrackOrderQuarter)
-        .DrawAs(48, 47, 1, kTrackOrderQuarter)
         .Draw(50, kTrackRowGroup<kSmallTurn>)
-        .DrawAs(51, 50, 3)
         .Draw(99, kTrackRowGroup<kFlat99>)
         .Draw(100, kTrackRowGroup<kFlat100>)
         .Draw(216, kTrackRowGroup<kFlat216>);
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide54PaintMap = MakeMap();

@@ -137,9 +137,8 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
         .Draw(9, kTrackRowGroup<kGentleToLevel>)
         .StandardDescents()
         .Draw(43, kTrackRowGroup<kQuarterTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
-        .Draw(50, kTrackRowGroup<kTurn>)
-        .DrawAs(51, 50, 3);
+        .Draw(50, kTrackRowGroup<kTurn>);
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide59PaintMap = MakeMap();

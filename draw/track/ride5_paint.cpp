@@ -435,11 +435,9 @@ constexpr TrackPaintMap<kRide5TrackTypes> MakeMap()
         .Draw(9, kTrackRowGroup<kGentleToFlat>)
         .StandardDescents()
         .Draw(17, kTrackRowGroup<kLargeTurn>)
-        .DrawAs(16, 17, 1, kTrackOrderSeven)
         .Draw(38, kTrackRowGroup<kShiftLeft>)
         .Draw(39, kTrackRowGroup<kShiftRight>)
         .Draw(43, kTrackRowGroup<kSmallTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
         .Draw(133, kTrackRowGroup<kToDiagonalLeft>)
         .Draw(134, kTrackRowGroup<kToDiagonalRight>)
         .Draw(135, kTrackRowGroup<kFromDiagonalLeft>)
@@ -451,6 +449,7 @@ constexpr TrackPaintMap<kRide5TrackTypes> MakeMap()
         .Draw(148, kTrackRowGroup<kDiagonalGentleDown>)
         .Draw(150, kTrackRowGroup<kDiagonalGentleDownToFlat>)
         .Draw(153, kTrackRowGroup<kDiagonalFlatToGentleDown>);
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide5PaintMap = MakeMap();

@@ -83,9 +83,8 @@ constexpr TrackPaintMap<kRide61TrackTypes> MakeMap()
         .Draw(9, kTrackRowGroup<kGentleToFlat>)
         .StandardDescents()
         .Draw(43, kTrackRowGroup<kQuarterTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
-        .Draw(50, kTrackRowGroup<kCornerTurn>)
-        .DrawAs(51, 50, 3);
+        .Draw(50, kTrackRowGroup<kCornerTurn>);
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide61PaintMap = MakeMap();

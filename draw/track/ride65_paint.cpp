@@ -237,14 +237,13 @@ constexpr TrackPaintMap<kRide65TrackTypes> MakeMap()
         .Draw(9, kTrackRowGroup<kGentleToFlat>)
         .StandardDescents()
         .Draw(16, kTrackRowGroup<kLargeTurn>)
-        .DrawAs(17, 16, 3, kTrackOrderSeven)
         .Draw(38, kTrackRowGroup<kSBendLeft>)
         .Draw(39, kTrackRowGroup<kSBendRight>)
         .Draw(42, kTrackRowGroup<kSmallTurn>)
-        .DrawAs(43, 42, 3, kTrackOrderQuarter)
         .Draw(99, kTrackRowGroup<kFlat99>)
         .Draw(211, kTrackRowGroup<kWide>)
         .DrawAs(212, 211, 2, kWideMirrorOrder);
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide65PaintMap = MakeMap();

@@ -129,15 +129,6 @@ inline constexpr std::array<OwnOneTile, 25> kOneTilePieces = {{
     {236, kRightBankedGentleToLevel}, {241, kLeftBankToLeftGentle}, {242, kRightBankToRightGentle},
     {243, kLeftGentleToLeftBank}, {244, kRightGentleToRightBank},
 }};
-struct TurnedOneTile {
-    uint8_t trackType;
-    uint8_t owner;
-};
-// (10 to 15, 20, 21, 28 to 31 and 33 are the kernel's standard descents.)
-inline constexpr std::array<TurnedOneTile, 12> kOneTilesTurned = {{
-    {229, 228}, {230, 227}, {231, 226}, {232, 225}, {237, 236}, {238, 235},
-    {239, 234}, {240, 233}, {245, 244}, {246, 243}, {247, 242}, {248, 241},
-}};
 
 // ---- Seven-tile turns ----------------------------------------------------------------------
 

@@ -214,6 +214,7 @@ constexpr TrackPaintMap<kRide74TrackTypes> MakeMap()
         map.Draw(kDiagonalTypes[i], *kTrackRowGroups<kDiagonals>[i]);
     for (size_t i = 0; i < kSteepDiagonals.size(); ++i)
         map.Draw(kSteepDiagonals[i].trackType, *kTrackRowGroups<kSteepDiagonalRows>[i]);
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide74PaintMap = MakeMap();

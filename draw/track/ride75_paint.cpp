@@ -329,14 +329,13 @@ constexpr auto kRide75PaintMap = TrackPaintMap<kTrackTypes>()
                                      .Draw(32, kTrackRowGroup<kPiece32>)
                                      .StandardDescents()
                                      .Draw(17, kTrackRowGroup<kTurnFlat>)
-                                     .DrawAs(16, 17, 1, kTrackOrderSeven)
                                      .Draw(23, kTrackRowGroup<kTurnTall>)
-                                     .DrawAs(22, 23, 1, kTrackOrderSeven)
                                      .Draw(124, kTrackRowGroup<kRise>)
                                      .DrawAs(215, 124, 2, kRiseBackwards)
                                      .Draw(125, kTrackRowGroup<kTower>)
                                      .DrawAs(214, 125, 2, kTowerBackwards)
-                                     .Draw(213, kTrackRowGroup<kBridge>);
+                                     .Draw(213, kTrackRowGroup<kBridge>)
+                                     .StandardMirrors();
 
 constexpr TrackImageRange kRide75Images[] = {
     {3427, 3428}, {22265, 22400}, kTrackStationAlikeEdgeImages, {22409, 22410}, kTrackStationFloorImages};

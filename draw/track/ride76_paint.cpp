@@ -284,14 +284,11 @@ constexpr TrackPaintMap<kRide76TrackTypes> MakeMap()
         .Draw(63, kTrackRowGroup<kSteepToFlat>)
         .StandardDescents()
         .Draw(42, kTrackRowGroup<kFlatTurn>)
-        .DrawAs(43, 42, 3, kTrackOrderQuarter)
         .Draw(46, kTrackRowGroup<kSlopedTurnLeft>)
         .Draw(47, kTrackRowGroup<kSlopedTurnRight>)
-        .DrawAs(48, 47, 1, kTrackOrderQuarter)
-        .DrawAs(49, 46, 3, kTrackOrderQuarter)
         .Draw(50, kTrackRowGroup<kTightTurn>)
-        .DrawAs(51, 50, 3)
         .Draw({99, 216}, kTrackRowGroup<kFlatBrakes>);
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide76PaintMap = MakeMap();

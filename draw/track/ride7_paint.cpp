@@ -255,15 +255,11 @@ constexpr TrackPaintMap<kRide7TrackTypes> MakeMap()
         .Draw(9, kTrackRowGroup<kGentleToFlat>)
         .StandardDescents()
         .Draw(17, kTrackRowGroup<kLargeTurn>)
-        .DrawAs(16, 17, 1, kTrackOrderSeven)
         .Draw(38, kTrackRowGroup<kSBendLeft>)
         .Draw(39, kTrackRowGroup<kSBendRight>)
         .Draw(43, kTrackRowGroup<kQuarterTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
         .Draw(133, kTrackRowGroup<kEighthLeft>)
         .Draw(134, kTrackRowGroup<kEighthRight>)
-        .DrawAs(135, 134, 2, kTrackOrderEighth)
-        .DrawAs(136, 133, 3, kTrackOrderEighth)
         .Draw(141, kTrackRowGroup<kDiag141>)
         .Draw(142, kTrackRowGroup<kDiag142>)
         .Draw(144, kTrackRowGroup<kDiag144>)
@@ -271,6 +267,7 @@ constexpr TrackPaintMap<kRide7TrackTypes> MakeMap()
         .Draw(148, kTrackRowGroup<kDiag148>)
         .Draw(150, kTrackRowGroup<kDiag150>)
         .Draw(153, kTrackRowGroup<kDiag153>);
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide7PaintMap = MakeMap();

@@ -229,15 +229,13 @@ constexpr auto kRide86PaintMap = TrackPaintMap<kTrackTypes>()
                                      .Draw(9, kTrackRowGroup<kGentleToFlat>)
                                      .StandardDescents()
                                      .Draw(126, kTrackRowGroup<kDown126>)
-                                     .DrawAs(127, 126, 2)
                                      .Draw(128, kTrackRowGroup<kDown128>)
                                      .Draw(129, kTrackAnySequenceGroup<kDown129>)
                                      .Draw(130, kTrackAnySequenceGroup<kDown130>)
                                      .Draw(131, kTrackRowGroup<kDown131>)
                                      .Draw(249, kTrackRowGroup<kDown249>)
                                      .Draw(250, kTrackRowGroup<kDown250>)
-                                     .DrawAs(251, 250, 1)
-                                     .DrawAs(252, 249, 3);
+                                     .StandardMirrors();
 
 constexpr TrackImageRange kRide86Images[] = {
     {19701, 19758}, kTrackStationEdgeImages, {22463, 22464}, {22469, 22470}};

@@ -166,34 +166,23 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
         .Draw(32, Rows<kBanked>)
         .StandardDescents()
         .Draw(17, Rows<kQuarter7>)
-        .DrawAs(16, 17, 1, kTrackOrderSeven)
         .Draw(23, Rows<kBankedQuarter7>)
-        .DrawAs(22, 23, 1, kTrackOrderSeven)
         .Draw(38, Rows<kBendLeft>)
         .Draw(39, Rows<kBendRight>)
         .Draw(43, Rows<kQuarter4>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
         .Draw(45, Rows<kBankedQuarter4>)
-        .DrawAs(44, 45, 1, kTrackOrderQuarter)
         .Draw(88, Rows<kHalfUp4>)
-        .DrawAs(89, 88, 0, kTrackOrderHalfHelixSmall)
         .Draw(90, Rows<kHalfDown4>)
-        .DrawAs(87, 90, 0, kTrackOrderHalfHelixSmall)
         .Draw(92, Rows<kHalfUp7>)
-        .DrawAs(93, 92, 0, kTrackOrderHalfHelixLarge)
         .Draw(94, Rows<kHalfDown7>)
-        .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge)
         .Draw(114, kTracksideGroup)
         .Draw(133, Rows<kEighthLeft>)
         .Draw(134, Rows<kEighthRight>)
-        .DrawAs(135, 134, 2, kTrackOrderEighth)
-        .DrawAs(136, 133, 3, kTrackOrderEighth)
         .Draw(137, Rows<kBankedEighthLeft>)
-        .Draw(138, Rows<kBankedEighthRight>)
-        .DrawAs(139, 138, 2, kTrackOrderEighth)
-        .DrawAs(140, 137, 3, kTrackOrderEighth);
+        .Draw(138, Rows<kBankedEighthRight>);
     for (size_t i = 0; i < kDiagonals.size(); ++i)
         map.Draw(kDiagonals[i].trackType, *kTrackRowGroups<kDiagonalPieces>[i]);
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide88PaintMap = MakeMap();

@@ -385,20 +385,13 @@ constexpr TrackPaintMap<kRide90TrackTypes> MakeMap90()
         .Draw(41, Rows<kLoopRight>)
         .Draw(52, Rows<kInvertingLeft>)
         .Draw(53, Rows<kInvertingRight>)
-        .DrawAs(54, 52, 2, kTrackOrderBackwards3)
-        .DrawAs(55, 53, 2, kTrackOrderBackwards3)
         .Draw(58, Rows<kInvertingTurnLeft>)
         .Draw(59, Rows<kInvertingTurnRight>)
-        .DrawAs(60, 59, 1, kTrackOrderBackwards3)
-        .DrawAs(61, 58, 3, kTrackOrderBackwards3)
         .Draw(95, Rows<kSteepTurnLeft>)
         .Draw(96, Rows<kSteepTurnRight>)
-        .DrawAs(97, 96, 1)
-        .DrawAs(98, 95, 3)
         .Draw(99, Rows<kLevel99>)
         .Draw(114, kTracksideGroup)
         .Draw(126, Rows<kVertical126>)
-        .DrawAs(127, 126, 2)
         .Draw(128, Rows<kVertical128>)
         .Draw(129, kTrackAnySequenceGroup<kVertical129>)
         .Draw(130, kTrackAnySequenceGroup<kVertical130>)
@@ -408,22 +401,15 @@ constexpr TrackPaintMap<kRide90TrackTypes> MakeMap90()
         .Draw(216, Rows<kLevel216>)
         .Draw(218, Rows<kSmallBankedTurnUp>)
         .Draw(220, Rows<kSmallBankedTurnDown>)
-        .DrawAs(217, 220, 1, kTrackOrderQuarter)
-        .DrawAs(219, 218, 1, kTrackOrderQuarter)
         .Draw(221, Rows<kBankedSlopedTurnLeft>)
         .Draw(222, Rows<kBankedSlopedTurnRight>)
-        .DrawAs(224, 221, 3, kTrackOrderSeven)
-        .DrawAs(223, 222, 1, kTrackOrderSeven)
         .Draw(249, Rows<kVertical249>)
-        .Draw(250, Rows<kVertical250>)
-        .DrawAs(251, 250, 1)
-        .DrawAs(252, 249, 3);
+        .Draw(250, Rows<kVertical250>);
     for (size_t i = 0; i < kDiagonalTypes.size(); ++i)
         map.Draw(kDiagonalTypes[i], *kTrackRowGroups<kDiagonals>[i]);
     for (size_t i = 0; i < kBankedSlopes.size(); ++i)
         map.Draw(kBankedSlopes[i].trackType, *kTrackRowGroups<kBankedSlopeRows>[i]);
-    for (const auto& twin : kBankedSlopeTwins)
-        map.DrawAs(twin[0], twin[1], 2);
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide90PaintMap = MakeMap90();
@@ -442,6 +428,7 @@ constexpr TrackPaintMap<kRide15TrackTypes> MakeMap15()
         .Draw(41, kLoopOf15Group<kLoopRightOf15>)
         .Draw({99, 216}, Rows<kLevel99Of15>)
         .Draw(100, Rows<kLevel100Of15>);
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide15PaintMap = MakeMap15();

@@ -867,39 +867,23 @@ template <const MultiTilePieces& P, size_t Count>
 constexpr void DrawMultiTilePieces(TrackPaintMap<Count>& map)
 {
     map.Draw(16, kTrackMemberRowGroup<P, &MultiTilePieces::largeTurn>)
-        .DrawAs(17, 16, 3, kTrackOrderSeven)
         .Draw(22, kTrackMemberRowGroup<P, &MultiTilePieces::largeBankedTurn>)
-        .DrawAs(23, 22, 3, kTrackOrderSeven)
         .Draw(34, kTrackMemberRowGroup<P, &MultiTilePieces::slopedTurnUp>)
         .Draw(36, kTrackMemberRowGroup<P, &MultiTilePieces::slopedTurnDown>)
-        .DrawAs(35, 36, 3, kTrackOrderSeven)
-        .DrawAs(37, 34, 3, kTrackOrderSeven)
         .Draw(38, kTrackMemberRowGroup<P, &MultiTilePieces::sBendLeft>)
         .Draw(39, kTrackMemberRowGroup<P, &MultiTilePieces::sBendRight>)
         .Draw(43, kTrackMemberRowGroup<P, &MultiTilePieces::smallTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
         .Draw(45, kTrackMemberRowGroup<P, &MultiTilePieces::smallBankedTurn>)
-        .DrawAs(44, 45, 1, kTrackOrderQuarter)
         .Draw(47, kTrackMemberRowGroup<P, &MultiTilePieces::smallTurnUp>)
-        .DrawAs(48, 47, 1, kTrackOrderQuarter)
         .Draw(49, kTrackMemberRowGroup<P, &MultiTilePieces::smallTurnDown>)
-        .DrawAs(46, 49, 1, kTrackOrderQuarter)
         .Draw(88, kTrackMemberRowGroup<P, &MultiTilePieces::smallHelixUp>)
         .Draw(90, kTrackMemberRowGroup<P, &MultiTilePieces::smallHelixDown>)
-        .DrawAs(89, 88, 0, kTrackOrderHalfHelixSmall)
-        .DrawAs(87, 90, 0, kTrackOrderHalfHelixSmall)
         .Draw(92, kTrackMemberRowGroup<P, &MultiTilePieces::largeHelixUp>)
         .Draw(94, kTrackMemberRowGroup<P, &MultiTilePieces::largeHelixDown>)
-        .DrawAs(93, 92, 0, kTrackOrderHalfHelixLarge)
-        .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge)
         .Draw(133, kTrackMemberRowGroup<P, &MultiTilePieces::toDiagonalLeft>)
         .Draw(134, kTrackMemberRowGroup<P, &MultiTilePieces::toDiagonalRight>)
-        .DrawAs(135, 134, 2, kTrackOrderEighth)
-        .DrawAs(136, 133, 3, kTrackOrderEighth)
         .Draw(137, kTrackMemberRowGroup<P, &MultiTilePieces::bankedToDiagonalLeft>)
-        .Draw(138, kTrackMemberRowGroup<P, &MultiTilePieces::bankedToDiagonalRight>)
-        .DrawAs(139, 138, 2, kTrackOrderEighth)
-        .DrawAs(140, 137, 3, kTrackOrderEighth);
+        .Draw(138, kTrackMemberRowGroup<P, &MultiTilePieces::bankedToDiagonalRight>);
 }
 
 // ---- The pieces ride types 90, 15 and 44 draw alike -------------------------------------
@@ -987,11 +971,6 @@ constexpr std::array<TrackPieceRows<1>, 14> BankedSlopeRows()
     }
     return pieces;
 }
-// The falling twins: (falling, rising).
-inline constexpr uint8_t kBankedSlopeTwins[14][2] = {
-    {115, 111}, {116, 110}, {229, 228}, {230, 227}, {231, 226}, {232, 225}, {237, 236},
-    {238, 235}, {239, 234}, {240, 233}, {245, 244}, {246, 243}, {247, 242}, {248, 241},
-};
 
 // One tile of the loops 40 and 41 in directions 0 and 1 (2 and 3 read them
 // backwards): the image (PaintAddImage, or with its box on the tall tiles 2

@@ -303,6 +303,77 @@ constexpr TrackPaintGroup TrackSameGroup(TrackPiecePainter painter) { return {{p
 // The group of track types a ride type does not draw.
 inline constexpr TrackPaintGroup kTrackEmptyGroup = {{TrackPaintEmpty, TrackPaintEmpty, TrackPaintEmpty, TrackPaintEmpty}};
 
+// Sequence orders of mirrored and reversed pieces.
+constexpr std::array<uint8_t, 4> kTrackOrderQuarter = {{3, 1, 2, 0}};
+constexpr std::array<uint8_t, 3> kTrackOrderBackwards3 = {{2, 1, 0}};
+constexpr std::array<uint8_t, 4> kTrackOrderBackwards4 = {{3, 2, 1, 0}};
+constexpr std::array<uint8_t, 7> kTrackOrderBackwards7 = {{6, 5, 4, 3, 2, 1, 0}};
+constexpr std::array<uint8_t, 5> kTrackOrderEighth = {{4, 2, 3, 1, 0}};
+constexpr std::array<uint8_t, 7> kTrackOrderSeven = {{6, 4, 5, 3, 1, 2, 0}};
+// The half helices run backwards: two quarters of four and of seven tiles.
+constexpr std::array<uint8_t, 8> kTrackOrderHalfHelixSmall = {{7, 5, 6, 4, 3, 1, 2, 0}};
+constexpr std::array<uint8_t, 14> kTrackOrderHalfHelixLarge = {{13, 11, 12, 10, 8, 9, 7, 6, 4, 5, 3, 1, 2, 0}};
+
+// A piece drawn as another piece turned (a mirrored turn, a piece run from
+// its other end), sequence s as the owner's order[s] where it has an order.
+struct TrackMirror {
+    uint8_t piece;
+    uint8_t owner;
+    uint8_t turn;
+    const uint8_t* order;    // null: the sequence passes unchanged
+    uint8_t sequences;       // the order's length
+};
+constexpr TrackMirror TrackMirrorOf(uint8_t piece, uint8_t owner, uint8_t turn) { return {piece, owner, turn, nullptr, 0}; }
+template <size_t N>
+constexpr TrackMirror TrackMirrorOf(uint8_t piece, uint8_t owner, uint8_t turn, const std::array<uint8_t, N>& order)
+{
+    return {piece, owner, turn, order.data(), static_cast<uint8_t>(N)};
+}
+// The mirrored and reversed pieces every ride type draws alike, each as the
+// piece it is turned; where either of a pair may be the one with painters,
+// both ways stand.
+inline constexpr TrackMirror kTrackStandardMirrors[] = {
+    // the five-tile turns (seven sequences) and their mirrors
+    TrackMirrorOf(16, 17, 1, kTrackOrderSeven), TrackMirrorOf(17, 16, 3, kTrackOrderSeven),
+    TrackMirrorOf(22, 23, 1, kTrackOrderSeven), TrackMirrorOf(23, 22, 3, kTrackOrderSeven),
+    TrackMirrorOf(36, 35, 1, kTrackOrderSeven), TrackMirrorOf(35, 36, 3, kTrackOrderSeven),
+    TrackMirrorOf(34, 37, 1, kTrackOrderSeven), TrackMirrorOf(37, 34, 3, kTrackOrderSeven),
+    TrackMirrorOf(223, 222, 1, kTrackOrderSeven), TrackMirrorOf(221, 224, 1, kTrackOrderSeven),
+    TrackMirrorOf(224, 221, 3, kTrackOrderSeven), TrackMirrorOf(104, 103, 1, kTrackOrderSeven),
+    TrackMirrorOf(102, 105, 1, kTrackOrderSeven), TrackMirrorOf(108, 107, 1, kTrackOrderSeven),
+    TrackMirrorOf(106, 109, 1, kTrackOrderSeven), TrackMirrorOf(81, 82, 1, kTrackOrderSeven),
+    // the three-tile turns (four sequences)
+    TrackMirrorOf(42, 43, 1, kTrackOrderQuarter), TrackMirrorOf(43, 42, 3, kTrackOrderQuarter),
+    TrackMirrorOf(44, 45, 1, kTrackOrderQuarter), TrackMirrorOf(48, 47, 1, kTrackOrderQuarter),
+    TrackMirrorOf(46, 49, 1, kTrackOrderQuarter), TrackMirrorOf(49, 46, 3, kTrackOrderQuarter),
+    TrackMirrorOf(219, 218, 1, kTrackOrderQuarter), TrackMirrorOf(217, 220, 1, kTrackOrderQuarter),
+    TrackMirrorOf(178, 181, 1, kTrackOrderQuarter), TrackMirrorOf(180, 179, 1, kTrackOrderQuarter),
+    TrackMirrorOf(85, 86, 1, kTrackOrderQuarter),
+    // the half helices
+    TrackMirrorOf(89, 88, 0, kTrackOrderHalfHelixSmall), TrackMirrorOf(87, 90, 0, kTrackOrderHalfHelixSmall),
+    TrackMirrorOf(93, 92, 0, kTrackOrderHalfHelixLarge), TrackMirrorOf(91, 94, 0, kTrackOrderHalfHelixLarge),
+    // the turns to and from the diagonal
+    TrackMirrorOf(135, 134, 2, kTrackOrderEighth), TrackMirrorOf(136, 133, 3, kTrackOrderEighth),
+    TrackMirrorOf(139, 138, 2, kTrackOrderEighth), TrackMirrorOf(140, 137, 3, kTrackOrderEighth),
+    // the pieces run from their other end
+    TrackMirrorOf(57, 56, 0, kTrackOrderBackwards4), TrackMirrorOf(121, 118, 2, kTrackOrderBackwards4),
+    TrackMirrorOf(122, 119, 2, kTrackOrderBackwards4), TrackMirrorOf(192, 191, 0, kTrackOrderBackwards4),
+    TrackMirrorOf(60, 59, 1, kTrackOrderBackwards3), TrackMirrorOf(61, 58, 3, kTrackOrderBackwards3),
+    TrackMirrorOf(189, 187, 2, kTrackOrderBackwards3), TrackMirrorOf(187, 189, 2, kTrackOrderBackwards3),
+    TrackMirrorOf(190, 188, 2, kTrackOrderBackwards3), TrackMirrorOf(188, 190, 2, kTrackOrderBackwards3),
+    TrackMirrorOf(195, 194, 1, kTrackOrderBackwards3), TrackMirrorOf(196, 193, 3, kTrackOrderBackwards3),
+    TrackMirrorOf(54, 52, 2, kTrackOrderBackwards3), TrackMirrorOf(55, 53, 2, kTrackOrderBackwards3),
+    TrackMirrorOf(185, 184, 0, kTrackOrderBackwards7), TrackMirrorOf(186, 183, 0, kTrackOrderBackwards7),
+    // one-tile pieces (or pieces drawn whatever their sequence)
+    TrackMirrorOf(97, 96, 1), TrackMirrorOf(95, 98, 1), TrackMirrorOf(98, 95, 3),
+    TrackMirrorOf(115, 111, 2), TrackMirrorOf(116, 110, 2), TrackMirrorOf(127, 126, 2),
+    TrackMirrorOf(51, 50, 3), TrackMirrorOf(251, 250, 1), TrackMirrorOf(252, 249, 3),
+    // the banked gentle slopes going down: the ascending piece from its other end
+    TrackMirrorOf(229, 228, 2), TrackMirrorOf(230, 227, 2), TrackMirrorOf(231, 226, 2), TrackMirrorOf(232, 225, 2),
+    TrackMirrorOf(237, 236, 2), TrackMirrorOf(238, 235, 2), TrackMirrorOf(239, 234, 2), TrackMirrorOf(240, 233, 2),
+    TrackMirrorOf(245, 244, 2), TrackMirrorOf(246, 243, 2), TrackMirrorOf(247, 242, 2), TrackMirrorOf(248, 241, 2),
+};
+
 // A descending one-tile piece and the ascending piece it is as seen from its
 // other end (track types 10 to 15, the bank transitions, the steep
 // transitions and the second set's slopes).
@@ -381,12 +452,27 @@ struct TrackPaintMap {
     template <size_t N>
     constexpr TrackPaintMap& DrawAs(int trackType, int owner, int turn, const std::array<uint8_t, N>& order)
     {
-        const TrackPaintEntry& o = entries.at(owner);
-        if (!Drawn(owner) || o.order != nullptr)
+        return DrawAs(TrackMirrorOf(static_cast<uint8_t>(trackType), static_cast<uint8_t>(owner),
+                                    static_cast<uint8_t>(turn), order));
+    }
+    constexpr TrackPaintMap& DrawAs(const TrackMirror& m)
+    {
+        if (m.order == nullptr)
+            return DrawAs(m.piece, m.owner, m.turn);
+        const TrackPaintEntry& o = entries.at(m.owner);
+        if (!Drawn(m.owner) || o.order != nullptr)
             throw "a piece drawn in another order must be drawn as a piece with painters of its own";
-        entries.at(trackType) = {o.group, static_cast<uint8_t>((o.turn + turn) & 3), static_cast<uint8_t>(N),
-                                 order.data()};
-        drawn.at(trackType) = true;
+        entries.at(m.piece) = {o.group, static_cast<uint8_t>((o.turn + m.turn) & 3), m.sequences, m.order};
+        drawn.at(m.piece) = true;
+        return *this;
+    }
+    // Every standard mirror not drawn yet whose owner is drawn, drawn as
+    // its owner (kTrackStandardMirrors, in its order).
+    constexpr TrackPaintMap& StandardMirrors()
+    {
+        for (const TrackMirror& m : kTrackStandardMirrors)
+            if (m.piece < Count && m.owner < Count && Drawn(m.owner) && !Drawn(m.piece))
+                DrawAs(m);
         return *this;
     }
     // Every standard descent not drawn yet whose ascending piece is drawn:
@@ -449,17 +535,6 @@ constexpr std::array<std::array<TrackTileRow, N>, 4> TrackRuns(const TrackPieceR
             runs[q][s] = piece.At(q, static_cast<int>(s));
     return runs;
 }
-// Sequence orders of mirrored and reversed pieces.
-constexpr std::array<uint8_t, 4> kTrackOrderQuarter = {{3, 1, 2, 0}};
-constexpr std::array<uint8_t, 3> kTrackOrderBackwards3 = {{2, 1, 0}};
-constexpr std::array<uint8_t, 4> kTrackOrderBackwards4 = {{3, 2, 1, 0}};
-constexpr std::array<uint8_t, 7> kTrackOrderBackwards7 = {{6, 5, 4, 3, 2, 1, 0}};
-constexpr std::array<uint8_t, 5> kTrackOrderEighth = {{4, 2, 3, 1, 0}};
-constexpr std::array<uint8_t, 7> kTrackOrderSeven = {{6, 4, 5, 3, 1, 2, 0}};
-// The half helices run backwards: two quarters of four and of seven tiles.
-constexpr std::array<uint8_t, 8> kTrackOrderHalfHelixSmall = {{7, 5, 6, 4, 3, 1, 2, 0}};
-constexpr std::array<uint8_t, 14> kTrackOrderHalfHelixLarge = {{13, 11, 12, 10, 8, 9, 7, 6, 4, 5, 3, 1, 2, 0}};
-
 // A half turn from quarter runs of R tiles: direction d is run d then run
 // d + 1; a reversed half turn reads run d + 1 then run d, each in order.
 template <size_t R>
