@@ -287,6 +287,53 @@ template <const auto& Pieces>
 inline constexpr auto kTrackInvertibleGroups = TrackInvertibleGroupsOf<Pieces>(
     std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(Pieces)>>>());
 
+// A ride type's pieces as a table, a row a piece: the track type it draws
+// and its rows (TrackPieceRows, TrackInvertiblePiece or TrackGroundPiece,
+// one kind a table). TrackPaintMap::DrawPieces draws each.
+template <class Piece>
+struct TrackTypePiece {
+    uint8_t trackType;
+    Piece piece;
+};
+// Such a table, its length counted from its rows.
+template <class Piece, size_t N>
+constexpr std::array<TrackTypePiece<Piece>, N> TrackTypePieces(TrackTypePiece<Piece> (&&rows)[N])
+{
+    std::array<TrackTypePiece<Piece>, N> table{};
+    for (size_t i = 0; i < N; ++i)
+        table[i] = rows[i];
+    return table;
+}
+template <size_t N>
+void TrackPaintPieceOf(const TrackPieceRows<N>& piece, const MapElement* element, int direction, int height,
+                       int sequence)
+{
+    TrackPaintPieceRows(piece, element, direction, height, sequence);
+}
+template <size_t N>
+void TrackPaintPieceOf(const TrackInvertiblePiece<N>& piece, const MapElement* element, int direction, int height,
+                       int sequence)
+{
+    TrackPaintPieceRows(TrackElementInverted(element) ? piece.inverted : piece.normal, element, direction, height,
+                        sequence);
+}
+template <size_t N>
+void TrackPaintPieceOf(const TrackGroundPiece<N>& piece, const MapElement* element, int direction, int height,
+                       int sequence)
+{
+    TrackPaintPieceRows(TrackGroundBelow(height) ? piece.below : piece.notBelow, element, direction, height, sequence);
+}
+template <const auto& Pieces, size_t I>
+void TrackPaintTablePiece(const MapElement* element, int direction, int height, int sequence)
+{
+    TrackPaintPieceOf(Pieces[I].piece, element, direction, height, sequence);
+}
+template <const auto& Pieces, size_t I>
+constexpr TrackPaintGroup kTrackTablePieceGroup = TrackSameGroup(TrackPaintTablePiece<Pieces, I>);
+// The size of an array given as a template argument.
+template <const auto& Pieces>
+inline constexpr size_t kTrackCountOf = std::tuple_size_v<std::remove_cvref_t<decltype(Pieces)>>;
+
 // A painter that dispatches by sequence into a table of painters (bounded).
 template <const auto& Table>
 void TrackSequenceDispatcher(const MapElement* element, int direction, int height, int sequence)
@@ -429,6 +476,22 @@ struct TrackPaintMap {
         }
         return *this;
     }
+    // Every piece of tables of TrackTypePiece rows, each drawing its track type.
+    template <const auto&... Tables>
+    constexpr TrackPaintMap& DrawPieces()
+    {
+        (DrawPiecesOf<Tables>(std::make_index_sequence<kTrackCountOf<Tables>>()), ...);
+        return *this;
+    }
+    // The pieces of an array of row pieces, drawing track types first, first + 1 and on.
+    template <const auto& Pieces>
+    constexpr TrackPaintMap& DrawRun(int first)
+    {
+        const auto& groups = kTrackRowGroups<Pieces>;
+        for (size_t i = 0; i < groups.size(); ++i)
+            Draw(first + static_cast<int>(i), *groups[i]);
+        return *this;
+    }
     // The track types drawn by nothing again.
     constexpr TrackPaintMap& Erase(std::initializer_list<int> trackTypes)
     {
@@ -475,6 +538,20 @@ struct TrackPaintMap {
                 DrawAs(m);
         return *this;
     }
+
+private:
+    template <const auto& Pieces, size_t... I>
+    constexpr TrackPaintMap& DrawPiecesOf(std::index_sequence<I...>)
+    {
+        for (size_t i = 0; i < sizeof...(I); ++i)
+            for (size_t j = 0; j < i; ++j)
+                if (Pieces[i].trackType == Pieces[j].trackType)
+                    throw "a table of pieces names a track type twice";
+        (Draw(Pieces[I].trackType, kTrackTablePieceGroup<Pieces, I>), ...);
+        return *this;
+    }
+
+public:
     // Every standard descent not drawn yet whose ascending piece is drawn:
     // drawn as the ascending piece turned by two.
     constexpr TrackPaintMap& StandardDescents()
