@@ -181,10 +181,6 @@ constexpr TrackStationScheme Station()
 }
 constexpr TrackStationScheme kStation = Station();
 
-// The flat piece: directions 2 and 3 draw as 0 and 1.
-constexpr auto kFlat = TrackPairDirections(Piece<1>(
-    {{On(23380, 0, 0), On(23381, 1, 1), On(23380, 0, 0), On(23381, 1, 1)}},
-    {{P(0, 6, 32, 20, 3, 0, 6), P(6, 0, 20, 32, 3, 6, 0), P(0, 6, 32, 20, 3, 0, 6), P(6, 0, 20, 32, 3, 6, 0)}}, 32));
 
 // One-tile slopes: the image first, then blocks of its axis ending in a top piece.
 struct Slope {
@@ -207,12 +203,19 @@ constexpr TrackPieceRows<1> SlopePiece(const Slope& p)
     }
     return piece;
 }
-constexpr auto kGentle = SlopePiece({{23418, 23424, 23420, 23425}, {45, 46, 47, 48},
-                                     {Tn(0, 7, -8), Tn(1, 8, 8), Tn(0, 8, 8), Tn(1, 7, -8)}, 56});        // 4
-constexpr auto kFlatToGentle = SlopePiece({{23419, 23426, 23421, 23427}, {37, 38, 39, 40},
-                                           {Tn(0, 6), Tn(1, 8), Tn(0, 8), Tn(1, 6)}, 48});                // 6
-constexpr auto kGentleToFlat = SlopePiece({{23423, 23429, 23422, 23428}, {41, 42, 43, 44},
-                                           {Tn(0, 6, -8), Tn(1, 14, 8), Tn(0, 14, 8), Tn(1, 6, -8)}, 40}); // 9
+constexpr auto kOneTiles = TrackTypePieces<TrackPieceRows<1>>({
+    // The flat piece: directions 2 and 3 draw as 0 and 1.
+    {0, TrackPairDirections(Piece<1>(
+        {{On(23380, 0, 0), On(23381, 1, 1), On(23380, 0, 0), On(23381, 1, 1)}},
+        {{P(0, 6, 32, 20, 3, 0, 6), P(6, 0, 20, 32, 3, 6, 0), P(0, 6, 32, 20, 3, 0, 6), P(6, 0, 20, 32, 3, 6, 0)}},
+        32))},
+    {4, SlopePiece({{23418, 23424, 23420, 23425}, {45, 46, 47, 48},
+                    {Tn(0, 7, -8), Tn(1, 8, 8), Tn(0, 8, 8), Tn(1, 7, -8)}, 56})},
+    {6, SlopePiece({{23419, 23426, 23421, 23427}, {37, 38, 39, 40},
+                    {Tn(0, 6), Tn(1, 8), Tn(0, 8), Tn(1, 6)}, 48})},
+    {9, SlopePiece({{23423, 23429, 23422, 23428}, {41, 42, 43, 44},
+                    {Tn(0, 6, -8), Tn(1, 14, 8), Tn(0, 14, 8), Tn(1, 6, -8)}, 40})},
+});
 
 // ---- Turns and shifts ------------------------------------------------------------------------
 
@@ -428,12 +431,8 @@ constexpr int kRide5TrackTypes = 154;
 constexpr TrackPaintMap<kRide5TrackTypes> MakeMap()
 {
     TrackPaintMap<kRide5TrackTypes> map;
-    map.Draw(0, kTrackRowGroup<kFlat>)
+    map.DrawPieces<kOneTiles>()
         .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
-        .Draw(4, kTrackRowGroup<kGentle>)
-        .Draw(6, kTrackRowGroup<kFlatToGentle>)
-        .Draw(9, kTrackRowGroup<kGentleToFlat>)
-        .StandardDescents()
         .Draw(17, kTrackRowGroup<kLargeTurn>)
         .Draw(38, kTrackRowGroup<kShiftLeft>)
         .Draw(39, kTrackRowGroup<kShiftRight>)
@@ -448,8 +447,9 @@ constexpr TrackPaintMap<kRide5TrackTypes> MakeMap()
         .Draw(147, kTrackRowGroup<kDiagonalFlatToGentle>)
         .Draw(148, kTrackRowGroup<kDiagonalGentleDown>)
         .Draw(150, kTrackRowGroup<kDiagonalGentleDownToFlat>)
-        .Draw(153, kTrackRowGroup<kDiagonalFlatToGentleDown>);
-    map.StandardMirrors();
+        .Draw(153, kTrackRowGroup<kDiagonalFlatToGentleDown>)
+        .StandardDescents()
+        .StandardMirrors();
     return map;
 }
 constexpr auto kRide5PaintMap = MakeMap();
