@@ -50,7 +50,7 @@ constexpr TrackSupportCall Blocks(int d, uint8_t top = 0)
 {
     return TrackBlocks(static_cast<uint8_t>(d & 1), top);
 }
-constexpr uint8_t kNoBlocks = 0xFF;   // a tile without block supports
+constexpr uint8_t kNoBlocks = kTrackNoBlocks;   // a tile without block supports
 constexpr uint16_t S(std::initializer_list<int> segments) { return TrackSegments(segments); }
 
 // The level pieces: one pair set in by 2 across the track.
@@ -643,16 +643,10 @@ constexpr auto kLargeHelix94 = HalfHelix(HelixQuarters<7>(LargeHelixB(), 30));
 
 // ---- Turns and S-bends -------------------------------------------------------------------
 
-// One tile of a turn's layout: the box of its pictures (0 long: none), the
-// block supports' style, the segments set to none and the side of the tunnel
-// at a piece end.
-struct TurnTile {
-    uint8_t lx, ly;
-    int8_t bx, by;
-    uint8_t style;
-    uint16_t blocked;
-    uint8_t tunnelSide = kTrackNoTunnel;
-};
+// One tile of a turn's layout (the kernel's): the box of its pictures (0
+// long: none), the block supports' style, the segments set to none and the
+// side of the tunnel at a piece end.
+using TurnTile = TrackBlockTurnTile;
 // What a tile draws on its layout: its first and second pictures (0 none),
 // the second's box height, the pictures at their box offset or at the tile's
 // origin, the top piece, the tunnel at a piece end and the clearance.
@@ -683,25 +677,8 @@ constexpr TrackTileRow TurnRow(const TurnTile& t, const TurnArt& a)
 constexpr uint16_t kBut7 = S({0, 1, 2, 3, 4, 5, 6, 8});
 
 // The five-tile quarter turn (track type 17, and the sloped turns laid out as
-// it is); sequences 1 and 4 only graze their tiles.
+// it is) is the kernel's on block supports (kTrackBlockLargeTurnTiles).
 constexpr TurnTile kNone = {0, 0, 0, 0, kNoBlocks, 0};
-constexpr TurnTile FiveGraze(std::initializer_list<int> segments) { return {0, 0, 0, 0, kNoBlocks, S(segments)}; }
-constexpr TurnTile kFiveTileTurn[4][7] = {
-    {{32, 32, 0, 2, 0, kSegmentsAll, 0}, FiveGraze({0, 5, 6}), {32, 16, 0, 16, 4, S({2, 3, 4, 6, 7, 8})},
-     {16, 16, 0, 0, 2, S({0, 1, 2, 4, 5, 6, 7, 8})}, FiveGraze({0, 5, 6}), {16, 32, 16, 0, 4, S({1, 3, 4, 5, 7, 8})},
-     {32, 32, 2, 0, 1, kSegmentsAll, 1}},
-    {{32, 32, 2, 0, 1, kSegmentsAll}, FiveGraze({2, 6, 8}), {16, 34, 16, 0, 5, S({1, 3, 4, 5, 7, 8})},
-     {16, 16, 0, 16, 3, S({0, 2, 3, 4, 5, 6, 7, 8})}, FiveGraze({2, 6, 8}), {32, 16, 0, 0, 5, S({0, 1, 4, 5, 6, 7})},
-     {32, 27, 0, 2, 0, kSegmentsAll, 0}},
-    {{32, 27, 0, 2, 0, kSegmentsAll}, FiveGraze({3, 7, 8}), {32, 16, 0, 0, 2, S({0, 1, 4, 5, 6, 7})},
-     {16, 16, 16, 16, 4, S({1, 2, 3, 4, 5, 6, 7, 8})}, FiveGraze({3, 7, 8}), {16, 32, 0, 0, 2, S({0, 2, 4, 5, 6, 8})},
-     {27, 32, 2, 0, 1, kSegmentsAll}},
-    {{27, 32, 2, 0, 1, kSegmentsAll, 1}, FiveGraze({1, 5, 6}), {16, 32, 0, 0, 3, S({0, 2, 4, 5, 6, 8})},
-     {16, 16, 16, 0, 5, S({0, 1, 3, 4, 5, 6, 7, 8})}, FiveGraze({1, 5, 6}), {32, 16, 0, 16, 3, S({2, 3, 4, 6, 7, 8})},
-     {32, 32, 0, 2, 0, kSegmentsAll}},
-};
-// The drawing tiles by sequence: k, or -1 where the turn only grazes the tile.
-constexpr int kFiveTileDrawing[7] = {0, -1, 1, 2, -1, 3, 4};
 
 // The level five-tile turns: first pictures first + 5 d + k, second pictures
 // in directions 0 and 2 only, 27 up; track type 17 places its pictures at
@@ -711,10 +688,10 @@ constexpr TrackPieceRows<7> LevelFiveTileTurn(uint16_t first, uint16_t second0, 
     TrackPieceRows<7> piece{};
     for (int d = 0; d < 4; ++d)
         for (int s = 0; s < 7; ++s) {
-            TurnTile t = kFiveTileTurn[d][s];
+            TurnTile t = kTrackBlockLargeTurnTiles[static_cast<size_t>(d * 7 + s)];
             if (!own17 && d == 1 && s == 2)
                 t.ly = 32;
-            const int k = kFiveTileDrawing[s];
+            const int k = kTrackLargeTurnImageIndex[static_cast<size_t>(s)];
             TurnArt a{};
             a.clearance = 32;
             if (k >= 0) {
@@ -747,7 +724,7 @@ constexpr TrackPieceRows<7> SlopedFiveTileTurn(bool rising, uint16_t banked)
     TrackPieceRows<7> piece{};
     for (int d = 0; d < 4; ++d)
         for (int s = 0; s < 7; ++s) {
-            TurnTile t = kFiveTileTurn[d][s];
+            TurnTile t = kTrackBlockLargeTurnTiles[static_cast<size_t>(d * 7 + s)];
             const bool end = s == 0 || s == 6;
             if (end && t.bx == 2)
                 t.lx = 27;
@@ -755,7 +732,7 @@ constexpr TrackPieceRows<7> SlopedFiveTileTurn(bool rising, uint16_t banked)
                 t.ly = 27;
             if (d == 1 && s == 2)
                 t.ly = 32;
-            const int k = kFiveTileDrawing[s];
+            const int k = kTrackLargeTurnImageIndex[static_cast<size_t>(s)];
             TurnArt a{};
             a.clearance = s == 3 ? 64 : 72;
             if (k >= 0) {

@@ -858,6 +858,48 @@ constexpr TrackPieceRows<4> TrackBlockQuarterTurn(const TrackBlockQuarterTurnSty
     return piece;
 }
 
+// The five-tile quarter turn to the right on block supports (track type 17,
+// seven sequences, and the turns laid out as it is), by direction and
+// sequence: the pictures' box (0 long on the two tiles the turn only grazes,
+// which set their segments alone), the block style, the segments and the
+// side of a tunnel mouth at a piece end. The pictures of the drawn tiles
+// follow kTrackLargeTurnImageIndex.
+struct TrackBlockTurnTile {
+    uint8_t lx, ly;        // 0: no picture
+    int8_t bx, by;
+    uint8_t style;         // kTrackNoBlocks: none
+    uint16_t blocked;
+    uint8_t tunnelSide = kTrackNoTunnel;
+};
+inline constexpr uint8_t kTrackNoBlocks = 0xFF;
+constexpr TrackBlockTurnTile TrackBlockTurnGraze(std::initializer_list<int> segments)
+{
+    return {0, 0, 0, 0, kTrackNoBlocks, TrackSegments(segments), kTrackNoTunnel};
+}
+constexpr uint16_t TrackSegmentsBut(int segment) { return static_cast<uint16_t>(kSegmentsAll & ~(1u << segment)); }
+inline constexpr std::array<TrackBlockTurnTile, 28> kTrackBlockLargeTurnTiles = {{
+    {32, 32, 0, 2, 0, kSegmentsAll, 0}, TrackBlockTurnGraze({0, 5, 6}),                               // direction 0
+    {32, 16, 0, 16, 4, TrackSegments({2, 3, 4, 6, 7, 8}), kTrackNoTunnel},
+    {16, 16, 0, 0, 2, TrackSegmentsBut(3), kTrackNoTunnel}, TrackBlockTurnGraze({0, 5, 6}),
+    {16, 32, 16, 0, 4, TrackSegments({1, 3, 4, 5, 7, 8}), kTrackNoTunnel},
+    {32, 32, 2, 0, 1, kSegmentsAll, 1},
+    {32, 32, 2, 0, 1, kSegmentsAll, kTrackNoTunnel}, TrackBlockTurnGraze({2, 6, 8}),                  // direction 1
+    {16, 34, 16, 0, 5, TrackSegments({1, 3, 4, 5, 7, 8}), kTrackNoTunnel},
+    {16, 16, 0, 16, 3, TrackSegmentsBut(1), kTrackNoTunnel}, TrackBlockTurnGraze({2, 6, 8}),
+    {32, 16, 0, 0, 5, TrackSegments({0, 1, 4, 5, 6, 7}), kTrackNoTunnel},
+    {32, 27, 0, 2, 0, kSegmentsAll, 0},
+    {32, 27, 0, 2, 0, kSegmentsAll, kTrackNoTunnel}, TrackBlockTurnGraze({3, 7, 8}),                  // direction 2
+    {32, 16, 0, 0, 2, TrackSegments({0, 1, 4, 5, 6, 7}), kTrackNoTunnel},
+    {16, 16, 16, 16, 4, TrackSegmentsBut(0), kTrackNoTunnel}, TrackBlockTurnGraze({3, 7, 8}),
+    {16, 32, 0, 0, 2, TrackSegments({0, 2, 4, 5, 6, 8}), kTrackNoTunnel},
+    {27, 32, 2, 0, 1, kSegmentsAll, kTrackNoTunnel},
+    {27, 32, 2, 0, 1, kSegmentsAll, 1}, TrackBlockTurnGraze({1, 5, 6}),                               // direction 3
+    {16, 32, 0, 0, 3, TrackSegments({0, 2, 4, 5, 6, 8}), kTrackNoTunnel},
+    {16, 16, 16, 0, 5, TrackSegmentsBut(2), kTrackNoTunnel}, TrackBlockTurnGraze({1, 5, 6}),
+    {32, 16, 0, 16, 3, TrackSegments({2, 3, 4, 6, 7, 8}), kTrackNoTunnel},
+    {32, 32, 0, 2, 0, kSegmentsAll, kTrackNoTunnel},
+}};
+
 // The four-tile S-bends to the left (track type 38) and to the right (39)
 // in directions 0 and 1 (directions 2 and 3 read them backwards), by tile:
 // the image's lengths and box offset, the post's segment (-1 none) and its
