@@ -126,7 +126,7 @@ constexpr TrackPieceRows<1> StationFront(uint16_t alongX, uint8_t alt)
         const uint16_t image = static_cast<uint16_t>(alongX + (y ? 1 : 0));
         TrackTileRow& row = piece.rows[d];
         row.images[0] = y ? TrackBoxImage(T::Track, image, 20, 32, 2, 6, 0, 3) : TrackBoxImage(T::Track, image, 32, 20, 2, 0, 6, 3);
-        row.images[1] = TrackPlainImage(T::Third, y ? 22466 : 22465, 0, 0, 32, 32, 2);
+        row.images[1] = TrackPlainImage(T::Third, kTrackStationPlates[y], 0, 0, 32, 32, 2);
         row.supports[0] = TrackPost(y ? 6 : 5, 0);
         row.supports[1] = TrackPost(y ? 7 : 8, 0);
         row.blocked = kSegmentsAll;
@@ -432,7 +432,7 @@ constexpr TrackPieceRows<1> KinkPiece(uint16_t first, uint8_t tallDirections)
 constexpr auto kKink110 = KinkPiece(19261, 0x2);
 constexpr auto kKink111 = KinkPiece(19265, 0x4);
 
-constexpr TrackPaintGroup kTracksideGroup = TrackSameGroup(PaintTrackside<18777>);
+constexpr TrackSignalTrack kTrackside = Trackside(18777);
 
 // ---- The map -----------------------------------------------------------------------------------
 
@@ -494,7 +494,7 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
         .Draw(98, Rows<kTall98>)
         .Draw(110, Rows<kKink110>)
         .Draw(111, Rows<kKink111>)
-        .Draw(114, kTracksideGroup)
+        .Draw(114, kTrackSignalGroup<kTrackside>)
         .Draw(133, Rows<kEighthLeft>)
         .Draw(134, Rows<kEighthRight>)
         .Draw(137, Rows<kBankedEighthLeft>)
@@ -514,9 +514,9 @@ constexpr TrackImageRange kRide0Images[] = {
     {19241, 19376},              // the second set's pieces, the kinked slopes, 209 and 210
     {19083, 19098},              // their chain-lift pictures
     kTrackStationEdgeImages,
-    {22465, 22466},              // the station floor
-    {22471, 22471},              // the floor under track type 114
-    {25662, 25673},              // its trackside images
+    kTrackStationPlateImages,    // the station floor
+    kTrackPlateImages,           // the floor under track type 114
+    kTrackSignalImageRange,      // its trackside images
 };
 
 } // namespace

@@ -75,7 +75,7 @@ constexpr TrackPieceRows<1> StationFront()
         TrackTileRow& row = piece.rows[d];
         row.images[0] = alongY ? TrackBoxImage(T::Track, 14616, 20, 32, 2, 6, 0, 3)
                                : TrackBoxImage(T::Track, 14615, 32, 20, 2, 0, 6, 3);
-        row.images[1] = TrackPlainImage(T::Third, alongY ? 22468 : 22467, 0, 0, 32, 32, 2);
+        row.images[1] = TrackPlainImage(T::Third, kTrackStationFloors[alongY], 0, 0, 32, 32, 2);
         row.supports[0] = TrackPost(alongY ? 6 : 5, 0);
         row.supports[1] = TrackPost(alongY ? 7 : 8, 0);
         row.blocked = kSegmentsAll;

@@ -224,7 +224,7 @@ constexpr TrackStationScheme Station()
         TrackTileRow& row = scheme.front.rows[d];
         row.images[0] = alongY ? TrackBoxImage(T::Track, 19772, 20, 32, 2, 6, 0, 3)
                                : TrackBoxImage(T::Track, 19771, 32, 20, 2, 0, 6, 3);
-        row.images[1] = TrackPlainImage(T::Third, alongY ? 22468 : 22467, 0, 0, 32, 32, 2);
+        row.images[1] = TrackPlainImage(T::Third, kTrackStationFloors[alongY], 0, 0, 32, 32, 2);
         row.supports[0] = TrackPost(alongY ? 6 : 5, 0);
         row.supports[1] = TrackPost(alongY ? 7 : 8, 0);
         row.blocked = kSegmentsAll;

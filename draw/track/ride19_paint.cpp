@@ -127,6 +127,7 @@ constexpr auto kOneTiles = TrackTypePieces<TrackPieceRows<1>>({
 // ---- Stations, turns, shifts -------------------------------------------------------------
 
 constexpr TrackStationScheme kStation = Station(16271, 16267, 0);
+constexpr TrackSignalTrack kSignalTrack = SignalTrack(16259, 1, 0);
 
 // The seven-tile quarter turns: level, banked, climbing and falling.
 constexpr auto kLargeTurns = TrackTypePieces<TrackPieceRows<7>>({
@@ -371,7 +372,7 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
         .Draw(40, kTrackRowGroup<kLoopLeft>)
         .Draw(41, kTrackRowGroup<kLoopRight>)
         .Draw(56, kTrackRowGroup<kHalfLoop>)
-        .Draw(114, kType114<16259, 1, 0>)
+        .Draw(114, kTrackSignalGroup<kSignalTrack>)
         .DrawRun<kDiagonals>(141)
         .DrawRun<kBankedDiagonals>(158)
         .StandardDescents()
@@ -382,9 +383,9 @@ constexpr auto kRide19PaintMap = MakeMap();
 constexpr TrackImageRange kRide19Images[] = {
     {16259, 16854},              // the ride type's own pieces
     kTrackStationEdgeImages,     // station edges, platform edges and end pieces
-    {22465, 22466},              // the station floors
-    {22471, 22471},              // 114's base plate
-    {25662, 25673},              // 114's posts and signal
+    kTrackStationPlateImages,    // the station floors
+    kTrackPlateImages,           // 114's base plate
+    kTrackSignalImageRange,      // 114's posts and signal
 };
 
 } // namespace

@@ -140,6 +140,7 @@ constexpr auto kSteepToGentle =
 // ---- Stations and track type 114 ---------------------------------------------------------
 
 constexpr TrackStationScheme kStation = Station(25614, 25618, 6);
+constexpr TrackSignalTrack kSignalTrack = SignalTrack(25276, 2, 6);
 
 // ---- Quarter turns and S-bends -----------------------------------------------------------
 
@@ -299,7 +300,7 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
         .Draw(40, kTrackRowGroup<kLoopLeft>)
         .Draw(41, kTrackRowGroup<kLoopRight>)
         .Draw(56, kTrackRowGroup<kHalfLoop>)
-        .Draw(114, kType114<25276, 2, 6>)
+        .Draw(114, kTrackSignalGroup<kSignalTrack>)
         .DrawRun<kDiagonals>(141)
         .DrawRun<kBankedDiagonals>(158)
         .StandardDescents()
@@ -310,8 +311,8 @@ constexpr auto kRide1PaintMap = MakeMap();
 constexpr TrackImageRange kRide1Images[] = {
     {25276, 25899},              // the ride type's own pieces, 114's posts and signal among them
     kTrackStationEdgeImages,     // station edges, platform edges and end pieces
-    {22465, 22466},              // the station floors
-    {22471, 22471},              // 114's base plate
+    kTrackStationPlateImages,    // the station floors
+    kTrackPlateImages,           // 114's base plate
 };
 
 } // namespace

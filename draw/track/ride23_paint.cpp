@@ -163,7 +163,7 @@ constexpr TrackStationScheme Station()
         const uint16_t bed = static_cast<uint16_t>(kLevelBed + d);
         row.images[0] = alongY ? TrackBoxImage(T::Track, bed, 20, 32, 2, 6, 0, 3)
                                : TrackBoxImage(T::Track, bed, 32, 20, 2, 0, 6, 3);
-        row.images[1] = TrackPlainImage(T::Third, alongY ? 22468 : 22467, 0, 0, 32, 32, 2);
+        row.images[1] = TrackPlainImage(T::Third, kTrackStationFloors[alongY], 0, 0, 32, 32, 2);
         row.supports[0] = TrackPost(alongY ? 6 : 5, kPostType);
         row.supports[1] = TrackPost(alongY ? 7 : 8, kPostType);
         row.blocked = kSegmentsAll;
@@ -183,7 +183,6 @@ constexpr TrackStationScheme kStation = Station();
 
 // The level track, lower, on a plain base plate between two posts, with the
 // signal beside it; the tunnel comes first.
-constexpr uint32_t kBasePlate = 22471;   // drawn in its own colours
 void PaintType114(const MapElement* element, int direction, int height, int sequence)
 {
     if (sequence != 0)
@@ -191,12 +190,8 @@ void PaintType114(const MapElement* element, int direction, int height, int sequ
     const bool alongY = (direction & 1) != 0;
     const uint16_t h = static_cast<uint16_t>(height);
     const uint32_t track = g_aTrackColours[T::Track];
-    const uint32_t supports = g_aTrackColours[T::Supports];
     PaintPushTunnel(alongY ? 1 : 0, h, 6, 0);
-    PaintAddImage(kBasePlate, h, 0, 0, 32, 32, 2);
-    PaintSupportPost(h, alongY ? 6 : 5, alongY ? 2 : 1, supports, 6);
-    PaintSupportPost(h, alongY ? 7 : 8, alongY ? 2 : 1, supports, 6);
-    TrackBlockSegments(kSegmentsAll);
+    TrackPaintSignalBase(kTrackPlateImage, direction, height, alongY ? 2 : 1, 6);
     const uint32_t bed = track | (kLevelBed + static_cast<uint32_t>(direction));
     const uint32_t upper = track | (kLevelUpper + static_cast<uint32_t>(direction));
     if (alongY) {
@@ -237,8 +232,8 @@ constexpr TrackImageRange kRide23Images[] = {
     {21035, 21170},              // the ride type's own pieces
     kTrackStationEdgeImages,     // station edges, platform edges and end pieces
     kTrackStationFloorImages,    // the station floors
-    {kBasePlate, kBasePlate},    // 114's base plate
-    {25662, 25673},              // 114's posts and signal
+    kTrackPlateImages,           // 114's base plate
+    kTrackSignalImageRange,      // 114's posts and signal
 };
 
 } // namespace

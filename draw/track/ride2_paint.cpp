@@ -367,7 +367,7 @@ constexpr TrackImageRange kRide2Images[] = {
     {26008, 26273},              // the ride type's own pieces and their lift chain pictures
     kTrackStationEdgeImages,
     {22439, 22440},              // chained to the station track
-    {22469, 22470},              // the station floors
+    kTrackStationNarrowFloorImages,  // the station floors
 };
 
 } // namespace

@@ -377,30 +377,12 @@ constexpr TrackStationScheme kStation = RaisedStationScheme(
     kTrack, {{TrackBoxImage(T::Track, 27178, 32, 20, 4, 0, 6, 0), TrackBoxImage(T::Track, 27179, 20, 32, 4, 6, 0, 0)},
              {22437, 22438}, kPostType, 9, 3, 48});
 
-// Track type 114: a floor in its own colours, two posts at the element's
-// height, every segment, the flat track, then the signal beside it 3 up.
-void PaintSignalTrack(const MapElement* element, int direction, int height, int sequence)
-{
-    if (sequence != 0)
-        return;
-    const bool alongY = (direction & 1) != 0;
-    const uint16_t h = static_cast<uint16_t>(height);
-    const uint32_t supports = g_aTrackColours[T::Supports];
-    PaintAddImage(0x20000000u | 22471, h, 0, 0, 32, 32, 2);
-    PaintSupportPost(h, alongY ? 6 : 5, kPostType, supports, 0);
-    PaintSupportPost(h, alongY ? 7 : 8, kPostType, supports, 0);
-    TrackBlockSegments(kSegmentsAll);
-    const uint32_t track = g_aTrackColours[T::Track];
-    const uint16_t z = static_cast<uint16_t>(height + kRailZ);
-    if (alongY)
-        PaintAddImageWithBox(track | 27177, z, 0, 0, 20, 32, 4, 6, 0, 0);
-    else
-        PaintAddImageWithBox(track | 27176, z, 0, 0, 32, 20, 4, 0, 6, 0);
-    PaintPushTunnel(alongY ? 1 : 0, h, 3, 0);
-    TrackPaintSignal(kTrackSignalImages[static_cast<size_t>(direction & 3)], element, height + 3);
-    TrackRaiseGeneralSupport(height, 64);
-}
-constexpr TrackPaintGroup kSignalGroup = TrackSameGroup(PaintSignalTrack);
+// Track type 114, the kernel's: a floor in its own colours, two posts at the
+// element's height, every segment, the flat track, its tunnel, then the
+// signal beside it 3 up.
+constexpr TrackSignalTrack kSignalTrack = {.track = {27176, 27177}, .postType = {kPostType, kPostType}, .lz = 4,
+                                           .trackZ = kRailZ, .boxZ = 0, .tunnelType = 3, .tunnelLast = true,
+                                           .clearance = 64, .firstOnly = true};
 
 // ---- The map ------------------------------------------------------------------------------
 
@@ -423,7 +405,7 @@ constexpr TrackPaintMap<kRide3TrackTypes> MakeMap()
         .Draw(96, kTrackRowGroup<kCap96>)
         .Draw(98, kTrackRowGroup<kCap98>)
         .Draw({99, 216}, kTrackRowGroup<kFlat99>)
-        .Draw(114, kSignalGroup)
+        .Draw(114, kTrackSignalGroup<kSignalTrack>)
         .Draw(183, kTrackRowGroup<kHigh183>)
         .Draw(184, kTrackRowGroup<kHigh184>)
         .StandardDescents()
@@ -435,8 +417,9 @@ constexpr TrackImageRange kRide3Images[] = {
     {27176, 27853},              // the ride type's pieces and their lift chain pictures
     kTrackStationEdgeImages,
     {22437, 22438},              // chained to the station track
-    {22469, 22471},              // the station floors, the floor under track type 114
-    {25662, 25673},              // the signal beside track type 114
+    kTrackStationNarrowFloorImages,  // the station floors
+    kTrackPlateImages,           // the floor under track type 114
+    kTrackSignalImageRange,      // the signal beside track type 114
 };
 
 } // namespace

@@ -139,7 +139,7 @@ constexpr TrackStationScheme Station()
             const uint16_t image = end ? (alongY ? 17186 : 17185) : (alongY ? 17192 : 17191);
             row.images[0] = alongY ? TrackBoxImage(T::Track, image, 20, 32, 2, 6, 0, 3)
                                    : TrackBoxImage(T::Track, image, 32, 20, 2, 0, 6, 3);
-            row.images[1] = TrackPlainImage(T::Third, alongY ? 22466 : 22465, 0, 0, 32, 32, 2);
+            row.images[1] = TrackPlainImage(T::Third, kTrackStationPlates[alongY], 0, 0, 32, 32, 2);
             row.supports[0] = TrackPost(alongY ? 6 : 5, kPostType);
             row.supports[1] = TrackPost(alongY ? 7 : 8, kPostType);
             row.blocked = kSegmentsAll;
@@ -248,11 +248,7 @@ constexpr auto kSteepTurnLeft = SteepTurnRows({{
 }}, false);  // 98
 
 // Track type 114: the kernel's, on posts of type 3.
-void PaintSignalPiece(const MapElement* element, int direction, int height, int)
-{
-    TrackPaintSignalTrack(element, direction, height, kPostType);
-}
-constexpr TrackPaintGroup kSignalGroup = TrackSameGroup(PaintSignalPiece);
+constexpr TrackSignalTrack kSignalTrack = TrackSignalTrackOnPosts(kPostType);
 
 // ---- Vertical pieces -----------------------------------------------------------------------
 
@@ -472,7 +468,7 @@ constexpr TrackPaintMap<kRide44TrackTypes> MakeMap()
         .Draw(96, Rows<kSteepTurnRight>)
         .Draw(98, Rows<kSteepTurnLeft>)
         .Draw(99, Rows<kLevel99>)
-        .Draw(114, kSignalGroup)
+        .Draw(114, kTrackSignalGroup<kSignalTrack>)
         .Draw(126, Rows<kVertical126>)
         .Draw(128, Rows<kVertical128>)
         .Draw(129, kTrackAnySequenceGroup<kVertical129>)
@@ -497,11 +493,11 @@ constexpr TrackPaintMap<kRide44TrackTypes> MakeMap()
 constexpr auto kRide44PaintMap = MakeMap();
 constexpr TrackImageRange kRide44Images[] = {
     {17181, 18066},              // the ride type's own pieces
-    {22465, 22466},              // the base plate under the station track
+    kTrackStationPlateImages,    // the base plate under the station track
     kTrackStationAlikeEdgeImages,
-    {22409, 22410},              // the platform edges
-    {22471, 22471},              // the plate under track type 114
-    {25662, 25673},              // its signal posts and signals
+    kTrackPlatformEdgeImages,    // the platform edges
+    kTrackPlateImages,           // the plate under track type 114
+    kTrackSignalImageRange,      // its signal posts and signals
 };
 
 } // namespace

@@ -583,28 +583,8 @@ constexpr auto kTallSevenRight = TallSevenPiece(17797, true, {{8, 7, 5, 6}, {20,
 constexpr TrackStationScheme kStation = ride68::StationScheme({17191, 17192}, {17185, 17186}, kTrackStationImagesAlike,
                                                               false);
 
-// Track type 114: the level tunnel first, the base plate in the fixed colour
-// (kept on a preview), two posts, every segment, the track on the plate and
-// the posts and signal beside it.
-constexpr uint32_t kBasePlate = 0x20000000u | 22471;
-void PaintType114(const MapElement* element, int direction, int height, int)
-{
-    const bool alongY = (direction & 1) != 0;
-    const uint16_t h = static_cast<uint16_t>(height);
-    const uint32_t supports = g_aTrackColours[T::Supports];
-    PaintPushTunnel(alongY ? 1 : 0, h, 6, 0);
-    PaintAddImage(kBasePlate, h, 0, 0, 32, 32, 2);
-    PaintSupportPost(h, alongY ? 6 : 5, kPostType, supports, 0);
-    PaintSupportPost(h, alongY ? 7 : 8, kPostType, supports, 0);
-    TrackBlockSegments(kSegmentsAll);
-    const uint32_t track = g_aTrackColours[T::Track];
-    if (alongY)
-        PaintAddImageWithBox(track | 17182, h, 0, 0, 20, 32, 1, 6, 0, 3);
-    else
-        PaintAddImageWithBox(track | 17181, h, 0, 0, 32, 20, 1, 0, 6, 3);
-    TrackPaintSignal(kTrackSignalImages[static_cast<size_t>(direction & 3)], element, height + 3);
-    TrackRaiseGeneralSupport(height, 48);
-}
+// Track type 114: the kernel's on the ride type's own level track.
+constexpr TrackSignalTrack kSignalTrack = TrackSignalTrackOnPosts(kPostType);
 
 // ---- The uprights ----------------------------------------------------------------------------
 
@@ -717,7 +697,6 @@ constexpr std::array<uint8_t, 4> kOrder208 = {{2, 1, 0, 3}};
 
 // ---- The map ---------------------------------------------------------------------------------
 
-constexpr TrackPaintGroup kType114 = TrackSameGroup(PaintType114);
 
 constexpr int kRide51TrackTypes = 253;
 constexpr TrackPaintMap<kRide51TrackTypes> MakeMap()
@@ -795,7 +774,7 @@ constexpr TrackPaintMap<kRide51TrackTypes> MakeMap()
         .Draw(100, kTrackAnySequenceGroup<kType100>)
         .Draw(110, kTrackAnySequenceGroup<kType110>)
         .Draw(111, kTrackAnySequenceGroup<kType111>)
-        .Draw(114, kType114)
+        .Draw(114, kTrackSignalGroup<kSignalTrack>)
         .Draw(216, kTrackAnySequenceGroup<kType216>)
         .Draw(225, PlainGroup<ride68::kLeftBankedGentle, kBankedShift>())
         .Draw(226, PlainGroup<ride68::kRightBankedGentle, kBankedShift>())
@@ -820,10 +799,10 @@ constexpr TrackPaintMap<kRide51TrackTypes> MakeMap()
 constexpr auto kRide51PaintMap = MakeMap();
 constexpr TrackImageRange kRide51Images[] = {
     {17181, 18110},              // the ride type's own track
-    {22465, 22466},              // station base plates
-    {22471, 22471},              // the signal's base plate
-    {25662, 25673},              // posts and signal
-    {22409, 22410},              // station platform edges
+    kTrackStationPlateImages,    // station base plates
+    kTrackPlateImages,           // the signal's base plate
+    kTrackSignalImageRange,      // posts and signal
+    kTrackPlatformEdgeImages,    // station platform edges
     kTrackStationAlikeEdgeImages,
 };
 

@@ -1067,49 +1067,15 @@ constexpr TrackPaintGroup kStation = TrackSameGroup(PaintStation);
 
 // ---- The block brake piece -------------------------------------------------------------
 
-// A base plate of the generic plate image (a fixed id, whatever the colour
-// words), two posts beside the track, the track and the signal device
-// (posts and signal). Inverted, the track hangs 24 higher and the tile
-// clears more; the plate, posts and device stay.
-constexpr uint32_t kBrakePlate = 0x20000000u | 22471u;
-
-void PaintBlockBrake(const MapElement* element, int direction, int height, int sequence)
-{
-    if (sequence != 0)
-        return;
-    const bool alongY = (direction & 1) != 0;
-    const uint16_t h = static_cast<uint16_t>(height);
-    const uint32_t track = g_aTrackColours[T::Track];
-    const uint32_t supports = g_aTrackColours[T::Supports];
-    const auto plateAndPosts = [&] {
-        PaintAddImage(kBrakePlate, h, 0, 0, 32, 32, 2);
-        PaintSupportPost(h, alongY ? 6 : 5, kPostType, supports, 0);
-        PaintSupportPost(h, alongY ? 7 : 8, kPostType, supports, 0);
-        TrackBlockSegments(kSegmentsAll);
-    };
-    const TrackSignalImages& device = kTrackSignalImages[static_cast<size_t>(direction & 3)];
-    if (!TrackElementInverted(element)) {
-        PaintPushTunnel(alongY ? 1 : 0, h, 6, 0);
-        plateAndPosts();
-        if (alongY)
-            PaintAddImageWithBox(track | 15842, h, 0, 0, 20, 32, 1, 6, 0, 3);
-        else
-            PaintAddImageWithBox(track | 15841, h, 0, 0, 32, 20, 1, 0, 6, 3);
-        TrackPaintSignal(device, element, height + 3);
-        TrackRaiseGeneralSupport(height, 48);
-        return;
-    }
-    plateAndPosts();
-    const uint16_t hung = static_cast<uint16_t>(height + kInvertedZ);
-    if (alongY)
-        PaintAddImageWithBox(track | 26275, hung, 0, 0, 20, 32, 4, 6, 0, 0);
-    else
-        PaintAddImageWithBox(track | 26274, hung, 0, 0, 32, 20, 4, 0, 6, 0);
-    PaintPushTunnel(alongY ? 1 : 0, h, 6, 0);
-    TrackPaintSignal(device, element, height + 3);
-    TrackRaiseGeneralSupport(height, 64);
-}
-constexpr TrackPaintGroup kBlockBrake = TrackSameGroup(PaintBlockBrake);
+// The kernel's track type 114: the plate (kTrackPlateImage in colours of its
+// own, whatever the colour words), two posts beside the track, the track and
+// the signal device. Inverted, the track hangs 24 higher, pushes its tunnel
+// after it and the tile clears more; the plate, posts and device stay.
+constexpr TrackInvertibleSignalTrack kBlockBrake = {
+    {.track = {15841, 15842}, .postType = {kPostType, kPostType}, .firstOnly = true},
+    {.track = {26274, 26275}, .postType = {kPostType, kPostType}, .lz = 4, .trackZ = kInvertedZ, .boxZ = 0,
+     .tunnelLast = true, .clearance = 64, .firstOnly = true},
+};
 
 // ---- The map ---------------------------------------------------------------------------
 
@@ -1143,7 +1109,7 @@ constexpr TrackPaintMap<kRide55TrackTypes> MakeMap()
         .Draw(92, kTrackRowGroup<kLargeHalfTurnUp>)
         .Draw(94, kTrackRowGroup<kLargeHalfTurnDown>)
         .Draw(99, kTrackInvertibleGroup<kLevelOnPosts>)
-        .Draw(114, kBlockBrake)
+        .Draw(114, kTrackInvertibleSignalGroup<kBlockBrake>)
         .Draw(126, kTrackInvertibleGroup<kSteepToVerticalPiece>)
         .Draw(128, kTrackInvertibleGroup<kVerticalUpPiece>)
         .Draw(129, kAnySequenceGroup<kVerticalTopPiece>)
@@ -1203,8 +1169,8 @@ constexpr TrackImageRange kRide55Images[] = {
     {16169, 16240},    // the half turns
     {16241, 16252},    // the three-tile drops
     {16253, 16258},    // level pieces 99 and 216
-    {22471, 22471},    // the block brake's plate
-    {25662, 25673},    // the block brake's device
+    kTrackPlateImages,           // the block brake's plate
+    kTrackSignalImageRange,      // the block brake's device
     {26274, 26275},    // the inverted level track
     {26276, 26291},    // the inverted S-bends
     {26292, 26347},    // the inverted slopes and banked pieces

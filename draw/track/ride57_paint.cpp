@@ -69,8 +69,8 @@ constexpr TrackStationScheme StationScheme(bool inverted)
         for (bool end : {false, true}) {
             TrackTileRow& row = end ? scheme.endFront.rows[d] : scheme.front.rows[d];
             if (inverted) {
-                row.images[0] = alongY ? TrackBoxImage(T::Third, 22470, 28, 32, 2, 2, 0, 0)
-                                       : TrackBoxImage(T::Third, 22469, 32, 28, 2, 0, 2, 0);
+                row.images[0] = alongY ? TrackBoxImage(T::Third, kTrackStationNarrowFloors[1], 28, 32, 2, 2, 0, 0)
+                                       : TrackBoxImage(T::Third, kTrackStationNarrowFloors[0], 32, 28, 2, 0, 2, 0);
                 row.images[1] = Along(d, alongY ? 27179 : 27178, 4, 0, kHung);
                 row.images[2] = TrackAt(alongY ? TrackBoxImage(T::Supports, 22438, 20, 32, 2, 0, 0, 0)
                                                : TrackBoxImage(T::Supports, 22437, 32, 20, 2, 0, 0, 0),
@@ -82,7 +82,7 @@ constexpr TrackStationScheme StationScheme(bool inverted)
                 const uint16_t track = end ? (alongY ? 17186 : 17185) : (alongY ? 17192 : 17191);
                 row.images[0] = alongY ? TrackBoxImage(T::Track, track, 20, 32, 2, 6, 0, 3)
                                        : TrackBoxImage(T::Track, track, 32, 20, 2, 0, 6, 3);
-                row.images[1] = TrackPlainImage(T::Third, alongY ? 22466 : 22465, 0, 0, 32, 32, 2);
+                row.images[1] = TrackPlainImage(T::Third, kTrackStationPlates[alongY], 0, 0, 32, 32, 2);
                 row.altOffset = end ? 2 : 0;
             }
             row.supports[0] = TrackPost(alongY ? 6 : 5, kPostType);
@@ -812,30 +812,11 @@ constexpr auto kSteepTurnRightDown = SteepTurnPiece({{
 // Track type 114 upright is the kernel's; hung, the same floor and posts
 // and every segment, then the level track's hung rail, the tunnel and the
 // device as upright, clearance 64. Either draws whatever the sequence bits hold.
-void PaintSignalPiece(const MapElement* element, int direction, int height, int)
-{
-    if (!TrackElementInverted(element)) {
-        TrackPaintSignalTrack(element, direction, height, kPostType);
-        return;
-    }
-    const bool alongY = (direction & 1) != 0;
-    const uint16_t h = static_cast<uint16_t>(height);
-    PaintAddImage(0x20000000u | 22471, h, 0, 0, 32, 32, 2);
-    const uint32_t supports = g_aTrackColours[T::Supports];
-    PaintSupportPost(h, alongY ? 6 : 5, kPostType, supports, 0);
-    PaintSupportPost(h, alongY ? 7 : 8, kPostType, supports, 0);
-    TrackBlockSegments(kSegmentsAll);
-    const uint32_t track = g_aTrackColours[T::Track];
-    const auto z = static_cast<uint16_t>(height + kHung);
-    if (alongY)
-        PaintAddImageWithBox(track | 27177, z, 0, 0, 20, 32, 4, 6, 0, 0);
-    else
-        PaintAddImageWithBox(track | 27176, z, 0, 0, 32, 20, 4, 0, 6, 0);
-    PaintPushTunnel(alongY ? 1 : 0, h, 6, 0);
-    TrackPaintSignal(kTrackSignalImages[static_cast<size_t>(direction & 3)], element, height + 3);
-    TrackRaiseGeneralSupport(height, 64);
-}
-constexpr TrackPaintGroup kSignalGroup = TrackSameGroup(PaintSignalPiece);
+constexpr TrackInvertibleSignalTrack kSignalTrack = {
+    TrackSignalTrackOnPosts(kPostType),
+    {.track = {27176, 27177}, .postType = {kPostType, kPostType}, .lz = 4, .trackZ = kHung, .boxZ = 0,
+     .tunnelLast = true, .clearance = 64},
+};
 
 constexpr auto kHelixUp = TrackHalfHelix(LevelQuarterPiece(17417, 0, true).normal, kSmallHelixBlocked, 2, 6, 0, 8);
 constexpr auto kHelixDown = TrackHalfHelix(LevelQuarterPiece(17431, 0, true).normal, kSmallHelixBlocked, 6, 2, 8, 0);
@@ -1222,7 +1203,7 @@ constexpr TrackPaintMap<249> MakeMap()
         .Draw(94, kTrackRowGroup<kLargeHelixDown>)
         .Draw(96, kTrackInvertibleGroup<kSteepTurnRightUp>)
         .Draw(98, kTrackInvertibleGroup<kSteepTurnRightDown>)
-        .Draw(114, kSignalGroup)
+        .Draw(114, kTrackInvertibleSignalGroup<kSignalTrack>)
         .Draw(133, kTrackInvertibleGroup<kEighthLeft>)
         .Draw(134, kTrackInvertibleGroup<kEighthRight>)
         .Draw(137, kTrackInvertibleGroup<kBankedEighthLeft>)
@@ -1268,10 +1249,10 @@ constexpr TrackImageRange kRide57Images[] = {
     {27176, 27853},              // the inverted pieces
     kTrackStationEdgeImages,     // the platform edges
     {22437, 22438},              // the inverted stations' strips under the rail
-    {22465, 22466},              // the station floors
-    {22469, 22470},
-    {22471, 22471},              // the plate under track type 114
-    {25662, 25673},              // its signal posts and signals
+    kTrackStationPlateImages,    // the station floors
+    kTrackStationNarrowFloorImages,
+    kTrackPlateImages,           // the plate under track type 114
+    kTrackSignalImageRange,      // its signal posts and signals
 };
 
 } // namespace

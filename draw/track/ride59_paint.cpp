@@ -105,8 +105,8 @@ constexpr TrackStationScheme Station()
     for (int d = 0; d < 4; ++d) {
         const bool alongY = (d & 1) != 0;
         TrackTileRow& row = scheme.front.rows[d];
-        row.images[0] = alongY ? TrackBoxImage(T::Third, 22468, 28, 32, 3, 2, 0, 2)
-                               : TrackBoxImage(T::Third, 22467, 32, 28, 3, 0, 2, 2);
+        row.images[0] = alongY ? TrackBoxImage(T::Third, kTrackStationFloors[1], 28, 32, 3, 2, 0, 2)
+                               : TrackBoxImage(T::Third, kTrackStationFloors[0], 32, 28, 3, 0, 2, 2);
         row.images[0].z = -2;
         row.images[1] = alongY ? TrackBoxImage(T::Track, 21498, 20, 32, 3, 0, 0, 0)
                                : TrackBoxImage(T::Track, 21497, 32, 20, 3, 0, 0, 0);

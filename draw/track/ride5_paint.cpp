@@ -163,8 +163,8 @@ constexpr TrackStationScheme Station()
         TrackTileRow& row = scheme.front.rows[d];
         row.order = TrackRowOrder::SupportsFirst;
         row.supports[0] = TrackBlocks(alongY ? 1 : 0);
-        row.images[0] = TrackRaised(alongY ? TrackBoxImage(T::Third, 22466, 28, 32, 3, 2, 0, 2)
-                                           : TrackBoxImage(T::Third, 22465, 32, 28, 3, 0, 2, 2), -2);
+        row.images[0] = TrackRaised(alongY ? TrackBoxImage(T::Third, kTrackStationPlates[1], 28, 32, 3, 2, 0, 2)
+                                           : TrackBoxImage(T::Third, kTrackStationPlates[0], 32, 28, 3, 0, 2, 2), -2);
         row.images[1] = alongY ? TrackAt(TrackBoxImage(T::Track, 23443, 20, 32, 3, 0, 0, 0), 6, 0)
                                : TrackAt(TrackBoxImage(T::Track, 23442, 32, 20, 3, 0, 0, 0), 0, 6);
         row.images[1].call = TrackImageCall::Child;
@@ -455,7 +455,7 @@ constexpr TrackPaintMap<kRide5TrackTypes> MakeMap()
 constexpr auto kRide5PaintMap = MakeMap();
 constexpr TrackImageRange kRide5Images[] = {
     {23380, 23491},              // the ride type's own pieces
-    {22465, 22466},              // station floors
+    kTrackStationPlateImages,    // station floors
     {22401, 22414},              // station edges, platform edges and end pieces
     {22419, 22430},
     {3427, 3428},                // plates under the track

@@ -86,8 +86,8 @@ constexpr TrackStationScheme StationScheme(bool inverted)
         for (bool end : {false, true}) {
             TrackTileRow& row = end ? scheme.endFront.rows[d] : scheme.front.rows[d];
             if (inverted) {
-                row.images[0] = alongY ? TrackBoxImage(T::Third, 22470, 28, 32, 2, 2, 0, 0)
-                                       : TrackBoxImage(T::Third, 22469, 32, 28, 2, 0, 2, 0);
+                row.images[0] = alongY ? TrackBoxImage(T::Third, kTrackStationNarrowFloors[1], 28, 32, 2, 2, 0, 0)
+                                       : TrackBoxImage(T::Third, kTrackStationNarrowFloors[0], 32, 28, 2, 0, 2, 0);
                 row.images[1] = Along(d, alongY ? 26605 : 26604, 4, 0, kHung);
                 row.images[2] = TrackAt(alongY ? TrackBoxImage(T::Supports, 22462, 20, 32, 2, 0, 0, 0)
                                                : TrackBoxImage(T::Supports, 22461, 32, 20, 2, 0, 0, 0),
@@ -99,7 +99,7 @@ constexpr TrackStationScheme StationScheme(bool inverted)
                 const uint16_t track = end ? (alongY ? 16268 : 16267) : (alongY ? 16272 : 16271);
                 row.images[0] = alongY ? TrackBoxImage(T::Track, track, 20, 32, 2, 6, 0, 3)
                                        : TrackBoxImage(T::Track, track, 32, 20, 2, 0, 6, 3);
-                row.images[1] = TrackPlainImage(T::Third, alongY ? 22466 : 22465, 0, 0, 32, 32, 2);
+                row.images[1] = TrackPlainImage(T::Third, kTrackStationPlates[alongY], 0, 0, 32, 32, 2);
                 row.altOffset = end ? 2 : 0;
             }
             row.supports[0] = TrackPost(alongY ? 6 : 5, kPostType);
@@ -1137,41 +1137,15 @@ constexpr auto kTurningClimbRight = TurningClimbPiece({{16581, 16582, 16583, 165
     {TrackTn(1, 1, -8), kNoTunnel},
 }}});
 
-// Track type 114: a floor plate in its own colours, two posts beside the
-// track, every segment, the level track (thin on the floor, or hung 24 up),
-// then the trackside signal 3 up. The normal piece pushes its tunnel first.
-constexpr uint32_t kBasePlate = 0x20000000u | 22471;
-void PaintBlockBrake(const MapElement* element, int direction, int height, int sequence)
-{
-    if (sequence != 0)
-        return;
-    const bool inverted = TrackElementInverted(element);
-    const bool alongY = (direction & 1) != 0;
-    const uint16_t h = static_cast<uint16_t>(height);
-    const uint32_t track = g_aTrackColours[T::Track];
-    const uint32_t supports = g_aTrackColours[T::Supports];
-    if (!inverted)
-        PaintPushTunnel(alongY ? 1 : 0, h, 0, 0);
-    PaintAddImage(kBasePlate, h, 0, 0, 32, 32, 2);
-    PaintSupportPost(h, alongY ? 6 : 5, kPostType, supports, 0);
-    PaintSupportPost(h, alongY ? 7 : 8, kPostType, supports, 0);
-    TrackBlockSegments(kSegmentsAll);
-    if (inverted) {
-        const uint16_t hung = static_cast<uint16_t>(height + kHung);
-        if (alongY)
-            PaintAddImageWithBox(track | 26603, hung, 0, 0, 20, 32, 4, 6, 0, 0);
-        else
-            PaintAddImageWithBox(track | 26602, hung, 0, 0, 32, 20, 4, 0, 6, 0);
-        PaintPushTunnel(alongY ? 1 : 0, h, 0, 0);
-    } else if (alongY) {
-        PaintAddImageWithBox(track | 16260, h, 0, 0, 20, 32, 1, 6, 0, 3);
-    } else {
-        PaintAddImageWithBox(track | 16259, h, 0, 0, 32, 20, 1, 0, 6, 3);
-    }
-    TrackPaintSignal(kTrackSignalImages[static_cast<size_t>(direction & 3)], element, height + 3);
-    TrackRaiseGeneralSupport(height, inverted ? 64 : 48);
-}
-constexpr TrackPaintGroup kBlockBrakeGroup = TrackSameGroup(PaintBlockBrake);
+// Track type 114, the kernel's: a floor plate in its own colours, two posts
+// beside the track, every segment, the level track (thin on the floor, or
+// hung 24 up), then the trackside signal 3 up. The normal piece pushes its
+// tunnel first, the inverted one after the track.
+constexpr TrackInvertibleSignalTrack kBlockBrake = {
+    {.track = {16259, 16260}, .postType = {kPostType, kPostType}, .tunnelType = 0, .firstOnly = true},
+    {.track = {26602, 26603}, .postType = {kPostType, kPostType}, .lz = 4, .trackZ = kHung, .boxZ = 0,
+     .tunnelType = 0, .tunnelLast = true, .clearance = 64, .firstOnly = true},
+};
 
 // ---- The map ------------------------------------------------------------------------------
 
@@ -1214,7 +1188,7 @@ constexpr TrackPaintMap<kRide62TrackTypes> MakeMap()
         .Draw(94, kTrackRowGroup<kLargeHalfHelixDown>)
         .Draw(95, kTrackInvertibleGroup<kTurningClimbLeft>)
         .Draw(96, kTrackInvertibleGroup<kTurningClimbRight>)
-        .Draw(114, kBlockBrakeGroup)
+        .Draw(114, kTrackInvertibleSignalGroup<kBlockBrake>)
         .Draw(133, kTrackInvertibleGroup<kToDiagonalLeft>)
         .Draw(134, kTrackInvertibleGroup<kToDiagonalRight>)
         .Draw(137, kTrackInvertibleGroup<kBankedToDiagonalLeft>)
@@ -1261,9 +1235,10 @@ constexpr TrackImageRange kRide62Images[] = {
     {26602, 27039},              // the inverted pieces
     kTrackStationEdgeImages,
     {22461, 22462},              // the inverted stations' rails
-    {22465, 22470},              // the station floors
-    {25662, 25673},              // the block brake's signal
-    {22471, 22471},              // ... and its floor plate
+    kTrackStationPlateImages,    // the station floors
+    kTrackStationNarrowFloorImages,
+    kTrackSignalImageRange,      // the block brake's signal
+    kTrackPlateImages,           // ... and its floor plate
 };
 
 } // namespace

@@ -208,7 +208,7 @@ constexpr TrackStationScheme Station()
     for (int d = 0; d < 4; ++d) {
         const bool alongY = (d & 1) != 0;
         TrackTileRow& row = scheme.front.rows[d];
-        row.images[0] = Straight(d, alongY ? 22466 : 22465);
+        row.images[0] = Straight(d, kTrackStationPlates[alongY]);
         row.images[0].colour = T::Third;
         row.images[1] = Straight(d, alongY ? 21546 : 21545);
         row.images[1].call = TrackImageCall::Child;
@@ -249,7 +249,7 @@ constexpr auto kRide65PaintMap = MakeMap();
 constexpr TrackImageRange kRide65Images[] = {
     {21543, 21644},              // the ride type's own pieces
     {22401, 22430},              // station edges, platform edges and end pieces
-    {22465, 22466},              // station bases
+    kTrackStationPlateImages,    // station bases
 };
 
 } // namespace

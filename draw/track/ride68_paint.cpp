@@ -24,29 +24,6 @@
 #include "draw/track/track_kernel.h"
 #include "draw/tunnels.h"
 
-namespace ride68 {
-
-void PaintSignalPiece(const std::array<uint16_t, 2>& track, const MapElement* element, int direction, int height)
-{
-    const bool alongY = (direction & 1) != 0;
-    const auto h = static_cast<uint16_t>(height);
-    PaintPushTunnel(alongY ? 1 : 0, h, 6, 0);
-    PaintAddImage(0x20000000u | 22471, h, 0, 0, 32, 32, 2);
-    const uint32_t supports = g_aTrackColours[TrackColour::Supports];
-    PaintSupportPost(h, alongY ? 6 : 5, kPostType, supports, 0);
-    PaintSupportPost(h, alongY ? 7 : 8, kPostType, supports, 0);
-    TrackBlockSegments(kSegmentsAll);
-    const uint32_t image = g_aTrackColours[TrackColour::Track] | track[alongY ? 1 : 0];
-    if (alongY)
-        PaintAddImageWithBox(image, h, 0, 0, 20, 32, 1, 6, 0, 3);
-    else
-        PaintAddImageWithBox(image, h, 0, 0, 32, 20, 1, 0, 6, 3);
-    TrackPaintSignal(kTrackSignalImages[static_cast<size_t>(direction & 3)], element, height + 3);
-    TrackRaiseGeneralSupport(height, 48);
-}
-
-} // namespace ride68
-
 namespace {
 
 using namespace ride68;
@@ -161,8 +138,7 @@ constexpr auto kStraight216 = Straight(18113, true, 2);    // 216
 constexpr auto kTall110 = TallLevelPiece(kTallLevel110, 1);   // 110
 constexpr auto kTall111 = TallLevelPiece(kTallLevel111, 2);   // 111
 
-constexpr std::array<uint16_t, 2> kSignalTrack = {18111, 18112};
-constexpr TrackPaintGroup kSignalPiece = TrackSameGroup(PaintSignalPieceOf<kSignalTrack>);
+constexpr TrackSignalTrack kSignalTrack = SignalTrack({18111, 18112});
 constexpr TrackPaintGroup kStationGroup = TrackSameGroup(PaintStation);
 
 // ---- Seven-tile turns ----------------------------------------------------------------------
@@ -301,7 +277,7 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
         .Draw(216, kTrackAnySequenceGroup<kStraight216>)
         .Draw(110, kTrackAnySequenceGroup<kTall110>)
         .Draw(111, kTrackAnySequenceGroup<kTall111>)
-        .Draw(114, kSignalPiece)
+        .Draw(114, kTrackSignalGroup<kSignalTrack>)
         .Draw(17, kTrackRowGroup<kLargeTurnPiece>)
         .Draw(23, kTrackRowGroup<kLargeBankedTurnPiece>)
         .Draw(35, kTrackRowGroup<kLargeTurnUpPiece>)
@@ -351,9 +327,9 @@ constexpr TrackImageRange kRide68Images[] = {
     {18579, 18776},              // the banked slopes, 110 and 111, the banked sloped turns, the
                                  // transitions to the steep, the placed pictures
     kTrackStationEdgeImages,     // station edges, platform edges and end pieces
-    {22465, 22466},              // the base plates under the stations
-    {22471, 22471},              // 114's base plate
-    {25662, 25673},              // 114's posts and signal
+    kTrackStationPlateImages,    // the base plates under the stations
+    kTrackPlateImages,           // 114's base plate
+    kTrackSignalImageRange,      // 114's posts and signal
 };
 
 } // namespace

@@ -646,7 +646,7 @@ constexpr TrackStationScheme StationScheme(const std::array<uint16_t, 2>& track,
             const uint16_t image = (isEnd ? end : track)[alongY ? 1 : 0];
             row.images[0] = alongY ? TrackBoxImage(TrackColour::Track, image, 20, 32, 2, 6, 0, 3)
                                    : TrackBoxImage(TrackColour::Track, image, 32, 20, 2, 0, 6, 3);
-            row.images[1] = TrackPlainImage(TrackColour::Third, alongY ? 22466 : 22465, 0, 0, 32, 32, 2);
+            row.images[1] = TrackPlainImage(TrackColour::Third, kTrackStationPlates[alongY], 0, 0, 32, 32, 2);
             row.supports[0] = TrackPost(alongY ? 6 : 5, kPostType);
             row.supports[1] = TrackPost(alongY ? 7 : 8, kPostType);
             row.blocked = kSegmentsAll;
@@ -662,14 +662,13 @@ constexpr TrackStationScheme StationScheme(const std::array<uint16_t, 2>& track,
     return scheme;
 }
 
-// Track type 114: the tunnel first, a base plate in colours of its own (kept
-// on a preview), two posts beside the track, every segment blocked, the level
-// track (its images by axis) on the plate and the signal beside it.
-void PaintSignalPiece(const std::array<uint16_t, 2>& track, const MapElement* element, int direction, int height);
-template <const std::array<uint16_t, 2>& Track>
-void PaintSignalPieceOf(const MapElement* element, int direction, int height, int)
+// Track type 114, the kernel's: the tunnel first, a base plate in colours of
+// its own (kept on a preview), two posts beside the track, every segment
+// blocked, the level track (its images by axis) on the plate and the signal
+// beside it.
+constexpr TrackSignalTrack SignalTrack(std::array<uint16_t, 2> track)
 {
-    PaintSignalPiece(Track, element, direction, height);
+    return {.track = track, .postType = {kPostType, kPostType}};
 }
 
 // Track types 110 and 111 by direction: flat boxes but in one direction each,

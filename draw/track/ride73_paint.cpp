@@ -247,29 +247,12 @@ constexpr TrackStationScheme kStation = RaisedStationScheme(
     kTrack, {{TrackBoxImage(T::Track, 26604, 32, 20, 4, 0, 6, 0), TrackBoxImage(T::Track, 26605, 20, 32, 4, 6, 0, 0)},
                  {22461, 22462}, kPostType, 9, 3, 48});
 
-// Track type 114: a fixed floor over the tile on two posts, every segment,
-// the flat track, then the device 3 up.
-constexpr uint32_t kDeviceFloor = 22471;   // drawn in its own colours, a preview's too
-void PaintTrackside(const MapElement* element, int direction, int height, int)
-{
-    const bool alongY = (direction & 1) != 0;
-    const uint16_t h = static_cast<uint16_t>(height);
-    const uint32_t supports = g_aTrackColours[T::Supports];
-    PaintAddImage(kTrackColourThirdPlain | kDeviceFloor, h, 0, 0, 32, 32, 2);
-    PaintSupportPost(h, alongY ? 6 : 5, kPostType, supports, 0);
-    PaintSupportPost(h, alongY ? 7 : 8, kPostType, supports, 0);
-    TrackBlockSegments(kSegmentsAll);
-    const uint16_t rails = static_cast<uint16_t>(height + kRailZ);
-    const uint32_t track = g_aTrackColours[T::Track];
-    if (alongY)
-        PaintAddImageWithBox(track | 26603, rails, 0, 0, 20, 32, 4, 6, 0, 0);
-    else
-        PaintAddImageWithBox(track | 26602, rails, 0, 0, 32, 20, 4, 0, 6, 0);
-    PaintPushTunnel(alongY ? 1 : 0, h, 3, 0);
-    TrackPaintSignal(kTrackSignalImages[static_cast<size_t>(direction & 3)], element, height + 3);
-    TrackRaiseGeneralSupport(height, 64);
-}
-constexpr TrackPaintGroup kTracksideGroup = TrackSameGroup(PaintTrackside);
+// Track type 114, the kernel's: a fixed floor over the tile (in its own
+// colours, a preview's too) on two posts, every segment, the flat track, its
+// tunnel, then the device 3 up.
+constexpr TrackSignalTrack kSignalTrack = {.track = {26602, 26603}, .postType = {kPostType, kPostType}, .lz = 4,
+                                           .trackZ = kRailZ, .boxZ = 0, .tunnelType = 3, .tunnelLast = true,
+                                           .clearance = 64, .plate = kTrackColourThirdPlain | kTrackPlateImage};
 
 // ---- The map ------------------------------------------------------------------------------
 
@@ -292,7 +275,7 @@ constexpr TrackPaintMap<kRide73TrackTypes> MakeMap()
         .Draw(96, kTrackAnySequenceGroup<kWhole96>)
         .Draw(98, kTrackAnySequenceGroup<kWhole98>)
         .Draw({99, 216}, kTrackRowGroup<kFlat99>)
-        .Draw(114, kTracksideGroup)
+        .Draw(114, kTrackSignalGroup<kSignalTrack>)
         .Draw(126, kTrackRowGroup<kShaft126>)
         .Draw(128, kTrackRowGroup<kShaft128>)
         .Draw(129, kTrackAnySequenceGroup<kShaft129>)
@@ -307,9 +290,9 @@ constexpr TrackImageRange kRide73Images[] = {
     {26602, 27175},              // the ride type's own pieces and their lift chain pictures
     kTrackStationEdgeImages,
     {22461, 22462},              // chained to the station track
-    {22469, 22470},              // the station floors
-    {kDeviceFloor, kDeviceFloor},
-    {25662, 25673},              // 114's posts and device
+    kTrackStationNarrowFloorImages,  // the station floors
+    kTrackPlateImages,           // the floor under track type 114
+    kTrackSignalImageRange,      // 114's posts and device
 };
 
 } // namespace

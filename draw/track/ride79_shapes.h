@@ -132,7 +132,7 @@ inline constexpr TrackStationScheme Station()
         const uint16_t image = static_cast<uint16_t>(20859 + d);
         row.images[0] = alongY ? TrackBoxImage(T::Track, image, 20, 32, 2, 6, 0, 3)
                                : TrackBoxImage(T::Track, image, 32, 20, 2, 0, 6, 3);
-        row.images[1] = TrackPlainImage(T::Third, alongY ? 22468 : 22467, 0, 0, 32, 32, 2);
+        row.images[1] = TrackPlainImage(T::Third, kTrackStationFloors[alongY], 0, 0, 32, 32, 2);
         row.supports[0] = TrackBlocks(alongY ? 1 : 0);
         row.blocked = kSegmentsAll;
         row.tunnels[0] = Tn(alongY ? 1 : 0);

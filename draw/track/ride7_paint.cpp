@@ -262,7 +262,7 @@ constexpr TrackImageRange kRide7Images[] = {
     {28432, 28571},              // the ride type's own pieces and their lift chain pictures
     kTrackStationEdgeImages,
     {22441, 22442},              // chained to the station track
-    {22469, 22470},              // the station floors
+    kTrackStationNarrowFloorImages,  // the station floors
 };
 
 } // namespace

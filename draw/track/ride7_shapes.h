@@ -418,8 +418,8 @@ constexpr TrackStationScheme RaisedStationScheme(const RaisedTrack& track, const
     for (int d = 0; d < 4; ++d) {
         const bool alongY = (d & 1) != 0;
         TrackTileRow& row = scheme.front.rows[d];
-        row.images[0] = alongY ? TrackBoxImage(TrackColour::Third, 22470, 28, 32, 2, 2, 0, 0)
-                               : TrackBoxImage(TrackColour::Third, 22469, 32, 28, 2, 0, 2, 0);
+        row.images[0] = alongY ? TrackBoxImage(TrackColour::Third, kTrackStationNarrowFloors[1], 28, 32, 2, 2, 0, 0)
+                               : TrackBoxImage(TrackColour::Third, kTrackStationNarrowFloors[0], 32, 28, 2, 0, 2, 0);
         row.images[1] = TrackRaised(p.track[alongY], track.railZ);
         row.images[2] = TrackAt(row.images[1], alongY ? 6 : 0, alongY ? 0 : 6);
         row.images[2].image = p.chained[alongY];

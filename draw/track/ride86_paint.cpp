@@ -49,8 +49,8 @@ constexpr TrackPieceRows<1> StationFront()
     for (int d = 0; d < 4; ++d) {
         const bool y = (d & 1) != 0;
         TrackTileRow& row = piece.rows[d];
-        row.images[0] = y ? TrackBoxImage(T::Third, 22470, 28, 32, 2, 2, 0, 0)
-                          : TrackBoxImage(T::Third, 22469, 32, 28, 2, 0, 2, 0);
+        row.images[0] = y ? TrackBoxImage(T::Third, kTrackStationNarrowFloors[1], 28, 32, 2, 2, 0, 0)
+                          : TrackBoxImage(T::Third, kTrackStationNarrowFloors[0], 32, 28, 2, 0, 2, 0);
         row.images[1] = y ? Raised(19702, 20, 32, 4, 6, 0, 0) : Raised(19701, 32, 20, 4, 0, 6, 0);
         TrackImage deck = TrackAt(TrackRaised(TrackBoxImage(T::Supports, y ? 22464 : 22463, y ? 20 : 32, y ? 32 : 20,
                                                             4, 0, 0, 0),
@@ -234,7 +234,7 @@ constexpr auto kRide86PaintMap = TrackPaintMap<kTrackTypes>()
                                      .StandardMirrors();
 
 constexpr TrackImageRange kRide86Images[] = {
-    {19701, 19758}, kTrackStationEdgeImages, {22463, 22464}, {22469, 22470}};
+    {19701, 19758}, kTrackStationEdgeImages, {22463, 22464}, kTrackStationNarrowFloorImages};
 
 } // namespace
 

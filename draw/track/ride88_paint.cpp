@@ -73,7 +73,7 @@ constexpr TrackPieceRows<1> StationFront()
         const bool y = (d & 1) != 0;
         TrackTileRow& row = piece.rows[d];
         row.images[0] = y ? TrackBoxImage(T::Track, 19378, 20, 32, 2, 6, 0, 3) : TrackBoxImage(T::Track, 19377, 32, 20, 2, 0, 6, 3);
-        row.images[1] = TrackPlainImage(T::Third, y ? 22466 : 22465, 0, 0, 32, 32, 2);
+        row.images[1] = TrackPlainImage(T::Third, kTrackStationPlates[y], 0, 0, 32, 32, 2);
         row.supports[0] = TrackPost(y ? 6 : 5, 0);
         row.supports[1] = TrackPost(y ? 7 : 8, 0);
         row.blocked = kSegmentsAll;
@@ -142,7 +142,7 @@ constexpr auto kDiagonalPieces = DiagonalPieces(kDiagonals);
 
 // ---- Code painters --------------------------------------------------------------------------
 
-constexpr TrackPaintGroup kTracksideGroup = TrackSameGroup(PaintTrackside<19377>);
+constexpr TrackSignalTrack kTrackside = Trackside(19377);
 
 // ---- The map -----------------------------------------------------------------------------------
 
@@ -175,7 +175,7 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
         .Draw(90, Rows<kHalfDown4>)
         .Draw(92, Rows<kHalfUp7>)
         .Draw(94, Rows<kHalfDown7>)
-        .Draw(114, kTracksideGroup)
+        .Draw(114, kTrackSignalGroup<kTrackside>)
         .Draw(133, Rows<kEighthLeft>)
         .Draw(134, Rows<kEighthRight>)
         .Draw(137, Rows<kBankedEighthLeft>)
@@ -190,9 +190,9 @@ constexpr auto kRide88PaintMap = MakeMap();
 constexpr TrackImageRange kRide88Images[] = {
     {19377, 19700},              // the ride type's own pieces
     kTrackStationEdgeImages,
-    {22465, 22466},              // the station floor
-    {22471, 22471},              // the floor under track type 114
-    {25662, 25673},              // its trackside images
+    kTrackStationPlateImages,    // the station floor
+    kTrackPlateImages,           // the floor under track type 114
+    kTrackSignalImageRange,      // its trackside images
 };
 
 } // namespace

@@ -64,7 +64,7 @@ constexpr TrackStationScheme Station(const uint16_t (&track)[2], const uint16_t 
             const uint16_t image = end ? endTrack[alongY] : track[alongY];
             row.images[0] = alongY ? TrackBoxImage(T::Track, image, 20, 32, 2, 6, 0, 3)
                                    : TrackBoxImage(T::Track, image, 32, 20, 2, 0, 6, 3);
-            row.images[1] = TrackPlainImage(T::Third, alongY ? 22468 : 22467, 0, 0, 32, 32, 2);
+            row.images[1] = TrackPlainImage(T::Third, kTrackStationFloors[alongY], 0, 0, 32, 32, 2);
             row.supports[0] = TrackPost(alongY ? 6 : 5, 0);
             row.supports[1] = TrackPost(alongY ? 7 : 8, 0);
             row.blocked = kAll;
@@ -122,31 +122,13 @@ constexpr auto kLevel216 = LevelPiece(15055, 15056, 2, false);
 constexpr auto kLevel99Of15 = LevelPiece(15047, 15048, 0, true);
 constexpr auto kLevel100Of15 = LevelPiece(15045, 15046, 0, false);
 
-// Track type 114: the tunnel first, a floor over the tile (third colour
-// word), two posts, every segment, the track thin and 3 up, then the signal
-// posts and the signal 3 up, the signal's second picture while element byte
-// 5 is above 15 (a vehicle passed not long ago). The vehicles write that
-// byte whole, so the painter draws whatever sequence its low bits give.
-void PaintTrackside(const MapElement* element, int direction, int height, int)
-{
-    const bool alongY = (direction & 1) != 0;
-    const uint16_t h = static_cast<uint16_t>(height);
-    const uint32_t third = g_aTrackColours[TrackColour::Third];
-    const uint32_t supports = g_aTrackColours[TrackColour::Supports];
-    PaintPushTunnel(alongY ? 1 : 0, h, 0, 0);
-    PaintAddImage(third | 22471, h, 0, 0, 32, 32, 2);
-    PaintSupportPost(h, alongY ? 6 : 5, 0, supports, 0);
-    PaintSupportPost(h, alongY ? 7 : 8, 0, supports, 0);
-    TrackBlockSegments(kAll);
-    const uint32_t track = g_aTrackColours[TrackColour::Track];
-    if (alongY)
-        PaintAddImageWithBox(track | 15040, h, 0, 0, 20, 32, 1, 6, 0, 3);
-    else
-        PaintAddImageWithBox(track | 15039, h, 0, 0, 32, 20, 1, 0, 6, 3);
-    TrackPaintSignal(kTrackSignalImages[static_cast<size_t>(direction & 3)], element, height + 3);
-    TrackRaiseGeneralSupport(height, 48);
-}
-constexpr TrackPaintGroup kTracksideGroup = TrackSameGroup(PaintTrackside);
+// Track type 114, the kernel's: the tunnel first, a floor over the tile
+// (third colour word), two posts, every segment, the track thin and 3 up,
+// then the signal posts and the signal 3 up. The vehicles write the
+// countdown into the sequence's byte whole, so the painter draws whatever
+// sequence its low bits give.
+constexpr TrackSignalTrack kSignalTrack = {
+    .track = {15039, 15040}, .postType = {0, 0}, .tunnelType = 0, .plateInThird = true};
 
 constexpr auto kBankedSlopeRows = BankedSlopeRows();
 
@@ -390,7 +372,7 @@ constexpr TrackPaintMap<kRide90TrackTypes> MakeMap90()
         .Draw(95, Rows<kSteepTurnLeft>)
         .Draw(96, Rows<kSteepTurnRight>)
         .Draw(99, Rows<kLevel99>)
-        .Draw(114, kTracksideGroup)
+        .Draw(114, kTrackSignalGroup<kSignalTrack>)
         .Draw(126, Rows<kVertical126>)
         .Draw(128, Rows<kVertical128>)
         .Draw(129, kTrackAnySequenceGroup<kVertical129>)
@@ -437,8 +419,8 @@ constexpr TrackImageRange kRide90Images[] = {
     {15039, 15840},              // the ride types' own pieces
     kTrackStationEdgeImages,
     kTrackStationFloorImages,
-    {22471, 22471},              // the floor under track type 114
-    {25662, 25673},              // its trackside images
+    kTrackPlateImages,           // the floor under track type 114
+    kTrackSignalImageRange,      // its trackside images
 };
 
 } // namespace

@@ -56,6 +56,17 @@ uint32_t TrackColourWord(uint8_t colour);
 // its remap bit, else the supports colour word alone.
 constexpr uint8_t kTrackColourCombined = 4;
 
+// ---- Shared images ---------------------------------------------------------------------
+
+// Pictures many ride types draw, named once; by axis where there are two
+// (along x, then along y).
+inline constexpr uint16_t kTrackPlateImage = 22471;   // a plain plate over the tile: under track type 114, the generic painter's
+inline constexpr uint32_t kTrackPlateOwnColours = 0x20000000u | kTrackPlateImage;   // in colours of its own (a preview's too)
+inline constexpr std::array<uint16_t, 2> kTrackStationPlates = {{22465, 22466}};   // the base plate under station track
+inline constexpr std::array<uint16_t, 2> kTrackStationFloors = {{22467, 22468}};   // the floor under station track on posts
+inline constexpr std::array<uint16_t, 2> kTrackStationNarrowFloors = {{22469, 22470}};   // under raised or hung station track
+inline constexpr std::array<uint16_t, 2> kTrackPlatformEdges = {{22409, 22410}};   // the platform edge beside level station track
+
 // ---- Rows ------------------------------------------------------------------------------
 
 enum class TrackImageCall : uint8_t {
@@ -967,12 +978,55 @@ inline constexpr std::array<TrackSignalImages, 4> kTrackSignalImages = {{
 // its second picture while element byte 5 is above 15 (the countdown a
 // passing vehicle starts in its bits 4-7 runs).
 void TrackPaintSignal(const TrackSignalImages& images, const MapElement* element, int z);
-// Track type 114 on the level track's sprites 17181 and 17182: the tunnel
-// (type 6) first, the base plate 22471 in its own colours, two posts of the
-// post type at the element's height, every segment, the track thin and 3 up,
-// the device 3 up, clearance 48. The painter draws whatever the sequence
-// bits hold (the countdown shares their byte).
-void TrackPaintSignalTrack(const MapElement* element, int direction, int height, uint8_t postType);
+// Track type 114, the block piece with its signal, as most ride types draw
+// it: its tunnel (first, or after the track), the plate over the tile
+// (kTrackPlateImage), two posts beside the track at the element's height,
+// every segment blocked, the track (by axis: 32 x 20 boxed 6 in), the signal
+// 3 up (kTrackSignalImages) and the clearance. A ride type's piece is data.
+struct TrackSignalTrack {
+    std::array<uint16_t, 2> track;      // the track images by axis
+    std::array<uint8_t, 2> postType;    // the posts' support type by axis
+    uint8_t lz = 1;                     // the track images' height
+    int8_t trackZ = 0;                  // their height above the element
+    int8_t boxZ = 3;                    // their box's height above that
+    int8_t inset = 0;                   // their image offset across the piece
+    uint16_t postExtra = 0;
+    uint8_t tunnelType = 6;
+    bool tunnelLast = false;            // the tunnel after the track, not first
+    uint8_t clearance = 48;
+    uint32_t plate = kTrackPlateOwnColours;   // the plate's image word
+    bool plateInThird = false;          // the plate in the third colour word instead
+    bool firstOnly = false;             // only sequence 0 draws; else whatever the sequence bits hold (the countdown shares their byte)
+};
+void TrackPaintSignalTrack(const TrackSignalTrack& piece, const MapElement* element, int direction, int height,
+                           int sequence);
+// Its base alone, for a ride type whose track there is its own: the plate (its
+// image word), the two posts and every segment blocked.
+void TrackPaintSignalBase(uint32_t plate, int direction, int height, uint8_t postType, uint16_t postExtra);
+template <const TrackSignalTrack& Piece>
+void TrackPaintSignalTrackOf(const MapElement* element, int direction, int height, int sequence)
+{
+    TrackPaintSignalTrack(Piece, element, direction, height, sequence);
+}
+template <const TrackSignalTrack& Piece>
+constexpr TrackPaintGroup kTrackSignalGroup = TrackSameGroup(TrackPaintSignalTrackOf<Piece>);
+// The same upright and, for an element whose byte 6 bit 2 is set, inverted.
+struct TrackInvertibleSignalTrack {
+    TrackSignalTrack normal;
+    TrackSignalTrack inverted;
+};
+template <const TrackInvertibleSignalTrack& Piece>
+void TrackPaintInvertibleSignalTrack(const MapElement* element, int direction, int height, int sequence)
+{
+    TrackPaintSignalTrack(TrackElementInverted(element) ? Piece.inverted : Piece.normal, element, direction, height,
+                          sequence);
+}
+template <const TrackInvertibleSignalTrack& Piece>
+constexpr TrackPaintGroup kTrackInvertibleSignalGroup = TrackSameGroup(TrackPaintInvertibleSignalTrack<Piece>);
+// The kernel's own: on the level track's sprites 17181 and 17182 (ride type
+// 51's), thin and 3 up, the tunnel (type 6) first, clearance 48, on posts of
+// a ride type's support type.
+constexpr TrackSignalTrack TrackSignalTrackOnPosts(uint8_t postType) { return {{17181, 17182}, {postType, postType}}; }
 
 // ---- The station scheme ----------------------------------------------------------------
 
@@ -1097,8 +1151,8 @@ constexpr TrackStationScheme TrackStationSchemeOnPosts(const TrackStationOnPosts
         const bool alongY = (d & 1) != 0;
         for (bool end : {false, true}) {
             TrackTileRow& row = end ? scheme.endFront.rows[d] : scheme.front.rows[d];
-            row.images[0] = alongY ? TrackBoxImage(TrackColour::Third, 22468, 28, 32, p.lz, 2, 0, 2)
-                                   : TrackBoxImage(TrackColour::Third, 22467, 32, 28, p.lz, 0, 2, 2);
+            row.images[0] = alongY ? TrackBoxImage(TrackColour::Third, kTrackStationFloors[1], 28, 32, p.lz, 2, 0, 2)
+                                   : TrackBoxImage(TrackColour::Third, kTrackStationFloors[0], 32, 28, p.lz, 0, 2, 2);
             row.images[0].z = -2;
             const uint16_t track = end ? p.endTrack[alongY] : p.track[alongY];
             row.images[1] = alongY ? TrackBoxImage(TrackColour::Track, track, 20, 32, p.lz, 0, 0, 0)
@@ -1130,8 +1184,14 @@ bool TrackStationBesideEntrance(const MapElement* element, int k);
 // The station images that many ride types share: edges, platform edges and
 // end pieces.
 constexpr TrackImageRange kTrackStationEdgeImages = {22401, 22436};
-// The floor under the station track (third colour word), along x and y.
-constexpr TrackImageRange kTrackStationFloorImages = {22467, 22468};
+// The shared images above as runs.
+constexpr TrackImageRange kTrackStationPlateImages = {kTrackStationPlates[0], kTrackStationPlates[1]};
+constexpr TrackImageRange kTrackStationFloorImages = {kTrackStationFloors[0], kTrackStationFloors[1]};
+constexpr TrackImageRange kTrackStationNarrowFloorImages = {kTrackStationNarrowFloors[0], kTrackStationNarrowFloors[1]};
+constexpr TrackImageRange kTrackPlatformEdgeImages = {kTrackPlatformEdges[0], kTrackPlatformEdges[1]};
+constexpr TrackImageRange kTrackPlateImages = {kTrackPlateImage, kTrackPlateImage};
+// The posts and signals beside track type 114 (kTrackSignalImages).
+constexpr TrackImageRange kTrackSignalImageRange = {25662, 25673};
 // The edges of stations whose pieces look alike (kTrackStationImagesAlike).
 constexpr TrackImageRange kTrackStationAlikeEdgeImages = {22451, 22456};
 
