@@ -215,51 +215,6 @@ constexpr std::array<uint8_t, 4> kSlopePost = {6, 8, 7, 5};
 constexpr std::array<uint16_t, 4> kBankLeftSides = {kSideW, kSideX, kSideY, kSideZ};
 constexpr std::array<uint16_t, 4> kBankRightSides = {kSideY, kSideZ, kSideW, kSideX};
 
-// Level straight (0): the lift chain's sprites 17523 to 17526, inverted + 2.
-constexpr auto kFlat = StraightPiece({Plain(ByAxis(17181, 17182)), 0, false, {342, 342, 344, 344},
-                                      ByAxis(27176, 27177), 2, -2, 2, 0, kNoWide, kUpright, 39, kCentre,
-                                      kTrackShapeLevelTunnel6});
-// The slopes 4 to 9.
-constexpr auto kUp = StraightPiece({Plain(Run(17241)), 8, false, kNoChain, Run(27268), 4, 16, 28, 0, kNoWide, kUpright,
-                                    57, kSlopePost, kTrackShapeGentleTunnel6});
-constexpr auto kSteep = StraightPiece({{{{17257, 0, 0, 0}, {17258, 99, 0, 0}, {17259, 99, 0, 0}, {17260, 0, 0, 0}}},
-                                       32, false, kNoChain, Run(27284), 4, 64, 0, 82, kNoWide, kUpright, 0, kCentre,
-                                       kTrackShapeSteepTunnel6});
-constexpr auto kLevelUp = StraightPiece({Plain(Run(17233)), 3, false, kNoChain, Run(27260), 4, 8, 28, 0, kNoWide,
-                                         kUpright, 49, kSlopePost, kTrackShapeLevelToGentleTunnel6});
-constexpr auto kUpSteep = StraightPiece({WithSeconds(17245, 0, 17249, 17250, 0, 67), 12, false, kNoChain,
-                                         {27272, 27273, 27274, 27275}, 4, 32, 0, 50, {0, 27276, 27277, 0}, kUpright,
-                                         0, kCentre, kTrackShapeGentleSteepTunnel6});
-constexpr auto kSteepUp = StraightPiece({WithSeconds(17251, 0, 17255, 17256, 0, 67), 20, false, kNoChain,
-                                         {27278, 27279, 27280, 27281}, 4, 32, 0, 50, {0, 27282, 27283, 0}, kUpright,
-                                         71, kSlopePost, kTrackShapeGentleSteepTunnel6});
-constexpr auto kUpLevel = StraightPiece({Plain(Run(17237)), 6, false, kNoChain, Run(27264), 4, 8, 28, 0, kNoWide,
-                                         kUpright, 47, kSlopePost, kTrackShapeGentleToLevelTunnel6});
-// The banking pieces 18, 19 and 32, and the banks onto and off the gentle slope 24 to 27.
-constexpr auto kBankLeft = StraightPiece({WithSeconds(17193, 17201, 17202, 0, 0, 27), 0, false, kNoChain, Run(27316),
-                                          4, -2, 0, 0, kNoWide, kBankLeftSides, 39, kCentre, kTrackShapeLevelTunnel6});
-constexpr auto kBankRight = StraightPiece({WithSeconds(17197, 0, 0, 17203, 17204, 27), 0, false, kNoChain,
-                                           Run(27320), 4, -2, 0, 0, kNoWide, kBankRightSides, 39, kCentre,
-                                           kTrackShapeLevelTunnel6});
-constexpr auto kBanked = StraightPiece({{{{17229, 27, 0, 0}, {17230, 27, 0, 0}, {17231, 0, 0, 0}, {17232, 0, 0, 0}}},
-                                        0, false, kNoChain, Run(27340), 4, -2, 0, 0, kNoWide, kBankLeftSides, 39,
-                                        kCentre, kTrackShapeLevelTunnel6});
-constexpr auto kBankLeftUp = StraightPiece({WithSeconds(17205, 17209, 17210, 0, 0, 35), 3, false, kNoChain,
-                                            Run(27324), 4, 8, 0, 0, kNoWide, kBankLeftSides, 47, kSlopePost,
-                                            kTrackShapeLevelToGentleTunnel6});
-constexpr auto kBankRightUp = StraightPiece({WithSeconds(17211, 0, 0, 17215, 17216, 35), 3, false, kNoChain,
-                                             Run(27328), 4, 8, 0, 0, kNoWide, kBankRightSides, 47, kSlopePost,
-                                             kTrackShapeLevelToGentleTunnel6});
-constexpr auto kUpBankLeft = StraightPiece({WithSeconds(17217, 17221, 17222, 0, 0, 35), 6, false, kNoChain,
-                                            Run(27332), 4, 8, 0, 0, kNoWide, kBankLeftSides, 47, kSlopePost,
-                                            kTrackShapeGentleToLevelTunnel6});
-constexpr auto kUpBankRight = StraightPiece({WithSeconds(17223, 0, 0, 17227, 17228, 35), 6, false, kNoChain,
-                                             Run(27336), 4, 8, 0, 0, kNoWide, kBankRightSides, 47, kSlopePost,
-                                             kTrackShapeGentleToLevelTunnel6});
-// The speed-setting piece 99 and the block piece 216 (its second picture
-// while byte 1 bit 5 is set, a post on every tile) hang the same inverted rail.
-constexpr auto kSpeed = StraightPiece({Plain(ByAxis(17183, 17184)), 0, false, kNoChain, ByAxis(27384, 27385), 4, 0, 0,
-                                       0, kNoWide, kUpright, 39, kCentre, kTrackShapeLevelTunnel6});
 constexpr TrackInvertiblePiece<1> BlockPiece()
 {
     TrackInvertiblePiece<1> piece = StraightPiece({Plain(ByAxis(17185, 17186)), 0, true, kNoChain,
@@ -269,7 +224,47 @@ constexpr TrackInvertiblePiece<1> BlockPiece()
         row.altOffset = 2;
     return piece;
 }
-constexpr auto kBlock = BlockPiece();
+constexpr auto kStraights = TrackTypePieces<TrackInvertiblePiece<1>>({
+    // Level straight (0): the lift chain's sprites 17523 to 17526, inverted + 2.
+    {0, StraightPiece({Plain(ByAxis(17181, 17182)), 0, false, {342, 342, 344, 344},
+                       ByAxis(27176, 27177), 2, -2, 2, 0, kNoWide, kUpright, 39, kCentre,
+                       kTrackShapeLevelTunnel6})},
+    // The slopes 4 to 9.
+    {4, StraightPiece({Plain(Run(17241)), 8, false, kNoChain, Run(27268), 4, 16, 28, 0, kNoWide, kUpright, 57,
+                       kSlopePost, kTrackShapeGentleTunnel6})},
+    {5, StraightPiece({{{{17257, 0, 0, 0}, {17258, 99, 0, 0}, {17259, 99, 0, 0}, {17260, 0, 0, 0}}},
+                       32, false, kNoChain, Run(27284), 4, 64, 0, 82, kNoWide, kUpright, 0, kCentre,
+                       kTrackShapeSteepTunnel6})},
+    {6, StraightPiece({Plain(Run(17233)), 3, false, kNoChain, Run(27260), 4, 8, 28, 0, kNoWide, kUpright, 49,
+                       kSlopePost, kTrackShapeLevelToGentleTunnel6})},
+    {7, StraightPiece({WithSeconds(17245, 0, 17249, 17250, 0, 67), 12, false, kNoChain, {27272, 27273, 27274, 27275},
+                       4, 32, 0, 50, {0, 27276, 27277, 0}, kUpright, 0, kCentre, kTrackShapeGentleSteepTunnel6})},
+    {8, StraightPiece({WithSeconds(17251, 0, 17255, 17256, 0, 67), 20, false, kNoChain, {27278, 27279, 27280, 27281},
+                       4, 32, 0, 50, {0, 27282, 27283, 0}, kUpright, 71, kSlopePost, kTrackShapeGentleSteepTunnel6})},
+    {9, StraightPiece({Plain(Run(17237)), 6, false, kNoChain, Run(27264), 4, 8, 28, 0, kNoWide, kUpright, 47,
+                       kSlopePost, kTrackShapeGentleToLevelTunnel6})},
+    // The banking pieces 18, 19 and 32, and the banks onto and off the gentle slope 24 to 27.
+    {18, StraightPiece({WithSeconds(17193, 17201, 17202, 0, 0, 27), 0, false, kNoChain, Run(27316), 4, -2, 0, 0,
+                        kNoWide, kBankLeftSides, 39, kCentre, kTrackShapeLevelTunnel6})},
+    {19, StraightPiece({WithSeconds(17197, 0, 0, 17203, 17204, 27), 0, false, kNoChain, Run(27320), 4, -2, 0, 0,
+                        kNoWide, kBankRightSides, 39, kCentre, kTrackShapeLevelTunnel6})},
+    {24, StraightPiece({WithSeconds(17205, 17209, 17210, 0, 0, 35), 3, false, kNoChain, Run(27324), 4, 8, 0, 0,
+                        kNoWide, kBankLeftSides, 47, kSlopePost, kTrackShapeLevelToGentleTunnel6})},
+    {25, StraightPiece({WithSeconds(17211, 0, 0, 17215, 17216, 35), 3, false, kNoChain, Run(27328), 4, 8, 0, 0,
+                        kNoWide, kBankRightSides, 47, kSlopePost, kTrackShapeLevelToGentleTunnel6})},
+    {26, StraightPiece({WithSeconds(17217, 17221, 17222, 0, 0, 35), 6, false, kNoChain, Run(27332), 4, 8, 0, 0,
+                        kNoWide, kBankLeftSides, 47, kSlopePost, kTrackShapeGentleToLevelTunnel6})},
+    {27, StraightPiece({WithSeconds(17223, 0, 0, 17227, 17228, 35), 6, false, kNoChain, Run(27336), 4, 8, 0, 0,
+                        kNoWide, kBankRightSides, 47, kSlopePost, kTrackShapeGentleToLevelTunnel6})},
+    {32, StraightPiece({{{{17229, 27, 0, 0}, {17230, 27, 0, 0}, {17231, 0, 0, 0}, {17232, 0, 0, 0}}},
+                        0, false, kNoChain, Run(27340), 4, -2, 0, 0, kNoWide, kBankLeftSides, 39,
+                        kCentre, kTrackShapeLevelTunnel6})},
+    // The speed-setting piece 99 and the block piece 216 (its second picture
+    // while byte 1 bit 5 is set, a post on every tile) hang the same inverted rail.
+    {99, StraightPiece({Plain(ByAxis(17183, 17184)), 0, false, kNoChain, ByAxis(27384, 27385), 4, 0, 0, 0, kNoWide,
+                        kUpright, 39, kCentre, kTrackShapeLevelTunnel6})},
+    {216, BlockPiece()},
+});
 
 // ---- Level seven-tile turns --------------------------------------------------------------
 
@@ -967,50 +962,8 @@ constexpr TrackInvertiblePiece<4> DiagonalSlopePiece(const DiagonalSlope& p)
     return piece;
 }
 
-// The level diagonal (141): plain posts, the chain lift's images 70 on
-// upright and 56 hung.
-constexpr auto kLevelDiagonal = DiagonalSlopePiece({.upright = 17825, .inverted = 27602, .chain = 70, .hungChain = 56,
-                                                    .post = TrackSupport::Post});
 
-// The rising diagonals 142 to 147, in the order of their sprites: their
-// upright posts limited in their braces.
-constexpr auto kDiagonalLevelUp = DiagonalSlopePiece(
-    {.upright = 17829, .inverted = 27606, .chain = 70, .hungChain = 56, .boxZ = 8, .clearance = 48, .hungPostZ = 43});
-constexpr auto kDiagonalUpLevel =
-    DiagonalSlopePiece({.upright = 17833, .inverted = 27610, .chain = 70, .hungChain = 56, .boxZ = 8,
-                        .clearance = 56, .extra = 4, .hungPostZ = 45});
-constexpr auto kDiagonalUp =
-    DiagonalSlopePiece({.upright = 17837, .inverted = 27614, .chain = 70, .hungChain = 56, .boxZ = 16,
-                        .clearance = 56, .extra = 8, .hungPostZ = 51});
-constexpr auto kDiagonalUpSteep =
-    DiagonalSlopePiece({.upright = 17841, .inverted = 27618, .chain = 70, .boxZ = 32, .clearance = 72, .extra = 16,
-                        .hungPost = TrackSupport::PostLimited, .hungExtra = true});
-constexpr auto kDiagonalSteepUp =
-    DiagonalSlopePiece({.upright = 17845, .inverted = 27622, .chain = 70, .boxZ = 32, .clearance = 72, .extra = 21,
-                        .hungPost = TrackSupport::PostLimited, .hungExtra = true, .cornerDir = 1});
-constexpr auto kDiagonalSteep =
-    DiagonalSlopePiece({.upright = 17849, .inverted = 27626, .chain = 70, .boxZ = 64, .flatDir = 1, .clearance = 104,
-                        .extra = 32, .extraY = 36, .hungPost = TrackSupport::PostLimited, .hungExtra = true});
 
-// The falling diagonals 148 to 153: the rising ones' sprites turned, the
-// chain read upright only, posts of their own.
-constexpr auto kDiagonalDown = DiagonalSlopePiece({.upright = 17837, .inverted = 27614, .turned = true, .chain = 70,
-                                                   .boxZ = 16, .clearance = 56, .extra = 8, .hungPostZ = 51});
-constexpr auto kDiagonalSteepDown =
-    DiagonalSlopePiece({.upright = 17849, .inverted = 27626, .turned = true, .chain = 70, .boxZ = 64, .flatDir = 3,
-                        .clearance = 104, .extra = 24, .extraY = 28, .hungPost = TrackSupport::PostLimited,
-                        .hungExtra = true});
-constexpr auto kDiagonalLevelDown =
-    DiagonalSlopePiece({.upright = 17833, .inverted = 27610, .turned = true, .chain = 70, .boxZ = 8, .clearance = 56,
-                        .firstClearance = 48, .extra = 4, .hungPostZ = 45});
-constexpr auto kDiagonalDownSteep =
-    DiagonalSlopePiece({.upright = 17845, .inverted = 27622, .turned = true, .chain = 70, .boxZ = 32, .clearance = 72,
-                        .extra = 17, .hungPost = TrackSupport::PostLimited, .hungExtra = true, .cornerDir = 3});
-constexpr auto kDiagonalSteepDownGentle =
-    DiagonalSlopePiece({.upright = 17841, .inverted = 27618, .turned = true, .chain = 70, .boxZ = 32, .clearance = 72,
-                        .extra = 8, .hungPost = TrackSupport::PostLimited, .hungExtra = true});
-constexpr auto kDiagonalDownLevel = DiagonalSlopePiece({.upright = 17829, .inverted = 27606, .turned = true,
-                                                        .chain = 70, .boxZ = 8, .clearance = 48, .hungPostZ = 43});
 
 // The banked level diagonals 158 to 161, 170 and 171 and the diagonals from
 // bank to slope 162 to 165: plain posts on the level ones, limited in their
@@ -1025,10 +978,6 @@ constexpr DiagonalSlope LevelBank(uint16_t upright, uint16_t inverted, bool turn
     return {.upright = upright, .inverted = inverted, .turned = turned, .post = TrackSupport::Post,
             .secondDir = secondDir, .second = second, .hungSegment = corner};
 }
-constexpr auto kDiagonalBankLeft = DiagonalSlopePiece(LevelBank(17865, 27634, false, 0, 17869, kBankLeftCorner));
-constexpr auto kDiagonalBankRight = DiagonalSlopePiece(LevelBank(17870, 27638, false, 2, 17874, kBankRightCorner));
-constexpr auto kDiagonalLeftBankOff = DiagonalSlopePiece(LevelBank(17870, 27638, true, 0, 17874, kBankLeftCorner));
-constexpr auto kDiagonalRightBankOff = DiagonalSlopePiece(LevelBank(17865, 27634, true, 2, 17869, kBankRightCorner));
 constexpr DiagonalSlope BankedDiagonal(bool turned, int8_t lidDir, const std::array<int8_t, 4>& corner,
                                        int8_t besideDir)
 {
@@ -1037,8 +986,6 @@ constexpr DiagonalSlope BankedDiagonal(bool turned, int8_t lidDir, const std::ar
     p.hungSegmentBesideDir = besideDir;
     return p;
 }
-constexpr auto kDiagonalBankedLeft = DiagonalSlopePiece(BankedDiagonal(false, 0, kBankLeftCorner, -1));
-constexpr auto kDiagonalBankedRight = DiagonalSlopePiece(BankedDiagonal(true, 2, kBankRightCorner, 3));
 // fromLevel: the values of the pieces rising from level (162, 163, and the
 // falling 168 and 169 drawn with their sprites), else those rising to level.
 constexpr DiagonalSlope SlopeBank(uint16_t upright, uint16_t inverted, bool turned, int8_t secondDir, uint16_t second,
@@ -1056,16 +1003,59 @@ constexpr DiagonalSlope SlopeBank(uint16_t upright, uint16_t inverted, bool turn
             .second = second,
             .secondZ = 35};
 }
-constexpr auto kDiagonalLeftBankUp = DiagonalSlopePiece(SlopeBank(17885, 27650, false, 0, 17889, true));    // 162
-constexpr auto kDiagonalRightBankUp = DiagonalSlopePiece(SlopeBank(17890, 27654, false, 2, 17894, true));   // 163
-constexpr auto kDiagonalUpLeftBank = DiagonalSlopePiece(SlopeBank(17875, 27642, false, 0, 17879, false));   // 164
-constexpr auto kDiagonalUpRightBank = DiagonalSlopePiece(SlopeBank(17880, 27646, false, 2, 17884, false));  // 165
-// The diagonals falling 8, 166 to 169: those sprites turned; the first tile
-// of 166 and 167 in direction 0 clears 48.
-constexpr auto kDiagonalDownRightBank = DiagonalSlopePiece(SlopeBank(17880, 27646, true, 0, 17884, false, 48));  // 166
-constexpr auto kDiagonalDownLeftBank = DiagonalSlopePiece(SlopeBank(17875, 27642, true, 2, 17879, false, 48));   // 167
-constexpr auto kDiagonalRightBankDown = DiagonalSlopePiece(SlopeBank(17890, 27654, true, 0, 17894, true));       // 168
-constexpr auto kDiagonalLeftBankDown = DiagonalSlopePiece(SlopeBank(17885, 27650, true, 2, 17889, true));        // 169
+constexpr auto kDiagonals = TrackTypePieces<TrackInvertiblePiece<4>>({
+    // The level diagonal (141): plain posts, the chain lift's images 70 on
+    // upright and 56 hung.
+    {141, DiagonalSlopePiece({.upright = 17825, .inverted = 27602, .chain = 70, .hungChain = 56,
+                              .post = TrackSupport::Post})},
+    // The rising diagonals 142 to 147, in the order of their sprites: their
+    // upright posts limited in their braces.
+    {144, DiagonalSlopePiece({.upright = 17829, .inverted = 27606, .chain = 70, .hungChain = 56, .boxZ = 8,
+                              .clearance = 48, .hungPostZ = 43})},
+    {147, DiagonalSlopePiece({.upright = 17833, .inverted = 27610, .chain = 70, .hungChain = 56, .boxZ = 8,
+                              .clearance = 56, .extra = 4, .hungPostZ = 45})},
+    {142, DiagonalSlopePiece({.upright = 17837, .inverted = 27614, .chain = 70, .hungChain = 56, .boxZ = 16,
+                              .clearance = 56, .extra = 8, .hungPostZ = 51})},
+    {145, DiagonalSlopePiece({.upright = 17841, .inverted = 27618, .chain = 70, .boxZ = 32, .clearance = 72,
+                              .extra = 16, .hungPost = TrackSupport::PostLimited, .hungExtra = true})},
+    {146, DiagonalSlopePiece({.upright = 17845, .inverted = 27622, .chain = 70, .boxZ = 32, .clearance = 72,
+                              .extra = 21, .hungPost = TrackSupport::PostLimited, .hungExtra = true, .cornerDir = 1})},
+    {143, DiagonalSlopePiece({.upright = 17849, .inverted = 27626, .chain = 70, .boxZ = 64, .flatDir = 1,
+                              .clearance = 104, .extra = 32, .extraY = 36, .hungPost = TrackSupport::PostLimited,
+                              .hungExtra = true})},
+    // The falling diagonals 148 to 153: the rising ones' sprites turned, the
+    // chain read upright only, posts of their own.
+    {148, DiagonalSlopePiece({.upright = 17837, .inverted = 27614, .turned = true, .chain = 70, .boxZ = 16,
+                              .clearance = 56, .extra = 8, .hungPostZ = 51})},
+    {149, DiagonalSlopePiece({.upright = 17849, .inverted = 27626, .turned = true, .chain = 70, .boxZ = 64,
+                              .flatDir = 3, .clearance = 104, .extra = 24, .extraY = 28,
+                              .hungPost = TrackSupport::PostLimited, .hungExtra = true})},
+    {150, DiagonalSlopePiece({.upright = 17833, .inverted = 27610, .turned = true, .chain = 70, .boxZ = 8,
+                              .clearance = 56, .firstClearance = 48, .extra = 4, .hungPostZ = 45})},
+    {151, DiagonalSlopePiece({.upright = 17845, .inverted = 27622, .turned = true, .chain = 70, .boxZ = 32,
+                              .clearance = 72, .extra = 17, .hungPost = TrackSupport::PostLimited, .hungExtra = true,
+                              .cornerDir = 3})},
+    {152, DiagonalSlopePiece({.upright = 17841, .inverted = 27618, .turned = true, .chain = 70, .boxZ = 32,
+                              .clearance = 72, .extra = 8, .hungPost = TrackSupport::PostLimited, .hungExtra = true})},
+    {153, DiagonalSlopePiece({.upright = 17829, .inverted = 27606, .turned = true, .chain = 70, .boxZ = 8,
+                              .clearance = 48, .hungPostZ = 43})},
+    {158, DiagonalSlopePiece(LevelBank(17865, 27634, false, 0, 17869, kBankLeftCorner))},
+    {159, DiagonalSlopePiece(LevelBank(17870, 27638, false, 2, 17874, kBankRightCorner))},
+    {160, DiagonalSlopePiece(LevelBank(17870, 27638, true, 0, 17874, kBankLeftCorner))},
+    {161, DiagonalSlopePiece(LevelBank(17865, 27634, true, 2, 17869, kBankRightCorner))},
+    {170, DiagonalSlopePiece(BankedDiagonal(false, 0, kBankLeftCorner, -1))},
+    {171, DiagonalSlopePiece(BankedDiagonal(true, 2, kBankRightCorner, 3))},
+    {162, DiagonalSlopePiece(SlopeBank(17885, 27650, false, 0, 17889, true))},
+    {163, DiagonalSlopePiece(SlopeBank(17890, 27654, false, 2, 17894, true))},
+    {164, DiagonalSlopePiece(SlopeBank(17875, 27642, false, 0, 17879, false))},
+    {165, DiagonalSlopePiece(SlopeBank(17880, 27646, false, 2, 17884, false))},
+    // The diagonals falling 8, 166 to 169: those sprites turned; the first tile
+    // of 166 and 167 in direction 0 clears 48.
+    {166, DiagonalSlopePiece(SlopeBank(17880, 27646, true, 0, 17884, false, 48))},
+    {167, DiagonalSlopePiece(SlopeBank(17875, 27642, true, 2, 17879, false, 48))},
+    {168, DiagonalSlopePiece(SlopeBank(17890, 27654, true, 0, 17894, true))},
+    {169, DiagonalSlopePiece(SlopeBank(17885, 27650, true, 2, 17889, true))},
+});
 
 // ---- One-tile slopes drawn hung or falling ------------------------------------------------
 
@@ -1161,23 +1151,8 @@ constexpr auto kSlopePairPieces = SlopePairPieces();   // rising, falling, pair 
 constexpr TrackPaintMap<249> MakeMap()
 {
     TrackPaintMap<249> map;
-    map.Draw(0, kTrackInvertibleGroup<kFlat>)
+    map.DrawPieces<kStraights, kDiagonals>()
         .Draw({1, 2, 3}, kStationGroup)
-        .Draw(4, kTrackInvertibleGroup<kUp>)
-        .Draw(5, kTrackInvertibleGroup<kSteep>)
-        .Draw(6, kTrackInvertibleGroup<kLevelUp>)
-        .Draw(7, kTrackInvertibleGroup<kUpSteep>)
-        .Draw(8, kTrackInvertibleGroup<kSteepUp>)
-        .Draw(9, kTrackInvertibleGroup<kUpLevel>)
-        .Draw(18, kTrackInvertibleGroup<kBankLeft>)
-        .Draw(19, kTrackInvertibleGroup<kBankRight>)
-        .Draw(24, kTrackInvertibleGroup<kBankLeftUp>)
-        .Draw(25, kTrackInvertibleGroup<kBankRightUp>)
-        .Draw(26, kTrackInvertibleGroup<kUpBankLeft>)
-        .Draw(27, kTrackInvertibleGroup<kUpBankRight>)
-        .Draw(32, kTrackInvertibleGroup<kBanked>)
-        .Draw(99, kTrackInvertibleGroup<kSpeed>)
-        .Draw(216, kTrackInvertibleGroup<kBlock>)
         .Draw(17, kTrackInvertibleGroup<kLargeTurn>)
         .Draw(23, kTrackInvertibleGroup<kBankedLargeTurn>)
         .Draw(35, kTrackInvertibleGroup<kSteepTurnUp>)
@@ -1208,33 +1183,6 @@ constexpr TrackPaintMap<249> MakeMap()
         .Draw(134, kTrackInvertibleGroup<kEighthRight>)
         .Draw(137, kTrackInvertibleGroup<kBankedEighthLeft>)
         .Draw(138, kTrackInvertibleGroup<kBankedEighthRight>)
-        .Draw(141, kTrackInvertibleGroup<kLevelDiagonal>)
-        .Draw(142, kTrackInvertibleGroup<kDiagonalUp>)
-        .Draw(143, kTrackInvertibleGroup<kDiagonalSteep>)
-        .Draw(144, kTrackInvertibleGroup<kDiagonalLevelUp>)
-        .Draw(145, kTrackInvertibleGroup<kDiagonalUpSteep>)
-        .Draw(146, kTrackInvertibleGroup<kDiagonalSteepUp>)
-        .Draw(147, kTrackInvertibleGroup<kDiagonalUpLevel>)
-        .Draw(148, kTrackInvertibleGroup<kDiagonalDown>)
-        .Draw(149, kTrackInvertibleGroup<kDiagonalSteepDown>)
-        .Draw(150, kTrackInvertibleGroup<kDiagonalLevelDown>)
-        .Draw(151, kTrackInvertibleGroup<kDiagonalDownSteep>)
-        .Draw(152, kTrackInvertibleGroup<kDiagonalSteepDownGentle>)
-        .Draw(153, kTrackInvertibleGroup<kDiagonalDownLevel>)
-        .Draw(158, kTrackInvertibleGroup<kDiagonalBankLeft>)
-        .Draw(159, kTrackInvertibleGroup<kDiagonalBankRight>)
-        .Draw(160, kTrackInvertibleGroup<kDiagonalLeftBankOff>)
-        .Draw(161, kTrackInvertibleGroup<kDiagonalRightBankOff>)
-        .Draw(162, kTrackInvertibleGroup<kDiagonalLeftBankUp>)
-        .Draw(163, kTrackInvertibleGroup<kDiagonalRightBankUp>)
-        .Draw(164, kTrackInvertibleGroup<kDiagonalUpLeftBank>)
-        .Draw(165, kTrackInvertibleGroup<kDiagonalUpRightBank>)
-        .Draw(166, kTrackInvertibleGroup<kDiagonalDownRightBank>)
-        .Draw(167, kTrackInvertibleGroup<kDiagonalDownLeftBank>)
-        .Draw(168, kTrackInvertibleGroup<kDiagonalRightBankDown>)
-        .Draw(169, kTrackInvertibleGroup<kDiagonalLeftBankDown>)
-        .Draw(170, kTrackInvertibleGroup<kDiagonalBankedLeft>)
-        .Draw(171, kTrackInvertibleGroup<kDiagonalBankedRight>)
         .StandardDescents();
     for (size_t i = 0; i < kSlopePairs.size(); ++i) {
         map.Draw(kSlopePairs[i].rising, *kTrackInvertibleGroups<kSlopePairPieces>[2 * i]);

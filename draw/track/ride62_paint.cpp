@@ -223,12 +223,14 @@ constexpr TrackInvertiblePiece<1> SlopePiece(const Slope& p)
     return piece;
 }
 
-constexpr auto kLevelUp = SlopePiece({16313, 26608, 3, 8, 52, 43, Rise::Gentle, kTrackShapeLevelToGentle});  // 6
-constexpr auto kUpLevel = SlopePiece({16317, 26612, 6, 8, 52, 41, Rise::Gentle, kTrackShapeGentleToLevel});  // 9
-constexpr auto kUp = SlopePiece({16321, 26616, 8, 16, 52, 51, Rise::Gentle, kTrackShapeGentle});             // 4
-constexpr auto kUpSteep = SlopePiece({16325, 26620, 12, 32, 0, 0, Rise::Front, kTrackShapeGentleSteep});     // 7
-constexpr auto kSteepUp = SlopePiece({16331, 26626, 20, 32, 0, 65, Rise::Front, kTrackShapeGentleSteep});    // 8
-constexpr auto kSteep = SlopePiece({16337, 26632, 32, 64, 0, 0, Rise::Wall, kTrackShapeSteep});              // 5
+constexpr auto kSlopes = TrackTypePieces<TrackInvertiblePiece<1>>({
+    {4, SlopePiece({16321, 26616, 8, 16, 52, 51, Rise::Gentle, kTrackShapeGentle})},
+    {5, SlopePiece({16337, 26632, 32, 64, 0, 0, Rise::Wall, kTrackShapeSteep})},
+    {6, SlopePiece({16313, 26608, 3, 8, 52, 43, Rise::Gentle, kTrackShapeLevelToGentle})},
+    {7, SlopePiece({16325, 26620, 12, 32, 0, 0, Rise::Front, kTrackShapeGentleSteep})},
+    {8, SlopePiece({16331, 26626, 20, 32, 0, 65, Rise::Front, kTrackShapeGentleSteep})},
+    {9, SlopePiece({16317, 26612, 6, 8, 52, 41, Rise::Gentle, kTrackShapeGentleToLevel})},
+});
 
 // ---- One-tile banking pieces --------------------------------------------------------------
 
@@ -271,13 +273,15 @@ constexpr TrackInvertiblePiece<1> BankPiece(const Bank& p)
     return piece;
 }
 
-constexpr auto kBankLeft = BankPiece({16273, 26704, 8, true, false, 0, kTrackShapeLevel});                // 18
-constexpr auto kBankRight = BankPiece({16277, 26708, 4, false, false, 0, kTrackShapeLevel});              // 19
-constexpr auto kBanked = BankPiece({16309, 26728, 0, true, false, 0, kTrackShapeLevel});                  // 32
-constexpr auto kBankLeftUp = BankPiece({16285, 26712, 4, true, true, 3, kTrackShapeLevelToGentle});       // 24
-constexpr auto kBankRightUp = BankPiece({16291, 26716, 2, false, true, 3, kTrackShapeLevelToGentle});     // 25
-constexpr auto kUpBankLeft = BankPiece({16297, 26720, 4, true, true, 6, kTrackShapeGentleToLevel});       // 26
-constexpr auto kUpBankRight = BankPiece({16303, 26724, 2, false, true, 6, kTrackShapeGentleToLevel});     // 27
+constexpr auto kBanks = TrackTypePieces<TrackInvertiblePiece<1>>({
+    {18, BankPiece({16273, 26704, 8, true, false, 0, kTrackShapeLevel})},
+    {19, BankPiece({16277, 26708, 4, false, false, 0, kTrackShapeLevel})},
+    {24, BankPiece({16285, 26712, 4, true, true, 3, kTrackShapeLevelToGentle})},
+    {25, BankPiece({16291, 26716, 2, false, true, 3, kTrackShapeLevelToGentle})},
+    {26, BankPiece({16297, 26720, 4, true, true, 6, kTrackShapeGentleToLevel})},
+    {27, BankPiece({16303, 26724, 2, false, true, 6, kTrackShapeGentleToLevel})},
+    {32, BankPiece({16309, 26728, 0, true, false, 0, kTrackShapeLevel})},
+});
 
 // ---- Seven-tile turns ---------------------------------------------------------------------
 
@@ -778,29 +782,6 @@ constexpr TrackInvertiblePiece<4> DiagonalPiece(const Diagonal& p)
 }
 
 constexpr std::array<uint8_t, 4> Extras(uint8_t e) { return {{e, e, e, e}}; }
-constexpr auto kDiagUpLevel = DiagonalPiece({{16677, 16678, 16679, 16680}, {26836, 26837, 26838, 26839}, 28, 8,    // 147
-                                             Extras(4), 39, 56});
-constexpr auto kDiagUp = DiagonalPiece({{16681, 16682, 16683, 16684}, {26840, 26841, 26842, 26843}, 28, 16,        // 142
-                                        Extras(8), 45, 56});
-constexpr auto kDiagUpSteep = DiagonalPiece({{16685, 16686, 16687, 16688}, {26844, 26845, 26846, 26847}, 0, 32,    // 145
-                                             Extras(16), 0, 72});
-constexpr auto kDiagSteepUp = DiagonalPiece({{16689, 16690, 16691, 16692}, {26848, 26849, 26850, 26851}, 0, 32,    // 146
-                                             Extras(21), 0, 72});
-constexpr auto kDiagSteep = DiagonalPiece({{16693, 16694, 16695, 16696}, {26852, 26853, 26854, 26855}, 0, 64,      // 143
-                                           {{32, 36, 32, 36}}, 0, 104});
-// The falling pieces show their rising partners' pictures turned round, with posts of their own.
-constexpr auto kDiagLevelDown = DiagonalPiece({{16679, 16680, 16677, 16678}, {26838, 26839, 26836, 26837}, 0, 8,  // 150
-                                               Extras(4), 39, 56});
-constexpr auto kDiagDownLevel = DiagonalPiece({{16675, 16676, 16673, 16674}, {26834, 26835, 26832, 26833}, 0, 8,  // 153
-                                               Extras(0), 37, 48});
-constexpr auto kDiagDown = DiagonalPiece({{16683, 16684, 16681, 16682}, {26842, 26843, 26840, 26841}, 0, 16,      // 148
-                                          Extras(8), 45, 56});
-constexpr auto kDiagDownSteep = DiagonalPiece({{16691, 16692, 16689, 16690}, {26850, 26851, 26848, 26849}, 0, 32, // 151
-                                               Extras(17), 0, 72});
-constexpr auto kDiagSteepDown = DiagonalPiece({{16687, 16688, 16685, 16686}, {26846, 26847, 26844, 26845}, 0, 32, // 152
-                                               Extras(8), 0, 72});
-constexpr auto kDiagSteepFall = DiagonalPiece({{16695, 16696, 16693, 16694}, {26854, 26855, 26852, 26853}, 0, 64, // 149
-                                               {{24, 28, 24, 28}}, 0, 104});
 
 // The banked diagonals: no lift-chain pictures; in one direction the normal
 // image tile adds a thin image of the bank 27 up (35 on the climbing pieces),
@@ -840,43 +821,58 @@ constexpr Diagonal LevelBank(std::array<uint16_t, 4> normal, std::array<uint16_t
 {
     return {normal, inverted, 0, -2, Extras(0), 33, 32, false};
 }
-constexpr auto kDiagBanked = BankedDiagonalPiece(                                                       // 170
-    {LevelBank({{16697, 16698, 16699, 16700}}, {{26916, 26917, 26918, 26919}}), 0, 0, kFurtherA});
-constexpr auto kDiagBankedOther = BankedDiagonalPiece(                                                  // 171
-    {LevelBank({{16699, 16700, 16697, 16698}}, {{26918, 26919, 26916, 26917}}), 2, 0, kFurtherB});
-constexpr auto kDiagBankLeft = BankedDiagonalPiece(                                                     // 158
-    {LevelBank({{16701, 16702, 16703, 16704}}, {{26920, 26921, 26922, 26923}}), 0, 4, kFurtherA});
-constexpr auto kDiagUnbankRight = BankedDiagonalPiece(                                                  // 161
-    {LevelBank({{16703, 16704, 16701, 16702}}, {{26922, 26923, 26920, 26921}}), 2, 4, kFurtherB});
-constexpr auto kDiagBankRight = BankedDiagonalPiece(                                                    // 159
-    {LevelBank({{16706, 16707, 16708, 16709}}, {{26924, 26925, 26926, 26927}}), 2, 2, kFurtherB});
-constexpr auto kDiagUnbankLeft = BankedDiagonalPiece(                                                   // 160
-    {LevelBank({{16708, 16709, 16706, 16707}}, {{26926, 26927, 26924, 26925}}), 0, 2, kFurtherA});
-constexpr auto kDiagBankLeftUp = BankedDiagonalPiece(                                                   // 162
-    {{{16721, 16722, 16723, 16724}, {26936, 26937, 26938, 26939}, 0, 8, Extras(0), 37, 48}, 0, 4, kFurtherNone});
-constexpr auto kDiagBankRightUp = BankedDiagonalPiece(                                                  // 163
-    {{{16726, 16727, 16728, 16729}, {26940, 26941, 26942, 26943}, 0, 8, Extras(0), 37, 48}, 2, 2, kFurtherNone});
-constexpr auto kDiagUpBankLeft = BankedDiagonalPiece(                                                   // 164
-    {{{16711, 16712, 16713, 16714}, {26928, 26929, 26930, 26931}, 0, 8, Extras(4), 39, 56}, 0, 4, kFurtherNone});
-constexpr auto kDiagUpBankRight = BankedDiagonalPiece(                                                  // 165
-    {{{16716, 16717, 16718, 16719}, {26932, 26933, 26934, 26935}, 0, 8, Extras(4), 39, 56}, 2, 2, kFurtherNone});
-// The falling pieces between the bank and the slope show their rising
-// partners' pictures turned round, thin image and all.
-constexpr auto kDiagBankLeftDown = BankedDiagonalPiece(                                                 // 166
-    {{{16718, 16719, 16716, 16717}, {26934, 26935, 26932, 26933}, 0, 8, Extras(4), 39, 56}, 0, 2, kFurtherNone});
-constexpr auto kDiagBankRightDown = BankedDiagonalPiece(                                                // 167
-    {{{16713, 16714, 16711, 16712}, {26930, 26931, 26928, 26929}, 0, 8, Extras(4), 39, 56}, 2, 4, kFurtherNone});
-constexpr auto kDiagDownBankLeft = BankedDiagonalPiece(                                                 // 168
-    {{{16728, 16729, 16726, 16727}, {26942, 26943, 26940, 26941}, 0, 8, Extras(0), 37, 48}, 0, 2, kFurtherNone});
-constexpr auto kDiagDownBankRight = BankedDiagonalPiece(                                                // 169
-    {{{16723, 16724, 16721, 16722}, {26938, 26939, 26936, 26937}, 0, 8, Extras(0), 37, 48}, 2, 4, kFurtherNone});
 
-// The diagonal from level to rising: its inverted image's box 8 up.
-constexpr auto kDiagLevelUp = DiagonalPiece({{16673, 16674, 16675, 16676}, {26832, 26833, 26834, 26835}, 28, 8,    // 144
-                                             Extras(0), 37, 48});
-// The level diagonal: plain posts, no higher clearance.
-constexpr auto kDiagFlat = DiagonalPiece({{16669, 16670, 16671, 16672}, {26828, 26829, 26830, 26831}, 28, -2,      // 141
-                                          Extras(0), 33, 32, false});
+constexpr auto kDiagonals = TrackTypePieces<TrackInvertiblePiece<4>>({
+    {147, DiagonalPiece({{16677, 16678, 16679, 16680}, {26836, 26837, 26838, 26839}, 28, 8, Extras(4), 39, 56})},
+    {142, DiagonalPiece({{16681, 16682, 16683, 16684}, {26840, 26841, 26842, 26843}, 28, 16, Extras(8), 45, 56})},
+    {145, DiagonalPiece({{16685, 16686, 16687, 16688}, {26844, 26845, 26846, 26847}, 0, 32, Extras(16), 0, 72})},
+    {146, DiagonalPiece({{16689, 16690, 16691, 16692}, {26848, 26849, 26850, 26851}, 0, 32, Extras(21), 0, 72})},
+    {143, DiagonalPiece({{16693, 16694, 16695, 16696}, {26852, 26853, 26854, 26855}, 0, 64, {{32, 36, 32, 36}}, 0,
+                         104})},
+    // The falling pieces show their rising partners' pictures turned round, with posts of their own.
+    {150, DiagonalPiece({{16679, 16680, 16677, 16678}, {26838, 26839, 26836, 26837}, 0, 8, Extras(4), 39, 56})},
+    {153, DiagonalPiece({{16675, 16676, 16673, 16674}, {26834, 26835, 26832, 26833}, 0, 8, Extras(0), 37, 48})},
+    {148, DiagonalPiece({{16683, 16684, 16681, 16682}, {26842, 26843, 26840, 26841}, 0, 16, Extras(8), 45, 56})},
+    {151, DiagonalPiece({{16691, 16692, 16689, 16690}, {26850, 26851, 26848, 26849}, 0, 32, Extras(17), 0, 72})},
+    {152, DiagonalPiece({{16687, 16688, 16685, 16686}, {26846, 26847, 26844, 26845}, 0, 32, Extras(8), 0, 72})},
+    {149, DiagonalPiece({{16695, 16696, 16693, 16694}, {26854, 26855, 26852, 26853}, 0, 64, {{24, 28, 24, 28}}, 0,
+                         104})},
+    {170, BankedDiagonalPiece({LevelBank({{16697, 16698, 16699, 16700}}, {{26916, 26917, 26918, 26919}}), 0, 0,
+                               kFurtherA})},
+    {171, BankedDiagonalPiece({LevelBank({{16699, 16700, 16697, 16698}}, {{26918, 26919, 26916, 26917}}), 2, 0,
+                               kFurtherB})},
+    {158, BankedDiagonalPiece({LevelBank({{16701, 16702, 16703, 16704}}, {{26920, 26921, 26922, 26923}}), 0, 4,
+                               kFurtherA})},
+    {161, BankedDiagonalPiece({LevelBank({{16703, 16704, 16701, 16702}}, {{26922, 26923, 26920, 26921}}), 2, 4,
+                               kFurtherB})},
+    {159, BankedDiagonalPiece({LevelBank({{16706, 16707, 16708, 16709}}, {{26924, 26925, 26926, 26927}}), 2, 2,
+                               kFurtherB})},
+    {160, BankedDiagonalPiece({LevelBank({{16708, 16709, 16706, 16707}}, {{26926, 26927, 26924, 26925}}), 0, 2,
+                               kFurtherA})},
+    {162, BankedDiagonalPiece({{{16721, 16722, 16723, 16724}, {26936, 26937, 26938, 26939}, 0, 8, Extras(0), 37, 48},
+                               0, 4, kFurtherNone})},
+    {163, BankedDiagonalPiece({{{16726, 16727, 16728, 16729}, {26940, 26941, 26942, 26943}, 0, 8, Extras(0), 37, 48},
+                               2, 2, kFurtherNone})},
+    {164, BankedDiagonalPiece({{{16711, 16712, 16713, 16714}, {26928, 26929, 26930, 26931}, 0, 8, Extras(4), 39, 56},
+                               0, 4, kFurtherNone})},
+    {165, BankedDiagonalPiece({{{16716, 16717, 16718, 16719}, {26932, 26933, 26934, 26935}, 0, 8, Extras(4), 39, 56},
+                               2, 2, kFurtherNone})},
+    // The falling pieces between the bank and the slope show their rising
+    // partners' pictures turned round, thin image and all.
+    {166, BankedDiagonalPiece({{{16718, 16719, 16716, 16717}, {26934, 26935, 26932, 26933}, 0, 8, Extras(4), 39, 56},
+                               0, 2, kFurtherNone})},
+    {167, BankedDiagonalPiece({{{16713, 16714, 16711, 16712}, {26930, 26931, 26928, 26929}, 0, 8, Extras(4), 39, 56},
+                               2, 4, kFurtherNone})},
+    {168, BankedDiagonalPiece({{{16728, 16729, 16726, 16727}, {26942, 26943, 26940, 26941}, 0, 8, Extras(0), 37, 48},
+                               0, 2, kFurtherNone})},
+    {169, BankedDiagonalPiece({{{16723, 16724, 16721, 16722}, {26938, 26939, 26936, 26937}, 0, 8, Extras(0), 37, 48},
+                               2, 4, kFurtherNone})},
+    // The diagonal from level to rising: its inverted image's box 8 up.
+    {144, DiagonalPiece({{16673, 16674, 16675, 16676}, {26832, 26833, 26834, 26835}, 28, 8, Extras(0), 37, 48})},
+    // The level diagonal: plain posts, no higher clearance.
+    {141, DiagonalPiece({{16669, 16670, 16671, 16672}, {26828, 26829, 26830, 26831}, 28, -2, Extras(0), 33, 32,
+                         false})},
+});
 
 // ---- Turns onto the diagonal ---------------------------------------------------------------
 
@@ -1153,23 +1149,11 @@ constexpr int kRide62TrackTypes = 217;
 constexpr TrackPaintMap<kRide62TrackTypes> MakeMap()
 {
     TrackPaintMap<kRide62TrackTypes> map;
-    map.Draw(0, kTrackInvertibleGroup<kFlat>)
+    map.DrawPieces<kSlopes, kBanks, kDiagonals>()
+        .Draw(0, kTrackInvertibleGroup<kFlat>)
         .Draw({1, 2, 3}, kStationGroup)
         .Draw(99, kTrackInvertibleGroup<kPlain99>)
         .Draw(216, kTrackInvertibleGroup<kPlain216>)
-        .Draw(4, kTrackInvertibleGroup<kUp>)
-        .Draw(5, kTrackInvertibleGroup<kSteep>)
-        .Draw(6, kTrackInvertibleGroup<kLevelUp>)
-        .Draw(7, kTrackInvertibleGroup<kUpSteep>)
-        .Draw(8, kTrackInvertibleGroup<kSteepUp>)
-        .Draw(9, kTrackInvertibleGroup<kUpLevel>)
-        .Draw(18, kTrackInvertibleGroup<kBankLeft>)
-        .Draw(19, kTrackInvertibleGroup<kBankRight>)
-        .Draw(24, kTrackInvertibleGroup<kBankLeftUp>)
-        .Draw(25, kTrackInvertibleGroup<kBankRightUp>)
-        .Draw(26, kTrackInvertibleGroup<kUpBankLeft>)
-        .Draw(27, kTrackInvertibleGroup<kUpBankRight>)
-        .Draw(32, kTrackInvertibleGroup<kBanked>)
         .Draw(17, kTrackInvertibleGroup<kLargeTurn>)
         .Draw(35, kTrackInvertibleGroup<kLargeTurnUp>)
         .Draw(37, kTrackInvertibleGroup<kLargeTurnDown>)
@@ -1193,40 +1177,13 @@ constexpr TrackPaintMap<kRide62TrackTypes> MakeMap()
         .Draw(134, kTrackInvertibleGroup<kToDiagonalRight>)
         .Draw(137, kTrackInvertibleGroup<kBankedToDiagonalLeft>)
         .Draw(138, kTrackInvertibleGroup<kBankedToDiagonalRight>)
-        .Draw(141, kTrackInvertibleGroup<kDiagFlat>)
-        .Draw(144, kTrackInvertibleGroup<kDiagLevelUp>)
-        .Draw(142, kTrackInvertibleGroup<kDiagUp>)
-        .Draw(143, kTrackInvertibleGroup<kDiagSteep>)
-        .Draw(145, kTrackInvertibleGroup<kDiagUpSteep>)
-        .Draw(146, kTrackInvertibleGroup<kDiagSteepUp>)
-        .Draw(147, kTrackInvertibleGroup<kDiagUpLevel>)
-        .Draw(148, kTrackInvertibleGroup<kDiagDown>)
-        .Draw(149, kTrackInvertibleGroup<kDiagSteepFall>)
-        .Draw(150, kTrackInvertibleGroup<kDiagLevelDown>)
-        .Draw(151, kTrackInvertibleGroup<kDiagDownSteep>)
-        .Draw(152, kTrackInvertibleGroup<kDiagSteepDown>)
-        .Draw(153, kTrackInvertibleGroup<kDiagDownLevel>)
-        .Draw(158, kTrackInvertibleGroup<kDiagBankLeft>)
-        .Draw(159, kTrackInvertibleGroup<kDiagBankRight>)
-        .Draw(160, kTrackInvertibleGroup<kDiagUnbankLeft>)
-        .Draw(161, kTrackInvertibleGroup<kDiagUnbankRight>)
-        .Draw(162, kTrackInvertibleGroup<kDiagBankLeftUp>)
-        .Draw(163, kTrackInvertibleGroup<kDiagBankRightUp>)
-        .Draw(164, kTrackInvertibleGroup<kDiagUpBankLeft>)
-        .Draw(165, kTrackInvertibleGroup<kDiagUpBankRight>)
-        .Draw(166, kTrackInvertibleGroup<kDiagBankLeftDown>)
-        .Draw(167, kTrackInvertibleGroup<kDiagBankRightDown>)
-        .Draw(168, kTrackInvertibleGroup<kDiagDownBankLeft>)
-        .Draw(169, kTrackInvertibleGroup<kDiagDownBankRight>)
-        .Draw(170, kTrackInvertibleGroup<kDiagBanked>)
-        .Draw(171, kTrackInvertibleGroup<kDiagBankedOther>)
         .Draw(187, kTrackRowGroup<kToInvertedLeft>)
         .Draw(188, kTrackRowGroup<kToInvertedRight>)
         .Draw(191, kTrackRowGroup<kReversal>)
         .Draw(193, kTrackRowGroup<kClimbTurnLeft>)
         .Draw(194, kTrackRowGroup<kClimbTurnRight>)
-        .StandardDescents();
-    map.StandardMirrors();
+        .StandardDescents()
+        .StandardMirrors();
     return map;
 }
 constexpr auto kRide62PaintMap = MakeMap();
