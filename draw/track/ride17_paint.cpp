@@ -134,20 +134,10 @@ constexpr auto kFourTiles = TrackTypePieces<TrackPieceRows<4>>({
 // Half helices from quarter runs, on posts; the reverse pieces read their twin's runs backwards.
 constexpr auto kSmallHelixRuns = TrackRuns(MultiTile<4>(20329, kFourEmpty, 48, kFourHelix));         // of 88
 constexpr auto kSmallHelixRuns90 = TrackRuns(MultiTile<4>(20341, kFourEmpty, 48, kFourHelix));       // of 90
-constexpr auto kSmallHelices = TrackTypePieces<TrackPieceRows<8>>({
-    {87, TrackHalfTurn<4>(kSmallHelixRuns90, true, kTrackOrderQuarter)},
-    {88, TrackHalfTurn<4>(kSmallHelixRuns, false, kTrackOrderQuarter)},
-    {89, TrackHalfTurn<4>(kSmallHelixRuns, true, kTrackOrderQuarter)},
-    {90, TrackHalfTurn<4>(kSmallHelixRuns90, false, kTrackOrderQuarter)},
-});
+constexpr auto kSmallHelices = TrackHalfTurns(kSmallHelixRuns, kSmallHelixRuns90);
 constexpr auto kLargeHelixRuns = TrackRuns(MultiTile<7>(20353, kSevenEmpty, 48, kSevenHelix));       // of 92
 constexpr auto kLargeHelixRuns94 = TrackRuns(MultiTile<7>(20373, kSevenEmpty, 48, kSevenHelix));     // of 94
-constexpr auto kLargeHelices = TrackTypePieces<TrackPieceRows<14>>({
-    {91, TrackHalfTurn<7>(kLargeHelixRuns94, true, kTrackOrderSeven)},
-    {92, TrackHalfTurn<7>(kLargeHelixRuns, false, kTrackOrderSeven)},
-    {93, TrackHalfTurn<7>(kLargeHelixRuns, true, kTrackOrderSeven)},
-    {94, TrackHalfTurn<7>(kLargeHelixRuns94, false, kTrackOrderSeven)},
-});
+constexpr auto kLargeHelices = TrackHalfTurns(kLargeHelixRuns, kLargeHelixRuns94);
 
 // ---- Turns onto the diagonal and eighth turns ---------------------------------------------
 

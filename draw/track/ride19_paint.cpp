@@ -177,18 +177,8 @@ constexpr auto kLargeRising = LargeQuarters({16453, 1, 7, 0, 8});
 constexpr auto kLargeFalling = LargeQuarters({16475, 7, 1, 8, 0});
 // A turn whose set runs forwards starts on its own direction's quarter; one
 // whose set runs backwards on the next direction's, each quarter read from its far end.
-constexpr auto kSmallUTurns = TrackTypePieces<TrackPieceRows<8>>({
-    {87, TrackHalfTurn(kSmallFalling, true, kTrackOrderQuarter)},
-    {88, TrackHalfTurn(kSmallRising, false, kTrackOrderQuarter)},
-    {89, TrackHalfTurn(kSmallRising, true, kTrackOrderQuarter)},
-    {90, TrackHalfTurn(kSmallFalling, false, kTrackOrderQuarter)},
-});
-constexpr auto kLargeUTurns = TrackTypePieces<TrackPieceRows<14>>({
-    {91, TrackHalfTurn(kLargeFalling, true, kTrackOrderSeven)},
-    {92, TrackHalfTurn(kLargeRising, false, kTrackOrderSeven)},
-    {93, TrackHalfTurn(kLargeRising, true, kTrackOrderSeven)},
-    {94, TrackHalfTurn(kLargeFalling, false, kTrackOrderSeven)},
-});
+constexpr auto kSmallUTurns = TrackHalfTurns(kSmallRising, kSmallFalling);
+constexpr auto kLargeUTurns = TrackHalfTurns(kLargeRising, kLargeFalling);
 
 // The turns onto the diagonal, plain and banked.
 constexpr auto kToDiagonals = TrackTypePieces<TrackPieceRows<5>>({

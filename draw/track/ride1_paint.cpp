@@ -249,18 +249,8 @@ constexpr auto kLargeQuarters1 = LargeQuarters({25828, 1, 7, 0, 8});
 constexpr auto kLargeQuarters2 = LargeQuarters({25850, 7, 1, 8, 0});
 // A turn whose set runs forwards starts on its own direction's quarter; one
 // whose set runs backwards on the next direction's, each quarter read from its far end.
-constexpr auto kSmallUTurns = TrackTypePieces<TrackPieceRows<8>>({
-    {87, TrackHalfTurn(kSmallQuarters1, true, kTrackOrderQuarter)},
-    {88, TrackHalfTurn(kSmallQuarters2, false, kTrackOrderQuarter)},
-    {89, TrackHalfTurn(kSmallQuarters2, true, kTrackOrderQuarter)},
-    {90, TrackHalfTurn(kSmallQuarters1, false, kTrackOrderQuarter)},
-});
-constexpr auto kLargeUTurns = TrackTypePieces<TrackPieceRows<14>>({
-    {91, TrackHalfTurn(kLargeQuarters2, true, kTrackOrderSeven)},
-    {92, TrackHalfTurn(kLargeQuarters1, false, kTrackOrderSeven)},
-    {93, TrackHalfTurn(kLargeQuarters1, true, kTrackOrderSeven)},
-    {94, TrackHalfTurn(kLargeQuarters2, false, kTrackOrderSeven)},
-});
+constexpr auto kSmallUTurns = TrackHalfTurns(kSmallQuarters2, kSmallQuarters1);
+constexpr auto kLargeUTurns = TrackHalfTurns(kLargeQuarters1, kLargeQuarters2);
 
 // ---- Turns onto the diagonal -------------------------------------------------------------
 

@@ -127,14 +127,8 @@ constexpr auto kHelixSmallUpRuns = TrackRuns(ride68::HelixQuarterSmall(ride68::k
 constexpr auto kHelixSmallDownRuns = TrackRuns(ride68::HelixQuarterSmall(ride68::kHelixSmallDown, kOneTileShift));
 constexpr auto kHelixLargeUpRuns = TrackRuns(ride68::HelixQuarterLarge(ride68::kHelixLargeUp, kOneTileShift));
 constexpr auto kHelixLargeDownRuns = TrackRuns(ride68::HelixQuarterLarge(ride68::kHelixLargeDown, kOneTileShift));
-constexpr auto kHelix88 = TrackHalfTurn(kHelixSmallUpRuns, false, kTrackOrderQuarter);
-constexpr auto kHelix89 = TrackHalfTurn(kHelixSmallUpRuns, true, kTrackOrderQuarter);
-constexpr auto kHelix90 = TrackHalfTurn(kHelixSmallDownRuns, false, kTrackOrderQuarter);
-constexpr auto kHelix87 = TrackHalfTurn(kHelixSmallDownRuns, true, kTrackOrderQuarter);
-constexpr auto kHelix92 = TrackHalfTurn(kHelixLargeUpRuns, false, kTrackOrderSeven);
-constexpr auto kHelix93 = TrackHalfTurn(kHelixLargeUpRuns, true, kTrackOrderSeven);
-constexpr auto kHelix94 = TrackHalfTurn(kHelixLargeDownRuns, false, kTrackOrderSeven);
-constexpr auto kHelix91 = TrackHalfTurn(kHelixLargeDownRuns, true, kTrackOrderSeven);
+constexpr auto kSmallHelices = TrackHalfTurns(kHelixSmallUpRuns, kHelixSmallDownRuns);
+constexpr auto kLargeHelices = TrackHalfTurns(kHelixLargeUpRuns, kHelixLargeDownRuns);
 constexpr auto kSteepTurnUp = ride68::SteepTurnPiece(ride68::kSteepTurnUp, true, kOneTileShift);      // 96
 constexpr auto kSteepTurnDown = ride68::SteepTurnPiece(ride68::kSteepTurnDown, false, kOneTileShift); // 98
 
@@ -732,14 +726,7 @@ constexpr TrackPaintMap<kRide51TrackTypes> MakeMap()
         .Draw(37, kTrackRowGroup<kLargeTurnDown>)
         .Draw(222, kTrackRowGroup<kLargeBankedTurnUp>)
         .Draw(224, kTrackRowGroup<kLargeBankedTurnDown>)
-        .Draw(87, kTrackRowGroup<kHelix87>)
-        .Draw(88, kTrackRowGroup<kHelix88>)
-        .Draw(89, kTrackRowGroup<kHelix89>)
-        .Draw(90, kTrackRowGroup<kHelix90>)
-        .Draw(91, kTrackRowGroup<kHelix91>)
-        .Draw(92, kTrackRowGroup<kHelix92>)
-        .Draw(93, kTrackRowGroup<kHelix93>)
-        .Draw(94, kTrackRowGroup<kHelix94>)
+        .DrawPieces<kSmallHelices, kLargeHelices>()
         .Draw(96, kTrackAnySequenceGroup<kSteepTurnUp>)
         .Draw(98, kTrackAnySequenceGroup<kSteepTurnDown>)
         .Draw(133, kTrackRowGroup<kToDiagonalLeft>)

@@ -169,14 +169,8 @@ constexpr auto kHelixSmallUpRuns = TrackRuns(HelixQuarterSmall(kHelixSmallUp));
 constexpr auto kHelixSmallDownRuns = TrackRuns(HelixQuarterSmall(kHelixSmallDown));
 constexpr auto kHelixLargeUpRuns = TrackRuns(HelixQuarterLarge(kHelixLargeUp));
 constexpr auto kHelixLargeDownRuns = TrackRuns(HelixQuarterLarge(kHelixLargeDown));
-constexpr auto kHelix88 = TrackHalfTurn(kHelixSmallUpRuns, false, kTrackOrderQuarter);
-constexpr auto kHelix89 = TrackHalfTurn(kHelixSmallUpRuns, true, kTrackOrderQuarter);
-constexpr auto kHelix90 = TrackHalfTurn(kHelixSmallDownRuns, false, kTrackOrderQuarter);
-constexpr auto kHelix87 = TrackHalfTurn(kHelixSmallDownRuns, true, kTrackOrderQuarter);
-constexpr auto kHelix92 = TrackHalfTurn(kHelixLargeUpRuns, false, kTrackOrderSeven);
-constexpr auto kHelix93 = TrackHalfTurn(kHelixLargeUpRuns, true, kTrackOrderSeven);
-constexpr auto kHelix94 = TrackHalfTurn(kHelixLargeDownRuns, false, kTrackOrderSeven);
-constexpr auto kHelix91 = TrackHalfTurn(kHelixLargeDownRuns, true, kTrackOrderSeven);
+constexpr auto kSmallHelices = TrackHalfTurns(kHelixSmallUpRuns, kHelixSmallDownRuns);
+constexpr auto kLargeHelices = TrackHalfTurns(kHelixLargeUpRuns, kHelixLargeDownRuns);
 
 constexpr auto kSteepTurnUpPiece = SteepTurnPiece(kSteepTurnUp, true);        // 96
 constexpr auto kSteepTurnDownPiece = SteepTurnPiece(kSteepTurnDown, false);   // 98
@@ -284,14 +278,7 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
         .Draw(37, kTrackRowGroup<kLargeTurnDownPiece>)
         .Draw(222, kTrackRowGroup<kLargeBankedTurnUpPiece>)
         .Draw(224, kTrackRowGroup<kLargeBankedTurnDownPiece>)
-        .Draw(87, kTrackRowGroup<kHelix87>)
-        .Draw(88, kTrackRowGroup<kHelix88>)
-        .Draw(89, kTrackRowGroup<kHelix89>)
-        .Draw(90, kTrackRowGroup<kHelix90>)
-        .Draw(91, kTrackRowGroup<kHelix91>)
-        .Draw(92, kTrackRowGroup<kHelix92>)
-        .Draw(93, kTrackRowGroup<kHelix93>)
-        .Draw(94, kTrackRowGroup<kHelix94>)
+        .DrawPieces<kSmallHelices, kLargeHelices>()
         .Draw(96, kTrackAnySequenceGroup<kSteepTurnUpPiece>)
         .Draw(98, kTrackAnySequenceGroup<kSteepTurnDownPiece>)
         .Draw(133, kTrackRowGroup<kToDiagonalLeftPiece>)

@@ -49,17 +49,21 @@ constexpr TrackPieceRows<1> OnePiece(const TrackStandardShape& shape, const OneT
         return row;
     });
 }
-constexpr auto kFlat = OnePiece(kTrackShapeLevelTunnel6, {{19377, 19378, 19377, 19378}, {}, 0, 6, false});
-constexpr auto kGentle = OnePiece(kTrackShapeGentleTunnel6, {{19427, 19428, 19429, 19430}, {}, 0, 14, false});
-constexpr auto kLevelToGentle = OnePiece(kTrackShapeLevelToGentleTunnel6, {{19419, 19420, 19421, 19422}, {}, 0, 9, false});
-constexpr auto kGentleToLevel = OnePiece(kTrackShapeGentleToLevelTunnel6, {{19423, 19424, 19425, 19426}, {}, 0, 12, false});
-constexpr auto kBankLeft = OnePiece(kTrackShapeLevelTunnel6, {{19379, 19380, 19381, 19382}, {19387, 19388, 0, 0}, 27, 6, false});
-constexpr auto kBankRight = OnePiece(kTrackShapeLevelTunnel6, {{19383, 19384, 19385, 19386}, {0, 0, 19389, 19390}, 27, 6, false});
-constexpr auto kBankLeftToGentle = OnePiece(kTrackShapeLevelToGentleTunnel6, {{19391, 19392, 19393, 19394}, {19395, 19396, 0, 0}, 35, 9, false});
-constexpr auto kBankRightToGentle = OnePiece(kTrackShapeLevelToGentleTunnel6, {{19397, 19398, 19399, 19400}, {0, 0, 19401, 19402}, 35, 9, false});
-constexpr auto kGentleToBankLeft = OnePiece(kTrackShapeGentleToLevelTunnel6, {{19403, 19404, 19405, 19406}, {19407, 19408, 0, 0}, 35, 12, false});
-constexpr auto kGentleToBankRight = OnePiece(kTrackShapeGentleToLevelTunnel6, {{19409, 19410, 19411, 19412}, {0, 0, 19413, 19414}, 35, 12, false});
-constexpr auto kBanked = OnePiece(kTrackShapeLevelTunnel6, {{19415, 19416, 19417, 19418}, {}, 0, 6, true});
+constexpr auto kOneTiles = TrackTypePieces<TrackPieceRows<1>>({
+    {0, OnePiece(kTrackShapeLevelTunnel6, {{19377, 19378, 19377, 19378}, {}, 0, 6, false})},
+    {4, OnePiece(kTrackShapeGentleTunnel6, {{19427, 19428, 19429, 19430}, {}, 0, 14, false})},
+    {6, OnePiece(kTrackShapeLevelToGentleTunnel6, {{19419, 19420, 19421, 19422}, {}, 0, 9, false})},
+    {9, OnePiece(kTrackShapeGentleToLevelTunnel6, {{19423, 19424, 19425, 19426}, {}, 0, 12, false})},
+    {18, OnePiece(kTrackShapeLevelTunnel6, {{19379, 19380, 19381, 19382}, {19387, 19388, 0, 0}, 27, 6, false})},
+    {19, OnePiece(kTrackShapeLevelTunnel6, {{19383, 19384, 19385, 19386}, {0, 0, 19389, 19390}, 27, 6, false})},
+    {24, OnePiece(kTrackShapeLevelToGentleTunnel6, {{19391, 19392, 19393, 19394}, {19395, 19396, 0, 0}, 35, 9, false})},
+    {25, OnePiece(kTrackShapeLevelToGentleTunnel6, {{19397, 19398, 19399, 19400}, {0, 0, 19401, 19402}, 35, 9, false})},
+    {26, OnePiece(kTrackShapeGentleToLevelTunnel6, {{19403, 19404, 19405, 19406}, {19407, 19408, 0, 0}, 35, 12,
+                  false})},
+    {27, OnePiece(kTrackShapeGentleToLevelTunnel6, {{19409, 19410, 19411, 19412}, {0, 0, 19413, 19414}, 35, 12,
+                  false})},
+    {32, OnePiece(kTrackShapeLevelTunnel6, {{19415, 19416, 19417, 19418}, {}, 0, 6, true})},
+});
 
 // ---- Tables: stations ------------------------------------------------------------------------
 
@@ -85,13 +89,13 @@ constexpr TrackStationScheme kStation = {StationFront(), StationFront(), &kTrack
 
 // ---- Tables: the tiles of the turns --------------------------------------------------------
 
-constexpr auto kEighthLeft = EighthPiece(kEighthLeftTiles, 19603);
-constexpr auto kEighthRight = EighthPiece(kEighthRightTiles, 19587);
-constexpr auto kBankedEighthLeft = EighthPiece(kBankedEighthLeftTiles, 19635);
-constexpr auto kBankedEighthRight = EighthPiece(kBankedEighthRightTiles, 19619);
-
-constexpr auto kBendLeft = BendPiece(0, 19499);
-constexpr auto kBendRight = BendPiece(8, 19507);
+constexpr auto kEighths = TrackTypePieces<TrackPieceRows<5>>({
+    {133, EighthPiece(kEighthLeftTiles, 19603)},
+    {134, EighthPiece(kEighthRightTiles, 19587)},
+    {137, EighthPiece(kBankedEighthLeftTiles, 19635)},
+    {138, EighthPiece(kBankedEighthRightTiles, 19619)},
+});
+constexpr auto kBends = TrackTypePieces<TrackPieceRows<4>>({{38, BendPiece(0, 19499)}, {39, BendPiece(8, 19507)}});
 
 // ---- Tables: quarter turns ---------------------------------------------------------------
 constexpr Quarter kPlain7 = {19457, false, 0, 0, false, {}, 0, 0};
@@ -103,15 +107,23 @@ constexpr Quarter kBanked4 = {19443, true, 19455, 19456, false, {}, 0, 0};
 constexpr Quarter kUp4 = {19515, true, 19527, 19528, true, {{8, 12}, {8, 15}, {9, 14}, {11, 12}}, 0, 8};
 constexpr Quarter kDown4 = {19529, true, 19541, 19542, true, {{12, 8}, {12, 8}, {12, 8}, {15, 8}}, 8, 0};
 
-constexpr auto kQuarter7 = SevenQuarter(kPlain7);
-constexpr auto kBankedQuarter7 = SevenQuarter(kBanked7);
-constexpr auto kQuarter4 = FourQuarter(kPlain4);
-constexpr auto kBankedQuarter4 = FourQuarter(kBanked4);
+constexpr auto kSevenTileTurns = TrackTypePieces<TrackPieceRows<7>>({
+    {17, SevenQuarter(kPlain7)},
+    {23, SevenQuarter(kBanked7)},
+});
+constexpr auto kFourTileTurns = TrackTypePieces<TrackPieceRows<4>>({
+    {43, FourQuarter(kPlain4)},
+    {45, FourQuarter(kBanked4)},
+});
 // The two-quarter pieces: quarter d then quarter d + 1.
-constexpr auto kHalfUp4 = TrackHalfTurn(TrackRuns(FourQuarter(kUp4)), false, kTrackOrderQuarter);
-constexpr auto kHalfDown4 = TrackHalfTurn(TrackRuns(FourQuarter(kDown4)), false, kTrackOrderQuarter);
-constexpr auto kHalfUp7 = TrackHalfTurn(TrackRuns(SevenQuarter(kUp7)), false, kTrackOrderSeven);
-constexpr auto kHalfDown7 = TrackHalfTurn(TrackRuns(SevenQuarter(kDown7)), false, kTrackOrderSeven);
+constexpr auto kSmallHalfTurns = TrackTypePieces<TrackPieceRows<8>>({
+    {88, TrackHalfTurn(TrackRuns(FourQuarter(kUp4)), false, kTrackOrderQuarter)},
+    {90, TrackHalfTurn(TrackRuns(FourQuarter(kDown4)), false, kTrackOrderQuarter)},
+});
+constexpr auto kLargeHalfTurns = TrackTypePieces<TrackPieceRows<14>>({
+    {92, TrackHalfTurn(TrackRuns(SevenQuarter(kUp7)), false, kTrackOrderSeven)},
+    {94, TrackHalfTurn(TrackRuns(SevenQuarter(kDown7)), false, kTrackOrderSeven)},
+});
 
 // ---- Tables: the four-tile diagonals --------------------------------------------------------
 
@@ -152,37 +164,12 @@ constexpr const TrackPaintGroup& Rows = kTrackRowGroup<Piece>;
 constexpr TrackPaintMap<kTrackTypes> MakeMap()
 {
     TrackPaintMap<kTrackTypes> map;
-    map.Draw(0, Rows<kFlat>)
+    map.DrawPieces<kOneTiles, kEighths, kBends, kSevenTileTurns, kFourTileTurns, kSmallHalfTurns, kLargeHalfTurns,
+                   kDiagonalPieces>()
         .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
-        .Draw(4, Rows<kGentle>)
-        .Draw(6, Rows<kLevelToGentle>)
-        .Draw(9, Rows<kGentleToLevel>)
-        .Draw(18, Rows<kBankLeft>)
-        .Draw(19, Rows<kBankRight>)
-        .Draw(24, Rows<kBankLeftToGentle>)
-        .Draw(25, Rows<kBankRightToGentle>)
-        .Draw(26, Rows<kGentleToBankLeft>)
-        .Draw(27, Rows<kGentleToBankRight>)
-        .Draw(32, Rows<kBanked>)
-        .StandardDescents()
-        .Draw(17, Rows<kQuarter7>)
-        .Draw(23, Rows<kBankedQuarter7>)
-        .Draw(38, Rows<kBendLeft>)
-        .Draw(39, Rows<kBendRight>)
-        .Draw(43, Rows<kQuarter4>)
-        .Draw(45, Rows<kBankedQuarter4>)
-        .Draw(88, Rows<kHalfUp4>)
-        .Draw(90, Rows<kHalfDown4>)
-        .Draw(92, Rows<kHalfUp7>)
-        .Draw(94, Rows<kHalfDown7>)
         .Draw(114, kTrackSignalGroup<kTrackside>)
-        .Draw(133, Rows<kEighthLeft>)
-        .Draw(134, Rows<kEighthRight>)
-        .Draw(137, Rows<kBankedEighthLeft>)
-        .Draw(138, Rows<kBankedEighthRight>);
-    for (size_t i = 0; i < kDiagonals.size(); ++i)
-        map.Draw(kDiagonals[i].trackType, *kTrackRowGroups<kDiagonalPieces>[i]);
-    map.StandardMirrors();
+        .StandardDescents()
+        .StandardMirrors();
     return map;
 }
 constexpr auto kRide88PaintMap = MakeMap();

@@ -364,15 +364,17 @@ constexpr TrackImage CornerImage(uint16_t image, uint8_t lz, int16_t bz)
 {
     return TrackAt(TrackBoxImage(T::Track, image, 32, 32, lz, -16, -16, bz), -16, -16);
 }
+// The pieces of a table of diagonals, each drawing its track type.
 template <size_t N>
-constexpr std::array<TrackPieceRows<4>, N> DiagonalPieces(const std::array<Diagonal, N>& diagonals)
+constexpr std::array<TrackTypePiece<TrackPieceRows<4>>, N> DiagonalPieces(const std::array<Diagonal, N>& diagonals)
 {
-    std::array<TrackPieceRows<4>, N> pieces{};
+    std::array<TrackTypePiece<TrackPieceRows<4>>, N> pieces{};
     for (size_t i = 0; i < N; ++i) {
         const Diagonal& p = diagonals[i];
+        pieces[i].trackType = p.trackType;
         for (int d = 0; d < 4; ++d)
             for (int s = 0; s < 4; ++s) {
-                TrackTileRow& row = pieces[i].rows[d * 4 + s];
+                TrackTileRow& row = pieces[i].piece.rows[d * 4 + s];
                 if (s == kTrackDiagonalImageTile[d]) {
                     row.images[0] = p.raised == d ? CornerImage(p.images[d], 1, 27) : CornerImage(p.images[d], 4, 0);
                     if (p.quarterBoxImage != 0 && p.images[d] == p.quarterBoxImage)

@@ -640,6 +640,29 @@ constexpr TrackPieceRows<2 * R> TrackHalfTurn(const std::array<std::array<TrackT
     }
     return piece;
 }
+// The four half turns of a ride type whose half turns are two quarters each
+// (track types 87 to 90 on four-tile quarters, 91 to 94 on seven-tile ones),
+// from the runs of its climbing and its falling quarter (TrackRuns): the
+// falling one read from its far end (87, 91), the climbing one (88, 92), it
+// read from its far end (89, 93), the falling one (90, 94).
+template <size_t R>
+constexpr std::array<TrackTypePiece<TrackPieceRows<2 * R>>, 4> TrackHalfTurns(
+    const std::array<std::array<TrackTileRow, R>, 4>& climbing, const std::array<std::array<TrackTileRow, R>, 4>& falling)
+{
+    static_assert(R == 4 || R == 7, "half turns are made of four-tile or seven-tile quarters");
+    constexpr uint8_t first = R == 4 ? 87 : 91;
+    std::array<uint8_t, R> order{};
+    if constexpr (R == 4)
+        order = kTrackOrderQuarter;
+    else
+        order = kTrackOrderSeven;
+    return {{
+        {first, TrackHalfTurn(falling, true, order)},
+        {static_cast<uint8_t>(first + 1), TrackHalfTurn(climbing, false, order)},
+        {static_cast<uint8_t>(first + 2), TrackHalfTurn(climbing, true, order)},
+        {static_cast<uint8_t>(first + 3), TrackHalfTurn(falling, false, order)},
+    }};
+}
 // A half helix from the rows of a quarter turn of N tiles (direction q its
 // quarter q): direction d is quarter d, then quarter d + 1. The quarters'
 // ends post with extras and push tunnels at offsets of their own (the one
