@@ -218,10 +218,10 @@ constexpr auto kSBendRight2 = SBend(kTrackSBendRightTiles, 20067); // 84
 // The station track over a floor in the third colour word, on two posts.
 constexpr TrackStationScheme Station()
 {
-    TrackStationScheme scheme{};
+    TrackPieceRows<1> front{};
     for (int d = 0; d < 4; ++d) {
         const bool alongY = (d & 1) != 0;
-        TrackTileRow& row = scheme.front.rows[d];
+        TrackTileRow& row = front.rows[d];
         row.images[0] = alongY ? TrackBoxImage(T::Track, 19772, 20, 32, 2, 6, 0, 3)
                                : TrackBoxImage(T::Track, 19771, 32, 20, 2, 0, 6, 3);
         row.images[1] = TrackPlainImage(T::Third, kTrackStationFloors[alongY], 0, 0, 32, 32, 2);
@@ -230,13 +230,7 @@ constexpr TrackStationScheme Station()
         row.blocked = kSegmentsAll;
         row.tunnels[0] = Tn(alongY ? 1 : 0, 6);
     }
-    scheme.endFront = scheme.front;
-    scheme.images = &kTrackStationImages;
-    scheme.railZ = 5;
-    scheme.platformZ = 7;
-    scheme.endBit7 = true;
-    scheme.clearance = 32;
-    return scheme;
+    return TrackStationSchemeOf(front, front, 5, 7, 32);
 }
 constexpr TrackStationScheme kStation = Station();
 

@@ -156,10 +156,10 @@ constexpr auto kQuarterTurnLeft = LeftTurn();
 // colour word, on two posts.
 constexpr TrackStationScheme Station()
 {
-    TrackStationScheme scheme{};
+    TrackPieceRows<1> front{};
     for (int d = 0; d < 4; ++d) {
         const bool alongY = (d & 1) != 0;
-        TrackTileRow& row = scheme.front.rows[d];
+        TrackTileRow& row = front.rows[d];
         const uint16_t bed = static_cast<uint16_t>(kLevelBed + d);
         row.images[0] = alongY ? TrackBoxImage(T::Track, bed, 20, 32, 2, 6, 0, 3)
                                : TrackBoxImage(T::Track, bed, 32, 20, 2, 0, 6, 3);
@@ -169,13 +169,7 @@ constexpr TrackStationScheme Station()
         row.blocked = kSegmentsAll;
         row.tunnels[0] = TrackTn(alongY ? 1 : 0, 6);
     }
-    scheme.endFront = scheme.front;
-    scheme.images = &kTrackStationImages;
-    scheme.railZ = 7;
-    scheme.platformZ = 9;
-    scheme.endBit7 = true;
-    scheme.clearance = kClearance;
-    return scheme;
+    return TrackStationSchemeOf(front, front, 7, 9, kClearance);
 }
 constexpr TrackStationScheme kStation = Station();
 

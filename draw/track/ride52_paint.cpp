@@ -195,19 +195,8 @@ constexpr TrackPieceRows<1> StationFront(uint16_t along, uint16_t across, uint8_
         return row;
     });
 }
-constexpr TrackStationScheme MakeStation()
-{
-    TrackStationScheme scheme{};
-    scheme.front = StationFront(24016, 24017, 0);
-    scheme.endFront = StationFront(23800, 23801, 2);
-    scheme.images = &kTrackStationImages;
-    scheme.railZ = 9;
-    scheme.platformZ = 11;
-    scheme.endBit7 = true;
-    scheme.clearance = 32;
-    return scheme;
-}
-constexpr TrackStationScheme kStation = MakeStation();
+constexpr TrackStationScheme kStation =
+    TrackStationSchemeOf(StationFront(24016, 24017, 0), StationFront(23800, 23801, 2), 9, 11, 32);
 
 // The banked one-tile slopes 110 and 111: track type 4's rows with other
 // pictures, the top piece hung from the first pair in directions 1 and 2.

@@ -91,21 +91,15 @@ constexpr auto kGentle =
 // track, the shared edge images.
 constexpr TrackStationScheme Station()
 {
-    TrackStationScheme scheme{};
+    TrackPieceRows<1> front{};
     for (int d = 0; d < 4; ++d) {
-        TrackTileRow& row = scheme.front.rows[d];
+        TrackTileRow& row = front.rows[d];
         row.images[0] = AcrossImage(d, (d & 1) != 0 ? 21650 : 21649, 3, 0);
         row.supports[0] = TrackBlocks(AxisStyle(d));
         row.blocked = kSegmentsAll;
         row.tunnels[0] = TrackTn(AxisSide(d), 6, 0);
     }
-    scheme.endFront = scheme.front;
-    scheme.images = &kTrackStationImages;
-    scheme.railZ = 9;
-    scheme.platformZ = 11;
-    scheme.endBit7 = true;
-    scheme.clearance = kClearance;
-    return scheme;
+    return TrackStationSchemeOf(front, front, 9, 11, kClearance);
 }
 constexpr TrackStationScheme kStation = Station();
 

@@ -56,57 +56,12 @@ constexpr TrackImage Thin(int d, uint16_t image, uint8_t w, uint8_t lz, int8_t i
 
 // ---- Stations -----------------------------------------------------------------------------
 
-// The upright stations: the track on the floor plate (third colour word), two
-// posts, the fence and near edge 9 up, the platform 11 up; the end piece's
-// track shows byte 1 bit 5. The inverted ones hang the rail, with a strip in
-// the supports colour under it, over a narrower floor, with the furniture 3
-// lower and the raised platform edges.
-constexpr TrackStationScheme StationScheme(bool inverted)
-{
-    TrackStationScheme scheme{};
-    for (int d = 0; d < 4; ++d) {
-        const bool alongY = (d & 1) != 0;
-        for (bool end : {false, true}) {
-            TrackTileRow& row = end ? scheme.endFront.rows[d] : scheme.front.rows[d];
-            if (inverted) {
-                row.images[0] = alongY ? TrackBoxImage(T::Third, kTrackStationNarrowFloors[1], 28, 32, 2, 2, 0, 0)
-                                       : TrackBoxImage(T::Third, kTrackStationNarrowFloors[0], 32, 28, 2, 0, 2, 0);
-                row.images[1] = Along(d, alongY ? 27179 : 27178, 4, 0, kHung);
-                row.images[2] = TrackAt(alongY ? TrackBoxImage(T::Supports, 22438, 20, 32, 2, 0, 0, 0)
-                                               : TrackBoxImage(T::Supports, 22437, 32, 20, 2, 0, 0, 0),
-                                        alongY ? 6 : 0, alongY ? 0 : 6);
-                row.images[2].call = TrackImageCall::Child;
-                row.images[2].z = kHung;
-                row.images[2].flags = kTrackImageKeepBox;
-            } else {
-                const uint16_t track = end ? (alongY ? 17186 : 17185) : (alongY ? 17192 : 17191);
-                row.images[0] = alongY ? TrackBoxImage(T::Track, track, 20, 32, 2, 6, 0, 3)
-                                       : TrackBoxImage(T::Track, track, 32, 20, 2, 0, 6, 3);
-                row.images[1] = TrackPlainImage(T::Third, kTrackStationPlates[alongY], 0, 0, 32, 32, 2);
-                row.altOffset = end ? 2 : 0;
-            }
-            row.supports[0] = TrackPost(alongY ? 6 : 5, kPostType);
-            row.supports[1] = TrackPost(alongY ? 7 : 8, kPostType);
-            row.blocked = kSegmentsAll;
-            row.tunnels[0] = TrackTn(alongY ? 1 : 0, 6);
-        }
-    }
-    scheme.images = inverted ? &kTrackStationImagesRaised : &kTrackStationImages;
-    scheme.railZ = inverted ? 6 : 9;
-    scheme.platformZ = inverted ? 8 : 11;
-    scheme.endBit7 = true;
-    scheme.clearance = 32;
-    return scheme;
-}
-constexpr TrackStationScheme kStation = StationScheme(false);
-constexpr TrackStationScheme kInvertedStation = StationScheme(true);
-
-void PaintStation(const MapElement* element, int direction, int height, int sequence)
-{
-    if (sequence == 0)
-        TrackPaintStation(TrackElementInverted(element) ? kInvertedStation : kStation, element, direction, height);
-}
-constexpr TrackPaintGroup kStationGroup = TrackSameGroup(PaintStation);
+// The kernel's stations of upright and inverted track: upright, the track on
+// the floor plate, the fence and near edge 9 up, the platform 11 up, the end
+// piece's track showing byte 1 bit 5; inverted, the rail hung with a strip in
+// the supports colour under it over a narrower floor. Tunnel type 6 either way.
+constexpr TrackInvertibleStation kStation = TrackInvertibleStationOf(
+    {{17191, 17192}, {17185, 17186}, {27178, 27179}, {22437, 22438}, kPostType, kHung, 6, 6});
 
 // ---- One-tile straight pieces -------------------------------------------------------------
 
@@ -1152,7 +1107,7 @@ constexpr TrackPaintMap<249> MakeMap()
 {
     TrackPaintMap<249> map;
     map.DrawPieces<kStraights, kDiagonals>()
-        .Draw({1, 2, 3}, kStationGroup)
+        .Draw({1, 2, 3}, kTrackInvertibleStationGroup<kStation>)
         .Draw(17, kTrackInvertibleGroup<kLargeTurn>)
         .Draw(23, kTrackInvertibleGroup<kBankedLargeTurn>)
         .Draw(35, kTrackInvertibleGroup<kSteepTurnUp>)

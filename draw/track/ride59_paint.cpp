@@ -101,10 +101,10 @@ constexpr auto kQuarterTurn = TrackBlockQuarterTurn({21511, 3, false, kTunnel, k
 // blocks of its axis; the shared edges and end pieces.
 constexpr TrackStationScheme Station()
 {
-    TrackStationScheme scheme{};
+    TrackPieceRows<1> front{};
     for (int d = 0; d < 4; ++d) {
         const bool alongY = (d & 1) != 0;
-        TrackTileRow& row = scheme.front.rows[d];
+        TrackTileRow& row = front.rows[d];
         row.images[0] = alongY ? TrackBoxImage(T::Third, kTrackStationFloors[1], 28, 32, 3, 2, 0, 2)
                                : TrackBoxImage(T::Third, kTrackStationFloors[0], 32, 28, 3, 0, 2, 2);
         row.images[0].z = -2;
@@ -115,13 +115,7 @@ constexpr TrackStationScheme Station()
         row.blocked = kSegmentsAll;
         row.tunnels[0] = TrackTn(alongY ? 1 : 0, kTunnel);
     }
-    scheme.endFront = scheme.front;
-    scheme.images = &kTrackStationImages;
-    scheme.railZ = 5;
-    scheme.platformZ = 7;
-    scheme.endBit7 = true;
-    scheme.clearance = kClearance;
-    return scheme;
+    return TrackStationSchemeOf(front, front, 5, 7, kClearance);
 }
 constexpr TrackStationScheme kStation = Station();
 

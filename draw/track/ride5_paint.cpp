@@ -157,10 +157,10 @@ constexpr Place Marks(uint16_t blocked) { return {0, 0, 0, 0, 0, 0, 0, 0, blocke
 // edges 7 and platform 9 above the track; a clearance of 30.
 constexpr TrackStationScheme Station()
 {
-    TrackStationScheme scheme{};
+    TrackPieceRows<1> front{};
     for (int d = 0; d < 4; ++d) {
         const bool alongY = (d & 1) != 0;
-        TrackTileRow& row = scheme.front.rows[d];
+        TrackTileRow& row = front.rows[d];
         row.order = TrackRowOrder::SupportsFirst;
         row.supports[0] = TrackBlocks(alongY ? 1 : 0);
         row.images[0] = TrackRaised(alongY ? TrackBoxImage(T::Third, kTrackStationPlates[1], 28, 32, 3, 2, 0, 2)
@@ -171,13 +171,7 @@ constexpr TrackStationScheme Station()
         row.blocked = kAll;
         row.tunnels[0] = Tn(alongY ? 1 : 0, 6);
     }
-    scheme.endFront = scheme.front;
-    scheme.images = &kTrackStationImages;
-    scheme.railZ = 7;
-    scheme.platformZ = 9;
-    scheme.endBit7 = true;
-    scheme.clearance = 30;
-    return scheme;
+    return TrackStationSchemeOf(front, front, 7, 9, 30);
 }
 constexpr TrackStationScheme kStation = Station();
 

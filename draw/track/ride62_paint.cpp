@@ -74,56 +74,11 @@ constexpr std::array<uint8_t, 4> kSlopePostSegments = {{6, 8, 7, 5}};
 
 // ---- Stations -----------------------------------------------------------------------------
 
-// The normal stations: the track on the floor (third colour word), two posts,
-// the fence and near edge 9 up, the platform 11 up. The inverted ones hang
-// their rail over a narrower floor and draw their furniture lower, with the
-// raised platform edges; they push tunnel type 9.
-constexpr TrackStationScheme StationScheme(bool inverted)
-{
-    TrackStationScheme scheme{};
-    for (int d = 0; d < 4; ++d) {
-        const bool alongY = (d & 1) != 0;
-        for (bool end : {false, true}) {
-            TrackTileRow& row = end ? scheme.endFront.rows[d] : scheme.front.rows[d];
-            if (inverted) {
-                row.images[0] = alongY ? TrackBoxImage(T::Third, kTrackStationNarrowFloors[1], 28, 32, 2, 2, 0, 0)
-                                       : TrackBoxImage(T::Third, kTrackStationNarrowFloors[0], 32, 28, 2, 0, 2, 0);
-                row.images[1] = Along(d, alongY ? 26605 : 26604, 4, 0, kHung);
-                row.images[2] = TrackAt(alongY ? TrackBoxImage(T::Supports, 22462, 20, 32, 2, 0, 0, 0)
-                                               : TrackBoxImage(T::Supports, 22461, 32, 20, 2, 0, 0, 0),
-                                        alongY ? 6 : 0, alongY ? 0 : 6);
-                row.images[2].call = TrackImageCall::Child;
-                row.images[2].z = kHung;
-                row.images[2].flags = kTrackImageKeepBox;
-            } else {
-                const uint16_t track = end ? (alongY ? 16268 : 16267) : (alongY ? 16272 : 16271);
-                row.images[0] = alongY ? TrackBoxImage(T::Track, track, 20, 32, 2, 6, 0, 3)
-                                       : TrackBoxImage(T::Track, track, 32, 20, 2, 0, 6, 3);
-                row.images[1] = TrackPlainImage(T::Third, kTrackStationPlates[alongY], 0, 0, 32, 32, 2);
-                row.altOffset = end ? 2 : 0;
-            }
-            row.supports[0] = TrackPost(alongY ? 6 : 5, kPostType);
-            row.supports[1] = TrackPost(alongY ? 7 : 8, kPostType);
-            row.blocked = kSegmentsAll;
-            row.tunnels[0] = TrackTn(alongY ? 1 : 0, inverted ? 9 : 6);
-        }
-    }
-    scheme.images = inverted ? &kTrackStationImagesRaised : &kTrackStationImages;
-    scheme.railZ = inverted ? 6 : 9;
-    scheme.platformZ = inverted ? 8 : 11;
-    scheme.endBit7 = true;
-    scheme.clearance = 32;
-    return scheme;
-}
-constexpr TrackStationScheme kStation = StationScheme(false);
-constexpr TrackStationScheme kInvertedStation = StationScheme(true);
-
-void PaintStation(const MapElement* element, int direction, int height, int sequence)
-{
-    if (sequence == 0)
-        TrackPaintStation(TrackElementInverted(element) ? kInvertedStation : kStation, element, direction, height);
-}
-constexpr TrackPaintGroup kStationGroup = TrackSameGroup(PaintStation);
+// The kernel's stations of upright and inverted track: the normal ones the
+// track on the floor, the inverted ones the rail hung over a narrower floor
+// with the furniture lower; they push tunnel type 9.
+constexpr TrackInvertibleStation kStation = TrackInvertibleStationOf(
+    {{16271, 16272}, {16267, 16268}, {26604, 26605}, {22461, 22462}, kPostType, kHung, 6, 9});
 
 // ---- Level track --------------------------------------------------------------------------
 
@@ -1151,7 +1106,7 @@ constexpr TrackPaintMap<kRide62TrackTypes> MakeMap()
     TrackPaintMap<kRide62TrackTypes> map;
     map.DrawPieces<kSlopes, kBanks, kDiagonals>()
         .Draw(0, kTrackInvertibleGroup<kFlat>)
-        .Draw({1, 2, 3}, kStationGroup)
+        .Draw({1, 2, 3}, kTrackInvertibleStationGroup<kStation>)
         .Draw(99, kTrackInvertibleGroup<kPlain99>)
         .Draw(216, kTrackInvertibleGroup<kPlain216>)
         .Draw(17, kTrackInvertibleGroup<kLargeTurn>)

@@ -204,10 +204,10 @@ constexpr std::array<uint8_t, 6> kWideMirrorOrder = {{5, 3, 2, 1, 4, 0}};
 // The rails chained to a base image in the third colour word, on blocks.
 constexpr TrackStationScheme Station()
 {
-    TrackStationScheme scheme{};
+    TrackPieceRows<1> front{};
     for (int d = 0; d < 4; ++d) {
         const bool alongY = (d & 1) != 0;
-        TrackTileRow& row = scheme.front.rows[d];
+        TrackTileRow& row = front.rows[d];
         row.images[0] = Straight(d, kTrackStationPlates[alongY]);
         row.images[0].colour = T::Third;
         row.images[1] = Straight(d, alongY ? 21546 : 21545);
@@ -216,13 +216,7 @@ constexpr TrackStationScheme Station()
         row.blocked = kSegmentsAll;
         row.tunnels[0] = Tn(alongY ? 1 : 0, 6);
     }
-    scheme.endFront = scheme.front;
-    scheme.images = &kTrackStationImages;
-    scheme.railZ = 9;
-    scheme.platformZ = 11;
-    scheme.endBit7 = true;
-    scheme.clearance = 32;
-    return scheme;
+    return TrackStationSchemeOf(front, front, 9, 11, 32);
 }
 constexpr TrackStationScheme kStation = Station();
 

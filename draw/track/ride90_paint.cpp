@@ -56,11 +56,12 @@ constexpr auto kLevel = Level();
 // image, which moves on by altOffset while element byte 1 bit 5 is set.
 constexpr TrackStationScheme Station(const uint16_t (&track)[2], const uint16_t (&endTrack)[2], uint8_t endAlt)
 {
-    TrackStationScheme scheme{};
+    TrackPieceRows<1> front{};
+    TrackPieceRows<1> endFront{};
     for (int d = 0; d < 4; ++d) {
         const bool alongY = (d & 1) != 0;
         for (bool end : {false, true}) {
-            TrackTileRow& row = end ? scheme.endFront.rows[d] : scheme.front.rows[d];
+            TrackTileRow& row = end ? endFront.rows[d] : front.rows[d];
             const uint16_t image = end ? endTrack[alongY] : track[alongY];
             row.images[0] = alongY ? TrackBoxImage(T::Track, image, 20, 32, 2, 6, 0, 3)
                                    : TrackBoxImage(T::Track, image, 32, 20, 2, 0, 6, 3);
@@ -72,12 +73,7 @@ constexpr TrackStationScheme Station(const uint16_t (&track)[2], const uint16_t 
             row.altOffset = end ? endAlt : 0;
         }
     }
-    scheme.images = &kTrackStationImages;
-    scheme.railZ = 5;
-    scheme.platformZ = 7;
-    scheme.endBit7 = true;
-    scheme.clearance = 32;
-    return scheme;
+    return TrackStationSchemeOf(front, endFront, 5, 7, 32);
 }
 constexpr TrackStationScheme kStation90 = Station({15053, 15054}, {15055, 15056}, 2);
 constexpr TrackStationScheme kStation15 = Station({15051, 15052}, {15051, 15052}, 0);

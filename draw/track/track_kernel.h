@@ -1152,6 +1152,24 @@ void TrackStationPainter(const MapElement* element, int direction, int height, i
 template <const TrackStationScheme& Scheme>
 constexpr TrackPaintGroup kTrackStationGroup = TrackSameGroup(TrackStationPainter<Scheme>);
 
+// A station on the shared edge images (kTrackStationImages) whose end piece
+// moves its edges on by element byte 5 bit 7: the front rows of the middle
+// pieces and of the end piece, the heights of the fence and of the platform,
+// the clearance.
+constexpr TrackStationScheme TrackStationSchemeOf(const TrackPieceRows<1>& front, const TrackPieceRows<1>& endFront,
+                                                  int8_t railZ, int8_t platformZ, uint8_t clearance)
+{
+    TrackStationScheme scheme{};
+    scheme.front = front;
+    scheme.endFront = endFront;
+    scheme.images = &kTrackStationImages;
+    scheme.railZ = railZ;
+    scheme.platformZ = platformZ;
+    scheme.endBit7 = true;
+    scheme.clearance = clearance;
+    return scheme;
+}
+
 // The station on posts that several ride types share: the floor (third
 // colour word, 22467 / 22468) two below the track with a box of height lz, the
 // track chained to it (the end piece's images, with its alternate offset,
@@ -1190,13 +1208,85 @@ constexpr TrackStationScheme TrackStationSchemeOnPosts(const TrackStationOnPosts
             row.altOffset = end ? p.endAltOffset : 0;
         }
     }
-    scheme.images = &kTrackStationImages;
-    scheme.railZ = 5;
-    scheme.platformZ = 7;
+    scheme = TrackStationSchemeOf(scheme.front, scheme.endFront, 5, 7, 32);
     scheme.endBit7 = p.endBit7;
-    scheme.clearance = 32;
     return scheme;
 }
+
+// The stations of the ride types whose track comes upright and inverted
+// (62 and 64, 57 and 58). Upright: the track by axis (the end piece's its
+// own, two on while element byte 1 bit 5 is set) in a box 3 up on the base
+// plate (third colour word), the fence and near edge 9 up, the platform 11
+// up. Inverted: the rail hung `hungZ` up over the narrower floor, a strip
+// in the supports colour word hung with it (chained to it, 6 in across the
+// track, keeping its box), the furniture 3 lower and the raised platform
+// edges. Both on two posts, every segment blocked, a tunnel of their type.
+struct TrackInvertibleStationImages {
+    std::array<uint16_t, 2> track;      // upright, by axis
+    std::array<uint16_t, 2> endTrack;
+    std::array<uint16_t, 2> hung;       // the inverted rail
+    std::array<uint16_t, 2> strip;      // under the inverted rail
+    uint8_t postType;
+    int8_t hungZ;
+    uint8_t tunnelType;
+    uint8_t hungTunnelType;
+};
+struct TrackInvertibleStation {
+    TrackStationScheme normal;
+    TrackStationScheme inverted;
+};
+constexpr TrackStationScheme TrackInvertibleStationScheme(const TrackInvertibleStationImages& p, bool inverted)
+{
+    TrackPieceRows<1> front{};
+    TrackPieceRows<1> endFront{};
+    for (int d = 0; d < 4; ++d) {
+        const bool alongY = (d & 1) != 0;
+        for (bool end : {false, true}) {
+            TrackTileRow& row = end ? endFront.rows[d] : front.rows[d];
+            if (inverted) {
+                const uint16_t floor = kTrackStationNarrowFloors[alongY];
+                row.images[0] = alongY ? TrackBoxImage(TrackColour::Third, floor, 28, 32, 2, 2, 0, 0)
+                                       : TrackBoxImage(TrackColour::Third, floor, 32, 28, 2, 0, 2, 0);
+                row.images[1] = alongY ? TrackBoxImage(TrackColour::Track, p.hung[1], 20, 32, 4, 6, 0, 0)
+                                       : TrackBoxImage(TrackColour::Track, p.hung[0], 32, 20, 4, 0, 6, 0);
+                row.images[1].z = p.hungZ;
+                row.images[2] = TrackAt(alongY ? TrackBoxImage(TrackColour::Supports, p.strip[1], 20, 32, 2, 0, 0, 0)
+                                               : TrackBoxImage(TrackColour::Supports, p.strip[0], 32, 20, 2, 0, 0, 0),
+                                        alongY ? 6 : 0, alongY ? 0 : 6);
+                row.images[2].call = TrackImageCall::Child;
+                row.images[2].z = p.hungZ;
+                row.images[2].flags = kTrackImageKeepBox;
+            } else {
+                const uint16_t track = end ? p.endTrack[alongY] : p.track[alongY];
+                row.images[0] = alongY ? TrackBoxImage(TrackColour::Track, track, 20, 32, 2, 6, 0, 3)
+                                       : TrackBoxImage(TrackColour::Track, track, 32, 20, 2, 0, 6, 3);
+                row.images[1] = TrackPlainImage(TrackColour::Third, kTrackStationPlates[alongY], 0, 0, 32, 32, 2);
+                row.altOffset = end ? 2 : 0;
+            }
+            row.supports[0] = TrackPost(alongY ? 6 : 5, p.postType);
+            row.supports[1] = TrackPost(alongY ? 7 : 8, p.postType);
+            row.blocked = kSegmentsAll;
+            row.tunnels[0] = TrackTn(alongY ? 1 : 0, inverted ? p.hungTunnelType : p.tunnelType);
+        }
+    }
+    TrackStationScheme scheme = TrackStationSchemeOf(front, endFront, inverted ? 6 : 9, inverted ? 8 : 11, 32);
+    if (inverted)
+        scheme.images = &kTrackStationImagesRaised;
+    return scheme;
+}
+constexpr TrackInvertibleStation TrackInvertibleStationOf(const TrackInvertibleStationImages& p)
+{
+    return {TrackInvertibleStationScheme(p, false), TrackInvertibleStationScheme(p, true)};
+}
+template <const TrackInvertibleStation& Station>
+void TrackPaintInvertibleStation(const MapElement* element, int direction, int height, int sequence)
+{
+    if (sequence == 0)
+        TrackPaintStation(TrackElementInverted(element) ? Station.inverted : Station.normal, element, direction,
+                          height);
+}
+template <const TrackInvertibleStation& Station>
+constexpr TrackPaintGroup kTrackInvertibleStationGroup = TrackSameGroup(TrackPaintInvertibleStation<Station>);
 
 // True when the tile one step beyond the fence edge (step k of the packed
 // tile steps from the current tile) is the entrance or exit of the element's station.
