@@ -1,13 +1,14 @@
 // Ride type 44: steel track on posts of type 3 that stand on every other
 // tile, with vertical pieces and loops. Most of its pieces lie as ride type
-// 90's do (ride90_shapes.h) and show pictures of its own: those rows are ride
-// type 90's with each run of its image numbers moved to ride type 44's, every
-// post of type 3 and the tunnel types of track that pushes type 6 on the
-// level. The level track, the stations, the pieces that rise steeply from the
+// 90's do (ride90_shapes.h) and show pictures of its own: its painter set
+// draws ride type 90's tables restyled by the kernel (TrackRestyled), each run
+// of ride type 90's image numbers moved to ride type 44's, every post of type
+// 3 and the tunnel types of track that pushes type 6 on the level. The level
+// track, the stations, the pieces that rise steeply from the
 // level, the signal piece, the vertical pieces, the loops' middle posts, the
 // banked turns that rise out of a bank and the diagonals are its own.
 //
-// Sections: ride type 90's rows as ride type 44's; level track and stations;
+// Sections: the painter set; level track and stations;
 // one-tile pieces; special one-tile pieces; vertical pieces; multi-tile
 // pieces; diagonal pieces; the map.
 #include <array>
@@ -28,15 +29,15 @@ namespace {
 using namespace ride90_shapes;
 constexpr uint8_t kPostType = 3;
 
-// ---- Ride type 90's rows as ride type 44's ------------------------------------------------
+// ---- The painter set ----------------------------------------------------------------------
 
-// A run of ride type 90's image numbers and the first of ride type 44's
-// pictures of the same pieces, in the same order.
-struct ImageRun {
-    uint16_t first, last;
-    uint16_t to;
-};
-constexpr std::array<ImageRun, 22> kImageRuns = {{
+// Ride type 44's painter set is ride type 90's restyled (the kernel's
+// TrackRestyled): each run of ride type 90's image numbers moved to the first
+// of ride type 44's pictures of the same pieces, in the same order; every
+// post of type 3; the tunnel types of track that pushes type 6 on the level
+// (ride type 90's level track pushes tunnel type 0, its slopes 1, 2 and 12;
+// ride type 44's 6, 7, 8 and 14); the slopes' lift-chain pictures 294 on.
+constexpr std::array<TrackImageRun, 22> kImageRuns = {{
     {15059, 15086, 17233},    // the slopes 6, 9, 4, 7, 8, 5 and the walls of 7 and 8
     {15115, 15122, 17193},    // the banks 18, 19
     {15123, 15126, 17229},    // the banked level 32
@@ -60,46 +61,10 @@ constexpr std::array<ImageRun, 22> kImageRuns = {{
     {15673, 15712, 17995},    // the banked seven-tile turns that rise 64
     {15713, 15728, 18051},    // the banked four-tile turns that rise 32
 }};
-constexpr uint16_t Image44(uint16_t image)
-{
-    for (const ImageRun& r : kImageRuns)
-        if (image >= r.first && image <= r.last)
-            return static_cast<uint16_t>(r.to + (image - r.first));
-    throw "a picture of ride type 90 that ride type 44 has no run for";
-}
-// Ride type 90's level track pushes tunnel type 0, its slopes 1, 2 and 12;
-// ride type 44's 6, 7, 8 and 14. The vertical entry keeps its type.
-constexpr uint8_t Tunnel44(uint8_t type)
-{
-    switch (type) {
-    case 0: return 6;
-    case 1: return 7;
-    case 2: return 8;
-    case 12: return 14;
-    default: return type;
-    }
-}
-// Ride type 90's rows as ride type 44's: with its pictures (or the table's
-// own where images is false), posts of type 3, its tunnel types, and its
-// lift-chain offset where the piece shows a lift chain.
-template <size_t N>
-constexpr TrackPieceRows<N> As44(TrackPieceRows<N> piece, bool images = true, uint16_t chain = 0)
-{
-    for (TrackTileRow& row : piece.rows) {
-        for (TrackImage& image : row.images)
-            if (images && image.call != TrackImageCall::None)
-                image.image = Image44(image.image);
-        for (TrackSupportCall& support : row.supports)
-            if (support.kind != TrackSupport::None)
-                support.type = kPostType;
-        for (TrackTunnel& tunnel : row.tunnels)
-            if (tunnel.side == 0 || tunnel.side == 1)
-                tunnel.type = Tunnel44(tunnel.type);
-        if (row.chainOffset != 0)
-            row.chainOffset = chain;
-    }
-    return piece;
-}
+constexpr TrackRestyle kRestyle44 = {kImageRuns.data(), kImageRuns.size(), kPostType,
+                                     {{{0, 6}, {1, 7}, {2, 8}, {12, 14}}}, 294};
+// The set: posts of type 3; what the set draws from ride type 90's tables, restyled.
+constexpr PainterSet kSet44 = {false, 4, kPostType, kPostType, &kRestyle44};
 
 // ---- Level track and stations --------------------------------------------------------------
 
@@ -157,18 +122,10 @@ constexpr TrackStationScheme kStation = Station();
 
 // ---- One-tile pieces -----------------------------------------------------------------------
 
-// The slopes and banks ride type 90 draws; the slopes' lift-chain pictures
-// are 294 on.
+// The slopes and banks ride type 90 draws.
 constexpr std::array<uint8_t, 13> kOneTileTypes = {{4, 5, 6, 7, 8, 9, 18, 19, 24, 25, 26, 27, 32}};
-template <size_t N>
-constexpr std::array<TrackPieceRows<1>, N> OneTiles44(std::array<TrackPieceRows<1>, N> pieces)
-{
-    for (TrackPieceRows<1>& piece : pieces)
-        piece = As44(piece, true, 294);
-    return pieces;
-}
-constexpr auto kOneTiles = OneTiles44(OneTilesOf(kSet90, kOneTileTypes));
-constexpr auto kBankedSlopes44 = OneTiles44(BankedSlopeRows());
+constexpr auto kOneTiles = OneTilesOf(kSet44, kOneTileTypes);
+constexpr auto kBankedSlopes44 = BankedSlopeRows(kSet44);
 
 // ---- Special one-tile pieces ---------------------------------------------------------------
 
@@ -290,24 +247,7 @@ constexpr auto kVertical250 = Upright({{
 
 // ---- Multi-tile pieces ---------------------------------------------------------------------
 
-constexpr MultiTilePieces MultiTiles()
-{
-    MultiTilePieces p = MultiTilePiecesOf(kSet90);
-    for (TrackPieceRows<7>* piece : {&p.largeTurn, &p.largeBankedTurn, &p.slopedTurnUp, &p.slopedTurnDown})
-        *piece = As44(*piece);
-    for (TrackPieceRows<4>* piece : {&p.sBendLeft, &p.sBendRight, &p.smallTurn, &p.smallBankedTurn, &p.smallTurnUp,
-                                     &p.smallTurnDown})
-        *piece = As44(*piece);
-    p.smallHelixUp = As44(p.smallHelixUp);
-    p.smallHelixDown = As44(p.smallHelixDown);
-    p.largeHelixUp = As44(p.largeHelixUp);
-    p.largeHelixDown = As44(p.largeHelixDown);
-    for (TrackPieceRows<5>* piece : {&p.toDiagonalLeft, &p.toDiagonalRight, &p.bankedToDiagonalLeft,
-                                     &p.bankedToDiagonalRight})
-        *piece = As44(*piece);
-    return p;
-}
-constexpr MultiTilePieces kMultiTile = MultiTiles();
+constexpr MultiTilePieces kMultiTile = MultiTilePiecesOf(kSet44);
 
 // The loops on ride type 90's layout, with posts under the second and the
 // second-last tile too: their extras by loop and direction.
@@ -318,15 +258,15 @@ constexpr TrackPieceRows<10> Loop44(std::array<LoopTile, 20> tiles, int loop)
         tiles[static_cast<size_t>(d * 10 + 1)].extra = kLoopMiddleExtras[loop][d][0];
         tiles[static_cast<size_t>(d * 10 + 8)].extra = kLoopMiddleExtras[loop][d][1];
     }
-    return As44(Loop(tiles, 0));
+    return Styled(kSet44, Loop(tiles, 0));
 }
 constexpr auto kLoopLeft = Loop44(kLoopLeftTiles, 0);
 constexpr auto kLoopRight = Loop44(kLoopRightTiles, 1);
 
-constexpr auto kBankedSlopedTurnLeft44 = As44(kBankedSlopedTurnLeft);     // 221
-constexpr auto kBankedSlopedTurnRight44 = As44(kBankedSlopedTurnRight);   // 222
-constexpr auto kSmallBankedTurnUp44 = As44(kSmallBankedTurnUp);           // 218
-constexpr auto kSmallBankedTurnDown44 = As44(kSmallBankedTurnDown);       // 220
+constexpr auto kBankedSlopedTurnLeft44 = Styled(kSet44, kBankedSlopedTurnLeft);     // 221
+constexpr auto kBankedSlopedTurnRight44 = Styled(kSet44, kBankedSlopedTurnRight);   // 222
+constexpr auto kSmallBankedTurnUp44 = Styled(kSet44, kSmallBankedTurnUp);           // 218
+constexpr auto kSmallBankedTurnDown44 = Styled(kSet44, kSmallBankedTurnDown);       // 220
 
 // The four-tile turns that rise 24 out of a bank (179) or fall 24 into one
 // (181), on the layout of track type 43: images on the end tiles only (base
@@ -425,7 +365,6 @@ constexpr std::array<Diagonal44, 31> kDiagonalPieces44 = {{
     Bk(170, {{17861, 17862, 17863, 17864}}, kPost, 0, 32, 0, -1, 0, 0),
     Bk(171, {{17863, 17864, 17861, 17862}}, kPost, 0, 32, 2, -1, 0, 0),
 }};
-constexpr PainterSet kSet44 = {false, 4, kPostType, kPostType};
 constexpr std::array<TrackPieceRows<4>, 31> Diagonals()
 {
     std::array<TrackPieceRows<4>, 31> pieces{};

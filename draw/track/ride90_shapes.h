@@ -35,9 +35,18 @@ struct PainterSet {
     constexpr uint8_t TypeOfDirection(int direction) const { return SupportType((direction & 1) == 0); }
     // A table's z length of 4 is the set's own; others (1, 2, 27, 35 ...) stay.
     constexpr uint8_t Z(uint8_t lz4) const { return lz4 == 4 ? lz : lz4; }
+    // Ride type 44's set: ride type 90's rows with its pictures, posts and
+    // tunnel types (the kernel's TrackRestyled); null for the tables' own.
+    const TrackRestyle* restyle = nullptr;
 };
 inline constexpr PainterSet kSet90 = {false, 4, 0, 0};
 inline constexpr PainterSet kSet4 = {true, 2, 1, 2};
+// A piece of a set as the set draws it.
+template <size_t N>
+constexpr TrackPieceRows<N> Styled(const PainterSet& set, const TrackPieceRows<N>& piece)
+{
+    return set.restyle == nullptr ? piece : TrackRestyled(piece, *set.restyle);
+}
 
 constexpr uint16_t Segs(std::initializer_list<int> segments) { return TrackSegments(segments); }
 constexpr TrackTunnel Tn(uint8_t side, uint8_t type, int16_t offset = 0) { return TrackTn(side, type, offset); }
@@ -177,7 +186,7 @@ constexpr std::array<TrackPieceRows<1>, N> OneTilesOf(const PainterSet& set, con
         size_t p = 0;
         while (kOneTilePieces.at(p).trackType != types[i])
             ++p;
-        pieces[i] = OneTile(set, kOneTilePieces[p]);
+        pieces[i] = Styled(set, OneTile(set, kOneTilePieces[p]));
     }
     return pieces;
 }
@@ -844,7 +853,7 @@ constexpr MultiTilePieces MultiTilePiecesOf(const PainterSet& set)
     const TurnImages level = four ? TurnImages::Plain : TurnImages::Box;
     const uint8_t chain = four ? 16 : 0;
     const uint8_t raised = four ? 8 : 10;
-    return {
+    const MultiTilePieces p = {
         LargeTurn(set, false), LargeTurn(set, true), SlopedTurn(set, false), SlopedTurn(set, true),
         SBend(set, kSBendLeftTiles), SBend(set, kSBendRightTiles),
         FourTileTurnRows(set, {four ? uint16_t{28106} : uint16_t{15155}, TurnSlope::Level, level, {}, 0, 0}),
@@ -860,6 +869,12 @@ constexpr MultiTilePieces MultiTilePiecesOf(const PainterSet& set)
         ToDiagonal(set, kToDiagonalLeftTiles, true, kBankedToDiagonalLeftBoxes),
         ToDiagonal(set, kToDiagonalRightTiles, true, kBankedToDiagonalRightBoxes),
     };
+    return {Styled(set, p.largeTurn), Styled(set, p.largeBankedTurn), Styled(set, p.slopedTurnUp),
+            Styled(set, p.slopedTurnDown), Styled(set, p.sBendLeft), Styled(set, p.sBendRight),
+            Styled(set, p.smallTurn), Styled(set, p.smallBankedTurn), Styled(set, p.smallTurnUp),
+            Styled(set, p.smallTurnDown), Styled(set, p.smallHelixUp), Styled(set, p.smallHelixDown),
+            Styled(set, p.largeHelixUp), Styled(set, p.largeHelixDown), Styled(set, p.toDiagonalLeft),
+            Styled(set, p.toDiagonalRight), Styled(set, p.bankedToDiagonalLeft), Styled(set, p.bankedToDiagonalRight)};
 }
 // Draws a set's multi-tile pieces into a ride type's map: each with painters
 // of its own, its mirror image or reverse as it turned or in another order.
@@ -951,7 +966,7 @@ inline constexpr std::array<BankedSlope, 14> kBankedSlopes = {{
     {243, 15619, 0, 1, 6, 2, 40},
     {244, 15623, 0, 2, 6, 2, 40},
 }};
-constexpr std::array<TrackPieceRows<1>, 14> BankedSlopeRows()
+constexpr std::array<TrackPieceRows<1>, 14> BankedSlopeRows(const PainterSet& set = kSet90)
 {
     std::array<TrackPieceRows<1>, 14> pieces{};
     for (size_t i = 0; i < pieces.size(); ++i) {
@@ -969,6 +984,8 @@ constexpr std::array<TrackPieceRows<1>, 14> BankedSlopeRows()
             row.clearance = p.clearance;
         }
     }
+    for (TrackPieceRows<1>& piece : pieces)
+        piece = Styled(set, piece);
     return pieces;
 }
 

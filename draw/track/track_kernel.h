@@ -684,6 +684,57 @@ constexpr TrackPieceRows<2 * N> TrackHalfHelix(TrackPieceRows<N> quarters, const
     return TrackHalfTurn(TrackRuns(quarters), false, std::array<uint8_t, N>{});
 }
 
+// Rows drawn again with another ride type's pictures, laid out alike: each
+// run of image numbers moved to where the other ride type's run of the same
+// pieces begins, every post of another support type, the tunnel types of the
+// tile sides moved by a table (the vertical entry keeps its type), and a
+// lift chain's offset, where a row has one, replaced.
+struct TrackImageRun {
+    uint16_t first, last;   // the image numbers of the rows
+    uint16_t to;            // where the other ride type's run begins
+};
+struct TrackTunnelMove {
+    uint8_t from, to;
+};
+struct TrackRestyle {
+    const TrackImageRun* runs;
+    size_t runCount;
+    uint8_t postType;
+    std::array<TrackTunnelMove, 4> tunnels;
+    uint16_t chainOffset;
+};
+constexpr uint16_t TrackRestyledImage(const TrackRestyle& style, uint16_t image)
+{
+    for (size_t i = 0; i < style.runCount; ++i) {
+        const TrackImageRun& r = style.runs[i];
+        if (image >= r.first && image <= r.last)
+            return static_cast<uint16_t>(r.to + (image - r.first));
+    }
+    throw "a picture that the other ride type has no run for";
+}
+template <size_t N>
+constexpr TrackPieceRows<N> TrackRestyled(TrackPieceRows<N> piece, const TrackRestyle& style)
+{
+    for (TrackTileRow& row : piece.rows) {
+        for (TrackImage& image : row.images)
+            if (image.call != TrackImageCall::None)
+                image.image = TrackRestyledImage(style, image.image);
+        for (TrackSupportCall& support : row.supports)
+            if (support.kind != TrackSupport::None)
+                support.type = style.postType;
+        for (TrackTunnel& tunnel : row.tunnels)
+            if (tunnel.side == 0 || tunnel.side == 1)
+                for (const TrackTunnelMove& move : style.tunnels)
+                    if (tunnel.type == move.from) {
+                        tunnel.type = move.to;
+                        break;
+                    }
+        if (row.chainOffset != 0)
+            row.chainOffset = style.chainOffset;
+    }
+    return piece;
+}
+
 // Image shorthands.
 constexpr TrackImage TrackBoxImage(uint8_t colour, uint16_t image, uint8_t lx, uint8_t ly, uint8_t lz, int8_t bx,
                                    int8_t by, int16_t bz)
