@@ -87,8 +87,10 @@ constexpr TrackPieceRows<1> Level(uint16_t imageX, uint16_t imageY, std::array<u
     return piece;
 }
 constexpr auto kLevel = Level(17181, 17182, {{342, 342, 344, 344}}, 0);   // 17523-17526 on a lift chain
-constexpr auto kLevel99 = Level(17183, 17184, {}, 0);
-constexpr auto kLevel216 = Level(17185, 17186, {}, 2);
+constexpr auto kLevels = TrackTypePieces<TrackPieceRows<1>>({
+    {99, Level(17183, 17184, {}, 0)},
+    {216, Level(17185, 17186, {}, 2)},
+});
 
 // A station: the track in a box 3 up, the base plate (third colour word), two
 // posts, every segment, a tunnel of type 6; the strips beside the track, the
@@ -209,15 +211,6 @@ constexpr TrackSignalTrack kSignalTrack = TrackSignalTrackOnPosts(kPostType);
 
 // ---- Vertical pieces -----------------------------------------------------------------------
 
-// One-tile pieces in thin upright boxes, without supports (ride type 90's
-// builder). 126, 128, 249 and 250 are two tiles long and draw on their first
-// only; 129 and 130 draw whatever sequence they get.
-constexpr auto kVertical126 = Upright({{
-    {{{17563, 2, 20, 32, 4, 6, 8}, kNone}, Shaft(32), kNoTunnel},
-    {{{17564, 20, 2, 32, 6, 24, 8}, kNone}, Shaft(32), kNoTunnel},
-    {{{17565, 2, 20, 32, 24, 6, 8}, kNone}, Shaft(32), kNoTunnel},
-    {{{17566, 20, 2, 32, 6, 4, 8}, kNone}, Shaft(32), kNoTunnel},
-}}, 32);
 constexpr auto kVertical128 = Upright({{
     {{{17555, 32, 20, 4, 0, 6, 0}, kNone}, Shaft(56), Tn(0, 7, -8)},
     {{{17556, 20, 2, 56, 6, 24, 0}, kNone}, Shaft(56), kNoTunnel},
@@ -232,18 +225,29 @@ constexpr auto kVertical130 = Upright({{
     {{{17562, 20, 32, 4, 6, 0, 8}, kNone}, kNoTunnel, kNoTunnel},
 }}, 80);
 constexpr auto kVertical131 = TrackReuse<1>(kVertical130, 2, {{0}});
-constexpr auto kVertical249 = Upright({{
-    {{{18035, 2, 20, 64, 4, 6, 8}, kNone}, Shaft(96), kNoTunnel},
-    {{{18036, 20, 2, 64, 6, 4, 8}, {18044, 20, 2, 64, 6, 24, 8}}, Shaft(96), kNoTunnel},
-    {{{18045, 2, 20, 64, 24, 6, 8}, kNone}, Shaft(96), kNoTunnel},
-    {{{18038, 20, 2, 64, 6, 4, 8}, {18046, 20, 2, 64, 6, 24, 8}}, Shaft(96), kNoTunnel},
-}}, 96);
-constexpr auto kVertical250 = Upright({{
-    {{{18039, 2, 20, 64, 4, 6, 8}, {18047, 2, 20, 64, 24, 6, 8}}, Shaft(96), kNoTunnel},
-    {{{18048, 20, 2, 64, 6, 24, 8}, kNone}, Shaft(96), kNoTunnel},
-    {{{18041, 2, 20, 64, 4, 6, 8}, {18049, 2, 20, 64, 24, 6, 8}}, Shaft(96), kNoTunnel},
-    {{{18042, 20, 2, 64, 6, 4, 8}, kNone}, Shaft(96), kNoTunnel},
-}}, 96);
+constexpr auto kVerticals = TrackTypePieces<TrackPieceRows<1>>({
+    // One-tile pieces in thin upright boxes, without supports (ride type 90's
+    // builder). 126, 128, 249 and 250 are two tiles long and draw on their first
+    // only; 129 and 130 draw whatever sequence they get.
+    {126, Upright({{
+        {{{17563, 2, 20, 32, 4, 6, 8}, kNone}, Shaft(32), kNoTunnel},
+        {{{17564, 20, 2, 32, 6, 24, 8}, kNone}, Shaft(32), kNoTunnel},
+        {{{17565, 2, 20, 32, 24, 6, 8}, kNone}, Shaft(32), kNoTunnel},
+        {{{17566, 20, 2, 32, 6, 4, 8}, kNone}, Shaft(32), kNoTunnel},
+    }}, 32)},
+    {249, Upright({{
+        {{{18035, 2, 20, 64, 4, 6, 8}, kNone}, Shaft(96), kNoTunnel},
+        {{{18036, 20, 2, 64, 6, 4, 8}, {18044, 20, 2, 64, 6, 24, 8}}, Shaft(96), kNoTunnel},
+        {{{18045, 2, 20, 64, 24, 6, 8}, kNone}, Shaft(96), kNoTunnel},
+        {{{18038, 20, 2, 64, 6, 4, 8}, {18046, 20, 2, 64, 6, 24, 8}}, Shaft(96), kNoTunnel},
+    }}, 96)},
+    {250, Upright({{
+        {{{18039, 2, 20, 64, 4, 6, 8}, {18047, 2, 20, 64, 24, 6, 8}}, Shaft(96), kNoTunnel},
+        {{{18048, 20, 2, 64, 6, 24, 8}, kNone}, Shaft(96), kNoTunnel},
+        {{{18041, 2, 20, 64, 4, 6, 8}, {18049, 2, 20, 64, 24, 6, 8}}, Shaft(96), kNoTunnel},
+        {{{18042, 20, 2, 64, 6, 4, 8}, kNone}, Shaft(96), kNoTunnel},
+    }}, 96)},
+});
 
 // ---- Multi-tile pieces ---------------------------------------------------------------------
 
@@ -396,37 +400,33 @@ constexpr int kRide44TrackTypes = 253;
 constexpr TrackPaintMap<kRide44TrackTypes> MakeMap()
 {
     TrackPaintMap<kRide44TrackTypes> map;
-    map.Draw(0, Rows<kLevel>).Draw({1, 2, 3}, kTrackStationGroup<kStation>);
-    for (size_t i = 0; i < kOneTileTypes.size(); ++i)
-        map.Draw(kOneTileTypes[i], *kTrackRowGroups<kOneTiles>[i]);
-    map.Draw(62, Rows<kLevelToSteep>).Draw(63, Rows<kGentleToSteep>).Draw(132, Rows<kSteepToGentle>);
-    map.StandardDescents();
     DrawMultiTilePieces<kMultiTile>(map);
-    map.Draw(40, Rows<kLoopLeft>)
+    map.DrawEach<kOneTiles>(kOneTileTypes)
+        .DrawEach<kBankedSlopes44>(kBankedSlopes)
+        .DrawEach<kDiagonals>(kDiagonalPieces44)
+        .DrawPieces<kLevels, kVerticals>()
+        .Draw(0, Rows<kLevel>)
+        .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
+        .Draw(40, Rows<kLoopLeft>)
         .Draw(41, Rows<kLoopRight>)
+        .Draw(62, Rows<kLevelToSteep>)
+        .Draw(63, Rows<kGentleToSteep>)
         .Draw(96, Rows<kSteepTurnRight>)
         .Draw(98, Rows<kSteepTurnLeft>)
-        .Draw(99, Rows<kLevel99>)
         .Draw(114, kTrackSignalGroup<kSignalTrack>)
-        .Draw(126, Rows<kVertical126>)
         .Draw(128, Rows<kVertical128>)
         .Draw(129, kTrackAnySequenceGroup<kVertical129>)
         .Draw(130, kTrackAnySequenceGroup<kVertical130>)
         .Draw(131, Rows<kVertical131>)
+        .Draw(132, Rows<kSteepToGentle>)
         .Draw(179, Rows<kBankTurnUp>)
         .Draw(181, Rows<kBankTurnDown>)
-        .Draw(216, Rows<kLevel216>)
         .Draw(218, Rows<kSmallBankedTurnUp44>)
         .Draw(220, Rows<kSmallBankedTurnDown44>)
         .Draw(221, Rows<kBankedSlopedTurnLeft44>)
         .Draw(222, Rows<kBankedSlopedTurnRight44>)
-        .Draw(249, Rows<kVertical249>)
-        .Draw(250, Rows<kVertical250>);
-    for (size_t i = 0; i < kDiagonalPieces44.size(); ++i)
-        map.Draw(kDiagonalPieces44[i].trackType, *kTrackRowGroups<kDiagonals>[i]);
-    for (size_t i = 0; i < kBankedSlopes.size(); ++i)
-        map.Draw(kBankedSlopes[i].trackType, *kTrackRowGroups<kBankedSlopes44>[i]);
-    map.StandardMirrors();
+        .StandardDescents()
+        .StandardMirrors();
     return map;
 }
 constexpr auto kRide44PaintMap = MakeMap();

@@ -174,12 +174,6 @@ constexpr std::array<TrackPieceRows<1>, 16> MakeBankedSlopes()
     return pieces;
 }
 constexpr auto kBankedSlopePieces = MakeBankedSlopes();
-// Banked slopes drawn as another turned by two: the descents and the
-// unbanking forms of 225 to 244.
-constexpr TrackDescent kBankedDescents[] = {
-    {229, 228}, {230, 227}, {231, 226}, {232, 225}, {237, 236}, {238, 235},
-    {239, 234}, {240, 233}, {245, 244}, {246, 243}, {247, 242}, {248, 241},
-};
 
 // Stations: the pair set across the piece, blocks, every segment, tunnel
 // type 6; the end piece (track type 1) moves on by 2 while element byte 1
@@ -328,10 +322,6 @@ constexpr std::array<TrackPieceRows<4>, 14> MakeDiagonals()
     return pieces;
 }
 constexpr auto kDiagonalPieces = MakeDiagonals();
-constexpr TrackDescent kTurnedDiagonals[] = {
-    {148, 142}, {149, 143}, {150, 147}, {151, 146}, {152, 145}, {153, 144},
-    {171, 170}, {160, 159}, {161, 158}, {166, 165}, {167, 164}, {168, 163}, {169, 162},
-};
 
 // ---- Turns to and from the diagonal -------------------------------------------------------
 
@@ -984,19 +974,13 @@ constexpr TrackPaintMap<kRide52TrackTypes> MakeMap()
         .Draw(220, kTrackRowGroup<kTurn220>)
         .Draw(179, kTrackRowGroup<kTurn179>)
         .Draw(181, kTrackRowGroup<kTurn181>);
-    for (size_t i = 0; i < kBankedSlopes.size(); ++i)
-        map.Draw(kBankedSlopes[i].trackType, *kTrackRowGroups<kBankedSlopePieces>[i]);
-    for (const TrackDescent& d : kBankedDescents)
-        map.DrawAs(d.descending, d.ascending, 2);
+    map.DrawEach<kBankedSlopePieces>(kBankedSlopes);
     map.Draw(110, kTrackRowGroup<kBankedUpA>)
         .Draw(111, kTrackRowGroup<kBankedUpB>)
         .Draw(96, kTrackRowGroup<kSteepTurnRight>)
         .Draw(98, kTrackRowGroup<kSteepTurnLeftDown>)
         .Draw(114, kSignalGroup);
-    for (size_t i = 0; i < kDiagonals.size(); ++i)
-        map.Draw(kDiagonals[i].trackType, *kTrackRowGroups<kDiagonalPieces>[i]);
-    for (const TrackDescent& d : kTurnedDiagonals)
-        map.DrawAs(d.descending, d.ascending, 2, kTrackOrderBackwards4);
+    map.DrawEach<kDiagonalPieces>(kDiagonals);
     map.Draw(117, kWaterGroup)
         .Draw(133, kTrackRowGroup<kToDiagonal133>)
         .Draw(134, kTrackRowGroup<kToDiagonal134>)

@@ -113,8 +113,10 @@ constexpr TrackPieceRows<1> LevelPiece(uint16_t imageX, uint16_t imageY, uint8_t
     }
     return TrackPairDirections(piece);
 }
-constexpr auto kLevel99 = LevelPiece(15053, 15054, 0, false);
-constexpr auto kLevel216 = LevelPiece(15055, 15056, 2, false);
+constexpr auto kLevels = TrackTypePieces<TrackPieceRows<1>>({
+    {99, LevelPiece(15053, 15054, 0, false)},
+    {216, LevelPiece(15055, 15056, 2, false)},
+});
 constexpr auto kLevel99Of15 = LevelPiece(15047, 15048, 0, true);
 constexpr auto kLevel100Of15 = LevelPiece(15045, 15046, 0, false);
 
@@ -266,12 +268,6 @@ constexpr auto kInvertingTurnRight = InvertingTurnRows({15781, Segs({2, 4, 6, 7,
 
 // ---- Vertical pieces -------------------------------------------------------------------------
 
-constexpr auto kVertical126 = Upright({{
-    {{{15737, 2, 20, 32, 4, 6, 8}, kNone}, Shaft(32), kNoTunnel},
-    {{{15738, 20, 2, 32, 6, 24, 8}, kNone}, Shaft(32), kNoTunnel},
-    {{{15739, 2, 20, 32, 24, 6, 8}, kNone}, Shaft(32), kNoTunnel},
-    {{{15740, 20, 2, 32, 6, 4, 8}, kNone}, Shaft(32), kNoTunnel},
-}}, 32);
 constexpr auto kVertical129 = Upright({{
     {{{15731, 2, 20, 56, 24, 6, 0}, kNone}, Shaft(56), kNoTunnel},
     {{{15732, 20, 32, 4, 6, 0, 0}, kNone}, Shaft(56), Tn(1, 1, -8)},
@@ -284,18 +280,26 @@ constexpr auto kVertical130 = Upright({{
     {{{15735, 2, 20, 32, 39, 6, 8}, kNone}, kNoTunnel, Tn(0, 2, 48)},
     {{{15736, 20, 6, 4, 6, 0, 2}, kNone}, kNoTunnel, kNoTunnel},
 }}, 80);
-constexpr auto kVertical249 = Upright({{
-    {{{15741, 2, 20, 64, 4, 6, 8}, kNone}, Shaft(96), kNoTunnel},
-    {{{15742, 20, 2, 64, 6, 4, 8}, {15750, 20, 2, 64, 6, 24, 8}}, Shaft(96), kNoTunnel},
-    {{{15751, 2, 2, 64, 24, 24, 8}, kNone}, Shaft(96), kNoTunnel},
-    {{{15744, 20, 2, 64, 6, 4, 8}, {15752, 20, 2, 64, 6, 24, 8}}, Shaft(96), kNoTunnel},
-}}, 96);
-constexpr auto kVertical250 = Upright({{
-    {{{15745, 2, 20, 64, 4, 6, 8}, {15753, 2, 20, 64, 24, 6, 8}}, Shaft(96), kNoTunnel},
-    {{{15754, 2, 2, 64, 24, 24, 8}, kNone}, Shaft(96), kNoTunnel},
-    {{{15747, 2, 20, 64, 4, 6, 8}, {15755, 2, 20, 64, 24, 6, 8}}, Shaft(96), kNoTunnel},
-    {{{15748, 20, 2, 64, 6, 4, 8}, kNone}, Shaft(96), kNoTunnel},
-}}, 96);
+constexpr auto kVerticals = TrackTypePieces<TrackPieceRows<1>>({
+    {126, Upright({{
+        {{{15737, 2, 20, 32, 4, 6, 8}, kNone}, Shaft(32), kNoTunnel},
+        {{{15738, 20, 2, 32, 6, 24, 8}, kNone}, Shaft(32), kNoTunnel},
+        {{{15739, 2, 20, 32, 24, 6, 8}, kNone}, Shaft(32), kNoTunnel},
+        {{{15740, 20, 2, 32, 6, 4, 8}, kNone}, Shaft(32), kNoTunnel},
+    }}, 32)},
+    {249, Upright({{
+        {{{15741, 2, 20, 64, 4, 6, 8}, kNone}, Shaft(96), kNoTunnel},
+        {{{15742, 20, 2, 64, 6, 4, 8}, {15750, 20, 2, 64, 6, 24, 8}}, Shaft(96), kNoTunnel},
+        {{{15751, 2, 2, 64, 24, 24, 8}, kNone}, Shaft(96), kNoTunnel},
+        {{{15744, 20, 2, 64, 6, 4, 8}, {15752, 20, 2, 64, 6, 24, 8}}, Shaft(96), kNoTunnel},
+    }}, 96)},
+    {250, Upright({{
+        {{{15745, 2, 20, 64, 4, 6, 8}, {15753, 2, 20, 64, 24, 6, 8}}, Shaft(96), kNoTunnel},
+        {{{15754, 2, 2, 64, 24, 24, 8}, kNone}, Shaft(96), kNoTunnel},
+        {{{15747, 2, 20, 64, 4, 6, 8}, {15755, 2, 20, 64, 24, 6, 8}}, Shaft(96), kNoTunnel},
+        {{{15748, 20, 2, 64, 6, 4, 8}, kNone}, Shaft(96), kNoTunnel},
+    }}, 96)},
+});
 // 128 and 131 end on a space holder tile: their first tile is 129 or 130
 // turned by two, their second draws nothing.
 constexpr auto kVertical128 = TrackReuse<1>(kVertical129, 2, {{0}});
@@ -354,12 +358,14 @@ constexpr int kRide90TrackTypes = 253;
 constexpr TrackPaintMap<kRide90TrackTypes> MakeMap90()
 {
     TrackPaintMap<kRide90TrackTypes> map;
-    map.Draw(0, Rows<kLevel>).Draw({1, 2, 3}, kTrackStationGroup<kStation90>);
-    for (size_t i = 0; i < kOneTileTypes.size(); ++i)
-        map.Draw(kOneTileTypes[i], *kTrackRowGroups<kOneTiles>[i]);
-    map.StandardDescents();
     DrawMultiTilePieces<kMultiTile>(map);
-    map.Draw(40, Rows<kLoopLeft>)
+    map.DrawEach<kOneTiles>(kOneTileTypes)
+        .DrawEach<kBankedSlopeRows>(kBankedSlopes)
+        .DrawEach<kDiagonals>(kDiagonalTypes)
+        .DrawPieces<kLevels, kVerticals>()
+        .Draw(0, Rows<kLevel>)
+        .Draw({1, 2, 3}, kTrackStationGroup<kStation90>)
+        .Draw(40, Rows<kLoopLeft>)
         .Draw(41, Rows<kLoopRight>)
         .Draw(52, Rows<kInvertingLeft>)
         .Draw(53, Rows<kInvertingRight>)
@@ -367,27 +373,19 @@ constexpr TrackPaintMap<kRide90TrackTypes> MakeMap90()
         .Draw(59, Rows<kInvertingTurnRight>)
         .Draw(95, Rows<kSteepTurnLeft>)
         .Draw(96, Rows<kSteepTurnRight>)
-        .Draw(99, Rows<kLevel99>)
         .Draw(114, kTrackSignalGroup<kSignalTrack>)
-        .Draw(126, Rows<kVertical126>)
         .Draw(128, Rows<kVertical128>)
         .Draw(129, kTrackAnySequenceGroup<kVertical129>)
         .Draw(130, kTrackAnySequenceGroup<kVertical130>)
         .Draw(131, Rows<kVertical131>)
         .Draw(207, Rows<kOver>)
         .DrawAs(208, 207, 0, kOverBackwards)
-        .Draw(216, Rows<kLevel216>)
         .Draw(218, Rows<kSmallBankedTurnUp>)
         .Draw(220, Rows<kSmallBankedTurnDown>)
         .Draw(221, Rows<kBankedSlopedTurnLeft>)
         .Draw(222, Rows<kBankedSlopedTurnRight>)
-        .Draw(249, Rows<kVertical249>)
-        .Draw(250, Rows<kVertical250>);
-    for (size_t i = 0; i < kDiagonalTypes.size(); ++i)
-        map.Draw(kDiagonalTypes[i], *kTrackRowGroups<kDiagonals>[i]);
-    for (size_t i = 0; i < kBankedSlopes.size(); ++i)
-        map.Draw(kBankedSlopes[i].trackType, *kTrackRowGroups<kBankedSlopeRows>[i]);
-    map.StandardMirrors();
+        .StandardDescents()
+        .StandardMirrors();
     return map;
 }
 constexpr auto kRide90PaintMap = MakeMap90();

@@ -422,6 +422,14 @@ inline constexpr TrackMirror kTrackStandardMirrors[] = {
     TrackMirrorOf(195, 194, 1, kTrackOrderBackwards3), TrackMirrorOf(196, 193, 3, kTrackOrderBackwards3),
     TrackMirrorOf(54, 52, 2, kTrackOrderBackwards3), TrackMirrorOf(55, 53, 2, kTrackOrderBackwards3),
     TrackMirrorOf(185, 184, 0, kTrackOrderBackwards7), TrackMirrorOf(186, 183, 0, kTrackOrderBackwards7),
+    // the falling diagonals: the rising one turned by two, from its other end
+    TrackMirrorOf(148, 142, 2, kTrackOrderBackwards4), TrackMirrorOf(149, 143, 2, kTrackOrderBackwards4),
+    TrackMirrorOf(150, 147, 2, kTrackOrderBackwards4), TrackMirrorOf(151, 146, 2, kTrackOrderBackwards4),
+    TrackMirrorOf(152, 145, 2, kTrackOrderBackwards4), TrackMirrorOf(153, 144, 2, kTrackOrderBackwards4),
+    TrackMirrorOf(171, 170, 2, kTrackOrderBackwards4), TrackMirrorOf(160, 159, 2, kTrackOrderBackwards4),
+    TrackMirrorOf(161, 158, 2, kTrackOrderBackwards4), TrackMirrorOf(166, 165, 2, kTrackOrderBackwards4),
+    TrackMirrorOf(167, 164, 2, kTrackOrderBackwards4), TrackMirrorOf(168, 163, 2, kTrackOrderBackwards4),
+    TrackMirrorOf(169, 162, 2, kTrackOrderBackwards4),
     // one-tile pieces (or pieces drawn whatever their sequence)
     TrackMirrorOf(97, 96, 1), TrackMirrorOf(95, 98, 1), TrackMirrorOf(98, 95, 3),
     TrackMirrorOf(115, 111, 2), TrackMirrorOf(116, 110, 2), TrackMirrorOf(127, 126, 2),
@@ -501,6 +509,22 @@ struct TrackPaintMap {
         const auto& groups = kTrackRowGroups<Pieces>;
         for (size_t i = 0; i < groups.size(); ++i)
             Draw(first + static_cast<int>(i), *groups[i]);
+        return *this;
+    }
+    // The pieces of an array of row pieces, each drawing the track type of a
+    // list that runs beside it: track type numbers, or rows with a trackType.
+    template <const auto& Pieces, class List>
+    constexpr TrackPaintMap& DrawEach(const List& list)
+    {
+        const auto& groups = kTrackRowGroups<Pieces>;
+        if (std::size(list) != groups.size())
+            throw "a list of track types as long as its pieces";
+        for (size_t i = 0; i < groups.size(); ++i) {
+            if constexpr (std::is_integral_v<std::remove_cvref_t<decltype(list[i])>>)
+                Draw(list[i], *groups[i]);
+            else
+                Draw(list[i].trackType, *groups[i]);
+        }
         return *this;
     }
     // The track types drawn by nothing again.
