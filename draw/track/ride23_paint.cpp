@@ -62,14 +62,16 @@ constexpr TrackStandardShape kShapeGentleToLevelDown = {
     {TrackTn(0, 0, 0), TrackTn(1, 1, 0), TrackTn(0, 2, 0), TrackTn(1, 0, 0)}, 48};
 
 // shape, bed, upper, upper height, post extra, a post on every tile
-constexpr auto kLevel = Piece(kTrackShapeLevel, {kLevelBed, kLevelUpper, 27, 0, false});                        // 0
-constexpr auto kLevelEveryPost = Piece(kTrackShapeLevel, {21043, 21047, 27, 0, true});                          // 172
-constexpr auto kLevelToGentle = Piece(kTrackShapeLevelToGentle, {21051, 21055, 43, 3, false});                  // 6
-constexpr auto kGentleToLevelDown = Piece(kShapeGentleToLevelDown, {21075, 21055, 43, 3, false});               // 15
-constexpr auto kGentleToLevel = Piece(kTrackShapeGentleToLevel, {21059, 21063, 35, 6, false});                  // 9
-constexpr auto kLevelToGentleDown = Piece(kTrackShapeGentleToLevel, {21079, 21063, 35, 6, false});              // 12
-constexpr auto kGentle = Piece(kTrackShapeGentle, {21067, 21071, 51, 8, false});                                // 4
-constexpr auto kGentleDown = Piece(kTrackShapeGentle, {21083, 21071, 51, 8, false});                            // 10
+constexpr auto kOneTiles = TrackTypePieces<TrackPieceRows<1>>({
+    {0, Piece(kTrackShapeLevel, {kLevelBed, kLevelUpper, 27, 0, false})},
+    {4, Piece(kTrackShapeGentle, {21067, 21071, 51, 8, false})},
+    {6, Piece(kTrackShapeLevelToGentle, {21051, 21055, 43, 3, false})},
+    {9, Piece(kTrackShapeGentleToLevel, {21059, 21063, 35, 6, false})},
+    {10, Piece(kTrackShapeGentle, {21083, 21071, 51, 8, false})},
+    {12, Piece(kTrackShapeGentleToLevel, {21079, 21063, 35, 6, false})},
+    {15, Piece(kShapeGentleToLevelDown, {21075, 21055, 43, 3, false})},
+    {172, Piece(kTrackShapeLevel, {21043, 21047, 27, 0, true})},
+});
 
 // ---- Four-tile pieces ----------------------------------------------------------------------
 
@@ -205,20 +207,13 @@ constexpr TrackPaintGroup kType114 = TrackSameGroup(PaintType114);
 constexpr TrackPaintMap<kTrackTypes> MakeMap()
 {
     TrackPaintMap<kTrackTypes> map;
-    map.Draw(0, kTrackRowGroup<kLevel>)
+    map.DrawPieces<kOneTiles>()
         .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
-        .Draw(4, kTrackRowGroup<kGentle>)
-        .Draw(6, kTrackRowGroup<kLevelToGentle>)
-        .Draw(9, kTrackRowGroup<kGentleToLevel>)
-        .Draw(10, kTrackRowGroup<kGentleDown>)
-        .Draw(12, kTrackRowGroup<kLevelToGentleDown>)
-        .Draw(15, kTrackRowGroup<kGentleToLevelDown>)
         .Draw(38, kTrackRowGroup<kSBendLeft>)
         .Draw(39, kTrackRowGroup<kSBendRight>)
         .Draw(42, kTrackRowGroup<kQuarterTurnLeft>)
         .Draw(43, kTrackRowGroup<kQuarterTurnRight>)
-        .Draw(114, kType114)
-        .Draw(172, kTrackRowGroup<kLevelEveryPost>);
+        .Draw(114, kType114);
     return map;
 }
 constexpr auto kRide23PaintMap = MakeMap();

@@ -37,14 +37,6 @@ constexpr uint16_t Segs(std::initializer_list<int> segments) { return TrackSegme
 constexpr uint8_t kPostType = 11;
 constexpr int8_t kHung = 24;
 
-// The track along the direction's axis: 32 x 20 (20 x 32) with its box 6 in across the track.
-constexpr TrackImage Along(int d, uint16_t image, uint8_t lz = 4, int16_t bz = 0, int8_t z = 0)
-{
-    TrackImage i = (d & 1) ? TrackBoxImage(T::Track, image, 20, 32, lz, 6, 0, bz)
-                           : TrackBoxImage(T::Track, image, 32, 20, lz, 0, 6, bz);
-    i.z = z;
-    return i;
-}
 // A thin upright image of width w along the track, its box `in` from the near side.
 constexpr TrackImage Thin(int d, uint16_t image, uint8_t w, uint8_t lz, int8_t in, int16_t bz = 0, int8_t z = 0)
 {
@@ -113,7 +105,7 @@ constexpr TrackInvertiblePiece<1> StraightPiece(const Straight& p)
     piece.normal = TrackStandardPiece(p.shape, [&](int d) {
         const UprightDir& u = p.upright[static_cast<size_t>(d)];
         TrackTileRow row{};
-        row.images[0] = u.thin ? Thin(d, u.sprite, 1, u.thin, 27) : Along(d, u.sprite);
+        row.images[0] = u.thin ? Thin(d, u.sprite, 1, u.thin, 27) : TrackAlongImage(d, u.sprite);
         if (u.second)
             row.images[1] = Thin(d, u.second, 1, u.secondLz, 27);
         row.supports[0] = p.everyPost ? TrackPost(4, kPostType, p.extra) : TrackCheckeredPost(4, kPostType, p.extra);
@@ -132,7 +124,7 @@ constexpr TrackInvertiblePiece<1> StraightPiece(const Straight& p)
                 row.images[0] = Thin(d, p.inverted[i], 2, p.tallLz, 4, -18, kHung);
             }
         } else {
-            row.images[0] = Along(d, p.inverted[i], p.lz, p.bz, kHung);
+            row.images[0] = TrackAlongImage(d, p.inverted[i], p.lz, p.bz, kHung);
         }
         if (p.postZ)
             row.supports[0] = TrackCheckeredPost(p.postSegments[i], kPostType, 0, p.postZ);
@@ -1066,7 +1058,7 @@ constexpr TrackPieceRows<1> HungRiseRows(const HungRise& r)
     TrackPieceRows<1> rows{};
     for (int d = 0; d < 4; ++d) {
         TrackTileRow& row = rows.rows[static_cast<size_t>(d)];
-        row.images[0] = Along(d, static_cast<uint16_t>(r.sprite + d), 4, r.boxZ, kHung);
+        row.images[0] = TrackAlongImage(d, static_cast<uint16_t>(r.sprite + d), 4, r.boxZ, kHung);
         row.blocked = TrackSegmentsAlong(d);
         row.supports[0] = TrackCheckeredPost(kSlopePost[static_cast<size_t>(d)], kPostType, 0, r.postZ);
         row.order = TrackRowOrder::SegmentsFirst;
@@ -1088,7 +1080,7 @@ constexpr std::array<TrackInvertiblePiece<1>, 28> SlopePairPieces()
             falling.inverted.rows[static_cast<size_t>(d)] = hung.rows[static_cast<size_t>(back)];
             TrackTileRow& row = falling.normal.rows[static_cast<size_t>(d)];
             const auto sprite = static_cast<uint16_t>(p.fall.sprite + back);
-            row.images[0] = (p.fall.tall >> d & 1) != 0 ? Thin(d, sprite, 1, 35, 27) : Along(d, sprite);
+            row.images[0] = (p.fall.tall >> d & 1) != 0 ? Thin(d, sprite, 1, 35, 27) : TrackAlongImage(d, sprite);
             if (d == p.fall.wallDir)
                 row.images[1] = Thin(d, static_cast<uint16_t>(sprite + (d == 0 ? 3 : 7)), 1, 35, 27);
             row.supports[0] = TrackCheckeredPost(4, kPostType, p.fall.extra);

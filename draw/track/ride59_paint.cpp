@@ -50,13 +50,12 @@ constexpr TrackPieceRows<1> Piece(const TrackStandardShape& shape, const OneTile
     });
 }
 // The level track has one picture an axis but a lift-chain picture a direction.
-constexpr auto kLevel = Piece(kTrackShapeLevelTunnel6, {{21497, 21498, 21497, 21498}, {30, 30, 32, 32}, {}, false});
-constexpr auto kLevelToGentle = Piece(kTrackShapeLevelToGentleTunnel6,
-                                      {{21499, 21500, 21501, 21502}, {32, 32, 32, 32}, {1, 2, 3, 4}, true});     // 6
-constexpr auto kGentleToLevel = Piece(kTrackShapeGentleToLevelTunnel6,
-                                      {{21503, 21504, 21505, 21506}, {32, 32, 32, 32}, {5, 6, 7, 8}, true});     // 9
-constexpr auto kGentle = Piece(kTrackShapeGentleTunnel6,
-                               {{21507, 21508, 21509, 21510}, {32, 32, 32, 32}, {9, 10, 11, 12}, true});         // 4
+constexpr auto kOneTiles = TrackTypePieces<TrackPieceRows<1>>({
+    {0, Piece(kTrackShapeLevelTunnel6, {{21497, 21498, 21497, 21498}, {30, 30, 32, 32}, {}, false})},
+    {4, Piece(kTrackShapeGentleTunnel6, {{21507, 21508, 21509, 21510}, {32, 32, 32, 32}, {9, 10, 11, 12}, true})},
+    {6, Piece(kTrackShapeLevelToGentleTunnel6, {{21499, 21500, 21501, 21502}, {32, 32, 32, 32}, {1, 2, 3, 4}, true})},
+    {9, Piece(kTrackShapeGentleToLevelTunnel6, {{21503, 21504, 21505, 21506}, {32, 32, 32, 32}, {5, 6, 7, 8}, true})},
+});
 
 // The one-tile turn (50): its image's box, its block style and the sides of
 // its tunnels by direction.
@@ -124,15 +123,12 @@ constexpr TrackStationScheme kStation = Station();
 constexpr TrackPaintMap<kTrackTypes> MakeMap()
 {
     TrackPaintMap<kTrackTypes> map;
-    map.Draw(0, kTrackRowGroup<kLevel>)
+    map.DrawPieces<kOneTiles>()
         .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
-        .Draw(4, kTrackRowGroup<kGentle>)
-        .Draw(6, kTrackRowGroup<kLevelToGentle>)
-        .Draw(9, kTrackRowGroup<kGentleToLevel>)
-        .StandardDescents()
         .Draw(43, kTrackRowGroup<kQuarterTurn>)
-        .Draw(50, kTrackRowGroup<kTurn>);
-    map.StandardMirrors();
+        .Draw(50, kTrackRowGroup<kTurn>)
+        .StandardDescents()
+        .StandardMirrors();
     return map;
 }
 constexpr auto kRide59PaintMap = MakeMap();

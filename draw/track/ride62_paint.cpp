@@ -30,14 +30,6 @@ constexpr uint16_t Segs(std::initializer_list<int> segments) { return TrackSegme
 constexpr uint8_t kPostType = 11;
 constexpr int8_t kHung = 24;
 
-// The track along the direction's axis: 32 x 20 (20 x 32) with its box 6 in across the track.
-constexpr TrackImage Along(int d, uint16_t image, uint8_t lz = 4, int16_t bz = 0, int8_t z = 0)
-{
-    TrackImage i = (d & 1) ? TrackBoxImage(T::Track, image, 20, 32, lz, 6, 0, bz)
-                           : TrackBoxImage(T::Track, image, 32, 20, lz, 0, 6, bz);
-    i.z = z;
-    return i;
-}
 // A thin upright image along the far edge, 27 in.
 constexpr TrackImage Edge(int d, uint16_t image, uint8_t lz)
 {
@@ -85,12 +77,12 @@ constexpr TrackInvertibleStation kStation = TrackInvertibleStationOf(
 // The flat piece's lift chain: +2 in directions 0 and 1, +4 in 2 and 3; +2 inverted.
 constexpr TrackInvertiblePiece<1> kFlat = {
     TrackStandardPiece(kTrackShapeLevel, [](int d) {
-        TrackTileRow row = Normal(d, Along(d, static_cast<uint16_t>(16259 + (d & 1))));
+        TrackTileRow row = Normal(d, TrackAlongImage(d, static_cast<uint16_t>(16259 + (d & 1))));
         row.chainOffset = d < 2 ? 2 : 4;
         return row;
     }),
     TrackStandardPiece(kTrackShapeLevel, [](int d) {
-        TrackTileRow row = Inverted(Along(d, static_cast<uint16_t>(26602 + (d & 1)), 2, -2, kHung), {},
+        TrackTileRow row = Inverted(TrackAlongImage(d, static_cast<uint16_t>(26602 + (d & 1)), 2, -2, kHung), {},
                                     TrackSegmentsAlong(d), 4, 33);
         row.chainOffset = 2;
         return row;
@@ -98,18 +90,19 @@ constexpr TrackInvertiblePiece<1> kFlat = {
 };
 // Track types 99 and 216 hang the same inverted rail.
 constexpr TrackPieceRows<1> kPlainInverted = TrackStandardPiece(kTrackShapeLevel, [](int d) {
-    return Inverted(Along(d, static_cast<uint16_t>(26606 + (d & 1)), 4, 0, kHung), {}, TrackSegmentsAlong(d), 4, 33);
+    return Inverted(TrackAlongImage(d, static_cast<uint16_t>(26606 + (d & 1)), 4, 0, kHung), {}, TrackSegmentsAlong(d),
+                    4, 33);
 });
 constexpr TrackInvertiblePiece<1> kPlain99 = {
     TrackStandardPiece(kTrackShapeLevel,
-                       [](int d) { return Normal(d, Along(d, static_cast<uint16_t>(16265 + (d & 1)))); }),
+                       [](int d) { return Normal(d, TrackAlongImage(d, static_cast<uint16_t>(16265 + (d & 1)))); }),
     kPlainInverted,
 };
 // Track type 216 shows the station's end track (its second picture while a
 // train passes) on a post on every tile.
 constexpr TrackInvertiblePiece<1> kPlain216 = {
     TrackStandardPiece(kTrackShapeLevel, [](int d) {
-        TrackTileRow row = Normal(d, Along(d, static_cast<uint16_t>(16267 + (d & 1))));
+        TrackTileRow row = Normal(d, TrackAlongImage(d, static_cast<uint16_t>(16267 + (d & 1))));
         row.supports[0] = TrackPost(4, kPostType);
         row.altOffset = 2;
         return row;
@@ -147,16 +140,16 @@ constexpr TrackInvertiblePiece<1> SlopePiece(const Slope& p)
         if (p.rise == Rise::Wall && climbsAway(d))
             row = Normal(d, Edge(d, image, 99), {}, p.extra);
         else if (p.rise == Rise::Front && climbsAway(d))
-            row = Normal(d, Along(d, image), Edge(d, static_cast<uint16_t>(image + 3), 67), p.extra);
+            row = Normal(d, TrackAlongImage(d, image), Edge(d, static_cast<uint16_t>(image + 3), 67), p.extra);
         else
-            row = Normal(d, Along(d, image), {}, p.extra);
+            row = Normal(d, TrackAlongImage(d, image), {}, p.extra);
         row.chainOffset = 28;
         return row;
     });
     piece.inverted = TrackStandardPiece(p.shape, [&](int d) {
         const auto image = static_cast<uint16_t>(p.inverted + d);
         const bool alongY = (d & 1) != 0;
-        TrackImage first = Along(d, image, 4, p.invertedBoxZ, kHung);
+        TrackImage first = TrackAlongImage(d, image, 4, p.invertedBoxZ, kHung);
         TrackImage second{};
         // Climbing away, the hung steep pieces stand as tall thin boxes.
         if (p.rise == Rise::Front && climbsAway(d)) {
@@ -214,14 +207,14 @@ constexpr TrackInvertiblePiece<1> BankPiece(const Bank& p)
         const uint8_t lz = p.rising ? 35 : 27;
         if (fronted && p.front == 0)
             return Normal(d, Edge(d, image, lz), {}, p.extra);
-        return Normal(d, Along(d, image), fronted ? Edge(d, static_cast<uint16_t>(image + p.front), lz) : TrackImage{},
-                      p.extra);
+        return Normal(d, TrackAlongImage(d, image),
+                      fronted ? Edge(d, static_cast<uint16_t>(image + p.front), lz) : TrackImage{}, p.extra);
     });
     piece.inverted = TrackStandardPiece(p.shape, [&](int d) {
         const bool far = (d < 2) == p.side2;
         const uint16_t side = (d & 1) ? (far ? Segs({1, 3, 7}) : Segs({0, 2, 6}))
                                       : (far ? Segs({2, 3, 8}) : Segs({0, 1, 5}));
-        const TrackImage image = Along(d, static_cast<uint16_t>(p.inverted + d), 4, p.rising ? 8 : -2, kHung);
+        const TrackImage image = TrackAlongImage(d, static_cast<uint16_t>(p.inverted + d), 4, p.rising ? 8 : -2, kHung);
         return p.rising ? Inverted(image, {}, TrackSegmentsAlong(d) | side, kSlopePostSegments[static_cast<size_t>(d)], 41)
                         : Inverted(image, {}, TrackSegmentsAlong(d) | side, 4, 33);
     });

@@ -777,6 +777,16 @@ constexpr TrackImage TrackPairImage(uint16_t image, uint16_t pair, int8_t ox, in
 {
     return {TrackImageCall::Pair, TrackColour::Track, image, ox, oy, lx, ly, lz, bx, by, bz, 0, 0, 0, 0, pair};
 }
+// The track image of a piece along the painter's x axis (directions 0, 2) or
+// y axis (1, 3): 32 x 20 (20 x 32) boxed 6 in across the track, box z bz,
+// raised by z.
+constexpr TrackImage TrackAlongImage(int direction, uint16_t image, uint8_t lz = 4, int16_t bz = 0, int8_t z = 0)
+{
+    TrackImage i = (direction & 1) ? TrackBoxImage(TrackColour::Track, image, 20, 32, lz, 6, 0, bz)
+                                   : TrackBoxImage(TrackColour::Track, image, 32, 20, lz, 0, 6, bz);
+    i.z = z;
+    return i;
+}
 // The same image raised by z, or at the image offset (ox, oy).
 constexpr TrackImage TrackRaised(TrackImage image, int8_t z)
 {
